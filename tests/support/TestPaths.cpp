@@ -1,0 +1,26 @@
+#include "tests/support/TestPaths.h"
+
+#include <QTemporaryDir>
+#include <cstdlib>
+#include <memory>
+#include <vector>
+
+namespace talvo::test {
+
+static std::string envOr(const char* name, const char* fallback)
+{
+    const char* v = std::getenv(name);
+    return v && *v ? v : fallback;
+}
+
+std::string buildDir() { return envOr("TALVO_BUILD_DIR", "."); }
+std::string sourceDir() { return envOr("TALVO_SOURCE_DIR", "."); }
+
+std::string tempDir()
+{
+    static std::vector<std::unique_ptr<QTemporaryDir>> dirs;
+    dirs.push_back(std::make_unique<QTemporaryDir>());
+    return dirs.back()->path().toStdString();
+}
+
+} // namespace talvo::test
