@@ -1,0 +1,109 @@
+#pragma once
+// The emulated Oracle server on SQLite: a connection that takes statements in
+// Oracle's dialect and gives back rows and errors the way an Oracle client sees
+// them. The dataset layer (platform/db) stands on this; nothing here knows datasets.
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QString>
+#include <QVariant>
+
+#include <cstdint>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+struct sqlite3;
+
+namespace talvo::oracle {
+
+// A database error in Oracle's form: text "ORA-nnnnn: ..." and its number.
+// `statement` keeps the Oracle text that failed, for the error window.
+class OracleError : public std::runtime_error {
+public:
+    OracleError(int code, const std::string& text, std::string statement = {});
+    int code() const { return code_; }            // 1 for ORA-00001, 20001 for ORA-20001, ...
+    const std::string& statement() const { return statement_; }
+
+private:
+    int code_;
+    std::string statement_;
+};
+
+// What a result column is, as an Oracle client describes it.
+enum class ColumnKind { Unknown, Integer, Number, Text, Date, Clob, Blob };
+
+struct ColumnInfo {
+    QString name;          // upper case unless the statement quoted it
+    ColumnKind kind = ColumnKind::Unknown;
+    int size = 0;          // VARCHAR2 length
+    int precision = 0;     // NUMBER(p,s)
+    int scale = -1;        // -1: not declared
+};
+
+struct Options {
+    std::string path;                 // the database file
+    std::string masterPath;           // the file behind the @MASTER link; empty: none
+    int busyTimeoutMs = 2000;         // a write blocked longer than this fails with an error
+    QString user = "TALVO";           // the session user
+};
+
+class Connection;
+
+// One prepared statement. Parameters are positional (`?NNN`, 1-based), as the
+// dataset layer writes them after parsing `:name` parameters.
+class Statement {
+public:
+    virtual ~Statement() = default;
+
+    virtual int parameterCount() const = 0;
+    // Null QVariant binds NULL; an empty string binds NULL (Oracle's rule).
+    virtual void bind(int index, const QVariant& value) = 0;
+    virtual void clearBindings() = 0;
+
+    // Runs to the next row; false when there is none (or for a statement without rows).
+    virtual bool step() = 0;
+    virtual void reset() = 0;
+
+    virtual int columnCount() const = 0;
+    virtual const ColumnInfo& column(int index) const = 0;
+    // The value of the current row, typed by the column: qlonglong, double (exact at
+    // the declared scale), QString, QDateTime, QByteArray; null QVariant for NULL.
+    virtual QVariant value(int index) const = 0;
+
+    // Rows changed by the last DML step (SQL%ROWCOUNT).
+    virtual std::int64_t rowsAffected() const = 0;
+    virtual const std::string& oracleText() const = 0;
+};
+
+// Per-connection state of the session, as the product's packages keep it.
+struct SessionState {
+    QString user = "TALVO";
+    int companyCode = 1;
+    QString role;
+    bool replicationMode = false;
+};
+
+class Connection {
+public:
+    virtual ~Connection() = default;
+
+    static std::unique_ptr<Connection> open(const Options& options);
+
+    // Prepares one statement in Oracle's dialect.
+    virtual std::unique_ptr<Statement> prepare(std::string_view oracleSql) = 0;
+    // Prepare, bind nothing, run to the end; returns rows affected.
+    virtual std::int64_t execute(std::string_view oracleSql) = 0;
+
+    // Outside an explicit transaction every statement commits on its own.
+    virtual bool inTransaction() const = 0;
+    virtual void startTransaction() = 0;
+    virtual void commit() = 0;
+    virtual void rollback() = 0;
+
+    virtual SessionState& session() = 0;
+    virtual sqlite3* handle() = 0;
+};
+
+} // namespace talvo::oracle
