@@ -28,7 +28,8 @@ using PrintCFn = void (*)(void*, void*);
 struct ExportEntry {
     const char* name;
     ExportKind kind;
-    void* address;
+    void* address;            // the C entry point, guarded: nothing escapes it
+    void* procedure = nullptr; // the same work unguarded, for calls from the library's own windows
 };
 
 // The table of one library's own exports. Look-up is exact and case-sensitive and
