@@ -15,6 +15,12 @@ public:
 
 [[noreturn]] void silentAbort();
 
+// The business code's name for the silent abort.
+[[noreturn]] inline void Abort()
+{
+    silentAbort();
+}
+
 using ExceptionHandler = std::function<void(std::exception_ptr)>;
 
 // Installs the handler of unhandled exceptions; returns the previous one. With no

@@ -1,3 +1,5 @@
+#include "tests/support/UnexpectedDialogs.h"
+
 #include <QApplication>
 #include <cstdlib>
 #include <gtest/gtest.h>
@@ -9,5 +11,7 @@ int main(int argc, char** argv)
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
+    talvo::test::UnexpectedDialogs unexpected;
+    talvo::ui::ScopedDialogBackend dialogs(unexpected);
     return RUN_ALL_TESTS();
 }
