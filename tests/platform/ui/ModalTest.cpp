@@ -193,7 +193,17 @@ TEST(ModalRun, SettingTheResultOutsideAModalRunOnlyStoresIt)
 }
 
 // The Qt back end, driven through its own event loop.
-TEST(QtDialogs, ModalWindowEndsWithItsResult)
+class QtDialogs : public ::testing::Test {
+protected:
+    // The test program installs a back end that refuses every dialog; these tests want Qt's.
+    void SetUp() override { previous_ = installDialogBackend(nullptr); }
+    void TearDown() override { installDialogBackend(previous_); }
+
+private:
+    DialogBackend* previous_ = nullptr;
+};
+
+TEST_F(QtDialogs, ModalWindowEndsWithItsResult)
 {
     TF_Parametro window;
     QTimer::singleShot(0, &window, [&] { window.B_OK->click(); });
@@ -201,7 +211,7 @@ TEST(QtDialogs, ModalWindowEndsWithItsResult)
     EXPECT_FALSE(window.isVisible());
 }
 
-TEST(QtDialogs, PlainWidgetRunsUntilHidden)
+TEST_F(QtDialogs, PlainWidgetRunsUntilHidden)
 {
     QWidget window;
     QTimer::singleShot(0, &window, [&] {
@@ -213,7 +223,7 @@ TEST(QtDialogs, PlainWidgetRunsUntilHidden)
     EXPECT_EQ(window.windowModality(), Qt::NonModal);
 }
 
-TEST(QtDialogs, MessageBoxShowsTranslatedButtonsAndAnswersTheClickedOne)
+TEST_F(QtDialogs, MessageBoxShowsTranslatedButtonsAndAnswersTheClickedOne)
 {
     QStringList texts;
     QString defaultText;
