@@ -5,6 +5,7 @@
 //   talvo-host open <entry> [--screenshot file.png]   open a plug-in window (modeless) and capture it
 // Options: --plugins DIR, --data DIR.
 
+#include "host/HeadlessDialogs.h"
 #include "host/Host.h"
 #include "host/MainWindow.h"
 
@@ -17,6 +18,7 @@
 #include <QTextStream>
 #include <QWidget>
 #include <exception>
+#include <optional>
 
 using namespace talvo;
 
@@ -116,6 +118,10 @@ int main(int argc, char** argv)
 
     const QStringList args = parser.positionalArguments();
     const QString command = args.value(0);
+    host::HeadlessDialogs headless([](const QString& line) { out() << line << '\n'; out().flush(); });
+    std::optional<ui::ScopedDialogBackend> noDialogs;
+    if (!command.isEmpty())
+        noDialogs.emplace(headless);
     try {
         if (command == "run")
             return runMainJob(h);

@@ -1,0 +1,26 @@
+#pragma once
+// Dialogs of a headless run: nobody is there to click, so each message is written
+// to the log and answered with its default button; questions for input are cancelled.
+
+#include "platform/ui/DialogBackend.h"
+
+#include <functional>
+
+namespace talvo::host {
+
+class HeadlessDialogs : public ui::DialogBackend {
+public:
+    explicit HeadlessDialogs(std::function<void(const QString&)> log);
+
+    int message(const ui::Message& message) override;
+    std::optional<QString> input(const ui::InputRequest& request) override;
+    std::optional<QString> file(const ui::FileRequest& request) override;
+    std::optional<QString> folder(const ui::FolderRequest& request) override;
+    std::optional<ui::PrintChoice> print(const ui::PrintRequest& request) override;
+    void runModal(QWidget& window) override;
+
+private:
+    std::function<void(const QString&)> log_;
+};
+
+} // namespace talvo::host
