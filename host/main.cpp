@@ -17,6 +17,7 @@
 #include <QStandardPaths>
 #include <QTextStream>
 #include <QWidget>
+#include <cstdlib>
 #include <exception>
 #include <optional>
 
@@ -94,6 +95,9 @@ int openWindow(host::Host& h, const QString& entry, const QString& screenshot)
 
 int main(int argc, char** argv)
 {
+    // Without a display (a server, CI) the window system is the offscreen one.
+    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") && !std::getenv("QT_QPA_PLATFORM"))
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
     QApplication app(argc, argv);
     QApplication::setApplicationName("talvo-host");
 
