@@ -1,0 +1,103 @@
+#pragma once
+// Settings and value types of the text-mode print component. The enumerators keep the
+// names the print layouts write (Seis, S20cpp, comp17, Inativo ...), unscoped, so a
+// layout that says `using namespace talvo::textprint;` reads as it always did.
+
+#include <QMarginsF>
+#include <QString>
+#include <initializer_list>
+
+namespace talvo::textprint {
+
+// Line spacing of the form: lines per inch.
+enum TLPP { Seis, Oito };
+
+// Default pitch of the form: characters per inch of a plain cell.
+enum TFonteTamanho { S05cpp, S10cpp, S12cpp, S15cpp, S17cpp, S20cpp };
+
+// One font attribute of a styled cell; a cell takes a set of them (TFonte).
+enum TTipoFonte : unsigned {
+    negrito = 1,
+    italico = 2,
+    sublinhado = 4,
+    expandido = 8,
+    normal = 16,
+    comp12 = 32,
+    comp17 = 64,
+    comp20 = 128,
+    comp15 = 256,
+};
+
+// A set of font attributes, written `comp17`, `negrito | comp12` or `TFonte{negrito, comp12}`.
+class TFonte {
+public:
+    constexpr TFonte() = default;
+    constexpr TFonte(TTipoFonte kind) : bits_(kind) {}
+    constexpr TFonte(std::initializer_list<TTipoFonte> kinds)
+    {
+        for (TTipoFonte kind : kinds)
+            bits_ |= kind;
+    }
+    static constexpr TFonte fromBits(unsigned bits)
+    {
+        TFonte set;
+        set.bits_ = bits & 511u;
+        return set;
+    }
+
+    constexpr unsigned bits() const { return bits_; }
+    constexpr bool has(TTipoFonte kind) const { return (bits_ & kind) != 0; }
+    constexpr bool empty() const { return bits_ == 0; }
+    constexpr TFonte operator|(TFonte other) const { return fromBits(bits_ | other.bits_); }
+    constexpr bool operator==(const TFonte&) const = default;
+
+private:
+    unsigned bits_ = 0;
+};
+
+constexpr TFonte operator|(TTipoFonte a, TTipoFonte b) { return TFonte(a) | TFonte(b); }
+
+// Letter colour of a cell. The layouts always pass clNone; every cell prints in the
+// component's letter colour, so the argument only keeps their call forms valid.
+enum TColor : int { clBlack = 0x000000, clNone = 0x1FFFFFFF };
+
+// State of the preview window's print button.
+enum TBotaoPreview { Ativo, Inativo, Invisivel };
+
+// How text reaches a dot-matrix printer: accents folded to plain letters (SemAcento and
+// Transliterate give the same bytes), or Windows-1252 bytes for a printer set to that table.
+enum TAcentuacao { SemAcento, Transliterate, Windows1252 };
+
+// The printer language: Epson ESC/P bytes, or a page drawn through the system's graphic driver.
+enum TImpressora { Epson, Grafico };
+
+struct TOpcoesPreview {
+    bool Preview = false;            // Fechar shows the preview instead of printing
+    TBotaoPreview BotaoImprimir = Ativo;
+    bool MostrarSETUP = true;        // the preview offers the set-up button
+    QString caption = QStringLiteral("Visualização");
+    int zoom = 100;                  // percent, when the preview opens
+};
+
+// Characters per inch of a pitch.
+double cpiOf(TFonteTamanho pitch);
+// Lines per inch of a line spacing.
+inline int lpiOf(TLPP lpp) { return lpp == Oito ? 8 : 6; }
+
+// Everything but the pages that decides where a finished job goes and how it looks:
+// the component's settings as they stood when the job was closed.
+struct JobSettings {
+    TOpcoesPreview preview;
+    bool spooler = true;                 // UsaGerenciadorImpr
+    QString port = QStringLiteral("LPT1");
+    TImpressora model = Epson;
+    QString printerName;                 // system printer; empty = the default printer
+    TAcentuacao accents = Transliterate;
+    int copies = 1;
+    QString title;
+    QMarginsF marginsMm{10, 10, 10, 10}; // graphic output only
+    QString fontFamily = QStringLiteral("Courier New");
+    bool showProgress = true;
+};
+
+} // namespace talvo::textprint

@@ -1,0 +1,172 @@
+// The preview and set-up windows, driven offscreen by their components' names.
+
+#include "platform/textprint/Destination.h"
+#include "platform/textprint/Preview.h"
+#include "platform/textprint/SetupDialog.h"
+#include "platform/textprint/TRDprint.h"
+#include "platform/ui/testing/ScriptedAnswerer.h"
+#include "tests/support/TestPaths.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QSpinBox>
+#include <gtest/gtest.h>
+
+using namespace talvo::textprint;
+
+namespace {
+
+Job threePages(TRDprint& printer)
+{
+    printer.TamanhoQteLinhas = 10;
+    printer.TamanhoQteColunas = 40;
+    printer.Abrir();
+    for (int page = 1; page <= 3; ++page) {
+        if (page > 1)
+            printer.Novapagina();
+        printer.Imp(1, 1, QStringLiteral("Página %1").arg(page));
+    }
+    return *printer.currentJob();
+}
+
+template <typename T>
+T* child(QWidget& parent, const char* name)
+{
+    T* found = parent.findChild<T*>(QLatin1String(name));
+    EXPECT_NE(found, nullptr) << name;
+    return found;
+}
+
+struct ButtonCase {
+    TBotaoPreview state;
+    bool enabled;
+    bool shown;
+};
+
+class PreviewPrintButton : public ::testing::TestWithParam<ButtonCase> {};
+
+TEST_P(PreviewPrintButton, TakesTheStateTheLayoutSet)
+{
+    TRDprint printer;
+    JobSettings settings = printer.settings();
+    settings.preview.BotaoImprimir = GetParam().state;
+    TRDprintPreview preview(printer, threePages(printer), settings);
+    QPushButton* print = child<QPushButton>(preview, "B_Imprimir");
+    EXPECT_EQ(print->isEnabled(), GetParam().enabled);
+    EXPECT_EQ(!print->isHidden(), GetParam().shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(States, PreviewPrintButton,
+                         ::testing::Values(ButtonCase{Ativo, true, true}, ButtonCase{Inativo, false, true},
+                                           ButtonCase{Invisivel, false, false}));
+
+TEST(Preview, NavigatesPagesAndZooms)
+{
+    TRDprint printer;
+    JobSettings settings = printer.settings();
+    settings.preview.MostrarSETUP = false;
+    TRDprintPreview preview(printer, threePages(printer), settings);
+    QLabel* label = child<QLabel>(preview, "L_Pagina");
+    EXPECT_EQ(label->text(), QStringLiteral("Página 1 de 3"));
+    EXPECT_FALSE(child<QPushButton>(preview, "B_Anterior")->isEnabled());
+    EXPECT_TRUE(child<QPushButton>(preview, "B_Setup")->isHidden());
+
+    child<QPushButton>(preview, "B_Proxima")->click();
+    EXPECT_EQ(preview.currentPage(), 1);
+    child<QPushButton>(preview, "B_Ultima")->click();
+    EXPECT_EQ(label->text(), QStringLiteral("Página 3 de 3"));
+    EXPECT_FALSE(child<QPushButton>(preview, "B_Proxima")->isEnabled());
+    child<QPushButton>(preview, "B_Primeira")->click();
+    EXPECT_EQ(preview.currentPage(), 0);
+
+    QLabel* image = child<QLabel>(preview, "L_Imagem");
+    const int width100 = image->pixmap().width();
+    preview.setZoom(200);
+    EXPECT_NEAR(image->pixmap().width(), 2 * width100, 2);
+    EXPECT_EQ(child<QComboBox>(preview, "CB_Zoom")->currentText(), QStringLiteral("200%"));
+}
+
+TEST(Preview, PrintButtonPrintsTheJobAsFecharWould)
+{
+    PortMap::clear();
+    const QString device = QDir(QString::fromStdString(talvo::test::tempDir())).filePath(QStringLiteral("preview.prn"));
+    PortMap::set(QStringLiteral("LPT1"), device);
+    TRDprint printer;
+    printer.UsaGerenciadorImpr = false;
+    TRDprintPreview preview(printer, threePages(printer), printer.settings());
+    child<QPushButton>(preview, "B_Imprimir")->click();
+    QFile file(device);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll().count('\f'), 3);
+    PortMap::clear();
+}
+
+TEST(Preview, FecharShowsThePreviewModallyWhenAsked)
+{
+    talvo::ui::testing::ScriptedAnswerer answerer;
+    int pagesShown = -1;
+    QString caption;
+    answerer.driveModal<TRDprintPreview>([&](TRDprintPreview& preview) {
+        pagesShown = preview.pageCount();
+        caption = preview.windowTitle();
+        child<QPushButton>(preview, "B_Fechar")->click();
+    });
+    TRDprint printer;
+    printer.OpcoesPreview.Preview = true;
+    printer.OpcoesPreview.caption = QStringLiteral("Rdprint Preview");
+    threePages(printer);
+    printer.Fechar();
+    EXPECT_EQ(pagesShown, 3);
+    EXPECT_EQ(caption, QStringLiteral("Rdprint Preview"));
+    EXPECT_FALSE(printer.jobOpen());
+}
+
+TEST(SetupWindow, SetupRunsTheWindowAndKeepsConfirmedChoices)
+{
+    talvo::ui::testing::ScriptedAnswerer answerer;
+    answerer.driveModal<TRDprintSetup>([](TRDprintSetup& setup) {
+        child<QCheckBox>(setup, "CK_Preview")->setChecked(true);
+        child<QPushButton>(setup, "B_OK")->click();
+    });
+    answerer.driveModal<TRDprintSetup>([](TRDprintSetup& setup) {
+        child<QSpinBox>(setup, "SE_Copias")->setValue(5);
+        child<QPushButton>(setup, "B_Cancelar")->click();
+    });
+    TRDprint printer;
+    int cancels = 0;
+    printer.OnCancel = [&](QObject*) { ++cancels; };
+    printer.Abrir();
+    EXPECT_TRUE(printer.Setup());
+    EXPECT_TRUE(printer.OpcoesPreview.Preview);
+    EXPECT_TRUE(printer.jobOpen());
+
+    EXPECT_FALSE(printer.Setup());
+    EXPECT_EQ(printer.copies, 1);
+    EXPECT_EQ(cancels, 1);
+    EXPECT_FALSE(printer.jobOpen());
+}
+
+TEST(SetupWindow, ConfirmedChoicesReachTheComponent)
+{
+    TRDprint printer;
+    printer.setupCaption = QStringLiteral("Configuração da Impressora");
+    TRDprintSetup dialog(printer);
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Configuração da Impressora"));
+    auto* model = child<QComboBox>(dialog, "CB_Modelo");
+    model->setCurrentIndex(model->findData(int(Grafico)));
+    child<QSpinBox>(dialog, "SE_Copias")->setValue(3);
+    child<QCheckBox>(dialog, "CK_Preview")->setChecked(true);
+    EXPECT_EQ(child<QComboBox>(dialog, "CB_Impressora")->currentIndex(), 0); // default printer
+
+    dialog.apply();
+    EXPECT_EQ(printer.Impressora, Grafico);
+    EXPECT_EQ(printer.copies, 3);
+    EXPECT_TRUE(printer.OpcoesPreview.Preview);
+    EXPECT_TRUE(printer.printerName.isEmpty());
+}
+
+} // namespace
