@@ -1,0 +1,191 @@
+#pragma once
+// A small XML document model with a streaming writer and a capped reader, on libxml2.
+// Names, namespaces and text are held as UTF-8 whatever the encoding of the bytes; the
+// writer produces UTF-8 or ISO-8859-1 bytes. Messages from outside services are read with
+// caps on size and depth and never load a DTD or an external entity.
+
+#include <QString>
+
+#include <cstddef>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace talvo::xml {
+
+inline constexpr std::string_view XsiNamespace = "http://www.w3.org/2001/XMLSchema-instance";
+inline constexpr std::string_view XsdNamespace = "http://www.w3.org/2001/XMLSchema";
+inline constexpr std::string_view XmlNamespace = "http://www.w3.org/XML/1998/namespace";
+
+enum class Encoding { Utf8, Latin1 };
+
+// "utf-8" / "ISO-8859-1" and their usual spellings; anything else is refused.
+Encoding encodingFromName(std::string_view name);
+const char* encodingName(Encoding encoding);
+
+class Error : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+struct Attribute {
+    std::string ns;     // namespace URI, empty for an unqualified attribute
+    std::string name;   // local name
+    std::string value;
+};
+
+// One element of a document. Children are owned; text is the character data that stands
+// directly in the element (CDATA included), concatenated.
+class Element {
+public:
+    Element() = default;
+    Element(std::string ns, std::string name) : m_ns(std::move(ns)), m_name(std::move(name)) {}
+    Element(const Element&) = delete;
+    Element& operator=(const Element&) = delete;
+
+    const std::string& ns() const { return m_ns; }
+    const std::string& name() const { return m_name; }
+    const std::string& text() const { return m_text; }
+    QString qtext() const { return QString::fromUtf8(m_text.data(), qsizetype(m_text.size())); }
+    bool is(std::string_view ns, std::string_view name) const { return m_name == name && m_ns == ns; }
+
+    Element* parent() const { return m_parent; }
+    const std::vector<std::unique_ptr<Element>>& children() const { return m_children; }
+    const std::vector<Attribute>& attributes() const { return m_attributes; }
+    // Namespace declarations made on this element (prefix, URI); "" is the default namespace.
+    const std::vector<std::pair<std::string, std::string>>& namespaceDeclarations() const { return m_nsDecls; }
+
+    // First child with that namespace and local name, or null.
+    const Element* child(std::string_view ns, std::string_view name) const;
+    // First child with that local name in any namespace, or null.
+    const Element* childNamed(std::string_view name) const;
+    // First element child, or null.
+    const Element* firstChild() const { return m_children.empty() ? nullptr : m_children.front().get(); }
+
+    const std::string* attribute(std::string_view ns, std::string_view name) const;
+    // The URI bound to prefix here or in an ancestor ("" asks for the default namespace).
+    const std::string* lookupNamespace(std::string_view prefix) const;
+    // Resolves a QName value ("xsd:string") against the declarations in scope.
+    std::pair<std::string, std::string> resolveQName(std::string_view qname) const;
+    // True when xsi:nil is "true" or "1".
+    bool isNil() const;
+
+    // Building.
+    Element& addChild(std::string ns, std::string name);
+    void setText(std::string text) { m_text = std::move(text); }
+    void setText(const QString& text) { m_text = text.toStdString(); }
+    void appendText(std::string_view text) { m_text.append(text); }
+    void setAttribute(std::string ns, std::string name, std::string value);
+    void declareNamespace(std::string prefix, std::string uri);
+
+private:
+    friend class Document;
+    friend struct ParseState;
+    std::string m_ns;
+    std::string m_name;
+    std::string m_text;
+    Element* m_parent = nullptr;
+    std::vector<std::unique_ptr<Element>> m_children;
+    std::vector<Attribute> m_attributes;
+    std::vector<std::pair<std::string, std::string>> m_nsDecls;
+};
+
+// Caps of the reader. Replies of outside services can nest without limit; these keep a
+// hostile or broken one from exhausting the process.
+struct ReadLimits {
+    std::size_t maxBytes = 64u * 1024u * 1024u;
+    int maxDepth = 256;
+};
+
+struct WriteOptions {
+    Encoding encoding = Encoding::Utf8;
+    bool declaration = true;    // <?xml version="1.0" encoding="..."?>
+    bool pretty = false;        // two-space indentation; elements holding text stay on one line
+};
+
+class Document {
+public:
+    Document() = default;
+    Document(std::string rootNs, std::string rootName);
+    Document(Document&&) noexcept = default;
+    Document& operator=(Document&&) noexcept = default;
+
+    Element* root() const { return m_root.get(); }
+    Element& setRoot(std::string ns, std::string name);
+
+    // Parses bytes; the encoding comes from the XML declaration, or from encodingHint when
+    // the bytes have none (a charset of the transport). Throws Error with the reason and
+    // line on malformed input, on a DTD, or past the limits.
+    static Document parse(std::string_view bytes, const ReadLimits& limits = {},
+                          std::string_view encodingHint = {});
+
+    std::string toString(const WriteOptions& options = {}) const;
+
+private:
+    std::unique_ptr<Element> m_root;
+};
+
+// Streaming writer. Namespace prefixes are chosen by the writer: an element whose namespace
+// is not in scope declares it as the default namespace; declareNamespace() binds a prefix
+// on the open element so that descendants share one declaration.
+class Writer {
+public:
+    explicit Writer(const WriteOptions& options = {});
+
+    // prefixHint: when ns is not in scope, bind this prefix on the element instead of
+    // making ns the default namespace.
+    void startElement(std::string_view ns, std::string_view name, std::string_view prefixHint = {});
+    void endElement();
+    // Attribute of the open start tag; a namespaced attribute gets a prefix declared here
+    // when none is in scope.
+    void attribute(std::string_view ns, std::string_view name, std::string_view value);
+    // Binds a prefix for ns on the open start tag unless ns is already in scope. The hint is
+    // used when free; otherwise a generated prefix. Returns the prefix ("" for the default).
+    std::string_view declareNamespace(std::string_view ns, std::string_view prefixHint = {});
+    // Prefix of ns in scope, declaring it on the open element when needed (for QName values
+    // such as xsi:type="xsd:string").
+    std::string_view prefixFor(std::string_view ns, std::string_view prefixHint = {});
+    void text(std::string_view utf8);
+    void text(const QString& text);
+    void text(const char* utf8) { text(std::string_view(utf8)); }
+    // An element with text content (text may be empty).
+    void textElement(std::string_view ns, std::string_view name, std::string_view utf8);
+    // Writes a whole element tree.
+    void element(const Element& element);
+
+    int depth() const { return int(m_open.size()); }
+    // Closes what is open and returns the bytes.
+    std::string finish();
+
+private:
+    struct Binding {
+        std::string prefix;
+        std::string uri;
+    };
+    struct Open {
+        std::size_t nameOffset;     // qualified name kept in m_names
+        std::size_t nameLength;
+        std::size_t bindingsBefore; // size of m_bindings when the element opened
+        bool hasChildren = false;
+        bool hasText = false;
+    };
+    void closeStartTag();
+    void newlineIndent(int level);
+    const Binding* findBinding(std::string_view prefix) const;
+    const Binding* findUri(std::string_view uri) const;
+    void appendEscaped(std::string_view utf8, bool attribute);
+    void appendName(std::string_view utf8);
+
+    WriteOptions m_options;
+    std::string m_out;
+    std::string m_names;
+    std::vector<Open> m_open;
+    std::vector<Binding> m_bindings;
+    bool m_startTagOpen = false;
+    int m_generated = 0;
+};
+
+} // namespace talvo::xml

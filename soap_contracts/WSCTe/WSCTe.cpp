@@ -1,0 +1,26 @@
+#include "soap_contracts/WSCTe/WSCTe.h"
+
+#include "soap_contracts/WSCTe/Localidades.h"
+#include "soap_contracts/WSCTe/Tipos.h"
+
+namespace WSCTe {
+
+namespace {
+int entryCount = 0;
+}
+
+void InicializaWSCTe()
+{
+    if (entryCount-- != 0)
+        return;
+    auto& registry = talvo::soap::remTypeRegistry();
+    RegistraTiposValoresWSCTe(registry);
+    RegistraTiposLocalidadesWSCTe(registry);
+}
+
+void FinalizaWSCTe()
+{
+    ++entryCount;
+}
+
+} // namespace WSCTe

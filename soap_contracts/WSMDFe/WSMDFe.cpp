@@ -1,0 +1,26 @@
+#include "soap_contracts/WSMDFe/WSMDFe.h"
+
+#include "soap_contracts/WSMDFe/Localidades.h"
+#include "soap_contracts/WSMDFe/Tipos.h"
+
+namespace WSMDFe {
+
+namespace {
+int entryCount = 0;
+}
+
+void InicializaWSMDFe()
+{
+    if (entryCount-- != 0)
+        return;
+    auto& registry = talvo::soap::remTypeRegistry();
+    RegistraTiposValoresWSMDFe(registry);
+    RegistraTiposLocalidadesWSMDFe(registry);
+}
+
+void FinalizaWSMDFe()
+{
+    ++entryCount;
+}
+
+} // namespace WSMDFe

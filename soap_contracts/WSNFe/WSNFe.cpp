@@ -1,0 +1,26 @@
+#include "soap_contracts/WSNFe/WSNFe.h"
+
+#include "soap_contracts/WSNFe/Localidades.h"
+#include "soap_contracts/WSNFe/Tipos.h"
+
+namespace WSNFe {
+
+namespace {
+int entryCount = 0;
+}
+
+void InicializaWSNFe()
+{
+    if (entryCount-- != 0)
+        return;
+    auto& registry = talvo::soap::remTypeRegistry();
+    RegistraTiposValoresWSNFe(registry);
+    RegistraTiposLocalidadesWSNFe(registry);
+}
+
+void FinalizaWSNFe()
+{
+    ++entryCount;
+}
+
+} // namespace WSNFe
