@@ -9,7 +9,10 @@
 #include <QVariant>
 
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <memory>
+#include <vector>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -31,6 +34,9 @@ private:
     std::string statement_;
 };
 
+// "ORA-nnnnn: message" as an OracleError (codes 20000-20999 are application errors).
+OracleError makeError(int code, const std::string& message, std::string statement = {});
+
 // What a result column is, as an Oracle client describes it.
 enum class ColumnKind { Unknown, Integer, Number, Text, Date, Clob, Blob };
 
@@ -47,6 +53,11 @@ struct Options {
     std::string masterPath;           // the file behind the @MASTER link; empty: none
     int busyTimeoutMs = 2000;         // a write blocked longer than this fails with an error
     QString user = "TALVO";           // the session user
+    // Other database links by name (upper case) -> file; "MASTER" may be given here too.
+    std::map<std::string, std::string> links;
+    // Role passwords by role name (upper case), from the deployment's settings; a role
+    // not listed here cannot be enabled with SET ROLE.
+    std::map<std::string, std::string> rolePasswords;
 };
 
 class Connection;
@@ -74,7 +85,10 @@ public:
 
     // Rows changed by the last DML step (SQL%ROWCOUNT).
     virtual std::int64_t rowsAffected() const = 0;
+    // The statement as written (a role password replaced by asterisks).
     virtual const std::string& oracleText() const = 0;
+    // After a PL/SQL block ran: the value of a bind variable it assigned (OUT, IN OUT).
+    virtual QVariant outValue(int index) const { return {}; }
 };
 
 // Per-connection state of the session, as the product's packages keep it.
@@ -83,7 +97,20 @@ struct SessionState {
     int companyCode = 1;
     QString role;
     bool replicationMode = false;
+    int uid = 0;
+    // NLS settings, as the installations set them (ALTER SESSION SET changes them).
+    QString nlsDateFormat = "DD/MM/RRRR";
+    QString nlsNumericCharacters = ",.";   // decimal, then group
+    QString nlsCurrency = "R$";
+    // When valid, SYSDATE gives this instead of the clock (fixtures).
+    QDateTime fixedNow;
 };
+
+// Runs an anonymous PL/SQL block: its text (positional ?NNN binds), the bound values,
+// which the runner may change (OUT binds). Returns rows affected. Installed once by the
+// block interpreter; until then a block fails with ORA-06550.
+using BlockRunner = std::function<std::int64_t(Connection&, const std::string& block, std::vector<QVariant>& binds)>;
+void setBlockRunner(BlockRunner runner);
 
 class Connection {
 public:
@@ -104,6 +131,14 @@ public:
 
     virtual SessionState& session() = 0;
     virtual sqlite3* handle() = 0;
+
+    // Runs a script: statements ended by ';' or, for PL/SQL blocks, by a line with '/'.
+    void executeScript(std::string_view script);
 };
+
+// Applies every "*.sql" file of a folder, in name order, with executeScript; the
+// schema files of database/schema are written for this. Throws OracleError naming
+// the file that failed.
+void applySchemaFiles(Connection& connection, const std::string& folder);
 
 } // namespace talvo::oracle

@@ -1,0 +1,132 @@
+// Opening a 100,000-row, 12-column query and walking it: through the dataset layer,
+// through the engine's statement alone, and through the raw SQLite C API, in one run.
+
+#include "platform/db/Query.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+namespace {
+
+constexpr int kRows = 100000;
+const char* const kSelect = "select id, a, b, c, v1, v2, v3, s1, s2, s3, d1, d2 from walk_t";
+
+struct Fixture {
+    std::string path;
+    std::string rawSelect; // the same statement on the table as the engine stores it
+};
+
+const Fixture& fixture()
+{
+    static QTemporaryDir dir;
+    static const Fixture f = [] {
+        Fixture out;
+        out.path = QDir(dir.path()).filePath("walk.db").toStdString();
+        talvo::oracle::Options options;
+        options.path = out.path;
+        auto conn = talvo::oracle::Connection::open(options);
+        conn->execute("create table walk_t (id NUMBER(10), a NUMBER(10), b NUMBER(10), c NUMBER(10), v1 NUMBER(12,2), "
+                      "v2 NUMBER(12,2), v3 NUMBER(15,4), s1 VARCHAR2(40), s2 VARCHAR2(40), s3 VARCHAR2(20), d1 DATE, d2 DATE)");
+        conn->startTransaction();
+        auto ins = conn->prepare("insert into walk_t values (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12)");
+        const QDateTime d1(QDate(2024, 3, 15), QTime(0, 0)), d2(QDate(2024, 3, 15), QTime(13, 45, 10));
+        for (int i = 0; i < kRows; ++i) {
+            const QVariant values[] = {qlonglong(i), qlonglong(i % 97), qlonglong(i % 13), qlonglong(1000 + i),
+                                       i * 0.25, 10.5 + i % 100, double(i % 1000) / 8,
+                                       QStringLiteral("CLIENTE NUMERO %1").arg(i), QStringLiteral("CAMPO GRANDE"),
+                                       QString(i % 2 ? "MS" : "SP"), d1, d2};
+            ins->reset();
+            for (int c = 0; c < 12; ++c)
+                ins->bind(c + 1, values[c]);
+            while (ins->step()) {
+            }
+        }
+        conn->commit();
+        sqlite3_stmt* st = nullptr;
+        sqlite3_prepare_v2(conn->handle(), "select name from sqlite_schema where type = 'table' and upper(name) like '%WALK_T'",
+                           -1, &st, nullptr);
+        std::string table = "walk_t";
+        if (sqlite3_step(st) == SQLITE_ROW)
+            table = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+        sqlite3_finalize(st);
+        out.rawSelect = "select id, a, b, c, v1, v2, v3, s1, s2, s3, d1, d2 from \"" + table + "\"";
+        return out;
+    }();
+    return f;
+}
+
+void BM_RawSqliteWalk(benchmark::State& state)
+{
+    sqlite3* db = nullptr;
+    sqlite3_open(fixture().path.c_str(), &db);
+    for (auto _ : state) {
+        sqlite3_stmt* st = nullptr;
+        sqlite3_prepare_v2(db, fixture().rawSelect.c_str(), -1, &st, nullptr);
+        std::int64_t rows = 0;
+        while (sqlite3_step(st) == SQLITE_ROW) {
+            for (int c = 0; c < 4; ++c)
+                benchmark::DoNotOptimize(sqlite3_column_int64(st, c));
+            for (int c = 4; c < 7; ++c)
+                benchmark::DoNotOptimize(sqlite3_column_double(st, c));
+            for (int c = 7; c < 12; ++c) {
+                benchmark::DoNotOptimize(sqlite3_column_text(st, c));
+                benchmark::DoNotOptimize(sqlite3_column_bytes(st, c));
+            }
+            ++rows;
+        }
+        sqlite3_finalize(st);
+        if (rows != kRows)
+            state.SkipWithError("wrong row count");
+    }
+    sqlite3_close(db);
+}
+BENCHMARK(BM_RawSqliteWalk)->Unit(benchmark::kMillisecond);
+
+void BM_EngineStatementWalk(benchmark::State& state)
+{
+    talvo::oracle::Options options;
+    options.path = fixture().path;
+    auto conn = talvo::oracle::Connection::open(options);
+    for (auto _ : state) {
+        auto st = conn->prepare(kSelect);
+        std::int64_t rows = 0;
+        while (st->step()) {
+            for (int c = 0; c < 12; ++c)
+                benchmark::DoNotOptimize(st->value(c));
+            ++rows;
+        }
+        if (rows != kRows)
+            state.SkipWithError("wrong row count");
+    }
+}
+BENCHMARK(BM_EngineStatementWalk)->Unit(benchmark::kMillisecond);
+
+void BM_DataSetWalk(benchmark::State& state)
+{
+    talvo::db::Database db;
+    db.Params() << QStringLiteral("SERVER NAME=%1").arg(QString::fromStdString(fixture().path));
+    talvo::db::Query q;
+    q.SetDatabase(&db);
+    q.SQL().Add(kSelect);
+    for (auto _ : state) {
+        q.Open();
+        std::int64_t rows = 0;
+        const int n = q.FieldCount();
+        for (q.First(); !q.Eof(); q.Next()) {
+            for (int c = 0; c < n; ++c)
+                benchmark::DoNotOptimize(q.Fields()[c]->Value());
+            ++rows;
+        }
+        q.Close();
+        if (rows != kRows)
+            state.SkipWithError("wrong row count");
+    }
+}
+BENCHMARK(BM_DataSetWalk)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,101 @@
+-- Schema TALVO: the product's own tables shared by every subsystem.
+
+-- Hand-over rows: the host writes its session parameters here ("*BDE*" + name)
+-- before it calls DBSync; the plug-in reads and deletes them.
+CREATE TABLE talvo.talvo_session (
+  name     VARCHAR2(200),
+  n_value  NUMBER,
+  c_value  VARCHAR2(4000)
+);
+
+-- Key table through which a selection of ids reaches SQL and the print layouts.
+-- One row per member, under a small integer key; rows are private to the session.
+CREATE GLOBAL TEMPORARY TABLE talvo.clausula_in (
+  chave     NUMBER(10) NOT NULL,
+  numero    NUMBER,
+  data      DATE,
+  caracter  VARCHAR2(4000)
+) ON COMMIT PRESERVE ROWS;
+
+-- The installation's configuration: one row, one column per setting.
+CREATE TABLE talvo.config_talvo (
+  ativa_log_auditoria            NUMBER(1),
+  calculo_faturamento            NUMBER(2),
+  controla_formulario            NUMBER(1),
+  exportacao_frete               NUMBER(1),
+  faturamento_manual             NUMBER(1),
+  forma_faturamento              NUMBER(2),
+  gerar_titulo_frete_ctrc        NUMBER(1),
+  imprime_nota_saida             VARCHAR2(100),
+  imprime_duplicata              VARCHAR2(100),
+  imprime_ctrc                   VARCHAR2(100),
+  imprime_certificado_inspecao   VARCHAR2(100),
+  imprime_guia_transito          VARCHAR2(100),
+  limite_itens_pedido            NUMBER(5),
+  utiliza_tabela_preco           NUMBER(1),
+  valor_unitario_tabela_preco    NUMBER(1),
+  plano_contas_unificado         NUMBER(1),
+  aprovacao_pagamento            NUMBER(1),
+  calculo_mora                   NUMBER(2),
+  calculo_multa                  NUMBER(2),
+  codigo_cooperativa             NUMBER(6),
+  codigo_pais_empresa            NUMBER(6),
+  conta_corrente_titulo_receber  NUMBER(10),
+  conta_moeda_internacional      NUMBER(10),
+  controla_lucro_perda           NUMBER(1),
+  data_sistema_custo_ne          DATE,
+  filtra_agente_titulo_receber   NUMBER(1),
+  gera_doc_sequencial_bancario   NUMBER(1),
+  imprime_recibo_pagar           VARCHAR2(100),
+  metodo_pis_cofins              NUMBER(2),
+  moeda_estrangeira1             NUMBER(4),
+  moeda_nacional                 NUMBER(4),
+  recibo_titulo_pagar            VARCHAR2(100),
+  utiliza_academico              NUMBER(1),
+  utiliza_empresa_local          NUMBER(1),
+  utiliza_leitor_cheque          NUMBER(1),
+  utiliza_replicacao_dados       NUMBER(1),
+  validar_cnpj_cpf               NUMBER(1),
+  visualiza_numero_complemento   NUMBER(1)
+);
+
+-- Audit log: who did what in which window; written only when the audit switch is 0.
+CREATE TABLE talvo.log_talvo (
+  usuario     VARCHAR2(30),
+  data        DATE,
+  form        VARCHAR2(100),
+  action      VARCHAR2(20),
+  observacao  VARCHAR2(4000)
+);
+
+-- Named parameter sets of the installation (the plug-in reads the first name).
+CREATE TABLE talvo.parameters (
+  name  VARCHAR2(100)
+);
+
+-- Database users of the system and what each may do per window
+-- (NO_INSERT / NO_UPDATE / NO_DELETE: 1 forbids the action).
+CREATE TABLE talvo.usuario (
+  username        VARCHAR2(30) NOT NULL,
+  nome            VARCHAR2(100),
+  codigo_empresa  NUMBER(4),
+  ativo           NUMBER(1) DEFAULT 1,
+  CONSTRAINT pk_usuario PRIMARY KEY (username)
+);
+
+CREATE TABLE talvo.usuario_permissao (
+  username   VARCHAR2(30) NOT NULL,
+  form       VARCHAR2(100) NOT NULL,
+  no_insert  NUMBER(1) DEFAULT 0,
+  no_update  NUMBER(1) DEFAULT 0,
+  no_delete  NUMBER(1) DEFAULT 0,
+  CONSTRAINT pk_usuario_permissao PRIMARY KEY (username, form)
+);
+
+-- Per-user settings of the desktop (grid layouts and the like).
+CREATE TABLE talvo.usuario_preferencias (
+  username  VARCHAR2(30) NOT NULL,
+  chave     VARCHAR2(200) NOT NULL,
+  valor     CLOB,
+  CONSTRAINT pk_usuario_preferencias PRIMARY KEY (username, chave)
+);

@@ -1,0 +1,14 @@
+-- Schema TALVO_RH: people.
+
+-- Employees; USERNAME links an employee to the database user, and the
+-- permission columns hold what the employee may do in the fiscal windows.
+CREATE TABLE talvo_rh.funcionario (
+  codigo_funcionario    NUMBER(10) NOT NULL,
+  nome                  VARCHAR2(100) NOT NULL,
+  username              VARCHAR2(30),
+  codigo_empresa        NUMBER(4),
+  cte_permitir_faturar  NUMBER(1),
+  CONSTRAINT pk_funcionario PRIMARY KEY (codigo_funcionario)
+);
+
+CREATE UNIQUE INDEX talvo_rh.ix_funcionario_username ON talvo_rh.funcionario (username);

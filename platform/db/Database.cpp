@@ -1,0 +1,231 @@
+#include "platform/db/Database.h"
+
+#include "platform/db/DataSet.h"
+
+#include <algorithm>
+
+namespace talvo::db {
+
+namespace {
+
+std::vector<Database*>& registry()
+{
+    static std::vector<Database*> all;
+    return all;
+}
+
+} // namespace
+
+Database::Database(QObject* parent) : QObject(parent), databaseName_(QStringLiteral("Data_Base"))
+{
+    registry().push_back(this);
+}
+
+Database::~Database()
+{
+    auto& all = registry();
+    all.erase(std::remove(all.begin(), all.end(), this), all.end());
+    try {
+        Close();
+    } catch (...) {
+        // Closing datasets cannot fail in a way a destructor could report.
+    }
+}
+
+Database* Database::find(const QString& name)
+{
+    const auto& all = registry();
+    for (auto it = all.rbegin(); it != all.rend(); ++it)
+        if ((*it)->databaseName_.compare(name, Qt::CaseInsensitive) == 0)
+            return *it;
+    return nullptr;
+}
+
+QString Database::paramValue(const QString& name) const
+{
+    for (const QString& line : params_) {
+        const int eq = line.indexOf('=');
+        if (eq > 0 && line.left(eq).trimmed().compare(name, Qt::CaseInsensitive) == 0)
+            return line.mid(eq + 1);
+    }
+    return {};
+}
+
+void Database::Open()
+{
+    if (conn_)
+        return;
+    oracle::Options options;
+    options.path = paramValue(QStringLiteral("SERVER NAME")).trimmed().toStdString();
+    if (options.path.empty())
+        throw DatabaseError(QStringLiteral("%1: no database file in the parameter \"SERVER NAME\"").arg(databaseName_));
+    const QString user = paramValue(QStringLiteral("USER NAME")).trimmed();
+    if (!user.isEmpty())
+        options.user = user.toUpper();
+    bool ok = false;
+    const int busy = paramValue(QStringLiteral("BUSY TIMEOUT")).trimmed().toInt(&ok);
+    if (ok && busy >= 0)
+        options.busyTimeoutMs = busy;
+    try {
+        owned_ = oracle::Connection::open(options);
+    } catch (const oracle::OracleError& e) {
+        throw DatabaseError(QString::fromUtf8(e.what()), {}, e.code());
+    } catch (const std::exception& e) {
+        throw DatabaseError(QString::fromUtf8(e.what()));
+    }
+    conn_ = owned_.get();
+    if (AfterConnect) {
+        try {
+            AfterConnect(*this);
+        } catch (...) {
+            // A failing after-connect step fails the login itself.
+            conn_ = nullptr;
+            owned_.reset();
+            throw;
+        }
+    }
+}
+
+void Database::Close()
+{
+    CloseDataSets();
+    releaseStatements();
+    conn_ = nullptr;
+    owned_.reset();
+}
+
+void Database::SetHandle(void* handle)
+{
+    adopt(static_cast<oracle::Connection*>(handle));
+}
+
+void Database::adopt(oracle::Connection* connection)
+{
+    if (connection == conn_)
+        return;
+    Close();
+    conn_ = connection;
+}
+
+oracle::Connection& Database::connection()
+{
+    if (!conn_)
+        Open();
+    return *conn_;
+}
+
+bool Database::InTransaction() const
+{
+    return conn_ && conn_->inTransaction();
+}
+
+namespace {
+
+template <typename Work>
+void engine(Work&& work, const QString& statement = {})
+{
+    try {
+        work();
+    } catch (const oracle::OracleError& e) {
+        throw DatabaseError(QString::fromUtf8(e.what()), statement.isEmpty() ? QString::fromStdString(e.statement()) : statement,
+                            e.code());
+    }
+}
+
+} // namespace
+
+void Database::StartTransaction()
+{
+    oracle::Connection& c = connection();
+    if (c.inTransaction())
+        throw DatabaseError(QStringLiteral("%1: a transaction is already in progress").arg(databaseName_));
+    engine([&] { c.startTransaction(); });
+}
+
+void Database::Commit()
+{
+    if (!InTransaction())
+        return;
+    engine([&] { conn_->commit(); });
+}
+
+void Database::Rollback()
+{
+    if (!InTransaction())
+        return;
+    engine([&] { conn_->rollback(); });
+}
+
+std::int64_t Database::Execute(const QString& sql)
+{
+    std::int64_t n = 0;
+    oracle::Connection& c = connection();
+    engine([&] { n = c.execute(sql.toStdString()); }, sql);
+    return n;
+}
+
+void Database::CloseDataSets()
+{
+    const auto copy = dataSets_;
+    for (DataSet* ds : copy)
+        ds->Close();
+}
+
+void Database::releaseStatements()
+{
+    const auto copy = dataSets_;
+    for (DataSet* ds : copy)
+        ds->connectionClosing();
+}
+
+void Database::attach(DataSet* ds)
+{
+    if (std::find(dataSets_.begin(), dataSets_.end(), ds) == dataSets_.end())
+        dataSets_.push_back(ds);
+}
+
+void Database::detach(DataSet* ds)
+{
+    dataSets_.erase(std::remove(dataSets_.begin(), dataSets_.end(), ds), dataSets_.end());
+}
+
+Database& DatabaseRef::resolve(const QString& owner) const
+{
+    if (Database* db = get())
+        return *db;
+    databaseError(name_.isEmpty() ? QStringLiteral("No database") : QStringLiteral("Database '%1' not found").arg(name_),
+                  owner);
+}
+
+Transaction::Transaction(Database& db) : db_(db)
+{
+    if (!db_.InTransaction()) {
+        db_.StartTransaction();
+        startedHere_ = true;
+    }
+}
+
+Transaction::~Transaction()
+{
+    if (done_)
+        return;
+    try {
+        db_.Rollback();
+    } catch (...) {
+        // Already failing: the rollback's own error would hide the first one.
+    }
+}
+
+void Transaction::commit()
+{
+    db_.Commit();
+    done_ = true;
+}
+
+void Transaction::rollback()
+{
+    db_.Rollback();
+    done_ = true;
+}
+
+} // namespace talvo::db

@@ -1,0 +1,962 @@
+#include "platform/oracle/Engine.h"
+
+#include "platform/oracle/Decimal.h"
+#include "platform/oracle/Internal.h"
+#include "platform/oracle/Registry.h"
+#include "platform/oracle/Sql.h"
+
+#include <sqlite3.h>
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+
+#include <cmath>
+#include <mutex>
+#include <set>
+#include <unordered_map>
+
+namespace talvo::oracle {
+
+namespace dec = talvo::oracle::decimal;
+
+OracleError::OracleError(int code, const std::string& text, std::string statement)
+    : std::runtime_error(text), code_(code), statement_(std::move(statement)) {}
+
+OracleError makeError(int code, const std::string& message, std::string statement)
+{
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "ORA-%05d: ", code);
+    return OracleError(code, buf + message, std::move(statement));
+}
+
+namespace {
+
+std::mutex runnerMutex;
+BlockRunner& blockRunner()
+{
+    static BlockRunner r;
+    return r;
+}
+
+std::string upper(std::string s)
+{
+    for (char& c : s)
+        c = char(std::toupper(static_cast<unsigned char>(c)));
+    return s;
+}
+
+std::string sqlQuote(const std::string& s)
+{
+    std::string out = "'";
+    for (char c : s) {
+        if (c == '\'')
+            out += '\'';
+        out += c;
+    }
+    return out + "'";
+}
+
+// SQLite's message turned into the Oracle error a client of the real server would see.
+OracleError mapError(sqlite3* db, int rc, const std::string& statement)
+{
+    const std::string msg = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+    const int primary = rc & 0xff;
+    if (msg.rfind("ORA-", 0) == 0) {
+        const int code = std::atoi(msg.c_str() + 4);
+        return OracleError(code, msg, statement);
+    }
+    if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED)
+        return makeError(54, "resource busy and acquire with NOWAIT specified or timeout expired", statement);
+    if (primary == SQLITE_INTERRUPT)
+        return makeError(1013, "user requested cancel of current operation", statement);
+    auto after = [&](const char* prefix) -> std::string {
+        const auto p = msg.find(prefix);
+        return p == std::string::npos ? std::string() : msg.substr(p + std::strlen(prefix));
+    };
+    auto splitColumn = [](const std::string& full, std::string& table, std::string& column) {
+        const auto dot = full.rfind('.');
+        table = dot == std::string::npos ? full : full.substr(0, dot);
+        column = dot == std::string::npos ? std::string() : full.substr(dot + 1);
+    };
+    if (std::string r = after("UNIQUE constraint failed: "); !r.empty()) {
+        std::string first = r.substr(0, r.find(','));
+        std::string table, column;
+        splitColumn(first, table, column);
+        if (table == "TALVO$SEQUENCES")
+            return makeError(955, "name is already used by an existing object", statement);
+        // the columns, as the constraint was recorded
+        std::string cols;
+        size_t pos = 0;
+        while (pos != std::string::npos) {
+            const size_t comma = r.find(',', pos);
+            std::string part = r.substr(pos, comma == std::string::npos ? std::string::npos : comma - pos);
+            while (!part.empty() && part.front() == ' ')
+                part.erase(part.begin());
+            std::string t, c;
+            splitColumn(part, t, c);
+            cols += (cols.empty() ? "" : ",") + upper(c);
+            pos = comma == std::string::npos ? comma : comma + 1;
+        }
+        std::string name = table;
+        sqlite3_stmt* st = nullptr;
+        if (sqlite3_prepare_v2(db, "SELECT NAME FROM \"TALVO$CONSTRAINTS\" WHERE TABLE_NAME = ?1 AND COLUMNS = ?2", -1,
+                               &st, nullptr)
+            == SQLITE_OK) {
+            sqlite3_bind_text(st, 1, table.c_str(), -1, SQLITE_TRANSIENT);
+            sqlite3_bind_text(st, 2, cols.c_str(), -1, SQLITE_TRANSIENT);
+            if (sqlite3_step(st) == SQLITE_ROW)
+                name = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+        }
+        sqlite3_finalize(st);
+        return makeError(1, "unique constraint (" + name + ") violated", statement);
+    }
+    if (std::string r = after("NOT NULL constraint failed: "); !r.empty()) {
+        std::string table, column;
+        splitColumn(r, table, column);
+        const auto dot = table.find('.');
+        const std::string owner = dot == std::string::npos ? std::string() : table.substr(0, dot);
+        const std::string name = dot == std::string::npos ? table : table.substr(dot + 1);
+        const std::string target = "(\"" + owner + "\".\"" + name + "\".\"" + upper(column) + "\")";
+        std::string first;
+        for (char c : statement) {
+            if (std::isalpha(static_cast<unsigned char>(c)))
+                first += char(std::toupper(static_cast<unsigned char>(c)));
+            else if (!first.empty())
+                break;
+        }
+        if (first == "UPDATE")
+            return makeError(1407, "cannot update " + target + " to NULL", statement);
+        return makeError(1400, "cannot insert NULL into " + target, statement);
+    }
+    if (std::string r = after("CHECK constraint failed: "); !r.empty())
+        return makeError(2290, "check constraint (" + r + ") violated", statement);
+    if (msg.find("FOREIGN KEY constraint failed") != std::string::npos)
+        return makeError(2291, "integrity constraint violated - parent key not found", statement);
+    if (msg.rfind("no such table: ", 0) == 0 || msg.rfind("no such view", 0) == 0)
+        return makeError(942, "table or view does not exist", statement);
+    if (std::string r = after("no such column: "); !r.empty())
+        return makeError(904, "\"" + upper(r) + "\": invalid identifier", statement);
+    if (std::string r = after("no such function: "); !r.empty())
+        return makeError(904, "\"" + upper(r) + "\": invalid identifier", statement);
+    if (msg.rfind("ambiguous column name", 0) == 0)
+        return makeError(918, "column ambiguously defined", statement);
+    if (msg.find("already exists") != std::string::npos)
+        return makeError(955, "name is already used by an existing object", statement);
+    if (msg.find("syntax error") != std::string::npos || msg.find("incomplete input") != std::string::npos)
+        return makeError(900, "invalid SQL statement (" + msg + ")", statement);
+    if (msg.find("datatype mismatch") != std::string::npos)
+        return makeError(932, "inconsistent datatypes", statement);
+    if (msg.find("wrong number of arguments") != std::string::npos)
+        return makeError(909, "invalid number of arguments", statement);
+    if (msg.find("misuse of aggregate") != std::string::npos || msg.find("GROUP BY") != std::string::npos)
+        return makeError(979, "not a GROUP BY expression", statement);
+    return makeError(600, "internal error code, arguments: [" + msg + "]", statement);
+}
+
+ColumnKind kindOfDecl(const char* decl, int& size, int& precision, int& scale)
+{
+    if (!decl || !*decl)
+        return ColumnKind::Unknown;
+    const QString d = QString::fromUtf8(decl).toUpper();
+    static const QRegularExpression args(R"(\(\s*(\d+)\s*(?:,\s*(-?\d+)\s*)?\))");
+    const auto m = args.match(d);
+    if (d.startsWith("DATE") || d.startsWith("TIMESTAMP"))
+        return ColumnKind::Date;
+    if (d.contains("CLOB") || (d.startsWith("LONG") && !d.contains("RAW")))
+        return ColumnKind::Clob;
+    if (d.contains("BLOB") || d.startsWith("RAW") || d.startsWith("LONG RAW"))
+        return ColumnKind::Blob;
+    if (d.contains("CHAR") || d.contains("TEXT")) {
+        if (m.hasMatch())
+            size = m.captured(1).toInt();
+        return ColumnKind::Text;
+    }
+    if (d.startsWith("NUMBER") || d.startsWith("NUMERIC") || d.startsWith("DECIMAL") || d.startsWith("FLOAT")
+        || d.startsWith("REAL") || d.startsWith("DOUBLE")) {
+        if (m.hasMatch() && (d.startsWith("NUMBER") || d.startsWith("NUMERIC") || d.startsWith("DECIMAL"))) {
+            precision = m.captured(1).toInt();
+            scale = m.captured(2).isEmpty() ? 0 : m.captured(2).toInt();
+            return scale == 0 ? ColumnKind::Integer : ColumnKind::Number;
+        }
+        return ColumnKind::Number;
+    }
+    if (d.contains("INT"))
+        return ColumnKind::Integer;
+    return ColumnKind::Unknown;
+}
+
+class SqliteConnection;
+
+class BaseStatement : public Statement {
+public:
+    BaseStatement(SqliteConnection& c, std::string text) : conn_(c), oracle_(std::move(text)) {}
+    int parameterCount() const override { return 0; }
+    void bind(int index, const QVariant& v) override
+    {
+        if (index < 1)
+            throw makeError(1006, "bind variable does not exist", oracle_);
+        if (int(binds_.size()) < index)
+            binds_.resize(index);
+        binds_[index - 1] = v;
+    }
+    void clearBindings() override { binds_.clear(); }
+    void reset() override { done_ = false; }
+    int columnCount() const override { return 0; }
+    const ColumnInfo& column(int) const override { throw makeError(1007, "variable not in select list", oracle_); }
+    QVariant value(int) const override { return {}; }
+    std::int64_t rowsAffected() const override { return affected_; }
+    const std::string& oracleText() const override { return oracle_; }
+    QVariant outValue(int index) const override
+    {
+        return index >= 1 && index <= int(binds_.size()) ? binds_[index - 1] : QVariant();
+    }
+
+protected:
+    SqliteConnection& conn_;
+    std::string oracle_;
+    std::vector<QVariant> binds_;
+    bool done_ = false;
+    std::int64_t affected_ = 0;
+};
+
+class SqliteConnection final : public Connection {
+public:
+    explicit SqliteConnection(const Options& o) : options_(o)
+    {
+        session_.user = o.user.toUpper();
+        const int rc = sqlite3_open_v2(o.path.c_str(), &db_,
+                                       SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX, nullptr);
+        if (rc != SQLITE_OK) {
+            const std::string msg = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc);
+            sqlite3_close(db_);
+            db_ = nullptr;
+            throw makeError(12154, "TNS:could not resolve the connect identifier specified (" + msg + ")");
+        }
+        core_.connection = this;
+        core_.db = db_;
+        core_.session = &session_;
+        try {
+            sqlite3_busy_timeout(db_, o.busyTimeoutMs);
+            sqlite3_extended_result_codes(db_, 1);
+            run("PRAGMA journal_mode=WAL");
+            run("PRAGMA synchronous=NORMAL");
+            detail::registerFunctions(db_, &core_);
+            run("CREATE TABLE IF NOT EXISTS \"TALVO$SEQUENCES\" (NAME TEXT PRIMARY KEY, LAST_NUMBER INTEGER NOT NULL, "
+                "INCREMENT_BY INTEGER NOT NULL, MIN_VALUE INTEGER, MAX_VALUE INTEGER, CYCLE_FLAG INTEGER)");
+            run("CREATE TABLE IF NOT EXISTS \"TALVO$TEMP_TABLES\" (NAME TEXT PRIMARY KEY, DDL TEXT NOT NULL)");
+            run("CREATE TABLE IF NOT EXISTS \"TALVO$CONSTRAINTS\" (TABLE_NAME TEXT, COLUMNS TEXT, NAME TEXT, "
+                "PRIMARY KEY (TABLE_NAME, COLUMNS))");
+            createDictionary();
+            std::map<std::string, std::string> links = o.links;
+            if (!o.masterPath.empty())
+                links["MASTER"] = o.masterPath;
+            for (const auto& [name, path] : links) {
+                const std::string alias = "link_" + upper(name);
+                run("ATTACH DATABASE " + sqlQuote(path) + " AS " + alias);
+                links_[upper(name)] = alias;
+            }
+            createTempTables();
+        } catch (...) {
+            sqlite3_close_v2(db_);
+            throw;
+        }
+    }
+    ~SqliteConnection() override { sqlite3_close_v2(db_); }
+
+    std::unique_ptr<Statement> prepare(std::string_view oracleSql) override;
+    std::int64_t execute(std::string_view oracleSql) override
+    {
+        auto st = prepare(oracleSql);
+        while (st->step()) {}
+        return st->rowsAffected();
+    }
+
+    bool inTransaction() const override { return explicitTxn_; }
+    void startTransaction() override
+    {
+        if (explicitTxn_)
+            return;
+        if (sqlite3_get_autocommit(db_))
+            run("BEGIN");
+        explicitTxn_ = true;
+    }
+    void commit() override
+    {
+        if (!sqlite3_get_autocommit(db_))
+            run("COMMIT");
+        explicitTxn_ = false;
+    }
+    void rollback() override
+    {
+        if (!sqlite3_get_autocommit(db_))
+            run("ROLLBACK");
+        explicitTxn_ = false;
+    }
+    SessionState& session() override { return session_; }
+    sqlite3* handle() override { return db_; }
+
+    void run(const std::string& sql, const std::string& oracle = {})
+    {
+        const int rc = sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, nullptr);
+        if (rc != SQLITE_OK)
+            throw mapError(db_, rc, oracle.empty() ? sql : oracle);
+    }
+
+    // ---- what the rewriter needs to know
+    void refreshCatalog()
+    {
+        tables_.clear();
+        views_.clear();
+        columns_.clear();
+        sqlite3_stmt* st = nullptr;
+        sqlite3_prepare_v2(db_,
+                           "SELECT upper(name), type FROM sqlite_schema WHERE type IN ('table','view') UNION ALL "
+                           "SELECT upper(name), type FROM temp.sqlite_schema WHERE type IN ('table','view')",
+                           -1, &st, nullptr);
+        while (sqlite3_step(st) == SQLITE_ROW) {
+            const std::string name = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+            tables_.insert(name);
+            if (std::string(reinterpret_cast<const char*>(sqlite3_column_text(st, 1))) == "view")
+                views_.insert(name);
+        }
+        sqlite3_finalize(st);
+    }
+
+    bool tableExists(const std::string& mangled)
+    {
+        if (tables_.count(mangled))
+            return true;
+        refreshCatalog();
+        if (!tables_.count(mangled) && createTempTables())
+            refreshCatalog();
+        return tables_.count(mangled) > 0;
+    }
+
+    bool columnExists(const std::string& quoted, const std::string& column)
+    {
+        std::string table = quoted;
+        if (table.size() > 1 && table.front() == '"')
+            table = table.substr(1, table.size() - 2);
+        auto it = columns_.find(table);
+        if (it == columns_.end()) {
+            std::set<std::string> cols;
+            sqlite3_stmt* st = nullptr;
+            sqlite3_prepare_v2(db_, "SELECT upper(name) FROM pragma_table_info(?1)", -1, &st, nullptr);
+            sqlite3_bind_text(st, 1, table.c_str(), -1, SQLITE_TRANSIENT);
+            while (sqlite3_step(st) == SQLITE_ROW)
+                cols.insert(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
+            sqlite3_finalize(st);
+            it = columns_.emplace(table, std::move(cols)).first;
+        }
+        return it->second.count(column) > 0;
+    }
+
+    sql::Catalog catalog()
+    {
+        sql::Catalog c;
+        c.user = session_.user.toUpper().toStdString();
+        c.tableExists = [this](const std::string& m) { return tableExists(m); };
+        c.isView = [this](const std::string& m) { return views_.count(m) > 0; };
+        c.columnExists = [this](const std::string& t, const std::string& col) { return columnExists(t, col); };
+        c.linkAlias = [this](const std::string& l) {
+            auto it = links_.find(upper(l));
+            return it == links_.end() ? std::string() : it->second;
+        };
+        c.routineExists = [](const std::string& q) { return Registry::instance().function(q) != nullptr; };
+        c.tableRoutineExists = [this](const std::string& q) {
+            if (!Registry::instance().tableFunction(q))
+                return false;
+            if (modules_.insert(upper(q)).second)
+                detail::ensureTableFunctionModule(db_, &core_, upper(q));
+            return true;
+        };
+        c.routineQualified = [this](const std::string& q) {
+            return Registry::instance().resolve(q, session_.user.toStdString());
+        };
+        c.firstRownumSlot = nextSlot_;
+        return c;
+    }
+
+    // Session-private tables: each connection keeps its own rows in its temp schema.
+    bool createTempTables()
+    {
+        std::vector<std::string> ddl;
+        sqlite3_stmt* st = nullptr;
+        if (sqlite3_prepare_v2(db_, "SELECT DDL FROM \"TALVO$TEMP_TABLES\"", -1, &st, nullptr) != SQLITE_OK)
+            return false;
+        while (sqlite3_step(st) == SQLITE_ROW)
+            ddl.push_back(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
+        sqlite3_finalize(st);
+        for (const std::string& d : ddl)
+            run(d);
+        return !ddl.empty();
+    }
+
+    void createDictionary()
+    {
+        run("CREATE TEMP VIEW IF NOT EXISTS \"DUAL\" AS SELECT 'X' AS DUMMY");
+        const std::string cols =
+            "SELECT substr(m.name, 1, instr(m.name, '.') - 1) AS OWNER, substr(m.name, instr(m.name, '.') + 1) AS "
+            "TABLE_NAME, upper(p.name) AS COLUMN_NAME, talvo_decl(p.type, 'TYPE') AS DATA_TYPE, "
+            "talvo_decl(p.type, 'LENGTH') AS DATA_LENGTH, talvo_decl(p.type, 'PRECISION') AS DATA_PRECISION, "
+            "talvo_decl(p.type, 'SCALE') AS DATA_SCALE, CASE WHEN p.\"notnull\" THEN 'N' ELSE 'Y' END AS NULLABLE, "
+            "p.cid + 1 AS COLUMN_ID FROM (SELECT name FROM main.sqlite_schema WHERE type IN ('table','view') UNION "
+            "SELECT name FROM temp.sqlite_schema WHERE type = 'table') m, pragma_table_info(m.name) p "
+            "WHERE m.name LIKE '%.%'";
+        run("CREATE TEMP VIEW IF NOT EXISTS \"SYS.ALL_TAB_COLUMNS\" AS " + cols);
+        run("CREATE TEMP VIEW IF NOT EXISTS \"SYS.USER_TAB_COLUMNS\" AS SELECT * FROM \"SYS.ALL_TAB_COLUMNS\" "
+            "WHERE OWNER = talvo_user()");
+        const std::string tables =
+            "SELECT substr(name, 1, instr(name, '.') - 1) AS OWNER, substr(name, instr(name, '.') + 1) AS TABLE_NAME "
+            "FROM (SELECT name FROM main.sqlite_schema WHERE type = 'table' UNION SELECT name FROM temp.sqlite_schema "
+            "WHERE type = 'table') WHERE name LIKE '%.%'";
+        run("CREATE TEMP VIEW IF NOT EXISTS \"SYS.ALL_TABLES\" AS " + tables);
+        run("CREATE TEMP VIEW IF NOT EXISTS \"SYS.USER_TABLES\" AS SELECT * FROM \"SYS.ALL_TABLES\" WHERE OWNER = "
+            "talvo_user()");
+        const std::string seqs =
+            "SELECT substr(NAME, 1, instr(NAME, '.') - 1) AS SEQUENCE_OWNER, substr(NAME, instr(NAME, '.') + 1) AS "
+            "SEQUENCE_NAME, MIN_VALUE, MAX_VALUE, INCREMENT_BY, CASE CYCLE_FLAG WHEN 1 THEN 'Y' ELSE 'N' END AS "
+            "CYCLE_FLAG, LAST_NUMBER FROM main.\"TALVO$SEQUENCES\"";
+        run("CREATE TEMP VIEW IF NOT EXISTS \"SYS.ALL_SEQUENCES\" AS " + seqs);
+        run("CREATE TEMP VIEW IF NOT EXISTS \"SYS.USER_SEQUENCES\" AS SELECT * FROM \"SYS.ALL_SEQUENCES\" WHERE "
+            "SEQUENCE_OWNER = talvo_user()");
+    }
+
+    void setRole(const std::string& text);
+
+    Options options_;
+    sqlite3* db_ = nullptr;
+    SessionState session_;
+    detail::Core core_;
+    bool explicitTxn_ = false;
+    int nextSlot_ = 1;
+    std::map<std::string, std::string> links_;
+    std::set<std::string> tables_, views_, modules_;
+    std::unordered_map<std::string, std::set<std::string>> columns_;
+};
+
+// SELECT, INSERT, UPDATE, DELETE: one SQLite statement.
+class SqlStatement final : public BaseStatement {
+public:
+    SqlStatement(SqliteConnection& c, std::string oracle, sql::Translation t)
+        : BaseStatement(c, std::move(oracle)), tr_(std::move(t))
+    {
+        const int rc = sqlite3_prepare_v2(c.db_, tr_.sql.front().c_str(), -1, &stmt_, nullptr);
+        if (rc != SQLITE_OK) {
+            sqlite3_finalize(stmt_);
+            throw mapError(c.db_, rc, oracle_);
+        }
+        firstSlot_ = c.nextSlot_;
+        c.nextSlot_ += tr_.rownumSlots;
+        describe();
+    }
+    ~SqlStatement() override
+    {
+        sqlite3_finalize(stmt_);
+        for (int s = firstSlot_; s < firstSlot_ + tr_.rownumSlots; ++s)
+            conn_.core_.rownum.erase(s);
+    }
+
+    int parameterCount() const override { return sqlite3_bind_parameter_count(stmt_); }
+    void bind(int index, const QVariant& v) override
+    {
+        int rc;
+        if (index < 1 || index > sqlite3_bind_parameter_count(stmt_))
+            throw makeError(1006, "bind variable does not exist", oracle_);
+        if (v.isNull() || !v.isValid())
+            rc = sqlite3_bind_null(stmt_, index);
+        else {
+            switch (v.typeId()) {
+            case QMetaType::Bool:
+            case QMetaType::Int:
+            case QMetaType::UInt:
+            case QMetaType::LongLong:
+            case QMetaType::ULongLong:
+            case QMetaType::Short:
+            case QMetaType::UShort:
+                rc = sqlite3_bind_int64(stmt_, index, v.toLongLong());
+                break;
+            case QMetaType::Double:
+            case QMetaType::Float: {
+                const double d = v.toDouble();
+                rc = std::isfinite(d) && d == std::trunc(d) && std::fabs(d) < 9e15
+                    ? sqlite3_bind_int64(stmt_, index, std::int64_t(d))
+                    : sqlite3_bind_double(stmt_, index, d);
+                break;
+            }
+            case QMetaType::QDateTime:
+            case QMetaType::QDate: {
+                const QByteArray t = detail::dateText(v.toDateTime()).toUtf8();
+                rc = sqlite3_bind_text(stmt_, index, t.constData(), int(t.size()), SQLITE_TRANSIENT);
+                break;
+            }
+            case QMetaType::QByteArray: {
+                const QByteArray b = v.toByteArray();
+                rc = b.isEmpty() ? sqlite3_bind_null(stmt_, index)
+                                 : sqlite3_bind_blob(stmt_, index, b.constData(), int(b.size()), SQLITE_TRANSIENT);
+                break;
+            }
+            default: {
+                const QByteArray t = v.toString().toUtf8();
+                rc = t.isEmpty() ? sqlite3_bind_null(stmt_, index)
+                                 : sqlite3_bind_text(stmt_, index, t.constData(), int(t.size()), SQLITE_TRANSIENT);
+            }
+            }
+        }
+        if (rc != SQLITE_OK)
+            throw mapError(conn_.db_, rc, oracle_);
+    }
+    void clearBindings() override { sqlite3_clear_bindings(stmt_); }
+
+    bool step() override
+    {
+        if (done_)
+            return false;
+        if (!started_) {
+            started_ = true;
+            for (int s = firstSlot_; s < firstSlot_ + tr_.rownumSlots; ++s)
+                conn_.core_.rownum[s] = 0;
+            if (tr_.writeLock && conn_.explicitTxn_)
+                conn_.run("UPDATE \"TALVO$SEQUENCES\" SET NAME = NAME WHERE 0", oracle_);
+        }
+        const int rc = sqlite3_step(stmt_);
+        if (rc == SQLITE_ROW) {
+            if (!refined_)
+                refineKinds();
+            return true;
+        }
+        done_ = true;
+        if (rc == SQLITE_DONE) {
+            affected_ = tr_.kind == sql::Kind::Dml ? sqlite3_changes64(conn_.db_) : 0;
+            return false;
+        }
+        OracleError e = mapError(conn_.db_, rc, oracle_);
+        sqlite3_reset(stmt_);
+        throw e;
+    }
+    void reset() override
+    {
+        sqlite3_reset(stmt_);
+        done_ = false;
+        started_ = false;
+    }
+
+    int columnCount() const override { return int(columns_.size()); }
+    const ColumnInfo& column(int i) const override
+    {
+        if (i < 0 || i >= int(columns_.size()))
+            throw makeError(1007, "variable not in select list", oracle_);
+        return columns_[i];
+    }
+
+    // Values as an Oracle client reads them. NUMBER(p,s) comes back at its scale;
+    // other doubles are cleaned of binary noise (see Decimal.h).
+    QVariant value(int i) const override
+    {
+        if (i < 0 || i >= int(columns_.size()))
+            throw makeError(1007, "variable not in select list", oracle_);
+        const ColumnInfo& c = columns_[i];
+        switch (sqlite3_column_type(stmt_, i)) {
+        case SQLITE_NULL:
+            return {};
+        case SQLITE_INTEGER: {
+            const qlonglong v = sqlite3_column_int64(stmt_, i);
+            if (c.kind == ColumnKind::Number && c.scale > 0)
+                return double(v);
+            if (c.kind == ColumnKind::Text || c.kind == ColumnKind::Clob)
+                return QString::number(v);
+            return v;
+        }
+        case SQLITE_FLOAT: {
+            const double d = sqlite3_column_double(stmt_, i);
+            if (c.scale >= 0 && (c.kind == ColumnKind::Number || c.kind == ColumnKind::Integer)) {
+                if (auto x = dec::fromDouble(d)) {
+                    const dec::Dec r = dec::roundHalfAway(*x, c.scale);
+                    if (c.kind == ColumnKind::Integer && dec::fitsInt64(r))
+                        return qlonglong(dec::toInt64(r));
+                    return dec::toDouble(r);
+                }
+            }
+            return dec::clean15(d);
+        }
+        case SQLITE_BLOB:
+            return QByteArray(static_cast<const char*>(sqlite3_column_blob(stmt_, i)), sqlite3_column_bytes(stmt_, i));
+        default: {
+            const char* s = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, i));
+            const int n = sqlite3_column_bytes(stmt_, i);
+            if ((c.kind == ColumnKind::Date || c.kind == ColumnKind::Unknown) && detail::isDateText(s, n)) {
+                const QDateTime d = detail::parseDateText(QString::fromUtf8(s, n));
+                return QDateTime(d.date(), d.time());
+            }
+            return QString::fromUtf8(s, n);
+        }
+        }
+    }
+
+private:
+    void describe()
+    {
+        const int n = sqlite3_column_count(stmt_) - tr_.hiddenColumns;
+        for (int i = 0; i < n; ++i) {
+            ColumnInfo c;
+            QString name = QString::fromUtf8(sqlite3_column_name(stmt_, i));
+            static const QRegularExpression dup(R"(:\d+$)");
+            name.remove(dup);
+            c.name = tr_.quotedNames.count(name.toStdString()) ? name : name.toUpper();
+            c.kind = kindOfDecl(sqlite3_column_decltype(stmt_, i), c.size, c.precision, c.scale);
+            columns_.push_back(c);
+        }
+    }
+
+    // An expression column has no declared type: the first row tells what it holds.
+    void refineKinds()
+    {
+        refined_ = true;
+        for (int i = 0; i < int(columns_.size()); ++i) {
+            ColumnInfo& c = columns_[i];
+            if (c.kind != ColumnKind::Unknown)
+                continue;
+            switch (sqlite3_column_type(stmt_, i)) {
+            case SQLITE_INTEGER:
+                c.kind = ColumnKind::Integer;
+                break;
+            case SQLITE_FLOAT:
+                c.kind = ColumnKind::Number;
+                break;
+            case SQLITE_BLOB:
+                c.kind = ColumnKind::Blob;
+                break;
+            case SQLITE_TEXT: {
+                const char* s = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, i));
+                c.kind = detail::isDateText(s, sqlite3_column_bytes(stmt_, i)) ? ColumnKind::Date : ColumnKind::Text;
+                break;
+            }
+            default:
+                break;
+            }
+        }
+    }
+
+    sql::Translation tr_;
+    sqlite3_stmt* stmt_ = nullptr;
+    std::vector<ColumnInfo> columns_;
+    int firstSlot_ = 0;
+    bool started_ = false;
+    bool refined_ = false;
+};
+
+// Statements that are actions of the engine: DDL, LOCK TABLE, COMMIT, ROLLBACK,
+// ALTER SESSION, SET ROLE, PL/SQL blocks.
+class ActionStatement final : public BaseStatement {
+public:
+    ActionStatement(SqliteConnection& c, std::string oracle, sql::Translation t, std::function<void(ActionStatement&)> act = {})
+        : BaseStatement(c, std::move(oracle)), tr_(std::move(t)), act_(std::move(act))
+    {
+        if (tr_.kind == sql::Kind::Block) {
+            // count the ?NNN of the block for the caller
+            static const QRegularExpression re(R"(\?(\d+))");
+            auto it = re.globalMatch(QString::fromStdString(tr_.sql.front()));
+            while (it.hasNext())
+                params_ = std::max(params_, it.next().captured(1).toInt());
+        }
+    }
+    int parameterCount() const override { return params_; }
+
+    bool step() override
+    {
+        if (done_)
+            return false;
+        done_ = true;
+        affected_ = 0;
+        if (act_) {
+            act_(*this);
+            return false;
+        }
+        switch (tr_.kind) {
+        case sql::Kind::Ddl:
+            runDdl();
+            break;
+        case sql::Kind::Lock:
+            conn_.startTransaction();
+            for (const std::string& probe : tr_.sql)
+                conn_.run(probe, oracle_);
+            break;
+        case sql::Kind::Commit:
+            conn_.commit();
+            break;
+        case sql::Kind::Rollback:
+            conn_.rollback();
+            break;
+        case sql::Kind::Noop:
+            alterSession();
+            break;
+        case sql::Kind::Block:
+            runBlock();
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+    std::vector<QVariant>& binds() { return binds_; }
+    void setAffected(std::int64_t n) { affected_ = n; }
+
+private:
+    // DDL commits what is pending first, as Oracle does, then runs as one unit.
+    void runDdl()
+    {
+        if (!sqlite3_get_autocommit(conn_.db_))
+            conn_.run("COMMIT", oracle_);
+        conn_.explicitTxn_ = false;
+        conn_.run("BEGIN", oracle_);
+        try {
+            for (const std::string& s : tr_.sql)
+                conn_.run(s, oracle_);
+            conn_.run("COMMIT", oracle_);
+        } catch (...) {
+            sqlite3_exec(conn_.db_, "ROLLBACK", nullptr, nullptr, nullptr);
+            conn_.refreshCatalog();
+            throw;
+        }
+        conn_.refreshCatalog();
+    }
+
+    void alterSession()
+    {
+        for (const std::string& kv : tr_.alterSession) {
+            const auto eq = kv.find('=');
+            const std::string k = kv.substr(0, eq);
+            const QString v = QString::fromStdString(kv.substr(eq + 1));
+            if (k == "NLS_DATE_FORMAT")
+                conn_.session_.nlsDateFormat = v;
+            else if (k == "NLS_NUMERIC_CHARACTERS")
+                conn_.session_.nlsNumericCharacters = v;
+            else if (k == "NLS_CURRENCY")
+                conn_.session_.nlsCurrency = v;
+        }
+    }
+
+    void runBlock();
+
+    sql::Translation tr_;
+    std::function<void(ActionStatement&)> act_;
+    int params_ = 0;
+};
+
+// Without the block interpreter, a block made only of procedure calls
+// ("BEGIN TALVO.PKG_TALVO.SET_EMPRESA(?1); END;", "BEGIN ?1 := PKG.F(?2); END;")
+// still runs: each call's arguments are evaluated by the engine, the routine is
+// looked up in the registry.
+void ActionStatement::runBlock()
+{
+    BlockRunner runner;
+    {
+        std::lock_guard lock(runnerMutex);
+        runner = blockRunner();
+    }
+    if (runner) {
+        affected_ = runner(conn_, tr_.sql.front(), binds_);
+        return;
+    }
+    const std::string& text = tr_.sql.front();
+    auto tokens = sql::tokenize(text, oracle_);
+    auto unsupported = [&]() {
+        return makeError(6550, "line 1, column 1:\nPLS-00103: PL/SQL blocks other than procedure calls are not "
+                               "supported yet",
+                         oracle_);
+    };
+    size_t e = tokens.size();
+    while (e > 0 && tokens[e - 1].type == sql::TokType::Semicolon)
+        --e;
+    if (e < 2 || tokens[0].upper != "BEGIN" || tokens[e - 1].upper != "END")
+        throw unsupported();
+    size_t i = 1;
+    while (i < e - 1) {
+        size_t j = i;
+        int depth = 0;
+        while (j < e - 1 && !(depth == 0 && tokens[j].type == sql::TokType::Semicolon)) {
+            if (tokens[j].type == sql::TokType::LParen)
+                ++depth;
+            else if (tokens[j].type == sql::TokType::RParen)
+                --depth;
+            ++j;
+        }
+        if (j >= e - 1)
+            throw unsupported();
+        // [?n :=] name[.name...] [(args)]
+        size_t k = i;
+        int target = 0;
+        if (tokens[k].type == sql::TokType::Param && k + 1 < j && tokens[k + 1].text == ":=") {
+            if (tokens[k].text.size() < 2 || tokens[k].text[0] != '?')
+                throw unsupported();
+            target = std::atoi(tokens[k].text.c_str() + 1);
+            k += 2;
+        }
+        std::string name;
+        while (k < j && (tokens[k].type == sql::TokType::Word || tokens[k].type == sql::TokType::Quoted)) {
+            name += (name.empty() ? "" : ".") + tokens[k].upper;
+            if (k + 1 < j && tokens[k + 1].text == ".")
+                k += 2;
+            else {
+                ++k;
+                break;
+            }
+        }
+        if (name.empty())
+            throw unsupported();
+        std::string argsText;
+        std::vector<int> argBinds;  // the bind each argument is, 0 for an expression
+        if (k < j) {
+            if (tokens[k].type != sql::TokType::LParen || tokens[j - 1].type != sql::TokType::RParen)
+                throw unsupported();
+            int d = 0;
+            std::string cur;
+            int curBind = 0, curTokens = 0;
+            for (size_t m = k + 1; m < j - 1; ++m) {
+                const auto& t = tokens[m];
+                if (t.type == sql::TokType::LParen)
+                    ++d;
+                if (t.type == sql::TokType::RParen)
+                    --d;
+                if (t.text == "=>")
+                    throw unsupported();
+                if (d == 0 && t.type == sql::TokType::Comma) {
+                    argsText += (argsText.empty() ? "" : ", ") + cur;
+                    argBinds.push_back(curTokens == 1 ? curBind : 0);
+                    cur.clear();
+                    curBind = curTokens = 0;
+                    continue;
+                }
+                cur += (cur.empty() ? "" : " ") + t.text;
+                ++curTokens;
+                if (t.type == sql::TokType::Param && t.text[0] == '?')
+                    curBind = std::atoi(t.text.c_str() + 1);
+            }
+            if (!cur.empty()) {
+                argsText += (argsText.empty() ? "" : ", ") + cur;
+                argBinds.push_back(curTokens == 1 ? curBind : 0);
+            }
+        }
+        QVariantList args;
+        if (!argsText.empty()) {
+            auto st = conn_.prepare("SELECT " + argsText + " FROM dual");
+            for (int b = 1; b <= int(binds_.size()) && b <= st->parameterCount(); ++b)
+                st->bind(b, binds_[b - 1]);
+            st->step();
+            for (int c = 0; c < st->columnCount(); ++c)
+                args << st->value(c);
+        }
+        const std::string resolved = Registry::instance().resolve(name, conn_.session_.user.toStdString());
+        CallContext cc{conn_, conn_.session_};
+        if (target) {
+            const DbFunction* f = resolved.empty() ? nullptr : Registry::instance().function(resolved);
+            if (!f)
+                throw makeError(6550, "line 1, column 1:\nPLS-00201: identifier '" + name + "' must be declared",
+                                oracle_);
+            const QVariant r = (*f)(cc, args);
+            if (int(binds_.size()) < target)
+                binds_.resize(target);
+            binds_[target - 1] = r;
+        } else {
+            const DbProcedure* p = resolved.empty() ? nullptr : Registry::instance().procedure(resolved);
+            if (!p)
+                throw makeError(6550, "line 1, column 1:\nPLS-00201: identifier '" + name + "' must be declared",
+                                oracle_);
+            (*p)(cc, args);
+            for (int a = 0; a < int(argBinds.size()) && a < args.size(); ++a)
+                if (argBinds[a] > 0) {
+                    if (int(binds_.size()) < argBinds[a])
+                        binds_.resize(argBinds[a]);
+                    binds_[argBinds[a] - 1] = args[a];
+                }
+        }
+        i = j + 1;
+    }
+}
+
+// SET ROLE name IDENTIFIED BY password: checked against the deployment's settings.
+void SqliteConnection::setRole(const std::string& text)
+{
+    static const QRegularExpression re(R"(^\s*SET\s+ROLE\s+("?)(\w+)\1(?:\s+IDENTIFIED\s+BY\s+("?)(.*?)\3)?\s*;?\s*$)",
+                                       QRegularExpression::CaseInsensitiveOption
+                                           | QRegularExpression::DotMatchesEverythingOption);
+    const auto m = re.match(QString::fromStdString(text));
+    const std::string masked = "SET ROLE " + (m.hasMatch() ? m.captured(2).toUpper().toStdString() : std::string())
+        + " IDENTIFIED BY ********";
+    if (!m.hasMatch())
+        throw makeError(900, "invalid SQL statement", masked);
+    const std::string role = m.captured(2).toUpper().toStdString();
+    if (role == "NONE") {
+        session_.role.clear();
+        return;
+    }
+    auto it = options_.rolePasswords.find(role);
+    if (it == options_.rolePasswords.end())
+        throw makeError(1919, "role '" + role + "' does not exist", masked);
+    if (m.captured(4).toStdString() != it->second)
+        throw makeError(1979, "missing or invalid password for role '" + role + "'", masked);
+    session_.role = QString::fromStdString(role);
+}
+
+std::unique_ptr<Statement> SqliteConnection::prepare(std::string_view oracleSql)
+{
+    const std::string text(oracleSql);
+    static const QRegularExpression setRoleRe(R"(^\s*SET\s+ROLE\b)", QRegularExpression::CaseInsensitiveOption);
+    if (setRoleRe.match(QString::fromStdString(text)).hasMatch()) {
+        sql::Translation t;
+        t.kind = sql::Kind::Noop;
+        auto st = std::make_unique<ActionStatement>(*this, "SET ROLE ******** ", t,
+                                                    [this, text](ActionStatement&) { setRole(text); });
+        return st;
+    }
+    sql::Translation t = sql::translate(text, catalog());
+    if (t.kind == sql::Kind::Query || t.kind == sql::Kind::Dml)
+        return std::make_unique<SqlStatement>(*this, text, std::move(t));
+    return std::make_unique<ActionStatement>(*this, text, std::move(t));
+}
+
+} // namespace
+
+void setBlockRunner(BlockRunner runner)
+{
+    std::lock_guard lock(runnerMutex);
+    blockRunner() = std::move(runner);
+}
+
+std::unique_ptr<Connection> Connection::open(const Options& options)
+{
+    return std::make_unique<SqliteConnection>(options);
+}
+
+void Connection::executeScript(std::string_view script)
+{
+    for (const std::string& s : sql::splitScript(script))
+        execute(s);
+}
+
+void applySchemaFiles(Connection& connection, const std::string& folder)
+{
+    QDir dir(QString::fromStdString(folder));
+    if (!dir.exists())
+        throw makeError(20000, "schema folder not found: " + folder);
+    const QStringList files = dir.entryList({"*.sql"}, QDir::Files, QDir::Name);
+    for (const QString& name : files) {
+        QFile f(dir.filePath(name));
+        if (!f.open(QIODevice::ReadOnly))
+            throw makeError(20000, "cannot read schema file " + name.toStdString());
+        const QByteArray script = f.readAll();
+        for (const std::string& s : sql::splitScript(script.toStdString())) {
+            try {
+                connection.execute(s);
+            } catch (const OracleError& e) {
+                if (e.code() == 955)
+                    continue;  // already there: the files add what a database lacks
+                throw OracleError(e.code(), std::string(e.what()) + " [" + name.toStdString() + "]", e.statement());
+            }
+        }
+    }
+}
+
+} // namespace talvo::oracle

@@ -1,0 +1,1430 @@
+// Oracle's SQL functions as SQLite application-defined functions, registered on each
+// connection. Conversions follow the session's NLS settings (decimal comma, "DD/MM/RRRR",
+// Portuguese month and day names). The empty text is NULL in every result.
+
+#include "platform/oracle/Decimal.h"
+#include "platform/oracle/Internal.h"
+#include "platform/oracle/Registry.h"
+
+#include <sqlite3.h>
+
+#include <QRegularExpression>
+#include <QTimeZone>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <vector>
+
+namespace talvo::oracle::detail {
+
+namespace dec = talvo::oracle::decimal;
+
+namespace {
+
+Core* core(sqlite3_context* ctx) { return static_cast<Core*>(sqlite3_user_data(ctx)); }
+
+void error(sqlite3_context* ctx, int code, const std::string& msg)
+{
+    sqlite3_result_error(ctx, makeError(code, msg).what(), -1);
+}
+
+// A failure inside a function: the message goes to SQLite, which hands it to the engine.
+struct Fail {
+    std::string text;
+};
+[[noreturn]] void raise(int code, const std::string& msg) { throw Fail{makeError(code, msg).what()}; }
+
+template <typename F>
+void guarded(sqlite3_context* ctx, F&& f)
+{
+    try {
+        f();
+    } catch (const Fail& e) {
+        sqlite3_result_error(ctx, e.text.c_str(), -1);
+    } catch (const OracleError& e) {
+        sqlite3_result_error(ctx, e.what(), -1);
+    } catch (const std::exception& e) {
+        sqlite3_result_error(ctx, makeError(20000, e.what()).what(), -1);
+    }
+}
+
+QString text(sqlite3_value* v)
+{
+    return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_value_text(v)), sqlite3_value_bytes(v));
+}
+
+bool isNull(sqlite3_value* v) { return sqlite3_value_type(v) == SQLITE_NULL; }
+
+bool isDateValue(sqlite3_value* v)
+{
+    return sqlite3_value_type(v) == SQLITE_TEXT
+        && isDateText(reinterpret_cast<const char*>(sqlite3_value_text(v)), sqlite3_value_bytes(v));
+}
+
+void resultText(sqlite3_context* ctx, const QString& s)
+{
+    if (s.isEmpty()) {
+        sqlite3_result_null(ctx);
+        return;
+    }
+    const QByteArray b = s.toUtf8();
+    sqlite3_result_text(ctx, b.constData(), int(b.size()), SQLITE_TRANSIENT);
+}
+
+void resultDate(sqlite3_context* ctx, const QDateTime& d)
+{
+    if (!d.isValid())
+        raise(1841, "(full) year must be between -4713 and +9999, and not be 0");
+    resultText(ctx, dateText(d));
+}
+
+void resultDec(sqlite3_context* ctx, const dec::Dec& d)
+{
+    if (dec::fitsInt64(d))
+        sqlite3_result_int64(ctx, dec::toInt64(d));
+    else
+        sqlite3_result_double(ctx, dec::toDouble(d));
+}
+
+QChar decimalChar(const SessionState& s) { return s.nlsNumericCharacters.isEmpty() ? QChar(',') : s.nlsNumericCharacters[0]; }
+QChar groupChar(const SessionState& s) { return s.nlsNumericCharacters.size() < 2 ? QChar('.') : s.nlsNumericCharacters[1]; }
+
+// Text to number the way Oracle converts implicitly; lenient about '.' against ','.
+std::optional<dec::Dec> parseNumber(QString t, const SessionState& s)
+{
+    t = t.trimmed();
+    if (t.isEmpty())
+        return std::nullopt;
+    const QChar d = decimalChar(s), g = groupChar(s);
+    const int lastD = t.lastIndexOf(d), lastG = t.lastIndexOf(g);
+    if (lastD >= 0 && lastG >= 0) {
+        // both present: the later one is the decimal mark
+        const QChar dm = lastD > lastG ? d : g, gm = lastD > lastG ? g : d;
+        t.remove(gm);
+        t.replace(dm, '.');
+    } else if (lastD >= 0) {
+        t.replace(d, '.');
+    }
+    for (QChar c : t)
+        if (!(c.isDigit() || c == '.' || c == '-' || c == '+' || c == 'e' || c == 'E'))
+            return std::nullopt;
+    return dec::fromString(t.toStdString());
+}
+
+// The number in a value; NULL gives nullopt, text that is no number raises ORA-01722.
+std::optional<dec::Dec> number(sqlite3_value* v, const SessionState& s)
+{
+    switch (sqlite3_value_type(v)) {
+    case SQLITE_NULL:
+        return std::nullopt;
+    case SQLITE_INTEGER:
+        return dec::fromInt(sqlite3_value_int64(v));
+    case SQLITE_FLOAT: {
+        auto d = dec::fromDouble(sqlite3_value_double(v));
+        if (!d)
+            raise(1426, "numeric overflow");
+        return d;
+    }
+    default: {
+        auto d = parseNumber(text(v), s);
+        if (!d)
+            raise(1722, "invalid number");
+        return d;
+    }
+    }
+}
+
+double numberAsDouble(sqlite3_value* v, const SessionState& s)
+{
+    if (sqlite3_value_type(v) == SQLITE_FLOAT)
+        return sqlite3_value_double(v);
+    if (sqlite3_value_type(v) == SQLITE_INTEGER)
+        return double(sqlite3_value_int64(v));
+    return dec::toDouble(*number(v, s));
+}
+
+// Oracle's default text of a number ("TM"): shortest form, NLS decimal mark, no leading zero.
+QString tmText(const dec::Dec& d, const SessionState& s)
+{
+    QString t = QString::fromStdString(dec::toString(dec::normalize(d)));
+    if (t.startsWith("0."))
+        t.remove(0, 1);
+    else if (t.startsWith("-0."))
+        t.remove(1, 1);
+    t.replace('.', decimalChar(s));
+    return t;
+}
+
+// A value as Oracle turns it into text implicitly.
+QString implicitText(sqlite3_value* v, const SessionState& s)
+{
+    switch (sqlite3_value_type(v)) {
+    case SQLITE_NULL:
+        return {};
+    case SQLITE_INTEGER:
+        return QString::number(sqlite3_value_int64(v));
+    case SQLITE_FLOAT: {
+        auto d = dec::fromDouble(sqlite3_value_double(v));
+        return d ? tmText(*d, s) : QString::number(sqlite3_value_double(v));
+    }
+    default:
+        if (isDateValue(v))
+            return formatDate(parseDateText(text(v)), s.nlsDateFormat);
+        return text(v);
+    }
+}
+
+QDateTime dateOf(sqlite3_value* v, const SessionState& s)
+{
+    if (isDateValue(v))
+        return parseDateText(text(v));
+    if (sqlite3_value_type(v) == SQLITE_TEXT)
+        return parseDate(text(v), s.nlsDateFormat, s);
+    raise(932, "inconsistent datatypes: expected DATE got NUMBER");
+}
+
+QDateTime addDays(const QDateTime& d, double days)
+{
+    return d.addSecs(std::llround(days * 86400.0));
+}
+
+// Fixed-offset date-times: no daylight saving shifts in date arithmetic.
+QDateTime makeDate(int y, int m, int d, int h = 0, int mi = 0, int s = 0)
+{
+    return QDateTime(QDate(y, m, d), QTime(h, mi, s), Qt::UTC);
+}
+
+// ---- arithmetic and text
+
+void fnAdd(sqlite3_context* ctx, int, sqlite3_value** a)
+{
+    guarded(ctx, [&] {
+        if (isNull(a[0]) || isNull(a[1]))
+            return sqlite3_result_null(ctx);
+        const SessionState& s = *core(ctx)->session;
+        if (isDateValue(a[0]) || isDateValue(a[1])) {
+            if (isDateValue(a[0]) && isDateValue(a[1]))
+                raise(975, "date + date not allowed");
+            const int di = isDateValue(a[0]) ? 0 : 1;
+            return resultDate(ctx, addDays(parseDateText(text(a[di])), numberAsDouble(a[1 - di], s)));
+        }
+        if (sqlite3_value_type(a[0]) == SQLITE_INTEGER && sqlite3_value_type(a[1]) == SQLITE_INTEGER) {
+            std::int64_t r;
+            if (!__builtin_add_overflow(sqlite3_value_int64(a[0]), sqlite3_value_int64(a[1]), &r))
+                return sqlite3_result_int64(ctx, r);
+        }
+        auto x = number(a[0], s), y = number(a[1], s);
+        if (auto r = dec::add(*x, *y))
+            return resultDec(ctx, *r);
+        sqlite3_result_double(ctx, dec::toDouble(*x) + dec::toDouble(*y));
+    });
+}
+
+void fnSub(sqlite3_context* ctx, int, sqlite3_value** a)
+{
+    guarded(ctx, [&] {
+        if (isNull(a[0]) || isNull(a[1]))
+            return sqlite3_result_null(ctx);
+        const SessionState& s = *core(ctx)->session;
+        if (isDateValue(a[0])) {
+            const QDateTime d = parseDateText(text(a[0]));
+            if (isDateValue(a[1])) {
+                const qint64 secs = parseDateText(text(a[1])).secsTo(d);
+                if (secs % 86400 == 0)
+                    return sqlite3_result_int64(ctx, secs / 86400);
+                return sqlite3_result_double(ctx, dec::clean15(double(secs) / 86400.0));
+            }
+            return resultDate(ctx, addDays(d, -numberAsDouble(a[1], s)));
+        }
+        if (isDateValue(a[1]))
+            raise(932, "inconsistent datatypes: expected NUMBER got DATE");
+        if (sqlite3_value_type(a[0]) == SQLITE_INTEGER && sqlite3_value_type(a[1]) == SQLITE_INTEGER) {
+            std::int64_t r;
+            if (!__builtin_sub_overflow(sqlite3_value_int64(a[0]), sqlite3_value_int64(a[1]), &r))
+                return sqlite3_result_int64(ctx, r);
+        }
+        auto x = number(a[0], s), y = number(a[1], s);
+        y->mantissa = -y->mantissa;
+        if (auto r = dec::add(*x, *y))
+            return resultDec(ctx, *r);
+        sqlite3_result_double(ctx, dec::toDouble(*x) + dec::toDouble(*y));
+    });
+}
+
+void fnConcat(sqlite3_context* ctx, int n, sqlite3_value** a)
+{
+    const SessionState& s = *core(ctx)->session;
+    QString out;
+    for (int i = 0; i < n; ++i)
+        out += implicitText(a[i], s);
+    resultText(ctx, out);
+}
+
+void fnNvl(sqlite3_context* ctx, int, sqlite3_value** a)
+{
+    sqlite3_result_value(ctx, isNull(a[0]) ? a[1] : a[0]);
+}
+
+void fnIdentity(sqlite3_context* ctx, int, sqlite3_value** a) { sqlite3_result_value(ctx, a[0]); }
+
+void fnNvl2(sqlite3_context* ctx, int, sqlite3_value** a)
+{
+    sqlite3_result_value(ctx, isNull(a[0]) ? a[2] : a[1]);
+}
+
+// Oracle compares a number with text by turning the text into a number.
+int compareValues(sqlite3_value* x, sqlite3_value* y, const SessionState& s)
+{
+    const int tx = sqlite3_value_type(x), ty = sqlite3_value_type(y);
+    const bool nx = tx == SQLITE_INTEGER || tx == SQLITE_FLOAT, ny = ty == SQLITE_INTEGER || ty == SQLITE_FLOAT;
+    if (nx || ny) {
+        auto a = number(x, s), b = number(y, s);
+        b->mantissa = -b->mantissa;
+        auto d = dec::add(*a, *b);
+        if (!d) {
+            const double dd = dec::toDouble(*a) + dec::toDouble(*b);
+            return dd < 0 ? -1 : dd > 0 ? 1 : 0;
+        }
+        return d->mantissa < 0 ? -1 : d->mantissa > 0 ? 1 : 0;
+    }
+    return text(x).compare(text(y));
+}
+
+void fnDecode(sqlite3_context* ctx, int n, sqlite3_value** a)
+{
+    guarded(ctx, [&] {
+        if (n < 3)
+            raise(938, "not enough arguments for function");
+        const SessionState& s = *core(ctx)->session;
+        int i = 1;
+        for (; i + 1 < n; i += 2) {
+            const bool match = isNull(a[0]) ? isNull(a[i]) : (!isNull(a[i]) && compareValues(a[0], a[i], s) == 0);
+            if (match)
+                return sqlite3_result_value(ctx, a[i + 1]);
+        }
+        if (i < n)
+            return sqlite3_result_value(ctx, a[i]);
+        sqlite3_result_null(ctx);
+    });
+}
+
+void fnGreatestLeast(sqlite3_context* ctx, int n, sqlite3_value** a, bool greatest)
+{
+    guarded(ctx, [&] {
+        const SessionState& s = *core(ctx)->session;
+        int best = 0;
+        for (int i = 0; i < n; ++i)
+            if (isNull(a[i]))
+                return sqlite3_result_null(ctx);
+        for (int i = 1; i < n; ++i) {
+            const int c = compareValues(a[i], a[best], s);
+            if (greatest ? c > 0 : c < 0)
+                best = i;
+        }
+        sqlite3_result_value(ctx, a[best]);
+    });
+}
+
+void fnGreatest(sqlite3_context* ctx, int n, sqlite3_value** a) { fnGreatestLeast(ctx, n, a, true); }
+void fnLeast(sqlite3_context* ctx, int n, sqlite3_value** a) { fnGreatestLeast(ctx, n, a, false); }
+
+// ---- conversions
+
+void fnToChar(sqlite3_context* ctx, int n, sqlite3_value** a)
+{
+    guarded(ctx, [&] {
+        if (isNull(a[0]))
+            return sqlite3_result_null(ctx);
+        const SessionState& s = *core(ctx)->session;
+        const bool hasFormat = n > 1 && !isNull(a[1]);
+        if (n > 1 && isNull(a[1]))
+            return sqlite3_result_null(ctx);
+        if (isDateValue(a[0]))
+            return resultText(ctx, formatDate(parseDateText(text(a[0])), hasFormat ? text(a[1]) : s.nlsDateFormat));
+        if (!hasFormat)
+            return resultText(ctx, implicitText(a[0], s));
+        const int t = sqlite3_value_type(a[0]);
+        if (t == SQLITE_INTEGER)
+            return resultText(ctx, formatNumber(double(sqlite3_value_int64(a[0])), true, sqlite3_value_int64(a[0]),
+                                                text(a[1]), s));
+        auto d = number(a[0], s);
+        const bool integral = dec::fitsInt64(*d);
+        resultText(ctx, formatNumber(dec::toDouble(*d), integral, integral ? dec::toInt64(*d) : 0, text(a[1]), s));
+    });
+}
+
+void fnToDate(sqlite3_context* ctx, int n, sqlite3_value** a)
+{
+    guarded(ctx, [&] {
+        if (isNull(a[0]) || (n > 1 && isNull(a[1])))
+            return sqlite3_result_null(ctx);
+        const SessionState& s = *core(ctx)->session;
+        if (isDateValue(a[0]))
+            return sqlite3_result_value(ctx, a[0]);
+        if (sqlite3_value_type(a[0]) != SQLITE_TEXT)
+            raise(932, "inconsistent datatypes: expected DATE got NUMBER");
+        resultDate(ctx, parseDate(text(a[0]), n > 1 ? text(a[1]) : s.nlsDateFormat, s));
+    });
+}
+
+void fnToNumber(sqlite3_context* ctx, int n, sqlite3_value** a)
+{
+    guarded(ctx, [&] {
+        if (isNull(a[0]))
+            return sqlite3_result_null(ctx);
+        const SessionState& s = *core(ctx)->session;
+        const int t = sqlite3_value_type(a[0]);
+        if (t == SQLITE_INTEGER || t == SQLITE_FLOAT)
+            return sqlite3_result_value(ctx, a[0]);
+        if (isDateValue(a[0]))
+            raise(1722, "invalid number");
+        QString v = text(a[0]).trimmed();
+        if (n > 1 && !isNull(a[1])) {
+            const QString f = text(a[1]).toUpper();
+            QChar dmark = f.contains('D') ? decimalChar(s) : f.contains('.') ? QChar('.') : QChar();
+            QString cleaned;
+            for (QChar c : v) {
+                if (c.isDigit() || c == '-' || c == '+')
+                    cleaned += c;
+                else if (!dmark.isNull() && c == dmark)
+                    cleaned += '.';
+                else if (c == groupChar(s) || c == ',' || c == ' ' || c == '$' || s.nlsCurrency.contains(c))
+                    continue;
+                else
+                    raise(1722, "invalid number");
+            }
+            auto d = dec::fromString(cleaned.toStdString());
+            if (!d)
+                raise(1722, "invalid number");
+            return resultDec(ctx, *d);
+        }
+        auto d = parseNumber(v, s);
+        if (!d)
+            raise(1722, "invalid number");
+        resultDec(ctx, *d);
+    });
+}
+
+// ---- dates
+
+QDateTime truncDate(const QDateTime& d, const QString& fmtIn)
+{
+    const QString f = fmtIn.toUpper().trimmed();
+    const QDate day = d.date();
+    if (f.isEmpty() || f == "DD" || f == "DDD" || f == "J")
+        return makeDate(day.year(), day.month(), day.day());
+    if (f == "MM" || f == "MON" || f == "MONTH" || f == "RM")
+        return makeDate(day.year(), day.month(), 1);
+    if (f == "YYYY" || f == "YEAR" || f == "YY" || f == "Y" || f == "YYY" || f == "RRRR" || f == "RR" || f == "SYYYY")
+        return makeDate(day.year(), 1, 1);
+    if (f == "Q")
+        return makeDate(day.year(), ((day.month() - 1) / 3) * 3 + 1, 1);
+    if (f == "HH" || f == "HH24" || f == "HH12")
+        return makeDate(day.year(), day.month(), day.day(), d.time().hour());
+    if (f == "MI")
+        return makeDate(day.year(), day.month(), day.day(), d.time().hour(), d.time().minute());
+    if (f == "D" || f == "DY" || f == "DAY") {
+        const QDate start = day.addDays(-(day.dayOfWeek() % 7));
+        return makeDate(start.year(), start.month(), start.day());
+    }
+    if (f == "IW") {
+        const QDate start = day.addDays(-(day.dayOfWeek() - 1));
+        return makeDate(start.year(), start.month(), start.day());
+    }
+    raise(1898, "too many precision specifiers");
+}
+
+void fnTrunc(sqlite3_context* ctx, int n, sqlite3_value** a)
+{
+    guarded(ctx, [&] {
+        if (isNull(a[0]) || (n > 1 && isNull(a[1])))
+            return sqlite3_result_null(ctx);
+        const SessionState& s = *core(ctx)->session;
+        if (isDateValue(a[0]))
+            return resultDate(ctx, truncDate(parseDateText(text(a[0])), n > 1 ? text(a[1]) : QString()));
+        const int places = n > 1 ? int(numberAsDouble(a[1], s)) : 0;
+        resultDec(ctx, dec::truncate(*number(a[0], s), places));
+    });
+}
+
+void fnRound(sqlite3_context* ctx, int n, sqlite3_value** a)
+{
+    guarded(ctx, [&] {
+        if (isNull(a[0]) || (n > 1 && isNull(a[1])))
+            return sqlite3_result_null(ctx);
+        const SessionState& s = *core(ctx)->session;
+        if (isDateValue(a[0])) {
+            const QDateTime d = parseDateText(text(a[0]));
+            const QString f = n > 1 ? text(a[1]).toUpper() : QString("DD");
+            if (f == "MM" || f == "MON" || f == "MONTH")
+                return resultDate(ctx, d.date().day() >= 16 ? truncDate(d, "MM").addMonths(1) : truncDate(d, "MM"));
+            if (f == "YYYY" || f == "YEAR" || f == "YY" || f == "RRRR")
+                return resultDate(ctx, d.date().month() >= 7 ? truncDate(d, "YYYY").addYears(1) : truncDate(d, "YYYY"));
+            return resultDate(ctx, d.time().hour() >= 12 ? truncDate(d, "DD").addDays(1) : truncDate(d, "DD"));
+        }
+        const int places = n > 1 ? int(numberAsDouble(a[1], s)) : 0;
+        resultDec(ctx, dec::roundHalfAway(*number(a[0], s), places));
+    });
+}
+
+QDateTime addMonths(const QDateTime& d, int months)
+{
+    const QDate day = d.date();
+    const bool lastDay = day.day() == day.daysInMonth();
+    QDate first(day.year(), day.month(), 1);
+    first = first.addMonths(months);
+    const int dd = lastDay ? first.daysInMonth() : std::min(day.day(), first.daysInMonth());
+    return QDateTime(QDate(first.year(), first.month(), dd), d.time(), Qt::UTC);
+}
+
+void fnAddMonths(sqlite3_context* ctx, int, sqlite3_value** a)
+{
+    guarded(ctx, [&] {
+        if (isNull(a[0]) || isNull(a[1]))
+            return sqlite3_result_null(ctx);
+        const SessionState& s = *core(ctx)->session;
+        resultDate(ctx, addMonths(dateOf(a[0], s), int(std::trunc(numberAsDouble(a[1], s)))));
+    });
+}
+
+void fnLastDay(sqlite3_context* ctx, int, sqlite3_value** a)
+{
+    guarded(ctx, [&] {
+        if (isNull(a[0]))
+            return sqlite3_result_null(ctx);
+        const QDateTime d = dateOf(a[0], *core(ctx)->session);
+        resultDate(ctx, QDateTime(QDate(d.date().year(), d.date().month(), d.date().daysInMonth()), d.time(),
+                                  Qt::UTC));
+    });
+}
+
+void fnMonthsBetween(sqlite3_context* ctx, int, sqlite3_value** a)
+{
+    guarded(ctx, [&] {
+        if (isNull(a[0]) || isNull(a[1]))
+            return sqlite3_result_null(ctx);
+        const SessionState& s = *core(ctx)->session;
+        const QDateTime x = dateOf(a[0], s), y = dateOf(a[1], s);
+        const int months = (x.date().year() - y.date().year()) * 12 + x.date().month() - y.date().month();
+        const bool bothLast = x.date().day() == x.date().daysInMonth() && y.date().day() == y.date().daysInMonth();
+        if (x.date().day() == y.date().day() || bothLast)
+            return sqlite3_result_int64(ctx, months);
+        const double frac = (x.date().day() - y.date().day()) / 31.0
+            + (x.time().msecsSinceStartOfDay() - y.time().msecsSinceStartOfDay()) / (86400000.0 * 31.0);
+        sqlite3_result_double(ctx, dec::clean15(months + frac));
+    });
+}
+
+void fnExtract(sqlite3_context* ctx, int, sqlite3_value** a)
+{
+    guarded(ctx, [&] {
+        if (isNull(a[1]))
+            return sqlite3_result_null(ctx);
+        const QDateTime d = dateOf(a[1], *core(ctx)->session);
+        const QString part = text(a[0]).toUpper();
+        if (part == "YEAR")
+            return sqlite3_result_int(ctx, d.date().year());
+        if (part == "MONTH")
+            return sqlite3_result_int(ctx, d.date().month());
+        if (part == "DAY")
+            return sqlite3_result_int(ctx, d.date().day());
+        if (part == "HOUR")
+            return sqlite3_result_int(ctx, d.time().hour());
+        if (part == "MINUTE")
+            return sqlite3_result_int(ctx, d.time().minute());
+        if (part == "SECOND")
+            return sqlite3_result_int(ctx, d.time().second());
+        raise(907, "missing right parenthesis");
+    });
+}
+
+void fnSysdate(sqlite3_context* ctx, int, sqlite3_value**)
+{
+    const SessionState& s = *core(ctx)->session;
+    const QDateTime now = s.fixedNow.isValid() ? s.fixedNow : QDateTime::currentDateTime();
+    resultText(ctx, now.toString("yyyy-MM-dd HH:mm:ss"));
+}
+
+void fnSessionTimeZone(sqlite3_context* ctx, int, sqlite3_value**)
+{
+    const int offset = QDateTime::currentDateTime().offsetFromUtc();
+    const int m = std::abs(offset) / 60;
+    resultText(ctx, QString("%1%2:%3").arg(offset < 0 ? '-' : '+').arg(m / 60, 2, 10, QChar('0')).arg(m % 60, 2, 10, QChar('0')));
+}
+
+void fnDateValue(sqlite3_context* ctx, int, sqlite3_value** a)
+{
+    guarded(ctx, [&] {
+        if (isNull(a[0]) || isDateValue(a[0]) || sqlite3_value_type(a[0]) != SQLITE_TEXT)
+            return sqlite3_result_value(ctx, a[0]);
+        const QString t = text(a[0]);
+        static const QRegularExpression iso(R"(^(\d{4})-(\d\d)-(\d\d)(?:[T ](\d\d):(\d\d)(?::(\d\d))?)?)");
+        const auto m = iso.match(t);
+        if (m.hasMatch())
+            return resultDate(ctx, makeDate(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt(),
+                                            m.captured(4).toInt(), m.captured(5).toInt(), m.captured(6).toInt()));
+        const SessionState& s = *core(ctx)->session;
+        resultDate(ctx, parseDate(t, s.nlsDateFormat + " HH24:MI:SS", s));
+    });
+}
+
+void fnNumberValue(sqlite3_context* ctx, int, sqlite3_value** a)
+{
+    guarded(ctx, [&] {
+        if (sqlite3_value_type(a[0]) != SQLITE_TEXT)
+            return sqlite3_result_value(ctx, a[0]);
+        resultDec(ctx, *number(a[0], *core(ctx)->session));
+    });
+}
+
+// ---- text
+
+QString textArg(sqlite3_value* v, const SessionState& s) { return implicitText(v, s); }
+
+void fnInstr(sqlite3_context* ctx, int n, sqlite3_value** a)
+{
+    guarded(ctx, [&] {
+        for (int i = 0; i < n; ++i)
+            if (isNull(a[i]))
+                return sqlite3_result_null(ctx);
+        const SessionState& s = *core(ctx)->session;
+        const QString str = textArg(a[0], s), sub = textArg(a[1], s);
+        const int pos = n > 2 ? int(numberAsDouble(a[2], s)) : 1;
+        const int occ = n > 3 ? int(numberAsDouble(a[3], s)) : 1;
+        if (pos == 0)
+            return sqlite3_result_int(ctx, 0);
+        if (occ <= 0)
+            raise(1428, "argument '" + std::to_string(occ) + "' is out of range");
+        int found = 0;
+        if (pos > 0) {
+            int from = pos - 1;
+            for (;;) {
+                const int at = str.indexOf(sub, from);
+                if (at < 0)
+                    return sqlite3_result_int(ctx, 0);
+                if (++found == occ)
+                    return sqlite3_result_int(ctx, at + 1);
+                from = at + 1;
+            }
+        }
+        int from = str.size() + pos;  // backwards from the position counted from the end
+        for (;;) {
+            if (from < 0)
+                return sqlite3_result_int(ctx, 0);
+            const int at = str.lastIndexOf(sub, from);
+            if (at < 0)
+                return sqlite3_result_int(ctx, 0);
+            if (++found == occ)
+                return sqlite3_result_int(ctx, at + 1);
+            from = at - 1;
+        }
+    });
+}
+
+void fnSubstr(sqlite3_context* ctx, int n, sqlite3_value** a)
+{
+    guarded(ctx, [&] {
+        for (int i = 0; i < n; ++i)
+            if (isNull(a[i]))
+                return sqlite3_result_null(ctx);
+        const SessionState& s = *core(ctx)->session;
+        const QString str = textArg(a[0], s);
+        int pos = int(numberAsDouble(a[1], s));
+        if (pos == 0)
+            pos = 1;
+        if (pos < 0)
+            pos = str.size() + pos + 1;
+        if (pos < 1 || pos > str.size())
+            return sqlite3_result_null(ctx);
+        if (n > 2) {
+            const int len = int(numberAsDouble(a[2], s));
+            if (len < 1)
+                return sqlite3_result_null(ctx);
+            return resultText(ctx, str.mid(pos - 1, len));
+        }
+        resultText(ctx, str.mid(pos - 1));
+    });
+}
+
+void pad(sqlite3_context* ctx, int n, sqlite3_value** a, bool left)
+{
+    guarded(ctx, [&] {
+        for (int i = 0; i < n; ++i)
+            if (isNull(a[i]))
+                return sqlite3_result_null(ctx);
+        const SessionState& s = *core(ctx)->session;
+        const QString str = textArg(a[0], s);
+        const int len = int(numberAsDouble(a[1], s));
+        const QString fill = n > 2 ? textArg(a[2], s) : QString(" ");
+        if (len < 1)
+            return sqlite3_result_null(ctx);
+        if (str.size() >= len)
+            return resultText(ctx, str.left(len));
+        QString p;
+        while (p.size() < len - str.size())
+            p += fill;
+        p.truncate(len - str.size());
+        resultText(ctx, left ? p + str : str + p);
+    });
+}
+void fnLpad(sqlite3_context* ctx, int n, sqlite3_value** a) { pad(ctx, n, a, true); }
+void fnRpad(sqlite3_context* ctx, int n, sqlite3_value** a) { pad(ctx, n, a, false); }
+
+void fnTranslate(sqlite3_context* ctx, int, sqlite3_value** a)
+{
+    guarded(ctx, [&] {
+        for (int i = 0; i < 3; ++i)
+            if (isNull(a[i]))
+                return sqlite3_result_null(ctx);
+        const SessionState& s = *core(ctx)->session;
+        const QString str = textArg(a[0], s), from = textArg(a[1], s), to = textArg(a[2], s);
+        QString out;
+        for (QChar c : str) {
+            const int k = from.indexOf(c);
+            if (k < 0)
+                out += c;
+            else if (k < to.size())
+                out += to[k];
+        }
+        resultText(ctx, out);
+    });
+}
+
+void fnReplace(sqlite3_context* ctx, int n, sqlite3_value** a)
+{
+    guarded(ctx, [&] {
+        if (isNull(a[0]))
+            return sqlite3_result_null(ctx);
+        const SessionState& s = *core(ctx)->session;
+        QString str = textArg(a[0], s);
+        if (isNull(a[1]))
+            return resultText(ctx, str);
+        const QString with = n > 2 ? textArg(a[2], s) : QString();
+        resultText(ctx, str.replace(textArg(a[1], s), with));
+    });
+}
+
+void fnChr(sqlite3_context* ctx, int, sqlite3_value** a)
+{
+    guarded(ctx, [&] {
+        if (isNull(a[0]))
+            return sqlite3_result_null(ctx);
+        const int code = int(numberAsDouble(a[0], *core(ctx)->session));
+        if (code == 0) {
+            sqlite3_result_text(ctx, "\0", 1, SQLITE_STATIC);
+            return;
+        }
+        resultText(ctx, QString(QChar(char16_t(code))));
+    });
+}
+
+void fnAscii(sqlite3_context* ctx, int, sqlite3_value** a)
+{
+    const QString t = textArg(a[0], *core(ctx)->session);
+    if (t.isEmpty())
+        return sqlite3_result_null(ctx);
+    sqlite3_result_int(ctx, t[0].unicode());
+}
+
+void fnLength(sqlite3_context* ctx, int, sqlite3_value** a)
+{
+    const QString t = textArg(a[0], *core(ctx)->session);
+    if (t.isEmpty())
+        return sqlite3_result_null(ctx);
+    sqlite3_result_int(ctx, int(t.size()));
+}
+
+void trimImpl(sqlite3_context* ctx, int n, sqlite3_value** a, bool left, bool right)
+{
+    if (isNull(a[0]) || (n > 1 && isNull(a[1])))
+        return sqlite3_result_null(ctx);
+    const SessionState& s = *core(ctx)->session;
+    const QString str = textArg(a[0], s);
+    const QString set = n > 1 ? textArg(a[1], s) : QString(" ");
+    int b = 0, e = str.size();
+    if (left)
+        while (b < e && set.contains(str[b]))
+            ++b;
+    if (right)
+        while (e > b && set.contains(str[e - 1]))
+            --e;
+    resultText(ctx, str.mid(b, e - b));
+}
+void fnTrim(sqlite3_context* ctx, int n, sqlite3_value** a) { trimImpl(ctx, n, a, true, true); }
+void fnLtrim(sqlite3_context* ctx, int n, sqlite3_value** a) { trimImpl(ctx, n, a, true, false); }
+void fnRtrim(sqlite3_context* ctx, int n, sqlite3_value** a) { trimImpl(ctx, n, a, false, true); }
+
+void fnUpper(sqlite3_context* ctx, int, sqlite3_value** a)
+{
+    if (isNull(a[0]))
+        return sqlite3_result_null(ctx);
+    resultText(ctx, textArg(a[0], *core(ctx)->session).toUpper());
+}
+void fnLower(sqlite3_context* ctx, int, sqlite3_value** a)
+{
+    if (isNull(a[0]))
+        return sqlite3_result_null(ctx);
+    resultText(ctx, textArg(a[0], *core(ctx)->session).toLower());
+}
+void fnInitcap(sqlite3_context* ctx, int, sqlite3_value** a)
+{
+    if (isNull(a[0]))
+        return sqlite3_result_null(ctx);
+    QString t = textArg(a[0], *core(ctx)->session).toLower();
+    bool start = true;
+    for (QChar& c : t) {
+        if (c.isLetterOrNumber()) {
+            if (start)
+                c = c.toUpper();
+            start = false;
+        } else
+            start = true;
+    }
+    resultText(ctx, t);
+}
+
+// ---- numbers
+
+void fnMod(sqlite3_context* ctx, int, sqlite3_value** a)
+{
+    guarded(ctx, [&] {
+        if (isNull(a[0]) || isNull(a[1]))
+            return sqlite3_result_null(ctx);
+        const SessionState& s = *core(ctx)->session;
+        if (sqlite3_value_type(a[0]) == SQLITE_INTEGER && sqlite3_value_type(a[1]) == SQLITE_INTEGER) {
+            const std::int64_t x = sqlite3_value_int64(a[0]), y = sqlite3_value_int64(a[1]);
+            return sqlite3_result_int64(ctx, y == 0 ? x : x % y);
+        }
+        const double x = numberAsDouble(a[0], s), y = numberAsDouble(a[1], s);
+        sqlite3_result_double(ctx, y == 0 ? x : dec::clean15(std::fmod(x, y)));
+    });
+}
+
+template <double (*F)(double)>
+void fnMath(sqlite3_context* ctx, int, sqlite3_value** a)
+{
+    guarded(ctx, [&] {
+        if (isNull(a[0]))
+            return sqlite3_result_null(ctx);
+        const double r = F(numberAsDouble(a[0], *core(ctx)->session));
+        if (std::isnan(r))
+            raise(1428, "argument is out of range");
+        if (r == std::trunc(r) && std::fabs(r) < 9e15)
+            sqlite3_result_int64(ctx, std::int64_t(r));
+        else
+            sqlite3_result_double(ctx, r);
+    });
+}
+double signOf(double v) { return v > 0 ? 1 : v < 0 ? -1 : 0; }
+
+void fnPower(sqlite3_context* ctx, int, sqlite3_value** a)
+{
+    guarded(ctx, [&] {
+        if (isNull(a[0]) || isNull(a[1]))
+            return sqlite3_result_null(ctx);
+        const SessionState& s = *core(ctx)->session;
+        const double r = std::pow(numberAsDouble(a[0], s), numberAsDouble(a[1], s));
+        if (r == std::trunc(r) && std::fabs(r) < 9e15)
+            sqlite3_result_int64(ctx, std::int64_t(r));
+        else
+            sqlite3_result_double(ctx, dec::clean15(r));
+    });
+}
+
+void fnLog(sqlite3_context* ctx, int, sqlite3_value** a)
+{
+    guarded(ctx, [&] {
+        if (isNull(a[0]) || isNull(a[1]))
+            return sqlite3_result_null(ctx);
+        const SessionState& s = *core(ctx)->session;
+        sqlite3_result_double(ctx, dec::clean15(std::log(numberAsDouble(a[1], s)) / std::log(numberAsDouble(a[0], s))));
+    });
+}
+
+// ---- aggregates: exact sums
+
+struct SumState {
+    dec::Dec sum;
+    long double fallback = 0;
+    bool exact = true;
+    std::int64_t count = 0;
+};
+
+// The aggregate context is raw zeroed memory with 8-byte alignment: it holds a
+// pointer to the state, freed by the final call.
+SumState* sumState(sqlite3_context* ctx, bool create)
+{
+    auto** slot = static_cast<SumState**>(sqlite3_aggregate_context(ctx, create ? sizeof(SumState*) : 0));
+    if (!slot)
+        return nullptr;
+    if (!*slot && create)
+        *slot = new SumState;
+    return *slot;
+}
+
+void sumStep(sqlite3_context* ctx, int, sqlite3_value** a, int sign)
+{
+    if (isNull(a[0]))
+        return;
+    SumState* st = sumState(ctx, true);
+    if (!st)
+        return sqlite3_result_error_nomem(ctx);
+    guarded(ctx, [&] {
+        auto v = number(a[0], *core(ctx)->session);
+        st->count += sign;
+        if (sign < 0)
+            v->mantissa = -v->mantissa;
+        st->fallback += (long double)dec::toDouble(*v);
+        if (st->exact) {
+            if (auto r = dec::add(st->sum, *v))
+                st->sum = *r;
+            else
+                st->exact = false;
+        }
+    });
+}
+
+void sumAdd(sqlite3_context* ctx, int n, sqlite3_value** a) { sumStep(ctx, n, a, 1); }
+void sumRemove(sqlite3_context* ctx, int n, sqlite3_value** a) { sumStep(ctx, n, a, -1); }
+
+void sumResult(sqlite3_context* ctx, bool average, bool final)
+{
+    SumState* st = sumState(ctx, false);
+    std::unique_ptr<SumState> owner(final ? st : nullptr);
+    if (!st || st->count == 0)
+        return sqlite3_result_null(ctx);
+    if (average) {
+        const double total = st->exact ? dec::toDouble(st->sum) : double(st->fallback);
+        const double avg = total / double(st->count);
+        if (auto d = dec::fromDouble(dec::clean15(avg)))
+            return resultDec(ctx, *d);
+        return sqlite3_result_double(ctx, avg);
+    }
+    if (st->exact)
+        return resultDec(ctx, st->sum);
+    sqlite3_result_double(ctx, double(st->fallback));
+}
+void sumValue(sqlite3_context* ctx) { sumResult(ctx, false, false); }
+void sumFinal(sqlite3_context* ctx) { sumResult(ctx, false, true); }
+void avgValue(sqlite3_context* ctx) { sumResult(ctx, true, false); }
+void avgFinal(sqlite3_context* ctx) { sumResult(ctx, true, true); }
+
+// ---- list aggregate: LISTAGG(value, separator) WITHIN GROUP (ORDER BY keys)
+
+struct ListAggState {
+    struct Row {
+        QString value;
+        std::vector<QVariant> keys;
+    };
+    std::vector<Row> rows;
+    QString separator;
+    std::vector<bool> descending;
+};
+
+QVariant keyOf(sqlite3_value* v)
+{
+    switch (sqlite3_value_type(v)) {
+    case SQLITE_INTEGER:
+        return double(sqlite3_value_int64(v));
+    case SQLITE_FLOAT:
+        return sqlite3_value_double(v);
+    case SQLITE_NULL:
+        return {};
+    default:
+        return text(v);
+    }
+}
+
+void listAggStep(sqlite3_context* ctx, int n, sqlite3_value** a)
+{
+    auto** slot = static_cast<ListAggState**>(sqlite3_aggregate_context(ctx, sizeof(ListAggState*)));
+    if (!slot)
+        return sqlite3_result_error_nomem(ctx);
+    if (!*slot) {
+        *slot = new ListAggState;
+        (*slot)->separator = isNull(a[1]) ? QString() : text(a[1]);
+        for (int i = 3; i < n; i += 2)
+            (*slot)->descending.push_back(sqlite3_value_int(a[i]) != 0);
+    }
+    if (isNull(a[0]))
+        return;
+    ListAggState::Row row{implicitText(a[0], *core(ctx)->session), {}};
+    for (int i = 2; i < n; i += 2)
+        row.keys.push_back(keyOf(a[i]));
+    (*slot)->rows.push_back(std::move(row));
+}
+
+void listAggFinal(sqlite3_context* ctx)
+{
+    auto** slot = static_cast<ListAggState**>(sqlite3_aggregate_context(ctx, 0));
+    if (!slot || !*slot)
+        return sqlite3_result_null(ctx);
+    std::unique_ptr<ListAggState> st(*slot);
+    auto less = [&](const ListAggState::Row& x, const ListAggState::Row& y) {
+        for (size_t k = 0; k < x.keys.size(); ++k) {
+            const QVariant &a = x.keys[k], &b = y.keys[k];
+            if (a.isNull() != b.isNull())
+                return b.isNull() != st->descending[k];  // NULL sorts last ascending
+            if (a.isNull())
+                continue;
+            const int c = QVariant::compare(a, b) == QPartialOrdering::Less ? -1
+                : QVariant::compare(a, b) == QPartialOrdering::Greater   ? 1
+                                                                           : 0;
+            if (c != 0)
+                return st->descending[k] ? c > 0 : c < 0;
+        }
+        return false;
+    };
+    std::stable_sort(st->rows.begin(), st->rows.end(), less);
+    QString out;
+    for (size_t i = 0; i < st->rows.size(); ++i)
+        out += (i ? st->separator : QString()) + st->rows[i].value;
+    resultText(ctx, out);
+}
+
+// ---- session
+
+void fnUser(sqlite3_context* ctx, int, sqlite3_value**) { resultText(ctx, core(ctx)->session->user.toUpper()); }
+void fnUid(sqlite3_context* ctx, int, sqlite3_value**) { sqlite3_result_int(ctx, core(ctx)->session->uid); }
+
+void fnRownum(sqlite3_context* ctx, int, sqlite3_value** a)
+{
+    sqlite3_result_int64(ctx, ++core(ctx)->rownum[sqlite3_value_int(a[0])]);
+}
+
+void fnRaise(sqlite3_context* ctx, int, sqlite3_value** a)
+{
+    const QByteArray m = text(a[0]).toUtf8();
+    sqlite3_result_error(ctx, m.constData(), int(m.size()));
+}
+
+// The stored name of a sequence as written: qualified, or the user's, or TALVO's.
+std::string sequenceName(Core* c, const QString& written, bool& exists)
+{
+    const QString up = written.toUpper();
+    QStringList candidates;
+    if (up.contains('.'))
+        candidates << up;
+    else
+        candidates << c->session->user.toUpper() + "." + up << "TALVO." + up;
+    for (const QString& name : candidates) {
+        sqlite3_stmt* st = nullptr;
+        sqlite3_prepare_v2(c->db, "SELECT 1 FROM \"TALVO$SEQUENCES\" WHERE NAME = ?1", -1, &st, nullptr);
+        const QByteArray n = name.toUtf8();
+        sqlite3_bind_text(st, 1, n.constData(), int(n.size()), SQLITE_TRANSIENT);
+        const bool found = sqlite3_step(st) == SQLITE_ROW;
+        sqlite3_finalize(st);
+        if (found) {
+            exists = true;
+            return name.toStdString();
+        }
+    }
+    exists = false;
+    return candidates.front().toStdString();
+}
+
+// NEXTVAL is a write on the sequence table: it joins the caller's transaction, so a
+// rolled-back transaction gives its numbers back (Oracle would not).
+void fnNextval(sqlite3_context* ctx, int, sqlite3_value** a)
+{
+    Core* c = core(ctx);
+    bool exists;
+    const std::string name = sequenceName(c, text(a[0]), exists);
+    if (!exists)
+        return error(ctx, 2289, "sequence does not exist");
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(c->db,
+                       "UPDATE \"TALVO$SEQUENCES\" SET LAST_NUMBER = CASE WHEN LAST_NUMBER + INCREMENT_BY > MAX_VALUE "
+                       "AND CYCLE_FLAG = 1 THEN MIN_VALUE ELSE LAST_NUMBER + INCREMENT_BY END WHERE NAME = ?1 "
+                       "RETURNING LAST_NUMBER, MAX_VALUE",
+                       -1, &st, nullptr);
+    sqlite3_bind_text(st, 1, name.c_str(), int(name.size()), SQLITE_TRANSIENT);
+    const int rc = sqlite3_step(st);
+    if (rc != SQLITE_ROW) {
+        const std::string msg = sqlite3_errmsg(c->db);
+        const int code = sqlite3_errcode(c->db);
+        sqlite3_finalize(st);
+        if (code == SQLITE_BUSY || code == SQLITE_LOCKED)
+            return error(ctx, 54, "resource busy and acquire with NOWAIT specified or timeout expired");
+        return error(ctx, 600, "internal error code, arguments: [" + msg + "]");
+    }
+    const std::int64_t v = sqlite3_column_int64(st, 0), maxv = sqlite3_column_int64(st, 1);
+    sqlite3_finalize(st);
+    if (v > maxv)
+        return error(ctx, 8004, "sequence " + name + ".NEXTVAL exceeds MAXVALUE and cannot be instantiated");
+    c->currval[name] = v;
+    sqlite3_result_int64(ctx, v);
+}
+
+void fnCurrval(sqlite3_context* ctx, int, sqlite3_value** a)
+{
+    Core* c = core(ctx);
+    bool exists;
+    const std::string name = sequenceName(c, text(a[0]), exists);
+    if (!exists)
+        return error(ctx, 2289, "sequence does not exist");
+    auto it = c->currval.find(name);
+    if (it == c->currval.end())
+        return error(ctx, 8002, "sequence " + name + ".CURRVAL is not yet defined in this session");
+    sqlite3_result_int64(ctx, it->second);
+}
+
+QVariant variantOf(sqlite3_value* v)
+{
+    switch (sqlite3_value_type(v)) {
+    case SQLITE_NULL:
+        return {};
+    case SQLITE_INTEGER:
+        return qlonglong(sqlite3_value_int64(v));
+    case SQLITE_FLOAT:
+        return sqlite3_value_double(v);
+    case SQLITE_BLOB:
+        return QByteArray(static_cast<const char*>(sqlite3_value_blob(v)), sqlite3_value_bytes(v));
+    default:
+        if (isDateValue(v)) {
+            const QDateTime d = parseDateText(text(v));
+            return QDateTime(d.date(), d.time());
+        }
+        return text(v);
+    }
+}
+
+void resultVariant(sqlite3_context* ctx, const QVariant& v)
+{
+    if (v.isNull() || !v.isValid())
+        return sqlite3_result_null(ctx);
+    switch (v.typeId()) {
+    case QMetaType::Bool:
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+        return sqlite3_result_int64(ctx, v.toLongLong());
+    case QMetaType::Double:
+    case QMetaType::Float: {
+        const double d = v.toDouble();
+        if (d == std::trunc(d) && std::fabs(d) < 9e15)
+            return sqlite3_result_int64(ctx, std::int64_t(d));
+        return sqlite3_result_double(ctx, d);
+    }
+    case QMetaType::QDateTime:
+    case QMetaType::QDate:
+        return resultText(ctx, v.toDateTime().toString("yyyy-MM-dd HH:mm:ss"));
+    case QMetaType::QByteArray: {
+        const QByteArray b = v.toByteArray();
+        if (b.isEmpty())
+            return sqlite3_result_null(ctx);
+        return sqlite3_result_blob(ctx, b.constData(), int(b.size()), SQLITE_TRANSIENT);
+    }
+    default:
+        return resultText(ctx, v.toString());
+    }
+}
+
+void fnCall(sqlite3_context* ctx, int n, sqlite3_value** a)
+{
+    Core* c = core(ctx);
+    const std::string name = reinterpret_cast<const char*>(sqlite3_value_text(a[0]));
+    const DbFunction* f = Registry::instance().function(name);
+    if (!f)
+        return error(ctx, 904, "\"" + name + "\": invalid identifier");
+    QVariantList args;
+    for (int i = 1; i < n; ++i)
+        args << variantOf(a[i]);
+    guarded(ctx, [&] {
+        CallContext cc{*c->connection, *c->session};
+        resultVariant(ctx, (*f)(cc, args));
+    });
+}
+
+// For the dictionary views: parts of a declared type such as "NUMBER(15,2)".
+void fnDecl(sqlite3_context* ctx, int, sqlite3_value** a)
+{
+    const QString decl = text(a[0]).toUpper();
+    const QString part = text(a[1]).toUpper();
+    static const QRegularExpression re(R"(^\s*([A-Z0-9_ ]+?)\s*(?:\(\s*(\d+)\s*(?:,\s*(-?\d+))?\s*\))?\s*$)");
+    const auto m = re.match(decl);
+    if (!m.hasMatch())
+        return sqlite3_result_null(ctx);
+    const QString type = m.captured(1);
+    const bool isChar = type.contains("CHAR");
+    const bool isNumber = type == "NUMBER" || type == "NUMERIC" || type == "DECIMAL";
+    if (part == "TYPE")
+        return resultText(ctx, type);
+    if (part == "LENGTH") {
+        if (isChar && !m.captured(2).isEmpty())
+            return sqlite3_result_int(ctx, m.captured(2).toInt());
+        if (isNumber)
+            return sqlite3_result_int(ctx, 22);
+        if (type == "DATE")
+            return sqlite3_result_int(ctx, 7);
+        return sqlite3_result_int(ctx, 4000);
+    }
+    if (part == "PRECISION" && isNumber && !m.captured(2).isEmpty())
+        return sqlite3_result_int(ctx, m.captured(2).toInt());
+    if (part == "SCALE" && isNumber && !m.captured(2).isEmpty())
+        return sqlite3_result_int(ctx, m.captured(3).isEmpty() ? 0 : m.captured(3).toInt());
+    sqlite3_result_null(ctx);
+}
+
+// ---- table functions: one eponymous virtual table per registered routine
+
+struct TfTable {
+    sqlite3_vtab base{};
+    Core* core = nullptr;
+    std::string name;
+    int columns = 0;
+    int arguments = 0;
+};
+
+struct TfCursor {
+    sqlite3_vtab_cursor base{};
+    QList<QVariantList> rows;
+    int row = 0;
+};
+
+struct TfModuleData {
+    Core* core;
+    std::string name;
+};
+
+int tfConnect(sqlite3* db, void* aux, int, const char* const*, sqlite3_vtab** out, char** err)
+{
+    auto* data = static_cast<TfModuleData*>(aux);
+    const DbTableFunction* tf = Registry::instance().tableFunction(data->name);
+    if (!tf) {
+        *err = sqlite3_mprintf("ORA-00904: \"%s\": invalid identifier", data->name.c_str());
+        return SQLITE_ERROR;
+    }
+    std::string decl = "CREATE TABLE x(";
+    for (int i = 0; i < tf->columns.size(); ++i)
+        decl += (i ? ", \"" : "\"") + tf->columns[i].toUpper().toStdString() + "\"";
+    for (int i = 0; i < tf->argumentCount; ++i)
+        decl += ", \"ARG$" + std::to_string(i) + "\" HIDDEN";
+    decl += ")";
+    const int rc = sqlite3_declare_vtab(db, decl.c_str());
+    if (rc != SQLITE_OK)
+        return rc;
+    auto* t = new TfTable;
+    t->core = data->core;
+    t->name = data->name;
+    t->columns = int(tf->columns.size());
+    t->arguments = tf->argumentCount;
+    *out = &t->base;
+    return SQLITE_OK;
+}
+
+int tfDisconnect(sqlite3_vtab* v)
+{
+    delete reinterpret_cast<TfTable*>(v);
+    return SQLITE_OK;
+}
+
+int tfBestIndex(sqlite3_vtab* v, sqlite3_index_info* info)
+{
+    auto* t = reinterpret_cast<TfTable*>(v);
+    int used = 0;
+    for (int i = 0; i < info->nConstraint; ++i) {
+        const auto& c = info->aConstraint[i];
+        const int arg = c.iColumn - t->columns;
+        if (arg < 0 || c.op != SQLITE_INDEX_CONSTRAINT_EQ)
+            continue;
+        if (!c.usable)
+            return SQLITE_CONSTRAINT;
+        info->aConstraintUsage[i].argvIndex = arg + 1;
+        info->aConstraintUsage[i].omit = 1;
+        used |= 1 << arg;
+    }
+    info->idxNum = used;
+    info->estimatedCost = 10;
+    return SQLITE_OK;
+}
+
+int tfOpen(sqlite3_vtab*, sqlite3_vtab_cursor** out)
+{
+    *out = &(new TfCursor)->base;
+    return SQLITE_OK;
+}
+
+int tfClose(sqlite3_vtab_cursor* c)
+{
+    delete reinterpret_cast<TfCursor*>(c);
+    return SQLITE_OK;
+}
+
+int tfFilter(sqlite3_vtab_cursor* cur, int idxNum, const char*, int argc, sqlite3_value** argv)
+{
+    auto* c = reinterpret_cast<TfCursor*>(cur);
+    auto* t = reinterpret_cast<TfTable*>(cur->pVtab);
+    const DbTableFunction* tf = Registry::instance().tableFunction(t->name);
+    QVariantList args;
+    int k = 0;
+    for (int i = 0; i < t->arguments; ++i)
+        args << ((idxNum & (1 << i)) && k < argc ? variantOf(argv[k++]) : QVariant());
+    try {
+        CallContext cc{*t->core->connection, *t->core->session};
+        c->rows = tf->rows(cc, args);
+    } catch (const std::exception& e) {
+        sqlite3_free(t->base.zErrMsg);
+        t->base.zErrMsg = sqlite3_mprintf("%s", e.what());
+        return SQLITE_ERROR;
+    }
+    c->row = 0;
+    return SQLITE_OK;
+}
+
+int tfNext(sqlite3_vtab_cursor* cur)
+{
+    ++reinterpret_cast<TfCursor*>(cur)->row;
+    return SQLITE_OK;
+}
+
+int tfEof(sqlite3_vtab_cursor* cur)
+{
+    auto* c = reinterpret_cast<TfCursor*>(cur);
+    return c->row >= c->rows.size();
+}
+
+int tfColumn(sqlite3_vtab_cursor* cur, sqlite3_context* ctx, int col)
+{
+    auto* c = reinterpret_cast<TfCursor*>(cur);
+    const QVariantList& r = c->rows[c->row];
+    resultVariant(ctx, col < r.size() ? r[col] : QVariant());
+    return SQLITE_OK;
+}
+
+int tfRowid(sqlite3_vtab_cursor* cur, sqlite3_int64* rowid)
+{
+    *rowid = reinterpret_cast<TfCursor*>(cur)->row + 1;
+    return SQLITE_OK;
+}
+
+sqlite3_module tfModule()
+{
+    sqlite3_module m{};
+    m.iVersion = 1;
+    m.xCreate = nullptr;  // eponymous only
+    m.xConnect = tfConnect;
+    m.xBestIndex = tfBestIndex;
+    m.xDisconnect = tfDisconnect;
+    m.xDestroy = tfDisconnect;
+    m.xOpen = tfOpen;
+    m.xClose = tfClose;
+    m.xFilter = tfFilter;
+    m.xNext = tfNext;
+    m.xEof = tfEof;
+    m.xColumn = tfColumn;
+    m.xRowid = tfRowid;
+    return m;
+}
+
+} // namespace
+
+void ensureTableFunctionModule(sqlite3* db, Core* c, const std::string& name)
+{
+    static const sqlite3_module module = tfModule();
+    if (sqlite3_create_module_v2(db, name.c_str(), &module, new TfModuleData{c, name},
+                                 [](void* p) { delete static_cast<TfModuleData*>(p); })
+        != SQLITE_OK)
+        return;
+}
+
+void registerFunctions(sqlite3* db, Core* c)
+{
+    using Fn = void (*)(sqlite3_context*, int, sqlite3_value**);
+    const int det = SQLITE_UTF8 | SQLITE_DETERMINISTIC;
+    const int vol = SQLITE_UTF8;
+    struct Def {
+        const char* name;
+        int args;
+        int flags;
+        Fn fn;
+    };
+    const Def defs[] = {
+        {"talvo_add", 2, det, fnAdd},
+        {"talvo_sub", 2, det, fnSub},
+        {"talvo_concat", -1, det, fnConcat},
+        {"nvl", 2, det, fnNvl},
+        {"nvl2", 3, det, fnNvl2},
+        {"decode", -1, det, fnDecode},
+        {"talvo_greatest", -1, det, fnGreatest},
+        {"talvo_least", -1, det, fnLeast},
+        {"to_char", 1, det, fnToChar},
+        {"to_char", 2, det, fnToChar},
+        {"to_char", 3, det, fnToChar},
+        {"to_date", 1, det, fnToDate},
+        {"to_date", 2, det, fnToDate},
+        {"to_date", 3, det, fnToDate},
+        {"to_number", 1, det, fnToNumber},
+        {"to_number", 2, det, fnToNumber},
+        {"to_clob", 1, det, fnIdentity},
+        {"trunc", 1, det, fnTrunc},
+        {"trunc", 2, det, fnTrunc},
+        {"round", 1, det, fnRound},
+        {"round", 2, det, fnRound},
+        {"talvo_round", 2, det, fnRound},
+        {"add_months", 2, det, fnAddMonths},
+        {"last_day", 1, det, fnLastDay},
+        {"months_between", 2, det, fnMonthsBetween},
+        {"talvo_extract", 2, det, fnExtract},
+        {"talvo_date_value", 1, det, fnDateValue},
+        {"talvo_number_value", 1, det, fnNumberValue},
+        {"instr", 2, det, fnInstr},
+        {"instr", 3, det, fnInstr},
+        {"instr", 4, det, fnInstr},
+        {"substr", 2, det, fnSubstr},
+        {"substr", 3, det, fnSubstr},
+        {"substrb", 2, det, fnSubstr},
+        {"substrb", 3, det, fnSubstr},
+        {"lpad", 2, det, fnLpad},
+        {"lpad", 3, det, fnLpad},
+        {"rpad", 2, det, fnRpad},
+        {"rpad", 3, det, fnRpad},
+        {"translate", 3, det, fnTranslate},
+        {"replace", 2, det, fnReplace},
+        {"replace", 3, det, fnReplace},
+        {"chr", 1, det, fnChr},
+        {"ascii", 1, det, fnAscii},
+        {"length", 1, det, fnLength},
+        {"lengthb", 1, det, fnLength},
+        {"talvo_trim", 1, det, fnTrim},
+        {"talvo_trim", 2, det, fnTrim},
+        {"talvo_ltrim", 2, det, fnLtrim},
+        {"talvo_rtrim", 2, det, fnRtrim},
+        {"trim", 1, det, fnTrim},
+        {"ltrim", 1, det, fnLtrim},
+        {"ltrim", 2, det, fnLtrim},
+        {"rtrim", 1, det, fnRtrim},
+        {"rtrim", 2, det, fnRtrim},
+        {"upper", 1, det, fnUpper},
+        {"lower", 1, det, fnLower},
+        {"initcap", 1, det, fnInitcap},
+        {"mod", 2, det, fnMod},
+        {"ceil", 1, det, fnMath<std::ceil>},
+        {"floor", 1, det, fnMath<std::floor>},
+        {"sqrt", 1, det, fnMath<std::sqrt>},
+        {"exp", 1, det, fnMath<std::exp>},
+        {"ln", 1, det, fnMath<std::log>},
+        {"sign", 1, det, fnMath<signOf>},
+        {"power", 2, det, fnPower},
+        {"log", 2, det, fnLog},
+        {"talvo_sysdate", 0, vol, fnSysdate},
+        {"talvo_sessiontimezone", 0, vol, fnSessionTimeZone},
+        {"talvo_user", 0, vol, fnUser},
+        {"talvo_uid", 0, vol, fnUid},
+        {"talvo_rownum", 1, vol, fnRownum},
+        {"talvo_nextval", 1, vol, fnNextval},
+        {"talvo_currval", 1, vol, fnCurrval},
+        {"talvo_call", -1, vol, fnCall},
+        {"talvo_raise", 1, vol, fnRaise},
+        {"talvo_decl", 2, det, fnDecl},
+    };
+    for (const Def& d : defs)
+        sqlite3_create_function_v2(db, d.name, d.args, d.flags, c, d.fn, nullptr, nullptr, nullptr);
+    sqlite3_create_window_function(db, "sum", 1, det, c, sumAdd, sumFinal, sumValue, sumRemove, nullptr);
+    sqlite3_create_window_function(db, "avg", 1, det, c, sumAdd, avgFinal, avgValue, sumRemove, nullptr);
+    sqlite3_create_function_v2(db, "talvo_listagg", -1, det, c, nullptr, listAggStep, listAggFinal, nullptr);
+}
+
+} // namespace talvo::oracle::detail

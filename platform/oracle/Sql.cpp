@@ -1,0 +1,2138 @@
+#include "platform/oracle/Sql.h"
+
+#include "platform/oracle/Engine.h"
+
+#include <algorithm>
+#include <cctype>
+#include <map>
+
+namespace talvo::oracle::sql {
+
+namespace {
+
+std::string upper(std::string s)
+{
+    for (char& c : s)
+        c = char(std::toupper(static_cast<unsigned char>(c)));
+    return s;
+}
+
+[[noreturn]] void fail(int code, const std::string& msg, const std::string& statement)
+{
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "ORA-%05d: ", code);
+    throw OracleError(code, buf + msg, statement);
+}
+
+bool wordStart(char c) { return std::isalpha(static_cast<unsigned char>(c)) || c == '_' || (c & 0x80); }
+bool wordChar(char c)
+{
+    return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '$' || c == '#' || (c & 0x80);
+}
+
+// Words that are never names in an expression.
+const std::set<std::string>& keywords()
+{
+    static const std::set<std::string> k = {
+        "AND", "OR", "NOT", "IS", "IN", "LIKE", "BETWEEN", "ESCAPE", "EXISTS", "CASE", "WHEN", "THEN", "ELSE",
+        "END", "DISTINCT", "UNIQUE", "ALL", "ANY", "SOME", "AS", "ASC", "DESC", "NULLS", "FIRST", "LAST", "OVER",
+        "PARTITION", "BY", "ORDER", "ROWS", "RANGE", "UNBOUNDED", "PRECEDING", "FOLLOWING", "CURRENT", "ROW",
+        "PRIOR", "SELECT", "FROM", "WHERE", "GROUP", "HAVING", "UNION", "INTERSECT", "MINUS", "EXCEPT", "ON",
+        "USING", "JOIN", "INNER", "LEFT", "RIGHT", "FULL", "OUTER", "CROSS", "NATURAL", "SET", "VALUES", "INTO",
+        "WITH", "FOR", "UPDATE", "WITHIN", "KEEP", "START", "CONNECT"};
+    return k;
+}
+
+// Words that end a FROM item (so they are not its alias).
+const std::set<std::string>& fromStops()
+{
+    static const std::set<std::string> k = {"WHERE", "JOIN", "ON", "USING", "LEFT", "RIGHT", "INNER", "FULL",
+                                             "CROSS", "NATURAL", "GROUP", "ORDER", "HAVING", "START", "CONNECT",
+                                             "UNION", "MINUS", "INTERSECT", "EXCEPT", "FOR", "OUTER", "SET",
+                                             "VALUES", "WITH", "SELECT", "LOG", "RETURNING", "PARTITION"};
+    return k;
+}
+
+// Words SQLite reserves that Oracle lets a column be called.
+const std::set<std::string>& sqliteReserved()
+{
+    static const std::set<std::string> k = {"LIMIT", "ISNULL", "NOTNULL", "GLOB", "REGEXP", "MATCH", "RETURNING",
+                                             "WINDOW", "FILTER", "INDEXED", "NOTHING", "AUTOINCREMENT", "OFFSET",
+                                             "TRANSACTION", "TEMP", "VACUUM", "ABORT", "PRAGMA"};
+    return k;
+}
+
+std::string ident(const Token& t)
+{
+    if (t.type == TokType::Quoted)
+        return t.text;
+    if (t.text.find_first_of("$#") != std::string::npos || (t.type == TokType::Word && sqliteReserved().count(t.upper)))
+        return '"' + t.upper + '"';
+    return t.text;
+}
+
+std::string quoteIdent(const std::string& name)
+{
+    std::string out = "\"";
+    for (char c : name) {
+        if (c == '"')
+            out += '"';
+        out += c;
+    }
+    return out + '"';
+}
+
+std::string sqlString(const std::string& s)
+{
+    std::string out = "'";
+    for (char c : s) {
+        if (c == '\'')
+            out += '\'';
+        out += c;
+    }
+    return out + '\'';
+}
+
+bool isAggregateName(const std::string& u)
+{
+    return u == "COUNT" || u == "SUM" || u == "AVG" || u == "MIN" || u == "MAX" || u == "LISTAGG"
+        || u == "WM_CONCAT" || u == "STDDEV" || u == "VARIANCE";
+}
+
+// Oracle's dictionary views that the engine keeps as temporary views under these names.
+const std::map<std::string, std::string>& dictionaryViews()
+{
+    static const std::map<std::string, std::string> v = {
+        {"DUAL", "DUAL"},
+        {"ALL_TAB_COLUMNS", "SYS.ALL_TAB_COLUMNS"},
+        {"USER_TAB_COLUMNS", "SYS.USER_TAB_COLUMNS"},
+        {"ALL_TABLES", "SYS.ALL_TABLES"},
+        {"USER_TABLES", "SYS.USER_TABLES"},
+        {"ALL_SEQUENCES", "SYS.ALL_SEQUENCES"},
+        {"USER_SEQUENCES", "SYS.USER_SEQUENCES"},
+    };
+    return v;
+}
+
+// One result of the expression rewriter, before operators are folded.
+struct Piece {
+    enum Kind { Operand, Arith, Other } kind;
+    std::string text;
+};
+
+class Translator {
+public:
+    Translator(std::vector<Token> tokens, const Catalog& catalog, std::string text)
+        : t_(std::move(tokens)), cat_(catalog), text_(std::move(text)), nextSlot_(catalog.firstRownumSlot)
+    {
+        match_.assign(t_.size(), -1);
+        std::vector<int> stack;
+        for (int i = 0; i < int(t_.size()); ++i) {
+            if (t_[i].type == TokType::LParen)
+                stack.push_back(i);
+            else if (t_[i].type == TokType::RParen) {
+                if (stack.empty())
+                    fail(933, "SQL command not properly ended", text_);
+                match_[stack.back()] = i;
+                match_[i] = stack.back();
+                stack.pop_back();
+            }
+        }
+        if (!stack.empty())
+            fail(907, "missing right parenthesis", text_);
+        for (const Token& tok : t_)
+            if (tok.type == TokType::Quoted)
+                out_.quotedNames.insert(tok.upper);
+    }
+
+    Translation run()
+    {
+        int e = int(t_.size());
+        while (e > 0 && t_[e - 1].type == TokType::Semicolon)
+            --e;
+        if (e == 0)
+            fail(900, "invalid SQL statement", text_);
+        for (int i = 0; i < e; ++i)
+            if (t_[i].type == TokType::Semicolon)
+                fail(911, "invalid character", text_);
+        const std::string& w = t_[0].upper;
+        std::string sql;
+        if (w == "SELECT" || w == "WITH" || t_[0].type == TokType::LParen) {
+            out_.kind = Kind::Query;
+            sql = query(0, e, true);
+        } else if (w == "INSERT") {
+            out_.kind = Kind::Dml;
+            sql = insert(0, e);
+        } else if (w == "UPDATE") {
+            out_.kind = Kind::Dml;
+            sql = update(0, e);
+        } else if (w == "DELETE") {
+            out_.kind = Kind::Dml;
+            sql = del(0, e);
+        } else if (w == "BEGIN" || w == "DECLARE") {
+            out_.kind = Kind::Block;
+            sql = text_;
+        } else if (w == "COMMIT") {
+            out_.kind = Kind::Commit;
+        } else if (w == "ROLLBACK") {
+            if (e > 1 && t_[1].upper == "TO")
+                fail(900, "invalid SQL statement: ROLLBACK TO SAVEPOINT is not supported", text_);
+            out_.kind = Kind::Rollback;
+        } else if (w == "LOCK") {
+            lock(0, e);
+            return out_;
+        } else if (w == "CREATE" || w == "DROP" || w == "TRUNCATE" || w == "ALTER") {
+            if (w == "ALTER" && e > 1 && t_[1].upper == "SESSION") {
+                alterSession(2, e);
+                return out_;
+            }
+            ddl(0, e);
+            return out_;
+        } else if (w == "COMMENT" || w == "GRANT" || w == "REVOKE" || w == "ANALYZE"
+                   || (w == "SET" && e > 1 && t_[1].upper == "TRANSACTION")) {
+            out_.kind = Kind::Noop;
+            return out_;
+        } else {
+            fail(900, "invalid SQL statement", text_);
+        }
+        if (!sql.empty())
+            out_.sql.push_back(sql);
+        out_.rownumSlots = nextSlot_ - cat_.firstRownumSlot;
+        return out_;
+    }
+
+private:
+    // ---- token helpers
+    bool word(int i, int e, const char* w) const { return i < e && t_[i].type == TokType::Word && t_[i].upper == w; }
+    bool isOp(int i, int e, const char* op) const { return i < e && t_[i].type == TokType::Op && t_[i].text == op; }
+    int next(int i) const { return t_[i].type == TokType::LParen ? match_[i] + 1 : i + 1; }
+
+    // First top-level index in [b, e) of the word w (optionally followed by w2), or e.
+    int findTop(int b, int e, const char* w, const char* w2 = nullptr) const
+    {
+        for (int i = b; i < e; i = next(i))
+            if (word(i, e, w) && (!w2 || word(i + 1, e, w2)))
+                return i;
+        return e;
+    }
+
+    std::vector<std::pair<int, int>> splitCommas(int b, int e) const
+    {
+        std::vector<std::pair<int, int>> parts;
+        int s = b;
+        for (int i = b; i < e; i = next(i))
+            if (t_[i].type == TokType::Comma) {
+                parts.push_back({s, i});
+                s = i + 1;
+            }
+        if (s < e || !parts.empty())
+            parts.push_back({s, e});
+        return parts;
+    }
+
+    // Top-level AND terms of a condition; a single term when an OR sits at the top.
+    std::vector<std::pair<int, int>> splitAnd(int b, int e) const
+    {
+        for (int i = b; i < e; i = next(i))
+            if (word(i, e, "OR"))
+                return {{b, e}};
+        std::vector<std::pair<int, int>> terms;
+        int s = b;
+        int betweens = 0;
+        int caseDepth = 0;
+        for (int i = b; i < e; i = next(i)) {
+            if (word(i, e, "CASE"))
+                ++caseDepth;
+            else if (word(i, e, "END"))
+                --caseDepth;
+            else if (word(i, e, "BETWEEN"))
+                ++betweens;
+            else if (word(i, e, "AND") && caseDepth == 0) {
+                if (betweens > 0) {
+                    --betweens;
+                    continue;
+                }
+                terms.push_back({s, i});
+                s = i + 1;
+            }
+        }
+        terms.push_back({s, e});
+        return terms;
+    }
+
+    bool hasOuterMark(int b, int e) const
+    {
+        for (int i = b; i + 2 < e + 0 && i + 2 < int(t_.size()); ++i)
+            if (t_[i].type == TokType::LParen && isOp(i + 1, e, "+") && t_[i + 2].type == TokType::RParen)
+                return true;
+        return false;
+    }
+
+    std::string normalizedName(int b, int e) const
+    {
+        std::string s;
+        for (int i = b; i < e; ++i)
+            s += t_[i].type == TokType::Word ? t_[i].upper : t_[i].type == TokType::Quoted ? t_[i].upper : t_[i].text;
+        return s;
+    }
+
+    // ---- queries
+    std::string query(int b, int e, bool top)
+    {
+        if (b >= e)
+            fail(936, "missing expression", text_);
+        std::string prefix;
+        if (word(b, e, "WITH")) {
+            int i = b + 1;
+            cte_.emplace_back();
+            prefix = "WITH ";
+            while (i < e) {
+                if (t_[i].type != TokType::Word && t_[i].type != TokType::Quoted)
+                    fail(900, "invalid SQL statement", text_);
+                cte_.back().insert(t_[i].upper);
+                prefix += ident(t_[i]);
+                ++i;
+                if (i < e && t_[i].type == TokType::LParen) {
+                    prefix += " (" + identList(i + 1, match_[i]) + ")";
+                    i = match_[i] + 1;
+                }
+                if (!word(i, e, "AS") || i + 1 >= e || t_[i + 1].type != TokType::LParen)
+                    fail(905, "missing keyword", text_);
+                const int lp = i + 1;
+                prefix += " AS (" + query(lp + 1, match_[lp], false) + ")";
+                i = match_[lp] + 1;
+                if (i < e && t_[i].type == TokType::Comma) {
+                    prefix += ", ";
+                    ++i;
+                    continue;
+                }
+                break;
+            }
+            std::string body = compound(i, e, top);
+            cte_.pop_back();
+            return prefix + " " + body;
+        }
+        return compound(b, e, top);
+    }
+
+    std::string compound(int b, int e, bool top)
+    {
+        std::vector<std::pair<int, int>> members;
+        std::vector<std::string> ops;
+        int s = b;
+        for (int i = b; i < e; i = next(i)) {
+            std::string op;
+            int skip = 1;
+            if (word(i, e, "UNION")) {
+                op = word(i + 1, e, "ALL") ? "UNION ALL" : "UNION";
+                skip = op == "UNION ALL" ? 2 : 1;
+            } else if (word(i, e, "MINUS") || word(i, e, "EXCEPT"))
+                op = "EXCEPT";
+            else if (word(i, e, "INTERSECT"))
+                op = "INTERSECT";
+            if (op.empty())
+                continue;
+            members.push_back({s, i});
+            ops.push_back(op);
+            s = i + skip;
+            i += skip - 1;
+        }
+        members.push_back({s, e});
+        const bool isCompound = members.size() > 1;
+        std::string out;
+        for (size_t m = 0; m < members.size(); ++m) {
+            auto [mb, me] = members[m];
+            if (m > 0)
+                out += " " + ops[m - 1] + " ";
+            if (mb < me && t_[mb].type == TokType::LParen && match_[mb] == me - 1) {
+                std::string inner = query(mb + 1, me - 1, top && !isCompound);
+                out += isCompound ? "SELECT * FROM (" + inner + ")" : inner;
+            } else if (mb < me && t_[mb].type == TokType::LParen && isCompound) {
+                // "(select ...) order by 1" as the last member
+                const int close = match_[mb];
+                out += "SELECT * FROM (" + query(mb + 1, close, false) + ") " + orderBy(close + 1, me, true);
+            } else if (word(mb, me, "SELECT")) {
+                out += core(mb, me, top, isCompound, m + 1 == members.size());
+            } else {
+                fail(928, "missing SELECT keyword", text_);
+            }
+        }
+        return out;
+    }
+
+    struct FromItem {
+        std::string source;     // the SQLite text of the table or subquery, without alias
+        std::string alias;      // upper case; the bare table name when none was written
+        std::string aliasText;  // as emitted
+        bool base = false;      // a stored table with a rowid
+        std::string join;       // ", " or " LEFT JOIN " ...
+        std::string on;         // " ON ..." / " USING (...)"
+    };
+
+    std::string core(int b, int e, bool top, bool inCompound, bool lastMember)
+    {
+        int i = b + 1;
+        std::string distinct;
+        if (word(i, e, "DISTINCT") || word(i, e, "UNIQUE")) {
+            distinct = "DISTINCT ";
+            ++i;
+        } else if (word(i, e, "ALL"))
+            ++i;
+        const int fromPos = findTop(i, e, "FROM");
+        auto clause = [&](const char* w, const char* w2) { return findTop(fromPos, e, w, w2); };
+        const int wherePos = clause("WHERE", nullptr);
+        const int groupPos = clause("GROUP", "BY");
+        const int havingPos = clause("HAVING", nullptr);
+        const int orderPos = clause("ORDER", "BY");
+        const int forPos = clause("FOR", "UPDATE");
+        if (clause("CONNECT", "BY") < e || clause("START", "WITH") < e)
+            fail(900, "invalid SQL statement: CONNECT BY is not supported by the embedded database", text_);
+        auto endOf = [&](int pos) {
+            int best = e;
+            for (int p : {wherePos, groupPos, havingPos, orderPos, forPos})
+                if (p > pos && p < best)
+                    best = p;
+            return best;
+        };
+        if (forPos < e)
+            out_.writeLock = true;
+
+        // FROM items
+        std::vector<FromItem> items;
+        bool explicitJoins = false;
+        if (fromPos < e)
+            items = fromList(fromPos + 1, endOf(fromPos), explicitJoins);
+
+        // WHERE: pull out ROWNUM limits and (+) join conditions
+        std::vector<std::string> whereTerms;
+        std::string limit;
+        std::map<std::string, std::vector<std::string>> outerOn;
+        std::map<std::string, std::set<std::string>> outerDeps;
+        if (wherePos < e) {
+            const int we = endOf(wherePos);
+            for (auto [tb, te] : splitAnd(wherePos + 1, we)) {
+                if (tb >= te)
+                    fail(936, "missing expression", text_);
+                if (limit.empty()) {
+                    std::string l = rownumLimit(tb, te);
+                    if (!l.empty()) {
+                        limit = l;
+                        continue;
+                    }
+                }
+                if (!explicitJoins && hasOuterMark(tb, te)) {
+                    std::string alias = outerAlias(tb, te, items);
+                    outerOn[alias].push_back(expr(tb, te));
+                    for (int k = tb; k + 1 < te; ++k)
+                        if ((t_[k].type == TokType::Word || t_[k].type == TokType::Quoted) && isOp(k + 1, te, ".")
+                            && t_[k].upper != alias)
+                            outerDeps[alias].insert(t_[k].upper);
+                    continue;
+                }
+                whereTerms.push_back(expr(tb, te));
+            }
+        }
+
+        // select list
+        const int slotsBefore = nextSlot_;
+        std::string list;
+        bool aggregate = false;
+        std::vector<std::string> itemsText;
+        for (auto [sb, se] : splitCommas(i, fromPos)) {
+            if (sb >= se)
+                fail(936, "missing expression", text_);
+            aggregate = aggregate || hasAggregate(sb, se);
+            itemsText.push_back(selectItem(sb, se, top));
+        }
+        for (size_t k = 0; k < itemsText.size(); ++k)
+            list += (k ? ", " : "") + itemsText[k];
+
+        // FROM text, with (+) conditions turned into LEFT JOINs
+        std::string from;
+        if (!outerOn.empty())
+            from = outerJoinedFrom(items, outerOn, outerDeps);
+        else
+            for (const FromItem& it : items)
+                from += it.join + it.source + (it.aliasText.empty() ? "" : " AS " + it.aliasText) + it.on;
+
+        std::string where;
+        for (size_t k = 0; k < whereTerms.size(); ++k)
+            where += (k ? " AND " : "") + std::string("(") + whereTerms[k] + ")";
+
+        std::string tail;
+        if (groupPos < e)
+            tail += " GROUP BY " + expr(groupPos + 2, endOf(groupPos));
+        if (havingPos < e)
+            tail += " HAVING " + expr(havingPos + 1, endOf(havingPos));
+        std::string order;
+        if (orderPos < e)
+            order = " " + orderBy(orderPos, endOf(orderPos), false);
+        // A ROWNUM counter in the select list must run once per row, before any sort:
+        // LIMIT keeps SQLite from flattening the query or pushing outer terms into it.
+        const bool counted = nextSlot_ != slotsBefore;
+
+        if (!limit.empty()) {
+            const bool simple = !aggregate && groupPos == e && havingPos == e && distinct.empty() && orderPos == e;
+            if (simple) {
+                std::string s = "SELECT " + list + (from.empty() ? "" : " FROM " + from)
+                    + (where.empty() ? "" : " WHERE " + where) + " LIMIT " + limit;
+                return inCompound ? "SELECT * FROM (" + s + ")" : s;
+            }
+            if (items.size() == 1 && outerOn.empty()) {
+                const FromItem& it = items.front();
+                const std::string a = it.aliasText.empty() ? std::string("\"T$RN\"") : it.aliasText;
+                // ORDER BY rowid: the rows Oracle's heap scan would meet first, and
+                // no flattening that would move the limit after the outer sort
+                from = "(SELECT * FROM " + it.source + " AS " + a + (where.empty() ? "" : " WHERE " + where)
+                    + (it.base ? " ORDER BY " + a + ".rowid" : std::string()) + " LIMIT " + limit + ") AS " + a;
+                where.clear();
+            } else {
+                bool allBase = true;
+                std::string keys;
+                for (const FromItem& it : items) {
+                    allBase = allBase && it.base && !it.aliasText.empty();
+                    keys += (keys.empty() ? "" : ", ") + it.aliasText + ".rowid";
+                }
+                if (allBase) {
+                    const std::string sub = "(" + keys + ") IN (SELECT " + keys + " FROM " + from
+                        + (where.empty() ? "" : " WHERE " + where) + " LIMIT " + limit + ")";
+                    where = where.empty() ? sub : where + " AND " + sub;
+                } else {
+                    // Rows of views joined with other rows: the limit falls after the sort here.
+                    order += " LIMIT " + limit;
+                }
+            }
+        }
+        std::string s = "SELECT " + distinct + list + (from.empty() ? "" : " FROM " + from)
+            + (where.empty() ? "" : " WHERE " + where) + tail;
+        if (counted && order.find(" LIMIT ") == std::string::npos)
+            order += " LIMIT -1";
+        if (inCompound && ((!lastMember && !order.empty()) || counted))
+            return "SELECT * FROM (" + s + order + ")";
+        return s + order;
+    }
+
+    bool hasAggregate(int b, int e) const
+    {
+        for (int i = b; i < e; ++i) {
+            if (t_[i].type == TokType::LParen && word(i + 1, e, "SELECT")) {
+                i = match_[i];
+                continue;
+            }
+            if (t_[i].type == TokType::Word && isAggregateName(t_[i].upper) && i + 1 < e
+                && t_[i + 1].type == TokType::LParen && (i == 0 || !isOp(i - 1, e, ".")))
+                if (!word(match_[i + 1] + 1, e, "OVER"))
+                    return true;
+        }
+        return false;
+    }
+
+    std::string selectItem(int b, int e, bool top)
+    {
+        // t.* and *
+        if (e - b == 1 && isOp(b, e, "*"))
+            return "*";
+        if (e - b >= 3 && isOp(e - 1, e, "*") && isOp(e - 2, e, ".")) {
+            const Token& t = t_[e - 3];
+            return ident(t) + ".*";
+        }
+        int exprEnd = e;
+        std::string alias;
+        const int last = e - 1;
+        if (last > b && (t_[last].type == TokType::Word || t_[last].type == TokType::Quoted)) {
+            const Token& prev = t_[last - 1];
+            if (prev.type == TokType::Word && prev.upper == "AS") {
+                alias = ident(t_[last]);
+                exprEnd = last - 1;
+            } else if (t_[last].type == TokType::Quoted
+                       || (!keywords().count(t_[last].upper) && t_[last].upper != "NULL")) {
+                const bool endsOperand = prev.type == TokType::Quoted || prev.type == TokType::String
+                    || prev.type == TokType::Number || prev.type == TokType::RParen || prev.type == TokType::Param
+                    || (prev.type == TokType::Word && (!keywords().count(prev.upper) || prev.upper == "END"));
+                if (endsOperand) {
+                    alias = ident(t_[last]);
+                    exprEnd = last;
+                }
+            }
+        }
+        std::string text = expr(b, exprEnd);
+        if (!alias.empty())
+            return text + " AS " + alias;
+        // An unnamed expression is named the way Oracle names it.
+        const bool plainColumn = (exprEnd - b == 1 && (t_[b].type == TokType::Word || t_[b].type == TokType::Quoted)
+                                  && !pseudoColumn(t_[b].upper))
+            || (exprEnd - b == 3 && isOp(b + 1, exprEnd, ".") && t_[b + 2].type != TokType::Op
+                && !pseudoColumn(t_[b + 2].upper));
+        if (top && !plainColumn) {
+            std::string name = normalizedName(b, exprEnd);
+            out_.quotedNames.insert(name);
+            return text + " AS " + quoteIdent(name);
+        }
+        return text;
+    }
+
+    static bool pseudoColumn(const std::string& u)
+    {
+        return u == "SYSDATE" || u == "USER" || u == "UID" || u == "ROWNUM" || u == "ROWID" || u == "CURRENT_DATE"
+            || u == "CURRENT_TIMESTAMP" || u == "SYSTIMESTAMP" || u == "SESSIONTIMEZONE" || u == "NULL"
+            || u == "LOCALTIMESTAMP" || u == "DBTIMEZONE";
+    }
+
+    std::string orderBy(int b, int e, bool compoundTail)
+    {
+        // b at ORDER
+        int i = b + 2;
+        std::string out = "ORDER BY ";
+        bool first = true;
+        for (auto [ib, ie] : splitCommas(i, e)) {
+            if (ib >= ie)
+                fail(936, "missing expression", text_);
+            std::string nulls;
+            int xe = ie;
+            if (ie - ib >= 2 && word(ie - 2, ie, "NULLS")) {
+                nulls = " NULLS " + t_[ie - 1].upper;
+                xe = ie - 2;
+            }
+            std::string dir;
+            if (word(xe - 1, xe, "DESC") || word(xe - 1, xe, "ASC")) {
+                dir = " " + t_[xe - 1].upper;
+                --xe;
+            }
+            // Oracle sorts NULL as the largest value.
+            if (nulls.empty())
+                nulls = dir == " DESC" ? " NULLS FIRST" : " NULLS LAST";
+            out += (first ? "" : ", ") + expr(ib, xe) + dir + nulls;
+            first = false;
+        }
+        (void)compoundTail;
+        return out;
+    }
+
+    // "ROWNUM <= n" and its mirror forms give a LIMIT expression; anything else: "".
+    std::string rownumLimit(int b, int e)
+    {
+        std::string op;
+        int vb, ve;
+        if (word(b, e, "ROWNUM") && b + 2 <= e && t_[b + 1].type == TokType::Op) {
+            op = t_[b + 1].text;
+            vb = b + 2;
+            ve = e;
+        } else if (word(e - 1, e, "ROWNUM") && e - 2 > b && t_[e - 2].type == TokType::Op) {
+            op = t_[e - 2].text;
+            static const std::map<std::string, std::string> mirror = {
+                {"<", ">"}, {">", "<"}, {"<=", ">="}, {">=", "<="}, {"=", "="}};
+            auto it = mirror.find(op);
+            if (it == mirror.end())
+                return {};
+            op = it->second;
+            vb = b;
+            ve = e - 2;
+        } else
+            return {};
+        if (vb >= ve)
+            return {};
+        for (int k = vb; k < ve; ++k)
+            if (word(k, ve, "ROWNUM"))
+                return {};
+        const std::string v = "(" + expr(vb, ve) + ")";
+        if (op == "<=")
+            return v;
+        if (op == "<")
+            return "(" + v + " - 1)";
+        if (op == "=")
+            return "(CASE WHEN " + v + " = 1 THEN 1 ELSE 0 END)";
+        if (op == ">=")
+            return "(CASE WHEN " + v + " <= 1 THEN -1 ELSE 0 END)";
+        if (op == ">")
+            return "(CASE WHEN " + v + " < 1 THEN -1 ELSE 0 END)";
+        return {};
+    }
+
+    // The alias of the table a (+) marks in one condition.
+    std::string outerAlias(int b, int e, const std::vector<FromItem>& items)
+    {
+        std::string alias;
+        for (int i = b; i + 2 < e + 1 && i + 2 < int(t_.size()); ++i) {
+            if (!(t_[i].type == TokType::LParen && isOp(i + 1, e, "+") && t_[i + 2].type == TokType::RParen))
+                continue;
+            std::string a;
+            if (i >= b + 3 && isOp(i - 2, e, "."))
+                a = t_[i - 3].upper;
+            else if (i > b && cat_.columnExists) {
+                for (const FromItem& it : items)
+                    if (it.base && cat_.columnExists(it.source, t_[i - 1].upper))
+                        a = it.alias;
+            }
+            if (a.empty())
+                fail(904, "\"" + (i > b ? t_[i - 1].upper : std::string()) + "\": invalid identifier", text_);
+            if (!alias.empty() && alias != a)
+                fail(1468, "a predicate may reference only one outer-joined table", text_);
+            alias = a;
+        }
+        return alias;
+    }
+
+    std::string outerJoinedFrom(const std::vector<FromItem>& items,
+                                const std::map<std::string, std::vector<std::string>>& on,
+                                std::map<std::string, std::set<std::string>> deps)
+    {
+        std::string out;
+        std::set<std::string> placed;
+        std::vector<const FromItem*> pending;
+        for (const FromItem& it : items) {
+            if (!on.count(it.alias)) {
+                out += (out.empty() ? "" : ", ") + it.source + (it.aliasText.empty() ? "" : " AS " + it.aliasText);
+                placed.insert(it.alias);
+            } else
+                pending.push_back(&it);
+        }
+        for (const auto& [alias, terms] : on) {
+            (void)terms;
+            if (std::none_of(items.begin(), items.end(), [&](const FromItem& it) { return it.alias == alias; }))
+                fail(904, "\"" + alias + "\": invalid identifier", text_);
+        }
+        while (!pending.empty()) {
+            auto ready = std::find_if(pending.begin(), pending.end(), [&](const FromItem* it) {
+                for (const std::string& d : deps[it->alias])
+                    if (!placed.count(d) && std::any_of(pending.begin(), pending.end(),
+                                                        [&](const FromItem* p) { return p->alias == d; }))
+                        return false;
+                return true;
+            });
+            if (ready == pending.end())
+                fail(1416, "two tables cannot be outer-joined to each other", text_);
+            const FromItem* it = *ready;
+            std::string cond;
+            for (const std::string& c : on.at(it->alias))
+                cond += (cond.empty() ? "" : " AND ") + std::string("(") + c + ")";
+            out += " LEFT JOIN " + it->source + (it->aliasText.empty() ? "" : " AS " + it->aliasText) + " ON " + cond;
+            placed.insert(it->alias);
+            pending.erase(ready);
+        }
+        return out;
+    }
+
+    std::vector<FromItem> fromList(int b, int e, bool& explicitJoins)
+    {
+        std::vector<FromItem> items;
+        int i = b;
+        std::string join;
+        while (i < e) {
+            // join words
+            if (t_[i].type == TokType::Comma) {
+                join = ", ";
+                ++i;
+                continue;
+            }
+            if (t_[i].type == TokType::Word
+                && (t_[i].upper == "JOIN" || t_[i].upper == "LEFT" || t_[i].upper == "RIGHT" || t_[i].upper == "INNER"
+                    || t_[i].upper == "FULL" || t_[i].upper == "CROSS" || t_[i].upper == "NATURAL"
+                    || t_[i].upper == "OUTER")) {
+                std::string j;
+                while (i < e && t_[i].type == TokType::Word && t_[i].upper != "JOIN") {
+                    j += " " + t_[i].upper;
+                    ++i;
+                }
+                if (!word(i, e, "JOIN"))
+                    fail(905, "missing keyword", text_);
+                ++i;
+                join = j + " JOIN ";
+                explicitJoins = true;
+                continue;
+            }
+            FromItem it;
+            it.join = items.empty() ? "" : join;
+            i = fromItem(i, e, it);
+            if (word(i, e, "ON")) {
+                int s = i + 1;
+                int k = s;
+                while (k < e && t_[k].type != TokType::Comma
+                       && !(t_[k].type == TokType::Word
+                            && (t_[k].upper == "JOIN" || t_[k].upper == "LEFT" || t_[k].upper == "RIGHT"
+                                || t_[k].upper == "INNER" || t_[k].upper == "FULL" || t_[k].upper == "CROSS"
+                                || t_[k].upper == "NATURAL")))
+                    k = next(k);
+                it.on = " ON " + expr(s, k);
+                i = k;
+            } else if (word(i, e, "USING") && i + 1 < e && t_[i + 1].type == TokType::LParen) {
+                it.on = " USING (" + identList(i + 2, match_[i + 1]) + ")";
+                i = match_[i + 1] + 1;
+            }
+            items.push_back(std::move(it));
+        }
+        if (items.empty())
+            fail(903, "invalid table name", text_);
+        return items;
+    }
+
+    int fromItem(int i, int e, FromItem& it)
+    {
+        if (t_[i].type == TokType::LParen) {
+            const int close = match_[i];
+            if (word(i + 1, close, "SELECT") || word(i + 1, close, "WITH") || t_[i + 1].type == TokType::LParen)
+                it.source = "(" + query(i + 1, close, false) + ")";
+            else
+                fail(903, "invalid table name", text_);
+            i = close + 1;
+        } else if (word(i, e, "TABLE") && i + 1 < e && t_[i + 1].type == TokType::LParen) {
+            const int close = match_[i + 1];
+            int k = i + 2;
+            std::vector<std::string> parts;
+            k = dottedName(k, close, parts);
+            if (k >= close || t_[k].type != TokType::LParen)
+                fail(903, "invalid table name", text_);
+            it.source = tableFunction(parts, k);
+            i = close + 1;
+        } else if (t_[i].type == TokType::Word || t_[i].type == TokType::Quoted) {
+            std::vector<std::string> parts;
+            int k = dottedName(i, e, parts);
+            std::string link;
+            if (isOp(k, e, "@")) {
+                if (k + 1 >= e)
+                    fail(903, "invalid table name", text_);
+                link = t_[k + 1].upper;
+                k += 2;
+            }
+            if (k < e && t_[k].type == TokType::LParen) {
+                it.source = tableFunction(parts, k);
+                i = match_[k] + 1;
+            } else {
+                it.source = tableName(parts, link, it.base, &it.alias);
+                i = k;
+            }
+        } else {
+            fail(903, "invalid table name", text_);
+        }
+        if (word(i, e, "AS"))
+            ++i;
+        if (i < e && (t_[i].type == TokType::Quoted || (t_[i].type == TokType::Word && !fromStops().count(t_[i].upper)))) {
+            it.alias = t_[i].upper;
+            it.aliasText = ident(t_[i]);
+            ++i;
+        } else if (!it.alias.empty()) {
+            it.aliasText = quoteIdent(it.alias);
+        }
+        return i;
+    }
+
+    // Reads name(.name)* from i; returns the index after it. Parts are upper case.
+    int dottedName(int i, int e, std::vector<std::string>& parts) const
+    {
+        while (i < e && (t_[i].type == TokType::Word || t_[i].type == TokType::Quoted)) {
+            parts.push_back(t_[i].upper);
+            if (isOp(i + 1, e, ".") && i + 2 < e && (t_[i + 2].type == TokType::Word || t_[i + 2].type == TokType::Quoted)) {
+                i += 2;
+                continue;
+            }
+            return i + 1;
+        }
+        return i;
+    }
+
+    std::string tableName(const std::vector<std::string>& parts, const std::string& link, bool& base,
+                          std::string* defaultAlias)
+    {
+        base = false;
+        if (parts.size() > 2)
+            fail(903, "invalid table name", text_);
+        const std::string& name = parts.back();
+        if (defaultAlias)
+            *defaultAlias = name;
+        if (parts.size() == 1) {
+            for (auto s = cte_.rbegin(); s != cte_.rend(); ++s)
+                if (s->count(name)) {
+                    if (defaultAlias)
+                        defaultAlias->clear();
+                    return quoteIdent(name);
+                }
+        }
+        auto dict = dictionaryViews().find(name);
+        if (dict != dictionaryViews().end()
+            && (parts.size() == 1 || parts[0] == "SYS" || parts[0] == "PUBLIC" || name == "DUAL"))
+            return quoteIdent(dict->second);
+        std::string prefix;
+        if (!link.empty()) {
+            const std::string a = cat_.linkAlias ? cat_.linkAlias(link) : std::string();
+            if (a.empty())
+                fail(2019, "connection description for remote database not found", text_);
+            prefix = a + ".";
+        }
+        std::string mangled;
+        if (parts.size() == 2)
+            mangled = mangle(parts[0], name);
+        else {
+            mangled = mangle(cat_.user, name);
+            if (link.empty() && cat_.tableExists && !cat_.tableExists(mangled)
+                && cat_.tableExists(mangle("TALVO", name)))
+                mangled = mangle("TALVO", name);
+        }
+        base = link.empty() && !(cat_.isView && cat_.isView(mangled));
+        return prefix + quoteIdent(mangled);
+    }
+
+    std::string tableFunction(const std::vector<std::string>& parts, int lp)
+    {
+        std::string q = joinParts(parts);
+        std::string resolved = cat_.tableRoutineExists && cat_.tableRoutineExists(q) ? q : std::string();
+        if (resolved.empty() && cat_.routineQualified) {
+            std::string r = cat_.routineQualified(q);
+            if (!r.empty() && cat_.tableRoutineExists && cat_.tableRoutineExists(r))
+                resolved = r;
+        }
+        if (resolved.empty())
+            fail(904, "\"" + q + "\": invalid identifier", text_);
+        const std::string args = expr(lp + 1, match_[lp]);
+        return quoteIdent(resolved) + "(" + args + ")";
+    }
+
+    static std::string joinParts(const std::vector<std::string>& parts)
+    {
+        std::string q;
+        for (const auto& p : parts)
+            q += (q.empty() ? "" : ".") + p;
+        return q;
+    }
+
+    std::string identList(int b, int e)
+    {
+        std::string out;
+        for (auto [ib, ie] : splitCommas(b, e)) {
+            if (ib >= ie)
+                fail(904, "invalid identifier", text_);
+            out += (out.empty() ? "" : ", ") + ident(t_[ie - 1]);
+        }
+        return out;
+    }
+
+    // ---- expressions
+    std::string expr(int b, int e)
+    {
+        std::vector<Piece> p;
+        int i = b;
+        while (i < e) {
+            const Token& t = t_[i];
+            switch (t.type) {
+            case TokType::LParen: {
+                const int close = match_[i];
+                if (close == i + 2 && isOp(i + 1, e, "+")) {  // (+): the join is built from the FROM list
+                    i = close + 1;
+                    continue;
+                }
+                if (word(i + 1, close, "SELECT") || word(i + 1, close, "WITH"))
+                    p.push_back({Piece::Operand, "(" + query(i + 1, close, false) + ")"});
+                else
+                    p.push_back({Piece::Operand, "(" + expr(i + 1, close) + ")"});
+                i = close + 1;
+                continue;
+            }
+            case TokType::String:
+                p.push_back({Piece::Operand, t.text == "''" ? "NULL" : t.text});
+                break;
+            case TokType::Number:
+            case TokType::Param:
+                p.push_back({Piece::Operand, t.text});
+                break;
+            case TokType::Comma:
+                p.push_back({Piece::Other, ","});
+                break;
+            case TokType::Op:
+                if (t.text == "+" || t.text == "-" || t.text == "*" || t.text == "/" || t.text == "||")
+                    p.push_back({Piece::Arith, t.text});
+                else if (t.text == "^=" || t.text == "~=")
+                    p.push_back({Piece::Other, "<>"});
+                else if (t.text == "=" || t.text == "<>" || t.text == "!=" || t.text == "<" || t.text == ">"
+                         || t.text == "<=" || t.text == ">=")
+                    p.push_back({Piece::Other, t.text});
+                else
+                    fail(911, "invalid character", text_);
+                break;
+            case TokType::RParen:
+            case TokType::Semicolon:
+                fail(933, "SQL command not properly ended", text_);
+            case TokType::Word:
+            case TokType::Quoted:
+                i = name(i, e, p);
+                continue;
+            }
+            ++i;
+        }
+        return fold(p);
+    }
+
+    // A word or dotted name in an expression: keyword, pseudo-column, column, call.
+    int name(int i, int e, std::vector<Piece>& p)
+    {
+        const Token& t = t_[i];
+        if (t.type == TokType::Word) {
+            const std::string& u = t.upper;
+            if (u == "CASE") {
+                int depth = 0, k = i;
+                for (; k < e; k = next(k)) {
+                    if (word(k, e, "CASE"))
+                        ++depth;
+                    else if (word(k, e, "END") && --depth == 0)
+                        break;
+                }
+                if (k >= e)
+                    fail(905, "missing keyword", text_);
+                p.push_back({Piece::Operand, "CASE " + expr(i + 1, k) + " END"});
+                return k + 1;
+            }
+            if (u == "NULL") {
+                p.push_back({Piece::Operand, "NULL"});
+                return i + 1;
+            }
+            if ((u == "DATE" || u == "TIMESTAMP") && i + 1 < e && t_[i + 1].type == TokType::String) {
+                p.push_back({Piece::Operand, "to_date(" + t_[i + 1].text + ", 'YYYY-MM-DD HH24:MI:SS')"});
+                return i + 2;
+            }
+            if (keywords().count(u) && !(i > 0 && isOp(i - 1, e, "."))) {
+                if (u == "MINUS")
+                    p.push_back({Piece::Other, "EXCEPT"});
+                else if (u == "UNIQUE")
+                    p.push_back({Piece::Other, "DISTINCT"});
+                else
+                    p.push_back({Piece::Other, u});
+                return i + 1;
+            }
+            const bool call = i + 1 < e && t_[i + 1].type == TokType::LParen
+                && !(match_[i + 1] == i + 3 && isOp(i + 2, e, "+"));
+            const bool dotted = isOp(i + 1, e, ".");
+            if (!call && !dotted) {
+                std::string r = pseudo(u);
+                if (!r.empty()) {
+                    p.push_back({Piece::Operand, r});
+                    return i + 1;
+                }
+            }
+        }
+        std::vector<std::string> parts;
+        std::vector<int> partIdx;
+        int k = i;
+        while (k < e && (t_[k].type == TokType::Word || t_[k].type == TokType::Quoted)) {
+            parts.push_back(t_[k].upper);
+            partIdx.push_back(k);
+            if (isOp(k + 1, e, ".") && k + 2 < e) {
+                if (isOp(k + 2, e, "*")) {  // alias.* inside an expression (count(t.*) is not Oracle)
+                    fail(936, "missing expression", text_);
+                }
+                k += 2;
+                continue;
+            }
+            ++k;
+            break;
+        }
+        if (isOp(k, e, "@")) {
+            fail(2019, "connection description for remote database not found", text_);
+        }
+        const std::string last = parts.back();
+        if (parts.size() >= 2 && (last == "NEXTVAL" || last == "CURRVAL")) {
+            std::vector<std::string> seq(parts.begin(), parts.end() - 1);
+            const std::string fn = last == "NEXTVAL" ? "talvo_nextval" : "talvo_currval";
+            p.push_back({Piece::Operand, fn + "(" + sqlString(joinParts(seq)) + ")"});
+            return k;
+        }
+        const bool call = k < e && t_[k].type == TokType::LParen && !(match_[k] == k + 2 && isOp(k + 1, e, "+"));
+        if (call)
+            return function(parts, k, e, p);
+        // a routine without arguments
+        if (parts.size() >= 2 && cat_.routineExists) {
+            std::string q = joinParts(parts);
+            std::string r = cat_.routineExists(q) ? q : (cat_.routineQualified ? cat_.routineQualified(q) : "");
+            if (!r.empty()) {
+                p.push_back({Piece::Operand, "talvo_call(" + sqlString(r) + ")"});
+                return k;
+            }
+        }
+        // schema.table.column: the table is in the FROM list under its bare name
+        std::vector<int> use = partIdx;
+        if (use.size() == 3)
+            use.erase(use.begin());
+        if (use.size() > 3)
+            fail(904, "\"" + joinParts(parts) + "\": invalid identifier", text_);
+        std::string s;
+        for (size_t n = 0; n < use.size(); ++n) {
+            const Token& pt = t_[use[n]];
+            if (pt.upper == "ROWID" && pt.type == TokType::Word)
+                s += (n ? "." : "") + std::string("rowid");
+            else
+                s += (n ? "." : "") + ident(pt);
+        }
+        p.push_back({Piece::Operand, s});
+        return k;
+    }
+
+    std::string pseudo(const std::string& u)
+    {
+        if (u == "SYSDATE" || u == "CURRENT_DATE" || u == "CURRENT_TIMESTAMP" || u == "SYSTIMESTAMP"
+            || u == "LOCALTIMESTAMP")
+            return "talvo_sysdate()";
+        if (u == "SESSIONTIMEZONE" || u == "DBTIMEZONE")
+            return "talvo_sessiontimezone()";
+        if (u == "USER")
+            return "talvo_user()";
+        if (u == "UID")
+            return "talvo_uid()";
+        if (u == "ROWNUM") {
+            if (inView_)
+                return "row_number() OVER ()";
+            return "talvo_rownum(" + std::to_string(nextSlot_++) + ")";
+        }
+        if (u == "ROWID")
+            return "rowid";
+        return {};
+    }
+
+    int function(const std::vector<std::string>& parts, int lp, int e, std::vector<Piece>& p)
+    {
+        const int close = match_[lp];
+        int after = close + 1;
+        const std::string q = joinParts(parts);
+        if (parts.size() == 1) {
+            const std::string& f = parts[0];
+            std::string text;
+            if (f == "TRIM") {
+                text = trimCall(lp + 1, close);
+            } else if (f == "EXTRACT") {
+                const int fromAt = findTop(lp + 1, close, "FROM");
+                if (fromAt != lp + 2)
+                    fail(907, "missing right parenthesis", text_);
+                text = "talvo_extract(" + sqlString(t_[lp + 1].upper) + ", " + expr(fromAt + 1, close) + ")";
+            } else if (f == "CAST") {
+                const int asAt = findTop(lp + 1, close, "AS");
+                if (asAt >= close)
+                    fail(905, "missing keyword", text_);
+                const std::string v = expr(lp + 1, asAt);
+                const std::string ty = asAt + 1 < close ? t_[asAt + 1].upper : std::string();
+                if (ty == "DATE" || ty == "TIMESTAMP")
+                    text = "to_date(" + v + ")";
+                else if (ty == "NUMBER" || ty == "INTEGER" || ty == "INT" || ty == "FLOAT" || ty == "DECIMAL")
+                    text = "to_number(" + v + ")";
+                else
+                    text = "to_char(" + v + ")";
+            } else if (f == "LISTAGG") {
+                text = listagg(lp, close, after, e);
+            } else if (f == "WM_CONCAT") {
+                text = "group_concat(" + expr(lp + 1, close) + ")";
+            } else if (f == "GREATEST" || f == "LEAST") {
+                text = std::string(f == "GREATEST" ? "talvo_greatest(" : "talvo_least(") + expr(lp + 1, close) + ")";
+            } else if (f == "COUNT" && close == lp + 2 && isOp(lp + 1, close, "*")) {
+                text = "count(*)";
+            } else {
+                std::string r;
+                if (!knownFunction(f) && cat_.routineQualified)
+                    r = cat_.routineQualified(f);
+                if (!r.empty()) {
+                    const std::string args = expr(lp + 1, close);
+                    text = "talvo_call(" + sqlString(r) + (args.empty() ? "" : ", " + args) + ")";
+                } else {
+                    text = t_[lp - 1].text + "(" + expr(lp + 1, close) + ")";
+                }
+            }
+            if (word(after, e, "OVER") && after + 1 < e && t_[after + 1].type == TokType::LParen) {
+                const int wc = match_[after + 1];
+                std::string win = window(after + 2, wc);
+                text += " OVER (" + win + ")";
+                after = wc + 1;
+            }
+            p.push_back({Piece::Operand, text});
+            return after;
+        }
+        std::string r = cat_.routineExists && cat_.routineExists(q) ? q : std::string();
+        if (r.empty() && cat_.routineQualified)
+            r = cat_.routineQualified(q);
+        if (r.empty())
+            fail(904, "\"" + q + "\": invalid identifier", text_);
+        const std::string args = expr(lp + 1, close);
+        p.push_back({Piece::Operand, "talvo_call(" + sqlString(r) + (args.empty() ? "" : ", " + args) + ")"});
+        return after;
+    }
+
+    std::string window(int b, int e)
+    {
+        const int orderAt = findTop(b, e, "ORDER", "BY");
+        std::string out;
+        if (word(b, e, "PARTITION"))
+            out = "PARTITION BY " + expr(b + 2, orderAt);
+        if (orderAt < e) {
+            int frame = e;
+            for (const char* w : {"ROWS", "RANGE"})
+                frame = std::min(frame, findTop(orderAt, e, w));
+            out += (out.empty() ? "" : " ") + orderBy(orderAt, frame, false);
+            if (frame < e)
+                out += " " + expr(frame, e);
+        }
+        return out;
+    }
+
+    static bool knownFunction(const std::string& f)
+    {
+        static const std::set<std::string> k = {
+            "NVL", "NVL2", "DECODE", "TO_CHAR", "TO_DATE", "TO_NUMBER", "TRUNC", "ROUND", "ADD_MONTHS", "INSTR",
+            "SUBSTR", "LPAD", "RPAD", "TRANSLATE", "REPLACE", "CHR", "LENGTH", "LTRIM", "RTRIM", "UPPER", "LOWER",
+            "INITCAP", "MOD", "ABS", "CEIL", "FLOOR", "POWER", "SQRT", "SIGN", "COALESCE", "NULLIF", "COUNT", "SUM",
+            "AVG", "MIN", "MAX", "LAST_DAY", "MONTHS_BETWEEN", "ROW_NUMBER", "RANK", "DENSE_RANK", "LAG", "LEAD",
+            "FIRST_VALUE", "LAST_VALUE", "NTILE", "ASCII", "TO_CLOB", "LENGTHB", "SUBSTRB", "NEXT_DAY", "EXP",
+            "LN", "LOG", "CONCAT", "REGEXP_LIKE", "STDDEV", "VARIANCE", "CUME_DIST", "PERCENT_RANK"};
+        return k.count(f) > 0;
+    }
+
+    std::string trimCall(int b, int e)
+    {
+        const int fromAt = findTop(b, e, "FROM");
+        if (fromAt >= e)
+            return "talvo_trim(" + expr(b, e) + ")";
+        int i = b;
+        std::string fn = "talvo_trim";
+        if (word(i, e, "LEADING")) {
+            fn = "talvo_ltrim";
+            ++i;
+        } else if (word(i, e, "TRAILING")) {
+            fn = "talvo_rtrim";
+            ++i;
+        } else if (word(i, e, "BOTH"))
+            ++i;
+        const std::string set = i < fromAt ? expr(i, fromAt) : std::string("' '");
+        return fn + "(" + expr(fromAt + 1, e) + ", " + set + ")";
+    }
+
+    std::string listagg(int lp, int close, int& after, int e)
+    {
+        std::string out = "talvo_listagg(" + expr(lp + 1, close);
+        if (splitCommas(lp + 1, close).size() == 1)
+            out += ", NULL";
+        if (word(after, e, "WITHIN") && word(after + 1, e, "GROUP") && after + 2 < e
+            && t_[after + 2].type == TokType::LParen) {
+            const int g = after + 2, gc = match_[g];
+            if (word(g + 1, gc, "ORDER") && word(g + 2, gc, "BY")) {
+                for (auto [ib, ie] : splitCommas(g + 3, gc)) {
+                    int xe = ie;
+                    bool desc = false;
+                    if (word(xe - 1, xe, "DESC") || word(xe - 1, xe, "ASC")) {
+                        desc = t_[xe - 1].upper == "DESC";
+                        --xe;
+                    }
+                    out += ", " + expr(ib, xe) + (desc ? ", 1" : ", 0");
+                }
+            }
+            after = gc + 1;
+        }
+        return out + ")";
+    }
+
+    // Folds operators: * and / stay SQLite's; + - and || become calls that follow
+    // Oracle (dates plus days, exact decimals, NULL as the empty text in ||).
+    std::string fold(const std::vector<Piece>& p)
+    {
+        std::string out;
+        size_t i = 0;
+        auto put = [&](const std::string& s) {
+            if (!out.empty() && s != "," && out.back() != '(')
+                out += ' ';
+            out += s;
+        };
+        auto startsOperand = [&](size_t k) {
+            while (k < p.size() && p[k].kind == Piece::Arith && (p[k].text == "-" || p[k].text == "+"))
+                ++k;
+            return k < p.size() && p[k].kind == Piece::Operand;
+        };
+        auto operand = [&](size_t& k) {
+            std::string prefix;
+            while (p[k].kind == Piece::Arith) {
+                if (p[k].text == "-")
+                    prefix += "-";
+                ++k;
+            }
+            std::string s = prefix.empty() ? p[k].text : prefix + p[k].text;
+            ++k;
+            return s;
+        };
+        while (i < p.size()) {
+            if (!startsOperand(i)) {
+                put(p[i].text);
+                ++i;
+                continue;
+            }
+            std::vector<std::string> terms{operand(i)};
+            std::vector<std::string> ops;
+            while (i + 1 < p.size() && p[i].kind == Piece::Arith && startsOperand(i + 1)) {
+                ops.push_back(p[i].text);
+                ++i;
+                terms.push_back(operand(i));
+            }
+            // * and / first
+            std::vector<std::string> t2{terms[0]};
+            std::vector<std::string> o2;
+            for (size_t k = 0; k < ops.size(); ++k) {
+                if (ops[k] == "*" || ops[k] == "/")
+                    t2.back() = "(" + t2.back() + " " + ops[k] + " " + terms[k + 1] + ")";
+                else {
+                    o2.push_back(ops[k]);
+                    t2.push_back(terms[k + 1]);
+                }
+            }
+            std::string acc = t2[0];
+            bool concatOpen = false;
+            for (size_t k = 0; k < o2.size(); ++k) {
+                if (o2[k] == "||") {
+                    if (concatOpen)
+                        acc.insert(acc.size() - 1, ", " + t2[k + 1]);
+                    else
+                        acc = "talvo_concat(" + acc + ", " + t2[k + 1] + ")";
+                    concatOpen = true;
+                } else {
+                    acc = std::string(o2[k] == "+" ? "talvo_add(" : "talvo_sub(") + acc + ", " + t2[k + 1] + ")";
+                    concatOpen = false;
+                }
+            }
+            put(acc);
+        }
+        return out;
+    }
+
+    // ---- DML
+    std::string insert(int b, int e)
+    {
+        if (!word(b + 1, e, "INTO"))
+            fail(925, "missing INTO keyword", text_);
+        std::vector<std::string> parts;
+        int i = dottedName(b + 2, e, parts);
+        if (parts.empty())
+            fail(903, "invalid table name", text_);
+        std::string link;
+        if (isOp(i, e, "@")) {
+            link = t_[i + 1].upper;
+            i += 2;
+        }
+        bool base;
+        const std::string table = tableName(parts, link, base, nullptr);
+        if (i < e && (t_[i].type == TokType::Word && !word(i, e, "VALUES") && !word(i, e, "SELECT")
+                      && !word(i, e, "WITH")))
+            ++i;  // alias
+        std::string out = "INSERT INTO " + table;
+        if (i < e && t_[i].type == TokType::LParen && !word(i + 1, e, "SELECT") && !word(i + 1, e, "WITH")) {
+            out += " (" + identList(i + 1, match_[i]) + ")";
+            i = match_[i] + 1;
+        }
+        if (word(i, e, "VALUES")) {
+            if (i + 1 >= e || t_[i + 1].type != TokType::LParen)
+                fail(917, "missing comma", text_);
+            out += " VALUES (" + expr(i + 2, match_[i + 1]) + ")";
+            if (match_[i + 1] + 1 != e)
+                fail(933, "SQL command not properly ended", text_);
+        } else if (i < e) {
+            out += " " + query(i, e, false);
+        } else
+            fail(926, "missing VALUES keyword", text_);
+        return out;
+    }
+
+    std::string update(int b, int e)
+    {
+        std::vector<std::string> parts;
+        int i = dottedName(b + 1, e, parts);
+        if (parts.empty())
+            fail(903, "invalid table name", text_);
+        std::string link;
+        if (isOp(i, e, "@")) {
+            link = t_[i + 1].upper;
+            i += 2;
+        }
+        bool base;
+        std::string alias;
+        const std::string table = tableName(parts, link, base, &alias);
+        std::string aliasText = quoteIdent(alias);
+        if (i < e && t_[i].type != TokType::Word)
+            fail(971, "missing SET keyword", text_);
+        if (i < e && !word(i, e, "SET")) {
+            aliasText = ident(t_[i]);
+            ++i;
+        }
+        if (!word(i, e, "SET"))
+            fail(971, "missing SET keyword", text_);
+        const int wherePos = findTop(i + 1, e, "WHERE");
+        std::string sets;
+        for (auto [sb, se] : splitCommas(i + 1, wherePos)) {
+            int s = sb;
+            if (se - sb >= 3 && (t_[sb].type == TokType::Word || t_[sb].type == TokType::Quoted) && isOp(sb + 1, se, "."))
+                s = sb + 2;  // SQLite takes bare names on the left of SET
+            sets += (sets.empty() ? "" : ", ") + expr(s, se);
+        }
+        std::string out = "UPDATE " + table + " AS " + aliasText + " SET " + sets;
+        if (wherePos < e)
+            out += " WHERE " + expr(wherePos + 1, e);
+        return out;
+    }
+
+    std::string del(int b, int e)
+    {
+        int i = b + 1;
+        if (word(i, e, "FROM"))
+            ++i;
+        std::vector<std::string> parts;
+        i = dottedName(i, e, parts);
+        if (parts.empty())
+            fail(903, "invalid table name", text_);
+        std::string link;
+        if (isOp(i, e, "@")) {
+            link = t_[i + 1].upper;
+            i += 2;
+        }
+        bool base;
+        std::string alias;
+        const std::string table = tableName(parts, link, base, &alias);
+        std::string aliasText = quoteIdent(alias);
+        if (i < e && !word(i, e, "WHERE")) {
+            aliasText = ident(t_[i]);
+            ++i;
+        }
+        std::string out = "DELETE FROM " + table + " AS " + aliasText;
+        if (word(i, e, "WHERE"))
+            out += " WHERE " + expr(i + 1, e);
+        else if (i < e)
+            fail(933, "SQL command not properly ended", text_);
+        return out;
+    }
+
+    void lock(int b, int e)
+    {
+        if (!word(b + 1, e, "TABLE"))
+            fail(900, "invalid SQL statement", text_);
+        const int inAt = findTop(b + 2, e, "IN");
+        if (inAt >= e || (!word(e - 1, e, "MODE") && !word(e - 1, e, "NOWAIT") && !word(e - 2, e, "WAIT")))
+            fail(905, "missing keyword", text_);
+        out_.kind = Kind::Lock;
+        for (auto [nb, ne] : splitCommas(b + 2, inAt)) {
+            std::vector<std::string> parts;
+            int k = dottedName(nb, ne, parts);
+            if (parts.empty() || k != ne)
+                fail(903, "invalid table name", text_);
+            bool base;
+            out_.sql.push_back("DELETE FROM " + tableName(parts, {}, base, nullptr) + " WHERE 0");
+        }
+    }
+
+    void alterSession(int b, int e)
+    {
+        out_.kind = Kind::Noop;
+        if (!word(b, e, "SET"))
+            return;
+        for (int i = b + 1; i + 2 < e + 1; ) {
+            if (i + 2 >= e + 1 || t_[i].type != TokType::Word || !isOp(i + 1, e, "="))
+                break;
+            std::string v = t_[i + 2].text;
+            if (t_[i + 2].type == TokType::String)
+                v = v.substr(1, v.size() - 2);
+            out_.alterSession.push_back(t_[i].upper + "=" + v);
+            i += 3;
+        }
+    }
+
+    // ---- DDL
+    void ddl(int b, int e)
+    {
+        out_.kind = Kind::Ddl;
+        int i = b + 1;
+        const std::string verb = t_[b].upper;
+        if (verb == "TRUNCATE") {
+            if (!word(i, e, "TABLE"))
+                fail(900, "invalid SQL statement", text_);
+            std::vector<std::string> parts;
+            dottedName(i + 1, e, parts);
+            bool base;
+            out_.sql.push_back("DELETE FROM " + tableName(parts, {}, base, nullptr));
+            return;
+        }
+        if (verb == "CREATE" && word(i, e, "OR") && word(i + 1, e, "REPLACE"))
+            i += 2;
+        bool temporary = false;
+        if (word(i, e, "GLOBAL") && word(i + 1, e, "TEMPORARY")) {
+            temporary = true;
+            i += 2;
+        }
+        if (word(i, e, "FORCE") || word(i, e, "NOFORCE"))
+            ++i;
+        bool unique = false;
+        if (word(i, e, "UNIQUE")) {
+            unique = true;
+            ++i;
+        }
+        const std::string object = i < e ? t_[i].upper : std::string();
+        ++i;
+        std::vector<std::string> parts;
+        i = dottedName(i, e, parts);
+        if (parts.empty())
+            fail(903, "invalid table name", text_);
+        if (parts.size() == 1)
+            parts.insert(parts.begin(), cat_.user);
+        const std::string mangled = mangle(parts[0], parts[1]);
+        out_.ddlObject = mangled;
+        if (verb == "DROP") {
+            if (object == "TABLE")
+                out_.sql.push_back("DROP TABLE " + quoteIdent(mangled));
+            else if (object == "VIEW")
+                out_.sql.push_back("DROP VIEW " + quoteIdent(mangled));
+            else if (object == "INDEX")
+                out_.sql.push_back("DROP INDEX " + quoteIdent(mangled));
+            else if (object == "SEQUENCE")
+                out_.sql.push_back("DELETE FROM \"TALVO$SEQUENCES\" WHERE NAME = " + sqlString(mangled));
+            else if (object == "SYNONYM" || object == "PUBLIC")
+                out_.kind = Kind::Noop;
+            else
+                fail(950, "invalid DROP option", text_);
+            return;
+        }
+        if (verb == "ALTER") {
+            if (object != "TABLE")
+                fail(940, "invalid ALTER command", text_);
+            alterTable(mangled, i, e);
+            return;
+        }
+        if (object == "TABLE")
+            createTable(mangled, i, e, temporary);
+        else if (object == "VIEW")
+            createView(mangled, i, e);
+        else if (object == "SEQUENCE")
+            createSequence(mangled, i, e);
+        else if (object == "INDEX")
+            createIndex(parts, i, e, unique);
+        else if (object == "SYNONYM" || object == "PUBLIC")
+            out_.kind = Kind::Noop;
+        else
+            fail(901, "invalid CREATE command", text_);
+    }
+
+    // The column's Oracle type as SQLite keeps it (its declared type, which the
+    // engine reads back to type values and to check sizes).
+    std::string typeName(int& i, int e)
+    {
+        if (i >= e || t_[i].type != TokType::Word)
+            fail(902, "invalid datatype", text_);
+        std::string ty = t_[i].upper;
+        ++i;
+        if (ty == "LONG" && word(i, e, "RAW")) {
+            ty = "LONG RAW";
+            ++i;
+        }
+        if (ty == "DOUBLE" && word(i, e, "PRECISION")) {
+            ty = "DOUBLE PRECISION";
+            ++i;
+        }
+        if (i < e && t_[i].type == TokType::LParen) {
+            std::string args;
+            for (int k = i + 1; k < match_[i]; ++k) {
+                if (t_[k].type == TokType::Number)
+                    args += t_[k].text;
+                else if (isOp(k, e, "*"))
+                    args += "38";
+                else if (t_[k].type == TokType::Comma)
+                    args += ",";
+            }
+            ty += "(" + args + ")";
+            i = match_[i] + 1;
+        }
+        if (word(i, e, "WITH") && word(i + 1, e, "TIME"))  // TIMESTAMP WITH [LOCAL] TIME ZONE
+            i = word(i + 2, e, "ZONE") ? i + 3 : i + 2;
+        if (word(i, e, "WITH") && word(i + 1, e, "LOCAL"))
+            i += 4;
+        return ty;
+    }
+
+    struct ColumnDecl {
+        std::string name;
+        std::string type;
+    };
+
+    void createTable(const std::string& mangled, int i, int e, bool temporary)
+    {
+        if (word(i, e, "AS")) {
+            out_.sql.push_back("CREATE TABLE " + quoteIdent(mangled) + " AS " + query(i + 1, e, false));
+            return;
+        }
+        if (i >= e || t_[i].type != TokType::LParen)
+            fail(906, "missing left parenthesis", text_);
+        const int close = match_[i];
+        std::string body;
+        std::vector<ColumnDecl> cols;
+        for (auto [cb, ce] : splitCommas(i + 1, close)) {
+            if (cb >= ce)
+                fail(904, "invalid identifier", text_);
+            std::string def;
+            if (word(cb, ce, "CONSTRAINT") || word(cb, ce, "PRIMARY") || word(cb, ce, "UNIQUE")
+                || word(cb, ce, "FOREIGN") || word(cb, ce, "CHECK")) {
+                def = tableConstraint(mangled, cb, ce);
+            } else {
+                ColumnDecl c;
+                c.name = t_[cb].upper;
+                int k = cb + 1;
+                c.type = typeName(k, ce);
+                def = ident(t_[cb]) + " " + c.type + columnConstraints(mangled, c.name, k, ce);
+                cols.push_back(c);
+            }
+            if (!def.empty())
+                body += (body.empty() ? "" : ", ") + def;
+        }
+        for (const std::string& c : constraints_)
+            out_.sql.push_back(c);
+        if (temporary) {
+            // Kept as text and created in each session's temp schema, so rows are private to it.
+            std::string create = "CREATE TEMP TABLE IF NOT EXISTS " + quoteIdent(mangled) + " (" + body + ")";
+            for (const std::string& tr : valueTriggers(mangled, cols, true))
+                create += "; " + tr;
+            out_.sql.push_back("INSERT OR REPLACE INTO \"TALVO$TEMP_TABLES\" (NAME, DDL) VALUES (" + sqlString(mangled)
+                               + ", " + sqlString(create) + ")");
+            out_.sql.push_back(create);
+            return;
+        }
+        out_.sql.push_back("CREATE TABLE " + quoteIdent(mangled) + " (" + body + ")");
+        for (const std::string& tr : valueTriggers(mangled, cols, false))
+            out_.sql.push_back(tr);
+    }
+
+    std::string columnConstraints(const std::string& table, const std::string& column, int k, int e)
+    {
+        std::string out;
+        while (k < e) {
+            if (word(k, e, "CONSTRAINT")) {
+                const std::string cname = k + 1 < e ? t_[k + 1].upper : std::string();
+                k += 2;
+                if (word(k, e, "PRIMARY") || word(k, e, "UNIQUE"))
+                    recordConstraint(table, cname, column);
+                continue;
+            }
+            if (word(k, e, "DEFAULT")) {
+                int s = k + 1, j = s;
+                while (j < e && !(t_[j].type == TokType::Word
+                                  && (t_[j].upper == "NOT" || t_[j].upper == "NULL" || t_[j].upper == "CONSTRAINT"
+                                      || t_[j].upper == "PRIMARY" || t_[j].upper == "UNIQUE" || t_[j].upper == "CHECK"
+                                      || t_[j].upper == "REFERENCES")))
+                    j = next(j);
+                const std::string d = expr(s, j);
+                if (d != "NULL")
+                    out += " DEFAULT (" + d + ")";
+                k = j;
+                continue;
+            }
+            if (word(k, e, "NOT") && word(k + 1, e, "NULL")) {
+                out += " NOT NULL";
+                k += 2;
+                continue;
+            }
+            if (word(k, e, "NULL")) {
+                ++k;
+                continue;
+            }
+            if (word(k, e, "PRIMARY") && word(k + 1, e, "KEY")) {
+                out += " PRIMARY KEY";
+                k += 2;
+                continue;
+            }
+            if (word(k, e, "UNIQUE")) {
+                out += " UNIQUE";
+                ++k;
+                continue;
+            }
+            if (word(k, e, "CHECK") && k + 1 < e && t_[k + 1].type == TokType::LParen) {
+                out += " CHECK (" + expr(k + 2, match_[k + 1]) + ")";
+                k = match_[k + 1] + 1;
+                continue;
+            }
+            if (word(k, e, "REFERENCES")) {
+                std::vector<std::string> parts;
+                k = dottedName(k + 1, e, parts);
+                if (k < e && t_[k].type == TokType::LParen)
+                    k = match_[k] + 1;
+                continue;  // not enforced; see createTable
+            }
+            if (word(k, e, "ENABLE") || word(k, e, "DISABLE") || word(k, e, "VALIDATE") || word(k, e, "NOVALIDATE")) {
+                ++k;
+                continue;
+            }
+            fail(907, "missing right parenthesis", text_);
+        }
+        return out;
+    }
+
+    std::string tableConstraint(const std::string& table, int b, int e)
+    {
+        int k = b;
+        std::string cname;
+        if (word(k, e, "CONSTRAINT")) {
+            cname = t_[k + 1].upper;
+            k += 2;
+        }
+        auto cols = [&](int lp) {
+            if (lp >= e || t_[lp].type != TokType::LParen)
+                fail(906, "missing left parenthesis", text_);
+            return identList(lp + 1, match_[lp]);
+        };
+        if (word(k, e, "PRIMARY") && word(k + 1, e, "KEY")) {
+            const std::string c = cols(k + 2);
+            recordConstraint(table, cname, c);
+            return "PRIMARY KEY (" + c + ")";
+        }
+        if (word(k, e, "UNIQUE")) {
+            const std::string c = cols(k + 1);
+            recordConstraint(table, cname, c);
+            return "UNIQUE (" + c + ")";
+        }
+        if (word(k, e, "CHECK") && k + 1 < e && t_[k + 1].type == TokType::LParen)
+            return "CHECK (" + expr(k + 2, match_[k + 1]) + ")";
+        if (word(k, e, "FOREIGN"))
+            return {};  // foreign keys are documentation here: the engine does not enforce them
+        fail(902, "invalid datatype", text_);
+    }
+
+    void recordConstraint(const std::string& table, const std::string& name, const std::string& columns)
+    {
+        if (name.empty())
+            return;
+        std::string cols;
+        for (char c : columns)
+            if (c != ' ' && c != '"')
+                cols += char(std::toupper(static_cast<unsigned char>(c)));
+        const auto dot = table.find('.');
+        const std::string schema = dot == std::string::npos ? cat_.user : table.substr(0, dot);
+        constraints_.push_back("INSERT OR REPLACE INTO \"TALVO$CONSTRAINTS\" (TABLE_NAME, COLUMNS, NAME) VALUES ("
+                               + sqlString(table) + ", " + sqlString(cols) + ", " + sqlString(schema + "." + name) + ")");
+    }
+
+    // Triggers that give stored values Oracle's rules: NUMBER(p,s) rounded to its scale
+    // and bounded by its precision, VARCHAR2(n) bounded by its length, DATE kept as
+    // "YYYY-MM-DD HH24:MI:SS" text (other text is read with the session's date format).
+    std::vector<std::string> valueTriggers(const std::string& table, const std::vector<ColumnDecl>& cols, bool temp)
+    {
+        std::vector<std::string> out;
+        const std::string create = temp ? "CREATE TEMP TRIGGER IF NOT EXISTS " : "CREATE TRIGGER ";
+        std::string checks, fixes, fixWhen;
+        const auto dot = table.find('.');
+        const std::string owner = table.substr(0, dot), tname = table.substr(dot + 1);
+        for (const ColumnDecl& c : cols) {
+            const std::string col = "new." + quoteIdent(c.name);
+            const std::string qualified = "\"" + owner + "\".\"" + tname + "\".\"" + c.name + "\"";
+            const auto lp = c.type.find('(');
+            const std::string base = c.type.substr(0, lp);
+            int a1 = -1, a2 = -1;
+            if (lp != std::string::npos) {
+                std::sscanf(c.type.c_str() + lp + 1, "%d,%d", &a1, &a2);
+            }
+            if ((base == "VARCHAR2" || base == "VARCHAR" || base == "CHAR" || base == "NVARCHAR2" || base == "NCHAR")
+                && a1 > 0) {
+                checks += "SELECT talvo_raise('ORA-12899: value too large for column " + escapeQuote(qualified)
+                    + " (actual: ' || length(" + col + ") || ', maximum: " + std::to_string(a1) + ")') WHERE length("
+                    + col + ") > " + std::to_string(a1) + ";";
+            } else if ((base == "NUMBER" || base == "NUMERIC" || base == "DECIMAL") && a1 > 0) {
+                const int scale = a2 < 0 ? 0 : a2;
+                const std::string rounded = "talvo_round(" + col + ", " + std::to_string(scale) + ")";
+                if (a1 - scale < 38)
+                    checks += "SELECT talvo_raise('ORA-01438: value larger than specified precision allowed for this "
+                              "column') WHERE typeof(" + col + ") IN ('integer','real') AND abs(" + rounded + ") >= 1e"
+                        + std::to_string(a1 - scale) + ";";
+                fixes += std::string(fixes.empty() ? "" : ", ") + quoteIdent(c.name) + " = talvo_round("
+                    + "talvo_number_value(" + quoteIdent(c.name) + "), " + std::to_string(scale) + ")";
+                fixWhen += std::string(fixWhen.empty() ? "" : " OR ") + "typeof(" + col + ") = 'text' OR (typeof("
+                    + col + ") = 'real' AND " + col + " <> " + rounded + ")";
+            } else if (base == "NUMBER" || base == "NUMERIC" || base == "DECIMAL" || base == "INTEGER"
+                       || base == "FLOAT") {
+                // text bound for a number is read with the session's NLS, as Oracle does
+                fixes += std::string(fixes.empty() ? "" : ", ") + quoteIdent(c.name) + " = talvo_number_value("
+                    + quoteIdent(c.name) + ")";
+                fixWhen += std::string(fixWhen.empty() ? "" : " OR ") + "typeof(" + col + ") = 'text'";
+            } else if (base == "DATE" || base == "TIMESTAMP") {
+                fixes += std::string(fixes.empty() ? "" : ", ") + quoteIdent(c.name) + " = talvo_date_value("
+                    + quoteIdent(c.name) + ")";
+                fixWhen += std::string(fixWhen.empty() ? "" : " OR ") + "(" + col + " IS NOT NULL AND " + col
+                    + " IS NOT talvo_date_value(" + col + "))";
+            }
+        }
+        const std::string qt = quoteIdent(table);
+        for (const char* ev : {"INSERT", "UPDATE"}) {
+            const std::string suffix = std::string("$") + ev;
+            if (!checks.empty())
+                out.push_back(create + quoteIdent(table + "$CHECK" + suffix) + " BEFORE " + ev + " ON " + qt
+                              + " BEGIN " + checks + " END");
+            if (!fixes.empty())
+                out.push_back(create + quoteIdent(table + "$FIX" + suffix) + " AFTER " + ev + " ON " + qt
+                              + " WHEN " + fixWhen + " BEGIN UPDATE " + qt + " SET " + fixes
+                              + " WHERE rowid = new.rowid; END");
+        }
+        return out;
+    }
+
+    static std::string escapeQuote(const std::string& s)
+    {
+        std::string out;
+        for (char c : s) {
+            if (c == '\'')
+                out += "''";
+            else
+                out += c;
+        }
+        return out;
+    }
+
+    void createView(const std::string& mangled, int i, int e)
+    {
+        std::string cols;
+        if (i < e && t_[i].type == TokType::LParen) {
+            cols = " (" + identList(i + 1, match_[i]) + ")";
+            i = match_[i] + 1;
+        }
+        if (!word(i, e, "AS"))
+            fail(905, "missing keyword", text_);
+        int qe = e;
+        if (findTop(i + 1, e, "WITH", "READ") < e)
+            qe = findTop(i + 1, e, "WITH", "READ");
+        inView_ = true;
+        const std::string q = query(i + 1, qe, true);
+        inView_ = false;
+        out_.sql.push_back("DROP VIEW IF EXISTS " + quoteIdent(mangled));
+        out_.sql.push_back("CREATE VIEW " + quoteIdent(mangled) + cols + " AS " + q);
+    }
+
+    void createSequence(const std::string& mangled, int i, int e)
+    {
+        long long start = 1, inc = 1, minv = 1, maxv = 999999999999999999LL;
+        bool cycle = false, minSet = false;
+        auto num = [&](int k) {
+            long long sign = 1;
+            if (isOp(k, e, "-")) {
+                sign = -1;
+                ++k;
+            }
+            if (k >= e || t_[k].type != TokType::Number)
+                fail(936, "missing expression", text_);
+            return sign * std::stoll(t_[k].text);
+        };
+        auto skipNum = [&](int k) { return isOp(k, e, "-") ? k + 2 : k + 1; };
+        while (i < e) {
+            if (word(i, e, "START") && word(i + 1, e, "WITH")) {
+                start = num(i + 2);
+                i = skipNum(i + 2);
+            } else if (word(i, e, "INCREMENT") && word(i + 1, e, "BY")) {
+                inc = num(i + 2);
+                i = skipNum(i + 2);
+            } else if (word(i, e, "MINVALUE")) {
+                minv = num(i + 1);
+                minSet = true;
+                i = skipNum(i + 1);
+            } else if (word(i, e, "MAXVALUE")) {
+                maxv = num(i + 1);
+                i = skipNum(i + 1);
+            } else if (word(i, e, "CACHE")) {
+                i = skipNum(i + 1);
+            } else if (word(i, e, "CYCLE")) {
+                cycle = true;
+                ++i;
+            } else if (t_[i].type == TokType::Word) {  // NOCACHE NOCYCLE ORDER NOORDER NOMINVALUE NOMAXVALUE
+                ++i;
+            } else
+                fail(933, "SQL command not properly ended", text_);
+        }
+        if (!minSet)
+            minv = std::min(start, 1LL);
+        out_.sql.push_back("INSERT INTO \"TALVO$SEQUENCES\" (NAME, LAST_NUMBER, INCREMENT_BY, MIN_VALUE, MAX_VALUE, "
+                           "CYCLE_FLAG) VALUES (" + sqlString(mangled) + ", " + std::to_string(start - inc) + ", "
+                           + std::to_string(inc) + ", " + std::to_string(minv) + ", " + std::to_string(maxv) + ", "
+                           + (cycle ? "1" : "0") + ")");
+    }
+
+    void createIndex(std::vector<std::string> parts, int i, int e, bool unique)
+    {
+        if (!word(i, e, "ON"))
+            fail(969, "missing ON keyword", text_);
+        std::vector<std::string> tparts;
+        int k = dottedName(i + 1, e, tparts);
+        if (tparts.empty() || k >= e || t_[k].type != TokType::LParen)
+            fail(906, "missing left parenthesis", text_);
+        bool base;
+        const std::string table = tableName(tparts, {}, base, nullptr);
+        // an index lives in its table's schema unless it names its own
+        const std::string schema = tparts.size() == 2 ? tparts[0] : cat_.user;
+        const std::string iname = mangle(parts[0] == cat_.user && tparts.size() == 2 ? schema : parts[0], parts[1]);
+        out_.ddlObject = iname;
+        std::string cols;
+        for (auto [cb, ce] : splitCommas(k + 1, match_[k])) {
+            int xe = ce;
+            std::string dir;
+            if (word(xe - 1, xe, "DESC") || word(xe - 1, xe, "ASC")) {
+                dir = " " + t_[xe - 1].upper;
+                --xe;
+            }
+            cols += (cols.empty() ? "" : ", ") + expr(cb, xe) + dir;
+        }
+        out_.sql.push_back(std::string("CREATE ") + (unique ? "UNIQUE " : "") + "INDEX " + quoteIdent(iname) + " ON "
+                           + table + " (" + cols + ")");
+        if (unique) {
+            std::string plain;
+            for (char c : cols)
+                if (c != ' ' && c != '"')
+                    plain += char(std::toupper(static_cast<unsigned char>(c)));
+            out_.sql.push_back("INSERT OR REPLACE INTO \"TALVO$CONSTRAINTS\" (TABLE_NAME, COLUMNS, NAME) VALUES ("
+                               + sqlString(table.substr(1, table.size() - 2)) + ", " + sqlString(plain) + ", "
+                               + sqlString(iname) + ")");
+        }
+    }
+
+    void alterTable(const std::string& mangled, int i, int e)
+    {
+        if (!word(i, e, "ADD"))
+            fail(940, "invalid ALTER command: only ADD of columns is supported", text_);
+        ++i;
+        std::vector<std::pair<int, int>> defs;
+        if (i < e && t_[i].type == TokType::LParen) {
+            defs = splitCommas(i + 1, match_[i]);
+        } else
+            defs.push_back({i, e});
+        std::vector<ColumnDecl> cols;
+        for (auto [cb, ce] : defs) {
+            if (word(cb, ce, "CONSTRAINT") || word(cb, ce, "PRIMARY") || word(cb, ce, "UNIQUE")
+                || word(cb, ce, "FOREIGN")) {
+                fail(940, "invalid ALTER command: constraints cannot be added", text_);
+            }
+            ColumnDecl c;
+            c.name = t_[cb].upper;
+            int k = cb + 1;
+            c.type = typeName(k, ce);
+            out_.sql.push_back("ALTER TABLE " + quoteIdent(mangled) + " ADD COLUMN " + ident(t_[cb]) + " " + c.type
+                               + columnConstraints(mangled, c.name, k, ce));
+            cols.push_back(c);
+        }
+    }
+
+    std::vector<Token> t_;
+    std::vector<int> match_;
+    const Catalog& cat_;
+    std::string text_;
+    Translation out_;
+    std::vector<std::set<std::string>> cte_;
+    std::vector<std::string> constraints_;
+    int nextSlot_;
+    bool inView_ = false;
+};
+
+} // namespace
+
+std::string mangle(const std::string& schema, const std::string& name)
+{
+    return upper(schema) + "." + upper(name);
+}
+
+std::vector<Token> tokenize(std::string_view s, const std::string& statement)
+{
+    std::vector<Token> out;
+    size_t i = 0;
+    const size_t n = s.size();
+    while (i < n) {
+        const char c = s[i];
+        if (std::isspace(static_cast<unsigned char>(c))) {
+            ++i;
+            continue;
+        }
+        if (c == '-' && i + 1 < n && s[i + 1] == '-') {
+            while (i < n && s[i] != '\n')
+                ++i;
+            continue;
+        }
+        if (c == '/' && i + 1 < n && s[i + 1] == '*') {
+            const size_t end = s.find("*/", i + 2);
+            i = end == std::string_view::npos ? n : end + 2;
+            continue;
+        }
+        if (c == '\'' || ((c == 'N' || c == 'n') && i + 1 < n && s[i + 1] == '\'')) {
+            size_t j = c == '\'' ? i + 1 : i + 2;
+            std::string text = "'";
+            for (;;) {
+                if (j >= n)
+                    fail(1756, "quoted string not properly terminated", statement);
+                if (s[j] == '\'') {
+                    if (j + 1 < n && s[j + 1] == '\'') {
+                        text += "''";
+                        j += 2;
+                        continue;
+                    }
+                    break;
+                }
+                text += s[j++];
+            }
+            text += '\'';
+            out.push_back({TokType::String, text, {}});
+            i = j + 1;
+            continue;
+        }
+        if (c == '"') {
+            const size_t end = s.find('"', i + 1);
+            if (end == std::string_view::npos)
+                fail(1740, "missing double quote in identifier", statement);
+            std::string inner(s.substr(i + 1, end - i - 1));
+            out.push_back({TokType::Quoted, quoteIdent(inner), inner});
+            i = end + 1;
+            continue;
+        }
+        if (std::isdigit(static_cast<unsigned char>(c)) || (c == '.' && i + 1 < n && std::isdigit(static_cast<unsigned char>(s[i + 1])))) {
+            size_t j = i;
+            while (j < n && std::isdigit(static_cast<unsigned char>(s[j])))
+                ++j;
+            if (j < n && s[j] == '.' && !(j + 1 < n && s[j + 1] == '.')) {
+                ++j;
+                while (j < n && std::isdigit(static_cast<unsigned char>(s[j])))
+                    ++j;
+            }
+            if (j < n && (s[j] == 'e' || s[j] == 'E')) {
+                size_t k = j + 1;
+                if (k < n && (s[k] == '+' || s[k] == '-'))
+                    ++k;
+                if (k < n && std::isdigit(static_cast<unsigned char>(s[k]))) {
+                    j = k;
+                    while (j < n && std::isdigit(static_cast<unsigned char>(s[j])))
+                        ++j;
+                }
+            }
+            out.push_back({TokType::Number, std::string(s.substr(i, j - i)), {}});
+            i = j;
+            continue;
+        }
+        if (wordStart(c)) {
+            size_t j = i + 1;
+            while (j < n && wordChar(s[j]))
+                ++j;
+            std::string w(s.substr(i, j - i));
+            out.push_back({TokType::Word, w, upper(w)});
+            i = j;
+            continue;
+        }
+        if (c == '?' || (c == ':' && i + 1 < n && (wordChar(s[i + 1])))) {
+            size_t j = i + 1;
+            while (j < n && wordChar(s[j]))
+                ++j;
+            out.push_back({TokType::Param, std::string(s.substr(i, j - i)), {}});
+            i = j;
+            continue;
+        }
+        switch (c) {
+        case '(':
+            out.push_back({TokType::LParen, "(", {}});
+            ++i;
+            continue;
+        case ')':
+            out.push_back({TokType::RParen, ")", {}});
+            ++i;
+            continue;
+        case ',':
+            out.push_back({TokType::Comma, ",", {}});
+            ++i;
+            continue;
+        case ';':
+            out.push_back({TokType::Semicolon, ";", {}});
+            ++i;
+            continue;
+        default:
+            break;
+        }
+        static const char* const two[] = {"||", "<=", ">=", "<>", "!=", "^=", "~=", ":=", "=>"};
+        bool matched = false;
+        for (const char* op : two)
+            if (s.substr(i, 2) == op) {
+                out.push_back({TokType::Op, op, {}});
+                i += 2;
+                matched = true;
+                break;
+            }
+        if (matched)
+            continue;
+        if (std::string_view("+-*/=<>.@%").find(c) != std::string_view::npos) {
+            out.push_back({TokType::Op, std::string(1, c), {}});
+            ++i;
+            continue;
+        }
+        fail(911, "invalid character", statement);
+    }
+    return out;
+}
+
+Translation translate(std::string_view oracleSql, const Catalog& catalog)
+{
+    const std::string text(oracleSql);
+    auto tokens = tokenize(oracleSql, text);
+    if (!tokens.empty() && tokens.front().type == TokType::Word
+        && (tokens.front().upper == "BEGIN" || tokens.front().upper == "DECLARE")) {
+        Translation t;
+        t.kind = Kind::Block;
+        t.sql.push_back(text);
+        return t;
+    }
+    Translator tr(std::move(tokens), catalog, text);
+    return tr.run();
+}
+
+std::vector<std::string> splitScript(std::string_view s)
+{
+    std::vector<std::string> out;
+    std::string cur;
+    bool block = false;  // inside a PL/SQL block: only "/" on its own line ends it
+    auto flush = [&]() {
+        size_t b = cur.find_first_not_of(" \t\r\n");
+        if (b != std::string::npos) {
+            size_t e = cur.find_last_not_of(" \t\r\n");
+            out.push_back(cur.substr(b, e - b + 1));
+        }
+        cur.clear();
+        block = false;
+    };
+    size_t i = 0;
+    const size_t n = s.size();
+    bool lineStart = true;
+    while (i < n) {
+        const char c = s[i];
+        if (lineStart) {
+            size_t j = i;
+            while (j < n && (s[j] == ' ' || s[j] == '\t'))
+                ++j;
+            if (j < n && s[j] == '/' && (j + 1 == n || s[j + 1] == '\n' || s[j + 1] == '\r')) {
+                flush();
+                i = j + 1;
+                continue;
+            }
+        }
+        lineStart = false;
+        if (c == '-' && i + 1 < n && s[i + 1] == '-') {
+            while (i < n && s[i] != '\n')
+                ++i;
+            continue;
+        }
+        if (c == '/' && i + 1 < n && s[i + 1] == '*') {
+            const size_t end = s.find("*/", i + 2);
+            i = end == std::string_view::npos ? n : end + 2;
+            cur += ' ';
+            continue;
+        }
+        if (c == '\'' || c == '"') {
+            size_t j = i + 1;
+            while (j < n && s[j] != c)
+                ++j;
+            cur.append(s.substr(i, std::min(n, j + 1) - i));
+            i = j + 1;
+            continue;
+        }
+        if (!block && std::isalpha(static_cast<unsigned char>(c)) && cur.find_first_not_of(" \t\r\n") == std::string::npos) {
+            size_t j = i;
+            while (j < n && std::isalpha(static_cast<unsigned char>(s[j])))
+                ++j;
+            const std::string w = upper(std::string(s.substr(i, j - i)));
+            block = w == "BEGIN" || w == "DECLARE";
+        }
+        if (c == ';' && !block) {
+            flush();
+            ++i;
+            continue;
+        }
+        if (c == '\n')
+            lineStart = true;
+        cur += c;
+        ++i;
+    }
+    flush();
+    return out;
+}
+
+} // namespace talvo::oracle::sql

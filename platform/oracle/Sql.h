@@ -1,0 +1,73 @@
+#pragma once
+// Oracle SQL text to SQLite SQL: a tokenizer and a rewriter working clause by clause.
+// Tables live in the main file under the name "SCHEMA.TABLE" (one SQLite table per
+// Oracle table, since SQLite attaches at most ten files); a database link names an
+// attached file. Oracle's functions and operators become calls of the functions that
+// Functions.cpp registers on each connection (talvo_add, talvo_concat, to_char, ...).
+
+#include <functional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace talvo::oracle::sql {
+
+enum class TokType { Word, Quoted, String, Number, Param, Op, LParen, RParen, Comma, Semicolon };
+
+struct Token {
+    TokType type;
+    std::string text;   // as written (strings keep their quotes)
+    std::string upper;  // upper case of a word; the contents of a quoted identifier
+};
+
+// Throws OracleError (ORA-01756 / ORA-00911) on an unterminated quote or a stray character.
+std::vector<Token> tokenize(std::string_view text, const std::string& statement);
+
+// What the engine must do with a translated statement.
+enum class Kind {
+    Query,        // one SQLite statement giving rows
+    Dml,          // one SQLite statement changing rows
+    Ddl,          // SQLite statements run in order after an implicit commit
+    Lock,         // LOCK TABLE: take the write lock, keep it to the end of the transaction
+    Commit,
+    Rollback,
+    Block,        // an anonymous PL/SQL block
+    Noop,         // accepted and ignored (COMMENT ON, GRANT, ALTER SESSION ...)
+};
+
+struct Translation {
+    Kind kind = Kind::Query;
+    std::vector<std::string> sql;     // Query/Dml: exactly one; Ddl: several; Lock: the lock probe
+    int hiddenColumns = 0;            // trailing helper columns the caller must not see
+    int rownumSlots = 0;              // counters for ROWNUM outside WHERE; see Functions.cpp
+    bool writeLock = false;           // SELECT ... FOR UPDATE
+    std::set<std::string> quotedNames;  // identifiers the text quoted: their case is kept
+    std::vector<std::string> alterSession;  // NAME=VALUE pairs of ALTER SESSION SET
+    std::string ddlObject;            // the object a DDL statement creates or drops
+};
+
+// What the rewriter needs to know about the database it writes for.
+struct Catalog {
+    std::string user;                                          // schema of unqualified names
+    std::function<bool(const std::string& mangled)> tableExists;   // table or view, main or temp
+    std::function<bool(const std::string& mangled)> isView;
+    std::function<bool(const std::string& mangled, const std::string& column)> columnExists;
+    std::function<std::string(const std::string& link)> linkAlias; // "" when the link is unknown
+    std::function<bool(const std::string& qualified)> routineExists;
+    std::function<bool(const std::string& qualified)> tableRoutineExists;
+    std::function<std::string(const std::string& qualified)> routineQualified; // resolve an unqualified routine name; "" if none
+    int firstRownumSlot = 0;
+};
+
+// Throws OracleError for statements it cannot take.
+Translation translate(std::string_view oracleSql, const Catalog& catalog);
+
+// The upper-case "SCHEMA.NAME" under which an Oracle object is stored.
+std::string mangle(const std::string& schema, const std::string& name);
+
+// Splits a script into statements: ';' ends a SQL statement, a line holding only '/'
+// ends a PL/SQL block; comments and quotes are respected.
+std::vector<std::string> splitScript(std::string_view script);
+
+} // namespace talvo::oracle::sql

@@ -1,0 +1,391 @@
+// Datasets: fields, navigation, locating, filtering, bookmarks, states, events and
+// what bound controls hear.
+
+#include "DbFixture.h"
+
+#include "platform/db/ClientDataSet.h"
+#include "platform/ui/Guard.h"
+
+using namespace talvo::db;
+using talvo::db::test::column;
+using talvo::db::test::DbFixture;
+
+namespace {
+
+class Clientes : public DbFixture {
+protected:
+    void SetUp() override
+    {
+        DbFixture::SetUp();
+        q = query("select codigo, nome, cidade, valor, cadastro from cliente order by codigo");
+        q->Open();
+    }
+    std::unique_ptr<Query> q;
+};
+
+TEST_F(Clientes, FieldsDescribeTheColumns)
+{
+    ASSERT_EQ(q->FieldCount(), 5);
+    EXPECT_EQ(q->Fields()[0]->FieldName(), "CODIGO");
+    EXPECT_EQ(q->FieldByName("codigo")->DataType(), ftInteger);
+    EXPECT_EQ(q->FieldByName("Nome")->DataType(), ftString);
+    EXPECT_EQ(q->FieldByName("NOME")->Size(), 40);
+    EXPECT_EQ(q->FieldByName("VALOR")->DataType(), ftFloat);
+    EXPECT_EQ(q->FieldByName("CADASTRO")->DataType(), ftDateTime);
+    EXPECT_EQ(q->FindField("NAO_EXISTE"), nullptr);
+    try {
+        q->FieldByName("NAO_EXISTE");
+        FAIL();
+    } catch (const DatabaseError& e) {
+        EXPECT_EQ(e.message(), "Q_Teste: Field 'NAO_EXISTE' not found");
+        EXPECT_EQ(e.code(), 0);
+    }
+}
+
+TEST_F(Clientes, ValuesReadAsEachType)
+{
+    const Field* valor = q->FieldByName("VALOR");
+    EXPECT_EQ(q->FieldByName("CODIGO")->AsInteger(), 1);
+    EXPECT_EQ(valor->AsFloat(), 10.5);
+    EXPECT_EQ(valor->AsString(), "10,5");
+    EXPECT_EQ(q->FieldByName("CADASTRO")->AsDateTime(), QDateTime(QDate(2024, 1, 5), QTime(0, 0)));
+    EXPECT_EQ(q->FieldByName("CADASTRO")->AsString(), "05/01/2024");
+    q->Next();
+    EXPECT_TRUE(valor->IsNull());
+    EXPECT_EQ(valor->AsFloat(), 0.0);
+    EXPECT_EQ(valor->AsString(), "");
+    EXPECT_THROW(q->FieldByName("NOME")->AsInteger(), DatabaseError) << "'BRUNO' is no integer";
+}
+
+TEST_F(Clientes, DisplayFormatShapesTheShownText)
+{
+    Field* valor = q->FieldByName("VALOR");
+    valor->SetDisplayFormat(",0.00");
+    q->FieldByName("CADASTRO")->SetDisplayFormat("dd/mm/yyyy");
+    EXPECT_EQ(valor->DisplayText(), "10,50");
+    EXPECT_EQ(q->FieldByName("CADASTRO")->DisplayText(), "05/01/2024");
+    q->Close();
+    q->Open();
+    EXPECT_EQ(q->FieldByName("VALOR")->DisplayFormat(), ",0.00") << "the same columns keep their fields";
+}
+
+TEST_F(Clientes, RepeatedColumnNamesAreNumbered)
+{
+    auto d = query("select codigo, nome, codigo, codigo from cliente");
+    d->Open();
+    ASSERT_EQ(d->FieldCount(), 4);
+    EXPECT_EQ(d->Fields()[2]->FieldName(), "CODIGO_1");
+    EXPECT_EQ(d->Fields()[3]->FieldName(), "CODIGO_2");
+}
+
+TEST_F(Clientes, NavigationWalksEveryRowOnce)
+{
+    EXPECT_EQ(q->RecordCount(), 4);
+    EXPECT_TRUE(q->Bof());
+    EXPECT_EQ(column(*q, "CODIGO"), QStringList({"1", "2", "3", "4"}));
+    EXPECT_TRUE(q->Eof());
+    EXPECT_EQ(q->RecNo(), 4);
+    q->Prior();
+    EXPECT_FALSE(q->Eof());
+    EXPECT_EQ(q->RecNo(), 3);
+    q->Last();
+    EXPECT_TRUE(q->Eof());
+    EXPECT_EQ(q->FieldByName("CODIGO")->AsInteger(), 4);
+    q->First();
+    q->Prior();
+    EXPECT_TRUE(q->Bof());
+    EXPECT_EQ(q->RecNo(), 1);
+    EXPECT_EQ(q->MoveBy(10), 3);
+    EXPECT_TRUE(q->Eof());
+    q->SetRecNo(2);
+    EXPECT_EQ(q->FieldByName("CODIGO")->AsInteger(), 2);
+}
+
+TEST_F(Clientes, AnEmptyResultIsBothEnds)
+{
+    auto e = query("select codigo from cliente where codigo < 0");
+    e->Open();
+    EXPECT_TRUE(e->IsEmpty());
+    EXPECT_TRUE(e->Bof());
+    EXPECT_TRUE(e->Eof());
+    EXPECT_EQ(e->RecordCount(), 0);
+    EXPECT_EQ(e->RecNo(), 0);
+    EXPECT_TRUE(e->FieldByName("CODIGO")->IsNull());
+}
+
+TEST_F(Clientes, LocateFindsByOptions)
+{
+    struct Case {
+        const char* fields;
+        QVariant values;
+        LocateOptions options;
+        int found; // 0: not found
+    };
+    const Case cases[] = {
+        {"NOME", QString("ANA"), {}, 1},
+        {"NOME", QString("ana"), {}, 0},
+        {"NOME", QString("ana"), loCaseInsensitive, 1},
+        {"NOME", QString("ana"), loPartialKey, 3},
+        {"NOME", QString("AN"), LocateOptions(loPartialKey) | loCaseInsensitive, 1},
+        {"nome;cidade", QVariantList{QString("ana maria"), QString("CAMPO GRANDE")}, {}, 3},
+        {"CODIGO", QString("3"), {}, 3},
+        {"VALOR", 3.25, {}, 3},
+        {"VALOR", QString("3,25"), {}, 3},
+        {"CIDADE", QVariant(), {}, 4},
+        {"CADASTRO", QString("10/02/2024"), {}, 2},
+        {"CODIGO", 99, {}, 0},
+    };
+    for (const Case& c : cases) {
+        q->SetRecNo(2);
+        const bool found = q->Locate(c.fields, c.values, c.options);
+        EXPECT_EQ(found, c.found != 0) << c.fields << " " << c.values.toString().toStdString();
+        EXPECT_EQ(q->FieldByName("CODIGO")->AsInteger(), c.found ? c.found : 2) << "not found: the row stays";
+    }
+    EXPECT_THROW(q->Locate("NOME;CIDADE", QString("ANA")), DatabaseError);
+}
+
+TEST_F(Clientes, FilterShowsMatchingRowsOnly)
+{
+    struct Case {
+        const char* filter;
+        QStringList codes;
+    };
+    const Case cases[] = {
+        {"CIDADE = 'CAMPO GRANDE'", {"1", "3"}},
+        {"VALOR > 3", {"1", "3"}},
+        {"valor >= 3,25", {"1", "3"}},
+        {"CIDADE IS NULL", {"4"}},
+        {"CIDADE IS NOT NULL AND NOT (CODIGO = 1)", {"2", "3"}},
+        {"VALOR <> NULL", {"1", "3", "4"}},
+        {"NOME = 'AN*'", {"1"}},
+        {"NOME LIKE 'a%'", {"3"}},
+        {"CODIGO = 2 OR (NOME = 'ANA' AND CIDADE = 'CAMPO GRANDE')", {"1", "2"}},
+        {"CADASTRO < '01/01/2024'", {"4"}},
+    };
+    for (const Case& c : cases) {
+        q->SetFilter(c.filter);
+        q->SetFiltered(true);
+        EXPECT_EQ(column(*q, "CODIGO"), c.codes) << c.filter;
+        EXPECT_EQ(q->RecordCount(), c.codes.size()) << c.filter;
+        q->SetFiltered(false);
+    }
+    EXPECT_EQ(q->RecordCount(), 4);
+}
+
+TEST_F(Clientes, ABadFilterIsRefused)
+{
+    q->SetFilter("CODIGO = ");
+    EXPECT_THROW(q->SetFiltered(true), DatabaseError);
+    EXPECT_FALSE(q->Filtered());
+    q->SetFilter("NAO_EXISTE = 1");
+    EXPECT_THROW(q->SetFiltered(true), DatabaseError);
+    EXPECT_EQ(q->RecordCount(), 4);
+}
+
+TEST_F(Clientes, BookmarksComeBackAlsoAfterAReopen)
+{
+    q->SetRecNo(3);
+    const Bookmark b = q->GetBookmark();
+    q->First();
+    ASSERT_TRUE(q->BookmarkValid(b));
+    q->GotoBookmark(b);
+    EXPECT_EQ(q->FieldByName("CODIGO")->AsInteger(), 3);
+    q->Close();
+    EXPECT_FALSE(q->BookmarkValid(b));
+    q->Open();
+    ASSERT_TRUE(q->BookmarkValid(b));
+    q->GotoBookmark(b);
+    EXPECT_EQ(q->FieldByName("CODIGO")->AsInteger(), 3);
+    q->SetFilter("CODIGO <> 3");
+    q->SetFiltered(true);
+    EXPECT_FALSE(q->BookmarkValid(b));
+    EXPECT_THROW(q->GotoBookmark(b), DatabaseError);
+}
+
+TEST_F(Clientes, AReadOnlyQueryRefusesChanges)
+{
+    try {
+        q->Edit();
+        FAIL();
+    } catch (const DatabaseError& e) {
+        EXPECT_EQ(e.message(), "Q_Teste: Cannot modify a read-only dataset");
+    }
+    try {
+        q->FieldByName("NOME")->SetAsString("X");
+        FAIL();
+    } catch (const DatabaseError& e) {
+        EXPECT_EQ(e.message(), "Q_Teste: Dataset not in edit or insert mode");
+    }
+}
+
+// An in-memory table with an event log.
+class Memoria : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        cds.setObjectName("cdsMain");
+        cds.GetFieldDefs().Add("ID", ftInteger, 0, true);
+        cds.GetFieldDefs().Add("NOME", ftString, 20);
+        cds.GetFieldDefs().Add("PRECO", ftFloat);
+        cds.CreateDataSet();
+        for (auto [id, nome] : {std::pair{1, "um"}, std::pair{2, "dois"}, std::pair{3, "tres"}}) {
+            cds.Append();
+            cds.FieldByName("ID")->SetAsInteger(id);
+            cds.FieldByName("NOME")->SetAsString(nome);
+            cds.Post();
+        }
+        const auto log = [this](const char* what) { return [this, what](DataSet&) { events << what; }; };
+        cds.BeforeInsert = log("BeforeInsert");
+        cds.AfterInsert = log("AfterInsert");
+        cds.AfterEdit = log("AfterEdit");
+        cds.BeforePost = log("BeforePost");
+        cds.AfterPost = log("AfterPost");
+        cds.BeforeDelete = log("BeforeDelete");
+        cds.AfterDelete = log("AfterDelete");
+        cds.BeforeScroll = log("BeforeScroll");
+        cds.AfterScroll = log("AfterScroll");
+    }
+    ClientDataSet cds;
+    QStringList events;
+};
+
+TEST_F(Memoria, AppendInsertEditDeleteKeepTheOrder)
+{
+    EXPECT_EQ(column(cds, "NOME"), QStringList({"um", "dois", "tres"}));
+    cds.SetRecNo(2);
+    cds.Insert();
+    cds.FieldByName("ID")->SetAsInteger(9);
+    cds.FieldByName("NOME")->SetAsString("nove");
+    cds.Post();
+    EXPECT_EQ(cds.FieldByName("ID")->AsInteger(), 9) << "the new row is current";
+    EXPECT_EQ(cds.RecNo(), 2);
+    cds.Locate("ID", 3);
+    cds.Edit();
+    cds.FieldByName("PRECO")->SetAsString("2,5");
+    cds.Post();
+    cds.First();
+    cds.Delete();
+    EXPECT_EQ(column(cds, "NOME"), QStringList({"nove", "dois", "tres"}));
+    EXPECT_EQ(cds.FieldByName("PRECO")->AsFloat(), 2.5);
+}
+
+TEST_F(Memoria, EventsRunInTheirOrder)
+{
+    cds.First();
+    events.clear();
+    cds.Append();
+    cds.FieldByName("ID")->SetAsInteger(4);
+    cds.Post();
+    cds.Edit();
+    cds.FieldByName("NOME")->SetAsString("quatro");
+    cds.Post();
+    cds.Delete();
+    EXPECT_EQ(events, QStringList({"BeforeInsert", "BeforeScroll", "AfterInsert", "AfterScroll", "BeforePost",
+                                   "AfterPost", "AfterEdit", "BeforePost", "AfterPost", "BeforeDelete",
+                                   "BeforeScroll", "AfterDelete", "AfterScroll"}));
+}
+
+TEST_F(Memoria, ARefusedPostKeepsTheRowInTheEditor)
+{
+    cds.BeforePost = [](DataSet& ds) {
+        if (ds.FieldByName("NOME")->AsString() == "proibido")
+            talvo::ui::silentAbort();
+    };
+    cds.First();
+    cds.Edit();
+    cds.FieldByName("NOME")->SetAsString("proibido");
+    EXPECT_THROW(cds.Post(), talvo::ui::SilentAbort);
+    EXPECT_EQ(cds.State(), dsEdit);
+    EXPECT_EQ(cds.FieldByName("NOME")->AsString(), "proibido");
+    EXPECT_EQ(cds.FieldByName("NOME")->OldValue().toString(), "um");
+    cds.Cancel();
+    EXPECT_EQ(cds.FieldByName("NOME")->AsString(), "um");
+
+    cds.Append();
+    cds.FieldByName("NOME")->SetAsString("sem id");
+    try {
+        cds.Post();
+        FAIL();
+    } catch (const DatabaseError& e) {
+        EXPECT_EQ(e.message(), "cdsMain: Field 'ID' must have a value");
+    }
+    EXPECT_EQ(cds.State(), dsInsert);
+    cds.Cancel();
+    EXPECT_EQ(cds.RecordCount(), 3);
+}
+
+TEST_F(Memoria, NavigatingAwayPostsAChangedRowAndDropsAnUntouchedOne)
+{
+    cds.First();
+    cds.Append();
+    cds.Next();
+    EXPECT_EQ(cds.RecordCount(), 3) << "nothing typed: no row";
+    cds.First();
+    cds.Edit();
+    cds.FieldByName("NOME")->SetAsString("UM");
+    cds.Next();
+    EXPECT_EQ(cds.State(), dsBrowse);
+    cds.First();
+    EXPECT_EQ(cds.FieldByName("NOME")->AsString(), "UM");
+}
+
+TEST_F(Memoria, EditingAnEmptyDataSetInserts)
+{
+    cds.EmptyDataSet();
+    EXPECT_TRUE(cds.IsEmpty());
+    cds.Edit();
+    EXPECT_EQ(cds.State(), dsInsert);
+}
+
+TEST_F(Memoria, FieldChangeHooksSeeTheNewValue)
+{
+    QStringList seen;
+    cds.FieldByName("NOME")->OnValidate = [](Field&, const QVariant& v) {
+        if (v.toString() == "x")
+            throw DatabaseError("nome inválido");
+    };
+    cds.FieldByName("NOME")->OnChange = [&](Field& f) { seen << f.AsString(); };
+    cds.First();
+    cds.Edit();
+    EXPECT_THROW(cds.FieldByName("NOME")->SetAsString("x"), DatabaseError);
+    EXPECT_FALSE(cds.FieldByName("NOME")->Modified());
+    cds.FieldByName("NOME")->SetAsString("y");
+    EXPECT_TRUE(cds.FieldByName("NOME")->Modified());
+    EXPECT_EQ(seen, QStringList({"y"}));
+    cds.FieldByName("NOME")->SetAsString("");
+    EXPECT_TRUE(cds.FieldByName("NOME")->IsNull()) << "the empty string is null";
+}
+
+class Recorder : public DataSetListener {
+public:
+    void dataSetChanged(DataSet&) override { log << "changed"; }
+    void dataSetScrolled(DataSet&) override { log << "scrolled"; }
+    void recordChanged(DataSet&, Field* f) override { log << "record:" + (f ? f->FieldName() : QString("*")); }
+    void stateChanged(DataSet& ds) override { log << QStringLiteral("state:%1").arg(int(ds.State())); }
+    void updateRecord(DataSet&) override { log << "update"; }
+    QStringList log;
+};
+
+TEST_F(Memoria, BoundControlsHearChangesButNotWhileDisabled)
+{
+    Recorder r;
+    cds.addListener(&r);
+    cds.Next();
+    cds.Edit();
+    cds.FieldByName("NOME")->SetAsString("DOIS");
+    cds.Post();
+    EXPECT_EQ(r.log, QStringList({"scrolled", "state:2", "record:NOME", "update", "state:1", "changed"}));
+    r.log.clear();
+    cds.DisableControls();
+    cds.First();
+    while (!cds.Eof())
+        cds.Next();
+    EXPECT_TRUE(r.log.isEmpty());
+    cds.EnableControls();
+    EXPECT_EQ(r.log, QStringList({"changed"}));
+    cds.removeListener(&r);
+    cds.First();
+    EXPECT_EQ(r.log.size(), 1);
+}
+
+} // namespace

@@ -1,0 +1,221 @@
+// Sessions: logging in, adopting the host's connection, transactions, two connections
+// on one file, and errors that leave the session usable.
+
+#include "DbFixture.h"
+
+using namespace talvo::db;
+using talvo::db::test::DbFixture;
+
+namespace {
+
+class Session : public DbFixture {
+protected:
+    int count(Database* on = nullptr) { return scalar("select count(*) from cliente", on).toInt(); }
+    void insert(Database& on, int codigo)
+    {
+        auto q = query("insert into cliente (codigo, nome) values (:c, 'X')", &on);
+        q->ParamByName("c")->SetAsInteger(codigo);
+        q->ExecSQL();
+    }
+};
+
+TEST_F(Session, EachStatementCommitsOutsideATransaction)
+{
+    auto other = openDatabase();
+    insert(*db, 10);
+    EXPECT_FALSE(db->InTransaction());
+    EXPECT_EQ(count(other.get()), 5);
+}
+
+TEST_F(Session, CommitAndRollback)
+{
+    auto other = openDatabase();
+    db->StartTransaction();
+    EXPECT_TRUE(db->InTransaction());
+    EXPECT_THROW(db->StartTransaction(), DatabaseError);
+    insert(*db, 10);
+    EXPECT_EQ(count(), 5);
+    EXPECT_EQ(count(other.get()), 4) << "the other connection sees only what is committed";
+    db->Commit();
+    EXPECT_EQ(count(other.get()), 5);
+
+    db->StartTransaction();
+    insert(*db, 11);
+    db->Rollback();
+    EXPECT_FALSE(db->InTransaction());
+    EXPECT_EQ(count(), 5);
+    db->Commit(); // nothing in progress: nothing happens
+}
+
+TEST_F(Session, ScopedTransactionRollsBackUnlessCommitted)
+{
+    {
+        Transaction t(*db);
+        EXPECT_TRUE(t.startedHere());
+        insert(*db, 10);
+    }
+    EXPECT_FALSE(db->InTransaction());
+    EXPECT_EQ(count(), 4);
+    {
+        Transaction t(*db);
+        insert(*db, 10);
+        t.commit();
+    }
+    EXPECT_EQ(count(), 5);
+    db->StartTransaction();
+    {
+        Transaction joined(*db); // uses the open one and finishes it
+        EXPECT_FALSE(joined.startedHere());
+        insert(*db, 11);
+        joined.commit();
+    }
+    EXPECT_FALSE(db->InTransaction());
+    EXPECT_EQ(count(), 6);
+}
+
+TEST_F(Session, ASecondWriterFailsInsteadOfWaitingForever)
+{
+    // SQLite lets one connection write at a time. Another writer waits up to its busy
+    // time-out and then gets an error; once the first commits, it can write.
+    auto other = openDatabase(50);
+    db->StartTransaction();
+    insert(*db, 10);
+    EXPECT_THROW(insert(*other, 11), DatabaseError);
+    EXPECT_EQ(count(other.get()), 4) << "the other connection still reads";
+    db->Commit();
+    insert(*other, 11);
+    EXPECT_EQ(count(), 6);
+}
+
+TEST_F(Session, TwoConnectionsKeepTheirOwnTransactions)
+{
+    auto other = openDatabase();
+    db->StartTransaction();
+    other->StartTransaction();
+    EXPECT_EQ(count(other.get()), 4);
+    db->Rollback();
+    EXPECT_TRUE(other->InTransaction());
+    other->Commit();
+}
+
+TEST_F(Session, AnAdoptedConnectionIsNeverClosedHere)
+{
+    talvo::oracle::Options options;
+    options.path = path.toStdString();
+    auto host = talvo::oracle::Connection::open(options);
+    int connects = 0;
+    {
+        Database plugin;
+        plugin.AfterConnect = [&](Database&) { ++connects; };
+        plugin.SetHandle(host.get());
+        EXPECT_EQ(plugin.Handle(), host.get());
+        EXPECT_FALSE(plugin.ownsConnection());
+        EXPECT_EQ(count(&plugin), 4);
+        // What the plug-in commits or rolls back is the host's session.
+        host->startTransaction();
+        insert(plugin, 10);
+        EXPECT_TRUE(plugin.InTransaction());
+        plugin.Commit();
+        EXPECT_FALSE(host->inTransaction());
+        plugin.Close();
+    }
+    EXPECT_EQ(connects, 0) << "adopting runs no after-connect step";
+    EXPECT_EQ(host->execute("delete from cliente where codigo = 10"), 1) << "the host's connection still works";
+}
+
+TEST_F(Session, LoggingInRunsTheAfterConnectStep)
+{
+    Database own;
+    own.SetDatabaseName("Base_Propria");
+    own.Params() << "SERVER NAME=" + path << "DEFAULT COMPANY=7";
+    QString company;
+    own.AfterConnect = [&](Database& d) {
+        company = d.paramValue("default company");
+        EXPECT_EQ(d.Execute("update cliente set valor = 1 where codigo = 4"), 1);
+    };
+    auto q = query("select valor from cliente where codigo = 4", &own);
+    q->Open(); // the first query logs in
+    EXPECT_TRUE(own.Connected());
+    EXPECT_EQ(company, "7");
+    EXPECT_EQ(q->Fields()[0]->AsInteger(), 1);
+
+    Database failing;
+    failing.Params() << "SERVER NAME=" + path;
+    failing.AfterConnect = [](Database& d) { d.Execute("select * from nao_existe"); };
+    EXPECT_THROW(failing.Open(), DatabaseError);
+    EXPECT_FALSE(failing.Connected()) << "a failing after-connect step fails the login";
+
+    Database nowhere;
+    EXPECT_THROW(nowhere.Open(), DatabaseError);
+}
+
+TEST_F(Session, QueriesFindTheirDatabaseByNameWithoutCase)
+{
+    Query q;
+    q.setObjectName("Q_Nome");
+    q.SetDatabaseName("DATA_BASE");
+    q.SQL().Add("select count(*) from cliente");
+    q.Open();
+    EXPECT_EQ(q.GetDatabase(), db.get());
+    EXPECT_EQ(db->DataSetCount(), 1);
+    db->Close();
+    EXPECT_FALSE(q.Active()) << "closing the database closes its datasets";
+
+    Query lost;
+    lost.setObjectName("Q_Perdida");
+    lost.SetDatabaseName("Outra_Base");
+    lost.SQL().Add("select 1 from dual");
+    try {
+        lost.Open();
+        FAIL();
+    } catch (const DatabaseError& e) {
+        EXPECT_EQ(e.message(), "Q_Perdida: Database 'Outra_Base' not found");
+    }
+}
+
+TEST_F(Session, ErrorsCarryTheStatementAndLeaveTheSessionUsable)
+{
+    struct Case {
+        const char* what;
+        const char* sql;
+    };
+    const Case cases[] = {
+        {"bad SQL", "selec codigo from cliente where codigo = :c"},
+        {"missing table", "select codigo from nao_existe where codigo = :c"},
+        {"missing column", "select nao_existe from cliente where codigo = :c"},
+    };
+    db->StartTransaction();
+    insert(*db, 10);
+    for (const Case& c : cases) {
+        auto q = query(c.sql);
+        q->ParamByName("c")->SetAsInteger(1);
+        try {
+            q->Open();
+            FAIL() << c.what;
+        } catch (const DatabaseError& e) {
+            EXPECT_TRUE(e.message().startsWith("ORA-")) << c.what << ": " << e.message().toStdString();
+            EXPECT_NE(e.code(), 0) << c.what;
+            EXPECT_EQ(e.statement(), QString::fromUtf8(c.sql) + "\n") << c.what;
+        }
+        EXPECT_FALSE(q->Active());
+    }
+    EXPECT_TRUE(db->InTransaction()) << "a failing statement does not end the transaction";
+    db->Commit();
+    EXPECT_EQ(count(), 5) << "what was done before the errors is kept";
+
+    auto typeError = query("select codigo from cliente where valor = :v");
+    typeError->ParamByName("v")->SetDataType(ftFloat);
+    EXPECT_THROW(typeError->ParamByName("v")->SetValue(QString("dez")), DatabaseError);
+}
+
+TEST_F(Session, OpeningAStatementWithoutRowsRunsNothing)
+{
+    auto q = query("insert into cliente (codigo, nome) values (10, 'X')");
+    EXPECT_THROW(q->Open(), DatabaseError);
+    EXPECT_EQ(count(), 4);
+    q->ExecSQL();
+    EXPECT_EQ(q->RowsAffected(), 1);
+    EXPECT_EQ(count(), 5);
+}
+
+} // namespace

@@ -1,0 +1,249 @@
+// Oracle statements as the product writes them, run on the emulation, with the
+// rows Oracle gives.
+
+#include "tests/platform/oracle/OracleFixture.h"
+
+namespace talvo::oracle::test {
+namespace {
+
+struct Case {
+    const char* what;
+    const char* sql;
+    const char* rows;
+};
+
+const Case kCases[] = {
+    // dual, pseudo-columns, session
+    {"dual", "select 1 from dual", "1"},
+    {"schema dual", "SELECT 'x' FROM talvo.dual", "x"},
+    {"sysdate keeps the time", "select sysdate from dual", "2024-03-15 14:30:00"},
+    {"current_date", "select current_date, current_timestamp from dual", "2024-03-15 14:30:00|2024-03-15 14:30:00"},
+    {"user and uid", "select user, uid from dual", "TALVO|0"},
+    {"rowid", "select codigo from talvo_mat.produto where rowid = 2", "3"},
+    {"sessiontimezone has an offset", "select length(sessiontimezone) from dual", "6"},
+    // qualified and unqualified names
+    {"schema.table.column", "select talvo_mat.produto.descricao from talvo_mat.produto where codigo = 1", "Carne"},
+    {"table name as qualifier", "select produto.codigo from talvo_mat.produto where produto.codigo = 3", "3"},
+    // rownum
+    {"rownum = 1 is taken before ORDER BY",
+     "select descricao from talvo_mat.produto where rownum = 1 order by descricao", "Osso"},
+    {"rownum in the select list numbers rows before the sort",
+     "select rownum, descricao from talvo_mat.produto order by descricao", "3|Carne;2|Couro;1|Osso"},
+    {"rownum limit under an aggregate", "select count(*) from talvo_mat.produto where rownum <= 2", "2"},
+    {"rownum < n", "select descricao from talvo_mat.produto where rownum < 3", "Osso;Couro"},
+    {"rownum = 2 gives nothing", "select codigo from talvo_mat.produto where rownum = 2", ""},
+    {"rownum with a join and ORDER BY",
+     "SELECT P.CODIGO, T.ID FROM TALVO_MAT.PRODUTO P, TALVO_FIN.TITULO T WHERE T.CODIGO_PRODUTO = P.CODIGO "
+     "AND P.CODIGO = 1 AND ROWNUM = 1 ORDER BY T.ID DESC",
+     "1|1"},
+    {"numbered subquery picked by its number",
+     "select valor from (select t.valor, rownum reg from talvo_fin.titulo t where t.codigo_produto = 1 "
+     "order by t.valor desc) where reg = 2",
+     "20.2"},
+    {"max(rownum) per group",
+     "select codigo_produto, max(rownum) num from talvo_fin.titulo group by codigo_produto order by 1", "1|2;2|4"},
+    // joins and set operators
+    {"(+) outer join",
+     "select p.codigo, t.id from talvo_mat.produto p, talvo_fin.titulo t where p.codigo = t.codigo_produto(+) "
+     "order by p.codigo, t.id",
+     "1|1;1|2;2|3;2|4;3|NULL"},
+    {"(+) with a constant on the outer table",
+     "select p.codigo, t.id from talvo_mat.produto p, talvo_fin.titulo t where p.codigo = t.codigo_produto(+) "
+     "and t.valor(+) > 1 order by p.codigo, t.id",
+     "1|1;1|2;2|NULL;3|NULL"},
+    {"(+) on the left side",
+     "select p.codigo, count(t.id) from talvo_fin.titulo t, talvo_mat.produto p where t.codigo_produto(+) = p.codigo "
+     "group by p.codigo order by p.codigo",
+     "1|2;2|2;3|0"},
+    {"ANSI join", "select p.descricao from talvo_mat.produto p left join talvo_fin.titulo t on t.codigo_produto = p.codigo "
+                  "where t.id is null",
+     "Couro"},
+    {"MINUS", "select codigo from talvo_mat.produto minus select codigo_produto from talvo_fin.titulo", "3"},
+    {"UNION ALL with ORDER BY", "select 2 n from dual union all select 1 from dual order by 1", "1;2"},
+    {"analytic sum", "select id, sum(valor) over (partition by codigo_produto) from talvo_fin.titulo order by id",
+     "1|30.3;2|30.3;3|0.3;4|0.3"},
+    {"row_number", "select id, row_number() over (partition by codigo_produto order by valor desc) from talvo_fin.titulo "
+                   "order by id",
+     "1|2;2|1;3|2;4|1"},
+    {"ORDER BY puts NULL last", "select codigo from talvo_mat.produto order by preco", "2;1;3"},
+    {"ORDER BY DESC puts NULL first", "select codigo from talvo_mat.produto order by preco desc", "3;1;2"},
+    {"WITH", "with caros as (select codigo from talvo_mat.produto where preco > 1) select codigo from caros", "1"},
+    {"IN subquery and EXISTS",
+     "select codigo from talvo_mat.produto p where exists (select 1 from talvo_fin.titulo t where t.codigo_produto = "
+     "p.codigo and t.valor > 10) and codigo in (select codigo_produto from talvo_fin.titulo)",
+     "1"},
+    // functions
+    {"decode", "select decode(codigo, 1, 'um', 2, 'dois', 'outro') from talvo_mat.produto order by codigo",
+     "um;dois;outro"},
+    {"decode matches NULL", "select decode(preco, null, 'sem', 'com') from talvo_mat.produto order by codigo",
+     "com;com;sem"},
+    {"nvl and nvl2", "select nvl(preco, 0), nvl2(preco, 'S', 'N') from talvo_mat.produto where codigo = 3", "0|N"},
+    {"empty text is NULL", "select nvl('', 'vazio'), length(''), 'a' || null || 'b' from dual", "vazio|NULL|ab"},
+    {"'' never equals", "select count(*) from talvo_mat.produto where descricao = ''", "0"},
+    {"concatenating numbers uses the decimal comma", "select 'R$ ' || preco from talvo_mat.produto where codigo = 1",
+     "R$ 10,1"},
+    {"to_char number masks", "select to_char(1234.5, '9G999D99'), to_char(0.5, '990.00'), to_char(7, 'FM000'), "
+                             "to_char(-12, '999') from dual",
+     " 1.234,50|   0.50|007| -12"},
+    {"to_char FM and 09", "select to_char(1, '09'), to_char(1.5, 'FM999.99'), to_char(12345, '999') from dual",
+     " 01|1.5|####"},
+    {"to_char without mask", "select to_char(0.5), to_char(12), to_char(sysdate) from dual", ",5|12|15/03/2024"},
+    {"to_char dates", "select to_char(data_cadastro, 'DD/MM/YYYY HH24:MI:SS'), to_char(data_cadastro, 'fmDD \"de\" "
+                      "Month \"de\" YYYY') from talvo_mat.produto where codigo = 1",
+     "31/01/2024 10:15:00|31 de Janeiro de 2024"},
+    {"to_char month and day names", "select to_char(sysdate, 'MON'), to_char(sysdate, 'DY'), to_char(sysdate, 'D') "
+                                    "from dual",
+     "MAR|SEX|6"},
+    {"to_date masks", "select to_date('05/03/24', 'DD/MM/RR'), to_date('2024-12-01 23:59:58', 'YYYY-MM-DD HH24:MI:SS'), "
+                      "to_date('15-MAR-2024', 'DD-MON-YYYY') from dual",
+     "2024-03-05 00:00:00|2024-12-01 23:59:58|2024-03-15 00:00:00"},
+    {"to_date RRRR with two digits", "select to_date('01/01/99', 'DD/MM/RRRR') from dual", "1999-01-01 00:00:00"},
+    {"to_number", "select to_number('1.234,56'), to_number('12'), to_number('1,5') + 1 from dual", "1234.56|12|2.5"},
+    {"trunc of dates and numbers", "select trunc(data_cadastro), trunc(data_cadastro, 'MM'), trunc(15.79, 1), "
+                                   "trunc(-15.79) from talvo_mat.produto where codigo = 1",
+     "2024-01-31 00:00:00|2024-01-01 00:00:00|15.7|-15"},
+    {"round half away from zero", "select round(2.5), round(-2.5), round(2.675, 2), round(1234.5, -2) from dual",
+     "3|-3|2.68|1200"},
+    {"add_months end of month", "select add_months(data_cadastro, 1), add_months(to_date('29/02/2024', 'DD/MM/YYYY'), 12), "
+                                "add_months(to_date('15/01/2024','DD/MM/YYYY'), -1) from talvo_mat.produto where codigo = 1",
+     "2024-02-29 10:15:00|2025-02-28 00:00:00|2023-12-15 00:00:00"},
+    {"date arithmetic", "select data_cadastro + 1, trunc(sysdate) - trunc(data_cadastro), sysdate - 0.5 "
+                        "from talvo_mat.produto where codigo = 1",
+     "2024-02-01 10:15:00|44|2024-03-15 02:30:00"},
+    {"instr with occurrence", "select instr('a;b;c', ';'), instr('a;b;c', ';', 1, 2), instr('a;b;c', ';', -1), "
+                              "instr('abc', 'x') from dual",
+     "2|4|4|0"},
+    {"substr", "select substr('Frigorifico', 0, 4), substr('Frigorifico', -3), substr('abc', 5), substr('abc', 2, 0) "
+               "from dual",
+     "Frig|ico|NULL|NULL"},
+    {"lpad and rpad", "select lpad('7', 3, '0'), rpad('ab', 4, '.'), lpad('abcdef', 3), '[' || rpad('x', 3) || ']' "
+                      "from dual",
+     "007|ab..|abc|[x  ]"},
+    {"translate, replace, chr", "select translate('1.234-5', '.-', '/'), replace('a,b', ','), replace('aXb', 'X', "
+                                "'YY'), chr(65) || chr(66) from dual",
+     "1/2345|ab|aYYb|AB"},
+    {"length and trim", "select length('ação'), trim('  x  '), ltrim('00012', '0'), trim(both '*' from '**a**'), "
+                        "trim('   ') from dual",
+     "4|x|12|a|NULL"},
+    {"upper of accented text", "select upper('ação'), initcap('carne bovina') from dual", "AÇÃO|Carne Bovina"},
+    {"greatest and least", "select greatest(1, 3, 2), least('b', 'a'), greatest(1, null) from dual", "3|a|NULL"},
+    {"mod, ceil, floor, power", "select mod(10, 3), mod(-7, 2), mod(5, 0), ceil(1.2), floor(-1.2), power(2, 10) "
+                                "from dual",
+     "1|-1|5|2|-2|1024"},
+    {"listagg in order", "select listagg(id, ',') within group (order by id desc) from talvo_fin.titulo", "4,3,2,1"},
+    {"case", "select case when preco > 1 then 'caro' when preco is null then 'sem' else 'barato' end "
+             "from talvo_mat.produto order by codigo",
+     "caro;barato;sem"},
+    {"extract and last_day", "select extract(year from sysdate), last_day(sysdate) from dual", "2024|2024-03-31 14:30:00"},
+    {"date literal", "select count(*) from talvo_fin.titulo where vencimento = date '2024-04-10'", "2"},
+    {"between with arithmetic", "select count(*) from talvo_fin.titulo where valor between 0.1 and 10 + 0.1", "3"},
+    // money stays exact
+    {"exact sum of cents", "select sum(valor) from talvo_fin.titulo where codigo_produto = 2", "0.3"},
+    {"exact equality after a sum", "select count(*) from dual where (select sum(valor) from talvo_fin.titulo "
+                                   "where codigo_produto = 2) = 0.3",
+     "1"},
+    {"exact addition", "select 0.1 + 0.2, 1.1 - 1 from dual", "0.3|0.1"},
+    {"avg", "select avg(valor) from talvo_fin.titulo where codigo_produto = 1", "15.15"},
+    // dictionary
+    {"ALL_TAB_COLUMNS", "select column_name, data_type, data_length, data_precision, data_scale, nullable "
+                        "from all_tab_columns where owner = 'TALVO_MAT' and table_name = 'PRODUTO' order by column_id",
+     "CODIGO|NUMBER|22|10|0|N;DESCRICAO|VARCHAR2|40|NULL|NULL|Y;PRECO|NUMBER|22|15|2|Y;DATA_CADASTRO|DATE|7|NULL|NULL|Y"},
+};
+
+class DialectTest : public OracleFixture, public ::testing::WithParamInterface<Case> {};
+
+TEST_P(DialectTest, GivesOracleRows)
+{
+    const Case& c = GetParam();
+    EXPECT_EQ(query(*db, c.sql), c.rows) << c.what << "\n" << c.sql;
+}
+
+INSTANTIATE_TEST_SUITE_P(Statements, DialectTest, ::testing::ValuesIn(kCases));
+
+TEST_F(OracleFixture, NamesComeBackInUpperCaseUnlessQuoted)
+{
+    auto st = db->prepare("select codigo, descricao d, count(*) over (), nvl(preco, 0), 1 \"Um\", sysdate "
+                          "from talvo_mat.produto");
+    QStringList names;
+    for (int i = 0; i < st->columnCount(); ++i)
+        names << st->column(i).name;
+    EXPECT_EQ(names.join(',').toStdString(), "CODIGO,D,COUNT(*)OVER(),NVL(PRECO,0),Um,SYSDATE");
+}
+
+TEST_F(OracleFixture, ColumnsAreTypedByTheirDeclaration)
+{
+    auto st = db->prepare("select codigo, descricao, preco, data_cadastro from talvo_mat.produto where codigo = 1");
+    ASSERT_TRUE(st->step());
+    EXPECT_EQ(st->column(0).kind, ColumnKind::Integer);
+    EXPECT_EQ(st->column(1).kind, ColumnKind::Text);
+    EXPECT_EQ(st->column(1).size, 40);
+    EXPECT_EQ(st->column(2).kind, ColumnKind::Number);
+    EXPECT_EQ(st->column(2).precision, 15);
+    EXPECT_EQ(st->column(2).scale, 2);
+    EXPECT_EQ(st->column(3).kind, ColumnKind::Date);
+    EXPECT_EQ(st->value(0).typeId(), QMetaType::LongLong);
+    EXPECT_EQ(st->value(2).typeId(), QMetaType::Double);
+    EXPECT_EQ(st->value(3).toDateTime(), QDateTime(QDate(2024, 1, 31), QTime(10, 15, 0)));
+}
+
+TEST_F(OracleFixture, StoredValuesFollowTheColumnDeclaration)
+{
+    // binds: empty text is NULL, a date keeps its time, money is rounded to its scale
+    auto ins = db->prepare("insert into talvo_mat.produto (codigo, descricao, preco, data_cadastro) "
+                           "values (?1, ?2, ?3, ?4)");
+    ins->bind(1, 10);
+    ins->bind(2, QString(""));
+    ins->bind(3, 10.555);
+    ins->bind(4, QDateTime(QDate(2024, 5, 1), QTime(8, 9, 10)));
+    ins->step();
+    EXPECT_EQ(ins->rowsAffected(), 1);
+    EXPECT_EQ(query(*db, "select nvl(descricao, 'NULO'), preco, data_cadastro from talvo_mat.produto where codigo = 10"),
+              "NULO|10.56|2024-05-01 08:09:10");
+    // a date written as text in the session's format is stored as a date
+    db->execute("update talvo_mat.produto set data_cadastro = '02/05/2024' where codigo = 10");
+    EXPECT_EQ(query(*db, "select data_cadastro + 1 from talvo_mat.produto where codigo = 10"), "2024-05-03 00:00:00");
+    // sums of many cents stay exact
+    for (int i = 0; i < 10; ++i)
+        db->execute("update talvo_mat.produto set preco = preco + 0.1 where codigo = 10");
+    EXPECT_EQ(query(*db, "select preco from talvo_mat.produto where preco = 11.56"), "11.56");
+}
+
+TEST_F(OracleFixture, SequencesGiveNextAndCurrentValues)
+{
+    EXPECT_EQ(query(*db, "select talvo_mat.sq_produto.nextval from dual"), "100");
+    db->execute("insert into talvo_mat.produto (codigo, descricao) values (talvo_mat.sq_produto.nextval, 'Sebo')");
+    EXPECT_EQ(query(*db, "select talvo_mat.sq_produto.currval, descricao from talvo_mat.produto where codigo = 101"),
+              "101|Sebo");
+    auto other = second();
+    try {
+        query(*other, "select talvo_mat.sq_produto.currval from dual");
+        FAIL() << "CURRVAL before NEXTVAL";
+    } catch (const OracleError& e) {
+        EXPECT_EQ(e.code(), 8002);
+    }
+    EXPECT_EQ(query(*other, "select talvo_mat.sq_produto.nextval from dual"), "102");
+    try {
+        query(*db, "select talvo_mat.sq_nada.nextval from dual");
+        FAIL();
+    } catch (const OracleError& e) {
+        EXPECT_STREQ(e.what(), "ORA-02289: sequence does not exist");
+    }
+}
+
+TEST_F(OracleFixture, DdlCommitsWhatIsPendingAndTakesOracleTypes)
+{
+    db->startTransaction();
+    db->execute("delete from talvo_fin.titulo where id = 4");
+    db->execute("CREATE TABLE talvo_ven.pedido (numero NUMBER(8) PRIMARY KEY, cliente VARCHAR2(60 BYTE) NOT NULL, "
+                "obs CLOB, foto BLOB, data DATE DEFAULT sysdate)");
+    EXPECT_FALSE(db->inTransaction());
+    db->rollback();
+    EXPECT_EQ(query(*db, "select count(*) from talvo_fin.titulo"), "3");  // the delete was committed by the DDL
+    db->execute("insert into talvo_ven.pedido (numero, cliente) values (1, 'Ana')");
+    EXPECT_EQ(query(*db, "select cliente, data from talvo_ven.pedido"), "Ana|2024-03-15 14:30:00");
+    db->execute("DROP TABLE talvo_ven.pedido");
+    EXPECT_THROW(db->execute("select * from talvo_ven.pedido"), OracleError);
+}
+
+} // namespace
+} // namespace talvo::oracle::test

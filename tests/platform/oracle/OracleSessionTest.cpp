@@ -1,0 +1,212 @@
+// Sessions: errors, several connections, locks, routines, schema files.
+
+#include "tests/platform/oracle/OracleFixture.h"
+
+#include "platform/oracle/Registry.h"
+
+namespace talvo::oracle::test {
+namespace {
+
+struct ErrorCase {
+    const char* sql;
+    const char* text;
+};
+
+TEST_F(OracleFixture, ErrorsComeInOracleFormAndKeepTheStatement)
+{
+    Registry::instance().addFunction("TALVO.TESTE_ERRO", [](CallContext&, const QVariantList&) -> QVariant {
+        throw makeError(20001, "Empresa sem permissao");
+    });
+    const ErrorCase cases[] = {
+        {"insert into talvo_mat.produto (codigo) values (1)", "ORA-00001: unique constraint (TALVO_MAT.PK_PRODUTO) violated"},
+        {"insert into talvo_mat.produto (descricao) values ('x')",
+         "ORA-01400: cannot insert NULL into (\"TALVO_MAT\".\"PRODUTO\".\"CODIGO\")"},
+        {"update talvo_mat.produto set codigo = null", "ORA-01407: cannot update (\"TALVO_MAT\".\"PRODUTO\".\"CODIGO\") to NULL"},
+        {"select * from talvo_mat.nada", "ORA-00942: table or view does not exist"},
+        {"select nada from talvo_mat.produto", "ORA-00904: \"NADA\": invalid identifier"},
+        {"select talvo.teste_erro() from dual", "ORA-20001: Empresa sem permissao"},
+        {"select talvo.nao_existe(1) from dual", "ORA-00904: \"TALVO.NAO_EXISTE\": invalid identifier"},
+        {"update talvo_mat.produto set descricao = rpad('x', 41, 'x') where codigo = 1",
+         "ORA-12899: value too large for column \"TALVO_MAT\".\"PRODUTO\".\"DESCRICAO\" (actual: 41, maximum: 40)"},
+        {"update talvo_mat.produto set preco = 1e15 where codigo = 1",
+         "ORA-01438: value larger than specified precision allowed for this column"},
+        {"select to_number('abc') from dual", "ORA-01722: invalid number"},
+        {"select to_date('31/02/2024', 'DD/MM/YYYY') from dual",
+         "ORA-01847: day of month must be between 1 and last day of month"},
+        {"select to_date('01/13/2024', 'DD/MM/YYYY') from dual", "ORA-01843: not a valid month"},
+        {"select 'abc from dual", "ORA-01756: quoted string not properly terminated"},
+        {"select id from talvo_fin.titulo a, talvo_fin.titulo b", "ORA-00918: column ambiguously defined"},
+        {"CREATE TABLE talvo_mat.produto (x NUMBER)", "ORA-00955: name is already used by an existing object"},
+        {"BEGIN nada; x := 1; END;", "ORA-06550"},
+    };
+    for (const ErrorCase& c : cases) {
+        try {
+            db->execute(c.sql);
+            ADD_FAILURE() << "no error for " << c.sql;
+        } catch (const OracleError& e) {
+            EXPECT_EQ(std::string(e.what()).substr(0, std::strlen(c.text)), c.text) << c.sql;
+            EXPECT_EQ(e.statement(), c.sql);
+        }
+        // the session goes on
+        EXPECT_EQ(query(*db, "select count(*) from talvo_mat.produto"), "3") << c.sql;
+    }
+    EXPECT_FALSE(db->inTransaction());
+}
+
+TEST_F(OracleFixture, AFailedStatementInATransactionKeepsTheEarlierWork)
+{
+    db->startTransaction();
+    db->execute("update talvo_mat.produto set descricao = 'Carne bovina' where codigo = 1");
+    EXPECT_THROW(db->execute("insert into talvo_mat.produto (codigo) values (2)"), OracleError);
+    EXPECT_TRUE(db->inTransaction());
+    db->commit();
+    EXPECT_EQ(query(*db, "select descricao from talvo_mat.produto where codigo = 1"), "Carne bovina");
+}
+
+// Two connections on one file: SQLite lets one writer at a time. A second writer
+// waits the busy time-out and then gets ORA-00054; it never hangs. Readers are
+// never blocked and see what was committed.
+TEST_F(OracleFixture, SecondWriterGetsResourceBusyAfterTheTimeout)
+{
+    auto other = second();
+    db->startTransaction();
+    db->execute("update talvo_mat.produto set preco = 11 where codigo = 1");
+    EXPECT_EQ(query(*other, "select preco from talvo_mat.produto where codigo = 1"), "10.1");
+    try {
+        other->execute("update talvo_mat.produto set preco = 12 where codigo = 2");
+        FAIL() << "two writers at once";
+    } catch (const OracleError& e) {
+        EXPECT_EQ(e.code(), 54);
+        EXPECT_STREQ(e.what(), "ORA-00054: resource busy and acquire with NOWAIT specified or timeout expired");
+    }
+    db->commit();
+    other->execute("update talvo_mat.produto set preco = 12 where codigo = 2");
+    EXPECT_EQ(query(*db, "select preco from talvo_mat.produto where codigo in (1, 2) order by codigo"), "11;12");
+}
+
+TEST_F(OracleFixture, LockTableIsHeldUntilCommitOrRollback)
+{
+    auto other = second();
+    db->execute("LOCK TABLE talvo_mat.produto IN EXCLUSIVE MODE");
+    EXPECT_TRUE(db->inTransaction());
+    EXPECT_THROW(other->execute("LOCK TABLE talvo_mat.produto IN EXCLUSIVE MODE"), OracleError);
+    EXPECT_THROW(other->execute("delete from talvo_mat.produto where codigo = 3"), OracleError);
+    db->execute("update talvo_mat.produto set preco = 1 where codigo = 3");
+    db->execute("COMMIT");
+    EXPECT_FALSE(db->inTransaction());
+    other->execute("LOCK TABLE talvo_mat.produto IN EXCLUSIVE MODE NOWAIT");
+    EXPECT_THROW(db->execute("update talvo_mat.produto set preco = 2 where codigo = 3"), OracleError);
+    other->rollback();
+    db->execute("update talvo_mat.produto set preco = 2 where codigo = 3");
+    EXPECT_EQ(query(*other, "select preco from talvo_mat.produto where codigo = 3"), "2");
+    EXPECT_THROW(db->execute("LOCK TABLE talvo_mat.nada IN EXCLUSIVE MODE"), OracleError);
+    db->rollback();
+}
+
+TEST_F(OracleFixture, RegisteredRoutinesAreCallableFromSql)
+{
+    Registry& r = Registry::instance();
+    r.addFunction("TALVO.PKG_TALVO.GET_EMPRESA",
+                  [](CallContext& c, const QVariantList&) { return QVariant(c.session.companyCode); });
+    r.addProcedure("TALVO.PKG_TALVO.SET_EMPRESA",
+                   [](CallContext& c, QVariantList& a) { c.session.companyCode = a.value(0).toInt(); });
+    r.addFunction("talvo.permissao_empresa", [](CallContext& c, const QVariantList& a) {
+        return QVariant(a.value(0).toInt() == c.session.companyCode ? 1 : 0);
+    });
+    r.addTableFunction("TALVO_VEN.PPL_TABELA_PRECO",
+                       {{"CODIGO", "PRECO"}, 1, [](CallContext&, const QVariantList& a) {
+                            QList<QVariantList> rows;
+                            for (int i = 1; i <= a.value(0).toInt(); ++i)
+                                rows.append(QVariantList{i, i * 1.5});
+                            return rows;
+                        }});
+
+    EXPECT_EQ(query(*db, "select talvo.pkg_talvo.get_empresa from dual"), "1");
+    auto block = db->prepare("BEGIN TALVO.PKG_TALVO.SET_EMPRESA(?1); END;");
+    EXPECT_EQ(block->parameterCount(), 1);
+    block->bind(1, 2.0);
+    block->step();
+    EXPECT_EQ(query(*db, "SELECT TALVO.PKG_TALVO.GET_EMPRESA() FROM DUAL"), "2");
+    EXPECT_EQ(query(*db, "select pkg_talvo.get_empresa from dual"), "2");
+    EXPECT_EQ(query(*db, "select codigo from talvo_mat.produto where talvo.permissao_empresa(codigo) = 1"), "2");
+    EXPECT_EQ(query(*db, "select t.codigo, t.preco from table(talvo_ven.ppl_tabela_preco(2)) t order by 1"),
+              "1|1.5;2|3");
+    auto assign = db->prepare("BEGIN ?1 := TALVO.PKG_TALVO.GET_EMPRESA; END;");
+    assign->step();
+    EXPECT_EQ(assign->outValue(1).toInt(), 2);
+    // each session has its own company
+    EXPECT_EQ(query(*second(), "select talvo.pkg_talvo.get_empresa from dual"), "1");
+}
+
+TEST_F(OracleFixture, RoleNeedsThePasswordFromTheSettings)
+{
+    Options o = options;
+    o.rolePasswords["TALVO_USER"] = "SEGREDO123";
+    auto c = Connection::open(o);
+    try {
+        c->execute("SET ROLE TALVO_USER IDENTIFIED BY ERRADO");
+        FAIL();
+    } catch (const OracleError& e) {
+        EXPECT_EQ(e.code(), 1979);
+        EXPECT_EQ(std::string(e.what()).find("ERRADO"), std::string::npos);
+        EXPECT_EQ(e.statement().find("ERRADO"), std::string::npos);
+    }
+    c->execute("SET ROLE TALVO_USER IDENTIFIED BY SEGREDO123");
+    EXPECT_EQ(c->session().role.toStdString(), "TALVO_USER");
+}
+
+TEST_F(OracleFixture, SchemaFilesBuildTheSessionTables)
+{
+    Options o;
+    o.path = dir + "/schema.db";
+    auto c = Connection::open(o);
+    applySchemaFiles(*c, talvo::test::sourceDir() + "/database/schema");
+    applySchemaFiles(*c, talvo::test::sourceDir() + "/database/schema");  // again: nothing to add
+
+    // hand-over rows, as the host writes and the plug-in consumes them
+    c->execute("insert into talvo.talvo_session (name, n_value, c_value) values ('*BDE*USER NAME', 1, 'ANA')");
+    EXPECT_EQ(query(*c, "select * from talvo.talvo_session where name like '*BDE*%' order by n_value"),
+              "*BDE*USER NAME|1|ANA");
+    c->execute("delete talvo.talvo_session where name like '*BDE*%'");
+    EXPECT_EQ(query(*c, "select count(*) from talvo.talvo_session"), "0");
+
+    // the key table is private to each session
+    auto other = Connection::open(o);
+    c->execute("insert into talvo.clausula_in (chave, numero) values (0, 15)");
+    EXPECT_EQ(query(*c, "select chave, numero, data, caracter from talvo.clausula_in"), "0|15|NULL|NULL");
+    EXPECT_EQ(query(*other, "select count(*) from talvo.clausula_in"), "0");
+
+    EXPECT_EQ(query(*c, "select count(*) from talvo_fis.empresa where ramo_atividade = 'FRIG'"), "0");
+    c->execute("insert into talvo.log_talvo (usuario, data, form, action, observacao) "
+               "values (user, sysdate, 'TF_TESTE', 'I', 'ok')");
+    EXPECT_EQ(query(*c, "select usuario, form from talvo.log_talvo"), "TALVO|TF_TESTE");
+}
+
+TEST_F(OracleFixture, DatabaseLinkReachesTheMasterFile)
+{
+    Options m;
+    m.path = dir + "/master.db";
+    {
+        auto master = Connection::open(m);
+        master->execute("create table talvo_fis.empresa (codigo NUMBER(4), nome VARCHAR2(40))");
+        master->execute("insert into talvo_fis.empresa values (1, 'Matriz')");
+    }
+    Options o = options;
+    o.masterPath = m.path;
+    auto c = Connection::open(o);
+    EXPECT_EQ(query(*c, "select e.nome from talvo_fis.empresa@master e where e.codigo = 1"), "Matriz");
+    EXPECT_THROW(query(*c, "select * from talvo_fis.empresa@outro"), OracleError);
+}
+
+TEST_F(OracleFixture, BlocksBeyondCallsWaitForTheInterpreter)
+{
+    try {
+        db->execute("DECLARE v NUMBER; BEGIN v := 1; END;");
+        FAIL();
+    } catch (const OracleError& e) {
+        EXPECT_EQ(e.code(), 6550);
+    }
+}
+
+} // namespace
+} // namespace talvo::oracle::test
