@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
+#include <QSettings>
 
 #include <cmath>
 #include <mutex>
@@ -925,8 +926,27 @@ void setBlockRunner(BlockRunner runner)
     blockRunner() = std::move(runner);
 }
 
+QString deployedRolePassword()
+{
+    const QByteArray fromEnvironment = qgetenv("TALVO_ROLE_PASSWORD");
+    if (!fromEnvironment.isEmpty())
+        return QString::fromUtf8(fromEnvironment);
+    QSettings settings(QSettings::IniFormat, QSettings::UserScope, "Talvo", "talvo");
+    return settings.value("database/talvo_user_role_password").toString();
+}
+
 std::unique_ptr<Connection> Connection::open(const Options& options)
 {
+    // The product's role is known to the server by the deployment's setting, the
+    // same one the clients read; it never lives in code.
+    if (options.rolePasswords.count("TALVO_USER") == 0) {
+        const QString password = deployedRolePassword();
+        if (!password.isEmpty()) {
+            Options withRole = options;
+            withRole.rolePasswords["TALVO_USER"] = password.toStdString();
+            return std::make_unique<SqliteConnection>(withRole);
+        }
+    }
     return std::make_unique<SqliteConnection>(options);
 }
 

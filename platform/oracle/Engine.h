@@ -56,11 +56,17 @@ struct Options {
     // Other database links by name (upper case) -> file; "MASTER" may be given here too.
     std::map<std::string, std::string> links;
     // Role passwords by role name (upper case), from the deployment's settings; a role
-    // not listed here cannot be enabled with SET ROLE.
+    // not listed here cannot be enabled with SET ROLE. TALVO_USER, when not given, comes
+    // from deployedRolePassword().
     std::map<std::string, std::string> rolePasswords;
 };
 
 class Connection;
+
+// The password of the product's role TALVO_USER in this deployment: the environment
+// variable TALVO_ROLE_PASSWORD, else the user settings (Talvo/talvo.ini) key
+// "database/talvo_user_role_password". Empty when not configured.
+QString deployedRolePassword();
 
 // One prepared statement. Parameters are positional (`?NNN`, 1-based), as the
 // dataset layer writes them after parsing `:name` parameters.
