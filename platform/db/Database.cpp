@@ -1,4 +1,5 @@
 #include "platform/db/Database.h"
+#include "platform/plsql/Block.h"
 
 #include "platform/db/DataSet.h"
 
@@ -18,6 +19,9 @@ std::vector<Database*>& registry()
 
 Database::Database(QObject* parent) : QObject(parent), databaseName_(QStringLiteral("Data_Base"))
 {
+    // Anonymous blocks sent through any session run on the interpreter.
+    static const bool blocksInstalled = (plsql::install(), true);
+    (void)blocksInstalled;
     registry().push_back(this);
 }
 

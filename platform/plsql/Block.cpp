@@ -1,0 +1,590 @@
+#include "platform/plsql/Block.h"
+
+#include "platform/oracle/Registry.h"
+#include "platform/plsql/Lexer.h"
+#include "platform/plsql/Parser.h"
+
+#include <sqlite3.h>
+
+#include <atomic>
+#include <optional>
+#include <unordered_map>
+
+namespace talvo::plsql {
+
+// ---- Binds
+
+Binds::Entry* Binds::find(const QString& name)
+{
+    const QString n = name.startsWith(':') || name.startsWith('?') ? name.mid(1) : name;
+    for (Entry& e : entries_)
+        if (e.name.compare(n, Qt::CaseInsensitive) == 0)
+            return &e;
+    return nullptr;
+}
+
+const Binds::Entry* Binds::find(const QString& name) const { return const_cast<Binds*>(this)->find(name); }
+
+void Binds::set(const QString& name, const QVariant& value)
+{
+    if (Entry* e = find(name)) {
+        e->value = value;
+        return;
+    }
+    const QString n = name.startsWith(':') || name.startsWith('?') ? name.mid(1) : name;
+    entries_.push_back({n.toUpper(), value, false});
+}
+
+void Binds::assign(const QString& name, const QVariant& value)
+{
+    set(name, value);
+    find(name)->assigned = true;
+}
+
+bool Binds::contains(const QString& name) const { return find(name) != nullptr; }
+
+QVariant Binds::value(const QString& name) const
+{
+    const Entry* e = find(name);
+    return e ? e->value : QVariant();
+}
+
+bool Binds::assigned(const QString& name) const
+{
+    const Entry* e = find(name);
+    return e && e->assigned;
+}
+
+QStringList Binds::names() const
+{
+    QStringList out;
+    for (const Entry& e : entries_)
+        out << e.name;
+    return out;
+}
+
+namespace {
+
+// ---- transactions
+
+// The statement-level scope of one running block: a savepoint at its start (and again
+// after each COMMIT/ROLLBACK it runs), so an error leaving the block undoes its own
+// work and nothing else. Outside a client transaction the block runs in one of its own.
+class Unit {
+public:
+    explicit Unit(oracle::Connection& c)
+        : c_(c), db_(c.handle()), name_("TALVO_PLSQL_" + std::to_string(++serial_))
+    {
+        own_ = !c_.inTransaction();
+        if (own_)
+            c_.startTransaction();
+        try {
+            savepoint();
+        } catch (...) {
+            if (own_)
+                c_.rollback();
+            throw;
+        }
+        running()[&c_].push_back(this);
+    }
+    ~Unit()
+    {
+        auto& stack = running()[&c_];
+        std::erase(stack, this);
+        if (stack.empty())
+            running().erase(&c_);
+    }
+    Unit(const Unit&) = delete;
+    Unit& operator=(const Unit&) = delete;
+
+    void finish()
+    {
+        exec("RELEASE " + name_, false);
+        if (own_)
+            c_.commit();
+    }
+
+    void abort() noexcept
+    {
+        try {
+            exec("ROLLBACK TO " + name_, false);
+            exec("RELEASE " + name_, false);
+            if (own_)
+                c_.rollback();
+        } catch (...) {
+            // the error being reported matters more than a failed clean-up
+        }
+    }
+
+    // COMMIT/ROLLBACK inside a block end the session's transaction, whoever opened it.
+    // What the blocks do next is a new transaction, with fresh savepoints for every
+    // block still running on the connection.
+    static void endTransaction(oracle::Connection& c, bool commit)
+    {
+        if (commit)
+            c.commit();
+        else
+            c.rollback();
+        c.startTransaction();
+        for (Unit* u : running()[&c])
+            u->savepoint();
+    }
+
+private:
+    static std::unordered_map<oracle::Connection*, std::vector<Unit*>>& running()
+    {
+        thread_local std::unordered_map<oracle::Connection*, std::vector<Unit*>> units;
+        return units;
+    }
+
+    void savepoint() { exec("SAVEPOINT " + name_, true); }
+
+    void exec(const std::string& sql, bool check)
+    {
+        if (!db_)
+            return;
+        char* err = nullptr;
+        const int rc = sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, &err);
+        const std::string msg = err ? err : "";
+        sqlite3_free(err);
+        if (rc != SQLITE_OK && check)
+            oraError(600, QStringLiteral("internal error code, arguments: [%1]").arg(QString::fromStdString(msg)));
+    }
+
+    static inline std::atomic<int> serial_{0};
+    oracle::Connection& c_;
+    sqlite3* db_;
+    std::string name_;
+    bool own_ = false;
+};
+
+// ---- running
+
+struct Record {
+    QStringList columns;
+    QVariantList values;
+};
+
+QVariant bindable(const QVariant& v)
+{
+    if (v.typeId() == QMetaType::Bool)
+        return QVariant(qlonglong(v.toBool() ? 1 : 0));
+    return v;
+}
+
+class Runtime {
+public:
+    Runtime(oracle::Connection& c, const Program& p, Binds& b)
+        : c_(c), s_(c.session()), prog_(p), binds_(b), values_(p.variables.size()), records_(p.variables.size())
+    {
+    }
+
+    void run() { block(*prog_.root); }
+
+private:
+    // -- statements
+
+    void block(const BlockNode& b)
+    {
+        // Errors raised while declaring go to the enclosing block's handlers.
+        for (const Decl& d : b.decls)
+            values_[d.slot] = d.init ? convert(eval(*d.init), prog_.variables[d.slot].type, s_) : QVariant();
+        if (b.handlers.empty()) {
+            list(b.body);
+            return;
+        }
+        try {
+            list(b.body);
+        } catch (const oracle::OracleError& e) {
+            const Handler* h = handlerFor(b, e.code());
+            if (!h)
+                throw;
+            errors_.push_back(e);
+            struct Pop {
+                std::vector<oracle::OracleError>& v;
+                ~Pop() { v.pop_back(); }
+            } pop{errors_};
+            list(h->body);
+        }
+    }
+
+    static const Handler* handlerFor(const BlockNode& b, int code)
+    {
+        for (const Handler& h : b.handlers) {
+            if (h.others)
+                return &h;
+            for (int c : h.codes)
+                if (c == code)
+                    return &h;
+        }
+        return nullptr;
+    }
+
+    void list(const StmtList& l)
+    {
+        for (const StmtPtr& s : l)
+            statement(*s);
+    }
+
+    void statement(const Stmt& s)
+    {
+        switch (s.kind) {
+        case Stmt::Null:
+            return;
+        case Stmt::Block:
+            block(*s.block);
+            return;
+        case Stmt::Assign:
+            assign(s.target, eval(*s.exprs[0]));
+            return;
+        case Stmt::Call:
+            call(s);
+            return;
+        case Stmt::Dml: {
+            auto st = prepare(s.sql);
+            while (st->step()) {
+            }
+            rowCount_ = st->rowsAffected();
+            return;
+        }
+        case Stmt::SelectInto:
+            selectInto(s);
+            return;
+        case Stmt::ForQuery:
+            forQuery(s);
+            return;
+        case Stmt::If:
+            for (std::size_t i = 0; i < s.exprs.size(); ++i) {
+                if (truth(*s.exprs[i]) == true) {
+                    list(s.branches[i]);
+                    return;
+                }
+            }
+            if (s.branches.size() > s.exprs.size())
+                list(s.branches.back());
+            return;
+        case Stmt::Commit:
+        case Stmt::Rollback:
+            Unit::endTransaction(c_, s.kind == Stmt::Commit);
+            return;
+        case Stmt::Raise:
+            if (s.raise == 0)
+                throw errors_.back();
+            throw oracle::OracleError(s.raise, predefinedMessage(s.raise).toStdString());
+        case Stmt::AppError:
+            applicationError(s);
+            return;
+        }
+    }
+
+    void call(const Stmt& s)
+    {
+        QVariantList args;
+        for (const Argument& a : s.args)
+            args << eval(*a.value);
+        const QVariantList given = args;
+        oracle::CallContext ctx{c_, s_};
+        guarded(s.routine, [&] { (*s.procedure)(ctx, args); });
+        for (std::size_t i = 0; i < s.args.size() && int(i) < args.size(); ++i) {
+            const Argument& a = s.args[i];
+            if (a.writable && normalize(args[int(i)]) != normalize(given[int(i)]))
+                assign(a.target, args[int(i)]);
+        }
+    }
+
+    // Routines report failures as OracleError; anything else they throw becomes one.
+    template <typename F>
+    void guarded(const QString& routine, F&& f)
+    {
+        try {
+            f();
+        } catch (const oracle::OracleError&) {
+            throw;
+        } catch (const std::exception& e) {
+            oraError(600, QStringLiteral("internal error code, arguments: [%1], [%2]")
+                              .arg(routine, QString::fromUtf8(e.what())));
+        }
+    }
+
+    void selectInto(const Stmt& s)
+    {
+        auto st = prepare(s.sql);
+        if (!st->step())
+            throw oracle::OracleError(1403, predefinedMessage(1403).toStdString(), st->oracleText());
+        const int n = st->columnCount();
+        if (n < int(s.into.size()))
+            oraError(947, QStringLiteral("not enough values"));
+        if (n > int(s.into.size()))
+            oraError(913, QStringLiteral("too many values"));
+        QVariantList row;
+        for (int i = 0; i < n; ++i)
+            row << st->value(i);
+        if (st->step())
+            throw oracle::OracleError(1422, predefinedMessage(1422).toStdString(), st->oracleText());
+        for (int i = 0; i < n; ++i)
+            assign(s.into[i], row[i]);
+        rowCount_ = 1;
+    }
+
+    // The rows are read before the body runs: the loop sees the data as it was when it
+    // started, as the server's cursor does, whatever the body changes or commits.
+    void forQuery(const Stmt& s)
+    {
+        Record r;
+        std::vector<QVariantList> rows;
+        {
+            auto st = prepare(s.sql);
+            while (st->step()) {
+                if (r.columns.isEmpty())
+                    for (int i = 0; i < st->columnCount(); ++i)
+                        r.columns << st->column(i).name.toUpper();
+                QVariantList row;
+                for (int i = 0; i < st->columnCount(); ++i)
+                    row << st->value(i);
+                rows.push_back(std::move(row));
+            }
+        }
+        for (QVariantList& row : rows) {
+            r.values = std::move(row);
+            records_[s.record] = r;
+            list(s.branches[0]);
+        }
+        records_[s.record] = {};
+    }
+
+    void applicationError(const Stmt& s)
+    {
+        const QVariant code = toNumber(eval(*s.exprs[0]), s_);
+        const QString message = toText(eval(*s.exprs[1]), s_).toString();
+        const double n = code.toDouble();
+        if (code.isNull() || n > -20000 || n < -20999 || n != std::floor(n))
+            oraError(21000, QStringLiteral("error number argument to raise_application_error of %1 is out of range")
+                                .arg(code.isNull() ? QStringLiteral("NULL") : toText(code, s_).toString()));
+        oraError(int(-n), message);
+    }
+
+    void assign(const Target& t, const QVariant& v)
+    {
+        if (t.kind == Target::Bind)
+            binds_.assign(t.name, normalize(v));
+        else
+            values_[t.slot] = convert(v, prog_.variables[t.slot].type, s_);
+    }
+
+    // -- expressions
+
+    std::unique_ptr<oracle::Statement> prepare(const SqlText& sql)
+    {
+        auto st = c_.prepare(sql.text.toStdString());
+        for (std::size_t i = 0; i < sql.sources.size(); ++i)
+            st->bind(int(i) + 1, bindable(source(sql.sources[i])));
+        return st;
+    }
+
+    QVariant source(const Source& src)
+    {
+        switch (src.kind) {
+        case Source::Var:
+            return values_[src.slot];
+        case Source::Field: {
+            const Record& r = records_[src.slot];
+            const int i = int(r.columns.indexOf(src.name));
+            if (i < 0)
+                oraError(6550, QStringLiteral("PLS-00302: component '%1' must be declared").arg(src.name));
+            return r.values[i];
+        }
+        case Source::Bind:
+            return binds_.value(src.name);
+        case Source::RowCount:
+            return rowCount_ ? QVariant(qlonglong(*rowCount_)) : QVariant();
+        case Source::Found:
+            return rowCount_ ? QVariant(*rowCount_ > 0) : QVariant();
+        case Source::NotFound:
+            return rowCount_ ? QVariant(*rowCount_ == 0) : QVariant();
+        case Source::IsOpen:
+            return false;
+        case Source::SqlCode:
+            if (errors_.empty())
+                return QVariant(qlonglong(0));
+            return QVariant(qlonglong(errors_.back().code() == 1403 ? 100 : -errors_.back().code()));
+        case Source::SqlErrm:
+            return errors_.empty() ? QStringLiteral("ORA-0000: normal, successful completion")
+                                   : QString::fromStdString(errors_.back().what());
+        }
+        return {};
+    }
+
+    // TRUE, FALSE or NULL (a null QVariant).
+    QVariant truthValue(const QVariant& v)
+    {
+        if (v.isNull() || v.typeId() == QMetaType::Bool)
+            return v.isNull() ? QVariant() : v;
+        oraError(6550, QStringLiteral("PLS-00382: expression is of wrong type"));
+    }
+
+    std::optional<bool> truth(const Expr& e)
+    {
+        const QVariant v = truthValue(eval(e));
+        if (v.isNull())
+            return std::nullopt;
+        return v.toBool();
+    }
+
+    QVariant eval(const Expr& e)
+    {
+        switch (e.kind) {
+        case Expr::Literal:
+            return e.literal;
+        case Expr::Value:
+            return source(e.source);
+        case Expr::Neg:
+            return negate(eval(*e.args[0]), s_);
+        case Expr::Not: {
+            const auto v = truth(*e.args[0]);
+            return v ? QVariant(!*v) : QVariant();
+        }
+        case Expr::And:
+        case Expr::Or: {
+            const bool isAnd = e.kind == Expr::And;
+            const auto a = truth(*e.args[0]);
+            if (a && *a != isAnd)
+                return *a;
+            const auto b = truth(*e.args[1]);
+            if (b && *b != isAnd)
+                return *b;
+            if (!a || !b)
+                return {};
+            return isAnd;
+        }
+        case Expr::Arith:
+            return binary(e.op, eval(*e.args[0]), eval(*e.args[1]), s_);
+        case Expr::Compare: {
+            const auto c = compare(eval(*e.args[0]), eval(*e.args[1]), s_);
+            if (!c)
+                return {};
+            const QString& op = e.op;
+            if (op == "=")
+                return *c == 0;
+            if (op == "<")
+                return *c < 0;
+            if (op == ">")
+                return *c > 0;
+            if (op == "<=")
+                return *c <= 0;
+            if (op == ">=")
+                return *c >= 0;
+            return *c != 0;
+        }
+        case Expr::IsNull:
+            return normalize(eval(*e.args[0])).isNull();
+        case Expr::IsNotNull:
+            return !normalize(eval(*e.args[0])).isNull();
+        case Expr::Call: {
+            QVariantList args;
+            for (const ExprPtr& a : e.args)
+                args << eval(*a);
+            oracle::CallContext ctx{c_, s_};
+            QVariant result;
+            guarded(e.routine, [&] { result = (*e.function)(ctx, args); });
+            return normalize(result);
+        }
+        case Expr::Sql: {
+            auto st = prepare(e.sql);
+            if (e.condition)
+                return st->step();
+            return st->step() ? normalize(st->value(0)) : QVariant();
+        }
+        }
+        return {};
+    }
+
+    oracle::Connection& c_;
+    oracle::SessionState& s_;
+    const Program& prog_;
+    Binds& binds_;
+    std::vector<QVariant> values_;
+    std::vector<Record> records_;
+    std::optional<std::int64_t> rowCount_;
+    std::vector<oracle::OracleError> errors_;   // the errors being handled, innermost last
+};
+
+void checkBound(const Program& prog, const Binds& binds)
+{
+    for (const QString& name : prog.binds)
+        if (!binds.contains(name))
+            throw oracle::OracleError(1008, "ORA-01008: not all variables bound", prog.text.toStdString());
+}
+
+void execute(oracle::Connection& c, const Program& prog, Binds& binds)
+{
+    // OUT values reach the caller only when the block succeeds.
+    Binds work = binds;
+    Unit unit(c);
+    try {
+        Runtime(c, prog, work).run();
+        unit.finish();
+    } catch (...) {
+        unit.abort();
+        throw;
+    }
+    binds = work;
+}
+
+bool isNumberName(const QString& s)
+{
+    bool ok = false;
+    s.toInt(&ok);
+    return ok;
+}
+
+[[maybe_unused]] const bool kInstalled = (install(), true);
+
+} // namespace
+
+bool isBlock(const QString& text)
+{
+    try {
+        const auto tokens = tokenize(text);
+        return tokens.front().type == Tok::Word && (tokens.front().upper == "BEGIN" || tokens.front().upper == "DECLARE");
+    } catch (const oracle::OracleError&) {
+        return false;
+    }
+}
+
+std::int64_t runBlock(oracle::Connection& connection, const QString& blockText, Binds& binds)
+{
+    const Program prog = compile(connection, blockText);
+    checkBound(prog, binds);
+    execute(connection, prog, binds);
+    return 1;
+}
+
+std::int64_t runPositional(oracle::Connection& connection, const std::string& blockText, std::vector<QVariant>& values)
+{
+    const Program prog = compile(connection, QString::fromStdString(blockText));
+    // "?3" is the third value; ":name" binds take the values in the order they first appear.
+    std::vector<int> index;
+    int next = 0;
+    for (const QString& name : prog.binds)
+        index.push_back(isNumberName(name) ? name.toInt() - 1 : next++);
+    Binds binds;
+    for (std::size_t i = 0; i < index.size(); ++i) {
+        if (index[i] < 0 || index[i] >= int(values.size()))
+            throw oracle::OracleError(1008, "ORA-01008: not all variables bound", blockText);
+        binds.set(prog.binds[int(i)], values[index[i]]);
+    }
+    execute(connection, prog, binds);
+    for (std::size_t i = 0; i < index.size(); ++i)
+        if (binds.assigned(prog.binds[int(i)]))
+            values[index[i]] = binds.value(prog.binds[int(i)]);
+    return 1;
+}
+
+void install()
+{
+    oracle::setBlockRunner([](oracle::Connection& c, const std::string& text, std::vector<QVariant>& binds) {
+        return runPositional(c, text, binds);
+    });
+}
+
+} // namespace talvo::plsql
