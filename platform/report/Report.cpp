@@ -1,0 +1,157 @@
+#include "platform/report/Report.h"
+
+#include "platform/report/Engine.h"
+#include "platform/report/ReportError.h"
+
+#include <QPrintDialog>
+#include <QPrinter>
+
+namespace talvo::report {
+
+namespace {
+
+struct PaperName {
+    const char* name;
+    double width, height;
+};
+constexpr PaperName kPapers[] = {
+    {"A4", 210, 297}, {"A3", 297, 420}, {"A5", 148, 210}, {"Letter", 215.9, 279.4}, {"Legal", 215.9, 355.6},
+};
+
+Report::ScreenHandler& screenHandler()
+{
+    static Report::ScreenHandler handler;
+    return handler;
+}
+
+} // namespace
+
+bool PageSetup::setPaper(const QString& name)
+{
+    for (const PaperName& p : kPapers)
+        if (name.compare(QLatin1String(p.name), Qt::CaseInsensitive) == 0) {
+            paperName = QLatin1String(p.name);
+            paper = QSizeF(p.width, p.height);
+            return true;
+        }
+    return false;
+}
+
+void PageSetup::setCustomPaper(double widthMm, double heightMm)
+{
+    paperName = QStringLiteral("Custom");
+    paper = QSizeF(widthMm, heightMm);
+}
+
+void PageSetup::setMargins(double left, double top, double right, double bottom)
+{
+    marginLeft = left;
+    marginTop = top;
+    marginRight = right;
+    marginBottom = bottom;
+}
+
+QSizeF PageSetup::pageSize() const
+{
+    return orientation == Orientation::Landscape ? paper.transposed() : paper;
+}
+
+double PageSetup::printableWidth() const
+{
+    return pageSize().width() - marginLeft - marginRight;
+}
+
+double PageSetup::printableHeight() const
+{
+    return pageSize().height() - marginTop - marginBottom;
+}
+
+Report::Report() = default;
+Report::~Report() = default;
+
+void Report::setDataSource(const QString& sourceName, DataSource* source)
+{
+    if (source)
+        sources_.insert(sourceName.toUpper(), source);
+    else
+        sources_.remove(sourceName.toUpper());
+}
+
+DataSource* Report::dataSource(const QString& sourceName) const
+{
+    return sources_.value(sourceName.toUpper(), nullptr);
+}
+
+Component* Report::findComponent(const QString& componentName) const
+{
+    return body.find(componentName);
+}
+
+Band* Report::findBand(const QString& bandName) const
+{
+    return body.findBand(bandName);
+}
+
+Document Report::generate()
+{
+    Engine engine(*this, printDateTime_.isValid() ? printDateTime_ : QDateTime::currentDateTime());
+    return engine.run();
+}
+
+void Report::writePdf(const QString& path)
+{
+    const Document document = generate();
+    document.writePdf(path);
+    if (afterPrint)
+        afterPrint(*this);
+}
+
+bool Report::printTo(QPrinter& printer, const PageProgress& progress)
+{
+    const Document document = generate();
+    if (!document.print(printer, printer.fromPage(), printer.toPage(), progress))
+        return false;
+    if (afterPrint)
+        afterPrint(*this);
+    return true;
+}
+
+bool Report::print()
+{
+    switch (deviceType) {
+    case DeviceType::Screen:
+        if (!screenHandler())
+            return false;
+        screenHandler()(*this);
+        return true;
+    case DeviceType::PdfFile:
+        if (textFileName.isEmpty())
+            throw ReportError(QStringLiteral("No file name to print report '%1' to").arg(name));
+        writePdf(textFileName);
+        return true;
+    case DeviceType::Printer: {
+        QPrinter printer(QPrinter::HighResolution);
+        if (!printerName.isEmpty())
+            printer.setPrinterName(printerName);
+        printer.setDocName(title.isEmpty() ? name : title);
+        if (showPrintDialog) {
+            printer.setPrintRange(QPrinter::AllPages);
+            QPrintDialog dialog(&printer);
+            dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
+            if (dialog.exec() != QDialog::Accepted)
+                return false;
+        }
+        if (!printer.isValid())
+            throw ReportError(QStringLiteral("No printer available for report '%1'").arg(name));
+        return printTo(printer);
+    }
+    }
+    return false;
+}
+
+void Report::setScreenHandler(ScreenHandler handler)
+{
+    screenHandler() = std::move(handler);
+}
+
+} // namespace talvo::report
