@@ -17,7 +17,7 @@ namespace talvo::format {
 using TDateTime = double;
 
 // The date and time fields are read as they stand, whatever the QDateTime's
-// time spec; an invalid QDateTime (a null field) is 0, as the run-time reads a null.
+// Qt time zone setting; an invalid QDateTime (a null field) is 0, as the run-time reads a null.
 TDateTime toTDateTime(const QDateTime &value);
 TDateTime toTDate(const QDate &value);
 // Local wall-clock time, to the millisecond; NaN gives an invalid QDateTime.
