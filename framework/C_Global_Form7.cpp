@@ -1,0 +1,51 @@
+#include "framework/C_Global_Form7.h"
+
+namespace talvo::framework {
+
+TCF_Global_Form7::TCF_Global_Form7(QWidget* parent) : FrameworkForm(parent)
+{
+    setObjectName(QStringLiteral("CF_Global_Form7"));
+    SetCaption(QStringLiteral("<Inserir um Título>"));
+    const ToolBarStrip s = buildToolBarStrip();
+    Panel_ToolBar = s.Panel_ToolBar;
+    Panel_TopToolBar = s.Panel_TopToolBar;
+    ToolBar1 = s.ToolBar1;
+    Bevel_Panel = s.Bevel_Panel;
+    Panel_Separator_1 = new dataaware::TPanel(QStringLiteral("Panel_Separator_1"), ToolBar1);
+    Panel_Separator_1->SetColor(Qt::white);
+    Panel_Separator_1->setFixedWidth(1);
+    ToolBar1->add(Panel_Separator_1);
+    Template_Separator1 = new dataaware::TToolButton(QStringLiteral("Template_Separator1"), ToolBar1);
+    ToolBar1->add(Template_Separator1);
+    SetKeyPreview(true);
+    OnKeyPress = [this](QObject* s, QChar& k) { FormKeyPress(s, k); };
+    resize(520, 360);
+}
+
+void TCF_Global_Form7::FormKeyPress(QObject*, QChar& Key)
+{
+    EnterKeyRule::singleForm().apply(*this, Key);
+}
+
+void TCF_Global_Form7::SetFlagField(db::DataSet* DataSet, const QStringList& Field, db::ProviderFlags Flags)
+{
+    for (const QString& name : Field) {
+        db::Field* f = DataSet->FieldByName(name);
+        f->SetProviderFlags(Flags);
+        f->SetRequired(false);
+    }
+}
+
+void TCF_Global_Form7::SetFlagKey(db::DataSet* DataSet, const QStringList& Keys)
+{
+    if (Keys.isEmpty())
+        return;
+    for (const auto& f : DataSet->Fields()) {
+        if (Keys.contains(f->FieldName(), Qt::CaseSensitive))
+            f->SetProviderFlags(db::ProviderFlags(db::pfInUpdate) | db::pfInWhere | db::pfInKey);
+        else
+            f->SetProviderFlags(f->GetProviderFlags() & ~db::ProviderFlags(db::pfInWhere));
+    }
+}
+
+} // namespace talvo::framework

@@ -1,0 +1,47 @@
+#include "framework/PesquisasGlobais.h"
+
+#include "framework/C_PesquisaGlobal.h"
+#include "framework/C_PesquisaGlobal2.h"
+#include "framework/C_PesquisaGlobal5.h"
+#include "framework/C_PesquisaGlobal5Report.h"
+
+namespace talvo::framework {
+
+namespace {
+
+template <typename Window>
+void libera(Window*& global)
+{
+    if (Window* w = global) {
+        global = nullptr;
+        delete w;
+    }
+}
+
+} // namespace
+
+void CriaPesquisasGlobais()
+{
+    if (!F_PesquisaGlobal)
+        F_PesquisaGlobal = new TF_PesquisaGlobal();
+    if (!F_PesquisaGlobal2)
+        F_PesquisaGlobal2 = new TF_PesquisaGlobal2();
+    if (!F_PesquisaGlobal5)
+        F_PesquisaGlobal5 = new TF_PesquisaGlobal5();
+    if (!F_PesquisaGlobal5Report)
+        F_PesquisaGlobal5Report = new TF_PesquisaGlobal5Report();
+}
+
+void LiberaPesquisasGlobais()
+{
+    libera(F_PesquisaGlobal);
+    libera(F_PesquisaGlobal2);
+    libera(F_PesquisaGlobal5);
+}
+
+void LiberaPesquisaGlobal5Report()
+{
+    libera(F_PesquisaGlobal5Report);
+}
+
+} // namespace talvo::framework

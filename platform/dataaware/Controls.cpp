@@ -1,0 +1,135 @@
+#include "platform/dataaware/Controls.h"
+
+#include "platform/ui/Guard.h"
+
+#include <QHBoxLayout>
+
+namespace talvo::dataaware {
+
+QFont toolBarFont()
+{
+    QFont f;
+    f.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"),
+                   QStringLiteral("DejaVu Sans"), QStringLiteral("Sans Serif")});
+    f.setPixelSize(11);
+    f.setBold(true);
+    return f;
+}
+
+TSpeedButton::TSpeedButton(QWidget* parent) : QToolButton(parent)
+{
+    setAutoRaise(true);
+    setFont(toolBarFont());
+    setFixedSize(70, 26);
+    setFocusPolicy(Qt::NoFocus); // speed buttons never take the focus
+    QPalette p = palette();
+    p.setColor(QPalette::ButtonText, QColor(0, 0, 128));
+    setPalette(p);
+    setToolButtonStyle(Qt::ToolButtonTextOnly);
+    connect(this, &QToolButton::clicked, this, [this] {
+        if (OnClick)
+            ui::guarded([this] { OnClick(this); });
+    });
+}
+
+TSpeedButton::TSpeedButton(const QString& name, const QString& caption, const QString& hint, QWidget* parent)
+    : TSpeedButton(parent)
+{
+    setObjectName(name);
+    setText(caption);
+    setToolTip(hint);
+}
+
+void TSpeedButton::Click()
+{
+    if (OnClick)
+        OnClick(this);
+}
+
+TToolButton::TToolButton(const QString& name, QWidget* parent) : QFrame(parent)
+{
+    setObjectName(name);
+    setFrameShape(QFrame::VLine);
+    setFrameShadow(QFrame::Sunken);
+    setFixedSize(8, 22);
+}
+
+TToolBar::TToolBar(const QString& name, QWidget* parent) : QFrame(parent), row_(new QHBoxLayout(this))
+{
+    setObjectName(name);
+    row_->setContentsMargins(2, 0, 2, 0);
+    row_->setSpacing(0);
+    row_->addStretch(1);
+}
+
+void TToolBar::add(QWidget* item)
+{
+    item->setParent(this);
+    row_->insertWidget(row_->count() - 1, item);
+}
+
+void TToolBar::insertBefore(QWidget* item, QWidget* before)
+{
+    item->setParent(this);
+    const int at = row_->indexOf(before);
+    row_->insertWidget(at >= 0 ? at : row_->count() - 1, item);
+}
+
+TPanel::TPanel(const QString& name, QWidget* parent) : QFrame(parent)
+{
+    setObjectName(name);
+}
+
+void TPanel::SetColor(const QColor& color)
+{
+    QPalette p = palette();
+    p.setColor(QPalette::Window, color);
+    setPalette(p);
+    setAutoFillBackground(true);
+}
+
+TBevel::TBevel(const QString& name, QWidget* parent) : QFrame(parent)
+{
+    setObjectName(name);
+    setFrameShape(QFrame::HLine);
+    setFrameShadow(QFrame::Sunken);
+    setFixedHeight(3);
+}
+
+TMenuItem::TMenuItem(const QString& name, const QString& caption, const QKeySequence& shortCut, QObject* parent)
+    : QAction(caption, parent)
+{
+    setObjectName(name);
+    setShortcut(shortCut);
+    setShortcutContext(Qt::WindowShortcut);
+    connect(this, &QAction::triggered, this, [this] {
+        if (OnClick)
+            ui::guarded([this] { OnClick(this); });
+    });
+}
+
+TMenuItem* TMenuItem::separator(const QString& name, QObject* parent)
+{
+    auto* item = new TMenuItem(name, QString(), QKeySequence(), parent);
+    item->setSeparator(true);
+    return item;
+}
+
+void TMenuItem::Click()
+{
+    if (OnClick)
+        OnClick(this);
+}
+
+TPopupMenu::TPopupMenu(const QString& name, QWidget* parent) : QMenu(parent)
+{
+    setObjectName(name);
+}
+
+TMenuItem* TPopupMenu::add(TMenuItem* item)
+{
+    addAction(item);
+    return item;
+}
+
+} // namespace talvo::dataaware

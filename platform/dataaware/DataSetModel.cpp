@@ -1,0 +1,412 @@
+#include "platform/dataaware/DataSetModel.h"
+
+#include "platform/dataaware/RowWalker.h"
+#include "platform/db/ValueText.h"
+#include "platform/ui/Guard.h"
+
+namespace talvo::dataaware {
+
+QVariant GridRow::value(const QString& fieldName) const
+{
+    return model_.value(row_, fieldName);
+}
+
+QString GridRow::text(const QString& fieldName) const
+{
+    return db::text::variantToText(value(fieldName));
+}
+
+bool GridRow::selected() const
+{
+    return model_.isRowSelected && model_.isRowSelected(row_);
+}
+
+DataSetModel::DataSetModel(QObject* parent) : QAbstractTableModel(parent) {}
+
+DataSetModel::~DataSetModel()
+{
+    if (dataSource())
+        dataSource()->removeLink(this);
+}
+
+void DataSetModel::setDataSource(DataSource* source)
+{
+    if (source == dataSource())
+        return;
+    if (dataSource())
+        dataSource()->removeLink(this);
+    if (source)
+        source->addLink(this);
+    reload();
+}
+
+db::DataSet* DataSetModel::dataSet() const
+{
+    return dataSource() && dataSource()->active() ? dataSource()->DataSet() : nullptr;
+}
+
+void DataSetModel::setColumns(const std::vector<ColumnSpec>& columns)
+{
+    columns_ = columns;
+    reload();
+}
+
+void DataSetModel::setRowColorRule(RowColorRule rule)
+{
+    colorRule_ = std::move(rule);
+    if (!rows_.empty())
+        emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
+}
+
+void DataSetModel::rebuildShown()
+{
+    shown_.clear();
+    shownField_.clear();
+    db::DataSet* ds = dataSet();
+    if (columns_.empty()) {
+        if (!ds)
+            return;
+        for (const auto& f : ds->Fields())
+            if (f->Visible()) {
+                ColumnSpec c;
+                c.fieldName = f->FieldName();
+                shown_.push_back(c);
+                shownField_.push_back(f->Index());
+            }
+        return;
+    }
+    for (const auto& c : columns_) {
+        shown_.push_back(c);
+        const db::Field* f = ds ? ds->FindField(c.fieldName) : nullptr;
+        shownField_.push_back(f ? f->Index() : -1);
+    }
+}
+
+db::Field* DataSetModel::columnField(int column) const
+{
+    db::DataSet* ds = dataSet();
+    const int fi = fieldIndex(column);
+    return ds && fi >= 0 && fi < ds->FieldCount() ? ds->Fields()[fi] : nullptr;
+}
+
+int DataSetModel::fieldIndex(int column) const
+{
+    return column >= 0 && column < int(shownField_.size()) ? shownField_[std::size_t(column)] : -1;
+}
+
+void DataSetModel::reload()
+{
+    db::DataSet* ds = dataSet();
+    std::vector<Row> rows;
+    bool read = true;
+    if (ds) {
+        const int n = ds->FieldCount();
+        read = walkRows(*ds, [&](int) {
+            Row r;
+            r.values.reserve(std::size_t(n));
+            for (int i = 0; i < n; ++i) {
+                const db::Field* f = ds->Fields()[i];
+                r.values.push_back(f->Value());
+                r.texts << f->DisplayText();
+            }
+            r.mark = ds->GetBookmark();
+            rows.push_back(std::move(r));
+        });
+    }
+    // A dataset in the middle of an edit cannot be walked: keep the rows read before.
+    if (!read)
+        return;
+    beginResetModel();
+    rows_ = std::move(rows);
+    insertRow_ = -1;
+    rebuildShown();
+    current_ = ds && !ds->IsEmpty() ? ds->RecNo() - 1 : -1;
+    endResetModel();
+    emit reloaded();
+    emit currentRowChanged(current_);
+    emit valuesChanged();
+}
+
+bool DataSetModel::isLiveRow(int row) const
+{
+    db::DataSet* ds = dataSet();
+    if (!ds || row != current_)
+        return false;
+    return ds->State() == db::dsEdit || ds->State() == db::dsInsert;
+}
+
+db::Bookmark DataSetModel::bookmark(int row) const
+{
+    return row >= 0 && row < int(rows_.size()) ? rows_[std::size_t(row)].mark : db::Bookmark();
+}
+
+int DataSetModel::rowOfBookmark(const db::Bookmark& mark) const
+{
+    if (mark.isNull())
+        return -1;
+    for (std::size_t i = 0; i < rows_.size(); ++i)
+        if (rows_[i].mark.record == mark.record)
+            return int(i);
+    return -1;
+}
+
+void DataSetModel::moveTo(int row)
+{
+    db::DataSet* ds = dataSet();
+    if (!ds || row == current_ || row < 0 || row >= int(rows_.size()))
+        return;
+    const db::Bookmark mark = rows_[std::size_t(row)].mark;
+    if (mark.isNull())
+        return;
+    if (ds->State() == db::dsEdit || ds->State() == db::dsInsert)
+        ds->CheckBrowseMode();
+    if (ds->BookmarkValid(mark))
+        ds->GotoBookmark(mark);
+}
+
+QVariant DataSetModel::value(int row, const QString& fieldName) const
+{
+    db::DataSet* ds = dataSet();
+    const db::Field* f = ds ? ds->FindField(fieldName) : nullptr;
+    if (!f || row < 0 || row >= int(rows_.size()))
+        return {};
+    if (isLiveRow(row))
+        return f->Value();
+    return rows_[std::size_t(row)].values.at(std::size_t(f->Index()));
+}
+
+QVariant DataSetModel::value(int row, int column) const
+{
+    const int fi = fieldIndex(column);
+    if (fi < 0 || row < 0 || row >= int(rows_.size()))
+        return {};
+    if (isLiveRow(row))
+        return dataSet()->Fields()[fi]->Value();
+    return rows_[std::size_t(row)].values.at(std::size_t(fi));
+}
+
+QString DataSetModel::displayText(int row, int column) const
+{
+    const int fi = fieldIndex(column);
+    if (fi < 0 || row < 0 || row >= int(rows_.size()))
+        return {};
+    if (isLiveRow(row))
+        return dataSet()->Fields()[fi]->DisplayText();
+    return rows_[std::size_t(row)].texts.value(fi);
+}
+
+bool DataSetModel::checkedValue(const ColumnSpec& spec, const QVariant& v, db::Field* f) const
+{
+    const QString have = db::text::variantToText(v);
+    for (const QString& c : spec.valueChecked.split(u';'))
+        if (c.compare(have, Qt::CaseInsensitive) == 0)
+            return true;
+    if (f && !db::isTextType(f->DataType()) && !v.isNull()
+        && spec.valueChecked.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0)
+        return v.toLongLong() != 0;
+    return false;
+}
+
+int DataSetModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : int(rows_.size());
+}
+
+int DataSetModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : int(shown_.size());
+}
+
+QVariant DataSetModel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || index.row() >= int(rows_.size()) || index.column() >= int(shown_.size()))
+        return {};
+    const ColumnSpec& spec = shown_[std::size_t(index.column())];
+    db::Field* f = columnField(index.column());
+    switch (role) {
+    case Qt::DisplayRole:
+        return spec.checkBox ? QVariant() : QVariant(displayText(index.row(), index.column()));
+    case Qt::EditRole:
+        return db::text::variantToText(value(index.row(), index.column()));
+    case Qt::CheckStateRole:
+        if (!spec.checkBox)
+            return {};
+        return checkedValue(spec, value(index.row(), index.column()), f) ? Qt::Checked : Qt::Unchecked;
+    case Qt::TextAlignmentRole: {
+        Qt::Alignment a = spec.alignment;
+        if (!a) {
+            const bool number = f && (db::isFloatType(f->DataType()) || db::isIntegerType(f->DataType()));
+            a = number ? Qt::AlignRight : Qt::AlignLeft;
+        }
+        return int(a | Qt::AlignVCenter);
+    }
+    case Qt::BackgroundRole:
+    case Qt::ForegroundRole: {
+        if (!colorRule_)
+            return {};
+        RowColors c;
+        ui::guarded([&] { c = colorRule_(GridRow(*this, index.row())); });
+        const QColor& col = role == Qt::BackgroundRole ? c.background : c.foreground;
+        return col.isValid() ? QVariant(col) : QVariant();
+    }
+    default:
+        return {};
+    }
+}
+
+Qt::ItemFlags DataSetModel::flags(const QModelIndex& index) const
+{
+    if (!index.isValid())
+        return Qt::NoItemFlags;
+    Qt::ItemFlags fl = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    const ColumnSpec& spec = shown_[std::size_t(index.column())];
+    const db::Field* f = columnField(index.column());
+    const bool writable = f && !spec.readOnly && !f->ReadOnly() && dataSet()->CanModify();
+    if (spec.checkBox && writable)
+        fl |= Qt::ItemIsUserCheckable;
+    else if (editable_ && writable)
+        fl |= Qt::ItemIsEditable;
+    return fl;
+}
+
+bool DataSetModel::setData(const QModelIndex& index, const QVariant& value, int role)
+{
+    if (!index.isValid() || !(flags(index) & (Qt::ItemIsEditable | Qt::ItemIsUserCheckable)))
+        return false;
+    const ColumnSpec spec = shown_[std::size_t(index.column())];
+    if (role == Qt::CheckStateRole && !spec.checkBox)
+        return false;
+    if (role != Qt::CheckStateRole && role != Qt::EditRole)
+        return false;
+    return ui::guarded([&] {
+        moveTo(index.row());
+        db::DataSet* ds = dataSet();
+        db::Field* f = columnField(index.column());
+        if (!ds || !f)
+            return;
+        const bool wasBrowsing = ds->State() == db::dsBrowse;
+        if (!dataSource()->Edit())
+            return;
+        if (role == Qt::CheckStateRole) {
+            const bool on = value.toInt() == Qt::Checked;
+            const QString v = (on ? spec.valueChecked : spec.valueUnchecked).section(u';', 0, 0);
+            const bool boolWord = v.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0
+                || v.compare(QLatin1String("False"), Qt::CaseInsensitive) == 0;
+            if (boolWord && !db::isTextType(f->DataType()))
+                f->SetAsBoolean(on);
+            else
+                f->SetText(v);
+            // A tick is a whole change of its own: it is posted at once.
+            if (wasBrowsing)
+                ds->Post();
+        } else {
+            f->SetText(value.toString());
+        }
+    });
+}
+
+QVariant DataSetModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation == Qt::Vertical) {
+        if (role == Qt::DisplayRole)
+            return section == current_ ? QStringLiteral("\u25B6") : QString();
+        return {};
+    }
+    if (section < 0 || section >= int(shown_.size()))
+        return {};
+    const ColumnSpec& spec = shown_[std::size_t(section)];
+    if (role == Qt::DisplayRole) {
+        if (!spec.title.isEmpty())
+            return spec.title;
+        const db::Field* f = columnField(section);
+        return f ? f->DisplayLabel() : spec.fieldName;
+    }
+    return {};
+}
+
+void DataSetModel::followCurrent()
+{
+    db::DataSet* ds = dataSet();
+    const int old = current_;
+    if (insertRow_ >= 0)
+        current_ = insertRow_;
+    else
+        current_ = ds && !ds->IsEmpty() ? ds->RecNo() - 1 : -1;
+    if (old != current_) {
+        if (old >= 0 && old < rowCount())
+            emit headerDataChanged(Qt::Vertical, old, old);
+        if (current_ >= 0)
+            emit headerDataChanged(Qt::Vertical, current_, current_);
+        emit currentRowChanged(current_);
+    }
+}
+
+void DataSetModel::activeChanged()
+{
+    reload();
+}
+
+void DataSetModel::dataSetChanged()
+{
+    reload();
+}
+
+void DataSetModel::dataSetScrolled()
+{
+    followCurrent();
+}
+
+void DataSetModel::recordChanged(db::Field*)
+{
+    db::DataSet* ds = dataSet();
+    if (!ds || current_ < 0 || current_ >= rowCount())
+        return;
+    // Typed values, or, after a cancelled edit, the values read.
+    emit dataChanged(index(current_, 0), index(current_, columnCount() - 1));
+    emit valuesChanged();
+}
+
+void DataSetModel::editingChanged()
+{
+    db::DataSet* ds = dataSet();
+    if (!ds) {
+        reload();
+        return;
+    }
+    switch (ds->State()) {
+    case db::dsInsert:
+        if (insertRow_ < 0) {
+            insertRow_ = current_ >= 0 ? current_ : 0;
+            beginInsertRows({}, insertRow_, insertRow_);
+            Row r;
+            r.values.resize(std::size_t(ds->FieldCount()));
+            for (int i = 0; i < ds->FieldCount(); ++i)
+                r.texts << QString();
+            rows_.insert(rows_.begin() + insertRow_, std::move(r));
+            endInsertRows();
+            current_ = -1;
+            followCurrent();
+        }
+        break;
+    case db::dsBrowse:
+        if (insertRow_ >= 0)
+            reload();
+        else if (current_ >= 0)
+            emit dataChanged(index(current_, 0), index(current_, columnCount() - 1));
+        break;
+    case db::dsEdit:
+        if (current_ >= 0)
+            emit dataChanged(index(current_, 0), index(current_, columnCount() - 1));
+        break;
+    case db::dsInactive:
+        reload();
+        break;
+    }
+}
+
+void DataSetModel::layoutChanged()
+{
+    reload();
+}
+
+} // namespace talvo::dataaware

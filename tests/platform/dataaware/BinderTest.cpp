@@ -1,0 +1,352 @@
+#include "platform/dataaware/DBControls.h"
+#include "tests/platform/dataaware/Fixture.h"
+
+#include <QTest>
+
+#include <functional>
+
+namespace talvo::dataaware::test {
+namespace {
+
+class BinderTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ds = clientes(tresClientes());
+        source.SetDataSet(ds.get());
+        other = window.add(new QLineEdit);
+    }
+
+    // Gives the control the focus, types, then leaves it for another control.
+    void typeInto(QWidget* control, const QString& text)
+    {
+        control->setFocus();
+        if (auto* line = qobject_cast<QLineEdit*>(control))
+            line->selectAll();
+        QTest::keyClicks(control, text);
+        other->setFocus();
+    }
+
+    std::unique_ptr<db::ClientDataSet> ds;
+    DataSource source;
+    Window window;
+    QLineEdit* other;
+};
+
+TEST_F(BinderTest, EditShowsFieldTypedTextReachesFieldAndComesBack)
+{
+    auto* edit = window.add(new TDBEdit);
+    edit->SetDataSource(&source);
+    edit->SetDataField("NOME");
+    window.activate();
+    EXPECT_EQ(edit->text(), "ANA");
+    EXPECT_EQ(edit->maxLength(), 20); // from the field's size
+
+    edit->setFocus();
+    QTest::keyClicks(edit, " MARIA");
+    EXPECT_EQ(ds->State(), db::dsEdit); // typing started the edit
+    EXPECT_EQ(ds->FieldByName("NOME")->AsString(), "ANA"); // not written while typing
+    other->setFocus();
+    EXPECT_EQ(ds->FieldByName("NOME")->AsString(), "ANA MARIA");
+    ds->Post();
+
+    ds->Next();
+    EXPECT_EQ(edit->text(), "BRUNO");
+    ds->Edit();
+    ds->FieldByName("NOME")->SetAsString("BRUNA");
+    EXPECT_EQ(edit->text(), "BRUNA");
+    ds->Cancel();
+    EXPECT_EQ(edit->text(), "BRUNO");
+    ds->First();
+    EXPECT_EQ(edit->text(), "ANA MARIA");
+}
+
+TEST_F(BinderTest, PostWritesWhatIsStillBeingTyped)
+{
+    auto* edit = window.add(new TDBEdit);
+    edit->SetDataSource(&source);
+    edit->SetDataField("NOME");
+    window.activate();
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClicks(edit, "ANITA");
+    ds->Post(); // the focus never left the edit
+    EXPECT_EQ(ds->FieldByName("NOME")->AsString(), "ANITA");
+}
+
+// One case per control: what the user does, and the field's text afterwards.
+struct ControlCase {
+    const char* name;
+    std::function<QWidget*(Window&, DataSource&)> make;
+    std::function<void(QWidget*, BinderTest&)> act;
+    const char* field;
+    QString expected;
+};
+
+class BinderCases : public BinderTest, public ::testing::WithParamInterface<int> {
+public:
+    static std::vector<ControlCase> cases();
+    void type(QWidget* c, const QString& t) { typeInto(c, t); }
+};
+
+template <typename C>
+C* bound(Window& w, DataSource& s, const char* field)
+{
+    auto* c = w.add(new C);
+    c->SetDataSource(&s);
+    c->SetDataField(field);
+    return c;
+}
+
+std::vector<ControlCase> BinderCases::cases()
+{
+    return {
+        {"UpperCaseWhileTyping",
+         [](Window& w, DataSource& s) {
+             auto* e = bound<TDBEdit>(w, s, "NOME");
+             e->SetCharCase(ecUpperCase);
+             return e;
+         },
+         [](QWidget* c, BinderTest& t) {
+             static_cast<BinderCases&>(t).type(c, "joao");
+         },
+         "NOME", "JOAO"},
+        {"NumberWithDecimalComma", [](Window& w, DataSource& s) { return bound<TDBNumEdit>(w, s, "VALOR"); },
+         [](QWidget* c, BinderTest& t) {
+             static_cast<BinderCases&>(t).type(c, "1234,5");
+         },
+         "VALOR", "1234,5"},
+        {"CheckBoxWritesItsValue",
+         [](Window& w, DataSource& s) {
+             auto* b = bound<TDBCheckBox>(w, s, "ATIVO");
+             b->SetValueChecked("S");
+             b->SetValueUnchecked("N");
+             return b;
+         },
+         [](QWidget* c, BinderTest&) { QTest::mouseClick(c, Qt::LeftButton, {}, QPoint(6, c->height() / 2)); }, "ATIVO",
+         "N"},
+        {"ListComboWritesTheChosenItem",
+         [](Window& w, DataSource& s) {
+             auto* b = bound<TDBComboBox>(w, s, "ATIVO");
+             b->SetStyle(csDropDownList);
+             b->SetItems({"S", "N"});
+             return b;
+         },
+         [](QWidget* c, BinderTest&) {
+             auto* b = static_cast<TDBComboBox*>(c);
+             b->setCurrentIndex(1);
+             emit b->activated(1);
+         },
+         "ATIVO", "N"},
+        {"RadioGroupWritesTheItemValue",
+         [](Window& w, DataSource& s) {
+             auto* g = bound<TDBRadioGroup>(w, s, "ATIVO");
+             g->SetItems({"Ativo", "Inativo"});
+             g->SetValues({"S", "N"});
+             return g;
+         },
+         [](QWidget* c, BinderTest&) {
+             auto* b = c->findChildren<QAbstractButton*>().at(1);
+             QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(5, b->height() / 2));
+         },
+         "ATIVO", "N"},
+        {"DateEditWritesTheDate", [](Window& w, DataSource& s) { return bound<TDBDateEdit>(w, s, "CADASTRO"); },
+         [](QWidget* c, BinderTest& t) {
+             c->setFocus();
+             static_cast<TDBDateEdit*>(c)->SetDate(QDate(2024, 2, 29));
+             static_cast<BinderCases&>(t).type(c, "");
+         },
+         "CADASTRO", "29/02/2024"},
+        {"MemoKeepsLines", [](Window& w, DataSource& s) { return bound<TDBMemo>(w, s, "OBS"); },
+         [](QWidget* c, BinderTest& t) {
+             c->setFocus();
+             QTest::keyClicks(c, "linha 1");
+             QTest::keyClick(c, Qt::Key_Return);
+             static_cast<BinderCases&>(t).type(c, "linha 2");
+         },
+         "OBS", "linha 1\nlinha 2"},
+    };
+}
+
+TEST_P(BinderCases, UserChangeReachesTheField)
+{
+    const ControlCase c = cases().at(std::size_t(GetParam()));
+    SCOPED_TRACE(c.name);
+    QWidget* control = c.make(window, source);
+    window.activate();
+    c.act(control, *this);
+    ASSERT_EQ(ds->State(), db::dsEdit);
+    ds->Post();
+    EXPECT_EQ(ds->FieldByName(c.field)->AsString(), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Controls, BinderCases, ::testing::Range(0, int(BinderCases::cases().size())),
+                         [](const auto& info) { return std::string(BinderCases::cases()[info.param].name); });
+
+TEST_F(BinderTest, FieldValuesShowInEachControl)
+{
+    auto* num = bound<TDBNumEdit>(window, source, "VALOR");
+    auto* cur = bound<TDBCurrencyEdit>(window, source, "VALOR");
+    cur->SetDisplayFormat("R$ ,0.00");
+    auto* check = bound<TDBCheckBox>(window, source, "ATIVO");
+    check->SetValueChecked("S;s");
+    check->SetValueUnchecked("N");
+    auto* radio = bound<TDBRadioGroup>(window, source, "ATIVO");
+    radio->SetItems({"Ativo", "Inativo"});
+    radio->SetValues({"S", "N"});
+    window.activate();
+
+    ds->Last(); // 1234,25
+    EXPECT_EQ(num->text(), "1.234,25"); // the field's display format
+    EXPECT_EQ(cur->text(), "R$ 1.234,25");
+    EXPECT_TRUE(check->isChecked());
+    EXPECT_EQ(radio->Value(), "S");
+    num->setFocus();
+    EXPECT_EQ(num->text(), "1234,25"); // plain number while typing
+    other->setFocus();
+
+    ds->Prior(); // null value, "N"
+    EXPECT_EQ(num->text(), "");
+    EXPECT_FALSE(check->isChecked());
+    EXPECT_EQ(radio->ItemIndex(), 1);
+}
+
+TEST_F(BinderTest, LookupComboShowsListFieldAndWritesKey)
+{
+    db::ClientDataSet cidades;
+    cidades.GetFieldDefs().Add("ID", db::ftInteger);
+    cidades.GetFieldDefs().Add("NOME", db::ftString, 30);
+    cidades.CreateDataSet();
+    for (auto [id, nome] : std::vector<std::pair<int, QString>>{{10, "CAMPO GRANDE"}, {20, "DOURADOS"}}) {
+        cidades.Append();
+        cidades.FieldByName("ID")->SetAsInteger(id);
+        cidades.FieldByName("NOME")->SetAsString(nome);
+        cidades.Post();
+    }
+    int scrolls = 0;
+    cidades.AfterScroll = [&](db::DataSet&) { ++scrolls; };
+    DataSource list;
+    list.SetDataSet(&cidades);
+    auto* box = bound<TDBLookupComboBox>(window, source, "CIDADE");
+    box->SetListSource(&list);
+    box->SetKeyField("ID");
+    box->SetListField("NOME");
+    window.activate();
+    EXPECT_EQ(box->count(), 2);
+    EXPECT_EQ(scrolls, 0); // reading the list moves no one's record
+    EXPECT_EQ(box->currentIndex(), -1);
+
+    box->setCurrentIndex(1);
+    emit box->activated(1);
+    ds->Post();
+    EXPECT_EQ(ds->FieldByName("CIDADE")->AsInteger(), 20);
+    ds->Next();
+    EXPECT_EQ(box->currentIndex(), -1);
+    ds->First();
+    EXPECT_EQ(box->currentText(), "DOURADOS");
+}
+
+TEST_F(BinderTest, RefusedValueKeepsTheFieldAndReportsTheError)
+{
+    CapturedErrors errors;
+    auto* edit = bound<TDBEdit>(window, source, "CODIGO");
+    window.activate();
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClicks(edit, "12a");
+    other->setFocus();
+    ASSERT_EQ(errors.texts.size(), 1u);
+    EXPECT_EQ(ds->FieldByName("CODIGO")->AsInteger(), 1);
+    EXPECT_TRUE(edit->binder().modified()); // the typed text is kept for correction
+}
+
+TEST_F(BinderTest, ExitHandlerRunsAfterTheValueReachedTheField)
+{
+    auto* edit = bound<TDBEdit>(window, source, "NOME");
+    QString seen;
+    edit->OnExit = [&](QObject* sender) {
+        EXPECT_EQ(sender, edit);
+        seen = ds->FieldByName("NOME")->AsString();
+    };
+    window.activate();
+    edit->setFocus();
+    QTest::keyClicks(edit, "X");
+    other->setFocus();
+    EXPECT_EQ(seen, "ANAX");
+}
+
+TEST_F(BinderTest, ReadOnlyControlsRefuseTyping)
+{
+    struct Case {
+        const char* name;
+        std::function<void(TDBEdit&, db::ClientDataSet&, DataSource&)> setUp;
+    };
+    const std::vector<Case> cases{
+        {"control read-only", [](TDBEdit& e, db::ClientDataSet&, DataSource&) { e.SetReadOnly(true); }},
+        {"field read-only", [](TDBEdit&, db::ClientDataSet& d, DataSource&) { d.FieldByName("NOME")->SetReadOnly(true); }},
+        {"dataset read-only", [](TDBEdit&, db::ClientDataSet& d, DataSource&) { d.SetReadOnly(true); }},
+        {"no auto edit", [](TDBEdit&, db::ClientDataSet&, DataSource& s) { s.SetAutoEdit(false); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto d = clientes(tresClientes());
+        DataSource s;
+        s.SetDataSet(d.get());
+        auto* edit = bound<TDBEdit>(window, s, "NOME");
+        c.setUp(*edit, *d, s);
+        edit->binder().reset();
+        window.activate();
+        edit->setFocus();
+        QTest::keyClicks(edit, "Z");
+        other->setFocus();
+        EXPECT_EQ(d->State(), db::dsBrowse);
+        EXPECT_EQ(edit->text(), "ANA");
+        delete edit;
+    }
+}
+
+TEST_F(BinderTest, EditMaskKeepsOrDropsItsLiterals)
+{
+    struct Case {
+        const char* mask;
+        const char* typed;
+        const char* shown;
+        const char* stored;
+    };
+    const Case cases[] = {
+        {"00000\\-999;0;_", "79002120", "79002-120", "79002120"},
+        {"00000\\-999;1;_", "79002120", "79002-120", "79002-120"},
+        {"00\\.000\\.000\\/0000\\-00;0;_", "12345678000195", "12.345.678/0001-95", "12345678000195"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mask);
+        auto* edit = bound<TDBEdit>(window, source, "NOME");
+        edit->SetEditMask(c.mask);
+        window.activate();
+        edit->setFocus();
+        edit->setCursorPosition(0);
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_Delete);
+        edit->setCursorPosition(0);
+        QTest::keyClicks(edit, c.typed);
+        other->setFocus();
+        EXPECT_EQ(ds->FieldByName("NOME")->AsString(), c.stored);
+        ds->Post();
+        EXPECT_EQ(edit->text(), c.shown);
+        delete edit;
+    }
+}
+
+TEST_F(BinderTest, ClosedDataSetEmptiesTheControls)
+{
+    auto* edit = bound<TDBEdit>(window, source, "NOME");
+    window.activate();
+    ds->Close();
+    EXPECT_EQ(edit->text(), "");
+    EXPECT_TRUE(edit->isReadOnly());
+    source.SetDataSet(nullptr);
+    EXPECT_EQ(edit->Field(), nullptr);
+}
+
+} // namespace
+} // namespace talvo::dataaware::test
