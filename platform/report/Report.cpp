@@ -1,9 +1,12 @@
 #include "platform/report/Report.h"
+#include "platform/ui/DialogBackend.h"
+
+#include <utility>
+#include <vector>
 
 #include "platform/report/Engine.h"
 #include "platform/report/ReportError.h"
 
-#include <QPrintDialog>
 #include <QPrinter>
 
 namespace talvo::report {
@@ -18,10 +21,21 @@ constexpr PaperName kPapers[] = {
     {"A4", 210, 297}, {"A3", 297, 420}, {"A5", 148, 210}, {"Letter", 215.9, 279.4}, {"Legal", 215.9, 355.6},
 };
 
-Report::ScreenHandler& screenHandler()
+struct ScreenHandlers {
+    std::vector<std::pair<int, Report::ScreenHandler>> installed;
+    int lastId = 0;
+};
+
+ScreenHandlers& screenHandlers()
 {
-    static Report::ScreenHandler handler;
-    return handler;
+    static ScreenHandlers handlers;
+    return handlers;
+}
+
+const Report::ScreenHandler* screenHandler()
+{
+    const auto& installed = screenHandlers().installed;
+    return installed.empty() ? nullptr : &installed.back().second;
 }
 
 } // namespace
@@ -120,10 +134,11 @@ bool Report::print()
 {
     switch (deviceType) {
     case DeviceType::Screen:
-        if (!screenHandler())
-            return false;
-        screenHandler()(*this);
-        return true;
+        if (const auto* handler = screenHandler()) {
+            (*handler)(*this);
+            return true;
+        }
+        return false;
     case DeviceType::PdfFile:
         if (textFileName.isEmpty())
             throw ReportError(QStringLiteral("No file name to print report '%1' to").arg(name));
@@ -135,11 +150,17 @@ bool Report::print()
             printer.setPrinterName(printerName);
         printer.setDocName(title.isEmpty() ? name : title);
         if (showPrintDialog) {
-            printer.setPrintRange(QPrinter::AllPages);
-            QPrintDialog dialog(&printer);
-            dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
-            if (dialog.exec() != QDialog::Accepted)
+            // Through the UI services, so a test or a headless run answers it.
+            ui::PrintRequest request;
+            request.printer = printerName.isEmpty() ? ui::currentPrinterName() : printerName;
+            const auto choice = ui::dialogBackend().print(request);
+            if (!choice)
                 return false;
+            if (!choice->printer.isEmpty())
+                printer.setPrinterName(choice->printer);
+            printer.setCopyCount(choice->copies);
+        } else if (printerName.isEmpty() && !ui::currentPrinterName().isEmpty()) {
+            printer.setPrinterName(ui::currentPrinterName());
         }
         if (!printer.isValid())
             throw ReportError(QStringLiteral("No printer available for report '%1'").arg(name));
@@ -149,9 +170,24 @@ bool Report::print()
     return false;
 }
 
+int Report::addScreenHandler(ScreenHandler handler)
+{
+    auto& handlers = screenHandlers();
+    handlers.installed.emplace_back(++handlers.lastId, std::move(handler));
+    return handlers.lastId;
+}
+
+void Report::removeScreenHandler(int id)
+{
+    auto& installed = screenHandlers().installed;
+    std::erase_if(installed, [id](const auto& entry) { return entry.first == id; });
+}
+
 void Report::setScreenHandler(ScreenHandler handler)
 {
-    screenHandler() = std::move(handler);
+    screenHandlers().installed.clear();
+    if (handler)
+        addScreenHandler(std::move(handler));
 }
 
 } // namespace talvo::report

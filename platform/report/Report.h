@@ -55,7 +55,7 @@ public:
     DeviceType deviceType = DeviceType::Screen;
     QString textFileName;         // PdfFile: the file written
     QString printerName;          // Printer: empty for the default printer
-    bool showPrintDialog = false; // Printer: let the user choose printer and pages
+    bool showPrintDialog = false; // Printer: let the user choose printer and copies
 
     // Before the pages are laid out (logos, labels set per run) and after the report
     // went to a printer or file (not after a mere preview).
@@ -85,6 +85,11 @@ public:
     void writePdf(const QString& path);
 
     using ScreenHandler = std::function<void(Report&)>;
+    // The on-screen preview. Each plug-in adds its own and removes it before it is
+    // unloaded; the one added last and still present shows the reports.
+    static int addScreenHandler(ScreenHandler handler);
+    static void removeScreenHandler(int id);
+    // Replaces every preview by this one (tests); an empty handler removes them all.
     static void setScreenHandler(ScreenHandler handler);
 
     // The report as a template of ours (JSON of the band and component tree), and back.

@@ -5,7 +5,10 @@
 
 #include <QPrinter>
 
+#include "platform/ui/testing/ScriptedAnswerer.h"
+
 #include <gtest/gtest.h>
+#include <string>
 
 using namespace talvo::report;
 using namespace talvo::report::test;
@@ -88,6 +91,45 @@ TEST(ReportOutput, PrinterAndDevicesRunAfterPrint)
     Report::setScreenHandler({});
     EXPECT_EQ(shown, 3);
     EXPECT_EQ(printed, 2);
+}
+
+TEST(ReportOutput, PreviewOfALibraryThatLeftIsNeverCalled)
+{
+    // Two plug-ins add their previews and leave in either order.
+    MemoryDataSource products;
+    fillProducts(products, 1);
+    Report report;
+    buildListing(report, products);
+    report.deviceType = DeviceType::Screen;
+    std::string shownBy;
+    const int first = Report::addScreenHandler([&](Report&) { shownBy = "first"; });
+    const int second = Report::addScreenHandler([&](Report&) { shownBy = "second"; });
+    EXPECT_TRUE(report.print());
+    EXPECT_EQ(shownBy, "second");
+    Report::removeScreenHandler(first);
+    EXPECT_TRUE(report.print());
+    EXPECT_EQ(shownBy, "second");
+    Report::removeScreenHandler(second);
+    shownBy.clear();
+    EXPECT_FALSE(report.print());
+    EXPECT_EQ(shownBy, "");
+}
+
+TEST(ReportOutput, CancelledPrintDialogPrintsNothing)
+{
+    MemoryDataSource products;
+    fillProducts(products, 1);
+    Report report;
+    buildListing(report, products);
+    report.deviceType = DeviceType::Printer;
+    report.showPrintDialog = true;
+    int printed = 0;
+    report.afterPrint = [&](Report&) { ++printed; };
+    talvo::ui::testing::ScriptedAnswerer answers;
+    answers.answerPrint(std::nullopt);
+    EXPECT_FALSE(report.print());
+    EXPECT_EQ(printed, 0);
+    ASSERT_EQ(answers.prints().size(), 1u);
 }
 
 TEST(ReportOutput, UnwritablePdfIsAnError)
