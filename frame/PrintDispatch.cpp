@@ -1,5 +1,9 @@
 #include "frame/PrintDispatch.h"
+#include "frame/U_DataModule_Library.h"
+#include "frame/U_RotinasBanco.h"
 #include "plugins/common/ExportMacros.h"
+
+#include "platform/db/Query.h"
 
 #include <string>
 
@@ -20,6 +24,21 @@ bool toCodePage(const QString& name, std::string& out)
 }
 
 } // namespace
+
+QString NomeRotinaConfigurada(const QString& colunaConfiguracao)
+{
+    return ValorConfiguracao(colunaConfiguracao).toString().trimmed();
+}
+
+QString NomeRotinaBoleto(double codigoBanco)
+{
+    db::Query q;
+    q.SetDatabase(&Data_Base());
+    q.SQL().Add("select    PROCEDURE_IMPRIME_BOLETO from    TALVO_FIN.BANCO where    CODIGO_BANCO = :CODIGO_BANCO");
+    q.ParamByName("CODIGO_BANCO")->SetAsFloat(codigoBanco);
+    q.Open();
+    return q.IsEmpty() ? QString() : q.FieldByName("PROCEDURE_IMPRIME_BOLETO")->AsString();
+}
 
 void* RotinaImpressao(const QString& name, plugin::ExportKind kind)
 {

@@ -25,6 +25,12 @@ public:
 // another family would be called with arguments it cannot read.
 void* RotinaImpressao(const QString& name, plugin::ExportKind kind);
 
+// Where the names come from. A configuration family: its column of TALVO.CONFIG_TALVO
+// as text (Null gives empty text), trimmed at both ends. Bank slips: the bank's
+// PROCEDURE_IMPRIME_BOLETO as stored, not trimmed; empty when the bank has no row.
+QString NomeRotinaConfigurada(const QString& colunaConfiguracao);
+QString NomeRotinaBoleto(double codigoBanco);
+
 // The dispatch itself: looks the routine up and calls it with the family's arguments.
 void ExecutaImpressaoA(const QString& name, void* formVariable);
 void ExecutaImpressaoB(const QString& name, void* owner, void* printer);

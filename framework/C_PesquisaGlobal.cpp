@@ -202,6 +202,8 @@ void OrdenaPesquisaPorColuna(dataaware::DataGrid* Grid, dataaware::TColumn* Colu
     auto* q = qobject_cast<db::Query*>(Grid->GetDataSource()->DataSet());
     if (!q)
         return;
+    // The grid's column objects go when the query closes: take the name first.
+    const QString campo = Column->FieldName();
     CursorEspera cursor;
     const QString anterior = q->SQL().Text();
     struct Valor {
@@ -223,7 +225,7 @@ void OrdenaPesquisaPorColuna(dataaware::DataGrid* Grid, dataaware::TColumn* Colu
     };
     try {
         q->Close();
-        q->SQL().SetText(ordenaTextoPorCampo(anterior, Column->FieldName()));
+        q->SQL().SetText(ordenaTextoPorCampo(anterior, campo));
         restaura();
         q->Open();
     } catch (const std::exception&) {

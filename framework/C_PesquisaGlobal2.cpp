@@ -129,9 +129,11 @@ void PesquisaMarcadores::CliqueTitulo(dataaware::TColumn* Column)
 {
     if (!Column)
         return;
+    // The grid's column objects go when the query closes: take the name first.
+    const QString campo = Column->FieldName();
     CursorEspera cursor;
     Query->Close();
-    aplicaOrdenacaoPesquisa(Query->SQL(), Column->FieldName());
+    aplicaOrdenacaoPesquisa(Query->SQL(), campo);
     Query->Open();
 }
 

@@ -32,9 +32,14 @@ TF_PesquisaGlobal5::TF_PesquisaGlobal5(QWidget* parent) : PesquisaMarcadores(ope
 
     // ROWID travels with the rows but is never shown.
     Query->AfterOpen = [](db::DataSet& ds) {
+        bool escondeu = false;
         for (const auto& f : ds.Fields())
-            if (ehRowid(f->FieldName()))
+            if (ehRowid(f->FieldName())) {
                 f->SetVisible(false);
+                escondeu = true;
+            }
+        if (escondeu)
+            ds.notifyLayout();
     };
     connect(Word_Search, &QLineEdit::textChanged, this,
             [this](const QString& texto) { B_Localiza->SetEnabled(!texto.isEmpty()); });

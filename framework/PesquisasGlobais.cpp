@@ -4,6 +4,7 @@
 #include "framework/C_PesquisaGlobal2.h"
 #include "framework/C_PesquisaGlobal5.h"
 #include "framework/C_PesquisaGlobal5Report.h"
+#include "framework/U_Preview.h"
 
 namespace talvo::framework {
 
@@ -30,10 +31,13 @@ void CriaPesquisasGlobais()
         F_PesquisaGlobal5 = new TF_PesquisaGlobal5();
     if (!F_PesquisaGlobal5Report)
         F_PesquisaGlobal5Report = new TF_PesquisaGlobal5Report();
+    InstalaVisualizacaoRelatorios();
 }
 
 void LiberaPesquisasGlobais()
 {
+    // The preview handler lives in this library's code: it must not outlive LibExit.
+    RemoveVisualizacaoRelatorios();
     libera(F_PesquisaGlobal);
     libera(F_PesquisaGlobal2);
     libera(F_PesquisaGlobal5);

@@ -1,5 +1,9 @@
 #include "host/Host.h"
 
+#include "database/demo/Demo.h"
+#include "database/packages/Packages.h"
+#include "platform/plsql/Block.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -7,10 +11,67 @@
 
 namespace talvo::host {
 
+namespace {
+
+void run(oracle::Connection& c, const std::string& sql, const QVariantList& binds = {})
+{
+    auto st = c.prepare(sql);
+    for (int i = 0; i < binds.size(); ++i)
+        st->bind(i + 1, binds[i]);
+    st->step();
+}
+
+} // namespace
+
 Host::Host(HostOptions options, Log log)
     : options_(std::move(options))
     , log_(std::move(log))
 {
+    database::registerPackages();
+    plsql::install();
+    if (!options_.dataDir.isEmpty())
+        openDatabase();
+}
+
+QString Host::databaseFile() const
+{
+    return options_.dataDir.isEmpty() ? QString() : QDir(options_.dataDir).filePath("talvo.db");
+}
+
+void Host::openDatabase()
+{
+    QDir().mkpath(options_.dataDir);
+    const QString file = databaseFile();
+    if (database::ensureDemoDatabase(file.toStdString()))
+        say(QString("created the demo database %1").arg(file));
+    oracle::Options o;
+    o.path = file.toStdString();
+    connection_ = oracle::Connection::open(o);
+    auto& c = *connection_;
+    run(c, "BEGIN TALVO.SET_NLS_PARAMETERS; END;");
+    run(c, "BEGIN TALVO.PKG_TALVO.SET_EMPRESA(?1); END;", {double(options_.company)});
+    session_ = connection_.get();
+    say(QString("database %1 open, company %2").arg(file).arg(options_.company));
+}
+
+void Host::writeHandOver()
+{
+    if (!connection_)
+        return;
+    auto& c = *connection_;
+    run(c, "DELETE FROM talvo.talvo_session WHERE name LIKE '*BDE*%'");
+    // The embedded engine has no user password: the row is handed over empty.
+    const QList<QPair<QString, QString>> rows{
+        {"SERVER NAME", databaseFile()},
+        {"USER NAME", c.session().user},
+        {"PASSWORD", QString()},
+        {"DEFAULT COMPANY", QString::number(options_.company)},
+        {"LANGUAGE", QString::number(options_.language)},
+    };
+    int order = 0;
+    for (const auto& [name, value] : rows)
+        run(c, "INSERT INTO talvo.talvo_session (name, n_value, c_value) VALUES (?1, ?2, ?3)",
+            {"*BDE*" + name, ++order, value});
 }
 
 Host::~Host()
@@ -49,6 +110,7 @@ plugin::PluginLibrary& Host::load(const QString& name)
     const QString path = pluginPath(name);
     auto lib = std::make_unique<plugin::PluginLibrary>(path.toStdString());
     say(QString("loaded %1").arg(path));
+    writeHandOver();
     lib->dbSync(session_);
     say(QString("%1: DBSync done").arg(name));
     plugins_.emplace_back(name, std::move(lib));

@@ -2,6 +2,7 @@
 // What the ERP host does with the plug-ins: loads them, hands over the session,
 // calls entry points by name and tears them down.
 
+#include "platform/oracle/Engine.h"
 #include "platform/plugin/PluginLibrary.h"
 
 #include <QString>
@@ -14,7 +15,9 @@ namespace talvo::host {
 
 struct HostOptions {
     QString pluginDir;  // empty: beside the program, then the build tree
-    QString dataDir;    // where the embedded database lives
+    QString dataDir;    // where the embedded database lives (the demo database, made on first run); empty: none
+    int language = 1;   // hand-over "LANGUAGE": 1 Portuguese, 2 Spanish, 3 English
+    int company = 1;    // the session's current company, handed over as "DEFAULT COMPANY"
 };
 
 class Host {
@@ -34,15 +37,23 @@ public:
     void unload(const QString& name);
     void unloadAll();
 
-    // The session handle the host passes to DBSync.
+    // The session handle the host passes to DBSync: its open database connection.
     void* sessionHandle() const { return session_; }
     void setSessionHandle(void* handle) { session_ = handle; }
+    oracle::Connection* connection() const { return connection_.get(); }
+    QString databaseFile() const;
+
+    // Writes the "*BDE*" hand-over rows into the session, replacing any left over;
+    // load() does it before each DBSync.
+    void writeHandOver();
 
     const HostOptions& options() const { return options_; }
 
 private:
     void say(const QString& text) const;
+    void openDatabase();
 
+    std::unique_ptr<oracle::Connection> connection_;
     HostOptions options_;
     Log log_;
     void* session_ = nullptr;

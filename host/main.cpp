@@ -3,7 +3,8 @@
 //   talvo-host run                   headless: load both plug-ins, hand over the session, tear down
 //   talvo-host exports               list every entry point with its argument kind
 //   talvo-host open <entry> [--screenshot file.png]   open a plug-in window (modeless) and capture it
-// Options: --plugins DIR, --data DIR.
+// Options: --plugins DIR, --data DIR (the embedded database, made on first run),
+// --language 1|2|3 and --company N (handed over to the plug-ins).
 
 #include "host/HeadlessDialogs.h"
 #include "host/Host.h"
@@ -31,6 +32,15 @@ QTextStream& out()
     return stream;
 }
 
+// Hand-over rows still waiting in the session; DBSync takes them all.
+int handOverRowsLeft(host::Host& h)
+{
+    if (!h.connection())
+        return 0;
+    auto st = h.connection()->prepare("select count(*) from talvo.talvo_session where name like '*BDE*%'");
+    return st->step() ? st->value(0).toInt() : 0;
+}
+
 int runMainJob(host::Host& h)
 {
     int entries = 0;
@@ -38,11 +48,16 @@ int runMainJob(host::Host& h)
         auto& lib = h.load(name);
         const auto exports = lib.exports();
         entries += int(exports.size());
-        out() << name << ": " << exports.size() << " entry points\n";
+        out() << name << ": " << exports.size() << " entry points; hand-over rows "
+              << (handOverRowsLeft(h) == 0 ? "taken by DBSync" : "NOT taken") << " (language "
+              << h.options().language << ", company " << h.options().company << ")\n";
     }
     h.unloadAll();
-    out() << "done: both plug-ins loaded, synchronised and unloaded (" << entries << " entry points)\n";
-    return 0;
+    out() << "done: both plug-ins loaded, synchronised and unloaded (" << entries << " entry points)";
+    if (h.connection())
+        out() << "; the host's database " << h.databaseFile() << " is still open";
+    out() << '\n';
+    return handOverRowsLeft(h) == 0 ? 0 : 1;
 }
 
 int listExports(host::Host& h)
@@ -108,7 +123,10 @@ int main(int argc, char** argv)
     QCommandLineOption pluginsOpt("plugins", "Folder of the plug-in libraries.", "dir");
     QCommandLineOption dataOpt("data", "Folder of the embedded database.", "dir");
     QCommandLineOption shotOpt("screenshot", "Save the opened window as PNG.", "file");
-    parser.addOptions({pluginsOpt, dataOpt, shotOpt});
+    QCommandLineOption languageOpt("language", "Language handed to the plug-ins: 1 Portuguese, 2 Spanish, 3 English.",
+                                   "n", "1");
+    QCommandLineOption companyOpt("company", "Current company of the session.", "code", "1");
+    parser.addOptions({pluginsOpt, dataOpt, shotOpt, languageOpt, companyOpt});
     parser.process(app);
 
     host::HostOptions options;
@@ -117,8 +135,17 @@ int main(int argc, char** argv)
     if (options.dataDir.isEmpty())
         options.dataDir = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
     QDir().mkpath(options.dataDir);
+    options.language = parser.value(languageOpt).toInt();
+    options.company = parser.value(companyOpt).toInt();
 
-    host::Host h(options, [](const QString& line) { out() << line << '\n'; out().flush(); });
+    std::optional<host::Host> host;
+    try {
+        host.emplace(options, [](const QString& line) { out() << line << '\n'; out().flush(); });
+    } catch (const std::exception& e) {
+        out() << "error: " << e.what() << '\n';
+        return 1;
+    }
+    host::Host& h = *host;
 
     const QStringList args = parser.positionalArguments();
     const QString command = args.value(0);

@@ -20,11 +20,11 @@ CREATE GLOBAL TEMPORARY TABLE talvo.clausula_in (
 -- The installation's configuration: one row, one column per setting.
 CREATE TABLE talvo.config_talvo (
   ativa_log_auditoria            NUMBER(1),
-  calculo_faturamento            NUMBER(2),
+  calculo_faturamento            VARCHAR2(20),
   controla_formulario            NUMBER(1),
   exportacao_frete               NUMBER(1),
   faturamento_manual             NUMBER(1),
-  forma_faturamento              NUMBER(2),
+  forma_faturamento              VARCHAR2(20),
   gerar_titulo_frete_ctrc        NUMBER(1),
   imprime_nota_saida             VARCHAR2(100),
   imprime_duplicata              VARCHAR2(100),
@@ -36,8 +36,8 @@ CREATE TABLE talvo.config_talvo (
   valor_unitario_tabela_preco    NUMBER(1),
   plano_contas_unificado         NUMBER(1),
   aprovacao_pagamento            NUMBER(1),
-  calculo_mora                   NUMBER(2),
-  calculo_multa                  NUMBER(2),
+  calculo_mora                   VARCHAR2(20),
+  calculo_multa                  VARCHAR2(20),
   codigo_cooperativa             NUMBER(6),
   codigo_pais_empresa            NUMBER(6),
   conta_corrente_titulo_receber  NUMBER(10),
@@ -47,7 +47,7 @@ CREATE TABLE talvo.config_talvo (
   filtra_agente_titulo_receber   NUMBER(1),
   gera_doc_sequencial_bancario   NUMBER(1),
   imprime_recibo_pagar           VARCHAR2(100),
-  metodo_pis_cofins              NUMBER(2),
+  metodo_pis_cofins              VARCHAR2(20),
   moeda_estrangeira1             NUMBER(4),
   moeda_nacional                 NUMBER(4),
   recibo_titulo_pagar            VARCHAR2(100),
@@ -99,3 +99,35 @@ CREATE TABLE talvo.usuario_preferencias (
   valor     CLOB,
   CONSTRAINT pk_usuario_preferencias PRIMARY KEY (username, chave)
 );
+
+-- Notification queue: e-mails to carriers and customers wait here (ENVIADO = 0)
+-- until the database side sends them; TABELA and CHAVE name the document.
+CREATE TABLE talvo.notificacao (
+  id_notificacao           NUMBER(12) NOT NULL,
+  id_processo_notificacao  NUMBER(6),
+  data_criacao             DATE,
+  usuario_criacao          VARCHAR2(30),
+  tipo                     VARCHAR2(1),
+  remetente                VARCHAR2(200),
+  destinatario             VARCHAR2(4000),
+  assunto                  VARCHAR2(500),
+  mensagem                 CLOB,
+  enviado                  NUMBER(1) DEFAULT 0,
+  tabela                   VARCHAR2(61),
+  chave                    VARCHAR2(100),
+  codigo_empresa           NUMBER(4),
+  CONSTRAINT pk_notificacao PRIMARY KEY (id_notificacao)
+);
+
+CREATE SEQUENCE talvo.sq_notificacao START WITH 1;
+
+-- Files attached to a queued notification.
+CREATE TABLE talvo.notificacao_anexo (
+  id_notificacao_anexo  NUMBER(12) NOT NULL,
+  id_notificacao        NUMBER(12) NOT NULL,
+  anexo                 BLOB,
+  nome_arquivo          VARCHAR2(255),
+  CONSTRAINT pk_notificacao_anexo PRIMARY KEY (id_notificacao_anexo)
+);
+
+CREATE SEQUENCE talvo.sq_notificacao_anexo START WITH 1;

@@ -1,12 +1,15 @@
 -- Schema TALVO_RH: people.
 
 -- Employees; USERNAME links an employee to the database user, and the
--- permission columns hold what the employee may do in the fiscal windows.
+-- permission columns hold what the employee may do in the fiscal windows
+-- (ALTERAR_NOTA_SAIDA 1: may add and change invoiced notes). Drivers are employees.
 CREATE TABLE talvo_rh.funcionario (
   codigo_funcionario    NUMBER(10) NOT NULL,
   nome                  VARCHAR2(100) NOT NULL,
   username              VARCHAR2(30),
   codigo_empresa        NUMBER(4),
+  id_entidade           NUMBER(10),
+  alterar_nota_saida    NUMBER(1) DEFAULT 0,
   cte_permitir_faturar  NUMBER(1),
   CONSTRAINT pk_funcionario PRIMARY KEY (codigo_funcionario)
 );

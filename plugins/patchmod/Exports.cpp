@@ -1,19 +1,19 @@
 // The export table of patchmod: every entry point the host (or a configured
 // print routine name) can reach. Nothing else of the library is exported.
 
+#include "frame/U_Biblioteca.h"
 #include "plugins/common/ExportMacros.h"
-#include "plugins/common/Session.h"
 
 using namespace talvo;
 
 TALVO_EXPORT void DBSync(void*, void* hostSession, void*)
 {
-    ui::guarded([&] { plugin::setHostSession(hostSession); });
+    ui::guarded([&] { frame::DBSync(hostSession); });
 }
 
 TALVO_EXPORT void LibExit()
 {
-    ui::guarded([] { plugin::setHostSession(nullptr); });
+    ui::guarded([] { frame::LibExit(); });
 }
 
 namespace talvo::plugin {

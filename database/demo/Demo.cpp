@@ -1,0 +1,84 @@
+#include "database/demo/Demo.h"
+
+#include "platform/oracle/Engine.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <stdexcept>
+
+namespace talvo::database {
+
+namespace {
+
+// Where the build puts the scripts (see CMakeLists.txt).
+const char* const kSchemaFolder = ":/talvo/database/schema";
+const char* const kDemoScript = ":/talvo/database/demo/demo.sql";
+
+void removeDatabaseFiles(const QString& file)
+{
+    for (const char* suffix : {"", "-journal", "-wal", "-shm"})
+        QFile::remove(file + QLatin1String(suffix));
+}
+
+} // namespace
+
+void applySchema(oracle::Connection& connection)
+{
+    oracle::applySchemaFiles(connection, kSchemaFolder);
+}
+
+void applyDemoData(oracle::Connection& connection)
+{
+    QFile f(kDemoScript);
+    if (!f.open(QIODevice::ReadOnly))
+        throw oracle::makeError(20000, "cannot read the demo data script");
+    const std::string script = f.readAll().toStdString();
+    // One transaction: the demo loads whole or not at all, and fast.
+    connection.startTransaction();
+    try {
+        connection.executeScript(script);
+        connection.commit();
+    } catch (const oracle::OracleError& e) {
+        connection.rollback();
+        throw oracle::OracleError(e.code(), std::string(e.what()) + " [demo.sql]", e.statement());
+    }
+}
+
+void createDemoDatabase(const std::string& path)
+{
+    const QString target = QString::fromStdString(path);
+    if (QFileInfo::exists(target))
+        throw std::runtime_error("the database file already exists: " + path);
+    const QFileInfo info(target);
+    if (!QDir().mkpath(info.absolutePath()))
+        throw std::runtime_error("cannot create the folder of " + path);
+
+    const QString partial = target + ".part";
+    removeDatabaseFiles(partial);  // left over by a run that was killed
+    try {
+        oracle::Options options;
+        options.path = partial.toStdString();
+        auto connection = oracle::Connection::open(options);
+        applySchema(*connection);
+        applyDemoData(*connection);
+    } catch (...) {
+        removeDatabaseFiles(partial);
+        throw;
+    }
+    if (!QFile::rename(partial, target)) {
+        removeDatabaseFiles(partial);
+        throw std::runtime_error("cannot move the new database into place: " + path);
+    }
+}
+
+bool ensureDemoDatabase(const std::string& path)
+{
+    if (QFileInfo::exists(QString::fromStdString(path)))
+        return false;
+    createDemoDatabase(path);
+    return true;
+}
+
+} // namespace talvo::database

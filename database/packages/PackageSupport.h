@@ -1,0 +1,22 @@
+#pragma once
+// What the package files share: their registration entry points and a scalar query
+// on the calling session.
+
+#include "platform/oracle/Registry.h"
+
+namespace talvo::database {
+
+void registerSetNlsParameters(oracle::Registry& registry);
+void registerPkgTalvo(oracle::Registry& registry);
+void registerPkgErro(oracle::Registry& registry);
+void registerPkgInconsistenciaContabil(oracle::Registry& registry);
+void registerPkgTituloPagar(oracle::Registry& registry);
+void registerPkgTituloReceber(oracle::Registry& registry);
+void registerPkgProdutoOrigemCombustivel(oracle::Registry& registry);
+void registerPkgItemNotaServico(oracle::Registry& registry);
+
+// The first column of the first row, or null when there is none. Runs in the
+// caller's transaction.
+QVariant scalar(oracle::Connection& connection, const std::string& sql, const QVariantList& binds = {});
+
+} // namespace talvo::database

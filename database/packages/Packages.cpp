@@ -1,0 +1,32 @@
+#include "database/packages/Packages.h"
+#include "database/packages/PackageSupport.h"
+
+#include <mutex>
+
+namespace talvo::database {
+
+QVariant scalar(oracle::Connection& connection, const std::string& sql, const QVariantList& binds)
+{
+    auto st = connection.prepare(sql);
+    for (int i = 0; i < binds.size(); ++i)
+        st->bind(i + 1, binds[i]);
+    return st->step() ? st->value(0) : QVariant();
+}
+
+void registerPackages()
+{
+    static std::once_flag once;
+    std::call_once(once, [] {
+        auto& r = oracle::Registry::instance();
+        registerSetNlsParameters(r);
+        registerPkgTalvo(r);
+        registerPkgErro(r);
+        registerPkgInconsistenciaContabil(r);
+        registerPkgTituloPagar(r);
+        registerPkgTituloReceber(r);
+        registerPkgProdutoOrigemCombustivel(r);
+        registerPkgItemNotaServico(r);
+    });
+}
+
+} // namespace talvo::database

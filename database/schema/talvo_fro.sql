@@ -1,0 +1,18 @@
+-- Schema TALVO_FRO: the fleet.
+
+-- Vehicles (equipment of the fleet register). Loads and freight bills refer to a
+-- vehicle as CODIGO_VEICULO = CODIGO_EQUIPAMENTO. ATIVO_INATIVO: A active, I not.
+CREATE TABLE talvo_fro.equipamento (
+  codigo_equipamento         NUMBER(10) NOT NULL,
+  descricao                  VARCHAR2(100),
+  numero_placa               VARCHAR2(8),
+  uf_placa                   VARCHAR2(2),
+  id_cidade_placa            NUMBER(10),
+  placa_carreta              VARCHAR2(8),
+  marca                      VARCHAR2(30),
+  tipo_rodado                VARCHAR2(2),
+  rntrc                      VARCHAR2(20),
+  sequencial_transportadora  NUMBER(10),
+  ativo_inativo              VARCHAR2(1) DEFAULT 'A',
+  CONSTRAINT pk_equipamento PRIMARY KEY (codigo_equipamento)
+);

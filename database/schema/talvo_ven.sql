@@ -1,0 +1,274 @@
+-- Schema TALVO_VEN: sales: entities, products, orders, loads and invoiced items.
+
+-- Entities: every person or firm the system knows (customers, carriers, drivers,
+-- representatives). TIPO_ENTIDADE: J firm, F individual, E abroad. ATIVA 0 marks
+-- an entity no document may use.
+CREATE TABLE talvo_ven.entidade (
+  id_entidade        NUMBER(10) NOT NULL,
+  codigo_entidade    NUMBER(10),
+  nome               VARCHAR2(100) NOT NULL,
+  fantasia           VARCHAR2(100),
+  tipo_entidade      VARCHAR2(1),
+  cpf_cnpj           VARCHAR2(18),
+  rg_inscricao       VARCHAR2(20),
+  endereco           VARCHAR2(100),
+  numero             VARCHAR2(10),
+  bairro             VARCHAR2(60),
+  cep                VARCHAR2(9),
+  id_cidade          NUMBER(10),
+  uf                 VARCHAR2(2),
+  id_pais            NUMBER(6),
+  fone               VARCHAR2(20),
+  e_mail             VARCHAR2(200),
+  simples_nacional   NUMBER(1) DEFAULT 0,
+  consumidor_final   NUMBER(1) DEFAULT 0,
+  ativa              NUMBER(1) DEFAULT 1,
+  CONSTRAINT pk_entidade PRIMARY KEY (id_entidade)
+);
+
+-- Order categories: what kind of operation an order (and its notes) is, the
+-- series and species of its notes, and the switches the invoicing reads.
+CREATE TABLE talvo_ven.categoria_pedido (
+  sequencial_categoria_pedido   NUMBER(10) NOT NULL,
+  descricao                     VARCHAR2(100),
+  operacao                      VARCHAR2(2),
+  sub_operacao                  VARCHAR2(2),
+  serie                         VARCHAR2(3),
+  especie                       VARCHAR2(5),
+  destaca_icms                  NUMBER(1) DEFAULT 1,
+  calcula_frete                 NUMBER(1) DEFAULT 0,
+  calcula_icms_sobre_frete      NUMBER(1) DEFAULT 0,
+  valida_suframa                NUMBER(1) DEFAULT 0,
+  venda_orgao_publico           NUMBER(1) DEFAULT 0,
+  nota_complemento              NUMBER(1) DEFAULT 0,
+  gera_doc_sem_validade_fiscal  NUMBER(1) DEFAULT 0,
+  nfe_transmitida_fora_sistema  NUMBER(1) DEFAULT 0,
+  obrigatorio_titulo_receber    NUMBER(1) DEFAULT 0,
+  permite_nota_avulsa           NUMBER(1) DEFAULT 0,
+  vencimento_nota               VARCHAR2(1),
+  ativa                         NUMBER(1) DEFAULT 1,
+  CONSTRAINT pk_categoria_pedido PRIMARY KEY (sequencial_categoria_pedido)
+);
+
+-- Products sold: a cut or a box of cuts. QUANTIDADE_CAIXA is the box quantity (the
+-- base product of a material has 1); METODO_CONVERSAO "E" divides by it, anything
+-- else multiplies. Tare of a box = EMBALAGEM_INDIVIDUAL x QUANTIDADE_EMBALAGEM +
+-- TARA_PRODUCAO.
+CREATE TABLE talvo_ven.produto (
+  sequencial_produto        NUMBER(10) NOT NULL,
+  codigo_produto            VARCHAR2(20) NOT NULL,
+  codigo_material           NUMBER(10),
+  descricao                 VARCHAR2(200),
+  descricao_faturamento     VARCHAR2(200),
+  descricao_exportacao      VARCHAR2(200),
+  id_classificacao_fiscal   NUMBER(10),
+  classificacao_fiscal      VARCHAR2(4),
+  codigo_unidade_medida     VARCHAR2(6),
+  codigo_unidade_peso       VARCHAR2(6),
+  quantidade_caixa          NUMBER(15,4) DEFAULT 1,
+  metodo_conversao          VARCHAR2(1),
+  quantidade_embalagem      NUMBER(15,4),
+  embalagem                 VARCHAR2(60),
+  embalagem_individual      NUMBER(15,4),
+  tara_producao             NUMBER(15,4),
+  peso_medio                NUMBER(15,4),
+  sequencial_grupo_icms     NUMBER(10),
+  sequencial_linha          NUMBER(10),
+  tipo_classificacao        VARCHAR2(3),
+  tipo_frete                VARCHAR2(1),
+  comestivel                NUMBER(1) DEFAULT 1,
+  especie_volume            VARCHAR2(60),
+  marca                     VARCHAR2(60),
+  observacao                VARCHAR2(4000),
+  ativo                     NUMBER(1) DEFAULT 1,
+  CONSTRAINT pk_produto PRIMARY KEY (sequencial_produto)
+);
+
+CREATE UNIQUE INDEX talvo_ven.ix_produto_codigo ON talvo_ven.produto (codigo_produto);
+
+-- Carriers. ENVIAR_EMAIL_TRANSPORTADORA 1: the carrier is told by e-mail which of
+-- its loads' notes were authorised.
+CREATE TABLE talvo_ven.transportadora (
+  sequencial_transportadora      NUMBER(10) NOT NULL,
+  id_entidade                    NUMBER(10),
+  razao_social                   VARCHAR2(100) NOT NULL,
+  cgc                            VARCHAR2(18),
+  inscricao_estadual             VARCHAR2(20),
+  endereco                       VARCHAR2(100),
+  bairro                         VARCHAR2(60),
+  cidade                         VARCHAR2(60),
+  cep                            VARCHAR2(9),
+  uf                             VARCHAR2(2),
+  fone                           VARCHAR2(20),
+  fax                            VARCHAR2(20),
+  enviar_email_transportadora    NUMBER(1) DEFAULT 0,
+  id_auto_texto                  NUMBER(10),
+  gerar_conhecimento_transporte  NUMBER(1) DEFAULT 0,
+  CONSTRAINT pk_transportadora PRIMARY KEY (sequencial_transportadora)
+);
+
+-- Loads (romaneios): the orders dispatched together on one vehicle. MARCHANT > 0
+-- marks a cattle dealer's load, DISTRIBUIR "C" a distribution load; FRETE "E"
+-- makes the freight paid by the company. SITUACAO: A open, F invoiced.
+CREATE TABLE talvo_ven.romaneio (
+  sequencial_romaneio          NUMBER(12) NOT NULL,
+  codigo_empresa               NUMBER(4) NOT NULL,
+  data_emissao                 DATE,
+  data_saida                   DATE,
+  situacao                     VARCHAR2(1),
+  sequencial_transportadora    NUMBER(10),
+  codigo_motorista             NUMBER(10),
+  nome_motorista               VARCHAR2(100),
+  codigo_veiculo               NUMBER(10),
+  placa_veiculo                VARCHAR2(8),
+  marca_veiculo                VARCHAR2(30),
+  uf_placa                     VARCHAR2(2),
+  peso_bruto                   NUMBER(15,3),
+  frete                        VARCHAR2(1),
+  marchant                     NUMBER(10) DEFAULT 0,
+  distribuir                   VARCHAR2(1),
+  numero_lacre                 VARCHAR2(30),
+  embarcacao                   VARCHAR2(60),
+  tipo_transporte              VARCHAR2(20),
+  expedido                     NUMBER(1) DEFAULT 0,
+  efetivado                    NUMBER(1) DEFAULT 0,
+  liberado                     NUMBER(1) DEFAULT 0,
+  sequencial_regiao_venda      NUMBER(10),
+  sequencial_romaneio_mestre   NUMBER(12),
+  transbordo_carga             NUMBER(1) DEFAULT 0,
+  status_monitoramento         VARCHAR2(1),
+  id_viagem_trafegus           NUMBER(12),
+  id_integracao_apisul         NUMBER(12),
+  id_viagem_monitoramento      VARCHAR2(60),
+  CONSTRAINT pk_romaneio PRIMARY KEY (sequencial_romaneio)
+);
+
+CREATE SEQUENCE talvo_ven.sq_romaneio START WITH 1;
+
+-- Sales orders. MERCADO: I internal, E export. SEQUENCIAL_ROMANEIO is the load
+-- the order is dispatched on.
+CREATE TABLE talvo_ven.pedido (
+  sequencial_pedido              NUMBER(12) NOT NULL,
+  numero_pedido                  NUMBER(10),
+  codigo_empresa                 NUMBER(4) NOT NULL,
+  codigo_cliente                 NUMBER(10) NOT NULL,
+  codigo_representante           NUMBER(10),
+  data_emissao                   DATE,
+  data_entrega                   DATE,
+  situacao                       VARCHAR2(1),
+  mercado                        VARCHAR2(1),
+  pedido_cliente                 VARCHAR2(30),
+  sequencial_romaneio            NUMBER(12),
+  sequencial_categoria_pedido    NUMBER(10),
+  sequencial_condicao_pagamento  NUMBER(10),
+  id_especie_cobranca            NUMBER(10),
+  sequencial_local_entrega       NUMBER(10),
+  sequencial_redespacho          NUMBER(10),
+  sequencial_regiao_venda        NUMBER(10),
+  ordem_carregamento             NUMBER(4),
+  valor_frete                    NUMBER(15,2),
+  desconto_promocional           NUMBER(7,4),
+  desconto_concedido             NUMBER(7,4),
+  desconto_duplicata             NUMBER(7,4),
+  observacao                     VARCHAR2(4000),
+  observacao_nota                VARCHAR2(4000),
+  observacao_corpo_nota          VARCHAR2(4000),
+  CONSTRAINT pk_pedido PRIMARY KEY (sequencial_pedido)
+);
+
+CREATE SEQUENCE talvo_ven.sq_pedido START WITH 1;
+
+-- Order lines. QUANTIDADE is in the product's unit (boxes), QUANTIDADE_PESO the
+-- ordered weight in kg; VALOR_UNITARIO is per kg for goods sold by weight.
+CREATE TABLE talvo_ven.item_pedido (
+  sequencial_item_pedido  NUMBER(12) NOT NULL,
+  sequencial_pedido       NUMBER(12) NOT NULL,
+  sequencial_produto      NUMBER(10) NOT NULL,
+  quantidade              NUMBER(15,4),
+  quantidade_peso         NUMBER(15,3),
+  quantidade_faturar      NUMBER(15,4),
+  quantidade_expedido     NUMBER(15,4),
+  valor_unitario          NUMBER(15,6),
+  desconto                NUMBER(7,4),
+  desconto_contratual     NUMBER(7,4),
+  modo_embarque           VARCHAR2(1),
+  CONSTRAINT pk_item_pedido PRIMARY KEY (sequencial_item_pedido)
+);
+
+CREATE SEQUENCE talvo_ven.sq_item_pedido START WITH 1;
+
+-- Items of an outgoing note. TIPO_UNIDADE_MEDIDA: U priced by unit, P by weight;
+-- DESCONTO is a percentage of the unit value; CODIGO_NATUREZA_OPERACAO the CFOP.
+CREATE TABLE talvo_ven.item_saida_produto (
+  id_item_saida_produto       NUMBER(12) NOT NULL,
+  sequencial_nota_saida       NUMBER(12) NOT NULL,
+  sequencial_produto          NUMBER(10) NOT NULL,
+  sequencial_item_pedido      NUMBER(12),
+  quantidade                  NUMBER(15,4),
+  peso                        NUMBER(15,3),
+  valor_unitario              NUMBER(15,6),
+  valor_unitario_pauta        NUMBER(15,6),
+  tipo_unidade_medida         VARCHAR2(1),
+  codigo_unidade_medida       VARCHAR2(6),
+  sequencial_conta_corrente   NUMBER(10),
+  desconto                    NUMBER(7,4),
+  codigo_natureza_operacao    NUMBER(6,1),
+  codigo_situacao_tributaria  VARCHAR2(3),
+  base_calculo                NUMBER(15,2),
+  aliquota_icms               NUMBER(7,4),
+  aliquota_reducao            NUMBER(7,4),
+  valor_icms                  NUMBER(15,2),
+  aliquota_ipi                NUMBER(7,4),
+  valor_ipi                   NUMBER(15,2),
+  CONSTRAINT pk_item_saida_produto PRIMARY KEY (id_item_saida_produto)
+);
+
+CREATE SEQUENCE talvo_ven.sq_item_saida_produto START WITH 1;
+
+CREATE INDEX talvo_ven.ix_item_saida_produto_nota ON talvo_ven.item_saida_produto (sequencial_nota_saida);
+
+-- Sales settings per company: the note series and species, the default carrier,
+-- the electronic-document switches and the trip-monitoring provider letter.
+CREATE TABLE talvo_ven.parametros (
+  codigo_empresa                NUMBER(4) NOT NULL,
+  serie                         VARCHAR2(3),
+  especie                       VARCHAR2(5),
+  sequencial_transportadora     NUMBER(10),
+  utiliza_nfe                   NUMBER(1) DEFAULT 0,
+  tipo_ambiente                 NUMBER(1),
+  tipo_emissor                  NUMBER(1),
+  utiliza_selo_fiscal           NUMBER(1) DEFAULT 0,
+  utiliza_monitoramento_viagem  NUMBER(1) DEFAULT 0,
+  layout_integracao             VARCHAR2(1),
+  CONSTRAINT pk_parametros_ven PRIMARY KEY (codigo_empresa)
+);
+
+-- Sectors to which the occurrence behind a goods return is charged (the return
+-- reasons point at one).
+CREATE TABLE talvo_ven.setor_ocorrencia_devolucao (
+  id_setor_ocorrencia_devolucao  NUMBER(6) NOT NULL,
+  descricao                      VARCHAR2(60) NOT NULL,
+  CONSTRAINT pk_setor_ocorrencia_devolucao PRIMARY KEY (id_setor_ocorrencia_devolucao)
+);
+
+-- Reasons for which customers return goods. QUEBRA_PESO 1: a weight loss;
+-- CONFIRMAR_MOTIVO 1: to be confirmed at the physical reception; ATIVO 0 hides the
+-- reason from new returns. The remaining switches drive the posting of a return.
+CREATE TABLE talvo_ven.motivo_devolucao_venda (
+  codigo_motivo_devolucao_venda  NUMBER(6) NOT NULL,
+  descricao                      VARCHAR2(60) NOT NULL,
+  quebra_peso                    NUMBER(1) DEFAULT 0 NOT NULL,
+  confirmar_motivo               NUMBER(1) DEFAULT 1 NOT NULL,
+  id_setor_ocorrencia_devolucao  NUMBER(6),
+  ativo                          NUMBER(1) DEFAULT 1 NOT NULL,
+  gera_entrada_estoque           NUMBER(1) DEFAULT 1,
+  efetua_abatimento_titulo       NUMBER(1) DEFAULT 1,
+  codigo_baixa_devolucao         NUMBER(4),
+  deduzir_cota_venda             NUMBER(1) DEFAULT 0,
+  gera_debito_comissao_agente    NUMBER(1) DEFAULT 0,
+  instrucao_cobranca_com_envio   NUMBER(4),
+  instrucao_cobranca_sem_envio   NUMBER(4),
+  CONSTRAINT pk_motivo_devolucao_venda PRIMARY KEY (codigo_motivo_devolucao_venda)
+);
+
+CREATE SEQUENCE talvo_ven.sq_motivo_devolucao_venda START WITH 1;

@@ -1,0 +1,80 @@
+#pragma once
+// The plug-in's one data module: the database through which every query of the
+// plug-in runs ("Data_Base"), the steps that prepare a connection the plug-in opens
+// by itself, the language dispatcher and the grid localizer.
+
+#include "platform/db/Database.h"
+#include "platform/ui/Language.h"
+
+#include <QHash>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+namespace talvo::frame {
+
+// The translations of the grid and editor pack, read from "traducaodevexpress.ini":
+// one [section] per language, in file order, each with "key=text" lines.
+class TcxLocalizer {
+public:
+    // Reads the file; false (and nothing loaded) when it cannot be read.
+    bool LoadFromFile(const QString& path);
+    int LanguageCount() const { return int(languages_.size()); }
+    QStringList Languages() const;
+    int LanguageIndex() const { return languageIndex_; }
+    // Clamped to the languages the file holds.
+    void SetLanguageIndex(int index);
+    bool Active() const { return active_; }
+    void SetActive(bool on) { active_ = on && !languages_.empty(); }
+    // The text of `key` in the chosen language while active; `fallback` otherwise.
+    QString Translate(const QString& key, const QString& fallback) const;
+
+private:
+    struct LanguageTexts {
+        QString name;
+        QHash<QString, QString> texts;
+    };
+    std::vector<LanguageTexts> languages_;
+    int languageIndex_ = 0;
+    bool active_ = false;
+};
+
+class TDataModule_Library : public QObject {
+    Q_OBJECT
+public:
+    // `hostProgramFolder`: where the host's executable lives (the grid translation
+    // file is looked for there); empty: the running program's folder.
+    explicit TDataModule_Library(QObject* owner = nullptr, const QString& hostProgramFolder = {});
+    ~TDataModule_Library() override;
+
+    db::Database Database1;
+    ui::LanguageDispatcher& siLangDispatcher_Main;
+    TcxLocalizer cxLocalizer;
+
+    void Database1AfterConnect(QObject* Sender);
+    void DataModuleCreate(QObject* Sender);
+    // Makes `codigo_empresa` the current company of the database session.
+    void SetEmpresa(double codigo_empresa);
+
+private:
+    QString hostProgramFolder_;
+};
+
+extern TDataModule_Library* DataModule_Library;
+
+// The database every routine and window of the plug-in runs its queries on: the
+// data module's Database1 (the plug-in's own, also when another plug-in in the same
+// process has one of the same name); without a data module, the database named
+// "Data_Base". Raises when there is none.
+db::Database& Data_Base();
+
+// The password of the database role TALVO_USER: a deployment setting, from the
+// environment variable TALVO_ROLE_PASSWORD, else the key
+// "database/talvo_user_role_password" of the user's "Talvo/talvo" settings. Raises
+// when it is not configured or is not made of letters and digits only (it is spliced
+// into a statement that takes no bind variables). Never logged or shown.
+QString SenhaPapelTalvoUser();
+
+} // namespace talvo::frame

@@ -1,0 +1,43 @@
+#pragma once
+// The conference listings built at run time from a grid: one report column per grid
+// column, in grid order, each a bold caption over the field's text. A column that no
+// longer fits turns the page to landscape once; one that does not fit even then is
+// left out. TF_Listagem builds from a first-generation grid (visible columns only).
+
+#include "framework/RelatorioDataSet.h"
+#include "framework/U_Relatorio_Default.h"
+#include "platform/dataaware/DBGrid.h"
+
+#include <vector>
+
+namespace talvo::framework {
+
+// One grid column as the listing takes it.
+struct ColunaListagem {
+    QString titulo;
+    QString campo;
+    double larguraPixels = 64;
+    report::HAlign alinhamentoTitulo = report::HAlign::Left;
+    report::HAlign alinhamentoTexto = report::HAlign::Left;
+};
+
+// Adds the columns to the two bands of a listing (see the rules above); answers the
+// fields of the columns placed.
+QStringList montaColunasListagem(RelatorioPadrao& relatorio, report::Band& cabecalho, report::Band& detalhe,
+                                 const std::vector<ColunaListagem>& colunas);
+
+class TF_Listagem : public TF_Relatorio_Default {
+public:
+    TF_Listagem();
+    report::Band* ColumnHeaderBand1;
+    report::Band* DetailBand1;
+
+    void CriaRelatorio(dataaware::TDBGrid* Grid);
+
+private:
+    RelatorioDataSet dados_;
+};
+
+extern TF_Listagem* F_Listagem;
+
+} // namespace talvo::framework

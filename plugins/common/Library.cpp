@@ -1,0 +1,21 @@
+// What runs when the host loads and unloads a plug-in: the start-up block, and the
+// freeing of what the library's application object still owns.
+
+#include "frame/U_Biblioteca.h"
+
+#include "platform/ui/Guard.h"
+
+namespace {
+
+struct Carga {
+    Carga()
+    {
+        talvo::ui::guarded([] { talvo::frame::IniciaBiblioteca(); });
+    }
+    ~Carga()
+    {
+        talvo::ui::guarded([] { talvo::frame::FinalizaBiblioteca(); });
+    }
+} carga;
+
+} // namespace

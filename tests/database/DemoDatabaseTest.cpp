@@ -1,0 +1,370 @@
+// The demo database: the schema and demo scripts build it on a fresh file, the data
+// hang together the way the windows and layouts rely on, and creating it is safe to
+// repeat.
+
+#include "database/demo/Demo.h"
+#include "database/packages/Packages.h"
+#include "platform/oracle/Engine.h"
+#include "tests/support/TestPaths.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QStringList>
+
+#include <memory>
+#include <string>
+
+using talvo::oracle::Connection;
+
+namespace {
+
+std::string freshPath(const std::string& name)
+{
+    static const std::string dir = talvo::test::tempDir();
+    const std::string path = dir + "/" + name;
+    QFile::remove(QString::fromStdString(path));
+    return path;
+}
+
+std::unique_ptr<Connection> openFile(const std::string& path, const QString& user = "TALVO")
+{
+    talvo::oracle::Options o;
+    o.path = path;
+    o.user = user;
+    auto c = Connection::open(o);
+    c->session().user = user;
+    return c;
+}
+
+// Rows as "a|b;c|d".
+std::string query(Connection& c, const std::string& sql)
+{
+    auto st = c.prepare(sql);
+    QStringList rows;
+    while (st->step()) {
+        QStringList cols;
+        for (int i = 0; i < st->columnCount(); ++i) {
+            const QVariant v = st->value(i);
+            cols << (v.isNull() ? QStringLiteral("NULL")
+                                : v.typeId() == QMetaType::Double ? QString::number(v.toDouble(), 'f', 2)
+                                                                  : v.toString());
+        }
+        rows << cols.join('|');
+    }
+    return rows.join(';').toStdString();
+}
+
+// CNPJ (14 digits) or CPF (11 digits) with valid check digits; punctuation ignored.
+bool validTaxNumber(const QString& text)
+{
+    QString d;
+    for (QChar ch : text)
+        if (ch.isDigit())
+            d += ch;
+    if (d.size() != 11 && d.size() != 14)
+        return false;
+    if (d.count(d.front()) == d.size())
+        return false;  // 000.000.000-00 and the like pass the arithmetic but are not numbers
+    const int base = d.size() - 2;
+    for (int pos = base; pos < d.size(); ++pos) {
+        int sum = 0;
+        for (int i = 0; i < pos; ++i) {
+            const int weight = d.size() == 11 ? pos + 1 - i : ((pos - 1 - i) % 8) + 2;
+            sum += d[i].digitValue() * weight;
+        }
+        const int rest = sum % 11;
+        const int digit = rest < 2 ? 0 : 11 - rest;
+        if (d[pos].digitValue() != digit)
+            return false;
+    }
+    return true;
+}
+
+// The last digit of an NF-e access key: modulus 11 over the first 43, weights 2..9 from the right.
+bool validAccessKey(const QString& key)
+{
+    if (key.size() != 44)
+        return false;
+    int sum = 0;
+    for (int i = 42, w = 2; i >= 0; --i, w = w == 9 ? 2 : w + 1)
+        sum += key[i].digitValue() * w;
+    const int rest = sum % 11;
+    return key[43].digitValue() == (rest < 2 ? 0 : 11 - rest);
+}
+
+// One demo database for the read-only checks of this file.
+class DemoData : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        path_ = freshPath("demo_shared.db");
+        talvo::database::createDemoDatabase(path_);
+    }
+    void SetUp() override { db = openFile(path_); }
+
+    std::string q(const std::string& sql) { return query(*db, sql); }
+
+    static inline std::string path_;
+    std::unique_ptr<Connection> db;
+};
+
+} // namespace
+
+TEST(DemoDatabaseCheckDigits, TheTestsOwnCheckerKnowsGoodFromBad)
+{
+    EXPECT_TRUE(validTaxNumber("529.982.247-25"));
+    EXPECT_FALSE(validTaxNumber("529.982.247-24"));
+    EXPECT_TRUE(validTaxNumber("11.222.333/0001-81"));
+    EXPECT_FALSE(validTaxNumber("11.222.333/0001-80"));
+    EXPECT_FALSE(validTaxNumber("111.111.111-11"));
+    EXPECT_FALSE(validTaxNumber("ISENTO"));
+}
+
+TEST_F(DemoData, BuildsTheCompaniesAndDocumentsInEveryState)
+{
+    EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(path_ + ".part")));
+    EXPECT_EQ(q("select codigo_empresa, ramo_atividade from talvo_fis.empresa order by 1"), "1|FRIG;2|AGRI");
+    // note states G generated, I printed, C cancelled, R denied
+    EXPECT_EQ(q("select distinct situacao from talvo_mat.nota_saida order by 1"), "C;G;I;R");
+    // electronic states D typing, P processing, A authorised, C cancelled, G denied
+    EXPECT_EQ(q("select distinct situacao from talvo_nfe.nota_fiscal order by 1"), "A;C;D;G;P");
+    EXPECT_EQ(q("select count(*) from talvo.config_talvo"), "1");
+    EXPECT_EQ(q("select imprime_nota_saida, calculo_faturamento, forma_faturamento from talvo.config_talvo"),
+              "ex_impressao_nota_saida_monteiva|METODO_C|P");
+    EXPECT_EQ(q("select procedure_imprime_boleto from talvo_fin.banco where codigo_banco = 237"),
+              "ex_imprime_boletos_nota_saida_bradesco");
+    // the window that lists a load's notes requires an employee row for the session user
+    EXPECT_EQ(q("select count(*) from talvo_rh.funcionario where username = user"), "1");
+}
+
+TEST_F(DemoData, RowsReferToRowsThatExist)
+{
+    // Each statement counts the rows that break one rule; all must be 0.
+    const struct {
+        const char* rule;
+        const char* sql;
+    } rules[] = {
+        {"note without its customer",
+         "select count(*) from talvo_mat.nota_saida n where not exists "
+         "(select 1 from talvo_fin.cliente c where c.codigo_cliente = n.codigo_cliente)"},
+        {"note without its company",
+         "select count(*) from talvo_mat.nota_saida n where not exists "
+         "(select 1 from talvo_fis.empresa e where e.codigo_empresa = n.codigo_empresa)"},
+        {"note on a load of another company or no load",
+         "select count(*) from talvo_mat.nota_saida n where not exists (select 1 from talvo_ven.romaneio r "
+         "where r.sequencial_romaneio = n.sequencial_romaneio and r.codigo_empresa = n.codigo_empresa)"},
+        {"note whose order is not on the note's load",
+         "select count(*) from talvo_mat.nota_saida n where not exists (select 1 from talvo_ven.pedido p "
+         "where p.sequencial_pedido = n.sequencial_pedido and p.sequencial_romaneio = n.sequencial_romaneio "
+         "and p.codigo_cliente = n.codigo_cliente and p.codigo_empresa = n.codigo_empresa)"},
+        {"note without items",
+         "select count(*) from talvo_mat.nota_saida n where not exists "
+         "(select 1 from talvo_ven.item_saida_produto i where i.sequencial_nota_saida = n.sequencial_nota_saida)"},
+        {"item of an unknown product or order line",
+         "select count(*) from talvo_ven.item_saida_produto i where not exists (select 1 from talvo_ven.produto p "
+         "where p.sequencial_produto = i.sequencial_produto) or not exists (select 1 from talvo_ven.item_pedido ip, "
+         "talvo_mat.nota_saida n where ip.sequencial_item_pedido = i.sequencial_item_pedido "
+         "and n.sequencial_nota_saida = i.sequencial_nota_saida and ip.sequencial_pedido = n.sequencial_pedido)"},
+        {"item whose CFOP or tax situation is unknown",
+         "select count(*) from talvo_ven.item_saida_produto i where not exists (select 1 from "
+         "talvo_mat.natureza_operacao o where o.codigo_natureza_operacao = i.codigo_natureza_operacao) "
+         "or not exists (select 1 from talvo_fis.situacao_tributaria s "
+         "where s.codigo_situacao_tributaria = i.codigo_situacao_tributaria)"},
+        {"product without its fiscal classification",
+         "select count(*) from talvo_ven.produto p where not exists (select 1 from talvo_fis.classificacao_fiscal c "
+         "where c.id_classificacao_fiscal = p.id_classificacao_fiscal)"},
+        {"electronic document that is not its note's",
+         "select count(*) from talvo_mat.nota_saida n where not exists (select 1 from talvo_nfe.nota_fiscal f "
+         "where f.id_nota_fiscal = n.id_nota_fiscal and f.sequencial_nota = n.sequencial_nota_saida "
+         "and f.numero_documento = n.nota_saida and f.codigo_empresa = n.codigo_empresa "
+         "and f.valor_total = n.valor_total)"},
+        {"customer without its entity, or an entity with another tax number",
+         "select count(*) from talvo_fin.cliente c where not exists (select 1 from talvo_ven.entidade e "
+         "where e.id_entidade = c.id_entidade and e.cpf_cnpj = c.cgc)"},
+        {"customer whose postal code leads to another city or state",
+         "select count(*) from talvo_fin.cliente c where not exists (select 1 from talvo_fin.cep p, "
+         "talvo_fin.cidade ci where p.cep = c.cep and ci.id_cidade = p.codigo_cidade and ci.uf = c.uf "
+         "and ci.id_cidade = c.codigo_cidade)"},
+        {"title without its note, customer or relation row",
+         "select count(*) from talvo_fin.titulo_receber t where not exists (select 1 from talvo_mat.nota_saida n "
+         "where n.sequencial_nota_saida = t.sequencial_nota_saida and n.codigo_cliente = t.codigo_cliente "
+         "and n.codigo_empresa = t.codigo_empresa) or not exists (select 1 from "
+         "talvo_fin.relacionamento_titulo_receber r where r.sequencial_titulo_receber = t.sequencial_titulo_receber "
+         "and r.sequencial_nota_saida = t.sequencial_nota_saida and r.sequencial_pedido = t.sequencial_pedido)"},
+        {"title number that is not its note's number and a two-digit instalment",
+         "select count(*) from talvo_fin.titulo_receber t, talvo_mat.nota_saida n "
+         "where n.sequencial_nota_saida = t.sequencial_nota_saida "
+         "and substr(t.numero_titulo, 1, length(t.numero_titulo) - 2) <> to_char(n.nota_saida)"},
+        {"title with a bank whose account is of another bank or company",
+         "select count(*) from talvo_fin.titulo_receber t where t.codigo_banco is not null and not exists "
+         "(select 1 from talvo_fin.conta_corrente cc where cc.sequencial_conta_corrente = t.sequencial_conta_corrente "
+         "and cc.codigo_banco = t.codigo_banco and cc.codigo_empresa = t.codigo_empresa)"},
+        {"user right row of an unknown user",
+         "select count(*) from talvo.usuario_permissao p where not exists "
+         "(select 1 from talvo.usuario u where u.username = p.username)"},
+    };
+    for (const auto& r : rules)
+        EXPECT_EQ(q(r.sql), "0") << r.rule;
+}
+
+TEST_F(DemoData, AmountsAddUp)
+{
+    // a note's products are its items at the net unit value by weight, rounded to cents
+    EXPECT_EQ(q("select count(*) from talvo_mat.nota_saida n where n.total_produtos <> "
+                "(select sum(round(i.peso * i.valor_unitario * (100 - nvl(i.desconto, 0)) / 100.0, 2)) "
+                "from talvo_ven.item_saida_produto i where i.sequencial_nota_saida = n.sequencial_nota_saida) "
+                "or n.valor_total <> n.total_produtos - nvl(n.desconto_valor, 0) + nvl(n.frete, 0) "
+                "+ nvl(n.despesas_acessorias, 0) + nvl(n.valor_ipi, 0)"),
+              "0");
+    // weights: net is the items' weight, gross adds the boxes
+    EXPECT_EQ(q("select count(*) from talvo_mat.nota_saida n where n.peso_liquido <> (select sum(i.peso) from "
+                "talvo_ven.item_saida_produto i where i.sequencial_nota_saida = n.sequencial_nota_saida) "
+                "or n.peso_bruto < n.peso_liquido"),
+              "0");
+    // titles of a valid note sum to its total; a cancelled or denied note keeps none
+    EXPECT_EQ(q("select count(*) from talvo_mat.nota_saida n where n.situacao in ('G', 'I') and n.valor_total <> "
+                "(select sum(t.valor) from talvo_fin.titulo_receber t "
+                "where t.sequencial_nota_saida = n.sequencial_nota_saida)"),
+              "0");
+    EXPECT_EQ(q("select count(*) from talvo_fin.titulo_receber t, talvo_mat.nota_saida n "
+                "where n.sequencial_nota_saida = t.sequencial_nota_saida and n.situacao in ('C', 'R')"),
+              "0");
+    EXPECT_EQ(q("select count(*) from talvo_mat.nota_saida n, talvo_fin.titulo_receber t "
+                "where n.sequencial_nota_saida = t.sequencial_nota_saida and t.data_vencimento <= n.data_emissao"),
+              "0");
+}
+
+TEST_F(DemoData, TaxNumbersAndAccessKeysHaveValidCheckDigits)
+{
+    const char* numbers[] = {
+        "select cpf_cnpj from talvo_ven.entidade",
+        "select cgc from talvo_fin.cliente",
+        "select cgc from talvo_fis.empresa",
+        "select cnpj from talvo_fis.empresa",
+        "select cgc from talvo_ven.transportadora",
+    };
+    for (const char* sql : numbers) {
+        auto st = db->prepare(sql);
+        int rows = 0;
+        while (st->step()) {
+            ++rows;
+            EXPECT_TRUE(validTaxNumber(st->value(0).toString())) << sql << ": " << st->value(0).toString().toStdString();
+        }
+        EXPECT_GT(rows, 0) << sql;
+    }
+    // an access key carries the issuer's CNPJ, model 55 and the note's number
+    auto st = db->prepare("select f.chave_acesso, e.cgc, f.numero_documento from talvo_nfe.nota_fiscal f, "
+                          "talvo_fis.empresa e where e.codigo_empresa = f.codigo_empresa "
+                          "and f.chave_acesso is not null");
+    int keys = 0;
+    while (st->step()) {
+        ++keys;
+        const QString key = st->value(0).toString();
+        QString cnpj = st->value(1).toString();
+        cnpj.remove(QRegularExpression("[^0-9]"));
+        EXPECT_TRUE(validAccessKey(key)) << key.toStdString();
+        EXPECT_EQ(key.mid(6, 14), cnpj);
+        EXPECT_EQ(key.mid(20, 2), "55");
+        EXPECT_EQ(key.mid(25, 9).toLongLong(), st->value(2).toLongLong());
+    }
+    EXPECT_GT(keys, 0);
+    EXPECT_EQ(q("select count(*) from talvo_nfe.nota_fiscal where situacao = 'D' and chave_acesso is not null"), "0");
+}
+
+TEST_F(DemoData, SequencesContinuePastTheDemoIds)
+{
+    const struct {
+        const char* sequence;
+        const char* maxId;
+    } cases[] = {
+        {"talvo_mat.sq_nota_saida", "select max(sequencial_nota_saida) from talvo_mat.nota_saida"},
+        {"talvo_ven.sq_item_saida_produto", "select max(id_item_saida_produto) from talvo_ven.item_saida_produto"},
+        {"talvo_ven.sq_pedido", "select max(sequencial_pedido) from talvo_ven.pedido"},
+        {"talvo_ven.sq_item_pedido", "select max(sequencial_item_pedido) from talvo_ven.item_pedido"},
+        {"talvo_ven.sq_romaneio", "select max(sequencial_romaneio) from talvo_ven.romaneio"},
+        {"talvo_fin.sq_titulo_receber", "select max(sequencial_titulo_receber) from talvo_fin.titulo_receber"},
+        {"talvo_fin.sq_relacionamento_titulo_receb",
+         "select max(id_relacionamento_titulo_receb) from talvo_fin.relacionamento_titulo_receber"},
+    };
+    for (const auto& c : cases) {
+        const long long next = std::stoll(q(std::string("select ") + c.sequence + ".nextval from dual"));
+        EXPECT_EQ(next, std::stoll(q(c.maxId)) + 1) << c.sequence;
+    }
+}
+
+TEST_F(DemoData, UserRightsReachThePackage)
+{
+    talvo::database::registerPackages();
+    auto demo = openFile(path_, "DEMO");
+    EXPECT_EQ(query(*demo, "select talvo.pkg_talvo.get_no_delete, talvo.pkg_talvo.get_no_insert from dual"), "1|0");
+    // TALVO has no rights row, and so every right
+    EXPECT_EQ(q("select talvo.pkg_talvo.get_no_delete from dual"), "NULL");
+}
+
+TEST_F(DemoData, SchemaFilesApplyAgainWithoutChange)
+{
+    const std::string before = q("select count(*) from talvo_mat.nota_saida");
+    talvo::database::applySchema(*db);
+    EXPECT_EQ(q("select count(*) from talvo_mat.nota_saida"), before);
+}
+
+TEST(DemoDatabase, EnsureCreatesOnceAndThenLeavesTheFileAlone)
+{
+    const std::string path = freshPath("sub/ensure.db");
+    ASSERT_TRUE(talvo::database::ensureDemoDatabase(path));
+    {
+        auto c = openFile(path);
+        c->execute("update talvo_fin.cliente set razao_social = 'MUDADO' where codigo_cliente = 1");
+    }
+    EXPECT_FALSE(talvo::database::ensureDemoDatabase(path));
+    auto c = openFile(path);
+    EXPECT_EQ(query(*c, "select razao_social from talvo_fin.cliente where codigo_cliente = 1"), "MUDADO");
+    EXPECT_EQ(query(*c, "select count(*) from talvo_mat.nota_saida"), "6");
+}
+
+TEST(DemoDatabase, CreateRefusesAnExistingFile)
+{
+    const std::string path = freshPath("existing.db");
+    {
+        QFile f(QString::fromStdString(path));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("not a database");
+    }
+    EXPECT_THROW(talvo::database::createDemoDatabase(path), std::runtime_error);
+    QFile f(QString::fromStdString(path));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("not a database"));
+}
+
+TEST(DemoDatabase, LeftoversOfAnInterruptedRunDoNotGetInTheWay)
+{
+    const std::string path = freshPath("interrupted.db");
+    {
+        QFile f(QString::fromStdString(path + ".part"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("half a database");
+    }
+    talvo::database::createDemoDatabase(path);
+    EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(path + ".part")));
+    auto c = openFile(path);
+    EXPECT_EQ(query(*c, "select count(*) from talvo_fis.empresa"), "2");
+}
+
+TEST(DemoDatabase, AFolderThatCannotBeMadeIsAClearError)
+{
+    const std::string blocker = freshPath("blocker");
+    {
+        QFile f(QString::fromStdString(blocker));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    try {
+        talvo::database::createDemoDatabase(blocker + "/talvo.db");
+        FAIL() << "no error";
+    } catch (const std::runtime_error& e) {
+        EXPECT_NE(std::string(e.what()).find("folder"), std::string::npos) << e.what();
+    }
+}
