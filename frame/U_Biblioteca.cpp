@@ -1,5 +1,7 @@
 #include "frame/U_Biblioteca.h"
 
+#include <utility>
+
 #include "frame/U_DataModule_Library.h"
 #include "frame/U_Erro.h"
 #include "frame/U_RotinasBanco.h"
@@ -21,8 +23,8 @@ namespace talvo::frame {
 namespace {
 
 bool iniciada = false;
-ui::ExceptionHandler handlerAnterior;
-bool handlerInstalado = false;
+// This library's error window among the process's exception handlers; 0 when not installed.
+int handlerInstalado = 0;
 
 std::vector<QPointer<QWidget>>& janelasDaAplicacao()
 {
@@ -70,11 +72,10 @@ void DBSync(void* hostDatabaseHandle)
     if (!DataModule_Library)
         throw std::runtime_error("DBSync: the library has no application to run in");
     if (!handlerInstalado) {
-        handlerAnterior = ui::setExceptionHandler([](std::exception_ptr e) {
+        handlerInstalado = ui::addExceptionHandler([](std::exception_ptr e) {
             if (F_Erro)
                 F_Erro->Translate(nullptr, e);
         });
-        handlerInstalado = true;
     }
     db::Database& banco = DataModule_Library->Database1;
     banco.CloseDataSets();
@@ -102,11 +103,8 @@ void LibExit()
         DataModule_Library = nullptr;
         delete modulo;
     }
-    if (handlerInstalado) {
-        ui::setExceptionHandler(handlerAnterior);
-        handlerAnterior = nullptr;
-        handlerInstalado = false;
-    }
+    if (handlerInstalado)
+        ui::removeExceptionHandler(std::exchange(handlerInstalado, 0));
     iniciada = false;
 }
 

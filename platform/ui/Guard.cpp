@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <utility>
+#include <vector>
 
 namespace talvo::ui {
 
@@ -11,6 +12,23 @@ ExceptionHandler& handlerSlot()
 {
     static ExceptionHandler handler;
     return handler;
+}
+
+struct LibraryHandlers {
+    std::vector<std::pair<int, ExceptionHandler>> installed;
+    int lastId = 0;
+};
+
+LibraryHandlers& libraryHandlers()
+{
+    static LibraryHandlers handlers;
+    return handlers;
+}
+
+const ExceptionHandler& currentHandler()
+{
+    const auto& installed = libraryHandlers().installed;
+    return installed.empty() ? handlerSlot() : installed.back().second;
 }
 
 void writeToStderr(std::exception_ptr error) noexcept
@@ -36,6 +54,18 @@ ExceptionHandler setExceptionHandler(ExceptionHandler handler)
     return std::exchange(handlerSlot(), std::move(handler));
 }
 
+int addExceptionHandler(ExceptionHandler handler)
+{
+    auto& handlers = libraryHandlers();
+    handlers.installed.emplace_back(++handlers.lastId, std::move(handler));
+    return handlers.lastId;
+}
+
+void removeExceptionHandler(int id)
+{
+    std::erase_if(libraryHandlers().installed, [id](const auto& entry) { return entry.first == id; });
+}
+
 void handleException(std::exception_ptr error) noexcept
 {
     if (!error)
@@ -47,7 +77,8 @@ void handleException(std::exception_ptr error) noexcept
     } catch (...) {
     }
     try {
-        if (auto& handler = handlerSlot())
+        // A copy: the handler may install or remove handlers while it runs.
+        if (ExceptionHandler handler = currentHandler())
             handler(error);
         else
             writeToStderr(error);

@@ -27,6 +27,12 @@ using ExceptionHandler = std::function<void(std::exception_ptr)>;
 // handler installed the text goes to standard error.
 ExceptionHandler setExceptionHandler(ExceptionHandler handler);
 
+// A loaded library's handler (its error window) over the one above. Libraries add
+// theirs when they take the session and remove it before they are unloaded, in any
+// order; the one added last and still present handles the exceptions.
+int addExceptionHandler(ExceptionHandler handler);
+void removeExceptionHandler(int id);
+
 // Routes an exception to the handler; a silent abort is dropped. Never throws:
 // an exception of the handler itself is written to standard error.
 void handleException(std::exception_ptr error) noexcept;

@@ -2,6 +2,7 @@
 // freeing of what the library's application object still owns.
 
 #include "frame/U_Biblioteca.h"
+#include "soap_contracts/Units.h"
 
 #include "platform/ui/Guard.h"
 
@@ -10,11 +11,14 @@ namespace {
 struct Carga {
     Carga()
     {
+        // Unit initialization first: the service contracts, then the start-up block.
+        talvo::ui::guarded([] { InicializaContratosSOAP(); });
         talvo::ui::guarded([] { talvo::frame::IniciaBiblioteca(); });
     }
     ~Carga()
     {
         talvo::ui::guarded([] { talvo::frame::FinalizaBiblioteca(); });
+        talvo::ui::guarded([] { FinalizaContratosSOAP(); });
     }
 } carga;
 

@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 using namespace talvo::ui;
 
@@ -57,4 +58,20 @@ TEST(Guard, AFailingHandlerDoesNotLetTheErrorOut)
 {
     HandlerScope scope([](std::exception_ptr) { throw std::logic_error("handler failed"); });
     EXPECT_FALSE(guarded([] { throw std::runtime_error("x"); }));
+}
+
+TEST(Guard, LibraryHandlersLeaveInAnyOrder)
+{
+    std::vector<std::string> seen;
+    auto base = setExceptionHandler([&](std::exception_ptr) { seen.push_back("host"); });
+    const int first = addExceptionHandler([&](std::exception_ptr) { seen.push_back("first"); });
+    const int second = addExceptionHandler([&](std::exception_ptr) { seen.push_back("second"); });
+    auto raise = [] { throw std::runtime_error("x"); };
+    guarded(raise);
+    removeExceptionHandler(first); // the first library leaves before the second
+    guarded(raise);
+    removeExceptionHandler(second);
+    guarded(raise);
+    setExceptionHandler(base);
+    EXPECT_EQ(seen, (std::vector<std::string> {"second", "second", "host"}));
 }
