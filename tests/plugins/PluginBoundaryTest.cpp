@@ -43,6 +43,20 @@ TEST(PluginBoundary, BothLibrariesLoadSideBySideSyncAndUnload)
     EXPECT_EQ(exits, 2);
 }
 
+TEST(PluginBoundary, LibrariesUnloadInEitherOrder)
+{
+    // What a library hooks into the process (error window, report preview) leaves with it.
+    for (bool firstLoadedLeavesFirst : {true, false}) {
+        host::Host h(options());
+        h.load("patchmod_2");
+        h.load("patchmod");
+        h.unload(firstLoadedLeavesFirst ? "patchmod_2" : "patchmod");
+        h.unload(firstLoadedLeavesFirst ? "patchmod" : "patchmod_2");
+        EXPECT_EQ(h.loaded("patchmod"), nullptr);
+        EXPECT_EQ(h.loaded("patchmod_2"), nullptr);
+    }
+}
+
 TEST(PluginBoundary, OnlyEntryPointsAreExported)
 {
     for (const char* name : {"patchmod_2", "patchmod"}) {
