@@ -92,6 +92,18 @@ void BM_ContractWrite(benchmark::State& state)
 }
 BENCHMARK(BM_ContractWrite)->Unit(benchmark::kMillisecond);
 
+// The reading half alone: the document model and the objects built from it.
+void BM_ContractRead(benchmark::State& state)
+{
+    setUp();
+    const std::string text = objectToXml(*makeList(), "Lista");
+    for (auto _ : state) {
+        auto back = objectFromXml<Lista2>(text);
+        benchmark::DoNotOptimize(back);
+    }
+}
+BENCHMARK(BM_ContractRead)->Unit(benchmark::kMillisecond);
+
 void BM_LibXml2TextWriter(benchmark::State& state)
 {
     const xmlChar* n = BAD_CAST ns().c_str();

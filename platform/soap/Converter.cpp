@@ -37,7 +37,15 @@ SoapWriter::SoapWriter(xml::Writer& xml, const TRemotableTypeRegistry& registry,
 
 void SoapWriter::startMember(const ClassInfo& cls, const char* name)
 {
-    m_xml.startElement(m_style == Style::Document ? m_registry.nsOf(cls) : std::string_view(), name);
+    if (m_style != Style::Document) {
+        m_xml.startElement({}, name);
+        return;
+    }
+    if (&cls != m_memberClass) {
+        m_memberClass = &cls;
+        m_memberNs = m_registry.nsOf(cls);
+    }
+    m_xml.startElement(m_memberNs, name);
 }
 
 void SoapWriter::startElement(std::string_view ns, std::string_view name)
@@ -142,7 +150,7 @@ TRemotable* SoapReader::createObject(const xml::Element& element, const ClassInf
 {
     const ClassInfo* cls = &declared;
     if (const std::string* type = element.attribute(xml::XsiNamespace, "type")) {
-        const auto [ns, name] = element.resolveQName(*type);
+        const auto [ns, name] = element.resolveQNameView(*type);
         if (const TypeInfo* t = m_registry.find(ns, name); t && t->kind == Kind::Class) {
             const auto* c = static_cast<const ClassInfo*>(t);
             if (c->inheritsFrom(declared) && c->create)
@@ -168,7 +176,7 @@ void SoapReader::readProperties(TRemotable& obj, const xml::Element& element)
         for (std::size_t n = 0; n < all.size(); ++n) {
             const std::size_t i = (cursor + n) % all.size();
             const auto& cp = all[i];
-            if (child.name() != cp.prop->name)
+            if (child.name() != cp.name)
                 continue;
             if (m_style == Style::Document && !child.ns().empty()) {
                 if (cp.declaring != nsClass) {
@@ -256,8 +264,10 @@ bool readBoolean(const xml::Element& e)
 
 void writeString(SoapWriter& w, const QString& value)
 {
-    const QByteArray utf8 = value.toUtf8();
-    writeText(w, Kind::String, std::string_view(utf8.constData(), std::size_t(utf8.size())));
+    if (w.encoded())
+        w.writeSimpleType(Kind::String);
+    if (!value.isEmpty())
+        w.xml().text(value);
 }
 
 QString readString(const xml::Element& e)
@@ -309,7 +319,7 @@ QVariant readVariant(const xml::Element& e)
     const std::string* type = e.attribute(xml::XsiNamespace, "type");
     if (!type)
         return e.qtext();
-    const auto [ns, name] = e.resolveQName(*type);
+    const auto [ns, name] = e.resolveQNameView(*type);
     if (ns != xml::XsdNamespace)
         return e.qtext();
     if (name == "int" || name == "short" || name == "byte" || name == "unsignedByte" || name == "unsignedShort")

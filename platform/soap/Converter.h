@@ -64,6 +64,9 @@ private:
     xml::Writer& m_xml;
     const TRemotableTypeRegistry& m_registry;
     Style m_style;
+    // Namespace of the class whose members are being written (one registry look-up per run).
+    const ClassInfo* m_memberClass = nullptr;
+    std::string_view m_memberNs;
 };
 
 class SoapReader {

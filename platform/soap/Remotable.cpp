@@ -76,7 +76,7 @@ ClassInfo::ClassInfo(const char* name, const ClassInfo* baseInfo, TRemotable* (*
     if (base)
         allProps = base->allProps;
     for (const auto& p : props)
-        allProps.push_back({&p, this});
+        allProps.push_back({&p, this, p.name});
 }
 
 bool ClassInfo::inheritsFrom(const ClassInfo& other) const

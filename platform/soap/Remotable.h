@@ -32,6 +32,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <vector>
 
@@ -105,6 +106,7 @@ struct ClassInfo : TypeInfo {
     struct ChainProp {
         const PropInfo* prop;
         const ClassInfo* declaring;
+        std::string_view name; // prop->name, measured once for the reader
     };
     const ClassInfo* base;
     TRemotable* (*create)();

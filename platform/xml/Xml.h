@@ -7,7 +7,10 @@
 #include <QString>
 
 #include <cstddef>
+#include <cstring>
+#include <iterator>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -31,66 +34,122 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+class Arena;
+
+// Names, namespace URIs and prefixes of a document are held once, by the document; the views
+// below stay valid while it lives.
 struct Attribute {
-    std::string ns;     // namespace URI, empty for an unqualified attribute
-    std::string name;   // local name
+    std::string_view ns;    // namespace URI, empty for an unqualified attribute
+    std::string_view name;  // local name
     std::string value;
 };
 
-// One element of a document. Children are owned; text is the character data that stands
+struct NamespaceDeclaration {
+    std::string_view prefix;  // "" for the default namespace
+    std::string_view uri;
+};
+
+// One element of a document; the document owns it. Text is the character data that stands
 // directly in the element (CDATA included), concatenated.
 class Element {
 public:
-    Element() = default;
-    Element(std::string ns, std::string name) : m_ns(std::move(ns)), m_name(std::move(name)) {}
     Element(const Element&) = delete;
     Element& operator=(const Element&) = delete;
 
-    const std::string& ns() const { return m_ns; }
-    const std::string& name() const { return m_name; }
+    // The element children in document order.
+    class ChildIterator {
+    public:
+        using iterator_category = std::forward_iterator_tag;
+        using value_type = const Element*;
+        using difference_type = std::ptrdiff_t;
+        using pointer = const Element* const*;
+        using reference = const Element*;
+        ChildIterator() = default;
+        explicit ChildIterator(const Element* e) : m_e(e) {}
+        const Element* operator*() const { return m_e; }
+        ChildIterator& operator++()
+        {
+            m_e = m_e->m_next;
+            return *this;
+        }
+        ChildIterator operator++(int)
+        {
+            ChildIterator old = *this;
+            m_e = m_e->m_next;
+            return old;
+        }
+        bool operator==(const ChildIterator&) const = default;
+
+    private:
+        const Element* m_e = nullptr;
+    };
+    class Children {
+    public:
+        Children(const Element* first, std::size_t count) : m_first(first), m_count(count) {}
+        ChildIterator begin() const { return ChildIterator(m_first); }
+        ChildIterator end() const { return ChildIterator(); }
+        std::size_t size() const { return m_count; }
+        bool empty() const { return m_count == 0; }
+
+    private:
+        const Element* m_first;
+        std::size_t m_count;
+    };
+
+    const std::string& ns() const { return *m_ns; }
+    const std::string& name() const { return *m_name; }
     const std::string& text() const { return m_text; }
     QString qtext() const { return QString::fromUtf8(m_text.data(), qsizetype(m_text.size())); }
-    bool is(std::string_view ns, std::string_view name) const { return m_name == name && m_ns == ns; }
+    bool is(std::string_view ns, std::string_view name) const { return *m_name == name && *m_ns == ns; }
 
     Element* parent() const { return m_parent; }
-    const std::vector<std::unique_ptr<Element>>& children() const { return m_children; }
+    Children children() const { return Children(m_firstChild, m_childCount); }
     const std::vector<Attribute>& attributes() const { return m_attributes; }
-    // Namespace declarations made on this element (prefix, URI); "" is the default namespace.
-    const std::vector<std::pair<std::string, std::string>>& namespaceDeclarations() const { return m_nsDecls; }
+    // Namespace declarations made on this element, in document order.
+    const std::vector<NamespaceDeclaration>& namespaceDeclarations() const { return m_nsDecls; }
 
     // First child with that namespace and local name, or null.
     const Element* child(std::string_view ns, std::string_view name) const;
     // First child with that local name in any namespace, or null.
     const Element* childNamed(std::string_view name) const;
     // First element child, or null.
-    const Element* firstChild() const { return m_children.empty() ? nullptr : m_children.front().get(); }
+    const Element* firstChild() const { return m_firstChild; }
 
     const std::string* attribute(std::string_view ns, std::string_view name) const;
     // The URI bound to prefix here or in an ancestor ("" asks for the default namespace).
-    const std::string* lookupNamespace(std::string_view prefix) const;
+    std::optional<std::string_view> lookupNamespace(std::string_view prefix) const;
     // Resolves a QName value ("xsd:string") against the declarations in scope.
     std::pair<std::string, std::string> resolveQName(std::string_view qname) const;
+    // The same without copies; the views live as long as the document and qname.
+    std::pair<std::string_view, std::string_view> resolveQNameView(std::string_view qname) const;
     // True when xsi:nil is "true" or "1".
     bool isNil() const;
 
     // Building.
-    Element& addChild(std::string ns, std::string name);
+    Element& addChild(std::string_view ns, std::string_view name);
     void setText(std::string text) { m_text = std::move(text); }
     void setText(const QString& text) { m_text = text.toStdString(); }
     void appendText(std::string_view text) { m_text.append(text); }
-    void setAttribute(std::string ns, std::string name, std::string value);
-    void declareNamespace(std::string prefix, std::string uri);
+    void setAttribute(std::string_view ns, std::string_view name, std::string value);
+    void declareNamespace(std::string_view prefix, std::string_view uri);
 
 private:
+    Element() = default;
+    friend class Arena;
     friend class Document;
     friend struct ParseState;
-    std::string m_ns;
-    std::string m_name;
+    friend class FastParser;
+    const std::string* m_ns = nullptr;
+    const std::string* m_name = nullptr;
     std::string m_text;
     Element* m_parent = nullptr;
-    std::vector<std::unique_ptr<Element>> m_children;
+    Element* m_firstChild = nullptr;
+    Element* m_lastChild = nullptr;
+    Element* m_next = nullptr;
+    std::size_t m_childCount = 0;
+    Arena* m_arena = nullptr;
     std::vector<Attribute> m_attributes;
-    std::vector<std::pair<std::string, std::string>> m_nsDecls;
+    std::vector<NamespaceDeclaration> m_nsDecls;
 };
 
 // Caps of the reader. Replies of outside services can nest without limit; these keep a
@@ -108,13 +167,14 @@ struct WriteOptions {
 
 class Document {
 public:
-    Document() = default;
-    Document(std::string rootNs, std::string rootName);
-    Document(Document&&) noexcept = default;
-    Document& operator=(Document&&) noexcept = default;
+    Document();
+    Document(std::string_view rootNs, std::string_view rootName);
+    Document(Document&&) noexcept;
+    Document& operator=(Document&&) noexcept;
+    ~Document();
 
-    Element* root() const { return m_root.get(); }
-    Element& setRoot(std::string ns, std::string name);
+    Element* root() const { return m_root; }
+    Element& setRoot(std::string_view ns, std::string_view name);
 
     // Parses bytes; the encoding comes from the XML declaration, or from encodingHint when
     // the bytes have none (a charset of the transport). Throws Error with the reason and
@@ -125,8 +185,18 @@ public:
     std::string toString(const WriteOptions& options = {}) const;
 
 private:
-    std::unique_ptr<Element> m_root;
+    friend struct DocumentAccess;
+    std::unique_ptr<Arena> m_arena;
+    Element* m_root = nullptr;
 };
+
+namespace detail {
+// The two readers behind Document::parse, apart so that tests can hold one against the other.
+// The quick one reads the plain UTF-8 / ISO-8859-1 documents services send and gives up
+// (nullopt) on anything else, malformed input included; libxml2 then reads it and says why.
+std::optional<Document> parseQuick(std::string_view bytes, const ReadLimits& limits, bool latin1);
+Document parseLibxml2(std::string_view bytes, const ReadLimits& limits, bool latin1);
+} // namespace detail
 
 // Streaming writer. Namespace prefixes are chosen by the writer: an element whose namespace
 // is not in scope declares it as the default namespace; declareNamespace() binds a prefix
@@ -169,6 +239,7 @@ private:
         std::size_t nameOffset;     // qualified name kept in m_names
         std::size_t nameLength;
         std::size_t bindingsBefore; // size of m_bindings when the element opened
+        std::size_t defaultBefore;  // m_defaultBinding when the element opened
         bool hasChildren = false;
         bool hasText = false;
     };
@@ -177,13 +248,38 @@ private:
     const Binding* findBinding(std::string_view prefix) const;
     const Binding* findUri(std::string_view uri) const;
     void appendEscaped(std::string_view utf8, bool attribute);
+    void appendEscapedText(QStringView text);
     void appendName(std::string_view utf8);
+    // The output is written in chunks (m_length bytes of m_out are written; full chunks wait
+    // in m_chunks), joined once by finish(): a large message is not copied over and over.
+    char* room(std::size_t n)
+    {
+        if (m_out.size() - m_length < n)
+            grow(n);
+        return m_out.data() + m_length;
+    }
+    void grow(std::size_t n);
+    std::vector<std::string> m_chunks;
+    void put(char c)
+    {
+        *room(1) = c;
+        ++m_length;
+    }
+    void put(std::string_view s)
+    {
+        if (s.empty())
+            return;
+        std::memcpy(room(s.size()), s.data(), s.size());
+        m_length += s.size();
+    }
 
     WriteOptions m_options;
     std::string m_out;
+    std::size_t m_length = 0;
     std::string m_names;
     std::vector<Open> m_open;
     std::vector<Binding> m_bindings;
+    std::size_t m_defaultBinding = 1; // the binding of the default namespace in scope
     bool m_startTagOpen = false;
     int m_generated = 0;
 };

@@ -113,3 +113,30 @@ TEST(Xml, RoundTripThroughTheWriter)
 }
 
 } // namespace
+
+namespace {
+
+// QString text is escaped straight from UTF-16; it must give the bytes its UTF-8 form gives.
+TEST(Xml, QStringTextWritesAsItsUtf8)
+{
+    const QString samples[] = {
+        QString("a & b < c > d \" ' \r\n\t fim"),
+        QString("Ação € 😀 ") + QChar(0xD800) + QString("x") + QChar(0xDC00),
+        QString("\x01\x1f") + QString(600, QChar(0x00E7)) + QString(300, QChar(0x20AC)),
+        QString(),
+    };
+    for (const Encoding encoding : {Encoding::Utf8, Encoding::Latin1}) {
+        for (const QString& s : samples) {
+            Writer a({encoding, false, false});
+            a.startElement("", "t");
+            a.text(s);
+            Writer b({encoding, false, false});
+            b.startElement("", "t");
+            const QByteArray utf8 = s.toUtf8();
+            b.text(std::string_view(utf8.constData(), std::size_t(utf8.size())));
+            EXPECT_EQ(a.finish(), b.finish()) << s.toStdString();
+        }
+    }
+}
+
+} // namespace
