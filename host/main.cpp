@@ -3,6 +3,8 @@
 //   talvo-host run                   headless: load both plug-ins, hand over the session, tear down
 //   talvo-host exports               list every entry point with its argument kind
 //   talvo-host open <entry> [--screenshot file.png]   open a plug-in window (modeless) and capture it
+//   talvo-host print <export> --out file [--format text|escp|pdf]   run a print entry point the
+//                                    host calls itself (owner and print component), into a file
 // Options: --plugins DIR, --data DIR (the embedded database, made on first run),
 // --language 1|2|3 and --company N (handed over to the plug-ins).
 
@@ -10,6 +12,8 @@
 #include "host/Host.h"
 #include "host/MainWindow.h"
 
+#include "platform/textprint/Sink.h"
+#include "platform/textprint/TRDprint.h"
 #include "platform/ui/Guard.h"
 
 #include <QApplication>
@@ -20,6 +24,7 @@
 #include <QWidget>
 #include <cstdlib>
 #include <exception>
+#include <map>
 #include <optional>
 
 using namespace talvo;
@@ -72,17 +77,20 @@ int listExports(host::Host& h)
     return 0;
 }
 
+plugin::PluginLibrary* libraryExporting(host::Host& h, const QString& entry)
+{
+    for (const auto& name : host::Host::pluginNames()) {
+        auto& lib = h.load(name);
+        if (lib.symbol(entry.toStdString()))
+            return &lib;
+    }
+    return nullptr;
+}
+
 int openWindow(host::Host& h, const QString& entry, const QString& screenshot)
 {
     const auto before = QApplication::topLevelWidgets();
-    plugin::PluginLibrary* owner = nullptr;
-    for (const auto& name : host::Host::pluginNames()) {
-        auto& lib = h.load(name);
-        if (lib.symbol(entry.toStdString())) {
-            owner = &lib;
-            break;
-        }
-    }
+    plugin::PluginLibrary* owner = libraryExporting(h, entry);
     if (!owner) {
         out() << "no plug-in exports " << entry << '\n';
         return 2;
@@ -106,6 +114,50 @@ int openWindow(host::Host& h, const QString& entry, const QString& screenshot)
     return 0;
 }
 
+// The host's own print of a document: its owner window and its print component,
+// the component's output going to a file instead of a printer.
+int printDocument(host::Host& h, const QString& entry, const QString& file, const QString& format)
+{
+    if (file.isEmpty()) {
+        out() << "print needs --out file\n";
+        return 2;
+    }
+    const std::map<QString, textprint::FileSink::Format> formats = {
+        {"text", textprint::FileSink::Text}, {"escp", textprint::FileSink::Escp}, {"pdf", textprint::FileSink::Pdf}};
+    const auto chosen = formats.find(format.isEmpty() ? QStringLiteral("text") : format);
+    if (chosen == formats.end()) {
+        out() << "unknown format " << format << " (text, escp or pdf)\n";
+        return 2;
+    }
+    const auto kind = plugin::kindOfExport(entry.toStdString());
+    if (kind != plugin::ExportKind::PrintB) {
+        out() << entry << " is not printed by the host (kind " << plugin::kindName(kind)
+              << "): the plug-in's own windows call it\n";
+        return 2;
+    }
+    auto* lib = libraryExporting(h, entry);
+    if (!lib) {
+        out() << "no plug-in exports " << entry << '\n';
+        h.unloadAll();
+        return 2;
+    }
+    textprint::FileSink sink(file, chosen->second);
+    textprint::ScopedPrintSink scoped(sink);
+    QWidget owner;
+    owner.setObjectName("F_Host");
+    textprint::TRDprint printer(&owner);
+    printer.setObjectName("RDprint");
+    lib->printB(entry.toStdString(), &owner, &printer);
+    h.unloadAll();
+    if (sink.files().isEmpty()) {
+        out() << entry << " printed nothing\n";
+        return 1;
+    }
+    for (const auto& written : sink.files())
+        out() << "wrote " << written << '\n';
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -119,14 +171,16 @@ int main(int argc, char** argv)
     QCommandLineParser parser;
     parser.setApplicationDescription("Stand-in ERP host for the patchmod_2 and patchmod plug-ins");
     parser.addHelpOption();
-    parser.addPositionalArgument("command", "run | exports | open (none: the window)");
+    parser.addPositionalArgument("command", "run | exports | open | print (none: the window)");
     QCommandLineOption pluginsOpt("plugins", "Folder of the plug-in libraries.", "dir");
     QCommandLineOption dataOpt("data", "Folder of the embedded database.", "dir");
     QCommandLineOption shotOpt("screenshot", "Save the opened window as PNG.", "file");
+    QCommandLineOption outOpt("out", "File the print command writes.", "file");
+    QCommandLineOption formatOpt("format", "Output of the print command: text, escp or pdf.", "format", "text");
     QCommandLineOption languageOpt("language", "Language handed to the plug-ins: 1 Portuguese, 2 Spanish, 3 English.",
                                    "n", "1");
     QCommandLineOption companyOpt("company", "Current company of the session.", "code", "1");
-    parser.addOptions({pluginsOpt, dataOpt, shotOpt, languageOpt, companyOpt});
+    parser.addOptions({pluginsOpt, dataOpt, shotOpt, outOpt, formatOpt, languageOpt, companyOpt});
     parser.process(app);
 
     host::HostOptions options;
@@ -160,6 +214,8 @@ int main(int argc, char** argv)
             return listExports(h);
         if (command == "open")
             return openWindow(h, args.value(1), parser.value(shotOpt));
+        if (command == "print")
+            return printDocument(h, args.value(1), parser.value(outOpt), parser.value(formatOpt));
         if (!command.isEmpty()) {
             out() << "unknown command " << command << '\n';
             return 2;
