@@ -31,6 +31,31 @@ void* RotinaImpressao(const QString& name, plugin::ExportKind kind);
 QString NomeRotinaConfigurada(const QString& colunaConfiguracao);
 QString NomeRotinaBoleto(double codigoBanco);
 
+// The document families printed through a configured routine, and how the calling
+// windows answer ErroCarregandoDll for each of them.
+enum class FamiliaImpressao { NotaSaida, Duplicata, Ctrc, CertificadoSanitario, GuiaTransito, Boleto };
+
+struct MensagemImpressao {
+    QString texto;
+    QString titulo; // empty: the message box's own caption for its icon
+    bool aviso;     // warning icon; else the error icon
+};
+
+// The configuration column that names the family's routine (empty for bank slips,
+// whose name is the bank's).
+QString ColunaRotinaImpressao(FamiliaImpressao familia);
+const MensagemImpressao& MensagemErroImpressao(FamiliaImpressao familia);
+// Shows the family's message (OK button).
+void MostraErroImpressao(FamiliaImpressao familia);
+
+// The whole dispatch of a configured family of kind A: the name from the family's
+// column, the call, and ErroCarregandoDll answered with the family's message. Any other
+// error (the layout's own, or its silent abort) leaves to the caller. True when the
+// routine ran.
+bool ImprimeRotinaConfigurada(FamiliaImpressao familia, void* formVariable);
+// The same for a bank's slips, with the bank's routine.
+bool ImprimeBoletosBanco(double codigoBanco, void* datasetVariable, void* printerVariable);
+
 // The dispatch itself: looks the routine up and calls it with the family's arguments.
 void ExecutaImpressaoA(const QString& name, void* formVariable);
 void ExecutaImpressaoB(const QString& name, void* owner, void* printer);
