@@ -1,5 +1,9 @@
 #include "framework/C_Consult_Form5.h"
 
+#include "framework/C_DetailGrid5.h"
+#include "framework/CursorEspera.h"
+#include "platform/db/Query.h"
+
 namespace talvo::framework {
 
 TF_Consult_Form5::TF_Consult_Form5(QWidget* parent) : TF_Single_Form5(parent)
@@ -23,6 +27,24 @@ TF_Consult_Form5::TF_Consult_Form5(QWidget* parent) : TF_Single_Form5(parent)
     PrintDialog1 = new ui::PrintDialog(this);
     PrintDialog1->setObjectName(QStringLiteral("PrintDialog1"));
     setWindowFlags(windowFlags() | Qt::WindowMaximizeButtonHint);
+    B_Localiza->OnClick = [this](QObject* s) { B_LocalizaClick(s); };
+}
+
+void TF_Consult_Form5::B_LocalizaClick(QObject*)
+{
+    SetActiveControl(nullptr);
+}
+
+void TF_Consult_Form5::CliqueTitulo(dataaware::TColumn* Column)
+{
+    const db::Field* f = Column ? Column->Field() : nullptr;
+    auto* q = f ? qobject_cast<db::Query*>(f->dataSet()) : nullptr;
+    if (!q)
+        return;
+    CursorEspera espera;
+    q->Close();
+    ordenaPorTitulo5(q->SQL(), f->FieldName(), true);
+    q->Open();
 }
 
 } // namespace talvo::framework

@@ -1,5 +1,6 @@
 // Opening a 100,000-row, 12-column query and walking it: through the dataset layer,
 // through the engine's statement alone, and through the raw SQLite C API, in one run.
+// The dataset's open and its walk are also timed apart, to see which one grows.
 
 #include "platform/db/Query.h"
 
@@ -126,6 +127,47 @@ void BM_DataSetWalk(benchmark::State& state)
     }
 }
 BENCHMARK(BM_DataSetWalk)->Unit(benchmark::kMillisecond);
+
+// The same open and close without the walk: what loading the rows costs.
+void BM_DataSetOpenOnly(benchmark::State& state)
+{
+    talvo::db::Database db;
+    db.Params() << QStringLiteral("SERVER NAME=%1").arg(QString::fromStdString(fixture().path));
+    talvo::db::Query q;
+    q.SetDatabase(&db);
+    q.SQL().Add(kSelect);
+    for (auto _ : state) {
+        q.Open();
+        const int rows = q.RecordCount();
+        q.Close();
+        if (rows != kRows)
+            state.SkipWithError("wrong row count");
+    }
+}
+BENCHMARK(BM_DataSetOpenOnly)->Unit(benchmark::kMillisecond);
+
+// The walk alone over rows already loaded: what reading the fields costs.
+void BM_DataSetWalkOnly(benchmark::State& state)
+{
+    talvo::db::Database db;
+    db.Params() << QStringLiteral("SERVER NAME=%1").arg(QString::fromStdString(fixture().path));
+    talvo::db::Query q;
+    q.SetDatabase(&db);
+    q.SQL().Add(kSelect);
+    q.Open();
+    const int n = q.FieldCount();
+    for (auto _ : state) {
+        std::int64_t rows = 0;
+        for (q.First(); !q.Eof(); q.Next()) {
+            for (int c = 0; c < n; ++c)
+                benchmark::DoNotOptimize(q.Fields()[c]->Value());
+            ++rows;
+        }
+        if (rows != kRows)
+            state.SkipWithError("wrong row count");
+    }
+}
+BENCHMARK(BM_DataSetWalkOnly)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -131,3 +131,22 @@ CREATE TABLE talvo.notificacao_anexo (
 );
 
 CREATE SEQUENCE talvo.sq_notificacao_anexo START WITH 1;
+
+-- Notification processes: what a notification is about (1 finance, 2 purchasing,
+-- 7 invoices sent on dispatch, ...) and the address it goes out from by default.
+CREATE TABLE talvo.processo_notificacao (
+  id_processo_notificacao  NUMBER(6) NOT NULL,
+  descricao                VARCHAR2(100),
+  remetente_default        VARCHAR2(200),
+  CONSTRAINT pk_processo_notificacao PRIMARY KEY (id_processo_notificacao)
+);
+
+-- Message templates of a notification process. The subject and message may hold
+-- tags (<CLIENTE_RAZAO_SOCIAL> and the like) that the sender fills in.
+CREATE TABLE talvo.auto_texto (
+  id_auto_texto            NUMBER(10) NOT NULL,
+  id_processo_notificacao  NUMBER(6),
+  assunto                  VARCHAR2(500),
+  mensagem                 VARCHAR2(4000),
+  CONSTRAINT pk_auto_texto PRIMARY KEY (id_auto_texto)
+);

@@ -1,4 +1,4 @@
--- Schema TALVO_FIN: customers, receivables, banks and the postal registers.
+-- Schema TALVO_FIN: customers, receivables, payables, banks and the postal registers.
 
 -- Cities (municipalities). CODIGO is the older key some queries still join on;
 -- it holds the same value as ID_CIDADE.
@@ -230,3 +230,38 @@ CREATE TABLE talvo_fin.relacionamento_titulo_receber (
 );
 
 CREATE SEQUENCE talvo_fin.sq_relacionamento_titulo_receb START WITH 1;
+
+-- Bank-slip printing homologation: one row per current account and collection
+-- species; without a row the account's slips of that species are not printed.
+-- HOMOLOGADO 1: homologated, 0 or empty: still in homologation. CHAVE_BOLETO is
+-- the slip's recorded fingerprint, kept scrambled, with the date, database user and
+-- format version of its last recording; VERSAO_PATCH the system version it was
+-- homologated on.
+CREATE TABLE talvo_fin.homologacao_boleto (
+  id_homologacao_boleto      NUMBER(10) NOT NULL,
+  id_especie_cobranca        NUMBER(10) NOT NULL,
+  sequencial_conta_corrente  NUMBER(10) NOT NULL,
+  versao_patch               VARCHAR2(30),
+  homologado                 NUMBER(1),
+  chave_boleto               VARCHAR2(4000),
+  data_chave_boleto          DATE,
+  usuario_chave_boleto       VARCHAR2(30),
+  versao_chave_boleto        NUMBER(10),
+  CONSTRAINT pk_homologacao_boleto PRIMARY KEY (id_homologacao_boleto)
+);
+
+CREATE UNIQUE INDEX talvo_fin.ix_homologacao_boleto_conta
+  ON talvo_fin.homologacao_boleto (sequencial_conta_corrente, id_especie_cobranca);
+
+-- Releases of past due dates of payable titles: a row lets that user keep that
+-- due date, already past, on the supplier's title. A due date from today on
+-- needs no release.
+CREATE TABLE talvo_fin.liberacao_vencimento_pagar (
+  codigo_empresa     NUMBER(4) NOT NULL,
+  codigo_fornecedor  NUMBER(10) NOT NULL,
+  numero_titulo      VARCHAR2(20) NOT NULL,
+  usuario_liberado   VARCHAR2(30) NOT NULL,
+  data_vencimento    DATE NOT NULL,
+  CONSTRAINT pk_liberacao_vencimento_pagar
+    PRIMARY KEY (codigo_empresa, codigo_fornecedor, numero_titulo, usuario_liberado, data_vencimento)
+);

@@ -26,6 +26,23 @@ CREATE TABLE talvo_ven.entidade (
   CONSTRAINT pk_entidade PRIMARY KEY (id_entidade)
 );
 
+-- E-mail addresses of an entity by kind (TIPO_MAIL): FI finance, FA invoicing,
+-- CO commercial, EX export, PE personal, CP purchasing; any other kind is for file
+-- transfer. The notification window learns the addresses typed into it, in lower
+-- case, under its process's kind.
+CREATE TABLE talvo_ven.entidade_email (
+  id_entidade_email  NUMBER(10) NOT NULL,
+  id_entidade        NUMBER(10) NOT NULL,
+  tipo_mail          VARCHAR2(2),
+  email              VARCHAR2(200),
+  id_cliente_mail    NUMBER(10),
+  CONSTRAINT pk_entidade_email PRIMARY KEY (id_entidade_email)
+);
+
+CREATE SEQUENCE talvo_ven.sq_entidade_email START WITH 1;
+
+CREATE INDEX talvo_ven.ix_entidade_email_entidade ON talvo_ven.entidade_email (id_entidade);
+
 -- Order categories: what kind of operation an order (and its notes) is, the
 -- series and species of its notes, and the switches the invoicing reads.
 CREATE TABLE talvo_ven.categoria_pedido (
@@ -85,6 +102,22 @@ CREATE TABLE talvo_ven.produto (
 );
 
 CREATE UNIQUE INDEX talvo_ven.ix_produto_codigo ON talvo_ven.produto (codigo_produto);
+
+-- Fuel origin of a product (fuels and lubricants). A row of a kind (TIPO) marks the
+-- product as taxed once, at its origin, for that kind. INDICADOR_IMPORTACAO (0
+-- national, 1 imported), CODIGO_UF_ORIGEM (the producer state's IBGE code) and
+-- PERCENTUAL_ORIGEM (the share of that origin) fill the NF-e item's fuel-origin group.
+CREATE TABLE talvo_ven.produto_origem_combustivel (
+  id_produto_origem_combustivel  NUMBER(10) NOT NULL,
+  sequencial_produto             NUMBER(10) NOT NULL,
+  tipo                           VARCHAR2(10),
+  indicador_importacao           NUMBER(1),
+  codigo_uf_origem               NUMBER(2),
+  percentual_origem              NUMBER(7,4),
+  CONSTRAINT pk_produto_origem_combustivel PRIMARY KEY (id_produto_origem_combustivel)
+);
+
+CREATE INDEX talvo_ven.ix_produto_origem_comb_produto ON talvo_ven.produto_origem_combustivel (sequencial_produto);
 
 -- Carriers. ENVIAR_EMAIL_TRANSPORTADORA 1: the carrier is told by e-mail which of
 -- its loads' notes were authorised.

@@ -168,8 +168,10 @@ QVariant DataSet::fieldValue(int index) const
         return applyNow_ ? applyNow_[index] : QVariant();
     if (state_ == dsEdit || state_ == dsInsert)
         return buffer_[index];
-    const int rec = currentRec();
-    return rec >= 0 ? recValues(rec)[index] : QVariant();
+    // currentRec(), spelled out: every field read of a grid or a report comes here
+    if (pos_ < 0 || pos_ >= int(visible_.size()))
+        return QVariant();
+    return values_[std::size_t(recs_[std::size_t(visible_[std::size_t(pos_)])].offset + index)];
 }
 
 QVariant DataSet::fieldOldValue(int index) const

@@ -4,6 +4,8 @@
 
 #include <QRegularExpression>
 
+#include <new>
+
 namespace talvo::db {
 
 void runEngine(const std::function<void()>& work, const QString& sql)
@@ -182,8 +184,16 @@ void Query::openCursor()
             setFields(cols);
             while (st.step()) {
                 QVariant* row = newRecord();
-                for (int c = 0; c < n; ++c)
-                    row[c] = st.value(c);
+                // Built in place over the empty values newRecord made (an empty
+                // QVariant needs no destructor): no temporary to move and destroy.
+                for (int c = 0; c < n; ++c) {
+                    try {
+                        ::new (static_cast<void*>(row + c)) QVariant(st.value(c));
+                    } catch (...) {
+                        ::new (static_cast<void*>(row + c)) QVariant();
+                        throw;
+                    }
+                }
             }
             st.reset();
         },

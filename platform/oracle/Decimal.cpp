@@ -1,9 +1,10 @@
 #include "platform/oracle/Decimal.h"
 
+#include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
+#include <string_view>
 
 namespace talvo::oracle::decimal {
 
@@ -31,9 +32,22 @@ int digits(__int128 v)
     return n;
 }
 
-} // namespace
+// The exponent after 'e' as atoi reads it: blanks, a sign, digits.
+int parseExponent(std::string_view s)
+{
+    size_t i = 0;
+    while (i < s.size() && std::isspace(static_cast<unsigned char>(s[i])))
+        ++i;
+    bool neg = false;
+    if (i < s.size() && (s[i] == '-' || s[i] == '+'))
+        neg = s[i++] == '-';
+    long long v = 0;
+    for (; i < s.size() && s[i] >= '0' && s[i] <= '9'; ++i)
+        v = std::min(v * 10 + (s[i] - '0'), 1000000000LL);
+    return int(neg ? -v : v);
+}
 
-std::optional<Dec> fromString(const std::string& s)
+std::optional<Dec> parse(std::string_view s)
 {
     size_t i = 0;
     bool neg = false;
@@ -69,9 +83,8 @@ std::optional<Dec> fromString(const std::string& s)
     if (!any)
         return std::nullopt;
     int exp = 0;
-    if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
-        exp = std::atoi(s.c_str() + i + 1);
-    }
+    if (i < s.size() && (s[i] == 'e' || s[i] == 'E'))
+        exp = parseExponent(s.substr(i + 1));
     scale -= exp;
     if (scale < 0) {
         if (nd - scale > kMaxDigits)
@@ -84,19 +97,84 @@ std::optional<Dec> fromString(const std::string& s)
     return Dec{neg ? -m : m, scale};
 }
 
+// Plain notation into buf (room for any Dec this file makes); returns the length,
+// 0 when it does not fit.
+int writePlain(const Dec& d, char* buf, int room)
+{
+    char tmp[64];
+    int n = 0;
+    __int128 m = d.mantissa < 0 ? -d.mantissa : d.mantissa;
+    do {
+        if (n == int(sizeof tmp))
+            return 0;
+        tmp[n++] = char('0' + int(m % 10));
+        m /= 10;
+    } while (m > 0);
+    const int intDigits = std::max(n - std::max(d.scale, 0), 1);
+    const int fracDigits = std::max(d.scale, 0);
+    const int len = (d.mantissa < 0 ? 1 : 0) + intDigits + (fracDigits > 0 ? 1 + fracDigits : 0);
+    if (len > room)
+        return 0;
+    int at = 0;
+    if (d.mantissa < 0)
+        buf[at++] = '-';
+    // digit k counts from the most significant of the padded number
+    const int total = intDigits + fracDigits;
+    for (int k = 0; k < total; ++k) {
+        if (k == intDigits)
+            buf[at++] = '.';
+        const int fromRight = total - 1 - k;
+        buf[at++] = fromRight < n ? tmp[fromRight] : '0';
+    }
+    return at;
+}
+
+// Significant digits of the shortest text of a finite double.
+int shortestDigits(double v)
+{
+    char buf[64];
+    const auto r = std::to_chars(buf, buf + sizeof buf, v);
+    const char* end = std::find(buf, r.ptr, 'e');
+    int first = -1, last = -1, k = 0;
+    for (const char* p = buf; p != end; ++p) {
+        if (*p < '0' || *p > '9')
+            continue;
+        if (*p != '0') {
+            if (first < 0)
+                first = k;
+            last = k;
+        }
+        ++k;
+    }
+    return first < 0 ? 1 : last - first + 1;
+}
+
+constexpr double kPow10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                             1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+} // namespace
+
+std::optional<Dec> fromString(const std::string& s)
+{
+    return parse(s);
+}
+
 std::optional<Dec> fromDouble(double v)
 {
     if (!std::isfinite(v))
         return std::nullopt;
     char buf[64];
     auto r = std::to_chars(buf, buf + sizeof buf, v);
-    return fromString(std::string(buf, r.ptr));
+    return parse(std::string_view(buf, std::size_t(r.ptr - buf)));
 }
 
 Dec fromInt(std::int64_t v) { return Dec{__int128(v), 0}; }
 
 std::string toString(const Dec& d)
 {
+    char buf[160];
+    if (const int n = writePlain(d, buf, int(sizeof buf)))
+        return std::string(buf, std::size_t(n));
     __int128 m = d.mantissa < 0 ? -d.mantissa : d.mantissa;
     std::string s;
     do {
@@ -113,7 +191,28 @@ std::string toString(const Dec& d)
     return s;
 }
 
-double toDouble(const Dec& d) { return std::strtod(toString(d).c_str(), nullptr); }
+// from_chars reads '.' whatever the C locale says (a Qt application runs under the
+// user's locale, where strtod may want a comma).
+double toDouble(const Dec& d)
+{
+    char buf[160];
+    int n = writePlain(d, buf, int(sizeof buf));
+    std::string big;
+    const char* text = buf;
+    if (n == 0) {
+        big = toString(d);
+        text = big.data();
+        n = int(big.size());
+    }
+    double v = 0;
+    const auto r = std::from_chars(text, text + n, v);
+    if (r.ec == std::errc::result_out_of_range) {
+        // strtod's answers: infinity on overflow, zero on underflow
+        const double mag = digits(d.mantissa) > d.scale ? HUGE_VAL : 0.0;
+        return d.mantissa < 0 ? -mag : mag;
+    }
+    return v;
+}
 
 bool fitsInt64(const Dec& d)
 {
@@ -182,13 +281,36 @@ Dec normalize(Dec d)
     return d;
 }
 
+bool hasAtMostDecimals(double v, int places)
+{
+    if (places < 0 || places >= int(std::size(kPow10)))
+        return false;
+    const double p = v * kPow10[places];
+    if (!(std::fabs(p) < 9007199254740992.0))
+        return false;  // too large to test this way, or not finite
+    // a / 10^places is exact over exact, so the division rounds once: when it gives v
+    // back, that decimal reads as v and the shortest text has no more decimals.
+    const double a = std::nearbyint(p);
+    return a / kPow10[places] == v || (a - 1) / kPow10[places] == v || (a + 1) / kPow10[places] == v;
+}
+
 double clean15(double v)
 {
     if (!std::isfinite(v) || v == 0)
         return v;
+    const double mag = std::fabs(v);
+    if (mag < 1e15 && v == std::trunc(v))
+        return v;
+    // With 15 significant digits or fewer the shortest text is what %.15g prints, and
+    // it reads back as v (normal numbers only: there the 15-digit steps are wider than
+    // the double's).
+    if (mag > 1e-300 && mag < 1e300 && shortestDigits(v) <= 15)
+        return v;
     char buf[40];
-    std::snprintf(buf, sizeof buf, "%.15g", v);
-    return std::strtod(buf, nullptr);
+    const auto w = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::general, 15);
+    double out = v;
+    std::from_chars(buf, w.ptr, out);
+    return out;
 }
 
 } // namespace talvo::oracle::decimal

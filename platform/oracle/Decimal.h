@@ -38,4 +38,9 @@ Dec normalize(Dec d);                              // drops trailing zeros of th
 // A double cleaned of binary noise: 15 significant digits.
 double clean15(double v);
 
+// Whether the shortest decimal text of v has at most `places` digits after the point
+// (then roundHalfAway(fromDouble(v), places) is v itself). False also when it cannot
+// tell cheaply (very large values, places over 22): take the exact path then.
+bool hasAtMostDecimals(double v, int places);
+
 } // namespace talvo::oracle::decimal

@@ -12,7 +12,10 @@
 #include <QRegularExpression>
 #include <QSettings>
 
+#include <array>
 #include <cmath>
+#include <cstring>
+#include <functional>
 #include <mutex>
 #include <set>
 #include <unordered_map>
@@ -226,8 +229,11 @@ public:
     explicit SqliteConnection(const Options& o) : options_(o)
     {
         session_.user = o.user.toUpper();
+        // A connection belongs to one thread at a time (its catalog, session and
+        // ROWNUM state are unguarded anyway), so SQLite's per-call locking of the
+        // handle only costs: every column read took and released it.
         const int rc = sqlite3_open_v2(o.path.c_str(), &db_,
-                                       SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX, nullptr);
+                                       SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
         if (rc != SQLITE_OK) {
             const std::string msg = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc);
             sqlite3_close(db_);
@@ -242,6 +248,9 @@ public:
             sqlite3_extended_result_codes(db_, 1);
             run("PRAGMA journal_mode=WAL");
             run("PRAGMA synchronous=NORMAL");
+            // Reads come straight from the mapped file instead of a copy per page
+            // (the file is local anyway: WAL needs shared memory on one host).
+            run("PRAGMA mmap_size=268435456");
             detail::registerFunctions(db_, &core_);
             run("CREATE TABLE IF NOT EXISTS \"TALVO$SEQUENCES\" (NAME TEXT PRIMARY KEY, LAST_NUMBER INTEGER NOT NULL, "
                 "INCREMENT_BY INTEGER NOT NULL, MIN_VALUE INTEGER, MAX_VALUE INTEGER, CYCLE_FLAG INTEGER)");
@@ -521,10 +530,12 @@ public:
             if (tr_.writeLock && conn_.explicitTxn_)
                 conn_.run("UPDATE \"TALVO$SEQUENCES\" SET NAME = NAME WHERE 0", oracle_);
         }
+        hasRow_ = false;
         const int rc = sqlite3_step(stmt_);
         if (rc == SQLITE_ROW) {
             if (!refined_)
                 refineKinds();
+            capture();
             return true;
         }
         done_ = true;
@@ -541,6 +552,10 @@ public:
         sqlite3_reset(stmt_);
         done_ = false;
         started_ = false;
+        hasRow_ = false;
+        ++run_;
+        rows_ = 0;
+        textUse_.assign(textUse_.size(), TextUse());
     }
 
     int columnCount() const override { return int(columns_.size()); }
@@ -557,12 +572,15 @@ public:
     {
         if (i < 0 || i >= int(columns_.size()))
             throw makeError(1007, "variable not in select list", oracle_);
+        if (!hasRow_)
+            return {};
         const ColumnInfo& c = columns_[i];
-        switch (sqlite3_column_type(stmt_, i)) {
+        const Cell& cell = cells_[i];
+        switch (cell.type) {
         case SQLITE_NULL:
             return {};
         case SQLITE_INTEGER: {
-            const qlonglong v = sqlite3_column_int64(stmt_, i);
+            const qlonglong v = cell.i;
             if (c.kind == ColumnKind::Number && c.scale > 0)
                 return double(v);
             if (c.kind == ColumnKind::Text || c.kind == ColumnKind::Clob)
@@ -570,8 +588,14 @@ public:
             return v;
         }
         case SQLITE_FLOAT: {
-            const double d = sqlite3_column_double(stmt_, i);
+            const double d = cell.d;
             if (c.scale >= 0 && (c.kind == ColumnKind::Number || c.kind == ColumnKind::Integer)) {
+                // Most stored values are already at the scale: no decimal round trip.
+                if (dec::hasAtMostDecimals(d, c.scale)) {
+                    if (c.kind == ColumnKind::Integer)
+                        return qlonglong(d);
+                    return d + 0.0;  // -0 reads as 0, as through the decimal
+                }
                 if (auto x = dec::fromDouble(d)) {
                     const dec::Dec r = dec::roundHalfAway(*x, c.scale);
                     if (c.kind == ColumnKind::Integer && dec::fitsInt64(r))
@@ -582,20 +606,130 @@ public:
             return dec::clean15(d);
         }
         case SQLITE_BLOB:
-            return QByteArray(static_cast<const char*>(sqlite3_column_blob(stmt_, i)), sqlite3_column_bytes(stmt_, i));
-        default: {
-            const char* s = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, i));
-            const int n = sqlite3_column_bytes(stmt_, i);
-            if ((c.kind == ColumnKind::Date || c.kind == ColumnKind::Unknown) && detail::isDateText(s, n)) {
-                const QDateTime d = detail::parseDateText(QString::fromUtf8(s, n));
-                return QDateTime(d.date(), d.time());
-            }
-            return QString::fromUtf8(s, n);
-        }
+            return QByteArray(cell.p, cell.n);
+        default:
+            return text(i, c, cell.p, cell.n);
         }
     }
 
 private:
+    // The current row as SQLite gives it, read once per step so that value() makes
+    // no SQLite call; the texts stay valid until the next step or reset.
+    struct Cell {
+        int type = SQLITE_NULL;
+        std::int64_t i = 0;
+        double d = 0;
+        const char* p = nullptr;
+        int n = 0;
+    };
+    void capture()
+    {
+        const int n = int(columns_.size());
+        cells_.resize(std::size_t(n));
+        textUse_.resize(std::size_t(n));
+        for (int c = 0; c < n; ++c) {
+            sqlite3_value* v = sqlite3_column_value(stmt_, c);
+            Cell& cell = cells_[std::size_t(c)];
+            cell.type = sqlite3_value_type(v);
+            switch (cell.type) {
+            case SQLITE_INTEGER:
+                cell.i = sqlite3_value_int64(v);
+                break;
+            case SQLITE_FLOAT:
+                cell.d = sqlite3_value_double(v);
+                break;
+            case SQLITE_BLOB:
+                cell.p = static_cast<const char*>(sqlite3_value_blob(v));
+                cell.n = sqlite3_value_bytes(v);
+                break;
+            case SQLITE_TEXT:
+                cell.p = reinterpret_cast<const char*>(sqlite3_value_text(v));
+                cell.n = sqlite3_value_bytes(v);
+                break;
+            default:
+                break;
+            }
+        }
+        hasRow_ = true;
+        ++rows_;
+    }
+
+    // A text column: a date in the stored form, else the text. Columns repeat their
+    // values (states, cities, units), so short texts are kept per run and given again
+    // shared; a column whose values are mostly distinct stops being kept.
+    QVariant text(int i, const ColumnInfo& c, const char* s, int n) const
+    {
+        TextUse& use = textUse_[std::size_t(i)];
+        if (c.kind == ColumnKind::Date || c.kind == ColumnKind::Unknown) {
+            // the same day and time as the row before: no parse at all
+            if (n == 19 && use.dateRun == run_ && std::memcmp(s, use.lastDate, 19) == 0)
+                return use.date;
+            if (detail::isDateText(s, n)) {
+                use.date = localDate(s);
+                std::memcpy(use.lastDate, s, 19);
+                use.dateRun = run_;
+                return use.date;
+            }
+        }
+        if (use.off || n > kTextBytes || rows_ < 16)  // a short result is not worth it
+            return QString::fromUtf8(s, n);
+        if (!texts_)
+            texts_ = std::make_unique<TextCache>();
+        const std::string_view bytes(s, std::size_t(n));
+        ++use.seen;
+        if (use.last) {
+            const TextSlot& last = *use.last;
+            if (last.run == run_ && last.column == i && last.bytes == bytes) {
+                ++use.hits;
+                return last.text;
+            }
+        }
+        TextSlot& slot = (*texts_)[(std::hash<std::string_view>{}(bytes) + std::size_t(i) * 0x9E3779B97F4A7C15ull) % kTextSlots];
+        use.last = &slot;
+        if (slot.run == run_ && slot.column == i && slot.bytes == bytes) {
+            ++use.hits;
+            return slot.text;
+        }
+        if (use.seen >= 256 && use.hits * 8 < use.seen)
+            use.off = true;
+        slot.run = run_;
+        slot.column = i;
+        slot.bytes.assign(bytes);
+        slot.text = QString::fromUtf8(s, n);
+        return slot.text;
+    }
+
+    // "YYYY-MM-DD HH24:MI:SS" (checked by isDateText) as a local date-time. Building a
+    // local QDateTime asks the C library for the zone (mktime, which stats the zone
+    // file each time); a column mostly repeats its dates, so each run of the
+    // statement keeps the ones it built.
+    QDateTime localDate(const char* s) const
+    {
+        const auto num = [s](int at, int len) {
+            int v = 0;
+            for (int k = at; k < at + len; ++k)
+                v = v * 10 + (s[k] - '0');
+            return v;
+        };
+        const int y = num(0, 4), mo = num(5, 2), d = num(8, 2), h = num(11, 2), mi = num(14, 2), sec = num(17, 2);
+        const std::int64_t key = ((((std::int64_t(y) * 16 + mo) * 32 + d) * 32 + h) * 64 + mi) * 64 + sec;
+        if (!dates_)
+            dates_ = std::make_unique<DateCache>();
+        DateSlot& slot = (*dates_)[std::size_t((key * 0x9E3779B97F4A7C15ull) >> 56) % kDateSlots];
+        if (slot.run == run_ && slot.key == key)
+            return slot.value;
+        const QDate date(y, mo, d);
+        const QTime time(h, mi, sec);
+        if (!date.isValid() || !time.isValid()) {
+            const QDateTime u = detail::parseDateText(QString::fromLatin1(s, 19));
+            return QDateTime(u.date(), u.time());
+        }
+        slot.run = run_;
+        slot.key = key;
+        slot.value = QDateTime(date, time);
+        return slot.value;
+    }
+
     void describe()
     {
         const int n = sqlite3_column_count(stmt_) - tr_.hiddenColumns;
@@ -645,6 +779,43 @@ private:
     int firstSlot_ = 0;
     bool started_ = false;
     bool refined_ = false;
+
+    std::vector<Cell> cells_;
+    bool hasRow_ = false;
+
+    // What the caches keep belongs to one run of the statement (reset starts
+    // another): a new run sees the time zone as it is then.
+    std::uint32_t run_ = 1;
+    std::int64_t rows_ = 0;  // rows stepped in this run
+
+    static constexpr std::size_t kDateSlots = 256;
+    struct DateSlot {
+        std::uint32_t run = 0;
+        std::int64_t key = -1;
+        QDateTime value;
+    };
+    using DateCache = std::array<DateSlot, kDateSlots>;
+    mutable std::unique_ptr<DateCache> dates_;
+
+    static constexpr int kTextBytes = 64;
+    static constexpr std::size_t kTextSlots = 256;
+    struct TextSlot {
+        std::uint32_t run = 0;
+        int column = -1;
+        std::string bytes;
+        QString text;
+    };
+    using TextCache = std::array<TextSlot, kTextSlots>;
+    struct TextUse {
+        int seen = 0, hits = 0;
+        bool off = false;
+        const TextSlot* last = nullptr;  // where this column's previous text went
+        std::uint32_t dateRun = 0;       // lastDate/date hold a value of this run
+        char lastDate[19] = {};
+        QDateTime date;
+    };
+    mutable std::unique_ptr<TextCache> texts_;
+    mutable std::vector<TextUse> textUse_;  // per column
 };
 
 // Statements that are actions of the engine: DDL, LOCK TABLE, COMMIT, ROLLBACK,

@@ -56,16 +56,14 @@ QString cased(const QString& name, const QString& written)
 
 bool isDateText(const char* s, int n)
 {
-    if (n != 19)
-        return false;
-    for (int i = 0; i < 19; ++i) {
-        const char c = s[i];
-        const bool ok = (i == 4 || i == 7) ? c == '-' : i == 10 ? c == ' ' : (i == 13 || i == 16) ? c == ':'
-                                                                                                   : (c >= '0' && c <= '9');
-        if (!ok)
-            return false;
-    }
-    return true;
+    const auto digits = [s](int at, int count) {
+        for (int k = at; k < at + count; ++k)
+            if (unsigned(static_cast<unsigned char>(s[k]) - '0') > 9u)
+                return false;
+        return true;
+    };
+    return n == 19 && s[4] == '-' && s[7] == '-' && s[10] == ' ' && s[13] == ':' && s[16] == ':' && digits(0, 4)
+        && digits(5, 2) && digits(8, 2) && digits(11, 2) && digits(14, 2) && digits(17, 2);
 }
 
 QDateTime parseDateText(const QString& s)
