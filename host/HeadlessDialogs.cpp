@@ -1,5 +1,6 @@
 #include "host/HeadlessDialogs.h"
 
+#include <QApplication>
 #include <QWidget>
 
 namespace talvo::host {
@@ -41,6 +42,11 @@ std::optional<ui::PrintChoice> HeadlessDialogs::print(const ui::PrintRequest&)
 
 void HeadlessDialogs::runModal(QWidget& window)
 {
+    if (onModal) {
+        window.show();
+        QApplication::processEvents();
+        onModal(window);
+    }
     log_("modal window " + window.objectName() + " closed at once (headless)");
     window.hide();
 }

@@ -19,6 +19,9 @@ public:
     std::optional<ui::PrintChoice> print(const ui::PrintRequest& request) override;
     void runModal(QWidget& window) override;
 
+    // Called with each window run modally, before it is closed (to capture it).
+    std::function<void(QWidget&)> onModal;
+
 private:
     std::function<void(const QString&)> log_;
 };

@@ -3,11 +3,16 @@
 //   talvo-host run                   headless: load both plug-ins, hand over the session, tear down
 //   talvo-host exports               list every entry point with its argument kind
 //   talvo-host open <entry> [--screenshot file.png]   open a plug-in window (modeless) and capture it
+//   talvo-host show <Window> [--screenshot file.png] [--click B_Name --modal-screenshot file.png]
+//                                    open a business window in the host's own process over its
+//                                    database; optionally click a button and capture the modal
+//                                    window it opens
 //   talvo-host print <export> --out file [--format text|escp|pdf]   run a print entry point the
 //                                    host calls itself (owner and print component), into a file
 // Options: --plugins DIR, --data DIR (the embedded database, made on first run),
 // --language 1|2|3 and --company N (handed over to the plug-ins).
 
+#include "host/BusinessWindows.h"
 #include "host/HeadlessDialogs.h"
 #include "host/Host.h"
 #include "host/MainWindow.h"
@@ -16,6 +21,7 @@
 #include "platform/textprint/TRDprint.h"
 #include "platform/ui/Guard.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
@@ -25,6 +31,7 @@
 #include <cstdlib>
 #include <exception>
 #include <map>
+#include <memory>
 #include <optional>
 
 using namespace talvo;
@@ -158,6 +165,49 @@ int printDocument(host::Host& h, const QString& entry, const QString& file, cons
     return 0;
 }
 
+int showBusinessWindow(host::Host& h, host::HeadlessDialogs& dialogs, const QString& name, const QString& screenshot,
+                       const QString& click, const QString& modalScreenshot)
+{
+    if (host::businessWindowNames().contains(name))
+        h.writeHandOver();
+    std::unique_ptr<QWidget> window(host::createBusinessWindow(name, h.connection()));
+    if (!window) {
+        out() << "unknown window " << name << " (known: " << host::businessWindowNames().join(", ") << ")\n";
+        return 2;
+    }
+    window->resize(window->size().expandedTo(QSize(800, 500)));
+    window->show();
+    QApplication::processEvents();
+    int rc = 0;
+    if (!screenshot.isEmpty()) {
+        rc |= window->grab().save(screenshot) ? 0 : 1;
+        out() << "saved " << screenshot << '\n';
+    }
+    if (!click.isEmpty()) {
+        auto* button = window->findChild<QAbstractButton*>(click);
+        if (!button) {
+            out() << name << " has no button " << click << '\n';
+            rc = 2;
+        } else {
+            bool captured = false;
+            dialogs.onModal = [&](QWidget& modal) {
+                if (!modalScreenshot.isEmpty() && !captured) {
+                    captured = modal.grab().save(modalScreenshot);
+                    out() << "saved " << modalScreenshot << '\n';
+                }
+            };
+            button->click();
+            QApplication::processEvents();
+            dialogs.onModal = nullptr;
+            if (!modalScreenshot.isEmpty() && !captured)
+                rc = 1;
+        }
+    }
+    window.reset();
+    host::releaseBusinessWindows();
+    return rc;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -171,16 +221,18 @@ int main(int argc, char** argv)
     QCommandLineParser parser;
     parser.setApplicationDescription("Stand-in ERP host for the patchmod_2 and patchmod plug-ins");
     parser.addHelpOption();
-    parser.addPositionalArgument("command", "run | exports | open | print (none: the window)");
+    parser.addPositionalArgument("command", "run | exports | open | show | print (none: the window)");
     QCommandLineOption pluginsOpt("plugins", "Folder of the plug-in libraries.", "dir");
     QCommandLineOption dataOpt("data", "Folder of the embedded database.", "dir");
     QCommandLineOption shotOpt("screenshot", "Save the opened window as PNG.", "file");
     QCommandLineOption outOpt("out", "File the print command writes.", "file");
+    QCommandLineOption clickOpt("click", "Button of the shown window to click.", "name");
+    QCommandLineOption modalShotOpt("modal-screenshot", "Save the modal window the click opens as PNG.", "file");
     QCommandLineOption formatOpt("format", "Output of the print command: text, escp or pdf.", "format", "text");
     QCommandLineOption languageOpt("language", "Language handed to the plug-ins: 1 Portuguese, 2 Spanish, 3 English.",
                                    "n", "1");
     QCommandLineOption companyOpt("company", "Current company of the session.", "code", "1");
-    parser.addOptions({pluginsOpt, dataOpt, shotOpt, outOpt, formatOpt, languageOpt, companyOpt});
+    parser.addOptions({pluginsOpt, dataOpt, shotOpt, outOpt, formatOpt, clickOpt, modalShotOpt, languageOpt, companyOpt});
     parser.process(app);
 
     host::HostOptions options;
@@ -214,6 +266,9 @@ int main(int argc, char** argv)
             return listExports(h);
         if (command == "open")
             return openWindow(h, args.value(1), parser.value(shotOpt));
+        if (command == "show")
+            return showBusinessWindow(h, headless, args.value(1), parser.value(shotOpt), parser.value(clickOpt),
+                                      parser.value(modalShotOpt));
         if (command == "print")
             return printDocument(h, args.value(1), parser.value(outOpt), parser.value(formatOpt));
         if (!command.isEmpty()) {

@@ -188,6 +188,16 @@ INSERT INTO talvo_fin.relacionamento_titulo_receber (id_relacionamento_titulo_re
 INSERT INTO talvo_fin.relacionamento_titulo_receber (id_relacionamento_titulo_receb, sequencial_titulo_receber, sequencial_nota_saida, sequencial_pedido) VALUES (6, 6, 5, 3);
 INSERT INTO talvo_fin.relacionamento_titulo_receber (id_relacionamento_titulo_receb, sequencial_titulo_receber, sequencial_nota_saida, sequencial_pedido) VALUES (7, 7, 6, 5);
 
+-- Return reasons and the sectors that answer for them.
+INSERT INTO talvo_ven.setor_ocorrencia_devolucao (id_setor_ocorrencia_devolucao, descricao) VALUES (1, 'EXPEDICAO');
+INSERT INTO talvo_ven.setor_ocorrencia_devolucao (id_setor_ocorrencia_devolucao, descricao) VALUES (2, 'TRANSPORTE');
+INSERT INTO talvo_ven.setor_ocorrencia_devolucao (id_setor_ocorrencia_devolucao, descricao) VALUES (3, 'COMERCIAL');
+INSERT INTO talvo_ven.motivo_devolucao_venda (codigo_motivo_devolucao_venda, descricao, quebra_peso, confirmar_motivo, id_setor_ocorrencia_devolucao, ativo) VALUES (1, 'PRODUTO AVARIADO NO TRANSPORTE', 0, 1, 2, 1);
+INSERT INTO talvo_ven.motivo_devolucao_venda (codigo_motivo_devolucao_venda, descricao, quebra_peso, confirmar_motivo, id_setor_ocorrencia_devolucao, ativo) VALUES (2, 'TEMPERATURA FORA DO PADRAO', 0, 1, 1, 1);
+INSERT INTO talvo_ven.motivo_devolucao_venda (codigo_motivo_devolucao_venda, descricao, quebra_peso, confirmar_motivo, id_setor_ocorrencia_devolucao, ativo) VALUES (3, 'QUEBRA DE PESO NA ENTREGA', 1, 0, 1, 1);
+INSERT INTO talvo_ven.motivo_devolucao_venda (codigo_motivo_devolucao_venda, descricao, quebra_peso, confirmar_motivo, id_setor_ocorrencia_devolucao, ativo) VALUES (4, 'PEDIDO EM DUPLICIDADE', 0, 1, 3, 1);
+INSERT INTO talvo_ven.motivo_devolucao_venda (codigo_motivo_devolucao_venda, descricao, quebra_peso, confirmar_motivo, id_setor_ocorrencia_devolucao, ativo) VALUES (5, 'CLIENTE FECHADO NA ENTREGA', 0, 0, 2, 0);
+
 -- Sequences restart past the demo ids.
 DROP SEQUENCE talvo_mat.sq_nota_saida;
 CREATE SEQUENCE talvo_mat.sq_nota_saida START WITH 7;
@@ -203,3 +213,5 @@ DROP SEQUENCE talvo_fin.sq_titulo_receber;
 CREATE SEQUENCE talvo_fin.sq_titulo_receber START WITH 8;
 DROP SEQUENCE talvo_fin.sq_relacionamento_titulo_receb;
 CREATE SEQUENCE talvo_fin.sq_relacionamento_titulo_receb START WITH 8;
+DROP SEQUENCE talvo_ven.sq_motivo_devolucao_venda;
+CREATE SEQUENCE talvo_ven.sq_motivo_devolucao_venda START WITH 6;

@@ -1,0 +1,23 @@
+#pragma once
+// Business windows the host can open in its own process, on its own session, to look
+// at them or capture them (the plug-ins export only their entry points, so a window
+// that no entry point opens is reached this way).
+
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+
+namespace talvo::host {
+
+// Class names of the windows the host can open.
+QStringList businessWindowNames();
+
+// Binds the frame of the host's own process to the session (once) and creates the
+// window; null when the name is unknown. The caller owns the window.
+QWidget* createBusinessWindow(const QString& className, void* sessionHandle);
+
+// Takes the frame down again (before the host's session closes).
+void releaseBusinessWindows();
+
+} // namespace talvo::host
