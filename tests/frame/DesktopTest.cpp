@@ -19,7 +19,10 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QStandardPaths>
 #include <QStandardItemModel>
 #include <QSysInfo>
 #include <QTableView>
@@ -321,6 +324,43 @@ TEST_F(GridExportacao, XlsHoldsTheShownColumnsOfEveryRecord)
     EXPECT_EQ(xls.celulas.aba, "CLIENTES");
     confereCelulas(xls.celulas);
     EXPECT_GE(xls.fluxo.size(), 4096); // never in the mini stream
+}
+
+// Both files open in a spreadsheet program: LibreOffice reads them and writes them
+// back as CSV with the same cells.
+TEST_F(GridExportacao, BothFormatsOpenInASpreadsheetProgram)
+{
+    const QString soffice = QStandardPaths::findExecutable("soffice");
+    if (soffice.isEmpty())
+        GTEST_SKIP() << "LibreOffice is not installed";
+    QTableView grid;
+    arrumaGrid(grid);
+    const QString pastaCsv = pasta() + "/csv";
+    QStringList linhasPorFormato[2];
+    const QString nomes[2] = {"escritorio_novo.xlsx", "escritorio_antigo.xls"};
+    for (int i = 0; i < 2; ++i) {
+        const QString caminho = arquivo(nomes[i]);
+        exporta(grid, caminho);
+        QProcess office;
+        office.start(soffice, {"-env:UserInstallation=file://" + pasta() + "/perfil-office", "--headless",
+                               "--convert-to", "csv:Text - txt - csv (StarCalc):44,34,76", "--outdir", pastaCsv,
+                               caminho});
+        ASSERT_TRUE(office.waitForFinished(180000));
+        QFile csv(pastaCsv + "/" + QFileInfo(caminho).completeBaseName() + ".csv");
+        ASSERT_TRUE(csv.open(QIODevice::ReadOnly)) << office.readAllStandardError().toStdString();
+        linhasPorFormato[i] = QString::fromUtf8(csv.readAll()).split('\n', Qt::SkipEmptyParts);
+    }
+    for (const QStringList& linhas : linhasPorFormato) {
+        ASSERT_EQ(linhas.size(), 5);
+        EXPECT_TRUE(linhas[0].contains(u("Razão Social")));
+        EXPECT_TRUE(linhas[1].contains(u("AÇOUGUE SÃO JOÃO")));
+        EXPECT_TRUE(linhas[2].contains("\"Frigo \"\"Sul\"\" & <Cia>\""));
+        EXPECT_TRUE(linhas[4].contains("Dentro do grupo"));
+    }
+    // LibreOffice writes the old format's logical cells as 1 and 0.
+    for (QString& linha : linhasPorFormato[0])
+        linha.replace(QRegularExpression(",TRUE$"), ",1").replace(QRegularExpression(",FALSE$"), ",0");
+    EXPECT_EQ(linhasPorFormato[0], linhasPorFormato[1]);
 }
 
 TEST_F(GridExportacao, ATreeGridExportsItsGroupsExpanded)
