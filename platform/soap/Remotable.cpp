@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
+#include <iterator>
 #include <stdexcept>
 #include <unordered_map>
 #include <unordered_set>
@@ -67,6 +68,20 @@ const TypeInfo& simpleType(Kind kind)
         if (t.kind == kind)
             return t;
     return types[7];
+}
+
+const ArrayInfo& anonymousArrayType(Kind itemKind)
+{
+    // One per item kind, in the order of Kind.
+    static const ArrayInfo types[] = {
+        {"Array", Kind::String},  {"Array", Kind::Integer},  {"Array", Kind::Int64},
+        {"Array", Kind::Short},   {"Array", Kind::UnsignedByte}, {"Array", Kind::Double},
+        {"Array", Kind::Boolean}, {"Array", Kind::Variant},  {"Array", Kind::DateTime},
+        {"Array", Kind::Decimal}, {"Array", Kind::Bytes},    {"Array", Kind::Enum},
+        {"Array", Kind::Array},   {"Array", Kind::Class},
+    };
+    static_assert(std::size(types) == std::size_t(Kind::Class) + 1);
+    return types[std::size_t(itemKind)];
 }
 
 ClassInfo::ClassInfo(const char* name, const ClassInfo* baseInfo, TRemotable* (*factory)(),

@@ -73,9 +73,16 @@ struct TypeInfo {
     TypeInfo& operator=(const TypeInfo&) = delete;
 };
 
+// Name and stringized values of an enumeration, as TALVO_SOAP_ENUM declares them.
+struct EnumText {
+    const char* name;
+    const char* values; // "A, B, C"
+};
+
 struct EnumInfo : TypeInfo {
     std::vector<std::string> values; // wire names in ordinal order
     EnumInfo(const char* name, const char* stringizedValues);
+    explicit EnumInfo(EnumText text) : EnumInfo(text.name, text.values) {}
     // Ordinal of a wire name (compared with case), or -1.
     int ordinalOf(std::string_view value) const;
 };
@@ -87,6 +94,8 @@ struct ArrayInfo : TypeInfo {
 
 // Built-in simple types (XML Schema).
 const TypeInfo& simpleType(Kind kind);
+// The type of an array that has no named type (an array parameter), by item kind.
+const ArrayInfo& anonymousArrayType(Kind itemKind);
 // XML Schema name of a simple kind ("string", "int", "dateTime" ...).
 const char* xsdTypeName(Kind kind);
 
@@ -338,12 +347,59 @@ private:
     }                                                                                         \
     C::~C() = default;
 
+// A contract class and its element class from a member table: one X(Type, Name, flags) per
+// member, in wire order, so that the names stand once for both the members and the property
+// list. Units that declare the same contract in their own namespaces share the table. A
+// member named like its enumeration type gives the type as "enum Type" (the plain name
+// would change meaning inside the class).
+//
+//     #define MEMBROS_PAIS(X) X(std::int32_t, CodigoPais, Opt) X(QString, NomePais, OptNil)
+//     header: TALVO_REMOTABLE_TABLE(Pais2, Pais, MEMBROS_PAIS)
+//     .cpp:   TALVO_REMOTABLE_TABLE_INFO(Pais2, Pais, MEMBROS_PAIS)
+#define TALVO_TABLE_MEMBER(T, Name, flags) ::talvo::soap::Member<T> Name;
+#define TALVO_TABLE_PROP(T, Name, flags) TALVO_PROP(Name, ::talvo::soap::flags),
+
+#define TALVO_REMOTABLE_TABLE(C, Element, MEMBERS)                                          \
+    class C : public ::talvo::soap::TRemotable {                                            \
+        TALVO_REMOTABLE(C)                                                                  \
+    public:                                                                                 \
+        MEMBERS(TALVO_TABLE_MEMBER)                                                         \
+    };                                                                                      \
+    class Element : public C {                                                              \
+        TALVO_REMOTABLE(Element)                                                            \
+    };
+
+#define TALVO_REMOTABLE_TABLE_INFO(C, Element, MEMBERS)                                     \
+    TALVO_REMOTABLE_CLASS(C, ::talvo::soap::TRemotable, MEMBERS(TALVO_TABLE_PROP))          \
+    TALVO_REMOTABLE_ELEMENT(Element, C)
+
+// Enumerations, array types and byte-stream types come in pairs of macros: the header
+// declares the type and its talvoTypeInfo accessor, and one .cpp of the module that declares
+// the type defines the accessor with the _INFO companion. The registries key on the
+// TypeInfo's address, so it must be one object per process, never a copy per module.
+//
+//     Tipos.h:    TALVO_SOAP_ENUM(TipoPessoa, Fisica, Juridica)
+//                 TALVO_SOAP_ARRAY(ArrayOfstring, QString)
+//                 TALVO_SOAP_BYTES(StreamBody)
+//     Tipos.cpp:  TALVO_SOAP_ENUM_INFO(TipoPessoa)
+//                 TALVO_SOAP_ARRAY_INFO(ArrayOfstring)
+//                 TALVO_SOAP_BYTES_INFO(StreamBody)
+
+// One row of a table of value types, X(kind, T, ...) with kind ENUM, ARRAY or BYTES: a
+// unit's .cpp expands its table with TALVO_SOAP_INFO to define them all, and again with its
+// own X to register them, so no type is defined and left unregistered.
+#define TALVO_SOAP_INFO(kind, T, ...) TALVO_SOAP_##kind##_INFO(T)
+
 // An enumeration: values in ordinal order, written on the wire by their names.
 #define TALVO_SOAP_ENUM(E, ...)                                                    \
     enum class E : std::uint8_t { __VA_ARGS__ };                                   \
-    inline const ::talvo::soap::EnumInfo& talvoTypeInfo(E)                         \
+    constexpr ::talvo::soap::EnumText talvoEnumText(E) { return {#E, #__VA_ARGS__}; } \
+    const ::talvo::soap::EnumInfo& talvoTypeInfo(E);
+
+#define TALVO_SOAP_ENUM_INFO(E)                                                    \
+    const ::talvo::soap::EnumInfo& talvoTypeInfo(E)                                \
     {                                                                              \
-        static const ::talvo::soap::EnumInfo info(#E, #__VA_ARGS__);               \
+        static const ::talvo::soap::EnumInfo info(talvoEnumText(E{}));             \
         return info;                                                               \
     }
 
@@ -351,18 +407,28 @@ private:
 #define TALVO_SOAP_ARRAY(A, T)                                                     \
     struct A : ::talvo::soap::NamedArray<T> {                                      \
         using NamedArray::NamedArray;                                              \
+        static constexpr const char* typeName = #A;                                \
     };                                                                             \
-    inline const ::talvo::soap::ArrayInfo& talvoTypeInfo(const A*)                 \
+    const ::talvo::soap::ArrayInfo& talvoTypeInfo(const A*);
+
+#define TALVO_SOAP_ARRAY_INFO(A)                                                   \
+    const ::talvo::soap::ArrayInfo& talvoTypeInfo(const A*)                        \
     {                                                                              \
-        static const ::talvo::soap::ArrayInfo info(#A, ::talvo::soap::kindOf<T>()); \
+        static const ::talvo::soap::ArrayInfo info(                                \
+            A::typeName, ::talvo::soap::kindOf<A::value_type>());                  \
         return info;                                                               \
     }
 
 // A named byte-stream type.
 #define TALVO_SOAP_BYTES(B)                                                        \
-    struct B : ::talvo::soap::ByteStream {};                                       \
-    inline const ::talvo::soap::TypeInfo& talvoTypeInfo(const B*)                  \
+    struct B : ::talvo::soap::ByteStream {                                         \
+        static constexpr const char* typeName = #B;                                \
+    };                                                                             \
+    const ::talvo::soap::TypeInfo& talvoTypeInfo(const B*);
+
+#define TALVO_SOAP_BYTES_INFO(B)                                                   \
+    const ::talvo::soap::TypeInfo& talvoTypeInfo(const B*)                         \
     {                                                                              \
-        static const ::talvo::soap::TypeInfo info(::talvo::soap::Kind::Bytes, #B); \
+        static const ::talvo::soap::TypeInfo info(::talvo::soap::Kind::Bytes, B::typeName); \
         return info;                                                               \
     }

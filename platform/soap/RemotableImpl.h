@@ -54,6 +54,17 @@ concept HasNamedTypeInfo = requires { talvoTypeInfo(static_cast<const T*>(nullpt
 
 } // namespace detail
 
+// The type info of an enumeration, named array type or byte-stream type (what its unit
+// defined with the _INFO macro).
+template <class T>
+const TypeInfo& typeInfo()
+{
+    if constexpr (std::is_enum_v<T>)
+        return talvoTypeInfo(T{});
+    else
+        return talvoTypeInfo(static_cast<const T*>(nullptr));
+}
+
 template <class T>
 struct Codec;
 
@@ -215,9 +226,8 @@ struct Codec<A> {
     }
     static const TypeInfo& type()
     {
-        static const ArrayInfo anonymous("Array", kindOf<T>());
         const TypeInfo* t = arrayType();
-        return t ? *t : anonymous;
+        return t ? *t : anonymousArrayType(kindOf<T>());
     }
     static bool isNull(const A&) { return false; }
     static void write(SoapWriter& w, const A& v, const ItemContext& ctx)

@@ -4,138 +4,153 @@
 
 namespace WSCTe {
 
+namespace {
+const std::string NsEnumeradores = dataContractNamespace("Dominio.Enumeradores");
+const std::string NsEmbarcadorEnumeradores = dataContractNamespace("Dominio.ObjetosDeValor.Embarcador.Enumeradores");
+const std::string NsEnumerador = dataContractNamespace("Dominio.ObjetosDeValor.Enumerador");
+const std::string NsObjetosDeValor = dataContractNamespace("Dominio.ObjetosDeValor");
+const std::string NsCTe = dataContractNamespace("Dominio.ObjetosDeValor.CTe");
+const std::string NsEmbarcadorCarga = dataContractNamespace("Dominio.ObjetosDeValor.Embarcador.Carga");
+const std::string NsEmbarcadorConfiguracaoContabil =
+    dataContractNamespace("Dominio.ObjetosDeValor.Embarcador.ConfiguracaoContabil");
+const std::string NsEmbarcadorCTe = dataContractNamespace("Dominio.ObjetosDeValor.Embarcador.CTe");
+const std::string NsEmbarcadorFrete = dataContractNamespace("Dominio.ObjetosDeValor.Embarcador.Frete");
+const std::string NsEmbarcadorFrota = dataContractNamespace("Dominio.ObjetosDeValor.Embarcador.Frota");
+const std::string NsEmbarcadorPessoas = dataContractNamespace("Dominio.ObjetosDeValor.Embarcador.Pessoas");
+const std::string NsWebServiceCTe = dataContractNamespace("Dominio.ObjetosDeValor.WebService.CTe");
+const std::string NsWebServiceOcorrencia = dataContractNamespace("Dominio.ObjetosDeValor.WebService.Ocorrencia");
+} // namespace
+
+// Every enumeration, array type and byte stream of the unit, in registration order:
+// X(kind, type, namespace, XML name).
+#define TIPOS_VALORES(X)                                                                                            \
+    X(ENUM, FormaAverbacaoCTE, NsEnumeradores, "FormaAverbacaoCTE")                                                 \
+    X(ENUM, IntegradoraAverbacao, NsEnumeradores, "IntegradoraAverbacao")                                           \
+    X(ENUM, OpcaoSimNao, NsEnumeradores, "OpcaoSimNao")                                                             \
+    X(ENUM, StatusAverbacaoCTe, NsEnumeradores, "StatusAverbacaoCTe")                                               \
+    X(ENUM, StatusCCe, NsEnumeradores, "StatusCCe")                                                                 \
+    X(ENUM, StatusMDFe, NsEnumeradores, "StatusMDFe")                                                               \
+    X(ENUM, TipoAmbiente, NsEnumeradores, "TipoAmbiente")                                                           \
+    X(ENUM, TipoAverbacaoCTe, NsEnumeradores, "TipoAverbacaoCTe")                                                   \
+    X(ENUM, TipoCTE, NsEnumeradores, "TipoCTE")                                                                     \
+    X(ENUM, TipoCampoCCe, NsEnumeradores, "TipoCampoCCe")                                                           \
+    X(ENUM, TipoDocumentoAnulacao, NsEnumeradores, "TipoDocumentoAnulacao")                                         \
+    X(ENUM, TipoDocumentoCTe, NsEnumeradores, "TipoDocumentoCTe")                                                   \
+    X(ENUM, TipoImpressao, NsEnumeradores, "TipoImpressao")                                                         \
+    X(ENUM, TipoPagamento, NsEnumeradores, "TipoPagamento")                                                         \
+    X(ENUM, TipoPessoa, NsEnumeradores, "TipoPessoa")                                                               \
+    X(ENUM, TipoPropostaFeeder, NsEnumeradores, "TipoPropostaFeeder")                                               \
+    X(ENUM, TipoProprietarioVeiculo, NsEnumeradores, "TipoProprietarioVeiculo")                                     \
+    X(ENUM, TipoSeguro, NsEnumeradores, "TipoSeguro")                                                               \
+    X(ENUM, TipoServico, NsEnumeradores, "TipoServico")                                                             \
+    X(ENUM, TipoTomador, NsEnumeradores, "TipoTomador")                                                             \
+    X(ENUM, UnidadeMedida2, NsEnumeradores, "UnidadeMedida")                                                        \
+    X(ENUM, DirecaoViagemMultimodal, NsEmbarcadorEnumeradores, "DirecaoViagemMultimodal")                           \
+    X(ENUM, Escolaridade, NsEmbarcadorEnumeradores, "Escolaridade")                                                 \
+    X(ENUM, EstadoCivil, NsEmbarcadorEnumeradores, "EstadoCivil")                                                   \
+    X(ENUM, FerroviaResponsavel, NsEmbarcadorEnumeradores, "FerroviaResponsavel")                                   \
+    X(ENUM, IndicadorIE, NsEmbarcadorEnumeradores, "IndicadorIE")                                                   \
+    X(ENUM, InformacaoManuseio, NsEmbarcadorEnumeradores, "InformacaoManuseio")                                     \
+    X(ENUM, ModalPropostaMultimodal, NsEmbarcadorEnumeradores, "ModalPropostaMultimodal")                           \
+    X(ENUM, ModeloNotaFiscal, NsEmbarcadorEnumeradores, "ModeloNotaFiscal")                                         \
+    X(ENUM, ModoCompraValePedagioTarget, NsEmbarcadorEnumeradores, "ModoCompraValePedagioTarget")                   \
+    X(ENUM, ParametroRateioFormula, NsEmbarcadorEnumeradores, "ParametroRateioFormula")                             \
+    X(ENUM, RegimeTributario, NsEmbarcadorEnumeradores, "RegimeTributario")                                         \
+    X(ENUM, ResponsavelSeguro, NsEmbarcadorEnumeradores, "ResponsavelSeguro")                                       \
+    X(ENUM, SeguradoraAverbacao, NsEmbarcadorEnumeradores, "SeguradoraAverbacao")                                   \
+    X(ENUM, SituacaoAverbacaoFechamento, NsEmbarcadorEnumeradores, "SituacaoAverbacaoFechamento")                   \
+    X(ENUM, SituacaoCTeSefaz, NsEmbarcadorEnumeradores, "SituacaoCTeSefaz")                                         \
+    X(ENUM, SituacaoDocumento, NsEmbarcadorEnumeradores, "SituacaoDocumento")                                       \
+    X(ENUM, SituacaoFatura, NsEmbarcadorEnumeradores, "SituacaoFatura")                                             \
+    X(ENUM, StatusTitulo, NsEmbarcadorEnumeradores, "StatusTitulo")                                                 \
+    X(ENUM, TipoCarroceria, NsEmbarcadorEnumeradores, "TipoCarroceria")                                             \
+    X(ENUM, TipoCobrancaMultimodal, NsEmbarcadorEnumeradores, "TipoCobrancaMultimodal")                             \
+    X(ENUM, TipoComponenteFrete, NsEmbarcadorEnumeradores, "TipoComponenteFrete")                                   \
+    X(ENUM, TipoContaBanco, NsEmbarcadorEnumeradores, "TipoContaBanco")                                             \
+    X(ENUM, TipoDocumentoRetorno, NsEmbarcadorEnumeradores, "TipoDocumentoRetorno")                                 \
+    X(ENUM, TipoEmbarcacao, NsEmbarcadorEnumeradores, "TipoEmbarcacao")                                             \
+    X(ENUM, TipoEmissaoCTeDocumentos, NsEmbarcadorEnumeradores, "TipoEmissaoCTeDocumentos")                         \
+    X(ENUM, TipoFavorecidoCIOT, NsEmbarcadorEnumeradores, "TipoFavorecidoCIOT")                                     \
+    X(ENUM, TipoModal, NsEmbarcadorEnumeradores, "TipoModal")                                                       \
+    X(ENUM, TipoModeloVeicularCarga, NsEmbarcadorEnumeradores, "TipoModeloVeicularCarga")                           \
+    X(ENUM, TipoMotorista, NsEmbarcadorEnumeradores, "TipoMotorista")                                               \
+    X(ENUM, TipoOutroDocumento, NsEmbarcadorEnumeradores, "TipoOutroDocumento")                                     \
+    X(ENUM, TipoPagamentoCIOT, NsEmbarcadorEnumeradores, "TipoPagamentoCIOT")                                       \
+    X(ENUM, TipoParentesco, NsEmbarcadorEnumeradores, "TipoParentesco")                                             \
+    X(ENUM, TipoPropostaMultimodal, NsEmbarcadorEnumeradores, "TipoPropostaMultimodal")                             \
+    X(ENUM, TipoPropriedadeContainer, NsEmbarcadorEnumeradores, "TipoPropriedadeContainer")                         \
+    X(ENUM, TipoPropriedadeVeiculo, NsEmbarcadorEnumeradores, "TipoPropriedadeVeiculo")                             \
+    X(ENUM, TipoRodado, NsEmbarcadorEnumeradores, "TipoRodado")                                                     \
+    X(ENUM, TipoServicoMultimodal, NsEmbarcadorEnumeradores, "TipoServicoMultimodal")                               \
+    X(ENUM, TipoTrafego, NsEmbarcadorEnumeradores, "TipoTrafego")                                                   \
+    X(ENUM, TipoVeiculo, NsEmbarcadorEnumeradores, "TipoVeiculo")                                                   \
+    X(ENUM, UnidadeDeMedidaCTeAereo, NsEmbarcadorEnumeradores, "UnidadeDeMedidaCTeAereo")                           \
+    X(ENUM, OrgaoEmissorRG, NsEnumerador, "OrgaoEmissorRG")                                                         \
+    X(ARRAY, ArrayOfMotorista2, NsObjetosDeValor, "ArrayOfMotorista")                                               \
+    X(ARRAY, ArrayOfObservacao2, NsCTe, "ArrayOfObservacao")                                                        \
+    X(ARRAY, ArrayOfAnexo, NsEmbarcadorCarga, "ArrayOfAnexo")                                                       \
+    X(ARRAY, ArrayOfContainer, NsEmbarcadorCarga, "ArrayOfContainer")                                               \
+    X(ARRAY, ArrayOfDivisaoCapacidadeModeloVeicular, NsEmbarcadorCarga, "ArrayOfDivisaoCapacidadeModeloVeicular")   \
+    X(ARRAY, ArrayOfModeloVeicular, NsEmbarcadorCarga, "ArrayOfModeloVeicular")                                     \
+    X(ARRAY, ArrayOfMotorista, NsEmbarcadorCarga, "ArrayOfMotorista")                                               \
+    X(ARRAY, ArrayOfMotoristaContato, NsEmbarcadorCarga, "ArrayOfMotoristaContato")                                 \
+    X(ARRAY, ArrayOfSchedule, NsEmbarcadorCarga, "ArrayOfSchedule")                                                 \
+    X(ARRAY, ArrayOfTipoOperacao, NsEmbarcadorCarga, "ArrayOfTipoOperacao")                                         \
+    X(ARRAY, ArrayOfContaContabil, NsEmbarcadorConfiguracaoContabil, "ArrayOfContaContabil")                        \
+    X(ARRAY, ArrayOfCTe2, NsEmbarcadorCTe, "ArrayOfCTe")                                                            \
+    X(ARRAY, ArrayOfDadosAverbacao, NsEmbarcadorCTe, "ArrayOfDadosAverbacao")                                       \
+    X(ARRAY, ArrayOfDocumentoAnterior, NsEmbarcadorCTe, "ArrayOfDocumentoAnterior")                                 \
+    X(ARRAY, ArrayOfDocumentoAnteriorPapel, NsEmbarcadorCTe, "ArrayOfDocumentoAnteriorPapel")                       \
+    X(ARRAY, ArrayOfModalAereoManuseio, NsEmbarcadorCTe, "ArrayOfModalAereoManuseio")                               \
+    X(ARRAY, ArrayOfModalAquaviarioBalsa, NsEmbarcadorCTe, "ArrayOfModalAquaviarioBalsa")                           \
+    X(ARRAY, ArrayOfModalAquaviarioContainer, NsEmbarcadorCTe, "ArrayOfModalAquaviarioContainer")                   \
+    X(ARRAY, ArrayOfModalAquaviarioContainerDocumento, NsEmbarcadorCTe, "ArrayOfModalAquaviarioContainerDocumento") \
+    X(ARRAY, ArrayOfModalFerroviarioFerrovia, NsEmbarcadorCTe, "ArrayOfModalFerroviarioFerrovia")                   \
+    X(ARRAY, ArrayOfModalMultimodalContainer, NsEmbarcadorCTe, "ArrayOfModalMultimodalContainer")                   \
+    X(ARRAY, ArrayOfModalMultimodalContainerDocumento, NsEmbarcadorCTe, "ArrayOfModalMultimodalContainerDocumento") \
+    X(ARRAY, ArrayOfNFe, NsEmbarcadorCTe, "ArrayOfNFe")                                                             \
+    X(ARRAY, ArrayOfNotaFiscal, NsEmbarcadorCTe, "ArrayOfNotaFiscal")                                               \
+    X(ARRAY, ArrayOfObservacao, NsEmbarcadorCTe, "ArrayOfObservacao")                                               \
+    X(ARRAY, ArrayOfOutroDocumento, NsEmbarcadorCTe, "ArrayOfOutroDocumento")                                       \
+    X(ARRAY, ArrayOfProdutoPerigoso, NsEmbarcadorCTe, "ArrayOfProdutoPerigoso")                                     \
+    X(ARRAY, ArrayOfQuantidadeCarga, NsEmbarcadorCTe, "ArrayOfQuantidadeCarga")                                     \
+    X(ARRAY, ArrayOfSeguro, NsEmbarcadorCTe, "ArrayOfSeguro")                                                       \
+    X(ARRAY, ArrayOfTokenCte, NsEmbarcadorCTe, "ArrayOfTokenCte")                                                   \
+    X(ARRAY, ArrayOfComponenteAdicional, NsEmbarcadorFrete, "ArrayOfComponenteAdicional")                           \
+    X(ARRAY, ArrayOfEquipamento, NsEmbarcadorFrota, "ArrayOfEquipamento")                                           \
+    X(ARRAY, ArrayOfVeiculo, NsEmbarcadorFrota, "ArrayOfVeiculo")                                                   \
+    X(ARRAY, ArrayOfDadosBancarios, NsEmbarcadorPessoas, "ArrayOfDadosBancarios")                                   \
+    X(ARRAY, ArrayOfCampoCCe, NsWebServiceCTe, "ArrayOfCampoCCe")                                                   \
+    X(ARRAY, ArrayOfCTe, NsWebServiceCTe, "ArrayOfCTe")                                                             \
+    X(ARRAY, ArrayOfCTeAnterior, NsWebServiceCTe, "ArrayOfCTeAnterior")                                             \
+    X(ARRAY, ArrayOfCTeAnteriorNota, NsWebServiceCTe, "ArrayOfCTeAnteriorNota")                                     \
+    X(ARRAY, ArrayOfCTeAverbacao, NsWebServiceCTe, "ArrayOfCTeAverbacao")                                           \
+    X(ARRAY, ArrayOfCTeComplementar, NsWebServiceCTe, "ArrayOfCTeComplementar")                                     \
+    X(ARRAY, ArrayOfCTeFatura, NsWebServiceCTe, "ArrayOfCTeFatura")                                                 \
+    X(ARRAY, ArrayOfDocumentosCTe, NsWebServiceCTe, "ArrayOfDocumentosCTe")                                         \
+    X(ARRAY, ArrayOfFaturas, NsWebServiceCTe, "ArrayOfFaturas")                                                     \
+    X(ARRAY, ArrayOfSituacaoCTe, NsWebServiceCTe, "ArrayOfSituacaoCTe")                                             \
+    X(ARRAY, ArrayOfTitulo, NsWebServiceCTe, "ArrayOfTitulo")                                                       \
+    X(ARRAY, ArrayOfPedido, NsWebServiceOcorrencia, "ArrayOfPedido")                                                \
+    X(ARRAY, ArrayOfstring, SerializationArraysNamespace, "ArrayOfstring")                                          \
+    X(ARRAY, ArrayOfint, SerializationArraysNamespace, "ArrayOfint")                                                \
+    X(BYTES, StreamBody, MessageNamespace, "StreamBody")
+
+TIPOS_VALORES(TALVO_SOAP_INFO)
+
 void RegistraTiposValoresWSCTe(talvo::soap::TRemotableTypeRegistry& registry)
 {
+    using talvo::soap::typeInfo;
     auto info = [&](const talvo::soap::TypeInfo& type, std::string_view ns, std::string_view xmlName) {
         // The external name is given only where the type name differs from the XML name.
         const std::string_view name = type.name;
         registry.RegisterXSInfo(type, ns, name, name == xmlName ? std::string_view() : xmlName);
     };
-    const std::string ns1 = dataContractNamespace("Dominio.Enumeradores");
-    const std::string ns2 = dataContractNamespace("Dominio.ObjetosDeValor.Embarcador.Enumeradores");
-    const std::string ns3 = dataContractNamespace("Dominio.ObjetosDeValor.Enumerador");
-    const std::string ns4 = dataContractNamespace("Dominio.ObjetosDeValor");
-    const std::string ns5 = dataContractNamespace("Dominio.ObjetosDeValor.CTe");
-    const std::string ns6 = dataContractNamespace("Dominio.ObjetosDeValor.Embarcador.Carga");
-    const std::string ns7 = dataContractNamespace("Dominio.ObjetosDeValor.Embarcador.ConfiguracaoContabil");
-    const std::string ns8 = dataContractNamespace("Dominio.ObjetosDeValor.Embarcador.CTe");
-    const std::string ns9 = dataContractNamespace("Dominio.ObjetosDeValor.Embarcador.Frete");
-    const std::string ns10 = dataContractNamespace("Dominio.ObjetosDeValor.Embarcador.Frota");
-    const std::string ns11 = dataContractNamespace("Dominio.ObjetosDeValor.Embarcador.Pessoas");
-    const std::string ns12 = dataContractNamespace("Dominio.ObjetosDeValor.WebService.CTe");
-    const std::string ns13 = dataContractNamespace("Dominio.ObjetosDeValor.WebService.Ocorrencia");
-
-    info(talvoTypeInfo(FormaAverbacaoCTE{}), ns1, "FormaAverbacaoCTE");
-    info(talvoTypeInfo(IntegradoraAverbacao{}), ns1, "IntegradoraAverbacao");
-    info(talvoTypeInfo(OpcaoSimNao{}), ns1, "OpcaoSimNao");
-    info(talvoTypeInfo(StatusAverbacaoCTe{}), ns1, "StatusAverbacaoCTe");
-    info(talvoTypeInfo(StatusCCe{}), ns1, "StatusCCe");
-    info(talvoTypeInfo(StatusMDFe{}), ns1, "StatusMDFe");
-    info(talvoTypeInfo(TipoAmbiente{}), ns1, "TipoAmbiente");
-    info(talvoTypeInfo(TipoAverbacaoCTe{}), ns1, "TipoAverbacaoCTe");
-    info(talvoTypeInfo(TipoCTE{}), ns1, "TipoCTE");
-    info(talvoTypeInfo(TipoCampoCCe{}), ns1, "TipoCampoCCe");
-    info(talvoTypeInfo(TipoDocumentoAnulacao{}), ns1, "TipoDocumentoAnulacao");
-    info(talvoTypeInfo(TipoDocumentoCTe{}), ns1, "TipoDocumentoCTe");
-    info(talvoTypeInfo(TipoImpressao{}), ns1, "TipoImpressao");
-    info(talvoTypeInfo(TipoPagamento{}), ns1, "TipoPagamento");
-    info(talvoTypeInfo(TipoPessoa{}), ns1, "TipoPessoa");
-    info(talvoTypeInfo(TipoPropostaFeeder{}), ns1, "TipoPropostaFeeder");
-    info(talvoTypeInfo(TipoProprietarioVeiculo{}), ns1, "TipoProprietarioVeiculo");
-    info(talvoTypeInfo(TipoSeguro{}), ns1, "TipoSeguro");
-    info(talvoTypeInfo(TipoServico{}), ns1, "TipoServico");
-    info(talvoTypeInfo(TipoTomador{}), ns1, "TipoTomador");
-    info(talvoTypeInfo(UnidadeMedida2{}), ns1, "UnidadeMedida");
-    info(talvoTypeInfo(DirecaoViagemMultimodal{}), ns2, "DirecaoViagemMultimodal");
-    info(talvoTypeInfo(Escolaridade{}), ns2, "Escolaridade");
-    info(talvoTypeInfo(EstadoCivil{}), ns2, "EstadoCivil");
-    info(talvoTypeInfo(FerroviaResponsavel{}), ns2, "FerroviaResponsavel");
-    info(talvoTypeInfo(IndicadorIE{}), ns2, "IndicadorIE");
-    info(talvoTypeInfo(InformacaoManuseio{}), ns2, "InformacaoManuseio");
-    info(talvoTypeInfo(ModalPropostaMultimodal{}), ns2, "ModalPropostaMultimodal");
-    info(talvoTypeInfo(ModeloNotaFiscal{}), ns2, "ModeloNotaFiscal");
-    info(talvoTypeInfo(ModoCompraValePedagioTarget{}), ns2, "ModoCompraValePedagioTarget");
-    info(talvoTypeInfo(ParametroRateioFormula{}), ns2, "ParametroRateioFormula");
-    info(talvoTypeInfo(RegimeTributario{}), ns2, "RegimeTributario");
-    info(talvoTypeInfo(ResponsavelSeguro{}), ns2, "ResponsavelSeguro");
-    info(talvoTypeInfo(SeguradoraAverbacao{}), ns2, "SeguradoraAverbacao");
-    info(talvoTypeInfo(SituacaoAverbacaoFechamento{}), ns2, "SituacaoAverbacaoFechamento");
-    info(talvoTypeInfo(SituacaoCTeSefaz{}), ns2, "SituacaoCTeSefaz");
-    info(talvoTypeInfo(SituacaoDocumento{}), ns2, "SituacaoDocumento");
-    info(talvoTypeInfo(SituacaoFatura{}), ns2, "SituacaoFatura");
-    info(talvoTypeInfo(StatusTitulo{}), ns2, "StatusTitulo");
-    info(talvoTypeInfo(TipoCarroceria{}), ns2, "TipoCarroceria");
-    info(talvoTypeInfo(TipoCobrancaMultimodal{}), ns2, "TipoCobrancaMultimodal");
-    info(talvoTypeInfo(TipoComponenteFrete{}), ns2, "TipoComponenteFrete");
-    info(talvoTypeInfo(TipoContaBanco{}), ns2, "TipoContaBanco");
-    info(talvoTypeInfo(TipoDocumentoRetorno{}), ns2, "TipoDocumentoRetorno");
-    info(talvoTypeInfo(TipoEmbarcacao{}), ns2, "TipoEmbarcacao");
-    info(talvoTypeInfo(TipoEmissaoCTeDocumentos{}), ns2, "TipoEmissaoCTeDocumentos");
-    info(talvoTypeInfo(TipoFavorecidoCIOT{}), ns2, "TipoFavorecidoCIOT");
-    info(talvoTypeInfo(TipoModal{}), ns2, "TipoModal");
-    info(talvoTypeInfo(TipoModeloVeicularCarga{}), ns2, "TipoModeloVeicularCarga");
-    info(talvoTypeInfo(TipoMotorista{}), ns2, "TipoMotorista");
-    info(talvoTypeInfo(TipoOutroDocumento{}), ns2, "TipoOutroDocumento");
-    info(talvoTypeInfo(TipoPagamentoCIOT{}), ns2, "TipoPagamentoCIOT");
-    info(talvoTypeInfo(TipoParentesco{}), ns2, "TipoParentesco");
-    info(talvoTypeInfo(TipoPropostaMultimodal{}), ns2, "TipoPropostaMultimodal");
-    info(talvoTypeInfo(TipoPropriedadeContainer{}), ns2, "TipoPropriedadeContainer");
-    info(talvoTypeInfo(TipoPropriedadeVeiculo{}), ns2, "TipoPropriedadeVeiculo");
-    info(talvoTypeInfo(TipoRodado{}), ns2, "TipoRodado");
-    info(talvoTypeInfo(TipoServicoMultimodal{}), ns2, "TipoServicoMultimodal");
-    info(talvoTypeInfo(TipoTrafego{}), ns2, "TipoTrafego");
-    info(talvoTypeInfo(TipoVeiculo{}), ns2, "TipoVeiculo");
-    info(talvoTypeInfo(UnidadeDeMedidaCTeAereo{}), ns2, "UnidadeDeMedidaCTeAereo");
-    info(talvoTypeInfo(OrgaoEmissorRG{}), ns3, "OrgaoEmissorRG");
-    info(talvoTypeInfo(static_cast<const ArrayOfMotorista2*>(nullptr)), ns4, "ArrayOfMotorista");
-    info(talvoTypeInfo(static_cast<const ArrayOfObservacao2*>(nullptr)), ns5, "ArrayOfObservacao");
-    info(talvoTypeInfo(static_cast<const ArrayOfAnexo*>(nullptr)), ns6, "ArrayOfAnexo");
-    info(talvoTypeInfo(static_cast<const ArrayOfContainer*>(nullptr)), ns6, "ArrayOfContainer");
-    info(talvoTypeInfo(static_cast<const ArrayOfDivisaoCapacidadeModeloVeicular*>(nullptr)), ns6, "ArrayOfDivisaoCapacidadeModeloVeicular");
-    info(talvoTypeInfo(static_cast<const ArrayOfModeloVeicular*>(nullptr)), ns6, "ArrayOfModeloVeicular");
-    info(talvoTypeInfo(static_cast<const ArrayOfMotorista*>(nullptr)), ns6, "ArrayOfMotorista");
-    info(talvoTypeInfo(static_cast<const ArrayOfMotoristaContato*>(nullptr)), ns6, "ArrayOfMotoristaContato");
-    info(talvoTypeInfo(static_cast<const ArrayOfSchedule*>(nullptr)), ns6, "ArrayOfSchedule");
-    info(talvoTypeInfo(static_cast<const ArrayOfTipoOperacao*>(nullptr)), ns6, "ArrayOfTipoOperacao");
-    info(talvoTypeInfo(static_cast<const ArrayOfContaContabil*>(nullptr)), ns7, "ArrayOfContaContabil");
-    info(talvoTypeInfo(static_cast<const ArrayOfCTe2*>(nullptr)), ns8, "ArrayOfCTe");
-    info(talvoTypeInfo(static_cast<const ArrayOfDadosAverbacao*>(nullptr)), ns8, "ArrayOfDadosAverbacao");
-    info(talvoTypeInfo(static_cast<const ArrayOfDocumentoAnterior*>(nullptr)), ns8, "ArrayOfDocumentoAnterior");
-    info(talvoTypeInfo(static_cast<const ArrayOfDocumentoAnteriorPapel*>(nullptr)), ns8, "ArrayOfDocumentoAnteriorPapel");
-    info(talvoTypeInfo(static_cast<const ArrayOfModalAereoManuseio*>(nullptr)), ns8, "ArrayOfModalAereoManuseio");
-    info(talvoTypeInfo(static_cast<const ArrayOfModalAquaviarioBalsa*>(nullptr)), ns8, "ArrayOfModalAquaviarioBalsa");
-    info(talvoTypeInfo(static_cast<const ArrayOfModalAquaviarioContainer*>(nullptr)), ns8, "ArrayOfModalAquaviarioContainer");
-    info(talvoTypeInfo(static_cast<const ArrayOfModalAquaviarioContainerDocumento*>(nullptr)), ns8, "ArrayOfModalAquaviarioContainerDocumento");
-    info(talvoTypeInfo(static_cast<const ArrayOfModalFerroviarioFerrovia*>(nullptr)), ns8, "ArrayOfModalFerroviarioFerrovia");
-    info(talvoTypeInfo(static_cast<const ArrayOfModalMultimodalContainer*>(nullptr)), ns8, "ArrayOfModalMultimodalContainer");
-    info(talvoTypeInfo(static_cast<const ArrayOfModalMultimodalContainerDocumento*>(nullptr)), ns8, "ArrayOfModalMultimodalContainerDocumento");
-    info(talvoTypeInfo(static_cast<const ArrayOfNFe*>(nullptr)), ns8, "ArrayOfNFe");
-    info(talvoTypeInfo(static_cast<const ArrayOfNotaFiscal*>(nullptr)), ns8, "ArrayOfNotaFiscal");
-    info(talvoTypeInfo(static_cast<const ArrayOfObservacao*>(nullptr)), ns8, "ArrayOfObservacao");
-    info(talvoTypeInfo(static_cast<const ArrayOfOutroDocumento*>(nullptr)), ns8, "ArrayOfOutroDocumento");
-    info(talvoTypeInfo(static_cast<const ArrayOfProdutoPerigoso*>(nullptr)), ns8, "ArrayOfProdutoPerigoso");
-    info(talvoTypeInfo(static_cast<const ArrayOfQuantidadeCarga*>(nullptr)), ns8, "ArrayOfQuantidadeCarga");
-    info(talvoTypeInfo(static_cast<const ArrayOfSeguro*>(nullptr)), ns8, "ArrayOfSeguro");
-    info(talvoTypeInfo(static_cast<const ArrayOfTokenCte*>(nullptr)), ns8, "ArrayOfTokenCte");
-    info(talvoTypeInfo(static_cast<const ArrayOfComponenteAdicional*>(nullptr)), ns9, "ArrayOfComponenteAdicional");
-    info(talvoTypeInfo(static_cast<const ArrayOfEquipamento*>(nullptr)), ns10, "ArrayOfEquipamento");
-    info(talvoTypeInfo(static_cast<const ArrayOfVeiculo*>(nullptr)), ns10, "ArrayOfVeiculo");
-    info(talvoTypeInfo(static_cast<const ArrayOfDadosBancarios*>(nullptr)), ns11, "ArrayOfDadosBancarios");
-    info(talvoTypeInfo(static_cast<const ArrayOfCampoCCe*>(nullptr)), ns12, "ArrayOfCampoCCe");
-    info(talvoTypeInfo(static_cast<const ArrayOfCTe*>(nullptr)), ns12, "ArrayOfCTe");
-    info(talvoTypeInfo(static_cast<const ArrayOfCTeAnterior*>(nullptr)), ns12, "ArrayOfCTeAnterior");
-    info(talvoTypeInfo(static_cast<const ArrayOfCTeAnteriorNota*>(nullptr)), ns12, "ArrayOfCTeAnteriorNota");
-    info(talvoTypeInfo(static_cast<const ArrayOfCTeAverbacao*>(nullptr)), ns12, "ArrayOfCTeAverbacao");
-    info(talvoTypeInfo(static_cast<const ArrayOfCTeComplementar*>(nullptr)), ns12, "ArrayOfCTeComplementar");
-    info(talvoTypeInfo(static_cast<const ArrayOfCTeFatura*>(nullptr)), ns12, "ArrayOfCTeFatura");
-    info(talvoTypeInfo(static_cast<const ArrayOfDocumentosCTe*>(nullptr)), ns12, "ArrayOfDocumentosCTe");
-    info(talvoTypeInfo(static_cast<const ArrayOfFaturas*>(nullptr)), ns12, "ArrayOfFaturas");
-    info(talvoTypeInfo(static_cast<const ArrayOfSituacaoCTe*>(nullptr)), ns12, "ArrayOfSituacaoCTe");
-    info(talvoTypeInfo(static_cast<const ArrayOfTitulo*>(nullptr)), ns12, "ArrayOfTitulo");
-    info(talvoTypeInfo(static_cast<const ArrayOfPedido*>(nullptr)), ns13, "ArrayOfPedido");
-    info(talvoTypeInfo(static_cast<const ArrayOfstring*>(nullptr)), SerializationArraysNamespace, "ArrayOfstring");
-    info(talvoTypeInfo(static_cast<const ArrayOfint*>(nullptr)), SerializationArraysNamespace, "ArrayOfint");
-    info(talvoTypeInfo(static_cast<const StreamBody*>(nullptr)), MessageNamespace, "StreamBody");
+#define REGISTRA(kind, T, ns, xmlName) info(typeInfo<T>(), ns, xmlName);
+    TIPOS_VALORES(REGISTRA)
+#undef REGISTRA
 }
+
+#undef TIPOS_VALORES
 
 } // namespace WSCTe

@@ -4,71 +4,85 @@
 
 namespace WSMDFe {
 
+namespace {
+const std::string NsEnumeradores = dataContractNamespace("Dominio.Enumeradores");
+const std::string NsEmbarcadorEnumeradores = dataContractNamespace("Dominio.ObjetosDeValor.Embarcador.Enumeradores");
+const std::string NsEnumerador = dataContractNamespace("Dominio.ObjetosDeValor.Enumerador");
+const std::string NsEmbarcadorCarga = dataContractNamespace("Dominio.ObjetosDeValor.Embarcador.Carga");
+const std::string NsEmbarcadorFrota = dataContractNamespace("Dominio.ObjetosDeValor.Embarcador.Frota");
+const std::string NsEmbarcadorPessoas = dataContractNamespace("Dominio.ObjetosDeValor.Embarcador.Pessoas");
+const std::string NsMDFe = dataContractNamespace("Dominio.ObjetosDeValor.MDFe");
+const std::string NsWebServiceMDFe = dataContractNamespace("Dominio.ObjetosDeValor.WebService.MDFe");
+} // namespace
+
+// Every enumeration, array type and byte stream of the unit, in registration order:
+// X(kind, type, namespace, XML name).
+#define TIPOS_VALORES(X)                                                                                          \
+    X(ENUM, StatusMDFe, NsEnumeradores, "StatusMDFe")                                                             \
+    X(ENUM, TipoCompraValePedagio, NsEnumeradores, "TipoCompraValePedagio")                                       \
+    X(ENUM, TipoPessoa, NsEnumeradores, "TipoPessoa")                                                             \
+    X(ENUM, TipoProprietarioVeiculo, NsEnumeradores, "TipoProprietarioVeiculo")                                   \
+    X(ENUM, UnidadeMedida, NsEnumeradores, "UnidadeMedida")                                                       \
+    X(ENUM, DirecaoViagemMultimodal, NsEmbarcadorEnumeradores, "DirecaoViagemMultimodal")                         \
+    X(ENUM, Escolaridade, NsEmbarcadorEnumeradores, "Escolaridade")                                               \
+    X(ENUM, EstadoCivil, NsEmbarcadorEnumeradores, "EstadoCivil")                                                 \
+    X(ENUM, IndicadorIE, NsEmbarcadorEnumeradores, "IndicadorIE")                                                 \
+    X(ENUM, ModalPropostaMultimodal, NsEmbarcadorEnumeradores, "ModalPropostaMultimodal")                         \
+    X(ENUM, ModoCompraValePedagioTarget, NsEmbarcadorEnumeradores, "ModoCompraValePedagioTarget")                 \
+    X(ENUM, ParametroRateioFormula, NsEmbarcadorEnumeradores, "ParametroRateioFormula")                           \
+    X(ENUM, RegimeTributario, NsEmbarcadorEnumeradores, "RegimeTributario")                                       \
+    X(ENUM, TipoCarroceria, NsEmbarcadorEnumeradores, "TipoCarroceria")                                           \
+    X(ENUM, TipoCobrancaMultimodal, NsEmbarcadorEnumeradores, "TipoCobrancaMultimodal")                           \
+    X(ENUM, TipoContaBanco, NsEmbarcadorEnumeradores, "TipoContaBanco")                                           \
+    X(ENUM, TipoDocumentoRetorno, NsEmbarcadorEnumeradores, "TipoDocumentoRetorno")                               \
+    X(ENUM, TipoEmbarcacao, NsEmbarcadorEnumeradores, "TipoEmbarcacao")                                           \
+    X(ENUM, TipoEmissaoCTeDocumentos, NsEmbarcadorEnumeradores, "TipoEmissaoCTeDocumentos")                       \
+    X(ENUM, TipoFavorecidoCIOT, NsEmbarcadorEnumeradores, "TipoFavorecidoCIOT")                                   \
+    X(ENUM, TipoInclusaoPedagioBaseCalculoICMS, NsEmbarcadorEnumeradores, "TipoInclusaoPedagioBaseCalculoICMS")   \
+    X(ENUM, TipoModalMDFe, NsEmbarcadorEnumeradores, "TipoModalMDFe")                                             \
+    X(ENUM, TipoModeloVeicularCarga, NsEmbarcadorEnumeradores, "TipoModeloVeicularCarga")                         \
+    X(ENUM, TipoMotorista, NsEmbarcadorEnumeradores, "TipoMotorista")                                             \
+    X(ENUM, TipoPagamentoCIOT, NsEmbarcadorEnumeradores, "TipoPagamentoCIOT")                                     \
+    X(ENUM, TipoParentesco, NsEmbarcadorEnumeradores, "TipoParentesco")                                           \
+    X(ENUM, TipoPropostaMultimodal, NsEmbarcadorEnumeradores, "TipoPropostaMultimodal")                           \
+    X(ENUM, TipoPropriedadeVeiculo, NsEmbarcadorEnumeradores, "TipoPropriedadeVeiculo")                           \
+    X(ENUM, TipoRodado, NsEmbarcadorEnumeradores, "TipoRodado")                                                   \
+    X(ENUM, TipoServicoMultimodal, NsEmbarcadorEnumeradores, "TipoServicoMultimodal")                             \
+    X(ENUM, TipoVeiculo, NsEmbarcadorEnumeradores, "TipoVeiculo")                                                 \
+    X(ENUM, OrgaoEmissorRG, NsEnumerador, "OrgaoEmissorRG")                                                       \
+    X(ARRAY, ArrayOfAnexo, NsEmbarcadorCarga, "ArrayOfAnexo")                                                     \
+    X(ARRAY, ArrayOfDivisaoCapacidadeModeloVeicular, NsEmbarcadorCarga, "ArrayOfDivisaoCapacidadeModeloVeicular") \
+    X(ARRAY, ArrayOfModeloVeicular, NsEmbarcadorCarga, "ArrayOfModeloVeicular")                                   \
+    X(ARRAY, ArrayOfMotorista, NsEmbarcadorCarga, "ArrayOfMotorista")                                             \
+    X(ARRAY, ArrayOfMotoristaContato, NsEmbarcadorCarga, "ArrayOfMotoristaContato")                               \
+    X(ARRAY, ArrayOfSchedule, NsEmbarcadorCarga, "ArrayOfSchedule")                                               \
+    X(ARRAY, ArrayOfTerminalPorto, NsEmbarcadorCarga, "ArrayOfTerminalPorto")                                     \
+    X(ARRAY, ArrayOfTipoOperacao, NsEmbarcadorCarga, "ArrayOfTipoOperacao")                                       \
+    X(ARRAY, ArrayOfEquipamento, NsEmbarcadorFrota, "ArrayOfEquipamento")                                         \
+    X(ARRAY, ArrayOfVeiculo, NsEmbarcadorFrota, "ArrayOfVeiculo")                                                 \
+    X(ARRAY, ArrayOfDadosBancarios, NsEmbarcadorPessoas, "ArrayOfDadosBancarios")                                 \
+    X(ARRAY, ArrayOfCIOT, NsMDFe, "ArrayOfCIOT")                                                                  \
+    X(ARRAY, ArrayOfValePedagio, NsMDFe, "ArrayOfValePedagio")                                                    \
+    X(ARRAY, ArrayOfMDFe, NsWebServiceMDFe, "ArrayOfMDFe")                                                        \
+    X(ARRAY, ArrayOfstring, SerializationArraysNamespace, "ArrayOfstring")                                        \
+    X(ARRAY, ArrayOfint, SerializationArraysNamespace, "ArrayOfint")                                              \
+    X(BYTES, StreamBody, MessageNamespace, "StreamBody")
+
+TIPOS_VALORES(TALVO_SOAP_INFO)
+
 void RegistraTiposValoresWSMDFe(talvo::soap::TRemotableTypeRegistry& registry)
 {
+    using talvo::soap::typeInfo;
     auto info = [&](const talvo::soap::TypeInfo& type, std::string_view ns, std::string_view xmlName) {
         // The external name is given only where the type name differs from the XML name.
         const std::string_view name = type.name;
         registry.RegisterXSInfo(type, ns, name, name == xmlName ? std::string_view() : xmlName);
     };
-    const std::string ns1 = dataContractNamespace("Dominio.Enumeradores");
-    const std::string ns2 = dataContractNamespace("Dominio.ObjetosDeValor.Embarcador.Enumeradores");
-    const std::string ns3 = dataContractNamespace("Dominio.ObjetosDeValor.Enumerador");
-    const std::string ns4 = dataContractNamespace("Dominio.ObjetosDeValor.Embarcador.Carga");
-    const std::string ns5 = dataContractNamespace("Dominio.ObjetosDeValor.Embarcador.Frota");
-    const std::string ns6 = dataContractNamespace("Dominio.ObjetosDeValor.Embarcador.Pessoas");
-    const std::string ns7 = dataContractNamespace("Dominio.ObjetosDeValor.MDFe");
-    const std::string ns8 = dataContractNamespace("Dominio.ObjetosDeValor.WebService.MDFe");
-
-    info(talvoTypeInfo(StatusMDFe{}), ns1, "StatusMDFe");
-    info(talvoTypeInfo(TipoCompraValePedagio{}), ns1, "TipoCompraValePedagio");
-    info(talvoTypeInfo(TipoPessoa{}), ns1, "TipoPessoa");
-    info(talvoTypeInfo(TipoProprietarioVeiculo{}), ns1, "TipoProprietarioVeiculo");
-    info(talvoTypeInfo(UnidadeMedida{}), ns1, "UnidadeMedida");
-    info(talvoTypeInfo(DirecaoViagemMultimodal{}), ns2, "DirecaoViagemMultimodal");
-    info(talvoTypeInfo(Escolaridade{}), ns2, "Escolaridade");
-    info(talvoTypeInfo(EstadoCivil{}), ns2, "EstadoCivil");
-    info(talvoTypeInfo(IndicadorIE{}), ns2, "IndicadorIE");
-    info(talvoTypeInfo(ModalPropostaMultimodal{}), ns2, "ModalPropostaMultimodal");
-    info(talvoTypeInfo(ModoCompraValePedagioTarget{}), ns2, "ModoCompraValePedagioTarget");
-    info(talvoTypeInfo(ParametroRateioFormula{}), ns2, "ParametroRateioFormula");
-    info(talvoTypeInfo(RegimeTributario{}), ns2, "RegimeTributario");
-    info(talvoTypeInfo(TipoCarroceria{}), ns2, "TipoCarroceria");
-    info(talvoTypeInfo(TipoCobrancaMultimodal{}), ns2, "TipoCobrancaMultimodal");
-    info(talvoTypeInfo(TipoContaBanco{}), ns2, "TipoContaBanco");
-    info(talvoTypeInfo(TipoDocumentoRetorno{}), ns2, "TipoDocumentoRetorno");
-    info(talvoTypeInfo(TipoEmbarcacao{}), ns2, "TipoEmbarcacao");
-    info(talvoTypeInfo(TipoEmissaoCTeDocumentos{}), ns2, "TipoEmissaoCTeDocumentos");
-    info(talvoTypeInfo(TipoFavorecidoCIOT{}), ns2, "TipoFavorecidoCIOT");
-    info(talvoTypeInfo(TipoInclusaoPedagioBaseCalculoICMS{}), ns2, "TipoInclusaoPedagioBaseCalculoICMS");
-    info(talvoTypeInfo(TipoModalMDFe{}), ns2, "TipoModalMDFe");
-    info(talvoTypeInfo(TipoModeloVeicularCarga{}), ns2, "TipoModeloVeicularCarga");
-    info(talvoTypeInfo(TipoMotorista{}), ns2, "TipoMotorista");
-    info(talvoTypeInfo(TipoPagamentoCIOT{}), ns2, "TipoPagamentoCIOT");
-    info(talvoTypeInfo(TipoParentesco{}), ns2, "TipoParentesco");
-    info(talvoTypeInfo(TipoPropostaMultimodal{}), ns2, "TipoPropostaMultimodal");
-    info(talvoTypeInfo(TipoPropriedadeVeiculo{}), ns2, "TipoPropriedadeVeiculo");
-    info(talvoTypeInfo(TipoRodado{}), ns2, "TipoRodado");
-    info(talvoTypeInfo(TipoServicoMultimodal{}), ns2, "TipoServicoMultimodal");
-    info(talvoTypeInfo(TipoVeiculo{}), ns2, "TipoVeiculo");
-    info(talvoTypeInfo(OrgaoEmissorRG{}), ns3, "OrgaoEmissorRG");
-    info(talvoTypeInfo(static_cast<const ArrayOfAnexo*>(nullptr)), ns4, "ArrayOfAnexo");
-    info(talvoTypeInfo(static_cast<const ArrayOfDivisaoCapacidadeModeloVeicular*>(nullptr)), ns4, "ArrayOfDivisaoCapacidadeModeloVeicular");
-    info(talvoTypeInfo(static_cast<const ArrayOfModeloVeicular*>(nullptr)), ns4, "ArrayOfModeloVeicular");
-    info(talvoTypeInfo(static_cast<const ArrayOfMotorista*>(nullptr)), ns4, "ArrayOfMotorista");
-    info(talvoTypeInfo(static_cast<const ArrayOfMotoristaContato*>(nullptr)), ns4, "ArrayOfMotoristaContato");
-    info(talvoTypeInfo(static_cast<const ArrayOfSchedule*>(nullptr)), ns4, "ArrayOfSchedule");
-    info(talvoTypeInfo(static_cast<const ArrayOfTerminalPorto*>(nullptr)), ns4, "ArrayOfTerminalPorto");
-    info(talvoTypeInfo(static_cast<const ArrayOfTipoOperacao*>(nullptr)), ns4, "ArrayOfTipoOperacao");
-    info(talvoTypeInfo(static_cast<const ArrayOfEquipamento*>(nullptr)), ns5, "ArrayOfEquipamento");
-    info(talvoTypeInfo(static_cast<const ArrayOfVeiculo*>(nullptr)), ns5, "ArrayOfVeiculo");
-    info(talvoTypeInfo(static_cast<const ArrayOfDadosBancarios*>(nullptr)), ns6, "ArrayOfDadosBancarios");
-    info(talvoTypeInfo(static_cast<const ArrayOfCIOT*>(nullptr)), ns7, "ArrayOfCIOT");
-    info(talvoTypeInfo(static_cast<const ArrayOfValePedagio*>(nullptr)), ns7, "ArrayOfValePedagio");
-    info(talvoTypeInfo(static_cast<const ArrayOfMDFe*>(nullptr)), ns8, "ArrayOfMDFe");
-    info(talvoTypeInfo(static_cast<const ArrayOfstring*>(nullptr)), SerializationArraysNamespace, "ArrayOfstring");
-    info(talvoTypeInfo(static_cast<const ArrayOfint*>(nullptr)), SerializationArraysNamespace, "ArrayOfint");
-    info(talvoTypeInfo(static_cast<const StreamBody*>(nullptr)), MessageNamespace, "StreamBody");
+#define REGISTRA(kind, T, ns, xmlName) info(typeInfo<T>(), ns, xmlName);
+    TIPOS_VALORES(REGISTRA)
+#undef REGISTRA
 }
+
+#undef TIPOS_VALORES
 
 } // namespace WSMDFe

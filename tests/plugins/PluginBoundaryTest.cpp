@@ -1,6 +1,9 @@
 #include "host/Host.h"
 #include "platform/plugin/ElfExports.h"
 #include "platform/plugin/ExportTable.h"
+#include "platform/soap/Registry.h"
+#include "soap_contracts/ContractNamespaces.h"
+#include "soap_contracts/WSNFe/Tipos.h"
 #include "tests/support/TestPaths.h"
 
 #include <QProcess>
@@ -55,6 +58,20 @@ TEST(PluginBoundary, LibrariesUnloadInEitherOrder)
         EXPECT_EQ(h.loaded("patchmod"), nullptr);
         EXPECT_EQ(h.loaded("patchmod_2"), nullptr);
     }
+}
+
+TEST(PluginBoundary, ServiceContractsOutliveThePlugInThatRegisteredThemFirst)
+{
+    // The registries are process-wide: what they hold must not point into a
+    // library that is gone, and must be the one copy everybody uses.
+    host::Host h(options());
+    h.load("patchmod_2");
+    h.load("patchmod");
+    h.unload("patchmod_2");
+    const auto* found = soap::remTypeRegistry().find(
+        dataContractNamespace("Dominio.Enumeradores"), "TipoPessoa");
+    EXPECT_EQ(found, &talvoTypeInfo(WSNFe::TipoPessoa {}));
+    h.unloadAll();
 }
 
 TEST(PluginBoundary, OnlyEntryPointsAreExported)

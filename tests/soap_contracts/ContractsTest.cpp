@@ -92,26 +92,52 @@ TEST_F(Contracts, SecondInitializationRegistersNothing)
     EXPECT_EQ(before, 80u + 111u + 49u + 36u);
 }
 
-std::unique_ptr<WSNFe::Endereco2> sampleAddress()
-{
-    auto e = std::make_unique<WSNFe::Endereco2>();
-    e->Bairro = "Centro";
-    e->CEP = "01001-000";
-    auto* cidade = new WSNFe::Localidade2;
-    cidade->Codigo = 3550308;
-    cidade->Atualizar = false;
-    cidade->Descricao = "São Paulo";
-    auto* pais = new WSNFe::Pais2;
-    pais->CodigoPais = 1058;
-    pais->NomePais = "Brasil";
-    cidade->Pais = pais;
-    cidade->Regiao = nullptr;
-    e->Cidade = cidade;
-    e->DDDTelefone = "11";
-    e->DadosComplementares = new WSNFe::EnderecoDadosComplementares2;
-    e->Numero = "";
-    return e;
-}
+// The place contracts of one fiscal unit: every unit has its own classes under the same
+// XML types.
+#define PLACE_UNIT(N)                                                        \
+    struct N##Places {                                                       \
+        using Pais2 = N::Pais2;                                              \
+        using Pais = N::Pais;                                                \
+        using Regiao2 = N::Regiao2;                                          \
+        using Regiao = N::Regiao;                                            \
+        using Localidade2 = N::Localidade2;                                  \
+        using Localidade = N::Localidade;                                    \
+        using EnderecoDadosComplementares2 = N::EnderecoDadosComplementares2; \
+        using EnderecoDadosComplementares = N::EnderecoDadosComplementares;  \
+        using Endereco2 = N::Endereco2;                                      \
+        using Endereco = N::Endereco;                                        \
+    };
+PLACE_UNIT(WSNFe)
+PLACE_UNIT(WSCTe)
+PLACE_UNIT(WSMDFe)
+#undef PLACE_UNIT
+
+template <class U>
+class PlaceContracts : public Contracts {
+protected:
+    static std::unique_ptr<typename U::Endereco2> sampleAddress()
+    {
+        auto e = std::make_unique<typename U::Endereco2>();
+        e->Bairro = "Centro";
+        e->CEP = "01001-000";
+        auto* cidade = new typename U::Localidade2;
+        cidade->Codigo = 3550308;
+        cidade->Atualizar = false;
+        cidade->Descricao = "São Paulo";
+        auto* pais = new typename U::Pais2;
+        pais->CodigoPais = 1058;
+        pais->NomePais = "Brasil";
+        cidade->Pais = pais;
+        cidade->Regiao = nullptr;
+        e->Cidade = cidade;
+        e->DDDTelefone = "11";
+        e->DadosComplementares = new typename U::EnderecoDadosComplementares2;
+        e->Numero = "";
+        return e;
+    }
+};
+using PlaceUnits = ::testing::Types<WSNFePlaces, WSCTePlaces, WSMDFePlaces>;
+TYPED_TEST_SUITE(PlaceContracts, PlaceUnits);
 
 const std::string AddressXml =
     R"(<Endereco xmlns="http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.Localidade" )"
@@ -124,17 +150,51 @@ const std::string AddressXml =
 
 // Member order is character-code order (DDDTelefone before DadosComplementares); the
 // municipality's members stand in its own namespace, the country's in the address one.
-TEST_F(Contracts, AddressGoldenAndRoundTrip)
+TYPED_TEST(PlaceContracts, AddressGoldenAndRoundTrip)
 {
-    const auto e = sampleAddress();
-    EXPECT_EQ(write(*e, "Endereco"), AddressXml);
-    const auto back = objectFromXml<WSNFe::Endereco2>(AddressXml);
+    using U = TypeParam;
+    const auto e = this->sampleAddress();
+    EXPECT_EQ(this->write(*e, "Endereco"), AddressXml);
+    const auto back = objectFromXml<typename U::Endereco2>(AddressXml);
     ASSERT_TRUE(back);
-    EXPECT_EQ(write(*back, "Endereco"), AddressXml);
+    EXPECT_EQ(this->write(*back, "Endereco"), AddressXml);
     EXPECT_EQ(back->Cidade()->Pais()->NomePais(), "Brasil");
     EXPECT_TRUE(back->Cidade()->Regiao.specified());
     EXPECT_FALSE(back->Telefone.specified());
     EXPECT_FALSE(back->Cidade()->IBGE.specified());
+}
+
+TYPED_TEST(PlaceContracts, EachUnitRegistersItsPlacesUnderTheSameXmlTypes)
+{
+    using U = TypeParam;
+    const auto& r = remTypeRegistry();
+    struct Case {
+        const ClassInfo& cls;
+        const std::string& ns;
+        const char* xmlName;
+        const char* externalName;
+    };
+    const Case cases[] = {
+        {U::Pais2::staticClassInfo(), Localidade, "Pais", "Pais"},
+        {U::Pais::staticClassInfo(), Localidade, "Pais", ""},
+        {U::Regiao2::staticClassInfo(), Localidade, "Regiao", "Regiao"},
+        {U::Regiao::staticClassInfo(), Localidade, "Regiao", ""},
+        {U::Localidade2::staticClassInfo(), Raiz, "Localidade", "Localidade"},
+        {U::Localidade::staticClassInfo(), Raiz, "Localidade", ""},
+        {U::EnderecoDadosComplementares2::staticClassInfo(), Localidade, "EnderecoDadosComplementares",
+         "EnderecoDadosComplementares"},
+        {U::EnderecoDadosComplementares::staticClassInfo(), Localidade, "EnderecoDadosComplementares", ""},
+        {U::Endereco2::staticClassInfo(), Localidade, "Endereco", "Endereco"},
+        {U::Endereco::staticClassInfo(), Localidade, "Endereco", ""},
+    };
+    for (const auto& c : cases) {
+        const auto* entry = r.entry(c.cls);
+        ASSERT_NE(entry, nullptr) << c.cls.name;
+        EXPECT_EQ(entry->ns, c.ns) << c.cls.name;
+        EXPECT_EQ(entry->name, c.cls.name);
+        EXPECT_EQ(entry->xmlName(), c.xmlName) << c.cls.name;
+        EXPECT_EQ(entry->externalName, c.externalName) << c.cls.name;
+    }
 }
 
 TEST_F(Contracts, FlatCompanyWithEnumerationAndNillableBoolean)

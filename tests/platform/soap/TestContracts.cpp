@@ -7,6 +7,11 @@ using talvo::soap::OptNil;
 using talvo::soap::Req;
 using talvo::soap::ReqNil;
 
+TALVO_SOAP_ENUM_INFO(Situacao)
+TALVO_SOAP_ARRAY_INFO(ArrayOfItem)
+TALVO_SOAP_ARRAY_INFO(ArrayOfstring)
+TALVO_SOAP_ARRAY_INFO(ArrayOfSituacao)
+
 TALVO_REMOTABLE_CLASS(Item2, talvo::soap::TRemotable,
     TALVO_PROP(Nome, OptNil),
     TALVO_PROP(Qtd, Opt))
