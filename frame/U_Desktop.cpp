@@ -183,8 +183,9 @@ void HabilitaControles(QWidget* container, bool habilitado)
     for (QWidget* w : controlesDiretos(container)) {
         if (!ehControle(w))
             HabilitaControles(w, habilitado);
-        if (auto* edit = qobject_cast<QLineEdit*>(w))
-            edit->setReadOnly(!habilitado);
+        // Through the binder for a bound edit, which redraws it on every record.
+        if (qobject_cast<QLineEdit*>(w))
+            somenteLeitura(w, !habilitado);
         else if (qobject_cast<QPlainTextEdit*>(w) || qobject_cast<QTextEdit*>(w) ||
                  qobject_cast<QAbstractButton*>(w) || qobject_cast<QAbstractSpinBox*>(w) ||
                  qobject_cast<QAbstractItemView*>(w) || ehGrupoRadio(w) || ehGrupoRadioCxDB(w) ||

@@ -604,7 +604,8 @@ bool TF_Notify::adicionarAnexo(const TAnexo& anexo, double idEntidade)
 {
     for (const auto& existente : listaAnexos)
         if (existente->nomeArquivo.compare(anexo.nomeArquivo, Qt::CaseInsensitive) == 0) {
-            aviso(QStringLiteral("ATENÇÃO: O Arquivo \"") + anexo.nomeArquivo +
+            // The blank after the opening quote is the message as users know it.
+            aviso(QStringLiteral("ATENÇÃO: O Arquivo \" ") + anexo.nomeArquivo +
                   QStringLiteral("\" já foi anexado. Por favor verifique."));
             return false;
         }

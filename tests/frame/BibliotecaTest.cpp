@@ -5,6 +5,10 @@
 
 #include "frame/U_RotinasBanco.h"
 
+#include "framework/C_PesquisaGlobal.h"
+#include "framework/C_PesquisaGlobal2.h"
+#include "framework/C_PesquisaGlobal5.h"
+#include "framework/C_PesquisaGlobal5Report.h"
 #include "framework/RotinasRelatorio.h"
 
 #include "platform/db/Query.h"
@@ -240,11 +244,25 @@ TEST_F(Ciclo, TheReportBasesGetTheLogoAndThePrintRightFromTheFrame)
     EXPECT_TRUE(relatorios.permissaoImpressao("F_Nota_Faturada"));
 }
 
+TEST_F(Ciclo, ADBSyncWithoutTheHandOverTableFailsWithTheDatabasesError)
+{
+    exec("DROP TABLE talvo.talvo_session");
+    EXPECT_THROW(DBSync(host.get()), db::DatabaseError);
+}
+
 TEST_F(Ciclo, LibExitLeavesTheHostsConnectionOpen)
 {
+    ASSERT_TRUE(framework::F_PesquisaGlobal && framework::F_PesquisaGlobal2 && framework::F_PesquisaGlobal5
+                && framework::F_PesquisaGlobal5Report);
     LibExit();
     EXPECT_EQ(DataModule_Library, nullptr);
     EXPECT_EQ(F_Erro, nullptr);
+    EXPECT_EQ(framework::F_PesquisaGlobal, nullptr);
+    EXPECT_EQ(framework::F_PesquisaGlobal2, nullptr);
+    EXPECT_EQ(framework::F_PesquisaGlobal5, nullptr);
+    EXPECT_NE(framework::F_PesquisaGlobal5Report, nullptr) << "the application object frees it at unload";
+    FinalizaBiblioteca();
+    EXPECT_EQ(framework::F_PesquisaGlobal5Report, nullptr);
     exec("INSERT INTO talvo.parameters VALUES ('depois')");
     EXPECT_EQ(rows("select name from talvo.parameters"), "depois");
 }

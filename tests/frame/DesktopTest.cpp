@@ -1,6 +1,7 @@
 #include "frame/PlanilhaGrid.h"
 #include "frame/U_Desktop.h"
 #include "platform/dataaware/DBControls.h"
+#include "platform/dataaware/DataSource.h"
 #include "platform/db/Database.h"
 #include "platform/db/Query.h"
 #include "platform/ui/testing/ScriptedAnswerer.h"
@@ -171,6 +172,36 @@ TEST(Desktop, EnablingControlsGoesDepthFirst)
     EXPECT_FALSE(edit->isReadOnly());
     EXPECT_TRUE(data->isEnabled());
     EXPECT_TRUE(botao->isEnabled());
+}
+
+TEST(Desktop, ABoundEditKeepsTheReadOnlyLookWhenItsRecordChanges)
+{
+    talvo::db::Database db;
+    db.Params() << "SERVER NAME=" + pasta() + "/habilita.db";
+    db.Open();
+    db.Execute("CREATE TABLE t (n NUMBER)");
+    db.Execute("INSERT INTO t VALUES (1)");
+    db.Execute("INSERT INTO t VALUES (2)");
+    talvo::db::Query q;
+    q.SetDatabase(&db);
+    q.SQL().SetText("select n from t order by n");
+    q.SetRequestLive(true);
+    q.SetCachedUpdates(true);
+    talvo::dataaware::DataSource ds;
+    ds.SetDataSet(&q);
+    QWidget janela;
+    auto* edit = new talvo::dataaware::TDBEdit(&janela);
+    edit->SetDataSource(&ds);
+    edit->SetDataField("N");
+    q.Open();
+    ASSERT_FALSE(edit->isReadOnly());
+
+    HabilitaControles(&janela, false);
+    q.Next();
+    EXPECT_TRUE(edit->isReadOnly()) << "the binder redraws it on the next record";
+    HabilitaControles(&janela, true);
+    q.First();
+    EXPECT_FALSE(edit->isReadOnly());
 }
 
 // ------------------------------------------------------------------ terminal

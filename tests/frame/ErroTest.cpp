@@ -12,6 +12,7 @@
 #include "platform/ui/Guard.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QPlainTextEdit>
@@ -59,6 +60,9 @@ TEST_F(ErrorWindow, AnUnhandledErrorIsShownInTheDatabasesWords)
         {"the marker in lower case is an ordinary error",
          [] { ui::guarded([] { throw std::runtime_error("ctb_online sem conta"); }); },
          "ctb_online sem conta", "ctb_online sem conta"},
+        // An empty text reaches the database as Null, and Null comes back.
+        {"a null translation shows an empty message", [] { ui::guarded([] { throw std::runtime_error(""); }); }, "",
+         ""},
     };
     for (const auto& c : cases) {
         ui::testing::ScriptedAnswerer dialogs;
@@ -157,6 +161,84 @@ TEST_F(ErrorWindow, AnAccountingErrorListsTheInconsistenciesAndClearsThem)
     EXPECT_TRUE(nothing.modalWindows().empty());
     EXPECT_TRUE(nothing.messages().empty());
     EXPECT_EQ(rows("select count(*) from talvo_fis.inconsistencia_contabilizacao"), "0");
+}
+
+// Inconsistencies the accounting step would have recorded in this session.
+void registraInconsistencia(const char* chave)
+{
+    db::Query q;
+    q.SetDatabase(&Data_Base());
+    q.SQL().Add(QStringLiteral("BEGIN TALVO_FIS.PKG_INCONSISTENCIA_CONTABIL.REGISTRA_INCONSISTENCIA(1, SYSDATE, '%1', "
+                               "'NFS', '1', 'Conta inexistente'); END;")
+                    .arg(QString::fromLatin1(chave)));
+    q.ExecSQL();
+}
+
+QString erroDe(const std::function<void()>& passo)
+{
+    try {
+        passo();
+    } catch (const db::DatabaseError& e) {
+        return e.message();
+    } catch (const std::exception& e) {
+        return QString::fromUtf8(e.what());
+    }
+    return QStringLiteral("(sem erro)");
+}
+
+TEST_F(ErrorWindow, FailuresLeaveTranslateWithoutTheWindow)
+{
+    auto& registry = oracle::Registry::instance();
+    const std::string mensagemErro = "TALVO.PKG_ERRO.MENSAGEM_ERRO";
+    const std::string gravaInconsistencia = "TALVO_FIS.PKG_INCONSISTENCIA_CONTABIL.GRAVA_INCONSISTENCIA";
+    const oracle::DbFunction traducao = *registry.function(mensagemErro);
+    const oracle::DbProcedure grava = *registry.procedure(gravaInconsistencia);
+
+    // The translating query fails: the new error leaves and nothing is shown.
+    registry.addFunction(mensagemErro, [](oracle::CallContext&, const QVariantList&) -> QVariant {
+        throw oracle::makeError(20990, "tradutor indisponível");
+    });
+    {
+        ui::testing::ScriptedAnswerer dialogs;
+        EXPECT_TRUE(erroDe([&] { F_Erro->Translate(nullptr, std::runtime_error("ORA-00942: x")); })
+                        .contains("tradutor indisponível"));
+        EXPECT_TRUE(dialogs.modalWindows().empty());
+    }
+    registry.addFunction(mensagemErro, traducao);
+
+    // The first accounting block fails: no list window, and its error leaves.
+    registry.addProcedure(gravaInconsistencia, [](oracle::CallContext&, QVariantList&) {
+        throw oracle::makeError(20991, "gravação recusada");
+    });
+    registraInconsistencia("K1");
+    {
+        ui::testing::ScriptedAnswerer dialogs;
+        EXPECT_TRUE(erroDe([&] { F_Erro->Translate(nullptr, std::runtime_error("CTB_ONLINE: falhou")); })
+                        .contains("gravação recusada"));
+        EXPECT_TRUE(dialogs.modalWindows().empty());
+    }
+    registry.addProcedure(gravaInconsistencia, grava);
+}
+
+TEST_F(ErrorWindow, AFailingListWindowStillClearsTheInconsistencies)
+{
+    registraInconsistencia("K1");
+    {
+        ui::testing::ScriptedAnswerer dialogs;
+        dialogs.driveModal<TF_ProcessarContabilizacaoInconsistencia>(
+            [](TF_ProcessarContabilizacaoInconsistencia&) { throw std::runtime_error("janela falhou"); });
+        EXPECT_EQ(erroDe([&] { F_Erro->Translate(nullptr, std::runtime_error("CTB_ONLINE: falhou")); }),
+                  "janela falhou");
+        EXPECT_EQ(dialogs.modalWindows().size(), 1u);
+    }
+    EXPECT_EQ(rows("select count(*) from talvo_fis.inconsistencia_contabilizacao"), "0");
+    for (QWidget* w : QApplication::allWidgets())
+        EXPECT_EQ(qobject_cast<TF_ProcessarContabilizacaoInconsistencia*>(w), nullptr) << "released";
+
+    // The recorded list was cleared too: the next accounting error lists nothing.
+    ui::testing::ScriptedAnswerer nothing;
+    F_Erro->Translate(nullptr, std::runtime_error("CTB_ONLINE: de novo"));
+    EXPECT_TRUE(nothing.modalWindows().empty());
 }
 
 } // namespace

@@ -284,7 +284,7 @@ TEST_F(Notify, SendQueuesOneRowPerRecipientWithItsAttachments)
         w->btnAnexarArquivo->Click(); // the same file name again
         ASSERT_EQ(respostas.messages().size(), 1u);
         EXPECT_EQ(respostas.messages()[0].text,
-                  u("ATENÇÃO: O Arquivo \"boleto.pdf\" já foi anexado. Por favor verifique."));
+                  u("ATENÇÃO: O Arquivo \" boleto.pdf\" já foi anexado. Por favor verifique."));
     }
     ASSERT_EQ(w->lvAnexos->topLevelItemCount(), 2);
     EXPECT_EQ(w->lvAnexos->topLevelItem(0)->text(1), "5 bytes");

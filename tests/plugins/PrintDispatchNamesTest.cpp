@@ -23,6 +23,7 @@ protected:
 
 TEST_F(PrintNames, AConfiguredNameIsTrimmedAndNullIsEmpty)
 {
+    EXPECT_EQ(NomeRotinaConfigurada("imprime_duplicata"), "") << "no configuration row";
     exec("INSERT INTO talvo.config_talvo (imprime_duplicata, imprime_nota_saida) "
          "VALUES ('  ex_impressao_duplicata_ormelo  ', NULL)");
     EXPECT_EQ(NomeRotinaConfigurada("imprime_duplicata"), "ex_impressao_duplicata_ormelo");
@@ -93,7 +94,9 @@ TEST_F(PrintNames, ALayoutsOwnErrorPassesTheCallerWithoutItsMessage)
 {
     exec("INSERT INTO talvo.config_talvo (imprime_nota_saida) VALUES ('ex_impressao_nota_saida_falha')");
     int nota = 1;
+    ui::testing::ScriptedAnswerer answers;
     EXPECT_THROW(ImprimeRotinaConfigurada(FamiliaImpressao::NotaSaida, &nota), std::runtime_error);
+    EXPECT_TRUE(answers.messages().empty()) << "the caller's own message is not shown";
 }
 
 } // namespace
