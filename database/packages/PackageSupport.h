@@ -9,6 +9,7 @@ namespace talvo::database {
 void registerSetNlsParameters(oracle::Registry& registry);
 void registerPkgTalvo(oracle::Registry& registry);
 void registerPkgErro(oracle::Registry& registry);
+void registerPkgRpl(oracle::Registry& registry);
 void registerPkgInconsistenciaContabil(oracle::Registry& registry);
 void registerPkgTituloPagar(oracle::Registry& registry);
 void registerPkgTituloReceber(oracle::Registry& registry);

@@ -21,6 +21,7 @@ void registerPackages()
         registerSetNlsParameters(r);
         registerPkgTalvo(r);
         registerPkgErro(r);
+        registerPkgRpl(r);
         registerPkgInconsistenciaContabil(r);
         registerPkgTituloPagar(r);
         registerPkgTituloReceber(r);

@@ -1,9 +1,11 @@
 // TALVO.PKG_TALVO: the session's current company and the user's rights on the
 // list windows.
 //
-// The rights functions take no window: they answer from the user's general row of
-// TALVO.USUARIO_PERMISSAO, the one whose FORM is '*'. A user without it has every
-// right (the functions answer null and the windows read NVL(...,0)).
+// The rights functions answer for the session's user from TALVO.USUARIO_PERMISSAO:
+// without an argument (as the list windows call them) from the user's general row,
+// the one whose FORM is '*'; given a window name, from that window's row, or the
+// general row when the window has none. A user without a row has every right (the
+// functions answer null and the windows read NVL(...,0)).
 
 #include "database/packages/PackageSupport.h"
 
@@ -13,8 +15,13 @@ namespace {
 
 oracle::DbFunction right(const char* column)
 {
-    const std::string sql = std::string("SELECT ") + column + " FROM TALVO.USUARIO_PERMISSAO WHERE USERNAME = USER AND FORM = '*'";
-    return [sql](oracle::CallContext& c, const QVariantList&) { return scalar(c.connection, sql); };
+    // the window's own row first, then the general one
+    const std::string sql = std::string("SELECT ") + column + " FROM TALVO.USUARIO_PERMISSAO WHERE USERNAME = USER "
+        "AND FORM IN (?1, '*') ORDER BY CASE FORM WHEN '*' THEN 1 ELSE 0 END";
+    return [sql](oracle::CallContext& c, const QVariantList& args) {
+        const QVariant form = args.value(0);
+        return scalar(c.connection, sql, {form.isNull() ? QVariant(QStringLiteral("*")) : form});
+    };
 }
 
 } // namespace

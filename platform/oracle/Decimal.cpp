@@ -242,6 +242,46 @@ std::optional<Dec> add(Dec a, Dec b)
     return r;
 }
 
+std::optional<Dec> multiply(const Dec& a, const Dec& b)
+{
+    const Dec x = normalize(a), y = normalize(b);
+    if (digits(x.mantissa) + digits(y.mantissa) > kMaxDigits + 2)
+        return std::nullopt;
+    Dec r{x.mantissa * y.mantissa, x.scale + y.scale};
+    if (r.scale > kMaxDigits)
+        r = roundHalfAway(r, kMaxDigits);
+    return normalize(r);
+}
+
+std::optional<Dec> divide(const Dec& a, const Dec& b)
+{
+    const Dec x = normalize(a), y = normalize(b);
+    if (y.mantissa == 0)
+        return std::nullopt;
+    const bool negative = (x.mantissa < 0) != (y.mantissa < 0);
+    const __int128 n = x.mantissa < 0 ? -x.mantissa : x.mantissa;
+    const __int128 d = y.mantissa < 0 ? -y.mantissa : y.mantissa;
+    __int128 q = n / d, r = n % d;
+    int scale = x.scale - y.scale;
+    // long division, one digit at a time, while the remainder lasts (r < d < 10^37:
+    // r * 10 stays inside 128 bits)
+    while (r != 0 && digits(q) < kMaxDigits && scale < 2 * kMaxDigits) {
+        r *= 10;
+        q = q * 10 + r / d;
+        r %= d;
+        ++scale;
+    }
+    if (r != 0 && r * 2 >= d)
+        ++q;
+    if (scale < 0) {
+        if (digits(q) - scale > kMaxDigits + 2)
+            return std::nullopt;
+        q *= pow10(-scale);
+        scale = 0;
+    }
+    return normalize(Dec{negative ? -q : q, scale});
+}
+
 Dec roundHalfAway(const Dec& d, int places)
 {
     if (places >= d.scale)

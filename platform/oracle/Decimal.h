@@ -4,9 +4,10 @@
 // What the engine guarantees: a double read from or written to a NUMBER column is
 // taken as the shortest decimal that round-trips it (0.1 is 0.1), so sums, averages,
 // + and -, ROUND and TRUNC are done on exact decimals of up to 38 digits, and a value
-// read from a NUMBER(p,s) column is rounded to its scale. What it does not: * and /
-// are SQLite's double operations; their results are cleaned to 15 significant digits
-// when read, and a stored NUMBER(p,s) value is rounded to s on the way in.
+// read from a NUMBER(p,s) column is rounded to its scale. * and / are exact too
+// (a quotient that does not end is cut at 36 significant digits, rounded half away);
+// only what does not fit 36 digits falls back to doubles, cleaned to 15 significant
+// digits when read. A stored NUMBER(p,s) value is rounded to s on the way in.
 
 #include <cstdint>
 #include <optional>
@@ -30,6 +31,10 @@ bool fitsInt64(const Dec& d);                      // integral and in range
 std::int64_t toInt64(const Dec& d);
 
 std::optional<Dec> add(Dec a, Dec b);              // nullopt on overflow
+std::optional<Dec> multiply(const Dec& a, const Dec& b);  // nullopt on overflow
+// nullopt on overflow or a zero divisor; a quotient that does not end keeps 36
+// significant digits.
+std::optional<Dec> divide(const Dec& a, const Dec& b);
 Dec rescale(const Dec& d, int scale);              // only to a larger scale
 Dec roundHalfAway(const Dec& d, int places);       // places may be negative
 Dec truncate(const Dec& d, int places);

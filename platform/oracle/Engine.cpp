@@ -139,8 +139,11 @@ OracleError mapError(sqlite3* db, int rc, const std::string& statement)
         return makeError(2291, "integrity constraint violated - parent key not found", statement);
     if (msg.rfind("no such table: ", 0) == 0 || msg.rfind("no such view", 0) == 0)
         return makeError(942, "table or view does not exist", statement);
-    if (std::string r = after("no such column: "); !r.empty())
-        return makeError(904, "\"" + upper(r) + "\": invalid identifier", statement);
+    if (std::string r = after("no such column: "); !r.empty()) {
+        // a name the statement quoted keeps its case, as Oracle reports it
+        const bool quoted = statement.find('"' + r + '"') != std::string::npos;
+        return makeError(904, "\"" + (quoted ? r : upper(r)) + "\": invalid identifier", statement);
+    }
     if (std::string r = after("no such function: "); !r.empty())
         return makeError(904, "\"" + upper(r) + "\": invalid identifier", statement);
     if (msg.rfind("ambiguous column name", 0) == 0)
@@ -191,6 +194,7 @@ ColumnKind kindOfDecl(const char* decl, int& size, int& precision, int& scale)
 }
 
 class SqliteConnection;
+class LinkedConnection;
 
 class BaseStatement : public Statement {
 public:
@@ -246,6 +250,12 @@ public:
         try {
             sqlite3_busy_timeout(db_, o.busyTimeoutMs);
             sqlite3_extended_result_codes(db_, 1);
+            // Oracle's rules where SQLite is lenient: a double-quoted name is always a
+            // name (never a string, so a wrong one is ORA-00904), and LIKE tells
+            // upper from lower case.
+            sqlite3_db_config(db_, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
+            sqlite3_db_config(db_, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
+            run("PRAGMA case_sensitive_like = ON");
             run("PRAGMA journal_mode=WAL");
             run("PRAGMA synchronous=NORMAL");
             // Reads come straight from the mapped file instead of a copy per page
@@ -258,23 +268,25 @@ public:
             run("CREATE TABLE IF NOT EXISTS \"TALVO$CONSTRAINTS\" (TABLE_NAME TEXT, COLUMNS TEXT, NAME TEXT, "
                 "PRIMARY KEY (TABLE_NAME, COLUMNS))");
             createDictionary();
-            std::map<std::string, std::string> links = o.links;
+            std::map<std::string, std::string> links;
+            for (const auto& [name, path] : o.links)
+                links[upper(name)] = path;
             if (!o.masterPath.empty())
                 links["MASTER"] = o.masterPath;
-            for (const auto& [name, path] : links) {
-                const std::string alias = "link_" + upper(name);
-                run("ATTACH DATABASE " + sqlQuote(path) + " AS " + alias);
-                links_[upper(name)] = alias;
-            }
+            for (const auto& [name, path] : links)
+                attachLink(name, path);
             createTempTables();
         } catch (...) {
             sqlite3_close_v2(db_);
             throw;
         }
     }
-    ~SqliteConnection() override { sqlite3_close_v2(db_); }
+    ~SqliteConnection() override;
 
     std::unique_ptr<Statement> prepare(std::string_view oracleSql) override;
+    // A statement for one side: `self` is the connection its blocks and routines see,
+    // `link` the database link its names go through ("" for this side).
+    std::unique_ptr<Statement> prepareOn(std::string_view oracleSql, Connection& self, const std::string& link);
     std::int64_t execute(std::string_view oracleSql) override
     {
         auto st = prepare(oracleSql);
@@ -303,8 +315,46 @@ public:
             run("ROLLBACK");
         explicitTxn_ = false;
     }
+    // Savepoint names go into the SQL text: plain identifiers only, quoted.
+    std::string savepointName(const std::string& name) const
+    {
+        const bool plain = !name.empty() && !std::isdigit(static_cast<unsigned char>(name[0]))
+            && std::all_of(name.begin(), name.end(), [](char ch) {
+                   return std::isalnum(static_cast<unsigned char>(ch)) || ch == '_' || ch == '$' || ch == '#';
+               });
+        if (!plain)
+            throw makeError(1086, "savepoint '" + name + "' never established in this session or is invalid");
+        return "\"" + upper(name) + "\"";
+    }
+    void savepoint(const std::string& name) override
+    {
+        const std::string n = savepointName(name);
+        startTransaction();
+        run("SAVEPOINT " + n);
+    }
+    void release(const std::string& name) override
+    {
+        const std::string n = savepointName(name);
+        savepointRun("RELEASE " + n, name);
+    }
+    void rollbackTo(const std::string& name) override
+    {
+        const std::string n = savepointName(name);
+        savepointRun("ROLLBACK TO " + n, name);
+    }
+    void savepointRun(const std::string& sql, const std::string& name)
+    {
+        const int rc = sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, nullptr);
+        if (rc == SQLITE_OK)
+            return;
+        if (std::string(sqlite3_errmsg(db_)).find("no such savepoint") != std::string::npos)
+            throw makeError(1086, "savepoint '" + upper(name) + "' never established in this session or is invalid");
+        throw mapError(db_, rc, sql);
+    }
+
     SessionState& session() override { return session_; }
     sqlite3* handle() override { return db_; }
+    Connection* link(std::string_view name) override;
 
     void run(const std::string& sql, const std::string& oracle = {})
     {
@@ -362,9 +412,13 @@ public:
         return it->second.count(column) > 0;
     }
 
-    sql::Catalog catalog()
+    // Each link is an attached file under an alias of its own, with its side.
+    void attachLink(const std::string& name, const std::string& path);
+
+    sql::Catalog catalog(const std::string& defaultLink = {})
     {
         sql::Catalog c;
+        c.defaultLink = defaultLink;
         c.user = session_.user.toUpper().toStdString();
         c.tableExists = [this](const std::string& m) { return tableExists(m); };
         c.isView = [this](const std::string& m) { return views_.count(m) > 0; };
@@ -383,6 +437,12 @@ public:
         };
         c.routineQualified = [this](const std::string& q) {
             return Registry::instance().resolve(q, session_.user.toStdString());
+        };
+        c.parameterNames = [](const std::string& q) {
+            std::vector<std::string> names;
+            for (const QString& n : Registry::instance().parameterNames(q))
+                names.push_back(n.toStdString());
+            return names;
         };
         c.firstRownumSlot = nextSlot_;
         return c;
@@ -405,7 +465,15 @@ public:
 
     void createDictionary()
     {
-        run("CREATE TEMP VIEW IF NOT EXISTS \"DUAL\" AS SELECT 'X' AS DUMMY");
+        // DUAL is a one-row table of the session: the list windows re-read a row with
+        // "UPDATE DUAL SET DUMMY = DUMMY", which must count one row and change nothing.
+        run("CREATE TEMP TABLE IF NOT EXISTS \"DUAL\" (DUMMY VARCHAR2(1))");
+        run("INSERT INTO temp.\"DUAL\" (DUMMY) SELECT 'X' WHERE NOT EXISTS (SELECT 1 FROM temp.\"DUAL\")");
+        const std::string denied = " BEGIN SELECT RAISE(ABORT, 'ORA-01031: insufficient privileges'); END";
+        run("CREATE TEMP TRIGGER IF NOT EXISTS \"DUAL$INSERT\" BEFORE INSERT ON \"DUAL\"" + denied);
+        run("CREATE TEMP TRIGGER IF NOT EXISTS \"DUAL$DELETE\" BEFORE DELETE ON \"DUAL\"" + denied);
+        run("CREATE TEMP TRIGGER IF NOT EXISTS \"DUAL$UPDATE\" BEFORE UPDATE ON \"DUAL\" WHEN new.DUMMY IS NOT "
+            "old.DUMMY" + denied);
         const std::string cols =
             "SELECT substr(m.name, 1, instr(m.name, '.') - 1) AS OWNER, substr(m.name, instr(m.name, '.') + 1) AS "
             "TABLE_NAME, upper(p.name) AS COLUMN_NAME, talvo_decl(p.type, 'TYPE') AS DATA_TYPE, "
@@ -433,7 +501,7 @@ public:
             "SEQUENCE_OWNER = talvo_user()");
     }
 
-    void setRole(const std::string& text);
+    void setRole(const std::string& text, SessionState& state);
 
     Options options_;
     sqlite3* db_ = nullptr;
@@ -441,7 +509,8 @@ public:
     detail::Core core_;
     bool explicitTxn_ = false;
     int nextSlot_ = 1;
-    std::map<std::string, std::string> links_;
+    std::map<std::string, std::string> links_;   // link name -> alias of its attached file
+    std::map<std::string, std::unique_ptr<LinkedConnection>> sides_;
     std::set<std::string> tables_, views_, modules_;
     std::unordered_map<std::string, std::set<std::string>> columns_;
 };
@@ -822,8 +891,9 @@ private:
 // ALTER SESSION, SET ROLE, PL/SQL blocks.
 class ActionStatement final : public BaseStatement {
 public:
-    ActionStatement(SqliteConnection& c, std::string oracle, sql::Translation t, std::function<void(ActionStatement&)> act = {})
-        : BaseStatement(c, std::move(oracle)), tr_(std::move(t)), act_(std::move(act))
+    ActionStatement(SqliteConnection& c, Connection& self, std::string oracle, sql::Translation t,
+                    std::function<void(ActionStatement&)> act = {})
+        : BaseStatement(c, std::move(oracle)), self_(self), tr_(std::move(t)), act_(std::move(act))
     {
         if (tr_.kind == sql::Kind::Block) {
             // count the ?NNN of the block for the caller
@@ -902,16 +972,17 @@ private:
             const std::string k = kv.substr(0, eq);
             const QString v = QString::fromStdString(kv.substr(eq + 1));
             if (k == "NLS_DATE_FORMAT")
-                conn_.session_.nlsDateFormat = v;
+                self_.session().nlsDateFormat = v;
             else if (k == "NLS_NUMERIC_CHARACTERS")
-                conn_.session_.nlsNumericCharacters = v;
+                self_.session().nlsNumericCharacters = v;
             else if (k == "NLS_CURRENCY")
-                conn_.session_.nlsCurrency = v;
+                self_.session().nlsCurrency = v;
         }
     }
 
     void runBlock();
 
+    Connection& self_;  // the side the statement was prepared on: blocks run there
     sql::Translation tr_;
     std::function<void(ActionStatement&)> act_;
     int params_ = 0;
@@ -929,7 +1000,7 @@ void ActionStatement::runBlock()
         runner = blockRunner();
     }
     if (runner) {
-        affected_ = runner(conn_, tr_.sql.front(), binds_);
+        affected_ = runner(self_, tr_.sql.front(), binds_);
         return;
     }
     const std::string& text = tr_.sql.front();
@@ -1013,15 +1084,15 @@ void ActionStatement::runBlock()
         }
         QVariantList args;
         if (!argsText.empty()) {
-            auto st = conn_.prepare("SELECT " + argsText + " FROM dual");
+            auto st = self_.prepare("SELECT " + argsText + " FROM dual");
             for (int b = 1; b <= int(binds_.size()) && b <= st->parameterCount(); ++b)
                 st->bind(b, binds_[b - 1]);
             st->step();
             for (int c = 0; c < st->columnCount(); ++c)
                 args << st->value(c);
         }
-        const std::string resolved = Registry::instance().resolve(name, conn_.session_.user.toStdString());
-        CallContext cc{conn_, conn_.session_};
+        const std::string resolved = Registry::instance().resolve(name, self_.session().user.toStdString());
+        CallContext cc{self_, self_.session()};
         if (target) {
             const DbFunction* f = resolved.empty() ? nullptr : Registry::instance().function(resolved);
             if (!f)
@@ -1049,7 +1120,7 @@ void ActionStatement::runBlock()
 }
 
 // SET ROLE name IDENTIFIED BY password: checked against the deployment's settings.
-void SqliteConnection::setRole(const std::string& text)
+void SqliteConnection::setRole(const std::string& text, SessionState& state)
 {
     static const QRegularExpression re(R"(^\s*SET\s+ROLE\s+("?)(\w+)\1(?:\s+IDENTIFIED\s+BY\s+("?)(.*?)\3)?\s*;?\s*$)",
                                        QRegularExpression::CaseInsensitiveOption
@@ -1061,7 +1132,7 @@ void SqliteConnection::setRole(const std::string& text)
         throw makeError(900, "invalid SQL statement", masked);
     const std::string role = m.captured(2).toUpper().toStdString();
     if (role == "NONE") {
-        session_.role.clear();
+        state.role.clear();
         return;
     }
     auto it = options_.rolePasswords.find(role);
@@ -1069,24 +1140,106 @@ void SqliteConnection::setRole(const std::string& text)
         throw makeError(1919, "role '" + role + "' does not exist", masked);
     if (m.captured(4).toStdString() != it->second)
         throw makeError(1979, "missing or invalid password for role '" + role + "'", masked);
-    session_.role = QString::fromStdString(role);
+    state.role = QString::fromStdString(role);
 }
 
 std::unique_ptr<Statement> SqliteConnection::prepare(std::string_view oracleSql)
+{
+    return prepareOn(oracleSql, *this, {});
+}
+
+std::unique_ptr<Statement> SqliteConnection::prepareOn(std::string_view oracleSql, Connection& self,
+                                                       const std::string& link)
 {
     const std::string text(oracleSql);
     static const QRegularExpression setRoleRe(R"(^\s*SET\s+ROLE\b)", QRegularExpression::CaseInsensitiveOption);
     if (setRoleRe.match(QString::fromStdString(text)).hasMatch()) {
         sql::Translation t;
         t.kind = sql::Kind::Noop;
-        auto st = std::make_unique<ActionStatement>(*this, "SET ROLE ******** ", t,
-                                                    [this, text](ActionStatement&) { setRole(text); });
-        return st;
+        return std::make_unique<ActionStatement>(*this, self, "SET ROLE ******** ", t,
+                                                 [this, text, &self](ActionStatement&) { setRole(text, self.session()); });
     }
-    sql::Translation t = sql::translate(text, catalog());
+    sql::Translation t = sql::translate(text, catalog(link));
     if (t.kind == sql::Kind::Query || t.kind == sql::Kind::Dml)
         return std::make_unique<SqlStatement>(*this, text, std::move(t));
-    return std::make_unique<ActionStatement>(*this, text, std::move(t));
+    return std::make_unique<ActionStatement>(*this, self, text, std::move(t));
+}
+
+// The far side of a database link: its statements go through the link, its routines
+// see its own session, and its transaction is the owner's (one SQLite transaction over
+// both files, so COMMIT and ROLLBACK cover both sides; with the main file in WAL mode a
+// crash in the middle of a COMMIT may leave one file committed and not the other).
+class LinkedConnection final : public Connection {
+public:
+    LinkedConnection(SqliteConnection& owner, std::string name) : owner_(owner), name_(std::move(name))
+    {
+        // The remote session starts with the local one's user and NLS settings; its
+        // company, role and replication mode are its own.
+        const SessionState& local = owner_.session_;
+        session_.user = local.user;
+        session_.uid = local.uid;
+        session_.nlsDateFormat = local.nlsDateFormat;
+        session_.nlsNumericCharacters = local.nlsNumericCharacters;
+        session_.nlsCurrency = local.nlsCurrency;
+    }
+
+    std::unique_ptr<Statement> prepare(std::string_view oracleSql) override
+    {
+        return owner_.prepareOn(oracleSql, *this, name_);
+    }
+    std::int64_t execute(std::string_view oracleSql) override
+    {
+        auto st = prepare(oracleSql);
+        while (st->step()) {}
+        return st->rowsAffected();
+    }
+    bool inTransaction() const override { return owner_.inTransaction(); }
+    void startTransaction() override { owner_.startTransaction(); }
+    void commit() override { owner_.commit(); }
+    void rollback() override { owner_.rollback(); }
+    void savepoint(const std::string& name) override { owner_.savepoint(name); }
+    void release(const std::string& name) override { owner_.release(name); }
+    void rollbackTo(const std::string& name) override { owner_.rollbackTo(name); }
+    SessionState& session() override
+    {
+        // the link logs in as the local user; the clock is the server's
+        session_.user = owner_.session_.user;
+        session_.uid = owner_.session_.uid;
+        session_.fixedNow = owner_.session_.fixedNow;
+        return session_;
+    }
+    sqlite3* handle() override { return owner_.db_; }
+    Connection* link(std::string_view name) override { return owner_.link(name); }
+
+private:
+    SqliteConnection& owner_;
+    std::string name_;
+    SessionState session_;
+};
+
+void SqliteConnection::attachLink(const std::string& name, const std::string& path)
+{
+    std::string alias = "link_";
+    for (char ch : name)
+        alias += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
+    while (std::any_of(links_.begin(), links_.end(), [&](const auto& l) { return l.second == alias; }))
+        alias += '_';
+    run("ATTACH DATABASE " + sqlQuote(path) + " AS " + alias);
+    links_[name] = alias;
+    auto side = std::make_unique<LinkedConnection>(*this, name);
+    core_.links[name] = {alias, side.get()};
+    sides_[name] = std::move(side);
+}
+
+Connection* SqliteConnection::link(std::string_view name)
+{
+    auto it = sides_.find(upper(std::string(name)));
+    return it == sides_.end() ? nullptr : it->second.get();
+}
+
+SqliteConnection::~SqliteConnection()
+{
+    sqlite3_close_v2(db_);
 }
 
 } // namespace

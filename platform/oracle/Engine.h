@@ -53,7 +53,9 @@ struct Options {
     std::string masterPath;           // the file behind the @MASTER link; empty: none
     int busyTimeoutMs = 2000;         // a write blocked longer than this fails with an error
     QString user = "TALVO";           // the session user
-    // Other database links by name (upper case) -> file; "MASTER" may be given here too.
+    // Other database links by name -> file; "MASTER" may be given here too. A link a
+    // table names (TALVO_FIS.EMPRESA.DBLINK, TALVO.UNIDADE.DBLINK) is looked up here,
+    // without case. Each link is an attached file: at most ten per connection.
     std::map<std::string, std::string> links;
     // Role passwords by role name (upper case), from the deployment's settings; a role
     // not listed here cannot be enabled with SET ROLE. TALVO_USER, when not given, comes
@@ -102,8 +104,8 @@ struct SessionState {
     QString user = "TALVO";
     int companyCode = 1;
     QString role;
-    bool replicationMode = false;
-    int uid = 0;
+    bool replicationMode = false;   // TALVO.PKG_RPL's mode; each side of a database link has its own
+    int uid = 0;                    // UID; 0: the number of the user's row in TALVO.USUARIO
     // NLS settings, as the installations set them (ALTER SESSION SET changes them).
     QString nlsDateFormat = "DD/MM/RRRR";
     QString nlsNumericCharacters = ",.";   // decimal, then group
@@ -135,8 +137,23 @@ public:
     virtual void commit() = 0;
     virtual void rollback() = 0;
 
+    // Savepoints of the current transaction (saving one starts a transaction when none
+    // is open). Names are plain identifiers. rollbackTo undoes the work done since the
+    // savepoint and keeps it; release forgets it and keeps the work.
+    virtual void savepoint(const std::string& name) = 0;
+    virtual void release(const std::string& name) = 0;
+    virtual void rollbackTo(const std::string& name) = 0;
+
     virtual SessionState& session() = 0;
     virtual sqlite3* handle() = 0;
+
+    // The far side of a database link ("MASTER", or a name of Options::links), nullptr
+    // when the link is not configured. Statements prepared on it read and write the
+    // linked database's tables, sequences and routines; routines called through it see
+    // that side's own session state (SessionState per side, e.g. replicationMode). It
+    // shares this connection's transaction, so a change spanning both sides commits or
+    // rolls back as one; it lives as long as this connection.
+    virtual Connection* link(std::string_view name) = 0;
 
     // Runs a script: statements ended by ';' or, for PL/SQL blocks, by a line with '/'.
     void executeScript(std::string_view script);

@@ -252,6 +252,45 @@ void fnSub(sqlite3_context* ctx, int, sqlite3_value** a)
     });
 }
 
+// * and / on exact decimals, as Oracle's NUMBER does: 2/100 is 0.02, not SQLite's
+// integer 0, and 0.1 * 3 equals 0.3.
+void fnMul(sqlite3_context* ctx, int, sqlite3_value** a)
+{
+    guarded(ctx, [&] {
+        if (isNull(a[0]) || isNull(a[1]))
+            return sqlite3_result_null(ctx);
+        if (isDateValue(a[0]) || isDateValue(a[1]))
+            raise(932, "inconsistent datatypes: expected NUMBER got DATE");
+        if (sqlite3_value_type(a[0]) == SQLITE_INTEGER && sqlite3_value_type(a[1]) == SQLITE_INTEGER) {
+            std::int64_t r;
+            if (!__builtin_mul_overflow(sqlite3_value_int64(a[0]), sqlite3_value_int64(a[1]), &r))
+                return sqlite3_result_int64(ctx, r);
+        }
+        const SessionState& s = *core(ctx)->session;
+        auto x = number(a[0], s), y = number(a[1], s);
+        if (auto r = dec::multiply(*x, *y))
+            return resultDec(ctx, *r);
+        sqlite3_result_double(ctx, dec::toDouble(*x) * dec::toDouble(*y));
+    });
+}
+
+void fnDiv(sqlite3_context* ctx, int, sqlite3_value** a)
+{
+    guarded(ctx, [&] {
+        if (isNull(a[0]) || isNull(a[1]))
+            return sqlite3_result_null(ctx);
+        if (isDateValue(a[0]) || isDateValue(a[1]))
+            raise(932, "inconsistent datatypes: expected NUMBER got DATE");
+        const SessionState& s = *core(ctx)->session;
+        auto x = number(a[0], s), y = number(a[1], s);
+        if (y->mantissa == 0)
+            raise(1476, "divisor is equal to zero");
+        if (auto r = dec::divide(*x, *y))
+            return resultDec(ctx, *r);
+        sqlite3_result_double(ctx, dec::toDouble(*x) / dec::toDouble(*y));
+    });
+}
+
 void fnConcat(sqlite3_context* ctx, int n, sqlite3_value** a)
 {
     const SessionState& s = *core(ctx)->session;
@@ -986,7 +1025,25 @@ void listAggFinal(sqlite3_context* ctx)
 // ---- session
 
 void fnUser(sqlite3_context* ctx, int, sqlite3_value**) { resultText(ctx, core(ctx)->session->user.toUpper()); }
-void fnUid(sqlite3_context* ctx, int, sqlite3_value**) { sqlite3_result_int(ctx, core(ctx)->session->uid); }
+// The user's number: the session's when it was given one, else the number of the
+// user's row in TALVO.USUARIO (0 for a user the table does not list, or without it).
+void fnUid(sqlite3_context* ctx, int, sqlite3_value**)
+{
+    Core* c = core(ctx);
+    if (c->session->uid != 0)
+        return sqlite3_result_int(ctx, c->session->uid);
+    sqlite3_stmt* st = nullptr;
+    std::int64_t uid = 0;
+    const char* sql = "SELECT rowid FROM \"TALVO.USUARIO\" WHERE USERNAME = ?1";
+    if (sqlite3_prepare_v2(c->db, sql, -1, &st, nullptr) == SQLITE_OK) {
+        const QByteArray user = c->session->user.toUpper().toUtf8();
+        sqlite3_bind_text(st, 1, user.constData(), int(user.size()), SQLITE_TRANSIENT);
+        if (sqlite3_step(st) == SQLITE_ROW)
+            uid = sqlite3_column_int64(st, 0);
+    }
+    sqlite3_finalize(st);
+    sqlite3_result_int64(ctx, uid);
+}
 
 void fnRownum(sqlite3_context* ctx, int, sqlite3_value** a)
 {
@@ -999,8 +1056,21 @@ void fnRaise(sqlite3_context* ctx, int, sqlite3_value** a)
     sqlite3_result_error(ctx, m.constData(), int(m.size()));
 }
 
+// The link a function's optional last argument names: its attached file as a schema
+// prefix ("" for this side). Unknown links raise ORA-02019.
+std::string linkSchema(Core* c, sqlite3_value** a, int n, int at)
+{
+    if (n <= at)
+        return {};
+    const std::string name = reinterpret_cast<const char*>(sqlite3_value_text(a[at]));
+    auto it = c->links.find(name);
+    if (it == c->links.end())
+        raise(2019, "connection description for remote database not found");
+    return it->second.alias + ".";
+}
+
 // The stored name of a sequence as written: qualified, or the user's, or TALVO's.
-std::string sequenceName(Core* c, const QString& written, bool& exists)
+std::string sequenceName(Core* c, const QString& written, bool& exists, const std::string& schema = {})
 {
     const QString up = written.toUpper();
     QStringList candidates;
@@ -1010,7 +1080,8 @@ std::string sequenceName(Core* c, const QString& written, bool& exists)
         candidates << c->session->user.toUpper() + "." + up << "TALVO." + up;
     for (const QString& name : candidates) {
         sqlite3_stmt* st = nullptr;
-        sqlite3_prepare_v2(c->db, "SELECT 1 FROM \"TALVO$SEQUENCES\" WHERE NAME = ?1", -1, &st, nullptr);
+        const std::string sql = "SELECT 1 FROM " + schema + "\"TALVO$SEQUENCES\" WHERE NAME = ?1";
+        sqlite3_prepare_v2(c->db, sql.c_str(), -1, &st, nullptr);
         const QByteArray n = name.toUtf8();
         sqlite3_bind_text(st, 1, n.constData(), int(n.size()), SQLITE_TRANSIENT);
         const bool found = sqlite3_step(st) == SQLITE_ROW;
@@ -1026,19 +1097,26 @@ std::string sequenceName(Core* c, const QString& written, bool& exists)
 
 // NEXTVAL is a write on the sequence table: it joins the caller's transaction, so a
 // rolled-back transaction gives its numbers back (Oracle would not).
-void fnNextval(sqlite3_context* ctx, int, sqlite3_value** a)
+// A sequence through a database link (second argument: the link) lives in the
+// linked file and has its own CURRVAL.
+void fnNextval(sqlite3_context* ctx, int n, sqlite3_value** a)
 {
     Core* c = core(ctx);
+    std::string schema;
+    try {
+        schema = linkSchema(c, a, n, 1);
+    } catch (const Fail& f) {
+        return sqlite3_result_error(ctx, f.text.c_str(), -1);
+    }
     bool exists;
-    const std::string name = sequenceName(c, text(a[0]), exists);
+    const std::string name = sequenceName(c, text(a[0]), exists, schema);
     if (!exists)
         return error(ctx, 2289, "sequence does not exist");
     sqlite3_stmt* st = nullptr;
-    sqlite3_prepare_v2(c->db,
-                       "UPDATE \"TALVO$SEQUENCES\" SET LAST_NUMBER = CASE WHEN LAST_NUMBER + INCREMENT_BY > MAX_VALUE "
-                       "AND CYCLE_FLAG = 1 THEN MIN_VALUE ELSE LAST_NUMBER + INCREMENT_BY END WHERE NAME = ?1 "
-                       "RETURNING LAST_NUMBER, MAX_VALUE",
-                       -1, &st, nullptr);
+    const std::string sql = "UPDATE " + schema + "\"TALVO$SEQUENCES\" SET LAST_NUMBER = CASE WHEN LAST_NUMBER + "
+        "INCREMENT_BY > MAX_VALUE AND CYCLE_FLAG = 1 THEN MIN_VALUE ELSE LAST_NUMBER + INCREMENT_BY END WHERE NAME = ?1 "
+        "RETURNING LAST_NUMBER, MAX_VALUE";
+    sqlite3_prepare_v2(c->db, sql.c_str(), -1, &st, nullptr);
     sqlite3_bind_text(st, 1, name.c_str(), int(name.size()), SQLITE_TRANSIENT);
     const int rc = sqlite3_step(st);
     if (rc != SQLITE_ROW) {
@@ -1053,18 +1131,24 @@ void fnNextval(sqlite3_context* ctx, int, sqlite3_value** a)
     sqlite3_finalize(st);
     if (v > maxv)
         return error(ctx, 8004, "sequence " + name + ".NEXTVAL exceeds MAXVALUE and cannot be instantiated");
-    c->currval[name] = v;
+    c->currval[schema + name] = v;
     sqlite3_result_int64(ctx, v);
 }
 
-void fnCurrval(sqlite3_context* ctx, int, sqlite3_value** a)
+void fnCurrval(sqlite3_context* ctx, int n, sqlite3_value** a)
 {
     Core* c = core(ctx);
+    std::string schema;
+    try {
+        schema = linkSchema(c, a, n, 1);
+    } catch (const Fail& f) {
+        return sqlite3_result_error(ctx, f.text.c_str(), -1);
+    }
     bool exists;
-    const std::string name = sequenceName(c, text(a[0]), exists);
+    const std::string name = sequenceName(c, text(a[0]), exists, schema);
     if (!exists)
         return error(ctx, 2289, "sequence does not exist");
-    auto it = c->currval.find(name);
+    auto it = c->currval.find(schema + name);
     if (it == c->currval.end())
         return error(ctx, 8002, "sequence " + name + ".CURRVAL is not yet defined in this session");
     sqlite3_result_int64(ctx, it->second);
@@ -1134,6 +1218,28 @@ void fnCall(sqlite3_context* ctx, int n, sqlite3_value** a)
         args << variantOf(a[i]);
     guarded(ctx, [&] {
         CallContext cc{*c->connection, *c->session};
+        resultVariant(ctx, (*f)(cc, args));
+    });
+}
+
+// pkg.routine@LINK: the routine runs on the link's side, with that side's session.
+void fnRcall(sqlite3_context* ctx, int n, sqlite3_value** a)
+{
+    Core* c = core(ctx);
+    const std::string link = reinterpret_cast<const char*>(sqlite3_value_text(a[0]));
+    const std::string name = reinterpret_cast<const char*>(sqlite3_value_text(a[1]));
+    auto it = c->links.find(link);
+    if (it == c->links.end() || !it->second.side)
+        return error(ctx, 2019, "connection description for remote database not found");
+    const DbFunction* f = Registry::instance().function(name);
+    if (!f)
+        return error(ctx, 904, "\"" + name + "\": invalid identifier");
+    QVariantList args;
+    for (int i = 2; i < n; ++i)
+        args << variantOf(a[i]);
+    guarded(ctx, [&] {
+        Connection& side = *it->second.side;
+        CallContext cc{side, side.session()};
         resultVariant(ctx, (*f)(cc, args));
     });
 }
@@ -1344,6 +1450,8 @@ void registerFunctions(sqlite3* db, Core* c)
     const Def defs[] = {
         {"talvo_add", 2, det, fnAdd},
         {"talvo_sub", 2, det, fnSub},
+        {"talvo_mul", 2, det, fnMul},
+        {"talvo_div", 2, det, fnDiv},
         {"talvo_concat", -1, det, fnConcat},
         {"nvl", 2, det, fnNvl},
         {"nvl2", 3, det, fnNvl2},
@@ -1415,8 +1523,11 @@ void registerFunctions(sqlite3* db, Core* c)
         {"talvo_uid", 0, vol, fnUid},
         {"talvo_rownum", 1, vol, fnRownum},
         {"talvo_nextval", 1, vol, fnNextval},
+        {"talvo_nextval", 2, vol, fnNextval},
         {"talvo_currval", 1, vol, fnCurrval},
+        {"talvo_currval", 2, vol, fnCurrval},
         {"talvo_call", -1, vol, fnCall},
+        {"talvo_rcall", -1, vol, fnRcall},
         {"talvo_raise", 1, vol, fnRaise},
         {"talvo_decl", 2, det, fnDecl},
     };

@@ -20,7 +20,13 @@ struct Core {
     sqlite3* db = nullptr;
     SessionState* session = nullptr;
     std::unordered_map<int, std::int64_t> rownum;          // ROWNUM counters by slot
-    std::unordered_map<std::string, std::int64_t> currval; // last NEXTVAL per sequence
+    std::unordered_map<std::string, std::int64_t> currval; // last NEXTVAL per sequence (and link)
+    // The database links by upper-case name: the attached file's alias and the link's side.
+    struct Link {
+        std::string alias;
+        Connection* side = nullptr;
+    };
+    std::unordered_map<std::string, Link> links;
 };
 
 void registerFunctions(sqlite3* db, Core* core);

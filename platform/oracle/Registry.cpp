@@ -60,6 +60,22 @@ const DbTableFunction* Registry::tableFunction(const std::string& name) const
     return it == tables_.end() ? nullptr : &it->second;
 }
 
+void Registry::setParameterNames(const std::string& name, const QStringList& names)
+{
+    QStringList upperNames;
+    for (const QString& n : names)
+        upperNames << n.toUpper();
+    std::lock_guard lock(mutex_);
+    parameters_[upper(name)] = upperNames;
+}
+
+QStringList Registry::parameterNames(const std::string& name) const
+{
+    std::lock_guard lock(mutex_);
+    auto it = parameters_.find(upper(name));
+    return it == parameters_.end() ? QStringList() : it->second;
+}
+
 bool Registry::known(const std::string& n) const
 {
     return functions_.count(n) || procedures_.count(n) || tables_.count(n);

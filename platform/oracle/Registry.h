@@ -50,6 +50,11 @@ public:
     const DbProcedure* procedure(const std::string& qualifiedName) const;
     const DbTableFunction* tableFunction(const std::string& qualifiedName) const;
 
+    // Parameter names of a routine, in order, so that calls may name their arguments
+    // (p_nota => :nota). Names are matched without case; an empty list: positional only.
+    void setParameterNames(const std::string& qualifiedName, const QStringList& names);
+    QStringList parameterNames(const std::string& qualifiedName) const;
+
     // The qualified name an unqualified or partly qualified name stands for in
     // `user`'s session ("PKG_TALVO.GET_EMPRESA" -> "TALVO.PKG_TALVO.GET_EMPRESA"); "" if none.
     std::string resolve(const std::string& name, const std::string& user) const;
@@ -61,6 +66,7 @@ private:
     std::unordered_map<std::string, DbFunction> functions_;
     std::unordered_map<std::string, DbProcedure> procedures_;
     std::unordered_map<std::string, DbTableFunction> tables_;
+    std::unordered_map<std::string, QStringList> parameters_;
 };
 
 } // namespace talvo::oracle

@@ -787,12 +787,8 @@ private:
             std::vector<std::string> parts;
             int k = dottedName(i, e, parts);
             std::string link;
-            if (isOp(k, e, "@")) {
-                if (k + 1 >= e)
-                    fail(903, "invalid table name", text_);
-                link = t_[k + 1].upper;
-                k += 2;
-            }
+            if (isOp(k, e, "@"))
+                k = linkName(k, e, link);
             if (k < e && t_[k].type == TokType::LParen) {
                 it.source = tableFunction(parts, k);
                 i = match_[k] + 1;
@@ -813,6 +809,27 @@ private:
             it.aliasText = quoteIdent(it.alias);
         }
         return i;
+    }
+
+    // The link after '@' at i: a name, dotted when it carries a domain ("PLANTA2.WORLD").
+    // Returns the index after it.
+    int linkName(int i, int e, std::string& link) const
+    {
+        std::vector<std::string> parts;
+        const int k = dottedName(i + 1, e, parts);
+        if (parts.empty())
+            fail(2019, "connection description for remote database not found", text_);
+        link = joinParts(parts);
+        return k;
+    }
+
+    // The attached file behind a link, for table names; ORA-02019 when it is not configured.
+    std::string linkPrefix(const std::string& link) const
+    {
+        const std::string a = cat_.linkAlias ? cat_.linkAlias(link) : std::string();
+        if (a.empty())
+            fail(2019, "connection description for remote database not found", text_);
+        return a + ".";
     }
 
     // Reads name(.name)* from i; returns the index after it. Parts are upper case.
@@ -850,23 +867,18 @@ private:
         if (dict != dictionaryViews().end()
             && (parts.size() == 1 || parts[0] == "SYS" || parts[0] == "PUBLIC" || name == "DUAL"))
             return quoteIdent(dict->second);
-        std::string prefix;
-        if (!link.empty()) {
-            const std::string a = cat_.linkAlias ? cat_.linkAlias(link) : std::string();
-            if (a.empty())
-                fail(2019, "connection description for remote database not found", text_);
-            prefix = a + ".";
-        }
+        const std::string& through = link.empty() ? cat_.defaultLink : link;
+        const std::string prefix = through.empty() ? std::string() : linkPrefix(through);
         std::string mangled;
         if (parts.size() == 2)
             mangled = mangle(parts[0], name);
         else {
             mangled = mangle(cat_.user, name);
-            if (link.empty() && cat_.tableExists && !cat_.tableExists(mangled)
+            if (through.empty() && cat_.tableExists && !cat_.tableExists(mangled)
                 && cat_.tableExists(mangle("TALVO", name)))
                 mangled = mangle("TALVO", name);
         }
-        base = link.empty() && !(cat_.isView && cat_.isView(mangled));
+        base = through.empty() && !(cat_.isView && cat_.isView(mangled));
         return prefix + quoteIdent(mangled);
     }
 
@@ -1022,28 +1034,35 @@ private:
             ++k;
             break;
         }
+        // pkg.routine@LINK, sq.NEXTVAL@LINK: on the far side of the link
+        std::string link;
         if (isOp(k, e, "@")) {
-            fail(2019, "connection description for remote database not found", text_);
+            k = linkName(k, e, link);
+            linkPrefix(link);
         }
+        const std::string& through = link.empty() ? cat_.defaultLink : link;
         const std::string last = parts.back();
         if (parts.size() >= 2 && (last == "NEXTVAL" || last == "CURRVAL")) {
             std::vector<std::string> seq(parts.begin(), parts.end() - 1);
             const std::string fn = last == "NEXTVAL" ? "talvo_nextval" : "talvo_currval";
-            p.push_back({Piece::Operand, fn + "(" + sqlString(joinParts(seq)) + ")"});
+            p.push_back({Piece::Operand, fn + "(" + sqlString(joinParts(seq))
+                                             + (through.empty() ? "" : ", " + sqlString(through)) + ")"});
             return k;
         }
         const bool call = k < e && t_[k].type == TokType::LParen && !(match_[k] == k + 2 && isOp(k + 1, e, "+"));
         if (call)
-            return function(parts, k, e, p);
+            return function(parts, k, e, p, link);
         // a routine without arguments
-        if (parts.size() >= 2 && cat_.routineExists) {
+        if ((parts.size() >= 2 || !link.empty()) && cat_.routineExists) {
             std::string q = joinParts(parts);
             std::string r = cat_.routineExists(q) ? q : (cat_.routineQualified ? cat_.routineQualified(q) : "");
             if (!r.empty()) {
-                p.push_back({Piece::Operand, "talvo_call(" + sqlString(r) + ")"});
+                p.push_back({Piece::Operand, routineCall(r, through, {})});
                 return k;
             }
         }
+        if (!link.empty())
+            fail(904, "\"" + joinParts(parts) + "\": invalid identifier", text_);
         // schema.table.column: the table is in the FROM list under its bare name
         std::vector<int> use = partIdx;
         if (use.size() == 3)
@@ -1083,12 +1102,20 @@ private:
         return {};
     }
 
-    int function(const std::vector<std::string>& parts, int lp, int e, std::vector<Piece>& p)
+    // A registered routine: talvo_call on this side, talvo_rcall naming the link on the other.
+    static std::string routineCall(const std::string& qualified, const std::string& link, const std::string& args)
+    {
+        const std::string tail = sqlString(qualified) + (args.empty() ? "" : ", " + args) + ")";
+        return link.empty() ? "talvo_call(" + tail : "talvo_rcall(" + sqlString(link) + ", " + tail;
+    }
+
+    int function(const std::vector<std::string>& parts, int lp, int e, std::vector<Piece>& p, const std::string& link)
     {
         const int close = match_[lp];
         int after = close + 1;
         const std::string q = joinParts(parts);
-        if (parts.size() == 1) {
+        const std::string& through = link.empty() ? cat_.defaultLink : link;
+        if (parts.size() == 1 && link.empty()) {
             const std::string& f = parts[0];
             std::string text;
             if (f == "TRIM") {
@@ -1123,8 +1150,7 @@ private:
                 if (!knownFunction(f) && cat_.routineQualified)
                     r = cat_.routineQualified(f);
                 if (!r.empty()) {
-                    const std::string args = expr(lp + 1, close);
-                    text = "talvo_call(" + sqlString(r) + (args.empty() ? "" : ", " + args) + ")";
+                    text = routineCall(r, through, routineArgs(r, lp + 1, close));
                 } else {
                     text = t_[lp - 1].text + "(" + expr(lp + 1, close) + ")";
                 }
@@ -1143,9 +1169,48 @@ private:
             r = cat_.routineQualified(q);
         if (r.empty())
             fail(904, "\"" + q + "\": invalid identifier", text_);
-        const std::string args = expr(lp + 1, close);
-        p.push_back({Piece::Operand, "talvo_call(" + sqlString(r) + (args.empty() ? "" : ", " + args) + ")"});
+        p.push_back({Piece::Operand, routineCall(r, through, routineArgs(r, lp + 1, close))});
         return after;
+    }
+
+    // The arguments of a registered routine, named ones (p_nota => 1) put in their
+    // places by the routine's parameter names; one left out is NULL (its default).
+    std::string routineArgs(const std::string& qualified, int b, int e)
+    {
+        const auto parts = splitCommas(b, e);
+        auto named = [&](std::pair<int, int> a) {
+            return a.second - a.first > 2 && (t_[a.first].type == TokType::Word || t_[a.first].type == TokType::Quoted)
+                && isOp(a.first + 1, a.second, "=>");
+        };
+        if (std::none_of(parts.begin(), parts.end(), named))
+            return expr(b, e);
+        std::vector<std::string> names;
+        if (cat_.parameterNames)
+            names = cat_.parameterNames(qualified);
+        auto wrong = [&] {
+            fail(6553, "PLS-306: wrong number or types of arguments in call to '" + qualified + "'", text_);
+        };
+        std::vector<std::string> placed(names.size());
+        int position = 0;
+        for (auto a : parts) {
+            int k = position++;
+            if (named(a)) {
+                const auto it = std::find(names.begin(), names.end(), t_[a.first].upper);
+                if (it == names.end())
+                    wrong();
+                k = int(it - names.begin());
+                a.first += 2;
+            }
+            if (k >= int(placed.size()) || !placed[std::size_t(k)].empty())
+                wrong();
+            placed[std::size_t(k)] = expr(a.first, a.second);
+        }
+        while (!placed.empty() && placed.back().empty())
+            placed.pop_back();
+        std::string out;
+        for (const std::string& arg : placed)
+            out += (out.empty() ? "" : ", ") + (arg.empty() ? std::string("NULL") : arg);
+        return out;
     }
 
     std::string window(int b, int e)
@@ -1220,8 +1285,9 @@ private:
         return out + ")";
     }
 
-    // Folds operators: * and / stay SQLite's; + - and || become calls that follow
-    // Oracle (dates plus days, exact decimals, NULL as the empty text in ||).
+    // Folds operators into calls that follow Oracle: exact decimals for + - * /
+    // (SQLite's / of two integers would drop the fraction), dates plus days, NULL as
+    // the empty text in ||.
     std::string fold(const std::vector<Piece>& p)
     {
         std::string out;
@@ -1265,7 +1331,8 @@ private:
             std::vector<std::string> o2;
             for (size_t k = 0; k < ops.size(); ++k) {
                 if (ops[k] == "*" || ops[k] == "/")
-                    t2.back() = "(" + t2.back() + " " + ops[k] + " " + terms[k + 1] + ")";
+                    t2.back() = std::string(ops[k] == "*" ? "talvo_mul(" : "talvo_div(") + t2.back() + ", "
+                        + terms[k + 1] + ")";
                 else {
                     o2.push_back(ops[k]);
                     t2.push_back(terms[k + 1]);
@@ -1300,10 +1367,8 @@ private:
         if (parts.empty())
             fail(903, "invalid table name", text_);
         std::string link;
-        if (isOp(i, e, "@")) {
-            link = t_[i + 1].upper;
-            i += 2;
-        }
+        if (isOp(i, e, "@"))
+            i = linkName(i, e, link);
         bool base;
         const std::string table = tableName(parts, link, base, nullptr);
         if (i < e && (t_[i].type == TokType::Word && !word(i, e, "VALUES") && !word(i, e, "SELECT")
@@ -1334,10 +1399,8 @@ private:
         if (parts.empty())
             fail(903, "invalid table name", text_);
         std::string link;
-        if (isOp(i, e, "@")) {
-            link = t_[i + 1].upper;
-            i += 2;
-        }
+        if (isOp(i, e, "@"))
+            i = linkName(i, e, link);
         bool base;
         std::string alias;
         const std::string table = tableName(parts, link, base, &alias);
@@ -1374,10 +1437,8 @@ private:
         if (parts.empty())
             fail(903, "invalid table name", text_);
         std::string link;
-        if (isOp(i, e, "@")) {
-            link = t_[i + 1].upper;
-            i += 2;
-        }
+        if (isOp(i, e, "@"))
+            i = linkName(i, e, link);
         bool base;
         std::string alias;
         const std::string table = tableName(parts, link, base, &alias);

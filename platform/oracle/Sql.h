@@ -2,8 +2,10 @@
 // Oracle SQL text to SQLite SQL: a tokenizer and a rewriter working clause by clause.
 // Tables live in the main file under the name "SCHEMA.TABLE" (one SQLite table per
 // Oracle table, since SQLite attaches at most ten files); a database link names an
-// attached file. Oracle's functions and operators become calls of the functions that
-// Functions.cpp registers on each connection (talvo_add, talvo_concat, to_char, ...).
+// attached file; a routine or sequence through a link becomes a call that names the
+// link (talvo_rcall, talvo_nextval). Oracle's functions and operators become calls of
+// the functions that Functions.cpp registers on each connection (talvo_add, talvo_div,
+// talvo_concat, to_char, ...).
 
 #include <functional>
 #include <set>
@@ -57,6 +59,11 @@ struct Catalog {
     std::function<bool(const std::string& qualified)> routineExists;
     std::function<bool(const std::string& qualified)> tableRoutineExists;
     std::function<std::string(const std::string& qualified)> routineQualified; // resolve an unqualified routine name; "" if none
+    // a routine's parameter names in order, for named arguments (p => v); empty if unknown
+    std::function<std::vector<std::string>(const std::string& qualified)> parameterNames;
+    // Statements of the far side of a database link: every table, sequence and routine
+    // without a link of its own is taken through this one ("" for the local side).
+    std::string defaultLink;
     int firstRownumSlot = 0;
 };
 

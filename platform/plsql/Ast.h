@@ -90,6 +90,7 @@ struct Stmt {
     std::vector<ExprPtr> exprs;                       // Assign: value; AppError: code, message; If: conditions
     const oracle::DbProcedure* procedure = nullptr;   // Call
     QString routine;
+    QString link;                                     // Call: the database link it runs through
     std::vector<Argument> args;
     SqlText sql;                                      // Dml, SelectInto, ForQuery
     std::vector<Target> into;                         // SelectInto

@@ -4,8 +4,6 @@
 #include "platform/plsql/Lexer.h"
 #include "platform/plsql/Parser.h"
 
-#include <sqlite3.h>
-
 #include <atomic>
 #include <optional>
 #include <unordered_map>
@@ -72,8 +70,7 @@ namespace {
 // work and nothing else. Outside a client transaction the block runs in one of its own.
 class Unit {
 public:
-    explicit Unit(oracle::Connection& c)
-        : c_(c), db_(c.handle()), name_("TALVO_PLSQL_" + std::to_string(++serial_))
+    explicit Unit(oracle::Connection& c) : c_(c), name_("TALVO_PLSQL_" + std::to_string(++serial_))
     {
         own_ = !c_.inTransaction();
         if (own_)
@@ -99,7 +96,11 @@ public:
 
     void finish()
     {
-        exec("RELEASE " + name_, false);
+        try {
+            c_.release(name_);
+        } catch (const oracle::OracleError&) {
+            // a routine ended the transaction itself: nothing left to release
+        }
         if (own_)
             c_.commit();
     }
@@ -107,12 +108,15 @@ public:
     void abort() noexcept
     {
         try {
-            exec("ROLLBACK TO " + name_, false);
-            exec("RELEASE " + name_, false);
+            c_.rollbackTo(name_);
+            c_.release(name_);
+        } catch (...) {
+            // the error being reported matters more than a failed clean-up
+        }
+        try {
             if (own_)
                 c_.rollback();
         } catch (...) {
-            // the error being reported matters more than a failed clean-up
         }
     }
 
@@ -137,23 +141,10 @@ private:
         return units;
     }
 
-    void savepoint() { exec("SAVEPOINT " + name_, true); }
-
-    void exec(const std::string& sql, bool check)
-    {
-        if (!db_)
-            return;
-        char* err = nullptr;
-        const int rc = sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, &err);
-        const std::string msg = err ? err : "";
-        sqlite3_free(err);
-        if (rc != SQLITE_OK && check)
-            oraError(600, QStringLiteral("internal error code, arguments: [%1]").arg(QString::fromStdString(msg)));
-    }
+    void savepoint() { c_.savepoint(name_); }
 
     static inline std::atomic<int> serial_{0};
     oracle::Connection& c_;
-    sqlite3* db_;
     std::string name_;
     bool own_ = false;
 };
@@ -283,7 +274,10 @@ private:
         for (const Argument& a : s.args)
             args << eval(*a.value);
         const QVariantList given = args;
-        oracle::CallContext ctx{c_, s_};
+        oracle::Connection* side = s.link.isEmpty() ? &c_ : c_.link(s.link.toStdString());
+        if (!side)
+            oraError(2019, QStringLiteral("connection description for remote database not found"));
+        oracle::CallContext ctx{*side, side->session()};
         guarded(s.routine, [&] { (*s.procedure)(ctx, args); });
         for (std::size_t i = 0; i < s.args.size() && int(i) < args.size(); ++i) {
             const Argument& a = s.args[i];

@@ -2,8 +2,9 @@
 // Anonymous PL/SQL blocks on the emulated server: the subset the product writes
 // (calls, assignments, DML, SELECT ... INTO, FOR r IN (SELECT ...) LOOP, IF,
 // COMMIT/ROLLBACK, LOCK TABLE, DECLARE with scalar variables, EXCEPTION handlers,
-// RAISE and RAISE_APPLICATION_ERROR). Anything else fails with ORA-06550 naming
-// the construct before a single statement of the block has run.
+// RAISE and RAISE_APPLICATION_ERROR), with calls through a database link
+// (pkg.routine@MASTER(...)) running on the link's side. Anything else fails with
+// ORA-06550 naming the construct before a single statement of the block has run.
 //
 // Transactions: COMMIT and ROLLBACK end the session's transaction, also one the
 // client opened (the client's transaction then goes on as a new one, as on the real
@@ -63,8 +64,9 @@ std::int64_t runBlock(oracle::Connection& connection, const QString& blockText, 
 std::int64_t runPositional(oracle::Connection& connection, const std::string& blockText,
                            std::vector<QVariant>& binds);
 
-// Parameter names of a registered procedure, in order, so that blocks may call it with
-// named arguments (p_nota => :nota). Without them a named call does not compile.
+// Parameter names of a registered routine, in order, so that blocks may call it with
+// named arguments (p_nota => :nota); kept by oracle::Registry::setParameterNames, which
+// this forwards to. Without them a named call does not compile.
 void setParameterNames(const std::string& qualifiedName, const QStringList& names);
 
 // Makes oracle::Connection run blocks through this interpreter (oracle::setBlockRunner).

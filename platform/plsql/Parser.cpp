@@ -9,7 +9,6 @@
 #include <optional>
 
 #include <map>
-#include <mutex>
 #include <set>
 
 namespace talvo::plsql {
@@ -30,14 +29,6 @@ const Predefined kExceptions[] = {
     {"VALUE_ERROR", 6502, "PL/SQL: numeric or value error"},
     {"INVALID_NUMBER", 1722, "invalid number"},
 };
-
-// Parameter names of routines, for calls with named arguments.
-std::mutex namesMutex;
-std::map<std::string, QStringList>& parameterNames()
-{
-    static std::map<std::string, QStringList> names;
-    return names;
-}
 
 // Words after which a variable may stand in SQL; after any other word a name is an alias.
 const std::set<QString> kOperandKeywords = {
@@ -428,8 +419,23 @@ private:
             ++i_;
             parts << identifier();
         }
-        if (isOp("@"))
-            restriction(s->offset, QStringLiteral("a call through a database link"));
+        QString link;
+        if (isOp("@")) {
+            // pkg.routine@LINK(...): runs on the far side of the link
+            ++i_;
+            QStringList linkParts;
+            linkParts << identifier();
+            while (isOp(".")) {
+                ++i_;
+                linkParts << identifier();
+            }
+            link = linkParts.join('.');
+            if (!c_.link(link.toStdString()))
+                compileError(text_, s->offset,
+                             QStringLiteral("PL/SQL: ORA-02019: connection description for remote database not found"));
+            if (isOp(":="))
+                expected(QStringLiteral("( ;"));
+        }
         if (isOp(":=")) {
             if (parts.size() > 1)
                 restriction(s->offset, QStringLiteral("assignment to a record field"));
@@ -481,6 +487,7 @@ private:
         s->kind = Stmt::Call;
         s->procedure = proc;
         s->routine = QString::fromStdString(qualified);
+        s->link = link;
         s->args = orderArguments(std::move(args), qualified, name, s->offset);
         return s;
     }
@@ -497,13 +504,7 @@ private:
                 out.push_back(std::move(a.second));
             return out;
         }
-        QStringList params;
-        {
-            std::lock_guard lock(namesMutex);
-            auto it = parameterNames().find(qualified);
-            if (it != parameterNames().end())
-                params = it->second;
-        }
+        const QStringList params = oracle::Registry::instance().parameterNames(qualified);
         auto wrong = [&] {
             compileError(text_, offset, QStringLiteral("PLS-00306: wrong number or types of arguments in call to '%1'").arg(name));
         };
@@ -1016,6 +1017,8 @@ private:
             parts << t_[k + 1].upper;
             k += 2;
         }
+        if (opAt(k, e, "@"))
+            throw NotNative{};  // through a database link: the engine calls it on the link's side
         const std::string qualified =
             oracle::Registry::instance().resolve(parts.join('.').toStdString(), c_.session().user.toStdString());
         const oracle::DbFunction* fn = qualified.empty() ? nullptr : oracle::Registry::instance().function(qualified);
@@ -1029,11 +1032,18 @@ private:
             if (close >= e)
                 throw NotNative{};
             int a = k + 1;
+            std::vector<std::pair<QString, Argument>> args;
             if (a != close) {
                 for (;;) {
-                    if (a + 1 < close && isOpAt(a + 1, "=>"))
-                        throw NotNative{};
-                    x->args.push_back(orExpr(a, close));
+                    QString argName;
+                    const bool named = t_[a].type == Tok::Word || t_[a].type == Tok::Quoted;
+                    if (named && a + 1 < close && isOpAt(a + 1, "=>")) {
+                        argName = t_[a].upper;
+                        a += 2;
+                    }
+                    Argument arg;
+                    arg.value = orExpr(a, close);
+                    args.emplace_back(argName, std::move(arg));
                     if (a < close && isOpAt(a, ",")) {
                         ++a;
                         continue;
@@ -1043,6 +1053,8 @@ private:
                 if (a != close)
                     throw NotNative{};
             }
+            for (Argument& arg : orderArguments(std::move(args), qualified, parts.join('.'), tok.begin))
+                x->args.push_back(std::move(arg.value));
             k = close + 1;
         }
         j = k;
@@ -1159,7 +1171,7 @@ private:
                 bind(j, j, {Source::Bind, -1, tok.upper});
                 continue;
             }
-            if (tok.type != Tok::Word || columns.count(j) || (j > 0 && isOpAt(j - 1, "."))) {
+            if (tok.type != Tok::Word || columns.count(j) || (j > 0 && (isOpAt(j - 1, ".") || isOpAt(j - 1, "@")))) {
                 put(j, j, tok.text);
                 continue;
             }
@@ -1221,11 +1233,7 @@ Program compile(oracle::Connection& connection, const QString& text)
 
 void setParameterNames(const std::string& qualifiedName, const QStringList& names)
 {
-    QStringList upper;
-    for (const QString& n : names)
-        upper << n.toUpper();
-    std::lock_guard lock(namesMutex);
-    parameterNames()[QString::fromStdString(qualifiedName).toUpper().toStdString()] = upper;
+    oracle::Registry::instance().setParameterNames(qualifiedName, names);
 }
 
 } // namespace talvo::plsql

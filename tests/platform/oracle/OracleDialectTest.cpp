@@ -144,6 +144,24 @@ const Case kCases[] = {
      "1"},
     {"exact addition", "select 0.1 + 0.2, 1.1 - 1 from dual", "0.3|0.1"},
     {"avg", "select avg(valor) from talvo_fin.titulo where codigo_produto = 1", "15.15"},
+    {"division keeps the fraction", "select 2/100, 7/2, 10/4*2, 1/3, -1/8 from dual", "0.02|3.5|5|0.333333333333333|-0.125"},
+    {"division of money", "select valor / 2, sum(valor) / count(*) from talvo_fin.titulo where id = 1 group by valor",
+     "5.05|10.1"},
+    {"exact products", "select 1.1 * 1.1, count(*) from dual where 0.1 * 3 = 0.3 and 10.1 / 10 = 1.01", "1.21|1"},
+    {"text numbers in arithmetic", "select '1,5' * 2, '3' / '4' from dual", "3|0.75"},
+    // LIKE tells upper from lower case, as Oracle's does
+    {"LIKE is case-sensitive",
+     "select (select count(*) from dual where 'ABC' like 'a%'), (select count(*) from dual where 'ABC' like 'A%'), "
+     "(select count(*) from dual where 'abc' not like 'A%') from dual",
+     "0|1|1"},
+    {"LIKE on a column", "select descricao from talvo_mat.produto where descricao like 'C%' or descricao like '%SSO' "
+                         "order by 1",
+     "Carne;Couro"},
+    {"LIKE with ESCAPE",
+     "select (select count(*) from dual where '10%' like '10\\%' escape '\\'), "
+     "(select count(*) from dual where '100' like '10\\%' escape '\\'), "
+     "(select count(*) from dual where 'A_B' like 'a\\_%' escape '\\') from dual",
+     "1|0|0"},
     // dictionary
     {"ALL_TAB_COLUMNS", "select column_name, data_type, data_length, data_precision, data_scale, nullable "
                         "from all_tab_columns where owner = 'TALVO_MAT' and table_name = 'PRODUTO' order by column_id",

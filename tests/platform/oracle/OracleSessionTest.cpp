@@ -38,6 +38,16 @@ TEST_F(OracleFixture, ErrorsComeInOracleFormAndKeepTheStatement)
         {"select id from talvo_fin.titulo a, talvo_fin.titulo b", "ORA-00918: column ambiguously defined"},
         {"CREATE TABLE talvo_mat.produto (x NUMBER)", "ORA-00955: name is already used by an existing object"},
         {"BEGIN nada; x := 1; END;", "ORA-06550"},
+        {"select codigo / (preco - preco) from talvo_mat.produto where codigo = 1", "ORA-01476: divisor is equal to zero"},
+        {"select data_cadastro / 2 from talvo_mat.produto", "ORA-00932: inconsistent datatypes"},
+        // a double-quoted name is a name, never a text
+        {"select codigo from talvo_mat.produto where descricao = \"Carne\"", "ORA-00904: \"Carne\": invalid identifier"},
+        {"select \"NADA\" from dual", "ORA-00904: \"NADA\": invalid identifier"},
+        {"insert into talvo_mat.produto (codigo, descricao) values (9, \"Sebo\")", "ORA-00904"},
+        // DUAL keeps its one row
+        {"delete from dual", "ORA-01031: insufficient privileges"},
+        {"insert into dual values ('Y')", "ORA-01031: insufficient privileges"},
+        {"update dual set dummy = 'Y'", "ORA-01031: insufficient privileges"},
     };
     for (const ErrorCase& c : cases) {
         try {
@@ -51,6 +61,22 @@ TEST_F(OracleFixture, ErrorsComeInOracleFormAndKeepTheStatement)
         EXPECT_EQ(query(*db, "select count(*) from talvo_mat.produto"), "3") << c.sql;
     }
     EXPECT_FALSE(db->inTransaction());
+}
+
+// The list windows re-read a row with this statement: it counts one row, changes
+// nothing and is never held up by another session's write.
+TEST_F(OracleFixture, UpdateOfDualCountsOneRowAndChangesNothing)
+{
+    auto other = second();
+    other->startTransaction();
+    other->execute("update talvo_mat.produto set preco = 11 where codigo = 1");
+    EXPECT_EQ(db->execute("UPDATE DUAL SET DUMMY = DUMMY"), 1);
+    EXPECT_EQ(db->execute("update talvo.dual set dummy = dummy where 1 = 0"), 0);
+    db->startTransaction();
+    EXPECT_EQ(db->execute("UPDATE DUAL SET DUMMY = DUMMY"), 1);
+    db->commit();
+    other->rollback();
+    EXPECT_EQ(query(*db, "select dummy, count(*) from dual group by dummy"), "X|1");
 }
 
 TEST_F(OracleFixture, AFailedStatementInATransactionKeepsTheEarlierWork)
@@ -136,6 +162,34 @@ TEST_F(OracleFixture, RegisteredRoutinesAreCallableFromSql)
     EXPECT_EQ(assign->outValue(1).toInt(), 2);
     // each session has its own company
     EXPECT_EQ(query(*second(), "select talvo.pkg_talvo.get_empresa from dual"), "1");
+}
+
+TEST_F(OracleFixture, RoutinesTakeNamedArgumentsByTheirRegisteredNames)
+{
+    Registry& r = Registry::instance();
+    r.addFunction("TALVO.TESTE_NOMES.JUNTA", [](CallContext&, const QVariantList& a) {
+        QStringList parts;
+        for (const QVariant& v : a)
+            parts << (v.isNull() ? QStringLiteral("-") : v.toString());
+        return QVariant(parts.join(','));
+    });
+    r.setParameterNames("talvo.teste_nomes.junta", {"p_a", "p_b", "p_c"});
+    const std::pair<const char*, const char*> cases[] = {
+        {"teste_nomes.junta(p_c => 3, p_a => 1)", "1,-,3"},
+        {"talvo.teste_nomes.junta(1, p_c => 'x')", "1,-,x"},
+        {"talvo.teste_nomes.junta(P_B => 2)", "-,2"},
+        {"talvo.teste_nomes.junta(1, 2)", "1,2"},
+    };
+    for (const auto& [call, result] : cases)
+        EXPECT_EQ(query(*db, std::string("select ") + call + " from dual"), result) << call;
+    for (const char* call : {"talvo.teste_nomes.junta(p_d => 1)", "talvo.teste_nomes.junta(1, p_a => 2)"}) {
+        try {
+            query(*db, std::string("select ") + call + " from dual");
+            ADD_FAILURE() << call;
+        } catch (const OracleError& e) {
+            EXPECT_EQ(e.code(), 6553) << call;
+        }
+    }
 }
 
 TEST_F(OracleFixture, RoleNeedsThePasswordFromTheSettings)

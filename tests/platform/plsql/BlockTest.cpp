@@ -203,6 +203,21 @@ TEST_F(PlsqlFixture, OutArgumentsAndNamedArguments)
         binds({{"nota", 11}, {"total", QVariant()}}));
     EXPECT_EQ(show(lastBinds.value("total")), "80");
     EXPECT_EQ(query(*db, "select valor from talvo_fin.titulo_receber where sequencial_titulo_receber = 1"), "100");
+
+    // a function's parameter names come from the registry too
+    auto& r = oracle::Registry::instance();
+    r.addFunction("TALVO.PKG_TESTE.PERCENTUAL", [](oracle::CallContext&, const QVariantList& a) -> QVariant {
+        return a.value(0).toDouble() * 100 / a.value(1).toDouble();
+    });
+    r.setParameterNames("TALVO.PKG_TESTE.PERCENTUAL", {"p_valor", "p_total"});
+    run("BEGIN :p := talvo.pkg_teste.percentual(p_total => 80, p_valor => 20);"
+        " :q := talvo.pkg_teste.percentual(30, p_total => 120); END;",
+        binds({{"p", QVariant()}, {"q", QVariant()}}));
+    EXPECT_EQ(show(lastBinds.value("p")), "25");
+    EXPECT_EQ(show(lastBinds.value("q")), "25");
+    EXPECT_EQ(errorOf([&] { run("BEGIN :p := talvo.pkg_teste.percentual(p_nada => 1); END;", binds({{"p", 1}})); })
+                  .substr(0, 15),
+              "6550: ORA-06550");
 }
 
 TEST_F(PlsqlFixture, VariablesNamedLikeColumnsAndAliases)

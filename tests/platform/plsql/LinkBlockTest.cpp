@@ -1,0 +1,285 @@
+// Blocks that cross the database link MASTER, with the product's replication-mode
+// package: the box moves of the transfer window between the local and the master
+// database, and what their transactions do on both sides.
+
+#include "database/packages/Packages.h"
+#include "platform/oracle/Engine.h"
+#include "platform/oracle/Registry.h"
+#include "platform/plsql/Block.h"
+#include "tests/support/TestPaths.h"
+
+#include <gtest/gtest.h>
+
+#include <QStringList>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace talvo::plsql::test {
+namespace {
+
+std::string query(oracle::Connection& c, const std::string& sql)
+{
+    auto st = c.prepare(sql);
+    QStringList rows;
+    while (st->step()) {
+        QStringList cols;
+        for (int i = 0; i < st->columnCount(); ++i)
+            cols << (st->value(i).isNull() ? QStringLiteral("NULL") : st->value(i).toString());
+        rows << cols.join('|');
+    }
+    return rows.join(';').toStdString();
+}
+
+// What the sides' replication flags were when the probe ran: "local/master" as 0 and 1.
+std::vector<std::string>& probes()
+{
+    static std::vector<std::string> p;
+    return p;
+}
+
+const char* const kTables = R"(
+    CREATE TABLE talvo_ven.item_pedido (sequencial_item_pedido NUMBER(12) PRIMARY KEY, expedido NUMBER(1));
+    CREATE TABLE talvo_ven.item_pedido_lote (
+      id_item_pedido_lote NUMBER(12) PRIMARY KEY, sequencial_item_pedido NUMBER(12) NOT NULL,
+      id_lote NUMBER(12), peso NUMBER(15,3), numero_caixa VARCHAR2(20), liberado NUMBER(1),
+      usuario_criacao VARCHAR2(30));
+)";
+
+// LOCAL -> REMOTO: copy the local box to the master's target item, delete it here.
+const QString kLocalToMaster =
+    "BEGIN\n"
+    "  BEGIN\n"
+    "    TALVO.PKG_RPL.ENABLE_REPLICATION_MODE;\n"
+    "    TALVO.PKG_RPL.ENABLE_REPLICATION_MODE@MASTER;\n"
+    "    TALVO.PKG_TESTE_RPL.ANOTA;\n"
+    "    INSERT INTO talvo_ven.item_pedido_lote@MASTER (id_item_pedido_lote, sequencial_item_pedido, id_lote, peso,\n"
+    "      numero_caixa, liberado, usuario_criacao)\n"
+    "    SELECT talvo_ven.sq_item_pedido_lote.nextval@MASTER, :seq_item_pedido_destino, id_lote, peso, numero_caixa, 1, USER\n"
+    "      FROM talvo_ven.item_pedido_lote WHERE id_item_pedido_lote = :id_item_pedido_lote;\n"
+    "    DELETE FROM talvo_ven.item_pedido_lote WHERE id_item_pedido_lote = :id_item_pedido_lote;\n"
+    "    TALVO.PKG_RPL.DISABLE_REPLICATION_MODE;\n"
+    "    TALVO.PKG_RPL.DISABLE_REPLICATION_MODE@MASTER;\n"
+    "  EXCEPTION WHEN OTHERS THEN\n"
+    "    TALVO.PKG_RPL.DISABLE_REPLICATION_MODE;\n"
+    "    TALVO.PKG_RPL.DISABLE_REPLICATION_MODE@MASTER;\n"
+    "    RAISE;\n"
+    "  END;\n"
+    "END;";
+
+class LinkBlockFixture : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        database::registerPackages();
+        auto& r = oracle::Registry::instance();
+        // Records both sides' flags; called on either side, it finds the other one.
+        r.addProcedure("TALVO.PKG_TESTE_RPL.ANOTA", [this](oracle::CallContext&, QVariantList&) {
+            probes().push_back(std::to_string(int(db->session().replicationMode)) + "/"
+                               + std::to_string(int(db->link("MASTER")->session().replicationMode)));
+        });
+        // Marks the items of a box as dispatched on the side it is called on.
+        r.addProcedure("TALVO_VEN.PKG_TESTE_LOTE.MARCA_EXPEDIDO", [](oracle::CallContext& c, QVariantList& a) {
+            auto st = c.connection.prepare("update talvo_ven.item_pedido set expedido = 1 where sequencial_item_pedido = "
+                                           "(select sequencial_item_pedido from talvo_ven.item_pedido_lote "
+                                           "where id_item_pedido_lote = ?1)");
+            st->bind(1, a.value(0));
+            while (st->step()) {
+            }
+        });
+        probes().clear();
+
+        const std::string dir = talvo::test::tempDir();
+        oracle::Options m;
+        m.path = dir + "/master.db";
+        {
+            auto master = oracle::Connection::open(m);
+            master->executeScript(kTables);
+            master->executeScript(R"(
+                CREATE SEQUENCE talvo_ven.sq_item_pedido_lote START WITH 5000;
+                INSERT INTO talvo_ven.item_pedido VALUES (20, 0);
+                INSERT INTO talvo_ven.item_pedido_lote VALUES (40, 20, 7, 8.5, 'CX40', 1, 'TALVO');
+            )");
+        }
+        masterPath = m.path;
+        oracle::Options o;
+        o.path = dir + "/local.db";
+        o.masterPath = m.path;
+        o.busyTimeoutMs = 200;
+        db = oracle::Connection::open(o);
+        db->executeScript(kTables);
+        db->executeScript(R"(
+            CREATE SEQUENCE talvo_ven.sq_item_pedido_lote START WITH 1000;
+            INSERT INTO talvo_ven.item_pedido VALUES (10, 1);
+            INSERT INTO talvo_ven.item_pedido_lote VALUES (1, 10, 3, 12.345, 'CX1', 1, 'TALVO');
+        )");
+        db->session().user = "ANA";
+    }
+
+    std::int64_t move(std::int64_t lote, std::int64_t destino, const QString& block = kLocalToMaster)
+    {
+        Binds b;
+        b.set("id_item_pedido_lote", qlonglong(lote));
+        b.set("seq_item_pedido_destino", qlonglong(destino));
+        return runBlock(*db, block, b);
+    }
+
+    // The boxes of each side, as "local ; master".
+    std::string boxes()
+    {
+        const std::string sql = "select id_item_pedido_lote, sequencial_item_pedido, peso, numero_caixa, usuario_criacao "
+                                "from talvo_ven.item_pedido_lote%1 order by 1";
+        return query(*db, QString::fromStdString(sql).arg("").toStdString()) + " ; "
+            + query(*db, QString::fromStdString(sql).arg("@MASTER").toStdString());
+    }
+
+    // The master file as another session sees it: only what was committed.
+    std::string committedOnMaster()
+    {
+        oracle::Options m;
+        m.path = masterPath;
+        auto master = oracle::Connection::open(m);
+        return query(*master, "select id_item_pedido_lote from talvo_ven.item_pedido_lote order by 1");
+    }
+
+    bool flag(const char* side) { return side ? db->link(side)->session().replicationMode : db->session().replicationMode; }
+
+    std::string masterPath;
+    std::unique_ptr<oracle::Connection> db;
+};
+
+TEST_F(LinkBlockFixture, LocalBoxMovesToTheMasterInReplicationModeOnBothSides)
+{
+    EXPECT_EQ(move(1, 20), 1);
+    EXPECT_EQ(probes(), std::vector<std::string>{"1/1"});
+    EXPECT_FALSE(flag(nullptr));
+    EXPECT_FALSE(flag("MASTER"));
+    EXPECT_EQ(boxes(), " ; 40|20|8.5|CX40|TALVO;5000|20|12.345|CX1|ANA");
+    EXPECT_EQ(committedOnMaster(), "40;5000");
+}
+
+TEST_F(LinkBlockFixture, AFailureAfterWritingOnBothSidesUndoesBoth)
+{
+    // the client's transaction, opened before the move as the transfer window does
+    db->startTransaction();
+    db->execute("update talvo_ven.item_pedido set expedido = 0 where sequencial_item_pedido = 10");
+    QString failing = kLocalToMaster;
+    failing.replace("    TALVO.PKG_RPL.DISABLE_REPLICATION_MODE;\n    TALVO.PKG_RPL.DISABLE_REPLICATION_MODE@MASTER;\n  EXCEPTION",
+                    "    RAISE_APPLICATION_ERROR(-20010, 'Caixa bloqueada');\n  EXCEPTION");
+    ASSERT_NE(failing, kLocalToMaster);
+    try {
+        move(1, 20, failing);
+        FAIL() << "the move should fail";
+    } catch (const oracle::OracleError& e) {
+        EXPECT_STREQ(e.what(), "ORA-20010: Caixa bloqueada");
+    }
+    EXPECT_EQ(probes(), std::vector<std::string>{"1/1"});
+    EXPECT_FALSE(flag(nullptr));
+    EXPECT_FALSE(flag("MASTER"));
+    EXPECT_EQ(boxes(), "1|10|12.345|CX1|TALVO ; 40|20|8.5|CX40|TALVO");
+    // the client's own work before the block stays in its transaction
+    EXPECT_TRUE(db->inTransaction());
+    EXPECT_EQ(query(*db, "select expedido from talvo_ven.item_pedido"), "0");
+    db->commit();
+    EXPECT_EQ(committedOnMaster(), "40");
+
+    // outside a client transaction: a statement failing on the master side after
+    // writes on both sides
+    Binds none;
+    try {
+        runBlock(*db,
+                 "BEGIN UPDATE talvo_ven.item_pedido_lote SET peso = 1;"
+                 " UPDATE talvo_ven.item_pedido_lote@MASTER SET peso = 2;"
+                 " UPDATE talvo_ven.item_pedido_lote@MASTER SET sequencial_item_pedido = NULL; END;",
+                 none);
+        FAIL() << "the update should fail";
+    } catch (const oracle::OracleError& e) {
+        EXPECT_EQ(e.code(), 1407) << e.what();
+    }
+    EXPECT_FALSE(db->inTransaction());
+    EXPECT_EQ(boxes(), "1|10|12.345|CX1|TALVO ; 40|20|8.5|CX40|TALVO");
+}
+
+TEST_F(LinkBlockFixture, TheClientsCommitAndRollbackCoverBothSides)
+{
+    db->startTransaction();
+    move(1, 20);
+    EXPECT_EQ(committedOnMaster(), "40");
+    db->rollback();
+    EXPECT_EQ(boxes(), "1|10|12.345|CX1|TALVO ; 40|20|8.5|CX40|TALVO");
+
+    db->startTransaction();
+    move(1, 20);
+    db->commit();
+    EXPECT_EQ(committedOnMaster(), "40;5000");
+    EXPECT_EQ(boxes(), " ; 40|20|8.5|CX40|TALVO;5000|20|12.345|CX1|ANA");
+}
+
+// The status blocks of the fiscal documents: the master's row changes in replication
+// mode and the block commits, whatever the client does afterwards.
+TEST_F(LinkBlockFixture, ACommitInsideTheBlockCommitsBothSides)
+{
+    db->startTransaction();
+    Binds none;
+    runBlock(*db,
+             "BEGIN BEGIN TALVO.PKG_RPL.ENABLE_REPLICATION_MODE@MASTER;"
+             " UPDATE talvo_ven.item_pedido_lote@MASTER SET peso = 9 WHERE id_item_pedido_lote = 40;"
+             " UPDATE talvo_ven.item_pedido SET expedido = 0 WHERE sequencial_item_pedido = 10;"
+             " COMMIT; TALVO.PKG_RPL.DISABLE_REPLICATION_MODE@MASTER;"
+             " EXCEPTION WHEN OTHERS THEN talvo.pkg_rpl.disable_replication_mode@master; RAISE; END; END;",
+             none);
+    db->rollback();
+    EXPECT_EQ(query(*db, "select peso from talvo_ven.item_pedido_lote@master where id_item_pedido_lote = 40"), "9");
+    EXPECT_EQ(query(*db, "select expedido from talvo_ven.item_pedido where sequencial_item_pedido = 10"), "0");
+}
+
+// REMOTO -> REMOTO: only the master side is in replication mode, and the routine
+// called through the link works on the master's tables.
+TEST_F(LinkBlockFixture, AMoveInsideTheMasterCallsItsRoutineThroughTheLink)
+{
+    db->link("MASTER")->execute("insert into talvo_ven.item_pedido values (21, 0)");
+    move(40, 21,
+         "BEGIN BEGIN TALVO.PKG_RPL.ENABLE_REPLICATION_MODE@MASTER; TALVO.PKG_TESTE_RPL.ANOTA@MASTER;"
+         " UPDATE talvo_ven.item_pedido_lote@MASTER SET sequencial_item_pedido = :seq_item_pedido_destino"
+         " WHERE id_item_pedido_lote = :id_item_pedido_lote;"
+         " TALVO_VEN.PKG_TESTE_LOTE.MARCA_EXPEDIDO@MASTER(:id_item_pedido_lote);"
+         " TALVO.PKG_RPL.DISABLE_REPLICATION_MODE@MASTER;"
+         " EXCEPTION WHEN OTHERS THEN TALVO.PKG_RPL.DISABLE_REPLICATION_MODE@MASTER; RAISE; END; END;");
+    EXPECT_EQ(probes(), std::vector<std::string>{"0/1"});
+    EXPECT_FALSE(flag("MASTER"));
+    EXPECT_EQ(query(*db, "select sequencial_item_pedido, expedido from talvo_ven.item_pedido@master order by 1"),
+              "20|0;21|1");
+    EXPECT_EQ(query(*db, "select expedido from talvo_ven.item_pedido"), "1");
+}
+
+TEST_F(LinkBlockFixture, EachSideKeepsItsOwnSessionState)
+{
+    Binds b;
+    b.set("empresas", QVariant());
+    runBlock(*db,
+             "DECLARE v_local NUMBER; v_master NUMBER; BEGIN TALVO.PKG_TALVO.SET_EMPRESA(2);"
+             " TALVO.PKG_TALVO.SET_EMPRESA@MASTER(4);"
+             " v_local := talvo.pkg_talvo.get_empresa; v_master := talvo.pkg_talvo.get_empresa@MASTER;"
+             " :empresas := v_local || '/' || v_master; END;",
+             b);
+    EXPECT_EQ(b.value("empresas").toString().toStdString(), "2/4");
+    EXPECT_EQ(query(*db, "select user, talvo.pkg_talvo.get_empresa@master from dual"), "ANA|4");
+}
+
+TEST_F(LinkBlockFixture, AnUnknownLinkDoesNotCompile)
+{
+    try {
+        move(1, 20,
+             "BEGIN DELETE FROM talvo_ven.item_pedido_lote WHERE id_item_pedido_lote = :id_item_pedido_lote;"
+             " TALVO.PKG_RPL.ENABLE_REPLICATION_MODE@FILIAL; :seq_item_pedido_destino := 1; END;");
+        FAIL();
+    } catch (const oracle::OracleError& e) {
+        EXPECT_EQ(e.code(), 6550);
+        EXPECT_NE(std::string(e.what()).find("ORA-02019"), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(boxes(), "1|10|12.345|CX1|TALVO ; 40|20|8.5|CX40|TALVO");
+}
+
+} // namespace
+} // namespace talvo::plsql::test
