@@ -1,8 +1,6 @@
 #include "framework/C_Consult_Form5.h"
 
 #include "framework/C_DetailGrid5.h"
-#include "framework/CursorEspera.h"
-#include "platform/db/Query.h"
 
 namespace talvo::framework {
 
@@ -37,14 +35,7 @@ void TF_Consult_Form5::B_LocalizaClick(QObject*)
 
 void TF_Consult_Form5::CliqueTitulo(dataaware::TColumn* Column)
 {
-    const db::Field* f = Column ? Column->Field() : nullptr;
-    auto* q = f ? qobject_cast<db::Query*>(f->dataSet()) : nullptr;
-    if (!q)
-        return;
-    CursorEspera espera;
-    q->Close();
-    ordenaPorTitulo5(q->SQL(), f->FieldName(), true);
-    q->Open();
+    CliqueTituloCampo5(Column);
 }
 
 } // namespace talvo::framework

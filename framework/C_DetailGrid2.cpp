@@ -30,11 +30,7 @@ DetailGridBase::DetailGridBase(QWidget* parent) : FrameworkForm(parent)
 {
     using dataaware::TMenuItem;
     using dataaware::TSpeedButton;
-    const ToolBarStrip s = buildToolBarStrip();
-    Panel_ToolBar = s.Panel_ToolBar;
-    Panel_TopToolBar = s.Panel_TopToolBar;
-    ToolBar1 = s.ToolBar1;
-    Bevel_Panel = s.Bevel_Panel;
+    buildToolBarStrip(*this);
     B_Novo = new TSpeedButton(QStringLiteral("B_Novo"), QStringLiteral("&Novo"), QString(), ToolBar1);
     B_Grava = new TSpeedButton(QStringLiteral("B_Grava"), QStringLiteral("&Grava"), QString(), ToolBar1);
     B_Sair = new TSpeedButton(QStringLiteral("B_Sair"), QStringLiteral("&Sair"), QString(), ToolBar1);

@@ -27,15 +27,11 @@ struct TSavedObject {
 };
 
 // Both generations of the editor share the opening, saving and read-only steps.
-class DetailGridBase : public FrameworkForm {
+class DetailGridBase : public FrameworkForm, public ToolBarStrip {
     Q_OBJECT
 public:
     explicit DetailGridBase(QWidget* parent = nullptr);
 
-    dataaware::TPanel* Panel_ToolBar;
-    dataaware::TPanel* Panel_TopToolBar;
-    dataaware::TToolBar* ToolBar1;
-    dataaware::TBevel* Bevel_Panel;
     dataaware::TSpeedButton* B_Novo;
     dataaware::TSpeedButton* B_Grava;
     dataaware::TSpeedButton* B_Sair;

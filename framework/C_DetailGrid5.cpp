@@ -30,6 +30,22 @@ void ordenaPorTitulo5(db::SqlLines& sql, const QString& campo, bool marcaWhereSe
     sql.Add(QStringLiteral("ORDER BY ") + nomeEntreAspas(campo) + sufixo);
 }
 
+void reordenaPorTitulo5(db::Query& q, const QString& campo, bool marcaWhereSemOrderBy, const QString& sufixo)
+{
+    CursorEspera espera;
+    q.Close();
+    ordenaPorTitulo5(q.SQL(), campo, marcaWhereSemOrderBy, sufixo);
+    q.Open();
+}
+
+void CliqueTituloCampo5(dataaware::TColumn* Column)
+{
+    const db::Field* f = Column ? Column->Field() : nullptr;
+    auto* q = f ? qobject_cast<db::Query*>(f->dataSet()) : nullptr;
+    if (q)
+        reordenaPorTitulo5(*q, f->FieldName(), true);
+}
+
 TF_DetailGrid5::TF_DetailGrid5(QWidget* parent) : DetailGridBase(parent)
 {
     quintaGeracao_ = true;
@@ -72,14 +88,7 @@ void TF_DetailGrid5::ExcluiRegistro(db::Query*& MTable, bool Pergunta, int Retor
 
 void TF_DetailGrid5::CliqueTitulo(dataaware::TColumn* Column)
 {
-    const db::Field* f = Column ? Column->Field() : nullptr;
-    auto* q = f ? qobject_cast<db::Query*>(f->dataSet()) : nullptr;
-    if (!q)
-        return;
-    CursorEspera espera;
-    q->Close();
-    ordenaPorTitulo5(q->SQL(), f->FieldName(), true);
-    q->Open();
+    CliqueTituloCampo5(Column);
 }
 
 } // namespace talvo::framework

@@ -17,6 +17,15 @@ namespace talvo::framework {
 void ordenaPorTitulo5(db::SqlLines& sql, const QString& campo, bool marcaWhereSemOrderBy,
                       const QString& sufixo = QString());
 
+// The same on a query: closed, rewritten and reopened under the hourglass.
+void reordenaPorTitulo5(db::Query& q, const QString& campo, bool marcaWhereSemOrderBy,
+                        const QString& sufixo = QString());
+
+// The title click of the fifth generation's editor and consult view: the query behind
+// the column's field sorted by that field (WHERE marker added when there was no sort).
+// Nothing happens for a column without a field or a field of no query.
+void CliqueTituloCampo5(dataaware::TColumn* Column);
+
 class TF_DetailGrid5 : public DetailGridBase {
     Q_OBJECT
 public:

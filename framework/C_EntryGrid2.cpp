@@ -83,39 +83,134 @@ db::Query* consultaDaColuna(dataaware::TColumn* Column)
     return f ? qobject_cast<db::Query*>(f->dataSet()) : nullptr;
 }
 
-void reordena(db::Query& q, const QString& campo, bool alternaDirecao)
+// The query behind the column sorted by it; the list that filters that query keeps the
+// column as its last sort.
+void reordena(dataaware::TColumn* Column, bool alternaDirecao)
 {
-    CursorEspera espera;
-    const QString texto = q.SQL().Text();
-    q.Close();
-    q.SQL().SetText(ordenaPorTitulo2(texto, campo, alternaDirecao));
-    q.Open();
+    db::Query* q = consultaDaColuna(Column);
+    if (!q)
+        return;
+    const QString campo = Column->Field()->FieldName();
+    {
+        CursorEspera espera;
+        const QString texto = q->SQL().Text();
+        q->Close();
+        q->SQL().SetText(ordenaPorTitulo2(texto, campo, alternaDirecao));
+        q->Open();
+    }
+    if (auto* lista = qobject_cast<TF_EntryGrid2*>(q->parent()); lista && lista->MainTableFiltro == q)
+        lista->ULTIMO_ORDER_BY_Filtro = nomeEntreAspas(campo);
 }
 
 } // namespace
 
 void CliqueTituloGrid(dataaware::DataGrid*&, dataaware::TColumn* Column)
 {
-    db::Query* q = consultaDaColuna(Column);
-    if (!q)
-        return;
-    const QString campo = Column->Field()->FieldName();
-    reordena(*q, campo, false);
-    if (auto* lista = qobject_cast<TF_EntryGrid2*>(q->parent()); lista && lista->MainTableFiltro == q)
-        lista->ULTIMO_ORDER_BY_Filtro = nomeEntreAspas(campo);
+    reordena(Column, false);
 }
 
-TF_EntryGrid2::TF_EntryGrid2(QWidget* parent) : FrameworkForm(parent)
+EntryGridBase::EntryGridBase(QWidget* parent) : FrameworkForm(parent)
+{
+    using dataaware::TMenuItem;
+    buildToolBarStrip(*this);
+    PopupMenu1 = new dataaware::TPopupMenu(QStringLiteral("PopupMenu1"), this);
+    Novo1 = PopupMenu1->add(new TMenuItem(QStringLiteral("Novo1"), QStringLiteral("&Novo"), QKeySequence(Qt::Key_Insert), this));
+    Altera1 = PopupMenu1->add(
+        new TMenuItem(QStringLiteral("Altera1"), QStringLiteral("&Altera"), QKeySequence(Qt::ALT | Qt::Key_Return), this));
+    Exclui1 = PopupMenu1->add(
+        new TMenuItem(QStringLiteral("Exclui1"), QStringLiteral("&Exclui"), QKeySequence(Qt::CTRL | Qt::Key_Delete), this));
+    N1 = PopupMenu1->add(TMenuItem::separator(QStringLiteral("N1"), this));
+    Filtro1 = PopupMenu1->add(
+        new TMenuItem(QStringLiteral("Filtro1"), QStringLiteral("&Filtro"), QKeySequence(Qt::CTRL | Qt::Key_F), this));
+    Imprime1 = PopupMenu1->add(
+        new TMenuItem(QStringLiteral("Imprime1"), QStringLiteral("&Imprime"), QKeySequence(Qt::CTRL | Qt::Key_P), this));
+    N2 = PopupMenu1->add(TMenuItem::separator(QStringLiteral("N2"), this));
+    Sair1 = PopupMenu1->add(
+        new TMenuItem(QStringLiteral("Sair1"), QStringLiteral("&Sair"), QKeySequence(Qt::ALT | Qt::Key_F4), this));
+    SetPopupMenu(PopupMenu1);
+    setWindowFlags(windowFlags() | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint);
+
+    Novo1->OnClick = [this](QObject* s) { Novo1Click(s); };
+    Altera1->OnClick = [this](QObject* s) { Altera1Click(s); };
+    Exclui1->OnClick = [this](QObject* s) { Exclui1Click(s); };
+    Filtro1->OnClick = [this](QObject* s) { Filtro1Click(s); };
+    Imprime1->OnClick = [this](QObject* s) { Imprime1Click(s); };
+    Sair1->OnClick = [this](QObject* s) { Sair1Click(s); };
+    OnShow = [this](QObject* s) { FormShow(s); };
+    OnKeyPress = [this](QObject* s, QChar& k) { FormKeyPress(s, k); };
+    FormCreate(this);
+}
+
+EntryGridBase::~EntryGridBase()
+{
+    FormDestroy(this);
+}
+
+void EntryGridBase::ligaBotoes()
+{
+    B_Altera->OnClick = [this](QObject* s) { B_AlteraClick(s); };
+    B_Exclui->OnClick = [this](QObject* s) { B_ExcluiClick(s); };
+    B_Filtro->OnClick = [this](QObject* s) { B_FiltroClick(s); };
+    B_Print->OnClick = [this](QObject* s) { B_PrintClick(s); };
+    B_Sair->OnClick = [this](QObject* s) { B_SairClick(s); };
+}
+
+void EntryGridBase::FormCreate(QObject*)
+{
+    frame::AuditoriaHabilitada = true;
+}
+
+void EntryGridBase::FormDestroy(QObject*)
+{
+    if (MainTable)
+        MainTable->Close();
+}
+
+void EntryGridBase::B_AlteraClick(QObject*) {}
+
+void EntryGridBase::B_ExcluiClick(QObject*) {}
+
+void EntryGridBase::B_SairClick(QObject*)
+{
+    Close();
+}
+
+void EntryGridBase::Novo1Click(QObject*)
+{
+    B_Novo->Click();
+}
+
+void EntryGridBase::Altera1Click(QObject*)
+{
+    B_Altera->Click();
+}
+
+void EntryGridBase::Exclui1Click(QObject*)
+{
+    B_Exclui->Click();
+}
+
+void EntryGridBase::Filtro1Click(QObject*)
+{
+    B_Filtro->Click();
+}
+
+void EntryGridBase::Imprime1Click(QObject*)
+{
+    B_Print->Click();
+}
+
+void EntryGridBase::Sair1Click(QObject*)
+{
+    B_Sair->Click();
+}
+
+TF_EntryGrid2::TF_EntryGrid2(QWidget* parent) : EntryGridBase(parent)
 {
     using dataaware::TMenuItem;
     using dataaware::TSpeedButton;
     setObjectName(QStringLiteral("F_EntryGrid2"));
     SetCaption(QStringLiteral("F_EntryGrid2"));
-    const ToolBarStrip s = buildToolBarStrip();
-    Panel_ToolBar = s.Panel_ToolBar;
-    Panel_TopToolBar = s.Panel_TopToolBar;
-    ToolBar1 = s.ToolBar1;
-    Bevel_Panel = s.Bevel_Panel;
     B_Novo = new TSpeedButton(QStringLiteral("B_Novo"), QStringLiteral("&Novo"), QStringLiteral("Cria um novo registro"), ToolBar1);
     B_Altera = new TSpeedButton(QStringLiteral("B_Altera"), QStringLiteral("&Altera"),
                                 QStringLiteral("Altera o registro corrente"), ToolBar1);
@@ -132,57 +227,12 @@ TF_EntryGrid2::TF_EntryGrid2(QWidget* parent) : FrameworkForm(parent)
                                                       ToolButton6, B_Sair})
         ToolBar1->add(w);
 
-    PopupMenu1 = new dataaware::TPopupMenu(QStringLiteral("PopupMenu1"), this);
-    Novo1 = PopupMenu1->add(new TMenuItem(QStringLiteral("Novo1"), QStringLiteral("&Novo"), QKeySequence(Qt::Key_Insert), this));
-    Altera1 = PopupMenu1->add(
-        new TMenuItem(QStringLiteral("Altera1"), QStringLiteral("&Altera"), QKeySequence(Qt::ALT | Qt::Key_Return), this));
-    Exclui1 = PopupMenu1->add(
-        new TMenuItem(QStringLiteral("Exclui1"), QStringLiteral("&Exclui"), QKeySequence(Qt::CTRL | Qt::Key_Delete), this));
-    N1 = PopupMenu1->add(TMenuItem::separator(QStringLiteral("N1"), this));
-    Filtro1 = PopupMenu1->add(
-        new TMenuItem(QStringLiteral("Filtro1"), QStringLiteral("&Filtro"), QKeySequence(Qt::CTRL | Qt::Key_F), this));
-    Imprime1 = PopupMenu1->add(
-        new TMenuItem(QStringLiteral("Imprime1"), QStringLiteral("&Imprime"), QKeySequence(Qt::CTRL | Qt::Key_P), this));
-    N2 = PopupMenu1->add(TMenuItem::separator(QStringLiteral("N2"), this));
-    Sair1 = PopupMenu1->add(
-        new TMenuItem(QStringLiteral("Sair1"), QStringLiteral("&Sair"), QKeySequence(Qt::ALT | Qt::Key_F4), this));
     N3 = PopupMenu1->add(TMenuItem::separator(QStringLiteral("N3"), this));
     Permisses1 = PopupMenu1->add(new TMenuItem(QStringLiteral("Permisses1"), QStringLiteral("Permissões"), QKeySequence(), this));
     SetPopupMenu(PopupMenu1);
     SetKeyPreview(true);
-    setWindowFlags(windowFlags() | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint);
-
-    B_Altera->OnClick = [this](QObject* s) { B_AlteraClick(s); };
-    B_Exclui->OnClick = [this](QObject* s) { B_ExcluiClick(s); };
-    B_Filtro->OnClick = [this](QObject* s) { B_FiltroClick(s); };
-    B_Print->OnClick = [this](QObject* s) { B_PrintClick(s); };
-    B_Sair->OnClick = [this](QObject* s) { B_SairClick(s); };
-    Novo1->OnClick = [this](QObject* s) { Novo1Click(s); };
-    Altera1->OnClick = [this](QObject* s) { Altera1Click(s); };
-    Exclui1->OnClick = [this](QObject* s) { Exclui1Click(s); };
-    Filtro1->OnClick = [this](QObject* s) { Filtro1Click(s); };
-    Imprime1->OnClick = [this](QObject* s) { Imprime1Click(s); };
-    Sair1->OnClick = [this](QObject* s) { Sair1Click(s); };
-    OnShow = [this](QObject* s) { FormShow(s); };
-    OnKeyPress = [this](QObject* s, QChar& k) { FormKeyPress(s, k); };
+    ligaBotoes();
     resize(640, 420);
-    FormCreate(this);
-}
-
-TF_EntryGrid2::~TF_EntryGrid2()
-{
-    FormDestroy(this);
-}
-
-void TF_EntryGrid2::FormCreate(QObject*)
-{
-    frame::AuditoriaHabilitada = true;
-}
-
-void TF_EntryGrid2::FormDestroy(QObject*)
-{
-    if (MainTable)
-        MainTable->Close();
 }
 
 void TF_EntryGrid2::FormShow(QObject*)
@@ -210,10 +260,6 @@ void TF_EntryGrid2::FormKeyPress(QObject*, QChar& Key)
 {
     EnterKeyRule::entryGrid2().apply(*this, Key);
 }
-
-void TF_EntryGrid2::B_AlteraClick(QObject*) {}
-
-void TF_EntryGrid2::B_ExcluiClick(QObject*) {}
 
 void TF_EntryGrid2::B_FiltroClick(QObject*)
 {
@@ -265,69 +311,15 @@ void TF_EntryGrid2::filtra(const QString& condicaoExtra, bool oculto)
 void TF_EntryGrid2::B_PrintClick(QObject*)
 {
     const QString titulo = QStringLiteral("Listagem ") + Caption();
-    if (Grid) {
-        std::unique_ptr<TF_Listagem> listagem(F_Listagem = new TF_Listagem);
-        struct Limpa {
-            ~Limpa() { F_Listagem = nullptr; }
-        } limpa;
-        listagem->CriaRelatorio(Grid);
-        listagem->QRLabel1->text = titulo;
-        listagem->print();
-    } else if (dataaware::TcxGrid* vista = cxGridTV ? cxGridTV : cxGridBandTV) {
-        std::unique_ptr<TF_Listagem5> listagem(F_Listagem5 = new TF_Listagem5);
-        struct Limpa {
-            ~Limpa() { F_Listagem5 = nullptr; }
-        } limpa;
-        listagem->CriaRelatorio(vista);
-        listagem->QRLabel1->text = titulo;
-        listagem->print();
-    }
-}
-
-void TF_EntryGrid2::B_SairClick(QObject*)
-{
-    Close();
-}
-
-void TF_EntryGrid2::Novo1Click(QObject*)
-{
-    B_Novo->Click();
-}
-
-void TF_EntryGrid2::Altera1Click(QObject*)
-{
-    B_Altera->Click();
-}
-
-void TF_EntryGrid2::Exclui1Click(QObject*)
-{
-    B_Exclui->Click();
-}
-
-void TF_EntryGrid2::Filtro1Click(QObject*)
-{
-    B_Filtro->Click();
-}
-
-void TF_EntryGrid2::Imprime1Click(QObject*)
-{
-    B_Print->Click();
-}
-
-void TF_EntryGrid2::Sair1Click(QObject*)
-{
-    B_Sair->Click();
+    if (Grid)
+        imprimeListagem(F_Listagem, Grid, titulo);
+    else if (dataaware::TcxGrid* vista = cxGridTV ? cxGridTV : cxGridBandTV)
+        imprimeListagem(F_Listagem5, vista, titulo);
 }
 
 void TF_EntryGrid2::OnCliqueTitulo(dataaware::TColumn* Column)
 {
-    db::Query* q = consultaDaColuna(Column);
-    if (!q)
-        return;
-    const QString campo = Column->Field()->FieldName();
-    reordena(*q, campo, true);
-    if (auto* lista = qobject_cast<TF_EntryGrid2*>(q->parent()); lista && lista->MainTableFiltro == q)
-        lista->ULTIMO_ORDER_BY_Filtro = nomeEntreAspas(campo);
+    reordena(Column, true);
 }
 
 void TF_EntryGrid2::SetMaintableFiltro(db::Query* Query)

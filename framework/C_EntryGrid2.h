@@ -45,24 +45,22 @@ QString ordenaPorTitulo2(const QString& texto, const QString& campo, bool altern
 // Sorts the query behind any grid by the clicked column (editor grids use it).
 void CliqueTituloGrid(dataaware::DataGrid*& Grid, dataaware::TColumn* Column);
 
-class TF_EntryGrid2 : public FrameworkForm {
+// What both generations of the list window share: the tool-bar strip, the pop-up menu
+// whose items click the buttons, the button handlers' binding, the grids the listing
+// prints from, and the audit flag raised at creation. Each generation builds its own
+// buttons (they sit and read differently) and then calls ligaBotoes.
+class EntryGridBase : public FrameworkForm, public ToolBarStrip {
     Q_OBJECT
 public:
-    explicit TF_EntryGrid2(QWidget* parent = nullptr);
-    ~TF_EntryGrid2() override;
+    explicit EntryGridBase(QWidget* parent = nullptr);
+    ~EntryGridBase() override;
 
-    dataaware::TPanel* Panel_ToolBar;
-    dataaware::TPanel* Panel_TopToolBar;
-    dataaware::TToolBar* ToolBar1;
-    dataaware::TBevel* Bevel_Panel;
-    dataaware::TSpeedButton* B_Novo;
-    dataaware::TSpeedButton* B_Altera;
-    dataaware::TSpeedButton* B_Exclui;
-    dataaware::TToolButton* ToolButton5;
-    dataaware::TSpeedButton* B_Filtro;
-    dataaware::TSpeedButton* B_Print;
-    dataaware::TToolButton* ToolButton6;
-    dataaware::TSpeedButton* B_Sair;
+    dataaware::TSpeedButton* B_Novo = nullptr;
+    dataaware::TSpeedButton* B_Altera = nullptr;
+    dataaware::TSpeedButton* B_Exclui = nullptr;
+    dataaware::TSpeedButton* B_Filtro = nullptr;
+    dataaware::TSpeedButton* B_Print = nullptr;
+    dataaware::TSpeedButton* B_Sair = nullptr;
     dataaware::TPopupMenu* PopupMenu1;
     dataaware::TMenuItem* Novo1;
     dataaware::TMenuItem* Altera1;
@@ -72,10 +70,46 @@ public:
     dataaware::TMenuItem* Imprime1;
     dataaware::TMenuItem* N2;
     dataaware::TMenuItem* Sair1;
+
+    db::Query* MainTable = nullptr;
+    dataaware::TDBGrid* Grid = nullptr;
+    dataaware::TcxGrid* cxGridTV = nullptr;
+    dataaware::TcxGrid* cxGridBandTV = nullptr;
+    QString Log_Talvo;
+
+    virtual void FormShow(QObject* Sender) = 0;
+    virtual void FormKeyPress(QObject* Sender, QChar& Key) = 0;
+    virtual void B_AlteraClick(QObject* Sender);
+    virtual void B_ExcluiClick(QObject* Sender);
+    virtual void B_FiltroClick(QObject* Sender) = 0;
+    virtual void B_PrintClick(QObject* Sender) = 0;
+    virtual void B_SairClick(QObject* Sender);
+    void Novo1Click(QObject* Sender);
+    void Altera1Click(QObject* Sender);
+    void Exclui1Click(QObject* Sender);
+    void Filtro1Click(QObject* Sender);
+    void Imprime1Click(QObject* Sender);
+    void Sair1Click(QObject* Sender);
+
+protected:
+    // Binds B_Altera, B_Exclui, B_Filtro, B_Print and B_Sair to their handlers (B_Novo
+    // is the subclass's to bind).
+    void ligaBotoes();
+    // Run by the constructor and the destructor.
+    void FormCreate(QObject* Sender);
+    void FormDestroy(QObject* Sender);
+};
+
+class TF_EntryGrid2 : public EntryGridBase {
+    Q_OBJECT
+public:
+    explicit TF_EntryGrid2(QWidget* parent = nullptr);
+
+    dataaware::TToolButton* ToolButton5;
+    dataaware::TToolButton* ToolButton6;
     dataaware::TMenuItem* N3;
     dataaware::TMenuItem* Permisses1;
 
-    db::Query* MainTable = nullptr;
     db::Query* MainTableFiltro = nullptr;
     QString SQL_INICIAL_Filtro;
     QString ULTIMO_CRITERIO_Filtro;
@@ -84,24 +118,11 @@ public:
     bool NO_Insert = false;
     bool NO_Update = false;
     bool NO_Delete = false;
-    dataaware::TDBGrid* Grid = nullptr;
-    dataaware::TcxGrid* cxGridTV = nullptr;
-    dataaware::TcxGrid* cxGridBandTV = nullptr;
-    QString Log_Talvo;
 
-    virtual void FormShow(QObject* Sender);
-    virtual void FormKeyPress(QObject* Sender, QChar& Key);
-    virtual void B_AlteraClick(QObject* Sender);
-    virtual void B_ExcluiClick(QObject* Sender);
-    virtual void B_FiltroClick(QObject* Sender);
-    virtual void B_PrintClick(QObject* Sender);
-    virtual void B_SairClick(QObject* Sender);
-    void Novo1Click(QObject* Sender);
-    void Altera1Click(QObject* Sender);
-    void Exclui1Click(QObject* Sender);
-    void Filtro1Click(QObject* Sender);
-    void Imprime1Click(QObject* Sender);
-    void Sair1Click(QObject* Sender);
+    void FormShow(QObject* Sender) override;
+    void FormKeyPress(QObject* Sender, QChar& Key) override;
+    void B_FiltroClick(QObject* Sender) override;
+    void B_PrintClick(QObject* Sender) override;
 
     void OnCliqueTitulo(dataaware::TColumn* Column);
     void SetMaintableFiltro(db::Query* Query);
@@ -111,10 +132,6 @@ public:
     void AplicaFiltro(const QString& Condicao);
     // Reloads the current row of MainTable from the database; nothing is written.
     void AtualizaValueFields(const QString& pChaveUnica);
-
-protected:
-    void FormCreate(QObject* Sender);
-    void FormDestroy(QObject* Sender);
 
 private:
     void filtra(const QString& condicaoExtra, bool oculto);

@@ -3,7 +3,6 @@
 #include "frame/U_DataModule_Library.h"
 #include "frame/U_RotinasBanco.h"
 #include "framework/C_DetailGrid5.h"
-#include "framework/CursorEspera.h"
 #include "framework/U_Listagem.h"
 #include "framework/U_Listagem5.h"
 
@@ -14,18 +13,12 @@
 
 namespace talvo::framework {
 
-TF_EntryGrid5::TF_EntryGrid5(QWidget* parent) : FrameworkForm(parent)
+TF_EntryGrid5::TF_EntryGrid5(QWidget* parent) : EntryGridBase(parent)
 {
-    using dataaware::TMenuItem;
     using dataaware::TSpeedButton;
     using dataaware::TToolButton;
     setObjectName(QStringLiteral("EntryGrid5"));
     SetCaption(QStringLiteral("EntryGrid5"));
-    const ToolBarStrip s = buildToolBarStrip();
-    Panel_ToolBar = s.Panel_ToolBar;
-    Panel_TopToolBar = s.Panel_TopToolBar;
-    ToolBar1 = s.ToolBar1;
-    Bevel_Panel = s.Bevel_Panel;
     Template_Panel1 = new dataaware::TPanel(QStringLiteral("Template_Panel1"), ToolBar1);
     Template_Panel1->SetColor(Qt::white);
     auto* bar = new dataaware::TToolBar(QStringLiteral("Template_ToolBar1"), Template_Panel1);
@@ -52,22 +45,6 @@ TF_EntryGrid5::TF_EntryGrid5(QWidget* parent) : FrameworkForm(parent)
                                                       Template_Separator3, B_Sair})
         bar->add(w);
 
-    PopupMenu1 = new dataaware::TPopupMenu(QStringLiteral("PopupMenu1"), this);
-    Novo1 = PopupMenu1->add(new TMenuItem(QStringLiteral("Novo1"), QStringLiteral("&Novo"), QKeySequence(Qt::Key_Insert), this));
-    Altera1 = PopupMenu1->add(
-        new TMenuItem(QStringLiteral("Altera1"), QStringLiteral("&Altera"), QKeySequence(Qt::ALT | Qt::Key_Return), this));
-    Exclui1 = PopupMenu1->add(
-        new TMenuItem(QStringLiteral("Exclui1"), QStringLiteral("&Exclui"), QKeySequence(Qt::CTRL | Qt::Key_Delete), this));
-    N1 = PopupMenu1->add(TMenuItem::separator(QStringLiteral("N1"), this));
-    Filtro1 = PopupMenu1->add(
-        new TMenuItem(QStringLiteral("Filtro1"), QStringLiteral("&Filtro"), QKeySequence(Qt::CTRL | Qt::Key_F), this));
-    Imprime1 = PopupMenu1->add(
-        new TMenuItem(QStringLiteral("Imprime1"), QStringLiteral("&Imprime"), QKeySequence(Qt::CTRL | Qt::Key_P), this));
-    N2 = PopupMenu1->add(TMenuItem::separator(QStringLiteral("N2"), this));
-    Sair1 = PopupMenu1->add(
-        new TMenuItem(QStringLiteral("Sair1"), QStringLiteral("&Sair"), QKeySequence(Qt::ALT | Qt::Key_F4), this));
-    SetPopupMenu(PopupMenu1);
-
     MainTable = new db::Query(this);
     MainTable->setObjectName(QStringLiteral("MainTable"));
     MainTable->SetDatabaseName(QStringLiteral("Data_Base"));
@@ -89,39 +66,10 @@ TF_EntryGrid5::TF_EntryGrid5(QWidget* parent) : FrameworkForm(parent)
     siLang_F_EntryGrid5->setObjectName(QStringLiteral("siLang_F_EntryGrid5"));
     siLang_F_EntryGrid5->addStrings({{"IDS_0", "Listagem ", "Listado", "Report"}});
 
-    B_Altera->OnClick = [this](QObject* s) { B_AlteraClick(s); };
-    B_Exclui->OnClick = [this](QObject* s) { B_ExcluiClick(s); };
+    ligaBotoes();
     B_Localiza->OnClick = [this](QObject* s) { B_LocalizaClick(s); };
-    B_Filtro->OnClick = [this](QObject* s) { B_FiltroClick(s); };
-    B_Print->OnClick = [this](QObject* s) { B_PrintClick(s); };
-    B_Sair->OnClick = [this](QObject* s) { B_SairClick(s); };
-    Novo1->OnClick = [this](QObject* s) { Novo1Click(s); };
-    Altera1->OnClick = [this](QObject* s) { Altera1Click(s); };
-    Exclui1->OnClick = [this](QObject* s) { Exclui1Click(s); };
-    Filtro1->OnClick = [this](QObject* s) { Filtro1Click(s); };
-    Imprime1->OnClick = [this](QObject* s) { Imprime1Click(s); };
-    Sair1->OnClick = [this](QObject* s) { Sair1Click(s); };
-    OnShow = [this](QObject* s) { FormShow(s); };
     OnClose = [this](QObject* s, TCloseAction& a) { FormClose(s, a); };
-    OnKeyPress = [this](QObject* s, QChar& k) { FormKeyPress(s, k); };
-    setWindowFlags(windowFlags() | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint);
     resize(760, 440);
-    FormCreate(this);
-}
-
-TF_EntryGrid5::~TF_EntryGrid5()
-{
-    FormDestroy(this);
-}
-
-void TF_EntryGrid5::FormCreate(QObject*)
-{
-    frame::AuditoriaHabilitada = true;
-}
-
-void TF_EntryGrid5::FormDestroy(QObject*)
-{
-    MainTable->Close();
 }
 
 void TF_EntryGrid5::FormShow(QObject*)
@@ -184,10 +132,6 @@ void TF_EntryGrid5::MainTableAfterDelete(db::DataSet&)
     Ativa_Desativa_Botoes();
 }
 
-void TF_EntryGrid5::B_AlteraClick(QObject*) {}
-
-void TF_EntryGrid5::B_ExcluiClick(QObject*) {}
-
 void TF_EntryGrid5::B_LocalizaClick(QObject*)
 {
     SetActiveControl(nullptr);
@@ -209,65 +153,18 @@ void TF_EntryGrid5::B_FiltroClick(QObject*)
 void TF_EntryGrid5::B_PrintClick(QObject*)
 {
     const QString titulo = siLang_F_EntryGrid5->text(QStringLiteral("IDS_0")) + Caption();
-    if (!Grid && !cxGridTV && !cxGridBandTV)
-        return;
-    std::unique_ptr<TF_Listagem5> listagem(F_Listagem5 = new TF_Listagem5);
-    struct Limpa {
-        ~Limpa() { F_Listagem5 = nullptr; }
-    } limpa;
     if (Grid)
-        listagem->CriaRelatorio(Grid);
-    else
-        listagem->CriaRelatorio(cxGridTV ? cxGridTV : cxGridBandTV);
-    listagem->QRLabel1->text = titulo;
-    listagem->print();
-}
-
-void TF_EntryGrid5::B_SairClick(QObject*)
-{
-    Close();
-}
-
-void TF_EntryGrid5::Novo1Click(QObject*)
-{
-    B_Novo->Click();
-}
-
-void TF_EntryGrid5::Altera1Click(QObject*)
-{
-    B_Altera->Click();
-}
-
-void TF_EntryGrid5::Exclui1Click(QObject*)
-{
-    B_Exclui->Click();
-}
-
-void TF_EntryGrid5::Filtro1Click(QObject*)
-{
-    B_Filtro->Click();
-}
-
-void TF_EntryGrid5::Imprime1Click(QObject*)
-{
-    B_Print->Click();
-}
-
-void TF_EntryGrid5::Sair1Click(QObject*)
-{
-    B_Sair->Click();
+        imprimeListagem(F_Listagem5, Grid, titulo);
+    else if (dataaware::TcxGrid* vista = cxGridTV ? cxGridTV : cxGridBandTV)
+        imprimeListagem(F_Listagem5, vista, titulo);
 }
 
 void TF_EntryGrid5::CliqueTitulo(dataaware::TColumn* Column)
 {
     dataaware::DataSource* fonte = Column && Column->Grid() ? Column->Grid()->GetDataSource() : nullptr;
     auto* q = fonte ? qobject_cast<db::Query*>(fonte->DataSet()) : nullptr;
-    if (!q)
-        return;
-    CursorEspera espera;
-    q->Close();
-    ordenaPorTitulo5(q->SQL(), Column->FieldName(), false);
-    q->Open();
+    if (q)
+        reordenaPorTitulo5(*q, Column->FieldName(), false);
 }
 
 void TF_EntryGrid5::CliqueTituloCxGrid(dataaware::TcxGrid* pGrid, dataaware::TColumn*)
@@ -282,11 +179,7 @@ void TF_EntryGrid5::CliqueTituloCxGrid(dataaware::TcxGrid* pGrid, dataaware::TCo
     const QString chave = QStringLiteral("ordem_") + campo->FieldName();
     const bool ascendente = grade->property(chave.toLatin1().constData()).toString() == QLatin1String("ASC");
     const QString direcao = ascendente ? QStringLiteral("DESC") : QStringLiteral("ASC");
-    const QString nome = campo->FieldName();
-    CursorEspera espera;
-    q->Close();
-    ordenaPorTitulo5(q->SQL(), nome, false, u' ' + direcao);
-    q->Open();
+    reordenaPorTitulo5(*q, campo->FieldName(), false, u' ' + direcao);
     grade->setProperty(chave.toLatin1().constData(), direcao);
 }
 

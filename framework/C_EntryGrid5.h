@@ -11,64 +11,30 @@
 
 namespace talvo::framework {
 
-class TF_EntryGrid5 : public FrameworkForm {
+class TF_EntryGrid5 : public EntryGridBase {
     Q_OBJECT
 public:
     explicit TF_EntryGrid5(QWidget* parent = nullptr);
-    ~TF_EntryGrid5() override;
 
-    dataaware::TPanel* Panel_ToolBar;
-    dataaware::TPanel* Panel_TopToolBar;
-    dataaware::TToolBar* ToolBar1;
-    dataaware::TBevel* Bevel_Panel;
     dataaware::TPanel* Template_Panel1;
-    dataaware::TSpeedButton* B_Novo;
-    dataaware::TSpeedButton* B_Altera;
-    dataaware::TSpeedButton* B_Exclui;
     dataaware::TToolButton* Template_Separator1;
     dataaware::TSpeedButton* B_Localiza;
     dataaware::TSpeedButton* B_Pesquisa_Principal;
-    dataaware::TSpeedButton* B_Filtro;
-    dataaware::TSpeedButton* B_Print;
     dataaware::TToolButton* Template_Separator2;
     dataaware::TToolButton* Template_Separator3;
-    dataaware::TSpeedButton* B_Sair;
-    dataaware::TPopupMenu* PopupMenu1;
-    dataaware::TMenuItem* Novo1;
-    dataaware::TMenuItem* Altera1;
-    dataaware::TMenuItem* Exclui1;
-    dataaware::TMenuItem* N1;
-    dataaware::TMenuItem* Filtro1;
-    dataaware::TMenuItem* Imprime1;
-    dataaware::TMenuItem* N2;
-    dataaware::TMenuItem* Sair1;
 
-    db::Query* MainTable;
+    // The base's MainTable is created here, with its update object and source.
     db::UpdateSQL* UPD_MainTable;
     dataaware::DataSource* DS_MainTable;
     db::ClientDataSet* Q_Criterio_Filtro2;
     ui::Translator* siLang_F_EntryGrid5;
 
-    dataaware::TDBGrid* Grid = nullptr;
-    dataaware::TcxGrid* cxGridTV = nullptr;
-    dataaware::TcxGrid* cxGridBandTV = nullptr;
-    QString Log_Talvo;
-
-    virtual void FormShow(QObject* Sender);
+    void FormShow(QObject* Sender) override;
     virtual void FormClose(QObject* Sender, TCloseAction& Action);
-    virtual void FormKeyPress(QObject* Sender, QChar& Key);
-    virtual void B_AlteraClick(QObject* Sender);
-    virtual void B_ExcluiClick(QObject* Sender);
-    virtual void B_FiltroClick(QObject* Sender);
-    virtual void B_PrintClick(QObject* Sender);
-    virtual void B_SairClick(QObject* Sender);
+    void FormKeyPress(QObject* Sender, QChar& Key) override;
+    void B_FiltroClick(QObject* Sender) override;
+    void B_PrintClick(QObject* Sender) override;
     virtual void B_LocalizaClick(QObject* Sender);
-    void Novo1Click(QObject* Sender);
-    void Altera1Click(QObject* Sender);
-    void Exclui1Click(QObject* Sender);
-    void Filtro1Click(QObject* Sender);
-    void Imprime1Click(QObject* Sender);
-    void Sair1Click(QObject* Sender);
     void MainTableAfterOpen(db::DataSet& DataSet);
     void MainTableAfterPost(db::DataSet& DataSet);
     void MainTableAfterDelete(db::DataSet& DataSet);
@@ -82,10 +48,6 @@ public:
     bool NoInsert() const { return NO_Insert; }
     bool NoUpdate() const { return NO_Update; }
     bool NoDelete() const { return NO_Delete; }
-
-protected:
-    void FormCreate(QObject* Sender);
-    void FormDestroy(QObject* Sender);
 
 private:
     bool NO_Insert = false;

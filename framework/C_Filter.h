@@ -10,17 +10,10 @@
 
 namespace talvo::framework {
 
-class TFilter : public FrameworkForm {
+class TFilter : public FrameworkForm, public OkCancelStrip {
     Q_OBJECT
 public:
     explicit TFilter(QWidget* parent = nullptr);
-
-    dataaware::TPanel* Panel_ToolBar;
-    dataaware::TPanel* Panel_TopToolBar;
-    dataaware::TToolBar* ToolBar1;
-    dataaware::TBevel* Bevel_Panel;
-    dataaware::TSpeedButton* B_OK;
-    dataaware::TSpeedButton* B_Cancela;
 
     virtual void B_OKClick(QObject* Sender);
     virtual void B_CancelaClick(QObject* Sender);

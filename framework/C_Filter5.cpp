@@ -8,11 +8,7 @@ TFilter5::TFilter5(QWidget* parent) : FrameworkForm(parent)
 {
     setObjectName(QStringLiteral("Filter5"));
     SetCaption(QStringLiteral("Filter5"));
-    const ToolBarStrip s = buildToolBarStrip();
-    Panel_ToolBar = s.Panel_ToolBar;
-    Panel_TopToolBar = s.Panel_TopToolBar;
-    ToolBar1 = s.ToolBar1;
-    Bevel_Panel = s.Bevel_Panel;
+    buildToolBarStrip(*this);
     SpeedButton2 = new dataaware::TSpeedButton(QStringLiteral("SpeedButton2"), QStringLiteral("&OK"), QString(), ToolBar1);
     SpeedButton1 =
         new dataaware::TSpeedButton(QStringLiteral("SpeedButton1"), QStringLiteral("&Cancela"), QString(), ToolBar1);

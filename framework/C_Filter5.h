@@ -8,15 +8,11 @@
 
 namespace talvo::framework {
 
-class TFilter5 : public FrameworkForm {
+class TFilter5 : public FrameworkForm, public ToolBarStrip {
     Q_OBJECT
 public:
     explicit TFilter5(QWidget* parent = nullptr);
 
-    dataaware::TPanel* Panel_ToolBar;
-    dataaware::TPanel* Panel_TopToolBar;
-    dataaware::TToolBar* ToolBar1;
-    dataaware::TBevel* Bevel_Panel;
     dataaware::TSpeedButton* SpeedButton2; // OK
     dataaware::TSpeedButton* SpeedButton1; // Cancel
 

@@ -60,17 +60,10 @@ struct ComandoFiltro {
 ComandoFiltro MontaComandoFiltro(const QString& sqlBase, const QString& criterio, const QString& condicaoExtra,
                                  const QStringList& ordem);
 
-class TF_FiltroGlobal : public FrameworkForm {
+class TF_FiltroGlobal : public FrameworkForm, public OkCancelStrip {
     Q_OBJECT
 public:
     explicit TF_FiltroGlobal(QWidget* parent = nullptr);
-
-    dataaware::TPanel* Panel_ToolBar;
-    dataaware::TPanel* Panel_TopToolBar;
-    dataaware::TToolBar* ToolBar1;
-    dataaware::TBevel* Bevel_Panel;
-    dataaware::TSpeedButton* B_OK;
-    dataaware::TSpeedButton* B_Cancela;
 
     QTabWidget* PageControl1;
     QListWidget* ListFieldWhere;

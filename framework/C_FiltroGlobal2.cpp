@@ -76,15 +76,7 @@ TF_FiltroGlobal2::TF_FiltroGlobal2(QWidget* parent) : FrameworkForm(parent)
     using dataaware::TSpeedButton;
     setObjectName(QStringLiteral("F_FiltroGlobal2"));
     SetCaption(QStringLiteral("Filtro"));
-    const ToolBarStrip s = buildToolBarStrip();
-    Panel_ToolBar = s.Panel_ToolBar;
-    Panel_TopToolBar = s.Panel_TopToolBar;
-    ToolBar1 = s.ToolBar1;
-    Bevel_Panel = s.Bevel_Panel;
-    B_OK = new TSpeedButton(QStringLiteral("B_OK"), QStringLiteral("&OK"), QString(), ToolBar1);
-    B_Cancela = new TSpeedButton(QStringLiteral("B_Cancela"), QStringLiteral("&Cancela"), QString(), ToolBar1);
-    ToolBar1->add(B_OK);
-    ToolBar1->add(B_Cancela);
+    buildOkCancelStrip(*this);
 
     Q_Criterio = new db::ClientDataSet(this);
     Q_Criterio->setObjectName(QStringLiteral("Q_Criterio"));

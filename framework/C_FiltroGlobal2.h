@@ -23,17 +23,11 @@ void CriaTabelaCriterios(db::ClientDataSet& tabela);
 // Copies every row of `origem` into `destino` (reopened first), field by position.
 void CopiaCriterios(db::DataSet& origem, db::ClientDataSet& destino);
 
-class TF_FiltroGlobal2 : public FrameworkForm {
+class TF_FiltroGlobal2 : public FrameworkForm, public OkCancelStrip {
     Q_OBJECT
 public:
     explicit TF_FiltroGlobal2(QWidget* parent = nullptr);
 
-    dataaware::TPanel* Panel_ToolBar;
-    dataaware::TPanel* Panel_TopToolBar;
-    dataaware::TToolBar* ToolBar1;
-    dataaware::TBevel* Bevel_Panel;
-    dataaware::TSpeedButton* B_OK;
-    dataaware::TSpeedButton* B_Cancela;
     dataaware::TDBGrid* DBCtrlGrid1;
     dataaware::TDBComboBox* DBComboBox3; // CONECTOR
     dataaware::TDBComboBox* DBComboBox1; // CAMPO

@@ -6,15 +6,10 @@
 
 namespace talvo::framework {
 
-class TF_Global_Form : public FrameworkForm {
+class TF_Global_Form : public FrameworkForm, public ToolBarStrip {
     Q_OBJECT
 public:
     explicit TF_Global_Form(QWidget* parent = nullptr);
-
-    dataaware::TPanel* Panel_ToolBar;
-    dataaware::TPanel* Panel_TopToolBar;
-    dataaware::TToolBar* ToolBar1;
-    dataaware::TBevel* Bevel_Panel;
 
     // Closes the window.
     virtual void B_SairClick(QObject* Sender);

@@ -6,15 +6,11 @@
 
 namespace talvo::framework {
 
-class TF_Global_Form5 : public FrameworkForm {
+class TF_Global_Form5 : public FrameworkForm, public ToolBarStrip {
     Q_OBJECT
 public:
     explicit TF_Global_Form5(QWidget* parent = nullptr);
 
-    dataaware::TPanel* Panel_ToolBar;
-    dataaware::TPanel* Panel_TopToolBar;
-    dataaware::TToolBar* ToolBar1;
-    dataaware::TBevel* Bevel_Panel;
     dataaware::TPanel* Panel_Separator_1;
 };
 

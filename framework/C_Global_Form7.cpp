@@ -6,15 +6,8 @@ TCF_Global_Form7::TCF_Global_Form7(QWidget* parent) : FrameworkForm(parent)
 {
     setObjectName(QStringLiteral("CF_Global_Form7"));
     SetCaption(QStringLiteral("<Inserir um Título>"));
-    const ToolBarStrip s = buildToolBarStrip();
-    Panel_ToolBar = s.Panel_ToolBar;
-    Panel_TopToolBar = s.Panel_TopToolBar;
-    ToolBar1 = s.ToolBar1;
-    Bevel_Panel = s.Bevel_Panel;
-    Panel_Separator_1 = new dataaware::TPanel(QStringLiteral("Panel_Separator_1"), ToolBar1);
-    Panel_Separator_1->SetColor(Qt::white);
-    Panel_Separator_1->setFixedWidth(1);
-    ToolBar1->add(Panel_Separator_1);
+    buildToolBarStrip(*this);
+    Panel_Separator_1 = addSeparatorPanel(ToolBar1);
     Template_Separator1 = new dataaware::TToolButton(QStringLiteral("Template_Separator1"), ToolBar1);
     ToolBar1->add(Template_Separator1);
     SetKeyPreview(true);

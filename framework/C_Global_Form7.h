@@ -11,15 +11,11 @@
 
 namespace talvo::framework {
 
-class TCF_Global_Form7 : public FrameworkForm {
+class TCF_Global_Form7 : public FrameworkForm, public ToolBarStrip {
     Q_OBJECT
 public:
     explicit TCF_Global_Form7(QWidget* parent = nullptr);
 
-    dataaware::TPanel* Panel_ToolBar;
-    dataaware::TPanel* Panel_TopToolBar;
-    dataaware::TToolBar* ToolBar1;
-    dataaware::TBevel* Bevel_Panel;
     dataaware::TPanel* Panel_Separator_1;
     dataaware::TToolButton* Template_Separator1;
 

@@ -20,13 +20,12 @@ TF_PesquisaGlobal* F_PesquisaGlobal = nullptr;
 PesquisaJanela::PesquisaJanela(QWidget* parent) : FrameworkForm(parent)
 {
     SetCaption(QStringLiteral("Pesquisa "));
-    const ToolBarStrip s = buildToolBarStrip();
-    Panel_ToolBar = s.Panel_ToolBar;
-    ToolBar1 = s.ToolBar1;
-    B_OK = new dataaware::TSpeedButton(QStringLiteral("B_OK"), QStringLiteral("&OK"), QString(), ToolBar1);
-    B_Cancela = new dataaware::TSpeedButton(QStringLiteral("B_Cancela"), QStringLiteral("&Cancela"), QString(), ToolBar1);
-    ToolBar1->add(B_OK);
-    ToolBar1->add(B_Cancela);
+    OkCancelStrip barra;
+    buildOkCancelStrip(barra);
+    Panel_ToolBar = barra.Panel_ToolBar;
+    ToolBar1 = barra.ToolBar1;
+    B_OK = barra.B_OK;
+    B_Cancela = barra.B_Cancela;
     B_OK->OnClick = [this](QObject* s) { B_OKClick(s); };
     B_Cancela->OnClick = [this](QObject* s) { B_CancelaClick(s); };
 
@@ -62,6 +61,21 @@ void PesquisaJanela::poeGrade(dataaware::DataGrid* grid)
 bool PesquisaJanela::noPainelPesquisa(QWidget* control) const
 {
     return control && (control == Panel_Pesquisa || Panel_Pesquisa->isAncestorOf(control));
+}
+
+void PesquisaJanela::enterPesquisa(QChar& Key, QWidget* grade, const std::function<void()>& pesquisa)
+{
+    if (Key != QChar(u'\r'))
+        return;
+    QWidget* ativo = ActiveControl();
+    if (noPainelPesquisa(ativo)) {
+        Key = QChar();
+        pesquisa();
+        grade->setFocus();
+    } else if (ativo && (ativo == grade || grade->isAncestorOf(ativo))) {
+        Key = QChar();
+        B_OKClick(this);
+    }
 }
 
 // ---- first generation ----------------------------------------------------------------
@@ -177,17 +191,7 @@ void TF_PesquisaGlobal::B_PesquisaClick(QObject*)
 
 void TF_PesquisaGlobal::FormKeyPress(QObject*, QChar& Key)
 {
-    if (Key != QChar(u'\r'))
-        return;
-    QWidget* ativo = ActiveControl();
-    if (noPainelPesquisa(ativo)) {
-        Key = QChar();
-        B_PesquisaClick(this);
-        DBGrid1->setFocus();
-    } else if (ativo == DBGrid1 || DBGrid1->isAncestorOf(ativo)) {
-        Key = QChar();
-        B_OKClick(this);
-    }
+    enterPesquisa(Key, DBGrid1, [this] { B_PesquisaClick(this); });
 }
 
 void TF_PesquisaGlobal::DBGrid1TitleClick(dataaware::TColumn* Column)

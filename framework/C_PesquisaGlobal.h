@@ -10,6 +10,7 @@
 
 #include <QVariant>
 
+#include <functional>
 #include <vector>
 
 class QLabel;
@@ -42,6 +43,9 @@ protected:
     void poeGrade(dataaware::DataGrid* grid);
     // Whether the control is (inside) the search panel.
     bool noPainelPesquisa(QWidget* control) const;
+    // Enter of generations 1 and 2: in the search panel it runs `pesquisa` and moves to
+    // the grid; in the grid it confirms.
+    void enterPesquisa(QChar& Key, QWidget* grade, const std::function<void()>& pesquisa);
 };
 
 class TF_PesquisaGlobal : public PesquisaJanela {

@@ -113,7 +113,28 @@ void PesquisaMarcadores::selecionaPadroes(int DefaultField, int DefaultOperator)
     ComboBox2->setCurrentIndex(DefaultOperator - 1 < ComboBox2->count() ? DefaultOperator - 1 : -1);
 }
 
+void PesquisaMarcadores::mostraPesquisa(bool comPesquisa, QWidget* botao)
+{
+    Panel_Pesquisa->setVisible(comPesquisa);
+    botao->setVisible(comPesquisa);
+    Pesquisar1->SetEnabled(comPesquisa);
+}
+
+QVariant PesquisaMarcadores::respostaModal(int ResultField)
+{
+    if (ShowModal() != ui::mrOk || !Query->Active() || Query->IsEmpty())
+        return {};
+    if (ResultField < 1 || ResultField > Query->FieldCount())
+        return {};
+    return Query->Fields()[ResultField - 1]->Value();
+}
+
 void PesquisaMarcadores::Pesquisa()
+{
+    aplicaPesquisa();
+}
+
+void PesquisaMarcadores::aplicaPesquisa(const QStringList& extras)
 {
     CursorEspera cursor;
     const CaixaPesquisa c = caixa();
@@ -121,8 +142,48 @@ void PesquisaMarcadores::Pesquisa()
     const QString valor = valorNaCaixa(c, Word_Search->text());
     Query->Close();
     aplicaCondicaoPesquisa(Query->SQL(), expressaoColuna(c, ComboBox1->currentText()), Predicado(operador, valor));
+    for (const QString& linha : extras)
+        Query->SQL().Add(linha);
     Query->ParamByName(ParametroPesquisa)->SetAsString(valorPredicado(operador, valor));
     Query->Open();
+}
+
+void PesquisaMarcadores::confirmaUnico()
+{
+    if (!Query->Active() || Query->IsEmpty())
+        return;
+    Query->First();
+    if (Query->RecordCount() == 1)
+        B_OKClick(this);
+}
+
+dataaware::TSpeedButton* PesquisaMarcadores::criaLocaliza(const std::function<void(QObject*)>& localiza)
+{
+    auto* botao = new dataaware::TSpeedButton(QStringLiteral("B_Localiza"), QStringLiteral("&Localizar"),
+                                              QStringLiteral("Localiza um registro"), ToolBar1);
+    ToolBar1->add(botao);
+    botao->SetEnabled(false);
+    connect(Word_Search, &QLineEdit::textChanged, botao,
+            [botao](const QString& texto) { botao->SetEnabled(!texto.isEmpty()); });
+    botao->OnClick = localiza;
+    Pesquisar1->OnClick = localiza;
+    return botao;
+}
+
+void PesquisaMarcadores::enterPesquisa5(QChar& Key, const std::function<void()>& localiza)
+{
+    if (Key != QChar(u'\r'))
+        return;
+    QWidget* ativo = ActiveControl();
+    if (ativo == Word_Search) {
+        Key = QChar();
+        localiza();
+        if (isVisible())
+            grade_->setFocus();
+    } else if (noPainelPesquisa(ativo) || naGrade(ativo)) {
+        Key = QChar();
+        B_OKClick(this);
+    }
 }
 
 void PesquisaMarcadores::CliqueTitulo(dataaware::TColumn* Column)
@@ -163,18 +224,12 @@ QVariant TF_PesquisaGlobal2::Open(const QString& SQL, int ResultField, int Defau
     montaTexto(SQL);
     Query->Open();
     comPesquisa_ = Style == pgWordSearch;
-    Panel_Pesquisa->setVisible(comPesquisa_);
-    B_Pesquisa->setVisible(comPesquisa_);
-    Pesquisar1->SetEnabled(comPesquisa_);
+    mostraPesquisa(comPesquisa_, B_Pesquisa);
     if (comPesquisa_) {
         preencheColunas();
         selecionaPadroes(DefaultField, DefaultOperator);
     }
-    if (ShowModal() != ui::mrOk || !Query->Active() || Query->IsEmpty())
-        return {};
-    if (ResultField < 1 || ResultField > Query->FieldCount())
-        return {};
-    return Query->Fields()[ResultField - 1]->Value();
+    return respostaModal(ResultField);
 }
 
 void TF_PesquisaGlobal2::B_PesquisaClick(QObject*)
@@ -192,17 +247,7 @@ void TF_PesquisaGlobal2::FormShow(QObject*)
 
 void TF_PesquisaGlobal2::FormKeyPress(QObject*, QChar& Key)
 {
-    if (Key != QChar(u'\r'))
-        return;
-    QWidget* ativo = ActiveControl();
-    if (noPainelPesquisa(ativo)) {
-        Key = QChar();
-        Pesquisa();
-        DBGrid1->setFocus();
-    } else if (naGrade(ativo)) {
-        Key = QChar();
-        B_OKClick(this);
-    }
+    enterPesquisa(Key, DBGrid1, [this] { Pesquisa(); });
 }
 
 } // namespace talvo::framework

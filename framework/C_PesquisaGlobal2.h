@@ -10,6 +10,8 @@
 #include "framework/C_PesquisaGlobal.h"
 #include "framework/PesquisaSql.h"
 
+#include <functional>
+
 class QComboBox;
 
 namespace talvo::framework {
@@ -50,6 +52,23 @@ protected:
     CaixaPesquisa caixa() const;
     void ligaGrade(dataaware::DataGrid* grid);
     bool naGrade(QWidget* control) const;
+    // The search panel, its button and F3 shown (or not) for this Open.
+    void mostraPesquisa(bool comPesquisa, QWidget* botao);
+    // The modal run of Open: column ResultField (1-based) of the confirmed row; Null on
+    // cancel, without rows or for a column the row lacks.
+    QVariant respostaModal(int ResultField);
+    // The search of the panel on the statement as it stands: the condition between the
+    // markers, then `extras` lines, the value bound, the query opened again.
+    void aplicaPesquisa(const QStringList& extras = {});
+    // After the search: one row confirms at once, more stay on the first.
+    void confirmaUnico();
+
+    // Generation 5: B_Localiza "&Localizar" at the end of the tool bar, enabled while the
+    // search box has text; a click on it and F3 run `localiza`.
+    dataaware::TSpeedButton* criaLocaliza(const std::function<void(QObject*)>& localiza);
+    // Generation 5's Enter: in the search box it runs `localiza` and, with the window still
+    // open, moves to the grid; in the rest of the panel or in the grid it confirms.
+    void enterPesquisa5(QChar& Key, const std::function<void()>& localiza);
 
     dataaware::DataGrid* grade_ = nullptr;
 };

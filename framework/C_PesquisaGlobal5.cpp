@@ -21,10 +21,7 @@ bool ehRowid(const QString& nome)
 TF_PesquisaGlobal5::TF_PesquisaGlobal5(QWidget* parent) : PesquisaMarcadores(operadoresPesquisa5(), parent)
 {
     setObjectName(QStringLiteral("F_PesquisaGlobal5"));
-    B_Localiza = new dataaware::TSpeedButton(QStringLiteral("B_Localiza"), QStringLiteral("&Localizar"),
-                                             QStringLiteral("Localiza um registro"), ToolBar1);
-    ToolBar1->add(B_Localiza);
-    B_Localiza->SetEnabled(false);
+    B_Localiza = criaLocaliza([this](QObject* s) { B_LocalizaClick(s); });
     montaPainel(nullptr);
     DBGrid1 = new dataaware::TDBGrid(this);
     DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
@@ -41,10 +38,6 @@ TF_PesquisaGlobal5::TF_PesquisaGlobal5(QWidget* parent) : PesquisaMarcadores(ope
         if (escondeu)
             ds.notifyLayout();
     };
-    connect(Word_Search, &QLineEdit::textChanged, this,
-            [this](const QString& texto) { B_Localiza->SetEnabled(!texto.isEmpty()); });
-    B_Localiza->OnClick = [this](QObject* s) { B_LocalizaClick(s); };
-    Pesquisar1->OnClick = [this](QObject* s) { B_LocalizaClick(s); };
     OnShow = [this](QObject* s) { FormShow(s); };
     OnKeyPress = [this](QObject* s, QChar& k) { FormKeyPress(s, k); };
 }
@@ -62,9 +55,7 @@ QVariant TF_PesquisaGlobal5::Open(const QString& SQL, int ResultField, int Defau
     montaTexto(SQL, ordem);
     Query->Open();
     const bool comPesquisa = Style == pgWordSearch;
-    Panel_Pesquisa->setVisible(comPesquisa);
-    B_Localiza->setVisible(comPesquisa);
-    Pesquisar1->SetEnabled(comPesquisa);
+    mostraPesquisa(comPesquisa, B_Localiza);
     Tag = comPesquisa ? 1 : 0;
     if (comPesquisa) {
         preencheColunas();
@@ -77,26 +68,13 @@ QVariant TF_PesquisaGlobal5::Open(const QString& SQL, int ResultField, int Defau
         if (rowid >= 0)
             ComboBox1->removeItem(rowid);
     }
-    if (ShowModal() != ui::mrOk || !Query->Active() || Query->IsEmpty())
-        return {};
-    if (ResultField < 1 || ResultField > Query->FieldCount())
-        return {};
-    return Query->Fields()[ResultField - 1]->Value();
+    return respostaModal(ResultField);
 }
 
 void TF_PesquisaGlobal5::B_LocalizaClick(QObject*)
 {
     Pesquisa();
     confirmaUnico();
-}
-
-void TF_PesquisaGlobal5::confirmaUnico()
-{
-    if (!Query->Active() || Query->IsEmpty())
-        return;
-    Query->First();
-    if (Query->RecordCount() == 1)
-        B_OKClick(this);
 }
 
 void TF_PesquisaGlobal5::FormShow(QObject*)
@@ -111,18 +89,7 @@ void TF_PesquisaGlobal5::FormShow(QObject*)
 
 void TF_PesquisaGlobal5::FormKeyPress(QObject*, QChar& Key)
 {
-    if (Key != QChar(u'\r'))
-        return;
-    QWidget* ativo = ActiveControl();
-    if (ativo == Word_Search) {
-        Key = QChar();
-        B_LocalizaClick(this);
-        if (isVisible())
-            DBGrid1->setFocus();
-    } else if (noPainelPesquisa(ativo) || naGrade(ativo)) {
-        Key = QChar();
-        B_OKClick(this);
-    }
+    enterPesquisa5(Key, [this] { B_LocalizaClick(this); });
 }
 
 } // namespace talvo::framework

@@ -25,10 +25,6 @@ public:
     void B_LocalizaClick(QObject* Sender);
     void FormShow(QObject* Sender);
     void FormKeyPress(QObject* Sender, QChar& Key);
-
-protected:
-    // After the search: one row confirms at once, more stay on the first.
-    void confirmaUnico();
 };
 
 extern TF_PesquisaGlobal5* F_PesquisaGlobal5;

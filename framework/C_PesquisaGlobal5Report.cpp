@@ -1,6 +1,5 @@
 #include "framework/C_PesquisaGlobal5Report.h"
 
-#include "framework/CursorEspera.h"
 #include "platform/db/UpdateSQL.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Guard.h"
@@ -25,10 +24,7 @@ TF_PesquisaGlobal5Report::TF_PesquisaGlobal5Report(QWidget* parent)
     : PesquisaMarcadores(operadoresPesquisa5(), parent)
 {
     setObjectName(QStringLiteral("F_PesquisaGlobal5Report"));
-    B_Localiza = new dataaware::TSpeedButton(QStringLiteral("B_Localiza"), QStringLiteral("&Localizar"),
-                                             QStringLiteral("Localiza um registro"), ToolBar1);
-    ToolBar1->add(B_Localiza);
-    B_Localiza->SetEnabled(false);
+    B_Localiza = criaLocaliza([this](QObject* s) { B_LocalizaClick(s); });
     montaPainel(nullptr);
 
     pnlAtivo = new dataaware::TPanel(QStringLiteral("pnlAtivo"), this);
@@ -78,12 +74,8 @@ TF_PesquisaGlobal5Report::TF_PesquisaGlobal5Report(QWidget* parent)
         return cores;
     });
 
-    connect(Word_Search, &QLineEdit::textChanged, this,
-            [this](const QString& texto) { B_Localiza->SetEnabled(!texto.isEmpty()); });
     connect(cbAtivos, &QCheckBox::clicked, this, [this] { ui::guarded([this] { B_LocalizaClick(cbAtivos); }); });
     connect(cbInativos, &QCheckBox::clicked, this, [this] { ui::guarded([this] { B_LocalizaClick(cbInativos); }); });
-    B_Localiza->OnClick = [this](QObject* s) { B_LocalizaClick(s); };
-    Pesquisar1->OnClick = [this](QObject* s) { B_LocalizaClick(s); };
     cxGrid1->OnDblClick = [this](QObject* s) { cxGrid1DblClick(s); };
     btnSelecionarTodos->OnClick = [this](QObject* s) { btnSelecionarTodosClick(s); };
     btnDesmarcarTodos->OnClick = [this](QObject* s) { btnDesmarcarTodosClick(s); };
@@ -157,9 +149,7 @@ std::unique_ptr<QStringList> TF_PesquisaGlobal5Report::Open()
         pnlAtivo->setVisible(!campoAtivo_.isEmpty());
 
         MontarConsultaPesquisa();
-        Panel_Pesquisa->setVisible(true);
-        B_Localiza->setVisible(true);
-        Pesquisar1->SetEnabled(true);
+        mostraPesquisa(true, B_Localiza);
 
         preencheColunas();
         montaColunas();
@@ -231,33 +221,25 @@ void TF_PesquisaGlobal5Report::Pesquisa()
         return;
     }
     MontarConsultaPesquisa();
-    CursorEspera cursor;
-    const CaixaPesquisa c = caixa();
-    const QString operador = ComboBox2->currentText();
-    const QString valor = valorNaCaixa(c, Word_Search->text());
-    Query->Close();
-    aplicaCondicaoPesquisa(Query->SQL(), expressaoColuna(c, ComboBox1->currentText()), Predicado(operador, valor));
+    QStringList situacao;
     if (!pnlAtivo->isHidden()) {
-        QString situacao;
+        // Both ticked: every situation (the line stays empty).
         if (cbAtivos->isChecked() && !cbInativos->isChecked())
-            situacao = QStringLiteral(" AND ") + campoAtivo_ + QStringLiteral(" = 1 ");
+            situacao << QStringLiteral(" AND ") + campoAtivo_ + QStringLiteral(" = 1 ");
         else if (cbInativos->isChecked() && !cbAtivos->isChecked())
-            situacao = QStringLiteral(" AND ") + campoAtivo_ + QStringLiteral(" = 0 ");
-        Query->SQL().Add(situacao);
+            situacao << QStringLiteral(" AND ") + campoAtivo_ + QStringLiteral(" = 0 ");
+        else
+            situacao << QString();
     }
-    Query->ParamByName(ParametroPesquisa)->SetAsString(valorPredicado(operador, valor));
-    Query->Open();
+    aplicaPesquisa(situacao);
 }
 
 void TF_PesquisaGlobal5Report::B_LocalizaClick(QObject*)
 {
     const bool recusada = !pnlAtivo->isHidden() && !cbAtivos->isChecked() && !cbInativos->isChecked();
     Pesquisa();
-    if (recusada || !Query->Active() || Query->IsEmpty())
-        return;
-    Query->First();
-    if (Query->RecordCount() == 1)
-        B_OKClick(this);
+    if (!recusada)
+        confirmaUnico();
 }
 
 void TF_PesquisaGlobal5Report::FormShow(QObject*)
@@ -272,18 +254,7 @@ void TF_PesquisaGlobal5Report::FormShow(QObject*)
 
 void TF_PesquisaGlobal5Report::FormKeyPress(QObject*, QChar& Key)
 {
-    if (Key != QChar(u'\r'))
-        return;
-    QWidget* ativo = ActiveControl();
-    if (ativo == Word_Search) {
-        Key = QChar();
-        B_LocalizaClick(this);
-        if (isVisible())
-            cxGrid1->setFocus();
-    } else if (noPainelPesquisa(ativo) || naGrade(ativo)) {
-        Key = QChar();
-        B_OKClick(this);
-    }
+    enterPesquisa5(Key, [this] { B_LocalizaClick(this); });
 }
 
 void TF_PesquisaGlobal5Report::cxGrid1DblClick(QObject*)

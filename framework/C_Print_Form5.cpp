@@ -164,18 +164,7 @@ void TF_Print_Form5::ToolButton6Click(QObject*)
 
 void TF_Print_Form5::Preview(QObject*, report::Report& Report)
 {
-    auto* janela = new TF_Preview();
-    F_Preview = janela;
-    struct Libera {
-        TF_Preview* janela;
-        ~Libera()
-        {
-            if (F_Preview == janela)
-                F_Preview = nullptr;
-            delete janela;
-        }
-    } libera{janela};
-    janela->Execute(Report);
+    VisualizaRelatorio(Report);
 }
 
 std::function<bool(const QString&)>& TF_Print_Form5::abridorArquivos()

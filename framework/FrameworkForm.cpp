@@ -101,6 +101,25 @@ ToolBarStrip FrameworkForm::buildToolBarStrip(int height)
     return s;
 }
 
+void FrameworkForm::buildOkCancelStrip(OkCancelStrip& strip)
+{
+    buildToolBarStrip(strip);
+    strip.B_OK = new dataaware::TSpeedButton(QStringLiteral("B_OK"), QStringLiteral("&OK"), QString(), strip.ToolBar1);
+    strip.B_Cancela =
+        new dataaware::TSpeedButton(QStringLiteral("B_Cancela"), QStringLiteral("&Cancela"), QString(), strip.ToolBar1);
+    strip.ToolBar1->add(strip.B_OK);
+    strip.ToolBar1->add(strip.B_Cancela);
+}
+
+dataaware::TPanel* addSeparatorPanel(dataaware::TToolBar* toolBar)
+{
+    auto* separador = new dataaware::TPanel(QStringLiteral("Panel_Separator_1"), toolBar);
+    separador->SetColor(Qt::white);
+    separador->setFixedWidth(1);
+    toolBar->add(separador);
+    return separador;
+}
+
 bool FrameworkForm::event(QEvent* e)
 {
     if (e->type() == QEvent::WindowActivate && OnActivate)

@@ -25,12 +25,23 @@ using TCloseEvent = std::function<void(QObject* Sender, TCloseAction& Action)>;
 
 // The tool-bar strip of generations 1 and 5: Panel_ToolBar (white, 37 pixels)
 // holding Panel_TopToolBar (5 pixels), ToolBar1 and Bevel_Panel (the bottom line).
+// A window that shows the strip derives from this too, so the four components are
+// its own members under their names.
 struct ToolBarStrip {
     dataaware::TPanel* Panel_ToolBar = nullptr;
     dataaware::TPanel* Panel_TopToolBar = nullptr;
     dataaware::TToolBar* ToolBar1 = nullptr;
     dataaware::TBevel* Bevel_Panel = nullptr;
 };
+
+// The strip of the dialogs: B_OK "&OK" and B_Cancela "&Cancela" on the tool bar.
+struct OkCancelStrip : ToolBarStrip {
+    dataaware::TSpeedButton* B_OK = nullptr;
+    dataaware::TSpeedButton* B_Cancela = nullptr;
+};
+
+// The one-pixel white panel Panel_Separator_1 at the end of a tool bar (generations 5 and 7).
+dataaware::TPanel* addSeparatorPanel(dataaware::TToolBar* toolBar);
 
 class FrameworkForm : public ui::Form {
     Q_OBJECT
@@ -74,6 +85,10 @@ public:
 protected:
     // Builds the tool-bar strip at the top of the window.
     ToolBarStrip buildToolBarStrip(int height = 37);
+    // The same, into the window's own members.
+    void buildToolBarStrip(ToolBarStrip& strip) { strip = buildToolBarStrip(); }
+    // The strip with the two dialog buttons; their handlers are the window's to bind.
+    void buildOkCancelStrip(OkCancelStrip& strip);
     // The window's layout: the tool-bar strip first, then what subclasses add.
     QVBoxLayout* formLayout() const { return layout_; }
 

@@ -8,6 +8,7 @@
 #include "framework/U_Relatorio_Default.h"
 #include "platform/dataaware/DBGrid.h"
 
+#include <memory>
 #include <vector>
 
 namespace talvo::framework {
@@ -39,5 +40,20 @@ private:
 };
 
 extern TF_Listagem* F_Listagem;
+
+// The list windows' conference print: a listing of the grid under the title, printed
+// and freed; the form variable names it only while it prints.
+template <typename Listagem, typename Grade>
+void imprimeListagem(Listagem*& variavel, Grade* grade, const QString& titulo)
+{
+    std::unique_ptr<Listagem> listagem(variavel = new Listagem);
+    struct Limpa {
+        Listagem*& v;
+        ~Limpa() { v = nullptr; }
+    } limpa{variavel};
+    listagem->CriaRelatorio(grade);
+    listagem->QRLabel1->text = titulo;
+    listagem->print();
+}
 
 } // namespace talvo::framework

@@ -352,6 +352,22 @@ bool TF_Preview::eventFilter(QObject* watched, QEvent* event)
     return FrameworkForm::eventFilter(watched, event);
 }
 
+void VisualizaRelatorio(report::Report& Report)
+{
+    auto* janela = new TF_Preview();
+    F_Preview = janela;
+    struct Libera {
+        TF_Preview* janela;
+        ~Libera()
+        {
+            if (F_Preview == janela)
+                F_Preview = nullptr;
+            delete janela;
+        }
+    } libera{janela};
+    janela->Execute(Report);
+}
+
 namespace {
 // This library's preview in the report layer's list; 0 when not installed.
 int visualizacaoInstalada = 0;
@@ -367,20 +383,7 @@ void InstalaVisualizacaoRelatorios()
 {
     if (visualizacaoInstalada)
         return;
-    visualizacaoInstalada = report::Report::addScreenHandler([](report::Report& relatorio) {
-        auto* janela = new TF_Preview();
-        F_Preview = janela;
-        struct Libera {
-            TF_Preview* janela;
-            ~Libera()
-            {
-                if (F_Preview == janela)
-                    F_Preview = nullptr;
-                delete janela;
-            }
-        } libera{janela};
-        janela->Execute(relatorio);
-    });
+    visualizacaoInstalada = report::Report::addScreenHandler(VisualizaRelatorio);
 }
 
 } // namespace talvo::framework

@@ -111,6 +111,10 @@ private:
 
 extern TF_Preview* F_Preview;
 
+// Shows the report in a new preview window, freed when it closes; F_Preview names the
+// window while it is open.
+void VisualizaRelatorio(report::Report& Report);
+
 // Makes TF_Preview the screen of every report sent to the "Screen" device.
 void InstalaVisualizacaoRelatorios();
 // Takes this library's preview out again (before the library is unloaded).
