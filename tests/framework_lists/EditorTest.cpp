@@ -145,6 +145,22 @@ TEST_F(Editors, NothingTypedClosesWithoutAsking)
     EXPECT_EQ(lista->Q_Cliente->RecordCount(), 4);
 }
 
+TEST_F(Editors, ANewRowHoldingOnlyDefaultsStillAsksOnClose)
+{
+    lista->Q_Cliente->AfterInsert = [](db::DataSet& ds) { ds.FieldByName("LIMITE")->SetAsInteger(0); };
+    ScriptedAnswerer respostas;
+    respostas.driveModal<Editor2>([](Editor2& e) {
+        e.B_Sair->click();
+        EXPECT_FALSE(e.isVisible());
+    });
+    respostas.answerMessage(ui::mrNo);
+    lista->B_Novo->click();
+    ASSERT_EQ(respostas.messages().size(), 1u);
+    EXPECT_EQ(respostas.messages()[0].text, "Dados alterados. Deseja gravar o registro?");
+    EXPECT_EQ(lista->Q_Cliente->RecordCount(), 4);
+    EXPECT_EQ(rows("SELECT COUNT(*) FROM talvo_ven.cliente"), "4");
+}
+
 TEST_F(Editors, ReadOnlyOpeningDisablesUntilTheNextInsertion)
 {
     direitos(0, 1, 0);

@@ -270,6 +270,15 @@ TEST_F(ListWindows, AtualizaValueFieldsReloadsTheRowWithoutWriting)
     EXPECT_EQ(lista.Q_Cliente->FieldByName("NOME")->AsString(), "BRUNO NOVO");
     EXPECT_FALSE(lista.Q_Cliente->UpdatesPending());
     EXPECT_EQ(lista.Upd_Cliente->ModifySQL().lines().at(0), "UPDATE TALVO_VEN.CLIENTE SET NOME = :NOME, CIDADE = :CIDADE, LIMITE = :LIMITE");
+
+    // A key the database no longer has changes nothing on screen.
+    lista.Q_Cliente->Locate("CODIGO", 3);
+    const QString nome = lista.Q_Cliente->FieldByName("NOME")->AsString();
+    exec("DELETE FROM talvo_ven.cliente WHERE codigo = 3");
+    lista.AtualizaValueFields(QStringLiteral("CODIGO"));
+    EXPECT_EQ(lista.Q_Cliente->FieldByName("NOME")->AsString(), nome);
+    EXPECT_EQ(lista.Q_Cliente->State(), db::dsBrowse);
+    EXPECT_FALSE(lista.Q_Cliente->UpdatesPending());
 }
 
 TEST_F(ListWindows, PrintWithoutAGridDoesNothing)

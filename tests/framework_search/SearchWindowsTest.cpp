@@ -79,6 +79,15 @@ TEST_F(PesquisaGlobal2, CaseOptionsAndEnterConfirmTheChosenRow)
         w.RadioIdentico->setChecked(true);
         w.B_Pesquisa->Click();
         EXPECT_TRUE(w.Query->IsEmpty());
+        // Maiúsculas on a number compares its text form.
+        w.RadioMaiuscula->setChecked(true);
+        w.ComboBox1->setCurrentText("CODIGO");
+        w.Word_Search->setText(" 5 ");
+        w.B_Pesquisa->Click();
+        EXPECT_EQ(coluna(*w.Query, "CODIGO"), QStringList{"5"});
+        EXPECT_TRUE(w.Query->SQL().Text().contains("WHERE Upper(\"CODIGO\") = :PARAM_PESQUISA"));
+        w.ComboBox1->setCurrentText("NOME");
+        w.RadioIdentico->setChecked(true);
         w.Word_Search->setText("ana maria");
         w.B_Pesquisa->Click();
         w.B_OK->Click();
