@@ -358,9 +358,9 @@ void TF_EntryGrid2::AtualizaValueFields(const QString& pChaveUnica)
     q.Open();
     if (q.IsEmpty())
         return;
-    // The row is posted through a statement that writes nothing (DUAL cannot be
-    // updated here): the screen takes the database's values and the cache forgets them.
-    atualizacao->ModifySQL().setLines({QStringLiteral("/* somente atualiza a tela */")});
+    // The row is posted through a statement that writes nothing: the screen takes
+    // the database's values and the cache forgets them.
+    atualizacao->ModifySQL().setLines({QStringLiteral("UPDATE DUAL SET DUMMY = DUMMY")});
     MainTable->Edit();
     for (int i = 0; i < MainTable->FieldCount() && i < q.FieldCount(); ++i)
         MainTable->Fields()[i]->SetValue(q.Fields()[i]->Value());
