@@ -1,7 +1,6 @@
 #include "platform/dataaware/DBControls.h"
 
 #include "platform/db/ValueText.h"
-#include "platform/dataaware/RowWalker.h"
 #include "platform/format/EditMask.h"
 #include "platform/format/Numbers.h"
 #include "platform/ui/Guard.h"
@@ -461,10 +460,10 @@ void TDBLookupComboBox::reloadList()
         db::Field* key = ds.FindField(keyField_);
         db::Field* shown = ds.FindField(listField_.isEmpty() ? keyField_ : listField_.section(u';', 0, 0));
         if (key && shown)
-            walkRows(ds, [&](int) {
-                keys_.push_back(key->Value());
-                addItem(shown->DisplayText());
-            });
+            for (int r = 0; r < ds.RecordCount(); ++r) {
+                keys_.push_back(ds.rowValue(r, key->Index()));
+                addItem(shown->displayTextOf(ds.rowValue(r, shown->Index())));
+            }
     }
     loading_ = false;
     binder_->reset();

@@ -1,6 +1,5 @@
 #include "platform/dataaware/DataSetModel.h"
 
-#include "platform/dataaware/RowWalker.h"
 #include "platform/db/ValueText.h"
 #include "platform/ui/Guard.h"
 
@@ -54,7 +53,7 @@ void DataSetModel::setColumns(const std::vector<ColumnSpec>& columns)
 void DataSetModel::setRowColorRule(RowColorRule rule)
 {
     colorRule_ = std::move(rule);
-    if (!rows_.empty())
+    if (rows_ > 0)
         emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
 }
 
@@ -97,34 +96,24 @@ int DataSetModel::fieldIndex(int column) const
 void DataSetModel::reload()
 {
     db::DataSet* ds = dataSet();
-    std::vector<Row> rows;
-    bool read = true;
-    if (ds) {
-        const int n = ds->FieldCount();
-        read = walkRows(*ds, [&](int) {
-            Row r;
-            r.values.reserve(std::size_t(n));
-            for (int i = 0; i < n; ++i) {
-                const db::Field* f = ds->Fields()[i];
-                r.values.push_back(f->Value());
-                r.texts << f->DisplayText();
-            }
-            r.mark = ds->GetBookmark();
-            rows.push_back(std::move(r));
-        });
-    }
-    // A dataset in the middle of an edit cannot be walked: keep the rows read before.
-    if (!read)
-        return;
     beginResetModel();
-    rows_ = std::move(rows);
-    insertRow_ = -1;
+    insertRow_ = ds ? ds->insertPosition() : -1;
+    rows_ = ds ? ds->RecordCount() + (insertRow_ >= 0 ? 1 : 0) : 0;
     rebuildShown();
-    current_ = ds && !ds->IsEmpty() ? ds->RecNo() - 1 : -1;
+    current_ = currentOf(ds);
     endResetModel();
     emit reloaded();
     emit currentRowChanged(current_);
     emit valuesChanged();
+}
+
+int DataSetModel::currentOf(const db::DataSet* ds) const
+{
+    if (!ds)
+        return -1;
+    if (insertRow_ >= 0)
+        return insertRow_;
+    return ds->IsEmpty() ? -1 : ds->RecNo() - 1;
 }
 
 bool DataSetModel::isLiveRow(int row) const
@@ -135,27 +124,38 @@ bool DataSetModel::isLiveRow(int row) const
     return ds->State() == db::dsEdit || ds->State() == db::dsInsert;
 }
 
+int DataSetModel::dataSetRow(int row) const
+{
+    if (insertRow_ < 0 || row < insertRow_)
+        return row;
+    return row == insertRow_ ? -1 : row - 1;
+}
+
 db::Bookmark DataSetModel::bookmark(int row) const
 {
-    return row >= 0 && row < int(rows_.size()) ? rows_[std::size_t(row)].mark : db::Bookmark();
+    db::DataSet* ds = dataSet();
+    if (!ds || row < 0 || row >= rows_)
+        return {};
+    return ds->rowBookmark(dataSetRow(row));
 }
 
 int DataSetModel::rowOfBookmark(const db::Bookmark& mark) const
 {
-    if (mark.isNull())
+    db::DataSet* ds = dataSet();
+    if (!ds || mark.isNull())
         return -1;
-    for (std::size_t i = 0; i < rows_.size(); ++i)
-        if (rows_[i].mark.record == mark.record)
-            return int(i);
+    for (int r = 0; r < rows_; ++r)
+        if (bookmark(r).record == mark.record)
+            return r;
     return -1;
 }
 
 void DataSetModel::moveTo(int row)
 {
     db::DataSet* ds = dataSet();
-    if (!ds || row == current_ || row < 0 || row >= int(rows_.size()))
+    if (!ds || row == current_ || row < 0 || row >= rows_)
         return;
-    const db::Bookmark mark = rows_[std::size_t(row)].mark;
+    const db::Bookmark mark = bookmark(row);
     if (mark.isNull())
         return;
     if (ds->State() == db::dsEdit || ds->State() == db::dsInsert)
@@ -168,31 +168,34 @@ QVariant DataSetModel::value(int row, const QString& fieldName) const
 {
     db::DataSet* ds = dataSet();
     const db::Field* f = ds ? ds->FindField(fieldName) : nullptr;
-    if (!f || row < 0 || row >= int(rows_.size()))
+    if (!f || row < 0 || row >= rows_)
         return {};
     if (isLiveRow(row))
         return f->Value();
-    return rows_[std::size_t(row)].values.at(std::size_t(f->Index()));
+    return ds->rowValue(dataSetRow(row), f->Index());
 }
 
 QVariant DataSetModel::value(int row, int column) const
 {
+    db::DataSet* ds = dataSet();
     const int fi = fieldIndex(column);
-    if (fi < 0 || row < 0 || row >= int(rows_.size()))
+    if (!ds || fi < 0 || fi >= ds->FieldCount() || row < 0 || row >= rows_)
         return {};
     if (isLiveRow(row))
-        return dataSet()->Fields()[fi]->Value();
-    return rows_[std::size_t(row)].values.at(std::size_t(fi));
+        return ds->Fields()[fi]->Value();
+    return ds->rowValue(dataSetRow(row), fi);
 }
 
 QString DataSetModel::displayText(int row, int column) const
 {
+    db::DataSet* ds = dataSet();
     const int fi = fieldIndex(column);
-    if (fi < 0 || row < 0 || row >= int(rows_.size()))
+    if (!ds || fi < 0 || fi >= ds->FieldCount() || row < 0 || row >= rows_)
         return {};
+    const db::Field* f = ds->Fields()[fi];
     if (isLiveRow(row))
-        return dataSet()->Fields()[fi]->DisplayText();
-    return rows_[std::size_t(row)].texts.value(fi);
+        return f->DisplayText();
+    return f->displayTextOf(ds->rowValue(dataSetRow(row), fi));
 }
 
 bool DataSetModel::checkedValue(const ColumnSpec& spec, const QVariant& v, db::Field* f) const
@@ -209,7 +212,7 @@ bool DataSetModel::checkedValue(const ColumnSpec& spec, const QVariant& v, db::F
 
 int DataSetModel::rowCount(const QModelIndex& parent) const
 {
-    return parent.isValid() ? 0 : int(rows_.size());
+    return parent.isValid() ? 0 : rows_;
 }
 
 int DataSetModel::columnCount(const QModelIndex& parent) const
@@ -219,7 +222,7 @@ int DataSetModel::columnCount(const QModelIndex& parent) const
 
 QVariant DataSetModel::data(const QModelIndex& index, int role) const
 {
-    if (!index.isValid() || index.row() >= int(rows_.size()) || index.column() >= int(shown_.size()))
+    if (!index.isValid() || index.row() >= rows_ || index.column() >= int(shown_.size()))
         return {};
     const ColumnSpec& spec = shown_[std::size_t(index.column())];
     db::Field* f = columnField(index.column());
@@ -326,12 +329,8 @@ QVariant DataSetModel::headerData(int section, Qt::Orientation orientation, int 
 
 void DataSetModel::followCurrent()
 {
-    db::DataSet* ds = dataSet();
     const int old = current_;
-    if (insertRow_ >= 0)
-        current_ = insertRow_;
-    else
-        current_ = ds && !ds->IsEmpty() ? ds->RecNo() - 1 : -1;
+    current_ = currentOf(dataSet());
     if (old != current_) {
         if (old >= 0 && old < rowCount())
             emit headerDataChanged(Qt::Vertical, old, old);
@@ -376,19 +375,19 @@ void DataSetModel::editingChanged()
     switch (ds->State()) {
     case db::dsInsert:
         if (insertRow_ < 0) {
-            insertRow_ = current_ >= 0 ? current_ : 0;
-            beginInsertRows({}, insertRow_, insertRow_);
-            Row r;
-            r.values.resize(std::size_t(ds->FieldCount()));
-            for (int i = 0; i < ds->FieldCount(); ++i)
-                r.texts << QString();
-            rows_.insert(rows_.begin() + insertRow_, std::move(r));
+            // Insert shows the new record in front of the current one, Append after the last.
+            const int at = ds->insertPosition();
+            beginInsertRows({}, at, at);
+            insertRow_ = at;
+            ++rows_;
             endInsertRows();
-            current_ = -1;
+            current_ = -1; // the view's current row moved down with the insertion: point it back
             followCurrent();
         }
         break;
     case db::dsBrowse:
+        // Posted or cancelled: a reset, since removing the row would make the view move
+        // its current row, and with it the dataset.
         if (insertRow_ >= 0)
             reload();
         else if (current_ >= 0)

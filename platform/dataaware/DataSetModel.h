@@ -2,7 +2,7 @@
 // A dataset seen through a Qt item model: one row per visible record, one column
 // per grid column (by default one per visible field). The model follows the
 // dataset through its data source: reopened, refiltered, rows posted or deleted,
-// a value typed, the record being inserted.
+// a value typed, the record being inserted where Insert or Append puts it.
 
 #include "platform/dataaware/DataSource.h"
 
@@ -84,7 +84,7 @@ public:
     QVariant value(int row, int column) const;
     QString displayText(int row, int column) const;
 
-    // Reads every row again.
+    // Takes the dataset's rows and columns afresh (the views reset).
     void reload();
 
     int rowCount(const QModelIndex& parent = {}) const override;
@@ -112,19 +112,19 @@ private:
 
     void rebuildShown();
     bool isLiveRow(int row) const;
+    // The dataset's row shown at `row`; -1 for the record being inserted.
+    int dataSetRow(int row) const;
     int fieldIndex(int column) const;
     bool checkedValue(const ColumnSpec& spec, const QVariant& v, db::Field* f) const;
+    int currentOf(const db::DataSet* ds) const;
     void followCurrent();
 
-    struct Row {
-        std::vector<QVariant> values;
-        QStringList texts;
-        db::Bookmark mark;
-    };
+    // Values are read from the dataset when asked for; the model keeps only the
+    // shape the views were told about.
     std::vector<ColumnSpec> columns_;
     std::vector<ColumnSpec> shown_;
     std::vector<int> shownField_; // field index per shown column, -1 when missing
-    std::vector<Row> rows_;
+    int rows_ = 0;
     int current_ = -1;
     int insertRow_ = -1; // row of the record being inserted
     RowColorRule colorRule_;

@@ -1,7 +1,5 @@
 #include "platform/dataaware/DataSource.h"
 
-#include "platform/dataaware/RowWalker.h"
-
 #include <algorithm>
 
 namespace talvo::dataaware {
@@ -106,28 +104,22 @@ void DataSource::each(F f)
             f(l);
 }
 
-void DataSource::dataSetChanged(db::DataSet& ds)
+void DataSource::dataSetChanged(db::DataSet&)
 {
-    if (beingWalked(&ds))
-        return;
     each([](DataLink* l) { l->dataSetChanged(); });
     if (OnDataChange)
         OnDataChange(this, nullptr);
 }
 
-void DataSource::dataSetScrolled(db::DataSet& ds)
+void DataSource::dataSetScrolled(db::DataSet&)
 {
-    if (beingWalked(&ds))
-        return;
     each([](DataLink* l) { l->dataSetScrolled(); });
     if (OnDataChange)
         OnDataChange(this, nullptr);
 }
 
-void DataSource::recordChanged(db::DataSet& ds, db::Field* field)
+void DataSource::recordChanged(db::DataSet&, db::Field* field)
 {
-    if (beingWalked(&ds))
-        return;
     each([field](DataLink* l) { l->recordChanged(field); });
     if (OnDataChange)
         OnDataChange(this, field);

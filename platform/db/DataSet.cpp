@@ -74,7 +74,7 @@ void DataSet::Close()
 
 void DataSet::clearRows()
 {
-    values_.clear();
+    store_.reset(fields_.Count());
     recs_.clear();
     olds_.clear();
     order_.clear();
@@ -119,6 +119,7 @@ void DataSet::setFields(const std::vector<ColumnDef>& columns)
         if (!same)
             f->required_ = columns[i].required;
     }
+    store_.reset(int(columns.size()));
 }
 
 void DataSet::setFieldType(int index, FieldType type)
@@ -128,25 +129,16 @@ void DataSet::setFieldType(int index, FieldType type)
 
 void DataSet::reserveRecords(std::size_t n)
 {
-    values_.reserve(n * std::size_t(fields_.Count()));
+    store_.reserve(n);
     recs_.reserve(n);
     order_.reserve(n);
 }
 
-QVariant* DataSet::newRecord()
+void DataSet::endLoadedRow()
 {
-    const int cols = fields_.Count();
-    Rec r;
-    r.offset = int(values_.size());
-    values_.resize(values_.size() + std::size_t(cols));
-    recs_.push_back(r);
+    store_.endRow();
+    recs_.emplace_back();
     order_.push_back(int(recs_.size()) - 1);
-    return values_.data() + r.offset;
-}
-
-const QVariant& DataSet::loadedValue(int record, int index) const
-{
-    return values_[std::size_t(recs_[record].offset + index)];
 }
 
 // ---- values -------------------------------------------------------------------------
@@ -156,10 +148,51 @@ int DataSet::currentRec() const
     return pos_ >= 0 && pos_ < int(visible_.size()) ? visible_[pos_] : -1;
 }
 
-const QVariant* DataSet::originalValues(int rec) const
+int DataSet::positionOf(int rec) const
+{
+    const auto it = std::find(visible_.begin(), visible_.end(), rec);
+    return it == visible_.end() ? -1 : int(it - visible_.begin());
+}
+
+std::vector<QVariant> DataSet::recValues(int rec) const
+{
+    std::vector<QVariant> out;
+    store_.readRow(rec, out);
+    return out;
+}
+
+std::vector<QVariant> DataSet::originalValues(int rec) const
 {
     const Rec& r = recs_[rec];
-    return r.old >= 0 ? olds_[r.old].data() : recValues(rec);
+    return r.old >= 0 ? olds_[r.old] : recValues(rec);
+}
+
+QVariant DataSet::originalValue(int rec, int index) const
+{
+    const Rec& r = recs_[rec];
+    return r.old >= 0 ? olds_[r.old][index] : store_.value(rec, index);
+}
+
+QVariant DataSet::rowValue(int row, int field) const
+{
+    if (row < 0 || row >= int(visible_.size()) || field < 0 || field >= store_.columnCount())
+        return {};
+    return store_.value(visible_[std::size_t(row)], field);
+}
+
+Bookmark DataSet::rowBookmark(int row) const
+{
+    if (row < 0 || row >= int(visible_.size()))
+        return {};
+    return Bookmark{visible_[std::size_t(row)]};
+}
+
+int DataSet::insertPosition() const
+{
+    if (state_ != dsInsert)
+        return -1;
+    const int at = insertBefore_ >= 0 ? positionOf(insertBefore_) : -1;
+    return at >= 0 ? at : int(visible_.size());
 }
 
 QVariant DataSet::fieldValue(int index) const
@@ -171,7 +204,7 @@ QVariant DataSet::fieldValue(int index) const
     // currentRec(), spelled out: every field read of a grid or a report comes here
     if (pos_ < 0 || pos_ >= int(visible_.size()))
         return QVariant();
-    return values_[std::size_t(recs_[std::size_t(visible_[std::size_t(pos_)])].offset + index)];
+    return store_.value(visible_[std::size_t(pos_)], index);
 }
 
 QVariant DataSet::fieldOldValue(int index) const
@@ -183,7 +216,7 @@ QVariant DataSet::fieldOldValue(int index) const
     const int rec = state_ == dsEdit ? editRec_ : currentRec();
     if (rec < 0 || recs_[rec].status == usInserted)
         return {};
-    return originalValues(rec)[index];
+    return originalValue(rec, index);
 }
 
 bool DataSet::fieldModified(int index) const
@@ -370,10 +403,9 @@ bool DataSet::Locate(const QString& keyFields, const QVariant& keyValues, Locate
     if (wanted.size() != int(keys.size()))
         error(QStringLiteral("Locate needs one value for each of the fields %1").arg(keyFields));
     for (int p = 0; p < int(visible_.size()); ++p) {
-        const QVariant* row = recValues(visible_[p]);
         bool all = true;
         for (std::size_t k = 0; all && k < keys.size(); ++k)
-            all = locateMatch(*keys[k], row[keys[k]->Index()], wanted[int(k)], options);
+            all = locateMatch(*keys[k], store_.value(visible_[p], keys[k]->Index()), wanted[int(k)], options);
         if (all) {
             beginScroll();
             pos_ = p;
@@ -395,17 +427,17 @@ bool DataSet::BookmarkValid(const Bookmark& bookmark) const
 {
     if (!Active() || bookmark.record < 0 || bookmark.record >= qint64(recs_.size()))
         return false;
-    return std::find(visible_.begin(), visible_.end(), int(bookmark.record)) != visible_.end();
+    return positionOf(int(bookmark.record)) >= 0;
 }
 
 void DataSet::GotoBookmark(const Bookmark& bookmark)
 {
     checkActive();
-    const auto it = std::find(visible_.begin(), visible_.end(), int(bookmark.record));
-    if (bookmark.record < 0 || it == visible_.end())
+    const int at = bookmark.record < 0 || bookmark.record >= qint64(recs_.size()) ? -1 : positionOf(int(bookmark.record));
+    if (at < 0)
         error(QStringLiteral("Record not found"));
     beginScroll();
-    pos_ = int(it - visible_.begin());
+    pos_ = at;
     bof_ = eof_ = false;
     endScroll();
 }
@@ -416,7 +448,7 @@ bool DataSet::passesFilter(int rec) const
 {
     if (recs_[rec].status == usDeleted || recs_[rec].dead)
         return false;
-    return !filter_ || filter_->matches(recValues(rec));
+    return !filter_ || filter_->matches([&](int field) { return store_.value(rec, field); });
 }
 
 void DataSet::rebuildVisible()
@@ -598,8 +630,7 @@ void DataSet::Edit()
     }
     checkCanModify();
     editRec_ = currentRec();
-    const QVariant* row = recValues(editRec_);
-    buffer_.assign(row, row + fields_.Count());
+    store_.readRow(editRec_, buffer_);
     changed_.assign(std::size_t(fields_.Count()), 0);
     modified_ = false;
     setState(dsEdit);
@@ -627,55 +658,44 @@ void DataSet::Post()
     const bool through = !cachedUpdates_ && writesThrough();
     if (through) {
         // Written before anything changes here: a refused row stays in the editor.
-        if (inserting) {
-            setApplyTarget(buffer_.data(), nullptr);
-        } else {
-            setApplyTarget(buffer_.data(), recValues(editRec_));
-        }
+        const std::vector<QVariant> old = inserting ? std::vector<QVariant>() : recValues(editRec_);
+        setApplyTarget(buffer_.data(), inserting ? nullptr : old.data());
         try {
             applyRecord(inserting ? ukInsert : ukModify);
         } catch (...) {
-            setApplyTarget(nullptr, nullptr);
-            applying_ = false;
+            clearApplyTarget();
             throw;
         }
-        setApplyTarget(nullptr, nullptr);
-        applying_ = false;
+        clearApplyTarget();
     }
     if (inserting) {
-        QVariant* row = newRecord();
-        order_.pop_back(); // placed below
-        const int rec = int(recs_.size()) - 1;
-        std::move(buffer_.begin(), buffer_.end(), row);
+        const int rec = store_.addRow();
+        store_.writeRow(rec, buffer_.data());
+        recs_.emplace_back();
         if (cachedUpdates_) {
             recs_[rec].status = usInserted;
             recs_[rec].seq = nextSeq_++;
         }
-        if (insertBefore_ >= 0) {
-            order_.insert(std::find(order_.begin(), order_.end(), insertBefore_), rec);
-        } else {
-            order_.push_back(rec);
+        const auto before = std::find(order_.begin(), order_.end(), insertBefore_);
+        order_.insert(insertBefore_ >= 0 ? before : order_.end(), rec);
+        // The new record becomes current where Insert or Append showed it; one the
+        // filter hides leaves the cursor on the record that was current.
+        if (passesFilter(rec)) {
+            const int at = insertBefore_ >= 0 ? positionOf(insertBefore_) : -1;
+            pos_ = at >= 0 ? at : int(visible_.size());
+            visible_.insert(visible_.begin() + pos_, rec);
         }
-        int at;
-        if (!passesFilter(rec)) {
-            at = pos_;
-        } else if (insertBefore_ >= 0) {
-            const auto it = std::find(visible_.begin(), visible_.end(), insertBefore_);
-            at = int(visible_.insert(it, rec) - visible_.begin());
-        } else {
-            visible_.push_back(rec);
-            at = int(visible_.size()) - 1;
-        }
-        pos_ = visible_.empty() ? -1 : std::clamp(at, 0, int(visible_.size()) - 1);
+        if (!visible_.empty())
+            pos_ = std::clamp(pos_, 0, int(visible_.size()) - 1);
     } else {
         const int rec = editRec_;
         if (cachedUpdates_ && recs_[rec].status == usUnmodified) {
-            olds_.emplace_back(recValues(rec), recValues(rec) + fields_.Count());
+            olds_.push_back(recValues(rec));
             recs_[rec].old = int(olds_.size()) - 1;
             recs_[rec].status = usModified;
             recs_[rec].seq = nextSeq_++;
         }
-        std::move(buffer_.begin(), buffer_.end(), recValues(rec));
+        store_.writeRow(rec, buffer_.data());
         if (!passesFilter(rec)) {
             visible_.erase(visible_.begin() + pos_);
             pos_ = visible_.empty() ? -1 : std::min(pos_, int(visible_.size()) - 1);
@@ -735,14 +755,15 @@ void DataSet::Delete()
         BeforeScroll(*this);
     const int rec = currentRec();
     if (!cachedUpdates_ && writesThrough()) {
-        setApplyTarget(recValues(rec), recValues(rec));
+        const std::vector<QVariant> row = recValues(rec);
+        setApplyTarget(row.data(), row.data());
         try {
             applyRecord(ukDelete);
         } catch (...) {
-            setApplyTarget(nullptr, nullptr);
+            clearApplyTarget();
             throw;
         }
-        setApplyTarget(nullptr, nullptr);
+        clearApplyTarget();
     }
     if (cachedUpdates_) {
         Rec& r = recs_[rec];
@@ -807,15 +828,14 @@ void DataSet::setApplyTarget(const QVariant* now, const QVariant* old)
 
 void DataSet::applyOne(int rec, UpdateKind kind)
 {
-    const QVariant* now = recValues(rec);
-    const QVariant* old = kind == ukInsert ? nullptr : originalValues(rec);
+    const std::vector<QVariant> now = recValues(rec);
+    const std::vector<QVariant> old = kind == ukInsert ? std::vector<QVariant>() : originalValues(rec);
     for (;;) {
-        setApplyTarget(now, old);
+        setApplyTarget(now.data(), kind == ukInsert ? nullptr : old.data());
         applying_ = true;
         try {
             applyRecord(kind);
-            setApplyTarget(nullptr, nullptr);
-            applying_ = false;
+            clearApplyTarget();
             return;
         } catch (const DatabaseError& e) {
             UpdateAction action = uaFail;
@@ -823,12 +843,10 @@ void DataSet::applyOne(int rec, UpdateKind kind)
                 if (OnUpdateError)
                     OnUpdateError(*this, e, kind, action);
             } catch (...) {
-                setApplyTarget(nullptr, nullptr);
-                applying_ = false;
+                clearApplyTarget();
                 throw;
             }
-            setApplyTarget(nullptr, nullptr);
-            applying_ = false;
+            clearApplyTarget();
             switch (action) {
             case uaFail:
                 throw;
@@ -895,7 +913,7 @@ void DataSet::CancelUpdates()
             r.dead = true;
             order_.erase(std::find(order_.begin(), order_.end(), int(i)));
         } else if (r.old >= 0) {
-            std::copy(olds_[r.old].begin(), olds_[r.old].end(), recValues(int(i)));
+            store_.writeRow(int(i), olds_[r.old].data());
         }
         r.status = usUnmodified;
         r.old = -1;

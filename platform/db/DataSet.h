@@ -5,6 +5,7 @@
 // DataSetListener.
 
 #include "platform/db/Field.h"
+#include "platform/db/RowStore.h"
 
 #include <QObject>
 
@@ -133,6 +134,15 @@ public:
     // The database is letting its connection go: drop what was prepared on it.
     virtual void connectionClosing() {}
 
+    // Any row as navigation counts them (0 to RecordCount() - 1), read without moving
+    // the cursor or firing an event: grids and look-up lists show every row this way.
+    // The stored values: a row being edited shows what was typed only through Fields.
+    QVariant rowValue(int row, int field) const;
+    Bookmark rowBookmark(int row) const;
+    // Where the record being inserted shows among those rows: in front of the record
+    // that was current (Insert) or after the last one (Append); -1 when not inserting.
+    int insertPosition() const;
+
     // Used by Field.
     QVariant fieldValue(int index) const;
     QVariant fieldOldValue(int index) const;
@@ -163,29 +173,31 @@ protected:
     // are the same as before. Repeated names become NAME_1, NAME_2, ...
     void setFields(const std::vector<ColumnDef>& columns);
     void setFieldType(int index, FieldType type);
-    // Room for one more loaded row: FieldCount() values to fill in.
-    QVariant* newRecord();
-    // The value a loaded row holds in column `index` (for type detection after a load).
-    const QVariant& loadedValue(int record, int index) const;
-    int loadedCount() const { return int(recs_.size()); }
+    // Loading a row: loadValue for each field, then endLoadedRow.
+    void loadValue(int index, QVariant&& value) { store_.append(index, std::move(value)); }
+    void endLoadedRow();
+    // The type of the first loaded value of a field that is not null (type detection
+    // after a load); QMetaType::UnknownType when every one is null.
+    int loadedType(int index) const { return store_.firstType(index); }
     void reserveRecords(std::size_t n);
     [[noreturn]] void error(const QString& message) const;
     void checkActive() const;
 
 private:
     friend class FilterExpression;
+    // A stored record; its values are row `rec` of store_.
     struct Rec {
-        int offset = 0;            // first value in values_
         int old = -1;              // original values in olds_, once changed in the cache
+        quint32 seq = 0;           // order of the first cached change
         UpdateStatus status = usUnmodified;
         bool dead = false;         // written away or cancelled; kept so bookmarks stay stable
-        quint32 seq = 0;           // order of the first cached change
     };
 
-    const QVariant* recValues(int rec) const { return &values_[recs_[rec].offset]; }
-    QVariant* recValues(int rec) { return &values_[recs_[rec].offset]; }
-    const QVariant* originalValues(int rec) const;
+    std::vector<QVariant> recValues(int rec) const;
+    std::vector<QVariant> originalValues(int rec) const;
+    QVariant originalValue(int rec, int index) const;
     int currentRec() const;
+    int positionOf(int rec) const;
     bool passesFilter(int rec) const;
     void rebuildVisible();
     void setState(DataSetState s);
@@ -199,13 +211,14 @@ private:
     void clearRows();
     void applyOne(int rec, UpdateKind kind);
     void setApplyTarget(const QVariant* now, const QVariant* old);
+    void clearApplyTarget() { setApplyTarget(nullptr, nullptr); }
 
     enum class Notice { Changed, Scrolled, Record, State, Layout, Update };
     void notify(Notice n, Field* field = nullptr);
 
     FieldList fields_;
     DataSetState state_ = dsInactive;
-    std::vector<QVariant> values_;
+    RowStore store_;
     std::vector<Rec> recs_;
     std::vector<std::vector<QVariant>> olds_;
     std::vector<int> order_;   // live records in display order, cached deletions included

@@ -163,7 +163,11 @@ bool Field::Modified() const
 
 QString Field::AsString() const
 {
-    const QVariant v = Value();
+    return textOf(Value());
+}
+
+QString Field::textOf(const QVariant& v) const
+{
     if (v.isNull())
         return {};
     if (isDateType(type_) && v.typeId() == QMetaType::QDateTime) {
@@ -234,17 +238,23 @@ QByteArray Field::AsBytes() const
 
 QString Field::DisplayText() const
 {
-    const QVariant v = Value();
+    return displayTextOf(Value());
+}
+
+QString Field::displayTextOf(const QVariant& v) const
+{
     if (v.isNull())
         return {};
     if (!displayFormat_.isEmpty()) {
         if (isFloatType(type_) || isIntegerType(type_)
             || (type_ == ftUnknown && (v.typeId() == QMetaType::Double || v.typeId() == QMetaType::LongLong)))
-            return text::formatFloat(displayFormat_, AsFloat());
+            return text::formatFloat(displayFormat_, v.typeId() == QMetaType::Double
+                                                         ? v.toDouble()
+                                                         : convertValue(ftFloat, v).toDouble());
         if (isDateType(type_))
-            return text::formatDateTime(displayFormat_, AsDateTime());
+            return text::formatDateTime(displayFormat_, convertValue(ftDateTime, v).toDateTime());
     }
-    return AsString();
+    return textOf(v);
 }
 
 QString Field::Text() const

@@ -100,6 +100,10 @@ public:
 
     // The text a control shows: DisplayFormat applied while browsing.
     QString DisplayText() const;
+    // What AsString and DisplayText would give if the field held `value` (another
+    // row's value, read without moving the dataset).
+    QString textOf(const QVariant& value) const;
+    QString displayTextOf(const QVariant& value) const;
     QString Text() const;
     void SetText(const QString& value) { SetAsString(value); }
 

@@ -243,9 +243,9 @@ private:
     std::size_t i_ = 0;
 };
 
-QVariant valueOf(const Node& n, const QVariant* values)
+QVariant valueOf(const Node& n, const FilterExpression::ValueOf& values)
 {
-    return n.kind == Node::Field ? values[n.field] : n.literal;
+    return n.kind == Node::Field ? values(n.field) : n.literal;
 }
 
 bool isNumber(const QVariant& v)
@@ -283,7 +283,7 @@ std::optional<int> compare(const QVariant& l, const QVariant& r)
     return c < 0 ? -1 : (c > 0 ? 1 : 0);
 }
 
-bool eval(const Node& n, const QVariant* values)
+bool eval(const Node& n, const FilterExpression::ValueOf& values)
 {
     switch (n.kind) {
     case Node::Or:
@@ -360,7 +360,7 @@ FilterExpression::FilterExpression(const QString& text, const FieldList& fields)
 
 FilterExpression::~FilterExpression() = default;
 
-bool FilterExpression::matches(const QVariant* values) const
+bool FilterExpression::matches(const FilterExpression::ValueOf& values) const
 {
     return eval(*root_, values);
 }

@@ -4,6 +4,7 @@
 
 #include "platform/db/Field.h"
 
+#include <functional>
 #include <memory>
 
 namespace talvo::db {
@@ -16,8 +17,9 @@ public:
     FilterExpression(const QString& text, const FieldList& fields);
     ~FilterExpression();
 
-    // `values` are the record's values in field order.
-    bool matches(const QVariant* values) const;
+    // `value(i)` gives the record's value of field i.
+    using ValueOf = std::function<QVariant(int field)>;
+    bool matches(const ValueOf& value) const;
 
 private:
     std::unique_ptr<Node> root_;

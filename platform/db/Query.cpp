@@ -4,8 +4,6 @@
 
 #include <QRegularExpression>
 
-#include <new>
-
 namespace talvo::db {
 
 void runEngine(const std::function<void()>& work, const QString& sql)
@@ -183,17 +181,9 @@ void Query::openCursor()
             }
             setFields(cols);
             while (st.step()) {
-                QVariant* row = newRecord();
-                // Built in place over the empty values newRecord made (an empty
-                // QVariant needs no destructor): no temporary to move and destroy.
-                for (int c = 0; c < n; ++c) {
-                    try {
-                        ::new (static_cast<void*>(row + c)) QVariant(st.value(c));
-                    } catch (...) {
-                        ::new (static_cast<void*>(row + c)) QVariant();
-                        throw;
-                    }
-                }
+                for (int c = 0; c < n; ++c)
+                    loadValue(c, st.value(c));
+                endLoadedRow();
             }
             st.reset();
         },
@@ -204,25 +194,19 @@ void Query::openCursor()
         if (Fields()[c]->DataType() != ftUnknown)
             continue;
         FieldType t = ftString;
-        for (int r = 0; r < loadedCount(); ++r) {
-            const QVariant& v = loadedValue(r, c);
-            if (v.isNull())
-                continue;
-            switch (v.typeId()) {
-            case QMetaType::LongLong:
-            case QMetaType::Int:
-            case QMetaType::Double:
-                t = ftFloat;
-                break;
-            case QMetaType::QDateTime:
-                t = ftDateTime;
-                break;
-            case QMetaType::QByteArray:
-                t = ftBlob;
-                break;
-            default:
-                t = ftString;
-            }
+        switch (loadedType(c)) {
+        case QMetaType::LongLong:
+        case QMetaType::Int:
+        case QMetaType::Double:
+            t = ftFloat;
+            break;
+        case QMetaType::QDateTime:
+            t = ftDateTime;
+            break;
+        case QMetaType::QByteArray:
+            t = ftBlob;
+            break;
+        default:
             break;
         }
         setFieldType(c, t);

@@ -112,6 +112,44 @@ TEST_F(GridTest, FollowsEditsInsertsDeletesFiltersAndClose)
     EXPECT_EQ(grid->model().rowCount(), 0);
 }
 
+// Insert shows the new row in front of the current one, Append below the last; the
+// view's current row is the new one, and after Post or Cancel it follows the dataset.
+struct ShownInsert {
+    bool append;
+    bool post;
+    int rowWhileTyping;
+    QStringList afterwards;
+    int rowAfterwards;
+};
+
+class GridInsert : public GridTest, public ::testing::WithParamInterface<ShownInsert> {};
+
+TEST_P(GridInsert, TheNewRowShowsWhereTheDataSetPutsIt)
+{
+    const ShownInsert& c = GetParam();
+    ds->Next();
+    c.append ? ds->Append() : ds->Insert();
+    ASSERT_EQ(grid->model().rowCount(), 4);
+    EXPECT_EQ(viewRow(), c.rowWhileTyping);
+    EXPECT_EQ(grid->model().currentRow(), c.rowWhileTyping);
+    EXPECT_TRUE(grid->model().bookmark(c.rowWhileTyping).isNull());
+    ds->FieldByName("NOME")->SetAsString("NOVO");
+    QStringList typing{"ANA", "BRUNO", "CARLOS"};
+    typing.insert(c.rowWhileTyping, "NOVO");
+    EXPECT_EQ(column(1), typing);
+    c.post ? ds->Post() : ds->Cancel();
+    EXPECT_EQ(column(1), c.afterwards);
+    EXPECT_EQ(viewRow(), c.rowAfterwards);
+    EXPECT_EQ(ds->RecNo(), c.rowAfterwards + 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    InsertAndAppend, GridInsert,
+    ::testing::Values(ShownInsert{false, true, 1, {"ANA", "NOVO", "BRUNO", "CARLOS"}, 1},
+                      ShownInsert{true, true, 3, {"ANA", "BRUNO", "CARLOS", "NOVO"}, 3},
+                      ShownInsert{false, false, 1, {"ANA", "BRUNO", "CARLOS"}, 1},
+                      ShownInsert{true, false, 3, {"ANA", "BRUNO", "CARLOS"}, 1}));
+
 TEST_F(GridTest, MultiSelectKeepsBookmarksOfTheMarkedRows)
 {
     grid->SetOptions(grid->Options() | dgMultiSelect);

@@ -4,6 +4,7 @@
 #include "DbFixture.h"
 
 #include "platform/db/ClientDataSet.h"
+#include "platform/db/UpdateSQL.h"
 #include "platform/ui/Guard.h"
 
 using namespace talvo::db;
@@ -218,6 +219,164 @@ TEST_F(Clientes, AReadOnlyQueryRefusesChanges)
     }
 }
 
+// Insert puts the new record in front of the current one, Append after the last; after
+// Post the new record is current where it was shown, after Cancel the one that was.
+// Every kind of dataset a window edits, with the cursor on the second of four rows.
+enum class Kind { Memory, Live, UpdateObject, Cached };
+
+struct InsertCase {
+    Kind kind;
+    bool append;
+    bool post;
+    int recNo;        // after Post or Cancel
+    int codigo;       // of the current record then
+    QStringList rows; // CODIGO of every row then
+};
+
+class Inserting : public DbFixture, public ::testing::WithParamInterface<InsertCase> {
+protected:
+    void SetUp() override
+    {
+        DbFixture::SetUp();
+        const char* select = "select codigo, nome from cliente order by codigo";
+        switch (GetParam().kind) {
+        case Kind::Memory: {
+            auto cds = std::make_unique<ClientDataSet>();
+            cds->GetFieldDefs().Add("CODIGO", ftInteger);
+            cds->GetFieldDefs().Add("NOME", ftString, 40);
+            cds->CreateDataSet();
+            for (int c = 1; c <= 4; ++c) {
+                cds->Append();
+                cds->FieldByName("CODIGO")->SetAsInteger(c);
+                cds->Post();
+            }
+            ds = std::move(cds);
+            break;
+        }
+        case Kind::Live: {
+            auto q = query(select);
+            q->SetRequestLive(true);
+            ds = std::move(q);
+            break;
+        }
+        case Kind::UpdateObject:
+        case Kind::Cached: {
+            auto q = query(select);
+            upd.InsertSQL().SetText("insert into cliente (codigo, nome) values (:CODIGO, :NOME)");
+            q->SetUpdateObject(&upd);
+            q->SetCachedUpdates(GetParam().kind == Kind::Cached);
+            ds = std::move(q);
+            break;
+        }
+        }
+        ds->Open();
+        ds->SetRecNo(2);
+    }
+    UpdateSQL upd;
+    std::unique_ptr<DataSet> ds;
+};
+
+TEST_P(Inserting, TheNewRecordIsCurrentWhereItWasPut)
+{
+    const InsertCase& c = GetParam();
+    c.append ? ds->Append() : ds->Insert();
+    EXPECT_EQ(ds->insertPosition(), c.append ? 4 : 1);
+    EXPECT_EQ(ds->RecordCount(), 4);
+    ds->FieldByName("CODIGO")->SetAsInteger(9);
+    ds->FieldByName("NOME")->SetAsString("NOVO");
+    c.post ? ds->Post() : ds->Cancel();
+    EXPECT_EQ(ds->State(), dsBrowse);
+    EXPECT_EQ(ds->insertPosition(), -1);
+    EXPECT_EQ(ds->RecNo(), c.recNo);
+    EXPECT_EQ(ds->FieldByName("CODIGO")->AsInteger(), c.codigo);
+    EXPECT_EQ(column(*ds, "CODIGO"), c.rows);
+}
+
+const QStringList kPosted{"1", "9", "2", "3", "4"}, kAppended{"1", "2", "3", "4", "9"}, kKept{"1", "2", "3", "4"};
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryDataSet, Inserting,
+    ::testing::Values(InsertCase{Kind::Memory, false, true, 2, 9, kPosted},
+                      InsertCase{Kind::Memory, true, true, 5, 9, kAppended},
+                      InsertCase{Kind::Memory, false, false, 2, 2, kKept},
+                      InsertCase{Kind::Memory, true, false, 2, 2, kKept},
+                      InsertCase{Kind::Live, false, true, 2, 9, kPosted},
+                      InsertCase{Kind::Live, true, true, 5, 9, kAppended},
+                      InsertCase{Kind::Live, false, false, 2, 2, kKept},
+                      InsertCase{Kind::Live, true, false, 2, 2, kKept},
+                      InsertCase{Kind::UpdateObject, false, true, 2, 9, kPosted},
+                      InsertCase{Kind::UpdateObject, true, true, 5, 9, kAppended},
+                      InsertCase{Kind::Cached, false, true, 2, 9, kPosted},
+                      InsertCase{Kind::Cached, true, true, 5, 9, kAppended},
+                      InsertCase{Kind::Cached, true, false, 2, 2, kKept}));
+
+using Filtro = DbFixture;
+
+TEST_F(Filtro, InsertingIntoAFilteredViewKeepsHiddenRecordsOutOfSight)
+{
+    auto live = query("select codigo, nome from cliente order by codigo");
+    live->SetRequestLive(true);
+    live->SetFilter("CODIGO > 1");
+    live->SetFiltered(true);
+    live->Open();
+    live->SetRecNo(2); // CODIGO 3
+    live->Insert();
+    live->FieldByName("CODIGO")->SetAsInteger(0); // hidden by the filter once posted
+    live->Post();
+    EXPECT_EQ(live->FieldByName("CODIGO")->AsInteger(), 3) << "the cursor stays where it was";
+    EXPECT_EQ(column(*live, "CODIGO"), QStringList({"2", "3", "4"}));
+    live->Last();
+    live->Insert();
+    live->FieldByName("CODIGO")->SetAsInteger(5);
+    live->Post();
+    EXPECT_EQ(live->RecNo(), 3);
+    EXPECT_EQ(column(*live, "CODIGO"), QStringList({"2", "3", "5", "4"}));
+}
+
+// Rows read by position: no cursor move, no event, no notice to bound controls.
+TEST_F(Clientes, RowsAreReadWithoutMovingTheCursor)
+{
+    class Deaf : public DataSetListener {
+    public:
+        void dataSetChanged(DataSet&) override { ++heard; }
+        void dataSetScrolled(DataSet&) override { ++heard; }
+        void recordChanged(DataSet&, Field*) override { ++heard; }
+        void stateChanged(DataSet&) override { ++heard; }
+        int heard = 0;
+    } listener;
+    int events = 0;
+    q->SetRecNo(3);
+    q->BeforeScroll = q->AfterScroll = [&](DataSet&) { ++events; };
+    q->addListener(&listener);
+
+    const int nome = q->FieldByName("NOME")->Index(), valor = q->FieldByName("VALOR")->Index();
+    QStringList nomes;
+    for (int r = 0; r < q->RecordCount(); ++r)
+        nomes << q->rowValue(r, nome).toString();
+    EXPECT_EQ(nomes, QStringList({"ANA", "BRUNO", "ana maria", "CARLOS"}));
+    EXPECT_EQ(q->rowValue(0, valor), QVariant(10.5));
+    EXPECT_TRUE(q->rowValue(1, valor).isNull());
+    EXPECT_EQ(q->rowValue(0, q->FieldByName("CADASTRO")->Index()).typeId(), QMetaType::QDateTime);
+    for (const auto& [row, field] : {std::pair{-1, 0}, std::pair{4, 0}, std::pair{0, -1}, std::pair{0, 5}})
+        EXPECT_FALSE(q->rowValue(row, field).isValid()) << row << "," << field;
+    EXPECT_TRUE(q->rowBookmark(4).isNull());
+    EXPECT_EQ(q->RecNo(), 3);
+    EXPECT_EQ(events, 0);
+    q->removeListener(&listener);
+    EXPECT_EQ(listener.heard, 0);
+
+    const Bookmark second = q->rowBookmark(1);
+    q->GotoBookmark(second);
+    EXPECT_EQ(q->FieldByName("CODIGO")->AsInteger(), 2);
+
+    // The filter decides which records are rows, as for navigation.
+    q->SetFilter("CIDADE = 'CAMPO GRANDE'");
+    q->SetFiltered(true);
+    ASSERT_EQ(q->RecordCount(), 2);
+    EXPECT_EQ(q->rowValue(1, nome).toString(), "ana maria");
+    EXPECT_EQ(q->rowBookmark(0).record, q->GetBookmark().record);
+}
+
 // An in-memory table with an event log.
 class Memoria : public ::testing::Test {
 protected:
@@ -386,6 +545,21 @@ TEST_F(Memoria, BoundControlsHearChangesButNotWhileDisabled)
     cds.removeListener(&r);
     cds.First();
     EXPECT_EQ(r.log.size(), 1);
+}
+
+TEST_F(Memoria, AnEditedRowReadsAsStoredUntilPosted)
+{
+    const int nome = cds.FieldByName("NOME")->Index();
+    cds.SetRecNo(2);
+    cds.Edit();
+    cds.FieldByName("NOME")->SetAsString("DOIS");
+    EXPECT_EQ(cds.rowValue(1, nome).toString(), "dois");
+    EXPECT_EQ(cds.FieldByName("NOME")->AsString(), "DOIS");
+    cds.Post();
+    EXPECT_EQ(cds.rowValue(1, nome).toString(), "DOIS");
+    cds.Insert();
+    EXPECT_EQ(cds.RecordCount(), 3) << "the record being inserted is no stored row yet";
+    EXPECT_EQ(cds.insertPosition(), 1);
 }
 
 } // namespace
