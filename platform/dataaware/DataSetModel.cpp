@@ -198,14 +198,14 @@ QString DataSetModel::displayText(int row, int column) const
     return f->displayTextOf(ds->rowValue(dataSetRow(row), fi));
 }
 
-bool DataSetModel::checkedValue(const ColumnSpec& spec, const QVariant& v, db::Field* f) const
+bool DataSetModel::checkedValue(const ColumnSpec& column, const QVariant& v, db::Field* f) const
 {
     const QString have = db::text::variantToText(v);
-    for (const QString& c : spec.valueChecked.split(u';'))
+    for (const QString& c : column.valueChecked.split(u';'))
         if (c.compare(have, Qt::CaseInsensitive) == 0)
             return true;
     if (f && !db::isTextType(f->DataType()) && !v.isNull()
-        && spec.valueChecked.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0)
+        && column.valueChecked.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0)
         return v.toLongLong() != 0;
     return false;
 }
@@ -224,19 +224,19 @@ QVariant DataSetModel::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid() || index.row() >= rows_ || index.column() >= int(shown_.size()))
         return {};
-    const ColumnSpec& spec = shown_[std::size_t(index.column())];
+    const ColumnSpec& column = shown_[std::size_t(index.column())];
     db::Field* f = columnField(index.column());
     switch (role) {
     case Qt::DisplayRole:
-        return spec.checkBox ? QVariant() : QVariant(displayText(index.row(), index.column()));
+        return column.checkBox ? QVariant() : QVariant(displayText(index.row(), index.column()));
     case Qt::EditRole:
         return db::text::variantToText(value(index.row(), index.column()));
     case Qt::CheckStateRole:
-        if (!spec.checkBox)
+        if (!column.checkBox)
             return {};
-        return checkedValue(spec, value(index.row(), index.column()), f) ? Qt::Checked : Qt::Unchecked;
+        return checkedValue(column, value(index.row(), index.column()), f) ? Qt::Checked : Qt::Unchecked;
     case Qt::TextAlignmentRole: {
-        Qt::Alignment a = spec.alignment;
+        Qt::Alignment a = column.alignment;
         if (!a) {
             const bool number = f && (db::isFloatType(f->DataType()) || db::isIntegerType(f->DataType()));
             a = number ? Qt::AlignRight : Qt::AlignLeft;
@@ -262,10 +262,10 @@ Qt::ItemFlags DataSetModel::flags(const QModelIndex& index) const
     if (!index.isValid())
         return Qt::NoItemFlags;
     Qt::ItemFlags fl = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
-    const ColumnSpec& spec = shown_[std::size_t(index.column())];
+    const ColumnSpec& column = shown_[std::size_t(index.column())];
     const db::Field* f = columnField(index.column());
-    const bool writable = f && !spec.readOnly && !f->ReadOnly() && dataSet()->CanModify();
-    if (spec.checkBox && writable)
+    const bool writable = f && !column.readOnly && !f->ReadOnly() && dataSet()->CanModify();
+    if (column.checkBox && writable)
         fl |= Qt::ItemIsUserCheckable;
     else if (editable_ && writable)
         fl |= Qt::ItemIsEditable;
@@ -276,8 +276,8 @@ bool DataSetModel::setData(const QModelIndex& index, const QVariant& value, int 
 {
     if (!index.isValid() || !(flags(index) & (Qt::ItemIsEditable | Qt::ItemIsUserCheckable)))
         return false;
-    const ColumnSpec spec = shown_[std::size_t(index.column())];
-    if (role == Qt::CheckStateRole && !spec.checkBox)
+    const ColumnSpec column = shown_[std::size_t(index.column())];
+    if (role == Qt::CheckStateRole && !column.checkBox)
         return false;
     if (role != Qt::CheckStateRole && role != Qt::EditRole)
         return false;
@@ -292,7 +292,7 @@ bool DataSetModel::setData(const QModelIndex& index, const QVariant& value, int 
             return;
         if (role == Qt::CheckStateRole) {
             const bool on = value.toInt() == Qt::Checked;
-            const QString v = (on ? spec.valueChecked : spec.valueUnchecked).section(u';', 0, 0);
+            const QString v = (on ? column.valueChecked : column.valueUnchecked).section(u';', 0, 0);
             const bool boolWord = v.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0
                 || v.compare(QLatin1String("False"), Qt::CaseInsensitive) == 0;
             if (boolWord && !db::isTextType(f->DataType()))
@@ -317,12 +317,12 @@ QVariant DataSetModel::headerData(int section, Qt::Orientation orientation, int 
     }
     if (section < 0 || section >= int(shown_.size()))
         return {};
-    const ColumnSpec& spec = shown_[std::size_t(section)];
+    const ColumnSpec& column = shown_[std::size_t(section)];
     if (role == Qt::DisplayRole) {
-        if (!spec.title.isEmpty())
-            return spec.title;
+        if (!column.title.isEmpty())
+            return column.title;
         const db::Field* f = columnField(section);
-        return f ? f->DisplayLabel() : spec.fieldName;
+        return f ? f->DisplayLabel() : column.fieldName;
     }
     return {};
 }

@@ -115,7 +115,7 @@ private:
     // The dataset's row shown at `row`; -1 for the record being inserted.
     int dataSetRow(int row) const;
     int fieldIndex(int column) const;
-    bool checkedValue(const ColumnSpec& spec, const QVariant& v, db::Field* f) const;
+    bool checkedValue(const ColumnSpec& column, const QVariant& v, db::Field* f) const;
     int currentOf(const db::DataSet* ds) const;
     void followCurrent();
 
