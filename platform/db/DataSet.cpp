@@ -129,7 +129,6 @@ void DataSet::setFieldType(int index, FieldType type)
 
 void DataSet::reserveRecords(std::size_t n)
 {
-    store_.reserve(n);
     recs_.reserve(n);
     order_.reserve(n);
 }
@@ -195,16 +194,14 @@ int DataSet::insertPosition() const
     return at >= 0 ? at : int(visible_.size());
 }
 
-QVariant DataSet::fieldValue(int index) const
+QVariant DataSet::bufferedValue(int index) const
 {
     if (applying_)
         return applyNow_ ? applyNow_[index] : QVariant();
     if (state_ == dsEdit || state_ == dsInsert)
         return buffer_[index];
-    // currentRec(), spelled out: every field read of a grid or a report comes here
-    if (pos_ < 0 || pos_ >= int(visible_.size()))
-        return QVariant();
-    return store_.value(visible_[std::size_t(pos_)], index);
+    const int rec = currentRec();
+    return rec < 0 ? QVariant() : store_.value(rec, index);
 }
 
 QVariant DataSet::fieldOldValue(int index) const

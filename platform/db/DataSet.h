@@ -144,7 +144,14 @@ public:
     int insertPosition() const;
 
     // Used by Field.
-    QVariant fieldValue(int index) const;
+    QVariant fieldValue(int index) const
+    {
+        // Every field read of a grid, a report or a walk comes here: a browsing
+        // dataset reads the current row straight from the store.
+        if (state_ == dsBrowse && !applying_ && pos_ >= 0 && pos_ < int(visible_.size()))
+            return store_.value(visible_[std::size_t(pos_)], index);
+        return bufferedValue(index);
+    }
     QVariant fieldOldValue(int index) const;
     bool fieldModified(int index) const;
     void setFieldValue(Field& field, const QVariant& value);
@@ -193,6 +200,7 @@ private:
         bool dead = false;         // written away or cancelled; kept so bookmarks stay stable
     };
 
+    QVariant bufferedValue(int index) const;
     std::vector<QVariant> recValues(int rec) const;
     std::vector<QVariant> originalValues(int rec) const;
     QVariant originalValue(int rec, int index) const;

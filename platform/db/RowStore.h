@@ -1,9 +1,9 @@
 #pragma once
-// The rows of a dataset, column by column. A column keeps its values unwrapped in a
-// vector of their own type (integers, numbers, texts, dates, bytes) with a null flag
-// per row; a QVariant is made only when a value is asked for. A column whose values
-// do not share one type (expressions, program-defined fields of no type) falls back
-// to holding QVariants, so every value comes back exactly as it went in.
+// The rows of a dataset, one after the other, each a run of small tagged cells: an
+// integer or a number sits in its cell, a text, date or byte array sits in a list of
+// its own with its place in the cell, anything else in a list of QVariants. A QVariant
+// is made only when a value is asked for, and every value comes back exactly as it
+// went in (same type, same value, null or not).
 
 #include <QByteArray>
 #include <QDateTime>
@@ -19,19 +19,23 @@ class RowStore {
 public:
     // Drops every row and sets the number of columns.
     void reset(int columns);
-    int columnCount() const { return int(cols_.size()); }
+    int columnCount() const { return columns_; }
     int rowCount() const { return rows_; }
-    void reserve(std::size_t rows);
 
-    // Loading: append(column, value) for every column of the new row, in any order,
-    // then endRow().
-    void append(int column, QVariant&& value) { cols_[std::size_t(column)].append(std::move(value), rows_); }
+    // Loading: append(column, value) for every column of the new row, in column
+    // order, then endRow().
+    void append(int column, QVariant&& value)
+    {
+        Q_UNUSED(column);
+        cells_.emplace_back();
+        put(cells_.back(), value);
+    }
     void endRow() { ++rows_; }
     // A new row of nulls; returns its number.
     int addRow();
 
-    QVariant value(int row, int column) const { return cols_[std::size_t(column)].value(std::size_t(row)); }
-    bool isNull(int row, int column) const { return cols_[std::size_t(column)].null[std::size_t(row)] != 0; }
+    QVariant value(int row, int column) const { return valueOf(cell(row, column)); }
+    bool isNull(int row, int column) const { return cell(row, column).kind == Kind::Null; }
     void set(int row, int column, const QVariant& value);
     // The whole row into `out` (resized to the column count).
     void readRow(int row, std::vector<QVariant>& out) const;
@@ -42,33 +46,71 @@ public:
     int firstType(int column) const;
 
 private:
-    enum class Kind : std::uint8_t { Empty, Int, Real, Text, Date, Bytes, Any };
-
-    struct Column {
-        Kind kind = Kind::Empty; // Empty: no value yet, every row null
-        std::vector<std::uint8_t> null;
-        std::vector<qint64> ints;
-        std::vector<double> reals;
-        std::vector<QString> texts;
-        std::vector<QDateTime> dates;
-        std::vector<QByteArray> bytes;
-        std::vector<QVariant> any;
-
-        void append(QVariant&& v, int rows);
-        QVariant value(std::size_t row) const;
-        void set(std::size_t row, const QVariant& v, int rows);
-        void reserve(std::size_t rows);
-        // Takes the kind for a first value of type `type` with `rows` null rows before it.
-        void start(int type, int rows);
-        // Holds QVariants from now on.
-        void widen(int rows);
-        void pushDefault();
-        bool push(QVariant& v, int type);
-        bool store(std::size_t row, const QVariant& v);
+    enum class Kind : std::uint8_t { Null, Int, Real, Text, Date, Bytes, Other };
+    struct Cell {
+        union {
+            qint64 i;
+            double d;
+            std::size_t at; // place in the list of its kind
+        };
+        Kind kind = Kind::Null;
+        Cell() : i(0) {}
     };
 
-    std::vector<Column> cols_;
+    const Cell& cell(int row, int column) const { return cells_[std::size_t(row) * std::size_t(columns_) + std::size_t(column)]; }
+    Cell& cell(int row, int column) { return cells_[std::size_t(row) * std::size_t(columns_) + std::size_t(column)]; }
+
+    // Fills a new cell, taking what v holds: QVariant keeps a text, a date or a byte
+    // array inside itself, never shared with another QVariant, so it can be moved out.
+    void put(Cell& c, QVariant& v)
+    {
+        QVariant::Private& d = v.data_ptr();
+        const QtPrivate::QMetaTypeInterface* t = d.typeInterface();
+        if (t == QMetaType::fromType<qlonglong>().iface()) {
+            c.i = *static_cast<const qlonglong*>(static_cast<const void*>(&d.data.data));
+            c.kind = Kind::Int;
+        } else if (t == QMetaType::fromType<double>().iface()) {
+            c.d = *static_cast<const double*>(static_cast<const void*>(&d.data.data));
+            c.kind = Kind::Real;
+        } else if (t == QMetaType::fromType<QString>().iface() && !d.is_shared) {
+            c.at = texts_.size();
+            c.kind = Kind::Text;
+            texts_.push_back(std::move(*static_cast<QString*>(static_cast<void*>(&d.data.data))));
+        } else if (t) {
+            putOther(c, v);
+        }
+    }
+    void putOther(Cell& c, QVariant& v);
+    QVariant valueOf(const Cell& c) const
+    {
+        switch (c.kind) {
+        case Kind::Null:
+            break;
+        case Kind::Int:
+            return QVariant(qlonglong(c.i));
+        case Kind::Real:
+            return QVariant(c.d);
+        case Kind::Text:
+            return QVariant(texts_[c.at]);
+        case Kind::Date:
+            return QVariant(dates_[c.at]);
+        case Kind::Bytes:
+            return QVariant(bytes_[c.at]);
+        case Kind::Other:
+            return others_[c.at];
+        }
+        return {};
+    }
+    // Lets go of what a cell holds in the lists before it takes another value.
+    void release(Cell& c);
+
+    int columns_ = 0;
     int rows_ = 0;
+    std::vector<Cell> cells_;
+    std::vector<QString> texts_;
+    std::vector<QDateTime> dates_;
+    std::vector<QByteArray> bytes_;
+    std::vector<QVariant> others_;
 };
 
 } // namespace talvo::db
