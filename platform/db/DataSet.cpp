@@ -127,18 +127,7 @@ void DataSet::setFieldType(int index, FieldType type)
     fields_[index]->type_ = type;
 }
 
-void DataSet::reserveRecords(std::size_t n)
-{
-    recs_.reserve(n);
-    order_.reserve(n);
-}
 
-void DataSet::endLoadedRow()
-{
-    store_.endRow();
-    recs_.emplace_back();
-    order_.push_back(int(recs_.size()) - 1);
-}
 
 // ---- values -------------------------------------------------------------------------
 

@@ -180,13 +180,17 @@ protected:
     // are the same as before. Repeated names become NAME_1, NAME_2, ...
     void setFields(const std::vector<ColumnDef>& columns);
     void setFieldType(int index, FieldType type);
-    // Loading a row: loadValue for each field, then endLoadedRow.
-    void loadValue(int index, QVariant&& value) { store_.append(index, std::move(value)); }
-    void endLoadedRow();
+    // Loading a row: loadValue for each field in order, then endLoadedRow.
+    void loadValue(QVariant&& value) { store_.append(std::move(value)); }
+    void endLoadedRow()
+    {
+        store_.endRow();
+        recs_.emplace_back();
+        order_.push_back(int(recs_.size()) - 1);
+    }
     // The type of the first loaded value of a field that is not null (type detection
     // after a load); QMetaType::UnknownType when every one is null.
     int loadedType(int index) const { return store_.firstType(index); }
-    void reserveRecords(std::size_t n);
     [[noreturn]] void error(const QString& message) const;
     void checkActive() const;
 

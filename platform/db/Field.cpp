@@ -269,11 +269,9 @@ void Field::SetDisplayFormat(const QString& f)
     dataSet_->notifyLayout();
 }
 
-Field* FieldList::operator[](int index) const
+void FieldList::outOfRange() const
 {
-    if (index < 0 || index >= Count())
-        databaseError(QStringLiteral("Field index out of range"), ownerName_);
-    return fields_[index].get();
+    databaseError(QStringLiteral("Field index out of range"), ownerName_);
 }
 
 Field* FieldList::FindField(const QString& name) const

@@ -150,7 +150,12 @@ private:
 class FieldList {
 public:
     int Count() const { return int(fields_.size()); }
-    Field* operator[](int index) const;
+    Field* operator[](int index) const
+    {
+        if (index < 0 || index >= Count())
+            outOfRange();
+        return fields_[std::size_t(index)].get();
+    }
     Field* FindField(const QString& name) const; // without case; nullptr when missing
     Field* FieldByName(const QString& name) const;
 
@@ -161,6 +166,7 @@ public:
     auto end() const { return fields_.end(); }
 
 private:
+    [[noreturn]] void outOfRange() const;
     std::vector<std::unique_ptr<Field>> fields_;
     QString ownerName_;
 };

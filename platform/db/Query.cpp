@@ -182,7 +182,7 @@ void Query::openCursor()
             setFields(cols);
             while (st.step()) {
                 for (int c = 0; c < n; ++c)
-                    loadValue(c, st.value(c));
+                    loadValue(st.value(c));
                 endLoadedRow();
             }
             st.reset();

@@ -22,11 +22,10 @@ public:
     int columnCount() const { return columns_; }
     int rowCount() const { return rows_; }
 
-    // Loading: append(column, value) for every column of the new row, in column
-    // order, then endRow().
-    void append(int column, QVariant&& value)
+    // Loading: append(value) for every column of the new row, in column order, then
+    // endRow().
+    void append(QVariant&& value)
     {
-        Q_UNUSED(column);
         cells_.emplace_back();
         put(cells_.back(), value);
     }

@@ -33,8 +33,8 @@ TEST_P(Store, ValuesComeBackAsTheyWentIn)
     RowStore s;
     s.reset(2);
     for (const QVariant& v : c.loaded) {
-        s.append(0, QVariant(v));
-        s.append(1, QVariant(qlonglong(s.rowCount())));
+        s.append(QVariant(v));
+        s.append(QVariant(qlonglong(s.rowCount())));
         s.endRow();
     }
     ASSERT_EQ(s.rowCount(), int(c.loaded.size()));
@@ -87,9 +87,9 @@ TEST(RowStore, AddedRowsStartNullAndWriteRowFillsThem)
 {
     RowStore s;
     s.reset(3);
-    s.append(0, QVariant(qlonglong(1)));
-    s.append(1, QStringLiteral("um"));
-    s.append(2, QVariant());
+    s.append(QVariant(qlonglong(1)));
+    s.append(QStringLiteral("um"));
+    s.append(QVariant());
     s.endRow();
     const int r = s.addRow();
     ASSERT_EQ(r, 1);
