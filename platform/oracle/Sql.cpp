@@ -71,26 +71,28 @@ std::string ident(const Token& t)
     return t.text;
 }
 
-std::string quoteIdent(const std::string& name)
+namespace {
+// Wraps text in a quote character, doubling the quotes inside it.
+std::string quoted(const std::string& text, char quote)
 {
-    std::string out = "\"";
-    for (char c : name) {
-        if (c == '"')
-            out += '"';
+    std::string out(1, quote);
+    for (char c : text) {
+        if (c == quote)
+            out += quote;
         out += c;
     }
-    return out + '"';
+    return out + quote;
+}
+} // namespace
+
+std::string quoteIdent(const std::string& name)
+{
+    return quoted(name, '"');
 }
 
 std::string sqlString(const std::string& s)
 {
-    std::string out = "'";
-    for (char c : s) {
-        if (c == '\'')
-            out += '\'';
-        out += c;
-    }
-    return out + '\'';
+    return quoted(s, '\'');
 }
 
 bool isAggregateName(const std::string& u)

@@ -28,6 +28,13 @@
     ::talvo::plugin::ExportEntry { #exportName, ::talvo::plugin::ExportKind::kind, \
         reinterpret_cast<void*>(&exportName), reinterpret_cast<void*>(&procedure) }
 
+// The shared entry points (plugins/common/SessionExports.cpp) and their table rows.
+TALVO_EXPORT void DBSync(void*, void* hostSession, void*);
+TALVO_EXPORT void LibExit();
+#define TALVO_SESSION_ENTRIES \
+    ::talvo::plugin::ExportEntry { "DBSync", ::talvo::plugin::ExportKind::Session, reinterpret_cast<void*>(&DBSync) }, \
+    ::talvo::plugin::ExportEntry { "LibExit", ::talvo::plugin::ExportKind::Exit, reinterpret_cast<void*>(&LibExit) }
+
 namespace talvo::plugin {
 
 // The export table of the library this code is linked into; each plug-in defines it.
