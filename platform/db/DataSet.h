@@ -180,8 +180,9 @@ protected:
     // are the same as before. Repeated names become NAME_1, NAME_2, ...
     void setFields(const std::vector<ColumnDef>& columns);
     void setFieldType(int index, FieldType type);
-    // Loading a row: loadValue for each field in order, then endLoadedRow.
-    void loadValue(QVariant&& value) { store_.append(std::move(value)); }
+    // Loading a row: its values into loadingStore(), one per field in order, then
+    // endLoadedRow.
+    RowStore& loadingStore() { return store_; }
     void endLoadedRow()
     {
         store_.endRow();

@@ -137,6 +137,18 @@ void Query::bindParams(oracle::Statement& stmt)
 
 namespace {
 
+// Rows go from the statement into the dataset's store without a QVariant per value.
+struct StoreSink final : oracle::ValueSink {
+    RowStore& store;
+    explicit StoreSink(RowStore& s) : store(s) {}
+    void null() override { store.appendNull(); }
+    void integer(qlonglong v) override { store.appendInt(v); }
+    void real(double v) override { store.appendReal(v); }
+    void text(QString&& v) override { store.appendText(std::move(v)); }
+    void date(const QDateTime& v) override { store.appendDate(v); }
+    void bytes(QByteArray&& v) override { store.appendBytes(std::move(v)); }
+};
+
 FieldType fieldTypeOf(const oracle::ColumnInfo& c)
 {
     switch (c.kind) {
@@ -180,9 +192,10 @@ void Query::openCursor()
                 cols[c].precision = info.precision;
             }
             setFields(cols);
+            StoreSink sink(loadingStore());
+            loadingStore().beginLoad();
             while (st.step()) {
-                for (int c = 0; c < n; ++c)
-                    loadValue(st.value(c));
+                st.readRow(sink);
                 endLoadedRow();
             }
             st.reset();

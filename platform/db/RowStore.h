@@ -22,6 +22,9 @@ public:
     int columnCount() const { return columns_; }
     int rowCount() const { return rows_; }
 
+    // Before loading a whole result: room for as many rows as the last load had (a
+    // dataset opened again mostly gets about as many).
+    void beginLoad() { cells_.reserve(lastCells_); }
     // Loading: append(value) for every column of the new row, in column order, then
     // endRow().
     void append(QVariant&& value)
@@ -29,6 +32,13 @@ public:
         cells_.emplace_back();
         put(cells_.back(), value);
     }
+    // The same, typed: no QVariant on the way.
+    void appendNull() { cells_.emplace_back(); }
+    void appendInt(qint64 v) { cells_.emplace_back().set(v); }
+    void appendReal(double v) { cells_.emplace_back().set(v); }
+    void appendText(QString&& v) { add(Kind::Text, texts_, std::move(v)); }
+    void appendDate(const QDateTime& v) { add(Kind::Date, dates_, v); }
+    void appendBytes(QByteArray&& v) { add(Kind::Bytes, bytes_, std::move(v)); }
     void endRow() { ++rows_; }
     // A new row of nulls; returns its number.
     int addRow();
@@ -54,7 +64,25 @@ private:
         };
         Kind kind = Kind::Null;
         Cell() : i(0) {}
+        void set(qint64 v)
+        {
+            i = v;
+            kind = Kind::Int;
+        }
+        void set(double v)
+        {
+            d = v;
+            kind = Kind::Real;
+        }
     };
+    template <class List, class V>
+    void add(Kind kind, List& list, V&& v)
+    {
+        Cell& c = cells_.emplace_back();
+        c.at = list.size();
+        c.kind = kind;
+        list.push_back(std::forward<V>(v));
+    }
 
     const Cell& cell(int row, int column) const { return cells_[std::size_t(row) * std::size_t(columns_) + std::size_t(column)]; }
     Cell& cell(int row, int column) { return cells_[std::size_t(row) * std::size_t(columns_) + std::size_t(column)]; }
@@ -66,11 +94,9 @@ private:
         QVariant::Private& d = v.data_ptr();
         const QtPrivate::QMetaTypeInterface* t = d.typeInterface();
         if (t == QMetaType::fromType<qlonglong>().iface()) {
-            c.i = *static_cast<const qlonglong*>(static_cast<const void*>(&d.data.data));
-            c.kind = Kind::Int;
+            c.set(qint64(*static_cast<const qlonglong*>(static_cast<const void*>(&d.data.data))));
         } else if (t == QMetaType::fromType<double>().iface()) {
-            c.d = *static_cast<const double*>(static_cast<const void*>(&d.data.data));
-            c.kind = Kind::Real;
+            c.set(*static_cast<const double*>(static_cast<const void*>(&d.data.data)));
         } else if (t == QMetaType::fromType<QString>().iface() && !d.is_shared) {
             c.at = texts_.size();
             c.kind = Kind::Text;
@@ -105,6 +131,7 @@ private:
 
     int columns_ = 0;
     int rows_ = 0;
+    std::size_t lastCells_ = 0;
     std::vector<Cell> cells_;
     std::vector<QString> texts_;
     std::vector<QDateTime> dates_;

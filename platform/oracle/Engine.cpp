@@ -635,26 +635,67 @@ public:
         return columns_[i];
     }
 
-    // Values as an Oracle client reads them. NUMBER(p,s) comes back at its scale;
-    // other doubles are cleaned of binary noise (see Decimal.h).
     QVariant value(int i) const override
     {
         if (i < 0 || i >= int(columns_.size()))
             throw makeError(1007, "variable not in select list", oracle_);
         if (!hasRow_)
             return {};
+        VariantOut out;
+        return convert(i, out);
+    }
+    void readRow(ValueSink& sink) const override
+    {
+        if (!hasRow_) {
+            BaseStatement::readRow(sink);
+            return;
+        }
+        SinkOut out{sink};
+        for (int i = 0; i < int(columns_.size()); ++i)
+            convert(i, out);
+    }
+
+private:
+    // Where convert() delivers a value: a QVariant (value()) or a sink (readRow()).
+    struct VariantOut {
+        using Result = QVariant;
+        QVariant null() { return {}; }
+        QVariant integer(qlonglong v) { return v; }
+        QVariant real(double v) { return v; }
+        QVariant text(QString&& v) { return std::move(v); }
+        QVariant text(const QString& v) { return v; }
+        QVariant date(const QDateTime& v) { return v; }
+        QVariant bytes(QByteArray&& v) { return std::move(v); }
+    };
+    struct SinkOut {
+        using Result = void;
+        ValueSink& sink;
+        void null() { sink.null(); }
+        void integer(qlonglong v) { sink.integer(v); }
+        void real(double v) { sink.real(v); }
+        void text(QString&& v) { sink.text(std::move(v)); }
+        void text(const QString& v) { sink.text(QString(v)); }
+        void date(const QDateTime& v) { sink.date(v); }
+        void bytes(QByteArray&& v) { sink.bytes(std::move(v)); }
+    };
+
+    // Values as an Oracle client reads them. NUMBER(p,s) comes back at its scale;
+    // other doubles are cleaned of binary noise (see Decimal.h).
+    template <class Out>
+    typename Out::Result convert(int i, Out& out) const
+    {
         const ColumnInfo& c = columns_[i];
         const Cell& cell = cells_[i];
         switch (cell.type) {
         case SQLITE_NULL:
-            return {};
+            return out.null();
         case SQLITE_INTEGER: {
             const qlonglong v = cell.i;
             if (c.kind == ColumnKind::Number && c.scale > 0)
-                return double(v);
+                return out.real(double(v));
             if (c.kind == ColumnKind::Text || c.kind == ColumnKind::Clob)
-                return QString::number(v);
-            return v;
+                return out.text(QString::number(v));
+            return out.integer(v);
         }
         case SQLITE_FLOAT: {
             const double d = cell.d;
@@ -662,26 +703,24 @@ public:
                 // Most stored values are already at the scale: no decimal round trip.
                 if (dec::hasAtMostDecimals(d, c.scale)) {
                     if (c.kind == ColumnKind::Integer)
-                        return qlonglong(d);
-                    return d + 0.0;  // -0 reads as 0, as through the decimal
+                        return out.integer(qlonglong(d));
+                    return out.real(d + 0.0);  // -0 reads as 0, as through the decimal
                 }
                 if (auto x = dec::fromDouble(d)) {
                     const dec::Dec r = dec::roundHalfAway(*x, c.scale);
                     if (c.kind == ColumnKind::Integer && dec::fitsInt64(r))
-                        return qlonglong(dec::toInt64(r));
-                    return dec::toDouble(r);
+                        return out.integer(qlonglong(dec::toInt64(r)));
+                    return out.real(dec::toDouble(r));
                 }
             }
-            return dec::clean15(d);
+            return out.real(dec::clean15(d));
         }
         case SQLITE_BLOB:
-            return QByteArray(cell.p, cell.n);
+            return out.bytes(QByteArray(cell.p, cell.n));
         default:
-            return text(i, c, cell.p, cell.n);
+            return text(i, c, cell.p, cell.n, out);
         }
     }
-
-private:
     // The current row as SQLite gives it, read once per step so that value() makes
     // no SQLite call; the texts stay valid until the next step or reset.
     struct Cell {
@@ -726,22 +765,23 @@ private:
     // A text column: a date in the stored form, else the text. Columns repeat their
     // values (states, cities, units), so short texts are kept per run and given again
     // shared; a column whose values are mostly distinct stops being kept.
-    QVariant text(int i, const ColumnInfo& c, const char* s, int n) const
+    template <class Out>
+    typename Out::Result text(int i, const ColumnInfo& c, const char* s, int n, Out& out) const
     {
         TextUse& use = textUse_[std::size_t(i)];
         if (c.kind == ColumnKind::Date || c.kind == ColumnKind::Unknown) {
             // the same day and time as the row before: no parse at all
             if (n == 19 && use.dateRun == run_ && std::memcmp(s, use.lastDate, 19) == 0)
-                return use.date;
+                return out.date(use.date);
             if (detail::isDateText(s, n)) {
                 use.date = localDate(s);
                 std::memcpy(use.lastDate, s, 19);
                 use.dateRun = run_;
-                return use.date;
+                return out.date(use.date);
             }
         }
         if (use.off || n > kTextBytes || rows_ < 16)  // a short result is not worth it
-            return QString::fromUtf8(s, n);
+            return out.text(QString::fromUtf8(s, n));
         if (!texts_)
             texts_ = std::make_unique<TextCache>();
         const std::string_view bytes(s, std::size_t(n));
@@ -750,14 +790,14 @@ private:
             const TextSlot& last = *use.last;
             if (last.run == run_ && last.column == i && last.bytes == bytes) {
                 ++use.hits;
-                return last.text;
+                return out.text(last.text);
             }
         }
         TextSlot& slot = (*texts_)[(std::hash<std::string_view>{}(bytes) + std::size_t(i) * 0x9E3779B97F4A7C15ull) % kTextSlots];
         use.last = &slot;
         if (slot.run == run_ && slot.column == i && slot.bytes == bytes) {
             ++use.hits;
-            return slot.text;
+            return out.text(slot.text);
         }
         if (use.seen >= 256 && use.hits * 8 < use.seen)
             use.off = true;
@@ -765,7 +805,7 @@ private:
         slot.column = i;
         slot.bytes.assign(bytes);
         slot.text = QString::fromUtf8(s, n);
-        return slot.text;
+        return out.text(slot.text);
     }
 
     // "YYYY-MM-DD HH24:MI:SS" (checked by isDateText) as a local date-time. Building a
@@ -1248,6 +1288,32 @@ void setBlockRunner(BlockRunner runner)
 {
     std::lock_guard lock(runnerMutex);
     blockRunner() = std::move(runner);
+}
+
+void Statement::readRow(ValueSink& sink) const
+{
+    for (int i = 0; i < columnCount(); ++i) {
+        QVariant v = value(i);
+        switch (v.typeId()) {
+        case QMetaType::UnknownType:
+            sink.null();
+            break;
+        case QMetaType::LongLong:
+            sink.integer(v.toLongLong());
+            break;
+        case QMetaType::Double:
+            sink.real(v.toDouble());
+            break;
+        case QMetaType::QDateTime:
+            sink.date(v.toDateTime());
+            break;
+        case QMetaType::QByteArray:
+            sink.bytes(v.toByteArray());
+            break;
+        default:
+            sink.text(v.toString());
+        }
+    }
 }
 
 QString deployedRolePassword()

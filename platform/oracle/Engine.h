@@ -70,6 +70,21 @@ class Connection;
 // "database/talvo_user_role_password". Empty when not configured.
 QString deployedRolePassword();
 
+// Takes the values of one row, typed as Statement::value gives them, without building
+// a QVariant for each (loading a whole result into a dataset).
+class ValueSink {
+public:
+    virtual void null() = 0;
+    virtual void integer(qlonglong v) = 0;
+    virtual void real(double v) = 0;
+    virtual void text(QString&& v) = 0;
+    virtual void date(const QDateTime& v) = 0;
+    virtual void bytes(QByteArray&& v) = 0;
+
+protected:
+    ~ValueSink() = default;
+};
+
 // One prepared statement. Parameters are positional (`?NNN`, 1-based), as the
 // dataset layer writes them after parsing `:name` parameters.
 class Statement {
@@ -90,6 +105,8 @@ public:
     // The value of the current row, typed by the column: qlonglong, double (exact at
     // the declared scale), QString, QDateTime, QByteArray; null QVariant for NULL.
     virtual QVariant value(int index) const = 0;
+    // Every value of the current row, in column order, into `sink`.
+    virtual void readRow(ValueSink& sink) const;
 
     // Rows changed by the last DML step (SQL%ROWCOUNT).
     virtual std::int64_t rowsAffected() const = 0;

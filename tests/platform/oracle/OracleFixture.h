@@ -10,6 +10,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace talvo::oracle::test {
 
@@ -24,14 +25,35 @@ inline QString show(const QVariant& v)
     return v.toString();
 }
 
-// Rows as "a|b;c|d".
+// What readRow delivers, as QVariants.
+struct RecordingSink final : ValueSink {
+    std::vector<QVariant> values;
+    void null() override { values.emplace_back(); }
+    void integer(qlonglong v) override { values.emplace_back(v); }
+    void real(double v) override { values.emplace_back(v); }
+    void text(QString&& v) override { values.emplace_back(std::move(v)); }
+    void date(const QDateTime& v) override { values.emplace_back(v); }
+    void bytes(QByteArray&& v) override { values.emplace_back(std::move(v)); }
+};
+
+// Rows as "a|b;c|d". Every row is also read whole through readRow, which must give
+// the same values, of the same types, as value() column by column.
 inline std::string rowsOf(Statement& st)
 {
     QStringList rows;
     while (st.step()) {
         QStringList cols;
-        for (int i = 0; i < st.columnCount(); ++i)
-            cols << show(st.value(i));
+        RecordingSink whole;
+        st.readRow(whole);
+        EXPECT_EQ(int(whole.values.size()), st.columnCount());
+        for (int i = 0; i < st.columnCount(); ++i) {
+            const QVariant v = st.value(i);
+            if (i < int(whole.values.size())) {
+                EXPECT_EQ(whole.values[i].typeId(), v.typeId()) << "column " << i;
+                EXPECT_EQ(whole.values[i], v) << "column " << i;
+            }
+            cols << show(v);
+        }
         rows << cols.join('|');
     }
     return rows.join(';').toStdString();
