@@ -105,22 +105,38 @@ void BM_EngineStatementWalk(benchmark::State& state)
 }
 BENCHMARK(BM_EngineStatementWalk)->Unit(benchmark::kMillisecond);
 
+// The walk statement on a dataset of its own session.
+struct BenchQuery {
+    talvo::db::Database db;
+    talvo::db::Query q;
+    BenchQuery()
+    {
+        db.Params() << QStringLiteral("SERVER NAME=%1").arg(QString::fromStdString(fixture().path));
+        q.SetDatabase(&db);
+        q.SQL().Add(kSelect);
+    }
+};
+
+// Every field of every row, as a grid or a report reads them; returns the rows seen.
+std::int64_t walk(talvo::db::Query& q)
+{
+    std::int64_t rows = 0;
+    const int n = q.FieldCount();
+    for (q.First(); !q.Eof(); q.Next()) {
+        for (int c = 0; c < n; ++c)
+            benchmark::DoNotOptimize(q.Fields()[c]->Value());
+        ++rows;
+    }
+    return rows;
+}
+
 void BM_DataSetWalk(benchmark::State& state)
 {
-    talvo::db::Database db;
-    db.Params() << QStringLiteral("SERVER NAME=%1").arg(QString::fromStdString(fixture().path));
-    talvo::db::Query q;
-    q.SetDatabase(&db);
-    q.SQL().Add(kSelect);
+    BenchQuery bq;
+    talvo::db::Query& q = bq.q;
     for (auto _ : state) {
         q.Open();
-        std::int64_t rows = 0;
-        const int n = q.FieldCount();
-        for (q.First(); !q.Eof(); q.Next()) {
-            for (int c = 0; c < n; ++c)
-                benchmark::DoNotOptimize(q.Fields()[c]->Value());
-            ++rows;
-        }
+        const std::int64_t rows = walk(q);
         q.Close();
         if (rows != kRows)
             state.SkipWithError("wrong row count");
@@ -131,11 +147,8 @@ BENCHMARK(BM_DataSetWalk)->Unit(benchmark::kMillisecond);
 // The same open and close without the walk: what loading the rows costs.
 void BM_DataSetOpenOnly(benchmark::State& state)
 {
-    talvo::db::Database db;
-    db.Params() << QStringLiteral("SERVER NAME=%1").arg(QString::fromStdString(fixture().path));
-    talvo::db::Query q;
-    q.SetDatabase(&db);
-    q.SQL().Add(kSelect);
+    BenchQuery bq;
+    talvo::db::Query& q = bq.q;
     for (auto _ : state) {
         q.Open();
         const int rows = q.RecordCount();
@@ -149,21 +162,11 @@ BENCHMARK(BM_DataSetOpenOnly)->Unit(benchmark::kMillisecond);
 // The walk alone over rows already loaded: what reading the fields costs.
 void BM_DataSetWalkOnly(benchmark::State& state)
 {
-    talvo::db::Database db;
-    db.Params() << QStringLiteral("SERVER NAME=%1").arg(QString::fromStdString(fixture().path));
-    talvo::db::Query q;
-    q.SetDatabase(&db);
-    q.SQL().Add(kSelect);
+    BenchQuery bq;
+    talvo::db::Query& q = bq.q;
     q.Open();
-    const int n = q.FieldCount();
     for (auto _ : state) {
-        std::int64_t rows = 0;
-        for (q.First(); !q.Eof(); q.Next()) {
-            for (int c = 0; c < n; ++c)
-                benchmark::DoNotOptimize(q.Fields()[c]->Value());
-            ++rows;
-        }
-        if (rows != kRows)
+        if (walk(q) != kRows)
             state.SkipWithError("wrong row count");
     }
 }

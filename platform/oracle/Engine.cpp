@@ -213,6 +213,7 @@ public:
     int columnCount() const override { return 0; }
     const ColumnInfo& column(int) const override { throw makeError(1007, "variable not in select list", oracle_); }
     QVariant value(int) const override { return {}; }
+    void readRow(ValueSink&) const override {}
     std::int64_t rowsAffected() const override { return affected_; }
     const std::string& oracleText() const override { return oracle_; }
     QVariant outValue(int index) const override
@@ -646,13 +647,13 @@ public:
     }
     void readRow(ValueSink& sink) const override
     {
-        if (!hasRow_) {
-            BaseStatement::readRow(sink);
-            return;
-        }
         SinkOut out{sink};
-        for (int i = 0; i < int(columns_.size()); ++i)
-            convert(i, out);
+        for (int i = 0; i < int(columns_.size()); ++i) {
+            if (hasRow_)
+                convert(i, out);
+            else
+                out.null();
+        }
     }
 
 private:
@@ -1288,32 +1289,6 @@ void setBlockRunner(BlockRunner runner)
 {
     std::lock_guard lock(runnerMutex);
     blockRunner() = std::move(runner);
-}
-
-void Statement::readRow(ValueSink& sink) const
-{
-    for (int i = 0; i < columnCount(); ++i) {
-        QVariant v = value(i);
-        switch (v.typeId()) {
-        case QMetaType::UnknownType:
-            sink.null();
-            break;
-        case QMetaType::LongLong:
-            sink.integer(v.toLongLong());
-            break;
-        case QMetaType::Double:
-            sink.real(v.toDouble());
-            break;
-        case QMetaType::QDateTime:
-            sink.date(v.toDateTime());
-            break;
-        case QMetaType::QByteArray:
-            sink.bytes(v.toByteArray());
-            break;
-        default:
-            sink.text(v.toString());
-        }
-    }
 }
 
 QString deployedRolePassword()

@@ -105,8 +105,8 @@ public:
     // The value of the current row, typed by the column: qlonglong, double (exact at
     // the declared scale), QString, QDateTime, QByteArray; null QVariant for NULL.
     virtual QVariant value(int index) const = 0;
-    // Every value of the current row, in column order, into `sink`.
-    virtual void readRow(ValueSink& sink) const;
+    // Every value of the current row, in column order, into `sink` (nulls without a row).
+    virtual void readRow(ValueSink& sink) const = 0;
 
     // Rows changed by the last DML step (SQL%ROWCOUNT).
     virtual std::int64_t rowsAffected() const = 0;

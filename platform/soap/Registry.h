@@ -90,6 +90,18 @@ struct InterfaceInfo {
     std::vector<Method> methods;
 };
 
+// One row of a unit's table of value types (see TALVO_SOAP_INFO) into the type
+// registry. The external name is given only where the type name differs from the XML
+// name. Expand the table with TALVO_SOAP_REGISTER where `registry` is in scope.
+inline void registerValueType(TRemotableTypeRegistry& registry, const TypeInfo& type, std::string_view ns,
+                              std::string_view xmlName)
+{
+    const std::string_view name = type.name;
+    registry.RegisterXSInfo(type, ns, name, name == xmlName ? std::string_view() : xmlName);
+}
+#define TALVO_SOAP_REGISTER(kind, T, ns, xmlName) \
+    ::talvo::soap::registerValueType(registry, ::talvo::soap::typeInfo<T>(), ns, xmlName);
+
 class TInvokableClassRegistry {
 public:
     struct ParamEntry {

@@ -386,8 +386,9 @@ private:
 //                 TALVO_SOAP_BYTES_INFO(StreamBody)
 
 // One row of a table of value types, X(kind, T, ...) with kind ENUM, ARRAY or BYTES: a
-// unit's .cpp expands its table with TALVO_SOAP_INFO to define them all, and again with its
-// own X to register them, so no type is defined and left unregistered.
+// unit's .cpp expands its table with TALVO_SOAP_INFO to define them all, and again with
+// TALVO_SOAP_REGISTER (Registry.h) to register them, so no type is defined and left
+// unregistered.
 #define TALVO_SOAP_INFO(kind, T, ...) TALVO_SOAP_##kind##_INFO(T)
 
 // An enumeration: values in ordinal order, written on the wire by their names.

@@ -107,15 +107,7 @@ TIPOS_VALORES(TALVO_SOAP_INFO)
 
 void RegistraTiposValoresWSNFe(talvo::soap::TRemotableTypeRegistry& registry)
 {
-    using talvo::soap::typeInfo;
-    auto info = [&](const talvo::soap::TypeInfo& type, std::string_view ns, std::string_view xmlName) {
-        // The external name is given only where the type name differs from the XML name.
-        const std::string_view name = type.name;
-        registry.RegisterXSInfo(type, ns, name, name == xmlName ? std::string_view() : xmlName);
-    };
-#define REGISTRA(kind, T, ns, xmlName) info(typeInfo<T>(), ns, xmlName);
-    TIPOS_VALORES(REGISTRA)
-#undef REGISTRA
+    TIPOS_VALORES(TALVO_SOAP_REGISTER)
 }
 
 #undef TIPOS_VALORES
