@@ -14,7 +14,8 @@ namespace {
 
 // Where the build puts the scripts (see CMakeLists.txt).
 const char* const kSchemaFolder = ":/talvo/database/schema";
-const char* const kDemoScript = ":/talvo/database/demo/demo.sql";
+const char* const kDemoFolder = ":/talvo/database/demo";
+const char* const kDemoMain = "demo.sql";
 
 void removeDatabaseFiles(const QString& file)
 {
@@ -31,19 +32,28 @@ void applySchema(oracle::Connection& connection)
 
 void applyDemoData(oracle::Connection& connection)
 {
-    QFile f(kDemoScript);
-    if (!f.open(QIODevice::ReadOnly))
-        throw oracle::makeError(20000, "cannot read the demo data script");
-    const std::string script = f.readAll().toStdString();
+    // demo.sql first (companies, customers, products), then each area's own
+    // script in name order.
+    QStringList scripts = QDir(kDemoFolder).entryList({"*.sql"}, QDir::Files, QDir::Name);
+    scripts.removeAll(kDemoMain);
+    scripts.prepend(kDemoMain);
     // One transaction: the demo loads whole or not at all, and fast.
     connection.startTransaction();
-    try {
-        connection.executeScript(script);
-        connection.commit();
-    } catch (const oracle::OracleError& e) {
-        connection.rollback();
-        throw oracle::OracleError(e.code(), std::string(e.what()) + " [demo.sql]", e.statement());
+    for (const QString& name : scripts) {
+        QFile f(QString(kDemoFolder) + '/' + name);
+        if (!f.open(QIODevice::ReadOnly)) {
+            connection.rollback();
+            throw oracle::makeError(20000, "cannot read the demo data script " + name.toStdString());
+        }
+        try {
+            connection.executeScript(f.readAll().toStdString());
+        } catch (const oracle::OracleError& e) {
+            connection.rollback();
+            throw oracle::OracleError(e.code(), std::string(e.what()) + " [" + name.toStdString() + "]",
+                                      e.statement());
+        }
     }
+    connection.commit();
 }
 
 void createDemoDatabase(const std::string& path)
