@@ -3,12 +3,16 @@
 #include "platform/net/Encoding.h"
 #include "platform/net/HttpErrors.h"
 #include "platform/net/HttpLog.h"
+#include "platform/net/Pkcs12.h"
 
+#include <QCryptographicHash>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QUrl>
 #include <curl/curl.h>
 #include <mutex>
+#include <optional>
 #include <nlohmann/json.hpp>
 
 namespace talvo::net {
@@ -110,6 +114,27 @@ struct HttpClient::Impl {
     CURL* jar = nullptr; // handle on the shared cookie store, for reading and editing it
     QString lastUrl;
     HttpLogHook hook;
+    // The A1 certificate opened last, kept while its file and password stay the same.
+    struct {
+        QString path;
+        QDateTime modified;
+        QByteArray passwordHash;
+        std::optional<ClientCertificate> certificate;
+    } a1Cache;
+
+    ClientCertificate clientCertificate(const QString& path, const QString& password)
+    {
+        const QDateTime modified = QFileInfo(path).lastModified();
+        const QByteArray hash = QCryptographicHash::hash(password.toUtf8(), QCryptographicHash::Sha256);
+        if (!a1Cache.certificate || a1Cache.path != path || a1Cache.modified != modified || a1Cache.passwordHash != hash) {
+            a1Cache.certificate.reset();
+            a1Cache.certificate = ClientCertificate::loadPkcs12(path, password);
+            a1Cache.path = path;
+            a1Cache.modified = modified;
+            a1Cache.passwordHash = hash;
+        }
+        return *a1Cache.certificate;
+    }
 
     Impl()
     {
@@ -226,6 +251,22 @@ HttpResponse HttpClient::Impl::perform(const HttpRequest& request, const QString
         }
     }
 
+    // The A1 certificate is opened before anything goes out: a wrong password or a broken
+    // file is the user's to fix, and no connection is made without it.
+    std::optional<ClientCertificate> a1;
+    if (!settings.tls.clientPkcs12File.isEmpty()) {
+        try {
+            a1 = clientCertificate(settings.tls.clientPkcs12File, settings.tls.clientPkcs12Password);
+        } catch (const CertificateError& e) {
+            if (!downloadPath.isEmpty()) {
+                file.close();
+                QFile::remove(partPath);
+            }
+            response.error = HttpError{ErrorKind::Tls, 0, e.message(), {}};
+            return finish(response);
+        }
+    }
+
     CURL* h = curl_easy_init();
     Transfer transfer{&response, cap, false, downloadPath.isEmpty() ? nullptr : &file, false};
     char errorBuffer[CURL_ERROR_SIZE] = {0};
@@ -281,6 +322,17 @@ HttpResponse HttpClient::Impl::perform(const HttpRequest& request, const QString
         curl_easy_setopt(h, CURLOPT_SSLKEY, keyFile.constData());
     if (!keyPassword.isEmpty())
         curl_easy_setopt(h, CURLOPT_KEYPASSWD, keyPassword.constData());
+    if (a1) {
+        // Handed over from memory (libcurl copies the blobs): the key never touches the disk.
+        curl_blob cert{const_cast<char*>(a1->certificatePem.constData()), size_t(a1->certificatePem.size()),
+                       CURL_BLOB_COPY};
+        curl_blob key{const_cast<char*>(a1->privateKeyPem.constData()), size_t(a1->privateKeyPem.size()),
+                      CURL_BLOB_COPY};
+        curl_easy_setopt(h, CURLOPT_SSLCERT_BLOB, &cert);
+        curl_easy_setopt(h, CURLOPT_SSLCERTTYPE, "PEM");
+        curl_easy_setopt(h, CURLOPT_SSLKEY_BLOB, &key);
+        curl_easy_setopt(h, CURLOPT_SSLKEYTYPE, "PEM");
+    }
 
     if (settings.cookiesEnabled && !explicitCookie) {
         curl_easy_setopt(h, CURLOPT_SHARE, share);

@@ -107,6 +107,8 @@ HttpSettings HttpSettings::fromSettings(QSettings& s)
     out.tls.clientCertFile = text("tls/clientCertFile", out.tls.clientCertFile);
     out.tls.clientKeyFile = text("tls/clientKeyFile", out.tls.clientKeyFile);
     out.tls.clientKeyPassword = text("tls/clientKeyPassword", out.tls.clientKeyPassword);
+    out.tls.clientPkcs12File = text("tls/clientPkcs12File", out.tls.clientPkcs12File);
+    out.tls.clientPkcs12Password = text("tls/clientPkcs12Password", out.tls.clientPkcs12Password);
     s.endGroup();
     return out;
 }

@@ -122,6 +122,9 @@ struct HttpTls {
     QString clientCertFile;     // PEM client certificate
     QString clientKeyFile;      // PEM key of that certificate
     QString clientKeyPassword;
+    // A1 certificate (PKCS#12 file and its password), used instead of the PEM pair above.
+    QString clientPkcs12File;
+    QString clientPkcs12Password;
 };
 
 // Settings of a client. Defaults are sane for a desktop window: no call waits forever.
@@ -140,7 +143,8 @@ struct HttpSettings {
     // Reads the group "net" of the given settings (keys: connectTimeoutMs, totalTimeoutMs,
     // maxReplyBytes, maxDownloadBytes, followRedirects, maxRedirects, userAgent, proxy/url,
     // proxy/user, proxy/password, proxy/noProxy, tls/verifyPeer, tls/verifyHost, tls/caFile,
-    // tls/clientCertFile, tls/clientKeyFile, tls/clientKeyPassword); missing keys keep the
+    // tls/clientCertFile, tls/clientKeyFile, tls/clientKeyPassword,
+    // tls/clientPkcs12File, tls/clientPkcs12Password); missing keys keep the
     // defaults, nonsensical time-outs (0 or negative) fall back to them.
     static HttpSettings fromSettings(QSettings& settings);
     // The same from the application's QSettings (organisation and application names).
