@@ -46,6 +46,20 @@ bool Job::hasCells() const
     return std::any_of(pages.begin(), pages.end(), [](const Page& p) { return p.hasCells(); });
 }
 
+Job pagesInRange(const Job& job, int first, int last)
+{
+    const int count = int(job.pages.size());
+    const int from = first > 0 ? first : 1;
+    const int to = last > 0 ? std::min(last, count) : count;
+    if (from == 1 && to == count)
+        return job;
+    Job out;
+    out.title = job.title;
+    for (int page = from; page <= to; ++page)
+        out.pages.push_back(job.pages[size_t(page - 1)]);
+    return out;
+}
+
 TLPP Page::rowSpacing(int row) const
 {
     const int count = int(rows.size());

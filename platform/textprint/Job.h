@@ -50,6 +50,10 @@ struct Job {
     bool hasCells() const;
 };
 
+// The pages from..to of the job (1-based, inclusive); 0 leaves that end open. A range
+// beyond the job's pages gives a job without pages.
+Job pagesInRange(const Job& job, int first, int last);
+
 // Characters per inch of a cell: its pitch attribute, else the page's default pitch;
 // expanded doubles the width of every character.
 double cellCpi(const Cell& cell, TFonteTamanho pagePitch);

@@ -6,7 +6,10 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
 
@@ -38,6 +41,43 @@ TRDprintSetup::TRDprintSetup(TRDprint& printer, QWidget* parent) : QDialog(paren
     copies_->setRange(1, 99);
     copies_->setValue(qMax(1, printer.copies));
 
+    // Pages: all, or a range. The job is still being composed while this window is open,
+    // so the range is not bounded by its page count; pages past the end print nothing.
+    allPages_ = new QRadioButton(QStringLiteral("&Todas"), this);
+    allPages_->setObjectName(QStringLiteral("RB_Todas"));
+    pageRange_ = new QRadioButton(QStringLiteral("&Páginas de"), this);
+    pageRange_->setObjectName(QStringLiteral("RB_Intervalo"));
+    firstPage_ = new QSpinBox(this);
+    firstPage_->setObjectName(QStringLiteral("SE_PaginaInicial"));
+    firstPage_->setRange(1, 9999);
+    lastPage_ = new QSpinBox(this);
+    lastPage_->setObjectName(QStringLiteral("SE_PaginaFinal"));
+    lastPage_->setRange(1, 9999);
+    const bool ranged = printer.firstPage > 0 || printer.lastPage > 0;
+    firstPage_->setValue(qMax(1, printer.firstPage));
+    lastPage_->setValue(printer.lastPage > 0 ? printer.lastPage : 9999);
+    (ranged ? pageRange_ : allPages_)->setChecked(true);
+    firstPage_->setEnabled(ranged);
+    lastPage_->setEnabled(ranged);
+    connect(pageRange_, &QRadioButton::toggled, firstPage_, &QWidget::setEnabled);
+    connect(pageRange_, &QRadioButton::toggled, lastPage_, &QWidget::setEnabled);
+    // The range never runs backwards: each end pushes the other along.
+    connect(firstPage_, &QSpinBox::valueChanged, this, [this](int v) {
+        if (lastPage_->value() < v)
+            lastPage_->setValue(v);
+    });
+    connect(lastPage_, &QSpinBox::valueChanged, this, [this](int v) {
+        if (firstPage_->value() > v)
+            firstPage_->setValue(v);
+    });
+    auto* pages = new QHBoxLayout;
+    pages->addWidget(allPages_);
+    pages->addWidget(pageRange_);
+    pages->addWidget(firstPage_);
+    pages->addWidget(new QLabel(QStringLiteral("até"), this));
+    pages->addWidget(lastPage_);
+    pages->addStretch();
+
     preview_ = new QCheckBox(QStringLiteral("&Visualizar antes de imprimir"), this);
     preview_->setObjectName(QStringLiteral("CK_Preview"));
     preview_->setChecked(printer.OpcoesPreview.Preview);
@@ -46,6 +86,7 @@ TRDprintSetup::TRDprintSetup(TRDprint& printer, QWidget* parent) : QDialog(paren
     form->addRow(QStringLiteral("&Modelo:"), model_);
     form->addRow(QStringLiteral("&Impressora:"), printers_);
     form->addRow(QStringLiteral("&Cópias:"), copies_);
+    form->addRow(QStringLiteral("Páginas:"), pages);
     form->addRow(QString(), preview_);
 
     auto* buttons = new QDialogButtonBox(this);
@@ -67,6 +108,9 @@ void TRDprintSetup::apply()
     printer_.Impressora = TImpressora(model_->currentData().toInt());
     printer_.printerName = printers_->currentData().toString();
     printer_.copies = copies_->value();
+    const bool ranged = pageRange_->isChecked();
+    printer_.firstPage = ranged ? firstPage_->value() : 0;
+    printer_.lastPage = ranged ? lastPage_->value() : 0;
     printer_.OpcoesPreview.Preview = preview_->isChecked();
 }
 

@@ -1,10 +1,11 @@
 #pragma once
-// The component's set-up window: printer model, system printer, copies and preview.
+// The component's set-up window: printer model, system printer, copies, pages and preview.
 
 #include <QDialog>
 
 class QCheckBox;
 class QComboBox;
+class QRadioButton;
 class QSpinBox;
 
 namespace talvo::textprint {
@@ -25,6 +26,10 @@ private:
     QComboBox* model_;
     QComboBox* printers_;
     QSpinBox* copies_;
+    QRadioButton* allPages_;
+    QRadioButton* pageRange_;
+    QSpinBox* firstPage_;
+    QSpinBox* lastPage_;
     QCheckBox* preview_;
 };
 

@@ -52,6 +52,8 @@ JobSettings TRDprint::settings() const
     s.printerName = printerName;
     s.accents = Acentuacao;
     s.copies = copies;
+    s.firstPage = firstPage;
+    s.lastPage = lastPage;
     s.title = title;
     s.marginsMm = marginsMm;
     s.fontFamily = fontFamily;
@@ -246,8 +248,9 @@ void TRDprint::Fechar()
     printJob(job, s);
 }
 
-bool TRDprint::printJob(const Job& job, const JobSettings& s)
+bool TRDprint::printJob(const Job& whole, const JobSettings& s)
 {
+    const Job job = pagesInRange(whole, s.firstPage, s.lastPage);
     // A job without a single cell would only feed blank forms.
     if (!job.hasCells())
         return true;

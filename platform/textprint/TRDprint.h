@@ -61,6 +61,8 @@ public:
     // Settings the layouts leave to the window's design.
     QString printerName;                 // system printer; empty = the application's current one
     int copies = 1;
+    int firstPage = 0;                   // page range of the set-up window; 0 = all pages
+    int lastPage = 0;
     QString title;                       // name of the job in the spooler
     QMarginsF marginsMm{10, 10, 10, 10};
     QString fontFamily = QStringLiteral("Courier New");
@@ -69,7 +71,7 @@ public:
 
     // Starts a job with its first page; a job still open is dropped.
     void Abrir();
-    // The modal set-up window (printer, model, copies, preview). Confirmed: its choices are
+    // The modal set-up window (printer, model, copies, pages, preview). Confirmed: its choices are
     // kept and true comes back. Cancelled: the open job is dropped, OnCancel runs, false.
     bool Setup();
 
@@ -98,7 +100,8 @@ public:
     // The settings a job closed now would take.
     JobSettings settings() const;
 
-    // Prints a closed job without preview, as Fechar would. Returns false when the user
+    // Prints a closed job without preview, as Fechar would: the pages of the settings'
+    // range only (the preview shows them all). Returns false when the user
     // cancelled it in the progress window (OnCancel has then run).
     bool printJob(const Job& job, const JobSettings& settings);
 

@@ -98,6 +98,8 @@ struct JobSettings {
     QMarginsF marginsMm{10, 10, 10, 10}; // graphic output only
     QString fontFamily = QStringLiteral("Courier New");
     bool showProgress = true;
+    int firstPage = 0;                   // pages printed, counted from 1; 0 = from the first
+    int lastPage = 0;                    // 0 = to the last
 };
 
 } // namespace talvo::textprint

@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSpinBox>
 #include <gtest/gtest.h>
 
@@ -170,3 +171,73 @@ TEST(SetupWindow, ConfirmedChoicesReachTheComponent)
 }
 
 } // namespace
+
+TEST(SetupWindow, PageRangeChosenInTheSetupIsWhatPrints)
+{
+    PortMap::clear();
+    const QString device = QDir(QString::fromStdString(talvo::test::tempDir())).filePath(QStringLiteral("range.prn"));
+    PortMap::set(QStringLiteral("LPT1"), device);
+    talvo::ui::testing::ScriptedAnswerer answerer;
+    answerer.driveModal<TRDprintSetup>([](TRDprintSetup& setup) {
+        EXPECT_TRUE(child<QRadioButton>(setup, "RB_Todas")->isChecked());
+        EXPECT_FALSE(child<QSpinBox>(setup, "SE_PaginaInicial")->isEnabled());
+        child<QRadioButton>(setup, "RB_Intervalo")->setChecked(true);
+        child<QSpinBox>(setup, "SE_PaginaInicial")->setValue(3);
+        child<QSpinBox>(setup, "SE_PaginaFinal")->setValue(2); // drags the first page back to 2
+        EXPECT_EQ(child<QSpinBox>(setup, "SE_PaginaInicial")->value(), 2);
+        child<QPushButton>(setup, "B_OK")->click();
+    });
+    answerer.driveModal<TRDprintSetup>([](TRDprintSetup& setup) {
+        EXPECT_TRUE(child<QRadioButton>(setup, "RB_Intervalo")->isChecked());
+        EXPECT_EQ(child<QSpinBox>(setup, "SE_PaginaInicial")->value(), 2);
+        EXPECT_EQ(child<QSpinBox>(setup, "SE_PaginaFinal")->value(), 2);
+        child<QRadioButton>(setup, "RB_Todas")->setChecked(true);
+        child<QPushButton>(setup, "B_OK")->click();
+    });
+
+    auto printed = [&] {
+        QFile file(device);
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        QStringList pages;
+        for (int page = 1; page <= 3; ++page)
+            if (bytes.contains("gina " + QByteArray::number(page)))
+                pages << QString::number(page);
+        EXPECT_EQ(bytes.count('\f'), pages.size());
+        file.remove();
+        return pages;
+    };
+
+    TRDprint printer;
+    printer.UsaGerenciadorImpr = false;
+    printer.Abrir();
+    ASSERT_TRUE(printer.Setup());
+    EXPECT_EQ(printer.firstPage, 2);
+    EXPECT_EQ(printer.lastPage, 2);
+    for (int page = 1; page <= 3; ++page) {
+        if (page > 1)
+            printer.Novapagina();
+        printer.Imp(1, 1, QStringLiteral("Página %1").arg(page));
+    }
+    const Job job = *printer.currentJob();
+    printer.Fechar();
+    EXPECT_EQ(printed(), QStringList{QStringLiteral("2")});
+
+    // The preview shows every page and prints the range.
+    TRDprintPreview preview(printer, job, printer.settings());
+    child<QPushButton>(preview, "B_Imprimir")->click();
+    EXPECT_EQ(printed(), QStringList{QStringLiteral("2")});
+
+    ASSERT_TRUE(printer.Setup());
+    EXPECT_EQ(printer.firstPage, 0);
+    EXPECT_EQ(printer.lastPage, 0);
+    EXPECT_TRUE(printer.printJob(job, printer.settings()));
+    EXPECT_EQ(printed(), (QStringList{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")}));
+
+    // A range past the last page prints nothing rather than failing.
+    JobSettings beyond = printer.settings();
+    beyond.firstPage = 5;
+    beyond.lastPage = 9;
+    EXPECT_TRUE(pagesInRange(job, beyond.firstPage, beyond.lastPage).pages.empty());
+    PortMap::clear();
+}
