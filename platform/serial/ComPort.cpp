@@ -3,6 +3,7 @@
 #include "platform/format/Windows1252.h"
 #include "platform/serial/SetupDialog.h"
 #include "platform/ui/DialogBackend.h"
+#include "platform/ui/Guard.h"
 
 #include <QApplication>
 #include <QPainter>
@@ -41,14 +42,19 @@ void TComFlowControl::setFlowControl(TFlowControl value)
     case fcHardware:
         OutCTSFlow = true;
         OutDSRFlow = false;
+        ControlRTS = rtsHandshake;
         XonXoffIn = XonXoffOut = false;
         break;
     case fcSoftware:
         OutCTSFlow = OutDSRFlow = false;
+        if (ControlRTS == rtsHandshake)
+            ControlRTS = rtsDisable;
         XonXoffIn = XonXoffOut = true;
         break;
     case fcNone:
         OutCTSFlow = OutDSRFlow = false;
+        if (ControlRTS == rtsHandshake)
+            ControlRTS = rtsDisable;
         XonXoffIn = XonXoffOut = false;
         break;
     case fcCustom:
@@ -65,7 +71,7 @@ TComPort::TComPort(QObject* owner) : QObject(owner), serial_(new QSerialPort(thi
         // A device pulled out (or a peer gone) leaves nothing to read from: close it, so the
         // lamps go dark and the next set-up opens it afresh.
         if (error == QSerialPort::ResourceError && serial_->isOpen())
-            Close();
+            ui::guarded([this] { Close(); });
     });
 }
 
@@ -104,18 +110,17 @@ void TComPort::configure()
     }
     check(serial_->setParity(parity), QStringLiteral("a paridade"));
     QSerialPort::FlowControl flow = QSerialPort::NoFlowControl;
-    if (FlowControl.OutCTSFlow || FlowControl.OutDSRFlow)
+    if (FlowControl.OutCTSFlow || FlowControl.OutDSRFlow || FlowControl.ControlRTS == rtsHandshake)
         flow = QSerialPort::HardwareControl;
     else if (FlowControl.XonXoffIn || FlowControl.XonXoffOut)
         flow = QSerialPort::SoftwareControl;
     check(serial_->setFlowControl(flow), QStringLiteral("o controle de fluxo"));
-    if (flow != QSerialPort::HardwareControl) {
-        // The modem lines are a courtesy to the device; a port without them (a virtual
-        // one) still works, so their failure is not the port's.
-        serial_->setDataTerminalReady(FlowControl.DTRFlowControlEnabled);
-        serial_->setRequestToSend(FlowControl.RTSFlowControlEnabled);
-        serial_->clearError();
-    }
+    // The modem lines are a courtesy to the device; a port without them (a virtual one)
+    // still works, so their failure is not the port's. Under hardware flow RTS is the driver's.
+    serial_->setDataTerminalReady(FlowControl.ControlDTR == dtrEnable);
+    if (flow != QSerialPort::HardwareControl)
+        serial_->setRequestToSend(FlowControl.ControlRTS == rtsEnable);
+    serial_->clearError();
 }
 
 void TComPort::Open()
@@ -206,9 +211,12 @@ void TComPort::readAvailable()
     const QByteArray bytes = serial_->readAll();
     if (bytes.isEmpty())
         return;
-    emit bytesReceived(bytes);
-    if (OnRxBuf)
-        OnRxBuf(this, bytes);
+    // Called from the event loop: a handler's error goes to the error window, not further.
+    ui::guarded([&] {
+        emit bytesReceived(bytes);
+        if (OnRxBuf)
+            OnRxBuf(this, bytes);
+    });
 }
 
 // ---------------------------------------------------------------------------------------
@@ -241,15 +249,18 @@ qsizetype TComDataPacket::find(const QByteArray& needle, qsizetype from) const
 void TComDataPacket::deliver(const QByteArray& packet)
 {
     const QString text = format::fromWindows1252(packet);
-    emit packetReceived(text);
-    if (OnPacket)
-        OnPacket(this, text);
+    // One packet's failing handler must not lose the packets behind it.
+    ui::guarded([&] {
+        emit packetReceived(text);
+        if (OnPacket)
+            OnPacket(this, text);
+    });
 }
 
 void TComDataPacket::discard(const QByteArray& bytes)
 {
     if (!bytes.isEmpty() && OnDiscard)
-        OnDiscard(this, format::fromWindows1252(bytes));
+        ui::guarded([&] { OnDiscard(this, format::fromWindows1252(bytes)); });
 }
 
 void TComDataPacket::feed(const QByteArray& bytes)

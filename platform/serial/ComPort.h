@@ -30,6 +30,8 @@ enum TDataBits { dbFive, dbSix, dbSeven, dbEight };
 enum TStopBits { sbOneStopBit, sbOne5StopBits, sbTwoStopBits };
 enum TParityBits { prNone, prOdd, prEven, prMark, prSpace };
 enum TFlowControl { fcHardware, fcSoftware, fcNone, fcCustom };
+enum TDTRFlowControl { dtrDisable, dtrEnable, dtrHandshake };
+enum TRTSFlowControl { rtsDisable, rtsEnable, rtsHandshake, rtsToggle };
 
 // Bits per second of a rate (0 for brCustom), and the rate of a number (brCustom when none).
 int baudRateValue(TBaudRate rate);
@@ -57,8 +59,8 @@ struct TComFlowControl {
     bool OutDSRFlow = false;
     bool XonXoffOut = false;
     bool XonXoffIn = false;
-    bool DTRFlowControlEnabled = false; // DTR raised while open
-    bool RTSFlowControlEnabled = false; // RTS raised while open (no handshake)
+    TDTRFlowControl ControlDTR = dtrDisable; // dtrEnable: DTR raised while open
+    TRTSFlowControl ControlRTS = rtsDisable; // rtsEnable: raised while open; rtsHandshake: hardware flow
 
     void setFlowControl(TFlowControl value);
 };

@@ -1,6 +1,7 @@
 // The packet framer on byte streams cut at random points, as a serial port hands them over.
 
 #include "platform/serial/ComPort.h"
+#include "platform/ui/Guard.h"
 
 #include <gtest/gtest.h>
 
@@ -108,4 +109,28 @@ TEST(ComDataPacket, NoiseBeforeAStartIsDiscardedAndAnOverlongPacketDropped)
     const Collected got = run(c, {QByteArray("abc<"), QByteArray(100, 'x'), QByteArray("><ok>")}, framer);
     EXPECT_EQ(got.packets, QStringList{QStringLiteral("ok")});
     EXPECT_EQ(got.discarded, QStringLiteral("abc<") + QString(100, u'x') + u'>');
+}
+
+TEST(ComDataPacket, AFailingHandlerGoesToTheErrorHandlerAndTheNextPacketStillArrives)
+{
+    std::vector<std::string> errors;
+    const auto previous = talvo::ui::setExceptionHandler([&](std::exception_ptr e) {
+        try {
+            std::rethrow_exception(e);
+        } catch (const std::exception& x) {
+            errors.push_back(x.what());
+        }
+    });
+    TComDataPacket framer;
+    framer.StopString = QStringLiteral("\r\n");
+    QStringList got;
+    framer.OnPacket = [&](QObject*, const QString& p) {
+        if (p == u"ruim")
+            throw std::runtime_error("Erro na leitura do cheque!");
+        got << p;
+    };
+    framer.feed("ruim\r\nbom\r\n");
+    talvo::ui::setExceptionHandler(previous);
+    EXPECT_EQ(got, QStringList{QStringLiteral("bom")});
+    EXPECT_EQ(errors, std::vector<std::string>{"Erro na leitura do cheque!"});
 }
