@@ -7,6 +7,8 @@
 
 #include <QApplication>
 #include <QPainter>
+#include <QRegularExpression>
+#include <QSettings>
 #include <QSerialPort>
 #include <QSerialPortInfo>
 
@@ -17,7 +19,40 @@ namespace {
 constexpr int kRates[] = {0, 110, 300, 600, 1200, 2400, 4800, 9600, 14400, 19200, 38400,
                           56000, 57600, 115200, 128000, 256000};
 
+QString portKey(const QString& port)
+{
+    QString key = port.trimmed().toUpper();
+    key.remove(u' ');
+    if (key.endsWith(u':'))
+        key.chop(1);
+    return key;
+}
+
 } // namespace
+
+QString serialDevice(const QString& port)
+{
+    const QString key = portKey(port);
+    if (key.isEmpty())
+        return {};
+    const QString environment = qEnvironmentVariable("TALVO_SERIAL_PORTS");
+    for (const QString& pair : environment.split(u';', Qt::SkipEmptyParts)) {
+        const qsizetype eq = pair.indexOf(u'=');
+        if (eq > 0 && portKey(pair.left(eq)) == key)
+            return pair.mid(eq + 1).trimmed();
+    }
+    QSettings settings;
+    settings.beginGroup(QStringLiteral("SerialPorts"));
+    for (const QString& name : settings.childKeys())
+        if (portKey(name) == key)
+            return settings.value(name).toString().trimmed();
+    settings.endGroup();
+    static const QRegularExpression com(QStringLiteral("^COM([1-9][0-9]*)$"));
+    const QRegularExpressionMatch m = com.match(key);
+    if (m.hasMatch())
+        return QStringLiteral("/dev/ttyS%1").arg(m.captured(1).toInt() - 1);
+    return port.trimmed();
+}
 
 int baudRateValue(TBaudRate rate)
 {
@@ -83,7 +118,7 @@ TComPort::~TComPort()
 
 QString TComPort::deviceName() const
 {
-    return Port.trimmed();
+    return serialDevice(Port);
 }
 
 void TComPort::configure()
@@ -131,8 +166,10 @@ void TComPort::Open()
     if (name.isEmpty())
         throw EComPort(QStringLiteral("Porta serial não informada."));
     serial_->setPortName(name);
-    if (!serial_->open(QIODevice::ReadWrite))
-        throw EComPort(QStringLiteral("Não foi possível abrir a porta %1: %2").arg(name, serial_->errorString()));
+    if (!serial_->open(QIODevice::ReadWrite)) {
+        const QString shown = name == Port.trimmed() ? name : QStringLiteral("%1 (%2)").arg(Port.trimmed(), name);
+        throw EComPort(QStringLiteral("Não foi possível abrir a porta %1: %2").arg(shown, serial_->errorString()));
+    }
     try {
         configure();
     } catch (...) {

@@ -33,6 +33,14 @@ enum TFlowControl { fcHardware, fcSoftware, fcNone, fcCustom };
 enum TDTRFlowControl { dtrDisable, dtrEnable, dtrHandshake };
 enum TRTSFlowControl { rtsDisable, rtsEnable, rtsHandshake, rtsToggle };
 
+// The device a port name of the station's settings stands for. Windows names ("COM2") come
+// from the database as they always were; a setting maps them to this machine's devices:
+//   - the environment: TALVO_SERIAL_PORTS="COM2=/dev/ttyUSB0;COM3=/dev/ttyACM0"
+//   - the application's QSettings, group "SerialPorts", one key per port.
+// Without a mapping "COMn" is the n-th serial line, /dev/ttyS<n-1>; any other name (a path,
+// "ttyUSB0") is used as it is. Names match without regard to case, blanks or a trailing ':'.
+QString serialDevice(const QString& port);
+
 // Bits per second of a rate (0 for brCustom), and the rate of a number (brCustom when none).
 int baudRateValue(TBaudRate rate);
 TBaudRate baudRateOf(int bitsPerSecond);
@@ -73,7 +81,7 @@ public:
     ~TComPort() override;
 
     // Settings, read when the port opens; a change while open is applied at once.
-    QString Port = QStringLiteral("COM1"); // device name: "COM2", "ttyS1" or a path ("/dev/pts/3")
+    QString Port = QStringLiteral("COM1"); // "COM2", "ttyS1" or a path ("/dev/pts/3"); see serialDevice
     TBaudRate BaudRate = br9600;
     int CustomBaudRate = 9600;              // with brCustom
     TDataBits DataBits = dbEight;

@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QPushButton>
+#include <QSettings>
 #include <QThread>
 
 #include <gtest/gtest.h>
@@ -187,4 +188,37 @@ TEST(ComPort, SetupDialogKeepsConfirmedChoicesOnly)
 
     EXPECT_FALSE(port.ShowSetupDialog());
     EXPECT_EQ(port.Port, QStringLiteral("/dev/ttyUSB0"));
+}
+
+TEST(ComPort, WindowsPortNamesFromTheDatabaseFindThisMachinesDevices)
+{
+    QSettings().setValue(QStringLiteral("SerialPorts/COM3"), QStringLiteral("/dev/ttyUSB0"));
+    qputenv("TALVO_SERIAL_PORTS", "com4=/dev/ttyACM1; COM5:=/dev/leitor");
+    struct Case {
+        const char* port;
+        const char* device;
+    } table[] = {
+        {"COM2", "/dev/ttyS1"},    // unmapped: the n-th serial line
+        {" com1: ", "/dev/ttyS0"},
+        {"COM3", "/dev/ttyUSB0"},  // the settings
+        {"COM4", "/dev/ttyACM1"},  // the environment
+        {"com5", "/dev/leitor"},
+        {"ttyUSB2", "ttyUSB2"},    // Linux names and paths as they are
+        {"/dev/pts/4", "/dev/pts/4"},
+        {"COM0", "COM0"},
+    };
+    for (const Case& c : table)
+        EXPECT_EQ(serialDevice(QString::fromLatin1(c.port)), QString::fromLatin1(c.device)) << c.port;
+    qunsetenv("TALVO_SERIAL_PORTS");
+    QSettings().remove(QStringLiteral("SerialPorts"));
+
+    TComPort port;
+    port.Port = QStringLiteral("COM9");
+    try {
+        port.Open();
+        FAIL() << "opened COM9";
+    } catch (const EComPort& e) {
+        EXPECT_TRUE(e.message().startsWith(QStringLiteral("Não foi possível abrir a porta COM9 (/dev/ttyS8): ")))
+            << e.message().toStdString();
+    }
 }
