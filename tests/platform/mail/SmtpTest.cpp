@@ -191,12 +191,15 @@ TEST(Smtp, MailWithTwoAttachmentsArrivesWholeOverRequiredTls)
 
 TEST(Smtp, RefusedLoginIsReportedWithoutRetryOrMail)
 {
-    FakeSmtpServer server(tlsServer(false));
+    FakeSmtpOptions options = tlsServer(false);
+    options.mechanisms = "LOGIN"; // user and password each on a line of their own
+    FakeSmtpServer server(options);
     QSettings().setValue(QStringLiteral("mail/caFile"), QString::fromStdString(certs().caCert));
     EmailSettings e = settingsFor(server, utUseRequireTLS);
     e.Senha = QStringLiteral("senha-errada");
+    QStringList log;
     try {
-        EnviarEmail(e, {});
+        EnviarEmail(e, {}, [&](const QString& line) { log << line; });
         FAIL() << "a refused login was not reported";
     } catch (const MailError& error) {
         EXPECT_EQ(error.kind(), MailErrorKind::Authentication);
@@ -208,6 +211,12 @@ TEST(Smtp, RefusedLoginIsReportedWithoutRetryOrMail)
     }
     EXPECT_TRUE(server.mails().empty());
     EXPECT_EQ(server.connections(), 1);
+    EXPECT_TRUE(log.contains(QStringLiteral("> AUTH LOGIN"))) << log.join(u'|').toStdString();
+    EXPECT_TRUE(log.contains(QStringLiteral("> ****")));
+    for (const QString& line : log) {
+        EXPECT_FALSE(line.contains(QStringLiteral("senha-errada"))) << line.toStdString();
+        EXPECT_FALSE(line.contains(QString::fromLatin1(QByteArray("senha-errada").toBase64()))) << line.toStdString();
+    }
 }
 
 TEST(Smtp, TransportFailuresAreReportedAndNothingIsSentInClear)

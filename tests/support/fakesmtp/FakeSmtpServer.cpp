@@ -240,7 +240,7 @@ void FakeSmtpServer::serve(int fd)
             if (ctx && !secure)
                 lines.push_back("STARTTLS");
             if (!options_.users.empty() && (secure || !options_.requireTls))
-                lines.push_back("AUTH PLAIN LOGIN");
+                lines.push_back("AUTH " + options_.mechanisms);
             for (size_t i = 0; i < lines.size(); ++i)
                 s.send((i + 1 < lines.size() ? "250-" : "250 ") + lines[i]);
         } else if (verb == "STARTTLS") {

@@ -16,6 +16,7 @@ namespace talvo::test {
 
 struct FakeSmtpOptions {
     std::map<std::string, std::string> users; // accepted logins; empty: AUTH is not offered
+    std::string mechanisms = "PLAIN LOGIN";    // offered after AUTH
     bool requireAuth = false;   // MAIL before a login gets 530
     std::string certFile;       // PEM server certificate: STARTTLS offered (or implicit TLS)
     std::string keyFile;
