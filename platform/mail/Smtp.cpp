@@ -393,7 +393,6 @@ MailMessage EmailSettings::message(const QStringList& anexos) const
 {
     MailMessage m;
     m.from = EmailRemetente.trimmed();
-    m.fromName = NomeRemetente;
     m.to = splitAddresses(EmailDestinatario);
     m.cc = splitAddresses(CC);
     m.bcc = splitAddresses(CCo);

@@ -119,7 +119,6 @@ struct EmailSettings {
     int QtdeTentativas = 1;
     TUseTLS UseTLS = utNoTLSSupport;
     QString EmailRemetente;
-    QString NomeRemetente;
     QString Usuario;
     QString Senha;
     QString EmailDestinatario; // one or several, separated by ";" or ","
