@@ -142,6 +142,68 @@ void checkVersion(const Builder& b, const Node& inf, const std::string& versionL
                                                           + expected + "."));
 }
 
+int readFramed(const std::vector<Tx2Line>& lines, Builder& b, const Frame& frame)
+{
+    bool seenMain = false;
+    bool mainOpen = false;
+    int last = 0;
+    for (const Tx2Line& line : lines) {
+        last = line.number;
+        if (line.pair && frame.controls.count(line.lower)) {
+            frame.onControl(line);
+            continue;
+        }
+        if (!line.pair) {
+            const bool open = line.lower.rfind("incluir", 0) == 0;
+            const bool save = line.lower.rfind("salvar", 0) == 0;
+            if (!open && !save)
+                throw KitError(lineMessage(line.number, "instrução \"" + line.label + "\" desconhecida."));
+            const std::string name = line.lower.substr(open ? 7 : 6);
+            if (name == frame.main) {
+                if (open && seenMain)
+                    throw KitError(lineMessage(line.number, "um só documento por texto: segundo \"" + line.label + "\"."));
+                if (!open && !mainOpen)
+                    throw KitError(lineMessage(line.number, "\"" + line.label + "\" sem \"" + frame.mainLabel + "\"."));
+                seenMain = open || seenMain;
+                mainOpen = open;
+                continue;
+            }
+            if (!seenMain || mainOpen)
+                throw KitError(lineMessage(line.number, "a parte \"" + line.label + "\" vem depois dos campos do documento."));
+            if (open)
+                b.openPart(name, line);
+            else
+                b.closePart(name, line);
+            continue;
+        }
+        if (!seenMain || (!mainOpen && b.currentScope().empty()))
+            throw KitError(lineMessage(line.number, "campo \"" + line.label + "\" fora de \"" + frame.mainLabel
+                                                        + "\" e de uma parte."));
+        b.value(line);
+    }
+    if (!seenMain)
+        throw KitError(lineMessage(last, "texto sem \"" + frame.mainLabel + "\"."));
+    if (mainOpen)
+        throw KitError(lineMessage(last, "campos do documento sem o salvar correspondente."));
+    b.finish(last);
+    return last;
+}
+
+void addQrCode(Node& root, const Node& inf, const std::string& supl, const std::string& element,
+               const std::string& keyParam, bool signKey, const ConvertOptions& options)
+{
+    std::string key;
+    for (const auto& [name, value] : inf.attrs)
+        if (name == "Id")
+            key = value.substr(value.size() >= 44 ? value.size() - 44 : 0);
+    std::string url = options.qrCodeBase(inf.value("ide/cUF")) + "?" + keyParam + "=" + key
+        + "&tpAmb=" + inf.value("ide/tpAmb");
+    if (signKey)
+        url += "&sign=" + options.signKey(key);
+    Node& s = root.add(supl, root.schema->child(lowerAscii(supl)));
+    addLeaf(s, element, url);
+}
+
 Node& addLeaf(Node& parent, const std::string& name, const std::string& text)
 {
     const SchemaNode* s = parent.schema ? parent.schema->child(lowerAscii(name)) : nullptr;

@@ -4,6 +4,7 @@
 #include "platform/fiscalkit/Convert.h"
 #include "platform/fiscalkit/Layout.h"
 
+#include <set>
 #include <string>
 
 namespace talvo::fiscalkit::detail {
@@ -25,6 +26,23 @@ void checkKeyAndEnvironment(const Builder& b, const Node& inf, const KeyPaths& p
 // Checks the version attribute; the message names the label and line.
 void checkVersion(const Builder& b, const Node& inf, const std::string& versionLabel,
                   const std::string& expected, const char* kind);
+
+// The frame of the CT-e and MDF-e texts: "incluir" + name and "salvar" + name lines, one main
+// group (the document's own fields, "incluirCTe" ... "salvarCTe") and parts after it. Labels of
+// controls carry no XML and go to onControl.
+struct Frame {
+    std::string main;                       // lower case: "cte", "envimdfe"
+    std::string mainLabel;                  // for messages: "incluirCTe"
+    std::set<std::string> controls;
+    std::function<void(const Tx2Line&)> onControl;
+};
+// Returns the last line number read.
+int readFramed(const std::vector<Tx2Line>& lines, Builder& b, const Frame& frame);
+
+// The QR code of a CT-e or MDF-e: the base, the key and the environment, and in the offline
+// contingency forms the signed key.
+void addQrCode(Node& root, const Node& inf, const std::string& supl, const std::string& element,
+               const std::string& keyParam, bool signKey, const ConvertOptions& options);
 
 // Adds a leaf with a value, in schema order, to a group.
 Node& addLeaf(Node& parent, const std::string& name, const std::string& text);
