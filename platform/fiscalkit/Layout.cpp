@@ -363,7 +363,7 @@ Node* Builder::walk(Instance& from, const std::string& path, bool createLastNew)
     return node;
 }
 
-Node* Builder::resolve(const std::string& path, const Tx2Line&)
+Node* Builder::resolve(const std::string& path)
 {
     return walk(*owner(path), path, false);
 }
@@ -462,16 +462,13 @@ void Builder::value(const Tx2Line& line)
     if (!m->attribute && own->anchor == full) {
         target = own->node;
     } else {
-        Node* parent = resolve(m->path, line);
+        Node* parent = resolve(m->path);
         if (m->attribute) {
             for (auto& [name, v] : parent->attrs) {
                 if (name == m->element)
                     throw KitError(lineMessage(line.number, "campo \"" + line.label + "\" repetido."));
             }
             parent->attrs.emplace_back(m->element, value);
-            parent->line = parent->line ? parent->line : line.number;
-            if (m->element == "Id")
-                parent->label = line.label;
             return;
         }
         const SchemaNode* leaf = parent->schema ? parent->schema->child(lowerAscii(m->element)) : nullptr;

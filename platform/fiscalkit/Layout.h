@@ -139,7 +139,7 @@ private:
         std::string anchor;
         std::map<std::string, Node*> created;  // repeated groups opened below the anchor
     };
-    Node* resolve(const std::string& path, const Tx2Line& line);
+    Node* resolve(const std::string& path);
     Instance* owner(const std::string& path);
     Node* walk(Instance& from, const std::string& path, bool createLastNew);
 

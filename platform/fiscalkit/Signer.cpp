@@ -56,7 +56,8 @@ DocPtr parse(const std::string& xml)
 {
     if (xml.size() > MaxXmlBytes)
         throw KitError("XML grande demais para assinar.");
-    DocPtr doc(xmlReadMemory(xml.data(), int(xml.size()), nullptr, nullptr, XML_PARSE_NONET), xmlFreeDoc);
+    DocPtr doc(xmlReadMemory(xml.data(), int(xml.size()), nullptr, nullptr,
+                                   XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING), xmlFreeDoc);
     if (!doc || !xmlDocGetRootElement(doc.get()))
         throw KitError("XML mal formado: não foi possível lê-lo para assinar.");
     if (doc->intSubset)

@@ -14,16 +14,6 @@ using namespace talvo::fiscalkit::test;
 
 namespace {
 
-QString errorOf(const std::function<void()>& f)
-{
-    try {
-        f();
-    } catch (const KitError& e) {
-        return e.text();
-    }
-    return QStringLiteral("(no error)");
-}
-
 struct CTeTest : ::testing::Test {
     KitCTe cte;
     void SetUp() override { configure(cte, QStringLiteral("cteConfig.ini")); }

@@ -1,5 +1,6 @@
 #include "tests/platform/fiscalkit/KitFixture.h"
 
+#include "platform/fiscalkit/KitError.h"
 #include "tests/support/TestPaths.h"
 
 #include <QDir>
@@ -74,7 +75,8 @@ QString writeConfig(const QString& name, int ambiente, const QString& extraPasta
     writeFile(QStringLiteral("servidores/producao.ini"), QStringLiteral("[CTe]\n[MDFe]\n"));
     QDir(install().dir).mkpath(QStringLiteral("esquemas"));
     return writeFile(name,
-                     QStringLiteral("[NFe]\nIntervaloConsulta=5000\nNumeroTentativas=2\n"
+                     // With the byte-order mark Windows editors put in front.
+                     QStringLiteral("\uFEFF[NFe]\nIntervaloConsulta=5000\nNumeroTentativas=2\n"
                                     "[Kit]\nAmbiente=%1\nServidoresProducao=servidores/producao.ini\n"
                                     "ServidoresHomologacao=servidores/homologacao.ini\n"
                                     "[Pastas]\nXmlDestinatario=xml/destinatario\nTemplates=templates\n"
@@ -121,6 +123,16 @@ bool verifies(const QString& xml, const QString& idElement, QString* output)
     if (output)
         *output = out;
     return rc == 0;
+}
+
+QString errorOf(const std::function<void()>& f)
+{
+    try {
+        f();
+    } catch (const KitError& e) {
+        return e.text();
+    }
+    return QStringLiteral("(no error)");
 }
 
 QString replaceLine(const QString& tx2, const QString& prefix, const QString& replacement)

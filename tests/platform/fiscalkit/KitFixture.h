@@ -8,6 +8,7 @@
 
 #include <ostream>
 
+#include <functional>
 #include <string>
 
 namespace talvo::fiscalkit::test {
@@ -40,6 +41,9 @@ QString writeFile(const QString& name, const QString& text);
 
 // xmlsec1 --verify of a signed document, trusting the test certificate.
 bool verifies(const QString& xml, const QString& idElement, QString* output = nullptr);
+
+// The message of the KitError f raises, or "(no error)".
+QString errorOf(const std::function<void()>& f);
 
 // Replaces the first line starting with prefix (label and "=") by replacement; "" removes it.
 QString replaceLine(const QString& tx2, const QString& prefix, const QString& replacement);

@@ -11,17 +11,6 @@
 using namespace talvo::fiscalkit;
 using namespace talvo::fiscalkit::test;
 
-namespace {
-QString errorOf(const std::function<void()>& f)
-{
-    try {
-        f();
-    } catch (const KitError& e) {
-        return e.text();
-    }
-    return QStringLiteral("(no error)");
-}
-} // namespace
 
 TEST(KitCertificate, ExpiryIsTheCertificatesAndAWrongPasswordStaysSecret)
 {
@@ -106,4 +95,31 @@ TEST(KitSettings, DesignValuesOfEachComponent)
     nfe.VersaoManual = vm300;
     EXPECT_EQ(errorOf([&] { nfe.LoadConfig(writeConfig(QStringLiteral("nfeConfig2.ini"), 2)); }),
               QStringLiteral("VersaoManual vm300 não suportada pelo componente NF-e; use vm60."));
+}
+
+TEST(KitSigner, EventsAreSignedAsDocumentsAndASecondSignatureReplacesTheFirst)
+{
+    KitNFe nfe;
+    nfe.CaminhoCertificado = install().certificate;
+    nfe.SenhaCertificado = install().password;
+    const QString evento = QStringLiteral(
+        "<envEvento xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"1.00\"><idLote>1</idLote>"
+        "<evento versao=\"1.00\"><infEvento Id=\"ID1101113524051234567800019555001000001234187654321301\">"
+        "<cOrgao>35</cOrgao><tpAmb>2</tpAmb><CNPJ>12345678000195</CNPJ>"
+        "<chNFe>35240512345678000195550010000012341876543213</chNFe><dhEvento>2024-05-10T12:00:00-03:00</dhEvento>"
+        "<tpEvento>110111</tpEvento><nSeqEvento>1</nSeqEvento><verEvento>1.00</verEvento>"
+        "<detEvento versao=\"1.00\"><descEvento>Cancelamento</descEvento><nProt>135240000000001</nProt>"
+        "<xJust>NOTA EMITIDA COM VALOR ERRADO</xJust></detEvento></infEvento></evento></envEvento>");
+    const QString once = nfe.AssinarXml(evento);
+    EXPECT_TRUE(once.contains(QStringLiteral("</infEvento><Signature")));
+    QString out;
+    EXPECT_TRUE(verifies(once, QStringLiteral("infEvento"), &out)) << out.toStdString();
+    const QString twice = nfe.AssinarXml(once);
+    EXPECT_EQ(twice.count(QStringLiteral("<Signature ")), 1);
+    EXPECT_TRUE(verifies(twice, QStringLiteral("infEvento"), &out)) << out.toStdString();
+
+    EXPECT_EQ(errorOf([&] { nfe.AssinarXml(QStringLiteral("<NFe><ide/></NFe>")); }),
+              QStringLiteral("XML sem elemento a assinar (infNFe, infCte, infMDFe, infEvento ou infInut com Id)."));
+    EXPECT_EQ(errorOf([&] { nfe.AssinarXml(QStringLiteral("<NFe><infNFe Id=\"x\">")); }),
+              QStringLiteral("XML mal formado: não foi possível lê-lo para assinar."));
 }

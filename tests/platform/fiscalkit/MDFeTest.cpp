@@ -15,16 +15,6 @@ using namespace talvo::fiscalkit::test;
 
 namespace {
 
-QString errorOf(const std::function<void()>& f)
-{
-    try {
-        f();
-    } catch (const KitError& e) {
-        return e.text();
-    }
-    return QStringLiteral("(no error)");
-}
-
 struct MDFeTest : ::testing::Test {
     KitMDFe mdfe;
     void SetUp() override { configure(mdfe, QStringLiteral("mdfeConfig.ini")); }

@@ -17,16 +17,6 @@ using namespace talvo::fiscalkit::test;
 
 namespace {
 
-QString errorOf(const std::function<void()>& f)
-{
-    try {
-        f();
-    } catch (const KitError& e) {
-        return e.text();
-    }
-    return QStringLiteral("(no error)");
-}
-
 struct NFeTest : ::testing::Test {
     KitNFe nfe;
     void SetUp() override { configure(nfe, QStringLiteral("nfeConfig.ini")); }
@@ -47,6 +37,7 @@ QString noteNumbered(int number)
     tx2 = replaceLine(tx2, QStringLiteral("Formato="), QString());
     tx2 = replaceLine(tx2, QStringLiteral("ID_A03="), QStringLiteral("ID_A03=NFe") + key);
     tx2 = replaceLine(tx2, QStringLiteral("NNF_B08="), QStringLiteral("NNF_B08=") + QString::number(number));
+    tx2 = replaceLine(tx2, QStringLiteral("INCLUIRITEM"), QStringLiteral("incluirItem"));
     return replaceLine(tx2, QStringLiteral("cDV_B23="), QStringLiteral("cDV_B23=") + key.right(1));
 }
 
