@@ -187,3 +187,45 @@ TEST_F(NFeTest, SizeAndSchemaChecksBeforeTheBatchLeaves)
     EXPECT_NO_THROW(nfe.AssinarNota(xml));
     QFile::remove(xsd);
 }
+
+TEST_F(NFeTest, TaxGroupsFollowTheSituationCodes)
+{
+    const QString base = fixture(QStringLiteral("nfe.tx2"));
+    // The second item's ICMS lines, the first item's PIS lines.
+    struct Case {
+        const char* line;
+        QString replacement;
+        QString group;
+    } cases[] = {
+        {"CST_N12=41", QStringLiteral("CST_N12=50"), QStringLiteral("<ICMS40><orig>0</orig><CST>50</CST></ICMS40>")},
+        {"CST_N12=41", QStringLiteral("CST_N12=41\r\nvBCSTDest_N31=10.00\r\nvICMSSTDest_N32=1.20"),
+         QStringLiteral("<ICMSST><orig>0</orig><CST>41</CST><vBCSTDest>10.00</vBCSTDest><vICMSSTDest>1.20</vICMSSTDest></ICMSST>")},
+        {"CST_N12=41", QStringLiteral("CST_N12=60\r\nvICMSSTRet_N27=0.60\r\nvBCSTRet_N26=5.00"),
+         QStringLiteral("<ICMS60><orig>0</orig><CST>60</CST><vBCSTRet>5.00</vBCSTRet><vICMSSTRet>0.60</vICMSSTRet></ICMS60>")},
+        {"CST_N12=41", QStringLiteral("CST_N12=60\r\nvBCSTDest_N31=10.00"),
+         QStringLiteral("<ICMSST><orig>0</orig><CST>60</CST><vBCSTDest>10.00</vBCSTDest></ICMSST>")},
+        {"CST_N12=41", QStringLiteral("CST_N12=51\r\nPDIF_N16B=100.00\r\nVICMSOP_N16A=12.00\r\nVICMSDIF_N16C=12.00"),
+         QStringLiteral("<ICMS51><orig>0</orig><CST>51</CST><vICMSOp>12.00</vICMSOp><pDif>100.00</pDif><vICMSDif>12.00</vICMSDif></ICMS51>")},
+        {"CST_N12=41", QStringLiteral("CSOSN_N12a=103"), QStringLiteral("<ICMSSN102><orig>0</orig><CSOSN>103</CSOSN></ICMSSN102>")},
+        {"CST_N12=41", QStringLiteral("CSOSN_N12a=203"), QStringLiteral("<ICMSSN202><orig>0</orig><CSOSN>203</CSOSN></ICMSSN202>")},
+        {"CST_N12=41", QStringLiteral("CSOSN_N12a=101\r\nvCredICMSSN_N30=2.50\r\npCredSN_N29=0.50"),
+         QStringLiteral("<ICMSSN101><orig>0</orig><CSOSN>101</CSOSN><pCredSN>0.50</pCredSN><vCredICMSSN>2.50</vCredICMSSN></ICMSSN101>")},
+        {"CST_Q06=01", QStringLiteral("CST_Q06=49"),
+         QStringLiteral("<PISOutr><CST>49</CST><vBC>1000.00</vBC><pPIS>0.65</pPIS><vPIS>6.50</vPIS></PISOutr>")},
+        {"CST_Q06=01", QStringLiteral("CST_Q06=02"),
+         QStringLiteral("<PISAliq><CST>02</CST><vBC>1000.00</vBC><pPIS>0.65</pPIS><vPIS>6.50</vPIS></PISAliq>")},
+        {"CST_O09=53", QStringLiteral("vIPI_O14=0.00\r\nCST_O09=50\r\nvBC_O10=0.00\r\npIPI_O13=0.00"),
+         QStringLiteral("<IPI><cEnq>999</cEnq><IPITrib><CST>50</CST><vBC>0.00</vBC><pIPI>0.00</pIPI><vIPI>0.00</vIPI></IPITrib></IPI>")},
+    };
+    for (const Case& c : cases) {
+        const QString xml = convert(replaceLine(base, QLatin1String(c.line), c.replacement));
+        EXPECT_TRUE(xml.contains(c.group)) << c.replacement.toStdString();
+    }
+    // A contribution group keeps only its own fields.
+    EXPECT_EQ(errorOf([&] { convert(replaceLine(base, QStringLiteral("CST_Q06=01"), QStringLiteral("CST_Q06=07"))); }),
+              QStringLiteral("TX2 linha 147: campo \"vBC_Q07\" não pertence ao grupo PISNT."));
+    EXPECT_EQ(errorOf([&] {
+                  convert(replaceLine(base, QStringLiteral("vPIS_W13="), QStringLiteral("vPIS_W13=9.75\r\nvPIS_W13=9.76")));
+              }),
+              QStringLiteral("TX2 linha 75: campo \"vPIS_W13\" repete o elemento vPIS já informado por \"vPIS_W13\" na linha 74."));
+}
