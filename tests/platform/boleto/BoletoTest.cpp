@@ -318,3 +318,33 @@ TEST(BoletoAccount, DocumentsBecomeFreshTitlesOfTheAccountsBank)
     conta.DocumentosCobranca.Clear();
     EXPECT_EQ(conta.DocumentosCobranca.Count(), 0);
 }
+
+TEST(BoletoBanks, ACorrespondentBankLaysTheSlipOutWithItsOwnAccount)
+{
+    TgbTitulo t;
+    TgbContaBancaria& conta = t.Cedente.ContaBancaria;
+    conta.Banco.Codigo = QStringLiteral("246");
+    conta.CodigoAgencia = QStringLiteral("0001");
+    conta.NumeroConta = QStringLiteral("12345678");
+    conta.BancoCorrespondente = QStringLiteral("237");
+    conta.CodigoAgenciaCorrespondente = QStringLiteral("0789");
+    conta.NumeroContaCorrespondente = QStringLiteral("7654321");
+    t.Carteira = QStringLiteral("09");
+    t.NossoNumero = QStringLiteral("12345");
+    t.DataVencimento = QDate(2025, 3, 10);
+    t.ValorDocumento = 1500;
+    // Bradesco's rule on the correspondent agency and account.
+    EXPECT_EQ(t.CodigoBarra().Codigo, QStringLiteral("23792101600001500000789090000001234576543210"));
+    EXPECT_EQ(t.NossoNumeroImpresso(), QStringLiteral("09/00000012345-8"));
+    EXPECT_EQ(t.CodigoBancoImpresso(), QStringLiteral("237-2"));
+
+    // Without the correspondent's agency the refusal names that property.
+    conta.CodigoAgenciaCorrespondente.clear();
+    conta.CodigoAgencia.clear();
+    try {
+        t.CodigoBarra();
+        ADD_FAILURE() << "no error";
+    } catch (const BoletoError& e) {
+        EXPECT_EQ(e.field(), "CodigoAgencia");
+    }
+}

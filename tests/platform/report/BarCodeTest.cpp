@@ -8,6 +8,7 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QPrinter>
 #include <gtest/gtest.h>
 
 using namespace talvo::report;
@@ -85,6 +86,14 @@ TEST(BarCode, BandBarCodeFollowsItsRowAndPrintsThroughTheEngine)
     report.textFileName = tempFile("band.pdf");
     ASSERT_TRUE(report.print());
     EXPECT_EQ(decodePdf(report.textFileName, tempFile("band.png")),
+              QStringList{"CODE-128:35250212345678000199550010000099991000054321"});
+
+    // The printer path draws the same vectors.
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(tempFile("printer.pdf"));
+    ASSERT_TRUE(report.printTo(printer));
+    EXPECT_EQ(decodePdf(printer.outputFileName(), tempFile("printer.png")),
               QStringList{"CODE-128:35250212345678000199550010000099991000054321"});
 
     code.setData({});
