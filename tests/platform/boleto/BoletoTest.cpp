@@ -348,3 +348,17 @@ TEST(BoletoBanks, ACorrespondentBankLaysTheSlipOutWithItsOwnAccount)
         EXPECT_EQ(e.field(), "CodigoAgencia");
     }
 }
+
+TEST(BoletoBanks, CaixaBeneficiaryOfSevenDigitsTakesTheCodeAndDigitPlaces)
+{
+    TgbTitulo t;
+    t.Cedente.ContaBancaria.Banco.Codigo = QStringLiteral("104");
+    t.Cedente.CodigoCedente = QStringLiteral("1234567");
+    t.Cedente.Cedente7posicoes = true;
+    t.NossoNumero = QStringLiteral("123");
+    t.DataVencimento = QDate(2025, 6, 30);
+    t.ValorDocumento = 987.65;
+    EXPECT_EQ(t.CodigoBarra().Codigo, QStringLiteral("10498112800000987651234567000100040000001231"));
+    t.Cedente.CodigoCedente = QStringLiteral("12345678");
+    EXPECT_THROW(t.CodigoBarra(), BoletoError);
+}

@@ -1,6 +1,7 @@
 #pragma once
-// Titles of each bank, with the bar code, digitable line and our number worked out by
-// hand from the bank's published rule (and the FEBRABAN one for the rest).
+// Titles of each bank, with the bar code, digitable line and our number worked out
+// apart from the layer's code, from each bank's published rule (the generic rule for
+// the banks without a public layout).
 
 #include "platform/boleto/Titulo.h"
 
