@@ -30,7 +30,14 @@ const std::map<QString, Factory>& factories()
 {
     static const std::map<QString, Factory> all = {
         {"TF_MotivoDevolucao", [] { return new invoicing::TF_MotivoDevolucao(); }},
-        {"TF_Titulo_Receber_Novo", [] { return new finance::TF_Titulo_Receber_Novo(); }},
+        // Every title of the demo: open, overdue and settled.
+        {"TF_Titulo_Receber_Novo",
+         []() -> QWidget* {
+             auto* lista = new finance::TF_Titulo_Receber_Novo();
+             lista->CheckBox2->setChecked(true);
+             lista->CheckBox3->setChecked(true);
+             return lista;
+         }},
         // The editor over a partly received title of the list, in edit state; the
         // list goes with it.
         {"TF_Titulo_Receber_Novo_Detalhe",

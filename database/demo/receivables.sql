@@ -34,10 +34,10 @@ INSERT INTO talvo_ger.objeto_custo (codigo_objeto_custo, descricao, ativo) VALUE
 INSERT INTO talvo_ger.objeto_custo (codigo_objeto_custo, descricao, ativo) VALUES (2, 'DESOSSA', 1);
 
 -- An agent and a customer whose name holds a comma.
-INSERT INTO talvo_ven.entidade (id_entidade, codigo_entidade, nome, fantasia, tipo_entidade, cpf_cnpj, cep, id_cidade, uf, id_pais, ativa) VALUES (7, 7, 'CARLOS MENDES REPRESENTACOES LTDA', 'CM REPRESENTACOES', 'J', '14.725.836/0001-90', '79002-000', 1, 'MS', 1058, 1);
-INSERT INTO talvo_ven.entidade (id_entidade, codigo_entidade, nome, fantasia, tipo_entidade, cpf_cnpj, cep, id_cidade, uf, id_pais, ativa) VALUES (8, 8, 'CASA DE CARNES SAO JORGE, FILIAL CENTRO', 'SAO JORGE', 'J', '25.836.914/0002-11', '74000-000', 5, 'GO', 1058, 1);
+INSERT INTO talvo_ven.entidade (id_entidade, codigo_entidade, nome, fantasia, tipo_entidade, cpf_cnpj, cep, id_cidade, uf, id_pais, ativa) VALUES (7, 7, 'CARLOS MENDES REPRESENTACOES LTDA', 'CM REPRESENTACOES', 'J', '14.725.836/0001-68', '79002-000', 1, 'MS', 1058, 1);
+INSERT INTO talvo_ven.entidade (id_entidade, codigo_entidade, nome, fantasia, tipo_entidade, cpf_cnpj, cep, id_cidade, uf, id_pais, ativa) VALUES (8, 8, 'CASA DE CARNES SAO JORGE, FILIAL CENTRO', 'SAO JORGE', 'J', '25.836.914/0002-07', '74000-000', 5, 'GO', 1058, 1);
 INSERT INTO talvo_fin.representante (codigo_representante, id_entidade, razao_social) VALUES (1, 7, 'CARLOS MENDES REPRESENTACOES LTDA');
-INSERT INTO talvo_fin.cliente (codigo_cliente, id_entidade, razao_social, nome_fantazia, tipo_pessoa, cgc, endereco, numero, bairro, cep, codigo_cidade, cidade, uf, contribuinte_icms, consumidor_final, limite_credito) VALUES (5, 8, 'CASA DE CARNES SAO JORGE, FILIAL CENTRO', 'SAO JORGE', 'J', '25.836.914/0002-11', 'AVENIDA GOIAS', '1200', 'SETOR CENTRAL', '74000-000', 5, 'GOIANIA', 'GO', 1, 0, 40000.00);
+INSERT INTO talvo_fin.cliente (codigo_cliente, id_entidade, razao_social, nome_fantazia, tipo_pessoa, cgc, endereco, numero, bairro, cep, codigo_cidade, cidade, uf, contribuinte_icms, consumidor_final, limite_credito) VALUES (5, 8, 'CASA DE CARNES SAO JORGE, FILIAL CENTRO', 'SAO JORGE', 'J', '25.836.914/0002-07', 'AVENIDA GOIAS', '1200', 'SETOR CENTRAL', '74000-000', 5, 'GOIANIA', 'GO', 1, 0, 40000.00);
 
 -- Settlement types, a borderô and the export order of the third customer's load.
 INSERT INTO talvo_fin.tipo_baixa (codigo_tipo_baixa, descricao, tipo) VALUES (1, 'BAIXA BANCARIA', 'B');

@@ -153,16 +153,10 @@ CREATE TABLE talvo.auto_texto (
   CONSTRAINT pk_auto_texto PRIMARY KEY (id_auto_texto)
 );
 
--- Companies each database user may work with. A user without rows may work with
--- every active company.
+-- Companies each database user may work with (TALVO.PERMISSAO_EMPRESA). A user
+-- without rows may work with every active company.
 CREATE TABLE talvo.usuario_empresa (
   username        VARCHAR2(30) NOT NULL,
   codigo_empresa  NUMBER(4) NOT NULL,
   CONSTRAINT pk_usuario_empresa PRIMARY KEY (username, codigo_empresa)
 );
-
--- The companies the session's user may see (TALVO.PERMISSAO_EMPRESA = 1).
-CREATE VIEW talvo.empresas_permitidas AS
-SELECT e.codigo_empresa
-  FROM talvo_fis.empresa e
- WHERE talvo.permissao_empresa(e.codigo_empresa) = 1;

@@ -7,6 +7,8 @@
 #include "finance/receivables/titles/U_Titulo_Receber_Novo.h"
 #include "finance/receivables/titles/U_Titulo_Receber_Novo_Detalhe.h"
 #include "frame/U_RotinasBanco.h"
+#include "framework/RelatorioDataSet.h"
+#include "platform/report/Report.h"
 #include "platform/format/Windows1252.h"
 #include "tests/finance/ReceivablesFixture.h"
 
@@ -313,6 +315,31 @@ TEST_F(JanelaTitulos, DestroyedTheWindowRelatesTheInstalmentsToTheStandAloneNote
               "1|77|5;4|77|5");
     EXPECT_EQ(F_Titulo_Receber_Novo, nullptr);
     EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+}
+
+TEST_F(JanelaTitulos, TheListingPrintsEachTitleAndTheTotals)
+{
+    TF_Titulo_Receber_Novo lista;
+    lista.show();
+    lista.CheckBox3->setChecked(true);
+    lista.B_Pesquisa->click(); // 1,2,4,6: 100 + 200 + 400 + 150,50
+    std::unique_ptr<report::Report> r = lista.MontaRelatorio();
+    framework::RelatorioDataSet dados(lista.Q_Titulo_Receber);
+    r->setDataSource("Titulos", &dados);
+    const report::Document d = r->generate();
+    ASSERT_EQ(d.pageCount(), 1);
+    QStringList textos;
+    for (const report::PageItem& i : d.pages[0].items)
+        if (i.kind == report::PageItem::Text)
+            textos << i.name + '=' + i.text;
+    for (const QString& esperado : {QStringLiteral("lblTitulo=Listagem de Títulos a Receber"),
+                                    QStringLiteral("lblAbertos=[X] Abertos"), QStringLiteral("lblLiquidados=[ ] Liquidados"),
+                                    QStringLiteral("lblEmpresa=Empresa: <Todas>"), QStringLiteral("dbDESCRICAO_TITULO=BETA, FILIAL SUL"),
+                                    QStringLiteral("dbVALOR=150,50"), QStringLiteral("somaVALOR=850,50"),
+                                    QStringLiteral("lblSistema=TALVO - Sistemas Corporativos"), QStringLiteral("sdPagina=1/1"),
+                                    QStringLiteral("lblUsuario=TALVO")})
+        EXPECT_TRUE(textos.contains(esperado)) << esperado.toStdString() << "\n" << textos.join('\n').toStdString();
+    EXPECT_EQ(textos.filter(QStringLiteral("dbCHAVE=")).size(), 4);
 }
 
 } // namespace

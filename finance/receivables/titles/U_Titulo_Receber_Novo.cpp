@@ -191,25 +191,34 @@ TF_Titulo_Receber_Novo::TF_Titulo_Receber_Novo(QWidget* parent) : framework::TF_
     DBLookupComboBox1->setMinimumWidth(260);
     ToggleSwitchFiltros = new QCheckBox(QStringLiteral("Opções de filtragem"), painel);
     ToggleSwitchFiltros->setObjectName(QStringLiteral("ToggleSwitchFiltros"));
+    DBLookupComboBox1->setMaximumWidth(360);
+    ComboBox1->setMinimumWidth(170);
+    Word_Search->setMinimumWidth(110);
     grade->addWidget(new QLabel(QStringLiteral("Empresa"), painel), 0, 0);
-    grade->addWidget(DBLookupComboBox1, 0, 1, 1, 2);
-    grade->addWidget(CheckBox1, 0, 3);
-    grade->addWidget(CheckBox2, 0, 4);
-    grade->addWidget(CheckBox3, 0, 5);
-    grade->addWidget(ToggleSwitchFiltros, 0, 6);
+    auto* situacao = new QWidget(painel);
+    auto* sl = new QHBoxLayout(situacao);
+    sl->setContentsMargins(0, 0, 0, 0);
+    sl->addWidget(DBLookupComboBox1, 1);
+    sl->addSpacing(12);
+    sl->addWidget(CheckBox1);
+    sl->addWidget(CheckBox2);
+    sl->addWidget(CheckBox3);
+    sl->addStretch(1);
+    sl->addWidget(ToggleSwitchFiltros);
+    grade->addWidget(situacao, 0, 1);
     grade->addWidget(new QLabel(QStringLiteral("Pesquisar por"), painel), 1, 0);
-    grade->addWidget(ComboBox1, 1, 1);
-    grade->addWidget(ComboBox2, 1, 2);
-    auto* texto = new QWidget(painel);
-    auto* textoLayout = new QHBoxLayout(texto);
-    textoLayout->setContentsMargins(0, 0, 0, 0);
-    textoLayout->addWidget(Word_Search, 1);
-    textoLayout->addWidget(edtDataInicial);
-    textoLayout->addWidget(edtDataFinal);
-    grade->addWidget(texto, 1, 3, 1, 3);
-    grade->addWidget(caixa, 1, 6);
-    grade->addWidget(B_Pesquisa, 1, 7);
-    grade->setColumnStretch(5, 1);
+    auto* pesquisa = new QWidget(painel);
+    auto* pl = new QHBoxLayout(pesquisa);
+    pl->setContentsMargins(0, 0, 0, 0);
+    pl->addWidget(ComboBox1);
+    pl->addWidget(ComboBox2);
+    pl->addWidget(Word_Search, 1);
+    pl->addWidget(edtDataInicial);
+    pl->addWidget(edtDataFinal);
+    pl->addWidget(caixa);
+    pl->addWidget(B_Pesquisa);
+    grade->addWidget(pesquisa, 1, 1);
+    grade->setColumnStretch(1, 1);
 
     view_TituloReceber = new dataaware::TcxGrid(this);
     view_TituloReceber->setObjectName(QStringLiteral("view_TituloReceber"));
@@ -325,6 +334,7 @@ void TF_Titulo_Receber_Novo::FormShow(QObject* Sender)
     CALCULO_FATURAMENTO = frame::ValorConfiguracao(QStringLiteral("CALCULO_FATURAMENTO")).toString();
     B_PesquisaClick(Sender);
     TF_EntryGrid2::FormShow(Sender);
+
     ComboBox2->setCurrentIndex(0);
     consulta = false;
     plano_contas_unificado = frame::ValorConfiguracao(QStringLiteral("PLANO_CONTAS_UNIFICADO")).toInt();
@@ -455,6 +465,15 @@ void TF_Titulo_Receber_Novo::Q_Titulo_ReceberAfterOpen(db::DataSet& d)
     for (const char* n : {"MORA_DIARIA", "VALOR_FECHAMENTO_CAMBIO", "VALOR_CAMBIO", "COTACAO_HOJE"})
         if (db::Field* f = d.FindField(QString::fromLatin1(n)))
             f->SetDisplayFormat(QStringLiteral(",0.0000"));
+    const std::pair<const char*, int> larguras[] = {
+        {"CODIGO_EMPRESA", 4}, {"CHAVE", 5}, {"CODIGO_ESPECIE", 4}, {"NUMERO_TITULO", 9}, {"CODIGO_CLIENTE", 5},
+        {"DESCRICAO_TITULO", 24}, {"CIDADE_CLIENTE", 12}, {"CIFRA", 4}, {"VALOR", 11}, {"check", 4}, {"GERADO", 5},
+        {"DESCRICAO_ESPECIE_COBRANCA", 18}, {"VALOR_CANCELADO", 11}, {"VALOR_RECEBIDO_GRID", 11},
+        {"VALOR_ATUALIZADO", 11}, {"CODIGO_TIPO_BAIXA", 4}, {"CODIGO_EMPENHO", 6}, {"SEQUENCIAL_BORDERO", 5}};
+    for (const auto& [campo, largura] : larguras)
+        if (db::Field* f = d.FindField(QString::fromLatin1(campo)))
+            f->SetDisplayWidth(largura);
+    d.notifyLayout();
     // A tick in the grid is a selection, never a change of the title.
     if (db::Field* marca = d.FindField(QStringLiteral("check")))
         marca->OnChange = [this](db::Field&) { vSelecao = true; };

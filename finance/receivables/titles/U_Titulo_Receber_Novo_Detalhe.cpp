@@ -57,6 +57,8 @@ TF_Titulo_Receber_Novo_Detalhe::TF_Titulo_Receber_Novo_Detalhe(TF_Titulo_Receber
                                             QStringLiteral("Gera as parcelas do Título"), ToolBar1);
     B_EnviarAprovacao = new dataaware::TSpeedButton(QStringLiteral("B_EnviarAprovacao"), QStringLiteral("Enviar Aprovação"),
                                                     QStringLiteral("Envia o título para aprovação"), ToolBar1);
+    b_parcela->setFixedWidth(110);
+    B_EnviarAprovacao->setFixedWidth(120);
     ToolBar1->add(b_parcela);
     ToolBar1->add(B_EnviarAprovacao);
 
@@ -123,10 +125,6 @@ TF_Titulo_Receber_Novo_Detalhe::TF_Titulo_Receber_Novo_Detalhe(TF_Titulo_Receber
     b_cliente = botao("b_cliente", corpo);
     edtRazaoCliente = nomeExibido("edtRazaoCliente", "RAZAO_SOCIAL_CLIENTE", corpo);
     linhaCampo(QStringLiteral("Cliente"), DBEdit2, b_cliente, edtRazaoCliente);
-    Label32 = new QLabel(corpo);
-    Label32->setObjectName(QStringLiteral("Label32"));
-    grade->addWidget(new QLabel(QStringLiteral("CNPJ"), corpo), linha - 1, 4);
-    grade->addWidget(Label32, linha - 1, 5);
     edtCedente = edit("edtCedente", "CODIGO_CEDENTE", corpo, 80);
     btnCedente = botao("btnCedente", corpo);
     edtRazaoCedente = nomeExibido("edtRazaoCedente", "RAZAO_SOCIAL_CEDENTE", corpo);
@@ -169,6 +167,12 @@ TF_Titulo_Receber_Novo_Detalhe::TF_Titulo_Receber_Novo_Detalhe(TF_Titulo_Receber
     auto* direita = new QWidget(corpo);
     auto* dir = new QVBoxLayout(direita);
     dir->setContentsMargins(0, 0, 0, 0);
+    auto* linhaCnpj = new QHBoxLayout;
+    Label32 = new QLabel(direita);
+    Label32->setObjectName(QStringLiteral("Label32"));
+    linhaCnpj->addWidget(new QLabel(QStringLiteral("CNPJ"), direita));
+    linhaCnpj->addWidget(Label32, 1);
+    dir->addLayout(linhaCnpj);
     VuvoduDBRadioGroup1 = new dataaware::TDBRadioGroup(direita);
     VuvoduDBRadioGroup1->setObjectName(QStringLiteral("VuvoduDBRadioGroup1"));
     VuvoduDBRadioGroup1->setTitle(QStringLiteral("Origem"));
