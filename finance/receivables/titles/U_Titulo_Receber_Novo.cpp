@@ -1,6 +1,7 @@
 #include "finance/receivables/titles/U_Titulo_Receber_Novo.h"
 
 #include "finance/receivables/titles/ExportaTitulos.h"
+#include "finance/receivables/titles/FaixasGrade.h"
 #include "finance/receivables/titles/JanelasVizinhas.h"
 #include "finance/receivables/titles/RegrasTitulo.h"
 #include "finance/receivables/titles/U_Titulo_Receber_Novo_Detalhe.h"
@@ -30,8 +31,7 @@ namespace {
 
 const QColor fundoAlternado(241, 240, 237);
 
-// Columns of the grid, band by band (the bands are named in the column titles'
-// tool tips: the grid has one header row).
+// Columns of the grid, band by band (the bands are drawn over the titles by FaixasGrade).
 std::vector<dataaware::ColumnSpec> colunasGrade()
 {
     auto c = [](const char* campo, const char* titulo) {
@@ -271,7 +271,15 @@ TF_Titulo_Receber_Novo::TF_Titulo_Receber_Novo(QWidget* parent) : framework::TF_
     auto* corpo = new QWidget(this);
     auto* coluna = new QVBoxLayout(corpo);
     coluna->setContentsMargins(4, 2, 4, 4);
+    faixasTituloReceber = new FaixasGrade(view_TituloReceber,
+                                          {{QString(), 0, 9},
+                                           {QStringLiteral("Boleto"), 10, 12},
+                                           {QString(), 13, 20},
+                                           {QStringLiteral("Ordem Venda"), 21, 23}},
+                                          corpo);
     coluna->addWidget(painel);
+    coluna->addWidget(faixasTituloReceber);
+    coluna->setSpacing(0);
     coluna->addWidget(view_TituloReceber, 1);
     formLayout()->addWidget(corpo, 1);
 

@@ -27,6 +27,7 @@ class Report;
 namespace talvo::finance {
 
 class TF_Titulo_Receber_Novo_Detalhe;
+class FaixasGrade;
 
 class TF_Titulo_Receber_Novo : public framework::TF_EntryGrid2 {
     Q_OBJECT
@@ -57,6 +58,7 @@ public:
     QCheckBox* ToggleSwitchFiltros;
 
     dataaware::TcxGrid* view_TituloReceber;
+    FaixasGrade* faixasTituloReceber; // the bands over its column titles
     dataaware::TSpeedButton* b_exportar;
     dataaware::TSpeedButton* b_reabertura;
     dataaware::TPopupMenu* PopupMenu2;
