@@ -342,5 +342,74 @@ TEST_F(JanelaTitulos, TheListingPrintsEachTitleAndTheTotals)
     EXPECT_EQ(textos.filter(QStringLiteral("dbCHAVE=")).size(), 4);
 }
 
+TEST_F(JanelaTitulos, AfterAPostTheTitleIsRelatedToTheNoteOrFreightDocumentThatMadeIt)
+{
+    const struct {
+        const char* nome;
+        bool faturada, avulsa, cte;
+        const char* relacao;
+        const char* cteTitulo;
+    } casos[] = {
+        {"invoiced note", true, false, false, "7|55|66", ""},
+        {"stand-alone note", false, true, false, "7|88|NULL", ""},
+        {"both note windows, stand-alone title", true, true, false, "7|88|NULL", ""},
+        {"freight document", false, false, true, "", "7|31"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        exec("DELETE FROM talvo_fin.titulo_receber WHERE sequencial_titulo_receber >= 7");
+        exec("DELETE FROM talvo_fin.relacionamento_titulo_receber");
+        exec("DELETE FROM talvo_fis.cte_titulo_receber");
+        exec("DROP SEQUENCE talvo_fin.sq_titulo_receber");
+        exec("CREATE SEQUENCE talvo_fin.sq_titulo_receber START WITH 7");
+        Vizinhas() = JanelasVizinhas{};
+        if (c.faturada)
+            Vizinhas().F_Nota_Faturada = [] { return NotaCorrente{55, 66}; };
+        Vizinhas().F_Nota_Avulsa = [] { return NotaCorrente{88, 0}; };
+        TF_Titulo_Receber_Novo lista;
+        lista.avulsa = c.avulsa;
+        lista.cte = c.cte;
+        lista.id_cte = 31;
+        lista.show();
+        ScriptedAnswerer respostas;
+        respostas.driveModal<TF_Titulo_Receber_Novo_Detalhe>([&](TF_Titulo_Receber_Novo_Detalhe& e) {
+            db::Query& t = *e.MainTable;
+            t.FieldByName("CODIGO_CLIENTE")->SetAsInteger(1);
+            t.FieldByName("RAZAO_SOCIAL_CLIENTE")->SetAsString("ALFA LTDA");
+            t.FieldByName("CODIGO_EMPENHO")->SetAsInteger(3101);
+            t.FieldByName("VALOR")->SetAsFloat(10);
+            e.B_Grava->click();
+        });
+        lista.B_Novo->click();
+        EXPECT_EQ(rows("SELECT COUNT(*) FROM talvo_fin.titulo_receber WHERE sequencial_titulo_receber = 7"), "1");
+        EXPECT_EQ(rows("SELECT sequencial_titulo_receber, sequencial_nota_saida, sequencial_pedido "
+                       "FROM talvo_fin.relacionamento_titulo_receber"),
+                  c.relacao);
+        EXPECT_EQ(rows("SELECT sequencial_titulo_receber, id_cte FROM talvo_fis.cte_titulo_receber"), c.cteTitulo);
+    }
+    EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+}
+
+TEST_F(JanelaTitulos, DeleteAsksFirstAndReopeningCopiesTheTitle)
+{
+    TF_Titulo_Receber_Novo lista;
+    lista.show();
+    ASSERT_TRUE(lista.Q_Titulo_Receber->Locate("CHAVE", 6));
+    ScriptedAnswerer respostas;
+    respostas.answerMessage(ui::mrNo).answerMessage(ui::mrYes);
+    lista.B_Exclui->click();
+    EXPECT_EQ(rows("SELECT COUNT(*) FROM talvo_fin.titulo_receber WHERE sequencial_titulo_receber = 6"), "1");
+    lista.B_Exclui->click();
+    EXPECT_EQ(rows("SELECT COUNT(*) FROM talvo_fin.titulo_receber WHERE sequencial_titulo_receber = 6"), "0");
+    EXPECT_EQ(chaves(*lista.Q_Titulo_Receber), "1,4");
+    ASSERT_TRUE(lista.Q_Titulo_Receber->Locate("CHAVE", 1));
+    respostas.driveModal<TF_Titulo_Receber_Novo_Detalhe>([](TF_Titulo_Receber_Novo_Detalhe& e) { e.B_Grava->click(); });
+    lista.b_reaberturaClick(lista.b_reabertura);
+    EXPECT_EQ(rows("SELECT sequencial_titulo_receber, numero_titulo, sequencial_titulo_anterior, origem, codigo_cliente, "
+                   "valor FROM talvo_fin.titulo_receber WHERE sequencial_titulo_receber = 7"),
+              "7|1001-1|1|D|1|100");
+    EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+}
+
 } // namespace
 } // namespace talvo::test
