@@ -411,5 +411,41 @@ TEST_F(JanelaTitulos, DeleteAsksFirstAndReopeningCopiesTheTitle)
     EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
 }
 
+TEST_F(JanelaTitulos, TheEditorLocksWhatTheTitleAndTheCallerForbid)
+{
+    exec("UPDATE talvo_fin.titulo_receber SET situacao_aprovacao = 'P', sequencial_romaneio = 12 "
+         "WHERE sequencial_titulo_receber = 4");
+    exec("UPDATE talvo_fin.titulo_receber SET situacao_aprovacao = 'P' WHERE sequencial_titulo_receber = 1");
+    TF_Titulo_Receber_Novo lista;
+    lista.show();
+    const struct {
+        const char* nome;
+        int chave;
+        bool consultaParametros;
+        QStringList editaveis;
+        QStringList travados;
+    } casos[] = {
+        {"pending title of a user allowed to change titles", 1, false,
+         {"DBEdit1", "DBEdit2", "DBEdit16", "DBEdit3", "DBEdit4", "DBEdit30", "b_cliente"}, {"DBDateEdit1"}},
+        {"title of a dispatch load", 4, false, {"DBEdit1", "DBEdit4"}, {"DBEdit2", "b_cliente", "DBEdit11", "DBEdit30", "b_empresa"}},
+        {"collection parameters only", 1, true, {"B_Sair"}, {"DBEdit1", "DBEdit2", "DBEdit4", "DBEdit11", "b_Local", "B_Grava"}},
+        {"the next opening gives back what that one locked", 1, false, {"DBEdit1", "DBEdit5", "B_Grava"}, {}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        lista.ConsultaParametrosCobranca = c.consultaParametros;
+        ASSERT_TRUE(lista.Q_Titulo_Receber->Locate("CHAVE", c.chave));
+        ScriptedAnswerer respostas;
+        respostas.driveModal<TF_Titulo_Receber_Novo_Detalhe>([&](TF_Titulo_Receber_Novo_Detalhe& e) {
+            for (const QString& n : c.editaveis)
+                EXPECT_TRUE(e.Editavel(n)) << n.toStdString();
+            for (const QString& n : c.travados)
+                EXPECT_FALSE(e.Editavel(n)) << n.toStdString();
+            e.B_Sair->click();
+        });
+        lista.B_Altera->click();
+    }
+}
+
 } // namespace
 } // namespace talvo::test

@@ -522,6 +522,10 @@ bool TF_Titulo_Receber_Novo_Detalhe::OrigemHabilitada(int item) const
 
 void TF_Titulo_Receber_Novo_Detalhe::FormShow(QObject* Sender)
 {
+    for (const QPointer<QWidget>& w : std::as_const(desabilitados_))
+        if (w)
+            w->setEnabled(true);
+    desabilitados_.clear();
     const bool consulta = titulos_->consulta;
     db::Query& t = *titulos_->Q_Titulo_Receber;
     MainTable = &t;
@@ -720,13 +724,15 @@ void TF_Titulo_Receber_Novo_Detalhe::LiberaEdicao(bool libera)
 void TF_Titulo_Receber_Novo_Detalhe::DesabilitaEdicao()
 {
     for (QWidget* w : findChildren<QWidget*>()) {
-        if (qobject_cast<QLineEdit*>(w) || qobject_cast<QPlainTextEdit*>(w)) {
-            w->setEnabled(false);
+        const bool edicao = qobject_cast<QLineEdit*>(w) || qobject_cast<QPlainTextEdit*>(w);
+        if (!edicao && !qobject_cast<QCheckBox*>(w) && !qobject_cast<dataaware::TSpeedButton*>(w)
+            && !qobject_cast<QComboBox*>(w))
+            continue;
+        if (w->isEnabled())
+            desabilitados_ << w;
+        w->setEnabled(false);
+        if (edicao)
             pinta(w, clBtnFace);
-        } else if (qobject_cast<QCheckBox*>(w) || qobject_cast<dataaware::TSpeedButton*>(w)
-                   || qobject_cast<QComboBox*>(w)) {
-            w->setEnabled(false);
-        }
     }
 }
 

@@ -14,6 +14,7 @@
 #include "platform/db/UpdateSQL.h"
 
 #include <QLabel>
+#include <QPointer>
 #include <QTabWidget>
 
 #include <memory>
@@ -180,6 +181,8 @@ private:
     dataaware::DataSource* DS_Titulo_Receber;
     dataaware::DataSource* DS_Observacao;
     QString calculoFaturamento_;
+    // What the last read-only opening disabled, given back at the next showing.
+    QList<QPointer<QWidget>> desabilitados_;
 };
 
 extern TF_Titulo_Receber_Novo_Detalhe* F_Titulo_Receber_Novo_Detalhe;
