@@ -447,5 +447,35 @@ TEST_F(JanelaTitulos, TheEditorLocksWhatTheTitleAndTheCallerForbid)
     }
 }
 
+TEST_F(JanelaTitulos, AHiddenHostOpensOneTitleByItsParameters)
+{
+    TF_Titulo_Receber_Novo lista; // never shown, as the invoicing windows use it
+    db::Query& q = *lista.Q_Titulo_Receber;
+    q.ParamByName("EMPRESA")->SetAsInteger(0);
+    q.ParamByName("CHAVE")->SetAsInteger(3);
+    for (const char* p : {"ABERTO", "LIQUIDADO", "VENCIDO"})
+        q.ParamByName(p)->SetAsString("N");
+    q.Open();
+    EXPECT_EQ(chaves(q), "3");
+    q.Close();
+    q.ParamByName("CHAVE")->SetAsInteger(-1);
+    q.Open();
+    EXPECT_TRUE(q.IsEmpty());
+    ScriptedAnswerer respostas;
+    respostas.driveModal<TF_Titulo_Receber_Novo_Detalhe>([](TF_Titulo_Receber_Novo_Detalhe& e) {
+        db::Query& t = *e.MainTable;
+        t.FieldByName("CODIGO_CLIENTE")->SetAsInteger(2);
+        t.FieldByName("RAZAO_SOCIAL_CLIENTE")->SetAsString("BETA, FILIAL SUL");
+        t.FieldByName("CODIGO_EMPENHO")->SetAsInteger(3901);
+        t.FieldByName("VALOR")->SetAsFloat(99.9);
+        e.B_Grava->click();
+    });
+    lista.B_Novo->click();
+    EXPECT_EQ(rows("SELECT codigo_empresa, descricao_titulo, valor, usuario_criacao FROM talvo_fin.titulo_receber "
+                   "WHERE sequencial_titulo_receber = 7"),
+              "1|BETA, FILIAL SUL|99,9|TALVO");
+    EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+}
+
 } // namespace
 } // namespace talvo::test
