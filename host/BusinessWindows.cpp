@@ -1,5 +1,7 @@
 #include "host/BusinessWindows.h"
 
+#include "finance/receivables/titles/U_Titulo_Receber_Novo.h"
+#include "finance/receivables/titles/U_Titulo_Receber_Novo_Detalhe.h"
 #include "frame/U_Biblioteca.h"
 #include "invoicing/U_MotivoDevolucao.h"
 #include "plugins/common/ExportMacros.h"
@@ -28,6 +30,27 @@ const std::map<QString, Factory>& factories()
 {
     static const std::map<QString, Factory> all = {
         {"TF_MotivoDevolucao", [] { return new invoicing::TF_MotivoDevolucao(); }},
+        // Every title of the demo: open, overdue and settled.
+        {"TF_Titulo_Receber_Novo",
+         []() -> QWidget* {
+             auto* lista = new finance::TF_Titulo_Receber_Novo();
+             lista->CheckBox2->setChecked(true);
+             lista->CheckBox3->setChecked(true);
+             return lista;
+         }},
+        // The editor over a partly received title of the list, in edit state; the
+        // list goes with it.
+        {"TF_Titulo_Receber_Novo_Detalhe",
+         []() -> QWidget* {
+             auto* lista = new finance::TF_Titulo_Receber_Novo();
+             lista->CheckBox3->setChecked(true);
+             lista->B_PesquisaClick(nullptr);
+             lista->Q_Titulo_Receber->Locate(QStringLiteral("CHAVE"), 10);
+             lista->Q_Titulo_Receber->Edit();
+             auto* editor = lista->F_Detalhe;
+             QObject::connect(editor, &QObject::destroyed, lista, &QObject::deleteLater);
+             return editor;
+         }},
     };
     return all;
 }

@@ -27,6 +27,10 @@ void registerPackages()
         registerPkgTituloReceber(r);
         registerPkgProdutoOrigemCombustivel(r);
         registerPkgItemNotaServico(r);
+        registerPkgFinanceiro(r);
+        registerPkgContaContabil(r);
+        registerPermissaoEmpresa(r);
+        registerValorTituloLucroPerda(r);
     });
 }
 

@@ -56,7 +56,9 @@ CREATE TABLE talvo.config_talvo (
   utiliza_leitor_cheque          NUMBER(1),
   utiliza_replicacao_dados       NUMBER(1),
   validar_cnpj_cpf               NUMBER(1),
-  visualiza_numero_complemento   NUMBER(1)
+  visualiza_numero_complemento   NUMBER(1),
+  moeda_estrangeira2             NUMBER(4),
+  utiliza_emitente_titulo        NUMBER(1)
 );
 
 -- Audit log: who did what in which window; written only when the audit switch is 0.
@@ -149,4 +151,12 @@ CREATE TABLE talvo.auto_texto (
   assunto                  VARCHAR2(500),
   mensagem                 VARCHAR2(4000),
   CONSTRAINT pk_auto_texto PRIMARY KEY (id_auto_texto)
+);
+
+-- Companies each database user may work with (TALVO.PERMISSAO_EMPRESA). A user
+-- without rows may work with every active company.
+CREATE TABLE talvo.usuario_empresa (
+  username        VARCHAR2(30) NOT NULL,
+  codigo_empresa  NUMBER(4) NOT NULL,
+  CONSTRAINT pk_usuario_empresa PRIMARY KEY (username, codigo_empresa)
 );

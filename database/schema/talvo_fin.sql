@@ -213,6 +213,32 @@ CREATE TABLE talvo_fin.titulo_receber (
   data_criacao               DATE,
   usuario_aprova             VARCHAR2(30),
   data_aprova                DATE,
+  codigo_cedente             NUMBER(10),
+  codigo_tipo_baixa          NUMBER(4),
+  valor_recebido             NUMBER(15,2),
+  comissao                   NUMBER(7,4),
+  prazo_responsabilidade     NUMBER(5),
+  despesas                   NUMBER(15,2),
+  numero_cobranca            NUMBER(10),
+  valor_lucro_perda          NUMBER(15,2),
+  data_lucro_perda           DATE,
+  codigo_indice_lucro_perda  NUMBER(4),
+  sequencial_bordero         NUMBER(10),
+  banco_correspondente       NUMBER(4),
+  nosso_numero_bcocorrespondente VARCHAR2(30),
+  observacao                 VARCHAR2(1024),
+  data_fechamento_cambio     DATE,
+  valor_cambio_faturamento   NUMBER(15,6),
+  data_baixa_perda           DATE,
+  retornado_carteira_cobranca NUMBER(1),
+  id_contrato                NUMBER(10),
+  sequencial_romaneio        NUMBER(12),
+  sequencial_titulo_anterior NUMBER(12),
+  data_reabertura            DATE,
+  usuario_reabertura         NUMBER(10),
+  numero_recno_dataflex      VARCHAR2(20),
+  data_integracao            DATE,
+  id_integracao_plugboleto   VARCHAR2(60),
   CONSTRAINT pk_titulo_receber PRIMARY KEY (sequencial_titulo_receber)
 );
 
@@ -265,3 +291,159 @@ CREATE TABLE talvo_fin.liberacao_vencimento_pagar (
   CONSTRAINT pk_liberacao_vencimento_pagar
     PRIMARY KEY (codigo_empresa, codigo_fornecedor, numero_titulo, usuario_liberado, data_vencimento)
 );
+
+-- Title species (DUP duplicata, NP promissory note, ...): the kind of document a
+-- receivable title is.
+CREATE TABLE talvo_fin.especie_titulo (
+  sequencial_especie_titulo  NUMBER(10) NOT NULL,
+  codigo_especie             VARCHAR2(5) NOT NULL,
+  descricao                  VARCHAR2(60),
+  CONSTRAINT pk_especie_titulo PRIMARY KEY (sequencial_especie_titulo)
+);
+
+-- Sales agents (representatives) and the entity each one is.
+CREATE TABLE talvo_fin.representante (
+  codigo_representante  NUMBER(10) NOT NULL,
+  id_entidade           NUMBER(10),
+  razao_social          VARCHAR2(100) NOT NULL,
+  CONSTRAINT pk_representante PRIMARY KEY (codigo_representante)
+);
+
+-- Currencies and indexes; CIFRA is the symbol shown beside amounts ("R$", "US$").
+CREATE TABLE talvo_fin.indice (
+  codigo_indice  NUMBER(4) NOT NULL,
+  descricao      VARCHAR2(60),
+  mascara        VARCHAR2(20),
+  cifra          VARCHAR2(5),
+  CONSTRAINT pk_indice PRIMARY KEY (codigo_indice)
+);
+
+-- Daily rate of an index against the national currency.
+CREATE TABLE talvo_fin.valor_indice (
+  codigo_indice  NUMBER(4) NOT NULL,
+  data           DATE NOT NULL,
+  valor          NUMBER(15,6),
+  CONSTRAINT pk_valor_indice PRIMARY KEY (codigo_indice, data)
+);
+
+-- Borderôs: batches of titles negotiated with a bank.
+CREATE TABLE talvo_fin.bordero (
+  sequencial_bordero         NUMBER(10) NOT NULL,
+  codigo_empresa             NUMBER(4),
+  codigo_banco               NUMBER(4),
+  data_bordero               DATE,
+  descricao                  VARCHAR2(100),
+  CONSTRAINT pk_bordero PRIMARY KEY (sequencial_bordero)
+);
+
+-- Receipts of a receivable title: one row per settlement posted on it, in the
+-- currency it was received in. The title is settled (DATA_BAIXA) once the receipts
+-- reach its value.
+CREATE TABLE talvo_fin.recebimento_titulo (
+  sequencial_recebimento_titulo  NUMBER(12) NOT NULL,
+  sequencial_titulo_receber      NUMBER(12) NOT NULL,
+  data                           DATE,
+  valor                          NUMBER(15,2),
+  codigo_tipo_baixa              NUMBER(4),
+  moeda_recebimento              NUMBER(4),
+  cancelado                      NUMBER(1) DEFAULT 0,
+  CONSTRAINT pk_recebimento_titulo PRIMARY KEY (sequencial_recebimento_titulo)
+);
+
+CREATE SEQUENCE talvo_fin.sq_recebimento_titulo START WITH 1;
+
+-- Settlement types; TIPO: C cheque, B bank, N, F, D posted directly, V conversion,
+-- X cancellation (the value leaves the title without being received).
+CREATE TABLE talvo_fin.tipo_baixa (
+  codigo_tipo_baixa  NUMBER(4) NOT NULL,
+  descricao          VARCHAR2(60),
+  tipo               VARCHAR2(1),
+  CONSTRAINT pk_tipo_baixa PRIMARY KEY (codigo_tipo_baixa)
+);
+
+-- Stored bank slips: one row per PDF made for a title; the newest by DATA_CRIACAO
+-- is the title's current slip.
+CREATE TABLE talvo_fin.titulo_receber_boleto (
+  id_titulo_receber_boleto   NUMBER(12) NOT NULL,
+  sequencial_titulo_receber  NUMBER(12) NOT NULL,
+  nome_arquivo               VARCHAR2(255),
+  boleto_impresso            BLOB,
+  usuario_criacao            VARCHAR2(30),
+  data_criacao               DATE,
+  origem                     VARCHAR2(1),
+  valor_boleto               NUMBER(15,2),
+  justificativa              VARCHAR2(1000),
+  linha_instrucao_1          VARCHAR2(200),
+  linha_instrucao_2          VARCHAR2(200),
+  linha_instrucao_3          VARCHAR2(200),
+  linha_instrucao_4          VARCHAR2(200),
+  linha_instrucao_5          VARCHAR2(200),
+  linha_instrucao_6          VARCHAR2(200),
+  linha_instrucao_7          VARCHAR2(200),
+  linha_instrucao_8          VARCHAR2(200),
+  mensagem_completa          VARCHAR2(4000),
+  CONSTRAINT pk_titulo_receber_boleto PRIMARY KEY (id_titulo_receber_boleto)
+);
+
+CREATE SEQUENCE talvo_fin.sq_titulo_receber_boleto START WITH 1;
+
+-- What kept a title's bank slip from being made in a slip run.
+CREATE TABLE talvo_fin.titulo_receb_inconsistencia (
+  id_titulo_receb_inconsistencia  NUMBER(12) NOT NULL,
+  sequencial_titulo_receber       NUMBER(12) NOT NULL,
+  descricao                       VARCHAR2(4000),
+  data                            DATE,
+  CONSTRAINT pk_titulo_receb_inconsistencia PRIMARY KEY (id_titulo_receb_inconsistencia)
+);
+
+CREATE SEQUENCE talvo_fin.sq_titulo_receb_inconsistencia START WITH 1;
+
+-- Free observation rows of a title (used by the co-operatives): day, note, series, value.
+CREATE TABLE talvo_fin.titulo_receber_observacao (
+  id_titulo_receber_observacao  NUMBER(12) NOT NULL,
+  sequencial_titulo_receber     NUMBER(12) NOT NULL,
+  observacao1                   VARCHAR2(100),
+  observacao2                   VARCHAR2(100),
+  observacao3                   VARCHAR2(100),
+  observacao4                   VARCHAR2(100),
+  CONSTRAINT pk_titulo_receber_observacao PRIMARY KEY (id_titulo_receber_observacao)
+);
+
+CREATE SEQUENCE talvo_fin.sq_titulo_receber_observacao START WITH 1;
+
+-- Finance parameters per company. OBRIGATORIO_OBJETO_CUSTO 1: a new title needs a
+-- cost object; CODIGO_ESPECIE_COBRANCA 0: the company does not collect through
+-- collection species; OBRIG_APROV_RECEBER_MANUAIS 1: manual titles need approval.
+CREATE TABLE talvo_fin.parametros (
+  codigo_empresa               NUMBER(4) NOT NULL,
+  obrigatorio_objeto_custo     NUMBER(1) DEFAULT 0,
+  codigo_especie_cobranca      NUMBER(10) DEFAULT 1,
+  juros_mora                   NUMBER(7,4),
+  obrig_aprov_receber_manuais  NUMBER(1) DEFAULT 0,
+  enviar_email_boleto          NUMBER(1) DEFAULT 0,
+  id_auto_texto                NUMBER(10),
+  CONSTRAINT pk_parametros_fin PRIMARY KEY (codigo_empresa)
+);
+
+-- Supplier advances: a payable title paid ahead, reimbursed by receivable titles
+-- (ADIANTAMENTO_RESARCIMENTO) or compensated by payments of the payable title.
+CREATE TABLE talvo_fin.adiantamento_fornecedor (
+  id_adiantamento_fornecedor  NUMBER(10) NOT NULL,
+  sequencial_titulo_pagar     NUMBER(12),
+  valor_adiantamento          NUMBER(15,2),
+  data_criacao                DATE,
+  CONSTRAINT pk_adiantamento_fornecedor PRIMARY KEY (id_adiantamento_fornecedor)
+);
+
+CREATE TABLE talvo_fin.adiantamento_resarcimento (
+  id_adiantamento_fornecedor  NUMBER(10) NOT NULL,
+  sequencial_titulo_receber   NUMBER(12) NOT NULL,
+  CONSTRAINT pk_adiantamento_resarcimento PRIMARY KEY (id_adiantamento_fornecedor, sequencial_titulo_receber)
+);
+
+-- The documents a title came from, as the title editor shows them.
+CREATE VIEW talvo_fin.v_relacionamento_titulo_receb AS
+SELECT rt.sequencial_titulo_receber,
+       ns.especie || ' ' || ns.nota_saida || '/' || ns.serie numero_documento
+  FROM talvo_fin.relacionamento_titulo_receber rt, talvo_mat.nota_saida ns
+ WHERE ns.sequencial_nota_saida = rt.sequencial_nota_saida;

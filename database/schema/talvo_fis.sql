@@ -66,3 +66,49 @@ CREATE TABLE talvo_fis.inconsistencia_contabilizacao (
   documento       VARCHAR2(30),
   descricao_erro  VARCHAR2(4000)
 );
+
+-- Accounting parameters by name (VALOR_N numeric, VALOR_C text):
+-- "p$dias_emissao_titulo_avulso" is how many days back a manual title may be issued.
+CREATE TABLE talvo_fis.parametro_contabil (
+  nome     VARCHAR2(60) NOT NULL,
+  valor_n  NUMBER,
+  valor_c  VARCHAR2(200),
+  CONSTRAINT pk_parametro_contabil PRIMARY KEY (nome)
+);
+
+-- Branches: CODIGO_EMPRESA_FILIAL is a branch of CODIGO_EMPRESA.
+CREATE TABLE talvo_fis.filial (
+  codigo_empresa         NUMBER(4) NOT NULL,
+  codigo_empresa_filial  NUMBER(4) NOT NULL,
+  CONSTRAINT pk_filial PRIMARY KEY (codigo_empresa, codigo_empresa_filial)
+);
+
+-- Ledger accounts of the unified chart; CONTA is the account item's code,
+-- CONTA_PAI the account above it. POSSUI_OBJETO_CUSTO / POSSUI_CENTRO_CUSTO tell
+-- whether entries on it carry a cost object or a cost centre.
+CREATE TABLE talvo_fis.conta_contabil (
+  conta                NUMBER(10) NOT NULL,
+  codigo_empresa       NUMBER(4) NOT NULL,
+  descricao            VARCHAR2(100),
+  conta_pai            NUMBER(10),
+  possui_objeto_custo  NUMBER(1) DEFAULT 0,
+  possui_centro_custo  NUMBER(1) DEFAULT 0,
+  CONSTRAINT pk_conta_contabil PRIMARY KEY (conta, codigo_empresa)
+);
+
+-- The cost objects allowed on an account.
+CREATE TABLE talvo_fis.conta_contabil_objeto_custo (
+  conta                NUMBER(10) NOT NULL,
+  codigo_objeto_custo  NUMBER(10) NOT NULL,
+  CONSTRAINT pk_conta_contabil_objeto_custo PRIMARY KEY (conta, codigo_objeto_custo)
+);
+
+-- Receivable titles of a freight document (CT-e).
+CREATE TABLE talvo_fis.cte_titulo_receber (
+  id_cte_titulo_receber      NUMBER(12) NOT NULL,
+  sequencial_titulo_receber  NUMBER(12) NOT NULL,
+  id_cte                     NUMBER(12) NOT NULL,
+  CONSTRAINT pk_cte_titulo_receber PRIMARY KEY (id_cte_titulo_receber)
+);
+
+CREATE SEQUENCE talvo_fis.sq_cte_titulo_receber START WITH 1;

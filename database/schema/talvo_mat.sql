@@ -150,3 +150,38 @@ CREATE TABLE talvo_mat.integracao_log (
 );
 
 CREATE SEQUENCE talvo_mat.sq_integracao_log START WITH 1;
+
+-- Incoming notes (purchases and customer returns).
+CREATE TABLE talvo_mat.nota_entrada (
+  sequencial_nota_entrada  NUMBER(12) NOT NULL,
+  codigo_empresa           NUMBER(4),
+  nota_entrada             NUMBER(10),
+  especie                  VARCHAR2(5),
+  serie                    VARCHAR2(3),
+  data_entrada             DATE,
+  CONSTRAINT pk_nota_entrada PRIMARY KEY (sequencial_nota_entrada)
+);
+
+-- Returns of goods of an outgoing note, and the incoming note each one entered by.
+CREATE TABLE talvo_mat.nota_devolucao (
+  sequencial_nota_devolucao  NUMBER(12) NOT NULL,
+  sequencial_nota_saida      NUMBER(12) NOT NULL,
+  data_devolucao             DATE,
+  CONSTRAINT pk_nota_devolucao PRIMARY KEY (sequencial_nota_devolucao)
+);
+
+CREATE TABLE talvo_mat.entrada_nota_devolucao (
+  sequencial_nota_devolucao  NUMBER(12) NOT NULL,
+  sequencial_nota_entrada    NUMBER(12) NOT NULL,
+  CONSTRAINT pk_entrada_nota_devolucao PRIMARY KEY (sequencial_nota_devolucao, sequencial_nota_entrada)
+);
+
+-- Instalments of payable titles and what was paid on each.
+CREATE TABLE talvo_mat.vencimentos_nota (
+  sequencial_vencimento    NUMBER(12) NOT NULL,
+  sequencial_titulo_pagar  NUMBER(12),
+  data_vencimento          DATE,
+  valor                    NUMBER(15,2),
+  valor_pago               NUMBER(15,2),
+  CONSTRAINT pk_vencimentos_nota PRIMARY KEY (sequencial_vencimento)
+);

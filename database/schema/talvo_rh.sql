@@ -11,6 +11,8 @@ CREATE TABLE talvo_rh.funcionario (
   id_entidade           NUMBER(10),
   alterar_nota_saida    NUMBER(1) DEFAULT 0,
   cte_permitir_faturar  NUMBER(1),
+  visualizar_titulo_receber  NUMBER(1) DEFAULT 1,
+  alterar_titulo        VARCHAR2(1) DEFAULT '0',
   CONSTRAINT pk_funcionario PRIMARY KEY (codigo_funcionario)
 );
 

@@ -273,6 +273,8 @@ CREATE TABLE talvo_ven.parametros (
   utiliza_selo_fiscal           NUMBER(1) DEFAULT 0,
   utiliza_monitoramento_viagem  NUMBER(1) DEFAULT 0,
   layout_integracao             VARCHAR2(1),
+  desconto_abatimento_boleto    NUMBER(1) DEFAULT 0,
+  codigo_instrucao_cancelamento NUMBER(4),
   CONSTRAINT pk_parametros_ven PRIMARY KEY (codigo_empresa)
 );
 
@@ -305,3 +307,28 @@ CREATE TABLE talvo_ven.motivo_devolucao_venda (
 );
 
 CREATE SEQUENCE talvo_ven.sq_motivo_devolucao_venda START WITH 1;
+
+-- Export sales: the sales order with the plant's and the customer's references,
+-- its commercial invoices, and the containers that carry the orders.
+CREATE TABLE talvo_ven.ordem_venda (
+  sequencial_ordem_venda         NUMBER(10) NOT NULL,
+  numero_ordem_venda             NUMBER(10),
+  numero_referencia_frigorifico  VARCHAR2(30),
+  numero_referencia_cliente      VARCHAR2(30),
+  CONSTRAINT pk_ordem_venda PRIMARY KEY (sequencial_ordem_venda)
+);
+
+CREATE TABLE talvo_ven.invoice (
+  sequencial_invoice      NUMBER(10) NOT NULL,
+  sequencial_ordem_venda  NUMBER(10),
+  numero_invoice          VARCHAR2(20),
+  CONSTRAINT pk_invoice PRIMARY KEY (sequencial_invoice)
+);
+
+CREATE TABLE talvo_ven.container (
+  sequencial_container  NUMBER(10) NOT NULL,
+  sequencial_invoice    NUMBER(10),
+  sequencial_pedido     NUMBER(12),
+  numero_container      VARCHAR2(20),
+  CONSTRAINT pk_container PRIMARY KEY (sequencial_container)
+);

@@ -189,12 +189,12 @@ TEST_F(DemoData, RowsReferToRowsThatExist)
          "select count(*) from talvo_fin.cliente c where not exists (select 1 from talvo_fin.cep p, "
          "talvo_fin.cidade ci where p.cep = c.cep and ci.id_cidade = p.codigo_cidade and ci.uf = c.uf "
          "and ci.id_cidade = c.codigo_cidade)"},
-        {"title without its note, customer or relation row",
-         "select count(*) from talvo_fin.titulo_receber t where not exists (select 1 from talvo_mat.nota_saida n "
+        {"invoiced title without its note, customer or relation row",
+         "select count(*) from talvo_fin.titulo_receber t where t.origem = 'F' and (not exists (select 1 from talvo_mat.nota_saida n "
          "where n.sequencial_nota_saida = t.sequencial_nota_saida and n.codigo_cliente = t.codigo_cliente "
          "and n.codigo_empresa = t.codigo_empresa) or not exists (select 1 from "
          "talvo_fin.relacionamento_titulo_receber r where r.sequencial_titulo_receber = t.sequencial_titulo_receber "
-         "and r.sequencial_nota_saida = t.sequencial_nota_saida and r.sequencial_pedido = t.sequencial_pedido)"},
+         "and r.sequencial_nota_saida = t.sequencial_nota_saida and r.sequencial_pedido = t.sequencial_pedido))"},
         {"title number that is not its note's number and a two-digit instalment",
          "select count(*) from talvo_fin.titulo_receber t, talvo_mat.nota_saida n "
          "where n.sequencial_nota_saida = t.sequencial_nota_saida "

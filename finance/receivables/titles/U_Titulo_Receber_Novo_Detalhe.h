@@ -1,0 +1,190 @@
+#pragma once
+// TF_Titulo_Receber_Novo_Detalhe ("Detalhes do Título a Receber"): the modal editor
+// of one receivable title, the current row of the titles window's list. This is the
+// window shell: opening, what the show loads, which fields may be typed in, the
+// instalment action, saving (observations and title in one transaction) and
+// closing. The pages' own behaviour comes through PaginasTitulo.
+
+#include "finance/receivables/titles/EdicaoTitulo.h"
+#include "finance/receivables/titles/PaginasTitulo.h"
+#include "framework/C_DetailGrid2.h"
+#include "platform/dataaware/DBControls.h"
+#include "platform/dataaware/DBGrid.h"
+#include "platform/dataaware/DataSource.h"
+#include "platform/db/UpdateSQL.h"
+
+#include <QLabel>
+#include <QPointer>
+#include <QTabWidget>
+
+#include <memory>
+
+namespace talvo::finance {
+
+class TF_Titulo_Receber_Novo;
+
+class TF_Titulo_Receber_Novo_Detalhe : public framework::TF_DetailGrid2 {
+    Q_OBJECT
+public:
+    explicit TF_Titulo_Receber_Novo_Detalhe(TF_Titulo_Receber_Novo* titulos);
+    ~TF_Titulo_Receber_Novo_Detalhe() override;
+
+    TF_Titulo_Receber_Novo* Titulos() const { return titulos_; }
+
+    // Header.
+    dataaware::TDBEdit* DBEdit1;   // number
+    dataaware::TDBEdit* edtChave;  // key (display)
+    dataaware::TDBEdit* DBEdit2;   // customer
+    dataaware::TSpeedButton* b_cliente;
+    dataaware::TDBEdit* edtRazaoCliente;
+    QLabel* Label32;               // customer's tax number
+    dataaware::TDBEdit* edtCedente;
+    dataaware::TSpeedButton* btnCedente;
+    dataaware::TDBEdit* edtRazaoCedente;
+    QLabel* lblEmpenho;
+    dataaware::TDBEdit* DBEdit3;   // account item
+    dataaware::TSpeedButton* b_empenho;
+    dataaware::TDBEdit* edtDescricaoEmpenho;
+    QLabel* lblObjetoCusto;
+    dataaware::TDBEdit* DBEdit15;  // cost object
+    dataaware::TSpeedButton* b_objeto_custo;
+    dataaware::TDBEdit* edtDescricaoObjetoCusto;
+    dataaware::TDBEdit* DBEdit30;  // company
+    dataaware::TSpeedButton* b_empresa;
+    dataaware::TDBEdit* edtRazaoEmpresa;
+    dataaware::TDBEdit* DBEdit11;  // local company
+    dataaware::TSpeedButton* b_Local;
+    dataaware::TDBEdit* edtRazaoLocal;
+    dataaware::TDBEdit* DBEdit12;  // species
+    dataaware::TSpeedButton* B_Especie;
+    dataaware::TDBEdit* edtDescricaoEspecie;
+    dataaware::TDBEdit* DBEdit16;  // agent
+    dataaware::TSpeedButton* b_representante;
+    dataaware::TDBEdit* edtRazaoRepresentante;
+    dataaware::TDBEdit* DBEdit14;  // issuer
+    dataaware::TSpeedButton* b_emitente;
+    dataaware::TDBEdit* edtEmitente;
+    dataaware::TDBEdit* DBEdit8;   // collection species
+    dataaware::TSpeedButton* b_Especie_Cobranca;
+    dataaware::TDBEdit* edtDescricaoEspecieCobranca;
+    dataaware::TDBEdit* DBEdit27;  // bank
+    dataaware::TSpeedButton* b_banco;
+    dataaware::TDBEdit* edtNomeBanco;
+    QLabel* lblContaCorrente;
+    dataaware::TDBEdit* DBEdit17;  // account number
+    dataaware::TSpeedButton* b_conta_corrente;
+    dataaware::TDBEdit* edtNomeContaCorrente;
+    QLabel* lblDocumentoOrigem;
+    QLabel* lblNumeroDocumento;
+    dataaware::TDBRadioGroup* VuvoduDBRadioGroup1;
+    dataaware::TPanel* Panel8;
+    dataaware::TPanel* pnlSituacaoAprovacao;
+    dataaware::TDBEdit* edtSituacaoAprovacao;
+
+    // Pages.
+    QTabWidget* PageControl1;
+    QWidget* TabSheet1;
+    QWidget* TabSheet5;
+    QWidget* TabBoleto;
+    QWidget* TabSheet4;
+    QWidget* TabSheet2;
+    QWidget* TabConversao;
+    QWidget* TabSerasa;
+    QWidget* TabSheet7;
+    QWidget* TabSheet3;
+    QWidget* TabSheet6;
+    QWidget* TabSheet8;
+    QWidget* TabSheet9;
+
+    // "Documento" page.
+    QLabel* lblEmissao;
+    dataaware::TDBDateEdit* DBDateEdit1; // issue
+    dataaware::TDBDateEdit* DBDateEdit2; // original due date
+    dataaware::TDBDateEdit* DBDateEdit3; // due date
+    dataaware::TDBEdit* DBEdit4;         // value
+    dataaware::TDBEdit* DBEdit5;         // fine
+    dataaware::TDBEdit* DBEdit6;         // daily interest
+    dataaware::TDBEdit* DBEdit7;         // discount
+    dataaware::TDBDateEdit* DBDateEdit4; // discount until
+    dataaware::TDBEdit* DBEdit9;         // expenses
+    dataaware::TDBEdit* edtAbatimento;
+    dataaware::TDBEdit* edtValorAtualizado;
+    dataaware::TDBEdit* DBEdit10;        // bank's number, always disabled
+    dataaware::TDBEdit* DBEdit13;        // index
+    dataaware::TSpeedButton* b_indice;
+    dataaware::TDBEdit* edtDescricaoIndice;
+    dataaware::TDBMemo* DBMemo1;         // observation
+    dataaware::TPanel* pnNotaEntrada;
+    dataaware::TPanel* pnCotacaoDia;
+
+    // Tool bar.
+    dataaware::TSpeedButton* b_parcela;
+    dataaware::TSpeedButton* B_EnviarAprovacao;
+
+    // Queries of the shell.
+    db::Query* Q_Documento;
+    db::Query* Q_Parametros;
+    db::Query* Q_Parametro;
+    db::Query* Q_ParametrosVenda;
+    db::Query* Q_Baixa;
+    db::Query* Q_Bordero;
+    db::Query* Q_Observacao;
+    db::UpdateSQL* Upd_Observacao;
+    db::Query* qryTituloReceberBoleto;
+
+    // State.
+    bool PesquisarConta = false;
+    double NewCodBanco = 0, OldCodBanco = 0;
+    double old_banco = 0, new_banco = 0, old_conta = 0, new_conta = 0;
+    double mora = 0, multa = 0;
+    int gerou_parcela = 0;
+    int gerou_abatimento_integral = 0;
+    int plano_contas_unificado = 0;
+    int nUtilizaEmpresaLocal = 0;
+    bool ImpressaoBoletoPelaTelaTituloReceber = false;
+    bool vErroHomologacao = false;
+    bool vMostrouTelaImpressaoBoleto = false;
+
+    // What the later pages do; never null.
+    std::unique_ptr<PaginasTitulo> Paginas;
+
+    void FormShow(QObject* Sender) override;
+    void FormActivate(QObject* Sender) override;
+    void FormClose(QObject* Sender, framework::TCloseAction& Action) override;
+    void B_NovoClick(QObject* Sender) override;
+    void B_GravaClick(QObject* Sender) override;
+    void B_SairClick(QObject* Sender) override;
+    void b_parcelaClick(QObject* Sender);
+    void PageControl1Change();
+
+    void LiberaEdicao(bool libera);
+    void DesabilitaEdicao();
+    void FocaPrimeiroCampo();
+    // Gives each named control its state: editable (white, enabled) or locked (grey).
+    void AplicaEditaveis(const Editaveis& e);
+    bool Editavel(const QString& nome) const;
+    // The situation of the current row for the editability rules.
+    SituacaoEdicao Situacao() const;
+    // The return wizard that exists drives this title (return mode).
+    bool ModoDevolucao() const;
+    // Items of the origin group that may be chosen.
+    bool OrigemHabilitada(int item) const;
+    // The cost-object text typed in the editor.
+    QString ObjetoCustoDigitado() const;
+
+private:
+    void habilitaOrigem(int item, bool on);
+    void trava(QWidget* w, bool editavel);
+    void reabreParametros();
+
+    TF_Titulo_Receber_Novo* titulos_;
+    dataaware::DataSource* DS_Titulo_Receber;
+    dataaware::DataSource* DS_Observacao;
+    QString calculoFaturamento_;
+    // What the last read-only opening disabled, given back at the next showing.
+    QList<QPointer<QWidget>> desabilitados_;
+};
+
+extern TF_Titulo_Receber_Novo_Detalhe* F_Titulo_Receber_Novo_Detalhe;
+
+} // namespace talvo::finance
