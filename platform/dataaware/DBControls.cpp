@@ -11,9 +11,10 @@
 #include <QRadioButton>
 #include <QValidator>
 
-namespace talvo::dataaware {
+#include <stdexcept>
+#include <string>
 
-namespace {
+namespace talvo::dataaware {
 
 // Read-only controls show the window's colour behind their text, so the user sees
 // at once what cannot be typed into.
@@ -24,6 +25,8 @@ void showReadOnlyLook(QWidget* w, bool readOnly)
     p.setColor(QPalette::Base, readOnly ? base.color(QPalette::Window) : base.color(QPalette::Base));
     w->setPalette(p);
 }
+
+namespace {
 
 QString applyCase(const QString& s, TEditCharCase c)
 {
@@ -653,6 +656,7 @@ TDBRadioGroup::TDBRadioGroup(QWidget* parent)
 void TDBRadioGroup::SetItems(const QStringList& items)
 {
     items_ = items;
+    disabled_.assign(std::size_t(items.size()), false);
     rebuild();
 }
 
@@ -678,6 +682,8 @@ void TDBRadioGroup::rebuild()
     for (int i = 0; i < items_.size(); ++i) {
         auto* b = new QRadioButton(items_[i], this);
         b->installEventFilter(&binder());
+        b->setObjectName(QStringLiteral("%1_%2").arg(objectName()).arg(i));
+        b->setEnabled(!disabled_[std::size_t(i)]);
         group_->addButton(b, i);
         grid_->addWidget(b, rows ? i % rows : 0, rows ? i / rows : 0);
     }
@@ -711,6 +717,24 @@ void TDBRadioGroup::SetItemIndex(int index)
 QString TDBRadioGroup::Value() const
 {
     return valueOf(ItemIndex());
+}
+
+bool TDBRadioGroup::ItemEnabled(int index) const
+{
+    return index >= 0 && index < int(disabled_.size()) && !disabled_[std::size_t(index)];
+}
+
+void TDBRadioGroup::SetItemEnabled(int index, bool on)
+{
+    if (index < 0 || index >= int(disabled_.size()))
+        throw std::out_of_range("List index out of bounds (" + std::to_string(index) + ")");
+    disabled_[std::size_t(index)] = !on;
+    group_->button(index)->setEnabled(on);
+}
+
+QRadioButton* TDBRadioGroup::Buttons(int index) const
+{
+    return qobject_cast<QRadioButton*>(group_->button(index));
 }
 
 void TDBRadioGroup::showField(db::Field* field, bool)

@@ -19,13 +19,14 @@
 #include <vector>
 
 class QButtonGroup;
+class QRadioButton;
 class QGridLayout;
 
 namespace talvo::dataaware {
 
 enum TEditCharCase { ecNormal, ecUpperCase, ecLowerCase };
 
-// The members every bound control shares.
+// The members every bound control shares (used by the other data-aware control headers too).
 #define TALVO_BOUND_CONTROL                                                                            \
 public:                                                                                                \
     DataSource* GetDataSource() const { return binder_->dataSource(); }                                \
@@ -259,6 +260,10 @@ public:
     void SetItemIndex(int index);
     // The value of the chosen item; empty when none.
     QString Value() const;
+    // A single item can be disabled; it keeps its state when the items are laid out again.
+    bool ItemEnabled(int index) const;
+    void SetItemEnabled(int index, bool on);
+    QRadioButton* Buttons(int index) const;
 
     void showField(db::Field* field, bool editing) override;
     void storeField(db::Field& field) override;
@@ -269,12 +274,14 @@ private:
     QString valueOf(int index) const;
 
     QStringList items_, values_;
+    std::vector<bool> disabled_;
     int columns_ = 1;
     QButtonGroup* group_;
     QGridLayout* grid_;
     bool loading_ = false;
 };
 
-#undef TALVO_BOUND_CONTROL
+// The window's colour behind a read-only control's text.
+void showReadOnlyLook(QWidget* w, bool readOnly);
 
 } // namespace talvo::dataaware

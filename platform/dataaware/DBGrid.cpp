@@ -160,6 +160,7 @@ DataGrid::DataGrid(QWidget* parent)
         return !b.isNull() && selectedRows_.Find(b);
     };
     applyOptions();
+    ui::attachKeyEvents(*this, *this);
 }
 
 DataGrid::~DataGrid() = default;

@@ -8,6 +8,7 @@
 
 #include "platform/dataaware/DataSetModel.h"
 #include "platform/dataaware/FieldBinder.h"
+#include "platform/ui/Keys.h"
 
 #include <QTableView>
 
@@ -71,7 +72,7 @@ struct FooterItem {
     QString format;
 };
 
-class DataGrid : public QTableView {
+class DataGrid : public QTableView, public ui::KeyEvents {
     Q_OBJECT
 public:
     explicit DataGrid(QWidget* parent = nullptr);

@@ -1,0 +1,310 @@
+#include "platform/dataaware/DBExtraControls.h"
+#include "platform/dataaware/StdCtrls.h"
+#include "platform/format/Windows1252.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/Keys.h"
+#include "platform/ui/Timer.h"
+#include "tests/platform/dataaware/Fixture.h"
+
+#include <QFile>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace talvo::dataaware::test {
+namespace {
+
+using ui::TShiftState;
+using ui::Word;
+
+// A look-up field as the editors have them: F3 in the code edit clicks the search
+// button beside it while the button is enabled; the button writes the chosen code.
+class TF_Cliente : public ui::Form {
+public:
+    explicit TF_Cliente(DataSource& source)
+    {
+        setObjectName(QStringLiteral("F_Cliente"));
+        auto* column = new QVBoxLayout(this);
+        DBEdit1->setObjectName(QStringLiteral("DBEdit1"));
+        DBEdit1->SetDataSource(&source);
+        DBEdit1->SetDataField(QStringLiteral("CIDADE"));
+        column->addWidget(DBEdit1);
+        column->addWidget(b_cidade);
+        DBEdit1->OnKeyDown = [this](QObject* Sender, Word& Key, TShiftState Shift) {
+            DBEdit1KeyDown(Sender, Key, Shift);
+        };
+        b_cidade->OnClick = [this, &source](QObject*) {
+            cliques << QStringLiteral("b_cidade");
+            if (source.Edit())
+                source.DataSet()->FieldByName(QStringLiteral("CIDADE"))->SetAsInteger(4205407);
+        };
+    }
+
+    void DBEdit1KeyDown(QObject* Sender, Word& Key, TShiftState)
+    {
+        remetentes << Sender->objectName();
+        if (Key == 114 && b_cidade->Enabled())
+            b_cidade->Click();
+    }
+
+    TDBEdit* DBEdit1 = new TDBEdit(this);
+    TSpeedButton* b_cidade = new TSpeedButton(QStringLiteral("b_cidade"), QStringLiteral("..."), QString(), this);
+    QStringList cliques, remetentes;
+};
+
+TEST(ControlKeys, F3InALookUpFieldClicksItsSearchButtonWhileEnabled)
+{
+    auto ds = clientes(tresClientes());
+    DataSource source;
+    source.SetDataSet(ds.get());
+    TF_Cliente janela(source);
+    janela.show();
+
+    EXPECT_FALSE(ui::sendKey(janela, "DBEdit1", ui::VK_F2));
+    EXPECT_TRUE(janela.cliques.isEmpty());
+
+    ui::sendKey(janela, "DBEdit1", ui::VK_F3);
+    EXPECT_EQ(janela.cliques, QStringList({"b_cidade"}));
+    EXPECT_EQ(janela.remetentes.last(), "DBEdit1");
+    EXPECT_EQ(ds->FieldByName("CIDADE")->AsInteger(), 4205407);
+    EXPECT_EQ(janela.DBEdit1->text(), "4205407");
+
+    janela.b_cidade->SetEnabled(false);
+    ui::sendKey(janela, "DBEdit1", ui::VK_F3);
+    EXPECT_EQ(janela.cliques.size(), 1);
+}
+
+class ControlsTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ds = clientes(tresClientes());
+        source.SetDataSet(ds.get());
+    }
+
+    std::unique_ptr<db::ClientDataSet> ds;
+    DataSource source;
+    Window window;
+};
+
+TEST_F(ControlsTest, DBTextShowsTheFieldThroughItsFormatAndRaisesItsClick)
+{
+    auto* valor = window.add(new TDBText(QStringLiteral("DBText1"), nullptr));
+    valor->SetDataSource(&source);
+    valor->SetDataField("VALOR");
+    auto* nome = window.add(new TDBText(QStringLiteral("DBText2"), nullptr));
+    nome->SetDataSource(&source);
+    nome->SetDataField("NOME");
+    window.activate();
+    EXPECT_EQ(valor->text(), "10,50") << "the field's display format";
+    valor->SetDisplayFormat("R$ #,##0.000");
+    EXPECT_EQ(valor->text(), "R$ 10,500");
+    ds->Last();
+    EXPECT_EQ(valor->text(), "R$ 1.234,250");
+    EXPECT_EQ(nome->text(), "CARLOS");
+    ds->Prior();
+    EXPECT_EQ(valor->text(), "") << "a null value shows nothing";
+
+    int cliques = 0;
+    nome->OnClick = [&](QObject* s) { cliques += s == nome; };
+    QTest::mouseClick(nome, Qt::LeftButton);
+    EXPECT_EQ(cliques, 1);
+    ds->Edit();
+    ds->FieldByName("NOME")->SetAsString("BRUNA");
+    EXPECT_EQ(nome->text(), "BRUNA");
+    ds->Cancel();
+    source.SetDataSet(nullptr);
+    EXPECT_EQ(nome->text(), "");
+}
+
+TEST_F(ControlsTest, TimeEditChangesTheTimeOfItsFieldAndKeepsTheDate)
+{
+    auto* hora = window.add(new TDBTimeEdit);
+    hora->SetDataSource(&source);
+    hora->SetDataField("CADASTRO");
+    auto* texto = window.add(new TDBTimeEdit);
+    texto->SetDataSource(&source);
+    texto->SetDataField("NOME");
+    window.activate();
+
+    ds->Edit();
+    ds->FieldByName("CADASTRO")->SetAsDateTime(QDateTime(QDate(2024, 3, 5), QTime(8, 15)));
+    ds->FieldByName("NOME")->SetAsString("17:40");
+    EXPECT_EQ(hora->time(), QTime(8, 15));
+    EXPECT_EQ(texto->time(), QTime(17, 40));
+    hora->setFocus();
+    hora->setTime(QTime(13, 5));
+    texto->setFocus();
+    texto->setTime(QTime(6, 30));
+    hora->setFocus();
+    ds->Post();
+    EXPECT_EQ(ds->FieldByName("CADASTRO")->AsDateTime(), QDateTime(QDate(2024, 3, 5), QTime(13, 5)));
+    EXPECT_EQ(ds->FieldByName("NOME")->AsString(), "06:30");
+
+    ds->Next(); // no date yet: the time alone, on day zero
+    ds->Edit();
+    hora->setTime(QTime(9, 0));
+    texto->setFocus();
+    ds->Post();
+    EXPECT_EQ(ds->FieldByName("CADASTRO")->AsDateTime(), QDateTime(QDate(1899, 12, 30), QTime(9, 0)));
+}
+
+TEST_F(ControlsTest, SpinEditWritesItsWholeNumber)
+{
+    auto* spin = window.add(new TDBSpinEdit);
+    spin->SetDataSource(&source);
+    spin->SetDataField("CIDADE");
+    spin->SetMinValue(0);
+    spin->SetMaxValue(10);
+    window.activate();
+    EXPECT_EQ(spin->Value(), 0);
+    spin->setFocus();
+    ui::sendKey(*spin, ui::VK_UP);
+    ui::sendKey(*spin, ui::VK_UP);
+    window.setFocus();
+    EXPECT_EQ(ds->State(), db::dsEdit);
+    ds->Post();
+    EXPECT_EQ(ds->FieldByName("CIDADE")->AsInteger(), 2);
+}
+
+TEST_F(ControlsTest, RadioGroupsWithValuesColumnsAndSingleItemsDisabled)
+{
+    auto* tipo = window.add(new TDBRadioGroup);
+    tipo->setObjectName("rgTipo");
+    tipo->SetItems({"Código Barra", "Linha Digitável", "Ambos"});
+    tipo->SetValues({"0", "1", "2"});
+    tipo->SetColumns(2);
+    tipo->SetDataSource(&source);
+    tipo->SetDataField("CIDADE");
+    window.activate();
+    // Column by column: two rows in the first column, the third item opens the second.
+    auto* grid = static_cast<QGridLayout*>(tipo->layout());
+    int row = 0, col = 0, rs = 0, cs = 0;
+    grid->getItemPosition(grid->indexOf(tipo->Buttons(2)), &row, &col, &rs, &cs);
+    EXPECT_EQ(std::pair(row, col), std::pair(0, 1));
+
+    tipo->SetItemEnabled(1, false);
+    tipo->SetItems({"Código Barra", "Linha Digitável", "Ambos"});
+    EXPECT_TRUE(tipo->ItemEnabled(1)) << "new items start enabled";
+    tipo->SetItemEnabled(1, false);
+    EXPECT_FALSE(tipo->Buttons(1)->isEnabled());
+    QTest::mouseClick(tipo->Buttons(1), Qt::LeftButton);
+    EXPECT_EQ(tipo->ItemIndex(), -1) << "a disabled item cannot be chosen";
+    QTest::mouseClick(tipo->Buttons(2), Qt::LeftButton);
+    window.setFocus();
+    ds->Post();
+    EXPECT_EQ(ds->FieldByName("CIDADE")->AsInteger(), 2);
+    EXPECT_THROW(tipo->SetItemEnabled(3, false), std::out_of_range);
+
+    TRadioGroup plano(QStringLiteral("rdgAtivos"), QString(), {"Ativo", "Inativo", "Todos"}, 3, nullptr);
+    plano.SetValues({"1", "0"});
+    QStringList cliques;
+    plano.OnClick = [&](QObject* s) { cliques << static_cast<TRadioGroup*>(s)->Value(); };
+    plano.SetItemIndex(1);
+    plano.SetValue("1");
+    plano.SetItemIndex(2);
+    EXPECT_EQ(cliques, QStringList({"0", "1", "Todos"})) << "a value missing from Values is the caption";
+    plano.SetItemEnabled(0, false);
+    EXPECT_FALSE(plano.Buttons(0)->isEnabled());
+    plano.SetValue("9");
+    EXPECT_EQ(plano.ItemIndex(), -1);
+}
+
+TEST_F(ControlsTest, PageControlHidesATabButKeepsItsPageAndCanRefuseTheChange)
+{
+    TPageControl paginas(QStringLiteral("PageControl1"), nullptr);
+    auto* corpo = new TTabSheet("TabSheet1", "Corpo da Nota", &paginas);
+    auto* itens = new TTabSheet("TabSheet2", "&Itens", &paginas);
+    auto* titulos = new TTabSheet("TabSheet3", "Tít&ulos", &paginas);
+    paginas.show();
+    QStringList eventos;
+    bool permite = false;
+    paginas.OnChanging = [&](QObject*, bool& allow) {
+        eventos << "changing";
+        allow = permite;
+    };
+    paginas.OnChange = [&](QObject*) { eventos << "change"; };
+
+    paginas.setCurrentIndex(1); // as the user's click on the tab
+    EXPECT_EQ(paginas.ActivePage(), corpo);
+    permite = true;
+    paginas.setCurrentIndex(1);
+    EXPECT_EQ(paginas.ActivePage(), itens);
+    EXPECT_EQ(eventos, QStringList({"changing", "changing", "change"}));
+
+    eventos.clear();
+    paginas.SetActivePage(titulos);
+    titulos->SetTabVisible(false);
+    EXPECT_EQ(paginas.ActivePage(), titulos) << "the active page stays shown without its tab";
+    EXPECT_FALSE(titulos->TabVisible());
+    EXPECT_EQ(titulos->PageIndex(), 2);
+    EXPECT_EQ(titulos->Caption(), "Tít&ulos");
+    EXPECT_TRUE(eventos.isEmpty()) << "pages chosen by the code raise nothing";
+}
+
+TEST_F(ControlsTest, PlainEditsMemosAndCombos)
+{
+    TMaskEdit cep(QStringLiteral("MaskEdit1"), nullptr);
+    cep.SetEditMask("99999-999;0;_");
+    cep.setText("89200123");
+    EXPECT_EQ(cep.EditText(), "89200-123");
+    EXPECT_EQ(cep.Text(), "89200123") << "a mask that drops its literals";
+    cep.SetEditMask("99999-999;1;_");
+    cep.setText("89200123");
+    EXPECT_EQ(cep.Text(), "89200-123");
+
+    TEdit nome(QStringLiteral("Edit1"), nullptr);
+    nome.SetCharCase(ecUpperCase);
+    nome.show();
+    ui::typeText(nome, "joão");
+    EXPECT_EQ(nome.Text(), "JOÃO");
+
+    TComboBox combo(QStringLiteral("ComboBox1"), nullptr);
+    combo.SetStyle(csDropDownList);
+    combo.SetItems({"Impressora Padrão eDoc", "HP"});
+    int mudancas = 0;
+    combo.OnChange = [&](QObject*) { ++mudancas; };
+    combo.SetText("HP");
+    EXPECT_EQ(combo.ItemIndex(), 1);
+    EXPECT_EQ(mudancas, 1);
+
+    QTemporaryDir dir;
+    TMemo memo(QStringLiteral("Memo1"), nullptr);
+    EXPECT_EQ(memo.Lines().Count(), 0);
+    memo.Lines().Add("Observação");
+    memo.Lines().Add("linha 2");
+    EXPECT_EQ(memo.Lines().Count(), 2);
+    EXPECT_EQ(memo.Lines().Strings(1), "linha 2");
+    const QString path = dir.filePath("memo.txt");
+    memo.Lines().SaveToFile(path);
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), format::toWindows1252("Observação\r\nlinha 2\r\n"));
+    memo.Lines().Clear();
+    memo.Lines().LoadFromFile(path);
+    EXPECT_EQ(memo.Text(), "Observação\nlinha 2");
+    EXPECT_THROW(memo.Lines().Strings(2), std::out_of_range);
+}
+
+TEST(Timers, ADrivenClockFiresEachTimerAsOftenAsItFallsDue)
+{
+    ui::ManualTimerClock relogio;
+    QStringList disparos;
+    ui::TTimer rapido(QStringLiteral("Timer1"), 300, nullptr);
+    ui::TTimer lento(QStringLiteral("Timer2"), 1000, nullptr);
+    rapido.OnTimer = [&](QObject* s) { disparos << QStringLiteral("%1@%2").arg(s->objectName()).arg(relogio.now()); };
+    lento.OnTimer = [&](QObject* s) {
+        disparos << QStringLiteral("%1@%2").arg(s->objectName()).arg(relogio.now());
+        rapido.SetEnabled(false); // a handler may stop another timer
+    };
+    relogio.advance(999);
+    EXPECT_EQ(disparos.join(' '), "Timer1@300 Timer1@600 Timer1@900");
+    relogio.advance(1000);
+    EXPECT_EQ(disparos.join(' '), "Timer1@300 Timer1@600 Timer1@900 Timer2@1000");
+    lento.SetInterval(0);
+    relogio.advance(5000);
+    EXPECT_EQ(disparos.size(), 4);
+}
+
+} // namespace
+} // namespace talvo::dataaware::test
