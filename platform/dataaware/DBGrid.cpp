@@ -346,21 +346,15 @@ void DataGrid::SetFooter(const std::vector<FooterItem>& items)
     layoutFooter();
 }
 
-QVariant DataGrid::FooterValue(const QString& fieldName) const
+QVariant footerValue(const DataSetModel& model, const std::vector<int>& rows, const FooterItem& item)
 {
-    const auto it = std::find_if(footer_.begin(), footer_.end(), [&](const FooterItem& f) {
-        return f.fieldName.compare(fieldName, Qt::CaseInsensitive) == 0;
-    });
-    if (it == footer_.end())
-        return {};
-    const int rows = model_->rowCount();
-    if (it->kind == skCount)
-        return rows;
+    if (item.kind == skCount)
+        return int(rows.size());
     long double sum = 0;
     int counted = 0;
     double lo = 0, hi = 0;
-    for (int r = 0; r < rows; ++r) {
-        const QVariant v = model_->value(r, fieldName);
+    for (int r : rows) {
+        const QVariant v = model.value(r, item.fieldName);
         if (v.isNull())
             continue;
         bool ok = false;
@@ -374,7 +368,7 @@ QVariant DataGrid::FooterValue(const QString& fieldName) const
         sum += d;
         ++counted;
     }
-    switch (it->kind) {
+    switch (item.kind) {
     case skSum:
         // Money is summed in cents, so a column of cents adds up to the cent.
         return double(std::llround(sum * 10000.0L)) / 10000.0;
@@ -389,6 +383,39 @@ QVariant DataGrid::FooterValue(const QString& fieldName) const
     }
 }
 
+QString footerText(const DataSetModel& model, const std::vector<int>& rows, const FooterItem& item)
+{
+    const QVariant v = footerValue(model, rows, item);
+    if (v.isNull())
+        return {};
+    QString mask = item.format;
+    if (mask.isEmpty())
+        mask = item.kind == skCount ? QStringLiteral("0") : QStringLiteral(",0.00");
+    return format::FormatFloat(mask, v.toDouble());
+}
+
+namespace {
+
+std::vector<int> allRows(const DataSetModel& model)
+{
+    std::vector<int> rows(std::size_t(model.rowCount()));
+    for (std::size_t r = 0; r < rows.size(); ++r)
+        rows[r] = int(r);
+    return rows;
+}
+
+} // namespace
+
+QVariant DataGrid::FooterValue(const QString& fieldName) const
+{
+    const auto it = std::find_if(footer_.begin(), footer_.end(), [&](const FooterItem& f) {
+        return f.fieldName.compare(fieldName, Qt::CaseInsensitive) == 0;
+    });
+    if (it == footer_.end())
+        return {};
+    return footerValue(*model_, allRows(*model_), *it);
+}
+
 QString DataGrid::FooterText(const QString& fieldName) const
 {
     const auto it = std::find_if(footer_.begin(), footer_.end(), [&](const FooterItem& f) {
@@ -396,13 +423,7 @@ QString DataGrid::FooterText(const QString& fieldName) const
     });
     if (it == footer_.end())
         return {};
-    const QVariant v = FooterValue(fieldName);
-    if (v.isNull())
-        return {};
-    QString mask = it->format;
-    if (mask.isEmpty())
-        mask = it->kind == skCount ? QStringLiteral("0") : QStringLiteral(",0.00");
-    return format::FormatFloat(mask, v.toDouble());
+    return footerText(*model_, allRows(*model_), *it);
 }
 
 void DataGrid::layoutFooter()

@@ -72,6 +72,11 @@ struct FooterItem {
     QString format;
 };
 
+// A footer's value over some rows of a model (count, sum, ...); null when none.
+QVariant footerValue(const DataSetModel& model, const std::vector<int>& rows, const FooterItem& item);
+// The value in the item's format ("0" for a count, ",0.00" otherwise); empty when null.
+QString footerText(const DataSetModel& model, const std::vector<int>& rows, const FooterItem& item);
+
 class DataGrid : public QTableView, public ui::KeyEvents {
     Q_OBJECT
 public:

@@ -1,4 +1,7 @@
+#include "platform/dataaware/DBCtrlGrid.h"
 #include "platform/dataaware/DBExtraControls.h"
+#include "platform/dataaware/RichEdit.h"
+#include "platform/ui/Rtf.h"
 #include "platform/dataaware/StdCtrls.h"
 #include "platform/format/Windows1252.h"
 #include "platform/ui/Form.h"
@@ -10,6 +13,7 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
 
 namespace talvo::dataaware::test {
 namespace {
@@ -284,6 +288,154 @@ TEST_F(ControlsTest, PlainEditsMemosAndCombos)
     memo.Lines().LoadFromFile(path);
     EXPECT_EQ(memo.Text(), "Observação\nlinha 2");
     EXPECT_THROW(memo.Lines().Strings(2), std::out_of_range);
+}
+
+TEST_F(ControlsTest, ControlGridRepeatsItsPanelPerRecord)
+{
+    ds->Append();
+    ds->FieldByName("CODIGO")->SetAsInteger(4);
+    ds->FieldByName("NOME")->SetAsString("DAVI");
+    ds->Post();
+    ds->First();
+    auto* grade = window.add(new TDBCtrlGrid(QStringLiteral("DBCtrlGrid1"), nullptr));
+    grade->SetRowCount(3);
+    grade->SetPanelBuilder([](QWidget& painel, DataSource* s) {
+        auto* nome = new TDBText(QStringLiteral("DBTextNome"), &painel);
+        nome->SetDataSource(s);
+        nome->SetDataField("NOME");
+        auto* valor = new TDBEdit(&painel);
+        valor->setObjectName("DBEditValor");
+        valor->SetDataSource(s);
+        valor->SetDataField("VALOR");
+        valor->move(0, 24);
+    });
+    grade->SetDataSource(&source);
+    window.activate();
+    auto nomes = [&] {
+        QStringList out;
+        for (int i = 0; i < grade->PanelCount(); ++i)
+            out << grade->Panel(i)->findChild<TDBText*>("DBTextNome")->text();
+        return out.join(',');
+    };
+    auto live = [&](int panel) { return grade->Panel(panel)->findChild<TDBEdit*>()->GetDataSource() == &source; };
+    EXPECT_EQ(nomes(), "ANA,BRUNO,CARLOS");
+    EXPECT_EQ(grade->PanelIndex(), 0);
+    EXPECT_TRUE(live(0));
+    EXPECT_FALSE(live(1));
+    EXPECT_EQ(grade->Panel(2)->findChild<TDBEdit*>()->text(), "1.234,25") << "copies keep the formats";
+
+    ds->Last();
+    EXPECT_EQ(nomes(), "BRUNO,CARLOS,DAVI");
+    EXPECT_EQ(grade->TopRecord(), 1);
+    EXPECT_EQ(grade->PanelIndex(), 2);
+    EXPECT_TRUE(live(2));
+
+    // A click on another panel makes its record the current one; its controls are then live.
+    QTest::mouseClick(grade->Panel(0), Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_EQ(ds->FieldByName("NOME")->AsString(), "BRUNO");
+    EXPECT_TRUE(live(0));
+    EXPECT_FALSE(live(2));
+    ds->Edit();
+    ds->FieldByName("NOME")->SetAsString("BRUNA");
+    ds->Post();
+    EXPECT_EQ(nomes(), "BRUNA,CARLOS,DAVI");
+
+    // A copy cannot be edited.
+    auto* copia = grade->Panel(1)->findChild<TDBEdit*>();
+    EXPECT_FALSE(copia->binder().canModify() && copia->GetDataSource()->AutoEdit());
+
+    grade->SetRowCount(6);
+    EXPECT_EQ(grade->PanelCount(), 4) << "no more panels than records";
+    source.SetDataSet(nullptr);
+    EXPECT_EQ(grade->PanelCount(), 0);
+    EXPECT_EQ(grade->PanelIndex(), -1);
+}
+
+// Each paragraph of a rich edit as "[b #rrggbb]text" ("[]" for an empty one).
+std::string linhas(const TRichEdit& edit)
+{
+    QStringList out;
+    for (QTextBlock b = edit.document()->begin(); b.isValid(); b = b.next()) {
+        if (b.text().isEmpty()) {
+            out << "[]";
+            continue;
+        }
+        const QTextCharFormat f = b.begin().fragment().charFormat();
+        QString marks = f.fontWeight() >= QFont::DemiBold ? "b " : "";
+        marks += f.foreground().color().name();
+        out << "[" + marks + "]" + b.text();
+    }
+    return out.join(u'|').toStdString();
+}
+
+TEST_F(ControlsTest, TheColouredLogWritesLinesInTheirColourAndSavesThem)
+{
+    TRichEdit RichProgresso(QStringLiteral("RichProgresso"), nullptr);
+    RichProgresso.AddLine("Enviando lote 12", ui::clBlack, false);
+    RichProgresso.AddLine("Autorizado o uso da NF-e", ui::clGreen, true);
+    RichProgresso.AddLine("", ui::clRed, true);
+    RichProgresso.AddLine("Rejeição: 539", ui::clRed, true);
+    EXPECT_EQ(linhas(RichProgresso),
+              "[#000000]Enviando lote 12|[b #008000]Autorizado o uso da NF-e|[]|[b #ff0000]Rejeição: 539");
+    EXPECT_EQ(RichProgresso.Lines().Count(), 4);
+    EXPECT_EQ(RichProgresso.Lines().Strings(3), "Rejeição: 539");
+    EXPECT_EQ(RichProgresso.SelAttributes().Color(), ui::clRed);
+    EXPECT_TRUE(RichProgresso.SelAttributes().Style().Contains(fsBold));
+
+    // Set the attributes, then add: the tape's way of writing.
+    RichProgresso.SelAttributes().SetColor(ui::clBlack);
+    RichProgresso.SelAttributes().SetStyle({});
+    RichProgresso.Lines().Add("   fim");
+    EXPECT_TRUE(linhas(RichProgresso).ends_with("|[#000000]   fim"));
+
+    QTemporaryDir dir;
+    RichProgresso.SaveToFile(dir.filePath("log.rtf"));
+    RichProgresso.SaveToFile(dir.filePath("log.txt"));
+    TRichEdit lido;
+    lido.LoadFromFile(dir.filePath("log.rtf"));
+    EXPECT_EQ(linhas(lido), linhas(RichProgresso));
+    QFile txt(dir.filePath("log.txt"));
+    ASSERT_TRUE(txt.open(QIODevice::ReadOnly));
+    EXPECT_EQ(txt.readAll(), format::toWindows1252("Enviando lote 12\r\nAutorizado o uso da NF-e\r\n\r\n"
+                                                   "Rejeição: 539\r\n   fim\r\n"));
+    RichProgresso.Lines().Clear();
+    EXPECT_EQ(RichProgresso.Lines().Count(), 0);
+    EXPECT_THROW(RichProgresso.SaveToFile(dir.filePath("nao/existe.rtf")), std::runtime_error);
+}
+
+TEST_F(ControlsTest, TheTapeIsStoredAsRtfInItsField)
+{
+    auto* fita = window.add(new TRxDBRichEdit);
+    fita->SetDataSource(&source);
+    fita->SetDataField("OBS");
+    window.activate();
+    EXPECT_EQ(fita->PlainText(), "");
+
+    // A field holding plain text shows it as it is.
+    ds->Edit();
+    ds->FieldByName("OBS")->SetAsString("Observação antiga");
+    ds->Post();
+    EXPECT_EQ(fita->PlainText(), "Observação antiga");
+
+    // Lines written by the code reach the field as RTF once the record is posted.
+    ds->Edit();
+    fita->setFocus();
+    fita->AddLine("   Autorizado", ui::clGreen, true);
+    window.setFocus();
+    ds->Post();
+    const QString gravado = ds->FieldByName("OBS")->AsString();
+    EXPECT_TRUE(ui::rtf::isRtf(gravado.toLatin1())) << gravado.toStdString();
+    ds->Next();
+    EXPECT_EQ(fita->PlainText(), "");
+    ds->Prior();
+    EXPECT_EQ(linhas(*fita), "[#000000]Observação antiga|[b #008000]   Autorizado");
+
+    // Merging a stored log with the tape: load, add the tape's text as one more line, save.
+    TRichEdit oculto;
+    oculto.SetRichText(gravado.toLatin1());
+    ui::rtf::append(fita->RichText(), *oculto.document());
+    EXPECT_EQ(oculto.Lines().Count(), 4);
+    EXPECT_EQ(oculto.Lines().Strings(2), "Observação antiga");
 }
 
 TEST(Timers, ADrivenClockFiresEachTimerAsOftenAsItFallsDue)
