@@ -79,4 +79,11 @@ private:
     bool loading_ = false;
 };
 
+// The DevExpress data-aware radio group, under its own class name.
+class TcxDBRadioGroup : public TDBRadioGroup {
+    Q_OBJECT
+public:
+    using TDBRadioGroup::TDBRadioGroup;
+};
+
 } // namespace talvo::dataaware

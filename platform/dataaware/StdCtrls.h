@@ -186,6 +186,14 @@ private:
     RadioItems items_;
 };
 
+// The DevExpress radio group: the same group under its own class name, which the
+// read-only switch of the windows looks for.
+class TcxRadioGroup : public TRadioGroup {
+    Q_OBJECT
+public:
+    using TRadioGroup::TRadioGroup;
+};
+
 class TGroupBox : public QGroupBox, public ControlEvents {
     Q_OBJECT
 public:
