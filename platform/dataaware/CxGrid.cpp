@@ -8,7 +8,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QSet>
-#include <QStyledItemDelegate>
 
 #include <algorithm>
 #include <unordered_map>
@@ -394,77 +393,6 @@ QVariant TcxCustomDrawCellInfo::Value(const QString& fieldName) const
 
 // ---- drawing ------------------------------------------------------------------------
 
-class TcxGridDBTableView::Delegate : public QStyledItemDelegate {
-public:
-    explicit Delegate(TcxGridDBTableView& view) : QStyledItemDelegate(&view), view_(view) {}
-
-    void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override
-    {
-        const Node* n = view_.model_->node(index);
-        if (n->kind != Node::Record) {
-            QStyledItemDelegate::paint(p, option, index);
-            return;
-        }
-        const TcxGridColumn* column = view_.Columns(index.column());
-        const TcxCustomDrawCellInfo look = view_.cellLook(n->record, index.column());
-        QStyleOptionViewItem opt = option;
-        initStyleOption(&opt, index);
-        const bool checkCell = view_.source().shownColumn(index.column()).checkBox;
-        if (!checkCell)
-            opt.text = look.Text;
-        if (look.Background.isValid() && !(opt.state & QStyle::State_Selected))
-            opt.backgroundBrush = look.Background;
-        if (look.FontColor.isValid())
-            opt.palette.setColor(QPalette::Text, look.FontColor);
-        opt.font.setBold(look.Bold);
-        if (!look.Icon.isNull()) {
-            opt.icon = look.Icon;
-            opt.features |= QStyleOptionViewItem::HasDecoration;
-            opt.decorationSize = QSize(16, 16);
-        }
-        switch (column ? column->Kind() : ckText) {
-        case ckMemo:
-            opt.features |= QStyleOptionViewItem::WrapText;
-            opt.displayAlignment = Qt::AlignLeft | Qt::AlignTop;
-            break;
-        case ckHyperLink:
-            opt.font.setUnderline(true);
-            if (!look.FontColor.isValid())
-                opt.palette.setColor(QPalette::Text, QColor(0, 0, 238));
-            break;
-        case ckButton: {
-            QStyle* style = view_.style();
-            style->drawPrimitive(QStyle::PE_PanelItemViewItem, &opt, p, &view_);
-            QStyleOptionButton button;
-            button.rect = opt.rect.adjusted(1, 1, -1, -1);
-            button.text = look.Text.isEmpty() ? QStringLiteral("...") : look.Text;
-            button.state = QStyle::State_Enabled | QStyle::State_Raised;
-            button.palette = opt.palette;
-            style->drawControl(QStyle::CE_PushButton, &button, p, &view_);
-            return;
-        }
-        case ckText:
-            break;
-        }
-        view_.style()->drawControl(QStyle::CE_ItemViewItem, &opt, p, &view_);
-    }
-
-    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
-    {
-        QSize s = QStyledItemDelegate::sizeHint(option, index);
-        const TcxGridColumn* column = view_.Columns(index.column());
-        if (column && column->Kind() == ckMemo && view_.model_->node(index)->kind == Node::Record) {
-            const QString text = index.data(Qt::DisplayRole).toString();
-            const int lines = std::clamp(int(text.count(u'\n')) + 1, 1, 4);
-            s.setHeight(std::max(s.height(), lines * option.fontMetrics.height() + 6));
-        }
-        return s;
-    }
-
-private:
-    TcxGridDBTableView& view_;
-};
-
 // Column headers under their band headers.
 class TcxGridDBTableView::BandHeader : public QHeaderView {
 public:
@@ -527,7 +455,12 @@ TcxGridDBTableView::TcxGridDBTableView(QWidget* parent)
 {
     setHeader(bandHeader_);
     setModel(model_);
-    setItemDelegate(new Delegate(*this));
+    setItemDelegate(new CellLookDelegate(*this, [this](const QModelIndex& index) -> std::optional<CellLook> {
+        const Node* n = model_->node(index);
+        if (n->kind != Node::Record)
+            return std::nullopt;
+        return cellLook(n->record, index.column());
+    }));
     setUniformRowHeights(false);
     setAlternatingRowColors(true);
     setAllColumnsShowFocus(true);
@@ -782,7 +715,8 @@ TcxCustomDrawCellInfo TcxGridDBTableView::cellLook(int record, int column) const
     info.View = this;
     info.RecordIndex = record;
     info.Column = Columns(column);
-    info.Text = source_->displayText(record, column);
+    info.Kind = info.Column ? info.Column->Kind() : ckText;
+    info.Text = source_->shownColumn(column).checkBox ? QString() : source_->displayText(record, column);
     const QModelIndex i = source_->index(record, column);
     info.Background = source_->data(i, Qt::BackgroundRole).value<QColor>();
     info.FontColor = source_->data(i, Qt::ForegroundRole).value<QColor>();

@@ -7,6 +7,7 @@
 // the rows the view shows, in display order (Rows), or every record in that
 // order whatever is collapsed (RecordsInDisplayOrder).
 
+#include "platform/dataaware/CellDrawing.h"
 #include "platform/dataaware/DBGrid.h"
 #include "platform/dataaware/DataSetModel.h"
 #include "platform/ui/Keys.h"
@@ -24,7 +25,6 @@ class TcxGridDBTableView;
 class GroupedRowsModel;
 
 enum TcxSortOrder { soNone, soAscending, soDescending };
-enum TcxCellKind { ckText, ckMemo, ckButton, ckHyperLink };
 
 class TcxGridColumn {
 public:
@@ -57,16 +57,12 @@ private:
     bool visible_ = true;
 };
 
-// What a custom-draw handler sees of a cell and may change before it is drawn.
-struct TcxCustomDrawCellInfo {
+// What a custom-draw handler sees of a cell and may change before it is drawn
+// (Text, Background, FontColor, Bold, Icon, Alignment).
+struct TcxCustomDrawCellInfo : CellLook {
     const TcxGridDBTableView* View = nullptr;
     int RecordIndex = -1; // row of the dataset
     TcxGridColumn* Column = nullptr;
-    QString Text;
-    QColor Background;
-    QColor FontColor;
-    bool Bold = false;
-    QIcon Icon;
     // Another field of the same record.
     QVariant Value(const QString& fieldName) const;
 };
@@ -147,7 +143,6 @@ protected:
 private:
     friend class TcxGridColumn;
     friend class GroupedRowsModel;
-    class Delegate;
     class BandHeader;
     void rebuildColumns();
     // A column is hidden when set invisible or while the view is grouped by it.

@@ -6,6 +6,7 @@
 // DataField and reads the value through the field, as it did with the originals.
 
 #include "platform/dataaware/FieldBinder.h"
+#include "platform/dataaware/RadioItems.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -17,10 +18,6 @@
 
 #include <memory>
 #include <vector>
-
-class QButtonGroup;
-class QRadioButton;
-class QGridLayout;
 
 namespace talvo::dataaware {
 
@@ -250,34 +247,27 @@ class TDBRadioGroup : public QGroupBox, public BoundControl, public ControlEvent
 public:
     explicit TDBRadioGroup(QWidget* parent = nullptr);
 
-    const QStringList& Items() const { return items_; }
+    const QStringList& Items() const { return items_.Items(); }
     void SetItems(const QStringList& items);
-    const QStringList& Values() const { return values_; }
+    const QStringList& Values() const { return items_.Values(); }
     void SetValues(const QStringList& values);
-    int Columns() const { return columns_; }
+    int Columns() const { return items_.Columns(); }
     void SetColumns(int n);
-    int ItemIndex() const;
-    void SetItemIndex(int index);
+    int ItemIndex() const { return items_.ItemIndex(); }
+    void SetItemIndex(int index) { items_.SetItemIndex(index); }
     // The value of the chosen item; empty when none.
-    QString Value() const;
-    // A single item can be disabled; it keeps its state when the items are laid out again.
-    bool ItemEnabled(int index) const;
-    void SetItemEnabled(int index, bool on);
-    QRadioButton* Buttons(int index) const;
+    QString Value() const { return items_.valueOf(ItemIndex()); }
+    // A single item can be disabled; new items start enabled.
+    bool ItemEnabled(int index) const { return items_.ItemEnabled(index); }
+    void SetItemEnabled(int index, bool on) { items_.SetItemEnabled(index, on); }
+    QRadioButton* Buttons(int index) const { return items_.Buttons(index); }
 
     void showField(db::Field* field, bool editing) override;
     void storeField(db::Field& field) override;
     void setReadOnlyLook(bool readOnly) override;
 
 private:
-    void rebuild();
-    QString valueOf(int index) const;
-
-    QStringList items_, values_;
-    std::vector<bool> disabled_;
-    int columns_ = 1;
-    QButtonGroup* group_;
-    QGridLayout* grid_;
+    RadioItems items_;
     bool loading_ = false;
 };
 

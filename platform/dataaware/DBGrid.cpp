@@ -160,7 +160,34 @@ DataGrid::DataGrid(QWidget* parent)
         return !b.isNull() && selectedRows_.Find(b);
     };
     applyOptions();
+    setItemDelegate(new CellLookDelegate(*this, [this](const QModelIndex& index) -> std::optional<CellLook> {
+        if (!OnDrawColumnCell)
+            return std::nullopt;
+        return cellLook(index.row(), index.column());
+    }));
     ui::attachKeyEvents(*this, *this);
+}
+
+QVariant TDrawCellInfo::Value(const QString& fieldName) const
+{
+    return Grid ? Grid->model().value(Row, fieldName) : QVariant();
+}
+
+TDrawCellInfo DataGrid::cellLook(int row, int column) const
+{
+    TDrawCellInfo info;
+    info.Grid = this;
+    info.Row = row;
+    info.Column = column >= 0 && column < int(columns_.size()) ? columns_[std::size_t(column)].get() : nullptr;
+    info.Text = model_->shownColumn(column).checkBox ? QString() : model_->displayText(row, column);
+    const QModelIndex i = model_->index(row, column);
+    info.Background = model_->data(i, Qt::BackgroundRole).value<QColor>();
+    info.FontColor = model_->data(i, Qt::ForegroundRole).value<QColor>();
+    info.Selected = selectionModel()->isRowSelected(row, {}) || row == model_->currentRow();
+    info.Focused = hasFocus();
+    if (OnDrawColumnCell)
+        ui::guarded([&] { OnDrawColumnCell(info); });
+    return info;
 }
 
 DataGrid::~DataGrid() = default;

@@ -15,33 +15,13 @@ namespace talvo::dataaware {
 
 namespace {
 
-class RichLines : public TLines {
+// Lines added in the selection attributes.
+class RichLines : public DocumentLines {
 public:
-    explicit RichLines(TRichEdit& edit) : edit_(edit) {}
-    int Count() const override { return edit_.document()->isEmpty() ? 0 : edit_.document()->blockCount(); }
-    QString Strings(int index) const override
-    {
-        if (index < 0 || index >= Count())
-            throw std::out_of_range("List index out of bounds (" + std::to_string(index) + ")");
-        return edit_.document()->findBlockByNumber(index).text();
-    }
-    void Add(const QString& line) override
-    {
-        QTextCursor c(edit_.document());
-        c.movePosition(QTextCursor::End);
-        if (!edit_.document()->isEmpty())
-            c.insertBlock(QTextBlockFormat(), edit_.selFormat());
-        c.insertText(line, edit_.selFormat());
-    }
-    void Clear() override { edit_.clear(); }
-    void SetText(const QString& text) override
-    {
-        QString t = text;
-        t.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-        if (t.endsWith(u'\n'))
-            t.chop(1);
-        edit_.setPlainText(t);
-    }
+    explicit RichLines(TRichEdit& edit) : DocumentLines(*edit.document()), edit_(edit) {}
+
+protected:
+    QTextCharFormat lineFormat() const override { return edit_.selFormat(); }
 
 private:
     TRichEdit& edit_;

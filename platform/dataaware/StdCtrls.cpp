@@ -12,6 +12,8 @@
 #include <QRadioButton>
 #include <QTabBar>
 #include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
 
 #include <stdexcept>
 
@@ -61,37 +63,6 @@ void raiseEvent(const std::function<void(QObject*)>& handler, QObject* sender)
         ui::guarded([&] { handler(sender); });
 }
 
-class PlainTextLines : public TLines {
-public:
-    explicit PlainTextLines(QPlainTextEdit& edit) : edit_(edit) {}
-    int Count() const override { return edit_.toPlainText().isEmpty() ? 0 : edit_.blockCount(); }
-    QString Strings(int index) const override
-    {
-        if (index < 0 || index >= Count())
-            throw std::out_of_range("List index out of bounds (" + std::to_string(index) + ")");
-        return edit_.document()->findBlockByNumber(index).text();
-    }
-    void Add(const QString& line) override
-    {
-        if (Count() == 0 && edit_.document()->isEmpty())
-            edit_.setPlainText(line);
-        else
-            edit_.appendPlainText(line);
-    }
-    void Clear() override { edit_.clear(); }
-    void SetText(const QString& text) override
-    {
-        QString t = text;
-        t.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-        if (t.endsWith(u'\n'))
-            t.chop(1);
-        edit_.setPlainText(t);
-    }
-
-private:
-    QPlainTextEdit& edit_;
-};
-
 } // namespace
 
 void hookControlEvents(QWidget& control, ControlEvents& events)
@@ -108,6 +79,41 @@ QString TLines::Text() const
     for (int i = 0; i < Count(); ++i)
         t += Strings(i) + QLatin1String("\r\n");
     return t;
+}
+
+int DocumentLines::Count() const
+{
+    return document_.isEmpty() ? 0 : document_.blockCount();
+}
+
+QString DocumentLines::Strings(int index) const
+{
+    if (index < 0 || index >= Count())
+        throw std::out_of_range("List index out of bounds (" + std::to_string(index) + ")");
+    return document_.findBlockByNumber(index).text();
+}
+
+void DocumentLines::Add(const QString& line)
+{
+    QTextCursor c(&document_);
+    c.movePosition(QTextCursor::End);
+    if (!document_.isEmpty())
+        c.insertBlock(QTextBlockFormat(), lineFormat());
+    c.insertText(line, lineFormat());
+}
+
+void DocumentLines::Clear()
+{
+    document_.clear();
+}
+
+void DocumentLines::SetText(const QString& text)
+{
+    QString t = text;
+    t.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    if (t.endsWith(u'\n'))
+        t.chop(1);
+    document_.setPlainText(t);
 }
 
 void TLines::SaveToFile(const QString& path) const
@@ -274,98 +280,7 @@ TCheckBox::TCheckBox(const QString& name, const QString& caption, QWidget* paren
     setText(caption);
 }
 
-// ---- radio groups -------------------------------------------------------------------
-
-RadioItems::RadioItems(QGroupBox& box, QObject* focusWatcher)
-    : box_(box), focusWatcher_(focusWatcher), group_(new QButtonGroup(&box)), grid_(new QGridLayout(&box))
-{
-    grid_->setContentsMargins(8, 4, 8, 4);
-}
-
-void RadioItems::SetItems(const QStringList& items)
-{
-    items_ = items;
-    disabled_.assign(std::size_t(items.size()), false);
-    rebuild();
-}
-
-void RadioItems::SetColumns(int n)
-{
-    columns_ = std::max(1, n);
-    rebuild();
-}
-
-void RadioItems::rebuild()
-{
-    const int keep = ItemIndex();
-    for (QAbstractButton* b : group_->buttons()) {
-        group_->removeButton(b);
-        delete b;
-    }
-    // Column by column, as the original fills them.
-    const int rows = (int(items_.size()) + columns_ - 1) / columns_;
-    for (int i = 0; i < items_.size(); ++i) {
-        auto* b = new QRadioButton(items_[i], &box_);
-        b->setObjectName(QStringLiteral("%1_%2").arg(box_.objectName()).arg(i));
-        if (focusWatcher_)
-            b->installEventFilter(focusWatcher_);
-        b->setEnabled(!disabled_[std::size_t(i)]);
-        group_->addButton(b, i);
-        grid_->addWidget(b, rows ? i % rows : 0, rows ? i / rows : 0);
-    }
-    if (keep >= 0 && keep < items_.size())
-        group_->button(keep)->setChecked(true);
-}
-
-int RadioItems::ItemIndex() const
-{
-    return group_->checkedId();
-}
-
-void RadioItems::SetItemIndex(int index)
-{
-    if (QAbstractButton* b = group_->button(index)) {
-        b->setChecked(true);
-        return;
-    }
-    group_->setExclusive(false);
-    for (QAbstractButton* b : group_->buttons())
-        b->setChecked(false);
-    group_->setExclusive(true);
-}
-
-QString RadioItems::valueOf(int index) const
-{
-    if (index < 0)
-        return {};
-    return index < values_.size() ? values_[index] : items_.value(index);
-}
-
-int RadioItems::indexOfValue(const QString& value) const
-{
-    for (int i = 0; i < items_.size(); ++i)
-        if (valueOf(i) == value)
-            return i;
-    return -1;
-}
-
-bool RadioItems::ItemEnabled(int index) const
-{
-    return index >= 0 && index < int(disabled_.size()) && !disabled_[std::size_t(index)];
-}
-
-void RadioItems::SetItemEnabled(int index, bool on)
-{
-    if (index < 0 || index >= int(disabled_.size()))
-        throw std::out_of_range("List index out of bounds (" + std::to_string(index) + ")");
-    disabled_[std::size_t(index)] = !on;
-    group_->button(index)->setEnabled(on);
-}
-
-QRadioButton* RadioItems::Buttons(int index) const
-{
-    return qobject_cast<QRadioButton*>(group_->button(index));
-}
+// ---- radio group --------------------------------------------------------------------
 
 TRadioGroup::TRadioGroup(QWidget* parent) : QGroupBox(parent), items_(*this, nullptr)
 {
@@ -399,7 +314,7 @@ TGroupBox::TGroupBox(const QString& name, const QString& caption, QWidget* paren
 
 // ---- memo ---------------------------------------------------------------------------
 
-TMemo::TMemo(QWidget* parent) : QPlainTextEdit(parent), lines_(std::make_unique<PlainTextLines>(*this))
+TMemo::TMemo(QWidget* parent) : QPlainTextEdit(parent), lines_(std::make_unique<DocumentLines>(*document()))
 {
     hookControlEvents(*this, *this);
     connect(this, &QPlainTextEdit::textChanged, this, [this] { raiseEvent(OnChange, this); });

@@ -8,6 +8,7 @@
 
 #include "platform/dataaware/Controls.h"
 #include "platform/dataaware/FieldBinder.h"
+#include "platform/dataaware/RadioItems.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -18,13 +19,12 @@
 #include <QProgressBar>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QTextCharFormat>
 #include <QTimeEdit>
 
 #include <vector>
 
-class QButtonGroup;
-class QGridLayout;
-class QRadioButton;
+class QTextDocument;
 
 namespace talvo::dataaware {
 
@@ -46,6 +46,24 @@ public:
     // Plain text in Windows-1252, lines ended by CR LF, as the original wrote files.
     void SaveToFile(const QString& path) const;
     void LoadFromFile(const QString& path);
+};
+
+// The lines of a text document: a memo's or a rich edit's.
+class DocumentLines : public TLines {
+public:
+    explicit DocumentLines(QTextDocument& document) : document_(document) {}
+    int Count() const override;
+    QString Strings(int index) const override;
+    // Appends a paragraph in lineFormat().
+    void Add(const QString& line) override;
+    void Clear() override;
+    void SetText(const QString& text) override;
+
+protected:
+    virtual QTextCharFormat lineFormat() const { return {}; }
+
+private:
+    QTextDocument& document_;
 };
 
 class TLabel : public QLabel, public ControlEvents {
@@ -124,39 +142,6 @@ public:
     // Raises OnClick when the state changes, as the original did.
     void SetChecked(bool on) { setChecked(on); }
     QString Caption() const { return text(); }
-};
-
-// Radio buttons in a group box, laid out column by column. The item's value is
-// Values[i], or its caption when Values has no such line. An item can be disabled
-// on its own.
-class RadioItems {
-public:
-    RadioItems(QGroupBox& box, QObject* focusWatcher);
-    const QStringList& Items() const { return items_; }
-    void SetItems(const QStringList& items);
-    const QStringList& Values() const { return values_; }
-    void SetValues(const QStringList& values) { values_ = values; }
-    int Columns() const { return columns_; }
-    void SetColumns(int n);
-    int ItemIndex() const;
-    void SetItemIndex(int index);
-    QString valueOf(int index) const;
-    int indexOfValue(const QString& value) const;
-    bool ItemEnabled(int index) const;
-    void SetItemEnabled(int index, bool on);
-    QRadioButton* Buttons(int index) const;
-    QButtonGroup& group() const { return *group_; }
-
-private:
-    void rebuild();
-
-    QGroupBox& box_;
-    QObject* focusWatcher_;
-    QStringList items_, values_;
-    std::vector<bool> disabled_;
-    int columns_ = 1;
-    QButtonGroup* group_;
-    QGridLayout* grid_;
 };
 
 class TRadioGroup : public QGroupBox, public ControlEvents {
