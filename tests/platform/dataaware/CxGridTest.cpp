@@ -205,5 +205,31 @@ TEST_F(CxGridTest, BandsStandAboveTheirColumns)
     EXPECT_EQ(view->Columns(3)->BandIndex(), 1);
 }
 
+TEST_F(CxGridTest, TicksInAGroupedViewReachTheDatasetAndAreReadInDisplayOrder)
+{
+    view->SetColumns({{"NOME", "Nome"}, {"ATIVO", "Sel", {}, false, true, "S", "N"}, {"CIDADE", "Cidade"}});
+    view->SetGroupColumns({2});
+    view->SortBy(0, soDescending);
+    view->FullExpand();
+    // City 10 shows CARLOS (S) and BRUNO (N); city 20 EVA (N), DAVI (S) and ANA (S).
+    // The user ticks BRUNO and clears DAVI on their check boxes.
+    // (A post may rebuild the rows: the cell is looked up again each time.)
+    auto tick = [&](int group, int row, Qt::CheckState state) {
+        QAbstractItemModel* m = view->model();
+        return m->setData(m->index(row, 1, m->index(group, 0)), state, Qt::CheckStateRole);
+    };
+    EXPECT_TRUE(tick(0, 1, Qt::Checked));
+    EXPECT_TRUE(tick(1, 1, Qt::Unchecked));
+    // The selection code: every row shown whose tick reads "S", in display order.
+    QStringList marcados;
+    for (int i = 0; i < view->RowCount(); ++i)
+        if (!view->Rows(i).IsGroup && view->RowDisplayText(i, 1) == "S")
+            marcados << view->RowDisplayText(i, 0);
+    EXPECT_EQ(marcados.join(','), "CARLOS,BRUNO,ANA");
+    EXPECT_EQ(ds->FieldByName("NOME")->AsString(), "DAVI");
+    EXPECT_EQ(ds->FieldByName("ATIVO")->AsString(), "N") << "the tick was posted on its record";
+    EXPECT_EQ(ds->State(), db::dsBrowse);
+}
+
 } // namespace
 } // namespace talvo::dataaware::test
