@@ -5,6 +5,7 @@
 #include "platform/ui/Guard.h"
 
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QVBoxLayout>
@@ -227,6 +228,25 @@ bool TDBCtrlGrid::eventFilter(QObject* watched, QEvent* event)
         break;
     }
     return false;
+}
+
+void TDBCtrlGrid::keyPressEvent(QKeyEvent* event)
+{
+    const int current = model_->currentRow();
+    int to = current;
+    switch (event->key()) {
+    case Qt::Key_Up: to = current - 1; break;
+    case Qt::Key_Down: to = current + 1; break;
+    case Qt::Key_PageUp: to = current - rowCount_; break;
+    case Qt::Key_PageDown: to = current + rowCount_; break;
+    default:
+        QFrame::keyPressEvent(event);
+        return;
+    }
+    to = std::clamp(to, 0, std::max(0, model_->rowCount() - 1));
+    if (current >= 0 && to != current)
+        ui::guarded([&] { model_->moveTo(to); });
+    event->accept();
 }
 
 void TDBCtrlGrid::wheelEvent(QWheelEvent* event)

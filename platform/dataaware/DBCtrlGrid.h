@@ -3,7 +3,7 @@
 // each record, RowCount panels at a time, with a scroll bar over the records.
 // The current record's panel holds the live controls, bound to the grid's data
 // source; every other panel shows a read-only copy of its record. A click on a
-// panel makes its record the current one.
+// panel makes its record the current one; the arrow keys move through the records.
 
 #include "platform/dataaware/DataSetModel.h"
 #include "platform/ui/Keys.h"
@@ -61,6 +61,8 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
+    // Up, Down, Page Up and Page Down move through the records.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     struct Slot;

@@ -215,13 +215,10 @@ void TMaskEdit::SetText(const QString& value)
 
 TComboBox::TComboBox(QWidget* parent) : QComboBox(parent)
 {
-    setEditable(true);
     hookControlEvents(*this, *this);
-    connect(this, &QComboBox::currentIndexChanged, this, [this] { raiseEvent(OnChange, this); });
-    connect(this, &QComboBox::editTextChanged, this, [this] {
-        if (currentIndex() < 0 || currentText() != itemText(currentIndex()))
-            raiseEvent(OnChange, this);
-    });
+    // Only the user's choice or typing changes a combo box: the code's does not.
+    connect(this, &QComboBox::activated, this, [this] { raiseEvent(OnChange, this); });
+    SetStyle(csDropDown);
 }
 
 TComboBox::TComboBox(const QString& name, QWidget* parent) : TComboBox(parent)
@@ -260,6 +257,11 @@ void TComboBox::SetText(const QString& text)
 void TComboBox::SetStyle(int style)
 {
     setEditable(style == csDropDown);
+    QLineEdit* typed = lineEdit();
+    if (typed && !typed->property("talvo_onChange").isValid()) {
+        typed->setProperty("talvo_onChange", true);
+        connect(typed, &QLineEdit::textEdited, this, [this] { raiseEvent(OnChange, this); });
+    }
 }
 
 void TComboBox::hidePopup()

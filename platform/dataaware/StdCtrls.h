@@ -3,8 +3,9 @@
 // component names: TLabel, TEdit, TMaskEdit, TComboBox, TCheckBox, TRadioGroup,
 // TGroupBox, TMemo, TPageControl with TTabSheet, TProgressBar, TSpinEdit,
 // TTimeEdit and TTimer. Each raises its events (ControlEvents, keys included)
-// under a guard, and, like the original, a change made by the code raises
-// OnChange or OnClick just as the user's does.
+// under a guard. As in the original, a change made by the code raises OnChange
+// or OnClick just as the user's does, except in combo boxes and page controls,
+// where only the user's choice does.
 
 #include "platform/dataaware/Controls.h"
 #include "platform/dataaware/FieldBinder.h"

@@ -270,7 +270,15 @@ TEST_F(ControlsTest, PlainEditsMemosAndCombos)
     combo.OnChange = [&](QObject*) { ++mudancas; };
     combo.SetText("HP");
     EXPECT_EQ(combo.ItemIndex(), 1);
-    EXPECT_EQ(mudancas, 1);
+    EXPECT_EQ(mudancas, 0) << "a choice made by the code";
+    combo.show();
+    ui::sendKey(combo, ui::VK_UP);
+    EXPECT_EQ(combo.Text(), "Impressora Padrão eDoc");
+    EXPECT_EQ(mudancas, 1) << "the user's choice";
+    combo.SetStyle(csDropDown);
+    combo.SetStyle(csDropDown);
+    ui::typeText(combo, "X");
+    EXPECT_EQ(mudancas, 2) << "typing, once";
 
     QTemporaryDir dir;
     TMemo memo(QStringLiteral("Memo1"), nullptr);
@@ -339,6 +347,15 @@ TEST_F(ControlsTest, ControlGridRepeatsItsPanelPerRecord)
     ds->FieldByName("NOME")->SetAsString("BRUNA");
     ds->Post();
     EXPECT_EQ(nomes(), "BRUNA,CARLOS,DAVI");
+
+    // The arrow keys move through the records.
+    ui::sendKey(*grade, ui::VK_DOWN);
+    EXPECT_EQ(ds->FieldByName("NOME")->AsString(), "CARLOS");
+    ui::sendKey(*grade, ui::VK_NEXT);
+    EXPECT_EQ(ds->FieldByName("NOME")->AsString(), "DAVI");
+    ui::sendKey(*grade, ui::VK_PRIOR);
+    EXPECT_EQ(ds->FieldByName("NOME")->AsString(), "ANA");
+    EXPECT_EQ(nomes(), "ANA,BRUNA,CARLOS");
 
     // A copy cannot be edited.
     auto* copia = grade->Panel(1)->findChild<TDBEdit*>();
