@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <QContextMenuEvent>
 #include <QTest>
 #include <QTextBlock>
 
@@ -113,6 +114,14 @@ TEST_F(ControlsTest, DBTextShowsTheFieldThroughItsFormatAndRaisesItsClick)
     nome->OnClick = [&](QObject* s) { cliques += s == nome; };
     QTest::mouseClick(nome, Qt::LeftButton);
     EXPECT_EQ(cliques, 1);
+    TPopupMenu menu(QStringLiteral("PopupMenu1"), nome);
+    menu.add(new TMenuItem(QStringLiteral("Copiar1"), QStringLiteral("&Copiar"), QKeySequence(), &menu));
+    nome->SetPopupMenu(&menu);
+    QContextMenuEvent direito(QContextMenuEvent::Mouse, QPoint(2, 2), nome->mapToGlobal(QPoint(2, 2)));
+    QApplication::sendEvent(nome, &direito);
+    EXPECT_TRUE(menu.isVisible()) << "a right click shows the label's pop-up menu";
+    menu.hide();
+
     ds->Edit();
     ds->FieldByName("NOME")->SetAsString("BRUNA");
     EXPECT_EQ(nome->text(), "BRUNA");
