@@ -5,41 +5,9 @@
 #include "invoicing/U_MotivoDevolucaoDetalhe.h"
 #include "platform/ui/Guard.h"
 
-#include <QButtonGroup>
-#include <QGridLayout>
-#include <QRadioButton>
 #include <QVBoxLayout>
 
 namespace talvo::invoicing {
-
-TRadioGroup::TRadioGroup(const QString& name, const QString& caption, const QStringList& items, int columns,
-                         QWidget* parent)
-    : QGroupBox(caption, parent), group_(new QButtonGroup(this))
-{
-    setObjectName(name);
-    auto* grade = new QGridLayout(this);
-    grade->setContentsMargins(8, 4, 8, 4);
-    for (int i = 0; i < items.size(); ++i) {
-        auto* b = new QRadioButton(items[i], this);
-        group_->addButton(b, i);
-        grade->addWidget(b, i / columns, i % columns);
-    }
-    connect(group_, &QButtonGroup::idClicked, this, [this] {
-        if (OnClick)
-            ui::guarded([this] { OnClick(this); });
-    });
-}
-
-int TRadioGroup::ItemIndex() const
-{
-    return group_->checkedId();
-}
-
-void TRadioGroup::SetItemIndex(int index)
-{
-    if (QAbstractButton* b = group_->button(index))
-        b->setChecked(true);
-}
 
 TF_MotivoDevolucao::TF_MotivoDevolucao(QWidget* parent) : framework::TF_EntryGrid2(parent)
 {
@@ -105,7 +73,7 @@ TF_MotivoDevolucao::TF_MotivoDevolucao(QWidget* parent) : framework::TF_EntryGri
     DS_MotivoDevolucao->SetDataSet(Q_MotivoDevolucao);
     DS_MotivoDevolucao->SetAutoEdit(false);
 
-    rdgAtivos = new TRadioGroup(QStringLiteral("rdgAtivos"), QString(),
+    rdgAtivos = new dataaware::TRadioGroup(QStringLiteral("rdgAtivos"), QString(),
                                 {QStringLiteral("Ativo"), QStringLiteral("Inativo")}, 2, this);
     rdgAtivos->SetItemIndex(0);
     rdgAtivos->setMaximumWidth(240);

@@ -5,28 +5,12 @@
 
 #include "framework/C_EntryGrid2.h"
 #include "platform/dataaware/DataSource.h"
+#include "platform/dataaware/StdCtrls.h"
 #include "platform/db/UpdateSQL.h"
-
-#include <QGroupBox>
-
-class QButtonGroup;
 
 namespace talvo::invoicing {
 
 class TF_MotivoDevolucaoDetalhe;
-
-// A plain radio group (not bound to a field): ItemIndex and a click handler.
-class TRadioGroup : public QGroupBox {
-    Q_OBJECT
-public:
-    TRadioGroup(const QString& name, const QString& caption, const QStringList& items, int columns, QWidget* parent);
-    int ItemIndex() const;
-    void SetItemIndex(int index);
-    framework::TNotifyEvent OnClick;
-
-private:
-    QButtonGroup* group_;
-};
 
 class TF_MotivoDevolucao : public framework::TF_EntryGrid2 {
     Q_OBJECT
@@ -37,7 +21,7 @@ public:
     db::Query* Q_MotivoDevolucao;
     db::UpdateSQL* Upd_MotivoDevolucao;
     dataaware::DataSource* DS_MotivoDevolucao;
-    TRadioGroup* rdgAtivos;
+    dataaware::TRadioGroup* rdgAtivos;
     dataaware::TDBGrid* DBGrid1;
     TF_MotivoDevolucaoDetalhe* F_MotivoDevolucaoDetalhe = nullptr;
 

@@ -11,9 +11,10 @@
 #include <QRadioButton>
 #include <QValidator>
 
-namespace talvo::dataaware {
+#include <stdexcept>
+#include <string>
 
-namespace {
+namespace talvo::dataaware {
 
 // Read-only controls show the window's colour behind their text, so the user sees
 // at once what cannot be typed into.
@@ -24,6 +25,8 @@ void showReadOnlyLook(QWidget* w, bool readOnly)
     p.setColor(QPalette::Base, readOnly ? base.color(QPalette::Window) : base.color(QPalette::Base));
     w->setPalette(p);
 }
+
+namespace {
 
 QString applyCase(const QString& s, TEditCharCase c)
 {
@@ -637,10 +640,9 @@ QString TDBCurrencyEdit::defaultFormat() const
 // ---- TDBRadioGroup ------------------------------------------------------------------
 
 TDBRadioGroup::TDBRadioGroup(QWidget* parent)
-    : QGroupBox(parent), binder_(new FieldBinder(this, *this, *this)), group_(new QButtonGroup(this)),
-      grid_(new QGridLayout(this))
+    : QGroupBox(parent), binder_(new FieldBinder(this, *this, *this)), items_(*this, binder_)
 {
-    connect(group_, &QButtonGroup::idClicked, this, [this] {
+    connect(&items_.group(), &QButtonGroup::idClicked, this, [this] {
         if (loading_)
             return;
         if (binder_->edit())
@@ -652,77 +654,28 @@ TDBRadioGroup::TDBRadioGroup(QWidget* parent)
 
 void TDBRadioGroup::SetItems(const QStringList& items)
 {
-    items_ = items;
-    rebuild();
+    items_.SetItems(items);
+    binder_->reset();
 }
 
 void TDBRadioGroup::SetValues(const QStringList& values)
 {
-    values_ = values;
+    items_.SetValues(values);
     binder_->reset();
 }
 
 void TDBRadioGroup::SetColumns(int n)
 {
-    columns_ = std::max(1, n);
-    rebuild();
-}
-
-void TDBRadioGroup::rebuild()
-{
-    for (QAbstractButton* b : group_->buttons()) {
-        group_->removeButton(b);
-        delete b;
-    }
-    const int rows = (int(items_.size()) + columns_ - 1) / columns_;
-    for (int i = 0; i < items_.size(); ++i) {
-        auto* b = new QRadioButton(items_[i], this);
-        b->installEventFilter(&binder());
-        group_->addButton(b, i);
-        grid_->addWidget(b, rows ? i % rows : 0, rows ? i / rows : 0);
-    }
+    items_.SetColumns(n);
     binder_->reset();
-}
-
-QString TDBRadioGroup::valueOf(int index) const
-{
-    if (index < 0)
-        return {};
-    return index < values_.size() ? values_[index] : items_.value(index);
-}
-
-int TDBRadioGroup::ItemIndex() const
-{
-    return group_->checkedId();
-}
-
-void TDBRadioGroup::SetItemIndex(int index)
-{
-    if (QAbstractButton* b = group_->button(index)) {
-        b->setChecked(true);
-        return;
-    }
-    group_->setExclusive(false);
-    for (QAbstractButton* b : group_->buttons())
-        b->setChecked(false);
-    group_->setExclusive(true);
-}
-
-QString TDBRadioGroup::Value() const
-{
-    return valueOf(ItemIndex());
 }
 
 void TDBRadioGroup::showField(db::Field* field, bool)
 {
     loading_ = true;
     int at = -1;
-    if (field && !field->IsNull()) {
-        const QString have = field->AsString();
-        for (int i = 0; i < items_.size() && at < 0; ++i)
-            if (valueOf(i) == have)
-                at = i;
-    }
+    if (field && !field->IsNull())
+        at = items_.indexOfValue(field->AsString());
     SetItemIndex(at);
     loading_ = false;
 }
@@ -737,7 +690,7 @@ void TDBRadioGroup::storeField(db::Field& field)
 
 void TDBRadioGroup::setReadOnlyLook(bool readOnly)
 {
-    for (QAbstractButton* b : group_->buttons())
+    for (QAbstractButton* b : items_.group().buttons())
         b->setAttribute(Qt::WA_TransparentForMouseEvents, readOnly);
 }
 

@@ -6,6 +6,7 @@
 // DataField and reads the value through the field, as it did with the originals.
 
 #include "platform/dataaware/FieldBinder.h"
+#include "platform/dataaware/RadioItems.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -18,14 +19,11 @@
 #include <memory>
 #include <vector>
 
-class QButtonGroup;
-class QGridLayout;
-
 namespace talvo::dataaware {
 
 enum TEditCharCase { ecNormal, ecUpperCase, ecLowerCase };
 
-// The members every bound control shares.
+// The members every bound control shares (used by the other data-aware control headers too).
 #define TALVO_BOUND_CONTROL                                                                            \
 public:                                                                                                \
     DataSource* GetDataSource() const { return binder_->dataSource(); }                                \
@@ -249,32 +247,31 @@ class TDBRadioGroup : public QGroupBox, public BoundControl, public ControlEvent
 public:
     explicit TDBRadioGroup(QWidget* parent = nullptr);
 
-    const QStringList& Items() const { return items_; }
+    const QStringList& Items() const { return items_.Items(); }
     void SetItems(const QStringList& items);
-    const QStringList& Values() const { return values_; }
+    const QStringList& Values() const { return items_.Values(); }
     void SetValues(const QStringList& values);
-    int Columns() const { return columns_; }
+    int Columns() const { return items_.Columns(); }
     void SetColumns(int n);
-    int ItemIndex() const;
-    void SetItemIndex(int index);
+    int ItemIndex() const { return items_.ItemIndex(); }
+    void SetItemIndex(int index) { items_.SetItemIndex(index); }
     // The value of the chosen item; empty when none.
-    QString Value() const;
+    QString Value() const { return items_.valueOf(ItemIndex()); }
+    // A single item can be disabled; new items start enabled.
+    bool ItemEnabled(int index) const { return items_.ItemEnabled(index); }
+    void SetItemEnabled(int index, bool on) { items_.SetItemEnabled(index, on); }
+    QRadioButton* Buttons(int index) const { return items_.Buttons(index); }
 
     void showField(db::Field* field, bool editing) override;
     void storeField(db::Field& field) override;
     void setReadOnlyLook(bool readOnly) override;
 
 private:
-    void rebuild();
-    QString valueOf(int index) const;
-
-    QStringList items_, values_;
-    int columns_ = 1;
-    QButtonGroup* group_;
-    QGridLayout* grid_;
+    RadioItems items_;
     bool loading_ = false;
 };
 
-#undef TALVO_BOUND_CONTROL
+// The window's colour behind a read-only control's text.
+void showReadOnlyLook(QWidget* w, bool readOnly);
 
 } // namespace talvo::dataaware

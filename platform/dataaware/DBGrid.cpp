@@ -160,6 +160,34 @@ DataGrid::DataGrid(QWidget* parent)
         return !b.isNull() && selectedRows_.Find(b);
     };
     applyOptions();
+    setItemDelegate(new CellLookDelegate(*this, [this](const QModelIndex& index) -> std::optional<CellLook> {
+        if (!OnDrawColumnCell)
+            return std::nullopt;
+        return cellLook(index.row(), index.column());
+    }));
+    ui::attachKeyEvents(*this, *this);
+}
+
+QVariant TDrawCellInfo::Value(const QString& fieldName) const
+{
+    return Grid ? Grid->model().value(Row, fieldName) : QVariant();
+}
+
+TDrawCellInfo DataGrid::cellLook(int row, int column) const
+{
+    TDrawCellInfo info;
+    info.Grid = this;
+    info.Row = row;
+    info.Column = column >= 0 && column < int(columns_.size()) ? columns_[std::size_t(column)].get() : nullptr;
+    info.Text = model_->shownColumn(column).checkBox ? QString() : model_->displayText(row, column);
+    const QModelIndex i = model_->index(row, column);
+    info.Background = model_->data(i, Qt::BackgroundRole).value<QColor>();
+    info.FontColor = model_->data(i, Qt::ForegroundRole).value<QColor>();
+    info.Selected = selectionModel()->isRowSelected(row, {}) || row == model_->currentRow();
+    info.Focused = hasFocus();
+    if (OnDrawColumnCell)
+        ui::guarded([&] { OnDrawColumnCell(info); });
+    return info;
 }
 
 DataGrid::~DataGrid() = default;
@@ -345,21 +373,15 @@ void DataGrid::SetFooter(const std::vector<FooterItem>& items)
     layoutFooter();
 }
 
-QVariant DataGrid::FooterValue(const QString& fieldName) const
+QVariant footerValue(const DataSetModel& model, const std::vector<int>& rows, const FooterItem& item)
 {
-    const auto it = std::find_if(footer_.begin(), footer_.end(), [&](const FooterItem& f) {
-        return f.fieldName.compare(fieldName, Qt::CaseInsensitive) == 0;
-    });
-    if (it == footer_.end())
-        return {};
-    const int rows = model_->rowCount();
-    if (it->kind == skCount)
-        return rows;
+    if (item.kind == skCount)
+        return int(rows.size());
     long double sum = 0;
     int counted = 0;
     double lo = 0, hi = 0;
-    for (int r = 0; r < rows; ++r) {
-        const QVariant v = model_->value(r, fieldName);
+    for (int r : rows) {
+        const QVariant v = model.value(r, item.fieldName);
         if (v.isNull())
             continue;
         bool ok = false;
@@ -373,7 +395,7 @@ QVariant DataGrid::FooterValue(const QString& fieldName) const
         sum += d;
         ++counted;
     }
-    switch (it->kind) {
+    switch (item.kind) {
     case skSum:
         // Money is summed in cents, so a column of cents adds up to the cent.
         return double(std::llround(sum * 10000.0L)) / 10000.0;
@@ -388,6 +410,39 @@ QVariant DataGrid::FooterValue(const QString& fieldName) const
     }
 }
 
+QString footerText(const DataSetModel& model, const std::vector<int>& rows, const FooterItem& item)
+{
+    const QVariant v = footerValue(model, rows, item);
+    if (v.isNull())
+        return {};
+    QString mask = item.format;
+    if (mask.isEmpty())
+        mask = item.kind == skCount ? QStringLiteral("0") : QStringLiteral(",0.00");
+    return format::FormatFloat(mask, v.toDouble());
+}
+
+namespace {
+
+std::vector<int> allRows(const DataSetModel& model)
+{
+    std::vector<int> rows(std::size_t(model.rowCount()));
+    for (std::size_t r = 0; r < rows.size(); ++r)
+        rows[r] = int(r);
+    return rows;
+}
+
+} // namespace
+
+QVariant DataGrid::FooterValue(const QString& fieldName) const
+{
+    const auto it = std::find_if(footer_.begin(), footer_.end(), [&](const FooterItem& f) {
+        return f.fieldName.compare(fieldName, Qt::CaseInsensitive) == 0;
+    });
+    if (it == footer_.end())
+        return {};
+    return footerValue(*model_, allRows(*model_), *it);
+}
+
 QString DataGrid::FooterText(const QString& fieldName) const
 {
     const auto it = std::find_if(footer_.begin(), footer_.end(), [&](const FooterItem& f) {
@@ -395,13 +450,7 @@ QString DataGrid::FooterText(const QString& fieldName) const
     });
     if (it == footer_.end())
         return {};
-    const QVariant v = FooterValue(fieldName);
-    if (v.isNull())
-        return {};
-    QString mask = it->format;
-    if (mask.isEmpty())
-        mask = it->kind == skCount ? QStringLiteral("0") : QStringLiteral(",0.00");
-    return format::FormatFloat(mask, v.toDouble());
+    return footerText(*model_, allRows(*model_), *it);
 }
 
 void DataGrid::layoutFooter()

@@ -6,8 +6,10 @@
 // bookmarks), show check-box columns, a footer with a count or a sum per column,
 // and colour rows by a rule.
 
+#include "platform/dataaware/CellDrawing.h"
 #include "platform/dataaware/DataSetModel.h"
 #include "platform/dataaware/FieldBinder.h"
+#include "platform/ui/Keys.h"
 
 #include <QTableView>
 
@@ -71,7 +73,24 @@ struct FooterItem {
     QString format;
 };
 
-class DataGrid : public QTableView {
+// What a cell-drawing handler (OnDrawColumnCell) sees of a cell and may change
+// before it is drawn (Text, Background, FontColor, Bold, Icon, Alignment).
+struct TDrawCellInfo : CellLook {
+    const DataGrid* Grid = nullptr;
+    int Row = -1; // row of the dataset
+    TColumn* Column = nullptr;
+    bool Selected = false; // the row is selected (the current one, or marked)
+    bool Focused = false;  // the grid has the focus
+    // Another field of the same row.
+    QVariant Value(const QString& fieldName) const;
+};
+
+// A footer's value over some rows of a model (count, sum, ...); null when none.
+QVariant footerValue(const DataSetModel& model, const std::vector<int>& rows, const FooterItem& item);
+// The value in the item's format ("0" for a count, ",0.00" otherwise); empty when null.
+QString footerText(const DataSetModel& model, const std::vector<int>& rows, const FooterItem& item);
+
+class DataGrid : public QTableView, public ui::KeyEvents {
     Q_OBJECT
 public:
     explicit DataGrid(QWidget* parent = nullptr);
@@ -108,6 +127,11 @@ public:
     QString FooterText(const QString& fieldName) const;
 
     void SetRowColorRule(RowColorRule rule) { model_->setRowColorRule(std::move(rule)); }
+
+    // Runs before each cell is drawn; without it cells are drawn the default way.
+    std::function<void(TDrawCellInfo& info)> OnDrawColumnCell;
+    // What a cell is drawn with, after OnDrawColumnCell.
+    TDrawCellInfo cellLook(int row, int column) const;
 
     std::function<void(TColumn* Column)> OnTitleClick;
     std::function<void(QObject* Sender)> OnCellClick;

@@ -12,6 +12,7 @@ FieldBinder::FieldBinder(QWidget* control, BoundControl& bound, ControlEvents& e
     : QObject(control), control_(control), bound_(bound), events_(events)
 {
     control->installEventFilter(this);
+    ui::attachKeyEvents(*control, events);
 }
 
 FieldBinder::~FieldBinder()

@@ -6,6 +6,7 @@
 // data-aware control holds one.
 
 #include "platform/dataaware/DataSource.h"
+#include "platform/ui/Keys.h"
 
 #include <QObject>
 #include <QPointer>
@@ -15,8 +16,9 @@
 
 namespace talvo::dataaware {
 
-// The events a control raises, under their component-event names.
-struct ControlEvents {
+// The events a control raises, under their component-event names (the key
+// events come from ui::KeyEvents).
+struct ControlEvents : ui::KeyEvents {
     std::function<void(QObject* Sender)> OnEnter;
     // Runs when the control loses the focus, after the typed value reached the field;
     // the editors take it off and call it themselves right before a save.

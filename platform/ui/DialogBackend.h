@@ -10,9 +10,21 @@ class QWidget;
 
 namespace talvo::ui {
 
+// The check box a message box carries under its text: its caption and its state
+// (on entry the state shown first, after the answer the state the user left).
+struct CheckBoxRequest {
+    QString caption;
+    bool checked = false;
+    bool operator==(const CheckBoxRequest&) const = default;
+};
+
 class DialogBackend {
 public:
     virtual ~DialogBackend() = default;
+
+    // A message box with a check box; answers the modal result and leaves the
+    // box's state in `box`. Back ends without one show the plain message.
+    virtual int messageWithCheckBox(const Message& message, CheckBoxRequest& box) { return this->message(message); }
 
     // Answers the modal result of the chosen button.
     virtual int message(const Message& message) = 0;

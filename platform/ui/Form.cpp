@@ -45,6 +45,14 @@ void Form::Close()
         close();
 }
 
+bool Form::event(QEvent* e)
+{
+    // Filters of a window installed after the key dispatcher would see keys before it.
+    if (e->type() == QEvent::Show || e->type() == QEvent::WindowActivate)
+        keepKeyDispatcherFirst();
+    return QDialog::event(e);
+}
+
 void Form::keyPressEvent(QKeyEvent* event)
 {
     QWidget::keyPressEvent(event);

@@ -2,6 +2,8 @@
 // The window every business window derives from (through the framework's bases):
 // a dialog that can run modally and closes when its modal result is set.
 
+#include "platform/ui/Keys.h"
+
 #include <QDialog>
 
 class QAbstractButton;
@@ -30,7 +32,17 @@ public:
 
     bool inModalRun() const { return inModalRun_; }
 
+    // The window's key-down and key-up handlers: with key preview they see the keys
+    // of every control of the window before the control does (Keys.h).
+    TKeyEvent OnKeyDown;
+    TKeyEvent OnKeyUp;
+    // Virtual, so that a window class that keeps its own preview switch (under the
+    // same names) is the one asked.
+    virtual bool KeyPreview() const { return keyPreview_; }
+    virtual void SetKeyPreview(bool on) { keyPreview_ = on; }
+
 protected:
+    bool event(QEvent* event) override;
     // Esc and Enter are the window's own business (menu short cuts, the Enter rule),
     // not the dialog's reject and default button.
     void keyPressEvent(QKeyEvent* event) override;
@@ -38,6 +50,7 @@ protected:
 private:
     int modalResult_ = 0;
     bool inModalRun_ = false;
+    bool keyPreview_ = false;
 };
 
 } // namespace talvo::ui

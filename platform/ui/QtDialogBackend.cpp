@@ -4,6 +4,7 @@
 #include "platform/ui/Language.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDialog>
 #include <QEvent>
 #include <QEventLoop>
@@ -103,6 +104,27 @@ public:
                 box.setEscapeButton(button);
         }
         box.exec();
+        auto it = buttons.find(box.clickedButton());
+        return modalResultOf(it == buttons.end() ? m.escapeButton : it->second);
+    }
+
+    int messageWithCheckBox(const Message& m, CheckBoxRequest& request) override
+    {
+        QMessageBox box(qtIcon(m.icon), m.caption, m.text, QMessageBox::NoButton, dialogParent());
+        std::map<QAbstractButton*, MsgDlgBtn> buttons;
+        for (MsgDlgBtn b : m.buttons.list()) {
+            QPushButton* button = box.addButton(buttonText(b), qtRole(b));
+            buttons[button] = b;
+            if (b == m.defaultButton)
+                box.setDefaultButton(button);
+            if (b == m.escapeButton)
+                box.setEscapeButton(button);
+        }
+        auto* check = new QCheckBox(request.caption, &box);
+        check->setChecked(request.checked);
+        box.setCheckBox(check);
+        box.exec();
+        request.checked = check->isChecked();
         auto it = buttons.find(box.clickedButton());
         return modalResultOf(it == buttons.end() ? m.escapeButton : it->second);
     }

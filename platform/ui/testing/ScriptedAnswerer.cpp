@@ -26,6 +26,14 @@ ScriptedAnswerer& ScriptedAnswerer::answerMessage(int modalResult)
     return *this;
 }
 
+ScriptedAnswerer& ScriptedAnswerer::answerMessage(int modalResult, bool checkBox)
+{
+    Step step{Kind::Message, modalResult, {}, {}, {}};
+    step.checkBox = checkBox;
+    steps_.push_back(step);
+    return *this;
+}
+
 ScriptedAnswerer& ScriptedAnswerer::answerInput(std::optional<QString> text)
 {
     steps_.push_back(Step{Kind::Input, 0, std::move(text), {}, {}});
@@ -107,6 +115,14 @@ int ScriptedAnswerer::message(const Message& m)
             return step->result;
     fail(QStringLiteral("answer %1 is not one of the buttons of %2").arg(step->result).arg(m.describe()));
     return modalResultOf(m.escapeButton);
+}
+
+int ScriptedAnswerer::messageWithCheckBox(const Message& m, CheckBoxRequest& box)
+{
+    checkBoxes_.push_back(box);
+    if (!steps_.empty() && steps_.front().kind == Kind::Message && steps_.front().checkBox)
+        box.checked = *steps_.front().checkBox;
+    return message(m);
 }
 
 std::optional<QString> ScriptedAnswerer::input(const InputRequest& r)

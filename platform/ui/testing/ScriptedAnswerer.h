@@ -30,6 +30,8 @@ public:
 
     // Steps, queued in order. nullopt answers Cancel.
     ScriptedAnswerer& answerMessage(int modalResult);
+    // Answers a message box with a check box, leaving the box checked or not.
+    ScriptedAnswerer& answerMessage(int modalResult, bool checkBox);
     ScriptedAnswerer& answerInput(std::optional<QString> text);
     ScriptedAnswerer& answerFile(std::optional<QString> path);
     ScriptedAnswerer& answerFolder(std::optional<QString> path);
@@ -53,6 +55,8 @@ public:
 
     // What the code showed, in order.
     const std::vector<Message>& messages() const { return messages_; }
+    // The check boxes of the message boxes that had one, as they were shown.
+    const std::vector<CheckBoxRequest>& checkBoxes() const { return checkBoxes_; }
     const std::vector<InputRequest>& inputs() const { return inputs_; }
     const std::vector<FileRequest>& files() const { return files_; }
     const std::vector<FolderRequest>& folders() const { return folders_; }
@@ -63,6 +67,7 @@ public:
     std::size_t pendingSteps() const { return steps_.size(); }
 
     int message(const Message& message) override;
+    int messageWithCheckBox(const Message& message, CheckBoxRequest& box) override;
     std::optional<QString> input(const InputRequest& request) override;
     std::optional<QString> file(const FileRequest& request) override;
     std::optional<QString> folder(const FolderRequest& request) override;
@@ -79,6 +84,7 @@ private:
         std::optional<QString> text;
         std::optional<PrintChoice> printChoice;
         std::function<void(QWidget&)> modal;
+        std::optional<bool> checkBox = std::nullopt;
     };
 
     std::optional<Step> take(Kind kind, const QString& request);
@@ -87,6 +93,7 @@ private:
 
     std::deque<Step> steps_;
     std::vector<Message> messages_;
+    std::vector<CheckBoxRequest> checkBoxes_;
     std::vector<InputRequest> inputs_;
     std::vector<FileRequest> files_;
     std::vector<FolderRequest> folders_;

@@ -252,5 +252,42 @@ TEST_F(GridTest, SelectedIndexMovesTheFocusedColumn)
     EXPECT_EQ(grid->SelectedIndex(), 3);
 }
 
+TEST_F(GridTest, CellsDrawnByTheHandlerWithColoursAndAnIcon)
+{
+    EXPECT_EQ(grid->cellLook(1, 1).Text, "BRUNO") << "without a handler: the default drawing";
+    QPixmap marca(14, 14);
+    marca.fill(Qt::blue);
+    // The payable titles' way: overdue in red, open in blue, the selected row white; an icon in one column.
+    grid->OnDrawColumnCell = [&](TDrawCellInfo& info) {
+        if (info.Selected && info.Focused)
+            info.FontColor = Qt::white;
+        else if (info.Value("VALOR").isNull())
+            info.FontColor = Qt::red;
+        else
+            info.FontColor = Qt::blue;
+        if (info.Column->FieldName() == "ATIVO") {
+            info.Icon = QIcon(marca);
+            info.Alignment = Qt::AlignHCenter;
+        }
+    };
+    ds->Locate("CODIGO", 3);
+    struct Case {
+        int row, column;
+        QColor font;
+        bool icon;
+    };
+    const Case cases[] = {{0, 1, Qt::blue, false}, {1, 2, Qt::red, false}, {1, 3, Qt::red, true}};
+    for (const Case& c : cases) {
+        const TDrawCellInfo look = grid->cellLook(c.row, c.column);
+        EXPECT_EQ(look.FontColor, c.font) << c.row << "," << c.column;
+        EXPECT_EQ(!look.Icon.isNull(), c.icon) << c.row << "," << c.column;
+    }
+    EXPECT_TRUE(grid->cellLook(2, 0).Selected);
+    grid->setFocus();
+    EXPECT_EQ(grid->cellLook(2, 0).FontColor, QColor(Qt::white));
+    EXPECT_EQ(grid->cellLook(2, 0).Text, "3");
+    grid->grab(); // draws every cell through the handler
+}
+
 } // namespace
 } // namespace talvo::dataaware::test
