@@ -3,6 +3,7 @@
 #include "frame/U_Biblioteca.h"
 #include "invoicing/U_MotivoDevolucao.h"
 #include "plugins/common/ExportMacros.h"
+#include "standalone_invoice/U_Nota_Avulsa.h"
 
 #include <functional>
 #include <map>
@@ -28,6 +29,7 @@ const std::map<QString, Factory>& factories()
 {
     static const std::map<QString, Factory> all = {
         {"TF_MotivoDevolucao", [] { return new invoicing::TF_MotivoDevolucao(); }},
+        {"TF_Nota_Avulsa", [] { return new standalone_invoice::TF_Nota_Avulsa(); }},
     };
     return all;
 }

@@ -15,6 +15,12 @@ void registerPkgTituloPagar(oracle::Registry& registry);
 void registerPkgTituloReceber(oracle::Registry& registry);
 void registerPkgProdutoOrigemCombustivel(oracle::Registry& registry);
 void registerPkgItemNotaServico(oracle::Registry& registry);
+void registerPermissaoEmpresa(oracle::Registry& registry);
+void registerDescricaoSituacao(oracle::Registry& registry);
+void registerGerarNumeroNfe(oracle::Registry& registry);
+void registerPkgNotaSaida(oracle::Registry& registry);
+void registerPkgNotaFiscal(oracle::Registry& registry);
+void registerPkgTributacaoSaida(oracle::Registry& registry);
 
 // The first column of the first row, or null when there is none. Runs in the
 // caller's transaction.

@@ -27,6 +27,12 @@ void registerPackages()
         registerPkgTituloReceber(r);
         registerPkgProdutoOrigemCombustivel(r);
         registerPkgItemNotaServico(r);
+        registerPermissaoEmpresa(r);
+        registerDescricaoSituacao(r);
+        registerGerarNumeroNfe(r);
+        registerPkgNotaSaida(r);
+        registerPkgNotaFiscal(r);
+        registerPkgTributacaoSaida(r);
     });
 }
 
