@@ -635,6 +635,12 @@ void TF_Nota_Avulsa::AtualizaListaNotas()
 
 void TF_Nota_Avulsa::FormClose(QObject*, framework::TCloseAction&)
 {
+    // The window closes in every case; an error of the generation goes to the error window.
+    ui::guarded([this] { geraTributacaoAoFechar(); });
+}
+
+void TF_Nota_Avulsa::geraTributacaoAoFechar()
+{
     if (!Q_Nota_Saida->Active() || Q_Nota_Saida->IsEmpty())
         return;
     TF_Nota_Avulsa_Detalhe& d = *F_Nota_Avulsa_Detalhe;

@@ -123,6 +123,8 @@ private:
     // The same for species 'NF' (and, when asked, the parameters' series).
     qint64 proximoNumeroNF(bool filtraSerie, const QString& serie);
     void abreParametros();
+    // A Brazilian company's note without tax lines gets them when the list closes.
+    void geraTributacaoAoFechar();
     void posicionaEmpresa();
     double empresaSelecionada() const;
     // A refusal of the save: its message, then the silent abort. With the numbering

@@ -561,6 +561,7 @@ TF_Nota_Avulsa_Detalhe::TF_Nota_Avulsa_Detalhe(TF_Nota_Avulsa* lista)
         g->addWidget(rotulo(TabSheetTrans, QStringLiteral("Peso Bruto")), 4, 2);
         g->addWidget(DBPesoBruto, 4, 3);
         g->addWidget(pnlEmbarque, 5, 0, 1, 6);
+        pnlEmbarque->setVisible(false);
         g->setRowStretch(6, 1);
         g->setColumnStretch(5, 1);
     }
