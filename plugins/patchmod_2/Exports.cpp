@@ -7,6 +7,18 @@
 
 #include <cstdint>
 
+namespace {
+
+// The frame's list of windows the library owns is made on first use; a window opened
+// not modally would make it after the library's unload step and have it destroyed
+// before that step runs. Made here, at load, it outlives the unload step.
+const bool janelasRegistradas = [] {
+    talvo::frame::PertenceAplicacao(nullptr);
+    return true;
+}();
+
+} // namespace
+
 // The stand-alone invoice window, modal or not as the host asks.
 TALVO_EXPORT void ex_nota_avulsa(void*, std::uint8_t modal)
 {
