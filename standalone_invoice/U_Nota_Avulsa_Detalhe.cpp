@@ -635,6 +635,20 @@ TF_Nota_Avulsa_Detalhe::TF_Nota_Avulsa_Detalhe(TF_Nota_Avulsa* lista)
     b_ExcluiContainer = botao(tbsContainer, "b_ExcluiContainer", "&Exclui", "Exclui Item");
     paginaDeLista(tbsContainer, GridContainer, {b_AddContainer, b_ModificaContainer, b_ExcluiContainer});
 
+    // Amounts of the lists in the system's money format.
+    auto formata = [](db::Query* q, std::initializer_list<const char*> campos) {
+        q->AfterOpen = [campos = std::vector<const char*>(campos)](db::DataSet& d) {
+            for (const char* c : campos)
+                if (db::Field* f = d.FindField(QString::fromLatin1(c)))
+                    f->SetDisplayFormat(QStringLiteral("##,###,##0.00"));
+        };
+    };
+    formata(Q_Item_Servico, {"VALOR_UNITARIO", "VALOR_UNITARIO_PAUTA", "VALOR_TOTAL", "DESPESAS_ACESSORIAS",
+                             "DESCONTO_VALOR", "INSS", "IRRF", "ISS", "IPI", "ICMS"});
+    formata(Q_Tributacao, {"BASE_CALCULO", "ALIQUOTA", "IMPOSTO_DEBITADO"});
+    formata(Q_Titulo_Receber, {"VALOR"});
+    formata(Q_NotaSaidaDocumentos, {"VALOR_TOTAL"});
+
     auto* todo = new QWidget(this);
     auto* coluna = new QVBoxLayout(todo);
     coluna->setContentsMargins(4, 2, 4, 4);
