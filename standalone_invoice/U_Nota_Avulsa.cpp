@@ -505,6 +505,7 @@ void TF_Nota_Avulsa::Q_Nota_SaidaAfterScroll(db::DataSet& DataSet)
 void TF_Nota_Avulsa::B_NovoClick(QObject*)
 {
     TF_Nota_Avulsa_Detalhe& d = *F_Nota_Avulsa_Detalhe;
+    d.bloqueadoPelaLista = false;
     frame::HabilitaControles(&d, true);
     for (dataaware::TMenuItem* m : {d.Novo1, d.Grava1, d.Adiciona1, d.Adiciona2, d.Adiciona3, d.Adiciona4, d.Exclui1,
                                     d.Exclui2, d.Exclui3, d.Exclui4, d.Modifica1, d.Modifica2, d.Modifica3, d.Reprocessar1})
@@ -528,7 +529,9 @@ void TF_Nota_Avulsa::B_AlteraClick(QObject* Sender)
         d.ShowModal();
         return;
     }
+    d.bloqueadoPelaLista = false;
     if (Q_Nota_Saida->FieldByName(QStringLiteral("TRANSFERENCIA"))->AsInteger() == 1) {
+        d.bloqueadoPelaLista = true;
         frame::HabilitaControles(&d, false);
         for (dataaware::TDBEdit* e : {d.DBEdit2})
             e->SetReadOnly(false);

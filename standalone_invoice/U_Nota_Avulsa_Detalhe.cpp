@@ -848,6 +848,8 @@ void TF_Nota_Avulsa_Detalhe::AtivaDesativaTela(bool Status)
         b_conferir_nota->SetHint(QStringLiteral("Reabri a Nota Fiscal"));
         Fechar1->SetCaption(QStringLiteral("&Reabrir"));
     }
+    if (Status && bloqueadoPelaLista)
+        return;
     frame::HabilitaControles(Panel1, Status);
     frame::HabilitaControles(PageControl1, Status);
     // The pages themselves stay reachable: a locked note is still read on every page.

@@ -36,6 +36,9 @@ public:
     double NFE_transferencia_icms = 0;
     int vObrigatorioTituloReceber = 0;
     int vCategoria = 0;
+    // Set by the list when it opens a transfer note with only some fields editable:
+    // the show step's unlock of an open note must not undo that.
+    bool bloqueadoPelaLista = false;
 
     dataaware::DataSource* DS_Nota_Saida; // the list's, by its name
     dataaware::TSpeedButton* b_conferir_nota;

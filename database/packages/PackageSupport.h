@@ -21,6 +21,7 @@ void registerGerarNumeroNfe(oracle::Registry& registry);
 void registerPkgNotaSaida(oracle::Registry& registry);
 void registerPkgNotaFiscal(oracle::Registry& registry);
 void registerPkgTributacaoSaida(oracle::Registry& registry);
+void registerNaturezaNota(oracle::Registry& registry);
 
 // The first column of the first row, or null when there is none. Runs in the
 // caller's transaction.

@@ -33,6 +33,7 @@ void registerPackages()
         registerPkgNotaSaida(r);
         registerPkgNotaFiscal(r);
         registerPkgTributacaoSaida(r);
+        registerNaturezaNota(r);
     });
 }
 

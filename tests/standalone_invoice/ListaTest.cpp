@@ -128,5 +128,35 @@ TEST_F(Lista, ClosingGeneratesTheTaxLinesOfABrazilianNoteThatHasNone)
     EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
 }
 
+TEST_F(Lista, TheServiceInvoiceLayoutReadsTheNotesOfKey3ItsItemsAndItsIssLines)
+{
+    exec("UPDATE talvo_ven.entidade SET codigo_entidade = 77, tipo_entidade = 'J' WHERE id_entidade = 1");
+    exec("UPDATE talvo_fin.cliente SET endereco = 'RUA A', numero = '10', cidade = 'CAMPO GRANDE', cgc = '11.222.333/0001-81' WHERE codigo_cliente = 1");
+    exec("INSERT INTO talvo_mat.natureza_operacao (codigo_natureza_operacao, nome, operacao) VALUES (5933, 'PRESTACAO DE SERVICO', 'S')");
+    exec("INSERT INTO talvo_mat.item_nota_servico (sequencial_item_nota_servico, sequencial_nota_saida, contador, codigo_produto, unidade, quantidade, peso, valor_unitario, valor_total, descricao, codigo_natureza_operacao) VALUES (1, 1, 2, '77', 'KG', 3, 120.5, 2, 241, 'SEBO', 5933)");
+    exec("INSERT INTO talvo_mat.item_nota_servico (sequencial_item_nota_servico, sequencial_nota_saida, contador, codigo_produto, unidade, quantidade, peso, valor_unitario, valor_total, descricao) VALUES (2, 1, 1, '1234', 'UN', 4, 0, 10, 40, 'FRETE')");
+    exec("INSERT INTO talvo_fis.tributacao_saida (sequencial_tributacao_saida, sequencial_nota_saida, codigo_tipo_imposto, codigo_tipo_tributacao, codigo_natureza_operacao, base_calculo, aliquota, imposto_debitado, observacoes) VALUES (1, 1, 11, 1, 5933.1, 281, 5, 14.05, 'ISS RETIDO PELO TOMADOR DO SERVICO')");
+    exec("INSERT INTO talvo_fis.tributacao_saida (sequencial_tributacao_saida, sequencial_nota_saida, codigo_tipo_imposto, codigo_tipo_tributacao, codigo_natureza_operacao, base_calculo, aliquota, imposto_debitado) VALUES (2, 1, 1, 1, 5933, 281, 17, 47.77)");
+    exec("INSERT INTO talvo_fis.tributacao_saida (sequencial_tributacao_saida, sequencial_nota_saida, codigo_tipo_imposto, codigo_tipo_tributacao, codigo_natureza_operacao, base_calculo, aliquota, imposto_debitado) VALUES (3, 1, 11, 2, 5933, 281, 0, 0)");
+    TF_Nota_Avulsa lista;
+    lista.show();
+    exec("INSERT INTO talvo.clausula_in (chave, numero) VALUES (3, 1)");
+    exec("INSERT INTO talvo.clausula_in (chave, numero) VALUES (3, 9)"); // not a stand-alone note
+    lista.Q_NotaSaida->Open();
+    EXPECT_EQ(column(*lista.Q_NotaSaida, "NOTA_SAIDA"), "101");
+    EXPECT_EQ(column(*lista.Q_NotaSaida, "CODIGO_NATUREZA_OPERACAO") + "|" + column(*lista.Q_NotaSaida, "DESCRICAO_NATUREZA_OPERACAO")
+                  + "|" + column(*lista.Q_NotaSaida, "NOME_CLIENTE") + "|" + column(*lista.Q_NotaSaida, "ENDERECO_CLIENTE")
+                  + "|" + column(*lista.Q_NotaSaida, "CNPJ_CLIENTE"),
+              "5933|PRESTACAO DE SERVICO|77 - CLIENTE ATIVO|RUA A 10|11.222.333/0001-81");
+    lista.Q_Itens->ParamByName("SEQUENCIAL_NOTA_SAIDA")->SetAsInteger(1);
+    lista.Q_Itens->Open();
+    EXPECT_EQ(column(*lista.Q_Itens, "CODIGO_PRODUTO"), "001234,000077");
+    EXPECT_EQ(column(*lista.Q_Itens, "QUANTIDADE"), "4,120,5");
+    lista.Q_Tributacao->ParamByName("SEQUENCIAL_NOTA_SAIDA")->SetAsInteger(1);
+    lista.Q_Tributacao->Open();
+    EXPECT_EQ(column(*lista.Q_Tributacao, "NATUREZA_OPERACAO") + "|" + column(*lista.Q_Tributacao, "OBSERVACOES"),
+              "5933|ISS RETIDO PELO TOMA");
+}
+
 } // namespace
 } // namespace talvo::test
