@@ -164,6 +164,25 @@ TEST_F(Fechamento, CancellingANoteTransmittedOutsideCancelsItsDocument)
     EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
 }
 
+TEST_F(Fechamento, CancellingAnOpenNoteClosesItFirstAndCancelsEvenWithDivergences)
+{
+    // Note 102 has no items: its closing finds divergences.
+    exec("UPDATE talvo_mat.nota_saida SET sequencial_categoria_pedido = 15, id_nota_fiscal = 1 WHERE sequencial_nota_saida = 2");
+    exec("UPDATE talvo_nfe.nota_fiscal SET situacao = 'A' WHERE id_nota_fiscal = 1");
+    ScriptedAnswerer respostas;
+    abre(102, [&](TF_Nota_Avulsa_Detalhe& e) {
+        respostas.answerMessage(ui::mrYes);
+        EXPECT_EQ(e.b_conferir_nota->Caption(), "Fec&har");
+        e.B_CancelaClick(e.B_Cancela);
+        EXPECT_FALSE(e.isVisible());
+    }, respostas);
+    EXPECT_EQ(rows("SELECT (SELECT COUNT(1) FROM talvo_mat.nota_saida_divergencia WHERE sequencial_nota_saida = 2), "
+                   "situacao FROM talvo_nfe.nota_fiscal WHERE id_nota_fiscal = 1"),
+              "2|C");
+    EXPECT_EQ(rows("SELECT situacao FROM talvo_mat.nota_saida WHERE sequencial_nota_saida = 2"), "C");
+    EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+}
+
 TEST_F(Fechamento, ACancellationTheDatabaseRefusesKeepsItsMessage)
 {
     exec("UPDATE talvo_mat.nota_saida SET sequencial_categoria_pedido = 15, id_nota_fiscal = 1 WHERE sequencial_nota_saida = 4");

@@ -3,6 +3,8 @@
 
 #include "tests/standalone_invoice/NotaAvulsaFixture.h"
 
+#include <QAbstractItemView>
+
 namespace talvo::test {
 namespace {
 
@@ -30,6 +32,11 @@ TEST_F(Lista, ListsTheCompanysStandAloneNotesOfThePeriodByTheCheckedStatuses)
         EXPECT_EQ(caixas[std::size_t(i)]->text(), legendas[i]);
         EXPECT_EQ(caixas[std::size_t(i)]->palette().color(QPalette::WindowText), cores[i]) << i;
     }
+
+    // Each row in the colour of its status box.
+    QAbstractItemModel* modelo = static_cast<QAbstractItemView*>(lista.DBGrid1)->model();
+    for (int linha = 0; linha < 3; ++linha)
+        EXPECT_EQ(modelo->data(modelo->index(linha, 3), Qt::ForegroundRole).value<QColor>(), cores[linha]) << linha;
 
     // Every status: the rows of another company or origin, out of the period or
     // without a currency stay out.
