@@ -58,6 +58,35 @@ QString valorGravado(const QString& coluna)
 
 } // namespace
 
+TComboEmpresas::TComboEmpresas(QWidget* parent) : QComboBox(parent) {}
+
+void TComboEmpresas::carrega(db::DataSet& lista, const QString& campoChave, const QString& campoTexto)
+{
+    const QVariant escolhida = KeyValue();
+    const QSignalBlocker quieto(this);
+    clear();
+    const db::Bookmark marca = lista.GetBookmark();
+    for (lista.First(); !lista.Eof(); lista.Next())
+        addItem(lista.FieldByName(campoTexto)->AsString(), lista.FieldByName(campoChave)->Value());
+    if (!marca.isNull() && lista.BookmarkValid(marca))
+        lista.GotoBookmark(marca);
+    SetKeyValue(escolhida);
+}
+
+QVariant TComboEmpresas::KeyValue() const
+{
+    return currentIndex() < 0 ? QVariant() : currentData();
+}
+
+void TComboEmpresas::SetKeyValue(const QVariant& chave)
+{
+    int achado = -1;
+    for (int i = 0; i < count() && !chave.isNull(); ++i)
+        if (itemData(i).toDouble() == chave.toDouble())
+            achado = i;
+    setCurrentIndex(achado);
+}
+
 TF_Nota_Avulsa::TF_Nota_Avulsa(QWidget* parent) : framework::TF_EntryGrid2(parent)
 {
     setObjectName(QStringLiteral("F_Nota_Avulsa"));
@@ -285,11 +314,8 @@ TF_Nota_Avulsa::TF_Nota_Avulsa(QWidget* parent) : framework::TF_EntryGrid2(paren
     Panel1 = new dataaware::TPanel(QStringLiteral("Panel1"), this);
     auto* filtros = new QGridLayout(Panel1);
     filtros->setContentsMargins(8, 6, 8, 6);
-    combo_empresas = new dataaware::TDBLookupComboBox(Panel1);
+    combo_empresas = new TComboEmpresas(Panel1);
     combo_empresas->setObjectName(QStringLiteral("combo_empresas"));
-    combo_empresas->SetListSource(DS_Empresa);
-    combo_empresas->SetKeyField(QStringLiteral("CODIGO_EMPRESA"));
-    combo_empresas->SetListField(QStringLiteral("RAZAO_SOCIAL"));
     combo_empresas->setMinimumWidth(320);
     ADTDataInicial = new QDateEdit(Panel1);
     ADTDataInicial->setObjectName(QStringLiteral("ADTDataInicial"));
@@ -433,11 +459,10 @@ void TF_Nota_Avulsa::FormShow(QObject* Sender)
 
     Q_Empresa->Close();
     Q_Empresa->Open();
+    combo_empresas->carrega(*Q_Empresa, QStringLiteral("CODIGO_EMPRESA"), QStringLiteral("RAZAO_SOCIAL"));
     {
         const QSignalBlocker quieto(combo_empresas);
-        combo_empresas->SetKeyValue(frame::EmpresaAtual().toDouble());
-        if (combo_empresas->currentIndex() < 0)
-            combo_empresas->SetKeyValue(frame::EmpresaAtual());
+        combo_empresas->SetKeyValue(frame::EmpresaAtual());
     }
     posicionaEmpresa();
 
@@ -455,16 +480,10 @@ double TF_Nota_Avulsa::empresaSelecionada() const
 
 void TF_Nota_Avulsa::posicionaEmpresa()
 {
-    // The company row the numbering and the layouts read follows the box; moving
-    // the list's dataset rebuilds the box, which then shows the same company again.
+    // The company row the numbering and the layouts read follows the box.
     const QVariant chave = combo_empresas->KeyValue();
-    if (!Q_Empresa->Active() || chave.isNull())
-        return;
-    Q_Empresa->Locate(QStringLiteral("CODIGO_EMPRESA"), chave);
-    if (combo_empresas->KeyValue() != chave) {
-        const QSignalBlocker quieto(combo_empresas);
-        combo_empresas->SetKeyValue(chave);
-    }
+    if (Q_Empresa->Active() && !chave.isNull())
+        Q_Empresa->Locate(QStringLiteral("CODIGO_EMPRESA"), chave);
 }
 
 void TF_Nota_Avulsa::Q_Nota_SaidaBeforeOpen(db::DataSet&)

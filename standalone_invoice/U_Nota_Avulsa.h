@@ -12,6 +12,7 @@
 #include "platform/db/UpdateSQL.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDateEdit>
 
 #include <array>
@@ -27,6 +28,19 @@ class TRDprint;
 namespace talvo::standalone_invoice {
 
 class TF_Nota_Avulsa_Detalhe;
+
+// The company box: the list of a dataset (key and shown text) with no field of its
+// own. The platform's look-up box, left without a field, loses its choice when it
+// refreshes itself, so the box keeps its rows itself.
+class TComboEmpresas : public QComboBox {
+    Q_OBJECT
+public:
+    explicit TComboEmpresas(QWidget* parent = nullptr);
+    // Fills the box with every row of the dataset, keeping the chosen key when it is still there.
+    void carrega(db::DataSet& lista, const QString& campoChave, const QString& campoTexto);
+    QVariant KeyValue() const;
+    void SetKeyValue(const QVariant& chave);
+};
 
 // Raised by the trade-bill print when its routine cannot be loaded.
 class ErroCarregandoDll : public std::runtime_error {
@@ -47,7 +61,7 @@ public:
     double Incide_ISS = 0;
 
     dataaware::TPanel* Panel1;
-    dataaware::TDBLookupComboBox* combo_empresas;
+    TComboEmpresas* combo_empresas;
     QDateEdit* ADTDataInicial;
     QDateEdit* ADTDataFinal;
     QCheckBox* CkbAbertas;

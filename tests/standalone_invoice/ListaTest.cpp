@@ -4,6 +4,7 @@
 #include "tests/standalone_invoice/NotaAvulsaFixture.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 
 namespace talvo::test {
 namespace {
@@ -19,6 +20,9 @@ TEST_F(Lista, ListsTheCompanysStandAloneNotesOfThePeriodByTheCheckedStatuses)
     lista.show();
     EXPECT_EQ(lista.windowTitle(), "Nota Fiscal de Saída Manual");
     EXPECT_EQ(lista.combo_empresas->KeyValue().toInt(), 1);
+    QApplication::processEvents();
+    EXPECT_EQ(lista.combo_empresas->currentText(), "( 01) FRIGORIFICO TESTE");
+    EXPECT_EQ(column(*lista.Q_Empresa, "CIDADE") + "|" + column(*lista.Q_Empresa, "NOME_EMPRESA"), " - MS, - MT|FRIGORIFICO TESTE,AGRO TESTE");
     EXPECT_EQ(lista.ADTDataFinal->date(), QDate::currentDate());
     EXPECT_EQ(lista.ADTDataInicial->date(), QDate::currentDate().addDays(-30));
     // Open, divergent and in emission by default, newest first.
