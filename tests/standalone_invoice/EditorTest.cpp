@@ -172,5 +172,55 @@ TEST_F(Editor, AChangeOfPageNeedsAClientAndSavesTheHeader)
     EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
 }
 
+TEST_F(Editor, ClosingWithPendingChangesAsksAndCancelKeepsTheEditorOpen)
+{
+    TF_Nota_Avulsa lista;
+    lista.show();
+    ASSERT_TRUE(lista.Q_Nota_Saida->Locate("NOTA_SAIDA", 101));
+    ScriptedAnswerer respostas;
+    respostas.driveModal<TF_Nota_Avulsa_Detalhe>([&](TF_Nota_Avulsa_Detalhe& e) {
+        e.MainTable->FieldByName("OBSERVACOES_CORPO")->SetAsString("PENDENTE");
+        // A note made meanwhile shows in the list only once the editor has closed.
+        exec("UPDATE talvo_mat.nota_saida SET situacao = NULL, data_emissao = TRUNC(SYSDATE) WHERE sequencial_nota_saida = 4");
+        respostas.answerMessage(ui::mrCancel);
+        e.B_Sair->click();
+        EXPECT_TRUE(e.isVisible());
+        EXPECT_EQ(column(*lista.Q_Nota_Saida, "NOTA_SAIDA"), "101,102,103");
+        respostas.answerMessage(ui::mrNo);
+        e.B_Sair->click();
+        EXPECT_FALSE(e.isVisible());
+    });
+    lista.B_Altera->click();
+    ASSERT_EQ(respostas.messages().size(), 2u);
+    EXPECT_EQ(respostas.messages()[0],
+              ui::dialogMessage("Dados alterados. Deseja gravar o registro?", ui::mtConfirmation, ui::mbYesNoCancel));
+    EXPECT_EQ(column(*lista.Q_Nota_Saida, "NOTA_SAIDA"), "104,101,102,103");
+    EXPECT_EQ(rows("SELECT observacoes_corpo FROM talvo_mat.nota_saida WHERE sequencial_nota_saida = 1"), "NULL");
+}
+
+TEST_F(Editor, SaveAndNewStoresTheNoteAndStartsAnotherWithTheClientEditable)
+{
+    TF_Nota_Avulsa lista;
+    lista.show();
+    ScriptedAnswerer respostas;
+    respostas.driveModal<TF_Nota_Avulsa_Detalhe>([&](TF_Nota_Avulsa_Detalhe& e) {
+        auto f = [&](const char* c) { return e.MainTable->FieldByName(c); };
+        f("SEQUENCIAL_CATEGORIA_PEDIDO")->SetAsInteger(10);
+        f("CODIGO_CLIENTE")->SetAsInteger(1);
+        f("NOTA_SAIDA")->SetAsInteger(140);
+        e.DBEdit1->setEnabled(false);
+        e.B_Novo->click();
+        EXPECT_EQ(e.MainTable->State(), db::dsInsert);
+        EXPECT_EQ(f("SEQUENCIAL_NOTA_SAIDA")->AsInteger(), 51);
+        EXPECT_TRUE(e.DBEdit1->isEnabled());
+        e.MainTable->Cancel();
+        e.B_Sair->click();
+    });
+    lista.B_Novo->click();
+    EXPECT_EQ(rows("SELECT sequencial_nota_saida, nota_saida, situacao FROM talvo_mat.nota_saida WHERE nota_saida = 140"),
+              "50|140|NULL");
+    EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+}
+
 } // namespace
 } // namespace talvo::test

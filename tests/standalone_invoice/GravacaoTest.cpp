@@ -207,9 +207,13 @@ TEST_F(Gravacao, TheStoredNumberWinsOverAnEditedOne)
     d->Altera();
     f("NOTA_SAIDA")->SetAsInteger(999);
     f("OBSERVACOES_CORPO")->SetAsString("ALTERADA");
+    // Columns the header dataset does not write keep what the database holds.
+    f("ID_NOTA_FISCAL")->SetAsInteger(999);
+    f("VALOR_ICMS_ST")->SetAsFloat(12.5);
     d->Grava();
-    EXPECT_EQ(rows("SELECT nota_saida, observacoes_corpo FROM talvo_mat.nota_saida WHERE sequencial_nota_saida = 1"),
-              "101|ALTERADA");
+    EXPECT_EQ(rows("SELECT nota_saida, observacoes_corpo, NVL(id_nota_fiscal, 0), NVL(valor_icms_st, 0) "
+                   "FROM talvo_mat.nota_saida WHERE sequencial_nota_saida = 1"),
+              "101|ALTERADA|0|0");
 }
 
 TEST_F(Gravacao, AChangedTotalClearsOpenTitlesAndRefusesSettledOrInstructedOnes)
