@@ -5,6 +5,11 @@
 #include "frame/U_Biblioteca.h"
 #include "invoicing/U_MotivoDevolucao.h"
 #include "plugins/common/ExportMacros.h"
+#include "standalone_invoice/U_Nota_Avulsa.h"
+
+#include "standalone_invoice/U_Nota_Avulsa_Detalhe.h"
+
+#include <QVBoxLayout>
 
 #include <functional>
 #include <map>
@@ -25,6 +30,32 @@ namespace talvo::host {
 namespace {
 
 using Factory = std::function<QWidget*()>;
+
+// One page of the stand-alone invoice editor over a demo note, without its modal run:
+// a plain window holds the list (hidden) and, in its place, the list's editor shown
+// as the list shows it, on the page asked for.
+QWidget* paginaNotaAvulsa(const char* pagina, int nota)
+{
+    auto* vitrine = new QWidget;
+    vitrine->setObjectName(QStringLiteral("F_Nota_Avulsa_Detalhe_") + QString::fromLatin1(pagina));
+    auto* lista = new standalone_invoice::TF_Nota_Avulsa(vitrine);
+    for (auto* caixa : lista->caixasSituacao())
+        caixa->setChecked(true);
+    lista->FormShow(lista);
+    lista->Q_Nota_Saida->Locate(QStringLiteral("NOTA_SAIDA"), nota);
+    auto* editor = lista->F_Nota_Avulsa_Detalhe;
+    editor->setParent(vitrine, Qt::Widget);
+    auto* layout = new QVBoxLayout(vitrine);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(editor);
+    editor->MainTable = lista->Q_Nota_Saida;
+    editor->FormShow(editor);
+    editor->OnShow = nullptr;
+    editor->AtivaPagina(editor->findChild<QWidget*>(QString::fromLatin1(pagina)));
+    vitrine->setWindowTitle(editor->windowTitle());
+    vitrine->resize(editor->size());
+    return vitrine;
+}
 
 const std::map<QString, Factory>& factories()
 {
@@ -51,6 +82,15 @@ const std::map<QString, Factory>& factories()
              QObject::connect(editor, &QObject::destroyed, lista, &QObject::deleteLater);
              return editor;
          }},
+        {"TF_Nota_Avulsa", [] { return new standalone_invoice::TF_Nota_Avulsa(); }},
+        {"TF_Nota_Avulsa_Detalhe.TabSheet1", [] { return paginaNotaAvulsa("TabSheet1", 1101); }},
+        {"TF_Nota_Avulsa_Detalhe.TabSheetTrans", [] { return paginaNotaAvulsa("TabSheetTrans", 1108); }},
+        {"TF_Nota_Avulsa_Detalhe.TabSheet2", [] { return paginaNotaAvulsa("TabSheet2", 1101); }},
+        {"TF_Nota_Avulsa_Detalhe.TabTitulos", [] { return paginaNotaAvulsa("TabTitulos", 1104); }},
+        {"TF_Nota_Avulsa_Detalhe.TabSheet4", [] { return paginaNotaAvulsa("TabSheet4", 1104); }},
+        {"TF_Nota_Avulsa_Detalhe.TabSheet5", [] { return paginaNotaAvulsa("TabSheet5", 1102); }},
+        {"TF_Nota_Avulsa_Detalhe.TabDocumentosReferenciados", [] { return paginaNotaAvulsa("TabDocumentosReferenciados", 1108); }},
+        {"TF_Nota_Avulsa_Detalhe.tbsContainer", [] { return paginaNotaAvulsa("tbsContainer", 1108); }},
     };
     return all;
 }

@@ -215,3 +215,7 @@ DROP SEQUENCE talvo_fin.sq_relacionamento_titulo_receb;
 CREATE SEQUENCE talvo_fin.sq_relacionamento_titulo_receb START WITH 8;
 DROP SEQUENCE talvo_ven.sq_motivo_devolucao_venda;
 CREATE SEQUENCE talvo_ven.sq_motivo_devolucao_venda START WITH 6;
+
+-- Currencies and indexes shared by every area.
+INSERT INTO talvo_fin.indice (codigo_indice, descricao, mascara, cifra, simbolo) VALUES (1, 'REAL', ',0.00', 'R$', 'R$');
+INSERT INTO talvo_fin.indice (codigo_indice, descricao, mascara, cifra, simbolo) VALUES (2, 'DOLAR AMERICANO', ',0.00', 'US$', 'US$');

@@ -16,8 +16,6 @@ UPDATE talvo_rh.funcionario SET visualizar_titulo_receber = 1, alterar_titulo = 
 INSERT INTO talvo_fin.especie_titulo (sequencial_especie_titulo, codigo_especie, descricao) VALUES (1, 'DUP', 'DUPLICATA MERCANTIL');
 INSERT INTO talvo_fin.especie_titulo (sequencial_especie_titulo, codigo_especie, descricao) VALUES (2, 'NP', 'NOTA PROMISSORIA');
 INSERT INTO talvo_fin.especie_titulo (sequencial_especie_titulo, codigo_especie, descricao) VALUES (3, 'REC', 'RECIBO');
-INSERT INTO talvo_fin.indice (codigo_indice, descricao, mascara, cifra) VALUES (1, 'REAL', ',0.00', 'R$');
-INSERT INTO talvo_fin.indice (codigo_indice, descricao, mascara, cifra) VALUES (2, 'DOLAR AMERICANO', ',0.00', 'US$');
 INSERT INTO talvo_fin.valor_indice (codigo_indice, data, valor) VALUES (2, TRUNC(SYSDATE) - 40, 5.4120);
 INSERT INTO talvo_fin.valor_indice (codigo_indice, data, valor) VALUES (2, TRUNC(SYSDATE) - 1, 5.3875);
 INSERT INTO talvo_fin.valor_indice (codigo_indice, data, valor) VALUES (2, TRUNC(SYSDATE), 5.3710);

@@ -19,6 +19,12 @@ void registerPkgFinanceiro(oracle::Registry& registry);
 void registerPkgContaContabil(oracle::Registry& registry);
 void registerPermissaoEmpresa(oracle::Registry& registry);
 void registerValorTituloLucroPerda(oracle::Registry& registry);
+void registerDescricaoSituacao(oracle::Registry& registry);
+void registerGerarNumeroNfe(oracle::Registry& registry);
+void registerPkgNotaSaida(oracle::Registry& registry);
+void registerPkgNotaFiscal(oracle::Registry& registry);
+void registerPkgTributacaoSaida(oracle::Registry& registry);
+void registerNaturezaNota(oracle::Registry& registry);
 
 // The first column of the first row, or null when there is none. Runs in the
 // caller's transaction.

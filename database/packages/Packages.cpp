@@ -31,6 +31,12 @@ void registerPackages()
         registerPkgContaContabil(r);
         registerPermissaoEmpresa(r);
         registerValorTituloLucroPerda(r);
+        registerDescricaoSituacao(r);
+        registerGerarNumeroNfe(r);
+        registerPkgNotaSaida(r);
+        registerPkgNotaFiscal(r);
+        registerPkgTributacaoSaida(r);
+        registerNaturezaNota(r);
     });
 }
 

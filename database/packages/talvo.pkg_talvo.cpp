@@ -36,6 +36,12 @@ void registerPkgTalvo(oracle::Registry& registry)
     });
     registry.addFunction("TALVO.PKG_TALVO.GET_EMPRESA",
                          [](oracle::CallContext& c, const QVariantList&) { return QVariant(qlonglong(c.session.companyCode)); });
+    // The user the package's audit columns would take; the emulated tables carry no
+    // trigger that reads it, so only the argument is checked.
+    registry.addProcedure("TALVO.PKG_TALVO.SET_USUARIO", [](oracle::CallContext&, QVariantList& args) {
+        if (args.value(0).isNull() || args.value(0).toString().trimmed().isEmpty())
+            throw oracle::makeError(20001, "PKG_TALVO.SET_USUARIO: usuário não informado");
+    });
     registry.addFunction("TALVO.PKG_TALVO.GET_NO_INSERT", right("NO_INSERT"));
     registry.addFunction("TALVO.PKG_TALVO.GET_NO_UPDATE", right("NO_UPDATE"));
     registry.addFunction("TALVO.PKG_TALVO.GET_NO_DELETE", right("NO_DELETE"));

@@ -57,6 +57,7 @@ CREATE TABLE talvo_fin.cliente (
   sequencial_regiao_venda        NUMBER(10),
   sequencial_condicao_pagamento  NUMBER(10),
   sequencial_situacao_cliente    NUMBER(10),
+  orgao_publico                  NUMBER(1) DEFAULT 0,
   CONSTRAINT pk_cliente PRIMARY KEY (codigo_cliente)
 );
 
@@ -315,6 +316,7 @@ CREATE TABLE talvo_fin.indice (
   descricao      VARCHAR2(60),
   mascara        VARCHAR2(20),
   cifra          VARCHAR2(5),
+  simbolo        VARCHAR2(5),
   CONSTRAINT pk_indice PRIMARY KEY (codigo_indice)
 );
 
@@ -447,3 +449,34 @@ SELECT rt.sequencial_titulo_receber,
        ns.especie || ' ' || ns.nota_saida || '/' || ns.serie numero_documento
   FROM talvo_fin.relacionamento_titulo_receber rt, talvo_mat.nota_saida ns
  WHERE ns.sequencial_nota_saida = rt.sequencial_nota_saida;
+
+-- Points of sale (fiscal-coupon printers, ECF) of the company.
+CREATE TABLE talvo_fin.pdv (
+  sequencial_pdv  NUMBER(10) NOT NULL,
+  codigo_pdv      VARCHAR2(20),
+  nome_pdv        VARCHAR2(100),
+  codigo_empresa  NUMBER(4),
+  CONSTRAINT pk_pdv PRIMARY KEY (sequencial_pdv)
+);
+
+-- Blocking and release history of a customer: TIPO "B" blocked, "L" released. The
+-- latest entry (DATA, then ID_HISTORICO_BLOQUEIO) is the customer's state.
+CREATE TABLE talvo_fin.historico_bloqueio_cliente (
+  id_historico_bloqueio  NUMBER(12) NOT NULL,
+  codigo_cliente         NUMBER(10) NOT NULL,
+  data                   DATE,
+  tipo                   VARCHAR2(1),
+  motivo                 VARCHAR2(4000),
+  CONSTRAINT pk_historico_bloqueio_cliente PRIMARY KEY (id_historico_bloqueio)
+);
+
+-- Collection instructions of a receivable title: ORIGEM "A" made by the system with
+-- the title, "M" typed by a user.
+CREATE TABLE talvo_fin.instrucao_titulo (
+  id_instrucao_titulo        NUMBER(12) NOT NULL,
+  sequencial_titulo_receber  NUMBER(12) NOT NULL,
+  codigo_instrucao           NUMBER(4),
+  descricao                  VARCHAR2(200),
+  origem                     VARCHAR2(1),
+  CONSTRAINT pk_instrucao_titulo PRIMARY KEY (id_instrucao_titulo)
+);

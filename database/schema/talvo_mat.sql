@@ -73,6 +73,7 @@ CREATE TABLE talvo_mat.nota_saida (
   finalidade_emissao             NUMBER(1),
   sequencial_porto               NUMBER(10),
   sq_pedido_remessa_conta_ordem  NUMBER(12),
+  valor_icms_st                  NUMBER(15,2),
   CONSTRAINT pk_nota_saida PRIMARY KEY (sequencial_nota_saida)
 );
 
@@ -151,16 +152,6 @@ CREATE TABLE talvo_mat.integracao_log (
 
 CREATE SEQUENCE talvo_mat.sq_integracao_log START WITH 1;
 
--- Incoming notes (purchases and customer returns).
-CREATE TABLE talvo_mat.nota_entrada (
-  sequencial_nota_entrada  NUMBER(12) NOT NULL,
-  codigo_empresa           NUMBER(4),
-  nota_entrada             NUMBER(10),
-  especie                  VARCHAR2(5),
-  serie                    VARCHAR2(3),
-  data_entrada             DATE,
-  CONSTRAINT pk_nota_entrada PRIMARY KEY (sequencial_nota_entrada)
-);
 
 -- Returns of goods of an outgoing note, and the incoming note each one entered by.
 CREATE TABLE talvo_mat.nota_devolucao (
@@ -185,3 +176,115 @@ CREATE TABLE talvo_mat.vencimentos_nota (
   valor_pago               NUMBER(15,2),
   CONSTRAINT pk_vencimentos_nota PRIMARY KEY (sequencial_vencimento)
 );
+-- Suppliers. A note to a supplier with a CNPJ takes the supplier's state as the
+-- recipient state.
+CREATE TABLE talvo_mat.fornecedor (
+  codigo_fornecedor  NUMBER(10) NOT NULL,
+  razao_social       VARCHAR2(100),
+  cnpj               VARCHAR2(18),
+  uf                 VARCHAR2(2),
+  CONSTRAINT pk_fornecedor PRIMARY KEY (codigo_fornecedor)
+);
+
+-- Incoming notes. ORIGEM "D" (devolution) and "F" (own issue) share the numbering
+-- of the company's outgoing notes.
+CREATE TABLE talvo_mat.nota_entrada (
+  sequencial_nota_entrada  NUMBER(12) NOT NULL,
+  nota_entrada             NUMBER(10),
+  codigo_empresa           NUMBER(4),
+  codigo_fornecedor        NUMBER(10),
+  especie                  VARCHAR2(5),
+  serie                    VARCHAR2(3),
+  data_entrada             DATE,
+  origem                   VARCHAR2(2),
+  CONSTRAINT pk_nota_entrada PRIMARY KEY (sequencial_nota_entrada)
+);
+
+-- Differences the validation of a stand-alone note found (VALOR_A what the note
+-- says, VALOR_B what it should say); rewritten by each validation.
+CREATE TABLE talvo_mat.nota_saida_divergencia (
+  id_nota_saida_divergencia  NUMBER(12) NOT NULL,
+  sequencial_nota_saida      NUMBER(12) NOT NULL,
+  descricao                  VARCHAR2(4000),
+  valor_a                    VARCHAR2(100),
+  valor_b                    VARCHAR2(100),
+  CONSTRAINT pk_nota_saida_divergencia PRIMARY KEY (id_nota_saida_divergencia)
+);
+
+CREATE SEQUENCE talvo_mat.sq_nota_saida_divergencia START WITH 1;
+
+CREATE INDEX talvo_mat.ix_nota_saida_divergencia_nota ON talvo_mat.nota_saida_divergencia (sequencial_nota_saida);
+
+-- Inter-company transfers a note carries (one row per transfer).
+CREATE TABLE talvo_mat.transferencia (
+  id_transferencia       NUMBER(12) NOT NULL,
+  sequencial_nota_saida  NUMBER(12) NOT NULL,
+  codigo_empresa_origem  NUMBER(4),
+  codigo_empresa_destino NUMBER(4),
+  CONSTRAINT pk_transferencia PRIMARY KEY (id_transferencia)
+);
+
+-- Municipal service activity codes of service notes.
+CREATE TABLE talvo_mat.codigo_atividade (
+  codigo_atividade  VARCHAR2(20) NOT NULL,
+  descricao         VARCHAR2(200),
+  CONSTRAINT pk_codigo_atividade PRIMARY KEY (codigo_atividade)
+);
+
+-- Items (goods or services) of a stand-alone note. CONTADOR is the item's order;
+-- INSS, IRRF, ISS, IPI and ICMS are the item's tax amounts; FRETE its share of the
+-- note's freight.
+CREATE TABLE talvo_mat.item_nota_servico (
+  sequencial_item_nota_servico  NUMBER(12) NOT NULL,
+  sequencial_nota_saida         NUMBER(12) NOT NULL,
+  contador                      NUMBER(4),
+  tipo                          VARCHAR2(1),
+  codigo_produto                VARCHAR2(20),
+  descricao                     VARCHAR2(4000),
+  unidade                       VARCHAR2(6),
+  quantidade                    NUMBER(15,4),
+  peso                          NUMBER(15,3),
+  valor_unitario                NUMBER(15,6),
+  valor_unitario_pauta          NUMBER(15,6),
+  valor_total                   NUMBER(15,2),
+  despesas_acessorias           NUMBER(15,2),
+  desconto_percentual           NUMBER(7,4),
+  desconto_valor                NUMBER(15,2),
+  frete                         NUMBER(15,2),
+  codigo_natureza_operacao      NUMBER(6,1),
+  inss                          NUMBER(15,2),
+  irrf                          NUMBER(15,2),
+  iss                           NUMBER(15,2),
+  ipi                           NUMBER(15,2),
+  icms                          NUMBER(15,2),
+  reducao_base_icms             NUMBER(7,4),
+  CONSTRAINT pk_item_nota_servico PRIMARY KEY (sequencial_item_nota_servico)
+);
+
+CREATE SEQUENCE talvo_mat.sq_item_nota_servico START WITH 1;
+
+CREATE INDEX talvo_mat.ix_item_nota_servico_nota ON talvo_mat.item_nota_servico (sequencial_nota_saida);
+
+-- Service orders and containers an export note carries.
+CREATE TABLE talvo_mat.nota_saida_ordem_servico (
+  id_nota_saida_ordem_servico  NUMBER(12) NOT NULL,
+  sequencial_nota_saida        NUMBER(12) NOT NULL,
+  numero_os                    VARCHAR2(30),
+  numero_container             VARCHAR2(30),
+  tipo_container               VARCHAR2(30),
+  CONSTRAINT pk_nota_saida_ordem_servico PRIMARY KEY (id_nota_saida_ordem_servico)
+);
+
+CREATE SEQUENCE talvo_mat.sq_nota_saida_ordem_servico START WITH 1;
+
+-- Documents a stand-alone note refers to: an electronic document of the system
+-- (ID_NOTA_FISCAL) or a third party's access key.
+CREATE TABLE talvo_mat.nota_saida_documentos (
+  id_nota_saida_documentos  NUMBER(12) NOT NULL,
+  sequencial_nota_saida     NUMBER(12) NOT NULL,
+  id_nota_fiscal            NUMBER(12),
+  chave_acesso              VARCHAR2(44),
+  CONSTRAINT pk_nota_saida_documentos PRIMARY KEY (id_nota_saida_documentos)
+);
+
+CREATE SEQUENCE talvo_mat.sq_nota_saida_documentos START WITH 1;

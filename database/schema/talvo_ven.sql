@@ -49,7 +49,7 @@ CREATE TABLE talvo_ven.categoria_pedido (
   sequencial_categoria_pedido   NUMBER(10) NOT NULL,
   descricao                     VARCHAR2(100),
   operacao                      VARCHAR2(2),
-  sub_operacao                  VARCHAR2(2),
+  sub_operacao                  VARCHAR2(3),
   serie                         VARCHAR2(3),
   especie                       VARCHAR2(5),
   destaca_icms                  NUMBER(1) DEFAULT 1,
@@ -64,6 +64,15 @@ CREATE TABLE talvo_ven.categoria_pedido (
   permite_nota_avulsa           NUMBER(1) DEFAULT 0,
   vencimento_nota               VARCHAR2(1),
   ativa                         NUMBER(1) DEFAULT 1,
+  nfe_produtor_rural             NUMBER(1) DEFAULT 0,
+  nota_servico_eletronica        NUMBER(1) DEFAULT 0,
+  nota_transferencia_icms        NUMBER(1) DEFAULT 0,
+  utiliza_serie_especifica       NUMBER(1) DEFAULT 0,
+  serie_especifica               VARCHAR2(3),
+  especie_especifica             VARCHAR2(5),
+  permissao_empresa              NUMBER(1) DEFAULT 0,
+  informar_os_terceiro           NUMBER(1) DEFAULT 0,
+  id_modelo_documento_efd        NUMBER(10),
   CONSTRAINT pk_categoria_pedido PRIMARY KEY (sequencial_categoria_pedido)
 );
 
@@ -275,6 +284,16 @@ CREATE TABLE talvo_ven.parametros (
   layout_integracao             VARCHAR2(1),
   desconto_abatimento_boleto    NUMBER(1) DEFAULT 0,
   codigo_instrucao_cancelamento NUMBER(4),
+  identificacao_ambiente_nfe     NUMBER(1),
+  especie_nfse                   VARCHAR2(5),
+  serie_nfse                     VARCHAR2(3),
+  controla_numeracao_nota        NUMBER(1) DEFAULT 0,
+  imprime_frete_nota             NUMBER(1) DEFAULT 0,
+  percentual_base                NUMBER(7,4),
+  serie_nfe_sai_produtor_rural   VARCHAR2(3),
+  especie_nfe_sai_produtor_rural VARCHAR2(5),
+  versao_xml_nfe                 VARCHAR2(5),
+  exibir_pedido_nota_avulsa      NUMBER(1),
   CONSTRAINT pk_parametros_ven PRIMARY KEY (codigo_empresa)
 );
 
@@ -332,3 +351,30 @@ CREATE TABLE talvo_ven.container (
   numero_container      VARCHAR2(20),
   CONSTRAINT pk_container PRIMARY KEY (sequencial_container)
 );
+-- Payment conditions: the code users type and the instalments it stands for.
+CREATE TABLE talvo_ven.condicao_pagamento (
+  sequencial_condicao_pagamento  NUMBER(10) NOT NULL,
+  codigo_condicao_pagamento      VARCHAR2(10),
+  descricao                      VARCHAR2(100),
+  CONSTRAINT pk_condicao_pagamento PRIMARY KEY (sequencial_condicao_pagamento)
+);
+
+-- Ports of shipment of export notes.
+CREATE TABLE talvo_ven.porto (
+  sequencial_porto  NUMBER(10) NOT NULL,
+  descricao         VARCHAR2(100),
+  uf                VARCHAR2(2),
+  CONSTRAINT pk_porto PRIMARY KEY (sequencial_porto)
+);
+
+-- Companies that may use an order category whose PERMISSAO_EMPRESA is 1.
+CREATE TABLE talvo_ven.categoria_pedido_empresa (
+  sequencial_categoria_pedido  NUMBER(10) NOT NULL,
+  codigo_empresa               NUMBER(4) NOT NULL,
+  CONSTRAINT pk_categoria_pedido_empresa PRIMARY KEY (sequencial_categoria_pedido, codigo_empresa)
+);
+
+-- The rural properties as the sales windows show them.
+CREATE VIEW talvo_ven.v_propriedade_rural AS
+  SELECT p.id_propriedade_rural, p.id_entidade, p.descricao, p.cep
+    FROM talvo_pec.propriedade_rural p;

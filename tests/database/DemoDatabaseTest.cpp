@@ -128,8 +128,10 @@ TEST_F(DemoData, BuildsTheCompaniesAndDocumentsInEveryState)
 {
     EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(path_ + ".part")));
     EXPECT_EQ(q("select codigo_empresa, ramo_atividade from talvo_fis.empresa order by 1"), "1|FRIG;2|AGRI");
-    // note states G generated, I printed, C cancelled, R denied
-    EXPECT_EQ(q("select distinct situacao from talvo_mat.nota_saida order by 1"), "C;G;I;R");
+    // note states G generated, I printed, C cancelled, R denied; stand-alone notes are also open (null)
+    EXPECT_EQ(q("select distinct situacao from talvo_mat.nota_saida where origem <> 'M' order by 1"), "C;G;I;R");
+    EXPECT_EQ(q("select distinct nvl(situacao, '-') from talvo_mat.nota_saida where origem = 'M' order by 1"),
+              "-;C;G;I;R");
     // electronic states D typing, P processing, A authorised, C cancelled, G denied
     EXPECT_EQ(q("select distinct situacao from talvo_nfe.nota_fiscal order by 1"), "A;C;D;G;P");
     EXPECT_EQ(q("select count(*) from talvo.config_talvo"), "1");
@@ -154,15 +156,16 @@ TEST_F(DemoData, RowsReferToRowsThatExist)
         {"note without its company",
          "select count(*) from talvo_mat.nota_saida n where not exists "
          "(select 1 from talvo_fis.empresa e where e.codigo_empresa = n.codigo_empresa)"},
+        // The rules of invoiced notes; stand-alone notes (origin 'M') have no load, order or goods items.
         {"note on a load of another company or no load",
-         "select count(*) from talvo_mat.nota_saida n where not exists (select 1 from talvo_ven.romaneio r "
+         "select count(*) from talvo_mat.nota_saida n where n.origem <> 'M' and not exists (select 1 from talvo_ven.romaneio r "
          "where r.sequencial_romaneio = n.sequencial_romaneio and r.codigo_empresa = n.codigo_empresa)"},
         {"note whose order is not on the note's load",
-         "select count(*) from talvo_mat.nota_saida n where not exists (select 1 from talvo_ven.pedido p "
+         "select count(*) from talvo_mat.nota_saida n where n.origem <> 'M' and not exists (select 1 from talvo_ven.pedido p "
          "where p.sequencial_pedido = n.sequencial_pedido and p.sequencial_romaneio = n.sequencial_romaneio "
          "and p.codigo_cliente = n.codigo_cliente and p.codigo_empresa = n.codigo_empresa)"},
         {"note without items",
-         "select count(*) from talvo_mat.nota_saida n where not exists "
+         "select count(*) from talvo_mat.nota_saida n where n.origem <> 'M' and not exists "
          "(select 1 from talvo_ven.item_saida_produto i where i.sequencial_nota_saida = n.sequencial_nota_saida)"},
         {"item of an unknown product or order line",
          "select count(*) from talvo_ven.item_saida_produto i where not exists (select 1 from talvo_ven.produto p "
@@ -178,7 +181,7 @@ TEST_F(DemoData, RowsReferToRowsThatExist)
          "select count(*) from talvo_ven.produto p where not exists (select 1 from talvo_fis.classificacao_fiscal c "
          "where c.id_classificacao_fiscal = p.id_classificacao_fiscal)"},
         {"electronic document that is not its note's",
-         "select count(*) from talvo_mat.nota_saida n where not exists (select 1 from talvo_nfe.nota_fiscal f "
+         "select count(*) from talvo_mat.nota_saida n where (n.origem <> 'M' or n.id_nota_fiscal is not null) and not exists (select 1 from talvo_nfe.nota_fiscal f "
          "where f.id_nota_fiscal = n.id_nota_fiscal and f.sequencial_nota = n.sequencial_nota_saida "
          "and f.numero_documento = n.nota_saida and f.codigo_empresa = n.codigo_empresa "
          "and f.valor_total = n.valor_total)"},
@@ -194,7 +197,7 @@ TEST_F(DemoData, RowsReferToRowsThatExist)
          "where n.sequencial_nota_saida = t.sequencial_nota_saida and n.codigo_cliente = t.codigo_cliente "
          "and n.codigo_empresa = t.codigo_empresa) or not exists (select 1 from "
          "talvo_fin.relacionamento_titulo_receber r where r.sequencial_titulo_receber = t.sequencial_titulo_receber "
-         "and r.sequencial_nota_saida = t.sequencial_nota_saida and r.sequencial_pedido = t.sequencial_pedido))"},
+         "and r.sequencial_nota_saida = t.sequencial_nota_saida and nvl(r.sequencial_pedido, 0) = nvl(t.sequencial_pedido, 0)))"},
         {"title number that is not its note's number and a two-digit instalment",
          "select count(*) from talvo_fin.titulo_receber t, talvo_mat.nota_saida n "
          "where n.sequencial_nota_saida = t.sequencial_nota_saida "
@@ -323,7 +326,7 @@ TEST(DemoDatabase, EnsureCreatesOnceAndThenLeavesTheFileAlone)
     EXPECT_FALSE(talvo::database::ensureDemoDatabase(path));
     auto c = openFile(path);
     EXPECT_EQ(query(*c, "select razao_social from talvo_fin.cliente where codigo_cliente = 1"), "MUDADO");
-    EXPECT_EQ(query(*c, "select count(*) from talvo_mat.nota_saida"), "6");
+    EXPECT_EQ(query(*c, "select count(*) from talvo_mat.nota_saida where origem <> 'M'"), "6");
 }
 
 TEST(DemoDatabase, CreateRefusesAnExistingFile)

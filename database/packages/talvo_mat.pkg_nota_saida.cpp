@@ -1,0 +1,77 @@
+// TALVO_MAT.PKG_NOTA_SAIDA.VALIDAR_NOTA_AVULSA(sequencial_nota_saida): checks a
+// stand-alone note before it is closed and writes one TALVO_MAT.NOTA_SAIDA_DIVERGENCIA
+// row per difference found (the note's earlier rows are removed first). What is
+// checked: the note has a recipient and at least one item, the products' total is the
+// sum of the items, and the note's total is products + freight + accessory expenses +
+// IPI - discount.
+
+#include "database/packages/PackageSupport.h"
+
+#include <cmath>
+
+namespace talvo::database {
+
+namespace {
+
+void executa(oracle::Connection& conn, const std::string& sql, const QVariantList& binds)
+{
+    auto st = conn.prepare(sql);
+    for (int i = 0; i < binds.size(); ++i)
+        st->bind(i + 1, binds[i]);
+    while (st->step()) {
+    }
+}
+
+QString valor(double v)
+{
+    return QString::number(v, 'f', 2).replace(u'.', u',');
+}
+
+} // namespace
+
+void registerPkgNotaSaida(oracle::Registry& registry)
+{
+    registry.addProcedure("TALVO_MAT.PKG_NOTA_SAIDA.VALIDAR_NOTA_AVULSA", [](oracle::CallContext& c, QVariantList& a) {
+        const QVariant nota = a.value(0);
+        auto st = c.connection.prepare(
+            "SELECT CODIGO_CLIENTE, NVL(TOTAL_PRODUTOS, 0), NVL(VALOR_TOTAL, 0), NVL(FRETE, 0), "
+            "NVL(DESPESAS_ACESSORIAS, 0), NVL(VALOR_IPI, 0), NVL(DESCONTO_VALOR, 0) "
+            "FROM TALVO_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = ?1");
+        st->bind(1, nota);
+        if (!st->step())
+            throw oracle::makeError(20001, "VALIDAR_NOTA_AVULSA: nota " + nota.toString().toStdString() + " não encontrada");
+        const QVariant cliente = st->value(0);
+        const double produtos = st->value(1).toDouble(), total = st->value(2).toDouble();
+        const double esperado = produtos + st->value(3).toDouble() + st->value(4).toDouble() + st->value(5).toDouble()
+            - st->value(6).toDouble();
+        st.reset();
+        const QVariant itens = scalar(c.connection,
+                                      "SELECT COUNT(1) FROM TALVO_MAT.ITEM_NOTA_SERVICO WHERE SEQUENCIAL_NOTA_SAIDA = ?1", {nota});
+        const double somaItens = scalar(c.connection,
+                                        "SELECT NVL(SUM(VALOR_TOTAL), 0) FROM TALVO_MAT.ITEM_NOTA_SERVICO "
+                                        "WHERE SEQUENCIAL_NOTA_SAIDA = ?1",
+                                        {nota})
+                                     .toDouble();
+
+        executa(c.connection, "DELETE FROM TALVO_MAT.NOTA_SAIDA_DIVERGENCIA WHERE SEQUENCIAL_NOTA_SAIDA = ?1", {nota});
+        auto diverge = [&](const QString& descricao, const QString& a_, const QString& b_) {
+            executa(c.connection,
+                    "INSERT INTO TALVO_MAT.NOTA_SAIDA_DIVERGENCIA (ID_NOTA_SAIDA_DIVERGENCIA, SEQUENCIAL_NOTA_SAIDA, "
+                    "DESCRICAO, VALOR_A, VALOR_B) VALUES (TALVO_MAT.SQ_NOTA_SAIDA_DIVERGENCIA.NEXTVAL, ?1, ?2, ?3, ?4)",
+                    {nota, descricao, a_, b_});
+        };
+        auto difere = [](double x, double y) { return std::fabs(x - y) >= 0.005; };
+        if (cliente.isNull() || cliente.toLongLong() == 0)
+            diverge(QStringLiteral("Destinatário da nota não informado."), QString(), QString());
+        if (itens.toLongLong() == 0)
+            diverge(QStringLiteral("Nota sem itens."), QStringLiteral("0"), QStringLiteral("1"));
+        if (difere(produtos, somaItens))
+            diverge(QStringLiteral("Total dos produtos da nota (A) difere da soma dos itens (B)."), valor(produtos),
+                    valor(somaItens));
+        if (difere(total, esperado))
+            diverge(QStringLiteral("Valor total da nota (A) difere de produtos + frete + despesas + IPI - desconto (B)."),
+                    valor(total), valor(esperado));
+    });
+}
+
+} // namespace talvo::database

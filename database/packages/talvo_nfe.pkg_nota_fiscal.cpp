@@ -1,0 +1,40 @@
+// TALVO_NFE.PKG_NOTA_FISCAL.CANCELAR_NFE(id_nota_fiscal, reimprime_nota, justificativa,
+// data_cancelamento, motivo_cancelamento, id_recepcao_fisica, sequencia_pedido_destino):
+// cancels an authorised electronic document and the outgoing note that carries it.
+// The document becomes 'C' with the justification and date; the note 'C' with the
+// date and the session's user. Any other status of the document is refused.
+
+#include "database/packages/PackageSupport.h"
+
+namespace talvo::database {
+
+void registerPkgNotaFiscal(oracle::Registry& registry)
+{
+    registry.addProcedure("TALVO_NFE.PKG_NOTA_FISCAL.CANCELAR_NFE", [](oracle::CallContext& c, QVariantList& a) {
+        const QVariant id = a.value(0);
+        const QVariant situacao =
+            scalar(c.connection, "SELECT NVL(SITUACAO, 'D') FROM TALVO_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = ?1", {id});
+        if (situacao.isNull())
+            throw oracle::makeError(20001, "Nota fiscal eletrônica " + id.toString().toStdString() + " não encontrada.");
+        if (situacao.toString() != QLatin1String("A"))
+            throw oracle::makeError(20001, "Somente uma NF-e autorizada pode ser cancelada.");
+        auto executa = [&](const char* sql, const QVariantList& binds) {
+            auto st = c.connection.prepare(sql);
+            for (int i = 0; i < binds.size(); ++i)
+                st->bind(i + 1, binds[i]);
+            while (st->step()) {
+            }
+        };
+        executa("UPDATE TALVO_NFE.NOTA_FISCAL SET SITUACAO = 'C', JUSTIFICATIVA_CANCELAMENTO = ?2, "
+                "DATA_CANCELAMENTO = ?3 WHERE ID_NOTA_FISCAL = ?1",
+                {id, a.value(2), a.value(3)});
+        executa("UPDATE TALVO_MAT.NOTA_SAIDA SET SITUACAO = 'C', DATA_CANCELAMENTO = ?2, USUARIO_CANCELAMENTO = USER "
+                "WHERE ID_NOTA_FISCAL = ?1",
+                {id, a.value(3)});
+    });
+    registry.setParameterNames("TALVO_NFE.PKG_NOTA_FISCAL.CANCELAR_NFE",
+                               {"ID_NOTA_FISCAL", "REIMPRIME_NOTA", "JUSTIFICATIVA", "DATA_CANCELAMENTO",
+                                "MOTIVO_CANCELAMENTO", "ID_RECEPCAO_FISICA", "SEQUENCIA_PEDIDO_DESTINO"});
+}
+
+} // namespace talvo::database
