@@ -1,0 +1,2 @@
+#include "tests/edoc/AuthorityFixture.h"
+#include <gtest/gtest.h>
