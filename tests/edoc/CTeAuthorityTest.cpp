@@ -155,6 +155,16 @@ TEST_F(CTeAuthority, StatusAndSendFollowTheMode)
     EXPECT_EQ(fake().requests().size(), 3u);
 }
 
+TEST_F(CTeAuthority, AReplyNamingAnotherKeyWritesNothing)
+{
+    fake().answer("CTeRecepcaoSincV4", TaxAnswer::OtherKey);
+    const TRetornoManager r = LerRetornoEnvioLote(cte.EnviarCTSincrono(xml));
+    EXPECT_EQ(r.situacao, QStringLiteral("100"));
+    EXPECT_EQ(r.chaveAcesso.size(), 44);
+    EXPECT_NE(r.chaveAcesso, key);
+    EXPECT_TRUE(filesIn(tomador()).isEmpty());
+}
+
 TEST_F(CTeAuthority, BrokenSendReplyWritesNothing)
 {
     fake().answer("CTeRecepcaoSincV4", TaxAnswer::SoapFault);

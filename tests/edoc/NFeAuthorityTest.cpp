@@ -82,6 +82,15 @@ TEST_F(NFeAuthority, SendAndReceiptByAnswer)
     }
 }
 
+TEST_F(NFeAuthority, AProtocolOfAKeyTheKitDoesNotHoldWritesNothing)
+{
+    fake().answer("NFeAutorizacao4", TaxAnswer::OtherKey);
+    const TRetornoRecibo r = LerRetornoConsultaRecibo(nfe.ConsultarRecibo(send(1305)), 1);
+    EXPECT_EQ(r.protNFe[0].situacao, QStringLiteral("100"));
+    EXPECT_NE(r.protNFe[0].chaveAcesso, nfeKey(1305));
+    EXPECT_TRUE(filesIn(dest()).isEmpty());
+}
+
 TEST_F(NFeAuthority, ReceiptInProcessForTwoQueriesThenProcessed)
 {
     const QString nRec = send(1301);

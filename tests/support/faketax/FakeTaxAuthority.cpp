@@ -261,6 +261,22 @@ std::string retEventoInfo(const std::string& keyName, const std::string& key, co
     return s;
 }
 
+// The same key with another document number, its check digit recomputed.
+std::string otherKey(const std::string& key)
+{
+    if (key.size() != 44)
+        return key;
+    std::string k = key.substr(0, 43);
+    k[33] = k[33] == '9' ? '0' : char(k[33] + 1);
+    int sum = 0, weight = 2;
+    for (int i = 42; i >= 0; --i) {
+        sum += (k[std::size_t(i)] - '0') * weight;
+        weight = weight == 9 ? 2 : weight + 1;
+    }
+    const int rest = sum % 11;
+    return k + char('0' + (rest < 2 ? 0 : 11 - rest));
+}
+
 std::string stripDeclaration(const std::string& xml)
 {
     if (xml.compare(0, 5, "<?xml") == 0) {
@@ -487,7 +503,7 @@ std::string FakeTaxAuthority::nfe(const std::string& service, const std::string&
             if (note.empty())
                 break;
             from = at;
-            const std::string key = keyOfId(note, "NFe");
+            const std::string key = m_current == TaxAnswer::OtherKey ? otherKey(keyOfId(note, "NFe")) : keyOfId(note, "NFe");
             std::string cStat = "100", motivo = "Autorizado o uso da NF-e", nProt;
             if (m_current == TaxAnswer::Rejected) {
                 cStat = "225";
@@ -640,7 +656,7 @@ std::string syncReply(TaxAnswer a, const std::string& root, const std::string& n
     }
     const bool hasProt = cStat == "100" || cStat == "110";
     *prot = "<" + protName + " versao=\"" + version + "\"><infProt><tpAmb>2</tpAmb><verAplic>FAKE-SEFAZ</verAplic>"
-        + tag(keyName, key) + tag("dhRecbto", now()) + (hasProt ? tag("nProt", nProt) : "") + tag("digVal", "AAAA")
+        + tag(keyName, a == TaxAnswer::OtherKey ? otherKey(key) : key) + tag("dhRecbto", now()) + (hasProt ? tag("nProt", nProt) : "") + tag("digVal", "AAAA")
         + tag("cStat", cStat) + tag("xMotivo", motivo) + "</infProt></" + protName + ">";
     (void)doc;
     return "<" + root + " xmlns=\"" + ns + "\" versao=\"" + version + "\"><tpAmb>2</tpAmb><cUF>35</cUF>"

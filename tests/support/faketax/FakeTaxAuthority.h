@@ -30,6 +30,7 @@ enum class TaxAnswer {
     Malformed,          // HTTP 200 with a cut-off envelope
     Oversized,          // HTTP 200 with a body of several megabytes
     Timeout,            // answers only after timeoutDelayMs
+    OtherKey,           // sends: authorised, but the protocol names another (valid) key
 };
 
 struct TaxRequest {
