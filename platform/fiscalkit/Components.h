@@ -14,7 +14,12 @@
 //   [Comunicacao] CertificadosCA, TempoConexao, TempoResposta (ms), TamanhoMaximoResposta (bytes)
 // Paths are relative to the settings file. A servers file has one section per document kind
 // ([NFe], [NFCe], [CTe], [MDFe]) with the authorizers, service URLs and the QR-code URL bases
-// (QRCode.<UF>, else QRCode).
+// (QRCode.<UF>, else QRCode):
+//   Autorizador.<UF>=<authorizer>       the state's own authorizer; without it, the UF itself
+//   <authorizer>.<service>=<https URL>  e.g. SP.NFeAutorizacao4, SVC-AN.NFeAutorizacao4,
+//                                       EPEC.NFeRecepcaoEvento4, SVC-SP.CTeRecepcaoSincV4
+// The authorizers of the modes are SVC-AN, SVC-RS, SVC-SP and EPEC; a mode whose authorizer
+// has no such line fails naming the service.
 
 #include "platform/fiscalkit/Certificate.h"
 #include "platform/fiscalkit/KitSettings.h"

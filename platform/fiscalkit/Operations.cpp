@@ -405,7 +405,10 @@ QString KitNFe::EnviarNF(const QString& aLote, const QString& aXml, int aModoEnv
     if (aModoEnvio != 0)
         throw KitError(QStringLiteral("Modo de envio %1 não suportado: o kit envia lotes assíncronos (0).").arg(aModoEnvio));
     requireDigits(aLote.trimmed(), 1, 15, QStringLiteral("Número do lote"));
-    const QString batch = withoutDeclaration(aXml);
+    // The batch goes out under the number the caller gives; the notes' signatures do not cover it.
+    QString batch = withoutDeclaration(aXml);
+    batch.replace(QRegularExpression(QStringLiteral("<idLote>\\d*</idLote>")),
+                  QStringLiteral("<idLote>") + aLote.trimmed() + QStringLiteral("</idLote>"));
     const QStringList notes = slices(batch, QStringLiteral("NFe"));
     if (notes.isEmpty())
         throw KitError(QStringLiteral("Lote sem NF-e para enviar."));

@@ -3,6 +3,7 @@
 #include "tests/edoc/AuthorityFixture.h"
 
 #include <QDirIterator>
+#include <QFile>
 #include <QElapsedTimer>
 
 #include <gtest/gtest.h>
@@ -273,6 +274,7 @@ TEST_F(NFeAuthority, RequestsAreSignedSoap12WithTheClientCertificate)
     nfe.StatusDoServico();
 
     const auto requests = fake().requests();
+    EXPECT_NE(requests.front().document.find("<idLote>1</idLote><indSinc>0</indSinc>"), std::string::npos);
     const std::vector<std::pair<std::string, std::string>> expected = {
         {"NFeAutorizacao4", "nfeAutorizacaoLote"}, {"NFeRetAutorizacao4", "nfeRetAutorizacaoLote"},
         {"NFeConsultaProtocolo4", "nfeConsultaNF"}, {"NFeRecepcaoEvento4", "nfeRecepcaoEvento"},
@@ -291,6 +293,25 @@ TEST_F(NFeAuthority, RequestsAreSignedSoap12WithTheClientCertificate)
             EXPECT_TRUE(requests[i].signaturesValid) << requests[i].signatureError;
         }
     }
+}
+
+TEST_F(NFeAuthority, AnAuthorityOutsideTheConfiguredCaBundleIsRefused)
+{
+    // Settings that trust another CA than the one that signed the fake's certificate.
+    const QString other = QString::fromStdString(install().dir) + "/nfeOutraCA.ini";
+    QFile out(other);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write(readFile(QString::fromStdString(install().nfeConfig))
+                  .replace(QStringLiteral("CertificadosCA=certs/ca.crt"),
+                           QStringLiteral("CertificadosCA=") + QString::fromStdString(fake().certificates().otherCaCert))
+                  .toUtf8());
+    out.close();
+    KitNFe untrusting;
+    configure(untrusting, other.toStdString());
+    const QString message = errorOf([&] { untrusting.StatusDoServico(); });
+    EXPECT_TRUE(message.startsWith(QStringLiteral("Falha na conexão segura com o serviço NFeStatusServico4 (SP): ")))
+        << message.toStdString();
+    EXPECT_TRUE(fake().requests().empty());
 }
 
 TEST_F(NFeAuthority, BrokenRepliesAreReportedAndNeverSentAgain)
