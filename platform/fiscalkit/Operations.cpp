@@ -455,7 +455,14 @@ QString KitNFe::sendEpec(const std::string& signedBatch)
                      tag("IE", findText(*emitente, "IE")), tag("UF", findText(*dest, "UF")), destId,
                      ieDest ? tag("IE", ieDest->qtext()) : QString(), tag("vNF", findText(*tot, "vNF")))
                 .arg(tag("vICMS", findText(*tot, "vICMS")), tag("vST", findText(*tot, "vST")));
-        const QString dhEvento = eventDateTime(now.left(19), dhEmi.mid(19));
+        // The event's time in the zone the note was issued in.
+        const QString zone = dhEmi.mid(19);
+        static const QRegularExpression offset(QStringLiteral("^([+-])(\\d{2}):(\\d{2})$"));
+        const QRegularExpressionMatch m = offset.match(zone);
+        if (!m.hasMatch())
+            throw KitError(QStringLiteral("NF-e %1 com data de emissão sem fuso horário: não pode ir em EPEC.").arg(key));
+        const int seconds = (m.captured(1) == QLatin1String("-") ? -1 : 1) * (m.captured(2).toInt() * 3600 + m.captured(3).toInt() * 60);
+        const QString dhEvento = QDateTime::currentDateTimeUtc().addSecs(seconds).toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss")) + zone;
         const QString reply = sendEvent(key, QStringLiteral("91"), dhEvento, QStringLiteral("110140"), 1,
                                         QStringLiteral("1"), detail, QString(), QStringLiteral("EPEC"));
         const xml::Document r = parseText(reply);

@@ -367,7 +367,7 @@ TEST_F(NFeAuthority, EpecFromEndToEnd)
     EXPECT_EQ(epec.authorizer, "EPEC");
     EXPECT_EQ(epec.service, "NFeRecepcaoEvento4");
     EXPECT_NE(epec.document.find("<cOrgao>91</cOrgao>"), std::string::npos);
-    EXPECT_NE(epec.document.find("<tpEvento>110140</tpEvento>"), std::string::npos);
+    EXPECT_NE(epec.document.find("-03:00</dhEvento><tpEvento>110140</tpEvento>"), std::string::npos) << "in the note's zone";
     EXPECT_NE(epec.document.find("<dest><UF>RJ</UF><CNPJ>98765432000110</CNPJ><IE>12345678</IE><vNF>1500.00</vNF>"),
               std::string::npos)
         << epec.document;
