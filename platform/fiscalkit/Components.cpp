@@ -198,7 +198,7 @@ QString KitComponent::AssinarXml(const QString& xml) const
 }
 
 KitNFe::KitNFe()
-    : KitComponent("NF-e", "NFe", vm60)
+    : KitNFeFamily("NF-e", "NFe", vm60)
 {
 }
 
@@ -227,7 +227,7 @@ QString KitNFe::AssinarNota(const QString& aXml) const
 }
 
 KitNFCe::KitNFCe()
-    : KitComponent("NFC-e", "NFCe", vm60)
+    : KitNFeFamily("NFC-e", "NFCe", vm60)
 {
 }
 

@@ -14,10 +14,16 @@
 //   [Comunicacao] CertificadosCA, TempoConexao, TempoResposta (ms), TamanhoMaximoResposta (bytes)
 // Paths are relative to the settings file. A servers file has one section per document kind
 // ([NFe], [NFCe], [CTe], [MDFe]) with the authorizers, service URLs and the QR-code URL bases
-// (QRCode.<UF>, else QRCode).
+// (QRCode.<UF>, else QRCode):
+//   Autorizador.<UF>=<authorizer>       the state's own authorizer; without it, the UF itself
+//   <authorizer>.<service>=<https URL>  e.g. SP.NFeAutorizacao4, SVC-AN.NFeAutorizacao4,
+//                                       EPEC.NFeRecepcaoEvento4, SVC-SP.CTeRecepcaoSincV4
+// The authorizers of the modes are SVC-AN, SVC-RS, SVC-SP and EPEC; a mode whose authorizer
+// has no such line fails naming the service.
 
 #include "platform/fiscalkit/Certificate.h"
 #include "platform/fiscalkit/KitSettings.h"
+#include "platform/fiscalkit/Sefaz.h"
 
 #include <QDateTime>
 #include <QMap>
@@ -90,6 +96,24 @@ public:
     QString AssinarXml(const QString& xml) const;
 
 protected:
+    // The authorizer that serves the current mode ("SP", "SVC-AN", "EPEC" ...): sends and the
+    // service status go to it. Queries, events and voidings go to the normal authorizer
+    // except in the SVC modes, whose authorizers take them too.
+    virtual QString modeAuthorizer() const = 0;
+    QString normalAuthorizer() const;
+    QString queryAuthorizer() const;
+    SefazEndpoint endpoint(const QString& authorizer, const SefazService& service) const;
+    SefazReply call(const SefazService& service, const QString& authorizer, const std::string& document) const;
+    QString cUF() const;
+    // A checked key (44 digits, valid check digit) or a KitError naming what was given.
+    static QString checkedKey(const QString& key, const char* what);
+    // The signed document as the kit keeps it in the sent folder, or empty.
+    QString heldDocument(const QString& fileName) const;
+    // Written to a temporary name, then renamed over name.
+    static void keepFile(const QString& folder, const QString& name, const QString& text);
+    std::string signEvent(const std::string& xml) const;
+    QString logFolder() const;
+
     KitComponent(const char* kind, const char* configSection, TVersaoManual versao);
     void requireLoaded() const;
     void checkDesign() const;
@@ -112,7 +136,31 @@ protected:
     mutable TAmbiente m_servidoresAmbiente = akHomologacao;
 };
 
-class KitNFe : public KitComponent {
+// NF-e and NFC-e share the authority's services: document query, service status and events.
+class KitNFeFamily : public KitComponent {
+public:
+    // The document query's reply (retConsSitNFe). When it carries the note's authorisation or
+    // denial and the kit holds the signed note, "<key>-nfe.xml" is completed.
+    QString ConsultarNF(const QString& aChave);
+    // retConsStatServ of the authorizer of the current mode.
+    QString StatusDoServico();
+
+protected:
+    using KitComponent::KitComponent;
+    QString modeAuthorizer() const override;
+    // The cancellation event (110111); the reply is the service's result element holding
+    // retEnvEvento. "<key>-caneve.xml" is kept when the event is registered.
+    QString cancelar(const QString& aChave, const QString& aProtocolo, const QString& aJustificativa,
+                     const QString& aDataHoraEvento, int aSequencia, const QString& aFusoHorario,
+                     const QString& aLote);
+    QString sendEvent(const QString& key, const QString& cOrgao, const QString& dhEvento, const QString& tpEvento,
+                      int sequence, const QString& lote, const QString& detail, const QString& keepAs,
+                      const QString& authorizer);
+    // Completes "<key>-nfe.xml" from the held signed note and a protNFe of that key.
+    void keepAuthorised(const QString& key, const xml::Element& protNFe) const;
+};
+
+class KitNFe : public KitNFeFamily {
 public:
     KitNFe();
     // The batch TX2 to an enviNFe holding every NFe of the batch (layout pl_009o, NF-e 4.00).
@@ -122,16 +170,43 @@ public:
     // The last batch converted asked to go to the normal authorizer whatever the mode.
     bool IgnorarModo() const { return m_ignorarModo; }
 
+    // Sends the signed batch (asynchronous only: aModoEnvio 0) and returns retEnviNFe. Each
+    // signed note is kept in the sent folder first. In moEPEC each note's EPEC event is
+    // registered at the national service instead, and the reply carries a receipt of the
+    // kit's own that ConsultarRecibo answers.
+    QString EnviarNF(const QString& aLote, const QString& aXml, int aModoEnvio);
+    // retConsReciNFe; each authorised or denied note held by the kit gets "<key>-nfe.xml".
+    QString ConsultarRecibo(const QString& aRecibo);
+    QString CancelarNFeEvento(const QString& aChave, const QString& aProtocolo, const QString& aJustificativa,
+                              const QString& aDataHoraEvento, int aSequenciaEvento, const QString& aFusoHorario,
+                              const QString& aLote);
+    // Correction letter (110110); "<key>-cce.xml" is kept when registered.
+    QString EnviarCCe(const QString& aNotaID, const QString& aTextoCorrecao, const QString& aDataHoraEvento,
+                      const QString& aOrgao, const QString& aIdLote, int aSequenciaEvento,
+                      const QString& aFusoHorario);
+    // Number-range voiding; the year as the window has it (9 for 2009); returns retInutNFe.
+    QString InutilizarNF(const QString& aId, int aAno, const QString& aCNPJCPF, const QString& aModelo,
+                         const QString& aSerie, const QString& aNFIni, const QString& aNFFin,
+                         const QString& aJustificativa);
+
 protected:
     bool allows(TModoOperacao modo) const override;
 
 private:
+    QString sendEpec(const std::string& signedBatch);
     bool m_ignorarModo = false;
+    QMap<QString, QString> m_receiptAuthorizer;
 };
 
-class KitNFCe : public KitComponent {
+class KitNFCe : public KitNFeFamily {
 public:
     KitNFCe();
+    QString CancelarNF(const QString& aChave, const QString& aProtocolo, const QString& aJustificativa,
+                       const QString& aDataHoraEvento, int aSequenciaEvento, const QString& aFusoHorario,
+                       const QString& aLote)
+    {
+        return cancelar(aChave, aProtocolo, aJustificativa, aDataHoraEvento, aSequenciaEvento, aFusoHorario, aLote);
+    }
 
 protected:
     bool allows(TModoOperacao modo) const override;
@@ -146,9 +221,21 @@ public:
     QString AssinarCT(QString& aXML) const;
     QString DiretorioXmlTomadorServico() const;
 
+    // Synchronous reception (gzip and Base64); returns retCTe. After an authorisation or a
+    // denial "<key>-cte.xml" is written to DiretorioXmlTomadorServico. In moFSDA nothing is
+    // sent: the signed CT-e is kept for the later send and the answer is the kit's own.
+    QString EnviarCTSincrono(const QString& aXML);
+    QString ConsultarCT(const QString& aChave);
+    // aDataHoraEvento carries its offset; returns retEventoCTe.
+    QString CancelarCTEvento(const QString& aChaveCTe, const QString& aNumProtocolo, const QString& aJustificativa,
+                             const QString& aDataHoraEvento, const QString& aSequenciaEvento);
+    QString StatusDoServico();
+
 protected:
     bool allows(TModoOperacao modo) const override;
     void loadKindSettings(const IniFile& ini) override;
+    QString modeAuthorizer() const override;
+    void keepAuthorised(const QString& key, const xml::Element& protCTe) const;
 
 private:
     std::optional<QString> m_tomador;
@@ -162,8 +249,30 @@ public:
     QString AssinarMDFe(const QString& aXmlMDFe) const;
     QDateTime GetVencimentoCertificado() const { return VencimentoCertificado(); }
 
+    // Synchronous reception (gzip and Base64); returns retMDFe and writes "<key>-mdfe.xml"
+    // after an authorisation or a denial. In moContingencia nothing is sent (see EnviarCTSincrono).
+    QString EnviarMDFeSincrono(const QString& aXmlMDFe);
+    QString ConsultarMDFe(const QString& aChaveMDFe);
+    // Closing (110112); returns retEventoMDFe and keeps "<key>-enceve.xml" when registered.
+    QString EncerrarMDFe(const QString& aChaveMDFe, const QString& aNumProtocolo, const QString& aDHEvento,
+                         const QString& aSequenciaEvento, const QString& aDataEncerramento,
+                         const QString& aCodUFEncerramento, const QString& aCodMunicipioEncerramento,
+                         const QString& aFusoHorario, const QString& aEncPorTerceiro);
+    // Cancellation (110111); returns retEventoMDFe and keeps "<key>-caneve.xml" when registered.
+    QString CancelarMDFe(const QString& aChaveMDFe, const QString& aNumProtocolo, const QString& aJustificativa,
+                         const QString& aDHEvento, const QString& aSequenciaEvento, const QString& aFusoHorario);
+    QString StatusDoServicoMDFe();
+
 protected:
     bool allows(TModoOperacao modo) const override;
+    QString modeAuthorizer() const override;
+    void keepAuthorised(const QString& key, const xml::Element& protMDFe) const;
+    QString sendEvent(const QString& key, const QString& dhEvento, const QString& tpEvento, const QString& sequence,
+                      const QString& detail, const QString& keepAs);
 };
+
+// The event's date-time with one offset: an offset already there is kept, else the zone
+// argument is appended; a zone that is not an offset ("America/Sao_Paulo") is replaced.
+QString eventDateTime(const QString& dateTime, const QString& zone);
 
 } // namespace talvo::fiscalkit

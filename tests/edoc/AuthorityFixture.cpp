@@ -1,0 +1,119 @@
+#include "tests/edoc/AuthorityFixture.h"
+
+#include "platform/fiscalkit/Convert.h"
+#include "platform/fiscalkit/KitError.h"
+#include "tests/support/TestPaths.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <stdexcept>
+
+namespace talvo::edoc::test {
+
+FakeTaxAuthority& fake()
+{
+    static FakeTaxAuthority f(talvo::test::tempDir());
+    return f;
+}
+
+const TaxInstall& install()
+{
+    static const TaxInstall t = fake().writeInstall(talvo::test::tempDir(), ReplyTimeoutMs, 262144);
+    return t;
+}
+
+void freshStart()
+{
+    for (const char* kind : {"nfe", "nfce", "cte", "mdfe"})
+        QDir(QString::fromStdString(install().dir + "/" + kind)).removeRecursively();
+    fake().reset();
+    fake().setTimeoutDelayMs(ReplyTimeoutMs * 3);
+}
+
+void configure(fiscalkit::KitComponent& c, const std::string& settingsFile)
+{
+    c.AtualizarArquivoServidores = false;
+    c.LoadConfig(QString::fromStdString(settingsFile));
+    c.CNPJ = QStringLiteral("12345678000195");
+    c.UF = QStringLiteral("SP");
+    c.CaminhoCertificado = QString::fromStdString(install().a1);
+    c.SenhaCertificado = QString::fromStdString(install().a1Password);
+}
+
+QString readFile(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(f.readAll());
+}
+
+bool fileExists(const QString& path)
+{
+    return QFile::exists(path);
+}
+
+QStringList filesIn(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::Files, QDir::Name);
+}
+
+QString kitFixture(const QString& name)
+{
+    const QString text = readFile(QString::fromStdString(talvo::test::sourceDir()) + "/tests/platform/fiscalkit/fixtures/" + name);
+    if (text.isEmpty())
+        throw std::runtime_error("missing fixture " + name.toStdString());
+    return text;
+}
+
+namespace {
+
+QString replaceLine(const QString& tx2, const QString& prefix, const QString& replacement)
+{
+    QStringList lines = tx2.split(QStringLiteral("\r\n"));
+    for (QString& l : lines)
+        if (l.startsWith(prefix)) {
+            l = replacement;
+            return lines.join(QStringLiteral("\r\n"));
+        }
+    throw std::runtime_error("no line " + prefix.toStdString());
+}
+
+} // namespace
+
+QString nfeKey(int number, int tpEmis)
+{
+    const std::string first43 = "3524051234567800019555001" + QStringLiteral("%1").arg(number, 9, 10, QLatin1Char('0')).toStdString()
+        + std::to_string(tpEmis) + "87654321";
+    return QString::fromStdString(first43) + QString::number(fiscalkit::accessKeyDigit(first43));
+}
+
+QString nfeTx2(int number, int tpEmis, bool ignorarModo)
+{
+    const QString key = nfeKey(number, tpEmis);
+    QString tx2 = kitFixture(QStringLiteral("nfe.tx2"));
+    tx2 = replaceLine(tx2, QStringLiteral("ID_A03="), QStringLiteral("ID_A03=NFe") + key);
+    tx2 = replaceLine(tx2, QStringLiteral("NNF_B08="), QStringLiteral("NNF_B08=") + QString::number(number));
+    tx2 = replaceLine(tx2, QStringLiteral("cDV_B23="), QStringLiteral("cDV_B23=") + key.right(1));
+    if (tpEmis != 1)
+        tx2 = replaceLine(tx2, QStringLiteral("tpEmis_B22="),
+                          QStringLiteral("tpEmis_B22=%1\r\ndhCont_B28=2024-05-10T08:00:00-03:00\r\n"
+                                         "xJust_B29=SEFAZ DE AUTORIZACAO FORA DO AR")
+                              .arg(tpEmis));
+    if (ignorarModo)
+        tx2 = QStringLiteral("ignorarmodo=true\r\n") + tx2;
+    return tx2;
+}
+
+QString errorOf(const std::function<void()>& f)
+{
+    try {
+        f();
+    } catch (const fiscalkit::KitError& e) {
+        return e.text();
+    }
+    return QStringLiteral("(no error)");
+}
+
+} // namespace talvo::edoc::test

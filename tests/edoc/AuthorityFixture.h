@@ -1,0 +1,45 @@
+#pragma once
+// One fake tax authority per test program, a kit installation pointing at it, and the
+// documents the tests send (built from the kit's TX2 fixtures).
+
+#include "edoc/U_ControleTipoDocumento.h"
+#include "platform/fiscalkit/Components.h"
+#include "tests/support/faketax/FakeTaxAuthority.h"
+
+#include <QString>
+
+#include <functional>
+#include <ostream>
+
+namespace talvo::edoc::test {
+
+using talvo::test::FakeTaxAuthority;
+using talvo::test::TaxAnswer;
+using talvo::test::TaxInstall;
+
+FakeTaxAuthority& fake();
+const TaxInstall& install();
+// Reply time-out of the installation, in milliseconds.
+constexpr int ReplyTimeoutMs = 1500;
+
+// Empties the kit's folders of the installation and resets the fake.
+void freshStart();
+
+// A configured component, as the window's factory leaves it.
+void configure(fiscalkit::KitComponent& c, const std::string& settingsFile);
+
+QString kitFixture(const QString& name);
+QString readFile(const QString& path);
+bool fileExists(const QString& path);
+QStringList filesIn(const QString& folder);
+
+// An NF-e batch TX2 of one note with that number and emission form.
+QString nfeTx2(int number, int tpEmis = 1, bool ignorarModo = false);
+QString nfeKey(int number, int tpEmis = 1);
+
+// The message of the kit error f raises, or "(no error)".
+QString errorOf(const std::function<void()>& f);
+
+} // namespace talvo::edoc::test
+
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }

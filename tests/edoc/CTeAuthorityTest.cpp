@@ -1,0 +1,178 @@
+// The CT-e component against the fake tax authority, replies read by the windows' readers.
+
+#include "tests/edoc/AuthorityFixture.h"
+
+#include <QRegularExpression>
+
+#include <gtest/gtest.h>
+
+namespace talvo::edoc::test {
+namespace {
+
+using fiscalkit::KitCTe;
+
+QString keyOf(const QString& xml, const char* prefix)
+{
+    return QRegularExpression(QStringLiteral("Id=\"%1(\\d{44})\"").arg(QLatin1String(prefix))).match(xml).captured(1);
+}
+
+struct CTeAuthority : ::testing::Test {
+    KitCTe cte;
+    QString xml;
+    QString key;
+    void SetUp() override
+    {
+        freshStart();
+        configure(cte, install().cteConfig);
+        xml = cte.GerarXMLporTX2(kitFixture(QStringLiteral("cte.tx2")));
+        cte.AssinarCT(xml);
+        key = keyOf(xml, "CTe");
+    }
+    QString tomador() const { return cte.DiretorioXmlTomadorServico(); }
+    QString authorise()
+    {
+        const TRetornoManager r = LerRetornoEnvioLote(cte.EnviarCTSincrono(xml));
+        EXPECT_EQ(r.situacao, QStringLiteral("100"));
+        return r.protocolo;
+    }
+};
+
+TEST_F(CTeAuthority, SynchronousSendByAnswer)
+{
+    struct Case {
+        const char* name;
+        TaxAnswer answer;
+        QString cStat;
+        bool proc;
+    };
+    const Case cases[] = {
+        {"authorised", TaxAnswer::Authorized, "100", true},
+        {"denied", TaxAnswer::Denied, "110", true},
+        {"rejected", TaxAnswer::Rejected, "225", false},
+        {"duplicate", TaxAnswer::Duplicate, "204", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        freshStart();
+        fake().answer("CTeRecepcaoSincV4", c.answer);
+        const QString reply = cte.EnviarCTSincrono(xml);
+        EXPECT_TRUE(reply.startsWith(QStringLiteral("<retCTe xmlns=\"http://www.portalfiscal.inf.br/cte\" versao=\"4.00\">")));
+        const TRetornoManager r = LerRetornoEnvioLote(reply);
+        EXPECT_EQ(r.situacao, c.cStat);
+        EXPECT_EQ(r.chaveAcesso, key);
+        EXPECT_EQ(r.protocolo.isEmpty(), !c.proc);
+        EXPECT_EQ(r.dataAutorizacao.size(), 19);
+        EXPECT_EQ(filesIn(tomador()), c.proc ? QStringList{key + "-cte.xml"} : QStringList{});
+        EXPECT_TRUE(filesIn(cte.DiretorioXmlDestinatario()).isEmpty());
+        EXPECT_TRUE(fileExists(cte.DiretorioEnviados() + key + "-cte.xml"));
+
+        const auto request = fake().requests().back();
+        EXPECT_EQ(request.service, "CTeRecepcaoSincV4");
+        EXPECT_EQ(request.contentType,
+                  "application/soap+xml; charset=utf-8; action=\"http://www.portalfiscal.inf.br/cte/wsdl/CTeRecepcaoSincV4/cteRecepcao\"");
+        EXPECT_EQ(request.document.rfind("<CTe xmlns=", 0), 0u) << "sent compressed, read back whole";
+        EXPECT_EQ(request.signatures, 1);
+        EXPECT_TRUE(request.signaturesValid) << request.signatureError;
+        if (c.proc) {
+            EXPECT_TRUE(readFile(tomador() + key + "-cte.xml")
+                            .contains(QStringLiteral("<cteProc xmlns=\"http://www.portalfiscal.inf.br/cte\" versao=\"4.00\"><CTe")));
+        }
+    }
+}
+
+TEST_F(CTeAuthority, QueryCancellationAndQueryAgain)
+{
+    const QString prot = authorise();
+    const TRetornoManager authorised = LerRetornoConsultaDocumento(cte.ConsultarCT(key));
+    EXPECT_EQ(authorised.situacao, QStringLiteral("100"));
+    EXPECT_EQ(authorised.protocolo, prot);
+
+    const QString reply = cte.CancelarCTEvento(key, prot, QStringLiteral("Erro na digitacao do conhecimento"),
+                                               QStringLiteral("2024-05-11T10:00:00-03:00"), QStringLiteral("1"));
+    EXPECT_TRUE(reply.startsWith(QStringLiteral("<retEventoCTe xmlns=\"http://www.portalfiscal.inf.br/cte\" versao=\"4.00\"><infEvento>")));
+    const TRetornoManager event = LerRetornoEvento(reply);
+    EXPECT_EQ(event.situacao, QStringLiteral("135"));
+    EXPECT_EQ(event.descricaoSituacao, QStringLiteral("Evento registrado e vinculado a CT-e"));
+    EXPECT_EQ(event.chaveAcesso, key);
+    EXPECT_EQ(event.protocoloCancelamento.size(), 15);
+    const auto request = fake().requests().back();
+    EXPECT_NE(request.document.find("<infEvento Id=\"ID110111" + key.toStdString() + "001\">"), std::string::npos);
+    EXPECT_NE(request.document.find("<dhEvento>2024-05-11T10:00:00-03:00</dhEvento>"), std::string::npos);
+    EXPECT_TRUE(request.signaturesValid) << request.signatureError;
+
+    const TRetornoManager cancelled = LerRetornoConsultaDocumento(cte.ConsultarCT(key));
+    EXPECT_EQ(cancelled.situacao, QStringLiteral("101"));
+    EXPECT_EQ(cancelled.protocoloCancelamento, event.protocoloCancelamento);
+
+    fake().answer("CTeRecepcaoEventoV4", TaxAnswer::EventRejected);
+    EXPECT_EQ(LerRetornoEvento(cte.CancelarCTEvento(key, prot, QStringLiteral("Erro na digitacao do conhecimento"),
+                                                    QStringLiteral("2024-05-11T10:00:00-03:00"), QStringLiteral("1")))
+                  .situacao,
+              QStringLiteral("573"));
+    EXPECT_EQ(errorOf([&] {
+                  cte.CancelarCTEvento(key, prot, QStringLiteral("Erro na digitacao do conhecimento"),
+                                       QStringLiteral("2024-05-11T10:00:00"), QStringLiteral("1"));
+              }),
+              QStringLiteral("Fuso horário do evento inválido: \"\" (esperado -03:00)."));
+    fake().answer("CTeConsultaV4", TaxAnswer::ConsumptionRefused);
+    EXPECT_EQ(LerRetornoConsultaDocumento(cte.ConsultarCT(key)).situacao, QStringLiteral("656"));
+}
+
+TEST_F(CTeAuthority, FsdaKeepsTheSignedDocumentAndAnswersLocally)
+{
+    cte.SetModoOperacao(fiscalkit::moFSDA);
+    const TRetornoManager r = LerRetornoEnvioLote(cte.EnviarCTSincrono(xml));
+    EXPECT_TRUE(fake().requests().empty());
+    EXPECT_EQ(r.situacao, QStringLiteral("999"));
+    EXPECT_EQ(r.chaveAcesso, key);
+    EXPECT_TRUE(r.descricaoSituacao.toUpper().contains("REGISTRADA"));
+    EXPECT_TRUE(r.descricaoSituacao.contains("999"));
+    EXPECT_EQ(readFile(cte.DiretorioEnviados() + key + "-cte.xml"), QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>")
+                                                                      + xml.mid(xml.indexOf(QLatin1String("<CTe"))));
+    EXPECT_TRUE(filesIn(tomador()).isEmpty());
+}
+
+TEST_F(CTeAuthority, StatusAndSendFollowTheMode)
+{
+    struct Case {
+        fiscalkit::TModoOperacao mode;
+        std::string authorizer;
+    };
+    for (const Case& c : {Case{fiscalkit::moNormal, "SP"}, Case{fiscalkit::moSVCSP, "SVC-SP"}, Case{fiscalkit::moSVCRS, "SVC-RS"}}) {
+        SCOPED_TRACE(c.authorizer);
+        cte.SetModoOperacao(c.mode);
+        EXPECT_EQ(LerRetornoStatusServico(cte.StatusDoServico()).situacao, QStringLiteral("107"));
+        EXPECT_EQ(fake().requests().back().authorizer, c.authorizer);
+    }
+    cte.SetModoOperacao(fiscalkit::moEPEC);
+    const QString servers = QString::fromStdString(install().dir) + "/servidores/homologacao.ini";
+    EXPECT_EQ(errorOf([&] { cte.StatusDoServico(); }),
+              QStringLiteral("Serviço CTeStatusServicoV4 do autorizador EPEC (CT-e) não configurado no arquivo de servidores %1.")
+                  .arg(servers));
+    EXPECT_EQ(errorOf([&] { cte.EnviarCTSincrono(xml); }),
+              QStringLiteral("Serviço CTeRecepcaoSincV4 do autorizador EPEC (CT-e) não configurado no arquivo de servidores %1.")
+                  .arg(servers));
+    EXPECT_EQ(fake().requests().size(), 3u);
+}
+
+TEST_F(CTeAuthority, AReplyNamingAnotherKeyWritesNothing)
+{
+    fake().answer("CTeRecepcaoSincV4", TaxAnswer::OtherKey);
+    const TRetornoManager r = LerRetornoEnvioLote(cte.EnviarCTSincrono(xml));
+    EXPECT_EQ(r.situacao, QStringLiteral("100"));
+    EXPECT_EQ(r.chaveAcesso.size(), 44);
+    EXPECT_NE(r.chaveAcesso, key);
+    EXPECT_TRUE(filesIn(tomador()).isEmpty());
+}
+
+TEST_F(CTeAuthority, BrokenSendReplyWritesNothing)
+{
+    fake().answer("CTeRecepcaoSincV4", TaxAnswer::SoapFault);
+    EXPECT_EQ(errorOf([&] { cte.EnviarCTSincrono(xml); }),
+              QStringLiteral("O serviço CTeRecepcaoSincV4 (SP) recusou a mensagem (falha SOAP): Servidor indisponivel para processamento"));
+    EXPECT_EQ(fake().requests().size(), 1u);
+    EXPECT_TRUE(filesIn(tomador()).isEmpty());
+}
+
+} // namespace
+} // namespace talvo::edoc::test

@@ -1,0 +1,187 @@
+// The MDF-e and NFC-e components against the fake tax authority, replies read by the
+// windows' readers.
+
+#include "tests/edoc/AuthorityFixture.h"
+
+#include "platform/fiscalkit/Convert.h"
+
+#include <QRegularExpression>
+
+#include <gtest/gtest.h>
+
+namespace talvo::edoc::test {
+namespace {
+
+using fiscalkit::KitMDFe;
+
+const QString Key = QStringLiteral("35240512345678000195580010000007891123456781");
+
+struct MDFeAuthority : ::testing::Test {
+    KitMDFe mdfe;
+    QString xml;
+    void SetUp() override
+    {
+        freshStart();
+        configure(mdfe, install().mdfeConfig);
+        xml = mdfe.AssinarMDFe(mdfe.ConverterTx2ParaXml(kitFixture(QStringLiteral("mdfe.tx2"))));
+    }
+    QString dest() const { return mdfe.DiretorioXmlDestinatario(); }
+    QString authorise()
+    {
+        const TRetornoManager r = LerRetornoEnvioLote(mdfe.EnviarMDFeSincrono(xml));
+        EXPECT_EQ(r.situacao, QStringLiteral("100"));
+        return r.protocolo;
+    }
+};
+
+TEST_F(MDFeAuthority, SynchronousSendByAnswer)
+{
+    struct Case {
+        const char* name;
+        TaxAnswer answer;
+        QString cStat;
+        bool proc;
+    };
+    const Case cases[] = {
+        {"authorised", TaxAnswer::Authorized, "100", true},
+        {"denied", TaxAnswer::Denied, "110", true},
+        {"rejected", TaxAnswer::Rejected, "225", false},
+        {"duplicate", TaxAnswer::Duplicate, "204", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        freshStart();
+        fake().answer("MDFeRecepcaoSinc", c.answer);
+        const QString reply = mdfe.EnviarMDFeSincrono(xml);
+        EXPECT_TRUE(reply.startsWith(QStringLiteral("<retMDFe xmlns=\"http://www.portalfiscal.inf.br/mdfe\" versao=\"3.00\">")));
+        const TRetornoManager r = LerRetornoEnvioLote(reply);
+        EXPECT_EQ(r.situacao, c.cStat);
+        EXPECT_EQ(r.chaveAcesso, Key);
+        EXPECT_EQ(r.protocolo.isEmpty(), !c.proc);
+        EXPECT_EQ(filesIn(dest()), c.proc ? QStringList{Key + "-mdfe.xml"} : QStringList{});
+        if (c.proc) {
+            EXPECT_TRUE(readFile(dest() + Key + "-mdfe.xml")
+                            .contains(QStringLiteral("<mdfeProc xmlns=\"http://www.portalfiscal.inf.br/mdfe\" versao=\"3.00\"><MDFe")));
+        }
+        const auto request = fake().requests().back();
+        EXPECT_EQ(request.service, "MDFeRecepcaoSinc");
+        EXPECT_EQ(request.headerCUF, "35");
+        EXPECT_EQ(request.document.rfind("<MDFe xmlns=", 0), 0u);
+        EXPECT_TRUE(request.signaturesValid) << request.signatureError;
+    }
+}
+
+TEST_F(MDFeAuthority, ClosingThenQueryCarriesTheClosingEvent)
+{
+    const QString prot = authorise();
+    // The date-time comes with the session's zone already; the state's zone is not added again.
+    const QString reply = mdfe.EncerrarMDFe(Key, prot, QStringLiteral("2024-05-11T10:00:00-03:00"), QStringLiteral("1"),
+                                            QStringLiteral("2024-05-11"), QStringLiteral("35"), QStringLiteral("3550308"),
+                                            QStringLiteral("-03:00"), QString());
+    EXPECT_FALSE(reply.contains(QStringLiteral("EXCEPTION")));
+    const TRetornoManager event = LerRetornoEvento(reply);
+    EXPECT_EQ(event.situacao, QStringLiteral("135"));
+    const auto request = fake().requests().back();
+    EXPECT_NE(request.document.find("<dhEvento>2024-05-11T10:00:00-03:00</dhEvento><tpEvento>110112</tpEvento>"),
+              std::string::npos)
+        << request.document;
+    EXPECT_NE(request.document.find("<evEncMDFe><descEvento>Encerramento</descEvento><nProt>" + prot.toStdString()
+                                    + "</nProt><dtEnc>2024-05-11</dtEnc><cUF>35</cUF><cMun>3550308</cMun></evEncMDFe>"),
+              std::string::npos);
+    EXPECT_TRUE(request.signaturesValid) << request.signatureError;
+    EXPECT_EQ(filesIn(dest()), (QStringList{Key + "-enceve.xml", Key + "-mdfe.xml"}));
+
+    const TRetornoManager closed = LerRetornoConsultaDocumento(mdfe.ConsultarMDFe(Key));
+    EXPECT_EQ(closed.situacao, QStringLiteral("132"));
+    EXPECT_EQ(RetornaSituacaoCStat(closed.situacao.toInt()), QStringLiteral("E"));
+    EXPECT_EQ(closed.protocolo, prot);
+    EXPECT_EQ(closed.protocoloEncerramento, event.protocoloCancelamento);
+    EXPECT_EQ(closed.dataEncerramento, event.dataCancelamento);
+    EXPECT_TRUE(closed.protocoloCancelamento.isEmpty());
+}
+
+TEST_F(MDFeAuthority, CancellationThenQueryCarriesTheCancellationEvent)
+{
+    const QString prot = authorise();
+    const TRetornoManager event = LerRetornoEvento(
+        mdfe.CancelarMDFe(Key, prot, QStringLiteral("Viagem desfeita pelo cliente"),
+                          QStringLiteral("2024-05-11T10:00:00America/Sao_Paulo"), QStringLiteral("1"), QStringLiteral("-03:00")));
+    EXPECT_EQ(event.situacao, QStringLiteral("135"));
+    EXPECT_EQ(event.chaveAcesso, Key);
+    EXPECT_NE(fake().requests().back().document.find("<dhEvento>2024-05-11T10:00:00-03:00</dhEvento>"), std::string::npos);
+    EXPECT_EQ(filesIn(dest()), (QStringList{Key + "-caneve.xml", Key + "-mdfe.xml"}));
+
+    const TRetornoManager cancelled = LerRetornoConsultaDocumento(mdfe.ConsultarMDFe(Key));
+    EXPECT_EQ(cancelled.situacao, QStringLiteral("101"));
+    EXPECT_EQ(cancelled.protocoloCancelamento, event.protocoloCancelamento);
+    EXPECT_TRUE(cancelled.protocoloEncerramento.isEmpty());
+
+    fake().answer("MDFeRecepcaoEvento", TaxAnswer::EventRejected);
+    const TRetornoManager again = LerRetornoEvento(mdfe.CancelarMDFe(Key, prot, QStringLiteral("Viagem desfeita pelo cliente"),
+                                                                     QStringLiteral("2024-05-11T10:00:00"), QStringLiteral("2"),
+                                                                     QStringLiteral("-03:00")));
+    EXPECT_EQ(again.situacao, QStringLiteral("573"));
+}
+
+TEST_F(MDFeAuthority, ContingencyKeepsTheSignedDocumentAndAnswersLocally)
+{
+    mdfe.SetModoOperacao(fiscalkit::moContingencia);
+    const TRetornoManager r = LerRetornoEnvioLote(mdfe.EnviarMDFeSincrono(xml));
+    EXPECT_TRUE(fake().requests().empty());
+    EXPECT_EQ(r.situacao, QStringLiteral("999"));
+    EXPECT_EQ(r.chaveAcesso, Key);
+    EXPECT_TRUE(r.descricaoSituacao.toUpper().contains("REGISTRADA") && r.descricaoSituacao.contains("999"));
+    EXPECT_TRUE(fileExists(mdfe.DiretorioEnviados() + Key + "-mdfe.xml"));
+    EXPECT_TRUE(filesIn(dest()).isEmpty());
+
+    EXPECT_EQ(errorOf([&] { mdfe.StatusDoServicoMDFe(); }),
+              QStringLiteral("Serviço MDFeStatusServico do autorizador Contingencia (MDF-e) não configurado no arquivo de "
+                             "servidores %1/servidores/homologacao.ini.")
+                  .arg(QString::fromStdString(install().dir)));
+    mdfe.SetModoOperacao(fiscalkit::moNormal);
+    const TRetornoManager status = LerRetornoStatusServico(mdfe.StatusDoServicoMDFe());
+    EXPECT_EQ(status.situacao, QStringLiteral("107"));
+    EXPECT_EQ(fake().requests().back().headerCUF, "35");
+}
+
+TEST_F(MDFeAuthority, TimeOutOfTheClosingIsReportedOnce)
+{
+    const QString prot = authorise();
+    fake().clearRequests();
+    fake().answer("MDFeRecepcaoEvento", TaxAnswer::Timeout);
+    EXPECT_EQ(errorOf([&] {
+                  mdfe.EncerrarMDFe(Key, prot, QStringLiteral("2024-05-11T10:00:00-03:00"), QStringLiteral("1"),
+                                    QStringLiteral("2024-05-11"), QStringLiteral("35"), QStringLiteral("3550308"),
+                                    QStringLiteral("-03:00"), QString());
+              }),
+              QStringLiteral("O serviço MDFeRecepcaoEvento (SP) não respondeu no tempo configurado (1500 ms). O documento pode "
+                             "ter sido recebido pela SEFAZ: consulte-o antes de enviar de novo."));
+    EXPECT_EQ(fake().requests().size(), 1u);
+    EXPECT_EQ(filesIn(dest()), QStringList{Key + "-mdfe.xml"});
+}
+
+TEST(NFCeAuthority, StatusAndCancellation)
+{
+    freshStart();
+    fiscalkit::KitNFCe nfce;
+    configure(nfce, install().nfceConfig);
+    EXPECT_EQ(LerRetornoStatusServico(nfce.StatusDoServico()).situacao, QStringLiteral("107"));
+
+    const QString key = nfeKey(1400).replace(20, 2, QStringLiteral("65"));
+    const std::string first43 = key.left(43).toStdString();
+    const QString nfceKey = QString::fromStdString(first43) + QString::number(fiscalkit::accessKeyDigit(first43));
+    fake().answer("NFeConsultaProtocolo4", TaxAnswer::ConsumptionRefused);
+    EXPECT_EQ(LerRetornoConsultaDocumento(nfce.ConsultarNF(nfceKey)).situacao, QStringLiteral("656"));
+    fake().authorise(nfceKey.toStdString(), "nfe");
+    const QString prot = LerRetornoConsultaDocumento(nfce.ConsultarNF(nfceKey)).protocolo;
+    const TRetornoManager event = LerRetornoEvento(nfce.CancelarNF(nfceKey, prot, QStringLiteral("Cupom emitido em duplicidade"),
+                                                                   QStringLiteral("2024-05-11T10:00:00"), 1,
+                                                                   QStringLiteral("-03:00"), QStringLiteral("1")));
+    EXPECT_EQ(event.codigoRetorno, QStringLiteral("135"));
+    // No signed coupon held by the kit: only the event is kept.
+    EXPECT_EQ(filesIn(nfce.DiretorioXmlDestinatario()), QStringList{nfceKey + "-caneve.xml"});
+    EXPECT_EQ(LerRetornoConsultaDocumento(nfce.ConsultarNF(nfceKey)).situacao, QStringLiteral("101"));
+}
+
+} // namespace
+} // namespace talvo::edoc::test

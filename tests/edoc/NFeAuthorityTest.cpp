@@ -1,0 +1,459 @@
+// The NF-e component against the fake tax authority, replies read by the windows' readers.
+
+#include "tests/edoc/AuthorityFixture.h"
+
+#include <QDirIterator>
+#include <QFile>
+#include <QElapsedTimer>
+
+#include <gtest/gtest.h>
+
+namespace talvo::edoc::test {
+namespace {
+
+using fiscalkit::KitNFe;
+
+const QString NFeRoot = QStringLiteral(" xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"4.00\">");
+
+struct NFeAuthority : ::testing::Test {
+    KitNFe nfe;
+    void SetUp() override
+    {
+        freshStart();
+        configure(nfe, install().nfeConfig);
+    }
+    QString signedBatch(int number, int tpEmis = 1, bool ignorarModo = false)
+    {
+        const QString xml = nfe.ConverterLoteParaXml(nfeTx2(number, tpEmis, ignorarModo), fiscalkit::lkTXTDataSet, 0,
+                                                     QStringLiteral("pl_009o"));
+        return nfe.AssinarNota(xml);
+    }
+    // Sends one note and returns its receipt number.
+    QString send(int number, int tpEmis = 1, bool ignorarModo = false)
+    {
+        const QString reply = nfe.EnviarNF(QStringLiteral("1"), signedBatch(number, tpEmis, ignorarModo), 0);
+        EXPECT_TRUE(reply.startsWith(QStringLiteral("<retEnviNFe") + NFeRoot)) << reply.toStdString();
+        const TRetornoManager r = LerRetornoEnvioLote(reply);
+        EXPECT_EQ(r.situacao, QStringLiteral("103"));
+        EXPECT_FALSE(r.recibo.isEmpty());
+        return r.recibo;
+    }
+    QString dest() const { return nfe.DiretorioXmlDestinatario(); }
+};
+
+TEST_F(NFeAuthority, SendAndReceiptByAnswer)
+{
+    struct Case {
+        const char* name;
+        TaxAnswer answer;
+        QString cStat;
+        bool protocol;   // the note got a protocol number
+        bool proc;       // "<key>-nfe.xml" written
+    };
+    const Case cases[] = {
+        {"authorised", TaxAnswer::Authorized, "100", true, true},
+        {"denied", TaxAnswer::Denied, "302", true, true},
+        {"rejected", TaxAnswer::Rejected, "225", false, false},
+        {"duplicate", TaxAnswer::Duplicate, "204", false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        freshStart();
+        fake().answer("NFeAutorizacao4", c.answer);
+        const QString key = nfeKey(1300);
+        const QString nRec = send(1300);
+        EXPECT_TRUE(fileExists(nfe.DiretorioEnviados() + key + "-nfe.xml")) << "signed note kept before sending";
+        EXPECT_TRUE(filesIn(dest()).isEmpty()) << "nothing in the recipient folder before the receipt";
+
+        const QString receipt = nfe.ConsultarRecibo(nRec);
+        EXPECT_TRUE(receipt.startsWith(QStringLiteral("<retConsReciNFe") + NFeRoot));
+        const TRetornoRecibo r = LerRetornoConsultaRecibo(receipt, 1);
+        EXPECT_EQ(r.cStat, QStringLiteral("104"));
+        EXPECT_EQ(r.nRec, nRec);
+        ASSERT_EQ(r.protNFe.size(), 1u);
+        EXPECT_EQ(r.protNFe[0].situacao, c.cStat);
+        EXPECT_EQ(r.protNFe[0].chaveAcesso, key);
+        EXPECT_EQ(r.protNFe[0].protocolo.isEmpty(), !c.protocol);
+        EXPECT_EQ(filesIn(dest()), c.proc ? QStringList{key + "-nfe.xml"} : QStringList{});
+        if (c.proc) {
+            const QString proc = readFile(dest() + key + "-nfe.xml");
+            EXPECT_TRUE(proc.contains(QStringLiteral("<nfeProc xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"4.00\"><NFe")));
+            EXPECT_TRUE(proc.contains(QStringLiteral("<cStat>") + c.cStat + "</cStat>"));
+        }
+    }
+}
+
+TEST_F(NFeAuthority, AProtocolOfAKeyTheKitDoesNotHoldWritesNothing)
+{
+    fake().answer("NFeAutorizacao4", TaxAnswer::OtherKey);
+    const TRetornoRecibo r = LerRetornoConsultaRecibo(nfe.ConsultarRecibo(send(1305)), 1);
+    EXPECT_EQ(r.protNFe[0].situacao, QStringLiteral("100"));
+    EXPECT_NE(r.protNFe[0].chaveAcesso, nfeKey(1305));
+    EXPECT_TRUE(filesIn(dest()).isEmpty());
+}
+
+TEST_F(NFeAuthority, ReceiptInProcessForTwoQueriesThenProcessed)
+{
+    const QString nRec = send(1301);
+    fake().setProcessingQueries(2);
+    for (int i = 0; i < 2; ++i) {
+        const TRetornoRecibo r = LerRetornoConsultaRecibo(nfe.ConsultarRecibo(nRec), 1);
+        EXPECT_EQ(r.cStat, QStringLiteral("105"));
+        EXPECT_EQ(r.xMotivo, QStringLiteral("Lote em processamento"));
+        EXPECT_TRUE(r.protNFe[0].chaveAcesso.isEmpty());
+        EXPECT_TRUE(filesIn(dest()).isEmpty());
+    }
+    const TRetornoRecibo r = LerRetornoConsultaRecibo(nfe.ConsultarRecibo(nRec), 1);
+    EXPECT_EQ(r.cStat, QStringLiteral("104"));
+    EXPECT_EQ(r.protNFe[0].situacao, QStringLiteral("100"));
+    EXPECT_EQ(filesIn(dest()), QStringList{nfeKey(1301) + "-nfe.xml"});
+}
+
+TEST_F(NFeAuthority, QueryCancellationAndQueryAgain)
+{
+    const QString key = nfeKey(1302);
+    nfe.ConsultarRecibo(send(1302));
+    QDir(dest()).removeRecursively();
+
+    // The query completes the distribution file when the kit holds the signed note.
+    const QString query = nfe.ConsultarNF(key);
+    EXPECT_TRUE(query.startsWith(QStringLiteral("<retConsSitNFe") + NFeRoot));
+    const TRetornoManager authorised = LerRetornoConsultaDocumento(query);
+    EXPECT_EQ(authorised.situacao, QStringLiteral("100"));
+    EXPECT_EQ(authorised.descricaoSituacao, QStringLiteral("Autorizado o uso da NF-e"));
+    EXPECT_EQ(authorised.chaveAcesso, key);
+    EXPECT_EQ(authorised.protocolo.size(), 15);
+    EXPECT_TRUE(authorised.protocoloCancelamento.isEmpty());
+    EXPECT_EQ(filesIn(dest()), QStringList{key + "-nfe.xml"});
+
+    const QString cancel = nfe.CancelarNFeEvento(key, authorised.protocolo, QStringLiteral("Erro na digitacao da nota fiscal"),
+                                                 QStringLiteral("2024-05-11T10:00:00"), 1, QStringLiteral("-03:00"),
+                                                 QStringLiteral("1"));
+    // The service's result element wraps retEnvEvento, as the event readers expect it.
+    EXPECT_TRUE(cancel.startsWith(QStringLiteral(
+        "<nfeResultMsg xmlns=\"http://www.portalfiscal.inf.br/nfe/wsdl/NFeRecepcaoEvento4\"><retEnvEvento")));
+    const TRetornoManager event = LerRetornoEvento(cancel);
+    EXPECT_EQ(event.codigoRetorno, QStringLiteral("135"));
+    EXPECT_EQ(event.descricaoRetorno, QStringLiteral("Evento registrado e vinculado a NF-e. Cancelamento registrado"));
+    EXPECT_EQ(event.chaveAcesso, key);
+    EXPECT_EQ(event.protocoloCancelamento.size(), 15);
+    EXPECT_EQ(event.dataCancelamento.size(), 19);
+    EXPECT_EQ(filesIn(dest()), (QStringList{key + "-caneve.xml", key + "-nfe.xml"}));
+    const QString caneve = readFile(dest() + key + "-caneve.xml");
+    EXPECT_TRUE(caneve.contains(QStringLiteral("<procEventoNFe xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"1.00\"><evento")));
+    EXPECT_TRUE(caneve.contains(QStringLiteral("<dhEvento>2024-05-11T10:00:00-03:00</dhEvento>")));
+
+    const TRetornoManager cancelled = LerRetornoConsultaDocumento(nfe.ConsultarNF(key));
+    EXPECT_EQ(cancelled.situacao, QStringLiteral("101"));
+    EXPECT_EQ(cancelled.protocolo, authorised.protocolo);
+    EXPECT_EQ(cancelled.protocoloCancelamento, event.protocoloCancelamento);
+    EXPECT_EQ(cancelled.dataCancelamento, event.dataCancelamento);
+    EXPECT_EQ(RetornaSituacaoCStat(cancelled.situacao.toInt()), QStringLiteral("C"));
+}
+
+TEST_F(NFeAuthority, QueryOfAnUnknownNoteAndConsumptionRefused)
+{
+    const QString key = nfeKey(1303);
+    const TRetornoManager unknown = LerRetornoConsultaDocumento(nfe.ConsultarNF(key));
+    EXPECT_EQ(unknown.situacao, QStringLiteral("217"));
+    EXPECT_TRUE(unknown.protocolo.isEmpty());
+
+    fake().answer("NFeConsultaProtocolo4", TaxAnswer::ConsumptionRefused);
+    const TRetornoManager refused = LerRetornoConsultaDocumento(nfe.ConsultarNF(key));
+    EXPECT_EQ(refused.situacao, QStringLiteral("656"));
+    EXPECT_EQ(refused.descricaoSituacao, QStringLiteral("Rejeicao: Consumo Indevido"));
+    EXPECT_TRUE(filesIn(dest()).isEmpty());
+}
+
+TEST_F(NFeAuthority, EventsRejectedWriteNothing)
+{
+    const QString key = nfeKey(1304);
+    nfe.ConsultarRecibo(send(1304));
+    const QString prot = LerRetornoConsultaDocumento(nfe.ConsultarNF(key)).protocolo;
+
+    fake().answer("NFeRecepcaoEvento4", TaxAnswer::EventRejected, 2);
+    const TRetornoManager cancel = LerRetornoEvento(nfe.CancelarNFeEvento(
+        key, prot, QStringLiteral("Erro na digitacao da nota fiscal"), QStringLiteral("2024-05-11T10:00:00"), 1,
+        QStringLiteral("-03:00"), QStringLiteral("1")));
+    EXPECT_EQ(cancel.codigoRetorno, QStringLiteral("573"));
+    EXPECT_EQ(cancel.descricaoRetorno, QStringLiteral("Rejeicao: Duplicidade de evento. Cancelamento registrado"));
+    const TRetornoManager letter = LerRetornoEvento(nfe.EnviarCCe(key, QStringLiteral("Peso liquido correto: 1.234,500 kg"),
+                                                                  QStringLiteral("2024-05-11T10:05:00"), QStringLiteral("35"),
+                                                                  QStringLiteral("0"), 1, QStringLiteral("-03:00")));
+    EXPECT_EQ(letter.codigoRetorno, QStringLiteral("573"));
+    EXPECT_EQ(filesIn(dest()), QStringList{key + "-nfe.xml"});
+
+    const TRetornoManager registered = LerRetornoEvento(
+        nfe.EnviarCCe(key, QStringLiteral("Peso liquido correto: 1.234,500 kg"), QStringLiteral("2024-05-11T10:05:00"),
+                      QString(), QStringLiteral("0"), 2, QStringLiteral("-03:00")));
+    EXPECT_EQ(registered.codigoRetorno, QStringLiteral("135"));
+    EXPECT_EQ(filesIn(dest()), (QStringList{key + "-cce.xml", key + "-nfe.xml"}));
+    const QString cce = readFile(dest() + key + "-cce.xml");
+    EXPECT_TRUE(cce.contains(QStringLiteral("<tpEvento>110110</tpEvento><nSeqEvento>2</nSeqEvento>")));
+    EXPECT_TRUE(cce.contains(QStringLiteral("<xCondUso>A Carta de Correcao e disciplinada pelo paragrafo 1o-A")));
+    EXPECT_TRUE(cce.contains(QStringLiteral("<cOrgao>35</cOrgao>")));
+    // The query lists the letter with the authorisation.
+    EXPECT_TRUE(nfe.ConsultarNF(key).contains(QStringLiteral("<tpEvento>110110</tpEvento>")));
+}
+
+TEST_F(NFeAuthority, VoidingPadsTheYearAndReadsTheAnswer)
+{
+    const QString reply = nfe.InutilizarNF(QString(), 9, QStringLiteral("12345678000195"), QStringLiteral("55"),
+                                           QStringLiteral("1"), QStringLiteral("10"), QStringLiteral("12"),
+                                           QStringLiteral("Numeracao pulada por falha no sistema"));
+    EXPECT_TRUE(reply.startsWith(QStringLiteral("<retInutNFe") + NFeRoot));
+    const TRetornoManager voided = LerRetornoInutilizacao(reply);
+    EXPECT_EQ(voided.codigoRetorno, QStringLiteral("102"));
+    EXPECT_EQ(voided.descricaoRetorno, QStringLiteral("Inutilizacao de numero homologado"));
+    EXPECT_EQ(voided.protocolo.size(), 15);
+    EXPECT_EQ(voided.dataAutorizacao.size(), 19);
+    const std::string sent = fake().requests().back().document;
+    EXPECT_NE(sent.find("<infInut Id=\"ID35091234567800019555001000000010000000012\">"), std::string::npos) << sent;
+    EXPECT_NE(sent.find("<ano>09</ano>"), std::string::npos);
+
+    fake().answer("NFeInutilizacao4", TaxAnswer::Rejected);
+    const TRetornoManager refused = LerRetornoInutilizacao(nfe.InutilizarNF(
+        QString(), 2024, QStringLiteral("12345678000195"), QStringLiteral("55"), QStringLiteral("1"),
+        QStringLiteral("10"), QStringLiteral("12"), QStringLiteral("Numeracao pulada por falha no sistema")));
+    EXPECT_EQ(refused.codigoRetorno, QStringLiteral("241"));
+    EXPECT_TRUE(refused.protocolo.isEmpty());
+    EXPECT_NE(fake().requests().back().document.find("<ano>24</ano>"), std::string::npos);
+}
+
+TEST_F(NFeAuthority, ServiceStatusFromTheAuthorizerOfTheMode)
+{
+    struct Case {
+        fiscalkit::TModoOperacao mode;
+        std::string authorizer;
+    };
+    for (const Case& c : {Case{fiscalkit::moNormal, "SP"}, Case{fiscalkit::moSVCAN, "SVC-AN"},
+                          Case{fiscalkit::moSVCRS, "SVC-RS"}, Case{fiscalkit::moEPEC, "EPEC"}}) {
+        SCOPED_TRACE(c.authorizer);
+        nfe.SetModoOperacao(c.mode);
+        const TRetornoManager r = LerRetornoStatusServico(nfe.StatusDoServico());
+        EXPECT_EQ(r.situacao, QStringLiteral("107"));
+        EXPECT_EQ(r.descricaoRetorno, QStringLiteral("Servico em Operacao"));
+        EXPECT_EQ(fake().requests().back().authorizer, c.authorizer);
+    }
+    nfe.SetModoOperacao(fiscalkit::moNormal);
+    fake().answer("NFeStatusServico4", TaxAnswer::Rejected);
+    EXPECT_EQ(LerRetornoStatusServico(nfe.StatusDoServico()).situacao, QStringLiteral("108"));
+}
+
+TEST_F(NFeAuthority, SendGoesToTheAuthorizerOfTheModeOrTheNormalOneWhenIgnoringIt)
+{
+    struct Case {
+        fiscalkit::TModoOperacao mode;
+        bool ignorarModo;
+        std::string authorizer;
+    };
+    int number = 1310;
+    for (const Case& c : {Case{fiscalkit::moNormal, false, "SP"}, Case{fiscalkit::moSVCAN, false, "SVC-AN"},
+                          Case{fiscalkit::moSVCRS, false, "SVC-RS"}, Case{fiscalkit::moSVCAN, true, "SP"}}) {
+        SCOPED_TRACE(c.authorizer + (c.ignorarModo ? " ignoring the mode" : ""));
+        nfe.SetModoOperacao(c.mode);
+        const QString nRec = send(++number, 1, c.ignorarModo);
+        EXPECT_EQ(fake().requests().back().authorizer, c.authorizer);
+        EXPECT_EQ(fake().requests().back().service, "NFeAutorizacao4");
+        nfe.ConsultarRecibo(nRec);
+        EXPECT_EQ(fake().requests().back().authorizer, c.authorizer) << "the receipt is asked where the batch went";
+    }
+}
+
+TEST_F(NFeAuthority, RequestsAreSignedSoap12WithTheClientCertificate)
+{
+    const QString key = nfeKey(1320);
+    nfe.ConsultarRecibo(send(1320));
+    const QString prot = LerRetornoConsultaDocumento(nfe.ConsultarNF(key)).protocolo;
+    nfe.EnviarCCe(key, QStringLiteral("Peso liquido correto: 1.234,500 kg"), QStringLiteral("2024-05-11T10:05:00"),
+                  QStringLiteral("35"), QStringLiteral("0"), 1, QStringLiteral("-03:00"));
+    nfe.CancelarNFeEvento(key, prot, QStringLiteral("Erro na digitacao da nota fiscal"),
+                          QStringLiteral("2024-05-11T10:00:00"), 1, QStringLiteral("-03:00"), QStringLiteral("1"));
+    nfe.InutilizarNF(QString(), 24, QStringLiteral("12345678000195"), QStringLiteral("55"), QStringLiteral("1"),
+                     QStringLiteral("20"), QStringLiteral("20"), QStringLiteral("Numeracao pulada por falha no sistema"));
+    nfe.StatusDoServico();
+
+    const auto requests = fake().requests();
+    EXPECT_NE(requests.front().document.find("<idLote>1</idLote><indSinc>0</indSinc>"), std::string::npos);
+    const std::vector<std::pair<std::string, std::string>> expected = {
+        {"NFeAutorizacao4", "nfeAutorizacaoLote"}, {"NFeRetAutorizacao4", "nfeRetAutorizacaoLote"},
+        {"NFeConsultaProtocolo4", "nfeConsultaNF"}, {"NFeRecepcaoEvento4", "nfeRecepcaoEvento"},
+        {"NFeRecepcaoEvento4", "nfeRecepcaoEvento"}, {"NFeInutilizacao4", "nfeInutilizacaoNF"},
+        {"NFeStatusServico4", "nfeStatusServicoNF"}};
+    ASSERT_EQ(requests.size(), expected.size());
+    const std::vector<int> signatures = {1, 0, 0, 1, 1, 1, 0};
+    for (std::size_t i = 0; i < requests.size(); ++i) {
+        SCOPED_TRACE(requests[i].service);
+        EXPECT_EQ(requests[i].service, expected[i].first);
+        EXPECT_EQ(requests[i].contentType, "application/soap+xml; charset=utf-8; action=\"http://www.portalfiscal.inf.br/nfe/wsdl/"
+                                               + expected[i].first + "/" + expected[i].second + "\"");
+        EXPECT_EQ(requests[i].clientCertSubject, "/CN=FRIGORIFICO EXEMPLO LTDA:12345678000195");
+        EXPECT_EQ(requests[i].signatures, signatures[i]);
+        if (signatures[i]) {
+            EXPECT_TRUE(requests[i].signaturesValid) << requests[i].signatureError;
+        }
+    }
+}
+
+TEST_F(NFeAuthority, AnAuthorityOutsideTheConfiguredCaBundleIsRefused)
+{
+    // Settings that trust another CA than the one that signed the fake's certificate.
+    const QString other = QString::fromStdString(install().dir) + "/nfeOutraCA.ini";
+    QFile out(other);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write(readFile(QString::fromStdString(install().nfeConfig))
+                  .replace(QStringLiteral("CertificadosCA=certs/ca.crt"),
+                           QStringLiteral("CertificadosCA=") + QString::fromStdString(fake().certificates().otherCaCert))
+                  .toUtf8());
+    out.close();
+    KitNFe untrusting;
+    configure(untrusting, other.toStdString());
+    const QString message = errorOf([&] { untrusting.StatusDoServico(); });
+    EXPECT_TRUE(message.startsWith(QStringLiteral("Falha na conexão segura com o serviço NFeStatusServico4 (SP): ")))
+        << message.toStdString();
+    EXPECT_TRUE(fake().requests().empty());
+}
+
+TEST_F(NFeAuthority, BrokenRepliesAreReportedAndNeverSentAgain)
+{
+    struct Case {
+        TaxAnswer answer;
+        QString message;
+    };
+    const Case cases[] = {
+        {TaxAnswer::SoapFault, "O serviço NFeStatusServico4 (SP) recusou a mensagem (falha SOAP): Servidor indisponivel para processamento"},
+        {TaxAnswer::Http500, "O serviço NFeStatusServico4 (SP) respondeu HTTP 500."},
+        {TaxAnswer::Malformed, "Resposta inválida do serviço NFeStatusServico4 (SP): "},
+        {TaxAnswer::Oversized, "A resposta do serviço NFeStatusServico4 (SP) passou do tamanho máximo configurado (262144 bytes)."},
+        {TaxAnswer::Timeout, "O serviço NFeStatusServico4 (SP) não respondeu no tempo configurado (1500 ms). O documento pode ter "
+                             "sido recebido pela SEFAZ: consulte-o antes de enviar de novo."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message.toStdString());
+        fake().clearRequests();
+        fake().answer("NFeStatusServico4", c.answer);
+        QElapsedTimer timer;
+        timer.start();
+        const QString message = errorOf([&] { nfe.StatusDoServico(); });
+        if (c.answer == TaxAnswer::Malformed)
+            EXPECT_TRUE(message.startsWith(c.message)) << message.toStdString();
+        else
+            EXPECT_EQ(message, c.message);
+        EXPECT_LT(timer.elapsed(), ReplyTimeoutMs + 1000);
+        EXPECT_EQ(fake().requests().size(), 1u);
+    }
+}
+
+TEST_F(NFeAuthority, SendTimingOutIsReportedOnceAndWritesNothing)
+{
+    fake().answer("NFeAutorizacao4", TaxAnswer::Timeout);
+    const QString batch = signedBatch(1330);
+    QElapsedTimer timer;
+    timer.start();
+    const QString message = errorOf([&] { nfe.EnviarNF(QStringLiteral("1"), batch, 0); });
+    EXPECT_EQ(message, QStringLiteral("O serviço NFeAutorizacao4 (SP) não respondeu no tempo configurado (1500 ms). O documento "
+                                      "pode ter sido recebido pela SEFAZ: consulte-o antes de enviar de novo."));
+    EXPECT_LT(timer.elapsed(), ReplyTimeoutMs + 1000);
+    EXPECT_EQ(fake().requests().size(), 1u);
+    EXPECT_TRUE(filesIn(dest()).isEmpty());
+}
+
+TEST_F(NFeAuthority, EpecFromEndToEnd)
+{
+    nfe.SetModoOperacao(fiscalkit::moEPEC);
+    const QString key = nfeKey(1340, 4);
+    const QString nRec = send(1340, 4);
+    const auto epec = fake().requests().back();
+    EXPECT_EQ(epec.authorizer, "EPEC");
+    EXPECT_EQ(epec.service, "NFeRecepcaoEvento4");
+    EXPECT_NE(epec.document.find("<cOrgao>91</cOrgao>"), std::string::npos);
+    EXPECT_NE(epec.document.find("-03:00</dhEvento><tpEvento>110140</tpEvento>"), std::string::npos) << "in the note's zone";
+    EXPECT_NE(epec.document.find("<dest><UF>RJ</UF><CNPJ>98765432000110</CNPJ><IE>12345678</IE><vNF>1500.00</vNF>"),
+              std::string::npos)
+        << epec.document;
+    EXPECT_TRUE(epec.signaturesValid) << epec.signatureError;
+
+    const std::size_t before = fake().requests().size();
+    const TRetornoRecibo receipt = LerRetornoConsultaRecibo(nfe.ConsultarRecibo(nRec), 1);
+    EXPECT_EQ(fake().requests().size(), before) << "the kit's own receipt is answered locally";
+    EXPECT_EQ(receipt.cStat, QStringLiteral("104"));
+    ASSERT_EQ(receipt.protNFe.size(), 1u);
+    const TRetornoManager& p = receipt.protNFe[0];
+    EXPECT_EQ(p.situacao, QStringLiteral("124"));
+    EXPECT_EQ(p.chaveAcesso, key);
+    EXPECT_EQ(p.protocolo.size(), 15);
+    const QString motivo = p.descricaoSituacao.toUpper();
+    EXPECT_TRUE(motivo.contains("EPEC") && motivo.contains("124") && motivo.contains("RECEBIDO")) << motivo.toStdString();
+    EXPECT_TRUE(filesIn(dest()).isEmpty());
+
+    // The window sends the note again at once, ignoring the kit's mode.
+    const QString again = send(1340, 4, true);
+    EXPECT_EQ(fake().requests().back().authorizer, "SP");
+    EXPECT_EQ(fake().requests().back().service, "NFeAutorizacao4");
+    const TRetornoRecibo authorised = LerRetornoConsultaRecibo(nfe.ConsultarRecibo(again), 1);
+    EXPECT_EQ(authorised.protNFe[0].situacao, QStringLiteral("100"));
+    EXPECT_EQ(filesIn(dest()), QStringList{key + "-nfe.xml"});
+}
+
+TEST_F(NFeAuthority, EpecRefusedComesBackWithItsOwnCode)
+{
+    nfe.SetModoOperacao(fiscalkit::moEPEC);
+    fake().answer("NFeRecepcaoEvento4", TaxAnswer::EventRejected);
+    const TRetornoRecibo receipt = LerRetornoConsultaRecibo(nfe.ConsultarRecibo(send(1341, 4)), 1);
+    EXPECT_EQ(receipt.protNFe[0].situacao, QStringLiteral("573"));
+    EXPECT_EQ(receipt.protNFe[0].descricaoSituacao, QStringLiteral("Rejeicao: Duplicidade de evento"));
+    EXPECT_TRUE(receipt.protNFe[0].protocolo.isEmpty());
+}
+
+TEST_F(NFeAuthority, BadKeysAndDatesAreRefusedBeforeAnythingIsSent)
+{
+    const QString key = nfeKey(1350);
+    QString wrongDigit = key;
+    wrongDigit[43] = QChar(u'0' + (key.at(43).digitValue() + 1) % 10);
+    EXPECT_EQ(errorOf([&] { nfe.ConsultarNF(wrongDigit); }),
+              QStringLiteral("Chave de acesso inválida: \"%1\".").arg(wrongDigit));
+    EXPECT_EQ(errorOf([&] { nfe.ConsultarNF(QStringLiteral("../../etc/passwd")); }),
+              QStringLiteral("Chave de acesso inválida: \"../../etc/passwd\"."));
+    EXPECT_EQ(errorOf([&] { nfe.ConsultarRecibo(QStringLiteral("12/../34")); }),
+              QStringLiteral("Número do recibo inválido: \"12/../34\"."));
+    EXPECT_EQ(errorOf([&] {
+                  nfe.CancelarNFeEvento(key, QStringLiteral("135000000000001"), QStringLiteral("Erro na digitacao da nota"),
+                                        QStringLiteral("2024-05-11T10:00:00"), 1, QStringLiteral("America/Sao_Paulo"),
+                                        QStringLiteral("1"));
+              }),
+              QStringLiteral("Fuso horário do evento inválido: \"America/Sao_Paulo\" (esperado -03:00)."));
+    EXPECT_EQ(errorOf([&] { nfe.EnviarNF(QStringLiteral("1"), signedBatch(1350), 1); }),
+              QStringLiteral("Modo de envio 1 não suportado: o kit envia lotes assíncronos (0)."));
+    EXPECT_TRUE(fake().requests().empty());
+}
+
+TEST_F(NFeAuthority, DiagnosticLogAndErrorsNeverHoldThePassword)
+{
+    nfe.DiagnosticMode = true;
+    nfe.ConsultarRecibo(send(1360));
+    fake().answer("NFeStatusServico4", TaxAnswer::Timeout);
+    const QString timeout = errorOf([&] { nfe.StatusDoServico(); });
+    const QString password = QString::fromStdString(install().a1Password);
+    EXPECT_FALSE(timeout.contains(password));
+    const QStringList logs = filesIn(nfe.DiretorioLog());
+    EXPECT_GE(logs.size(), 4);
+    for (const QString& f : logs)
+        EXPECT_FALSE(readFile(nfe.DiretorioLog() + f).contains(password)) << f.toStdString();
+    // Nothing goes to any other folder of the installation either.
+    QDirIterator it(QString::fromStdString(install().dir), QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString f = it.next();
+        if (!f.endsWith(QLatin1String(".pfx"))) {
+            EXPECT_FALSE(readFile(f).contains(password)) << f.toStdString();
+        }
+    }
+
+    nfe.SenhaCertificado = QStringLiteral("Outra senha 123");
+    const QString wrong = errorOf([&] { nfe.StatusDoServico(); });
+    EXPECT_FALSE(wrong.contains(QStringLiteral("Outra senha 123"))) << wrong.toStdString();
+    EXPECT_TRUE(wrong.startsWith(QStringLiteral("Falha na conexão segura com o serviço NFeStatusServico4 (SP): ")))
+        << wrong.toStdString();
+}
+
+} // namespace
+} // namespace talvo::edoc::test

@@ -1,0 +1,873 @@
+#include "tests/support/faketax/FakeTaxAuthority.h"
+
+#include "platform/xml/Xml.h"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QString>
+
+#include <libxml/parser.h>
+#include <libxml/tree.h>
+#include <libxml/valid.h>
+
+#include <xmlsec/xmlsec.h>
+#include <xmlsec/errors.h>
+#include <xmlsec/keysmngr.h>
+#include <xmlsec/xmldsig.h>
+#include <xmlsec/xmltree.h>
+#include <xmlsec/openssl/app.h>
+#include <xmlsec/openssl/crypto.h>
+
+#include <openssl/x509.h>
+
+#include <zlib.h>
+
+#include <cstring>
+#include <fstream>
+#include <functional>
+#include <stdexcept>
+
+namespace talvo::test {
+
+namespace {
+
+const char* const NFeNs = "http://www.portalfiscal.inf.br/nfe";
+const char* const CTeNs = "http://www.portalfiscal.inf.br/cte";
+const char* const MDFeNs = "http://www.portalfiscal.inf.br/mdfe";
+const char* const Soap12 = "http://www.w3.org/2003/05/soap-envelope";
+
+std::string now()
+{
+    return QDateTime::currentDateTimeUtc().addSecs(-3 * 3600).toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss")).toStdString()
+        + "-03:00";
+}
+
+const xml::Element* find(const xml::Element& e, std::string_view name)
+{
+    for (const xml::Element* c : e.children()) {
+        if (c->name() == name)
+            return c;
+        if (const xml::Element* d = find(*c, name))
+            return d;
+    }
+    return nullptr;
+}
+
+std::string text(const xml::Element& e, std::string_view name)
+{
+    const xml::Element* f = find(e, name);
+    return f ? f->text() : std::string();
+}
+
+std::string tag(const std::string& name, const std::string& value)
+{
+    return "<" + name + ">" + value + "</" + name + ">";
+}
+
+std::string keyOfId(const std::string& doc, const std::string& prefix)
+{
+    const std::string marker = "Id=\"" + prefix;
+    const std::size_t at = doc.find(marker);
+    return at == std::string::npos ? std::string() : doc.substr(at + marker.size(), 44);
+}
+
+std::string gunzip(const std::string& data)
+{
+    z_stream z{};
+    if (inflateInit2(&z, 15 + 32) != Z_OK)
+        return {};
+    z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data.data()));
+    z.avail_in = uInt(data.size());
+    std::string out;
+    char buffer[16384];
+    int rc = Z_OK;
+    while (rc == Z_OK) {
+        z.next_out = reinterpret_cast<Bytef*>(buffer);
+        z.avail_out = sizeof buffer;
+        rc = inflate(&z, Z_NO_FLUSH);
+        out.append(buffer, sizeof buffer - z.avail_out);
+        if (rc == Z_OK && z.avail_in == 0 && z.avail_out != 0)
+            break;
+    }
+    inflateEnd(&z);
+    return rc == Z_STREAM_END ? out : std::string();
+}
+
+// ---- signatures ------------------------------------------------------------------------
+
+void initXmlsec()
+{
+    static std::once_flag once;
+    std::call_once(once, [] {
+        xmlInitParser();
+        xmlSecErrorsDefaultCallbackEnableOutput(0);
+        if (xmlSecInit() < 0 || xmlSecOpenSSLAppInit(nullptr) < 0 || xmlSecOpenSSLInit() < 0)
+            throw std::runtime_error("xmlsec init");
+    });
+}
+
+void registerIds(xmlDoc* doc, xmlNode* e)
+{
+    for (xmlNode* c = e; c; c = c->next) {
+        if (c->type != XML_ELEMENT_NODE)
+            continue;
+        if (xmlAttr* id = xmlHasProp(c, BAD_CAST "Id")) {
+            xmlChar* v = xmlNodeListGetString(doc, id->children, 1);
+            if (v && !xmlGetID(doc, v))
+                xmlAddID(nullptr, doc, v, id);
+            xmlFree(v);
+        }
+        registerIds(doc, c->children);
+    }
+}
+
+void collectSignatures(xmlNode* e, std::vector<xmlNode*>& out)
+{
+    for (xmlNode* c = e; c; c = c->next) {
+        if (c->type != XML_ELEMENT_NODE)
+            continue;
+        if (xmlSecCheckNodeName(c, xmlSecNodeSignature, xmlSecDSigNs))
+            out.push_back(c);
+        else
+            collectSignatures(c->children, out);
+    }
+}
+
+std::string certificateSubject(xmlNode* signature)
+{
+    xmlNode* cert = xmlSecFindNode(signature, xmlSecNodeX509Certificate, xmlSecDSigNs);
+    if (!cert)
+        return {};
+    xmlChar* content = xmlNodeGetContent(cert);
+    const QByteArray der = QByteArray::fromBase64(QByteArray(reinterpret_cast<const char*>(content)));
+    xmlFree(content);
+    const unsigned char* p = reinterpret_cast<const unsigned char*>(der.constData());
+    X509* x = d2i_X509(nullptr, &p, long(der.size()));
+    if (!x)
+        return {};
+    char line[512];
+    X509_NAME_oneline(X509_get_subject_name(x), line, sizeof line);
+    X509_free(x);
+    return line;
+}
+
+void checkSignatures(TaxRequest& r, const std::string& caFile)
+{
+    initXmlsec();
+    std::unique_ptr<xmlDoc, decltype(&xmlFreeDoc)> doc(
+        xmlReadMemory(r.document.data(), int(r.document.size()), nullptr, nullptr,
+                      XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING),
+        xmlFreeDoc);
+    if (!doc) {
+        r.signatureError = "document not well-formed";
+        return;
+    }
+    xmlNode* root = xmlDocGetRootElement(doc.get());
+    registerIds(doc.get(), root);
+    std::vector<xmlNode*> signatures;
+    collectSignatures(root, signatures);
+    r.signatures = int(signatures.size());
+    if (signatures.empty())
+        return;
+    std::unique_ptr<xmlSecKeysMngr, decltype(&xmlSecKeysMngrDestroy)> mngr(xmlSecKeysMngrCreate(), xmlSecKeysMngrDestroy);
+    if (!mngr || xmlSecOpenSSLAppDefaultKeysMngrInit(mngr.get()) < 0
+        || xmlSecOpenSSLAppKeysMngrCertLoad(mngr.get(), caFile.c_str(), xmlSecKeyDataFormatPem, xmlSecKeyDataTypeTrusted) < 0) {
+        r.signatureError = "keys manager";
+        return;
+    }
+    for (xmlNode* s : signatures) {
+        std::unique_ptr<xmlSecDSigCtx, decltype(&xmlSecDSigCtxDestroy)> ctx(xmlSecDSigCtxCreate(mngr.get()),
+                                                                             xmlSecDSigCtxDestroy);
+        if (!ctx || xmlSecDSigCtxVerify(ctx.get(), s) < 0 || ctx->status != xmlSecDSigStatusSucceeded) {
+            r.signatureError = "signature does not verify";
+            return;
+        }
+        if (certificateSubject(s) != r.clientCertSubject) {
+            r.signatureError = "signed by " + certificateSubject(s) + ", connected as " + r.clientCertSubject;
+            return;
+        }
+    }
+    r.signaturesValid = true;
+}
+
+// ---- replies ---------------------------------------------------------------------------
+
+FakeReply envelope(const std::string& kind, const std::string& wsdl, const std::string& ret)
+{
+    FakeReply reply;
+    reply.status = 200;
+    reply.headers = {{"Content-Type", "application/soap+xml; charset=utf-8"}};
+    reply.body = "<?xml version=\"1.0\" encoding=\"utf-8\"?><soap:Envelope xmlns:soap=\"" + std::string(Soap12)
+        + "\"><soap:Body><" + kind + "ResultMsg xmlns=\"" + wsdl + "\">" + ret + "</" + kind
+        + "ResultMsg></soap:Body></soap:Envelope>";
+    return reply;
+}
+
+FakeReply misbehave(TaxAnswer a, int timeoutDelayMs)
+{
+    FakeReply reply;
+    switch (a) {
+    case TaxAnswer::SoapFault:
+        reply.status = 500;
+        reply.headers = {{"Content-Type", "application/soap+xml; charset=utf-8"}};
+        reply.body = "<?xml version=\"1.0\" encoding=\"utf-8\"?><soap:Envelope xmlns:soap=\"" + std::string(Soap12)
+            + "\"><soap:Body><soap:Fault><soap:Code><soap:Value>soap:Receiver</soap:Value></soap:Code><soap:Reason>"
+              "<soap:Text xml:lang=\"pt-BR\">Servidor indisponivel para processamento</soap:Text></soap:Reason>"
+              "</soap:Fault></soap:Body></soap:Envelope>";
+        break;
+    case TaxAnswer::Http500:
+        reply = FakeReply::html(500, "<html><body><h1>500 - Internal server error.</h1></body></html>");
+        break;
+    case TaxAnswer::Malformed:
+        reply = FakeReply::text(200, "<?xml version=\"1.0\"?><soap:Envelope xmlns:soap=\"" + std::string(Soap12)
+                                         + "\"><soap:Body><nfeResultMsg><retEnviNFe><cStat>103",
+                                "application/soap+xml; charset=utf-8");
+        break;
+    case TaxAnswer::Oversized:
+        reply = FakeReply::text(200, "<?xml version=\"1.0\"?><soap:Envelope xmlns:soap=\"" + std::string(Soap12)
+                                         + "\"><soap:Body><nfeResultMsg><![CDATA[",
+                                "application/soap+xml; charset=utf-8");
+        reply.fillerBytes = 8u * 1024u * 1024u;
+        break;
+    case TaxAnswer::Timeout:
+        reply = FakeReply::text(200, "", "application/soap+xml; charset=utf-8");
+        reply.delayMs = timeoutDelayMs;
+        break;
+    default:
+        break;
+    }
+    return reply;
+}
+
+bool isMisbehaviour(TaxAnswer a)
+{
+    return a == TaxAnswer::SoapFault || a == TaxAnswer::Http500 || a == TaxAnswer::Malformed
+        || a == TaxAnswer::Oversized || a == TaxAnswer::Timeout;
+}
+
+std::string retEventoInfo(const std::string& keyName, const std::string& key, const std::string& tpEvento,
+                          const std::string& seq, const std::string& cStat, const std::string& motivo,
+                          const std::string& nProt, const std::string& cOrgao)
+{
+    std::string s = "<tpAmb>2</tpAmb><verAplic>FAKE-SEFAZ</verAplic><cOrgao>" + cOrgao + "</cOrgao>" + tag("cStat", cStat)
+        + tag("xMotivo", motivo) + tag(keyName, key) + tag("tpEvento", tpEvento) + tag("nSeqEvento", seq)
+        + tag("dhRegEvento", now());
+    if (!nProt.empty())
+        s += tag("nProt", nProt);
+    return s;
+}
+
+// The same key with another document number, its check digit recomputed.
+std::string otherKey(const std::string& key)
+{
+    if (key.size() != 44)
+        return key;
+    std::string k = key.substr(0, 43);
+    k[33] = k[33] == '9' ? '0' : char(k[33] + 1);
+    int sum = 0, weight = 2;
+    for (int i = 42; i >= 0; --i) {
+        sum += (k[std::size_t(i)] - '0') * weight;
+        weight = weight == 9 ? 2 : weight + 1;
+    }
+    const int rest = sum % 11;
+    return k + char('0' + (rest < 2 ? 0 : 11 - rest));
+}
+
+std::string stripDeclaration(const std::string& xml)
+{
+    if (xml.compare(0, 5, "<?xml") == 0) {
+        const std::size_t end = xml.find("?>");
+        if (end != std::string::npos)
+            return xml.substr(end + 2);
+    }
+    return xml;
+}
+
+// The first element named name (a start tag "<name " or "<name>") up to its end tag.
+std::string slice(const std::string& xml, const std::string& name, std::size_t from = 0, std::size_t* next = nullptr)
+{
+    std::size_t start = from;
+    while (true) {
+        start = xml.find("<" + name, start);
+        if (start == std::string::npos)
+            return {};
+        const char c = xml[start + name.size() + 1];
+        if (c == ' ' || c == '>')
+            break;
+        ++start;
+    }
+    const std::string close = "</" + name + ">";
+    const std::size_t end = xml.find(close, start);
+    if (end == std::string::npos)
+        return {};
+    if (next)
+        *next = end + close.size();
+    return xml.substr(start, end + close.size() - start);
+}
+
+} // namespace
+
+namespace {
+
+void openssl(const QStringList& args)
+{
+    QProcess p;
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    p.start(QStringLiteral("openssl"), args);
+    if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
+        throw std::runtime_error("openssl " + args.join(QLatin1Char(' ')).toStdString() + ": " + p.readAll().toStdString());
+}
+
+} // namespace
+
+FakeTaxAuthority::FakeTaxAuthority(const std::string& dir)
+    : m_certs(TestCertificates::generate(dir + "/certs"))
+{
+    const QString certs = QString::fromStdString(dir + "/certs/");
+    m_a1Key = dir + "/certs/a1.key";
+    m_a1Cert = dir + "/certs/a1.crt";
+    {
+        QFile ext(certs + QStringLiteral("a1.ext"));
+        if (!ext.open(QIODevice::WriteOnly))
+            throw std::runtime_error("cannot write a1.ext");
+        ext.write("basicConstraints=CA:FALSE\nkeyUsage=digitalSignature,nonRepudiation,keyEncipherment\n"
+                  "extendedKeyUsage=clientAuth\n");
+    }
+    openssl({"req", "-newkey", "rsa:2048", "-nodes", "-keyout", QString::fromStdString(m_a1Key), "-out",
+             certs + "a1.csr", "-subj", "/CN=FRIGORIFICO EXEMPLO LTDA:12345678000195"});
+    openssl({"x509", "-req", "-in", certs + "a1.csr", "-CA", QString::fromStdString(m_certs.caCert), "-CAkey",
+             QString::fromStdString(m_certs.caKey), "-CAcreateserial", "-out", QString::fromStdString(m_a1Cert),
+             "-days", "2", "-extfile", certs + "a1.ext"});
+
+    FakeTlsOptions tls;
+    tls.certFile = m_certs.serverCert;
+    tls.keyFile = m_certs.serverKey;
+    tls.clientCaFile = m_certs.caCert;
+    tls.requireClientCert = true;
+    m_server = std::make_unique<FakeHttpServer>(tls);
+    m_server->setFallback([this](const FakeRequest& r) { return handle(r); });
+}
+
+FakeTaxAuthority::~FakeTaxAuthority()
+{
+    m_server->stop();
+}
+
+void FakeTaxAuthority::answer(const std::string& service, TaxAnswer answer, int times)
+{
+    std::lock_guard lock(m_mutex);
+    for (int i = 0; i < times; ++i)
+        m_answers[service].push_back(answer);
+}
+
+void FakeTaxAuthority::setProcessingQueries(int n)
+{
+    std::lock_guard lock(m_mutex);
+    m_processing = n;
+}
+
+std::vector<TaxRequest> FakeTaxAuthority::requests() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_requests;
+}
+
+void FakeTaxAuthority::clearRequests()
+{
+    std::lock_guard lock(m_mutex);
+    m_requests.clear();
+}
+
+void FakeTaxAuthority::reset()
+{
+    std::lock_guard lock(m_mutex);
+    m_requests.clear();
+    m_answers.clear();
+    m_keys.clear();
+    m_batches.clear();
+    m_processing = 0;
+}
+
+TaxKeyState FakeTaxAuthority::state(const std::string& key) const
+{
+    std::lock_guard lock(m_mutex);
+    auto it = m_keys.find(key);
+    return it == m_keys.end() ? TaxKeyState{} : it->second;
+}
+
+TaxAnswer FakeTaxAuthority::next(const std::string& service, TaxAnswer usual)
+{
+    auto& queue = m_answers[service];
+    if (queue.empty())
+        return usual;
+    const TaxAnswer a = queue.front();
+    queue.pop_front();
+    return a;
+}
+
+std::string FakeTaxAuthority::protocol()
+{
+    const std::string n = std::to_string(++m_counter);
+    return "135" + std::string(12 - n.size(), '0') + n;
+}
+
+void FakeTaxAuthority::authorise(const std::string& key, const std::string& kind)
+{
+    std::lock_guard lock(m_mutex);
+    const std::string keyName = kind == "cte" ? "chCTe" : kind == "mdfe" ? "chMDFe" : "chNFe";
+    const std::string prot = kind == "cte" ? "protCTe" : kind == "mdfe" ? "protMDFe" : "protNFe";
+    const std::string version = kind == "cte" ? "4.00" : kind == "mdfe" ? "3.00" : "4.00";
+    TaxKeyState& s = m_keys[key];
+    s.status = "authorized";
+    s.prot = "<" + prot + " versao=\"" + version + "\"><infProt><tpAmb>2</tpAmb><verAplic>FAKE-SEFAZ</verAplic>"
+        + tag(keyName, key) + tag("dhRecbto", now()) + tag("nProt", protocol()) + tag("digVal", "AAAA")
+        + "<cStat>100</cStat><xMotivo>Autorizado o uso</xMotivo></infProt></" + prot + ">";
+}
+
+FakeReply FakeTaxAuthority::handle(const FakeRequest& request)
+{
+    TaxRequest r;
+    const std::size_t slash = request.path.find('/', 1);
+    if (slash != std::string::npos) {
+        r.authorizer = request.path.substr(1, slash - 1);
+        r.service = request.path.substr(slash + 1);
+    }
+    r.contentType = request.header("Content-Type");
+    r.clientCertSubject = request.clientCertSubject;
+    // The message between the start and the end of the data element.
+    const std::string& body = request.body;
+    std::string dataName = r.service.rfind("CTe", 0) == 0 ? "cteDadosMsg"
+        : r.service.rfind("MDFe", 0) == 0                 ? "mdfeDadosMsg"
+                                                          : "nfeDadosMsg";
+    const std::size_t open = body.find("<" + dataName);
+    const std::size_t openEnd = open == std::string::npos ? open : body.find('>', open);
+    const std::size_t close = body.rfind("</" + dataName + ">");
+    if (openEnd != std::string::npos && close != std::string::npos && close > openEnd)
+        r.document = body.substr(openEnd + 1, close - openEnd - 1);
+    if (!r.document.empty() && r.document.front() != '<')
+        r.document = gunzip(QByteArray::fromBase64(QByteArray::fromStdString(r.document)).toStdString());
+    const std::size_t cuf = body.find("<cUF>");
+    if (body.find("CabecMsg") != std::string::npos && cuf != std::string::npos)
+        r.headerCUF = body.substr(cuf + 5, 2);
+    checkSignatures(r, m_certs.caCert);
+
+    std::lock_guard lock(m_mutex);
+    m_requests.push_back(r);
+    if (r.document.empty())
+        return FakeReply::text(400, "no message");
+    const TaxAnswer usual = TaxAnswer::Authorized;
+    m_current = next(r.service, usual);
+    if (isMisbehaviour(m_current))
+        return misbehave(m_current, m_timeoutDelayMs);
+    const std::string wsdl = (r.service.rfind("CTe", 0) == 0 ? "http://www.portalfiscal.inf.br/cte/wsdl/"
+                              : r.service.rfind("MDFe", 0) == 0 ? "http://www.portalfiscal.inf.br/mdfe/wsdl/"
+                                                                : "http://www.portalfiscal.inf.br/nfe/wsdl/")
+        + r.service;
+    try {
+        if (r.service.rfind("CTe", 0) == 0)
+            return envelope("cte", wsdl, cte(r.service, r.document));
+        if (r.service.rfind("MDFe", 0) == 0)
+            return envelope("mdfe", wsdl, mdfe(r.service, r.document));
+        return envelope("nfe", wsdl, nfe(r.service, r.document));
+    } catch (const std::exception& e) {
+        return FakeReply::text(400, std::string("bad message: ") + e.what());
+    }
+}
+
+std::string FakeTaxAuthority::nfe(const std::string& service, const std::string& raw)
+{
+    const std::string doc = stripDeclaration(raw);
+    const xml::Document parsed = xml::Document::parse(doc);
+    const xml::Element& root = *parsed.root();
+    const std::string head = "<tpAmb>2</tpAmb><verAplic>FAKE-SEFAZ</verAplic>";
+    const std::string ns = std::string(" xmlns=\"") + NFeNs + "\"";
+    if (service == "NFeStatusServico4") {
+        const bool up = m_current != TaxAnswer::Rejected;
+        return "<retConsStatServ" + ns + " versao=\"4.00\">" + head
+            + (up ? "<cStat>107</cStat><xMotivo>Servico em Operacao</xMotivo>"
+                  : "<cStat>108</cStat><xMotivo>Servico Paralisado Momentaneamente (curto prazo)</xMotivo>")
+            + "<cUF>35</cUF>" + tag("dhRecbto", now()) + "</retConsStatServ>";
+    }
+    if (service == "NFeAutorizacao4") {
+        const std::string nRec = "35" + std::string(13 - std::to_string(m_counter + 1).size(), '0')
+            + std::to_string(m_counter + 1);
+        ++m_counter;
+        Batch batch;
+        std::size_t from = 0, at = 0;
+        while (true) {
+            const std::string note = slice(doc, "NFe", from, &at);
+            if (note.empty())
+                break;
+            from = at;
+            const std::string key = m_current == TaxAnswer::OtherKey ? otherKey(keyOfId(note, "NFe")) : keyOfId(note, "NFe");
+            std::string cStat = "100", motivo = "Autorizado o uso da NF-e", nProt;
+            if (m_current == TaxAnswer::Rejected) {
+                cStat = "225";
+                motivo = "Rejeicao: Falha no Schema XML da NFe";
+            } else if (m_current == TaxAnswer::Duplicate) {
+                cStat = "204";
+                motivo = "Rejeicao: Duplicidade de NF-e";
+            } else if (m_current == TaxAnswer::Denied) {
+                cStat = "302";
+                motivo = "Uso Denegado: Irregularidade fiscal do destinatario";
+                nProt = protocol();
+            } else {
+                nProt = protocol();
+            }
+            std::string prot = "<protNFe versao=\"4.00\"><infProt>" + head + tag("chNFe", key) + tag("dhRecbto", now())
+                + (nProt.empty() ? "" : tag("nProt", nProt)) + tag("digVal", "AAAA") + tag("cStat", cStat)
+                + tag("xMotivo", motivo) + "</infProt></protNFe>";
+            if (!nProt.empty())
+                m_keys[key] = TaxKeyState{cStat == "100" ? "authorized" : "denied", prot, {}};
+            batch.prots.push_back(prot);
+        }
+        m_batches[nRec] = batch;
+        return "<retEnviNFe" + ns + " versao=\"4.00\">" + head
+            + "<cStat>103</cStat><xMotivo>Lote recebido com sucesso</xMotivo><cUF>35</cUF>" + tag("dhRecbto", now())
+            + "<infRec>" + tag("nRec", nRec) + "<tMed>1</tMed></infRec></retEnviNFe>";
+    }
+    if (service == "NFeRetAutorizacao4") {
+        const std::string nRec = text(root, "nRec");
+        std::string out = "<retConsReciNFe" + ns + " versao=\"4.00\">" + head + tag("nRec", nRec);
+        auto it = m_batches.find(nRec);
+        if (it == m_batches.end())
+            return out + "<cStat>106</cStat><xMotivo>Lote nao localizado</xMotivo><cUF>35</cUF>" + tag("dhRecbto", now())
+                + "</retConsReciNFe>";
+        if (m_current == TaxAnswer::InProcess || m_processing > 0) {
+            if (m_processing > 0)
+                --m_processing;
+            return out + "<cStat>105</cStat><xMotivo>Lote em processamento</xMotivo><cUF>35</cUF>"
+                + tag("dhRecbto", now()) + "</retConsReciNFe>";
+        }
+        out += "<cStat>104</cStat><xMotivo>Lote processado</xMotivo><cUF>35</cUF>" + tag("dhRecbto", now());
+        for (const std::string& p : it->second.prots)
+            out += p;
+        return out + "</retConsReciNFe>";
+    }
+    if (service == "NFeConsultaProtocolo4") {
+        const std::string key = text(root, "chNFe");
+        std::string out = "<retConsSitNFe" + ns + " versao=\"4.00\">" + head;
+        if (m_current == TaxAnswer::ConsumptionRefused)
+            return out + "<cStat>656</cStat><xMotivo>Rejeicao: Consumo Indevido</xMotivo><cUF>35</cUF>"
+                + tag("dhRecbto", now()) + tag("chNFe", key) + "</retConsSitNFe>";
+        auto it = m_keys.find(key);
+        if (it == m_keys.end() || it->second.status == "epec")
+            return out + "<cStat>217</cStat><xMotivo>Rejeicao: NF-e nao consta na base de dados da SEFAZ</xMotivo>"
+                + "<cUF>35</cUF>" + tag("dhRecbto", now()) + tag("chNFe", key) + "</retConsSitNFe>";
+        const TaxKeyState& s = it->second;
+        if (s.status == "cancelled")
+            out += "<cStat>101</cStat><xMotivo>Cancelamento de NF-e homologado</xMotivo>";
+        else if (s.status == "denied")
+            out += "<cStat>302</cStat><xMotivo>Uso Denegado: Irregularidade fiscal do destinatario</xMotivo>";
+        else
+            out += "<cStat>100</cStat><xMotivo>Autorizado o uso da NF-e</xMotivo>";
+        out += "<cUF>35</cUF>" + tag("dhRecbto", now()) + tag("chNFe", key) + s.prot;
+        for (const std::string& e : s.events)
+            out += e;
+        return out + "</retConsSitNFe>";
+    }
+    if (service == "NFeRecepcaoEvento4") {
+        std::string out = "<retEnvEvento" + ns + " versao=\"1.00\">" + tag("idLote", text(root, "idLote")) + head
+            + "<cOrgao>" + text(root, "cOrgao") + "</cOrgao><cStat>128</cStat><xMotivo>Lote de Evento Processado</xMotivo>";
+        std::size_t from = 0, at = 0;
+        while (true) {
+            const std::string evento = slice(doc, "evento", from, &at);
+            if (evento.empty())
+                break;
+            from = at;
+            const xml::Document ev = xml::Document::parse(evento);
+            const std::string key = text(*ev.root(), "chNFe");
+            const std::string tp = text(*ev.root(), "tpEvento");
+            const std::string seq = text(*ev.root(), "nSeqEvento");
+            std::string cStat, motivo, nProt;
+            TaxKeyState& s = m_keys[key];
+            const std::string xEvento = tp == "110111" ? "Cancelamento registrado"
+                : tp == "110110"                       ? "Carta de Correcao registrada"
+                                                       : "EPEC";
+            if (m_current == TaxAnswer::EventRejected) {
+                cStat = "573";
+                motivo = "Rejeicao: Duplicidade de evento";
+            } else if (tp == "110140") {
+                cStat = "136";
+                motivo = "Evento registrado, mas nao vinculado a NF-e";
+                nProt = protocol();
+                if (s.status.empty())
+                    s.status = "epec";
+            } else if (s.status != "authorized") {
+                cStat = s.status == "cancelled" ? "218" : "217";
+                motivo = s.status == "cancelled" ? "Rejeicao: NF-e ja esta cancelada na base de dados da SEFAZ"
+                                                 : "Rejeicao: NF-e nao consta na base de dados da SEFAZ";
+            } else {
+                cStat = "135";
+                motivo = "Evento registrado e vinculado a NF-e";
+                nProt = protocol();
+            }
+            const std::string retEvento = "<retEvento versao=\"1.00\"><infEvento>"
+                + retEventoInfo("chNFe", key, tp, seq, cStat, motivo, nProt, text(*ev.root(), "cOrgao"))
+                + tag("xEvento", xEvento) + "</infEvento></retEvento>";
+            if (cStat == "135") {
+                if (tp == "110111")
+                    s.status = "cancelled";
+                s.events.push_back("<procEventoNFe versao=\"1.00\">" + evento + retEvento + "</procEventoNFe>");
+            }
+            if (s.status.empty())
+                m_keys.erase(key);
+            out += retEvento;
+        }
+        return out + "</retEnvEvento>";
+    }
+    if (service == "NFeInutilizacao4") {
+        std::string out = "<retInutNFe" + ns + " versao=\"4.00\"><infInut>" + head;
+        if (m_current == TaxAnswer::Rejected)
+            out += "<cStat>241</cStat><xMotivo>Rejeicao: Um numero da faixa ja foi utilizado</xMotivo>";
+        else
+            out += "<cStat>102</cStat><xMotivo>Inutilizacao de numero homologado</xMotivo>";
+        out += "<cUF>35</cUF>" + tag("ano", text(root, "ano")) + tag("CNPJ", text(root, "CNPJ")) + tag("mod", text(root, "mod"))
+            + tag("serie", text(root, "serie")) + tag("nNFIni", text(root, "nNFIni")) + tag("nNFFin", text(root, "nNFFin"))
+            + tag("dhRecbto", now());
+        if (m_current != TaxAnswer::Rejected)
+            out += tag("nProt", protocol());
+        return out + "</infInut></retInutNFe>";
+    }
+    return "<retUnknown" + ns + "><cStat>999</cStat></retUnknown>";
+}
+
+namespace {
+
+// The synchronous reception of CT-e and MDF-e.
+std::string syncReply(TaxAnswer a, const std::string& root, const std::string& ns, const std::string& version,
+                      const std::string& protName, const std::string& keyName, const std::string& key,
+                      const std::string& nProt, const std::string& doc, std::string* prot)
+{
+    std::string cStat = "100", motivo = "Autorizado o uso";
+    if (a == TaxAnswer::Rejected) {
+        cStat = "225";
+        motivo = "Rejeicao: Falha no Schema XML";
+    } else if (a == TaxAnswer::Duplicate) {
+        cStat = "204";
+        motivo = "Rejeicao: Duplicidade";
+    } else if (a == TaxAnswer::Denied) {
+        cStat = "110";
+        motivo = "Uso Denegado";
+    }
+    const bool hasProt = cStat == "100" || cStat == "110";
+    *prot = "<" + protName + " versao=\"" + version + "\"><infProt><tpAmb>2</tpAmb><verAplic>FAKE-SEFAZ</verAplic>"
+        + tag(keyName, a == TaxAnswer::OtherKey ? otherKey(key) : key) + tag("dhRecbto", now()) + (hasProt ? tag("nProt", nProt) : "") + tag("digVal", "AAAA")
+        + tag("cStat", cStat) + tag("xMotivo", motivo) + "</infProt></" + protName + ">";
+    (void)doc;
+    return "<" + root + " xmlns=\"" + ns + "\" versao=\"" + version + "\"><tpAmb>2</tpAmb><cUF>35</cUF>"
+        + "<verAplic>FAKE-SEFAZ</verAplic>" + tag("cStat", cStat) + tag("xMotivo", motivo) + *prot + "</" + root + ">";
+}
+
+} // namespace
+
+std::string FakeTaxAuthority::cte(const std::string& service, const std::string& raw)
+{
+    const std::string doc = stripDeclaration(raw);
+    const xml::Document parsed = xml::Document::parse(doc);
+    const xml::Element& root = *parsed.root();
+    const std::string ns = CTeNs;
+    const std::string head = "<tpAmb>2</tpAmb><verAplic>FAKE-SEFAZ</verAplic>";
+    if (service == "CTeStatusServicoV4")
+        return "<retConsStatServCTe xmlns=\"" + ns + "\" versao=\"4.00\">" + head
+            + (m_current == TaxAnswer::Rejected ? "<cStat>108</cStat><xMotivo>Servico Paralisado Momentaneamente</xMotivo>"
+                                                : "<cStat>107</cStat><xMotivo>Servico em Operacao</xMotivo>")
+            + "<cUF>35</cUF>" + tag("dhRecbto", now()) + "</retConsStatServCTe>";
+    if (service == "CTeRecepcaoSincV4") {
+        const std::string key = keyOfId(doc, "CTe");
+        std::string prot;
+        const std::string ret = syncReply(m_current, "retCTe", ns, "4.00", "protCTe", "chCTe", key, protocol(), doc, &prot);
+        if (m_current == TaxAnswer::Authorized || m_current == TaxAnswer::Denied)
+            m_keys[key] = TaxKeyState{m_current == TaxAnswer::Authorized ? "authorized" : "denied", prot, {}};
+        return ret;
+    }
+    if (service == "CTeConsultaV4") {
+        const std::string key = text(root, "chCTe");
+        std::string out = "<retConsSitCTe xmlns=\"" + ns + "\" versao=\"4.00\">" + head;
+        if (m_current == TaxAnswer::ConsumptionRefused)
+            return out + "<cStat>656</cStat><xMotivo>Rejeicao: Consumo Indevido</xMotivo><cUF>35</cUF></retConsSitCTe>";
+        auto it = m_keys.find(key);
+        if (it == m_keys.end())
+            return out + "<cStat>217</cStat><xMotivo>Rejeicao: CT-e nao consta na base de dados da SEFAZ</xMotivo>"
+                         "<cUF>35</cUF></retConsSitCTe>";
+        const TaxKeyState& s = it->second;
+        out += s.status == "cancelled" ? "<cStat>101</cStat><xMotivo>Cancelamento de CT-e homologado</xMotivo>"
+            : s.status == "denied"     ? "<cStat>110</cStat><xMotivo>Uso Denegado</xMotivo>"
+                                       : "<cStat>100</cStat><xMotivo>Autorizado o uso do CT-e</xMotivo>";
+        out += "<cUF>35</cUF>" + s.prot;
+        for (const std::string& e : s.events)
+            out += e;
+        return out + "</retConsSitCTe>";
+    }
+    if (service == "CTeRecepcaoEventoV4") {
+        const std::string key = text(root, "chCTe");
+        const std::string tp = text(root, "tpEvento");
+        TaxKeyState& s = m_keys[key];
+        std::string cStat = "135", motivo = "Evento registrado e vinculado a CT-e", nProt;
+        if (m_current == TaxAnswer::EventRejected) {
+            cStat = "573";
+            motivo = "Rejeicao: Duplicidade de evento";
+        } else if (s.status != "authorized") {
+            cStat = "217";
+            motivo = "Rejeicao: CT-e nao consta na base de dados da SEFAZ";
+        } else {
+            nProt = protocol();
+        }
+        const std::string ret = "<retEventoCTe xmlns=\"" + ns + "\" versao=\"4.00\"><infEvento>"
+            + retEventoInfo("chCTe", key, tp, text(root, "nSeqEvento"), cStat, motivo, nProt, text(root, "cOrgao"))
+            + "</infEvento></retEventoCTe>";
+        if (cStat == "135") {
+            s.status = "cancelled";
+            s.events.push_back("<procEventoCTe versao=\"4.00\">" + doc + ret + "</procEventoCTe>");
+        }
+        if (s.status.empty())
+            m_keys.erase(key);
+        return ret;
+    }
+    return "<retUnknown xmlns=\"" + ns + "\"><cStat>999</cStat></retUnknown>";
+}
+
+std::string FakeTaxAuthority::mdfe(const std::string& service, const std::string& raw)
+{
+    const std::string doc = stripDeclaration(raw);
+    const xml::Document parsed = xml::Document::parse(doc);
+    const xml::Element& root = *parsed.root();
+    const std::string ns = MDFeNs;
+    const std::string head = "<tpAmb>2</tpAmb><verAplic>FAKE-SEFAZ</verAplic>";
+    if (service == "MDFeStatusServico")
+        return "<retConsStatServMDFe xmlns=\"" + ns + "\" versao=\"3.00\">" + head
+            + (m_current == TaxAnswer::Rejected ? "<cStat>108</cStat><xMotivo>Servico Paralisado Momentaneamente</xMotivo>"
+                                                : "<cStat>107</cStat><xMotivo>Servico em Operacao</xMotivo>")
+            + "<cUF>35</cUF>" + tag("dhRecbto", now()) + "</retConsStatServMDFe>";
+    if (service == "MDFeRecepcaoSinc") {
+        const std::string key = keyOfId(doc, "MDFe");
+        std::string prot;
+        const std::string ret =
+            syncReply(m_current, "retMDFe", ns, "3.00", "protMDFe", "chMDFe", key, protocol(), doc, &prot);
+        if (m_current == TaxAnswer::Authorized || m_current == TaxAnswer::Denied)
+            m_keys[key] = TaxKeyState{m_current == TaxAnswer::Authorized ? "authorized" : "denied", prot, {}};
+        return ret;
+    }
+    if (service == "MDFeConsulta") {
+        const std::string key = text(root, "chMDFe");
+        std::string out = "<retConsSitMDFe xmlns=\"" + ns + "\" versao=\"3.00\">" + head;
+        if (m_current == TaxAnswer::ConsumptionRefused)
+            return out + "<cStat>656</cStat><xMotivo>Rejeicao: Consumo Indevido</xMotivo><cUF>35</cUF></retConsSitMDFe>";
+        auto it = m_keys.find(key);
+        if (it == m_keys.end())
+            return out + "<cStat>217</cStat><xMotivo>Rejeicao: MDF-e nao consta na base de dados da SEFAZ</xMotivo>"
+                         "<cUF>35</cUF></retConsSitMDFe>";
+        const TaxKeyState& s = it->second;
+        out += s.status == "cancelled" ? "<cStat>101</cStat><xMotivo>Cancelamento de MDF-e homologado</xMotivo>"
+            : s.status == "closed"     ? "<cStat>132</cStat><xMotivo>Encerramento de MDF-e homologado</xMotivo>"
+            : s.status == "denied"     ? "<cStat>110</cStat><xMotivo>Uso Denegado</xMotivo>"
+                                       : "<cStat>100</cStat><xMotivo>Autorizado o uso do MDF-e</xMotivo>";
+        out += "<cUF>35</cUF>" + s.prot;
+        for (const std::string& e : s.events)
+            out += e;
+        return out + "</retConsSitMDFe>";
+    }
+    if (service == "MDFeRecepcaoEvento") {
+        const std::string key = text(root, "chMDFe");
+        const std::string tp = text(root, "tpEvento");
+        TaxKeyState& s = m_keys[key];
+        std::string cStat = "135", motivo = "Evento registrado e vinculado a MDF-e", nProt;
+        if (m_current == TaxAnswer::EventRejected) {
+            cStat = "573";
+            motivo = "Rejeicao: Duplicidade de evento";
+        } else if (s.status != "authorized") {
+            cStat = "609";
+            motivo = "Rejeicao: MDF-e nao autorizado";
+        } else {
+            nProt = protocol();
+        }
+        const std::string ret = "<retEventoMDFe xmlns=\"" + ns + "\" versao=\"3.00\"><infEvento>"
+            + retEventoInfo("chMDFe", key, tp, text(root, "nSeqEvento"), cStat, motivo, nProt, text(root, "cOrgao"))
+            + "</infEvento></retEventoMDFe>";
+        if (cStat == "135") {
+            s.status = tp == "110112" ? "closed" : "cancelled";
+            s.events.push_back("<procEventoMDFe versao=\"3.00\">" + doc + ret + "</procEventoMDFe>");
+        }
+        if (s.status.empty())
+            m_keys.erase(key);
+        return ret;
+    }
+    return "<retUnknown xmlns=\"" + ns + "\"><cStat>999</cStat></retUnknown>";
+}
+
+// ---- installation ----------------------------------------------------------------------
+
+namespace {
+
+void writeText(const std::string& path, const std::string& text)
+{
+    QDir().mkpath(QFileInfo(QString::fromStdString(path)).absolutePath());
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << text;
+    if (!out)
+        throw std::runtime_error("cannot write " + path);
+}
+
+} // namespace
+
+TaxInstall FakeTaxAuthority::writeInstall(const std::string& dir, int replyTimeoutMs, int maxReplyBytes) const
+{
+    TaxInstall t;
+    t.dir = dir;
+    t.a1 = dir + "/a1.pfx";
+    QDir().mkpath(QString::fromStdString(dir));
+    openssl({"pkcs12", "-export", "-inkey", QString::fromStdString(m_a1Key), "-in", QString::fromStdString(m_a1Cert),
+             "-out", QString::fromStdString(t.a1), "-passout", QStringLiteral("pass:") + QString::fromStdString(t.a1Password)});
+
+    const std::string base = m_server->baseUrl();
+    struct Kind {
+        const char* section;
+        std::vector<std::string> authorizers;
+        std::vector<std::string> services;
+    };
+    const std::vector<Kind> kinds = {
+        {"NFe", {"SP", "SVC-AN", "SVC-RS", "EPEC"},
+         {"NFeAutorizacao4", "NFeRetAutorizacao4", "NFeConsultaProtocolo4", "NFeStatusServico4", "NFeRecepcaoEvento4",
+          "NFeInutilizacao4"}},
+        {"NFCe", {"SP"}, {"NFeConsultaProtocolo4", "NFeStatusServico4", "NFeRecepcaoEvento4"}},
+        {"CTe", {"SP", "SVC-SP", "SVC-RS"}, {"CTeRecepcaoSincV4", "CTeConsultaV4", "CTeStatusServicoV4", "CTeRecepcaoEventoV4"}},
+        {"MDFe", {"SP"}, {"MDFeRecepcaoSinc", "MDFeConsulta", "MDFeStatusServico", "MDFeRecepcaoEvento"}},
+    };
+    std::string servers;
+    for (const Kind& k : kinds) {
+        servers += std::string("[") + k.section + "]\n";
+        for (const std::string& a : k.authorizers)
+            for (const std::string& s : k.services)
+                if (a != "EPEC" || s == "NFeRecepcaoEvento4" || s == "NFeStatusServico4")
+                    servers += a + "." + s + "=" + base + "/" + a + "/" + s + "\n";
+        servers += "QRCode=https://dfe-portal.svrs.rs.gov.br/qrCode\n";
+    }
+    writeText(dir + "/servidores/homologacao.ini", servers);
+    writeText(dir + "/servidores/producao.ini", servers);
+
+    auto config = [&](const std::string& name, const std::string& kind, const std::string& extra) {
+        const std::string path = dir + "/" + name;
+        writeText(path, "[NFe]\nIntervaloConsulta=10\nNumeroTentativas=2\n[Kit]\nAmbiente=2\n"
+                        "ServidoresProducao=servidores/producao.ini\nServidoresHomologacao=servidores/homologacao.ini\n"
+                        "[Pastas]\nXmlDestinatario=" + kind + "/destinatario\nTemplates=" + kind + "/templates\n"
+                        "Esquemas=" + kind + "/esquemas\nEnviados=" + kind + "/enviados\nLog=" + kind + "/log\n" + extra
+                        + "[Comunicacao]\nCertificadosCA=certs/ca.crt\nTempoConexao=3000\nTempoResposta="
+                        + std::to_string(replyTimeoutMs) + "\nTamanhoMaximoResposta=" + std::to_string(maxReplyBytes) + "\n");
+        return path;
+    };
+    writeText(dir + "/certs/ca.crt", [&] {
+        std::ifstream in(m_certs.caCert, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }());
+    t.nfeConfig = config("nfeConfig.ini", "nfe", "");
+    t.nfceConfig = config("nfceConfig.ini", "nfce", "");
+    t.cteConfig = config("cteConfig.ini", "cte", "XmlTomadorServico=cte/tomador\n");
+    t.mdfeConfig = config("mdfeConfig.ini", "mdfe", "");
+    return t;
+}
+
+} // namespace talvo::test

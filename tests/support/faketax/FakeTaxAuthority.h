@@ -1,0 +1,116 @@
+#pragma once
+// A fake tax authority (SEFAZ) on 127.0.0.1 for the fiscal-document kit: HTTPS with a
+// required client certificate, the NF-e, NFC-e, CT-e and MDF-e services at
+// "/<authorizer>/<service>", state per access key (a query after a cancellation or a
+// closing carries its event), and each answer a test asks for, transport failures included.
+// Every request is recorded with the check of its client certificate and of its XML
+// signatures against the test CA.
+
+#include "tests/support/fakehttp/FakeHttpServer.h"
+#include "tests/support/fakehttp/TestCertificates.h"
+
+#include <deque>
+#include <map>
+#include <mutex>
+#include <string>
+#include <vector>
+
+namespace talvo::test {
+
+enum class TaxAnswer {
+    Authorized,         // sends: authorised (100); status 107; voiding 102; events 135
+    Rejected,           // sends 225; status 108; voiding 241
+    Denied,             // sends: use denied (302 for NF-e, 110 for CT-e and MDF-e)
+    InProcess,          // receipt query: 105 once
+    Duplicate,          // sends: 204
+    EventRejected,      // events: 573
+    ConsumptionRefused, // queries: 656 at the root
+    SoapFault,          // HTTP 500 with a SOAP 1.2 fault
+    Http500,            // HTTP 500 with an HTML page
+    Malformed,          // HTTP 200 with a cut-off envelope
+    Oversized,          // HTTP 200 with a body of several megabytes
+    Timeout,            // answers only after timeoutDelayMs
+    OtherKey,           // sends: authorised, but the protocol names another (valid) key
+};
+
+struct TaxRequest {
+    std::string authorizer;        // "SP", "SVC-AN", "EPEC" ...
+    std::string service;           // "NFeAutorizacao4" ...
+    std::string contentType;
+    std::string document;          // the message inside the body, decompressed
+    std::string headerCUF;         // cUF of the header, when the service has one
+    std::string clientCertSubject; // empty: no client certificate
+    int signatures = 0;            // Signature elements in the document
+    bool signaturesValid = false;  // all verified, by a certificate of the test CA equal to the TLS one
+    std::string signatureError;
+};
+
+struct TaxKeyState {
+    std::string status;            // "authorized", "denied", "cancelled", "closed", "epec"
+    std::string prot;              // the prot...(protNFe, protCTe, protMDFe) element
+    std::vector<std::string> events; // procEvento... elements, in order
+};
+
+// The settings a kit installation needs to talk to a fake: the four settings files, the two
+// servers files, the CA bundle and an A1 of the test CA.
+struct TaxInstall {
+    std::string dir;
+    std::string a1;
+    std::string a1Password = "Senh@ A1 teste";
+    std::string nfeConfig, nfceConfig, cteConfig, mdfeConfig;
+};
+
+class FakeTaxAuthority {
+public:
+    // Makes the test certificates in dir/certs, and the A1 (RSA, "/CN=FRIGORIFICO EXEMPLO
+    // LTDA:12345678000195") signed by the test CA.
+    explicit FakeTaxAuthority(const std::string& dir);
+    ~FakeTaxAuthority();
+
+    const TestCertificates& certificates() const { return m_certs; }
+    std::string baseUrl() const { return m_server->baseUrl(); }
+
+    // Writes the installation into dir (relative paths in the files), with the reply time-out
+    // and size cap given; the servers files point every authorizer at this fake.
+    TaxInstall writeInstall(const std::string& dir, int replyTimeoutMs = 4000, int maxReplyBytes = 262144) const;
+
+    // The next answers of a service, in order; when none is queued the service answers normally.
+    void answer(const std::string& service, TaxAnswer answer, int times = 1);
+    // Receipt queries answer "in process" (105) this many times before the batch is processed.
+    void setProcessingQueries(int n);
+    void setTimeoutDelayMs(int ms) { m_timeoutDelayMs = ms; }
+
+    std::vector<TaxRequest> requests() const;
+    void clearRequests();
+    // Forgets requests, queued answers, keys and batches.
+    void reset();
+    TaxKeyState state(const std::string& key) const;
+    // A key the authority already knows as authorised (for queries and events).
+    void authorise(const std::string& key, const std::string& kind);
+
+private:
+    FakeReply handle(const FakeRequest& request);
+    TaxAnswer next(const std::string& service, TaxAnswer usual);
+    std::string protocol();
+    std::string nfe(const std::string& service, const std::string& doc);
+    std::string cte(const std::string& service, const std::string& doc);
+    std::string mdfe(const std::string& service, const std::string& doc);
+
+    TestCertificates m_certs;
+    std::string m_a1Key, m_a1Cert;   // RSA, as A1 certificates are, signed by the test CA
+    std::unique_ptr<FakeHttpServer> m_server;
+    mutable std::mutex m_mutex;
+    std::map<std::string, std::deque<TaxAnswer>> m_answers;
+    std::vector<TaxRequest> m_requests;
+    std::map<std::string, TaxKeyState> m_keys;
+    struct Batch {
+        std::vector<std::string> prots;
+    };
+    std::map<std::string, Batch> m_batches;
+    int m_processing = 0;
+    int m_timeoutDelayMs = 8000;
+    long long m_counter = 0;
+    TaxAnswer m_current = TaxAnswer::Authorized;
+};
+
+} // namespace talvo::test
