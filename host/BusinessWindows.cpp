@@ -1,8 +1,9 @@
 #include "host/BusinessWindows.h"
 
-#include "frame/U_Biblioteca.h"
+#include "frame_windows/U_Biblioteca.h"
+#include "frame/U_DataModule_Library.h"
 #include "invoicing/U_MotivoDevolucao.h"
-#include "plugins/common/ExportMacros.h"
+#include "platform/plugin/ExportMacros.h"
 
 #include <functional>
 #include <map>
@@ -50,6 +51,9 @@ QWidget* createBusinessWindow(const QString& className, void* sessionHandle)
     if (found == factories().end())
         return nullptr;
     if (!bound) {
+        // The host's own copy of the business code is a library of its own, apart
+        // from the plug-ins it loads.
+        frame::Biblioteca().setName(QStringLiteral("talvo-host"));
         frame::IniciaBiblioteca();
         frame::DBSync(sessionHandle);
         bound = true;

@@ -286,9 +286,9 @@ TDBCheckBox::TDBCheckBox(QWidget* parent) : QCheckBox(parent), binder_(new Field
 {
     connect(this, &QCheckBox::clicked, this, [this] {
         if (binder_->edit())
-            ui::guarded([&] { binder_->updateRecord(); });
+            ui::guarded(this, [&] { binder_->updateRecord(); });
         if (OnClick)
-            ui::guarded([&] { OnClick(this); });
+            ui::guarded(this, [&] { OnClick(this); });
     });
 }
 
@@ -334,7 +334,7 @@ TDBComboBox::TDBComboBox(QWidget* parent) : QComboBox(parent), binder_(new Field
     SetStyle(csDropDown);
     connect(this, &QComboBox::activated, this, [this] {
         if (binder_->edit() && style_ == csDropDownList)
-            ui::guarded([&] { binder_->updateRecord(); });
+            ui::guarded(this, [&] { binder_->updateRecord(); });
     });
 }
 
@@ -413,7 +413,7 @@ TDBLookupComboBox::TDBLookupComboBox(QWidget* parent)
 {
     connect(this, &QComboBox::activated, this, [this] {
         if (binder_->edit())
-            ui::guarded([&] { binder_->updateRecord(); });
+            ui::guarded(this, [&] { binder_->updateRecord(); });
     });
 }
 
@@ -644,9 +644,9 @@ TDBRadioGroup::TDBRadioGroup(QWidget* parent)
         if (loading_)
             return;
         if (binder_->edit())
-            ui::guarded([&] { binder_->updateRecord(); });
+            ui::guarded(this, [&] { binder_->updateRecord(); });
         if (OnClick)
-            ui::guarded([&] { OnClick(this); });
+            ui::guarded(this, [&] { OnClick(this); });
     });
 }
 

@@ -70,7 +70,7 @@ bool FieldBinder::edit()
         return false;
     }
     if (events_.OnChange)
-        ui::guarded([&] { events_.OnChange(control_); });
+        ui::guarded(this, [&] { events_.OnChange(control_); });
     return true;
 }
 
@@ -157,7 +157,7 @@ void FieldBinder::updateData()
 void FieldBinder::focusOut()
 {
     focused_ = false;
-    const bool stored = ui::guarded([&] { updateRecord(); });
+    const bool stored = ui::guarded(this, [&] { updateRecord(); });
     if (!stored) {
         // The value was refused: the user stays on the control to correct it.
         focused_ = true;
@@ -171,7 +171,7 @@ void FieldBinder::focusOut()
     if (!modified_)
         reset();
     if (events_.OnExit)
-        ui::guarded([&] { events_.OnExit(control_); });
+        ui::guarded(this, [&] { events_.OnExit(control_); });
 }
 
 bool FieldBinder::eventFilter(QObject* watched, QEvent* event)
@@ -184,7 +184,7 @@ bool FieldBinder::eventFilter(QObject* watched, QEvent* event)
         if (!modified_)
             reset();
         if (events_.OnEnter)
-            ui::guarded([&] { events_.OnEnter(control_); });
+            ui::guarded(this, [&] { events_.OnEnter(control_); });
         break;
     case QEvent::FocusOut: {
         // Another window coming to the front (a message box, a menu) is no exit.
@@ -195,7 +195,7 @@ bool FieldBinder::eventFilter(QObject* watched, QEvent* event)
     }
     case QEvent::MouseButtonDblClick:
         if (events_.OnDblClick)
-            ui::guarded([&] { events_.OnDblClick(control_); });
+            ui::guarded(this, [&] { events_.OnDblClick(control_); });
         break;
     default:
         break;

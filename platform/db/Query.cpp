@@ -72,7 +72,7 @@ void Query::SetDatabaseName(const QString& name)
 
 void Query::SetDatabase(Database* db)
 {
-    if (db == db_.get() && db)
+    if (db == db_.get(this) && db)
         return;
     Close();
     stmt_.reset();
@@ -81,7 +81,7 @@ void Query::SetDatabase(Database* db)
 
 Database& Query::database()
 {
-    Database& db = db_.resolve(componentName());
+    Database& db = db_.resolve(this, componentName());
     if (attachedTo_ != &db) {
         if (attachedTo_)
             attachedTo_->detach(this);

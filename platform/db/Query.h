@@ -36,7 +36,7 @@ public:
     const QString& DatabaseName() const { return db_.name(); }
     void SetDatabaseName(const QString& name);
     void SetDatabase(Database* db);
-    Database* GetDatabase() const { return db_.get(); }
+    Database* GetDatabase() const { return db_.get(this); }
     // The database, raising when the name finds none; attaches this query to it.
     Database& database();
 

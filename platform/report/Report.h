@@ -15,6 +15,10 @@
 
 class QPrinter;
 
+namespace talvo::ui {
+class Library;
+}
+
 namespace talvo::report {
 
 enum class Orientation { Portrait, Landscape };
@@ -53,6 +57,8 @@ public:
 
     // Where print() sends the report.
     DeviceType deviceType = DeviceType::Screen;
+    // The library whose preview shows the report on screen; nullptr: the process's.
+    const ui::Library* library = nullptr;
     QString textFileName;         // PdfFile: the file written
     QString printerName;          // Printer: empty for the default printer
     bool showPrintDialog = false; // Printer: let the user choose printer and copies
@@ -85,11 +91,15 @@ public:
     void writePdf(const QString& path);
 
     using ScreenHandler = std::function<void(Report&)>;
-    // The on-screen preview. Each plug-in adds its own and removes it before it is
-    // unloaded; the one added last and still present shows the reports.
+    // A library's own preview, for the reports that name the library; an empty handler
+    // removes it (before the library is unloaded). A report whose library has none goes
+    // to the process's preview.
+    static void setScreenHandler(const ui::Library& library, ScreenHandler handler);
+    // The process's previews: added and removed in any order, the one added last and
+    // still present shows the process's reports.
     static int addScreenHandler(ScreenHandler handler);
     static void removeScreenHandler(int id);
-    // Replaces every preview by this one (tests); an empty handler removes them all.
+    // Replaces every process preview by this one (tests); an empty handler removes them all.
     static void setScreenHandler(ScreenHandler handler);
 
     // The report as a template of ours (JSON of the band and component tree), and back.

@@ -1,5 +1,7 @@
 #include "platform/ui/Language.h"
 
+#include "platform/ui/Library.h"
+
 #include <QAbstractButton>
 #include <QAction>
 #include <QComboBox>
@@ -112,13 +114,17 @@ void LanguageDispatcher::setActiveLanguage(int language)
 
 LanguageDispatcher& languageDispatcher()
 {
-    static LanguageDispatcher dispatcher;
-    return dispatcher;
+    return processLibrary().language();
 }
 
 QString pick(const QString& portuguese, const QString& spanish, const QString& english)
 {
-    switch (languageDispatcher().activeLanguage()) {
+    return pick(processLibrary(), portuguese, spanish, english);
+}
+
+QString pick(const Library& library, const QString& portuguese, const QString& spanish, const QString& english)
+{
+    switch (library.language().activeLanguage()) {
     case Spanish:
         return spanish;
     case English:
@@ -129,7 +135,7 @@ QString pick(const QString& portuguese, const QString& spanish, const QString& e
 }
 
 Translator::Translator(QWidget* window, LanguageDispatcher* dispatcher)
-    : QObject(window), window_(window), dispatcher_(dispatcher ? dispatcher : &languageDispatcher())
+    : QObject(window), window_(window), dispatcher_(dispatcher ? dispatcher : &Library::of(window).language())
 {
     connect(dispatcher_, &LanguageDispatcher::languageChanged, this, &Translator::apply);
 }

@@ -34,11 +34,16 @@ private:
     int active_ = Portuguese;
 };
 
-// The process-wide dispatcher that message boxes and translators follow unless told otherwise.
+class Library;
+
+// The process's dispatcher (processLibrary().language()): message boxes follow it. A
+// plug-in's windows follow their library's own (Library::language()).
 LanguageDispatcher& languageDispatcher();
 
-// Picks the text of the active language out of three (Portuguese, Spanish, English).
+// Picks the text of the active language out of three (Portuguese, Spanish, English):
+// the process's language, or the given library's.
 QString pick(const QString& portuguese, const QString& spanish, const QString& english);
+QString pick(const Library& library, const QString& portuguese, const QString& spanish, const QString& english);
 
 // The translatable properties of a component.
 enum class TextProperty {
@@ -67,7 +72,8 @@ struct TranslationString {
 
 // The translator of one window: a child object of the window that rewrites the
 // texts of its components (found by objectName; the window's own name, or an
-// empty name, means the window) whenever the dispatcher's language changes.
+// empty name, means the window) whenever the dispatcher's language changes. Without
+// a dispatcher it follows the window's library (Library::of).
 class Translator : public QObject {
     Q_OBJECT
 public:
