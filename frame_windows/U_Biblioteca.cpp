@@ -2,8 +2,8 @@
 
 #include "frame/U_DataModule_Library.h"
 #include "frame/U_Erro.h"
-#include "frame_windows/U_ProcessarContabilizacaoInconsistencia.h"
 #include "frame/U_RotinasBanco.h"
+#include "frame_windows/U_ProcessarContabilizacaoInconsistencia.h"
 
 #include "framework/PesquisasGlobais.h"
 

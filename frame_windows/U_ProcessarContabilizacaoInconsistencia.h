@@ -1,7 +1,7 @@
 #pragma once
 // "Inconsistências Contábeis": the accounting inconsistencies recorded when the
 // online accounting step failed, listed for the user and printable. Made and freed
-// by the error window for one error.
+// for one error, when the error window asks (MostraInconsistenciasContabeis).
 
 #include "framework/C_Form5.h"
 
