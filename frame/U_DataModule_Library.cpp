@@ -1,7 +1,6 @@
 #include "frame/U_DataModule_Library.h"
 
 #include "platform/db/Query.h"
-#include "platform/plugin/ExportMacros.h"
 #include "platform/db/ValueText.h"
 
 #include <QCoreApplication>
@@ -161,12 +160,13 @@ QString SenhaPapelTalvoUser()
 
 } // namespace talvo::frame
 
-namespace talvo::plugin {
+namespace talvo::ui {
 
-// The token the export guards pass (platform/plugin/ExportMacros.h).
-ui::Library& ownLibrary()
+// This copy's answer to the platform's question "whose code is this": every guard,
+// dispatcher and database name the library's code uses without a token of its own.
+Library& ownLibrary()
 {
     return frame::Biblioteca();
 }
 
-} // namespace talvo::plugin
+} // namespace talvo::ui

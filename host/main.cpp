@@ -22,6 +22,7 @@
 #include "platform/textprint/TRDprint.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/Language.h"
+#include "platform/ui/Library.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -250,7 +251,7 @@ int main(int argc, char** argv)
     QDir().mkpath(options.dataDir);
     options.language = parser.value(languageOpt).toInt();
     // The host's own texts (message boxes) are in the language it hands over.
-    ui::languageDispatcher().setActiveLanguage(options.language);
+    ui::processLibrary().language().setActiveLanguage(options.language);
     options.company = parser.value(companyOpt).toInt();
 
     std::optional<host::Host> host;

@@ -212,7 +212,9 @@ Database* DatabaseRef::get(const QObject* owner) const
 {
     if (db_)
         return db_.data();
-    return Database::find(name_, ui::Library::of(owner));
+    const ui::Library& bound = ui::Library::of(owner);
+    const bool unbound = &bound == &ui::processLibrary();
+    return Database::find(name_, unbound && namedBy_ ? *namedBy_ : bound);
 }
 
 Database& DatabaseRef::resolve(const QObject* owner, const QString& ownerName) const

@@ -10,6 +10,7 @@
 
 #include "platform/db/DbError.h"
 #include "platform/oracle/Engine.h"
+#include "platform/ui/Guard.h"
 
 #include <QObject>
 #include <QPointer>
@@ -98,12 +99,15 @@ private:
 };
 
 // How a dataset names its database: by name ("Data_Base", without case) or directly.
+// A name is looked up in the library of the dataset's nearest bound owner, else in
+// the library of the code that named it.
 class DatabaseRef {
 public:
     const QString& name() const { return name_; }
-    void setName(const QString& name)
+    void setName(const QString& name, const ui::Library* namedBy = nullptr)
     {
         name_ = name;
+        namedBy_ = namedBy;
         db_ = nullptr;
     }
     void set(Database* db)
@@ -119,6 +123,7 @@ public:
 
 private:
     QString name_;
+    const ui::Library* namedBy_ = nullptr;
     QPointer<Database> db_;
 };
 

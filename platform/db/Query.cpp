@@ -63,11 +63,11 @@ QString Query::engineSql()
     return parsedSql_.engineSql;
 }
 
-void Query::SetDatabaseName(const QString& name)
+void Query::setDatabaseName(const QString& name, const ui::Library& namedBy)
 {
     Close();
     stmt_.reset();
-    db_.setName(name);
+    db_.setName(name, &namedBy);
 }
 
 void Query::SetDatabase(Database* db)

@@ -13,17 +13,17 @@
 #define TALVO_PRINT_EXPORT_A(exportName, procedure) \
     TALVO_EXPORT void exportName(void* formVariable) \
     { \
-        ::talvo::ui::guarded(::talvo::plugin::ownLibrary(), [&] { procedure(formVariable); }); \
+        ::talvo::ui::guarded(::talvo::ui::ownLibrary(), [&] { procedure(formVariable); }); \
     }
 #define TALVO_PRINT_EXPORT_B(exportName, procedure) \
     TALVO_EXPORT void exportName(void* owner, void* printer) \
     { \
-        ::talvo::ui::guarded(::talvo::plugin::ownLibrary(), [&] { procedure(owner, printer); }); \
+        ::talvo::ui::guarded(::talvo::ui::ownLibrary(), [&] { procedure(owner, printer); }); \
     }
 #define TALVO_PRINT_EXPORT_C(exportName, procedure) \
     TALVO_EXPORT void exportName(void* datasetVariable, void* printerVariable) \
     { \
-        ::talvo::ui::guarded(::talvo::plugin::ownLibrary(), [&] { procedure(datasetVariable, printerVariable); }); \
+        ::talvo::ui::guarded(::talvo::ui::ownLibrary(), [&] { procedure(datasetVariable, printerVariable); }); \
     }
 #define TALVO_PRINT_ENTRY(exportName, kind, procedure) \
     ::talvo::plugin::ExportEntry { #exportName, ::talvo::plugin::ExportKind::kind, \
@@ -36,17 +36,10 @@ TALVO_EXPORT void LibExit();
     ::talvo::plugin::ExportEntry { "DBSync", ::talvo::plugin::ExportKind::Session, reinterpret_cast<void*>(&DBSync) }, \
     ::talvo::plugin::ExportEntry { "LibExit", ::talvo::plugin::ExportKind::Exit, reinterpret_cast<void*>(&LibExit) }
 
-namespace talvo::ui {
-class Library;
-}
-
 namespace talvo::plugin {
 
 // The export table of the library this code is linked into; each plug-in (and the
 // host, and a test standing for one) defines it.
 const ExportTable& ownExports();
-
-// The token of the library this code is linked into (ui/Library.h); the frame defines it.
-ui::Library& ownLibrary();
 
 } // namespace talvo::plugin

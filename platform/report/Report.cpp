@@ -142,11 +142,11 @@ bool Report::printTo(QPrinter& printer, const PageProgress& progress)
     return true;
 }
 
-bool Report::print()
+bool Report::print(const ui::Library& caller)
 {
     switch (deviceType) {
     case DeviceType::Screen:
-        if (const auto* handler = screenHandler(library)) {
+        if (const auto* handler = screenHandler(&caller)) {
             // A copy: the preview may replace the handlers while it runs.
             const ScreenHandler show = *handler;
             show(*this);

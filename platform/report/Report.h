@@ -3,6 +3,7 @@
 // its outputs. One engine serves the run-time listings built from a grid's columns and
 // the designed reports loaded from templates kept in the database.
 
+#include "platform/ui/Guard.h"
 #include "platform/report/Band.h"
 #include "platform/report/Document.h"
 
@@ -14,10 +15,6 @@
 #include <functional>
 
 class QPrinter;
-
-namespace talvo::ui {
-class Library;
-}
 
 namespace talvo::report {
 
@@ -57,7 +54,8 @@ public:
 
     // Where print() sends the report.
     DeviceType deviceType = DeviceType::Screen;
-    // The library whose preview shows the report on screen; nullptr: the process's.
+    // The library whose preview shows the report on screen; nullptr: the library of
+    // the code that prints it.
     const ui::Library* library = nullptr;
     QString textFileName;         // PdfFile: the file written
     QString printerName;          // Printer: empty for the default printer
@@ -82,10 +80,11 @@ public:
     // Runs beforePrint and lays the report out. Throws ReportError.
     Document generate();
 
-    // Sends the report to its device: Screen hands it to the preview registered by the
-    // windows layer, Printer and PdfFile generate and write it, then run afterPrint.
+    // Sends the report to its device: Screen hands it to the preview of its library
+    // (see library), Printer and PdfFile generate and write it, then run afterPrint.
     // False when nothing was printed (no preview registered, print dialog cancelled).
-    bool print();
+    bool print() { return library ? print(*library) : print(ui::ownLibrary()); }
+    bool print(const ui::Library& caller);
     // Generates and draws on a printer the caller set up; runs afterPrint.
     bool printTo(QPrinter& printer, const PageProgress& progress = {});
     void writePdf(const QString& path);

@@ -68,11 +68,6 @@ void removeExceptionHandler(int id)
     std::erase_if(libraryHandlers().installed, [id](const auto& entry) { return entry.first == id; });
 }
 
-void handleException(std::exception_ptr error) noexcept
-{
-    handleException(processLibrary(), error);
-}
-
 void handleException(const QObject* context, std::exception_ptr error) noexcept
 {
     handleException(Library::of(context), error);

@@ -40,7 +40,6 @@ class Library;
 // Routes an exception to the handler; a silent abort is dropped. Never throws:
 // an exception of the handler itself is written to standard error. With a library:
 // that library's handler (its error window), else the process's.
-void handleException(std::exception_ptr error) noexcept;
 void handleException(const Library& library, std::exception_ptr error) noexcept;
 // The library of the object's owners (Library::of): a control's handler reaches the
 // error window of the library its window belongs to.
@@ -49,9 +48,29 @@ void handleException(const QObject* context, std::exception_ptr error) noexcept;
 Library& processLibrary();
 // The library of the object's owners (Library::of).
 Library& libraryOf(const QObject* object);
+// The library the calling code is linked into. Each copy of the frame (each plug-in,
+// the host's own) defines its own, hidden in that copy; the platform's answers the
+// process's library. The inline helpers below (and in Language.h and the database's
+// names) call it from the caller's code, so the caller passes its token without
+// naming it and the platform never guesses.
+Library& ownLibrary();
 
-// Runs work; an exception it lets out goes to the library's handler (the process's,
-// the given library's, or that of the object's library). Returns whether it ran to the end.
+// The library of the object's nearest bound owner; without one, the calling code's.
+inline Library& libraryFor(const QObject* object)
+{
+    Library& bound = libraryOf(object);
+    return &bound == &processLibrary() ? ownLibrary() : bound;
+}
+
+// The calling code's library handles it.
+inline void handleException(std::exception_ptr error) noexcept
+{
+    handleException(ownLibrary(), error);
+}
+
+// Runs work; an exception it lets out goes to the library's handler (the calling
+// code's own, the given library's, or that of the object's library). Returns whether
+// it ran to the end.
 template <typename Work>
 bool guarded(const Library& library, Work&& work) noexcept
 {
@@ -67,13 +86,13 @@ bool guarded(const Library& library, Work&& work) noexcept
 template <typename Work>
 bool guarded(Work&& work) noexcept
 {
-    return guarded(processLibrary(), std::forward<Work>(work));
+    return guarded(ownLibrary(), std::forward<Work>(work));
 }
 
 template <typename Work>
 bool guarded(const QObject* context, Work&& work) noexcept
 {
-    return guarded(libraryOf(context), std::forward<Work>(work));
+    return guarded(libraryFor(context), std::forward<Work>(work));
 }
 
 } // namespace talvo::ui

@@ -112,16 +112,6 @@ void LanguageDispatcher::setActiveLanguage(int language)
     emit languageChanged(language);
 }
 
-LanguageDispatcher& languageDispatcher()
-{
-    return processLibrary().language();
-}
-
-QString pick(const QString& portuguese, const QString& spanish, const QString& english)
-{
-    return pick(processLibrary(), portuguese, spanish, english);
-}
-
 QString pick(const Library& library, const QString& portuguese, const QString& spanish, const QString& english)
 {
     switch (library.language().activeLanguage()) {
@@ -134,8 +124,8 @@ QString pick(const Library& library, const QString& portuguese, const QString& s
     }
 }
 
-Translator::Translator(QWidget* window, LanguageDispatcher* dispatcher)
-    : QObject(window), window_(window), dispatcher_(dispatcher ? dispatcher : &Library::of(window).language())
+Translator::Translator(QWidget* window, LanguageDispatcher& dispatcher, int)
+    : QObject(window), window_(window), dispatcher_(&dispatcher)
 {
     connect(dispatcher_, &LanguageDispatcher::languageChanged, this, &Translator::apply);
 }

@@ -8,6 +8,8 @@
 #include <QString>
 #include <QWidget>
 
+#include "platform/ui/Library.h"
+
 #include <array>
 #include <initializer_list>
 #include <map>
@@ -34,16 +36,20 @@ private:
     int active_ = Portuguese;
 };
 
-class Library;
-
-// The process's dispatcher (processLibrary().language()): message boxes follow it. A
-// plug-in's windows follow their library's own (Library::language()).
-LanguageDispatcher& languageDispatcher();
+// The dispatcher of the calling code's library (ownLibrary(), Guard.h): a plug-in's
+// code gets its own, the platform's (message boxes) the process's.
+inline LanguageDispatcher& languageDispatcher()
+{
+    return ownLibrary().language();
+}
 
 // Picks the text of the active language out of three (Portuguese, Spanish, English):
-// the process's language, or the given library's.
-QString pick(const QString& portuguese, const QString& spanish, const QString& english);
+// the given library's language, or the calling code's.
 QString pick(const Library& library, const QString& portuguese, const QString& spanish, const QString& english);
+inline QString pick(const QString& portuguese, const QString& spanish, const QString& english)
+{
+    return pick(ownLibrary(), portuguese, spanish, english);
+}
 
 // The translatable properties of a component.
 enum class TextProperty {
@@ -73,11 +79,15 @@ struct TranslationString {
 // The translator of one window: a child object of the window that rewrites the
 // texts of its components (found by objectName; the window's own name, or an
 // empty name, means the window) whenever the dispatcher's language changes. Without
-// a dispatcher it follows the window's library (Library::of).
+// a dispatcher it follows the window's library, or the calling code's when the window
+// is bound to none (libraryFor, Guard.h).
 class Translator : public QObject {
     Q_OBJECT
 public:
-    explicit Translator(QWidget* window, LanguageDispatcher* dispatcher = nullptr);
+    explicit Translator(QWidget* window, LanguageDispatcher* dispatcher = nullptr)
+        : Translator(window, dispatcher ? *dispatcher : libraryFor(window).language(), 0)
+    {
+    }
 
     void add(std::initializer_list<TranslationEntry> entries);
     void add(const QString& component, TextProperty property, const QString& portuguese, const QString& spanish,
@@ -95,6 +105,7 @@ public:
     int language() const;
 
 private:
+    Translator(QWidget* window, LanguageDispatcher& dispatcher, int);
     using Texts = std::array<QString, 3>;
     void applyOne(const QString& component, TextProperty property, const QString& value);
     QString choose(const Texts& texts) const;

@@ -67,6 +67,11 @@ Library& libraryOf(const QObject* object)
     return Library::of(object);
 }
 
+Library& ownLibrary()
+{
+    return processLibrary();
+}
+
 Library& processLibrary()
 {
     static Library process(QStringLiteral("process"));

@@ -7,10 +7,10 @@ using namespace talvo;
 
 TALVO_EXPORT void DBSync(void*, void* hostSession, void*)
 {
-    ui::guarded(plugin::ownLibrary(), [&] { frame::DBSync(hostSession); });
+    ui::guarded(ui::ownLibrary(), [&] { frame::DBSync(hostSession); });
 }
 
 TALVO_EXPORT void LibExit()
 {
-    ui::guarded(plugin::ownLibrary(), [] { frame::LibExit(); });
+    ui::guarded(ui::ownLibrary(), [] { frame::LibExit(); });
 }

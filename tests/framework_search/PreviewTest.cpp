@@ -1,5 +1,4 @@
 // The report preview window: generated once per showing, paging, zoom and keys.
-#include "frame/U_DataModule_Library.h"
 #include "framework/PesquisasGlobais.h"
 #include "framework/U_Preview.h"
 #include "platform/report/Report.h"
@@ -144,8 +143,6 @@ TEST(Preview, ReportsSentToTheScreenOpenThePreview)
     RelatorioTeste t(10);
     t.relatorio.deviceType = report::DeviceType::Screen;
     ui::testing::ScriptedAnswerer answerer;
-    EXPECT_FALSE(t.relatorio.print()) << "a report of no library: the process has no preview";
-    t.relatorio.library = &frame::Biblioteca(); // this library's reports go to its preview
     answerer.driveModal<TF_Preview>([&](TF_Preview& w) {
         EXPECT_EQ(F_Preview, &w);
         EXPECT_EQ(w.ppViewer1->PageCount(), 1);

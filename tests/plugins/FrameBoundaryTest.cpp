@@ -82,7 +82,7 @@ TEST(FrameBoundary, DBSyncTakesTheHandOverAndTheLanguage)
     ui::Library* biblioteca = library("patchmod_2");
     ASSERT_NE(biblioteca, nullptr);
     EXPECT_EQ(biblioteca->language().activeLanguage(), 3);
-    EXPECT_EQ(ui::languageDispatcher().activeLanguage(), 1) << "the process's language is the host's to set";
+    EXPECT_EQ(ui::processLibrary().language().activeLanguage(), 1) << "the process's language is the host's to set";
 
     lib.dbSync(h.sessionHandle());
     EXPECT_EQ(biblioteca->language().activeLanguage(), 1) << "a second DBSync finds no rows";
@@ -147,6 +147,17 @@ TEST(FrameBoundary, EachPlugInKeepsItsLanguageDatabaseErrorWindowAndPreview)
         }
         ui::guarded(botao, [] { throw std::runtime_error("ORA-20001: Pedido sem itens"); });
         EXPECT_EQ(mostrado, "Pedido sem itens");
+        if (c.biblioteca == &frame::Biblioteca()) {
+            // Code of this copy that names no token passes its own.
+            mostrado.clear();
+            dialogs.driveModal([&](QWidget& w) {
+                EXPECT_EQ(&ui::Library::of(&w), c.biblioteca);
+                mostrado = w.findChild<QPlainTextEdit*>("Memo1")->toPlainText();
+                w.findChild<QToolButton*>("SpeedButton1")->click();
+            });
+            ui::guarded([] { throw std::runtime_error("ORA-20002: Cliente bloqueado"); });
+            EXPECT_EQ(mostrado, "Cliente bloqueado");
+        }
 
         // A report of the library goes to its own preview.
         if (c.biblioteca != &frame::Biblioteca()) {
