@@ -29,7 +29,7 @@ using ErrorWindow = FrameFixture;
 // A handler of some window: it runs one statement and lets its error out.
 void handlerRuns(const QString& sql)
 {
-    ui::guarded(Biblioteca(), [&] {
+    ui::guarded([&] {
         db::Query q;
         q.SetDatabase(&Data_Base());
         q.SQL().Add(sql);
@@ -55,13 +55,13 @@ TEST_F(ErrorWindow, AnUnhandledErrorIsShownInTheDatabasesWords)
          [] { handlerRuns("DELETE talvo_mat.nao_existe"); },
          "Tabela ou visão inexistente.", "ORA-00942: table or view does not exist"},
         {"an error of the program itself",
-         [] { ui::guarded(Biblioteca(), [] { InsereClausulaIn(0, QVariant(true)); }); },
+         [] { ui::guarded([] { InsereClausulaIn(0, QVariant(true)); }); },
          "Tipo de dado inválido!", "Tipo de dado inválido!"},
         {"the marker in lower case is an ordinary error",
-         [] { ui::guarded(Biblioteca(), [] { throw std::runtime_error("ctb_online sem conta"); }); },
+         [] { ui::guarded([] { throw std::runtime_error("ctb_online sem conta"); }); },
          "ctb_online sem conta", "ctb_online sem conta"},
         // An empty text reaches the database as Null, and Null comes back.
-        {"a null translation shows an empty message", [] { ui::guarded(Biblioteca(), [] { throw std::runtime_error(""); }); }, "",
+        {"a null translation shows an empty message", [] { ui::guarded([] { throw std::runtime_error(""); }); }, "",
          ""},
     };
     for (const auto& c : cases) {
@@ -101,7 +101,7 @@ TEST_F(ErrorWindow, CopiesTheTechnicalInformationAndClosesFromItsMenu)
 TEST_F(ErrorWindow, ASilentAbortShowsNothing)
 {
     ui::testing::ScriptedAnswerer dialogs;
-    EXPECT_FALSE(ui::guarded(Biblioteca(), [] { ui::Abort(); }));
+    EXPECT_FALSE(ui::guarded([] { ui::Abort(); }));
     EXPECT_TRUE(dialogs.messages().empty());
     EXPECT_TRUE(dialogs.modalWindows().empty());
 }
