@@ -3,12 +3,14 @@
 // business code) makes one Library and passes it to the shared platform with every
 // call that needs what is its own: its language dispatcher, its handler of unhandled
 // exceptions, its databases by name, its report preview. The platform keeps that
-// state under the token it is given and never guesses the caller; what is not given a
-// token belongs to the process (the host program, or a test).
+// state under the token it is given and never guesses the caller.
 //
-// Objects carry their library through their owners: a window bound to a library
-// (bind) lends it to every object it owns, so a control's handler or a query made in
-// a window finds the window's library (of).
+// How the token travels: explicitly (guarded(library, ...), Database::find(name,
+// library), Report::library); through owners, as a window bound to a library (bind)
+// lends it to every object it owns, so a control's handler or a query made in the
+// window finds the window's library (of); and, for calls that name none, from the
+// calling code itself (ownLibrary(), Guard.h). The platform's own code and programs
+// without a frame use the process's library (the host program, tests).
 
 #include "platform/ui/Guard.h"
 
