@@ -55,6 +55,7 @@ TEST_F(Ciclo, TheLanguageComesFromTheHandOverAndFallsBackToPortuguese)
     entregaSessao({{"LANGUAGE", "3"}});
     DBSync(host.get());
     EXPECT_EQ(Biblioteca().language().activeLanguage(), 3);
+    EXPECT_EQ(ui::dialogMessage("x", ui::mtWarning, {ui::mbOK}).caption, "Warning") << "the library's message boxes";
     EXPECT_EQ(ui::processLibrary().language().activeLanguage(), 1);
     DBSync(host.get());
     EXPECT_TRUE(DataModule_Library->Database1.Params().isEmpty()) << "a second DBSync finds no rows";
