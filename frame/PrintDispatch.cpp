@@ -2,7 +2,7 @@
 #include "platform/ui/Dialogs.h"
 #include "frame/U_DataModule_Library.h"
 #include "frame/U_RotinasBanco.h"
-#include "plugins/common/ExportMacros.h"
+#include "platform/plugin/ExportMacros.h"
 
 #include "platform/db/Query.h"
 

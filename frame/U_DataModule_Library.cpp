@@ -16,6 +16,13 @@ namespace talvo::frame {
 
 TDataModule_Library* DataModule_Library = nullptr;
 
+ui::Library& Biblioteca()
+{
+    // Named after the library by its start-up code.
+    static ui::Library biblioteca(QStringLiteral("frame"));
+    return biblioteca;
+}
+
 bool TcxLocalizer::LoadFromFile(const QString& path)
 {
     QFile file(path);
@@ -66,12 +73,13 @@ QString TcxLocalizer::Translate(const QString& key, const QString& fallback) con
 
 TDataModule_Library::TDataModule_Library(QObject* owner, const QString& hostProgramFolder)
     : QObject(owner)
-    , siLangDispatcher_Main(ui::languageDispatcher())
+    , siLangDispatcher_Main(Biblioteca().language())
     , hostProgramFolder_(hostProgramFolder)
 {
     setObjectName(QStringLiteral("DataModule_Library"));
     Database1.setObjectName(QStringLiteral("Database1"));
     Database1.SetDatabaseName(QStringLiteral("Data_Base"));
+    Database1.SetLibrary(&Biblioteca());
     // Development connection only; DBSync replaces the whole list with the host's.
     Database1.SetParams({QStringLiteral("SERVER NAME=talvo_dev.db"), QStringLiteral("USER NAME=TALVO")});
     Database1.AfterConnect = [this](db::Database& sender) { Database1AfterConnect(&sender); };
@@ -128,7 +136,7 @@ db::Database& Data_Base()
 {
     if (DataModule_Library)
         return DataModule_Library->Database1;
-    if (auto* db = db::Database::find(QStringLiteral("Data_Base")))
+    if (auto* db = db::Database::find(QStringLiteral("Data_Base"), Biblioteca()))
         return *db;
     throw db::DatabaseError(QStringLiteral("Database 'Data_Base' not found"));
 }
@@ -151,3 +159,14 @@ QString SenhaPapelTalvoUser()
 }
 
 } // namespace talvo::frame
+
+namespace talvo::ui {
+
+// This copy's answer to the platform's question "whose code is this": every guard,
+// dispatcher and database name the library's code uses without a token of its own.
+Library& ownLibrary()
+{
+    return frame::Biblioteca();
+}
+
+} // namespace talvo::ui

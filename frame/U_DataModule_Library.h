@@ -5,6 +5,7 @@
 
 #include "platform/db/Database.h"
 #include "platform/ui/Language.h"
+#include "platform/ui/Library.h"
 
 #include <QHash>
 #include <QObject>
@@ -64,10 +65,16 @@ private:
 
 extern TDataModule_Library* DataModule_Library;
 
+// This library's token (platform/ui/Library.h). Each copy of the frame (each plug-in,
+// the host's own copy) has its own, under which the shared platform keeps the
+// library's language, error window, databases by name and report preview. Windows of
+// the framework bind themselves to it.
+ui::Library& Biblioteca();
+
 // The database every routine and window of the plug-in runs its queries on: the
 // data module's Database1 (the plug-in's own, also when another plug-in in the same
 // process has one of the same name); without a data module, the database named
-// "Data_Base". Raises when there is none.
+// "Data_Base" of this library, else of the process. Raises when there is none.
 db::Database& Data_Base();
 
 // The password of the database role TALVO_USER: a deployment setting, from the

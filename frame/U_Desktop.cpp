@@ -23,6 +23,7 @@
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QProgressBar>
+#include <QRadioButton>
 #include <QScrollArea>
 #include <QSplitterHandle>
 #include <QStandardPaths>
@@ -94,6 +95,15 @@ bool ehEdicaoTexto(const QWidget* w)
 {
     return qobject_cast<const QLineEdit*>(w) || qobject_cast<const QPlainTextEdit*>(w) ||
            qobject_cast<const QTextEdit*>(w);
+}
+
+// An edit or a bound edit (descendants included); masked and numeric edits are other edits.
+bool ehEditSimples(const QWidget* w)
+{
+    if (herdaDe(w, {"TDBEdit"}))
+        return true;
+    const auto* edit = qobject_cast<const QLineEdit*>(w);
+    return edit && edit->inputMask().isEmpty() && !herdaDe(w, {"TDBNumEdit", "TNumEdit"});
 }
 
 // Controls are never entered: their inner widgets (a date box's edit, a memo's
@@ -184,12 +194,11 @@ void HabilitaControles(QWidget* container, bool habilitado)
         if (!ehControle(w))
             HabilitaControles(w, habilitado);
         // Through the binder for a bound edit, which redraws it on every record.
-        if (qobject_cast<QLineEdit*>(w))
+        if (ehEditSimples(w))
             somenteLeitura(w, !habilitado);
-        else if (qobject_cast<QPlainTextEdit*>(w) || qobject_cast<QTextEdit*>(w) ||
-                 qobject_cast<QAbstractButton*>(w) || qobject_cast<QAbstractSpinBox*>(w) ||
-                 qobject_cast<QAbstractItemView*>(w) || ehGrupoRadio(w) || ehGrupoRadioCxDB(w) ||
-                 herdaDe(w, {"TDBLookupComboBox"}))
+        else if (ehEdicaoTexto(w) || (qobject_cast<QAbstractButton*>(w) && !qobject_cast<QRadioButton*>(w)) ||
+                 qobject_cast<QAbstractSpinBox*>(w) || ehGrupoRadio(w) || ehGrupoRadioCxDB(w) ||
+                 herdaDe(w, {"TDBLookupComboBox", "TcxGrid"}))
             w->setEnabled(habilitado);
     }
 }

@@ -1,7 +1,6 @@
 #include "frame/U_Erro.h"
 
 #include "frame/U_DataModule_Library.h"
-#include "frame/U_ProcessarContabilizacaoInconsistencia.h"
 
 #include "platform/db/DbError.h"
 #include "platform/ui/Dialogs.h"
@@ -42,6 +41,7 @@ TF_Erro::TF_Erro(QWidget* owner)
     : ui::Form(owner)
 {
     setObjectName(QStringLiteral("F_Erro"));
+    Biblioteca().bind(this);
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     setFixedSize(479, 208);
     QPalette pal = palette();
@@ -150,6 +150,12 @@ void TF_Erro::TranslateText(const QString& message)
     ShowModal();
 }
 
+std::function<void()>& ListaInconsistenciasContabeis()
+{
+    static std::function<void()> lista;
+    return lista;
+}
+
 void TF_Erro::ProcessaInconsistenciasContabeis()
 {
     {
@@ -158,18 +164,13 @@ void TF_Erro::ProcessaInconsistenciasContabeis()
         q.SQL().Add(QStringLiteral("BEGIN") + "  TALVO_FIS.PKG_INCONSISTENCIA_CONTABIL.grava_inconsistencia;" + "END;");
         q.ExecSQL();
     }
-    std::unique_ptr<TF_ProcessarContabilizacaoInconsistencia> janela;
     std::exception_ptr falha;
     try {
-        janela = std::make_unique<TF_ProcessarContabilizacaoInconsistencia>();
-        janela->Q_Inconsistencia.Close();
-        janela->Q_Inconsistencia.Open();
-        if (!janela->Q_Inconsistencia.IsEmpty())
-            janela->ShowModal();
+        if (const auto lista = ListaInconsistenciasContabeis())
+            lista();
     } catch (...) {
         falha = std::current_exception();
     }
-    janela.reset();
     {
         db::Query q;
         q.SetDatabase(&Data_Base());

@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <exception>
+#include <functional>
 
 class QAction;
 class QLabel;
@@ -50,6 +51,11 @@ private:
 };
 
 extern TF_Erro* F_Erro;
+
+// Shows the accounting inconsistencies just recorded (when there are any) in their
+// list window. That window stands on the framework's bases, above this folder: the
+// library's start-up sets it here.
+std::function<void()>& ListaInconsistenciasContabeis();
 
 // The text of any exception as the error window shows it.
 QString MensagemExcecao(std::exception_ptr E);

@@ -19,6 +19,15 @@ bool ehExatamente(const QObject* o)
     return o->metaObject() == &T::staticMetaObject;
 }
 
+// A component of this window, not of a window it owns (those keep their own states).
+bool componenteDe(const QObject* o, const QObject* janela)
+{
+    for (const QObject* p = o->parent(); p && p != janela; p = p->parent())
+        if (qobject_cast<const ui::Form*>(p))
+            return false;
+    return true;
+}
+
 bool editando(const db::DataSet* ds)
 {
     return ds && (ds->State() == db::dsEdit || ds->State() == db::dsInsert);
@@ -290,7 +299,7 @@ void DetailGridBase::showEvent(QShowEvent* event)
     // The activation may not come when the window is shown without a window system;
     // a read-only opening must not depend on it.
     if (SaveObjectsNow && !event->spontaneous())
-        ui::guarded([this] { FormActivate(this); });
+        ui::guarded(this, [this] { FormActivate(this); });
 }
 
 void DetailGridBase::FormActivate(QObject*)
@@ -303,6 +312,8 @@ void DetailGridBase::FormActivate(QObject*)
     OnShow = nullptr;
     SavedObjectsCount = 1;
     for (QObject* o : findChildren<QObject*>()) {
+        if (qobject_cast<ui::Form*>(o) || !componenteDe(o, this))
+            continue;
         TSavedObject salvo;
         salvo.SavedObject = o;
         if (ehExatamente<dataaware::TSpeedButton>(o) && o != B_Sair) {

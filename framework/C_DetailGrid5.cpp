@@ -3,6 +3,7 @@
 #include "framework/CursorEspera.h"
 #include "framework/PesquisaSql.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/Library.h"
 
 namespace talvo::framework {
 
@@ -66,7 +67,7 @@ TF_DetailGrid5::TF_DetailGrid5(QWidget* parent) : DetailGridBase(parent)
         {"IDS_1", "Dados alterados. Deseja gravar o registro?", "Desea gravar el registro?", "Do you save record?"},
     });
     perguntaGravar_ = siLang_F_DetailGrid5->text(QStringLiteral("IDS_1"));
-    connect(&ui::languageDispatcher(), &ui::LanguageDispatcher::languageChanged, this,
+    connect(&ui::Library::of(this).language(), &ui::LanguageDispatcher::languageChanged, this,
             [this] { perguntaGravar_ = siLang_F_DetailGrid5->text(QStringLiteral("IDS_1")); });
     setSizeGripEnabled(false);
     FormCreate(this);

@@ -380,9 +380,9 @@ TF_FiltroGlobal::TF_FiltroGlobal(QWidget* parent) : FrameworkForm(parent)
     SpeedButton4->OnClick = [this](QObject*) { acrescenta(QStringLiteral(" ( ")); };
     SpeedButton5->OnClick = [this](QObject*) { acrescenta(QStringLiteral(" ) ")); };
     connect(ListFieldOrder, &QListWidget::itemDoubleClicked, this,
-            [this] { ui::guarded([this] { B_adicionaClick(ListFieldOrder); }); });
+            [this] { ui::guarded(this, [this] { B_adicionaClick(ListFieldOrder); }); });
     connect(ListFieldOrderSelect, &QListWidget::itemDoubleClicked, this,
-            [this] { ui::guarded([this] { B_RemoveClick(ListFieldOrderSelect); }); });
+            [this] { ui::guarded(this, [this] { B_RemoveClick(ListFieldOrderSelect); }); });
     SetKeyPreview(true);
     OnKeyPress = [this](QObject* s, QChar& k) { FormKeyPress(s, k); };
     resize(640, 420);

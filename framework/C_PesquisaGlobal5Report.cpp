@@ -42,6 +42,9 @@ TF_PesquisaGlobal5Report::TF_PesquisaGlobal5Report(QWidget* parent)
     cxGrid1 = new dataaware::TcxGrid(this);
     cxGrid1->setObjectName(QStringLiteral("cxGrid1"));
     ligaGrade(cxGrid1);
+    // No title sort here: it would drop the situation condition after the ORDER BY
+    // marker and reopen the query, losing the user's ticks.
+    cxGrid1->OnTitleClick = nullptr;
 
     pnlMultiplasSelecao = new dataaware::TPanel(QStringLiteral("pnlMultiplasSelecao"), this);
     auto* botoes = new QHBoxLayout(pnlMultiplasSelecao);
@@ -74,8 +77,8 @@ TF_PesquisaGlobal5Report::TF_PesquisaGlobal5Report(QWidget* parent)
         return cores;
     });
 
-    connect(cbAtivos, &QCheckBox::clicked, this, [this] { ui::guarded([this] { B_LocalizaClick(cbAtivos); }); });
-    connect(cbInativos, &QCheckBox::clicked, this, [this] { ui::guarded([this] { B_LocalizaClick(cbInativos); }); });
+    connect(cbAtivos, &QCheckBox::clicked, this, [this] { ui::guarded(this, [this] { B_LocalizaClick(cbAtivos); }); });
+    connect(cbInativos, &QCheckBox::clicked, this, [this] { ui::guarded(this, [this] { B_LocalizaClick(cbInativos); }); });
     cxGrid1->OnDblClick = [this](QObject* s) { cxGrid1DblClick(s); };
     btnSelecionarTodos->OnClick = [this](QObject* s) { btnSelecionarTodosClick(s); };
     btnDesmarcarTodos->OnClick = [this](QObject* s) { btnDesmarcarTodosClick(s); };

@@ -1,5 +1,7 @@
 #include "framework/FrameworkForm.h"
 
+#include "frame/U_DataModule_Library.h"
+
 #include "platform/ui/Guard.h"
 
 #include <QApplication>
@@ -11,6 +13,8 @@ namespace talvo::framework {
 
 FrameworkForm::FrameworkForm(QWidget* parent) : ui::Form(parent), layout_(new QVBoxLayout(this))
 {
+    // The window and everything it owns belong to this copy's library.
+    frame::Biblioteca().bind(this);
     layout_->setContentsMargins(0, 0, 0, 0);
     layout_->setSpacing(0);
     setContextMenuPolicy(Qt::CustomContextMenu);
@@ -123,7 +127,7 @@ dataaware::TPanel* addSeparatorPanel(dataaware::TToolBar* toolBar)
 bool FrameworkForm::event(QEvent* e)
 {
     if (e->type() == QEvent::WindowActivate && OnActivate)
-        ui::guarded([this] { OnActivate(this); });
+        ui::guarded(this, [this] { OnActivate(this); });
     return ui::Form::event(e);
 }
 
@@ -131,13 +135,13 @@ void FrameworkForm::showEvent(QShowEvent* e)
 {
     ui::Form::showEvent(e);
     if (OnShow && !e->spontaneous())
-        ui::guarded([this] { OnShow(this); });
+        ui::guarded(this, [this] { OnShow(this); });
 }
 
 void FrameworkForm::closeEvent(QCloseEvent* e)
 {
     TCloseAction action = caHide;
-    if (OnClose && !ui::guarded([&] { OnClose(this, action); }))
+    if (OnClose && !ui::guarded(this, [&] { OnClose(this, action); }))
         action = caNone;
     if (action == caNone) {
         e->ignore();
@@ -174,7 +178,7 @@ bool FrameworkForm::previewKey(QWidget* receiver, QKeyEvent* e)
     if (!OnKeyPress)
         return false;
     const QChar before = key;
-    const bool ran = ui::guarded([&] { OnKeyPress(this, key); });
+    const bool ran = ui::guarded(this, [&] { OnKeyPress(this, key); });
     if (!ran || key.isNull())
         return true;
     if (key == before)

@@ -1,7 +1,6 @@
 #pragma once
 // The two shared routines the report bases take from the frame: the company logo and
-// the print right. The frame sets them at start-up; until then the listing goes
-// without a logo and every print is allowed, as the shared routine itself allows.
+// the print right (the frame's own routines; a test may put others in their place).
 
 #include <QImage>
 #include <QString>

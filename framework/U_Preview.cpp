@@ -1,5 +1,7 @@
 #include "framework/U_Preview.h"
 
+#include "frame/U_DataModule_Library.h"
+
 #include <utility>
 
 #include "platform/ui/Dialogs.h"
@@ -12,7 +14,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPrinter>
 #include <QScrollBar>
 #include <QVBoxLayout>
 
@@ -187,11 +188,11 @@ TF_Preview::TF_Preview(QWidget* parent) : FrameworkForm(parent)
     B_Anterior->OnClick = [this](QObject*) { ppViewer1->PriorPage(); };
     B_Proxima->OnClick = [this](QObject*) { ppViewer1->NextPage(); };
     B_Ultima->OnClick = [this](QObject*) { ppViewer1->LastPage(); };
-    connect(cbZoom, &QComboBox::activated, this, [this](int i) { ui::guarded([&] { cbZoomChange(i); }); });
+    connect(cbZoom, &QComboBox::activated, this, [this](int i) { ui::guarded(this, [&] { cbZoomChange(i); }); });
     connect(ppViewer1, &VisualizadorRelatorio::pageChanged, this,
             [this](int page) { NumEdit1->setText(QString::number(page)); });
     connect(ppViewer1, &VisualizadorRelatorio::statusChanged, L_Status, &QLabel::setText);
-    connect(NumEdit1, &QLineEdit::editingFinished, this, [this] { ui::guarded([this] { NumEdit1Exit(); }); });
+    connect(NumEdit1, &QLineEdit::editingFinished, this, [this] { ui::guarded(this, [this] { NumEdit1Exit(); }); });
     NumEdit1->installEventFilter(this);
     OnShow = [this](QObject* s) { FormShow(s); };
     resize(900, 700);
@@ -261,15 +262,15 @@ void TF_Preview::B_ImprimeClick(QObject*)
 {
     if (!report_)
         return;
-    ui::PrintDialog dialogo;
-    if (!dialogo.Execute())
-        return;
-    QPrinter impressora(QPrinter::HighResolution);
-    if (!dialogo.PrinterName().isEmpty())
-        impressora.setPrinterName(dialogo.PrinterName());
-    impressora.setCopyCount(dialogo.Copies());
-    impressora.setDocName(report_->title.isEmpty() ? report_->name : report_->title);
-    report_->printTo(impressora);
+    // The same report on its own print settings: the printer it names, and the
+    // printer dialog only when the report asks for it.
+    struct Volta {
+        report::Report& r;
+        report::DeviceType antes;
+        ~Volta() { r.deviceType = antes; }
+    } volta{*report_, report_->deviceType};
+    report_->deviceType = report::DeviceType::Printer;
+    report_->print();
 }
 
 void TF_Preview::B_SairClick(QObject*)
@@ -340,11 +341,11 @@ bool TF_Preview::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == NumEdit1) {
         if (event->type() == QEvent::FocusIn)
-            ui::guarded([this] { NumEdit1Enter(); });
+            ui::guarded(this, [this] { NumEdit1Enter(); });
         else if (event->type() == QEvent::KeyPress) {
             auto* k = static_cast<QKeyEvent*>(event);
             bool tratada = false;
-            ui::guarded([&] { tratada = NumEdit1KeyDown(k->key(), k->modifiers()); });
+            ui::guarded(this, [&] { tratada = NumEdit1KeyDown(k->key(), k->modifiers()); });
             if (tratada)
                 return true;
         }
@@ -368,22 +369,14 @@ void VisualizaRelatorio(report::Report& Report)
     janela->Execute(Report);
 }
 
-namespace {
-// This library's preview in the report layer's list; 0 when not installed.
-int visualizacaoInstalada = 0;
-} // namespace
-
 void RemoveVisualizacaoRelatorios()
 {
-    if (visualizacaoInstalada)
-        report::Report::removeScreenHandler(std::exchange(visualizacaoInstalada, 0));
+    report::Report::setScreenHandler(frame::Biblioteca(), {});
 }
 
 void InstalaVisualizacaoRelatorios()
 {
-    if (visualizacaoInstalada)
-        return;
-    visualizacaoInstalada = report::Report::addScreenHandler(VisualizaRelatorio);
+    report::Report::setScreenHandler(frame::Biblioteca(), VisualizaRelatorio);
 }
 
 } // namespace talvo::framework

@@ -115,7 +115,8 @@ extern TF_Preview* F_Preview;
 // window while it is open.
 void VisualizaRelatorio(report::Report& Report);
 
-// Makes TF_Preview the screen of every report sent to the "Screen" device.
+// Makes TF_Preview the screen of this library's reports (those naming its token,
+// frame::Biblioteca()) sent to the "Screen" device.
 void InstalaVisualizacaoRelatorios();
 // Takes this library's preview out again (before the library is unloaded).
 void RemoveVisualizacaoRelatorios();

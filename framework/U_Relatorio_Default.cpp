@@ -1,4 +1,6 @@
 #include "framework/U_Relatorio_Default.h"
+
+#include "frame/U_DataModule_Library.h"
 #include "framework/U_Relatorio_Default5.h"
 
 #include "framework/RotinasRelatorio.h"
@@ -24,6 +26,7 @@ QFont fonteRelatorio()
 RelatorioPadrao::RelatorioPadrao(Geracao geracao) : geracao_(geracao)
 {
     name = QStringLiteral("QuickRep1");
+    library = &frame::Biblioteca();
     page.setPaper(QStringLiteral("A4"));
     page.orientation = report::Orientation::Portrait;
     page.setMargins(10, 10, 10, 10);

@@ -2,11 +2,11 @@
 
 #include "finance/receivables/titles/U_Titulo_Receber_Novo.h"
 #include "finance/receivables/titles/U_Titulo_Receber_Novo_Detalhe.h"
-#include "frame/U_Biblioteca.h"
+#include "frame/U_DataModule_Library.h"
+#include "frame_windows/U_Biblioteca.h"
 #include "invoicing/U_MotivoDevolucao.h"
-#include "plugins/common/ExportMacros.h"
+#include "platform/plugin/ExportMacros.h"
 #include "standalone_invoice/U_Nota_Avulsa.h"
-
 #include "standalone_invoice/U_Nota_Avulsa_Detalhe.h"
 
 #include <QVBoxLayout>
@@ -113,6 +113,9 @@ QWidget* createBusinessWindow(const QString& className, void* sessionHandle)
     if (found == factories().end())
         return nullptr;
     if (!bound) {
+        // The host's own copy of the business code is a library of its own, apart
+        // from the plug-ins it loads.
+        frame::Biblioteca().setName(QStringLiteral("talvo-host"));
         frame::IniciaBiblioteca();
         frame::DBSync(sessionHandle);
         bound = true;

@@ -48,6 +48,8 @@ public:
     void writeHandOver();
 
     const HostOptions& options() const { return options_; }
+    // The language handed over to the plug-ins loaded from now on.
+    void setLanguage(int language) { options_.language = language; }
 
 private:
     void say(const QString& text) const;

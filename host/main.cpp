@@ -9,6 +9,7 @@
 //                                    window it opens
 //   talvo-host print <export> --out file [--format text|escp|pdf]   run a print entry point the
 //                                    host calls itself (owner and print component), into a file
+// Headless runs answer questions Cancel or No; --answer yes (repeatable) scripts the next ones.
 // Options: --plugins DIR, --data DIR (the embedded database, made on first run),
 // --language 1|2|3 and --company N (handed over to the plug-ins).
 
@@ -20,6 +21,8 @@
 #include "platform/textprint/Sink.h"
 #include "platform/textprint/TRDprint.h"
 #include "platform/ui/Guard.h"
+#include "platform/ui/Language.h"
+#include "platform/ui/Library.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -232,7 +235,12 @@ int main(int argc, char** argv)
     QCommandLineOption languageOpt("language", "Language handed to the plug-ins: 1 Portuguese, 2 Spanish, 3 English.",
                                    "n", "1");
     QCommandLineOption companyOpt("company", "Current company of the session.", "code", "1");
-    parser.addOptions({pluginsOpt, dataOpt, shotOpt, outOpt, formatOpt, clickOpt, modalShotOpt, languageOpt, companyOpt});
+    QCommandLineOption answerOpt("answer",
+                                 "Button that answers the next question of a headless run (yes, no, ok, cancel, ...); "
+                                 "repeat for later questions. Unscripted questions are answered Cancel or No.",
+                                 "button");
+    parser.addOptions(
+        {pluginsOpt, dataOpt, shotOpt, outOpt, formatOpt, clickOpt, modalShotOpt, languageOpt, companyOpt, answerOpt});
     parser.process(app);
 
     host::HostOptions options;
@@ -242,6 +250,8 @@ int main(int argc, char** argv)
         options.dataDir = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
     QDir().mkpath(options.dataDir);
     options.language = parser.value(languageOpt).toInt();
+    // The host's own texts (message boxes) are in the language it hands over.
+    ui::processLibrary().language().setActiveLanguage(options.language);
     options.company = parser.value(companyOpt).toInt();
 
     std::optional<host::Host> host;
@@ -256,6 +266,7 @@ int main(int argc, char** argv)
     const QStringList args = parser.positionalArguments();
     const QString command = args.value(0);
     host::HeadlessDialogs headless([](const QString& line) { out() << line << '\n'; out().flush(); });
+    headless.scriptAnswers(parser.values(answerOpt));
     std::optional<ui::ScopedDialogBackend> noDialogs;
     if (!command.isEmpty())
         noDialogs.emplace(headless);

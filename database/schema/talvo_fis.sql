@@ -2,8 +2,9 @@
 
 -- The companies (plants) of the installation. RAMO_ATIVIDADE is the activity
 -- branch the invoicing windows switch on: FRIG, SOAP (meat-packing), AGRI, OUTR, TRAN.
--- DBLINK names the database link of a company kept on another server. The Parts
--- read the tax number as CGC; CNPJ holds the same number.
+-- DBLINK names the database link of a company kept on another server. The tax
+-- number is read as CGC by the older windows and as CNPJ by the newer ones: both
+-- columns hold the same number.
 CREATE TABLE talvo_fis.empresa (
   codigo_empresa              NUMBER(4) NOT NULL,
   razao_social                VARCHAR2(100) NOT NULL,

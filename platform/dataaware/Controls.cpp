@@ -28,7 +28,7 @@ TSpeedButton::TSpeedButton(QWidget* parent) : QToolButton(parent)
     setToolButtonStyle(Qt::ToolButtonTextOnly);
     connect(this, &QToolButton::clicked, this, [this] {
         if (OnClick)
-            ui::guarded([this] { OnClick(this); });
+            ui::guarded(this, [this] { OnClick(this); });
     });
 }
 
@@ -104,7 +104,7 @@ TMenuItem::TMenuItem(const QString& name, const QString& caption, const QKeySequ
     setShortcutContext(Qt::WindowShortcut);
     connect(this, &QAction::triggered, this, [this] {
         if (OnClick)
-            ui::guarded([this] { OnClick(this); });
+            ui::guarded(this, [this] { OnClick(this); });
     });
 }
 

@@ -289,9 +289,9 @@ TDBCheckBox::TDBCheckBox(QWidget* parent) : QCheckBox(parent), binder_(new Field
 {
     connect(this, &QCheckBox::clicked, this, [this] {
         if (binder_->edit())
-            ui::guarded([&] { binder_->updateRecord(); });
+            ui::guarded(this, [&] { binder_->updateRecord(); });
         if (OnClick)
-            ui::guarded([&] { OnClick(this); });
+            ui::guarded(this, [&] { OnClick(this); });
     });
 }
 
@@ -337,7 +337,7 @@ TDBComboBox::TDBComboBox(QWidget* parent) : QComboBox(parent), binder_(new Field
     SetStyle(csDropDown);
     connect(this, &QComboBox::activated, this, [this] {
         if (binder_->edit() && style_ == csDropDownList)
-            ui::guarded([&] { binder_->updateRecord(); });
+            ui::guarded(this, [&] { binder_->updateRecord(); });
     });
 }
 
@@ -416,7 +416,7 @@ TDBLookupComboBox::TDBLookupComboBox(QWidget* parent)
 {
     connect(this, &QComboBox::activated, this, [this] {
         if (binder_->edit())
-            ui::guarded([&] { binder_->updateRecord(); });
+            ui::guarded(this, [&] { binder_->updateRecord(); });
     });
 }
 
@@ -646,9 +646,9 @@ TDBRadioGroup::TDBRadioGroup(QWidget* parent)
         if (loading_)
             return;
         if (binder_->edit())
-            ui::guarded([&] { binder_->updateRecord(); });
+            ui::guarded(this, [&] { binder_->updateRecord(); });
         if (OnClick)
-            ui::guarded([&] { OnClick(this); });
+            ui::guarded(this, [&] { OnClick(this); });
     });
 }
 

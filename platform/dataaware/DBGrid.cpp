@@ -139,11 +139,11 @@ DataGrid::DataGrid(QWidget* parent)
             return;
         emit titleClick(c);
         if (OnTitleClick)
-            ui::guarded([&] { OnTitleClick(c); });
+            ui::guarded(this, [&] { OnTitleClick(c); });
     });
     connect(this, &QAbstractItemView::clicked, this, [this] {
         if (OnCellClick)
-            ui::guarded([&] { OnCellClick(this); });
+            ui::guarded(this, [&] { OnCellClick(this); });
     });
     connect(model_, &DataSetModel::reloaded, this, &DataGrid::rowsReloaded);
     connect(model_, &DataSetModel::currentRowChanged, this, &DataGrid::followDataSet);
@@ -288,7 +288,7 @@ void DataGrid::currentChanged(const QModelIndex& current, const QModelIndex& pre
         return;
     // The user moved to another row: the dataset follows (posting a pending edit).
     syncing_ = true;
-    const bool moved = ui::guarded([&] { model_->moveTo(current.row()); });
+    const bool moved = ui::guarded(this, [&] { model_->moveTo(current.row()); });
     syncing_ = false;
     if (!moved)
         followDataSet(model_->currentRow());
@@ -488,21 +488,21 @@ void DataGrid::focusInEvent(QFocusEvent* event)
 {
     QTableView::focusInEvent(event);
     if (OnEnter && event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason)
-        ui::guarded([&] { OnEnter(this); });
+        ui::guarded(this, [&] { OnEnter(this); });
 }
 
 void DataGrid::focusOutEvent(QFocusEvent* event)
 {
     QTableView::focusOutEvent(event);
     if (OnExit && event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason)
-        ui::guarded([&] { OnExit(this); });
+        ui::guarded(this, [&] { OnExit(this); });
 }
 
 void DataGrid::mouseDoubleClickEvent(QMouseEvent* event)
 {
     QTableView::mouseDoubleClickEvent(event);
     if (OnDblClick)
-        ui::guarded([&] { OnDblClick(this); });
+        ui::guarded(this, [&] { OnDblClick(this); });
 }
 
 TDBGrid::TDBGrid(QWidget* parent) : DataGrid(parent)

@@ -248,7 +248,7 @@ QVariant DataSetModel::data(const QModelIndex& index, int role) const
         if (!colorRule_)
             return {};
         RowColors c;
-        ui::guarded([&] { c = colorRule_(GridRow(*this, index.row())); });
+        ui::guarded(this, [&] { c = colorRule_(GridRow(*this, index.row())); });
         const QColor& col = role == Qt::BackgroundRole ? c.background : c.foreground;
         return col.isValid() ? QVariant(col) : QVariant();
     }
@@ -281,7 +281,7 @@ bool DataSetModel::setData(const QModelIndex& index, const QVariant& value, int 
         return false;
     if (role != Qt::CheckStateRole && role != Qt::EditRole)
         return false;
-    return ui::guarded([&] {
+    return ui::guarded(this, [&] {
         moveTo(index.row());
         db::DataSet* ds = dataSet();
         db::Field* f = columnField(index.column());

@@ -71,7 +71,7 @@ bool FieldBinder::edit()
         return false;
     }
     if (events_.OnChange)
-        ui::guarded([&] { events_.OnChange(control_); });
+        ui::guarded(this, [&] { events_.OnChange(control_); });
     return true;
 }
 
@@ -158,7 +158,7 @@ void FieldBinder::updateData()
 void FieldBinder::focusOut()
 {
     focused_ = false;
-    const bool stored = ui::guarded([&] { updateRecord(); });
+    const bool stored = ui::guarded(this, [&] { updateRecord(); });
     if (!stored) {
         // The value was refused: the user stays on the control to correct it.
         focused_ = true;
@@ -172,7 +172,7 @@ void FieldBinder::focusOut()
     if (!modified_)
         reset();
     if (events_.OnExit)
-        ui::guarded([&] { events_.OnExit(control_); });
+        ui::guarded(this, [&] { events_.OnExit(control_); });
 }
 
 bool FieldBinder::eventFilter(QObject* watched, QEvent* event)
@@ -185,7 +185,7 @@ bool FieldBinder::eventFilter(QObject* watched, QEvent* event)
         if (!modified_)
             reset();
         if (events_.OnEnter)
-            ui::guarded([&] { events_.OnEnter(control_); });
+            ui::guarded(this, [&] { events_.OnEnter(control_); });
         break;
     case QEvent::FocusOut: {
         // Another window coming to the front (a message box, a menu) is no exit.
@@ -196,7 +196,7 @@ bool FieldBinder::eventFilter(QObject* watched, QEvent* event)
     }
     case QEvent::MouseButtonDblClick:
         if (events_.OnDblClick)
-            ui::guarded([&] { events_.OnDblClick(control_); });
+            ui::guarded(this, [&] { events_.OnDblClick(control_); });
         break;
     default:
         break;

@@ -2,6 +2,7 @@
 #include "platform/plsql/Block.h"
 
 #include "platform/db/DataSet.h"
+#include "platform/ui/Library.h"
 
 #include <algorithm>
 
@@ -36,13 +37,27 @@ Database::~Database()
     }
 }
 
+Database* Database::find(const QString& name, const ui::Library& library)
+{
+    const ui::Library* process = &ui::processLibrary();
+    const auto procura = [&](const ui::Library* dona) -> Database* {
+        const auto& all = registry();
+        for (auto it = all.rbegin(); it != all.rend(); ++it) {
+            const ui::Library* propria = (*it)->library_ ? (*it)->library_ : process;
+            if (propria == dona && (*it)->databaseName_.compare(name, Qt::CaseInsensitive) == 0)
+                return *it;
+        }
+        return nullptr;
+    };
+    if (&library != process)
+        if (Database* db = procura(&library))
+            return db;
+    return procura(process);
+}
+
 Database* Database::find(const QString& name)
 {
-    const auto& all = registry();
-    for (auto it = all.rbegin(); it != all.rend(); ++it)
-        if ((*it)->databaseName_.compare(name, Qt::CaseInsensitive) == 0)
-            return *it;
-    return nullptr;
+    return find(name, ui::processLibrary());
 }
 
 QString Database::paramValue(const QString& name) const
@@ -193,12 +208,21 @@ void Database::detach(DataSet* ds)
     dataSets_.erase(std::remove(dataSets_.begin(), dataSets_.end(), ds), dataSets_.end());
 }
 
-Database& DatabaseRef::resolve(const QString& owner) const
+Database* DatabaseRef::get(const QObject* owner) const
 {
-    if (Database* db = get())
+    if (db_)
+        return db_.data();
+    const ui::Library& bound = ui::Library::of(owner);
+    const bool unbound = &bound == &ui::processLibrary();
+    return Database::find(name_, unbound && namedBy_ ? *namedBy_ : bound);
+}
+
+Database& DatabaseRef::resolve(const QObject* owner, const QString& ownerName) const
+{
+    if (Database* db = get(owner))
         return *db;
     databaseError(name_.isEmpty() ? QStringLiteral("No database") : QStringLiteral("Database '%1' not found").arg(name_),
-                  owner);
+                  ownerName);
 }
 
 Transaction::Transaction(Database& db) : db_(db)

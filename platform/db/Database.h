@@ -10,6 +10,7 @@
 
 #include "platform/db/DbError.h"
 #include "platform/oracle/Engine.h"
+#include "platform/ui/Guard.h"
 
 #include <QObject>
 #include <QPointer>
@@ -18,6 +19,10 @@
 #include <functional>
 #include <memory>
 #include <vector>
+
+namespace talvo::ui {
+class Library;
+}
 
 namespace talvo::db {
 
@@ -29,10 +34,17 @@ public:
     explicit Database(QObject* parent = nullptr);
     ~Database() override;
 
-    // Queries find their database by this name, compared without case.
+    // Queries find their database by this name, compared without case, among those of
+    // their own library (see ui::Library) and then the process's.
     const QString& DatabaseName() const { return databaseName_; }
     void SetDatabaseName(const QString& name) { databaseName_ = name; }
-    // The most recent live database of that name; nullptr when none.
+    // The library whose queries find this database by name; nullptr: the process's.
+    void SetLibrary(const ui::Library* library) { library_ = library; }
+    const ui::Library* Library() const { return library_; }
+    // The most recent live database of that name of the library, else of the process;
+    // nullptr when none. Another library's databases are never found.
+    static Database* find(const QString& name, const ui::Library& library);
+    // The same for the process's own databases.
     static Database* find(const QString& name);
 
     // "NAME=value" lines. Keys read when logging in: "SERVER NAME" (the database file),
@@ -79,6 +91,7 @@ private:
     void releaseStatements();
 
     QString databaseName_;
+    const ui::Library* library_ = nullptr;
     QStringList params_;
     std::unique_ptr<oracle::Connection> owned_;
     oracle::Connection* conn_ = nullptr;
@@ -86,12 +99,15 @@ private:
 };
 
 // How a dataset names its database: by name ("Data_Base", without case) or directly.
+// A name is looked up in the library of the dataset's nearest bound owner, else in
+// the library of the code that named it.
 class DatabaseRef {
 public:
     const QString& name() const { return name_; }
-    void setName(const QString& name)
+    void setName(const QString& name, const ui::Library* namedBy = nullptr)
     {
         name_ = name;
+        namedBy_ = namedBy;
         db_ = nullptr;
     }
     void set(Database* db)
@@ -100,12 +116,14 @@ public:
         if (db)
             name_ = db->DatabaseName();
     }
-    Database* get() const { return db_ ? db_.data() : Database::find(name_); }
+    // By name, in the library of `owner`'s owners (ui::Library::of).
+    Database* get(const QObject* owner = nullptr) const;
     // Raises "<owner>: Database '<name>' not found" when there is none.
-    Database& resolve(const QString& owner) const;
+    Database& resolve(const QObject* owner, const QString& ownerName) const;
 
 private:
     QString name_;
+    const ui::Library* namedBy_ = nullptr;
     QPointer<Database> db_;
 };
 

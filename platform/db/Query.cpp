@@ -63,16 +63,16 @@ QString Query::engineSql()
     return parsedSql_.engineSql;
 }
 
-void Query::SetDatabaseName(const QString& name)
+void Query::setDatabaseName(const QString& name, const ui::Library& namedBy)
 {
     Close();
     stmt_.reset();
-    db_.setName(name);
+    db_.setName(name, &namedBy);
 }
 
 void Query::SetDatabase(Database* db)
 {
-    if (db == db_.get() && db)
+    if (db == db_.get(this) && db)
         return;
     Close();
     stmt_.reset();
@@ -81,7 +81,7 @@ void Query::SetDatabase(Database* db)
 
 Database& Query::database()
 {
-    Database& db = db_.resolve(componentName());
+    Database& db = db_.resolve(this, componentName());
     if (attachedTo_ != &db) {
         if (attachedTo_)
             attachedTo_->detach(this);

@@ -34,9 +34,12 @@ public:
     QString engineSql();
 
     const QString& DatabaseName() const { return db_.name(); }
-    void SetDatabaseName(const QString& name);
+    // Named by the calling code: found in its library when no owner of the query is
+    // bound to one (DatabaseRef).
+    void SetDatabaseName(const QString& name) { setDatabaseName(name, ui::ownLibrary()); }
+    void setDatabaseName(const QString& name, const ui::Library& namedBy);
     void SetDatabase(Database* db);
-    Database* GetDatabase() const { return db_.get(); }
+    Database* GetDatabase() const { return db_.get(this); }
     // The database, raising when the name finds none; attaches this query to it.
     Database& database();
 

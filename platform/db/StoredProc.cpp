@@ -47,7 +47,7 @@ void StoredProc::ExecProc()
     static const QRegularExpression validName(QStringLiteral("^[A-Za-z_][\\w$#]*(\\.[A-Za-z_][\\w$#]*){0,2}$"));
     if (!validName.match(name_).hasMatch())
         databaseError(QStringLiteral("Invalid stored procedure name '%1'").arg(name_), objectName());
-    Database& db = db_.resolve(objectName());
+    Database& db = db_.resolve(this, objectName());
     oracle::Connection& conn = db.connection();
     const QString sql = callText();
     const std::vector<Param*> order = bindOrder(params_);

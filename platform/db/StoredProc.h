@@ -16,7 +16,7 @@ public:
     const QString& StoredProcName() const { return name_; }
     void SetStoredProcName(const QString& name) { name_ = name; }
     const QString& DatabaseName() const { return db_.name(); }
-    void SetDatabaseName(const QString& name) { db_.setName(name); }
+    void SetDatabaseName(const QString& name) { db_.setName(name, &ui::ownLibrary()); }
     void SetDatabase(Database* db) { db_.set(db); }
 
     ParamList& Params() { return params_; }

@@ -1,6 +1,7 @@
 #include "platform/report/Report.h"
 #include "platform/ui/DialogBackend.h"
 
+#include <map>
 #include <utility>
 #include <vector>
 
@@ -32,8 +33,19 @@ ScreenHandlers& screenHandlers()
     return handlers;
 }
 
-const Report::ScreenHandler* screenHandler()
+std::map<const ui::Library*, Report::ScreenHandler>& libraryScreenHandlers()
 {
+    static std::map<const ui::Library*, Report::ScreenHandler> handlers;
+    return handlers;
+}
+
+const Report::ScreenHandler* screenHandler(const ui::Library* library)
+{
+    if (library) {
+        const auto& own = libraryScreenHandlers();
+        if (auto it = own.find(library); it != own.end())
+            return &it->second;
+    }
     const auto& installed = screenHandlers().installed;
     return installed.empty() ? nullptr : &installed.back().second;
 }
@@ -130,12 +142,14 @@ bool Report::printTo(QPrinter& printer, const PageProgress& progress)
     return true;
 }
 
-bool Report::print()
+bool Report::print(const ui::Library& caller)
 {
     switch (deviceType) {
     case DeviceType::Screen:
-        if (const auto* handler = screenHandler()) {
-            (*handler)(*this);
+        if (const auto* handler = screenHandler(&caller)) {
+            // A copy: the preview may replace the handlers while it runs.
+            const ScreenHandler show = *handler;
+            show(*this);
             return true;
         }
         return false;
@@ -168,6 +182,14 @@ bool Report::print()
     }
     }
     return false;
+}
+
+void Report::setScreenHandler(const ui::Library& library, ScreenHandler handler)
+{
+    if (handler)
+        libraryScreenHandlers()[&library] = std::move(handler);
+    else
+        libraryScreenHandlers().erase(&library);
 }
 
 int Report::addScreenHandler(ScreenHandler handler)

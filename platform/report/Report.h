@@ -3,6 +3,7 @@
 // its outputs. One engine serves the run-time listings built from a grid's columns and
 // the designed reports loaded from templates kept in the database.
 
+#include "platform/ui/Guard.h"
 #include "platform/report/Band.h"
 #include "platform/report/Document.h"
 
@@ -53,6 +54,9 @@ public:
 
     // Where print() sends the report.
     DeviceType deviceType = DeviceType::Screen;
+    // The library whose preview shows the report on screen; nullptr: the library of
+    // the code that prints it.
+    const ui::Library* library = nullptr;
     QString textFileName;         // PdfFile: the file written
     QString printerName;          // Printer: empty for the default printer
     bool showPrintDialog = false; // Printer: let the user choose printer and copies
@@ -76,20 +80,25 @@ public:
     // Runs beforePrint and lays the report out. Throws ReportError.
     Document generate();
 
-    // Sends the report to its device: Screen hands it to the preview registered by the
-    // windows layer, Printer and PdfFile generate and write it, then run afterPrint.
+    // Sends the report to its device: Screen hands it to the preview of its library
+    // (see library), Printer and PdfFile generate and write it, then run afterPrint.
     // False when nothing was printed (no preview registered, print dialog cancelled).
-    bool print();
+    bool print() { return library ? print(*library) : print(ui::ownLibrary()); }
+    bool print(const ui::Library& caller);
     // Generates and draws on a printer the caller set up; runs afterPrint.
     bool printTo(QPrinter& printer, const PageProgress& progress = {});
     void writePdf(const QString& path);
 
     using ScreenHandler = std::function<void(Report&)>;
-    // The on-screen preview. Each plug-in adds its own and removes it before it is
-    // unloaded; the one added last and still present shows the reports.
+    // A library's own preview, for the reports that name the library; an empty handler
+    // removes it (before the library is unloaded). A report whose library has none goes
+    // to the process's preview.
+    static void setScreenHandler(const ui::Library& library, ScreenHandler handler);
+    // The process's previews: added and removed in any order, the one added last and
+    // still present shows the process's reports.
     static int addScreenHandler(ScreenHandler handler);
     static void removeScreenHandler(int id);
-    // Replaces every preview by this one (tests); an empty handler removes them all.
+    // Replaces every process preview by this one (tests); an empty handler removes them all.
     static void setScreenHandler(ScreenHandler handler);
 
     // The report as a template of ours (JSON of the band and component tree), and back.

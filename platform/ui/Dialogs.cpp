@@ -95,7 +95,7 @@ QString Message::describe() const
         .arg(QLatin1String(iconName(icon)), caption, text, names.join(QLatin1Char(' ')));
 }
 
-Message dialogMessage(const QString& text, MsgDlgType type, MsgDlgButtons buttons)
+Message dialogMessage(const Library& library, const QString& text, MsgDlgType type, MsgDlgButtons buttons)
 {
     Message m;
     m.text = text;
@@ -103,19 +103,20 @@ Message dialogMessage(const QString& text, MsgDlgType type, MsgDlgButtons button
     switch (type) {
     case mtWarning:
         m.icon = MessageIcon::Warning;
-        m.caption = pick(QStringLiteral("Aviso"), QStringLiteral("Advertencia"), QStringLiteral("Warning"));
+        m.caption = pick(library, QStringLiteral("Aviso"), QStringLiteral("Advertencia"), QStringLiteral("Warning"));
         break;
     case mtError:
         m.icon = MessageIcon::Error;
-        m.caption = pick(QStringLiteral("Erro"), QStringLiteral("Error"), QStringLiteral("Error"));
+        m.caption = pick(library, QStringLiteral("Erro"), QStringLiteral("Error"), QStringLiteral("Error"));
         break;
     case mtInformation:
         m.icon = MessageIcon::Information;
-        m.caption = pick(QStringLiteral("Informação"), QStringLiteral("Información"), QStringLiteral("Information"));
+        m.caption =
+            pick(library, QStringLiteral("Informação"), QStringLiteral("Información"), QStringLiteral("Information"));
         break;
     case mtConfirmation:
         m.icon = MessageIcon::Question;
-        m.caption = pick(QStringLiteral("Confirmação"), QStringLiteral("Confirmación"), QStringLiteral("Confirm"));
+        m.caption = pick(library, QStringLiteral("Confirmação"), QStringLiteral("Confirmación"), QStringLiteral("Confirm"));
         break;
     case mtCustom:
         m.caption = Application->Title();
@@ -201,19 +202,6 @@ Message boxMessage(const QString& text, const QString& caption, unsigned flags)
 int showMessage(const Message& message)
 {
     return dialogBackend().message(message);
-}
-
-int MessageDlg(const QString& text, MsgDlgType type, MsgDlgButtons buttons, int)
-{
-    return showMessage(dialogMessage(text, type, buttons));
-}
-
-int MessageDlg(const QString& text, MsgDlgType type, MsgDlgButtons buttons, int, MsgDlgBtn defaultButton)
-{
-    Message m = dialogMessage(text, type, buttons);
-    if (m.buttons.contains(defaultButton))
-        m.defaultButton = defaultButton;
-    return showMessage(m);
 }
 
 void ShowMessage(const QString& text)

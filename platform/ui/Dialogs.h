@@ -4,6 +4,8 @@
 // dialog back end (DialogBackend.h): Qt dialogs in production, a scripted
 // answerer under test.
 
+#include "platform/ui/Guard.h"
+
 #include <QObject>
 #include <QString>
 
@@ -118,17 +120,32 @@ struct Message {
     QString describe() const;
 };
 
-// Builds the record of a MessageDlg call: caption by type in the active language,
-// default button OK, else Yes, else Retry, else the first; escape Cancel, else No, else OK.
-Message dialogMessage(const QString& text, MsgDlgType type, MsgDlgButtons buttons);
+// Builds the record of a MessageDlg call: caption by type in the language of the
+// library (without one: of the calling code, see ownLibrary in Guard.h), default
+// button OK, else Yes, else Retry, else the first; escape Cancel, else No, else OK.
+Message dialogMessage(const Library& library, const QString& text, MsgDlgType type, MsgDlgButtons buttons);
+inline Message dialogMessage(const QString& text, MsgDlgType type, MsgDlgButtons buttons)
+{
+    return dialogMessage(ownLibrary(), text, type, buttons);
+}
 // Builds the record of a MessageBox call from its MB_* flags.
 Message boxMessage(const QString& text, const QString& caption, unsigned flags);
 
 // Shows any message; returns the modal result of the chosen button.
 int showMessage(const Message& message);
 
-int MessageDlg(const QString& text, MsgDlgType type, MsgDlgButtons buttons, int helpContext = 0);
-int MessageDlg(const QString& text, MsgDlgType type, MsgDlgButtons buttons, int helpContext, MsgDlgBtn defaultButton);
+inline int MessageDlg(const QString& text, MsgDlgType type, MsgDlgButtons buttons, int helpContext = 0)
+{
+    return showMessage(dialogMessage(text, type, buttons));
+}
+inline int MessageDlg(const QString& text, MsgDlgType type, MsgDlgButtons buttons, int helpContext,
+                      MsgDlgBtn defaultButton)
+{
+    Message m = dialogMessage(text, type, buttons);
+    if (m.buttons.contains(defaultButton))
+        m.defaultButton = defaultButton;
+    return showMessage(m);
+}
 void ShowMessage(const QString& text);
 // The plain message box without an owner window; answers IDOK, IDYES, ...
 int MessageBox(const QString& text, const QString& caption, unsigned flags = MB_OK);

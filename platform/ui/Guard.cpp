@@ -1,5 +1,7 @@
 #include "platform/ui/Guard.h"
 
+#include "platform/ui/Library.h"
+
 #include <cstdio>
 #include <utility>
 #include <vector>
@@ -66,7 +68,12 @@ void removeExceptionHandler(int id)
     std::erase_if(libraryHandlers().installed, [id](const auto& entry) { return entry.first == id; });
 }
 
-void handleException(std::exception_ptr error) noexcept
+void handleException(const QObject* context, std::exception_ptr error) noexcept
+{
+    handleException(Library::of(context), error);
+}
+
+void handleException(const Library& library, std::exception_ptr error) noexcept
 {
     if (!error)
         return;
@@ -78,7 +85,10 @@ void handleException(std::exception_ptr error) noexcept
     }
     try {
         // A copy: the handler may install or remove handlers while it runs.
-        if (ExceptionHandler handler = currentHandler())
+        ExceptionHandler handler = library.exceptionHandler();
+        if (!handler)
+            handler = currentHandler();
+        if (handler)
             handler(error);
         else
             writeToStderr(error);

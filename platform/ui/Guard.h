@@ -5,6 +5,8 @@
 #include <exception>
 #include <functional>
 
+class QObject;
+
 namespace talvo::ui {
 
 // The silent abort: a refused action that has already told the user. Guards drop it.
@@ -27,27 +29,70 @@ using ExceptionHandler = std::function<void(std::exception_ptr)>;
 // handler installed the text goes to standard error.
 ExceptionHandler setExceptionHandler(ExceptionHandler handler);
 
-// A loaded library's handler (its error window) over the one above. Libraries add
-// theirs when they take the session and remove it before they are unloaded, in any
-// order; the one added last and still present handles the exceptions.
+// Handlers stacked over the one above for the process's own exceptions, added and
+// removed in any order; the one added last and still present handles them. A
+// plug-in's error window is its library's handler instead (Library.h).
 int addExceptionHandler(ExceptionHandler handler);
 void removeExceptionHandler(int id);
 
-// Routes an exception to the handler; a silent abort is dropped. Never throws:
-// an exception of the handler itself is written to standard error.
-void handleException(std::exception_ptr error) noexcept;
+class Library;
 
-// Runs work; an exception it lets out is handled here. Returns whether it ran to the end.
+// Routes an exception to the handler; a silent abort is dropped. Never throws:
+// an exception of the handler itself is written to standard error. With a library:
+// that library's handler (its error window), else the process's.
+void handleException(const Library& library, std::exception_ptr error) noexcept;
+// The library of the object's owners (Library::of): a control's handler reaches the
+// error window of the library its window belongs to.
+void handleException(const QObject* context, std::exception_ptr error) noexcept;
+
+Library& processLibrary();
+// The library of the object's owners (Library::of).
+Library& libraryOf(const QObject* object);
+// The library the calling code is linked into. Each copy of the frame (each plug-in,
+// the host's own) defines its own, hidden in that copy; the platform's answers the
+// process's library. The inline helpers below (and in Language.h and the database's
+// names) call it from the caller's code, so the caller passes its token without
+// naming it and the platform never guesses.
+Library& ownLibrary();
+
+// The library of the object's nearest bound owner; without one, the calling code's.
+inline Library& libraryFor(const QObject* object)
+{
+    Library& bound = libraryOf(object);
+    return &bound == &processLibrary() ? ownLibrary() : bound;
+}
+
+// The calling code's library handles it.
+inline void handleException(std::exception_ptr error) noexcept
+{
+    handleException(ownLibrary(), error);
+}
+
+// Runs work; an exception it lets out goes to the library's handler (the calling
+// code's own, the given library's, or that of the object's library). Returns whether
+// it ran to the end.
 template <typename Work>
-bool guarded(Work&& work) noexcept
+bool guarded(const Library& library, Work&& work) noexcept
 {
     try {
         std::forward<Work>(work)();
         return true;
     } catch (...) {
-        handleException(std::current_exception());
+        handleException(library, std::current_exception());
         return false;
     }
+}
+
+template <typename Work>
+bool guarded(Work&& work) noexcept
+{
+    return guarded(ownLibrary(), std::forward<Work>(work));
+}
+
+template <typename Work>
+bool guarded(const QObject* context, Work&& work) noexcept
+{
+    return guarded(libraryFor(context), std::forward<Work>(work));
 }
 
 } // namespace talvo::ui

@@ -1,5 +1,7 @@
 #include "platform/ui/Language.h"
 
+#include "platform/ui/Library.h"
+
 #include <QAbstractButton>
 #include <QAction>
 #include <QComboBox>
@@ -110,15 +112,9 @@ void LanguageDispatcher::setActiveLanguage(int language)
     emit languageChanged(language);
 }
 
-LanguageDispatcher& languageDispatcher()
+QString pick(const Library& library, const QString& portuguese, const QString& spanish, const QString& english)
 {
-    static LanguageDispatcher dispatcher;
-    return dispatcher;
-}
-
-QString pick(const QString& portuguese, const QString& spanish, const QString& english)
-{
-    switch (languageDispatcher().activeLanguage()) {
+    switch (library.language().activeLanguage()) {
     case Spanish:
         return spanish;
     case English:
@@ -128,8 +124,8 @@ QString pick(const QString& portuguese, const QString& spanish, const QString& e
     }
 }
 
-Translator::Translator(QWidget* window, LanguageDispatcher* dispatcher)
-    : QObject(window), window_(window), dispatcher_(dispatcher ? dispatcher : &languageDispatcher())
+Translator::Translator(QWidget* window, LanguageDispatcher& dispatcher, int)
+    : QObject(window), window_(window), dispatcher_(&dispatcher)
 {
     connect(dispatcher_, &LanguageDispatcher::languageChanged, this, &Translator::apply);
 }

@@ -8,6 +8,8 @@
 #include <QString>
 #include <QWidget>
 
+#include "platform/ui/Library.h"
+
 #include <array>
 #include <initializer_list>
 #include <map>
@@ -34,11 +36,20 @@ private:
     int active_ = Portuguese;
 };
 
-// The process-wide dispatcher that message boxes and translators follow unless told otherwise.
-LanguageDispatcher& languageDispatcher();
+// The dispatcher of the calling code's library (ownLibrary(), Guard.h): a plug-in's
+// code gets its own, the platform's (message boxes) the process's.
+inline LanguageDispatcher& languageDispatcher()
+{
+    return ownLibrary().language();
+}
 
-// Picks the text of the active language out of three (Portuguese, Spanish, English).
-QString pick(const QString& portuguese, const QString& spanish, const QString& english);
+// Picks the text of the active language out of three (Portuguese, Spanish, English):
+// the given library's language, or the calling code's.
+QString pick(const Library& library, const QString& portuguese, const QString& spanish, const QString& english);
+inline QString pick(const QString& portuguese, const QString& spanish, const QString& english)
+{
+    return pick(ownLibrary(), portuguese, spanish, english);
+}
 
 // The translatable properties of a component.
 enum class TextProperty {
@@ -67,11 +78,16 @@ struct TranslationString {
 
 // The translator of one window: a child object of the window that rewrites the
 // texts of its components (found by objectName; the window's own name, or an
-// empty name, means the window) whenever the dispatcher's language changes.
+// empty name, means the window) whenever the dispatcher's language changes. Without
+// a dispatcher it follows the window's library, or the calling code's when the window
+// is bound to none (libraryFor, Guard.h).
 class Translator : public QObject {
     Q_OBJECT
 public:
-    explicit Translator(QWidget* window, LanguageDispatcher* dispatcher = nullptr);
+    explicit Translator(QWidget* window, LanguageDispatcher* dispatcher = nullptr)
+        : Translator(window, dispatcher ? *dispatcher : libraryFor(window).language(), 0)
+    {
+    }
 
     void add(std::initializer_list<TranslationEntry> entries);
     void add(const QString& component, TextProperty property, const QString& portuguese, const QString& spanish,
@@ -89,6 +105,7 @@ public:
     int language() const;
 
 private:
+    Translator(QWidget* window, LanguageDispatcher& dispatcher, int);
     using Texts = std::array<QString, 3>;
     void applyOne(const QString& component, TextProperty property, const QString& value);
     QString choose(const Texts& texts) const;

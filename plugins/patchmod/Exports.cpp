@@ -1,7 +1,7 @@
 // The export table of patchmod: every entry point the host (or a configured
 // print routine name) can reach. Nothing else of the library is exported.
 
-#include "plugins/common/ExportMacros.h"
+#include "platform/plugin/ExportMacros.h"
 
 namespace talvo::plugin {
 

@@ -1,8 +1,8 @@
 // The export table of patchmod_2: every entry point the host (or a configured
 // print routine name) can reach. Nothing else of the library is exported.
 
-#include "frame/U_Biblioteca.h"
-#include "plugins/common/ExportMacros.h"
+#include "frame_windows/U_Biblioteca.h"
+#include "platform/plugin/ExportMacros.h"
 #include "standalone_invoice/U_Nota_Avulsa.h"
 
 #include <cstdint>

@@ -41,21 +41,25 @@ TEST_F(Ciclo, TheLanguageComesFromTheHandOverAndFallsBackToPortuguese)
         {"English", "3", 3}, {"Spanish", "2", 2}, {"not a number", "ingles", 1}, {"missing", nullptr, 1},
         {"out of range", "9", 1},
     };
+    // The library's own dispatcher: the process's (the host's) stays as it is.
     for (const auto& c : cases) {
-        ui::languageDispatcher().setActiveLanguage(2);
+        Biblioteca().language().setActiveLanguage(2);
         QList<QPair<QString, QString>> linhas{{"SERVER NAME", "x"}};
         if (c.valor)
             linhas.append(qMakePair(QStringLiteral("LANGUAGE"), QString::fromLatin1(c.valor)));
         entregaSessao(linhas);
         DBSync(host.get());
-        EXPECT_EQ(ui::languageDispatcher().activeLanguage(), c.idioma) << c.what;
+        EXPECT_EQ(DataModule_Library->siLangDispatcher_Main.activeLanguage(), c.idioma) << c.what;
+        EXPECT_EQ(&DataModule_Library->siLangDispatcher_Main, &Biblioteca().language());
     }
     entregaSessao({{"LANGUAGE", "3"}});
     DBSync(host.get());
-    EXPECT_EQ(ui::dialogMessage("x", ui::mtWarning, {ui::mbOK}).caption, "Warning");
+    EXPECT_EQ(Biblioteca().language().activeLanguage(), 3);
+    EXPECT_EQ(ui::dialogMessage("x", ui::mtWarning, {ui::mbOK}).caption, "Warning") << "the library's message boxes";
+    EXPECT_EQ(ui::processLibrary().language().activeLanguage(), 1);
     DBSync(host.get());
     EXPECT_TRUE(DataModule_Library->Database1.Params().isEmpty()) << "a second DBSync finds no rows";
-    EXPECT_EQ(ui::languageDispatcher().activeLanguage(), 1);
+    EXPECT_EQ(Biblioteca().language().activeLanguage(), 1);
 }
 
 TEST_F(Ciclo, TheHostsSessionKeepsItsOwnCompanyAfterDBSync)

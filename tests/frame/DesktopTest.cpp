@@ -2,6 +2,7 @@
 #include "frame/U_Desktop.h"
 #include "platform/dataaware/DBControls.h"
 #include "platform/dataaware/DataSource.h"
+#include "platform/dataaware/DBGrid.h"
 #include "platform/db/Database.h"
 #include "platform/db/Query.h"
 #include "platform/ui/testing/ScriptedAnswerer.h"
@@ -17,6 +18,9 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QRadioButton>
+#include <QCheckBox>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPlainTextEdit>
@@ -157,7 +161,7 @@ TEST(Desktop, EnablingControlsGoesDepthFirst)
     auto* data = new QDateEdit(painel);
     auto* rotulo = new QLabel(painel);
     auto* botao = new QPushButton(&janela);
-    auto* grid = new QTableView(&janela);
+    auto* grid = new talvo::dataaware::TcxGrid(&janela);
 
     HabilitaControles(&janela, false);
     EXPECT_TRUE(edit->isReadOnly());
@@ -172,6 +176,44 @@ TEST(Desktop, EnablingControlsGoesDepthFirst)
     EXPECT_FALSE(edit->isReadOnly());
     EXPECT_TRUE(data->isEnabled());
     EXPECT_TRUE(botao->isEnabled());
+}
+
+TEST(Desktop, EnablingControlsTouchesOnlyTheNamedKinds)
+{
+    // Edits become read-only; other edits (masked, numeric, memos), buttons, check
+    // boxes, radio groups, date and spin boxes, look-up combos and the DevExpress grid
+    // are disabled; plain grids, list boxes, radio buttons and combo boxes stay as they are.
+    QWidget janela;
+    auto* dbEdit = new talvo::dataaware::TDBEdit(&janela);
+    auto* mascara = new QLineEdit(&janela);
+    mascara->setInputMask("99/99/9999");
+    auto* numero = new talvo::dataaware::TDBNumEdit(&janela);
+    auto* memo = new talvo::dataaware::TDBMemo(&janela);
+    auto* marca = new QCheckBox(&janela);
+    auto* grupo = new talvo::dataaware::TDBRadioGroup(&janela);
+    auto* lookup = new talvo::dataaware::TDBLookupComboBox(&janela);
+    auto* dbGrid = new talvo::dataaware::TDBGrid(&janela);
+    auto* lista = new QListWidget(&janela);
+    auto* radio = new QRadioButton(&janela);
+    auto* combo = new talvo::dataaware::TDBComboBox(&janela);
+
+    HabilitaControles(&janela, false);
+    struct Caso {
+        const char* nome;
+        QWidget* controle;
+        bool habilitado;
+    };
+    const Caso casos[] = {
+        {"TDBEdit", dbEdit, true},    {"masked edit", mascara, false}, {"TDBNumEdit", numero, false},
+        {"TDBMemo", memo, false},     {"check box", marca, false},    {"TDBRadioGroup", grupo, false},
+        {"TDBLookupComboBox", lookup, false}, {"TDBGrid", dbGrid, true}, {"list box", lista, true},
+        {"radio button", radio, true}, {"TDBComboBox", combo, true},
+    };
+    for (const Caso& c : casos)
+        EXPECT_EQ(c.controle->isEnabled(), c.habilitado) << c.nome;
+    EXPECT_TRUE(dbEdit->isReadOnly());
+    EXPECT_FALSE(mascara->isReadOnly());
+    EXPECT_FALSE(numero->isReadOnly());
 }
 
 TEST(Desktop, ABoundEditKeepsTheReadOnlyLookWhenItsRecordChanges)

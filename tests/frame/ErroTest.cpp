@@ -3,7 +3,7 @@
 
 #include "tests/frame/FrameFixture.h"
 
-#include "frame/U_ProcessarContabilizacaoInconsistencia.h"
+#include "frame_windows/U_ProcessarContabilizacaoInconsistencia.h"
 #include "frame/U_RotinasBanco.h"
 
 #include "platform/db/Query.h"

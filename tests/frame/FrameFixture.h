@@ -2,7 +2,7 @@
 // A fresh emulated database per test with the tables the frame reads, and the
 // library started with its data module bound to that session, as after DBSync.
 
-#include "frame/U_Biblioteca.h"
+#include "frame_windows/U_Biblioteca.h"
 #include "frame/U_DataModule_Library.h"
 #include "frame/U_Erro.h"
 

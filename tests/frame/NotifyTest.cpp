@@ -1,4 +1,4 @@
-#include "frame/U_Notify.h"
+#include "frame_windows/U_Notify.h"
 #include "framework/C_PesquisaGlobal2.h"
 #include "platform/dataaware/DBGrid.h"
 #include "platform/dataaware/DataSource.h"

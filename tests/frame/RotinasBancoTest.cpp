@@ -220,21 +220,25 @@ TEST_F(RotinasBanco, TraduzMensagemFallsBackToTheMessage)
 
 TEST_F(RotinasBanco, BusinessLookUps)
 {
-    exec("INSERT INTO talvo_fis.situacao_tributaria VALUES ('102', 1)");
-    exec("INSERT INTO talvo_fis.situacao_tributaria VALUES ('101', 1)");
-    exec("INSERT INTO talvo_fis.situacao_tributaria VALUES ('10', 1)");
-    exec("INSERT INTO talvo_fis.situacao_tributaria VALUES ('215', 0)");
+    // Single-phase: flagged in the register and ending in 02, 15, 53 or 61.
+    for (const char* linha : {"('102', 1)", "('115', 1)", "('253', 1)", "('061', 1)", "('154', 1)", "('101', 1)",
+                              "('10', 1)", "('215', 0)", "('002', NULL)"})
+        exec(std::string("INSERT INTO talvo_fis.situacao_tributaria VALUES ") + linha);
     struct Cst {
         const char* codigo;
         bool monofasica;
-    } csts[] = {{"102", true}, {"101", false}, {"10", false}, {"215", false}, {"153", false}};
+    } csts[] = {{"102", true},  {"115", true},  {"253", true},  {"061", true},  {"154", false}, {"101", false},
+                {"10", false},  {"215", false}, {"002", false}, {"153", false}, {"361", false}};
     for (const auto& c : csts)
         EXPECT_EQ(CSTMonofasica(c.codigo), c.monofasica) << c.codigo;
 
+    exec("INSERT INTO talvo_fin.cliente VALUES (3, 'SP', 1)");
     exec("INSERT INTO talvo_fin.cliente VALUES (1, 'MS', 1)");
     exec("INSERT INTO talvo_fin.cliente VALUES (2, NULL, 0)");
+    exec("INSERT INTO talvo_mat.estado VALUES ('SP', 'SE')");
     exec("INSERT INTO talvo_mat.estado VALUES ('MS', 'CO')");
     EXPECT_EQ(RegiaoUFCliente(1), "CO");
+    EXPECT_EQ(RegiaoUFCliente(3), "SE");
     exec("CREATE TABLE talvo_ven.produto (sequencial_produto NUMBER(8), codigo_produto VARCHAR2(20))");
     exec("INSERT INTO talvo_ven.produto VALUES (30, 'P30')");
     EXPECT_EQ(SomaIPIBaseICMS("P30", 0, 2), 1) << "a final consumer";
@@ -250,8 +254,10 @@ TEST_F(RotinasBanco, LookUpsAnswerTheirValueOrTheirDefaultWithoutARow)
     host->executeScript(R"(
         CREATE TABLE talvo_mat.natureza_operacao (codigo_natureza_operacao NUMBER(6), tipo_natureza VARCHAR2(2),
           operacao_st_dief VARCHAR2(4), operacao_st_dief_sem VARCHAR2(4));
+        INSERT INTO talvo_mat.natureza_operacao VALUES (5102, 'DE', 'C2', 'S2');
         INSERT INTO talvo_mat.natureza_operacao VALUES (5101, 'DE', 'C1', 'S1');
         CREATE TABLE talvo_ven.entidade (id_entidade NUMBER(8), ativa NUMBER(1));
+        INSERT INTO talvo_ven.entidade VALUES (6, 0);
         INSERT INTO talvo_ven.entidade VALUES (4, 1);
         CREATE TABLE talvo_mat.integracao_api (id_integracao_api NUMBER(6), nome VARCHAR2(60), url VARCHAR2(200));
         CREATE TABLE talvo_mat.integracao_recurso (id_integracao_api NUMBER(6), nome_recurso VARCHAR2(60));
@@ -262,7 +268,9 @@ TEST_F(RotinasBanco, LookUpsAnswerTheirValueOrTheirDefaultWithoutARow)
         CREATE TABLE talvo_ven.produto (sequencial_produto NUMBER(8), codigo_produto VARCHAR2(20),
           id_classificacao_fiscal NUMBER(6));
         CREATE TABLE talvo_fis.classificacao_fiscal (id_classificacao_fiscal NUMBER(6), unidade_tributavel VARCHAR2(6));
+        INSERT INTO talvo_ven.produto VALUES (32, 'P32', 8);
         INSERT INTO talvo_ven.produto VALUES (30, 'P30', 9);
+        INSERT INTO talvo_fis.classificacao_fiscal VALUES (8, 'UN');
         INSERT INTO talvo_fis.classificacao_fiscal VALUES (9, 'KG');
         CREATE TABLE talvo_ven.produto_origem_combustivel (sequencial_produto NUMBER(8), tipo VARCHAR2(10));
         INSERT INTO talvo_ven.produto_origem_combustivel VALUES (30, 'PIS');
@@ -276,14 +284,17 @@ TEST_F(RotinasBanco, LookUpsAnswerTheirValueOrTheirDefaultWithoutARow)
         QVariant expected;
     } cases[] = {
         {"ST operation with tax", [] { return OperacaoSTDief("'DE'", 5101, 10); }, "C1"},
+        {"ST operation of the other nature", [] { return OperacaoSTDief("'DE'", 5102, 10); }, "C2"},
         {"ST operation without tax", [] { return OperacaoSTDief("'DE','DS'", 5101, 0); }, "S1"},
         {"ST operation of another nature type", [] { return OperacaoSTDief("'DS'", 5101, 0); }, QVariant()},
         {"active entity", [] { return QVariant(EntidadeAtiva(4)); }, 1},
         {"unknown entity", [] { return QVariant(EntidadeAtiva(5)); }, 0},
+        {"inactive entity", [] { return QVariant(EntidadeAtiva(6)); }, 0},
         {"integration resource", [] { return QVariant(RecursoIntegracaoCadastrado("trafegus", "VIAGEM")); }, true},
         {"integration without address",
          [] { return QVariant(RecursoIntegracaoCadastrado("checkout", "Pagamento")); }, false},
         {"taxable unit", [] { return QVariant(UnidadeTributavelProduto(30)); }, "KG"},
+        {"taxable unit of another product", [] { return QVariant(UnidadeTributavelProduto(32)); }, "UN"},
         {"taxable unit of no product", [] { return QVariant(UnidadeTributavelProduto(31)); }, ""},
         {"single-phase product", [] { return QVariant(TributacaoMonofasicaProduto("pis", 30)); }, 1},
         {"not single-phase for COFINS", [] { return QVariant(TributacaoMonofasicaProduto("COFINS", 30)); }, 0},
@@ -355,14 +366,31 @@ TEST_F(RotinasBanco, CategoriaPedidoAtivaTellsWhyItRefuses)
 
 TEST_F(RotinasBanco, VerificaPermissaoManifestarCTeStopsAUserWithoutTheRight)
 {
+    // Only the user's own row counts: another user's refusal or right is left out.
     exec("CREATE TABLE talvo_rh.funcionario (username VARCHAR2(30), cte_permitir_faturar NUMBER(1))");
+    exec("INSERT INTO talvo_rh.funcionario VALUES ('OUTRO', 0)");
     ui::testing::ScriptedAnswerer dialogs;
     dialogs.answerMessage(ui::mrOk);
-    EXPECT_THROW(VerificaPermissaoManifestarCTe(), ui::SilentAbort) << "no employee row";
+    EXPECT_THROW(VerificaPermissaoManifestarCTe(), ui::SilentAbort) << "no row of the user";
     ASSERT_EQ(dialogs.messages().size(), 1u);
-    EXPECT_TRUE(dialogs.messages()[0].text.startsWith("O seu Usuário não tem Permissão para Manifestar um CTe"));
+    const ui::Message& m = dialogs.messages()[0];
+    EXPECT_EQ(m.text, "O seu Usuário não tem Permissão para Manifestar um CTe (Cadastro de Funcionário aba "
+                      "\"Permissões\" sub-aba \"CTe\". Por Favor Verifique!");
+    EXPECT_EQ(m.icon, ui::MessageIcon::Warning);
+    EXPECT_EQ(m.caption, "Aviso");
+    EXPECT_EQ(m.buttons, ui::MsgDlgButtons({ui::mbOK}));
+
     exec("INSERT INTO talvo_rh.funcionario VALUES ('TALVO', NULL)");
+    EXPECT_NO_THROW(VerificaPermissaoManifestarCTe()) << "no value is the right";
+    exec("UPDATE talvo_rh.funcionario SET cte_permitir_faturar = 1 WHERE username = 'TALVO'");
+    exec("UPDATE talvo_rh.funcionario SET cte_permitir_faturar = 0 WHERE username = 'OUTRO'");
     EXPECT_NO_THROW(VerificaPermissaoManifestarCTe());
+
+    exec("UPDATE talvo_rh.funcionario SET cte_permitir_faturar = 1 WHERE username = 'OUTRO'");
+    exec("UPDATE talvo_rh.funcionario SET cte_permitir_faturar = 0 WHERE username = 'TALVO'");
+    dialogs.answerMessage(ui::mrOk);
+    EXPECT_THROW(VerificaPermissaoManifestarCTe(), ui::SilentAbort);
+    EXPECT_EQ(dialogs.messages().size(), 2u);
 }
 
 } // namespace

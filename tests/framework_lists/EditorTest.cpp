@@ -201,6 +201,24 @@ TEST_F(Editors, ReadOnlyOpeningDisablesUntilTheNextInsertion)
     EXPECT_TRUE(respostas.messages().empty());
 }
 
+TEST_F(Editors, ReadOnlyOpeningLeavesTheWindowsItOwnsAlone)
+{
+    // A window the editor owns keeps its own buttons and menu items.
+    direitos(0, 1, 0);
+    auto* propria = new framework::TF_DetailGrid2(&lista->editor);
+    ScriptedAnswerer respostas;
+    respostas.driveModal<Editor2>([&](Editor2& e) {
+        EXPECT_FALSE(e.B_Grava->Enabled());
+        EXPECT_TRUE(propria->B_Sair->Enabled());
+        EXPECT_TRUE(propria->Sair1->Enabled());
+        EXPECT_TRUE(propria->B_Grava->Enabled());
+        EXPECT_TRUE(propria->Grava1->Enabled());
+        e.Sair1->trigger();
+    });
+    lista->B_Altera->click();
+    EXPECT_EQ(lista->editor.mostrado, 1);
+}
+
 TEST_F(Editors, NewButtonSavesAndStartsAnotherRecord)
 {
     ScriptedAnswerer respostas;

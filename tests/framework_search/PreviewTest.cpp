@@ -2,6 +2,7 @@
 #include "framework/PesquisasGlobais.h"
 #include "framework/U_Preview.h"
 #include "platform/report/Report.h"
+#include "platform/ui/Guard.h"
 #include "platform/ui/testing/ScriptedAnswerer.h"
 
 #include <QComboBox>
@@ -72,12 +73,48 @@ TEST(Preview, PagingKeysAndZoomOnAGeneratedReport)
         EXPECT_EQ(w.ppViewer1->scale(), normal);
         EXPECT_EQ(normal, 1.0);
 
+        t.relatorio.showPrintDialog = true;
         answerer.answerPrint(std::nullopt); // the printer dialog cancelled prints nothing
         w.B_Imprime->Click();
         w.B_Sair->Click();
     });
     janela.Execute(t.relatorio);
     EXPECT_EQ(answerer.prints().size(), 1u);
+}
+
+TEST(Preview, PrintingStartsFromTheReportsOwnPrintSettings)
+{
+    // The report names its printer and says whether the print dialog is shown.
+    RelatorioTeste t(3);
+    t.relatorio.printerName = "Expedicao";
+    t.relatorio.showPrintDialog = true;
+    ui::testing::ScriptedAnswerer answerer;
+    std::vector<std::string> erros;
+    const auto anterior = ui::setExceptionHandler([&](std::exception_ptr e) {
+        try {
+            std::rethrow_exception(e);
+        } catch (const std::exception& x) {
+            erros.push_back(x.what());
+        }
+    });
+    TF_Preview janela;
+    answerer.driveModal<TF_Preview>([&](TF_Preview& w) {
+        answerer.answerPrint(std::nullopt);
+        w.B_Imprime->Click();
+        ASSERT_EQ(answerer.prints().size(), 1u);
+        EXPECT_EQ(answerer.prints()[0].printer, "Expedicao");
+
+        // A printer the system does not know: nothing can be printed, and no dialog asks.
+        t.relatorio.printerName = "Impressora que nao existe";
+        t.relatorio.showPrintDialog = false;
+        w.B_Imprime->click();
+        EXPECT_EQ(answerer.prints().size(), 1u) << "no dialog when the report asks for none";
+        w.B_Sair->Click();
+    });
+    janela.Execute(t.relatorio);
+    ui::setExceptionHandler(anterior);
+    EXPECT_EQ(erros, std::vector<std::string>({"Cannot start printing on ''"}));
+    EXPECT_EQ(t.relatorio.deviceType, report::DeviceType::Screen);
 }
 
 TEST(Preview, OnePageReportStaysOnItsPage)

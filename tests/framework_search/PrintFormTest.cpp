@@ -1,6 +1,7 @@
 // Print-option windows: the guarded report buttons and the exports.
 #include "framework/C_Print_Form.h"
 #include "framework/C_Print_Form5.h"
+#include "framework/RotinasRelatorio.h"
 #include "framework/U_RelatorioExportar.h"
 #include "tests/frame/LeitorPlanilha.h"
 #include "tests/framework_search/SearchFixture.h"
@@ -70,6 +71,29 @@ TEST(PrintForm, ReportButtonRunsOnceCommitsTheEditAndSurvivesAnError)
     janela.B_Imprime->click();
     EXPECT_EQ(janela.passos.count("imprime"), 3);
     ui::setExceptionHandler(anterior);
+}
+
+TEST(PrintForm, ARefusedPrintRightDisablesPrintingAndPreview)
+{
+    auto& rotinas = rotinasRelatorio();
+    const auto original = rotinas.permissaoImpressao;
+    QStringList perguntas;
+    bool permitido = false;
+    rotinas.permissaoImpressao = [&](const QString& form) {
+        perguntas << form;
+        return permitido;
+    };
+    for (bool pode : {false, true}) {
+        permitido = pode;
+        TF_Print_Form janela;
+        janela.setObjectName("F_ImprimeNotas");
+        janela.show();
+        EXPECT_EQ(janela.B_Imprime->Enabled(), pode);
+        EXPECT_EQ(janela.B_Visualiza->Enabled(), pode);
+        EXPECT_TRUE(janela.B_Sair->Enabled());
+    }
+    rotinas.permissaoImpressao = original;
+    EXPECT_EQ(perguntas, QStringList({"F_ImprimeNotas", "F_ImprimeNotas"}));
 }
 
 using Exportacao = SearchFixture;

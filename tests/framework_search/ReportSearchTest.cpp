@@ -5,6 +5,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLineEdit>
 
 using namespace talvo;
@@ -152,6 +153,30 @@ TEST_F(PesquisaGlobal5Report, SituationFilterFollowsTheBoxes)
     ASSERT_EQ(answerer.messages().size(), 1u);
     EXPECT_EQ(answerer.messages()[0].text, "Informe uma das situações, \"Ativo\" ou \"Inativo\" !");
     EXPECT_EQ(answerer.messages()[0].icon, ui::MessageIcon::Information);
+}
+
+TEST_F(PesquisaGlobal5Report, ATitleClickKeepsTheSituationConditionAndTheTicks)
+{
+    // The window has no title sort: a click on a heading changes neither the rows nor the ticks.
+    TF_PesquisaGlobal5Report janela;
+    janela.parametrosPesquisa.Sql =
+        "select 0 SEL, codigo \"CODIGO\", nome \"NOME\", ativo \"ATIVO\" from cliente order by codigo";
+    janela.parametrosPesquisa.utilizaMultiplasSelecao = true;
+    answerer.driveModal<TF_PesquisaGlobal5Report>([&](TF_PesquisaGlobal5Report& w) {
+        EXPECT_EQ(coluna(*w.Query, "CODIGO"), QStringList({"1", "2", "4", "5"}));
+        w.Query->Locate("CODIGO", 4);
+        w.Query->Edit();
+        w.Query->FieldByName("SEL")->SetAsInteger(1);
+        w.Query->Post();
+        for (int c = 0; c < w.cxGrid1->ColumnCount(); ++c)
+            if (w.cxGrid1->Columns(c)->FieldName() == "NOME")
+                w.cxGrid1->horizontalHeader()->sectionClicked(c);
+        EXPECT_EQ(coluna(*w.Query, "CODIGO"), QStringList({"1", "2", "4", "5"}));
+        w.B_OK->Click();
+    });
+    const auto lista = janela.Open();
+    ASSERT_NE(lista, nullptr);
+    EXPECT_EQ(*lista, QStringList({"4"}));
 }
 
 TEST_F(PesquisaGlobal5Report, AFailingStatementGivesNothingAndResetsTheParameters)

@@ -2,7 +2,7 @@
 // the test program plays the library whose exports the names select.
 
 #include "frame/PrintDispatch.h"
-#include "plugins/common/ExportMacros.h"
+#include "platform/plugin/ExportMacros.h"
 #include "platform/ui/Guard.h"
 
 #include <gtest/gtest.h>

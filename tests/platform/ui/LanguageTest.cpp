@@ -1,4 +1,5 @@
 #include "platform/ui/Language.h"
+#include "platform/ui/Library.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -159,4 +160,34 @@ TEST(Language, ProcessWideDispatcherDrivesPick)
     EXPECT_EQ(pick(QStringLiteral("Sim"), QStringLiteral("Sí"), QStringLiteral("Yes")), QStringLiteral("Yes"));
     languageDispatcher().setActiveLanguage(Portuguese);
     EXPECT_EQ(pick(QStringLiteral("Sim"), QStringLiteral("Sí"), QStringLiteral("Yes")), QStringLiteral("Sim"));
+}
+
+TEST(Language, EachLibraryHasItsOwnDispatcher)
+{
+    // English in one plug-in, Portuguese in the other: neither moves the other's
+    // windows nor the process's own texts.
+    Library ingles("ingles");
+    Library portugues("portugues");
+    QWidget janelaIngles;
+    QWidget janelaPortugues;
+    ingles.bind(&janelaIngles);
+    portugues.bind(&janelaPortugues);
+    auto* sairIngles = new QPushButton(&janelaIngles);
+    auto* sairPortugues = new QPushButton(&janelaPortugues);
+    sairIngles->setObjectName("B_Sair");
+    sairPortugues->setObjectName("B_Sair");
+    Translator traducaoIngles(&janelaIngles);
+    Translator traducaoPortugues(&janelaPortugues);
+    for (Translator* t : {&traducaoIngles, &traducaoPortugues})
+        t->add("B_Sair", TextProperty::Caption, "&Sair", "&Salir", "&Exit");
+
+    ingles.language().setActiveLanguage(English);
+    portugues.language().setActiveLanguage(Spanish);
+    portugues.language().setActiveLanguage(Portuguese);
+    traducaoPortugues.apply();
+    EXPECT_EQ(sairIngles->text(), "&Exit");
+    EXPECT_EQ(sairPortugues->text(), "&Sair");
+    EXPECT_EQ(languageDispatcher().activeLanguage(), Portuguese);
+    EXPECT_EQ(pick(ingles, "Sim", "Sí", "Yes"), "Yes");
+    EXPECT_EQ(pick("Sim", "Sí", "Yes"), "Sim");
 }

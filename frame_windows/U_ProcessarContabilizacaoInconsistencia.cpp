@@ -1,4 +1,4 @@
-#include "frame/U_ProcessarContabilizacaoInconsistencia.h"
+#include "frame_windows/U_ProcessarContabilizacaoInconsistencia.h"
 
 #include "frame/U_DataModule_Library.h"
 #include "frame/U_RotinasBanco.h"
@@ -88,6 +88,7 @@ void TF_ProcessarContabilizacaoInconsistencia::MontaRelatorio()
     using namespace report;
     Q_Relatorio = std::make_unique<DataSetSource>(Q_Inconsistencia);
     Relatorio.name = QStringLiteral("Relatorio");
+    Relatorio.library = &Biblioteca();
     Relatorio.title = QStringLiteral("Relação Inconsistências Contabilização");
     Relatorio.page.setPaper(QStringLiteral("A4"));
     Relatorio.page.orientation = Orientation::Portrait;
@@ -175,6 +176,15 @@ void TF_ProcessarContabilizacaoInconsistencia::RelatorioBeforePrint(report::Repo
 {
     pplbEmpresa->text = sEmpresaContabil;
     pplbPeriodo->text = sPeriodoContabil;
+}
+
+void MostraInconsistenciasContabeis()
+{
+    TF_ProcessarContabilizacaoInconsistencia janela;
+    janela.Q_Inconsistencia.Close();
+    janela.Q_Inconsistencia.Open();
+    if (!janela.Q_Inconsistencia.IsEmpty())
+        janela.ShowModal();
 }
 
 } // namespace talvo::frame

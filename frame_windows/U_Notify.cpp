@@ -1,4 +1,4 @@
-#include "frame/U_Notify.h"
+#include "frame_windows/U_Notify.h"
 
 #include "frame/U_DataModule_Library.h"
 #include "frame/U_Desktop.h"

@@ -1,13 +1,11 @@
-#include "frame/U_Biblioteca.h"
-
-#include <utility>
+#include "frame_windows/U_Biblioteca.h"
 
 #include "frame/U_DataModule_Library.h"
 #include "frame/U_Erro.h"
 #include "frame/U_RotinasBanco.h"
+#include "frame_windows/U_ProcessarContabilizacaoInconsistencia.h"
 
 #include "framework/PesquisasGlobais.h"
-#include "framework/RotinasRelatorio.h"
 
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Guard.h"
@@ -23,8 +21,6 @@ namespace talvo::frame {
 namespace {
 
 bool iniciada = false;
-// This library's error window among the process's exception handlers; 0 when not installed.
-int handlerInstalado = 0;
 
 std::vector<QPointer<QWidget>>& janelasDaAplicacao()
 {
@@ -57,12 +53,7 @@ void IniciaBiblioteca()
         F_Erro = new TF_Erro();
     if (!DataModule_Library)
         DataModule_Library = new TDataModule_Library();
-    auto& relatorios = framework::rotinasRelatorio();
-    relatorios.logotipoEmpresa = [] {
-        const auto logo = LogotipoEmpresa();
-        return logo ? *logo : QImage();
-    };
-    relatorios.permissaoImpressao = [](const QString& form) { return PermissaoImpressao(form, UsuarioBanco()); };
+    ListaInconsistenciasContabeis() = MostraInconsistenciasContabeis;
     iniciada = true;
 }
 
@@ -71,12 +62,11 @@ void DBSync(void* hostDatabaseHandle)
     IniciaBiblioteca();
     if (!DataModule_Library)
         throw std::runtime_error("DBSync: the library has no application to run in");
-    if (!handlerInstalado) {
-        handlerInstalado = ui::addExceptionHandler([](std::exception_ptr e) {
-            if (F_Erro)
-                F_Erro->Translate(nullptr, e);
-        });
-    }
+    // The library's own error window takes the exceptions of its code and windows.
+    Biblioteca().setExceptionHandler([](std::exception_ptr e) {
+        if (F_Erro)
+            F_Erro->Translate(nullptr, e);
+    });
     db::Database& banco = DataModule_Library->Database1;
     banco.CloseDataSets();
     banco.Close();
@@ -103,8 +93,7 @@ void LibExit()
         DataModule_Library = nullptr;
         delete modulo;
     }
-    if (handlerInstalado)
-        ui::removeExceptionHandler(std::exchange(handlerInstalado, 0));
+    Biblioteca().setExceptionHandler({});
     iniciada = false;
 }
 
