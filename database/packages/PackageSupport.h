@@ -15,6 +15,16 @@ void registerPkgTituloPagar(oracle::Registry& registry);
 void registerPkgTituloReceber(oracle::Registry& registry);
 void registerPkgProdutoOrigemCombustivel(oracle::Registry& registry);
 void registerPkgItemNotaServico(oracle::Registry& registry);
+void registerSoNumero(oracle::Registry& registry);
+void registerPos(oracle::Registry& registry);
+void registerFormataCnpj(oracle::Registry& registry);
+void registerFormataRgInscricao(oracle::Registry& registry);
+void registerExtenso(oracle::Registry& registry);
+void registerExtensoEspanhol(oracle::Registry& registry);
+void registerPermissaoEmpresa(oracle::Registry& registry);
+
+// The digits of a text; the text formatting functions share it.
+QString soNumero(const QString& text);
 
 // The first column of the first row, or null when there is none. Runs in the
 // caller's transaction.

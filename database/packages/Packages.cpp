@@ -27,6 +27,13 @@ void registerPackages()
         registerPkgTituloReceber(r);
         registerPkgProdutoOrigemCombustivel(r);
         registerPkgItemNotaServico(r);
+        registerSoNumero(r);
+        registerPos(r);
+        registerFormataCnpj(r);
+        registerFormataRgInscricao(r);
+        registerExtenso(r);
+        registerExtensoEspanhol(r);
+        registerPermissaoEmpresa(r);
     });
 }
 

@@ -1,5 +1,5 @@
-// TALVO.PKG_TALVO: the session's current company and the user's rights on the
-// list windows.
+// TALVO.PKG_TALVO: the session's current company and user, and the user's rights on
+// the list windows.
 //
 // The rights functions answer for the session's user from TALVO.USUARIO_PERMISSAO:
 // without an argument (as the list windows call them) from the user's general row,
@@ -33,6 +33,12 @@ void registerPkgTalvo(oracle::Registry& registry)
         if (code.isNull())
             throw oracle::makeError(20001, "PKG_TALVO.SET_EMPRESA: empresa não informada");
         c.session.companyCode = int(code.toDouble());
+    });
+    // The user the packages record in their logs and rows for this session; the
+    // windows set it to USER before the cancelling routines run.
+    registry.addProcedure("TALVO.PKG_TALVO.SET_USUARIO", [](oracle::CallContext& c, QVariantList& args) {
+        const QVariant user = args.value(0);
+        c.session.applicationUser = user.isNull() ? QString() : user.toString().trimmed().toUpper();
     });
     registry.addFunction("TALVO.PKG_TALVO.GET_EMPRESA",
                          [](oracle::CallContext& c, const QVariantList&) { return QVariant(qlonglong(c.session.companyCode)); });

@@ -1,0 +1,23 @@
+// TALVO.PERMISSAO_EMPRESA(codigo_empresa): 1 when the session's user may work with the
+// company, else 0. The companies a user may use are those of TALVO.EMPRESAS_PERMITIDAS
+// (the user's rows of TALVO.USUARIO_EMPRESA; a user without rows may use every company).
+
+#include "database/packages/PackageSupport.h"
+
+namespace talvo::database {
+
+void registerPermissaoEmpresa(oracle::Registry& registry)
+{
+    registry.addFunction("TALVO.PERMISSAO_EMPRESA", [](oracle::CallContext& c, const QVariantList& args) -> QVariant {
+        const QVariant company = args.value(0);
+        if (company.isNull())
+            return qlonglong(0);
+        const QVariant found = scalar(c.connection,
+                                      "SELECT COUNT(*) FROM TALVO.EMPRESAS_PERMITIDAS WHERE CODIGO_EMPRESA = ?1",
+                                      {company});
+        return qlonglong(found.toLongLong() > 0 ? 1 : 0);
+    });
+    registry.setParameterNames("TALVO.PERMISSAO_EMPRESA", {"P_CODIGO_EMPRESA"});
+}
+
+} // namespace talvo::database
