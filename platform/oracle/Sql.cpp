@@ -1366,6 +1366,8 @@ private:
     void convertPair(Side& l, Side& r, bool& runtime) const
     {
         runtime = false;
+        if (inTableDdl_)
+            return;  // constraints and defaults stay plain SQL the file keeps
         const ValueType lt = typeOf(l.tb, l.te), rt = typeOf(r.tb, r.te);
         const ValueKind lk = lt.kind, rk = rt.kind;
         auto cls = [](ValueKind k) { return numeric(k) ? 1 : k == ValueKind::Text ? 2 : k == ValueKind::Date ? 3 : 0; };
@@ -2145,17 +2147,24 @@ private:
         if (verb == "ALTER") {
             if (object != "TABLE")
                 fail(940, "invalid ALTER command", text_);
+            inTableDdl_ = true;
             alterTable(mangled, i, e);
+            inTableDdl_ = false;
             return;
         }
-        if (object == "TABLE")
+        if (object == "TABLE") {
+            inTableDdl_ = !word(i, e, "AS");
             createTable(mangled, i, e, temporary);
+            inTableDdl_ = false;
+        } else if (object == "INDEX") {
+            inTableDdl_ = true;
+            createIndex(parts, i, e, unique);
+            inTableDdl_ = false;
+        }
         else if (object == "VIEW")
             createView(mangled, i, e);
         else if (object == "SEQUENCE")
             createSequence(mangled, i, e);
-        else if (object == "INDEX")
-            createIndex(parts, i, e, unique);
         else if (object == "SYNONYM" || object == "PUBLIC")
             out_.kind = Kind::Noop;
         else
@@ -2580,6 +2589,7 @@ private:
     ValueType lastSelectType_;                // of the query written last, when it has one column
     bool typesTaken_ = false;
     int inOrderBy_ = 0;  // select-list aliases may be named there
+    bool inTableDdl_ = false;
 };
 
 } // namespace
