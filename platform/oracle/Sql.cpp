@@ -327,16 +327,27 @@ private:
                 if (t_[i].type != TokType::Word && t_[i].type != TokType::Quoted)
                     fail(900, "invalid SQL statement", text_);
                 cte_.back().insert(t_[i].upper);
+                const std::string cteName = t_[i].upper;
                 prefix += ident(t_[i]);
                 ++i;
+                std::vector<std::string> renamed;
                 if (i < e && t_[i].type == TokType::LParen) {
                     prefix += " (" + identList(i + 1, match_[i]) + ")";
+                    for (auto [cb, ce] : splitCommas(i + 1, match_[i]))
+                        renamed.push_back(ce > cb ? t_[ce - 1].upper : std::string());
                     i = match_[i] + 1;
                 }
                 if (!word(i, e, "AS") || i + 1 >= e || t_[i + 1].type != TokType::LParen)
                     fail(905, "missing keyword", text_);
                 const int lp = i + 1;
                 prefix += " AS (" + query(lp + 1, match_[lp], false) + ")";
+                Derived d{lastSelectColumns_, lastSelectKnown_};
+                if (d.known && !renamed.empty()) {
+                    d.known = renamed.size() == d.columns.size();
+                    for (size_t k = 0; d.known && k < renamed.size(); ++k)
+                        d.columns[k].first = renamed[k];
+                }
+                cteColumns_[cteName] = d;
                 i = match_[lp] + 1;
                 if (i < e && t_[i].type == TokType::Comma) {
                     prefix += ", ";
@@ -377,6 +388,9 @@ private:
         members.push_back({s, e});
         const bool isCompound = members.size() > 1;
         std::string out;
+        std::vector<std::pair<std::string, ValueType>> firstColumns;
+        bool firstKnown = false;
+        ValueType firstType;
         for (size_t m = 0; m < members.size(); ++m) {
             auto [mb, me] = members[m];
             if (m > 0)
@@ -393,9 +407,30 @@ private:
             } else {
                 fail(928, "missing SELECT keyword", text_);
             }
+            if (m == 0) {
+                firstColumns = lastSelectColumns_;
+                firstKnown = lastSelectKnown_;
+                firstType = lastSelectType_;
+            }
         }
+        lastSelectColumns_ = firstColumns;
+        lastSelectKnown_ = firstKnown;
+        lastSelectType_ = firstType;
         return out;
     }
+
+    // The columns a subquery gives, by name, when its select list has no *.
+    struct Derived {
+        std::vector<std::pair<std::string, ValueType>> columns;
+        bool known = false;
+        const ValueType* find(const std::string& name) const
+        {
+            for (const auto& c : columns)
+                if (c.first == name)
+                    return &c.second;
+            return nullptr;
+        }
+    };
 
     struct FromItem {
         std::string source;     // the SQLite text of the table or subquery, without alias
@@ -405,6 +440,7 @@ private:
         std::string join;       // ", " or " LEFT JOIN " ...
         std::string on;         // " ON ..." / " USING (...)"
         bool columnsKnown = false;  // a stored table or view: its columns' types can be read
+        Derived derived;            // a subquery's or WITH query's columns
     };
 
     // The FROM items a query level sees while its expressions are written.
@@ -485,17 +521,24 @@ private:
         bool aggregate = false;
         std::vector<std::string> itemsText;
         std::vector<ValueType> types;
+        std::vector<std::string> names;
         bool typed = true;
         for (auto [sb, se] : splitCommas(i, fromPos)) {
             if (sb >= se)
                 fail(936, "missing expression", text_);
             aggregate = aggregate || hasAggregate(sb, se);
             ValueType type;
-            itemsText.push_back(selectItem(sb, se, top, &type));
+            std::string name;
+            itemsText.push_back(selectItem(sb, se, top, &type, &name));
             typed = typed && itemsText.back().find('*') != itemsText.back().size() - 1;
             types.push_back(type);
+            names.push_back(name);
         }
         lastSelectType_ = types.size() == 1 ? types.front() : ValueType{};
+        lastSelectColumns_.clear();
+        lastSelectKnown_ = typed;
+        for (size_t k = 0; typed && k < types.size(); ++k)
+            lastSelectColumns_.push_back({names[k], types[k]});
         if (top && !typesTaken_) {
             typesTaken_ = true;
             if (typed)
@@ -584,7 +627,7 @@ private:
         return false;
     }
 
-    std::string selectItem(int b, int e, bool top, ValueType* type)
+    std::string selectItem(int b, int e, bool top, ValueType* type, std::string* name)
     {
         // t.* and *
         if (e - b == 1 && isOp(b, e, "*"))
@@ -614,8 +657,10 @@ private:
         }
         std::string text = expr(b, exprEnd);
         *type = typeOf(b, exprEnd);
-        if (!alias.empty())
+        if (!alias.empty()) {
+            *name = t_[last].upper;
             return text + " AS " + alias;
+        }
         // An unnamed expression is named the way Oracle names it: a column by its own
         // name however it is qualified (schema.table.column, alias.ROWID, seq.NEXTVAL),
         // anything else by its text.
@@ -624,6 +669,9 @@ private:
             chain = (k - b) % 2 == 0 ? (t_[k].type == TokType::Word || t_[k].type == TokType::Quoted)
                                      : isOp(k, exprEnd, ".");
         const Token& lastPart = t_[exprEnd - 1];
+        *name = chain && !(exprEnd - b == 1 && pseudoColumn(lastPart.upper) && lastPart.upper != "ROWID")
+            ? lastPart.upper
+            : normalizedName(b, exprEnd);
         if (top && chain && exprEnd - b > 1 && lastPart.type == TokType::Word
             && (lastPart.upper == "ROWID" || lastPart.upper == "NEXTVAL" || lastPart.upper == "CURRVAL"))
             return text + " AS " + lastPart.upper;
@@ -654,16 +702,24 @@ private:
             if (parts.size() >= 2) {
                 for (const FromItem& it : *scope)
                     if (it.alias == parts[parts.size() - 2]) {
-                        if (it.columnsKnown && !cat_.columnNamed(it.source, column))
+                        const bool missing = it.derived.known ? !it.derived.find(column)
+                                                              : it.columnsKnown && !cat_.columnNamed(it.source, column);
+                        if (missing)
                             fail(904, "\"" + parts[parts.size() - 2] + "\".\"" + column + "\": invalid identifier",
                                  text_);
                         return;
                     }
                 continue;
             }
-            for (const FromItem& it : *scope)
+            for (const FromItem& it : *scope) {
+                if (it.derived.known) {
+                    if (it.derived.find(column))
+                        return;
+                    continue;
+                }
                 if (!it.columnsKnown || cat_.columnNamed(it.source, column))
                     return;
+            }
         }
         if (parts.size() == 1 && !scopes_.empty())
             fail(904, "\"" + column + "\": invalid identifier", text_);
@@ -867,10 +923,10 @@ private:
     {
         if (t_[i].type == TokType::LParen) {
             const int close = match_[i];
-            if (word(i + 1, close, "SELECT") || word(i + 1, close, "WITH") || t_[i + 1].type == TokType::LParen)
-                it.source = "(" + query(i + 1, close, false) + ")";
-            else
+            if (!(word(i + 1, close, "SELECT") || word(i + 1, close, "WITH") || t_[i + 1].type == TokType::LParen))
                 fail(903, "invalid table name", text_);
+            it.source = "(" + query(i + 1, close, false) + ")";
+            it.derived = {lastSelectColumns_, lastSelectKnown_};
             i = close + 1;
         } else if (word(i, e, "TABLE") && i + 1 < e && t_[i + 1].type == TokType::LParen) {
             const int close = match_[i + 1];
@@ -893,6 +949,11 @@ private:
             } else {
                 it.source = tableName(parts, link, it.base, &it.alias);
                 it.columnsKnown = !it.alias.empty();
+                if (!it.columnsKnown && parts.size() == 1) {  // a WITH query
+                    const auto cte = cteColumns_.find(parts[0]);
+                    if (cte != cteColumns_.end())
+                        it.derived = cte->second;
+                }
                 i = k;
             }
         } else {
@@ -1273,6 +1334,10 @@ private:
                 const std::string& qualifier = parts[parts.size() - 2];
                 for (const FromItem& it : *scope)
                     if (it.alias == qualifier) {
+                        if (it.derived.known) {
+                            const ValueType* t = it.derived.find(column);
+                            return t ? *t : ValueType{};
+                        }
                         if (!it.columnsKnown)
                             return {};
                         std::string decl;
@@ -1282,6 +1347,11 @@ private:
             }
             bool unknownColumns = false;
             for (const FromItem& it : *scope) {
+                if (it.derived.known) {
+                    if (const ValueType* t = it.derived.find(column))
+                        return unknownColumns ? ValueType{} : *t;
+                    continue;
+                }
                 if (!it.columnsKnown) {
                     unknownColumns = true;
                     continue;
@@ -2587,6 +2657,9 @@ private:
     std::vector<std::vector<FromItem>> scopes_;
     std::map<int, ValueType> subqueryTypes_;  // by the index of the subquery's '('
     ValueType lastSelectType_;                // of the query written last, when it has one column
+    std::vector<std::pair<std::string, ValueType>> lastSelectColumns_;  // its columns by name
+    bool lastSelectKnown_ = false;
+    std::map<std::string, Derived> cteColumns_;
     bool typesTaken_ = false;
     int inOrderBy_ = 0;  // select-list aliases may be named there
     bool inTableDdl_ = false;

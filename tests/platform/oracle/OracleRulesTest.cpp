@@ -174,6 +174,7 @@ TEST_F(RulesFixture, AQuotedNameIsExact)
 {
     for (const char* sql : {"select \"codigo\" from talvo_mat.produto",
                             "select p.\"codigo\" from talvo_mat.produto p",
+                            "select \"codigo\" from (select codigo from talvo_mat.produto)",
                             "update talvo_mat.produto set preco = 1 where \"codigo\" = 1"}) {
         try {
             db->execute(sql);
@@ -231,6 +232,23 @@ TEST_F(RulesFixture, ResultColumnsAreTypedByTheStatementEvenWithoutRows)
             EXPECT_EQ(st->column(x.column).size, x.size) << where << ", column " << x.column;
         }
         EXPECT_EQ(st->column(5).kind, ColumnKind::Integer);
+    }
+    // through subqueries and WITH queries
+    const struct {
+        const char* sql;
+        ColumnKind kind;
+    } derived[] = {
+        {"select valor from (select preco * 2 valor from talvo_mat.produto) where 1 = 0", ColumnKind::Number},
+        {"select x.dia + 1 from (select data_cadastro dia from talvo_mat.produto) x where 1 = 0", ColumnKind::Date},
+        {"with c (nome) as (select to_char(codigo) from talvo_mat.produto) select nome from c where 1 = 0",
+         ColumnKind::Text},
+        {"select n from (select codigo n from talvo_mat.produto union all select 1.5 from dual) where 1 = 0",
+         ColumnKind::Integer},
+    };
+    for (const auto& d : derived) {
+        auto q = db->prepare(d.sql);
+        q->step();
+        EXPECT_EQ(q->column(0).kind, d.kind) << d.sql;
     }
     // a row still tells an integer from a number where the statement says number
     auto st = db->prepare("select nvl(preco, 0) from talvo_mat.produto where codigo = 3");
