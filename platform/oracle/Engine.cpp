@@ -316,12 +316,14 @@ public:
         if (!sqlite3_get_autocommit(db_))
             run("COMMIT");
         explicitTxn_ = false;
+        savepoints_.clear();
     }
     void rollback() override
     {
         if (!sqlite3_get_autocommit(db_))
             run("ROLLBACK");
         explicitTxn_ = false;
+        savepoints_.clear();
     }
     // Savepoint names go into the SQL text: plain identifiers only, quoted.
     std::string savepointName(const std::string& name) const
@@ -339,16 +341,33 @@ public:
         const std::string n = savepointName(name);
         startTransaction();
         run("SAVEPOINT " + n);
+        savepoints_.push_back(n);
     }
     void release(const std::string& name) override
     {
         const std::string n = savepointName(name);
         savepointRun("RELEASE " + n, name);
+        forgetSavepointsFrom(n, true);
     }
     void rollbackTo(const std::string& name) override
     {
         const std::string n = savepointName(name);
         savepointRun("ROLLBACK TO " + n, name);
+        forgetSavepointsFrom(n, false);
+    }
+    // RELEASE drops the savepoint and the later ones, ROLLBACK TO only the later ones.
+    void forgetSavepointsFrom(const std::string& n, bool itself)
+    {
+        const auto it = std::find(savepoints_.rbegin(), savepoints_.rend(), n);
+        if (it != savepoints_.rend())
+            savepoints_.erase(itself ? std::prev(it.base()) : it.base(), savepoints_.end());
+    }
+    // The open transaction's savepoints again, in a transaction begun in its place
+    // (it had written nothing, so each stands where the new one starts).
+    void renewSavepoints()
+    {
+        for (const std::string& n : savepoints_)
+            sqlite3_exec(db_, ("SAVEPOINT " + n).c_str(), nullptr, nullptr, nullptr);
     }
     void savepointRun(const std::string& sql, const std::string& name)
     {
@@ -410,8 +429,12 @@ public:
             handler = lockWaitHandler();
         }
         auto restore = [&] {
-            if (wasExplicit)
+            if (wasExplicit) {
                 sqlite3_exec(db_, "BEGIN", nullptr, nullptr, nullptr);
+                renewSavepoints();
+            } else {
+                savepoints_.clear();
+            }
             explicitTxn_ = wasExplicit;
         };
         QElapsedTimer waited;
@@ -437,6 +460,7 @@ public:
                 throw makeError(1013, "user requested cancel of current operation", statement);
             }
         }
+        renewSavepoints();
         try {
             takeProbes();
         } catch (...) {
@@ -654,6 +678,7 @@ public:
     SessionState session_;
     detail::Core core_;
     bool explicitTxn_ = false;
+    std::vector<std::string> savepoints_;  // of the open transaction, oldest first
     int nextSlot_ = 1;
     std::map<std::string, std::string> links_;   // link name -> alias of its attached file
     std::map<std::string, std::unique_ptr<LinkedConnection>> sides_;
@@ -1172,6 +1197,7 @@ private:
         if (!sqlite3_get_autocommit(conn_.db_))
             conn_.run("COMMIT", oracle_);
         conn_.explicitTxn_ = false;
+        conn_.savepoints_.clear();
         conn_.run("BEGIN", oracle_);
         try {
             for (const std::string& s : tr_.sql)
