@@ -1227,6 +1227,9 @@ private:
             for (const ValueType& k : kinds) {
                 if (k.kind == ValueKind::Date)
                     return {};
+                // a bind or a routine may be a date: date + n is a date
+                if (k.kind == ValueKind::Unknown && !onlyMulDiv(ops))
+                    return {};
                 allInt = allInt && k.kind == ValueKind::Integer;
             }
             const bool divides = std::find(ops.begin(), ops.end(), "/") != ops.end();
@@ -1299,6 +1302,11 @@ private:
         if (parts.back() == "NEXTVAL" || parts.back() == "CURRVAL")
             return parts.size() >= 2 ? ValueType{ValueKind::Integer, 0} : ValueType{};
         return columnType(parts, at);
+    }
+
+    static bool onlyMulDiv(const std::vector<std::string>& ops)
+    {
+        return std::all_of(ops.begin(), ops.end(), [](const std::string& o) { return o == "*" || o == "/"; });
     }
 
     // The declared kind of a column reference, from the tables in scope.
@@ -1408,9 +1416,8 @@ private:
             || f == "NULLIF" || f == "FIRST_VALUE" || f == "LAST_VALUE" || f == "LAG" || f == "LEAD") {
             ValueType a = arg(0);
             if (f == "NVL" || f == "COALESCE") {
+                // the first argument's kind (a bind's is not known)
                 const ValueType b2 = arg(1);
-                if (a.kind == ValueKind::Unknown)
-                    return b2.kind == ValueKind::Text ? ValueType{} : b2;
                 if (a.kind == ValueKind::Integer && b2.kind == ValueKind::Number)
                     a.kind = ValueKind::Number;
             }

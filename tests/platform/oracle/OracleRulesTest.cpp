@@ -92,6 +92,8 @@ const Case kConversions[] = {
      "1501;2501"},
     {"a bound date", "select codigo from talvo_mat.produto where data_cadastro = ?1",
      {QDateTime(QDate(2024, 3, 11), QTime(8, 30))}, kComma, "2501"},
+    {"a bound date plus days is a date", "select codigo from talvo_mat.produto where data_cadastro = ?1 + 1",
+     {QDateTime(QDate(2024, 3, 10), QTime(0, 0))}, kComma, "1501"},
     {"a date of a view against a bound text", "select codigo from talvo_mat.v_produto where dia = ?1 order by 1",
      {"29/02/2024"}, kComma, "2"},
     {"a date text with a day the month lacks",
