@@ -1483,6 +1483,29 @@ private:
         return l.text + " " + op + " " + r.text;
     }
 
+    // x [NOT] IN (subquery): the text side turned into the other side's kind.
+    std::string inSubquery(Side l, bool negated, const std::string& subquery, const ValueType& column) const
+    {
+        const ValueKind lk = typeOf(l.tb, l.te).kind, ck = column.kind;
+        std::string sub = subquery;
+        auto wrap = [&](const char* fn) {
+            sub = "(WITH \"T$IN\"(\"V$IN\") AS " + subquery + " SELECT " + fn + "(\"V$IN\") FROM \"T$IN\")";
+        };
+        if (!inTableDdl_ && lk != ValueKind::Unknown && ck != ValueKind::Unknown) {
+            if ((numeric(lk) && ck == ValueKind::Date) || (lk == ValueKind::Date && numeric(ck)))
+                fail(932, "inconsistent datatypes", text_);
+            if (numeric(lk) && ck == ValueKind::Text)
+                wrap("talvo_num");
+            else if (lk == ValueKind::Date && ck == ValueKind::Text)
+                wrap("talvo_date");
+            else if (lk == ValueKind::Text && numeric(ck))
+                l.text = "talvo_num(" + l.text + ")";
+            else if (lk == ValueKind::Text && ck == ValueKind::Date)
+                l.text = "talvo_date(" + l.text + ")";
+        }
+        return l.text + (negated ? " NOT IN " : " IN ") + sub;
+    }
+
     // x [NOT] IN (a, b, ...): each member against x.
     std::string inList(const Side& l, bool negated, const Piece& list) const
     {
@@ -1976,6 +1999,13 @@ private:
             if (u.operand && u.tb >= 0 && listAt < units.size() && (negIn || isWord(units[k + 1], "IN"))
                 && units[listAt].piece && !units[listAt].piece->list.empty()) {
                 put(inList({u.text, u.tb, u.te}, negIn, *units[listAt].piece));
+                k = listAt + 1;
+                continue;
+            }
+            // x [NOT] IN (subquery): its column against x
+            if (u.operand && u.tb >= 0 && listAt < units.size() && (negIn || isWord(units[k + 1], "IN"))
+                && units[listAt].operand && subqueryTypes_.count(units[listAt].tb)) {
+                put(inSubquery({u.text, u.tb, u.te}, negIn, units[listAt].text, subqueryTypes_.at(units[listAt].tb)));
                 k = listAt + 1;
                 continue;
             }

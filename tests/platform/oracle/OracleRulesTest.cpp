@@ -61,6 +61,14 @@ const Case kConversions[] = {
      "1501;2501"},
     {"NOT IN a list of texts", "select codigo from talvo_mat.produto where codigo not in ('1', '2', '3') order by 1",
      {}, kComma, "1501;2501"},
+    {"a number IN a subquery of texts",
+     "select codigo from talvo_mat.produto where trunc(codigo) in (select to_char(codigo_produto) from talvo_fin.titulo) "
+     "order by 1",
+     {}, kComma, "1;2"},
+    {"a text NOT IN a subquery of numbers",
+     "select descricao from talvo_mat.produto where to_char(codigo) not in (select codigo_produto from "
+     "talvo_fin.titulo) order by 1",
+     {}, kComma, "Chifre;Couro;Sebo"},
     {"NVL of a number against a bound text", "select codigo from talvo_mat.produto where nvl(preco, 0) = ?1", {"0"},
      kComma, "3"},
     {"a NUMBER column against a decimal-comma text",
