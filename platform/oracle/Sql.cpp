@@ -1216,7 +1216,8 @@ private:
             std::vector<ValueType> kinds;
             for (auto [tb, te] : terms)
                 kinds.push_back(typeOf(tb, te));
-            const bool onlyAddSub = std::all_of(ops.begin(), ops.end(), [](const std::string& o) { return o == "+" || o == "-"; });
+            const bool onlyAddSub
+                = std::all_of(ops.begin(), ops.end(), [](const std::string& o) { return o == "+" || o == "-"; });
             if (onlyAddSub && terms.size() == 2 && kinds[0].kind == ValueKind::Date)
                 return {ops[0] == "-" && kinds[1].kind == ValueKind::Date ? ValueKind::Number : ValueKind::Date, 0};
             if (onlyAddSub && kinds[0].kind == ValueKind::Date)
