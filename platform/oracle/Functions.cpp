@@ -572,7 +572,10 @@ void fnToNumber(sqlite3_context* ctx, int n, sqlite3_value** a)
     guarded(ctx, [&] {
         if (isNull(a[0]))
             return sqlite3_result_null(ctx);
-        const SessionState& s = *core(ctx)->session;
+        std::optional<SessionState> own;
+        if (n > 2 && !isNull(a[2]))
+            own = withNlsArgument(*core(ctx)->session, text(a[2]));
+        const SessionState& s = own ? *own : *core(ctx)->session;
         const int t = sqlite3_value_type(a[0]);
         if (t == SQLITE_INTEGER || t == SQLITE_FLOAT)
             return sqlite3_result_value(ctx, a[0]);
@@ -1666,6 +1669,7 @@ void registerFunctions(sqlite3* db, Core* c)
         {"to_date", 3, det, fnToDate},
         {"to_number", 1, det, fnToNumber},
         {"to_number", 2, det, fnToNumber},
+        {"to_number", 3, det, fnToNumber},
         {"to_clob", 1, det, fnIdentity},
         {"trunc", 1, det, fnTrunc},
         {"trunc", 2, det, fnTrunc},

@@ -120,6 +120,8 @@ const Case kConversions[] = {
     {"TO_CHAR with its own NLS_NUMERIC_CHARACTERS",
      "select to_char(1234.5, 'FM9G999D00', 'NLS_NUMERIC_CHARACTERS=''.,'''), to_char(1234.5, 'FM9G999D00') from dual",
      {}, kComma, "1,234.50|1.234,50"},
+    {"TO_NUMBER with its own NLS_NUMERIC_CHARACTERS",
+     "select to_number('1,234.5', '9G999D9', 'NLS_NUMERIC_CHARACTERS=''.,''') from dual", {}, kComma, "1234.5"},
     {"TO_DATE: the 31st of February", "select to_date('31/02/2024', 'DD/MM/YYYY') from dual", {}, kComma, "ORA-01839"},
     {"TO_DATE: the 30th of February of a leap year", "select to_date('30/02/2024', 'DD/MM/YYYY') from dual", {},
      kComma, "ORA-01839"},
