@@ -2119,7 +2119,11 @@ private:
                 eq = next(eq);
             if (eq >= se || eq == s)
                 fail(927, "missing equal sign", text_);
-            sets += (sets.empty() ? "" : ", ") + expr(s, eq) + " = " + expr(eq + 1, se);
+            // (a, b) = (SELECT x, y ...): one row of several columns
+            const bool rowOfColumns = t_[s].type == TokType::LParen && t_[eq + 1].type == TokType::LParen
+                && match_[eq + 1] == se - 1 && word(eq + 2, se, "SELECT");
+            sets += (sets.empty() ? "" : ", ") + expr(s, eq) + " = "
+                + (rowOfColumns ? "(" + query(eq + 2, se - 1, false) + ")" : expr(eq + 1, se));
         }
         std::string out = "UPDATE " + table + " AS " + aliasText + " SET " + sets;
         if (wherePos < e)

@@ -145,6 +145,10 @@ const Case kConversions[] = {
      {}, kComma, "ORA-01427"},
     {"ROWNUM limits a scalar subquery",
      "select (select descricao from talvo_mat.produto where preco > 5 and rownum = 1) from dual", {}, kComma, "Carne"},
+    {"a row of columns set from a subquery",
+     "update talvo_mat.produto p set (descricao, preco) = (select 'Osso moido', max(t.valor) from talvo_fin.titulo t "
+     "where t.codigo_produto = p.codigo) where codigo = 2",
+     {}, kComma, "1 rows"},
     {"IN and EXISTS take many rows",
      "select count(*) from talvo_mat.produto p where codigo in (select codigo_produto from talvo_fin.titulo) and "
      "exists (select 1 from talvo_fin.titulo t where t.codigo_produto = p.codigo)",
