@@ -1095,7 +1095,8 @@ private:
                 if (word(i + 1, close, "SELECT") || word(i + 1, close, "WITH")) {
                     const std::string inner = query(i + 1, close, false);
                     subqueryTypes_[i] = lastSelectType_;
-                    if (scalarPlace(i) && !singleRow(i + 1, close))
+                    const bool severalColumns = lastSelectKnown_ && lastSelectColumns_.size() > 1;
+                    if (scalarPlace(i) && !severalColumns && !singleRow(i + 1, close))
                         // a scalar subquery gives one row or fails (ORA-01427)
                         p.push_back({Piece::Operand, "(WITH \"T$ONE\"(\"V$ONE\") AS (" + inner
                                                          + ") SELECT talvo_one(\"V$ONE\") FROM \"T$ONE\")"});
@@ -1446,6 +1447,8 @@ private:
         runtime = false;
         if (inTableDdl_)
             return;  // constraints and defaults stay plain SQL the file keeps
+        if (rowValue(l) || rowValue(r))
+            return;
         const ValueType lt = typeOf(l.tb, l.te), rt = typeOf(r.tb, r.te);
         const ValueKind lk = lt.kind, rk = rt.kind;
         auto cls = [](ValueKind k) { return numeric(k) ? 1 : k == ValueKind::Text ? 2 : k == ValueKind::Date ? 3 : 0; };
@@ -1473,6 +1476,19 @@ private:
         if (lc == 2 && rt.kind == ValueKind::Unknown && t_[r.tb].type == TokType::String)
             return;
         runtime = true;
+    }
+
+    // (a, b): several values compared together, column by column, as SQLite does
+    bool rowValue(const Side& x) const
+    {
+        if (x.te - x.tb < 2 || t_[x.tb].type != TokType::LParen || match_[x.tb] != x.te - 1)
+            return false;
+        if (word(x.tb + 1, x.te, "SELECT") || word(x.tb + 1, x.te, "WITH"))
+            return false;
+        for (int i = x.tb + 1; i < x.te - 1; i = next(i))
+            if (t_[i].type == TokType::Comma)
+                return true;
+        return false;
     }
 
     std::string comparison(Side l, const std::string& op, Side r) const

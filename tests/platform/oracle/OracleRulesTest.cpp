@@ -149,6 +149,10 @@ const Case kConversions[] = {
      "update talvo_mat.produto p set (descricao, preco) = (select 'Osso moido', max(t.valor) from talvo_fin.titulo t "
      "where t.codigo_produto = p.codigo) where codigo = 2",
      {}, kComma, "1 rows"},
+    {"a row of values against a subquery of one row",
+     "select codigo from talvo_mat.produto where (codigo, preco) = (select codigo_produto, valor from "
+     "talvo_fin.titulo where id = 1)",
+     {}, kComma, "1"},
     {"IN and EXISTS take many rows",
      "select count(*) from talvo_mat.produto p where codigo in (select codigo_produto from talvo_fin.titulo) and "
      "exists (select 1 from talvo_fin.titulo t where t.codigo_produto = p.codigo)",
