@@ -25,6 +25,15 @@ void registerPkgNotaSaida(oracle::Registry& registry);
 void registerPkgNotaFiscal(oracle::Registry& registry);
 void registerPkgTributacaoSaida(oracle::Registry& registry);
 void registerNaturezaNota(oracle::Registry& registry);
+void registerSoNumero(oracle::Registry& registry);
+void registerPos(oracle::Registry& registry);
+void registerFormataCnpj(oracle::Registry& registry);
+void registerFormataRgInscricao(oracle::Registry& registry);
+void registerExtenso(oracle::Registry& registry);
+void registerExtensoEspanhol(oracle::Registry& registry);
+
+// The digits of a text; the text formatting functions share it.
+QString soNumero(const QString& text);
 
 // The first column of the first row, or null when there is none. Runs in the
 // caller's transaction.

@@ -37,6 +37,12 @@ void registerPackages()
         registerPkgNotaFiscal(r);
         registerPkgTributacaoSaida(r);
         registerNaturezaNota(r);
+        registerSoNumero(r);
+        registerPos(r);
+        registerFormataCnpj(r);
+        registerFormataRgInscricao(r);
+        registerExtenso(r);
+        registerExtensoEspanhol(r);
     });
 }
 

@@ -1,6 +1,6 @@
-// TALVO.PERMISSAO_EMPRESA(empresa): 1 when the session's user may work with the
-// company, else 0. A user listed in TALVO.USUARIO_EMPRESA may work with the companies
-// listed there; a user without rows with every active company.
+// TALVO.PERMISSAO_EMPRESA(codigo_empresa): 1 when the session's user may work with the
+// company, else 0. The companies a user may use are those of TALVO.EMPRESAS_PERMITIDAS
+// (the user's rows of TALVO.USUARIO_EMPRESA; a user without rows may use every company).
 
 #include "database/packages/PackageSupport.h"
 
@@ -8,21 +8,16 @@ namespace talvo::database {
 
 void registerPermissaoEmpresa(oracle::Registry& registry)
 {
-    registry.addFunction("TALVO.PERMISSAO_EMPRESA", [](oracle::CallContext& c, const QVariantList& a) -> QVariant {
-        const QVariant empresa = a.value(0);
-        if (empresa.isNull())
+    registry.addFunction("TALVO.PERMISSAO_EMPRESA", [](oracle::CallContext& c, const QVariantList& args) -> QVariant {
+        const QVariant company = args.value(0);
+        if (company.isNull())
             return qlonglong(0);
-        const QString usuario = c.session.user.toUpper();
-        const qlonglong linhas =
-            scalar(c.connection, "SELECT COUNT(*) FROM TALVO.USUARIO_EMPRESA WHERE UPPER(USERNAME) = ?1", {usuario})
-                .toLongLong();
-        const char* sql = linhas > 0 ? "SELECT COUNT(*) FROM TALVO.USUARIO_EMPRESA WHERE UPPER(USERNAME) = ?2 "
-                                       "AND CODIGO_EMPRESA = ?1"
-                                     : "SELECT COUNT(*) FROM TALVO_FIS.EMPRESA WHERE CODIGO_EMPRESA = ?1 "
-                                       "AND NVL(ATIVA, 1) <> 0";
-        const QVariantList binds = linhas > 0 ? QVariantList{empresa, usuario} : QVariantList{empresa};
-        return qlonglong(scalar(c.connection, sql, binds).toLongLong() > 0 ? 1 : 0);
+        const QVariant found = scalar(c.connection,
+                                      "SELECT COUNT(*) FROM TALVO.EMPRESAS_PERMITIDAS WHERE CODIGO_EMPRESA = ?1",
+                                      {company});
+        return qlonglong(found.toLongLong() > 0 ? 1 : 0);
     });
+    registry.setParameterNames("TALVO.PERMISSAO_EMPRESA", {"P_CODIGO_EMPRESA"});
 }
 
 } // namespace talvo::database

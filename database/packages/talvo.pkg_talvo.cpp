@@ -1,5 +1,5 @@
-// TALVO.PKG_TALVO: the session's current company and the user's rights on the
-// list windows.
+// TALVO.PKG_TALVO: the session's current company and user, and the user's rights on
+// the list windows.
 //
 // The rights functions answer for the session's user from TALVO.USUARIO_PERMISSAO:
 // without an argument (as the list windows call them) from the user's general row,
@@ -34,14 +34,17 @@ void registerPkgTalvo(oracle::Registry& registry)
             throw oracle::makeError(20001, "PKG_TALVO.SET_EMPRESA: empresa não informada");
         c.session.companyCode = int(code.toDouble());
     });
+    // The user the packages record in their logs and rows for this session; the
+    // windows set it to USER before the cancelling routines run.
+    // The user the session acts for (audit columns); a call without one is refused.
+    registry.addProcedure("TALVO.PKG_TALVO.SET_USUARIO", [](oracle::CallContext& c, QVariantList& args) {
+        const QVariant user = args.value(0);
+        if (user.isNull() || user.toString().trimmed().isEmpty())
+            throw oracle::makeError(20001, "PKG_TALVO.SET_USUARIO: usuário não informado");
+        c.session.applicationUser = user.toString().trimmed().toUpper();
+    });
     registry.addFunction("TALVO.PKG_TALVO.GET_EMPRESA",
                          [](oracle::CallContext& c, const QVariantList&) { return QVariant(qlonglong(c.session.companyCode)); });
-    // The user the package's audit columns would take; the emulated tables carry no
-    // trigger that reads it, so only the argument is checked.
-    registry.addProcedure("TALVO.PKG_TALVO.SET_USUARIO", [](oracle::CallContext&, QVariantList& args) {
-        if (args.value(0).isNull() || args.value(0).toString().trimmed().isEmpty())
-            throw oracle::makeError(20001, "PKG_TALVO.SET_USUARIO: usuário não informado");
-    });
     registry.addFunction("TALVO.PKG_TALVO.GET_NO_INSERT", right("NO_INSERT"));
     registry.addFunction("TALVO.PKG_TALVO.GET_NO_UPDATE", right("NO_UPDATE"));
     registry.addFunction("TALVO.PKG_TALVO.GET_NO_DELETE", right("NO_DELETE"));

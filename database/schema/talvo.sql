@@ -153,10 +153,19 @@ CREATE TABLE talvo.auto_texto (
   CONSTRAINT pk_auto_texto PRIMARY KEY (id_auto_texto)
 );
 
--- Companies each database user may work with (TALVO.PERMISSAO_EMPRESA). A user
--- without rows may work with every active company.
+-- The companies each user may work with. A user without rows here may work with
+-- every company of TALVO_FIS.EMPRESA.
 CREATE TABLE talvo.usuario_empresa (
   username        VARCHAR2(30) NOT NULL,
   codigo_empresa  NUMBER(4) NOT NULL,
   CONSTRAINT pk_usuario_empresa PRIMARY KEY (username, codigo_empresa)
 );
+
+-- The companies the session's user may work with (the company look-ups and
+-- TALVO.PERMISSAO_EMPRESA read it).
+CREATE OR REPLACE VIEW talvo.empresas_permitidas AS
+SELECT e.codigo_empresa
+  FROM talvo_fis.empresa e
+ WHERE EXISTS (SELECT 1 FROM talvo.usuario_empresa u
+                WHERE u.username = USER AND u.codigo_empresa = e.codigo_empresa)
+    OR NOT EXISTS (SELECT 1 FROM talvo.usuario_empresa u WHERE u.username = USER);

@@ -8,6 +8,7 @@
 #include <sqlite3.h>
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QRegularExpression>
 #include <QSettings>
@@ -41,6 +42,12 @@ BlockRunner& blockRunner()
 {
     static BlockRunner r;
     return r;
+}
+
+LockWaitHandler& lockWaitHandler()
+{
+    static LockWaitHandler h;
+    return h;
 }
 
 std::string upper(std::string s)
@@ -309,12 +316,14 @@ public:
         if (!sqlite3_get_autocommit(db_))
             run("COMMIT");
         explicitTxn_ = false;
+        savepoints_.clear();
     }
     void rollback() override
     {
         if (!sqlite3_get_autocommit(db_))
             run("ROLLBACK");
         explicitTxn_ = false;
+        savepoints_.clear();
     }
     // Savepoint names go into the SQL text: plain identifiers only, quoted.
     std::string savepointName(const std::string& name) const
@@ -332,16 +341,33 @@ public:
         const std::string n = savepointName(name);
         startTransaction();
         run("SAVEPOINT " + n);
+        savepoints_.push_back(n);
     }
     void release(const std::string& name) override
     {
         const std::string n = savepointName(name);
         savepointRun("RELEASE " + n, name);
+        forgetSavepointsFrom(n, true);
     }
     void rollbackTo(const std::string& name) override
     {
         const std::string n = savepointName(name);
         savepointRun("ROLLBACK TO " + n, name);
+        forgetSavepointsFrom(n, false);
+    }
+    // RELEASE drops the savepoint and the later ones, ROLLBACK TO only the later ones.
+    void forgetSavepointsFrom(const std::string& n, bool itself)
+    {
+        const auto it = std::find(savepoints_.rbegin(), savepoints_.rend(), n);
+        if (it != savepoints_.rend())
+            savepoints_.erase(itself ? std::prev(it.base()) : it.base(), savepoints_.end());
+    }
+    // The open transaction's savepoints again, in a transaction begun in its place
+    // (it had written nothing, so each stands where the new one starts).
+    void renewSavepoints()
+    {
+        for (const std::string& n : savepoints_)
+            sqlite3_exec(db_, ("SAVEPOINT " + n).c_str(), nullptr, nullptr, nullptr);
     }
     void savepointRun(const std::string& sql, const std::string& name)
     {
@@ -356,6 +382,103 @@ public:
     SessionState& session() override { return session_; }
     sqlite3* handle() override { return db_; }
     Connection* link(std::string_view name) override;
+
+    // LOCK TABLE: the file's write lock (SQLite locks the file, not the table), held to
+    // the end of the transaction. The plain form waits for the session holding it;
+    // NOWAIT (waitSeconds 0) fails at once. A refused lock leaves the session as it
+    // was: no transaction when it had none, and no snapshot older than the wait.
+    void lockTables(const std::vector<std::string>& probes, int waitSeconds, const std::string& statement)
+    {
+        // a table that does not exist fails before any wait
+        for (const std::string& probe : probes) {
+            sqlite3_stmt* st = nullptr;
+            const int rc = sqlite3_prepare_v2(db_, probe.c_str(), -1, &st, nullptr);
+            sqlite3_finalize(st);
+            if (rc != SQLITE_OK)
+                throw mapError(db_, rc, statement);
+        }
+        const bool wasExplicit = explicitTxn_;
+        auto takeProbes = [&] {
+            for (const std::string& probe : probes)
+                run(probe, statement);
+            explicitTxn_ = true;
+        };
+        if (sqlite3_txn_state(db_, nullptr) == SQLITE_TXN_WRITE) {
+            takeProbes();  // this session holds the lock already
+            return;
+        }
+        if (!sqlite3_get_autocommit(db_)) {
+            // an open transaction that has written nothing: take the lock in it when it
+            // is free; else it ends (a read snapshot is all it holds) and the wait below
+            // starts afresh
+            sqlite3_busy_timeout(db_, 0);
+            const int rc = sqlite3_exec(db_, probes.front().c_str(), nullptr, nullptr, nullptr);
+            sqlite3_busy_timeout(db_, options_.busyTimeoutMs);
+            if (rc == SQLITE_OK) {
+                takeProbes();
+                return;
+            }
+            if ((rc & 0xff) != SQLITE_BUSY && (rc & 0xff) != SQLITE_LOCKED)
+                throw mapError(db_, rc, statement);
+            sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        }
+        const int limitMs = waitSeconds >= 0 ? waitSeconds * 1000 : lockWaitMs();
+        LockWaitHandler handler;
+        {
+            std::lock_guard lock(runnerMutex);
+            handler = lockWaitHandler();
+        }
+        auto restore = [&] {
+            if (wasExplicit) {
+                sqlite3_exec(db_, "BEGIN", nullptr, nullptr, nullptr);
+                renewSavepoints();
+            } else {
+                savepoints_.clear();
+            }
+            explicitTxn_ = wasExplicit;
+        };
+        QElapsedTimer waited;
+        waited.start();
+        for (;;) {
+            const int slice = limitMs <= 0 ? 0 : int(std::min<qint64>(100, std::max<qint64>(1, limitMs - waited.elapsed())));
+            sqlite3_busy_timeout(db_, slice);
+            const int rc = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+            sqlite3_busy_timeout(db_, options_.busyTimeoutMs);
+            if (rc == SQLITE_OK)
+                break;
+            if ((rc & 0xff) != SQLITE_BUSY && (rc & 0xff) != SQLITE_LOCKED) {
+                OracleError e = mapError(db_, rc, statement);
+                restore();
+                throw e;
+            }
+            if (waited.elapsed() >= limitMs) {
+                restore();
+                throw makeError(54, "resource busy and acquire with NOWAIT specified or timeout expired", statement);
+            }
+            if (handler && !handler(statement, int(waited.elapsed()))) {
+                restore();
+                throw makeError(1013, "user requested cancel of current operation", statement);
+            }
+        }
+        renewSavepoints();
+        try {
+            takeProbes();
+        } catch (...) {
+            sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+            restore();
+            throw;
+        }
+    }
+
+    int lockWaitMs() const
+    {
+        if (options_.lockWaitMs >= 0)
+            return options_.lockWaitMs;
+        QSettings settings(QSettings::IniFormat, QSettings::UserScope, "Talvo", "talvo");
+        bool ok = false;
+        const int seconds = settings.value("database/lock_wait_seconds").toInt(&ok);
+        return ok && seconds >= 0 ? seconds * 1000 : 600000;
+    }
 
     void run(const std::string& sql, const std::string& oracle = {})
     {
@@ -394,23 +517,47 @@ public:
         return tables_.count(mangled) > 0;
     }
 
-    bool columnExists(const std::string& quoted, const std::string& column)
+    // A table's columns by upper-case name, with their declared types.
+    const std::map<std::string, std::string>& columnsOf(const std::string& quoted)
     {
-        std::string table = quoted;
+        auto it = columns_.find(quoted);
+        if (it == columns_.end()) {
+            std::string schema, table;
+            splitTable(quoted, schema, table);
+            std::map<std::string, std::string> cols;
+            sqlite3_stmt* st = nullptr;
+            sqlite3_prepare_v2(db_, "SELECT upper(name), type FROM pragma_table_info(?1, ?2)", -1, &st, nullptr);
+            sqlite3_bind_text(st, 1, table.c_str(), -1, SQLITE_TRANSIENT);
+            if (!schema.empty())
+                sqlite3_bind_text(st, 2, schema.c_str(), -1, SQLITE_TRANSIENT);
+            while (sqlite3_step(st) == SQLITE_ROW) {
+                const char* type = reinterpret_cast<const char*>(sqlite3_column_text(st, 1));
+                cols[reinterpret_cast<const char*>(sqlite3_column_text(st, 0))] = type ? type : "";
+            }
+            sqlite3_finalize(st);
+            it = columns_.emplace(quoted, std::move(cols)).first;
+        }
+        return it->second;
+    }
+
+    // A table as the rewriter writes it ("TALVO_MAT.PRODUTO" or link_MASTER."TALVO_MAT.PRODUTO",
+    // quoted or not): the attached file's alias, when it names one, and the table.
+    static void splitTable(const std::string& written, std::string& schema, std::string& table)
+    {
+        schema.clear();
+        table = written;
+        const auto q = written.find(".\"");
+        if (q != std::string::npos && written.front() != '"') {
+            schema = written.substr(0, q);
+            table = written.substr(q + 1);
+        }
         if (table.size() > 1 && table.front() == '"')
             table = table.substr(1, table.size() - 2);
-        auto it = columns_.find(table);
-        if (it == columns_.end()) {
-            std::set<std::string> cols;
-            sqlite3_stmt* st = nullptr;
-            sqlite3_prepare_v2(db_, "SELECT upper(name) FROM pragma_table_info(?1)", -1, &st, nullptr);
-            sqlite3_bind_text(st, 1, table.c_str(), -1, SQLITE_TRANSIENT);
-            while (sqlite3_step(st) == SQLITE_ROW)
-                cols.insert(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
-            sqlite3_finalize(st);
-            it = columns_.emplace(table, std::move(cols)).first;
-        }
-        return it->second.count(column) > 0;
+    }
+
+    bool columnExists(const std::string& quoted, const std::string& column)
+    {
+        return columnsOf(quoted).count(column) > 0;
     }
 
     // Each link is an attached file under an alias of its own, with its side.
@@ -424,6 +571,28 @@ public:
         c.tableExists = [this](const std::string& m) { return tableExists(m); };
         c.isView = [this](const std::string& m) { return views_.count(m) > 0; };
         c.columnExists = [this](const std::string& t, const std::string& col) { return columnExists(t, col); };
+        c.columnNamed = [this](const std::string& t, const std::string& name) {
+            std::string schema, table;
+            splitTable(t, schema, table);
+            sqlite3_stmt* st = nullptr;
+            sqlite3_prepare_v2(db_, "SELECT 1 FROM pragma_table_info(?1, ?3) WHERE name = ?2 COLLATE BINARY", -1, &st,
+                               nullptr);
+            sqlite3_bind_text(st, 1, table.c_str(), -1, SQLITE_TRANSIENT);
+            sqlite3_bind_text(st, 2, name.c_str(), -1, SQLITE_TRANSIENT);
+            if (!schema.empty())
+                sqlite3_bind_text(st, 3, schema.c_str(), -1, SQLITE_TRANSIENT);
+            const bool found = sqlite3_step(st) == SQLITE_ROW;
+            sqlite3_finalize(st);
+            return found;
+        };
+        c.columnType = [this](const std::string& t, const std::string& col, std::string& decl) {
+            const auto& cols = columnsOf(t);
+            const auto it = cols.find(col);
+            if (it == cols.end())
+                return false;
+            decl = it->second;
+            return true;
+        };
         c.linkAlias = [this](const std::string& l) {
             auto it = links_.find(upper(l));
             return it == links_.end() ? std::string() : it->second;
@@ -509,11 +678,12 @@ public:
     SessionState session_;
     detail::Core core_;
     bool explicitTxn_ = false;
+    std::vector<std::string> savepoints_;  // of the open transaction, oldest first
     int nextSlot_ = 1;
     std::map<std::string, std::string> links_;   // link name -> alias of its attached file
     std::map<std::string, std::unique_ptr<LinkedConnection>> sides_;
     std::set<std::string> tables_, views_, modules_;
-    std::unordered_map<std::string, std::set<std::string>> columns_;
+    std::unordered_map<std::string, std::map<std::string, std::string>> columns_;
 };
 
 // SELECT, INSERT, UPDATE, DELETE: one SQLite statement.
@@ -850,16 +1020,51 @@ private:
             name.remove(dup);
             c.name = tr_.quotedNames.count(name.toStdString()) ? name : name.toUpper();
             c.kind = kindOfDecl(sqlite3_column_decltype(stmt_, i), c.size, c.precision, c.scale);
+            if (c.kind == ColumnKind::Unknown && i < int(tr_.columnTypes.size())) {
+                // an expression: its kind as the statement gives it (the first row may
+                // still say more: an integer where the statement says number)
+                const sql::ValueType& t = tr_.columnTypes[std::size_t(i)];
+                staticKinds_.resize(std::size_t(n));
+                switch (t.kind) {
+                case sql::ValueKind::Integer:
+                    staticKinds_[std::size_t(i)] = ColumnKind::Integer;
+                    break;
+                case sql::ValueKind::Number:
+                    staticKinds_[std::size_t(i)] = ColumnKind::Number;
+                    break;
+                case sql::ValueKind::Text:
+                    staticKinds_[std::size_t(i)] = ColumnKind::Text;
+                    c.size = t.size;
+                    break;
+                case sql::ValueKind::Date:
+                    staticKinds_[std::size_t(i)] = ColumnKind::Date;
+                    break;
+                default:
+                    break;
+                }
+                c.kind = staticKinds_[std::size_t(i)];
+            }
             columns_.push_back(c);
         }
     }
 
-    // An expression column has no declared type: the first row tells what it holds.
+    // An expression column has no declared type: the first row tells what it holds,
+    // where the statement did not say it already (a number it calls integer and the
+    // reverse are taken from the row, as before the statement told kinds).
     void refineKinds()
     {
         refined_ = true;
         for (int i = 0; i < int(columns_.size()); ++i) {
             ColumnInfo& c = columns_[i];
+            const ColumnKind fromStatement = i < int(staticKinds_.size()) ? staticKinds_[std::size_t(i)] : ColumnKind::Unknown;
+            if (fromStatement == ColumnKind::Integer || fromStatement == ColumnKind::Number) {
+                const int t = sqlite3_column_type(stmt_, i);
+                if (t == SQLITE_INTEGER)
+                    c.kind = ColumnKind::Integer;
+                else if (t == SQLITE_FLOAT)
+                    c.kind = ColumnKind::Number;
+                continue;
+            }
             if (c.kind != ColumnKind::Unknown)
                 continue;
             switch (sqlite3_column_type(stmt_, i)) {
@@ -886,6 +1091,7 @@ private:
     sql::Translation tr_;
     sqlite3_stmt* stmt_ = nullptr;
     std::vector<ColumnInfo> columns_;
+    std::vector<ColumnKind> staticKinds_;  // what the statement says of expression columns
     int firstSlot_ = 0;
     bool started_ = false;
     bool refined_ = false;
@@ -961,9 +1167,7 @@ public:
             runDdl();
             break;
         case sql::Kind::Lock:
-            conn_.startTransaction();
-            for (const std::string& probe : tr_.sql)
-                conn_.run(probe, oracle_);
+            conn_.lockTables(tr_.sql, tr_.lockWaitSeconds, oracle_);
             break;
         case sql::Kind::Commit:
             conn_.commit();
@@ -993,6 +1197,7 @@ private:
         if (!sqlite3_get_autocommit(conn_.db_))
             conn_.run("COMMIT", oracle_);
         conn_.explicitTxn_ = false;
+        conn_.savepoints_.clear();
         conn_.run("BEGIN", oracle_);
         try {
             for (const std::string& s : tr_.sql)
@@ -1289,6 +1494,12 @@ void setBlockRunner(BlockRunner runner)
 {
     std::lock_guard lock(runnerMutex);
     blockRunner() = std::move(runner);
+}
+
+void setLockWaitHandler(LockWaitHandler handler)
+{
+    std::lock_guard lock(runnerMutex);
+    lockWaitHandler() = std::move(handler);
 }
 
 QString deployedRolePassword()

@@ -52,6 +52,10 @@ struct Options {
     std::string path;                 // the database file
     std::string masterPath;           // the file behind the @MASTER link; empty: none
     int busyTimeoutMs = 2000;         // a write blocked longer than this fails with an error
+    // How long a plain LOCK TABLE waits for the session that holds the table before it
+    // fails with ORA-00054; -1: the settings' "database/lock_wait_seconds" (Talvo/talvo.ini),
+    // 600 seconds when not set, long enough for another desktop's print job.
+    int lockWaitMs = -1;
     QString user = "TALVO";           // the session user
     // Other database links by name -> file; "MASTER" may be given here too. A link a
     // table names (TALVO_FIS.EMPRESA.DBLINK, TALVO.UNIDADE.DBLINK) is looked up here,
@@ -121,6 +125,7 @@ struct SessionState {
     QString user = "TALVO";
     int companyCode = 1;
     QString role;
+    QString applicationUser;        // who the product's packages record as acting (PKG_TALVO.SET_USUARIO)
     bool replicationMode = false;   // TALVO.PKG_RPL's mode; each side of a database link has its own
     int uid = 0;                    // UID; 0: the number of the user's row in TALVO.USUARIO
     // NLS settings, as the installations set them (ALTER SESSION SET changes them).
@@ -136,6 +141,13 @@ struct SessionState {
 // block interpreter; until then a block fails with ORA-06550.
 using BlockRunner = std::function<std::int64_t(Connection&, const std::string& block, std::vector<QVariant>& binds)>;
 void setBlockRunner(BlockRunner runner);
+
+// Called about every 100 ms while a plain LOCK TABLE waits for another session, with the
+// statement and the milliseconds waited so far; the desktop shows that it waits and
+// lets the user give up. Returning false cancels the wait (ORA-01013). Installed once
+// for the process; none: the wait runs to its time-out.
+using LockWaitHandler = std::function<bool(const std::string& statement, int waitedMs)>;
+void setLockWaitHandler(LockWaitHandler handler);
 
 class Connection {
 public:

@@ -302,8 +302,10 @@ QDateTime parseDate(const QString& input, const QString& f, const SessionState& 
         raise(1841, "(full) year must be between -4713 and +9999, and not be 0");
     if (month < 1 || month > 12)
         raise(1843, "not a valid month");
-    if (day < 1 || day > QDate(year, month, 1).daysInMonth())
+    if (day < 1 || day > 31)
         raise(1847, "day of month must be between 1 and last day of month");
+    if (day > QDate(year, month, 1).daysInMonth())
+        raise(1839, "date not valid for month specified");
     if (hour < 0 || hour > 23)
         raise(1850, "hour must be between 0 and 23");
     if (minute < 0 || minute > 59)

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -90,26 +91,50 @@ void resultDec(sqlite3_context* ctx, const dec::Dec& d)
 QChar decimalChar(const SessionState& s) { return s.nlsNumericCharacters.isEmpty() ? QChar(',') : s.nlsNumericCharacters[0]; }
 QChar groupChar(const SessionState& s) { return s.nlsNumericCharacters.size() < 2 ? QChar('.') : s.nlsNumericCharacters[1]; }
 
-// Text to number the way Oracle converts implicitly; lenient about '.' against ','.
-std::optional<dec::Dec> parseNumber(QString t, const SessionState& s)
+// Text to number the way Oracle converts it without a format: an optional sign,
+// digits with at most one NLS decimal character, an optional exponent, blanks
+// around. Group characters and the other decimal mark are no part of a number.
+std::optional<dec::Dec> parseNumber(const QString& in, const SessionState& s)
 {
-    t = t.trimmed();
-    if (t.isEmpty())
-        return std::nullopt;
-    const QChar d = decimalChar(s), g = groupChar(s);
-    const int lastD = t.lastIndexOf(d), lastG = t.lastIndexOf(g);
-    if (lastD >= 0 && lastG >= 0) {
-        // both present: the later one is the decimal mark
-        const QChar dm = lastD > lastG ? d : g, gm = lastD > lastG ? g : d;
-        t.remove(gm);
-        t.replace(dm, '.');
-    } else if (lastD >= 0) {
-        t.replace(d, '.');
+    const QString t = in.trimmed();
+    const QChar d = decimalChar(s);
+    std::string out;
+    out.reserve(std::size_t(t.size()));
+    int i = 0;
+    const int n = int(t.size());
+    if (i < n && (t[i] == '+' || t[i] == '-'))
+        out += char(t[i++].unicode());
+    int digits = 0;
+    while (i < n && t[i].isDigit() && t[i].unicode() < 128) {
+        out += char(t[i++].unicode());
+        ++digits;
     }
-    for (QChar c : t)
-        if (!(c.isDigit() || c == '.' || c == '-' || c == '+' || c == 'e' || c == 'E'))
+    if (i < n && t[i] == d) {
+        out += '.';
+        ++i;
+        while (i < n && t[i].isDigit() && t[i].unicode() < 128) {
+            out += char(t[i++].unicode());
+            ++digits;
+        }
+    }
+    if (digits == 0)
+        return std::nullopt;
+    if (i < n && (t[i] == 'e' || t[i] == 'E')) {
+        out += 'e';
+        ++i;
+        if (i < n && (t[i] == '+' || t[i] == '-'))
+            out += char(t[i++].unicode());
+        int expDigits = 0;
+        while (i < n && t[i].isDigit() && t[i].unicode() < 128) {
+            out += char(t[i++].unicode());
+            ++expDigits;
+        }
+        if (expDigits == 0)
             return std::nullopt;
-    return dec::fromString(t.toStdString());
+    }
+    if (i != n)
+        return std::nullopt;
+    return dec::fromString(out);
 }
 
 // The number in a value; NULL gives nullopt, text that is no number raises ORA-01722.
@@ -330,6 +355,123 @@ int compareValues(sqlite3_value* x, sqlite3_value* y, const SessionState& s)
     return text(x).compare(text(y));
 }
 
+// ---- comparisons where the statement could not tell the kinds apart: Oracle's rule,
+// row by row. A number against text reads the text as a number, a date against text
+// reads the text as a date (both with the session's NLS); a number never meets a date.
+
+bool isNumberValue(sqlite3_value* v)
+{
+    const int t = sqlite3_value_type(v);
+    return t == SQLITE_INTEGER || t == SQLITE_FLOAT;
+}
+
+dec::Dec strictNumber(sqlite3_value* v, const SessionState& s)
+{
+    if (isDateValue(v))
+        raise(932, "inconsistent datatypes: expected NUMBER got DATE");
+    if (sqlite3_value_type(v) == SQLITE_BLOB)
+        raise(932, "inconsistent datatypes: expected NUMBER got BLOB");
+    return *number(v, s);
+}
+
+QString strictDate(sqlite3_value* v, const SessionState& s)
+{
+    if (isDateValue(v))
+        return text(v);
+    if (sqlite3_value_type(v) != SQLITE_TEXT)
+        raise(932, "inconsistent datatypes: expected DATE got NUMBER");
+    return dateText(parseDate(text(v), s.nlsDateFormat, s));
+}
+
+int sign(const dec::Dec& a, dec::Dec b)
+{
+    b.mantissa = -b.mantissa;
+    if (auto d = dec::add(a, b))
+        return d->mantissa < 0 ? -1 : d->mantissa > 0 ? 1 : 0;
+    const double dd = dec::toDouble(a) - dec::toDouble(dec::Dec{-b.mantissa, b.scale});
+    return dd < 0 ? -1 : dd > 0 ? 1 : 0;
+}
+
+int compareBytes(sqlite3_value* x, sqlite3_value* y)
+{
+    const bool blob = sqlite3_value_type(x) == SQLITE_BLOB;
+    const void* px = blob ? sqlite3_value_blob(x) : static_cast<const void*>(sqlite3_value_text(x));
+    const void* py = sqlite3_value_type(y) == SQLITE_BLOB ? sqlite3_value_blob(y)
+                                                          : static_cast<const void*>(sqlite3_value_text(y));
+    const int nx = sqlite3_value_bytes(x), ny = sqlite3_value_bytes(y);
+    const int c = std::memcmp(px, py, std::size_t(std::min(nx, ny)));
+    if (c != 0)
+        return c < 0 ? -1 : 1;
+    return nx < ny ? -1 : nx > ny ? 1 : 0;
+}
+
+// Both non-null.
+int oracleCompare(sqlite3_value* x, sqlite3_value* y, const SessionState& s)
+{
+    if (isNumberValue(x) || isNumberValue(y)) {
+        if (sqlite3_value_type(x) == SQLITE_INTEGER && sqlite3_value_type(y) == SQLITE_INTEGER) {
+            const auto a = sqlite3_value_int64(x), b = sqlite3_value_int64(y);
+            return a < b ? -1 : a > b ? 1 : 0;
+        }
+        return sign(strictNumber(x, s), strictNumber(y, s));
+    }
+    const bool dx = isDateValue(x), dy = isDateValue(y);
+    if (dx != dy) {
+        const QString a = strictDate(x, s), b = strictDate(y, s);
+        return a < b ? -1 : a > b ? 1 : 0;
+    }
+    return compareBytes(x, y);
+}
+
+void fnNum(sqlite3_context* ctx, int, sqlite3_value** a)
+{
+    guarded(ctx, [&] {
+        if (isNull(a[0]) || isNumberValue(a[0]))
+            return sqlite3_result_value(ctx, a[0]);
+        resultDec(ctx, strictNumber(a[0], *core(ctx)->session));
+    });
+}
+
+void fnDate(sqlite3_context* ctx, int, sqlite3_value** a)
+{
+    guarded(ctx, [&] {
+        if (isNull(a[0]) || isDateValue(a[0]))
+            return sqlite3_result_value(ctx, a[0]);
+        resultText(ctx, strictDate(a[0], *core(ctx)->session));
+    });
+}
+
+void fnCmp(sqlite3_context* ctx, int, sqlite3_value** a)
+{
+    guarded(ctx, [&] {
+        if (isNull(a[0]) || isNull(a[1]))
+            return sqlite3_result_null(ctx);
+        sqlite3_result_int(ctx, oracleCompare(a[0], a[1], *core(ctx)->session));
+    });
+}
+
+// x IN (a, b, ...): 1 on a match, NULL when a member is NULL and none matched, else 0.
+void fnIn(sqlite3_context* ctx, int n, sqlite3_value** a)
+{
+    guarded(ctx, [&] {
+        if (isNull(a[0]))
+            return sqlite3_result_null(ctx);
+        const SessionState& s = *core(ctx)->session;
+        bool sawNull = false;
+        for (int i = 1; i < n; ++i) {
+            if (isNull(a[i])) {
+                sawNull = true;
+                continue;
+            }
+            if (oracleCompare(a[0], a[i], s) == 0)
+                return sqlite3_result_int(ctx, 1);
+        }
+        if (sawNull)
+            return sqlite3_result_null(ctx);
+        sqlite3_result_int(ctx, 0);
+    });
+}
+
 void fnDecode(sqlite3_context* ctx, int n, sqlite3_value** a)
 {
     guarded(ctx, [&] {
@@ -370,12 +512,30 @@ void fnLeast(sqlite3_context* ctx, int n, sqlite3_value** a) { fnGreatestLeast(c
 
 // ---- conversions
 
+// The session's NLS with what a conversion's third argument names in place of it
+// ("NLS_NUMERIC_CHARACTERS=''.,''").
+SessionState withNlsArgument(const SessionState& session, const QString& params)
+{
+    SessionState s = session;
+    static const QRegularExpression numeric(R"(NLS_NUMERIC_CHARACTERS\s*=\s*'?([^'\s])([^'\s])'?)",
+                                            QRegularExpression::CaseInsensitiveOption);
+    const auto m = numeric.match(params);
+    if (m.hasMatch())
+        s.nlsNumericCharacters = m.captured(1) + m.captured(2);
+    else if (params.contains("NLS_NUMERIC_CHARACTERS", Qt::CaseInsensitive))
+        raise(12702, "invalid NLS parameter string used in SQL function");
+    return s;
+}
+
 void fnToChar(sqlite3_context* ctx, int n, sqlite3_value** a)
 {
     guarded(ctx, [&] {
         if (isNull(a[0]))
             return sqlite3_result_null(ctx);
-        const SessionState& s = *core(ctx)->session;
+        std::optional<SessionState> own;
+        if (n > 2 && !isNull(a[2]))
+            own = withNlsArgument(*core(ctx)->session, text(a[2]));
+        const SessionState& s = own ? *own : *core(ctx)->session;
         const bool hasFormat = n > 1 && !isNull(a[1]);
         if (n > 1 && isNull(a[1]))
             return sqlite3_result_null(ctx);
@@ -412,7 +572,10 @@ void fnToNumber(sqlite3_context* ctx, int n, sqlite3_value** a)
     guarded(ctx, [&] {
         if (isNull(a[0]))
             return sqlite3_result_null(ctx);
-        const SessionState& s = *core(ctx)->session;
+        std::optional<SessionState> own;
+        if (n > 2 && !isNull(a[2]))
+            own = withNlsArgument(*core(ctx)->session, text(a[2]));
+        const SessionState& s = own ? *own : *core(ctx)->session;
         const int t = sqlite3_value_type(a[0]);
         if (t == SQLITE_INTEGER || t == SQLITE_FLOAT)
             return sqlite3_result_value(ctx, a[0]);
@@ -949,6 +1112,28 @@ void sumFinal(sqlite3_context* ctx) { sumResult(ctx, false, true); }
 void avgValue(sqlite3_context* ctx) { sumResult(ctx, true, false); }
 void avgFinal(sqlite3_context* ctx) { sumResult(ctx, true, true); }
 
+// ---- the value of a scalar subquery: its one row, NULL for none, ORA-01427 for more
+
+void oneStep(sqlite3_context* ctx, int, sqlite3_value** a)
+{
+    auto** slot = static_cast<sqlite3_value**>(sqlite3_aggregate_context(ctx, sizeof(sqlite3_value*) + 8));
+    if (!slot)
+        return sqlite3_result_error_nomem(ctx);
+    auto* seen = reinterpret_cast<std::int64_t*>(slot + 1);
+    if (++*seen > 1)
+        return error(ctx, 1427, "single-row subquery returns more than one row");
+    *slot = sqlite3_value_dup(a[0]);
+}
+
+void oneFinal(sqlite3_context* ctx)
+{
+    auto** slot = static_cast<sqlite3_value**>(sqlite3_aggregate_context(ctx, 0));
+    if (!slot || !*slot)
+        return sqlite3_result_null(ctx);
+    sqlite3_result_value(ctx, *slot);
+    sqlite3_value_free(*slot);
+}
+
 // ---- list aggregate: LISTAGG(value, separator) WITHIN GROUP (ORDER BY keys)
 
 struct ListAggState {
@@ -1099,12 +1284,16 @@ std::string sequenceName(Core* c, const QString& written, bool& exists, const st
 // rolled-back transaction gives its numbers back (Oracle would not).
 // A sequence through a database link (second argument: the link) lives in the
 // linked file and has its own CURRVAL.
+// With a slot (talvo_nextval(name, slot, namings[, link])) the statement names the
+// sequence `namings` times per row: the first naming a row evaluates draws the number,
+// the others give it again.
 void fnNextval(sqlite3_context* ctx, int n, sqlite3_value** a)
 {
     Core* c = core(ctx);
+    const bool shared = n >= 3;
     std::string schema;
     try {
-        schema = linkSchema(c, a, n, 1);
+        schema = linkSchema(c, a, n, shared ? 3 : 1);
     } catch (const Fail& f) {
         return sqlite3_result_error(ctx, f.text.c_str(), -1);
     }
@@ -1112,6 +1301,14 @@ void fnNextval(sqlite3_context* ctx, int n, sqlite3_value** a)
     const std::string name = sequenceName(c, text(a[0]), exists, schema);
     if (!exists)
         return error(ctx, 2289, "sequence does not exist");
+    std::int64_t* left = nullptr;
+    if (shared) {
+        left = &c->rownum[sqlite3_value_int(a[1])];
+        if (*left > 0) {
+            --*left;
+            return sqlite3_result_int64(ctx, c->currval[schema + name]);
+        }
+    }
     sqlite3_stmt* st = nullptr;
     const std::string sql = "UPDATE " + schema + "\"TALVO$SEQUENCES\" SET LAST_NUMBER = CASE WHEN LAST_NUMBER + "
         "INCREMENT_BY > MAX_VALUE AND CYCLE_FLAG = 1 THEN MIN_VALUE ELSE LAST_NUMBER + INCREMENT_BY END WHERE NAME = ?1 "
@@ -1132,6 +1329,8 @@ void fnNextval(sqlite3_context* ctx, int n, sqlite3_value** a)
     if (v > maxv)
         return error(ctx, 8004, "sequence " + name + ".NEXTVAL exceeds MAXVALUE and cannot be instantiated");
     c->currval[schema + name] = v;
+    if (left)
+        *left = std::max<std::int64_t>(0, sqlite3_value_int64(a[2]) - 1);
     sqlite3_result_int64(ctx, v);
 }
 
@@ -1457,6 +1656,10 @@ void registerFunctions(sqlite3* db, Core* c)
         {"nvl2", 3, det, fnNvl2},
         {"decode", -1, det, fnDecode},
         {"talvo_greatest", -1, det, fnGreatest},
+        {"talvo_num", 1, det, fnNum},
+        {"talvo_date", 1, det, fnDate},
+        {"talvo_cmp", 2, det, fnCmp},
+        {"talvo_in", -1, det, fnIn},
         {"talvo_least", -1, det, fnLeast},
         {"to_char", 1, det, fnToChar},
         {"to_char", 2, det, fnToChar},
@@ -1466,6 +1669,7 @@ void registerFunctions(sqlite3* db, Core* c)
         {"to_date", 3, det, fnToDate},
         {"to_number", 1, det, fnToNumber},
         {"to_number", 2, det, fnToNumber},
+        {"to_number", 3, det, fnToNumber},
         {"to_clob", 1, det, fnIdentity},
         {"trunc", 1, det, fnTrunc},
         {"trunc", 2, det, fnTrunc},
@@ -1524,6 +1728,8 @@ void registerFunctions(sqlite3* db, Core* c)
         {"talvo_rownum", 1, vol, fnRownum},
         {"talvo_nextval", 1, vol, fnNextval},
         {"talvo_nextval", 2, vol, fnNextval},
+        {"talvo_nextval", 3, vol, fnNextval},
+        {"talvo_nextval", 4, vol, fnNextval},
         {"talvo_currval", 1, vol, fnCurrval},
         {"talvo_currval", 2, vol, fnCurrval},
         {"talvo_call", -1, vol, fnCall},
@@ -1536,6 +1742,7 @@ void registerFunctions(sqlite3* db, Core* c)
     sqlite3_create_window_function(db, "sum", 1, det, c, sumAdd, sumFinal, sumValue, sumRemove, nullptr);
     sqlite3_create_window_function(db, "avg", 1, det, c, sumAdd, avgFinal, avgValue, sumRemove, nullptr);
     sqlite3_create_function_v2(db, "talvo_listagg", -1, det, c, nullptr, listAggStep, listAggFinal, nullptr);
+    sqlite3_create_function_v2(db, "talvo_one", 1, det, c, nullptr, oneStep, oneFinal, nullptr);
 }
 
 } // namespace talvo::oracle::detail

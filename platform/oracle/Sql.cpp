@@ -62,6 +62,17 @@ const std::set<std::string>& sqliteReserved()
     return k;
 }
 
+// A column as a table declares it: an unquoted name is kept in upper case, as
+// Oracle's dictionary has it, so that a quoted name finds it only written so.
+std::string columnIdent(const Token& t)
+{
+    if (t.type == TokType::Quoted)
+        return t.text;
+    if (t.text.find_first_of("$#") != std::string::npos || sqliteReserved().count(t.upper))
+        return '"' + t.upper + '"';
+    return t.upper;
+}
+
 std::string ident(const Token& t)
 {
     if (t.type == TokType::Quoted)
@@ -120,6 +131,9 @@ const std::map<std::string, std::string>& dictionaryViews()
 struct Piece {
     enum Kind { Operand, Arith, Other } kind;
     std::string text;
+    int tb = -1, te = -1;             // the tokens it was written as
+    std::vector<std::string> list;    // a parenthesised list after IN: its members
+    std::vector<std::pair<int, int>> listRanges;
 };
 
 class Translator {
@@ -145,6 +159,27 @@ public:
         for (const Token& tok : t_)
             if (tok.type == TokType::Quoted)
                 out_.quotedNames.insert(tok.upper);
+        // How often each sequence is named: a row takes one NEXTVAL however many times
+        // it names the sequence, and its CURRVAL is that value too.
+        for (int i = 2; i < int(t_.size()); ++i) {
+            if (t_[i].type != TokType::Word || (t_[i].upper != "NEXTVAL" && t_[i].upper != "CURRVAL")
+                || !isOp(i - 1, int(t_.size()), "."))
+                continue;
+            std::string name;
+            for (int k = i - 2; k >= 0 && (t_[k].type == TokType::Word || t_[k].type == TokType::Quoted); k -= 2) {
+                name = t_[k].upper + (name.empty() ? "" : "." + name);
+                if (k < 2 || !isOp(k - 1, int(t_.size()), "."))
+                    break;
+            }
+            if (isOp(i + 1, int(t_.size()), "@")) {
+                std::vector<std::string> link;
+                dottedName(i + 2, int(t_.size()), link);
+                name += "@" + joinParts(link);
+            }
+            SequenceUse& use = sequences_[name];
+            ++use.names;
+            use.next = use.next || t_[i].upper == "NEXTVAL";
+        }
     }
 
     Translation run()
@@ -292,16 +327,27 @@ private:
                 if (t_[i].type != TokType::Word && t_[i].type != TokType::Quoted)
                     fail(900, "invalid SQL statement", text_);
                 cte_.back().insert(t_[i].upper);
+                const std::string cteName = t_[i].upper;
                 prefix += ident(t_[i]);
                 ++i;
+                std::vector<std::string> renamed;
                 if (i < e && t_[i].type == TokType::LParen) {
                     prefix += " (" + identList(i + 1, match_[i]) + ")";
+                    for (auto [cb, ce] : splitCommas(i + 1, match_[i]))
+                        renamed.push_back(ce > cb ? t_[ce - 1].upper : std::string());
                     i = match_[i] + 1;
                 }
                 if (!word(i, e, "AS") || i + 1 >= e || t_[i + 1].type != TokType::LParen)
                     fail(905, "missing keyword", text_);
                 const int lp = i + 1;
                 prefix += " AS (" + query(lp + 1, match_[lp], false) + ")";
+                Derived d{lastSelectColumns_, lastSelectKnown_};
+                if (d.known && !renamed.empty()) {
+                    d.known = renamed.size() == d.columns.size();
+                    for (size_t k = 0; d.known && k < renamed.size(); ++k)
+                        d.columns[k].first = renamed[k];
+                }
+                cteColumns_[cteName] = d;
                 i = match_[lp] + 1;
                 if (i < e && t_[i].type == TokType::Comma) {
                     prefix += ", ";
@@ -342,6 +388,9 @@ private:
         members.push_back({s, e});
         const bool isCompound = members.size() > 1;
         std::string out;
+        std::vector<std::pair<std::string, ValueType>> firstColumns;
+        bool firstKnown = false;
+        ValueType firstType;
         for (size_t m = 0; m < members.size(); ++m) {
             auto [mb, me] = members[m];
             if (m > 0)
@@ -358,9 +407,30 @@ private:
             } else {
                 fail(928, "missing SELECT keyword", text_);
             }
+            if (m == 0) {
+                firstColumns = lastSelectColumns_;
+                firstKnown = lastSelectKnown_;
+                firstType = lastSelectType_;
+            }
         }
+        lastSelectColumns_ = firstColumns;
+        lastSelectKnown_ = firstKnown;
+        lastSelectType_ = firstType;
         return out;
     }
+
+    // The columns a subquery gives, by name, when its select list has no *.
+    struct Derived {
+        std::vector<std::pair<std::string, ValueType>> columns;
+        bool known = false;
+        const ValueType* find(const std::string& name) const
+        {
+            for (const auto& c : columns)
+                if (c.first == name)
+                    return &c.second;
+            return nullptr;
+        }
+    };
 
     struct FromItem {
         std::string source;     // the SQLite text of the table or subquery, without alias
@@ -369,6 +439,15 @@ private:
         bool base = false;      // a stored table with a rowid
         std::string join;       // ", " or " LEFT JOIN " ...
         std::string on;         // " ON ..." / " USING (...)"
+        bool columnsKnown = false;  // a stored table or view: its columns' types can be read
+        Derived derived;            // a subquery's or WITH query's columns
+    };
+
+    // The FROM items a query level sees while its expressions are written.
+    struct ScopeGuard {
+        std::vector<std::vector<FromItem>>& scopes;
+        explicit ScopeGuard(std::vector<std::vector<FromItem>>& s) : scopes(s) { scopes.emplace_back(); }
+        ~ScopeGuard() { scopes.pop_back(); }
     };
 
     std::string core(int b, int e, bool top, bool inCompound, bool lastMember)
@@ -398,6 +477,7 @@ private:
         };
         if (forPos < e)
             out_.writeLock = true;
+        ScopeGuard scope(scopes_);
 
         // FROM items
         std::vector<FromItem> items;
@@ -440,11 +520,29 @@ private:
         std::string list;
         bool aggregate = false;
         std::vector<std::string> itemsText;
+        std::vector<ValueType> types;
+        std::vector<std::string> names;
+        bool typed = true;
         for (auto [sb, se] : splitCommas(i, fromPos)) {
             if (sb >= se)
                 fail(936, "missing expression", text_);
             aggregate = aggregate || hasAggregate(sb, se);
-            itemsText.push_back(selectItem(sb, se, top));
+            ValueType type;
+            std::string name;
+            itemsText.push_back(selectItem(sb, se, top, &type, &name));
+            typed = typed && itemsText.back().find('*') != itemsText.back().size() - 1;
+            types.push_back(type);
+            names.push_back(name);
+        }
+        lastSelectType_ = types.size() == 1 ? types.front() : ValueType{};
+        lastSelectColumns_.clear();
+        lastSelectKnown_ = typed;
+        for (size_t k = 0; typed && k < types.size(); ++k)
+            lastSelectColumns_.push_back({names[k], types[k]});
+        if (top && !typesTaken_) {
+            typesTaken_ = true;
+            if (typed)
+                out_.columnTypes = types;
         }
         for (size_t k = 0; k < itemsText.size(); ++k)
             list += (k ? ", " : "") + itemsText[k];
@@ -529,7 +627,7 @@ private:
         return false;
     }
 
-    std::string selectItem(int b, int e, bool top)
+    std::string selectItem(int b, int e, bool top, ValueType* type, std::string* name)
     {
         // t.* and *
         if (e - b == 1 && isOp(b, e, "*"))
@@ -558,13 +656,27 @@ private:
             }
         }
         std::string text = expr(b, exprEnd);
-        if (!alias.empty())
+        *type = typeOf(b, exprEnd);
+        if (!alias.empty()) {
+            *name = t_[last].upper;
             return text + " AS " + alias;
-        // An unnamed expression is named the way Oracle names it.
-        const bool plainColumn = (exprEnd - b == 1 && (t_[b].type == TokType::Word || t_[b].type == TokType::Quoted)
-                                  && !pseudoColumn(t_[b].upper))
-            || (exprEnd - b == 3 && isOp(b + 1, exprEnd, ".") && t_[b + 2].type != TokType::Op
-                && !pseudoColumn(t_[b + 2].upper));
+        }
+        // An unnamed expression is named the way Oracle names it: a column by its own
+        // name however it is qualified (schema.table.column, alias.ROWID, seq.NEXTVAL),
+        // anything else by its text.
+        bool chain = (exprEnd - b) % 2 == 1;
+        for (int k = b; chain && k < exprEnd; ++k)
+            chain = (k - b) % 2 == 0 ? (t_[k].type == TokType::Word || t_[k].type == TokType::Quoted)
+                                     : isOp(k, exprEnd, ".");
+        const Token& lastPart = t_[exprEnd - 1];
+        *name = chain && !(exprEnd - b == 1 && pseudoColumn(lastPart.upper) && lastPart.upper != "ROWID")
+            ? lastPart.upper
+            : normalizedName(b, exprEnd);
+        if (top && chain && exprEnd - b > 1 && lastPart.type == TokType::Word
+            && (lastPart.upper == "ROWID" || lastPart.upper == "NEXTVAL" || lastPart.upper == "CURRVAL"))
+            return text + " AS " + lastPart.upper;
+        const bool plainColumn = chain && text.find('(') == std::string::npos
+            && !(exprEnd - b == 1 && pseudoColumn(lastPart.upper));
         if (top && !plainColumn) {
             std::string name = normalizedName(b, exprEnd);
             out_.quotedNames.insert(name);
@@ -580,9 +692,47 @@ private:
             || u == "LOCALTIMESTAMP" || u == "DBTIMEZONE";
     }
 
+    // A quoted name is exact: "codigo" is no column CODIGO. Checked where the tables in
+    // scope are stored ones; a subquery's columns are its own affair.
+    void checkQuotedColumn(const std::vector<std::string>& parts, const std::string& column) const
+    {
+        if (!cat_.columnNamed || parts.size() > 3)
+            return;
+        for (auto scope = scopes_.rbegin(); scope != scopes_.rend(); ++scope) {
+            if (parts.size() >= 2) {
+                for (const FromItem& it : *scope)
+                    if (it.alias == parts[parts.size() - 2]) {
+                        const bool missing = it.derived.known ? !it.derived.find(column)
+                                                              : it.columnsKnown && !cat_.columnNamed(it.source, column);
+                        if (missing)
+                            fail(904, "\"" + parts[parts.size() - 2] + "\".\"" + column + "\": invalid identifier",
+                                 text_);
+                        return;
+                    }
+                continue;
+            }
+            for (const FromItem& it : *scope) {
+                if (it.derived.known) {
+                    if (it.derived.find(column))
+                        return;
+                    continue;
+                }
+                if (!it.columnsKnown || cat_.columnNamed(it.source, column))
+                    return;
+            }
+        }
+        if (parts.size() == 1 && !scopes_.empty())
+            fail(904, "\"" + column + "\": invalid identifier", text_);
+    }
+
     std::string orderBy(int b, int e, bool compoundTail)
     {
         // b at ORDER
+        ++inOrderBy_;
+        struct Leave {
+            int& depth;
+            ~Leave() { --depth; }
+        } leave{inOrderBy_};
         int i = b + 2;
         std::string out = "ORDER BY ";
         bool first = true;
@@ -745,6 +895,8 @@ private:
             FromItem it;
             it.join = items.empty() ? "" : join;
             i = fromItem(i, e, it);
+            if (!scopes_.empty())
+                scopes_.back().push_back(it);
             if (word(i, e, "ON")) {
                 int s = i + 1;
                 int k = s;
@@ -771,10 +923,10 @@ private:
     {
         if (t_[i].type == TokType::LParen) {
             const int close = match_[i];
-            if (word(i + 1, close, "SELECT") || word(i + 1, close, "WITH") || t_[i + 1].type == TokType::LParen)
-                it.source = "(" + query(i + 1, close, false) + ")";
-            else
+            if (!(word(i + 1, close, "SELECT") || word(i + 1, close, "WITH") || t_[i + 1].type == TokType::LParen))
                 fail(903, "invalid table name", text_);
+            it.source = "(" + query(i + 1, close, false) + ")";
+            it.derived = {lastSelectColumns_, lastSelectKnown_};
             i = close + 1;
         } else if (word(i, e, "TABLE") && i + 1 < e && t_[i + 1].type == TokType::LParen) {
             const int close = match_[i + 1];
@@ -796,6 +948,12 @@ private:
                 i = match_[k] + 1;
             } else {
                 it.source = tableName(parts, link, it.base, &it.alias);
+                it.columnsKnown = !it.alias.empty();
+                if (!it.columnsKnown && parts.size() == 1) {  // a WITH query
+                    const auto cte = cteColumns_.find(parts[0]);
+                    if (cte != cteColumns_.end())
+                        it.derived = cte->second;
+                }
                 i = k;
             }
         } else {
@@ -925,6 +1083,8 @@ private:
         int i = b;
         while (i < e) {
             const Token& t = t_[i];
+            const size_t before = p.size();
+            const int from = i;
             switch (t.type) {
             case TokType::LParen: {
                 const int close = match_[i];
@@ -932,33 +1092,59 @@ private:
                     i = close + 1;
                     continue;
                 }
-                if (word(i + 1, close, "SELECT") || word(i + 1, close, "WITH"))
-                    p.push_back({Piece::Operand, "(" + query(i + 1, close, false) + ")"});
-                else
+                if (word(i + 1, close, "SELECT") || word(i + 1, close, "WITH")) {
+                    const std::string inner = query(i + 1, close, false);
+                    subqueryTypes_[i] = lastSelectType_;
+                    const bool severalColumns = lastSelectKnown_ && lastSelectColumns_.size() > 1;
+                    if (scalarPlace(i) && !severalColumns && !singleRow(i + 1, close))
+                        // a scalar subquery gives one row or fails (ORA-01427)
+                        p.push_back({Piece::Operand, "(WITH \"T$ONE\"(\"V$ONE\") AS (" + inner
+                                                         + ") SELECT talvo_one(\"V$ONE\") FROM \"T$ONE\")"});
+                    else
+                        p.push_back({Piece::Operand, "(" + inner + ")"});
+                } else if (word(i - 1, e, "IN") && i > b) {
+                    // an IN list: its members are compared one by one
+                    Piece list{Piece::Operand, {}};
+                    for (auto [mb, me] : splitCommas(i + 1, close)) {
+                        if (mb >= me)
+                            fail(936, "missing expression", text_);
+                        list.list.push_back(expr(mb, me));
+                        list.listRanges.push_back({mb, me});
+                    }
+                    std::string joined;
+                    for (const std::string& m : list.list)
+                        joined += (joined.empty() ? "" : ", ") + m;
+                    list.text = "(" + joined + ")";
+                    p.push_back(std::move(list));
+                } else
                     p.push_back({Piece::Operand, "(" + expr(i + 1, close) + ")"});
                 i = close + 1;
-                continue;
+                break;
             }
             case TokType::String:
                 p.push_back({Piece::Operand, t.text == "''" ? "NULL" : t.text});
+                ++i;
                 break;
             case TokType::Number:
             case TokType::Param:
                 p.push_back({Piece::Operand, t.text});
+                ++i;
                 break;
             case TokType::Comma:
                 p.push_back({Piece::Other, ","});
+                ++i;
                 break;
             case TokType::Op:
                 if (t.text == "+" || t.text == "-" || t.text == "*" || t.text == "/" || t.text == "||")
                     p.push_back({Piece::Arith, t.text});
-                else if (t.text == "^=" || t.text == "~=")
+                else if (t.text == "^=" || t.text == "~=" || t.text == "!=")
                     p.push_back({Piece::Other, "<>"});
-                else if (t.text == "=" || t.text == "<>" || t.text == "!=" || t.text == "<" || t.text == ">"
-                         || t.text == "<=" || t.text == ">=")
+                else if (t.text == "=" || t.text == "<>" || t.text == "<" || t.text == ">" || t.text == "<="
+                         || t.text == ">=")
                     p.push_back({Piece::Other, t.text});
                 else
                     fail(911, "invalid character", text_);
+                ++i;
                 break;
             case TokType::RParen:
             case TokType::Semicolon:
@@ -966,11 +1152,439 @@ private:
             case TokType::Word:
             case TokType::Quoted:
                 i = name(i, e, p);
-                continue;
+                break;
             }
-            ++i;
+            for (size_t k = before; k < p.size(); ++k) {
+                p[k].tb = from;
+                p[k].te = i;
+            }
         }
         return fold(p);
+    }
+
+    // ---- what a value is, seen from the statement (for Oracle's implicit conversions)
+
+    static bool numeric(ValueKind k) { return k == ValueKind::Integer || k == ValueKind::Number; }
+
+    // The kind of the expression written as tokens [b, e); Unknown when the statement
+    // does not tell (binds, routines, columns of subqueries).
+    ValueType typeOf(int b, int e) const
+    {
+        if (b >= e)
+            return {};
+        if (t_[b].type == TokType::LParen && match_[b] == e - 1) {
+            if (word(b + 1, e, "SELECT") || word(b + 1, e, "WITH")) {
+                auto it = subqueryTypes_.find(b);
+                return it == subqueryTypes_.end() ? ValueType{} : it->second;
+            }
+            return typeOf(b + 1, e - 1);
+        }
+        // operators at the top: || gives text; + and - keep dates; * and / give numbers
+        std::vector<std::pair<int, int>> terms;
+        std::vector<std::string> ops;
+        int s = b;
+        for (int i = b; i < e; i = next(i)) {
+            if (word(i, e, "CASE")) {  // its WHEN and THEN are its own
+                int depth = 0;
+                for (; i < e; i = next(i)) {
+                    if (word(i, e, "CASE"))
+                        ++depth;
+                    else if (word(i, e, "END") && --depth == 0)
+                        break;
+                }
+                if (i >= e)
+                    return {};
+                continue;
+            }
+            if (t_[i].type == TokType::Op && (t_[i].text == "||" || t_[i].text == "+" || t_[i].text == "-"
+                                               || t_[i].text == "*" || t_[i].text == "/")) {
+                if (i == s) {  // a sign
+                    continue;
+                }
+                terms.push_back({s, i});
+                ops.push_back(t_[i].text);
+                s = i + 1;
+            } else if (t_[i].type == TokType::Word && keywords().count(t_[i].upper) && t_[i].upper != "CASE"
+                       && t_[i].upper != "END" && t_[i].upper != "DISTINCT" && t_[i].upper != "OVER"
+                       && !isOp(i - 1, e, ".")) {
+                return {};  // a condition, not a value
+            }
+        }
+        if (!ops.empty()) {
+            terms.push_back({s, e});
+            if (std::find(ops.begin(), ops.end(), "||") != ops.end())
+                return {ValueKind::Text, 0};
+            std::vector<ValueType> kinds;
+            for (auto [tb, te] : terms)
+                kinds.push_back(typeOf(tb, te));
+            const bool onlyAddSub
+                = std::all_of(ops.begin(), ops.end(), [](const std::string& o) { return o == "+" || o == "-"; });
+            if (onlyAddSub && terms.size() == 2 && kinds[0].kind == ValueKind::Date)
+                return {ops[0] == "-" && kinds[1].kind == ValueKind::Date ? ValueKind::Number : ValueKind::Date, 0};
+            if (onlyAddSub && kinds[0].kind == ValueKind::Date)
+                return {};
+            if (onlyAddSub && kinds.size() == 2 && kinds[1].kind == ValueKind::Date)
+                return {ValueKind::Date, 0};
+            bool allInt = true;
+            for (const ValueType& k : kinds) {
+                if (k.kind == ValueKind::Date)
+                    return {};
+                // a bind or a routine may be a date: date + n is a date
+                if (k.kind == ValueKind::Unknown && !onlyMulDiv(ops))
+                    return {};
+                allInt = allInt && k.kind == ValueKind::Integer;
+            }
+            const bool divides = std::find(ops.begin(), ops.end(), "/") != ops.end();
+            return {allInt && !divides ? ValueKind::Integer : ValueKind::Number, 0};
+        }
+        int i = b;
+        while (i < e && (isOp(i, e, "-") || isOp(i, e, "+")))
+            ++i;
+        if (i >= e)
+            return {};
+        const Token& t = t_[i];
+        if (i + 1 == e && t.type == TokType::Number)
+            return {t.text.find_first_of(".eE") == std::string::npos ? ValueKind::Integer : ValueKind::Number, 0};
+        if (i + 1 == e && t.type == TokType::String) {
+            if (t.text == "''")
+                return {};
+            const QString inner = QString::fromUtf8(t.text.data() + 1, int(t.text.size()) - 2).replace("''", "'");
+            return {ValueKind::Text, int(inner.size())};
+        }
+        if (t.type == TokType::Param || t.type == TokType::Number || t.type == TokType::String)
+            return {};
+        if (t.type != TokType::Word && t.type != TokType::Quoted)
+            return {};
+        if (t.type == TokType::Word && (t.upper == "DATE" || t.upper == "TIMESTAMP") && i + 1 < e
+            && t_[i + 1].type == TokType::String)
+            return {ValueKind::Date, 0};
+        if (word(i, e, "CASE")) {
+            // the kind of its first result
+            for (int k = i + 1; k < e; k = next(k))
+                if (word(k, e, "THEN")) {
+                    int r = k + 1;
+                    while (r < e && !word(r, e, "WHEN") && !word(r, e, "ELSE") && !word(r, e, "END"))
+                        r = next(r);
+                    return typeOf(k + 1, r);
+                }
+            return {};
+        }
+        std::vector<std::string> parts;
+        std::vector<int> at;
+        int k = i;
+        while (k < e && (t_[k].type == TokType::Word || t_[k].type == TokType::Quoted)) {
+            parts.push_back(t_[k].upper);
+            at.push_back(k);
+            if (isOp(k + 1, e, ".") && k + 2 < e) {
+                k += 2;
+                continue;
+            }
+            ++k;
+            break;
+        }
+        if (k < e && t_[k].type == TokType::LParen
+            && (match_[k] == e - 1
+                || (word(match_[k] + 1, e, "OVER") && match_[k] + 2 < e && t_[match_[k] + 2].type == TokType::LParen
+                    && match_[match_[k] + 2] == e - 1)))
+            return parts.size() == 1 ? callType(parts[0], k) : ValueType{};
+        if (k != e)
+            return {};
+        if (parts.size() == 1 && t.type == TokType::Word) {
+            const std::string& u = parts[0];
+            if (u == "SYSDATE" || u == "CURRENT_DATE" || u == "CURRENT_TIMESTAMP" || u == "SYSTIMESTAMP"
+                || u == "LOCALTIMESTAMP")
+                return {ValueKind::Date, 0};
+            if (u == "ROWNUM" || u == "UID")
+                return {ValueKind::Integer, 0};
+            if (u == "USER")
+                return {ValueKind::Text, 30};
+            if (u == "NULL")
+                return {};
+        }
+        if (parts.back() == "NEXTVAL" || parts.back() == "CURRVAL")
+            return parts.size() >= 2 ? ValueType{ValueKind::Integer, 0} : ValueType{};
+        return columnType(parts, at);
+    }
+
+    static bool onlyMulDiv(const std::vector<std::string>& ops)
+    {
+        return std::all_of(ops.begin(), ops.end(), [](const std::string& o) { return o == "*" || o == "/"; });
+    }
+
+    // The declared kind of a column reference, from the tables in scope.
+    ValueType columnType(const std::vector<std::string>& parts, const std::vector<int>& at) const
+    {
+        if (!cat_.columnType || parts.size() > 3)
+            return {};
+        const std::string& column = parts.back();
+        if (t_[at.back()].type == TokType::Quoted && column != upper(column))
+            return {};
+        auto fromDecl = [](const std::string& decl) -> ValueType {
+            if (decl.empty())
+                return {};
+            std::string d = upper(decl);
+            int a1 = 0, a2 = 0;
+            const auto lp = d.find('(');
+            if (lp != std::string::npos)
+                std::sscanf(d.c_str() + lp + 1, "%d,%d", &a1, &a2);
+            if (d.rfind("DATE", 0) == 0 || d.rfind("TIMESTAMP", 0) == 0)
+                return {ValueKind::Date, 0};
+            if (d.find("CHAR") != std::string::npos || d.rfind("CLOB", 0) == 0 || d.rfind("LONG", 0) == 0)
+                return {ValueKind::Text, d.find("CHAR") != std::string::npos ? a1 : 0};
+            if (d.rfind("NUMBER", 0) == 0 || d.rfind("NUMERIC", 0) == 0 || d.rfind("DECIMAL", 0) == 0)
+                return {lp != std::string::npos && a2 == 0 ? ValueKind::Integer : ValueKind::Number, 0};
+            if (d.find("INT") != std::string::npos)
+                return {ValueKind::Integer, 0};
+            if (d.rfind("FLOAT", 0) == 0 || d.rfind("REAL", 0) == 0 || d.rfind("DOUBLE", 0) == 0)
+                return {ValueKind::Number, 0};
+            return {};
+        };
+        for (auto scope = scopes_.rbegin(); scope != scopes_.rend(); ++scope) {
+            if (parts.size() >= 2) {
+                const std::string& qualifier = parts[parts.size() - 2];
+                for (const FromItem& it : *scope)
+                    if (it.alias == qualifier) {
+                        if (it.derived.known) {
+                            const ValueType* t = it.derived.find(column);
+                            return t ? *t : ValueType{};
+                        }
+                        if (!it.columnsKnown)
+                            return {};
+                        std::string decl;
+                        return cat_.columnType(it.source, column, decl) ? fromDecl(decl) : ValueType{};
+                    }
+                continue;
+            }
+            bool unknownColumns = false;
+            for (const FromItem& it : *scope) {
+                if (it.derived.known) {
+                    if (const ValueType* t = it.derived.find(column))
+                        return unknownColumns ? ValueType{} : *t;
+                    continue;
+                }
+                if (!it.columnsKnown) {
+                    unknownColumns = true;
+                    continue;
+                }
+                std::string decl;
+                if (cat_.columnType(it.source, column, decl))
+                    return unknownColumns ? ValueType{} : fromDecl(decl);
+            }
+            if (unknownColumns)
+                return {};
+        }
+        return {};
+    }
+
+    // The kind of a call of Oracle's functions; registered routines are Unknown.
+    ValueType callType(const std::string& f, int lp) const
+    {
+        const int close = match_[lp];
+        auto args = splitCommas(lp + 1, close);
+        auto arg = [&](size_t n) { return n < args.size() ? typeOf(args[n].first, args[n].second) : ValueType{}; };
+        static const std::set<std::string> texts = {"TO_CHAR", "SUBSTR", "SUBSTRB", "LPAD", "RPAD", "UPPER", "LOWER",
+                                                    "INITCAP", "TRIM", "LTRIM", "RTRIM", "REPLACE", "TRANSLATE",
+                                                    "CHR", "CONCAT", "LISTAGG", "WM_CONCAT", "TO_CLOB"};
+        static const std::set<std::string> integers = {"LENGTH", "LENGTHB", "INSTR", "ASCII", "COUNT", "ROW_NUMBER",
+                                                       "RANK", "DENSE_RANK", "NTILE", "SIGN"};
+        static const std::set<std::string> numbers = {"TO_NUMBER", "MOD", "ABS", "CEIL", "FLOOR", "POWER", "SQRT",
+                                                      "SUM", "AVG", "MONTHS_BETWEEN", "EXP", "LN", "LOG", "STDDEV",
+                                                      "VARIANCE", "EXTRACT", "CUME_DIST", "PERCENT_RANK"};
+        static const std::set<std::string> dates = {"TO_DATE", "ADD_MONTHS", "LAST_DAY", "NEXT_DAY"};
+        if (texts.count(f))
+            return {ValueKind::Text, 0};
+        if (integers.count(f))
+            return {ValueKind::Integer, 0};
+        if (numbers.count(f)) {
+            if (f == "ABS" || f == "SUM" || f == "CEIL" || f == "FLOOR") {
+                const ValueType a = arg(0);
+                if (f == "CEIL" || f == "FLOOR")
+                    return {ValueKind::Integer, 0};
+                return {a.kind == ValueKind::Integer ? ValueKind::Integer : ValueKind::Number, 0};
+            }
+            return {ValueKind::Number, 0};
+        }
+        if (dates.count(f))
+            return {ValueKind::Date, 0};
+        if (f == "TRUNC" || f == "ROUND") {
+            const ValueType a = arg(0);
+            if (a.kind == ValueKind::Date)
+                return a;
+            if (args.size() < 2 && (numeric(a.kind) || a.kind == ValueKind::Unknown))
+                return a.kind == ValueKind::Unknown ? ValueType{} : ValueType{ValueKind::Integer, 0};
+            return numeric(a.kind) ? ValueType{ValueKind::Number, 0} : ValueType{};
+        }
+        if (f == "NVL" || f == "COALESCE" || f == "GREATEST" || f == "LEAST" || f == "MIN" || f == "MAX"
+            || f == "NULLIF" || f == "FIRST_VALUE" || f == "LAST_VALUE" || f == "LAG" || f == "LEAD") {
+            ValueType a = arg(0);
+            if (f == "NVL" || f == "COALESCE") {
+                // the first argument's kind (a bind's is not known)
+                const ValueType b2 = arg(1);
+                if (a.kind == ValueKind::Integer && b2.kind == ValueKind::Number)
+                    a.kind = ValueKind::Number;
+            }
+            return a;
+        }
+        if (f == "NVL2")
+            return arg(1);
+        if (f == "DECODE")
+            return arg(2);
+        return {};
+    }
+
+    // ---- comparisons: Oracle turns the text side into the other side's kind with the
+    // session's NLS (ORA-01722, ORA-01858 ... when it cannot); dates and numbers never
+    // compare (ORA-00932). Sides of the same kind compare as they stand.
+
+    struct Side {
+        std::string text;
+        int tb, te;
+    };
+
+    // The two sides of a comparison, converted where their kinds meet.
+    void convertPair(Side& l, Side& r, bool& runtime) const
+    {
+        runtime = false;
+        if (inTableDdl_)
+            return;  // constraints and defaults stay plain SQL the file keeps
+        if (rowValue(l) || rowValue(r))
+            return;
+        const ValueType lt = typeOf(l.tb, l.te), rt = typeOf(r.tb, r.te);
+        const ValueKind lk = lt.kind, rk = rt.kind;
+        auto cls = [](ValueKind k) { return numeric(k) ? 1 : k == ValueKind::Text ? 2 : k == ValueKind::Date ? 3 : 0; };
+        const int lc = cls(lk), rc = cls(rk);
+        if (lc == rc && lc != 0)
+            return;
+        if ((lc == 1 && rc == 3) || (lc == 3 && rc == 1))
+            fail(932, std::string("inconsistent datatypes: expected ") + (lc == 3 ? "DATE got NUMBER" : "NUMBER got DATE"),
+                 text_);
+        auto isBind = [&](const Side& s) { return s.te - s.tb == 1 && t_[s.tb].type == TokType::Param; };
+        if (lc == 1 || rc == 1) {
+            Side& other = lc == 1 ? r : l;
+            other.text = "talvo_num(" + other.text + ")";
+            return;
+        }
+        if (lc == 3 || rc == 3) {
+            Side& other = lc == 3 ? r : l;
+            other.text = "talvo_date(" + other.text + ")";
+            return;
+        }
+        // text against something the statement does not type: a bind keeps the text
+        // column's comparison (and its index); anything else is settled row by row
+        if ((lc == 2 && isBind(r)) || (rc == 2 && isBind(l)))
+            return;
+        if (lc == 2 && rt.kind == ValueKind::Unknown && t_[r.tb].type == TokType::String)
+            return;
+        runtime = true;
+    }
+
+    // (a, b): several values compared together, column by column, as SQLite does
+    bool rowValue(const Side& x) const
+    {
+        if (x.te - x.tb < 2 || t_[x.tb].type != TokType::LParen || match_[x.tb] != x.te - 1)
+            return false;
+        if (word(x.tb + 1, x.te, "SELECT") || word(x.tb + 1, x.te, "WITH"))
+            return false;
+        for (int i = x.tb + 1; i < x.te - 1; i = next(i))
+            if (t_[i].type == TokType::Comma)
+                return true;
+        return false;
+    }
+
+    std::string comparison(Side l, const std::string& op, Side r) const
+    {
+        bool runtime;
+        convertPair(l, r, runtime);
+        if (runtime)
+            return "talvo_cmp(" + l.text + ", " + r.text + ") " + op + " 0";
+        return l.text + " " + op + " " + r.text;
+    }
+
+    // x [NOT] IN (subquery): the text side turned into the other side's kind.
+    std::string inSubquery(Side l, bool negated, const std::string& subquery, const ValueType& column) const
+    {
+        const ValueKind lk = typeOf(l.tb, l.te).kind, ck = column.kind;
+        std::string sub = subquery;
+        auto wrap = [&](const char* fn) {
+            sub = "(WITH \"T$IN\"(\"V$IN\") AS " + subquery + " SELECT " + fn + "(\"V$IN\") FROM \"T$IN\")";
+        };
+        if (!inTableDdl_ && lk != ValueKind::Unknown && ck != ValueKind::Unknown) {
+            if ((numeric(lk) && ck == ValueKind::Date) || (lk == ValueKind::Date && numeric(ck)))
+                fail(932, "inconsistent datatypes", text_);
+            if (numeric(lk) && ck == ValueKind::Text)
+                wrap("talvo_num");
+            else if (lk == ValueKind::Date && ck == ValueKind::Text)
+                wrap("talvo_date");
+            else if (lk == ValueKind::Text && numeric(ck))
+                l.text = "talvo_num(" + l.text + ")";
+            else if (lk == ValueKind::Text && ck == ValueKind::Date)
+                l.text = "talvo_date(" + l.text + ")";
+        }
+        return l.text + (negated ? " NOT IN " : " IN ") + sub;
+    }
+
+    // x [NOT] IN (a, b, ...): each member against x.
+    std::string inList(const Side& l, bool negated, const Piece& list) const
+    {
+        std::vector<Side> members;
+        for (size_t k = 0; k < list.list.size(); ++k)
+            members.push_back({list.list[k], list.listRanges[k].first, list.listRanges[k].second});
+        std::string left = l.text;
+        bool runtime = false, leftConverted = false;
+        for (Side& m : members) {
+            Side lc = l;
+            bool rt;
+            convertPair(lc, m, rt);
+            runtime = runtime || rt;
+            if (lc.text != l.text) {
+                if (leftConverted && left != lc.text)
+                    runtime = true;
+                left = lc.text;
+                leftConverted = true;
+            }
+        }
+        if (runtime) {
+            std::string args = l.text;
+            for (size_t k = 0; k < list.list.size(); ++k)
+                args += ", " + list.list[k];
+            return std::string(negated ? "NOT " : "") + "talvo_in(" + args + ")";
+        }
+        std::string out;
+        for (const Side& m : members)
+            out += (out.empty() ? "" : ", ") + m.text;
+        return left + (negated ? " NOT IN (" : " IN (") + out + ")";
+    }
+
+    // A subquery at i stands for one value unless IN, EXISTS, ANY, SOME or ALL takes it.
+    bool scalarPlace(int i) const
+    {
+        if (i == 0 || t_[i - 1].type != TokType::Word)
+            return true;
+        const std::string& w = t_[i - 1].upper;
+        return !(w == "IN" || w == "EXISTS" || w == "ANY" || w == "SOME" || w == "ALL");
+    }
+
+    // A query that cannot give more than one row: an aggregate without GROUP BY, a
+    // select from DUAL alone, or one limited by ROWNUM (its limit is its own affair).
+    bool singleRow(int b, int e) const
+    {
+        if (!word(b, e, "SELECT"))
+            return false;
+        for (int i = b; i < e; i = next(i))
+            if (word(i, e, "UNION") || word(i, e, "MINUS") || word(i, e, "INTERSECT") || word(i, e, "EXCEPT"))
+                return false;
+        for (int i = b; i < e; ++i)
+            if (word(i, e, "ROWNUM"))
+                return true;
+        const int fromPos = findTop(b, e, "FROM");
+        if (findTop(fromPos, e, "GROUP", "BY") < e)
+            return false;
+        if (hasAggregate(b + 1, fromPos))
+            return true;
+        int k = fromPos + 1;
+        if (word(k, e, "SYS") || word(k, e, "TALVO") || word(k, e, "PUBLIC"))
+            k += isOp(k + 1, e, ".") ? 2 : 0;
+        return word(k, e, "DUAL") && (k + 1 == e || word(k + 1, e, "WHERE") || t_[k + 1].type == TokType::Word);
     }
 
     // A word or dotted name in an expression: keyword, pseudo-column, column, call.
@@ -1046,9 +1660,21 @@ private:
         const std::string last = parts.back();
         if (parts.size() >= 2 && (last == "NEXTVAL" || last == "CURRVAL")) {
             std::vector<std::string> seq(parts.begin(), parts.end() - 1);
+            const std::string seqName = joinParts(seq);
+            const std::string linkArg = through.empty() ? "" : ", " + sqlString(through);
+            auto use = sequences_.find(link.empty() ? seqName : seqName + "@" + link);
+            if (use != sequences_.end() && use->second.next && !inView_) {
+                // every naming of the sequence in the row shares one slot: the first
+                // one the row evaluates draws the number, the others repeat it
+                if (use->second.slot == 0)
+                    use->second.slot = nextSlot_++;
+                p.push_back({Piece::Operand, "talvo_nextval(" + sqlString(seqName) + ", "
+                                                 + std::to_string(use->second.slot) + ", "
+                                                 + std::to_string(use->second.names) + linkArg + ")"});
+                return k;
+            }
             const std::string fn = last == "NEXTVAL" ? "talvo_nextval" : "talvo_currval";
-            p.push_back({Piece::Operand, fn + "(" + sqlString(joinParts(seq))
-                                             + (through.empty() ? "" : ", " + sqlString(through)) + ")"});
+            p.push_back({Piece::Operand, fn + "(" + sqlString(seqName) + linkArg + ")"});
             return k;
         }
         const bool call = k < e && t_[k].type == TokType::LParen && !(match_[k] == k + 2 && isOp(k + 1, e, "+"));
@@ -1065,6 +1691,9 @@ private:
         }
         if (!link.empty())
             fail(904, "\"" + joinParts(parts) + "\": invalid identifier", text_);
+        const Token& lastToken = t_[partIdx.back()];
+        if (lastToken.type == TokType::Quoted && lastToken.upper != upper(lastToken.upper) && inOrderBy_ == 0)
+            checkQuotedColumn(parts, lastToken.upper);
         // schema.table.column: the table is in the FROM list under its bare name
         std::vector<int> use = partIdx;
         if (use.size() == 3)
@@ -1292,13 +1921,15 @@ private:
     // the empty text in ||.
     std::string fold(const std::vector<Piece>& p)
     {
-        std::string out;
-        size_t i = 0;
-        auto put = [&](const std::string& s) {
-            if (!out.empty() && s != "," && out.back() != '(')
-                out += ' ';
-            out += s;
+        // operands joined by arithmetic become one unit; then comparisons between units
+        struct Unit {
+            bool operand;
+            std::string text;
+            int tb, te;
+            const Piece* piece;  // a lone operand piece (an IN list)
         };
+        std::vector<Unit> units;
+        size_t i = 0;
         auto startsOperand = [&](size_t k) {
             while (k < p.size() && p[k].kind == Piece::Arith && (p[k].text == "-" || p[k].text == "+"))
                 ++k;
@@ -1317,10 +1948,11 @@ private:
         };
         while (i < p.size()) {
             if (!startsOperand(i)) {
-                put(p[i].text);
+                units.push_back({false, p[i].text, p[i].tb, p[i].te, nullptr});
                 ++i;
                 continue;
             }
+            const size_t first = i;
             std::vector<std::string> terms{operand(i)};
             std::vector<std::string> ops;
             while (i + 1 < p.size() && p[i].kind == Piece::Arith && startsOperand(i + 1)) {
@@ -1354,12 +1986,86 @@ private:
                     concatOpen = false;
                 }
             }
-            put(acc);
+            units.push_back({true, acc, p[first].tb, p[i - 1].te, i - first == 1 ? &p[first] : nullptr});
+        }
+
+        std::string out;
+        auto put = [&](const std::string& s) {
+            if (!out.empty() && s != "," && out.back() != '(')
+                out += ' ';
+            out += s;
+        };
+        auto isCmp = [](const Unit& u) {
+            return !u.operand && (u.text == "=" || u.text == "<>" || u.text == "<" || u.text == ">" || u.text == "<="
+                                  || u.text == ">=");
+        };
+        auto isWord = [](const Unit& u, const char* w) { return !u.operand && u.text == w; };
+        size_t k = 0;
+        while (k < units.size()) {
+            const Unit& u = units[k];
+            if (u.operand && u.tb >= 0 && k + 2 < units.size() + 0 && isCmp(units[k + 1]) && units[k + 2].operand
+                && units[k + 2].tb >= 0) {
+                put(comparison({u.text, u.tb, u.te}, units[k + 1].text,
+                               {units[k + 2].text, units[k + 2].tb, units[k + 2].te}));
+                k += 3;
+                continue;
+            }
+            // x [NOT] IN (list)
+            const bool negIn = k + 3 < units.size() && isWord(units[k + 1], "NOT") && isWord(units[k + 2], "IN");
+            const size_t listAt = negIn ? k + 3 : k + 2;
+            if (u.operand && u.tb >= 0 && listAt < units.size() && (negIn || isWord(units[k + 1], "IN"))
+                && units[listAt].piece && !units[listAt].piece->list.empty()) {
+                put(inList({u.text, u.tb, u.te}, negIn, *units[listAt].piece));
+                k = listAt + 1;
+                continue;
+            }
+            // x [NOT] IN (subquery): its column against x
+            if (u.operand && u.tb >= 0 && listAt < units.size() && (negIn || isWord(units[k + 1], "IN"))
+                && units[listAt].operand && subqueryTypes_.count(units[listAt].tb)) {
+                put(inSubquery({u.text, u.tb, u.te}, negIn, units[listAt].text, subqueryTypes_.at(units[listAt].tb)));
+                k = listAt + 1;
+                continue;
+            }
+            // x [NOT] BETWEEN a AND b
+            const bool negBetween = k + 5 < units.size() && isWord(units[k + 1], "NOT") && isWord(units[k + 2], "BETWEEN");
+            const size_t lowAt = negBetween ? k + 3 : k + 2;
+            if (u.operand && u.tb >= 0 && lowAt + 2 < units.size() && (negBetween || isWord(units[k + 1], "BETWEEN"))
+                && units[lowAt].operand && isWord(units[lowAt + 1], "AND") && units[lowAt + 2].operand) {
+                Side x{u.text, u.tb, u.te};
+                Side lo{units[lowAt].text, units[lowAt].tb, units[lowAt].te};
+                Side hi{units[lowAt + 2].text, units[lowAt + 2].tb, units[lowAt + 2].te};
+                Side x1 = x, x2 = x;
+                bool rt1, rt2;
+                convertPair(x1, lo, rt1);
+                convertPair(x2, hi, rt2);
+                std::string cond;
+                if (rt1 || rt2 || x1.text != x2.text)
+                    cond = "(talvo_cmp(" + x.text + ", " + lo.text + ") >= 0 AND talvo_cmp(" + x.text + ", " + hi.text
+                        + ") <= 0)";
+                else
+                    cond = x1.text + " BETWEEN " + lo.text + " AND " + hi.text;
+                put(negBetween ? "NOT " + cond : cond);
+                k = lowAt + 3;
+                continue;
+            }
+            put(u.text);
+            ++k;
         }
         return out;
     }
 
     // ---- DML
+
+    // The table an UPDATE or DELETE changes, as its conditions see it.
+    FromItem targetItem(const std::string& table, const std::string& link, const std::string& alias) const
+    {
+        FromItem it;
+        it.source = table;
+        it.alias = alias;
+        it.columnsKnown = true;
+        (void)link;
+        return it;
+    }
     std::string insert(int b, int e)
     {
         if (!word(b + 1, e, "INTO"))
@@ -1415,13 +2121,25 @@ private:
         }
         if (!word(i, e, "SET"))
             fail(971, "missing SET keyword", text_);
+        ScopeGuard scope(scopes_);
+        scopes_.back().push_back(targetItem(table, link, aliasText == quoteIdent(alias) ? alias : t_[i - 1].upper));
         const int wherePos = findTop(i + 1, e, "WHERE");
         std::string sets;
         for (auto [sb, se] : splitCommas(i + 1, wherePos)) {
             int s = sb;
             if (se - sb >= 3 && (t_[sb].type == TokType::Word || t_[sb].type == TokType::Quoted) && isOp(sb + 1, se, "."))
                 s = sb + 2;  // SQLite takes bare names on the left of SET
-            sets += (sets.empty() ? "" : ", ") + expr(s, se);
+            // column = value is an assignment, not a comparison
+            int eq = s;
+            while (eq < se && !isOp(eq, se, "="))
+                eq = next(eq);
+            if (eq >= se || eq == s)
+                fail(927, "missing equal sign", text_);
+            // (a, b) = (SELECT x, y ...): one row of several columns
+            const bool rowOfColumns = t_[s].type == TokType::LParen && t_[eq + 1].type == TokType::LParen
+                && match_[eq + 1] == se - 1 && word(eq + 2, se, "SELECT");
+            sets += (sets.empty() ? "" : ", ") + expr(s, eq) + " = "
+                + (rowOfColumns ? "(" + query(eq + 2, se - 1, false) + ")" : expr(eq + 1, se));
         }
         std::string out = "UPDATE " + table + " AS " + aliasText + " SET " + sets;
         if (wherePos < e)
@@ -1449,6 +2167,8 @@ private:
             aliasText = ident(t_[i]);
             ++i;
         }
+        ScopeGuard scope(scopes_);
+        scopes_.back().push_back(targetItem(table, link, aliasText == quoteIdent(alias) ? alias : t_[i - 1].upper));
         std::string out = "DELETE FROM " + table + " AS " + aliasText;
         if (word(i, e, "WHERE"))
             out += " WHERE " + expr(i + 1, e);
@@ -1465,6 +2185,13 @@ private:
         if (inAt >= e || (!word(e - 1, e, "MODE") && !word(e - 1, e, "NOWAIT") && !word(e - 2, e, "WAIT")))
             fail(905, "missing keyword", text_);
         out_.kind = Kind::Lock;
+        if (word(e - 1, e, "NOWAIT"))
+            out_.lockWaitSeconds = 0;
+        else if (word(e - 2, e, "WAIT")) {
+            if (t_[e - 1].type != TokType::Number)
+                fail(933, "SQL command not properly ended", text_);
+            out_.lockWaitSeconds = std::max(0, std::atoi(t_[e - 1].text.c_str()));
+        }
         for (auto [nb, ne] : splitCommas(b + 2, inAt)) {
             std::vector<std::string> parts;
             int k = dottedName(nb, ne, parts);
@@ -1548,17 +2275,24 @@ private:
         if (verb == "ALTER") {
             if (object != "TABLE")
                 fail(940, "invalid ALTER command", text_);
+            inTableDdl_ = true;
             alterTable(mangled, i, e);
+            inTableDdl_ = false;
             return;
         }
-        if (object == "TABLE")
+        if (object == "TABLE") {
+            inTableDdl_ = !word(i, e, "AS");
             createTable(mangled, i, e, temporary);
+            inTableDdl_ = false;
+        } else if (object == "INDEX") {
+            inTableDdl_ = true;
+            createIndex(parts, i, e, unique);
+            inTableDdl_ = false;
+        }
         else if (object == "VIEW")
             createView(mangled, i, e);
         else if (object == "SEQUENCE")
             createSequence(mangled, i, e);
-        else if (object == "INDEX")
-            createIndex(parts, i, e, unique);
         else if (object == "SYNONYM" || object == "PUBLIC")
             out_.kind = Kind::Noop;
         else
@@ -1629,7 +2363,7 @@ private:
                 c.name = t_[cb].upper;
                 int k = cb + 1;
                 c.type = typeName(k, ce);
-                def = ident(t_[cb]) + " " + c.type + columnConstraints(mangled, c.name, k, ce);
+                def = columnIdent(t_[cb]) + " " + c.type + columnConstraints(mangled, c.name, k, ce);
                 cols.push_back(c);
             }
             if (!def.empty())
@@ -1957,7 +2691,7 @@ private:
             c.name = t_[cb].upper;
             int k = cb + 1;
             c.type = typeName(k, ce);
-            out_.sql.push_back("ALTER TABLE " + quoteIdent(mangled) + " ADD COLUMN " + ident(t_[cb]) + " " + c.type
+            out_.sql.push_back("ALTER TABLE " + quoteIdent(mangled) + " ADD COLUMN " + columnIdent(t_[cb]) + " " + c.type
                                + columnConstraints(mangled, c.name, k, ce));
             cols.push_back(c);
         }
@@ -1972,6 +2706,21 @@ private:
     std::vector<std::string> constraints_;
     int nextSlot_;
     bool inView_ = false;
+    struct SequenceUse {
+        int names = 0;     // NEXTVAL and CURRVAL of the sequence in the statement
+        bool next = false; // one of them is NEXTVAL
+        int slot = 0;      // the row counter the namings share
+    };
+    std::map<std::string, SequenceUse> sequences_;
+    std::vector<std::vector<FromItem>> scopes_;
+    std::map<int, ValueType> subqueryTypes_;  // by the index of the subquery's '('
+    ValueType lastSelectType_;                // of the query written last, when it has one column
+    std::vector<std::pair<std::string, ValueType>> lastSelectColumns_;  // its columns by name
+    bool lastSelectKnown_ = false;
+    std::map<std::string, Derived> cteColumns_;
+    bool typesTaken_ = false;
+    int inOrderBy_ = 0;  // select-list aliases may be named there
+    bool inTableDdl_ = false;
 };
 
 } // namespace

@@ -38,6 +38,13 @@ enum class Kind {
     Noop,         // accepted and ignored (COMMENT ON, GRANT, ALTER SESSION ...)
 };
 
+// What a value of an expression is, as far as the statement tells.
+enum class ValueKind { Unknown, Integer, Number, Text, Date };
+struct ValueType {
+    ValueKind kind = ValueKind::Unknown;
+    int size = 0;  // text: its length when known (a literal of n characters)
+};
+
 struct Translation {
     Kind kind = Kind::Query;
     std::vector<std::string> sql;     // Query/Dml: exactly one; Ddl: several; Lock: the lock probe
@@ -47,6 +54,10 @@ struct Translation {
     std::set<std::string> quotedNames;  // identifiers the text quoted: their case is kept
     std::vector<std::string> alterSession;  // NAME=VALUE pairs of ALTER SESSION SET
     std::string ddlObject;            // the object a DDL statement creates or drops
+    // Query: the kinds of the select list's columns as the statement gives them (empty
+    // when the list has a *), for columns without a declared type.
+    std::vector<ValueType> columnTypes;
+    int lockWaitSeconds = -1;         // LOCK TABLE: 0 NOWAIT, n WAIT n, -1 wait as the settings say
 };
 
 // What the rewriter needs to know about the database it writes for.
@@ -55,6 +66,11 @@ struct Catalog {
     std::function<bool(const std::string& mangled)> tableExists;   // table or view, main or temp
     std::function<bool(const std::string& mangled)> isView;
     std::function<bool(const std::string& mangled, const std::string& column)> columnExists;
+    // the declared type of a table's or view's column ("NUMBER(15,2)"); false when the
+    // column is not there. The table is named as the rewriter writes it (quoted).
+    std::function<bool(const std::string& table, const std::string& column, std::string& decl)> columnType;
+    // whether a table or view has a column of exactly this name (case kept)
+    std::function<bool(const std::string& table, const std::string& exactName)> columnNamed;
     std::function<std::string(const std::string& link)> linkAlias; // "" when the link is unknown
     std::function<bool(const std::string& qualified)> routineExists;
     std::function<bool(const std::string& qualified)> tableRoutineExists;

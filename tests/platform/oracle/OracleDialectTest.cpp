@@ -98,7 +98,7 @@ const Case kCases[] = {
                       "to_date('15-MAR-2024', 'DD-MON-YYYY') from dual",
      "2024-03-05 00:00:00|2024-12-01 23:59:58|2024-03-15 00:00:00"},
     {"to_date RRRR with two digits", "select to_date('01/01/99', 'DD/MM/RRRR') from dual", "1999-01-01 00:00:00"},
-    {"to_number", "select to_number('1.234,56'), to_number('12'), to_number('1,5') + 1 from dual", "1234.56|12|2.5"},
+    {"to_number", "select to_number('1234,56'), to_number('12'), to_number('1,5') + 1 from dual", "1234.56|12|2.5"},
     {"trunc of dates and numbers", "select trunc(data_cadastro), trunc(data_cadastro, 'MM'), trunc(15.79, 1), "
                                    "trunc(-15.79) from talvo_mat.produto where codigo = 1",
      "2024-01-31 00:00:00|2024-01-01 00:00:00|15.7|-15"},

@@ -72,6 +72,7 @@ protected:
         dir = talvo::test::tempDir();
         options.path = dir + "/talvo.db";
         options.busyTimeoutMs = 200;
+        options.lockWaitMs = 300;
         db = Connection::open(options);
         db->session().fixedNow = QDateTime(QDate(2024, 3, 15), QTime(14, 30, 0));
         db->executeScript(R"(
@@ -97,9 +98,12 @@ protected:
         )");
     }
 
-    std::unique_ptr<Connection> second()
+    std::unique_ptr<Connection> second(int lockWaitMs = -1)
     {
-        auto c = Connection::open(options);
+        Options o = options;
+        if (lockWaitMs >= 0)
+            o.lockWaitMs = lockWaitMs;
+        auto c = Connection::open(o);
         c->session().fixedNow = db->session().fixedNow;
         return c;
     }

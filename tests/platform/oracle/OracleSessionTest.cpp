@@ -4,6 +4,8 @@
 
 #include "platform/oracle/Registry.h"
 
+#include <QElapsedTimer>
+
 namespace talvo::oracle::test {
 namespace {
 
@@ -31,8 +33,7 @@ TEST_F(OracleFixture, ErrorsComeInOracleFormAndKeepTheStatement)
         {"update talvo_mat.produto set preco = 1e15 where codigo = 1",
          "ORA-01438: value larger than specified precision allowed for this column"},
         {"select to_number('abc') from dual", "ORA-01722: invalid number"},
-        {"select to_date('31/02/2024', 'DD/MM/YYYY') from dual",
-         "ORA-01847: day of month must be between 1 and last day of month"},
+        {"select to_date('31/02/2024', 'DD/MM/YYYY') from dual", "ORA-01839: date not valid for month specified"},
         {"select to_date('01/13/2024', 'DD/MM/YYYY') from dual", "ORA-01843: not a valid month"},
         {"select 'abc from dual", "ORA-01756: quoted string not properly terminated"},
         {"select id from talvo_fin.titulo a, talvo_fin.titulo b", "ORA-00918: column ambiguously defined"},
@@ -127,6 +128,95 @@ TEST_F(OracleFixture, LockTableIsHeldUntilCommitOrRollback)
     EXPECT_EQ(query(*other, "select preco from talvo_mat.produto where codigo = 3"), "2");
     EXPECT_THROW(db->execute("LOCK TABLE talvo_mat.nada IN EXCLUSIVE MODE"), OracleError);
     db->rollback();
+}
+
+// Plain LOCK TABLE waits for the session holding the table and then sees what that
+// session committed, even when it had read before the wait.
+TEST_F(OracleFixture, PlainLockTableWaitsForTheHolder)
+{
+    const std::string lock = "LOCK TABLE talvo_mat.produto IN EXCLUSIVE MODE";
+    auto other = second(5000);
+    db->execute(lock);
+    db->execute("update talvo_mat.produto set preco = 50 where codigo = 1");
+    other->startTransaction();
+    EXPECT_EQ(query(*other, "select preco from talvo_mat.produto where codigo = 1"), "10.1");
+    int calls = 0;
+    setLockWaitHandler([&](const std::string& statement, int waitedMs) {
+        EXPECT_EQ(statement, lock);
+        EXPECT_GE(waitedMs, 0);
+        if (++calls == 3)
+            db->commit();  // the holder's print job ends
+        return true;
+    });
+    other->execute(lock);
+    setLockWaitHandler({});
+    EXPECT_EQ(calls, 3);
+    EXPECT_TRUE(other->inTransaction());
+    EXPECT_EQ(query(*other, "select preco from talvo_mat.produto where codigo = 1"), "50");
+    other->execute("update talvo_mat.produto set preco = 60 where codigo = 1");
+    EXPECT_THROW(db->execute("LOCK TABLE talvo_mat.produto IN EXCLUSIVE MODE NOWAIT"), OracleError);
+    other->commit();
+    EXPECT_EQ(query(*db, "select preco from talvo_mat.produto where codigo = 1"), "60");
+}
+
+// A lock refused (NOWAIT), timed out or cancelled leaves the session as it was: no
+// transaction when it had none, and nothing read before the wait kept.
+TEST_F(OracleFixture, ARefusedLockLeavesNoTransactionAndNoOldSnapshot)
+{
+    const struct {
+        const char* what;
+        const char* sql;
+        bool openBefore;  // the session had a transaction that had read the table
+        bool cancel;
+        int code;
+        int minMs, maxMs;  // how long the refusal took
+        bool handlerCalled;
+    } cases[] = {
+        {"NOWAIT", "LOCK TABLE talvo_mat.produto IN EXCLUSIVE MODE NOWAIT", false, false, 54, 0, 150, false},
+        {"NOWAIT after a read", "LOCK TABLE talvo_mat.produto IN EXCLUSIVE MODE NOWAIT", true, false, 54, 0, 150, false},
+        {"time-out of the settings", "LOCK TABLE talvo_mat.produto IN EXCLUSIVE MODE", false, false, 54, 300, 3000, true},
+        {"time-out after a read", "LOCK TABLE talvo_mat.produto IN EXCLUSIVE MODE", true, false, 54, 300, 3000, true},
+        {"WAIT n", "LOCK TABLE talvo_mat.produto IN EXCLUSIVE MODE WAIT 0", false, false, 54, 0, 150, false},
+        {"cancelled by the user", "LOCK TABLE talvo_mat.produto IN EXCLUSIVE MODE", false, true, 1013, 0, 1000, true},
+    };
+    int price = 20;
+    for (const auto& c : cases) {
+        auto other = second();
+        db->execute("LOCK TABLE talvo_mat.produto IN EXCLUSIVE MODE");
+        if (c.openBefore) {
+            other->startTransaction();
+            EXPECT_EQ(query(*other, "select count(*) from talvo_mat.produto"), "3") << c.what;
+        }
+        bool called = false;
+        setLockWaitHandler([&](const std::string&, int) {
+            called = true;
+            return !c.cancel;
+        });
+        QElapsedTimer timer;
+        timer.start();
+        try {
+            other->execute(c.sql);
+            ADD_FAILURE() << c.what << ": the lock was granted";
+        } catch (const OracleError& e) {
+            EXPECT_EQ(e.code(), c.code) << c.what << ": " << e.what();
+            EXPECT_EQ(e.statement(), c.sql) << c.what;
+        }
+        const qint64 took = timer.elapsed();
+        setLockWaitHandler({});
+        EXPECT_GE(took, c.minMs) << c.what;
+        EXPECT_LE(took, c.maxMs) << c.what;
+        EXPECT_EQ(called, c.handlerCalled) << c.what;
+        EXPECT_EQ(other->inTransaction(), c.openBefore) << c.what;
+        // the holder commits: the refused session reads it, and its next lock is granted at once
+        ++price;
+        db->execute("update talvo_mat.produto set preco = " + std::to_string(price) + " where codigo = 1");
+        db->commit();
+        EXPECT_EQ(query(*other, "select preco from talvo_mat.produto where codigo = 1"), std::to_string(price))
+            << c.what;
+        other->execute("LOCK TABLE talvo_mat.produto IN EXCLUSIVE MODE NOWAIT");
+        EXPECT_TRUE(other->inTransaction()) << c.what;
+        other->rollback();
+    }
 }
 
 TEST_F(OracleFixture, RegisteredRoutinesAreCallableFromSql)

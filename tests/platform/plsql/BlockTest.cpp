@@ -246,5 +246,35 @@ TEST_F(PlsqlFixture, LockTableInsideABlockIsHeldToItsEnd)
     EXPECT_EQ(query(*db, "select situacao from talvo_mat.nota_saida where sequencial_nota_saida = 11"), "C");
 }
 
+// A block's LOCK TABLE waits for the session holding the table; the block's own work
+// is still undone on its error, and the client's transaction goes on.
+TEST_F(PlsqlFixture, LockTableInsideABlockWaitsAndTheBlockStillUndoesItsWork)
+{
+    auto holder = second();
+    holder->execute("LOCK TABLE talvo_mat.nota_saida IN EXCLUSIVE MODE");
+    holder->execute("update talvo_mat.nota_saida set nota_saida = 500 where sequencial_nota_saida = 10");
+    db->startTransaction();
+    EXPECT_EQ(query(*db, "select count(*) from talvo_mat.nota_saida"), "2");
+    int waits = 0;
+    oracle::setLockWaitHandler([&](const std::string&, int) {
+        if (++waits == 2)
+            holder->commit();
+        return true;
+    });
+    const std::string error = errorOf([&] {
+        run("BEGIN LOCK TABLE talvo_mat.nota_saida IN EXCLUSIVE MODE;"
+            " UPDATE talvo_mat.nota_saida SET situacao = 'I' WHERE sequencial_nota_saida = 11;"
+            " TALVO.PKG_TESTE.FALHA; END;");
+    });
+    oracle::setLockWaitHandler({});
+    EXPECT_EQ(waits, 2);
+    EXPECT_EQ(error.substr(0, 7), "20050: ");
+    EXPECT_TRUE(db->inTransaction());
+    db->execute("update talvo_mat.nota_saida set situacao = 'C' where sequencial_nota_saida = 10");
+    db->commit();
+    EXPECT_EQ(query(*db, "select sequencial_nota_saida, situacao, nota_saida from talvo_mat.nota_saida order by 1"),
+              "10|C|500;11|G|NULL");
+}
+
 } // namespace
 } // namespace talvo::plsql::test

@@ -59,6 +59,7 @@ protected:
     {
         options.path = talvo::test::tempDir() + "/talvo.db";
         options.busyTimeoutMs = 200;
+        options.lockWaitMs = 5000;
         db = oracle::Connection::open(options);
         db->session().fixedNow = QDateTime(QDate(2024, 3, 15), QTime(14, 30, 0));
         db->executeScript(R"(
