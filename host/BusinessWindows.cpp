@@ -1,5 +1,6 @@
 #include "host/BusinessWindows.h"
 
+#include "finance/payables/U_Titulo_Pagar.h"
 #include "frame/U_Biblioteca.h"
 #include "invoicing/U_MotivoDevolucao.h"
 #include "plugins/common/ExportMacros.h"
@@ -28,6 +29,7 @@ const std::map<QString, Factory>& factories()
 {
     static const std::map<QString, Factory> all = {
         {"TF_MotivoDevolucao", [] { return new invoicing::TF_MotivoDevolucao(); }},
+        {"TF_Titulo_Pagar", [] { return new finance::payables::TF_Titulo_Pagar(); }},
     };
     return all;
 }

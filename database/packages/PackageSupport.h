@@ -15,6 +15,9 @@ void registerPkgTituloPagar(oracle::Registry& registry);
 void registerPkgTituloReceber(oracle::Registry& registry);
 void registerPkgProdutoOrigemCombustivel(oracle::Registry& registry);
 void registerPkgItemNotaServico(oracle::Registry& registry);
+void registerValorIndice(oracle::Registry& registry);
+void registerPermissaoEmpresa(oracle::Registry& registry);
+void registerDescricaoTitulo(oracle::Registry& registry);
 
 // The first column of the first row, or null when there is none. Runs in the
 // caller's transaction.

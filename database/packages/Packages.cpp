@@ -27,6 +27,9 @@ void registerPackages()
         registerPkgTituloReceber(r);
         registerPkgProdutoOrigemCombustivel(r);
         registerPkgItemNotaServico(r);
+        registerValorIndice(r);
+        registerPermissaoEmpresa(r);
+        registerDescricaoTitulo(r);
     });
 }
 

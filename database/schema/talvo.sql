@@ -150,3 +150,11 @@ CREATE TABLE talvo.auto_texto (
   mensagem                 VARCHAR2(4000),
   CONSTRAINT pk_auto_texto PRIMARY KEY (id_auto_texto)
 );
+
+-- The companies a database user may work with. A user without rows here may work
+-- with every company.
+CREATE TABLE talvo.usuario_empresa (
+  username        VARCHAR2(30) NOT NULL,
+  codigo_empresa  NUMBER(4) NOT NULL,
+  CONSTRAINT pk_usuario_empresa PRIMARY KEY (username, codigo_empresa)
+);

@@ -66,3 +66,22 @@ CREATE TABLE talvo_fis.inconsistencia_contabilizacao (
   documento       VARCHAR2(30),
   descricao_erro  VARCHAR2(4000)
 );
+
+-- Accounting parameters by name; VALOR_N holds a numeric value (for instance
+-- 'p$dias_emissao_titulo_avulso': how many days back a stand-alone payable title
+-- may be emitted; 0 or no row: no check).
+CREATE TABLE talvo_fis.parametro_contabil (
+  nome     VARCHAR2(60) NOT NULL,
+  valor_n  NUMBER(15,4),
+  valor_c  VARCHAR2(200),
+  CONSTRAINT pk_parametro_contabil PRIMARY KEY (nome)
+);
+
+-- The companies the session's user may work with (TALVO.USUARIO_EMPRESA; every
+-- company for a user without rows there). Kept here, after the companies it reads.
+CREATE VIEW talvo.empresas_permitidas AS
+SELECT e.codigo_empresa
+  FROM talvo_fis.empresa e
+ WHERE NOT EXISTS (SELECT 1 FROM talvo.usuario_empresa u WHERE u.username = USER)
+    OR EXISTS (SELECT 1 FROM talvo.usuario_empresa u
+                WHERE u.username = USER AND u.codigo_empresa = e.codigo_empresa);

@@ -150,3 +150,39 @@ CREATE TABLE talvo_mat.integracao_log (
 );
 
 CREATE SEQUENCE talvo_mat.sq_integracao_log START WITH 1;
+
+-- Suppliers. SITUACAO "I" marks an inactive supplier; ID_ENTIDADE links it to its
+-- entity (TALVO_VEN.ENTIDADE). The bank columns are the supplier's own account.
+CREATE TABLE talvo_mat.fornecedor (
+  codigo_fornecedor      NUMBER(10) NOT NULL,
+  razao_social           VARCHAR2(100) NOT NULL,
+  nome_fantasia          VARCHAR2(100),
+  tipo_pessoa            VARCHAR2(1),
+  cgc                    VARCHAR2(18),
+  situacao               VARCHAR2(1) DEFAULT 'A',
+  id_entidade            NUMBER(10),
+  codigo_banco           NUMBER(4),
+  codigo_agencia         VARCHAR2(10),
+  digito_agencia         VARCHAR2(2),
+  conta_corrente         VARCHAR2(20),
+  digito_conta_corrente  VARCHAR2(2),
+  chave_pix              VARCHAR2(100),
+  CONSTRAINT pk_fornecedor PRIMARY KEY (codigo_fornecedor)
+);
+
+-- Export invoices (TALVO_VEN.INVOICE) behind an entry invoice.
+CREATE TABLE talvo_mat.nota_entrada_invoice (
+  sequencial_nota_entrada  NUMBER(12) NOT NULL,
+  id_invoice               NUMBER(12) NOT NULL,
+  CONSTRAINT pk_nota_entrada_invoice PRIMARY KEY (sequencial_nota_entrada, id_invoice)
+);
+
+-- Due dates of entry invoices: which payable title pays each instalment.
+CREATE TABLE talvo_mat.vencimentos_nota (
+  id_vencimentos_nota      NUMBER(12) NOT NULL,
+  sequencial_nota_entrada  NUMBER(12) NOT NULL,
+  sequencial_titulo_pagar  NUMBER(12),
+  data_vencimento          DATE,
+  valor                    NUMBER(15,2),
+  CONSTRAINT pk_vencimentos_nota PRIMARY KEY (id_vencimentos_nota)
+);

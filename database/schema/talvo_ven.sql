@@ -305,3 +305,19 @@ CREATE TABLE talvo_ven.motivo_devolucao_venda (
 );
 
 CREATE SEQUENCE talvo_ven.sq_motivo_devolucao_venda START WITH 1;
+
+-- Sale orders of the export business.
+CREATE TABLE talvo_ven.ordem_venda (
+  id_ordem_venda  NUMBER(12) NOT NULL,
+  descricao       VARCHAR2(100),
+  CONSTRAINT pk_ordem_venda PRIMARY KEY (id_ordem_venda)
+);
+
+-- Export invoices, with the slaughterhouse's and the customer's reference numbers.
+CREATE TABLE talvo_ven.invoice (
+  id_invoice                     NUMBER(12) NOT NULL,
+  id_ordem_venda                 NUMBER(12),
+  numero_referencia_frigorifico  VARCHAR2(30),
+  numero_referencia_cliente      VARCHAR2(30),
+  CONSTRAINT pk_invoice PRIMARY KEY (id_invoice)
+);

@@ -1,0 +1,1 @@
+// The payable title editor.

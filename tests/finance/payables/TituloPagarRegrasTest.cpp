@@ -1,0 +1,2 @@
+// Record rules of payable titles: defaults of a new title, the checks before a save,
+// the delete rules.
