@@ -4,6 +4,7 @@
 #include "finance/payables/U_Titulo_Pagar.h"
 #include "finance/payables/U_Titulo_Pagar_Detalhe.h"
 #include "tests/finance/payables/PayablesFixture.h"
+#include "database/demo/Demo.h"
 
 namespace talvo::test {
 namespace {
@@ -226,6 +227,46 @@ TEST_F(PayableList, TheReceiptButtonFollowsTheConfiguration)
         l.show();
         EXPECT_EQ(l.B_Recibo->Visible(), QByteArray(valor) == "'1'") << valor;
     }
+}
+
+} // namespace
+} // namespace talvo::test
+
+namespace talvo::test {
+namespace {
+
+// The demo database's titles open in the list of the host's user.
+TEST(PayableDemo, TheDemoTitlesOpenInTheList)
+{
+    database::registerPackages();
+    plsql::install();
+    const QString path = QString::fromStdString(tempDir()) + QStringLiteral("/payables_demo.db");
+    QFile::remove(path);
+    db::Database base;
+    base.SetDatabaseName(QStringLiteral("Data_Base"));
+    base.Params() << QStringLiteral("SERVER NAME=") + path << QStringLiteral("USER NAME=TALVO");
+    base.Open();
+    database::applySchema(base.connection());
+    database::applyDemoData(base.connection());
+    base.Execute(QStringLiteral("BEGIN TALVO.SET_NLS_PARAMETERS; END;"));
+    QStringList erros;
+    const auto anterior = ui::setExceptionHandler([&](std::exception_ptr e) {
+        try {
+            std::rethrow_exception(e);
+        } catch (const std::exception& ex) {
+            erros << QString::fromUtf8(ex.what());
+        }
+    });
+    {
+        finance::payables::TF_Titulo_Pagar l;
+        l.show();
+        l.CheckBox2->setChecked(true);
+        l.CheckBox3->setChecked(true);
+        l.B_PesquisaClick(l.B_Pesquisa);
+        EXPECT_EQ(l.Q_TituloPagar->RecordCount(), 12);
+    }
+    ui::setExceptionHandler(anterior);
+    EXPECT_TRUE(erros.isEmpty()) << erros.join('\n').toStdString();
 }
 
 } // namespace
