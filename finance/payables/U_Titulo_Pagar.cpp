@@ -4,9 +4,11 @@
 #include "finance/payables/TituloPagarSql.h"
 #include "finance/payables/U_Titulo_Pagar_DataPagamento.h"
 #include "finance/payables/U_Titulo_Pagar_Detalhe.h"
+#include "finance/payables/U_Titulo_Pagar_Relatorio.h"
 #include "frame/U_DataModule_Library.h"
 #include "frame/U_RotinasBanco.h"
 #include "framework/CursorEspera.h"
+#include "framework/U_Preview.h"
 #include "platform/format/DateTime.h"
 #include "platform/format/Numbers.h"
 #include "platform/ui/Dialogs.h"
@@ -263,11 +265,6 @@ TF_Titulo_Pagar::TF_Titulo_Pagar(QWidget* parent) : framework::TF_EntryGrid2(par
         {QStringLiteral("NUMERO_REFERENCIA_CLIENTE"), QStringLiteral("No. Frigorífico Cliente")},
     };
     DBGrid1->SetColumns(colunas);
-    const int larguras[] = {46, 59, -1, 93, 70, 280, 63, 40, 68, 67, 40, 89, 81, 93, 82, -1, -1, 199, 98, 107, 140,
-                            139, 109, 144, 155};
-    for (int i = 0; i < int(std::size(larguras)); ++i)
-        if (larguras[i] > 0)
-            DBGrid1->setColumnWidth(i, larguras[i]);
     DBGrid1->SetRowColorRule([](const dataaware::GridRow& r) {
         dataaware::RowColors cores;
         if (r.selected())
@@ -477,6 +474,11 @@ void TF_Titulo_Pagar::Q_TituloPagarBeforeOpen(db::DataSet&)
 
 void TF_Titulo_Pagar::Q_TituloPagarAfterOpen(db::DataSet& d)
 {
+    static const int larguras[] = {46, 59, -1, 93, 70, 280, 63, 40, 68, 67, 40, 89, 81, 93, 82, -1, -1, 199, 98, 107,
+                                   140, 139, 109, 144, 155};
+    for (int i = 0; i < int(std::size(larguras)); ++i)
+        if (larguras[i] > 0)
+            DBGrid1->setColumnWidth(i, larguras[i]);
     for (const char* nome : kMoedaFormato)
         if (db::Field* f = d.FindField(QString::fromLatin1(nome)))
             f->SetDisplayFormat(QStringLiteral(",0.00"));
@@ -545,7 +547,27 @@ void TF_Titulo_Pagar::B_ExcluiClick(QObject* Sender)
 
 void TF_Titulo_Pagar::B_PrintClick(QObject* Sender)
 {
-    TF_EntryGrid2::B_PrintClick(Sender);
+    if (Sender != B_Print && Sender != Imprime1)
+        return;
+    RelatorioTitulosPagar ppRelatorio(Q_TituloPagar);
+    ppRelatorio.defineFiltro(CheckBox1->isChecked(), CheckBox2->isChecked(), CheckBox3->isChecked(),
+                             CheckBox4->isChecked(),
+                             Q_Empresa->Active() ? Q_Empresa->FieldByName(QStringLiteral("RAZAO_SOCIAL"))->AsString()
+                                                 : QString());
+    ppRelatorio.beforePrint = [&ppRelatorio](report::Report&) {
+        ppRelatorio.ppRelatorioBeforePrint(frame::UsuarioBanco(), [] {
+            const std::unique_ptr<QImage> logo = frame::LogotipoEmpresa();
+            return logo ? *logo : QImage();
+        });
+    };
+    // The grid stays still while the report walks the query.
+    Q_TituloPagar->DisableControls();
+    struct Reativa {
+        db::Query* q;
+        ~Reativa() { q->EnableControls(); }
+    } reativa{Q_TituloPagar};
+    framework::TF_Preview preview(this);
+    preview.Execute(ppRelatorio);
 }
 
 // ---- record rules ----

@@ -5,6 +5,8 @@
 #include "finance/payables/U_Titulo_Pagar_Detalhe.h"
 #include "tests/finance/payables/PayablesFixture.h"
 #include "database/demo/Demo.h"
+#include "finance/payables/U_Titulo_Pagar_Relatorio.h"
+#include "platform/report/Engine.h"
 
 namespace talvo::test {
 namespace {
@@ -267,6 +269,32 @@ TEST(PayableDemo, TheDemoTitlesOpenInTheList)
     }
     ui::setExceptionHandler(anterior);
     EXPECT_TRUE(erros.isEmpty()) << erros.join('\n').toStdString();
+}
+
+} // namespace
+} // namespace talvo::test
+
+namespace talvo::test {
+namespace {
+
+TEST_F(PayableList, TheListingPrintsTheSearchedTitlesWithTheirTotals)
+{
+    TF_Titulo_Pagar l;
+    l.show();
+    l.SelecionaEmpresa(2);
+    l.CheckBox2->setChecked(true);
+    l.CheckBox3->setChecked(true);
+    l.B_PesquisaClick(l.B_Pesquisa);
+    exec("UPDATE talvo_fin.titulo_pagar SET valor = 1 WHERE sequencial_titulo_pagar = 7");
+    finance::payables::RelatorioTitulosPagar r(l.Q_TituloPagar);
+    r.defineFiltro(true, true, true, false, l.Q_Empresa->FieldByName(QStringLiteral("RAZAO_SOCIAL"))->AsString());
+    r.ppRelatorioBeforePrint(QStringLiteral("VENDAS"), [] { return QImage(); });
+    const QString texto = report::Engine(r, QDateTime(QDate(2026, 3, 4), QTime(9, 5, 7))).run().textDump();
+    for (const char* esperado : {"Listagem de Títulos a Pagar", "[X] Abertos", "[X] Liquidados", "[X] Vencidos",
+                                 "[ ] PagFor", "Empresa: ( 02) AGRO DOIS", "G-700", "FAZENDA BOA VISTA", "700,00", "Total",
+                                 "TALVO - Sistemas Corporativos", "Usuário: VENDAS", "Emissão: 03/04/2026 9:05:07"})
+        EXPECT_TRUE(texto.contains(QString::fromUtf8(esperado))) << esperado << "\n" << texto.toStdString();
+    EXPECT_FALSE(texto.contains(QStringLiteral("A-100")));
 }
 
 } // namespace
