@@ -474,17 +474,18 @@ void TF_Titulo_Pagar::Q_TituloPagarBeforeOpen(db::DataSet&)
 
 void TF_Titulo_Pagar::Q_TituloPagarAfterOpen(db::DataSet& d)
 {
-    static const int larguras[] = {46, 59, -1, 93, 70, 280, 63, 40, 68, 67, 40, 89, 81, 93, 82, -1, -1, 199, 98, 107,
-                                   140, 139, 109, 144, 155};
-    for (int i = 0; i < int(std::size(larguras)); ++i)
-        if (larguras[i] > 0)
-            DBGrid1->setColumnWidth(i, larguras[i]);
     for (const char* nome : kMoedaFormato)
         if (db::Field* f = d.FindField(QString::fromLatin1(nome)))
             f->SetDisplayFormat(QStringLiteral(",0.00"));
     for (const char* nome : {"VALOR_FECHAMENTO_CAMBIO", "VALOR_CAMBIO", "COTACAO_HOJE"})
         if (db::Field* f = d.FindField(QString::fromLatin1(nome)))
             f->SetDisplayFormat(QStringLiteral(",0.0000"));
+    // After the formats: a new format lays the grid out again.
+    static const int larguras[] = {46, 59, -1, 93, 70, 280, 63, 40, 68, 67, 40, 89, 81, 93, 82, -1, -1, 199, 98, 107,
+                                   140, 139, 109, 144, 155};
+    for (int i = 0; i < int(std::size(larguras)); ++i)
+        if (larguras[i] > 0)
+            DBGrid1->setColumnWidth(i, larguras[i]);
 }
 
 bool TF_Titulo_Pagar::PodeGerarTituloDevolucao()

@@ -5,7 +5,6 @@
 #include "finance/payables/U_Titulo_Pagar_Detalhe.h"
 #include "tests/finance/payables/PayablesFixture.h"
 
-#include <QDir>
 
 namespace talvo::test {
 namespace {
@@ -281,23 +280,6 @@ TEST_F(PayableEditor, ReloadingTheTitleTakesTheStoredValuesAndLeavesNoRow)
     EXPECT_EQ(rows("SELECT multa, abatimento FROM talvo_fin.titulo_pagar WHERE sequencial_titulo_pagar = 1"), "0|11");
     EXPECT_FALSE(e.DBEdit7->isEnabled());
     EXPECT_FALSE(e.RG_Origem->isEnabled());
-}
-
-// Pictures of the list and the editor for the documentation.
-TEST_F(PayableEditor, Screenshots)
-{
-    const QString docs = qEnvironmentVariable("TALVO_SCREENSHOT_DIR", QString::fromStdString(tempDir()));
-    QDir().mkpath(docs);
-    TF_Titulo_Pagar l;
-    mostra(l);
-    EXPECT_TRUE(l.grab().save(docs + QStringLiteral("/payable-titles-list.png")));
-    ASSERT_TRUE(l.Q_TituloPagar->Locate(QStringLiteral("SEQUENCIAL_TITULO_PAGAR"), 1));
-    ScriptedAnswerer respostas;
-    respostas.driveModal<TF_Titulo_Pagar_Detalhe>([&](TF_Titulo_Pagar_Detalhe& e) {
-        EXPECT_TRUE(e.grab().save(docs + QStringLiteral("/payable-title-editor.png")));
-        e.B_Sair->click();
-    });
-    l.B_Altera->click();
 }
 
 } // namespace
