@@ -967,6 +967,19 @@ void TF_Titulo_Pagar_Detalhe::FormClose(QObject* Sender, framework::TCloseAction
     }
     if (AtivaOuDesativa && t && t->Active() && !SomenteVisualizacao()) {
         Verifica_Rateio();
+        if (gerou_parcela == 1) {
+            // The new installments show in the list: all companies, open titles, no search text.
+            t->Close();
+            t->ParamByName(QStringLiteral("chave"))->SetAsFloat(0);
+            lista_->SelecionaEmpresa(0);
+            lista_->CheckBox1->setChecked(true);
+            lista_->CheckBox2->setChecked(false);
+            lista_->CheckBox3->setChecked(false);
+            lista_->ComboBox1->setCurrentIndex(0);
+            lista_->ComboBox2->setCurrentIndex(0);
+            lista_->Word_Search->clear();
+            lista_->B_PesquisaClick(lista_->B_Pesquisa);
+        }
         db::Query p;
         p.SetDatabase(&frame::Data_Base());
         p.SQL().Add(QStringLiteral("select /*PRG #4044*/ dias_vencimento_futuro_pagar, dias_minimo_vencimento, "

@@ -255,6 +255,30 @@ TEST_F(PayableEditor, SavingWithoutANumberOrSpeciesIsRefused)
     EXPECT_EQ(rows("SELECT COUNT(*) FROM talvo_fin.titulo_pagar"), "10");
 }
 
+// After installments were generated the list searches again for the open titles of
+// every company, whatever the search held before.
+TEST_F(PayableEditor, ClosingAfterInstallmentsSearchesTheListAgain)
+{
+    TF_Titulo_Pagar l;
+    mostra(l);
+    l.SelecionaEmpresa(2);
+    l.ComboBox1->setCurrentIndex(9);
+    l.ComboBox2->setCurrentText(QStringLiteral(">"));
+    l.Word_Search->setText(QStringLiteral("650"));
+    l.B_PesquisaClick(l.B_Pesquisa);
+    EXPECT_EQ(keys(*l.Q_TituloPagar), "7");
+    ASSERT_TRUE(l.Q_TituloPagar->Locate(QStringLiteral("SEQUENCIAL_TITULO_PAGAR"), 7));
+    ScriptedAnswerer respostas;
+    respostas.driveModal<TF_Titulo_Pagar_Detalhe>([&](TF_Titulo_Pagar_Detalhe& e) {
+        e.gerou_parcela = 1;
+        e.B_Sair->click();
+    });
+    l.B_Altera->click();
+    EXPECT_EQ(keys(*l.Q_TituloPagar), "1,5,6,7,10");
+    EXPECT_TRUE(l.Word_Search->text().isEmpty());
+    EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+}
+
 // After an occurrence changed the title in the database the record takes the stored
 // values; nothing is written back and the key table stays clean.
 TEST_F(PayableEditor, ReloadingTheTitleTakesTheStoredValuesAndLeavesNoRow)
