@@ -523,12 +523,6 @@ void TF_Titulo_Pagar_Detalhe::HabilitaDataEmissao()
     DBDateEdit1->setEnabled(lista_->habilitarDataEmissao(*MainTable));
 }
 
-void TF_Titulo_Pagar_Detalhe::GeraCustoTituloPagar() {}
-
-void TF_Titulo_Pagar_Detalhe::Verifica_Rateio() {}
-
-void TF_Titulo_Pagar_Detalhe::desabilita_origem_avulso() {}
-
 void TF_Titulo_Pagar_Detalhe::regraReplicacaoEmpresa()
 {
     const bool replica = configuracao("utiliza_replicacao_dados", "1");
@@ -728,6 +722,7 @@ void TF_Titulo_Pagar_Detalhe::FormShow(QObject* Sender)
         habilitaCampo(DBEdit20, b_Empresa, true);
         DBEdit20->SetReadOnly(false);
     }
+    AplicaLocalCobrancaUsuario();
     // 31, 32
     Panel12->setVisible(plano_contas_unificado == 1);
     if (DBGrid2->ColumnCount() > 2)
@@ -739,6 +734,7 @@ void TF_Titulo_Pagar_Detalhe::FormShow(QObject* Sender)
         HabilitaItemOrigem(QStringLiteral("O"), false);
     if (editando(t))
         HabilitaItemOrigem(QStringLiteral("L"), false);
+    AtualizaPainelFechamentoCambio();
     // 35, 36
     HabilitaItemOrigem(QStringLiteral("A"), false);
     if (origem == QLatin1String("A")) {
@@ -800,8 +796,9 @@ void TF_Titulo_Pagar_Detalhe::FormShow(QObject* Sender)
         habilitaCampo(DBEdit20, b_Empresa, false);
         habilitaCampo(DBEdit2, b_Fornecedor, false);
     }
-    // 46
+    // 46, 48
     HabilitaDataEmissao();
+    MostraOrdemVendaCompensacao();
     if (SomenteVisualizacao()) {
         B_Grava->SetEnabled(false);
         Grava1->SetEnabled(false);
@@ -938,6 +935,8 @@ void TF_Titulo_Pagar_Detalhe::PageControl1Change(QObject*)
         MostraPaineisMoeda(estrangeira);
         if (estrangeira)
             lbMoedaEstrangeira->setText(MainTable->FieldByName(QStringLiteral("CIFRA"))->AsString());
+        if (editando(MainTable) && MainTable->FieldByName(QStringLiteral("VALOR_ABERTO"))->AsFloat() == 0)
+            MainTable->FieldByName(QStringLiteral("COTACAO_HOJE"))->SetAsFloat(0);
     }
 }
 

@@ -165,10 +165,14 @@ public:
     void MostraPaineisMoeda(bool Estrangeira);
     void HabilitaDataEmissao();
 
-    // Services of the tabs, run by the show, the close and the record rules.
+    // Services of the tabs (cost split, origin, header fields, values, currency), run by
+    // the show, the close and the record rules; see U_Titulo_Pagar_Detalhe_Abas.cpp.
     void GeraCustoTituloPagar();
     void Verifica_Rateio();
     void desabilita_origem_avulso();
+    void AplicaLocalCobrancaUsuario();
+    void AtualizaPainelFechamentoCambio();
+    void MostraOrdemVendaCompensacao();
 
     // Position of an origin in RG_Origem (by its value), -1 when absent.
     int PosicaoOrigem(const QString& valor) const;
