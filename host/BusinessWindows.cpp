@@ -4,6 +4,7 @@
 #include "finance/receivables/titles/U_Titulo_Receber_Novo_Detalhe.h"
 #include "frame/U_DataModule_Library.h"
 #include "frame_windows/U_Biblioteca.h"
+#include "finance/payables/U_Titulo_Pagar.h"
 #include "invoicing/U_MotivoDevolucao.h"
 #include "platform/plugin/ExportMacros.h"
 #include "standalone_invoice/U_Nota_Avulsa.h"
@@ -91,6 +92,7 @@ const std::map<QString, Factory>& factories()
         {"TF_Nota_Avulsa_Detalhe.TabSheet5", [] { return paginaNotaAvulsa("TabSheet5", 1102); }},
         {"TF_Nota_Avulsa_Detalhe.TabDocumentosReferenciados", [] { return paginaNotaAvulsa("TabDocumentosReferenciados", 1108); }},
         {"TF_Nota_Avulsa_Detalhe.tbsContainer", [] { return paginaNotaAvulsa("tbsContainer", 1108); }},
+        {"TF_Titulo_Pagar", [] { return new finance::payables::TF_Titulo_Pagar(); }},
     };
     return all;
 }

@@ -219,3 +219,17 @@ CREATE SEQUENCE talvo_ven.sq_motivo_devolucao_venda START WITH 6;
 -- Currencies and indexes shared by every area.
 INSERT INTO talvo_fin.indice (codigo_indice, descricao, mascara, cifra, simbolo) VALUES (1, 'REAL', ',0.00', 'R$', 'R$');
 INSERT INTO talvo_fin.indice (codigo_indice, descricao, mascara, cifra, simbolo) VALUES (2, 'DOLAR AMERICANO', ',0.00', 'US$', 'US$');
+INSERT INTO talvo_fin.indice (codigo_indice, descricao, mascara, cifra, simbolo) VALUES (3, 'EURO', ',0.00', 'EUR', 'EUR');
+
+-- Title species shared by receivables and payables (NECESSITA_APROVACAO: an approved
+-- payable title of the species keeps its favoured party).
+INSERT INTO talvo_fin.especie_titulo (sequencial_especie_titulo, codigo_especie, descricao, necessita_aprovacao) VALUES (1, 'DUP', 'DUPLICATA MERCANTIL', 1);
+INSERT INTO talvo_fin.especie_titulo (sequencial_especie_titulo, codigo_especie, descricao, necessita_aprovacao) VALUES (2, 'NP', 'NOTA PROMISSORIA', 0);
+INSERT INTO talvo_fin.especie_titulo (sequencial_especie_titulo, codigo_especie, descricao, necessita_aprovacao) VALUES (3, 'REC', 'RECIBO', 0);
+INSERT INTO talvo_fin.especie_titulo (sequencial_especie_titulo, codigo_especie, descricao, necessita_aprovacao) VALUES (4, 'TIT', 'TITULO', 0);
+INSERT INTO talvo_fin.especie_titulo (sequencial_especie_titulo, codigo_especie, descricao, necessita_aprovacao) VALUES (5, 'NF', 'NOTA FISCAL', 1);
+
+-- Financial parameters of each company (receivables and payables).
+INSERT INTO talvo_fin.parametros (codigo_empresa, obrigatorio_objeto_custo, codigo_especie_cobranca, juros_mora, obrig_aprov_receber_manuais, enviar_email_boleto, id_parametro, codigo_empresa_local_tit_pagar, dias_vencimento_futuro_pagar, dias_minimo_vencimento, altera_titulo_pagar, qtde_aprovacao_financeira) VALUES (1, 0, 1, 0.0333, 1, 1, 1, 1, 180, 0, 0, 2);
+INSERT INTO talvo_fin.parametros (codigo_empresa, obrigatorio_objeto_custo, codigo_especie_cobranca, juros_mora, obrig_aprov_receber_manuais, enviar_email_boleto, id_parametro, codigo_empresa_local_tit_pagar, dias_vencimento_futuro_pagar, dias_minimo_vencimento, altera_titulo_pagar, qtde_aprovacao_financeira) VALUES (2, 0, 1, 0.0333, 0, 0, 2, 2, 0, 0, 1, 1);
+INSERT INTO talvo_fis.parametro_contabil (nome, valor_n) VALUES ('p$dias_emissao_titulo_avulso', 5);

@@ -6,16 +6,10 @@
 
 -- Configuration and parameters of the area.
 UPDATE talvo.config_talvo SET utiliza_emitente_titulo = 1;
-INSERT INTO talvo_fis.parametro_contabil (nome, valor_n) VALUES ('p$dias_emissao_titulo_avulso', 5);
-INSERT INTO talvo_fin.parametros (codigo_empresa, obrigatorio_objeto_custo, codigo_especie_cobranca, juros_mora, obrig_aprov_receber_manuais, enviar_email_boleto) VALUES (1, 0, 1, 0.0333, 1, 1);
-INSERT INTO talvo_fin.parametros (codigo_empresa, obrigatorio_objeto_custo, codigo_especie_cobranca, juros_mora, obrig_aprov_receber_manuais, enviar_email_boleto) VALUES (2, 0, 1, 0.0333, 0, 0);
 UPDATE talvo_rh.funcionario SET visualizar_titulo_receber = 1, alterar_titulo = '1' WHERE username = 'TALVO';
 UPDATE talvo_rh.funcionario SET visualizar_titulo_receber = 1, alterar_titulo = '0' WHERE username = 'DEMO';
 
 -- Title species, currencies and their rates.
-INSERT INTO talvo_fin.especie_titulo (sequencial_especie_titulo, codigo_especie, descricao) VALUES (1, 'DUP', 'DUPLICATA MERCANTIL');
-INSERT INTO talvo_fin.especie_titulo (sequencial_especie_titulo, codigo_especie, descricao) VALUES (2, 'NP', 'NOTA PROMISSORIA');
-INSERT INTO talvo_fin.especie_titulo (sequencial_especie_titulo, codigo_especie, descricao) VALUES (3, 'REC', 'RECIBO');
 INSERT INTO talvo_fin.valor_indice (codigo_indice, data, valor) VALUES (2, TRUNC(SYSDATE) - 40, 5.4120);
 INSERT INTO talvo_fin.valor_indice (codigo_indice, data, valor) VALUES (2, TRUNC(SYSDATE) - 1, 5.3875);
 INSERT INTO talvo_fin.valor_indice (codigo_indice, data, valor) VALUES (2, TRUNC(SYSDATE), 5.3710);
@@ -42,8 +36,8 @@ INSERT INTO talvo_fin.tipo_baixa (codigo_tipo_baixa, descricao, tipo) VALUES (1,
 INSERT INTO talvo_fin.tipo_baixa (codigo_tipo_baixa, descricao, tipo) VALUES (2, 'BAIXA EM DINHEIRO', 'D');
 INSERT INTO talvo_fin.tipo_baixa (codigo_tipo_baixa, descricao, tipo) VALUES (3, 'CANCELAMENTO', 'X');
 INSERT INTO talvo_fin.bordero (sequencial_bordero, codigo_empresa, codigo_banco, data_bordero, descricao) VALUES (1, 1, 237, TRUNC(SYSDATE) - 10, 'DESCONTO DE DUPLICATAS BRADESCO');
-INSERT INTO talvo_ven.ordem_venda (sequencial_ordem_venda, numero_ordem_venda, numero_referencia_frigorifico, numero_referencia_cliente) VALUES (1, 2025031, 'FSA-0457', 'PTN-88213');
-INSERT INTO talvo_ven.invoice (sequencial_invoice, sequencial_ordem_venda, numero_invoice) VALUES (1, 1, 'INV-0457/25');
+INSERT INTO talvo_ven.ordem_venda (id_ordem_venda, sequencial_ordem_venda, numero_ordem_venda, numero_referencia_frigorifico, numero_referencia_cliente) VALUES (1, 1, 2025031, 'FSA-0457', 'PTN-88213');
+INSERT INTO talvo_ven.invoice (id_invoice, sequencial_invoice, id_ordem_venda, sequencial_ordem_venda, numero_invoice) VALUES (101, 1, 1, 1, 'INV-0457/25');
 INSERT INTO talvo_ven.container (sequencial_container, sequencial_invoice, sequencial_pedido, numero_container) VALUES (1, 1, 3, 'MSKU 458712-3');
 
 -- The invoiced titles of demo.sql: species, account item and agent; the first

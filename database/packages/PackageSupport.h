@@ -34,6 +34,8 @@ void registerExtensoEspanhol(oracle::Registry& registry);
 
 // The digits of a text; the text formatting functions share it.
 QString soNumero(const QString& text);
+void registerValorIndice(oracle::Registry& registry);
+void registerDescricaoTitulo(oracle::Registry& registry);
 
 // The first column of the first row, or null when there is none. Runs in the
 // caller's transaction.

@@ -43,6 +43,8 @@ void registerPackages()
         registerFormataRgInscricao(r);
         registerExtenso(r);
         registerExtensoEspanhol(r);
+        registerValorIndice(r);
+        registerDescricaoTitulo(r);
     });
 }
 

@@ -1,11 +1,40 @@
-// TALVO_FIN.PKG_TITULO_PAGAR.LIBERACAOVENCIMENTOPAGAR(empresa, fornecedor, titulo,
-// usuario, vencimento): 1 when a payable title may keep that due date. A due date
-// from today on needs no release; an earlier one is released when TALVO_FIN.
-// LIBERACAO_VENCIMENTO_PAGAR holds a row for the title, the user and that date.
+// TALVO_FIN.PKG_TITULO_PAGAR: the balances of a payable title and the release of
+// past due dates.
+//
+// LIBERACAOVENCIMENTOPAGAR(empresa, fornecedor, titulo, usuario, vencimento): 1 when
+// a payable title may keep that due date. A due date from today on needs no release;
+// an earlier one is released when TALVO_FIN.LIBERACAO_VENCIMENTO_PAGAR holds a row
+// for the title, the user and that date.
+//
+// The balances read TALVO_FIN.PAGAMENTO_TITULO up to a date (in the title's own
+// currency: VALOR_MOEDA, or VALOR when the payment has none):
+// - VALOR_LIQUIDADO(titulo, data, indice): what was paid up to the date;
+// - VALOR_ABERTO(titulo, data): VALOR - ABATIMENTO - paid, never below 0; 0 once the
+//   title was settled (DATA_BAIXA) on or before the date;
+// - VALOR_ATUALIZADO(titulo, data): the open value plus expenses, plus the fine
+//   (MULTA %) and the daily interest (MORA_DIARIA % a day) once the due date has
+//   passed, less the discount (TIPO_DESCONTO P: % of VALOR; V: the value) up to the
+//   discount date; 0 when nothing is open. Rounded to cents.
+// A title that does not exist answers null.
 
 #include "database/packages/PackageSupport.h"
 
 namespace talvo::database {
+
+namespace {
+
+const char* const kPago =
+    "(SELECT NVL(SUM(NVL(PG.VALOR_MOEDA, PG.VALOR)), 0) FROM TALVO_FIN.PAGAMENTO_TITULO PG "
+    "WHERE PG.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR AND TRUNC(PG.DATA_PAGAMENTO) <= TRUNC(?2))";
+
+std::string aberto()
+{
+    return std::string("CASE WHEN T.DATA_BAIXA IS NOT NULL AND TRUNC(T.DATA_BAIXA) <= TRUNC(?2) THEN 0 "
+                       "WHEN T.VALOR - NVL(T.ABATIMENTO, 0) - ")
+        + kPago + " < 0 THEN 0 ELSE T.VALOR - NVL(T.ABATIMENTO, 0) - " + kPago + " END";
+}
+
+} // namespace
 
 void registerPkgTituloPagar(oracle::Registry& registry)
 {
@@ -25,6 +54,32 @@ void registerPkgTituloPagar(oracle::Registry& registry)
                                  {a.value(0), a.value(1), a.value(2), a.value(3), vencimento});
                              return qlonglong(liberado.toLongLong() > 0 ? 1 : 0);
                          });
+    registry.addFunction("TALVO_FIN.PKG_TITULO_PAGAR.VALOR_LIQUIDADO",
+                         [](oracle::CallContext& c, const QVariantList& a) -> QVariant {
+                             return scalar(c.connection,
+                                           std::string("SELECT ") + kPago
+                                               + " FROM TALVO_FIN.TITULO_PAGAR T WHERE T.SEQUENCIAL_TITULO_PAGAR = ?1",
+                                           {a.value(0), a.value(1)});
+                         });
+    registry.addFunction("TALVO_FIN.PKG_TITULO_PAGAR.VALOR_ABERTO",
+                         [](oracle::CallContext& c, const QVariantList& a) -> QVariant {
+                             return scalar(c.connection,
+                                           "SELECT " + aberto()
+                                               + " FROM TALVO_FIN.TITULO_PAGAR T WHERE T.SEQUENCIAL_TITULO_PAGAR = ?1",
+                                           {a.value(0), a.value(1)});
+                         });
+    registry.addFunction(
+        "TALVO_FIN.PKG_TITULO_PAGAR.VALOR_ATUALIZADO", [](oracle::CallContext& c, const QVariantList& a) -> QVariant {
+            const std::string ab = "(" + aberto() + ")";
+            const std::string sql =
+                "SELECT CASE WHEN " + ab + " = 0 THEN 0 ELSE ROUND(" + ab + " + NVL(T.DESPESAS, 0)"
+                " + CASE WHEN TRUNC(?2) > TRUNC(T.DATA_VENCIMENTO) THEN " + ab + " * NVL(T.MULTA, 0) / 100"
+                "   + " + ab + " * NVL(T.MORA_DIARIA, 0) / 100 * (TRUNC(?2) - TRUNC(T.DATA_VENCIMENTO)) ELSE 0 END"
+                " - CASE WHEN T.DATA_DESCONTO IS NOT NULL AND TRUNC(?2) <= TRUNC(T.DATA_DESCONTO) THEN"
+                "   DECODE(T.TIPO_DESCONTO, 'V', NVL(T.DESCONTO, 0), T.VALOR * NVL(T.DESCONTO, 0) / 100) ELSE 0 END, 2)"
+                " END FROM TALVO_FIN.TITULO_PAGAR T WHERE T.SEQUENCIAL_TITULO_PAGAR = ?1";
+            return scalar(c.connection, sql, {a.value(0), a.value(1)});
+        });
 }
 
 } // namespace talvo::database

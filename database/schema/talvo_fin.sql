@@ -299,6 +299,7 @@ CREATE TABLE talvo_fin.especie_titulo (
   sequencial_especie_titulo  NUMBER(10) NOT NULL,
   codigo_especie             VARCHAR2(5) NOT NULL,
   descricao                  VARCHAR2(60),
+  necessita_aprovacao        NUMBER(1) DEFAULT 0,
   CONSTRAINT pk_especie_titulo PRIMARY KEY (sequencial_especie_titulo)
 );
 
@@ -424,6 +425,12 @@ CREATE TABLE talvo_fin.parametros (
   obrig_aprov_receber_manuais  NUMBER(1) DEFAULT 0,
   enviar_email_boleto          NUMBER(1) DEFAULT 0,
   id_auto_texto                NUMBER(10),
+  id_parametro                    NUMBER(10),
+  codigo_empresa_local_tit_pagar  NUMBER(4),
+  dias_vencimento_futuro_pagar    NUMBER(5) DEFAULT 0,
+  dias_minimo_vencimento          NUMBER(5) DEFAULT 0,
+  altera_titulo_pagar             NUMBER(1) DEFAULT 0,
+  qtde_aprovacao_financeira       NUMBER(2) DEFAULT 1,
   CONSTRAINT pk_parametros_fin PRIMARY KEY (codigo_empresa)
 );
 
@@ -479,4 +486,306 @@ CREATE TABLE talvo_fin.instrucao_titulo (
   descricao                  VARCHAR2(200),
   origem                     VARCHAR2(1),
   CONSTRAINT pk_instrucao_titulo PRIMARY KEY (id_instrucao_titulo)
+);
+
+-- Daily value of each index. TALVO_FIN.VALOR_INDICE(index, date) answers the
+-- value of the latest day up to the date; the national currency is always 1.
+CREATE TABLE talvo_fin.cotacao_indice (
+  codigo_indice  NUMBER(4) NOT NULL,
+  data           DATE NOT NULL,
+  valor          NUMBER(15,6) NOT NULL,
+  CONSTRAINT pk_cotacao_indice PRIMARY KEY (codigo_indice, data)
+);
+
+-- The species each database user may use on payable titles (USUARIO in upper case).
+CREATE TABLE talvo_fin.especie_titulo_usuario (
+  id_especie_titulo  NUMBER(10) NOT NULL,
+  usuario            VARCHAR2(30) NOT NULL,
+  CONSTRAINT pk_especie_titulo_usuario PRIMARY KEY (id_especie_titulo, usuario)
+);
+
+-- Payable titles. ORIGEM: M entry invoices, T contracts, A supplier advance,
+-- D other expenses, P forecast, C academic, O currency conversion, L payroll.
+-- SITUACAO_APROVACAO: N pending, V visaed, A approved, R not approved. TIPO_DESCONTO
+-- P percentage, V value. A title is settled when DATA_BAIXA is set.
+CREATE TABLE talvo_fin.titulo_pagar (
+  sequencial_titulo_pagar        NUMBER(12) NOT NULL,
+  codigo_objeto_custo            NUMBER(10),
+  codigo_empenho                 NUMBER(10),
+  codigo_fornecedor              NUMBER(10),
+  data_emissao                   DATE,
+  data_vencimento_original       DATE,
+  data_vencimento                DATE,
+  valor                          NUMBER(15,2) DEFAULT 0 NOT NULL,
+  numero_titulo                  VARCHAR2(20),
+  multa                          NUMBER(15,4) DEFAULT 0,
+  mora_diaria                    NUMBER(15,4) DEFAULT 0,
+  desconto                       NUMBER(15,4) DEFAULT 0,
+  data_desconto                  DATE,
+  data_baixa                     DATE,
+  valor_pago                     NUMBER(15,2) DEFAULT 0,
+  sequencial_especie_titulo      NUMBER(10),
+  origem                         VARCHAR2(1),
+  justificativa                  VARCHAR2(400),
+  usuario_baixa                  VARCHAR2(30),
+  abatimento                     NUMBER(15,2) DEFAULT 0,
+  despesas                       NUMBER(15,2) DEFAULT 0,
+  codigo_empresa                 NUMBER(4) NOT NULL,
+  codigo_indice                  NUMBER(4),
+  numero_titulo_banco            VARCHAR2(30),
+  codigo_tipo_baixa              NUMBER(4),
+  numero_recno_dataflex          NUMBER(12) DEFAULT 0,
+  codigo_usuario                 NUMBER(10),
+  codigo_banco                   NUMBER(4),
+  desconto_diario                NUMBER(15,4) DEFAULT 0,
+  sequencial_nota_entrada        NUMBER(12),
+  juros_multa                    NUMBER(15,2) DEFAULT 0,
+  juros_mora                     NUMBER(15,2) DEFAULT 0,
+  finalidade_cheque              VARCHAR2(100),
+  observacao                     VARCHAR2(4000),
+  finalidade_titulo              VARCHAR2(100),
+  codigo_representante           NUMBER(10),
+  codigo_cliente                 NUMBER(10),
+  pedido_cheque                  NUMBER(1) DEFAULT 0,
+  codigo_banco_fornecedor        NUMBER(4),
+  codigo_agencia_fornecedor      VARCHAR2(10),
+  digito_agencia_fornecedor      VARCHAR2(2),
+  conta_corrente_fornecedor      VARCHAR2(20),
+  digito_conta_fornecedor        VARCHAR2(2),
+  nosso_numero                   VARCHAR2(20),
+  ano_nosso_numero               NUMBER(4),
+  status_pagfor                  VARCHAR2(2),
+  data_baixa_pagfor              DATE,
+  carteira                       VARCHAR2(5),
+  valor_documento                NUMBER(15,2),
+  fator_vencimento               VARCHAR2(4),
+  modalidade_pagamento           VARCHAR2(3),
+  campo_livre                    VARCHAR2(30),
+  finalidade_doc                 VARCHAR2(5),
+  digito_codigo_barra            VARCHAR2(1),
+  tipo_documento                 VARCHAR2(5),
+  usuario_aprovacao_pagto        VARCHAR2(30),
+  data_aprovacao_pagto           DATE,
+  instrucao                      VARCHAR2(200),
+  id_contrato                    NUMBER(10),
+  valor_juros                    NUMBER(15,2) DEFAULT 0,
+  situacao_aprovacao             VARCHAR2(1) DEFAULT 'N',
+  documento                      VARCHAR2(30),
+  usuario_criacao                VARCHAR2(30),
+  codigo_empresa_local           NUMBER(4),
+  tipo_conta                     VARCHAR2(2),
+  usuario_redirecionamento       VARCHAR2(30),
+  data_integracao                DATE,
+  data_envio                     DATE,
+  data_criacao                   DATE,
+  razao_social_favorecido        VARCHAR2(100),
+  tipo_pessoa_favorecido         VARCHAR2(1),
+  cnpj_cpf_favorecido            VARCHAR2(18),
+  valor_carteira                 NUMBER(15,2) DEFAULT 0,
+  excluir_fluxo_caixa            NUMBER(1) DEFAULT 0,
+  data_redirecionamento          DATE,
+  taxa_boleto                    NUMBER(15,2) DEFAULT 0,
+  tipo_desconto                  VARCHAR2(1) DEFAULT 'P',
+  data_fechamento_cambio         DATE,
+  valor_fechamento_cambio        NUMBER(15,4),
+  compra_gado_aprovada           NUMBER(1),
+  id_integracao_contabil         NUMBER(12),
+  id_boletim_ocorrencia_dev      NUMBER(12),
+  id_boletim_ocorrencia_gnre     NUMBER(12),
+  sequencial_tributacao_entrada  NUMBER(12),
+  codigo_favorecido              NUMBER(10),
+  id_cte_viagem                  NUMBER(12),
+  titulo_icms_frete              NUMBER(1),
+  id_adiantamento_fornecedor     NUMBER(12),
+  pagamento_antecipado_liberado  NUMBER(1),
+  sequencial_romaneio            NUMBER(12),
+  observacao_pagfor              VARCHAR2(4000),
+  id_conta_corrente_entidade     NUMBER(10),
+  id_contrato_cambio             NUMBER(10),
+  id_ordem_venda                 NUMBER(12),
+  CONSTRAINT pk_titulo_pagar PRIMARY KEY (sequencial_titulo_pagar)
+);
+
+CREATE SEQUENCE talvo_fin.sq_titulo_pagar START WITH 1;
+
+CREATE INDEX talvo_fin.ix_titulo_pagar_fornecedor ON talvo_fin.titulo_pagar (codigo_fornecedor);
+
+-- The approval steps of a payable title: TIPO V visa, A approval, R refusal,
+-- C creation; the latest row of a kind is the one shown.
+CREATE TABLE talvo_fin.titulo_pagar_aprovacao (
+  id_titulo_pagar_aprovacao  NUMBER(12) NOT NULL,
+  sequencial_titulo_pagar    NUMBER(12) NOT NULL,
+  tipo                       VARCHAR2(1) NOT NULL,
+  usuario                    VARCHAR2(30),
+  data                       DATE,
+  CONSTRAINT pk_titulo_pagar_aprovacao PRIMARY KEY (id_titulo_pagar_aprovacao)
+);
+
+CREATE SEQUENCE talvo_fin.sq_titulo_pagar_aprovacao START WITH 1;
+
+-- Bank accounts of entities; ID_ENTIDADE_FAVORECIDO names the entity that
+-- receives payments made to the account.
+CREATE TABLE talvo_fin.conta_corrente_entidade (
+  id_conta_corrente_entidade  NUMBER(10) NOT NULL,
+  id_entidade                 NUMBER(10) NOT NULL,
+  id_entidade_favorecido      NUMBER(10),
+  cnpj_cpf                    VARCHAR2(18),
+  tipo_pessoa                 VARCHAR2(1),
+  codigo_banco                NUMBER(4),
+  agencia                     VARCHAR2(10),
+  digito_agencia              VARCHAR2(2),
+  conta                       VARCHAR2(20),
+  digito_conta                VARCHAR2(2),
+  CONSTRAINT pk_conta_corrente_entidade PRIMARY KEY (id_conta_corrente_entidade)
+);
+
+-- Contract types (TIPO FO supply, DP expenses, CG cattle purchase, ...) and contracts.
+CREATE TABLE talvo_fin.tipo_contrato (
+  id_tipo_contrato  NUMBER(10) NOT NULL,
+  descricao         VARCHAR2(60),
+  tipo              VARCHAR2(2),
+  CONSTRAINT pk_tipo_contrato PRIMARY KEY (id_tipo_contrato)
+);
+
+CREATE TABLE talvo_fin.contrato (
+  id_contrato        NUMBER(10) NOT NULL,
+  id_tipo_contrato   NUMBER(10),
+  codigo_fornecedor  NUMBER(10),
+  descricao          VARCHAR2(100),
+  CONSTRAINT pk_contrato PRIMARY KEY (id_contrato)
+);
+
+-- Exchange contracts that close a foreign-currency payable title at a rate.
+CREATE TABLE talvo_fin.contrato_cambio (
+  id_contrato_cambio       NUMBER(10) NOT NULL,
+  sequencial_titulo_pagar  NUMBER(12) NOT NULL,
+  valor_cambio             NUMBER(15,6),
+  data_fechamento          DATE,
+  CONSTRAINT pk_contrato_cambio PRIMARY KEY (id_contrato_cambio)
+);
+
+-- Occurrence kinds of payable titles. An occurrence whose TIPO_COMPLEMENTO is N,
+-- CAMPO_MODIFICACAO A, TIPO_MODIFICACAO A and ATUALIZA_TITULO 1 abates the title by
+-- its numeric complement.
+CREATE TABLE talvo_fin.ocorrencia_pagar (
+  codigo_ocorrencia  NUMBER(10) NOT NULL,
+  descricao          VARCHAR2(100),
+  tipo_complemento   VARCHAR2(1),
+  campo_modificacao  VARCHAR2(1),
+  tipo_modificacao   VARCHAR2(1),
+  atualiza_titulo    NUMBER(1) DEFAULT 0,
+  CONSTRAINT pk_ocorrencia_pagar PRIMARY KEY (codigo_ocorrencia)
+);
+
+-- The occurrences recorded on payable titles, with their complement as typed.
+CREATE TABLE talvo_fin.historico_ocorrencia (
+  id_historico_ocorrencia  NUMBER(12) NOT NULL,
+  sequencial_titulo_pagar  NUMBER(12) NOT NULL,
+  codigo_ocorrencia        NUMBER(10) NOT NULL,
+  complemento              VARCHAR2(200),
+  data                     DATE,
+  usuario                  VARCHAR2(30),
+  observacao               VARCHAR2(4000),
+  CONSTRAINT pk_historico_ocorrencia PRIMARY KEY (id_historico_ocorrencia)
+);
+
+CREATE SEQUENCE talvo_fin.sq_historico_ocorrencia START WITH 1;
+
+-- Items of the electronic payment files sent to the banks; RETORNO is filled
+-- when the bank's return file is read.
+CREATE TABLE talvo_fin.item_pagamento_eletronico (
+  id_item_pagamento_eletronico  NUMBER(12) NOT NULL,
+  sequencial_titulo_pagar       NUMBER(12) NOT NULL,
+  data_remessa                  DATE,
+  retorno                       VARCHAR2(10),
+  CONSTRAINT pk_item_pagamento_eletronico PRIMARY KEY (id_item_pagamento_eletronico)
+);
+
+-- Payment modalities of a payable title: how each part is paid through a bank.
+CREATE TABLE talvo_fin.titulo_pagar_modalidade (
+  id_titulo_pagar_modalidade  NUMBER(12) NOT NULL,
+  sequencial_titulo_pagar     NUMBER(12) NOT NULL,
+  codigo_banco_modalidade     NUMBER(4),
+  modalidade_pagamento        VARCHAR2(3),
+  descricao_modalidade        VARCHAR2(100),
+  valor                       NUMBER(15,2),
+  CONSTRAINT pk_titulo_pagar_modalidade PRIMARY KEY (id_titulo_pagar_modalidade)
+);
+
+CREATE SEQUENCE talvo_fin.sq_titulo_pagar_modalidade START WITH 1;
+
+-- Bank movements of the company's current accounts (CODIGO_ESPECIE_MOVIMENTO:
+-- CH cheque, TED, DOC, ...).
+CREATE TABLE talvo_fin.movimento_bancario (
+  sequencial_movimento_bancario  NUMBER(12) NOT NULL,
+  sequencial_conta_corrente      NUMBER(10),
+  codigo_especie_movimento       VARCHAR2(5),
+  documento                      VARCHAR2(30),
+  data_movimento                 DATE,
+  valor                          NUMBER(15,2),
+  CONSTRAINT pk_movimento_bancario PRIMARY KEY (sequencial_movimento_bancario)
+);
+
+-- Payments (settlements) of payable titles: VALOR in national currency,
+-- VALOR_MOEDA in the title's own index.
+CREATE TABLE talvo_fin.pagamento_titulo (
+  id_pagamento_titulo            NUMBER(12) NOT NULL,
+  sequencial_titulo_pagar        NUMBER(12) NOT NULL,
+  sequencial_movimento_bancario  NUMBER(12),
+  data_pagamento                 DATE NOT NULL,
+  valor                          NUMBER(15,2) NOT NULL,
+  valor_moeda                    NUMBER(15,2),
+  CONSTRAINT pk_pagamento_titulo PRIMARY KEY (id_pagamento_titulo)
+);
+
+-- Cost split of payable titles: which commitment (empenho) and cost object bear it.
+CREATE TABLE talvo_fin.custo_titulo_pagar (
+  id_custo_titulo_pagar    NUMBER(12) NOT NULL,
+  sequencial_titulo_pagar  NUMBER(12) NOT NULL,
+  codigo_empenho           NUMBER(10),
+  codigo_objeto_custo      NUMBER(10),
+  valor                    NUMBER(15,2),
+  CONSTRAINT pk_custo_titulo_pagar PRIMARY KEY (id_custo_titulo_pagar)
+);
+
+-- Currency conversions of payable titles: origin titles paid by destination titles.
+CREATE TABLE talvo_fin.item_conversao_pagar (
+  id_item_conversao_pagar    NUMBER(12) NOT NULL,
+  sequencial_conversao       NUMBER(12) NOT NULL,
+  sequencial_titulo_origem   NUMBER(12),
+  sequencial_titulo_destino  NUMBER(12),
+  valor                      NUMBER(15,2),
+  CONSTRAINT pk_item_conversao_pagar PRIMARY KEY (id_item_conversao_pagar)
+);
+
+-- Files attached to payable titles, stored whole.
+CREATE TABLE talvo_fin.titulo_pagar_anexo (
+  id_titulo_pagar_anexo    NUMBER(12) NOT NULL,
+  sequencial_titulo_pagar  NUMBER(12) NOT NULL,
+  nome_arquivo             VARCHAR2(255),
+  arquivo                  BLOB,
+  data                     DATE,
+  usuario                  VARCHAR2(30),
+  CONSTRAINT pk_titulo_pagar_anexo PRIMARY KEY (id_titulo_pagar_anexo)
+);
+
+CREATE SEQUENCE talvo_fin.sq_titulo_pagar_anexo START WITH 1;
+
+-- Electronic payments of payable titles that were cancelled before the bank paid them.
+CREATE TABLE talvo_fin.historico_cancelamento_pagfor (
+  id_historico_cancelamento  NUMBER(12) NOT NULL,
+  sequencial_titulo_pagar    NUMBER(12) NOT NULL,
+  data                       DATE,
+  usuario                    VARCHAR2(30),
+  motivo                     VARCHAR2(400),
+  CONSTRAINT pk_historico_cancelamento_pagfor PRIMARY KEY (id_historico_cancelamento)
+);
+
+-- Commitments (empenhos) of the financial parameters: the smallest number of days
+-- between emission and due date of a title whose cost falls on the commitment.
+CREATE TABLE talvo_fin.parametros_empenho (
+  id_parametro            NUMBER(10) NOT NULL,
+  codigo_empenho          NUMBER(10) NOT NULL,
+  dias_minimo_vencimento  NUMBER(5),
+  CONSTRAINT pk_parametros_empenho PRIMARY KEY (id_parametro, codigo_empenho)
 );

@@ -174,6 +174,8 @@ CREATE TABLE talvo_mat.vencimentos_nota (
   data_vencimento          DATE,
   valor                    NUMBER(15,2),
   valor_pago               NUMBER(15,2),
+  id_vencimentos_nota      NUMBER(12),
+  sequencial_nota_entrada  NUMBER(12),
   CONSTRAINT pk_vencimentos_nota PRIMARY KEY (sequencial_vencimento)
 );
 -- Suppliers. A note to a supplier with a CNPJ takes the supplier's state as the
@@ -183,6 +185,17 @@ CREATE TABLE talvo_mat.fornecedor (
   razao_social       VARCHAR2(100),
   cnpj               VARCHAR2(18),
   uf                 VARCHAR2(2),
+  nome_fantasia          VARCHAR2(100),
+  tipo_pessoa            VARCHAR2(1),
+  cgc                    VARCHAR2(18),
+  situacao               VARCHAR2(1) DEFAULT 'A',
+  id_entidade            NUMBER(10),
+  codigo_banco           NUMBER(4),
+  codigo_agencia         VARCHAR2(10),
+  digito_agencia         VARCHAR2(2),
+  conta_corrente         VARCHAR2(20),
+  digito_conta_corrente  VARCHAR2(2),
+  chave_pix              VARCHAR2(100),
   CONSTRAINT pk_fornecedor PRIMARY KEY (codigo_fornecedor)
 );
 
@@ -288,3 +301,10 @@ CREATE TABLE talvo_mat.nota_saida_documentos (
 );
 
 CREATE SEQUENCE talvo_mat.sq_nota_saida_documentos START WITH 1;
+
+-- Export invoices (TALVO_VEN.INVOICE) behind an entry invoice.
+CREATE TABLE talvo_mat.nota_entrada_invoice (
+  sequencial_nota_entrada  NUMBER(12) NOT NULL,
+  id_invoice               NUMBER(12) NOT NULL,
+  CONSTRAINT pk_nota_entrada_invoice PRIMARY KEY (sequencial_nota_entrada, id_invoice)
+);

@@ -2,7 +2,10 @@
 
 -- Employees; USERNAME links an employee to the database user, and the
 -- permission columns hold what the employee may do in the fiscal windows
--- (ALTERAR_NOTA_SAIDA 1: may add and change invoiced notes). Drivers are employees.
+-- (ALTERAR_NOTA_SAIDA 1: may add and change invoiced notes) and in the payable
+-- windows (VISUALIZAR_TITULO_PAGAR 0: sees only the payable titles he created;
+-- ALTERAR_DISTRIBUICAO: may change the cost split of an approved title).
+-- Drivers are employees.
 CREATE TABLE talvo_rh.funcionario (
   codigo_funcionario    NUMBER(10) NOT NULL,
   nome                  VARCHAR2(100) NOT NULL,
@@ -13,6 +16,10 @@ CREATE TABLE talvo_rh.funcionario (
   cte_permitir_faturar  NUMBER(1),
   visualizar_titulo_receber  NUMBER(1) DEFAULT 1,
   alterar_titulo        VARCHAR2(1) DEFAULT '0',
+  visualizar_titulo_pagar      NUMBER(1),
+  permite_excluir_distrib_fin  NUMBER(1),
+  alterar_distribuicao         NUMBER(1),
+  permite_excluir_ocorrencia   NUMBER(1),
   CONSTRAINT pk_funcionario PRIMARY KEY (codigo_funcionario)
 );
 

@@ -334,6 +334,8 @@ CREATE TABLE talvo_ven.ordem_venda (
   numero_ordem_venda             NUMBER(10),
   numero_referencia_frigorifico  VARCHAR2(30),
   numero_referencia_cliente      VARCHAR2(30),
+  id_ordem_venda  NUMBER(12),
+  descricao       VARCHAR2(100),
   CONSTRAINT pk_ordem_venda PRIMARY KEY (sequencial_ordem_venda)
 );
 
@@ -341,6 +343,10 @@ CREATE TABLE talvo_ven.invoice (
   sequencial_invoice      NUMBER(10) NOT NULL,
   sequencial_ordem_venda  NUMBER(10),
   numero_invoice          VARCHAR2(20),
+  id_invoice                     NUMBER(12),
+  id_ordem_venda                 NUMBER(12),
+  numero_referencia_frigorifico  VARCHAR2(30),
+  numero_referencia_cliente      VARCHAR2(30),
   CONSTRAINT pk_invoice PRIMARY KEY (sequencial_invoice)
 );
 

@@ -57,8 +57,8 @@ protected:
                  "obrig_aprov_receber_manuais) VALUES (1, 0, 1, 0)",
                  "INSERT INTO talvo_fin.parametros (codigo_empresa, obrigatorio_objeto_custo, codigo_especie_cobranca, "
                  "obrig_aprov_receber_manuais) VALUES (2, 1, 1, 0)",
-                 "INSERT INTO talvo_fin.especie_titulo VALUES (1, 'DUP', 'DUPLICATA')",
-                 "INSERT INTO talvo_fin.especie_titulo VALUES (2, 'NP', 'NOTA PROMISSORIA')",
+                 "INSERT INTO talvo_fin.especie_titulo (sequencial_especie_titulo, codigo_especie, descricao) VALUES (1, 'DUP', 'DUPLICATA')",
+                 "INSERT INTO talvo_fin.especie_titulo (sequencial_especie_titulo, codigo_especie, descricao) VALUES (2, 'NP', 'NOTA PROMISSORIA')",
                  "INSERT INTO talvo_fin.indice (codigo_indice, descricao, mascara, cifra) VALUES (1, 'REAL', ',0.00', 'R$')",
                  "INSERT INTO talvo_fin.indice (codigo_indice, descricao, mascara, cifra) VALUES (2, 'DOLAR', ',0.00', 'US$')",
                  "INSERT INTO talvo_ger.grupo_empenho VALUES (1, 'RECEITAS', 'R')",

@@ -109,7 +109,7 @@ TEST_F(RegrasTitulo, EachCheckRefusesWithItsMessage)
         exec("INSERT INTO talvo_fin.adiantamento_fornecedor VALUES (1, 900, 100, TO_DATE('05/02/2025', 'DD/MM/YYYY'))");
         exec("INSERT INTO talvo_fin.adiantamento_resarcimento VALUES (1, 3)"); // another reimbursing title, of 30
         exec("UPDATE talvo_fin.titulo_receber SET valor = 30 WHERE sequencial_titulo_receber = 3");
-        exec(QStringLiteral("INSERT INTO talvo_mat.vencimentos_nota VALUES (1, 900, SYSDATE, 100, %1)").arg(pago, 0, 'f', 2));
+        exec(QStringLiteral("INSERT INTO talvo_mat.vencimentos_nota (sequencial_vencimento, sequencial_titulo_pagar, data_vencimento, valor, valor_pago) VALUES (1, 900, SYSDATE, 100, %1)").arg(pago, 0, 'f', 2));
         set("VALOR", valor);
     };
     const struct Caso {

@@ -1,0 +1,89 @@
+-- Demo data of accounts payable: currencies and their values, title species and who
+-- may use them, the financial parameters of both companies, suppliers, and payable
+-- titles in every state: open, overdue, visaed, approved, settled through the bank,
+-- in dollars, waiting for an electronic payment's return, and titles that refund
+-- goods returns. Dates follow the day the demo database is made.
+
+UPDATE talvo_rh.funcionario SET visualizar_titulo_pagar = 1, alterar_distribuicao = 1 WHERE username = 'TALVO';
+UPDATE talvo_rh.funcionario SET visualizar_titulo_pagar = 0, alterar_distribuicao = 0 WHERE username = 'DEMO';
+
+INSERT INTO talvo_fin.cotacao_indice (codigo_indice, data, valor) VALUES (2, TRUNC(SYSDATE) - 30, 5.1250);
+INSERT INTO talvo_fin.cotacao_indice (codigo_indice, data, valor) VALUES (2, TRUNC(SYSDATE) - 1, 5.4380);
+INSERT INTO talvo_fin.cotacao_indice (codigo_indice, data, valor) VALUES (3, TRUNC(SYSDATE) - 1, 5.9120);
+
+INSERT INTO talvo_fin.especie_titulo_usuario (id_especie_titulo, usuario) VALUES (1, 'TALVO');
+INSERT INTO talvo_fin.especie_titulo_usuario (id_especie_titulo, usuario) VALUES (4, 'TALVO');
+INSERT INTO talvo_fin.especie_titulo_usuario (id_especie_titulo, usuario) VALUES (5, 'TALVO');
+INSERT INTO talvo_fin.especie_titulo_usuario (id_especie_titulo, usuario) VALUES (3, 'TALVO');
+INSERT INTO talvo_fin.especie_titulo_usuario (id_especie_titulo, usuario) VALUES (1, 'DEMO');
+INSERT INTO talvo_fin.especie_titulo_usuario (id_especie_titulo, usuario) VALUES (4, 'DEMO');
+
+
+INSERT INTO talvo_fin.tipo_contrato (id_tipo_contrato, descricao, tipo) VALUES (1, 'FORNECIMENTO', 'FO');
+INSERT INTO talvo_fin.tipo_contrato (id_tipo_contrato, descricao, tipo) VALUES (2, 'COMPRA DE GADO', 'CG');
+INSERT INTO talvo_fin.contrato (id_contrato, id_tipo_contrato, codigo_fornecedor, descricao) VALUES (1, 2, 101, 'COMPRA DE BOIS GORDOS - SAFRA');
+
+INSERT INTO talvo_fin.ocorrencia_pagar (codigo_ocorrencia, descricao, tipo_complemento, campo_modificacao, tipo_modificacao, atualiza_titulo) VALUES (1, 'ABATIMENTO CONCEDIDO', 'N', 'A', 'A', 1);
+INSERT INTO talvo_fin.ocorrencia_pagar (codigo_ocorrencia, descricao, tipo_complemento, campo_modificacao, tipo_modificacao, atualiza_titulo) VALUES (2, 'PRORROGACAO DE VENCIMENTO', 'D', 'V', 'A', 1);
+
+-- Suppliers: cattle ranchers, packaging, freight, and customers refunded for returns.
+INSERT INTO talvo_mat.fornecedor (codigo_fornecedor, razao_social, nome_fantasia, tipo_pessoa, cgc, situacao, codigo_banco, codigo_agencia, digito_agencia, conta_corrente, digito_conta_corrente) VALUES (101, 'AGROPECUARIA SANTA LUZIA LTDA', 'FAZENDA SANTA LUZIA', 'J', '11.222.333/0001-81', 'A', 1, '1234', '5', '998877', '1');
+INSERT INTO talvo_mat.fornecedor (codigo_fornecedor, razao_social, nome_fantasia, tipo_pessoa, cgc, situacao, codigo_banco, codigo_agencia, digito_agencia, conta_corrente, digito_conta_corrente) VALUES (102, 'EMBALAGENS PANTANEIRA LTDA', 'PANTANEIRA EMBALAGENS', 'J', '22.333.444/0001-05', 'A', 237, '0456', '7', '112233', '4');
+INSERT INTO talvo_mat.fornecedor (codigo_fornecedor, razao_social, nome_fantasia, tipo_pessoa, cgc, situacao, id_entidade, codigo_banco, codigo_agencia, conta_corrente) VALUES (103, 'TRANSPORTES RODOBOI LTDA', 'RODOBOI', 'J', '65.498.732/0001-07', 'A', 5, 104, '0632', '00045612');
+INSERT INTO talvo_mat.fornecedor (codigo_fornecedor, razao_social, nome_fantasia, tipo_pessoa, cgc, situacao) VALUES (104, 'SAL MINERAL CERRADO LTDA', 'CERRADO SAL', 'J', '33.444.555/0001-10', 'I');
+INSERT INTO talvo_mat.fornecedor (codigo_fornecedor, razao_social, nome_fantasia, tipo_pessoa, cgc, situacao) VALUES (105, 'NUTRIVET IMPORTACAO E EXPORTACAO LTDA', 'NUTRIVET', 'J', '44.555.666/0001-20', 'A');
+INSERT INTO talvo_mat.fornecedor (codigo_fornecedor, razao_social, nome_fantasia, tipo_pessoa, cgc, situacao, id_entidade) VALUES (106, 'SUPERMERCADO BOM PRECO LTDA', 'BOM PRECO', 'J', '45.678.912/0001-55', 'A', 1);
+INSERT INTO talvo_mat.fornecedor (codigo_fornecedor, razao_social, nome_fantasia, tipo_pessoa, cgc, situacao, id_entidade) VALUES (107, 'ACOUGUE BOI GORDO LTDA', 'BOI GORDO', 'J', '78.912.345/0001-09', 'A', 2);
+
+-- Titles. Open and not yet due.
+INSERT INTO talvo_fin.titulo_pagar (sequencial_titulo_pagar, codigo_empresa, codigo_empresa_local, codigo_fornecedor, sequencial_especie_titulo, codigo_indice, numero_titulo, numero_titulo_banco, data_emissao, data_vencimento_original, data_vencimento, valor, origem, situacao_aprovacao, modalidade_pagamento, tipo_desconto, usuario_criacao, codigo_usuario, data_criacao, observacao) VALUES (1, 1, 1, 101, 1, 1, '004512-1', '.', TRUNC(SYSDATE) - 3, TRUNC(SYSDATE) + 27, TRUNC(SYSDATE) + 27, 184500.00, 'T', 'N', '00', 'P', 'TALVO', 0, TRUNC(SYSDATE) - 3, 'COMPRA DE 60 BOIS GORDOS - LOTE 14');
+UPDATE talvo_fin.titulo_pagar SET id_contrato = 1 WHERE sequencial_titulo_pagar = 1;
+INSERT INTO talvo_fin.titulo_pagar (sequencial_titulo_pagar, codigo_empresa, codigo_empresa_local, codigo_fornecedor, sequencial_especie_titulo, codigo_indice, numero_titulo, numero_titulo_banco, data_emissao, data_vencimento_original, data_vencimento, valor, multa, mora_diaria, origem, situacao_aprovacao, modalidade_pagamento, tipo_desconto, usuario_criacao, codigo_usuario, data_criacao) VALUES (2, 1, 1, 102, 5, 1, 'NF 88213', '.', TRUNC(SYSDATE) - 10, TRUNC(SYSDATE) + 5, TRUNC(SYSDATE) + 5, 12840.75, 2, 0.033, 'M', 'N', '00', 'P', 'TALVO', 0, TRUNC(SYSDATE) - 10);
+INSERT INTO talvo_fin.titulo_pagar (sequencial_titulo_pagar, codigo_empresa, codigo_empresa_local, codigo_fornecedor, sequencial_especie_titulo, codigo_indice, numero_titulo, numero_titulo_banco, data_emissao, data_vencimento_original, data_vencimento, valor, origem, situacao_aprovacao, modalidade_pagamento, tipo_desconto, usuario_criacao, codigo_usuario, data_criacao, sequencial_nota_entrada) VALUES (3, 1, 1, 105, 4, 1, 'NF 1207', '.', TRUNC(SYSDATE) - 2, TRUNC(SYSDATE), TRUNC(SYSDATE), 3260.00, 'M', 'N', '00', 'P', 'DEMO', 0, TRUNC(SYSDATE) - 2, 501);
+-- Overdue, with fine and daily interest.
+INSERT INTO talvo_fin.titulo_pagar (sequencial_titulo_pagar, codigo_empresa, codigo_empresa_local, codigo_fornecedor, sequencial_especie_titulo, codigo_indice, numero_titulo, numero_titulo_banco, data_emissao, data_vencimento_original, data_vencimento, valor, multa, mora_diaria, despesas, origem, situacao_aprovacao, modalidade_pagamento, tipo_desconto, usuario_criacao, codigo_usuario, data_criacao) VALUES (4, 1, 1, 103, 4, 1, 'CTE 3391', '.', TRUNC(SYSDATE) - 40, TRUNC(SYSDATE) - 12, TRUNC(SYSDATE) - 12, 4720.00, 2, 0.033, 15.50, 'D', 'N', '00', 'P', 'TALVO', 0, TRUNC(SYSDATE) - 40);
+-- Visaed and approved titles (approval control is off in the demo configuration).
+INSERT INTO talvo_fin.titulo_pagar (sequencial_titulo_pagar, codigo_empresa, codigo_empresa_local, codigo_fornecedor, sequencial_especie_titulo, codigo_indice, numero_titulo, numero_titulo_banco, data_emissao, data_vencimento_original, data_vencimento, valor, origem, situacao_aprovacao, modalidade_pagamento, tipo_desconto, usuario_criacao, codigo_usuario, data_criacao) VALUES (5, 1, 1, 102, 1, 1, '000781-2', '.', TRUNC(SYSDATE) - 8, TRUNC(SYSDATE) + 22, TRUNC(SYSDATE) + 22, 9860.40, 'D', 'V', '00', 'P', 'TALVO', 0, TRUNC(SYSDATE) - 8);
+INSERT INTO talvo_fin.titulo_pagar (sequencial_titulo_pagar, codigo_empresa, codigo_empresa_local, codigo_fornecedor, sequencial_especie_titulo, codigo_indice, numero_titulo, numero_titulo_banco, data_emissao, data_vencimento_original, data_vencimento, valor, desconto, data_desconto, origem, situacao_aprovacao, modalidade_pagamento, tipo_desconto, usuario_criacao, codigo_usuario, data_criacao, usuario_aprovacao_pagto, data_aprovacao_pagto) VALUES (6, 1, 1, 101, 1, 1, '004513-1', '34191.75008', TRUNC(SYSDATE) - 6, TRUNC(SYSDATE) + 14, TRUNC(SYSDATE) + 14, 96300.00, 1.5, TRUNC(SYSDATE) + 10, 'D', 'A', '31', 'P', 'TALVO', 0, TRUNC(SYSDATE) - 6, 'TALVO', TRUNC(SYSDATE) - 1);
+INSERT INTO talvo_fin.titulo_pagar_aprovacao (id_titulo_pagar_aprovacao, sequencial_titulo_pagar, tipo, usuario, data) VALUES (1, 5, 'V', 'DEMO', TRUNC(SYSDATE) - 2 + 10/24);
+INSERT INTO talvo_fin.titulo_pagar_aprovacao (id_titulo_pagar_aprovacao, sequencial_titulo_pagar, tipo, usuario, data) VALUES (2, 6, 'V', 'DEMO', TRUNC(SYSDATE) - 3 + 9/24);
+INSERT INTO talvo_fin.titulo_pagar_aprovacao (id_titulo_pagar_aprovacao, sequencial_titulo_pagar, tipo, usuario, data) VALUES (3, 6, 'A', 'TALVO', TRUNC(SYSDATE) - 1 + 16.5/24);
+INSERT INTO talvo_fin.titulo_pagar_modalidade (id_titulo_pagar_modalidade, sequencial_titulo_pagar, codigo_banco_modalidade, modalidade_pagamento, descricao_modalidade, valor) VALUES (1, 6, 1, '31', 'PAGAMENTO DE TITULOS', 96300.00);
+-- Waiting for the bank's return of an electronic payment.
+INSERT INTO talvo_fin.item_pagamento_eletronico (id_item_pagamento_eletronico, sequencial_titulo_pagar, data_remessa, retorno) VALUES (1, 6, TRUNC(SYSDATE), NULL);
+-- Settled through the bank: one payment, and one paid in two parts from two accounts.
+INSERT INTO talvo_fin.titulo_pagar (sequencial_titulo_pagar, codigo_empresa, codigo_empresa_local, codigo_fornecedor, sequencial_especie_titulo, codigo_indice, numero_titulo, numero_titulo_banco, data_emissao, data_vencimento_original, data_vencimento, valor, valor_pago, data_baixa, usuario_baixa, origem, situacao_aprovacao, modalidade_pagamento, tipo_desconto, usuario_criacao, codigo_usuario, data_criacao) VALUES (7, 1, 1, 102, 5, 1, 'NF 87002', '.', TRUNC(SYSDATE) - 45, TRUNC(SYSDATE) - 15, TRUNC(SYSDATE) - 15, 7410.00, 7410.00, TRUNC(SYSDATE) - 15, 'TALVO', 'M', 'A', '00', 'P', 'TALVO', 0, TRUNC(SYSDATE) - 45);
+INSERT INTO talvo_fin.titulo_pagar (sequencial_titulo_pagar, codigo_empresa, codigo_empresa_local, codigo_fornecedor, sequencial_especie_titulo, codigo_indice, numero_titulo, numero_titulo_banco, data_emissao, data_vencimento_original, data_vencimento, valor, valor_pago, data_baixa, usuario_baixa, origem, situacao_aprovacao, modalidade_pagamento, tipo_desconto, usuario_criacao, codigo_usuario, data_criacao) VALUES (8, 2, 2, 101, 4, 1, 'REC 0042', '.', TRUNC(SYSDATE) - 60, TRUNC(SYSDATE) - 20, TRUNC(SYSDATE) - 20, 52000.00, 52000.00, TRUNC(SYSDATE) - 18, 'TALVO', 'D', 'N', '00', 'P', 'TALVO', 0, TRUNC(SYSDATE) - 60);
+INSERT INTO talvo_fin.movimento_bancario (sequencial_movimento_bancario, sequencial_conta_corrente, codigo_especie_movimento, documento, data_movimento, valor) VALUES (1, 1, 'TED', '448812', TRUNC(SYSDATE) - 15, 7410.00);
+INSERT INTO talvo_fin.movimento_bancario (sequencial_movimento_bancario, sequencial_conta_corrente, codigo_especie_movimento, documento, data_movimento, valor) VALUES (2, 3, 'CH', '000315', TRUNC(SYSDATE) - 19, 30000.00);
+INSERT INTO talvo_fin.movimento_bancario (sequencial_movimento_bancario, sequencial_conta_corrente, codigo_especie_movimento, documento, data_movimento, valor) VALUES (3, 2, 'TED', '448990', TRUNC(SYSDATE) - 18, 22000.00);
+INSERT INTO talvo_fin.pagamento_titulo (id_pagamento_titulo, sequencial_titulo_pagar, sequencial_movimento_bancario, data_pagamento, valor, valor_moeda) VALUES (1, 7, 1, TRUNC(SYSDATE) - 15, 7410.00, 7410.00);
+INSERT INTO talvo_fin.pagamento_titulo (id_pagamento_titulo, sequencial_titulo_pagar, sequencial_movimento_bancario, data_pagamento, valor, valor_moeda) VALUES (2, 8, 2, TRUNC(SYSDATE) - 19, 30000.00, 30000.00);
+INSERT INTO talvo_fin.pagamento_titulo (id_pagamento_titulo, sequencial_titulo_pagar, sequencial_movimento_bancario, data_pagamento, valor, valor_moeda) VALUES (3, 8, 3, TRUNC(SYSDATE) - 18, 22000.00, 22000.00);
+-- An import in dollars, partly paid.
+INSERT INTO talvo_fin.titulo_pagar (sequencial_titulo_pagar, codigo_empresa, codigo_empresa_local, codigo_fornecedor, sequencial_especie_titulo, codigo_indice, numero_titulo, numero_titulo_banco, data_emissao, data_vencimento_original, data_vencimento, valor, valor_pago, origem, situacao_aprovacao, modalidade_pagamento, tipo_desconto, usuario_criacao, codigo_usuario, data_criacao, sequencial_nota_entrada) VALUES (9, 1, 1, 105, 4, 2, 'INV 2024-118', '.', TRUNC(SYSDATE) - 30, TRUNC(SYSDATE) + 30, TRUNC(SYSDATE) + 30, 18400.00, 5000.00, 'M', 'N', '00', 'P', 'TALVO', 0, TRUNC(SYSDATE) - 30, 502);
+INSERT INTO talvo_fin.pagamento_titulo (id_pagamento_titulo, sequencial_titulo_pagar, sequencial_movimento_bancario, data_pagamento, valor, valor_moeda) VALUES (4, 9, NULL, TRUNC(SYSDATE) - 20, 25625.00, 5000.00);
+-- The export invoices behind the dollar title's entry invoice.
+INSERT INTO talvo_ven.ordem_venda (id_ordem_venda, sequencial_ordem_venda, descricao) VALUES (7001, 7001, 'OV 7001 - CORTES CONGELADOS HONG KONG');
+INSERT INTO talvo_ven.ordem_venda (id_ordem_venda, sequencial_ordem_venda, descricao) VALUES (7002, 7002, 'OV 7002 - MIUDOS CHILE');
+INSERT INTO talvo_ven.invoice (id_invoice, sequencial_invoice, id_ordem_venda, numero_referencia_frigorifico, numero_referencia_cliente) VALUES (1, 11, 7001, 'FSA-2231', 'HK-88120');
+INSERT INTO talvo_ven.invoice (id_invoice, sequencial_invoice, id_ordem_venda, numero_referencia_frigorifico, numero_referencia_cliente) VALUES (2, 12, 7002, 'FSA-2240', 'CL-5531');
+INSERT INTO talvo_mat.nota_entrada_invoice (sequencial_nota_entrada, id_invoice) VALUES (502, 1);
+INSERT INTO talvo_mat.nota_entrada_invoice (sequencial_nota_entrada, id_invoice) VALUES (502, 2);
+-- Refunds of goods returns: the returning customers are paid as suppliers.
+INSERT INTO talvo_fin.titulo_pagar (sequencial_titulo_pagar, codigo_empresa, codigo_empresa_local, codigo_fornecedor, sequencial_especie_titulo, codigo_indice, numero_titulo, numero_titulo_banco, data_emissao, data_vencimento_original, data_vencimento, valor, origem, situacao_aprovacao, modalidade_pagamento, tipo_desconto, usuario_criacao, codigo_usuario, data_criacao, observacao) VALUES (10, 1, 1, 106, 3, 1, 'DEV 000005', '.', TRUNC(SYSDATE) - 1, TRUNC(SYSDATE) + 9, TRUNC(SYSDATE) + 9, 1836.90, 'D', 'N', '00', 'P', 'TALVO', 0, TRUNC(SYSDATE) - 1, 'DEVOLUCAO DA NOTA 000004 - PRODUTO AVARIADO NO TRANSPORTE');
+INSERT INTO talvo_fin.titulo_pagar (sequencial_titulo_pagar, codigo_empresa, codigo_empresa_local, codigo_fornecedor, sequencial_especie_titulo, codigo_indice, numero_titulo, numero_titulo_banco, data_emissao, data_vencimento_original, data_vencimento, valor, valor_pago, data_baixa, usuario_baixa, origem, situacao_aprovacao, modalidade_pagamento, tipo_desconto, usuario_criacao, codigo_usuario, data_criacao, observacao) VALUES (11, 1, 1, 107, 3, 1, 'DEV 000003', '.', TRUNC(SYSDATE) - 25, TRUNC(SYSDATE) - 15, TRUNC(SYSDATE) - 15, 642.30, 642.30, TRUNC(SYSDATE) - 15, 'TALVO', 'D', 'N', '00', 'P', 'TALVO', 0, TRUNC(SYSDATE) - 25, 'DEVOLUCAO DA NOTA 000002 - TEMPERATURA FORA DO PADRAO');
+INSERT INTO talvo_fin.movimento_bancario (sequencial_movimento_bancario, sequencial_conta_corrente, codigo_especie_movimento, documento, data_movimento, valor) VALUES (4, 1, 'PIX', 'E0000112', TRUNC(SYSDATE) - 15, 642.30);
+INSERT INTO talvo_fin.pagamento_titulo (id_pagamento_titulo, sequencial_titulo_pagar, sequencial_movimento_bancario, data_pagamento, valor, valor_moeda) VALUES (5, 11, 4, TRUNC(SYSDATE) - 15, 642.30, 642.30);
+-- The farming arm's open title.
+INSERT INTO talvo_fin.titulo_pagar (sequencial_titulo_pagar, codigo_empresa, codigo_empresa_local, codigo_fornecedor, sequencial_especie_titulo, codigo_indice, numero_titulo, numero_titulo_banco, data_emissao, data_vencimento_original, data_vencimento, valor, origem, situacao_aprovacao, modalidade_pagamento, tipo_desconto, usuario_criacao, codigo_usuario, data_criacao) VALUES (12, 2, 2, 104, 4, 1, 'NF 5510', '.', TRUNC(SYSDATE) - 5, TRUNC(SYSDATE) + 40, TRUNC(SYSDATE) + 40, 2150.00, 'D', 'N', '00', 'P', 'DEMO', 0, TRUNC(SYSDATE) - 5);
+INSERT INTO talvo_fin.historico_ocorrencia (id_historico_ocorrencia, sequencial_titulo_pagar, codigo_ocorrencia, complemento, data, usuario, observacao) VALUES (1, 4, 2, NULL, TRUNC(SYSDATE) - 12, 'TALVO', 'AGUARDANDO CONFERENCIA DO FRETE');
+
+DROP SEQUENCE talvo_fin.sq_titulo_pagar;
+CREATE SEQUENCE talvo_fin.sq_titulo_pagar START WITH 13;
+DROP SEQUENCE talvo_fin.sq_titulo_pagar_aprovacao;
+CREATE SEQUENCE talvo_fin.sq_titulo_pagar_aprovacao START WITH 4;
+DROP SEQUENCE talvo_fin.sq_titulo_pagar_modalidade;
+CREATE SEQUENCE talvo_fin.sq_titulo_pagar_modalidade START WITH 2;
+DROP SEQUENCE talvo_fin.sq_historico_ocorrencia;
+CREATE SEQUENCE talvo_fin.sq_historico_ocorrencia START WITH 2;

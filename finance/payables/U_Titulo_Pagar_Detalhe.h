@@ -1,0 +1,198 @@
+#pragma once
+// The modal editor of one payable title. It edits the record of the list window
+// (its MainTable is the list's Q_TituloPagar, whose events hold the record rules),
+// opens in one of five ways (new, change, view, delete through the list, and the
+// goods-return mode in which the wizard inserts and shows it directly), sets which
+// fields may be edited from the title's state, approval and origin, and saves only
+// the title row; the child rows are saved by their own dialogs.
+
+#include "framework/C_DetailGrid2.h"
+#include "platform/dataaware/DBControls.h"
+#include "platform/dataaware/DBGrid.h"
+#include "platform/dataaware/DataSource.h"
+
+#include <QLabel>
+#include <QTabWidget>
+
+namespace talvo::finance::payables {
+
+class TF_Titulo_Pagar;
+class TF_Titulo_Pagar_Detalhe_Custo;
+class TF_Titulo_Pagar_Detalhe_Modalidade;
+class TF_GerarParcelasContasPagar;
+class TF_Titulo_Pagar_Detalhe_Ocorrencia;
+class TF_Titulo_Pagar_Detalhe_Anexos;
+
+class TF_Titulo_Pagar_Detalhe : public framework::TF_DetailGrid2 {
+    Q_OBJECT
+public:
+    explicit TF_Titulo_Pagar_Detalhe(TF_Titulo_Pagar* lista);
+    ~TF_Titulo_Pagar_Detalhe() override;
+
+    // Set by the opener before the show: true, the editing controls are active;
+    // false, view only.
+    bool AtivaOuDesativa = true;
+    bool altera_distribuicao = false;
+    int plano_contas_unificado = 0;
+    int gerou_parcela = 0;
+    QString sql_baixa;
+    int oldOrigem = -1;
+
+    dataaware::DataSource* DS_TituloPagar;
+    dataaware::TToolButton* ToolButton1;
+    dataaware::TSpeedButton* b_parcela;
+
+    // Header.
+    QWidget* Panel1;
+    dataaware::TDBRadioGroup* RG_Origem;
+    dataaware::TDBEdit* DBEdit13; // collection place
+    dataaware::TSpeedButton* B_Local;
+    dataaware::TDBEdit* DBEdit20; // company
+    dataaware::TSpeedButton* b_Empresa;
+    dataaware::TDBEdit* DBEdit15; // species
+    dataaware::TSpeedButton* B_Especie;
+    dataaware::TDBEdit* DBEdit1; // number
+    dataaware::TDBEdit* DBEdit2; // supplier
+    dataaware::TSpeedButton* b_Fornecedor;
+    dataaware::TDBEdit* DBEdit18; // supplier name
+    dataaware::TSpeedButton* B_Contrato;
+    dataaware::TSpeedButton* b_Matricula;
+    QLabel* lblOrdemVenda;
+
+    // Tabs.
+    QTabWidget* PageControl1;
+    QWidget* TabSheet1;
+    QWidget* TabSheet2;
+    QWidget* tbFavorecido;
+    QWidget* TabSheet4;
+    QWidget* TabSheet3;
+    QWidget* TabSheet5;
+    QWidget* tabAnexos;
+    QWidget* TabSheet6;
+    QWidget* TabSheet7;
+    QWidget* tbs_Conversao;
+    QWidget* tabTitulosAdiantamento;
+    QWidget* tbHistoricoCancelamentoBaixa;
+    QWidget* tbsHistoricoAprovacao;
+
+    // "Documento".
+    QLabel* Label6;  // emission
+    QLabel* Label32; // entry invoice
+    QLabel* Label45; // rate of the day
+    dataaware::TDBEdit* DBText28;
+    dataaware::TDBDateEdit* DBDateEdit1; // emission
+    dataaware::TDBDateEdit* DBDateEdit2; // original due date
+    dataaware::TDBDateEdit* DBDateEdit3; // due date
+    dataaware::TDBDateEdit* DBDateEdit4; // discount date
+    dataaware::TDBEdit* DBEdit7;         // value
+    dataaware::TDBEdit* DBEdit4;         // index
+    dataaware::TSpeedButton* b_indice;
+    dataaware::TDBEdit* dbMultaPerc;
+    dataaware::TDBEdit* dbMoraPerc;
+    dataaware::TDBEdit* DBEdit12;
+    dataaware::TDBEdit* DBEdit8;
+    dataaware::TDBEdit* DBEdit9;
+    dataaware::TDBEdit* DBEdit16;
+    dataaware::TDBEdit* DBEdit10; // bank
+    dataaware::TSpeedButton* b_Banco;
+    dataaware::TDBEdit* DBEdit11; // bank title number
+    dataaware::TDBEdit* DBEdit14;
+    dataaware::TDBEdit* dbEdtTaxaBoleto;
+    dataaware::TDBEdit* VuvoduDBCalcEdit4; // discount
+    dataaware::TDBComboBox* DBComboBox1;    // discount type
+    dataaware::TDBEdit* dbdtDocumento;
+    QTabWidget* pgcObservacao;
+    dataaware::TDBMemo* edmObservacao;
+    dataaware::TDBMemo* edmObservacaoPagEletronico;
+    QLabel* LbNacional;
+    QLabel* LbEstrangeira1;
+    QLabel* LbEstrangeira2;
+    QLabel* lbMoedaNacional;
+    QLabel* lbMoedaEstrangeira;
+
+    // Child grids and their buttons.
+    dataaware::TDBGrid* DBGrid2; // cost split
+    dataaware::TSpeedButton* b_adiciona;
+    dataaware::TSpeedButton* b_modifica;
+    dataaware::TSpeedButton* b_exclui;
+    QWidget* Panel12;
+    dataaware::TDBGrid* DBGrid3; // modalities
+    dataaware::TSpeedButton* SpeedButton1;
+    dataaware::TSpeedButton* SpeedButton2;
+    dataaware::TSpeedButton* SpeedButton3;
+    dataaware::TDBGrid* DBGrid1; // payment history
+    dataaware::TSpeedButton* b_imprimir;
+    dataaware::TDBGrid* DBGrid4; // occurrences
+    dataaware::TSpeedButton* b_add_ocorrencia;
+    dataaware::TSpeedButton* b_del_ocorrencia;
+    dataaware::TcxGrid* cxGridAnexos;
+
+    // Datasets of the editor (parameters by the title's key).
+    db::Query* Q_Total;
+    db::Query* Q_Baixa;
+    db::Query* Q_Custo_Titulo_Pagar;
+    db::Query* Q_Titulo_Modalidade;
+    db::Query* Q_Total_Modalidade;
+    db::Query* Q_HistoricoOcorrencia;
+    db::Query* Q_TituloPagarAnexos;
+    db::Query* Q_HistoricoCancelamentoPagFor;
+    db::Query* Q_Parametros;
+    db::Query* Q_HistoricoAprovacao;
+    db::Query* Q_NotaEntrada;
+    db::Query* Q_TipoBaixa;
+    db::Query* Q_Conversao;
+    db::Query* Q_ConversaoOrigem;
+    db::Query* Q_ConversaoDestino;
+    db::Query* Q_TitulosAdiantamento;
+
+    TF_Titulo_Pagar_Detalhe_Custo* F_Titulo_Pagar_Detalhe_Custo = nullptr;
+    TF_Titulo_Pagar_Detalhe_Modalidade* F_Titulo_Pagar_Detalhe_Modalidade = nullptr;
+    TF_GerarParcelasContasPagar* F_GerarParcelasContasPagar = nullptr;
+    TF_Titulo_Pagar_Detalhe_Ocorrencia* F_Titulo_Pagar_Detalhe_Ocorrencia = nullptr;
+    TF_Titulo_Pagar_Detalhe_Anexos* F_Titulo_Pagar_Detalhe_Anexos = nullptr;
+
+    void FormShow(QObject* Sender) override;
+    void FormClose(QObject* Sender, framework::TCloseAction& Action) override;
+    void B_GravaClick(QObject* Sender) override;
+    void B_NovoClick(QObject* Sender) override;
+    void PageControl1Change(QObject* Sender);
+
+    // Post, apply, commit the cache, back into edit; no transaction of its own.
+    void Gravar(db::Query*& MTable);
+    void AtivaDesativaControle();
+    void RecarregaTitulo();
+    static double ArredondaValor(unsigned char Casas, double Valor);
+    void MostraPaineisMoeda(bool Estrangeira);
+    void HabilitaDataEmissao();
+
+    // Services of the tabs (cost split, origin, header fields, values, currency), run by
+    // the show, the close and the record rules; see U_Titulo_Pagar_Detalhe_Abas.cpp.
+    void GeraCustoTituloPagar();
+    void Verifica_Rateio();
+    void desabilita_origem_avulso();
+    void AplicaLocalCobrancaUsuario();
+    void AtualizaPainelFechamentoCambio();
+    void MostraOrdemVendaCompensacao();
+
+    // Position of an origin in RG_Origem (by its value), -1 when absent.
+    int PosicaoOrigem(const QString& valor) const;
+    void HabilitaItemOrigem(const QString& valor, bool habilitado);
+    bool ItemOrigemHabilitado(const QString& valor) const;
+
+    // Whether the list serves the goods-return wizard.
+    bool ModoDevolucao() const;
+    // The opening shows the title only: nothing of it is ever written.
+    bool SomenteVisualizacao() const;
+
+private:
+    void habilita(QWidget* w, bool on);
+    void habilitaCampo(dataaware::TDBEdit* e, dataaware::TSpeedButton* b, bool on);
+    void regraReplicacaoEmpresa();
+    void reabreChave(db::Query* q, const QString& parametro);
+    double chave() const;
+
+    TF_Titulo_Pagar* lista_;
+    bool podeGravarDevolucao_ = true;
+};
+
+} // namespace talvo::finance::payables

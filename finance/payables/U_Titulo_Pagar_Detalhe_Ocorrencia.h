@@ -1,0 +1,19 @@
+#pragma once
+// The interface of the occurrence editor of the payable title editor: the editor
+// creates it once, when it is created, and releases it in its destruction. What the
+// window does belongs to its own unit.
+
+#include "framework/C_Form.h"
+
+namespace talvo::finance::payables {
+
+class TF_Titulo_Pagar_Detalhe_Ocorrencia : public framework::TF_Single_Form {
+public:
+    explicit TF_Titulo_Pagar_Detalhe_Ocorrencia(QWidget* parent = nullptr) : framework::TF_Single_Form(parent)
+    {
+        setObjectName(QStringLiteral("F_Titulo_Pagar_Detalhe_Ocorrencia"));
+        SetCaption(QStringLiteral("Detalhes Ocorrências"));
+    }
+};
+
+} // namespace talvo::finance::payables
