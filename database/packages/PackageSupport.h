@@ -15,6 +15,11 @@ void registerPkgTituloPagar(oracle::Registry& registry);
 void registerPkgTituloReceber(oracle::Registry& registry);
 void registerPkgProdutoOrigemCombustivel(oracle::Registry& registry);
 void registerPkgItemNotaServico(oracle::Registry& registry);
+void registerPkgFreteCtrc(oracle::Registry& registry);
+void registerGerarNumeroCte(oracle::Registry& registry);
+void registerPermissaoEmpresa(oracle::Registry& registry);
+void registerDescricaoEquipamento(oracle::Registry& registry);
+void registerPkgContaContabil(oracle::Registry& registry);
 
 // The first column of the first row, or null when there is none. Runs in the
 // caller's transaction.

@@ -27,6 +27,11 @@ void registerPackages()
         registerPkgTituloReceber(r);
         registerPkgProdutoOrigemCombustivel(r);
         registerPkgItemNotaServico(r);
+        registerPkgFreteCtrc(r);
+        registerGerarNumeroCte(r);
+        registerPermissaoEmpresa(r);
+        registerDescricaoEquipamento(r);
+        registerPkgContaContabil(r);
     });
 }
 

@@ -213,6 +213,8 @@ CREATE TABLE talvo_fin.titulo_receber (
   data_criacao               DATE,
   usuario_aprova             VARCHAR2(30),
   data_aprova                DATE,
+  observacao                 VARCHAR2(1024),
+  id_frete_ctrc              NUMBER(12),
   CONSTRAINT pk_titulo_receber PRIMARY KEY (sequencial_titulo_receber)
 );
 
@@ -265,3 +267,22 @@ CREATE TABLE talvo_fin.liberacao_vencimento_pagar (
   CONSTRAINT pk_liberacao_vencimento_pagar
     PRIMARY KEY (codigo_empresa, codigo_fornecedor, numero_titulo, usuario_liberado, data_vencimento)
 );
+
+-- Payable titles. ID_FRETE_CTRC: the freight bill that generated the title.
+CREATE TABLE talvo_fin.titulo_pagar (
+  sequencial_titulo_pagar  NUMBER(12) NOT NULL,
+  codigo_empresa           NUMBER(4) NOT NULL,
+  codigo_fornecedor        NUMBER(10),
+  numero_titulo            VARCHAR2(20),
+  data_emissao             DATE,
+  data_vencimento          DATE,
+  valor                    NUMBER(15,2) NOT NULL,
+  codigo_empenho           NUMBER(10),
+  codigo_objeto_custo      NUMBER(10),
+  observacao               VARCHAR2(1024),
+  situacao                 VARCHAR2(1) DEFAULT 'A',
+  id_frete_ctrc            NUMBER(12),
+  CONSTRAINT pk_titulo_pagar PRIMARY KEY (sequencial_titulo_pagar)
+);
+
+CREATE SEQUENCE talvo_fin.sq_titulo_pagar START WITH 1;

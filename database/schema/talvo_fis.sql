@@ -66,3 +66,26 @@ CREATE TABLE talvo_fis.inconsistencia_contabilizacao (
   documento       VARCHAR2(30),
   descricao_erro  VARCHAR2(4000)
 );
+
+-- The chart of accounts. CONTA is the budget item (TALVO_GER.EMPENHO) the account
+-- stands for; CODIGO_CONTA_PAI builds the tree (a leaf account has no children).
+CREATE TABLE talvo_fis.conta_contabil (
+  codigo_conta_contabil  NUMBER(10) NOT NULL,
+  codigo_empresa         NUMBER(4),
+  conta                  NUMBER(10),
+  codigo_conta_pai       NUMBER(10),
+  possui_centro_custo    NUMBER(1) DEFAULT 0,
+  CONSTRAINT pk_conta_contabil PRIMARY KEY (codigo_conta_contabil)
+);
+
+-- Cost objects an account may be charged to.
+CREATE TABLE talvo_fis.conta_contabil_objeto_custo (
+  codigo_conta_contabil  NUMBER(10) NOT NULL,
+  codigo_objeto_custo    NUMBER(10) NOT NULL
+);
+
+-- Branches: a company that keeps its accounts in another's chart.
+CREATE TABLE talvo_fis.filial (
+  codigo_empresa         NUMBER(4) NOT NULL,
+  codigo_empresa_filial  NUMBER(4) NOT NULL
+);

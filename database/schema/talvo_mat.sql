@@ -150,3 +150,31 @@ CREATE TABLE talvo_mat.integracao_log (
 );
 
 CREATE SEQUENCE talvo_mat.sq_integracao_log START WITH 1;
+
+-- Suppliers; ID_ENTIDADE is the supplier's entity.
+CREATE TABLE talvo_mat.fornecedor (
+  codigo_fornecedor  NUMBER(10) NOT NULL,
+  id_entidade        NUMBER(10),
+  razao_social       VARCHAR2(100),
+  cgc                VARCHAR2(18),
+  CONSTRAINT pk_fornecedor PRIMARY KEY (codigo_fornecedor)
+);
+
+-- Incoming notes (the freight's entry note among them, ID_FRETE_CTRC).
+CREATE TABLE talvo_mat.nota_entrada (
+  sequencial_nota_entrada  NUMBER(12) NOT NULL,
+  codigo_empresa           NUMBER(4) NOT NULL,
+  codigo_fornecedor        NUMBER(10),
+  numero_nota              NUMBER(10),
+  especie                  VARCHAR2(5),
+  serie                    VARCHAR2(3),
+  data_emissao             DATE,
+  data_entrada             DATE,
+  valor_total              NUMBER(15,2),
+  codigo_objeto_custo      NUMBER(10),
+  observacao               VARCHAR2(1024),
+  id_frete_ctrc            NUMBER(12),
+  CONSTRAINT pk_nota_entrada PRIMARY KEY (sequencial_nota_entrada)
+);
+
+CREATE SEQUENCE talvo_mat.sq_nota_entrada START WITH 1;
