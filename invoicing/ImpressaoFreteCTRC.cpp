@@ -56,7 +56,9 @@ QString responsavelSeguro(const QVariant& v)
 void ConfiguraFormularioFrete(TRDprint& rd)
 {
     rd.TamanhoQteLinhas = 48;
-    rd.TamanhoQteColunas = 100;
+    // The form is 100 columns at 10 cpi; the remarks in 20 cpi run to grid column 112,
+    // so the grid is that wide for their characters to stay on the page.
+    rd.TamanhoQteColunas = 112;
     rd.TamanhoQteLPP = Seis;
     rd.FonteTamanhoPadrao = S10cpp;
     rd.Impressora = Epson;
