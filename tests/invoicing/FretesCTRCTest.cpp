@@ -4,6 +4,9 @@
 #include "invoicing/U_Fretes_CTRC.h"
 #include "invoicing/U_Fretes_CTRC_Detalhe.h"
 #include "invoicing/U_Fretes_CTRC_Titulo.h"
+#include "invoicing/U_GerarFrete.h"
+#include "invoicing/U_ManifestoCarga.h"
+#include "platform/textprint/Sink.h"
 #include "plugins/common/ExportMacros.h"
 #include "tests/invoicing/FreteFixture.h"
 
@@ -56,6 +59,11 @@ protected:
         return l;
     }
 
+    static ui::Message info(const QString& texto) { return ui::dialogMessage(texto, ui::mtInformation, {ui::mbOK}); }
+    static ui::Message pergunta(const QString& texto) { return ui::dialogMessage(texto, ui::mtConfirmation, ui::mbYesNo); }
+
+    QString situacoes() { return rows("SELECT id_frete_ctrc, situacao FROM talvo_pec.frete_ctrc ORDER BY 1"); }
+
     static void seleciona(TF_Fretes_CTRC& l, std::initializer_list<int> ids)
     {
         l.DBGrid1->SelectedRows().Clear();
@@ -79,6 +87,268 @@ TEST_F(FretesCTRC, ListShowsTheTicksStatesOfTheCompanyToday)
     l->FiltrarTipo();
     EXPECT_EQ(column(*l->Q_Fretes, "NUMERO_CTRC"), "");
     EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+}
+
+TEST_F(FretesCTRC, DeleteChecksEveryBillAndDeletesAllOrNone)
+{
+    auto l = lista();
+    const QString antes = situacoes();
+    {
+        // A bill already issued in the selection: nothing is deleted.
+        seleciona(*l, {1, 2});
+        ScriptedAnswerer r;
+        r.answerMessage(ui::mrYes).answerMessage(ui::mrOk);
+        l->ExcluirFretes();
+        ASSERT_EQ(r.messages().size(), 2u);
+        EXPECT_EQ(r.messages()[0], pergunta("Deseja excluir registro?"));
+        EXPECT_EQ(r.messages()[1], info("O CTRC 2 não está pendente e não pode ser excluído!"));
+        EXPECT_EQ(situacoes(), antes);
+    }
+    {
+        // The second delete fails in the database: the first comes back as well.
+        l->upd_Fretes->DeleteSQL().setLines(
+            {"BEGIN", "  DELETE FROM TALVO_PEC.FRETE_CTRC WHERE ID_FRETE_CTRC = :OLD_ID_FRETE_CTRC;",
+             "  IF :OLD_ID_FRETE_CTRC = 4 THEN RAISE_APPLICATION_ERROR(-20001, 'frete em uso'); END IF;", "END;"});
+        seleciona(*l, {1, 4});
+        ScriptedAnswerer r;
+        r.answerMessage(ui::mrYes);
+        EXPECT_ANY_THROW(l->ExcluirFretes());
+        EXPECT_EQ(situacoes(), antes);
+        EXPECT_EQ(column(*l->Q_Fretes, "NUMERO_CTRC"), "1,2,3,4,5");
+    }
+    {
+        l->upd_Fretes->DeleteSQL().setLines({"DELETE FROM TALVO_PEC.FRETE_CTRC WHERE ID_FRETE_CTRC = :OLD_ID_FRETE_CTRC"});
+        seleciona(*l, {1, 4});
+        ScriptedAnswerer r;
+        r.answerMessage(ui::mrYes);
+        l->ExcluirFretes();
+        EXPECT_EQ(situacoes(), "2|I;3|C;5|I");
+        EXPECT_EQ(column(*l->Q_Fretes, "NUMERO_CTRC"), "2,3,5");
+    }
+}
+
+TEST_F(FretesCTRC, CancelAndReturnToPendingActOnTheStoredStateOfEachBill)
+{
+    const struct {
+        int id;
+        const char* comando;
+        std::vector<int> respostas;
+        const char* recusa; // empty: the command acts
+        const char* depois;
+    } casos[] = {
+        {2, "cancela", {ui::mrYes}, "", "C"},
+        {1, "cancela", {ui::mrYes, ui::mrOk}, "O CTRC 1 não está impresso e não pode ser cancelado!", "P"},
+        {3, "cancela", {ui::mrYes, ui::mrOk}, "O CTRC 3 não está impresso e não pode ser cancelado!", "C"},
+        {3, "libera", {ui::mrYes}, "", "P"},
+        {5, "libera", {ui::mrYes}, "", "P"},
+        {1, "libera", {ui::mrYes, ui::mrOk}, "O CTRC 1 já está pendente!", "P"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.comando) + " " + std::to_string(c.id));
+        auto l = lista();
+        seleciona(*l, {c.id});
+        ScriptedAnswerer r;
+        for (int resposta : c.respostas)
+            r.answerMessage(resposta);
+        if (QByteArray(c.comando) == "cancela")
+            l->B_CancelaClick(l->B_Cancela);
+        else
+            l->B_LiberaClick(l->B_Libera);
+        if (*c.recusa)
+            EXPECT_EQ(r.messages().back(), info(QString::fromUtf8(c.recusa)));
+        EXPECT_EQ(rows(QStringLiteral("SELECT situacao FROM talvo_pec.frete_ctrc WHERE id_frete_ctrc = %1").arg(c.id)),
+                  c.depois);
+    }
+    // Cancelling bill 2 cancelled its title; returning it to pending removes its notes and titles.
+    EXPECT_EQ(rows("SELECT situacao FROM talvo_fin.titulo_pagar WHERE id_frete_ctrc = 2"), "C");
+    {
+        auto l = lista();
+        seleciona(*l, {2});
+        ScriptedAnswerer r;
+        r.answerMessage(ui::mrYes);
+        l->B_LiberaClick(l->B_Libera);
+    }
+    EXPECT_EQ(rows("SELECT situacao, alterado, sequencial_nota_saida_frete FROM talvo_pec.frete_ctrc WHERE id_frete_ctrc = 2"),
+              "P|1|NULL");
+    EXPECT_EQ(rows("SELECT COUNT(*) FROM talvo_fin.titulo_pagar WHERE id_frete_ctrc = 2"), "0");
+    EXPECT_EQ(rows("SELECT COUNT(*) FROM talvo_mat.nota_entrada WHERE id_frete_ctrc = 2"), "0");
+    EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+}
+
+TEST_F(FretesCTRC, PrintIssuesTheBillsAndPrintsTheBuiltInLayoutOrTheConfiguredRoutine)
+{
+    textprint::CaptureSink sink;
+    textprint::ScopedPrintSink instala(sink);
+    {
+        auto l = lista();
+        seleciona(*l, {1});
+        l->B_PrintClick(l->B_Print);
+        ASSERT_EQ(sink.deliveries.size(), 1u);
+        EXPECT_FALSE(sink.deliveries[0].settings.preview.Preview);
+        const QStringList linhas = textprint::pageLines(sink.deliveries[0].job.pages.at(0));
+        EXPECT_EQ(linhas[2].mid(76), "000001");
+        EXPECT_EQ(rows("SELECT situacao FROM talvo_pec.frete_ctrc WHERE id_frete_ctrc = 1"), "I");
+        // Its freight note and entry note are written; no title data were asked for, so no titles.
+        EXPECT_EQ(rows("SELECT n.especie, n.valor_total FROM talvo_pec.frete_ctrc f, talvo_mat.nota_saida n "
+                       "WHERE f.id_frete_ctrc = 1 AND n.sequencial_nota_saida = f.sequencial_nota_saida_frete"),
+                  "CTRC|276,77");
+        EXPECT_EQ(rows("SELECT COUNT(*) FROM talvo_mat.nota_entrada WHERE id_frete_ctrc = 1"), "1");
+        EXPECT_EQ(rows("SELECT COUNT(*) FROM talvo_fin.titulo_pagar WHERE id_frete_ctrc = 1"), "0");
+        // Preview changes nothing.
+        seleciona(*l, {4});
+        l->B_PrintClick(l->B_Visualiza);
+        ASSERT_EQ(sink.deliveries.size(), 2u);
+        EXPECT_TRUE(sink.deliveries[1].settings.preview.Preview);
+        EXPECT_EQ(sink.deliveries[1].settings.preview.BotaoImprimir, textprint::Inativo);
+        EXPECT_EQ(rows("SELECT situacao FROM talvo_pec.frete_ctrc WHERE id_frete_ctrc = 4"), "P");
+    }
+    exec("UPDATE talvo.config_talvo SET imprime_ctrc = ' ex_impressao_ctrc_teste '");
+    {
+        auto l = lista();
+        seleciona(*l, {4});
+        rotinaChamadas.clear();
+        l->B_PrintClick(l->B_Print);
+        EXPECT_EQ(rotinaChamadas, std::vector<QString>{"1 fretes"});
+        EXPECT_EQ(sink.deliveries.size(), 2u);
+    }
+    exec("UPDATE talvo.config_talvo SET imprime_ctrc = 'ex_impressao_ctrc_inexistente'");
+    exec("UPDATE talvo_pec.frete_ctrc SET situacao = 'P' WHERE id_frete_ctrc = 1");
+    {
+        auto l = lista();
+        seleciona(*l, {1});
+        ScriptedAnswerer r;
+        r.answerMessage(ui::mrOk);
+        l->B_PrintClick(l->B_Print);
+        EXPECT_EQ(r.messages().at(0),
+                  ui::dialogMessage("Não foi possível executar a impressão do(s) Conhecimento(s) de Transportes "
+                                    "Rodoviário de Cargas!",
+                                    ui::mtError, {ui::mbOK}));
+        // The bill stays issued.
+        EXPECT_EQ(rows("SELECT situacao FROM talvo_pec.frete_ctrc WHERE id_frete_ctrc = 1"), "I");
+    }
+    EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+}
+
+TEST_F(FretesCTRC, ABillNumberReadByTwoDesktopsIsStoredOnce)
+{
+    auto l = lista();
+    invoicing::TF_Fretes_CTRC_Detalhe editor(l.get());
+    EXPECT_EQ(editor.NumeroCTRC().toInt(), 6);
+    // Another desktop saves bill 6 while this one is still typing its own.
+    auto outra = abre(QStringLiteral("Outra"));
+    outra->Execute("INSERT INTO talvo_pec.frete_ctrc (id_frete_ctrc, codigo_empresa, numero_ctrc, serie, data_emissao, "
+                   "situacao, id_entidade_remetente, id_entidade_destinatario, id_cidade_coleta, id_cidade_entrega, "
+                   "id_natureza_carga, codigo_natureza_operacao) VALUES (90, 1, 6, 'U', TRUNC(SYSDATE), 'P', 2, 1, 1, 3, 1, 6353)");
+    db::Query* q = l->Q_Fretes;
+    q->Insert();
+    const QVariantMap valores{{"ID_FRETE_CTRC", 91}, {"NUMERO_CTRC", 6}, {"SERIE", "U"},
+                              {"DATA_EMISSAO", QDate::currentDate().startOfDay()}, {"ID_ENTIDADE_REMETENTE", 2},
+                              {"ID_ENTIDADE_DESTINATARIO", 1}, {"ID_NATUREZA_CARGA", 1}, {"ID_CIDADE_COLETA", 1},
+                              {"ID_CIDADE_ENTREGA", 3}, {"CODIGO_NATUREZA_OPERACAO", 6353}, {"QUEMPAGA", 0}};
+    for (auto it = valores.begin(); it != valores.end(); ++it)
+        q->FieldByName(it.key())->SetValue(it.value());
+    ScriptedAnswerer r;
+    r.answerMessage(ui::mrOk);
+    EXPECT_THROW(q->Post(), ui::SilentAbort);
+    EXPECT_EQ(r.messages().at(0), info("O número de CTRC 6 já foi usado em outro frete!"));
+    q->FieldByName("NUMERO_CTRC")->SetValue(7);
+    q->Post();
+    db->StartTransaction();
+    q->ApplyUpdates();
+    db->Commit();
+    q->CommitUpdates();
+    EXPECT_EQ(rows("SELECT id_frete_ctrc, situacao, observacao FROM talvo_pec.frete_ctrc WHERE numero_ctrc IN (6, 7) ORDER BY 1"),
+              "90|P|NULL;91|P|NULL");
+}
+
+TEST_F(FretesCTRC, GeneratingFreightFromSelectedNotesWritesTheBillsTheListShows)
+{
+    invoicing::TF_GerarFrete g;
+    g.sequencial_romaneio = 1;
+    g.frete_romaneio = "C";
+    g.Notas = {{1, 1, 1}, {2, 2, 1}};
+    g.show();
+    EXPECT_EQ(g.VuvoduRadioGroup1->ItemIndex(), 1);
+    EXPECT_FALSE(g.NumEdit1->isEnabled()); // the sender is the company's own entity
+    EXPECT_EQ(g.NumEdit4->text(), g.NumEdit5->text());
+    g.NumEdit2->setText("1");
+    g.SaiPreco();
+    EXPECT_EQ(g.NumEdit6->text(), "185,00");
+    g.NumEdit3->setText("1");
+    g.Edit1->setText("1");
+    g.NumEdit5->setText("2000");
+    ScriptedAnswerer r;
+    r.driveModal<TF_Fretes_CTRC>([&](TF_Fretes_CTRC& l) {
+        EXPECT_EQ(column(*l.Q_Fretes, "NUMERO_CTRC"), "1,4,6,7");
+        l.Close();
+    });
+    g.B_GerarFreteClick(g.B_GerarFrete);
+    EXPECT_EQ(rows("SELECT numero_ctrc, situacao, id_entidade_destinatario, quempaga, transportadora, notas_manifesto, "
+                   "id_natureza_carga FROM talvo_pec.frete_ctrc WHERE id_frete_ctrc > 5 ORDER BY 1"),
+              "6|P|1|1|1|1001|1;7|P|2|1|1|1002|1");
+    EXPECT_EQ(rows("SELECT f.numero_ctrc, n.numero_documento, n.modelo_nf FROM talvo_pec.frete_ctrc f, "
+                   "talvo_pec.frete_ctrc_nota n WHERE n.id_frete_ctrc = f.id_frete_ctrc AND f.id_frete_ctrc > 5 ORDER BY 1"),
+              "6|1001|55;7|1002|55");
+    EXPECT_EQ(rows("SELECT numero FROM talvo.clausula_in WHERE chave = 1 ORDER BY 1"), "1;2");
+    EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+}
+
+TEST_F(FretesCTRC, EditorGridShowsTheProductsAndTheNoteTotals)
+{
+    auto l = lista();
+    invoicing::TF_Fretes_CTRC_Detalhe editor(l.get());
+    EXPECT_EQ(editor.DBGrid1->Columns(6)->Title(), "Total Produtos");
+    EXPECT_EQ(editor.DBGrid1->Columns(6)->FieldName(), "VALOR_PRODUTOS");
+    EXPECT_EQ(editor.DBGrid1->Columns(7)->Title(), "Total Nota");
+    EXPECT_EQ(editor.DBGrid1->Columns(7)->FieldName(), "VALOR_TOTAL_NF");
+}
+
+// A printer that fails as the job reaches it.
+class ImpressoraComDefeito : public textprint::PrintSink {
+public:
+    void deliver(const textprint::Job&, const textprint::JobSettings&) override
+    {
+        throw std::runtime_error("impressora desligada");
+    }
+};
+
+TEST_F(FretesCTRC, AManifestBecomesPrintedOnlyWhenItsJobPrinted)
+{
+    invoicing::TF_ManifestoCarga m;
+    m.show();
+    ASSERT_TRUE(m.Q_ManifestoCarga->Locate("ID_MANIFESTO_CARGA", 3));
+    {
+        ImpressoraComDefeito defeito;
+        textprint::ScopedPrintSink instala(defeito);
+        EXPECT_THROW(m.B_PrintClick(m.B_Print), std::runtime_error);
+    }
+    EXPECT_EQ(rows("SELECT situacao FROM talvo_pec.manifesto_carga WHERE id_manifesto_carga = 3"), "G");
+    textprint::CaptureSink sink;
+    textprint::ScopedPrintSink instala(sink);
+    ASSERT_TRUE(m.Q_ManifestoCarga->Locate("ID_MANIFESTO_CARGA", 3));
+    m.B_PrintClick(m.B_Print);
+    ASSERT_EQ(sink.deliveries.size(), 1u);
+    EXPECT_EQ(rows("SELECT situacao FROM talvo_pec.manifesto_carga ORDER BY id_manifesto_carga"), "I;C;I");
+}
+
+TEST_F(FretesCTRC, CheckReportListsActiveManifestsAndMarksOnlyThose)
+{
+    textprint::CaptureSink sink;
+    textprint::ScopedPrintSink instala(sink);
+    exec("UPDATE talvo_pec.manifesto_carga SET situacao = 'G' WHERE id_manifesto_carga = 1");
+    auto l = lista();
+    seleciona(*l, {2});
+    l->SpeedButton2Click(l->SpeedButton2);
+    ASSERT_EQ(sink.deliveries.size(), 1u);
+    EXPECT_TRUE(sink.deliveries[0].settings.preview.Preview);
+    // Manifest 2 is cancelled: its item (note 1005 again) is not listed and it stays cancelled.
+    const QStringList linhas = textprint::pageLines(sink.deliveries[0].job.pages.at(0));
+    QStringList notas;
+    for (int i = 8; i < 41; ++i)
+        if (linhas.value(i).size() > 24)
+            notas << linhas[i].mid(24, 4);
+    EXPECT_EQ(notas, QStringList({"1005"}));
+    EXPECT_EQ(rows("SELECT id_manifesto_carga, situacao FROM talvo_pec.manifesto_carga ORDER BY 1"), "1|I;2|C;3|G");
 }
 
 } // namespace
