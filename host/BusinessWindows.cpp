@@ -12,6 +12,7 @@
 #include "plugins/common/ExportMacros.h"
 
 #include <QCheckBox>
+#include <QTimer>
 
 #include <functional>
 #include <map>
@@ -43,6 +44,8 @@ invoicing::TF_Fretes_CTRC* listaFretes(int idFrete)
         c->setChecked(true);
     lista->FiltrarTipo();
     lista->Q_Fretes->Locate(QStringLiteral("ID_FRETE_CTRC"), idFrete);
+    // The due dates a print command starts from.
+    lista->vencimento_pagar = lista->vencimento_receber = QDateTime(QDate::currentDate().addDays(30), QTime());
     return lista;
 }
 
@@ -60,7 +63,8 @@ QWidget* editorFrete(int pagina)
     auto* editor = new invoicing::TF_Fretes_CTRC_Detalhe(lista);
     editor->MainTable = lista->Q_Fretes;
     lista->Q_Fretes->Edit();
-    editor->PageControl1->setCurrentIndex(pagina);
+    // The show step opens the first page; the chosen one follows once it has run.
+    QTimer::singleShot(0, editor, [editor, pagina] { editor->PageControl1->setCurrentIndex(pagina); });
     return presoA(editor, lista);
 }
 

@@ -308,8 +308,10 @@ TF_Fretes_CTRC::TF_Fretes_CTRC(QWidget* parent) : framework::TF_EntryGrid2(paren
                                                QStringLiteral("Imprime relatório de conferência"), this);
     b_liberar_emissao =
         new dataaware::TSpeedButton(QStringLiteral("b_liberar_emissao"), LegendaLiberarEmissao, QString(), this);
-    for (auto* b : {B_Visualiza, B_Cancela, B_Libera, SpeedButton1, SpeedButton2, b_liberar_emissao})
+    for (auto* b : {B_Visualiza, B_Cancela, B_Libera, SpeedButton1, SpeedButton2, b_liberar_emissao}) {
+        b->setMinimumWidth(b->fontMetrics().horizontalAdvance(b->text()) + 16);
         ToolBar1->insertBefore(b, B_Sair);
+    }
     B_Print->SetHint(QStringLiteral("Imprime o Frete"));
     SpeedButton1->SetEnabled(false);
     SpeedButton2->SetEnabled(false);
@@ -317,11 +319,8 @@ TF_Fretes_CTRC::TF_Fretes_CTRC(QWidget* parent) : framework::TF_EntryGrid2(paren
     auto* filtros = new QWidget(this);
     auto* linha = new QHBoxLayout(filtros);
     linha->setContentsMargins(6, 4, 6, 0);
-    DBLookupComboBox1 = new dataaware::TDBLookupComboBox(filtros);
+    DBLookupComboBox1 = new CaixaEmpresa(Q_Empresa, QStringLiteral("CODIGO_EMPRESA"), QStringLiteral("RAZAO_SOCIAL"), filtros);
     DBLookupComboBox1->setObjectName(QStringLiteral("DBLookupComboBox1"));
-    DBLookupComboBox1->SetListSource(DS_Empresa);
-    DBLookupComboBox1->SetKeyField(QStringLiteral("CODIGO_EMPRESA"));
-    DBLookupComboBox1->SetListField(QStringLiteral("RAZAO_SOCIAL"));
     DBLookupComboBox1->setMinimumWidth(300);
     auto* rotuloEmpresa = new QLabel(QStringLiteral("Empresa"), filtros);
     VuvoduDateTimeEdit1 = new QDateEdit(filtros);

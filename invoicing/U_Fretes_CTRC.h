@@ -5,6 +5,7 @@
 // The bills' notes and titles are written by the package TALVO_PEC.PKG_FRETE_CTRC.
 
 #include "framework/C_EntryGrid2.h"
+#include "invoicing/CaixaEmpresa.h"
 #include "invoicing/FreteCTRCRegras.h"
 #include "platform/dataaware/DBControls.h"
 #include "platform/dataaware/DataSource.h"
@@ -41,7 +42,7 @@ public:
     db::Query* Q_Relatorio;
     db::Query* Q_Imprime;
     dataaware::TDBGrid* DBGrid1;
-    dataaware::TDBLookupComboBox* DBLookupComboBox1;
+    CaixaEmpresa* DBLookupComboBox1;
     QDateEdit* VuvoduDateTimeEdit1;
     QDateEdit* VuvoduDateTimeEdit2;
     QCheckBox* cbPendentes;

@@ -243,6 +243,8 @@ TF_GerarFrete::TF_GerarFrete(QWidget* parent) : framework::TF_Single_Form(parent
                                                      QStringLiteral("Insere Observação Padrão (F8)"), QString(), obs);
     B_ObservacaoTransporte = new dataaware::TSpeedButton(QStringLiteral("B_ObservacaoTransporte"),
                                                          QStringLiteral("Insere Observação de Transporte"), QString(), obs);
+    for (auto* b : {B_ObservacaoPadrao, B_ObservacaoTransporte})
+        b->setFixedWidth(b->fontMetrics().horizontalAdvance(b->text()) + 24);
     auto* linhaObs = new QHBoxLayout;
     linhaObs->addWidget(B_ObservacaoPadrao);
     linhaObs->addWidget(B_ObservacaoTransporte);
@@ -253,6 +255,7 @@ TF_GerarFrete::TF_GerarFrete(QWidget* parent) : framework::TF_Single_Form(parent
     formLayout()->addWidget(corpo, 1);
 
     B_GerarFrete = new dataaware::TSpeedButton(QStringLiteral("B_GerarFrete"), QStringLiteral("Gerar Frete"), QString(), this);
+    B_GerarFrete->setFixedWidth(B_GerarFrete->fontMetrics().horizontalAdvance(B_GerarFrete->text()) + 24);
     ToolBar1->insertBefore(B_GerarFrete, B_Sair);
 
     new Saida(NumEdit1, [this] { SaiRemetente(); });

@@ -145,11 +145,8 @@ TF_ManifestoCarga::TF_ManifestoCarga(QWidget* parent) : framework::TF_EntryGrid2
     auto* filtros = new QWidget(this);
     auto* linha = new QHBoxLayout(filtros);
     linha->setContentsMargins(6, 4, 6, 0);
-    DBLookupComboBox1 = new dataaware::TDBLookupComboBox(filtros);
+    DBLookupComboBox1 = new CaixaEmpresa(Q_Empresa, QStringLiteral("CODIGO_EMPRESA"), QStringLiteral("RAZAO_SOCIAL"), filtros);
     DBLookupComboBox1->setObjectName(QStringLiteral("DBLookupComboBox1"));
-    DBLookupComboBox1->SetListSource(DS_Empresa);
-    DBLookupComboBox1->SetKeyField(QStringLiteral("CODIGO_EMPRESA"));
-    DBLookupComboBox1->SetListField(QStringLiteral("RAZAO_SOCIAL"));
     DBLookupComboBox1->setMinimumWidth(300);
     auto* grupo = new QGroupBox(filtros);
     auto* marcas = new QHBoxLayout(grupo);

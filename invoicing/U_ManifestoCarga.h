@@ -4,6 +4,7 @@
 // window unseen to make one new manifest for its bill under the cursor.
 
 #include "framework/C_EntryGrid2.h"
+#include "invoicing/CaixaEmpresa.h"
 #include "platform/dataaware/DBControls.h"
 #include "platform/dataaware/DataSource.h"
 #include "platform/db/UpdateSQL.h"
@@ -25,7 +26,7 @@ public:
     dataaware::DataSource* DS_Empresa;
     db::Query* Q_Relatorio;
     dataaware::TDBGrid* DBGrid1;
-    dataaware::TDBLookupComboBox* DBLookupComboBox1;
+    CaixaEmpresa* DBLookupComboBox1;
     QCheckBox* cbGeradas;
     QCheckBox* cbImpressos;
     QCheckBox* cbCancelados;
