@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <memory>
 
 namespace talvo::invoicing {
@@ -697,22 +698,37 @@ bool TF_Fretes_CTRC::pedeDadosTitulo(const DecisaoTitulos& decisao)
     }
     const bool incluiPagar = dialogo->Q_NaturezaCarga->Active() && !dialogo->Q_NaturezaCarga->IsEmpty()
         && dialogo->Q_NaturezaCarga->FieldByName(QStringLiteral("INCLUI_TITULO_PAGAR"))->AsInteger() == 1;
-    const QString falta = faltaDadosTitulos(decisao,
-                                            {objeto_custo, observacao, vencimento_pagar, objeto_custo_receber,
-                                             especie_cobranca_receber, vencimento_receber, observacao_receber,
-                                             empenho_receber, empenho_pagar},
-                                            incluiPagar);
+    const QString falta = faltaDadosTitulos(decisao, dadosAtuais(), incluiPagar);
     if (!falta.isEmpty()) {
         ui::MessageDlg(falta, ui::mtError, {ui::mbOK});
         return false;
     }
-    decisaoPedida_ = decisao;
+    respostas_.emplace_back(decisao, dadosAtuais());
     return true;
+}
+
+DadosTitulos TF_Fretes_CTRC::dadosAtuais() const
+{
+    return {objeto_custo, observacao, vencimento_pagar, objeto_custo_receber, especie_cobranca_receber,
+            vencimento_receber, observacao_receber, empenho_receber, empenho_pagar};
+}
+
+void TF_Fretes_CTRC::usaDados(const DadosTitulos& d)
+{
+    objeto_custo = d.objeto_custo;
+    observacao = d.observacao;
+    vencimento_pagar = d.vencimento_pagar;
+    objeto_custo_receber = d.objeto_custo_receber;
+    especie_cobranca_receber = d.especie_cobranca_receber;
+    vencimento_receber = d.vencimento_receber;
+    observacao_receber = d.observacao_receber;
+    empenho_receber = d.empenho_receber;
+    empenho_pagar = d.empenho_pagar;
 }
 
 bool TF_Fretes_CTRC::DadosTitulo()
 {
-    decisaoPedida_.reset();
+    respostas_.clear();
     const DecisaoTitulos d = decideTitulos(Q_Fretes->FieldByName(QStringLiteral("ID_FRETE_CTRC"))->Value());
     if (!d.pedeDados())
         return true;
@@ -734,15 +750,17 @@ bool TF_Fretes_CTRC::GerarNotasFretes(TModoGeracao Modo)
             return false;
         }
         // Group and outsider titles are decided per bill; the title data are asked
-        // again only for a bill whose decision differs from the one they were given for.
+        // again only for a bill whose decision no answer of this command was given for.
         const DecisaoTitulos d = decideTitulos(id);
-        if (d.pedeDados() && (!decisaoPedida_ || !(*decisaoPedida_ == d)) && !pedeDadosTitulo(d))
-            return false;
-        const ParametrosGeraNota p = parametrosGeraNota(
-            d,
-            {objeto_custo, observacao, vencimento_pagar, objeto_custo_receber, especie_cobranca_receber,
-             vencimento_receber, observacao_receber, empenho_receber, empenho_pagar},
-            frame::DataServidor());
+        if (d.pedeDados()) {
+            const auto dada = std::find_if(respostas_.begin(), respostas_.end(),
+                                           [&](const auto& r) { return r.first == d; });
+            if (dada != respostas_.end())
+                usaDados(dada->second);
+            else if (!pedeDadosTitulo(d))
+                return false;
+        }
+        const ParametrosGeraNota p = parametrosGeraNota(d, dadosAtuais(), frame::DataServidor());
         auto q = consulta({
             QStringLiteral("begin"),
             QStringLiteral("talvo_pec.pkg_frete_ctrc.gera_nota(:id_frete_ctrc, :objeto_custo_pagar, :observacao, "
@@ -896,7 +914,7 @@ void TF_Fretes_CTRC::B_PrintClick(QObject* Sender)
     empenho_receber.clear();
     vencimento_pagar = frame::DataServidor();
     vencimento_receber = vencimento_pagar;
-    decisaoPedida_.reset();
+    respostas_.clear();
     Imprimir = Sender == B_Print;
     const QList<QVariant> fretes = FretesSelecionados();
     if (fretes.isEmpty()) {

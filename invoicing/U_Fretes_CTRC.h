@@ -17,6 +17,8 @@
 #include <QDateTime>
 
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace talvo::invoicing {
 
@@ -112,7 +114,11 @@ private:
     std::optional<struct PropriedadeImpressa> propriedade(const QVariant& id);
     void falhaGravacao(const QString& mensagem, bool erro, const QString& campo);
 
-    std::optional<DecisaoTitulos> decisaoPedida_;
+    DadosTitulos dadosAtuais() const;
+    void usaDados(const DadosTitulos& d);
+
+    // The title data given in this command, by the decision they were asked for.
+    std::vector<std::pair<DecisaoTitulos, DadosTitulos>> respostas_;
 };
 
 extern TF_Fretes_CTRC* F_Fretes_CTRC;

@@ -908,14 +908,17 @@ void TF_Fretes_CTRC_Detalhe::InsereObservacaoPadrao()
 
 void TF_Fretes_CTRC_Detalhe::CondicoesEspeciais()
 {
+    // An own note is known by its key; the number alone is taken only without one.
+    const bool porChave = !vazio(valor("SEQUENCIAL_NOTA_SAIDA"));
     auto q = consulta({QStringLiteral("SELECT DISTINCT TRIM(P.TIPO_CONSERVACAO) TIPO_CONSERVACAO"),
                        QStringLiteral("  FROM TALVO_MAT.NOTA_SAIDA N, TALVO_VEN.ITEM_SAIDA_PRODUTO I, TALVO_VEN.PRODUTO P"),
-                       QStringLiteral(" WHERE N.NOTA_SAIDA = :NOTA_SAIDA"),
+                       porChave ? QStringLiteral(" WHERE N.SEQUENCIAL_NOTA_SAIDA = :NOTA")
+                                : QStringLiteral(" WHERE N.NOTA_SAIDA = :NOTA"),
                        QStringLiteral("   AND I.SEQUENCIAL_NOTA_SAIDA = N.SEQUENCIAL_NOTA_SAIDA"),
                        QStringLiteral("   AND P.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO"),
                        QStringLiteral("   AND TRIM(P.TIPO_CONSERVACAO) IN ('RESFRIADO', 'CONGELADO')"),
                        QStringLiteral(" ORDER BY 1")});
-    q->ParamByName(QStringLiteral("NOTA_SAIDA"))->SetValue(valor("NOTA_SAIDA_TRANSPORTADA"));
+    q->ParamByName(QStringLiteral("NOTA"))->SetValue(valor(porChave ? "SEQUENCIAL_NOTA_SAIDA" : "NOTA_SAIDA_TRANSPORTADA"));
     q->Open();
     QString linha;
     if (!q->IsEmpty() && valor("NOTA_PROPRIA").toInt() == 1) {

@@ -6,6 +6,7 @@
 #include "invoicing/U_Fretes_CTRC_Titulo.h"
 #include "invoicing/U_GerarFrete.h"
 #include "invoicing/U_ManifestoCarga.h"
+#include "invoicing/U_ManifestoCargaDetalhe.h"
 #include "platform/textprint/Sink.h"
 #include "plugins/common/ExportMacros.h"
 #include "tests/invoicing/FreteFixture.h"
@@ -349,6 +350,67 @@ TEST_F(FretesCTRC, CheckReportListsActiveManifestsAndMarksOnlyThose)
             notas << linhas[i].mid(24, 4);
     EXPECT_EQ(notas, QStringList({"1005"}));
     EXPECT_EQ(rows("SELECT id_manifesto_carga, situacao FROM talvo_pec.manifesto_carga ORDER BY 1"), "1|I;2|C;3|G");
+}
+
+TEST_F(FretesCTRC, TitleDataAreAskedOncePerDecisionAndEachBillGetsItsOwn)
+{
+    // Titles are generated; the freight-title supplier is the plant itself, so a bill
+    // the plant pays (bill 4) is group freight and a bill the customer pays (bill 1) is not.
+    exec("UPDATE talvo.config_talvo SET gerar_titulo_frete_ctrc = 1");
+    exec("UPDATE talvo_mat.fornecedor SET id_entidade = 7 WHERE codigo_fornecedor = 1");
+    exec("UPDATE talvo_pec.frete_ctrc SET quempaga = 0 WHERE id_frete_ctrc = 4");
+    textprint::CaptureSink sink;
+    textprint::ScopedPrintSink instala(sink);
+    auto l = lista();
+    seleciona(*l, {1, 4});
+    const QDate vencimento = QDate::currentDate().addDays(20);
+    std::vector<QString> pedidos;
+    ScriptedAnswerer r;
+    for (int vez = 0; vez < 2; ++vez)
+        r.driveModal<invoicing::TF_Fretes_CTRC_Titulo>([&](invoicing::TF_Fretes_CTRC_Titulo& t) {
+            pedidos.push_back(l->Q_Fretes->FieldByName("NUMERO_CTRC")->AsString());
+            t.Edit3->setText("2");
+            t.Vencimento_Pagar->setDate(vencimento);
+            t.Vencimento_Receber->setDate(vencimento);
+            t.B_OK->click();
+        });
+    l->B_PrintClick(l->B_Print);
+    // First for the bill under the cursor, then for the bill whose decision differs.
+    EXPECT_EQ(pedidos, (std::vector<QString>{"4", "1"}));
+    EXPECT_EQ(rows("SELECT id_frete_ctrc, situacao FROM talvo_pec.frete_ctrc WHERE id_frete_ctrc IN (1, 4) ORDER BY 1"),
+              "1|I;4|I");
+    EXPECT_EQ(rows("SELECT id_frete_ctrc, codigo_empenho, codigo_objeto_custo FROM talvo_fin.titulo_pagar "
+                   "WHERE id_frete_ctrc IN (1, 4) ORDER BY 1"),
+              "1|4101|NULL;4|4101|1");
+    // Only the group bill with titles switched on gets a receivable title.
+    EXPECT_EQ(rows("SELECT id_frete_ctrc, id_especie_cobranca FROM talvo_fin.titulo_receber WHERE id_frete_ctrc IS NOT NULL"),
+              "4|2");
+    EXPECT_EQ(sink.deliveries.size(), 1u);
+    EXPECT_EQ(sink.deliveries[0].job.pages.size(), 2u);
+    EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+}
+
+TEST_F(FretesCTRC, ManifestNumbersStartAtOneAndNotesAreLoadedOnce)
+{
+    exec("DELETE FROM talvo_pec.item_manifesto_carga");
+    exec("DELETE FROM talvo_pec.manifesto_carga");
+    invoicing::TF_ManifestoCarga m;
+    m.show();
+    ScriptedAnswerer r;
+    r.driveModal<invoicing::TF_ManifestoCargaDetalhe>([&](invoicing::TF_ManifestoCargaDetalhe& e) {
+        EXPECT_EQ(e.MainTable->FieldByName("NUMERO_MANIFESTO")->AsInteger(), 1);
+        e.MainTable->FieldByName("NUMERO_CTRC")->SetValue(1);
+        e.MainTable->FieldByName("OBSERVACAO")->SetValue("entregar pela manha");
+        e.CarregaNotas();
+        e.CarregaNotas();
+        EXPECT_EQ(column(*e.Q_ManifestoCargaItem, "NOTA_SAIDA"), "1001");
+        e.B_Grava->click();
+    });
+    m.B_Novo->click();
+    EXPECT_EQ(rows("SELECT numero_manifesto, situacao, id_frete_ctrc, observacao, codigo_empresa FROM talvo_pec.manifesto_carga"),
+              "1|G|1|ENTREGAR PELA MANHA|1");
+    EXPECT_EQ(rows("SELECT COUNT(*) FROM talvo_pec.item_manifesto_carga"), "1");
+    EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
 }
 
 } // namespace
