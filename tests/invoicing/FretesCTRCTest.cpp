@@ -413,5 +413,129 @@ TEST_F(FretesCTRC, ManifestNumbersStartAtOneAndNotesAreLoadedOnce)
     EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
 }
 
+TEST_F(FretesCTRC, TitleDialogPresetsFromTheParametersAndTheCargoNature)
+{
+    auto l = lista();
+    const struct {
+        int frete;
+        const char* objetoPagar;
+        bool objetoPagarLivre;
+    } casos[] = {{1, "", true}, {4, "1", false}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.frete);
+        ASSERT_TRUE(l->Q_Fretes->Locate("ID_FRETE_CTRC", c.frete));
+        invoicing::TF_Fretes_CTRC_Titulo t(l.get());
+        t.show();
+        EXPECT_EQ(t.windowTitle(), "Informações para o Título");
+        EXPECT_EQ(t.LabelContaReceber->text(), "Empenho");
+        EXPECT_EQ(t.Edit5->text(), "4101");
+        EXPECT_EQ(t.Label13->text(), "FRETES SOBRE VENDAS");
+        // The sender's state is not of the "DE" region: the outer-state revenue account.
+        EXPECT_EQ(t.Edit4->text(), "3102");
+        EXPECT_EQ(t.Label10->text(), "RECEITA DE FRETE FORA DO ESTADO");
+        EXPECT_EQ(t.Edit2->text(), "2");
+        EXPECT_EQ(t.Label6->text(), "DUPLICATA EM CARTEIRA");
+        EXPECT_EQ(t.Edit1->text(), c.objetoPagar);
+        EXPECT_EQ(t.Edit1->isEnabled(), c.objetoPagarLivre);
+        EXPECT_EQ(t.SpeedButton17->isEnabled(), c.objetoPagarLivre);
+        EXPECT_FALSE(t.Panel1->isHidden());
+        EXPECT_FALSE(t.Panel2->isHidden());
+        t.close();
+    }
+    ASSERT_TRUE(l->Q_Fretes->Locate("ID_FRETE_CTRC", 1));
+    invoicing::TF_Fretes_CTRC_Titulo t(l.get());
+    t.show();
+    {
+        // A disabled budget item warns; an unknown one is emptied silently.
+        ScriptedAnswerer r;
+        r.answerMessage(ui::mrOk);
+        t.Edit5->setText("4102");
+        t.SaiConta(u'P');
+        EXPECT_EQ(r.messages().at(0), ui::dialogMessage("Empenho Desativado!!", ui::mtWarning, {ui::mbOK}));
+        t.Edit2->setText("99");
+        t.SaiObjetoCusto(t.Edit2, t.Label4);
+        EXPECT_EQ(t.Edit2->text(), "");
+        // A due date of today is refused.
+        r.answerMessage(ui::mrOk);
+        t.Vencimento_Pagar->setDate(QDate::currentDate());
+        EXPECT_FALSE(t.ConfereVencimento(t.Vencimento_Pagar));
+        EXPECT_EQ(r.messages().back(), info("Data Inválida para o Vencimento"));
+    }
+    // Under the unified chart the account's single cost object fills and locks the side.
+    t.plano_contas_unificado = 1;
+    t.Edit1->clear();
+    t.RegraCentroCusto(u'P', "4101");
+    EXPECT_EQ(t.Edit1->text(), "1");
+    EXPECT_EQ(t.Label2->text(), "EXPEDICAO");
+    EXPECT_TRUE(t.Edit1->isReadOnly());
+    EXPECT_FALSE(t.SpeedButton17->isEnabled());
+}
+
+TEST_F(FretesCTRC, TransportedInvoicesOfABillShareOneModel)
+{
+    auto l = lista();
+    ASSERT_TRUE(l->Q_Fretes->Locate("ID_FRETE_CTRC", 4));
+    invoicing::TF_Fretes_CTRC_Detalhe e(l.get());
+    e.AbreNotas();
+    EXPECT_EQ(column(*e.Q_FreteCTRCNota, "MODELO_DESCRICAO"), "NF Modelo 1A");
+    db::Query* notas = e.Q_FreteCTRCNota;
+    notas->Insert();
+    EXPECT_EQ(notas->FieldByName("MODELO_NF")->AsString(), "55");
+    EXPECT_EQ(notas->FieldByName("ID_FRETE_CTRC")->AsInteger(), 4);
+    ScriptedAnswerer r;
+    r.answerMessage(ui::mrOk);
+    EXPECT_THROW(notas->Post(), ui::SilentAbort);
+    EXPECT_EQ(r.messages().at(0),
+              ui::dialogMessage("Não é possível inserir a nota com a espécie informada, pois já existe(m) nota(s) "
+                                "cadastras com a espécie NF Modelo 1A!\rSomente é possível inserir notas com a mesma "
+                                "espécie.",
+                                ui::mtError, {ui::mbOK}));
+    notas->FieldByName("MODELO_NF")->SetAsString("1A");
+    notas->FieldByName("NUMERO_DOCUMENTO")->SetAsInteger(3321);
+    notas->Post();
+    EXPECT_EQ(notas->FieldByName("NOTA_FISCAL_PROPRIA")->AsInteger(), 0);
+    notas->Cancel();
+    notas->CancelUpdates();
+}
+
+TEST_F(FretesCTRC, ANewBillTakesTheNextNumberTheSeriesAndTheDefaults)
+{
+    auto l = lista();
+    ScriptedAnswerer r;
+    r.driveModal<invoicing::TF_Fretes_CTRC_Detalhe>([&](invoicing::TF_Fretes_CTRC_Detalhe& e) {
+        const auto v = [&](const char* c) { return e.MainTable->FieldByName(c)->AsString(); };
+        EXPECT_EQ(v("ID_FRETE_CTRC"), "6");
+        EXPECT_EQ(v("NUMERO_CTRC"), "6");
+        EXPECT_EQ(v("SERIE"), "U");
+        EXPECT_EQ(v("QUEMPAGA"), "0");
+        EXPECT_EQ(v("TIPO_PRECO"), "3");
+        EXPECT_EQ(v("SITUACAO_CTE"), "D");
+        EXPECT_EQ(v("TIPO_VIAGEM"), "I");
+        EXPECT_EQ(e.MainTable->FieldByName("DATA_EMISSAO")->AsDateTime().date(), QDate::currentDate());
+        // The price fills the value per ton; the freight value follows the weight.
+        e.MainTable->FieldByName("PESO_FRETE")->SetAsFloat(2410);
+        e.MainTable->FieldByName("ID_PRECO_FRETE")->SetAsInteger(2);
+        e.SaiCampo("ID_PRECO_FRETE");
+        EXPECT_EQ(e.Valor_Frete, 152.5);
+        EXPECT_EQ(v("TIPO_PRECO"), "1");
+        e.CalculaSubtotal();
+        e.Calcula_Total();
+        EXPECT_EQ(e.MainTable->FieldByName("VALOR_SUBTOTAL")->AsFloat(), 367.52);
+        // The CFOP follows the states of sender and addressee.
+        e.MainTable->FieldByName("ID_ENTIDADE_REMETENTE")->SetAsInteger(7);
+        e.SaiCampo("ID_ENTIDADE_REMETENTE");
+        e.MainTable->FieldByName("ID_ENTIDADE_DESTINATARIO")->SetAsInteger(1);
+        e.SaiCampo("ID_ENTIDADE_DESTINATARIO");
+        EXPECT_EQ(v("UF_DESTINATARIO"), "SP");
+        e.MainTable->FieldByName("ID_NATUREZA_CARGA")->SetAsInteger(1);
+        e.SaiCampo("ID_NATUREZA_CARGA");
+        EXPECT_EQ(v("CODIGO_NATUREZA_OPERACAO"), "6353");
+        e.MainTable->Cancel();
+        e.close();
+    });
+    l->B_Novo->click();
+    EXPECT_EQ(rows("SELECT COUNT(*) FROM talvo_pec.frete_ctrc"), "5");
+}
+
 } // namespace
 } // namespace talvo::test
