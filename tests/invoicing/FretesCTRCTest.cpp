@@ -7,6 +7,7 @@
 #include "invoicing/U_GerarFrete.h"
 #include "invoicing/U_ManifestoCarga.h"
 #include "invoicing/U_ManifestoCargaDetalhe.h"
+#include "invoicing/U_Nota_Faturada_CTRC.h"
 #include "platform/textprint/Sink.h"
 #include "plugins/common/ExportMacros.h"
 #include "tests/invoicing/FreteFixture.h"
@@ -535,6 +536,59 @@ TEST_F(FretesCTRC, ANewBillTakesTheNextNumberTheSeriesAndTheDefaults)
     });
     l->B_Novo->click();
     EXPECT_EQ(rows("SELECT COUNT(*) FROM talvo_pec.frete_ctrc"), "5");
+}
+
+TEST_F(FretesCTRC, ReleaseForIssuanceAndTakingBackForChange)
+{
+    exec("UPDATE talvo_ven.parametros SET utiliza_cte = 1 WHERE codigo_empresa = 1");
+    {
+        auto l = lista();
+        EXPECT_FALSE(l->b_liberar_emissao->isHidden());
+        ASSERT_TRUE(l->Q_Fretes->Locate("ID_FRETE_CTRC", 1));
+        EXPECT_EQ(l->b_liberar_emissao->Caption(), "Libera&r p/ Emissão");
+        l->b_liberar_emissaoClick(l->b_liberar_emissao);
+        EXPECT_EQ(rows("SELECT situacao, liberado, situacao_cte FROM talvo_pec.frete_ctrc WHERE id_frete_ctrc = 1"), "P|1|D");
+        EXPECT_EQ(rows("SELECT COUNT(*) FROM talvo_mat.nota_entrada WHERE id_frete_ctrc = 1"), "1");
+    }
+    // Taking a bill back for change undoes its notes.
+    {
+        // Bill 5's document is authorised: the bills before it are taken back, it stays released.
+        auto l = lista();
+        seleciona(*l, {1, 4, 5});
+        ASSERT_TRUE(l->Q_Fretes->Locate("ID_FRETE_CTRC", 4));
+        ASSERT_EQ(l->b_liberar_emissao->Caption(), "Libera&r p/ Alteração");
+        ScriptedAnswerer r;
+        r.answerMessage(ui::mrYes).answerMessage(ui::mrOk);
+        l->b_liberar_emissaoClick(l->b_liberar_emissao);
+        EXPECT_EQ(r.messages().at(1), ui::dialogMessage("Não é possível Alterar o CTRC, pois o CTRC já está autorizado!",
+                                                        ui::mtError, {ui::mbOK}));
+        EXPECT_EQ(rows("SELECT id_frete_ctrc, situacao, liberado, alterado FROM talvo_pec.frete_ctrc "
+                       "WHERE id_frete_ctrc IN (1, 4, 5) ORDER BY 1"),
+                  "1|P|0|1;4|P|0|1;5|I|1|0");
+        EXPECT_EQ(rows("SELECT COUNT(*) FROM talvo_mat.nota_entrada WHERE id_frete_ctrc = 1"), "0");
+    }
+    EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+}
+
+TEST_F(FretesCTRC, LoadFreightOptionsEditTheBillsOfTheLoad)
+{
+    invoicing::TF_Nota_Faturada_CTRC d;
+    d.sequencial_romaneio = 1;
+    d.frete_romaneio = invoicing::FreteDaCarga(1);
+    d.Notas = invoicing::NotasDaCarga(1);
+    EXPECT_EQ(d.Notas.size(), 3);
+    d.show();
+    EXPECT_EQ(d.windowTitle(), "Opções");
+    EXPECT_EQ(d.cxRadioGroup1->ItemIndex(), 0);
+    ScriptedAnswerer r;
+    r.driveModal<TF_Fretes_CTRC>([&](TF_Fretes_CTRC& l) {
+        EXPECT_TRUE(l.editar_frete);
+        EXPECT_TRUE(l.cbCancelados->isChecked());
+        EXPECT_EQ(column(*l.Q_Fretes, "NUMERO_CTRC"), "1,2,3");
+        l.Close();
+    });
+    d.B_OK->click();
+    EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
 }
 
 } // namespace
