@@ -4,6 +4,7 @@
 #include "invoicing/U_Fretes_CTRC.h"
 #include "invoicing/U_Fretes_CTRC_Detalhe.h"
 #include "invoicing/U_Fretes_CTRC_Titulo.h"
+#include "invoicing/U_Frete_CTRC_Nota.h"
 #include "invoicing/U_GerarFrete.h"
 #include "invoicing/U_ManifestoCarga.h"
 #include "invoicing/U_ManifestoCargaDetalhe.h"
@@ -589,6 +590,31 @@ TEST_F(FretesCTRC, LoadFreightOptionsEditTheBillsOfTheLoad)
     });
     d.B_OK->click();
     EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+}
+
+TEST_F(FretesCTRC, AnOwnNotesAccessKeyIsReadByTheNoteTheLookUpChose)
+{
+    // Another company's note with the same number, read first by number.
+    exec("INSERT INTO talvo_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, numero_documento, chave_acesso, situacao) "
+         "VALUES (0, 2, 1005, '50250312345678000276550010000010051100000001', 'A')");
+    exec("INSERT INTO talvo_mat.nota_saida (sequencial_nota_saida, nota_saida, codigo_empresa, situacao, id_nota_fiscal) "
+         "VALUES (90, 1005, 2, 'I', 0)");
+    auto l = lista();
+    ASSERT_TRUE(l->Q_Fretes->Locate("ID_FRETE_CTRC", 2));
+    invoicing::TF_Fretes_CTRC_Detalhe e(l.get());
+    e.AbreNotas();
+    db::Query* notas = e.Q_FreteCTRCNota;
+    notas->First();
+    notas->Edit();
+    e.F_Frete_CTRC_Nota->DBEdit1->setText("1005");
+    e.F_Frete_CTRC_Nota->SaiNumero();
+    EXPECT_EQ(notas->FieldByName("CHAVE_ACESSO")->AsString(), "50250312345678000195550010000010051100395952");
+    EXPECT_EQ(notas->FieldByName("SEQUENCIAL_NOTA_SAIDA")->AsInteger(), 5);
+    // Without a chosen note the typed number finds the first one.
+    notas->FieldByName("SEQUENCIAL_NOTA_SAIDA")->Clear();
+    e.F_Frete_CTRC_Nota->SaiNumero();
+    EXPECT_EQ(notas->FieldByName("SEQUENCIAL_NOTA_SAIDA")->AsInteger(), 90);
+    notas->Cancel();
 }
 
 } // namespace
