@@ -1,16 +1,26 @@
 #include "host/BusinessWindows.h"
 
+#include "finance/payables/U_Titulo_Pagar.h"
 #include "finance/receivables/titles/U_Titulo_Receber_Novo.h"
 #include "finance/receivables/titles/U_Titulo_Receber_Novo_Detalhe.h"
 #include "frame/U_DataModule_Library.h"
 #include "frame_windows/U_Biblioteca.h"
-#include "finance/payables/U_Titulo_Pagar.h"
+#include "invoicing/U_Fretes_CTRC.h"
+#include "invoicing/U_Fretes_CTRC_Detalhe.h"
+#include "invoicing/U_Fretes_CTRC_Titulo.h"
+#include "invoicing/U_GerarFrete.h"
+#include "invoicing/U_ManifestoCarga.h"
+#include "invoicing/U_ManifestoCargaDetalhe.h"
 #include "invoicing/U_MotivoDevolucao.h"
+#include "invoicing/U_Nota_Faturada_CTRC.h"
 #include "platform/plugin/ExportMacros.h"
 #include "standalone_invoice/U_Nota_Avulsa.h"
 #include "standalone_invoice/U_Nota_Avulsa_Detalhe.h"
 
 #include <QVBoxLayout>
+
+#include <QCheckBox>
+#include <QTimer>
 
 #include <functional>
 #include <map>
@@ -58,6 +68,61 @@ QWidget* paginaNotaAvulsa(const char* pagina, int nota)
     return vitrine;
 }
 
+// The freight bills list over the demo plant, every state ticked, on the bill with
+// the given key; the windows it opens hang on it and take it along when they close.
+invoicing::TF_Fretes_CTRC* listaFretes(int idFrete)
+{
+    auto* lista = new invoicing::TF_Fretes_CTRC();
+    lista->FormShow(lista);
+    for (QCheckBox* c : {lista->cbPendentes, lista->cbImpressos, lista->cbCancelados})
+        c->setChecked(true);
+    lista->FiltrarTipo();
+    lista->Q_Fretes->Locate(QStringLiteral("ID_FRETE_CTRC"), idFrete);
+    // The due dates a print command starts from.
+    lista->vencimento_pagar = lista->vencimento_receber = QDateTime(QDate::currentDate().addDays(30), QTime());
+    return lista;
+}
+
+template <class Janela>
+Janela* presoA(Janela* janela, QWidget* dono)
+{
+    QObject::connect(janela, &QObject::destroyed, dono, [dono] { dono->deleteLater(); });
+    return janela;
+}
+
+// The bill editor on bill 1, opened on one of its pages.
+QWidget* editorFrete(int pagina)
+{
+    auto* lista = listaFretes(1);
+    auto* editor = new invoicing::TF_Fretes_CTRC_Detalhe(lista);
+    editor->MainTable = lista->Q_Fretes;
+    lista->Q_Fretes->Edit();
+    // The show step opens the first page; the chosen one follows once it has run.
+    QTimer::singleShot(0, editor, [editor, pagina] { editor->PageControl1->setCurrentIndex(pagina); });
+    return presoA(editor, lista);
+}
+
+// The demo's first load with every note in force.
+template <class Janela>
+Janela* naCarga(Janela* janela)
+{
+    janela->sequencial_romaneio = 1;
+    janela->frete_romaneio = invoicing::FreteDaCarga(1);
+    janela->Notas = invoicing::NotasDaCarga(1);
+    return janela;
+}
+
+QWidget* manifestoDemo()
+{
+    auto* lista = new invoicing::TF_ManifestoCarga();
+    lista->FormShow(lista);
+    lista->Q_ManifestoCarga->Locate(QStringLiteral("ID_MANIFESTO_CARGA"), 3);
+    auto* editor = new invoicing::TF_ManifestoCargaDetalhe(lista);
+    editor->MainTable = lista->Q_ManifestoCarga;
+    lista->Q_ManifestoCarga->Edit();
+    return presoA(editor, lista);
+}
+
 const std::map<QString, Factory>& factories()
 {
     static const std::map<QString, Factory> all = {
@@ -93,6 +158,18 @@ const std::map<QString, Factory>& factories()
         {"TF_Nota_Avulsa_Detalhe.TabDocumentosReferenciados", [] { return paginaNotaAvulsa("TabDocumentosReferenciados", 1108); }},
         {"TF_Nota_Avulsa_Detalhe.tbsContainer", [] { return paginaNotaAvulsa("tbsContainer", 1108); }},
         {"TF_Titulo_Pagar", [] { return new finance::payables::TF_Titulo_Pagar(); }},
+        {"TF_Fretes_CTRC", [] { return new invoicing::TF_Fretes_CTRC(); }},
+        {"TF_Fretes_CTRC_Detalhe", [] { return editorFrete(0); }},
+        {"TF_Fretes_CTRC_Detalhe.DadosAdicionais", [] { return editorFrete(1); }},
+        {"TF_Fretes_CTRC_Detalhe.NotaFiscalTransportada", [] { return editorFrete(2); }},
+        {"TF_Fretes_CTRC_Titulo", [] {
+             auto* lista = listaFretes(1);
+             return presoA(new invoicing::TF_Fretes_CTRC_Titulo(lista), lista);
+         }},
+        {"TF_GerarFrete", [] { return naCarga(new invoicing::TF_GerarFrete()); }},
+        {"TF_Nota_Faturada_CTRC", [] { return naCarga(new invoicing::TF_Nota_Faturada_CTRC()); }},
+        {"TF_ManifestoCarga", [] { return new invoicing::TF_ManifestoCarga(); }},
+        {"TF_ManifestoCargaDetalhe", [] { return manifestoDemo(); }},
     };
     return all;
 }

@@ -36,6 +36,11 @@ void registerExtensoEspanhol(oracle::Registry& registry);
 QString soNumero(const QString& text);
 void registerValorIndice(oracle::Registry& registry);
 void registerDescricaoTitulo(oracle::Registry& registry);
+void registerPkgFreteCtrc(oracle::Registry& registry);
+void registerGerarNumeroCte(oracle::Registry& registry);
+void registerPermissaoEmpresa(oracle::Registry& registry);
+void registerDescricaoEquipamento(oracle::Registry& registry);
+void registerPkgContaContabil(oracle::Registry& registry);
 
 // The first column of the first row, or null when there is none. Runs in the
 // caller's transaction.

@@ -45,6 +45,11 @@ void registerPackages()
         registerExtensoEspanhol(r);
         registerValorIndice(r);
         registerDescricaoTitulo(r);
+        registerPkgFreteCtrc(r);
+        registerGerarNumeroCte(r);
+        registerPermissaoEmpresa(r);
+        registerDescricaoEquipamento(r);
+        registerPkgContaContabil(r);
     });
 }
 

@@ -240,6 +240,7 @@ CREATE TABLE talvo_fin.titulo_receber (
   numero_recno_dataflex      VARCHAR2(20),
   data_integracao            DATE,
   id_integracao_plugboleto   VARCHAR2(60),
+  id_frete_ctrc              NUMBER(12),
   CONSTRAINT pk_titulo_receber PRIMARY KEY (sequencial_titulo_receber)
 );
 
@@ -603,6 +604,8 @@ CREATE TABLE talvo_fin.titulo_pagar (
   id_conta_corrente_entidade     NUMBER(10),
   id_contrato_cambio             NUMBER(10),
   id_ordem_venda                 NUMBER(12),
+  situacao                 VARCHAR2(1) DEFAULT 'A',
+  id_frete_ctrc            NUMBER(12),
   CONSTRAINT pk_titulo_pagar PRIMARY KEY (sequencial_titulo_pagar)
 );
 

@@ -95,6 +95,8 @@ CREATE TABLE talvo_fis.conta_contabil (
   conta_pai            NUMBER(10),
   possui_objeto_custo  NUMBER(1) DEFAULT 0,
   possui_centro_custo  NUMBER(1) DEFAULT 0,
+  codigo_conta_contabil  NUMBER(10),
+  codigo_conta_pai       NUMBER(10),
   CONSTRAINT pk_conta_contabil PRIMARY KEY (conta, codigo_empresa)
 );
 
@@ -102,6 +104,7 @@ CREATE TABLE talvo_fis.conta_contabil (
 CREATE TABLE talvo_fis.conta_contabil_objeto_custo (
   conta                NUMBER(10) NOT NULL,
   codigo_objeto_custo  NUMBER(10) NOT NULL,
+  codigo_conta_contabil  NUMBER(10),
   CONSTRAINT pk_conta_contabil_objeto_custo PRIMARY KEY (conta, codigo_objeto_custo)
 );
 

@@ -14,5 +14,13 @@ CREATE TABLE talvo_fro.equipamento (
   rntrc                      VARCHAR2(20),
   sequencial_transportadora  NUMBER(10),
   ativo_inativo              VARCHAR2(1) DEFAULT 'A',
+  codigo_marca               NUMBER(10),
   CONSTRAINT pk_equipamento PRIMARY KEY (codigo_equipamento)
+);
+
+-- Vehicle brands.
+CREATE TABLE talvo_fro.marca (
+  codigo_marca  NUMBER(10) NOT NULL,
+  descricao     VARCHAR2(60),
+  CONSTRAINT pk_marca PRIMARY KEY (codigo_marca)
 );

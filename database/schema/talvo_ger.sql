@@ -5,6 +5,8 @@ CREATE TABLE talvo_ger.grupo_empenho (
   sequencial_grupo_empenho  NUMBER(10) NOT NULL,
   descricao                 VARCHAR2(100),
   tipo                      VARCHAR2(1),
+  codigo_grupo_empenho  NUMBER(10),
+  tipo_grupo            VARCHAR2(1),
   CONSTRAINT pk_grupo_empenho PRIMARY KEY (sequencial_grupo_empenho)
 );
 
@@ -16,6 +18,7 @@ CREATE TABLE talvo_ger.empenho (
   sequencial_grupo_empenho  NUMBER(10),
   ativo                     NUMBER(1) DEFAULT 1,
   tipo_empenho_financeiro   NUMBER(1) DEFAULT 1,
+  codigo_grupo_empenho     NUMBER(10),
   CONSTRAINT pk_empenho PRIMARY KEY (codigo_empenho)
 );
 

@@ -210,6 +210,12 @@ CREATE TABLE talvo_mat.nota_entrada (
   serie                    VARCHAR2(3),
   data_entrada             DATE,
   origem                   VARCHAR2(2),
+  numero_nota              NUMBER(10),
+  data_emissao             DATE,
+  valor_total              NUMBER(15,2),
+  codigo_objeto_custo      NUMBER(10),
+  observacao               VARCHAR2(1024),
+  id_frete_ctrc            NUMBER(12),
   CONSTRAINT pk_nota_entrada PRIMARY KEY (sequencial_nota_entrada)
 );
 
@@ -308,3 +314,5 @@ CREATE TABLE talvo_mat.nota_entrada_invoice (
   id_invoice               NUMBER(12) NOT NULL,
   CONSTRAINT pk_nota_entrada_invoice PRIMARY KEY (sequencial_nota_entrada, id_invoice)
 );
+
+CREATE SEQUENCE talvo_mat.sq_nota_entrada START WITH 1;

@@ -10,5 +10,198 @@ CREATE TABLE talvo_pec.propriedade_rural (
   numero                VARCHAR2(10),
   cep                   VARCHAR2(9),
   inscricao_produtor    VARCHAR2(20),
+  nome                  VARCHAR2(100),
+  cpf_cnpj              VARCHAR2(18),
   CONSTRAINT pk_propriedade_rural PRIMARY KEY (id_propriedade_rural)
+);-- Schema TALVO_PEC: road freight bills (CTRC), their transported invoices, cargo
+-- manifests, freight prices, cargo natures and rural properties.
+
+-- Natures of the cargo carried. SITUACAO 'I' hides a nature from the look-ups.
+-- The budget items and cost objects, when set, fix the title data of a bill of this
+-- nature; INCLUI_TITULO_PAGAR 1: the freight generates a payable title.
+CREATE TABLE talvo_pec.natureza_carga (
+  id_natureza_carga       NUMBER(10) NOT NULL,
+  descricao               VARCHAR2(100),
+  situacao                VARCHAR2(1) DEFAULT 'A',
+  inclui_titulo_pagar     NUMBER(1) DEFAULT 1,
+  codigo_empenho_pagar    NUMBER(10),
+  codigo_empenho_receber  NUMBER(10),
+  objeto_custo_pagar      NUMBER(10),
+  objeto_custo_receber    NUMBER(10),
+  CONSTRAINT pk_natureza_carga PRIMARY KEY (id_natureza_carga)
 );
+
+-- Freight prices of a company by destination: value per ton and toll.
+-- TIPO_FRETE 1 meat, 2 meal, 3 tallow.
+CREATE TABLE talvo_pec.preco_frete (
+  id_preco_frete      NUMBER(10) NOT NULL,
+  codigo_empresa      NUMBER(4) NOT NULL,
+  complemento_cidade  VARCHAR2(100),
+  tipo_frete          NUMBER(1),
+  valor_frete         NUMBER(15,2),
+  valor_pedagio       NUMBER(15,2),
+  CONSTRAINT pk_preco_frete PRIMARY KEY (id_preco_frete)
+);
+
+-- Road freight bills. SITUACAO: P pending, I issued, C cancelled; a new bill starts
+-- pending. LIBERADO 1: released for electronic issuance (SITUACAO_CTE the state of
+-- the electronic document). QUEMPAGA 0 paid, 1 to pay, 3 others. The notes and
+-- titles of an issued bill are written by TALVO_PEC.PKG_FRETE_CTRC.GERA_NOTA.
+-- A number is used once per numbering series (see the unique indexes below).
+CREATE TABLE talvo_pec.frete_ctrc (
+  id_frete_ctrc                   NUMBER(12) NOT NULL,
+  codigo_empresa                  NUMBER(4) NOT NULL,
+  numero_ctrc                     NUMBER(10),
+  serie                           VARCHAR2(5),
+  data_emissao                    DATE,
+  data_retorno                    DATE,
+  data_previsao_entrega           DATE,
+  situacao                        VARCHAR2(1) DEFAULT 'P',
+  liberado                        NUMBER(1) DEFAULT 0,
+  situacao_cte                    VARCHAR2(1) DEFAULT 'D',
+  alterado                        NUMBER(1) DEFAULT 0,
+  usuario_alteracao               VARCHAR2(30),
+  usuario_cancelamento            VARCHAR2(30),
+  data_cancelamento               DATE,
+  tipo_conhecimento               VARCHAR2(1),
+  tipo_servico                    NUMBER(1),
+  tipo_frete                      VARCHAR2(1),
+  tipo_viagem                     VARCHAR2(1),
+  tipo_preco                      NUMBER(1),
+  quempaga                        NUMBER(1),
+  id_entidade_remetente           NUMBER(10),
+  id_entidade_destinatario        NUMBER(10),
+  id_entidade_consignatario       NUMBER(10),
+  propriedade_rural_remetente     NUMBER(1) DEFAULT 0,
+  propriedade_rural_destinatario  NUMBER(1) DEFAULT 0,
+  id_propriedade_remetente        NUMBER(10),
+  id_propriedade_destinatario     NUMBER(10),
+  endereco_destinatario           VARCHAR2(100),
+  cidade_destinatario             VARCHAR2(60),
+  uf_destinatario                 VARCHAR2(2),
+  endereco_consignatario          VARCHAR2(100),
+  cidade_consignatario            VARCHAR2(60),
+  uf_consignatario                VARCHAR2(2),
+  id_cidade_coleta                NUMBER(10),
+  id_cidade_entrega               NUMBER(10),
+  id_natureza_carga               NUMBER(10),
+  qtde_volumes                    NUMBER(10),
+  especie                         VARCHAR2(30),
+  peso_fatura                     NUMBER(15,3),
+  m3_litros                       NUMBER(15,3),
+  total_fatura                    NUMBER(15,2),
+  unidade_medida                  NUMBER(1),
+  sequencial_nota_saida           NUMBER(12),
+  nota_saida_transportada         NUMBER(10),
+  serie_nf_transportada           VARCHAR2(3),
+  emissao_nf_transportada         DATE,
+  total_nf_transportada           NUMBER(15,2),
+  modelo_nf_transportada          VARCHAR2(2),
+  nota_propria                    NUMBER(1),
+  codigo_veiculo                  NUMBER(10),
+  marca_veiculo                   VARCHAR2(30),
+  placa                           VARCHAR2(8),
+  placa_carreta                   VARCHAR2(8),
+  uf_placa                        VARCHAR2(2),
+  id_cidade_placa                 NUMBER(10),
+  codigo_motorista                NUMBER(10),
+  transportadora                  NUMBER(10),
+  id_viagem_transportadora        NUMBER(12),
+  id_preco_frete                  NUMBER(10),
+  codigo_frete                    NUMBER(10) DEFAULT 0,
+  empresa_origem_frete            NUMBER(4),
+  peso_frete                      NUMBER(15,3),
+  valor_subtotal                  NUMBER(15,2) DEFAULT 0,
+  valor_sec_cat                   NUMBER(15,2) DEFAULT 0,
+  valor_despesas                  NUMBER(15,2) DEFAULT 0,
+  valor_pedagio                   NUMBER(15,2) DEFAULT 0,
+  valor_outros                    NUMBER(15,2) DEFAULT 0,
+  valor_total                     NUMBER(15,2) DEFAULT 0,
+  base_calculo                    NUMBER(15,2) DEFAULT 0,
+  aliquota                        NUMBER(7,4) DEFAULT 0,
+  valor_icms                      NUMBER(15,2) DEFAULT 0,
+  aliquota_reducao                NUMBER(7,4),
+  situacao_tributacao_icms        VARCHAR2(3),
+  codigo_natureza_operacao        NUMBER(6,1),
+  numero_rntrc                    VARCHAR2(20),
+  seguradora                      VARCHAR2(60),
+  numero_apolice                  VARCHAR2(30),
+  averbacao                       VARCHAR2(60),
+  responsavel_seguro              NUMBER(1),
+  observacao                      VARCHAR2(200),
+  notas_manifesto                 VARCHAR2(4000),
+  sequencial_nota_entrada         NUMBER(12),
+  sequencial_nota_saida_frete     NUMBER(12),
+  data_inclusao                   DATE DEFAULT SYSDATE,
+  usuario_inclusao                VARCHAR2(30) DEFAULT USER,
+  CONSTRAINT pk_frete_ctrc PRIMARY KEY (id_frete_ctrc)
+);
+
+CREATE SEQUENCE talvo_pec.sq_frete_ctrc START WITH 1;
+
+-- One number per company and series: two desktops numbering at once cannot both
+-- store the number they read.
+CREATE UNIQUE INDEX talvo_pec.ix_frete_ctrc_numero ON talvo_pec.frete_ctrc (codigo_empresa, serie, numero_ctrc);
+
+-- Invoices carried by a freight bill; all of one bill share one model (MODELO_NF
+-- '55' electronic, '1A' paper). NOTA_FISCAL_PROPRIA 1: a note of our own
+-- (SEQUENCIAL_NOTA_SAIDA), 0: another issuer's, by its access key.
+CREATE TABLE talvo_pec.frete_ctrc_nota (
+  id_frete_ctrc_nota        NUMBER(12) NOT NULL,
+  id_frete_ctrc             NUMBER(12) NOT NULL,
+  sequencial_nota_saida     NUMBER(12),
+  nota_fiscal_propria       NUMBER(1) DEFAULT 1,
+  serie                     VARCHAR2(3),
+  numero_documento          NUMBER(10),
+  data_emissao              DATE,
+  base_calculo_icms         NUMBER(15,2),
+  valor_icms                NUMBER(15,2),
+  base_calculo_icms_st      NUMBER(15,2),
+  valor_icms_st             NUMBER(15,2),
+  valor_produtos            NUMBER(15,2),
+  valor_total_nf            NUMBER(15,2),
+  codigo_natureza_operacao  NUMBER(6,1),
+  modelo_nf                 VARCHAR2(2),
+  chave_acesso_nfe          VARCHAR2(44),
+  CONSTRAINT pk_frete_ctrc_nota PRIMARY KEY (id_frete_ctrc_nota)
+);
+
+CREATE SEQUENCE talvo_pec.sq_frete_ctrc_nota START WITH 1;
+
+CREATE INDEX talvo_pec.ix_frete_ctrc_nota_frete ON talvo_pec.frete_ctrc_nota (id_frete_ctrc);
+
+-- Cargo manifests: the invoices carried under one freight bill, printed on a
+-- dot-matrix form. SITUACAO: G generated, I printed, C cancelled. One number
+-- series over all companies.
+CREATE TABLE talvo_pec.manifesto_carga (
+  id_manifesto_carga    NUMBER(12) NOT NULL,
+  numero_manifesto      NUMBER(10),
+  data_emissao          DATE,
+  situacao              VARCHAR2(1),
+  usuario_emissao       VARCHAR2(30),
+  usuario_cancelamento  VARCHAR2(30),
+  data_cancelamento     DATE,
+  motivo_cancelamento   VARCHAR2(200),
+  usuario_reemissao     VARCHAR2(30),
+  observacao            VARCHAR2(200),
+  id_frete_ctrc         NUMBER(12),
+  codigo_empresa        NUMBER(4),
+  CONSTRAINT pk_manifesto_carga PRIMARY KEY (id_manifesto_carga)
+);
+
+CREATE SEQUENCE talvo_pec.sq_manifesto_carga START WITH 1;
+
+CREATE UNIQUE INDEX talvo_pec.ix_manifesto_carga_numero ON talvo_pec.manifesto_carga (numero_manifesto);
+
+-- The invoices of a manifest, with the note's total when added; a note once per manifest.
+CREATE TABLE talvo_pec.item_manifesto_carga (
+  id_item_manifesto_carga  NUMBER(12) NOT NULL,
+  sequencial_nota_saida    NUMBER(12),
+  valor_nota               NUMBER(15,2),
+  id_manifesto_carga       NUMBER(12),
+  CONSTRAINT pk_item_manifesto_carga PRIMARY KEY (id_item_manifesto_carga)
+);
+
+CREATE SEQUENCE talvo_pec.sq_item_manifesto_carga START WITH 1;
+
+CREATE UNIQUE INDEX talvo_pec.ix_item_manifesto_nota ON talvo_pec.item_manifesto_carga (id_manifesto_carga, sequencial_nota_saida);

@@ -107,6 +107,7 @@ CREATE TABLE talvo_ven.produto (
   marca                     VARCHAR2(60),
   observacao                VARCHAR2(4000),
   ativo                     NUMBER(1) DEFAULT 1,
+  tipo_conservacao          VARCHAR2(20),
   CONSTRAINT pk_produto PRIMARY KEY (sequencial_produto)
 );
 
@@ -146,6 +147,7 @@ CREATE TABLE talvo_ven.transportadora (
   enviar_email_transportadora    NUMBER(1) DEFAULT 0,
   id_auto_texto                  NUMBER(10),
   gerar_conhecimento_transporte  NUMBER(1) DEFAULT 0,
+  aceita_obs_subcontrato         NUMBER(1) DEFAULT 0,
   CONSTRAINT pk_transportadora PRIMARY KEY (sequencial_transportadora)
 );
 
@@ -294,6 +296,25 @@ CREATE TABLE talvo_ven.parametros (
   especie_nfe_sai_produtor_rural VARCHAR2(5),
   versao_xml_nfe                 VARCHAR2(5),
   exibir_pedido_nota_avulsa      NUMBER(1),
+  fornecedor_frete              NUMBER(10),
+  fornecedor_titulo_frete       NUMBER(10),
+  observacao_ctrc               VARCHAR2(200),
+  icms_pago_tomador             NUMBER(1) DEFAULT 0,
+  especie_nota_frete            VARCHAR2(5),
+  serie_nota_frete              VARCHAR2(3),
+  controla_ctrc_empresa         NUMBER(1) DEFAULT 0,
+  utiliza_cte                   NUMBER(1) DEFAULT 0,
+  identificacao_ambiente_cte    NUMBER(1),
+  serie_cte                     VARCHAR2(3),
+  gerar_receber_frete_terceiro  NUMBER(1) DEFAULT 0,
+  categoria_frete_saida         NUMBER(10),
+  registro_70                   NUMBER(1) DEFAULT 0,
+  calcula_frete_automatico      NUMBER(1) DEFAULT 0,
+  objeto_custo_receber_frete    NUMBER(10),
+  especie_cobranca_frete        NUMBER(10),
+  empenho_receber_de_frete      NUMBER(10),
+  empenho_receber_fe_frete      NUMBER(10),
+  empenho_frete                 NUMBER(10),
   CONSTRAINT pk_parametros_ven PRIMARY KEY (codigo_empresa)
 );
 
@@ -384,3 +405,41 @@ CREATE TABLE talvo_ven.categoria_pedido_empresa (
 CREATE VIEW talvo_ven.v_propriedade_rural AS
   SELECT p.id_propriedade_rural, p.id_entidade, p.descricao, p.cep
     FROM talvo_pec.propriedade_rural p;
+
+-- Trips of a carrier: the vehicle and driver of a journey and when its freight
+-- was settled.
+CREATE TABLE talvo_ven.viagem_transportadora (
+  id_viagem_transportadora   NUMBER(12) NOT NULL,
+  codigo_empresa             NUMBER(4),
+  data_viagem                DATE,
+  placa_veiculo              VARCHAR2(8),
+  codigo_motorista           NUMBER(10),
+  data_fechamento_frete      DATE,
+  CONSTRAINT pk_viagem_transportadora PRIMARY KEY (id_viagem_transportadora)
+);
+
+-- The CFOP of a freight bill by the states of its sender and addressee.
+CREATE TABLE talvo_ven.natureza_operacao_frete (
+  codigo_empresa            NUMBER(4),
+  uf_remetente              VARCHAR2(2) NOT NULL,
+  uf_destinatario           VARCHAR2(2) NOT NULL,
+  codigo_natureza_operacao  NUMBER(6,1) NOT NULL
+);
+
+-- Kinds of relationship an entity has with the company (customer, carrier, supplier...).
+CREATE TABLE talvo_ven.relacionamento_entidade (
+  id_entidade          NUMBER(10) NOT NULL,
+  id_tipo_entidade     NUMBER(6) NOT NULL
+);
+
+-- Per database user, the relationship kinds whose entities the look-ups offer.
+CREATE TABLE talvo_ven.setup_entidade (
+  id_setup_entidade  NUMBER(10) NOT NULL,
+  username           VARCHAR2(30),
+  CONSTRAINT pk_setup_entidade PRIMARY KEY (id_setup_entidade)
+);
+
+CREATE TABLE talvo_ven.item_setup_entidade (
+  id_setup_entidade  NUMBER(10) NOT NULL,
+  id_tipo_entidade   NUMBER(6) NOT NULL
+);

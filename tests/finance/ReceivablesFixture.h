@@ -61,9 +61,9 @@ protected:
                  "INSERT INTO talvo_fin.especie_titulo (sequencial_especie_titulo, codigo_especie, descricao) VALUES (2, 'NP', 'NOTA PROMISSORIA')",
                  "INSERT INTO talvo_fin.indice (codigo_indice, descricao, mascara, cifra) VALUES (1, 'REAL', ',0.00', 'R$')",
                  "INSERT INTO talvo_fin.indice (codigo_indice, descricao, mascara, cifra) VALUES (2, 'DOLAR', ',0.00', 'US$')",
-                 "INSERT INTO talvo_ger.grupo_empenho VALUES (1, 'RECEITAS', 'R')",
-                 "INSERT INTO talvo_ger.grupo_empenho VALUES (2, 'NAO OPERACIONAIS', 'I')",
-                 "INSERT INTO talvo_ger.grupo_empenho VALUES (3, 'DESPESAS', 'D')",
+                 "INSERT INTO talvo_ger.grupo_empenho (sequencial_grupo_empenho, descricao, tipo) VALUES (1, 'RECEITAS', 'R')",
+                 "INSERT INTO talvo_ger.grupo_empenho (sequencial_grupo_empenho, descricao, tipo) VALUES (2, 'NAO OPERACIONAIS', 'I')",
+                 "INSERT INTO talvo_ger.grupo_empenho (sequencial_grupo_empenho, descricao, tipo) VALUES (3, 'DESPESAS', 'D')",
                  "INSERT INTO talvo_ger.empenho (codigo_empenho, descricao, sequencial_grupo_empenho) VALUES "
                  "(3101, 'VENDAS', 1)",
                  "INSERT INTO talvo_ger.empenho (codigo_empenho, descricao, sequencial_grupo_empenho) VALUES "

@@ -103,7 +103,7 @@ TEST_F(RegrasTitulo, EachCheckRefusesWithItsMessage)
              "possui_centro_custo) VALUES (3101, 1, 'VENDAS', 1, 1)");
         exec("INSERT INTO talvo_fis.conta_contabil (conta, codigo_empresa, descricao, possui_objeto_custo, "
              "possui_centro_custo) VALUES (3101, 2, 'VENDAS', 1, 1)");
-        exec("INSERT INTO talvo_fis.conta_contabil_objeto_custo VALUES (3101, 1)");
+        exec("INSERT INTO talvo_fis.conta_contabil_objeto_custo (conta, codigo_objeto_custo) VALUES (3101, 1)");
     };
     auto adiantamento = [this](double valor, double pago) {
         exec("INSERT INTO talvo_fin.adiantamento_fornecedor VALUES (1, 900, 100, TO_DATE('05/02/2025', 'DD/MM/YYYY'))");
