@@ -19,6 +19,8 @@ void registerPkgFinanceiro(oracle::Registry& registry);
 void registerPkgContaContabil(oracle::Registry& registry);
 void registerPermissaoEmpresa(oracle::Registry& registry);
 void registerValorTituloLucroPerda(oracle::Registry& registry);
+void registerPkgRemessa(oracle::Registry& registry);
+void registerParcela(oracle::Registry& registry);
 
 // The first column of the first row, or null when there is none. Runs in the
 // caller's transaction.

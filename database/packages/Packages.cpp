@@ -31,6 +31,8 @@ void registerPackages()
         registerPkgContaContabil(r);
         registerPermissaoEmpresa(r);
         registerValorTituloLucroPerda(r);
+        registerPkgRemessa(r);
+        registerParcela(r);
     });
 }
 

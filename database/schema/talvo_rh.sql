@@ -13,6 +13,7 @@ CREATE TABLE talvo_rh.funcionario (
   cte_permitir_faturar  NUMBER(1),
   visualizar_titulo_receber  NUMBER(1) DEFAULT 1,
   alterar_titulo        VARCHAR2(1) DEFAULT '0',
+  modo_emissao_documento_edoc VARCHAR2(1),
   CONSTRAINT pk_funcionario PRIMARY KEY (codigo_funcionario)
 );
 
