@@ -19,6 +19,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 
 #include <gtest/gtest.h>
@@ -397,6 +398,97 @@ TEST_F(Boletos, StoredSlipIsHandedBackForViewingOrPrinting)
     EXPECT_TRUE(janela->ImprimeBoletosGerados({}));
     EXPECT_EQ(respostas.messages().back(),
               ui::boxMessage("Nenhum Boleto a Ser Impresso!", ".:: Informação ::.", ui::MB_OK | ui::MB_ICONINFORMATION));
+}
+
+TEST_F(Boletos, FinalPrintIsDecidedForTheWholeRun)
+{
+    ui::testing::ScriptedAnswerer respostas;
+    // Title 17 gets its slip first; then a run of 19 (new) and 17 (stored) with only
+    // titles without a slip listed: the last title asks for no print, the first does.
+    titulos({17});
+    ASSERT_TRUE(geraPorTitulos(false));
+    mesclados.clear();
+    impressos.clear();
+    janela->SetEnviaBoletoApenasSeNaoExistir(1);
+    titulos({19, 17});
+    ASSERT_TRUE(geraPorTitulos(false));
+    ASSERT_EQ(mesclados.size(), 1);
+    EXPECT_TRUE(QFileInfo(mesclados[0]).fileName().startsWith("Tit")) << mesclados[0].toStdString();
+    EXPECT_EQ(impressos.size(), 1);
+}
+
+TEST_F(Boletos, ValueOptionsAndSpecialTitles)
+{
+    ui::testing::ScriptedAnswerer respostas;
+    // Value option 2: due date of the base date, the updated value, no interest lines
+    // but the two lines of the exclusive payment.
+    const QDate base = QDate::currentDate().addDays(40);
+    titulos({17});
+    ASSERT_TRUE(janela->GerarBoleto("M", "I", 2, base, "Reemissao", false, false, false));
+    EXPECT_EQ(rows("SELECT VALOR_BOLETO, JUSTIFICATIVA, LINHA_INSTRUCAO_1 FROM TALVO_FIN.TITULO_RECEBER_BOLETO "
+                   "WHERE SEQUENCIAL_TITULO_RECEBER = 17"),
+              "3285,31|Reemissao|Cliente 1.");
+    EXPECT_TRUE(rows("SELECT MENSAGEM_COMPLETA FROM TALVO_FIN.TITULO_RECEBER_BOLETO WHERE SEQUENCIAL_TITULO_RECEBER = 17")
+                    .contains("VALOR COBRADO ATUALIZADO COM JUROS, MULTA E DEDUÇÕES DEVIDOS."));
+
+    // A Serasa PEFIN item takes the slip instead of the title.
+    exec("INSERT INTO TALVO_FIN.SERASA_PEFIN_ITEM (ID_SERASA_PEFIN_ITEM, SEQUENCIAL_TITULO_RECEBER) VALUES (1, 19)");
+    janela->ID_SERASA_PEFIN_ITEM = 1;
+    titulos({19});
+    ASSERT_TRUE(geraPorTitulos(false));
+    EXPECT_EQ(rows("SELECT COUNT(*) FROM TALVO_FIN.TITULO_RECEBER_BOLETO WHERE SEQUENCIAL_TITULO_RECEBER = 19"), "0");
+    EXPECT_EQ(rows("SELECT LINHA_DIGITAVEL_BOLETO FROM TALVO_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = 19"),
+              "NULL");
+    EXPECT_EQ(rows("SELECT SUBSTR(LINHA_DIGITAVEL, 1, 3), LINHA_INSTRUCAO_1, LOCAL_PAGAMENTO FROM TALVO_FIN.SERASA_PEFIN_ITEM"),
+              "341|Cliente 3.|APÓS O VENCIMENTO PAGUE SOMENTE NO ITAÚ");
+}
+
+TEST_F(Boletos, InvoiceRunsFromTheElectronicDocumentWindows)
+{
+    ui::testing::ScriptedAnswerer respostas;
+    class NFSe : public LogEDoc {
+    public:
+        bool TabSheetNFSeVisivel() const override { return true; }
+    } edoc;
+    EDoc().F_eDoc_Nativo = &edoc;
+    // The stand-alone text requires the note: notes 5 (Banco do Brasil, three titles).
+    titulos({5}, 9);
+    exec("UPDATE TALVO_FIN.ESPECIE_COBRANCA SET NAO_EMITE_BOLETO_FATURAMENTO = 1 WHERE ID_ESPECIE_COBRANCA = 4");
+    ASSERT_TRUE(janela->GerarBoleto("A", "N", 0, QDate::currentDate(), QString(), false, true, false));
+    // Slips are made but neither listed nor e-mailed; nothing else asked for a print.
+    EXPECT_EQ(rows("SELECT SEQUENCIAL_TITULO_RECEBER FROM TALVO_FIN.TITULO_RECEBER_BOLETO "
+                   "WHERE BOLETO_IMPRESSO IS NOT NULL ORDER BY 1"),
+              "4;5;6");
+    EXPECT_EQ(rows("SELECT COUNT(*) FROM TALVO.NOTIFICACAO"), "0");
+    EXPECT_TRUE(mesclados.isEmpty());
+
+    // Viewing from the NFS-e page runs by titles, of invoices only.
+    titulos({2, 17});
+    ASSERT_TRUE(janela->GerenciarGeracaoBoleto(opVisualizar, false, false));
+    EXPECT_EQ(rows("SELECT SEQUENCIAL_TITULO_RECEBER, ORIGEM FROM TALVO_FIN.TITULO_RECEBER_BOLETO "
+                   "WHERE SEQUENCIAL_TITULO_RECEBER IN (2, 17) AND BOLETO_IMPRESSO IS NOT NULL"),
+              "2|M");
+}
+
+TEST_F(Boletos, CompanyWithoutNotificationText)
+{
+    exec("UPDATE TALVO_FIN.PARAMETROS SET ID_AUTO_TEXTO = 99 WHERE CODIGO_EMPRESA = 1");
+    exec("DELETE FROM TALVO_FIN.CLIENTE WHERE CODIGO_CLIENTE = 99");
+    ui::testing::ScriptedAnswerer respostas;
+    titulos({17});
+    ASSERT_TRUE(geraPorTitulos(false));
+    // The text is missing: no sender, so nothing is queued and the answer says why.
+    EXPECT_FALSE(janela->GerarNotificacaoEnvioBoleto(17, true));
+    EXPECT_TRUE(janela->MotivoNotificacao.startsWith("É necessário informar o email do remetente(Processo Notificação 1)"));
+    // A title whose customer is gone: the company's parameters find no data row.
+    exec("UPDATE TALVO_FIN.TITULO_RECEBER SET CODIGO_CLIENTE = 99 WHERE SEQUENCIAL_TITULO_RECEBER = 17");
+    respostas.answerMessage(ui::mrOk);
+    EXPECT_TRUE(janela->GerarNotificacaoEnvioBoleto(17, true));
+    EXPECT_EQ(respostas.messages().back(),
+              ui::boxMessage("ATENÇÃO! Esta empresa não está com parâmetros de Notificação configurados.", ".:: Atenção ::.",
+                             ui::MB_OK | ui::MB_ICONWARNING));
+    janela->ImpressaoBoletoPelaTelaTituloReceber = true;
+    EXPECT_THROW(janela->GerarNotificacaoEnvioBoleto(17, true), std::runtime_error);
 }
 
 } // namespace
