@@ -12,6 +12,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/Query.h"
 #include "platform/plsql/Block.h"
+#include "platform/report/Report.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/testing/ScriptedAnswerer.h"
@@ -489,6 +490,25 @@ TEST_F(Boletos, CompanyWithoutNotificationText)
                              ui::MB_OK | ui::MB_ICONWARNING));
     janela->ImpressaoBoletoPelaTelaTituloReceber = true;
     EXPECT_THROW(janela->GerarNotificacaoEnvioBoleto(17, true), std::runtime_error);
+}
+
+TEST_F(Boletos, TradeBillPagesOfTheNotes)
+{
+    titulos({1}, 8);
+    janela->Q_Duplicata->Open();
+    const report::Document doc = janela->ppRpDuplicata->generate();
+    // Note 1 has two titles: one page each, every bill printed twice.
+    ASSERT_EQ(doc.pageCount(), 2);
+    const QString pagina = doc.textDump().split("== Page 2/2").first();
+    for (const char* texto : {"1ª Via", "2ª Via", "F A T U R A", "D U P L I C A T A", "VENCIMENTO", "100101",
+                              "27.221,00", "54.442,00", "07/04/2025", "45.678.912/0001-55",
+                              "**vinte e sete mil duzentos e vinte e um reais**",
+                              "Reconheço (cemos) a exatidão"})
+        EXPECT_EQ(pagina.count(QString::fromUtf8(texto)), QString::fromUtf8(texto).contains("Via") ? 1 : 2) << texto;
+    janela->Q_Duplicata->First();
+    EXPECT_EQ(janela->Q_Duplicata->FieldByName("FRASE")->AsString(),
+              "Reconheço (cemos) a exatidão desta DUPLICATA DE VENDA MERCANTIL, na importância acima que pagarei à "
+              "FRIGORIFICO SERRA AZUL LTDA., ou à sua ordem na praça e vencimento acima indicados.");
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "finance/receivables/slips/U_EdocImpressaoBoleto.h"
 
+#include "finance/receivables/slips/Duplicata.h"
 #include "finance/receivables/slips/JanelasEDoc.h"
 #include "finance/receivables/slips/U_MensagemNossoNumero.h"
 #include "frame/U_DataModule_Library.h"
@@ -12,6 +13,7 @@
 #include "platform/db/ValueText.h"
 #include "platform/format/ConvertError.h"
 #include "platform/format/DateTime.h"
+#include "platform/report/Report.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Guard.h"
 
@@ -319,14 +321,14 @@ TF_eDocImpressaoBoleto::TF_eDocImpressaoBoleto(QWidget* parent) : TFilter(parent
     Q_Duplicata = consulta(
         this, "Q_Duplicata",
         {"SELECT /*PRG# 4405*/ E.RAZAO_SOCIAL NOME_EMPRESA, E.ENDERECO || ', ' || E.NUMERO ENDERECO_EMPRESA,",
-         "       E.BAIRRO BAIRRO_EMPRESA, E.CIDADE CIDADE_EMPRESA, E.UF UF_EMPRESA, 'Fone ' || E.FONE FONE_EMPRESA,",
+         "       E.BAIRRO || ' - ' || E.CIDADE || ' - ' || E.UF CIDADE_UF_EMPRESA, 'Fone ' || E.FONE FONE_EMPRESA,",
          "       'Insc. CNPJ: ' || E.CGC || '  Insc. Est.: ' || E.INSCRICAO_ESTADUAL INSCRICAO_EMPRESA,",
          "       NS.NOTA_SAIDA, NS.VALOR_TOTAL, T.NUMERO_TITULO,",
          "       DECODE(R.SEQUENCIAL_NOTA_SAIDA, NULL, NS.VALOR_TOTAL, T.VALOR) VALOR_DUPLICATA,",
          "       T.DATA_EMISSAO, T.DATA_VENCIMENTO, ROUND(T.VALOR * NVL(T.DESCONTO, 0) / 100, 2) VALOR_DESCONTO,",
          "       T.DATA_DESCONTO, C.RAZAO_SOCIAL NOME_CLIENTE, C.ENDERECO || ', ' || C.NUMERO ENDERECO_CLIENTE,",
          "       C.CIDADE CIDADE_CLIENTE, C.UF UF_CLIENTE, C.CEP CEP_CLIENTE, C.CGC CNPJ_CLIENTE,",
-         "       C.INSCRICAO_ESTADUAL INSCRICAO_CLIENTE,",
+         "       C.INSCRICAO_ESTADUAL INSCRICAO_CLIENTE, E.LOGOTIPO,",
          "       'Reconheço (cemos) a exatidão desta DUPLICATA DE VENDA MERCANTIL, na importância acima que pagarei à '",
          "       || E.RAZAO_SOCIAL || '., ou à sua ordem na praça e vencimento acima indicados.' FRASE",
          "  FROM TALVO_FIN.TITULO_RECEBER T, TALVO_FIN.RELACIONAMENTO_TITULO_RECEBER R, TALVO_MAT.NOTA_SAIDA NS,",
@@ -338,6 +340,10 @@ TF_eDocImpressaoBoleto::TF_eDocImpressaoBoleto(QWidget* parent) : TFilter(parent
          "   AND C.CODIGO_CLIENTE = T.CODIGO_CLIENTE",
          "   AND E.CODIGO_EMPRESA = T.CODIGO_EMPRESA",
          " ORDER BY C.RAZAO_SOCIAL, NS.NOTA_SAIDA, T.DATA_VENCIMENTO"});
+
+    ppBDEPpDuplicata = std::make_unique<FonteDuplicata>(Q_Duplicata);
+    ppRpDuplicata = RelatorioDuplicata();
+    ppRpDuplicata->setDataSource(QStringLiteral("ppBDEPpDuplicata"), ppBDEPpDuplicata.get());
 
     B_ImpressaoLaser = new dataaware::TSpeedButton(QStringLiteral("B_ImpressaoLaser"), QStringLiteral("&Impressão"),
                                                    QString(), this);

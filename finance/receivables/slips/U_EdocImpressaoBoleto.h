@@ -6,6 +6,7 @@
 // line and instruction lines, queues the e-mail to the customer, and at the end
 // merges the run's PDFs into one file that is opened or printed.
 
+#include "finance/receivables/slips/Duplicata.h"
 #include "finance/receivables/slips/RegrasBoleto.h"
 #include "framework/C_Filter.h"
 #include "platform/boleto/ContaCorrente.h"
@@ -20,6 +21,9 @@
 
 namespace talvo::db {
 class Query;
+}
+namespace talvo::report {
+class Report;
 }
 namespace talvo::dataaware {
 class TSpeedButton;
@@ -86,7 +90,11 @@ public:
     db::Query* Q_AgenciaBoleto;
     db::Query* qryDadosEmail;
     db::Query* qryEntidade;
+    // The trade-bill page of the notes under key 8; the electronic-document windows
+    // open the statement and preview the report themselves.
     db::Query* Q_Duplicata;
+    std::unique_ptr<FonteDuplicata> ppBDEPpDuplicata;
+    std::unique_ptr<report::Report> ppRpDuplicata;
     dataaware::TSpeedButton* B_ImpressaoLaser;
 
     bool GerenciarGeracaoBoleto(TOperacaoBoleto Operacao, bool Enviar, bool SomenteLinhaDigitavel);
