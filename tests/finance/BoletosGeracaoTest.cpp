@@ -16,6 +16,7 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/testing/ScriptedAnswerer.h"
+#include "tests/platform/report/BarCodeReader.h"
 #include "tests/support/TestPaths.h"
 
 #include <QDir>
@@ -25,6 +26,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
 #include <ostream>
 
@@ -154,7 +156,22 @@ TEST_F(Boletos, SlipsOfSeveralBanksAreStoredWithTheirTitles)
         const QString linha = q.FieldByName("LINHA_DIGITAVEL_BOLETO")->AsString();
         EXPECT_TRUE(boleto::validDigitableLine(boleto::digitsOf(linha))) << linha.toStdString();
         EXPECT_TRUE(linha.startsWith(bancos[i])) << linha.toStdString();
-        EXPECT_TRUE(q.FieldByName("BOLETO_IMPRESSO")->AsBytes().startsWith("%PDF")) << chaves[i];
+        const QByteArray pdf = q.FieldByName("BOLETO_IMPRESSO")->AsBytes();
+        EXPECT_TRUE(pdf.startsWith("%PDF")) << chaves[i];
+        // The stored page read back as a scanner reads the paper: its bar code is the
+        // one the digitable line on the title stands for.
+        const QString arquivo = QString::fromStdString(tempDir()) + QStringLiteral("/slip-%1.pdf").arg(chaves[i]);
+        QFile f(arquivo);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(pdf);
+        f.close();
+        EXPECT_EQ(report::test::decodePdf(arquivo, arquivo + ".png", 200, true),
+                  QStringList{"I2/5:" + boleto::barCodeFromDigitableLine(boleto::digitsOf(linha))})
+            << chaves[i];
+        // Set by hand to refresh the page images in docs/receivables.
+        if (const char* docs = std::getenv("TALVO_RECEIVABLES_DOCS"); docs && *docs)
+            EXPECT_TRUE(report::test::renderPdfPage(
+                arquivo, QStringLiteral("%1/slip-%2.png").arg(QString::fromLocal8Bit(docs), bancos[i]), 100));
         EXPECT_TRUE(q.FieldByName("NOME_ARQUIVO")->AsString().startsWith("Tit")) << chaves[i];
         EXPECT_EQ(q.FieldByName("ORIGEM")->AsString(), "M");
     }
@@ -367,8 +384,8 @@ TEST_F(Boletos, RangeWarningAtTheRangeEnd)
     });
     titulos({17});
     ASSERT_TRUE(geraPorTitulos(false));
-    EXPECT_EQ(mensagem, "A faixa de nosso-número da conta corrente 45821-3(ITAU UNIBANCO S.A. - CC 45821-3) acabou!\r"
-                        "Nosso-Número: \r Atual  -> 7999\r Limite -> 7999\r\r"
+    EXPECT_EQ(mensagem, "A faixa de nosso-número da conta corrente 45821-3(ITAU UNIBANCO S.A. - CC 45821-3) acabou!\n"
+                        "Nosso-Número: \n Atual  -> 7999\n Limite -> 7999\n\n"
                         "Entre em contato com o Banco ITAU UNIBANCO S.A., para obter uma nova faixa.");
     // The warning never stops the slip.
     EXPECT_EQ(rows("SELECT COUNT(*) FROM TALVO_FIN.TITULO_RECEBER_BOLETO WHERE SEQUENCIAL_TITULO_RECEBER = 17"), "1");
@@ -499,6 +516,8 @@ TEST_F(Boletos, TradeBillPagesOfTheNotes)
     const report::Document doc = janela->ppRpDuplicata->generate();
     // Note 1 has two titles: one page each, every bill printed twice.
     ASSERT_EQ(doc.pageCount(), 2);
+    if (const char* docs = std::getenv("TALVO_RECEIVABLES_DOCS"); docs && *docs)
+        EXPECT_TRUE(doc.pageImage(0, 1.0).save(QString::fromLocal8Bit(docs) + "/trade-bill.png"));
     const QString pagina = doc.textDump().split("== Page 2/2").first();
     for (const char* texto : {"1ª Via", "2ª Via", "F A T U R A", "D U P L I C A T A", "VENCIMENTO", "100101",
                               "27.221,00", "54.442,00", "07/04/2025", "45.678.912/0001-55",

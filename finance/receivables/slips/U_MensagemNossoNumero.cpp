@@ -60,44 +60,54 @@ AvaliacaoFaixa AvaliaFaixaNN(const FaixaNossoNumero& f)
     return r;
 }
 
+std::optional<FaixaNossoNumero> LeFaixaNN(const QVariant& CodigoBanco, const QVariant& SeqContaCorrente,
+                                          const QString& programa)
+{
+    db::Query q;
+    q.SetDatabase(&frame::Data_Base());
+    q.SQL().setLines({QStringLiteral("SELECT ") + programa + QStringLiteral(" nvl(B.TIPO_NUMERACAO_BOLETO,'B') TIPO_NUMERACAO_BOLETO,"),
+                      "DECODE(nvl(B.TIPO_NUMERACAO_BOLETO,'B'),'B',NVL(B.NUMERO_BOLETO, 0)",
+                      ",'C',NVL(CC.NUMERO_BOLETO,0)) NUMERO_BOLETO,",
+                      "B.NOME NOME_BANCO,",
+                      "CC.NUMERO_CONTA || '-' || CC.DIGITO || '(' || CC.NOME || ')' NOME_CONTA,",
+                      "CC.NOSSO_NUMERO_INI, CC.NOSSO_NUMERO_FIM, CC.FLAG_MENSAGEM, CC.QUANTIDADE_RESTA_MSG",
+                      "FROM TALVO_FIN.BANCO B, TALVO_FIN.AGENCIA AG, TALVO_FIN.CONTA_CORRENTE CC",
+                      "WHERE AG.CODIGO_BANCO = B.CODIGO_BANCO",
+                      "AND CC.SEQUENCIAL_AGENCIA = AG.SEQUENCIAL_AGENCIA",
+                      "AND B.CODIGO_BANCO = :CODIGO_BANCO",
+                      "AND CC.SEQUENCIAL_CONTA_CORRENTE = :SEQ_NUMERO_CONTA"});
+    q.ParamByName(QStringLiteral("CODIGO_BANCO"))->SetValue(CodigoBanco);
+    q.ParamByName(QStringLiteral("SEQ_NUMERO_CONTA"))->SetValue(SeqContaCorrente);
+    q.Open();
+    if (q.IsEmpty())
+        return std::nullopt;
+    auto numero = [&](const char* campo) {
+        const db::Field* f = q.FieldByName(QString::fromLatin1(campo));
+        return f->IsNull() ? QVariant() : QVariant(f->AsFloat());
+    };
+    FaixaNossoNumero f;
+    f.tipoNumeracao = q.FieldByName(QStringLiteral("TIPO_NUMERACAO_BOLETO"))->AsString();
+    f.numeroBoleto = q.FieldByName(QStringLiteral("NUMERO_BOLETO"))->AsFloat();
+    f.nomeBanco = q.FieldByName(QStringLiteral("NOME_BANCO"))->AsString();
+    f.nomeConta = q.FieldByName(QStringLiteral("NOME_CONTA"))->AsString();
+    f.nossoNumeroFim = numero("NOSSO_NUMERO_FIM");
+    f.flagMensagem = q.FieldByName(QStringLiteral("FLAG_MENSAGEM"))->AsInteger();
+    f.quantidadeRestaMsg = numero("QUANTIDADE_RESTA_MSG");
+    return f;
+}
+
 bool AcabouFaixaNN(const QVariant& CodigoBanco, const QVariant& SeqContaCorrente, const QString& programa)
 {
     bool resultado = false;
     try {
-        db::Query q;
-        q.SetDatabase(&frame::Data_Base());
-        q.SQL().setLines({QStringLiteral("SELECT ") + programa + QStringLiteral(" nvl(B.TIPO_NUMERACAO_BOLETO,'B') TIPO_NUMERACAO_BOLETO,"),
-                          "DECODE(nvl(B.TIPO_NUMERACAO_BOLETO,'B'),'B',NVL(B.NUMERO_BOLETO, 0)",
-                          ",'C',NVL(CC.NUMERO_BOLETO,0)) NUMERO_BOLETO,",
-                          "B.NOME NOME_BANCO,",
-                          "CC.NUMERO_CONTA || '-' || CC.DIGITO || '(' || CC.NOME || ')' NOME_CONTA,",
-                          "CC.NOSSO_NUMERO_INI, CC.NOSSO_NUMERO_FIM, CC.FLAG_MENSAGEM, CC.QUANTIDADE_RESTA_MSG",
-                          "FROM TALVO_FIN.BANCO B, TALVO_FIN.AGENCIA AG, TALVO_FIN.CONTA_CORRENTE CC",
-                          "WHERE AG.CODIGO_BANCO = B.CODIGO_BANCO",
-                          "AND CC.SEQUENCIAL_AGENCIA = AG.SEQUENCIAL_AGENCIA",
-                          "AND B.CODIGO_BANCO = :CODIGO_BANCO",
-                          "AND CC.SEQUENCIAL_CONTA_CORRENTE = :SEQ_NUMERO_CONTA"});
-        q.ParamByName("CODIGO_BANCO")->SetValue(CodigoBanco);
-        q.ParamByName("SEQ_NUMERO_CONTA")->SetValue(SeqContaCorrente);
-        q.Open();
-        if (q.IsEmpty())
+        const std::optional<FaixaNossoNumero> faixa = LeFaixaNN(CodigoBanco, SeqContaCorrente, programa);
+        if (!faixa)
             return false;
-        FaixaNossoNumero f;
-        f.tipoNumeracao = q.FieldByName("TIPO_NUMERACAO_BOLETO")->AsString();
-        f.numeroBoleto = q.FieldByName("NUMERO_BOLETO")->AsFloat();
-        f.nomeBanco = q.FieldByName("NOME_BANCO")->AsString();
-        f.nomeConta = q.FieldByName("NOME_CONTA")->AsString();
-        f.nossoNumeroFim = q.FieldByName("NOSSO_NUMERO_FIM")->IsNull() ? QVariant()
-                                                                     : QVariant(q.FieldByName("NOSSO_NUMERO_FIM")->AsFloat());
-        f.flagMensagem = q.FieldByName("FLAG_MENSAGEM")->AsInteger();
-        f.quantidadeRestaMsg = q.FieldByName("QUANTIDADE_RESTA_MSG")->IsNull()
-            ? QVariant()
-            : QVariant(q.FieldByName("QUANTIDADE_RESTA_MSG")->AsFloat());
-        const AvaliacaoFaixa a = AvaliaFaixaNN(f);
+        const AvaliacaoFaixa a = AvaliaFaixaNN(*faixa);
         resultado = a.acabou;
         if (!a.mensagem.isEmpty()) {
             auto janela = std::make_unique<TF_MensagemNossoNumero>();
-            janela->lblMensagem->setText(a.mensagem);
+            janela->MostraMensagem(a.mensagem);
             janela->SeqNumeroConta = SeqContaCorrente;
             janela->ShowModal();
         }
@@ -105,6 +115,11 @@ bool AcabouFaixaNN(const QVariant& CodigoBanco, const QVariant& SeqContaCorrente
         // The check only informs: no failure of it may stop a slip.
     }
     return resultado;
+}
+
+void TF_MensagemNossoNumero::MostraMensagem(const QString& mensagem)
+{
+    lblMensagem->setText(QString(mensagem).replace(CR, QLatin1Char('\n')));
 }
 
 TF_MensagemNossoNumero::TF_MensagemNossoNumero(QWidget* parent) : TF_Single_Form5(parent)

@@ -10,6 +10,8 @@
 #include <QString>
 #include <QVariant>
 
+#include <optional>
+
 class QLabel;
 
 namespace talvo::finance {
@@ -30,6 +32,11 @@ struct AvaliacaoFaixa {
     QString mensagem;      // empty: nothing to tell
 };
 
+// The row of the bank and account; nullopt when the account is not of an agency of
+// that bank.
+std::optional<FaixaNossoNumero> LeFaixaNN(const QVariant& CodigoBanco, const QVariant& SeqContaCorrente,
+                                          const QString& programa = QStringLiteral("/*PRG# 4405*/"));
+
 // The decision on a row read: ended, running out, or nothing.
 AvaliacaoFaixa AvaliaFaixaNN(const FaixaNossoNumero& faixa);
 
@@ -45,6 +52,8 @@ public:
     explicit TF_MensagemNossoNumero(QWidget* parent = nullptr);
 
     QVariant SeqNumeroConta;
+    // Shows the message; its carriage returns break the lines as they did on Windows.
+    void MostraMensagem(const QString& mensagem);
     QLabel* lblMensagem;
     QLabel* Label1;
 };
