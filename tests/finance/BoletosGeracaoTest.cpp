@@ -23,6 +23,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QProcess>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -528,6 +530,40 @@ TEST_F(Boletos, TradeBillPagesOfTheNotes)
     EXPECT_EQ(janela->Q_Duplicata->FieldByName("FRASE")->AsString(),
               "Reconheço (cemos) a exatidão desta DUPLICATA DE VENDA MERCANTIL, na importância acima que pagarei à "
               "FRIGORIFICO SERRA AZUL LTDA., ou à sua ordem na praça e vencimento acima indicados.");
+}
+
+TEST_F(Boletos, NothingOfOneSlipReachesTheNext)
+{
+    // The Bradesco account prints a guarantor and its wallet is of species DM; the
+    // Banco do Brasil title after it has neither.
+    exec("UPDATE TALVO_FIN.CONTA_CORRENTE SET IMPRIME_SACADOR_AVALISTA = 1, SACADOR_AVALISTA = 'FOMENTO AVALISTA SA' "
+         "WHERE SEQUENCIAL_CONTA_CORRENTE = 2");
+    exec("UPDATE TALVO_FIN.CARTEIRA SET ESPECIE_BOLETO = NULL WHERE CODIGO_BANCO = 1");
+    ui::testing::ScriptedAnswerer respostas;
+    titulos({2, 4});
+    ASSERT_TRUE(geraPorTitulos(false));
+    auto texto = [&](int chave) {
+        db::Query q;
+        q.SetDatabase(db.get());
+        q.SQL().Add(QStringLiteral("SELECT BOLETO_IMPRESSO FROM TALVO_FIN.TITULO_RECEBER_BOLETO "
+                                   "WHERE BOLETO_IMPRESSO IS NOT NULL AND SEQUENCIAL_TITULO_RECEBER = %1").arg(chave));
+        q.Open();
+        const QString pdf = QString::fromStdString(tempDir()) + QStringLiteral("/texto-%1.pdf").arg(chave);
+        QFile f(pdf);
+        f.open(QIODevice::WriteOnly);
+        f.write(q.FieldByName("BOLETO_IMPRESSO")->AsBytes());
+        f.close();
+        QProcess p;
+        p.start("pdftotext", {"-layout", pdf, "-"});
+        p.waitForFinished(60000);
+        return QString::fromUtf8(p.readAllStandardOutput());
+    };
+    const QString bradesco = texto(2);
+    const QString brasil = texto(4);
+    EXPECT_TRUE(bradesco.contains("FOMENTO AVALISTA SA")) << bradesco.toStdString();
+    EXPECT_FALSE(brasil.contains("FOMENTO AVALISTA SA")) << brasil.toStdString();
+    EXPECT_TRUE(bradesco.contains(QRegularExpression("\\bDM\\b")));
+    EXPECT_FALSE(brasil.contains(QRegularExpression("\\bDM\\b"))) << brasil.toStdString();
 }
 
 } // namespace
