@@ -92,6 +92,7 @@ protected:
     {
         janela.reset();
         EDoc() = {};
+        Homologacao() = {};
         SaidaPadrao();
         EXPECT_FALSE(db->InTransaction()) << "a transaction was left open";
     }
@@ -564,6 +565,32 @@ TEST_F(Boletos, NothingOfOneSlipReachesTheNext)
     EXPECT_FALSE(brasil.contains("FOMENTO AVALISTA SA")) << brasil.toStdString();
     EXPECT_TRUE(bradesco.contains(QRegularExpression("\\bDM\\b")));
     EXPECT_FALSE(brasil.contains(QRegularExpression("\\bDM\\b"))) << brasil.toStdString();
+}
+
+TEST_F(Boletos, HomologationDivergenceKeepsTheTitleWithoutSlip)
+{
+    int verificados = 0;
+    Homologacao().ValidaHomologacaoBoletoTitulo = [&](TF_eDocImpressaoBoleto& w) {
+        ++verificados;
+        EXPECT_EQ(w.V_DadosAgenciaBoleto, "1500|||||");
+    };
+    Homologacao().QuantidadeDivergenciasHomologacao = [] { return true; };
+    ui::testing::ScriptedAnswerer respostas;
+    titulos({17});
+    // Runs for other windows are not checked.
+    ASSERT_TRUE(geraPorTitulos(false, "I", true));
+    EXPECT_EQ(verificados, 0);
+    janela->ImpressaoBoletoPelaTelaTituloReceber = true;
+    try {
+        geraPorTitulos(false, "I", true);
+        ADD_FAILURE() << "no refusal";
+    } catch (const std::runtime_error& e) {
+        EXPECT_STREQ(e.what(), "Chave inválida! Não é possível gerar o boleto porque a parametrização homologada foi alterada!");
+    }
+    Homologacao() = {};
+    EXPECT_EQ(verificados, 1);
+    EXPECT_TRUE(janela->VDivergenciaHomologacao);
+    EXPECT_EQ(rows("SELECT COUNT(*) FROM TALVO_FIN.TITULO_RECEBER_BOLETO WHERE SEQUENCIAL_TITULO_RECEBER = 17"), "1");
 }
 
 } // namespace

@@ -244,10 +244,8 @@ TF_eDocImpressaoBoleto::TF_eDocImpressaoBoleto(QWidget* parent) : TFilter(parent
     Q_Impressao_Boleto_Laser = consulta(this, "Q_Impressao_Boleto_Laser", TextoBoletoLaser());
     Q_Impressao_Boleto_Avulsa_Laser = consulta(this, "Q_Impressao_Boleto_Avulsa_Laser", TextoBoletoAvulso());
     Q_Parametros = consulta(this, "Q_Parametros",
-                            {"SELECT /*PRG# 4405*/ VALOR_MINIMO_BOLETO, TAXA_ADICIONAL, DESCONTO_ABATIMENTO_BOLETO",
-                             "  FROM (SELECT NULL VALOR_MINIMO_BOLETO, NULL TAXA_ADICIONAL,",
-                             "               NVL(P.DESCONTO_ABATIMENTO_BOLETO, 0) DESCONTO_ABATIMENTO_BOLETO",
-                             "          FROM TALVO_VEN.PARAMETROS P WHERE P.CODIGO_EMPRESA = :CODIGO_EMPRESA)"});
+                            {"SELECT /*PRG# 4405*/ VALOR_MINIMO_BOLETO, TAXA_ADICIONAL, NVL(DESCONTO_ABATIMENTO_BOLETO, 0) DESCONTO_ABATIMENTO_BOLETO",
+                             "  FROM TALVO_VEN.PARAMETROS WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA"});
     Q_ParametrosFinanceiro = consulta(this, "Q_ParametrosFinanceiro",
                                       {"SELECT /*PRG# 4405*/ IMPRIME_COMPROVANTE_ENTREGA, CAMINHO_IMAGENS_COBREBEMX",
                                        "  FROM TALVO_FIN.PARAMETROS WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA"});
@@ -858,21 +856,16 @@ bool TF_eDocImpressaoBoleto::GerarBoleto(const QString& Origem, const QString& O
                 ImprimeBoletoCobreBemX(linha);
                 continue;
             }
-            try {
-                caminho = GeraPDFTitulo(linha, OpcaoValor, Origem, Justificativa);
-                Result = true;
-                if (Origem == QLatin1String("A")) {
-                    if (!GerarNotificacaoEnvioBoleto(titulo, envia)) {
-                        imprimeTitulo = false;
-                        Result = false;
-                    }
-                } else {
-                    GerarNotificacaoEnvioBoleto(titulo, caminho, envia);
-                    Result = true;
+            // A failure here ends the run; the slips stored for earlier titles stay.
+            caminho = GeraPDFTitulo(linha, OpcaoValor, Origem, Justificativa);
+            Result = true;
+            if (Origem == QLatin1String("A")) {
+                if (!GerarNotificacaoEnvioBoleto(titulo, envia)) {
+                    imprimeTitulo = false;
+                    Result = false;
                 }
-            } catch (...) {
-                Result = false;
-                throw;
+            } else {
+                GerarNotificacaoEnvioBoleto(titulo, caminho, envia);
             }
         }
         if (lista)
