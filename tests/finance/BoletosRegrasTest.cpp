@@ -394,5 +394,34 @@ TEST(RegrasBoleto, AutomationRouteDocument)
     EXPECT_TRUE(boleto::validBarCode(conta.Titulo(0)->CodigoBarra().Codigo));
 }
 
+TEST(RegrasBoleto, FineAndInterestOfTheAutomationRouteByMethod)
+{
+    const struct {
+        const char* mora;
+        const char* multa;
+        double percentualJuros, valorJuros, percentualMulta, valorMulta;
+    } casos[] = {
+        {"METODO_C", "METODO_A", 0.0333, 0, 2, 0},
+        {"METODO_A", "METODO_A", 0, 0.0333, 2, 0},
+        {"METODO_C", "METODO_B", 0.0333, 0, 0, 2},
+        {"METODO_B", "METODO_C", 0, 0.0333, 0, 2},
+    };
+    for (const auto& c : casos) {
+        ContextoCobreBemX ctx;
+        ctx.Calculo_Mora = QString::fromLatin1(c.mora);
+        ctx.Calculo_Multa = QString::fromLatin1(c.multa);
+        ctx.NumeroBoletoTitulo = QStringLiteral("501");
+        boleto::ContaCorrente conta;
+        conta.CodigoBanco = QStringLiteral("237");
+        PreparaTituloCobreBemX(conta, linhaBase(), ctx);
+        const auto& d = conta.DocumentosCobranca[0];
+        const std::string nome = std::string(c.mora) + "/" + c.multa;
+        EXPECT_DOUBLE_EQ(d.PercentualJurosDiaAtraso, c.percentualJuros) << nome;
+        EXPECT_DOUBLE_EQ(d.ValorJurosDiaAtraso, c.valorJuros) << nome;
+        EXPECT_DOUBLE_EQ(d.PercentualMultaAtraso, c.percentualMulta) << nome;
+        EXPECT_DOUBLE_EQ(d.valorMultaAtraso, c.valorMulta) << nome;
+    }
+}
+
 } // namespace
 } // namespace talvo::test
