@@ -449,6 +449,10 @@ TEST_F(Boletos, ValueOptionsAndSpecialTitles)
     EXPECT_EQ(rows("SELECT VALOR_BOLETO, JUSTIFICATIVA, LINHA_INSTRUCAO_1 FROM TALVO_FIN.TITULO_RECEBER_BOLETO "
                    "WHERE SEQUENCIAL_TITULO_RECEBER = 17"),
               "3285,31|Reemissao|Cliente 1.");
+    // The bar code carries the base date as due date and the updated value.
+    const QString linha = boleto::digitsOf(
+        rows("SELECT LINHA_DIGITAVEL_BOLETO FROM TALVO_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = 17"));
+    EXPECT_EQ(linha.right(14), QString::number(boleto::dueDateFactor(base)) + "0000328531");
     EXPECT_TRUE(rows("SELECT MENSAGEM_COMPLETA FROM TALVO_FIN.TITULO_RECEBER_BOLETO WHERE SEQUENCIAL_TITULO_RECEBER = 17")
                     .contains("VALOR COBRADO ATUALIZADO COM JUROS, MULTA E DEDUÇÕES DEVIDOS."));
 
