@@ -597,5 +597,22 @@ TEST_F(Boletos, HomologationDivergenceKeepsTheTitleWithoutSlip)
     EXPECT_EQ(rows("SELECT COUNT(*) FROM TALVO_FIN.TITULO_RECEBER_BOLETO WHERE SEQUENCIAL_TITULO_RECEBER = 17"), "1");
 }
 
+TEST_F(Boletos, MergedFileIsOpenedInsteadOfPrintedWhenAsked)
+{
+    ui::testing::ScriptedAnswerer respostas;
+    const QString merge = QDir::temp().filePath("Merge.pdf");
+    titulos({17});
+    janela->Imprimir = 0;
+    ASSERT_TRUE(geraPorTitulos(false));
+    EXPECT_EQ(abertos, QStringList{merge});
+    // The user's own choice of viewing documents.
+    abertos.clear();
+    janela->Imprimir = 1;
+    exec("UPDATE TALVO_RH.FUNCIONARIO SET MODO_EMISSAO_DOCUMENTO_EDOC = 'V' WHERE USERNAME = 'TALVO'");
+    ASSERT_TRUE(geraPorTitulos(false));
+    EXPECT_EQ(abertos, QStringList{merge});
+    EXPECT_TRUE(impressos.isEmpty());
+}
+
 } // namespace
 } // namespace talvo::test
