@@ -21,6 +21,7 @@ void registerPermissaoEmpresa(oracle::Registry& registry);
 void registerValorTituloLucroPerda(oracle::Registry& registry);
 void registerPkgRemessa(oracle::Registry& registry);
 void registerParcela(oracle::Registry& registry);
+void registerRetiraEspacosEnter(oracle::Registry& registry);
 
 // The first column of the first row, or null when there is none. Runs in the
 // caller's transaction.

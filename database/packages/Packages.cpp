@@ -33,6 +33,7 @@ void registerPackages()
         registerValorTituloLucroPerda(r);
         registerPkgRemessa(r);
         registerParcela(r);
+        registerRetiraEspacosEnter(r);
     });
 }
 

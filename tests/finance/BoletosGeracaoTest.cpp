@@ -614,5 +614,24 @@ TEST_F(Boletos, MergedFileIsOpenedInsteadOfPrintedWhenAsked)
     EXPECT_TRUE(impressos.isEmpty());
 }
 
+TEST_F(Boletos, ObservationOfTheOlderWindow)
+{
+    auto observacao = [&](int banco, int conta) {
+        db::Query q;
+        q.SetDatabase(db.get());
+        q.SQL().setLines(TextoObservacaoBancoAntiga());
+        q.ParamByName("BANCO")->SetAsInteger(banco);
+        q.ParamByName("SEQUENCIAL_CONTA_CORRENTE")->SetAsInteger(conta);
+        q.Open();
+        return q.FieldByName("OBSERVACAO_BOLETO")->AsString();
+    };
+    // The account's own text, whatever its switch says; a text of blanks and line
+    // breaks is none, and the bank's is read.
+    EXPECT_EQ(observacao(341, 5), "Cliente <codigo cliente>. <dias protesto>.<valor abatimento>");
+    exec("UPDATE TALVO_FIN.CONTA_CORRENTE SET OBSERVACAO_BOLETO = '  ' || CHR(13) || CHR(10) || ' ' "
+         "WHERE SEQUENCIAL_CONTA_CORRENTE = 2");
+    EXPECT_TRUE(observacao(237, 2).startsWith("Apos o vencimento cobrar multa de <percentual multa>%."));
+}
+
 } // namespace
 } // namespace talvo::test

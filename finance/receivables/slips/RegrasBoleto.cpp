@@ -229,6 +229,16 @@ QString CadeiaObservacao(const QString& observacao, const LinhaBoleto& l, const 
     return SubstituiDataProtesto(t, v(l, "DATA_PROTESTO"));
 }
 
+QStringList TextoObservacaoBancoAntiga()
+{
+    return {"SELECT /*PRG# 4493*/",
+            "       NVL((SELECT CC.OBSERVACAO_BOLETO FROM TALVO_FIN.CONTA_CORRENTE CC",
+            "             WHERE CC.SEQUENCIAL_CONTA_CORRENTE = :SEQUENCIAL_CONTA_CORRENTE",
+            "               AND TALVO.RETIRA_ESPACOS_ENTER(CC.OBSERVACAO_BOLETO) IS NOT NULL),",
+            "           (SELECT B.OBSERVACAO_BOLETO FROM TALVO_FIN.BANCO B WHERE B.CODIGO_BANCO = :BANCO)) OBSERVACAO_BOLETO",
+            "  FROM DUAL"};
+}
+
 QStringList OitoLinhasInstrucao(const QString& observacaoProcessada, const QStringList& instrucoes)
 {
     QStringList linhas;

@@ -63,6 +63,11 @@ QString CadeiaObservacao(const QString& observacao, const LinhaBoleto& linha, co
                          int gerarObsPadrao, int opcaoValor, EstadoObservacao& estado,
                          CadeiaJanela janela = CadeiaJanela::Geracao);
 
+// The observation statement of the older print-options window: the account's text
+// unless it is only blanks and line breaks, else the bank's (:BANCO,
+// :SEQUENCIAL_CONTA_CORRENTE).
+QStringList TextoObservacaoBancoAntiga();
+
 // The eight instruction lines stored with the PDF: the observation's sentences (each
 // up to and including its "."; text after the last "." is a line too), trimmed and
 // cut to 70 characters; without an observation, the slip's first eight instruction
