@@ -2,6 +2,7 @@
 
 #include "finance/payables/U_Titulo_Pagar.h"
 #include "finance/receivables/titles/U_Titulo_Receber_Novo.h"
+#include "finance/receivables/slips/U_MensagemNossoNumero.h"
 #include "finance/receivables/titles/U_Titulo_Receber_Novo_Detalhe.h"
 #include "frame/U_DataModule_Library.h"
 #include "frame_windows/U_Biblioteca.h"
@@ -126,6 +127,17 @@ QWidget* manifestoDemo()
 const std::map<QString, Factory>& factories()
 {
     static const std::map<QString, Factory> all = {
+        // The range warning of the demo's Itaú account as its last number is drawn.
+        {"TF_MensagemNossoNumero",
+         []() -> QWidget* {
+             auto* janela = new finance::TF_MensagemNossoNumero();
+             if (auto faixa = finance::LeFaixaNN(341.0, 5.0)) {
+                 faixa->numeroBoleto = faixa->nossoNumeroFim.toDouble();
+                 janela->MostraMensagem(finance::AvaliaFaixaNN(*faixa).mensagem);
+             }
+             janela->SeqNumeroConta = 5;
+             return janela;
+         }},
         {"TF_MotivoDevolucao", [] { return new invoicing::TF_MotivoDevolucao(); }},
         // Every title of the demo: open, overdue and settled.
         {"TF_Titulo_Receber_Novo",

@@ -41,6 +41,9 @@ void registerGerarNumeroCte(oracle::Registry& registry);
 void registerPermissaoEmpresa(oracle::Registry& registry);
 void registerDescricaoEquipamento(oracle::Registry& registry);
 void registerPkgContaContabil(oracle::Registry& registry);
+void registerPkgRemessa(oracle::Registry& registry);
+void registerParcela(oracle::Registry& registry);
+void registerRetiraEspacosEnter(oracle::Registry& registry);
 
 // The first column of the first row, or null when there is none. Runs in the
 // caller's transaction.

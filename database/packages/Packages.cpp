@@ -50,6 +50,9 @@ void registerPackages()
         registerPermissaoEmpresa(r);
         registerDescricaoEquipamento(r);
         registerPkgContaContabil(r);
+        registerPkgRemessa(r);
+        registerParcela(r);
+        registerRetiraEspacosEnter(r);
     });
 }
 

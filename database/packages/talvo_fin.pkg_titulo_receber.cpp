@@ -13,6 +13,11 @@
 // VALOR_ATUALIZADO(titulo, data): the open value with, past the due date, the fine
 // (MULTA, percent) once and the daily interest (MORA_DIARIA, percent a day) for each
 // day late, rounded to cents.
+// GERANOSSONUMERO(titulo): gives a title without a bank number ("." or empty) the next
+// one of its collecting bank (the correspondent when it has one): counted on the
+// bank's NUMERO_BOLETO when the bank numbers per bank ("B", also when unset), on the
+// account's when it numbers per account ("C"), never below the account's range start.
+// A title that has its number keeps it.
 
 #include "database/packages/PackageSupport.h"
 
@@ -79,10 +84,67 @@ QVariant dataOuHoje(oracle::CallContext& c, const QVariant& data)
     return data.isNull() ? hoje(c.connection) : data;
 }
 
+void geraNossoNumero(oracle::CallContext& c, const QVariant& titulo)
+{
+    auto st = c.connection.prepare(
+        "SELECT T.NUMERO_TITULO_BANCO, NVL(T.BANCO_CORRESPONDENTE, NVL(T.CODIGO_BANCO, E.CODIGO_BANCO)), "
+        "DECODE(T.BANCO_CORRESPONDENTE, NULL, T.SEQUENCIAL_CONTA_CORRENTE, T.SEQ_CONTA_CORRESPONDENTE) "
+        "FROM TALVO_FIN.TITULO_RECEBER T, TALVO_FIN.ESPECIE_COBRANCA E "
+        "WHERE E.ID_ESPECIE_COBRANCA(+) = T.ID_ESPECIE_COBRANCA AND T.SEQUENCIAL_TITULO_RECEBER = ?1");
+    st->bind(1, titulo);
+    if (!st->step())
+        throw oracle::OracleError(20001, "Título " + titulo.toString().toStdString() + " não encontrado.");
+    const QString atual = st->value(0).toString().trimmed();
+    if (!atual.isEmpty() && atual != QLatin1String("."))
+        return;
+    const QVariant banco = st->value(1);
+    if (banco.isNull())
+        throw oracle::OracleError(20001, "Título sem banco: não é possível gerar o nosso número.");
+    QVariant conta = st->value(2);
+    if (conta.isNull())
+        conta = scalar(c.connection, "SELECT SEQUENCIAL_CONTA_CORRENTE FROM TALVO_FIN.BANCO WHERE CODIGO_BANCO = ?1",
+                       {banco});
+    const QString tipo =
+        scalar(c.connection, "SELECT NVL(TIPO_NUMERACAO_BOLETO, 'B') FROM TALVO_FIN.BANCO WHERE CODIGO_BANCO = ?1", {banco})
+            .toString();
+    const bool porConta = tipo == QLatin1String("C");
+    if (porConta && conta.isNull())
+        throw oracle::OracleError(20001, "Banco numera por conta corrente e o título não tem conta.");
+    qlonglong proximo =
+        (porConta ? scalar(c.connection,
+                           "SELECT NVL(NUMERO_BOLETO, 0) FROM TALVO_FIN.CONTA_CORRENTE WHERE SEQUENCIAL_CONTA_CORRENTE = ?1",
+                           {conta})
+                  : scalar(c.connection, "SELECT NVL(NUMERO_BOLETO, 0) FROM TALVO_FIN.BANCO WHERE CODIGO_BANCO = ?1",
+                           {banco}))
+            .toLongLong()
+        + 1;
+    if (!conta.isNull()) {
+        const QVariant inicio = scalar(
+            c.connection, "SELECT NOSSO_NUMERO_INI FROM TALVO_FIN.CONTA_CORRENTE WHERE SEQUENCIAL_CONTA_CORRENTE = ?1",
+            {conta});
+        if (!inicio.isNull() && inicio.toLongLong() > proximo)
+            proximo = inicio.toLongLong();
+    }
+    auto grava = c.connection.prepare(
+        porConta ? "UPDATE TALVO_FIN.CONTA_CORRENTE SET NUMERO_BOLETO = ?1 WHERE SEQUENCIAL_CONTA_CORRENTE = ?2"
+                 : "UPDATE TALVO_FIN.BANCO SET NUMERO_BOLETO = ?1 WHERE CODIGO_BANCO = ?2");
+    grava->bind(1, proximo);
+    grava->bind(2, porConta ? conta : banco);
+    grava->step();
+    auto titulo_ = c.connection.prepare(
+        "UPDATE TALVO_FIN.TITULO_RECEBER SET NUMERO_TITULO_BANCO = ?1 WHERE SEQUENCIAL_TITULO_RECEBER = ?2");
+    titulo_->bind(1, QString::number(proximo));
+    titulo_->bind(2, titulo);
+    titulo_->step();
+}
+
 } // namespace
 
 void registerPkgTituloReceber(oracle::Registry& registry)
 {
+    registry.addProcedure("TALVO_FIN.PKG_TITULO_RECEBER.GERANOSSONUMERO",
+                          [](oracle::CallContext& c, QVariantList& a) { geraNossoNumero(c, a.value(0)); });
+    registry.setParameterNames("TALVO_FIN.PKG_TITULO_RECEBER.GERANOSSONUMERO", {"P_SEQUENCIAL_TITULO_RECEBER"});
     registry.addFunction("TALVO_FIN.PKG_TITULO_RECEBER.FORMATANUMEROTITULORECEBER",
                          [](oracle::CallContext&, const QVariantList& a) -> QVariant {
                              const QString numero = a.value(1).toString().trimmed();

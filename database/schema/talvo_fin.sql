@@ -71,6 +71,44 @@ CREATE TABLE talvo_fin.conta_corrente (
   numero_conta               VARCHAR2(20),
   digito                     VARCHAR2(2),
   ativa                      NUMBER(1) DEFAULT 1,
+  sequencial_agencia         NUMBER(10),
+  id_tipo_conta              VARCHAR2(2),
+  codigo_cedente             VARCHAR2(20),
+  digito_cedente             VARCHAR2(2),
+  codigo_operacao            VARCHAR2(10),
+  codigo_empresa_banco       VARCHAR2(20),
+  identificacao_empresa_cobranca VARCHAR2(20),
+  codigo_convenio_pagamento  VARCHAR2(20),
+  nome_beneficiario          VARCHAR2(100),
+  imprime_endereco_cedente   NUMBER(1) DEFAULT 0,
+  endereco                   VARCHAR2(100),
+  numero                     VARCHAR2(10),
+  bairro                     VARCHAR2(60),
+  cidade                     VARCHAR2(60),
+  uf                         VARCHAR2(2),
+  cep                        VARCHAR2(9),
+  uso_banco_cobranca         VARCHAR2(10),
+  imprime_digito_verificador NUMBER(1) DEFAULT 1,
+  nosso_numero_regra_padrao  NUMBER(1) DEFAULT 0,
+  aceite_cobranca            VARCHAR2(1),
+  cip                        VARCHAR2(3),
+  posto_agencia              VARCHAR2(5),
+  imprime_sacador_avalista   NUMBER(1) DEFAULT 0,
+  sacador_avalista           VARCHAR2(100),
+  cpf_cnpj_avalista          VARCHAR2(18),
+  boleto_responsabilidade    VARCHAR2(1),
+  linha_digitavel_recib_pagador NUMBER(1) DEFAULT 0,
+  utiliza_cobrebemx          NUMBER(1) DEFAULT 0,
+  utiliza_observacao_boleto  NUMBER(1) DEFAULT 0,
+  observacao_boleto          VARCHAR2(4000),
+  gerar_obs_padrao_variaveis NUMBER(1) DEFAULT 0,
+  numero_boleto              NUMBER(15),
+  nosso_numero_ini           NUMBER(15),
+  nosso_numero_fim           NUMBER(15),
+  prefixo_boleto             VARCHAR2(10),
+  quantidade_resta_msg       NUMBER(10),
+  flag_mensagem              NUMBER(1) DEFAULT 0,
+  tipo_impressao_plugboleto  NUMBER(1) DEFAULT 0,
   CONSTRAINT pk_conta_corrente PRIMARY KEY (sequencial_conta_corrente)
 );
 
@@ -150,6 +188,7 @@ CREATE TABLE talvo_fin.banco (
   versao_leiaute_lote            VARCHAR2(5),
   densidade_gravacao             VARCHAR2(5),
   sequencial_conta_corrente      NUMBER(10),
+  html_boleto_cobrebemx          VARCHAR2(4000),
   CONSTRAINT pk_banco PRIMARY KEY (codigo_banco)
 );
 
@@ -165,6 +204,13 @@ CREATE TABLE talvo_fin.especie_cobranca (
   percentual_mora_diaria  NUMBER(7,4),
   tipo_integracao_api     NUMBER(1) DEFAULT 0,
   id_integracao_api       NUMBER(10),
+  codigo_carteira         VARCHAR2(10),
+  taxa_adicional          NUMBER(15,2),
+  valor_minimo            NUMBER(15,2),
+  impressao_vencimento_fat VARCHAR2(1),
+  nao_emite_boleto_faturamento NUMBER(1) DEFAULT 0,
+  tipo_identificador_boleto NUMBER(1),
+  cobranca_registrada     NUMBER(1),
   CONSTRAINT pk_especie_cobranca PRIMARY KEY (id_especie_cobranca)
 );
 
@@ -241,6 +287,7 @@ CREATE TABLE talvo_fin.titulo_receber (
   data_integracao            DATE,
   id_integracao_plugboleto   VARCHAR2(60),
   id_frete_ctrc              NUMBER(12),
+  supplier_codigo_autorizacao VARCHAR2(60),
   CONSTRAINT pk_titulo_receber PRIMARY KEY (sequencial_titulo_receber)
 );
 
@@ -432,6 +479,8 @@ CREATE TABLE talvo_fin.parametros (
   dias_minimo_vencimento          NUMBER(5) DEFAULT 0,
   altera_titulo_pagar             NUMBER(1) DEFAULT 0,
   qtde_aprovacao_financeira       NUMBER(2) DEFAULT 1,
+  imprime_comprovante_entrega  NUMBER(1) DEFAULT 0,
+  caminho_imagens_cobrebemx    VARCHAR2(255),
   CONSTRAINT pk_parametros_fin PRIMARY KEY (codigo_empresa)
 );
 
@@ -486,6 +535,8 @@ CREATE TABLE talvo_fin.instrucao_titulo (
   codigo_instrucao           NUMBER(4),
   descricao                  VARCHAR2(200),
   origem                     VARCHAR2(1),
+  complemento                VARCHAR2(100),
+  data                       DATE,
   CONSTRAINT pk_instrucao_titulo PRIMARY KEY (id_instrucao_titulo)
 );
 
@@ -791,4 +842,79 @@ CREATE TABLE talvo_fin.parametros_empenho (
   codigo_empenho          NUMBER(10) NOT NULL,
   dias_minimo_vencimento  NUMBER(5),
   CONSTRAINT pk_parametros_empenho PRIMARY KEY (id_parametro, codigo_empenho)
+);
+
+-- Agencies of the banks; an account belongs to its bank through its agency.
+CREATE TABLE talvo_fin.agencia (
+  sequencial_agencia  NUMBER(10) NOT NULL,
+  codigo_banco        NUMBER(4) NOT NULL,
+  codigo_agencia      VARCHAR2(10),
+  digito_agencia      VARCHAR2(2),
+  nome                VARCHAR2(100),
+  CONSTRAINT pk_agencia PRIMARY KEY (sequencial_agencia)
+);
+
+-- Collection wallets of a bank, named by a collection species' CODIGO_CARTEIRA:
+-- the wallet code printed on the slip, the document species ("DM", "DMI"), the
+-- days to protest and the collection type.
+CREATE TABLE talvo_fin.carteira (
+  codigo_banco            NUMBER(4) NOT NULL,
+  codigo_carteira         VARCHAR2(10) NOT NULL,
+  descricao               VARCHAR2(60),
+  carteira_impressao      VARCHAR2(10),
+  especie_boleto          VARCHAR2(5),
+  dias_protesto           NUMBER(4),
+  tipo_cobranca_carteira  NUMBER(1),
+  CONSTRAINT pk_carteira PRIMARY KEY (codigo_banco, codigo_carteira)
+);
+
+-- Collection instructions. CAMPO_MODIFICACAO "A": the instruction changes the
+-- abatement by its numeric complement (TIPO_COMPLEMENTO "N"), TIPO_MODIFICACAO "S"
+-- subtracting.
+CREATE TABLE talvo_fin.instrucao_cobranca (
+  codigo_instrucao   NUMBER(6) NOT NULL,
+  descricao          VARCHAR2(100),
+  campo_modificacao  VARCHAR2(1),
+  tipo_complemento   VARCHAR2(1),
+  tipo_modificacao   VARCHAR2(1),
+  CONSTRAINT pk_instrucao_cobranca PRIMARY KEY (codigo_instrucao)
+);
+
+-- Instructions a bank is not sent (NAO_ENVIAR 1).
+CREATE TABLE talvo_fin.instrucao_banco (
+  codigo_instrucao  NUMBER(6) NOT NULL,
+  codigo_banco      NUMBER(4) NOT NULL,
+  nao_enviar        NUMBER(1) DEFAULT 0,
+  CONSTRAINT pk_instrucao_banco PRIMARY KEY (codigo_instrucao, codigo_banco)
+);
+
+-- Collection codes of an account per collection species (operation and beneficiary
+-- code that some banks give per product).
+CREATE TABLE talvo_fin.parametros_cobranca (
+  sequencial_conta_corrente  NUMBER(10) NOT NULL,
+  id_especie_cobranca        NUMBER(10) NOT NULL,
+  codigo_operacao            VARCHAR2(10),
+  codigo_cedente             VARCHAR2(20),
+  digito_cedente             VARCHAR2(2),
+  CONSTRAINT pk_parametros_cobranca PRIMARY KEY (sequencial_conta_corrente, id_especie_cobranca)
+);
+
+-- Items of a Serasa PEFIN negative-credit request; the slip sent with the notice
+-- is kept on the item.
+CREATE TABLE talvo_fin.serasa_pefin_item (
+  id_serasa_pefin_item       NUMBER(12) NOT NULL,
+  sequencial_titulo_receber  NUMBER(12),
+  boleto_impresso            BLOB,
+  nome_arquivo               VARCHAR2(255),
+  linha_digitavel            VARCHAR2(60),
+  linha_instrucao_1          VARCHAR2(200),
+  linha_instrucao_2          VARCHAR2(200),
+  linha_instrucao_3          VARCHAR2(200),
+  linha_instrucao_4          VARCHAR2(200),
+  linha_instrucao_5          VARCHAR2(200),
+  linha_instrucao_6          VARCHAR2(200),
+  linha_instrucao_7          VARCHAR2(200),
+  linha_instrucao_8          VARCHAR2(200),
+  local_pagamento            VARCHAR2(200),
+  CONSTRAINT pk_serasa_pefin_item PRIMARY KEY (id_serasa_pefin_item)
 );

@@ -20,6 +20,7 @@ CREATE TABLE talvo_fis.empresa (
   cidade                      VARCHAR2(60),
   uf                          VARCHAR2(2),
   fone                        VARCHAR2(20),
+  email_financeiro            VARCHAR2(200),
   fax                         VARCHAR2(20),
   tipo_pessoa                 VARCHAR2(1),
   id_pais                     NUMBER(6),

@@ -20,6 +20,7 @@ CREATE TABLE talvo_rh.funcionario (
   permite_excluir_distrib_fin  NUMBER(1),
   alterar_distribuicao         NUMBER(1),
   permite_excluir_ocorrencia   NUMBER(1),
+  modo_emissao_documento_edoc VARCHAR2(1),
   CONSTRAINT pk_funcionario PRIMARY KEY (codigo_funcionario)
 );
 

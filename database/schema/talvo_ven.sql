@@ -285,6 +285,8 @@ CREATE TABLE talvo_ven.parametros (
   utiliza_monitoramento_viagem  NUMBER(1) DEFAULT 0,
   layout_integracao             VARCHAR2(1),
   desconto_abatimento_boleto    NUMBER(1) DEFAULT 0,
+  valor_minimo_boleto           NUMBER(15,2),
+  taxa_adicional                NUMBER(15,2),
   codigo_instrucao_cancelamento NUMBER(4),
   identificacao_ambiente_nfe     NUMBER(1),
   especie_nfse                   VARCHAR2(5),
