@@ -10,7 +10,7 @@
 #include "invoicing/U_ManifestoCargaDetalhe.h"
 #include "invoicing/U_Nota_Faturada_CTRC.h"
 #include "platform/textprint/Sink.h"
-#include "plugins/common/ExportMacros.h"
+#include "platform/plugin/ExportMacros.h"
 #include "tests/invoicing/FreteFixture.h"
 
 #include <vector>
