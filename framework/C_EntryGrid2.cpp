@@ -3,6 +3,7 @@
 #include "frame/U_DataModule_Library.h"
 #include "frame/U_RotinasBanco.h"
 #include "framework/CursorEspera.h"
+#include "framework/LimiteConsulta.h"
 #include "framework/PesquisaSql.h"
 #include "framework/U_Listagem.h"
 #include "framework/U_Listagem5.h"
@@ -299,13 +300,8 @@ void TF_EntryGrid2::filtra(const QString& condicaoExtra, bool oculto)
     CursorEspera espera;
     MainTableFiltro->Close();
     MainTableFiltro->SQL().setLines({novo});
-    for (const ParametroFiltro& p : parametros) {
-        if (db::Param* alvo = MainTableFiltro->Params().FindParam(p.nome)) {
-            alvo->SetDataType(p.tipo);
-            alvo->SetValue(p.valor);
-        }
-    }
-    MainTableFiltro->Open();
+    AplicaParametrosFiltro(*MainTableFiltro, parametros);
+    AbreConsultaLimitada(*MainTableFiltro);
 }
 
 void TF_EntryGrid2::B_PrintClick(QObject*)

@@ -1,6 +1,7 @@
 #include "framework/C_FiltroGlobal.h"
 
 #include "frame/U_DataModule_Library.h"
+#include "framework/LimiteConsulta.h"
 #include "framework/PesquisaSql.h"
 #include "platform/format/DateTime.h"
 #include "platform/ui/Dialogs.h"
@@ -25,80 +26,6 @@ namespace talvo::framework {
 namespace {
 
 const QString kErroFiltro = QStringLiteral("Erro no filtro!\rVerifique se o CRITÉRIO DE SELEÇÃO não possui erros.\r");
-
-bool ehInicioNome(QChar c)
-{
-    return c.isLetter() || c == u'_';
-}
-
-bool ehParteNome(QChar c)
-{
-    return c.isLetterOrNumber() || c == u'_' || c == u'$' || c == u'#';
-}
-
-// The index just after the literal or quoted name that starts at `i`; -1 when it is not closed.
-int fimDoTextoEntre(const QString& s, int i)
-{
-    const QChar aspa = s[i];
-    for (int j = i + 1; j < s.size(); ++j) {
-        if (s[j] != aspa)
-            continue;
-        if (j + 1 < s.size() && s[j + 1] == aspa) {
-            ++j; // doubled quote inside
-            continue;
-        }
-        return j + 1;
-    }
-    return -1;
-}
-
-// Words that write, change the schema or drive the session: none of them belongs in a condition.
-const QSet<QString>& palavrasProibidas()
-{
-    static const QSet<QString> palavras{
-        QStringLiteral("INSERT"),   QStringLiteral("UPDATE"),   QStringLiteral("DELETE"),   QStringLiteral("MERGE"),
-        QStringLiteral("UPSERT"),   QStringLiteral("CREATE"),   QStringLiteral("ALTER"),    QStringLiteral("DROP"),
-        QStringLiteral("TRUNCATE"), QStringLiteral("RENAME"),   QStringLiteral("GRANT"),    QStringLiteral("REVOKE"),
-        QStringLiteral("COMMIT"),   QStringLiteral("ROLLBACK"), QStringLiteral("SAVEPOINT"), QStringLiteral("LOCK"),
-        QStringLiteral("BEGIN"),    QStringLiteral("DECLARE"),  QStringLiteral("EXEC"),     QStringLiteral("EXECUTE"),
-        QStringLiteral("CALL"),     QStringLiteral("INTO"),     QStringLiteral("FOR"),      QStringLiteral("RETURNING"),
-        QStringLiteral("ATTACH"),   QStringLiteral("DETACH"),   QStringLiteral("PRAGMA"),   QStringLiteral("VACUUM"),
-    };
-    return palavras;
-}
-
-// Words that may stand before a parenthesis: the keywords of a condition and the usual
-// SQL functions, none of which writes.
-const QSet<QString>& antesDeParenteses()
-{
-    static const QSet<QString> palavras{
-        QStringLiteral("AND"),      QStringLiteral("OR"),        QStringLiteral("NOT"),     QStringLiteral("IN"),
-        QStringLiteral("EXISTS"),   QStringLiteral("ANY"),       QStringLiteral("ALL"),     QStringLiteral("SOME"),
-        QStringLiteral("BETWEEN"),  QStringLiteral("LIKE"),      QStringLiteral("IS"),      QStringLiteral("CASE"),
-        QStringLiteral("WHEN"),     QStringLiteral("THEN"),      QStringLiteral("ELSE"),    QStringLiteral("SELECT"),
-        QStringLiteral("FROM"),     QStringLiteral("WHERE"),     QStringLiteral("ON"),      QStringLiteral("AS"),
-        QStringLiteral("DISTINCT"), QStringLiteral("ESCAPE"),    QStringLiteral("PRIOR"),   QStringLiteral("UNION"),
-        QStringLiteral("ABS"),      QStringLiteral("ADD_MONTHS"), QStringLiteral("AVG"),    QStringLiteral("CAST"),
-        QStringLiteral("CEIL"),     QStringLiteral("CHR"),       QStringLiteral("COALESCE"), QStringLiteral("CONCAT"),
-        QStringLiteral("COUNT"),    QStringLiteral("DECODE"),    QStringLiteral("EXTRACT"), QStringLiteral("FLOOR"),
-        QStringLiteral("GREATEST"), QStringLiteral("INITCAP"),   QStringLiteral("INSTR"),   QStringLiteral("LAST_DAY"),
-        QStringLiteral("LEAST"),    QStringLiteral("LENGTH"),    QStringLiteral("LOWER"),   QStringLiteral("LPAD"),
-        QStringLiteral("LTRIM"),    QStringLiteral("MAX"),       QStringLiteral("MIN"),     QStringLiteral("MOD"),
-        QStringLiteral("MONTHS_BETWEEN"), QStringLiteral("NULLIF"), QStringLiteral("NVL"), QStringLiteral("NVL2"),
-        QStringLiteral("POWER"),    QStringLiteral("REPLACE"),   QStringLiteral("ROUND"),   QStringLiteral("RPAD"),
-        QStringLiteral("RTRIM"),    QStringLiteral("SIGN"),      QStringLiteral("SQRT"),    QStringLiteral("SUBSTR"),
-        QStringLiteral("SUM"),      QStringLiteral("TO_CHAR"),   QStringLiteral("TO_DATE"), QStringLiteral("TO_NUMBER"),
-        QStringLiteral("TRANSLATE"), QStringLiteral("TRIM"),     QStringLiteral("TRUNC"),   QStringLiteral("UPPER"),
-    };
-    return palavras;
-}
-
-QChar proximoVisivel(const QString& s, int i)
-{
-    while (i < s.size() && s[i].isSpace())
-        ++i;
-    return i < s.size() ? s[i] : QChar();
-}
 
 } // namespace
 
@@ -155,88 +82,15 @@ QStringList DeCommaText(const QString& texto)
     return itens;
 }
 
-QString ValidaCriterioFiltro(const QString& criterio)
+void AplicaParametrosFiltro(db::Query& consulta, const std::vector<ParametroFiltro>& parametros)
 {
-    int nivel = 0;
-    const int n = int(criterio.size());
-    for (int i = 0; i < n;) {
-        const QChar c = criterio[i];
-        if (c == u'\'' || c == u'"') {
-            const int fim = fimDoTextoEntre(criterio, i);
-            if (fim < 0)
-                return QStringLiteral("Texto entre aspas sem fechamento no critério.");
-            if (c == u'"' && proximoVisivel(criterio, fim) == u'(')
-                return QStringLiteral("O critério chama a rotina %1, que não é permitida.").arg(criterio.mid(i, fim - i));
-            i = fim;
-            continue;
+    db::ParamList& lista = consulta.Params();
+    for (const ParametroFiltro& p : parametros) {
+        if (db::Param* alvo = lista.FindParam(p.nome)) {
+            alvo->SetDataType(p.tipo);
+            alvo->SetValue(p.valor);
         }
-        if (c == u';')
-            return QStringLiteral("O critério não pode conter ';': ele é uma única condição.");
-        if (c == u'?')
-            return QStringLiteral("O critério não pode conter '?' fora de um texto entre aspas.");
-        if (criterio.mid(i, 2) == QLatin1String("--") || criterio.mid(i, 2) == QLatin1String("/*"))
-            return QStringLiteral("O critério não pode conter comentários.");
-        if (c == u'(') {
-            ++nivel;
-        } else if (c == u')') {
-            if (--nivel < 0)
-                return QStringLiteral("Parênteses não conferem no critério.");
-        } else if (ehInicioNome(c)) {
-            int fim = i;
-            while (fim < n && ehParteNome(criterio[fim]))
-                ++fim;
-            const QString palavra = criterio.mid(i, fim - i).toUpper();
-            const bool qualificado = i > 0 && criterio[i - 1] == u'.';
-            if (palavrasProibidas().contains(palavra))
-                return QStringLiteral("O critério contém a palavra %1, que não é permitida.").arg(palavra);
-            if (proximoVisivel(criterio, fim) == u'(' && (qualificado || !antesDeParenteses().contains(palavra)))
-                return QStringLiteral("O critério chama a rotina %1, que não é permitida.").arg(palavra);
-            i = fim;
-            continue;
-        }
-        ++i;
     }
-    if (nivel != 0)
-        return QStringLiteral("Parênteses não conferem no critério.");
-    return {};
-}
-
-CriterioParametrizado ParametrizaCriterio(const QString& criterio, const QString& prefixo,
-                                          const QStringList& nomesUsados)
-{
-    CriterioParametrizado r;
-    int numero = 0;
-    auto proximoNome = [&] {
-        QString nome;
-        do
-            nome = QStringLiteral("%1_%2").arg(prefixo).arg(++numero);
-        while (nomesUsados.contains(nome, Qt::CaseInsensitive));
-        return nome;
-    };
-    const int n = int(criterio.size());
-    for (int i = 0; i < n;) {
-        const QChar c = criterio[i];
-        if (c == u'\'' || c == u'"') {
-            int fim = fimDoTextoEntre(criterio, i);
-            if (fim < 0)
-                fim = n;
-            const QString trecho = criterio.mid(i, fim - i);
-            if (c == u'\'' && trecho.size() >= 2 && trecho.endsWith(u'\'')) {
-                const QString nome = proximoNome();
-                r.texto += u':' + nome;
-                r.parametros.push_back(
-                    {QString(trecho.mid(1, trecho.size() - 2)).replace(QStringLiteral("''"), QStringLiteral("'")), nome,
-                     db::ftString});
-            } else {
-                r.texto += trecho;
-            }
-            i = fim;
-            continue;
-        }
-        r.texto += c;
-        ++i;
-    }
-    return r;
 }
 
 ComandoFiltro MontaComandoFiltro(const QString& sqlBase, const QString& criterio, const QString& condicaoExtra,
@@ -369,8 +223,10 @@ TF_FiltroGlobal::TF_FiltroGlobal(QWidget* parent) : FrameworkForm(parent)
         {SpeedButton13, {QStringLiteral("Menor ou igual a"), QStringLiteral("<=")}},
         {SpeedButton15, {QStringLiteral("Maior ou igual a"), QStringLiteral(">=")}},
     };
-    for (const auto& [b, par] : comparacoes)
-        b->OnClick = [this, par](QObject*) { acrescenta(Expressao(par.first, par.second)); };
+    for (const auto& comparacao : comparacoes) {
+        const auto par = comparacao.second;
+        comparacao.first->OnClick = [this, par](QObject*) { acrescenta(Expressao(par.first, par.second)); };
+    }
     SpeedButton7->OnClick = [this](QObject*) { acrescenta(ExpressaoLike(1)); };
     SpeedButton11->OnClick = [this](QObject*) { acrescenta(ExpressaoLike(2)); };
     SpeedButton10->OnClick = [this](QObject*) { acrescenta(ExpressaoLike(3)); };
@@ -423,7 +279,10 @@ QString TF_FiltroGlobal::Filtro(db::Query*& MainTable, bool Oculto)
 void TF_FiltroGlobal::B_OKClick(QObject*)
 {
     const QString memo = MemoWhere->toPlainText();
-    const QString recusa = ValidaCriterioFiltro(memo);
+    QStringList campos;
+    for (int i = 0; i < ListFieldWhere->count(); ++i)
+        campos << ListFieldWhere->item(i)->text();
+    const QString recusa = ValidaCriterioFiltro(memo, campos);
     if (!recusa.isEmpty()) {
         ui::MessageDlg(kErroFiltro + recusa, ui::mtError, {ui::mbOK});
         ui::Abort();
@@ -449,14 +308,11 @@ void TF_FiltroGlobal::B_OKClick(QObject*)
         Query1->Close();
         Query1->SetDatabase(MTable && MTable->GetDatabase() ? MTable->GetDatabase() : &frame::Data_Base());
         Query1->SQL().setLines({comando.teste});
-        for (const ParametroFiltro& p : ParametersValues) {
-            if (db::Param* alvo = Query1->Params().FindParam(p.nome)) {
-                alvo->SetDataType(p.tipo);
-                alvo->SetValue(p.valor);
-            }
-        }
-        Query1->Open();
+        AplicaParametrosFiltro(*Query1, ParametersValues);
+        AbreConsultaLimitada(*Query1);
         Query1->Close();
+    } catch (const ui::SilentAbort&) {
+        throw;
     } catch (const std::exception& e) {
         Query1->Close();
         ui::MessageDlg(kErroFiltro + QString::fromUtf8(e.what()), ui::mtError, {ui::mbOK});

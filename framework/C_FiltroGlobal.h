@@ -9,6 +9,7 @@
 // bound parameters (see ParametrizaCriterio).
 
 #include "framework/C_Filter.h"
+#include "framework/CriterioFiltro.h"
 #include "platform/db/Query.h"
 
 #include <QString>
@@ -25,32 +26,13 @@ class QGroupBox;
 
 namespace talvo::framework {
 
-// One parameter of the list query as the filter hands it back: value, name, type.
-struct ParametroFiltro {
-    QVariant valor;
-    QString nome;
-    db::FieldType tipo = db::ftUnknown;
-};
-
 // Delphi's comma text: items joined by commas, an item with a blank, comma or double
 // quote enclosed in double quotes (inner quotes doubled); and back.
 QString ParaCommaText(const QStringList& itens);
 QStringList DeCommaText(const QString& texto);
 
-// Why the criterion is refused; empty when it is one condition expression: closed
-// literals and quoted names, parentheses that never close below the level it started
-// at, no statement separator, no comment, no word that writes or controls the session
-// and no call of any routine but the usual SQL functions.
-QString ValidaCriterioFiltro(const QString& criterio);
-
-// The criterion with each text literal replaced by a bound parameter, named after
-// `prefixo` and a number that is not in `nomesUsados`.
-struct CriterioParametrizado {
-    QString texto;
-    std::vector<ParametroFiltro> parametros;
-};
-CriterioParametrizado ParametrizaCriterio(const QString& criterio, const QString& prefixo,
-                                          const QStringList& nomesUsados);
+// Gives the query the values of the parameters of the same names.
+void AplicaParametrosFiltro(db::Query& consulta, const std::vector<ParametroFiltro>& parametros);
 
 // The two statements of the OK step: the test (never returns rows) and the result.
 struct ComandoFiltro {

@@ -15,6 +15,7 @@ struct FilterExpression::Node {
     FieldType fieldType = ftUnknown;
     QVariant literal;
     std::unique_ptr<Node> a, b;
+    std::vector<std::unique_ptr<Node>> terms; // Or, And: a flat list, however long the chain
 };
 
 namespace {
@@ -122,30 +123,42 @@ private:
         return n;
     }
 
-    std::unique_ptr<Node> parseOr()
-    {
-        auto l = parseAnd();
-        while (keyword("OR")) {
-            ++i_;
-            l = make(Node::Or, std::move(l), parseAnd());
+    // Nesting of parentheses and NOT: far above any filter a program or person writes,
+    // far below the end of the stack.
+    static constexpr int kMaxDepth = 200;
+    struct Level {
+        Level(Parser& p) : p_(p)
+        {
+            if (++p_.depth_ > kMaxDepth)
+                throw DatabaseError(QStringLiteral("Filter expression nested too deeply: %1").arg(p_.text_.left(80)));
         }
-        return l;
+        ~Level() { --p_.depth_; }
+        Parser& p_;
+    };
+
+    std::unique_ptr<Node> parseChain(Node::Kind kind, const char* word, std::unique_ptr<Node> (Parser::*term)())
+    {
+        auto first = (this->*term)();
+        if (!keyword(word))
+            return first;
+        auto chain = make(kind);
+        chain->terms.push_back(std::move(first));
+        while (keyword(word)) {
+            ++i_;
+            chain->terms.push_back((this->*term)());
+        }
+        return chain;
     }
 
-    std::unique_ptr<Node> parseAnd()
-    {
-        auto l = parseNot();
-        while (keyword("AND")) {
-            ++i_;
-            l = make(Node::And, std::move(l), parseNot());
-        }
-        return l;
-    }
+    std::unique_ptr<Node> parseOr() { return parseChain(Node::Or, "OR", &Parser::parseAnd); }
+
+    std::unique_ptr<Node> parseAnd() { return parseChain(Node::And, "AND", &Parser::parseNot); }
 
     std::unique_ptr<Node> parseNot()
     {
         if (keyword("NOT")) {
             ++i_;
+            Level level(*this);
             return make(Node::Not, parseNot());
         }
         return parsePrimary();
@@ -155,6 +168,7 @@ private:
     {
         if (peek().type == Token::LParen) {
             ++i_;
+            Level level(*this);
             auto n = parseOr();
             if (peek().type != Token::RParen)
                 fail();
@@ -241,6 +255,7 @@ private:
     const FieldList& fields_;
     std::vector<Token> toks_;
     std::size_t i_ = 0;
+    int depth_ = 0;
 };
 
 QVariant valueOf(const Node& n, const FilterExpression::ValueOf& values)
@@ -287,9 +302,15 @@ bool eval(const Node& n, const FilterExpression::ValueOf& values)
 {
     switch (n.kind) {
     case Node::Or:
-        return eval(*n.a, values) || eval(*n.b, values);
+        for (const auto& t : n.terms)
+            if (eval(*t, values))
+                return true;
+        return false;
     case Node::And:
-        return eval(*n.a, values) && eval(*n.b, values);
+        for (const auto& t : n.terms)
+            if (!eval(*t, values))
+                return false;
+        return true;
     case Node::Not:
         return !eval(*n.a, values);
     case Node::IsNull:

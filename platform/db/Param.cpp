@@ -96,10 +96,7 @@ Param* ParamList::operator[](int index) const
 
 Param* ParamList::FindParam(const QString& name) const
 {
-    for (const auto& p : params_)
-        if (p->Name().compare(name, Qt::CaseInsensitive) == 0)
-            return p.get();
-    return nullptr;
+    return index_.value(name.toUpper(), nullptr);
 }
 
 Param* ParamList::ParamByName(const QString& name) const
@@ -112,6 +109,9 @@ Param* ParamList::ParamByName(const QString& name) const
 Param* ParamList::CreateParam(FieldType type, const QString& name, ParamType paramType)
 {
     params_.push_back(std::make_unique<Param>(name, type, paramType));
+    const QString key = name.toUpper();
+    if (!index_.contains(key)) // a repeated name keeps its first
+        index_.insert(key, params_.back().get());
     return params_.back().get();
 }
 
@@ -142,6 +142,7 @@ bool isNameChar(QChar c)
 ParsedSql parseSqlParams(const QString& sql)
 {
     ParsedSql out;
+    QHash<QString, int> positions; // upper-cased name -> its index in out.names
     out.engineSql.reserve(sql.size());
     const int n = sql.size();
     int i = 0;
@@ -190,15 +191,14 @@ ParsedSql parseSqlParams(const QString& sql)
                 ++i;
                 continue;
             }
-            int index = -1;
-            for (int k = 0; k < out.names.size(); ++k)
-                if (out.names[k].compare(name, Qt::CaseInsensitive) == 0) {
-                    index = k;
-                    break;
-                }
-            if (index < 0) {
+            const auto seen = positions.constFind(name.toUpper());
+            int index;
+            if (seen != positions.constEnd()) {
+                index = *seen;
+            } else {
                 out.names << name;
                 index = int(out.names.size()) - 1;
+                positions.insert(name.toUpper(), index);
             }
             out.engineSql += '?' + QString::number(index + 1);
             i = j;

@@ -3,6 +3,7 @@
 
 #include "platform/db/Field.h"
 
+#include <QHash>
 #include <QStringList>
 
 #include <memory>
@@ -67,13 +68,20 @@ public:
     Param* FindParam(const QString& name) const; // without case
     Param* ParamByName(const QString& name) const;
     Param* CreateParam(FieldType type, const QString& name, ParamType paramType);
-    void Clear() { params_.clear(); }
+    void Clear()
+    {
+        params_.clear();
+        index_.clear();
+    }
     // Values of parameters of the same name are copied from `other`.
     void AssignValues(const ParamList& other);
     void setOwnerName(const QString& name) { ownerName_ = name; }
 
 private:
     std::vector<std::unique_ptr<Param>> params_;
+    // Upper-cased name -> first parameter of that name, so look-ups stay linear in a
+    // statement with thousands of parameters (a long IN list of a typed filter).
+    QHash<QString, Param*> index_;
     QString ownerName_;
 };
 

@@ -1,4 +1,5 @@
 #include "platform/format/DateTime.h"
+#include "platform/format/ConvertError.h"
 
 #include <cmath>
 
@@ -41,10 +42,14 @@ Stamp stampOf(const QDateTime &value)
 }
 
 // Straight from the day count, so no time-zone rule of this machine can move it.
+// The run-time's calendar: 01/01/0001 to 31/12/9999.
+constexpr double kFirstDay = -693593.0;
+constexpr double kAfterLastDay = 2958466.0;
+
 Stamp stampOf(TDateTime value)
 {
-    if (!std::isfinite(value))
-        return {kEpoch, 0};
+    if (!(value >= kFirstDay && value < kAfterLastDay))
+        throw ConvertError(QStringLiteral("'%1' is not a valid date and time").arg(value, 0, 'g', 15));
     const double whole = std::trunc(value);
     qint64 ms = std::llround(std::fabs(value - whole) * double(kMsPerDay));
     QDate date = kEpoch.addDays(qint64(whole));
@@ -324,7 +329,7 @@ TDateTime toTDate(const QDate &value)
 
 QDateTime fromTDateTime(TDateTime value)
 {
-    if (!std::isfinite(value))
+    if (!(value >= kFirstDay && value < kAfterLastDay))
         return {};
     const Stamp s = stampOf(value);
     return QDateTime(s.date, QTime::fromMSecsSinceStartOfDay(s.ms));

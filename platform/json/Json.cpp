@@ -5,14 +5,35 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <vector>
 
 namespace talvo::json {
 
 Json parse(const QString& text) { return parse(text.toUtf8()); }
 
+namespace {
+
+// Nesting of objects and arrays in a reply: far above any document a service sends, far
+// below what would exhaust the stack of the code that walks it.
+constexpr int kMaxDepth = 512;
+
+struct TooDeep {};
+
+} // namespace
+
 Json parse(const QByteArray& utf8)
 {
-    return Json::parse(utf8.constBegin(), utf8.constEnd(), nullptr, false);
+    // A document nested deeper than the limit does not parse, like one with bad syntax.
+    const Json::parser_callback_t limit = [](int depth, Json::parse_event_t, Json&) {
+        if (depth > kMaxDepth)
+            throw TooDeep{};
+        return true;
+    };
+    try {
+        return Json::parse(utf8.constBegin(), utf8.constEnd(), limit, false);
+    } catch (const TooDeep&) {
+        return Json(Json::value_t::discarded);
+    }
 }
 
 QString toText(const Json& j, bool asciiEscapes)
@@ -41,17 +62,32 @@ bool keyMatches(const std::string& key, const QString& wanted)
     return QString::fromStdString(key).trimmed().compare(wanted, Qt::CaseInsensitive) == 0;
 }
 
-const Json* search(const Json& node, const QString& key)
+// Walked with a stack of its own, so a document built deep in code cannot exhaust the
+// thread's stack.
+const Json* search(const Json& root, const QString& key)
 {
-    if (node.is_object()) {
-        for (auto it = node.begin(); it != node.end(); ++it) {
-            if (keyMatches(it.key(), key))
-                return &it.value();
-            if (const Json* found = search(it.value(), key))
-                return found;
+    struct Place {
+        const Json* node;
+        Json::const_iterator next; // the next member of an object to look at
+    };
+    std::vector<Place> stack;
+    auto enter = [&stack](const Json* node) {
+        while (node->is_array() && !node->empty())
+            node = &node->front();
+        if (node->is_object())
+            stack.push_back({node, node->begin()});
+    };
+    enter(&root);
+    while (!stack.empty()) {
+        Place& top = stack.back();
+        if (top.next == top.node->end()) {
+            stack.pop_back();
+            continue;
         }
-    } else if (node.is_array() && !node.empty()) {
-        return search(node.front(), key);
+        const auto it = top.next++;
+        if (keyMatches(it.key(), key))
+            return &it.value();
+        enter(&it.value());
     }
     return nullptr;
 }

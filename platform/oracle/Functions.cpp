@@ -857,9 +857,14 @@ void pad(sqlite3_context* ctx, int n, sqlite3_value** a, bool left)
                 return sqlite3_result_null(ctx);
         const SessionState& s = *core(ctx)->session;
         const QString str = textArg(a[0], s);
-        const int len = int(numberAsDouble(a[1], s));
+        // Oracle's SQL text type holds 4000 characters, so the result never grows past
+        // that, however large the length asked (a typed RPAD(x, 2000000000) stays small).
+        const double asked = numberAsDouble(a[1], s);
+        if (!(asked >= 1))
+            return sqlite3_result_null(ctx);
+        const int len = int(std::min(asked, 4000.0));
         const QString fill = n > 2 ? textArg(a[2], s) : QString(" ");
-        if (len < 1)
+        if (fill.isEmpty())
             return sqlite3_result_null(ctx);
         if (str.size() >= len)
             return resultText(ctx, str.left(len));

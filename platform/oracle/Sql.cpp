@@ -838,8 +838,8 @@ private:
             } else
                 pending.push_back(&it);
         }
-        for (const auto& [alias, terms] : on) {
-            (void)terms;
+        for (const auto& entry : on) {
+            const std::string& alias = entry.first;
             if (std::none_of(items.begin(), items.end(), [&](const FromItem& it) { return it.alias == alias; }))
                 fail(904, "\"" + alias + "\": invalid identifier", text_);
         }

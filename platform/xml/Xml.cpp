@@ -342,6 +342,16 @@ struct ParseState {
         xmlStopParser(ctxt);
     }
 
+    // Without entity substitution libxml2 hands '&' over as "&#38;", in attribute values
+    // and namespace names alike; no other reference can remain, since DTDs are refused.
+    static std::string ampersands(std::string_view text)
+    {
+        std::string value(text);
+        for (std::size_t p = value.find("&#38;"); p != std::string::npos; p = value.find("&#38;", p + 1))
+            value.replace(p, 5, "&");
+        return value;
+    }
+
     static void startElement(void* ctx, const xmlChar* localname, const xmlChar* /*prefix*/, const xmlChar* uri,
                              int nbNamespaces, const xmlChar** namespaces, int nbAttributes, int /*nbDefaulted*/,
                              const xmlChar** attributes)
@@ -354,21 +364,20 @@ struct ParseState {
             return;
         }
         Arena& arena = *s->arena;
-        Element* e = arena.make(arena.intern(asView(uri)), arena.intern(asView(localname)), s->current);
+        Element* e = arena.make(arena.intern(ampersands(asView(uri))), arena.intern(asView(localname)), s->current);
         if (!s->current)
             s->root = e;
         e->m_nsDecls.reserve(std::size_t(nbNamespaces));
         for (int i = 0; i < nbNamespaces; ++i)
-            e->m_nsDecls.push_back({*arena.intern(asView(namespaces[2 * i])), *arena.intern(asView(namespaces[2 * i + 1]))});
+            e->m_nsDecls.push_back(
+                {*arena.intern(asView(namespaces[2 * i])), *arena.intern(ampersands(asView(namespaces[2 * i + 1])))});
         e->m_attributes.reserve(std::size_t(nbAttributes));
         for (int i = 0; i < nbAttributes; ++i) {
             const xmlChar** a = attributes + 5 * i;
-            std::string value(reinterpret_cast<const char*>(a[3]), std::size_t(a[4] - a[3]));
-            // Without entity substitution libxml2 hands '&' over as "&#38;"; no other
-            // reference can remain, since DTDs are refused.
-            for (std::size_t p = value.find("&#38;"); p != std::string::npos; p = value.find("&#38;", p + 1))
-                value.replace(p, 5, "&");
-            e->m_attributes.push_back({*arena.intern(asView(a[2])), *arena.intern(asView(a[0])), std::move(value)});
+            std::string value =
+                ampersands(std::string_view(reinterpret_cast<const char*>(a[3]), std::size_t(a[4] - a[3])));
+            e->m_attributes.push_back(
+                {*arena.intern(ampersands(asView(a[2]))), *arena.intern(asView(a[0])), std::move(value)});
         }
         s->current = e;
     }
@@ -1257,10 +1266,14 @@ void Writer::appendName(std::string_view utf8)
         put(utf8);
         return;
     }
+    // A renamed element would be another element to the reader: refuse instead.
     for (std::size_t i = 0; i < utf8.size();) {
         const char32_t cp = decodeUtf8(utf8, i);
-        put(cp < 0x100 ? char(cp) : '_');
+        if (cp >= 0x100)
+            throw Error("O nome " + std::string(utf8) + " não pode ser escrito em " + encodingName(m_options.encoding));
     }
+    for (std::size_t i = 0; i < utf8.size();)
+        put(char(decodeUtf8(utf8, i)));
 }
 
 void Writer::appendEscaped(std::string_view s, bool attribute)

@@ -82,34 +82,97 @@ TEST(TitleSort5, CutsFromTheLastMarkerLineAndAddsTheWhereMarkerWhenMissing)
     }
 }
 
-TEST(FilterCriterion, OneConditionExpressionIsAcceptedAnythingElseRefused)
+TEST(FilterCriterion, OnlyTheListsColumnsLiteralsOperatorsAndScalarFunctions)
 {
+    const QStringList campos{"NOME", "LIMITE", "CIDADE", "CADASTRO", "CODIGO", "Minusculo"};
     const struct {
         const char* criterio;
-        bool aceito;
+        const char* recusa; // empty: accepted
     } casos[] = {
-        {" \"NOME\" = 'ANA'", true},
-        {" \"NOME\" like 'O''Brien;--%' AND (\"LIMITE\" > 10 OR \"CIDADE\" IS NULL)", true},
-        {" \"CADASTRO\" BETWEEN TO_DATE('01/01/2024', 'DD-MM-YYYY') AND TO_DATE('31/01/2024', 'DD-MM-YYYY')", true},
-        {"UPPER(\"NOME\") IN ('A', 'B') AND EXISTS (SELECT 1 FROM DUAL WHERE 1 = 1)", true},
-        {"", true},
-        {"1 = 1; DELETE FROM talvo_ven.cliente", false},
-        {"1 = 1 -- the rest is gone", false},
-        {"1 = 1 /* comment */", false},
-        {"1 = 1) OR (1 = 1", false},
-        {"(1 = 1", false},
-        {"\"NOME\" = 'ANA", false},
-        {"EXISTS (SELECT 1 FROM DUAL FOR UPDATE)", false},
-        {"1 = (SELECT COUNT(*) FROM (DELETE FROM CLIENTE))", false},
-        {"talvo.pkg_talvo.set_empresa(1) IS NULL", false},
-        {"SLEEP(10) = 0", false},
-        {"\"F\"(1) = 1", false},
-        {"CODIGO = ?1", false},
+        {"", ""},
+        {" \"NOME\" = 'ANA'", ""},
+        {" \"NOME\" like 'O''Brien;--%' AND (\"LIMITE\" > 10 OR \"CIDADE\" IS NULL)", ""},
+        {" \"CADASTRO\" BETWEEN TO_DATE('01/01/2024', 'DD-MM-YYYY') AND TO_DATE('31/01/2024', 'DD-MM-YYYY')", ""},
+        {"UPPER(nome) IN ('A', 'B') AND NOT codigo = 3 AND (limite + 1) * 2 >= -1.5e2", ""},
+        {"nvl(limite, 0) <> 0 and \"Minusculo\" = N'ção' and cadastro < sysdate", ""},
+        {"CASE WHEN limite > 10 THEN 'A' ELSE 'B' END = 'A'", ""},
+        {"\"NOME\" NOT LIKE 'A%' AND codigo NOT IN (1, 2) AND codigo IS NOT NULL", ""},
+        // another table, read through a subquery, one bit at a time
+        {"EXISTS (SELECT 1 FROM talvo_mat.integracao_api WHERE senha LIKE 'S%')",
+         "O critério não pode conter consultas (SELECT)."},
+        {"codigo = (SELECT LENGTH(senha) FROM talvo_mat.integracao_api)",
+         "O critério não pode conter consultas (SELECT)."},
+        {"codigo IN (SELECT 1 FROM dual UNION SELECT 2 FROM dual)", "O critério não pode conter consultas (SELECT)."},
+        {"codigo = ANY (SELECT 1 FROM dual)", "O critério não pode conter consultas (SELECT)."},
+        {"codigo > (WITH r(n) AS (SELECT 1 FROM dual) SELECT n FROM r)",
+         "O critério não pode conter consultas (SELECT)."},
+        {"nome = usuario.senha", "O critério não pode usar nomes qualificados: use só os campos da lista."},
+        {"codigo = talvo.sq_cliente.NEXTVAL",
+         "O critério não pode usar nomes qualificados: use só os campos da lista."},
+        {"codigo = sq_cliente.nextval@MASTER", "O critério não pode conter o caractere '@'."},
+        {"senha = 'X'", "O critério usa SENHA, que não é um campo da lista."},
+        {"\"nome\" = 'X'", "O critério usa \"nome\", que não é um campo da lista."},
+        {"\"Minusculo\" = 1 AND minusculo = 1", "O critério usa MINUSCULO, que não é um campo da lista."},
+        {"talvo.pkg_talvo.set_empresa(1) IS NULL",
+         "O critério não pode usar nomes qualificados: use só os campos da lista."},
+        {"SLEEP(10) = 0", "O critério chama a rotina SLEEP, que não é permitida."},
+        {"\"NOME\"(1) = 1", "O critério chama a rotina \"NOME\", que não é permitida."},
+        {"SUBSTR(nome) = 'A'", "A função SUBSTR não aceita 1 argumento(s)."},
+        {"1 = 1; DELETE FROM talvo_ven.cliente", "O critério não pode conter ';': ele é uma única condição."},
+        {"1 = 1 -- the rest is gone", "O critério não pode conter comentários."},
+        {"1 = 1 /* comment */", "O critério não pode conter comentários."},
+        {"1 = 1) OR (1 = 1", "Parênteses não conferem no critério."},
+        {"(1 = 1", "O critério termina antes de completar a condição."},
+        {"\"NOME\" = 'ANA", "Texto entre aspas sem fechamento no critério."},
+        {"CODIGO = ?1", "O critério não pode conter o caractere '?'."},
+        {"CODIGO = :senha", "O critério não pode conter o caractere ':'."},
+        {"nome = 'a' codigo = 1", "O critério não é uma condição válida perto de \"codigo = 1\" (posição 12)."},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.criterio);
-        EXPECT_EQ(ValidaCriterioFiltro(QString::fromUtf8(c.criterio)).isEmpty(), c.aceito);
+        EXPECT_EQ(ValidaCriterioFiltro(QString::fromUtf8(c.criterio), campos), QString::fromUtf8(c.recusa));
     }
+}
+
+TEST(FilterCriterion, CapsOnLengthNestingAndValues)
+{
+    const QStringList campos{"CODIGO"};
+    const auto repete = [](const QString& s, int n) { return s.repeated(n); };
+    const struct {
+        QString criterio;
+        QString recusa;
+    } casos[] = {
+        {repete("(", 99) + "codigo = 1" + repete(")", 99), ""},
+        {repete("(", 15000) + "codigo = 1" + repete(")", 15000),
+         "O critério tem níveis demais de parênteses, funções ou negações (no máximo 100)."},
+        {repete("(", 16000) + "codigo = 1" + repete(")", 16000),
+         "O critério é longo demais (no máximo 32000 caracteres)."},
+        {repete("(", 101) + "codigo = 1" + repete(")", 101),
+         "O critério tem níveis demais de parênteses, funções ou negações (no máximo 100)."},
+        {"codigo = " + repete("ABS(", 2500) + "1" + repete(")", 2500),
+         "O critério tem níveis demais de parênteses, funções ou negações (no máximo 100)."},
+        {"codigo = " + repete("ABS(", 150) + "1" + repete(")", 150),
+         "O critério tem níveis demais de parênteses, funções ou negações (no máximo 100)."},
+        {repete("NOT ", 150) + "codigo = 1",
+         "O critério tem níveis demais de parênteses, funções ou negações (no máximo 100)."},
+        {"codigo = " + repete("- ", 150) + "1",
+         "O critério tem níveis demais de parênteses, funções ou negações (no máximo 100)."},
+        {"codigo IN (" + repete("1,", 5000) + "1)", "O critério tem valores demais (no máximo 5000)."},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.criterio.left(40).toStdString());
+        EXPECT_EQ(ValidaCriterioFiltro(c.criterio, campos), c.recusa);
+    }
+}
+
+TEST(FilterCriterion, NationalTextLiteralsBecomeParametersToo)
+{
+    const CriterioParametrizado r = ParametrizaCriterio(QStringLiteral("nome = N'ção' OR nome = n'a''b' OR xn = 'c'"),
+                                                        QStringLiteral("CRITERIO_FILTRO"), {});
+    EXPECT_EQ(r.texto, "nome = :CRITERIO_FILTRO_1 OR nome = :CRITERIO_FILTRO_2 OR xn = :CRITERIO_FILTRO_3");
+    ASSERT_EQ(r.parametros.size(), 3u);
+    EXPECT_EQ(r.parametros[0].valor.toString(), QStringLiteral("ção"));
+    EXPECT_EQ(r.parametros[1].valor.toString(), "a'b");
 }
 
 TEST(FilterCriterion, TextLiteralsBecomeParametersWithFreshNames)

@@ -9,6 +9,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QElapsedTimer>
+#include <QSettings>
 #include <QTest>
 
 namespace talvo::test {
@@ -247,6 +249,62 @@ TEST_F(ListWindows, FilterRefusesWhatIsNotOneConditionAndKeepsTheWindowOpen)
         EXPECT_EQ(respostas.messages()[0].icon, ui::MessageIcon::Error);
     }
     EXPECT_EQ(lista.Q_Cliente->SQL().Text(), antes);
+    EXPECT_EQ(rows("SELECT COUNT(*) FROM talvo_ven.cliente"), "4");
+}
+
+TEST_F(ListWindows, TypedCriterionReadsNothingBeyondTheListsColumns)
+{
+    Clientes2 lista;
+    lista.show();
+    const QString sequencia = rows("SELECT COUNT(*) FROM talvo_ven.cliente");
+    const char* criterios[] = {
+        "EXISTS (SELECT 1 FROM talvo.usuario_permissao WHERE username LIKE 'A%')",
+        "CODIGO_CLIENTE = talvo.sq_teste.NEXTVAL",
+        "NOME = RPAD('X', 2000000000)  AND SENHA = 1",
+    };
+    for (const char* criterio : criterios) {
+        SCOPED_TRACE(criterio);
+        ScriptedAnswerer respostas;
+        respostas.driveModal<framework::TF_FiltroGlobal>([&](framework::TF_FiltroGlobal& f) {
+            f.MemoWhere->setPlainText(QString::fromLatin1(criterio));
+            f.B_OK->click();
+            f.B_Cancela->click();
+        });
+        respostas.answerMessage(ui::mrOk);
+        lista.B_Filtro->click();
+        ASSERT_EQ(respostas.messages().size(), 1u);
+        EXPECT_EQ(respostas.messages()[0].icon, ui::MessageIcon::Error);
+    }
+    EXPECT_EQ(rows("SELECT COUNT(*) FROM talvo_ven.cliente"), sequencia);
+}
+
+TEST_F(ListWindows, SlowFilterStopsAtTheTimeLimitAndKeepsTheList)
+{
+    QSettings().setValue("Filtro/TempoLimiteSegundos", 0.2);
+    Clientes2 lista;
+    lista.show();
+    const QString antes = column(*lista.Q_Cliente, "NOME");
+    ScriptedAnswerer respostas;
+    respostas.answerMessage(ui::mrOk);
+    QElapsedTimer relogio;
+    relogio.start();
+    // The program's own condition is not checked like a typed one: here, a join that
+    // would take minutes.
+    EXPECT_THROW(lista.AplicaFiltro(QStringLiteral(
+                     "EXISTS (SELECT 1 FROM talvo_ven.cliente a, talvo_ven.cliente b, talvo_ven.cliente c, "
+                     "talvo_ven.cliente d, talvo_ven.cliente e, talvo_ven.cliente f, talvo_ven.cliente g, "
+                     "talvo_ven.cliente h, talvo_ven.cliente i, talvo_ven.cliente j, talvo_ven.cliente k, "
+                     "talvo_ven.cliente l, talvo_ven.cliente m, talvo_ven.cliente n "
+                     "WHERE a.nome || b.nome || c.nome || d.nome || e.nome || f.nome || g.nome || h.nome "
+                     "|| i.nome || j.nome || k.nome || l.nome || m.nome || n.nome = 'nunca')")),
+                 ui::SilentAbort);
+    EXPECT_LT(relogio.elapsed(), 5000);
+    ASSERT_EQ(respostas.messages().size(), 1u);
+    EXPECT_EQ(respostas.messages()[0].text, "O filtro passou do tempo limite de 0.2 segundos e foi interrompido.\r"
+                                            "Restrinja o critério e tente de novo.");
+    EXPECT_EQ(respostas.messages()[0].icon, ui::MessageIcon::Warning);
+    QSettings().remove("Filtro/TempoLimiteSegundos");
+    // The connection is usable at once.
     EXPECT_EQ(rows("SELECT COUNT(*) FROM talvo_ven.cliente"), "4");
 }
 

@@ -183,6 +183,28 @@ TEST_F(Clientes, ABadFilterIsRefused)
     EXPECT_EQ(q->RecordCount(), 4);
 }
 
+TEST_F(Clientes, DeepOrLongFiltersAreRefusedOrEvaluatedWithoutExhaustingTheStack)
+{
+    const auto repete = [](const char* s, int n) { return QString::fromLatin1(s).repeated(n); };
+    // Nesting past the limit is refused like bad syntax.
+    for (const QString& filtro : {repete("(", 21260) + "CODIGO = 1" + repete(")", 21260),
+                                  repete("NOT ", 100000) + "CODIGO = 1"}) {
+        q->SetFilter(filtro);
+        EXPECT_THROW(q->SetFiltered(true), DatabaseError);
+        EXPECT_FALSE(q->Filtered());
+    }
+    // A long flat chain is no nesting: it is evaluated.
+    q->SetFilter("CODIGO = 2" + repete(" OR CODIGO = 0", 21260));
+    q->SetFiltered(true);
+    EXPECT_EQ(column(*q, "CODIGO"), QStringList{"2"});
+    q->SetFilter(repete("CODIGO > 0 AND ", 21260) + "CODIGO < 2");
+    EXPECT_EQ(column(*q, "CODIGO"), QStringList{"1"});
+    q->SetFiltered(false);
+    q->SetFilter(repete("(", 150) + "CODIGO = 3" + repete(")", 150));
+    q->SetFiltered(true);
+    EXPECT_EQ(column(*q, "CODIGO"), QStringList{"3"});
+}
+
 TEST_F(Clientes, BookmarksComeBackAlsoAfterAReopen)
 {
     q->SetRecNo(3);

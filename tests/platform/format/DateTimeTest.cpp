@@ -1,3 +1,4 @@
+#include "platform/format/ConvertError.h"
 #include "platform/format/DateTime.h"
 
 #include <gtest/gtest.h>
@@ -38,6 +39,33 @@ TEST(TDateTimeBridge, BackToQDateTime)
     // a fraction a hair below the next day rounds to its midnight
     EXPECT_EQ(fromTDateTime(45292.9999999999), QDateTime(QDate(2024, 1, 2), QTime(0, 0)));
     EXPECT_FALSE(fromTDateTime(std::numeric_limits<double>::quiet_NaN()).isValid());
+}
+
+TEST(FormatDateTime, ValuesOutsideTheCalendarAreAConversionError)
+{
+    const struct {
+        double value;
+        const char* message;
+    } cases[] = {
+        {1e20, "'1e+20' is not a valid date and time"},
+        {-1e20, "'-1e+20' is not a valid date and time"},
+        {2958466.0, "'2958466' is not a valid date and time"},
+        {-693594.0, "'-693594' is not a valid date and time"},
+        {std::numeric_limits<double>::quiet_NaN(), "'nan' is not a valid date and time"},
+    };
+    for (const auto& c : cases) {
+        for (const char* mask : {"mmmm", "mmm", "dd/mm/yyyy"}) {
+            try {
+                FormatDateTime(QString::fromLatin1(mask), c.value);
+                ADD_FAILURE() << mask << " " << c.value;
+            } catch (const ConvertError& e) {
+                EXPECT_EQ(e.message(), QString::fromLatin1(c.message));
+            }
+        }
+        EXPECT_FALSE(fromTDateTime(c.value).isValid());
+    }
+    EXPECT_EQ(FormatDateTime("dd/mm/yyyy mmmm", 2958465.0), QString::fromUtf8("31/12/9999 dezembro"));
+    EXPECT_EQ(FormatDateTime("dd/mm/yyyy", -693593.0), "01/01/0001");
 }
 
 TEST(FormatDateTime, MaskLetters)

@@ -58,6 +58,27 @@ TEST(Json, FindFieldIsDepthFirstCaseInsensitiveAndLooksOnlyAtTheFirstArrayElemen
     EXPECT_EQ(findField(j, QStringLiteral("brand")), nullptr);
 }
 
+TEST(Json, DeepDocumentsDoNotParseAndDeepValuesAreSearchedWithoutRecursion)
+{
+    const auto nested = [](int n) {
+        return QString(n, u'[') + QStringLiteral(R"({"status":"OK"})") + QString(n, u']');
+    };
+    EXPECT_EQ(findFieldText(nested(500), QStringLiteral("status")), "OK");
+    EXPECT_FALSE(isValid(parse(nested(66460))));
+    EXPECT_EQ(findFieldText(nested(66460), QStringLiteral("status")), QString());
+
+    // Built in code, past any parse limit: still found.
+    Json deep = Json::object();
+    deep["status"] = "FUNDO";
+    for (int i = 0; i < 100000; ++i) {
+        Json outer = Json::object();
+        outer["n"] = std::move(deep);
+        deep = std::move(outer);
+    }
+    ASSERT_NE(findField(deep, QStringLiteral("status")), nullptr);
+    EXPECT_EQ(text(*findField(deep, QStringLiteral("status"))), "FUNDO");
+}
+
 TEST(Json, StandardErrorObject)
 {
     const Json e = standardError(QStringLiteral("403 : Permissão negada"));

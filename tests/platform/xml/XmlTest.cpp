@@ -104,6 +104,33 @@ TEST(Xml, RefusesMalformedHostileAndOversizedInput)
     EXPECT_NO_THROW(Document::parse(deep, {1024, 20}));
 }
 
+TEST(Xml, AmpersandsInNamespaceNamesSurviveARoundTrip)
+{
+    const std::string text = R"(<r xmlns="urn:x&amp;y" xmlns:p="urn:p&amp;q" p:a="1&amp;2"><p:c/></r>)";
+    const Document doc = Document::parse(text);
+    EXPECT_EQ(doc.root()->ns(), "urn:x&y");
+    const Document again = Document::parse(doc.toString());
+    EXPECT_EQ(again.toString(), doc.toString());
+    EXPECT_EQ(again.root()->ns(), "urn:x&y");
+    ASSERT_NE(again.root()->child("urn:p&q", "c"), nullptr);
+}
+
+TEST(Xml, ANameTheEncodingCannotHoldIsRefusedNotRenamed)
+{
+    Document doc("", "Raiz");
+    doc.root()->addChild("", "Ação").setText(QString("ok"));
+    EXPECT_EQ(doc.toString({Encoding::Latin1, false, false}), "<Raiz><A\xe7\xe3o>ok</A\xe7\xe3o></Raiz>");
+    Document grego("", "Raiz");
+    grego.root()->addChild("", "Ωmega");
+    try {
+        grego.toString({Encoding::Latin1, false, false});
+        ADD_FAILURE() << "renamed";
+    } catch (const Error& e) {
+        EXPECT_EQ(std::string(e.what()), "O nome Ωmega não pode ser escrito em ISO-8859-1");
+    }
+    EXPECT_NO_THROW(grego.toString());
+}
+
 TEST(Xml, RoundTripThroughTheWriter)
 {
     const Document doc = Document::parse(Sample);
