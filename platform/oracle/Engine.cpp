@@ -81,6 +81,9 @@ OracleError mapError(sqlite3* db, int rc, const std::string& statement)
         return makeError(54, "resource busy and acquire with NOWAIT specified or timeout expired", statement);
     if (primary == SQLITE_INTERRUPT)
         return makeError(1013, "user requested cancel of current operation", statement);
+    // The engine's own limits on how deep an expression may nest: bad syntax to the caller.
+    if (msg.find("parser stack overflow") != std::string::npos || msg.find("Expression tree is too large") != std::string::npos)
+        return makeError(900, "invalid SQL statement: nested too deeply", statement);
     auto after = [&](const char* prefix) -> std::string {
         const auto p = msg.find(prefix);
         return p == std::string::npos ? std::string() : msg.substr(p + std::strlen(prefix));

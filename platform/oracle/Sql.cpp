@@ -2862,6 +2862,27 @@ std::vector<Token> tokenize(std::string_view s, const std::string& statement)
     return out;
 }
 
+namespace {
+
+// Parentheses and CASE ... END may nest this deep: far above any statement the product
+// writes, far below what the rewriter's recursion can take on any thread's stack.
+constexpr int kMaxNesting = 250;
+
+void checkNesting(const std::vector<Token>& tokens, const std::string& text)
+{
+    int depth = 0;
+    for (const Token& t : tokens) {
+        if (t.type == TokType::LParen || (t.type == TokType::Word && t.upper == "CASE"))
+            ++depth;
+        else if (t.type == TokType::RParen || (t.type == TokType::Word && t.upper == "END"))
+            --depth;
+        if (depth > kMaxNesting)
+            fail(900, "invalid SQL statement: nested deeper than " + std::to_string(kMaxNesting) + " levels", text);
+    }
+}
+
+} // namespace
+
 Translation translate(std::string_view oracleSql, const Catalog& catalog)
 {
     const std::string text(oracleSql);
@@ -2873,6 +2894,7 @@ Translation translate(std::string_view oracleSql, const Catalog& catalog)
         t.sql.push_back(text);
         return t;
     }
+    checkNesting(tokens, text);
     Translator tr(std::move(tokens), catalog, text);
     return tr.run();
 }

@@ -102,6 +102,20 @@ private:
         compileError(text_, offset, QStringLiteral("PLS-00201: identifier '%1' must be declared").arg(name));
     }
 
+    // Blocks, statements, parentheses and NOT/sign chains nest at most this deep: far
+    // above any block the product writes, far below the end of the thread's stack.
+    static constexpr int kMaxNesting = 200;
+    struct Deeper {
+        Deeper(Parser& p, int offset) : p_(p)
+        {
+            if (++p_.depth_ > kMaxNesting)
+                p_.restriction(offset, QStringLiteral("nesting deeper than %1 levels").arg(kMaxNesting));
+        }
+        ~Deeper() { --p_.depth_; }
+        Parser& p_;
+    };
+    int depth_ = 0;
+
     void expectWord(const char* w)
     {
         if (!isWord(w))
@@ -205,6 +219,7 @@ private:
 
     StmtList statements(std::initializer_list<const char*> ends)
     {
+        Deeper deeper(*this, at().begin);
         StmtList out;
         auto atEnd = [&] {
             if (at().type == Tok::End)
@@ -824,6 +839,7 @@ private:
 
     ExprPtr orExpr(int& j, int e)
     {
+        Deeper deeper(*this, j < int(t_.size()) ? t_[j].begin : 0);
         ExprPtr l = andExpr(j, e);
         while (wordAt(j, e, "OR")) {
             auto x = node(Expr::Or, t_[j++].begin);
@@ -847,6 +863,7 @@ private:
     ExprPtr notExpr(int& j, int e)
     {
         if (wordAt(j, e, "NOT")) {
+            Deeper deeper(*this, t_[j].begin);
             auto x = node(Expr::Not, t_[j++].begin);
             x->args.push_back(notExpr(j, e));
             return x;
@@ -911,11 +928,13 @@ private:
     ExprPtr unary(int& j, int e)
     {
         if (opAt(j, e, "-")) {
+            Deeper deeper(*this, t_[j].begin);
             auto x = node(Expr::Neg, t_[j++].begin);
             x->args.push_back(unary(j, e));
             return x;
         }
         if (opAt(j, e, "+")) {
+            Deeper deeper(*this, t_[j].begin);
             ++j;
             return unary(j, e);
         }

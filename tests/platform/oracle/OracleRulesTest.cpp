@@ -169,6 +169,25 @@ TEST_P(ConversionTest, AnswersAsOracle)
 
 INSTANTIATE_TEST_SUITE_P(Rules, ConversionTest, ::testing::ValuesIn(kConversions));
 
+TEST_F(RulesFixture, DeepNestingIsRefusedLikeBadSyntaxNotACrash)
+{
+    const auto repete = [](const std::string& s, int n) {
+        std::string out;
+        for (int i = 0; i < n; ++i)
+            out += s;
+        return out;
+    };
+    const std::string nested = "SELECT " + repete("(", 15400) + "1" + repete(")", 15400) + " FROM dual";
+    const std::string calls = "SELECT " + repete("nvl(", 2460) + "1" + repete(", 0)", 2460) + " FROM dual";
+    const std::string cases = "SELECT " + repete("CASE WHEN 1 = 1 THEN ", 300) + "1" + repete(" END", 300) + " FROM dual";
+    for (const std::string& sql : {nested, calls, cases})
+        EXPECT_EQ(run(sql, {}, ",."), "ORA-00900") << sql.substr(0, 40);
+    // Deeper than the engine's own parser takes, short of the rewriter's limit: the same error.
+    EXPECT_EQ(run("SELECT " + repete("(", 120) + "1" + repete(")", 120) + " FROM dual", {}, ",."), "ORA-00900");
+    EXPECT_EQ(run("SELECT " + repete("nvl(", 10) + "1" + repete(", 0)", 10) + " FROM dual", {}, ",."), "1");
+    EXPECT_EQ(run("SELECT " + repete("(", 60) + "1" + repete(")", 60) + " FROM dual", {}, ",."), "1");
+}
+
 TEST_F(RulesFixture, ColumnsAreNamedAsOracleNamesThem)
 {
     const struct {

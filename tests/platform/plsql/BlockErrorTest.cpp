@@ -53,6 +53,35 @@ TEST_F(PlsqlFixture, BlocksThatDoNotCompileRunNothing)
     EXPECT_FALSE(db->inTransaction());
 }
 
+TEST_F(PlsqlFixture, DeepNestingIsACompileErrorNotACrash)
+{
+    const auto repete = [](const char* s, int n) { return QString::fromLatin1(s).repeated(n); };
+    const struct {
+        QString block;
+        const char* error;
+    } cases[] = {
+        {repete("BEGIN ", 5675) + "NULL;" + repete(" END;", 5675),
+         "6550: ORA-06550: line 1, column 1207:\nPLS-00999: implementation restriction (may be temporary) nesting "
+         "deeper than 200 levels is not supported"},
+        {"BEGIN :x := " + repete("(", 6649) + "1" + repete(")", 6649) + "; END;",
+         "6550: ORA-06550: line 1, column 212:\nPLS-00999: implementation restriction (may be temporary) nesting "
+         "deeper than 200 levels is not supported"},
+        {"BEGIN :x := " + repete("- ", 50000) + "1; END;",
+         "6550: ORA-06550: line 1, column 409:\nPLS-00999: implementation restriction (may be temporary) nesting "
+         "deeper than 200 levels is not supported"},
+    };
+    for (const auto& c : cases) {
+        Binds b;
+        b.set("x", QVariant());
+        EXPECT_EQ(errorOf([&] { run(c.block, b); }), c.error) << c.block.left(40).toStdString();
+    }
+    Binds b;
+    b.set("x", QVariant());
+    run("BEGIN :x := " + repete("(", 150) + "7" + repete(")", 150) + "; END;", b);
+    EXPECT_EQ(lastBinds.value("x").toString(), "7");
+    EXPECT_EQ(situacoes(*db), "G;G");
+}
+
 TEST_F(PlsqlFixture, UnboundVariableIsRefused)
 {
     EXPECT_EQ(errorOf([&] { run("BEGIN TALVO.PKG_TALVO.SET_EMPRESA(:empresa); END;"); }),
