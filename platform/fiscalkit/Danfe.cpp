@@ -586,7 +586,7 @@ report::Document danfce(const QString& xml, const DanfceSettings& set)
         centre(set.FraseContingencia, 7, true);
     centre(QStringLiteral("Consulte pela Chave de Acesso em"), 6.5, true);
     centre(at(n.supl, "urlChave"), 6.5);
-    centre(keyGroups(n.key), 7);
+    centre(keyGroups(n.key), 6);
     y += 1;
     const xml::Element* dest = node(n.inf, "dest");
     const QString doc2 = at(dest, "CNPJ") + at(dest, "CPF") + at(dest, "idEstrangeiro");

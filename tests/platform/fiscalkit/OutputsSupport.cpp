@@ -38,10 +38,11 @@ QStringList pdfCodes(const QString& pdf, int resolution)
     QString output;
     run(QStringLiteral("zbarimg"), {QStringLiteral("--quiet"), base + QStringLiteral(".png")}, &output);
     QFile::remove(base + QStringLiteral(".png"));
-    QStringList codes;
+    QStringList codes;  // sorted: the reader's order is its own
     for (const QString& line : output.split(u'\n', Qt::SkipEmptyParts))
         if (QRegularExpression(QStringLiteral("^(CODE-128|QR-Code):")).match(line).hasMatch())
             codes << line.trimmed();
+    codes.sort();
     return codes;
 }
 

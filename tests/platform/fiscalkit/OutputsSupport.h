@@ -14,7 +14,7 @@ namespace talvo::fiscalkit::test {
 // pdftotext of the PDF (one page when page > 0), spaces squeezed.
 QString pdfText(const QString& pdf, int page = 0);
 int pdfPages(const QString& pdf);
-// Every symbol zbarimg finds on the PDF's first page, "CODE-128:..." / "QR-Code:...".
+// Every symbol zbarimg finds on the PDF's first page, "CODE-128:..." / "QR-Code:...", sorted.
 QStringList pdfCodes(const QString& pdf, int resolution = 300);
 // With FISCALKIT_DOCS_DIR set, the PDF's first page goes there as <name>.png (the pictures
 // of the documentation are made this way).
