@@ -106,6 +106,34 @@ TEST(Danfe, SettingsAndFormsInOneTable)
     }
 }
 
+TEST(Danfe, ItemsContinueOnTheNextSheetUnderTheHeader)
+{
+    const QString g = golden(QStringLiteral("nfe-golden.xml"));
+    const int from = g.indexOf(QStringLiteral("<det nItem=\"1\">"));
+    const QString det = g.mid(from, g.indexOf(QStringLiteral("</det>"), from) + 6 - from);
+    QString many;
+    for (int i = 1; i <= 45; ++i)
+        many += QString(det).replace(QStringLiteral("<cProd>1001</cProd>"), QStringLiteral("<cProd>9%1</cProd>").arg(i, 3, 10, QLatin1Char('0')));
+    KitNFe nfe;
+    configure(nfe, QStringLiteral("nfeConfig.ini"));
+    const QString pdf = outputPath(QStringLiteral("danfe-items.pdf"));
+    nfe.ExportarDanfe(QStringLiteral("1"), nfeProc({det, many}), Template, 1, pdf);
+    ASSERT_EQ(pdfPages(pdf), 2);
+    const QString first = pdfText(pdf, 1);
+    const QString second = pdfText(pdf, 2);
+    EXPECT_TRUE(first.contains(QStringLiteral("9001")));
+    EXPECT_FALSE(first.contains(QStringLiteral("9045")));
+    EXPECT_TRUE(second.contains(QStringLiteral("9045")));
+    EXPECT_FALSE(second.contains(QStringLiteral("9001 ")));
+    // The second sheet repeats the header, not the recipient.
+    for (const QString& text : {first, second}) {
+        EXPECT_TRUE(text.contains(QStringLiteral("3524 0512 3456 7800 0195 5500 1000 0012 3418 7654 3213")));
+        EXPECT_TRUE(text.contains(QStringLiteral("DADOS DOS PRODUTOS/SERVIÇOS")));
+    }
+    EXPECT_TRUE(second.contains(QStringLiteral("FOLHA 2/2")));
+    EXPECT_FALSE(second.contains(QStringLiteral("DESTINATÁRIO/REMETENTE")));
+}
+
 TEST(Danfe, BadInputRaisesAndLeavesNoFile)
 {
     KitNFe nfe;
