@@ -104,11 +104,9 @@ public:
     {
         buildRows();
         paginate();
-        const int first = sh.pageIndex();
         for (std::size_t p = 0; p < pages.size(); ++p) {
-            if (p > 0 || sh.page().items.size() > 0)
+            if (p > 0 || !sh.page().items.empty())
                 sh.newPage();
-            (void)first;
             drawPage(p);
         }
     }
@@ -167,12 +165,13 @@ private:
         if (set.ImprimirLocalRetiradaEntrega)
             y += (node(n.inf, "retirada") ? 11 : 0) + (node(n.inf, "entrega") ? 11 : 0);
         if (showDuplicates())
-            y += 12;
+            y += 3 + 9 * duplicateRows();
         y += 19 + 28;  // taxes, carrier
         return y;
     }
     double headerHeight() const { return 34 + 16; }
     double infoBlockHeight(int lines) const { return 4 + std::max(lines, 1) * lhInf() + 2; }
+    int duplicateRows() const { return int((all(node(n.inf, "cobr"), "dup").size() + 5) / 6); }
     bool showDuplicates() const { return set.ImprimirDuplicata && !all(node(n.inf, "cobr"), "dup").empty(); }
 
     struct PagePlan {
@@ -341,17 +340,15 @@ private:
         y += 3;
         const auto dups = all(node(n.inf, "cobr"), "dup");
         const double w = W / 6;
-        for (std::size_t i = 0; i < dups.size() && i < 12; ++i) {
+        for (std::size_t i = 0; i < dups.size(); ++i) {
             const double x = X0 + double(i % 6) * w;
-            const double yy = y + double(i / 6) * 0;  // a second line of instalments overlaps no block: kept to six
-            if (i >= 6)
-                break;
+            const double yy = y + double(i / 6) * 9;
             sh.field(x, yy, w, 9, QStringLiteral("Nº ") + at(dups[i], "nDup"),
                      QStringLiteral("Venc. %1\nR$ %2")
                          .arg(dateTime(at(dups[i], "dVenc"), false), money(at(dups[i], "vDup"))),
                      HAlign::Left, 6.5);
         }
-        return y + 9;
+        return y + 9 * duplicateRows();
     }
 
     double drawTaxes(double y)

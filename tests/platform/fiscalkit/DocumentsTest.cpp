@@ -6,6 +6,7 @@
 #include "tests/support/fakesmtp/FakeSmtpServer.h"
 
 #include "platform/fiscalkit/KitError.h"
+#include "platform/ui/Dialogs.h"
 
 #include <QDir>
 #include <QFile>
@@ -175,6 +176,30 @@ TEST(Damdfe, MarksAndSettingsInOneTable)
               QStringLiteral("XML informado não é um MDF-e."));
 }
 
+TEST(Dacte, ConsignmentAndManifestPrintWithTheirCopies)
+{
+    std::vector<PrintedJob> jobs;
+    auto previous = setKitPrinters(std::make_unique<RecordingPrinters>(&jobs));
+    ui::setCurrentPrinterName(QString());  // the default printer of the recording printers
+    KitCTe cte;
+    configure(cte, QStringLiteral("cteConfig.ini"));
+    cte.DacteSettings.QtdeCopias = 3;
+    cte.ImprimirDACTE(cteProc(), QString(), QStringLiteral("Expedicao"));
+    KitMDFe mdfe;
+    configure(mdfe, QStringLiteral("mdfeConfig.ini"));
+    mdfe.ImprimirMDFe(mdfeProc(), QString(), QString());
+    EXPECT_EQ(errorOf([&] { mdfe.ImprimirMDFe(mdfeProc(), QString(), QStringLiteral("Portaria")); }),
+              QStringLiteral("Impressora \"Portaria\" não encontrada."));
+    setKitPrinters(std::move(previous));
+    ASSERT_EQ(jobs.size(), 2u);
+    EXPECT_EQ(jobs[0].printer, QStringLiteral("Expedicao"));
+    EXPECT_EQ(jobs[0].copies, 3);
+    EXPECT_EQ(jobs[0].title, QStringLiteral("DACTE ") + CteKey);
+    EXPECT_EQ(jobs[1].printer, QStringLiteral("Balcao"));
+    EXPECT_EQ(jobs[1].copies, 1);
+    EXPECT_EQ(jobs[1].title, QStringLiteral("DAMDFE ") + MdfeKey);
+}
+
 TEST(CorrectionLetter, OnePageWithTheEventAndItsCode)
 {
     KitNFe nfe;
@@ -198,6 +223,7 @@ TEST(CorrectionLetter, OnePageWithTheEventAndItsCode)
 
     std::vector<PrintedJob> jobs;
     auto previous = setKitPrinters(std::make_unique<RecordingPrinters>(&jobs));
+    ui::setCurrentPrinterName(QString());  // the default printer of the recording printers
     nfe.ImprimirCCe(CorrectionLetter, QString());
     setKitPrinters(std::move(previous));
     ASSERT_EQ(jobs.size(), 1u);
@@ -225,6 +251,7 @@ TEST(Danfce, SlipWithTheQrCode)
               QStringLiteral("XML informado não é uma NFC-e (modelo 55)."));
     std::vector<PrintedJob> jobs;
     auto previous = setKitPrinters(std::make_unique<RecordingPrinters>(&jobs));
+    ui::setCurrentPrinterName(QString());  // the default printer of the recording printers
     nfce.DanfceSettings.QtdeCopias = 2;
     nfce.ImprimirDanfce(QStringLiteral("1"), nfceProc(), QStringLiteral("Expedicao"), QString());
     EXPECT_EQ(errorOf([&] { nfce.ImprimirDanfce(QStringLiteral("1"), nfceProc(), QStringLiteral("Caixa 9"), QString()); }),
