@@ -23,7 +23,9 @@
 
 #include "platform/fiscalkit/Certificate.h"
 #include "platform/fiscalkit/KitSettings.h"
+#include "platform/fiscalkit/PrintSettings.h"
 #include "platform/fiscalkit/Sefaz.h"
+#include "platform/mail/Smtp.h"
 
 #include <QDateTime>
 #include <QMap>
@@ -95,6 +97,10 @@ public:
     // Signs events and voidings (infEvento, infInut) as the documents are signed.
     QString AssinarXml(const QString& xml) const;
 
+    // The next mail's settings (CT-e and MDF-e callers use the property, NF-e the getter).
+    mail::EmailSettings EmailSettings;
+    mail::EmailSettings& GetEmailSettings() { return EmailSettings; }
+
 protected:
     // The authorizer that serves the current mode ("SP", "SVC-AN", "EPEC" ...): sends and the
     // service status go to it. Queries, events and voidings go to the normal authorizer
@@ -109,6 +115,9 @@ protected:
     static QString checkedKey(const QString& key, const char* what);
     // The signed document as the kit keeps it in the sent folder, or empty.
     QString heldDocument(const QString& fileName) const;
+    // Sends EmailSettings' mail with the files; the dialogue goes to the log folder in
+    // diagnostic mode. Throws KitError.
+    void sendMail(const QStringList& files) const;
     // Written to a temporary name, then renamed over name.
     static void keepFile(const QString& folder, const QString& name, const QString& text);
     std::string signEvent(const std::string& xml) const;
@@ -189,6 +198,23 @@ public:
                          const QString& aSerie, const QString& aNFIni, const QString& aNFFin,
                          const QString& aJustificativa);
 
+    // The DANFE of the note (nfeProc, or the signed NFe before authorisation); PDF only.
+    fiscalkit::DanfeSettings DanfeSettings;
+    bool AnexarDanfePDF = true;     // accepted: the windows attach the DANFE themselves
+    TEntregaXML EntregaXML = exEmail;
+    void ExportarDanfe(const QString& aNumLote, const QString& aLoteNotas, const QString& aArquivoModelo,
+                       int aFormato, const QString& aExportarParaArquivo, bool aCnpjDeTerceiro = false);
+    // Empty printer: the current or default printer; DanfeSettings.QtdeCopias copies.
+    void ImprimirDanfe(const QString& aNumLote, const QString& aLoteNotas, const QString& aNomeImpressora,
+                       const QString& aArquivoModelo);
+    // The correction letter of a registered event (procEventoNFe).
+    void ExportarCCe(const QString& aXmlCCe, const QString& aSalvarComo);
+    void ImprimirCCe(const QString& aXmlCCe, const QString& aImpressora = {});
+    // One mail to EmailSettings' recipients with the PDF, the XML and the ";"-separated
+    // further files; throws KitError.
+    void EnviarNotaDestinatarioAnexos(const QString& aArquivoPDF, const QString& aArquivoXML,
+                                      const QString& aOutros = {});
+
 protected:
     bool allows(TModoOperacao modo) const override;
 
@@ -207,6 +233,13 @@ public:
     {
         return cancelar(aChave, aProtocolo, aJustificativa, aDataHoraEvento, aSequenciaEvento, aFusoHorario, aLote);
     }
+
+    // The 80 mm DANFE of the consumer note, with its QR code.
+    fiscalkit::DanfceSettings DanfceSettings;
+    void ExportarDanfce(const QString& aNumLote, const QString& aLoteNotas, const QString& aArquivoModelo,
+                        int aFormato, const QString& aExportarParaArquivo);
+    void ImprimirDanfce(const QString& aNumLote, const QString& aLoteNotas, const QString& aNomeImpressora,
+                        const QString& aArquivoModelo);
 
 protected:
     bool allows(TModoOperacao modo) const override;
@@ -230,6 +263,15 @@ public:
     QString CancelarCTEvento(const QString& aChaveCTe, const QString& aNumProtocolo, const QString& aJustificativa,
                              const QString& aDataHoraEvento, const QString& aSequenciaEvento);
     QString StatusDoServico();
+
+    fiscalkit::DacteSettings DacteSettings;
+    bool AnexarDactePDF = true;     // accepted: the windows attach the DACTE themselves
+    void ExportarDACTEParaPDF(const QString& aXML, const QString& ArquivoRtm, const QString& FileName,
+                              int aFormataExportacao = 1);
+    void ImprimirDACTE(const QString& aXML, const QString& ArquivoRtm, const QString& aImpressora);
+    // True once the server accepted the mail; every failure throws KitError.
+    bool EnviarConhecimentoTomadorAnexos(const QString& aCaminhoXML, const QString& aCaminhoPDF,
+                                         const QString& aAnexos = {});
 
 protected:
     bool allows(TModoOperacao modo) const override;
@@ -262,6 +304,13 @@ public:
     QString CancelarMDFe(const QString& aChaveMDFe, const QString& aNumProtocolo, const QString& aJustificativa,
                          const QString& aDHEvento, const QString& aSequenciaEvento, const QString& aFusoHorario);
     QString StatusDoServicoMDFe();
+
+    // Marked "CANCELADO" or "ENCERRADO" when the kit holds that event of the manifest.
+    fiscalkit::DAMDFESettings DAMDFESettings;
+    void ExportarMDFe(const QString& aXML, const QString& aArquivoRtm, int aFormato, const QString& aArquivo);
+    void ImprimirMDFe(const QString& aXML, const QString& aArquivoRtm, const QString& aImpressora);
+    // One mail to aEmailDestinatario (over EmailSettings' recipient) with the XML and aOutros.
+    void EnviaEmailXMLMDFe(const QString& aArquivoXML, const QString& aOutros, const QString& aEmailDestinatario);
 
 protected:
     bool allows(TModoOperacao modo) const override;

@@ -1,0 +1,196 @@
+// The DANFE of the golden note read back from its PDF: text, the key's bar code, the
+// settings that change it, the sheets it continues on, and its printing.
+
+#include "tests/platform/fiscalkit/KitFixture.h"
+#include "tests/platform/fiscalkit/OutputsSupport.h"
+
+#include "platform/fiscalkit/KitError.h"
+#include "platform/ui/Dialogs.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+
+namespace talvo::fiscalkit::test {
+namespace {
+
+const QString Template = QStringLiteral("Danfe\\retrato.rtm");
+
+TEST(Danfe, GoldenNoteShowsItsBlocksAndTheKeyDecodes)
+{
+    KitNFe nfe;
+    configure(nfe, QStringLiteral("nfeConfig.ini"));
+    const QString pdf = outputPath(QStringLiteral("danfe.pdf"));
+    nfe.ExportarDanfe(QStringLiteral("1"), nfeProc(), Template, 1, pdf, false);
+
+    EXPECT_FALSE(QFile::exists(pdf + QStringLiteral(".tmp")));
+    EXPECT_EQ(pdfPages(pdf), 1);
+    const QString text = pdfText(pdf);
+    for (const char* expected :
+         {"DANFE", "3524 0512 3456 7800 0195 5500 1000 0012 3418 7654 3213", "Nº 000.001.234", "SÉRIE 001",
+          "FOLHA 1/1", "135240000012345 - 10/05/2024 08:31:02", "VENDA DE PRODUCAO DO ESTABELECIMENTO",
+          "FRIGORIFICO EXEMPLO LTDA", "12.345.678/0001-95", "MERCADO & CIA <ATACADO>", "98.765.432/0001-10",
+          "RIO DE JANEIRO", "TRANSPORTES RAPIDO LTDA", "ABC1D23", "CARNE BOVINA RESFRIADA - DIANTEIRO", "LOTE 42",
+          "500,0000", "1.500,00", "120,00", "12,00", "Venc. 10/06/2024", "750,00", "PEDIDO 555 - CARNE RESFRIADA",
+          "SEM VALOR FISCAL", "850,000"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected;
+    // Observations of the taxpayer only when asked for.
+    EXPECT_FALSE(text.contains(QStringLiteral("Filial: MATRIZ")));
+    EXPECT_EQ(pdfCodes(pdf), QStringList{QStringLiteral("CODE-128:") + GoldenKey});
+    keepForDocs(pdf, QStringLiteral("danfe"));
+}
+
+TEST(Danfe, SettingsAndFormsInOneTable)
+{
+    const QString longInfo = [] {
+        QStringList lines;
+        for (int i = 1; i <= 60; ++i)
+            lines << QStringLiteral("LINHA %1 DA INFORMACAO COMPLEMENTAR DO CONTRIBUINTE").arg(i, 2, 10, QLatin1Char('0'));
+        return lines.join(u'|');
+    }();
+    struct Case {
+        const char* name;
+        QStringList edits;
+        bool protocol;
+        std::function<void(DanfeSettings&)> settings;
+        int pages;
+        QStringList present;   // anywhere in the PDF
+        QStringList absent;
+        int page = 0;          // the page the last present text is on (0: any)
+    };
+    const Case cases[] = {
+        {"production: no homologation phrase",
+         {QStringLiteral("<tpAmb>2</tpAmb>"), QStringLiteral("<tpAmb>1</tpAmb>")}, true, {}, 1,
+         {QStringLiteral("FOLHA 1/1")}, {QStringLiteral("SEM VALOR FISCAL")}},
+        {"own homologation phrase", {}, true, [](DanfeSettings& s) { s.FraseHomologacao = QStringLiteral("TESTE SEM VALOR"); },
+         1, {QStringLiteral("TESTE SEM VALOR")}, {}},
+        {"contingency note before authorisation",
+         {QStringLiteral("<tpEmis>1</tpEmis>"),
+          QStringLiteral("<tpEmis>6</tpEmis>"),
+          QStringLiteral("<finNFe>"),
+          QStringLiteral("<dhCont>2024-05-10T08:00:00-03:00</dhCont><xJust>SEFAZ FORA DO AR HA MAIS DE UMA HORA</xJust><finNFe>")},
+         false, {}, 1,
+         {QStringLiteral("Danfe em contingência - Impresso em"),
+          QStringLiteral("Entrada em contingência: 10/05/2024 08:00:00 - SEFAZ FORA DO AR")},
+         {QStringLiteral("135240000012345")}},
+        {"additional data continued on a second sheet",
+         {QStringLiteral("PEDIDO 555 - CARNE RESFRIADA"), longInfo}, true, {}, 2,
+         {QStringLiteral("FOLHA 1/2"), QStringLiteral("FOLHA 2/2"), QStringLiteral("DADOS ADICIONAIS (CONTINUAÇÃO)"),
+          QStringLiteral("LINHA 60 DA INFORMACAO COMPLEMENTAR")},
+         {}, 2},
+        {"observations of the taxpayer", {}, true, [](DanfeSettings& s) { s.ImprimirObsCont = true; }, 1,
+         {QStringLiteral("Filial: MATRIZ")}, {}},
+        {"no instalments", {}, true, [](DanfeSettings& s) { s.ImprimirDuplicata = false; }, 1, {},
+         {QStringLiteral("FATURA/DUPLICATAS"), QStringLiteral("Venc. 10/06/2024")}},
+        {"missing logo file", {}, true,
+         [](DanfeSettings& s) { s.LogotipoEmitente = QStringLiteral("/nao/existe/logo.bmp"); }, 1,
+         {QStringLiteral("FRIGORIFICO EXEMPLO LTDA")}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        KitNFe nfe;
+        configure(nfe, QStringLiteral("nfeConfig.ini"));
+        if (c.settings)
+            c.settings(nfe.DanfeSettings);
+        const QString pdf = outputPath(QStringLiteral("danfe-case.pdf"));
+        nfe.ExportarDanfe(QStringLiteral("1"), nfeProc(c.edits, c.protocol), Template, 1, pdf, false);
+        EXPECT_EQ(pdfPages(pdf), c.pages);
+        const QString text = pdfText(pdf);
+        for (const QString& p : c.present)
+            EXPECT_TRUE(text.contains(p)) << p.toStdString();
+        for (const QString& a : c.absent)
+            EXPECT_FALSE(text.contains(a)) << a.toStdString();
+        if (c.page > 0)
+            EXPECT_TRUE(pdfText(pdf, c.page).contains(c.present.last()));
+    }
+}
+
+TEST(Danfe, ItemsContinueOnTheNextSheetUnderTheHeader)
+{
+    const QString g = golden(QStringLiteral("nfe-golden.xml"));
+    const int from = g.indexOf(QStringLiteral("<det nItem=\"1\">"));
+    const QString det = g.mid(from, g.indexOf(QStringLiteral("</det>"), from) + 6 - from);
+    QString many;
+    for (int i = 1; i <= 45; ++i)
+        many += QString(det).replace(QStringLiteral("<cProd>1001</cProd>"), QStringLiteral("<cProd>9%1</cProd>").arg(i, 3, 10, QLatin1Char('0')));
+    KitNFe nfe;
+    configure(nfe, QStringLiteral("nfeConfig.ini"));
+    const QString pdf = outputPath(QStringLiteral("danfe-items.pdf"));
+    nfe.ExportarDanfe(QStringLiteral("1"), nfeProc({det, many}), Template, 1, pdf);
+    ASSERT_EQ(pdfPages(pdf), 2);
+    const QString first = pdfText(pdf, 1);
+    const QString second = pdfText(pdf, 2);
+    EXPECT_TRUE(first.contains(QStringLiteral("9001")));
+    EXPECT_FALSE(first.contains(QStringLiteral("9045")));
+    EXPECT_TRUE(second.contains(QStringLiteral("9045")));
+    EXPECT_FALSE(second.contains(QStringLiteral("9001 ")));
+    // The second sheet repeats the header, not the recipient.
+    for (const QString& text : {first, second}) {
+        EXPECT_TRUE(text.contains(QStringLiteral("3524 0512 3456 7800 0195 5500 1000 0012 3418 7654 3213")));
+        EXPECT_TRUE(text.contains(QStringLiteral("DADOS DOS PRODUTOS/SERVIÇOS")));
+    }
+    EXPECT_TRUE(second.contains(QStringLiteral("FOLHA 2/2")));
+    EXPECT_FALSE(second.contains(QStringLiteral("DESTINATÁRIO/REMETENTE")));
+}
+
+TEST(Danfe, BadInputRaisesAndLeavesNoFile)
+{
+    KitNFe nfe;
+    configure(nfe, QStringLiteral("nfeConfig.ini"));
+    const QString pdf = outputPath(QStringLiteral("danfe-bad.pdf"));
+    const QString cte = golden(QStringLiteral("cte-golden.xml"));
+    struct Case {
+        QString xml;
+        int format;
+        QString error;
+    };
+    const Case cases[] = {
+        {QString(), 1, QStringLiteral("XML da NF-e não informado.")},
+        {QStringLiteral("   "), 1, QStringLiteral("XML da NF-e não informado.")},
+        {cte, 1, QStringLiteral("XML informado não é uma NF-e.")},
+        {nfeProc({QStringLiteral("<mod>55</mod>"), QStringLiteral("<mod>65</mod>")}), 1,
+         QStringLiteral("XML informado não é uma NF-e (modelo 65).")},
+        {nfeProc(), 2, QStringLiteral("Formato de exportação 2 não suportado (apenas 1, PDF).")},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(errorOf([&] { nfe.ExportarDanfe(QStringLiteral("1"), c.xml, Template, c.format, pdf, false); }), c.error);
+        EXPECT_FALSE(QFile::exists(pdf));
+    }
+    EXPECT_TRUE(errorOf([&] { nfe.ExportarDanfe(QStringLiteral("1"), QStringLiteral("<NFe><infNFe>"), Template, 1, pdf); })
+                    .startsWith(QStringLiteral("XML da NF-e inválido: ")));
+    const QString unwritable = install().dir + QStringLiteral("/nao/existe/danfe.pdf");
+    EXPECT_TRUE(errorOf([&] { nfe.ExportarDanfe(QStringLiteral("1"), nfeProc(), Template, 1, unwritable); })
+                    .startsWith(QStringLiteral("Não foi possível gravar o PDF ") + unwritable));
+}
+
+TEST(Danfe, PrintsOnTheNamedOrDefaultPrinterWithTheCopies)
+{
+    std::vector<PrintedJob> jobs;
+    auto previous = setKitPrinters(std::make_unique<RecordingPrinters>(&jobs));
+    KitNFe nfe;
+    configure(nfe, QStringLiteral("nfeConfig.ini"));
+    nfe.DanfeSettings.QtdeCopias = 2;
+    ui::setCurrentPrinterName(QString());
+    nfe.ImprimirDanfe(QStringLiteral("1"), nfeProc(), QStringLiteral("Expedicao"), QString());
+    nfe.ImprimirDanfe(QStringLiteral("1"), nfeProc(), QString(), QString());
+    ui::setCurrentPrinterName(QStringLiteral("Expedicao"));
+    nfe.DanfeSettings.QtdeCopias = 1;
+    nfe.ImprimirDanfe(QStringLiteral("1"), nfeProc(), QString(), QString());
+    EXPECT_EQ(errorOf([&] { nfe.ImprimirDanfe(QStringLiteral("1"), nfeProc(), QStringLiteral("Fiscal"), QString()); }),
+              QStringLiteral("Impressora \"Fiscal\" não encontrada."));
+    ui::setCurrentPrinterName(QString());
+    setKitPrinters(std::move(previous));
+
+    ASSERT_EQ(jobs.size(), 3u);
+    EXPECT_EQ(jobs[0].printer, QStringLiteral("Expedicao"));
+    EXPECT_EQ(jobs[0].copies, 2);
+    EXPECT_EQ(jobs[0].pages, 1);
+    EXPECT_EQ(jobs[0].title, QStringLiteral("DANFE ") + GoldenKey);
+    EXPECT_EQ(jobs[1].printer, QStringLiteral("Balcao"));  // the system's default
+    EXPECT_EQ(jobs[2].printer, QStringLiteral("Expedicao"));  // the application's current printer
+    EXPECT_EQ(jobs[2].copies, 1);
+}
+
+} // namespace
+} // namespace talvo::fiscalkit::test
