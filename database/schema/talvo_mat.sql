@@ -206,6 +206,7 @@ CREATE TABLE talvo_mat.nota_entrada (
   nota_entrada             NUMBER(10),
   codigo_empresa           NUMBER(4),
   codigo_fornecedor        NUMBER(10),
+  codigo_cliente           NUMBER(10),
   especie                  VARCHAR2(5),
   serie                    VARCHAR2(3),
   data_entrada             DATE,
@@ -307,4 +308,22 @@ CREATE TABLE talvo_mat.nota_entrada_invoice (
   sequencial_nota_entrada  NUMBER(12) NOT NULL,
   id_invoice               NUMBER(12) NOT NULL,
   CONSTRAINT pk_nota_entrada_invoice PRIMARY KEY (sequencial_nota_entrada, id_invoice)
+);
+
+-- The NF-e import text of each note as last written for the file-based emitter,
+-- one row per note (outgoing and incoming notes apart).
+CREATE TABLE talvo_mat.arquivo_texto_nfe (
+  sequencial_nota_saida  NUMBER(12) NOT NULL,
+  nfe                    CLOB,
+  data_criacao           DATE,
+  usuario_criacao        VARCHAR2(30),
+  CONSTRAINT pk_arquivo_texto_nfe PRIMARY KEY (sequencial_nota_saida)
+);
+
+CREATE TABLE talvo_mat.arquivo_texto_nfe_entrada (
+  sequencial_nota_entrada  NUMBER(12) NOT NULL,
+  nfe                      CLOB,
+  data_criacao             DATE,
+  usuario_criacao          VARCHAR2(30),
+  CONSTRAINT pk_arquivo_texto_nfe_entrada PRIMARY KEY (sequencial_nota_entrada)
 );

@@ -293,6 +293,10 @@ CREATE TABLE talvo_ven.parametros (
   serie_nfe_sai_produtor_rural   VARCHAR2(3),
   especie_nfe_sai_produtor_rural VARCHAR2(5),
   versao_xml_nfe                 VARCHAR2(5),
+  pasta_destino_nfe              VARCHAR2(255),
+  ip_nfe                         VARCHAR2(60),
+  porta_nfe                      VARCHAR2(10),
+  imprime_danfe_conferencia      NUMBER(1) DEFAULT 0,
   exibir_pedido_nota_avulsa      NUMBER(1),
   CONSTRAINT pk_parametros_ven PRIMARY KEY (codigo_empresa)
 );
