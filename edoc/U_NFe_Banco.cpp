@@ -44,9 +44,42 @@ void exigeConsulta(const QStringList& sql, const QString& tpnf)
 
 } // namespace
 
+QStringList ConsultaTituloNFe()
+{
+    // The note's titles: linked to its order or to itself, never to another note,
+    // of a representative whose commission type is not of composition 'R'.
+    const QString selecao = QStringLiteral(
+        "  FROM TALVO_FIN.TITULO_RECEBER T, TALVO_FIN.RELACIONAMENTO_TITULO_RECEBER R, TALVO_MAT.NOTA_SAIDA NS,"
+        " TALVO_FIN.REPRESENTANTE RP, TALVO_FIN.REPRESENTANTE_COMISSAO RC, TALVO_FIN.TIPO_COMISSAO TC"
+        " WHERE NS.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA"
+        "   AND R.SEQUENCIAL_TITULO_RECEBER = T.SEQUENCIAL_TITULO_RECEBER"
+        "   AND (R.SEQUENCIAL_PEDIDO = NS.SEQUENCIAL_PEDIDO OR R.SEQUENCIAL_NOTA_SAIDA = NS.SEQUENCIAL_NOTA_SAIDA)"
+        "   AND NVL(R.SEQUENCIAL_NOTA_SAIDA, NS.SEQUENCIAL_NOTA_SAIDA) = NS.SEQUENCIAL_NOTA_SAIDA"
+        "   AND RP.CODIGO_REPRESENTANTE = T.CODIGO_REPRESENTANTE"
+        "   AND RC.CODIGO_REPRESENTANTE(+) = RP.CODIGO_REPRESENTANTE"
+        "   AND TC.CODIGO_TIPO_COMISSAO(+) = RC.CODIGO_TIPO_COMISSAO"
+        "   AND NVL(TC.COMPOSICAO, ' ') <> 'R'");
+    return {QStringLiteral("SELECT /*PRG #8110*/ :NFAT NFAT,"),
+            QStringLiteral("       TO_CHAR(X.VORIG, 'FM999999999999990.00') VORIG,"),
+            QStringLiteral("       DECODE(X.VORIG * X.PDESC, 0, ' ', TO_CHAR(X.VORIG * X.PDESC, 'FM999999999999990.00')) VDESC,"),
+            QStringLiteral("       TO_CHAR(X.VORIG - X.VORIG * X.PDESC, 'FM999999999999990.00') VLIQ,"),
+            QStringLiteral("       T.NUMERO_TITULO NDUP,"),
+            QStringLiteral("       TO_CHAR(DECODE(EC.IMPRESSAO_VENCIMENTO_FAT, 'O', T.DATA_VENCIMENTO_ORIGINAL, T.DATA_VENCIMENTO), 'YYYY-MM-DD') DVENC,"),
+            QStringLiteral("       TO_CHAR(T.VALOR * NVL(TALVO_FIN.VALOR_INDICE(T.CODIGO_INDICE, T.DATA_EMISSAO), 1), 'FM999999999999990.00') VDUP"),
+            QStringLiteral("  FROM (SELECT SUM(T.VALOR * NVL(TALVO_FIN.VALOR_INDICE(T.CODIGO_INDICE, T.DATA_EMISSAO), 1)) VORIG,"),
+            QStringLiteral("               SUM(NVL(T.DESCONTO, 0) / 100) PDESC"),
+            selecao + QStringLiteral(") X,"),
+            QStringLiteral("       TALVO_FIN.ESPECIE_COBRANCA EC, ") + selecao.mid(QStringLiteral("  FROM ").size()),
+            QStringLiteral("   AND EC.ID_ESPECIE_COBRANCA(+) = T.ID_ESPECIE_COBRANCA"),
+            QStringLiteral(" ORDER BY T.DATA_VENCIMENTO, T.NUMERO_TITULO")};
+}
+
 ConsultasNFe NFeConsultas(const QString& tpnf)
 {
-    return consultasRegistradas().value(tpnf);
+    ConsultasNFe c = consultasRegistradas().value(tpnf);
+    if (c.titulos.isEmpty() && (tpnf == u"F" || tpnf == u"A"))
+        c.titulos = ConsultaTituloNFe();
+    return c;
 }
 
 void RegistraConsultasNFe(const QString& tpnf, const ConsultasNFe& consultas)
@@ -115,7 +148,12 @@ void FonteNFeBanco::limpaChave(int chave)
 
 void FonteNFeBanco::insereChave(int chave, const QVariant& valor)
 {
-    frame::InsereClausulaIn(chave, valor);
+    // The key table takes numbers as doubles; sequences and ids come as integers.
+    const int tipo = valor.typeId();
+    if (tipo == QMetaType::LongLong || tipo == QMetaType::Int || tipo == QMetaType::ULongLong || tipo == QMetaType::UInt)
+        frame::InsereClausulaIn(chave, valor.toDouble());
+    else
+        frame::InsereClausulaIn(chave, valor);
 }
 
 std::optional<NotaRequisitada> FonteNFeBanco::notaRequisitada(const QString& tpnf, qint64 sequencia)

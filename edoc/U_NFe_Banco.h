@@ -17,6 +17,8 @@ struct ConsultasNFe {
     QStringList titulos;
     QStringList informacao;
 };
+// The instalments of kinds "F" and "A" (:SEQUENCIAL_NOTA, :NFAT).
+QStringList ConsultaTituloNFe();
 // Empty statements for a kind not registered.
 ConsultasNFe NFeConsultas(const QString& tpnf);
 void RegistraConsultasNFe(const QString& tpnf, const ConsultasNFe& consultas);

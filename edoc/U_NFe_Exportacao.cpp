@@ -115,7 +115,8 @@ ResultadoExportacaoNFe ExportaNFe(FonteNFe& fonte, const QList<qint64>& nronf, c
         int feitas = 0;
         for (const RegistroNFe& nf : cabecalhos) {
             const QString id = nf[QStringLiteral("id_nota_fiscal")];
-            fonte.insereChave(2, id);
+            // A number, so it lands in NUMERO where the views' readers look.
+            fonte.insereChave(2, id.trimmed().toLongLong());
             resultado.idsNotaFiscal << id;
             if (par.tipoEmissor != 2)
                 continue;

@@ -165,6 +165,7 @@ CREATE TABLE talvo_fin.especie_cobranca (
   percentual_mora_diaria  NUMBER(7,4),
   tipo_integracao_api     NUMBER(1) DEFAULT 0,
   id_integracao_api       NUMBER(10),
+  impressao_vencimento_fat VARCHAR2(1),
   CONSTRAINT pk_especie_cobranca PRIMARY KEY (id_especie_cobranca)
 );
 
@@ -788,4 +789,20 @@ CREATE TABLE talvo_fin.parametros_empenho (
   codigo_empenho          NUMBER(10) NOT NULL,
   dias_minimo_vencimento  NUMBER(5),
   CONSTRAINT pk_parametros_empenho PRIMARY KEY (id_parametro, codigo_empenho)
+);
+
+-- Commission types of the representatives; COMPOSICAO 'R' marks a type whose
+-- titles are not the customer's instalments.
+CREATE TABLE talvo_fin.tipo_comissao (
+  codigo_tipo_comissao  NUMBER(4) NOT NULL,
+  descricao             VARCHAR2(60),
+  composicao            VARCHAR2(1),
+  CONSTRAINT pk_tipo_comissao PRIMARY KEY (codigo_tipo_comissao)
+);
+
+-- The commission type of each representative.
+CREATE TABLE talvo_fin.representante_comissao (
+  codigo_representante  NUMBER(10) NOT NULL,
+  codigo_tipo_comissao  NUMBER(4) NOT NULL,
+  CONSTRAINT pk_representante_comissao PRIMARY KEY (codigo_representante)
 );

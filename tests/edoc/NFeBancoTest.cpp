@@ -135,6 +135,57 @@ TEST_F(NFeBanco, KindStatementsReadTheNotesUnderKeyOne)
     ASSERT_EQ(cab.size(), 1);
     EXPECT_EQ(cab[0][QStringLiteral("id_nota_fiscal")], QStringLiteral("911"));
     EXPECT_EQ(cab[0][QStringLiteral("nnf")], QStringLiteral("1211"));
+
+    // A web-emitter run (company 2) leaves the NF-e ids as numbers under key 2.
+    db->Execute(QStringLiteral("BEGIN TALVO.PKG_TALVO.SET_EMPRESA(2); END;"));
+    RegistraConsultasNFe(QStringLiteral("F"), c);
+    const auto r = ExportaNFe(fonte, {11, 12}, QStringLiteral("F"), -1);
+    RegistraConsultasNFe(QStringLiteral("F"), {});
+    EXPECT_EQ(r.idsNotaFiscal, QStringList({"911", "912"}));
+    EXPECT_EQ(linhas(QStringLiteral("SELECT chave, numero, NVL(caracter, '-') FROM talvo.clausula_in ORDER BY chave, numero")),
+              QStringList({"1|11|-", "1|12|-", "2|911|-", "2|912|-"}));
+}
+
+} // namespace
+
+namespace {
+
+// Titles of the note's order or of the note: two with 5 % discount each give 10 %
+// of the total; titles of another note and of a representative of composition 'R'
+// are left out.
+TEST_F(NFeBanco, InstalmentsOfTheNoteWithTheirSummedDiscount)
+{
+    for (const char* sql : {
+             "UPDATE talvo_mat.nota_saida SET sequencial_pedido = 40 WHERE sequencial_nota_saida = 11",
+             "INSERT INTO talvo_fin.tipo_comissao (codigo_tipo_comissao, descricao, composicao) VALUES (1, 'NORMAL', 'V')",
+             "INSERT INTO talvo_fin.tipo_comissao (codigo_tipo_comissao, descricao, composicao) VALUES (2, 'REPASSE', 'R')",
+             "INSERT INTO talvo_fin.representante (codigo_representante, razao_social) VALUES (1, 'REP NORMAL')",
+             "INSERT INTO talvo_fin.representante (codigo_representante, razao_social) VALUES (2, 'REP REPASSE')",
+             "INSERT INTO talvo_fin.representante_comissao (codigo_representante, codigo_tipo_comissao) VALUES (1, 1)",
+             "INSERT INTO talvo_fin.representante_comissao (codigo_representante, codigo_tipo_comissao) VALUES (2, 2)",
+             "INSERT INTO talvo_fin.representante (codigo_representante, razao_social) VALUES (3, 'REP SEM TIPO')",
+             "INSERT INTO talvo_fin.especie_cobranca (id_especie_cobranca, descricao, impressao_vencimento_fat) VALUES (1, 'ORIGINAL', 'O')",
+             "INSERT INTO talvo_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa, numero_titulo, codigo_representante, id_especie_cobranca, "
+             "data_emissao, data_vencimento, data_vencimento_original, valor, desconto) VALUES (1, 1, '1211-1', 1, 1, DATE '2026-12-16', DATE '2027-01-20', DATE '2027-01-15', 100, 5)",
+             "INSERT INTO talvo_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa, numero_titulo, codigo_representante, "
+             "data_emissao, data_vencimento, data_vencimento_original, valor, desconto) VALUES (2, 1, '1211-2', 3, DATE '2026-12-16', DATE '2027-02-20', DATE '2027-02-15', 200, 5)",
+             "INSERT INTO talvo_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa, numero_titulo, codigo_representante, "
+             "data_emissao, data_vencimento, valor) VALUES (3, 1, 'REPASSE', 2, DATE '2026-12-16', DATE '2027-03-20', 50)",
+             "INSERT INTO talvo_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa, numero_titulo, codigo_representante, "
+             "data_emissao, data_vencimento, valor) VALUES (4, 1, 'OUTRA NOTA', 1, DATE '2026-12-16', DATE '2027-03-20', 70)",
+             "INSERT INTO talvo_fin.relacionamento_titulo_receber (id_relacionamento_titulo_receb, sequencial_titulo_receber, sequencial_pedido) VALUES (1, 1, 40)",
+             "INSERT INTO talvo_fin.relacionamento_titulo_receber (id_relacionamento_titulo_receb, sequencial_titulo_receber, sequencial_nota_saida) VALUES (2, 2, 11)",
+             "INSERT INTO talvo_fin.relacionamento_titulo_receber (id_relacionamento_titulo_receb, sequencial_titulo_receber, sequencial_nota_saida) VALUES (3, 3, 11)",
+             "INSERT INTO talvo_fin.relacionamento_titulo_receber (id_relacionamento_titulo_receb, sequencial_titulo_receber, sequencial_pedido, sequencial_nota_saida) VALUES (4, 4, 40, 12)"})
+        db->Execute(QString::fromUtf8(sql));
+    FonteNFeBanco fonte;
+    edoc::RegistroNFe cab{{"SEQUENCIAL_NOTA", "11"}};
+    const auto dados = fonte.dadosNota(QStringLiteral("F"), cab, 500);
+    QStringList obtido;
+    for (const auto& t : dados.titulos)
+        obtido << QStringList{t["NFAT"], t["VORIG"], t["VDESC"], t["VLIQ"], t["NDUP"], t["DVENC"], t["VDUP"]}.join(u'|');
+    EXPECT_EQ(obtido, QStringList({"500|300.00|30.00|270.00|1211-1|2027-01-15|100.00",
+                                   "500|300.00|30.00|270.00|1211-2|2027-02-20|200.00"}));
 }
 
 } // namespace
