@@ -144,9 +144,9 @@ void TF_NFe::gerarNFe(TNronf& nronf, int count, const QString& tpnf, double nfin
         notas << nronf[i];
     negrito(lblBuscandoNFs, true);
     const ParametrosNFe par = fonte->parametros();
-    const ResultadoExportacaoNFe r = ExportaNFe(*fonte, notas, tpnf, nfini, [this](int feitas) {
+    const ResultadoExportacaoNFe r = ExportaNFe(*fonte, notas, tpnf, nfini, [this, interativo](int feitas) {
         if (feitas == 1) {
-            if (isHidden())
+            if (interativo && isHidden())
                 show();
             negrito(lblBuscandoNFs, false);
             negrito(lblMontandoNFe, true);
