@@ -918,3 +918,19 @@ CREATE TABLE talvo_fin.serasa_pefin_item (
   local_pagamento            VARCHAR2(200),
   CONSTRAINT pk_serasa_pefin_item PRIMARY KEY (id_serasa_pefin_item)
 );
+
+-- Commission types of the representatives; COMPOSICAO 'R' marks a type whose
+-- titles are not the customer's instalments.
+CREATE TABLE talvo_fin.tipo_comissao (
+  codigo_tipo_comissao  NUMBER(4) NOT NULL,
+  descricao             VARCHAR2(60),
+  composicao            VARCHAR2(1),
+  CONSTRAINT pk_tipo_comissao PRIMARY KEY (codigo_tipo_comissao)
+);
+
+-- The commission type of each representative.
+CREATE TABLE talvo_fin.representante_comissao (
+  codigo_representante  NUMBER(10) NOT NULL,
+  codigo_tipo_comissao  NUMBER(4) NOT NULL,
+  CONSTRAINT pk_representante_comissao PRIMARY KEY (codigo_representante)
+);

@@ -216,6 +216,7 @@ CREATE TABLE talvo_mat.nota_entrada (
   codigo_objeto_custo      NUMBER(10),
   observacao               VARCHAR2(1024),
   id_frete_ctrc            NUMBER(12),
+  codigo_cliente           NUMBER(10),
   CONSTRAINT pk_nota_entrada PRIMARY KEY (sequencial_nota_entrada)
 );
 
@@ -316,3 +317,21 @@ CREATE TABLE talvo_mat.nota_entrada_invoice (
 );
 
 CREATE SEQUENCE talvo_mat.sq_nota_entrada START WITH 1;
+
+-- The NF-e import text of each note as last written for the file-based emitter,
+-- one row per note (outgoing and incoming notes apart).
+CREATE TABLE talvo_mat.arquivo_texto_nfe (
+  sequencial_nota_saida  NUMBER(12) NOT NULL,
+  nfe                    CLOB,
+  data_criacao           DATE,
+  usuario_criacao        VARCHAR2(30),
+  CONSTRAINT pk_arquivo_texto_nfe PRIMARY KEY (sequencial_nota_saida)
+);
+
+CREATE TABLE talvo_mat.arquivo_texto_nfe_entrada (
+  sequencial_nota_entrada  NUMBER(12) NOT NULL,
+  nfe                      CLOB,
+  data_criacao             DATE,
+  usuario_criacao          VARCHAR2(30),
+  CONSTRAINT pk_arquivo_texto_nfe_entrada PRIMARY KEY (sequencial_nota_entrada)
+);

@@ -1,0 +1,44 @@
+#pragma once
+// The export run's reads and writes on the plug-in's database session: the
+// company's NF-e parameters, the key table, the kinds' note-list statements and
+// the text archive. The kinds' field-source statements come from NFeConsultas.
+
+#include "edoc/U_NFe_Exportacao.h"
+
+namespace talvo::edoc {
+
+// The statements of a kind: header (over the notes under key 1), items
+// (:SEQUENCIAL_NOTA), references and instalments (:SEQUENCIAL_NOTA, :NFAT) and
+// the extra-information rows (:SEQUENCIAL_NOTA, :CODIGO_EMPRESA, :TPNF).
+struct ConsultasNFe {
+    QStringList cabecalho;
+    QStringList itens;
+    QStringList referencias;
+    QStringList titulos;
+    QStringList informacao;
+};
+// The instalments of kinds "F" and "A" (:SEQUENCIAL_NOTA, :NFAT).
+QStringList ConsultaTituloNFe();
+// Empty statements for a kind not registered.
+ConsultasNFe NFeConsultas(const QString& tpnf);
+void RegistraConsultasNFe(const QString& tpnf, const ConsultasNFe& consultas);
+
+class FonteNFeBanco : public FonteNFe {
+public:
+    ParametrosNFe parametros() override;
+    void limpaChave(int chave) override;
+    void insereChave(int chave, const QVariant& valor) override;
+    std::optional<NotaRequisitada> notaRequisitada(const QString& tpnf, qint64 sequencia) override;
+    QList<RegistroNFe> cabecalhos(const QString& tpnf) override;
+    NotaNFeDados dadosNota(const QString& tpnf, const RegistroNFe& cabecalho, qint64 nfat) override;
+    QString informacaoAdicional(const QString& tpnf, const NotaNFeDados& nota, int tipoEmissor) override;
+    void arquivaTexto(const QString& tpnf, const QString& sequencia, const QString& texto) override;
+    QString usuarioBanco() override;
+    QDateTime dataServidor() override;
+};
+
+// The note-list statement of a kind (one row: NOTA, SERIE, DESTINATARIO), empty
+// for a kind outside the seven.
+QStringList ListaNotaNFe(const QString& tpnf);
+
+} // namespace talvo::edoc
