@@ -1,5 +1,7 @@
 #include "frame/U_DataModule_Library.h"
 
+#include "platform/db/LockWait.h"
+
 #include "platform/db/Query.h"
 #include "platform/db/ValueText.h"
 
@@ -83,6 +85,7 @@ TDataModule_Library::TDataModule_Library(QObject* owner, const QString& hostProg
     // Development connection only; DBSync replaces the whole list with the host's.
     Database1.SetParams({QStringLiteral("SERVER NAME=talvo_dev.db"), QStringLiteral("USER NAME=TALVO")});
     Database1.AfterConnect = [this](db::Database& sender) { Database1AfterConnect(&sender); };
+    db::installLockWaitDialog();
     DataModuleCreate(this);
 }
 
