@@ -22,6 +22,7 @@ CREATE TABLE talvo_ven.entidade (
   e_mail             VARCHAR2(200),
   simples_nacional   NUMBER(1) DEFAULT 0,
   consumidor_final   NUMBER(1) DEFAULT 0,
+  nao_contribuinte_icms NUMBER(1) DEFAULT 0,
   ativa              NUMBER(1) DEFAULT 1,
   CONSTRAINT pk_entidade PRIMARY KEY (id_entidade)
 );
@@ -66,6 +67,9 @@ CREATE TABLE talvo_ven.categoria_pedido (
   ativa                         NUMBER(1) DEFAULT 1,
   nfe_produtor_rural             NUMBER(1) DEFAULT 0,
   nota_servico_eletronica        NUMBER(1) DEFAULT 0,
+  lancar_item_valor_total        NUMBER(1) DEFAULT 0,
+  controle_patrimonial           NUMBER(1) DEFAULT 0,
+  operacao_controle_patrimonial  VARCHAR2(1),
   nota_transferencia_icms        NUMBER(1) DEFAULT 0,
   utiliza_serie_especifica       NUMBER(1) DEFAULT 0,
   serie_especifica               VARCHAR2(3),
