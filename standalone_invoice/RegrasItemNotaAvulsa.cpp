@@ -67,7 +67,7 @@ std::optional<RecusaItem> verificaCampos(const FatosItem& f)
             return recusa("É necessário informar um Tipo de Baixa de Transferência! ", FormaMensagem::Erro);
     }
 
-    if (!f.produtoServicoValido)
+    if (f.produtoServicoValido && !f.produtoServicoValido())
         return RecusaItem{QString(), FormaMensagem::Nenhuma, QString(), QString()};
 
     if (!f.paginaIvaVisivel) {

@@ -5,6 +5,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 namespace talvo::standalone_invoice {
@@ -46,7 +47,9 @@ struct FatosItem {
     bool objetoCustoInformado = false, objetoCustoAtivo = false;
     bool tipoBaixaInformado = false, tipoBaixaDeTransferencia = false;
     QString operacaoControlePatrimonial;
-    bool produtoServicoValido = true; // the editor's own check, which shows its message
+    // The editor's own product check, which shows its message: asked only when the
+    // checks before it pass. Empty: passes.
+    std::function<bool()> produtoServicoValido;
     // PIS/COFINS situations.
     QString situacaoPis, situacaoCofins;
     bool situacaoPisCadastrada = false;

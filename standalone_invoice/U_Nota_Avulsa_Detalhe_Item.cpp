@@ -667,8 +667,7 @@ void TF_Nota_Avulsa_Detalhe_Item::focaNatureza()
 void TF_Nota_Avulsa_Detalhe_Item::b_NaturezaOperacaoClick(QObject*)
 {
     focaNatureza();
-    detalhe_->Q_UF->Close();
-    detalhe_->Q_UF->Open();
+    detalhe_->ReabreUF();
     QString sql = QStringLiteral("SELECT /*PRG# 4489*/ CODIGO_NATUREZA_OPERACAO \"Código\", UPPER(NOME) \"%1\""
                                  " FROM TALVO_MAT.NATUREZA_OPERACAO WHERE OPERACAO = 'S'");
     QString titulo = QStringLiteral("Descrição");
@@ -697,8 +696,7 @@ void TF_Nota_Avulsa_Detalhe_Item::DBEdit15Exit(QObject*)
 {
     const QString cfop = texto(MainTable, "CODIGO_NATUREZA_OPERACAO");
     if (editando() && !cfop.isEmpty()) {
-        detalhe_->Q_UF->Close();
-        detalhe_->Q_UF->Open();
+        detalhe_->ReabreUF();
         auto* q = consulta(this, "Q_Natureza", {
             "SELECT /*PRG# 4489*/ TIPO_NATUREZA, UPPER(NOME) NOME FROM TALVO_MAT.NATUREZA_OPERACAO",
             " WHERE CODIGO_NATUREZA_OPERACAO = :CODIGO_NATUREZA_OPERACAO AND OPERACAO = 'S'",

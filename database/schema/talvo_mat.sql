@@ -90,6 +90,7 @@ CREATE TABLE talvo_mat.natureza_operacao (
   valida_cfop               NUMBER(1) DEFAULT 1,
   operacao_st_dief          VARCHAR2(10),
   operacao_st_dief_sem      VARCHAR2(10),
+  cfop_combustivel          NUMBER(1) DEFAULT 0,
   CONSTRAINT pk_natureza_operacao PRIMARY KEY (codigo_natureza_operacao)
 );
 
@@ -363,4 +364,38 @@ CREATE TABLE talvo_mat.nota_entrada_invoice (
   sequencial_nota_entrada  NUMBER(12) NOT NULL,
   id_invoice               NUMBER(12) NOT NULL,
   CONSTRAINT pk_nota_entrada_invoice PRIMARY KEY (sequencial_nota_entrada, id_invoice)
+);
+
+-- Materials: what products and services are made of; the fuel agency (ANP) code of
+-- a fuel.
+CREATE TABLE talvo_mat.material (
+  codigo_material        NUMBER(10) NOT NULL,
+  descricao              VARCHAR2(200),
+  codigo_produto_anp     NUMBER(10),
+  descricao_produto_anp  VARCHAR2(100),
+  CONSTRAINT pk_material PRIMARY KEY (codigo_material)
+);
+
+-- The warehouses a material is stocked in.
+CREATE TABLE talvo_mat.estoque (
+  codigo_almoxarifado  NUMBER(6) NOT NULL,
+  codigo_material      NUMBER(10) NOT NULL,
+  quantidade           NUMBER(15,4) DEFAULT 0,
+  CONSTRAINT pk_estoque PRIMARY KEY (codigo_almoxarifado, codigo_material)
+);
+
+-- Discounts given on a stand-alone note as a whole, added to its items' discounts.
+CREATE TABLE talvo_mat.nota_saida_desconto (
+  id_nota_saida_desconto  NUMBER(12) NOT NULL,
+  sequencial_nota_saida   NUMBER(12) NOT NULL,
+  valor                   NUMBER(15,2),
+  CONSTRAINT pk_nota_saida_desconto PRIMARY KEY (id_nota_saida_desconto)
+);
+
+-- Export declarations an outgoing item refers to, with the quantity each covers.
+CREATE TABLE talvo_mat.item_nota_exportacao (
+  id_item_nota_exportacao       NUMBER(12) NOT NULL,
+  sequencial_item_nota_servico  NUMBER(12) NOT NULL,
+  quantidade                    NUMBER(15,4),
+  CONSTRAINT pk_item_nota_exportacao PRIMARY KEY (id_item_nota_exportacao)
 );

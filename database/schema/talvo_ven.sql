@@ -388,3 +388,12 @@ CREATE TABLE talvo_ven.categoria_pedido_empresa (
 CREATE VIEW talvo_ven.v_propriedade_rural AS
   SELECT p.id_propriedade_rural, p.id_entidade, p.descricao, p.cep
     FROM talvo_pec.propriedade_rural p;
+
+-- Prices of the products in each price table (the list-price table of the
+-- configuration among them).
+CREATE TABLE talvo_ven.item_preco (
+  sequencial_tabela_preco  NUMBER(6) NOT NULL,
+  sequencial_produto       NUMBER(10) NOT NULL,
+  preco                    NUMBER(15,6),
+  CONSTRAINT pk_item_preco PRIMARY KEY (sequencial_tabela_preco, sequencial_produto)
+);

@@ -48,6 +48,9 @@ TEST(RegrasItem, EachRefusalInItsOrder)
         const char* campo;
     } casos[] = {
         {"valid item", [](FatosItem&) {}, nullptr, FormaMensagem::Erro, ""},
+        {"product check not asked after an earlier refusal",
+         [](FatosItem& f) { f.naturezaExiste = false; f.produtoServicoValido = [] { ADD_FAILURE(); return false; }; },
+         "Natureza de Operação inexistente !", FormaMensagem::Erro, "DBEdit15"},
         {"deferred 100 passes", [](FatosItem& f) { f.icmsDiferido = 100; }, nullptr, FormaMensagem::Erro, ""},
         {"deferred 100.01", [](FatosItem& f) { f.icmsDiferido = 100.01; f.descricaoSituacaoIcms.clear(); },
          diferidoMaior, FormaMensagem::CaixaAtencao, ""},
@@ -89,7 +92,7 @@ TEST(RegrasItem, EachRefusalInItsOrder)
                             f.operacaoControlePatrimonial = QStringLiteral("T"); },
          nullptr, FormaMensagem::Erro, ""},
         {"product check refuses with its own message",
-         [](FatosItem& f) { f.produtoServicoValido = false; f.situacaoPis.clear(); }, "", FormaMensagem::Nenhuma, ""},
+         [](FatosItem& f) { f.produtoServicoValido = [] { return false; }; f.situacaoPis.clear(); }, "", FormaMensagem::Nenhuma, ""},
         {"PIS situation unknown", [](FatosItem& f) { f.situacaoPisCadastrada = false; },
          "Situação Tributária do PIS/COFINS não cadastrada!", FormaMensagem::Erro, "DBEdit43"},
         {"COFINS differs from PIS on the complement page",
