@@ -235,6 +235,7 @@ public:
     void Calcula_Valores();
     // Q_UF reopened for the note: the recipient's state stored with it.
     void ReabreUF();
+    TF_Nota_Avulsa* lista() const { return lista_; }
     // Steps of the tax-line and discount units.
     virtual void GerarTributacaoNota(int) {}
     virtual void RateioValorDesconto() {}

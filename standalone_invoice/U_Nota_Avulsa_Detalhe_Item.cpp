@@ -396,7 +396,7 @@ void TF_Nota_Avulsa_Detalhe_Item::FormShow(QObject* Sender)
     framework::TF_DetailGrid2::FormShow(Sender);
 
     v_lancar_item_valor_total = 0;
-    db::Query* nota = F_Nota_Avulsa ? F_Nota_Avulsa->Q_Nota_Saida : nullptr;
+    db::Query* nota = detalhe_->lista()->Q_Nota_Saida;
     auto* categoria = consulta(this, "Q_Categoria", {
         "SELECT /*PRG# 4489*/ * FROM TALVO_VEN.CATEGORIA_PEDIDO",
         " WHERE SEQUENCIAL_CATEGORIA_PEDIDO = :SEQUENCIAL_CATEGORIA_PEDIDO",
@@ -470,7 +470,7 @@ void TF_Nota_Avulsa_Detalhe_Item::HabilitaDescontos()
 
 void TF_Nota_Avulsa_Detalhe_Item::HabilitaLiberacaoBases()
 {
-    const QString situacao = F_Nota_Avulsa ? texto(F_Nota_Avulsa->Q_Nota_Saida, "SITUACAO") : QString();
+    const QString situacao = texto(detalhe_->lista()->Q_Nota_Saida, "SITUACAO");
     const bool liberadas = situacao.isEmpty() || situacao == QLatin1String("D");
     for (auto* c : {chkLiberadaBaseICMS, chkLiberadaBaseICMS2, chkLiberadaBasePIS, chkLiberadaBasePIS2,
                     chkLiberadaBaseCofins, chkLiberadaBaseCofins2})
@@ -537,7 +537,7 @@ void TF_Nota_Avulsa_Detalhe_Item::gravaItem(const ValoresItem& v)
 ContextoItem TF_Nota_Avulsa_Detalhe_Item::contexto()
 {
     ContextoItem c;
-    const db::DataSet* nota = F_Nota_Avulsa ? F_Nota_Avulsa->Q_Nota_Saida : nullptr;
+    const db::DataSet* nota = detalhe_->lista()->Q_Nota_Saida;
     c.totalProdutosNota = numero(nota, "TOTAL_PRODUTOS");
     c.despesasNota = numero(nota, "DESPESAS_ACESSORIAS");
     const QString pdv = texto(nota, "NOTA_PDV");
@@ -562,7 +562,7 @@ ContextoItem TF_Nota_Avulsa_Detalhe_Item::contexto()
 
 double TF_Nota_Avulsa_Detalhe_Item::ArredondaNoBanco(double valor)
 {
-    const db::DataSet* nota = F_Nota_Avulsa ? F_Nota_Avulsa->Q_Nota_Saida : nullptr;
+    const db::DataSet* nota = detalhe_->lista()->Q_Nota_Saida;
     const int casas = CasasArredondaNoBanco(static_cast<int>(numero(Q_ConfigTalvo, "CODIGO_PAIS_EMPRESA")),
                                             static_cast<int>(numero(nota, "CODIGO_INDICE")),
                                             static_cast<int>(numero(Q_ConfigTalvo, "MOEDA_NACIONAL")));
@@ -672,7 +672,7 @@ void TF_Nota_Avulsa_Detalhe_Item::b_NaturezaOperacaoClick(QObject*)
                                  " FROM TALVO_MAT.NATUREZA_OPERACAO WHERE OPERACAO = 'S'");
     QString titulo = QStringLiteral("Descrição");
     if (detalhe_->valida_cfop == 1) {
-        const QString ufEmpresa = texto(F_Nota_Avulsa->Q_Empresa, "UF");
+        const QString ufEmpresa = texto(detalhe_->lista()->Q_Empresa, "UF");
         const QString ufDestino = texto(detalhe_->Q_UF, "UF_CLIENTE_FORNECEDOR");
         if (ufDestino == QLatin1String("EX"))
             sql += QStringLiteral(" AND TIPO_NATUREZA = 'EI'");
@@ -708,7 +708,7 @@ void TF_Nota_Avulsa_Detalhe_Item::DBEdit15Exit(QObject*)
         if (!existe)
             mensagem = RecusaNaturezaOperacao(false, {}, {}, {});
         else if (detalhe_->valida_cfop == 1)
-            mensagem = RecusaNaturezaOperacao(true, texto(q, "TIPO_NATUREZA"), texto(F_Nota_Avulsa->Q_Empresa, "UF"),
+            mensagem = RecusaNaturezaOperacao(true, texto(q, "TIPO_NATUREZA"), texto(detalhe_->lista()->Q_Empresa, "UF"),
                                               texto(detalhe_->Q_UF, "UF_CLIENTE_FORNECEDOR"));
         const QString nome = texto(q, "NOME");
         delete q;
