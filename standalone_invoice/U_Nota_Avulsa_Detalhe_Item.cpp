@@ -500,6 +500,15 @@ void TF_Nota_Avulsa_Detalhe_Item::B_GravaClick(QObject* Sender)
     framework::TF_DetailGrid2::B_GravaClick(Sender);
 }
 
+void TF_Nota_Avulsa_Detalhe_Item::FormKeyPress(QObject* Sender, QChar& Key)
+{
+    if (Key == QChar(u'\r') && focusWidget() == DBMemo1) {
+        Key = QChar();
+        return;
+    }
+    framework::TF_DetailGrid2::FormKeyPress(Sender, Key);
+}
+
 ValoresItem TF_Nota_Avulsa_Detalhe_Item::leItem() const
 {
     const db::DataSet* d = MainTable;

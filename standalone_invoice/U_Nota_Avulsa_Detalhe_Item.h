@@ -117,6 +117,8 @@ public:
     void FormClose(QObject* Sender, framework::TCloseAction& Action) override;
     void B_NovoClick(QObject* Sender) override;
     void B_GravaClick(QObject* Sender) override;
+    // Enter in the description is swallowed: a new line there takes Ctrl+Enter.
+    void FormKeyPress(QObject* Sender, QChar& Key) override;
 
     static double Truncar(double Valor) { return standalone_invoice::Truncar(Valor); }
     void Valor_Total();

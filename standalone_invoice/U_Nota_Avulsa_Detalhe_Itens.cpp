@@ -122,6 +122,25 @@ void TF_Nota_Avulsa_Detalhe::criaItens()
     Exclui1->OnClick = [this](QObject*) { b_add_itemClick(b_exclui_item); };
     DBGrid1->OnDblClick = [this](QObject*) { b_add_itemClick(DBGrid1); };
 
+    // The category can change only before the first item; change and delete need one.
+    auto formatos = Q_Item_Servico->AfterOpen;
+    Q_Item_Servico->AfterOpen = [this, formatos](db::DataSet& d) {
+        if (formatos)
+            formatos(d);
+        const bool vazia = d.IsEmpty();
+        DBEdit17->setEnabled(vazia);
+        b_categoria->setEnabled(vazia);
+        b_modifica_item->setEnabled(!vazia);
+        b_exclui_item->setEnabled(!vazia);
+        Modifica1->setEnabled(!vazia);
+        Exclui1->setEnabled(!vazia);
+    };
+    DBDespesas->OnExit = [this](QObject*) {
+        RateioValorDesconto();
+        GerarTributacaoNota(1);
+        Calcula_Valores();
+    };
+
     F_Nota_Avulsa_Detalhe_Item = new TF_Nota_Avulsa_Detalhe_Item(this);
 }
 

@@ -44,6 +44,8 @@ protected:
         respostas.driveModal<TF_Nota_Avulsa_Detalhe>([&](TF_Nota_Avulsa_Detalhe& e) {
             e.AtivaPagina(e.TabSheet2);
             e.b_add_item->click();
+            categoriaHabilitada = e.DBEdit17->isEnabled();
+            modificaHabilitado = e.b_modifica_item->isEnabled();
             totalProdutos = e.MainTable->FieldByName("TOTAL_PRODUTOS")->AsFloat();
             valorTotal = e.MainTable->FieldByName("VALOR_TOTAL")->AsFloat();
             e.MainTable->Cancel();
@@ -51,6 +53,11 @@ protected:
         });
         respostas.driveModal<TF_Nota_Avulsa_Detalhe_Item>([&](TF_Nota_Avulsa_Detalhe_Item& i) {
             preenche(i);
+            i.DBMemo1->setFocus();
+            QChar enter(u'\r');
+            i.FormKeyPress(&i, enter);
+            EXPECT_TRUE(enter.isNull()) << "Enter left the description";
+            EXPECT_EQ(i.focusWidget(), i.DBMemo1);
             i.B_Grava->click();
             depois(i);
             if (recusado) {
@@ -76,6 +83,8 @@ protected:
         d.FieldByName("ICMS")->SetAsFloat(12);
     }
 
+    bool categoriaHabilitada = true;
+    bool modificaHabilitado = false;
     double totalProdutos = -1;
     double valorTotal = -1;
 };
@@ -97,6 +106,8 @@ TEST_F(Itens, SavedItemKeepsItsWholeDescriptionAndRefreshesTheNoteTotals)
                    "tipo, modalidade_icms, motredadrem FROM talvo_mat.item_nota_servico WHERE sequencial_nota_saida = 1"),
               "1400|50|50|6|12|P|3|9");
     EXPECT_EQ(totalProdutos, 50);
+    EXPECT_FALSE(categoriaHabilitada) << "the category changes only before the first item";
+    EXPECT_TRUE(modificaHabilitado);
     EXPECT_EQ(valorTotal, 50);
 }
 
