@@ -334,6 +334,19 @@ void TF_Nota_Avulsa_Detalhe::Q_Item_ServicoBeforePost(db::DataSet& d)
         if (numero(&d, c) < 0)
             d.FieldByName(QString::fromLatin1(c))->SetAsFloat(0);
     d.FieldByName(QStringLiteral("ALIQUOTA_ICMS_NFE"))->SetValue(d.FieldByName(QStringLiteral("ICMS"))->Value());
+
+    // A new nature brings its substitution operation unless the user changed it too.
+    auto mudou = [&](const char* c) {
+        const db::Field* f = d.FieldByName(QString::fromLatin1(c));
+        const QVariant antes = f->OldValue();
+        const QVariant agora = f->Value();
+        return (antes.isNull() ? 0.0 : antes.toDouble()) != (agora.isNull() ? 0.0 : agora.toDouble())
+            || (!antes.isNull() && !agora.isNull() && antes.toString() != agora.toString());
+    };
+    if (mudou("CODIGO_NATUREZA_OPERACAO") && !mudou("OPERACAO_ST_DIEF"))
+        d.FieldByName(QStringLiteral("OPERACAO_ST_DIEF"))
+            ->SetValue(frame::OperacaoSTDief(QStringLiteral("'DE'"), numero(&d, "CODIGO_NATUREZA_OPERACAO"),
+                                             numero(&d, "VALOR_ICMS_ST") + numero(&d, "VALOR_ICMS_ST_RETIDO")));
 }
 
 void TF_Nota_Avulsa_Detalhe::Q_Item_ServicoBeforeDelete(db::DataSet& d)
