@@ -17,6 +17,7 @@
 #include "platform/plugin/ExportMacros.h"
 #include "standalone_invoice/U_Nota_Avulsa.h"
 #include "standalone_invoice/U_Nota_Avulsa_Detalhe.h"
+#include "standalone_invoice/U_Nota_Avulsa_Detalhe_Item.h"
 
 #include <QVBoxLayout>
 
@@ -124,6 +125,37 @@ QWidget* manifestoDemo()
     return presoA(editor, lista);
 }
 
+// The item editor over the first item of a demo note, in edit state, on the page
+// its order category shows; the list and the header editor stay hidden behind it.
+QWidget* itemNotaAvulsa(int nota)
+{
+    auto* vitrine = new QWidget;
+    vitrine->setObjectName(QStringLiteral("F_Nota_Avulsa_Detalhe_Item_%1").arg(nota));
+    auto* lista = new standalone_invoice::TF_Nota_Avulsa(vitrine);
+    for (auto* caixa : lista->caixasSituacao())
+        caixa->setChecked(true);
+    lista->FormShow(lista);
+    lista->Q_Nota_Saida->Locate(QStringLiteral("NOTA_SAIDA"), nota);
+    auto* editor = lista->F_Nota_Avulsa_Detalhe;
+    editor->MainTable = lista->Q_Nota_Saida;
+    editor->FormShow(editor);
+    editor->OnShow = nullptr;
+    lista->Q_Nota_Saida->Cancel();
+    auto* item = editor->F_Nota_Avulsa_Detalhe_Item;
+    item->setParent(vitrine, Qt::Widget);
+    auto* layout = new QVBoxLayout(vitrine);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(item);
+    item->MainTable = editor->Q_Item_Servico;
+    editor->Q_Item_Servico->First();
+    editor->Q_Item_Servico->Edit();
+    item->FormShow(item);
+    item->OnShow = nullptr;
+    vitrine->setWindowTitle(item->windowTitle());
+    vitrine->resize(item->size());
+    return vitrine;
+}
+
 const std::map<QString, Factory>& factories()
 {
     static const std::map<QString, Factory> all = {
@@ -169,6 +201,8 @@ const std::map<QString, Factory>& factories()
         {"TF_Nota_Avulsa_Detalhe.TabSheet5", [] { return paginaNotaAvulsa("TabSheet5", 1102); }},
         {"TF_Nota_Avulsa_Detalhe.TabDocumentosReferenciados", [] { return paginaNotaAvulsa("TabDocumentosReferenciados", 1108); }},
         {"TF_Nota_Avulsa_Detalhe.tbsContainer", [] { return paginaNotaAvulsa("tbsContainer", 1108); }},
+        {"TF_Nota_Avulsa_Detalhe_Item.Produto", [] { return itemNotaAvulsa(1101); }},
+        {"TF_Nota_Avulsa_Detalhe_Item.Servico", [] { return itemNotaAvulsa(1130); }},
         {"TF_Titulo_Pagar", [] { return new finance::payables::TF_Titulo_Pagar(); }},
         {"TF_Fretes_CTRC", [] { return new invoicing::TF_Fretes_CTRC(); }},
         {"TF_Fretes_CTRC_Detalhe", [] { return editorFrete(0); }},

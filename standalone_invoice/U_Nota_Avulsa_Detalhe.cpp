@@ -660,6 +660,7 @@ TF_Nota_Avulsa_Detalhe::TF_Nota_Avulsa_Detalhe(TF_Nota_Avulsa* lista)
     B_Cancela->OnClick = [this](QObject* s) { B_CancelaClick(s); };
     Fechar1->OnClick = [this](QObject* s) { Fechar1Click(s); };
     connect(PageControl1, &QTabWidget::currentChanged, this, [this] { ui::guarded([this] { PageControl1Change(this); }); });
+    criaItens();
     FirstTabField = DBEdit4;
     resize(980, 620);
 }

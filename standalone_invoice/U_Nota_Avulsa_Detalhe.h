@@ -19,6 +19,7 @@
 namespace talvo::standalone_invoice {
 
 class TF_Nota_Avulsa;
+class TF_Nota_Avulsa_Detalhe_Item;
 
 class TF_Nota_Avulsa_Detalhe : public framework::TF_DetailGrid2 {
     Q_OBJECT
@@ -223,10 +224,27 @@ public:
     virtual void GeraTitulosPagina() {}
     virtual void OfereceGerarTitulos() {}
 
+    // Items page: the item editor, the events of Q_Item_Servico and the note totals.
+    TF_Nota_Avulsa_Detalhe_Item* F_Nota_Avulsa_Detalhe_Item = nullptr;
+    void b_add_itemClick(QObject* Sender);
+    void Q_Item_ServicoAfterInsert(db::DataSet& DataSet);
+    void Q_Item_ServicoBeforePost(db::DataSet& DataSet);
+    void Q_Item_ServicoBeforeDelete(db::DataSet& DataSet);
+    // The commit hook of the item editor while the items list has it open.
+    void RefrescaItens();
+    void Calcula_Valores();
+    // Q_UF reopened for the note: the recipient's state stored with it.
+    void ReabreUF();
+    TF_Nota_Avulsa* lista() const { return lista_; }
+    // Steps of the tax-line and discount units.
+    virtual void GerarTributacaoNota(int) {}
+    virtual void RateioValorDesconto() {}
+
 protected:
     TF_Nota_Avulsa* lista_;
 
 private:
+    void criaItens();
     // Saves the header row with the base's save and puts it back in edit state.
     void gravaEMantemEdicao();
     // The editor closes once the outermost handler has finished, so the rest of a

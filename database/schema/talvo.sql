@@ -50,6 +50,7 @@ CREATE TABLE talvo.config_talvo (
   metodo_pis_cofins              VARCHAR2(20),
   moeda_estrangeira1             NUMBER(4),
   moeda_nacional                 NUMBER(4),
+  tabela_pauta                   NUMBER(6),
   recibo_titulo_pagar            VARCHAR2(100),
   utiliza_academico              NUMBER(1),
   utiliza_empresa_local          NUMBER(1),

@@ -171,3 +171,32 @@ CREATE TABLE talvo_fis.tributacao_saida (
 CREATE SEQUENCE talvo_fis.sq_tributacao_saida START WITH 1;
 
 CREATE INDEX talvo_fis.ix_tributacao_saida_nota ON talvo_fis.tributacao_saida (sequencial_nota_saida);
+
+-- IPI tax situations an item may take.
+CREATE TABLE talvo_fis.situacao_tributaria_ipi (
+  codigo_situacao_ipi  VARCHAR2(3) NOT NULL,
+  descricao            VARCHAR2(200),
+  CONSTRAINT pk_situacao_tributaria_ipi PRIMARY KEY (codigo_situacao_ipi)
+);
+
+-- PIS/COFINS tax situations (one list for both taxes).
+CREATE TABLE talvo_fis.situacao_tributaria_pis_cofins (
+  codigo_situacao_pis_cofins  VARCHAR2(3) NOT NULL,
+  descricao                   VARCHAR2(200),
+  CONSTRAINT pk_situacao_trib_pis_cofins PRIMARY KEY (codigo_situacao_pis_cofins)
+);
+
+-- Fixed assets and the kinds of their write-off (CLASSIFICACAO 'T' transfer).
+CREATE TABLE talvo_fis.bem (
+  id_bem      NUMBER(12) NOT NULL,
+  codigo_bem  VARCHAR2(20),
+  descricao   VARCHAR2(200),
+  CONSTRAINT pk_bem PRIMARY KEY (id_bem)
+);
+
+CREATE TABLE talvo_fis.tipo_baixa_bem (
+  id_tipo_baixa_bem  NUMBER(12) NOT NULL,
+  descricao          VARCHAR2(100),
+  classificacao      VARCHAR2(1),
+  CONSTRAINT pk_tipo_baixa_bem PRIMARY KEY (id_tipo_baixa_bem)
+);

@@ -90,6 +90,7 @@ CREATE TABLE talvo_mat.natureza_operacao (
   valida_cfop               NUMBER(1) DEFAULT 1,
   operacao_st_dief          VARCHAR2(10),
   operacao_st_dief_sem      VARCHAR2(10),
+  cfop_combustivel          NUMBER(1) DEFAULT 0,
   CONSTRAINT pk_natureza_operacao PRIMARY KEY (codigo_natureza_operacao)
 );
 
@@ -278,6 +279,62 @@ CREATE TABLE talvo_mat.item_nota_servico (
   ipi                           NUMBER(15,2),
   icms                          NUMBER(15,2),
   reducao_base_icms             NUMBER(7,4),
+  codigo_material               NUMBER(10),
+  sequencial_produto            NUMBER(12),
+  codigo_unidade_medida         VARCHAR2(6),
+  codigo_almoxarifado           NUMBER(6),
+  codigo_ncm                    VARCHAR2(10),
+  codigo_situacao_tributaria    VARCHAR2(3),
+  situacao_tributaria_ipi       VARCHAR2(3),
+  situacao_tributaria_pis       VARCHAR2(3),
+  situacao_tributaria_cofins    VARCHAR2(3),
+  ipi_valor                     NUMBER(15,2),
+  base_calculo_ipi              NUMBER(15,2),
+  aliquota_ipi_nfe              NUMBER(7,4),
+  valor_ipi_nfe                 NUMBER(15,2),
+  base_calculo_icms             NUMBER(15,2),
+  aliquota_icms_nfe             NUMBER(7,4),
+  valor_icms_nfe                NUMBER(15,2),
+  icms_diferido                 NUMBER(7,4),
+  modalidade_icms               NUMBER(1),
+  modalidade_icms_st            NUMBER(1),
+  base_icms_manual              NUMBER(1),
+  base_icms_st_manual           NUMBER(1),
+  base_pis_manual               NUMBER(1),
+  base_cofins_manual            NUMBER(1),
+  base_calculo_icms_st          NUMBER(15,2),
+  aliquota_icms_st              NUMBER(7,4),
+  reducao_base_icms_st          NUMBER(7,4),
+  valor_icms_st                 NUMBER(15,2),
+  valor_icms_st_retido          NUMBER(15,2),
+  base_calculo_pis              NUMBER(15,2),
+  aliquota_percentual_pis       NUMBER(7,4),
+  valor_pis_nfe                 NUMBER(15,2),
+  base_calculo_cofins           NUMBER(15,2),
+  aliquota_percentual_cofins    NUMBER(7,4),
+  valor_cofins_nfe              NUMBER(15,2),
+  base_calculo_iss              NUMBER(15,2),
+  valor_iss                     NUMBER(15,2),
+  base_calculo_icms_uf_destino  NUMBER(15,2),
+  aliq_icms_interna_uf_destino  NUMBER(7,4),
+  percentual_combate_pobreza    NUMBER(7,4),
+  valor_icms_inter_uf_destino   NUMBER(15,2),
+  valor_icms_inter_uf_rem       NUMBER(15,2),
+  valor_combate_pobreza         NUMBER(15,2),
+  possui_resolucao_icms_sefaz   NUMBER(1),
+  codigo_produto_anp            NUMBER(10),
+  descricao_produto_anp         VARCHAR2(100),
+  uf_consumo                    VARCHAR2(2),
+  percentual_indice_mistura     NUMBER(7,4),
+  qbcmonoreten                  NUMBER(15,4),
+  adremicmsreten                NUMBER(15,4),
+  vicmsmonoreten                NUMBER(15,2),
+  adremicmsret                  NUMBER(15,4),
+  motredadrem                   NUMBER(2),
+  operacao_st_dief              VARCHAR2(10),
+  id_bem                        NUMBER(12),
+  id_tipo_baixa_bem             NUMBER(12),
+  codigo_objeto_custo_bem       NUMBER(10),
   CONSTRAINT pk_item_nota_servico PRIMARY KEY (sequencial_item_nota_servico)
 );
 
@@ -334,4 +391,38 @@ CREATE TABLE talvo_mat.arquivo_texto_nfe_entrada (
   data_criacao             DATE,
   usuario_criacao          VARCHAR2(30),
   CONSTRAINT pk_arquivo_texto_nfe_entrada PRIMARY KEY (sequencial_nota_entrada)
+);
+
+-- Materials: what products and services are made of; the fuel agency (ANP) code of
+-- a fuel.
+CREATE TABLE talvo_mat.material (
+  codigo_material        NUMBER(10) NOT NULL,
+  descricao              VARCHAR2(200),
+  codigo_produto_anp     NUMBER(10),
+  descricao_produto_anp  VARCHAR2(100),
+  CONSTRAINT pk_material PRIMARY KEY (codigo_material)
+);
+
+-- The warehouses a material is stocked in.
+CREATE TABLE talvo_mat.estoque (
+  codigo_almoxarifado  NUMBER(6) NOT NULL,
+  codigo_material      NUMBER(10) NOT NULL,
+  quantidade           NUMBER(15,4) DEFAULT 0,
+  CONSTRAINT pk_estoque PRIMARY KEY (codigo_almoxarifado, codigo_material)
+);
+
+-- Discounts given on a stand-alone note as a whole, added to its items' discounts.
+CREATE TABLE talvo_mat.nota_saida_desconto (
+  id_nota_saida_desconto  NUMBER(12) NOT NULL,
+  sequencial_nota_saida   NUMBER(12) NOT NULL,
+  valor                   NUMBER(15,2),
+  CONSTRAINT pk_nota_saida_desconto PRIMARY KEY (id_nota_saida_desconto)
+);
+
+-- Export declarations an outgoing item refers to, with the quantity each covers.
+CREATE TABLE talvo_mat.item_nota_exportacao (
+  id_item_nota_exportacao       NUMBER(12) NOT NULL,
+  sequencial_item_nota_servico  NUMBER(12) NOT NULL,
+  quantidade                    NUMBER(15,4),
+  CONSTRAINT pk_item_nota_exportacao PRIMARY KEY (id_item_nota_exportacao)
 );

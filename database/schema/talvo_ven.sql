@@ -23,6 +23,7 @@ CREATE TABLE talvo_ven.entidade (
   simples_nacional   NUMBER(1) DEFAULT 0,
   consumidor_final   NUMBER(1) DEFAULT 0,
   ativa              NUMBER(1) DEFAULT 1,
+  nao_contribuinte_icms NUMBER(1) DEFAULT 0,
   CONSTRAINT pk_entidade PRIMARY KEY (id_entidade)
 );
 
@@ -73,6 +74,9 @@ CREATE TABLE talvo_ven.categoria_pedido (
   permissao_empresa              NUMBER(1) DEFAULT 0,
   informar_os_terceiro           NUMBER(1) DEFAULT 0,
   id_modelo_documento_efd        NUMBER(10),
+  lancar_item_valor_total        NUMBER(1) DEFAULT 0,
+  controle_patrimonial           NUMBER(1) DEFAULT 0,
+  operacao_controle_patrimonial  VARCHAR2(1),
   CONSTRAINT pk_categoria_pedido PRIMARY KEY (sequencial_categoria_pedido)
 );
 
@@ -448,4 +452,13 @@ CREATE TABLE talvo_ven.setup_entidade (
 CREATE TABLE talvo_ven.item_setup_entidade (
   id_setup_entidade  NUMBER(10) NOT NULL,
   id_tipo_entidade   NUMBER(6) NOT NULL
+);
+
+-- Prices of the products in each price table (the list-price table of the
+-- configuration among them).
+CREATE TABLE talvo_ven.item_preco (
+  sequencial_tabela_preco  NUMBER(6) NOT NULL,
+  sequencial_produto       NUMBER(10) NOT NULL,
+  preco                    NUMBER(15,6),
+  CONSTRAINT pk_item_preco PRIMARY KEY (sequencial_tabela_preco, sequencial_produto)
 );

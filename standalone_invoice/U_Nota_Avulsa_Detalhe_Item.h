@@ -1,0 +1,165 @@
+#pragma once
+// The item editor of a stand-alone invoice: edits the current row of the header
+// editor's Q_Item_Servico in place (its MainTable), a product or a service with its
+// quantities, prices, discount, nature of operation and taxes. Created once by the
+// header editor and shown modally for every item; every show lays out the pages
+// again from the note's order category.
+
+#include "framework/C_DetailGrid2.h"
+#include "platform/dataaware/DBControls.h"
+#include "platform/dataaware/DBExtraControls.h"
+#include "standalone_invoice/CalculoItemNotaAvulsa.h"
+
+#include <QLabel>
+#include <QTabWidget>
+
+namespace talvo::standalone_invoice {
+
+class TF_Nota_Avulsa_Detalhe;
+
+class TF_Nota_Avulsa_Detalhe_Item : public framework::TF_DetailGrid2 {
+    Q_OBJECT
+public:
+    explicit TF_Nota_Avulsa_Detalhe_Item(TF_Nota_Avulsa_Detalhe* detalhe);
+
+    // Working fields.
+    QString campoDesconto;
+    QString old_produto, old_cfop;
+    double new_peso = 0, old_peso = 0, new_quantidade = 0, old_quantidade = 0, new_unitario = 0, old_unitario = 0;
+    int v_lancar_item_valor_total = 0;
+    int v_nota_complementar = 0;
+    double nota_servico_eletronica = 0;
+    int v_controle_patrimonial = 0;
+    QString operacao_controle_patrimonial;
+    QString v_operacao;
+    QString metodo_pis_cofins;
+    double valorTotalProdutosNota = 0;
+    double v_base_cheia = 0;
+    double old_reducao_base_icms = 0;
+    int V_SomaIpiBaseCalculoIcms = 0;
+    bool V_CSTTributacaoMonofasica = false;
+    DeducoesPisCofins deducoes;
+
+    // Top area.
+    dataaware::TDBRadioGroup* VuvoduDBRadioGroup1;
+    QLabel* LabelCodigo;
+    dataaware::TDBEdit* DBEdit9;
+    dataaware::TSpeedButton* b_produto;
+    dataaware::TDBMemo* DBMemo1;
+    dataaware::TDBEdit* DBEdit11;
+    dataaware::TDBEdit* edtAlmoxarifado;
+    dataaware::TSpeedButton* btnAlmoxarifadoEstoque;
+    dataaware::TDBEdit* DBEdit2;  // quantity
+    dataaware::TDBEdit* DBEdit7;  // weight
+    dataaware::TDBEdit* DBEdit3;  // unit price
+    dataaware::TDBEdit* txtPercentualDesconto;
+    dataaware::TDBEdit* txtValorDesconto;
+    dataaware::TDBEdit* DBEdit16; // total
+    dataaware::TDBText* DBTextPauta;
+    dataaware::TDBText* DBTextDespesas;
+
+    QTabWidget* PageControl1;
+    QWidget* tsImpostos;
+    QWidget* TabSheetExport;
+    QWidget* tsPatrimonio;
+    QWidget* TabSheetComplemento;
+    QWidget* TabSheetNFSE;
+
+    // Taxes page.
+    dataaware::TDBEdit* DBEdit15; // nature
+    dataaware::TSpeedButton* b_NaturezaOperacao;
+    dataaware::TDBEdit* DBEditNCM;
+    QTabWidget* PageControl2;
+    dataaware::TDBEdit* DBEdit25; // ICMS situation
+    dataaware::TDBEdit* DBEdit6;  // ICMS rate
+    dataaware::TDBEdit* DBEdit5;  // ICMS base reduction
+    dataaware::TDBEdit* DBEdit51; // ICMS base
+    dataaware::TDBEdit* DBEdit4icmsdiferido;
+    dataaware::TDBEdit* DBEditValorICMS;
+    dataaware::TDBCheckBox* chkLiberadaBaseICMS;
+    dataaware::TDBEdit* DBEdit18; // IPI situation
+    dataaware::TSpeedButton* SpeedButton4;
+    dataaware::TDBEdit* DBEdit1;  // IPI rate
+    dataaware::TDBEdit* DBEdit13; // IPI amount
+    dataaware::TDBEdit* DBEdit43; // PIS/COFINS situation
+    dataaware::TDBEdit* DBEdit44; // PIS rate
+    dataaware::TDBEdit* DBEdit45; // COFINS rate
+    dataaware::TDBEdit* DBEdt_BaseCalculoPIS;
+    dataaware::TDBEdit* DBEdt_BaseCalculoCOFINS;
+    dataaware::TDBCheckBox* chkLiberadaBasePIS;
+    dataaware::TDBCheckBox* chkLiberadaBaseCofins;
+    dataaware::TDBEdit* DBEditINSS;
+    dataaware::TDBEdit* DBEditIRRF;
+
+    // Complement page.
+    dataaware::TDBEdit* DBEdit46;
+    dataaware::TSpeedButton* B_CFOPComplemento;
+    dataaware::TDBCheckBox* chkLiberadaBaseICMS2;
+    dataaware::TDBCheckBox* chkLiberadaBasePIS2;
+    dataaware::TDBCheckBox* chkLiberadaBaseCofins2;
+
+    // Service tax page.
+    dataaware::TDBEdit* DBEditBaseISSValor; // base, read only
+    dataaware::TDBEdit* DBEditBaseISS;      // rate
+    dataaware::TDBEdit* DBEditValorISS;     // amount, read only
+
+    // Asset and warehouse look-ups.
+    dataaware::TSpeedButton* SpeedButton1;
+    dataaware::TSpeedButton* SpeedButton5;
+    dataaware::TSpeedButton* SpeedButton3;
+    dataaware::TSpeedButton* SpeedButton6;
+
+    db::Query* Q_ConfigTalvo;
+    db::Query* Q_Entidade;
+    db::Query* Q_Bens;
+
+    void FormShow(QObject* Sender) override;
+    void FormClose(QObject* Sender, framework::TCloseAction& Action) override;
+    void B_NovoClick(QObject* Sender) override;
+    void B_GravaClick(QObject* Sender) override;
+    // Enter in the description is swallowed: a new line there takes Ctrl+Enter.
+    void FormKeyPress(QObject* Sender, QChar& Key) override;
+
+    static double Truncar(double Valor) { return standalone_invoice::Truncar(Valor); }
+    void Valor_Total();
+    void Valor_Unitario();
+    void CalculaISS();
+    void Recalcula();
+    double ArredondaNoBanco(double valor);
+
+    // Steps of the tax, product and export units: the item's own checks are
+    // theirs; until they are built every check passes and nothing is filled.
+    virtual bool ValidaICMSSTComplemento() { return true; }
+    virtual bool ValidaQuantidadeExportada() { return true; }
+    virtual bool ValidaProdutoServico() { return true; }
+    virtual void parametros_pis_cofins_metodo_b() {}
+    virtual void ConfiguraAbaDifal() {}
+    virtual void verifica_situacao() {}
+    virtual void CalculaValorDesoneracao() {}
+    virtual void CalculaICMSMonofasico() {}
+    virtual void CalculaDifal() {}
+
+    // Nature of operation (search and exit check) and the value exits.
+    void b_NaturezaOperacaoClick(QObject* Sender);
+    void DBEdit15Exit(QObject* Sender);
+    void txtPercentualDescontoExit(QObject* Sender);
+    void txtValorDescontoExit(QObject* Sender);
+
+    // The item row is in dsEdit or dsInsert.
+    bool editando() const;
+
+protected:
+    TF_Nota_Avulsa_Detalhe* detalhe_;
+
+private:
+    void HabilitaDescontos();
+    void HabilitaLiberacaoBases();
+    void mostraPagina(QWidget* pagina, bool visivel);
+    void focaNatureza();
+    ValoresItem leItem() const;
+    void gravaItem(const ValoresItem& v);
+    ContextoItem contexto();
+    void aplica(const std::function<SeguimentoCalculo(ValoresItem&, const ContextoItem&, EstadoCalculoItem&)>& calculo);
+};
+
+} // namespace talvo::standalone_invoice
