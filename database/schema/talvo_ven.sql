@@ -384,3 +384,33 @@ CREATE TABLE talvo_ven.categoria_pedido_empresa (
 CREATE VIEW talvo_ven.v_propriedade_rural AS
   SELECT p.id_propriedade_rural, p.id_entidade, p.descricao, p.cep
     FROM talvo_pec.propriedade_rural p;
+
+-- The items of a load as the billing window shipped them, per note; a note's rows
+-- go with the note when it is deleted.
+CREATE TABLE talvo_ven.item_romaneio (
+  id_item_romaneio            NUMBER(12) NOT NULL,
+  sequencial_romaneio         NUMBER(12) NOT NULL,
+  sequencial_nota_saida       NUMBER(12),
+  sequencial_pedido           NUMBER(12),
+  sequencial_produto          NUMBER(10),
+  quantidade                  NUMBER(15,4),
+  peso                        NUMBER(15,3),
+  CONSTRAINT pk_item_romaneio PRIMARY KEY (id_item_romaneio)
+);
+
+CREATE SEQUENCE talvo_ven.sq_item_romaneio START WITH 1;
+
+-- The batches of an order's items; on a dealer or distribution load a batch is
+-- distributed to the outgoing item that took it.
+CREATE TABLE talvo_ven.item_pedido_lote (
+  id_item_pedido_lote         NUMBER(12) NOT NULL,
+  sequencial_item_pedido      NUMBER(12),
+  sequencial_pedido           NUMBER(12),
+  lote                        VARCHAR2(30),
+  peso                        NUMBER(15,3),
+  distribuido                 NUMBER(1) DEFAULT 0,
+  id_item_saida_produto       NUMBER(12),
+  CONSTRAINT pk_item_pedido_lote PRIMARY KEY (id_item_pedido_lote)
+);
+
+CREATE SEQUENCE talvo_ven.sq_item_pedido_lote START WITH 1;
