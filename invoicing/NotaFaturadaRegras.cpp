@@ -162,6 +162,50 @@ std::optional<QString> liberaNotasReimpressao(db::Database& db)
     return std::nullopt;
 }
 
+void cancelaNota(db::Database& db, const Cancelamento& c)
+{
+    db::Transaction t(db);
+    Sql(db, QStringLiteral("Begin \nUpdate /*PRG# 4497*/ talvo_mat.nota_saida \n"
+                           "   set Observacoes_Livros_Fiscais = :mensagem \n"
+                           " where sequencial_nota_saida = :sequencial ; \nEnd; "))
+        .bind(QStringLiteral("mensagem"), c.motivo)
+        .bind(QStringLiteral("sequencial"), c.sequencialNota)
+        .exec();
+    const bool pacote = ramoFrigorifico(c.ramo) || c.metodo == QLatin1String("METODO_B") || c.ramo == QLatin1String("AGRI");
+    if (pacote) {
+        Sql(db, QStringLiteral(" BEGIN /*PRG# 4497*/ \n"
+                               " TALVO_VEN.PKG_PEDIDO.CANCELAR_NOTA_SAIDA(:SEQUENCIAL_PEDIDO, :SEQUENCIAL_NOTA_SAIDA, "
+                               ":REIMPRIMIR_NOTA); \n END; "))
+            .bind(QStringLiteral("SEQUENCIAL_PEDIDO"), c.sequencialPedido)
+            .bind(QStringLiteral("SEQUENCIAL_NOTA_SAIDA"), c.sequencialNota)
+            .bind(QStringLiteral("REIMPRIMIR_NOTA"), c.reimprimir ? 1 : 0)
+            .exec();
+        if (!c.reimprimir && c.marchantOuDistribuicao)
+            Sql(db, QStringLiteral("UPDATE /*PRG# 4497*/ TALVO_VEN.ITEM_PEDIDO_LOTE SET DISTRIBUIDO = 0, "
+                                   "ID_ITEM_SAIDA_PRODUTO = NULL WHERE DISTRIBUIDO = 1 AND ID_ITEM_SAIDA_PRODUTO IN "
+                                   "(SELECT I.ID_ITEM_SAIDA_PRODUTO FROM TALVO_VEN.ITEM_SAIDA_PRODUTO I "
+                                   "WHERE I.SEQUENCIAL_NOTA_SAIDA = :nota)"))
+                .bind(QStringLiteral("nota"), c.sequencialNota)
+                .exec();
+    }
+    bool cancelaPedido = true;
+    if (c.marchantOuDistribuicao || pacote) {
+        const QVariant validas = Sql(db, QStringLiteral("SELECT /*PRG# 4497*/ COUNT(1) FROM TALVO_MAT.NOTA_SAIDA "
+                                                        "WHERE SEQUENCIAL_PEDIDO = :sequencial_pedido "
+                                                        "AND SITUACAO <> 'C'"))
+                                     .bind(QStringLiteral("sequencial_pedido"), c.sequencialPedido)
+                                     .valor();
+        cancelaPedido = validas.toInt() == 0;
+    }
+    if (cancelaPedido)
+        Sql(db, QStringLiteral("Begin /*PRG# 4497*/ \nUpdate talvo_ven.pedido \n   set situacao = 'C', \n"
+                               "       reimprimir_nota = :parametro \n where sequencial_pedido = :sequencial ; \nEnd; "))
+            .bind(QStringLiteral("parametro"), c.reimprimir ? 1 : 0)
+            .bind(QStringLiteral("sequencial"), c.sequencialPedido)
+            .exec();
+    t.commit();
+}
+
 QList<LoteNFe> lotesNFe(const QList<int>& ids, double nfini)
 {
     QList<LoteNFe> lotes;

@@ -88,6 +88,20 @@ void excluiNotaComTitulos(db::Database& db, double romaneio, double sequencialNo
 // taken in the note's company and series; the message names the note.
 std::optional<QString> liberaNotasReimpressao(db::Database& db);
 
+// The cancellation of a note (the cancellation dialog's confirm): the reason, the
+// order package's cancel, the release of the note's distributed batches and the order's
+// state, all or nothing.
+struct Cancelamento {
+    double sequencialNota = 0;
+    double sequencialPedido = 0;
+    QString motivo;
+    bool reimprimir = false;        // "Gerar uma nova nota para re-impressão"
+    QString ramo;                   // branch of the note's company
+    QString metodo;                 // configuration "calculo_faturamento"
+    bool marchantOuDistribuicao = false;
+};
+void cancelaNota(db::Database& db, const Cancelamento& c);
+
 // The electronic generator takes at most 200 keys per call: one run per 200 notes, the
 // first form number moving on by the notes of the runs before (-1 stays -1).
 struct LoteNFe {

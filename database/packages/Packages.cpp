@@ -34,6 +34,7 @@ void registerPackages()
         registerDescricaoSituacao(r);
         registerGerarNumeroNfe(r);
         registerPkgNotaSaida(r);
+        registerPkgPedido(r);
         registerPkgNotaFiscal(r);
         registerPkgTributacaoSaida(r);
         registerNaturezaNota(r);

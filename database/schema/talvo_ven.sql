@@ -215,6 +215,7 @@ CREATE TABLE talvo_ven.pedido (
   observacao                     VARCHAR2(4000),
   observacao_nota                VARCHAR2(4000),
   observacao_corpo_nota          VARCHAR2(4000),
+  reimprimir_nota                NUMBER(1) DEFAULT 0,
   CONSTRAINT pk_pedido PRIMARY KEY (sequencial_pedido)
 );
 

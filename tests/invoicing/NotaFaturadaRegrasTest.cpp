@@ -28,7 +28,8 @@ protected:
         for (const QString& st : statements(QStringLiteral("talvo_ven.sql"),
                                             {QStringLiteral("TABLE talvo_ven.item_romaneio ("),
                                              QStringLiteral("TABLE talvo_ven.item_pedido_lote ("),
-                                             QStringLiteral("TABLE talvo_ven.item_saida_produto (")}))
+                                             QStringLiteral("TABLE talvo_ven.item_saida_produto ("),
+                                             QStringLiteral("TABLE talvo_ven.pedido (")}))
             db->Execute(st);
         for (const QString& st :
              statements(QStringLiteral("talvo.sql"), {QStringLiteral("TABLE talvo.clausula_in (")}))
@@ -52,6 +53,9 @@ protected:
              "VALUES (1, 1, 40)");
         exec("INSERT INTO talvo_ven.item_pedido_lote (id_item_pedido_lote, distribuido, id_item_saida_produto) "
              "VALUES (2, 1, 41)");
+        exec("INSERT INTO talvo_ven.pedido (sequencial_pedido, codigo_empresa, codigo_cliente, situacao) VALUES (50, 1, 1, 'F')");
+        exec("INSERT INTO talvo_ven.pedido (sequencial_pedido, codigo_empresa, codigo_cliente, situacao) VALUES (51, 1, 1, 'F')");
+        exec("UPDATE talvo_mat.nota_saida SET sequencial_pedido = DECODE(sequencial_nota_saida, 3, 51, 50)");
     }
 
     static QStringList statements(const QString& file, const QStringList& fragments)
@@ -192,6 +196,58 @@ TEST_F(NotasDoRomaneio, TwoSessionsAddingAMeatPlantNoteAtOnceGetDifferentNumbers
     EXPECT_EQ(numeroNotaNaGravacao(*db, QStringLiteral("9"), 1, 30), 1);
     t.commit();
     outra.Close();
+}
+
+struct CasoCancelamento {
+    const char* nome;
+    Cancelamento c;
+    const char* esperado; // note, order, titles and batches afterwards
+};
+
+class CancelamentoDeNota : public NotasDoRomaneio, public ::testing::WithParamInterface<CasoCancelamento> {};
+
+TEST_P(CancelamentoDeNota, ChangesTheNoteOrderTitlesAndBatches)
+{
+    const CasoCancelamento& caso = GetParam();
+    cancelaNota(*db, caso.c);
+    EXPECT_FALSE(db->InTransaction());
+    const QString nota = rows(QStringLiteral("SELECT sequencial_nota_saida, situacao, observacoes_livros_fiscais "
+                                             "FROM talvo_mat.nota_saida WHERE sequencial_nota_saida = %1")
+                                  .arg(caso.c.sequencialNota));
+    const QString pedido = rows(QStringLiteral("SELECT sequencial_pedido, situacao, NVL(reimprimir_nota, 0) "
+                                               "FROM talvo_ven.pedido WHERE sequencial_pedido = %1")
+                                    .arg(caso.c.sequencialPedido));
+    const QString titulos =
+        rows(QStringLiteral("SELECT sequencial_titulo_receber FROM talvo_fin.titulo_receber ORDER BY 1"))
+            .replace(u';', u',');
+    const QString lotes = rows(QStringLiteral("SELECT 'L:' || id_item_pedido_lote, distribuido, "
+                                              "TO_CHAR(id_item_saida_produto) FROM talvo_ven.item_pedido_lote "
+                                              "ORDER BY 1"));
+    EXPECT_EQ(nota + u';' + pedido + QStringLiteral(";T:") + titulos + u';' + lotes, QLatin1String(caso.esperado));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    PorRamoERomaneio, CancelamentoDeNota,
+    ::testing::Values(
+        CasoCancelamento{"meat plant, the order keeps a valid note", {2, 50, "AVARIA", false, "FRIG", "METODO_C", true},
+                         "2|C|AVARIA;50|F|0;T:12;L:1|0|NULL;L:2|1|41"},
+        CasoCancelamento{"meat plant, new note for reprint keeps the titles", {1, 50, "ERRO", true, "SOAP", "METODO_C", true},
+                         "1|C|ERRO;50|F|0;T:10,11,12;L:1|1|40;L:2|1|41"},
+        CasoCancelamento{"agribusiness, the order's only note", {3, 51, "X", false, "AGRI", "METODO_C", false},
+                         "3|C|X;51|C|0;T:10,11,12;L:1|1|40;L:2|1|41"},
+        CasoCancelamento{"other branch, plain load: the order at once", {2, 50, "Y", true, "OUTR", "METODO_C", false},
+                         "2|G|Y;50|C|1;T:10,11,12;L:1|1|40;L:2|1|41"}),
+    [](const ::testing::TestParamInfo<CasoCancelamento>& i) { return std::to_string(i.index); });
+
+TEST_F(NotasDoRomaneio, AFailedCancellationChangesNothing)
+{
+    const QString antes = estado();
+    exec("DROP TABLE talvo_ven.pedido");
+    EXPECT_ANY_THROW(cancelaNota(*db, {3, 51, "MOTIVO", false, "FRIG", "METODO_C", true}));
+    EXPECT_FALSE(db->InTransaction());
+    EXPECT_EQ(estado(), antes);
+    EXPECT_EQ(rows("SELECT observacoes_livros_fiscais FROM talvo_mat.nota_saida WHERE sequencial_nota_saida = 3"),
+              "NULL");
 }
 
 TEST(NotaFaturadaRegras, CurrentRowRulesPerBranchAndState)
