@@ -20,6 +20,7 @@ CREATE TABLE talvo_rh.funcionario (
   permite_excluir_distrib_fin  NUMBER(1),
   alterar_distribuicao         NUMBER(1),
   permite_excluir_ocorrencia   NUMBER(1),
+  cancelar_pedido              NUMBER(1) DEFAULT 0,
   CONSTRAINT pk_funcionario PRIMARY KEY (codigo_funcionario)
 );
 

@@ -295,6 +295,13 @@ CREATE TABLE talvo_ven.parametros (
   especie_nfe_sai_produtor_rural VARCHAR2(5),
   versao_xml_nfe                 VARCHAR2(5),
   exibir_pedido_nota_avulsa      NUMBER(1),
+  imprime_tipo_nota              NUMBER(1),
+  imprime_ipi_nota               NUMBER(1),
+  desconto_frete_item            NUMBER(1),
+  cfop_frete_de                  NUMBER(6,1),
+  cfop_frete_fe                  NUMBER(6,1),
+  fornecedor_frete               NUMBER(10),
+  travar_fat_valor_divergente    NUMBER(1) DEFAULT 0,
   CONSTRAINT pk_parametros_ven PRIMARY KEY (codigo_empresa)
 );
 

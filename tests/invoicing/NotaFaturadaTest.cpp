@@ -1,0 +1,255 @@
+// The invoiced-notes window over two small loads: a meat plant's (load 7, company 1,
+// "FRIG") and an agribusiness one (load 8, company 2, "AGRI"), with a note of
+// another load and a stand-alone note the list must leave out.
+
+#include "database/demo/Demo.h"
+#include "database/packages/Packages.h"
+#include "invoicing/U_Nota_Faturada.h"
+#include "platform/db/Database.h"
+#include "platform/db/Query.h"
+#include "platform/plsql/Block.h"
+#include "platform/plugin/HostContexts.h"
+#include "platform/ui/Guard.h"
+#include "platform/ui/testing/ScriptedAnswerer.h"
+#include "tests/support/TestPaths.h"
+
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace talvo::test {
+namespace {
+
+using invoicing::TF_Nota_Faturada;
+using ui::testing::ScriptedAnswerer;
+
+class JanelaNotasFaturadas : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        database::registerPackages();
+        plsql::install();
+        static int n = 0;
+        const QString path = QString::fromStdString(tempDir()) + QStringLiteral("/faturadas_%1.db").arg(++n);
+        QFile::remove(path);
+        db = std::make_unique<db::Database>();
+        db->SetDatabaseName(QStringLiteral("Data_Base"));
+        db->Params() << QStringLiteral("SERVER NAME=") + path << QStringLiteral("USER NAME=VENDAS");
+        db->Open();
+        database::applySchema(db->connection());
+        for (const char* sql : {
+                 "INSERT INTO talvo.config_talvo (ativa_log_auditoria, controla_formulario, faturamento_manual, "
+                 "forma_faturamento, exportacao_frete) VALUES (0, 1, 1, 'P', 0)",
+                 "INSERT INTO talvo_fis.pais (id_pais, codigo_pais, nome) VALUES (1058, '55', 'BRASIL')",
+                 "INSERT INTO talvo_fis.empresa (codigo_empresa, razao_social, ramo_atividade, cgc, id_pais, ativa) "
+                 "VALUES (1, 'FRIGORIFICO TESTE', 'FRIG', '12.345.678/0001-95', 1058, 1)",
+                 "INSERT INTO talvo_fis.empresa (codigo_empresa, razao_social, ramo_atividade, id_pais, ativa) "
+                 "VALUES (2, 'AGRO TESTE', 'AGRI', 1058, 1)",
+                 "INSERT INTO talvo_ven.parametros (codigo_empresa, serie, especie, utiliza_nfe, tipo_emissor, "
+                 "utiliza_selo_fiscal) VALUES (1, '1', 'NF', 0, 1, 0)",
+                 "INSERT INTO talvo_rh.funcionario (codigo_funcionario, nome, username, alterar_nota_saida, "
+                 "cancelar_pedido) VALUES (1, 'VENDEDOR', 'VENDAS', 1, 1)",
+                 "INSERT INTO talvo_fin.cliente (codigo_cliente, razao_social, nome_fantazia) VALUES (1, 'CLIENTE UM LTDA', 'UM')",
+                 "INSERT INTO talvo_fin.cliente (codigo_cliente, razao_social, nome_fantazia) VALUES (2, 'CLIENTE DOIS SA', 'DOIS')",
+                 "INSERT INTO talvo_fin.especie_cobranca (id_especie_cobranca, descricao, tipo) VALUES (1, 'CARTEIRA', 'CA')",
+                 "INSERT INTO talvo_ven.categoria_pedido (sequencial_categoria_pedido, descricao, operacao, serie, especie, ativa) "
+                 "VALUES (1, 'VENDA', 'V', '1', 'NF', 1)",
+                 "INSERT INTO talvo_ven.romaneio (sequencial_romaneio, codigo_empresa, marchant, distribuir) VALUES (7, 1, 0, 'N')",
+                 "INSERT INTO talvo_ven.romaneio (sequencial_romaneio, codigo_empresa, marchant, distribuir) VALUES (8, 2, 0, 'N')",
+                 "INSERT INTO talvo_ven.pedido (sequencial_pedido, numero_pedido, codigo_empresa, codigo_cliente, "
+                 "sequencial_romaneio, id_especie_cobranca) VALUES (50, 5001, 1, 1, 7, 1)",
+                 "INSERT INTO talvo_ven.pedido (sequencial_pedido, numero_pedido, codigo_empresa, codigo_cliente, "
+                 "sequencial_romaneio, id_especie_cobranca) VALUES (51, 5002, 1, 2, 7, 1)",
+                 "INSERT INTO talvo_ven.pedido (sequencial_pedido, numero_pedido, codigo_empresa, codigo_cliente, "
+                 "sequencial_romaneio) VALUES (60, 6001, 2, 1, 8)",
+             })
+            db->Execute(QString::fromUtf8(sql));
+        nota(1, 123, 50, 1, 7, "I", 1000);
+        nota(2, 124, 51, 2, 7, "G", 250.5);
+        nota(3, 120, 50, 1, 7, "C", 999);
+        nota(4, 900, 50, 1, 99, "G", 1);   // another load
+        nota(5, 901, 50, 1, 7, "G", 1);    // stand-alone
+        db->Execute(QStringLiteral("UPDATE talvo_mat.nota_saida SET origem = 'M' WHERE sequencial_nota_saida = 5"));
+        nota(6, 300, 60, 1, 8, "I", 80, 2);
+        db->Execute(QStringLiteral("INSERT INTO talvo_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa, "
+                                   "sequencial_nota_saida, valor) VALUES (10, 1, 2, 250.5)"));
+        db->Execute(QStringLiteral("INSERT INTO talvo_fin.relacionamento_titulo_receber (id_relacionamento_titulo_receb, "
+                                   "sequencial_titulo_receber, sequencial_nota_saida, sequencial_pedido) VALUES (1, 10, 2, 51)"));
+        contexto.database = db.get();
+        previousHandler = ui::setExceptionHandler([this](std::exception_ptr e) {
+            try {
+                std::rethrow_exception(e);
+            } catch (const std::exception& ex) {
+                errors << QString::fromUtf8(ex.what());
+            }
+        });
+    }
+
+    void TearDown() override
+    {
+        ui::setExceptionHandler(previousHandler);
+        EXPECT_FALSE(db->InTransaction()) << "a transaction was left open";
+    }
+
+    void nota(int seq, int numero, int pedido, int cliente, int romaneio, const char* situacao, double valor,
+              int empresa = 1)
+    {
+        db->Execute(QStringLiteral("INSERT INTO talvo_mat.nota_saida (sequencial_nota_saida, nota_saida, "
+                                   "sequencial_pedido, codigo_cliente, codigo_empresa, serie, situacao, "
+                                   "sequencial_romaneio, sequencial_categoria_pedido, valor_total) "
+                                   "VALUES (%1, %2, %3, %4, %5, '1', '%6', %7, 1, %8)")
+                        .arg(seq)
+                        .arg(numero)
+                        .arg(pedido)
+                        .arg(cliente)
+                        .arg(empresa)
+                        .arg(QLatin1String(situacao))
+                        .arg(romaneio)
+                        .arg(valor));
+    }
+
+    void carga(int romaneio, int empresa)
+    {
+        contexto.romaneio = {{QStringLiteral("sequencial_romaneio"), romaneio},
+                             {QStringLiteral("marchant"), 0},
+                             {QStringLiteral("distribuir"), QStringLiteral("N")},
+                             {QStringLiteral("codigo_empresa"), empresa}};
+        contexto.empresa = {{QStringLiteral("codigo_empresa"), empresa}};
+    }
+
+    QString rows(const QString& sql)
+    {
+        db::Query q;
+        q.SetDatabase(db.get());
+        q.SQL().Add(sql);
+        q.Open();
+        QStringList out;
+        for (q.First(); !q.Eof(); q.Next()) {
+            QStringList cols;
+            for (int i = 0; i < q.FieldCount(); ++i)
+                cols << (q.Fields()[i]->IsNull() ? QStringLiteral("NULL") : q.Fields()[i]->AsString());
+            out << cols.join(u'|');
+        }
+        return out.join(u';');
+    }
+
+    static QString column(db::DataSet& ds, const QString& field)
+    {
+        QStringList out;
+        for (ds.First(); !ds.Eof(); ds.Next())
+            out << ds.FieldByName(field)->AsString();
+        return out.join(u',');
+    }
+
+    plugin::BillingContext contexto;
+    std::unique_ptr<db::Database> db;
+    QStringList errors;
+    ui::ExceptionHandler previousHandler;
+};
+
+TEST_F(JanelaNotasFaturadas, AMeatPlantLoadListsItsNotesWithTheFantasyName)
+{
+    carga(7, 1);
+    TF_Nota_Faturada janela(nullptr, &contexto);
+    janela.show();
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+    EXPECT_EQ(janela.windowTitle(), "Notas Faturadas  -  Romaneio: 7");
+    EXPECT_EQ(column(*janela.Q_Nota_Fiscal, "NOTA_SAIDA"), "120,123,124");
+    EXPECT_EQ(column(*janela.Q_Nota_Fiscal, "DESCRICAO_SITUACAO"), "Cancelada,Impressa,Gerada");
+    EXPECT_EQ(column(*janela.Q_Nota_Fiscal, "EXISTE_TITULO"), "0,0,1");
+    EXPECT_EQ(janela.Label3->text(), "3");
+    EXPECT_EQ(janela.Label4->text(), "1.251,50"); // the total counts the load's stand-alone note too
+    EXPECT_EQ(janela.ramo(), "FRIG");
+    EXPECT_EQ(janela.DBGrid1->columnWidth(4), 0);
+    EXPECT_EQ(janela.DBGrid1->columnWidth(5), 225);
+    EXPECT_TRUE(janela.SpeedButton1->Visible());
+    EXPECT_FALSE(janela.b_receituario->Visible());
+    EXPECT_TRUE(janela.B_Desfazer->Visible());
+    // The printed note: released for a new print, not changed; form numbers are controlled.
+    janela.Q_Nota_Fiscal->Locate(QStringLiteral("NOTA_SAIDA"), 123);
+    EXPECT_TRUE(janela.SpeedButton1->Enabled());
+    EXPECT_FALSE(janela.b_modifica->Enabled());
+    EXPECT_FALSE(janela.b_imprime_nota->Enabled());
+    EXPECT_TRUE(janela.b_Cancelar->Enabled());
+    // The generated note with the highest number may be undone and deleted.
+    janela.Q_Nota_Fiscal->Locate(QStringLiteral("NOTA_SAIDA"), 124);
+    EXPECT_TRUE(janela.B_Desfazer->Enabled());
+    EXPECT_TRUE(janela.b_excluir->Enabled());
+    EXPECT_TRUE(janela.b_imprime_nota->Enabled());
+}
+
+TEST_F(JanelaNotasFaturadas, AnAgribusinessLoadShowsThePrescriptionsOnPrintedNotes)
+{
+    carga(8, 2);
+    TF_Nota_Faturada janela(nullptr, &contexto);
+    janela.show();
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+    EXPECT_EQ(column(*janela.Q_Nota_Fiscal, "NOTA_SAIDA"), "300");
+    EXPECT_EQ(janela.DBGrid1->columnWidth(4), 225);
+    EXPECT_TRUE(janela.b_receituario->Visible());
+    EXPECT_TRUE(janela.b_ordem_entrega->Visible());
+    EXPECT_FALSE(janela.SpeedButton1->Visible());
+}
+
+TEST_F(JanelaNotasFaturadas, ReleaseForReprintThroughTheWindow)
+{
+    carga(7, 1);
+    TF_Nota_Faturada janela(nullptr, &contexto);
+    janela.show();
+    janela.Q_Nota_Fiscal->Locate(QStringLiteral("NOTA_SAIDA"), 123);
+    {
+        ScriptedAnswerer respostas;
+        respostas.answerMessage(ui::mrOk);
+        janela.SpeedButton1->Click();
+        ASSERT_EQ(respostas.messages().size(), 1u);
+        EXPECT_EQ(respostas.messages()[0],
+                  ui::dialogMessage(QStringLiteral("ATENÇÃO: É necessário selecionar a(s) nota(s) !"),
+                                    ui::mtInformation, {ui::mbOK}));
+    }
+    nota(7, 1123, 50, 1, 99, "I", 5); // 123 + 1000 is taken
+    janela.DBGrid1->SelectedRows().SetCurrentRowSelected(true);
+    ASSERT_TRUE(janela.SpeedButton1->Enabled()) << errors.join(u'\n').toStdString();
+    {
+        ScriptedAnswerer respostas;
+        respostas.answerMessage(ui::mrYes).answerMessage(ui::mrOk);
+        janela.SpeedButton1->Click();
+        ASSERT_EQ(respostas.messages().size(), 2u) << errors.join(u'\n').toStdString();
+        EXPECT_EQ(respostas.messages()[1],
+                  ui::dialogMessage(QStringLiteral("A Nota de Saída 123 não pode ser liberada: o número 1123 já "
+                                                   "pertence a outra nota!"),
+                                    ui::mtError, {ui::mbOK}));
+    }
+    EXPECT_EQ(rows(QStringLiteral("SELECT nota_saida, situacao FROM talvo_mat.nota_saida WHERE sequencial_nota_saida = 1")),
+              "123|I");
+    db->Execute(QStringLiteral("DELETE FROM talvo_mat.nota_saida WHERE sequencial_nota_saida = 7"));
+    {
+        ScriptedAnswerer respostas;
+        respostas.answerMessage(ui::mrYes).answerMessage(ui::mrOk);
+        janela.SpeedButton1->Click();
+        ASSERT_EQ(respostas.messages().size(), 2u);
+        EXPECT_EQ(respostas.messages()[1],
+                  ui::dialogMessage(QStringLiteral("Processo concluído com sucesso!"), ui::mtInformation, {ui::mbOK}));
+    }
+    EXPECT_EQ(rows(QStringLiteral("SELECT nota_saida, situacao FROM talvo_mat.nota_saida WHERE sequencial_nota_saida = 1")),
+              "1123|G");
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+}
+
+TEST_F(JanelaNotasFaturadas, DeletingAMeatPlantNoteTakesItsTitles)
+{
+    carga(7, 1);
+    TF_Nota_Faturada janela(nullptr, &contexto);
+    janela.show();
+    janela.Q_Nota_Fiscal->Locate(QStringLiteral("NOTA_SAIDA"), 124);
+    ScriptedAnswerer respostas;
+    respostas.answerMessage(ui::mrYes);
+    janela.b_excluir->Click();
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+    EXPECT_EQ(column(*janela.Q_Nota_Fiscal, "NOTA_SAIDA"), "120,123");
+    EXPECT_EQ(rows(QStringLiteral("SELECT COUNT(1) FROM talvo_fin.titulo_receber")), "0");
+}
+
+} // namespace
+} // namespace talvo::test
