@@ -2,6 +2,8 @@
 
 #include "frame/U_DataModule_Library.h"
 #include "frame/U_RotinasBanco.h"
+#include "frame/PrintDispatch.h"
+#include "invoicing/NFeGerador.h"
 #include "invoicing/NotaFaturadaRegras.h"
 #include "platform/format/Numbers.h"
 #include "platform/plugin/HostContexts.h"
@@ -12,6 +14,14 @@
 #include <QVBoxLayout>
 
 namespace talvo::invoicing {
+
+TF_Nota_Faturada* F_Nota_Faturada = nullptr;
+
+FabricaNFe& fabricaNFe()
+{
+    static FabricaNFe fabrica;
+    return fabrica;
+}
 
 namespace {
 
@@ -273,7 +283,16 @@ TF_Nota_Faturada::TF_Nota_Faturada(QWidget* parent, plugin::BillingContext* cont
     b_excluir->OnClick = [this](QObject* s) { ui::guarded([&] { b_excluirClick(s); }); };
     b_Selecionar->OnClick = [this](QObject* s) { ui::guarded([&] { b_SelecionarClick(s); }); };
     DBGrid1->OnTitleClick = [this](dataaware::TColumn* c) { ui::guarded([&] { OnCliqueTitulo(c); }); };
+    b_imprime_nota->OnClick = [this](QObject* s) { ui::guarded([&] { b_imprime_notaClick(s); }); };
     resize(980, 520);
+    if (!F_Nota_Faturada)
+        F_Nota_Faturada = this;
+}
+
+TF_Nota_Faturada::~TF_Nota_Faturada()
+{
+    if (F_Nota_Faturada == this)
+        F_Nota_Faturada = nullptr;
 }
 
 double TF_Nota_Faturada::romaneio() const
@@ -533,6 +552,121 @@ void TF_Nota_Faturada::b_SelecionarClick(QObject*)
         DBGrid1->SelectedRows().SetCurrentRowSelected(true);
     Q_Nota_Fiscal->First();
     Q_Nota_Fiscal->EnableControls();
+}
+
+void TF_Nota_Faturada::b_imprime_notaClick(QObject*)
+{
+    if (semSelecao())
+        ui::Abort();
+    QList<int> ids;
+    bool pendente = false;
+    clausula_in.clear();
+    frame::LimpaClausulaIn(0);
+    const db::Bookmark atual = Q_Nota_Fiscal->GetBookmark();
+    Q_Nota_Fiscal->DisableControls();
+    try {
+        for (int i = 0; i < DBGrid1->SelectedRows().Count(); ++i) {
+            Q_Nota_Fiscal->GotoBookmark(DBGrid1->SelectedRows().Items(i));
+            const QString descricao = Q_Nota_Fiscal->FieldByName(QStringLiteral("DESCRICAO_SITUACAO"))->AsString();
+            if (descricao == QLatin1String("Cancelada") || descricao == QLatin1String("Denegada"))
+                continue;
+            const double chave = Q_Nota_Fiscal->FieldByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA"))->AsFloat();
+            if (ramoFrigorifico(frame::RamoAtividadeEmpresa(
+                    Q_Nota_Fiscal->FieldByName(QStringLiteral("CODIGO_EMPRESA"))->AsFloat())))
+                frame::InsereClausulaIn(0, chave);
+            else
+                clausula_in += (clausula_in.isEmpty() ? QString() : QStringLiteral(",")) + format::FloatToStr(chave);
+            const int semValidade = Q_Nota_Fiscal->FieldByName(QStringLiteral("GERA_DOC_SEM_VALIDADE_FISCAL"))->AsInteger();
+            if (utiliza_nfe == 1 && (tipo_ambiente == 2 || (tipo_ambiente == 1 && semValidade == 0)))
+                ids << int(chave);
+            if (utiliza_nfe == 1 && tipo_ambiente == 1 && semValidade == 1)
+                pendente = true;
+        }
+    } catch (...) {
+        Q_Nota_Fiscal->GotoBookmark(atual);
+        Q_Nota_Fiscal->EnableControls();
+        throw;
+    }
+    Q_Nota_Fiscal->GotoBookmark(atual);
+    Q_Nota_Fiscal->EnableControls();
+
+    bool ok = controla_formulario == 0;
+    if (controla_formulario > 0) {
+        const QString codigoEmpresa = contexto_ ? contexto_->campoEmpresa(QStringLiteral("codigo_empresa")).toString() : QString();
+        db::Query q;
+        q.SetDatabase(&frame::Data_Base());
+        const bool formulario = utiliza_nfe == 0 || (utiliza_nfe == 1 && tipo_ambiente == 2);
+        if (formulario && ramoFrigorifico(ramo_)) {
+            q.SQL().setLines({QStringLiteral("select /*PRG#4492*/ nvl(max(Nota_Saida), 0) + 1 from talvo_mat.nota_saida"),
+                              QStringLiteral(" where serie = :serie and especie = :especie and codigo_empresa = :empresa")});
+            q.ParamByName(QStringLiteral("serie"))->SetValue(Q_Nota_Fiscal->FieldByName(QStringLiteral("SERIE_CATEGORIA"))->Value());
+            q.ParamByName(QStringLiteral("especie"))->SetValue(Q_Nota_Fiscal->FieldByName(QStringLiteral("ESPECIE_CATEGORIA"))->Value());
+        } else if (formulario) {
+            q.SQL().setLines({QStringLiteral("select /*PRG#4492*/ nvl(max(Sequencia_Nota), 0) + 1 from talvo_mat.nota_saida_sequencia"),
+                              QStringLiteral(" where codigo_empresa = :empresa")});
+        } else {
+            q.SQL().setLines({QStringLiteral(" Select /*PRG#4492*/ talvo_mat.gerar_numero_nfe(:empresa,'NS') Nota_Saida from dual")});
+        }
+        q.ParamByName(QStringLiteral("empresa"))->SetValue(codigoEmpresa);
+        q.Open();
+        v_numero_aux = q.Fields()[0]->AsFloat();
+        q.Close();
+        // The first form number: the expected one offered, the typed one kept.
+        v_aux = format::FloatToStr(v_numero_aux);
+        ok = ui::InputQuery(QStringLiteral("Formulário Inicial"), QStringLiteral("Número do formulário Inicial:"), v_aux);
+        if (!ok)
+            return;
+        bool numero = false;
+        numero_nota_inicial = v_aux.trimmed().toDouble(&numero);
+        if (!numero) {
+            ui::MessageDlg(QStringLiteral("Número Inválido!"), ui::mtWarning, {ui::mbOK});
+            ui::Abort();
+        }
+        if (formulario) {
+            if (v_numero_aux != numero_nota_inicial
+                && ui::MessageDlg(QStringLiteral("A última Nota de Saída impressa foi a ") + format::FloatToStr(v_numero_aux)
+                                      + QStringLiteral("\rConfirma a Impressão da Nota de número: ")
+                                      + format::FloatToStr(numero_nota_inicial) + QStringLiteral("?"),
+                                  ui::mtInformation, ui::mbYesNo)
+                    != ui::mrYes)
+                ui::Abort();
+            if (ramoFrigorifico(ramo_)) {
+                db::Query existe;
+                existe.SetDatabase(&frame::Data_Base());
+                existe.SQL().setLines({QStringLiteral("select /*PRG#4492*/ 1 from talvo_mat.nota_saida"),
+                                       QStringLiteral(" where nota_saida = :numero and codigo_empresa = :empresa"),
+                                       QStringLiteral("   and serie = :serie and especie = :especie")});
+                existe.ParamByName(QStringLiteral("numero"))->SetAsFloat(numero_nota_inicial);
+                existe.ParamByName(QStringLiteral("empresa"))->SetValue(codigoEmpresa);
+                existe.ParamByName(QStringLiteral("serie"))->SetValue(Q_Nota_Fiscal->FieldByName(QStringLiteral("SERIE_CATEGORIA"))->Value());
+                existe.ParamByName(QStringLiteral("especie"))->SetValue(Q_Nota_Fiscal->FieldByName(QStringLiteral("ESPECIE_CATEGORIA"))->Value());
+                existe.Open();
+                if (!existe.Eof()) {
+                    ui::MessageDlg(QStringLiteral(" Já existe uma Nota impressa com este mesmo número!"), ui::mtError, {ui::mbOK});
+                    ui::Abort();
+                }
+            }
+        }
+    }
+    if (!ok)
+        return;
+    if (utiliza_nfe == 1 && (tipo_ambiente == 1 || tipo_ambiente == 2) && !ids.isEmpty()) {
+        // More than 200 notes go in runs of 200, the form number moving on.
+        for (const LoteNFe& lote : lotesNFe(ids, controla_formulario > 0 ? numero_nota_inicial : -1.0)) {
+            if (!fabricaNFe())
+                throw std::runtime_error("TF_NFe: gerador de NF-e não disponível");
+            std::unique_ptr<NFeGerador> nfe = fabricaNFe()(this);
+            nfe->show();
+            int nronf[200] = {};
+            for (qsizetype i = 0; i < lote.ids.size(); ++i)
+                nronf[i] = lote.ids[i];
+            nfe->gerarNFe(nronf, int(lote.ids.size()), QStringLiteral("F"), lote.nfini, 1);
+        }
+    }
+    if (utiliza_nfe == 0 || (utiliza_nfe == 1 && tipo_ambiente == 2))
+        frame::ImprimeRotinaConfigurada(frame::FamiliaImpressao::NotaSaida, &F_Nota_Faturada);
+    (void)pendente; // the document without fiscal validity is not built yet
+    Ativa_Query(romaneio());
 }
 
 QString TF_Nota_Faturada::RetRec(const QString& Rec, int QUANT) const

@@ -16,11 +16,16 @@ class BillingContext;
 
 namespace talvo::invoicing {
 
+class TF_Nota_Faturada;
+// The window the print routines receive by the address of this variable.
+extern TF_Nota_Faturada* F_Nota_Faturada;
+
 class TF_Nota_Faturada : public framework::TF_EntryGrid2 {
     Q_OBJECT
 public:
     // The load comes from `contexto`, or from the host's registered billing context.
     explicit TF_Nota_Faturada(QWidget* parent = nullptr, plugin::BillingContext* contexto = nullptr);
+    ~TF_Nota_Faturada() override;
 
     db::Query* Q_Nota_Fiscal;
     db::UpdateSQL* Upd_Nota_Fiscal;
@@ -86,6 +91,7 @@ public:
     void SpeedButton1Click(QObject* Sender);
     void b_excluirClick(QObject* Sender);
     void b_SelecionarClick(QObject* Sender);
+    void b_imprime_notaClick(QObject* Sender);
 
     QString RetRec(const QString& Rec, int QUANT) const;
     QString RetZero(const QString& ZEROS, int QUANT) const;

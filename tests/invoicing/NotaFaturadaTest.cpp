@@ -4,7 +4,10 @@
 
 #include "database/demo/Demo.h"
 #include "database/packages/Packages.h"
+#include "invoicing/NFeGerador.h"
 #include "invoicing/U_Nota_Faturada.h"
+#include "platform/plugin/ExportMacros.h"
+#include "platform/plugin/ExportTable.h"
 #include "platform/db/Database.h"
 #include "platform/db/Query.h"
 #include "platform/plsql/Block.h"
@@ -19,10 +22,64 @@
 
 #include <memory>
 
+namespace {
+
+// A small note layout of the test's own: it reads the print context as the plants'
+// layouts do (the base SQL, the selection, the form number) and writes one line a note.
+QStringList impressas;
+
+void layoutTeste(void* formVariable)
+{
+    auto* janela = *static_cast<talvo::invoicing::TF_Nota_Faturada**>(formVariable);
+    talvo::db::Query q;
+    q.SetDatabase(janela->Q_Nota_Fiscal->GetDatabase());
+    q.SQL().Add(janela->sql_impressao);
+    q.SQL().Add(janela->clausula_in.isEmpty()
+                    ? QStringLiteral(" AND N.SEQUENCIAL_NOTA_SAIDA IN (SELECT NUMERO FROM TALVO.CLAUSULA_IN WHERE CHAVE = 0)")
+                    : QStringLiteral(" AND N.SEQUENCIAL_NOTA_SAIDA IN (") + janela->clausula_in + u')');
+    q.SQL().Add(QStringLiteral(" ORDER BY N.NOTA_SAIDA"));
+    for (q.Open(); !q.Eof(); q.Next()) {
+        const double numero = janela->controla_formulario > 0 ? janela->numero_nota_inicial
+                                                              : q.FieldByName(QStringLiteral("NOTA_SAIDA"))->AsFloat();
+        impressas << janela->RetZero(QString::number(numero), 6) + u' '
+                + janela->RetSpace(q.FieldByName(QStringLiteral("RAZAO_SOCIAL_CLIENTE"))->AsString(), 10) + u'|'
+                + janela->RetRec(q.FieldByName(QStringLiteral("VALOR_TOTAL"))->AsString(), 8);
+        if (janela->controla_formulario > 0)
+            janela->numero_nota_inicial += 1;
+    }
+}
+
+} // namespace
+
+TALVO_PRINT_EXPORT_A(ex_impressao_nota_saida_teste, layoutTeste)
+
+namespace talvo::plugin {
+
+const ExportTable& ownExports()
+{
+    static const ExportTable table({TALVO_PRINT_ENTRY(ex_impressao_nota_saida_teste, PrintA, layoutTeste)});
+    return table;
+}
+
+} // namespace talvo::plugin
+
 namespace talvo::test {
 namespace {
 
 using invoicing::TF_Nota_Faturada;
+
+// The electronic generator as the window calls it.
+struct NFeGravada : invoicing::NFeGerador {
+    static inline QStringList chamadas;
+    void show() override {}
+    void gerarNFe(int (&nronf)[200], int count, const QString& tpnf, double nfini, int funcaoEmissor) override
+    {
+        QStringList ids;
+        for (int i = 0; i < count; ++i)
+            ids << QString::number(nronf[i]);
+        chamadas << ids.join(u',') + QStringLiteral(" %1 %2 %3").arg(tpnf).arg(nfini).arg(funcaoEmissor);
+    }
+};
 using ui::testing::ScriptedAnswerer;
 
 class JanelaNotasFaturadas : public ::testing::Test {
@@ -249,6 +306,91 @@ TEST_F(JanelaNotasFaturadas, DeletingAMeatPlantNoteTakesItsTitles)
     EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
     EXPECT_EQ(column(*janela.Q_Nota_Fiscal, "NOTA_SAIDA"), "120,123");
     EXPECT_EQ(rows(QStringLiteral("SELECT COUNT(1) FROM talvo_fin.titulo_receber")), "0");
+}
+
+TEST_F(JanelaNotasFaturadas, PrintingThePreprintedFormSkipsCancelledNotesAndFillsKeyZero)
+{
+    db->Execute(QStringLiteral("UPDATE talvo.config_talvo SET controla_formulario = 0, "
+                               "imprime_nota_saida = 'ex_impressao_nota_saida_teste'"));
+    carga(7, 1);
+    impressas.clear();
+    TF_Nota_Faturada janela(nullptr, &contexto);
+    janela.show();
+    janela.b_Selecionar->Click();
+    janela.b_imprime_nota->Click();
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+    EXPECT_EQ(rows(QStringLiteral("SELECT numero FROM talvo.clausula_in WHERE chave = 0 ORDER BY 1")), "1;2");
+    EXPECT_EQ(janela.clausula_in, "");
+    EXPECT_EQ(impressas, (QStringList{"000123 CLIENTE UM|    1000", "000124 CLIENTE DO|   250,5"}));
+}
+
+TEST_F(JanelaNotasFaturadas, ControlledFormNumbersAskForTheFirstNumberAndRefuseATakenOne)
+{
+    db->Execute(QStringLiteral("UPDATE talvo.config_talvo SET controla_formulario = 1, "
+                               "imprime_nota_saida = 'ex_impressao_nota_saida_teste'"));
+    db->Execute(QStringLiteral("UPDATE talvo_mat.nota_saida SET especie = 'NF'"));
+    carga(7, 1);
+    impressas.clear();
+    TF_Nota_Faturada janela(nullptr, &contexto);
+    janela.show();
+    // Each print reopens the list, which drops the selection.
+    auto seleciona124 = [&janela] {
+        janela.Q_Nota_Fiscal->Locate(QStringLiteral("NOTA_SAIDA"), 124);
+        janela.DBGrid1->SelectedRows().SetCurrentRowSelected(true);
+    };
+    seleciona124();
+    {
+        // The expected number is the highest of the series + 1 (901 of the stand-alone note).
+        ScriptedAnswerer respostas;
+        respostas.answerInput(QStringLiteral("902"));
+        janela.b_imprime_nota->Click();
+        EXPECT_TRUE(respostas.messages().empty());
+        EXPECT_EQ(impressas, QStringList{"000902 CLIENTE DO|   250,5"});
+    }
+    {
+        ScriptedAnswerer respostas;
+        respostas.answerInput(QStringLiteral("123")).answerMessage(ui::mrYes).answerMessage(ui::mrOk);
+        seleciona124();
+        janela.b_imprime_nota->Click();
+        ASSERT_EQ(respostas.messages().size(), 2u);
+        EXPECT_EQ(respostas.messages()[0],
+                  ui::dialogMessage(QStringLiteral("A última Nota de Saída impressa foi a 902\rConfirma a Impressão da "
+                                                   "Nota de número: 123?"),
+                                    ui::mtInformation, ui::mbYesNo));
+        EXPECT_EQ(respostas.messages()[1],
+                  ui::dialogMessage(QStringLiteral(" Já existe uma Nota impressa com este mesmo número!"), ui::mtError,
+                                    {ui::mbOK}));
+    }
+    {
+        ScriptedAnswerer respostas;
+        respostas.answerInput(std::nullopt);
+        impressas.clear();
+        seleciona124();
+        janela.b_imprime_nota->Click();
+        EXPECT_TRUE(respostas.messages().empty());
+        EXPECT_TRUE(impressas.isEmpty());
+    }
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+}
+
+TEST_F(JanelaNotasFaturadas, HomologationSendsTheElectronicNotesAndPrintsTheForm)
+{
+    db->Execute(QStringLiteral("UPDATE talvo.config_talvo SET controla_formulario = 0, "
+                               "imprime_nota_saida = 'ex_impressao_nota_saida_teste'"));
+    db->Execute(QStringLiteral("UPDATE talvo_ven.parametros SET utiliza_nfe = 1, identificacao_ambiente_nfe = 2"));
+    db->Execute(QStringLiteral("BEGIN TALVO.PKG_TALVO.SET_EMPRESA(1); END;"));
+    invoicing::fabricaNFe() = [](QWidget*) { return std::make_unique<NFeGravada>(); };
+    NFeGravada::chamadas.clear();
+    carga(7, 1);
+    impressas.clear();
+    TF_Nota_Faturada janela(nullptr, &contexto);
+    janela.show();
+    janela.b_Selecionar->Click();
+    janela.b_imprime_nota->Click();
+    invoicing::fabricaNFe() = nullptr;
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+    EXPECT_EQ(NFeGravada::chamadas, QStringList{"1,2 F -1 1"});
+    EXPECT_EQ(impressas.size(), 2);
 }
 
 } // namespace
