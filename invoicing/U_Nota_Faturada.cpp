@@ -5,6 +5,7 @@
 #include "frame/PrintDispatch.h"
 #include "invoicing/NFeGerador.h"
 #include "invoicing/NotaFaturadaRegras.h"
+#include "invoicing/U_Nota_Fiscal_Cancela.h"
 #include "platform/format/Numbers.h"
 #include "platform/plugin/HostContexts.h"
 #include "platform/ui/Dialogs.h"
@@ -284,6 +285,7 @@ TF_Nota_Faturada::TF_Nota_Faturada(QWidget* parent, plugin::BillingContext* cont
     b_Selecionar->OnClick = [this](QObject* s) { ui::guarded([&] { b_SelecionarClick(s); }); };
     DBGrid1->OnTitleClick = [this](dataaware::TColumn* c) { ui::guarded([&] { OnCliqueTitulo(c); }); };
     b_imprime_nota->OnClick = [this](QObject* s) { ui::guarded([&] { b_imprime_notaClick(s); }); };
+    b_Cancelar->OnClick = [this](QObject* s) { ui::guarded([&] { b_CancelarClick(s); }); };
     resize(980, 520);
     if (!F_Nota_Faturada)
         F_Nota_Faturada = this;
@@ -667,6 +669,26 @@ void TF_Nota_Faturada::b_imprime_notaClick(QObject*)
         frame::ImprimeRotinaConfigurada(frame::FamiliaImpressao::NotaSaida, &F_Nota_Faturada);
     (void)pendente; // the document without fiscal validity is not built yet
     Ativa_Query(romaneio());
+}
+
+void TF_Nota_Faturada::b_CancelarClick(QObject*)
+{
+    if (utiliza_nfe == 1 && tipo_ambiente == 1 && tipo_emissor == 1) {
+        ui::MessageDlg(QStringLiteral("Para cancelar a(s) nota(s) selecionada(s) utilize o Emissor Talvo."),
+                       ui::mtInformation, {ui::mbOK});
+        return;
+    }
+    auditoria(QStringLiteral("(Cancelamento) - Nota Saída: ")
+                  + Q_Nota_Fiscal->FieldByName(QStringLiteral("NOTA_SAIDA"))->AsString() + QStringLiteral(" - Usuário: ")
+                  + frame::UsuarioBanco() + QStringLiteral(" - Data: ")
+                  + frame::DataServidor().date().toString(QStringLiteral("dd/MM/yyyy")),
+              QStringLiteral("update"));
+    {
+        TF_Nota_Fiscal_Cancela F_Nota_Fiscal_Cancela(*this);
+        F_Nota_Fiscal_Cancela.ShowModal();
+    }
+    Ativa_Query(romaneio());
+    CalculaPeso();
 }
 
 QString TF_Nota_Faturada::RetRec(const QString& Rec, int QUANT) const

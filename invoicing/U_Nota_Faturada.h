@@ -92,6 +92,7 @@ public:
     void b_excluirClick(QObject* Sender);
     void b_SelecionarClick(QObject* Sender);
     void b_imprime_notaClick(QObject* Sender);
+    void b_CancelarClick(QObject* Sender);
 
     QString RetRec(const QString& Rec, int QUANT) const;
     QString RetZero(const QString& ZEROS, int QUANT) const;

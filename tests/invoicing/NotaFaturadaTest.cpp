@@ -6,6 +6,7 @@
 #include "database/packages/Packages.h"
 #include "invoicing/NFeGerador.h"
 #include "invoicing/U_Nota_Faturada.h"
+#include "invoicing/U_Nota_Fiscal_Cancela.h"
 #include "platform/plugin/ExportMacros.h"
 #include "platform/plugin/ExportTable.h"
 #include "platform/db/Database.h"
@@ -306,6 +307,39 @@ TEST_F(JanelaNotasFaturadas, DeletingAMeatPlantNoteTakesItsTitles)
     EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
     EXPECT_EQ(column(*janela.Q_Nota_Fiscal, "NOTA_SAIDA"), "120,123");
     EXPECT_EQ(rows(QStringLiteral("SELECT COUNT(1) FROM talvo_fin.titulo_receber")), "0");
+}
+
+TEST_F(JanelaNotasFaturadas, CancellingAPrintedNoteThroughTheDialog)
+{
+    carga(7, 1);
+    TF_Nota_Faturada janela(nullptr, &contexto);
+    janela.show();
+    janela.Q_Nota_Fiscal->Locate(QStringLiteral("NOTA_SAIDA"), 123);
+    ASSERT_TRUE(janela.b_Cancelar->Enabled());
+    ScriptedAnswerer respostas;
+    respostas
+        .driveModal<invoicing::TF_Nota_Fiscal_Cancela>([](invoicing::TF_Nota_Fiscal_Cancela& d) {
+            EXPECT_EQ(d.windowTitle(), "Cancelamento de Nota Fiscal de Saída");
+            EXPECT_TRUE(d.CheckBox1->isEnabled());
+            d.Edit1->setText(QStringLiteral("MERCADORIA AVARIADA NO CARREGAMENTO DO CAMINHAO"));
+            d.CheckBox1->setChecked(true);
+            d.B_OK->Click();
+        })
+        .answerMessage(ui::mrYes)
+        .answerMessage(ui::mrOk);
+    janela.b_Cancelar->Click();
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+    ASSERT_EQ(respostas.messages().size(), 2u);
+    EXPECT_EQ(respostas.messages()[1],
+              ui::dialogMessage(QStringLiteral("Cancelamento Concluído!"), ui::mtInformation, {ui::mbOK}));
+    // The reason is cut to 40 characters; the order keeps its state while it has valid
+    // notes (those of another load and the stand-alone one).
+    EXPECT_EQ(rows(QStringLiteral("SELECT situacao, observacoes_livros_fiscais FROM talvo_mat.nota_saida "
+                                  "WHERE sequencial_nota_saida = 1")),
+              "C|MERCADORIA AVARIADA NO CARREGAMENTO DO C");
+    EXPECT_EQ(rows(QStringLiteral("SELECT situacao, reimprimir_nota FROM talvo_ven.pedido WHERE sequencial_pedido = 50")),
+              "NULL|0");
+    EXPECT_EQ(column(*janela.Q_Nota_Fiscal, "DESCRICAO_SITUACAO"), "Cancelada,Cancelada,Gerada");
 }
 
 TEST_F(JanelaNotasFaturadas, PrintingThePreprintedFormSkipsCancelledNotesAndFillsKeyZero)
