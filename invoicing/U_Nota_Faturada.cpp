@@ -351,7 +351,6 @@ void TF_Nota_Faturada::FormShow(QObject* Sender)
                                         Q_Total->FieldByName(QStringLiteral("VALOR_TOTAL"))->AsFloat()));
     b_volumes->SetVisible(ramo_ == QLatin1String("OUTR"));
     b_Exportacao_Frete->SetVisible(frame::ValorConfiguracao(QStringLiteral("EXPORTACAO_FRETE")).toInt() == 1);
-    reabre(Q_VerificaMarchant, QStringLiteral("SEQUENCIAL_ROMANEIO"), romaneio());
     reabre(Q_VerificaDistribuicao, QStringLiteral("SEQUENCIAL_ROMANEIO"), romaneio());
     const bool frig = ramoFrigorifico(ramo_);
     DBGrid1->setColumnWidth(4, frig ? 0 : 225);
