@@ -285,6 +285,7 @@ TF_Nota_Faturada::TF_Nota_Faturada(QWidget* parent, plugin::BillingContext* cont
     b_Selecionar->OnClick = [this](QObject* s) { ui::guarded([&] { b_SelecionarClick(s); }); };
     DBGrid1->OnTitleClick = [this](dataaware::TColumn* c) { ui::guarded([&] { OnCliqueTitulo(c); }); };
     b_imprime_nota->OnClick = [this](QObject* s) { ui::guarded([&] { b_imprime_notaClick(s); }); };
+    B_Desfazer->OnClick = [this](QObject* s) { ui::guarded([&] { B_DesfazerClick(s); }); };
     b_Cancelar->OnClick = [this](QObject* s) { ui::guarded([&] { b_CancelarClick(s); }); };
     resize(980, 520);
     if (!F_Nota_Faturada)
@@ -688,6 +689,32 @@ void TF_Nota_Faturada::b_CancelarClick(QObject*)
     }
     Ativa_Query(romaneio());
     CalculaPeso();
+}
+
+void TF_Nota_Faturada::B_DesfazerClick(QObject*)
+{
+    if (ui::MessageDlg(QStringLiteral("Deseja desfazer faturamento?"), ui::mtConfirmation, ui::mbYesNo) != ui::mrYes)
+        ui::Abort();
+    db::Database& base = contexto_ && contexto_->database ? *contexto_->database : frame::Data_Base();
+    {
+        db::Transaction t(base);
+        db::Query q;
+        q.SetDatabase(&base);
+        q.SQL().setLines({QStringLiteral("BEGIN "),
+                          QStringLiteral(" TALVO_VEN.PKG_NOTA_SAIDA.DESFAZER_FATURAMENTO(:seq_romaneio, :sequencial_pedido); "),
+                          QStringLiteral("END;")});
+        q.ParamByName(QStringLiteral("seq_romaneio"))->SetAsFloat(romaneio());
+        q.ParamByName(QStringLiteral("sequencial_pedido"))
+            ->SetAsFloat(Q_Nota_Fiscal->FieldByName(QStringLiteral("SEQUENCIAL_PEDIDO"))->AsFloat());
+        q.ExecSQL();
+        t.commit();
+    }
+    ui::MessageDlg(QStringLiteral("Processamento Concluído!"), ui::mtInformation, {ui::mbOK});
+    Ativa_Query(romaneio());
+    Q_Nota_Fiscal->Last();
+    Label3->setText(Q_Nota_Fiscal->IsEmpty() ? QString() : Q_Nota_Fiscal->FieldByName(QStringLiteral("LINHA"))->AsString());
+    Label4->setText(format::FormatFloat(QStringLiteral("###,###,##0.00"),
+                                        Q_Total->FieldByName(QStringLiteral("VALOR_TOTAL"))->AsFloat()));
 }
 
 QString TF_Nota_Faturada::RetRec(const QString& Rec, int QUANT) const

@@ -93,6 +93,7 @@ public:
     void b_SelecionarClick(QObject* Sender);
     void b_imprime_notaClick(QObject* Sender);
     void b_CancelarClick(QObject* Sender);
+    void B_DesfazerClick(QObject* Sender);
 
     QString RetRec(const QString& Rec, int QUANT) const;
     QString RetZero(const QString& ZEROS, int QUANT) const;

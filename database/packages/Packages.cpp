@@ -35,6 +35,7 @@ void registerPackages()
         registerGerarNumeroNfe(r);
         registerPkgNotaSaida(r);
         registerPkgPedido(r);
+        registerPkgNotaSaidaVendas(r);
         registerPkgNotaFiscal(r);
         registerPkgTributacaoSaida(r);
         registerNaturezaNota(r);

@@ -342,6 +342,41 @@ TEST_F(JanelaNotasFaturadas, CancellingAPrintedNoteThroughTheDialog)
     EXPECT_EQ(column(*janela.Q_Nota_Fiscal, "DESCRICAO_SITUACAO"), "Cancelada,Cancelada,Gerada");
 }
 
+TEST_F(JanelaNotasFaturadas, UndoingTheInvoicingOfTheLastNote)
+{
+    carga(7, 1);
+    TF_Nota_Faturada janela(nullptr, &contexto);
+    janela.show();
+    janela.Q_Nota_Fiscal->Locate(QStringLiteral("NOTA_SAIDA"), 124);
+    ASSERT_TRUE(janela.B_Desfazer->Enabled());
+    ScriptedAnswerer respostas;
+    respostas.answerMessage(ui::mrYes).answerMessage(ui::mrOk);
+    janela.B_Desfazer->Click();
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+    ASSERT_EQ(respostas.messages().size(), 2u);
+    EXPECT_EQ(respostas.messages()[1],
+              ui::dialogMessage(QStringLiteral("Processamento Concluído!"), ui::mtInformation, {ui::mbOK}));
+    EXPECT_EQ(column(*janela.Q_Nota_Fiscal, "NOTA_SAIDA"), "120,123");
+    EXPECT_EQ(rows(QStringLiteral("SELECT situacao FROM talvo_ven.pedido WHERE sequencial_pedido = 51")), "A");
+    EXPECT_EQ(rows(QStringLiteral("SELECT COUNT(1) FROM talvo_fin.titulo_receber")), "0");
+    EXPECT_EQ(janela.Label3->text(), "2");
+    EXPECT_EQ(janela.Label4->text(), "1.001,00");
+}
+
+TEST_F(JanelaNotasFaturadas, AFailedUndoRollsBackAndReachesTheErrorWindow)
+{
+    carga(7, 1);
+    TF_Nota_Faturada janela(nullptr, &contexto);
+    janela.show();
+    janela.Q_Nota_Fiscal->Locate(QStringLiteral("NOTA_SAIDA"), 123); // a printed note of order 50
+    ScriptedAnswerer respostas;
+    respostas.answerMessage(ui::mrYes);
+    janela.B_Desfazer->Click();
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_TRUE(errors[0].contains("DESFAZER_FATURAMENTO: o pedido possui nota impressa")) << errors[0].toStdString();
+    EXPECT_EQ(rows(QStringLiteral("SELECT COUNT(1) FROM talvo_mat.nota_saida")), "6");
+}
+
 TEST_F(JanelaNotasFaturadas, PrintingThePreprintedFormSkipsCancelledNotesAndFillsKeyZero)
 {
     db->Execute(QStringLiteral("UPDATE talvo.config_talvo SET controla_formulario = 0, "
