@@ -286,6 +286,7 @@ TF_Nota_Faturada::TF_Nota_Faturada(QWidget* parent, plugin::BillingContext* cont
     DBGrid1->OnTitleClick = [this](dataaware::TColumn* c) { ui::guarded([&] { OnCliqueTitulo(c); }); };
     b_imprime_nota->OnClick = [this](QObject* s) { ui::guarded([&] { b_imprime_notaClick(s); }); };
     B_Desfazer->OnClick = [this](QObject* s) { ui::guarded([&] { B_DesfazerClick(s); }); };
+    b_imprime_duplicata->OnClick = [this](QObject* s) { ui::guarded([&] { b_imprime_duplicataClick(s); }); };
     b_Cancelar->OnClick = [this](QObject* s) { ui::guarded([&] { b_CancelarClick(s); }); };
     resize(980, 520);
     if (!F_Nota_Faturada)
@@ -715,6 +716,40 @@ void TF_Nota_Faturada::B_DesfazerClick(QObject*)
     Label3->setText(Q_Nota_Fiscal->IsEmpty() ? QString() : Q_Nota_Fiscal->FieldByName(QStringLiteral("LINHA"))->AsString());
     Label4->setText(format::FormatFloat(QStringLiteral("###,###,##0.00"),
                                         Q_Total->FieldByName(QStringLiteral("VALOR_TOTAL"))->AsFloat()));
+}
+
+void TF_Nota_Faturada::b_imprime_duplicataClick(QObject*)
+{
+    if (DBGrid1->SelectedRows().Count() == 0) {
+        ui::MessageDlg(QStringLiteral("ATENÇÃO: É necessário selecionar a(s) duplicata(s) !"), ui::mtInformation,
+                       {ui::mbOK});
+        ui::Abort();
+    }
+    frame::LimpaClausulaIn(1);
+    clausula_in.clear();
+    frame::LimpaClausulaIn(0);
+    const db::Bookmark atual = Q_Nota_Fiscal->GetBookmark();
+    Q_Nota_Fiscal->DisableControls();
+    try {
+        for (int i = 0; i < DBGrid1->SelectedRows().Count(); ++i) {
+            Q_Nota_Fiscal->GotoBookmark(DBGrid1->SelectedRows().Items(i));
+            const double chave = Q_Nota_Fiscal->FieldByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA"))->AsFloat();
+            frame::InsereClausulaIn(1, chave);
+            if (ramoFrigorifico(frame::RamoAtividadeEmpresa(
+                    Q_Nota_Fiscal->FieldByName(QStringLiteral("CODIGO_EMPRESA"))->AsFloat())))
+                frame::InsereClausulaIn(0, chave);
+            else
+                clausula_in += (clausula_in.isEmpty() ? QString() : QStringLiteral(",")) + format::FloatToStr(chave);
+        }
+    } catch (...) {
+        Q_Nota_Fiscal->GotoBookmark(atual);
+        Q_Nota_Fiscal->EnableControls();
+        throw;
+    }
+    Q_Nota_Fiscal->GotoBookmark(atual);
+    Q_Nota_Fiscal->EnableControls();
+    VerificouCondEspeciais = false;
+    frame::ImprimeRotinaConfigurada(frame::FamiliaImpressao::Duplicata, &F_Nota_Faturada);
 }
 
 QString TF_Nota_Faturada::RetRec(const QString& Rec, int QUANT) const

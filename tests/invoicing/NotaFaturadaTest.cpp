@@ -377,6 +377,36 @@ TEST_F(JanelaNotasFaturadas, AFailedUndoRollsBackAndReachesTheErrorWindow)
     EXPECT_EQ(rows(QStringLiteral("SELECT COUNT(1) FROM talvo_mat.nota_saida")), "6");
 }
 
+TEST_F(JanelaNotasFaturadas, TradeBillsOfTheSelectedNotesThroughTheConfiguredRoutine)
+{
+    db->Execute(QStringLiteral("UPDATE talvo.config_talvo SET imprime_duplicata = 'ex_impressao_duplicata_ausente'"));
+    carga(7, 1);
+    TF_Nota_Faturada janela(nullptr, &contexto);
+    janela.show();
+    {
+        ScriptedAnswerer respostas;
+        respostas.answerMessage(ui::mrOk);
+        janela.b_imprime_duplicata->Click();
+        ASSERT_EQ(respostas.messages().size(), 1u);
+        EXPECT_EQ(respostas.messages()[0],
+                  ui::dialogMessage(QStringLiteral("ATENÇÃO: É necessário selecionar a(s) duplicata(s) !"),
+                                    ui::mtInformation, {ui::mbOK}));
+    }
+    janela.b_Selecionar->Click();
+    {
+        // The routine's name finds no export: the family's own message.
+        ScriptedAnswerer respostas;
+        respostas.answerMessage(ui::mrOk);
+        janela.b_imprime_duplicata->Click();
+        ASSERT_EQ(respostas.messages().size(), 1u);
+        EXPECT_EQ(respostas.messages()[0].text, "Não foi possível executar a impressão da(s) duplicata(s)!");
+    }
+    EXPECT_EQ(rows(QStringLiteral("SELECT chave, numero FROM talvo.clausula_in WHERE chave IN (0, 1) ORDER BY 1, 2")),
+              "0|1;0|2;0|3;1|1;1|2;1|3");
+    EXPECT_FALSE(janela.VerificouCondEspeciais);
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+}
+
 TEST_F(JanelaNotasFaturadas, PrintingThePreprintedFormSkipsCancelledNotesAndFillsKeyZero)
 {
     db->Execute(QStringLiteral("UPDATE talvo.config_talvo SET controla_formulario = 0, "
