@@ -5,6 +5,7 @@
 #include "frame/PrintDispatch.h"
 #include "invoicing/NFeGerador.h"
 #include "invoicing/NotaFaturadaRegras.h"
+#include "invoicing/U_AtualizaObservacaoNota.h"
 #include "invoicing/U_Nota_Fiscal_Cancela.h"
 #include "platform/format/Numbers.h"
 #include "platform/plugin/HostContexts.h"
@@ -287,6 +288,7 @@ TF_Nota_Faturada::TF_Nota_Faturada(QWidget* parent, plugin::BillingContext* cont
     b_imprime_nota->OnClick = [this](QObject* s) { ui::guarded([&] { b_imprime_notaClick(s); }); };
     B_Desfazer->OnClick = [this](QObject* s) { ui::guarded([&] { B_DesfazerClick(s); }); };
     b_imprime_duplicata->OnClick = [this](QObject* s) { ui::guarded([&] { b_imprime_duplicataClick(s); }); };
+    SpeedButton2->OnClick = [this](QObject* s) { ui::guarded([&] { SpeedButton2Click(s); }); };
     b_Cancelar->OnClick = [this](QObject* s) { ui::guarded([&] { b_CancelarClick(s); }); };
     resize(980, 520);
     if (!F_Nota_Faturada)
@@ -750,6 +752,12 @@ void TF_Nota_Faturada::b_imprime_duplicataClick(QObject*)
     Q_Nota_Fiscal->EnableControls();
     VerificouCondEspeciais = false;
     frame::ImprimeRotinaConfigurada(frame::FamiliaImpressao::Duplicata, &F_Nota_Faturada);
+}
+
+void TF_Nota_Faturada::SpeedButton2Click(QObject*)
+{
+    TF_AtualizaObservacaoNota F_AtualizaObservacaoNota(*this);
+    F_AtualizaObservacaoNota.ShowModal();
 }
 
 QString TF_Nota_Faturada::RetRec(const QString& Rec, int QUANT) const

@@ -95,6 +95,7 @@ public:
     void b_CancelarClick(QObject* Sender);
     void B_DesfazerClick(QObject* Sender);
     void b_imprime_duplicataClick(QObject* Sender);
+    void SpeedButton2Click(QObject* Sender);
 
     QString RetRec(const QString& Rec, int QUANT) const;
     QString RetZero(const QString& ZEROS, int QUANT) const;

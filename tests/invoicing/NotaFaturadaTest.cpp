@@ -6,6 +6,7 @@
 #include "database/packages/Packages.h"
 #include "invoicing/NFeGerador.h"
 #include "invoicing/U_Nota_Faturada.h"
+#include "invoicing/U_AtualizaObservacaoNota.h"
 #include "invoicing/U_Nota_Fiscal_Cancela.h"
 #include "platform/plugin/ExportMacros.h"
 #include "platform/plugin/ExportTable.h"
@@ -405,6 +406,29 @@ TEST_F(JanelaNotasFaturadas, TradeBillsOfTheSelectedNotesThroughTheConfiguredRou
               "0|1;0|2;0|3;1|1;1|2;1|3");
     EXPECT_FALSE(janela.VerificouCondEspeciais);
     EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+}
+
+TEST_F(JanelaNotasFaturadas, BodyObservationOnlyOnGeneratedNotes)
+{
+    db->Execute(QStringLiteral("UPDATE talvo_mat.nota_saida SET observacoes_corpo = 'LOTE 7' WHERE sequencial_nota_saida = 1"));
+    carga(7, 1);
+    for (bool acrescenta : {false, true}) {
+        TF_Nota_Faturada janela(nullptr, &contexto);
+        janela.show();
+        janela.b_Selecionar->Click();
+        ScriptedAnswerer respostas;
+        respostas.driveModal<invoicing::TF_AtualizaObservacaoNota>([acrescenta](invoicing::TF_AtualizaObservacaoNota& d) {
+            d.VuvoduRadioButton2->setChecked(acrescenta);
+            d.Memo1->setPlainText(QStringLiteral("ENTREGAR\nPELA MANHA"));
+            d.B_OK->Click();
+        });
+        janela.SpeedButton2->Click();
+        EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+    }
+    // The printed note keeps its text; the generated one was replaced, then appended to.
+    EXPECT_EQ(rows(QStringLiteral("SELECT sequencial_nota_saida, observacoes_corpo FROM talvo_mat.nota_saida "
+                                  "WHERE sequencial_nota_saida IN (1, 2) ORDER BY 1")),
+              "1|LOTE 7;2|ENTREGAR\nPELA MANHA ENTREGAR\nPELA MANHA");
 }
 
 TEST_F(JanelaNotasFaturadas, PrintingThePreprintedFormSkipsCancelledNotesAndFillsKeyZero)
