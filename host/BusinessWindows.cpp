@@ -14,6 +14,10 @@
 #include "invoicing/U_ManifestoCargaDetalhe.h"
 #include "invoicing/U_MotivoDevolucao.h"
 #include "invoicing/U_Nota_Faturada_CTRC.h"
+#include "invoicing/U_Nota_Faturada.h"
+#include "frame/U_RotinasBanco.h"
+#include "platform/db/Query.h"
+#include "platform/plugin/HostContexts.h"
 #include "platform/plugin/ExportMacros.h"
 #include "standalone_invoice/U_Nota_Avulsa.h"
 #include "standalone_invoice/U_Nota_Avulsa_Detalhe.h"
@@ -43,6 +47,28 @@ namespace talvo::host {
 namespace {
 
 using Factory = std::function<QWidget*()>;
+
+int billingLoad = 1;
+
+// The billing window's load as the host's billing window would hold it: the load row
+// and its company's row from the demo database.
+plugin::BillingContext& contextoFaturamento()
+{
+    static plugin::BillingContext contexto;
+    db::Query q;
+    q.SetDatabase(&frame::Data_Base());
+    q.SQL().setLines({QStringLiteral("select sequencial_romaneio, marchant, distribuir, codigo_empresa, frete"),
+                      QStringLiteral("  from talvo_ven.romaneio where sequencial_romaneio = :romaneio")});
+    q.ParamByName(QStringLiteral("romaneio"))->SetValue(billingLoad);
+    q.Open();
+    contexto.romaneio.clear();
+    for (int i = 0; !q.Eof() && i < q.FieldCount(); ++i)
+        contexto.romaneio.insert(q.Fields()[i]->FieldName().toLower(), q.Fields()[i]->Value());
+    contexto.empresa = {{QStringLiteral("codigo_empresa"), contexto.romaneio.value(QStringLiteral("codigo_empresa"))}};
+    contexto.database = &frame::Data_Base();
+    plugin::hostContexts().billing = &contexto;
+    return contexto;
+}
 
 // One page of the stand-alone invoice editor over a demo note, without its modal run:
 // a plain window holds the list (hidden) and, in its place, the list's editor shown
@@ -171,6 +197,7 @@ const std::map<QString, Factory>& factories()
              return janela;
          }},
         {"TF_MotivoDevolucao", [] { return new invoicing::TF_MotivoDevolucao(); }},
+        {"TF_Nota_Faturada", [] { return new invoicing::TF_Nota_Faturada(nullptr, &contextoFaturamento()); }},
         // Every title of the demo: open, overdue and settled.
         {"TF_Titulo_Receber_Novo",
          []() -> QWidget* {
@@ -246,6 +273,11 @@ QWidget* createBusinessWindow(const QString& className, void* sessionHandle)
         bound = true;
     }
     return found->second();
+}
+
+void setBillingLoad(int load)
+{
+    billingLoad = load;
 }
 
 void releaseBusinessWindows()

@@ -17,6 +17,9 @@ QStringList businessWindowNames();
 // window; null when the name is unknown. The caller owns the window.
 QWidget* createBusinessWindow(const QString& className, void* sessionHandle);
 
+// The demo load the billing context holds for the invoiced-notes window (`--load N`).
+void setBillingLoad(int load);
+
 // Takes the frame down again (before the host's session closes).
 void releaseBusinessWindows();
 

@@ -11,7 +11,8 @@
 //                                    host calls itself (owner and print component), into a file
 // Headless runs answer questions Cancel or No; --answer yes (repeatable) scripts the next ones.
 // Options: --plugins DIR, --data DIR (the embedded database, made on first run),
-// --language 1|2|3 and --company N (handed over to the plug-ins).
+// --language 1|2|3 and --company N (handed over to the plug-ins), --load N (the billing
+// window's load for the invoiced-notes window).
 
 #include "host/BusinessWindows.h"
 #include "host/HeadlessDialogs.h"
@@ -235,12 +236,13 @@ int main(int argc, char** argv)
     QCommandLineOption languageOpt("language", "Language handed to the plug-ins: 1 Portuguese, 2 Spanish, 3 English.",
                                    "n", "1");
     QCommandLineOption companyOpt("company", "Current company of the session.", "code", "1");
+    QCommandLineOption loadOpt("load", "Load of the billing window (the invoiced-notes window).", "n", "1");
     QCommandLineOption answerOpt("answer",
                                  "Button that answers the next question of a headless run (yes, no, ok, cancel, ...); "
                                  "repeat for later questions. Unscripted questions are answered Cancel or No.",
                                  "button");
     parser.addOptions(
-        {pluginsOpt, dataOpt, shotOpt, outOpt, formatOpt, clickOpt, modalShotOpt, languageOpt, companyOpt, answerOpt});
+        {pluginsOpt, dataOpt, shotOpt, outOpt, formatOpt, clickOpt, modalShotOpt, languageOpt, companyOpt, answerOpt, loadOpt});
     parser.process(app);
 
     host::HostOptions options;
@@ -253,6 +255,7 @@ int main(int argc, char** argv)
     // The host's own texts (message boxes) are in the language it hands over.
     ui::processLibrary().language().setActiveLanguage(options.language);
     options.company = parser.value(companyOpt).toInt();
+    host::setBillingLoad(parser.value(loadOpt).toInt());
 
     std::optional<host::Host> host;
     try {

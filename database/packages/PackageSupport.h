@@ -22,6 +22,8 @@ void registerValorTituloLucroPerda(oracle::Registry& registry);
 void registerDescricaoSituacao(oracle::Registry& registry);
 void registerGerarNumeroNfe(oracle::Registry& registry);
 void registerPkgNotaSaida(oracle::Registry& registry);
+void registerPkgPedido(oracle::Registry& registry);
+void registerPkgNotaSaidaVendas(oracle::Registry& registry);
 void registerPkgNotaFiscal(oracle::Registry& registry);
 void registerPkgTributacaoSaida(oracle::Registry& registry);
 void registerNaturezaNota(oracle::Registry& registry);

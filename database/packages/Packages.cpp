@@ -34,6 +34,8 @@ void registerPackages()
         registerDescricaoSituacao(r);
         registerGerarNumeroNfe(r);
         registerPkgNotaSaida(r);
+        registerPkgPedido(r);
+        registerPkgNotaSaidaVendas(r);
         registerPkgNotaFiscal(r);
         registerPkgTributacaoSaida(r);
         registerNaturezaNota(r);

@@ -21,6 +21,7 @@ CREATE TABLE talvo_rh.funcionario (
   alterar_distribuicao         NUMBER(1),
   permite_excluir_ocorrencia   NUMBER(1),
   modo_emissao_documento_edoc VARCHAR2(1),
+  cancelar_pedido              NUMBER(1) DEFAULT 0,
   CONSTRAINT pk_funcionario PRIMARY KEY (codigo_funcionario)
 );
 

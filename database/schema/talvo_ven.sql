@@ -221,6 +221,7 @@ CREATE TABLE talvo_ven.pedido (
   observacao                     VARCHAR2(4000),
   observacao_nota                VARCHAR2(4000),
   observacao_corpo_nota          VARCHAR2(4000),
+  reimprimir_nota                NUMBER(1) DEFAULT 0,
   CONSTRAINT pk_pedido PRIMARY KEY (sequencial_pedido)
 );
 
@@ -325,6 +326,12 @@ CREATE TABLE talvo_ven.parametros (
   empenho_receber_de_frete      NUMBER(10),
   empenho_receber_fe_frete      NUMBER(10),
   empenho_frete                 NUMBER(10),
+  imprime_tipo_nota              NUMBER(1),
+  imprime_ipi_nota               NUMBER(1),
+  desconto_frete_item            NUMBER(1),
+  cfop_frete_de                  NUMBER(6,1),
+  cfop_frete_fe                  NUMBER(6,1),
+  travar_fat_valor_divergente    NUMBER(1) DEFAULT 0,
   CONSTRAINT pk_parametros_ven PRIMARY KEY (codigo_empresa)
 );
 
@@ -462,3 +469,33 @@ CREATE TABLE talvo_ven.item_preco (
   preco                    NUMBER(15,6),
   CONSTRAINT pk_item_preco PRIMARY KEY (sequencial_tabela_preco, sequencial_produto)
 );
+
+-- The items of a load as the billing window shipped them, per note; a note's rows
+-- go with the note when it is deleted.
+CREATE TABLE talvo_ven.item_romaneio (
+  id_item_romaneio            NUMBER(12) NOT NULL,
+  sequencial_romaneio         NUMBER(12) NOT NULL,
+  sequencial_nota_saida       NUMBER(12),
+  sequencial_pedido           NUMBER(12),
+  sequencial_produto          NUMBER(10),
+  quantidade                  NUMBER(15,4),
+  peso                        NUMBER(15,3),
+  CONSTRAINT pk_item_romaneio PRIMARY KEY (id_item_romaneio)
+);
+
+CREATE SEQUENCE talvo_ven.sq_item_romaneio START WITH 1;
+
+-- The batches of an order's items; on a dealer or distribution load a batch is
+-- distributed to the outgoing item that took it.
+CREATE TABLE talvo_ven.item_pedido_lote (
+  id_item_pedido_lote         NUMBER(12) NOT NULL,
+  sequencial_item_pedido      NUMBER(12),
+  sequencial_pedido           NUMBER(12),
+  lote                        VARCHAR2(30),
+  peso                        NUMBER(15,3),
+  distribuido                 NUMBER(1) DEFAULT 0,
+  id_item_saida_produto       NUMBER(12),
+  CONSTRAINT pk_item_pedido_lote PRIMARY KEY (id_item_pedido_lote)
+);
+
+CREATE SEQUENCE talvo_ven.sq_item_pedido_lote START WITH 1;

@@ -1,0 +1,778 @@
+#include "invoicing/U_Nota_Faturada.h"
+
+#include "frame/U_DataModule_Library.h"
+#include "frame/U_RotinasBanco.h"
+#include "frame/PrintDispatch.h"
+#include "invoicing/NFeGerador.h"
+#include "invoicing/NotaFaturadaRegras.h"
+#include "invoicing/U_AtualizaObservacaoNota.h"
+#include "invoicing/U_Nota_Fiscal_Cancela.h"
+#include "platform/format/Numbers.h"
+#include "platform/plugin/HostContexts.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/Guard.h"
+
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+namespace talvo::invoicing {
+
+TF_Nota_Faturada* F_Nota_Faturada = nullptr;
+
+FabricaNFe& fabricaNFe()
+{
+    static FabricaNFe fabrica;
+    return fabrica;
+}
+
+namespace {
+
+db::Query* consulta(QObject* dono, const char* nome, const QStringList& linhas)
+{
+    auto* q = new db::Query(dono);
+    q->setObjectName(QString::fromLatin1(nome));
+    q->SetDatabase(&frame::Data_Base());
+    q->SQL().setLines(linhas);
+    return q;
+}
+
+void reabre(db::Query* q, const QString& parametro, const QVariant& valor)
+{
+    q->Close();
+    q->ParamByName(parametro)->SetValue(valor);
+    q->Open();
+}
+
+} // namespace
+
+TF_Nota_Faturada::TF_Nota_Faturada(QWidget* parent, plugin::BillingContext* contexto)
+    : framework::TF_EntryGrid2(parent), contexto_(contexto ? contexto : plugin::hostContexts().billing)
+{
+    setObjectName(QStringLiteral("F_Nota_Faturada"));
+    SetCaption(QStringLiteral("Notas Faturadas"));
+
+    Q_Nota_Fiscal = consulta(this, "Q_Nota_Fiscal", {
+        QStringLiteral("select /*PRG#4492*/ * from ("),
+        QStringLiteral("SELECT P.NUMERO_PEDIDO, NVL(P.MERCADO, 'I') TIPO_MERCADO, N.*,"),
+        QStringLiteral("       SUBSTR(TALVO_VEN.CODIGO_NATUREZA(N.SEQUENCIAL_NOTA_SAIDA), 1, 20) CODIGO_NATUREZA_OPERACAO,"),
+        QStringLiteral("       SUBSTR(TALVO_VEN.DESCRICAO_NATUREZA(N.SEQUENCIAL_NOTA_SAIDA), 1, 20) DESCRICAO_NATUREZA_OPERACAO,"),
+        QStringLiteral("       CP.DESCRICAO DESCRICAO_CATEGORIA, CP.OPERACAO OPERACAO_PEDIDO, CP.SERIE SERIE_CATEGORIA,"),
+        QStringLiteral("       CP.ESPECIE ESPECIE_CATEGORIA, CP.GERA_DOC_SEM_VALIDADE_FISCAL,"),
+        QStringLiteral("       T.RAZAO_SOCIAL RAZAO_SOCIAL_TRANSPORTADORA, C.RAZAO_SOCIAL, C.NOME_FANTAZIA,"),
+        QStringLiteral("       DECODE(N.SITUACAO, 'G', 'Gerada', 'I', 'Impressa', 'C', 'Cancelada', 'R', 'Denegada', NULL) DESCRICAO_SITUACAO,"),
+        QStringLiteral("       DECODE(EC.TIPO, 'CO', 'Sim', 'Não') BOLETO, DECODE(EC.TIPO, 'CA', 'Sim', 'Não') DUPLICATA,"),
+        QStringLiteral("       COUNT(*) OVER () LINHA, MAX(N.NOTA_SAIDA) OVER () MAIOR_NOTA,"),
+        QStringLiteral("       F.ALTERAR_NOTA_SAIDA, PA.CODIGO_PAIS, TALVO.SO_NUMERO(E.CGC) CNPJ,"),
+        QStringLiteral("       E.RAZAO_SOCIAL RAZAO_SOCIAL_EMPRESA, E.SIF,"),
+        QStringLiteral("       NVL((SELECT COUNT(1) FROM TALVO_FIN.RELACIONAMENTO_TITULO_RECEBER R, TALVO_FIN.TITULO_RECEBER TR"),
+        QStringLiteral("             WHERE R.SEQUENCIAL_TITULO_RECEBER = TR.SEQUENCIAL_TITULO_RECEBER"),
+        QStringLiteral("               AND R.SEQUENCIAL_NOTA_SAIDA = N.SEQUENCIAL_NOTA_SAIDA"),
+        QStringLiteral("               AND R.SEQUENCIAL_PEDIDO = N.SEQUENCIAL_PEDIDO), 0) EXISTE_TITULO"),
+        QStringLiteral("  FROM TALVO_MAT.NOTA_SAIDA N, TALVO_VEN.PEDIDO P, TALVO_VEN.CATEGORIA_PEDIDO CP,"),
+        QStringLiteral("       TALVO_VEN.TRANSPORTADORA T, TALVO_FIN.CLIENTE C, TALVO_FIN.ESPECIE_COBRANCA EC,"),
+        QStringLiteral("       TALVO_RH.FUNCIONARIO F, TALVO_FIS.EMPRESA E, TALVO_FIS.PAIS PA"),
+        QStringLiteral(" WHERE N.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO (+)"),
+        QStringLiteral("   AND N.SEQUENCIAL_CATEGORIA_PEDIDO = CP.SEQUENCIAL_CATEGORIA_PEDIDO"),
+        QStringLiteral("   AND N.SEQUENCIAL_TRANSPORTADORA = T.SEQUENCIAL_TRANSPORTADORA (+)"),
+        QStringLiteral("   AND N.CODIGO_CLIENTE = C.CODIGO_CLIENTE"),
+        QStringLiteral("   AND P.ID_ESPECIE_COBRANCA = EC.ID_ESPECIE_COBRANCA (+)"),
+        QStringLiteral("   AND F.USERNAME = USER"),
+        QStringLiteral("   AND N.CODIGO_EMPRESA = E.CODIGO_EMPRESA"),
+        QStringLiteral("   AND E.ID_PAIS = PA.ID_PAIS (+)"),
+        QStringLiteral("   AND N.SEQUENCIAL_ROMANEIO = :romaneio"),
+        QStringLiteral("   AND N.SEQUENCIAL_ROMANEIO > 0"),
+        QStringLiteral("   AND N.SEQUENCIAL_NOTA_SAIDA > 0"),
+        QStringLiteral("   AND NVL(N.ORIGEM, ' ') <> 'M'"),
+        QStringLiteral(") /* Clausula WHERE */"),
+        QStringLiteral("/* Clausula ORDER BY */"),
+        QStringLiteral("order by nota_saida"),
+    });
+    Q_Nota_Fiscal->SetCachedUpdates(true);
+    Upd_Nota_Fiscal = new db::UpdateSQL(this);
+    Upd_Nota_Fiscal->setObjectName(QStringLiteral("Upd_Nota_Fiscal"));
+    Upd_Nota_Fiscal->ModifySQL().setLines({
+        QStringLiteral("update TALVO_MAT.NOTA_SAIDA set SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO, CODIGO_EMPRESA = :CODIGO_EMPRESA,"),
+        QStringLiteral("  ESPECIE = :ESPECIE, SERIE = :SERIE, DATA_SAIDA = TRUNC(:DATA_SAIDA), DATA_EMISSAO = TRUNC(:DATA_EMISSAO),"),
+        QStringLiteral("  TOTAL_PRODUTOS = :TOTAL_PRODUTOS, VALOR_TOTAL = :VALOR_TOTAL, QUANTIDADE_VOLUMES = :QUANTIDADE_VOLUMES,"),
+        QStringLiteral("  ESPECIE_VOLUMES = :ESPECIE_VOLUMES, MARCA = :MARCA, SITUACAO = :SITUACAO,"),
+        QStringLiteral("  SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO, PESO_LIQUIDO = :PESO_LIQUIDO, PESO_BRUTO = :PESO_BRUTO,"),
+        QStringLiteral("  CODIGO_CLIENTE = :CODIGO_CLIENTE, SEQUENCIAL_TRANSPORTADORA = :SEQUENCIAL_TRANSPORTADORA,"),
+        QStringLiteral("  TIPO_FRETE = :TIPO_FRETE, FRETE = :FRETE, OBSERVACOES = :OBSERVACOES,"),
+        QStringLiteral("  SEQUENCIAL_CATEGORIA_PEDIDO = :SEQUENCIAL_CATEGORIA_PEDIDO, OBSERVACOES_CORPO = :OBSERVACOES_CORPO,"),
+        QStringLiteral("  SELO_FISCAL = :SELO_FISCAL, SEQUENCIAL_CONDICAO_PAGAMENTO = :SEQUENCIAL_CONDICAO_PAGAMENTO,"),
+        QStringLiteral("  ALIQUOTA_FRETE = :ALIQUOTA_FRETE, SELO_FISCAL_NUMERO = :SELO_FISCAL_NUMERO,"),
+        QStringLiteral("  SELO_FISCAL_DIGITO = :SELO_FISCAL_DIGITO, SELO_FISCAL_SERIE = :SELO_FISCAL_SERIE"),
+        QStringLiteral(" where SEQUENCIAL_NOTA_SAIDA = :OLD_SEQUENCIAL_NOTA_SAIDA"),
+    });
+    Upd_Nota_Fiscal->DeleteSQL().setLines({
+        QStringLiteral("delete from TALVO_MAT.NOTA_SAIDA where SEQUENCIAL_NOTA_SAIDA = :OLD_SEQUENCIAL_NOTA_SAIDA"),
+    });
+    Q_Nota_Fiscal->SetUpdateObject(Upd_Nota_Fiscal);
+    Q_Nota_Fiscal->AfterOpen = [this](db::DataSet&) {
+        for (const char* campo : {"VALOR_TOTAL", "FRETE", "QUANTIDADE_VOLUMES", "PESO_BRUTO", "PESO_LIQUIDO", "TOTAL_PRODUTOS"})
+            if (auto* f = Q_Nota_Fiscal->FieldByName(QString::fromLatin1(campo)))
+                f->SetDisplayFormat(QStringLiteral(",0.00"));
+    };
+    Q_Nota_Fiscal->AfterScroll = [this](db::DataSet& d) { Q_Nota_FiscalAfterScroll(d); };
+    Q_Nota_Fiscal->BeforeInsert = [this](db::DataSet&) {
+        // A row is added only through the add command.
+        if (novo_registro != 1)
+            ui::Abort();
+    };
+
+    Q_Total = consulta(this, "Q_Total", {
+        QStringLiteral("select /*PRG#4492*/ nvl(sum(valor_total), 0) valor_total from talvo_mat.nota_saida"),
+        QStringLiteral(" where sequencial_romaneio = :romaneio and situacao not in ('C', 'R')"),
+        QStringLiteral("   and sequencial_nota_saida > 0"),
+    });
+    Q_Peso_Romaneio = consulta(this, "Q_Peso_Romaneio", {
+        QStringLiteral("select /*PRG#4492*/ nvl(sum(i.peso), 0) peso from talvo_ven.item_saida_produto i, talvo_mat.nota_saida n"),
+        QStringLiteral(" where i.sequencial_nota_saida = n.sequencial_nota_saida"),
+        QStringLiteral("   and n.sequencial_romaneio = :sequencial_romaneio and n.situacao not in ('C', 'R')"),
+    });
+    Q_Parametros = consulta(this, "Q_Parametros", {
+        QStringLiteral("select /*PRG#4492*/ imprime_frete_nota, utiliza_selo_fiscal, percentual_base, serie,"),
+        QStringLiteral("       imprime_tipo_nota, imprime_ipi_nota, desconto_frete_item, cfop_frete_de, cfop_frete_fe,"),
+        QStringLiteral("       fornecedor_frete, travar_fat_valor_divergente"),
+        QStringLiteral("  from talvo_ven.parametros where codigo_empresa = :codigo_empresa"),
+    });
+    Q_VerificaMarchant = consulta(this, "Q_VerificaMarchant", {
+        QStringLiteral("select /*PRG#4492*/ count(1) QUANTIDADE from talvo_ven.pedido p, talvo_fin.representante r"),
+        QStringLiteral(" where p.codigo_representante = r.codigo_representante and r.id_tipo_comissao = 3"),
+        QStringLiteral("   and p.sequencial_romaneio = :SEQUENCIAL_ROMANEIO"),
+    });
+    Q_VerificaDistribuicao = consulta(this, "Q_VerificaDistribuicao", {
+        QStringLiteral("select /*PRG#4492*/ decode(distribuir, 'C', 1, 0) QUANTIDADE from talvo_ven.romaneio"),
+        QStringLiteral(" where sequencial_romaneio = :SEQUENCIAL_ROMANEIO"),
+    });
+    Q_Distribuido = consulta(this, "Q_Distribuido", {
+        QStringLiteral("select /*PRG#4492*/ count(1) quantidade from talvo_ven.item_pedido_lote l, talvo_ven.pedido p"),
+        QStringLiteral(" where l.sequencial_pedido = p.sequencial_pedido and l.distribuido = 1"),
+        QStringLiteral("   and l.id_item_saida_produto is not null and p.sequencial_romaneio = :sequencial_romaneio"),
+    });
+    Q_VerificaBExcluir = consulta(this, "Q_VerificaBExcluir", {
+        QStringLiteral("select /*PRG#4492*/ sequencial_nota_saida from talvo_mat.nota_saida"),
+        QStringLiteral(" where sequencial_pedido = :sequencial_pedido and situacao in ('C', 'R')"),
+    });
+    Q_Imprime_Nota = consulta(this, "Q_Imprime_Nota", {
+        QStringLiteral("SELECT /*PRG#4492*/ N.SEQUENCIAL_NOTA_SAIDA, N.NOTA_SAIDA, N.SEQUENCIAL_PEDIDO, N.ESPECIE, N.SERIE,"),
+        QStringLiteral("       N.DATA_SAIDA, N.DATA_EMISSAO, N.TOTAL_PRODUTOS, N.VALOR_TOTAL, N.SITUACAO,"),
+        QStringLiteral("       N.SEQUENCIAL_ROMANEIO, N.PESO_BRUTO, N.PESO_LIQUIDO,"),
+        QStringLiteral("       TO_CHAR(SYSDATE, 'HH24:MI:SS') HORA_SAIDA, DECODE(N.TIPO_FRETE, 'C', '1', '2') TIPO_FRETE,"),
+        QStringLiteral("       C.CODIGO_CLIENTE, C.RAZAO_SOCIAL RAZAO_SOCIAL_CLIENTE, C.NOME_FANTAZIA"),
+        QStringLiteral("  FROM TALVO_MAT.NOTA_SAIDA N, TALVO_FIN.CLIENTE C"),
+        QStringLiteral(" WHERE N.CODIGO_CLIENTE = C.CODIGO_CLIENTE"),
+    });
+    sql_impressao = Q_Imprime_Nota->SQL().Text();
+
+    DS_Nota_Fiscal = new dataaware::DataSource(this);
+    DS_Nota_Fiscal->setObjectName(QStringLiteral("DS_Nota_Fiscal"));
+    DS_Nota_Fiscal->SetDataSet(Q_Nota_Fiscal);
+    DS_Nota_Fiscal->SetAutoEdit(false);
+    DBGrid1 = new dataaware::TDBGrid(this);
+    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
+    DBGrid1->SetDataSource(DS_Nota_Fiscal);
+    DBGrid1->SetReadOnly(true);
+    DBGrid1->SetOptions(dataaware::dgTitles | dataaware::dgIndicator | dataaware::dgColumnResize
+                        | dataaware::dgRowSelect | dataaware::dgAlwaysShowSelection | dataaware::dgMultiSelect);
+    DBGrid1->SetColumns({
+        {QStringLiteral("NUMERO_PEDIDO"), QStringLiteral("Pedido")},
+        {QStringLiteral("SEQUENCIAL_CATEGORIA_PEDIDO"), QStringLiteral("Categoria")},
+        {QStringLiteral("NOTA_SAIDA"), QStringLiteral("Nota Fiscal")},
+        {QStringLiteral("CODIGO_CLIENTE"), QStringLiteral("Cliente")},
+        {QStringLiteral("RAZAO_SOCIAL"), QStringLiteral("Razão Social")},
+        {QStringLiteral("NOME_FANTAZIA"), QStringLiteral("Fantasia")},
+        {QStringLiteral("VALOR_TOTAL"), QStringLiteral("Valor")},
+        {QStringLiteral("DESCRICAO_SITUACAO"), QStringLiteral("Situação")},
+        {QStringLiteral("BOLETO"), QStringLiteral("Boleto")},
+        {QStringLiteral("DUPLICATA"), QStringLiteral("Duplicata")},
+        {QStringLiteral("SELO_FISCAL_NUMERO"), QStringLiteral("Selo Fiscal")},
+        {QStringLiteral("SELO_FISCAL_DIGITO"), QStringLiteral("Díg.")},
+        {QStringLiteral("SELO_FISCAL_SERIE"), QStringLiteral("Serie")},
+        {QStringLiteral("DATA_EMISSAO"), QStringLiteral("Emissão")},
+        {QStringLiteral("DATA_SAIDA"), QStringLiteral("Saída")},
+    });
+    DBGrid1->SetRowColorRule([](const dataaware::GridRow& row) {
+        dataaware::RowColors cores;
+        const QString s = row.text(QStringLiteral("DESCRICAO_SITUACAO"));
+        if (s == QLatin1String("Gerada"))
+            cores.foreground = Qt::darkGreen;
+        else if (s == QLatin1String("Impressa"))
+            cores.foreground = Qt::black;
+        else if (s == QLatin1String("Cancelada"))
+            cores.foreground = Qt::gray;
+        else if (s == QLatin1String("Denegada"))
+            cores.foreground = QColor(29, 158, 165);
+        return cores;
+    });
+
+    auto botao = [this](const char* nome, const char* legenda, const char* dica = "") {
+        return new dataaware::TSpeedButton(QString::fromLatin1(nome), QString::fromUtf8(legenda),
+                                           QString::fromUtf8(dica), this);
+    };
+    B_Desfazer = botao("B_Desfazer", "&Desfazer",
+                       "Exclui as Notas Fiscais geradas e volta a situação do Pedido para Aprovado.");
+    b_imprime_nota = botao("b_imprime_nota", "&Nota Fiscal");
+    b_imprime_boleto = botao("b_imprime_boleto", "&Boleto");
+    b_imprime_duplicata = botao("b_imprime_duplicata", "&Duplicata");
+    b_Selecionar = botao("b_Selecionar", "Selecionar &Todos");
+    b_volumes = botao("b_volumes", "&Alterar Volumes", "Alterar volumes da nota");
+    b_Exportacao_Frete = botao("b_Exportacao_Frete", "Gerar CTRC");
+    SpeedButton2 = botao("SpeedButton2", "Alterar Obs", "Alterar Observação");
+    SpeedButton1 = botao("SpeedButton1", "Liberar Notas");
+    b_ordem_entrega = botao("b_ordem_entrega", "&Ordem Entrega");
+    b_Cancelar = botao("b_Cancelar", "&Cancela");
+    b_Adiciona = botao("b_Adiciona", "&Adiciona");
+    b_modifica = botao("b_modifica", "&Modifica");
+    b_excluir = botao("b_excluir", "&Exclui");
+    b_receituario = botao("b_receituario", "&Receituário");
+    for (auto* b : {B_Desfazer, b_imprime_nota, b_imprime_boleto, b_imprime_duplicata, b_Selecionar, b_volumes,
+                    b_Exportacao_Frete, SpeedButton2, SpeedButton1, b_ordem_entrega})
+        b->setMinimumWidth(b->fontMetrics().horizontalAdvance(b->text()) + 16);
+    for (auto* b : {B_Desfazer, b_Exportacao_Frete, SpeedButton1, b_Adiciona, b_modifica, b_excluir})
+        b->SetVisible(false);
+    for (auto* b : {B_Novo, B_Altera, B_Exclui, B_Filtro, B_Print})
+        b->SetVisible(false);
+
+    Label3 = new QLabel(this);
+    Label3->setObjectName(QStringLiteral("Label3"));
+    Label4 = new QLabel(this);
+    Label4->setObjectName(QStringLiteral("Label4"));
+    LabelPeso = new QLabel(this);
+    LabelPeso->setObjectName(QStringLiteral("DBText1"));
+
+    auto* corpo = new QWidget(this);
+    auto* linhas = new QVBoxLayout(corpo);
+    linhas->setContentsMargins(6, 4, 6, 6);
+    auto* topo = new QHBoxLayout;
+    for (auto* b : {B_Desfazer, b_imprime_nota, b_imprime_boleto, b_imprime_duplicata, b_Selecionar, b_volumes,
+                    b_Exportacao_Frete, SpeedButton2, SpeedButton1, b_ordem_entrega})
+        topo->addWidget(b);
+    topo->addStretch(1);
+    linhas->addLayout(topo);
+    auto* meio = new QHBoxLayout;
+    meio->addWidget(DBGrid1, 1);
+    auto* direita = new QVBoxLayout;
+    for (auto* b : {b_Cancelar, b_Adiciona, b_modifica, b_excluir, b_receituario})
+        direita->addWidget(b);
+    direita->addStretch(1);
+    meio->addLayout(direita);
+    linhas->addLayout(meio, 1);
+    auto* rodape = new QHBoxLayout;
+    rodape->addWidget(new QLabel(QStringLiteral("Quantidade"), this));
+    rodape->addWidget(Label3);
+    rodape->addSpacing(20);
+    rodape->addWidget(new QLabel(QStringLiteral("Peso Total"), this));
+    rodape->addWidget(LabelPeso);
+    rodape->addSpacing(20);
+    rodape->addWidget(new QLabel(QStringLiteral("Valor Total"), this));
+    rodape->addWidget(Label4);
+    rodape->addStretch(1);
+    const std::pair<const char*, QColor> legenda[] = {{"Gerada", Qt::darkGreen},
+                                                      {"Impressa", Qt::black},
+                                                      {"Cancelada", Qt::gray},
+                                                      {"Denegada", QColor(29, 158, 165)}};
+    for (const auto& [texto, cor] : legenda) {
+        auto* l = new QLabel(QString::fromLatin1(texto), this);
+        l->setStyleSheet(QStringLiteral("color: %1").arg(cor.name()));
+        rodape->addWidget(l);
+    }
+    linhas->addLayout(rodape);
+    formLayout()->addWidget(corpo, 1);
+
+    MainTable = Q_Nota_Fiscal;
+    SpeedButton1->OnClick = [this](QObject* s) { ui::guarded([&] { SpeedButton1Click(s); }); };
+    b_excluir->OnClick = [this](QObject* s) { ui::guarded([&] { b_excluirClick(s); }); };
+    b_Selecionar->OnClick = [this](QObject* s) { ui::guarded([&] { b_SelecionarClick(s); }); };
+    DBGrid1->OnTitleClick = [this](dataaware::TColumn* c) { ui::guarded([&] { OnCliqueTitulo(c); }); };
+    b_imprime_nota->OnClick = [this](QObject* s) { ui::guarded([&] { b_imprime_notaClick(s); }); };
+    B_Desfazer->OnClick = [this](QObject* s) { ui::guarded([&] { B_DesfazerClick(s); }); };
+    b_imprime_duplicata->OnClick = [this](QObject* s) { ui::guarded([&] { b_imprime_duplicataClick(s); }); };
+    SpeedButton2->OnClick = [this](QObject* s) { ui::guarded([&] { SpeedButton2Click(s); }); };
+    b_Cancelar->OnClick = [this](QObject* s) { ui::guarded([&] { b_CancelarClick(s); }); };
+    resize(980, 520);
+    if (!F_Nota_Faturada)
+        F_Nota_Faturada = this;
+}
+
+TF_Nota_Faturada::~TF_Nota_Faturada()
+{
+    if (F_Nota_Faturada == this)
+        F_Nota_Faturada = nullptr;
+}
+
+double TF_Nota_Faturada::romaneio() const
+{
+    return contexto_ ? contexto_->campoRomaneio(QStringLiteral("sequencial_romaneio")).toDouble() : 0;
+}
+
+bool TF_Nota_Faturada::marchantOuDistribuicao() const
+{
+    return contexto_
+        && (contexto_->campoRomaneio(QStringLiteral("marchant")).toDouble() > 0
+            || contexto_->campoRomaneio(QStringLiteral("distribuir")).toString() == QLatin1String("C"));
+}
+
+void TF_Nota_Faturada::FormShow(QObject* Sender)
+{
+    // The list's own showing opens the main query: the load must be set before.
+    Q_Nota_Fiscal->ParamByName(QStringLiteral("romaneio"))->SetAsFloat(romaneio());
+    TF_EntryGrid2::FormShow(Sender);
+    db::Query q;
+    q.SetDatabase(&frame::Data_Base());
+    q.SQL().setLines({QStringLiteral("select /*PRG#4492*/ utiliza_nfe, identificacao_ambiente_nfe, tipo_emissor"),
+                      QStringLiteral("  from talvo_ven.parametros where codigo_empresa = :empresa")});
+    q.ParamByName(QStringLiteral("empresa"))->SetValue(frame::EmpresaAtual());
+    q.Open();
+    if (!q.Eof()) {
+        utiliza_nfe = q.Fields()[0]->AsInteger();
+        tipo_ambiente = q.Fields()[1]->AsInteger();
+        tipo_emissor = q.Fields()[2]->AsInteger();
+    }
+    q.Close();
+    novo_registro = 0;
+    controla_formulario = frame::ValorConfiguracao(QStringLiteral("controla_formulario")).toDouble();
+    forma_faturamento = frame::ValorConfiguracao(QStringLiteral("forma_faturamento")).toString();
+    SetCaption(QStringLiteral("Notas Faturadas  -  Romaneio: ") + format::FloatToStr(romaneio()));
+    reabre(Q_Parametros, QStringLiteral("codigo_empresa"),
+           contexto_ ? contexto_->campoEmpresa(QStringLiteral("codigo_empresa")) : QVariant());
+    utiliza_selo_fiscal = Q_Parametros->Eof() ? 0 : Q_Parametros->FieldByName(QStringLiteral("utiliza_selo_fiscal"))->AsInteger();
+    DBGrid1->setColumnWidth(10, utiliza_selo_fiscal == 1 ? 70 : 0);
+    B_Desfazer->SetVisible(forma_faturamento == QLatin1String("P"));
+    const bool manual = frame::ValorConfiguracao(QStringLiteral("faturamento_manual")).toInt() == 1;
+    for (auto* b : {b_Adiciona, b_modifica, b_excluir})
+        b->SetVisible(manual);
+    Label3->clear();
+    Label4->clear();
+    Ativa_Query(romaneio());
+    Q_Nota_Fiscal->First();
+    ramo_ = Q_Nota_Fiscal->Eof()
+        ? QString()
+        : frame::RamoAtividadeEmpresa(Q_Nota_Fiscal->FieldByName(QStringLiteral("CODIGO_EMPRESA"))->AsFloat());
+    if (!Q_Nota_Fiscal->Eof())
+        Label3->setText(Q_Nota_Fiscal->FieldByName(QStringLiteral("LINHA"))->AsString());
+    Label4->setText(format::FormatFloat(QStringLiteral("###,###,##0.00"),
+                                        Q_Total->FieldByName(QStringLiteral("VALOR_TOTAL"))->AsFloat()));
+    b_volumes->SetVisible(ramo_ == QLatin1String("OUTR"));
+    b_Exportacao_Frete->SetVisible(frame::ValorConfiguracao(QStringLiteral("EXPORTACAO_FRETE")).toInt() == 1);
+    reabre(Q_VerificaDistribuicao, QStringLiteral("SEQUENCIAL_ROMANEIO"), romaneio());
+    const bool frig = ramoFrigorifico(ramo_);
+    DBGrid1->setColumnWidth(4, frig ? 0 : 225);
+    DBGrid1->setColumnWidth(5, frig ? (utiliza_selo_fiscal == 1 ? 192 : 225) : 0);
+    if (!frig) {
+        SpeedButton1->SetVisible(false);
+    } else {
+        if (contexto_ && contexto_->adicionarBloqueado == 1)
+            b_Adiciona->SetEnabled(false);
+        SpeedButton1->SetVisible(controla_formulario == 1
+                                 && !(utiliza_nfe == 1 && tipo_ambiente == 1 && tipo_emissor == 1));
+        if (marchantOuDistribuicao()) {
+            reabre(Q_Distribuido, QStringLiteral("sequencial_romaneio"), romaneio());
+            const double distribuido = Q_Distribuido->FieldByName(QStringLiteral("quantidade"))->AsFloat();
+            const bool altera = !Q_Nota_Fiscal->IsEmpty()
+                && Q_Nota_Fiscal->FieldByName(QStringLiteral("ALTERAR_NOTA_SAIDA"))->AsInteger() == 1;
+            if (distribuido <= 0) {
+                b_Adiciona->SetEnabled(altera);
+                b_excluir->SetEnabled(altera);
+            } else if (contexto_ && contexto_->permiteExcluirDistribuido) {
+                b_excluir->SetEnabled(true);
+            }
+        }
+    }
+    CalculaPeso();
+    Permite_Cancelar = frame::BuscaCampoTabela(QStringLiteral("TALVO_RH.FUNCIONARIO"), QStringLiteral("CANCELAR_PEDIDO"),
+                                               QStringLiteral("USERNAME"), QString(), frame::UsuarioBanco().trimmed())
+                           .toInt()
+        == 1;
+    b_ordem_entrega->SetVisible(ramo_ == QLatin1String("AGRI"));
+    Q_Nota_FiscalAfterScroll(*Q_Nota_Fiscal);
+}
+
+void TF_Nota_Faturada::Ativa_Query(double Sequencial_Romaneio)
+{
+    const QVariant atual = Q_Nota_Fiscal->Active() && !Q_Nota_Fiscal->IsEmpty()
+        ? Q_Nota_Fiscal->FieldByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA"))->Value()
+        : QVariant();
+    reabre(Q_Nota_Fiscal, QStringLiteral("romaneio"), Sequencial_Romaneio);
+    if (atual.isValid())
+        Q_Nota_Fiscal->Locate(QStringLiteral("SEQUENCIAL_NOTA_SAIDA"), atual);
+    reabre(Q_Total, QStringLiteral("romaneio"), Sequencial_Romaneio);
+}
+
+void TF_Nota_Faturada::CalculaPeso()
+{
+    reabre(Q_Peso_Romaneio, QStringLiteral("sequencial_romaneio"), romaneio());
+    LabelPeso->setText(format::FormatFloat(QStringLiteral(",0.000"),
+                                           Q_Peso_Romaneio->FieldByName(QStringLiteral("PESO"))->AsFloat()));
+}
+
+void TF_Nota_Faturada::Q_Nota_FiscalAfterScroll(db::DataSet&)
+{
+    if (!Q_Nota_Fiscal->Active())
+        return;
+    auto campo = [this](const char* nome) { return Q_Nota_Fiscal->FieldByName(QString::fromLatin1(nome)); };
+    LinhaNota linha;
+    ContextoRegras ctx;
+    ctx.ramo = ramo_;
+    ctx.utilizaSeloFiscal = utiliza_selo_fiscal == 1;
+    ctx.adicionarBloqueado = contexto_ && contexto_->adicionarBloqueado == 1;
+    ctx.permiteCancelar = Permite_Cancelar;
+    ctx.controlaFormulario = controla_formulario;
+    ctx.freteVisivel = b_Exportacao_Frete->Visible();
+    ctx.freteSemCtrc = b_Exportacao_Frete->Caption() == QLatin1String("Gerar CTRC");
+    ctx.marchantOuDistribuicao = marchantOuDistribuicao();
+    if (Q_Distribuido->Active())
+        ctx.distribuido = Q_Distribuido->FieldByName(QStringLiteral("quantidade"))->AsFloat();
+    ctx.listaVazia = Q_Nota_Fiscal->IsEmpty();
+    if (!ctx.listaVazia) {
+        linha.situacao = campo("SITUACAO")->AsString();
+        linha.descricaoSituacao = campo("DESCRICAO_SITUACAO")->AsString();
+        linha.notaSaida = campo("NOTA_SAIDA")->AsFloat();
+        linha.maiorNota = campo("MAIOR_NOTA")->AsFloat();
+        linha.alterarNotaSaida = campo("ALTERAR_NOTA_SAIDA")->AsInteger();
+        linha.duplicata = campo("DUPLICATA")->AsString();
+        linha.operacaoPedido = campo("OPERACAO_PEDIDO")->AsString();
+        if (linha.descricaoSituacao == QLatin1String("Gerada") && linha.alterarNotaSaida == 1) {
+            reabre(Q_VerificaBExcluir, QStringLiteral("sequencial_pedido"), campo("SEQUENCIAL_PEDIDO")->Value());
+            linha.pedidoTemNotaCancelada = !Q_VerificaBExcluir->IsEmpty();
+        }
+    }
+    EstadoComandos e;
+    e.observacao = SpeedButton2->Enabled();
+    e.gridEditavel = !DBGrid1->ReadOnly();
+    e.desfazer = B_Desfazer->Enabled();
+    e.frete = b_Exportacao_Frete->Enabled();
+    e.legendaFrete = b_Exportacao_Frete->Caption();
+    e.adiciona = b_Adiciona->Enabled();
+    e.liberar = SpeedButton1->Enabled();
+    e.cancelar = b_Cancelar->Enabled();
+    e.modifica = b_modifica->Enabled();
+    e.exclui = b_excluir->Enabled();
+    e.imprimeNota = b_imprime_nota->Enabled();
+    e.itemNotaFiscal = e.imprimeNota;
+    e.imprimeDuplicata = b_imprime_duplicata->Enabled();
+    e.receituario = b_receituario->Visible();
+    if (ctx.listaVazia) {
+        b_imprime_nota->SetEnabled(false);
+        b_receituario->SetVisible(false);
+        return;
+    }
+    e = regrasLinhaAtual(linha, ctx, e);
+    SpeedButton2->SetEnabled(e.observacao);
+    DBGrid1->SetReadOnly(!e.gridEditavel);
+    B_Desfazer->SetEnabled(e.desfazer);
+    b_Exportacao_Frete->SetEnabled(e.frete);
+    b_Exportacao_Frete->SetCaption(e.legendaFrete);
+    b_Adiciona->SetEnabled(e.adiciona);
+    SpeedButton1->SetEnabled(e.liberar);
+    b_Cancelar->SetEnabled(e.cancelar);
+    b_modifica->SetEnabled(e.modifica);
+    b_excluir->SetEnabled(e.exclui);
+    b_imprime_nota->SetEnabled(e.imprimeNota);
+    b_imprime_duplicata->SetEnabled(e.imprimeDuplicata);
+    b_receituario->SetVisible(e.receituario);
+}
+
+void TF_Nota_Faturada::auditoria(const QString& texto, const QString& acao)
+{
+    Log_Talvo = texto;
+    frame::GravaLogAuditoria(texto, acao, QStringLiteral("F_Nota_Faturada"));
+}
+
+bool TF_Nota_Faturada::semSelecao()
+{
+    if (DBGrid1->SelectedRows().Count() == 0 || !DBGrid1->SelectedRows().CurrentRowSelected()) {
+        ui::MessageDlg(QStringLiteral("ATENÇÃO: É necessário selecionar a(s) nota(s) !"), ui::mtInformation, {ui::mbOK});
+        DBGrid1->setFocus(Qt::OtherFocusReason);
+        return true;
+    }
+    return false;
+}
+
+void TF_Nota_Faturada::SpeedButton1Click(QObject*)
+{
+    auditoria(QStringLiteral("(Liberação) - Nota Saída: ") + Q_Nota_Fiscal->FieldByName(QStringLiteral("NOTA_SAIDA"))->AsString()
+                  + QStringLiteral(" - Usuário: ") + frame::UsuarioBanco() + QStringLiteral(" - Data: ")
+                  + frame::DataServidor().date().toString(QStringLiteral("dd/MM/yyyy")),
+              QStringLiteral("update"));
+    if (semSelecao())
+        ui::Abort();
+    const db::Bookmark atual = Q_Nota_Fiscal->GetBookmark();
+    frame::LimpaClausulaIn(0);
+    for (int i = 0; i < DBGrid1->SelectedRows().Count(); ++i) {
+        Q_Nota_Fiscal->GotoBookmark(DBGrid1->SelectedRows().Items(i));
+        frame::InsereClausulaIn(0, Q_Nota_Fiscal->FieldByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA"))->AsFloat());
+    }
+    Q_Nota_Fiscal->GotoBookmark(atual);
+    if (ui::MessageDlg(QStringLiteral("Deseja liberar as Notas Selecionadas para uma nova impressão? "),
+                       ui::mtConfirmation, ui::mbYesNo)
+        != ui::mrYes)
+        return;
+    if (const auto recusa = liberaNotasReimpressao(frame::Data_Base())) {
+        ui::MessageDlg(*recusa, ui::mtError, {ui::mbOK});
+        return;
+    }
+    ui::MessageDlg(QStringLiteral("Processo concluído com sucesso!"), ui::mtInformation, {ui::mbOK});
+    Ativa_Query(romaneio());
+}
+
+void TF_Nota_Faturada::b_excluirClick(QObject*)
+{
+    auditoria(QStringLiteral("(Exclusão) - Nota Saída: ") + Q_Nota_Fiscal->FieldByName(QStringLiteral("NOTA_SAIDA"))->AsString()
+                  + QStringLiteral(" - Usuário: ") + frame::UsuarioBanco() + QStringLiteral(" - Data: ")
+                  + frame::DataServidor().date().toString(QStringLiteral("dd/MM/yyyy")),
+              QStringLiteral("delete"));
+    numero_nota = Q_Nota_Fiscal->FieldByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA"))->AsFloat();
+    if (ui::MessageDlg(QStringLiteral("Confirma a exclusão do registro?"), ui::mtConfirmation, ui::mbYesNo) != ui::mrYes)
+        return;
+    const QString ramoNota =
+        frame::RamoAtividadeEmpresa(Q_Nota_Fiscal->FieldByName(QStringLiteral("CODIGO_EMPRESA"))->AsFloat());
+    auto apaga = [this] {
+        Q_Nota_Fiscal->Delete();
+        Q_Nota_Fiscal->ApplyUpdates();
+    };
+    try {
+        if (ramoFrigorifico(ramoNota)) {
+            excluiNotaComTitulos(frame::Data_Base(), romaneio(), numero_nota, marchantOuDistribuicao(), apaga);
+        } else {
+            db::Transaction t(frame::Data_Base());
+            apaga();
+            t.commit();
+        }
+        Q_Nota_Fiscal->CommitUpdates();
+    } catch (...) {
+        Ativa_Query(romaneio());
+        throw;
+    }
+    if (ramoFrigorifico(ramo_) && contexto_ && contexto_->adicionarBloqueado == 1)
+        b_Adiciona->SetEnabled(false);
+    Ativa_Query(romaneio());
+    CalculaPeso();
+}
+
+void TF_Nota_Faturada::b_SelecionarClick(QObject*)
+{
+    Q_Nota_Fiscal->DisableControls();
+    for (Q_Nota_Fiscal->First(); !Q_Nota_Fiscal->Eof(); Q_Nota_Fiscal->Next())
+        DBGrid1->SelectedRows().SetCurrentRowSelected(true);
+    Q_Nota_Fiscal->First();
+    Q_Nota_Fiscal->EnableControls();
+}
+
+void TF_Nota_Faturada::b_imprime_notaClick(QObject*)
+{
+    if (semSelecao())
+        ui::Abort();
+    QList<int> ids;
+    bool pendente = false;
+    clausula_in.clear();
+    frame::LimpaClausulaIn(0);
+    const db::Bookmark atual = Q_Nota_Fiscal->GetBookmark();
+    Q_Nota_Fiscal->DisableControls();
+    try {
+        for (int i = 0; i < DBGrid1->SelectedRows().Count(); ++i) {
+            Q_Nota_Fiscal->GotoBookmark(DBGrid1->SelectedRows().Items(i));
+            const QString descricao = Q_Nota_Fiscal->FieldByName(QStringLiteral("DESCRICAO_SITUACAO"))->AsString();
+            if (descricao == QLatin1String("Cancelada") || descricao == QLatin1String("Denegada"))
+                continue;
+            const double chave = Q_Nota_Fiscal->FieldByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA"))->AsFloat();
+            if (ramoFrigorifico(frame::RamoAtividadeEmpresa(
+                    Q_Nota_Fiscal->FieldByName(QStringLiteral("CODIGO_EMPRESA"))->AsFloat())))
+                frame::InsereClausulaIn(0, chave);
+            else
+                clausula_in += (clausula_in.isEmpty() ? QString() : QStringLiteral(",")) + format::FloatToStr(chave);
+            const int semValidade = Q_Nota_Fiscal->FieldByName(QStringLiteral("GERA_DOC_SEM_VALIDADE_FISCAL"))->AsInteger();
+            if (utiliza_nfe == 1 && (tipo_ambiente == 2 || (tipo_ambiente == 1 && semValidade == 0)))
+                ids << int(chave);
+            if (utiliza_nfe == 1 && tipo_ambiente == 1 && semValidade == 1)
+                pendente = true;
+        }
+    } catch (...) {
+        Q_Nota_Fiscal->GotoBookmark(atual);
+        Q_Nota_Fiscal->EnableControls();
+        throw;
+    }
+    Q_Nota_Fiscal->GotoBookmark(atual);
+    Q_Nota_Fiscal->EnableControls();
+
+    bool ok = controla_formulario == 0;
+    if (controla_formulario > 0) {
+        const QString codigoEmpresa = contexto_ ? contexto_->campoEmpresa(QStringLiteral("codigo_empresa")).toString() : QString();
+        db::Query q;
+        q.SetDatabase(&frame::Data_Base());
+        const bool formulario = utiliza_nfe == 0 || (utiliza_nfe == 1 && tipo_ambiente == 2);
+        if (formulario && ramoFrigorifico(ramo_)) {
+            q.SQL().setLines({QStringLiteral("select /*PRG#4492*/ nvl(max(Nota_Saida), 0) + 1 from talvo_mat.nota_saida"),
+                              QStringLiteral(" where serie = :serie and especie = :especie and codigo_empresa = :empresa")});
+            q.ParamByName(QStringLiteral("serie"))->SetValue(Q_Nota_Fiscal->FieldByName(QStringLiteral("SERIE_CATEGORIA"))->Value());
+            q.ParamByName(QStringLiteral("especie"))->SetValue(Q_Nota_Fiscal->FieldByName(QStringLiteral("ESPECIE_CATEGORIA"))->Value());
+        } else if (formulario) {
+            q.SQL().setLines({QStringLiteral("select /*PRG#4492*/ nvl(max(Sequencia_Nota), 0) + 1 from talvo_mat.nota_saida_sequencia"),
+                              QStringLiteral(" where codigo_empresa = :empresa")});
+        } else {
+            q.SQL().setLines({QStringLiteral(" Select /*PRG#4492*/ talvo_mat.gerar_numero_nfe(:empresa,'NS') Nota_Saida from dual")});
+        }
+        q.ParamByName(QStringLiteral("empresa"))->SetValue(codigoEmpresa);
+        q.Open();
+        v_numero_aux = q.Fields()[0]->AsFloat();
+        q.Close();
+        // The first form number: the expected one offered, the typed one kept.
+        v_aux = format::FloatToStr(v_numero_aux);
+        ok = ui::InputQuery(QStringLiteral("Formulário Inicial"), QStringLiteral("Número do formulário Inicial:"), v_aux);
+        if (!ok)
+            return;
+        bool numero = false;
+        numero_nota_inicial = v_aux.trimmed().toDouble(&numero);
+        if (!numero) {
+            ui::MessageDlg(QStringLiteral("Número Inválido!"), ui::mtWarning, {ui::mbOK});
+            ui::Abort();
+        }
+        if (formulario) {
+            if (v_numero_aux != numero_nota_inicial
+                && ui::MessageDlg(QStringLiteral("A última Nota de Saída impressa foi a ") + format::FloatToStr(v_numero_aux)
+                                      + QStringLiteral("\rConfirma a Impressão da Nota de número: ")
+                                      + format::FloatToStr(numero_nota_inicial) + QStringLiteral("?"),
+                                  ui::mtInformation, ui::mbYesNo)
+                    != ui::mrYes)
+                ui::Abort();
+            if (ramoFrigorifico(ramo_)) {
+                db::Query existe;
+                existe.SetDatabase(&frame::Data_Base());
+                existe.SQL().setLines({QStringLiteral("select /*PRG#4492*/ 1 from talvo_mat.nota_saida"),
+                                       QStringLiteral(" where nota_saida = :numero and codigo_empresa = :empresa"),
+                                       QStringLiteral("   and serie = :serie and especie = :especie")});
+                existe.ParamByName(QStringLiteral("numero"))->SetAsFloat(numero_nota_inicial);
+                existe.ParamByName(QStringLiteral("empresa"))->SetValue(codigoEmpresa);
+                existe.ParamByName(QStringLiteral("serie"))->SetValue(Q_Nota_Fiscal->FieldByName(QStringLiteral("SERIE_CATEGORIA"))->Value());
+                existe.ParamByName(QStringLiteral("especie"))->SetValue(Q_Nota_Fiscal->FieldByName(QStringLiteral("ESPECIE_CATEGORIA"))->Value());
+                existe.Open();
+                if (!existe.Eof()) {
+                    ui::MessageDlg(QStringLiteral(" Já existe uma Nota impressa com este mesmo número!"), ui::mtError, {ui::mbOK});
+                    ui::Abort();
+                }
+            }
+        }
+    }
+    if (!ok)
+        return;
+    if (utiliza_nfe == 1 && (tipo_ambiente == 1 || tipo_ambiente == 2) && !ids.isEmpty()) {
+        // More than 200 notes go in runs of 200, the form number moving on.
+        for (const LoteNFe& lote : lotesNFe(ids, controla_formulario > 0 ? numero_nota_inicial : -1.0)) {
+            if (!fabricaNFe())
+                throw std::runtime_error("TF_NFe: gerador de NF-e não disponível");
+            std::unique_ptr<NFeGerador> nfe = fabricaNFe()(this);
+            nfe->show();
+            int nronf[200] = {};
+            for (qsizetype i = 0; i < lote.ids.size(); ++i)
+                nronf[i] = lote.ids[i];
+            nfe->gerarNFe(nronf, int(lote.ids.size()), QStringLiteral("F"), lote.nfini, 1);
+        }
+    }
+    if (utiliza_nfe == 0 || (utiliza_nfe == 1 && tipo_ambiente == 2))
+        frame::ImprimeRotinaConfigurada(frame::FamiliaImpressao::NotaSaida, &F_Nota_Faturada);
+    (void)pendente; // the document without fiscal validity is not built yet
+    Ativa_Query(romaneio());
+}
+
+void TF_Nota_Faturada::b_CancelarClick(QObject*)
+{
+    if (utiliza_nfe == 1 && tipo_ambiente == 1 && tipo_emissor == 1) {
+        ui::MessageDlg(QStringLiteral("Para cancelar a(s) nota(s) selecionada(s) utilize o Emissor Talvo."),
+                       ui::mtInformation, {ui::mbOK});
+        return;
+    }
+    auditoria(QStringLiteral("(Cancelamento) - Nota Saída: ")
+                  + Q_Nota_Fiscal->FieldByName(QStringLiteral("NOTA_SAIDA"))->AsString() + QStringLiteral(" - Usuário: ")
+                  + frame::UsuarioBanco() + QStringLiteral(" - Data: ")
+                  + frame::DataServidor().date().toString(QStringLiteral("dd/MM/yyyy")),
+              QStringLiteral("update"));
+    {
+        TF_Nota_Fiscal_Cancela F_Nota_Fiscal_Cancela(*this);
+        F_Nota_Fiscal_Cancela.ShowModal();
+    }
+    Ativa_Query(romaneio());
+    CalculaPeso();
+}
+
+void TF_Nota_Faturada::B_DesfazerClick(QObject*)
+{
+    if (ui::MessageDlg(QStringLiteral("Deseja desfazer faturamento?"), ui::mtConfirmation, ui::mbYesNo) != ui::mrYes)
+        ui::Abort();
+    db::Database& base = contexto_ && contexto_->database ? *contexto_->database : frame::Data_Base();
+    {
+        db::Transaction t(base);
+        db::Query q;
+        q.SetDatabase(&base);
+        q.SQL().setLines({QStringLiteral("BEGIN "),
+                          QStringLiteral(" TALVO_VEN.PKG_NOTA_SAIDA.DESFAZER_FATURAMENTO(:seq_romaneio, :sequencial_pedido); "),
+                          QStringLiteral("END;")});
+        q.ParamByName(QStringLiteral("seq_romaneio"))->SetAsFloat(romaneio());
+        q.ParamByName(QStringLiteral("sequencial_pedido"))
+            ->SetAsFloat(Q_Nota_Fiscal->FieldByName(QStringLiteral("SEQUENCIAL_PEDIDO"))->AsFloat());
+        q.ExecSQL();
+        t.commit();
+    }
+    ui::MessageDlg(QStringLiteral("Processamento Concluído!"), ui::mtInformation, {ui::mbOK});
+    Ativa_Query(romaneio());
+    Q_Nota_Fiscal->Last();
+    Label3->setText(Q_Nota_Fiscal->IsEmpty() ? QString() : Q_Nota_Fiscal->FieldByName(QStringLiteral("LINHA"))->AsString());
+    Label4->setText(format::FormatFloat(QStringLiteral("###,###,##0.00"),
+                                        Q_Total->FieldByName(QStringLiteral("VALOR_TOTAL"))->AsFloat()));
+}
+
+void TF_Nota_Faturada::b_imprime_duplicataClick(QObject*)
+{
+    if (DBGrid1->SelectedRows().Count() == 0) {
+        ui::MessageDlg(QStringLiteral("ATENÇÃO: É necessário selecionar a(s) duplicata(s) !"), ui::mtInformation,
+                       {ui::mbOK});
+        ui::Abort();
+    }
+    frame::LimpaClausulaIn(1);
+    clausula_in.clear();
+    frame::LimpaClausulaIn(0);
+    const db::Bookmark atual = Q_Nota_Fiscal->GetBookmark();
+    Q_Nota_Fiscal->DisableControls();
+    try {
+        for (int i = 0; i < DBGrid1->SelectedRows().Count(); ++i) {
+            Q_Nota_Fiscal->GotoBookmark(DBGrid1->SelectedRows().Items(i));
+            const double chave = Q_Nota_Fiscal->FieldByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA"))->AsFloat();
+            frame::InsereClausulaIn(1, chave);
+            if (ramoFrigorifico(frame::RamoAtividadeEmpresa(
+                    Q_Nota_Fiscal->FieldByName(QStringLiteral("CODIGO_EMPRESA"))->AsFloat())))
+                frame::InsereClausulaIn(0, chave);
+            else
+                clausula_in += (clausula_in.isEmpty() ? QString() : QStringLiteral(",")) + format::FloatToStr(chave);
+        }
+    } catch (...) {
+        Q_Nota_Fiscal->GotoBookmark(atual);
+        Q_Nota_Fiscal->EnableControls();
+        throw;
+    }
+    Q_Nota_Fiscal->GotoBookmark(atual);
+    Q_Nota_Fiscal->EnableControls();
+    VerificouCondEspeciais = false;
+    frame::ImprimeRotinaConfigurada(frame::FamiliaImpressao::Duplicata, &F_Nota_Faturada);
+}
+
+void TF_Nota_Faturada::SpeedButton2Click(QObject*)
+{
+    TF_AtualizaObservacaoNota F_AtualizaObservacaoNota(*this);
+    F_AtualizaObservacaoNota.ShowModal();
+}
+
+QString TF_Nota_Faturada::RetRec(const QString& Rec, int QUANT) const
+{
+    return invoicing::RetRec(Rec, QUANT);
+}
+
+QString TF_Nota_Faturada::RetZero(const QString& ZEROS, int QUANT) const
+{
+    return invoicing::RetZero(ZEROS, QUANT);
+}
+
+QString TF_Nota_Faturada::RetSpace(const QString& Space, int QUANT) const
+{
+    return invoicing::RetSpace(Space, QUANT);
+}
+
+} // namespace talvo::invoicing

@@ -1,0 +1,520 @@
+// The invoiced-notes window over two small loads: a meat plant's (load 7, company 1,
+// "FRIG") and an agribusiness one (load 8, company 2, "AGRI"), with a note of
+// another load and a stand-alone note the list must leave out.
+
+#include "database/demo/Demo.h"
+#include "database/packages/Packages.h"
+#include "invoicing/NFeGerador.h"
+#include "invoicing/U_Nota_Faturada.h"
+#include "invoicing/U_AtualizaObservacaoNota.h"
+#include "invoicing/U_Nota_Fiscal_Cancela.h"
+#include "platform/plugin/ExportMacros.h"
+#include "platform/plugin/ExportTable.h"
+#include "platform/db/Database.h"
+#include "platform/db/Query.h"
+#include "platform/plsql/Block.h"
+#include "platform/plugin/HostContexts.h"
+#include "platform/ui/Guard.h"
+#include "platform/ui/testing/ScriptedAnswerer.h"
+#include "tests/support/TestPaths.h"
+
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+// A small note layout of the test's own: it reads the print context as the plants'
+// layouts do (the base SQL, the selection, the form number) and writes one line a note.
+QStringList impressas;
+
+void layoutTeste(void* formVariable)
+{
+    auto* janela = *static_cast<talvo::invoicing::TF_Nota_Faturada**>(formVariable);
+    talvo::db::Query q;
+    q.SetDatabase(janela->Q_Nota_Fiscal->GetDatabase());
+    q.SQL().Add(janela->sql_impressao);
+    q.SQL().Add(janela->clausula_in.isEmpty()
+                    ? QStringLiteral(" AND N.SEQUENCIAL_NOTA_SAIDA IN (SELECT NUMERO FROM TALVO.CLAUSULA_IN WHERE CHAVE = 0)")
+                    : QStringLiteral(" AND N.SEQUENCIAL_NOTA_SAIDA IN (") + janela->clausula_in + u')');
+    q.SQL().Add(QStringLiteral(" ORDER BY N.NOTA_SAIDA"));
+    for (q.Open(); !q.Eof(); q.Next()) {
+        const double numero = janela->controla_formulario > 0 ? janela->numero_nota_inicial
+                                                              : q.FieldByName(QStringLiteral("NOTA_SAIDA"))->AsFloat();
+        impressas << janela->RetZero(QString::number(numero), 6) + u' '
+                + janela->RetSpace(q.FieldByName(QStringLiteral("RAZAO_SOCIAL_CLIENTE"))->AsString(), 10) + u'|'
+                + janela->RetRec(q.FieldByName(QStringLiteral("VALOR_TOTAL"))->AsString(), 8);
+        if (janela->controla_formulario > 0)
+            janela->numero_nota_inicial += 1;
+    }
+}
+
+} // namespace
+
+TALVO_PRINT_EXPORT_A(ex_impressao_nota_saida_teste, layoutTeste)
+
+namespace talvo::plugin {
+
+const ExportTable& ownExports()
+{
+    static const ExportTable table({TALVO_PRINT_ENTRY(ex_impressao_nota_saida_teste, PrintA, layoutTeste)});
+    return table;
+}
+
+} // namespace talvo::plugin
+
+namespace talvo::test {
+namespace {
+
+using invoicing::TF_Nota_Faturada;
+
+// The electronic generator as the window calls it.
+struct NFeGravada : invoicing::NFeGerador {
+    static inline QStringList chamadas;
+    void show() override {}
+    void gerarNFe(int (&nronf)[200], int count, const QString& tpnf, double nfini, int funcaoEmissor) override
+    {
+        QStringList ids;
+        for (int i = 0; i < count; ++i)
+            ids << QString::number(nronf[i]);
+        chamadas << ids.join(u',') + QStringLiteral(" %1 %2 %3").arg(tpnf).arg(nfini).arg(funcaoEmissor);
+    }
+};
+using ui::testing::ScriptedAnswerer;
+
+class JanelaNotasFaturadas : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        database::registerPackages();
+        plsql::install();
+        static int n = 0;
+        const QString path = QString::fromStdString(tempDir()) + QStringLiteral("/faturadas_%1.db").arg(++n);
+        QFile::remove(path);
+        db = std::make_unique<db::Database>();
+        db->SetDatabaseName(QStringLiteral("Data_Base"));
+        db->Params() << QStringLiteral("SERVER NAME=") + path << QStringLiteral("USER NAME=VENDAS");
+        db->Open();
+        database::applySchema(db->connection());
+        for (const char* sql : {
+                 "INSERT INTO talvo.config_talvo (ativa_log_auditoria, controla_formulario, faturamento_manual, "
+                 "forma_faturamento, exportacao_frete) VALUES (0, 1, 1, 'P', 0)",
+                 "INSERT INTO talvo_fis.pais (id_pais, codigo_pais, nome) VALUES (1058, '55', 'BRASIL')",
+                 "INSERT INTO talvo_fis.empresa (codigo_empresa, razao_social, ramo_atividade, cgc, id_pais, ativa) "
+                 "VALUES (1, 'FRIGORIFICO TESTE', 'FRIG', '12.345.678/0001-95', 1058, 1)",
+                 "INSERT INTO talvo_fis.empresa (codigo_empresa, razao_social, ramo_atividade, id_pais, ativa) "
+                 "VALUES (2, 'AGRO TESTE', 'AGRI', 1058, 1)",
+                 "INSERT INTO talvo_ven.parametros (codigo_empresa, serie, especie, utiliza_nfe, tipo_emissor, "
+                 "utiliza_selo_fiscal) VALUES (1, '1', 'NF', 0, 1, 0)",
+                 "INSERT INTO talvo_rh.funcionario (codigo_funcionario, nome, username, alterar_nota_saida, "
+                 "cancelar_pedido) VALUES (1, 'VENDEDOR', 'VENDAS', 1, 1)",
+                 "INSERT INTO talvo_fin.cliente (codigo_cliente, razao_social, nome_fantazia) VALUES (1, 'CLIENTE UM LTDA', 'UM')",
+                 "INSERT INTO talvo_fin.cliente (codigo_cliente, razao_social, nome_fantazia) VALUES (2, 'CLIENTE DOIS SA', 'DOIS')",
+                 "INSERT INTO talvo_fin.especie_cobranca (id_especie_cobranca, descricao, tipo) VALUES (1, 'CARTEIRA', 'CA')",
+                 "INSERT INTO talvo_ven.categoria_pedido (sequencial_categoria_pedido, descricao, operacao, serie, especie, ativa) "
+                 "VALUES (1, 'VENDA', 'V', '1', 'NF', 1)",
+                 "INSERT INTO talvo_ven.romaneio (sequencial_romaneio, codigo_empresa, marchant, distribuir) VALUES (7, 1, 0, 'N')",
+                 "INSERT INTO talvo_ven.romaneio (sequencial_romaneio, codigo_empresa, marchant, distribuir) VALUES (8, 2, 0, 'N')",
+                 "INSERT INTO talvo_ven.pedido (sequencial_pedido, numero_pedido, codigo_empresa, codigo_cliente, "
+                 "sequencial_romaneio, id_especie_cobranca) VALUES (50, 5001, 1, 1, 7, 1)",
+                 "INSERT INTO talvo_ven.pedido (sequencial_pedido, numero_pedido, codigo_empresa, codigo_cliente, "
+                 "sequencial_romaneio, id_especie_cobranca) VALUES (51, 5002, 1, 2, 7, 1)",
+                 "INSERT INTO talvo_ven.pedido (sequencial_pedido, numero_pedido, codigo_empresa, codigo_cliente, "
+                 "sequencial_romaneio) VALUES (60, 6001, 2, 1, 8)",
+             })
+            db->Execute(QString::fromUtf8(sql));
+        nota(1, 123, 50, 1, 7, "I", 1000);
+        nota(2, 124, 51, 2, 7, "G", 250.5);
+        nota(3, 120, 50, 1, 7, "C", 999);
+        nota(4, 900, 50, 1, 99, "G", 1);   // another load
+        nota(5, 901, 50, 1, 7, "G", 1);    // stand-alone
+        db->Execute(QStringLiteral("UPDATE talvo_mat.nota_saida SET origem = 'M' WHERE sequencial_nota_saida = 5"));
+        nota(6, 300, 60, 1, 8, "I", 80, 2);
+        db->Execute(QStringLiteral("INSERT INTO talvo_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa, "
+                                   "sequencial_nota_saida, valor) VALUES (10, 1, 2, 250.5)"));
+        db->Execute(QStringLiteral("INSERT INTO talvo_fin.relacionamento_titulo_receber (id_relacionamento_titulo_receb, "
+                                   "sequencial_titulo_receber, sequencial_nota_saida, sequencial_pedido) VALUES (1, 10, 2, 51)"));
+        contexto.database = db.get();
+        previousHandler = ui::setExceptionHandler([this](std::exception_ptr e) {
+            try {
+                std::rethrow_exception(e);
+            } catch (const std::exception& ex) {
+                errors << QString::fromUtf8(ex.what());
+            }
+        });
+    }
+
+    void TearDown() override
+    {
+        ui::setExceptionHandler(previousHandler);
+        EXPECT_FALSE(db->InTransaction()) << "a transaction was left open";
+    }
+
+    void nota(int seq, int numero, int pedido, int cliente, int romaneio, const char* situacao, double valor,
+              int empresa = 1)
+    {
+        db->Execute(QStringLiteral("INSERT INTO talvo_mat.nota_saida (sequencial_nota_saida, nota_saida, "
+                                   "sequencial_pedido, codigo_cliente, codigo_empresa, serie, situacao, "
+                                   "sequencial_romaneio, sequencial_categoria_pedido, valor_total) "
+                                   "VALUES (%1, %2, %3, %4, %5, '1', '%6', %7, 1, %8)")
+                        .arg(seq)
+                        .arg(numero)
+                        .arg(pedido)
+                        .arg(cliente)
+                        .arg(empresa)
+                        .arg(QLatin1String(situacao))
+                        .arg(romaneio)
+                        .arg(valor));
+    }
+
+    void carga(int romaneio, int empresa)
+    {
+        contexto.romaneio = {{QStringLiteral("sequencial_romaneio"), romaneio},
+                             {QStringLiteral("marchant"), 0},
+                             {QStringLiteral("distribuir"), QStringLiteral("N")},
+                             {QStringLiteral("codigo_empresa"), empresa}};
+        contexto.empresa = {{QStringLiteral("codigo_empresa"), empresa}};
+    }
+
+    QString rows(const QString& sql)
+    {
+        db::Query q;
+        q.SetDatabase(db.get());
+        q.SQL().Add(sql);
+        q.Open();
+        QStringList out;
+        for (q.First(); !q.Eof(); q.Next()) {
+            QStringList cols;
+            for (int i = 0; i < q.FieldCount(); ++i)
+                cols << (q.Fields()[i]->IsNull() ? QStringLiteral("NULL") : q.Fields()[i]->AsString());
+            out << cols.join(u'|');
+        }
+        return out.join(u';');
+    }
+
+    static QString column(db::DataSet& ds, const QString& field)
+    {
+        QStringList out;
+        for (ds.First(); !ds.Eof(); ds.Next())
+            out << ds.FieldByName(field)->AsString();
+        return out.join(u',');
+    }
+
+    plugin::BillingContext contexto;
+    std::unique_ptr<db::Database> db;
+    QStringList errors;
+    ui::ExceptionHandler previousHandler;
+};
+
+TEST_F(JanelaNotasFaturadas, AMeatPlantLoadListsItsNotesWithTheFantasyName)
+{
+    carga(7, 1);
+    TF_Nota_Faturada janela(nullptr, &contexto);
+    janela.show();
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+    EXPECT_EQ(janela.windowTitle(), "Notas Faturadas  -  Romaneio: 7");
+    EXPECT_EQ(column(*janela.Q_Nota_Fiscal, "NOTA_SAIDA"), "120,123,124");
+    EXPECT_EQ(column(*janela.Q_Nota_Fiscal, "DESCRICAO_SITUACAO"), "Cancelada,Impressa,Gerada");
+    EXPECT_EQ(column(*janela.Q_Nota_Fiscal, "EXISTE_TITULO"), "0,0,1");
+    EXPECT_EQ(janela.Label3->text(), "3");
+    EXPECT_EQ(janela.Label4->text(), "1.251,50"); // the total counts the load's stand-alone note too
+    EXPECT_EQ(janela.ramo(), "FRIG");
+    EXPECT_EQ(janela.DBGrid1->columnWidth(4), 0);
+    EXPECT_EQ(janela.DBGrid1->columnWidth(5), 225);
+    EXPECT_TRUE(janela.SpeedButton1->Visible());
+    EXPECT_FALSE(janela.b_receituario->Visible());
+    EXPECT_TRUE(janela.B_Desfazer->Visible());
+    // The printed note: released for a new print, not changed; form numbers are controlled.
+    janela.Q_Nota_Fiscal->Locate(QStringLiteral("NOTA_SAIDA"), 123);
+    EXPECT_TRUE(janela.SpeedButton1->Enabled());
+    EXPECT_FALSE(janela.b_modifica->Enabled());
+    EXPECT_FALSE(janela.b_imprime_nota->Enabled());
+    EXPECT_TRUE(janela.b_Cancelar->Enabled());
+    // The generated note with the highest number may be undone and deleted.
+    janela.Q_Nota_Fiscal->Locate(QStringLiteral("NOTA_SAIDA"), 124);
+    EXPECT_TRUE(janela.B_Desfazer->Enabled());
+    EXPECT_TRUE(janela.b_excluir->Enabled());
+    EXPECT_TRUE(janela.b_imprime_nota->Enabled());
+}
+
+TEST_F(JanelaNotasFaturadas, AnAgribusinessLoadShowsThePrescriptionsOnPrintedNotes)
+{
+    carga(8, 2);
+    TF_Nota_Faturada janela(nullptr, &contexto);
+    janela.show();
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+    EXPECT_EQ(column(*janela.Q_Nota_Fiscal, "NOTA_SAIDA"), "300");
+    EXPECT_EQ(janela.DBGrid1->columnWidth(4), 225);
+    EXPECT_TRUE(janela.b_receituario->Visible());
+    EXPECT_TRUE(janela.b_ordem_entrega->Visible());
+    EXPECT_FALSE(janela.SpeedButton1->Visible());
+}
+
+TEST_F(JanelaNotasFaturadas, ReleaseForReprintThroughTheWindow)
+{
+    carga(7, 1);
+    TF_Nota_Faturada janela(nullptr, &contexto);
+    janela.show();
+    janela.Q_Nota_Fiscal->Locate(QStringLiteral("NOTA_SAIDA"), 123);
+    {
+        ScriptedAnswerer respostas;
+        respostas.answerMessage(ui::mrOk);
+        janela.SpeedButton1->Click();
+        ASSERT_EQ(respostas.messages().size(), 1u);
+        EXPECT_EQ(respostas.messages()[0],
+                  ui::dialogMessage(QStringLiteral("ATENÇÃO: É necessário selecionar a(s) nota(s) !"),
+                                    ui::mtInformation, {ui::mbOK}));
+    }
+    nota(7, 1123, 50, 1, 99, "I", 5); // 123 + 1000 is taken
+    janela.DBGrid1->SelectedRows().SetCurrentRowSelected(true);
+    ASSERT_TRUE(janela.SpeedButton1->Enabled()) << errors.join(u'\n').toStdString();
+    {
+        ScriptedAnswerer respostas;
+        respostas.answerMessage(ui::mrYes).answerMessage(ui::mrOk);
+        janela.SpeedButton1->Click();
+        ASSERT_EQ(respostas.messages().size(), 2u) << errors.join(u'\n').toStdString();
+        EXPECT_EQ(respostas.messages()[1],
+                  ui::dialogMessage(QStringLiteral("A Nota de Saída 123 não pode ser liberada: o número 1123 já "
+                                                   "pertence a outra nota!"),
+                                    ui::mtError, {ui::mbOK}));
+    }
+    EXPECT_EQ(rows(QStringLiteral("SELECT nota_saida, situacao FROM talvo_mat.nota_saida WHERE sequencial_nota_saida = 1")),
+              "123|I");
+    db->Execute(QStringLiteral("DELETE FROM talvo_mat.nota_saida WHERE sequencial_nota_saida = 7"));
+    {
+        ScriptedAnswerer respostas;
+        respostas.answerMessage(ui::mrYes).answerMessage(ui::mrOk);
+        janela.SpeedButton1->Click();
+        ASSERT_EQ(respostas.messages().size(), 2u);
+        EXPECT_EQ(respostas.messages()[1],
+                  ui::dialogMessage(QStringLiteral("Processo concluído com sucesso!"), ui::mtInformation, {ui::mbOK}));
+    }
+    EXPECT_EQ(rows(QStringLiteral("SELECT nota_saida, situacao FROM talvo_mat.nota_saida WHERE sequencial_nota_saida = 1")),
+              "1123|G");
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+}
+
+TEST_F(JanelaNotasFaturadas, DeletingAMeatPlantNoteTakesItsTitles)
+{
+    carga(7, 1);
+    TF_Nota_Faturada janela(nullptr, &contexto);
+    janela.show();
+    janela.Q_Nota_Fiscal->Locate(QStringLiteral("NOTA_SAIDA"), 124);
+    ScriptedAnswerer respostas;
+    respostas.answerMessage(ui::mrYes);
+    janela.b_excluir->Click();
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+    EXPECT_EQ(column(*janela.Q_Nota_Fiscal, "NOTA_SAIDA"), "120,123");
+    EXPECT_EQ(rows(QStringLiteral("SELECT COUNT(1) FROM talvo_fin.titulo_receber")), "0");
+}
+
+TEST_F(JanelaNotasFaturadas, CancellingAPrintedNoteThroughTheDialog)
+{
+    carga(7, 1);
+    TF_Nota_Faturada janela(nullptr, &contexto);
+    janela.show();
+    janela.Q_Nota_Fiscal->Locate(QStringLiteral("NOTA_SAIDA"), 123);
+    ASSERT_TRUE(janela.b_Cancelar->Enabled());
+    ScriptedAnswerer respostas;
+    respostas
+        .driveModal<invoicing::TF_Nota_Fiscal_Cancela>([](invoicing::TF_Nota_Fiscal_Cancela& d) {
+            EXPECT_EQ(d.windowTitle(), "Cancelamento de Nota Fiscal de Saída");
+            EXPECT_TRUE(d.CheckBox1->isEnabled());
+            d.Edit1->setText(QStringLiteral("MERCADORIA AVARIADA NO CARREGAMENTO DO CAMINHAO"));
+            d.CheckBox1->setChecked(true);
+            d.B_OK->Click();
+        })
+        .answerMessage(ui::mrYes)
+        .answerMessage(ui::mrOk);
+    janela.b_Cancelar->Click();
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+    ASSERT_EQ(respostas.messages().size(), 2u);
+    EXPECT_EQ(respostas.messages()[1],
+              ui::dialogMessage(QStringLiteral("Cancelamento Concluído!"), ui::mtInformation, {ui::mbOK}));
+    // The reason is cut to 40 characters; the order keeps its state while it has valid
+    // notes (those of another load and the stand-alone one).
+    EXPECT_EQ(rows(QStringLiteral("SELECT situacao, observacoes_livros_fiscais FROM talvo_mat.nota_saida "
+                                  "WHERE sequencial_nota_saida = 1")),
+              "C|MERCADORIA AVARIADA NO CARREGAMENTO DO C");
+    EXPECT_EQ(rows(QStringLiteral("SELECT situacao, reimprimir_nota FROM talvo_ven.pedido WHERE sequencial_pedido = 50")),
+              "NULL|0");
+    EXPECT_EQ(column(*janela.Q_Nota_Fiscal, "DESCRICAO_SITUACAO"), "Cancelada,Cancelada,Gerada");
+}
+
+TEST_F(JanelaNotasFaturadas, UndoingTheInvoicingOfTheLastNote)
+{
+    carga(7, 1);
+    TF_Nota_Faturada janela(nullptr, &contexto);
+    janela.show();
+    janela.Q_Nota_Fiscal->Locate(QStringLiteral("NOTA_SAIDA"), 124);
+    ASSERT_TRUE(janela.B_Desfazer->Enabled());
+    ScriptedAnswerer respostas;
+    respostas.answerMessage(ui::mrYes).answerMessage(ui::mrOk);
+    janela.B_Desfazer->Click();
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+    ASSERT_EQ(respostas.messages().size(), 2u);
+    EXPECT_EQ(respostas.messages()[1],
+              ui::dialogMessage(QStringLiteral("Processamento Concluído!"), ui::mtInformation, {ui::mbOK}));
+    EXPECT_EQ(column(*janela.Q_Nota_Fiscal, "NOTA_SAIDA"), "120,123");
+    EXPECT_EQ(rows(QStringLiteral("SELECT situacao FROM talvo_ven.pedido WHERE sequencial_pedido = 51")), "A");
+    EXPECT_EQ(rows(QStringLiteral("SELECT COUNT(1) FROM talvo_fin.titulo_receber")), "0");
+    EXPECT_EQ(janela.Label3->text(), "2");
+    EXPECT_EQ(janela.Label4->text(), "1.001,00");
+}
+
+TEST_F(JanelaNotasFaturadas, AFailedUndoRollsBackAndReachesTheErrorWindow)
+{
+    carga(7, 1);
+    TF_Nota_Faturada janela(nullptr, &contexto);
+    janela.show();
+    janela.Q_Nota_Fiscal->Locate(QStringLiteral("NOTA_SAIDA"), 123); // a printed note of order 50
+    ScriptedAnswerer respostas;
+    respostas.answerMessage(ui::mrYes);
+    janela.B_Desfazer->Click();
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_TRUE(errors[0].contains("DESFAZER_FATURAMENTO: o pedido possui nota impressa")) << errors[0].toStdString();
+    EXPECT_EQ(rows(QStringLiteral("SELECT COUNT(1) FROM talvo_mat.nota_saida")), "6");
+}
+
+TEST_F(JanelaNotasFaturadas, TradeBillsOfTheSelectedNotesThroughTheConfiguredRoutine)
+{
+    db->Execute(QStringLiteral("UPDATE talvo.config_talvo SET imprime_duplicata = 'ex_impressao_duplicata_ausente'"));
+    carga(7, 1);
+    TF_Nota_Faturada janela(nullptr, &contexto);
+    janela.show();
+    {
+        ScriptedAnswerer respostas;
+        respostas.answerMessage(ui::mrOk);
+        janela.b_imprime_duplicata->Click();
+        ASSERT_EQ(respostas.messages().size(), 1u);
+        EXPECT_EQ(respostas.messages()[0],
+                  ui::dialogMessage(QStringLiteral("ATENÇÃO: É necessário selecionar a(s) duplicata(s) !"),
+                                    ui::mtInformation, {ui::mbOK}));
+    }
+    janela.b_Selecionar->Click();
+    {
+        // The routine's name finds no export: the family's own message.
+        ScriptedAnswerer respostas;
+        respostas.answerMessage(ui::mrOk);
+        janela.b_imprime_duplicata->Click();
+        ASSERT_EQ(respostas.messages().size(), 1u);
+        EXPECT_EQ(respostas.messages()[0].text, "Não foi possível executar a impressão da(s) duplicata(s)!");
+    }
+    EXPECT_EQ(rows(QStringLiteral("SELECT chave, numero FROM talvo.clausula_in WHERE chave IN (0, 1) ORDER BY 1, 2")),
+              "0|1;0|2;0|3;1|1;1|2;1|3");
+    EXPECT_FALSE(janela.VerificouCondEspeciais);
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+}
+
+TEST_F(JanelaNotasFaturadas, BodyObservationOnlyOnGeneratedNotes)
+{
+    db->Execute(QStringLiteral("UPDATE talvo_mat.nota_saida SET observacoes_corpo = 'LOTE 7' WHERE sequencial_nota_saida = 1"));
+    carga(7, 1);
+    for (bool acrescenta : {false, true}) {
+        TF_Nota_Faturada janela(nullptr, &contexto);
+        janela.show();
+        janela.b_Selecionar->Click();
+        ScriptedAnswerer respostas;
+        respostas.driveModal<invoicing::TF_AtualizaObservacaoNota>([acrescenta](invoicing::TF_AtualizaObservacaoNota& d) {
+            d.VuvoduRadioButton2->setChecked(acrescenta);
+            d.Memo1->setPlainText(QStringLiteral("ENTREGAR\nPELA MANHA"));
+            d.B_OK->Click();
+        });
+        janela.SpeedButton2->Click();
+        EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+    }
+    // The printed note keeps its text; the generated one was replaced, then appended to.
+    EXPECT_EQ(rows(QStringLiteral("SELECT sequencial_nota_saida, observacoes_corpo FROM talvo_mat.nota_saida "
+                                  "WHERE sequencial_nota_saida IN (1, 2) ORDER BY 1")),
+              "1|LOTE 7;2|ENTREGAR\nPELA MANHA ENTREGAR\nPELA MANHA");
+}
+
+TEST_F(JanelaNotasFaturadas, PrintingThePreprintedFormSkipsCancelledNotesAndFillsKeyZero)
+{
+    db->Execute(QStringLiteral("UPDATE talvo.config_talvo SET controla_formulario = 0, "
+                               "imprime_nota_saida = 'ex_impressao_nota_saida_teste'"));
+    carga(7, 1);
+    impressas.clear();
+    TF_Nota_Faturada janela(nullptr, &contexto);
+    janela.show();
+    janela.b_Selecionar->Click();
+    janela.b_imprime_nota->Click();
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+    EXPECT_EQ(rows(QStringLiteral("SELECT numero FROM talvo.clausula_in WHERE chave = 0 ORDER BY 1")), "1;2");
+    EXPECT_EQ(janela.clausula_in, "");
+    EXPECT_EQ(impressas, (QStringList{"000123 CLIENTE UM|    1000", "000124 CLIENTE DO|   250,5"}));
+}
+
+TEST_F(JanelaNotasFaturadas, ControlledFormNumbersAskForTheFirstNumberAndRefuseATakenOne)
+{
+    db->Execute(QStringLiteral("UPDATE talvo.config_talvo SET controla_formulario = 1, "
+                               "imprime_nota_saida = 'ex_impressao_nota_saida_teste'"));
+    db->Execute(QStringLiteral("UPDATE talvo_mat.nota_saida SET especie = 'NF'"));
+    carga(7, 1);
+    impressas.clear();
+    TF_Nota_Faturada janela(nullptr, &contexto);
+    janela.show();
+    // Each print reopens the list, which drops the selection.
+    auto seleciona124 = [&janela] {
+        janela.Q_Nota_Fiscal->Locate(QStringLiteral("NOTA_SAIDA"), 124);
+        janela.DBGrid1->SelectedRows().SetCurrentRowSelected(true);
+    };
+    seleciona124();
+    {
+        // The expected number is the highest of the series + 1 (901 of the stand-alone note).
+        ScriptedAnswerer respostas;
+        respostas.answerInput(QStringLiteral("902"));
+        janela.b_imprime_nota->Click();
+        EXPECT_TRUE(respostas.messages().empty());
+        EXPECT_EQ(impressas, QStringList{"000902 CLIENTE DO|   250,5"});
+    }
+    {
+        ScriptedAnswerer respostas;
+        respostas.answerInput(QStringLiteral("123")).answerMessage(ui::mrYes).answerMessage(ui::mrOk);
+        seleciona124();
+        janela.b_imprime_nota->Click();
+        ASSERT_EQ(respostas.messages().size(), 2u);
+        EXPECT_EQ(respostas.messages()[0],
+                  ui::dialogMessage(QStringLiteral("A última Nota de Saída impressa foi a 902\rConfirma a Impressão da "
+                                                   "Nota de número: 123?"),
+                                    ui::mtInformation, ui::mbYesNo));
+        EXPECT_EQ(respostas.messages()[1],
+                  ui::dialogMessage(QStringLiteral(" Já existe uma Nota impressa com este mesmo número!"), ui::mtError,
+                                    {ui::mbOK}));
+    }
+    {
+        ScriptedAnswerer respostas;
+        respostas.answerInput(std::nullopt);
+        impressas.clear();
+        seleciona124();
+        janela.b_imprime_nota->Click();
+        EXPECT_TRUE(respostas.messages().empty());
+        EXPECT_TRUE(impressas.isEmpty());
+    }
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+}
+
+TEST_F(JanelaNotasFaturadas, HomologationSendsTheElectronicNotesAndPrintsTheForm)
+{
+    db->Execute(QStringLiteral("UPDATE talvo.config_talvo SET controla_formulario = 0, "
+                               "imprime_nota_saida = 'ex_impressao_nota_saida_teste'"));
+    db->Execute(QStringLiteral("UPDATE talvo_ven.parametros SET utiliza_nfe = 1, identificacao_ambiente_nfe = 2"));
+    db->Execute(QStringLiteral("BEGIN TALVO.PKG_TALVO.SET_EMPRESA(1); END;"));
+    invoicing::fabricaNFe() = [](QWidget*) { return std::make_unique<NFeGravada>(); };
+    NFeGravada::chamadas.clear();
+    carga(7, 1);
+    impressas.clear();
+    TF_Nota_Faturada janela(nullptr, &contexto);
+    janela.show();
+    janela.b_Selecionar->Click();
+    janela.b_imprime_nota->Click();
+    invoicing::fabricaNFe() = nullptr;
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+    EXPECT_EQ(NFeGravada::chamadas, QStringList{"1,2 F -1 1"});
+    EXPECT_EQ(impressas.size(), 2);
+}
+
+} // namespace
+} // namespace talvo::test
