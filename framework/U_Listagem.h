@@ -4,6 +4,7 @@
 // longer fits turns the page to landscape once; one that does not fit even then is
 // left out. TF_Listagem builds from a first-generation grid (visible columns only).
 
+#include "framework/U_Preview.h"
 #include "framework/RelatorioDataSet.h"
 #include "framework/U_Relatorio_Default.h"
 #include "platform/dataaware/DBGrid.h"
@@ -53,7 +54,10 @@ void imprimeListagem(Listagem*& variavel, Grade* grade, const QString& titulo)
     } limpa{variavel};
     listagem->CriaRelatorio(grade);
     listagem->QRLabel1->text = titulo;
-    listagem->print();
+    // The listing's own preview, whatever the library's screen for other reports.
+    auto visualizacao = std::make_unique<TF_Preview>();
+    visualizacao->ComoVisualizacaoDeListagem();
+    visualizacao->Execute(*listagem);
 }
 
 } // namespace talvo::framework

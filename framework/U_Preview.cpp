@@ -1,5 +1,7 @@
 #include "framework/U_Preview.h"
 
+#include "platform/report/PreviewSave.h"
+
 #include "frame/U_DataModule_Library.h"
 
 #include <utility>
@@ -123,6 +125,10 @@ TF_Preview::TF_Preview(QWidget* parent) : FrameworkForm(parent)
     B_Imprime = new TSpeedButton(QStringLiteral("B_Imprime"), QStringLiteral("&Imprime"),
                                  QStringLiteral("Imprimir o relatório"), s.ToolBar1);
 
+    B_Salva = new TSpeedButton(QStringLiteral("B_Salva"), QStringLiteral("Sal&va"),
+                               QStringLiteral("Salvar o relatório em arquivo PDF"), s.ToolBar1);
+    B_Salva->setVisible(false);
+
     GroupPaginacao = new QGroupBox(QStringLiteral("Paginação"), s.ToolBar1);
     GroupPaginacao->setObjectName(QStringLiteral("GroupPaginacao"));
     auto* paginas = new QHBoxLayout(GroupPaginacao);
@@ -158,6 +164,7 @@ TF_Preview::TF_Preview(QWidget* parent) : FrameworkForm(parent)
 
     s.ToolBar1->add(B_Sair);
     s.ToolBar1->add(B_Imprime);
+    s.ToolBar1->add(B_Salva);
     s.ToolBar1->add(GroupPaginacao);
     s.ToolBar1->add(GroupZoom);
 
@@ -181,6 +188,7 @@ TF_Preview::TF_Preview(QWidget* parent) : FrameworkForm(parent)
     B_Sair->OnClick = [this](QObject* s) { B_SairClick(s); };
     Sair1->OnClick = [this](QObject* s) { B_SairClick(s); };
     B_Imprime->OnClick = [this](QObject* s) { B_ImprimeClick(s); };
+    B_Salva->OnClick = [this](QObject* s) { B_SalvaClick(s); };
     Imprime1->OnClick = [this](QObject* s) { B_ImprimeClick(s); };
     IrPagina1->OnClick = [this](QObject*) { NumEdit1->setFocus(); };
     Zoom1->OnClick = [this](QObject*) { cbZoom->setFocus(); };
@@ -208,11 +216,24 @@ void TF_Preview::Execute(report::Report& Report)
     ShowModal();
 }
 
+void TF_Preview::ComoVisualizacaoDeListagem()
+{
+    zoomInicial_ = 1; // "Página Inteira"
+    B_Salva->setVisible(true);
+}
+
+void TF_Preview::B_SalvaClick(QObject*)
+{
+    if (const report::Document* documento = ppViewer1->document())
+        report::PreviewSave::Execute(*documento);
+}
+
 void TF_Preview::FormShow(QObject*)
 {
     setWindowState(windowState() | Qt::WindowMaximized);
     Executed = false;
-    cbZoom->setCurrentIndex(0);
+    cbZoom->setCurrentIndex(zoomInicial_);
+    cbZoomChange(zoomInicial_);
     // The page box is the first control to take the focus: the report is generated then.
     NumEdit1->setFocus();
     NumEdit1Enter();

@@ -72,6 +72,7 @@ public:
     QLabel* L_Status;
     dataaware::TSpeedButton* B_Sair;
     dataaware::TSpeedButton* B_Imprime;
+    dataaware::TSpeedButton* B_Salva; // shown only where the preview offers saving
     QGroupBox* GroupPaginacao;
     dataaware::TSpeedButton* B_Primeira;
     dataaware::TSpeedButton* B_Anterior;
@@ -88,6 +89,10 @@ public:
 
     // Shows the report modally; the report, its data and its printer settings stay the caller's.
     void Execute(report::Report& Report);
+    // The preview a listing shows: the whole page in view and a "Salvar" button that
+    // writes the document as PDF (the default, and only, type offered).
+    void ComoVisualizacaoDeListagem();
+    void B_SalvaClick(QObject* Sender);
 
     void FormShow(QObject* Sender);
     void NumEdit1Enter();
@@ -105,6 +110,7 @@ protected:
 
 private:
     report::Report* report_ = nullptr;
+    int zoomInicial_ = 0; // an index of cbZoom
     bool Executed = false;
     int geracoes_ = 0;
 };

@@ -2,14 +2,17 @@
 
 #include "framework/C_FiltroGlobal.h"
 #include "framework/C_FiltroGlobal2.h"
+#include "framework/U_Preview.h"
 #include "platform/db/ClientDataSet.h"
 #include "tests/framework_lists/ListsFixture.h"
 #include "tests/framework_lists/TestWindows.h"
+#include "tests/support/TestPaths.h"
 
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QSettings>
 #include <QTest>
 
@@ -345,6 +348,35 @@ TEST_F(ListWindows, PrintWithoutAGridDoesNothing)
     lista.show();
     lista.B_PrintClick(&lista);
     EXPECT_TRUE(errors.isEmpty());
+}
+
+TEST_F(ListWindows, TheListingOpensItsOwnPreviewWholePageWithSaveAsPdf)
+{
+    Clientes2 lista;
+    lista.show();
+    lista.Grid = lista.DBGrid1;
+    const QString destino = QString::fromStdString(talvo::test::tempDir()) + QStringLiteral("/listagem");
+    ScriptedAnswerer respostas;
+    bool visto = false;
+    respostas.driveModal<framework::TF_Preview>([&](framework::TF_Preview& p) {
+        visto = true;
+        EXPECT_TRUE(p.isMaximized());
+        EXPECT_EQ(p.cbZoom->currentText(), QString::fromUtf8("Página Inteira"));
+        EXPECT_EQ(p.ppViewer1->zoomSetting(), framework::ZoomSetting::WholePage);
+        ASSERT_TRUE(p.B_Salva->isVisible());
+        p.B_Salva->click();
+        p.B_Sair->click();
+    });
+    respostas.answerFile(destino);
+    lista.B_PrintClick(&lista);
+    EXPECT_TRUE(visto);
+    QFile pdf(destino + QStringLiteral(".pdf"));
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(pdf.read(5) == "%PDF-");
+    // The preview of other reports keeps its page width and offers no saving.
+    framework::TF_Preview comum;
+    EXPECT_FALSE(comum.B_Salva->isVisibleTo(&comum));
+    EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
 }
 
 TEST_F(ListWindows, Filter5RewritesBetweenTheMarkersWithParameters)
