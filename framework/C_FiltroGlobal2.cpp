@@ -97,40 +97,12 @@ TF_FiltroGlobal2::TF_FiltroGlobal2(QWidget* parent) : FrameworkForm(parent)
     grade->addWidget(new QLabel(QStringLiteral("Campo"), corpo), 1, 1);
     grade->addWidget(new QLabel(QStringLiteral("Operador"), corpo), 1, 2);
     grade->addWidget(new QLabel(QStringLiteral("Valor"), corpo), 1, 3);
-    DBComboBox3 = new dataaware::TDBComboBox(corpo);
-    DBComboBox3->setObjectName(QStringLiteral("DBComboBox3"));
-    DBComboBox3->SetStyle(dataaware::csDropDownList);
-    DBComboBox3->SetItems({QStringLiteral("E"), QStringLiteral("OU")});
-    DBComboBox1 = new dataaware::TDBComboBox(corpo);
-    DBComboBox1->setObjectName(QStringLiteral("DBComboBox1"));
-    DBComboBox1->SetStyle(dataaware::csDropDownList);
-    DBComboBox2 = new dataaware::TDBComboBox(corpo);
-    DBComboBox2->setObjectName(QStringLiteral("DBComboBox2"));
-    DBComboBox2->SetStyle(dataaware::csDropDownList);
-    DBComboBox2->SetItems(kOperadores);
-    DBEdit1 = new dataaware::TDBEdit(corpo);
-    DBEdit1->setObjectName(QStringLiteral("DBEdit1"));
-    DBEdit2 = new dataaware::TDBEdit(corpo);
-    DBEdit2->setObjectName(QStringLiteral("DBEdit2"));
-    const std::pair<QWidget*, const char*> campos[] = {{DBComboBox3, "CONECTOR"}, {DBComboBox1, "CAMPO"},
-                                                      {DBComboBox2, "OPERADOR"}, {DBEdit1, "VALOR1"},
-                                                      {DBEdit2, "VALOR2"}};
-    int coluna = 0;
-    for (const auto& [w, campo] : campos) {
-        if (auto* c = qobject_cast<dataaware::TDBComboBox*>(w)) {
-            c->SetDataSource(DS_Criterio);
-            c->SetDataField(QString::fromLatin1(campo));
-        } else if (auto* e = qobject_cast<dataaware::TDBEdit*>(w)) {
-            e->SetDataSource(DS_Criterio);
-            e->SetDataField(QString::fromLatin1(campo));
-        }
-        grade->addWidget(w, 2, coluna++);
-    }
-    DBCtrlGrid1 = new dataaware::TDBGrid(corpo);
-    DBCtrlGrid1->setObjectName(QStringLiteral("DBCtrlGrid1"));
+    DBCtrlGrid1 = new dataaware::TDBCtrlGrid(QStringLiteral("DBCtrlGrid1"), corpo);
+    DBCtrlGrid1->SetPanelHeight(30);
+    DBCtrlGrid1->SetPanelBuilder([this](QWidget& painel, dataaware::DataSource* fonte) { montaPainel(painel, fonte); });
     DBCtrlGrid1->SetDataSource(DS_Criterio);
-    DBCtrlGrid1->SetReadOnly(true);
-    DBCtrlGrid1->setMinimumHeight(8 * 22);
+    DBCtrlGrid1->SetRowCount(8);
+    DBCtrlGrid1->setMinimumHeight(8 * 30 + 4);
     grade->addWidget(DBCtrlGrid1, 3, 0, 1, 5);
     DBNavigator1 = new dataaware::TPanel(QStringLiteral("DBNavigator1"), corpo);
     auto* nav = new QHBoxLayout(DBNavigator1);
@@ -151,44 +123,107 @@ TF_FiltroGlobal2::TF_FiltroGlobal2(QWidget* parent) : FrameworkForm(parent)
         if (!Q_Criterio->IsEmpty() || Q_Criterio->State() == db::dsInsert)
             Q_Criterio->Delete();
     };
-    DBEdit1->OnClick = [this](QObject* s) { DBEdit1Click(s); };
-    DBEdit2->OnClick = [this](QObject* s) { DBEdit2Click(s); };
-    DBEdit2->OnDblClick = [this](QObject* s) { DBEdit2Click(s); };
-    DBEdit2->OnEnter = [this](QObject* s) { DBEdit2Click(s); };
-    DBComboBox2->OnChange = [this](QObject* s) { DBComboBox2Change(s); };
     B_OK->OnClick = [this](QObject* s) { B_OKClick(s); };
     B_Cancela->OnClick = [this](QObject* s) { B_CancelaClick(s); };
     setWindowFlags((windowFlags() & ~Qt::WindowMinMaxButtonsHint) | Qt::WindowSystemMenuHint);
     resize(620, 360);
 }
 
+void TF_FiltroGlobal2::montaPainel(QWidget& painel, dataaware::DataSource* fonte)
+{
+    auto* linha = new QHBoxLayout(&painel);
+    linha->setContentsMargins(2, 2, 2, 2);
+    auto combo = [&](const char* nome, const char* campo, const QStringList& itens, int largura) {
+        auto* c = new dataaware::TDBComboBox(&painel);
+        c->setObjectName(QString::fromLatin1(nome));
+        c->SetStyle(dataaware::csDropDownList);
+        c->SetItems(itens);
+        c->SetDataSource(fonte);
+        c->SetDataField(QString::fromLatin1(campo));
+        c->setFixedWidth(largura);
+        linha->addWidget(c);
+        return c;
+    };
+    auto edit = [&](const char* nome, const char* campo) {
+        auto* e = new dataaware::TDBEdit(&painel);
+        e->setObjectName(QString::fromLatin1(nome));
+        e->SetDataSource(fonte);
+        e->SetDataField(QString::fromLatin1(campo));
+        linha->addWidget(e, 1);
+        return e;
+    };
+    auto* conector = combo("DBComboBox3", "CONECTOR", {QStringLiteral("E"), QStringLiteral("OU")}, 50);
+    auto* campo = combo("DBComboBox1", "CAMPO", camposDaLista_, 150);
+    auto* operador = combo("DBComboBox2", "OPERADOR", kOperadores, 110);
+    auto* valor1 = edit("DBEdit1", "VALOR1");
+    auto* valor2 = edit("DBEdit2", "VALOR2");
+    valor1->OnClick = [this](QObject* s) { DBEdit1Click(s); };
+    valor2->OnClick = [this](QObject* s) { DBEdit2Click(s); };
+    valor2->OnDblClick = [this](QObject* s) { DBEdit2Click(s); };
+    valor2->OnEnter = [this](QObject* s) { DBEdit2Click(s); };
+    operador->OnChange = [this](QObject* s) { DBComboBox2Change(s); };
+    if (painel.objectName().endsWith(QLatin1String("_Panel0"))) {
+        DBComboBox3 = conector;
+        DBComboBox1 = campo;
+        DBComboBox2 = operador;
+        DBEdit1 = valor1;
+        DBEdit2 = valor2;
+    }
+}
+
+QWidget* TF_FiltroGlobal2::painelAtual() const
+{
+    const int i = DBCtrlGrid1->PanelIndex();
+    QWidget* p = i >= 0 ? DBCtrlGrid1->Panel(i) : nullptr;
+    return p ? p : DBCtrlGrid1->Panel(0);
+}
+
+namespace {
+
+// The control named `nome` in the panel of `irmao` (a control of the same criterion row).
+template <class T>
+T* doMesmoPainel(QObject* irmao, const char* nome, T* reserva)
+{
+    auto* w = qobject_cast<QWidget*>(irmao);
+    QWidget* painel = w ? w->parentWidget() : nullptr;
+    T* achado = painel ? painel->findChild<T*>(QString::fromLatin1(nome), Qt::FindDirectChildrenOnly) : nullptr;
+    return achado ? achado : reserva;
+}
+
+} // namespace
+
 void TF_FiltroGlobal2::Q_CriterioAfterInsert(db::DataSet& DataSet)
 {
     DataSet.FieldByName(QStringLiteral("CONECTOR"))->SetAsString(QStringLiteral("E"));
     DataSet.FieldByName(QStringLiteral("OPERADOR"))->SetAsString(QStringLiteral("IGUAL"));
-    if (DBComboBox1->currentIndex() < 0)
+    auto* campo = painelAtual() ? painelAtual()->findChild<dataaware::TDBComboBox*>(QStringLiteral("DBComboBox1")) : nullptr;
+    if (!campo || campo->currentIndex() < 0)
         DataSet.FieldByName(QStringLiteral("CAMPO"))->SetAsString(CampoDefault);
 }
 
-void TF_FiltroGlobal2::DBEdit1Click(QObject*)
+void TF_FiltroGlobal2::DBEdit1Click(QObject* Sender)
 {
-    const bool nulo = DBComboBox2->Text() == QLatin1String("NULO");
-    DBEdit1->SetReadOnly(nulo);
-    DBEdit1->setCursor(nulo ? Qt::ForbiddenCursor : Qt::IBeamCursor);
+    auto* operador = doMesmoPainel(Sender, "DBComboBox2", DBComboBox2);
+    auto* valor1 = doMesmoPainel(Sender, "DBEdit1", DBEdit1);
+    const bool nulo = operador->Text() == QLatin1String("NULO");
+    valor1->SetReadOnly(nulo);
+    valor1->setCursor(nulo ? Qt::ForbiddenCursor : Qt::IBeamCursor);
 }
 
-void TF_FiltroGlobal2::DBEdit2Click(QObject*)
+void TF_FiltroGlobal2::DBEdit2Click(QObject* Sender)
 {
-    const bool entre = DBComboBox2->Text() == QLatin1String("ENTRE");
-    DBEdit2->SetReadOnly(!entre);
-    DBEdit2->setCursor(entre ? Qt::IBeamCursor : Qt::ForbiddenCursor);
+    auto* operador = doMesmoPainel(Sender, "DBComboBox2", DBComboBox2);
+    auto* valor2 = doMesmoPainel(Sender, "DBEdit2", DBEdit2);
+    const bool entre = operador->Text() == QLatin1String("ENTRE");
+    valor2->SetReadOnly(!entre);
+    valor2->setCursor(entre ? Qt::IBeamCursor : Qt::ForbiddenCursor);
 }
 
-void TF_FiltroGlobal2::DBComboBox2Change(QObject*)
+void TF_FiltroGlobal2::DBComboBox2Change(QObject* Sender)
 {
     if (!DS_Criterio->Edit())
         return;
-    const QString op = DBComboBox2->Text();
+    const QString op = doMesmoPainel(Sender, "DBComboBox2", DBComboBox2)->Text();
     if (op == QLatin1String("NULO"))
         Q_Criterio->FieldByName(QStringLiteral("VALOR1"))->Clear();
     if (op != QLatin1String("ENTRE"))
@@ -295,11 +330,12 @@ TF_FiltroGlobal2::Montagem TF_FiltroGlobal2::MontaComando(db::Query& MTable)
 
 void TF_FiltroGlobal2::Filtro(db::Query*& MTable)
 {
-    DBComboBox1->SetItems({});
     QStringList nomes;
     for (const auto& f : MTable->Fields())
         nomes << f->FieldName();
-    DBComboBox1->SetItems(nomes);
+    camposDaLista_ = nomes;
+    for (auto* campo : DBCtrlGrid1->findChildren<dataaware::TDBComboBox*>(QStringLiteral("DBComboBox1")))
+        campo->SetItems(nomes);
     CampoDefault = nomes.value(0);
     ParametersValues.clear();
     for (int i = 0; i < MTable->ParamCount(); ++i)

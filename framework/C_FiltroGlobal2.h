@@ -6,6 +6,7 @@
 
 #include "framework/FrameworkForm.h"
 #include "platform/dataaware/DBControls.h"
+#include "platform/dataaware/DBCtrlGrid.h"
 #include "platform/dataaware/DBGrid.h"
 #include "platform/db/ClientDataSet.h"
 #include "platform/db/Query.h"
@@ -28,12 +29,15 @@ class TF_FiltroGlobal2 : public FrameworkForm, public OkCancelStrip {
 public:
     explicit TF_FiltroGlobal2(QWidget* parent = nullptr);
 
-    dataaware::TDBGrid* DBCtrlGrid1;
-    dataaware::TDBComboBox* DBComboBox3; // CONECTOR
-    dataaware::TDBComboBox* DBComboBox1; // CAMPO
-    dataaware::TDBComboBox* DBComboBox2; // OPERADOR
-    dataaware::TDBEdit* DBEdit1;         // VALOR1
-    dataaware::TDBEdit* DBEdit2;         // VALOR2
+    // Eight criterion rows at a time; each panel holds the five controls below. The
+    // members name those of the first panel; a handler works on the panel its control
+    // belongs to.
+    dataaware::TDBCtrlGrid* DBCtrlGrid1;
+    dataaware::TDBComboBox* DBComboBox3 = nullptr; // CONECTOR
+    dataaware::TDBComboBox* DBComboBox1 = nullptr; // CAMPO
+    dataaware::TDBComboBox* DBComboBox2 = nullptr; // OPERADOR
+    dataaware::TDBEdit* DBEdit1 = nullptr;         // VALOR1
+    dataaware::TDBEdit* DBEdit2 = nullptr;         // VALOR2
     dataaware::TPanel* DBNavigator1;
     dataaware::TSpeedButton* DBNavigator1Insert;
     dataaware::TSpeedButton* DBNavigator1Delete;
@@ -52,6 +56,13 @@ public:
     void DBComboBox2Change(QObject* Sender);
     void B_OKClick(QObject* Sender);
     void B_CancelaClick(QObject* Sender);
+
+private:
+    void montaPainel(QWidget& painel, dataaware::DataSource* fonte);
+    // The panel of the current criterion row (the first panel when there is none).
+    QWidget* painelAtual() const;
+    QStringList camposDaLista_;
+public:
 
     // The statement and parameters the criteria give; raises the silent abort after its
     // message on an invalid date.

@@ -1,5 +1,7 @@
 #include "platform/dataaware/DBCtrlGrid.h"
 
+#include <QApplication>
+
 #include "platform/dataaware/FieldBinder.h"
 #include "platform/db/ClientDataSet.h"
 #include "platform/ui/Guard.h"
@@ -91,8 +93,26 @@ void TDBCtrlGrid::SetSelectedColor(const QColor& color)
 
 void TDBCtrlGrid::rebuildPanels()
 {
-    for (auto& s : slots_)
-        delete s->panel;
+    // Without a dataset (closed, or freed while its window is being destroyed) the
+    // panels stay as they are and hide: no widget is made then.
+    if (!model_->dataSet() && !slots_.empty()) {
+        for (auto& s : slots_)
+            s->panel->hide();
+        return;
+    }
+    // The old panels go once control returns to the event loop: a rebuild may come from
+    // a signal of one of their own controls (a combo's change reloading the dataset),
+    // which must not be deleted under itself. Their copies go with them.
+    for (auto& s : slots_) {
+        QFrame* panel = s->panel;
+        panel->hide();
+        std::shared_ptr<db::ClientDataSet> copy(std::move(s->copy));
+        std::shared_ptr<DataSource> copySource(std::move(s->copySource));
+        connect(panel, &QObject::destroyed, [copy, copySource] {});
+        if (panel->isAncestorOf(QApplication::focusWidget()))
+            setFocus();
+        panel->deleteLater();
+    }
     slots_.clear();
     db::DataSet* ds = model_->dataSet();
     for (int i = 0; i < rowCount_; ++i) {

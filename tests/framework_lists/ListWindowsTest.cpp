@@ -379,6 +379,32 @@ TEST_F(ListWindows, TheListingOpensItsOwnPreviewWholePageWithSaveAsPdf)
     EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
 }
 
+TEST_F(ListWindows, Filter5ShowsEightCriterionRowsEachWithItsOwnControls)
+{
+    Clientes5 lista;
+    lista.show();
+    ScriptedAnswerer respostas;
+    respostas.driveModal<framework::TF_FiltroGlobal2>([](framework::TF_FiltroGlobal2& f) {
+        EXPECT_EQ(f.DBCtrlGrid1->RowCount(), 8);
+        for (const char* campo : {"CIDADE", "LIMITE", "NOME"}) {
+            f.DBNavigator1Insert->click();
+            f.Q_Criterio->FieldByName("CAMPO")->SetAsString(campo);
+            f.Q_Criterio->Post();
+        }
+        ASSERT_EQ(f.DBCtrlGrid1->PanelCount(), 3);
+        QStringList mostrados;
+        for (int i = 0; i < f.DBCtrlGrid1->PanelCount(); ++i) {
+            auto* campo = f.DBCtrlGrid1->Panel(i)->findChild<dataaware::TDBComboBox*>("DBComboBox1");
+            ASSERT_NE(campo, nullptr);
+            mostrados << campo->Text();
+            EXPECT_EQ(campo->count(), 5) << "the list's columns in every row";
+        }
+        EXPECT_EQ(mostrados, QStringList({"CIDADE", "LIMITE", "NOME"}));
+        f.B_Cancela->click();
+    });
+    lista.B_Filtro->click();
+}
+
 TEST_F(ListWindows, Filter5RewritesBetweenTheMarkersWithParameters)
 {
     Clientes5 lista;
