@@ -57,8 +57,8 @@ public:
     // With key preview the OnKeyPress handler sees every character typed in any
     // control of the window before the control does; without it, only those typed
     // while the window itself has the focus.
-    bool KeyPreview() const { return keyPreview_; }
-    void SetKeyPreview(bool on);
+    bool KeyPreview() const override { return keyPreview_; }
+    void SetKeyPreview(bool on) override;
 
     QString Caption() const { return windowTitle(); }
     void SetCaption(const QString& caption) { setWindowTitle(caption); }
