@@ -1,10 +1,11 @@
 #include "host/BusinessWindows.h"
 
 #include "finance/payables/U_Titulo_Pagar.h"
-#include "finance/receivables/titles/U_Titulo_Receber_Novo.h"
 #include "finance/receivables/slips/U_MensagemNossoNumero.h"
+#include "finance/receivables/titles/U_Titulo_Receber_Novo.h"
 #include "finance/receivables/titles/U_Titulo_Receber_Novo_Detalhe.h"
 #include "frame/U_DataModule_Library.h"
+#include "frame/U_RotinasBanco.h"
 #include "frame_windows/U_Biblioteca.h"
 #include "invoicing/U_Fretes_CTRC.h"
 #include "invoicing/U_Fretes_CTRC_Detalhe.h"
@@ -13,20 +14,18 @@
 #include "invoicing/U_ManifestoCarga.h"
 #include "invoicing/U_ManifestoCargaDetalhe.h"
 #include "invoicing/U_MotivoDevolucao.h"
-#include "invoicing/U_Nota_Faturada_CTRC.h"
 #include "invoicing/U_Nota_Faturada.h"
-#include "frame/U_RotinasBanco.h"
+#include "invoicing/U_Nota_Faturada_CTRC.h"
 #include "platform/db/Query.h"
-#include "platform/plugin/HostContexts.h"
 #include "platform/plugin/ExportMacros.h"
+#include "platform/plugin/HostContexts.h"
 #include "standalone_invoice/U_Nota_Avulsa.h"
 #include "standalone_invoice/U_Nota_Avulsa_Detalhe.h"
 #include "standalone_invoice/U_Nota_Avulsa_Detalhe_Item.h"
 
-#include <QVBoxLayout>
-
 #include <QCheckBox>
 #include <QTimer>
+#include <QVBoxLayout>
 
 #include <functional>
 #include <map>

@@ -3,6 +3,7 @@
 #include "frame/PrintDispatch.h"
 #include "frame/U_DataModule_Library.h"
 #include "frame/U_RotinasBanco.h"
+#include "invoicing/CoresSituacao.h"
 #include "invoicing/ImpressaoFreteCTRC.h"
 #include "invoicing/U_Fretes_CTRC_Detalhe.h"
 #include "invoicing/U_Fretes_CTRC_Titulo.h"
@@ -380,16 +381,7 @@ TF_Fretes_CTRC::TF_Fretes_CTRC(QWidget* parent) : framework::TF_EntryGrid2(paren
         {QStringLiteral("PAGO_PAGAR"), QStringLiteral("Tipo")},
         {QStringLiteral("SEQUENCIAL_ROMANEIO"), QStringLiteral("Romaneio")},
     });
-    // Selected rows in white; the others by state: P blue, I black, any other red.
-    DBGrid1->SetRowColorRule([](const dataaware::GridRow& r) {
-        const QString s = r.text(QStringLiteral("SITUACAO"));
-        dataaware::RowColors c;
-        c.foreground = r.selected() ? QColor(Qt::white)
-            : s == QLatin1String("P") ? QColor(Qt::blue)
-            : s == QLatin1String("I") ? QColor(Qt::black)
-                                       : QColor(Qt::red);
-        return c;
-    });
+    DBGrid1->SetRowColorRule(CoresPorSituacao(QLatin1String("P")));
     auto* corpo = new QWidget(this);
     auto* coluna = new QVBoxLayout(corpo);
     coluna->setContentsMargins(0, 0, 0, 0);

@@ -2,6 +2,7 @@
 
 #include "frame/U_DataModule_Library.h"
 #include "frame/U_RotinasBanco.h"
+#include "invoicing/CoresSituacao.h"
 #include "invoicing/ImpressaoFreteCTRC.h"
 #include "invoicing/U_Fretes_CTRC.h"
 #include "invoicing/U_ManifestoCargaDetalhe.h"
@@ -182,16 +183,7 @@ TF_ManifestoCarga::TF_ManifestoCarga(QWidget* parent) : framework::TF_EntryGrid2
         {QStringLiteral("DESTINATARIO"), QStringLiteral("Destinatário")},
         {QStringLiteral("VALOR_TOTAL"), QStringLiteral("Valor Total")},
     });
-    // Selected rows in white; the others by state: G blue, I black, any other red.
-    DBGrid1->SetRowColorRule([](const dataaware::GridRow& r) {
-        const QString s = r.text(QStringLiteral("SITUACAO"));
-        dataaware::RowColors c;
-        c.foreground = r.selected() ? QColor(Qt::white)
-            : s == QLatin1String("G") ? QColor(Qt::blue)
-            : s == QLatin1String("I") ? QColor(Qt::black)
-                                       : QColor(Qt::red);
-        return c;
-    });
+    DBGrid1->SetRowColorRule(CoresPorSituacao(QLatin1String("G")));
     auto* corpo = new QWidget(this);
     auto* coluna = new QVBoxLayout(corpo);
     coluna->setContentsMargins(0, 0, 0, 0);

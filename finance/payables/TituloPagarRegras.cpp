@@ -1,23 +1,13 @@
 #include "finance/payables/TituloPagarRegras.h"
 
+#include "finance/receivables/titles/ConsultaTitulos.h"
+
 namespace talvo::finance::payables {
 
 QStringList blocosStatus(const QString& aberto, const QString& liquidado, const QString& vencido)
 {
-    const QString chave = aberto + liquidado + vencido;
-    if (chave == QLatin1String("SNN"))
-        return {QStringLiteral("CRITERIO-A"), QStringLiteral("CRITERIO-B")};
-    if (chave == QLatin1String("SSN"))
-        return {QStringLiteral("CRITERIO-F")};
-    if (chave == QLatin1String("SNS"))
-        return {QStringLiteral("CRITERIO-A")};
-    if (chave == QLatin1String("NSN"))
-        return {QStringLiteral("CRITERIO-D")};
-    if (chave == QLatin1String("NSS"))
-        return {QStringLiteral("CRITERIO-C")};
-    if (chave == QLatin1String("NNS"))
-        return {QStringLiteral("CRITERIO-A"), QStringLiteral("CRITERIO-C")};
-    return {};
+    // The same status blocks as the receivable titles' list.
+    return CriteriosStatus(aberto, liquidado, vencido);
 }
 
 QString blocoCampo(int campo)
