@@ -49,26 +49,6 @@ using Factory = std::function<QWidget*()>;
 
 int billingLoad = 1;
 
-// The billing window's load as the host's billing window would hold it: the load row
-// and its company's row from the demo database.
-plugin::BillingContext& contextoFaturamento()
-{
-    static plugin::BillingContext contexto;
-    db::Query q;
-    q.SetDatabase(&frame::Data_Base());
-    q.SQL().setLines({QStringLiteral("select sequencial_romaneio, marchant, distribuir, codigo_empresa, frete"),
-                      QStringLiteral("  from talvo_ven.romaneio where sequencial_romaneio = :romaneio")});
-    q.ParamByName(QStringLiteral("romaneio"))->SetValue(billingLoad);
-    q.Open();
-    contexto.romaneio.clear();
-    for (int i = 0; !q.Eof() && i < q.FieldCount(); ++i)
-        contexto.romaneio.insert(q.Fields()[i]->FieldName().toLower(), q.Fields()[i]->Value());
-    contexto.empresa = {{QStringLiteral("codigo_empresa"), contexto.romaneio.value(QStringLiteral("codigo_empresa"))}};
-    contexto.database = &frame::Data_Base();
-    plugin::hostContexts().billing = &contexto;
-    return contexto;
-}
-
 // One page of the stand-alone invoice editor over a demo note, without its modal run:
 // a plain window holds the list (hidden) and, in its place, the list's editor shown
 // as the list shows it, on the page asked for.
@@ -129,13 +109,13 @@ QWidget* editorFrete(int pagina)
     return presoA(editor, lista);
 }
 
-// The demo's first load with every note in force.
+// The billing window's load with every note in force.
 template <class Janela>
 Janela* naCarga(Janela* janela)
 {
-    janela->sequencial_romaneio = 1;
-    janela->frete_romaneio = invoicing::FreteDaCarga(1);
-    janela->Notas = invoicing::NotasDaCarga(1);
+    janela->sequencial_romaneio = billingLoad;
+    janela->frete_romaneio = invoicing::FreteDaCarga(billingLoad);
+    janela->Notas = invoicing::NotasDaCarga(billingLoad);
     return janela;
 }
 
@@ -196,7 +176,7 @@ const std::map<QString, Factory>& factories()
              return janela;
          }},
         {"TF_MotivoDevolucao", [] { return new invoicing::TF_MotivoDevolucao(); }},
-        {"TF_Nota_Faturada", [] { return new invoicing::TF_Nota_Faturada(nullptr, &contextoFaturamento()); }},
+        {"TF_Nota_Faturada", [] { return new invoicing::TF_Nota_Faturada(nullptr, &fillBillingContext(billingLoad)); }},
         // Every title of the demo: open, overdue and settled.
         {"TF_Titulo_Receber_Novo",
          []() -> QWidget* {
@@ -258,25 +238,61 @@ QStringList businessWindowNames()
     return names;
 }
 
+void bindHostFrame(void* sessionHandle)
+{
+    if (bound)
+        return;
+    // The host's own copy of the business code is a library of its own, apart
+    // from the plug-ins it loads.
+    frame::Biblioteca().setName(QStringLiteral("talvo-host"));
+    frame::IniciaBiblioteca();
+    frame::DBSync(sessionHandle);
+    bound = true;
+}
+
 QWidget* createBusinessWindow(const QString& className, void* sessionHandle)
 {
     const auto found = factories().find(className);
     if (found == factories().end())
         return nullptr;
-    if (!bound) {
-        // The host's own copy of the business code is a library of its own, apart
-        // from the plug-ins it loads.
-        frame::Biblioteca().setName(QStringLiteral("talvo-host"));
-        frame::IniciaBiblioteca();
-        frame::DBSync(sessionHandle);
-        bound = true;
-    }
+    bindHostFrame(sessionHandle);
     return found->second();
 }
 
 void setBillingLoad(int load)
 {
     billingLoad = load;
+}
+
+int currentBillingLoad()
+{
+    return billingLoad;
+}
+
+plugin::BillingContext& fillBillingContext(int load)
+{
+    static plugin::BillingContext contexto;
+    billingLoad = load;
+    const auto linha = [](const QStringList& sql, const QString& param, int valor) {
+        QVariantMap campos;
+        db::Query q;
+        q.SetDatabase(&frame::Data_Base());
+        q.SQL().setLines(sql);
+        q.ParamByName(param)->SetValue(valor);
+        q.Open();
+        for (int i = 0; !q.Eof() && i < q.FieldCount(); ++i)
+            campos.insert(q.Fields()[i]->FieldName().toLower(), q.Fields()[i]->Value());
+        return campos;
+    };
+    contexto.romaneio = linha({QStringLiteral("select sequencial_romaneio, marchant, distribuir, codigo_empresa, frete"),
+                               QStringLiteral("  from talvo_ven.romaneio where sequencial_romaneio = :romaneio")},
+                              QStringLiteral("romaneio"), load);
+    contexto.empresa = linha({QStringLiteral("select * from talvo_fis.empresa where codigo_empresa = :empresa")},
+                             QStringLiteral("empresa"),
+                             contexto.romaneio.value(QStringLiteral("codigo_empresa")).toInt());
+    contexto.database = &frame::Data_Base();
+    plugin::hostContexts().billing = &contexto;
+    return contexto;
 }
 
 void releaseBusinessWindows()

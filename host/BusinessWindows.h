@@ -8,6 +8,10 @@
 
 class QWidget;
 
+namespace talvo::plugin {
+class BillingContext;
+}
+
 namespace talvo::host {
 
 // Class names of the windows the host can open.
@@ -19,6 +23,14 @@ QWidget* createBusinessWindow(const QString& className, void* sessionHandle);
 
 // The demo load the billing context holds for the invoiced-notes window (`--load N`).
 void setBillingLoad(int load);
+int currentBillingLoad();
+
+// Binds the frame of the host's own process to the session, once.
+void bindHostFrame(void* sessionHandle);
+
+// Fills the billing window's load context from the load's and its company's rows and
+// registers it for the plug-ins; the frame must be bound.
+plugin::BillingContext& fillBillingContext(int load);
 
 // Takes the frame down again (before the host's session closes).
 void releaseBusinessWindows();

@@ -50,6 +50,8 @@ void Host::openDatabase()
     auto& c = *connection_;
     run(c, "BEGIN TALVO.SET_NLS_PARAMETERS; END;");
     run(c, "BEGIN TALVO.PKG_TALVO.SET_EMPRESA(?1); END;", {double(options_.company)});
+    if (!options_.user.isEmpty())
+        c.session().user = options_.user.toUpper();
     session_ = connection_.get();
     say(QString("database %1 open, company %2").arg(file).arg(options_.company));
 }
@@ -63,7 +65,7 @@ void Host::writeHandOver()
     // The embedded engine has no user password: the row is handed over empty.
     const QList<QPair<QString, QString>> rows{
         {"SERVER NAME", databaseFile()},
-        {"USER NAME", c.session().user},
+        {"USER NAME", options_.user.isEmpty() ? c.session().user : options_.user},
         {"PASSWORD", QString()},
         {"DEFAULT COMPANY", QString::number(options_.company)},
         {"LANGUAGE", QString::number(options_.language)},
@@ -72,6 +74,19 @@ void Host::writeHandOver()
     for (const auto& [name, value] : rows)
         run(c, "INSERT INTO talvo.talvo_session (name, n_value, c_value) VALUES (?1, ?2, ?3)",
             {"*BDE*" + name, ++order, value});
+}
+
+void Host::choose(int company, const QString& user, int language)
+{
+    options_.company = company;
+    options_.user = user.trimmed().toUpper();
+    options_.language = language;
+    if (!connection_)
+        return;
+    if (!options_.user.isEmpty())
+        connection_->session().user = options_.user;
+    run(*connection_, "BEGIN TALVO.PKG_TALVO.SET_EMPRESA(?1); END;", {double(company)});
+    say(QString("company %1, user %2, language %3").arg(company).arg(connection_->session().user).arg(language));
 }
 
 Host::~Host()

@@ -18,6 +18,7 @@ struct HostOptions {
     QString dataDir;    // where the embedded database lives (the demo database, made on first run); empty: none
     int language = 1;   // hand-over "LANGUAGE": 1 Portuguese, 2 Spanish, 3 English
     int company = 1;    // the session's current company, handed over as "DEFAULT COMPANY"
+    QString user;       // the user handed over as "USER NAME"; empty: the session's own
 };
 
 class Host {
@@ -50,6 +51,9 @@ public:
     const HostOptions& options() const { return options_; }
     // The language handed over to the plug-ins loaded from now on.
     void setLanguage(int language) { options_.language = language; }
+    // Company, user and language chosen at start: the session takes the company and
+    // the user, and the hand-over rows carry all three to the plug-ins loaded next.
+    void choose(int company, const QString& user, int language);
 
 private:
     void say(const QString& text) const;

@@ -1,71 +1,185 @@
 #include "host/MainWindow.h"
+
+#include "host/BillingWindow.h"
+#include "host/BusinessWindows.h"
 #include "host/Host.h"
 
+#include "platform/textprint/TRDprint.h"
+#include "platform/ui/Dialogs.h"
 #include "platform/ui/Guard.h"
 
+#include <QApplication>
 #include <QHeaderView>
-#include <QMessageBox>
-#include <QToolBar>
+#include <QMenuBar>
+#include <QStatusBar>
 #include <QTreeWidget>
 
 namespace talvo::host {
+
+namespace {
+
+void aviso(const QString& texto)
+{
+    ui::MessageBox(texto, QStringLiteral("Talvo"), ui::MB_OK | ui::MB_ICONWARNING);
+}
+
+QString idioma(int language)
+{
+    switch (language) {
+    case 2: return QStringLiteral("Español");
+    case 3: return QStringLiteral("English");
+    default: return QStringLiteral("Português");
+    }
+}
+
+} // namespace
 
 MainWindow::MainWindow(Host& host, QWidget* parent)
     : QMainWindow(parent)
     , host_(host)
 {
-    setObjectName("F_Host");
-    setWindowTitle("Talvo - plug-ins");
+    setObjectName(QStringLiteral("F_Host"));
+    setWindowTitle(QStringLiteral("Talvo"));
     tree_ = new QTreeWidget(this);
-    tree_->setObjectName("TV_Exports");
-    tree_->setHeaderLabels({"Entry point", "Kind"});
+    tree_->setObjectName(QStringLiteral("TV_Janelas"));
+    tree_->setHeaderLabels({QStringLiteral("Janela"), QStringLiteral("Tipo"), QStringLiteral("Servida por")});
     tree_->header()->setSectionResizeMode(0, QHeaderView::Stretch);
+    tree_->header()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
+    tree_->header()->setSectionResizeMode(2, QHeaderView::ResizeToContents);
+    tree_->header()->setStretchLastSection(false);
     setCentralWidget(tree_);
-
-    auto* tools = addToolBar("Entry points");
-    tools->setObjectName("TB_Main");
-    tools->addAction("&Open window", this, &MainWindow::callSelected);
-    tools->addAction("&Quit", this, &QWidget::close);
-    connect(tree_, &QTreeWidget::itemDoubleClicked, this, &MainWindow::callSelected);
-
-    resize(720, 560);
+    connect(tree_, &QTreeWidget::itemActivated, this, &MainWindow::openItem);
+    resize(1000, 620);
     fill();
+    statusBar()->showMessage(statusText());
+}
+
+MainWindow::~MainWindow()
+{
+    for (const auto& w : opened_)
+        delete w.data();
+}
+
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+    QMainWindow::closeEvent(event);
+    emit closed();
+}
+
+QString MainWindow::statusText() const
+{
+    const auto& o = host_.options();
+    return QStringLiteral("Banco de dados: %1 · Empresa %2 · Usuário %3 · Idioma %4")
+        .arg(host_.databaseFile().isEmpty() ? QStringLiteral("(nenhum)") : host_.databaseFile())
+        .arg(o.company)
+        .arg(!o.user.isEmpty() ? o.user
+             : host_.connection() ? host_.connection()->session().user
+                                  : QStringLiteral("-"))
+        .arg(idioma(o.language));
 }
 
 void MainWindow::fill()
 {
+    catalog_ = buildCatalog(host_);
     tree_->clear();
-    for (const auto& name : Host::pluginNames()) {
-        auto* top = new QTreeWidgetItem(tree_, {name});
-        ui::guarded([&] {
-            auto& lib = host_.load(name);
-            for (const auto& e : lib.exports()) {
-                auto kind = plugin::kindName(plugin::kindOfExport(e));
-                new QTreeWidgetItem(top, {QString::fromStdString(e), QString::fromLatin1(kind)});
-            }
-        });
-        top->setExpanded(true);
+    menuBar()->clear();
+    QMap<QString, QTreeWidgetItem*> areas;
+    QMap<QString, QMenu*> menus;
+    for (const auto& area : catalogAreas()) {
+        menus[area] = menuBar()->addMenu(area);
+        menus[area]->setObjectName(QStringLiteral("M_") + area);
     }
+    for (std::size_t i = 0; i < catalog_.size(); ++i) {
+        const auto& e = catalog_[i];
+        if (!areas.contains(e.area)) {
+            areas[e.area] = new QTreeWidgetItem(tree_, {e.area});
+            areas[e.area]->setExpanded(true);
+        }
+        auto* item = new QTreeWidgetItem(areas[e.area], {e.name, kindText(e.kind), e.server});
+        item->setData(0, Qt::UserRole, int(i));
+        auto* action = menus[e.area]->addAction(QStringLiteral("%1  (%2)").arg(e.name, e.server));
+        action->setObjectName(QStringLiteral("A_") + e.name);
+        connect(action, &QAction::triggered, this, [this, i] { open(catalog_[i]); });
+    }
+    // Areas nothing serves yet stay in the bar, disabled.
+    for (auto* menu : menus)
+        menu->setEnabled(!menu->isEmpty());
+    auto* sair = menuBar()->addMenu(QStringLiteral("&Sistema"));
+    sair->addAction(QStringLiteral("&Sair"), this, &QWidget::close);
 }
 
-void MainWindow::callSelected()
+void MainWindow::openItem(QTreeWidgetItem* item)
 {
-    auto* item = tree_->currentItem();
-    if (!item || !item->parent())
-        return;
-    const QString pluginName = item->parent()->text(0);
-    const std::string entry = item->text(0).toStdString();
+    const QVariant index = item ? item->data(0, Qt::UserRole) : QVariant();
+    if (index.isValid())
+        open(catalog_[std::size_t(index.toInt())]);
+}
+
+void MainWindow::bind()
+{
+    // The frame reads the hand-over rows once, when it takes the session.
+    static bool handedOver = false;
+    if (!handedOver) {
+        host_.writeHandOver();
+        handedOver = true;
+    }
+    bindHostFrame(host_.sessionHandle());
+}
+
+QWidget* MainWindow::open(const CatalogEntry& entry)
+{
+    QWidget* window = nullptr;
     ui::guarded([&] {
-        auto* lib = host_.loaded(pluginName);
-        if (!lib)
+        switch (entry.kind) {
+        case EntryKind::ContextWindow:
+            bind();
+            window = new BillingWindow(host_.options().company);
+            break;
+        case EntryKind::HostWindow:
+            bind();
+            window = createBusinessWindow(entry.name, host_.sessionHandle());
+            break;
+        case EntryKind::PluginWindow: {
+            const auto before = QApplication::topLevelWidgets();
+            host_.load(entry.server).openWindow(entry.name.toStdString(), false);
+            for (auto* w : QApplication::topLevelWidgets())
+                if (w->isVisible() && !before.contains(w))
+                    window = w;
+            if (!window)
+                aviso((QStringLiteral("%1 não abriu nenhuma janela.").arg(entry.name)));
             return;
-        if (plugin::kindOfExport(entry) == plugin::ExportKind::Window)
-            lib->openWindow(entry, true);
-        else
-            QMessageBox::information(this, "Talvo",
-                                     QString("%1 is called by the plug-in's windows or the print command.")
-                                         .arg(item->text(0)));
+        }
+        case EntryKind::PrintA:
+        case EntryKind::PrintB:
+        case EntryKind::PrintC:
+            print(entry);
+            return;
+        }
+        if (!window) {
+            aviso((QStringLiteral("Não foi possível abrir %1.").arg(entry.name)));
+            return;
+        }
+        window->setAttribute(Qt::WA_DeleteOnClose);
+        window->show();
+        opened_.append(window);
     });
+    return window;
+}
+
+void MainWindow::print(const CatalogEntry& entry)
+{
+    if (entry.kind != EntryKind::PrintB) {
+        aviso((QStringLiteral("%1 é chamada pelas janelas do sistema, com o formulário ou a consulta delas.")
+                                 .arg(entry.name)));
+        return;
+    }
+    // The host's own print: its owner window and a print component with the preview on.
+    QWidget owner;
+    owner.setObjectName(QStringLiteral("F_Host"));
+    textprint::TRDprint printer(&owner);
+    printer.setObjectName(QStringLiteral("RDprint"));
+    printer.OpcoesPreview.Preview = true;
+    host_.load(entry.server).printB(entry.name.toStdString(), &owner, &printer);
 }
 
 } // namespace talvo::host

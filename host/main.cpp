@@ -1,10 +1,12 @@
 // The stand-in ERP host.
-//   talvo-host                       window listing the plug-ins' entry points
+//   talvo-host                       the main window: company, user and language chosen at
+//                                    start, then every window and print by area
 //   talvo-host run                   headless: load both plug-ins, hand over the session, tear down
 //   talvo-host exports               list every entry point with its argument kind
 //   talvo-host open <entry> [--screenshot file.png]   open a plug-in window (modeless) and capture it
 //   talvo-host show <Window> [--screenshot file.png] [--click B_Name --modal-screenshot file.png]
-//                                    open a business window in the host's own process over its
+//                                    open a business window (F_Host: the main window;
+//                                    F_Faturamento: the billing window) in the host's own process over its
 //                                    database; optionally click a button and capture the modal
 //                                    window it opens
 //   talvo-host print <export> --out file [--format text|escp|pdf]   run a print entry point the
@@ -14,10 +16,13 @@
 // --language 1|2|3 and --company N (handed over to the plug-ins), --load N (the billing
 // window's load for the invoiced-notes window).
 
+#include "host/BillingWindow.h"
 #include "host/BusinessWindows.h"
+#include "host/Catalog.h"
 #include "host/HeadlessDialogs.h"
 #include "host/Host.h"
 #include "host/MainWindow.h"
+#include "host/StartDialog.h"
 
 #include "platform/textprint/Sink.h"
 #include "platform/textprint/TRDprint.h"
@@ -172,9 +177,18 @@ int printDocument(host::Host& h, const QString& entry, const QString& file, cons
 int showBusinessWindow(host::Host& h, host::HeadlessDialogs& dialogs, const QString& name, const QString& screenshot,
                        const QString& click, const QString& modalScreenshot)
 {
-    if (host::businessWindowNames().contains(name))
+    std::unique_ptr<QWidget> window;
+    if (name == QStringLiteral("F_Host")) {
+        window = std::make_unique<host::MainWindow>(h);
+    } else if (host::contextWindowNames().contains(name)) {
         h.writeHandOver();
-    std::unique_ptr<QWidget> window(host::createBusinessWindow(name, h.connection()));
+        host::bindHostFrame(h.connection());
+        window = std::make_unique<host::BillingWindow>(h.options().company);
+    } else {
+        if (host::businessWindowNames().contains(name))
+            h.writeHandOver();
+        window.reset(host::createBusinessWindow(name, h.connection()));
+    }
     if (!window) {
         out() << "unknown window " << name << " (known: " << host::businessWindowNames().join(", ") << ")\n";
         return 2;
@@ -236,13 +250,14 @@ int main(int argc, char** argv)
     QCommandLineOption languageOpt("language", "Language handed to the plug-ins: 1 Portuguese, 2 Spanish, 3 English.",
                                    "n", "1");
     QCommandLineOption companyOpt("company", "Current company of the session.", "code", "1");
+    QCommandLineOption userOpt("user", "User of the session, handed over to the plug-ins.", "name");
     QCommandLineOption loadOpt("load", "Load of the billing window (the invoiced-notes window).", "n", "1");
     QCommandLineOption answerOpt("answer",
                                  "Button that answers the next question of a headless run (yes, no, ok, cancel, ...); "
                                  "repeat for later questions. Unscripted questions are answered Cancel or No.",
                                  "button");
     parser.addOptions(
-        {pluginsOpt, dataOpt, shotOpt, outOpt, formatOpt, clickOpt, modalShotOpt, languageOpt, companyOpt, answerOpt, loadOpt});
+        {pluginsOpt, dataOpt, shotOpt, outOpt, formatOpt, clickOpt, modalShotOpt, languageOpt, companyOpt, userOpt, answerOpt, loadOpt});
     parser.process(app);
 
     host::HostOptions options;
@@ -255,6 +270,7 @@ int main(int argc, char** argv)
     // The host's own texts (message boxes) are in the language it hands over.
     ui::processLibrary().language().setActiveLanguage(options.language);
     options.company = parser.value(companyOpt).toInt();
+    options.user = parser.value(userOpt).trimmed().toUpper();
     host::setBillingLoad(parser.value(loadOpt).toInt());
 
     std::optional<host::Host> host;
@@ -296,9 +312,19 @@ int main(int argc, char** argv)
                 out() << "error: " << ex.what() << '\n';
             }
         });
-        host::MainWindow window(h);
-        window.show();
-        const int rc = app.exec();
+        host::StartDialog start(h);
+        if (start.exec() != QDialog::Accepted)
+            return 0;
+        int rc = 0;
+        {
+            // Closing the main window ends the session, whatever else is open.
+            QApplication::setQuitOnLastWindowClosed(false);
+            host::MainWindow window(h);
+            QObject::connect(&window, &host::MainWindow::closed, &app, &QApplication::quit);
+            window.show();
+            rc = app.exec();
+        }
+        host::releaseBusinessWindows();
         h.unloadAll();
         return rc;
     } catch (const std::exception& e) {

@@ -1,0 +1,145 @@
+#include "host/Catalog.h"
+
+#include "host/BusinessWindows.h"
+#include "host/Host.h"
+
+#include "platform/ui/Guard.h"
+
+#include <algorithm>
+#include <optional>
+#include <utility>
+
+namespace talvo::host {
+
+namespace {
+
+const QString kFaturamento = QStringLiteral("Faturamento");
+const QString kAvulsas = QStringLiteral("Notas avulsas");
+const QString kDocumentos = QStringLiteral("Documentos eletrônicos");
+const QString kReceber = QStringLiteral("Contas a receber");
+const QString kPagar = QStringLiteral("Contas a pagar");
+const QString kManutencao = QStringLiteral("Manutenção de notas");
+const QString kLayouts = QStringLiteral("Layouts e impressões");
+const QString kOutros = QStringLiteral("Outros");
+
+// Name prefixes and the area they belong to; the first match wins, so the longer
+// prefixes of a family come first.
+const std::vector<std::pair<QString, QString>>& rules()
+{
+    static const std::vector<std::pair<QString, QString>> all = {
+        {"ex_nota_avulsa", kAvulsas},
+        {"TF_Nota_Avulsa", kAvulsas},
+        {"Ex_F_NotasFiscais", kManutencao},
+        {"TF_NotasFiscais", kManutencao},
+        {"TF_Carta", kManutencao},
+        {"TF_eDoc", kDocumentos},
+        {"TF_NFe", kDocumentos},
+        {"TF_CTe", kDocumentos},
+        {"TF_MDFe", kDocumentos},
+        {"TF_NFSe", kDocumentos},
+        {"TF_ControleTipoDocumento", kDocumentos},
+        {"TF_Titulo_Receber", kReceber},
+        {"TF_Boleto", kReceber},
+        {"TF_MensagemNossoNumero", kReceber},
+        {"TF_Instrucao_Titulo", kReceber},
+        {"TF_Recebimento_Titulo", kReceber},
+        {"TF_Banco", kReceber},
+        {"TF_Titulo_Pagar", kPagar},
+        {"TF_Aprovacao", kPagar},
+        {"TF_Pagamento", kPagar},
+        {"TF_Layout", kLayouts},
+        {"TF_Impressao", kLayouts},
+        {"ex_impressao", kLayouts},
+        {"Ex_Impressao", kLayouts},
+        {"TF_Nota_Faturada", kFaturamento},
+        {"TF_Faturamento", kFaturamento},
+        {"TF_Frete", kFaturamento},
+        {"TF_GerarFrete", kFaturamento},
+        {"TF_Manifesto", kFaturamento},
+        {"TF_MotivoDevolucao", kFaturamento},
+        {"TF_Devolucao", kFaturamento},
+        {"TF_Transferencia", kFaturamento},
+        {"TF_Receituario", kFaturamento},
+        {"TF_Numero_Nota", kFaturamento},
+        {"F_Faturamento", kFaturamento},
+        {"F_Devolucao", kFaturamento},
+        {"F_Historico", kFaturamento},
+        {"F_Certificado", kLayouts},
+    };
+    return all;
+}
+
+std::optional<EntryKind> entryKind(plugin::ExportKind kind)
+{
+    switch (kind) {
+    case plugin::ExportKind::Window: return EntryKind::PluginWindow;
+    case plugin::ExportKind::PrintA: return EntryKind::PrintA;
+    case plugin::ExportKind::PrintB: return EntryKind::PrintB;
+    case plugin::ExportKind::PrintC: return EntryKind::PrintC;
+    default: return std::nullopt;
+    }
+}
+
+} // namespace
+
+QStringList catalogAreas()
+{
+    return {kFaturamento, kAvulsas, kDocumentos, kReceber, kPagar, kManutencao, kLayouts, kOutros};
+}
+
+QString areaOf(const QString& name)
+{
+    for (const auto& [prefix, area] : rules())
+        if (name.startsWith(prefix))
+            return area;
+    // Print entry points of every family.
+    if (name.startsWith(QStringLiteral("ex_"), Qt::CaseInsensitive))
+        return kLayouts;
+    return kOutros;
+}
+
+QStringList contextWindowNames()
+{
+    return {QStringLiteral("F_Faturamento")};
+}
+
+QString kindText(EntryKind kind)
+{
+    switch (kind) {
+    case EntryKind::HostWindow: return QStringLiteral("janela");
+    case EntryKind::ContextWindow: return QStringLiteral("janela do host");
+    case EntryKind::PluginWindow: return QStringLiteral("janela (ponto de entrada)");
+    case EntryKind::PrintA: return QStringLiteral("impressão A (formulário)");
+    case EntryKind::PrintB: return QStringLiteral("impressão B (dono e componente)");
+    case EntryKind::PrintC: return QStringLiteral("impressão C (consulta e componente)");
+    }
+    return {};
+}
+
+std::vector<CatalogEntry> buildCatalog(Host& host)
+{
+    std::vector<CatalogEntry> entries;
+    const QString self = QStringLiteral("talvo-host");
+    for (const auto& name : contextWindowNames())
+        entries.push_back({areaOf(name), name, self, EntryKind::ContextWindow});
+    for (const auto& name : businessWindowNames())
+        entries.push_back({areaOf(name), name, self, EntryKind::HostWindow});
+    for (const auto& pluginName : Host::pluginNames()) {
+        ui::guarded([&] {
+            auto& lib = host.load(pluginName);
+            for (const auto& e : lib.exports())
+                if (auto kind = entryKind(plugin::kindOfExport(e))) {
+                    const QString name = QString::fromStdString(e);
+                    entries.push_back({areaOf(name), name, pluginName, *kind});
+                }
+        });
+    }
+    const QStringList areas = catalogAreas();
+    std::stable_sort(entries.begin(), entries.end(), [&](const CatalogEntry& a, const CatalogEntry& b) {
+        const auto ia = areas.indexOf(a.area), ib = areas.indexOf(b.area);
+        return ia != ib ? ia < ib : a.name < b.name;
+    });
+    return entries;
+}
+
+} // namespace talvo::host
