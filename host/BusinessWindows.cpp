@@ -19,6 +19,7 @@
 #include "platform/db/Query.h"
 #include "platform/plugin/ExportMacros.h"
 #include "platform/plugin/HostContexts.h"
+#include "platform/plugin/PrintForm.h"
 #include "standalone_invoice/U_Nota_Avulsa.h"
 #include "standalone_invoice/U_Nota_Avulsa_Detalhe.h"
 #include "standalone_invoice/U_Nota_Avulsa_Detalhe_Item.h"
@@ -293,6 +294,13 @@ plugin::BillingContext& fillBillingContext(int load)
     contexto.database = &frame::Data_Base();
     plugin::hostContexts().billing = &contexto;
     return contexto;
+}
+
+std::pair<QWidget*, plugin::PrintForm*> createPrintForm(int load)
+{
+    auto* janela = new invoicing::TF_Nota_Faturada(nullptr, &fillBillingContext(load));
+    janela->FormShow(janela);
+    return {janela, dynamic_cast<plugin::PrintForm*>(static_cast<QWidget*>(janela))};
 }
 
 void releaseBusinessWindows()

@@ -6,10 +6,13 @@
 #include <QString>
 #include <QStringList>
 
+#include <utility>
+
 class QWidget;
 
 namespace talvo::plugin {
 class BillingContext;
+class PrintForm;
 }
 
 namespace talvo::host {
@@ -31,6 +34,11 @@ void bindHostFrame(void* sessionHandle);
 // Fills the billing window's load context from the load's and its company's rows and
 // registers it for the plug-ins; the frame must be bound.
 plugin::BillingContext& fillBillingContext(int load);
+
+// The host's own form for the kind-A prints of the load: its invoiced-notes window,
+// never shown, prepared as on showing, with the load's notes chosen. The window is the
+// caller's; the form is null when the window offers none.
+std::pair<QWidget*, plugin::PrintForm*> createPrintForm(int load);
 
 // Takes the frame down again (before the host's session closes).
 void releaseBusinessWindows();

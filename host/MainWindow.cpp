@@ -3,8 +3,8 @@
 #include "host/BillingWindow.h"
 #include "host/BusinessWindows.h"
 #include "host/Host.h"
+#include "host/Printing.h"
 
-#include "platform/textprint/TRDprint.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Guard.h"
 
@@ -168,18 +168,13 @@ QWidget* MainWindow::open(const CatalogEntry& entry)
 
 void MainWindow::print(const CatalogEntry& entry)
 {
-    if (entry.kind != EntryKind::PrintB) {
-        aviso((QStringLiteral("%1 é chamada pelas janelas do sistema, com o formulário ou a consulta delas.")
-                                 .arg(entry.name)));
-        return;
-    }
-    // The host's own print: its owner window and a print component with the preview on.
-    QWidget owner;
-    owner.setObjectName(QStringLiteral("F_Host"));
-    textprint::TRDprint printer(&owner);
-    printer.setObjectName(QStringLiteral("RDprint"));
-    printer.OpcoesPreview.Preview = true;
-    host_.load(entry.server).printB(entry.name.toStdString(), &owner, &printer);
+    bind();
+    // The host's own arguments for the billing window's load; the print component
+    // shows its preview.
+    HostPrintSources sources(currentBillingLoad(), true);
+    const QString refused = callPrint(host_.load(entry.server), entry.name.toStdString(), sources.arguments());
+    if (!refused.isEmpty())
+        aviso(refused);
 }
 
 } // namespace talvo::host

@@ -9,8 +9,8 @@
 //                                    F_Faturamento: the billing window) in the host's own process over its
 //                                    database; optionally click a button and capture the modal
 //                                    window it opens
-//   talvo-host print <export> --out file [--format text|escp|pdf]   run a print entry point the
-//                                    host calls itself (owner and print component), into a file
+//   talvo-host print <export> --out file [--format text|escp|pdf]   run a print entry point of any
+//                                    kind as the host calls it (on the --load N), into a file
 // Headless runs answer questions Cancel or No; --answer yes (repeatable) scripts the next ones.
 // Options: --plugins DIR, --data DIR (the embedded database, made on first run),
 // --language 1|2|3 and --company N (handed over to the plug-ins), --load N (the billing
@@ -22,6 +22,7 @@
 #include "host/HeadlessDialogs.h"
 #include "host/Host.h"
 #include "host/MainWindow.h"
+#include "host/Printing.h"
 #include "host/StartDialog.h"
 
 #include "platform/textprint/Sink.h"
@@ -145,12 +146,6 @@ int printDocument(host::Host& h, const QString& entry, const QString& file, cons
         out() << "unknown format " << format << " (text, escp or pdf)\n";
         return 2;
     }
-    const auto kind = plugin::kindOfExport(entry.toStdString());
-    if (kind != plugin::ExportKind::PrintB) {
-        out() << entry << " is not printed by the host (kind " << plugin::kindName(kind)
-              << "): the plug-in's own windows call it\n";
-        return 2;
-    }
     auto* lib = libraryExporting(h, entry);
     if (!lib) {
         out() << "no plug-in exports " << entry << '\n';
@@ -158,12 +153,20 @@ int printDocument(host::Host& h, const QString& entry, const QString& file, cons
         return 2;
     }
     textprint::FileSink sink(file, chosen->second);
-    textprint::ScopedPrintSink scoped(sink);
-    QWidget owner;
-    owner.setObjectName("F_Host");
-    textprint::TRDprint printer(&owner);
-    printer.setObjectName("RDprint");
-    lib->printB(entry.toStdString(), &owner, &printer);
+    QString refused;
+    {
+        textprint::ScopedPrintSink scoped(sink);
+        h.writeHandOver();
+        host::bindHostFrame(h.connection());
+        host::HostPrintSources sources(host::currentBillingLoad(), false);
+        refused = host::callPrint(*lib, entry.toStdString(), sources.arguments());
+    }
+    host::releaseBusinessWindows();
+    if (!refused.isEmpty()) {
+        out() << refused << '\n';
+        h.unloadAll();
+        return 2;
+    }
     h.unloadAll();
     if (sink.files().isEmpty()) {
         out() << entry << " printed nothing\n";

@@ -8,11 +8,17 @@
 #include "host/HeadlessDialogs.h"
 #include "host/Host.h"
 #include "host/MainWindow.h"
+#include "host/Printing.h"
 #include "host/StartDialog.h"
 
 #include "invoicing/U_Nota_Faturada.h"
 #include "platform/db/Query.h"
 #include "platform/plugin/HostContexts.h"
+#include "platform/plugin/PluginLibrary.h"
+#include "platform/plugin/PrintForm.h"
+#include "platform/textprint/Sink.h"
+#include "platform/textprint/TRDprint.h"
+#include "frame/U_DataModule_Library.h"
 #include "platform/ui/Guard.h"
 #include "tests/support/TestPaths.h"
 
@@ -205,4 +211,99 @@ TEST_F(HostWindows, StartChoicesAreHandedOver)
     EXPECT_EQ(handOver(*host_, "USER NAME"), "ANA");
     EXPECT_EQ(handOver(*host_, "LANGUAGE"), "3");
     host_->choose(1, QString(), 1);
+}
+
+namespace {
+
+// A form as a kind-A routine sees one: fields, a print query, a print component.
+class FormaTeste : public plugin::PrintForm {
+public:
+    FormaTeste()
+    {
+        notas.SetDatabase(&frame::Data_Base());
+        notas.SQL().setLines({QStringLiteral("select nota_saida from talvo_mat.nota_saida"),
+                              QStringLiteral(" where sequencial_romaneio = 1 order by nota_saida")});
+        rd.setObjectName(QStringLiteral("RDprint"));
+    }
+    QString formName() const override { return QStringLiteral("F_Nota_Faturada"); }
+    QVariant field(const QString& name) const override { return campos.value(name); }
+    bool setField(const QString& name, const QVariant& value) override
+    {
+        if (!campos.contains(name))
+            return false;
+        campos[name] = value;
+        return true;
+    }
+    db::Query* query(const QString& name) const override
+    {
+        return name == QStringLiteral("Q_Imprime_Nota") ? &notas : nullptr;
+    }
+    textprint::TRDprint* printer(const QString& name) const override
+    {
+        return name == QStringLiteral("RDprint") ? &rd : nullptr;
+    }
+
+    QVariantMap campos{{QStringLiteral("numero_nota_inicial"), 501}};
+    mutable db::Query notas;
+    mutable textprint::TRDprint rd;
+};
+
+plugin::PluginLibrary& bibliotecaTeste()
+{
+    static plugin::PluginLibrary lib(test::buildDir() + "/tests/libtest_print_plugin.so");
+    return lib;
+}
+
+} // namespace
+
+TEST_F(HostWindows, PrintsOfEveryKindCrossWithTheirArguments)
+{
+    Recorder rec;
+    host_->writeHandOver();
+    host::bindHostFrame(host_->sessionHandle());
+    auto& lib = bibliotecaTeste();
+
+    // Kind A: the routine reads the form through its interface only, prints from its
+    // query on its component and moves its form number on.
+    {
+        textprint::CaptureSink sink;
+        textprint::ScopedPrintSink scoped(sink);
+        FormaTeste forma;
+        host::PrintArguments args;
+        args.form = &forma;
+        EXPECT_EQ(host::callPrint(lib, "ex_impressao_nota_saida_teste", args), QString());
+        EXPECT_EQ(sink.lines().mid(0, 7), (QStringList{"F_Nota_Faturada", "501 1001", "502 1002", "503 1003",
+                                                       "504 1004", "505 1005", ""}));
+        EXPECT_EQ(forma.field(QStringLiteral("numero_nota_inicial")).toInt(), 506);
+    }
+    // Kinds B and C with the host's own arguments for load 1: its owner and component,
+    // and the titles of the load's notes (titles of other loads left out).
+    {
+        textprint::CaptureSink sink;
+        textprint::ScopedPrintSink scoped(sink);
+        host::HostPrintSources sources(1, false);
+        EXPECT_EQ(host::callPrint(lib, "ex_impressao_nota_avulsa_teste", sources.arguments()), QString());
+        EXPECT_EQ(host::callPrint(lib, "ex_imprime_boletos_teste", sources.arguments()), QString());
+        ASSERT_EQ(sink.deliveries.size(), 2u);
+        EXPECT_EQ(sink.lines(0).value(0), "F_Host");
+        EXPECT_EQ(sink.lines(1).mid(0, 7),
+                  (QStringList{"100101", "100102", "100201", "100501", "100502", "100503", ""}));
+    }
+    EXPECT_EQ(rec.errors, QStringList());
+
+    // What the host refuses to call, whole.
+    const struct {
+        const char* entry;
+        const char* reason;
+    } recusas[] = {
+        {"ex_impressao_nota_saida_teste",
+         "ex_impressao_nota_saida_teste imprime a partir de um formulário, e nenhum está aberto."},
+        {"ex_impressao_nota_avulsa_teste",
+         "ex_impressao_nota_avulsa_teste precisa da janela e do componente de impressão."},
+        {"ex_imprime_boletos_teste",
+         "ex_imprime_boletos_teste precisa da consulta de boletos e do componente de impressão."},
+        {"DBSync", "DBSync não é um ponto de entrada de impressão."},
+    };
+    for (const auto& r : recusas)
+        EXPECT_EQ(host::callPrint(lib, r.entry, host::PrintArguments{}), QString::fromUtf8(r.reason)) << r.entry;
 }

@@ -1,0 +1,86 @@
+#include "host/Printing.h"
+
+#include "host/BusinessWindows.h"
+
+#include "frame/U_DataModule_Library.h"
+#include "platform/db/Query.h"
+#include "platform/plugin/PrintForm.h"
+#include "platform/textprint/TRDprint.h"
+
+#include <QWidget>
+
+namespace talvo::host {
+
+QString callPrint(plugin::PluginLibrary& library, const std::string& entry, const PrintArguments& a)
+{
+    const QString name = QString::fromStdString(entry);
+    switch (plugin::kindOfExport(entry)) {
+    case plugin::ExportKind::PrintA: {
+        if (!a.form)
+            return QStringLiteral("%1 imprime a partir de um formulário, e nenhum está aberto.").arg(name);
+        // The routine gets the address of the variable holding the form.
+        plugin::PrintForm* variable = a.form;
+        library.printA(entry, &variable);
+        return {};
+    }
+    case plugin::ExportKind::PrintB:
+        if (!a.owner || !a.printer)
+            return QStringLiteral("%1 precisa da janela e do componente de impressão.").arg(name);
+        library.printB(entry, a.owner, a.printer);
+        return {};
+    case plugin::ExportKind::PrintC: {
+        if (!a.slips || !a.printer)
+            return QStringLiteral("%1 precisa da consulta de boletos e do componente de impressão.").arg(name);
+        db::Query* slips = a.slips;
+        textprint::TRDprint* printer = a.printer;
+        library.printC(entry, &slips, &printer);
+        return {};
+    }
+    default:
+        return QStringLiteral("%1 não é um ponto de entrada de impressão.").arg(name);
+    }
+}
+
+struct HostPrintSources::Parts {
+    QWidget owner;
+    textprint::TRDprint* printer = nullptr;
+    db::Query slips;
+    std::unique_ptr<QWidget> formWindow;
+    plugin::PrintForm* form = nullptr;
+};
+
+HostPrintSources::HostPrintSources(int load, bool preview)
+    : parts_(std::make_unique<Parts>())
+{
+    auto& p = *parts_;
+    p.owner.setObjectName(QStringLiteral("F_Host"));
+    p.printer = new textprint::TRDprint(&p.owner);
+    p.printer->setObjectName(QStringLiteral("RDprint"));
+    p.printer->OpcoesPreview.Preview = preview;
+
+    p.slips.SetDatabase(&frame::Data_Base());
+    p.slips.SQL().setLines({
+        QStringLiteral("select t.* from talvo_fin.titulo_receber t"),
+        QStringLiteral(" where t.sequencial_titulo_receber in (select r.sequencial_titulo_receber"),
+        QStringLiteral("   from talvo_fin.relacionamento_titulo_receber r, talvo_mat.nota_saida n"),
+        QStringLiteral("  where r.sequencial_nota_saida = n.sequencial_nota_saida"),
+        QStringLiteral("    and n.sequencial_romaneio = :romaneio)"),
+        QStringLiteral(" order by t.numero_titulo"),
+    });
+    p.slips.ParamByName(QStringLiteral("romaneio"))->SetValue(load);
+    p.slips.Open();
+
+    auto printForm = createPrintForm(load);
+    p.formWindow.reset(printForm.first);
+    p.form = printForm.second;
+}
+
+HostPrintSources::~HostPrintSources() = default;
+
+PrintArguments HostPrintSources::arguments()
+{
+    auto& p = *parts_;
+    return {p.form, &p.owner, &p.slips, p.printer};
+}
+
+} // namespace talvo::host

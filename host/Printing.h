@@ -1,0 +1,55 @@
+#pragma once
+// The host's calls of the plug-ins' print entry points, as the real host makes them:
+// kind A with the address of its form variable, kind B with its owner window and its
+// print component, kind C with the addresses of its bank-slip query and of its print
+// component. The output goes where the print component sends it: the preview, or the
+// process's print sink (a file on the command line).
+
+#include "platform/plugin/PluginLibrary.h"
+
+#include <QString>
+
+#include <memory>
+
+class QWidget;
+
+namespace talvo::db {
+class Query;
+}
+namespace talvo::textprint {
+class TRDprint;
+}
+namespace talvo::plugin {
+class PrintForm;
+}
+
+namespace talvo::host {
+
+// What the host passes; each kind reads its own members.
+struct PrintArguments {
+    plugin::PrintForm* form = nullptr;          // A
+    QWidget* owner = nullptr;                   // B
+    db::Query* slips = nullptr;                 // C
+    textprint::TRDprint* printer = nullptr;     // B and C
+};
+
+// Calls the entry point with the arguments of its kind. Empty when it was called;
+// else why not (the entry is no print entry, or an argument of its kind is missing).
+QString callPrint(plugin::PluginLibrary& library, const std::string& entry, const PrintArguments& arguments);
+
+// The arguments the host builds for the billing window's load: its own invoiced-notes
+// window as the form (hidden, prepared as the print context), the receivable titles of
+// the load's notes as the bank-slip query, an owner window and a print component with
+// the preview on or off. The frame must be bound.
+class HostPrintSources {
+public:
+    HostPrintSources(int load, bool preview);
+    ~HostPrintSources();
+    PrintArguments arguments();
+
+private:
+    struct Parts;
+    std::unique_ptr<Parts> parts_;
+};
+
+} // namespace talvo::host
