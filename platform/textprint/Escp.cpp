@@ -3,7 +3,11 @@
 #include "platform/format/Windows1252.h"
 #include "platform/textprint/CodePage.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstring>
+#include <vector>
 
 namespace talvo::textprint {
 
@@ -56,18 +60,117 @@ Want wantOf(const Cell& cell, TFonteTamanho pagePitch)
     return w;
 }
 
-void selectPitch(QByteArray& out, Pitch pitch)
+// The job's bytes, written in one pass into one array that grows by doubling.
+class Out {
+public:
+    explicit Out(qsizetype reserve) : bytes_(std::max<qsizetype>(reserve, 64), Qt::Uninitialized)
+    {
+        p_ = bytes_.data();
+        end_ = p_ + bytes_.size();
+    }
+    char* room(qsizetype n)
+    {
+        if (end_ - p_ < n) {
+            const qsizetype used = p_ - bytes_.data();
+            bytes_.resize(std::max(bytes_.size() * 2, used + n));
+            p_ = bytes_.data() + used;
+            end_ = bytes_.data() + bytes_.size();
+        }
+        return p_;
+    }
+    void advance(qsizetype n) { p_ += n; }
+    void put(char c)
+    {
+        *room(1) = c;
+        ++p_;
+    }
+    void put(const char* s, qsizetype n)
+    {
+        std::memcpy(room(n), s, std::size_t(n));
+        p_ += n;
+    }
+    QByteArray take()
+    {
+        bytes_.truncate(p_ - bytes_.data());
+        return std::move(bytes_);
+    }
+
+private:
+    QByteArray bytes_;
+    char* p_ = nullptr;
+    char* end_ = nullptr;
+};
+
+// Characters up to U+00FF as the printer takes them, in both accent modes; anything
+// above goes through the code page functions one character at a time.
+struct Latin1Table {
+    std::array<char, 256> cp1252{}, folded{};
+    Latin1Table()
+    {
+        for (int c = 0; c < 256; ++c) {
+            const QString one(1, QChar(char16_t(c)));
+            cp1252[std::size_t(c)] = format::toWindows1252(one).at(0);
+            folded[std::size_t(c)] = toAsciiFolded(one).at(0);
+        }
+    }
+};
+
+const Latin1Table& latin1()
+{
+    static const Latin1Table table;
+    return table;
+}
+
+// Writes text[from, from + n) in the job's accent mode.
+void putText(Out& out, const QString& text, int from, int n, TAcentuacao accents)
+{
+    const bool cp1252 = accents == Windows1252;
+    const std::array<char, 256>& table = cp1252 ? latin1().cp1252 : latin1().folded;
+    const char16_t* u = reinterpret_cast<const char16_t*>(text.constData()) + from;
+    char* p = out.room(n);
+    // Latin-1 only, the most of a form's text: one table look-up per character
+    char16_t high = 0;
+    for (int k = 0; k < n; ++k)
+        high |= u[k] & 0xFF00;
+    if (high == 0) {
+        for (int k = 0; k < n; ++k)
+            p[k] = table[u[k]];
+        out.advance(n);
+        return;
+    }
+    const QChar* s = text.constData() + from;
+    int written = 0;
+    for (int k = 0; k < n; ++k) {
+        const char16_t c = s[k].unicode();
+        if (c < 256) {
+            p[written++] = table[c];
+            continue;
+        }
+        // beyond Latin-1: rare; a surrogate pair is one character of the code page
+        const int len = cp1252 && s[k].isHighSurrogate() && k + 1 < n && s[k + 1].isLowSurrogate() ? 2 : 1;
+        const QString part(s + k, len);
+        const QByteArray b = cp1252 ? format::toWindows1252(part) : toAsciiFolded(part);
+        out.advance(written);
+        written = 0;
+        out.put(b.constData(), b.size());
+        p = out.room(n - k);
+        k += len - 1;
+    }
+    out.advance(written);
+}
+
+void selectPitch(Out& out, Pitch pitch)
 {
     switch (pitch) {
-    case Pitch::P10: out.append("\x12\x1BP", 3); break;
-    case Pitch::P12: out.append("\x12\x1BM", 3); break;
-    case Pitch::P15: out.append("\x12\x1Bg", 3); break;
-    case Pitch::P17: out.append("\x1BP\x1B\x0F", 4); break;
-    case Pitch::P20: out.append("\x1BM\x1B\x0F", 4); break;
+    case Pitch::P10: out.put("\x12\x1BP", 3); break;
+    case Pitch::P12: out.put("\x12\x1BM", 3); break;
+    case Pitch::P15: out.put("\x12\x1Bg", 3); break;
+    case Pitch::P17: out.put("\x1BP\x1B\x0F", 4); break;
+    case Pitch::P20: out.put("\x1BM\x1B\x0F", 4); break;
     }
 }
 
-void apply(QByteArray& out, PrinterState& st, const Want& w)
+void apply(Out& out, PrinterState& st, const Want& w)
 {
     if (!st.known || st.pitch != w.pitch) {
         selectPitch(out, w.pitch);
@@ -75,50 +178,113 @@ void apply(QByteArray& out, PrinterState& st, const Want& w)
         st.known = true;
     }
     if (st.wide != w.wide) {
-        out.append(ESC).append('W').append(w.wide ? '\x01' : '\x00');
+        const char b[] = {ESC, 'W', w.wide ? '\x01' : '\x00'};
+        out.put(b, 3);
         st.wide = w.wide;
     }
     if (st.bold != w.bold) {
-        out.append(ESC).append(w.bold ? 'E' : 'F');
+        const char b[] = {ESC, w.bold ? 'E' : 'F'};
+        out.put(b, 2);
         st.bold = w.bold;
     }
     if (st.italic != w.italic) {
-        out.append(ESC).append(w.italic ? '4' : '5');
+        const char b[] = {ESC, w.italic ? '4' : '5'};
+        out.put(b, 2);
         st.italic = w.italic;
     }
     if (st.underline != w.underline) {
-        out.append(ESC).append('-').append(w.underline ? '1' : '0');
+        const char b[] = {ESC, '-', w.underline ? '1' : '0'};
+        out.put(b, 3);
         st.underline = w.underline;
     }
 }
 
-void setSpacing(QByteArray& out, PrinterState& st, TLPP lpp)
+void setSpacing(Out& out, PrinterState& st, TLPP lpp)
 {
     if (st.spacing == int(lpp))
         return;
-    out.append(ESC).append(lpp == Oito ? '0' : '2');
+    const char b[] = {ESC, lpp == Oito ? '0' : '2'};
+    out.put(b, 2);
     st.spacing = int(lpp);
 }
 
-void moveTo(QByteArray& out, double inches)
+void moveTo(Out& out, double inches)
 {
     const int units = int(std::floor(inches * 60.0 + 0.5));
-    out.append(ESC).append('$').append(char(units & 0xFF)).append(char((units >> 8) & 0xFF));
+    const char b[] = {ESC, '$', char(units & 0xFF), char((units >> 8) & 0xFF)};
+    out.put(b, 4);
+}
+
+// The visible runs of a row, left to right (a later cell wins a column both cover),
+// as rowRuns gives them, with the column map kept from row to row.
+template <class F>
+void forEachRun(const Row& row, std::vector<int>& owner, F&& f)
+{
+    // mostly the cells lie left to right without covering each other: each is a run
+    bool apart = true;
+    int last = 0;
+    for (const Cell& c : row.cells) {
+        if (c.text.isEmpty())
+            continue;
+        if (c.column <= last || c.column < 1)
+            apart = false;
+        last = std::max(last, c.column + int(c.text.size()) - 1);
+    }
+    if (last < 1)
+        return;
+    if (apart) {
+        for (const Cell& c : row.cells)
+            if (!c.text.isEmpty())
+                f(c, 0, int(c.text.size()));
+        return;
+    }
+    owner.assign(std::size_t(last) + 2, -1);
+    for (std::size_t i = 0; i < row.cells.size(); ++i) {
+        const Cell& c = row.cells[i];
+        std::fill_n(owner.begin() + c.column, c.text.size(), int(i));
+    }
+    for (int col = 1; col <= last;) {
+        const int i = owner[std::size_t(col)];
+        if (i < 0) {
+            ++col;
+            continue;
+        }
+        int end = col;
+        while (end + 1 <= last && owner[std::size_t(end + 1)] == i)
+            ++end;
+        const Cell& c = row.cells[std::size_t(i)];
+        f(c, col - c.column, end - col + 1);
+        col = end + 1;
+    }
 }
 
 } // namespace
 
 QByteArray escpBytes(const Job& job, TAcentuacao accents)
 {
-    QByteArray out;
+    // room for every cell with its move and a full change of attributes: mostly no
+    // growing on the way
+    qsizetype reserve = 4;
+    for (const Page& page : job.pages) {
+        reserve += 8;
+        for (const Row& row : page.rows) {
+            reserve += 4;
+            for (const Cell& cell : row.cells)
+                reserve += cell.text.size() + 18;
+        }
+    }
+    Out out(reserve);
     PrinterState st;
+    std::vector<int> owner;
     int formLines = -1;
-    out.append(ESC).append('@');
+    out.put(ESC);
+    out.put('@');
     for (const Page& page : job.pages) {
         TLPP spacing = page.rowSpacing(1);
         setSpacing(out, st, spacing);
         if (page.lines != formLines && page.lines >= 1 && page.lines <= 127) {
-            out.append(ESC).append('C').append(char(page.lines));
+            const char b[] = {ESC, 'C', char(page.lines)};
+            out.put(b, 3);
             formLines = page.lines;
         }
         const double gridCpi = cpiOf(page.pitch);
@@ -126,19 +292,18 @@ QByteArray escpBytes(const Job& job, TAcentuacao accents)
             if (row.lpp >= 0)
                 spacing = TLPP(row.lpp);
             setSpacing(out, st, spacing);
-            for (const Run& run : rowRuns(row)) {
-                const Cell& cell = *run.cell;
-                moveTo(out, (cell.column - 1) / gridCpi + run.offset / cellCpi(cell, page.pitch));
+            forEachRun(row, owner, [&](const Cell& cell, int offset, int length) {
+                moveTo(out, (cell.column - 1) / gridCpi + offset / cellCpi(cell, page.pitch));
                 apply(out, st, wantOf(cell, page.pitch));
-                const QString text = cell.text.mid(run.offset, run.length);
-                out.append(accents == Windows1252 ? format::toWindows1252(text) : toAsciiFolded(text));
-            }
-            out.append("\r\n", 2);
+                putText(out, cell.text, offset, length, accents);
+            });
+            out.put("\r\n", 2);
         }
-        out.append('\f');
+        out.put('\f');
     }
-    out.append(ESC).append('@');
-    return out;
+    out.put(ESC);
+    out.put('@');
+    return out.take();
 }
 
 } // namespace talvo::textprint

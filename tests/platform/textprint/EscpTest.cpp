@@ -118,6 +118,29 @@ INSTANTIATE_TEST_SUITE_P(Pitches, EscpPosition,
                                            PositionCase{S17cpp, 2, 4}, PositionCase{S20cpp, 11, 30},
                                            PositionCase{S05cpp, 3, 24}, PositionCase{S20cpp, 161, 480}));
 
+// Text beyond Latin-1 (signs of Windows-1252's own range, a character outside it, one
+// beyond the BMP) among accented and plain letters, in each accent mode.
+TEST(Escp, TextOfEveryRangeReachesThePrinterInItsCodePage)
+{
+    TRDprint printer;
+    printer.TamanhoQteColunas = 60;
+    const QString text = QStringLiteral("Pre\u00e7o \u20ac 5 \u2013 \u0152uvre \u0411 ") + QString::fromUtf8("\xf0\x9f\x98\x80") +
+                         QStringLiteral(" n\u00ba 7");
+    const Job job = compose([&](TRDprint& p) { p.Imp(1, 1, text); }, &printer);
+    struct Case {
+        TAcentuacao accents;
+        QByteArray printed;
+    };
+    const Case cases[] = {
+        {Windows1252, B("Pre\xe7o \x80 5 \x96 \x8cuvre ? ? n\xba 7")},
+        {Transliterate, B("Preco ? 5 - ?uvre ? ?? no 7")},
+    };
+    for (const Case& c : cases) {
+        const QByteArray all = escpBytes(job, c.accents);
+        EXPECT_TRUE(all.contains(c.printed + "\r\n")) << int(c.accents) << ": " << all.toHex(' ').toStdString();
+    }
+}
+
 TEST(Escp, OverwrittenCellKeepsItsTailAtItsOwnPitch)
 {
     TRDprint printer;
