@@ -1,14 +1,21 @@
 // Opening a 100,000-row, 12-column query and walking it: through the dataset layer,
 // through the engine's statement alone, and through the raw SQLite C API, in one run.
-// The dataset's open and its walk are also timed apart, to see which one grows.
+// The dataset's open and its walk are also timed apart, to see which one grows; the last
+// benchmark gives the ratio of the dataset's open and walk to the raw walk.
 
 #include "platform/db/Query.h"
 
 #include <QDir>
+#include <QDateTime>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
+
+#include <algorithm>
+#include <ctime>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -59,27 +66,61 @@ const Fixture& fixture()
     return f;
 }
 
+// A date as the engine stores it ("YYYY-MM-DD HH24:MI:SS") as a local date-time.
+QDateTime dateOf(const char* s)
+{
+    const auto num = [s](int at, int len) {
+        int v = 0;
+        for (int k = at; k < at + len; ++k)
+            v = v * 10 + (s[k] - '0');
+        return v;
+    };
+    return QDateTime(QDate(num(0, 4), num(5, 2), num(8, 2)), QTime(num(11, 2), num(14, 2), num(17, 2)));
+}
+
+// The walk straight on SQLite, giving the values the dataset gives: integers, the
+// decimals as stored (they are at their scale), texts as QString, dates as QDateTime
+// (a column's date built again only when its text changes, as anyone walking a
+// result of repeated dates would). Returns the rows seen.
+std::int64_t rawWalk(sqlite3* db)
+{
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(db, fixture().rawSelect.c_str(), -1, &st, nullptr);
+    std::int64_t rows = 0;
+    std::string lastText[2];
+    QDateTime lastDate[2];
+    while (sqlite3_step(st) == SQLITE_ROW) {
+        for (int c = 0; c < 4; ++c)
+            benchmark::DoNotOptimize(qlonglong(sqlite3_column_int64(st, c)));
+        for (int c = 4; c < 7; ++c)
+            benchmark::DoNotOptimize(sqlite3_column_double(st, c));
+        for (int c = 7; c < 10; ++c) {
+            const char* s = reinterpret_cast<const char*>(sqlite3_column_text(st, c));
+            QString text = QString::fromUtf8(s, sqlite3_column_bytes(st, c));
+            benchmark::DoNotOptimize(text);
+        }
+        for (int c = 10; c < 12; ++c) {
+            const char* s = reinterpret_cast<const char*>(sqlite3_column_text(st, c));
+            std::string& last = lastText[c - 10];
+            if (last != s) {
+                last = s;
+                lastDate[c - 10] = dateOf(s);
+            }
+            QDateTime date = lastDate[c - 10];
+            benchmark::DoNotOptimize(date);
+        }
+        ++rows;
+    }
+    sqlite3_finalize(st);
+    return rows;
+}
+
 void BM_RawSqliteWalk(benchmark::State& state)
 {
     sqlite3* db = nullptr;
     sqlite3_open(fixture().path.c_str(), &db);
     for (auto _ : state) {
-        sqlite3_stmt* st = nullptr;
-        sqlite3_prepare_v2(db, fixture().rawSelect.c_str(), -1, &st, nullptr);
-        std::int64_t rows = 0;
-        while (sqlite3_step(st) == SQLITE_ROW) {
-            for (int c = 0; c < 4; ++c)
-                benchmark::DoNotOptimize(sqlite3_column_int64(st, c));
-            for (int c = 4; c < 7; ++c)
-                benchmark::DoNotOptimize(sqlite3_column_double(st, c));
-            for (int c = 7; c < 12; ++c) {
-                benchmark::DoNotOptimize(sqlite3_column_text(st, c));
-                benchmark::DoNotOptimize(sqlite3_column_bytes(st, c));
-            }
-            ++rows;
-        }
-        sqlite3_finalize(st);
-        if (rows != kRows)
+        if (rawWalk(db) != kRows)
             state.SkipWithError("wrong row count");
     }
     sqlite3_close(db);
@@ -171,6 +212,48 @@ void BM_DataSetWalkOnly(benchmark::State& state)
     }
 }
 BENCHMARK(BM_DataSetWalkOnly)->Unit(benchmark::kMillisecond);
+
+double cpuMs()
+{
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return double(ts.tv_sec) * 1e3 + double(ts.tv_nsec) / 1e6;
+}
+
+double median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+// The dataset's open and walk against the raw walk, alternately in one benchmark
+// (processor time of the thread, so that a shared machine weighs on both alike).
+void BM_DataSetOverRaw(benchmark::State& state)
+{
+    sqlite3* db = nullptr;
+    sqlite3_open(fixture().path.c_str(), &db);
+    BenchQuery bq;
+    talvo::db::Query& q = bq.q;
+    std::vector<double> raw, dataset;
+    for (auto _ : state) {
+        double start = cpuMs();
+        if (rawWalk(db) != kRows)
+            state.SkipWithError("wrong row count");
+        raw.push_back(cpuMs() - start);
+        start = cpuMs();
+        q.Open();
+        const std::int64_t rows = walk(q);
+        q.Close();
+        dataset.push_back(cpuMs() - start);
+        if (rows != kRows)
+            state.SkipWithError("wrong row count");
+    }
+    sqlite3_close(db);
+    state.counters["raw_ms"] = median(raw);
+    state.counters["dataset_ms"] = median(dataset);
+    state.counters["ratio"] = median(dataset) / median(raw);
+}
+BENCHMARK(BM_DataSetOverRaw)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -14,6 +14,7 @@
 #include <QSettings>
 
 #include <array>
+#include <atomic>
 #include <cmath>
 #include <cstring>
 #include <functional>
@@ -206,6 +207,18 @@ ColumnKind kindOfDecl(const char* decl, int& size, int& precision, int& scale)
 class SqliteConnection;
 class LinkedConnection;
 
+std::atomic<std::uint64_t> schemaVersions{0};
+
+// A SELECT or DML statement as translated and described once, with the SQLite
+// statements of it not in use, ready to be bound and run again.
+struct Plan {
+    sql::Translation tr;
+    std::vector<ColumnInfo> columns;
+    std::vector<ColumnKind> staticKinds;
+    std::vector<sqlite3_stmt*> idle;
+    bool kept = false;   // in the connection's cache; false once dropped from it
+};
+
 class BaseStatement : public Statement {
 public:
     BaseStatement(SqliteConnection& c, std::string text) : conn_(c), oracle_(std::move(text)) {}
@@ -311,39 +324,44 @@ public:
         if (explicitTxn_)
             return;
         if (sqlite3_get_autocommit(db_))
-            run("BEGIN");
+            control("BEGIN");
         explicitTxn_ = true;
     }
     void commit() override
     {
         if (!sqlite3_get_autocommit(db_))
-            run("COMMIT");
+            control("COMMIT");
         explicitTxn_ = false;
         savepoints_.clear();
     }
     void rollback() override
     {
         if (!sqlite3_get_autocommit(db_))
-            run("ROLLBACK");
+            control("ROLLBACK");
         explicitTxn_ = false;
         savepoints_.clear();
     }
     // Savepoint names go into the SQL text: plain identifiers only, quoted.
     std::string savepointName(const std::string& name) const
     {
+        if (name == lastSavepoint_)
+            return lastSavepointName_;
         const bool plain = !name.empty() && !std::isdigit(static_cast<unsigned char>(name[0]))
             && std::all_of(name.begin(), name.end(), [](char ch) {
                    return std::isalnum(static_cast<unsigned char>(ch)) || ch == '_' || ch == '$' || ch == '#';
                });
         if (!plain)
             throw makeError(1086, "savepoint '" + name + "' never established in this session or is invalid");
-        return "\"" + upper(name) + "\"";
+        lastSavepoint_ = name;
+        lastSavepointName_ = "\"" + upper(name) + "\"";
+        return lastSavepointName_;
     }
+    mutable std::string lastSavepoint_, lastSavepointName_;  // a block's savepoint is named twice or more
     void savepoint(const std::string& name) override
     {
         const std::string n = savepointName(name);
         startTransaction();
-        run("SAVEPOINT " + n);
+        control("SAVEPOINT " + n);
         savepoints_.push_back(n);
     }
     void release(const std::string& name) override
@@ -374,7 +392,7 @@ public:
     }
     void savepointRun(const std::string& sql, const std::string& name)
     {
-        const int rc = sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, nullptr);
+        const int rc = step(sql);
         if (rc == SQLITE_OK)
             return;
         if (std::string(sqlite3_errmsg(db_)).find("no such savepoint") != std::string::npos)
@@ -482,6 +500,44 @@ public:
         const int seconds = settings.value("database/lock_wait_seconds").toInt(&ok);
         return ok && seconds >= 0 ? seconds * 1000 : 600000;
     }
+
+    // Transaction control (BEGIN, COMMIT, SAVEPOINT n, RELEASE n ...) runs on every
+    // block and every transaction: its statements stay prepared. Returns SQLite's code;
+    // on failure the connection's message tells why.
+    int step(const std::string& sql)
+    {
+        auto it = control_.find(sql);
+        if (it == control_.end()) {
+            if (control_.size() >= 64)
+                dropControl();
+            sqlite3_stmt* st = nullptr;
+            const int rc = sqlite3_prepare_v2(db_, sql.c_str(), int(sql.size()), &st, nullptr);
+            if (rc != SQLITE_OK) {
+                sqlite3_finalize(st);
+                return rc;
+            }
+            it = control_.emplace(sql, st).first;
+        }
+        sqlite3_stmt* st = it->second;
+        int rc = sqlite3_step(st);
+        if (rc == SQLITE_DONE || rc == SQLITE_ROW)
+            rc = SQLITE_OK;
+        sqlite3_reset(st);
+        return rc;
+    }
+    void control(const std::string& sql)
+    {
+        const int rc = step(sql);
+        if (rc != SQLITE_OK)
+            throw mapError(db_, rc, sql);
+    }
+    void dropControl()
+    {
+        for (auto& [text, st] : control_)
+            sqlite3_finalize(st);
+        control_.clear();
+    }
+    std::unordered_map<std::string, sqlite3_stmt*> control_;
 
     void run(const std::string& sql, const std::string& oracle = {})
     {
@@ -676,6 +732,35 @@ public:
 
     void setRole(const std::string& text, SessionState& state);
 
+    std::uint64_t schemaVersion() const override { return schemaVersion_; }
+
+    // Plans by statement text (with the link and the user it was translated for): a
+    // statement prepared again takes its translation and an idle SQLite statement
+    // from here. Dropped on DDL, when the registry's routines change, and when full.
+    static constexpr std::size_t kPlans = 256;
+    static constexpr std::size_t kIdlePerPlan = 4;
+    void dropPlans()
+    {
+        for (auto& [key, plan] : plans_) {
+            plan->kept = false;
+            for (sqlite3_stmt* st : plan->idle)
+                sqlite3_finalize(st);
+            plan->idle.clear();
+        }
+        plans_.clear();
+    }
+    void schemaChanged()
+    {
+        dropPlans();
+        schemaVersion_ = ++schemaVersions;
+    }
+    std::unordered_map<std::string, std::shared_ptr<Plan>> plans_;
+    std::uint64_t plansRegistry_ = 0;
+    QString planUser_;          // the session user as the plans' keys write it
+    std::string planUserKey_;
+    std::string planKey_;
+    std::uint64_t schemaVersion_ = ++schemaVersions;
+
     Options options_;
     sqlite3* db_ = nullptr;
     SessionState session_;
@@ -692,21 +777,43 @@ public:
 // SELECT, INSERT, UPDATE, DELETE: one SQLite statement.
 class SqlStatement final : public BaseStatement {
 public:
-    SqlStatement(SqliteConnection& c, std::string oracle, sql::Translation t)
-        : BaseStatement(c, std::move(oracle)), tr_(std::move(t))
+    // A plan of its own (not kept) or one the connection keeps, whose idle statement it
+    // takes when there is one.
+    SqlStatement(SqliteConnection& c, std::string oracle, std::shared_ptr<Plan> plan)
+        : BaseStatement(c, std::move(oracle)), plan_(std::move(plan)), tr_(plan_->tr)
     {
-        const int rc = sqlite3_prepare_v2(c.db_, tr_.sql.front().c_str(), -1, &stmt_, nullptr);
-        if (rc != SQLITE_OK) {
-            sqlite3_finalize(stmt_);
-            throw mapError(c.db_, rc, oracle_);
+        const bool described = !plan_->columns.empty() || plan_->kept;
+        if (!plan_->idle.empty()) {
+            stmt_ = plan_->idle.back();
+            plan_->idle.pop_back();
+        } else {
+            const int rc = sqlite3_prepare_v2(c.db_, tr_.sql.front().c_str(), -1, &stmt_, nullptr);
+            if (rc != SQLITE_OK) {
+                sqlite3_finalize(stmt_);
+                stmt_ = nullptr;
+                throw mapError(c.db_, rc, oracle_);
+            }
         }
         firstSlot_ = c.nextSlot_;
         c.nextSlot_ += tr_.rownumSlots;
-        describe();
+        if (described) {
+            columns_ = plan_->columns;
+            staticKinds_ = plan_->staticKinds;
+        } else {
+            describe();
+            plan_->columns = columns_;
+            plan_->staticKinds = staticKinds_;
+        }
     }
     ~SqlStatement() override
     {
-        sqlite3_finalize(stmt_);
+        if (plan_->kept && plan_->idle.size() < SqliteConnection::kIdlePerPlan && stmt_) {
+            sqlite3_reset(stmt_);
+            sqlite3_clear_bindings(stmt_);
+            plan_->idle.push_back(stmt_);
+        } else {
+            sqlite3_finalize(stmt_);
+        }
         for (int s = firstSlot_; s < firstSlot_ + tr_.rownumSlots; ++s)
             conn_.core_.rownum.erase(s);
     }
@@ -1091,7 +1198,8 @@ private:
         }
     }
 
-    sql::Translation tr_;
+    std::shared_ptr<Plan> plan_;
+    const sql::Translation& tr_;
     sqlite3_stmt* stmt_ = nullptr;
     std::vector<ColumnInfo> columns_;
     std::vector<ColumnKind> staticKinds_;  // what the statement says of expression columns
@@ -1209,9 +1317,11 @@ private:
         } catch (...) {
             sqlite3_exec(conn_.db_, "ROLLBACK", nullptr, nullptr, nullptr);
             conn_.refreshCatalog();
+            conn_.schemaChanged();
             throw;
         }
         conn_.refreshCatalog();
+        conn_.schemaChanged();
     }
 
     void alterSession()
@@ -1400,6 +1510,22 @@ std::unique_ptr<Statement> SqliteConnection::prepare(std::string_view oracleSql)
 std::unique_ptr<Statement> SqliteConnection::prepareOn(std::string_view oracleSql, Connection& self,
                                                        const std::string& link)
 {
+    const std::uint64_t registry = Registry::instance().generation();
+    if (registry != plansRegistry_) {
+        dropPlans();
+        plansRegistry_ = registry;
+    }
+    if (session_.user != planUser_) {
+        planUser_ = session_.user;
+        planUserKey_ = planUser_.toStdString();
+    }
+    std::string& key = planKey_;  // kept: building the key allocates nothing
+    key.clear();
+    key.append(link).append(1, '\0').append(planUserKey_).append(1, '\0').append(oracleSql);
+    if (auto it = plans_.find(key); it != plans_.end())
+        return std::make_unique<SqlStatement>(*this, std::string(oracleSql), it->second);
+    const std::string missed = key;  // what follows may prepare statements of its own
+
     const std::string text(oracleSql);
     static const QRegularExpression setRoleRe(R"(^\s*SET\s+ROLE\b)", QRegularExpression::CaseInsensitiveOption);
     if (setRoleRe.match(QString::fromStdString(text)).hasMatch()) {
@@ -1409,8 +1535,20 @@ std::unique_ptr<Statement> SqliteConnection::prepareOn(std::string_view oracleSq
                                                  [this, text, &self](ActionStatement&) { setRole(text, self.session()); });
     }
     sql::Translation t = sql::translate(text, catalog(link));
-    if (t.kind == sql::Kind::Query || t.kind == sql::Kind::Dml)
-        return std::make_unique<SqlStatement>(*this, text, std::move(t));
+    if (t.kind == sql::Kind::Query || t.kind == sql::Kind::Dml) {
+        auto plan = std::make_shared<Plan>();
+        plan->tr = std::move(t);
+        // ROWNUM counters are numbered per statement: such a translation is not reused
+        const bool keep = plan->tr.rownumSlots == 0;
+        auto st = std::make_unique<SqlStatement>(*this, text, plan);
+        if (keep) {
+            if (plans_.size() >= kPlans)
+                dropPlans();
+            plan->kept = true;
+            plans_.emplace(missed, std::move(plan));
+        }
+        return st;
+    }
     return std::make_unique<ActionStatement>(*this, self, text, std::move(t));
 }
 
@@ -1459,6 +1597,7 @@ public:
     }
     sqlite3* handle() override { return owner_.db_; }
     Connection* link(std::string_view name) override { return owner_.link(name); }
+    std::uint64_t schemaVersion() const override { return owner_.schemaVersion(); }
 
 private:
     SqliteConnection& owner_;
@@ -1488,6 +1627,8 @@ Connection* SqliteConnection::link(std::string_view name)
 
 SqliteConnection::~SqliteConnection()
 {
+    dropPlans();
+    dropControl();
     sqlite3_close_v2(db_);
 }
 

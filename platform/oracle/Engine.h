@@ -184,6 +184,11 @@ public:
     // rolls back as one; it lives as long as this connection.
     virtual Connection* link(std::string_view name) = 0;
 
+    // A number that changes whenever the schema may have changed under this connection
+    // (its own DDL), unique among the connections of the process; 0: never the same
+    // twice, so nothing compiled against the connection may be kept.
+    virtual std::uint64_t schemaVersion() const { return 0; }
+
     // Runs a script: statements ended by ';' or, for PL/SQL blocks, by a line with '/'.
     void executeScript(std::string_view script);
 };

@@ -24,18 +24,21 @@ Registry& Registry::instance()
 void Registry::addFunction(const std::string& name, DbFunction f)
 {
     std::lock_guard lock(mutex_);
+    generation_.fetch_add(1, std::memory_order_acq_rel);
     functions_[upper(name)] = std::move(f);
 }
 
 void Registry::addProcedure(const std::string& name, DbProcedure p)
 {
     std::lock_guard lock(mutex_);
+    generation_.fetch_add(1, std::memory_order_acq_rel);
     procedures_[upper(name)] = std::move(p);
 }
 
 void Registry::addTableFunction(const std::string& name, DbTableFunction t)
 {
     std::lock_guard lock(mutex_);
+    generation_.fetch_add(1, std::memory_order_acq_rel);
     tables_[upper(name)] = std::move(t);
 }
 
@@ -66,6 +69,7 @@ void Registry::setParameterNames(const std::string& name, const QStringList& nam
     for (const QString& n : names)
         upperNames << n.toUpper();
     std::lock_guard lock(mutex_);
+    generation_.fetch_add(1, std::memory_order_acq_rel);
     parameters_[upper(name)] = upperNames;
 }
 

@@ -10,6 +10,8 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <atomic>
+#include <cstdint>
 #include <functional>
 #include <mutex>
 #include <optional>
@@ -59,6 +61,10 @@ public:
     // `user`'s session ("PKG_TALVO.GET_EMPRESA" -> "TALVO.PKG_TALVO.GET_EMPRESA"); "" if none.
     std::string resolve(const std::string& name, const std::string& user) const;
 
+    // Changes whenever a routine or its parameter names are added: what was compiled
+    // against the registry before may resolve differently now.
+    std::uint64_t generation() const { return generation_.load(std::memory_order_acquire); }
+
 private:
     bool known(const std::string& upperName) const;
 
@@ -67,6 +73,7 @@ private:
     std::unordered_map<std::string, DbProcedure> procedures_;
     std::unordered_map<std::string, DbTableFunction> tables_;
     std::unordered_map<std::string, QStringList> parameters_;
+    std::atomic<std::uint64_t> generation_{1};
 };
 
 } // namespace talvo::oracle

@@ -5,6 +5,8 @@
 #include "platform/plsql/Parser.h"
 
 #include <atomic>
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <unordered_map>
 
@@ -14,9 +16,14 @@ namespace talvo::plsql {
 
 Binds::Entry* Binds::find(const QString& name)
 {
-    const QString n = name.startsWith(':') || name.startsWith('?') ? name.mid(1) : name;
+    const QChar first = name.isEmpty() ? QChar() : name.front();
+    const QStringView n = first == u':' || first == u'?' ? QStringView(name).mid(1) : QStringView(name);
+    // names are mostly asked as they were set (upper case): the exact match first
     for (Entry& e : entries_)
-        if (e.name.compare(n, Qt::CaseInsensitive) == 0)
+        if (QStringView(e.name) == n)
+            return &e;
+    for (Entry& e : entries_)
+        if (QStringView(e.name).compare(n, Qt::CaseInsensitive) == 0)
             return &e;
     return nullptr;
 }
@@ -67,39 +74,43 @@ namespace {
 
 // The statement-level scope of one running block: a savepoint at its start (and again
 // after each COMMIT/ROLLBACK it runs), so an error leaving the block undoes its own
-// work and nothing else. Outside a client transaction the block runs in one of its own.
+// work and nothing else. Outside a client transaction the block runs in one of its own,
+// which is all there is to undo: it needs no savepoint.
 class Unit {
 public:
-    explicit Unit(oracle::Connection& c) : c_(c), name_("TALVO_PLSQL_" + std::to_string(++serial_))
+    explicit Unit(oracle::Connection& c) : c_(c)
     {
+        // Blocks running at once are nested: numbered by depth, the savepoint names of
+        // one depth repeat from block to block and their statements stay prepared.
+        name_ = "TALVO_PLSQL_" + std::to_string(++depth_);
         own_ = !c_.inTransaction();
-        if (own_)
-            c_.startTransaction();
         try {
-            savepoint();
-        } catch (...) {
             if (own_)
-                c_.rollback();
+                c_.startTransaction();
+            else
+                savepoint();
+        } catch (...) {
+            --depth_;
             throw;
         }
-        running()[&c_].push_back(this);
+        running().push_back(this);
     }
     ~Unit()
     {
-        auto& stack = running()[&c_];
-        std::erase(stack, this);
-        if (stack.empty())
-            running().erase(&c_);
+        --depth_;
+        std::erase(running(), this);
     }
     Unit(const Unit&) = delete;
     Unit& operator=(const Unit&) = delete;
 
     void finish()
     {
-        try {
-            c_.release(name_);
-        } catch (const oracle::OracleError&) {
-            // a routine ended the transaction itself: nothing left to release
+        if (saved_) {
+            try {
+                c_.release(name_);
+            } catch (const oracle::OracleError&) {
+                // a routine ended the transaction itself: nothing left to release
+            }
         }
         if (own_)
             c_.commit();
@@ -107,11 +118,13 @@ public:
 
     void abort() noexcept
     {
-        try {
-            c_.rollbackTo(name_);
-            c_.release(name_);
-        } catch (...) {
-            // the error being reported matters more than a failed clean-up
+        if (saved_) {
+            try {
+                c_.rollbackTo(name_);
+                c_.release(name_);
+            } catch (...) {
+                // the error being reported matters more than a failed clean-up
+            }
         }
         try {
             if (own_)
@@ -122,7 +135,7 @@ public:
 
     // COMMIT/ROLLBACK inside a block end the session's transaction, whoever opened it.
     // What the blocks do next is a new transaction, with fresh savepoints for every
-    // block still running on the connection.
+    // block still running on the connection that did not open its own.
     static void endTransaction(oracle::Connection& c, bool commit)
     {
         if (commit)
@@ -130,23 +143,30 @@ public:
         else
             c.rollback();
         c.startTransaction();
-        for (Unit* u : running()[&c])
-            u->savepoint();
+        for (Unit* u : running())
+            if (&u->c_ == &c && !u->own_)
+                u->savepoint();
     }
 
 private:
-    static std::unordered_map<oracle::Connection*, std::vector<Unit*>>& running()
+    // The blocks running on this thread, outermost first.
+    static std::vector<Unit*>& running()
     {
-        thread_local std::unordered_map<oracle::Connection*, std::vector<Unit*>> units;
+        thread_local std::vector<Unit*> units;
         return units;
     }
 
-    void savepoint() { c_.savepoint(name_); }
+    void savepoint()
+    {
+        c_.savepoint(name_);
+        saved_ = true;
+    }
 
-    static inline std::atomic<int> serial_{0};
+    static inline thread_local int depth_ = 0;
     oracle::Connection& c_;
     std::string name_;
     bool own_ = false;
+    bool saved_ = false;
 };
 
 // ---- running
@@ -271,6 +291,7 @@ private:
     void call(const Stmt& s)
     {
         QVariantList args;
+        args.reserve(qsizetype(s.args.size()));
         for (const Argument& a : s.args)
             args << eval(*a.value);
         const QVariantList given = args;
@@ -281,7 +302,7 @@ private:
         guarded(s.routine, [&] { (*s.procedure)(ctx, args); });
         for (std::size_t i = 0; i < s.args.size() && int(i) < args.size(); ++i) {
             const Argument& a = s.args[i];
-            if (a.writable && normalize(args[int(i)]) != normalize(given[int(i)]))
+            if (a.writable && args[int(i)] != given[int(i)] && normalize(args[int(i)]) != normalize(given[int(i)]))
                 assign(a.target, args[int(i)]);
         }
     }
@@ -509,10 +530,14 @@ void checkBound(const Program& prog, const Binds& binds)
             throw oracle::OracleError(1008, "ORA-01008: not all variables bound", prog.text.toStdString());
 }
 
-void execute(oracle::Connection& c, const Program& prog, Binds& binds)
+// `binds` are the caller's own unless `scratch`: OUT values reach the caller only when
+// the block succeeds.
+void execute(oracle::Connection& c, const Program& prog, Binds& binds, bool scratch = false)
 {
-    // OUT values reach the caller only when the block succeeds.
-    Binds work = binds;
+    std::optional<Binds> copy;
+    if (!scratch)
+        copy.emplace(binds);
+    Binds& work = scratch ? binds : *copy;
     Unit unit(c);
     try {
         Runtime(c, prog, work).run();
@@ -521,14 +546,62 @@ void execute(oracle::Connection& c, const Program& prog, Binds& binds)
         unit.abort();
         throw;
     }
-    binds = work;
+    if (!scratch)
+        binds = std::move(*copy);
 }
 
 bool isNumberName(const QString& s)
 {
+    if (s.isEmpty() || !s.front().isDigit())
+        return false;
     bool ok = false;
     s.toInt(&ok);
     return ok;
+}
+
+// Compiled blocks by text, each for the connection, schema, user and registry it was
+// compiled against: a block run again is not parsed again while those hold.
+class ProgramCache {
+public:
+    std::shared_ptr<const Program> get(oracle::Connection& c, const std::string& text, const QString* given = nullptr)
+    {
+        const std::uint64_t version = c.schemaVersion();
+        const std::uint64_t registry = oracle::Registry::instance().generation();
+        const QString& user = c.session().user;
+        if (version != 0) {
+            std::lock_guard lock(mutex_);
+            auto it = programs_.find(text);
+            if (it != programs_.end() && it->second.connection == &c && it->second.version == version &&
+                it->second.registry == registry && it->second.user == user)
+                return it->second.program;
+        }
+        auto program = std::make_shared<const Program>(compile(c, given ? *given : QString::fromStdString(text)));
+        if (version != 0) {
+            std::lock_guard lock(mutex_);
+            if (programs_.size() >= kPrograms)
+                programs_.clear();
+            programs_[text] = Entry{&c, version, registry, user, program};
+        }
+        return program;
+    }
+
+private:
+    static constexpr std::size_t kPrograms = 256;
+    struct Entry {
+        oracle::Connection* connection = nullptr;
+        std::uint64_t version = 0;
+        std::uint64_t registry = 0;
+        QString user;
+        std::shared_ptr<const Program> program;
+    };
+    std::mutex mutex_;
+    std::unordered_map<std::string, Entry> programs_;
+};
+
+ProgramCache& programs()
+{
+    static ProgramCache cache;
+    return cache;
 }
 
 [[maybe_unused]] const bool kInstalled = (install(), true);
@@ -547,7 +620,8 @@ bool isBlock(const QString& text)
 
 std::int64_t runBlock(oracle::Connection& connection, const QString& blockText, Binds& binds)
 {
-    const Program prog = compile(connection, blockText);
+    const auto compiled = programs().get(connection, blockText.toStdString(), &blockText);
+    const Program& prog = *compiled;
     checkBound(prog, binds);
     execute(connection, prog, binds);
     return 1;
@@ -555,19 +629,23 @@ std::int64_t runBlock(oracle::Connection& connection, const QString& blockText, 
 
 std::int64_t runPositional(oracle::Connection& connection, const std::string& blockText, std::vector<QVariant>& values)
 {
-    const Program prog = compile(connection, QString::fromStdString(blockText));
+    const auto compiled = programs().get(connection, blockText);
+    const Program& prog = *compiled;
     // "?3" is the third value; ":name" binds take the values in the order they first appear.
     std::vector<int> index;
     int next = 0;
     for (const QString& name : prog.binds)
         index.push_back(isNumberName(name) ? name.toInt() - 1 : next++);
+    // the block's bind names are distinct and upper case already
     Binds binds;
+    binds.entries_.reserve(index.size());
     for (std::size_t i = 0; i < index.size(); ++i) {
         if (index[i] < 0 || index[i] >= int(values.size()))
             throw oracle::OracleError(1008, "ORA-01008: not all variables bound", blockText);
-        binds.set(prog.binds[int(i)], values[index[i]]);
+        binds.entries_.push_back({prog.binds[int(i)], values[index[i]], false});
     }
-    execute(connection, prog, binds);
+    // the binds are built here: on failure nothing of them reaches the caller anyway
+    execute(connection, prog, binds, true);
     for (std::size_t i = 0; i < index.size(); ++i)
         if (binds.assigned(prog.binds[int(i)]))
             values[index[i]] = binds.value(prog.binds[int(i)]);

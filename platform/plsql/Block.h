@@ -39,6 +39,7 @@ public:
     void assign(const QString& name, const QVariant& value);
 
 private:
+    friend std::int64_t runPositional(oracle::Connection&, const std::string&, std::vector<QVariant>&);
     struct Entry {
         QString name;
         QVariant value;

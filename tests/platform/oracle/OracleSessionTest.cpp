@@ -219,6 +219,43 @@ TEST_F(OracleFixture, ARefusedLockLeavesNoTransactionAndNoOldSnapshot)
     }
 }
 
+// The same text prepared again takes what its first preparation worked out: two at
+// once run apart, one taken again starts without the binds of its last use, and after
+// DDL the text means the table as it is now.
+TEST_F(OracleFixture, StatementsPreparedAgainRunApartAndFollowTheSchema)
+{
+    const std::string sql = "SELECT * FROM talvo_fin.titulo WHERE codigo_produto = ?1 ORDER BY id";
+    {
+        auto a = db->prepare(sql);
+        auto b = db->prepare(sql);
+        a->bind(1, 1);
+        b->bind(1, 2);
+        ASSERT_TRUE(a->step());
+        ASSERT_TRUE(b->step());
+        EXPECT_EQ(show(a->value(0)) + " " + show(b->value(0)), "1 3");
+        ASSERT_TRUE(a->step());
+        ASSERT_TRUE(b->step());
+        EXPECT_EQ(show(a->value(0)) + " " + show(b->value(0)), "2 4");
+    }
+    {
+        auto unbound = db->prepare(sql);
+        EXPECT_EQ(rowsOf(*unbound), "");
+        auto again = db->prepare(sql);
+        again->bind(1, 2);
+        EXPECT_EQ(rowsOf(*again), "3|2|0.1|2024-04-10 00:00:00;4|2|0.2|NULL");
+    }
+    db->executeScript(R"(
+        DROP TABLE talvo_fin.titulo;
+        CREATE TABLE talvo_fin.titulo (id NUMBER(10), codigo_produto NUMBER(10), obs VARCHAR2(10));
+        INSERT INTO talvo_fin.titulo VALUES (7, 2, 'novo');
+    )");
+    auto after = db->prepare(sql);
+    after->bind(1, 2);
+    EXPECT_EQ(after->columnCount(), 3);
+    EXPECT_EQ(after->column(2).name, "OBS");
+    EXPECT_EQ(rowsOf(*after), "7|2|novo");
+}
+
 TEST_F(OracleFixture, RegisteredRoutinesAreCallableFromSql)
 {
     Registry& r = Registry::instance();

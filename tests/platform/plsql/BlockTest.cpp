@@ -169,6 +169,30 @@ TEST_F(PlsqlFixture, DeclarationsSelectIntoAndConditions)
     EXPECT_EQ(show(lastBinds.value("nvl")), "4");
 }
 
+// A block run again is not parsed again, yet each run takes its own binds, and once
+// DDL changes a column the block's %TYPE variable is of the column's new type.
+TEST_F(PlsqlFixture, BlockRunAgainTakesItsBindsAndTheSchemaAsTheyAreNow)
+{
+    const QString block = "DECLARE v talvo_fin.titulo_receber.numero_titulo%TYPE;\n"
+                          "BEGIN v := :numero; :copia := v; END;";
+    const QString longNumber = QStringLiteral("2024-000123-PARCELA-01");  // 22 characters
+    Binds b;
+    b.set("copia", QVariant());
+    for (const QString& numero : {QStringLiteral("0-1"), QStringLiteral("0-2")}) {
+        b.set("numero", numero);
+        run(block, b);
+        EXPECT_EQ(show(lastBinds.value("copia")), numero);
+    }
+    b.set("numero", longNumber);
+    EXPECT_EQ(errorOf([&] { run(block, b); }).substr(0, 6), "6502: ");
+    db->executeScript(R"(
+        DROP TABLE talvo_fin.titulo_receber;
+        CREATE TABLE talvo_fin.titulo_receber (sequencial_titulo_receber NUMBER(10), numero_titulo VARCHAR2(40));
+    )");
+    run(block, b);
+    EXPECT_EQ(show(lastBinds.value("copia")), longNumber);
+}
+
 TEST_F(PlsqlFixture, HandlersSeeTheErrorAndNamedExceptions)
 {
     const QString block = "DECLARE v NUMBER;\n"
