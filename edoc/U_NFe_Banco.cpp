@@ -1,5 +1,8 @@
 #include "edoc/U_NFe_Banco.h"
 
+#include "edoc/U_NFe_Consultas.h"
+#include "edoc/U_NFe_Danfe.h"
+
 #include "frame/U_DataModule_Library.h"
 #include "frame/U_RotinasBanco.h"
 #include "platform/db/Query.h"
@@ -76,7 +79,7 @@ QStringList ConsultaTituloNFe()
 
 ConsultasNFe NFeConsultas(const QString& tpnf)
 {
-    ConsultasNFe c = consultasRegistradas().value(tpnf);
+    ConsultasNFe c = consultasRegistradas().contains(tpnf) ? consultasRegistradas().value(tpnf) : ConsultasPadraoNFe(tpnf);
     if (c.titulos.isEmpty() && (tpnf == u"F" || tpnf == u"A"))
         c.titulos = ConsultaTituloNFe();
     return c;
@@ -84,7 +87,11 @@ ConsultasNFe NFeConsultas(const QString& tpnf)
 
 void RegistraConsultasNFe(const QString& tpnf, const ConsultasNFe& consultas)
 {
-    consultasRegistradas().insert(tpnf, consultas);
+    // Without a header the kind goes back to its own statements.
+    if (consultas.cabecalho.isEmpty())
+        consultasRegistradas().remove(tpnf);
+    else
+        consultasRegistradas().insert(tpnf, consultas);
 }
 
 QStringList ListaNotaNFe(const QString& tpnf)
@@ -258,6 +265,42 @@ QString FonteNFeBanco::usuarioBanco()
 QDateTime FonteNFeBanco::dataServidor()
 {
     return frame::DataServidor();
+}
+
+namespace {
+
+void carrega(report::MemoryDataSource& destino, const QStringList& sql)
+{
+    db::Query q;
+    q.SetDatabase(&frame::Data_Base());
+    q.SQL().setLines(sql);
+    q.Open();
+    QStringList campos;
+    for (int i = 0; i < q.FieldCount(); ++i)
+        campos << q.Fields()[i]->FieldName().toUpper();
+    destino.clear();
+    destino.setFields(campos);
+    for (q.First(); !q.Eof(); q.Next()) {
+        QVariantList valores;
+        for (int i = 0; i < q.FieldCount(); ++i)
+            valores << q.Fields()[i]->Value();
+        destino.addRow(valores);
+    }
+}
+
+} // namespace
+
+void FonteNFeBanco::leDanfe(DadosDanfeNFe& dados)
+{
+    carrega(dados.notas, ConsultaDanfeNotas());
+    carrega(dados.itens, ConsultaDanfeItens());
+    carrega(dados.faturas, ConsultaDanfeFaturas());
+}
+
+QImage FonteNFeBanco::logotipo()
+{
+    const auto logo = frame::LogotipoEmpresa();
+    return logo ? *logo : QImage();
 }
 
 } // namespace talvo::edoc

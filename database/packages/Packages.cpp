@@ -55,6 +55,14 @@ void registerPackages()
         registerPkgRemessa(r);
         registerParcela(r);
         registerRetiraEspacosEnter(r);
+        registerCodigoUfIbge(r);
+        registerCompletarIe(r);
+        registerChaveAcessoNfe(r);
+        registerConcatenaCfopSaida(r);
+        registerBaseIcms(r);
+        registerValorIcms(r);
+        registerBaseIcmsSubstituicao(r);
+        registerValorIcmsSubstituicao(r);
     });
 }
 

@@ -170,3 +170,6 @@ SELECT e.codigo_empresa
  WHERE EXISTS (SELECT 1 FROM talvo.usuario_empresa u
                 WHERE u.username = USER AND u.codigo_empresa = e.codigo_empresa)
     OR NOT EXISTS (SELECT 1 FROM talvo.usuario_empresa u WHERE u.username = USER);
+
+-- RECUPERA_IPI: the NF-e carries the IPI records of the items.
+ALTER TABLE talvo.config_talvo ADD (recupera_ipi NUMBER(1) DEFAULT 0);

@@ -200,3 +200,9 @@ CREATE TABLE talvo_fis.tipo_baixa_bem (
   classificacao      VARCHAR2(1),
   CONSTRAINT pk_tipo_baixa_bem PRIMARY KEY (id_tipo_baixa_bem)
 );
+
+-- The company's municipal registration and CNAE, written in the NF-e emitter block.
+ALTER TABLE talvo_fis.empresa ADD (
+  inscricao_municipal  VARCHAR2(20),
+  cnae                 VARCHAR2(10)
+);

@@ -205,3 +205,17 @@ CREATE TABLE talvo_pec.item_manifesto_carga (
 CREATE SEQUENCE talvo_pec.sq_item_manifesto_carga START WITH 1;
 
 CREATE UNIQUE INDEX talvo_pec.ix_item_manifesto_nota ON talvo_pec.item_manifesto_carga (id_manifesto_carga, sequencial_nota_saida);
+
+-- The district of a producer property, written as the recipient's on a stand-alone note.
+ALTER TABLE talvo_pec.propriedade_rural ADD (bairro VARCHAR2(60));
+
+-- Cattle settlements: the incoming note of a purchase and, when the cattle went
+-- back, the outgoing return note and its incoming counterpart.
+CREATE TABLE talvo_pec.acerto (
+  id_acerto                          NUMBER(12) NOT NULL,
+  sequencial_nota_entrada            NUMBER(12),
+  sequencial_nota_entrada_devolucao  NUMBER(12),
+  sequencial_nota_saida_devolucao    NUMBER(12),
+  icms_origem                        NUMBER(15,2),
+  CONSTRAINT pk_acerto PRIMARY KEY (id_acerto)
+);

@@ -1,0 +1,707 @@
+#include "edoc/U_NFe_Consultas.h"
+
+namespace talvo::edoc {
+
+namespace {
+
+// Money with a point and no grouping, quantities and unit values with four
+// decimals, texts for people in the Brazilian format.
+QString din(const QString& x)
+{
+    return QStringLiteral("TO_CHAR(%1, 'FM999999999999990.00')").arg(x);
+}
+
+QString q4(const QString& x)
+{
+    return QStringLiteral("TO_CHAR(%1, 'FM999999999990.0000')").arg(x);
+}
+
+QString br(const QString& x)
+{
+    return QStringLiteral("TO_CHAR(%1, 'FM999G999G999G990D00', 'NLS_NUMERIC_CHARACTERS='',.''')").arg(x);
+}
+
+// Phone digits left-padded with blanks to 11, characters 2 to 11, blanks removed.
+QString fone(const QString& x)
+{
+    return QStringLiteral("NVL(REPLACE(SUBSTR(LPAD(TALVO.SO_NUMERO(%1), 11, ' '), 2, 10), ' ', ''), ' ')").arg(x);
+}
+
+QString semQuebra(const QString& x)
+{
+    return QStringLiteral("REPLACE(REPLACE(%1, CHR(13), ''), CHR(10), '')").arg(x);
+}
+
+// The last two digits of a three-digit situation code.
+QString situacao(const QString& x)
+{
+    return QStringLiteral("SUBSTR(LPAD(%1, 3, '0'), 2, 2)").arg(x);
+}
+
+QStringList linhas(const QString& sql)
+{
+    return sql.split(u'\n');
+}
+
+// The rural-property rule: an agricultural company selling to a property of the note.
+const QString kRegraPropriedade = QStringLiteral("(E.RAMO_ATIVIDADE = 'AGRI' AND PR.ID_PROPRIEDADE_RURAL IS NOT NULL)");
+
+QString quandoPropriedade(const QString& daPropriedade, const QString& doCliente)
+{
+    return QStringLiteral("CASE WHEN %1 THEN %2 ELSE %3 END").arg(kRegraPropriedade, daPropriedade, doCliente);
+}
+
+QStringList cabecalhoFaturamento()
+{
+    const QString chave = QStringLiteral("TALVO_MAT.CHAVE_ACESSO_NFE(NS.SEQUENCIAL_NOTA_SAIDA, 'S')");
+    const QString cnpjDest = QStringLiteral(
+        "DECODE(C.TIPO_PESSOA, 'E', ' ', 'J', LPAD(TALVO.SO_NUMERO(C.CGC), 14, '0'), LPAD(TALVO.SO_NUMERO(C.CGC), 11, '0'))");
+    const QString estrangeiro = QStringLiteral("C.TIPO_PESSOA = 'E'");
+    // The carrier block: the carrier's, or the customer (freight 'F') or the
+    // company (freight 'C') when the carrier's tax number has no digits.
+    const QString semDigitos = QStringLiteral("TALVO.SO_NUMERO(TRANS.CGC) IS NULL");
+    auto transporte = [&](const QString& semTransportadora, const QString& cliente, const QString& empresa,
+                          const QString& transportadora) {
+        return QStringLiteral("CASE WHEN NS.SEQUENCIAL_TRANSPORTADORA IS NULL THEN %1"
+                              " WHEN %2 AND NS.TIPO_FRETE = 'F' THEN %3 WHEN %2 THEN %4 ELSE %5 END")
+            .arg(semTransportadora, semDigitos, cliente, empresa, transportadora);
+    };
+    const QString infCpl = QStringLiteral(
+        "(SELECT 'MERCADORIA PRODUZIDA POR ' || NVL(PS.NOME_FIXO, E.RAZAO_SOCIAL) || ' SIF ' || E.SIF || '. '"
+        " FROM TALVO_NFE.PLANTA_SIF_NFE PS WHERE PS.CNPJ = TALVO.SO_NUMERO(NVL(E.CNPJ, E.CGC)) AND E.SIF IS NOT NULL)"
+        " || DECODE(C.TIPO_PESSOA, 'E', 'País destino: ' || TRIM(PAC.NOME) || '. ')"
+        " || 'Romaneio: ' || NS.SEQUENCIAL_ROMANEIO || '. '"
+        " || DECODE(PE.NUMERO_PEDIDO, NULL, NULL, 'Nro pedido: ' || PE.NUMERO_PEDIDO || '. ')"
+        " || DECODE(PE.ORDEM_CARREGAMENTO, NULL, NULL, 'Seq.: ' || PE.ORDEM_CARREGAMENTO || '. ')"
+        " || DECODE(FU.NOME, NULL, NULL, 'Motorista: ' || FU.NOME || '. ')"
+        " || CASE WHEN NVL(NS.FRETE, 0) > 0 AND P.EXIBE_VALOR_FRETE_NFE = 1 THEN 'Valor frete: ' || %1 || '. ' END"
+        " || CASE WHEN NVL(NS.FRETE, 0) > 0 AND P.IMPRIME_ICMS_FRETE_NOTA = 1 THEN ' Base Cálculo Frete: ' || %1"
+        " || ' Valor ICMS frete: ' || %2 || ' Aliq.: ' || TRIM(TO_CHAR(NVL(NS.ALIQUOTA_FRETE, 0), '990D00', 'NLS_NUMERIC_CHARACTERS='',.''')) || '. ' END"
+        " || DECODE(R.NUMERO_LACRE, NULL, NULL, 'Nro lacre: ' || R.NUMERO_LACRE || '. ')"
+        " || DECODE(TRIM(NS.OBSERVACOES_CORPO), NULL, NULL, TRIM(NS.OBSERVACOES_CORPO) || '. ')"
+        " || CASE WHEN CP.VALIDA_SUFRAMA = 1 AND C.SUFRAMA IS NOT NULL AND C.DATA_VALIDADE_SUFRAMA >= TRUNC(NS.DATA_EMISSAO)"
+        " THEN 'Cadastro SUFRAMA nro: ' || C.SUFRAMA || ' Validade: ' || TO_CHAR(C.DATA_VALIDADE_SUFRAMA, 'DD/MM/YYYY') || '. ' END"
+        " || CASE WHEN P.UTILIZA_SELO_FISCAL = 1 AND NS.SELO_FISCAL IS NOT NULL THEN 'Esta NF-e acompanha selo fiscal nro. ' || NS.SELO_FISCAL || '. ' END"
+        " || DECODE(TRIM(NS.OBSERVACOES_ADICIONAIS), NULL, NULL, TRIM(NS.OBSERVACOES_ADICIONAIS) || '. ')")
+                               .arg(br(QStringLiteral("NS.FRETE")), br(QStringLiteral("NS.FRETE * NVL(NS.ALIQUOTA_FRETE, 0) / 100")));
+    const QString impostoDebitado = QStringLiteral(
+        "(SELECT NVL(SUM(X.IMPOSTO_DEBITADO), 0) FROM TALVO_FIS.TRIBUTACAO_SAIDA X"
+        " WHERE X.SEQUENCIAL_NOTA_SAIDA = NS.SEQUENCIAL_NOTA_SAIDA AND X.CODIGO_TIPO_IMPOSTO = %1)");
+    const QString peso = QStringLiteral("DECODE(P.EXIBE_PESO_NFE_SAIDA, 0, ' ', TO_CHAR(ROUND(NVL(%1, 0), NVL(P.CASA_DECIMAL_PESO_NFE, 3)), 'FM999999999990.000'))");
+
+    QString sql = QStringLiteral("SELECT /*PRG #8110*/ NS.ID_NOTA_FISCAL, NS.CODIGO_EMPRESA, NS.SEQUENCIAL_ROMANEIO,\n"
+                                 "       NS.SEQUENCIAL_NOTA_SAIDA SEQUENCIAL_NOTA, PE.SEQUENCIAL_LOCAL_ENTREGA,\n");
+    auto col = [&sql](const QString& expr, const char* nome) {
+        sql += QStringLiteral("       %1 \"%2\",\n").arg(expr, QLatin1String(nome));
+    };
+    col(quandoPropriedade(QStringLiteral("PR.ID_ENTIDADE"), QStringLiteral("C.ID_ENTIDADE")), "ID_ENTIDADE");
+    col(QStringLiteral("TRIM(P.VERSAO_XML_NFE)"), "versao");
+    col(QStringLiteral("'NFe' || ") + chave, "id");
+    col(QStringLiteral("TALVO.CODIGO_UF_IBGE(E.UF)"), "cUF");
+    col(QStringLiteral("LPAD(NS.SEQUENCIAL_NOTA_SAIDA, 9, '0')"), "cNF");
+    col(QStringLiteral("SUBSTR(TALVO_VEN.CONCATENA_CFOP_SAIDA(NS.SEQUENCIAL_NOTA_SAIDA), 1, 60)"), "natOp");
+    col(QStringLiteral("NVL(CPG.TIPO_CONDICAO, 0)"), "indPag");
+    col(QStringLiteral("'55'"), "mod");
+    col(QStringLiteral("TO_NUMBER(NVL(TALVO.SO_NUMERO(NS.SERIE), '1'))"), "serie");
+    col(QStringLiteral("NS.NOTA_SAIDA"), "nNF");
+    col(QStringLiteral("TO_CHAR(NS.DATA_EMISSAO, 'YYYY-MM-DD')"), "dEmi");
+    col(QStringLiteral("TO_CHAR(NS.DATA_SAIDA, 'YYYY-MM-DD')"), "dSaiEnt");
+    col(QStringLiteral("NS.DATA_EMISSAO"), "dtEmi");
+    col(QStringLiteral("NS.DATA_SAIDA"), "dtSaiEnt");
+    col(QStringLiteral("'1'"), "tpNF");
+    col(QStringLiteral("'1'"), "tpEmis");
+    col(QStringLiteral("'1'"), "finNFe");
+    col(QStringLiteral("'3'"), "procEmi");
+    col(QStringLiteral("CIE.CODIGO_MUNICIPIO_IBGE"), "cMunFG");
+    col(QStringLiteral("CIE.CODIGO_MUNICIPIO_IBGE"), "cMun");
+    col(QStringLiteral("NVL(P.FORMATO_IMPRESSAO_DANFE, 1)"), "tpImp");
+    col(QStringLiteral("SUBSTR(%1, 44, 1)").arg(chave), "cDV");
+    col(QStringLiteral("NVL(P.IDENTIFICACAO_AMBIENTE_NFE, 2)"), "tpAmb");
+    col(QStringLiteral("NVL(TRIM(P.VERSAO_PROCESSO_EMISSAO_NFE), ' ')"), "verProc");
+    col(QStringLiteral("TRIM(E.RAZAO_SOCIAL)"), "xNome");
+    col(QStringLiteral("NVL(TRIM(E.FANTASIA), ' ')"), "xFant");
+    col(QStringLiteral("TALVO.COMPLETAR_IE(E.INSCRICAO_ESTADUAL, E.UF, E.TIPO_PESSOA)"), "IE");
+    col(QStringLiteral("' '"), "IEST");
+    col(QStringLiteral("NVL(E.INSCRICAO_MUNICIPAL, ' ')"), "IM");
+    col(QStringLiteral("DECODE(E.INSCRICAO_MUNICIPAL, NULL, ' ', NVL(E.CNAE, ' '))"), "CNAE");
+    col(QStringLiteral("LPAD(TALVO.SO_NUMERO(NVL(E.CNPJ, E.CGC)), 14, '0')"), "CNPJ");
+    col(QStringLiteral("E.ENDERECO"), "xLgr");
+    col(QStringLiteral("NVL(E.NUMERO, 'SN')"), "nro");
+    col(QStringLiteral("' '"), "xCpl");
+    col(QStringLiteral("E.BAIRRO"), "xBairro");
+    col(QStringLiteral("INITCAP(TRIM(CIE.DESCRICAO))"), "xMun");
+    col(QStringLiteral("E.UF"), "UF");
+    col(QStringLiteral("REPLACE(E.CEP, '-', '')"), "CEP");
+    col(QStringLiteral("'1058'"), "cPais");
+    col(QStringLiteral("'BRASIL'"), "xPais");
+    col(fone(QStringLiteral("E.FONE")), "fone");
+    col(QStringLiteral("C.TIPO_PESSOA"), "TIPO_DEST");
+    col(QStringLiteral("TRIM(C.RAZAO_SOCIAL)"), "xNomedest");
+    col(quandoPropriedade(QStringLiteral("TALVO.COMPLETAR_IE(PR.INSCRICAO_ESTADUAL, PR.UF, 'J')"),
+                          QStringLiteral("TALVO.COMPLETAR_IE(C.INSCRICAO_ESTADUAL, C.UF, C.TIPO_PESSOA)")),
+        "IEdest");
+    col(QStringLiteral("NVL(SUBSTR(C.SUFRAMA, 1, 9), ' ')"), "ISUF");
+    col(QStringLiteral("DECODE(C.TIPO_PESSOA, 'J', '02', '03')"), "TAG_E02_03");
+    col(cnpjDest, "CNPJdest");
+    col(quandoPropriedade(QStringLiteral("PR.ENDERECO"), QStringLiteral("C.ENDERECO")), "xLgrdest");
+    col(quandoPropriedade(QStringLiteral("'SN'"), QStringLiteral("NVL(C.NUMERO, 'SN')")), "nrodest");
+    col(QStringLiteral("' '"), "xCpldest");
+    col(quandoPropriedade(QStringLiteral("'Sem bairro'"), QStringLiteral("C.BAIRRO")), "xBairrodest");
+    col(QStringLiteral("CASE WHEN %1 THEN '9999999' ELSE TO_CHAR(%2) END")
+            .arg(estrangeiro, quandoPropriedade(QStringLiteral("CIPR.CODIGO_MUNICIPIO_IBGE"), QStringLiteral("CIC.CODIGO_MUNICIPIO_IBGE"))),
+        "cMundest");
+    col(QStringLiteral("INITCAP(CASE WHEN %1 THEN 'EXTERIOR' ELSE TRIM(%2) END)")
+            .arg(estrangeiro, quandoPropriedade(QStringLiteral("CIPR.DESCRICAO"), QStringLiteral("CIC.DESCRICAO"))),
+        "xMundest");
+    col(QStringLiteral("CASE WHEN %1 THEN 'EX' ELSE %2 END").arg(estrangeiro, quandoPropriedade(QStringLiteral("PR.UF"), QStringLiteral("C.UF"))),
+        "UFdest");
+    col(QStringLiteral("REPLACE(%1, '-', '')").arg(quandoPropriedade(QStringLiteral("PR.CEP"), QStringLiteral("C.CEP"))), "CEPdest");
+    col(QStringLiteral("NVL(DECODE(%1, '-1', NULL, %1), ' ')").arg(quandoPropriedade(QStringLiteral("PAP.CODIGO_PAIS"), QStringLiteral("PAC.CODIGO_PAIS"))),
+        "cPaisdest");
+    col(QStringLiteral("NVL(UPPER(%1), ' ')").arg(quandoPropriedade(QStringLiteral("PAP.NOME"), QStringLiteral("PAC.NOME"))), "xPaisdest");
+    col(fone(quandoPropriedade(QStringLiteral("PR.FONE"), QStringLiteral("C.FONE"))), "fonedest");
+    col(QStringLiteral("DECODE(PE.SEQUENCIAL_LOCAL_ENTREGA, NULL, ' ', %1)").arg(cnpjDest), "CNPJentr");
+    col(QStringLiteral("LE.ENDERECO"), "xLgrentr");
+    col(QStringLiteral("NVL(LE.NUMERO, 'SN')"), "nroentr");
+    col(QStringLiteral("' '"), "xCplentr");
+    col(QStringLiteral("LE.BAIRRO"), "xBairroentr");
+    col(QStringLiteral("CASE WHEN %1 THEN '9999999' ELSE TO_CHAR(CILE.CODIGO_MUNICIPIO_IBGE) END").arg(estrangeiro), "cMunentr");
+    col(QStringLiteral("CASE WHEN %1 THEN 'EXTERIOR' ELSE INITCAP(TRIM(CILE.DESCRICAO)) END").arg(estrangeiro), "xMunentr");
+    col(QStringLiteral("CASE WHEN %1 THEN 'EX' ELSE CILE.UF END").arg(estrangeiro), "UFentr");
+    col(din(QStringLiteral("TALVO_FIS.BASE_ICMS(NS.SEQUENCIAL_NOTA_SAIDA)")), "vBC_ICMS");
+    col(din(QStringLiteral("TALVO_FIS.VALOR_ICMS(NS.SEQUENCIAL_NOTA_SAIDA)")), "vICMS");
+    col(din(QStringLiteral("TALVO_FIS.BASE_ICMS_SUBSTITUICAO(NS.SEQUENCIAL_NOTA_SAIDA)")), "vBCST_ICMS");
+    col(din(QStringLiteral("TALVO_FIS.VALOR_ICMS_SUBSTITUICAO(NS.SEQUENCIAL_NOTA_SAIDA)")), "vST");
+    col(din(QStringLiteral("NVL(NS.TOTAL_PRODUTOS, 0)")), "vProd");
+    col(QStringLiteral("DECODE(P.EXIBE_VALOR_FRETE_NFE, 0, ' ', %1)").arg(din(QStringLiteral("NVL(NS.FRETE, 0)"))), "vFrete");
+    col(QStringLiteral("' '"), "vSeg");
+    col(din(QStringLiteral("NVL(NS.DESCONTO_VALOR, 0)")), "vDesc");
+    col(QStringLiteral("' '"), "vII");
+    col(din(QStringLiteral("NVL(NS.VALOR_IPI, 0)")), "vIPI");
+    col(din(impostoDebitado.arg(3)), "vPIS");
+    col(din(impostoDebitado.arg(4)), "vCOFINS");
+    col(din(QStringLiteral("NVL(NS.DESPESAS_ACESSORIAS, 0)")), "vOutro");
+    col(din(QStringLiteral("NVL(NS.VALOR_TOTAL, 0)")), "vNF");
+    col(QStringLiteral("DECODE(NS.TIPO_FRETE, 'C', '0', '1')"), "modFrete");
+    col(transporte(QStringLiteral("'X05|'"),
+                   QStringLiteral("DECODE(C.TIPO_PESSOA, 'J', 'X04|' || LPAD(TALVO.SO_NUMERO(C.CGC), 14, '0'), 'X05|' || LPAD(TALVO.SO_NUMERO(C.CGC), 11, '0'))"),
+                   QStringLiteral("'X04|' || LPAD(TALVO.SO_NUMERO(NVL(E.CNPJ, E.CGC)), 14, '0')"),
+                   QStringLiteral("DECODE(TE.TIPO_ENTIDADE, 'J', 'X04|' || LPAD(TALVO.SO_NUMERO(TRANS.CGC), 14, '0'), 'X05|' || LPAD(TALVO.SO_NUMERO(TE.CPF_CNPJ), 11, '0'))")),
+        "CPF_CNPJ_TRANS");
+    col(QStringLiteral("NVL(%1, ' ')").arg(transporte(QStringLiteral("NULL"), QStringLiteral("TRIM(C.RAZAO_SOCIAL)"),
+                                                        QStringLiteral("TRIM(E.RAZAO_SOCIAL)"), QStringLiteral("TRIM(TRANS.RAZAO_SOCIAL)"))),
+        "xNome_TRANS");
+    col(QStringLiteral("NVL(%1, ' ')").arg(transporte(QStringLiteral("NULL"),
+                                                        QStringLiteral("DECODE(C.TIPO_PESSOA, 'J', TALVO.COMPLETAR_IE(C.INSCRICAO_ESTADUAL, C.UF, 'J'))"),
+                                                        QStringLiteral("TALVO.COMPLETAR_IE(E.INSCRICAO_ESTADUAL, E.UF, E.TIPO_PESSOA)"),
+                                                        QStringLiteral("DECODE(TE.TIPO_ENTIDADE, 'J', TALVO.COMPLETAR_IE(TRANS.INSCRICAO_ESTADUAL, TRANS.UF, 'J'))"))),
+        "IE_TRANS");
+    col(QStringLiteral("NVL(TRIM(%1), ' ')").arg(transporte(QStringLiteral("NULL"), QStringLiteral("C.ENDERECO || ' ' || C.NUMERO"),
+                                                              QStringLiteral("E.ENDERECO || ' ' || E.NUMERO"),
+                                                              QStringLiteral("TRANS.ENDERECO || ' ' || TE.NUMERO"))),
+        "xEnder_TRANS");
+    col(QStringLiteral("NVL(%1, ' ')").arg(transporte(QStringLiteral("NULL"), QStringLiteral("INITCAP(TRIM(CIC.DESCRICAO))"),
+                                                        QStringLiteral("INITCAP(TRIM(CIE.DESCRICAO))"), QStringLiteral("TRANS.CIDADE"))),
+        "xMun_TRANS");
+    col(QStringLiteral("NVL(%1, ' ')").arg(transporte(QStringLiteral("NULL"), QStringLiteral("C.UF"), QStringLiteral("E.UF"), QStringLiteral("TRANS.UF"))),
+        "UF_TRANS");
+    col(QStringLiteral("NVL(REPLACE(REPLACE(REPLACE(R.PLACA_VEICULO, '-', ''), ' ', ''), '.', ''), ' ')"), "placa");
+    col(QStringLiteral("NVL(R.UF_PLACA, ' ')"), "UF_placa");
+    col(QStringLiteral("' '"), "RNTC");
+    col(QStringLiteral("TO_CHAR(TRUNC(NVL(NS.QUANTIDADE_VOLUMES, 0)))"), "qVol");
+    col(QStringLiteral("NVL(NS.ESPECIE_VOLUMES, ' ')"), "esp");
+    col(QStringLiteral("NVL(NS.MARCA, ' ')"), "marca");
+    col(QStringLiteral("' '"), "nVol");
+    col(peso.arg(QStringLiteral("NS.PESO_LIQUIDO")), "pesoL");
+    col(peso.arg(QStringLiteral("NS.PESO_BRUTO")), "pesoB");
+    col(QStringLiteral("NVL(R.NUMERO_LACRE, ' ')"), "nLacre");
+    col(QStringLiteral("NVL(TRIM(SUBSTR(%1, 1, 255)), ' ')").arg(semQuebra(QStringLiteral("NS.OBSERVACOES"))), "infAdFisco");
+    sql += QStringLiteral("       NVL(%1, ' ') \"infCpl\"\n").arg(semQuebra(infCpl));
+    sql += QStringLiteral(
+        "  FROM TALVO_MAT.NOTA_SAIDA NS, TALVO_VEN.ROMANEIO R, TALVO_VEN.CATEGORIA_PEDIDO CP, TALVO_VEN.PEDIDO PE,\n"
+        "       TALVO_VEN.CONDICAO_PAGAMENTO CPG, TALVO_RH.FUNCIONARIO FU, TALVO_FIS.EMPRESA E, TALVO_FIN.CEP CEPE,\n"
+        "       TALVO_FIN.CIDADE CIE, TALVO_FIN.CLIENTE C, TALVO_VEN.ENTIDADE EC, TALVO_FIS.PAIS PAC, TALVO_FIN.CEP CEPC,\n"
+        "       TALVO_FIN.CIDADE CIC, TALVO_AGR.PROPRIEDADE_RURAL PR, TALVO_FIN.CEP CEPPR, TALVO_FIN.CIDADE CIPR,\n"
+        "       TALVO_FIS.PAIS PAP, TALVO_FIN.LOCAL_ENTREGA LE, TALVO_FIN.CEP CEPLE, TALVO_FIN.CIDADE CILE,\n"
+        "       TALVO_VEN.TRANSPORTADORA TRANS, TALVO_VEN.ENTIDADE TE, TALVO_VEN.PARAMETROS P\n"
+        " WHERE NS.SEQUENCIAL_NOTA_SAIDA IN (SELECT NUMERO FROM TALVO.CLAUSULA_IN WHERE CHAVE = 1)\n"
+        "   AND R.SEQUENCIAL_ROMANEIO = NS.SEQUENCIAL_ROMANEIO\n"
+        "   AND CP.SEQUENCIAL_CATEGORIA_PEDIDO = NS.SEQUENCIAL_CATEGORIA_PEDIDO\n"
+        "   AND PE.SEQUENCIAL_PEDIDO(+) = NS.SEQUENCIAL_PEDIDO\n"
+        "   AND CPG.SEQUENCIAL_CONDICAO_PAGAMENTO(+) = PE.SEQUENCIAL_CONDICAO_PAGAMENTO\n"
+        "   AND FU.CODIGO_FUNCIONARIO(+) = R.CODIGO_MOTORISTA\n"
+        "   AND E.CODIGO_EMPRESA = NS.CODIGO_EMPRESA\n"
+        "   AND CEPE.CEP = E.CEP\n"
+        "   AND CIE.ID_CIDADE = CEPE.CODIGO_CIDADE\n"
+        "   AND C.CODIGO_CLIENTE = NS.CODIGO_CLIENTE\n"
+        "   AND EC.ID_ENTIDADE = C.ID_ENTIDADE\n"
+        "   AND PAC.ID_PAIS(+) = EC.ID_PAIS\n"
+        "   AND CEPC.CEP(+) = C.CEP\n"
+        "   AND CIC.ID_CIDADE(+) = CEPC.CODIGO_CIDADE\n"
+        "   AND PR.ID_PROPRIEDADE_RURAL(+) = NS.ID_PROPRIEDADE_RURAL\n"
+        "   AND CEPPR.CEP(+) = PR.CEP\n"
+        "   AND CIPR.ID_CIDADE(+) = CEPPR.CODIGO_CIDADE\n"
+        "   AND PAP.ID_PAIS(+) = PR.ID_PAIS\n"
+        "   AND LE.SEQUENCIAL_LOCAL_ENTREGA(+) = PE.SEQUENCIAL_LOCAL_ENTREGA\n"
+        "   AND CEPLE.CEP(+) = LE.CEP\n"
+        "   AND CILE.ID_CIDADE(+) = CEPLE.CODIGO_CIDADE\n"
+        "   AND TRANS.SEQUENCIAL_TRANSPORTADORA(+) = NS.SEQUENCIAL_TRANSPORTADORA\n"
+        "   AND TE.ID_ENTIDADE(+) = TRANS.ID_ENTIDADE\n"
+        "   AND P.CODIGO_EMPRESA = NS.CODIGO_EMPRESA\n"
+        // Only notes with tax lines; in production only categories of fiscal validity.
+        "   AND EXISTS (SELECT 1 FROM TALVO_FIS.TRIBUTACAO_SAIDA TS WHERE TS.SEQUENCIAL_NOTA_SAIDA = NS.SEQUENCIAL_NOTA_SAIDA)\n"
+        "   AND ((P.IDENTIFICACAO_AMBIENTE_NFE = 1 AND NVL(CP.GERA_DOC_SEM_VALIDADE_FISCAL, 1) <> 1)\n"
+        "        OR P.IDENTIFICACAO_AMBIENTE_NFE = 2)\n"
+        " ORDER BY NS.NOTA_SAIDA");
+    return linhas(sql);
+}
+
+QStringList itensFaturamento()
+{
+    // Unit-based items count units; the others weigh, a lot row by its own weight.
+    // The value and the taxed quantity stay the whole item's.
+    const QString quantidade = QStringLiteral(
+        "CASE WHEN ISP.TIPO_UNIDADE_MEDIDA = 'U' THEN ISP.QUANTIDADE WHEN L.ID_ITEM_SAIDA_PRODUTO_LOTE IS NOT NULL THEN L.PESO"
+        " WHEN ISP.CODIGO_UNIDADE_MEDIDA IS NULL THEN ISP.PESO ELSE ISP.QUANTIDADE END");
+    const QString quantidadeItem = QStringLiteral(
+        "CASE WHEN ISP.TIPO_UNIDADE_MEDIDA = 'U' THEN ISP.QUANTIDADE WHEN ISP.CODIGO_UNIDADE_MEDIDA IS NULL THEN ISP.PESO"
+        " ELSE ISP.QUANTIDADE END");
+    const QString pauta = QStringLiteral(
+        "(SELECT MAX(IP.PRECO) FROM TALVO_VEN.ITEM_PRECO IP WHERE IP.SEQUENCIAL_TABELA_PRECO = CT.TABELA_PAUTA"
+        " AND IP.SEQUENCIAL_PRODUTO = ISP.SEQUENCIAL_PRODUTO AND IP.PRECO > 0)");
+    const QString cst = situacao(QStringLiteral("ISP.CODIGO_SITUACAO_TRIBUTARIA"));
+    const QString ipi = situacao(QStringLiteral("ISP.SITUACAO_TRIBUTARIA_IPI"));
+    const QString pis = situacao(QStringLiteral("ISP.SITUACAO_TRIBUTARIA_PIS"));
+    const QString cofins = situacao(QStringLiteral("ISP.SITUACAO_TRIBUTARIA_COFINS"));
+    const QString temST = QStringLiteral("ISP.MODALIDADE_BASE_CALCULO_ST IS NOT NULL");
+    const QString tagQ = QStringLiteral("DECODE(%1, '01', '02', '02', '02', '03', '03', '99', '05', '04')");
+
+    QString sql = QStringLiteral("SELECT /*PRG #8110*/ PR.CODIGO_MATERIAL,\n");
+    auto col = [&sql](const QString& expr, const char* nome) {
+        sql += QStringLiteral("       %1 \"%2\",\n").arg(expr, QLatin1String(nome));
+    };
+    col(QStringLiteral("ROW_NUMBER() OVER (ORDER BY ISP.ID_ITEM_SAIDA_PRODUTO, L.ID_ITEM_SAIDA_PRODUTO_LOTE)"), "nItem");
+    col(QStringLiteral("CASE WHEN ISP.VALOR_UNITARIO < %1 THEN 'Pauta Fiscal: Prod.: ' || PR.CODIGO_PRODUTO || ' Valor Pauta: ' || %2 || '.' ELSE ' ' END")
+            .arg(pauta, din(pauta)),
+        "infAdProd");
+    col(QStringLiteral("PR.CODIGO_PRODUTO"), "cProd");
+    for (const char* branco : {"cEAN", "EX_TIPI", "genero", "cEANtrib", "vFrete", "vSeg", "vDesc", "pMVast", "clEnq", "CNPJProd", "cSelo", "qSelo"})
+        col(QStringLiteral("' '"), branco);
+    col(QStringLiteral("DECODE(C.UF, 'EX', PR.DESCRICAO_EXPORTACAO, PR.DESCRICAO_FATURAMENTO) || ' (' || ISP.QUANTIDADE || ')'"), "xProd");
+    col(QStringLiteral("NVL(LPAD(REPLACE(CF.CODIGO_NCM, '.', ''), 8, '0'), ' ')"), "NCM");
+    col(QStringLiteral("TO_CHAR(TRUNC(ISP.CODIGO_NATUREZA_OPERACAO))"), "CFOP");
+    col(QStringLiteral("NVL(ISP.CODIGO_UNIDADE_MEDIDA, PR.CODIGO_UNIDADE_MEDIDA)"), "uCom");
+    col(QStringLiteral("NVL(ISP.CODIGO_UNIDADE_MEDIDA, PR.CODIGO_UNIDADE_MEDIDA)"), "uTrib");
+    col(q4(quantidade), "qCom");
+    col(q4(quantidadeItem), "qTrib");
+    col(q4(QStringLiteral("ISP.VALOR_UNITARIO")), "vUnCom");
+    col(q4(QStringLiteral("ISP.VALOR_UNITARIO")), "vUnTrib");
+    col(din(QStringLiteral("ROUND(%1 * (ISP.VALOR_UNITARIO - ISP.VALOR_UNITARIO * NVL(ISP.DESCONTO, 0) / 100), 2)").arg(quantidadeItem)), "vProd");
+    col(QStringLiteral("DECODE(%1, '00', '02', '10', '03', '20', '04', '30', '05', '40', '06', '51', '07', '60', '08', '70', '09', '90', '10', '06')").arg(cst),
+        "TAG_N");
+    col(QStringLiteral("'0'"), "orig");
+    col(QStringLiteral("NVL(%1, '40')").arg(cst), "CST");
+    col(QStringLiteral("NVL(TO_CHAR(ISP.MODALIDADE_BASE_CALCULO), '3')"), "modBC");
+    col(QStringLiteral("CASE WHEN TALVO_FIS.VALOR_ICMS(NS.SEQUENCIAL_NOTA_SAIDA) = 0 THEN '0.00' ELSE %1 END").arg(din(QStringLiteral("NVL(ISP.BASE_CALCULO, 0)"))),
+        "vBC");
+    col(din(QStringLiteral("NVL(ISP.ALIQUOTA_ICMS_NFE, NVL(ISP.ALIQUOTA_ICMS, 0))")), "pICMS");
+    col(din(QStringLiteral("NVL(ISP.VALOR_ICMS_NFE, NVL(ISP.VALOR_ICMS, 0))")), "vICMS");
+    col(QStringLiteral("CASE WHEN NVL(ISP.ALIQUOTA_REDUCAO, 0) = 0 AND ((%1 = '90' AND P.IDENTIFICACAO_AMBIENTE_NFE = 1)"
+                       " OR P.IDENTIFICACAO_AMBIENTE_NFE = 2) THEN ' ' ELSE %2 END")
+            .arg(cst, din(QStringLiteral("NVL(ISP.ALIQUOTA_REDUCAO, 0)"))),
+        "pRedBC");
+    col(QStringLiteral("NVL(TO_CHAR(ISP.MODALIDADE_BASE_CALCULO_ST), ' ')"), "modBCST");
+    col(QStringLiteral("CASE WHEN %1 AND NVL(ISP.ALIQUOTA_REDUCAO_ST, 0) <> 0 THEN %2 ELSE ' ' END")
+            .arg(temST, din(QStringLiteral("ISP.ALIQUOTA_REDUCAO_ST"))),
+        "pRedBCST");
+    col(QStringLiteral("CASE WHEN %1 THEN %2 ELSE ' ' END").arg(temST, din(QStringLiteral("NVL(ISP.BASE_CALCULO_ST, 0)"))), "vBCST");
+    col(QStringLiteral("CASE WHEN %1 THEN %2 ELSE ' ' END").arg(temST, din(QStringLiteral("NVL(ISP.ALIQUOTA_ICMS_ST, 0)"))), "pICMSST");
+    col(QStringLiteral("CASE WHEN %1 THEN %2 ELSE ' ' END").arg(temST, din(QStringLiteral("NVL(ISP.VALOR_ICMS_ST, 0)"))), "vICMSST");
+    col(QStringLiteral("DECODE(CT.RECUPERA_IPI, 1, 'SIM', 'NAO')"), "CRIA_TAG_O");
+    col(QStringLiteral("'999'"), "cEnq");
+    col(QStringLiteral("CASE WHEN %1 IN ('00', '49', '50', '99') THEN '07' ELSE '08' END").arg(ipi), "TAG_O07_O08");
+    col(QStringLiteral("NVL(%1, '52')").arg(ipi), "CST_IPI");
+    col(din(QStringLiteral("NVL(ISP.VALOR_IPI_NFE, NVL(ISP.VALOR_IPI, 0))")), "vIPI");
+    col(din(QStringLiteral("NVL(ISP.BASE_CALCULO_IPI, 0)")), "vBCIPI");
+    col(din(QStringLiteral("NVL(ISP.ALIQUOTA_IPI_NFE, NVL(ISP.ALIQUOTA_IPI, 0))")), "pIPI");
+    col(tagQ.arg(pis), "TAG_Q");
+    col(QStringLiteral("NVL(%1, '07')").arg(pis), "CST_PIS");
+    col(din(QStringLiteral("NVL(ISP.BASE_CALCULO_PIS, 0)")), "vBC_PIS");
+    col(din(QStringLiteral("NVL(ISP.ALIQUOTA_PIS, 0)")), "pPIS");
+    col(din(QStringLiteral("NVL(ISP.VALOR_PIS_NFE, 0)")), "vPIS");
+    col(q4(QStringLiteral("DECODE(ISP.TIPO_UNIDADE_MEDIDA, 'P', ISP.PESO, ISP.QUANTIDADE)")), "qBCProd");
+    col(q4(QStringLiteral("NVL(ISP.VALOR_PIS_NFE, 0)")), "vAliqProd");
+    col(tagQ.arg(cofins), "TAG_S");
+    col(QStringLiteral("NVL(%1, '07')").arg(cofins), "CST_CONFINS");
+    col(din(QStringLiteral("NVL(ISP.BASE_CALCULO_COFINS, 0)")), "vBC_COFINS");
+    col(din(QStringLiteral("NVL(ISP.ALIQUOTA_COFINS, 0)")), "pCOFINS");
+    col(din(QStringLiteral("NVL(ISP.VALOR_COFINS_NFE, 0)")), "vCOFINS");
+    col(q4(QStringLiteral("ISP.QUANTIDADE")), "qBCProd_COFINS");
+    sql += QStringLiteral("       %1 \"vAliqProd_COFINS\"\n").arg(q4(QStringLiteral("NVL(ISP.VALOR_COFINS_NFE, 0)")));
+    sql += QStringLiteral(
+        "  FROM TALVO_VEN.ITEM_SAIDA_PRODUTO ISP, TALVO_VEN.ITEM_SAIDA_PRODUTO_LOTE L, TALVO_MAT.NOTA_SAIDA NS,\n"
+        "       TALVO_FIN.CLIENTE C, TALVO_VEN.PRODUTO PR, TALVO_FIS.CLASSIFICACAO_FISCAL CF, TALVO.CONFIG_TALVO CT,\n"
+        "       TALVO_VEN.PARAMETROS P\n"
+        " WHERE ISP.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA\n"
+        "   AND L.ID_ITEM_SAIDA_PRODUTO(+) = ISP.ID_ITEM_SAIDA_PRODUTO\n"
+        "   AND NS.SEQUENCIAL_NOTA_SAIDA = ISP.SEQUENCIAL_NOTA_SAIDA\n"
+        "   AND C.CODIGO_CLIENTE = NS.CODIGO_CLIENTE\n"
+        "   AND PR.SEQUENCIAL_PRODUTO = ISP.SEQUENCIAL_PRODUTO\n"
+        "   AND CF.ID_CLASSIFICACAO_FISCAL(+) = PR.ID_CLASSIFICACAO_FISCAL\n"
+        "   AND P.CODIGO_EMPRESA = NS.CODIGO_EMPRESA\n"
+        " ORDER BY ISP.ID_ITEM_SAIDA_PRODUTO, L.ID_ITEM_SAIDA_PRODUTO_LOTE");
+    return linhas(sql);
+}
+
+// Kind "A": stand-alone notes. The recipient is the rural property under the rule,
+// else the note's producer property, else the customer. The discount rows and the
+// tax lines are summed each on their own.
+QStringList cabecalhoAvulsa()
+{
+    const QString chave = QStringLiteral("TALVO_MAT.CHAVE_ACESSO_NFE(NS.SEQUENCIAL_NOTA_SAIDA, 'S')");
+    const QString temProdutor = QStringLiteral("PP.ID_PROPRIEDADE_RURAL IS NOT NULL");
+    auto destino = [&](const QString& propriedade, const QString& produtor, const QString& cliente) {
+        return QStringLiteral("CASE WHEN %1 THEN %2 WHEN %3 THEN %4 ELSE %5 END")
+            .arg(kRegraPropriedade, propriedade, temProdutor, produtor, cliente);
+    };
+    const QString cnpjDest = QStringLiteral(
+        "DECODE(C.TIPO_PESSOA, 'J', LPAD(TALVO.SO_NUMERO(C.CGC), 14, '0'), LPAD(TALVO.SO_NUMERO(C.CGC), 11, '0'))");
+    const QString semDigitos = QStringLiteral("TALVO.SO_NUMERO(TRANS.CGC) IS NULL");
+    auto transporte = [&](const QString& semTransportadora, const QString& cliente, const QString& empresa,
+                          const QString& transportadora) {
+        return QStringLiteral("CASE WHEN NS.SEQUENCIAL_TRANSPORTADORA IS NULL THEN %1"
+                              " WHEN %2 AND NS.TIPO_FRETE = 'F' THEN %3 WHEN %2 THEN %4 ELSE %5 END")
+            .arg(semTransportadora, semDigitos, cliente, empresa, transportadora);
+    };
+    const QString somaTributo = QStringLiteral(
+        "(SELECT NVL(SUM(X.IMPOSTO_DEBITADO), 0) FROM TALVO_FIS.TRIBUTACAO_SAIDA X"
+        " WHERE X.SEQUENCIAL_NOTA_SAIDA = NS.SEQUENCIAL_NOTA_SAIDA AND X.CODIGO_TIPO_IMPOSTO = %1)");
+    const QString peso = QStringLiteral("TO_CHAR(ROUND(NVL(%1, 0), NVL(P.CASA_DECIMAL_PESO_NFE, 3)), 'FM999999999990.000')");
+    const QString infCpl = QStringLiteral(
+        "CASE WHEN NVL(NS.FRETE, 0) > 0 AND P.EXIBE_VALOR_FRETE_NFE = 1 THEN 'Vlr frete: ' || "
+        "TO_CHAR(NS.FRETE, 'FM999G999G999G999D99', 'NLS_NUMERIC_CHARACTERS='',.''') || '. ' END"
+        " || DECODE(TRIM(NS.OBSERVACOES_CORPO), NULL, NULL, NS.OBSERVACOES_CORPO || '. ')"
+        " || DECODE(TRIM(NS.OBSERVACOES_ADICIONAIS), NULL, NULL, NS.OBSERVACOES_ADICIONAIS || '. ')");
+
+    QString sql = QStringLiteral("SELECT /*PRG #8110*/ NS.ID_NOTA_FISCAL, NS.CODIGO_EMPRESA, NS.SEQUENCIAL_NOTA_SAIDA SEQUENCIAL_NOTA,\n");
+    auto col = [&sql](const QString& expr, const char* nome) {
+        sql += QStringLiteral("       %1 \"%2\",\n").arg(expr, QLatin1String(nome));
+    };
+    col(destino(QStringLiteral("PR.ID_ENTIDADE"), QStringLiteral("PP.ID_ENTIDADE"), QStringLiteral("C.ID_ENTIDADE")), "ID_ENTIDADE");
+    col(QStringLiteral("TRIM(P.VERSAO_XML_NFE)"), "versao");
+    col(QStringLiteral("'NFe' || ") + chave, "id");
+    col(QStringLiteral("TALVO.CODIGO_UF_IBGE(E.UF)"), "cUF");
+    col(QStringLiteral("LPAD(NS.SEQUENCIAL_NOTA_SAIDA, 9, '0')"), "cNF");
+    col(QStringLiteral("SUBSTR(TALVO_VEN.CONCATENA_CFOP_SAIDA(NS.SEQUENCIAL_NOTA_SAIDA), 1, 60)"), "natOp");
+    col(QStringLiteral("NVL(CPG.TIPO_CONDICAO, 0)"), "indPag");
+    col(QStringLiteral("'55'"), "mod");
+    col(QStringLiteral("TO_NUMBER(NVL(TALVO.SO_NUMERO(NS.SERIE), '1'))"), "serie");
+    col(QStringLiteral("NS.NOTA_SAIDA"), "nNF");
+    col(QStringLiteral("TO_CHAR(NS.DATA_EMISSAO, 'YYYY-MM-DD')"), "dEmi");
+    col(QStringLiteral("TO_CHAR(NS.DATA_SAIDA, 'YYYY-MM-DD')"), "dSaiEnt");
+    col(QStringLiteral("'1'"), "tpNF");
+    col(QStringLiteral("CIE.CODIGO_MUNICIPIO_IBGE"), "cMunFG");
+    col(QStringLiteral("NVL(P.FORMATO_IMPRESSAO_DANFE, 1)"), "tpImp");
+    col(QStringLiteral("'1'"), "tpEmis");
+    col(QStringLiteral("SUBSTR(%1, 44, 1)").arg(chave), "cDV");
+    col(QStringLiteral("NVL(P.IDENTIFICACAO_AMBIENTE_NFE, 2)"), "tpAmb");
+    col(QStringLiteral("DECODE(CP.NOTA_COMPLEMENTO, 1, '2', '1')"), "finNFe");
+    col(QStringLiteral("'3'"), "procEmi");
+    col(QStringLiteral("NVL(TRIM(P.VERSAO_PROCESSO_EMISSAO_NFE), ' ')"), "verProc");
+    col(QStringLiteral("TRIM(E.RAZAO_SOCIAL)"), "xNome");
+    col(QStringLiteral("NVL(TRIM(E.FANTASIA), ' ')"), "xFant");
+    col(QStringLiteral("TALVO.COMPLETAR_IE(E.INSCRICAO_ESTADUAL, E.UF, E.TIPO_PESSOA)"), "IE");
+    col(QStringLiteral("' '"), "IEST");
+    col(QStringLiteral("NVL(E.INSCRICAO_MUNICIPAL, ' ')"), "IM");
+    col(QStringLiteral("DECODE(E.INSCRICAO_MUNICIPAL, NULL, ' ', NVL(E.CNAE, ' '))"), "CNAE");
+    col(QStringLiteral("LPAD(TALVO.SO_NUMERO(NVL(E.CNPJ, E.CGC)), 14, '0')"), "CNPJ");
+    col(QStringLiteral("E.ENDERECO"), "xLgr");
+    col(QStringLiteral("NVL(E.NUMERO, 'SN')"), "nro");
+    col(QStringLiteral("' '"), "xCpl");
+    col(QStringLiteral("E.BAIRRO"), "xBairro");
+    col(QStringLiteral("CIE.CODIGO_MUNICIPIO_IBGE"), "cMun");
+    col(QStringLiteral("INITCAP(TRIM(CIE.DESCRICAO))"), "xMun");
+    col(QStringLiteral("E.UF"), "UF");
+    col(QStringLiteral("REPLACE(E.CEP, '-', '')"), "CEP");
+    col(QStringLiteral("'1058'"), "cPais");
+    col(QStringLiteral("'BRASIL'"), "xPais");
+    col(fone(QStringLiteral("E.FONE")), "fone");
+    col(QStringLiteral("TRIM(C.RAZAO_SOCIAL)"), "xNomedest");
+    col(destino(QStringLiteral("TALVO.COMPLETAR_IE(PR.INSCRICAO_ESTADUAL, PR.UF, 'J')"),
+                QStringLiteral("TALVO.COMPLETAR_IE(PP.INSCRICAO_PRODUTOR, CIPP.UF, 'P')"),
+                QStringLiteral("TALVO.COMPLETAR_IE(C.INSCRICAO_ESTADUAL, C.UF, C.TIPO_PESSOA)")),
+        "IEdest");
+    col(QStringLiteral("NVL(SUBSTR(C.SUFRAMA, 1, 9), ' ')"), "ISUF");
+    col(QStringLiteral("DECODE(C.TIPO_PESSOA, 'J', '02', '03')"), "TAG_E02_03");
+    col(cnpjDest, "CNPJdest");
+    col(destino(QStringLiteral("PR.ENDERECO"), QStringLiteral("PP.ENDERECO"), QStringLiteral("C.ENDERECO")), "xLgrdest");
+    col(destino(QStringLiteral("'SN'"), QStringLiteral("NVL(PP.NUMERO, 'SN')"), QStringLiteral("NVL(C.NUMERO, 'SN')")), "nrodest");
+    col(QStringLiteral("' '"), "xCpldest");
+    col(destino(QStringLiteral("'Sem bairro'"), QStringLiteral("NVL(PP.BAIRRO, ' ')"), QStringLiteral("C.BAIRRO")), "xBairrodest");
+    col(QStringLiteral("TO_CHAR(%1)").arg(destino(QStringLiteral("CIPR.CODIGO_MUNICIPIO_IBGE"), QStringLiteral("CIPP.CODIGO_MUNICIPIO_IBGE"),
+                                                   QStringLiteral("CIC.CODIGO_MUNICIPIO_IBGE"))),
+        "cMundest");
+    col(QStringLiteral("INITCAP(TRIM(%1))").arg(destino(QStringLiteral("CIPR.DESCRICAO"), QStringLiteral("CIPP.DESCRICAO"), QStringLiteral("CIC.DESCRICAO"))),
+        "xMundest");
+    col(destino(QStringLiteral("PR.UF"), QStringLiteral("CIPP.UF"), QStringLiteral("C.UF")), "UFdest");
+    col(QStringLiteral("REPLACE(%1, '-', '')").arg(destino(QStringLiteral("PR.CEP"), QStringLiteral("PP.CEP"), QStringLiteral("C.CEP"))), "CEPdest");
+    col(QStringLiteral("'1058'"), "cPaisdest");
+    col(QStringLiteral("'BRASIL'"), "xPaisdest");
+    col(fone(destino(QStringLiteral("PR.FONE"), QStringLiteral("C.FONE"), QStringLiteral("C.FONE"))), "fonedest");
+    col(din(QStringLiteral("TALVO_FIS.BASE_ICMS(NS.SEQUENCIAL_NOTA_SAIDA)")), "vBC_ICMS");
+    col(din(QStringLiteral("TALVO_FIS.VALOR_ICMS(NS.SEQUENCIAL_NOTA_SAIDA)")), "vICMS");
+    col(din(QStringLiteral("TALVO_FIS.BASE_ICMS_SUBSTITUICAO(NS.SEQUENCIAL_NOTA_SAIDA)")), "vBCST_ICMS");
+    col(din(QStringLiteral("TALVO_FIS.VALOR_ICMS_SUBSTITUICAO(NS.SEQUENCIAL_NOTA_SAIDA)")), "vST");
+    col(din(QStringLiteral("NVL(NS.TOTAL_PRODUTOS, 0)")), "vProd");
+    col(QStringLiteral("DECODE(P.EXIBE_VALOR_FRETE_NFE, 0, ' ', %1)").arg(din(QStringLiteral("NVL(NS.FRETE, 0)"))), "vFrete");
+    col(QStringLiteral("' '"), "vSeg");
+    col(din(QStringLiteral("(SELECT NVL(SUM(D.VALOR), 0) FROM TALVO_MAT.NOTA_SAIDA_DESCONTO D"
+                           " WHERE D.SEQUENCIAL_NOTA_SAIDA = NS.SEQUENCIAL_NOTA_SAIDA)")),
+        "vDesc");
+    col(QStringLiteral("' '"), "vII");
+    col(din(QStringLiteral("NVL(NS.VALOR_IPI, 0)")), "vIPI");
+    col(din(somaTributo.arg(3)), "vPIS");
+    col(din(somaTributo.arg(4)), "vCOFINS");
+    col(din(QStringLiteral("NVL(NS.DESPESAS_ACESSORIAS, 0)")), "vOutro");
+    col(din(QStringLiteral("NVL(NS.VALOR_TOTAL, 0)")), "vNF");
+    col(QStringLiteral("DECODE(NS.TIPO_FRETE, 'C', '0', '1')"), "modFrete");
+    col(transporte(QStringLiteral("'X05|'"),
+                   QStringLiteral("DECODE(C.TIPO_PESSOA, 'J', 'X04|' || LPAD(TALVO.SO_NUMERO(C.CGC), 14, '0'), 'X05|' || LPAD(TALVO.SO_NUMERO(C.CGC), 11, '0'))"),
+                   QStringLiteral("'X04|' || LPAD(TALVO.SO_NUMERO(NVL(E.CNPJ, E.CGC)), 14, '0')"),
+                   QStringLiteral("DECODE(TE.TIPO_ENTIDADE, 'J', 'X04|' || LPAD(TALVO.SO_NUMERO(TRANS.CGC), 14, '0'), 'X05|' || LPAD(TALVO.SO_NUMERO(TE.CPF_CNPJ), 11, '0'))")),
+        "CPF_CNPJ_TRANS");
+    col(QStringLiteral("NVL(%1, ' ')").arg(transporte(QStringLiteral("NULL"), QStringLiteral("TRIM(C.RAZAO_SOCIAL)"),
+                                                        QStringLiteral("TRIM(E.RAZAO_SOCIAL)"), QStringLiteral("TRIM(TRANS.RAZAO_SOCIAL)"))),
+        "xNome_TRANS");
+    col(QStringLiteral("NVL(%1, ' ')").arg(transporte(QStringLiteral("NULL"),
+                                                        QStringLiteral("DECODE(C.TIPO_PESSOA, 'J', TALVO.COMPLETAR_IE(C.INSCRICAO_ESTADUAL, C.UF, 'J'))"),
+                                                        QStringLiteral("TALVO.COMPLETAR_IE(E.INSCRICAO_ESTADUAL, E.UF, E.TIPO_PESSOA)"),
+                                                        QStringLiteral("DECODE(TE.TIPO_ENTIDADE, 'J', TALVO.COMPLETAR_IE(TRANS.INSCRICAO_ESTADUAL, TRANS.UF, 'J'))"))),
+        "IE_TRANS");
+    col(QStringLiteral("NVL(TRIM(%1), ' ')").arg(transporte(QStringLiteral("NULL"), QStringLiteral("C.ENDERECO || ' ' || C.NUMERO"),
+                                                              QStringLiteral("E.ENDERECO || ' ' || E.NUMERO"),
+                                                              QStringLiteral("TRANS.ENDERECO || ' ' || TE.NUMERO"))),
+        "xEnder_TRANS");
+    col(QStringLiteral("NVL(%1, ' ')").arg(transporte(QStringLiteral("NULL"), QStringLiteral("INITCAP(TRIM(CIC.DESCRICAO))"),
+                                                        QStringLiteral("INITCAP(TRIM(CIE.DESCRICAO))"), QStringLiteral("TRANS.CIDADE"))),
+        "xMun_TRANS");
+    col(QStringLiteral("NVL(%1, ' ')").arg(transporte(QStringLiteral("NULL"), QStringLiteral("C.UF"), QStringLiteral("E.UF"), QStringLiteral("TRANS.UF"))),
+        "UF_TRANS");
+    col(QStringLiteral("NVL(REPLACE(REPLACE(NS.PLACA_VEICULO, '-', ''), ' ', ''), ' ')"), "placa");
+    col(QStringLiteral("NVL(NS.UF_PLACA, ' ')"), "UF_placa");
+    col(QStringLiteral("' '"), "RNTC");
+    col(QStringLiteral("TO_CHAR(TRUNC(NVL(NS.QUANTIDADE_VOLUMES, 0)))"), "qVol");
+    col(QStringLiteral("NVL(NS.ESPECIE_VOLUMES, ' ')"), "esp");
+    col(QStringLiteral("NVL(NS.MARCA, ' ')"), "marca");
+    col(QStringLiteral("' '"), "nVol");
+    col(peso.arg(QStringLiteral("NS.PESO_LIQUIDO")), "pesoL");
+    col(peso.arg(QStringLiteral("NS.PESO_BRUTO")), "pesoB");
+    col(QStringLiteral("' '"), "nLacre");
+    col(QStringLiteral("NVL(TRIM(SUBSTR(%1, 1, 255)), ' ')").arg(semQuebra(QStringLiteral("NS.OBSERVACOES"))), "infAdFisco");
+    sql += QStringLiteral("       NVL(REPLACE(%1, CHR(9), ''), ' ') \"infCpl\"\n").arg(semQuebra(infCpl));
+    sql += QStringLiteral(
+        "  FROM TALVO_MAT.NOTA_SAIDA NS, TALVO_VEN.CATEGORIA_PEDIDO CP, TALVO_VEN.CONDICAO_PAGAMENTO CPG,\n"
+        "       TALVO_FIS.EMPRESA E, TALVO_FIN.CEP CEPE, TALVO_FIN.CIDADE CIE, TALVO_FIN.CLIENTE C, TALVO_FIN.CEP CEPC,\n"
+        "       TALVO_FIN.CIDADE CIC, TALVO_AGR.PROPRIEDADE_RURAL PR, TALVO_FIN.CEP CEPPR, TALVO_FIN.CIDADE CIPR,\n"
+        "       TALVO_PEC.PROPRIEDADE_RURAL PP, TALVO_FIN.CEP CEPPP, TALVO_FIN.CIDADE CIPP,\n"
+        "       TALVO_VEN.TRANSPORTADORA TRANS, TALVO_VEN.ENTIDADE TE, TALVO_VEN.PARAMETROS P\n"
+        " WHERE NS.SEQUENCIAL_NOTA_SAIDA IN (SELECT NUMERO FROM TALVO.CLAUSULA_IN WHERE CHAVE = 1)\n"
+        "   AND CP.SEQUENCIAL_CATEGORIA_PEDIDO = NS.SEQUENCIAL_CATEGORIA_PEDIDO\n"
+        "   AND CPG.SEQUENCIAL_CONDICAO_PAGAMENTO(+) = NS.SEQUENCIAL_CONDICAO_PAGAMENTO\n"
+        "   AND E.CODIGO_EMPRESA = NS.CODIGO_EMPRESA\n"
+        "   AND CEPE.CEP(+) = E.CEP\n"
+        "   AND CIE.ID_CIDADE(+) = CEPE.CODIGO_CIDADE\n"
+        "   AND C.CODIGO_CLIENTE(+) = NS.CODIGO_CLIENTE\n"
+        "   AND CEPC.CEP(+) = C.CEP\n"
+        "   AND CIC.ID_CIDADE(+) = CEPC.CODIGO_CIDADE\n"
+        "   AND PR.ID_PROPRIEDADE_RURAL(+) = NS.ID_PROPRIEDADE_RURAL\n"
+        "   AND CEPPR.CEP(+) = PR.CEP\n"
+        "   AND CIPR.ID_CIDADE(+) = CEPPR.CODIGO_CIDADE\n"
+        "   AND PP.ID_PROPRIEDADE_RURAL(+) = NS.ID_PROPRIEDADE_RURAL\n"
+        "   AND CEPPP.CEP(+) = PP.CEP\n"
+        "   AND CIPP.ID_CIDADE(+) = CEPPP.CODIGO_CIDADE\n"
+        "   AND TRANS.SEQUENCIAL_TRANSPORTADORA(+) = NS.SEQUENCIAL_TRANSPORTADORA\n"
+        "   AND TE.ID_ENTIDADE(+) = TRANS.ID_ENTIDADE\n"
+        "   AND P.CODIGO_EMPRESA = NS.CODIGO_EMPRESA\n"
+        " ORDER BY NS.NOTA_SAIDA");
+    return linhas(sql);
+}
+
+QStringList itensAvulsa()
+{
+    const QString unidade = QStringLiteral("NVL(PR.CODIGO_UNIDADE_PESO, NVL(NVL(INS.CODIGO_UNIDADE_MEDIDA, INS.UNIDADE), 'UN'))");
+    const QString quantidade = QStringLiteral("DECODE(%1, 'KG', INS.PESO, INS.QUANTIDADE)").arg(unidade);
+    const QString cst = situacao(QStringLiteral("INS.CODIGO_SITUACAO_TRIBUTARIA"));
+    const QString ipi = situacao(QStringLiteral("INS.SITUACAO_TRIBUTARIA_IPI"));
+    const QString pis = situacao(QStringLiteral("INS.SITUACAO_TRIBUTARIA_PIS"));
+    const QString cofins = situacao(QStringLiteral("INS.SITUACAO_TRIBUTARIA_COFINS"));
+    const QString temST = QStringLiteral("INS.MODALIDADE_ICMS_ST IS NOT NULL");
+    const QString tagQ = QStringLiteral("DECODE(%1, '01', '02', '02', '02', '03', '03', '99', '05', '04')");
+
+    QString sql = QStringLiteral("SELECT /*PRG #8110*/ INS.CODIGO_MATERIAL,\n");
+    auto col = [&sql](const QString& expr, const char* nome) {
+        sql += QStringLiteral("       %1 \"%2\",\n").arg(expr, QLatin1String(nome));
+    };
+    col(QStringLiteral("ROW_NUMBER() OVER (ORDER BY INS.SEQUENCIAL_ITEM_NOTA_SERVICO)"), "nItem");
+    col(QStringLiteral("' '"), "infAdProd");
+    col(QStringLiteral("NVL(PR.CODIGO_PRODUTO, 'CFOP' || TRUNC(INS.CODIGO_NATUREZA_OPERACAO))"), "cProd");
+    for (const char* branco : {"cEAN", "EX_TIPI", "genero", "cEANtrib", "vFrete", "vSeg", "pMVast", "clEnq", "CNPJProd", "cSelo", "qSelo"})
+        col(QStringLiteral("' '"), branco);
+    col(QStringLiteral("SUBSTR(%1, 1, 120)").arg(semQuebra(QStringLiteral("INS.DESCRICAO || ' (' || INS.QUANTIDADE || ')'"))), "xProd");
+    col(QStringLiteral("NVL(LPAD(REPLACE(NVL(CF.CODIGO_NCM, INS.CODIGO_NCM), '.', ''), 8, '0'), ' ')"), "NCM");
+    col(QStringLiteral("TO_CHAR(TRUNC(INS.CODIGO_NATUREZA_OPERACAO))"), "CFOP");
+    col(unidade, "uCom");
+    col(unidade, "uTrib");
+    col(q4(quantidade), "qCom");
+    col(q4(quantidade), "qTrib");
+    col(q4(QStringLiteral("INS.VALOR_UNITARIO")), "vUnCom");
+    col(q4(QStringLiteral("INS.VALOR_UNITARIO")), "vUnTrib");
+    col(din(QStringLiteral("ROUND(%1 * INS.VALOR_UNITARIO, 2)").arg(quantidade)), "vProd");
+    col(QStringLiteral("CASE WHEN NVL(INS.DESCONTO_VALOR, 0) = 0 THEN ' ' ELSE %1 END").arg(din(QStringLiteral("INS.DESCONTO_VALOR"))), "vDesc");
+    col(QStringLiteral("DECODE(%1, '00', '02', '10', '03', '20', '04', '30', '05', '40', '06', '51', '07', '60', '08', '70', '09', '90', '10', '06')").arg(cst),
+        "TAG_N");
+    col(QStringLiteral("'0'"), "orig");
+    col(QStringLiteral("NVL(%1, '40')").arg(cst), "CST");
+    col(QStringLiteral("NVL(TO_CHAR(INS.MODALIDADE_ICMS), '3')"), "modBC");
+    col(QStringLiteral("CASE WHEN TALVO_FIS.BASE_ICMS(NS.SEQUENCIAL_NOTA_SAIDA) = 0 THEN '0.00' ELSE %1 END").arg(din(QStringLiteral("NVL(INS.BASE_CALCULO_ICMS, 0)"))),
+        "vBC");
+    col(din(QStringLiteral("NVL(INS.ALIQUOTA_ICMS_NFE, 0)")), "pICMS");
+    col(din(QStringLiteral("NVL(INS.VALOR_ICMS_NFE, NVL(INS.ICMS, 0))")), "vICMS");
+    col(QStringLiteral("CASE WHEN NVL(INS.REDUCAO_BASE_ICMS, 0) = 0 AND ((%1 = '90' AND P.IDENTIFICACAO_AMBIENTE_NFE = 1)"
+                       " OR P.IDENTIFICACAO_AMBIENTE_NFE = 2) THEN ' ' ELSE %2 END")
+            .arg(cst, din(QStringLiteral("NVL(INS.REDUCAO_BASE_ICMS, 0)"))),
+        "pRedBC");
+    col(QStringLiteral("NVL(TO_CHAR(INS.MODALIDADE_ICMS_ST), ' ')"), "modBCST");
+    col(QStringLiteral("CASE WHEN %1 THEN %2 ELSE ' ' END").arg(temST, din(QStringLiteral("NVL(INS.REDUCAO_BASE_ICMS_ST, 0)"))), "pRedBCST");
+    col(QStringLiteral("CASE WHEN %1 THEN %2 ELSE ' ' END").arg(temST, din(QStringLiteral("NVL(INS.BASE_CALCULO_ICMS_ST, 0)"))), "vBCST");
+    col(QStringLiteral("CASE WHEN %1 THEN %2 ELSE ' ' END").arg(temST, din(QStringLiteral("NVL(INS.ALIQUOTA_ICMS_ST, 0)"))), "pICMSST");
+    col(QStringLiteral("CASE WHEN %1 THEN %2 ELSE ' ' END").arg(temST, din(QStringLiteral("NVL(INS.VALOR_ICMS_ST, 0)"))), "vICMSST");
+    col(QStringLiteral("DECODE(CT.RECUPERA_IPI, 1, 'SIM', 'NAO')"), "CRIA_TAG_O");
+    col(QStringLiteral("'999'"), "cEnq");
+    col(QStringLiteral("CASE WHEN %1 IN ('00', '49', '50', '99') THEN '07' ELSE '08' END").arg(ipi), "TAG_O07_O08");
+    col(QStringLiteral("NVL(%1, '52')").arg(ipi), "CST_IPI");
+    col(din(QStringLiteral("NVL(INS.VALOR_IPI_NFE, 0)")), "vIPI");
+    col(din(QStringLiteral("NVL(INS.BASE_CALCULO_IPI, 0)")), "vBCIPI");
+    col(din(QStringLiteral("NVL(INS.ALIQUOTA_IPI_NFE, 0)")), "pIPI");
+    col(tagQ.arg(pis), "TAG_Q");
+    col(QStringLiteral("NVL(%1, '07')").arg(pis), "CST_PIS");
+    col(din(QStringLiteral("NVL(INS.BASE_CALCULO_PIS, 0)")), "vBC_PIS");
+    col(din(QStringLiteral("NVL(INS.ALIQUOTA_PERCENTUAL_PIS, 0)")), "pPIS");
+    col(din(QStringLiteral("NVL(INS.VALOR_PIS_NFE, 0)")), "vPIS");
+    col(q4(quantidade), "qBCProd");
+    col(q4(QStringLiteral("NVL(INS.VALOR_PIS_NFE, 0)")), "vAliqProd");
+    col(tagQ.arg(cofins), "TAG_S");
+    col(QStringLiteral("NVL(%1, '07')").arg(cofins), "CST_CONFINS");
+    col(din(QStringLiteral("NVL(INS.BASE_CALCULO_COFINS, 0)")), "vBC_COFINS");
+    col(din(QStringLiteral("NVL(INS.ALIQUOTA_PERCENTUAL_COFINS, 0)")), "pCOFINS");
+    col(din(QStringLiteral("NVL(INS.VALOR_COFINS_NFE, 0)")), "vCOFINS");
+    col(q4(quantidade), "qBCProd_COFINS");
+    sql += QStringLiteral("       %1 \"vAliqProd_COFINS\"\n").arg(q4(QStringLiteral("NVL(INS.VALOR_COFINS_NFE, 0)")));
+    sql += QStringLiteral(
+        "  FROM TALVO_MAT.ITEM_NOTA_SERVICO INS, TALVO_MAT.NOTA_SAIDA NS, TALVO_VEN.PRODUTO PR,\n"
+        "       TALVO_FIS.CLASSIFICACAO_FISCAL CF, TALVO.CONFIG_TALVO CT, TALVO_VEN.PARAMETROS P\n"
+        " WHERE INS.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA\n"
+        "   AND NS.SEQUENCIAL_NOTA_SAIDA = INS.SEQUENCIAL_NOTA_SAIDA\n"
+        "   AND PR.SEQUENCIAL_PRODUTO(+) = INS.SEQUENCIAL_PRODUTO\n"
+        "   AND CF.ID_CLASSIFICACAO_FISCAL(+) = PR.ID_CLASSIFICACAO_FISCAL\n"
+        "   AND P.CODIGO_EMPRESA = NS.CODIGO_EMPRESA\n"
+        " ORDER BY INS.SEQUENCIAL_ITEM_NOTA_SERVICO");
+    return linhas(sql);
+}
+
+// The note this one complements ('C') and the incoming note of the cattle
+// settlement this note returns ('D').
+QStringList referenciasAvulsa()
+{
+    return linhas(QStringLiteral(
+        "SELECT /*PRG #8110*/ 'C' TIPO, TALVO_MAT.CHAVE_ACESSO_NFE(NR.SEQUENCIAL_NOTA_SAIDA, 'S') \"refNFe\",\n"
+        "       TALVO.CODIGO_UF_IBGE(E.UF) \"cUF\", TO_CHAR(NR.DATA_EMISSAO, 'YYMM') \"AAMM\",\n"
+        "       LPAD(TALVO.SO_NUMERO(NVL(E.CNPJ, E.CGC)), 14, '0') \"CNPJ\", '01' \"mod\",\n"
+        "       TO_NUMBER(NVL(TALVO.SO_NUMERO(NR.SERIE), '1')) \"serie\", NR.NOTA_SAIDA \"nNF\",\n"
+        "       ' Nota fiscal Nro. ' || NR.NOTA_SAIDA || ' emitida em: ' || TO_CHAR(NR.DATA_EMISSAO, 'DD/MM/YYYY') \"observacao\"\n"
+        "  FROM TALVO_MAT.NOTA_SAIDA NS, TALVO_MAT.NOTA_SAIDA NR, TALVO_FIS.EMPRESA E\n"
+        " WHERE NS.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA\n"
+        "   AND NR.ID_NOTA_FISCAL = NS.ID_NOTA_FISCAL_REFERENCIA\n"
+        "   AND E.CODIGO_EMPRESA = NR.CODIGO_EMPRESA\n"
+        "UNION ALL\n"
+        "SELECT 'D' TIPO, TALVO_MAT.CHAVE_ACESSO_NFE(NE.SEQUENCIAL_NOTA_ENTRADA, 'E') \"refNFe\",\n"
+        "       TALVO.CODIGO_UF_IBGE(E.UF) \"cUF\", TO_CHAR(NE.DATA_EMISSAO, 'YYMM') \"AAMM\",\n"
+        "       LPAD(TALVO.SO_NUMERO(NVL(E.CNPJ, E.CGC)), 14, '0') \"CNPJ\", '01' \"mod\",\n"
+        "       TO_NUMBER(NVL(TALVO.SO_NUMERO(NE.SERIE), '1')) \"serie\", NE.NOTA_ENTRADA \"nNF\",\n"
+        "       ' Nota fiscal Nro. ' || NE.NOTA_ENTRADA || ' emitida em: ' || TO_CHAR(NE.DATA_EMISSAO, 'DD/MM/YYYY') \"observacao\"\n"
+        "  FROM TALVO_PEC.ACERTO A, TALVO_MAT.NOTA_ENTRADA NE, TALVO_FIS.EMPRESA E\n"
+        " WHERE A.SEQUENCIAL_NOTA_SAIDA_DEVOLUCAO = :SEQUENCIAL_NOTA\n"
+        "   AND NE.SEQUENCIAL_NOTA_ENTRADA = NVL(A.SEQUENCIAL_NOTA_ENTRADA_DEVOLUCAO, A.SEQUENCIAL_NOTA_ENTRADA)\n"
+        "   AND E.CODIGO_EMPRESA = NE.CODIGO_EMPRESA"));
+}
+
+} // namespace
+
+QStringList ConsultaInfCplNFe()
+{
+    const QString desconto = QStringLiteral(
+        "SUM(ROUND((ISP.BASE_CALCULO - ROUND(ISP.BASE_CALCULO * NVL(ISP.ALIQUOTA_REDUCAO, 0) / 100, 2)) * ISP.ALIQUOTA_ICMS / 100, 2))");
+    const QString natureza = QStringLiteral(
+        "DECODE(TS.CODIGO_NATUREZA_OPERACAO, TRUNC(TS.CODIGO_NATUREZA_OPERACAO), TO_CHAR(TRUNC(TS.CODIGO_NATUREZA_OPERACAO)),"
+        " TO_CHAR(TS.CODIGO_NATUREZA_OPERACAO, 'FM999990.0'))");
+    return linhas(
+        QStringLiteral(
+            "SELECT /*PRG #8110*/ 1 PARTE, 'VALOR DO ICMS DESCONTADO R$ ' || TRANSLATE(TRIM(TO_CHAR(%1, '999,999.99')), '.,', ',.') OBSERVACAO\n"
+            "  FROM TALVO_VEN.ITEM_SAIDA_PRODUTO ISP, TALVO_MAT.NOTA_SAIDA NS, TALVO_VEN.PEDIDO PE, TALVO_VEN.CATEGORIA_PEDIDO CP\n"
+            " WHERE :TPNF = 'F'\n"
+            "   AND NS.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA\n"
+            "   AND NS.CODIGO_EMPRESA = :CODIGO_EMPRESA\n"
+            "   AND ISP.SEQUENCIAL_NOTA_SAIDA = NS.SEQUENCIAL_NOTA_SAIDA\n"
+            "   AND PE.SEQUENCIAL_PEDIDO = NS.SEQUENCIAL_PEDIDO\n"
+            "   AND CP.SEQUENCIAL_CATEGORIA_PEDIDO = PE.SEQUENCIAL_CATEGORIA_PEDIDO\n"
+            "   AND CP.VENDA_ORGAO_PUBLICO = 1\n"
+            "HAVING %1 IS NOT NULL\n"
+            "UNION ALL\n"
+            "SELECT DISTINCT 2 PARTE, 'Nat. Op.: ' || %2 || ' Base Calc. Prod.: ' || %3\n"
+            "       || ' Valor ' || DECODE(TS.CODIGO_TIPO_IMPOSTO, 1, 'ICMS', 3, 'PIS', 4, 'COFINS') || ' Prod.: ' || %4\n"
+            "       || ' Aliq.: ' || %5 || ' ' || SUBSTR(REPLACE(REPLACE(TS.OBSERVACOES, CHR(13), ''), CHR(10), ''), 1, 20) || '; ' OBSERVACAO\n"
+            "  FROM TALVO_FIS.TRIBUTACAO_SAIDA TS, TALVO_MAT.NOTA_SAIDA NS, TALVO_VEN.CATEGORIA_PEDIDO CP\n"
+            " WHERE :TPNF IN ('F', 'A')\n"
+            "   AND NS.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA\n"
+            "   AND TS.SEQUENCIAL_NOTA_SAIDA = NS.SEQUENCIAL_NOTA_SAIDA\n"
+            "   AND CP.SEQUENCIAL_CATEGORIA_PEDIDO = NS.SEQUENCIAL_CATEGORIA_PEDIDO\n"
+            "   AND TS.CODIGO_TIPO_IMPOSTO IN (1, 3, 4)\n"
+            "   AND TS.CODIGO_TIPO_TRIBUTACAO = 1\n"
+            "   AND NVL(CP.CALCULA_ICMS_SOBRE_FRETE, 0) = 0\n"
+            "   AND NVL(CP.CATEGORIA_SEROSA, 0) = 0\n"
+            "UNION ALL\n"
+            "SELECT DISTINCT 3 PARTE, REPLACE(REPLACE(IGI.OBSERVACAO, CHR(13), ''), CHR(10), '') OBSERVACAO\n"
+            "  FROM TALVO_VEN.ITEM_GRUPO_ICMS IGI, TALVO_MAT.NOTA_SAIDA NS, TALVO_VEN.ITEM_SAIDA_PRODUTO ISP,\n"
+            "       TALVO_VEN.PRODUTO PR, TALVO_FIN.CLIENTE C, TALVO_MAT.ESTADO ES\n"
+            " WHERE :TPNF IN ('F', 'A', 'DE')\n"
+            "   AND NS.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA\n"
+            "   AND ISP.SEQUENCIAL_NOTA_SAIDA = NS.SEQUENCIAL_NOTA_SAIDA\n"
+            "   AND PR.SEQUENCIAL_PRODUTO = ISP.SEQUENCIAL_PRODUTO\n"
+            "   AND C.CODIGO_CLIENTE = NS.CODIGO_CLIENTE\n"
+            "   AND ES.UF = C.UF\n"
+            "   AND IGI.SEQUENCIAL_CATEGORIA_PEDIDO = NS.SEQUENCIAL_CATEGORIA_PEDIDO\n"
+            "   AND IGI.SEQUENCIAL_GRUPO_ICMS = PR.SEQUENCIAL_GRUPO_ICMS\n"
+            "   AND IGI.CODIGO_REGIAO_UF = ES.CODIGO_REGIAO_UF\n"
+            "   AND TRIM(IGI.OBSERVACAO) IS NOT NULL\n"
+            " ORDER BY 1, 2")
+            .arg(desconto, natureza, br(QStringLiteral("TS.BASE_CALCULO")), br(QStringLiteral("TS.IMPOSTO_DEBITADO")),
+                 br(QStringLiteral("TS.ALIQUOTA"))));
+}
+
+ConsultasNFe ConsultasPadraoNFe(const QString& tpnf)
+{
+    ConsultasNFe c;
+    if (tpnf == u"F") {
+        c.cabecalho = cabecalhoFaturamento();
+        c.itens = itensFaturamento();
+    } else if (tpnf == u"A") {
+        c.cabecalho = cabecalhoAvulsa();
+        c.itens = itensAvulsa();
+        c.referencias = referenciasAvulsa();
+    }
+    if (!c.cabecalho.isEmpty())
+        c.informacao = ConsultaInfCplNFe();
+    return c;
+}
+
+} // namespace talvo::edoc

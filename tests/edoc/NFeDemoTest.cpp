@@ -1,0 +1,153 @@
+// The export over the demo database: the kinds' own statements read the demo notes
+// and the file holds the text a golden file gives, written from the record layout.
+
+#include "database/demo/Demo.h"
+#include "database/packages/Packages.h"
+#include "edoc/U_NFe_Banco.h"
+#include "platform/db/Database.h"
+#include "platform/db/Query.h"
+#include "platform/plsql/Block.h"
+#include "tests/support/TestPaths.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace talvo;
+using namespace talvo::edoc;
+
+namespace {
+
+QByteArray golden(const QString& nome)
+{
+    QFile f(QString::fromStdString(test::sourceDir()) + QStringLiteral("/tests/edoc/golden/") + nome);
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << nome.toStdString();
+    return f.readAll();
+}
+
+QByteArray conteudo(const QString& caminho)
+{
+    QFile f(caminho);
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << caminho.toStdString();
+    return f.readAll();
+}
+
+class NFeDemo : public ::testing::Test {
+protected:
+    static QString modelo()
+    {
+        static const QString caminho = [] {
+            const QString p = QString::fromStdString(test::tempDir()) + QStringLiteral("/nfe_demo_modelo.db");
+            QFile::remove(p);
+            database::registerPackages();
+            database::createDemoDatabase(p.toStdString());
+            return p;
+        }();
+        return caminho;
+    }
+
+    void SetUp() override
+    {
+        database::registerPackages();
+        plsql::install();
+        static int n = 0;
+        const QString base = QString::fromStdString(test::tempDir()) + QStringLiteral("/nfe_demo_%1").arg(++n);
+        pasta = base + QStringLiteral("_saida");
+        QDir(pasta).removeRecursively();
+        QDir().mkpath(pasta);
+        QFile::remove(base + QStringLiteral(".db"));
+        QFile::copy(modelo(), base + QStringLiteral(".db"));
+        db = std::make_unique<db::Database>();
+        db->SetDatabaseName(QStringLiteral("Data_Base"));
+        db->Params() << QStringLiteral("SERVER NAME=") + base + QStringLiteral(".db") << QStringLiteral("USER NAME=DEMO");
+        db->Open();
+        db->Execute(QStringLiteral("BEGIN TALVO.PKG_TALVO.SET_EMPRESA(1); END;"));
+        db->Execute(QStringLiteral("UPDATE talvo_ven.parametros SET tipo_emissor = 2, pasta_destino_nfe = '%1' WHERE codigo_empresa = 1").arg(pasta));
+    }
+
+    QStringList linhas(const QString& sql)
+    {
+        db::Query q;
+        q.SetDatabase(db.get());
+        q.SQL().setLines({sql});
+        q.Open();
+        QStringList r;
+        for (q.First(); !q.Eof(); q.Next()) {
+            QStringList campos;
+            for (int i = 0; i < q.FieldCount(); ++i)
+                campos << q.Fields()[i]->AsString();
+            r << campos.join(u'|');
+        }
+        return r;
+    }
+
+    QString pasta;
+    std::unique_ptr<db::Database> db;
+};
+
+struct CasoDemo {
+    const char* tpnf;
+    qint64 sequencia;
+    const char* arquivo;
+    const char* tabelaArquivo;
+};
+
+class NFeDemoGolden : public NFeDemo, public ::testing::WithParamInterface<CasoDemo> {};
+
+// The file of one demo note of the kind, and its archive row with the same text.
+TEST_P(NFeDemoGolden, WritesTheDemoNoteAsTheGoldenText)
+{
+    const CasoDemo& c = GetParam();
+    FonteNFeBanco fonte;
+    const auto r = ExportaNFe(fonte, {c.sequencia}, QLatin1String(c.tpnf), -1);
+    ASSERT_TRUE(r.semArquivo.isEmpty()) << r.semArquivo.value(0).motivo.toStdString();
+    ASSERT_FALSE(r.caminhoArquivo.isEmpty());
+    const QByteArray esperado = golden(QLatin1String(c.arquivo));
+    EXPECT_EQ(conteudo(r.caminhoArquivo), esperado);
+    const QString chave = QLatin1String(c.tabelaArquivo) == QLatin1String("ARQUIVO_TEXTO_NFE") ? QStringLiteral("sequencial_nota_saida")
+                                                                                              : QStringLiteral("sequencial_nota_entrada");
+    EXPECT_EQ(linhas(QStringLiteral("SELECT %1 FROM talvo_mat.%2").arg(chave, QLatin1String(c.tabelaArquivo))),
+              QStringList{QString::number(c.sequencia)});
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, NFeDemoGolden,
+                         ::testing::Values(CasoDemo{"F", 2901, "demo_F.txt", "ARQUIVO_TEXTO_NFE"}),
+                         [](const auto& info) { return std::string(info.param.tpnf); });
+
+// In production a category without fiscal validity leaves its notes out (listed);
+// in homologation the number comes from the first form number.
+TEST_F(NFeDemo, InvoicedNotesFollowTheEnvironment)
+{
+    db->Execute(QStringLiteral("UPDATE talvo_ven.parametros SET identificacao_ambiente_nfe = 1 WHERE codigo_empresa = 1"));
+    db->Execute(QStringLiteral("UPDATE talvo_ven.categoria_pedido SET gera_doc_sem_validade_fiscal = 1 WHERE sequencial_categoria_pedido = 1"));
+    FonteNFeBanco fonte;
+    auto r = ExportaNFe(fonte, {2901}, QStringLiteral("F"), 700);
+    EXPECT_TRUE(r.caminhoArquivo.isEmpty());
+    ASSERT_EQ(r.semArquivo.size(), 1);
+    EXPECT_EQ(r.semArquivo[0].nota.nota, QStringLiteral("Nota: 000002901"));
+
+    db->Execute(QStringLiteral("UPDATE talvo_ven.categoria_pedido SET gera_doc_sem_validade_fiscal = 0 WHERE sequencial_categoria_pedido = 1"));
+    r = ExportaNFe(fonte, {2901}, QStringLiteral("F"), 700);
+    EXPECT_TRUE(r.nomeArquivo.startsWith(QStringLiteral("NFe_2901-2901_"))) << r.nomeArquivo.toStdString();
+
+    db->Execute(QStringLiteral("UPDATE talvo_ven.parametros SET identificacao_ambiente_nfe = 2 WHERE codigo_empresa = 1"));
+    r = ExportaNFe(fonte, {2901}, QStringLiteral("F"), 700);
+    EXPECT_TRUE(r.nomeArquivo.startsWith(QStringLiteral("NFe_700-700_"))) << r.nomeArquivo.toStdString();
+    EXPECT_TRUE(conteudo(r.caminhoArquivo).contains("\rB|50|000002901|6101 - VENDA DE PRODUCAO DO ESTABELECIMENTO|1|55|1|700|"));
+}
+
+// A note without tax lines is not selected and is listed.
+TEST_F(NFeDemo, InvoicedNoteWithoutTaxLinesIsLeftOut)
+{
+    db->Execute(QStringLiteral("DELETE FROM talvo_fis.tributacao_saida WHERE sequencial_nota_saida = 2901"));
+    FonteNFeBanco fonte;
+    const auto r = ExportaNFe(fonte, {2901}, QStringLiteral("F"), -1);
+    EXPECT_FALSE(r.encontrouNotas);
+    ASSERT_EQ(r.semArquivo.size(), 1);
+    EXPECT_EQ(r.semArquivo[0].nota.destinatario, QStringLiteral("Destinatário: 1 - SUPERMERCADO BOM PRECO LTDA"));
+}
+
+} // namespace
