@@ -220,13 +220,13 @@ std::unique_ptr<report::Report> RelatorioDanfeConferencia(DadosDanfeNFe& dados, 
         const char* formato;
     };
     const Coluna colunas[] = {
-        {"CÓDIGO", "CPROD", 14, HAlign::Left, ""},          {"DESCRIÇÃO DO PRODUTO", "XPROD", 52, HAlign::Left, ""},
+        {"CÓDIGO", "CPROD", 14, HAlign::Left, ""},          {"DESCRIÇÃO DO PRODUTO", "XPROD", 44, HAlign::Left, ""},
         {"NCM", "NCM", 13, HAlign::Left, ""},                {"CST", "CST", 7, HAlign::Left, ""},
         {"CFOP", "CFOP", 8, HAlign::Left, ""},               {"UNID.", "UCOM", 8, HAlign::Left, ""},
         {"QUANT.", "QCOM", 14, HAlign::Right, "#,##0.000"},  {"V. UNIT.", "VALOR_UNITARIO", 14, HAlign::Right, "#,##0.0000"},
         {"V. TOTAL", "VPROD", 15, HAlign::Right, "#,##0.00"}, {"BC ICMS", "VBC", 15, HAlign::Right, "#,##0.00"},
-        {"V. ICMS", "VICMS", 12, HAlign::Right, "#,##0.00"}, {"V. IPI", "VIPI", 10, HAlign::Right, "#,##0.00"},
-        {"ALÍQ. ICMS", "PICMS", 6.5, HAlign::Right, "#,##0.00"}, {"ALÍQ. IPI", "PIPI", 5.5, HAlign::Right, "#,##0.00"},
+        {"V. ICMS", "VICMS", 12, HAlign::Right, "#,##0.00"}, {"V. IPI", "VIPI", 12, HAlign::Right, "#,##0.00"},
+        {"ALÍQ. ICMS", "PICMS", 9, HAlign::Right, "#,##0.00"}, {"ALÍQ. IPI", "PIPI", 9, HAlign::Right, "#,##0.00"},
     };
     Band& ih = si.body().addBand(BandKind::Title, QStringLiteral("ppTitleItens"), 5);
     Band& id = si.body().addBand(BandKind::Detail, QStringLiteral("ppDetailItens"), 4);

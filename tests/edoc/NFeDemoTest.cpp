@@ -4,6 +4,7 @@
 #include "database/demo/Demo.h"
 #include "database/packages/Packages.h"
 #include "edoc/U_NFe_Banco.h"
+#include "edoc/U_NFe_Danfe.h"
 #include "platform/db/Database.h"
 #include "platform/db/Query.h"
 #include "platform/plsql/Block.h"
@@ -11,6 +12,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <gtest/gtest.h>
 
@@ -106,7 +108,10 @@ TEST_P(NFeDemoGolden, WritesTheDemoNoteAsTheGoldenText)
     ASSERT_TRUE(r.semArquivo.isEmpty()) << r.semArquivo.value(0).motivo.toStdString();
     ASSERT_FALSE(r.caminhoArquivo.isEmpty());
     const QByteArray esperado = golden(QLatin1String(c.arquivo));
-    EXPECT_EQ(conteudo(r.caminhoArquivo), esperado);
+    const QByteArray obtido = conteudo(r.caminhoArquivo);
+    // Record by record first, so a difference names its record; then the bytes.
+    EXPECT_EQ(QString::fromLatin1(obtido).split(u'\r'), QString::fromLatin1(esperado).split(u'\r'));
+    EXPECT_EQ(obtido, esperado);
     const QString chave = QLatin1String(c.tabelaArquivo) == QLatin1String("ARQUIVO_TEXTO_NFE") ? QStringLiteral("sequencial_nota_saida")
                                                                                               : QStringLiteral("sequencial_nota_entrada");
     EXPECT_EQ(linhas(QStringLiteral("SELECT %1 FROM talvo_mat.%2").arg(chave, QLatin1String(c.tabelaArquivo))),
@@ -114,7 +119,8 @@ TEST_P(NFeDemoGolden, WritesTheDemoNoteAsTheGoldenText)
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, NFeDemoGolden,
-                         ::testing::Values(CasoDemo{"F", 2901, "demo_F.txt", "ARQUIVO_TEXTO_NFE"}),
+                         ::testing::Values(CasoDemo{"F", 2901, "demo_F.txt", "ARQUIVO_TEXTO_NFE"},
+                                           CasoDemo{"A", 2902, "demo_A.txt", "ARQUIVO_TEXTO_NFE"}),
                          [](const auto& info) { return std::string(info.param.tpnf); });
 
 // In production a category without fiscal validity leaves its notes out (listed);
@@ -148,6 +154,35 @@ TEST_F(NFeDemo, InvoicedNoteWithoutTaxLinesIsLeftOut)
     EXPECT_FALSE(r.encontrouNotas);
     ASSERT_EQ(r.semArquivo.size(), 1);
     EXPECT_EQ(r.semArquivo[0].nota.destinatario, QStringLiteral("Destinatário: 1 - SUPERMERCADO BOM PRECO LTDA"));
+}
+
+} // namespace
+
+namespace {
+
+// The conference DANFE of the demo invoiced note: its row, items and instalments
+// through the views, one page, written as PDF.
+TEST_F(NFeDemo, ConferenceDanfeReadsTheViewsOfTheNotesUnderKeyTwo)
+{
+    FonteNFeBanco fonte;
+    fonte.limpaChave(2);
+    fonte.insereChave(2, qint64(2901));
+    DadosDanfeNFe dados;
+    fonte.leDanfe(dados);
+    ASSERT_EQ(dados.notas.rowCount(), 1);
+    EXPECT_EQ(dados.notas.value(QStringLiteral("NOTA_SAIDA")).toString(), QStringLiteral("00002901"));
+    EXPECT_EQ(dados.notas.value(QStringLiteral("CNPJ_EMITENTE")).toString(), QStringLiteral("12.345.678/0001-95"));
+    EXPECT_EQ(dados.notas.value(QStringLiteral("DESCRICAO_FATURAMENTO")).toString(), QStringLiteral("PAGAMENTO A PRAZO"));
+    EXPECT_EQ(dados.notas.value(QStringLiteral("MODALIDADE_FRETES")).toInt(), 1);
+    EXPECT_EQ(dados.itens.rowCount(), 2);
+    EXPECT_DOUBLE_EQ(dados.itens.value(QStringLiteral("VALOR_UNITARIO")).toDouble(), 60.0);
+    EXPECT_EQ(dados.faturas.rowCount(), 2);
+
+    auto relatorio = RelatorioDanfeConferencia(dados);
+    EXPECT_EQ(relatorio->generate().pageCount(), 1);
+    const QString pdf = pasta + QStringLiteral("/danfe_conferencia.pdf");
+    relatorio->writePdf(pdf);
+    EXPECT_GT(QFileInfo(pdf).size(), 1000);
 }
 
 } // namespace
