@@ -31,6 +31,8 @@ CREATE TABLE talvo_fis.empresa (
   logotipo                    BLOB,
   ativa                       NUMBER(1) DEFAULT 1,
   incide_iss                     NUMBER(1) DEFAULT 0,
+  inscricao_municipal         VARCHAR2(20),  -- NF-e emitter block
+  cnae                        VARCHAR2(10),
   CONSTRAINT pk_empresa PRIMARY KEY (codigo_empresa)
 );
 
@@ -201,8 +203,3 @@ CREATE TABLE talvo_fis.tipo_baixa_bem (
   CONSTRAINT pk_tipo_baixa_bem PRIMARY KEY (id_tipo_baixa_bem)
 );
 
--- The company's municipal registration and CNAE, written in the NF-e emitter block.
-ALTER TABLE talvo_fis.empresa ADD (
-  inscricao_municipal  VARCHAR2(20),
-  cnae                 VARCHAR2(10)
-);

@@ -12,6 +12,7 @@ CREATE TABLE talvo_pec.propriedade_rural (
   inscricao_produtor    VARCHAR2(20),
   nome                  VARCHAR2(100),
   cpf_cnpj              VARCHAR2(18),
+  bairro               VARCHAR2(60),
   CONSTRAINT pk_propriedade_rural PRIMARY KEY (id_propriedade_rural)
 );-- Schema TALVO_PEC: road freight bills (CTRC), their transported invoices, cargo
 -- manifests, freight prices, cargo natures and rural properties.
@@ -205,9 +206,6 @@ CREATE TABLE talvo_pec.item_manifesto_carga (
 CREATE SEQUENCE talvo_pec.sq_item_manifesto_carga START WITH 1;
 
 CREATE UNIQUE INDEX talvo_pec.ix_item_manifesto_nota ON talvo_pec.item_manifesto_carga (id_manifesto_carga, sequencial_nota_saida);
-
--- The district of a producer property, written as the recipient's on a stand-alone note.
-ALTER TABLE talvo_pec.propriedade_rural ADD (bairro VARCHAR2(60));
 
 -- Cattle settlements: the incoming note of a purchase and, when the cattle went
 -- back, the outgoing return note and its incoming counterpart.

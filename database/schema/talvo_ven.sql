@@ -77,6 +77,7 @@ CREATE TABLE talvo_ven.categoria_pedido (
   lancar_item_valor_total        NUMBER(1) DEFAULT 0,
   controle_patrimonial           NUMBER(1) DEFAULT 0,
   operacao_controle_patrimonial  VARCHAR2(1),
+  categoria_serosa               NUMBER(1) DEFAULT 0,  -- its notes carry no tax-line text in the NF-e
   CONSTRAINT pk_categoria_pedido PRIMARY KEY (sequencial_categoria_pedido)
 );
 
@@ -269,6 +270,27 @@ CREATE TABLE talvo_ven.item_saida_produto (
   valor_icms                  NUMBER(15,2),
   aliquota_ipi                NUMBER(7,4),
   valor_ipi                   NUMBER(15,2),
+  -- The item's NF-e values: ICMS modality, substitution, IPI, PIS and COFINS.
+  modalidade_base_calculo     NUMBER(1),
+  modalidade_base_calculo_st  NUMBER(1),
+  aliquota_reducao_st         NUMBER(7,4),
+  base_calculo_st             NUMBER(15,2),
+  aliquota_icms_st            NUMBER(7,4),
+  valor_icms_st               NUMBER(15,2),
+  aliquota_icms_nfe           NUMBER(7,4),
+  valor_icms_nfe              NUMBER(15,2),
+  situacao_tributaria_ipi     VARCHAR2(3),
+  base_calculo_ipi            NUMBER(15,2),
+  aliquota_ipi_nfe            NUMBER(7,4),
+  valor_ipi_nfe               NUMBER(15,2),
+  situacao_tributaria_pis     VARCHAR2(3),
+  base_calculo_pis            NUMBER(15,2),
+  aliquota_pis                NUMBER(7,4),
+  valor_pis_nfe               NUMBER(15,2),
+  situacao_tributaria_cofins  VARCHAR2(3),
+  base_calculo_cofins         NUMBER(15,2),
+  aliquota_cofins             NUMBER(7,4),
+  valor_cofins_nfe            NUMBER(15,2),
   CONSTRAINT pk_item_saida_produto PRIMARY KEY (id_item_saida_produto)
 );
 
@@ -332,6 +354,15 @@ CREATE TABLE talvo_ven.parametros (
   cfop_frete_de                  NUMBER(6,1),
   cfop_frete_fe                  NUMBER(6,1),
   travar_fat_valor_divergente    NUMBER(1) DEFAULT 0,
+  -- NF-e text export: verProc, tpImp, whether freight and weights show, the
+  -- weights' decimals, the ICMS of the freight in the complementary text.
+  versao_processo_emissao_nfe    VARCHAR2(20),
+  formato_impressao_danfe        NUMBER(1),
+  exibe_valor_frete_nfe          NUMBER(1) DEFAULT 1,
+  casa_decimal_peso_nfe          NUMBER(1) DEFAULT 3,
+  exibe_peso_nfe_saida           NUMBER(1) DEFAULT 1,
+  exibe_peso_nfe_entrada         NUMBER(1) DEFAULT 1,
+  imprime_icms_frete_nota        NUMBER(1) DEFAULT 0,
   CONSTRAINT pk_parametros_ven PRIMARY KEY (codigo_empresa)
 );
 
@@ -400,6 +431,7 @@ CREATE TABLE talvo_ven.condicao_pagamento (
   sequencial_condicao_pagamento  NUMBER(10) NOT NULL,
   codigo_condicao_pagamento      VARCHAR2(10),
   descricao                      VARCHAR2(100),
+  tipo_condicao                  NUMBER(1),  -- NF-e payment indicator: 0 cash, 1 instalments, 2 other
   CONSTRAINT pk_condicao_pagamento PRIMARY KEY (sequencial_condicao_pagamento)
 );
 
@@ -499,52 +531,6 @@ CREATE TABLE talvo_ven.item_pedido_lote (
 );
 
 CREATE SEQUENCE talvo_ven.sq_item_pedido_lote START WITH 1;
-
--- NF-e text export: how the company's notes are written for its emitter.
--- VERSAO_PROCESSO_EMISSAO_NFE goes in verProc; FORMATO_IMPRESSAO_DANFE in tpImp;
--- the EXIBE_ flags show the freight and the weights on the note; the weights are
--- rounded to CASA_DECIMAL_PESO_NFE decimals.
-ALTER TABLE talvo_ven.parametros ADD (
-  versao_processo_emissao_nfe  VARCHAR2(20),
-  formato_impressao_danfe      NUMBER(1),
-  exibe_valor_frete_nfe        NUMBER(1) DEFAULT 1,
-  casa_decimal_peso_nfe        NUMBER(1) DEFAULT 3,
-  exibe_peso_nfe_saida         NUMBER(1) DEFAULT 1,
-  exibe_peso_nfe_entrada       NUMBER(1) DEFAULT 1,
-  imprime_icms_frete_nota      NUMBER(1) DEFAULT 0
-);
-
--- The NF-e values of an invoiced item: ICMS modality, substitution, IPI, PIS and
--- COFINS situations with their bases, rates and values.
-ALTER TABLE talvo_ven.item_saida_produto ADD (
-  modalidade_base_calculo     NUMBER(1),
-  modalidade_base_calculo_st  NUMBER(1),
-  aliquota_reducao_st         NUMBER(7,4),
-  base_calculo_st             NUMBER(15,2),
-  aliquota_icms_st            NUMBER(7,4),
-  valor_icms_st               NUMBER(15,2),
-  aliquota_icms_nfe           NUMBER(7,4),
-  valor_icms_nfe              NUMBER(15,2),
-  situacao_tributaria_ipi     VARCHAR2(3),
-  base_calculo_ipi            NUMBER(15,2),
-  aliquota_ipi_nfe            NUMBER(7,4),
-  valor_ipi_nfe               NUMBER(15,2),
-  situacao_tributaria_pis     VARCHAR2(3),
-  base_calculo_pis            NUMBER(15,2),
-  aliquota_pis                NUMBER(7,4),
-  valor_pis_nfe               NUMBER(15,2),
-  situacao_tributaria_cofins  VARCHAR2(3),
-  base_calculo_cofins         NUMBER(15,2),
-  aliquota_cofins             NUMBER(7,4),
-  valor_cofins_nfe            NUMBER(15,2)
-);
-
--- TIPO_CONDICAO: the NF-e payment indicator of a payment condition (0 cash,
--- 1 instalments, 2 other).
-ALTER TABLE talvo_ven.condicao_pagamento ADD (tipo_condicao NUMBER(1));
-
--- A category whose notes carry no tax-line text in the NF-e.
-ALTER TABLE talvo_ven.categoria_pedido ADD (categoria_serosa NUMBER(1) DEFAULT 0);
 
 -- The lots an invoiced item was shipped in, each with its weight.
 CREATE TABLE talvo_ven.item_saida_produto_lote (

@@ -119,8 +119,8 @@ TEST_P(NFeDemoGolden, WritesTheDemoNoteAsTheGoldenText)
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, NFeDemoGolden,
-                         ::testing::Values(CasoDemo{"F", 2901, "demo_F.txt", "ARQUIVO_TEXTO_NFE"},
-                                           CasoDemo{"A", 2902, "demo_A.txt", "ARQUIVO_TEXTO_NFE"}),
+                         ::testing::Values(CasoDemo{"F", 121, "demo_F.txt", "ARQUIVO_TEXTO_NFE"},
+                                           CasoDemo{"A", 122, "demo_A.txt", "ARQUIVO_TEXTO_NFE"}),
                          [](const auto& info) { return std::string(info.param.tpnf); });
 
 // In production a category without fiscal validity leaves its notes out (listed);
@@ -130,27 +130,27 @@ TEST_F(NFeDemo, InvoicedNotesFollowTheEnvironment)
     db->Execute(QStringLiteral("UPDATE talvo_ven.parametros SET identificacao_ambiente_nfe = 1 WHERE codigo_empresa = 1"));
     db->Execute(QStringLiteral("UPDATE talvo_ven.categoria_pedido SET gera_doc_sem_validade_fiscal = 1 WHERE sequencial_categoria_pedido = 1"));
     FonteNFeBanco fonte;
-    auto r = ExportaNFe(fonte, {2901}, QStringLiteral("F"), 700);
+    auto r = ExportaNFe(fonte, {121}, QStringLiteral("F"), 700);
     EXPECT_TRUE(r.caminhoArquivo.isEmpty());
     ASSERT_EQ(r.semArquivo.size(), 1);
     EXPECT_EQ(r.semArquivo[0].nota.nota, QStringLiteral("Nota: 000002901"));
 
     db->Execute(QStringLiteral("UPDATE talvo_ven.categoria_pedido SET gera_doc_sem_validade_fiscal = 0 WHERE sequencial_categoria_pedido = 1"));
-    r = ExportaNFe(fonte, {2901}, QStringLiteral("F"), 700);
+    r = ExportaNFe(fonte, {121}, QStringLiteral("F"), 700);
     EXPECT_TRUE(r.nomeArquivo.startsWith(QStringLiteral("NFe_2901-2901_"))) << r.nomeArquivo.toStdString();
 
     db->Execute(QStringLiteral("UPDATE talvo_ven.parametros SET identificacao_ambiente_nfe = 2 WHERE codigo_empresa = 1"));
-    r = ExportaNFe(fonte, {2901}, QStringLiteral("F"), 700);
+    r = ExportaNFe(fonte, {121}, QStringLiteral("F"), 700);
     EXPECT_TRUE(r.nomeArquivo.startsWith(QStringLiteral("NFe_700-700_"))) << r.nomeArquivo.toStdString();
-    EXPECT_TRUE(conteudo(r.caminhoArquivo).contains("\rB|50|000002901|6101 - VENDA DE PRODUCAO DO ESTABELECIMENTO|1|55|1|700|"));
+    EXPECT_TRUE(conteudo(r.caminhoArquivo).contains("\rB|50|000000121|6101 - VENDA DE PRODUCAO DO ESTABELECIMENTO|1|55|1|700|"));
 }
 
 // A note without tax lines is not selected and is listed.
 TEST_F(NFeDemo, InvoicedNoteWithoutTaxLinesIsLeftOut)
 {
-    db->Execute(QStringLiteral("DELETE FROM talvo_fis.tributacao_saida WHERE sequencial_nota_saida = 2901"));
+    db->Execute(QStringLiteral("DELETE FROM talvo_fis.tributacao_saida WHERE sequencial_nota_saida = 121"));
     FonteNFeBanco fonte;
-    const auto r = ExportaNFe(fonte, {2901}, QStringLiteral("F"), -1);
+    const auto r = ExportaNFe(fonte, {121}, QStringLiteral("F"), -1);
     EXPECT_FALSE(r.encontrouNotas);
     ASSERT_EQ(r.semArquivo.size(), 1);
     EXPECT_EQ(r.semArquivo[0].nota.destinatario, QStringLiteral("Destinatário: 1 - SUPERMERCADO BOM PRECO LTDA"));
