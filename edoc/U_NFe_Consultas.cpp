@@ -635,6 +635,247 @@ QStringList referenciasAvulsa()
         "   AND E.CODIGO_EMPRESA = NE.CODIGO_EMPRESA"));
 }
 
+// Kind "DS": customer returns, the incoming note the company issues for them. Only
+// returns with a carrier and notes with incoming tax lines are selected.
+QStringList cabecalhoDevolucaoSaida()
+{
+    const QString chave = QStringLiteral("TALVO_MAT.CHAVE_ACESSO_NFE(NE.SEQUENCIAL_NOTA_ENTRADA, 'E')");
+    const QString cnpjDest = QStringLiteral(
+        "DECODE(C.TIPO_PESSOA, 'E', ' ', 'J', LPAD(TALVO.SO_NUMERO(C.CGC), 14, '0'), LPAD(TALVO.SO_NUMERO(C.CGC), 11, '0'))");
+    const QString estrangeiro = QStringLiteral("C.TIPO_PESSOA = 'E'");
+    const QString semDigitos = QStringLiteral("TALVO.SO_NUMERO(TRANS.CGC) IS NULL");
+    auto transporte = [&](const QString& cliente, const QString& empresa, const QString& transportadora) {
+        return QStringLiteral("CASE WHEN %1 AND DC.TIPO_FRETE = 'F' THEN %2 WHEN %1 THEN %3 ELSE %4 END")
+            .arg(semDigitos, cliente, empresa, transportadora);
+    };
+    const QString creditado = QStringLiteral(
+        "(SELECT NVL(SUM(X.IMPOSTO_CREDITADO), 0) FROM TALVO_MAT.TRIBUTACAO_ENTRADA X"
+        " WHERE X.SEQUENCIAL_NOTA_ENTRADA = NE.SEQUENCIAL_NOTA_ENTRADA AND X.CODIGO_TIPO_IMPOSTO = %1)");
+    const QString peso = QStringLiteral("DECODE(P.EXIBE_PESO_NFE_ENTRADA, 0, ' ', TO_CHAR(ROUND(NVL(%1, 0), NVL(P.CASA_DECIMAL_PESO_NFE, 3)), 'FM999999999990.000'))");
+
+    QString sql = QStringLiteral("SELECT /*PRG #8110*/ NE.ID_NOTA_FISCAL, NE.CODIGO_EMPRESA, NE.SEQUENCIAL_NOTA_ENTRADA SEQUENCIAL_NOTA,\n");
+    auto col = [&sql](const QString& expr, const char* nome) {
+        sql += QStringLiteral("       %1 \"%2\",\n").arg(expr, QLatin1String(nome));
+    };
+    col(quandoPropriedade(QStringLiteral("PR.ID_ENTIDADE"), QStringLiteral("C.ID_ENTIDADE")), "ID_ENTIDADE");
+    col(QStringLiteral("TRIM(P.VERSAO_XML_NFE)"), "versao");
+    col(QStringLiteral("'NFe' || ") + chave, "id");
+    col(QStringLiteral("TALVO.CODIGO_UF_IBGE(E.UF)"), "cUF");
+    col(QStringLiteral("LPAD(NE.SEQUENCIAL_NOTA_ENTRADA, 9, '0')"), "cNF");
+    col(QStringLiteral("SUBSTR(TALVO_MAT.CONCATENA_CFOP_ENTRADA(NE.SEQUENCIAL_NOTA_ENTRADA), 1, 60)"), "natOp");
+    col(QStringLiteral("'0'"), "indPag");
+    col(QStringLiteral("'55'"), "mod");
+    col(QStringLiteral("TO_NUMBER(NVL(TALVO.SO_NUMERO(NE.SERIE), '1'))"), "serie");
+    col(QStringLiteral("NE.NOTA_ENTRADA"), "nNF");
+    col(QStringLiteral("TO_CHAR(NE.DATA_EMISSAO, 'YYYY-MM-DD')"), "dEmi");
+    col(QStringLiteral("TO_CHAR(NE.DATA_ENTRADA, 'YYYY-MM-DD')"), "dSaiEnt");
+    col(QStringLiteral("'0'"), "tpNF");
+    col(QStringLiteral("CIE.CODIGO_MUNICIPIO_IBGE"), "cMunFG");
+    col(QStringLiteral("NVL(P.FORMATO_IMPRESSAO_DANFE, 1)"), "tpImp");
+    col(QStringLiteral("'1'"), "tpEmis");
+    col(QStringLiteral("SUBSTR(%1, 44, 1)").arg(chave), "cDV");
+    col(QStringLiteral("NVL(P.IDENTIFICACAO_AMBIENTE_NFE, 2)"), "tpAmb");
+    col(QStringLiteral("'1'"), "finNFe");
+    col(QStringLiteral("'3'"), "procEmi");
+    col(QStringLiteral("NVL(TRIM(P.VERSAO_PROCESSO_EMISSAO_NFE), ' ')"), "verProc");
+    col(QStringLiteral("TRIM(E.RAZAO_SOCIAL)"), "xNome");
+    col(QStringLiteral("NVL(TRIM(E.FANTASIA), ' ')"), "xFant");
+    col(QStringLiteral("TALVO.COMPLETAR_IE(E.INSCRICAO_ESTADUAL, E.UF, E.TIPO_PESSOA)"), "IE");
+    col(QStringLiteral("' '"), "IEST");
+    col(QStringLiteral("NVL(E.INSCRICAO_MUNICIPAL, ' ')"), "IM");
+    col(QStringLiteral("DECODE(E.INSCRICAO_MUNICIPAL, NULL, ' ', NVL(E.CNAE, ' '))"), "CNAE");
+    col(QStringLiteral("LPAD(TALVO.SO_NUMERO(NVL(E.CNPJ, E.CGC)), 14, '0')"), "CNPJ");
+    col(QStringLiteral("E.ENDERECO"), "xLgr");
+    col(QStringLiteral("NVL(E.NUMERO, 'SN')"), "nro");
+    col(QStringLiteral("' '"), "xCpl");
+    col(QStringLiteral("E.BAIRRO"), "xBairro");
+    col(QStringLiteral("CIE.CODIGO_MUNICIPIO_IBGE"), "cMun");
+    col(QStringLiteral("INITCAP(TRIM(CIE.DESCRICAO))"), "xMun");
+    col(QStringLiteral("E.UF"), "UF");
+    col(QStringLiteral("REPLACE(E.CEP, '-', '')"), "CEP");
+    col(QStringLiteral("'1058'"), "cPais");
+    col(QStringLiteral("'BRASIL'"), "xPais");
+    col(fone(QStringLiteral("E.FONE")), "fone");
+    col(QStringLiteral("TRIM(C.RAZAO_SOCIAL)"), "xNomedest");
+    col(quandoPropriedade(QStringLiteral("TALVO.COMPLETAR_IE(PR.INSCRICAO_ESTADUAL, PR.UF, 'J')"),
+                          QStringLiteral("TALVO.COMPLETAR_IE(C.INSCRICAO_ESTADUAL, C.UF, C.TIPO_PESSOA)")),
+        "IEdest");
+    col(QStringLiteral("NVL(SUBSTR(C.SUFRAMA, 1, 9), ' ')"), "ISUF");
+    col(QStringLiteral("DECODE(C.TIPO_PESSOA, 'J', '02', '03')"), "TAG_E02_03");
+    col(cnpjDest, "CNPJdest");
+    col(quandoPropriedade(QStringLiteral("PR.ENDERECO"), QStringLiteral("C.ENDERECO")), "xLgrdest");
+    col(quandoPropriedade(QStringLiteral("'SN'"), QStringLiteral("NVL(C.NUMERO, 'SN')")), "nrodest");
+    col(QStringLiteral("' '"), "xCpldest");
+    col(quandoPropriedade(QStringLiteral("'Sem bairro'"), QStringLiteral("C.BAIRRO")), "xBairrodest");
+    col(QStringLiteral("CASE WHEN %1 THEN '9999999' ELSE TO_CHAR(%2) END")
+            .arg(estrangeiro, quandoPropriedade(QStringLiteral("CIPR.CODIGO_MUNICIPIO_IBGE"), QStringLiteral("CIC.CODIGO_MUNICIPIO_IBGE"))),
+        "cMundest");
+    col(QStringLiteral("INITCAP(CASE WHEN %1 THEN 'EXTERIOR' ELSE TRIM(%2) END)")
+            .arg(estrangeiro, quandoPropriedade(QStringLiteral("CIPR.DESCRICAO"), QStringLiteral("CIC.DESCRICAO"))),
+        "xMundest");
+    col(QStringLiteral("CASE WHEN %1 THEN 'EX' ELSE %2 END").arg(estrangeiro, quandoPropriedade(QStringLiteral("PR.UF"), QStringLiteral("C.UF"))),
+        "UFdest");
+    col(QStringLiteral("REPLACE(%1, '-', '')").arg(quandoPropriedade(QStringLiteral("PR.CEP"), QStringLiteral("C.CEP"))), "CEPdest");
+    col(QStringLiteral("NVL(DECODE(%1, '-1', NULL, %1), ' ')").arg(quandoPropriedade(QStringLiteral("PAP.CODIGO_PAIS"), QStringLiteral("PAC.CODIGO_PAIS"))),
+        "cPaisdest");
+    col(QStringLiteral("NVL(UPPER(%1), ' ')").arg(quandoPropriedade(QStringLiteral("PAP.NOME"), QStringLiteral("PAC.NOME"))), "xPaisdest");
+    col(fone(quandoPropriedade(QStringLiteral("PR.FONE"), QStringLiteral("C.FONE"))), "fonedest");
+    col(din(QStringLiteral("TALVO_MAT.F_BASE_ICMS(NE.SEQUENCIAL_NOTA_ENTRADA)")), "vBC_ICMS");
+    col(din(QStringLiteral("TALVO_MAT.F_VALOR_ICMS(NE.SEQUENCIAL_NOTA_ENTRADA)")), "vICMS");
+    col(din(QStringLiteral("TALVO_FIS.BASE_ICMS_SUBSTITUICAO_ENTR(NE.SEQUENCIAL_NOTA_ENTRADA)")), "vBCST_ICMS");
+    col(din(QStringLiteral("TALVO_FIS.VALOR_ICMS_SUBSTITUICAO_ENTR(NE.SEQUENCIAL_NOTA_ENTRADA)")), "vST");
+    col(din(QStringLiteral("NVL(NE.TOTAL_PRODUTOS, 0)")), "vProd");
+    col(QStringLiteral("DECODE(P.EXIBE_VALOR_FRETE_NFE, 0, ' ', '0.00')"), "vFrete");
+    col(QStringLiteral("' '"), "vSeg");
+    col(din(QStringLiteral("NVL(NE.DESCONTOS, 0)")), "vDesc");
+    col(QStringLiteral("' '"), "vII");
+    col(din(creditado.arg(2)), "vIPI");
+    col(din(creditado.arg(3)), "vPIS");
+    col(din(creditado.arg(4)), "vCOFINS");
+    col(QStringLiteral("'0.00'"), "vOutro");
+    col(din(QStringLiteral("NVL(NE.VALOR_TOTAL, 0)")), "vNF");
+    col(QStringLiteral("DECODE(DC.TIPO_FRETE, 'C', '0', '1')"), "modFrete");
+    col(transporte(QStringLiteral("DECODE(C.TIPO_PESSOA, 'J', 'X04|' || LPAD(TALVO.SO_NUMERO(C.CGC), 14, '0'), 'X05|' || LPAD(TALVO.SO_NUMERO(C.CGC), 11, '0'))"),
+                   QStringLiteral("'X04|' || LPAD(TALVO.SO_NUMERO(NVL(E.CNPJ, E.CGC)), 14, '0')"),
+                   QStringLiteral("DECODE(TE.TIPO_ENTIDADE, 'J', 'X04|' || LPAD(TALVO.SO_NUMERO(TRANS.CGC), 14, '0'), 'X05|' || LPAD(TALVO.SO_NUMERO(TE.CPF_CNPJ), 11, '0'))")),
+        "CPF_CNPJ_TRANS");
+    col(QStringLiteral("NVL(%1, ' ')").arg(transporte(QStringLiteral("TRIM(C.RAZAO_SOCIAL)"), QStringLiteral("TRIM(E.RAZAO_SOCIAL)"),
+                                                        QStringLiteral("TRIM(TRANS.RAZAO_SOCIAL)"))),
+        "xNome_TRANS");
+    col(QStringLiteral("NVL(%1, ' ')").arg(transporte(QStringLiteral("DECODE(C.TIPO_PESSOA, 'J', TALVO.COMPLETAR_IE(C.INSCRICAO_ESTADUAL, C.UF, 'J'))"),
+                                                        QStringLiteral("TALVO.COMPLETAR_IE(E.INSCRICAO_ESTADUAL, E.UF, E.TIPO_PESSOA)"),
+                                                        QStringLiteral("DECODE(TE.TIPO_ENTIDADE, 'J', TALVO.COMPLETAR_IE(TRANS.INSCRICAO_ESTADUAL, TRANS.UF, 'J'))"))),
+        "IE_TRANS");
+    col(QStringLiteral("NVL(TRIM(%1), ' ')").arg(transporte(QStringLiteral("C.ENDERECO || ' ' || C.NUMERO"), QStringLiteral("E.ENDERECO || ' ' || E.NUMERO"),
+                                                              QStringLiteral("TRANS.ENDERECO || ' ' || TE.NUMERO"))),
+        "xEnder_TRANS");
+    col(QStringLiteral("NVL(%1, ' ')").arg(transporte(QStringLiteral("INITCAP(TRIM(CIC.DESCRICAO))"), QStringLiteral("INITCAP(TRIM(CIE.DESCRICAO))"),
+                                                        QStringLiteral("TRANS.CIDADE"))),
+        "xMun_TRANS");
+    col(QStringLiteral("NVL(%1, ' ')").arg(transporte(QStringLiteral("C.UF"), QStringLiteral("E.UF"), QStringLiteral("TRANS.UF"))), "UF_TRANS");
+    col(QStringLiteral("' '"), "placa");
+    col(QStringLiteral("' '"), "UF_placa");
+    col(QStringLiteral("' '"), "RNTC");
+    col(QStringLiteral("TO_CHAR(NVL((SELECT SUM(I.QUANTIDADE) FROM TALVO_VEN.DEVOLUCAO_CLIENTE_NOTA N, TALVO_VEN.DEVOLUCAO_CLIENTE_ITEM I"
+                       " WHERE N.ID_DEVOLUCAO_CLIENTE = DC.ID_DEVOLUCAO_CLIENTE AND I.ID_DEVOLUCAO_CLIENTE_NOTA = N.ID_DEVOLUCAO_CLIENTE_NOTA), 0))"),
+        "qVol");
+    col(QStringLiteral("' '"), "esp");
+    col(QStringLiteral("' '"), "marca");
+    col(QStringLiteral("' '"), "nVol");
+    col(peso.arg(QStringLiteral("NE.PESO_LIQUIDO")), "pesoL");
+    col(peso.arg(QStringLiteral("NE.PESO_BRUTO")), "pesoB");
+    col(QStringLiteral("NVL(TRIM(SUBSTR(%1, 1, 255)), ' ')").arg(semQuebra(QStringLiteral("NE.OBSERVACAO"))), "infAdFisco");
+    sql += QStringLiteral("       NVL(TRIM(%1), ' ') \"infCpl\"\n").arg(semQuebra(QStringLiteral("NE.OBSERVACOES_ADICIONAIS")));
+    sql += QStringLiteral(
+        "  FROM TALVO_MAT.NOTA_ENTRADA NE, TALVO_VEN.DEVOLUCAO_CLIENTE DC, TALVO_VEN.TRANSPORTADORA TRANS,\n"
+        "       TALVO_VEN.ENTIDADE TE, TALVO_FIS.EMPRESA E, TALVO_FIN.CEP CEPE, TALVO_FIN.CIDADE CIE, TALVO_FIN.CLIENTE C,\n"
+        "       TALVO_VEN.ENTIDADE EC, TALVO_FIS.PAIS PAC, TALVO_FIN.CEP CEPC, TALVO_FIN.CIDADE CIC,\n"
+        "       TALVO_AGR.PROPRIEDADE_RURAL PR, TALVO_FIN.CEP CEPPR, TALVO_FIN.CIDADE CIPR, TALVO_FIS.PAIS PAP,\n"
+        "       TALVO_VEN.PARAMETROS P\n"
+        " WHERE NE.SEQUENCIAL_NOTA_ENTRADA IN (SELECT NUMERO FROM TALVO.CLAUSULA_IN WHERE CHAVE = 1)\n"
+        "   AND DC.SEQUENCIAL_NOTA_ENTRADA = NE.SEQUENCIAL_NOTA_ENTRADA\n"
+        "   AND TRANS.SEQUENCIAL_TRANSPORTADORA = DC.SEQUENCIAL_TRANSPORTADORA\n"
+        "   AND TE.ID_ENTIDADE(+) = TRANS.ID_ENTIDADE\n"
+        "   AND E.CODIGO_EMPRESA = NE.CODIGO_EMPRESA\n"
+        "   AND CEPE.CEP(+) = E.CEP\n"
+        "   AND CIE.ID_CIDADE(+) = CEPE.CODIGO_CIDADE\n"
+        "   AND C.CODIGO_CLIENTE = DC.CODIGO_CLIENTE\n"
+        "   AND EC.ID_ENTIDADE(+) = C.ID_ENTIDADE\n"
+        "   AND PAC.ID_PAIS(+) = EC.ID_PAIS\n"
+        "   AND CEPC.CEP(+) = C.CEP\n"
+        "   AND CIC.ID_CIDADE(+) = CEPC.CODIGO_CIDADE\n"
+        "   AND PR.ID_PROPRIEDADE_RURAL(+) = NE.ID_PROPRIEDADE_RURAL\n"
+        "   AND CEPPR.CEP(+) = PR.CEP\n"
+        "   AND CIPR.ID_CIDADE(+) = CEPPR.CODIGO_CIDADE\n"
+        "   AND PAP.ID_PAIS(+) = PR.ID_PAIS\n"
+        "   AND P.CODIGO_EMPRESA = NE.CODIGO_EMPRESA\n"
+        "   AND EXISTS (SELECT 1 FROM TALVO_MAT.TRIBUTACAO_ENTRADA TE2 WHERE TE2.SEQUENCIAL_NOTA_ENTRADA = NE.SEQUENCIAL_NOTA_ENTRADA)\n"
+        " ORDER BY NE.NOTA_ENTRADA");
+    return linhas(sql);
+}
+
+QStringList itensDevolucaoSaida()
+{
+    const QString cst = situacao(QStringLiteral("I.CODIGO_SITUACAO_TRIBUTARIA"));
+    const QString pis = situacao(QStringLiteral("I.SITUACAO_TRIBUTARIA_PIS"));
+    const QString cofins = situacao(QStringLiteral("I.SITUACAO_TRIBUTARIA_COFINS"));
+    const QString tagQ = QStringLiteral("DECODE(%1, '01', '02', '02', '02', '03', '03', '99', '05', '04')");
+    QString sql = QStringLiteral("SELECT /*PRG #8110*/ PR.CODIGO_MATERIAL,\n");
+    auto col = [&sql](const QString& expr, const char* nome) {
+        sql += QStringLiteral("       %1 \"%2\",\n").arg(expr, QLatin1String(nome));
+    };
+    col(QStringLiteral("ROW_NUMBER() OVER (ORDER BY I.ID_DEVOLUCAO_CLIENTE_ITEM)"), "nItem");
+    col(QStringLiteral("' '"), "infAdProd");
+    col(QStringLiteral("PR.CODIGO_PRODUTO"), "cProd");
+    for (const char* branco : {"cEAN", "NCM", "EX_TIPI", "genero", "cEANtrib", "vFrete", "vSeg", "vDesc", "pMVast", "modBCST", "pRedBCST",
+                               "vBCST", "pICMSST", "vICMSST", "clEnq", "CNPJProd", "cSelo", "qSelo"})
+        col(QStringLiteral("' '"), branco);
+    col(QStringLiteral("PR.DESCRICAO_FATURAMENTO"), "xProd");
+    col(QStringLiteral("TO_CHAR(TRUNC(I.CODIGO_NATUREZA_OPERACAO))"), "CFOP");
+    col(QStringLiteral("PR.CODIGO_UNIDADE_MEDIDA"), "uCom");
+    col(QStringLiteral("PR.CODIGO_UNIDADE_MEDIDA"), "uTrib");
+    col(q4(QStringLiteral("I.PESO")), "qCom");
+    col(q4(QStringLiteral("I.PESO")), "qTrib");
+    col(q4(QStringLiteral("I.VALOR_UNITARIO")), "vUnCom");
+    col(q4(QStringLiteral("I.VALOR_UNITARIO")), "vUnTrib");
+    col(din(QStringLiteral("ROUND(I.PESO * I.VALOR_UNITARIO, 2)")), "vProd");
+    col(QStringLiteral("DECODE(%1, '00', '02', '10', '03', '20', '04', '30', '05', '40', '06', '51', '07', '60', '08', '70', '09', '90', '10', '06')").arg(cst),
+        "TAG_N");
+    col(QStringLiteral("'0'"), "orig");
+    col(QStringLiteral("NVL(%1, '40')").arg(cst), "CST");
+    col(QStringLiteral("'3'"), "modBC");
+    col(QStringLiteral("CASE WHEN TALVO_MAT.F_BASE_ICMS(NE.SEQUENCIAL_NOTA_ENTRADA) = 0 THEN '0.00' ELSE %1 END").arg(din(QStringLiteral("NVL(I.BASE_CALCULO, 0)"))),
+        "vBC");
+    col(din(QStringLiteral("NVL(I.ALIQUOTA_ICMS, 0)")), "pICMS");
+    col(din(QStringLiteral("NVL(I.VALOR_ICMS, 0)")), "vICMS");
+    col(QStringLiteral("CASE WHEN (%1 = '90' AND P.IDENTIFICACAO_AMBIENTE_NFE = 1) OR P.IDENTIFICACAO_AMBIENTE_NFE = 2 THEN ' ' ELSE '0.00' END").arg(cst),
+        "pRedBC");
+    col(QStringLiteral("DECODE(CT.RECUPERA_IPI, 1, 'SIM', 'NAO')"), "CRIA_TAG_O");
+    col(QStringLiteral("'999'"), "cEnq");
+    col(QStringLiteral("'08'"), "TAG_O07_O08");
+    col(QStringLiteral("'52'"), "CST_IPI");
+    for (const char* zero : {"vIPI", "vBCIPI", "pIPI", "vBC_PIS", "pPIS", "vPIS", "vBC_COFINS", "pCOFINS", "vCOFINS"})
+        col(QStringLiteral("'0.00'"), zero);
+    col(tagQ.arg(pis), "TAG_Q");
+    col(QStringLiteral("NVL(%1, '07')").arg(pis), "CST_PIS");
+    col(q4(QStringLiteral("I.PESO")), "qBCProd");
+    col(QStringLiteral("'0.0000'"), "vAliqProd");
+    col(tagQ.arg(cofins), "TAG_S");
+    col(QStringLiteral("NVL(%1, '07')").arg(cofins), "CST_CONFINS");
+    col(q4(QStringLiteral("I.QUANTIDADE")), "qBCProd_COFINS");
+    sql += QStringLiteral("       '0.0000' \"vAliqProd_COFINS\"\n");
+    sql += QStringLiteral(
+        "  FROM TALVO_VEN.DEVOLUCAO_CLIENTE DC, TALVO_VEN.DEVOLUCAO_CLIENTE_NOTA N, TALVO_VEN.DEVOLUCAO_CLIENTE_ITEM I,\n"
+        "       TALVO_VEN.PRODUTO PR, TALVO_MAT.NOTA_ENTRADA NE, TALVO.CONFIG_TALVO CT, TALVO_VEN.PARAMETROS P\n"
+        " WHERE DC.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA\n"
+        "   AND N.ID_DEVOLUCAO_CLIENTE = DC.ID_DEVOLUCAO_CLIENTE\n"
+        "   AND I.ID_DEVOLUCAO_CLIENTE_NOTA = N.ID_DEVOLUCAO_CLIENTE_NOTA\n"
+        "   AND PR.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO\n"
+        "   AND NE.SEQUENCIAL_NOTA_ENTRADA = DC.SEQUENCIAL_NOTA_ENTRADA\n"
+        "   AND P.CODIGO_EMPRESA = NE.CODIGO_EMPRESA\n"
+        " ORDER BY I.ID_DEVOLUCAO_CLIENTE_ITEM");
+    return linhas(sql);
+}
+
+// The outgoing notes the customer returns.
+QStringList referenciasDevolucaoSaida()
+{
+    return linhas(QStringLiteral(
+        "SELECT /*PRG #8110*/ 'D' TIPO, TALVO_MAT.CHAVE_ACESSO_NFE(NS.SEQUENCIAL_NOTA_SAIDA, 'S') \"refNFe\",\n"
+        "       TALVO.CODIGO_UF_IBGE(E.UF) \"cUF\", TO_CHAR(NS.DATA_EMISSAO, 'YYMM') \"AAMM\",\n"
+        "       DECODE(C.TIPO_PESSOA, 'J', LPAD(TALVO.SO_NUMERO(C.CGC), 14, '0'), LPAD(TALVO.SO_NUMERO(NVL(E.CNPJ, E.CGC)), 14, '0')) \"CNPJ\",\n"
+        "       '01' \"mod\", NVL(REPLACE(REPLACE(NS.SERIE, '-', ''), 'U', ''), '1') \"serie\", NS.NOTA_SAIDA \"nNF\",\n"
+        "       ' Nota fiscal Nro. ' || NS.NOTA_SAIDA || ' emitida em: ' || TO_CHAR(NS.DATA_EMISSAO, 'DD/MM/YYYY') \"observacao\"\n"
+        "  FROM TALVO_VEN.DEVOLUCAO_CLIENTE DC, TALVO_VEN.DEVOLUCAO_CLIENTE_NOTA N, TALVO_MAT.NOTA_SAIDA NS,\n"
+        "       TALVO_FIS.EMPRESA E, TALVO_FIN.CLIENTE C\n"
+        " WHERE DC.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA\n"
+        "   AND N.ID_DEVOLUCAO_CLIENTE = DC.ID_DEVOLUCAO_CLIENTE\n"
+        "   AND NS.SEQUENCIAL_NOTA_SAIDA = N.SEQUENCIAL_NOTA_SAIDA\n"
+        "   AND E.CODIGO_EMPRESA = NS.CODIGO_EMPRESA\n"
+        "   AND C.CODIGO_CLIENTE = DC.CODIGO_CLIENTE\n"
+        " ORDER BY NS.NOTA_SAIDA"));
+}
+
 } // namespace
 
 QStringList ConsultaInfCplNFe()
@@ -681,7 +922,24 @@ QStringList ConsultaInfCplNFe()
             "   AND ES.UF = C.UF\n"
             "   AND IGI.SEQUENCIAL_CATEGORIA_PEDIDO = NS.SEQUENCIAL_CATEGORIA_PEDIDO\n"
             "   AND IGI.SEQUENCIAL_GRUPO_ICMS = PR.SEQUENCIAL_GRUPO_ICMS\n"
-            "   AND IGI.CODIGO_REGIAO_UF = ES.CODIGO_REGIAO_UF\n"
+            "   AND IGI.DESTINO = ES.CODIGO_REGIAO_UF\n"
+            "   AND TRIM(IGI.OBSERVACAO) IS NOT NULL\n"
+            "UNION ALL\n"
+            "SELECT DISTINCT 5 PARTE, REPLACE(REPLACE(IGI.OBSERVACAO, CHR(13), ''), CHR(10), '') OBSERVACAO\n"
+            "  FROM TALVO_VEN.DEVOLUCAO_CLIENTE DC, TALVO_VEN.DEVOLUCAO_CLIENTE_NOTA DCN, TALVO_MAT.NOTA_SAIDA NS,\n"
+            "       TALVO_VEN.ITEM_GRUPO_ICMS IGI, TALVO_VEN.ITEM_SAIDA_PRODUTO ISP, TALVO_VEN.PRODUTO PR,\n"
+            "       TALVO_FIN.CLIENTE C, TALVO_MAT.ESTADO ES\n"
+            " WHERE :TPNF = 'DS'\n"
+            "   AND DC.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA\n"
+            "   AND DCN.ID_DEVOLUCAO_CLIENTE = DC.ID_DEVOLUCAO_CLIENTE\n"
+            "   AND NS.SEQUENCIAL_NOTA_SAIDA = DCN.SEQUENCIAL_NOTA_SAIDA\n"
+            "   AND ISP.SEQUENCIAL_NOTA_SAIDA = NS.SEQUENCIAL_NOTA_SAIDA\n"
+            "   AND PR.SEQUENCIAL_PRODUTO = ISP.SEQUENCIAL_PRODUTO\n"
+            "   AND C.CODIGO_CLIENTE = NS.CODIGO_CLIENTE\n"
+            "   AND ES.UF = C.UF\n"
+            "   AND IGI.SEQUENCIAL_CATEGORIA_PEDIDO = NS.SEQUENCIAL_CATEGORIA_PEDIDO\n"
+            "   AND IGI.SEQUENCIAL_GRUPO_ICMS = PR.SEQUENCIAL_GRUPO_ICMS\n"
+            "   AND IGI.DESTINO = ES.CODIGO_REGIAO_UF\n"
             "   AND TRIM(IGI.OBSERVACAO) IS NOT NULL\n"
             " ORDER BY 1, 2")
             .arg(desconto, natureza, br(QStringLiteral("TS.BASE_CALCULO")), br(QStringLiteral("TS.IMPOSTO_DEBITADO")),
@@ -698,6 +956,10 @@ ConsultasNFe ConsultasPadraoNFe(const QString& tpnf)
         c.cabecalho = cabecalhoAvulsa();
         c.itens = itensAvulsa();
         c.referencias = referenciasAvulsa();
+    } else if (tpnf == u"DS") {
+        c.cabecalho = cabecalhoDevolucaoSaida();
+        c.itens = itensDevolucaoSaida();
+        c.referencias = referenciasDevolucaoSaida();
     }
     if (!c.cabecalho.isEmpty())
         c.informacao = ConsultaInfCplNFe();

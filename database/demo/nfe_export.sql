@@ -49,6 +49,17 @@ INSERT INTO talvo_fis.tributacao_saida (sequencial_tributacao_saida, sequencial_
 INSERT INTO talvo_fis.tributacao_saida (sequencial_tributacao_saida, sequencial_nota_saida, codigo_tipo_imposto, codigo_tipo_tributacao, codigo_natureza_operacao, base_calculo, aliquota, imposto_debitado, origem) VALUES (2906, 122, 4, 1, 6101, 50.00, 7.6, 3.80, 'A');
 INSERT INTO talvo_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, origem, sequencial_nota, tipo_documento, especie, serie, numero_documento, categoria, data_emissao, data_saida_entrada, id_entidade_dest, valor_total, situacao, forma_emissao, emitente) VALUES (2902, 1, 'NS', 122, 1, 'NFE', '1', 2902, 2902, DATE '2026-12-11', DATE '2026-12-11', 3, 65.00, 'D', 1, 0);
 
+-- Kind DS: customer 1 returns 20 kg of the cut of note 2901, brought back by the
+-- carrier at the customer's cost; the company's incoming note 3001 with its tax line.
+INSERT INTO talvo_mat.nota_entrada (sequencial_nota_entrada, nota_entrada, codigo_empresa, codigo_cliente, especie, serie, data_entrada, origem, data_emissao, valor_total, total_produtos, descontos, peso_bruto, peso_liquido, id_nota_fiscal, observacoes_adicionais) VALUES (2901, 3001, 1, 1, 'NF', '1', DATE '2026-12-15', 'D', DATE '2026-12-15', 1200.00, 1200.00, 0, 20.000, 20.000, 2903, 'DEVOLUCAO PARCIAL POR AVARIA');
+INSERT INTO talvo_mat.tributacao_entrada (sequencial_tributacao_entrada, sequencial_nota_entrada, codigo_tipo_imposto, codigo_tipo_tributacao, codigo_natureza_operacao, base_calculo, aliquota, imposto_creditado) VALUES (2901, 2901, 1, 1, 2202, 1200.00, 12, 144.00);
+INSERT INTO talvo_ven.devolucao_cliente (id_devolucao_cliente, sequencial_nota_entrada, codigo_cliente, data_devolucao, sequencial_transportadora, tipo_frete) VALUES (2901, 2901, 1, DATE '2026-12-15', 1, 'F');
+INSERT INTO talvo_ven.devolucao_cliente_nota (id_devolucao_cliente_nota, id_devolucao_cliente, sequencial_nota_saida) VALUES (2901, 2901, 121);
+INSERT INTO talvo_ven.devolucao_cliente_item (id_devolucao_cliente_item, id_devolucao_cliente_nota, sequencial_produto, quantidade, peso, valor_unitario, codigo_natureza_operacao, codigo_situacao_tributaria, base_calculo, aliquota_icms, valor_icms, situacao_tributaria_pis, situacao_tributaria_cofins) VALUES (2901, 2901, 1, 20, 20.000, 60.00, 2202, '000', 1200.00, 12, 144.00, '007', '007');
+INSERT INTO talvo_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, origem, sequencial_nota, tipo_documento, especie, serie, numero_documento, data_emissao, data_saida_entrada, id_entidade_dest, sequencial_transportadora, valor_total, situacao, forma_emissao, emitente) VALUES (2903, 1, 'NE', 2901, 0, 'NFE', '1', 3001, DATE '2026-12-15', DATE '2026-12-15', 1, 1, 1200.00, 'D', 1, 0);
+
+DROP SEQUENCE talvo_mat.sq_nota_entrada;
+CREATE SEQUENCE talvo_mat.sq_nota_entrada START WITH 2902;
 DROP SEQUENCE talvo_ven.sq_item_saida_produto;
 CREATE SEQUENCE talvo_ven.sq_item_saida_produto START WITH 2903;
 DROP SEQUENCE talvo_ven.sq_pedido;

@@ -55,6 +55,11 @@ void registerBaseIcms(oracle::Registry& registry);
 void registerValorIcms(oracle::Registry& registry);
 void registerBaseIcmsSubstituicao(oracle::Registry& registry);
 void registerValorIcmsSubstituicao(oracle::Registry& registry);
+void registerFBaseIcms(oracle::Registry& registry);
+void registerFValorIcms(oracle::Registry& registry);
+void registerBaseIcmsSubstituicaoEntr(oracle::Registry& registry);
+void registerValorIcmsSubstituicaoEntr(oracle::Registry& registry);
+void registerConcatenaCfopEntrada(oracle::Registry& registry);
 QString completarIe(const QString& inscricao, const QString& uf, const QString& tipoPessoa);
 QString digitoChaveNFe(const QString& chave43);
 

@@ -63,6 +63,11 @@ void registerPackages()
         registerValorIcms(r);
         registerBaseIcmsSubstituicao(r);
         registerValorIcmsSubstituicao(r);
+        registerFBaseIcms(r);
+        registerFValorIcms(r);
+        registerBaseIcmsSubstituicaoEntr(r);
+        registerValorIcmsSubstituicaoEntr(r);
+        registerConcatenaCfopEntrada(r);
     });
 }
 

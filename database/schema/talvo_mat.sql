@@ -218,6 +218,14 @@ CREATE TABLE talvo_mat.nota_entrada (
   observacao               VARCHAR2(1024),
   id_frete_ctrc            NUMBER(12),
   codigo_cliente           NUMBER(10),
+  -- The NF-e the company issues for an entry (customer returns and the like).
+  id_nota_fiscal           NUMBER(12),
+  total_produtos           NUMBER(15,2),
+  descontos                NUMBER(15,2),
+  peso_bruto               NUMBER(15,3),
+  peso_liquido             NUMBER(15,3),
+  id_propriedade_rural     NUMBER(10),
+  observacoes_adicionais   VARCHAR2(4000),
   CONSTRAINT pk_nota_entrada PRIMARY KEY (sequencial_nota_entrada)
 );
 
@@ -425,4 +433,18 @@ CREATE TABLE talvo_mat.item_nota_exportacao (
   sequencial_item_nota_servico  NUMBER(12) NOT NULL,
   quantidade                    NUMBER(15,4),
   CONSTRAINT pk_item_nota_exportacao PRIMARY KEY (id_item_nota_exportacao)
+);
+
+-- Tax lines of an incoming note: base, rate and the tax credited per tax type
+-- (1 ICMS, 2 IPI, 3 PIS, 4 COFINS) and nature of operation.
+CREATE TABLE talvo_mat.tributacao_entrada (
+  sequencial_tributacao_entrada  NUMBER(12) NOT NULL,
+  sequencial_nota_entrada        NUMBER(12) NOT NULL,
+  codigo_tipo_imposto            NUMBER(4),
+  codigo_tipo_tributacao         NUMBER(2),
+  codigo_natureza_operacao       NUMBER(6,1),
+  base_calculo                   NUMBER(15,2),
+  aliquota                       NUMBER(7,4),
+  imposto_creditado              NUMBER(15,2),
+  CONSTRAINT pk_tributacao_entrada PRIMARY KEY (sequencial_tributacao_entrada)
 );

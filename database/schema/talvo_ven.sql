@@ -542,14 +542,81 @@ CREATE TABLE talvo_ven.item_saida_produto_lote (
   CONSTRAINT pk_item_saida_produto_lote PRIMARY KEY (id_item_saida_produto_lote)
 );
 
--- Texts a note carries for a category, an ICMS group of products and the region
--- of the customer's UF.
+-- The ICMS rules of a product group per category and destination region, and the
+-- text the NF-e carries for them (OBSERVACAO).
 CREATE TABLE talvo_ven.item_grupo_icms (
-  id_item_grupo_icms           NUMBER(10) NOT NULL,
-  sequencial_categoria_pedido  NUMBER(10),
-  sequencial_grupo_icms        NUMBER(10),
-  codigo_regiao_uf             VARCHAR2(2),
-  codigo_natureza_operacao     NUMBER(6,1),
-  observacao                   VARCHAR2(4000),
-  CONSTRAINT pk_item_grupo_icms PRIMARY KEY (id_item_grupo_icms)
+  sequencial_item_grupo_icms    NUMBER(10) NOT NULL,
+  sequencial_grupo_icms         NUMBER(10) NOT NULL,
+  destino                       VARCHAR2(2),
+  sequencial_categoria_pedido   NUMBER(10),
+  codigo_natureza_operacao      NUMBER(6,1),
+  codigo_situacao_tributaria    VARCHAR2(3),
+  aliquota                      NUMBER(15,4),
+  reducao                       NUMBER(7,4),
+  icms_diferido                 NUMBER(7,4),
+  aliquota_destino              NUMBER(7,4),
+  adremicmsret                  NUMBER(15,4),
+  adremicmsreten                NUMBER(15,4),
+  motredadrem                   NUMBER(2),
+  forma_difal_consumidor_final  VARCHAR2(1),
+  cst_simples_nacional          VARCHAR2(3),
+  cst_consumidor_final          VARCHAR2(3),
+  aliquota_simples_nacional     NUMBER(15,4),
+  aliquota_consumidor_final     NUMBER(15,4),
+  reducao_simples_nacional      NUMBER(7,4),
+  reducao_consumidor_final      NUMBER(7,4),
+  icms_diferido_simples_nacional NUMBER(7,4),
+  icms_diferido_consumidor_final NUMBER(7,4),
+  possui_excec_simples_nacional NUMBER(1),
+  iva_inciso                    VARCHAR2(10),
+  aliquota_interna_dest_difal   NUMBER(7,4),
+  aliq_int_reducao_dest_difal   NUMBER(7,4),
+  tipo_fundo_pobreza_difal      VARCHAR2(1),
+  aliquota_fundo_pobreza_difal  NUMBER(7,4),
+  possui_excecao_base_pis_cofins NUMBER(1),
+  deduz_icms_base_pis           NUMBER(1),
+  deduz_icms_base_cofins        NUMBER(1),
+  deduz_fecp_base_pis           NUMBER(1),
+  deduz_fecp_base_cofins        NUMBER(1),
+  reducao_substituicao          NUMBER(7,4),
+  icms_interno                  NUMBER(7,4),
+  agregar_ipi_icms              NUMBER(1),
+  observacao                    VARCHAR2(4000),
+  CONSTRAINT pk_item_grupo_icms PRIMARY KEY (sequencial_item_grupo_icms)
+);
+
+-- A customer's return of goods: the incoming note the company issues for it, the
+-- carrier bringing the goods back, the outgoing notes returned and their items.
+CREATE TABLE talvo_ven.devolucao_cliente (
+  id_devolucao_cliente       NUMBER(12) NOT NULL,
+  sequencial_nota_entrada    NUMBER(12),
+  codigo_cliente             NUMBER(10),
+  data_devolucao             DATE,
+  sequencial_transportadora  NUMBER(10),
+  tipo_frete                 VARCHAR2(1),
+  CONSTRAINT pk_devolucao_cliente PRIMARY KEY (id_devolucao_cliente)
+);
+
+CREATE TABLE talvo_ven.devolucao_cliente_nota (
+  id_devolucao_cliente_nota  NUMBER(12) NOT NULL,
+  id_devolucao_cliente       NUMBER(12) NOT NULL,
+  sequencial_nota_saida      NUMBER(12) NOT NULL,
+  CONSTRAINT pk_devolucao_cliente_nota PRIMARY KEY (id_devolucao_cliente_nota)
+);
+
+CREATE TABLE talvo_ven.devolucao_cliente_item (
+  id_devolucao_cliente_item   NUMBER(12) NOT NULL,
+  id_devolucao_cliente_nota   NUMBER(12) NOT NULL,
+  sequencial_produto          NUMBER(10),
+  quantidade                  NUMBER(15,3),
+  peso                        NUMBER(15,3),
+  valor_unitario              NUMBER(15,6),
+  codigo_natureza_operacao    NUMBER(6,1),
+  codigo_situacao_tributaria  VARCHAR2(3),
+  base_calculo                NUMBER(15,2),
+  aliquota_icms               NUMBER(7,4),
+  valor_icms                  NUMBER(15,2),
+  situacao_tributaria_pis     VARCHAR2(3),
+  situacao_tributaria_cofins  VARCHAR2(3),
+  CONSTRAINT pk_devolucao_cliente_item PRIMARY KEY (id_devolucao_cliente_item)
 );
