@@ -876,6 +876,251 @@ QStringList referenciasDevolucaoSaida()
         " ORDER BY NS.NOTA_SAIDA"));
 }
 
+// Kind "DE": returns of purchases to the supplier. The recipient is the supplier,
+// its address from the note's producer property, else its agricultural property,
+// else the supplier's entity; the transport comes from the return record.
+QStringList cabecalhoDevolucaoEntrada()
+{
+    const QString chave = QStringLiteral("TALVO_MAT.CHAVE_ACESSO_NFE(NS.SEQUENCIAL_NOTA_SAIDA, 'S')");
+    auto local = [](const QString& produtor, const QString& agricola, const QString& fornecedor) {
+        return QStringLiteral("CASE WHEN PP.ID_PROPRIEDADE_RURAL IS NOT NULL THEN %1 WHEN PA.ID_PROPRIEDADE_RURAL IS NOT NULL THEN %2 ELSE %3 END")
+            .arg(produtor, agricola, fornecedor);
+    };
+    const QString comPropriedade = QStringLiteral("NS.ID_PROPRIEDADE_RURAL IS NOT NULL");
+    const QString semTransportadora = QStringLiteral("ND.SEQUENCIAL_TRANSPORTADORA IS NULL");
+    auto transporte = [&](const QString& vazio, const QString& transportadora) {
+        return QStringLiteral("CASE WHEN %1 THEN %2 ELSE %3 END").arg(semTransportadora, vazio, transportadora);
+    };
+    const QString peso = QStringLiteral("DECODE(P.EXIBE_PESO_NFE_SAIDA, 0, ' ', TO_CHAR(ROUND(NVL(%1, 0), NVL(P.CASA_DECIMAL_PESO_NFE, 3)), 'FM999999999990.000'))");
+    const QString somaTributo = QStringLiteral(
+        "(SELECT NVL(SUM(X.IMPOSTO_DEBITADO), 0) FROM TALVO_FIS.TRIBUTACAO_SAIDA X"
+        " WHERE X.SEQUENCIAL_NOTA_SAIDA = NS.SEQUENCIAL_NOTA_SAIDA AND X.CODIGO_TIPO_IMPOSTO = %1)");
+
+    QString sql = QStringLiteral("SELECT /*PRG #8110*/ NS.ID_NOTA_FISCAL, NS.CODIGO_EMPRESA, NS.SEQUENCIAL_NOTA_SAIDA SEQUENCIAL_NOTA,\n");
+    auto col = [&sql](const QString& expr, const char* nome) {
+        sql += QStringLiteral("       %1 \"%2\",\n").arg(expr, QLatin1String(nome));
+    };
+    col(QStringLiteral("F.ID_ENTIDADE"), "ID_ENTIDADE");
+    col(QStringLiteral("TRIM(P.VERSAO_XML_NFE)"), "versao");
+    col(QStringLiteral("'NFe' || ") + chave, "id");
+    col(QStringLiteral("TALVO.CODIGO_UF_IBGE(E.UF)"), "cUF");
+    col(QStringLiteral("LPAD(NS.SEQUENCIAL_NOTA_SAIDA, 9, '0')"), "cNF");
+    col(QStringLiteral("SUBSTR(TALVO_VEN.CONCATENA_CFOP_SAIDA(NS.SEQUENCIAL_NOTA_SAIDA), 1, 60)"), "natOp");
+    col(QStringLiteral("'0'"), "indPag");
+    col(QStringLiteral("'55'"), "mod");
+    col(QStringLiteral("TO_NUMBER(NVL(TALVO.SO_NUMERO(NS.SERIE), '1'))"), "serie");
+    col(QStringLiteral("NS.NOTA_SAIDA"), "nNF");
+    col(QStringLiteral("TO_CHAR(NS.DATA_EMISSAO, 'YYYY-MM-DD')"), "dEmi");
+    col(QStringLiteral("TO_CHAR(NS.DATA_SAIDA, 'YYYY-MM-DD')"), "dSaiEnt");
+    col(QStringLiteral("'1'"), "tpNF");
+    col(QStringLiteral("CIE.CODIGO_MUNICIPIO_IBGE"), "cMunFG");
+    col(QStringLiteral("NVL(P.FORMATO_IMPRESSAO_DANFE, 1)"), "tpImp");
+    col(QStringLiteral("'1'"), "tpEmis");
+    col(QStringLiteral("SUBSTR(%1, 44, 1)").arg(chave), "cDV");
+    col(QStringLiteral("NVL(P.IDENTIFICACAO_AMBIENTE_NFE, 2)"), "tpAmb");
+    col(QStringLiteral("'1'"), "finNFe");
+    col(QStringLiteral("'3'"), "procEmi");
+    col(QStringLiteral("NVL(TRIM(P.VERSAO_PROCESSO_EMISSAO_NFE), ' ')"), "verProc");
+    col(QStringLiteral("TRIM(E.RAZAO_SOCIAL)"), "xNome");
+    col(QStringLiteral("NVL(TRIM(E.FANTASIA), ' ')"), "xFant");
+    col(QStringLiteral("TALVO.COMPLETAR_IE(E.INSCRICAO_ESTADUAL, E.UF, E.TIPO_PESSOA)"), "IE");
+    col(QStringLiteral("' '"), "IEST");
+    col(QStringLiteral("NVL(E.INSCRICAO_MUNICIPAL, ' ')"), "IM");
+    col(QStringLiteral("DECODE(E.INSCRICAO_MUNICIPAL, NULL, ' ', NVL(E.CNAE, ' '))"), "CNAE");
+    col(QStringLiteral("LPAD(TALVO.SO_NUMERO(NVL(E.CNPJ, E.CGC)), 14, '0')"), "CNPJ");
+    col(QStringLiteral("E.ENDERECO"), "xLgr");
+    col(QStringLiteral("NVL(E.NUMERO, 'SN')"), "nro");
+    col(QStringLiteral("' '"), "xCpl");
+    col(QStringLiteral("E.BAIRRO"), "xBairro");
+    col(QStringLiteral("CIE.CODIGO_MUNICIPIO_IBGE"), "cMun");
+    col(QStringLiteral("INITCAP(TRIM(CIE.DESCRICAO))"), "xMun");
+    col(QStringLiteral("E.UF"), "UF");
+    col(QStringLiteral("REPLACE(E.CEP, '-', '')"), "CEP");
+    col(QStringLiteral("'1058'"), "cPais");
+    col(QStringLiteral("'BRASIL'"), "xPais");
+    col(fone(QStringLiteral("E.FONE")), "fone");
+    col(QStringLiteral("TRIM(F.RAZAO_SOCIAL)"), "xNomedest");
+    col(QStringLiteral("TALVO.COMPLETAR_IE(%1, CID.UF, CASE WHEN %2 THEN 'P' ELSE NVL(F.TIPO_PESSOA, FE.TIPO_ENTIDADE) END)")
+            .arg(local(QStringLiteral("PP.INSCRICAO_PRODUTOR"), QStringLiteral("PA.INSCRICAO_ESTADUAL"), QStringLiteral("FE.RG_INSCRICAO")),
+                 comPropriedade),
+        "IEdest");
+    col(QStringLiteral("' '"), "ISUF");
+    col(QStringLiteral("DECODE(NVL(F.TIPO_PESSOA, FE.TIPO_ENTIDADE), 'J', '02', '03')"), "TAG_E02_03");
+    col(QStringLiteral("DECODE(NVL(F.TIPO_PESSOA, FE.TIPO_ENTIDADE), 'J', LPAD(TALVO.SO_NUMERO(NVL(F.CGC, F.CNPJ)), 14, '0'),"
+                       " LPAD(TALVO.SO_NUMERO(NVL(F.CGC, F.CNPJ)), 11, '0'))"),
+        "CNPJdest");
+    col(local(QStringLiteral("PP.ENDERECO"), QStringLiteral("PA.ENDERECO"), QStringLiteral("FE.ENDERECO")), "xLgrdest");
+    col(QStringLiteral("NVL(CASE WHEN PP.ID_PROPRIEDADE_RURAL IS NOT NULL THEN PP.NUMERO ELSE FE.NUMERO END, 'SN')"), "nrodest");
+    col(QStringLiteral("' '"), "xCpldest");
+    col(local(QStringLiteral("NVL(PP.BAIRRO, ' ')"), QStringLiteral("NVL(PA.COMPLEMENTO, '-')"), QStringLiteral("FE.BAIRRO")), "xBairrodest");
+    col(QStringLiteral("TO_CHAR(CID.CODIGO_MUNICIPIO_IBGE)"), "cMundest");
+    col(QStringLiteral("INITCAP(TRIM(CID.DESCRICAO))"), "xMundest");
+    col(QStringLiteral("CID.UF"), "UFdest");
+    col(QStringLiteral("REPLACE(%1, '-', '')").arg(local(QStringLiteral("PP.CEP"), QStringLiteral("PA.CEP"), QStringLiteral("FE.CEP"))), "CEPdest");
+    col(QStringLiteral("'1058'"), "cPaisdest");
+    col(QStringLiteral("'BRASIL'"), "xPaisdest");
+    col(fone(QStringLiteral("FE.FONE")), "fonedest");
+    col(din(QStringLiteral("TALVO_FIS.BASE_ICMS(NS.SEQUENCIAL_NOTA_SAIDA)")), "vBC_ICMS");
+    col(din(QStringLiteral("TALVO_FIS.VALOR_ICMS(NS.SEQUENCIAL_NOTA_SAIDA)")), "vICMS");
+    col(din(QStringLiteral("TALVO_FIS.BASE_ICMS_SUBSTITUICAO(NS.SEQUENCIAL_NOTA_SAIDA)")), "vBCST_ICMS");
+    col(din(QStringLiteral("TALVO_FIS.VALOR_ICMS_SUBSTITUICAO(NS.SEQUENCIAL_NOTA_SAIDA)")), "vST");
+    col(din(QStringLiteral("NVL(NS.TOTAL_PRODUTOS, 0)")), "vProd");
+    col(QStringLiteral("DECODE(P.EXIBE_VALOR_FRETE_NFE, 0, ' ', %1)").arg(din(QStringLiteral("NVL(NS.FRETE, 0)"))), "vFrete");
+    col(QStringLiteral("' '"), "vSeg");
+    col(din(QStringLiteral("NVL(NS.DESCONTO_VALOR, 0)")), "vDesc");
+    col(QStringLiteral("' '"), "vII");
+    col(din(QStringLiteral("NVL(NS.VALOR_IPI, 0)")), "vIPI");
+    col(din(somaTributo.arg(3)), "vPIS");
+    col(din(somaTributo.arg(4)), "vCOFINS");
+    col(din(QStringLiteral("NVL(NS.DESPESAS_ACESSORIAS, 0)")), "vOutro");
+    col(din(QStringLiteral("NVL(NS.VALOR_TOTAL, 0)")), "vNF");
+    col(QStringLiteral("DECODE(ND.TIPO_FRETE, 'C', '0', '1')"), "modFrete");
+    col(transporte(QStringLiteral("'X05|'"),
+                   QStringLiteral("DECODE(TE.TIPO_ENTIDADE, 'J', 'X04|' || LPAD(TALVO.SO_NUMERO(TRANS.CGC), 14, '0'), 'X05|' || LPAD(TALVO.SO_NUMERO(TE.CPF_CNPJ), 11, '0'))")),
+        "CPF_CNPJ_TRANS");
+    col(QStringLiteral("NVL(%1, ' ')").arg(transporte(QStringLiteral("NULL"), QStringLiteral("TRIM(TRANS.RAZAO_SOCIAL)"))), "xNome_TRANS");
+    col(QStringLiteral("NVL(%1, ' ')").arg(transporte(QStringLiteral("NULL"),
+                                                        QStringLiteral("DECODE(TE.TIPO_ENTIDADE, 'J', TALVO.COMPLETAR_IE(TRANS.INSCRICAO_ESTADUAL, TRANS.UF, 'J'))"))),
+        "IE_TRANS");
+    col(QStringLiteral("NVL(TRIM(%1), ' ')").arg(transporte(QStringLiteral("NULL"), QStringLiteral("TRANS.ENDERECO || ' ' || TE.NUMERO"))), "xEnder_TRANS");
+    col(QStringLiteral("NVL(%1, ' ')").arg(transporte(QStringLiteral("NULL"), QStringLiteral("TRANS.CIDADE"))), "xMun_TRANS");
+    col(QStringLiteral("NVL(%1, ' ')").arg(transporte(QStringLiteral("NULL"), QStringLiteral("TRANS.UF"))), "UF_TRANS");
+    col(QStringLiteral("NVL(REPLACE(REPLACE(ND.PLACA, '-', ''), ' ', ''), ' ')"), "placa");
+    col(QStringLiteral("NVL(ND.UF_PLACA, ' ')"), "UF_placa");
+    col(QStringLiteral("' '"), "RNTC");
+    col(QStringLiteral("TO_CHAR(TRUNC(NVL(ND.QUANTIDADE_VOLUME, 0)))"), "qVol");
+    col(QStringLiteral("NVL(ND.ESPECIE_VOLUME, ' ')"), "esp");
+    col(QStringLiteral("' '"), "marca");
+    col(QStringLiteral("' '"), "nVol");
+    col(peso.arg(QStringLiteral("ND.PESO_LIQUIDO")), "pesoL");
+    col(peso.arg(QStringLiteral("ND.PESO_BRUTO")), "pesoB");
+    col(QStringLiteral("NVL(TRIM(SUBSTR(%1, 1, 255)), ' ')").arg(semQuebra(QStringLiteral("NS.OBSERVACOES"))), "infAdFisco");
+    sql += QStringLiteral("       NVL(%1, ' ') \"infCpl\"\n")
+               .arg(semQuebra(QStringLiteral("TRIM(NS.OBSERVACOES_CORPO) || '. ' || TRIM(NS.OBSERVACOES_ADICIONAIS) || '.'")));
+    sql += QStringLiteral(
+        "  FROM TALVO_MAT.NOTA_SAIDA NS, TALVO_MAT.NOTA_DEVOLUCAO ND, TALVO_MAT.FORNECEDOR F, TALVO_VEN.ENTIDADE FE,\n"
+        "       TALVO_PEC.PROPRIEDADE_RURAL PP, TALVO_AGR.PROPRIEDADE_RURAL PA, TALVO_FIN.CEP CEPD, TALVO_FIN.CIDADE CID,\n"
+        "       TALVO_FIS.EMPRESA E, TALVO_FIN.CEP CEPE, TALVO_FIN.CIDADE CIE, TALVO_VEN.TRANSPORTADORA TRANS,\n"
+        "       TALVO_VEN.ENTIDADE TE, TALVO_VEN.PARAMETROS P\n"
+        " WHERE NS.SEQUENCIAL_NOTA_SAIDA IN (SELECT NUMERO FROM TALVO.CLAUSULA_IN WHERE CHAVE = 1)\n"
+        "   AND ND.SEQUENCIAL_NOTA_SAIDA = NS.SEQUENCIAL_NOTA_SAIDA\n"
+        "   AND F.CODIGO_FORNECEDOR = NS.CODIGO_FORNECEDOR\n"
+        "   AND FE.ID_ENTIDADE(+) = F.ID_ENTIDADE\n"
+        "   AND PP.ID_PROPRIEDADE_RURAL(+) = NS.ID_PROPRIEDADE_RURAL\n"
+        "   AND PA.ID_PROPRIEDADE_RURAL(+) = NS.ID_PROPRIEDADE_RURAL\n"
+        "   AND CEPD.CEP(+) = NVL(PP.CEP, NVL(PA.CEP, FE.CEP))\n"
+        "   AND CID.ID_CIDADE(+) = CEPD.CODIGO_CIDADE\n"
+        "   AND E.CODIGO_EMPRESA = NS.CODIGO_EMPRESA\n"
+        "   AND CEPE.CEP(+) = E.CEP\n"
+        "   AND CIE.ID_CIDADE(+) = CEPE.CODIGO_CIDADE\n"
+        "   AND TRANS.SEQUENCIAL_TRANSPORTADORA(+) = ND.SEQUENCIAL_TRANSPORTADORA\n"
+        "   AND TE.ID_ENTIDADE(+) = TRANS.ID_ENTIDADE\n"
+        "   AND P.CODIGO_EMPRESA = NS.CODIGO_EMPRESA\n"
+        "   AND EXISTS (SELECT 1 FROM TALVO_FIS.TRIBUTACAO_SAIDA TS WHERE TS.SEQUENCIAL_NOTA_SAIDA = NS.SEQUENCIAL_NOTA_SAIDA)\n"
+        " ORDER BY NS.NOTA_SAIDA");
+    return linhas(sql);
+}
+
+// The return's cattle items and material items in one sequence of item numbers
+// (numbering each part from 1 would repeat numbers in a note with both).
+QStringList itensDevolucaoEntrada()
+{
+    const QString tagN = QStringLiteral(
+        "DECODE(%1, '00', '02', '10', '03', '20', '04', '30', '05', '40', '06', '51', '07', '60', '08', '70', '09', '90', '10', '06')");
+    const QString tagQ = QStringLiteral("DECODE(%1, '01', '02', '02', '02', '03', '03', '99', '05', '04')");
+    auto parte = [&](int ordem, const QString& tabela, const QString& cProd, const QString& xProd, const QString& cfop,
+                     const QString& unidade, const QString& vProd, const QString& extra) {
+        const QString cst = situacao(QStringLiteral("I.CODIGO_SITUACAO_TRIBUTARIA"));
+        const QString pis = situacao(QStringLiteral("I.SITUACAO_TRIBUTARIA_PIS"));
+        const QString cofins = situacao(QStringLiteral("I.SITUACAO_TRIBUTARIA_COFINS"));
+        QString s = QStringLiteral("SELECT %1 PARTE, I.ID_ITEM ORDEM, ").arg(ordem);
+        auto col = [&s](const QString& expr, const char* nome) { s += QStringLiteral("%1 \"%2\", ").arg(expr, QLatin1String(nome)); };
+        col(QStringLiteral("' '"), "infAdProd");
+        col(cProd, "cProd");
+        for (const char* branco : {"cEAN", "NCM", "EX_TIPI", "genero", "cEANtrib", "vFrete", "vSeg", "vDesc", "pMVast", "modBCST",
+                                   "pRedBCST", "vBCST", "pICMSST", "vICMSST", "clEnq", "CNPJProd", "cSelo", "qSelo"})
+            col(QStringLiteral("' '"), branco);
+        col(xProd, "xProd");
+        col(cfop, "CFOP");
+        col(unidade, "uCom");
+        col(unidade, "uTrib");
+        col(q4(QStringLiteral("I.QUANTIDADE")), "qCom");
+        col(q4(QStringLiteral("I.QUANTIDADE")), "qTrib");
+        col(q4(QStringLiteral("I.VALOR_UNITARIO")), "vUnCom");
+        col(q4(QStringLiteral("I.VALOR_UNITARIO")), "vUnTrib");
+        col(din(vProd), "vProd");
+        col(tagN.arg(cst), "TAG_N");
+        col(QStringLiteral("'0'"), "orig");
+        col(QStringLiteral("NVL(%1, '40')").arg(cst), "CST");
+        col(QStringLiteral("'3'"), "modBC");
+        col(din(QStringLiteral("NVL(I.BASE_CALCULO, 0)")), "vBC");
+        col(din(QStringLiteral("NVL(I.ALIQUOTA_ICMS, 0)")), "pICMS");
+        col(din(QStringLiteral("NVL(I.VALOR_ICMS, 0)")), "vICMS");
+        col(QStringLiteral("CASE WHEN %1 = '90' AND NVL(I.ALIQUOTA_REDUCAO, 0) = 0 THEN ' ' ELSE %2 END")
+                .arg(cst, din(QStringLiteral("NVL(I.ALIQUOTA_REDUCAO, 0)"))),
+            "pRedBC");
+        col(QStringLiteral("DECODE(CT.RECUPERA_IPI, 1, 'SIM', 'NAO')"), "CRIA_TAG_O");
+        col(QStringLiteral("'999'"), "cEnq");
+        col(QStringLiteral("'08'"), "TAG_O07_O08");
+        col(QStringLiteral("'52'"), "CST_IPI");
+        for (const char* zero : {"vIPI", "vBCIPI", "pIPI"})
+            col(QStringLiteral("'0.00'"), zero);
+        col(tagQ.arg(pis), "TAG_Q");
+        col(QStringLiteral("NVL(%1, '07')").arg(pis), "CST_PIS");
+        col(din(QStringLiteral("NVL(I.BASE_CALCULO_PIS, 0)")), "vBC_PIS");
+        col(din(QStringLiteral("NVL(I.ALIQUOTA_PIS, 0)")), "pPIS");
+        col(din(QStringLiteral("NVL(I.VALOR_PIS, 0)")), "vPIS");
+        col(q4(QStringLiteral("I.QUANTIDADE")), "qBCProd");
+        col(q4(QStringLiteral("NVL(I.VALOR_PIS, 0)")), "vAliqProd");
+        col(tagQ.arg(cofins), "TAG_S");
+        col(QStringLiteral("NVL(%1, '07')").arg(cofins), "CST_CONFINS");
+        col(din(QStringLiteral("NVL(I.BASE_CALCULO_COFINS, 0)")), "vBC_COFINS");
+        col(din(QStringLiteral("NVL(I.ALIQUOTA_COFINS, 0)")), "pCOFINS");
+        col(din(QStringLiteral("NVL(I.VALOR_COFINS, 0)")), "vCOFINS");
+        col(q4(QStringLiteral("I.QUANTIDADE")), "qBCProd_COFINS");
+        s += QStringLiteral("%1 \"vAliqProd_COFINS\"").arg(q4(QStringLiteral("NVL(I.VALOR_COFINS, 0)")));
+        s += QStringLiteral(
+                 "\n  FROM TALVO_MAT.NOTA_DEVOLUCAO ND, TALVO_MAT.ENTRADA_NOTA_DEVOLUCAO EN, %1 I, TALVO.CONFIG_TALVO CT%2\n"
+                 " WHERE ND.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA\n"
+                 "   AND EN.SEQUENCIAL_NOTA_DEVOLUCAO = ND.SEQUENCIAL_NOTA_DEVOLUCAO\n"
+                 "   AND I.SEQUENCIAL_NOTA_DEVOLUCAO = EN.SEQUENCIAL_NOTA_DEVOLUCAO\n"
+                 "   AND I.SEQUENCIAL_NOTA_ENTRADA = EN.SEQUENCIAL_NOTA_ENTRADA")
+                 .arg(tabela, extra);
+        return s;
+    };
+    const QString maiorNatureza = QStringLiteral(
+        "(SELECT TO_CHAR(TRUNC(MAX(TS.CODIGO_NATUREZA_OPERACAO))) FROM TALVO_FIS.TRIBUTACAO_SAIDA TS"
+        " WHERE TS.SEQUENCIAL_NOTA_SAIDA = ND.SEQUENCIAL_NOTA_SAIDA)");
+    const QString gado = parte(1, QStringLiteral("TALVO_PEC.ITEM_NOTA_DEVOLUCAO"),
+                               QStringLiteral("'CFOP' || LPAD(TRUNC(ND.CODIGO_NATUREZA_OPERACAO), 4, '0')"), QStringLiteral("I.DESCRICAO"),
+                               maiorNatureza, QStringLiteral("I.UNIDADE"), QStringLiteral("NVL(I.VALOR_TOTAL, 0)"), QString());
+    QString material = parte(2, QStringLiteral("TALVO_MAT.ITEM_NOTA_DEVOLUCAO"), QStringLiteral("TO_CHAR(I.CODIGO_MATERIAL)"),
+                             QStringLiteral("SUBSTR(M.DESCRICAO, 1, 120)"), QStringLiteral("TO_CHAR(TRUNC(I.CODIGO_NATUREZA_OPERACAO))"),
+                             QStringLiteral("I.UNIDADE"), QStringLiteral("ROUND(I.QUANTIDADE * I.VALOR_UNITARIO, 2)"),
+                             QStringLiteral(", TALVO_MAT.MATERIAL M"));
+    material += QStringLiteral("\n   AND M.CODIGO_MATERIAL(+) = I.CODIGO_MATERIAL");
+    return linhas(QStringLiteral("SELECT /*PRG #8110*/ ROW_NUMBER() OVER (ORDER BY X.PARTE, X.ORDEM) \"nItem\", X.*\n"
+                                 "  FROM (%1\n UNION ALL\n%2) X\n ORDER BY X.PARTE, X.ORDEM")
+                      .arg(gado, material));
+}
+
+// The incoming notes the return sends back.
+QStringList referenciasDevolucaoEntrada()
+{
+    return linhas(QStringLiteral(
+        "SELECT /*PRG #8110*/ 'D' TIPO, TALVO_MAT.CHAVE_ACESSO_NFE(NE.SEQUENCIAL_NOTA_ENTRADA, 'E') \"refNFe\",\n"
+        "       TALVO.CODIGO_UF_IBGE(E.UF) \"cUF\", TO_CHAR(NE.DATA_EMISSAO, 'YYMM') \"AAMM\",\n"
+        "       LPAD(TALVO.SO_NUMERO(NVL(E.CNPJ, E.CGC)), 14, '0') \"CNPJ\", '01' \"mod\",\n"
+        "       TO_NUMBER(NVL(TALVO.SO_NUMERO(NE.SERIE), '1')) \"serie\", NE.NOTA_ENTRADA \"nNF\"\n"
+        "  FROM TALVO_MAT.NOTA_DEVOLUCAO ND, TALVO_MAT.ENTRADA_NOTA_DEVOLUCAO EN, TALVO_MAT.NOTA_ENTRADA NE,\n"
+        "       TALVO_FIS.EMPRESA E\n"
+        " WHERE ND.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA\n"
+        "   AND EN.SEQUENCIAL_NOTA_DEVOLUCAO = ND.SEQUENCIAL_NOTA_DEVOLUCAO\n"
+        "   AND NE.SEQUENCIAL_NOTA_ENTRADA = EN.SEQUENCIAL_NOTA_ENTRADA\n"
+        "   AND E.CODIGO_EMPRESA = NE.CODIGO_EMPRESA\n"
+        " ORDER BY NE.NOTA_ENTRADA"));
+}
+
 } // namespace
 
 QStringList ConsultaInfCplNFe()
@@ -956,6 +1201,10 @@ ConsultasNFe ConsultasPadraoNFe(const QString& tpnf)
         c.cabecalho = cabecalhoAvulsa();
         c.itens = itensAvulsa();
         c.referencias = referenciasAvulsa();
+    } else if (tpnf == u"DE") {
+        c.cabecalho = cabecalhoDevolucaoEntrada();
+        c.itens = itensDevolucaoEntrada();
+        c.referencias = referenciasDevolucaoEntrada();
     } else if (tpnf == u"DS") {
         c.cabecalho = cabecalhoDevolucaoSaida();
         c.itens = itensDevolucaoSaida();

@@ -58,8 +58,19 @@ INSERT INTO talvo_ven.devolucao_cliente_nota (id_devolucao_cliente_nota, id_devo
 INSERT INTO talvo_ven.devolucao_cliente_item (id_devolucao_cliente_item, id_devolucao_cliente_nota, sequencial_produto, quantidade, peso, valor_unitario, codigo_natureza_operacao, codigo_situacao_tributaria, base_calculo, aliquota_icms, valor_icms, situacao_tributaria_pis, situacao_tributaria_cofins) VALUES (2901, 2901, 1, 20, 20.000, 60.00, 2202, '000', 1200.00, 12, 144.00, '007', '007');
 INSERT INTO talvo_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, origem, sequencial_nota, tipo_documento, especie, serie, numero_documento, data_emissao, data_saida_entrada, id_entidade_dest, sequencial_transportadora, valor_total, situacao, forma_emissao, emitente) VALUES (2903, 1, 'NE', 2901, 0, 'NFE', '1', 3001, DATE '2026-12-15', DATE '2026-12-15', 1, 1, 1200.00, 'D', 1, 0);
 
+-- Kind DE: boxes bought from supplier 107 on its note 3002 go back to it on note
+-- 2903, carried by the plant's carrier at the plant's cost.
+INSERT INTO talvo_mat.material (codigo_material, descricao) VALUES (2901, 'CAIXA PAPELAO 20KG');
+INSERT INTO talvo_mat.nota_entrada (sequencial_nota_entrada, nota_entrada, codigo_empresa, codigo_fornecedor, especie, serie, data_entrada, origem, data_emissao, valor_total, total_produtos) VALUES (2902, 3002, 1, 107, 'NF', '1', DATE '2026-12-01', 'C', DATE '2026-12-01', 500.00, 500.00);
+INSERT INTO talvo_mat.nota_saida (sequencial_nota_saida, nota_saida, codigo_cliente, codigo_fornecedor, codigo_empresa, especie, serie, data_saida, data_emissao, total_produtos, valor_total, desconto_valor, frete, despesas_acessorias, valor_ipi, observacoes_corpo, observacoes_adicionais, situacao, nota_manual, uf, id_nota_fiscal, finalidade_emissao) VALUES (123, 2903, 2, 107, 1, 'NF', '1', DATE '2026-12-12', DATE '2026-12-12', 100.00, 100.00, 0, 0, 0, 0, 'DEVOLUCAO DE CAIXAS AVARIADAS', 'REF. NF 3002', 'G', 1, 'MS', 2904, 4);
+INSERT INTO talvo_mat.nota_devolucao (sequencial_nota_devolucao, sequencial_nota_saida, data_devolucao, codigo_natureza_operacao, sequencial_transportadora, tipo_frete, placa, uf_placa, quantidade_volume, especie_volume, peso_bruto, peso_liquido) VALUES (2901, 123, DATE '2026-12-12', 5949, 1, 'C', 'RBO-1A23', 'MS', 5, 'FARDO', 52.000, 50.000);
+INSERT INTO talvo_mat.entrada_nota_devolucao (sequencial_nota_devolucao, sequencial_nota_entrada) VALUES (2901, 2902);
+INSERT INTO talvo_mat.item_nota_devolucao (id_item, sequencial_nota_devolucao, sequencial_nota_entrada, codigo_material, quantidade, valor_unitario, valor_total, unidade, codigo_natureza_operacao, codigo_situacao_tributaria, base_calculo, aliquota_icms, aliquota_reducao, valor_icms, situacao_tributaria_pis, situacao_tributaria_cofins) VALUES (2901, 2901, 2902, 2901, 50, 2.00, 100.00, 'UN', 5949, '000', 100.00, 12, 0, 12.00, '007', '007');
+INSERT INTO talvo_fis.tributacao_saida (sequencial_tributacao_saida, sequencial_nota_saida, codigo_tipo_imposto, codigo_tipo_tributacao, codigo_natureza_operacao, base_calculo, aliquota, imposto_debitado, origem) VALUES (2907, 123, 1, 1, 5949, 100.00, 12, 12.00, 'D');
+INSERT INTO talvo_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, origem, sequencial_nota, tipo_documento, especie, serie, numero_documento, data_emissao, data_saida_entrada, id_entidade_dest, sequencial_transportadora, valor_total, situacao, forma_emissao, emitente) VALUES (2904, 1, 'NS', 123, 1, 'NFE', '1', 2903, DATE '2026-12-12', DATE '2026-12-12', 2, 1, 100.00, 'D', 1, 0);
+
 DROP SEQUENCE talvo_mat.sq_nota_entrada;
-CREATE SEQUENCE talvo_mat.sq_nota_entrada START WITH 2902;
+CREATE SEQUENCE talvo_mat.sq_nota_entrada START WITH 2903;
 DROP SEQUENCE talvo_ven.sq_item_saida_produto;
 CREATE SEQUENCE talvo_ven.sq_item_saida_produto START WITH 2903;
 DROP SEQUENCE talvo_ven.sq_pedido;

@@ -159,6 +159,16 @@ CREATE TABLE talvo_mat.nota_devolucao (
   sequencial_nota_devolucao  NUMBER(12) NOT NULL,
   sequencial_nota_saida      NUMBER(12) NOT NULL,
   data_devolucao             DATE,
+  -- The return's nature and transport, written in the NF-e of the return note.
+  codigo_natureza_operacao   NUMBER(6,1),
+  sequencial_transportadora  NUMBER(10),
+  tipo_frete                 VARCHAR2(1),
+  placa                      VARCHAR2(8),
+  uf_placa                   VARCHAR2(2),
+  quantidade_volume          NUMBER(10),
+  especie_volume             VARCHAR2(60),
+  peso_bruto                 NUMBER(15,3),
+  peso_liquido               NUMBER(15,3),
   CONSTRAINT pk_nota_devolucao PRIMARY KEY (sequencial_nota_devolucao)
 );
 
@@ -447,4 +457,31 @@ CREATE TABLE talvo_mat.tributacao_entrada (
   aliquota                       NUMBER(7,4),
   imposto_creditado              NUMBER(15,2),
   CONSTRAINT pk_tributacao_entrada PRIMARY KEY (sequencial_tributacao_entrada)
+);
+
+-- Material items a return to the supplier sends back, per incoming note returned.
+CREATE TABLE talvo_mat.item_nota_devolucao (
+  id_item                     NUMBER(12) NOT NULL,
+  sequencial_nota_devolucao   NUMBER(12) NOT NULL,
+  sequencial_nota_entrada     NUMBER(12) NOT NULL,
+  codigo_material             NUMBER(10),
+  quantidade                  NUMBER(15,3),
+  valor_unitario              NUMBER(15,6),
+  valor_total                 NUMBER(15,2),
+  unidade                     VARCHAR2(6),
+  codigo_natureza_operacao    NUMBER(6,1),
+  codigo_situacao_tributaria  VARCHAR2(3),
+  base_calculo                NUMBER(15,2),
+  aliquota_icms               NUMBER(7,4),
+  aliquota_reducao            NUMBER(7,4),
+  valor_icms                  NUMBER(15,2),
+  situacao_tributaria_pis     VARCHAR2(3),
+  base_calculo_pis            NUMBER(15,2),
+  aliquota_pis                NUMBER(7,4),
+  valor_pis                   NUMBER(15,2),
+  situacao_tributaria_cofins  VARCHAR2(3),
+  base_calculo_cofins         NUMBER(15,2),
+  aliquota_cofins             NUMBER(7,4),
+  valor_cofins                NUMBER(15,2),
+  CONSTRAINT pk_item_nota_devolucao PRIMARY KEY (id_item)
 );

@@ -217,3 +217,30 @@ CREATE TABLE talvo_pec.acerto (
   icms_origem                        NUMBER(15,2),
   CONSTRAINT pk_acerto PRIMARY KEY (id_acerto)
 );
+
+-- Cattle items a return to the supplier sends back, per incoming note returned.
+CREATE TABLE talvo_pec.item_nota_devolucao (
+  id_item                     NUMBER(12) NOT NULL,
+  sequencial_nota_devolucao   NUMBER(12) NOT NULL,
+  sequencial_nota_entrada     NUMBER(12) NOT NULL,
+  descricao                   VARCHAR2(120),
+  quantidade                  NUMBER(15,3),
+  valor_unitario              NUMBER(15,6),
+  valor_total                 NUMBER(15,2),
+  unidade                     VARCHAR2(6),
+  codigo_natureza_operacao    NUMBER(6,1),
+  codigo_situacao_tributaria  VARCHAR2(3),
+  base_calculo                NUMBER(15,2),
+  aliquota_icms               NUMBER(7,4),
+  aliquota_reducao            NUMBER(7,4),
+  valor_icms                  NUMBER(15,2),
+  situacao_tributaria_pis     VARCHAR2(3),
+  base_calculo_pis            NUMBER(15,2),
+  aliquota_pis                NUMBER(7,4),
+  valor_pis                   NUMBER(15,2),
+  situacao_tributaria_cofins  VARCHAR2(3),
+  base_calculo_cofins         NUMBER(15,2),
+  aliquota_cofins             NUMBER(7,4),
+  valor_cofins                NUMBER(15,2),
+  CONSTRAINT pk_item_nota_devolucao_pec PRIMARY KEY (id_item)
+);

@@ -121,6 +121,7 @@ TEST_P(NFeDemoGolden, WritesTheDemoNoteAsTheGoldenText)
 INSTANTIATE_TEST_SUITE_P(Kinds, NFeDemoGolden,
                          ::testing::Values(CasoDemo{"F", 121, "demo_F.txt", "ARQUIVO_TEXTO_NFE"},
                                            CasoDemo{"A", 122, "demo_A.txt", "ARQUIVO_TEXTO_NFE"},
+                                           CasoDemo{"DE", 123, "demo_DE.txt", "ARQUIVO_TEXTO_NFE"},
                                            CasoDemo{"DS", 2901, "demo_DS.txt", "ARQUIVO_TEXTO_NFE_ENTRADA"}),
                          [](const auto& info) { return std::string(info.param.tpnf); });
 
