@@ -1121,6 +1121,273 @@ QStringList referenciasDevolucaoEntrada()
         " ORDER BY NE.NOTA_ENTRADA"));
 }
 
+// Kinds "ES" and "EC": incoming supply notes and notes of cooperative members. The
+// recipient is the supplier's entity (else the customer's); a cooperative note takes
+// the member's property: its CEP, tax number, registration and phone.
+QStringList cabecalhoEntradaSuprimento(bool cooperado)
+{
+    const QString chave = QStringLiteral("TALVO_MAT.CHAVE_ACESSO_NFE(NE.SEQUENCIAL_NOTA_ENTRADA, 'E')");
+    const QString temPropriedade = QStringLiteral("PP.ID_PROPRIEDADE_RURAL IS NOT NULL");
+    const QString empresaDest = cooperado ? QStringLiteral("(PP.CNPJ IS NOT NULL OR ENT.TIPO_ENTIDADE = 'J')")
+                                          : QStringLiteral("ENT.TIPO_ENTIDADE = 'J'");
+    const QString documentoDest = cooperado ? QStringLiteral("NVL(PP.CNPJ, ENT.CPF_CNPJ)") : QStringLiteral("ENT.CPF_CNPJ");
+    const QString semTransportadora = QStringLiteral("NE.SEQUENCIAL_TRANSPORTADORA IS NULL");
+    auto transporte = [&](const QString& vazio, const QString& transportadora) {
+        return QStringLiteral("CASE WHEN %1 THEN %2 ELSE %3 END").arg(semTransportadora, vazio, transportadora);
+    };
+    const QString creditado = QStringLiteral(
+        "(SELECT NVL(SUM(X.IMPOSTO_CREDITADO), 0) FROM TALVO_MAT.TRIBUTACAO_ENTRADA X"
+        " WHERE X.SEQUENCIAL_NOTA_ENTRADA = NE.SEQUENCIAL_NOTA_ENTRADA AND X.CODIGO_TIPO_IMPOSTO = %1)");
+    const QString peso = QStringLiteral("DECODE(P.EXIBE_PESO_NFE_ENTRADA, 0, ' ', TO_CHAR(ROUND(NVL(%1, 0), NVL(P.CASA_DECIMAL_PESO_NFE, 3)), 'FM999999999990.000'))");
+
+    QString sql = QStringLiteral("SELECT /*PRG #8110*/ NE.ID_NOTA_FISCAL, NE.CODIGO_EMPRESA, NE.SEQUENCIAL_NOTA_ENTRADA SEQUENCIAL_NOTA,\n");
+    auto col = [&sql](const QString& expr, const char* nome) {
+        sql += QStringLiteral("       %1 \"%2\",\n").arg(expr, QLatin1String(nome));
+    };
+    col(QStringLiteral("ENT.ID_ENTIDADE"), "ID_ENTIDADE");
+    col(QStringLiteral("TRIM(P.VERSAO_XML_NFE)"), "versao");
+    col(QStringLiteral("'NFe' || ") + chave, "id");
+    col(QStringLiteral("TALVO.CODIGO_UF_IBGE(E.UF)"), "cUF");
+    col(QStringLiteral("LPAD(NE.SEQUENCIAL_NOTA_ENTRADA, 9, '0')"), "cNF");
+    col(QStringLiteral("SUBSTR(TALVO_MAT.CONCATENA_CFOP_ENTRADA(NE.SEQUENCIAL_NOTA_ENTRADA), 1, 60)"), "natOp");
+    col(QStringLiteral("'0'"), "indPag");
+    col(QStringLiteral("NVL(MD.CODIGO, '55')"), "mod");
+    col(QStringLiteral("TO_NUMBER(NVL(TALVO.SO_NUMERO(NE.SERIE), '1'))"), "serie");
+    col(QStringLiteral("NE.NOTA_ENTRADA"), "nNF");
+    col(QStringLiteral("TO_CHAR(NE.DATA_EMISSAO, 'YYYY-MM-DD')"), "dEmi");
+    col(QStringLiteral("TO_CHAR(NE.DATA_ENTRADA, 'YYYY-MM-DD')"), "dSaiEnt");
+    col(QStringLiteral("'0'"), "tpNF");
+    col(QStringLiteral("CIE.CODIGO_MUNICIPIO_IBGE"), "cMunFG");
+    col(QStringLiteral("NVL(P.FORMATO_IMPRESSAO_DANFE, 1)"), "tpImp");
+    col(QStringLiteral("'1'"), "tpEmis");
+    col(QStringLiteral("SUBSTR(%1, 44, 1)").arg(chave), "cDV");
+    col(QStringLiteral("NVL(P.IDENTIFICACAO_AMBIENTE_NFE, 2)"), "tpAmb");
+    col(QStringLiteral("'1'"), "finNFe");
+    col(QStringLiteral("'3'"), "procEmi");
+    col(QStringLiteral("NVL(TRIM(P.VERSAO_PROCESSO_EMISSAO_NFE), ' ')"), "verProc");
+    col(QStringLiteral("TRIM(E.RAZAO_SOCIAL)"), "xNome");
+    col(QStringLiteral("NVL(TRIM(E.FANTASIA), ' ')"), "xFant");
+    col(QStringLiteral("TALVO.COMPLETAR_IE(E.INSCRICAO_ESTADUAL, E.UF, E.TIPO_PESSOA)"), "IE");
+    col(QStringLiteral("' '"), "IEST");
+    col(QStringLiteral("NVL(E.INSCRICAO_MUNICIPAL, ' ')"), "IM");
+    col(QStringLiteral("DECODE(E.INSCRICAO_MUNICIPAL, NULL, ' ', NVL(E.CNAE, ' '))"), "CNAE");
+    col(QStringLiteral("LPAD(TALVO.SO_NUMERO(NVL(E.CNPJ, E.CGC)), 14, '0')"), "CNPJ");
+    col(QStringLiteral("E.ENDERECO"), "xLgr");
+    col(QStringLiteral("NVL(E.NUMERO, 'SN')"), "nro");
+    col(QStringLiteral("' '"), "xCpl");
+    col(QStringLiteral("E.BAIRRO"), "xBairro");
+    col(QStringLiteral("CIE.CODIGO_MUNICIPIO_IBGE"), "cMun");
+    col(QStringLiteral("INITCAP(TRIM(CIE.DESCRICAO))"), "xMun");
+    col(QStringLiteral("E.UF"), "UF");
+    col(QStringLiteral("REPLACE(E.CEP, '-', '')"), "CEP");
+    col(QStringLiteral("'1058'"), "cPais");
+    col(QStringLiteral("'BRASIL'"), "xPais");
+    col(fone(QStringLiteral("E.FONE")), "fone");
+    col(QStringLiteral("SUBSTR(TRIM(ENT.NOME), 1, 60)"), "xNomedest");
+    col(cooperado ? QStringLiteral("TALVO.COMPLETAR_IE(NVL(PP.INSCRICAO_ESTADUAL, ENT.RG_INSCRICAO), CIT.UF, DECODE(PP.CNPJ, NULL, ENT.TIPO_ENTIDADE, 'J'))")
+                  : QStringLiteral("CASE WHEN %1 THEN TALVO.COMPLETAR_IE(PP.INSCRICAO_PRODUTOR, CIT.UF, 'P')"
+                                   " ELSE TALVO.COMPLETAR_IE(ENT.RG_INSCRICAO, CIT.UF, ENT.TIPO_ENTIDADE) END")
+                        .arg(temPropriedade),
+        "IEdest");
+    col(QStringLiteral("' '"), "ISUF");
+    col(QStringLiteral("CASE WHEN %1 THEN '02' ELSE '03' END").arg(empresaDest), "TAG_E02_03");
+    col(QStringLiteral("CASE WHEN %1 THEN LPAD(TALVO.SO_NUMERO(%2), 14, '0') ELSE LPAD(TALVO.SO_NUMERO(%2), 11, '0') END")
+            .arg(empresaDest, documentoDest),
+        "CNPJdest");
+    col(QStringLiteral("NVL(PP.ENDERECO, ENT.ENDERECO)"), "xLgrdest");
+    col(QStringLiteral("NVL(CASE WHEN PP.ENDERECO IS NOT NULL THEN PP.NUMERO ELSE ENT.NUMERO END, 'SN')"), "nrodest");
+    col(QStringLiteral("' '"), "xCpldest");
+    col(QStringLiteral("NVL(CASE WHEN PP.ENDERECO IS NOT NULL THEN PP.BAIRRO ELSE ENT.BAIRRO END, ' ')"), "xBairrodest");
+    col(QStringLiteral("TO_CHAR(CIT.CODIGO_MUNICIPIO_IBGE)"), "cMundest");
+    col(QStringLiteral("INITCAP(TRIM(CIT.DESCRICAO))"), "xMundest");
+    col(QStringLiteral("CIT.UF"), "UFdest");
+    col(QStringLiteral("REPLACE(CEPT.CEP, '-', '')"), "CEPdest");
+    col(QStringLiteral("'1058'"), "cPaisdest");
+    col(QStringLiteral("'BRASIL'"), "xPaisdest");
+    col(fone(cooperado ? QStringLiteral("NVL(PP.FONE, ENT.FONE)") : QStringLiteral("ENT.FONE")), "fonedest");
+    col(din(QStringLiteral("TALVO_MAT.F_BASE_ICMS(NE.SEQUENCIAL_NOTA_ENTRADA)")), "vBC_ICMS");
+    col(din(QStringLiteral("TALVO_MAT.F_VALOR_ICMS(NE.SEQUENCIAL_NOTA_ENTRADA)")), "vICMS");
+    col(din(QStringLiteral("TALVO_FIS.BASE_ICMS_SUBSTITUICAO_ENTR(NE.SEQUENCIAL_NOTA_ENTRADA)")), "vBCST_ICMS");
+    col(din(QStringLiteral("TALVO_FIS.VALOR_ICMS_SUBSTITUICAO_ENTR(NE.SEQUENCIAL_NOTA_ENTRADA)")), "vST");
+    col(din(QStringLiteral("NVL(NE.TOTAL_PRODUTOS, 0)")), "vProd");
+    col(QStringLiteral("DECODE(P.EXIBE_VALOR_FRETE_NFE, 0, ' ', '0.00')"), "vFrete");
+    col(QStringLiteral("' '"), "vSeg");
+    col(din(QStringLiteral("NVL(NE.DESCONTOS, 0)")), "vDesc");
+    col(QStringLiteral("' '"), "vII");
+    col(din(creditado.arg(2)), "vIPI");
+    col(din(creditado.arg(3)), "vPIS");
+    col(din(creditado.arg(4)), "vCOFINS");
+    col(QStringLiteral("'0.00'"), "vOutro");
+    col(din(QStringLiteral("NVL(NE.VALOR_TOTAL, 0)")), "vNF");
+    col(QStringLiteral("DECODE(NE.TIPO_FRETE, 'C', '0', '1')"), "modFrete");
+    col(transporte(QStringLiteral("'X05|'"),
+                   QStringLiteral("DECODE(TE.TIPO_ENTIDADE, 'J', 'X04|' || LPAD(TALVO.SO_NUMERO(TRANS.CGC), 14, '0'), 'X05|' || LPAD(TALVO.SO_NUMERO(TE.CPF_CNPJ), 11, '0'))")),
+        "CPF_CNPJ_TRANS");
+    col(QStringLiteral("NVL(%1, ' ')").arg(transporte(QStringLiteral("NULL"), QStringLiteral("TRIM(TRANS.RAZAO_SOCIAL)"))), "xNome_TRANS");
+    col(QStringLiteral("NVL(%1, ' ')").arg(transporte(QStringLiteral("NULL"),
+                                                        QStringLiteral("DECODE(TE.TIPO_ENTIDADE, 'J', TALVO.COMPLETAR_IE(TRANS.INSCRICAO_ESTADUAL, TRANS.UF, 'J'))"))),
+        "IE_TRANS");
+    col(QStringLiteral("NVL(TRIM(%1), ' ')").arg(transporte(QStringLiteral("NULL"), QStringLiteral("TRANS.ENDERECO || ' ' || TE.NUMERO"))), "xEnder_TRANS");
+    col(QStringLiteral("NVL(%1, ' ')").arg(transporte(QStringLiteral("NULL"), QStringLiteral("TRANS.CIDADE"))), "xMun_TRANS");
+    col(QStringLiteral("NVL(%1, ' ')").arg(transporte(QStringLiteral("NULL"), QStringLiteral("TRANS.UF"))), "UF_TRANS");
+    col(cooperado ? QStringLiteral("' '") : QStringLiteral("NVL(REPLACE(REPLACE(NE.PLACA_VEICULO, '-', ''), ' ', ''), ' ')"), "placa");
+    col(cooperado ? QStringLiteral("' '") : QStringLiteral("NVL(NE.UF_PLACA, ' ')"), "UF_placa");
+    col(QStringLiteral("' '"), "RNTC");
+    col(QStringLiteral("TO_CHAR(NVL((SELECT SUM(I.QUANTIDADE_UND) FROM TALVO_MAT.ITEM_ENTRADA I"
+                       " WHERE I.SEQUENCIAL_NOTA_ENTRADA = NE.SEQUENCIAL_NOTA_ENTRADA), 0))"),
+        "qVol");
+    col(QStringLiteral("' '"), "esp");
+    col(QStringLiteral("' '"), "marca");
+    col(QStringLiteral("' '"), "nVol");
+    col(peso.arg(QStringLiteral("NE.PESO_LIQUIDO")), "pesoL");
+    col(peso.arg(QStringLiteral("NE.PESO_BRUTO")), "pesoB");
+    col(QStringLiteral("' '"), "infAdFisco");
+    sql += QStringLiteral("       NVL(%1, ' ') \"infCpl\"\n")
+               .arg(semQuebra(QStringLiteral("DECODE(TRIM(NE.OBSERVACOES_ADICIONAIS), NULL, NULL, NE.OBSERVACOES_ADICIONAIS || '. ')"
+                                             " || SUBSTR(NE.OBSERVACAO, 1, 255)")));
+    sql += QStringLiteral(
+               "  FROM TALVO_MAT.NOTA_ENTRADA NE, TALVO_MAT.CATEGORIA_NOTA_ENTRADA CNE, TALVO_FIS.MODELO_DOCUMENTO_EFD MD,\n"
+               "       TALVO_MAT.FORNECEDOR F, TALVO_FIN.CLIENTE C, TALVO_VEN.ENTIDADE ENT, %1 PP,\n"
+               "       TALVO_FIN.CEP CEPT, TALVO_FIN.CIDADE CIT, TALVO_FIS.EMPRESA E, TALVO_FIN.CEP CEPE, TALVO_FIN.CIDADE CIE,\n"
+               "       TALVO_VEN.TRANSPORTADORA TRANS, TALVO_VEN.ENTIDADE TE, TALVO_VEN.PARAMETROS P\n"
+               " WHERE NE.SEQUENCIAL_NOTA_ENTRADA IN (SELECT NUMERO FROM TALVO.CLAUSULA_IN WHERE CHAVE = 1)\n"
+               "   AND CNE.SEQUENCIAL_CATEGORIA_NOTA_ENTRADA = NE.SEQUENCIAL_CATEGORIA_NOTA_ENTRADA\n"
+               "   AND MD.ID_MODELO_DOCUMENTO_EFD(+) = CNE.ID_MODELO_DOCUMENTO_EFD\n"
+               "   AND F.CODIGO_FORNECEDOR(+) = NE.CODIGO_FORNECEDOR\n"
+               "   AND C.CODIGO_CLIENTE(+) = NE.CODIGO_CLIENTE\n"
+               "   AND ENT.ID_ENTIDADE(+) = NVL(F.ID_ENTIDADE, C.ID_ENTIDADE)\n"
+               "   AND PP.ID_PROPRIEDADE_RURAL(+) = NE.ID_PROPRIEDADE_RURAL\n"
+               "   AND CEPT.CEP(+) = %2\n"
+               "   AND CIT.ID_CIDADE(+) = CEPT.CODIGO_CIDADE\n"
+               "   AND E.CODIGO_EMPRESA = NE.CODIGO_EMPRESA\n"
+               "   AND CEPE.CEP(+) = E.CEP\n"
+               "   AND CIE.ID_CIDADE(+) = CEPE.CODIGO_CIDADE\n"
+               "   AND TRANS.SEQUENCIAL_TRANSPORTADORA(+) = NE.SEQUENCIAL_TRANSPORTADORA\n"
+               "   AND TE.ID_ENTIDADE(+) = TRANS.ID_ENTIDADE\n"
+               "   AND P.CODIGO_EMPRESA = NE.CODIGO_EMPRESA\n"
+               " ORDER BY NE.NOTA_ENTRADA")
+               .arg(cooperado ? QStringLiteral("TALVO_COOP.PROPRIEDADE_RURAL") : QStringLiteral("TALVO_PEC.PROPRIEDADE_RURAL"),
+                    cooperado ? QStringLiteral("NVL(PP.CEP, ENT.CEP)") : QStringLiteral("ENT.CEP"));
+    return linhas(sql);
+}
+
+QStringList itensEntradaSuprimento()
+{
+    const QString cst = situacao(QStringLiteral("I.CODIGO_SITUACAO_TRIBUTARIA"));
+    const QString pis = situacao(QStringLiteral("I.SITUACAO_TRIBUTARIA_PIS"));
+    const QString cofins = situacao(QStringLiteral("I.SITUACAO_TRIBUTARIA_COFINS"));
+    const QString tagQ = QStringLiteral("DECODE(%1, '01', '02', '02', '02', '03', '03', '99', '05', '04')");
+    const QString temST = QStringLiteral("I.MODALIDADE_BASE_CALCULO_ST IS NOT NULL");
+    QString sql = QStringLiteral("SELECT /*PRG #8110*/ I.CODIGO_MATERIAL,\n");
+    auto col = [&sql](const QString& expr, const char* nome) {
+        sql += QStringLiteral("       %1 \"%2\",\n").arg(expr, QLatin1String(nome));
+    };
+    col(QStringLiteral("ROW_NUMBER() OVER (ORDER BY I.SEQUENCIAL_ITEM_ENTRADA)"), "nItem");
+    col(QStringLiteral("' '"), "infAdProd");
+    col(QStringLiteral("TO_CHAR(I.CODIGO_MATERIAL)"), "cProd");
+    for (const char* branco : {"cEAN", "NCM", "EX_TIPI", "genero", "cEANtrib", "vFrete", "vSeg", "vDesc", "pMVast", "clEnq", "CNPJProd",
+                               "cSelo", "qSelo"})
+        col(QStringLiteral("' '"), branco);
+    col(QStringLiteral("SUBSTR(NVL(I.DETALHES, M.DESCRICAO), 1, 120)"), "xProd");
+    col(QStringLiteral("LPAD(TRUNC(I.CODIGO_NATUREZA_OPERACAO), 4, '0')"), "CFOP");
+    col(QStringLiteral("I.CODIGO_UNIDADE_MEDIDA"), "uCom");
+    col(QStringLiteral("I.CODIGO_UNIDADE_MEDIDA"), "uTrib");
+    col(q4(QStringLiteral("I.QUANTIDADE")), "qCom");
+    col(q4(QStringLiteral("I.QUANTIDADE")), "qTrib");
+    col(q4(QStringLiteral("I.VALOR_UNITARIO")), "vUnCom");
+    col(q4(QStringLiteral("I.VALOR_UNITARIO")), "vUnTrib");
+    col(din(QStringLiteral("NVL(I.VALOR_TOTAL, 0)")), "vProd");
+    col(QStringLiteral("DECODE(%1, '00', '02', '10', '03', '20', '04', '30', '05', '40', '06', '51', '07', '60', '08', '70', '09', '90', '10', '06')").arg(cst),
+        "TAG_N");
+    col(QStringLiteral("'0'"), "orig");
+    col(QStringLiteral("NVL(%1, '40')").arg(cst), "CST");
+    col(QStringLiteral("NVL(TO_CHAR(I.MODALIDADE_BASE_CALCULO), '3')"), "modBC");
+    col(QStringLiteral("CASE WHEN TALVO_MAT.F_BASE_ICMS(I.SEQUENCIAL_NOTA_ENTRADA) = 0 THEN '0.00' ELSE %1 END").arg(din(QStringLiteral("NVL(I.BASE_CALCULO, 0)"))),
+        "vBC");
+    col(din(QStringLiteral("NVL(I.ALIQUOTA_ICMS, 0)")), "pICMS");
+    col(din(QStringLiteral("NVL(I.VALOR_ICMS, 0)")), "vICMS");
+    col(QStringLiteral("CASE WHEN NVL(I.ALIQUOTA_REDUCAO, 0) = 0 THEN ' ' ELSE %1 END").arg(din(QStringLiteral("I.ALIQUOTA_REDUCAO"))), "pRedBC");
+    col(QStringLiteral("NVL(TO_CHAR(I.MODALIDADE_BASE_CALCULO_ST), '3')"), "modBCST");
+    col(QStringLiteral("CASE WHEN NVL(I.ALIQUOTA_REDUCAO_ST, 0) <> 0 THEN %1 ELSE ' ' END").arg(din(QStringLiteral("I.ALIQUOTA_REDUCAO_ST"))), "pRedBCST");
+    col(QStringLiteral("CASE WHEN %1 THEN %2 ELSE ' ' END").arg(temST, din(QStringLiteral("NVL(I.BASE_CALCULO_ST, 0)"))), "vBCST");
+    col(QStringLiteral("CASE WHEN %1 THEN %2 ELSE ' ' END").arg(temST, din(QStringLiteral("NVL(I.ALIQUOTA_ICMS_ST, 0)"))), "pICMSST");
+    col(QStringLiteral("CASE WHEN %1 THEN %2 ELSE ' ' END").arg(temST, din(QStringLiteral("NVL(I.VALOR_ICMS_ST, 0)"))), "vICMSST");
+    col(QStringLiteral("DECODE(CT.RECUPERA_IPI, 1, 'SIM', 'NAO')"), "CRIA_TAG_O");
+    col(QStringLiteral("'999'"), "cEnq");
+    col(QStringLiteral("'08'"), "TAG_O07_O08");
+    col(QStringLiteral("'52'"), "CST_IPI");
+    for (const char* zero : {"vIPI", "vBCIPI", "pIPI", "vBC_PIS", "pPIS", "vPIS", "vBC_COFINS", "pCOFINS", "vCOFINS"})
+        col(QStringLiteral("'0.00'"), zero);
+    col(tagQ.arg(pis), "TAG_Q");
+    col(QStringLiteral("NVL(%1, '07')").arg(pis), "CST_PIS");
+    col(q4(QStringLiteral("I.QUANTIDADE")), "qBCProd");
+    col(QStringLiteral("'0.0000'"), "vAliqProd");
+    col(tagQ.arg(cofins), "TAG_S");
+    col(QStringLiteral("NVL(%1, '07')").arg(cofins), "CST_CONFINS");
+    col(q4(QStringLiteral("I.QUANTIDADE")), "qBCProd_COFINS");
+    sql += QStringLiteral("       '0.0000' \"vAliqProd_COFINS\"\n");
+    sql += QStringLiteral(
+        "  FROM TALVO_MAT.ITEM_ENTRADA I, TALVO_MAT.MATERIAL M, TALVO.CONFIG_TALVO CT\n"
+        " WHERE I.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA\n"
+        "   AND M.CODIGO_MATERIAL(+) = I.CODIGO_MATERIAL\n"
+        " ORDER BY I.SEQUENCIAL_ITEM_ENTRADA");
+    return linhas(sql);
+}
+
+// The milk a cooperative member delivered on the note: marked kinds with a quantity.
+QStringList itensCooperados()
+{
+    QString sql = QStringLiteral("SELECT /*PRG #8110*/ ROW_NUMBER() OVER (ORDER BY IR.ID_ITEM_RECEBIMENTO) \"nItem\",\n");
+    auto col = [&sql](const QString& expr, const char* nome) {
+        sql += QStringLiteral("       %1 \"%2\",\n").arg(expr, QLatin1String(nome));
+    };
+    col(QStringLiteral("' '"), "infAdProd");
+    col(QStringLiteral("TO_CHAR(TL.ID_TIPO_LEITE)"), "cProd");
+    for (const char* branco : {"cEAN", "NCM", "EX_TIPI", "genero", "cEANtrib", "vFrete", "vSeg", "vDesc", "pRedBC", "modBCST", "pMVast",
+                               "pRedBCST", "vBCST", "pICMSST", "vICMSST", "clEnq", "CNPJProd", "cSelo", "qSelo"})
+        col(QStringLiteral("' '"), branco);
+    col(QStringLiteral("SUBSTR(TL.DESCRICAO, 1, 120)"), "xProd");
+    col(QStringLiteral("(SELECT TO_CHAR(TRUNC(MAX(T.CODIGO_NATUREZA_OPERACAO))) FROM TALVO_MAT.TRIBUTACAO_ENTRADA T"
+                       " WHERE T.SEQUENCIAL_NOTA_ENTRADA = R.SEQUENCIAL_NOTA_ENTRADA)"),
+        "CFOP");
+    col(QStringLiteral("'LT'"), "uCom");
+    col(QStringLiteral("'LT'"), "uTrib");
+    col(q4(QStringLiteral("RC.QUANTIDADE_CONVERTIDA")), "qCom");
+    col(q4(QStringLiteral("RC.QUANTIDADE_CONVERTIDA")), "qTrib");
+    col(q4(QStringLiteral("IR.VALOR_UNITARIO")), "vUnCom");
+    col(q4(QStringLiteral("IR.VALOR_UNITARIO")), "vUnTrib");
+    col(din(QStringLiteral("ROUND(ROUND(RC.QUANTIDADE_CONVERTIDA) * IR.VALOR_UNITARIO, 2)")), "vProd");
+    col(QStringLiteral("'06'"), "TAG_N");
+    col(QStringLiteral("'0'"), "orig");
+    col(QStringLiteral("'40'"), "CST");
+    col(QStringLiteral("'3'"), "modBC");
+    for (const char* zero : {"vBC", "pICMS", "vICMS", "vIPI", "vBCIPI", "pIPI", "vBC_PIS", "pPIS", "vPIS", "vBC_COFINS", "pCOFINS", "vCOFINS"})
+        col(QStringLiteral("'0.00'"), zero);
+    col(QStringLiteral("DECODE(CT.RECUPERA_IPI, 1, 'SIM', 'NAO')"), "CRIA_TAG_O");
+    col(QStringLiteral("'999'"), "cEnq");
+    col(QStringLiteral("'08'"), "TAG_O07_O08");
+    col(QStringLiteral("'52'"), "CST_IPI");
+    col(QStringLiteral("'04'"), "TAG_Q");
+    col(QStringLiteral("'07'"), "CST_PIS");
+    col(q4(QStringLiteral("RC.QUANTIDADE_CONVERTIDA")), "qBCProd");
+    col(QStringLiteral("'0.0000'"), "vAliqProd");
+    col(QStringLiteral("'04'"), "TAG_S");
+    col(QStringLiteral("'07'"), "CST_CONFINS");
+    col(q4(QStringLiteral("RC.QUANTIDADE_CONVERTIDA")), "qBCProd_COFINS");
+    sql += QStringLiteral("       '0.0000' \"vAliqProd_COFINS\"\n");
+    sql += QStringLiteral(
+        "  FROM TALVO_COOP.RECEBIMENTO R, TALVO_COOP.ITEM_RECEBIMENTO IR, TALVO_COOP.TIPO_LEITE TL,\n"
+        "       TALVO_COOP.ITEM_RECEBIMENTO_COMPOSICAO RC, TALVO.CONFIG_TALVO CT\n"
+        " WHERE R.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA\n"
+        "   AND IR.ID_RECEBIMENTO = R.ID_RECEBIMENTO\n"
+        "   AND TL.ID_TIPO_LEITE = IR.ID_TIPO_LEITE\n"
+        "   AND TL.IMPRIME_NOTA = 1\n"
+        "   AND RC.ID_ITEM_RECEBIMENTO = IR.ID_ITEM_RECEBIMENTO\n"
+        "   AND RC.QUANTIDADE_CONVERTIDA > 0\n"
+        " ORDER BY IR.ID_ITEM_RECEBIMENTO");
+    return linhas(sql);
+}
+
 } // namespace
 
 QStringList ConsultaInfCplNFe()
@@ -1205,6 +1472,9 @@ ConsultasNFe ConsultasPadraoNFe(const QString& tpnf)
         c.cabecalho = cabecalhoDevolucaoEntrada();
         c.itens = itensDevolucaoEntrada();
         c.referencias = referenciasDevolucaoEntrada();
+    } else if (tpnf == u"ES" || tpnf == u"EC") {
+        c.cabecalho = cabecalhoEntradaSuprimento(tpnf == u"EC");
+        c.itens = tpnf == u"EC" ? itensCooperados() : itensEntradaSuprimento();
     } else if (tpnf == u"DS") {
         c.cabecalho = cabecalhoDevolucaoSaida();
         c.itens = itensDevolucaoSaida();

@@ -69,8 +69,31 @@ INSERT INTO talvo_mat.item_nota_devolucao (id_item, sequencial_nota_devolucao, s
 INSERT INTO talvo_fis.tributacao_saida (sequencial_tributacao_saida, sequencial_nota_saida, codigo_tipo_imposto, codigo_tipo_tributacao, codigo_natureza_operacao, base_calculo, aliquota, imposto_debitado, origem) VALUES (2907, 123, 1, 1, 5949, 100.00, 12, 12.00, 'D');
 INSERT INTO talvo_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, origem, sequencial_nota, tipo_documento, especie, serie, numero_documento, data_emissao, data_saida_entrada, id_entidade_dest, sequencial_transportadora, valor_total, situacao, forma_emissao, emitente) VALUES (2904, 1, 'NS', 123, 1, 'NFE', '1', 2903, DATE '2026-12-12', DATE '2026-12-12', 2, 1, 100.00, 'D', 1, 0);
 
+-- Kind ES: cardboard boxes bought from supplier 106 (the supermarket's entity),
+-- brought by the carrier at the supplier's cost.
+INSERT INTO talvo_mat.categoria_nota_entrada (sequencial_categoria_nota_entrada, descricao, id_modelo_documento_efd) VALUES (2901, 'COMPRA DE MATERIAL DE CONSUMO', 1);
+INSERT INTO talvo_mat.nota_entrada (sequencial_nota_entrada, nota_entrada, codigo_empresa, codigo_fornecedor, especie, serie, data_entrada, origem, data_emissao, valor_total, total_produtos, descontos, id_nota_fiscal, observacao, observacoes_adicionais, sequencial_categoria_nota_entrada, sequencial_transportadora, tipo_frete, placa_veiculo, uf_placa) VALUES (2903, 3003, 1, 106, 'NF', '1', DATE '2026-12-14', 'C', DATE '2026-12-14', 250.00, 250.00, 0, 2905, 'ENTREGA PARCIAL', 'PEDIDO DE COMPRA 77', 2901, 1, 'F', 'RBO-1A23', 'MS');
+INSERT INTO talvo_mat.item_entrada (sequencial_item_entrada, sequencial_nota_entrada, codigo_material, codigo_natureza_operacao, codigo_unidade_medida, quantidade, quantidade_und, valor_unitario, valor_total, codigo_situacao_tributaria, base_calculo, aliquota_icms, valor_icms, situacao_tributaria_pis, situacao_tributaria_cofins) VALUES (2901, 2903, 2901, 2102, 'UN', 100, 100, 2.50, 250.00, '000', 250.00, 12, 30.00, '007', '007');
+INSERT INTO talvo_mat.tributacao_entrada (sequencial_tributacao_entrada, sequencial_nota_entrada, codigo_tipo_imposto, codigo_tipo_tributacao, codigo_natureza_operacao, base_calculo, aliquota, imposto_creditado) VALUES (2902, 2903, 1, 1, 2102, 250.00, 12, 30.00);
+INSERT INTO talvo_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, origem, sequencial_nota, tipo_documento, especie, serie, numero_documento, data_emissao, data_saida_entrada, id_entidade_dest, sequencial_transportadora, valor_total, situacao, forma_emissao, emitente) VALUES (2905, 1, 'NE', 2903, 0, 'NFE', '1', 3003, DATE '2026-12-14', DATE '2026-12-14', 1, 1, 250.00, 'D', 1, 0);
+
+-- Kind EC: a cooperative member's milk of a day: 10.6 litres of a kind written on
+-- the note, a discarded kind left out.
+INSERT INTO talvo_mat.fornecedor (codigo_fornecedor, razao_social, tipo_pessoa, cgc, situacao, id_entidade) VALUES (2901, 'JOAO CARLOS DA SILVA', 'F', '529.982.247-25', 'A', 4);
+INSERT INTO talvo_coop.propriedade_rural (id_propriedade_rural, id_entidade, descricao, inscricao_estadual, endereco, bairro, cep, fone) VALUES (2901, 4, 'SITIO BOA VISTA', '283999001', 'ESTRADA DO LEITE KM 5', 'ZONA RURAL', '79800-000', '(67) 99900-1122');
+INSERT INTO talvo_mat.nota_entrada (sequencial_nota_entrada, nota_entrada, codigo_empresa, codigo_fornecedor, especie, serie, data_entrada, origem, data_emissao, valor_total, total_produtos, descontos, id_nota_fiscal, id_propriedade_rural, sequencial_categoria_nota_entrada) VALUES (2904, 3004, 1, 2901, 'NF', '1', DATE '2026-12-14', 'C', DATE '2026-12-14', 22.00, 22.00, 0, 2906, 2901, 2901);
+INSERT INTO talvo_mat.tributacao_entrada (sequencial_tributacao_entrada, sequencial_nota_entrada, codigo_tipo_imposto, codigo_tipo_tributacao, codigo_natureza_operacao, base_calculo, aliquota, imposto_creditado) VALUES (2903, 2904, 1, 4, 1101, 0, 0, 0);
+INSERT INTO talvo_coop.tipo_leite (id_tipo_leite, descricao, imprime_nota) VALUES (2901, 'LEITE CRU REFRIGERADO', 1);
+INSERT INTO talvo_coop.tipo_leite (id_tipo_leite, descricao, imprime_nota) VALUES (2902, 'LEITE DESCARTADO', 0);
+INSERT INTO talvo_coop.recebimento (id_recebimento, sequencial_nota_entrada, data_recebimento) VALUES (2901, 2904, DATE '2026-12-14');
+INSERT INTO talvo_coop.item_recebimento (id_item_recebimento, id_recebimento, id_tipo_leite, quantidade, valor_unitario) VALUES (2901, 2901, 2901, 10.6, 2.00);
+INSERT INTO talvo_coop.item_recebimento (id_item_recebimento, id_recebimento, id_tipo_leite, quantidade, valor_unitario) VALUES (2902, 2901, 2902, 5, 0.50);
+INSERT INTO talvo_coop.item_recebimento_composicao (id_item_recebimento, quantidade_convertida) VALUES (2901, 10.6);
+INSERT INTO talvo_coop.item_recebimento_composicao (id_item_recebimento, quantidade_convertida) VALUES (2902, 5);
+INSERT INTO talvo_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, origem, sequencial_nota, tipo_documento, especie, serie, numero_documento, data_emissao, data_saida_entrada, id_entidade_dest, valor_total, situacao, forma_emissao, emitente) VALUES (2906, 1, 'NE', 2904, 0, 'NFE', '1', 3004, DATE '2026-12-14', DATE '2026-12-14', 4, 22.00, 'D', 1, 0);
+
 DROP SEQUENCE talvo_mat.sq_nota_entrada;
-CREATE SEQUENCE talvo_mat.sq_nota_entrada START WITH 2903;
+CREATE SEQUENCE talvo_mat.sq_nota_entrada START WITH 2905;
 DROP SEQUENCE talvo_ven.sq_item_saida_produto;
 CREATE SEQUENCE talvo_ven.sq_item_saida_produto START WITH 2903;
 DROP SEQUENCE talvo_ven.sq_pedido;

@@ -236,6 +236,11 @@ CREATE TABLE talvo_mat.nota_entrada (
   peso_liquido             NUMBER(15,3),
   id_propriedade_rural     NUMBER(10),
   observacoes_adicionais   VARCHAR2(4000),
+  sequencial_categoria_nota_entrada  NUMBER(10),
+  sequencial_transportadora  NUMBER(10),
+  tipo_frete               VARCHAR2(1),
+  placa_veiculo            VARCHAR2(8),
+  uf_placa                 VARCHAR2(2),
   CONSTRAINT pk_nota_entrada PRIMARY KEY (sequencial_nota_entrada)
 );
 
@@ -484,4 +489,41 @@ CREATE TABLE talvo_mat.item_nota_devolucao (
   aliquota_cofins             NUMBER(7,4),
   valor_cofins                NUMBER(15,2),
   CONSTRAINT pk_item_nota_devolucao PRIMARY KEY (id_item)
+);
+
+-- Entry categories: the document model their notes carry.
+CREATE TABLE talvo_mat.categoria_nota_entrada (
+  sequencial_categoria_nota_entrada  NUMBER(10) NOT NULL,
+  descricao                          VARCHAR2(100),
+  id_modelo_documento_efd            NUMBER(10),
+  CONSTRAINT pk_categoria_nota_entrada PRIMARY KEY (sequencial_categoria_nota_entrada)
+);
+
+-- Lines of an entry note.
+CREATE TABLE talvo_mat.item_entrada (
+  sequencial_item_entrada   NUMBER(12) NOT NULL,
+  sequencial_nota_entrada   NUMBER(12) NOT NULL,
+  codigo_material           NUMBER(10),
+  codigo_natureza_operacao  NUMBER(6,1),
+  codigo_unidade_medida     VARCHAR2(6),
+  quantidade                NUMBER(15,4),
+  -- What the NF-e of a supply entry writes per item.
+  quantidade_und            NUMBER(15,4),
+  valor_unitario            NUMBER(15,6),
+  valor_total               NUMBER(15,2),
+  detalhes                  VARCHAR2(500),
+  codigo_situacao_tributaria VARCHAR2(3),
+  modalidade_base_calculo   NUMBER(1),
+  base_calculo              NUMBER(15,2),
+  aliquota_icms             NUMBER(7,4),
+  aliquota_reducao          NUMBER(7,4),
+  valor_icms                NUMBER(15,2),
+  modalidade_base_calculo_st NUMBER(1),
+  aliquota_reducao_st       NUMBER(7,4),
+  base_calculo_st           NUMBER(15,2),
+  aliquota_icms_st          NUMBER(7,4),
+  valor_icms_st             NUMBER(15,2),
+  situacao_tributaria_pis   VARCHAR2(3),
+  situacao_tributaria_cofins VARCHAR2(3),
+  CONSTRAINT pk_item_entrada PRIMARY KEY (sequencial_item_entrada)
 );

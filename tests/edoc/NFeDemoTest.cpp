@@ -122,7 +122,9 @@ INSTANTIATE_TEST_SUITE_P(Kinds, NFeDemoGolden,
                          ::testing::Values(CasoDemo{"F", 121, "demo_F.txt", "ARQUIVO_TEXTO_NFE"},
                                            CasoDemo{"A", 122, "demo_A.txt", "ARQUIVO_TEXTO_NFE"},
                                            CasoDemo{"DE", 123, "demo_DE.txt", "ARQUIVO_TEXTO_NFE"},
-                                           CasoDemo{"DS", 2901, "demo_DS.txt", "ARQUIVO_TEXTO_NFE_ENTRADA"}),
+                                           CasoDemo{"DS", 2901, "demo_DS.txt", "ARQUIVO_TEXTO_NFE_ENTRADA"},
+                                           CasoDemo{"ES", 2903, "demo_ES.txt", "ARQUIVO_TEXTO_NFE_ENTRADA"},
+                                           CasoDemo{"EC", 2904, "demo_EC.txt", "ARQUIVO_TEXTO_NFE_ENTRADA"}),
                          [](const auto& info) { return std::string(info.param.tpnf); });
 
 // In production a category without fiscal validity leaves its notes out (listed);
