@@ -230,6 +230,29 @@ QString FonteNFeBanco::informacaoAdicional(const QString& tpnf, const NotaNFeDad
         for (q.First(); !q.Eof(); q.Next())
             texto += q.FieldByName(QStringLiteral("OBSERVACAO"))->AsString() + u' ';
     }
+    if (tpnf == u"FE") {
+        // The producer notes' total and the settlement's payments.
+        auto numero = [&](const char* coluna) { return nota.cabecalho[QLatin1String(coluna)].toDouble(); };
+        db::Query total;
+        total.SetDatabase(&frame::Data_Base());
+        total.SQL().setLines(ConsultaTotalNFP());
+        total.ParamByName(QStringLiteral("SEQUENCIAL_NOTA"))->SetAsFloat(numero("SEQUENCIAL_NOTA"));
+        total.ParamByName(QStringLiteral("ID_PROPRIEDADE_RURAL"))->SetAsFloat(numero("ID_PROPRIEDADE_RURAL"));
+        total.ParamByName(QStringLiteral("ID_ORDEM_COMPRA_GADO"))->SetAsFloat(numero("ID_ORDEM_COMPRA_GADO"));
+        total.Open();
+        if (!total.Eof())
+            texto += total.FieldByName(QStringLiteral("NFP_VALOR_TOTAL"))->AsString();
+        db::Query npr;
+        npr.SetDatabase(&frame::Data_Base());
+        npr.SQL().setLines(ConsultaNPR());
+        npr.ParamByName(QStringLiteral("ID_ACERTO"))->SetAsFloat(numero("ID_ACERTO"));
+        npr.Open();
+        if (!npr.Eof()) {
+            texto += QStringLiteral(" Desdobramento da(s) NPR(s).:");
+            for (npr.First(); !npr.Eof(); npr.Next())
+                texto += npr.FieldByName(QStringLiteral("NPR"))->AsString();
+        }
+    }
     return MontaInformacaoAdicionalNFe(tpnf, texto, nota.referencias, tipoEmissor);
 }
 

@@ -1388,6 +1388,293 @@ QStringList itensCooperados()
     return linhas(sql);
 }
 
+// Kind "FE": incoming purchase notes of cattle. A per-note sub-select gives the
+// payment indicator, the carrier and the plate: from the settlement's receptions and
+// weighings, or from the note itself when it has no settlement. Payment forms are
+// read by the settlement payment's own form.
+QStringList cabecalhoFaturamentoEntrada()
+{
+    const QString chave = QStringLiteral("TALVO_MAT.CHAVE_ACESSO_NFE(N.SEQUENCIAL_NOTA_ENTRADA, 'EG')");
+    const QString temPropriedade = QStringLiteral("PP.ID_PROPRIEDADE_RURAL IS NOT NULL");
+    const QString empresaDest = QStringLiteral("(PEC.POSSUI_CNPJ = 1 OR F.TIPO_PESSOA = 'J')");
+    const QString documentoDest = QStringLiteral("CASE WHEN PEC.POSSUI_CNPJ = 1 THEN PEC.CNPJ ELSE NVL(PEC.CPF, ENT.CPF_CNPJ) END");
+    const QString semTransportadora = QStringLiteral("N.TRX IS NULL");
+    auto transporte = [&](const QString& vazio, const QString& transportadora) {
+        return QStringLiteral("CASE WHEN %1 THEN %2 ELSE %3 END").arg(semTransportadora, vazio, transportadora);
+    };
+    const QString creditado = QStringLiteral(
+        "(SELECT NVL(SUM(X.IMPOSTO_CREDITADO), 0) FROM TALVO_MAT.TRIBUTACAO_ENTRADA X"
+        " WHERE X.SEQUENCIAL_NOTA_ENTRADA = N.SEQUENCIAL_NOTA_ENTRADA AND X.CODIGO_TIPO_IMPOSTO = %1)");
+    const QString valor = QStringLiteral("TRIM(TO_CHAR(%1, '999G999G999D99', 'NLS_NUMERIC_CHARACTERS='',.'''))");
+    const QString pesagem = QStringLiteral("(SELECT SUM(PG.%1) FROM TALVO_PEC.PESAGEM_GADO PG WHERE PG.ID_ORDEM_COMPRA_GADO = N.ID_ORDEM_COMPRA_GADO)");
+    const QString peso = QStringLiteral("DECODE(P.EXIBE_PESO_NFE_ENTRADA, 0, ' ', TO_CHAR(ROUND(NVL(%1, 0), NVL(P.CASA_DECIMAL_PESO_NFE, 3)), 'FM999999999990.000'))");
+    const QString nfp = QStringLiteral(
+        "(SELECT 'NFP n. ' || MIN(NP.NUMERO)"
+        " || CASE WHEN MIN(NP.NUMERO) <> MAX(NP.NUMERO) THEN DECODE(COUNT(*), 2, ' e ', ' a ') || MAX(NP.NUMERO) END"
+        " || ' de ' || TO_CHAR(MAX(NP.DATA_EMISSAO), 'DD/MM/YYYY')"
+        " || CASE WHEN N.LOTE_INTEGRAL = 0 AND N.QUANTIDADE_LOTES = 1 THEN ' ENTRADA PARCIAL' END || '; '"
+        " FROM TALVO_PEC.NOTA_FISCAL_PRODUTOR NP WHERE NP.ID_ORDEM_COMPRA_GADO = N.ID_ORDEM_COMPRA_GADO"
+        " AND NP.ID_PROPRIEDADE_RURAL = N.ID_PROPRIEDADE_RURAL AND NP.CODIGO_FORNECEDOR = N.CODIGO_FORNECEDOR HAVING COUNT(*) > 0)");
+    const QString infCpl =
+        QStringLiteral("CASE WHEN NVL(N.DESCONTOS, 0) > 0 THEN 'Desconto: ' || %1 || '. ' END").arg(valor.arg(QStringLiteral("N.DESCONTOS")))
+        + QStringLiteral(" || CASE WHEN PEC.DESTACA_FUNRURAL = 1 AND NVL(N.VALOR_FUNRURAL, 0) > 0 THEN PPAR.DESCRICAO_FUNRURAL || ' ' || "
+                         "TO_CHAR(PPAR.FUNRURAL_PESSOA_FISICA, 'FM990D00', 'NLS_NUMERIC_CHARACTERS='',.''') || '% : ' || %1 || '. ' END")
+              .arg(valor.arg(QStringLiteral("N.VALOR_FUNRURAL")))
+        + QStringLiteral(" || CASE WHEN NVL(N.ICMS_ORIGEM, 0) > 0 THEN 'ICMS rec. na origem: ' || %1 || '. ' END").arg(valor.arg(QStringLiteral("N.ICMS_ORIGEM")))
+        + QStringLiteral(" || CASE WHEN NVL(N.ADIANTAMENTO, 0) > 0 THEN 'Adiantamento: ' || %1 || '. ' END").arg(valor.arg(QStringLiteral("N.ADIANTAMENTO")))
+        + QStringLiteral(" || CASE WHEN %1 > 0 THEN 'IRRF: ' || %2 || '. ' END").arg(creditado.arg(5), valor.arg(creditado.arg(5)))
+        + QStringLiteral(" || CASE WHEN %1 > 0 THEN 'INSS: ' || %2 || '. ' END").arg(creditado.arg(6), valor.arg(creditado.arg(6)))
+        + QStringLiteral(" || CASE WHEN %1 > 0 THEN 'CSLL: ' || %2 || '. ' END").arg(creditado.arg(11), valor.arg(creditado.arg(11)))
+        + QStringLiteral(" || ") + nfp
+        + QStringLiteral(" || DECODE(TRIM(N.OBSERVACOES_ADICIONAIS), NULL, NULL, N.OBSERVACOES_ADICIONAIS || '. ')");
+
+    QString sql = QStringLiteral("SELECT /*PRG #8110*/ N.ID_NOTA_FISCAL, N.CODIGO_EMPRESA, N.SEQUENCIAL_NOTA_ENTRADA SEQUENCIAL_NOTA,\n"
+                                 "       N.ID_ACERTO, N.ID_PROPRIEDADE_RURAL, N.ID_ORDEM_COMPRA_GADO,\n");
+    auto col = [&sql](const QString& expr, const char* nome) {
+        sql += QStringLiteral("       %1 \"%2\",\n").arg(expr, QLatin1String(nome));
+    };
+    col(QStringLiteral("ENT.ID_ENTIDADE"), "ID_ENTIDADE");
+    col(QStringLiteral("TRIM(P.VERSAO_XML_NFE)"), "versao");
+    col(QStringLiteral("'NFe' || ") + chave, "id");
+    col(QStringLiteral("TALVO.CODIGO_UF_IBGE(E.UF)"), "cUF");
+    col(QStringLiteral("LPAD(N.SEQUENCIAL_NOTA_ENTRADA, 9, '0')"), "cNF");
+    col(QStringLiteral("SUBSTR((SELECT MAX(TO_CHAR(TRUNC(T.CODIGO_NATUREZA_OPERACAO)) || ' ' || NO.NOME)"
+                       " FROM TALVO_MAT.TRIBUTACAO_ENTRADA T, TALVO_MAT.NATUREZA_OPERACAO NO"
+                       " WHERE T.SEQUENCIAL_NOTA_ENTRADA = N.SEQUENCIAL_NOTA_ENTRADA"
+                       " AND NO.CODIGO_NATUREZA_OPERACAO(+) = T.CODIGO_NATUREZA_OPERACAO), 1, 60)"),
+        "natOp");
+    col(QStringLiteral("N.IND_PAG"), "indPag");
+    col(QStringLiteral("'55'"), "mod");
+    col(QStringLiteral("TO_NUMBER(NVL(TALVO.SO_NUMERO(N.SERIE), '1'))"), "serie");
+    col(QStringLiteral("N.NOTA_ENTRADA"), "nNF");
+    col(QStringLiteral("TO_CHAR(N.DATA_EMISSAO, 'YYYY-MM-DD')"), "dEmi");
+    col(QStringLiteral("TO_CHAR(N.DATA_ENTRADA, 'YYYY-MM-DD')"), "dSaiEnt");
+    col(QStringLiteral("'0'"), "tpNF");
+    col(QStringLiteral("CIE.CODIGO_MUNICIPIO_IBGE"), "cMunFG");
+    col(QStringLiteral("NVL(P.FORMATO_IMPRESSAO_DANFE, 1)"), "tpImp");
+    col(QStringLiteral("'1'"), "tpEmis");
+    col(QStringLiteral("SUBSTR(%1, 44, 1)").arg(chave), "cDV");
+    col(QStringLiteral("NVL(P.IDENTIFICACAO_AMBIENTE_NFE, 2)"), "tpAmb");
+    col(QStringLiteral("'1'"), "finNFe");
+    col(QStringLiteral("'3'"), "procEmi");
+    col(QStringLiteral("NVL(TRIM(P.VERSAO_PROCESSO_EMISSAO_NFE), ' ')"), "verProc");
+    col(QStringLiteral("TRIM(E.RAZAO_SOCIAL)"), "xNome");
+    col(QStringLiteral("NVL(TRIM(E.FANTASIA), ' ')"), "xFant");
+    col(QStringLiteral("TALVO.COMPLETAR_IE(E.INSCRICAO_ESTADUAL, E.UF, E.TIPO_PESSOA)"), "IE");
+    col(QStringLiteral("' '"), "IEST");
+    col(QStringLiteral("NVL(E.INSCRICAO_MUNICIPAL, ' ')"), "IM");
+    col(QStringLiteral("DECODE(E.INSCRICAO_MUNICIPAL, NULL, ' ', NVL(E.CNAE, ' '))"), "CNAE");
+    col(QStringLiteral("LPAD(TALVO.SO_NUMERO(NVL(E.CNPJ, E.CGC)), 14, '0')"), "CNPJ");
+    col(QStringLiteral("E.ENDERECO"), "xLgr");
+    col(QStringLiteral("NVL(E.NUMERO, 'SN')"), "nro");
+    col(QStringLiteral("' '"), "xCpl");
+    col(QStringLiteral("E.BAIRRO"), "xBairro");
+    col(QStringLiteral("CIE.CODIGO_MUNICIPIO_IBGE"), "cMun");
+    col(QStringLiteral("INITCAP(TRIM(CIE.DESCRICAO))"), "xMun");
+    col(QStringLiteral("E.UF"), "UF");
+    col(QStringLiteral("REPLACE(E.CEP, '-', '')"), "CEP");
+    col(QStringLiteral("'1058'"), "cPais");
+    col(QStringLiteral("'BRASIL'"), "xPais");
+    col(fone(QStringLiteral("E.FONE")), "fone");
+    col(QStringLiteral("TRIM(ENT.NOME)"), "xNomedest");
+    col(QStringLiteral("CASE WHEN %1 THEN TALVO.COMPLETAR_IE(PP.INSCRICAO_PRODUTOR, CIT.UF, 'P')"
+                       " ELSE TALVO.COMPLETAR_IE(ENT.RG_INSCRICAO, CIT.UF, ENT.TIPO_ENTIDADE) END")
+            .arg(temPropriedade),
+        "IEdest");
+    col(QStringLiteral("' '"), "ISUF");
+    col(QStringLiteral("CASE WHEN %1 THEN '02' ELSE '03' END").arg(empresaDest), "TAG_E02_03");
+    col(QStringLiteral("CASE WHEN %1 THEN LPAD(TALVO.SO_NUMERO(%2), 14, '0') ELSE LPAD(TALVO.SO_NUMERO(%2), 11, '0') END")
+            .arg(empresaDest, documentoDest),
+        "CNPJdest");
+    col(QStringLiteral("CASE WHEN %1 THEN PP.ENDERECO ELSE ENT.ENDERECO END").arg(temPropriedade), "xLgrdest");
+    col(QStringLiteral("NVL(CASE WHEN %1 THEN PP.NUMERO ELSE ENT.NUMERO END, 'SN')").arg(temPropriedade), "nrodest");
+    col(QStringLiteral("' '"), "xCpldest");
+    col(QStringLiteral("NVL(CASE WHEN %1 THEN PP.BAIRRO ELSE ENT.BAIRRO END, ' ')").arg(temPropriedade), "xBairrodest");
+    col(QStringLiteral("TO_CHAR(CIT.CODIGO_MUNICIPIO_IBGE)"), "cMundest");
+    col(QStringLiteral("INITCAP(TRIM(CIT.DESCRICAO))"), "xMundest");
+    col(QStringLiteral("CIT.UF"), "UFdest");
+    col(QStringLiteral("REPLACE(CEPT.CEP, '-', '')"), "CEPdest");
+    col(QStringLiteral("'1058'"), "cPaisdest");
+    col(QStringLiteral("'BRASIL'"), "xPaisdest");
+    col(fone(QStringLiteral("ENT.FONE")), "fonedest");
+    col(din(QStringLiteral("TALVO_MAT.F_BASE_ICMS(N.SEQUENCIAL_NOTA_ENTRADA)")), "vBC_ICMS");
+    col(din(QStringLiteral("TALVO_MAT.F_VALOR_ICMS(N.SEQUENCIAL_NOTA_ENTRADA)")), "vICMS");
+    col(din(QStringLiteral("TALVO_FIS.BASE_ICMS_SUBSTITUICAO_ENTR(N.SEQUENCIAL_NOTA_ENTRADA)")), "vBCST_ICMS");
+    col(din(QStringLiteral("TALVO_FIS.VALOR_ICMS_SUBSTITUICAO_ENTR(N.SEQUENCIAL_NOTA_ENTRADA)")), "vST");
+    col(din(QStringLiteral("NVL(N.TOTAL_PRODUTOS, 0)")), "vProd");
+    col(QStringLiteral("DECODE(P.EXIBE_VALOR_FRETE_NFE, 0, ' ', '0.00')"), "vFrete");
+    col(QStringLiteral("' '"), "vSeg");
+    col(din(QStringLiteral("NVL(N.DESCONTOS, 0)")), "vDesc");
+    col(QStringLiteral("' '"), "vII");
+    col(din(creditado.arg(2)), "vIPI");
+    col(din(creditado.arg(3)), "vPIS");
+    col(din(creditado.arg(4)), "vCOFINS");
+    col(QStringLiteral("'0.00'"), "vOutro");
+    col(din(QStringLiteral("NVL(N.VALOR_TOTAL, 0)")), "vNF");
+    col(QStringLiteral("DECODE(N.TIPO_FRETE, 'C', '0', '1')"), "modFrete");
+    col(transporte(QStringLiteral("'X05| '"),
+                   QStringLiteral("DECODE(TE.TIPO_ENTIDADE, 'J', 'X04|' || LPAD(TALVO.SO_NUMERO(TRANS.CGC), 14, '0'), 'X05|' || LPAD(TALVO.SO_NUMERO(TE.CPF_CNPJ), 11, '0'))")),
+        "CPF_CNPJ_TRANS");
+    col(QStringLiteral("NVL(%1, ' ')").arg(transporte(QStringLiteral("NULL"), QStringLiteral("TRIM(TRANS.RAZAO_SOCIAL)"))), "xNome_TRANS");
+    col(QStringLiteral("NVL(%1, ' ')").arg(transporte(QStringLiteral("NULL"),
+                                                        QStringLiteral("DECODE(TE.TIPO_ENTIDADE, 'J', TALVO.COMPLETAR_IE(TRANS.INSCRICAO_ESTADUAL, TRANS.UF, 'J'))"))),
+        "IE_TRANS");
+    col(QStringLiteral("NVL(TRIM(%1), ' ')").arg(transporte(QStringLiteral("NULL"), QStringLiteral("TRANS.ENDERECO || ' ' || TE.NUMERO"))), "xEnder_TRANS");
+    col(QStringLiteral("NVL(%1, ' ')").arg(transporte(QStringLiteral("NULL"), QStringLiteral("TRANS.CIDADE"))), "xMun_TRANS");
+    col(QStringLiteral("NVL(%1, ' ')").arg(transporte(QStringLiteral("NULL"), QStringLiteral("TRANS.UF"))), "UF_TRANS");
+    col(QStringLiteral("NVL(REPLACE(REPLACE(N.PLACA_X, '-', ''), ' ', ''), ' ')"), "placa");
+    col(QStringLiteral("NVL(N.UF_PLACA_X, ' ')"), "UF_placa");
+    col(QStringLiteral("' '"), "RNTC");
+    col(QStringLiteral("TO_CHAR(NVL((SELECT SUM(I.QUANTIDADE) FROM TALVO_PEC.ITEM_ESPECIE_NOTA I WHERE I.SEQUENCIAL_NOTA_ENTRADA = N.SEQUENCIAL_NOTA_ENTRADA),"
+                       " NVL((SELECT SUM(D.QUANTIDADE) FROM TALVO_PEC.ITEM_DESCRICAO_NOTA D WHERE D.SEQUENCIAL_NOTA_ENTRADA = N.SEQUENCIAL_NOTA_ENTRADA), 0)))"),
+        "qVol");
+    col(QStringLiteral("NVL((SELECT MAX(G.DESCRICAO) FROM TALVO_PEC.ITEM_ESPECIE_NOTA I, TALVO_PEC.ESPECIE_GADO EG, TALVO_PEC.GRUPO_GADO G"
+                       " WHERE I.SEQUENCIAL_NOTA_ENTRADA = N.SEQUENCIAL_NOTA_ENTRADA AND EG.ID_ESPECIE_GADO = I.ID_ESPECIE_GADO"
+                       " AND G.ID_GRUPO_GADO = EG.ID_GRUPO_GADO), ' ')"),
+        "esp");
+    col(QStringLiteral("' '"), "marca");
+    col(QStringLiteral("' '"), "nVol");
+    col(peso.arg(QStringLiteral("NVL(%1, N.PESO_LIQUIDO)").arg(pesagem.arg(QStringLiteral("PESO_LIQUIDO")))), "pesoL");
+    col(peso.arg(QStringLiteral("NVL(%1, N.PESO_BRUTO)").arg(pesagem.arg(QStringLiteral("PESO_BRUTO")))), "pesoB");
+    col(QStringLiteral("' '"), "infAdFisco");
+    sql += QStringLiteral("       NVL(%1, ' ') \"infCpl\"\n").arg(semQuebra(infCpl));
+    // The settlement's receptions name one carrier, or the rows disagree (indicator
+    // 2, no carrier); without a settlement the note's own carrier and condition.
+    const QString transportadoras = QStringLiteral(
+        "(SELECT COUNT(DISTINCT RG.SEQUENCIAL_TRANSPORTADORA) FROM TALVO_PEC.RECEBIMENTO_GADO RG WHERE RG.ID_ORDEM_COMPRA_GADO = A.ID_ORDEM_COMPRA_GADO)");
+    const QString indicador = QStringLiteral(
+        "(SELECT CASE WHEN COUNT(*) = 0 THEN 2 WHEN SUM(NVL(FP.DIAS, 0)) = 0 THEN 0 ELSE 1 END"
+        " FROM TALVO_PEC.ACERTO_FORMA_PAGAMENTO AF, TALVO_MAT.FORMA_PAGAMENTO FP"
+        " WHERE AF.ID_ACERTO = A.ID_ACERTO AND FP.CODIGO_FORMA_PAGAMENTO(+) = AF.CODIGO_FORMA_PAGAMENTO)");
+    const QString primeiraPesagem = QStringLiteral(
+        "(SELECT MAX(PG.%1) FROM TALVO_PEC.PESAGEM_GADO PG WHERE PG.ID_PESAGEM_GADO = (SELECT MIN(P2.ID_PESAGEM_GADO)"
+        " FROM TALVO_PEC.PESAGEM_GADO P2 WHERE P2.ID_ORDEM_COMPRA_GADO = A.ID_ORDEM_COMPRA_GADO AND P2.PLACA IS NOT NULL))");
+    sql += QStringLiteral(
+               "  FROM (SELECT NE.*, A.ID_ACERTO, A.ID_ORDEM_COMPRA_GADO, A.ICMS_ORIGEM, A.VALOR_FUNRURAL, A.ADIANTAMENTO,\n"
+               "               A.LOTE_INTEGRAL, A.QUANTIDADE_LOTES,\n"
+               "               CASE WHEN A.ID_ACERTO IS NULL THEN NE.SEQUENCIAL_TRANSPORTADORA WHEN %1 = 1 THEN\n"
+               "                 (SELECT MAX(RG.SEQUENCIAL_TRANSPORTADORA) FROM TALVO_PEC.RECEBIMENTO_GADO RG\n"
+               "                   WHERE RG.ID_ORDEM_COMPRA_GADO = A.ID_ORDEM_COMPRA_GADO) END TRX,\n"
+               "               CASE WHEN A.ID_ACERTO IS NULL THEN NVL(CPG.TIPO_CONDICAO, 0) WHEN %1 > 1 THEN 2 ELSE %2 END IND_PAG,\n"
+               "               CASE WHEN A.ID_ACERTO IS NULL THEN NE.PLACA_VEICULO ELSE %3 END PLACA_X,\n"
+               "               CASE WHEN A.ID_ACERTO IS NULL THEN NE.UF_PLACA ELSE %4 END UF_PLACA_X\n"
+               "          FROM TALVO_MAT.NOTA_ENTRADA NE, TALVO_PEC.ACERTO_NOTA_FISCAL AN, TALVO_PEC.ACERTO A,\n"
+               "               TALVO_VEN.CONDICAO_PAGAMENTO CPG\n"
+               "         WHERE NE.SEQUENCIAL_NOTA_ENTRADA IN (SELECT NUMERO FROM TALVO.CLAUSULA_IN WHERE CHAVE = 1)\n"
+               "           AND AN.SEQUENCIAL_NOTA_ENTRADA(+) = NE.SEQUENCIAL_NOTA_ENTRADA\n"
+               "           AND A.ID_ACERTO(+) = AN.ID_ACERTO\n"
+               "           AND CPG.SEQUENCIAL_CONDICAO_PAGAMENTO(+) = NE.SEQUENCIAL_CONDICAO_PAGAMENTO) N,\n"
+               "       TALVO_MAT.FORNECEDOR F, TALVO_VEN.ENTIDADE ENT, TALVO_PEC.PECUARISTA PEC, TALVO_PEC.PROPRIEDADE_RURAL PP,\n"
+               "       TALVO_PEC.PARAMETROS PPAR, TALVO_FIN.CEP CEPT, TALVO_FIN.CIDADE CIT, TALVO_FIS.EMPRESA E, TALVO_FIN.CEP CEPE,\n"
+               "       TALVO_FIN.CIDADE CIE, TALVO_VEN.TRANSPORTADORA TRANS, TALVO_VEN.ENTIDADE TE, TALVO_VEN.PARAMETROS P\n"
+               " WHERE F.CODIGO_FORNECEDOR(+) = N.CODIGO_FORNECEDOR\n"
+               "   AND ENT.ID_ENTIDADE(+) = F.ID_ENTIDADE\n"
+               "   AND PEC.ID_ENTIDADE(+) = F.ID_ENTIDADE\n"
+               "   AND PP.ID_PROPRIEDADE_RURAL(+) = N.ID_PROPRIEDADE_RURAL\n"
+               "   AND PPAR.CODIGO_EMPRESA(+) = N.CODIGO_EMPRESA\n"
+               "   AND CEPT.CEP(+) = NVL(PP.CEP, ENT.CEP)\n"
+               "   AND CIT.ID_CIDADE(+) = CEPT.CODIGO_CIDADE\n"
+               "   AND E.CODIGO_EMPRESA = N.CODIGO_EMPRESA\n"
+               "   AND CEPE.CEP(+) = E.CEP\n"
+               "   AND CIE.ID_CIDADE(+) = CEPE.CODIGO_CIDADE\n"
+               "   AND TRANS.SEQUENCIAL_TRANSPORTADORA(+) = N.TRX\n"
+               "   AND TE.ID_ENTIDADE(+) = TRANS.ID_ENTIDADE\n"
+               "   AND P.CODIGO_EMPRESA = N.CODIGO_EMPRESA\n"
+               " ORDER BY N.NOTA_ENTRADA")
+               .arg(transportadoras, indicador, primeiraPesagem.arg(QStringLiteral("PLACA")), primeiraPesagem.arg(QStringLiteral("UF_PLACA")));
+    return linhas(sql);
+}
+
+// The note's cattle kinds, its described items and the ICMS paid at the origin, in
+// one sequence of item numbers.
+QStringList itensFaturamentoEntrada()
+{
+    const QString tagN = QStringLiteral(
+        "DECODE(%1, '00', '02', '10', '03', '20', '04', '30', '05', '40', '06', '51', '07', '60', '08', '70', '09', '90', '10', '06')");
+    const QString naturezaNota = QStringLiteral(
+        "(SELECT TO_CHAR(TRUNC(MAX(T.CODIGO_NATUREZA_OPERACAO))) FROM TALVO_MAT.TRIBUTACAO_ENTRADA T"
+        " WHERE T.SEQUENCIAL_NOTA_ENTRADA = NE.SEQUENCIAL_NOTA_ENTRADA)");
+    // The kinds and described items carry no ICMS base of their own.
+    const QString vbc = QStringLiteral("'0.00'");
+    auto linha = [&](int parte, const QString& ordem, const QString& cProd, const QString& xProd, const QString& ncm, const QString& cfop,
+                     const QString& unidade, const QString& quantidade, const QString& unitario, const QString& total, const QString& cst,
+                     const QString& bc, const QString& aliquota, const QString& icms, const QString& cstPis, const QString& cstCofins,
+                     const QString& de) {
+        QString s = QStringLiteral("SELECT %1 PARTE, %2 ORDEM, ").arg(parte).arg(ordem);
+        auto col = [&s](const QString& expr, const char* nome) { s += QStringLiteral("%1 \"%2\", ").arg(expr, QLatin1String(nome)); };
+        col(QStringLiteral("' '"), "infAdProd");
+        col(cProd, "cProd");
+        for (const char* branco : {"cEAN", "EX_TIPI", "genero", "cEANtrib", "vFrete", "vSeg", "vDesc", "pRedBC", "modBCST", "pMVast",
+                                   "pRedBCST", "vBCST", "pICMSST", "vICMSST", "clEnq", "CNPJProd", "cSelo", "qSelo"})
+            col(QStringLiteral("' '"), branco);
+        col(xProd, "xProd");
+        col(ncm, "NCM");
+        col(cfop, "CFOP");
+        col(unidade, "uCom");
+        col(unidade, "uTrib");
+        col(q4(quantidade), "qCom");
+        col(q4(quantidade), "qTrib");
+        col(q4(unitario), "vUnCom");
+        col(q4(unitario), "vUnTrib");
+        col(din(total), "vProd");
+        col(tagN.arg(cst), "TAG_N");
+        col(QStringLiteral("'0'"), "orig");
+        col(cst, "CST");
+        col(QStringLiteral("'3'"), "modBC");
+        col(bc, "vBC");
+        col(din(aliquota), "pICMS");
+        col(din(icms), "vICMS");
+        col(QStringLiteral("DECODE(CT.RECUPERA_IPI, 1, 'SIM', 'NAO')"), "CRIA_TAG_O");
+        col(QStringLiteral("'999'"), "cEnq");
+        col(QStringLiteral("'08'"), "TAG_O07_O08");
+        col(QStringLiteral("'52'"), "CST_IPI");
+        for (const char* zero : {"vIPI", "vBCIPI", "pIPI", "vBC_PIS", "pPIS", "vPIS", "vBC_COFINS", "pCOFINS", "vCOFINS"})
+            col(QStringLiteral("'0.00'"), zero);
+        col(QStringLiteral("DECODE(%1, '01', '02', '02', '02', '03', '03', '99', '05', '04')").arg(cstPis), "TAG_Q");
+        col(cstPis, "CST_PIS");
+        col(q4(quantidade), "qBCProd");
+        col(QStringLiteral("'0.0000'"), "vAliqProd");
+        col(QStringLiteral("DECODE(%1, '01', '02', '02', '02', '03', '03', '99', '05', '04')").arg(cstCofins), "TAG_S");
+        col(cstCofins, "CST_CONFINS");
+        col(q4(quantidade), "qBCProd_COFINS");
+        s += QStringLiteral("'0.0000' \"vAliqProd_COFINS\"\n  FROM ") + de;
+        return s;
+    };
+    const QString especies = linha(
+        1, QStringLiteral("I.ID_ITEM_ESPECIE_NOTA"), QStringLiteral("TO_CHAR(EG.ID_ESPECIE_GADO)"), QStringLiteral("EG.DESCRICAO"),
+        QStringLiteral("NVL(LPAD(REPLACE(CF.CODIGO_NCM, '.', ''), 8, '0'), ' ')"), naturezaNota, QStringLiteral("NVL(EG.UNIDADE, 'CB')"),
+        QStringLiteral("I.QUANTIDADE"), QStringLiteral("I.VALOR_UNITARIO"), QStringLiteral("NVL(I.VALOR_TOTAL, 0)"),
+        QStringLiteral("NVL(%1, '40')").arg(situacao(QStringLiteral("I.CODIGO_SITUACAO_TRIBUTARIA"))), vbc, QStringLiteral("0"),
+        QStringLiteral("0"), QStringLiteral("'07'"), QStringLiteral("'07'"),
+        QStringLiteral("TALVO_PEC.ITEM_ESPECIE_NOTA I, TALVO_PEC.ESPECIE_GADO EG, TALVO_PEC.GRUPO_GADO G, TALVO_FIS.CLASSIFICACAO_FISCAL CF,\n"
+                       "       TALVO_MAT.NOTA_ENTRADA NE, TALVO.CONFIG_TALVO CT\n"
+                       " WHERE I.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA AND NE.SEQUENCIAL_NOTA_ENTRADA = I.SEQUENCIAL_NOTA_ENTRADA\n"
+                       "   AND EG.ID_ESPECIE_GADO = I.ID_ESPECIE_GADO AND G.ID_GRUPO_GADO(+) = EG.ID_GRUPO_GADO\n"
+                       "   AND CF.ID_CLASSIFICACAO_FISCAL(+) = G.ID_CLASSIFICACAO_FISCAL"));
+    const QString descricoes = linha(
+        2, QStringLiteral("D.ID_ITEM_DESCRICAO_NOTA"), QStringLiteral("TO_CHAR(D.ID_ITEM_DESCRICAO_NOTA)"),
+        QStringLiteral("SUBSTR(D.DESCRICAO, 1, 120)"), QStringLiteral("' '"), naturezaNota, QStringLiteral("'UN'"),
+        QStringLiteral("DECODE(NVL(D.QUANTIDADE, 0), 0, D.PESO, D.QUANTIDADE)"), QStringLiteral("D.VALOR_UNITARIO"),
+        QStringLiteral("NVL(D.VALOR_TOTAL, 0)"), QStringLiteral("NVL(%1, '40')").arg(situacao(QStringLiteral("D.CODIGO_SITUACAO_TRIBUTARIA"))),
+        vbc, QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("'07'"), QStringLiteral("'07'"),
+        QStringLiteral("TALVO_PEC.ITEM_DESCRICAO_NOTA D, TALVO_MAT.NOTA_ENTRADA NE, TALVO.CONFIG_TALVO CT\n"
+                       " WHERE D.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA AND NE.SEQUENCIAL_NOTA_ENTRADA = D.SEQUENCIAL_NOTA_ENTRADA"));
+    const QString aliquotaNfp = QStringLiteral(
+        "NVL((SELECT MAX(NP.ALIQUOTA_ICMS) FROM TALVO_PEC.NOTA_FISCAL_PRODUTOR NP WHERE NP.ID_ORDEM_COMPRA_GADO = A.ID_ORDEM_COMPRA_GADO), 0)");
+    const QString origem = linha(
+        3, QStringLiteral("0"), QStringLiteral("'CFOP' || TALVO_MAT.F_NATUREZA_OPERACAO(NE.SEQUENCIAL_NOTA_ENTRADA)"),
+        QStringLiteral("'DESPESAS ACESSORIAS-ADICIONAL DE CUSTO'"), QStringLiteral("' '"), naturezaNota, QStringLiteral("'UN'"),
+        QStringLiteral("1"), QStringLiteral("A.ICMS_ORIGEM"), QStringLiteral("A.ICMS_ORIGEM"), QStringLiteral("'00'"),
+        din(QStringLiteral("A.ICMS_ORIGEM")), aliquotaNfp, QStringLiteral("A.ICMS_ORIGEM * %1 / 100").arg(aliquotaNfp), QStringLiteral("'07'"),
+        QStringLiteral("'04'"),
+        QStringLiteral("TALVO_PEC.ACERTO_NOTA_FISCAL AN, TALVO_PEC.ACERTO A, TALVO_MAT.NOTA_ENTRADA NE, TALVO.CONFIG_TALVO CT\n"
+                       " WHERE AN.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA AND A.ID_ACERTO = AN.ID_ACERTO\n"
+                       "   AND NE.SEQUENCIAL_NOTA_ENTRADA = AN.SEQUENCIAL_NOTA_ENTRADA AND NVL(A.ICMS_ORIGEM, 0) > 0"));
+    return linhas(QStringLiteral("SELECT /*PRG #8110*/ ROW_NUMBER() OVER (ORDER BY X.PARTE, X.ORDEM) \"nItem\", X.*\n"
+                                 "  FROM (%1\n UNION ALL\n%2\n UNION ALL\n%3) X\n ORDER BY X.PARTE, X.ORDEM")
+                      .arg(especies, descricoes, origem));
+}
+
 } // namespace
 
 QStringList ConsultaInfCplNFe()
@@ -1437,6 +1724,14 @@ QStringList ConsultaInfCplNFe()
             "   AND IGI.DESTINO = ES.CODIGO_REGIAO_UF\n"
             "   AND TRIM(IGI.OBSERVACAO) IS NOT NULL\n"
             "UNION ALL\n"
+            "SELECT DISTINCT 4 PARTE, REPLACE(REPLACE(IGI.OBSERVACAO, CHR(13), ''), CHR(10), '') || '; ' OBSERVACAO\n"
+            "  FROM TALVO_VEN.ITEM_GRUPO_ICMS IGI, TALVO_PEC.PARAMETROS PPAR\n"
+            " WHERE :TPNF = 'FE'\n"
+            "   AND PPAR.CODIGO_EMPRESA = :CODIGO_EMPRESA\n"
+            "   AND IGI.SEQUENCIAL_GRUPO_ICMS = PPAR.SEQUENCIAL_GRUPO_ICMS\n"
+            "   AND IGI.CODIGO_NATUREZA_OPERACAO = TALVO_MAT.NATUREZA_DEVOLUCAO(:SEQUENCIAL_NOTA)\n"
+            "   AND TRIM(IGI.OBSERVACAO) IS NOT NULL\n"
+            "UNION ALL\n"
             "SELECT DISTINCT 5 PARTE, REPLACE(REPLACE(IGI.OBSERVACAO, CHR(13), ''), CHR(10), '') OBSERVACAO\n"
             "  FROM TALVO_VEN.DEVOLUCAO_CLIENTE DC, TALVO_VEN.DEVOLUCAO_CLIENTE_NOTA DCN, TALVO_MAT.NOTA_SAIDA NS,\n"
             "       TALVO_VEN.ITEM_GRUPO_ICMS IGI, TALVO_VEN.ITEM_SAIDA_PRODUTO ISP, TALVO_VEN.PRODUTO PR,\n"
@@ -1458,6 +1753,30 @@ QStringList ConsultaInfCplNFe()
                  br(QStringLiteral("TS.ALIQUOTA"))));
 }
 
+QStringList ConsultaTotalNFP()
+{
+    return linhas(QStringLiteral(
+        "SELECT /*PRG #8110*/ 'Total NFP.: ' || %1 || ';' NFP_VALOR_TOTAL\n"
+        "  FROM TALVO_PEC.NOTA_FISCAL_PRODUTOR NP\n"
+        " WHERE NP.ID_ORDEM_COMPRA_GADO = :ID_ORDEM_COMPRA_GADO\n"
+        "   AND NP.ID_PROPRIEDADE_RURAL = :ID_PROPRIEDADE_RURAL\n"
+        "   AND EXISTS (SELECT 1 FROM TALVO_PEC.ITEM_NOTA_FISCAL_PRODUTOR INP, TALVO_PEC.ITEM_ESPECIE_NOTA IEN\n"
+        "                WHERE INP.ID_NOTA_FISCAL_PRODUTOR = NP.ID_NOTA_FISCAL_PRODUTOR\n"
+        "                  AND IEN.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA\n"
+        "                  AND IEN.ID_ESPECIE_GADO = INP.ID_ESPECIE_GADO)")
+                      .arg(br(QStringLiteral("SUM(NP.VALOR_TOTAL)"))));
+}
+
+QStringList ConsultaNPR()
+{
+    return linhas(QStringLiteral(
+        "SELECT /*PRG #8110*/ ' Vlr.: ' || %1 || ' Venc.: ' || TO_CHAR(AF.DATA, 'DD/MM/YYYY') || ';' NPR\n"
+        "  FROM TALVO_PEC.ACERTO_FORMA_PAGAMENTO AF\n"
+        " WHERE AF.ID_ACERTO = :ID_ACERTO\n"
+        " ORDER BY AF.DATA, AF.ID_ACERTO_FORMA_PAGAMENTO")
+                      .arg(br(QStringLiteral("AF.VALOR"))));
+}
+
 ConsultasNFe ConsultasPadraoNFe(const QString& tpnf)
 {
     ConsultasNFe c;
@@ -1472,6 +1791,9 @@ ConsultasNFe ConsultasPadraoNFe(const QString& tpnf)
         c.cabecalho = cabecalhoDevolucaoEntrada();
         c.itens = itensDevolucaoEntrada();
         c.referencias = referenciasDevolucaoEntrada();
+    } else if (tpnf == u"FE") {
+        c.cabecalho = cabecalhoFaturamentoEntrada();
+        c.itens = itensFaturamentoEntrada();
     } else if (tpnf == u"ES" || tpnf == u"EC") {
         c.cabecalho = cabecalhoEntradaSuprimento(tpnf == u"EC");
         c.itens = tpnf == u"EC" ? itensCooperados() : itensEntradaSuprimento();

@@ -15,4 +15,9 @@ ConsultasNFe ConsultasPadraoNFe(const QString& tpnf);
 // Q_infCpl: the union of the five texts, each active for some kinds through :TPNF.
 QStringList ConsultaInfCplNFe();
 
+// Kind "FE": Q_TotalNFP (:SEQUENCIAL_NOTA, :ID_PROPRIEDADE_RURAL,
+// :ID_ORDEM_COMPRA_GADO; NFP_VALOR_TOTAL) and Q_NPR (:ID_ACERTO; one NPR per payment).
+QStringList ConsultaTotalNFP();
+QStringList ConsultaNPR();
+
 } // namespace talvo::edoc

@@ -92,8 +92,33 @@ INSERT INTO talvo_coop.item_recebimento_composicao (id_item_recebimento, quantid
 INSERT INTO talvo_coop.item_recebimento_composicao (id_item_recebimento, quantidade_convertida) VALUES (2902, 5);
 INSERT INTO talvo_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, origem, sequencial_nota, tipo_documento, especie, serie, numero_documento, data_emissao, data_saida_entrada, id_entidade_dest, valor_total, situacao, forma_emissao, emitente) VALUES (2906, 1, 'NE', 2904, 0, 'NFE', '1', 3004, DATE '2026-12-14', DATE '2026-12-14', 4, 22.00, 'D', 1, 0);
 
+-- Kind FE: ten head of cattle bought from rancher Pedro on his property, settled in
+-- one payment at 30 days; two receptions by the same carrier, one weighing; two
+-- producer notes; ICMS paid at the origin as one more item.
+INSERT INTO talvo_mat.fornecedor (codigo_fornecedor, razao_social, tipo_pessoa, cgc, situacao, id_entidade) VALUES (2902, 'PEDRO ALVES DE SOUZA', 'F', '111.444.777-35', 'A', 6);
+INSERT INTO talvo_pec.pecuarista (id_pecuarista, id_entidade, possui_cnpj, cpf, destaca_funrural) VALUES (2901, 6, 0, '111.444.777-35', 1);
+INSERT INTO talvo_pec.parametros (codigo_empresa, descricao_funrural, funrural_pessoa_fisica) VALUES (1, 'FUNRURAL', 1.5);
+INSERT INTO talvo_pec.propriedade_rural (id_propriedade_rural, id_entidade, descricao, endereco, cep, inscricao_produtor, nome, cpf_cnpj, bairro) VALUES (2901, 6, 'FAZENDA SANTA FE', 'RODOVIA MS 080 KM 40', '79002-000', '283777001', 'PEDRO ALVES DE SOUZA', '111.444.777-35', 'ZONA RURAL');
+INSERT INTO talvo_mat.forma_pagamento (codigo_forma_pagamento, descricao, dias) VALUES (2901, 'A PRAZO 30 DIAS', 30);
+INSERT INTO talvo_pec.grupo_gado (id_grupo_gado, descricao) VALUES (2901, 'BOVINOS');
+INSERT INTO talvo_pec.especie_gado (id_especie_gado, descricao, id_grupo_gado) VALUES (2901, 'BOI GORDO', 2901);
+INSERT INTO talvo_mat.nota_entrada (sequencial_nota_entrada, nota_entrada, codigo_empresa, codigo_fornecedor, especie, serie, data_entrada, origem, data_emissao, valor_total, total_produtos, descontos, id_nota_fiscal, id_propriedade_rural, observacoes_adicionais) VALUES (2905, 3005, 1, 2902, 'NF', '1', DATE '2026-12-13', 'G', DATE '2026-12-13', 1500.00, 1500.00, 0, 2907, 2901, 'COMPRA DE GADO PARA ABATE');
+INSERT INTO talvo_mat.tributacao_entrada (sequencial_tributacao_entrada, sequencial_nota_entrada, codigo_tipo_imposto, codigo_tipo_tributacao, codigo_natureza_operacao, base_calculo, aliquota, imposto_creditado) VALUES (2904, 2905, 1, 5, 1101, 0, 0, 0);
+INSERT INTO talvo_pec.item_especie_nota (id_item_especie_nota, sequencial_nota_entrada, id_especie_gado, quantidade, valor_unitario, valor_total, codigo_situacao_tributaria) VALUES (2901, 2905, 2901, 10, 150.00, 1500.00, '040');
+INSERT INTO talvo_pec.acerto (id_acerto, sequencial_nota_entrada, icms_origem, id_ordem_compra_gado, valor_funrural, adiantamento, lote_integral, quantidade_lotes) VALUES (2901, 2905, 100.00, 2901, 30.00, 0, 1, 1);
+INSERT INTO talvo_pec.acerto_nota_fiscal (id_acerto, sequencial_nota_entrada) VALUES (2901, 2905);
+INSERT INTO talvo_pec.acerto_forma_pagamento (id_acerto_forma_pagamento, id_acerto, codigo_forma_pagamento, data, valor) VALUES (2901, 2901, 2901, DATE '2027-01-13', 1500.00);
+INSERT INTO talvo_pec.recebimento_gado (id_recebimento_gado, id_ordem_compra_gado, sequencial_transportadora) VALUES (2901, 2901, 1);
+INSERT INTO talvo_pec.recebimento_gado (id_recebimento_gado, id_ordem_compra_gado, sequencial_transportadora) VALUES (2902, 2901, 1);
+INSERT INTO talvo_pec.pesagem_gado (id_pesagem_gado, id_ordem_compra_gado, placa, uf_placa, peso_bruto, peso_liquido) VALUES (2901, 2901, 'RBO-1A23', 'MS', 9000.000, 8500.000);
+INSERT INTO talvo_pec.nota_fiscal_produtor (id_nota_fiscal_produtor, id_ordem_compra_gado, id_propriedade_rural, codigo_fornecedor, numero, data_emissao, valor_total, aliquota_icms) VALUES (2901, 2901, 2901, 2902, 501, DATE '2026-12-09', 800.00, 12);
+INSERT INTO talvo_pec.nota_fiscal_produtor (id_nota_fiscal_produtor, id_ordem_compra_gado, id_propriedade_rural, codigo_fornecedor, numero, data_emissao, valor_total, aliquota_icms) VALUES (2902, 2901, 2901, 2902, 502, DATE '2026-12-10', 700.00, 7);
+INSERT INTO talvo_pec.item_nota_fiscal_produtor (id_item_nota_fiscal_produtor, id_nota_fiscal_produtor, id_especie_gado, quantidade) VALUES (2901, 2901, 2901, 6);
+INSERT INTO talvo_pec.item_nota_fiscal_produtor (id_item_nota_fiscal_produtor, id_nota_fiscal_produtor, id_especie_gado, quantidade) VALUES (2902, 2902, 2901, 4);
+INSERT INTO talvo_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, origem, sequencial_nota, tipo_documento, especie, serie, numero_documento, data_emissao, data_saida_entrada, id_entidade_dest, sequencial_transportadora, valor_total, situacao, forma_emissao, emitente) VALUES (2907, 1, 'NE', 2905, 0, 'NFE', '1', 3005, DATE '2026-12-13', DATE '2026-12-13', 6, 1, 1500.00, 'D', 1, 0);
+
 DROP SEQUENCE talvo_mat.sq_nota_entrada;
-CREATE SEQUENCE talvo_mat.sq_nota_entrada START WITH 2905;
+CREATE SEQUENCE talvo_mat.sq_nota_entrada START WITH 2906;
 DROP SEQUENCE talvo_ven.sq_item_saida_produto;
 CREATE SEQUENCE talvo_ven.sq_item_saida_produto START WITH 2903;
 DROP SEQUENCE talvo_ven.sq_pedido;

@@ -60,6 +60,8 @@ void registerFValorIcms(oracle::Registry& registry);
 void registerBaseIcmsSubstituicaoEntr(oracle::Registry& registry);
 void registerValorIcmsSubstituicaoEntr(oracle::Registry& registry);
 void registerConcatenaCfopEntrada(oracle::Registry& registry);
+void registerNaturezaDevolucao(oracle::Registry& registry);
+void registerFNaturezaOperacao(oracle::Registry& registry);
 QString completarIe(const QString& inscricao, const QString& uf, const QString& tipoPessoa);
 QString digitoChaveNFe(const QString& chave43);
 

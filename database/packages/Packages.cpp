@@ -68,6 +68,8 @@ void registerPackages()
         registerBaseIcmsSubstituicaoEntr(r);
         registerValorIcmsSubstituicaoEntr(r);
         registerConcatenaCfopEntrada(r);
+        registerNaturezaDevolucao(r);
+        registerFNaturezaOperacao(r);
     });
 }
 

@@ -241,6 +241,7 @@ CREATE TABLE talvo_mat.nota_entrada (
   tipo_frete               VARCHAR2(1),
   placa_veiculo            VARCHAR2(8),
   uf_placa                 VARCHAR2(2),
+  sequencial_condicao_pagamento  NUMBER(10),
   CONSTRAINT pk_nota_entrada PRIMARY KEY (sequencial_nota_entrada)
 );
 
@@ -526,4 +527,12 @@ CREATE TABLE talvo_mat.item_entrada (
   situacao_tributaria_pis   VARCHAR2(3),
   situacao_tributaria_cofins VARCHAR2(3),
   CONSTRAINT pk_item_entrada PRIMARY KEY (sequencial_item_entrada)
+);
+
+-- Payment forms of settlements: DIAS, the days to payment.
+CREATE TABLE talvo_mat.forma_pagamento (
+  codigo_forma_pagamento  NUMBER(6) NOT NULL,
+  descricao               VARCHAR2(60),
+  dias                    NUMBER(4),
+  CONSTRAINT pk_forma_pagamento PRIMARY KEY (codigo_forma_pagamento)
 );

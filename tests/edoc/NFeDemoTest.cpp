@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 using namespace talvo;
 using namespace talvo::edoc;
@@ -123,6 +124,7 @@ INSTANTIATE_TEST_SUITE_P(Kinds, NFeDemoGolden,
                                            CasoDemo{"A", 122, "demo_A.txt", "ARQUIVO_TEXTO_NFE"},
                                            CasoDemo{"DE", 123, "demo_DE.txt", "ARQUIVO_TEXTO_NFE"},
                                            CasoDemo{"DS", 2901, "demo_DS.txt", "ARQUIVO_TEXTO_NFE_ENTRADA"},
+                                           CasoDemo{"FE", 2905, "demo_FE.txt", "ARQUIVO_TEXTO_NFE_ENTRADA"},
                                            CasoDemo{"ES", 2903, "demo_ES.txt", "ARQUIVO_TEXTO_NFE_ENTRADA"},
                                            CasoDemo{"EC", 2904, "demo_EC.txt", "ARQUIVO_TEXTO_NFE_ENTRADA"}),
                          [](const auto& info) { return std::string(info.param.tpnf); });
@@ -188,5 +190,60 @@ TEST_F(NFeDemo, ConferenceDanfeReadsTheViewsOfTheNotesUnderKeyTwo)
     relatorio->writePdf(pdf);
     EXPECT_GT(QFileInfo(pdf).size(), 1000);
 }
+
+} // namespace
+
+namespace {
+
+// The kinds' own edge cases over the demo notes: what a change to the rows does
+// to the note's text, or whether the note is selected at all.
+struct CasoBorda {
+    const char* nome;
+    const char* tpnf;
+    qint64 sequencia;
+    std::vector<const char*> sql;
+    const char* contem;  // empty: the note is left out and listed
+};
+
+class NFeDemoBorda : public NFeDemo, public ::testing::WithParamInterface<CasoBorda> {};
+
+TEST_P(NFeDemoBorda, ChangesTheTextOrTheSelection)
+{
+    const CasoBorda& c = GetParam();
+    for (const char* sql : c.sql)
+        db->Execute(QString::fromUtf8(sql));
+    FonteNFeBanco fonte;
+    const auto r = ExportaNFe(fonte, {c.sequencia}, QLatin1String(c.tpnf), -1);
+    if (QByteArray(c.contem).isEmpty()) {
+        EXPECT_TRUE(r.caminhoArquivo.isEmpty());
+        EXPECT_EQ(r.semArquivo.size(), 1);
+    } else {
+        ASSERT_FALSE(r.caminhoArquivo.isEmpty());
+        const QByteArray texto = conteudo(r.caminhoArquivo);
+        EXPECT_TRUE(texto.contains(c.contem)) << texto.toStdString();
+    }
+}
+
+const char* const kDuasTransportadoras[] = {
+    "INSERT INTO talvo_ven.transportadora (sequencial_transportadora, razao_social, cgc) VALUES (2901, 'OUTRA', '11.222.333/0001-81')",
+    "INSERT INTO talvo_pec.recebimento_gado (id_recebimento_gado, id_ordem_compra_gado, sequencial_transportadora) VALUES (2903, 2901, 2901)"};
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, NFeDemoBorda,
+    ::testing::Values(
+        CasoBorda{"AvulsaSemTributacao", "A", 122, {"DELETE FROM talvo_fis.tributacao_saida WHERE sequencial_nota_saida = 122"},
+                  "\rW02|0.00|0.00|0.00|0.00|50.00|30.00| |15.00| |0.00|0.00|0.00|0.00|65.00|\r"},
+        CasoBorda{"DevolucaoSemTransportadora", "DS", 2901,
+                  {"UPDATE talvo_ven.devolucao_cliente SET sequencial_transportadora = NULL WHERE id_devolucao_cliente = 2901"}, ""},
+        CasoBorda{"DuasTransportadorasIndicador", "FE", 2905, {kDuasTransportadoras[0], kDuasTransportadoras[1]}, "|1101 |2|55|1|3005|"},
+        CasoBorda{"DuasTransportadorasSemTransporte", "FE", 2905, {kDuasTransportadoras[0], kDuasTransportadoras[1]},
+                  "\rX|1|\rX03| | | | | |\rX05| |\r"},
+        CasoBorda{"AcertoSemFormaPagamento", "FE", 2905, {"DELETE FROM talvo_pec.acerto_forma_pagamento WHERE id_acerto = 2901"},
+                  "|1101 |2|55|1|3005|"},
+        CasoBorda{"EspeciesEDescricoesNumeradasEmSequencia", "FE", 2905,
+                  {"INSERT INTO talvo_pec.item_descricao_nota (id_item_descricao_nota, sequencial_nota_entrada, descricao, quantidade, peso, "
+                   "valor_unitario, valor_total) VALUES (2901, 2905, 'NOVILHA', 0, 400, 2.00, 800.00)"},
+                  "\rH|2| |\rI|2901| |NOVILHA| | | |1101|UN|400.0000|2.0000|800.00|"}),
+    [](const auto& info) { return std::string(info.param.nome); });
 
 } // namespace
