@@ -1,6 +1,7 @@
 #include "edoc/U_NFe.h"
 
 #include "edoc/U_NFe_Banco.h"
+#include "edoc/U_NFe_Danfe.h"
 #include "platform/ui/DialogBackend.h"
 #include "platform/ui/Dialogs.h"
 
@@ -179,8 +180,22 @@ void TF_NFe::gerarNFe(TNronf& nronf, int count, const QString& tpnf, double nfin
     }
     close();
 
-    // The conference report is not part of this window yet: the question follows the notes found.
-    if (interativo && par.tipoEmissor == 1 && par.imprimeDanfe == 1 && !r.idsNotaFiscal.isEmpty()) {
+    bool danfeComNotas = false;
+    if (interativo && par.imprimeDanfe == 1) {
+        DadosDanfeNFe dados;
+        fonte->leDanfe(dados);
+        danfeComNotas = !dados.vazio();
+        // The logo is read once per window, the first time the report shows it.
+        if (!logoCarregado_) {
+            logo_ = fonte->logotipo();
+            logoCarregado_ = true;
+        }
+        Relatorio = RelatorioDanfeConferencia(dados, logo_);
+        if (danfeComNotas)
+            Relatorio->print();
+        Relatorio.reset();
+    }
+    if (interativo && par.tipoEmissor == 1 && par.imprimeDanfe == 1 && danfeComNotas) {
         if (ui::MessageDlg(QStringLiteral("NF-e(s) gerada(s) com sucesso!") + CR + QStringLiteral("Deseja transmití-la(s)?"),
                            ui::mtConfirmation, {ui::mbYes, ui::mbNo}) == ui::mrYes) {
             if (!AbreEmissorWebNFe(par, abridorUrl))

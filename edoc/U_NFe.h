@@ -4,6 +4,7 @@
 // file and the text archive). TF_NFe_Msg lists the notes that got no text.
 
 #include "edoc/U_NFe_Exportacao.h"
+#include "platform/report/Report.h"
 
 #include <QDialog>
 #include <QWidget>
@@ -57,8 +58,13 @@ public:
     std::unique_ptr<FonteNFe> fonte;
     AbridorUrl abridorUrl;
 
+    // The conference DANFE while it is shown.
+    std::unique_ptr<report::Report> Relatorio;
+
 private:
     void negrito(QLabel* label, bool ligado);
+    QImage logo_;
+    bool logoCarregado_ = false;
 };
 
 extern TF_NFe* F_NFe;

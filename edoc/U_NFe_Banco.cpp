@@ -1,5 +1,8 @@
 #include "edoc/U_NFe_Banco.h"
 
+#include "edoc/U_NFe_Consultas.h"
+#include "edoc/U_NFe_Danfe.h"
+
 #include "frame/U_DataModule_Library.h"
 #include "frame/U_RotinasBanco.h"
 #include "platform/db/Query.h"
@@ -76,7 +79,7 @@ QStringList ConsultaTituloNFe()
 
 ConsultasNFe NFeConsultas(const QString& tpnf)
 {
-    ConsultasNFe c = consultasRegistradas().value(tpnf);
+    ConsultasNFe c = consultasRegistradas().contains(tpnf) ? consultasRegistradas().value(tpnf) : ConsultasPadraoNFe(tpnf);
     if (c.titulos.isEmpty() && (tpnf == u"F" || tpnf == u"A"))
         c.titulos = ConsultaTituloNFe();
     return c;
@@ -84,7 +87,11 @@ ConsultasNFe NFeConsultas(const QString& tpnf)
 
 void RegistraConsultasNFe(const QString& tpnf, const ConsultasNFe& consultas)
 {
-    consultasRegistradas().insert(tpnf, consultas);
+    // Without a header the kind goes back to its own statements.
+    if (consultas.cabecalho.isEmpty())
+        consultasRegistradas().remove(tpnf);
+    else
+        consultasRegistradas().insert(tpnf, consultas);
 }
 
 QStringList ListaNotaNFe(const QString& tpnf)
@@ -223,6 +230,29 @@ QString FonteNFeBanco::informacaoAdicional(const QString& tpnf, const NotaNFeDad
         for (q.First(); !q.Eof(); q.Next())
             texto += q.FieldByName(QStringLiteral("OBSERVACAO"))->AsString() + u' ';
     }
+    if (tpnf == u"FE") {
+        // The producer notes' total and the settlement's payments.
+        auto numero = [&](const char* coluna) { return nota.cabecalho[QLatin1String(coluna)].toDouble(); };
+        db::Query total;
+        total.SetDatabase(&frame::Data_Base());
+        total.SQL().setLines(ConsultaTotalNFP());
+        total.ParamByName(QStringLiteral("SEQUENCIAL_NOTA"))->SetAsFloat(numero("SEQUENCIAL_NOTA"));
+        total.ParamByName(QStringLiteral("ID_PROPRIEDADE_RURAL"))->SetAsFloat(numero("ID_PROPRIEDADE_RURAL"));
+        total.ParamByName(QStringLiteral("ID_ORDEM_COMPRA_GADO"))->SetAsFloat(numero("ID_ORDEM_COMPRA_GADO"));
+        total.Open();
+        if (!total.Eof())
+            texto += total.FieldByName(QStringLiteral("NFP_VALOR_TOTAL"))->AsString();
+        db::Query npr;
+        npr.SetDatabase(&frame::Data_Base());
+        npr.SQL().setLines(ConsultaNPR());
+        npr.ParamByName(QStringLiteral("ID_ACERTO"))->SetAsFloat(numero("ID_ACERTO"));
+        npr.Open();
+        if (!npr.Eof()) {
+            texto += QStringLiteral(" Desdobramento da(s) NPR(s).:");
+            for (npr.First(); !npr.Eof(); npr.Next())
+                texto += npr.FieldByName(QStringLiteral("NPR"))->AsString();
+        }
+    }
     return MontaInformacaoAdicionalNFe(tpnf, texto, nota.referencias, tipoEmissor);
 }
 
@@ -258,6 +288,42 @@ QString FonteNFeBanco::usuarioBanco()
 QDateTime FonteNFeBanco::dataServidor()
 {
     return frame::DataServidor();
+}
+
+namespace {
+
+void carrega(report::MemoryDataSource& destino, const QStringList& sql)
+{
+    db::Query q;
+    q.SetDatabase(&frame::Data_Base());
+    q.SQL().setLines(sql);
+    q.Open();
+    QStringList campos;
+    for (int i = 0; i < q.FieldCount(); ++i)
+        campos << q.Fields()[i]->FieldName().toUpper();
+    destino.clear();
+    destino.setFields(campos);
+    for (q.First(); !q.Eof(); q.Next()) {
+        QVariantList valores;
+        for (int i = 0; i < q.FieldCount(); ++i)
+            valores << q.Fields()[i]->Value();
+        destino.addRow(valores);
+    }
+}
+
+} // namespace
+
+void FonteNFeBanco::leDanfe(DadosDanfeNFe& dados)
+{
+    carrega(dados.notas, ConsultaDanfeNotas());
+    carrega(dados.itens, ConsultaDanfeItens());
+    carrega(dados.faturas, ConsultaDanfeFaturas());
+}
+
+QImage FonteNFeBanco::logotipo()
+{
+    const auto logo = frame::LogotipoEmpresa();
+    return logo ? *logo : QImage();
 }
 
 } // namespace talvo::edoc

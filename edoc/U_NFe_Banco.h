@@ -19,8 +19,10 @@ struct ConsultasNFe {
 };
 // The instalments of kinds "F" and "A" (:SEQUENCIAL_NOTA, :NFAT).
 QStringList ConsultaTituloNFe();
-// Empty statements for a kind not registered.
+// The kind's statements: those registered for it, else its own (ConsultasPadraoNFe),
+// empty for a kind outside the seven.
 ConsultasNFe NFeConsultas(const QString& tpnf);
+// Replaces a kind's statements; statements without a header restore the kind's own.
 void RegistraConsultasNFe(const QString& tpnf, const ConsultasNFe& consultas);
 
 class FonteNFeBanco : public FonteNFe {
@@ -35,6 +37,8 @@ public:
     void arquivaTexto(const QString& tpnf, const QString& sequencia, const QString& texto) override;
     QString usuarioBanco() override;
     QDateTime dataServidor() override;
+    void leDanfe(DadosDanfeNFe& dados) override;
+    QImage logotipo() override;
 };
 
 // The note-list statement of a kind (one row: NOTA, SERIE, DESTINATARIO), empty

@@ -7,6 +7,7 @@
 #include "edoc/U_NFe_Layout.h"
 
 #include <QDateTime>
+#include <QImage>
 #include <QStringList>
 #include <QVariant>
 
@@ -14,6 +15,8 @@
 #include <optional>
 
 namespace talvo::edoc {
+
+struct DadosDanfeNFe;
 
 struct ParametrosNFe {
     QString pastaDestino;     // PASTA_DESTINO_NFE
@@ -50,6 +53,10 @@ public:
     virtual void arquivaTexto(const QString& tpnf, const QString& sequencia, const QString& texto) = 0;
     virtual QString usuarioBanco() = 0;
     virtual QDateTime dataServidor() = 0;
+    // The conference DANFE's rows over the notes under key 2, and the company logo;
+    // nothing by default.
+    virtual void leDanfe(DadosDanfeNFe& dados) { (void)dados; }
+    virtual QImage logotipo() { return {}; }
 };
 
 // A note that produced no text, with the reason when the layout refused it.

@@ -46,6 +46,24 @@ void registerPkgContaContabil(oracle::Registry& registry);
 void registerPkgRemessa(oracle::Registry& registry);
 void registerParcela(oracle::Registry& registry);
 void registerRetiraEspacosEnter(oracle::Registry& registry);
+// The NF-e export's functions: access key, UF code, registration, nature text, ICMS totals.
+void registerCodigoUfIbge(oracle::Registry& registry);
+void registerCompletarIe(oracle::Registry& registry);
+void registerChaveAcessoNfe(oracle::Registry& registry);
+void registerConcatenaCfopSaida(oracle::Registry& registry);
+void registerBaseIcms(oracle::Registry& registry);
+void registerValorIcms(oracle::Registry& registry);
+void registerBaseIcmsSubstituicao(oracle::Registry& registry);
+void registerValorIcmsSubstituicao(oracle::Registry& registry);
+void registerFBaseIcms(oracle::Registry& registry);
+void registerFValorIcms(oracle::Registry& registry);
+void registerBaseIcmsSubstituicaoEntr(oracle::Registry& registry);
+void registerValorIcmsSubstituicaoEntr(oracle::Registry& registry);
+void registerConcatenaCfopEntrada(oracle::Registry& registry);
+void registerNaturezaDevolucao(oracle::Registry& registry);
+void registerFNaturezaOperacao(oracle::Registry& registry);
+QString completarIe(const QString& inscricao, const QString& uf, const QString& tipoPessoa);
+QString digitoChaveNFe(const QString& chave43);
 
 // The first column of the first row, or null when there is none. Runs in the
 // caller's transaction.

@@ -55,6 +55,21 @@ void registerPackages()
         registerPkgRemessa(r);
         registerParcela(r);
         registerRetiraEspacosEnter(r);
+        registerCodigoUfIbge(r);
+        registerCompletarIe(r);
+        registerChaveAcessoNfe(r);
+        registerConcatenaCfopSaida(r);
+        registerBaseIcms(r);
+        registerValorIcms(r);
+        registerBaseIcmsSubstituicao(r);
+        registerValorIcmsSubstituicao(r);
+        registerFBaseIcms(r);
+        registerFValorIcms(r);
+        registerBaseIcmsSubstituicaoEntr(r);
+        registerValorIcmsSubstituicaoEntr(r);
+        registerConcatenaCfopEntrada(r);
+        registerNaturezaDevolucao(r);
+        registerFNaturezaOperacao(r);
     });
 }
 

@@ -59,7 +59,8 @@ CREATE TABLE talvo.config_talvo (
   validar_cnpj_cpf               NUMBER(1),
   visualiza_numero_complemento   NUMBER(1),
   moeda_estrangeira2             NUMBER(4),
-  utiliza_emitente_titulo        NUMBER(1)
+  utiliza_emitente_titulo        NUMBER(1),
+  recupera_ipi                   NUMBER(1) DEFAULT 0  -- the NF-e carries the items' IPI records
 );
 
 -- Audit log: who did what in which window; written only when the audit switch is 0.
@@ -170,3 +171,4 @@ SELECT e.codigo_empresa
  WHERE EXISTS (SELECT 1 FROM talvo.usuario_empresa u
                 WHERE u.username = USER AND u.codigo_empresa = e.codigo_empresa)
     OR NOT EXISTS (SELECT 1 FROM talvo.usuario_empresa u WHERE u.username = USER);
+

@@ -934,3 +934,14 @@ CREATE TABLE talvo_fin.representante_comissao (
   codigo_tipo_comissao  NUMBER(4) NOT NULL,
   CONSTRAINT pk_representante_comissao PRIMARY KEY (codigo_representante)
 );
+
+-- Delivery places of a customer's orders.
+CREATE TABLE talvo_fin.local_entrega (
+  sequencial_local_entrega  NUMBER(10) NOT NULL,
+  codigo_cliente            NUMBER(10),
+  endereco                  VARCHAR2(100),
+  numero                    VARCHAR2(10),
+  bairro                    VARCHAR2(60),
+  cep                       VARCHAR2(9),
+  CONSTRAINT pk_local_entrega PRIMARY KEY (sequencial_local_entrega)
+);

@@ -31,6 +31,8 @@ CREATE TABLE talvo_fis.empresa (
   logotipo                    BLOB,
   ativa                       NUMBER(1) DEFAULT 1,
   incide_iss                     NUMBER(1) DEFAULT 0,
+  inscricao_municipal         VARCHAR2(20),  -- NF-e emitter block
+  cnae                        VARCHAR2(10),
   CONSTRAINT pk_empresa PRIMARY KEY (codigo_empresa)
 );
 
@@ -200,3 +202,4 @@ CREATE TABLE talvo_fis.tipo_baixa_bem (
   classificacao      VARCHAR2(1),
   CONSTRAINT pk_tipo_baixa_bem PRIMARY KEY (id_tipo_baixa_bem)
 );
+

@@ -159,6 +159,16 @@ CREATE TABLE talvo_mat.nota_devolucao (
   sequencial_nota_devolucao  NUMBER(12) NOT NULL,
   sequencial_nota_saida      NUMBER(12) NOT NULL,
   data_devolucao             DATE,
+  -- The return's nature and transport, written in the NF-e of the return note.
+  codigo_natureza_operacao   NUMBER(6,1),
+  sequencial_transportadora  NUMBER(10),
+  tipo_frete                 VARCHAR2(1),
+  placa                      VARCHAR2(8),
+  uf_placa                   VARCHAR2(2),
+  quantidade_volume          NUMBER(10),
+  especie_volume             VARCHAR2(60),
+  peso_bruto                 NUMBER(15,3),
+  peso_liquido               NUMBER(15,3),
   CONSTRAINT pk_nota_devolucao PRIMARY KEY (sequencial_nota_devolucao)
 );
 
@@ -218,6 +228,20 @@ CREATE TABLE talvo_mat.nota_entrada (
   observacao               VARCHAR2(1024),
   id_frete_ctrc            NUMBER(12),
   codigo_cliente           NUMBER(10),
+  -- The NF-e the company issues for an entry (customer returns and the like).
+  id_nota_fiscal           NUMBER(12),
+  total_produtos           NUMBER(15,2),
+  descontos                NUMBER(15,2),
+  peso_bruto               NUMBER(15,3),
+  peso_liquido             NUMBER(15,3),
+  id_propriedade_rural     NUMBER(10),
+  observacoes_adicionais   VARCHAR2(4000),
+  sequencial_categoria_nota_entrada  NUMBER(10),
+  sequencial_transportadora  NUMBER(10),
+  tipo_frete               VARCHAR2(1),
+  placa_veiculo            VARCHAR2(8),
+  uf_placa                 VARCHAR2(2),
+  sequencial_condicao_pagamento  NUMBER(10),
   CONSTRAINT pk_nota_entrada PRIMARY KEY (sequencial_nota_entrada)
 );
 
@@ -425,4 +449,90 @@ CREATE TABLE talvo_mat.item_nota_exportacao (
   sequencial_item_nota_servico  NUMBER(12) NOT NULL,
   quantidade                    NUMBER(15,4),
   CONSTRAINT pk_item_nota_exportacao PRIMARY KEY (id_item_nota_exportacao)
+);
+
+-- Tax lines of an incoming note: base, rate and the tax credited per tax type
+-- (1 ICMS, 2 IPI, 3 PIS, 4 COFINS) and nature of operation.
+CREATE TABLE talvo_mat.tributacao_entrada (
+  sequencial_tributacao_entrada  NUMBER(12) NOT NULL,
+  sequencial_nota_entrada        NUMBER(12) NOT NULL,
+  codigo_tipo_imposto            NUMBER(4),
+  codigo_tipo_tributacao         NUMBER(2),
+  codigo_natureza_operacao       NUMBER(6,1),
+  base_calculo                   NUMBER(15,2),
+  aliquota                       NUMBER(7,4),
+  imposto_creditado              NUMBER(15,2),
+  CONSTRAINT pk_tributacao_entrada PRIMARY KEY (sequencial_tributacao_entrada)
+);
+
+-- Material items a return to the supplier sends back, per incoming note returned.
+CREATE TABLE talvo_mat.item_nota_devolucao (
+  id_item                     NUMBER(12) NOT NULL,
+  sequencial_nota_devolucao   NUMBER(12) NOT NULL,
+  sequencial_nota_entrada     NUMBER(12) NOT NULL,
+  codigo_material             NUMBER(10),
+  quantidade                  NUMBER(15,3),
+  valor_unitario              NUMBER(15,6),
+  valor_total                 NUMBER(15,2),
+  unidade                     VARCHAR2(6),
+  codigo_natureza_operacao    NUMBER(6,1),
+  codigo_situacao_tributaria  VARCHAR2(3),
+  base_calculo                NUMBER(15,2),
+  aliquota_icms               NUMBER(7,4),
+  aliquota_reducao            NUMBER(7,4),
+  valor_icms                  NUMBER(15,2),
+  situacao_tributaria_pis     VARCHAR2(3),
+  base_calculo_pis            NUMBER(15,2),
+  aliquota_pis                NUMBER(7,4),
+  valor_pis                   NUMBER(15,2),
+  situacao_tributaria_cofins  VARCHAR2(3),
+  base_calculo_cofins         NUMBER(15,2),
+  aliquota_cofins             NUMBER(7,4),
+  valor_cofins                NUMBER(15,2),
+  CONSTRAINT pk_item_nota_devolucao PRIMARY KEY (id_item)
+);
+
+-- Entry categories: the document model their notes carry.
+CREATE TABLE talvo_mat.categoria_nota_entrada (
+  sequencial_categoria_nota_entrada  NUMBER(10) NOT NULL,
+  descricao                          VARCHAR2(100),
+  id_modelo_documento_efd            NUMBER(10),
+  CONSTRAINT pk_categoria_nota_entrada PRIMARY KEY (sequencial_categoria_nota_entrada)
+);
+
+-- Lines of an entry note.
+CREATE TABLE talvo_mat.item_entrada (
+  sequencial_item_entrada   NUMBER(12) NOT NULL,
+  sequencial_nota_entrada   NUMBER(12) NOT NULL,
+  codigo_material           NUMBER(10),
+  codigo_natureza_operacao  NUMBER(6,1),
+  codigo_unidade_medida     VARCHAR2(6),
+  quantidade                NUMBER(15,4),
+  -- What the NF-e of a supply entry writes per item.
+  quantidade_und            NUMBER(15,4),
+  valor_unitario            NUMBER(15,6),
+  valor_total               NUMBER(15,2),
+  detalhes                  VARCHAR2(500),
+  codigo_situacao_tributaria VARCHAR2(3),
+  modalidade_base_calculo   NUMBER(1),
+  base_calculo              NUMBER(15,2),
+  aliquota_icms             NUMBER(7,4),
+  aliquota_reducao          NUMBER(7,4),
+  valor_icms                NUMBER(15,2),
+  modalidade_base_calculo_st NUMBER(1),
+  aliquota_reducao_st       NUMBER(7,4),
+  base_calculo_st           NUMBER(15,2),
+  aliquota_icms_st          NUMBER(7,4),
+  valor_icms_st             NUMBER(15,2),
+  situacao_tributaria_pis   VARCHAR2(3),
+  situacao_tributaria_cofins VARCHAR2(3),
+  CONSTRAINT pk_item_entrada PRIMARY KEY (sequencial_item_entrada)
+);
+
+-- Payment forms of settlements: DIAS, the days to payment.
+CREATE TABLE talvo_mat.forma_pagamento (
+  codigo_forma_pagamento  NUMBER(6) NOT NULL,
+  descricao               VARCHAR2(60),
+  dias                    NUMBER(4),
+  CONSTRAINT pk_forma_pagamento PRIMARY KEY (codigo_forma_pagamento)
 );

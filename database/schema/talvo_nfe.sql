@@ -38,3 +38,11 @@ CREATE TABLE talvo_nfe.nota_fiscal (
   id_modelo_documento_efd        NUMBER(10),
   CONSTRAINT pk_nota_fiscal PRIMARY KEY (id_nota_fiscal)
 );
+
+-- Plants whose notes say who produced the goods under which SIF: the company's tax
+-- number and, for some, the name to print instead of the company's.
+CREATE TABLE talvo_nfe.planta_sif_nfe (
+  cnpj        VARCHAR2(14) NOT NULL,
+  nome_fixo   VARCHAR2(100),
+  CONSTRAINT pk_planta_sif_nfe PRIMARY KEY (cnpj)
+);

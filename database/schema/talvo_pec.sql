@@ -12,6 +12,7 @@ CREATE TABLE talvo_pec.propriedade_rural (
   inscricao_produtor    VARCHAR2(20),
   nome                  VARCHAR2(100),
   cpf_cnpj              VARCHAR2(18),
+  bairro               VARCHAR2(60),
   CONSTRAINT pk_propriedade_rural PRIMARY KEY (id_propriedade_rural)
 );-- Schema TALVO_PEC: road freight bills (CTRC), their transported invoices, cargo
 -- manifests, freight prices, cargo natures and rural properties.
@@ -205,3 +206,162 @@ CREATE TABLE talvo_pec.item_manifesto_carga (
 CREATE SEQUENCE talvo_pec.sq_item_manifesto_carga START WITH 1;
 
 CREATE UNIQUE INDEX talvo_pec.ix_item_manifesto_nota ON talvo_pec.item_manifesto_carga (id_manifesto_carga, sequencial_nota_saida);
+
+-- Cattle settlements: the incoming note of a purchase and, when the cattle went
+-- back, the outgoing return note and its incoming counterpart.
+CREATE TABLE talvo_pec.acerto (
+  id_acerto                          NUMBER(12) NOT NULL,
+  sequencial_nota_entrada            NUMBER(12),
+  sequencial_nota_entrada_devolucao  NUMBER(12),
+  sequencial_nota_saida_devolucao    NUMBER(12),
+  icms_origem                        NUMBER(15,2),
+  id_ordem_compra_gado               NUMBER(12),
+  valor_funrural                     NUMBER(15,2),
+  adiantamento                       NUMBER(15,2),
+  lote_integral                      NUMBER(1) DEFAULT 1,
+  quantidade_lotes                   NUMBER(4) DEFAULT 1,
+  CONSTRAINT pk_acerto PRIMARY KEY (id_acerto)
+);
+
+-- Cattle items a return to the supplier sends back, per incoming note returned.
+CREATE TABLE talvo_pec.item_nota_devolucao (
+  id_item                     NUMBER(12) NOT NULL,
+  sequencial_nota_devolucao   NUMBER(12) NOT NULL,
+  sequencial_nota_entrada     NUMBER(12) NOT NULL,
+  descricao                   VARCHAR2(120),
+  quantidade                  NUMBER(15,3),
+  valor_unitario              NUMBER(15,6),
+  valor_total                 NUMBER(15,2),
+  unidade                     VARCHAR2(6),
+  codigo_natureza_operacao    NUMBER(6,1),
+  codigo_situacao_tributaria  VARCHAR2(3),
+  base_calculo                NUMBER(15,2),
+  aliquota_icms               NUMBER(7,4),
+  aliquota_reducao            NUMBER(7,4),
+  valor_icms                  NUMBER(15,2),
+  situacao_tributaria_pis     VARCHAR2(3),
+  base_calculo_pis            NUMBER(15,2),
+  aliquota_pis                NUMBER(7,4),
+  valor_pis                   NUMBER(15,2),
+  situacao_tributaria_cofins  VARCHAR2(3),
+  base_calculo_cofins         NUMBER(15,2),
+  aliquota_cofins             NUMBER(7,4),
+  valor_cofins                NUMBER(15,2),
+  CONSTRAINT pk_item_nota_devolucao_pec PRIMARY KEY (id_item)
+);
+
+-- The incoming notes a cattle settlement pays and the payments it is split into.
+CREATE TABLE talvo_pec.acerto_nota_fiscal (
+  id_acerto                NUMBER(12) NOT NULL,
+  sequencial_nota_entrada  NUMBER(12) NOT NULL,
+  CONSTRAINT pk_acerto_nota_fiscal PRIMARY KEY (id_acerto, sequencial_nota_entrada)
+);
+
+CREATE TABLE talvo_pec.acerto_forma_pagamento (
+  id_acerto_forma_pagamento  NUMBER(12) NOT NULL,
+  id_acerto                  NUMBER(12) NOT NULL,
+  codigo_forma_pagamento     NUMBER(6),
+  data                       DATE,
+  valor                      NUMBER(15,2),
+  CONSTRAINT pk_acerto_forma_pagamento PRIMARY KEY (id_acerto_forma_pagamento)
+);
+
+-- Ranchers: the supplier entity's tax numbers and whether Funrural shows on the note.
+CREATE TABLE talvo_pec.pecuarista (
+  id_pecuarista     NUMBER(10) NOT NULL,
+  id_entidade       NUMBER(10),
+  possui_cnpj       NUMBER(1) DEFAULT 0,
+  cnpj              VARCHAR2(18),
+  cpf               VARCHAR2(14),
+  destaca_funrural  NUMBER(1) DEFAULT 0,
+  CONSTRAINT pk_pecuarista PRIMARY KEY (id_pecuarista)
+);
+
+-- Livestock parameters of a company: the Funrural text and rate, the ICMS group of
+-- cattle purchases.
+CREATE TABLE talvo_pec.parametros (
+  codigo_empresa          NUMBER(4) NOT NULL,
+  descricao_funrural      VARCHAR2(60),
+  funrural_pessoa_fisica  NUMBER(7,4),
+  sequencial_grupo_icms   NUMBER(10),
+  CONSTRAINT pk_parametros_pec PRIMARY KEY (codigo_empresa)
+);
+
+-- Cattle receptions and weighings of a purchase order.
+CREATE TABLE talvo_pec.recebimento_gado (
+  id_recebimento_gado        NUMBER(12) NOT NULL,
+  id_ordem_compra_gado       NUMBER(12),
+  sequencial_transportadora  NUMBER(10),
+  CONSTRAINT pk_recebimento_gado PRIMARY KEY (id_recebimento_gado)
+);
+
+CREATE TABLE talvo_pec.pesagem_gado (
+  id_pesagem_gado       NUMBER(12) NOT NULL,
+  id_ordem_compra_gado  NUMBER(12),
+  placa                 VARCHAR2(8),
+  uf_placa              VARCHAR2(2),
+  peso_bruto            NUMBER(15,3),
+  peso_liquido          NUMBER(15,3),
+  CONSTRAINT pk_pesagem_gado PRIMARY KEY (id_pesagem_gado)
+);
+
+-- Cattle kinds and their groups (the group's fiscal classification gives the NCM).
+CREATE TABLE talvo_pec.grupo_gado (
+  id_grupo_gado            NUMBER(10) NOT NULL,
+  descricao                VARCHAR2(60),
+  id_classificacao_fiscal  NUMBER(10),
+  CONSTRAINT pk_grupo_gado PRIMARY KEY (id_grupo_gado)
+);
+
+CREATE TABLE talvo_pec.especie_gado (
+  id_especie_gado  NUMBER(10) NOT NULL,
+  descricao        VARCHAR2(120),
+  id_grupo_gado    NUMBER(10),
+  unidade          VARCHAR2(6),
+  CONSTRAINT pk_especie_gado PRIMARY KEY (id_especie_gado)
+);
+
+-- What an incoming cattle note bought: heads per kind, or lines described by hand.
+CREATE TABLE talvo_pec.item_especie_nota (
+  id_item_especie_nota        NUMBER(12) NOT NULL,
+  sequencial_nota_entrada     NUMBER(12) NOT NULL,
+  id_especie_gado             NUMBER(10),
+  quantidade                  NUMBER(15,3),
+  valor_unitario              NUMBER(15,6),
+  valor_total                 NUMBER(15,2),
+  codigo_situacao_tributaria  VARCHAR2(3),
+  CONSTRAINT pk_item_especie_nota PRIMARY KEY (id_item_especie_nota)
+);
+
+CREATE TABLE talvo_pec.item_descricao_nota (
+  id_item_descricao_nota      NUMBER(12) NOT NULL,
+  sequencial_nota_entrada     NUMBER(12) NOT NULL,
+  descricao                   VARCHAR2(200),
+  quantidade                  NUMBER(15,3),
+  peso                        NUMBER(15,3),
+  valor_unitario              NUMBER(15,6),
+  valor_total                 NUMBER(15,2),
+  codigo_situacao_tributaria  VARCHAR2(3),
+  CONSTRAINT pk_item_descricao_nota PRIMARY KEY (id_item_descricao_nota)
+);
+
+-- The producer's own notes (NFP) of a purchase order, and their cattle kinds.
+CREATE TABLE talvo_pec.nota_fiscal_produtor (
+  id_nota_fiscal_produtor  NUMBER(12) NOT NULL,
+  id_ordem_compra_gado     NUMBER(12),
+  id_propriedade_rural     NUMBER(10),
+  codigo_fornecedor        NUMBER(10),
+  numero                   NUMBER(10),
+  data_emissao             DATE,
+  valor_total              NUMBER(15,2),
+  aliquota_icms            NUMBER(7,4),
+  CONSTRAINT pk_nota_fiscal_produtor PRIMARY KEY (id_nota_fiscal_produtor)
+);
+
+CREATE TABLE talvo_pec.item_nota_fiscal_produtor (
+  id_item_nota_fiscal_produtor  NUMBER(12) NOT NULL,
+  id_nota_fiscal_produtor       NUMBER(12) NOT NULL,
+  id_especie_gado               NUMBER(10),
+  quantidade                    NUMBER(15,3),
+  CONSTRAINT pk_item_nota_fiscal_produtor PRIMARY KEY (id_item_nota_fiscal_produtor)
+);

@@ -77,6 +77,7 @@ CREATE TABLE talvo_ven.categoria_pedido (
   lancar_item_valor_total        NUMBER(1) DEFAULT 0,
   controle_patrimonial           NUMBER(1) DEFAULT 0,
   operacao_controle_patrimonial  VARCHAR2(1),
+  categoria_serosa               NUMBER(1) DEFAULT 0,  -- its notes carry no tax-line text in the NF-e
   CONSTRAINT pk_categoria_pedido PRIMARY KEY (sequencial_categoria_pedido)
 );
 
@@ -269,6 +270,27 @@ CREATE TABLE talvo_ven.item_saida_produto (
   valor_icms                  NUMBER(15,2),
   aliquota_ipi                NUMBER(7,4),
   valor_ipi                   NUMBER(15,2),
+  -- The item's NF-e values: ICMS modality, substitution, IPI, PIS and COFINS.
+  modalidade_base_calculo     NUMBER(1),
+  modalidade_base_calculo_st  NUMBER(1),
+  aliquota_reducao_st         NUMBER(7,4),
+  base_calculo_st             NUMBER(15,2),
+  aliquota_icms_st            NUMBER(7,4),
+  valor_icms_st               NUMBER(15,2),
+  aliquota_icms_nfe           NUMBER(7,4),
+  valor_icms_nfe              NUMBER(15,2),
+  situacao_tributaria_ipi     VARCHAR2(3),
+  base_calculo_ipi            NUMBER(15,2),
+  aliquota_ipi_nfe            NUMBER(7,4),
+  valor_ipi_nfe               NUMBER(15,2),
+  situacao_tributaria_pis     VARCHAR2(3),
+  base_calculo_pis            NUMBER(15,2),
+  aliquota_pis                NUMBER(7,4),
+  valor_pis_nfe               NUMBER(15,2),
+  situacao_tributaria_cofins  VARCHAR2(3),
+  base_calculo_cofins         NUMBER(15,2),
+  aliquota_cofins             NUMBER(7,4),
+  valor_cofins_nfe            NUMBER(15,2),
   CONSTRAINT pk_item_saida_produto PRIMARY KEY (id_item_saida_produto)
 );
 
@@ -332,6 +354,15 @@ CREATE TABLE talvo_ven.parametros (
   cfop_frete_de                  NUMBER(6,1),
   cfop_frete_fe                  NUMBER(6,1),
   travar_fat_valor_divergente    NUMBER(1) DEFAULT 0,
+  -- NF-e text export: verProc, tpImp, whether freight and weights show, the
+  -- weights' decimals, the ICMS of the freight in the complementary text.
+  versao_processo_emissao_nfe    VARCHAR2(20),
+  formato_impressao_danfe        NUMBER(1),
+  exibe_valor_frete_nfe          NUMBER(1) DEFAULT 1,
+  casa_decimal_peso_nfe          NUMBER(1) DEFAULT 3,
+  exibe_peso_nfe_saida           NUMBER(1) DEFAULT 1,
+  exibe_peso_nfe_entrada         NUMBER(1) DEFAULT 1,
+  imprime_icms_frete_nota        NUMBER(1) DEFAULT 0,
   CONSTRAINT pk_parametros_ven PRIMARY KEY (codigo_empresa)
 );
 
@@ -400,6 +431,7 @@ CREATE TABLE talvo_ven.condicao_pagamento (
   sequencial_condicao_pagamento  NUMBER(10) NOT NULL,
   codigo_condicao_pagamento      VARCHAR2(10),
   descricao                      VARCHAR2(100),
+  tipo_condicao                  NUMBER(1),  -- NF-e payment indicator: 0 cash, 1 instalments, 2 other
   CONSTRAINT pk_condicao_pagamento PRIMARY KEY (sequencial_condicao_pagamento)
 );
 
@@ -499,3 +531,92 @@ CREATE TABLE talvo_ven.item_pedido_lote (
 );
 
 CREATE SEQUENCE talvo_ven.sq_item_pedido_lote START WITH 1;
+
+-- The lots an invoiced item was shipped in, each with its weight.
+CREATE TABLE talvo_ven.item_saida_produto_lote (
+  id_item_saida_produto_lote  NUMBER(12) NOT NULL,
+  id_item_saida_produto       NUMBER(12) NOT NULL,
+  lote                        VARCHAR2(30),
+  quantidade                  NUMBER(15,3),
+  peso                        NUMBER(15,3),
+  CONSTRAINT pk_item_saida_produto_lote PRIMARY KEY (id_item_saida_produto_lote)
+);
+
+-- The ICMS rules of a product group per category and destination region, and the
+-- text the NF-e carries for them (OBSERVACAO).
+CREATE TABLE talvo_ven.item_grupo_icms (
+  sequencial_item_grupo_icms    NUMBER(10) NOT NULL,
+  sequencial_grupo_icms         NUMBER(10) NOT NULL,
+  destino                       VARCHAR2(2),
+  sequencial_categoria_pedido   NUMBER(10),
+  codigo_natureza_operacao      NUMBER(6,1),
+  codigo_situacao_tributaria    VARCHAR2(3),
+  aliquota                      NUMBER(15,4),
+  reducao                       NUMBER(7,4),
+  icms_diferido                 NUMBER(7,4),
+  aliquota_destino              NUMBER(7,4),
+  adremicmsret                  NUMBER(15,4),
+  adremicmsreten                NUMBER(15,4),
+  motredadrem                   NUMBER(2),
+  forma_difal_consumidor_final  VARCHAR2(1),
+  cst_simples_nacional          VARCHAR2(3),
+  cst_consumidor_final          VARCHAR2(3),
+  aliquota_simples_nacional     NUMBER(15,4),
+  aliquota_consumidor_final     NUMBER(15,4),
+  reducao_simples_nacional      NUMBER(7,4),
+  reducao_consumidor_final      NUMBER(7,4),
+  icms_diferido_simples_nacional NUMBER(7,4),
+  icms_diferido_consumidor_final NUMBER(7,4),
+  possui_excec_simples_nacional NUMBER(1),
+  iva_inciso                    VARCHAR2(10),
+  aliquota_interna_dest_difal   NUMBER(7,4),
+  aliq_int_reducao_dest_difal   NUMBER(7,4),
+  tipo_fundo_pobreza_difal      VARCHAR2(1),
+  aliquota_fundo_pobreza_difal  NUMBER(7,4),
+  possui_excecao_base_pis_cofins NUMBER(1),
+  deduz_icms_base_pis           NUMBER(1),
+  deduz_icms_base_cofins        NUMBER(1),
+  deduz_fecp_base_pis           NUMBER(1),
+  deduz_fecp_base_cofins        NUMBER(1),
+  reducao_substituicao          NUMBER(7,4),
+  icms_interno                  NUMBER(7,4),
+  agregar_ipi_icms              NUMBER(1),
+  observacao                    VARCHAR2(4000),
+  CONSTRAINT pk_item_grupo_icms PRIMARY KEY (sequencial_item_grupo_icms)
+);
+
+-- A customer's return of goods: the incoming note the company issues for it, the
+-- carrier bringing the goods back, the outgoing notes returned and their items.
+CREATE TABLE talvo_ven.devolucao_cliente (
+  id_devolucao_cliente       NUMBER(12) NOT NULL,
+  sequencial_nota_entrada    NUMBER(12),
+  codigo_cliente             NUMBER(10),
+  data_devolucao             DATE,
+  sequencial_transportadora  NUMBER(10),
+  tipo_frete                 VARCHAR2(1),
+  CONSTRAINT pk_devolucao_cliente PRIMARY KEY (id_devolucao_cliente)
+);
+
+CREATE TABLE talvo_ven.devolucao_cliente_nota (
+  id_devolucao_cliente_nota  NUMBER(12) NOT NULL,
+  id_devolucao_cliente       NUMBER(12) NOT NULL,
+  sequencial_nota_saida      NUMBER(12) NOT NULL,
+  CONSTRAINT pk_devolucao_cliente_nota PRIMARY KEY (id_devolucao_cliente_nota)
+);
+
+CREATE TABLE talvo_ven.devolucao_cliente_item (
+  id_devolucao_cliente_item   NUMBER(12) NOT NULL,
+  id_devolucao_cliente_nota   NUMBER(12) NOT NULL,
+  sequencial_produto          NUMBER(10),
+  quantidade                  NUMBER(15,3),
+  peso                        NUMBER(15,3),
+  valor_unitario              NUMBER(15,6),
+  codigo_natureza_operacao    NUMBER(6,1),
+  codigo_situacao_tributaria  VARCHAR2(3),
+  base_calculo                NUMBER(15,2),
+  aliquota_icms               NUMBER(7,4),
+  valor_icms                  NUMBER(15,2),
+  situacao_tributaria_pis     VARCHAR2(3),
+  situacao_tributaria_cofins  VARCHAR2(3),
+  CONSTRAINT pk_devolucao_cliente_item PRIMARY KEY (id_devolucao_cliente_item)
+);

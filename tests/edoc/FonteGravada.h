@@ -2,6 +2,7 @@
 // A recording stand-in for the export run's database.
 
 #include "NFeLayoutFixture.h"
+#include "edoc/U_NFe_Danfe.h"
 #include "edoc/U_NFe_Exportacao.h"
 
 #include <map>
@@ -59,6 +60,33 @@ public:
     }
     QString usuarioBanco() override { return QStringLiteral("DOM\\OPER:1"); }
     QDateTime dataServidor() override { return QDateTime(QDate(2026, 12, 16), QTime(9, 30, 0)); }
+    // The conference report finds one row per NF-e id under key 2.
+    void leDanfe(DadosDanfeNFe& dados) override
+    {
+        const QStringList campos = QStringLiteral(
+            "ID_NOTA_FISCAL NNF SERIE TIPO_NOTA EMIT_XNOME ENDERECO_REMETENTE ENDERECO_MUNICIPIO FONE_EMITENTE CNPJ_EMITENTE "
+            "EMIT_IE DEST_XNOME CNPJ_DESTINATARIO DATA_EMISSAO ENDERECO_DESTINATARIO DEST_XBAIRRO DEST_CEP DATA_SAIDA "
+            "DEST_XMUN DEST_FONE DEST_UF DEST_IE HORA_SAIDA DESCRICAO_FATURAMENTO VBC VICMS VBCST VST VPROD VFRETE VSEG "
+            "VDESC VOUTRO VIPI VNF TRANSP_XNOME MODALIDADE_FRETES PLACA UF_PLACA CNPJ_TRANSPORTADORA TRANSP_XENDER "
+            "TRANSP_XMUN TRANSP_UF TRANSP_IE QVOL ESP MARCA NVOL PESOB PESOL INFCPL INFADFISCO").split(u' ');
+        dados.notas.setFields(campos);
+        for (const QString& id : chaves[2]) {
+            QVariantList linha(campos.size());
+            linha[0] = id.toLongLong();
+            linha[1] = id.toLongLong() + 300;
+            dados.notas.addRow(linha);
+        }
+        dados.itens.setFields(QStringLiteral("ID_NOTA_FISCAL CPROD XPROD NCM CST CFOP UCOM QCOM VALOR_UNITARIO VPROD VBC VICMS VIPI PICMS PIPI").split(u' '));
+        dados.faturas.setFields({QStringLiteral("ID_NOTA_FISCAL"), QStringLiteral("NDUP"), QStringLiteral("DVENC"), QStringLiteral("VDUP")});
+        ++leiturasDanfe;
+    }
+    QImage logotipo() override
+    {
+        ++leiturasLogo;
+        return {};
+    }
+    int leiturasDanfe = 0;
+    int leiturasLogo = 0;
 };
 
 } // namespace talvo::test

@@ -3,6 +3,7 @@
 
 #include "FonteGravada.h"
 #include "edoc/U_NFe.h"
+#include "platform/report/Report.h"
 #include "platform/ui/testing/ScriptedAnswerer.h"
 #include "tests/support/TestPaths.h"
 
@@ -50,8 +51,16 @@ TEST(JanelaNFe, WebEmitterAsksAndOpensThePageWithKeyTwoFilledThenClearsIt)
     Janela j(par);
     ui::testing::ScriptedAnswerer respostas;
     respostas.answerMessage(ui::mrYes);
+    // The conference DANFE shows before the question, one page per NF-e under key 2.
+    QStringList mostrados;
+    report::Report::setScreenHandler([&](report::Report& r) {
+        mostrados << r.name + QStringLiteral(": %1 pages, key 2 ").arg(r.generate().pageCount()) + j.fonte->chaves[2].join(u',');
+        EXPECT_TRUE(respostas.messages().empty());
+    });
     TNronf nronf{11, 12};
     j.tela->gerarNFe(nronf, 2, QStringLiteral("F"), -1, 1);
+    report::Report::setScreenHandler({});
+    EXPECT_EQ(mostrados, QStringList{QStringLiteral("Relatorio: 2 pages, key 2 911,912")});
     ASSERT_EQ(respostas.messages().size(), 1u);
     EXPECT_EQ(respostas.messages()[0], ui::dialogMessage(QStringLiteral("NF-e(s) gerada(s) com sucesso!\rDeseja transmití-la(s)?"),
                                                          ui::mtConfirmation, ui::mbYesNo));
@@ -88,8 +97,17 @@ TEST(JanelaNFe, WebEmitterQuietRunAsksNothing)
     par.imprimeDanfe = 0;
     Janela j(par);
     ui::testing::ScriptedAnswerer respostas;
+    int mostrados = 0;
+    report::Report::setScreenHandler([&](report::Report&) { ++mostrados; });
     TNronf nronf{11};
     j.tela->gerarNFe(nronf, 1, QStringLiteral("F"), -1, 1);
+    // A quiet run with the report switched on does not read or show it either.
+    par.imprimeDanfe = 1;
+    Janela quieta(par);
+    quieta.tela->gerarNFe(nronf, 1, QStringLiteral("F"), -1, 2);
+    report::Report::setScreenHandler({});
+    EXPECT_EQ(mostrados, 0);
+    EXPECT_EQ(j.fonte->leiturasDanfe + quieta.fonte->leiturasDanfe, 0);
     EXPECT_TRUE(respostas.messages().empty());
     EXPECT_TRUE(j.abertas.isEmpty());
     EXPECT_TRUE(j.fonte->chaves[2].isEmpty());
