@@ -166,7 +166,7 @@ qint64 BancoNFeOracle::proximoLote()
 
 QString BancoNFeOracle::descricaoSituacao(const QString& situacao)
 {
-    Comando c(banco_, {QStringLiteral("select substr(talvo_nfe.descricao_situacao(:situacao), 1, 100) descricao_situacao"),
+    Comando c(banco_, {QStringLiteral("select substr(talvo_nfe.descricao_situacao(:situacao, 'NF'), 1, 100) descricao_situacao"),
                        QStringLiteral("  from dual")});
     c.p("situacao")->SetAsString(situacao);
     c.q.Open();
@@ -497,6 +497,8 @@ bool FluxoNFe::transmitirNFe(std::vector<NotaSelecionada>& selecao)
 {
     if (!validarOperacaoNFe(selecao, QStringLiteral("E")))
         return false;
+    if (limparLog)
+        limparLog();
     try {
         enviarLoteNFe(selecao);
         log(QString());

@@ -91,6 +91,7 @@ public:
 
     std::function<void(const QString& texto, const QColor& cor)> exibirLog;
     std::function<void(const Aviso&)> avisar;
+    std::function<void()> limparLog;
     TFormaEmissao forma;          // the mode combo's current form
     QString motivoContingencia;   // the reason combo's text
     AbaEdoc aba = AbaEdoc::NFe;
