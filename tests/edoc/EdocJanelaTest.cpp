@@ -247,6 +247,24 @@ TEST_F(JanelaEdoc, FactoryByMessengerAndMissingParameters)
     EXPECT_TRUE(v.ServerURL().isEmpty());
 }
 
+TEST_F(JanelaEdoc, DemoNoteTextFromTheDatabase)
+{
+    FonteTX2NFeBanco fonte(db.get());
+    TNFe nfe;
+    nfe.id_nota = 3006;
+    gerarTX2NFe(fonte, nfe);
+    QFile f(QString::fromStdString(test::sourceDir()) + QStringLiteral("/tests/edoc/golden/tx2_nfe_demo_3006.txt"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(nfe.NFe.join(u'\n') + u'\n', QString::fromUtf8(f.readAll()));
+    EXPECT_EQ(rotulosCabecalhoNFe().size(), 130);
+    EXPECT_EQ(rotulosItemNFe().last(), QStringLiteral("id_item_nota"));
+
+    // A note without its key is refused before any line is sent.
+    TNFe semChave;
+    semChave.id_nota = 3002;
+    EXPECT_THROW(gerarTX2NFe(fonte, semChave), ErroManager);
+}
+
 namespace {
 struct GradeTeste : GradeSelecao {
     std::vector<int> s;
