@@ -1071,7 +1071,9 @@ void AbrirGerenciadorEdoc(double codigoEmpresa, IImplementsEdoc*& edoc)
 {
     CarregarParametrosEdoc(codigoEmpresa);
     if (ParametrosEdoc().MENSAGEIRO == QLatin1String("M")) {
-        F_eDoc = new TF_eDoc(qobject_cast<QWidget*>(QApplication::activeWindow()));
+        // One factory window at a time: the previous call's window is done with.
+        delete F_eDoc;
+        F_eDoc = new TF_eDoc();
         F_eDoc->vCodigoEmpresa = static_cast<qint32>(codigoEmpresa);
         edoc = F_eDoc;
         return;

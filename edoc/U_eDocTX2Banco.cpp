@@ -144,7 +144,31 @@ std::vector<LinhaTX2> FonteTX2NFeBanco::cabecalho(int idNota)
     q.ParamByName(QStringLiteral("id_nota"))->SetAsInteger(idNota);
     q.ParamByName(QStringLiteral("impressora_edoc"))->SetAsString(impressora);
     q.Open();
-    return linhas(q, rotulosCabecalhoNFe());
+    std::vector<LinhaTX2> r = linhas(q, rotulosCabecalhoNFe());
+    hashResponsavelTecnico(r, idNota);
+    return r;
+}
+
+// The technical responsible's identifier and hash, when the company sends them: the
+// hash is computed here, the database holds only the CSRT code.
+void FonteTX2NFeBanco::hashResponsavelTecnico(std::vector<LinhaTX2>& cabecalhos, int idNota)
+{
+    db::Query q;
+    q.SetDatabase(banco_ ? banco_ : &frame::Data_Base());
+    q.SQL().setLines({QStringLiteral("SELECT p.id_csrt_resp_tecnico, p.codigo_csrt_resp_tecnico, n.chave_acesso"),
+                      QStringLiteral("  FROM TALVO_NFE.PARAMETROS p, TALVO_NFE.NOTA_FISCAL n"),
+                      QStringLiteral(" WHERE p.codigo_empresa = n.codigo_empresa AND n.id_nota_fiscal = :id_nota"),
+                      QStringLiteral("   AND nvl(p.envia_hash_resp_tecnico, 0) = 1")});
+    q.ParamByName(QStringLiteral("id_nota"))->SetAsInteger(idNota);
+    q.Open();
+    if (q.Eof())
+        return;
+    const int id = rotulosCabecalhoNFe().indexOf(QStringLiteral("idCSRT_ZD08"));
+    const int hash = rotulosCabecalhoNFe().indexOf(QStringLiteral("hashCSRT_ZD09"));
+    for (LinhaTX2& l : cabecalhos) {
+        l.valores[id] = q.Fields()[0]->Value();
+        l.valores[hash] = hashCSRT(q.Fields()[1]->AsString(), q.Fields()[2]->AsString());
+    }
 }
 
 QString FonteTX2NFeBanco::categoriaSemEstorno(int)

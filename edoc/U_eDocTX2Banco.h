@@ -40,6 +40,7 @@ public:
     void gravarTX2(int idNota, const QString& texto) override;
 
 private:
+    void hashResponsavelTecnico(std::vector<LinhaTX2>& cabecalhos, int idNota);
     db::Database* banco_;
 };
 

@@ -259,10 +259,35 @@ TEST_F(JanelaEdoc, DemoNoteTextFromTheDatabase)
     EXPECT_EQ(rotulosCabecalhoNFe().size(), 130);
     EXPECT_EQ(rotulosItemNFe().last(), QStringLiteral("id_item_nota"));
 
+    // With the technical responsible's hash: its identifier and the Base64 SHA-1 of CSRT + key.
+    executa(QStringLiteral("UPDATE talvo_nfe.parametros SET envia_hash_resp_tecnico = 1, id_csrt_resp_tecnico = '01', "
+                           "codigo_csrt_resp_tecnico = 'G8063VRTNDMO886SFNK5LDUDEI24XJ22YIPO' WHERE codigo_empresa = 1"));
+    TNFe comHash;
+    comHash.id_nota = 3006;
+    gerarTX2NFe(fonte, comHash);
+    // printf 'G8063VRTNDMO886SFNK5LDUDEI24XJ22YIPO50261212345678000195550010000030061000030062' | sha1sum | xxd -r -p | base64
+    const int p = comHash.NFe.indexOf(QStringLiteral("idCSRT_ZD08=01"));
+    ASSERT_GT(p, 0);
+    EXPECT_EQ(comHash.NFe.value(p + 1), QStringLiteral("hashCSRT_ZD09=9Iz+VhZf31fDDQTIHloLQK1lLsg="));
+
     // A note without its key is refused before any line is sent.
     TNFe semChave;
     semChave.id_nota = 3002;
     EXPECT_THROW(gerarTX2NFe(fonte, semChave), ErroManager);
+}
+
+TEST_F(JanelaEdoc, CountryCodeShowsEveryLogLineInABox)
+{
+    ui::testing::ScriptedAnswerer respostas;
+    executa(QStringLiteral("UPDATE talvo.config_talvo SET codigo_pais_empresa = 5860"));
+    TF_eDoc w;
+    respostas.answerMessage(ui::mrOk);
+    w.exibirLog(QStringLiteral("Falha ao enviar"), kCorErro);
+    w.exibirLog(QString(), kCorErro);
+    ASSERT_EQ(respostas.messages().size(), 1u);
+    EXPECT_EQ(respostas.messages()[0],
+              ui::dialogMessage(QStringLiteral("Ocorreu um erro ao tentar executar o processo solicitado. Segue abaixo o erro retornado.\rFalha ao enviar"),
+                                ui::mtWarning, {ui::mbOK}));
 }
 
 namespace {
