@@ -126,7 +126,7 @@ QString textoModoManager(const QString& modo);
 
 // One consult line (lerRetornoConsulta). descricao maps a status letter to its text
 // (talvo_nfe.descricao_situacao); a failure is thrown as ErroManager with the prefix
-// of the Part while the record keeps what was read.
+// "O Manager eDoc encontrou problemas" while the record keeps what was read.
 using DescricaoSituacao = std::function<QString(const QString& situacao)>;
 void lerRetornoConsulta(const QString& linha, TRetornoManager& retorno, double id, const QString& delimitador,
                         AbaEdoc aba, const DescricaoSituacao& descricao);

@@ -73,7 +73,7 @@ public:
     virtual std::vector<LinhaTX2> adicoes(int idItem) = 0;
     virtual std::optional<LinhaTX2> creditoPresumido(int idItem) = 0;
     virtual EmailsNota emails(int idNota) = 0;
-    // Parts of other routines (authorised readers, item export, drawback, fuel, payment):
+    // Groups written by other routines (authorised readers, item export, drawback, fuel, payment):
     // nothing unless a source has them.
     virtual void autXml(QStringList&, int) {}
     virtual void exportacaoItem(QStringList&, int) {}
