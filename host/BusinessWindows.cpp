@@ -1,5 +1,6 @@
 #include "host/BusinessWindows.h"
 
+#include "edoc/U_eDoc.h"
 #include "finance/payables/U_Titulo_Pagar.h"
 #include "finance/receivables/slips/U_MensagemNossoNumero.h"
 #include "finance/receivables/titles/U_Titulo_Receber_Novo.h"
@@ -223,6 +224,13 @@ const std::map<QString, Factory>& factories()
         {"TF_Nota_Faturada_CTRC", [] { return naCarga(new invoicing::TF_Nota_Faturada_CTRC()); }},
         {"TF_ManifestoCarga", [] { return new invoicing::TF_ManifestoCarga(); }},
         {"TF_ManifestoCargaDetalhe", [] { return manifestoDemo(); }},
+        // The manager-mode window on a demo note in typing; the manager it reaches is the
+        // one of the company's parameters (the fake manager when started by hand).
+        {"TF_eDoc", []() -> QWidget* {
+             auto* janela = new edoc::TF_eDoc();
+             janela->abrirNFe(3001);
+             return janela;
+         }},
     };
     return all;
 }

@@ -25,6 +25,7 @@ void registerPkgNotaSaida(oracle::Registry& registry);
 void registerPkgPedido(oracle::Registry& registry);
 void registerPkgNotaSaidaVendas(oracle::Registry& registry);
 void registerPkgNotaFiscal(oracle::Registry& registry);
+void registerPkgNotaFiscalEdoc(oracle::Registry& registry);
 void registerPkgTributacaoSaida(oracle::Registry& registry);
 void registerNaturezaNota(oracle::Registry& registry);
 void registerSoNumero(oracle::Registry& registry);

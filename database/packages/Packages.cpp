@@ -37,6 +37,7 @@ void registerPackages()
         registerPkgPedido(r);
         registerPkgNotaSaidaVendas(r);
         registerPkgNotaFiscal(r);
+        registerPkgNotaFiscalEdoc(r);
         registerPkgTributacaoSaida(r);
         registerNaturezaNota(r);
         registerSoNumero(r);

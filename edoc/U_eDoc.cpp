@@ -1,0 +1,1084 @@
+#include "edoc/U_eDoc.h"
+
+#include "frame/U_DataModule_Library.h"
+#include "frame/U_RotinasBanco.h"
+#include "platform/db/Field.h"
+#include "platform/db/Query.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/Timer.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QStandardItemModel>
+#include <QTabWidget>
+#include <QTextEdit>
+#include <QVBoxLayout>
+
+namespace talvo::edoc {
+
+TF_eDoc* F_eDoc = nullptr;
+std::function<std::unique_ptr<IEditorObservacao>(QWidget*)> criarEditorObservacao;
+std::function<IImplementsEdoc*()> criarEdocNativo;
+
+namespace {
+
+const QString kCR = QStringLiteral("\r");
+const QString kFormatoPendentes = QStringLiteral("Documentos em Contingência não Autorizados: %s (Transmitir)");
+
+QString textoErro(const std::exception& e)
+{
+    if (const auto* m = dynamic_cast<const ErroManager*>(&e))
+        return m->texto();
+    return QString::fromUtf8(e.what());
+}
+
+QPushButton* botao(QWidget* pai, const char* nome, const QString& texto, const QString& dica = {})
+{
+    auto* b = new QPushButton(texto, pai);
+    b->setObjectName(QString::fromLatin1(nome));
+    if (!dica.isEmpty())
+        b->setToolTip(dica);
+    return b;
+}
+
+QLabel* rotulo(QWidget* pai, const char* nome, const QString& texto)
+{
+    auto* l = new QLabel(texto, pai);
+    l->setObjectName(QString::fromLatin1(nome));
+    return l;
+}
+
+bool pais5860()
+{
+    try {
+        return frame::ValorConfiguracao(QStringLiteral("CODIGO_PAIS_EMPRESA")).toInt() == 5860;
+    } catch (...) {
+        return false;
+    }
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- widget-free rules
+
+void marcarGrade(GradeSelecao& grade, int valor, bool limitar50)
+{
+    if (limitar50) {
+        for (int i = 0; i < grade.linhas(); ++i)
+            grade.definirSel(i, 0);
+        for (int i = 0; i < grade.linhas() && i < 50; ++i)
+            grade.definirSel(i, 1);
+        return;
+    }
+    for (int i = 0; i < grade.linhas(); ++i)
+        grade.definirSel(i, valor);
+}
+
+void inverterGrade(GradeSelecao& grade)
+{
+    for (int i = 0; i < grade.linhas(); ++i)
+        grade.definirSel(i, grade.sel(i) == 1 ? 0 : 1);
+}
+
+QString verificaSelecaoObservacoes(const QStringList& situacoes)
+{
+    if (situacoes.isEmpty())
+        return QStringLiteral("Selecione uma nota para prosseguir!");
+    const bool todasD = std::all_of(situacoes.begin(), situacoes.end(), [](const QString& s) { return s == QLatin1String("D"); });
+    if (todasD || situacoes.contains(QStringLiteral("C")))
+        return {};
+    return QStringLiteral("Somente é permitido alterar observações de notas fiscais em digitaçao!");
+}
+
+QStringList motivosContingencia(const QString& parametro)
+{
+    QStringList r;
+    for (const QString& parte : parametro.split(u';'))
+        if (!parte.trimmed().isEmpty())
+            r << parte.trimmed();
+    return r;
+}
+
+TFormaEmissao formaEmissaoDe(int item, const QString& texto)
+{
+    if (item == 1)
+        return {5, QStringLiteral("FS-DA"), {}};
+    if (texto == QLatin1String("SVC-AN"))
+        return {6, texto, {}};
+    if (texto == QLatin1String("SVC-RS"))
+        return {7, texto, {}};
+    if (texto == QLatin1String("EPEC"))
+        return {4, texto, {}};
+    return {1, QStringLiteral("Normal"), {}};
+}
+
+// ---------------------------------------------------------------- the window
+
+TF_eDoc::TF_eDoc(QWidget* parent)
+    : TF_Single_Form5(parent)
+{
+    setObjectName(QStringLiteral("F_eDoc"));
+    SetCaption(QStringLiteral("Gerenciador e-Doc"));
+    resize(997, 607);
+    FSemControle = false;
+
+    auto novaQuery = [this](const char* nome) {
+        auto* q = new db::Query(this);
+        q->setObjectName(QString::fromLatin1(nome));
+        return q;
+    };
+    Q_NFe = novaQuery("Q_NFe");
+    Q_NFe->SQL().setLines({
+        QStringLiteral("SELECT /*9038*/ 1 sel, n.id_nota_fiscal, n.codigo_empresa, n.origem, n.sequencial_nota,"),
+        QStringLiteral("       n.tipo_documento, n.especie, n.serie, n.numero_documento, n.data_emissao, n.id_entidade_dest,"),
+        QStringLiteral("       n.valor_total, n.situacao, n.forma_emissao, n.chave_acesso, n.usuario_transmissao,"),
+        QStringLiteral("       n.numero_protocolo, n.data_autorizacao, n.numero_protocolo_cancelamento, n.data_cancelamento,"),
+        QStringLiteral("       talvo.so_numero(e.cgc) cnpj_emit, d.nome nome_dest,"),
+        QStringLiteral("       DECODE(n.tipo_documento, 1, 'Saída', 'Entrada') tipo,"),
+        QStringLiteral("       SUBSTR(talvo_nfe.descricao_situacao(n.situacao, 'NF'), 1, 100) situacao_nota,"),
+        QStringLiteral("       SUBSTR(talvo_nfe.descricao_forma_emissao(n.forma_emissao), 1, 100) modo,"),
+        QStringLiteral("       DECODE(n.numero_protocolo, NULL, NULL, n.numero_protocolo || ' - ' ||"),
+        QStringLiteral("              TO_CHAR(n.data_autorizacao, 'dd/mm/yyyy HH24:MI:SS')) protocolo,"),
+        QStringLiteral("       DECODE(n.numero_protocolo_cancelamento, NULL, NULL, n.numero_protocolo_cancelamento || ' - ' ||"),
+        QStringLiteral("              TO_CHAR(n.data_cancelamento, 'dd/mm/yyyy HH24:MI:SS')) protocolo_cancelamento,"),
+        QStringLiteral("       talvo_nfe.pkg_nota_fiscal.linha_digitavel_nota(n.sequencial_nota) linha_digitavel"),
+        QStringLiteral("  FROM TALVO_NFE.NOTA_FISCAL n, TALVO_FIS.EMPRESA e, TALVO_VEN.ENTIDADE d"),
+        QStringLiteral(" WHERE n.codigo_empresa = e.codigo_empresa"),
+        QStringLiteral("   AND n.id_entidade_dest = d.id_entidade(+)"),
+        QStringLiteral("   AND n.id_nota_fiscal = :id_nota_fiscal"),
+    });
+    Q_Parametros = novaQuery("Q_Parametros");
+    Q_Parametros->SQL().setLines({
+        QStringLiteral("SELECT edoc_usuario, edoc_host, edoc_porta, edoc_grupo, edoc_senha, edoc_serie_scan,"),
+        QStringLiteral("       edoc_motivos_contingencia, edoc_delimitador, talvo.so_numero(e.cgc) cnpj, impressoras_edoc,"),
+        QStringLiteral("       versao_cte_modal,"),
+        QStringLiteral("       DECODE(e.uf, 'AC', 'SVC-AN', 'AL', 'SVC-AN', 'AP', 'SVC-AN', 'DF', 'SVC-AN', 'ES', 'SVC-AN',"),
+        QStringLiteral("              'MG', 'SVC-AN', 'PB', 'SVC-AN', 'RJ', 'SVC-AN', 'RN', 'SVC-AN', 'RO', 'SVC-AN',"),
+        QStringLiteral("              'RR', 'SVC-AN', 'RS', 'SVC-AN', 'SC', 'SVC-AN', 'SE', 'SVC-AN', 'SP', 'SVC-AN',"),
+        QStringLiteral("              'TO', 'SVC-AN', 'SVC-RS') svc,"),
+        QStringLiteral("       nvl(qtd_dias_notificacao, 50) qtd_dias_notificacao, e.cidade,"),
+        QStringLiteral("       nvl(pf.enviar_email_boleto, 0) enviar_email_boleto, p.codigo_empresa,"),
+        QStringLiteral("       nvl(p.identificacao_ambiente_nfe, 2) identificacao_ambiente_nfe, id_csrt_resp_tecnico,"),
+        QStringLiteral("       nvl(envia_hash_resp_tecnico, 0) envia_hash_resp_tecnico,"),
+        QStringLiteral("       nvl(ativa_controle_epec, 0) ativa_controle_epec, nvl(controle_epec_intervalo, 0) controle_epec_intervalo"),
+        QStringLiteral("  FROM TALVO_NFE.PARAMETROS p, TALVO_FIS.EMPRESA e, TALVO_FIN.PARAMETROS pf"),
+        QStringLiteral(" WHERE p.codigo_empresa = e.codigo_empresa"),
+        QStringLiteral("   AND e.codigo_empresa = pf.codigo_empresa(+)"),
+        QStringLiteral("   AND p.codigo_empresa = :codigo_empresa"),
+    });
+    Q_ParametrosVendas = novaQuery("Q_ParametrosVendas");
+    Q_ParametrosVendas->SQL().setLines({
+        QStringLiteral("SELECT DECODE(P.UTILIZA_MONITORAMENTO_VIAGEM, 1, DECODE(P.LAYOUT_INTEGRACAO, 'R', 1, 0), 0)"),
+        QStringLiteral("       UTILIZA_MONITORAMENTO_VIAGEM, P.UTILIZA_NFE, E.TIPO_PESSOA"),
+        QStringLiteral("  FROM TALVO_VEN.PARAMETROS P, TALVO_FIS.EMPRESA E"),
+        QStringLiteral(" WHERE P.CODIGO_EMPRESA = E.CODIGO_EMPRESA"),
+        QStringLiteral("   AND P.CODIGO_EMPRESA = :CODIGO_EMPRESA"),
+    });
+    Q_NFeSelecionada = novaQuery("Q_NFeSelecionada");
+    Q_NFeSelecionada->SQL().setLines({
+        QStringLiteral("SELECT n.id_nota_fiscal, n.serie, n.especie, n.numero_documento, n.situacao, n.chave_acesso,"),
+        QStringLiteral("       SUBSTR(talvo_nfe.descricao_situacao(n.situacao, 'NF'), 1, 100) situacao_nota,"),
+        QStringLiteral("       SUBSTR(talvo_nfe.descricao_forma_emissao(n.forma_emissao), 1, 100) modo,"),
+        QStringLiteral("       n.id_entidade_dest, d.nome nome_dest, n.sequencial_nota, n.tipo_documento, n.forma_emissao,"),
+        QStringLiteral("       e.razao_social nome_empresa, e.cidade || ' - ' || e.uf cidade, n.codigo_empresa,"),
+        QStringLiteral("       0 cte_importado_terceiro, n.origem"),
+        QStringLiteral("  FROM TALVO_NFE.NOTA_FISCAL n, TALVO_FIS.EMPRESA e, TALVO_VEN.ENTIDADE d"),
+        QStringLiteral(" WHERE n.codigo_empresa = e.codigo_empresa"),
+        QStringLiteral("   AND n.id_entidade_dest = d.id_entidade(+)"),
+        QStringLiteral("   AND n.id_nota_fiscal IN (SELECT numero FROM talvo.clausula_in WHERE chave = 1)"),
+        QStringLiteral(" ORDER BY n.data_criacao, n.serie, n.especie, n.numero_documento"),
+    });
+    Q_Observacoes = novaQuery("Q_Observacoes");
+    Q_Observacoes->SQL().setLines({
+        QStringLiteral("SELECT /*30823*/ 'ne' TIPO, OBSERVACOES_ADICIONAIS OBSERVACOES, ID_NOTA_FISCAL ID_DOCUMENTO"),
+        QStringLiteral("  FROM TALVO_MAT.NOTA_ENTRADA WHERE ID_NOTA_FISCAL = :ID_NOTA_FISCAL"),
+        QStringLiteral("UNION ALL"),
+        QStringLiteral("SELECT 'ns' TIPO, OBSERVACOES_CORPO OBSERVACOES, ID_NOTA_FISCAL ID_DOCUMENTO"),
+        QStringLiteral("  FROM TALVO_MAT.NOTA_SAIDA WHERE ID_NOTA_FISCAL = :ID_NOTA_FISCAL"),
+    });
+
+    // Layout: the alert strip, the tabs and the selection buttons on the left; the
+    // operations panel on the right.
+    auto* corpo = new QWidget(this);
+    auto* h = new QHBoxLayout(corpo);
+    h->setContentsMargins(4, 4, 4, 4);
+    auto* esquerda = new QVBoxLayout;
+    h->addLayout(esquerda, 1);
+
+    pnlAlerta = new QWidget(corpo);
+    pnlAlerta->setObjectName(QStringLiteral("pnlAlerta"));
+    {
+        auto* l = new QHBoxLayout(pnlAlerta);
+        l->setContentsMargins(0, 0, 0, 0);
+        btnContingencia = botao(pnlAlerta, "btnContingencia", QStringLiteral("!"),
+                                QStringLiteral("Visualizar e Transmitir Documentos EPEC não Autorizados"));
+        lblTextoDocumentosPendentes = rotulo(pnlAlerta, "lblTextoDocumentosPendentes", kFormatoPendentes);
+        lblTextoDocumentosPendentes->setStyleSheet(QStringLiteral("color: red; font-weight: bold;"));
+        l->addWidget(btnContingencia);
+        l->addWidget(lblTextoDocumentosPendentes, 1);
+    }
+    esquerda->addWidget(pnlAlerta);
+    pnlVerificaCertificado = new QWidget(corpo);
+    pnlVerificaCertificado->setObjectName(QStringLiteral("pnlVerificaCertificado"));
+    pnlVerificaCertificado->hide();
+    esquerda->addWidget(pnlVerificaCertificado);
+
+    PageControl1 = new QTabWidget(corpo);
+    PageControl1->setObjectName(QStringLiteral("PageControl1"));
+    auto aba = [this](const char* nome, const QString& titulo) {
+        auto* w = new QWidget(PageControl1);
+        w->setObjectName(QString::fromLatin1(nome));
+        PageControl1->addTab(w, titulo);
+        return w;
+    };
+    TabSheetNFe = aba("TabSheetNFe", QStringLiteral("NFe"));
+    TabSheetCTe = aba("TabSheetCTe", QStringLiteral("CTe"));
+    TabSheetNFSe = aba("TabSheetNFSe", QStringLiteral("NFSe"));
+    TabSheetRomaneio = aba("TabSheetRomaneio", QStringLiteral("Romaneio"));
+    TabSheetOrdemCompra = aba("TabSheetOrdemCompra", QStringLiteral("Ordem de Compra"));
+    TabSheetViagem = aba("TabSheetViagem", QStringLiteral("Viagem"));
+    TabSheetMDFe = aba("TabSheetMDFe", QStringLiteral("MDFe"));
+    TabSheetDFe = aba("TabSheetDFe", QStringLiteral(" DFe "));
+    {
+        auto* f = new QFormLayout(TabSheetNFe);
+        const QList<QPair<QString, QString>> campos{
+            {"ID", "ID_NOTA_FISCAL"},          {"Tipo", "TIPO"},           {"Documento", "NUMERO_DOCUMENTO"},
+            {"Entidade", "ID_ENTIDADE_DEST"},  {"Razão Social", "NOME_DEST"}, {"Data Emissão", "DATA_EMISSAO"},
+            {"Valor", "VALOR_TOTAL"},          {"Chave de Acesso", "CHAVE_ACESSO"}, {"Situação", "SITUACAO_NOTA"},
+            {"Modo", "MODO"},                  {"Protocolo", "PROTOCOLO"}, {"Feito por", "USUARIO_TRANSMISSAO"},
+        };
+        for (const auto& [titulo, campo] : campos) {
+            auto* valor = new QLabel(TabSheetNFe);
+            valor->setObjectName(QStringLiteral("DBText_") + campo);
+            valor->setTextInteractionFlags(Qt::TextSelectableByMouse);
+            f->addRow(titulo, valor);
+            camposNFe_ << qMakePair(campo, valor);
+        }
+        GroupCancelamento = new QGroupBox(QStringLiteral("Cancelamento"), TabSheetNFe);
+        GroupCancelamento->setObjectName(QStringLiteral("GroupCancelamento"));
+        auto* g = new QFormLayout(GroupCancelamento);
+        for (const auto& [titulo, campo] : QList<QPair<QString, QString>>{{"Protocolo", "PROTOCOLO_CANCELAMENTO"}}) {
+            auto* valor = new QLabel(GroupCancelamento);
+            valor->setObjectName(QStringLiteral("DBText_") + campo);
+            g->addRow(titulo, valor);
+            camposNFe_ << qMakePair(campo, valor);
+        }
+        GroupCancelamento->hide();
+        f->addRow(GroupCancelamento);
+    }
+    btnObservacoesRomaneio = botao(TabSheetRomaneio, "btnObservacoesRomaneio", QStringLiteral("Observações"));
+    btnDesfazer = botao(TabSheetRomaneio, "btnDesfazer", QStringLiteral("Desfazer Faturamento"));
+    btnObservacoesCompraGado = botao(TabSheetOrdemCompra, "btnObservacoesCompraGado", QStringLiteral("Observações"));
+    esquerda->addWidget(PageControl1, 1);
+
+    Panel4 = new QWidget(corpo);
+    Panel4->setObjectName(QStringLiteral("Panel4"));
+    {
+        auto* l = new QHBoxLayout(Panel4);
+        l->setContentsMargins(0, 0, 0, 0);
+        b_InverterSelecao = botao(Panel4, "b_InverterSelecao", QStringLiteral("Inverter"), QStringLiteral("Inverter Seleção"));
+        b_DesmarcarTodos = botao(Panel4, "b_DesmarcarTodos", QStringLiteral("Desmarcar"), QStringLiteral("Desmarcar Todos"));
+        b_SelecionarTodos = botao(Panel4, "b_SelecionarTodos", QStringLiteral("Selecionar"), QStringLiteral("Selecionar Todos"));
+        btnExportaRomaneioExcel = botao(Panel4, "btnExportaRomaneioExcel", QStringLiteral("Excel"), QStringLiteral("Exportar para Excel"));
+        btnExportaRomaneioExcel->hide();
+        l->addWidget(b_SelecionarTodos);
+        l->addWidget(b_DesmarcarTodos);
+        l->addWidget(b_InverterSelecao);
+        l->addWidget(btnExportaRomaneioExcel);
+        l->addStretch(1);
+    }
+    esquerda->addWidget(Panel4);
+
+    Pnl_Impressao = new QWidget(corpo);
+    Pnl_Impressao->setObjectName(QStringLiteral("Pnl_Impressao"));
+    btnImprimeNota = botao(Pnl_Impressao, "btnImprimeNota", QStringLiteral("Imprime"));
+    Pnl_Impressao->hide();
+
+    Panel1 = new QWidget(corpo);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setFixedWidth(360);
+    montarPainelOperacoes(Panel1);
+    h->addWidget(Panel1);
+    formLayout()->addWidget(corpo, 1);
+
+    TimerAtualizaStatus = new ui::TTimer(QStringLiteral("TimerAtualizaStatus"), 180000, this);
+    TimerAtualizaStatus->OnTimer = [this](QObject* s) { TimerAtualizaStatusTimer(s); };
+    TimerStandBy = new ui::TTimer(QStringLiteral("TimerStandBy"), 60000, this);
+    TimerStandBy->SetEnabled(false);
+    TimerStandBy->OnTimer = [this](QObject* s) { TimerStandByTimer(s); };
+
+    connect(btnEnvia, &QPushButton::clicked, this, [this] { btnEnviaClick(btnEnvia); });
+    connect(btnResolve, &QPushButton::clicked, this, [this] { btnResolveClick(btnResolve); });
+    connect(btnAtualizaStatus, &QPushButton::clicked, this, [this] { btnAtualizaStatusClick(btnAtualizaStatus); });
+    connect(comboModo, &QComboBox::currentIndexChanged, this, [this] { comboModoChange(comboModo); });
+    connect(comboModo, &QComboBox::activated, this, [this] { comboModoCloseUp(comboModo); });
+    connect(b_SelecionarTodos, &QPushButton::clicked, this, [this] { b_SelecionarTodosClick(b_SelecionarTodos); });
+    connect(b_DesmarcarTodos, &QPushButton::clicked, this, [this] { b_DesmarcarTodosClick(b_DesmarcarTodos); });
+    connect(b_InverterSelecao, &QPushButton::clicked, this, [this] { b_InverterSelecaoClick(b_InverterSelecao); });
+    connect(btnObservacoesRomaneio, &QPushButton::clicked, this, [this] { btnObservacoesRomaneioClick(btnObservacoesRomaneio); });
+    connect(btnObservacoesCompraGado, &QPushButton::clicked, this,
+            [this] { btnObservacoesCompraGadoClick(btnObservacoesCompraGado); });
+    OnShow = [this](QObject* s) { FormShow(s); };
+
+    fluxo_ = std::make_unique<FluxoNFe>(manager, banco_, fonteTX2_);
+    fluxo_->exibirLog = [this](const QString& t, const QColor& c) { exibirLog(t, c); };
+    fluxo_->avisar = [](const Aviso& a) { ui::MessageDlg(a.texto, ui::mtWarning, {ui::mbOK}); };
+    fluxo_->limparLog = [this] { RichProgresso->clear(); };
+}
+
+TF_eDoc::~TF_eDoc()
+{
+    if (F_eDoc == this)
+        F_eDoc = nullptr;
+}
+
+void TF_eDoc::montarPainelOperacoes(QWidget* painel)
+{
+    auto* v = new QVBoxLayout(painel);
+    v->setContentsMargins(0, 0, 0, 0);
+    auto* ops = new QGridLayout;
+    ops->addWidget(rotulo(painel, "Label_Operacoes", QStringLiteral("Operações")), 0, 0);
+    LblDanfeDacte = rotulo(painel, "LblDanfeDacte", QStringLiteral("DANFE"));
+    ops->addWidget(LblDanfeDacte, 0, 1);
+    ops->addWidget(rotulo(painel, "Label_Extras", QStringLiteral("Extras")), 0, 2);
+    btnEnvia = botao(painel, "btnEnvia", QStringLiteral("Envia"));
+    btnResolve = botao(painel, "btnResolve", QStringLiteral("Resolve"));
+    btnCancela = botao(painel, "btnCancela", QStringLiteral("Cancela"));
+    btnInutiliza = botao(painel, "btnInutiliza", QStringLiteral("Inutiliza"));
+    btnImprime = botao(painel, "btnImprime", QStringLiteral("Imprime"));
+    btnPreview = botao(painel, "btnPreview", QStringLiteral("Preview"));
+    btnReenvia = botao(painel, "btnReenvia", QStringLiteral("Reenvia Email"));
+    btnExporta = botao(painel, "btnExporta", QStringLiteral("Exporta XML"));
+    btnDocumentos = botao(painel, "btnDocumentos", QStringLiteral("Documentos"));
+    BtnCertificados = botao(painel, "BtnCertificados", QStringLiteral("Certificados"));
+    btnEncerra = botao(painel, "btnEncerra", QStringLiteral("Encerra"));
+    btnTermoCompromisso = botao(painel, "btnTermoCompromisso", QStringLiteral("Termo Compromisso"));
+    btnComprovantes = botao(painel, "btnComprovantes", QStringLiteral("Comprovantes"));
+    BtnMonitoramento = botao(painel, "BtnMonitoramento", QStringLiteral("Monitoramento"));
+    btnEncerra->hide();
+    btnTermoCompromisso->hide();
+    btnComprovantes->hide();
+    BtnMonitoramento->hide();
+    ops->addWidget(btnEnvia, 1, 0);
+    ops->addWidget(btnResolve, 2, 0);
+    ops->addWidget(btnCancela, 3, 0);
+    ops->addWidget(btnInutiliza, 4, 0);
+    ops->addWidget(btnImprime, 1, 1);
+    ops->addWidget(btnPreview, 2, 1);
+    ops->addWidget(btnReenvia, 1, 2);
+    ops->addWidget(btnExporta, 2, 2);
+    ops->addWidget(btnDocumentos, 3, 2);
+    ops->addWidget(BtnCertificados, 4, 2);
+    v->addLayout(ops);
+
+    GroupBoxEdoc = new QGroupBox(QStringLiteral("Gerenciador e-Doc"), painel);
+    GroupBoxEdoc->setObjectName(QStringLiteral("GroupBoxEdoc"));
+    auto* g = new QGridLayout(GroupBoxEdoc);
+    lblAmbiente = rotulo(GroupBoxEdoc, "lblAmbiente", QString());
+    lblSefaz = rotulo(GroupBoxEdoc, "lblSefaz", QString());
+    lblScan = rotulo(GroupBoxEdoc, "lblScan", QString());
+    comboModo = new QComboBox(GroupBoxEdoc);
+    comboModo->setObjectName(QStringLiteral("comboModo"));
+    comboModo->addItems({QStringLiteral("Normal"), QStringLiteral("FS-DA"), QStringLiteral("SCAN"), QStringLiteral("EPEC")});
+    comboModo->setProperty("tag", 0);
+    btnAtualizaStatus = botao(GroupBoxEdoc, "btnAtualizaStatus", QStringLiteral("Atualiza"),
+                              QStringLiteral("Consulta e Atualiza Status Serviço"));
+    g->addWidget(new QLabel(QStringLiteral("Ambiente"), GroupBoxEdoc), 0, 0);
+    g->addWidget(lblAmbiente, 0, 1);
+    g->addWidget(new QLabel(QStringLiteral("Modo"), GroupBoxEdoc), 1, 0);
+    g->addWidget(comboModo, 1, 1);
+    g->addWidget(btnAtualizaStatus, 1, 2);
+    g->addWidget(new QLabel(QStringLiteral("Situação SEFAZ"), GroupBoxEdoc), 2, 0);
+    g->addWidget(lblSefaz, 2, 1, 1, 2);
+    g->addWidget(new QLabel(QStringLiteral("Situação SCAN"), GroupBoxEdoc), 3, 0);
+    g->addWidget(lblScan, 3, 1, 1, 2);
+    v->addWidget(GroupBoxEdoc);
+
+    GroupBoxMotivoContingencia = new QGroupBox(QStringLiteral("Motivo Contingência"), painel);
+    GroupBoxMotivoContingencia->setObjectName(QStringLiteral("GroupBoxMotivoContingencia"));
+    ComboBoxMotivoContingencia = new QComboBox(GroupBoxMotivoContingencia);
+    ComboBoxMotivoContingencia->setObjectName(QStringLiteral("ComboBoxMotivoContingencia"));
+    ComboBoxMotivoContingencia->setEditable(true);
+    (new QVBoxLayout(GroupBoxMotivoContingencia))->addWidget(ComboBoxMotivoContingencia);
+    GroupBoxMotivoContingencia->hide();
+    v->addWidget(GroupBoxMotivoContingencia);
+
+    CheckUtilizaImpressaoEdoc = new QCheckBox(QStringLiteral("Utilizar Gerenciador eDoc"), painel);
+    CheckUtilizaImpressaoEdoc->setObjectName(QStringLiteral("CheckUtilizaImpressaoEdoc"));
+    ComboBoxImpressoras = new QComboBox(painel);
+    ComboBoxImpressoras->setObjectName(QStringLiteral("ComboBoxImpressoras"));
+    ComboBoxImpressoras->addItem(QStringLiteral("Impressora Padrão eDoc"));
+    v->addWidget(CheckUtilizaImpressaoEdoc);
+    v->addWidget(ComboBoxImpressoras);
+
+    GroupBoxProgresso = new QGroupBox(QStringLiteral("Progresso"), painel);
+    GroupBoxProgresso->setObjectName(QStringLiteral("GroupBoxProgresso"));
+    RichProgresso = new QTextEdit(GroupBoxProgresso);
+    RichProgresso->setObjectName(QStringLiteral("RichProgresso"));
+    RichProgresso->setReadOnly(true);
+    (new QVBoxLayout(GroupBoxProgresso))->addWidget(RichProgresso);
+    v->addWidget(GroupBoxProgresso, 1);
+
+    MemoMensagemFalhaComunicacao = new QTextEdit(painel);
+    MemoMensagemFalhaComunicacao->setObjectName(QStringLiteral("MemoMensagemFalhaComunicacao"));
+    MemoMensagemFalhaComunicacao->setReadOnly(true);
+    MemoMensagemFalhaComunicacao->setMaximumHeight(60);
+    MemoMensagemFalhaComunicacao->setStyleSheet(QStringLiteral("color: red;"));
+    MemoMensagemFalhaComunicacao->hide();
+    v->addWidget(MemoMensagemFalhaComunicacao);
+}
+
+FluxoNFe& TF_eDoc::fluxo()
+{
+    fluxo_->forma = formaEmissaoAtual();
+    fluxo_->motivoContingencia = motivoContingencia();
+    fluxo_->aba = abaAtual();
+    fonteTX2_.ambiente = lblAmbiente->text().isEmpty() ? QStringLiteral("P") : lblAmbiente->text().left(1).toUpper();
+    return *fluxo_;
+}
+
+AbaEdoc TF_eDoc::abaAtual() const
+{
+    if (PageControl1->isTabVisible(PageControl1->indexOf(TabSheetRomaneio)))
+        return AbaEdoc::Romaneio;
+    if (PageControl1->isTabVisible(PageControl1->indexOf(TabSheetOrdemCompra)))
+        return AbaEdoc::OrdemCompra;
+    if (PageControl1->isTabVisible(PageControl1->indexOf(TabSheetCTe)))
+        return AbaEdoc::CTe;
+    if (PageControl1->isTabVisible(PageControl1->indexOf(TabSheetViagem)))
+        return AbaEdoc::Viagem;
+    if (PageControl1->isTabVisible(PageControl1->indexOf(TabSheetNFSe)))
+        return AbaEdoc::NFSe;
+    if (PageControl1->isTabVisible(PageControl1->indexOf(TabSheetMDFe)))
+        return AbaEdoc::MDFe;
+    return AbaEdoc::NFe;
+}
+
+void TF_eDoc::mostrarSomente(QWidget* aba)
+{
+    for (int i = 0; i < PageControl1->count(); ++i)
+        PageControl1->setTabVisible(i, PageControl1->widget(i) == aba);
+    PageControl1->setCurrentWidget(aba);
+}
+
+void TF_eDoc::exibirLog(const QString& texto, const QColor& cor)
+{
+    QTextCharFormat f;
+    f.setForeground(cor);
+    f.setFontWeight(cor == QColor(0, 0, 0) ? QFont::Normal : QFont::Bold);
+    QTextCursor c = RichProgresso->textCursor();
+    c.movePosition(QTextCursor::End);
+    if (!RichProgresso->document()->isEmpty())
+        c.insertBlock();
+    c.insertText(texto, f);
+    RichProgresso->setTextCursor(c);
+    if (RichProgresso->isVisible() && RichProgresso->isEnabled())
+        RichProgresso->setFocus();
+    if (!texto.isEmpty() && pais5860())
+        ui::MessageDlg(QStringLiteral("Ocorreu um erro ao tentar executar o processo solicitado. Segue abaixo o erro retornado.")
+                           + kCR + texto,
+                       ui::mtWarning, {ui::mbOK});
+    QApplication::processEvents();
+}
+
+db::Query* TF_eDoc::documentoAtual()
+{
+    if (Q_NFe->Active() && !Q_NFe->IsEmpty())
+        return Q_NFe;
+    return nullptr;
+}
+
+void TF_eDoc::habilitaBotoes(bool habilitar, bool habilitarCasoErro)
+{
+    for (QPushButton* b : {btnEnvia, btnResolve, btnCancela, btnImprime, btnPreview, btnReenvia, btnExporta, btnInutiliza,
+                           btnEncerra, btnAtualizaStatus, btnObservacoesRomaneio, btnDocumentos, btnTermoCompromisso,
+                           btnObservacoesCompraGado, btnComprovantes})
+        b->setEnabled(habilitar);
+    if (habilitarCasoErro)
+        for (QPushButton* b : {btnObservacoesRomaneio, btnObservacoesCompraGado, btnDocumentos, btnTermoCompromisso, btnComprovantes})
+            b->setEnabled(true);
+}
+
+TFormaEmissao TF_eDoc::formaEmissaoAtual() const
+{
+    TFormaEmissao f = formaEmissaoDe(comboModo->currentIndex(), comboModo->currentText());
+    f.MotivoContingencia = motivoContingencia();
+    return f;
+}
+
+QString TF_eDoc::motivoContingencia() const
+{
+    return ComboBoxMotivoContingencia->currentText();
+}
+
+void TF_eDoc::carregarMotivosContingencia(const QString& motivos)
+{
+    ComboBoxMotivoContingencia->clear();
+    ComboBoxMotivoContingencia->addItems(motivosContingencia(motivos));
+    ComboBoxMotivoContingencia->setCurrentIndex(-1);
+}
+
+void TF_eDoc::carregarModosRomaneio()
+{
+    const int atual = comboModo->currentIndex();
+    const QString svc = Q_Parametros->Active() && !Q_Parametros->IsEmpty()
+        ? Q_Parametros->FieldByName(QStringLiteral("SVC"))->AsString()
+        : QStringLiteral("SVC-AN");
+    const QSignalBlocker bloqueio(comboModo);
+    comboModo->clear();
+    comboModo->addItems({QStringLiteral("Normal"), QStringLiteral("FS-DA"), svc, QStringLiteral("EPEC")});
+    if (!vPermiteContigenciaFSDA)
+        if (auto* m = qobject_cast<QStandardItemModel*>(comboModo->model()))
+            m->item(1)->setFlags(m->item(1)->flags() & ~Qt::ItemIsEnabled);
+    comboModo->setCurrentIndex(atual < 0 ? 0 : atual);
+}
+
+void TF_eDoc::configurarManager(const QVariant& cnpj)
+{
+    try {
+        db::Query* doc = documentoAtual();
+        Q_Parametros->Close();
+        Q_Parametros->SetDatabase(&frame::Data_Base());
+        Q_Parametros->ParamByName(QStringLiteral("codigo_empresa"))
+            ->SetValue(doc ? doc->FieldByName(QStringLiteral("CODIGO_EMPRESA"))->Value() : QVariant(vCodigoEmpresa));
+        Q_Parametros->Open();
+        auto v = [this](const char* c) { return Q_Parametros->IsEmpty() ? QVariant() : Q_Parametros->FieldByName(QString::fromLatin1(c))->Value(); };
+        ParametrosManager p;
+        p.edoc_usuario = v("EDOC_USUARIO");
+        p.edoc_host = v("EDOC_HOST");
+        p.edoc_porta = v("EDOC_PORTA");
+        p.edoc_grupo = v("EDOC_GRUPO");
+        p.edoc_senha = v("EDOC_SENHA");
+        p.edoc_delimitador = v("EDOC_DELIMITADOR");
+        p.cnpj = v("CNPJ");
+        manager.configurar(p, cnpj);
+        carregarMotivosContingencia(v("EDOC_MOTIVOS_CONTINGENCIA").toString());
+    } catch (const std::exception& e) {
+        ui::MessageBox(QStringLiteral("Ocorreu um erro ao configurar os Parâmetros do eDoc. Segue abaixo o erro retornado.") + kCR
+                           + textoErro(e),
+                       Caption(), ui::MB_OK | ui::MB_ICONERROR);
+    }
+}
+
+bool TF_eDoc::permiteContingenciaFSDA(double codigoEmpresa)
+{
+    try {
+        db::Query q;
+        q.SetDatabase(&frame::Data_Base());
+        q.SQL().setLines({QStringLiteral("SELECT nvl(permite_contigencia_FSDA,1) permite FROM talvo_ven.parametros"),
+                          QStringLiteral(" WHERE codigo_empresa = :codigo_empresa")});
+        q.ParamByName(QStringLiteral("codigo_empresa"))->SetAsFloat(codigoEmpresa);
+        q.Open();
+        return q.IsEmpty() || q.Fields()[0]->AsInteger() == 1;
+    } catch (...) {
+        // companies without the column keep the default: allowed
+        return true;
+    }
+}
+
+void TF_eDoc::TrataIndicadoresContingencia(const TFormaEmissao& forma)
+{
+    try {
+        if (!Q_Parametros->Active())
+            configurarManager();
+        const bool ativo = Q_Parametros->Active() && !Q_Parametros->IsEmpty()
+            && Q_Parametros->FieldByName(QStringLiteral("ATIVA_CONTROLE_EPEC"))->AsInteger() == 1;
+        if (forma.codigo != 1 || !ativo)
+            return;
+        db::Query q;
+        q.SetDatabase(&frame::Data_Base());
+        q.SQL().setLines({QStringLiteral("SELECT COUNT(*) qtd FROM TALVO_NFE.NOTA_FISCAL nf"),
+                          QStringLiteral(" WHERE substr(nf.chave_acesso,21,2) = '55' AND nf.chave_acesso IS NOT NULL"),
+                          QStringLiteral("   AND nf.situacao = 'P' AND nf.forma_emissao = '4'"),
+                          QStringLiteral("   AND nf.codigo_empresa = :codigo_empresa")});
+        q.ParamByName(QStringLiteral("codigo_empresa"))->SetValue(Q_Parametros->FieldByName(QStringLiteral("CODIGO_EMPRESA"))->Value());
+        q.Open();
+        ultimaContagemEpec_ = q.Fields()[0]->AsInteger();
+    } catch (...) {
+        // the indicator shows the last count it could read
+    }
+    lblTextoDocumentosPendentes->setText(QString(kFormatoPendentes).replace(QStringLiteral("%s"), QString::number(ultimaContagemEpec_)));
+    pnlAlerta->setVisible(ultimaContagemEpec_ > 0);
+    pnlAlerta->setEnabled(ultimaContagemEpec_ > 0);
+}
+
+void TF_eDoc::HabilitarControleContingenciaEPEC(bool habilitar)
+{
+    const bool ativo = Q_Parametros->Active() && !Q_Parametros->IsEmpty()
+        && Q_Parametros->FieldByName(QStringLiteral("ATIVA_CONTROLE_EPEC"))->AsInteger() == 1;
+    if (!habilitar || !ativo) {
+        TimerStandBy->SetEnabled(false);
+        return;
+    }
+    const int intervalo = Q_Parametros->FieldByName(QStringLiteral("CONTROLE_EPEC_INTERVALO"))->AsInteger();
+    if (intervalo == 0) {
+        TimerStandBy->SetEnabled(false);
+        ui::MessageDlg(QStringLiteral("Intervalo para o Controle de Contingência EPEC não configurado nos Parametros da NFe. Por favor Verique!"),
+                       ui::mtWarning, {ui::mbOK});
+        return;
+    }
+    TimerStandBy->SetInterval(intervalo * 60000);
+    TimerStandBy->SetEnabled(true);
+}
+
+void TF_eDoc::FormShow(QObject* Sender)
+{
+    TF_Single_Form5::FormShow(Sender);
+    pnlAlerta->hide();
+    pnlAlerta->setEnabled(false);
+    if (carregarPreferenciasUsuario)
+        carregarPreferenciasUsuario(*this);
+    if (carregarModoAtual)
+        carregarModoAtual(*this);
+    if (vIdentificador == QLatin1String("Ex_F_Nota_Entrada_Novo") && PageControl1->currentWidget() == TabSheetDFe) {
+        GroupBoxEdoc->hide();
+        return;
+    }
+    const bool abaNFe = PageControl1->currentWidget() == TabSheetNFe;
+    BtnCertificados->setVisible(abaNFe && Q_NFe->Active() && !Q_NFe->IsEmpty()
+                                && Q_NFe->FieldByName(QStringLiteral("ORIGEM"))->AsString() == QLatin1String("A")
+                                && Q_NFe->FieldByName(QStringLiteral("SITUACAO"))->AsString() == QLatin1String("A"));
+    btnDocumentos->setVisible(abaNFe || abaAtual() == AbaEdoc::Romaneio || abaAtual() == AbaEdoc::Viagem
+                              || abaAtual() == AbaEdoc::CTe || abaAtual() == AbaEdoc::NFSe);
+    btnTermoCompromisso->setVisible(abaAtual() == AbaEdoc::Romaneio);
+    btnImprimeNota->setEnabled(true);
+    BtnMonitoramento->setVisible(utilizaSistemaMonitoramento);
+    HabilitarControleContingenciaEPEC(true);
+    TrataIndicadoresContingencia(formaEmissaoAtual());
+    double empresa = vCodigoEmpresa;
+    if (db::Query* doc = documentoAtual())
+        empresa = doc->FieldByName(QStringLiteral("CODIGO_EMPRESA"))->AsFloat();
+    vPermiteContigenciaFSDA = permiteContingenciaFSDA(empresa);
+    carregarModosRomaneio();
+}
+
+// The manager's mode at show time; a manager that cannot be reached leaves the window
+// without control (send, resolve and cancel refuse).
+namespace {
+void carregarModoPadrao(TF_eDoc& w)
+{
+    try {
+        const QString r = w.manager.get(QStringLiteral("/ManagerAPIWeb/nfe/modo?getconfig"));
+        w.manager.validaException(r);
+        const QString u = r.toUpper();
+        if (u.contains(QStringLiteral("MODOOPERACAO=FSDA")))
+            w.comboModo->setCurrentIndex(1);
+        else if (u.contains(QStringLiteral("MODOOPERACAO=EPEC")))
+            w.comboModo->setCurrentIndex(3);
+        w.GroupBoxMotivoContingencia->setVisible(w.comboModo->currentIndex() != 0);
+        w.FSemControle = false;
+        w.MemoMensagemFalhaComunicacao->hide();
+    } catch (const std::exception& e) {
+        w.FSemControle = true;
+        w.MemoMensagemFalhaComunicacao->setPlainText(QStringLiteral("Falha na comunicação com o Gerenciador e-Doc: ") + textoErro(e));
+        w.MemoMensagemFalhaComunicacao->show();
+    }
+}
+} // namespace
+
+void TF_eDoc::remarcarSelecao(db::Query* processada)
+{
+    try {
+        if (!processada)
+            return;
+        db::Query* doc = documentoAtual();
+        if (!doc)
+            return;
+        doc->Close();
+        doc->Open();
+        preencherNFe();
+    } catch (const std::exception& e) {
+        exibirLog(textoErro(e), kCorProgresso);
+    }
+}
+
+std::vector<NotaSelecionada> TF_eDoc::notasSelecionadas(db::Query* q)
+{
+    std::vector<NotaSelecionada> r;
+    if (!q)
+        return r;
+    for (q->First(); !q->Eof(); q->Next()) {
+        NotaSelecionada n;
+        n.id_nota_fiscal = q->FieldByName(QStringLiteral("ID_NOTA_FISCAL"))->AsInteger();
+        n.numero_documento = q->FieldByName(QStringLiteral("NUMERO_DOCUMENTO"))->AsString();
+        n.serie = q->FieldByName(QStringLiteral("SERIE"))->AsString();
+        n.situacao = q->FieldByName(QStringLiteral("SITUACAO"))->AsString();
+        n.chave_acesso = q->FieldByName(QStringLiteral("CHAVE_ACESSO"))->AsString();
+        n.forma_emissao = q->FieldByName(QStringLiteral("FORMA_EMISSAO"))->AsString();
+        n.tipo_documento = q->FieldByName(QStringLiteral("TIPO_DOCUMENTO"))->AsInteger();
+        r.push_back(n);
+    }
+    return r;
+}
+
+db::Query* TF_eDoc::selecionarNFe()
+{
+    frame::LimpaClausulaIn(1);
+    frame::LimpaClausulaIn(10);
+    if (PageControl1->currentWidget() == TabSheetNFe && Q_NFe->Active() && !Q_NFe->IsEmpty())
+        frame::InsereClausulaIn(1, Q_NFe->FieldByName(QStringLiteral("ID_NOTA_FISCAL"))->AsInteger());
+    Q_NFeSelecionada->Close();
+    Q_NFeSelecionada->SetDatabase(&frame::Data_Base());
+    Q_NFeSelecionada->Open();
+    return Q_NFeSelecionada;
+}
+
+db::Query* TF_eDoc::selecionarCTe()
+{
+    frame::LimpaClausulaIn(1);
+    return nullptr;
+}
+
+void TF_eDoc::btnEnviaClick(QObject*)
+{
+    if (FSemControle) {
+        ui::MessageDlg(QStringLiteral("Atenção! \"Não poder ser efetuado o Envio do Documento Fiscal\"! Processo sem Controle."),
+                       ui::mtWarning, {ui::mbOK});
+        return;
+    }
+    habilitaBotoes(false, false);
+    db::Query* selecao = nullptr;
+    try {
+        selecao = selecionarNFe();
+        auto notas = notasSelecionadas(selecao);
+        fluxo().transmitirNFe(notas);
+    } catch (const std::exception& e) {
+        exibirLog(QString(), kCorErro);
+        exibirLog(textoErro(e), kCorErro);
+    }
+    remarcarSelecao(selecao);
+    habilitaBotoes(true, false);
+}
+
+void TF_eDoc::btnResolveClick(QObject*)
+{
+    if (FSemControle) {
+        ui::MessageDlg(QStringLiteral("Atenção! \"Não poder ser efetuado o Evento de Resolver\"! Processo sem Controle."),
+                       ui::mtWarning, {ui::mbOK});
+        return;
+    }
+    habilitaBotoes(false, false);
+    db::Query* selecao = nullptr;
+    try {
+        RichProgresso->clear();
+        if (formaEmissaoAtual().codigo != 1) {
+            ui::MessageDlg(QStringLiteral("Atenção! Somente é possível utilizar o Resolve no modo Normal!"), ui::mtWarning, {ui::mbOK});
+        } else {
+            selecao = selecionarNFe();
+            auto notas = notasSelecionadas(selecao);
+            if (fluxo().validarOperacaoNFe(notas, QStringLiteral("R")))
+                fluxo().resolverSelecao(notas);
+        }
+    } catch (const std::exception& e) {
+        exibirLog(textoErro(e), kCorErro);
+    }
+    remarcarSelecao(selecao);
+    habilitaBotoes(true, false);
+}
+
+void TF_eDoc::btnAtualizaStatusClick(QObject*)
+{
+    try {
+        consultarStatusServico();
+    } catch (const std::exception& e) {
+        exibirLog(textoErro(e), kCorErro);
+        btnAtualizaStatus->setEnabled(true);
+    }
+}
+
+void TF_eDoc::consultarStatusServico()
+{
+    const TFormaEmissao forma = formaEmissaoAtual();
+    if (pais5860() || !btnAtualizaStatus->isEnabled() || forma.codigo == 5 || forma.codigo == 4)
+        return;
+    btnAtualizaStatus->setEnabled(false);
+    exibirLog(QStringLiteral("Consultando Status do Serviço..."), kCorProgresso);
+    const QString r = manager.nfeStatus();
+    if (r.toUpper().contains(QStringLiteral("CERTIFICADO VENCIDO EM"))) {
+        MemoMensagemFalhaComunicacao->setPlainText(r);
+        MemoMensagemFalhaComunicacao->show();
+        return;
+    }
+    carregarModosRomaneio();
+    const StatusServico st = lerStatusServico(r);
+    lblAmbiente->setText(st.ambiente);
+    lblScan->setText(st.scan);
+    lblSefaz->setText(st.sefaz);
+    if (st.itemModo >= 0) {
+        const QSignalBlocker b(comboModo);
+        comboModo->setCurrentIndex(st.itemModo);
+        comboModo->setProperty("tag", st.itemModo);
+    }
+    GroupBoxMotivoContingencia->setVisible(comboModo->currentIndex() != 0);
+    if (st.modo.toUpper() != QLatin1String("EPEC")) {
+        manager.validaException(r);
+        TimerAtualizaStatus->SetEnabled(true);
+    } else {
+        TimerAtualizaStatus->SetEnabled(false);
+    }
+    RichProgresso->clear();
+}
+
+void TF_eDoc::TimerAtualizaStatusTimer(QObject*)
+{
+    btnAtualizaStatus->setEnabled(true);
+    TimerAtualizaStatus->SetEnabled(false);
+}
+
+void TF_eDoc::TimerStandByTimer(QObject*)
+{
+    TrataIndicadoresContingencia(formaEmissaoAtual());
+}
+
+void TF_eDoc::comboModoChange(QObject*)
+{
+    if (vPermiteContigenciaFSDA)
+        return;
+    if (comboModo->currentIndex() == 1) {
+        const QSignalBlocker b(comboModo);
+        comboModo->setCurrentIndex(comboModo->property("tag").toInt());
+    } else {
+        comboModo->setProperty("tag", comboModo->currentIndex());
+    }
+}
+
+void TF_eDoc::comboModoCloseUp(QObject*)
+{
+    if (!vPermiteContigenciaFSDA && comboModo->currentIndex() == 1) {
+        const QSignalBlocker b(comboModo);
+        comboModo->setCurrentIndex(0);
+        ui::MessageDlg(QStringLiteral("O Modo \"FS-DA\" está desabilitado nos Parâmetros Comerciais."), ui::mtWarning, {ui::mbOK});
+        return;
+    }
+    if (ui::MessageDlg(QStringLiteral("Deseja realmente mudar o Modo de Transmissão?"), ui::mtConfirmation,
+                       {ui::mbYes, ui::mbNo})
+        != ui::mrYes)
+        return;
+    alterarModo(formaEmissaoAtual().descricao);
+    HabilitarControleContingenciaEPEC(true);
+}
+
+void TF_eDoc::alterarModo(const QString& modo)
+{
+    try {
+        RichProgresso->clear();
+        exibirLog(QStringLiteral("Solicitando alteração de modo ..."), kCorProgresso);
+        const QString r = manager.nfeModo(textoModoManager(modo));
+        exibirLog(QStringLiteral("recuperando retorno ..."), kCorProgresso);
+        manager.validaException(r);
+        exibirLog(textoRetornoModo(r, manager.delimitador), kCorProgresso);
+        if (modo.toUpper() != QLatin1String("NORMAL")) {
+            GroupBoxMotivoContingencia->show();
+            ui::MessageDlg(QStringLiteral("Modo de Emissão alterado com sucesso para Contingência ") + modo + kCR
+                               + QStringLiteral("Informe o Motivo da Contingência."),
+                           ui::mtInformation, {ui::mbOK});
+        } else {
+            GroupBoxMotivoContingencia->hide();
+            ui::MessageDlg(QStringLiteral("Modo de Emissão alterado com sucesso para ") + modo, ui::mtInformation, {ui::mbOK});
+        }
+    } catch (const std::exception& e) {
+        ui::MessageDlg(QStringLiteral("Problemas ao alterar Modo! Verifique a mensagem em vermelho no campo Progresso!") + kCR
+                           + textoErro(e),
+                       ui::mtError, {ui::mbOK});
+        try {
+            consultarStatusServico();
+        } catch (const std::exception& e2) {
+            exibirLog(textoErro(e2), kCorErro);
+        }
+    }
+}
+
+void TF_eDoc::b_SelecionarTodosClick(QObject*)
+{
+    GradeSelecao* g = gradeAtiva ? gradeAtiva() : nullptr;
+    if (!g)
+        return;
+    bool limitar = false;
+    if (abaAtual() == AbaEdoc::Romaneio && g->linhas() > 50)
+        limitar = ui::showMessage(ui::boxMessage(QStringLiteral("Deseja selecionar apenas as 50 primeiras NFe´s ?"),
+                                                 QStringLiteral("Atenção"), ui::MB_YESNO | ui::MB_ICONQUESTION))
+            == ui::IDYES;
+    marcarGrade(*g, 1, limitar);
+}
+
+void TF_eDoc::b_DesmarcarTodosClick(QObject*)
+{
+    if (GradeSelecao* g = gradeAtiva ? gradeAtiva() : nullptr)
+        marcarGrade(*g, 0);
+}
+
+void TF_eDoc::b_InverterSelecaoClick(QObject*)
+{
+    if (GradeSelecao* g = gradeAtiva ? gradeAtiva() : nullptr)
+        inverterGrade(*g);
+}
+
+void TF_eDoc::btnObservacoesRomaneioClick(QObject*)
+{
+    observacoes();
+}
+
+void TF_eDoc::btnObservacoesCompraGadoClick(QObject*)
+{
+    observacoes();
+}
+
+void TF_eDoc::observacoes()
+{
+    db::Query* selecao = selecionarNFe();
+    const auto notas = notasSelecionadas(selecao);
+    QStringList situacoes;
+    for (const auto& n : notas)
+        situacoes << n.situacao;
+    const QString recusa = verificaSelecaoObservacoes(situacoes);
+    if (!recusa.isEmpty()) {
+        ui::MessageDlg(recusa, ui::mtWarning, {ui::mbOK});
+        return;
+    }
+    Q_Observacoes->Close();
+    Q_Observacoes->SetDatabase(&frame::Data_Base());
+    Q_Observacoes->ParamByName(QStringLiteral("ID_NOTA_FISCAL"))->SetAsInteger(notas.front().id_nota_fiscal);
+    Q_Observacoes->Open();
+    if (!criarEditorObservacao)
+        return;
+    auto editor = criarEditorObservacao(this);
+    editor->setSituacao(notas.front().situacao);
+    editor->setTipo(Q_Observacoes->IsEmpty() ? QString() : Q_Observacoes->FieldByName(QStringLiteral("TIPO"))->AsString());
+    editor->setDatabase(Q_Observacoes);
+    editor->setDataSource(Q_Observacoes);
+    editor->setEdoc(this);
+    editor->ShowModal();
+}
+
+void TF_eDoc::preencherNFe()
+{
+    const bool tem = Q_NFe->Active() && !Q_NFe->IsEmpty();
+    for (const auto& [campo, rotulo] : camposNFe_) {
+        QString texto;
+        if (tem) {
+            const db::Field* f = Q_NFe->FieldByName(campo);
+            texto = f->AsString();
+            if (campo == QLatin1String("VALOR_TOTAL") && !f->IsNull())
+                texto = QLocale(QLocale::Portuguese, QLocale::Brazil).toString(f->AsFloat(), 'f', 2);
+            if (campo == QLatin1String("DATA_EMISSAO") && !f->IsNull())
+                texto = f->Value().toDateTime().toString(QStringLiteral("dd/MM/yyyy"));
+        }
+        rotulo->setText(texto);
+    }
+    GroupCancelamento->setVisible(tem && Q_NFe->FieldByName(QStringLiteral("SITUACAO"))->AsString() == QLatin1String("C"));
+}
+
+bool TF_eDoc::abrirNFe(int id_nota_fiscal)
+{
+    Q_NFe->Close();
+    Q_NFe->SetDatabase(&frame::Data_Base());
+    Q_NFe->ParamByName(QStringLiteral("id_nota_fiscal"))->SetAsInteger(id_nota_fiscal);
+    Q_NFe->Open();
+    if (Q_NFe->IsEmpty())
+        return false;
+    mostrarSomente(TabSheetNFe);
+    preencherNFe();
+    configurarManager();
+    if (!carregarModoAtual)
+        carregarModoAtual = carregarModoPadrao;
+    return true;
+}
+
+// ---------------------------------------------------------------- IImplementsEdoc
+
+void TF_eDoc::parametroControleDataFaturamento(qint32 p, const QString& data, qint32 empresa)
+{
+    vParametroDataFaturamento = p;
+    vDataFaturamento = data;
+    vCodigoEmpresa = empresa;
+}
+
+TNFe TF_eDoc::gerenciarNFe(qint32 id_nota_fiscal)
+{
+    TNFe r;
+    if (!abrirNFe(id_nota_fiscal)) {
+        ui::MessageDlg(QStringLiteral("Nenhum documento eletrônico (Próprio) a ser gerenciado"), ui::mtWarning, {ui::mbOK});
+        return r;
+    }
+    ShowModal();
+    V_ValidaSigSifApuracaoFechamentoAbate = 0;
+    V_ExistGuiaRecolhimento = 0;
+    Q_NFe->Close();
+    Q_NFe->Open();
+    if (!Q_NFe->IsEmpty()) {
+        r.id_nota = id_nota_fiscal;
+        r.situacao = Q_NFe->FieldByName(QStringLiteral("SITUACAO"))->AsString();
+        r.descricao_situacao = Q_NFe->FieldByName(QStringLiteral("SITUACAO_NOTA"))->AsString();
+    }
+    return r;
+}
+
+// The other origins open their own tabs, which come with their workflows.
+void TF_eDoc::gerenciarRomaneio() {}
+void TF_eDoc::gerenciarCTe() {}
+void TF_eDoc::gerenciarMDFe() {}
+void TF_eDoc::gerenciarViagem() {}
+void TF_eDoc::gerenciarNFSe(qint32) {}
+void TF_eDoc::gerenciarOrdemCompra(qint32) {}
+
+void TF_eDoc::fncSetIdentificador(const QString& pIdentificador)
+{
+    vIdentificador = pIdentificador;
+}
+
+void TF_eDoc::fncSetEmitenteCTe(double) {}
+
+// ---------------------------------------------------------------- factory
+
+void CarregarParametrosEdoc(double codigoEmpresa)
+{
+    TParametrosEdoc& p = ParametrosEdoc();
+    p = TParametrosEdoc{};
+    db::Query q;
+    q.SetDatabase(&frame::Data_Base());
+    q.SQL().setLines({QStringLiteral("SELECT P.MENSAGEIRO, E.CGC CNPJ, E.UF, P.CAMINHO_CERTIFICADO CaminhoCertificado,"),
+                      QStringLiteral("       P.SENHA_CERTIFICADO SenhaCertificado, P.ARQUIVO_LOGO"),
+                      QStringLiteral("  FROM TALVO_NFE.PARAMETROS P, TALVO_FIS.EMPRESA E, TALVO_MAT.ESTADO UF"),
+                      QStringLiteral(" WHERE P.CODIGO_EMPRESA = E.CODIGO_EMPRESA"),
+                      QStringLiteral("   AND E.UF = UF.UF(+)"),
+                      QStringLiteral("   AND P.CODIGO_EMPRESA = :P_CODIGO_EMPRESA")});
+    q.ParamByName(QStringLiteral("P_CODIGO_EMPRESA"))->SetAsFloat(codigoEmpresa);
+    q.Open();
+    if (q.IsEmpty())
+        return;
+    p.MENSAGEIRO = q.Fields()[0]->AsString();
+    p.CNPJ = q.Fields()[1]->AsString();
+    p.UF = q.Fields()[2]->AsString();
+    p.CaminhoCertificado = q.Fields()[3]->AsString();
+    p.SenhaCertificado = q.Fields()[4]->AsString();
+    p.arquivo_logo = q.Fields()[5]->AsString();
+}
+
+QString RetornaMensageiro(qint32 codigoEmpresa)
+{
+    CarregarParametrosEdoc(codigoEmpresa);
+    return ParametrosEdoc().MENSAGEIRO;
+}
+
+void AbrirGerenciadorEdoc(double codigoEmpresa, IImplementsEdoc*& edoc)
+{
+    CarregarParametrosEdoc(codigoEmpresa);
+    if (ParametrosEdoc().MENSAGEIRO == QLatin1String("M")) {
+        // One factory window at a time: the previous call's window is done with.
+        delete F_eDoc;
+        F_eDoc = new TF_eDoc();
+        F_eDoc->vCodigoEmpresa = static_cast<qint32>(codigoEmpresa);
+        edoc = F_eDoc;
+        return;
+    }
+    edoc = criarEdocNativo ? criarEdocNativo() : nullptr;
+}
+
+} // namespace talvo::edoc

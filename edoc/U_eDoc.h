@@ -1,0 +1,247 @@
+#pragma once
+// TF_eDoc: the document-manager window of the manager mode. One modal window per
+// origin (a note, a load list, a cattle purchase order, CT-e, a trip, MDF-e, NFS-e),
+// one tab per origin; the operations panel sends, resolves and follows documents
+// through the outside document manager and writes what happens in a coloured log.
+// The NF-e road itself is FluxoNFe; this class holds the window's state, its queries,
+// the manager connection, the mode combo, the timers and the EPEC indicator.
+
+#include "edoc/U_eDocEnvio.h"
+#include "edoc/U_eDocManager.h"
+#include "edoc/U_eDocTX2Banco.h"
+#include "edoc/U_eDocTipos.h"
+#include "framework/C_Form5.h"
+
+#include <QColor>
+#include <QString>
+#include <QVariant>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QTabWidget;
+class QTextEdit;
+class QWidget;
+
+namespace talvo::db {
+class Query;
+}
+namespace talvo::ui {
+class TTimer;
+}
+
+namespace talvo::edoc {
+
+// The observation editor the window opens (its five setters and its modal run).
+class IEditorObservacao {
+public:
+    virtual ~IEditorObservacao() = default;
+    virtual void setSituacao(const QString& situacao) = 0;
+    virtual void setTipo(const QString& tipo) = 0;
+    virtual void setDatabase(db::Query* consulta) = 0;
+    virtual void setDataSource(db::Query* consulta) = 0;
+    virtual void setEdoc(IImplementsEdoc* edoc) = 0;
+    virtual int ShowModal() = 0;
+};
+// Set by the editor's unit; without it the button does nothing after its checks.
+extern std::function<std::unique_ptr<IEditorObservacao>(QWidget* dono)> criarEditorObservacao;
+
+// A grid the select-all, clear and invert buttons work on: rows in the view's order.
+class GradeSelecao {
+public:
+    virtual ~GradeSelecao() = default;
+    virtual int linhas() const = 0;
+    virtual int sel(int linha) const = 0;
+    virtual void definirSel(int linha, int valor) = 0;
+};
+// Select all (1) or clear (0); with limitar50 only the first 50 rows are selected, the
+// others cleared. Invert flips each row.
+void marcarGrade(GradeSelecao& grade, int valor, bool limitar50 = false);
+void inverterGrade(GradeSelecao& grade);
+
+// Observations are allowed for a selection all in typing, or with a cancelled note.
+// Empty text: allowed.
+QString verificaSelecaoObservacoes(const QStringList& situacoes);
+
+// The contingency reasons of the parameter: split at ";", blank parts dropped, trimmed.
+QStringList motivosContingencia(const QString& parametro);
+
+// The emission form of the mode combo's item and text.
+TFormaEmissao formaEmissaoDe(int item, const QString& texto);
+
+class TF_eDoc : public framework::TF_Single_Form5, public IImplementsEdoc {
+    Q_OBJECT
+public:
+    explicit TF_eDoc(QWidget* parent = nullptr);
+    ~TF_eDoc() override;
+
+    // IImplementsEdoc
+    void parametroControleDataFaturamento(qint32 pParametroDataFaturamento, const QString& pDataFaturamento,
+                                          qint32 pCodigoEmpresa) override;
+    void gerenciarRomaneio() override;
+    void gerenciarCTe() override;
+    void gerenciarMDFe() override;
+    void gerenciarViagem() override;
+    void gerenciarNFSe(qint32 id_nota_fiscal) override;
+    void gerenciarOrdemCompra(qint32 id_ordem_compra) override;
+    TNFe gerenciarNFe(qint32 id_nota_fiscal) override;
+    void fncSetIdentificador(const QString& pIdentificador) override;
+    void fncSetEmitenteCTe(double pEmitente) override;
+    db::Query* selecionarNFe() override;
+    db::Query* selecionarCTe() override;
+
+    // Opens the NF-e tab on a note without the modal run (the entry does both).
+    bool abrirNFe(int id_nota_fiscal);
+
+    // Components
+    QTabWidget* PageControl1;
+    QWidget* TabSheetNFe;
+    QWidget* TabSheetCTe;
+    QWidget* TabSheetNFSe;
+    QWidget* TabSheetRomaneio;
+    QWidget* TabSheetOrdemCompra;
+    QWidget* TabSheetViagem;
+    QWidget* TabSheetMDFe;
+    QWidget* TabSheetDFe;
+    QGroupBox* GroupCancelamento;
+    QWidget* Panel1;
+    QLabel* LblDanfeDacte;
+    QPushButton* btnEnvia;
+    QPushButton* btnResolve;
+    QPushButton* btnCancela;
+    QPushButton* btnImprime;
+    QPushButton* btnPreview;
+    QPushButton* btnReenvia;
+    QPushButton* btnExporta;
+    QPushButton* btnInutiliza;
+    QPushButton* btnEncerra;
+    QPushButton* btnDocumentos;
+    QPushButton* BtnCertificados;
+    QPushButton* btnTermoCompromisso;
+    QPushButton* btnComprovantes;
+    QPushButton* BtnMonitoramento;
+    QPushButton* btnObservacoesRomaneio;
+    QPushButton* btnDesfazer;
+    QPushButton* btnObservacoesCompraGado;
+    QGroupBox* GroupBoxEdoc;
+    QLabel* lblAmbiente;
+    QLabel* lblSefaz;
+    QLabel* lblScan;
+    QComboBox* comboModo;
+    QPushButton* btnAtualizaStatus;
+    QGroupBox* GroupBoxMotivoContingencia;
+    QComboBox* ComboBoxMotivoContingencia;
+    QCheckBox* CheckUtilizaImpressaoEdoc;
+    QComboBox* ComboBoxImpressoras;
+    QGroupBox* GroupBoxProgresso;
+    QTextEdit* RichProgresso;
+    QTextEdit* MemoMensagemFalhaComunicacao;
+    QWidget* Panel4;
+    QPushButton* b_InverterSelecao;
+    QPushButton* b_DesmarcarTodos;
+    QPushButton* b_SelecionarTodos;
+    QPushButton* btnExportaRomaneioExcel;
+    QWidget* Pnl_Impressao;
+    QPushButton* btnImprimeNota;
+    QWidget* pnlVerificaCertificado;
+    QWidget* pnlAlerta;
+    QPushButton* btnContingencia;
+    QLabel* lblTextoDocumentosPendentes;
+    ui::TTimer* TimerAtualizaStatus;
+    ui::TTimer* TimerStandBy;
+
+    db::Query* Q_NFe;
+    db::Query* Q_Parametros;
+    db::Query* Q_ParametrosVendas;
+    db::Query* Q_NFeSelecionada;
+    db::Query* Q_Observacoes;
+
+    // State
+    QString ServerURL() const { return manager.ServerURL; }
+    QString delimitador() const { return manager.delimitador; }
+    bool FSemControle = false;
+    QString vIdentificador;
+    qint32 vParametroDataFaturamento = 0;
+    qint32 vCodigoEmpresa = 0;
+    QString vDataFaturamento;
+    bool utilizaSistemaMonitoramento = false;
+    bool utilizaIntegracaoSafeTrace = false;
+    int V_ValidaSigSifApuracaoFechamentoAbate = 0;
+    int V_ExistGuiaRecolhimento = 0;
+    int V_QtdeReentradaSelecionado = 0;
+    int v_sequencial_romaneio_selecionado = 0;
+    bool vPermiteContigenciaFSDA = true;
+    int FcontrolaExibicaoMSGExpedicao = 0;
+
+    ManagerEdoc manager;
+    // Routines of other parts of the window, replaceable: the user's printer list and
+    // the manager's mode read at show time.
+    std::function<void(TF_eDoc&)> carregarPreferenciasUsuario;
+    std::function<void(TF_eDoc&)> carregarModoAtual;
+
+    // Shared routines
+    void exibirLog(const QString& texto, const QColor& cor);
+    db::Query* documentoAtual();
+    void habilitaBotoes(bool habilitar, bool habilitarCasoErro);
+    TFormaEmissao formaEmissaoAtual() const;
+    QString motivoContingencia() const;
+    void carregarMotivosContingencia(const QString& motivos);
+    void carregarModosRomaneio();
+    void configurarManager(const QVariant& cnpj = QVariant());
+    void TrataIndicadoresContingencia(const TFormaEmissao& forma);
+    void HabilitarControleContingenciaEPEC(bool habilitar);
+    bool permiteContingenciaFSDA(double codigoEmpresa);
+    void remarcarSelecao(db::Query* processada);
+    std::vector<NotaSelecionada> notasSelecionadas(db::Query* selecao);
+
+    // Handlers
+    void FormShow(QObject* Sender) override;
+    void btnEnviaClick(QObject* Sender);
+    void btnResolveClick(QObject* Sender);
+    void btnAtualizaStatusClick(QObject* Sender);
+    void comboModoChange(QObject* Sender);
+    void comboModoCloseUp(QObject* Sender);
+    void TimerAtualizaStatusTimer(QObject* Sender);
+    void TimerStandByTimer(QObject* Sender);
+    void b_SelecionarTodosClick(QObject* Sender);
+    void b_DesmarcarTodosClick(QObject* Sender);
+    void b_InverterSelecaoClick(QObject* Sender);
+    void btnObservacoesRomaneioClick(QObject* Sender);
+    void btnObservacoesCompraGadoClick(QObject* Sender);
+    void observacoes();
+    void consultarStatusServico();
+    void alterarModo(const QString& modo);
+
+    // The grid the selection buttons work on (the first visible list tab); none yet.
+    std::function<GradeSelecao*()> gradeAtiva;
+
+private:
+    FluxoNFe& fluxo();
+    void mostrarSomente(QWidget* aba);
+    void preencherNFe();
+    void montarPainelOperacoes(QWidget* painel);
+    AbaEdoc abaAtual() const;
+
+    FonteTX2NFeBanco fonteTX2_;
+    BancoNFeOracle banco_;
+    std::unique_ptr<FluxoNFe> fluxo_;
+    int ultimaContagemEpec_ = 0;
+    QList<QPair<QString, QLabel*>> camposNFe_;
+};
+
+extern TF_eDoc* F_eDoc;
+
+// The factory: the company's manager-mode window when its messenger is "M", else the
+// native-mode window (when that unit has registered its maker). Null when neither.
+void CarregarParametrosEdoc(double codigoEmpresa);
+QString RetornaMensageiro(qint32 codigoEmpresa);
+void AbrirGerenciadorEdoc(double codigoEmpresa, IImplementsEdoc*& edoc);
+extern std::function<IImplementsEdoc*()> criarEdocNativo;
+
+} // namespace talvo::edoc

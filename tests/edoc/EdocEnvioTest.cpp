@@ -1,0 +1,494 @@
+// The NF-e road against the fake document manager: TX2 of a note, the batch send with
+// each returned status applied, refusals, manager errors and time-outs, resolve.
+
+#include "edoc/U_eDocEnvio.h"
+#include "tests/support/TestPaths.h"
+#include "tests/support/fakeedoc/FakeEdocManager.h"
+
+#include <QFile>
+#include <QMap>
+
+#include <gtest/gtest.h>
+
+using namespace talvo;
+using namespace talvo::edoc;
+using talvo::test::DocumentoManager;
+using talvo::test::FakeEdocManager;
+
+namespace {
+
+// The header labels in the layout's order, then the key.
+const QStringList kCabecalho = QStringLiteral(
+    "versao_A02 ID_A03 cUF_B02 cNF_B03 natOp_B04 indPag_B05 mod_B06 serie_B07 nNF_B08 dEmi_B09 dhEmi_B09 dSaiEnt_B10 "
+    "dhSaiEnt_B10 hSaiEnt_B10a tpNF_B11 cMunFG_B12 tpImp_B21 tpEmis_B22 cDV_B23 tpAmb_B24 finNFe_B25 indFinal_B25a "
+    "indPres_B25b indIntermed_b25c procEmi_B26 verProc_B27 dhCont_B28 xJust_B29 CNPJ_C02 CPF_C02a xNome_C03 xFant_C04 "
+    "xLgr_C06 nro_C07 xCpl_C08 xBairro_C09 cMun_C10 xMun_C11 UF_C12 CEP_C13 cPais_C14 xPais_C15 fone_C16 IE_C17 IEST_C18 "
+    "CRT_C21 CNPJ_E02 CPF_E03 idEstrangeiro_E03a xNome_E04 indIEDest_E16a xLgr_E06 nro_E07 xCpl_E08 xBairro_E09 cMun_E10 "
+    "xMun_E11 UF_E12 CEP_E13 cPais_E14 xPais_E15 fone_E16 IE_E17 ISUF_E18 email_E19 vBC_W03 vICMS_W04 vICMSDeson_W04a "
+    "vBCST_W05 vST_W06 vFCPST_W06a vFCPSTRet_W06b qBCMono_W06b1 vICMSMono_W06c qBCMonoReten_W06c1 vICMSMonoReten_W06d "
+    "qBCMonoRet_W06d1 vICMSMonoRet_W06e vProd_W07 vFrete_W08 vSeg_W09 vDesc_W10 vII_W11 vIPI_W12 vIPIDevol_W12a vPIS_W13 "
+    "vCOFINS_W14 vOutro_W15 vNF_W16 vTotTrib_W16a modFrete_X02 CNPJ_X04 CPF_X05 xNome_X06 IE_X07 xEnder_X08 xMun_X09 "
+    "UF_X10 placa_X19 UF_X20 RNTC_X21 placa_X23 UF_X24 qVol_X27 esp_X28 marca_X29 pesoL_X31 pesoB_X32 nLacre_X34 "
+    "infAdFisco_Z02 infCpl_Z03 impressora idDest_B11a vFCPUFDest_W04c vICMSUFDest_W04e vICMSUFRemet_W04g vFCP_W04h "
+    "vServ_X12 vBCRet_X13 pICMSRet_X14 vICMSRet_X15 CFOP_X16 cMunFG_X17 CNPJ_ZD02 XCONTATO_ZD04 EMAIL_ZD05 FONE_ZD06 "
+    "idCSRT_ZD08 hashCSRT_ZD09 id_nota").split(u' ');
+
+LinhaTX2 linha(const QStringList& nomes, const QMap<QString, QVariant>& valores)
+{
+    LinhaTX2 l;
+    l.nomes = nomes;
+    for (const QString& n : nomes)
+        l.valores << valores.value(n);
+    return l;
+}
+
+QString chaveDe(int id)
+{
+    return QStringLiteral("5026121234567800019055001") + QStringLiteral("%1").arg(id, 9, 10, QChar(u'0')) + u'1'
+        + QStringLiteral("%1").arg(id, 8, 10, QChar(u'0')) + QString::number(id % 10);
+}
+
+// Rows of one note per id; items, references and billing only for note 1001.
+struct FonteMemoria : FonteTX2NFe {
+    std::vector<LinhaTX2> cabecalho(int id) override
+    {
+        QMap<QString, QVariant> v{{"versao_A02", "4.00"},
+                                  {"ID_A03", QStringLiteral("NFe") + chaveDe(id)},
+                                  {"cUF_B02", 50},
+                                  {"natOp_B04", "VENDA DE PRODUCAO\r\n DO ESTABELECIMENTO"},
+                                  {"mod_B06", "55"},
+                                  {"serie_B07", "1"},
+                                  {"nNF_B08", id},
+                                  {"tpNF_B11", 1},
+                                  {"tpImp_B21", 1},
+                                  {"procEmi_B26", 0},
+                                  {"CNPJ_C02", "12345678000190"},
+                                  {"xNome_C03", "FRIGORIFICO SERRA AZUL LTDA"},
+                                  {"CNPJ_E02", "98765432000110"},
+                                  {"xNome_E04", "NF-E EMITIDA EM AMBIENTE DE HOMOLOGACAO - SEM VALOR FISCAL"},
+                                  {"IE_E17", QVariant()},
+                                  {"vBC_W03", "0"},
+                                  {"vNF_W16", "54442.00"},
+                                  {"infCpl_Z03", "PRODUTO INSPECIONADO\nPELO SIF 1234  "},
+                                  {"impressora", QVariant()},
+                                  {"id_nota", id}};
+        return {linha(kCabecalho, v)};
+    }
+    QString categoriaSemEstorno(int) override { return {}; }
+    bool emitentePessoaFisica(int) override { return false; }
+    std::vector<LinhaTX2> referenciadas(int id) override
+    {
+        if (id != 1001)
+            return {};
+        return {linha({"refNFe_BA02", "refNFe_B13", "0 chave"}, {{"refNFe_BA02", chaveDe(900)}, {"0 chave", 0}})};
+    }
+    std::optional<LinhaTX2> fatura(int id) override
+    {
+        if (id != 1001)
+            return std::nullopt;
+        return linha({"nFat_Y03", "vOrig_Y04", "vDesc_Y05", "vLiq_Y06", "id_nota"},
+                     {{"nFat_Y03", "1001"}, {"vOrig_Y04", "54442.00"}, {"vDesc_Y05", "0.00"}, {"vLiq_Y06", "54442.00"}, {"id_nota", id}});
+    }
+    std::vector<LinhaTX2> duplicatas(int) override
+    {
+        const QStringList n{"nDup_Y08", "dVenc_Y09", "vDup_Y10", "id_nota"};
+        return {linha(n, {{"nDup_Y08", "001"}, {"dVenc_Y09", "2027-01-10"}, {"vDup_Y10", "27221.00"}}),
+                linha(n, {{"nDup_Y08", "002"}, {"dVenc_Y09", "2027-02-10"}, {"vDup_Y10", "27221.00"}})};
+    }
+    std::optional<LinhaTX2> exportacao(int) override { return std::nullopt; }
+    std::optional<LinhaTX2> observacaoContribuinte(int id) override
+    {
+        if (id != 1001)
+            return std::nullopt;
+        return linha({"xCampo_Z05", "xTexto_Z06", "0 chave"}, {{"xCampo_Z05", "Filial"}, {"xTexto_Z06", "MATRIZ"}});
+    }
+    std::vector<LinhaTX2> itens(int id) override
+    {
+        const QStringList n{"nItem_H02", "cProd_I02", "xProd_I04", "NCM_I05", "CFOP_I08", "uCom_I09", "qCom_I10", "vProd_I11",
+                            "orig_N11", "CST_N12", "id_item_nota"};
+        return {linha(n, {{"nItem_H02", 1}, {"cProd_I02", "1010"}, {"xProd_I04", "CARNE BOVINA DESOSSADA"}, {"NCM_I05", "02013000"},
+                          {"CFOP_I08", "5101"}, {"uCom_I09", "KG"}, {"qCom_I10", "980.0000"}, {"vProd_I11", "54442.00"},
+                          {"orig_N11", 0}, {"CST_N12", "00"}, {"id_item_nota", id * 10 + 1}})};
+    }
+    std::optional<LinhaTX2> declaracaoImportacao(int idItem) override
+    {
+        if (idItem != 10011)
+            return std::nullopt;
+        return linha({"nDI_I19", "dDI_I20", "xLocDesemb_I21", "UFDesemb_I22", "0 chave"},
+                     {{"nDI_I19", "2612345678"}, {"dDI_I20", "2026-12-01"}, {"xLocDesemb_I21", "SANTOS"}, {"UFDesemb_I22", "SP"}});
+    }
+    std::vector<LinhaTX2> adicoes(int) override
+    {
+        const QStringList n{"nAdicao_I26", "nSeqAdic_I27", "cFabricante_I28", "0 chave"};
+        std::vector<LinhaTX2> r;
+        for (int i = 1; i <= 3; ++i)
+            r.push_back(linha(n, {{"nAdicao_I26", 1}, {"nSeqAdic_I27", i}, {"cFabricante_I28", "FAB"}}));
+        return r;
+    }
+    std::optional<LinhaTX2> creditoPresumido(int) override { return std::nullopt; }
+    EmailsNota emails(int id) override
+    {
+        if (id != 1001)
+            return {};
+        return {QString(), QString::number(id), QStringLiteral("frete@transp.com.br,fiscal@transp.com.br")};
+    }
+};
+
+struct NotaBanco {
+    QString situacao = QStringLiteral("D");
+    int forma = 1;
+    QString xml;
+    QString protocolo;
+};
+
+struct BancoMemoria : BancoNFe {
+    QMap<int, NotaBanco> notas;
+    qint64 lote = 700;
+    void setarSituacaoNFeProcessamento(int id) override { notas[id].situacao = QStringLiteral("P"); }
+    void setarSituacaoNFeAutorizada(const TRetornoManager& r) override
+    {
+        if (r.situacao != QLatin1String("A"))
+            return;
+        auto& n = notas[static_cast<int>(r.id_documento)];
+        n.situacao = QStringLiteral("A");
+        n.protocolo = r.protocolo;
+    }
+    void setarSituacaoNFeDigitacao(int id) override { notas[id].situacao = QStringLiteral("D"); }
+    void setarSituacaoNFeDenegada(int id) override { notas[id].situacao = QStringLiteral("G"); }
+    void setarSituacaoNFeCancelada(int id, const QString&, const QString&, const QString&) override
+    {
+        notas[id].situacao = QStringLiteral("C");
+    }
+    void setarFormaEmissao(int id, int forma, const QString&) override { notas[id].forma = forma; }
+    void validaRegraTransportadora(int) override {}
+    void gravarXmlNFe(int id, const QString& xml) override { notas[id].xml = xml; }
+    void atualizarNumeracaoNota(NotaSelecionada&) override {}
+    qint64 proximoLote() override { return ++lote; }
+    QString descricaoSituacao(const QString& s) override { return QStringLiteral("Situação ") + s; }
+    QStringList notasForaDaSituacao(const std::vector<NotaSelecionada>& sel, const QString& op) override
+    {
+        QStringList r;
+        for (const auto& n : sel)
+            if (notas.value(n.id_nota_fiscal).situacao != (op == QLatin1String("E") ? QStringLiteral("D") : QStringLiteral("P")))
+                r << n.numero_documento;
+        return r;
+    }
+};
+
+struct Cenario {
+    FakeEdocManager fake;
+    ManagerEdoc manager;
+    BancoMemoria banco;
+    FonteMemoria fonte;
+    FluxoNFe fluxo{manager, banco, fonte};
+    QStringList log;
+    QStringList avisos;
+
+    explicit Cenario(const QString& delimitador = QStringLiteral("|"))
+        : fake(delimitador)
+    {
+        ParametrosManager p;
+        p.edoc_usuario = QStringLiteral("u");
+        p.edoc_host = QStringLiteral("127.0.0.1");
+        p.edoc_porta = QString::number(fake.porta());
+        p.edoc_grupo = QStringLiteral("g");
+        p.edoc_senha = QStringLiteral("s");
+        p.edoc_delimitador = delimitador;
+        p.cnpj = QStringLiteral("12345678000190");
+        manager.configurar(p);
+        fluxo.exibirLog = [this](const QString& t, const QColor& c) {
+            log << (c == kCorErro ? QStringLiteral("[R] ") : c == kCorSucesso ? QStringLiteral("[G] ") : QString()) + t;
+        };
+        fluxo.avisar = [this](const Aviso& a) { avisos << a.texto; };
+    }
+    std::vector<NotaSelecionada> selecao(std::initializer_list<int> ids, const QString& situacao = QStringLiteral("D"))
+    {
+        std::vector<NotaSelecionada> s;
+        for (int id : ids) {
+            banco.notas[id].situacao = situacao;
+            s.push_back({id, QString::number(id), QStringLiteral("1"), situacao, chaveDe(id), QStringLiteral("1"), 1});
+        }
+        return s;
+    }
+};
+
+QString ler(const QString& nome)
+{
+    QFile f(QString::fromStdString(talvo::test::sourceDir()) + QStringLiteral("/tests/edoc/golden/") + nome);
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << nome.toStdString();
+    return QString::fromUtf8(f.readAll());
+}
+
+} // namespace
+
+TEST(EdocTX2, NoteTextMatchesTheLayoutOrder)
+{
+    FonteMemoria fonte;
+    TNFe nfe;
+    nfe.id_nota = 1001;
+    gerarTX2NFe(fonte, nfe);
+    EXPECT_EQ(nfe.chave_acesso, chaveDe(1001));
+    EXPECT_EQ(nfe.NFe.join(u'\n') + u'\n', ler(QStringLiteral("tx2_nfe_1001.txt")));
+}
+
+TEST(EdocTX2, WriterFrameEmailsAndHash)
+{
+    QStringList t;
+    escreverTagsTX2(t, linha({"a", "b", "c", "chave"}, {{"a", "1"}, {"b", QVariant()}, {"c", " x\r\n  y "}, {"chave", 9}}));
+    EXPECT_EQ(t, QStringList({"a=1", "c=x y"}));
+    t.clear();
+    escreverTagsTX2(t, linha({"so_chave"}, {{"so_chave", 1}}));
+    EXPECT_TRUE(t.isEmpty());
+    EXPECT_EQ(incluirNumeroLote(t, 42), 42);
+    EXPECT_EQ(textoTX2(t << QStringLiteral("Formato=tx2")), QStringLiteral("NumLote=42\r\nFormato=tx2\r\n"));
+
+    struct Caso {
+        EmailsNota e;
+        QStringList nfe;
+        QStringList nfse;
+    };
+    const QString assunto = QStringLiteral("Assunto=NOTA FISCAL ELETRÔNICA : 7");
+    const QString texto = QStringLiteral("Texto=Segue em anexo o XML e o PDF da Nota Fiscal Eletrônica ");
+    const QString assuntoS = QStringLiteral("Assunto=NOTA FISCAL DE SERVICO ELETRONICA : 7");
+    const QString textoS = QStringLiteral("Texto=Segue em anexo o XML e o PDF da Nota Fiscal de Serviço Eletrônica ");
+    const std::vector<Caso> casos{
+        {{"a@x,b@x", "7", "t@y"}, {"EmailDestinatario=a@x,b@x", "EmailCCo=t@y", assunto, texto, "AnexaPDF=1"},
+         {"EmailDestinatario=a@x;b@x", "EmailCCo=t@y", assuntoS, textoS}},
+        {{"a@x", "7", " "}, {"EmailDestinatario=a@x", assunto, texto, "AnexaPDF=1"}, {"EmailDestinatario=a@x", assuntoS, textoS}},
+        {{"", "7", "t@y,u@y"}, {"EmailDestinatario=t@y,u@y", assunto, texto, "AnexaPDF=1"},
+         {"EmailDestinatario=t@y;u@y", assuntoS, textoS}},
+        {{" ", "7", ""}, {}, {}},
+    };
+    for (const auto& c : casos) {
+        QStringList a, b;
+        incluirEmailTX2NFe(a, c.e);
+        incluirEmailTX2NFSe(b, c.e);
+        EXPECT_EQ(a, c.nfe);
+        EXPECT_EQ(b, c.nfse);
+    }
+    // Base64 of SHA-1("CSRT" + key), computed apart: printf 'G8063VRTNDMO886SFNK5LDUDEI24XJ22YIPO<key>' | sha1sum | xxd -r -p | base64
+    EXPECT_EQ(hashCSRT(QStringLiteral("G8063VRTNDMO886SFNK5LDUDEI24XJ22YIPO"),
+                       QStringLiteral("41180678393592000146558900000006041028190697")),
+              QStringLiteral("aWv6LeEM4X6u4+qBI2OYZ8grigw="));
+    EXPECT_THROW(validaSerieEmitentePessoaFisica(QStringLiteral("1"), true), ErroManager);
+    EXPECT_NO_THROW(validaSerieEmitentePessoaFisica(QStringLiteral("920"), true));
+    EXPECT_NO_THROW(validaSerieEmitentePessoaFisica(QStringLiteral("1"), false));
+}
+
+TEST(EdocEnvio, BatchAppliesEachReturnedStatusToItsNote)
+{
+    Cenario c;
+    DocumentoManager denegada;
+    denegada.situacao = QStringLiteral("DENEGADA");
+    denegada.cstat = QStringLiteral("110");
+    denegada.motivo = QStringLiteral("Uso Denegado");
+    DocumentoManager rejeitada;
+    rejeitada.situacao = QStringLiteral("REJEITADA");
+    rejeitada.cstat = QStringLiteral("225");
+    rejeitada.motivo = QStringLiteral("Falha no Schema XML");
+    DocumentoManager duplicidade;
+    duplicidade.situacao = QStringLiteral("REJEITADA");
+    duplicidade.cstat = QStringLiteral("204");
+    duplicidade.motivo = QStringLiteral("Duplicidade de NF-e");
+    DocumentoManager cancelada;
+    cancelada.situacao = QStringLiteral("CANCELADA");
+    cancelada.cstat = QStringLiteral("101");
+    cancelada.motivo = QStringLiteral("Cancelamento homologado");
+    c.fake.definir(chaveDe(1002), denegada);
+    c.fake.definir(chaveDe(1003), rejeitada);
+    c.fake.definir(chaveDe(1004), duplicidade);
+    c.fake.definir(chaveDe(1005), cancelada);
+    auto sel = c.selecao({1001, 1002, 1003, 1004, 1005});
+    ASSERT_TRUE(c.fluxo.transmitirNFe(sel));
+
+    EXPECT_EQ(c.banco.notas[1001].situacao, QStringLiteral("A"));
+    EXPECT_TRUE(c.banco.notas[1001].xml.startsWith(QStringLiteral("<nfeProc")));
+    EXPECT_TRUE(c.banco.notas[1001].xml.endsWith(QStringLiteral("</nfeProc>")));
+    EXPECT_EQ(c.banco.notas[1002].situacao, QStringLiteral("G"));
+    EXPECT_EQ(c.banco.notas[1003].situacao, QStringLiteral("D"));
+    EXPECT_EQ(c.banco.notas[1004].situacao, QStringLiteral("P"));
+    EXPECT_EQ(c.banco.notas[1005].situacao, QStringLiteral("C"));
+    EXPECT_EQ(c.fake.descartadas(), QStringList{chaveDe(1003)});
+    const auto lotes = c.fake.lotes();
+    ASSERT_EQ(lotes.size(), 1);
+    EXPECT_EQ(lotes.firstKey(), QStringLiteral("701"));
+    EXPECT_EQ(lotes.first().size(), 5);
+    EXPECT_EQ(c.log, QStringList({
+                         "Montando lote de envio NFe...",
+                         "NFe 1001 adicionado ao lote.",
+                         "NFe 1002 adicionado ao lote.",
+                         "NFe 1003 adicionado ao lote.",
+                         "NFe 1004 adicionado ao lote.",
+                         "NFe 1005 adicionado ao lote.",
+                         "Enviando Lote...aguardando retorno da SEFAZ",
+                         "Processando retorno...",
+                         "[G] NFe: 1001 : Autorizado o uso da NF-e",
+                         "[R] NFe: 1002 : Código 110  Uso Denegado",
+                         "[R] NFe: 1003 : Código 225  Falha no Schema XML",
+                         "[R] NFe: 1004 : Código 204  Duplicidade de NF-e",
+                         "[G] NFe: 1005 : Cancelamento homologado",
+                         "",
+                     }));
+}
+
+TEST(EdocEnvio, RefusalsBeforeAnyNoteChanges)
+{
+    Cenario c;
+    std::vector<NotaSelecionada> vazia;
+    EXPECT_FALSE(c.fluxo.transmitirNFe(vazia));
+    EXPECT_EQ(c.avisos, QStringList{QStringLiteral("Atenção! Selecione uma nota para prosseguir! ")});
+
+    c.avisos.clear();
+    std::vector<NotaSelecionada> muitas;
+    for (int i = 0; i < 51; ++i)
+        muitas.push_back(c.selecao({2000 + i}).front());
+    EXPECT_FALSE(c.fluxo.transmitirNFe(muitas));
+    EXPECT_EQ(c.avisos, QStringList{QStringLiteral("Atenção! Envio não permitido, selecione no máximo 50 NFe´s")});
+    muitas.pop_back();
+    c.avisos.clear();
+    EXPECT_TRUE(c.fluxo.validarOperacaoNFe(muitas, QStringLiteral("E")));
+    EXPECT_EQ(c.fake.servidor().requestCount(), 0u);
+
+    auto mista = c.selecao({3001});
+    mista.push_back(c.selecao({3002}, QStringLiteral("P")).front());
+    EXPECT_FALSE(c.fluxo.transmitirNFe(mista));
+    EXPECT_EQ(c.avisos.last(), QStringLiteral("Atenção! Somente é permitido enviar NFe em Digitação!\rUtilize o botão resolver caso tenha NFe em Processamento."));
+
+    c.fluxo.forma = TFormaEmissao{5, QStringLiteral("FS-DA"), {}};
+    auto uma = c.selecao({3003});
+    EXPECT_FALSE(c.fluxo.transmitirNFe(uma));
+    EXPECT_EQ(c.avisos.last(), QStringLiteral("Atenção! Informe o motivo da Contingência para prosseguir! "));
+    EXPECT_EQ(c.banco.notas[3003].situacao, QStringLiteral("D"));
+
+    // Purchase-order tab: an incoming and a return note together are refused.
+    c.fluxo.forma = TFormaEmissao{1, QStringLiteral("Normal"), {}};
+    c.fluxo.aba = AbaEdoc::OrdemCompra;
+    auto ordem = c.selecao({3004, 3005});
+    ordem[0].tipo_documento = 0;
+    EXPECT_TRUE(c.fluxo.transmitirNFe(ordem));
+    EXPECT_EQ(c.avisos.last(), QStringLiteral("Por favor, selecione e envie primeiro a Nota de Entrada e depois a Nota de Devolução!"));
+    EXPECT_EQ(c.banco.notas[3004].situacao, QStringLiteral("D"));
+    EXPECT_TRUE(c.fake.lotes().isEmpty());
+}
+
+TEST(EdocEnvio, ManagerErrorsAndTimeOutsEndTheSendInRed)
+{
+    {
+        Cenario c;
+        c.fake.excecao(QStringLiteral("/ManagerAPIWeb/nfe/modo"), QStringLiteral("EspdManConfigException"), QStringLiteral("Sem configuração"));
+        auto sel = c.selecao({1001});
+        EXPECT_FALSE(c.fluxo.transmitirNFe(sel));
+        EXPECT_EQ(c.log, QStringList({"[R] ", "[R] EspdManConfigException Sem configuração"}));
+        EXPECT_EQ(c.banco.notas[1001].situacao, QStringLiteral("D"));
+    }
+    {
+        Cenario c;
+        c.fake.setNumeracaoAutomatica(true);
+        auto sel = c.selecao({1001});
+        EXPECT_FALSE(c.fluxo.transmitirNFe(sel));
+        EXPECT_EQ(c.log.last(), QStringLiteral("[R] Atenção! Operação não permitida!\r    O ducumento NF-e está com numeração\r      automática ativa no ManagerEdoc."));
+        EXPECT_EQ(c.banco.notas[1001].situacao, QStringLiteral("D"));
+    }
+    {
+        // The post fails: notes already in the batch stay P, to be resolved later.
+        Cenario c;
+        c.fake.excecao(QStringLiteral("/ManagerAPIWeb/nfe/envia"), QStringLiteral("EspdManLoteException"), QStringLiteral("Lote inválido"));
+        auto sel = c.selecao({1001, 1002});
+        EXPECT_FALSE(c.fluxo.transmitirNFe(sel));
+        EXPECT_EQ(c.log.last(), QStringLiteral("[R] EspdManLoteException Lote inválido"));
+        EXPECT_EQ(c.banco.notas[1001].situacao, QStringLiteral("P"));
+        EXPECT_EQ(c.banco.notas[1002].situacao, QStringLiteral("P"));
+    }
+    {
+        Cenario c;
+        c.manager.tempoTotalMs = 300;
+        c.fake.atraso(QStringLiteral("/ManagerAPIWeb/nfe/consulta"), 2000);
+        auto sel = c.selecao({1001});
+        EXPECT_FALSE(c.fluxo.transmitirNFe(sel));
+        EXPECT_TRUE(c.log.last().endsWith(QStringLiteral("O Gerenciador e-Doc não respondeu em 1 segundos. Verifique o serviço e tente novamente.")))
+            << c.log.last().toStdString();
+        EXPECT_EQ(c.banco.notas[1001].situacao, QStringLiteral("P"));
+        EXPECT_TRUE(c.banco.notas[1001].xml.isEmpty());
+    }
+}
+
+TEST(EdocEnvio, BatchConsultCutsTheKeyAtTheConfiguredDelimiterAndSkipsStrangeLines)
+{
+    Cenario c(QStringLiteral(";"));
+    c.fake.respostaLote({QStringLiteral("1;") + chaveDe(9999) + QStringLiteral(";100;Autorizado;AUTORIZADA"),
+                         QStringLiteral("linha sem delimitador"), QString(),
+                         QStringLiteral("135;") + chaveDe(1001)
+                             + QStringLiteral(";100;Autorizado o uso da NF-e;AUTORIZADA;S;;;18/12/2026 10:00:00;1001;1;")});
+    auto sel = c.selecao({1001, 1002});
+    ASSERT_TRUE(c.fluxo.transmitirNFe(sel));
+    EXPECT_EQ(c.banco.notas[1001].situacao, QStringLiteral("A"));
+    EXPECT_EQ(c.banco.notas[1001].protocolo, QStringLiteral("135"));
+    // No XML in the line: fetched from the manager.
+    EXPECT_TRUE(c.banco.notas[1001].xml.contains(chaveDe(1001)));
+    EXPECT_EQ(c.banco.notas[1002].situacao, QStringLiteral("P"));
+}
+
+TEST(EdocEnvio, ContingencyAndEpec)
+{
+    {
+        Cenario c;
+        c.fluxo.forma = TFormaEmissao{5, QStringLiteral("FS-DA"), {}};
+        c.fluxo.motivoContingencia = QStringLiteral("Falha de comunicação");
+        DocumentoManager fsda;
+        fsda.situacao = QStringLiteral("REGISTRADA");
+        fsda.cstat = QStringLiteral("999");
+        fsda.motivo = QStringLiteral("Registrada em contingência");
+        c.fake.definir(chaveDe(1001), fsda);
+        auto sel = c.selecao({1001});
+        ASSERT_TRUE(c.fluxo.transmitirNFe(sel));
+        EXPECT_EQ(c.banco.notas[1001].situacao, QStringLiteral("P"));
+        EXPECT_EQ(c.banco.notas[1001].forma, 5);
+            EXPECT_TRUE(c.log.contains(QStringLiteral("[G] NFe: 1001 : NFe emitida em Contingência FS-DA")));
+    }
+    {
+        // An EPEC note back in processing is discarded and sent once more ignoring the mode.
+        Cenario c;
+        c.fluxo.forma = TFormaEmissao{4, QStringLiteral("EPEC"), {}};
+        c.fluxo.motivoContingencia = QStringLiteral("SEFAZ fora");
+        const QString chave = QStringLiteral("50261212345678000190550010000010014000010011");
+        c.fake.respostaLote({QStringLiteral("1|") + chave + QStringLiteral("|468|Rejeicao EPEC|RECEBIDA|N||||1001|1|")});
+        auto sel = c.selecao({1001});
+        sel[0].chave_acesso = chave;
+        ASSERT_TRUE(c.fluxo.transmitirNFe(sel));
+        EXPECT_EQ(c.fake.descartadas(), QStringList{chave});
+        EXPECT_EQ(c.fake.lotes().size(), 2);
+        EXPECT_TRUE(c.log.contains(QStringLiteral("Envio NFe...")));
+        const QString advertencia = QStringLiteral("\rPor Favor Aguarde o Compartilhamento do Evento EPEC pela Sefaz Nacional e Realize a Trasmissão da NFe Novamente.");
+        EXPECT_TRUE(c.log.contains(QStringLiteral("[R] NFe: 1001 : Código 468  Rejeicao EPEC") + advertencia)) << c.log.join(u'\n').toStdString();
+        EXPECT_EQ(c.banco.notas[1001].situacao, QStringLiteral("P"));
+    }
+}
+
+TEST(EdocEnvio, ResolveSettlesNotesInProcessing)
+{
+    Cenario c;
+    auto sel = c.selecao({1001, 1002, 1003}, QStringLiteral("P"));
+    sel[1].chave_acesso.clear();
+    DocumentoManager recebida;
+    recebida.situacao = QStringLiteral("RECEBIDA");
+    recebida.motivo = QStringLiteral("Lote recebido");
+    c.fake.definir(chaveDe(1003), recebida);
+    c.fake.excecao(QStringLiteral("/ManagerAPIWeb/nfe/resolve"), QStringLiteral("EspdManException"),
+                   QStringLiteral("Certificado vencido em 01/12/2026"));
+    c.fluxo.resolverSelecao(sel);
+    EXPECT_EQ(c.banco.notas[1001].situacao, QStringLiteral("A"));
+    EXPECT_EQ(c.banco.notas[1002].situacao, QStringLiteral("D"));
+    EXPECT_EQ(c.banco.notas[1003].situacao, QStringLiteral("D"));
+    // The expired certificate keeps the note at the manager.
+    EXPECT_TRUE(c.fake.descartadas().isEmpty());
+    EXPECT_TRUE(c.log.contains(QStringLiteral("[R] EspdManException Certificado vencido em 01/12/2026")));
+    EXPECT_TRUE(c.log.contains(QStringLiteral("NFe Resolvida!!")));
+
+    Cenario d;
+    auto outra = d.selecao({1003}, QStringLiteral("P"));
+    d.fake.definir(chaveDe(1003), recebida);
+    d.fake.excecao(QStringLiteral("/ManagerAPIWeb/nfe/resolve"), QStringLiteral("EspdManException"), QStringLiteral("Falha"));
+    d.fluxo.resolverSelecao(outra);
+    EXPECT_EQ(d.fake.descartadas(), QStringList{chaveDe(1003)});
+    EXPECT_EQ(d.banco.notas[1003].situacao, QStringLiteral("D"));
+}

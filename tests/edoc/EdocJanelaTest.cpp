@@ -1,0 +1,323 @@
+// The manager-mode window over the demo database and the fake document manager: the
+// NF-e tab, a send from the Envia button with its log, the status and mode of the
+// manager, the EPEC indicator, the reasons, the FS-DA guard, the factory, and the
+// selection rules of the list tabs.
+
+#include "database/demo/Demo.h"
+#include "database/packages/Packages.h"
+#include "edoc/U_eDoc.h"
+#include "platform/db/Database.h"
+#include "platform/db/Field.h"
+#include "platform/db/Query.h"
+#include "platform/plsql/Block.h"
+#include "platform/ui/Timer.h"
+#include "platform/ui/testing/ScriptedAnswerer.h"
+#include "tests/support/TestPaths.h"
+#include "tests/support/fakeedoc/FakeEdocManager.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTextBlock>
+#include <QTextEdit>
+
+#include <gtest/gtest.h>
+
+using namespace talvo;
+using namespace talvo::edoc;
+
+namespace {
+
+class JanelaEdoc : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        database::registerPackages();
+        plsql::install();
+        static int n = 0;
+        const QString path = QString::fromStdString(test::tempDir()) + QStringLiteral("/edoc_janela_%1_%2.db")
+                                 .arg(QString::fromLatin1(::testing::UnitTest::GetInstance()->current_test_info()->name()))
+                                 .arg(++n);
+        QFile::remove(path);
+        db = std::make_unique<db::Database>();
+        db->SetDatabaseName(QStringLiteral("Data_Base"));
+        db->Params() << QStringLiteral("SERVER NAME=") + path << QStringLiteral("USER NAME=TALVO");
+        db->Open();
+        database::applySchema(db->connection());
+        database::applyDemoData(db->connection());
+        executa(QStringLiteral("UPDATE talvo_nfe.parametros SET edoc_porta = '%1' WHERE codigo_empresa = 1").arg(fake.porta()));
+        // The note to send got its key when it was numbered.
+        executa(QStringLiteral("UPDATE talvo_nfe.nota_fiscal SET chave_acesso = '50261212345678000195550010000030011000030015' "
+                               "WHERE id_nota_fiscal = 3001"));
+    }
+
+    void executa(const QString& sql)
+    {
+        db::Query q;
+        q.SetDatabase(db.get());
+        q.SQL().setLines({sql});
+        q.ExecSQL();
+    }
+
+    QVariant valor(const QString& sql)
+    {
+        db::Query q;
+        q.SetDatabase(db.get());
+        q.SQL().setLines({sql});
+        q.Open();
+        return q.Fields()[0]->Value();
+    }
+
+    static QStringList linhasLog(const TF_eDoc& w)
+    {
+        QStringList r;
+        for (QTextBlock b = w.RichProgresso->document()->begin(); b.isValid(); b = b.next())
+            r << b.text();
+        return r;
+    }
+
+    test::FakeEdocManager fake;
+    std::unique_ptr<db::Database> db;
+};
+
+const QString kChave3001 = QStringLiteral("50261212345678000195550010000030011000030015");
+
+} // namespace
+
+TEST_F(JanelaEdoc, SendFromTheNFeTabAuthorisesTheNoteAndLogsIt)
+{
+    ui::testing::ScriptedAnswerer respostas;
+    TF_eDoc w;
+    ASSERT_TRUE(w.abrirNFe(3001));
+    w.FormShow(&w);
+    EXPECT_FALSE(w.FSemControle);
+    EXPECT_EQ(w.findChild<QLabel*>(QStringLiteral("DBText_CHAVE_ACESSO"))->text(), kChave3001);
+    EXPECT_EQ(w.findChild<QLabel*>(QStringLiteral("DBText_SITUACAO_NOTA"))->text(), QStringLiteral("Digitação"));
+    EXPECT_EQ(w.findChild<QLabel*>(QStringLiteral("DBText_VALOR_TOTAL"))->text(), QStringLiteral("12.850,40"));
+    EXPECT_TRUE(w.PageControl1->isTabVisible(w.PageControl1->indexOf(w.TabSheetNFe)));
+    EXPECT_FALSE(w.PageControl1->isTabVisible(w.PageControl1->indexOf(w.TabSheetRomaneio)));
+
+    w.btnAtualizaStatusClick(w.btnAtualizaStatus);
+    EXPECT_EQ(w.lblAmbiente->text(), QStringLiteral("2 - Homologação"));
+    EXPECT_EQ(w.lblSefaz->text(), QStringLiteral("Serviço em Operação"));
+    EXPECT_FALSE(w.btnAtualizaStatus->isEnabled());
+    EXPECT_TRUE(w.TimerAtualizaStatus->Enabled());
+
+    w.btnEnviaClick(w.btnEnvia);
+    EXPECT_EQ(valor(QStringLiteral("SELECT situacao FROM talvo_nfe.nota_fiscal WHERE id_nota_fiscal = 3001")).toString(),
+              QStringLiteral("A"));
+    EXPECT_TRUE(valor(QStringLiteral("SELECT arquivo_nfe FROM talvo_nfe.nota_fiscal WHERE id_nota_fiscal = 3001"))
+                    .toString()
+                    .contains(kChave3001));
+    EXPECT_TRUE(valor(QStringLiteral("SELECT arquivo_tx2 FROM talvo_nfe.nota_fiscal WHERE id_nota_fiscal = 3001"))
+                    .toString()
+                    .startsWith(QStringLiteral("INCLUIR\r\nversao_A02=4.00\r\nID_A03=NFe") + kChave3001));
+    EXPECT_EQ(linhasLog(w), QStringList({"Montando lote de envio NFe...", "NFe 3001 adicionado ao lote.",
+                                         "Enviando Lote...aguardando retorno da SEFAZ", "Processando retorno...",
+                                         "NFe: 3001 : Autorizado o uso da NF-e", ""}));
+    EXPECT_EQ(w.findChild<QLabel*>(QStringLiteral("DBText_SITUACAO_NOTA"))->text(), QStringLiteral("Autorizada"));
+    EXPECT_TRUE(w.btnEnvia->isEnabled());
+    const auto envio = fake.servidor().requests();
+    ASSERT_FALSE(envio.empty());
+    EXPECT_EQ(envio.back().header("Cookie"), "ManagerAPIWeb=cnpj=12345678000195&grupo=SERRAAZUL&usuario=talvo&senha=demo;");
+
+    if (qEnvironmentVariableIsSet("TALVO_EDOC_SCREENSHOT")) {
+        QDir().mkpath(QString::fromStdString(test::sourceDir()) + QStringLiteral("/docs/edoc"));
+        w.show();
+        w.grab().save(QString::fromStdString(test::sourceDir()) + QStringLiteral("/docs/edoc/TF_eDoc_NFe_envio.png"));
+    }
+
+    // Sending it again is refused: it is no longer in typing.
+    respostas.answerMessage(ui::mrOk);
+    w.btnEnviaClick(w.btnEnvia);
+    ASSERT_FALSE(respostas.messages().empty());
+    EXPECT_EQ(respostas.messages().back().text,
+              QStringLiteral("Atenção! Somente é permitido enviar NFe em Digitação!\rUtilize o botão resolver caso tenha NFe em Processamento."));
+}
+
+TEST_F(JanelaEdoc, LogColoursReasonsEpecIndicatorAndFsdaGuard)
+{
+    ui::testing::ScriptedAnswerer respostas;
+    TF_eDoc w;
+    ASSERT_TRUE(w.abrirNFe(3001));
+    w.FormShow(&w);
+    // Two reasons around a blank part.
+    EXPECT_EQ(w.ComboBoxMotivoContingencia->count(), 2);
+    EXPECT_EQ(w.ComboBoxMotivoContingencia->itemText(1), QStringLiteral("Instabilidade do serviço da SEFAZ"));
+    EXPECT_EQ(w.ComboBoxMotivoContingencia->currentIndex(), -1);
+    // One EPEC note of the company waits in processing.
+    EXPECT_EQ(w.lblTextoDocumentosPendentes->text(), QStringLiteral("Documentos em Contingência não Autorizados: 1 (Transmitir)"));
+    EXPECT_FALSE(w.pnlAlerta->isHidden());
+    EXPECT_TRUE(w.TimerStandBy->Enabled());
+    EXPECT_EQ(w.TimerStandBy->Interval(), 600000);
+
+    w.RichProgresso->clear();
+    w.exibirLog(QStringLiteral("preto"), kCorProgresso);
+    w.exibirLog(QStringLiteral("verde"), kCorSucesso);
+    QTextBlock b = w.RichProgresso->document()->begin();
+    EXPECT_EQ(b.begin().fragment().charFormat().fontWeight(), QFont::Normal);
+    EXPECT_EQ(b.next().begin().fragment().charFormat().fontWeight(), QFont::Bold);
+    EXPECT_EQ(b.next().begin().fragment().charFormat().foreground().color(), kCorSucesso);
+
+    // FS-DA not allowed: choosing it springs back, and the close-up warns.
+    w.vPermiteContigenciaFSDA = false;
+    w.comboModo->setCurrentIndex(2);
+    w.comboModo->setCurrentIndex(1);
+    EXPECT_EQ(w.comboModo->currentIndex(), 2);
+
+    EXPECT_EQ(formaEmissaoDe(1, QStringLiteral("FS-DA")).codigo, 5);
+    EXPECT_EQ(formaEmissaoDe(2, QStringLiteral("SVC-RS")).codigo, 7);
+    EXPECT_EQ(formaEmissaoDe(2, QStringLiteral("SVC-AN")).codigo, 6);
+    EXPECT_EQ(formaEmissaoDe(3, QStringLiteral("EPEC")).codigo, 4);
+    EXPECT_EQ(formaEmissaoDe(0, QStringLiteral("Normal")).codigo, 1);
+}
+
+TEST_F(JanelaEdoc, ModeChangeAsksAndSendsTheManagersWord)
+{
+    ui::testing::ScriptedAnswerer respostas;
+    TF_eDoc w;
+    ASSERT_TRUE(w.abrirNFe(3001));
+    w.FormShow(&w);
+    respostas.answerMessage(ui::mrYes).answerMessage(ui::mrOk);
+    w.comboModo->setCurrentIndex(1);
+    w.comboModoCloseUp(w.comboModo);
+    EXPECT_EQ(fake.modo(), QStringLiteral("FSDA"));
+    ASSERT_EQ(respostas.messages().size(), 2u);
+    EXPECT_EQ(respostas.messages()[0].text, QStringLiteral("Deseja realmente mudar o Modo de Transmissão?"));
+    EXPECT_EQ(respostas.messages()[1].text,
+              QStringLiteral("Modo de Emissão alterado com sucesso para Contingência FS-DA\rInforme o Motivo da Contingência."));
+    EXPECT_FALSE(w.GroupBoxMotivoContingencia->isHidden());
+
+    // A send in contingency without a reason is refused.
+    respostas.answerMessage(ui::mrOk);
+    w.btnEnviaClick(w.btnEnvia);
+    EXPECT_EQ(respostas.messages().back().text, QStringLiteral("Atenção! Informe o motivo da Contingência para prosseguir! "));
+    EXPECT_EQ(valor(QStringLiteral("SELECT situacao FROM talvo_nfe.nota_fiscal WHERE id_nota_fiscal = 3001")).toString(),
+              QStringLiteral("D"));
+}
+
+TEST_F(JanelaEdoc, UnreachableManagerLeavesTheWindowWithoutControl)
+{
+    ui::testing::ScriptedAnswerer respostas;
+    executa(QStringLiteral("UPDATE talvo_nfe.parametros SET edoc_porta = '%1' WHERE codigo_empresa = 1")
+                .arg(test::unusedLoopbackPort()));
+    TF_eDoc w;
+    ASSERT_TRUE(w.abrirNFe(3001));
+    w.FormShow(&w);
+    EXPECT_TRUE(w.FSemControle);
+    EXPECT_FALSE(w.MemoMensagemFalhaComunicacao->isHidden());
+    respostas.answerMessage(ui::mrOk);
+    w.btnEnviaClick(w.btnEnvia);
+    EXPECT_EQ(respostas.messages().back().text,
+              QStringLiteral("Atenção! \"Não poder ser efetuado o Envio do Documento Fiscal\"! Processo sem Controle."));
+    EXPECT_EQ(valor(QStringLiteral("SELECT situacao FROM talvo_nfe.nota_fiscal WHERE id_nota_fiscal = 3001")).toString(),
+              QStringLiteral("D"));
+}
+
+TEST_F(JanelaEdoc, FactoryByMessengerAndMissingParameters)
+{
+    ui::testing::ScriptedAnswerer respostas;
+    IImplementsEdoc* edoc = nullptr;
+    AbrirGerenciadorEdoc(1, edoc);
+    ASSERT_NE(edoc, nullptr);
+    EXPECT_EQ(dynamic_cast<TF_eDoc*>(edoc), F_eDoc);
+    EXPECT_EQ(RetornaMensageiro(1), QStringLiteral("M"));
+    delete F_eDoc;
+    IImplementsEdoc* nativo = reinterpret_cast<IImplementsEdoc*>(1);
+    AbrirGerenciadorEdoc(2, nativo);
+    EXPECT_EQ(nativo, nullptr);
+    EXPECT_EQ(ParametrosEdoc().MENSAGEIRO, QStringLiteral("N"));
+
+    // A note that is not there.
+    TF_eDoc w;
+    respostas.answerMessage(ui::mrOk);
+    const TNFe r = w.gerenciarNFe(999999);
+    EXPECT_EQ(r.id_nota, 0);
+    EXPECT_EQ(respostas.messages().back().text, QStringLiteral("Nenhum documento eletrônico (Próprio) a ser gerenciado"));
+
+    // Parameters without a port: the error box, the previous connection kept.
+    executa(QStringLiteral("UPDATE talvo_nfe.parametros SET edoc_porta = NULL WHERE codigo_empresa = 1"));
+    TF_eDoc v;
+    respostas.answerMessage(ui::mrOk);
+    v.abrirNFe(3001);
+    EXPECT_EQ(respostas.messages().back().text,
+              QStringLiteral("Ocorreu um erro ao configurar os Parâmetros do eDoc. Segue abaixo o erro retornado.\rAtenção! Porta não configurada!"));
+    EXPECT_TRUE(v.ServerURL().isEmpty());
+}
+
+TEST_F(JanelaEdoc, DemoNoteTextFromTheDatabase)
+{
+    FonteTX2NFeBanco fonte(db.get());
+    TNFe nfe;
+    nfe.id_nota = 3006;
+    gerarTX2NFe(fonte, nfe);
+    QFile f(QString::fromStdString(test::sourceDir()) + QStringLiteral("/tests/edoc/golden/tx2_nfe_demo_3006.txt"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(nfe.NFe.join(u'\n') + u'\n', QString::fromUtf8(f.readAll()));
+    EXPECT_EQ(rotulosCabecalhoNFe().size(), 130);
+    EXPECT_EQ(rotulosItemNFe().last(), QStringLiteral("id_item_nota"));
+
+    // With the technical responsible's hash: its identifier and the Base64 SHA-1 of CSRT + key.
+    executa(QStringLiteral("UPDATE talvo_nfe.parametros SET envia_hash_resp_tecnico = 1, id_csrt_resp_tecnico = '01', "
+                           "codigo_csrt_resp_tecnico = 'G8063VRTNDMO886SFNK5LDUDEI24XJ22YIPO' WHERE codigo_empresa = 1"));
+    TNFe comHash;
+    comHash.id_nota = 3006;
+    gerarTX2NFe(fonte, comHash);
+    // printf 'G8063VRTNDMO886SFNK5LDUDEI24XJ22YIPO50261212345678000195550010000030061000030062' | sha1sum | xxd -r -p | base64
+    const int p = comHash.NFe.indexOf(QStringLiteral("idCSRT_ZD08=01"));
+    ASSERT_GT(p, 0);
+    EXPECT_EQ(comHash.NFe.value(p + 1), QStringLiteral("hashCSRT_ZD09=9Iz+VhZf31fDDQTIHloLQK1lLsg="));
+
+    // A note without its key is refused before any line is sent.
+    TNFe semChave;
+    semChave.id_nota = 3002;
+    EXPECT_THROW(gerarTX2NFe(fonte, semChave), ErroManager);
+}
+
+TEST_F(JanelaEdoc, CountryCodeShowsEveryLogLineInABox)
+{
+    ui::testing::ScriptedAnswerer respostas;
+    executa(QStringLiteral("UPDATE talvo.config_talvo SET codigo_pais_empresa = 5860"));
+    TF_eDoc w;
+    respostas.answerMessage(ui::mrOk);
+    w.exibirLog(QStringLiteral("Falha ao enviar"), kCorErro);
+    w.exibirLog(QString(), kCorErro);
+    ASSERT_EQ(respostas.messages().size(), 1u);
+    EXPECT_EQ(respostas.messages()[0],
+              ui::dialogMessage(QStringLiteral("Ocorreu um erro ao tentar executar o processo solicitado. Segue abaixo o erro retornado.\rFalha ao enviar"),
+                                ui::mtWarning, {ui::mbOK}));
+}
+
+namespace {
+struct GradeTeste : GradeSelecao {
+    std::vector<int> s;
+    int linhas() const override { return int(s.size()); }
+    int sel(int i) const override { return s[i]; }
+    void definirSel(int i, int v) override { s[i] = v; }
+};
+} // namespace
+
+TEST(SelecaoEdoc, SelectAllFiftyInvertAndObservationRule)
+{
+    GradeTeste g;
+    g.s.assign(60, 0);
+    g.s[55] = 1;
+    marcarGrade(g, 1, true);
+    EXPECT_EQ(std::count(g.s.begin(), g.s.begin() + 50, 1), 50);
+    EXPECT_EQ(std::count(g.s.begin() + 50, g.s.end(), 1), 0);
+    inverterGrade(g);
+    EXPECT_EQ(std::count(g.s.begin(), g.s.end(), 1), 10);
+    marcarGrade(g, 0);
+    EXPECT_EQ(std::count(g.s.begin(), g.s.end(), 1), 0);
+    marcarGrade(g, 1);
+    EXPECT_EQ(std::count(g.s.begin(), g.s.end(), 1), 60);
+
+    const QString soDigitacao = QStringLiteral("Somente é permitido alterar observações de notas fiscais em digitaçao!");
+    EXPECT_EQ(verificaSelecaoObservacoes({}), QStringLiteral("Selecione uma nota para prosseguir!"));
+    EXPECT_EQ(verificaSelecaoObservacoes({"D", "A"}), soDigitacao);
+    EXPECT_EQ(verificaSelecaoObservacoes({"D", "D"}), QString());
+    EXPECT_EQ(verificaSelecaoObservacoes({"A", "C"}), QString());
+    EXPECT_EQ(motivosContingencia(QStringLiteral(" Falha SEFAZ ; ;Sem internet;")), QStringList({"Falha SEFAZ", "Sem internet"}));
+}

@@ -1,0 +1,291 @@
+// The document manager's protocol: connection from the parameters, the error rule,
+// the consult, status and mode readers, and each operation's request as the fake
+// manager receives it.
+
+#include "edoc/U_eDocManager.h"
+#include "tests/support/fakeedoc/FakeEdocManager.h"
+
+#include <gtest/gtest.h>
+
+using namespace talvo;
+using namespace talvo::edoc;
+using talvo::test::FakeEdocManager;
+
+namespace {
+
+ParametrosManager parametros()
+{
+    ParametrosManager p;
+    p.edoc_usuario = QStringLiteral("admin");
+    p.edoc_host = QStringLiteral("127.0.0.1");
+    p.edoc_porta = QStringLiteral("8080");
+    p.edoc_grupo = QStringLiteral("GRUPO1");
+    p.edoc_senha = QStringLiteral("s3nha");
+    p.edoc_delimitador = QStringLiteral("|");
+    p.cnpj = QStringLiteral("12.345.678/0001-90");
+    return p;
+}
+
+QString erro(const std::function<void()>& f)
+{
+    try {
+        f();
+    } catch (const ErroManager& e) {
+        return e.texto();
+    }
+    return QStringLiteral("<sem erro>");
+}
+
+const QString kChave = QStringLiteral("50261212345678000190550010000001231000001230");
+
+} // namespace
+
+TEST(ManagerConfiguracao, CookieAddressAndDelimiterFromTheParameters)
+{
+    ManagerEdoc m;
+    m.configurar(parametros());
+    EXPECT_EQ(m.ServerURL, QStringLiteral("http://127.0.0.1:8080"));
+    EXPECT_EQ(m.delimitador, QStringLiteral("|"));
+    EXPECT_EQ(m.linhaCookie(),
+              QStringLiteral("Cookie: ManagerAPIWeb=cnpj=12345678000190&grupo=GRUPO1&usuario=admin&senha=s3nha;"));
+    m.configurar(parametros(), QStringLiteral("99888777000166"));
+    EXPECT_TRUE(m.linhaCookie().startsWith(QStringLiteral("Cookie: ManagerAPIWeb=cnpj=99888777000166&")));
+}
+
+TEST(ManagerConfiguracao, FirstMissingParameterAndCookieBreakingCredentialsAreRefused)
+{
+    struct Caso {
+        QVariant ParametrosManager::*campo;
+        QVariant valor;
+        QString mensagem;
+    };
+    const QString proibido = QStringLiteral(" do Gerenciador e-Doc contém caracteres não permitidos (; & = ou quebra de linha)!");
+    const std::vector<Caso> casos{
+        {&ParametrosManager::edoc_host, QVariant(), QStringLiteral("Atenção! Host não configurado!")},
+        {&ParametrosManager::edoc_porta, QVariant(), QStringLiteral("Atenção! Porta não configurada!")},
+        {&ParametrosManager::edoc_grupo, QVariant(), QStringLiteral("Atenção! Grupo não configurado!")},
+        {&ParametrosManager::edoc_usuario, QVariant(), QStringLiteral("Atenção! Usuario não configurado!")},
+        {&ParametrosManager::edoc_senha, QVariant(), QStringLiteral("Atenção! Senha não configurada!")},
+        {&ParametrosManager::edoc_delimitador, QVariant(), QStringLiteral("Atenção! Delimitador não configurado!")},
+        {&ParametrosManager::edoc_senha, QStringLiteral("a;b"), QStringLiteral("Atenção! O parâmetro Senha") + proibido},
+        {&ParametrosManager::edoc_senha, QStringLiteral("a&senha=x"), QStringLiteral("Atenção! O parâmetro Senha") + proibido},
+        {&ParametrosManager::edoc_usuario, QStringLiteral("adm\r\nX-Evil: 1"), QStringLiteral("Atenção! O parâmetro Usuario") + proibido},
+        {&ParametrosManager::edoc_grupo, QStringLiteral("g=1"), QStringLiteral("Atenção! O parâmetro Grupo") + proibido},
+    };
+    for (const auto& c : casos) {
+        ManagerEdoc m;
+        auto p = parametros();
+        p.*c.campo = c.valor;
+        EXPECT_EQ(erro([&] { m.configurar(p); }), c.mensagem);
+        EXPECT_TRUE(m.ServerURL.isEmpty()) << c.mensagem.toStdString();
+        EXPECT_TRUE(m.linhaCookie().isEmpty());
+    }
+}
+
+TEST(ManagerRegraErro, ExceptionRepliesRaiseClassAndText)
+{
+    ManagerEdoc m;
+    m.configurar(parametros());
+    const std::vector<std::pair<QString, QString>> casos{
+        {QStringLiteral("EXCEPTION|EspdManNFeHandleNotFoundException|Nota não encontrada"),
+         QStringLiteral("EspdManNFeHandleNotFoundException Nota não encontrada")},
+        {QStringLiteral("Erro: exception|Classe|texto"), QStringLiteral("Classe texto")},
+        {QStringLiteral("EXCEPTION sem delimitador"), QStringLiteral(" EXCEPTION sem delimitador")},
+        {QStringLiteral("EXCEPTION|so uma parte"), QStringLiteral(" so uma parte")},
+    };
+    for (const auto& [resposta, mensagem] : casos) {
+        EXPECT_EQ(erro([&] { m.validaException(resposta); }), mensagem);
+        EXPECT_TRUE(ManagerEdoc::validaExceptionSemRetornarExcecao(resposta));
+    }
+    EXPECT_EQ(erro([&] { m.validaException(QStringLiteral("OK|123")); }), QStringLiteral("<sem erro>"));
+    EXPECT_FALSE(ManagerEdoc::validaExceptionSemRetornarExcecao(QStringLiteral("OK|123")));
+}
+
+TEST(ManagerConsulta, LineFieldsKeyPartsAndStatusLetters)
+{
+    // key digits 21-22 model, 35 emission form
+    const QString chaveEpec = QStringLiteral("50261212345678000190550010000001234000001230");
+    const QString chave65 = QStringLiteral("50261212345678000190650010000001234000001230");
+    struct Caso {
+        QString linha;
+        AbaEdoc aba;
+        QString situacao;
+        bool epec;
+    };
+    const auto linha = [](const QString& chave, const QString& cstat, const QString& motivo, const QString& palavra) {
+        return QStringLiteral("135|") + chave + u'|' + cstat + u'|' + motivo + u'|' + palavra
+            + QStringLiteral("|S|a@b.com|||123|1|");
+    };
+    const std::vector<Caso> casos{
+        {linha(kChave, "100", "Autorizado o uso da NF-e", "AUTORIZADA"), AbaEdoc::NFe, "A", false},
+        {linha(kChave, "100", "Autorizado", "autorizada"), AbaEdoc::NFe, "A", false},
+        {linha(kChave, "101", "Cancelamento homologado", "CANCELADA"), AbaEdoc::NFe, "C", false},
+        {linha(kChave, "110", "Uso Denegado", "DENEGADA"), AbaEdoc::NFe, "G", false},
+        {linha(kChave, "132", "Encerramento", "ENCERRADA"), AbaEdoc::MDFe, "E", false},
+        {linha(kChave, "225", "Falha no schema", "REJEITADA"), AbaEdoc::NFe, "D", false},
+        {linha(kChave, "206", "Inutilizada", "INUTILIZADA"), AbaEdoc::NFe, "D", false},
+        {linha(kChave, "204", "Rejeicao: Duplicidade de NF-e", "AUTORIZADA"), AbaEdoc::NFe, "P", false},
+        {linha(kChave, "539", "Uso indevido", "REJEITADA"), AbaEdoc::NFe, "P", false},
+        {linha(kChave, "105", "Lote em processamento", "RECEBIDA"), AbaEdoc::NFe, "P", false},
+        {linha(kChave, "999", "Aguardando", "RECEBIDA"), AbaEdoc::NFe, "RECEBIDA", false},
+        {linha(kChave, "100", "Autorizado o uso", "RECEBIDA"), AbaEdoc::NFe, "P", false},
+        {linha(chaveEpec, "124", "EPEC recebido", "RECEBIDA"), AbaEdoc::NFe, "P", true},
+        {linha(chaveEpec, "225", "Rejeitada", "REJEITADA"), AbaEdoc::NFe, "P", true},
+        {linha(chave65, "225", "Rejeitada", "REJEITADA"), AbaEdoc::NFe, "D", false},
+        {QStringLiteral("1|") + kChave + QStringLiteral("|124|DPEC EPEC recebido|REGISTRADA"), AbaEdoc::NFe, "REGISTRADA", true},
+        {linha(kChave, "999", "Data posterior a data/hora", "X"), AbaEdoc::MDFe, "P", false},
+        {linha(kChave, "999", "Data posterior a data/hora", "X"), AbaEdoc::NFe, "X", false},
+    };
+    for (const auto& c : casos) {
+        TRetornoManager r;
+        r.recibo = QStringLiteral("kept");
+        lerRetornoConsulta(c.linha, r, 77, QStringLiteral("|"), c.aba, [](const QString& s) { return QStringLiteral("desc ") + s; });
+        EXPECT_EQ(r.situacao, c.situacao) << c.linha.toStdString();
+        EXPECT_EQ(r.EPEC, c.epec) << c.linha.toStdString();
+        EXPECT_EQ(r.id_documento, 77);
+        EXPECT_EQ(r.recibo, QStringLiteral("kept"));
+    }
+
+    TRetornoManager r;
+    lerRetornoConsulta(linha(kChave, "100", "Autorizado o uso da NF-e", "AUTORIZADA")
+                           + QStringLiteral("|<![CDATA[<nfeProc><NFe/></nfeProc>]]>"),
+                       r, 5, QStringLiteral("|"), AbaEdoc::NFe, [](const QString& s) { return QStringLiteral("Autorizada ") + s; });
+    EXPECT_EQ(r.protocolo, QStringLiteral("135"));
+    EXPECT_EQ(r.chaveAcesso, kChave);
+    EXPECT_EQ(r.digitoChaveAcesso, QStringLiteral("0"));
+    EXPECT_EQ(r.formaEmissao, QStringLiteral("1"));
+    EXPECT_EQ(r.modeloDocumento, QStringLiteral("55"));
+    EXPECT_EQ(r.codigoRetorno, QStringLiteral("100"));
+    EXPECT_EQ(r.eMailEnviado, QStringLiteral("S"));
+    EXPECT_EQ(r.destinatariosEmail, QStringLiteral("a@b.com"));
+    EXPECT_EQ(r.numero_documento, QStringLiteral("123"));
+    EXPECT_EQ(r.serie_documento, QStringLiteral("1"));
+    EXPECT_EQ(r.descricaoSituacao, QStringLiteral("Autorizada A"));
+    EXPECT_EQ(r.xmlDestinatario, QStringLiteral("<nfeProc><NFe/></nfeProc>"));
+
+    // Another delimiter; NFS-e keeps the word as description; MDF-e reads the closing fields.
+    TRetornoManager s;
+    lerRetornoConsulta(QStringLiteral("9;") + kChave + QStringLiteral(";100;ok;AUTORIZADA;N;;;;12;2;;01/01/2026;777"), s, 1,
+                       QStringLiteral(";"), AbaEdoc::MDFe, {});
+    EXPECT_EQ(s.situacao, QStringLiteral("A"));
+    EXPECT_EQ(s.dataEncerramento, QStringLiteral("01/01/2026"));
+    EXPECT_EQ(s.protocoloEncerramento, QStringLiteral("777"));
+    EXPECT_TRUE(s.xmlDestinatario.isEmpty());
+}
+
+TEST(ManagerStatus, StatusReplyAndModeReply)
+{
+    const StatusServico st = lerStatusServico(
+        QStringLiteral("AMBIENTE=2 - Homologação|\r\nMODOATUAL=FSDA;\r\nSCAN=107|Serviço em Operação\r\n"
+                       "NORMAL=108|Serviço Paralisado\r\n[Estatística]\r\nTempoMedio=1"));
+    EXPECT_EQ(st.ambiente, QStringLiteral("2 - Homologação"));
+    EXPECT_EQ(st.modo, QStringLiteral("FSDA"));
+    EXPECT_EQ(st.itemModo, 1);
+    EXPECT_EQ(st.scan, QStringLiteral("Serviço em Operação"));
+    EXPECT_EQ(st.sefaz, QStringLiteral("Serviço Paralisado"));
+    for (const auto& [modo, item] : std::vector<std::pair<QString, int>>{
+             {"Normal", 0}, {"FS", 1}, {"SVCAN", 2}, {"SVCRS", 2}, {"EPEC", 3}, {"OUTRO", -1}})
+        EXPECT_EQ(lerStatusServico(QStringLiteral("AMBIENTE=1\r\nMODOATUAL=") + modo + QStringLiteral("\r\nSCAN=107x")).itemModo, item);
+    EXPECT_EQ(textoRetornoModo(QStringLiteral("OK|  Modo alterado para EPEC "), QStringLiteral("|")),
+              QStringLiteral("Modo alterado para EPEC"));
+    EXPECT_EQ(textoModoManager(QStringLiteral("FS-DA")), QStringLiteral("FSDA"));
+    EXPECT_EQ(textoModoManager(QStringLiteral("SVC-RS")), QStringLiteral("SVCRS"));
+    EXPECT_EQ(textoModoManager(QStringLiteral("SVC-AN")), QStringLiteral("SVCAN"));
+    EXPECT_EQ(textoModoManager(QStringLiteral("EPEC")), QStringLiteral("EPEC"));
+}
+
+TEST(ManagerOperacoes, EachOperationReachesTheFakeManagerAsTheProtocolSays)
+{
+    FakeEdocManager fake;
+    ManagerEdoc m;
+    auto p = parametros();
+    p.edoc_porta = QString::number(fake.porta());
+    m.configurar(p);
+    const std::string cookie = "ManagerAPIWeb=cnpj=12345678000190&grupo=GRUPO1&usuario=admin&senha=s3nha;";
+    struct Caso {
+        std::function<QString()> chamada;
+        std::string metodo;
+        std::string alvo;
+        std::string corpo;
+    };
+    const std::string k = kChave.toStdString();
+    const std::vector<Caso> casos{
+        {[&] { return m.nfeEnvia(QStringLiteral("NumLote=7\r\nFormato=tx2\r\n")); }, "POST", "/ManagerAPIWeb/nfe/envia",
+         "arquivo=NumLote%3D7%0D%0AFormato%3Dtx2%0D%0A"},
+        {[&] { return m.nfeConsultaLote(QStringLiteral("7")); }, "GET",
+         "/ManagerAPIWeb/nfe/consulta?Campos=nprotenvio,chave,cstat,xmotivo,situacao,envemail,email,dtCancelamento,"
+         "dtAutorizacao,nnf,serie,nprotcanc,xmldestinatario&Visao=TspdNFe&Filtro=lote=7",
+         ""},
+        {[&] { return m.nfeConsultaChave(kChave); }, "GET",
+         "/ManagerAPIWeb/nfe/consulta?limite=1&Campos=nprotenvio,chave,cstat,motivo,situacao,envemail,email,"
+         "dtCancelamento,dtAutorizacao,numero,serie,nprotcanc&Filtro=chave=" + k,
+         ""},
+        {[&] { return m.nfeConsultaXmlCancelamento(kChave); }, "GET",
+         "/ManagerAPIWeb/nfe/consulta?limite=1&Campos=xmlcancdestinatario&Visao=TspdNFe&Filtro=chave=" + k, ""},
+        {[&] { return m.nfeXml(kChave); }, "GET", "/ManagerAPIWeb/nfe/xml?ChaveNota=" + k, ""},
+        {[&] { return m.nfeResolve(kChave); }, "POST", "/ManagerAPIWeb/nfe/resolve", "chaveNota=" + k},
+        {[&] { return m.nfeDescarta(kChave); }, "POST", "/ManagerAPIWeb/nfe/descarta", "chaveNota=" + k},
+        {[&] { return m.nfeCancela(kChave, QStringLiteral("Erro de digitação & valor=0"), QStringLiteral("123"), QStringLiteral("G1")); },
+         "POST", "/ManagerAPIWeb/nfe/cancela",
+         "ChaveNota=" + k + "&Justificativa=Erro+de+digita%C3%A7%C3%A3o+%26+valor%3D0&CNPJ=123&Grupo=G1"},
+        {[&] { return m.nfseCancela(QStringLiteral("Campo Grande"), QStringLiteral("S1"), QStringLiteral("10"), QStringLiteral("55"),
+                                    QStringLiteral("123"), QStringLiteral("G1")); },
+         "POST", "/ManagerAPIWeb/nfse/cancela", "NomeCidade=Campo Grande&SerieRPS=S1&NumRPS=10&IDIntegracao=55&CNPJ=123&Grupo=G1"},
+        {[&] { return m.cteCancela(kChave, QStringLiteral("a&b"), QStringLiteral("-04:00"), QStringLiteral("123"), QStringLiteral("G1")); },
+         "POST", "/ManagerAPIWeb/cte/cancela", "ChaveNota=" + k + "&Justificativa=a%26b&fuso=-04:00&CNPJ=123&Grupo=G1"},
+        {[&] { return m.nfeEmail(QStringLiteral("a@b.com"), kChave, {}, {}, QStringLiteral("Nota"), QStringLiteral("Segue"),
+                                 QStringLiteral("1")); },
+         "POST", "/ManagerAPIWeb/nfe/email",
+         "EmailDestinatario%3Da@b.com%0D%0AChaveNota%3D" + k
+             + "%0D%0AEmailCCo%3D%0D%0AEmailCC%3D%0D%0AAssunto%3DNota%0D%0ATexto%3DSegue%0D%0AAnexaPDF%3D1%0D%0A"},
+        {[&] { return m.nfeStatus(); }, "GET", "/ManagerAPIWeb/nfe/status", ""},
+        {[&] { return m.nfeModo(QStringLiteral("FSDA")); }, "GET", "/ManagerAPIWeb/nfe/modo?Modo=FSDA", ""},
+        {[&] { return m.nfseExportaXml(QStringLiteral("01/12/2026"), QStringLiteral("18/12/2026"), QStringLiteral("1"),
+                                       QStringLiteral("9"), QStringLiteral("1"), QStringLiteral("Dourados"), QStringLiteral("u"),
+                                       QStringLiteral("123")); },
+         "POST", "/ManagerAPIWeb/nfse/exportaxml",
+         "DtInicial%3D01%2F12%2F2026%0D%0ADtFinal%3D18%2F12%2F2026%0D%0ANInicial%3D1%0D%0ANFinal%3D9%0D%0ATipo%3D1%0D%0A"
+         "NomeCidade%3DDourados%0D%0AURL%3Du%0D%0ACNPJ%3D123%0D%0A"},
+    };
+    for (const auto& c : casos) {
+        fake.servidor().clearRequests();
+        const QString resposta = c.chamada();
+        ASSERT_EQ(fake.servidor().requestCount(), 1u) << c.alvo;
+        const auto r = fake.servidor().lastRequest();
+        EXPECT_EQ(r.method, c.metodo);
+        EXPECT_EQ(r.target, c.alvo);
+        EXPECT_EQ(r.body, c.corpo) << c.alvo;
+        EXPECT_EQ(r.header("Cookie"), cookie);
+        EXPECT_EQ(r.headerCount("Cookie"), 1);
+        EXPECT_FALSE(ManagerEdoc::validaExceptionSemRetornarExcecao(resposta)) << resposta.toStdString();
+    }
+    // The replies read back through the parsers.
+    TRetornoManager r;
+    lerRetornoConsulta(m.nfeConsultaChave(kChave), r, 1, m.delimitador, AbaEdoc::NFe, {});
+    EXPECT_EQ(r.situacao, QStringLiteral("A"));
+    EXPECT_EQ(r.chaveAcesso, kChave);
+    EXPECT_EQ(lerStatusServico(m.nfeStatus()).modo, QStringLiteral("FSDA"));
+    EXPECT_EQ(m.numeracaoAutomatica(QStringLiteral("NFE")), QStringLiteral("0"));
+    fake.setNumeracaoAutomatica(true);
+    EXPECT_EQ(m.numeracaoAutomatica(QStringLiteral("NFE")), QStringLiteral("1"));
+    EXPECT_EQ(fake.servidor().lastRequest().target, "/ManagerAPIWeb/nfe/modo?GetConfig=1");
+}
+
+TEST(ManagerOperacoes, HangingManagerAndRefusedConnectionBecomeClearErrors)
+{
+    FakeEdocManager fake;
+    fake.atraso(QStringLiteral("/ManagerAPIWeb/nfe/status"), 3000);
+    ManagerEdoc m;
+    auto p = parametros();
+    p.edoc_porta = QString::number(fake.porta());
+    m.configurar(p);
+    m.tempoTotalMs = 400;
+    const QString tempo = erro([&] { m.nfeStatus(); });
+    EXPECT_TRUE(tempo.endsWith(QStringLiteral("\rO Gerenciador e-Doc não respondeu em 1 segundos. Verifique o serviço e tente novamente.")))
+        << tempo.toStdString();
+    EXPECT_TRUE(tempo.contains(QStringLiteral("timed out"))) << tempo.toStdString();
+
+    p.edoc_porta = QString::number(talvo::test::unusedLoopbackPort());
+    m.configurar(p);
+    EXPECT_TRUE(erro([&] { m.nfeStatus(); }).startsWith(QStringLiteral("Socket Error # 10061")));
+}

@@ -1,0 +1,227 @@
+#include "tests/support/fakeedoc/FakeEdocManager.h"
+
+#include <QByteArray>
+#include <QUrl>
+
+namespace talvo::test {
+
+namespace {
+
+QString pct(const std::string& s)
+{
+    QByteArray b = QByteArray::fromStdString(s);
+    b.replace('+', ' ');
+    return QString::fromUtf8(QByteArray::fromPercentEncoding(b));
+}
+
+FakeReply texto(const QString& corpo)
+{
+    return FakeReply::text(200, corpo.toStdString(), "text/plain; charset=utf-8");
+}
+
+} // namespace
+
+FakeEdocManager::FakeEdocManager(QString delimitador)
+    : d_(std::move(delimitador))
+{
+    server_.setFallback([this](const FakeRequest& r) { return responder(r); });
+}
+
+void FakeEdocManager::definir(const QString& chave, const DocumentoManager& documento)
+{
+    std::lock_guard l(m_);
+    documentos_[chave] = documento;
+}
+
+void FakeEdocManager::excecao(const QString& caminho, const QString& classe, const QString& texto)
+{
+    std::lock_guard l(m_);
+    excecoes_[caminho] = QStringLiteral("EXCEPTION") + d_ + classe + d_ + texto;
+}
+
+void FakeEdocManager::atraso(const QString& caminho, int ms)
+{
+    std::lock_guard l(m_);
+    atrasos_[caminho] = ms;
+}
+
+void FakeEdocManager::respostaLote(const QStringList& linhas)
+{
+    std::lock_guard l(m_);
+    respostaLote_ = linhas;
+}
+
+QString FakeEdocManager::modo() const
+{
+    std::lock_guard l(m_);
+    return modo_;
+}
+
+void FakeEdocManager::setModo(const QString& modo)
+{
+    std::lock_guard l(m_);
+    modo_ = modo;
+}
+
+void FakeEdocManager::setNumeracaoAutomatica(bool ligada)
+{
+    std::lock_guard l(m_);
+    numeracaoAutomatica_ = ligada;
+}
+
+void FakeEdocManager::setCookieExigido(const QString& cookie)
+{
+    std::lock_guard l(m_);
+    cookieExigido_ = cookie;
+}
+
+QMap<QString, QStringList> FakeEdocManager::lotes() const
+{
+    std::lock_guard l(m_);
+    return lotes_;
+}
+
+QStringList FakeEdocManager::descartadas() const
+{
+    std::lock_guard l(m_);
+    return descartadas_;
+}
+
+QStringList FakeEdocManager::resolvidas() const
+{
+    std::lock_guard l(m_);
+    return resolvidas_;
+}
+
+QString FakeEdocManager::decodificar(const std::string& corpoForm, const QString& campo)
+{
+    const QString prefixo = campo + QStringLiteral("=");
+    const QString corpo = QString::fromStdString(corpoForm);
+    if (!corpo.startsWith(prefixo))
+        return {};
+    return pct(corpo.mid(prefixo.size()).toStdString());
+}
+
+QString FakeEdocManager::linhaConsulta(const QString& chave, bool comXml) const
+{
+    const DocumentoManager doc = documentos_.value(chave);
+    if (!doc.linhaCrua.isEmpty())
+        return doc.linhaCrua;
+    const QString protocolo = doc.protocolo.isEmpty() ? QStringLiteral("1") + chave.mid(25, 14) : doc.protocolo;
+    const QString numero = doc.numero.isEmpty() ? QString::number(chave.mid(25, 9).toLongLong()) : doc.numero;
+    const bool autorizada = doc.situacao == QLatin1String("AUTORIZADA");
+    QStringList campos{protocolo,
+                       chave,
+                       doc.cstat,
+                       doc.motivo,
+                       doc.situacao,
+                       autorizada ? QStringLiteral("S") : QStringLiteral("N"),
+                       QString(),
+                       doc.situacao == QLatin1String("CANCELADA") ? QStringLiteral("18/12/2026 11:00:00") : QString(),
+                       autorizada ? doc.dataAutorizacao : QString(),
+                       numero,
+                       doc.serie,
+                       doc.situacao == QLatin1String("CANCELADA") ? QStringLiteral("9") + protocolo.mid(1) : QString()};
+    if (comXml && doc.comXml && autorizada)
+        campos << QStringLiteral("<![CDATA[<nfeProc versao=\"4.00\"><NFe><infNFe Id=\"NFe") + chave
+                      + QStringLiteral("\"/></NFe><protNFe><infProt><nProt>") + protocolo
+                      + QStringLiteral("</nProt></infProt></protNFe></nfeProc>]]>");
+    return campos.join(d_);
+}
+
+FakeReply FakeEdocManager::responder(const FakeRequest& r)
+{
+    const QString caminho = QString::fromStdString(r.path);
+    const QString consulta = pct(r.query);
+    int espera = 0;
+    {
+        std::lock_guard l(m_);
+        espera = atrasos_.value(caminho);
+    }
+    FakeReply resposta = [&]() -> FakeReply {
+        std::lock_guard l(m_);
+        if (!caminho.startsWith(QStringLiteral("/ManagerAPIWeb/")))
+            return FakeReply::text(404, "Not Found");
+        if (!cookieExigido_.isEmpty() && QString::fromStdString(r.header("Cookie")) != cookieExigido_)
+            return texto(QStringLiteral("EXCEPTION") + d_ + QStringLiteral("EspdManAuthException") + d_
+                         + QStringLiteral("Usuário ou senha inválidos"));
+        if (excecoes_.contains(caminho))
+            return texto(excecoes_.value(caminho));
+        const QString op = caminho.mid(15);
+        if (op == QLatin1String("nfe/envia")) {
+            const QString tx2 = decodificar(r.body, QStringLiteral("arquivo"));
+            QString lote;
+            QStringList chaves;
+            for (const QString& linha : tx2.split(QStringLiteral("\r\n"))) {
+                if (linha.startsWith(QStringLiteral("NumLote=")))
+                    lote = linha.mid(8);
+                else if (linha.startsWith(QStringLiteral("ID_A03=NFe")))
+                    chaves << linha.mid(10);
+            }
+            if (lote.isEmpty())
+                return texto(QStringLiteral("EXCEPTION") + d_ + QStringLiteral("EspdManLoteException") + d_
+                             + QStringLiteral("Número do lote não informado"));
+            lotes_[lote] = chaves;
+            return texto(QStringLiteral("OK") + d_ + lote);
+        }
+        if (op == QLatin1String("nfe/consulta")) {
+            const int f = consulta.indexOf(QStringLiteral("Filtro="));
+            const QString filtro = f < 0 ? QString() : consulta.mid(f + 7);
+            QStringList linhas;
+            if (filtro.startsWith(QStringLiteral("lote="))) {
+                if (!respostaLote_.isEmpty())
+                    linhas = respostaLote_;
+                else
+                    for (const QString& chave : lotes_.value(filtro.mid(5)))
+                        linhas << linhaConsulta(chave, true);
+            } else if (filtro.startsWith(QStringLiteral("chave="))) {
+                const QString chave = filtro.mid(6);
+                if (consulta.contains(QStringLiteral("Campos=xmlcancdestinatario")))
+                    linhas << QStringLiteral("<procEventoNFe><chNFe>") + chave + QStringLiteral("</chNFe></procEventoNFe>");
+                else
+                    linhas << linhaConsulta(chave, false);
+            }
+            return texto(linhas.join(QStringLiteral("\r\n")));
+        }
+        if (op == QLatin1String("nfe/xml")) {
+            const QString chave = consulta.section(QStringLiteral("ChaveNota="), 1);
+            return texto(QStringLiteral("<nfeProc versao=\"4.00\"><NFe><infNFe Id=\"NFe") + chave
+                         + QStringLiteral("\"/></NFe></nfeProc>"));
+        }
+        if (op == QLatin1String("nfe/resolve") || op == QLatin1String("nfe/descarta")) {
+            const QString chave = decodificar(r.body, QStringLiteral("chaveNota"));
+            if (op == QLatin1String("nfe/descarta")) {
+                descartadas_ << chave;
+                return texto(QStringLiteral("OK") + d_ + QStringLiteral("Documento descartado"));
+            }
+            resolvidas_ << chave;
+            return texto(linhaConsulta(chave, false));
+        }
+        if (op == QLatin1String("nfe/cancela") || op == QLatin1String("cte/cancela") || op == QLatin1String("nfse/cancela"))
+            return texto(QStringLiteral("OK") + d_ + QStringLiteral("135") + d_
+                         + QStringLiteral("Evento registrado e vinculado a NF-e"));
+        if (op == QLatin1String("nfe/email"))
+            return texto(QStringLiteral("E-mail enviado com sucesso"));
+        if (op == QLatin1String("nfe/status"))
+            return texto(QStringLiteral("AMBIENTE=2 - Homologação\r\nMODOATUAL=") + modo_
+                         + QStringLiteral("\r\nSCAN=107|Serviço em Operação\r\nNORMAL=107|Serviço em Operação\r\n"
+                                          "[Estatística]\r\nTempoMedio=1"));
+        if (op.endsWith(QLatin1String("/modo"))) {
+            if (consulta.startsWith(QStringLiteral("GetConfig"), Qt::CaseInsensitive))
+                return texto(QStringLiteral("NumeroAutomatico=") + (numeracaoAutomatica_ ? QStringLiteral("1") : QStringLiteral("0"))
+                             + QStringLiteral("\r\nMODOOPERACAO=") + modo_ + QStringLiteral("\r\nAMBIENTE=2"));
+            if (consulta.startsWith(QStringLiteral("Modo="))) {
+                modo_ = consulta.mid(5);
+                return texto(QStringLiteral("OK") + d_ + QStringLiteral(" Modo alterado para ") + modo_);
+            }
+            return texto(QStringLiteral("OK"));
+        }
+        if (op == QLatin1String("nfse/exportaxml"))
+            return texto(QString::fromStdString(server_.baseUrl()) + QStringLiteral("/arquivos/nfse.zip"));
+        return FakeReply::text(404, "Not Found");
+    }();
+    resposta.delayMs = espera;
+    return resposta;
+}
+
+} // namespace talvo::test

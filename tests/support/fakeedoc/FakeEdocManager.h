@@ -1,0 +1,79 @@
+#pragma once
+// A fake document manager on 127.0.0.1: answers the /ManagerAPIWeb/ paths of the
+// manager-mode window in the manager's reply layouts. A sent batch is remembered by its
+// number with the access keys of its notes (ID_A03 lines); each key answers the outcome
+// the test set for it (authorised by default). Paths can be made to answer an
+// "EXCEPTION" reply, to hang, or to answer a line of the test's own.
+
+#include "tests/support/fakehttp/FakeHttpServer.h"
+
+#include <QMap>
+#include <QString>
+#include <QStringList>
+
+#include <mutex>
+
+namespace talvo::test {
+
+struct DocumentoManager {
+    QString situacao = QStringLiteral("AUTORIZADA"); // the manager's word
+    QString cstat = QStringLiteral("100");
+    QString motivo = QStringLiteral("Autorizado o uso da NF-e");
+    QString protocolo;                                // empty: made up from the key
+    QString dataAutorizacao = QStringLiteral("18/12/2026 10:15:00");
+    QString numero;
+    QString serie = QStringLiteral("1");
+    bool comXml = true;                               // the batch consult carries the XML
+    QString linhaCrua;                                // answered instead of the built line
+};
+
+class FakeEdocManager {
+public:
+    explicit FakeEdocManager(QString delimitador = QStringLiteral("|"));
+
+    FakeHttpServer& servidor() { return server_; }
+    std::uint16_t porta() const { return server_.port(); }
+
+    // Outcome of a key in the consults that follow.
+    void definir(const QString& chave, const DocumentoManager& documento);
+    // The path (without query) answers "EXCEPTION" + delimiter + classe + delimiter + texto.
+    void excecao(const QString& caminho, const QString& classe, const QString& texto);
+    // The path waits this long before answering.
+    void atraso(const QString& caminho, int ms);
+    // The batch consult answers these lines instead of one per key of the batch.
+    void respostaLote(const QStringList& linhas);
+
+    QString modo() const;
+    void setModo(const QString& modo);
+    void setNumeracaoAutomatica(bool ligada);
+    void setCookieExigido(const QString& cookie); // empty: any
+
+    // Batches received: number -> keys in order.
+    QMap<QString, QStringList> lotes() const;
+    // Keys discarded and resolved, in order.
+    QStringList descartadas() const;
+    QStringList resolvidas() const;
+
+    // The TX2 text of a sent batch (body decoded).
+    static QString decodificar(const std::string& corpoForm, const QString& campo);
+
+private:
+    FakeReply responder(const FakeRequest& r);
+    QString linhaConsulta(const QString& chave, bool comXml) const;
+
+    FakeHttpServer server_;
+    QString d_;
+    mutable std::mutex m_;
+    QMap<QString, DocumentoManager> documentos_;
+    QMap<QString, QString> excecoes_;
+    QMap<QString, int> atrasos_;
+    QStringList respostaLote_;
+    QMap<QString, QStringList> lotes_;
+    QStringList descartadas_;
+    QStringList resolvidas_;
+    QString modo_ = QStringLiteral("NORMAL");
+    bool numeracaoAutomatica_ = false;
+    QString cookieExigido_;
+};
+
+} // namespace talvo::test
