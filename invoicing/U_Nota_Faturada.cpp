@@ -154,16 +154,79 @@ TF_Nota_Faturada::TF_Nota_Faturada(QWidget* parent, plugin::BillingContext* cont
         QStringLiteral("select /*PRG#4492*/ sequencial_nota_saida from talvo_mat.nota_saida"),
         QStringLiteral(" where sequencial_pedido = :sequencial_pedido and situacao in ('C', 'R')"),
     });
+    // The note header of the print routines: no condition on the notes of its own; the
+    // routine adds the selection (key 0 or clausula_in) and the order.
     Q_Imprime_Nota = consulta(this, "Q_Imprime_Nota", {
-        QStringLiteral("SELECT /*PRG#4492*/ N.SEQUENCIAL_NOTA_SAIDA, N.NOTA_SAIDA, N.SEQUENCIAL_PEDIDO, N.ESPECIE, N.SERIE,"),
-        QStringLiteral("       N.DATA_SAIDA, N.DATA_EMISSAO, N.TOTAL_PRODUTOS, N.VALOR_TOTAL, N.SITUACAO,"),
-        QStringLiteral("       N.SEQUENCIAL_ROMANEIO, N.PESO_BRUTO, N.PESO_LIQUIDO,"),
+        QStringLiteral("SELECT /*PRG#4492*/ N.SEQUENCIAL_NOTA_SAIDA, N.NOTA_SAIDA, N.SEQUENCIAL_PEDIDO, N.CODIGO_FORNECEDOR,"),
+        QStringLiteral("       N.ESPECIE, N.SERIE, N.DATA_SAIDA, N.DATA_EMISSAO, N.TOTAL_PRODUTOS, N.VALOR_TOTAL, N.OBSERVACOES,"),
+        QStringLiteral("       N.DESCONTO, N.FRETE, N.DESPESAS_ACESSORIAS, N.OBSERVACOES_LIVROS_FISCAIS, N.OBSERVACOES_CORPO,"),
+        QStringLiteral("       N.OBSERVACOES_ADICIONAIS, N.QUANTIDADE_VOLUMES, N.ESPECIE_VOLUMES, N.MARCA, N.SITUACAO,"),
+        QStringLiteral("       N.PRORROGACAO_VENCIMENTO, N.DESCONTO_VALOR, N.SEQUENCIAL_ROMANEIO, N.VALOR_ICMS_FRETE,"),
+        QStringLiteral("       N.SEQUENCIAL_LANCAMENTO, N.PESO_BRUTO, N.PESO_LIQUIDO, N.SELO_FISCAL,"),
+        QStringLiteral("       N.SEQUENCIAL_CATEGORIA_PEDIDO CATEGORIA_PEDIDO_NOTA,"),
         QStringLiteral("       TO_CHAR(SYSDATE, 'HH24:MI:SS') HORA_SAIDA, DECODE(N.TIPO_FRETE, 'C', '1', '2') TIPO_FRETE,"),
-        QStringLiteral("       C.CODIGO_CLIENTE, C.RAZAO_SOCIAL RAZAO_SOCIAL_CLIENTE, C.NOME_FANTAZIA"),
-        QStringLiteral("  FROM TALVO_MAT.NOTA_SAIDA N, TALVO_FIN.CLIENTE C"),
-        QStringLiteral(" WHERE N.CODIGO_CLIENTE = C.CODIGO_CLIENTE"),
+        QStringLiteral("       CPG.DESCRICAO PRAZO_PAGAMENTO,"),
+        QStringLiteral("       EN.CODIGO_ENTIDADE || ' - ' || EN.NOME NOME_CLIENTE, EN.NOME NOME_ENTIDADE_CLIENTE, C.CODIGO_CLIENTE,"),
+        QStringLiteral("       C.SEQUENCIAL_REGIAO_VENDA, C.RAZAO_SOCIAL RAZAO_SOCIAL_CLIENTE, C.NOME_FANTAZIA, C.E_MAIL,"),
+        QStringLiteral("       C.FAX FAX_CLIENTE, C.CEP_COBRANCA, C.CIDADE_COBRANCA, C.ENDERECO_COBRANCA, C.BAIRRO_COBRANCA,"),
+        QStringLiteral("       C.UF_COBRANCA, EN.TIPO_ENTIDADE, C.TIPO_PESSOA, C.CGC_MATRIZ, C.SUFRAMA, C.DATA_VALIDADE_SUFRAMA,"),
+        QStringLiteral("       C.LIMITE_CREDITO,"),
+        QStringLiteral("       DECODE(CFG.CALCULO_FATURAMENTO, 'METODO_C', EN.ENDERECO || ' ' || EN.NUMERO, 'METODO_F',"),
+        QStringLiteral("              EN.ENDERECO || ' ' || EN.NUMERO, C.ENDERECO || ' ' || C.NUMERO) ENDERECO_CLIENTE,"),
+        QStringLiteral("       DECODE(CFG.CALCULO_FATURAMENTO, 'METODO_C', EN.BAIRRO, 'METODO_F', EN.BAIRRO, C.BAIRRO) BAIRRO_CLIENTE,"),
+        QStringLiteral("       C.CIDADE CIDADE_CLIENTE,"),
+        QStringLiteral("       DECODE(C.UF, 'EX', NULL, REPLACE(REPLACE(REPLACE(EN.CPF_CNPJ, '.', ''), '-', ''), '/', '')) CGC_CLIENTE,"),
+        QStringLiteral("       DECODE(C.UF, 'EX', NULL, DECODE(CFG.CALCULO_FATURAMENTO, 'METODO_C', EN.RG_INSCRICAO, 'METODO_F',"),
+        QStringLiteral("              EN.RG_INSCRICAO, C.INSCRICAO_ESTADUAL)) INSCRICAO_ESTADUAL_CLIENTE,"),
+        QStringLiteral("       DECODE(C.UF, 'EX', NULL, DECODE(CFG.CALCULO_FATURAMENTO, 'METODO_C', EN.FONE, 'METODO_F', EN.FONE,"),
+        QStringLiteral("              C.FONE)) FONE_CLIENTE,"),
+        QStringLiteral("       DECODE(C.UF, 'EX', NULL, DECODE(CFG.CALCULO_FATURAMENTO, 'METODO_C', EN.CEP, 'METODO_F', EN.CEP,"),
+        QStringLiteral("              C.CEP)) CEP_CLIENTE,"),
+        QStringLiteral("       DECODE(C.UF, 'EX', NULL, DECODE(CFG.CALCULO_FATURAMENTO, 'METODO_C', EN.UF, 'METODO_F', EN.UF,"),
+        QStringLiteral("              C.UF)) UF_CLIENTE,"),
+        QStringLiteral("       T.SEQUENCIAL_TRANSPORTADORA, NVL(T.RAZAO_SOCIAL, 'O PROPRIO') RAZAO_SOCIAL_TRANSPORTADORA,"),
+        QStringLiteral("       T.ENDERECO ENDERECO_TRANSPORTADORA, T.BAIRRO BAIRRO_TRANSPORTADORA, T.CIDADE CIDADE_TRANSPORTADORA,"),
+        QStringLiteral("       T.CEP CEP_TRANSPORTADORA, T.UF UF_TRANSPORTADORA, T.CGC CGC_TRANSPORTADORA,"),
+        QStringLiteral("       T.INSCRICAO_ESTADUAL INSCRICAO_ESTADUAL_TRANSP, T.FONE FONE_TRANSPORTADORA, T.FAX FAX_TRANSPORTADORA,"),
+        QStringLiteral("       RO.PLACA_VEICULO, RO.FRETE FRETE_ROMANEIO, RO.EMBARCACAO, RO.TIPO_TRANSPORTE,"),
+        QStringLiteral("       P.CODIGO_EMPRESA, P.NUMERO_PEDIDO, P.PEDIDO_CLIENTE, P.CODIGO_REPRESENTANTE, P.OBSERVACAO_NOTA,"),
+        QStringLiteral("       P.OBSERVACAO_CORPO_NOTA, P.DESCONTO_PROMOCIONAL, P.DESCONTO_CONCEDIDO, P.SEQUENCIAL_REDESPACHO,"),
+        QStringLiteral("       P.VALOR_FRETE, P.DESCONTO_DUPLICATA, P.ORDEM_CARREGAMENTO, P.DATA_EMISSAO DATA_PEDIDO,"),
+        QStringLiteral("       (SELECT MIN(P2.ORDEM_CARREGAMENTO) FROM TALVO_VEN.PEDIDO P2"),
+        QStringLiteral("         WHERE P2.SEQUENCIAL_ROMANEIO = N.SEQUENCIAL_ROMANEIO) MENOR_ORDEM_CARREGAMENTO,"),
+        QStringLiteral("       RE.CODIGO_REPRESENTANTE || '-' || RE.RAZAO_SOCIAL REPRESENTANTE_FANTASIA,"),
+        QStringLiteral("       RE.RAZAO_SOCIAL NOME_FANTASIA_REPRESENTANTE,"),
+        QStringLiteral("       TALVO_VEN.CODIGO_NATUREZA(N.SEQUENCIAL_NOTA_SAIDA) CODIGO_NATUREZA_OPERACAO,"),
+        QStringLiteral("       TALVO_VEN.DESCRICAO_NATUREZA(N.SEQUENCIAL_NOTA_SAIDA) DESCRICAO_NATUREZA_OPERACAO,"),
+        QStringLiteral("       CP.DESCRICAO DESCRICAO_CATEGORIA, CP.DESTACA_ICMS, CP.CALCULA_FRETE, CP.CALCULA_ICMS_SOBRE_FRETE,"),
+        QStringLiteral("       CP.SERIE SERIE_CATEGORIA, CP.ESPECIE ESPECIE_CATEGORIA, CP.VALIDA_SUFRAMA, CP.VENDA_ORGAO_PUBLICO,"),
+        QStringLiteral("       EC.TIPO"),
+        QStringLiteral("  FROM TALVO_MAT.NOTA_SAIDA N, TALVO_VEN.PEDIDO P, TALVO_VEN.TRANSPORTADORA T,"),
+        QStringLiteral("       TALVO_VEN.CONDICAO_PAGAMENTO CPG, TALVO_FIN.CLIENTE C, TALVO_VEN.ENTIDADE EN,"),
+        QStringLiteral("       TALVO_FIN.REPRESENTANTE RE, TALVO_VEN.CATEGORIA_PEDIDO CP, TALVO_VEN.ROMANEIO RO,"),
+        QStringLiteral("       TALVO_FIN.ESPECIE_COBRANCA EC, TALVO.CONFIG_TALVO CFG"),
+        QStringLiteral(" WHERE N.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO (+)"),
+        QStringLiteral("   AND N.SEQUENCIAL_TRANSPORTADORA = T.SEQUENCIAL_TRANSPORTADORA (+)"),
+        QStringLiteral("   AND N.SEQUENCIAL_CONDICAO_PAGAMENTO = CPG.SEQUENCIAL_CONDICAO_PAGAMENTO (+)"),
+        QStringLiteral("   AND N.CODIGO_CLIENTE = C.CODIGO_CLIENTE"),
+        QStringLiteral("   AND C.ID_ENTIDADE = EN.ID_ENTIDADE"),
+        QStringLiteral("   AND P.CODIGO_REPRESENTANTE = RE.CODIGO_REPRESENTANTE"),
+        QStringLiteral("   AND N.SEQUENCIAL_CATEGORIA_PEDIDO = CP.SEQUENCIAL_CATEGORIA_PEDIDO"),
+        QStringLiteral("   AND N.SEQUENCIAL_ROMANEIO = RO.SEQUENCIAL_ROMANEIO"),
+        QStringLiteral("   AND P.ID_ESPECIE_COBRANCA = EC.ID_ESPECIE_COBRANCA"),
+    });
+    Q_ConferePedido = consulta(this, "Q_ConferePedido", {
+        QStringLiteral("select /*PRG#4492*/ sequencial_pedido, nvl(sum(valor_total), 0) valor_1 from talvo_mat.nota_saida"),
+        QStringLiteral(" where sequencial_pedido = :sequencial_pedido group by sequencial_pedido"),
+    });
+    Q_ConfereTitulo = consulta(this, "Q_ConfereTitulo", {
+        QStringLiteral("select /*PRG#4492*/ trunc(nvl(sum(t.valor), 0)) valor, nvl(sum(t.valor), 0) valor_1"),
+        QStringLiteral("  from talvo_fin.titulo_receber t, talvo_fin.relacionamento_titulo_receber r"),
+        QStringLiteral(" where t.sequencial_titulo_receber = r.sequencial_titulo_receber"),
+        QStringLiteral("   and r.sequencial_pedido = :sequencial_pedido"),
     });
     sql_impressao = Q_Imprime_Nota->SQL().Text();
+    criaContextoImpressao();
 
     DS_Nota_Fiscal = new dataaware::DataSource(this);
     DS_Nota_Fiscal->setObjectName(QStringLiteral("DS_Nota_Fiscal"));
@@ -669,7 +732,11 @@ void TF_Nota_Faturada::b_imprime_notaClick(QObject*)
         }
     }
     if (utiliza_nfe == 0 || (utiliza_nfe == 1 && tipo_ambiente == 2))
-        frame::ImprimeRotinaConfigurada(frame::FamiliaImpressao::NotaSaida, &F_Nota_Faturada);
+    {
+        // The routine gets the address of the variable holding the form, as the interface it reads.
+        plugin::PrintForm* forma = this;
+        frame::ImprimeRotinaConfigurada(frame::FamiliaImpressao::NotaSaida, &forma);
+    }
     (void)pendente; // the document without fiscal validity is not built yet
     Ativa_Query(romaneio());
 }
@@ -751,7 +818,8 @@ void TF_Nota_Faturada::b_imprime_duplicataClick(QObject*)
     Q_Nota_Fiscal->GotoBookmark(atual);
     Q_Nota_Fiscal->EnableControls();
     VerificouCondEspeciais = false;
-    frame::ImprimeRotinaConfigurada(frame::FamiliaImpressao::Duplicata, &F_Nota_Faturada);
+    plugin::PrintForm* forma = this;
+    frame::ImprimeRotinaConfigurada(frame::FamiliaImpressao::Duplicata, &forma);
 }
 
 void TF_Nota_Faturada::SpeedButton2Click(QObject*)

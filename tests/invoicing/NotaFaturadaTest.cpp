@@ -14,6 +14,7 @@
 #include "platform/db/Query.h"
 #include "platform/plsql/Block.h"
 #include "platform/plugin/HostContexts.h"
+#include "platform/plugin/PrintForm.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/testing/ScriptedAnswerer.h"
 #include "tests/support/TestPaths.h"
@@ -32,23 +33,27 @@ QStringList impressas;
 
 void layoutTeste(void* formVariable)
 {
-    auto* janela = *static_cast<talvo::invoicing::TF_Nota_Faturada**>(formVariable);
-    talvo::db::Query q;
-    q.SetDatabase(janela->Q_Nota_Fiscal->GetDatabase());
-    q.SQL().Add(janela->sql_impressao);
-    q.SQL().Add(janela->clausula_in.isEmpty()
-                    ? QStringLiteral(" AND N.SEQUENCIAL_NOTA_SAIDA IN (SELECT NUMERO FROM TALVO.CLAUSULA_IN WHERE CHAVE = 0)")
-                    : QStringLiteral(" AND N.SEQUENCIAL_NOTA_SAIDA IN (") + janela->clausula_in + u')');
-    q.SQL().Add(QStringLiteral(" ORDER BY N.NOTA_SAIDA"));
-    for (q.Open(); !q.Eof(); q.Next()) {
-        const double numero = janela->controla_formulario > 0 ? janela->numero_nota_inicial
-                                                              : q.FieldByName(QStringLiteral("NOTA_SAIDA"))->AsFloat();
+    auto* forma = *static_cast<talvo::plugin::PrintForm**>(formVariable);
+    auto* q = forma->query(QStringLiteral("Q_Imprime_Nota"));
+    const QString clausula = forma->field(QStringLiteral("clausula_in")).toString();
+    const bool controla = forma->field(QStringLiteral("controla_formulario")).toDouble() > 0;
+    q->Close();
+    q->SQL().setLines({forma->field(QStringLiteral("sql_impressao")).toString()});
+    q->SQL().Add(clausula.isEmpty()
+                     ? QStringLiteral(" AND N.SEQUENCIAL_NOTA_SAIDA IN (SELECT NUMERO FROM TALVO.CLAUSULA_IN WHERE CHAVE = 0)")
+                     : QStringLiteral(" AND N.SEQUENCIAL_NOTA_SAIDA IN (") + clausula + u')');
+    q->SQL().Add(QStringLiteral(" ORDER BY N.NOTA_SAIDA"));
+    auto* janela = dynamic_cast<talvo::invoicing::TF_Nota_Faturada*>(forma);
+    for (q->Open(); !q->Eof(); q->Next()) {
+        const double numero = controla ? forma->field(QStringLiteral("numero_nota_inicial")).toDouble()
+                                       : q->FieldByName(QStringLiteral("NOTA_SAIDA"))->AsFloat();
         impressas << janela->RetZero(QString::number(numero), 6) + u' '
-                + janela->RetSpace(q.FieldByName(QStringLiteral("RAZAO_SOCIAL_CLIENTE"))->AsString(), 10) + u'|'
-                + janela->RetRec(q.FieldByName(QStringLiteral("VALOR_TOTAL"))->AsString(), 8);
-        if (janela->controla_formulario > 0)
-            janela->numero_nota_inicial += 1;
+                + janela->RetSpace(q->FieldByName(QStringLiteral("RAZAO_SOCIAL_CLIENTE"))->AsString(), 10) + u'|'
+                + janela->RetRec(q->FieldByName(QStringLiteral("VALOR_TOTAL"))->AsString(), 8);
+        if (controla)
+            forma->setField(QStringLiteral("numero_nota_inicial"), numero + 1);
     }
+    q->Close();
 }
 
 } // namespace
@@ -110,17 +115,20 @@ protected:
                  "utiliza_selo_fiscal) VALUES (1, '1', 'NF', 0, 1, 0)",
                  "INSERT INTO talvo_rh.funcionario (codigo_funcionario, nome, username, alterar_nota_saida, "
                  "cancelar_pedido) VALUES (1, 'VENDEDOR', 'VENDAS', 1, 1)",
-                 "INSERT INTO talvo_fin.cliente (codigo_cliente, razao_social, nome_fantazia) VALUES (1, 'CLIENTE UM LTDA', 'UM')",
-                 "INSERT INTO talvo_fin.cliente (codigo_cliente, razao_social, nome_fantazia) VALUES (2, 'CLIENTE DOIS SA', 'DOIS')",
+                 "INSERT INTO talvo_ven.entidade (id_entidade, codigo_entidade, nome, cpf_cnpj) VALUES (1, 11, 'CLIENTE UM', '11.222.333/0001-81')",
+                 "INSERT INTO talvo_ven.entidade (id_entidade, codigo_entidade, nome) VALUES (2, 12, 'CLIENTE DOIS')",
+                 "INSERT INTO talvo_fin.cliente (codigo_cliente, id_entidade, razao_social, nome_fantazia) VALUES (1, 1, 'CLIENTE UM LTDA', 'UM')",
+                 "INSERT INTO talvo_fin.cliente (codigo_cliente, id_entidade, razao_social, nome_fantazia) VALUES (2, 2, 'CLIENTE DOIS SA', 'DOIS')",
+                 "INSERT INTO talvo_fin.representante (codigo_representante, razao_social) VALUES (3, 'REPRESENTANTE TRES')",
                  "INSERT INTO talvo_fin.especie_cobranca (id_especie_cobranca, descricao, tipo) VALUES (1, 'CARTEIRA', 'CA')",
                  "INSERT INTO talvo_ven.categoria_pedido (sequencial_categoria_pedido, descricao, operacao, serie, especie, ativa) "
                  "VALUES (1, 'VENDA', 'V', '1', 'NF', 1)",
                  "INSERT INTO talvo_ven.romaneio (sequencial_romaneio, codigo_empresa, marchant, distribuir) VALUES (7, 1, 0, 'N')",
                  "INSERT INTO talvo_ven.romaneio (sequencial_romaneio, codigo_empresa, marchant, distribuir) VALUES (8, 2, 0, 'N')",
                  "INSERT INTO talvo_ven.pedido (sequencial_pedido, numero_pedido, codigo_empresa, codigo_cliente, "
-                 "sequencial_romaneio, id_especie_cobranca) VALUES (50, 5001, 1, 1, 7, 1)",
+                 "sequencial_romaneio, id_especie_cobranca, codigo_representante) VALUES (50, 5001, 1, 1, 7, 1, 3)",
                  "INSERT INTO talvo_ven.pedido (sequencial_pedido, numero_pedido, codigo_empresa, codigo_cliente, "
-                 "sequencial_romaneio, id_especie_cobranca) VALUES (51, 5002, 1, 2, 7, 1)",
+                 "sequencial_romaneio, id_especie_cobranca, codigo_representante) VALUES (51, 5002, 1, 2, 7, 1, 3)",
                  "INSERT INTO talvo_ven.pedido (sequencial_pedido, numero_pedido, codigo_empresa, codigo_cliente, "
                  "sequencial_romaneio) VALUES (60, 6001, 2, 1, 8)",
              })
