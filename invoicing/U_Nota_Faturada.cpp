@@ -7,6 +7,8 @@
 #include "invoicing/NotaFaturadaRegras.h"
 #include "invoicing/U_AtualizaObservacaoNota.h"
 #include "invoicing/U_Nota_Fiscal_Cancela.h"
+#include "invoicing/U_Nota_Faturada_Dialogos.h"
+#include "invoicing/U_Receituarios.h"
 #include "platform/format/Numbers.h"
 #include "platform/plugin/HostContexts.h"
 #include "platform/ui/Dialogs.h"
@@ -22,6 +24,18 @@ TF_Nota_Faturada* F_Nota_Faturada = nullptr;
 FabricaNFe& fabricaNFe()
 {
     static FabricaNFe fabrica;
+    return fabrica;
+}
+
+EditorNotaSaida& editorNotaSaida()
+{
+    static EditorNotaSaida editor;
+    return editor;
+}
+
+FabricaBoletos& fabricaBoletos()
+{
+    static FabricaBoletos fabrica;
     return fabrica;
 }
 
@@ -104,6 +118,19 @@ TF_Nota_Faturada::TF_Nota_Faturada(QWidget* parent, plugin::BillingContext* cont
         QStringLiteral("  SELO_FISCAL_DIGITO = :SELO_FISCAL_DIGITO, SELO_FISCAL_SERIE = :SELO_FISCAL_SERIE"),
         QStringLiteral(" where SEQUENCIAL_NOTA_SAIDA = :OLD_SEQUENCIAL_NOTA_SAIDA"),
     });
+    Upd_Nota_Fiscal->InsertSQL().setLines({
+        QStringLiteral("insert into TALVO_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, NOTA_SAIDA, SEQUENCIAL_PEDIDO, CODIGO_EMPRESA,"),
+        QStringLiteral("  ESPECIE, SERIE, DATA_SAIDA, DATA_EMISSAO, TOTAL_PRODUTOS, VALOR_TOTAL, QUANTIDADE_VOLUMES, ESPECIE_VOLUMES,"),
+        QStringLiteral("  MARCA, SITUACAO, SEQUENCIAL_ROMANEIO, PESO_LIQUIDO, PESO_BRUTO, CODIGO_CLIENTE, SEQUENCIAL_TRANSPORTADORA,"),
+        QStringLiteral("  TIPO_FRETE, FRETE, OBSERVACOES, SEQUENCIAL_CATEGORIA_PEDIDO, OBSERVACOES_CORPO, SELO_FISCAL,"),
+        QStringLiteral("  SEQUENCIAL_CONDICAO_PAGAMENTO, ALIQUOTA_FRETE, SELO_FISCAL_NUMERO, SELO_FISCAL_DIGITO, SELO_FISCAL_SERIE)"),
+        QStringLiteral("values (:SEQUENCIAL_NOTA_SAIDA, :NOTA_SAIDA, :SEQUENCIAL_PEDIDO, :CODIGO_EMPRESA,"),
+        QStringLiteral("  :ESPECIE, :SERIE, TRUNC(:DATA_SAIDA), TRUNC(:DATA_EMISSAO), :TOTAL_PRODUTOS, :VALOR_TOTAL, :QUANTIDADE_VOLUMES,"),
+        QStringLiteral("  :ESPECIE_VOLUMES, :MARCA, :SITUACAO, :SEQUENCIAL_ROMANEIO, :PESO_LIQUIDO, :PESO_BRUTO, :CODIGO_CLIENTE,"),
+        QStringLiteral("  :SEQUENCIAL_TRANSPORTADORA, :TIPO_FRETE, :FRETE, :OBSERVACOES, :SEQUENCIAL_CATEGORIA_PEDIDO,"),
+        QStringLiteral("  :OBSERVACOES_CORPO, :SELO_FISCAL, :SEQUENCIAL_CONDICAO_PAGAMENTO, :ALIQUOTA_FRETE, :SELO_FISCAL_NUMERO,"),
+        QStringLiteral("  :SELO_FISCAL_DIGITO, :SELO_FISCAL_SERIE)"),
+    });
     Upd_Nota_Fiscal->DeleteSQL().setLines({
         QStringLiteral("delete from TALVO_MAT.NOTA_SAIDA where SEQUENCIAL_NOTA_SAIDA = :OLD_SEQUENCIAL_NOTA_SAIDA"),
     });
@@ -119,6 +146,8 @@ TF_Nota_Faturada::TF_Nota_Faturada(QWidget* parent, plugin::BillingContext* cont
         if (novo_registro != 1)
             ui::Abort();
     };
+    Q_Nota_Fiscal->AfterInsert = [this](db::DataSet&) { Q_Nota_FiscalAfterInsert(); };
+    Q_Nota_Fiscal->BeforePost = [this](db::DataSet&) { Q_Nota_FiscalBeforePost(); };
 
     Q_Total = consulta(this, "Q_Total", {
         QStringLiteral("select /*PRG#4492*/ nvl(sum(valor_total), 0) valor_total from talvo_mat.nota_saida"),
@@ -353,6 +382,16 @@ TF_Nota_Faturada::TF_Nota_Faturada(QWidget* parent, plugin::BillingContext* cont
     b_imprime_duplicata->OnClick = [this](QObject* s) { ui::guarded([&] { b_imprime_duplicataClick(s); }); };
     SpeedButton2->OnClick = [this](QObject* s) { ui::guarded([&] { SpeedButton2Click(s); }); };
     b_Cancelar->OnClick = [this](QObject* s) { ui::guarded([&] { b_CancelarClick(s); }); };
+    b_Adiciona->OnClick = [this](QObject* s) { ui::guarded([&] { b_AdicionaClick(s); }); };
+    b_modifica->OnClick = [this](QObject* s) { ui::guarded([&] { b_modificaClick(s); }); };
+    b_volumes->OnClick = [this](QObject* s) { ui::guarded([&] { b_volumesClick(s); }); };
+    b_imprime_boleto->OnClick = [this](QObject* s) { ui::guarded([&] { b_imprime_boletoClick(s); }); };
+    b_ordem_entrega->OnClick = [this](QObject* s) { ui::guarded([&] { b_ordem_entregaClick(s); }); };
+    b_receituario->OnClick = [this](QObject* s) { ui::guarded([&] { b_receituarioClick(s); }); };
+    F_Nota_Faturada_Volumes = new TF_Nota_Faturada_Volumes(*this, this);
+    F_Nota_Faturada_Volumes->setWindowFlag(Qt::Window);
+    F_Receituarios = new TF_Receituarios(*this, this);
+    F_Receituarios->setWindowFlag(Qt::Window);
     resize(980, 520);
     if (!F_Nota_Faturada)
         F_Nota_Faturada = this;
@@ -649,6 +688,10 @@ void TF_Nota_Faturada::b_imprime_notaClick(QObject*)
                 ids << int(chave);
             if (utiliza_nfe == 1 && tipo_ambiente == 1 && semValidade == 1)
                 pendente = true;
+            if (!confereValorPedido()) {
+                Q_Nota_Fiscal->EnableControls();
+                return;
+            }
         }
     } catch (...) {
         Q_Nota_Fiscal->GotoBookmark(atual);
@@ -680,8 +723,10 @@ void TF_Nota_Faturada::b_imprime_notaClick(QObject*)
         v_numero_aux = q.Fields()[0]->AsFloat();
         q.Close();
         // The first form number: the expected one offered, the typed one kept.
-        v_aux = format::FloatToStr(v_numero_aux);
-        ok = ui::InputQuery(QStringLiteral("Formulário Inicial"), QStringLiteral("Número do formulário Inicial:"), v_aux);
+        TF_Numero_Nota F_Numero_Nota(*this, this);
+        F_Numero_Nota.setWindowFlag(Qt::Window);
+        F_Numero_Nota.ShowModal();
+        ok = F_Numero_Nota.ok;
         if (!ok)
             return;
         bool numero = false;
@@ -737,7 +782,8 @@ void TF_Nota_Faturada::b_imprime_notaClick(QObject*)
         plugin::PrintForm* forma = this;
         frame::ImprimeRotinaConfigurada(frame::FamiliaImpressao::NotaSaida, &forma);
     }
-    (void)pendente; // the document without fiscal validity is not built yet
+    if (utiliza_nfe == 1 && (tipo_ambiente == 1 || tipo_ambiente == 2) && pendente)
+        ImprimeDocumentoSemValidade();
     Ativa_Query(romaneio());
 }
 
@@ -826,6 +872,171 @@ void TF_Nota_Faturada::SpeedButton2Click(QObject*)
 {
     TF_AtualizaObservacaoNota F_AtualizaObservacaoNota(*this);
     F_AtualizaObservacaoNota.ShowModal();
+}
+
+bool TF_Nota_Faturada::confereValorPedido()
+{
+    auto campo = [this](const char* nome) { return Q_Nota_Fiscal->FieldByName(QString::fromLatin1(nome)); };
+    if (!ramoFrigorifico(ramo_) || campo("CODIGO_PAIS")->AsString() != QLatin1String("55")
+        || campo("OPERACAO_PEDIDO")->AsString() == QLatin1String("B") || campo("EXISTE_TITULO")->AsInteger() == 0)
+        return true;
+    const QVariant pedido = campo("SEQUENCIAL_PEDIDO")->Value();
+    reabre(Q_ConferePedido, QStringLiteral("sequencial_pedido"), pedido);
+    reabre(Q_ConfereTitulo, QStringLiteral("sequencial_pedido"), pedido);
+    const double valorPedido = Q_ConferePedido->FieldByName(QStringLiteral("VALOR_1"))->AsFloat();
+    const double valorTitulo = Q_ConfereTitulo->FieldByName(QStringLiteral("VALOR_1"))->AsFloat();
+    if (format::FormatFloat(QStringLiteral("0.00"), valorPedido) == format::FormatFloat(QStringLiteral("0.00"), valorTitulo))
+        return true;
+    TF_Faturamento_Mensagem F_Faturamento_Mensagem(this);
+    F_Faturamento_Mensagem.Label1->setText(QStringLiteral("O Valor do Pedido ") + pedido.toString() + QStringLiteral(" (R$ ")
+                                           + format::FormatFloat(QStringLiteral("###,###,##0.00"), valorPedido)
+                                           + QStringLiteral(") não confere "));
+    const QString titulo = QStringLiteral("com o valor do Título (R$ ")
+        + format::FormatFloat(QStringLiteral("###,###,##0.00"), valorTitulo);
+    if (!Q_Parametros->IsEmpty() && Q_Parametros->FieldByName(QStringLiteral("TRAVAR_FAT_VALOR_DIVERGENTE"))->AsInteger() == 1) {
+        F_Faturamento_Mensagem.Label2->setText(titulo + QStringLiteral(")!"));
+        F_Faturamento_Mensagem.BitBtn3->SetVisible(false);
+        F_Faturamento_Mensagem.BitBtn2->SetCaption(QStringLiteral("&Sair"));
+        F_Faturamento_Mensagem.BitBtn2->move(240, F_Faturamento_Mensagem.BitBtn2->y());
+        F_Faturamento_Mensagem.BitBtn2->setStyleSheet(QStringLiteral("color: black"));
+    } else {
+        F_Faturamento_Mensagem.Label2->setText(titulo + QStringLiteral(")! Deseja continuar?"));
+        F_Faturamento_Mensagem.BitBtn3->SetVisible(true);
+        F_Faturamento_Mensagem.BitBtn2->move(320, F_Faturamento_Mensagem.BitBtn2->y());
+        F_Faturamento_Mensagem.BitBtn2->setStyleSheet(QStringLiteral("color: red"));
+    }
+    F_Faturamento_Mensagem.ShowModal();
+    return F_Faturamento_Mensagem.confirma;
+}
+
+void TF_Nota_Faturada::Q_Nota_FiscalAfterInsert()
+{
+    auto campo = [this](const char* nome) { return Q_Nota_Fiscal->FieldByName(QString::fromLatin1(nome)); };
+    campo("SEQUENCIAL_NOTA_SAIDA")->SetAsFloat(double(frame::ProximoValorSequencia(QStringLiteral("talvo_mat.sq_nota_saida"))));
+    campo("SEQUENCIAL_ROMANEIO")->SetAsFloat(romaneio());
+    const QVariant empresa = contexto_ ? contexto_->campoRomaneio(QStringLiteral("codigo_empresa")) : QVariant();
+    campo("CODIGO_EMPRESA")->SetValue(empresa);
+    campo("TIPO_FRETE")->SetAsString(QStringLiteral("C"));
+    campo("ESPECIE")->SetAsString(QStringLiteral("NF"));
+    const QString serie = Q_Parametros->IsEmpty() ? QString() : Q_Parametros->FieldByName(QStringLiteral("SERIE"))->AsString();
+    campo("SERIE")->SetAsString(serie);
+    campo("FRETE")->SetAsFloat(0);
+    campo("SITUACAO")->SetAsString(QStringLiteral("G"));
+    campo("BOLETO")->SetAsString(QStringLiteral("Não"));
+    campo("DUPLICATA")->SetAsString(QStringLiteral("Não"));
+    campo("DATA_EMISSAO")->SetValue(QDateTime(QDate::currentDate(), QTime()));
+    campo("DATA_SAIDA")->SetValue(QDateTime(QDate::currentDate(), QTime()));
+    campo("ALIQUOTA_FRETE")->SetAsFloat(0);
+    if (ramoFrigorifico(ramo_)) {
+        campo("NOTA_SAIDA")->SetAsFloat(proximoNumeroNota(*Q_Nota_Fiscal->GetDatabase(), serie));
+        campo("SEQUENCIAL_TRANSPORTADORA")->SetValue(frame::BuscaCampoTabela(
+            QStringLiteral("TALVO_VEN.PARAMETROS"), QStringLiteral("sequencial_transportadora"),
+            QStringLiteral("codigo_empresa"), QString(), empresa));
+        campo("SEQUENCIAL_PEDIDO")->SetAsFloat(0);
+        campo("ESPECIE_VOLUMES")->SetAsString(QStringLiteral("CARNE BOVINA"));
+    }
+    DBGrid1->setColumnWidth(10, utiliza_selo_fiscal == 1 ? 70 : 0);
+}
+
+void TF_Nota_Faturada::Q_Nota_FiscalBeforePost()
+{
+    auto campo = [this](const char* nome) { return Q_Nota_Fiscal->FieldByName(QString::fromLatin1(nome)); };
+    db::Database& base = *Q_Nota_Fiscal->GetDatabase();
+    auto valor = [&base](const QString& sql, const std::vector<std::pair<QString, QVariant>>& parametros) {
+        db::Query q;
+        q.SetDatabase(&base);
+        q.SQL().Add(sql);
+        for (const auto& [nome, v] : parametros)
+            q.ParamByName(nome)->SetValue(v);
+        q.Open();
+        return q.Eof() ? QVariant() : q.Fields()[0]->Value();
+    };
+    if (ramoFrigorifico(ramo_) && Q_Nota_Fiscal->State() == db::dsInsert && base.InTransaction()) {
+        // Another session may have saved a note with the number proposed when the add
+        // started: the note keeps it only while it is free.
+        campo("NOTA_SAIDA")->SetAsFloat(numeroNotaNaGravacao(base, campo("SERIE")->AsString(),
+                                                             campo("NOTA_SAIDA")->AsFloat(),
+                                                             campo("SEQUENCIAL_NOTA_SAIDA")->AsFloat()));
+    }
+    const QVariant pedido = campo("SEQUENCIAL_PEDIDO")->Value();
+    const QString tipo = valor(QStringLiteral("SELECT /*PRG#4492*/ EC.TIPO FROM TALVO_VEN.PEDIDO P, TALVO_FIN.ESPECIE_COBRANCA EC "
+                                              "WHERE P.ID_ESPECIE_COBRANCA = EC.ID_ESPECIE_COBRANCA AND P.SEQUENCIAL_PEDIDO = :pedido"),
+                               {{QStringLiteral("pedido"), pedido}})
+                             .toString();
+    campo("BOLETO")->SetAsString(tipo == QLatin1String("CO") ? QStringLiteral("Sim") : QStringLiteral("Não"));
+    campo("DUPLICATA")->SetAsString(tipo == QLatin1String("CA") ? QStringLiteral("Sim") : QStringLiteral("Não"));
+    if (utiliza_selo_fiscal == 1 && Q_Nota_Fiscal->State() == db::dsEdit && !campo("SELO_FISCAL")->AsString().isEmpty()
+        && valor(QStringLiteral("SELECT /*PRG#4492*/ 1 FROM TALVO_MAT.NOTA_SAIDA WHERE selo_fiscal like :selo_fiscal "
+                                "AND situacao like 'I' AND SEQUENCIAL_NOTA_SAIDA <> :nota"),
+                 {{QStringLiteral("selo_fiscal"), campo("SELO_FISCAL")->Value()},
+                  {QStringLiteral("nota"), campo("SEQUENCIAL_NOTA_SAIDA")->Value()}})
+               .isValid()) {
+        ui::MessageDlg(QStringLiteral("Este número de Selo Fiscal já foi impresso em outra nota! Informe o número correto! "),
+                       ui::mtInformation, {ui::mbOK});
+        ui::Abort();
+    }
+    if (!pedido.isNull() && pedido.toDouble() != 0
+        && !valor(QStringLiteral("SELECT /*PRG#4492*/ 1 FROM TALVO_VEN.PEDIDO P, TALVO_VEN.ROMANEIO R "
+                                 "WHERE P.SEQUENCIAL_ROMANEIO = R.SEQUENCIAL_ROMANEIO AND P.SEQUENCIAL_PEDIDO = :PEDIDO "
+                                 "AND R.SEQUENCIAL_ROMANEIO = :ROMANEIO"),
+                  {{QStringLiteral("PEDIDO"), pedido}, {QStringLiteral("ROMANEIO"), romaneio()}})
+                .isValid()) {
+        ui::MessageDlg(QStringLiteral("O Pedido digitado não consta no Romaneio a ser Faturado !"), ui::mtInformation,
+                       {ui::mbOK});
+        ui::Abort();
+    }
+}
+
+void TF_Nota_Faturada::b_AdicionaClick(QObject*)
+{
+    auditoria(QStringLiteral("(Inclusão) - Usuário: ") + frame::UsuarioBanco() + QStringLiteral(" - Data: ")
+                  + frame::DataServidor().date().toString(QStringLiteral("dd/MM/yyyy")),
+              QStringLiteral("insert"));
+    novo_registro = 1;
+    try {
+        if (editorNotaSaida())
+            editorNotaSaida()(*this, true);
+    } catch (...) {
+        novo_registro = 0;
+        throw;
+    }
+    novo_registro = 0;
+    Ativa_Query(romaneio());
+    CalculaPeso();
+}
+
+void TF_Nota_Faturada::b_modificaClick(QObject*)
+{
+    auditoria(QStringLiteral("(Alteração) - Nota Saída: ") + Q_Nota_Fiscal->FieldByName(QStringLiteral("NOTA_SAIDA"))->AsString()
+                  + QStringLiteral(" - Valor Total: ") + Q_Nota_Fiscal->FieldByName(QStringLiteral("VALOR_TOTAL"))->AsString()
+                  + QStringLiteral(" - Usuário: ") + frame::UsuarioBanco() + QStringLiteral(" - Data: ")
+                  + frame::DataServidor().date().toString(QStringLiteral("dd/MM/yyyy")),
+              QStringLiteral("update"));
+    if (editorNotaSaida())
+        editorNotaSaida()(*this, false);
+    Ativa_Query(romaneio());
+    if (ramoFrigorifico(ramo_) && contexto_ && contexto_->adicionarBloqueado == 1)
+        b_Adiciona->SetEnabled(false);
+    CalculaPeso();
+}
+
+void TF_Nota_Faturada::b_volumesClick(QObject*)
+{
+    F_Nota_Faturada_Volumes->AlteraRegistro(Q_Nota_Fiscal);
+}
+
+void TF_Nota_Faturada::b_imprime_boletoClick(QObject*)
+{
+    clausula_in.clear();
+    if (!fabricaBoletos())
+        throw std::runtime_error("TF_Nota_Faturada_Detalhe_Impressao: janela de boletos não disponível");
+    std::unique_ptr<DialogoBoletos> dialogo = fabricaBoletos()();
+    dialogo->setEmpresa(Q_Nota_Fiscal->FieldByName(QStringLiteral("CODIGO_EMPRESA"))->AsFloat());
+    if (marchantOuDistribuicao())
+        dialogo->usaNotasMarchant();
+    const bool indice = dialogo->abreNotas(romaneio());
+    dialogo->habilitaData(indice, frame::DataServidor().date());
+    dialogo->showModal();
 }
 
 QString TF_Nota_Faturada::RetRec(const QString& Rec, int QUANT) const

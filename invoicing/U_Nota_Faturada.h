@@ -185,9 +185,12 @@ private:
     void auditoria(const QString& texto, const QString& acao);
     bool semSelecao();
     void criaContextoImpressao();
+    void criaRelatorios();
     // The value check of a meat-plant note before its print; false when the user
     // does not go on.
     bool confereValorPedido();
+    void Q_Nota_FiscalAfterInsert();
+    void Q_Nota_FiscalBeforePost();
     plugin::BillingContext* contexto_;
     QString ramo_;
 };

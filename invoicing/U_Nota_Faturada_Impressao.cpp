@@ -8,6 +8,7 @@
 #include "frame/U_DataModule_Library.h"
 #include "platform/db/Query.h"
 #include "platform/textprint/TRDprint.h"
+#include "platform/ui/Guard.h"
 
 namespace talvo::invoicing {
 
@@ -235,6 +236,7 @@ void TF_Nota_Faturada::criaContextoImpressao()
     });
     consulta(this, QStringLiteral("Q_Titulo_Observacao"), {});
     (void)nota;
+    criaRelatorios();
 }
 
 QString TF_Nota_Faturada::formName() const

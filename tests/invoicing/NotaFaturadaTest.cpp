@@ -8,6 +8,8 @@
 #include "invoicing/U_Nota_Faturada.h"
 #include "invoicing/U_AtualizaObservacaoNota.h"
 #include "invoicing/U_Nota_Fiscal_Cancela.h"
+#include "invoicing/U_Nota_Faturada_Dialogos.h"
+#include "invoicing/U_Receituarios.h"
 #include "platform/plugin/ExportMacros.h"
 #include "platform/plugin/ExportTable.h"
 #include "platform/db/Database.h"
@@ -88,6 +90,18 @@ struct NFeGravada : invoicing::NFeGerador {
     }
 };
 using ui::testing::ScriptedAnswerer;
+
+// The first-form-number dialog: checks it offers the expected number, types one and
+// confirms or cancels.
+std::function<void(invoicing::TF_Numero_Nota&)> numero(const QString& digitado, bool confirma)
+{
+    return [digitado, confirma](invoicing::TF_Numero_Nota& d) {
+        EXPECT_EQ(d.windowTitle(), "Formulário Inicial");
+        EXPECT_EQ(d.CurrencyEdit1->text(), "902");
+        d.CurrencyEdit1->setText(digitado);
+        (confirma ? d.B_OK : d.B_Cancela)->Click();
+    };
+}
 
 class JanelaNotasFaturadas : public ::testing::Test {
 protected:
@@ -473,14 +487,16 @@ TEST_F(JanelaNotasFaturadas, ControlledFormNumbersAskForTheFirstNumberAndRefuseA
     {
         // The expected number is the highest of the series + 1 (901 of the stand-alone note).
         ScriptedAnswerer respostas;
-        respostas.answerInput(QStringLiteral("902"));
+        respostas.driveModal<invoicing::TF_Numero_Nota>(numero(QStringLiteral("902"), true));
         janela.b_imprime_nota->Click();
         EXPECT_TRUE(respostas.messages().empty());
         EXPECT_EQ(impressas, QStringList{"000902 CLIENTE DO|   250,5"});
     }
     {
         ScriptedAnswerer respostas;
-        respostas.answerInput(QStringLiteral("123")).answerMessage(ui::mrYes).answerMessage(ui::mrOk);
+        respostas.driveModal<invoicing::TF_Numero_Nota>(numero(QStringLiteral("123"), true))
+            .answerMessage(ui::mrYes)
+            .answerMessage(ui::mrOk);
         seleciona124();
         janela.b_imprime_nota->Click();
         ASSERT_EQ(respostas.messages().size(), 2u);
@@ -494,7 +510,7 @@ TEST_F(JanelaNotasFaturadas, ControlledFormNumbersAskForTheFirstNumberAndRefuseA
     }
     {
         ScriptedAnswerer respostas;
-        respostas.answerInput(std::nullopt);
+        respostas.driveModal<invoicing::TF_Numero_Nota>(numero(QStringLiteral("124"), false));
         impressas.clear();
         seleciona124();
         janela.b_imprime_nota->Click();
