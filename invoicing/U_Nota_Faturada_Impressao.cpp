@@ -145,7 +145,7 @@ void TF_Nota_Faturada::criaContextoImpressao()
         " AND RT.SEQUENCIAL_PEDIDO = :sequencial_pedido"
         " AND NVL(RT.SEQUENCIAL_NOTA_SAIDA, :sequencial_nota_saida) = :sequencial_nota_saida%1) LOOP\n"
         "    UPDATE TALVO_FIN.TITULO_RECEBER SET NUMERO_TITULO = TO_CHAR(:nota) ||"
-        " SUBSTR(R.NUMERO_TITULO, TALVO.POS('-', R.NUMERO_TITULO))"
+        " SUBSTR(R.NUMERO_TITULO, TALVO.POS(R.NUMERO_TITULO, '-'))"
         " WHERE SEQUENCIAL_TITULO_RECEBER = R.SEQUENCIAL_TITULO_RECEBER;\n"
         "  END LOOP;\n");
     consulta(this, QStringLiteral("Q_Atualiza_NotaC"), {

@@ -76,7 +76,7 @@ void TF_Nota_Faturada::b_receituarioClick(QObject*)
                                        {{QStringLiteral("nota"), nota}})
                                      .toInt();
             if (emitidas > 0) {
-                frame::InsereClausulaIn(1, nota);
+                frame::InsereClausulaIn(1, nota.toDouble());
                 continue;
             }
             if (!agronomo.isValid() || agronomo.isNull()) {
@@ -94,7 +94,7 @@ void TF_Nota_Faturada::b_receituarioClick(QObject*)
                     agronomo = r;
             }
             if (agronomo.isValid() && !agronomo.isNull()) {
-                frame::InsereClausulaIn(1, nota);
+                frame::InsereClausulaIn(1, nota.toDouble());
                 db::Query pacote;
                 pacote.SetDatabase(&frame::Data_Base());
                 pacote.SQL().setLines({QStringLiteral("Begin "),
@@ -185,7 +185,7 @@ void TF_Nota_Faturada::b_ordem_entregaClick(QObject*)
     notas.ParamByName(QStringLiteral("romaneio"))->SetValue(Q_Nota_Fiscal->FieldByName(QStringLiteral("SEQUENCIAL_ROMANEIO"))->Value());
     int quantas = 0;
     for (notas.Open(); !notas.Eof(); notas.Next(), ++quantas)
-        frame::InsereClausulaIn(0, notas.Fields()[1]->Value());
+        frame::InsereClausulaIn(0, notas.Fields()[1]->AsFloat());
     if (quantas == 0) {
         ui::MessageDlg(QStringLiteral("Não há ordens de entrega a serem impressas !"), ui::mtInformation, {ui::mbOK});
         ui::Abort();

@@ -34,7 +34,7 @@ QStringList sqlReceituario(bool lista)
         QStringLiteral("       N.DATA_EMISSAO, A.CPF CPF_AGRONOMO, A.CREA CREA_AGRONOMO, A.VISTO VISTO_AGRONOMO"),
     };
     if (lista)
-        sql << QStringLiteral("       , TO_CHAR(PB.CODIGO_PRODUTO, '99999999') || ' - ' || PB.DESCRICAO PRODUTO,")
+        sql << QStringLiteral("       , LPAD(PB.CODIGO_PRODUTO, 9) || ' - ' || PB.DESCRICAO PRODUTO,")
             << QStringLiteral("       N.SEQUENCIAL_NOTA_SAIDA, ER.ID_EMISSAO_RECEITUARIO");
     sql << QStringLiteral("  FROM TALVO_AGR.EMISSAO_RECEITUARIO ER, TALVO_VEN.ITEM_SAIDA_PRODUTO I, TALVO_MAT.NOTA_SAIDA N,")
         << QStringLiteral("       TALVO_FIN.CLIENTE C, TALVO_AGR.AGRONOMO_ART AA, TALVO_AGR.AGRONOMO A, TALVO_AGR.RECEITUARIO R,")

@@ -20,3 +20,4 @@ CREATE TABLE talvo_ven.conta_corrente_entidade (
 ALTER TABLE talvo_ven.pedido ADD data_impressao_nota DATE;
 ALTER TABLE talvo_fin.relacionamento_titulo_receber ADD titulo_adiantamento NUMBER(1) DEFAULT 0;
 ALTER TABLE talvo_ven.item_pedido ADD id_cultura NUMBER(10);
+ALTER TABLE talvo_fin.representante ADD id_tipo_comissao NUMBER(10);
