@@ -4,6 +4,7 @@
 #include "frame/U_RotinasBanco.h"
 #include "frame/PrintDispatch.h"
 #include "invoicing/NFeGerador.h"
+#include "invoicing/U_Nota_Faturada_NFe.h"
 #include "invoicing/NotaFaturadaRegras.h"
 #include "invoicing/U_AtualizaObservacaoNota.h"
 #include "invoicing/U_Nota_Fiscal_Cancela.h"
@@ -23,7 +24,7 @@ TF_Nota_Faturada* F_Nota_Faturada = nullptr;
 
 FabricaNFe& fabricaNFe()
 {
-    static FabricaNFe fabrica;
+    static FabricaNFe fabrica = [](QWidget* dono) { return std::make_unique<GeradorTF_NFe>(dono); };
     return fabrica;
 }
 

@@ -5,6 +5,9 @@
 #include "database/demo/Demo.h"
 #include "database/packages/Packages.h"
 #include "invoicing/NFeGerador.h"
+#include "invoicing/U_Nota_Faturada_NFe.h"
+#include "edoc/U_NFe.h"
+#include "tests/edoc/FonteGravada.h"
 #include "invoicing/U_Nota_Faturada.h"
 #include "invoicing/U_AtualizaObservacaoNota.h"
 #include "invoicing/U_Nota_Fiscal_Cancela.h"
@@ -24,6 +27,7 @@
 #include "platform/ui/testing/ScriptedAnswerer.h"
 #include "tests/support/TestPaths.h"
 
+#include <QDir>
 #include <QFile>
 
 #include <gtest/gtest.h>
@@ -567,7 +571,7 @@ TEST_F(JanelaNotasFaturadas, HomologationSendsTheElectronicNotesAndPrintsTheForm
     janela.show();
     janela.b_Selecionar->Click();
     janela.b_imprime_nota->Click();
-    invoicing::fabricaNFe() = nullptr;
+    invoicing::fabricaNFe() = [](QWidget* dono) { return std::make_unique<invoicing::GeradorTF_NFe>(dono); };
     EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
     EXPECT_EQ(NFeGravada::chamadas, QStringList{"1,2 F -1 1"});
     EXPECT_EQ(impressas.size(), 2);
@@ -860,6 +864,70 @@ TEST(Receituario, TextBlocksKeepTheirLineLimitsAndTwoPiecesOfALongLine)
     EXPECT_EQ(manejo[21], QString(75, u'k'));
     const QStringList longa = invoicing::linhasBlocoReceituario(QString(300, u'x') + QStringLiteral("\r\nfim"), 13);
     EXPECT_EQ(longa, (QStringList{QString(125, u'x'), QString(125, u'x'), QStringLiteral("fim")}));
+}
+
+} // namespace
+} // namespace talvo::test
+
+namespace talvo::test {
+namespace {
+
+// The electronic branch through the electronic documents area's own window, for both
+// emitters: the web emitter fills key 2 and hands its page to the desktop opener; the
+// file emitter writes its file.
+TEST_F(JanelaNotasFaturadas, TheElectronicRunGoesThroughTheNFeWindowForBothEmitters)
+{
+    db->Execute(QStringLiteral("UPDATE talvo.config_talvo SET controla_formulario = 0"));
+    db->Execute(QStringLiteral("UPDATE talvo_ven.parametros SET utiliza_nfe = 1, identificacao_ambiente_nfe = 1"));
+    db->Execute(QStringLiteral("BEGIN TALVO.PKG_TALVO.SET_EMPRESA(1); END;"));
+    nota(11, 130, 51, 2, 7, "G", 10);
+    nota(12, 131, 51, 2, 7, "G", 20);
+    carga(7, 1);
+    const QString pasta = QString::fromStdString(tempDir()) + QStringLiteral("/nfe_faturadas");
+    QDir(pasta).removeRecursively();
+    QDir().mkpath(pasta);
+    for (int emissor : {1, 2}) {
+        SCOPED_TRACE(emissor);
+        FonteGravada* fonte = nullptr;
+        QStringList abertas, chaveAoAbrir;
+        invoicing::fabricaNFe() = [&](QWidget* dono) {
+            auto gerador = std::make_unique<invoicing::GeradorTF_NFe>(dono);
+            auto f = std::make_unique<FonteGravada>();
+            f->par.tipoEmissor = emissor;
+            f->par.imprimeDanfe = 1;
+            f->par.ip = QStringLiteral("emissor.local");
+            f->par.porta = QStringLiteral("8080");
+            f->par.ambiente = 1;
+            f->par.pastaDestino = pasta;
+            fonte = f.get();
+            gerador->janela().fonte = std::move(f);
+            gerador->janela().abridorUrl = [&](const QString& url) {
+                abertas << url;
+                chaveAoAbrir = fonte->chaves[2];
+                return true;
+            };
+            return gerador;
+        };
+        TF_Nota_Faturada janela(nullptr, &contexto);
+        janela.show();
+        for (int numero : {130, 131}) {
+            janela.Q_Nota_Fiscal->Locate(QStringLiteral("NOTA_SAIDA"), numero);
+            janela.DBGrid1->SelectedRows().SetCurrentRowSelected(true);
+        }
+        ScriptedAnswerer respostas;
+        respostas.answerMessage(emissor == 1 ? ui::mrYes : ui::mrOk);
+        janela.b_imprime_nota->Click();
+        EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+        ASSERT_NE(fonte, nullptr);
+        if (emissor == 1) {
+            EXPECT_EQ(abertas, QStringList{QStringLiteral("http://emissor.local:8080/talvo-nfe/")});
+            EXPECT_EQ(chaveAoAbrir, QStringList({"911", "912"}));
+        } else {
+            EXPECT_TRUE(abertas.isEmpty());
+            EXPECT_EQ(QDir(pasta).entryList(QDir::Files).size(), 1) << QDir(pasta).entryList(QDir::Files).join(u' ').toStdString();
+        }
+        invoicing::fabricaNFe() = [](QWidget* dono) { return std::make_unique<invoicing::GeradorTF_NFe>(dono); };
+    }
 }
 
 } // namespace
