@@ -22,6 +22,7 @@
 #include "platform/plugin/PrintForm.h"
 #include "platform/ui/Guard.h"
 #include "framework/C_PesquisaGlobal.h"
+#include "framework/U_Preview.h"
 #include "platform/textprint/Sink.h"
 #include "platform/textprint/TRDprint.h"
 #include "platform/ui/testing/ScriptedAnswerer.h"
@@ -928,6 +929,128 @@ TEST_F(JanelaNotasFaturadas, TheElectronicRunGoesThroughTheNFeWindowForBothEmitt
         }
         invoicing::fabricaNFe() = [](QWidget* dono) { return std::make_unique<invoicing::GeradorTF_NFe>(dono); };
     }
+}
+
+} // namespace
+} // namespace talvo::test
+
+namespace talvo::test {
+namespace {
+
+// In production a note whose category issues a document without fiscal validity stays
+// out of the electronic run; its document is previewed and the note keeps its state
+// until the document is really printed.
+TEST_F(JanelaNotasFaturadas, ANoteWithoutFiscalValidityIsPreviewedInsteadOfSent)
+{
+    db->Execute(QStringLiteral("UPDATE talvo.config_talvo SET controla_formulario = 0"));
+    db->Execute(QStringLiteral("UPDATE talvo_ven.parametros SET utiliza_nfe = 1, identificacao_ambiente_nfe = 1"));
+    db->Execute(QStringLiteral("BEGIN TALVO.PKG_TALVO.SET_EMPRESA(1); END;"));
+    db->Execute(QStringLiteral("INSERT INTO talvo_ven.categoria_pedido (sequencial_categoria_pedido, descricao, operacao, serie, "
+                               "especie, ativa, gera_doc_sem_validade_fiscal) VALUES (2, 'REMESSA', 'V', '1', 'NF', 1, 1)"));
+    db->Execute(QStringLiteral("UPDATE talvo_mat.nota_saida SET sequencial_categoria_pedido = 2 WHERE sequencial_nota_saida = 2"));
+    invoicing::fabricaNFe() = [](QWidget*) { return std::make_unique<NFeGravada>(); };
+    NFeGravada::chamadas.clear();
+    carga(7, 1);
+    TF_Nota_Faturada janela(nullptr, &contexto);
+    janela.show();
+    janela.b_Selecionar->Click();
+    int previas = 0;
+    ScriptedAnswerer respostas;
+    respostas.driveModal<framework::TF_Preview>([&](framework::TF_Preview& p) {
+        ++previas;
+        EXPECT_EQ(janela.Q_Doc->RecordCount(), 1);
+        EXPECT_EQ(janela.Q_Doc->FieldByName(QStringLiteral("NOTA_SAIDA"))->AsString(), "00000124");
+        p.B_Sair->Click();
+    });
+    janela.b_imprime_nota->Click();
+    invoicing::fabricaNFe() = [](QWidget* dono) { return std::make_unique<invoicing::GeradorTF_NFe>(dono); };
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+    EXPECT_EQ(NFeGravada::chamadas, QStringList{"1 F -1 1"});
+    EXPECT_EQ(previas, 1);
+    EXPECT_EQ(rows(QStringLiteral("SELECT situacao FROM talvo_mat.nota_saida WHERE sequencial_nota_saida = 2")), "G");
+}
+
+TEST_F(JanelaNotasFaturadas, TheDeliveryOrderListsTheLoadsPrintableNotesOrSaysThereAreNone)
+{
+    carga(8, 2);
+    {
+        TF_Nota_Faturada janela(nullptr, &contexto);
+        janela.show();
+        int previas = 0;
+        ScriptedAnswerer respostas;
+        respostas.driveModal<framework::TF_Preview>([&](framework::TF_Preview& p) {
+            ++previas;
+            p.B_Sair->Click();
+        });
+        janela.b_ordem_entrega->Click();
+        EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+        EXPECT_EQ(previas, 1);
+        EXPECT_EQ(rows(QStringLiteral("SELECT numero FROM talvo.clausula_in WHERE chave = 0")), "6");
+    }
+    db->Execute(QStringLiteral("UPDATE talvo_mat.nota_saida SET situacao = 'C' WHERE sequencial_nota_saida = 6"));
+    TF_Nota_Faturada janela(nullptr, &contexto);
+    janela.show();
+    ScriptedAnswerer respostas;
+    respostas.answerMessage(ui::mrOk);
+    janela.b_ordem_entrega->Click();
+    ASSERT_EQ(respostas.messages().size(), 1u);
+    EXPECT_EQ(respostas.messages()[0],
+              ui::dialogMessage(QStringLiteral("Não há ordens de entrega a serem impressas !"), ui::mtInformation, {ui::mbOK}));
+}
+
+// The bank-slip dialog of the receivables area as the window drives it.
+struct BoletosGravados : invoicing::DialogoBoletos {
+    static inline QStringList passos;
+    void setEmpresa(double empresa) override { passos << QStringLiteral("empresa %1").arg(empresa); }
+    void usaNotasMarchant() override { passos << QStringLiteral("marchant"); }
+    bool abreNotas(double romaneio) override
+    {
+        passos << QStringLiteral("romaneio %1").arg(romaneio);
+        return true;
+    }
+    void habilitaData(bool habilita, const QDate& data) override
+    {
+        passos << QStringLiteral("data %1 %2").arg(habilita).arg(data.isValid());
+    }
+    void showModal() override { passos << QStringLiteral("modal"); }
+};
+
+TEST_F(JanelaNotasFaturadas, BankSlipsOpenTheReceivablesDialogForTheLoad)
+{
+    invoicing::fabricaBoletos() = [] { return std::make_unique<BoletosGravados>(); };
+    BoletosGravados::passos.clear();
+    for (const char* distribuir : {"N", "C"}) {
+        carga(7, 1);
+        contexto.romaneio[QStringLiteral("distribuir")] = QString::fromLatin1(distribuir);
+        TF_Nota_Faturada janela(nullptr, &contexto);
+        janela.show();
+        janela.clausula_in = QStringLiteral("1,2");
+        janela.b_imprime_boleto->Click();
+        EXPECT_TRUE(janela.clausula_in.isEmpty());
+    }
+    invoicing::fabricaBoletos() = nullptr;
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+    EXPECT_EQ(BoletosGravados::passos, (QStringList{"empresa 1", "romaneio 7", "data 1 1", "modal", "empresa 1", "marchant",
+                                                    "romaneio 7", "data 1 1", "modal"}));
+}
+
+TEST_F(JanelaNotasFaturadas, TheVolumesEditorSavesThroughTheListsUpdateObject)
+{
+    carga(7, 1);
+    TF_Nota_Faturada janela(nullptr, &contexto);
+    janela.show();
+    janela.Q_Nota_Fiscal->Locate(QStringLiteral("NOTA_SAIDA"), 124);
+    ScriptedAnswerer respostas;
+    respostas.driveModal<invoicing::TF_Nota_Faturada_Volumes>([&](invoicing::TF_Nota_Faturada_Volumes& v) {
+        EXPECT_EQ(v.windowTitle(), "Alterar Volumes Nota Fiscal Saída");
+        EXPECT_FALSE(v.B_Novo->Visible());
+        janela.Q_Nota_Fiscal->FieldByName(QStringLiteral("QUANTIDADE_VOLUMES"))->SetAsInteger(12);
+        v.B_Grava->Click();
+        v.B_Sair->Click();
+    });
+    janela.b_volumes->Click();
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+    EXPECT_EQ(rows(QStringLiteral("SELECT quantidade_volumes FROM talvo_mat.nota_saida WHERE sequencial_nota_saida = 2")), "12");
 }
 
 } // namespace
