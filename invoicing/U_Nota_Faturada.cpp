@@ -167,8 +167,8 @@ TF_Nota_Faturada::TF_Nota_Faturada(QWidget* parent, plugin::BillingContext* cont
         QStringLiteral("  from talvo_ven.parametros where codigo_empresa = :codigo_empresa"),
     });
     Q_VerificaMarchant = consulta(this, "Q_VerificaMarchant", {
-        QStringLiteral("select /*PRG#4492*/ count(1) QUANTIDADE from talvo_ven.pedido p, talvo_fin.representante r"),
-        QStringLiteral(" where p.codigo_representante = r.codigo_representante and r.id_tipo_comissao = 3"),
+        QStringLiteral("select /*PRG#4492*/ count(1) QUANTIDADE from talvo_ven.pedido p, talvo_fin.representante_comissao r"),
+        QStringLiteral(" where p.codigo_representante = r.codigo_representante and r.codigo_tipo_comissao = 3"),
         QStringLiteral("   and p.sequencial_romaneio = :SEQUENCIAL_ROMANEIO"),
     });
     Q_VerificaDistribuicao = consulta(this, "Q_VerificaDistribuicao", {

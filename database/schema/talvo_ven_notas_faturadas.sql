@@ -1,7 +1,5 @@
--- What the print of the invoiced notes reads and writes besides the sales tables:
--- the last printed form number per company, the current-account documents of a note,
--- the print date of an order, the advance-title mark of a title relation and the
--- culture of an order item (agronomic prescriptions).
+-- What the print of the invoiced notes writes besides the sales tables: the last
+-- printed form number per company and the current-account documents of a note.
 
 CREATE TABLE talvo_mat.nota_saida_sequencia (
   codigo_empresa  NUMBER(4) NOT NULL,
@@ -16,8 +14,3 @@ CREATE TABLE talvo_ven.conta_corrente_entidade (
   valor                       NUMBER(15,2),
   CONSTRAINT pk_ven_conta_corrente_entidade PRIMARY KEY (id_conta_corrente_entidade)
 );
-
-ALTER TABLE talvo_ven.pedido ADD data_impressao_nota DATE;
-ALTER TABLE talvo_fin.relacionamento_titulo_receber ADD titulo_adiantamento NUMBER(1) DEFAULT 0;
-ALTER TABLE talvo_ven.item_pedido ADD id_cultura NUMBER(10);
-ALTER TABLE talvo_fin.representante ADD id_tipo_comissao NUMBER(10);

@@ -661,7 +661,7 @@ TEST_F(JanelaNotasFaturadas, ThePrintContextOffersItsFieldsComponentsAndQueriesB
 }
 
 // The after-print block of the pre-printed form: the note printed with its form number,
-// the order's titles renumbered (an advance title too), the company's last form number.
+// the order's titles renumbered, the company's last form number.
 TEST_F(JanelaNotasFaturadas, TheAfterPrintBlockMarksTheNoteAndRenumbersItsTitles)
 {
     db->Execute(QStringLiteral("INSERT INTO talvo_mat.nota_saida_sequencia (codigo_empresa, sequencia_nota) VALUES (1, 10)"));
