@@ -4,9 +4,12 @@
 #include "frame/U_RotinasBanco.h"
 #include "frame/PrintDispatch.h"
 #include "invoicing/NFeGerador.h"
+#include "invoicing/U_Nota_Faturada_NFe.h"
 #include "invoicing/NotaFaturadaRegras.h"
 #include "invoicing/U_AtualizaObservacaoNota.h"
 #include "invoicing/U_Nota_Fiscal_Cancela.h"
+#include "invoicing/U_Nota_Faturada_Dialogos.h"
+#include "invoicing/U_Receituarios.h"
 #include "platform/format/Numbers.h"
 #include "platform/plugin/HostContexts.h"
 #include "platform/ui/Dialogs.h"
@@ -21,7 +24,19 @@ TF_Nota_Faturada* F_Nota_Faturada = nullptr;
 
 FabricaNFe& fabricaNFe()
 {
-    static FabricaNFe fabrica;
+    static FabricaNFe fabrica = [](QWidget* dono) { return std::make_unique<GeradorTF_NFe>(dono); };
+    return fabrica;
+}
+
+EditorNotaSaida& editorNotaSaida()
+{
+    static EditorNotaSaida editor;
+    return editor;
+}
+
+FabricaBoletos& fabricaBoletos()
+{
+    static FabricaBoletos fabrica;
     return fabrica;
 }
 
@@ -104,6 +119,19 @@ TF_Nota_Faturada::TF_Nota_Faturada(QWidget* parent, plugin::BillingContext* cont
         QStringLiteral("  SELO_FISCAL_DIGITO = :SELO_FISCAL_DIGITO, SELO_FISCAL_SERIE = :SELO_FISCAL_SERIE"),
         QStringLiteral(" where SEQUENCIAL_NOTA_SAIDA = :OLD_SEQUENCIAL_NOTA_SAIDA"),
     });
+    Upd_Nota_Fiscal->InsertSQL().setLines({
+        QStringLiteral("insert into TALVO_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, NOTA_SAIDA, SEQUENCIAL_PEDIDO, CODIGO_EMPRESA,"),
+        QStringLiteral("  ESPECIE, SERIE, DATA_SAIDA, DATA_EMISSAO, TOTAL_PRODUTOS, VALOR_TOTAL, QUANTIDADE_VOLUMES, ESPECIE_VOLUMES,"),
+        QStringLiteral("  MARCA, SITUACAO, SEQUENCIAL_ROMANEIO, PESO_LIQUIDO, PESO_BRUTO, CODIGO_CLIENTE, SEQUENCIAL_TRANSPORTADORA,"),
+        QStringLiteral("  TIPO_FRETE, FRETE, OBSERVACOES, SEQUENCIAL_CATEGORIA_PEDIDO, OBSERVACOES_CORPO, SELO_FISCAL,"),
+        QStringLiteral("  SEQUENCIAL_CONDICAO_PAGAMENTO, ALIQUOTA_FRETE, SELO_FISCAL_NUMERO, SELO_FISCAL_DIGITO, SELO_FISCAL_SERIE)"),
+        QStringLiteral("values (:SEQUENCIAL_NOTA_SAIDA, :NOTA_SAIDA, :SEQUENCIAL_PEDIDO, :CODIGO_EMPRESA,"),
+        QStringLiteral("  :ESPECIE, :SERIE, TRUNC(:DATA_SAIDA), TRUNC(:DATA_EMISSAO), :TOTAL_PRODUTOS, :VALOR_TOTAL, :QUANTIDADE_VOLUMES,"),
+        QStringLiteral("  :ESPECIE_VOLUMES, :MARCA, :SITUACAO, :SEQUENCIAL_ROMANEIO, :PESO_LIQUIDO, :PESO_BRUTO, :CODIGO_CLIENTE,"),
+        QStringLiteral("  :SEQUENCIAL_TRANSPORTADORA, :TIPO_FRETE, :FRETE, :OBSERVACOES, :SEQUENCIAL_CATEGORIA_PEDIDO,"),
+        QStringLiteral("  :OBSERVACOES_CORPO, :SELO_FISCAL, :SEQUENCIAL_CONDICAO_PAGAMENTO, :ALIQUOTA_FRETE, :SELO_FISCAL_NUMERO,"),
+        QStringLiteral("  :SELO_FISCAL_DIGITO, :SELO_FISCAL_SERIE)"),
+    });
     Upd_Nota_Fiscal->DeleteSQL().setLines({
         QStringLiteral("delete from TALVO_MAT.NOTA_SAIDA where SEQUENCIAL_NOTA_SAIDA = :OLD_SEQUENCIAL_NOTA_SAIDA"),
     });
@@ -119,6 +147,8 @@ TF_Nota_Faturada::TF_Nota_Faturada(QWidget* parent, plugin::BillingContext* cont
         if (novo_registro != 1)
             ui::Abort();
     };
+    Q_Nota_Fiscal->AfterInsert = [this](db::DataSet&) { Q_Nota_FiscalAfterInsert(); };
+    Q_Nota_Fiscal->BeforePost = [this](db::DataSet&) { Q_Nota_FiscalBeforePost(); };
 
     Q_Total = consulta(this, "Q_Total", {
         QStringLiteral("select /*PRG#4492*/ nvl(sum(valor_total), 0) valor_total from talvo_mat.nota_saida"),
@@ -137,8 +167,8 @@ TF_Nota_Faturada::TF_Nota_Faturada(QWidget* parent, plugin::BillingContext* cont
         QStringLiteral("  from talvo_ven.parametros where codigo_empresa = :codigo_empresa"),
     });
     Q_VerificaMarchant = consulta(this, "Q_VerificaMarchant", {
-        QStringLiteral("select /*PRG#4492*/ count(1) QUANTIDADE from talvo_ven.pedido p, talvo_fin.representante r"),
-        QStringLiteral(" where p.codigo_representante = r.codigo_representante and r.id_tipo_comissao = 3"),
+        QStringLiteral("select /*PRG#4492*/ count(1) QUANTIDADE from talvo_ven.pedido p, talvo_fin.representante_comissao r"),
+        QStringLiteral(" where p.codigo_representante = r.codigo_representante and r.codigo_tipo_comissao = 3"),
         QStringLiteral("   and p.sequencial_romaneio = :SEQUENCIAL_ROMANEIO"),
     });
     Q_VerificaDistribuicao = consulta(this, "Q_VerificaDistribuicao", {
@@ -154,16 +184,79 @@ TF_Nota_Faturada::TF_Nota_Faturada(QWidget* parent, plugin::BillingContext* cont
         QStringLiteral("select /*PRG#4492*/ sequencial_nota_saida from talvo_mat.nota_saida"),
         QStringLiteral(" where sequencial_pedido = :sequencial_pedido and situacao in ('C', 'R')"),
     });
+    // The note header of the print routines: no condition on the notes of its own; the
+    // routine adds the selection (key 0 or clausula_in) and the order.
     Q_Imprime_Nota = consulta(this, "Q_Imprime_Nota", {
-        QStringLiteral("SELECT /*PRG#4492*/ N.SEQUENCIAL_NOTA_SAIDA, N.NOTA_SAIDA, N.SEQUENCIAL_PEDIDO, N.ESPECIE, N.SERIE,"),
-        QStringLiteral("       N.DATA_SAIDA, N.DATA_EMISSAO, N.TOTAL_PRODUTOS, N.VALOR_TOTAL, N.SITUACAO,"),
-        QStringLiteral("       N.SEQUENCIAL_ROMANEIO, N.PESO_BRUTO, N.PESO_LIQUIDO,"),
+        QStringLiteral("SELECT /*PRG#4492*/ N.SEQUENCIAL_NOTA_SAIDA, N.NOTA_SAIDA, N.SEQUENCIAL_PEDIDO, N.CODIGO_FORNECEDOR,"),
+        QStringLiteral("       N.ESPECIE, N.SERIE, N.DATA_SAIDA, N.DATA_EMISSAO, N.TOTAL_PRODUTOS, N.VALOR_TOTAL, N.OBSERVACOES,"),
+        QStringLiteral("       N.DESCONTO, N.FRETE, N.DESPESAS_ACESSORIAS, N.OBSERVACOES_LIVROS_FISCAIS, N.OBSERVACOES_CORPO,"),
+        QStringLiteral("       N.OBSERVACOES_ADICIONAIS, N.QUANTIDADE_VOLUMES, N.ESPECIE_VOLUMES, N.MARCA, N.SITUACAO,"),
+        QStringLiteral("       N.PRORROGACAO_VENCIMENTO, N.DESCONTO_VALOR, N.SEQUENCIAL_ROMANEIO, N.VALOR_ICMS_FRETE,"),
+        QStringLiteral("       N.SEQUENCIAL_LANCAMENTO, N.PESO_BRUTO, N.PESO_LIQUIDO, N.SELO_FISCAL,"),
+        QStringLiteral("       N.SEQUENCIAL_CATEGORIA_PEDIDO CATEGORIA_PEDIDO_NOTA,"),
         QStringLiteral("       TO_CHAR(SYSDATE, 'HH24:MI:SS') HORA_SAIDA, DECODE(N.TIPO_FRETE, 'C', '1', '2') TIPO_FRETE,"),
-        QStringLiteral("       C.CODIGO_CLIENTE, C.RAZAO_SOCIAL RAZAO_SOCIAL_CLIENTE, C.NOME_FANTAZIA"),
-        QStringLiteral("  FROM TALVO_MAT.NOTA_SAIDA N, TALVO_FIN.CLIENTE C"),
-        QStringLiteral(" WHERE N.CODIGO_CLIENTE = C.CODIGO_CLIENTE"),
+        QStringLiteral("       CPG.DESCRICAO PRAZO_PAGAMENTO,"),
+        QStringLiteral("       EN.CODIGO_ENTIDADE || ' - ' || EN.NOME NOME_CLIENTE, EN.NOME NOME_ENTIDADE_CLIENTE, C.CODIGO_CLIENTE,"),
+        QStringLiteral("       C.SEQUENCIAL_REGIAO_VENDA, C.RAZAO_SOCIAL RAZAO_SOCIAL_CLIENTE, C.NOME_FANTAZIA, C.E_MAIL,"),
+        QStringLiteral("       C.FAX FAX_CLIENTE, C.CEP_COBRANCA, C.CIDADE_COBRANCA, C.ENDERECO_COBRANCA, C.BAIRRO_COBRANCA,"),
+        QStringLiteral("       C.UF_COBRANCA, EN.TIPO_ENTIDADE, C.TIPO_PESSOA, C.CGC_MATRIZ, C.SUFRAMA, C.DATA_VALIDADE_SUFRAMA,"),
+        QStringLiteral("       C.LIMITE_CREDITO,"),
+        QStringLiteral("       DECODE(CFG.CALCULO_FATURAMENTO, 'METODO_C', EN.ENDERECO || ' ' || EN.NUMERO, 'METODO_F',"),
+        QStringLiteral("              EN.ENDERECO || ' ' || EN.NUMERO, C.ENDERECO || ' ' || C.NUMERO) ENDERECO_CLIENTE,"),
+        QStringLiteral("       DECODE(CFG.CALCULO_FATURAMENTO, 'METODO_C', EN.BAIRRO, 'METODO_F', EN.BAIRRO, C.BAIRRO) BAIRRO_CLIENTE,"),
+        QStringLiteral("       C.CIDADE CIDADE_CLIENTE,"),
+        QStringLiteral("       DECODE(C.UF, 'EX', NULL, REPLACE(REPLACE(REPLACE(EN.CPF_CNPJ, '.', ''), '-', ''), '/', '')) CGC_CLIENTE,"),
+        QStringLiteral("       DECODE(C.UF, 'EX', NULL, DECODE(CFG.CALCULO_FATURAMENTO, 'METODO_C', EN.RG_INSCRICAO, 'METODO_F',"),
+        QStringLiteral("              EN.RG_INSCRICAO, C.INSCRICAO_ESTADUAL)) INSCRICAO_ESTADUAL_CLIENTE,"),
+        QStringLiteral("       DECODE(C.UF, 'EX', NULL, DECODE(CFG.CALCULO_FATURAMENTO, 'METODO_C', EN.FONE, 'METODO_F', EN.FONE,"),
+        QStringLiteral("              C.FONE)) FONE_CLIENTE,"),
+        QStringLiteral("       DECODE(C.UF, 'EX', NULL, DECODE(CFG.CALCULO_FATURAMENTO, 'METODO_C', EN.CEP, 'METODO_F', EN.CEP,"),
+        QStringLiteral("              C.CEP)) CEP_CLIENTE,"),
+        QStringLiteral("       DECODE(C.UF, 'EX', NULL, DECODE(CFG.CALCULO_FATURAMENTO, 'METODO_C', EN.UF, 'METODO_F', EN.UF,"),
+        QStringLiteral("              C.UF)) UF_CLIENTE,"),
+        QStringLiteral("       T.SEQUENCIAL_TRANSPORTADORA, NVL(T.RAZAO_SOCIAL, 'O PROPRIO') RAZAO_SOCIAL_TRANSPORTADORA,"),
+        QStringLiteral("       T.ENDERECO ENDERECO_TRANSPORTADORA, T.BAIRRO BAIRRO_TRANSPORTADORA, T.CIDADE CIDADE_TRANSPORTADORA,"),
+        QStringLiteral("       T.CEP CEP_TRANSPORTADORA, T.UF UF_TRANSPORTADORA, T.CGC CGC_TRANSPORTADORA,"),
+        QStringLiteral("       T.INSCRICAO_ESTADUAL INSCRICAO_ESTADUAL_TRANSP, T.FONE FONE_TRANSPORTADORA, T.FAX FAX_TRANSPORTADORA,"),
+        QStringLiteral("       RO.PLACA_VEICULO, RO.FRETE FRETE_ROMANEIO, RO.EMBARCACAO, RO.TIPO_TRANSPORTE,"),
+        QStringLiteral("       P.CODIGO_EMPRESA, P.NUMERO_PEDIDO, P.PEDIDO_CLIENTE, P.CODIGO_REPRESENTANTE, P.OBSERVACAO_NOTA,"),
+        QStringLiteral("       P.OBSERVACAO_CORPO_NOTA, P.DESCONTO_PROMOCIONAL, P.DESCONTO_CONCEDIDO, P.SEQUENCIAL_REDESPACHO,"),
+        QStringLiteral("       P.VALOR_FRETE, P.DESCONTO_DUPLICATA, P.ORDEM_CARREGAMENTO, P.DATA_EMISSAO DATA_PEDIDO,"),
+        QStringLiteral("       (SELECT MIN(P2.ORDEM_CARREGAMENTO) FROM TALVO_VEN.PEDIDO P2"),
+        QStringLiteral("         WHERE P2.SEQUENCIAL_ROMANEIO = N.SEQUENCIAL_ROMANEIO) MENOR_ORDEM_CARREGAMENTO,"),
+        QStringLiteral("       RE.CODIGO_REPRESENTANTE || '-' || RE.RAZAO_SOCIAL REPRESENTANTE_FANTASIA,"),
+        QStringLiteral("       RE.RAZAO_SOCIAL NOME_FANTASIA_REPRESENTANTE,"),
+        QStringLiteral("       TALVO_VEN.CODIGO_NATUREZA(N.SEQUENCIAL_NOTA_SAIDA) CODIGO_NATUREZA_OPERACAO,"),
+        QStringLiteral("       TALVO_VEN.DESCRICAO_NATUREZA(N.SEQUENCIAL_NOTA_SAIDA) DESCRICAO_NATUREZA_OPERACAO,"),
+        QStringLiteral("       CP.DESCRICAO DESCRICAO_CATEGORIA, CP.DESTACA_ICMS, CP.CALCULA_FRETE, CP.CALCULA_ICMS_SOBRE_FRETE,"),
+        QStringLiteral("       CP.SERIE SERIE_CATEGORIA, CP.ESPECIE ESPECIE_CATEGORIA, CP.VALIDA_SUFRAMA, CP.VENDA_ORGAO_PUBLICO,"),
+        QStringLiteral("       EC.TIPO"),
+        QStringLiteral("  FROM TALVO_MAT.NOTA_SAIDA N, TALVO_VEN.PEDIDO P, TALVO_VEN.TRANSPORTADORA T,"),
+        QStringLiteral("       TALVO_VEN.CONDICAO_PAGAMENTO CPG, TALVO_FIN.CLIENTE C, TALVO_VEN.ENTIDADE EN,"),
+        QStringLiteral("       TALVO_FIN.REPRESENTANTE RE, TALVO_VEN.CATEGORIA_PEDIDO CP, TALVO_VEN.ROMANEIO RO,"),
+        QStringLiteral("       TALVO_FIN.ESPECIE_COBRANCA EC, TALVO.CONFIG_TALVO CFG"),
+        QStringLiteral(" WHERE N.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO (+)"),
+        QStringLiteral("   AND N.SEQUENCIAL_TRANSPORTADORA = T.SEQUENCIAL_TRANSPORTADORA (+)"),
+        QStringLiteral("   AND N.SEQUENCIAL_CONDICAO_PAGAMENTO = CPG.SEQUENCIAL_CONDICAO_PAGAMENTO (+)"),
+        QStringLiteral("   AND N.CODIGO_CLIENTE = C.CODIGO_CLIENTE"),
+        QStringLiteral("   AND C.ID_ENTIDADE = EN.ID_ENTIDADE"),
+        QStringLiteral("   AND P.CODIGO_REPRESENTANTE = RE.CODIGO_REPRESENTANTE"),
+        QStringLiteral("   AND N.SEQUENCIAL_CATEGORIA_PEDIDO = CP.SEQUENCIAL_CATEGORIA_PEDIDO"),
+        QStringLiteral("   AND N.SEQUENCIAL_ROMANEIO = RO.SEQUENCIAL_ROMANEIO"),
+        QStringLiteral("   AND P.ID_ESPECIE_COBRANCA = EC.ID_ESPECIE_COBRANCA"),
+    });
+    Q_ConferePedido = consulta(this, "Q_ConferePedido", {
+        QStringLiteral("select /*PRG#4492*/ sequencial_pedido, nvl(sum(valor_total), 0) valor_1 from talvo_mat.nota_saida"),
+        QStringLiteral(" where sequencial_pedido = :sequencial_pedido group by sequencial_pedido"),
+    });
+    Q_ConfereTitulo = consulta(this, "Q_ConfereTitulo", {
+        QStringLiteral("select /*PRG#4492*/ trunc(nvl(sum(t.valor), 0)) valor, nvl(sum(t.valor), 0) valor_1"),
+        QStringLiteral("  from talvo_fin.titulo_receber t, talvo_fin.relacionamento_titulo_receber r"),
+        QStringLiteral(" where t.sequencial_titulo_receber = r.sequencial_titulo_receber"),
+        QStringLiteral("   and r.sequencial_pedido = :sequencial_pedido"),
     });
     sql_impressao = Q_Imprime_Nota->SQL().Text();
+    criaContextoImpressao();
 
     DS_Nota_Fiscal = new dataaware::DataSource(this);
     DS_Nota_Fiscal->setObjectName(QStringLiteral("DS_Nota_Fiscal"));
@@ -290,6 +383,16 @@ TF_Nota_Faturada::TF_Nota_Faturada(QWidget* parent, plugin::BillingContext* cont
     b_imprime_duplicata->OnClick = [this](QObject* s) { ui::guarded([&] { b_imprime_duplicataClick(s); }); };
     SpeedButton2->OnClick = [this](QObject* s) { ui::guarded([&] { SpeedButton2Click(s); }); };
     b_Cancelar->OnClick = [this](QObject* s) { ui::guarded([&] { b_CancelarClick(s); }); };
+    b_Adiciona->OnClick = [this](QObject* s) { ui::guarded([&] { b_AdicionaClick(s); }); };
+    b_modifica->OnClick = [this](QObject* s) { ui::guarded([&] { b_modificaClick(s); }); };
+    b_volumes->OnClick = [this](QObject* s) { ui::guarded([&] { b_volumesClick(s); }); };
+    b_imprime_boleto->OnClick = [this](QObject* s) { ui::guarded([&] { b_imprime_boletoClick(s); }); };
+    b_ordem_entrega->OnClick = [this](QObject* s) { ui::guarded([&] { b_ordem_entregaClick(s); }); };
+    b_receituario->OnClick = [this](QObject* s) { ui::guarded([&] { b_receituarioClick(s); }); };
+    F_Nota_Faturada_Volumes = new TF_Nota_Faturada_Volumes(*this, this);
+    F_Nota_Faturada_Volumes->setWindowFlag(Qt::Window);
+    F_Receituarios = new TF_Receituarios(*this, this);
+    F_Receituarios->setWindowFlag(Qt::Window);
     resize(980, 520);
     if (!F_Nota_Faturada)
         F_Nota_Faturada = this;
@@ -586,6 +689,10 @@ void TF_Nota_Faturada::b_imprime_notaClick(QObject*)
                 ids << int(chave);
             if (utiliza_nfe == 1 && tipo_ambiente == 1 && semValidade == 1)
                 pendente = true;
+            if (!confereValorPedido()) {
+                Q_Nota_Fiscal->EnableControls();
+                return;
+            }
         }
     } catch (...) {
         Q_Nota_Fiscal->GotoBookmark(atual);
@@ -617,8 +724,10 @@ void TF_Nota_Faturada::b_imprime_notaClick(QObject*)
         v_numero_aux = q.Fields()[0]->AsFloat();
         q.Close();
         // The first form number: the expected one offered, the typed one kept.
-        v_aux = format::FloatToStr(v_numero_aux);
-        ok = ui::InputQuery(QStringLiteral("Formulário Inicial"), QStringLiteral("Número do formulário Inicial:"), v_aux);
+        TF_Numero_Nota F_Numero_Nota(*this, this);
+        F_Numero_Nota.setWindowFlag(Qt::Window);
+        F_Numero_Nota.ShowModal();
+        ok = F_Numero_Nota.ok;
         if (!ok)
             return;
         bool numero = false;
@@ -669,8 +778,13 @@ void TF_Nota_Faturada::b_imprime_notaClick(QObject*)
         }
     }
     if (utiliza_nfe == 0 || (utiliza_nfe == 1 && tipo_ambiente == 2))
-        frame::ImprimeRotinaConfigurada(frame::FamiliaImpressao::NotaSaida, &F_Nota_Faturada);
-    (void)pendente; // the document without fiscal validity is not built yet
+    {
+        // The routine gets the address of the variable holding the form, as the interface it reads.
+        plugin::PrintForm* forma = this;
+        frame::ImprimeRotinaConfigurada(frame::FamiliaImpressao::NotaSaida, &forma);
+    }
+    if (utiliza_nfe == 1 && (tipo_ambiente == 1 || tipo_ambiente == 2) && pendente)
+        ImprimeDocumentoSemValidade();
     Ativa_Query(romaneio());
 }
 
@@ -751,13 +865,179 @@ void TF_Nota_Faturada::b_imprime_duplicataClick(QObject*)
     Q_Nota_Fiscal->GotoBookmark(atual);
     Q_Nota_Fiscal->EnableControls();
     VerificouCondEspeciais = false;
-    frame::ImprimeRotinaConfigurada(frame::FamiliaImpressao::Duplicata, &F_Nota_Faturada);
+    plugin::PrintForm* forma = this;
+    frame::ImprimeRotinaConfigurada(frame::FamiliaImpressao::Duplicata, &forma);
 }
 
 void TF_Nota_Faturada::SpeedButton2Click(QObject*)
 {
     TF_AtualizaObservacaoNota F_AtualizaObservacaoNota(*this);
     F_AtualizaObservacaoNota.ShowModal();
+}
+
+bool TF_Nota_Faturada::confereValorPedido()
+{
+    auto campo = [this](const char* nome) { return Q_Nota_Fiscal->FieldByName(QString::fromLatin1(nome)); };
+    if (!ramoFrigorifico(ramo_) || campo("CODIGO_PAIS")->AsString() != QLatin1String("55")
+        || campo("OPERACAO_PEDIDO")->AsString() == QLatin1String("B") || campo("EXISTE_TITULO")->AsInteger() == 0)
+        return true;
+    const QVariant pedido = campo("SEQUENCIAL_PEDIDO")->Value();
+    reabre(Q_ConferePedido, QStringLiteral("sequencial_pedido"), pedido);
+    reabre(Q_ConfereTitulo, QStringLiteral("sequencial_pedido"), pedido);
+    const double valorPedido = Q_ConferePedido->FieldByName(QStringLiteral("VALOR_1"))->AsFloat();
+    const double valorTitulo = Q_ConfereTitulo->FieldByName(QStringLiteral("VALOR_1"))->AsFloat();
+    if (format::FormatFloat(QStringLiteral("0.00"), valorPedido) == format::FormatFloat(QStringLiteral("0.00"), valorTitulo))
+        return true;
+    TF_Faturamento_Mensagem F_Faturamento_Mensagem(this);
+    F_Faturamento_Mensagem.Label1->setText(QStringLiteral("O Valor do Pedido ") + pedido.toString() + QStringLiteral(" (R$ ")
+                                           + format::FormatFloat(QStringLiteral("###,###,##0.00"), valorPedido)
+                                           + QStringLiteral(") não confere "));
+    const QString titulo = QStringLiteral("com o valor do Título (R$ ")
+        + format::FormatFloat(QStringLiteral("###,###,##0.00"), valorTitulo);
+    if (!Q_Parametros->IsEmpty() && Q_Parametros->FieldByName(QStringLiteral("TRAVAR_FAT_VALOR_DIVERGENTE"))->AsInteger() == 1) {
+        F_Faturamento_Mensagem.Label2->setText(titulo + QStringLiteral(")!"));
+        F_Faturamento_Mensagem.BitBtn3->SetVisible(false);
+        F_Faturamento_Mensagem.BitBtn2->SetCaption(QStringLiteral("&Sair"));
+        F_Faturamento_Mensagem.BitBtn2->move(240, F_Faturamento_Mensagem.BitBtn2->y());
+        F_Faturamento_Mensagem.BitBtn2->setStyleSheet(QStringLiteral("color: black"));
+    } else {
+        F_Faturamento_Mensagem.Label2->setText(titulo + QStringLiteral(")! Deseja continuar?"));
+        F_Faturamento_Mensagem.BitBtn3->SetVisible(true);
+        F_Faturamento_Mensagem.BitBtn2->move(320, F_Faturamento_Mensagem.BitBtn2->y());
+        F_Faturamento_Mensagem.BitBtn2->setStyleSheet(QStringLiteral("color: red"));
+    }
+    F_Faturamento_Mensagem.ShowModal();
+    return F_Faturamento_Mensagem.confirma;
+}
+
+void TF_Nota_Faturada::Q_Nota_FiscalAfterInsert()
+{
+    auto campo = [this](const char* nome) { return Q_Nota_Fiscal->FieldByName(QString::fromLatin1(nome)); };
+    campo("SEQUENCIAL_NOTA_SAIDA")->SetAsFloat(double(frame::ProximoValorSequencia(QStringLiteral("talvo_mat.sq_nota_saida"))));
+    campo("SEQUENCIAL_ROMANEIO")->SetAsFloat(romaneio());
+    const QVariant empresa = contexto_ ? contexto_->campoRomaneio(QStringLiteral("codigo_empresa")) : QVariant();
+    campo("CODIGO_EMPRESA")->SetValue(empresa);
+    campo("TIPO_FRETE")->SetAsString(QStringLiteral("C"));
+    campo("ESPECIE")->SetAsString(QStringLiteral("NF"));
+    const QString serie = Q_Parametros->IsEmpty() ? QString() : Q_Parametros->FieldByName(QStringLiteral("SERIE"))->AsString();
+    campo("SERIE")->SetAsString(serie);
+    campo("FRETE")->SetAsFloat(0);
+    campo("SITUACAO")->SetAsString(QStringLiteral("G"));
+    campo("BOLETO")->SetAsString(QStringLiteral("Não"));
+    campo("DUPLICATA")->SetAsString(QStringLiteral("Não"));
+    campo("DATA_EMISSAO")->SetValue(QDateTime(QDate::currentDate(), QTime()));
+    campo("DATA_SAIDA")->SetValue(QDateTime(QDate::currentDate(), QTime()));
+    campo("ALIQUOTA_FRETE")->SetAsFloat(0);
+    if (ramoFrigorifico(ramo_)) {
+        campo("NOTA_SAIDA")->SetAsFloat(proximoNumeroNota(*Q_Nota_Fiscal->GetDatabase(), serie));
+        campo("SEQUENCIAL_TRANSPORTADORA")->SetValue(frame::BuscaCampoTabela(
+            QStringLiteral("TALVO_VEN.PARAMETROS"), QStringLiteral("sequencial_transportadora"),
+            QStringLiteral("codigo_empresa"), QString(), empresa));
+        campo("SEQUENCIAL_PEDIDO")->SetAsFloat(0);
+        campo("ESPECIE_VOLUMES")->SetAsString(QStringLiteral("CARNE BOVINA"));
+    }
+    DBGrid1->setColumnWidth(10, utiliza_selo_fiscal == 1 ? 70 : 0);
+}
+
+void TF_Nota_Faturada::Q_Nota_FiscalBeforePost()
+{
+    auto campo = [this](const char* nome) { return Q_Nota_Fiscal->FieldByName(QString::fromLatin1(nome)); };
+    db::Database& base = *Q_Nota_Fiscal->GetDatabase();
+    auto valor = [&base](const QString& sql, const std::vector<std::pair<QString, QVariant>>& parametros) {
+        db::Query q;
+        q.SetDatabase(&base);
+        q.SQL().Add(sql);
+        for (const auto& [nome, v] : parametros)
+            q.ParamByName(nome)->SetValue(v);
+        q.Open();
+        return q.Eof() ? QVariant() : q.Fields()[0]->Value();
+    };
+    if (ramoFrigorifico(ramo_) && Q_Nota_Fiscal->State() == db::dsInsert && base.InTransaction()) {
+        // Another session may have saved a note with the number proposed when the add
+        // started: the note keeps it only while it is free.
+        campo("NOTA_SAIDA")->SetAsFloat(numeroNotaNaGravacao(base, campo("SERIE")->AsString(),
+                                                             campo("NOTA_SAIDA")->AsFloat(),
+                                                             campo("SEQUENCIAL_NOTA_SAIDA")->AsFloat()));
+    }
+    const QVariant pedido = campo("SEQUENCIAL_PEDIDO")->Value();
+    const QString tipo = valor(QStringLiteral("SELECT /*PRG#4492*/ EC.TIPO FROM TALVO_VEN.PEDIDO P, TALVO_FIN.ESPECIE_COBRANCA EC "
+                                              "WHERE P.ID_ESPECIE_COBRANCA = EC.ID_ESPECIE_COBRANCA AND P.SEQUENCIAL_PEDIDO = :pedido"),
+                               {{QStringLiteral("pedido"), pedido}})
+                             .toString();
+    campo("BOLETO")->SetAsString(tipo == QLatin1String("CO") ? QStringLiteral("Sim") : QStringLiteral("Não"));
+    campo("DUPLICATA")->SetAsString(tipo == QLatin1String("CA") ? QStringLiteral("Sim") : QStringLiteral("Não"));
+    if (utiliza_selo_fiscal == 1 && Q_Nota_Fiscal->State() == db::dsEdit && !campo("SELO_FISCAL")->AsString().isEmpty()
+        && valor(QStringLiteral("SELECT /*PRG#4492*/ 1 FROM TALVO_MAT.NOTA_SAIDA WHERE selo_fiscal like :selo_fiscal "
+                                "AND situacao like 'I' AND SEQUENCIAL_NOTA_SAIDA <> :nota"),
+                 {{QStringLiteral("selo_fiscal"), campo("SELO_FISCAL")->Value()},
+                  {QStringLiteral("nota"), campo("SEQUENCIAL_NOTA_SAIDA")->Value()}})
+               .isValid()) {
+        ui::MessageDlg(QStringLiteral("Este número de Selo Fiscal já foi impresso em outra nota! Informe o número correto! "),
+                       ui::mtInformation, {ui::mbOK});
+        ui::Abort();
+    }
+    if (!pedido.isNull() && pedido.toDouble() != 0
+        && !valor(QStringLiteral("SELECT /*PRG#4492*/ 1 FROM TALVO_VEN.PEDIDO P, TALVO_VEN.ROMANEIO R "
+                                 "WHERE P.SEQUENCIAL_ROMANEIO = R.SEQUENCIAL_ROMANEIO AND P.SEQUENCIAL_PEDIDO = :PEDIDO "
+                                 "AND R.SEQUENCIAL_ROMANEIO = :ROMANEIO"),
+                  {{QStringLiteral("PEDIDO"), pedido}, {QStringLiteral("ROMANEIO"), romaneio()}})
+                .isValid()) {
+        ui::MessageDlg(QStringLiteral("O Pedido digitado não consta no Romaneio a ser Faturado !"), ui::mtInformation,
+                       {ui::mbOK});
+        ui::Abort();
+    }
+}
+
+void TF_Nota_Faturada::b_AdicionaClick(QObject*)
+{
+    auditoria(QStringLiteral("(Inclusão) - Usuário: ") + frame::UsuarioBanco() + QStringLiteral(" - Data: ")
+                  + frame::DataServidor().date().toString(QStringLiteral("dd/MM/yyyy")),
+              QStringLiteral("insert"));
+    novo_registro = 1;
+    try {
+        if (editorNotaSaida())
+            editorNotaSaida()(*this, true);
+    } catch (...) {
+        novo_registro = 0;
+        throw;
+    }
+    novo_registro = 0;
+    Ativa_Query(romaneio());
+    CalculaPeso();
+}
+
+void TF_Nota_Faturada::b_modificaClick(QObject*)
+{
+    auditoria(QStringLiteral("(Alteração) - Nota Saída: ") + Q_Nota_Fiscal->FieldByName(QStringLiteral("NOTA_SAIDA"))->AsString()
+                  + QStringLiteral(" - Valor Total: ") + Q_Nota_Fiscal->FieldByName(QStringLiteral("VALOR_TOTAL"))->AsString()
+                  + QStringLiteral(" - Usuário: ") + frame::UsuarioBanco() + QStringLiteral(" - Data: ")
+                  + frame::DataServidor().date().toString(QStringLiteral("dd/MM/yyyy")),
+              QStringLiteral("update"));
+    if (editorNotaSaida())
+        editorNotaSaida()(*this, false);
+    Ativa_Query(romaneio());
+    if (ramoFrigorifico(ramo_) && contexto_ && contexto_->adicionarBloqueado == 1)
+        b_Adiciona->SetEnabled(false);
+    CalculaPeso();
+}
+
+void TF_Nota_Faturada::b_volumesClick(QObject*)
+{
+    F_Nota_Faturada_Volumes->AlteraRegistro(Q_Nota_Fiscal);
+}
+
+void TF_Nota_Faturada::b_imprime_boletoClick(QObject*)
+{
+    clausula_in.clear();
+    if (!fabricaBoletos())
+        throw std::runtime_error("TF_Nota_Faturada_Detalhe_Impressao: janela de boletos não disponível");
+    std::unique_ptr<DialogoBoletos> dialogo = fabricaBoletos()();
+    dialogo->setEmpresa(Q_Nota_Fiscal->FieldByName(QStringLiteral("CODIGO_EMPRESA"))->AsFloat());
+    if (marchantOuDistribuicao())
+        dialogo->usaNotasMarchant();
+    const bool indice = dialogo->abreNotas(romaneio());
+    dialogo->habilitaData(indice, frame::DataServidor().date());
+    dialogo->showModal();
 }
 
 QString TF_Nota_Faturada::RetRec(const QString& Rec, int QUANT) const

@@ -3,15 +3,25 @@
 // its current-row rules per activity branch, delete, release for a new print, and the
 // fields the print routines read from the window (the print context).
 
+#include "frame/Extenso.h"
 #include "framework/C_EntryGrid2.h"
 #include "platform/dataaware/DataSource.h"
 #include "platform/dataaware/StdCtrls.h"
 #include "platform/db/UpdateSQL.h"
+#include "platform/plugin/PrintForm.h"
+#include "platform/textprint/TextFile.h"
 
+#include <QDate>
 #include <QLabel>
+
+#include <functional>
+#include <memory>
 
 namespace talvo::plugin {
 class BillingContext;
+}
+namespace talvo::textprint {
+class TRDprint;
 }
 
 namespace talvo::invoicing {
@@ -20,7 +30,33 @@ class TF_Nota_Faturada;
 // The window the print routines receive by the address of this variable.
 extern TF_Nota_Faturada* F_Nota_Faturada;
 
-class TF_Nota_Faturada : public framework::TF_EntryGrid2 {
+class TF_Nota_Faturada;
+// The outgoing-invoice editor the add and change commands open (built by its own
+// unit); unset, the commands change nothing. `novo` is true for an add.
+using EditorNotaSaida = std::function<void(TF_Nota_Faturada& notas, bool novo)>;
+EditorNotaSaida& editorNotaSaida();
+
+// The bank-slip dialog of the receivables area, as this window drives it; the area
+// registers its factory. Unset, the command reports that the dialog is missing.
+class DialogoBoletos {
+public:
+    virtual ~DialogoBoletos() = default;
+    virtual void setEmpresa(double empresa) = 0;
+    // Q_Nota's SQL replaced by Q_NotaMarchant's (dealer or distribution load).
+    virtual void usaNotasMarchant() = 0;
+    // Q_Nota for the load, then Q_Indice; true when Q_Indice has a row.
+    virtual bool abreNotas(double romaneio) = 0;
+    // The date edit enabled with the server date, or disabled.
+    virtual void habilitaData(bool habilita, const QDate& data) = 0;
+    virtual void showModal() = 0;
+};
+using FabricaBoletos = std::function<std::unique_ptr<DialogoBoletos>()>;
+FabricaBoletos& fabricaBoletos();
+
+class TF_Receituarios;
+class TF_Nota_Faturada_Volumes;
+
+class TF_Nota_Faturada : public framework::TF_EntryGrid2, public plugin::PrintForm {
     Q_OBJECT
 public:
     // The load comes from `contexto`, or from the host's registered billing context.
@@ -37,6 +73,26 @@ public:
     db::Query* Q_Distribuido;
     db::Query* Q_VerificaBExcluir;
     db::Query* Q_Imprime_Nota;
+    db::Query* Q_ConferePedido;
+    db::Query* Q_ConfereTitulo;
+    db::Query* Q_Receituario;
+    db::Query* Q_Ordem_Carregamento;
+    db::Query* Q_Doc;
+    db::Query* Q_Tit;
+    db::Query* Q_Item;
+    // The print context's text-mode components and amount in words.
+    textprint::TRDprint* RDprint;
+    textprint::TRDprint* RDprint1;
+    textprint::TRDprint* RDprint2;
+    textprint::TRDprint* RDprint3;
+    textprint::TRDprint* RDprint4;
+    textprint::TRDprint* RDPrintDup;
+    textprint::TRDprint* RDReceituario;
+    std::unique_ptr<frame::TExtenso> Extenso1;
+    // The text file of the text-mode trade-bill routines.
+    textprint::TextPrintFile F;
+    TF_Nota_Faturada_Volumes* F_Nota_Faturada_Volumes = nullptr;
+    TF_Receituarios* F_Receituarios = nullptr;
     dataaware::DataSource* DS_Nota_Fiscal;
     dataaware::TDBGrid* DBGrid1;
 
@@ -96,10 +152,29 @@ public:
     void B_DesfazerClick(QObject* Sender);
     void b_imprime_duplicataClick(QObject* Sender);
     void SpeedButton2Click(QObject* Sender);
+    void b_AdicionaClick(QObject* Sender);
+    void b_modificaClick(QObject* Sender);
+    void b_volumesClick(QObject* Sender);
+    void b_imprime_boletoClick(QObject* Sender);
+    void b_ordem_entregaClick(QObject* Sender);
+    void b_receituarioClick(QObject* Sender);
+    void Imprime_Receituario();
+    // The document without fiscal validity of the notes in key 0, in the preview; after a
+    // real print its notes become "I".
+    void ImprimeDocumentoSemValidade();
 
     QString RetRec(const QString& Rec, int QUANT) const;
     QString RetZero(const QString& ZEROS, int QUANT) const;
     QString RetSpace(const QString& Space, int QUANT) const;
+    // Writes `num` empty lines to F.
+    void pula_linha(QObject* Sender);
+
+    // The print context as the routines of other libraries read it.
+    QString formName() const override;
+    QVariant field(const QString& name) const override;
+    bool setField(const QString& name, const QVariant& value) override;
+    db::Query* query(const QString& name) const override;
+    textprint::TRDprint* printer(const QString& name) const override;
 
     // The branch of the list's first row, which lays out the whole list.
     QString ramo() const { return ramo_; }
@@ -109,6 +184,13 @@ public:
 private:
     void auditoria(const QString& texto, const QString& acao);
     bool semSelecao();
+    void criaContextoImpressao();
+    void criaRelatorios();
+    // The value check of a meat-plant note before its print; false when the user
+    // does not go on.
+    bool confereValorPedido();
+    void Q_Nota_FiscalAfterInsert();
+    void Q_Nota_FiscalBeforePost();
     plugin::BillingContext* contexto_;
     QString ramo_;
 };

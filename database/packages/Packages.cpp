@@ -36,6 +36,7 @@ void registerPackages()
         registerPkgNotaSaida(r);
         registerPkgPedido(r);
         registerPkgNotaSaidaVendas(r);
+        registerPkgEmissaoReceituario(r);
         registerPkgNotaFiscal(r);
         registerPkgNotaFiscalEdoc(r);
         registerPkgTributacaoSaida(r);

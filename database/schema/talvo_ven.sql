@@ -223,6 +223,7 @@ CREATE TABLE talvo_ven.pedido (
   observacao_nota                VARCHAR2(4000),
   observacao_corpo_nota          VARCHAR2(4000),
   reimprimir_nota                NUMBER(1) DEFAULT 0,
+  data_impressao_nota            DATE,
   CONSTRAINT pk_pedido PRIMARY KEY (sequencial_pedido)
 );
 
@@ -242,6 +243,7 @@ CREATE TABLE talvo_ven.item_pedido (
   desconto                NUMBER(7,4),
   desconto_contratual     NUMBER(7,4),
   modo_embarque           VARCHAR2(1),
+  id_cultura              NUMBER(10),
   CONSTRAINT pk_item_pedido PRIMARY KEY (sequencial_item_pedido)
 );
 

@@ -5,19 +5,30 @@
 #include "database/demo/Demo.h"
 #include "database/packages/Packages.h"
 #include "invoicing/NFeGerador.h"
+#include "invoicing/U_Nota_Faturada_NFe.h"
+#include "edoc/U_NFe.h"
+#include "tests/edoc/FonteGravada.h"
 #include "invoicing/U_Nota_Faturada.h"
 #include "invoicing/U_AtualizaObservacaoNota.h"
 #include "invoicing/U_Nota_Fiscal_Cancela.h"
+#include "invoicing/U_Nota_Faturada_Dialogos.h"
+#include "invoicing/U_Receituarios.h"
 #include "platform/plugin/ExportMacros.h"
 #include "platform/plugin/ExportTable.h"
 #include "platform/db/Database.h"
 #include "platform/db/Query.h"
 #include "platform/plsql/Block.h"
 #include "platform/plugin/HostContexts.h"
+#include "platform/plugin/PrintForm.h"
 #include "platform/ui/Guard.h"
+#include "framework/C_PesquisaGlobal.h"
+#include "framework/U_Preview.h"
+#include "platform/textprint/Sink.h"
+#include "platform/textprint/TRDprint.h"
 #include "platform/ui/testing/ScriptedAnswerer.h"
 #include "tests/support/TestPaths.h"
 
+#include <QDir>
 #include <QFile>
 
 #include <gtest/gtest.h>
@@ -32,23 +43,27 @@ QStringList impressas;
 
 void layoutTeste(void* formVariable)
 {
-    auto* janela = *static_cast<talvo::invoicing::TF_Nota_Faturada**>(formVariable);
-    talvo::db::Query q;
-    q.SetDatabase(janela->Q_Nota_Fiscal->GetDatabase());
-    q.SQL().Add(janela->sql_impressao);
-    q.SQL().Add(janela->clausula_in.isEmpty()
-                    ? QStringLiteral(" AND N.SEQUENCIAL_NOTA_SAIDA IN (SELECT NUMERO FROM TALVO.CLAUSULA_IN WHERE CHAVE = 0)")
-                    : QStringLiteral(" AND N.SEQUENCIAL_NOTA_SAIDA IN (") + janela->clausula_in + u')');
-    q.SQL().Add(QStringLiteral(" ORDER BY N.NOTA_SAIDA"));
-    for (q.Open(); !q.Eof(); q.Next()) {
-        const double numero = janela->controla_formulario > 0 ? janela->numero_nota_inicial
-                                                              : q.FieldByName(QStringLiteral("NOTA_SAIDA"))->AsFloat();
+    auto* forma = *static_cast<talvo::plugin::PrintForm**>(formVariable);
+    auto* q = forma->query(QStringLiteral("Q_Imprime_Nota"));
+    const QString clausula = forma->field(QStringLiteral("clausula_in")).toString();
+    const bool controla = forma->field(QStringLiteral("controla_formulario")).toDouble() > 0;
+    q->Close();
+    q->SQL().setLines({forma->field(QStringLiteral("sql_impressao")).toString()});
+    q->SQL().Add(clausula.isEmpty()
+                     ? QStringLiteral(" AND N.SEQUENCIAL_NOTA_SAIDA IN (SELECT NUMERO FROM TALVO.CLAUSULA_IN WHERE CHAVE = 0)")
+                     : QStringLiteral(" AND N.SEQUENCIAL_NOTA_SAIDA IN (") + clausula + u')');
+    q->SQL().Add(QStringLiteral(" ORDER BY N.NOTA_SAIDA"));
+    auto* janela = dynamic_cast<talvo::invoicing::TF_Nota_Faturada*>(forma);
+    for (q->Open(); !q->Eof(); q->Next()) {
+        const double numero = controla ? forma->field(QStringLiteral("numero_nota_inicial")).toDouble()
+                                       : q->FieldByName(QStringLiteral("NOTA_SAIDA"))->AsFloat();
         impressas << janela->RetZero(QString::number(numero), 6) + u' '
-                + janela->RetSpace(q.FieldByName(QStringLiteral("RAZAO_SOCIAL_CLIENTE"))->AsString(), 10) + u'|'
-                + janela->RetRec(q.FieldByName(QStringLiteral("VALOR_TOTAL"))->AsString(), 8);
-        if (janela->controla_formulario > 0)
-            janela->numero_nota_inicial += 1;
+                + janela->RetSpace(q->FieldByName(QStringLiteral("RAZAO_SOCIAL_CLIENTE"))->AsString(), 10) + u'|'
+                + janela->RetRec(q->FieldByName(QStringLiteral("VALOR_TOTAL"))->AsString(), 8);
+        if (controla)
+            forma->setField(QStringLiteral("numero_nota_inicial"), numero + 1);
     }
+    q->Close();
 }
 
 } // namespace
@@ -84,6 +99,48 @@ struct NFeGravada : invoicing::NFeGerador {
 };
 using ui::testing::ScriptedAnswerer;
 
+// A golden page: blanks, with each text placed where the form wants it (line and
+// column from 1); a later text wins the columns it covers.
+struct PaginaEsperada {
+    explicit PaginaEsperada(int linhas) : l(linhas) {}
+    PaginaEsperada& em(int linha, int coluna, const QString& texto)
+    {
+        QString& s = l[linha - 1];
+        if (s.size() < coluna - 1 + texto.size())
+            s = s.leftJustified(coluna - 1 + int(texto.size()), u' ');
+        s.replace(coluna - 1, texto.size(), texto);
+        return *this;
+    }
+    QStringList l;
+};
+
+QString semBrancosFinais(QString s)
+{
+    while (!s.isEmpty() && s.back() == u' ')
+        s.chop(1);
+    return s;
+}
+
+void confere(const QStringList& obtida, const PaginaEsperada& esperada)
+{
+    for (int i = 0; i < esperada.l.size(); ++i)
+        EXPECT_EQ(semBrancosFinais(obtida.value(i)), semBrancosFinais(esperada.l[i])) << "line " << i + 1;
+    for (int i = int(esperada.l.size()); i < obtida.size(); ++i)
+        EXPECT_TRUE(obtida[i].trimmed().isEmpty()) << "line " << i + 1 << ": " << obtida[i].toStdString();
+}
+
+// The first-form-number dialog: checks it offers the expected number, types one and
+// confirms or cancels.
+std::function<void(invoicing::TF_Numero_Nota&)> numero(const QString& digitado, bool confirma)
+{
+    return [digitado, confirma](invoicing::TF_Numero_Nota& d) {
+        EXPECT_EQ(d.windowTitle(), "Formulário Inicial");
+        EXPECT_EQ(d.CurrencyEdit1->text(), "902");
+        d.CurrencyEdit1->setText(digitado);
+        (confirma ? d.B_OK : d.B_Cancela)->Click();
+    };
+}
+
 class JanelaNotasFaturadas : public ::testing::Test {
 protected:
     void SetUp() override
@@ -110,17 +167,20 @@ protected:
                  "utiliza_selo_fiscal) VALUES (1, '1', 'NF', 0, 1, 0)",
                  "INSERT INTO talvo_rh.funcionario (codigo_funcionario, nome, username, alterar_nota_saida, "
                  "cancelar_pedido) VALUES (1, 'VENDEDOR', 'VENDAS', 1, 1)",
-                 "INSERT INTO talvo_fin.cliente (codigo_cliente, razao_social, nome_fantazia) VALUES (1, 'CLIENTE UM LTDA', 'UM')",
-                 "INSERT INTO talvo_fin.cliente (codigo_cliente, razao_social, nome_fantazia) VALUES (2, 'CLIENTE DOIS SA', 'DOIS')",
+                 "INSERT INTO talvo_ven.entidade (id_entidade, codigo_entidade, nome, cpf_cnpj) VALUES (1, 11, 'CLIENTE UM', '11.222.333/0001-81')",
+                 "INSERT INTO talvo_ven.entidade (id_entidade, codigo_entidade, nome) VALUES (2, 12, 'CLIENTE DOIS')",
+                 "INSERT INTO talvo_fin.cliente (codigo_cliente, id_entidade, razao_social, nome_fantazia) VALUES (1, 1, 'CLIENTE UM LTDA', 'UM')",
+                 "INSERT INTO talvo_fin.cliente (codigo_cliente, id_entidade, razao_social, nome_fantazia) VALUES (2, 2, 'CLIENTE DOIS SA', 'DOIS')",
+                 "INSERT INTO talvo_fin.representante (codigo_representante, razao_social) VALUES (3, 'REPRESENTANTE TRES')",
                  "INSERT INTO talvo_fin.especie_cobranca (id_especie_cobranca, descricao, tipo) VALUES (1, 'CARTEIRA', 'CA')",
                  "INSERT INTO talvo_ven.categoria_pedido (sequencial_categoria_pedido, descricao, operacao, serie, especie, ativa) "
                  "VALUES (1, 'VENDA', 'V', '1', 'NF', 1)",
                  "INSERT INTO talvo_ven.romaneio (sequencial_romaneio, codigo_empresa, marchant, distribuir) VALUES (7, 1, 0, 'N')",
                  "INSERT INTO talvo_ven.romaneio (sequencial_romaneio, codigo_empresa, marchant, distribuir) VALUES (8, 2, 0, 'N')",
                  "INSERT INTO talvo_ven.pedido (sequencial_pedido, numero_pedido, codigo_empresa, codigo_cliente, "
-                 "sequencial_romaneio, id_especie_cobranca) VALUES (50, 5001, 1, 1, 7, 1)",
+                 "sequencial_romaneio, id_especie_cobranca, codigo_representante) VALUES (50, 5001, 1, 1, 7, 1, 3)",
                  "INSERT INTO talvo_ven.pedido (sequencial_pedido, numero_pedido, codigo_empresa, codigo_cliente, "
-                 "sequencial_romaneio, id_especie_cobranca) VALUES (51, 5002, 1, 2, 7, 1)",
+                 "sequencial_romaneio, id_especie_cobranca, codigo_representante) VALUES (51, 5002, 1, 2, 7, 1, 3)",
                  "INSERT INTO talvo_ven.pedido (sequencial_pedido, numero_pedido, codigo_empresa, codigo_cliente, "
                  "sequencial_romaneio) VALUES (60, 6001, 2, 1, 8)",
              })
@@ -465,14 +525,16 @@ TEST_F(JanelaNotasFaturadas, ControlledFormNumbersAskForTheFirstNumberAndRefuseA
     {
         // The expected number is the highest of the series + 1 (901 of the stand-alone note).
         ScriptedAnswerer respostas;
-        respostas.answerInput(QStringLiteral("902"));
+        respostas.driveModal<invoicing::TF_Numero_Nota>(numero(QStringLiteral("902"), true));
         janela.b_imprime_nota->Click();
         EXPECT_TRUE(respostas.messages().empty());
         EXPECT_EQ(impressas, QStringList{"000902 CLIENTE DO|   250,5"});
     }
     {
         ScriptedAnswerer respostas;
-        respostas.answerInput(QStringLiteral("123")).answerMessage(ui::mrYes).answerMessage(ui::mrOk);
+        respostas.driveModal<invoicing::TF_Numero_Nota>(numero(QStringLiteral("123"), true))
+            .answerMessage(ui::mrYes)
+            .answerMessage(ui::mrOk);
         seleciona124();
         janela.b_imprime_nota->Click();
         ASSERT_EQ(respostas.messages().size(), 2u);
@@ -486,7 +548,7 @@ TEST_F(JanelaNotasFaturadas, ControlledFormNumbersAskForTheFirstNumberAndRefuseA
     }
     {
         ScriptedAnswerer respostas;
-        respostas.answerInput(std::nullopt);
+        respostas.driveModal<invoicing::TF_Numero_Nota>(numero(QStringLiteral("124"), false));
         impressas.clear();
         seleciona124();
         janela.b_imprime_nota->Click();
@@ -510,10 +572,485 @@ TEST_F(JanelaNotasFaturadas, HomologationSendsTheElectronicNotesAndPrintsTheForm
     janela.show();
     janela.b_Selecionar->Click();
     janela.b_imprime_nota->Click();
-    invoicing::fabricaNFe() = nullptr;
+    invoicing::fabricaNFe() = [](QWidget* dono) { return std::make_unique<invoicing::GeradorTF_NFe>(dono); };
     EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
     EXPECT_EQ(NFeGravada::chamadas, QStringList{"1,2 F -1 1"});
     EXPECT_EQ(impressas.size(), 2);
+}
+
+} // namespace
+} // namespace talvo::test
+
+namespace talvo::test {
+namespace {
+
+using invoicing::TF_Nota_Faturada;
+using ui::testing::ScriptedAnswerer;
+
+// The print context as a routine of another library sees it: every query the routines
+// name runs against the schema, the components keep their design geometry, the fields
+// read and write by name.
+TEST_F(JanelaNotasFaturadas, ThePrintContextOffersItsFieldsComponentsAndQueriesByName)
+{
+    carga(7, 1);
+    TF_Nota_Faturada janela(nullptr, &contexto);
+    janela.show();
+    plugin::PrintForm& forma = janela;
+    EXPECT_EQ(forma.formName(), "F_Nota_Faturada");
+    for (const char* nome : {"Q_Nota_Fiscal", "Q_Parametros", "Q_VerificaMarchant", "Q_VerificaDistribuicao",
+                             "Q_Imprime_Nota", "Q_Item_Nota", "Q_Fatura", "Q_TituloNota", "Q_Observacao", "Q_Resumo",
+                             "Q_PesoNota", "Q_PesquisaEmpresa", "Q_Impressao_Duplicata", "Q_Impressao_Duplicata_MetodoC",
+                             "Q_Duplicata_Marchant", "Q_DuplicataSemTitulo", "Q_Receituario", "Q_Ordem_Carregamento",
+                             "Q_Doc", "Q_Tit", "Q_Item"}) {
+        SCOPED_TRACE(nome);
+        db::Query* q = forma.query(QString::fromLatin1(nome));
+        ASSERT_NE(q, nullptr);
+        if (q == janela.Q_Nota_Fiscal)
+            continue;
+        q->Close();
+        for (int i = 0; i < q->ParamCount(); ++i)
+            q->Params()[i]->SetAsFloat(0);
+        EXPECT_NO_THROW(q->Open());
+        q->Close();
+    }
+    EXPECT_EQ(forma.query(QStringLiteral("Q_Titulo_Observacao"))->SQL().Text().trimmed(), "");
+    EXPECT_EQ(forma.query(QStringLiteral("Q_Inexistente")), nullptr);
+    const struct {
+        const char* nome;
+        int linhas, colunas;
+        textprint::TFonteTamanho passo;
+        textprint::TLPP lpp;
+    } componentes[] = {
+        {"RDprint", 72, 170, textprint::S20cpp, textprint::Seis},   {"RDprint1", 64, 80, textprint::S17cpp, textprint::Oito},
+        {"RDprint2", 66, 80, textprint::S12cpp, textprint::Seis},   {"RDprint3", 66, 80, textprint::S12cpp, textprint::Seis},
+        {"RDprint4", 66, 80, textprint::S10cpp, textprint::Seis},   {"RDPrintDup", 36, 80, textprint::S10cpp, textprint::Seis},
+    };
+    for (const auto& c : componentes) {
+        SCOPED_TRACE(c.nome);
+        textprint::TRDprint* rd = forma.printer(QString::fromLatin1(c.nome));
+        ASSERT_NE(rd, nullptr);
+        EXPECT_EQ(rd->TamanhoQteLinhas, c.linhas);
+        EXPECT_EQ(rd->TamanhoQteColunas, c.colunas);
+        EXPECT_EQ(rd->FonteTamanhoPadrao, c.passo);
+        EXPECT_EQ(rd->TamanhoQteLPP, c.lpp);
+        EXPECT_FALSE(rd->OpcoesPreview.Preview);
+    }
+    EXPECT_EQ(forma.field(QStringLiteral("sql_impressao")).toString(), janela.Q_Imprime_Nota->SQL().Text());
+    EXPECT_EQ(forma.field(QStringLiteral("controla_formulario")).toDouble(), 1.0);
+    EXPECT_TRUE(forma.setField(QStringLiteral("VerificouCondEspeciais"), true));
+    EXPECT_TRUE(janela.VerificouCondEspeciais);
+    EXPECT_FALSE(forma.setField(QStringLiteral("inexistente"), 1));
+    EXPECT_FALSE(forma.field(QStringLiteral("inexistente")).isValid());
+    // The amount in words and its three lines of 90 characters.
+    forma.setField(QStringLiteral("extenso"), 1234567.89);
+    EXPECT_EQ(janela.extenso, janela.texto1 + janela.texto2 + janela.texto3);
+    EXPECT_EQ(janela.texto1.size(), 90);
+    EXPECT_TRUE(janela.extenso.startsWith(QStringLiteral("um milhão"))) << janela.extenso.toStdString();
+    // pula_linha writes `num` empty lines to the trade-bill file.
+    const QString arquivo = QString::fromStdString(tempDir()) + QStringLiteral("/duplicata.txt");
+    forma.setField(QStringLiteral("F"), arquivo);
+    EXPECT_EQ(forma.field(QStringLiteral("F")).toString(), arquivo);
+    janela.F.writeLine(QStringLiteral("DUPLICATA"));
+    forma.setField(QStringLiteral("num"), 3);
+    janela.pula_linha(nullptr);
+    janela.F.writeLine(QStringLiteral("FIM"));
+    forma.setField(QStringLiteral("F"), QVariant());
+    QFile f(arquivo);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("DUPLICATA\r\n\r\n\r\n\r\nFIM\r\n"));
+}
+
+// The after-print block of the pre-printed form: the note printed with its form number,
+// the order's titles renumbered, the company's last form number.
+TEST_F(JanelaNotasFaturadas, TheAfterPrintBlockMarksTheNoteAndRenumbersItsTitles)
+{
+    db->Execute(QStringLiteral("INSERT INTO talvo_mat.nota_saida_sequencia (codigo_empresa, sequencia_nota) VALUES (1, 10)"));
+    db->Execute(QStringLiteral("UPDATE talvo_fin.titulo_receber SET numero_titulo = '124-1' WHERE sequencial_titulo_receber = 10"));
+    db->Execute(QStringLiteral("INSERT INTO talvo_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa, numero_titulo, "
+                               "valor) VALUES (11, 1, '124-2', 10)"));
+    db->Execute(QStringLiteral("INSERT INTO talvo_fin.relacionamento_titulo_receber (id_relacionamento_titulo_receb, "
+                               "sequencial_titulo_receber, sequencial_pedido) VALUES (2, 11, 51)"));
+    // A title of another note of the order stays as it is.
+    db->Execute(QStringLiteral("INSERT INTO talvo_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa, numero_titulo, "
+                               "valor) VALUES (12, 1, '777-1', 10)"));
+    db->Execute(QStringLiteral("INSERT INTO talvo_fin.relacionamento_titulo_receber (id_relacionamento_titulo_receb, "
+                               "sequencial_titulo_receber, sequencial_nota_saida, sequencial_pedido) VALUES (3, 12, 99, 51)"));
+    carga(7, 1);
+    TF_Nota_Faturada janela(nullptr, &contexto);
+    db::Query* bloco = janela.query(QStringLiteral("Q_Atualiza_NotaC"));
+    bloco->ParamByName(QStringLiteral("serie"))->SetValue(QStringLiteral("2"));
+    bloco->ParamByName(QStringLiteral("especie"))->SetValue(QStringLiteral("NFE"));
+    bloco->ParamByName(QStringLiteral("nota"))->SetValue(905);
+    bloco->ParamByName(QStringLiteral("sequencial_nota_saida"))->SetValue(2);
+    bloco->ParamByName(QStringLiteral("sequencial_pedido"))->SetValue(51);
+    bloco->ParamByName(QStringLiteral("empresa"))->SetValue(1);
+    bloco->ExecSQL();
+    EXPECT_EQ(rows(QStringLiteral("SELECT nota_saida, serie, especie, situacao FROM talvo_mat.nota_saida "
+                                  "WHERE sequencial_nota_saida = 2")),
+              "905|2|NFE|I");
+    EXPECT_EQ(rows(QStringLiteral("SELECT numero_titulo FROM talvo_fin.titulo_receber ORDER BY 1")), "777-1;905-1;905-2");
+    EXPECT_EQ(rows(QStringLiteral("SELECT sequencia_nota FROM talvo_mat.nota_saida_sequencia")), "905");
+    EXPECT_EQ(rows(QStringLiteral("SELECT COUNT(1) FROM talvo_ven.pedido WHERE data_impressao_nota IS NOT NULL")), "1");
+}
+
+// A meat-plant note whose order value differs from its titles asks before printing;
+// with the company's lock the user can only leave.
+TEST_F(JanelaNotasFaturadas, AnOrderValueThatDiffersFromItsTitlesAsksBeforePrinting)
+{
+    db->Execute(QStringLiteral("UPDATE talvo.config_talvo SET controla_formulario = 0, "
+                               "imprime_nota_saida = 'ex_impressao_nota_saida_teste'"));
+    db->Execute(QStringLiteral("UPDATE talvo_fin.titulo_receber SET valor = 200 WHERE sequencial_titulo_receber = 10"));
+    carga(7, 1);
+    for (int travar : {0, 1}) {
+        SCOPED_TRACE(travar);
+        db->Execute(QStringLiteral("UPDATE talvo_ven.parametros SET travar_fat_valor_divergente = %1").arg(travar));
+        for (bool confirma : {false, true}) {
+            if (travar == 1 && confirma)
+                continue;
+            impressas.clear();
+            TF_Nota_Faturada janela(nullptr, &contexto);
+            janela.show();
+            janela.Q_Nota_Fiscal->Locate(QStringLiteral("NOTA_SAIDA"), 124);
+            janela.DBGrid1->SelectedRows().SetCurrentRowSelected(true);
+            ScriptedAnswerer respostas;
+            respostas.driveModal<invoicing::TF_Faturamento_Mensagem>([&](invoicing::TF_Faturamento_Mensagem& m) {
+                EXPECT_EQ(m.Label1->text(), "O Valor do Pedido 51 (R$ 250,50) não confere ");
+                if (travar == 1) {
+                    EXPECT_EQ(m.Label2->text(), "com o valor do Título (R$ 200,00)!");
+                    EXPECT_FALSE(m.BitBtn3->Visible());
+                    EXPECT_EQ(m.BitBtn2->text(), "&Sair");
+                    EXPECT_EQ(m.BitBtn2->x(), 240);
+                } else {
+                    EXPECT_EQ(m.Label2->text(), "com o valor do Título (R$ 200,00)! Deseja continuar?");
+                    EXPECT_TRUE(m.BitBtn3->Visible());
+                    EXPECT_EQ(m.BitBtn2->text(), "&Não");
+                }
+                (confirma ? m.BitBtn3 : m.BitBtn2)->Click();
+            });
+            janela.b_imprime_nota->Click();
+            EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+            EXPECT_EQ(impressas.size(), confirma ? 1 : 0);
+        }
+    }
+}
+
+// The agronomy of one agribusiness note: a product sold in boxes of 5 whose base
+// product has a rule for soy, and a product whose order item has no culture.
+class ReceituariosFixture : public JanelaNotasFaturadas {
+protected:
+    void SetUp() override
+    {
+        JanelaNotasFaturadas::SetUp();
+        for (const char* sql : {
+                 "UPDATE talvo_mat.nota_saida SET data_emissao = TO_DATE('15/03/2024', 'DD/MM/YYYY'), "
+                 "id_propriedade_rural = 1 WHERE sequencial_nota_saida = 6",
+                 "INSERT INTO talvo_agr.propriedade_rural (id_propriedade_rural, nome, endereco, cidade) "
+                 "VALUES (1, 'FAZENDA BOA VISTA', 'ROD GO 174 KM 5', 'RIO VERDE')",
+                 "INSERT INTO talvo_ven.produto (sequencial_produto, codigo_produto, codigo_material, descricao, "
+                 "codigo_unidade_medida, quantidade_caixa, metodo_conversao) VALUES (100, '123', 10, 'HERBICIDA X 1L', 'LT', 1, 'M')",
+                 "INSERT INTO talvo_ven.produto (sequencial_produto, codigo_produto, codigo_material, descricao, "
+                 "codigo_unidade_medida, quantidade_caixa, metodo_conversao) VALUES (101, '124', 10, 'HERBICIDA X CX 5L', 'CX', 5, 'M')",
+                 "INSERT INTO talvo_ven.produto (sequencial_produto, codigo_produto, codigo_material, descricao, "
+                 "codigo_unidade_medida, quantidade_caixa) VALUES (102, '200', 11, 'ADUBO NPK', 'SC', 1)",
+                 "INSERT INTO talvo_ven.produto (sequencial_produto, codigo_produto, codigo_material, descricao, "
+                 "codigo_unidade_medida, quantidade_caixa) VALUES (103, '201', 12, 'CALCARIO', 'TN', 1)",
+                 "INSERT INTO talvo_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, sequencial_produto, id_cultura) "
+                 "VALUES (600, 60, 101, 1)",
+                 "INSERT INTO talvo_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, sequencial_produto) "
+                 "VALUES (601, 60, 102)",
+                 "INSERT INTO talvo_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, sequencial_produto) "
+                 "VALUES (602, 60, 103)",
+                 "INSERT INTO talvo_ven.item_saida_produto (id_item_saida_produto, sequencial_nota_saida, sequencial_produto, "
+                 "sequencial_item_pedido, quantidade) VALUES (700, 6, 101, 600, 4)",
+                 "INSERT INTO talvo_ven.item_saida_produto (id_item_saida_produto, sequencial_nota_saida, sequencial_produto, "
+                 "sequencial_item_pedido, quantidade) VALUES (701, 6, 102, 601, 2)",
+                 "INSERT INTO talvo_ven.item_saida_produto (id_item_saida_produto, sequencial_nota_saida, sequencial_produto, "
+                 "sequencial_item_pedido, quantidade) VALUES (702, 6, 103, 602, 1)",
+                 "INSERT INTO talvo_agr.cultura (id_cultura, descricao) VALUES (1, 'SOJA')",
+                 "INSERT INTO talvo_agr.praga (id_praga, nome_vulgar) VALUES (1, 'BUVA')",
+                 "INSERT INTO talvo_agr.forma_aplicacao (id_forma_aplicacao, descricao) VALUES (1, 'TERRESTRE')",
+                 "INSERT INTO talvo_agr.receituario (id_receituario, sequencial_produto, id_cultura, id_praga, "
+                 "id_forma_aplicacao, dose, codigo_unidade_medida, unidade_medida_area, numero_aplicacao, formulacao, "
+                 "concentracao, epoca_aplicacao, intervalo_seguranca, manejo, recomendacao) VALUES (1, 100, 1, 1, 1, 2, "
+                 "'LT', 'HA', 1, 'SL', '480 G/L', 'PRE-PLANTIO', '30 DIAS', 'Aplicar com solo úmido.' || CHR(10) || "
+                 "'Não aplicar com vento.', 'Usar EPI.')",
+                 "INSERT INTO talvo_agr.agronomo (id_agronomo, nome, endereco, bairro, cidade, uf, cpf, crea, visto) "
+                 "VALUES (1, 'JOAO AGRONOMO', 'RUA A', 'CENTRO', 'RIO VERDE', 'GO', '111.222.333-44', 'CREA-1234', 'V-9')",
+                 "INSERT INTO talvo_agr.agronomo (id_agronomo, nome) VALUES (2, 'ART ENCERRADA')",
+                 "INSERT INTO talvo_agr.agronomo_art (id_agronomo_art, id_agronomo, numero, encerrado) VALUES (1, 1, 2024001, 0)",
+                 "INSERT INTO talvo_agr.agronomo_art (id_agronomo_art, id_agronomo, numero, encerrado) VALUES (2, 2, 2023001, 1)",
+             })
+            db->Execute(QString::fromUtf8(sql));
+    }
+};
+
+TEST_F(ReceituariosFixture, PrescriptionsAreGeneratedOnceListedAndPrintedOnTheForm)
+{
+    carga(8, 2);
+    TF_Nota_Faturada janela(nullptr, &contexto);
+    janela.show();
+    ASSERT_TRUE(janela.b_receituario->Visible());
+    janela.b_Selecionar->Click();
+    textprint::CaptureSink sink;
+    textprint::ScopedPrintSink instalado(sink);
+    int pesquisas = 0;
+    ScriptedAnswerer respostas;
+    respostas.answerMessage(ui::mrOk)
+        .driveModal<framework::TF_PesquisaGlobal>([&](framework::TF_PesquisaGlobal& w) {
+            ++pesquisas;
+            // Only agronomists with an open record.
+            EXPECT_EQ(w.Query->RecordCount(), 1);
+            w.B_OK->Click();
+        })
+        .driveModal<invoicing::TF_Receituarios>([](invoicing::TF_Receituarios& r) {
+            EXPECT_EQ(r.windowTitle(), "Receituarios");
+            EXPECT_EQ(column(*r.Q_ReceituarioB, "PRODUTO"), "      123 - HERBICIDA X 1L");
+            r.btSelecionaTodos->Click();
+            r.b_imprimir->Click();
+            r.Close();
+        });
+    janela.b_receituario->Click();
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+    ASSERT_EQ(respostas.messages().size(), 1u);
+    EXPECT_EQ(respostas.messages()[0],
+              ui::dialogMessage(QStringLiteral("As receitas para os produtos 200,201 não foram geradas porque não possuem "
+                                               "culturas no cadastro de pedidos !"),
+                                ui::mtInformation, {ui::mbOK}));
+    EXPECT_EQ(pesquisas, 1);
+    EXPECT_EQ(rows(QStringLiteral("SELECT numero_receita, id_item_saida_produto, id_agronomo_art "
+                                  "FROM talvo_agr.emissao_receituario")),
+              "1|700|1");
+    ASSERT_EQ(sink.deliveries.size(), 1u);
+    // The golden page from the form's positions (a later cell wins the columns it covers).
+    PaginaEsperada p(66);
+    p.em(5, 49, QStringLiteral("       1")).em(5, 70, QStringLiteral("     2024001"));
+    p.em(8, 5, QStringLiteral("CLIENTE UM LTDA"));
+    p.em(10, 60, QStringLiteral("Nota Fiscal Nr. 300"));
+    p.em(11, 5, QStringLiteral("FAZENDA BOA VISTA / ROD GO 174 KM 5 - RIO VERDE"));
+    p.em(14, 5, QStringLiteral("SOJA")).em(14, 30, QStringLiteral("BUVA"));
+    p.em(18, 5, QStringLiteral("HERBICIDA X CX 5L")).em(18, 30, QStringLiteral("       10,00"));
+    p.em(18, 40, QStringLiteral("HA")).em(18, 50, QStringLiteral("2.000 LT/HA")).em(18, 78, QStringLiteral("  1"));
+    p.em(21, 5, QStringLiteral("SL")).em(21, 30, QStringLiteral("TERRESTRE")).em(21, 71, QStringLiteral("20,0000"));
+    p.em(21, 90, QStringLiteral("LT"));
+    p.em(24, 5, QStringLiteral("480 G/L")).em(24, 30, QStringLiteral("PRE-PLANTIO")).em(24, 71, QStringLiteral("30 DIAS"));
+    p.em(26, 5, QStringLiteral("Aplicar com solo umido.")).em(27, 5, QStringLiteral("Nao aplicar com vento."));
+    p.em(37, 5, QStringLiteral("Usar EPI."));
+    p.em(52, 26, QStringLiteral("JOAO AGRONOMO"));
+    p.em(54, 12, QStringLiteral("RUA A CENTRO - RIO VERDE/GO"));
+    p.em(56, 7, QStringLiteral("15/03/2024")).em(56, 32, QStringLiteral("111.222.333-44"));
+    p.em(56, 60, QStringLiteral("CREA-1234")).em(56, 82, QStringLiteral("V-9"));
+    confere(sink.lines(0, 0), p);
+
+    // A second run finds the prescription and asks for no agronomist.
+    ScriptedAnswerer segunda;
+    segunda.answerMessage(ui::mrOk).driveModal<invoicing::TF_Receituarios>([](invoicing::TF_Receituarios& r) {
+        EXPECT_EQ(r.Q_ReceituarioB->RecordCount(), 1);
+        r.Close();
+    });
+    janela.b_Selecionar->Click();
+    janela.b_receituario->Click();
+    EXPECT_EQ(pesquisas, 1);
+    EXPECT_EQ(rows(QStringLiteral("SELECT COUNT(1) FROM talvo_agr.emissao_receituario")), "1");
+}
+
+TEST(Receituario, TextBlocksKeepTheirLineLimitsAndTwoPiecesOfALongLine)
+{
+    QStringList doze;
+    for (int i = 0; i < 12; ++i)
+        doze << QString(200, QChar(u'a' + i));
+    const QStringList manejo = invoicing::linhasBlocoReceituario(doze.join(u'\n'), 11);
+    ASSERT_EQ(manejo.size(), 22);
+    EXPECT_EQ(manejo[0], QString(125, u'a'));
+    EXPECT_EQ(manejo[1], QString(75, u'a'));
+    EXPECT_EQ(manejo[21], QString(75, u'k'));
+    const QStringList longa = invoicing::linhasBlocoReceituario(QString(300, u'x') + QStringLiteral("\r\nfim"), 13);
+    EXPECT_EQ(longa, (QStringList{QString(125, u'x'), QString(125, u'x'), QStringLiteral("fim")}));
+}
+
+} // namespace
+} // namespace talvo::test
+
+namespace talvo::test {
+namespace {
+
+// The electronic branch through the electronic documents area's own window, for both
+// emitters: the web emitter fills key 2 and hands its page to the desktop opener; the
+// file emitter writes its file.
+TEST_F(JanelaNotasFaturadas, TheElectronicRunGoesThroughTheNFeWindowForBothEmitters)
+{
+    db->Execute(QStringLiteral("UPDATE talvo.config_talvo SET controla_formulario = 0"));
+    db->Execute(QStringLiteral("UPDATE talvo_ven.parametros SET utiliza_nfe = 1, identificacao_ambiente_nfe = 1"));
+    db->Execute(QStringLiteral("BEGIN TALVO.PKG_TALVO.SET_EMPRESA(1); END;"));
+    nota(11, 130, 51, 2, 7, "G", 10);
+    nota(12, 131, 51, 2, 7, "G", 20);
+    carga(7, 1);
+    const QString pasta = QString::fromStdString(tempDir()) + QStringLiteral("/nfe_faturadas");
+    QDir(pasta).removeRecursively();
+    QDir().mkpath(pasta);
+    for (int emissor : {1, 2}) {
+        SCOPED_TRACE(emissor);
+        FonteGravada* fonte = nullptr;
+        QStringList abertas, chaveAoAbrir;
+        invoicing::fabricaNFe() = [&](QWidget* dono) {
+            auto gerador = std::make_unique<invoicing::GeradorTF_NFe>(dono);
+            auto f = std::make_unique<FonteGravada>();
+            f->par.tipoEmissor = emissor;
+            f->par.imprimeDanfe = 1;
+            f->par.ip = QStringLiteral("emissor.local");
+            f->par.porta = QStringLiteral("8080");
+            f->par.ambiente = 1;
+            f->par.pastaDestino = pasta;
+            fonte = f.get();
+            gerador->janela().fonte = std::move(f);
+            gerador->janela().abridorUrl = [&](const QString& url) {
+                abertas << url;
+                chaveAoAbrir = fonte->chaves[2];
+                return true;
+            };
+            return gerador;
+        };
+        TF_Nota_Faturada janela(nullptr, &contexto);
+        janela.show();
+        for (int numero : {130, 131}) {
+            janela.Q_Nota_Fiscal->Locate(QStringLiteral("NOTA_SAIDA"), numero);
+            janela.DBGrid1->SelectedRows().SetCurrentRowSelected(true);
+        }
+        ScriptedAnswerer respostas;
+        respostas.answerMessage(emissor == 1 ? ui::mrYes : ui::mrOk);
+        janela.b_imprime_nota->Click();
+        EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+        ASSERT_NE(fonte, nullptr);
+        if (emissor == 1) {
+            EXPECT_EQ(abertas, QStringList{QStringLiteral("http://emissor.local:8080/talvo-nfe/")});
+            EXPECT_EQ(chaveAoAbrir, QStringList({"911", "912"}));
+        } else {
+            EXPECT_TRUE(abertas.isEmpty());
+            EXPECT_EQ(QDir(pasta).entryList(QDir::Files).size(), 1) << QDir(pasta).entryList(QDir::Files).join(u' ').toStdString();
+        }
+        invoicing::fabricaNFe() = [](QWidget* dono) { return std::make_unique<invoicing::GeradorTF_NFe>(dono); };
+    }
+}
+
+} // namespace
+} // namespace talvo::test
+
+namespace talvo::test {
+namespace {
+
+// In production a note whose category issues a document without fiscal validity stays
+// out of the electronic run; its document is previewed and the note keeps its state
+// until the document is really printed.
+TEST_F(JanelaNotasFaturadas, ANoteWithoutFiscalValidityIsPreviewedInsteadOfSent)
+{
+    db->Execute(QStringLiteral("UPDATE talvo.config_talvo SET controla_formulario = 0"));
+    db->Execute(QStringLiteral("UPDATE talvo_ven.parametros SET utiliza_nfe = 1, identificacao_ambiente_nfe = 1"));
+    db->Execute(QStringLiteral("BEGIN TALVO.PKG_TALVO.SET_EMPRESA(1); END;"));
+    db->Execute(QStringLiteral("INSERT INTO talvo_ven.categoria_pedido (sequencial_categoria_pedido, descricao, operacao, serie, "
+                               "especie, ativa, gera_doc_sem_validade_fiscal) VALUES (2, 'REMESSA', 'V', '1', 'NF', 1, 1)"));
+    db->Execute(QStringLiteral("UPDATE talvo_mat.nota_saida SET sequencial_categoria_pedido = 2 WHERE sequencial_nota_saida = 2"));
+    invoicing::fabricaNFe() = [](QWidget*) { return std::make_unique<NFeGravada>(); };
+    NFeGravada::chamadas.clear();
+    carga(7, 1);
+    TF_Nota_Faturada janela(nullptr, &contexto);
+    janela.show();
+    janela.b_Selecionar->Click();
+    int previas = 0;
+    ScriptedAnswerer respostas;
+    respostas.driveModal<framework::TF_Preview>([&](framework::TF_Preview& p) {
+        ++previas;
+        EXPECT_EQ(janela.Q_Doc->RecordCount(), 1);
+        EXPECT_EQ(janela.Q_Doc->FieldByName(QStringLiteral("NOTA_SAIDA"))->AsString(), "00000124");
+        p.B_Sair->Click();
+    });
+    janela.b_imprime_nota->Click();
+    invoicing::fabricaNFe() = [](QWidget* dono) { return std::make_unique<invoicing::GeradorTF_NFe>(dono); };
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+    EXPECT_EQ(NFeGravada::chamadas, QStringList{"1 F -1 1"});
+    EXPECT_EQ(previas, 1);
+    EXPECT_EQ(rows(QStringLiteral("SELECT situacao FROM talvo_mat.nota_saida WHERE sequencial_nota_saida = 2")), "G");
+}
+
+TEST_F(JanelaNotasFaturadas, TheDeliveryOrderListsTheLoadsPrintableNotesOrSaysThereAreNone)
+{
+    carga(8, 2);
+    {
+        TF_Nota_Faturada janela(nullptr, &contexto);
+        janela.show();
+        int previas = 0;
+        ScriptedAnswerer respostas;
+        respostas.driveModal<framework::TF_Preview>([&](framework::TF_Preview& p) {
+            ++previas;
+            p.B_Sair->Click();
+        });
+        janela.b_ordem_entrega->Click();
+        EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+        EXPECT_EQ(previas, 1);
+        EXPECT_EQ(rows(QStringLiteral("SELECT numero FROM talvo.clausula_in WHERE chave = 0")), "6");
+    }
+    db->Execute(QStringLiteral("UPDATE talvo_mat.nota_saida SET situacao = 'C' WHERE sequencial_nota_saida = 6"));
+    TF_Nota_Faturada janela(nullptr, &contexto);
+    janela.show();
+    ScriptedAnswerer respostas;
+    respostas.answerMessage(ui::mrOk);
+    janela.b_ordem_entrega->Click();
+    ASSERT_EQ(respostas.messages().size(), 1u);
+    EXPECT_EQ(respostas.messages()[0],
+              ui::dialogMessage(QStringLiteral("Não há ordens de entrega a serem impressas !"), ui::mtInformation, {ui::mbOK}));
+}
+
+// The bank-slip dialog of the receivables area as the window drives it.
+struct BoletosGravados : invoicing::DialogoBoletos {
+    static inline QStringList passos;
+    void setEmpresa(double empresa) override { passos << QStringLiteral("empresa %1").arg(empresa); }
+    void usaNotasMarchant() override { passos << QStringLiteral("marchant"); }
+    bool abreNotas(double romaneio) override
+    {
+        passos << QStringLiteral("romaneio %1").arg(romaneio);
+        return true;
+    }
+    void habilitaData(bool habilita, const QDate& data) override
+    {
+        passos << QStringLiteral("data %1 %2").arg(habilita).arg(data.isValid());
+    }
+    void showModal() override { passos << QStringLiteral("modal"); }
+};
+
+TEST_F(JanelaNotasFaturadas, BankSlipsOpenTheReceivablesDialogForTheLoad)
+{
+    invoicing::fabricaBoletos() = [] { return std::make_unique<BoletosGravados>(); };
+    BoletosGravados::passos.clear();
+    for (const char* distribuir : {"N", "C"}) {
+        carga(7, 1);
+        contexto.romaneio[QStringLiteral("distribuir")] = QString::fromLatin1(distribuir);
+        TF_Nota_Faturada janela(nullptr, &contexto);
+        janela.show();
+        janela.clausula_in = QStringLiteral("1,2");
+        janela.b_imprime_boleto->Click();
+        EXPECT_TRUE(janela.clausula_in.isEmpty());
+    }
+    invoicing::fabricaBoletos() = nullptr;
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+    EXPECT_EQ(BoletosGravados::passos, (QStringList{"empresa 1", "romaneio 7", "data 1 1", "modal", "empresa 1", "marchant",
+                                                    "romaneio 7", "data 1 1", "modal"}));
+}
+
+TEST_F(JanelaNotasFaturadas, TheVolumesEditorSavesThroughTheListsUpdateObject)
+{
+    carga(7, 1);
+    TF_Nota_Faturada janela(nullptr, &contexto);
+    janela.show();
+    janela.Q_Nota_Fiscal->Locate(QStringLiteral("NOTA_SAIDA"), 124);
+    ScriptedAnswerer respostas;
+    respostas.driveModal<invoicing::TF_Nota_Faturada_Volumes>([&](invoicing::TF_Nota_Faturada_Volumes& v) {
+        EXPECT_EQ(v.windowTitle(), "Alterar Volumes Nota Fiscal Saída");
+        EXPECT_FALSE(v.B_Novo->Visible());
+        janela.Q_Nota_Fiscal->FieldByName(QStringLiteral("QUANTIDADE_VOLUMES"))->SetAsInteger(12);
+        v.B_Grava->Click();
+        v.B_Sair->Click();
+    });
+    janela.b_volumes->Click();
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+    EXPECT_EQ(rows(QStringLiteral("SELECT quantidade_volumes FROM talvo_mat.nota_saida WHERE sequencial_nota_saida = 2")), "12");
 }
 
 } // namespace
