@@ -24,6 +24,7 @@ void registerGerarNumeroNfe(oracle::Registry& registry);
 void registerPkgNotaSaida(oracle::Registry& registry);
 void registerPkgPedido(oracle::Registry& registry);
 void registerPkgNotaSaidaVendas(oracle::Registry& registry);
+void registerPkgNotaSaidaFaturamento(oracle::Registry& registry);
 void registerPkgNotaFiscal(oracle::Registry& registry);
 void registerPkgTributacaoSaida(oracle::Registry& registry);
 void registerNaturezaNota(oracle::Registry& registry);

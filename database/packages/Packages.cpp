@@ -36,6 +36,7 @@ void registerPackages()
         registerPkgNotaSaida(r);
         registerPkgPedido(r);
         registerPkgNotaSaidaVendas(r);
+        registerPkgNotaSaidaFaturamento(r);
         registerPkgNotaFiscal(r);
         registerPkgTributacaoSaida(r);
         registerNaturezaNota(r);
