@@ -168,13 +168,14 @@ QWidget* itemNotaAvulsa(int nota)
 }
 
 
-// The outgoing-note editor over the agribusiness demo note 6 of load 3 (a weighed item,
-// a title), opened from the invoiced-notes window on the page asked for.
-QWidget* editorNotaSaida(int pagina)
+// The outgoing-note editor over a demo note (the agribusiness note 6 of load 3 has a
+// weighed item and a title, the meat plant's note 2 of load 1 a discount), opened from
+// the invoiced-notes window on the page asked for.
+QWidget* editorNotaSaida(int pagina, int carga = 3, int nota = 6)
 {
-    auto* lista = new invoicing::TF_Nota_Faturada(nullptr, &fillBillingContext(3));
+    auto* lista = new invoicing::TF_Nota_Faturada(nullptr, &fillBillingContext(carga));
     lista->FormShow(lista);
-    lista->Q_Nota_Fiscal->Locate(QStringLiteral("SEQUENCIAL_NOTA_SAIDA"), 6);
+    lista->Q_Nota_Fiscal->Locate(QStringLiteral("SEQUENCIAL_NOTA_SAIDA"), nota);
     auto* editor = invoicing::CriaEditorNotaSaida(lista);
     lista->Q_Nota_Fiscal->Edit();
     QTimer::singleShot(0, editor, [editor, pagina] { editor->PageControl1->setCurrentIndex(pagina); });
@@ -288,7 +289,7 @@ const std::map<QString, Factory>& factories()
         {"TF_ManifestoCarga", [] { return new invoicing::TF_ManifestoCarga(); }},
         {"TF_ManifestoCargaDetalhe", [] { return manifestoDemo(); }},
         {"TF_Faturamento_Nota_Saida", [] { return editorNotaSaida(0); }},
-        {"TF_Faturamento_Nota_Saida.Valores", [] { return editorNotaSaida(2); }},
+        {"TF_Faturamento_Nota_Saida.Valores", [] { return editorNotaSaida(2, 1, 2); }},
         {"TF_Faturamento_Nota_Saida.Titulos", [] { return editorNotaSaida(3); }},
         {"TF_Faturamento_Nota_Saida_Item", [] { return itemNotaSaida(); }},
         {"TF_LayoutNotaFiscal", [] { return new invoicing::TF_LayoutNotaFiscal(); }},

@@ -388,8 +388,10 @@ TF_Faturamento_Nota_Saida::TF_Faturamento_Nota_Saida(QWidget* owner, CargaNotaSa
         botoesItens->addWidget(b);
     botoesItens->addStretch(1);
     itens->addWidget(PanelItens);
-    itens->addWidget(new QLabel(QStringLiteral("&Observação Corpo"), TabItens));
+    auto* rotuloCorpo = new QLabel(QStringLiteral("&Observação Corpo"), TabItens);
+    itens->addWidget(rotuloCorpo);
     DBMemoCorpo = new dataaware::TDBMemo(TabItens);
+    rotuloCorpo->setBuddy(DBMemoCorpo);
     DBMemoCorpo->setObjectName(QStringLiteral("DBMemoCorpo"));
     DBMemoCorpo->SetDataSource(DS_Nota_Fiscal);
     DBMemoCorpo->SetDataField(QStringLiteral("OBSERVACOES_CORPO"));
@@ -463,7 +465,9 @@ TF_Faturamento_Nota_Saida::TF_Faturamento_Nota_Saida(QWidget* owner, CargaNotaSa
     totais->addWidget(LabelDescontos, 1, 1, Qt::AlignRight);
     totais->addWidget(new QLabel(QStringLiteral("Total"), caixaTotais), 2, 0);
     totais->addWidget(LabelTotal, 2, 1, Qt::AlignRight);
+    caixaTotais->setMinimumWidth(220);
     valores->addWidget(caixaTotais, 0, 0);
+    valores->setColumnStretch(1, 1);
     auto* caixaDescontos = new QGroupBox(QStringLiteral("Descontos"), TabValores);
     auto* descontos = new QVBoxLayout(caixaDescontos);
     DBGrid3 = new dataaware::TDBGrid(caixaDescontos);
@@ -522,8 +526,10 @@ TF_Faturamento_Nota_Saida::TF_Faturamento_Nota_Saida(QWidget* owner, CargaNotaSa
     linhaNatureza->addWidget(DBEditDescricaoNatureza, 1);
     tributos->addLayout(linhaNatureza);
     valores->addWidget(caixaTributos, 1, 0, 1, 2);
-    valores->addWidget(new QLabel(QStringLiteral("&Observações"), TabValores), 2, 0);
+    auto* rotuloObservacoes = new QLabel(QStringLiteral("&Observações"), TabValores);
+    valores->addWidget(rotuloObservacoes, 2, 0);
     DBMemoObservacoes = new dataaware::TDBMemo(TabValores);
+    rotuloObservacoes->setBuddy(DBMemoObservacoes);
     DBMemoObservacoes->setObjectName(QStringLiteral("DBMemoObservacoes"));
     DBMemoObservacoes->SetDataSource(DS_Nota_Fiscal);
     DBMemoObservacoes->SetDataField(QStringLiteral("OBSERVACOES"));
@@ -571,8 +577,10 @@ TF_Faturamento_Nota_Saida::TF_Faturamento_Nota_Saida(QWidget* owner, CargaNotaSa
     B_GerarTitulos = botao(TabTitulos, "B_GerarTitulos", QStringLiteral("G&erar Títulos "));
     B_AdicionarTitulos = botao(TabTitulos, "B_AdicionarTitulos", QStringLiteral("Adiciona&r Títulos"));
     B_ModificarTitulos = botao(TabTitulos, "B_ModificarTitulos", QStringLiteral("&Modificar Títu&los"));
-    for (auto* b : {B_GerarTitulos, B_AdicionarTitulos, B_ModificarTitulos})
+    for (auto* b : {B_GerarTitulos, B_AdicionarTitulos, B_ModificarTitulos}) {
+        b->setMinimumWidth(140);
         botoesTitulos->addWidget(b);
+    }
     botoesTitulos->addStretch(1);
     titulos->addLayout(botoesTitulos, linha++, 0, 1, 4);
     DBGrid4 = new dataaware::TDBGrid(TabTitulos);

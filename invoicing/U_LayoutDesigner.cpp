@@ -326,6 +326,7 @@ TF_LayoutDesigner::TF_LayoutDesigner(report::Report& relatorio, QWidget* parent)
     divisor->addWidget(rolagem);
     divisor->addWidget(painel);
     divisor->setStretchFactor(1, 1);
+    divisor->setSizes({240, 620, 240});
     vertical->addWidget(divisor, 1);
     auto* botoes = new QHBoxLayout;
     auto* fechar = new QPushButton(QStringLiteral("&Fechar"), this);
