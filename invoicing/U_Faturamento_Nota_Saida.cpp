@@ -1,5 +1,6 @@
 #include "invoicing/U_Faturamento_Nota_Saida.h"
 
+#include "finance/receivables/titles/JanelasVizinhas.h"
 #include "finance/receivables/titles/U_Titulo_Receber_Novo.h"
 #include "finance/receivables/titles/U_Titulo_Receber_Novo_Detalhe.h"
 #include "frame/U_DataModule_Library.h"
@@ -656,9 +657,45 @@ TF_Faturamento_Nota_Saida::TF_Faturamento_Nota_Saida(QWidget* owner, CargaNotaSa
 
     F_Faturamento_Nota_Saida_Item = new TF_Faturamento_Nota_Saida_Item(this);
     resize(900, 620);
+    // The title windows accept invoiced titles while this editor exists.
+    finance::Vizinhas().F_Faturamento_Nota_Saida = true;
 }
 
-TF_Faturamento_Nota_Saida::~TF_Faturamento_Nota_Saida() = default;
+TF_Faturamento_Nota_Saida::~TF_Faturamento_Nota_Saida()
+{
+    finance::Vizinhas().F_Faturamento_Nota_Saida = false;
+}
+
+namespace {
+
+// While the title windows run from this tab they link each posted title to the note
+// shown; when the invoiced-notes window has not registered itself, the editor's note
+// query stands in for it.
+class NotaParaTitulos {
+public:
+    explicit NotaParaTitulos(db::Query* nota)
+    {
+        if (finance::Vizinhas().F_Nota_Faturada)
+            return;
+        proprio_ = true;
+        finance::Vizinhas().F_Nota_Faturada = [nota] {
+            return finance::NotaCorrente{nota->FieldByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA"))->AsFloat(),
+                                         nota->FieldByName(QStringLiteral("SEQUENCIAL_PEDIDO"))->AsFloat()};
+        };
+    }
+    ~NotaParaTitulos()
+    {
+        if (proprio_)
+            finance::Vizinhas().F_Nota_Faturada = nullptr;
+    }
+    NotaParaTitulos(const NotaParaTitulos&) = delete;
+    NotaParaTitulos& operator=(const NotaParaTitulos&) = delete;
+
+private:
+    bool proprio_ = false;
+};
+
+} // namespace
 
 bool TF_Faturamento_Nota_Saida::Frigorifico() const
 {
@@ -1321,6 +1358,7 @@ void TF_Faturamento_Nota_Saida::B_AdicionarTitulosClick()
     }
     confereAgenteEspecie(Edit2, Edit1);
     const int listados = Q_Titulos->RecordCount();
+    NotaParaTitulos vinculo(nota);
     auto lista = std::make_unique<finance::TF_Titulo_Receber_Novo>(this);
     lista->avulsa = false;
     lista->Q_Empresa->Close();
@@ -1367,6 +1405,7 @@ void TF_Faturamento_Nota_Saida::B_ModificarTitulosClick()
 {
     if (Q_Titulos->IsEmpty())
         return;
+    NotaParaTitulos vinculo(Nota());
     auto lista = std::make_unique<finance::TF_Titulo_Receber_Novo>(this);
     lista->avulsa = false;
     lista->Q_Empresa->Close();

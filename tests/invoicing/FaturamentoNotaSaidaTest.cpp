@@ -2,6 +2,7 @@
 // method, the weighings and the note weight, discount types and a failing delete,
 // the titles the server generates, and the item rules without a window.
 
+#include "finance/receivables/titles/U_Titulo_Receber_Novo_Detalhe.h"
 #include "invoicing/U_Faturamento_Nota_Saida.h"
 #include "invoicing/U_Faturamento_Nota_Saida_Item.h"
 #include "invoicing/U_Faturamento_Nota_Saida_Regras.h"
@@ -56,6 +57,10 @@ protected:
         upd->ModifySQL().setLines({QStringLiteral("UPDATE TALVO_MAT.NOTA_SAIDA SET PESO_LIQUIDO = :PESO_LIQUIDO,"),
                                    QStringLiteral("  VALOR_TOTAL = :VALOR_TOTAL, TOTAL_PRODUTOS = :TOTAL_PRODUTOS"),
                                    QStringLiteral(" WHERE SEQUENCIAL_NOTA_SAIDA = :OLD_SEQUENCIAL_NOTA_SAIDA")});
+        upd->InsertSQL().setLines({QStringLiteral("INSERT INTO TALVO_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, NOTA_SAIDA, SERIE,"),
+                                   QStringLiteral("  CODIGO_EMPRESA, CODIGO_CLIENTE, SEQUENCIAL_ROMANEIO, SITUACAO) VALUES"),
+                                   QStringLiteral("  (:SEQUENCIAL_NOTA_SAIDA, :NOTA_SAIDA, :SERIE, :CODIGO_EMPRESA, :CODIGO_CLIENTE,"),
+                                   QStringLiteral("   :SEQUENCIAL_ROMANEIO, 'G')")});
         notas->SetUpdateObject(upd.get());
         notas->ParamByName(QStringLiteral("nota"))->SetAsFloat(3201);
         notas->Open();
@@ -69,12 +74,12 @@ protected:
         FreteFixture::TearDown();
     }
 
-    TF_Faturamento_Nota_Saida& abreEditor()
+    TF_Faturamento_Nota_Saida& abreEditor(double romaneio = 3201, double empresa = 2)
     {
         CargaNotaSaida carga;
         carga.Q_Nota_Fiscal = notas.get();
-        carga.sequencial_romaneio = 3201;
-        carga.codigo_empresa = 2;
+        carga.sequencial_romaneio = romaneio;
+        carga.codigo_empresa = empresa;
         editor = std::make_unique<TF_Faturamento_Nota_Saida>(nullptr, carga);
         notas->Edit();
         editor->FormShow(editor.get());
@@ -290,6 +295,64 @@ TEST_F(NotaSaida, GeracaoPelaAbaDeTitulos)
     EXPECT_EQ(column(*e.Q_Titulos, QStringLiteral("NUMERO_TITULO")), QStringLiteral("3201-1,3201-2"));
     EXPECT_FALSE(e.B_GerarTitulos->isEnabled());
     EXPECT_FALSE(e.Edit1->isEnabled());
+}
+
+TEST_F(NotaSaida, PrimeiroTituloManualDoFrigorificoTomaAParcela1)
+{
+    // The meat plant's note 2 without its title: the first one typed is "1002-1".
+    exec("DELETE FROM talvo_fin.relacionamento_titulo_receber WHERE sequencial_nota_saida = 2");
+    notas->Close();
+    notas->ParamByName(QStringLiteral("nota"))->SetAsFloat(2);
+    notas->Open();
+    ui::testing::ScriptedAnswerer respostas;
+    auto& e = abreEditor(1, 1);
+    ASSERT_EQ(e.Q_Titulos->RecordCount(), 0);
+    e.Edit1->setText(QStringLiteral("1"));
+    e.Edit2->setText(QStringLiteral("1"));
+    QString numero, origem;
+    double valor = 0;
+    bool origemHabilitada = true;
+    respostas.driveModal<finance::TF_Titulo_Receber_Novo_Detalhe>([&](finance::TF_Titulo_Receber_Novo_Detalhe& d) {
+        db::Query& t = *d.MainTable;
+        numero = t.FieldByName(QStringLiteral("NUMERO_TITULO"))->AsString();
+        origem = t.FieldByName(QStringLiteral("ORIGEM"))->AsString();
+        valor = t.FieldByName(QStringLiteral("VALOR"))->AsFloat();
+        origemHabilitada = d.VuvoduDBRadioGroup1->isEnabled();
+        t.Cancel();
+        d.close();
+    });
+    e.B_AdicionarTitulosClick();
+    EXPECT_EQ(numero, QStringLiteral("1002-1"));
+    EXPECT_EQ(origem, QStringLiteral("F"));
+    EXPECT_DOUBLE_EQ(valor, 12244.43);
+    EXPECT_FALSE(origemHabilitada);
+}
+
+TEST_F(NotaSaida, NotaNovaDoFrigorificoGuardaUmNumeroLivreDaSerie)
+{
+    // 1002 was taken by another session meanwhile; 7777 is free and stays.
+    struct Caso {
+        double chave, proposto, gravado;
+    };
+    for (const Caso& c : {Caso{9101, 1002, 3202}, Caso{9102, 7777, 7777}}) {
+        notas->Insert();
+        for (auto [campo, valor] : {std::pair{"SEQUENCIAL_NOTA_SAIDA", c.chave}, std::pair{"NOTA_SAIDA", c.proposto},
+                                    std::pair{"CODIGO_EMPRESA", 1.0}, std::pair{"CODIGO_CLIENTE", 2.0},
+                                    std::pair{"SEQUENCIAL_ROMANEIO", 1.0}})
+            notas->FieldByName(QString::fromLatin1(campo))->SetAsFloat(valor);
+        notas->FieldByName(QStringLiteral("SERIE"))->SetAsString(QStringLiteral("1"));
+        CargaNotaSaida carga;
+        carga.Q_Nota_Fiscal = notas.get();
+        carga.sequencial_romaneio = 1;
+        carga.codigo_empresa = 1;
+        TF_Faturamento_Nota_Saida e(nullptr, carga);
+        e.FormShow(&e);
+        ASSERT_TRUE(e.Frigorifico());
+        e.Grava();
+        EXPECT_EQ(rows(QStringLiteral("SELECT NOTA_SAIDA FROM talvo_mat.nota_saida WHERE sequencial_nota_saida = %1")
+                           .arg(c.chave)),
+                  QString::number(c.gravado));
+    }
 }
 
 TEST_F(NotaSaida, ClienteBloqueadoPelaUltimaLinhaDoHistorico)
