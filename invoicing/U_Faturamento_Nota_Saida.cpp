@@ -644,6 +644,17 @@ TF_Faturamento_Nota_Saida::TF_Faturamento_Nota_Saida(QWidget* owner, CargaNotaSa
     f3(Edit1, [this] { b_especie_cobrancaClick(); });
     f3(Edit2, [this] { b_agenteClick(); });
     f3(Edit3, [this] { b_condicaoClick(); });
+    // The discount grid's keys: Insert adds, Enter changes, Ctrl+Del deletes.
+    const auto teclaDesconto = [this](const QKeySequence& tecla, dataaware::TSpeedButton* b, std::function<void()> f) {
+        auto* s = new QShortcut(tecla, DBGrid3, nullptr, nullptr, Qt::WidgetShortcut);
+        connect(s, &QShortcut::activated, this, [b, f] {
+            if (b->isEnabled())
+                ui::guarded(f);
+        });
+    };
+    teclaDesconto(QKeySequence(Qt::Key_Insert), B_AdicionaDesconto, [this] { B_AdicionaDescontoClick(); });
+    teclaDesconto(QKeySequence(Qt::Key_Return), B_ModificaDesconto, [this] { B_ModificaDescontoClick(); });
+    teclaDesconto(QKeySequence(Qt::CTRL | Qt::Key_Delete), B_ExcluiDesconto, [this] { B_ExcluiDescontoClick(); });
     connect(PageControl1, &QTabWidget::currentChanged, this, [this] {
         ui::guarded([this] {
             if (!Nota() || !Nota()->Active())

@@ -355,6 +355,34 @@ TEST_F(NotaSaida, NotaNovaDoFrigorificoGuardaUmNumeroLivreDaSerie)
     }
 }
 
+TEST_F(NotaSaida, ItemNovoTomaNaturezaEAliquotasDoGrupoIcms)
+{
+    ui::testing::ScriptedAnswerer respostas;
+    auto& e = abreEditor();
+    db::Query& itens = *e.Q_Item_Saida;
+    itens.Append();
+    itens.FieldByName(QStringLiteral("CODIGO_PRODUTO"))->SetAsString(QStringLiteral("1001"));
+    itens.FieldByName(QStringLiteral("QUANTIDADE"))->SetAsFloat(2);
+    itens.Post();
+    // Customer 4 lives in MS (region CO): the group's row of category 1 for CO.
+    EXPECT_EQ(itens.FieldByName(QStringLiteral("CODIGO_NATUREZA_OPERACAO"))->AsString(), QStringLiteral("5101"));
+    EXPECT_DOUBLE_EQ(itens.FieldByName(QStringLiteral("ALIQUOTA_ICMS"))->AsFloat(), 17);
+    EXPECT_EQ(itens.FieldByName(QStringLiteral("SEQUENCIAL_PRODUTO"))->AsInteger(), 1);
+    EXPECT_EQ(itens.FieldByName(QStringLiteral("DESCRICAO_TIPO_UNIDADE"))->AsString(), QStringLiteral("Peso"));
+    EXPECT_TRUE(respostas.messages().empty());
+
+    // Category 3 has no row: the item stays in insert, with the Part's message.
+    notas->FieldByName(QStringLiteral("SEQUENCIAL_CATEGORIA_PEDIDO"))->SetAsFloat(3);
+    itens.Append();
+    itens.FieldByName(QStringLiteral("CODIGO_PRODUTO"))->SetAsString(QStringLiteral("1001"));
+    respostas.answerMessage(ui::mrOk);
+    EXPECT_THROW(itens.Post(), ui::SilentAbort);
+    EXPECT_EQ(itens.State(), db::dsInsert);
+    ASSERT_EQ(respostas.messages().size(), 1u);
+    EXPECT_EQ(respostas.messages()[0].text, QStringLiteral("Grupo Icms não encontrado para o produto!"));
+    itens.Cancel();
+}
+
 TEST_F(NotaSaida, ClienteBloqueadoPelaUltimaLinhaDoHistorico)
 {
     // Customer 3: two rows on the latest date, the greater id blocks. Customer 4: the
