@@ -574,6 +574,8 @@ report::Component* TF_LayoutDesigner::AdicionaComponente(const QString& tipo)
 void TF_LayoutDesigner::Visualizar()
 {
     // The preview shows the layout over the data sources the report knows.
+    if (AntesDeVisualizar && !AntesDeVisualizar())
+        return;
     relatorio_.deviceType = report::DeviceType::Screen;
     relatorio_.print();
 }

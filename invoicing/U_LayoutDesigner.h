@@ -37,6 +37,8 @@ public:
 
     // Saves the template (to the database); an exception keeps the designer open.
     std::function<void()> OnSalvar;
+    // Before a preview: prepares the data (asks which note); false gives it up.
+    std::function<bool()> AntesDeVisualizar;
     // Fields each data source offers, for the field choice of a data component.
     std::function<QStringList(const QString& fonte)> CamposDaFonte;
     QStringList Fontes;

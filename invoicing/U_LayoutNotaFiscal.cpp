@@ -418,6 +418,29 @@ void TF_LayoutNotaFiscalDetalhe::DesignReport()
         return QStringList();
     };
     designer.OnSalvar = [this] { SalvaTemplate(); };
+    // The preview runs the invoice statements for the note the user names.
+    designer.AntesDeVisualizar = [this] {
+        QString nota;
+        if (!ui::InputQuery(QStringLiteral("Visualizar"), QStringLiteral("Sequencial da nota fiscal:"), nota))
+            return false;
+        bool ok = false;
+        const double chave = nota.trimmed().toDouble(&ok);
+        if (!ok) {
+            ui::MessageDlg(QStringLiteral("Informe o sequencial de uma nota fiscal!"), ui::mtError, {ui::mbOK});
+            return false;
+        }
+        for (db::Query* q : {Q_NotaFiscal, Q_ItemNota}) {
+            q->Close();
+            for (int i = 0; i < q->ParamCount(); ++i)
+                q->Params()[i]->SetAsFloat(chave);
+            q->Open();
+        }
+        // Fields of a source other than the report's rows read its first row.
+        for (const auto& [nome, fonte] : FontesDados)
+            if (fonte->dataSet() && fonte->dataSet()->Active())
+                fonte->first();
+        return true;
+    };
     designer.Recarrega();
     db::Database& banco = frame::Data_Base();
     if (!banco.InTransaction())

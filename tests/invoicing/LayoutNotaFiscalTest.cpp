@@ -129,6 +129,22 @@ TEST_F(LayoutNota, LayoutNovoSemTemplateGanhaOSeuAoGuardar)
     EXPECT_EQ(lido.name, QStringLiteral("NOTA FISCAL MODELO 1"));
 }
 
+TEST_F(LayoutNota, VisualizacaoPreencheONomeDaNota)
+{
+    ui::testing::ScriptedAnswerer respostas;
+    QString pagina;
+    report::Report::setScreenHandler([&](report::Report& r) { pagina = r.generate().textDump(); });
+    TF_LayoutNotaFiscal lista;
+    desenha(lista, 3201, [&](TF_LayoutDesigner& d) {
+        respostas.answerInput(QStringLiteral("2"));
+        d.Visualizar();
+    });
+    report::Report::setScreenHandler(nullptr);
+    EXPECT_TRUE(pagina.contains(QStringLiteral("ACOUGUE BOI GORDO LTDA"))) << pagina.toStdString();
+    EXPECT_TRUE(pagina.contains(QStringLiteral("CONTRA FILE BOVINO RESFRIADO"))) << pagina.toStdString();
+    EXPECT_TRUE(pagina.contains(QStringLiteral("12.244,43"))) << pagina.toStdString();
+}
+
 TEST_F(LayoutNota, DescricaoRepetidaERecusada)
 {
     ui::testing::ScriptedAnswerer respostas;
