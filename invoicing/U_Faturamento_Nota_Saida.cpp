@@ -644,6 +644,22 @@ TF_Faturamento_Nota_Saida::TF_Faturamento_Nota_Saida(QWidget* owner, CargaNotaSa
     f3(Edit1, [this] { b_especie_cobrancaClick(); });
     f3(Edit2, [this] { b_agenteClick(); });
     f3(Edit3, [this] { b_condicaoClick(); });
+    // The item grid's context menu runs the item buttons while they are enabled.
+    Adiciona1->OnClick = [this](QObject*) {
+        if (B_Adiciona->isEnabled())
+            B_AdicionaClick();
+    };
+    Modifica1->OnClick = [this](QObject*) {
+        if (B_Modifica->isEnabled())
+            B_ModificaClick();
+    };
+    Exclui1->OnClick = [this](QObject*) {
+        if (B_Exclui->isEnabled())
+            B_ExcluiClick();
+    };
+    DBGrid1->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(DBGrid1, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& p) { PopupMenu2->popup(DBGrid1->viewport()->mapToGlobal(p)); });
     // The discount grid's keys: Insert adds, Enter changes, Ctrl+Del deletes.
     const auto teclaDesconto = [this](const QKeySequence& tecla, dataaware::TSpeedButton* b, std::function<void()> f) {
         auto* s = new QShortcut(tecla, DBGrid3, nullptr, nullptr, Qt::WidgetShortcut);

@@ -153,6 +153,20 @@ TF_Faturamento_Nota_Saida_Item::TF_Faturamento_Nota_Saida_Item(TF_Faturamento_No
     B_AdicionaPesagem->OnClick = [this](QObject*) { B_AdicionaPesagemClick(); };
     B_ModificaPesagem->OnClick = [this](QObject*) { B_ModificaPesagemClick(); };
     B_ExcluiPesagem->OnClick = [this](QObject*) { B_ExcluiPesagemClick(); };
+    // The weighings' context menu: add and delete; changing is the button's only.
+    Adiciona1->OnClick = [this](QObject*) {
+        if (B_AdicionaPesagem->isEnabled())
+            B_AdicionaPesagemClick();
+    };
+    Exclui1->OnClick = [this](QObject*) {
+        if (B_ExcluiPesagem->isEnabled())
+            B_ExcluiPesagemClick();
+    };
+    Modifica1->setVisible(false);
+    Modifica1->SetEnabled(false);
+    DBGridPesagens->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(DBGridPesagens, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& p) { PopupMenu2->popup(DBGridPesagens->viewport()->mapToGlobal(p)); });
     auto* f3 = new QShortcut(QKeySequence(Qt::Key_F3), DBEdit1, nullptr, nullptr, Qt::WidgetShortcut);
     connect(f3, &QShortcut::activated, this, [this] { ui::guarded([this] { b_produtoClick(); }); });
     resize(560, 440);
