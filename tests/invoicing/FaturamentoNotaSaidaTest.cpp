@@ -20,16 +20,42 @@ using namespace invoicing;
 // 18 kg at 54.00), a unit item (10 at 3.50), discounts 'CO' 7.00 and 'SF' 5.00, an
 // ICMS line, no titles, payment condition 30/60.
 const char* const kNota3201[] = {
-    "INSERT INTO talvo_ven.romaneio (sequencial_romaneio, codigo_empresa, data_emissao, data_saida, situacao, frete, marchant, distribuir, tipo_transporte, expedido, efetivado, liberado, transbordo_carga) VALUES (3201, 2, TO_DATE('14/03/2025', 'DD/MM/YYYY'), TO_DATE('14/03/2025', 'DD/MM/YYYY'), 'F', 'C', 0, 'N', 'RODOVIARIO', 1, 1, 1, 0)",
-    "INSERT INTO talvo_mat.nota_saida (sequencial_nota_saida, nota_saida, codigo_cliente, codigo_empresa, especie, serie, data_saida, data_emissao, total_produtos, valor_total, frete, aliquota_frete, quantidade_volumes, especie_volumes, marca, peso_bruto, peso_liquido, situacao, sequencial_romaneio, tipo_frete, sequencial_categoria_pedido, sequencial_condicao_pagamento, codigo_indice, origem, nota_manual, uf, observacoes_corpo) VALUES (3201, 3201, 4, 2, 'NF', '1', TO_DATE('14/03/2025', 'DD/MM/YYYY'), TO_DATE('14/03/2025', 'DD/MM/YYYY'), 1007.00, 995.00, 0, 0, 28, 'CAIXA', 'SERRA AZUL', 19.500, 18.000, 'G', 3201, 'F', 1, 3201, 1, 'F', 0, 'MS', 'MERCADORIA PESADA NA EXPEDICAO')",
-    "INSERT INTO talvo_ven.item_saida_produto (id_item_saida_produto, sequencial_nota_saida, sequencial_produto, quantidade, peso, valor_unitario, valor_unitario_pauta, tipo_unidade_medida, desconto, codigo_natureza_operacao, aliquota_icms, aliquota_reducao) VALUES (3201, 3201, 2, 18.000, 18.000, 54.00, 0, 'P', 0, 5101, 17, 0)",
-    "INSERT INTO talvo_ven.item_saida_produto (id_item_saida_produto, sequencial_nota_saida, sequencial_produto, quantidade, peso, valor_unitario, valor_unitario_pauta, tipo_unidade_medida, desconto, codigo_natureza_operacao, aliquota_icms, aliquota_reducao) VALUES (3202, 3201, 7, 10, 0, 3.50, 0, 'U', 0, 5101, 17, 0)",
-    "INSERT INTO talvo_ven.item_saida_produto_lote (id_item_saida_produto_lote, id_item_saida_produto, id_lote, peso, numero_caixa, data_producao) VALUES (3201, 3201, 88101, 6.200, 1, TO_DATE('12/03/2025', 'DD/MM/YYYY'))",
-    "INSERT INTO talvo_ven.item_saida_produto_lote (id_item_saida_produto_lote, id_item_saida_produto, id_lote, peso, numero_caixa, data_producao) VALUES (3202, 3201, 88102, 6.300, 2, TO_DATE('12/03/2025', 'DD/MM/YYYY'))",
-    "INSERT INTO talvo_ven.item_saida_produto_lote (id_item_saida_produto_lote, id_item_saida_produto, id_lote, peso, numero_caixa, data_producao) VALUES (3203, 3201, 88103, 5.500, 3, TO_DATE('12/03/2025', 'DD/MM/YYYY'))",
-    "INSERT INTO talvo_mat.nota_saida_desconto (id_nota_saida_desconto, sequencial_nota_saida, tipo, valor) VALUES (3201, 3201, 'CO', 7.00)",
-    "INSERT INTO talvo_mat.nota_saida_desconto (id_nota_saida_desconto, sequencial_nota_saida, tipo, valor) VALUES (3202, 3201, 'SF', 5.00)",
-    "INSERT INTO talvo_fis.tributacao_saida (sequencial_tributacao_saida, sequencial_nota_saida, codigo_tipo_imposto, codigo_tipo_tributacao, codigo_natureza_operacao, base_calculo, aliquota, imposto_debitado, origem) VALUES (3201, 3201, 1, 1, 5101, 1007.00, 17, 171.19, 'A')",
+    "INSERT INTO talvo_ven.romaneio (sequencial_romaneio, codigo_empresa, data_emissao, data_saida, "
+    "situacao, frete, marchant, distribuir, tipo_transporte, expedido, efetivado, liberado, "
+    "transbordo_carga) VALUES (3201, 2, TO_DATE('14/03/2025', 'DD/MM/YYYY'), TO_DATE('14/03/2025', "
+    "'DD/MM/YYYY'), 'F', 'C', 0, 'N', 'RODOVIARIO', 1, 1, 1, 0)",
+    "INSERT INTO talvo_mat.nota_saida (sequencial_nota_saida, nota_saida, codigo_cliente, "
+    "codigo_empresa, especie, serie, data_saida, data_emissao, total_produtos, valor_total, frete, "
+    "aliquota_frete, quantidade_volumes, especie_volumes, marca, peso_bruto, peso_liquido, situacao, "
+    "sequencial_romaneio, tipo_frete, sequencial_categoria_pedido, sequencial_condicao_pagamento, "
+    "codigo_indice, origem, nota_manual, uf, observacoes_corpo) VALUES (3201, 3201, 4, 2, 'NF', '1', "
+    "TO_DATE('14/03/2025', 'DD/MM/YYYY'), TO_DATE('14/03/2025', 'DD/MM/YYYY'), 1007.00, 995.00, 0, 0, "
+    "28, 'CAIXA', 'SERRA AZUL', 19.500, 18.000, 'G', 3201, 'F', 1, 3201, 1, 'F', 0, 'MS', "
+    "'MERCADORIA PESADA NA EXPEDICAO')",
+    "INSERT INTO talvo_ven.item_saida_produto (id_item_saida_produto, sequencial_nota_saida, "
+    "sequencial_produto, quantidade, peso, valor_unitario, valor_unitario_pauta, tipo_unidade_medida, "
+    "desconto, codigo_natureza_operacao, aliquota_icms, aliquota_reducao) VALUES (3201, 3201, 2, 18.000, "
+    "18.000, 54.00, 0, 'P', 0, 5101, 17, 0)",
+    "INSERT INTO talvo_ven.item_saida_produto (id_item_saida_produto, sequencial_nota_saida, "
+    "sequencial_produto, quantidade, peso, valor_unitario, valor_unitario_pauta, tipo_unidade_medida, "
+    "desconto, codigo_natureza_operacao, aliquota_icms, aliquota_reducao) VALUES (3202, 3201, 7, 10, 0, "
+    "3.50, 0, 'U', 0, 5101, 17, 0)",
+    "INSERT INTO talvo_ven.item_saida_produto_lote (id_item_saida_produto_lote, id_item_saida_produto, "
+    "id_lote, peso, numero_caixa, data_producao) VALUES (3201, 3201, 88101, 6.200, 1, "
+    "TO_DATE('12/03/2025', 'DD/MM/YYYY'))",
+    "INSERT INTO talvo_ven.item_saida_produto_lote (id_item_saida_produto_lote, id_item_saida_produto, "
+    "id_lote, peso, numero_caixa, data_producao) VALUES (3202, 3201, 88102, 6.300, 2, "
+    "TO_DATE('12/03/2025', 'DD/MM/YYYY'))",
+    "INSERT INTO talvo_ven.item_saida_produto_lote (id_item_saida_produto_lote, id_item_saida_produto, "
+    "id_lote, peso, numero_caixa, data_producao) VALUES (3203, 3201, 88103, 5.500, 3, "
+    "TO_DATE('12/03/2025', 'DD/MM/YYYY'))",
+    "INSERT INTO talvo_mat.nota_saida_desconto (id_nota_saida_desconto, sequencial_nota_saida, tipo, "
+    "valor) VALUES (3201, 3201, 'CO', 7.00)",
+    "INSERT INTO talvo_mat.nota_saida_desconto (id_nota_saida_desconto, sequencial_nota_saida, tipo, "
+    "valor) VALUES (3202, 3201, 'SF', 5.00)",
+    "INSERT INTO talvo_fis.tributacao_saida (sequencial_tributacao_saida, sequencial_nota_saida, "
+    "codigo_tipo_imposto, codigo_tipo_tributacao, codigo_natureza_operacao, base_calculo, aliquota, "
+    "imposto_debitado, origem) VALUES (3201, 3201, 1, 1, 5101, 1007.00, 17, 171.19, 'A')",
 };
 
 class NotaSaida : public FreteFixture {
