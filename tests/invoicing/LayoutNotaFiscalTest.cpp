@@ -156,6 +156,26 @@ TEST_F(LayoutNota, DescricaoRepetidaERecusada)
     EXPECT_TRUE(DescricaoLayoutLivre(*db, QStringLiteral("OUTRO"), 3202));
 }
 
+TEST_F(LayoutNota, EditorNaoGravaLayoutComDescricaoDeOutro)
+{
+    ui::testing::ScriptedAnswerer respostas;
+    TF_LayoutNotaFiscal lista;
+    lista.FormShow(&lista);
+    auto* editor = lista.F_LayoutNotaFiscalDetalhe;
+    editor->MainTable = lista.Q_Layout;
+    lista.Q_Layout->Append();
+    lista.Q_Layout->FieldByName(QStringLiteral("DESCRICAO"))->SetAsString(QStringLiteral("DANFE SIMPLIFICADO"));
+    respostas.answerMessage(ui::mrOk);
+    EXPECT_THROW(editor->Grava(), ui::SilentAbort);
+    EXPECT_EQ(rows(QStringLiteral("SELECT COUNT(1) FROM talvo_fis.layout_nota_fiscal WHERE descricao = 'DANFE SIMPLIFICADO'")),
+              QStringLiteral("1"));
+    lista.Q_Layout->FieldByName(QStringLiteral("DESCRICAO"))->SetAsString(QStringLiteral("DANFE PAISAGEM"));
+    editor->Grava();
+    EXPECT_EQ(rows(QStringLiteral("SELECT ID_LAYOUT_NOTA_FISCAL, DESCRICAO FROM talvo_fis.layout_nota_fiscal "
+                                  "WHERE descricao = 'DANFE PAISAGEM'")),
+              QStringLiteral("3300|DANFE PAISAGEM"));
+}
+
 TEST_F(LayoutNota, DescricaoVaziaNaoAbreODesigner)
 {
     ui::testing::ScriptedAnswerer respostas;
