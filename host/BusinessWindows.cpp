@@ -17,6 +17,11 @@
 #include "invoicing/U_MotivoDevolucao.h"
 #include "invoicing/U_Nota_Faturada.h"
 #include "invoicing/U_Nota_Faturada_CTRC.h"
+#include "invoicing/U_Faturamento_Nota_Saida.h"
+#include "invoicing/U_Faturamento_Nota_Saida_Item.h"
+#include "invoicing/U_LayoutDesigner.h"
+#include "invoicing/U_LayoutNotaFiscal.h"
+#include "platform/report/Report.h"
 #include "platform/db/Query.h"
 #include "platform/plugin/ExportMacros.h"
 #include "platform/plugin/HostContexts.h"
@@ -163,6 +168,66 @@ QWidget* itemNotaAvulsa(int nota)
     return vitrine;
 }
 
+
+// The outgoing-note editor over a demo note (the agribusiness note 6 of load 3 has a
+// weighed item and a title, the meat plant's note 2 of load 1 a discount), opened from
+// the invoiced-notes window on the page asked for.
+QWidget* editorNotaSaida(int pagina, int carga = 3, int nota = 6)
+{
+    auto* lista = new invoicing::TF_Nota_Faturada(nullptr, &fillBillingContext(carga));
+    lista->FormShow(lista);
+    lista->Q_Nota_Fiscal->Locate(QStringLiteral("SEQUENCIAL_NOTA_SAIDA"), nota);
+    auto* editor = invoicing::CriaEditorNotaSaida(lista);
+    lista->Q_Nota_Fiscal->Edit();
+    QTimer::singleShot(0, editor, [editor, pagina] { editor->PageControl1->setCurrentIndex(pagina); });
+    return presoA(editor, lista);
+}
+
+// The item editor over the weighed item of demo note 6, in edit state.
+QWidget* itemNotaSaida()
+{
+    auto* vitrine = new QWidget;
+    vitrine->setObjectName(QStringLiteral("F_Faturamento_Nota_Saida_Item_6"));
+    auto* lista = new invoicing::TF_Nota_Faturada(vitrine, &fillBillingContext(3));
+    lista->FormShow(lista);
+    lista->Q_Nota_Fiscal->Locate(QStringLiteral("SEQUENCIAL_NOTA_SAIDA"), 6);
+    auto* editor = invoicing::CriaEditorNotaSaida(lista);
+    lista->Q_Nota_Fiscal->Edit();
+    editor->FormShow(editor);
+    editor->OnShow = nullptr;
+    auto* item = editor->F_Faturamento_Nota_Saida_Item;
+    item->setParent(vitrine, Qt::Widget);
+    auto* layout = new QVBoxLayout(vitrine);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(item);
+    item->MainTable = editor->Q_Item_Saida;
+    editor->Q_Item_Saida->Locate(QStringLiteral("ID_ITEM_SAIDA_PRODUTO"), 11);
+    editor->Q_Item_Saida->Edit();
+    item->FormShow(item);
+    item->OnShow = nullptr;
+    vitrine->setWindowTitle(item->windowTitle());
+    vitrine->resize(item->size());
+    return vitrine;
+}
+
+// The designer over the demo's stored invoice layout.
+QWidget* designerLayout()
+{
+    auto* lista = new invoicing::TF_LayoutNotaFiscal();
+    lista->FormShow(lista);
+    lista->Q_Layout->Locate(QStringLiteral("ID_LAYOUT_NOTA_FISCAL"), 3201);
+    auto* editor = lista->F_LayoutNotaFiscalDetalhe;
+    editor->LoadReport();
+    auto* designer = new invoicing::TF_LayoutDesigner(*editor->Relatorio, lista);
+    designer->setWindowFlag(Qt::Window);
+    for (const auto& [nome, fonte] : editor->FontesDados)
+        designer->Fontes << nome;
+    designer->Recarrega();
+    designer->Seleciona(editor->Relatorio->body.band(report::BandKind::Detail),
+                        editor->Relatorio->findComponent(QStringLiteral("Descricao")));
+    return presoA(designer, lista);
+}
+
 const std::map<QString, Factory>& factories()
 {
     static const std::map<QString, Factory> all = {
@@ -231,6 +296,12 @@ const std::map<QString, Factory>& factories()
              janela->abrirNFe(3001);
              return janela;
          }},
+        {"TF_Faturamento_Nota_Saida", [] { return editorNotaSaida(0); }},
+        {"TF_Faturamento_Nota_Saida.Valores", [] { return editorNotaSaida(2, 1, 2); }},
+        {"TF_Faturamento_Nota_Saida.Titulos", [] { return editorNotaSaida(3); }},
+        {"TF_Faturamento_Nota_Saida_Item", [] { return itemNotaSaida(); }},
+        {"TF_LayoutNotaFiscal", [] { return new invoicing::TF_LayoutNotaFiscal(); }},
+        {"TF_LayoutDesigner", [] { return designerLayout(); }},
     };
     return all;
 }

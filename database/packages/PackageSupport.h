@@ -25,6 +25,7 @@ void registerPkgNotaSaida(oracle::Registry& registry);
 void registerPkgPedido(oracle::Registry& registry);
 void registerPkgNotaSaidaVendas(oracle::Registry& registry);
 void registerPkgEmissaoReceituario(oracle::Registry& registry);
+void registerPkgNotaSaidaFaturamento(oracle::Registry& registry);
 void registerPkgNotaFiscal(oracle::Registry& registry);
 void registerPkgNotaFiscalEdoc(oracle::Registry& registry);
 void registerPkgTributacaoSaida(oracle::Registry& registry);

@@ -37,6 +37,7 @@ void registerPackages()
         registerPkgPedido(r);
         registerPkgNotaSaidaVendas(r);
         registerPkgEmissaoReceituario(r);
+        registerPkgNotaSaidaFaturamento(r);
         registerPkgNotaFiscal(r);
         registerPkgNotaFiscalEdoc(r);
         registerPkgTributacaoSaida(r);

@@ -211,6 +211,8 @@ CREATE TABLE talvo_fin.especie_cobranca (
   nao_emite_boleto_faturamento NUMBER(1) DEFAULT 0,
   tipo_identificador_boleto NUMBER(1),
   cobranca_registrada     NUMBER(1),
+  sequencial_especie_titulo NUMBER(10),
+  codigo_empenho          NUMBER(10),
   CONSTRAINT pk_especie_cobranca PRIMARY KEY (id_especie_cobranca)
 );
 

@@ -440,6 +440,7 @@ CREATE TABLE talvo_mat.nota_saida_desconto (
   id_nota_saida_desconto  NUMBER(12) NOT NULL,
   sequencial_nota_saida   NUMBER(12) NOT NULL,
   valor                   NUMBER(15,2),
+  tipo                    VARCHAR2(2),
   CONSTRAINT pk_nota_saida_desconto PRIMARY KEY (id_nota_saida_desconto)
 );
 

@@ -78,6 +78,8 @@ CREATE TABLE talvo_ven.categoria_pedido (
   controle_patrimonial           NUMBER(1) DEFAULT 0,
   operacao_controle_patrimonial  VARCHAR2(1),
   categoria_serosa               NUMBER(1) DEFAULT 0,  -- its notes carry no tax-line text in the NF-e
+  frete_valor_fixo              NUMBER(1) DEFAULT 0,
+  id_layout_nota_fiscal         NUMBER(10),
   CONSTRAINT pk_categoria_pedido PRIMARY KEY (sequencial_categoria_pedido)
 );
 
@@ -113,6 +115,7 @@ CREATE TABLE talvo_ven.produto (
   observacao                VARCHAR2(4000),
   ativo                     NUMBER(1) DEFAULT 1,
   tipo_conservacao          VARCHAR2(20),
+  peso_bruto                NUMBER(15,3),
   CONSTRAINT pk_produto PRIMARY KEY (sequencial_produto)
 );
 
