@@ -55,6 +55,8 @@ void registerPackages()
         registerPkgRemessa(r);
         registerParcela(r);
         registerRetiraEspacosEnter(r);
+        registerPkgItemPedidoLote(r);
+        registerPkgDevolucaoPedido(r);
     });
 }
 
