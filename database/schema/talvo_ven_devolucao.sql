@@ -146,3 +146,17 @@ CREATE TABLE talvo_pcp.item_tabela_pcp (
   sif                 NUMBER(6),
   CONSTRAINT pk_item_tabela_pcp PRIMARY KEY (id_item_tabela_pcp)
 );
+
+-- Grouped (distributed) orders: the order invoiced for a group and the orders it holds.
+CREATE TABLE talvo_ven.distribuicao_pedido (
+  id_distribuicao_pedido  NUMBER(12) NOT NULL,
+  sequencial_pedido       NUMBER(12) NOT NULL,
+  CONSTRAINT pk_distribuicao_pedido PRIMARY KEY (id_distribuicao_pedido)
+);
+
+CREATE TABLE talvo_ven.item_distribuicao_pedido (
+  id_item_distribuicao_pedido  NUMBER(12) NOT NULL,
+  id_distribuicao_pedido       NUMBER(12) NOT NULL,
+  sequencial_pedido            NUMBER(12) NOT NULL,
+  CONSTRAINT pk_item_distribuicao_pedido PRIMARY KEY (id_item_distribuicao_pedido)
+);
