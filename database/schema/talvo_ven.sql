@@ -77,6 +77,7 @@ CREATE TABLE talvo_ven.categoria_pedido (
   lancar_item_valor_total        NUMBER(1) DEFAULT 0,
   controle_patrimonial           NUMBER(1) DEFAULT 0,
   operacao_controle_patrimonial  VARCHAR2(1),
+  gera_consistencia_entrada      NUMBER(1) DEFAULT 0,
   CONSTRAINT pk_categoria_pedido PRIMARY KEY (sequencial_categoria_pedido)
 );
 
@@ -112,6 +113,7 @@ CREATE TABLE talvo_ven.produto (
   observacao                VARCHAR2(4000),
   ativo                     NUMBER(1) DEFAULT 1,
   tipo_conservacao          VARCHAR2(20),
+  romaneio_composicao       NUMBER(1) DEFAULT 0,
   CONSTRAINT pk_produto PRIMARY KEY (sequencial_produto)
 );
 
@@ -241,6 +243,8 @@ CREATE TABLE talvo_ven.item_pedido (
   desconto                NUMBER(7,4),
   desconto_contratual     NUMBER(7,4),
   modo_embarque           VARCHAR2(1),
+  expedido                NUMBER(1) DEFAULT 0,
+  quantidade_devolvida    NUMBER(15,4) DEFAULT 0,
   CONSTRAINT pk_item_pedido PRIMARY KEY (sequencial_item_pedido)
 );
 
@@ -495,6 +499,22 @@ CREATE TABLE talvo_ven.item_pedido_lote (
   peso                        NUMBER(15,3),
   distribuido                 NUMBER(1) DEFAULT 0,
   id_item_saida_produto       NUMBER(12),
+  numero_caixa                VARCHAR2(30),
+  id_lote                     NUMBER(12),
+  data_producao               DATE,
+  sequencial_produto          NUMBER(10),
+  sequencial_conta_corrente   NUMBER(12),
+  quantidade                  NUMBER(15,4),
+  data_movimentacao           DATE,
+  peso_embalagem              NUMBER(15,3),
+  data_devolucao              DATE,
+  id_item_recepcao_produto    NUMBER(12),
+  conta_corrente_cancelada    NUMBER(1),
+  liberado                    NUMBER(1),
+  id_lote_validade            NUMBER(12),
+  usuario_criacao             VARCHAR2(30),
+  id_item_prateleira          NUMBER(12),
+  codigo_almoxarifado         NUMBER(6),
   CONSTRAINT pk_item_pedido_lote PRIMARY KEY (id_item_pedido_lote)
 );
 
