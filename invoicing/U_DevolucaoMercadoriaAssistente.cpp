@@ -7,6 +7,7 @@
 #include "frame/U_RotinasBanco.h"
 #include "framework/C_PesquisaGlobal2.h"
 #include "invoicing/TransferenciaCaixas.h"
+#include "invoicing/U_DevolucaoPedido.h"
 #include "invoicing/U_MotivoDevolucao.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Guard.h"
@@ -591,6 +592,12 @@ void TF_DevolucaoMercadoriaAssistente::b_gerarPedidoClick()
     }
     B_Voltar[pgPedido]->SetEnabled(false);
     B_Avancar[pgPedido]->SetEnabled(true);
+}
+
+void TF_DevolucaoMercadoriaAssistente::NumeraNovoPedido()
+{
+    pedido = ProximoPedido(contexto_->empresa);
+    v_controla_numeracao_pedido = GravaOcorrenciaPedido(pedido, contexto_->empresa);
 }
 
 void TF_DevolucaoMercadoriaAssistente::b_tituloReceberClick()

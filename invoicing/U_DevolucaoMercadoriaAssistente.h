@@ -86,6 +86,11 @@ public:
     bool atualiza_item = false;
     bool titulo_devolucao = false;
     double gerou_titulo = 0;
+    int v_controla_numeracao_pedido = 0;
+
+    // A new replacement order of the return's company: its number from the company's
+    // order sequence into `pedido`, and its occurrence row when the numbering is controlled.
+    void NumeraNovoPedido();
 
     // The windows of other areas the steps open. Each runs modally and returns when
     // its window closes; an empty one is skipped (the step's buttons still switch).

@@ -336,6 +336,7 @@ CREATE TABLE talvo_ven.parametros (
   cfop_frete_de                  NUMBER(6,1),
   cfop_frete_fe                  NUMBER(6,1),
   travar_fat_valor_divergente    NUMBER(1) DEFAULT 0,
+  sq_pedido                      VARCHAR2(61),
   CONSTRAINT pk_parametros_ven PRIMARY KEY (codigo_empresa)
 );
 

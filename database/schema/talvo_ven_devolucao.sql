@@ -125,3 +125,18 @@ CREATE TABLE talvo_ven.item_distribuicao_pedido (
   sequencial_pedido            NUMBER(12) NOT NULL,
   CONSTRAINT pk_item_distribuicao_pedido PRIMARY KEY (id_item_distribuicao_pedido)
 );
+
+-- What happened to an order, from its typing on.
+CREATE TABLE talvo_ven.ocorrencia_pedido (
+  id_ocorrencia_pedido     NUMBER(12) NOT NULL,
+  sequencial_pedido        NUMBER(12) NOT NULL,
+  codigo_empresa           NUMBER(4),
+  data_ult_alteracao       DATE,
+  status_pedido            NUMBER(2),
+  usuario_ult_alt_pedido   VARCHAR2(30),
+  status_faturamento       NUMBER(2),
+  data_pedido              DATE,
+  CONSTRAINT pk_ocorrencia_pedido PRIMARY KEY (id_ocorrencia_pedido)
+);
+
+CREATE SEQUENCE talvo_ven.sq_ocorrencia_pedido START WITH 1;

@@ -413,5 +413,62 @@ TEST_F(Assistente, CancelUndoesEveryItemThroughTheHostAndLeavesUnfinished)
     EXPECT_EQ(chamadas, 1);
 }
 
+TEST_F(Assistente, NewOrderTakesItsNumberOnlyFromAPlainSequenceName)
+{
+    db->Execute(QStringLiteral("CREATE SEQUENCE talvo_ven.sq_pedido_filial START WITH 500"));
+    db->Execute(QStringLiteral("INSERT INTO talvo.config_talvo (controla_numeracao_pedido) VALUES (1)"));
+    struct Caso {
+        const char* sequencia; // SQ_PEDIDO of the company's parameters; nullptr: empty
+        double numero;         // 0: refused
+    };
+    const Caso casos[] = {
+        {nullptr, 1},
+        {"talvo_ven.sq_pedido_filial", 500},
+        {"Talvo_Ven.Sq_Pedido", 2},
+        {"sq_pedido_filial.NEXTVAL+1000 S FROM DUAL--", 0},
+        {"talvo_ven.sq_pedido_filial FROM DUAL UNION SELECT 7", 0},
+        {"talvo_ven.sq pedido", 0},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.sequencia ? c.sequencia : "(empty)");
+        db->Execute(QStringLiteral("DELETE FROM talvo_ven.parametros"));
+        db::Query ins;
+        ins.SetDatabase(db.get());
+        ins.SQL().Add(QStringLiteral("INSERT INTO talvo_ven.parametros (codigo_empresa, sq_pedido) VALUES (1, :s)"));
+        ins.ParamByName(QStringLiteral("s"))->SetDataType(db::ftString);
+        if (c.sequencia)
+            ins.ParamByName(QStringLiteral("s"))->SetAsString(QString::fromLatin1(c.sequencia));
+        else
+            ins.ParamByName(QStringLiteral("s"))->Clear();
+        ins.ExecSQL();
+        auto w = assistente();
+        ScriptedAnswerer respostas;
+        w->pedido = 0;
+        if (c.numero == 0) {
+            respostas.answerMessage(ui::mrOk);
+            EXPECT_THROW(w->NumeraNovoPedido(), ui::SilentAbort);
+            ASSERT_EQ(respostas.messages().size(), 1u);
+            EXPECT_EQ(respostas.messages()[0].text,
+                      QStringLiteral("A sequência de pedidos informada nos parâmetros da empresa é inválida: ")
+                          + QString::fromLatin1(c.sequencia));
+            EXPECT_EQ(w->pedido, 0);
+        } else {
+            w->NumeraNovoPedido();
+            EXPECT_EQ(w->pedido, c.numero);
+            EXPECT_EQ(w->v_controla_numeracao_pedido, 1);
+        }
+    }
+    // One occurrence row per numbered order; none once the numbering is not controlled.
+    EXPECT_EQ(rows("SELECT sequencial_pedido, codigo_empresa, status_pedido, usuario_ult_alt_pedido, "
+                   "status_faturamento FROM talvo_ven.ocorrencia_pedido ORDER BY 1"),
+              "1|1|0|VENDAS|0;2|1|0|VENDAS|0;500|1|0|VENDAS|0");
+    db->Execute(QStringLiteral("UPDATE talvo.config_talvo SET controla_numeracao_pedido = 0"));
+    db->Execute(QStringLiteral("DELETE FROM talvo_ven.parametros"));
+    auto w = assistente();
+    w->NumeraNovoPedido();
+    EXPECT_EQ(w->pedido, 3);
+    EXPECT_EQ(rows("SELECT COUNT(1) FROM talvo_ven.ocorrencia_pedido"), "3");
+}
+
 } // namespace
 } // namespace talvo::test
