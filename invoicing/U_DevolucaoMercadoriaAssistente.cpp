@@ -8,6 +8,7 @@
 #include "framework/C_PesquisaGlobal2.h"
 #include "invoicing/TransferenciaCaixas.h"
 #include "invoicing/U_DevolucaoPedido.h"
+#include "invoicing/U_ExportacaoProdutosExpedidos.h"
 #include "invoicing/U_MotivoDevolucao.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Guard.h"
@@ -250,6 +251,13 @@ TF_DevolucaoMercadoriaAssistente::TF_DevolucaoMercadoriaAssistente(QWidget* pare
         lista.F_Titulo_Pagar_Detalhe->ShowModal();
         auto* f = lista.Q_TituloPagar->FindField(QStringLiteral("SEQUENCIAL_TITULO_PAGAR"));
         return f && lista.Q_TituloPagar->State() == db::dsBrowse ? f->AsFloat() : 0;
+    };
+    AbreTransferencia = [this](double origem, double destino) {
+        TF_ExportacaoProdutosExpedidos janela(this);
+        janela.executandoDevolucao = true;
+        janela.nedtPedOrigem->setText(numero(origem));
+        janela.nedtPedDestino->setText(numero(destino));
+        janela.ShowModal();
     };
     AbreTituloReceber = [this](TF_DevolucaoMercadoriaAssistente&) {
         finance::TF_Titulo_Receber_Novo lista(this);

@@ -5,6 +5,7 @@
 #include "database/demo/Demo.h"
 #include "database/packages/Packages.h"
 #include "invoicing/TransferenciaCaixas.h"
+#include "invoicing/U_ExportacaoProdutosExpedidos.h"
 #include "platform/db/Database.h"
 #include "platform/db/Query.h"
 #include "platform/oracle/Engine.h"
@@ -44,6 +45,7 @@ const char* const kDados = R"(
     INSERT INTO talvo_ven.composicao (sequencial_produto, sequencial_produto_filho, quantidade) VALUES (10, 3, 1);
     INSERT INTO talvo_ven.composicao (sequencial_produto, sequencial_produto_filho, quantidade) VALUES (20, 10, 1);
     INSERT INTO talvo_ven.categoria_pedido (sequencial_categoria_pedido, descricao, gera_consistencia_entrada) VALUES (1, 'VENDA', 1);
+    INSERT INTO talvo_fin.cliente (codigo_cliente, razao_social) VALUES (1, 'MERCADO BOM PRECO LTDA');
 )";
 
 class TransferenciaCaixasTeste : public ::testing::Test {
@@ -156,6 +158,14 @@ protected:
         t.linkOrigem = linkDe;
         t.linkDestino = linkPara;
         return t;
+    }
+
+    static QString column(db::DataSet& ds, const char* field)
+    {
+        QStringList out;
+        for (ds.First(); !ds.Eof(); ds.Next())
+            out << ds.FieldByName(QString::fromLatin1(field))->AsString();
+        return out.join(u',');
     }
 
     QString controles()
@@ -292,6 +302,53 @@ TEST_F(TransferenciaCaixasTeste, ChecksRefuseWithTheirMessagesAndChangeNothing)
     desfaz.listaVazia = true;
     desfaz.desfazendo = true;
     EXPECT_THROW(invoicing::TransfereCaixas(desfaz), ui::SilentAbort);
+}
+
+TEST_F(TransferenciaCaixasTeste, WindowLooksTheOrdersUpOnEitherSideAndMovesAllBoxes)
+{
+    invoicing::TF_ExportacaoProdutosExpedidos janela;
+    auto sai = [&](bool origem, const char* pedido) {
+        (origem ? janela.nedtPedOrigem : janela.nedtPedDestino)->setText(QString::fromLatin1(pedido));
+        janela.PedidoExit(origem);
+    };
+    {
+        ScriptedAnswerer respostas;
+        respostas.answerMessage(ui::mrOk).answerMessage(ui::mrOk);
+        EXPECT_THROW(sai(true, "300"), ui::SilentAbort); // invoiced
+        EXPECT_THROW(sai(false, "300"), ui::SilentAbort);
+        EXPECT_EQ(respostas.messages()[0].text, "Pedido Inexistente ou já Faturado!");
+        EXPECT_EQ(respostas.messages()[1].text, "Pedido Inexistente, Cancelado ou já Faturado!");
+    }
+    sai(true, "500");
+    EXPECT_EQ(janela.Origem.link, kLinkRemoto);
+    EXPECT_EQ(janela.Origem.cliente->text(), "MERCADO BOM PRECO LTDA");
+    sai(true, "100");
+    EXPECT_EQ(janela.Origem.link, kLinkLocal);
+    {
+        ScriptedAnswerer respostas;
+        respostas.answerMessage(ui::mrOk);
+        EXPECT_THROW(sai(false, "100"), ui::SilentAbort);
+        EXPECT_EQ(respostas.messages()[0].text, "Pedido de Origem e Destino iguais, verifique!");
+    }
+    sai(false, "200");
+    janela.ItemExit(true);
+    janela.ItemExit(false);
+    EXPECT_EQ(janela.Origem.caixas->RecordCount(), 4);
+    EXPECT_EQ(janela.Destino.caixas->RecordCount(), 0);
+    EXPECT_TRUE(janela.btnOrigemDestinoTodos->isEnabled());
+    EXPECT_FALSE(janela.btnDestinoOrigemTodos->isEnabled());
+
+    ScriptedAnswerer respostas;
+    respostas.answerMessage(ui::mrYes).answerMessage(ui::mrOk);
+    janela.btnOrigemDestinoTodos->Click();
+    EXPECT_EQ(respostas.messages()[0].text,
+              "Deseja transferir todas caixas e atualizar as quantidades dos itens de pedido origem/destino ?");
+    EXPECT_EQ(respostas.messages()[0].caption, ".:: Confirmação ::.");
+    EXPECT_EQ(respostas.messages()[1].text, "Os seguintes produtos não estão cadastrados no pedido destino e não "
+                                            "puderam ser transferidos.\r00000013 - ALCATRA");
+    EXPECT_EQ(column(*janela.Origem.caixas, "NUMERO_CAIXA"), "CX003");
+    EXPECT_EQ(column(*janela.Destino.caixas, "NUMERO_CAIXA"), "CX001,CX002,CX004");
+    EXPECT_TRUE(janela.btnDestinoOrigem->isEnabled());
 }
 
 } // namespace
