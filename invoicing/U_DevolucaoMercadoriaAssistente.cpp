@@ -7,6 +7,7 @@
 #include "frame/U_RotinasBanco.h"
 #include "framework/C_PesquisaGlobal2.h"
 #include "invoicing/TransferenciaCaixas.h"
+#include "invoicing/U_DevolucaoExportacaoProdutosManual.h"
 #include "invoicing/U_DevolucaoPedido.h"
 #include "invoicing/U_ExportacaoProdutosExpedidos.h"
 #include "invoicing/U_MotivoDevolucao.h"
@@ -257,6 +258,10 @@ TF_DevolucaoMercadoriaAssistente::TF_DevolucaoMercadoriaAssistente(QWidget* pare
         janela.executandoDevolucao = true;
         janela.nedtPedOrigem->setText(numero(origem));
         janela.nedtPedDestino->setText(numero(destino));
+        janela.ShowModal();
+    };
+    AbreExportacaoManual = [this] {
+        TF_DevolucaoExportacaoProdutosManual janela(this);
         janela.ShowModal();
     };
     AbreTituloReceber = [this](TF_DevolucaoMercadoriaAssistente&) {

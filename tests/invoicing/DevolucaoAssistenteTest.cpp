@@ -4,6 +4,8 @@
 
 #include "database/demo/Demo.h"
 #include "database/packages/Packages.h"
+#include "frame/U_RotinasBanco.h"
+#include "invoicing/U_DevolucaoExportacaoProdutosManual.h"
 #include "invoicing/U_DevolucaoMercadoriaAssistente.h"
 #include "platform/db/ClientDataSet.h"
 #include "platform/db/Database.h"
@@ -468,6 +470,48 @@ TEST_F(Assistente, NewOrderTakesItsNumberOnlyFromAPlainSequenceName)
     w->NumeraNovoPedido();
     EXPECT_EQ(w->pedido, 3);
     EXPECT_EQ(rows("SELECT COUNT(1) FROM talvo_ven.ocorrencia_pedido"), "3");
+}
+
+TEST_F(Assistente, ManualExportWritesTheDispatchedQuantitiesOfTheOrdersPostedFromTheReturn)
+{
+    {
+        invoicing::TF_DevolucaoExportacaoProdutosManual vazia;
+        vazia.show();
+        EXPECT_EQ(vazia.EditPedido->text(), "0");
+        EXPECT_EQ(vazia.Q_Item_Pedido->RecordCount(), 0);
+    }
+    frame::InsereClausulaIn(0, 200.0);
+    invoicing::TF_DevolucaoExportacaoProdutosManual janela;
+    janela.show();
+    EXPECT_EQ(janela.windowTitle(), "Exportação dos Produtos Expedidos - Manual");
+    EXPECT_EQ(janela.EditPedido->text(), "200");
+    EXPECT_EQ(janela.Label4->text(), "MERCADO BOM PRECO LTDA");
+    auto& q = *janela.Q_Item_Pedido;
+    EXPECT_EQ(q.RecordCount(), 2);
+    q.First();
+    q.Edit();
+    q.FieldByName(QStringLiteral("QUANTIDADE_EXPEDIDO"))->SetAsFloat(7);
+    q.FieldByName(QStringLiteral("QUANTIDADE_PESO"))->SetAsFloat(70.5);
+    q.Post();
+    EXPECT_EQ(rows("SELECT sequencial_item_pedido, quantidade_expedido, quantidade_peso, quantidade_faturar "
+                   "FROM talvo_ven.item_pedido WHERE sequencial_pedido = 200 ORDER BY 1"),
+              "2001|7|70,5|7;2002|NULL|NULL|NULL");
+    // No new item from the grid; an order that does not exist changes nothing.
+    q.Append();
+    EXPECT_EQ(q.RecordCount(), 2);
+    janela.EditPedido->setText(QStringLiteral("999"));
+    janela.EditPedidoExit();
+    EXPECT_EQ(janela.Label4->text(), "MERCADO BOM PRECO LTDA");
+    EXPECT_EQ(q.RecordCount(), 2);
+    // A pending change is written when the window closes.
+    q.Last();
+    q.Edit();
+    q.FieldByName(QStringLiteral("QUANTIDADE_EXPEDIDO"))->SetAsFloat(3);
+    janela.close();
+    EXPECT_EQ(rows("SELECT quantidade_expedido, quantidade_faturar FROM talvo_ven.item_pedido "
+                   "WHERE sequencial_item_pedido = 2002"),
+              "3|3");
+    frame::LimpaClausulaIn(0);
 }
 
 } // namespace
