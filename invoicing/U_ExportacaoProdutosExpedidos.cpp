@@ -159,6 +159,11 @@ void TF_ExportacaoProdutosExpedidos::FormShow(QObject* Sender)
     TF_Single_Form::FormShow(Sender);
     for (auto* b : {btnOrigemDestino, btnOrigemDestinoTodos, btnDestinoOrigem, btnDestinoOrigemTodos})
         b->SetEnabled(false);
+    passosExibicao();
+}
+
+void TF_ExportacaoProdutosExpedidos::passosExibicao()
+{
     for (bool origem : {true, false}) {
         Lado& l = lado(origem);
         if (valor(l.pedido) != 0) {
@@ -166,6 +171,119 @@ void TF_ExportacaoProdutosExpedidos::FormShow(QObject* Sender)
             l.pedido->setEnabled(false);
         }
     }
+    if (!executandoCancelamentoNFe || vDesfazerTransferenciaPedido)
+        return;
+    if (!vSimilarComposicao) {
+        ItemExit(true);
+        btnOrigemDestinoTodos->SetEnabled(true);
+        if (Origem.caixas->Active() && !Origem.caixas->IsEmpty())
+            Move(true, true);
+        ItemExit(false);
+    }
+    for (Lado* l : {&Origem, &Destino}) {
+        l->pedido->setEnabled(vSimilarComposicao);
+        l->item->setEnabled(vSimilarComposicao);
+        l->pesquisaItem->SetEnabled(vSimilarComposicao);
+        l->grade->setEnabled(vSimilarComposicao);
+        l->pesquisaPedido->SetEnabled(false);
+    }
+    for (auto* b : {btnOrigemDestino, btnOrigemDestinoTodos, btnDestinoOrigem, btnDestinoOrigemTodos})
+        b->SetEnabled(vSimilarComposicao);
+}
+
+void TF_ExportacaoProdutosExpedidos::decideModo(double origem)
+{
+    QVariantList r;
+    busca(QStringLiteral("SELECT COUNT(1) FROM talvo_ven.item_pedido i, talvo_ven.produto p\n"
+                         " WHERE p.sequencial_produto = i.sequencial_produto AND i.sequencial_pedido = :pedido\n"
+                         "   AND (p.romaneio_composicao = 1 OR TALVO_MAT.COMPOSICAO_VIRTUAL(p.codigo_material) = 1\n"
+                         "        OR EXISTS (SELECT 1 FROM talvo_ven.grupo_produto g WHERE g.sequencial_produto = p.sequencial_produto\n"
+                         "                   OR g.produto_substituido = p.sequencial_produto))"),
+          {{QStringLiteral("pedido"), origem}}, r);
+    vSimilarComposicao = r.value(0).toInt() > 0;
+}
+
+void TF_ExportacaoProdutosExpedidos::SetarPedidoOrigemDestino(double AOrigem, double ADestino)
+{
+    if (AOrigem == 0 || ADestino == 0)
+        return;
+    executandoCancelamentoNFe = true;
+    vSimilarComposicao = false;
+    nedtPedOrigem->setText(numero(AOrigem));
+    nedtPedDestino->setText(numero(ADestino));
+    Origem.item->setText(QStringLiteral("0"));
+    Destino.item->setText(QStringLiteral("0"));
+    decideModo(AOrigem);
+    if (!vDesfazerTransferenciaPedido)
+        ShowModal();
+}
+
+bool TF_ExportacaoProdutosExpedidos::DesfazerTransferenciaPedidoOrigemDestino(double AOrigem, double ADestino)
+{
+    if (AOrigem == 0 || ADestino == 0)
+        return true;
+    vDesfazerTransferenciaPedido = true;
+    executandoCancelamentoNFe = true;
+    vSimilarComposicao = false;
+    SetarPedidoOrigemDestino(AOrigem, ADestino);
+    passosExibicao();
+    if (vSimilarComposicao) {
+        QVariantList r;
+        busca(QStringLiteral("SELECT COUNT(1) FROM talvo_ven.item_pedido_lote l, talvo_ven.item_pedido i\n"
+                             " WHERE l.sequencial_item_pedido = i.sequencial_item_pedido AND i.sequencial_pedido = :pedido"),
+              {{QStringLiteral("pedido"), ADestino}}, r);
+        if (r.value(0).toInt() > 0) {
+            ui::MessageDlg(QStringLiteral("Não é possível prosseguir com o Cancelamento porque restaram itens da expedição "
+                                          "pra serem transferidos para o Pedido de Destino! Por favor, clique novamente em "
+                                          "\"Transferência Expedição\" de todos os Pedidos de Destino"),
+                           ui::mtError, {ui::mbOK});
+            return false;
+        }
+        return true;
+    }
+    ItemExit(true);
+    ItemExit(false);
+    btnDestinoOrigemTodos->SetEnabled(true);
+    try {
+        Move(false, true);
+    } catch (const ui::SilentAbort&) {
+        // nothing on the destination: nothing to undo
+    }
+    return true;
+}
+
+void TF_ExportacaoProdutosExpedidos::fechamento()
+{
+    vFinalizadaTransferencia = false;
+    if (!executandoCancelamentoNFe || valor(nedtPedOrigem) == 0)
+        return;
+    if (vSimilarComposicao) {
+        QStringList codigos;
+        db::Query q;
+        q.SetDatabase(&frame::Data_Base());
+        q.SQL().Add(QStringLiteral("SELECT p.codigo_produto FROM talvo_ven.item_pedido i, talvo_ven.produto p "
+                                   "WHERE p.sequencial_produto = i.sequencial_produto AND i.sequencial_pedido = :pedido"));
+        q.ParamByName(QStringLiteral("pedido"))->SetAsFloat(valor(nedtPedOrigem));
+        for (q.Open(); !q.Eof(); q.Next())
+            codigos << q.Fields()[0]->AsString();
+        vFinalizadaTransferencia = !codigos.isEmpty();
+        for (const QString& codigo : codigos) {
+            Origem.item->setText(codigo);
+            ItemExit(true);
+            if (vFinalizadaTransferencia)
+                vFinalizadaTransferencia = Origem.caixas->IsEmpty();
+        }
+        return;
+    }
+    Origem.item->setText(QStringLiteral("0"));
+    ItemExit(true);
+    vFinalizadaTransferencia = Origem.caixas->IsEmpty();
+}
+
+void TF_ExportacaoProdutosExpedidos::closeEvent(QCloseEvent* event)
+{
+    ui::guarded([&] { fechamento(); });
+    TF_Single_Form::closeEvent(event);
 }
 
 void TF_ExportacaoProdutosExpedidos::PedidoExit(bool origem)
@@ -337,6 +455,7 @@ void TF_ExportacaoProdutosExpedidos::Move(bool paraDestino, bool todas)
     t.devolucao = executandoDevolucao;
     t.cancelamentoNFe = executandoCancelamentoNFe;
     t.todas = todas;
+    t.desfazendo = vDesfazerTransferenciaPedido;
     t.listaVazia = !de.caixas->Active() || de.caixas->IsEmpty();
     auto caixa = [&](db::DataSet& ds) {
         CaixaTransferencia c;

@@ -43,7 +43,17 @@ public:
 
     bool executandoDevolucao = false;
     bool executandoCancelamentoNFe = false;
+    // After a close in cancellation mode: no box is left on the origin order.
+    bool vFinalizadaTransferencia = false;
     double nTodos = 0;
+
+    // Invoice cancellation: moves every box of the origin order to the destination
+    // at once (item by item by the user for composite or similar products), showing
+    // the window modally; afterwards vFinalizadaTransferencia tells whether all moved.
+    void SetarPedidoOrigemDestino(double AOrigem, double ADestino);
+    // Undoing a cancellation: the boxes go back from ADestino to AOrigem without the
+    // window. False when a composite or similar order still has boxes on the destination.
+    bool DesfazerTransferenciaPedidoOrigemDestino(double AOrigem, double ADestino);
 
     void FormShow(QObject* Sender) override;
     // Leaving an order box: the order's customer and where it lives.
@@ -56,7 +66,15 @@ public:
     void Move(bool paraDestino, bool todas);
     void AtualizaBotoes();
 
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
 private:
+    bool vSimilarComposicao = true;
+    bool vDesfazerTransferenciaPedido = false;
+    void decideModo(double origem);
+    void passosExibicao();
+    void fechamento();
     Lado& lado(bool origem) { return origem ? Origem : Destino; }
     void montaLado(Lado& l, bool origem, QWidget* pai);
 };

@@ -351,5 +351,48 @@ TEST_F(TransferenciaCaixasTeste, WindowLooksTheOrdersUpOnEitherSideAndMovesAllBo
     EXPECT_TRUE(janela.btnDestinoOrigem->isEnabled());
 }
 
+TEST_F(TransferenciaCaixasTeste, InvoiceCancellationMovesEverythingAtOnceAndTheUndoMovesItBack)
+{
+    invoicing::TF_ExportacaoProdutosExpedidos janela;
+    ScriptedAnswerer respostas;
+    respostas.driveModal<invoicing::TF_ExportacaoProdutosExpedidos>([&](invoicing::TF_ExportacaoProdutosExpedidos& w) {
+        // Shown read-only, the invoiced order's box already moved.
+        EXPECT_FALSE(w.nedtPedOrigem->isEnabled());
+        EXPECT_FALSE(w.btnDestinoOrigemTodos->isEnabled());
+        EXPECT_EQ(column(*w.Destino.caixas, "NUMERO_CAIXA"), "CX005");
+        w.close();
+    });
+    janela.SetarPedidoOrigemDestino(300, 200);
+    EXPECT_TRUE(janela.vFinalizadaTransferencia);
+    EXPECT_EQ(respostas.messages().size(), 0u);
+    EXPECT_EQ(rows("SELECT sequencial_item_pedido FROM talvo_ven.item_pedido_lote WHERE id_item_pedido_lote = 5"), "2001");
+    EXPECT_EQ(controles(), "CX005|300|200|VENDAS");
+
+    invoicing::TF_ExportacaoProdutosExpedidos desfaz;
+    EXPECT_TRUE(desfaz.DesfazerTransferenciaPedidoOrigemDestino(300, 200));
+    EXPECT_EQ(rows("SELECT sequencial_item_pedido FROM talvo_ven.item_pedido_lote WHERE id_item_pedido_lote = 5"), "3001");
+    EXPECT_EQ(controles(), "");
+    // Nothing left on the destination: the undo has nothing to do and says nothing.
+    invoicing::TF_ExportacaoProdutosExpedidos outra;
+    EXPECT_TRUE(outra.DesfazerTransferenciaPedidoOrigemDestino(300, 200));
+    EXPECT_EQ(respostas.messages().size(), 0u);
+}
+
+TEST_F(TransferenciaCaixasTeste, UndoRefusesWhileACompositeOrderStillHasBoxesOnTheDestination)
+{
+    conexao->execute("UPDATE talvo_ven.produto SET romaneio_composicao = 1 WHERE sequencial_produto = 1");
+    invoicing::TransfereCaixas(move(100, 200, {1}));
+    invoicing::TF_ExportacaoProdutosExpedidos janela;
+    ScriptedAnswerer respostas;
+    respostas.answerMessage(ui::mrOk);
+    EXPECT_FALSE(janela.DesfazerTransferenciaPedidoOrigemDestino(100, 200));
+    ASSERT_EQ(respostas.messages().size(), 1u);
+    EXPECT_EQ(respostas.messages()[0].text,
+              "Não é possível prosseguir com o Cancelamento porque restaram itens da expedição pra serem transferidos "
+              "para o Pedido de Destino! Por favor, clique novamente em \"Transferência Expedição\" de todos os "
+              "Pedidos de Destino");
+    EXPECT_EQ(rows("SELECT sequencial_item_pedido FROM talvo_ven.item_pedido_lote WHERE id_item_pedido_lote = 1"), "2001");
+}
+
 } // namespace
 } // namespace talvo::test
