@@ -11,6 +11,8 @@
 #include "invoicing/U_Fretes_CTRC.h"
 #include "invoicing/U_Fretes_CTRC_Detalhe.h"
 #include "invoicing/U_Fretes_CTRC_Titulo.h"
+#include "invoicing/U_ExportacaoProdutosExpedidos.h"
+#include "platform/ui/Guard.h"
 #include "invoicing/U_GerarFrete.h"
 #include "invoicing/U_ManifestoCarga.h"
 #include "invoicing/U_ManifestoCargaDetalhe.h"
@@ -243,6 +245,20 @@ const std::map<QString, Factory>& factories()
              return janela;
          }},
         {"TF_MotivoDevolucao", [] { return new invoicing::TF_MotivoDevolucao(); }},
+        // The boxes of demo order 4 beside the open order 9102 that can take them.
+        {"TF_ExportacaoProdutosExpedidos",
+         []() -> QWidget* {
+             auto* janela = new invoicing::TF_ExportacaoProdutosExpedidos();
+             janela->nedtPedOrigem->setText(QStringLiteral("4"));
+             janela->nedtPedDestino->setText(QStringLiteral("9102"));
+             ui::guarded([&] {
+                 for (bool origem : {true, false}) {
+                     janela->PedidoExit(origem);
+                     janela->ItemExit(origem);
+                 }
+             });
+             return janela;
+         }},
         {"TF_Nota_Faturada", [] { return new invoicing::TF_Nota_Faturada(nullptr, &fillBillingContext(billingLoad)); }},
         // Every title of the demo: open, overdue and settled.
         {"TF_Titulo_Receber_Novo",

@@ -100,7 +100,7 @@ QString areaOf(const QString& name)
 
 QStringList contextWindowNames()
 {
-    return {QStringLiteral("F_Faturamento")};
+    return {QStringLiteral("F_Faturamento"), QStringLiteral("F_Devolucao")};
 }
 
 QString kindText(EntryKind kind)

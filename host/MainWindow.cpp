@@ -1,6 +1,7 @@
 #include "host/MainWindow.h"
 
 #include "host/BillingWindow.h"
+#include "host/ReturnWindow.h"
 #include "host/BusinessWindows.h"
 #include "host/Host.h"
 #include "host/Printing.h"
@@ -133,7 +134,10 @@ QWidget* MainWindow::open(const CatalogEntry& entry)
         switch (entry.kind) {
         case EntryKind::ContextWindow:
             bind();
-            window = new BillingWindow(host_.options().company);
+            if (entry.name == QLatin1String("F_Devolucao"))
+                window = new ReturnWindow(host_.options().company);
+            else
+                window = new BillingWindow(host_.options().company);
             break;
         case EntryKind::HostWindow:
             bind();

@@ -17,6 +17,7 @@
 // window's load for the invoiced-notes window).
 
 #include "host/BillingWindow.h"
+#include "host/ReturnWindow.h"
 #include "host/BusinessWindows.h"
 #include "host/Catalog.h"
 #include "host/HeadlessDialogs.h"
@@ -186,7 +187,10 @@ int showBusinessWindow(host::Host& h, host::HeadlessDialogs& dialogs, const QStr
     } else if (host::contextWindowNames().contains(name)) {
         h.writeHandOver();
         host::bindHostFrame(h.connection());
-        window = std::make_unique<host::BillingWindow>(h.options().company);
+        if (name == QStringLiteral("F_Devolucao"))
+            window = std::make_unique<host::ReturnWindow>(h.options().company);
+        else
+            window = std::make_unique<host::BillingWindow>(h.options().company);
     } else {
         if (host::businessWindowNames().contains(name))
             h.writeHandOver();

@@ -67,6 +67,8 @@ void registerNaturezaDevolucao(oracle::Registry& registry);
 void registerFNaturezaOperacao(oracle::Registry& registry);
 QString completarIe(const QString& inscricao, const QString& uf, const QString& tipoPessoa);
 QString digitoChaveNFe(const QString& chave43);
+void registerPkgItemPedidoLote(oracle::Registry& registry);
+void registerPkgDevolucaoPedido(oracle::Registry& registry);
 
 // The first column of the first row, or null when there is none. Runs in the
 // caller's transaction.

@@ -73,6 +73,8 @@ void registerPackages()
         registerConcatenaCfopEntrada(r);
         registerNaturezaDevolucao(r);
         registerFNaturezaOperacao(r);
+        registerPkgItemPedidoLote(r);
+        registerPkgDevolucaoPedido(r);
     });
 }
 

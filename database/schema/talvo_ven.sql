@@ -80,6 +80,7 @@ CREATE TABLE talvo_ven.categoria_pedido (
   categoria_serosa               NUMBER(1) DEFAULT 0,  -- its notes carry no tax-line text in the NF-e
   frete_valor_fixo              NUMBER(1) DEFAULT 0,
   id_layout_nota_fiscal         NUMBER(10),
+  gera_consistencia_entrada      NUMBER(1) DEFAULT 0,
   CONSTRAINT pk_categoria_pedido PRIMARY KEY (sequencial_categoria_pedido)
 );
 
@@ -116,6 +117,7 @@ CREATE TABLE talvo_ven.produto (
   ativo                     NUMBER(1) DEFAULT 1,
   tipo_conservacao          VARCHAR2(20),
   peso_bruto                NUMBER(15,3),
+  romaneio_composicao       NUMBER(1) DEFAULT 0,
   CONSTRAINT pk_produto PRIMARY KEY (sequencial_produto)
 );
 
@@ -247,6 +249,8 @@ CREATE TABLE talvo_ven.item_pedido (
   desconto_contratual     NUMBER(7,4),
   modo_embarque           VARCHAR2(1),
   id_cultura              NUMBER(10),
+  expedido                NUMBER(1) DEFAULT 0,
+  quantidade_devolvida    NUMBER(15,4) DEFAULT 0,
   CONSTRAINT pk_item_pedido PRIMARY KEY (sequencial_item_pedido)
 );
 
@@ -368,6 +372,7 @@ CREATE TABLE talvo_ven.parametros (
   exibe_peso_nfe_saida           NUMBER(1) DEFAULT 1,
   exibe_peso_nfe_entrada         NUMBER(1) DEFAULT 1,
   imprime_icms_frete_nota        NUMBER(1) DEFAULT 0,
+  sq_pedido                      VARCHAR2(61),
   CONSTRAINT pk_parametros_ven PRIMARY KEY (codigo_empresa)
 );
 
@@ -532,6 +537,22 @@ CREATE TABLE talvo_ven.item_pedido_lote (
   peso                        NUMBER(15,3),
   distribuido                 NUMBER(1) DEFAULT 0,
   id_item_saida_produto       NUMBER(12),
+  numero_caixa                VARCHAR2(30),
+  id_lote                     NUMBER(12),
+  data_producao               DATE,
+  sequencial_produto          NUMBER(10),
+  sequencial_conta_corrente   NUMBER(12),
+  quantidade                  NUMBER(15,4),
+  data_movimentacao           DATE,
+  peso_embalagem              NUMBER(15,3),
+  data_devolucao              DATE,
+  id_item_recepcao_produto    NUMBER(12),
+  conta_corrente_cancelada    NUMBER(1),
+  liberado                    NUMBER(1),
+  id_lote_validade            NUMBER(12),
+  usuario_criacao             VARCHAR2(30),
+  id_item_prateleira          NUMBER(12),
+  codigo_almoxarifado         NUMBER(6),
   CONSTRAINT pk_item_pedido_lote PRIMARY KEY (id_item_pedido_lote)
 );
 

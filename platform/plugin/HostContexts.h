@@ -9,8 +9,11 @@
 #include <QVariant>
 #include <QVariantMap>
 
+#include <functional>
+
 namespace talvo::db {
 class Database;
+class DataSet;
 }
 
 namespace talvo::plugin {
@@ -58,5 +61,50 @@ struct HostContexts {
 };
 
 HostContexts& hostContexts();
+
+// The goods-return window's return, as the goods-return wizard and the return order
+// entry read it, with the results the wizard writes back. The host registers it as
+// hostContexts().goodsReturn; returnContext() finds it there.
+class ReturnContext : public GoodsReturnContext {
+public:
+    int tipoDevolucao = 0;          // kind of return, 0 to 8 ("Devolução" ... "Devolução com Abatimento Outra Venda")
+    int abrangencia = 0;            // 0 "Parcial", 1 "Integral"
+    bool quebraPeso = false;        // "Quebra de Peso"
+    double empresa = 0;
+    double pedido = 0;              // SEQUENCIAL_PEDIDO of the returned order
+    double notaSaida = 0;           // SEQUENCIAL_NOTA_SAIDA of its invoice
+    int pedidoAgrupado = 0;         // 1: invoiced as part of a grouped order
+    double cliente = 0;             // CODIGO_CLIENTE
+    double favorecido = 0;          // supplier code under which the customer is paid
+    double valorDevolucao = 0;
+    // The returned items, one row a product: SEQUENCIAL_PRODUTO, DESCONTO, QUANTIDADE,
+    // QUANTIDADE_CAIXAS, TIPO_UNIDADE_MEDIDA, VALOR_UNITARIO and the billing columns.
+    db::DataSet* itens = nullptr;
+    // The company's financial return parameters by lower-case column name
+    // (codigo_instrucao_parcial, codigo_instrucao_integral, codigo_bonificacao,
+    // classificacao_sem_envio, devolucao_outra_venda_s_envio).
+    QVariantMap parametros;
+    // The open receivable titles of an order (parameter SEQUENCIAL_PEDIDO).
+    QString sqlTitulos;
+    // For the load list of the return order.
+    double sequencialTransportadora = 0;
+    QString placaVeiculo;
+    QString numeroLacre;
+    db::Database* database = nullptr;
+    // The window's undo of the current item: reverses its return and removes it from
+    // the item list.
+    std::function<void()> desfazItem;
+
+    // Written by the wizard.
+    double idDevolucaoPedido = 0;
+    bool concluido = false;
+    int assistenteAberto = 0;
+};
+
+// The registered goods-return context when it is a ReturnContext; nullptr otherwise.
+inline ReturnContext* returnContext()
+{
+    return dynamic_cast<ReturnContext*>(hostContexts().goodsReturn);
+}
 
 } // namespace talvo::plugin

@@ -1,0 +1,142 @@
+-- Goods returns and the transfer of dispatched boxes between orders: the return
+-- rows, their links to the orders and titles they produce, the product
+-- compositions the boxes follow and the control of each box moved between orders.
+
+-- Products made of other products (parent SEQUENCIAL_PRODUTO, child
+-- SEQUENCIAL_PRODUTO_FILHO).
+CREATE TABLE talvo_ven.composicao (
+  sequencial_produto        NUMBER(10) NOT NULL,
+  sequencial_produto_filho  NUMBER(10) NOT NULL,
+  quantidade                NUMBER(15,4),
+  CONSTRAINT pk_composicao PRIMARY KEY (sequencial_produto, sequencial_produto_filho)
+);
+
+-- Products that stand in for others (similar products).
+CREATE TABLE talvo_ven.grupo_produto (
+  id_grupo_produto      NUMBER(10) NOT NULL,
+  sequencial_produto    NUMBER(10),
+  produto_substituido   NUMBER(10),
+  CONSTRAINT pk_grupo_produto PRIMARY KEY (id_grupo_produto)
+);
+
+-- Reception-consistency rows of a box on an order.
+CREATE TABLE talvo_ven.consistencia_item_recepcao (
+  id_consistencia_item_recepcao  NUMBER(12) NOT NULL,
+  sequencial_pedido              NUMBER(12),
+  numero_caixa                   VARCHAR2(30),
+  id_item_pedido_lote            NUMBER(12),
+  CONSTRAINT pk_consistencia_item_recepcao PRIMARY KEY (id_consistencia_item_recepcao)
+);
+
+CREATE SEQUENCE talvo_ven.sq_consistencia_item_recepcao START WITH 1;
+
+-- One row per box moved from one order to another.
+CREATE TABLE talvo_ven.controle_etiqueta (
+  id_controle_etiqueta       NUMBER(12) NOT NULL,
+  numero_caixa               VARCHAR2(30),
+  sequencial_pedido_origem   NUMBER(12),
+  sequencial_pedido_destino  NUMBER(12),
+  data_transferencia         DATE,
+  usuario_transferencia      VARCHAR2(30),
+  CONSTRAINT pk_controle_etiqueta PRIMARY KEY (id_controle_etiqueta)
+);
+
+CREATE SEQUENCE talvo_ven.sq_controle_etiqueta START WITH 1;
+
+-- A return of goods of an invoiced order. TIPO_DEVOLUCAO: D return, R re-invoicing,
+-- B bonus, O abatement on another sale, Q weight loss.
+CREATE TABLE talvo_ven.devolucao_pedido (
+  id_devolucao_pedido             NUMBER(12) NOT NULL,
+  sequencial_pedido               NUMBER(12) NOT NULL,
+  sequencial_nota_saida           NUMBER(12),
+  codigo_motivo_devolucao         NUMBER(6),
+  sequencial_pedido_abatimento    NUMBER(12),
+  tipo_devolucao                  VARCHAR2(1),
+  data_devolucao                  DATE,
+  usuario_devolucao               VARCHAR2(30),
+  CONSTRAINT pk_devolucao_pedido PRIMARY KEY (id_devolucao_pedido)
+);
+
+CREATE SEQUENCE talvo_ven.sq_devolucao_pedido START WITH 1;
+
+-- The returned products of a return, one row per product.
+CREATE TABLE talvo_ven.item_devolucao_pedido (
+  id_item_devolucao_pedido  NUMBER(12) NOT NULL,
+  id_devolucao_pedido       NUMBER(12) NOT NULL,
+  sequencial_produto        NUMBER(10) NOT NULL,
+  quantidade_devolvida      NUMBER(15,4),
+  desconto                  NUMBER(7,4),
+  CONSTRAINT pk_item_devolucao_pedido PRIMARY KEY (id_item_devolucao_pedido)
+);
+
+CREATE SEQUENCE talvo_ven.sq_item_devolucao_pedido START WITH 1;
+
+-- The payable title paid for a return.
+CREATE TABLE talvo_ven.devolucao_pedido_pagar (
+  id_devolucao_pedido_pagar  NUMBER(12) NOT NULL,
+  id_devolucao_pedido        NUMBER(12) NOT NULL,
+  sequencial_titulo_pagar    NUMBER(12) NOT NULL,
+  CONSTRAINT pk_devolucao_pedido_pagar PRIMARY KEY (id_devolucao_pedido_pagar)
+);
+
+CREATE SEQUENCE talvo_ven.sq_devolucao_pedido_pagar START WITH 1;
+
+-- The new order that re-invoices the goods of a return.
+CREATE TABLE talvo_ven.devolucao_pedido_refaturado (
+  id_devolucao_pedido_refaturado  NUMBER(12) NOT NULL,
+  id_devolucao_pedido             NUMBER(12) NOT NULL,
+  sequencial_pedido               NUMBER(12) NOT NULL,
+  CONSTRAINT pk_devolucao_pedido_refaturado PRIMARY KEY (id_devolucao_pedido_refaturado)
+);
+
+CREATE SEQUENCE talvo_ven.sq_devolucao_pedido_refaturado START WITH 1;
+
+-- The collection instructions given on the titles of a return.
+CREATE TABLE talvo_ven.devolucao_pedido_instrucao (
+  id_devolucao_pedido            NUMBER(12) NOT NULL,
+  sequencial_instrucao_receber   NUMBER(12) NOT NULL
+);
+
+-- Entry batches of the production: the inspection number of each box.
+CREATE TABLE talvo_pcp.lote_entrada (
+  id_lote_entrada        NUMBER(12) NOT NULL,
+  numero_caixa           VARCHAR2(30),
+  codigo_sif             NUMBER(6),
+  id_item_tabela_pcp     NUMBER(12),
+  CONSTRAINT pk_lote_entrada PRIMARY KEY (id_lote_entrada)
+);
+
+CREATE TABLE talvo_pcp.item_tabela_pcp (
+  id_item_tabela_pcp  NUMBER(12) NOT NULL,
+  sif                 NUMBER(6),
+  CONSTRAINT pk_item_tabela_pcp PRIMARY KEY (id_item_tabela_pcp)
+);
+
+-- Grouped (distributed) orders: the order invoiced for a group and the orders it holds.
+CREATE TABLE talvo_ven.distribuicao_pedido (
+  id_distribuicao_pedido  NUMBER(12) NOT NULL,
+  sequencial_pedido       NUMBER(12) NOT NULL,
+  CONSTRAINT pk_distribuicao_pedido PRIMARY KEY (id_distribuicao_pedido)
+);
+
+CREATE TABLE talvo_ven.item_distribuicao_pedido (
+  id_item_distribuicao_pedido  NUMBER(12) NOT NULL,
+  id_distribuicao_pedido       NUMBER(12) NOT NULL,
+  sequencial_pedido            NUMBER(12) NOT NULL,
+  CONSTRAINT pk_item_distribuicao_pedido PRIMARY KEY (id_item_distribuicao_pedido)
+);
+
+-- What happened to an order, from its typing on.
+CREATE TABLE talvo_ven.ocorrencia_pedido (
+  id_ocorrencia_pedido     NUMBER(12) NOT NULL,
+  sequencial_pedido        NUMBER(12) NOT NULL,
+  codigo_empresa           NUMBER(4),
+  data_ult_alteracao       DATE,
+  status_pedido            NUMBER(2),
+  usuario_ult_alt_pedido   VARCHAR2(30),
+  status_faturamento       NUMBER(2),
+  data_pedido              DATE,
+  CONSTRAINT pk_ocorrencia_pedido PRIMARY KEY (id_ocorrencia_pedido)
+);
+
+CREATE SEQUENCE talvo_ven.sq_ocorrencia_pedido START WITH 1;

@@ -1,0 +1,518 @@
+// The goods-return wizard over a small database: every kind of return walked through
+// its pages with the rows it records, a recording that fails half way, the reason
+// page and the cancel loop. The windows of other areas are recorded stand-ins.
+
+#include "database/demo/Demo.h"
+#include "database/packages/Packages.h"
+#include "frame/U_RotinasBanco.h"
+#include "invoicing/U_DevolucaoExportacaoProdutosManual.h"
+#include "invoicing/U_DevolucaoMercadoriaAssistente.h"
+#include "platform/db/ClientDataSet.h"
+#include "platform/db/Database.h"
+#include "platform/db/Query.h"
+#include "platform/plsql/Block.h"
+#include "platform/ui/Guard.h"
+#include "platform/ui/testing/ScriptedAnswerer.h"
+#include "tests/support/TestPaths.h"
+
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <ostream>
+
+inline void PrintTo(const QString& text, std::ostream* os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
+
+namespace talvo::test {
+namespace {
+
+using invoicing::TF_DevolucaoMercadoriaAssistente;
+using W = TF_DevolucaoMercadoriaAssistente;
+using ui::testing::ScriptedAnswerer;
+
+const char* const kDados = R"(
+    INSERT INTO talvo_ven.motivo_devolucao_venda (codigo_motivo_devolucao_venda, descricao) VALUES (1, 'AVARIA NO TRANSPORTE');
+    INSERT INTO talvo_ven.categoria_pedido (sequencial_categoria_pedido, descricao, operacao) VALUES (1, 'VENDA', 'V');
+    INSERT INTO talvo_ven.categoria_pedido (sequencial_categoria_pedido, descricao, operacao) VALUES (2, 'BONIFICAÇÃO', 'B');
+    INSERT INTO talvo_fin.cliente (codigo_cliente, razao_social) VALUES (1, 'MERCADO BOM PRECO LTDA');
+    INSERT INTO talvo_fin.cliente (codigo_cliente, razao_social) VALUES (2, 'OUTRO CLIENTE SA');
+    INSERT INTO talvo_ven.produto (sequencial_produto, codigo_produto, descricao) VALUES (1, '12', 'PICANHA');
+    INSERT INTO talvo_ven.produto (sequencial_produto, codigo_produto, descricao) VALUES (2, '13', 'ALCATRA');
+    INSERT INTO talvo_ven.produto (sequencial_produto, codigo_produto, descricao) VALUES (3, '14', 'CONTRA FILE');
+    INSERT INTO talvo_ven.pedido (sequencial_pedido, codigo_empresa, codigo_cliente, codigo_representante, situacao, sequencial_categoria_pedido) VALUES (100, 1, 1, 5, 'F', 1);
+    INSERT INTO talvo_ven.pedido (sequencial_pedido, codigo_empresa, codigo_cliente, codigo_representante, situacao, sequencial_categoria_pedido) VALUES (110, 1, 1, 5, 'F', 2);
+    INSERT INTO talvo_ven.pedido (sequencial_pedido, codigo_empresa, codigo_cliente, codigo_representante, situacao, sequencial_categoria_pedido) VALUES (120, 1, 1, 5, 'F', 1);
+    INSERT INTO talvo_ven.pedido (sequencial_pedido, codigo_empresa, codigo_cliente, codigo_representante, situacao, sequencial_categoria_pedido) VALUES (130, 1, 2, 5, 'F', 1);
+    INSERT INTO talvo_ven.pedido (sequencial_pedido, codigo_empresa, codigo_cliente, codigo_representante, situacao, sequencial_categoria_pedido) VALUES (200, 1, 1, 5, 'A', 1);
+    INSERT INTO talvo_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, sequencial_produto, quantidade) VALUES (1001, 100, 1, 10);
+    INSERT INTO talvo_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, sequencial_produto, quantidade) VALUES (1002, 100, 2, 5);
+    INSERT INTO talvo_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, sequencial_produto, quantidade) VALUES (1101, 110, 1, 3);
+    INSERT INTO talvo_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, sequencial_produto, quantidade) VALUES (1201, 120, 1, 3);
+    INSERT INTO talvo_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, sequencial_produto, quantidade) VALUES (2001, 200, 1, 0);
+    INSERT INTO talvo_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, sequencial_produto, quantidade) VALUES (2002, 200, 2, 0);
+    INSERT INTO talvo_ven.item_pedido_lote (id_item_pedido_lote, sequencial_item_pedido, numero_caixa, sequencial_produto, quantidade) VALUES (1, 1001, 'CX001', 1, 1);
+    INSERT INTO talvo_ven.item_pedido_lote (id_item_pedido_lote, sequencial_item_pedido, numero_caixa, sequencial_produto, quantidade) VALUES (2, 1002, 'CX002', 2, 1);
+    INSERT INTO talvo_fin.instrucao_cobranca (codigo_instrucao, descricao) VALUES (11, 'ABATIMENTO');
+    INSERT INTO talvo_fin.instrucao_cobranca (codigo_instrucao, descricao) VALUES (12, 'BAIXA INTEGRAL');
+    INSERT INTO talvo_fin.instrucao_cobranca (codigo_instrucao, descricao) VALUES (13, 'CLASSIFICAÇÃO');
+    INSERT INTO talvo_fin.instrucao_cobranca (codigo_instrucao, descricao) VALUES (14, 'BONIFICAÇÃO');
+    INSERT INTO talvo_fin.instrucao_cobranca (codigo_instrucao, descricao) VALUES (15, 'OUTRA VENDA');
+    INSERT INTO talvo_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa, codigo_cliente, valor) VALUES (900, 1, 1, 500);
+    INSERT INTO talvo_fin.relacionamento_titulo_receber (id_relacionamento_titulo_receb, sequencial_titulo_receber, sequencial_pedido) VALUES (1, 900, 120);
+    INSERT INTO talvo_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa, codigo_cliente, valor) VALUES (901, 1, 2, 500);
+    INSERT INTO talvo_fin.relacionamento_titulo_receber (id_relacionamento_titulo_receb, sequencial_titulo_receber, sequencial_pedido) VALUES (2, 901, 130);
+)";
+
+class Assistente : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        database::registerPackages();
+        plsql::install();
+        static int n = 0;
+        const QString path = QString::fromStdString(tempDir()) + QStringLiteral("/devolucao_%1.db").arg(++n);
+        QFile::remove(path);
+        db = std::make_unique<db::Database>();
+        db->SetDatabaseName(QStringLiteral("Data_Base"));
+        db->Params() << QStringLiteral("SERVER NAME=") + path << QStringLiteral("USER NAME=VENDAS");
+        db->Open();
+        database::applySchema(db->connection());
+        db->connection().executeScript(kDados);
+
+        itens.GetFieldDefs().Add(QStringLiteral("SEQUENCIAL_PRODUTO"), db::ftFloat);
+        itens.GetFieldDefs().Add(QStringLiteral("DESCONTO"), db::ftFloat);
+        itens.GetFieldDefs().Add(QStringLiteral("QUANTIDADE"), db::ftFloat);
+        itens.CreateDataSet();
+        item(1, 2, 0);
+        item(2, 1.5, 10);
+        ctx.empresa = 1;
+        ctx.pedido = 100;
+        ctx.notaSaida = 500;
+        ctx.cliente = 1;
+        ctx.favorecido = 31;
+        ctx.valorDevolucao = 250.75;
+        ctx.itens = &itens;
+        ctx.sqlTitulos = QStringLiteral("SELECT T.SEQUENCIAL_TITULO_RECEBER \"Chave\" FROM TALVO_FIN.TITULO_RECEBER T");
+        ctx.parametros = {{QStringLiteral("codigo_instrucao_parcial"), 11},
+                          {QStringLiteral("codigo_instrucao_integral"), 12},
+                          {QStringLiteral("classificacao_sem_envio"), 13},
+                          {QStringLiteral("codigo_bonificacao"), 14},
+                          {QStringLiteral("devolucao_outra_venda_s_envio"), 15}};
+        ctx.desfazItem = [this] { itens.Delete(); };
+        previousHandler = ui::setExceptionHandler([this](std::exception_ptr e) {
+            try {
+                std::rethrow_exception(e);
+            } catch (const std::exception& ex) {
+                errors << QString::fromUtf8(ex.what());
+            }
+        });
+    }
+
+    void TearDown() override
+    {
+        ui::setExceptionHandler(previousHandler);
+        EXPECT_FALSE(db->InTransaction()) << "a transaction was left open";
+    }
+
+    void item(double produto, double quantidade, double desconto)
+    {
+        itens.Append();
+        itens.FieldByName(QStringLiteral("SEQUENCIAL_PRODUTO"))->SetAsFloat(produto);
+        itens.FieldByName(QStringLiteral("QUANTIDADE"))->SetAsFloat(quantidade);
+        itens.FieldByName(QStringLiteral("DESCONTO"))->SetAsFloat(desconto);
+        itens.Post();
+    }
+
+    QString rows(const QString& sql)
+    {
+        db::Query q;
+        q.SetDatabase(db.get());
+        q.SQL().Add(sql);
+        q.Open();
+        QStringList out;
+        for (q.First(); !q.Eof(); q.Next()) {
+            QStringList cols;
+            for (int i = 0; i < q.FieldCount(); ++i)
+                cols << (q.Fields()[i]->IsNull() ? QStringLiteral("NULL") : q.Fields()[i]->AsString());
+            out << cols.join(u'|');
+        }
+        return out.join(u';');
+    }
+
+    // The wizard with its neighbours' windows recorded in `passos`.
+    std::unique_ptr<W> assistente()
+    {
+        auto w = std::make_unique<W>();
+        w->setContexto(&ctx);
+        w->AbreInstrucao = [this](const invoicing::InstrucaoDevolucao& i) {
+            passos << QStringLiteral("instrucao %1 %2 %3").arg(i.pedido).arg(i.codigoInstrucao.toString(), i.descricaoInstrucao);
+        };
+        w->AbreLiquidacao = [this](const invoicing::LiquidacaoDevolucao& l) {
+            passos << QStringLiteral("baixa %1 %2 %3").arg(l.cliente).arg(l.razaoSocial).arg(int(l.integral));
+        };
+        w->AbreTituloReceber = [this](W& a) { passos << QStringLiteral("receber %1").arg(int(a.titulo_devolucao)); };
+        w->AbreTituloPagar = [this](double e, double f, double v) {
+            passos << QStringLiteral("pagar %1 %2 %3").arg(e).arg(f).arg(v);
+            return tituloPagar;
+        };
+        w->AbrePedido = [this](W& a) {
+            passos << QStringLiteral("pedido");
+            a.pedido = 200;
+        };
+        w->AbreTransferencia = [this](double o, double d) { passos << QStringLiteral("transferencia %1 %2").arg(o).arg(d); };
+        return w;
+    }
+
+    std::unique_ptr<db::Database> db;
+    db::ClientDataSet itens;
+    plugin::ReturnContext ctx;
+    QStringList passos;
+    double tituloPagar = 77;
+    QStringList errors;
+    ui::ExceptionHandler previousHandler;
+};
+
+// Walks the wizard by steps: "motivo", ">" (forward of the current page), "atualiza",
+// "instrucao", "baixa", "pedido", "caixas", "receber", "pagar", "abatimento:N",
+// "titulo" (the choice "Título a Pagar" of page 11); records the pages seen.
+QString anda(W& w, const QStringList& passos)
+{
+    QStringList paginas{QString::number(w.paginaAtual())};
+    for (const QString& p : passos) {
+        const int pg = w.paginaAtual();
+        if (p == QLatin1String("motivo")) {
+            w.edtMotivo->setText(QStringLiteral("1"));
+            w.MotivoExit();
+        } else if (p == QLatin1String(">")) {
+            EXPECT_TRUE(w.B_Avancar[pg]->isEnabled()) << "forward of page " << pg;
+            w.B_Avancar[pg]->Click();
+        } else if (p == QLatin1String("atualiza"))
+            w.b_atualiza->Click();
+        else if (p == QLatin1String("instrucao"))
+            (pg == 1 ? w.b_instrucao1 : pg == 2 ? w.b_instrucao2 : pg == 5 ? w.b_instrucao5 : w.b_instrucao9)->Click();
+        else if (p == QLatin1String("baixa"))
+            w.b_baixa->Click();
+        else if (p == QLatin1String("pedido"))
+            w.b_gerarPedido->Click();
+        else if (p == QLatin1String("caixas"))
+            w.b_exportacao->Click();
+        else if (p == QLatin1String("receber"))
+            w.b_tituloReceber->Click();
+        else if (p == QLatin1String("pagar"))
+            w.b_tituloPagar9->Click();
+        else if (p == QLatin1String("titulo"))
+            w.rgOpcao->SetItemIndex(1);
+        else if (p.startsWith(QLatin1String("abatimento:"))) {
+            w.edtPedidoAbatimento->setText(p.mid(11));
+            w.PedidoAbatimentoExit();
+        }
+        if (w.paginaAtual() != pg)
+            paginas << QString::number(w.paginaAtual());
+    }
+    return paginas.join(u',');
+}
+
+TEST_F(Assistente, EveryKindOfReturnFollowsItsPagesAndRecordsItsRows)
+{
+    struct Caso {
+        const char* nome;
+        int tipo, abrangencia;
+        bool quebra;
+        double pedido;
+        QStringList passos;
+        int respostas; // Yes/OK answers the run asks for
+        QString paginas, passosVizinhos, devolucao;
+    };
+    const QStringList comum{"motivo", ">", "atualiza", ">"};
+    const std::vector<Caso> casos = {
+        {"0 partial", 0, 0, false, 100, comum + QStringList{"instrucao", ">"}, 2, "6,0,1",
+         "instrucao 100 11 ABATIMENTO", "100|500|1|NULL|D"},
+        {"0 weight loss", 0, 0, true, 100, comum + QStringList{"instrucao", ">"}, 2, "6,0,1",
+         "instrucao 100 13 CLASSIFICAÇÃO", "100|500|1|NULL|Q"},
+        {"0 integral", 0, 1, false, 100, comum + QStringList{"instrucao", ">"}, 2, "6,0,1",
+         "instrucao 100 12 BAIXA INTEGRAL", "100|500|1|NULL|D"},
+        {"1 integral, instruction", 1, 1, false, 100,
+         comum + QStringList{"pedido", ">", "caixas", ">", ">", "instrucao", ">"}, 3, "6,0,4,8,11,1",
+         "pedido;instrucao 100 12 BAIXA INTEGRAL", "100|500|1|NULL|R"},
+        {"1 partial, payable title", 1, 0, false, 100,
+         comum + QStringList{"pedido", ">", "caixas", ">", "titulo", ">", ">"}, 2, "6,0,4,8,11",
+         "pedido;transferencia 100 200;pagar 1 31 250.75", "100|500|1|NULL|R"},
+        {"2 instructions only", 2, 0, false, 100, {"instrucao", ">"}, 0, "5", "instrucao 100  ", ""},
+        {"3 bonus", 3, 0, false, 100, comum + QStringList{"instrucao", ">"}, 2, "6,0,1",
+         "instrucao 100 14 BONIFICAÇÃO", "100|500|1|NULL|B"},
+        {"4 bonus order", 4, 0, false, 110, {"motivo", ">", "atualiza", ">"}, 2, "6,0", "", "110|500|1|NULL|B"},
+        {"4 sale order", 4, 0, false, 100, comum + QStringList{"instrucao", ">", "receber", ">"}, 2, "6,0,1,7",
+         "instrucao 100 14 BONIFICAÇÃO;receber 1", "100|500|1|NULL|B"},
+        {"6 classification", 6, 0, false, 100, comum + QStringList{"instrucao", ">"}, 2, "6,0,9",
+         "instrucao 100 13 CLASSIFICAÇÃO", "100|500|1|NULL|D"},
+        {"7 payable title", 7, 0, false, 100, {"motivo", ">", "atualiza", ">", ">"}, 2, "6,0",
+         "pagar 1 31 250.75", "100|500|1|NULL|D"},
+        {"8 abatement", 8, 0, false, 100,
+         {"motivo", ">", "abatimento:120", ">", "atualiza", ">", "instrucao", ">"}, 2, "6,10,0,5",
+         "instrucao 120 15 OUTRA VENDA", "100|500|1|120|O"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        db->Execute(QStringLiteral("DELETE FROM talvo_ven.devolucao_pedido"));
+        passos.clear();
+        ctx.tipoDevolucao = c.tipo;
+        ctx.abrangencia = c.abrangencia;
+        ctx.quebraPeso = c.quebra;
+        ctx.pedido = c.pedido;
+        ctx.concluido = false;
+        ctx.idDevolucaoPedido = 0;
+        if (c.pedido == 110) {
+            itens.First();
+            while (!itens.IsEmpty())
+                itens.Delete();
+            item(1, 1, 0);
+        }
+        ScriptedAnswerer respostas;
+        // The update's question and its "done" message, then the box export's question.
+        const int ordem[] = {ui::mrYes, ui::mrOk, ui::mrYes};
+        for (int i = 0; i < c.respostas; ++i)
+            respostas.answerMessage(ordem[i]);
+        auto w = assistente();
+        w->show();
+        EXPECT_EQ(ctx.assistenteAberto, 1);
+        EXPECT_EQ(anda(*w, c.passos), c.paginas);
+        EXPECT_EQ(passos.join(u';'), c.passosVizinhos);
+        EXPECT_TRUE(ctx.concluido);
+        EXPECT_EQ(rows("SELECT sequencial_pedido, sequencial_nota_saida, codigo_motivo_devolucao, "
+                       "sequencial_pedido_abatimento, tipo_devolucao FROM talvo_ven.devolucao_pedido"),
+                  c.devolucao);
+        if (!c.devolucao.isEmpty())
+            EXPECT_EQ(QString::number(ctx.idDevolucaoPedido),
+                      rows("SELECT id_devolucao_pedido FROM talvo_ven.devolucao_pedido"));
+        EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+        if (c.pedido == 110) {
+            itens.First();
+            while (!itens.IsEmpty())
+                itens.Delete();
+            item(1, 2, 0);
+            item(2, 1.5, 10);
+        }
+    }
+    // Only the integral re-invoicing moved the boxes, to the new order's items; the two
+    // payable titles are linked to their returns.
+    EXPECT_EQ(rows("SELECT numero_caixa, sequencial_item_pedido FROM talvo_ven.item_pedido_lote ORDER BY 1"),
+              "CX001|2001;CX002|2002");
+    EXPECT_EQ(rows("SELECT COUNT(1), MIN(sequencial_titulo_pagar) FROM talvo_ven.devolucao_pedido_pagar"), "2|77");
+}
+
+TEST_F(Assistente, RecordingWritesTheReturnAndEveryItemOrNothing)
+{
+    ctx.tipoDevolucao = 0;
+    item(3, 1, 0); // not an item of the order: the package refuses it
+    auto w = assistente();
+    ScriptedAnswerer respostas;
+    respostas.answerMessage(ui::mrYes).answerMessage(ui::mrOk);
+    w->show();
+    anda(*w, {"motivo", ">", "atualiza"});
+    ASSERT_EQ(respostas.messages().size(), 2u);
+    EXPECT_EQ(respostas.messages()[1].text,
+              "Não foi possível atualizar o pedido devolvido:\rATUALIZA_PEDIDO: produto 3 não pertence ao pedido 100");
+    EXPECT_EQ(respostas.messages()[1].icon, ui::MessageIcon::Error);
+    EXPECT_EQ(rows("SELECT COUNT(1) FROM talvo_ven.devolucao_pedido"), "0");
+    EXPECT_EQ(rows("SELECT COUNT(1) FROM talvo_ven.item_devolucao_pedido"), "0");
+    EXPECT_EQ(rows("SELECT SUM(quantidade_devolvida) FROM talvo_ven.item_pedido"), "0");
+    EXPECT_EQ(ctx.idDevolucaoPedido, 0);
+    EXPECT_FALSE(w->atualiza_item);
+    EXPECT_TRUE(w->b_atualiza->isEnabled());
+    EXPECT_TRUE(w->B_Voltar[W::pgAtualiza]->isEnabled());
+    EXPECT_FALSE(w->B_Avancar[W::pgAtualiza]->isEnabled());
+
+    // The user takes the wrong item back and records again: one return, every item.
+    itens.Last();
+    itens.Delete();
+    respostas.answerMessage(ui::mrYes).answerMessage(ui::mrOk);
+    anda(*w, {"atualiza"});
+    EXPECT_EQ(respostas.messages().back().text, "Processamento Concluído!");
+    EXPECT_EQ(rows("SELECT COUNT(1), MAX(tipo_devolucao) FROM talvo_ven.devolucao_pedido"), "1|D");
+    EXPECT_EQ(rows("SELECT sequencial_produto, quantidade_devolvida, desconto FROM talvo_ven.item_devolucao_pedido "
+                   "ORDER BY 1"),
+              "1|2|0;2|1,5|10");
+    EXPECT_EQ(rows("SELECT sequencial_item_pedido, quantidade_devolvida FROM talvo_ven.item_pedido "
+                   "WHERE sequencial_pedido = 100 ORDER BY 1"),
+              "1001|2;1002|1,5");
+    EXPECT_TRUE(w->atualiza_item);
+    EXPECT_FALSE(w->b_atualiza->isEnabled());
+    EXPECT_FALSE(w->B_Voltar[W::pgAtualiza]->isEnabled());
+}
+
+TEST_F(Assistente, ReasonPageAndAbatementOrderKeepTheUserUntilTheyAreValid)
+{
+    ctx.tipoDevolucao = 8;
+    auto w = assistente();
+    ScriptedAnswerer respostas;
+    respostas.answerMessage(ui::mrOk);
+    w->show();
+    EXPECT_FALSE(w->B_Avancar[W::pgMotivo]->isEnabled());
+    w->edtMotivo->setText(QStringLiteral("0"));
+    w->MotivoExit();
+    EXPECT_EQ(respostas.messages()[0].text, "É necessário informar o motivo da Devolução! ");
+    EXPECT_FALSE(w->B_Avancar[W::pgMotivo]->isEnabled());
+    w->edtMotivo->setText(QStringLiteral("99"));
+    w->MotivoExit();
+    EXPECT_EQ(w->lbMotivo->text(), "");
+    EXPECT_TRUE(w->B_Avancar[W::pgMotivo]->isEnabled());
+    w->edtMotivo->setText(QStringLiteral("1"));
+    w->MotivoExit();
+    EXPECT_EQ(w->lbMotivo->text(), "AVARIA NO TRANSPORTE");
+
+    w->B_Avancar[W::pgMotivo]->Click();
+    EXPECT_EQ(w->paginaAtual(), W::pgPedidoAbatimento);
+    // Another customer's order, then an order without an open title, then a valid one.
+    for (const char* pedido : {"130", "200"}) {
+        w->edtPedidoAbatimento->setText(QString::fromLatin1(pedido));
+        w->PedidoAbatimentoExit();
+        EXPECT_FALSE(w->B_Avancar[W::pgPedidoAbatimento]->isEnabled()) << pedido;
+    }
+    EXPECT_EQ(w->sequencial_pedido_abatimento, 0);
+    w->edtPedidoAbatimento->setText(QStringLiteral("120"));
+    w->PedidoAbatimentoExit();
+    EXPECT_TRUE(w->B_Avancar[W::pgPedidoAbatimento]->isEnabled());
+    EXPECT_EQ(w->sequencial_pedido_abatimento, 120);
+}
+
+TEST_F(Assistente, CancelUndoesEveryItemThroughTheHostAndLeavesUnfinished)
+{
+    ctx.tipoDevolucao = 0;
+    {
+        // The first page cancels without a question.
+        auto w = assistente();
+        w->show();
+        w->B_Cancelar[W::pgMotivo]->Click();
+        EXPECT_EQ(itens.RecordCount(), 0);
+        EXPECT_FALSE(ctx.concluido);
+    }
+    item(1, 2, 0);
+    item(2, 1, 0);
+    auto w = assistente();
+    ScriptedAnswerer respostas;
+    respostas.answerMessage(ui::mrNo).answerMessage(ui::mrYes);
+    w->show();
+    anda(*w, {"motivo", ">"});
+    w->B_Cancelar[W::pgAtualiza]->Click();
+    EXPECT_EQ(respostas.messages()[0].text, "Todo processo já realizado será desfeito! Deseja Continuar o Cancelamento? ");
+    EXPECT_EQ(respostas.messages()[0].icon, ui::MessageIcon::Warning);
+    EXPECT_EQ(itens.RecordCount(), 2);
+    w->B_Cancelar[W::pgAtualiza]->Click();
+    EXPECT_EQ(itens.RecordCount(), 0);
+    EXPECT_FALSE(ctx.concluido);
+
+    // An undo that leaves its row in place does not hang the wizard.
+    item(1, 2, 0);
+    int chamadas = 0;
+    ctx.desfazItem = [&] { ++chamadas; };
+    auto w2 = assistente();
+    w2->show();
+    w2->B_Cancelar[W::pgMotivo]->Click();
+    EXPECT_EQ(chamadas, 1);
+}
+
+TEST_F(Assistente, NewOrderTakesItsNumberOnlyFromAPlainSequenceName)
+{
+    db->Execute(QStringLiteral("CREATE SEQUENCE talvo_ven.sq_pedido_filial START WITH 500"));
+    db->Execute(QStringLiteral("INSERT INTO talvo.config_talvo (controla_numeracao_pedido) VALUES (1)"));
+    struct Caso {
+        const char* sequencia; // SQ_PEDIDO of the company's parameters; nullptr: empty
+        double numero;         // 0: refused
+    };
+    const Caso casos[] = {
+        {nullptr, 1},
+        {"talvo_ven.sq_pedido_filial", 500},
+        {"Talvo_Ven.Sq_Pedido", 2},
+        {"sq_pedido_filial.NEXTVAL+1000 S FROM DUAL--", 0},
+        {"talvo_ven.sq_pedido_filial FROM DUAL UNION SELECT 7", 0},
+        {"talvo_ven.sq pedido", 0},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.sequencia ? c.sequencia : "(empty)");
+        db->Execute(QStringLiteral("DELETE FROM talvo_ven.parametros"));
+        db::Query ins;
+        ins.SetDatabase(db.get());
+        ins.SQL().Add(QStringLiteral("INSERT INTO talvo_ven.parametros (codigo_empresa, sq_pedido) VALUES (1, :s)"));
+        ins.ParamByName(QStringLiteral("s"))->SetDataType(db::ftString);
+        if (c.sequencia)
+            ins.ParamByName(QStringLiteral("s"))->SetAsString(QString::fromLatin1(c.sequencia));
+        else
+            ins.ParamByName(QStringLiteral("s"))->Clear();
+        ins.ExecSQL();
+        auto w = assistente();
+        ScriptedAnswerer respostas;
+        w->pedido = 0;
+        if (c.numero == 0) {
+            respostas.answerMessage(ui::mrOk);
+            EXPECT_THROW(w->NumeraNovoPedido(), ui::SilentAbort);
+            ASSERT_EQ(respostas.messages().size(), 1u);
+            EXPECT_EQ(respostas.messages()[0].text,
+                      QStringLiteral("A sequência de pedidos informada nos parâmetros da empresa é inválida: ")
+                          + QString::fromLatin1(c.sequencia));
+            EXPECT_EQ(w->pedido, 0);
+        } else {
+            w->NumeraNovoPedido();
+            EXPECT_EQ(w->pedido, c.numero);
+            EXPECT_EQ(w->v_controla_numeracao_pedido, 1);
+        }
+    }
+    // One occurrence row per numbered order; none once the numbering is not controlled.
+    EXPECT_EQ(rows("SELECT sequencial_pedido, codigo_empresa, status_pedido, usuario_ult_alt_pedido, "
+                   "status_faturamento FROM talvo_ven.ocorrencia_pedido ORDER BY 1"),
+              "1|1|0|VENDAS|0;2|1|0|VENDAS|0;500|1|0|VENDAS|0");
+    db->Execute(QStringLiteral("UPDATE talvo.config_talvo SET controla_numeracao_pedido = 0"));
+    db->Execute(QStringLiteral("DELETE FROM talvo_ven.parametros"));
+    auto w = assistente();
+    w->NumeraNovoPedido();
+    EXPECT_EQ(w->pedido, 3);
+    EXPECT_EQ(rows("SELECT COUNT(1) FROM talvo_ven.ocorrencia_pedido"), "3");
+}
+
+TEST_F(Assistente, ManualExportWritesTheDispatchedQuantitiesOfTheOrdersPostedFromTheReturn)
+{
+    {
+        invoicing::TF_DevolucaoExportacaoProdutosManual vazia;
+        vazia.show();
+        EXPECT_EQ(vazia.EditPedido->text(), "0");
+        EXPECT_EQ(vazia.Q_Item_Pedido->RecordCount(), 0);
+    }
+    frame::InsereClausulaIn(0, 200.0);
+    invoicing::TF_DevolucaoExportacaoProdutosManual janela;
+    janela.show();
+    EXPECT_EQ(janela.windowTitle(), "Exportação dos Produtos Expedidos - Manual");
+    EXPECT_EQ(janela.EditPedido->text(), "200");
+    EXPECT_EQ(janela.Label4->text(), "MERCADO BOM PRECO LTDA");
+    auto& q = *janela.Q_Item_Pedido;
+    EXPECT_EQ(q.RecordCount(), 2);
+    q.First();
+    q.Edit();
+    q.FieldByName(QStringLiteral("QUANTIDADE_EXPEDIDO"))->SetAsFloat(7);
+    q.FieldByName(QStringLiteral("QUANTIDADE_PESO"))->SetAsFloat(70.5);
+    q.Post();
+    EXPECT_EQ(rows("SELECT sequencial_item_pedido, quantidade_expedido, quantidade_peso, quantidade_faturar "
+                   "FROM talvo_ven.item_pedido WHERE sequencial_pedido = 200 ORDER BY 1"),
+              "2001|7|70,5|7;2002|NULL|NULL|NULL");
+    // No new item from the grid; an order that does not exist changes nothing.
+    q.Append();
+    EXPECT_EQ(q.RecordCount(), 2);
+    janela.EditPedido->setText(QStringLiteral("999"));
+    janela.EditPedidoExit();
+    EXPECT_EQ(janela.Label4->text(), "MERCADO BOM PRECO LTDA");
+    EXPECT_EQ(q.RecordCount(), 2);
+    // A pending change is written when the window closes.
+    q.Last();
+    q.Edit();
+    q.FieldByName(QStringLiteral("QUANTIDADE_EXPEDIDO"))->SetAsFloat(3);
+    janela.close();
+    EXPECT_EQ(rows("SELECT quantidade_expedido, quantidade_faturar FROM talvo_ven.item_pedido "
+                   "WHERE sequencial_item_pedido = 2002"),
+              "3|3");
+    frame::LimpaClausulaIn(0);
+}
+
+} // namespace
+} // namespace talvo::test
