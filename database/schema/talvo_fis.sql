@@ -31,6 +31,7 @@ CREATE TABLE talvo_fis.empresa (
   logotipo                    BLOB,
   ativa                       NUMBER(1) DEFAULT 1,
   incide_iss                     NUMBER(1) DEFAULT 0,
+  exige_beneficio_fiscal_icms    NUMBER(1) DEFAULT 0,
   CONSTRAINT pk_empresa PRIMARY KEY (codigo_empresa)
 );
 
@@ -45,6 +46,14 @@ CREATE TABLE talvo_fis.situacao_tributaria (
   diferimento                 NUMBER(1) DEFAULT 0,
   tributacao_monofasica       NUMBER(1) DEFAULT 0,
   CONSTRAINT pk_situacao_tributaria PRIMARY KEY (codigo_situacao_tributaria)
+);
+
+-- ICMS situations that carry a fiscal benefit of the company (relief of ICMS).
+CREATE TABLE talvo_fis.empresa_beneficio_icms (
+  codigo_empresa              NUMBER(4) NOT NULL,
+  codigo_situacao_tributaria  VARCHAR2(3) NOT NULL,
+  codigo_beneficio            VARCHAR2(10),
+  CONSTRAINT pk_empresa_beneficio_icms PRIMARY KEY (codigo_empresa, codigo_situacao_tributaria)
 );
 
 -- Fiscal classifications of goods: the NCM code, the printed classification
@@ -176,6 +185,9 @@ CREATE INDEX talvo_fis.ix_tributacao_saida_nota ON talvo_fis.tributacao_saida (s
 CREATE TABLE talvo_fis.situacao_tributaria_ipi (
   codigo_situacao_ipi  VARCHAR2(3) NOT NULL,
   descricao            VARCHAR2(200),
+  codigo_tipo_tributacao   NUMBER(2),
+  tributado_aliquota_zero  NUMBER(1),
+  operacao                 VARCHAR2(1),
   CONSTRAINT pk_situacao_tributaria_ipi PRIMARY KEY (codigo_situacao_ipi)
 );
 
@@ -183,6 +195,9 @@ CREATE TABLE talvo_fis.situacao_tributaria_ipi (
 CREATE TABLE talvo_fis.situacao_tributaria_pis_cofins (
   codigo_situacao_pis_cofins  VARCHAR2(3) NOT NULL,
   descricao                   VARCHAR2(200),
+  codigo_tipo_tributacao      NUMBER(2),
+  tributado_aliquota_zero     NUMBER(1),
+  operacao                    VARCHAR2(1),
   CONSTRAINT pk_situacao_trib_pis_cofins PRIMARY KEY (codigo_situacao_pis_cofins)
 );
 

@@ -335,6 +335,20 @@ CREATE TABLE talvo_mat.item_nota_servico (
   id_bem                        NUMBER(12),
   id_tipo_baixa_bem             NUMBER(12),
   codigo_objeto_custo_bem       NUMBER(10),
+  aliquota_desoneracao          NUMBER(7,4),
+  valor_desoneracao             NUMBER(15,2),
+  motivo_desoneracao_icms       VARCHAR2(2),
+  cod_ajuste_icms_desonerado    VARCHAR2(10),
+  percentual_icms_inter_part    NUMBER(7,4),
+  aliq_int_reducao_dest_difal   NUMBER(7,4),
+  aliquota_icms_inter           NUMBER(7,4),
+  forma_calculo_difal           VARCHAR2(1),
+  qbcmonoret                    NUMBER(15,4),
+  vicmsmonoret                  NUMBER(15,2),
+  vicmsmonoop                   NUMBER(15,2),
+  vicmsmonodif                  NUMBER(15,2),
+  percentual_destino            NUMBER(7,4),
+  numero_drawnback              VARCHAR2(20),
   CONSTRAINT pk_item_nota_servico PRIMARY KEY (sequencial_item_nota_servico)
 );
 
@@ -424,5 +438,10 @@ CREATE TABLE talvo_mat.item_nota_exportacao (
   id_item_nota_exportacao       NUMBER(12) NOT NULL,
   sequencial_item_nota_servico  NUMBER(12) NOT NULL,
   quantidade                    NUMBER(15,4),
+  sequencial_nota_entrada       NUMBER(12),
+  sequencial_nota_saida         NUMBER(12),
+  codigo_material               NUMBER(10),
+  quantidade_exportada          NUMBER(15,4),
+  numero_re                     VARCHAR2(20),
   CONSTRAINT pk_item_nota_exportacao PRIMARY KEY (id_item_nota_exportacao)
 );

@@ -51,6 +51,8 @@ CREATE TABLE talvo_ven.categoria_pedido (
   descricao                     VARCHAR2(100),
   operacao                      VARCHAR2(2),
   sub_operacao                  VARCHAR2(3),
+  venda_exportacao_indireta     NUMBER(1),
+  venda_exportacao_lote         NUMBER(1),
   serie                         VARCHAR2(3),
   especie                       VARCHAR2(5),
   destaca_icms                  NUMBER(1) DEFAULT 1,
@@ -112,10 +114,45 @@ CREATE TABLE talvo_ven.produto (
   observacao                VARCHAR2(4000),
   ativo                     NUMBER(1) DEFAULT 1,
   tipo_conservacao          VARCHAR2(20),
+  indice_mistura            NUMBER(7,4),
+  codigo_produto_anp        NUMBER(10),
   CONSTRAINT pk_produto PRIMARY KEY (sequencial_produto)
 );
 
 CREATE UNIQUE INDEX talvo_ven.ix_produto_codigo ON talvo_ven.produto (codigo_produto);
+
+-- Tax defaults of an ICMS group by destination region and order category: the
+-- situation, rates, DIFAL form and the ad rem values of the monophasic fuels.
+CREATE TABLE talvo_ven.item_grupo_icms (
+  sequencial_item_grupo_icms    NUMBER(10) NOT NULL,
+  sequencial_grupo_icms         NUMBER(10) NOT NULL,
+  destino                       VARCHAR2(2),
+  sequencial_categoria_pedido   NUMBER(10),
+  codigo_natureza_operacao      NUMBER(6,1),
+  codigo_situacao_tributaria    VARCHAR2(3),
+  aliquota                      NUMBER(15,4),
+  reducao                       NUMBER(7,4),
+  icms_diferido                 NUMBER(7,4),
+  aliquota_destino              NUMBER(7,4),
+  adremicmsret                  NUMBER(15,4),
+  adremicmsreten                NUMBER(15,4),
+  motredadrem                   NUMBER(2),
+  forma_difal_consumidor_final  VARCHAR2(1),
+  CONSTRAINT pk_item_grupo_icms PRIMARY KEY (sequencial_item_grupo_icms)
+);
+
+-- Fiscal benefits of an ICMS group item: 'CP' presumed credit, 'ID' ICMS relief.
+CREATE TABLE talvo_ven.grupo_icms_beneficio_fiscal (
+  id_grupo_icms_beneficio_fiscal  NUMBER(10) NOT NULL,
+  sequencial_item_grupo_icms      NUMBER(10) NOT NULL,
+  beneficio_fiscal                VARCHAR2(2),
+  codigo_empresa                  NUMBER(4),
+  possui_resolucao_sefaz_33       NUMBER(1),
+  aliquota_beneficio_fiscal       NUMBER(7,4),
+  reducao_beneficio_fiscal        NUMBER(7,4),
+  codigo_ajuste                   VARCHAR2(10),
+  CONSTRAINT pk_grupo_icms_beneficio_fiscal PRIMARY KEY (id_grupo_icms_beneficio_fiscal)
+);
 
 -- Fuel origin of a product (fuels and lubricants). A row of a kind (TIPO) marks the
 -- product as taxed once, at its origin, for that kind. INDICADOR_IMPORTACAO (0

@@ -21,6 +21,8 @@ protected:
         NotaAvulsaFixture::SetUp();
         for (const char* sql : {
                  "UPDATE talvo_mat.nota_saida SET uf = 'MS', total_produtos = 0, valor_total = 0 WHERE sequencial_nota_saida = 1",
+                 // PIS/COFINS situations typed on the item (method A), so its edit can take the focus.
+                 "UPDATE talvo.config_talvo SET metodo_pis_cofins = 'METODO_A'",
                  "INSERT INTO talvo_fis.situacao_tributaria (codigo_situacao_tributaria, descricao) VALUES ('000', 'TRIBUTADA INTEGRALMENTE')",
                  "INSERT INTO talvo_fis.situacao_tributaria_ipi (codigo_situacao_ipi, descricao) VALUES ('50', 'SAIDA TRIBUTADA')",
                  "INSERT INTO talvo_fis.situacao_tributaria_pis_cofins (codigo_situacao_pis_cofins, descricao) VALUES ('01', 'TRIBUTAVEL')",
