@@ -411,6 +411,74 @@ MensagemPisCofins MensagemRegraSemSituacao(const RegraPisCofins& r, const QStrin
     }
 }
 
+// ---- Product choice ----
+
+ColunasGrupoIcms ColunasGrupoIcmsCliente(const LinhaGrupoIcms& l, int S, int C)
+{
+    const int E = l.excecaoSimplesNacional;
+    auto nvl = [](const std::optional<double>& v, double alt = 0) { return v ? *v : alt; };
+    ColunasGrupoIcms c;
+    if (S == 1 && E == 1) {
+        c.situacao = l.cstSimplesNacional;
+        c.aliquota = nvl(l.aliquotaSimplesNacional);
+        c.reducao = nvl(l.reducaoSimplesNacional);
+    } else if (C == 1) {
+        c.situacao = l.cstConsumidorFinal.isEmpty() ? l.cst : l.cstConsumidorFinal;
+        c.aliquota = nvl(l.aliquotaConsumidorFinal, nvl(l.aliquota));
+        c.reducao = nvl(l.reducaoConsumidorFinal, nvl(l.reducao));
+    } else {
+        c.situacao = l.cst;
+        c.aliquota = nvl(l.aliquota);
+        c.reducao = nvl(l.reducao);
+    }
+    const double consumidor = nvl(l.icmsDiferidoConsumidorFinal, nvl(l.icmsDiferido));
+    if (S == 1)
+        c.icmsDiferido = E == 1 ? nvl(l.icmsDiferidoSimplesNacional) : C == 1 ? consumidor : nvl(l.icmsDiferido);
+    else if (S == 0)
+        c.icmsDiferido = C == 1 ? consumidor : nvl(l.icmsDiferido);
+    return c;
+}
+
+QString MensagemCreditoPresumido(const QString& uf, const QString& codigoAjuste, const QString& codigoAjusteApuracao,
+                                 const QString& idHistorico, const QString& observacao)
+{
+    QString falta;
+    if (codigoAjuste.trimmed().isEmpty())
+        falta = QStringLiteral(", porém não foi informado o Código Ajuste Doc. Fiscal da Apuração e EFD");
+    else if (codigoAjusteApuracao.trimmed().isEmpty())
+        falta = QStringLiteral(", porém não foi informado o Código Ajuste Apuração ICMS da Apuração e EFD ");
+    else if (idHistorico.trimmed().isEmpty())
+        falta = QStringLiteral(", porém não foi informado o Histórico da Apuração e EFD");
+    else if (observacao.trimmed().isEmpty())
+        falta = QStringLiteral(", porém não foi informado a Observação da Apuração e EFD");
+    else
+        return {};
+    return QStringLiteral("ATENÇÃO: Grupo de ICMS possui alíquota de Crédito Presumido informada para o estado de ") + uf
+        + falta + QStringLiteral("Por favor, corrija a parametrização ou contacte o Suporte!");
+}
+
+void DefaultsMonofasicosProduto(ValoresMonofasicos& v, const QString& situacao, const MonofasicoGrupoIcms& g)
+{
+    v.ADREMICMSRETEN = g.adRemReten;
+    v.ADREMICMSRET = g.adRemRet;
+    v.MOTREDADREM = g.motivoReducao;
+    v.QBCMONORETEN = v.VICMSMONORETEN = v.QBCMONORET = v.VICMSMONORET = 0;
+    if (!SituacaoMonofasica(situacao))
+        return;
+    v.ICMS = g.aliquotaMonofasica;
+    v.REDUCAO_BASE_ICMS = g.aliquotaBeneficio;
+    if (situacao == QLatin1String("015")) {
+        const double A = g.aliquotaMonofasica;
+        v.ICMS = A - A * g.adRemReten / 100;
+        v.ADREMICMSRETEN = A;
+        v.PERCENTUAL_INDICE_MISTURA = g.indiceMistura;
+        v.PERCENTUAL_DESTINO = g.aliquotaDestino;
+        v.CODIGO_PRODUTO_ANP = g.codigoProdutoAnp;
+    } else if (situacao == QLatin1String("061")) {
+        v.ICMS = 0;
+    }
+}
+
 // ---- Value routines ----
 
 double ValorOperacaoItem(const NotaValorOperacao& n, const QString& unidade, double quantidade, double peso,

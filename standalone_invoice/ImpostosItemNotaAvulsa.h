@@ -183,6 +183,36 @@ MensagemPisCofins MensagemRegraSemSituacao(const RegraPisCofins& r, const QStrin
                                            const QString& cliente, const QString& cfop);
 extern const char* const kMensagemSemClassificacao;
 
+// ---- Product choice: the ICMS group item of the product ----
+
+// The group item's plain columns that depend on the client's regime.
+struct LinhaGrupoIcms {
+    QString cst, cstSimplesNacional, cstConsumidorFinal;
+    std::optional<double> aliquota, aliquotaSimplesNacional, aliquotaConsumidorFinal;
+    std::optional<double> reducao, reducaoSimplesNacional, reducaoConsumidorFinal;
+    std::optional<double> icmsDiferido, icmsDiferidoSimplesNacional, icmsDiferidoConsumidorFinal;
+    int excecaoSimplesNacional = 0;
+};
+struct ColunasGrupoIcms {
+    QString situacao;
+    double aliquota = 0, reducao = 0, icmsDiferido = 0;
+};
+// By the client's simplified regime `simples` and final-consumer flag.
+ColunasGrupoIcms ColunasGrupoIcmsCliente(const LinhaGrupoIcms& l, int simples, int consumidorFinal);
+
+// The presumed-credit benefit must carry its four settlement codes; empty when it does.
+QString MensagemCreditoPresumido(const QString& uf, const QString& codigoAjuste, const QString& codigoAjusteApuracao,
+                                 const QString& idHistorico, const QString& observacao);
+
+// The monophasic columns a new product item takes from its group item.
+struct MonofasicoGrupoIcms {
+    double aliquotaMonofasica = 0, adRemReten = 0, adRemRet = 0, aliquotaBeneficio = 0;
+    double indiceMistura = 0, aliquotaDestino = 0;
+    int motivoReducao = 9;
+    QString codigoProdutoAnp;
+};
+void DefaultsMonofasicosProduto(ValoresMonofasicos& v, const QString& situacao, const MonofasicoGrupoIcms& g);
+
 // ---- Value routines ----
 
 struct NotaValorOperacao {

@@ -381,6 +381,11 @@ TF_Nota_Avulsa_Detalhe_Item::TF_Nota_Avulsa_Detalhe_Item(TF_Nota_Avulsa_Detalhe*
     DBEdit25->OnEnter = [this](QObject* s) { DBEdit25Enter(s); };
     DBEdit25->OnExit = [this](QObject* s) { DBEdit25Exit(s); };
     chkLiberadaBaseICMS->OnClick = [this](QObject* s) { chkLiberadaBaseICMSClick(s); };
+    VuvoduDBRadioGroup1->OnClick = [this](QObject* s) { VuvoduDBRadioGroup1Click(s); };
+    VuvoduDBRadioGroup1->OnExit = [this](QObject* s) { VuvoduDBRadioGroup1Exit(s); };
+    b_produto->OnClick = [this](QObject* s) { b_produtoClick(s); };
+    DBEdit9->OnEnter = [this](QObject* s) { DBEdit9Enter(s); };
+    DBEdit9->OnExit = [this](QObject* s) { DBEdit9Exit(s); };
     DBEditBaseISS->OnExit = [this](QObject*) { CalculaISS(); };
 
     // F3 in an edit clicks the search button beside it.

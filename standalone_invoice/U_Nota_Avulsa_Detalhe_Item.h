@@ -169,8 +169,16 @@ public:
 
     virtual bool ValidaICMSSTComplemento() { return true; }
     virtual bool ValidaQuantidadeExportada();
-    // The product check of the product unit: until it is built every code passes.
-    virtual bool ValidaProdutoServico() { return true; }
+    // Product and service choice.
+    virtual bool ValidaProdutoServico();
+    void VuvoduDBRadioGroup1Click(QObject* Sender);
+    void VuvoduDBRadioGroup1Exit(QObject* Sender);
+    void b_produtoClick(QObject* Sender);
+    void DBEdit9Enter(QObject* Sender);
+    void DBEdit9Exit(QObject* Sender);
+    // Working values of the product's ICMS group item.
+    double vicmsDiferidoGrupoICMS = 0, V_aliquota_ICMS = 0;
+    int V_ProdutoMonofasico = 0;
     virtual void parametros_pis_cofins_metodo_b() {}
 
     // Tax situation rules: which tax edits may be typed, which columns are cleared.

@@ -349,6 +349,17 @@ CREATE TABLE talvo_mat.item_nota_servico (
   vicmsmonodif                  NUMBER(15,2),
   percentual_destino            NUMBER(7,4),
   numero_drawnback              VARCHAR2(20),
+  iva_inciso                    VARCHAR2(10),
+  aliquota_credito_presumido    NUMBER(7,4),
+  aliquota_credito_presumido_mt NUMBER(7,4),
+  aliquota_retencao             NUMBER(7,4),
+  cod_ajuste_credito_presumido  VARCHAR2(10),
+  id_historico_cred_presumido   NUMBER(10),
+  cod_ajuste_presumido_apuracao VARCHAR2(10),
+  descricao_situacao_tributaria VARCHAR2(200),
+  descricao_situacao_ipi        VARCHAR2(200),
+  descricao_almoxarifado        VARCHAR2(60),
+  id_classificacao_fiscal       NUMBER(10),
   CONSTRAINT pk_item_nota_servico PRIMARY KEY (sequencial_item_nota_servico)
 );
 
@@ -413,11 +424,35 @@ CREATE TABLE talvo_mat.material (
   codigo_material        NUMBER(10) NOT NULL,
   descricao              VARCHAR2(200),
   codigo_produto_anp     NUMBER(10),
+  nome                   VARCHAR2(200),
+  tipo_material          VARCHAR2(1),
+  habilita_faturamento   NUMBER(1),
+  codigo_unidade_medida  VARCHAR2(6),
+  codigo_almoxarifado    NUMBER(6),
+  id_classificacao_fiscal NUMBER(10),
   descricao_produto_anp  VARCHAR2(100),
   CONSTRAINT pk_material PRIMARY KEY (codigo_material)
 );
 
 -- The warehouses a material is stocked in.
+-- Units of measure and warehouses (the view lists the active ones by company).
+CREATE TABLE talvo_mat.unidade_medida (
+  codigo_unidade_medida  VARCHAR2(6) NOT NULL,
+  descricao              VARCHAR2(60),
+  CONSTRAINT pk_unidade_medida PRIMARY KEY (codigo_unidade_medida)
+);
+
+CREATE TABLE talvo_mat.almoxarifado (
+  codigo_almoxarifado  NUMBER(6) NOT NULL,
+  nome                 VARCHAR2(60),
+  codigo_empresa       NUMBER(4),
+  ativo                NUMBER(1) DEFAULT 1,
+  CONSTRAINT pk_almoxarifado PRIMARY KEY (codigo_almoxarifado)
+);
+
+CREATE VIEW talvo_mat.v_almoxarifado AS
+  SELECT codigo_almoxarifado, nome, codigo_empresa FROM talvo_mat.almoxarifado WHERE NVL(ativo, 1) = 1;
+
 CREATE TABLE talvo_mat.estoque (
   codigo_almoxarifado  NUMBER(6) NOT NULL,
   codigo_material      NUMBER(10) NOT NULL,

@@ -115,11 +115,29 @@ CREATE TABLE talvo_ven.produto (
   ativo                     NUMBER(1) DEFAULT 1,
   tipo_conservacao          VARCHAR2(20),
   indice_mistura            NUMBER(7,4),
+  natureza                  VARCHAR2(1),
+  tributa_ipi               NUMBER(1),
   codigo_produto_anp        NUMBER(10),
   CONSTRAINT pk_produto PRIMARY KEY (sequencial_produto)
 );
 
 CREATE UNIQUE INDEX talvo_ven.ix_produto_codigo ON talvo_ven.produto (codigo_produto);
+
+-- Poverty-fund rate of a state for a fiscal classification.
+CREATE TABLE talvo_ven.aliquota_fundo_pobreza (
+  uf                        VARCHAR2(2) NOT NULL,
+  id_classificacao_fiscal   NUMBER(10) NOT NULL,
+  percentual_fundo_pobreza  NUMBER(7,4),
+  CONSTRAINT pk_aliquota_fundo_pobreza PRIMARY KEY (uf, id_classificacao_fiscal)
+);
+
+-- ICMS groups of products.
+CREATE TABLE talvo_ven.grupo_icms (
+  sequencial_grupo_icms  NUMBER(10) NOT NULL,
+  codigo_grupo_icms      VARCHAR2(10),
+  descricao              VARCHAR2(100),
+  CONSTRAINT pk_grupo_icms PRIMARY KEY (sequencial_grupo_icms)
+);
 
 -- Tax defaults of an ICMS group by destination region and order category: the
 -- situation, rates, DIFAL form and the ad rem values of the monophasic fuels.
@@ -138,6 +156,28 @@ CREATE TABLE talvo_ven.item_grupo_icms (
   adremicmsreten                NUMBER(15,4),
   motredadrem                   NUMBER(2),
   forma_difal_consumidor_final  VARCHAR2(1),
+  cst_simples_nacional          VARCHAR2(3),
+  cst_consumidor_final          VARCHAR2(3),
+  aliquota_simples_nacional     NUMBER(15,4),
+  aliquota_consumidor_final     NUMBER(15,4),
+  reducao_simples_nacional      NUMBER(7,4),
+  reducao_consumidor_final      NUMBER(7,4),
+  icms_diferido_simples_nacional NUMBER(7,4),
+  icms_diferido_consumidor_final NUMBER(7,4),
+  possui_excec_simples_nacional NUMBER(1),
+  iva_inciso                    VARCHAR2(10),
+  aliquota_interna_dest_difal   NUMBER(7,4),
+  aliq_int_reducao_dest_difal   NUMBER(7,4),
+  tipo_fundo_pobreza_difal      VARCHAR2(1),
+  aliquota_fundo_pobreza_difal  NUMBER(7,4),
+  possui_excecao_base_pis_cofins NUMBER(1),
+  deduz_icms_base_pis           NUMBER(1),
+  deduz_icms_base_cofins        NUMBER(1),
+  deduz_fecp_base_pis           NUMBER(1),
+  deduz_fecp_base_cofins        NUMBER(1),
+  reducao_substituicao          NUMBER(7,4),
+  icms_interno                  NUMBER(7,4),
+  agregar_ipi_icms              NUMBER(1),
   CONSTRAINT pk_item_grupo_icms PRIMARY KEY (sequencial_item_grupo_icms)
 );
 
@@ -151,6 +191,14 @@ CREATE TABLE talvo_ven.grupo_icms_beneficio_fiscal (
   aliquota_beneficio_fiscal       NUMBER(7,4),
   reducao_beneficio_fiscal        NUMBER(7,4),
   codigo_ajuste                   VARCHAR2(10),
+  aliquota_credito_presumido      NUMBER(7,4),
+  aliquota_retencao               NUMBER(7,4),
+  gerar_titulo_pagar_retencao     NUMBER(1),
+  uf                              VARCHAR2(2),
+  id_historico_icms               NUMBER(10),
+  observacao                      VARCHAR2(400),
+  codigo_ajuste_apuracao          VARCHAR2(10),
+  aliquota_custo_icms             NUMBER(7,4),
   CONSTRAINT pk_grupo_icms_beneficio_fiscal PRIMARY KEY (id_grupo_icms_beneficio_fiscal)
 );
 

@@ -563,6 +563,100 @@ TEST(PisCofinsMetodoB, MessageOfARuleWithoutSituation)
     }
 }
 
+// ---- Product choice ----
+
+TEST(GrupoIcms, RegimeOfTheClientChoosesTheGroupItemColumns)
+{
+    LinhaGrupoIcms l;
+    l.cst = "000";
+    l.cstSimplesNacional = "101";
+    l.cstConsumidorFinal = "020";
+    l.aliquota = 12;
+    l.aliquotaSimplesNacional = 4;
+    l.aliquotaConsumidorFinal = 17;
+    l.reducao = 0;
+    l.reducaoSimplesNacional = 10;
+    l.icmsDiferido = 33;
+    l.icmsDiferidoSimplesNacional = 20;
+    l.icmsDiferidoConsumidorFinal = 0;
+    LinhaGrupoIcms semConsumidor = l;
+    semConsumidor.cstConsumidorFinal.clear();
+    semConsumidor.aliquotaConsumidorFinal.reset();
+    semConsumidor.reducaoConsumidorFinal.reset();
+    semConsumidor.icmsDiferidoConsumidorFinal.reset();
+    const struct {
+        const char* nome;
+        LinhaGrupoIcms linha;
+        int excecao, simples, consumidor;
+        ColunasGrupoIcms esperado;
+    } casos[] = {
+        {"simplified regime with the exception", l, 1, 1, 0, {"101", 4, 10, 20}},
+        {"simplified regime and final consumer with the exception", l, 1, 1, 1, {"101", 4, 10, 20}},
+        {"simplified regime without the exception", l, 0, 1, 0, {"000", 12, 0, 33}},
+        {"simplified final consumer without the exception", l, 0, 1, 1, {"020", 17, 0, 0}},
+        {"final consumer", l, 0, 0, 1, {"020", 17, 0, 0}},
+        {"final consumer, group without consumer columns", semConsumidor, 0, 0, 1, {"000", 12, 0, 33}},
+        {"ordinary client", l, 1, 0, 0, {"000", 12, 0, 33}},
+    };
+    for (auto c : casos) {
+        c.linha.excecaoSimplesNacional = c.excecao;
+        const ColunasGrupoIcms r = ColunasGrupoIcmsCliente(c.linha, c.simples, c.consumidor);
+        EXPECT_EQ(r.situacao, c.esperado.situacao) << c.nome;
+        EXPECT_EQ(r.aliquota, c.esperado.aliquota) << c.nome;
+        EXPECT_EQ(r.reducao, c.esperado.reducao) << c.nome;
+        EXPECT_EQ(r.icmsDiferido, c.esperado.icmsDiferido) << c.nome;
+    }
+}
+
+TEST(GrupoIcms, PresumedCreditNeedsItsFourCodesInOrder)
+{
+    const QString inicio =
+        "ATENÇÃO: Grupo de ICMS possui alíquota de Crédito Presumido informada para o estado de MT";
+    const QString fim = "Por favor, corrija a parametrização ou contacte o Suporte!";
+    EXPECT_EQ(MensagemCreditoPresumido("MT", "", "", "", ""),
+              inicio + ", porém não foi informado o Código Ajuste Doc. Fiscal da Apuração e EFD" + fim);
+    EXPECT_EQ(MensagemCreditoPresumido("MT", "MT1", " ", "", ""),
+              inicio + ", porém não foi informado o Código Ajuste Apuração ICMS da Apuração e EFD " + fim);
+    EXPECT_EQ(MensagemCreditoPresumido("MT", "MT1", "MT2", "", "OBS"),
+              inicio + ", porém não foi informado o Histórico da Apuração e EFD" + fim);
+    EXPECT_EQ(MensagemCreditoPresumido("MT", "MT1", "MT2", "7", ""),
+              inicio + ", porém não foi informado a Observação da Apuração e EFD" + fim);
+    EXPECT_EQ(MensagemCreditoPresumido("MT", "MT1", "MT2", "7", "OBS"), "");
+}
+
+TEST(GrupoIcms, MonophasicDefaultsOfANewProductItem)
+{
+    MonofasicoGrupoIcms g;
+    g.aliquotaMonofasica = 2.5;
+    g.adRemReten = 10;
+    g.adRemRet = 1.5;
+    g.aliquotaBeneficio = 3;
+    g.indiceMistura = 12;
+    g.aliquotaDestino = 50;
+    g.motivoReducao = 1;
+    g.codigoProdutoAnp = "420102004";
+    const struct {
+        const char* situacao;
+        double icms, reducao, adRemReten, indice;
+    } casos[] = {
+        {"015", 2.25, 3, 2.5, 12}, {"002", 2.5, 3, 10, 0}, {"053", 2.5, 3, 10, 0}, {"061", 0, 3, 10, 0}, {"000", 7, 5, 10, 0},
+    };
+    for (const auto& c : casos) {
+        ValoresMonofasicos v;
+        v.ICMS = 7;
+        v.REDUCAO_BASE_ICMS = 5;
+        v.QBCMONORET = 9;
+        DefaultsMonofasicosProduto(v, c.situacao, g);
+        EXPECT_NEAR(v.ICMS, c.icms, eps) << c.situacao;
+        EXPECT_NEAR(v.REDUCAO_BASE_ICMS, c.reducao, eps) << c.situacao;
+        EXPECT_NEAR(v.ADREMICMSRETEN, c.adRemReten, eps) << c.situacao;
+        EXPECT_NEAR(v.PERCENTUAL_INDICE_MISTURA, c.indice, eps) << c.situacao;
+        EXPECT_NEAR(v.ADREMICMSRET, 1.5, eps) << c.situacao;
+        EXPECT_EQ(v.MOTREDADREM, 1) << c.situacao;
+        EXPECT_EQ(v.QBCMONORET, 0) << c.situacao;
+    }
+}
+
 // ---- Value routines ----
 
 TEST(ValoresItem, OperationValueAndTaxableQuantity)
