@@ -491,6 +491,11 @@ void TF_Nota_Avulsa_Detalhe_Item::FormShow(QObject* Sender)
     if (MainTable && MainTable->FindField(QStringLiteral("POSSUI_RESOLUCAO_ICMS_SEFAZ")))
         V_PossuiResolucaoSefaz_33 = static_cast<int>(numero(MainTable, "POSSUI_RESOLUCAO_ICMS_SEFAZ"));
     situacaoTributariaICMSAnterior = texto(MainTable, "CODIGO_SITUACAO_TRIBUTARIA");
+    DBTextSituacao->setText(frame::BuscaCampoTabela(QStringLiteral("TALVO_FIS.Situacao_Tributaria"),
+                                                    QStringLiteral("Descricao"),
+                                                    QStringLiteral("Codigo_Situacao_Tributaria"), QString(),
+                                                    situacaoTributariaICMSAnterior)
+                                .toString());
     old_adRemICMSReten = numero(MainTable, "ADREMICMSRETEN");
     old_adRemICMSRet = numero(MainTable, "ADREMICMSRET");
     ExibeTributacaoMonofasica(!servico && !texto(MainTable, "SEQUENCIAL_PRODUTO").isEmpty()

@@ -8,6 +8,7 @@
 #include "framework/C_DetailGrid2.h"
 #include "platform/dataaware/DBControls.h"
 #include "platform/dataaware/DBExtraControls.h"
+#include "platform/dataaware/DBGrid.h"
 #include "standalone_invoice/CalculoItemNotaAvulsa.h"
 #include "standalone_invoice/ImpostosItemNotaAvulsa.h"
 
@@ -130,6 +131,12 @@ public:
     QWidget* tbNotaEntrada;
     QWidget* tbNotaSaidaRef;
     dataaware::TDBEdit* DBEditDrawnback;
+    dataaware::TDBGrid* grdNotaEntrada;
+    dataaware::TDBGrid* grdNotaSaida;
+    dataaware::TSpeedButton* btnexcluiItemExp;
+    dataaware::TSpeedButton* btnExcluirRemessaLote;
+    db::Query* Q_ItemExportacao;
+    db::Query* Q_ItemExportacaoSaida;
 
     // Complement page.
     dataaware::TDBEdit* DBEdit46;
@@ -214,6 +221,9 @@ public:
 
     // Export page.
     void ConfiguraAbaExportacao();
+    void pgExportacaoChange(QObject* Sender);
+    // Removes the current reference of `q` after the user confirms.
+    void ExcluiReferenciaExportacao(db::Query* q);
 
     // Nature of operation (search and exit check) and the value exits.
     void b_NaturezaOperacaoClick(QObject* Sender);

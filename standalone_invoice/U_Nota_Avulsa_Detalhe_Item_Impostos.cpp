@@ -14,6 +14,9 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
+#include "platform/dataaware/DBGrid.h"
+#include "platform/dataaware/DataSource.h"
+
 #include <map>
 #include <memory>
 
@@ -76,6 +79,17 @@ std::unique_ptr<db::Query> abre(const QStringList& linhas, const std::map<QStrin
         q->ParamByName(nome)->SetValue(valor);
     q->Open();
     return q;
+}
+
+// Reopens a reference query for the item, with its quantities shown to thousandths.
+void reabreReferencias(db::Query* q, double item)
+{
+    q->Close();
+    q->ParamByName(QStringLiteral("sequencial_item_nota_servico"))->SetValue(item);
+    q->Open();
+    for (const char* c : {"QUANTIDADE_EXPORTADA", "QUANTIDADE"})
+        if (db::Field* f = q->FindField(QString::fromLatin1(c)))
+            f->SetDisplayFormat(QStringLiteral("###,###0.000"));
 }
 
 bool visivelNaAba(QTabWidget* pc, QWidget* pagina)
@@ -216,6 +230,82 @@ void TF_Nota_Avulsa_Detalhe_Item::montaImpostos(dataaware::DataSource* ds)
     pgExportacao->addTab(tbNotaEntrada, QStringLiteral("Nota Entrada Referênciada(Exportação Indireta)"));
     pgExportacao->addTab(tbNotaSaidaRef, QStringLiteral("Nota Saída Referênciada (Remessa Formação Lote)"));
     ve->addWidget(pgExportacao, 1);
+
+    Q_ItemExportacao = new db::Query(this);
+    Q_ItemExportacao->setObjectName(QStringLiteral("Q_ItemExportacao"));
+    Q_ItemExportacao->SetDatabase(&frame::Data_Base());
+    Q_ItemExportacao->SQL().setLines({
+        "select t.id_item_nota_exportacao, t.sequencial_item_nota_servico, t.sequencial_nota_entrada, t.codigo_material,",
+        "       t.quantidade_exportada, n.nota_entrada, n.especie, n.serie, n.data_entrada,",
+        "       f.codigo_fornecedor ||'-'||f.razao_social fornecedor, T.Numero_Re, i.quantidade, n.data_emissao",
+        "  from talvo_mat.item_nota_exportacao t, talvo_mat.nota_entrada n, talvo_mat.fornecedor f, talvo_mat.item_entrada i",
+        " where n.sequencial_nota_entrada = t.sequencial_nota_entrada",
+        "   and f.codigo_fornecedor = n.codigo_fornecedor",
+        "   and i.sequencial_nota_entrada = n.sequencial_nota_entrada",
+        "   and i.codigo_material = t.codigo_material",
+        "   and t.sequencial_item_nota_servico = :sequencial_item_nota_servico",
+        "order by t.id_item_nota_exportacao",
+    });
+    Q_ItemExportacaoSaida = new db::Query(this);
+    Q_ItemExportacaoSaida->setObjectName(QStringLiteral("Q_ItemExportacaoSaida"));
+    Q_ItemExportacaoSaida->SetDatabase(&frame::Data_Base());
+    Q_ItemExportacaoSaida->SQL().setLines({
+        "select t.id_item_nota_exportacao, t.sequencial_item_nota_servico, t.sequencial_nota_saida, t.codigo_material,",
+        "       t.quantidade_exportada, t.numero_re, n.nota_saida, n.especie, n.serie, n.data_saida,",
+        "       c.codigo_cliente ||'-'||c.razao_social cliente, i.quantidade, n.data_emissao,",
+        "       talvo_mat.pkg_nota_saida.saldo_produto_ns_exp_lote(n.sequencial_nota_saida, t.codigo_material,",
+        "                                                          t.id_item_nota_exportacao) quantidade_lote",
+        "  from talvo_mat.item_nota_exportacao t, talvo_mat.nota_saida n, talvo_fin.cliente c, talvo_ven.produto pr,",
+        "       talvo_mat.item_nota_servico i",
+        " where n.sequencial_nota_saida = t.sequencial_nota_saida",
+        "   and c.codigo_cliente = n.codigo_cliente",
+        "   and i.sequencial_item_nota_servico = t.sequencial_item_nota_servico",
+        "   and pr.codigo_produto = i.codigo_produto",
+        "   and pr.codigo_material = t.codigo_material",
+        "   and t.sequencial_item_nota_servico = :sequencial_item_nota_servico",
+        "order by  n.data_emissao",
+    });
+    auto grade = [this](QWidget* pagina, const char* nome, db::Query* q, const char* botaoExclui,
+                        const std::vector<dataaware::ColumnSpec>& colunas) {
+        auto* h = new QHBoxLayout(pagina);
+        auto* g = new dataaware::TDBGrid(pagina);
+        g->setObjectName(QString::fromLatin1(nome));
+        auto* fonte = new dataaware::DataSource(this);
+        fonte->SetDataSet(q);
+        g->SetDataSource(fonte);
+        g->SetReadOnly(true);
+        g->SetColumns(colunas);
+        h->addWidget(g, 1);
+        auto* b = new dataaware::TSpeedButton(QString::fromLatin1(botaoExclui), QStringLiteral("Excluir"),
+                                              QStringLiteral("Excluir referência"), pagina);
+        b->OnClick = [this, q](QObject*) { ExcluiReferenciaExportacao(q); };
+        auto* v = new QVBoxLayout;
+        v->addWidget(b);
+        v->addStretch();
+        h->addLayout(v);
+        return std::pair{g, b};
+    };
+    std::tie(grdNotaEntrada, btnexcluiItemExp) = grade(tbNotaEntrada, "grdNotaEntrada", Q_ItemExportacao, "btnexcluiItemExp", {
+        {QStringLiteral("ESPECIE"), QStringLiteral("Espécie")},
+        {QStringLiteral("SERIE"), QStringLiteral("Série")},
+        {QStringLiteral("NOTA_ENTRADA"), QStringLiteral("Documento")},
+        {QStringLiteral("FORNECEDOR"), QStringLiteral("Fornecedor")},
+        {QStringLiteral("DATA_ENTRADA"), QStringLiteral("Emissão")},
+        {QStringLiteral("QUANTIDADE"), QStringLiteral("Qtd. Compra")},
+        {QStringLiteral("QUANTIDADE_EXPORTADA"), QStringLiteral("Qtd. Exportada")},
+        {QStringLiteral("NUMERO_RE"), QStringLiteral("Nro. RE")},
+    });
+    std::tie(grdNotaSaida, btnExcluirRemessaLote) = grade(tbNotaSaidaRef, "grdNotaSaida", Q_ItemExportacaoSaida, "btnExcluirRemessaLote", {
+        {QStringLiteral("ESPECIE"), QStringLiteral("Espécie")},
+        {QStringLiteral("SERIE"), QStringLiteral("Série")},
+        {QStringLiteral("NOTA_SAIDA"), QStringLiteral("Documento")},
+        {QStringLiteral("CLIENTE"), QStringLiteral("Cliente")},
+        {QStringLiteral("DATA_EMISSAO"), QStringLiteral("Emissão")},
+        {QStringLiteral("QUANTIDADE_LOTE"), QStringLiteral("Qtde Lote")},
+        {QStringLiteral("QUANTIDADE_EXPORTADA"), QStringLiteral("Qtde Exportada")},
+        {QStringLiteral("NUMERO_RE"), QStringLiteral("Nro. RE")},
+    });
+    QObject::connect(pgExportacao, &QTabWidget::currentChanged, this, [this](int) { pgExportacaoChange(pgExportacao); });
 }
 
 // ---- Situation rules ----
@@ -788,6 +878,37 @@ void TF_Nota_Avulsa_Detalhe_Item::ConfiguraAbaExportacao()
     pgExportacao->setVisible(c.referencias);
     pgExportacao->setTabVisible(pgExportacao->indexOf(tbNotaEntrada), c.notaEntrada);
     pgExportacao->setTabVisible(pgExportacao->indexOf(tbNotaSaidaRef), c.notaSaida);
+    if (c.notaEntrada)
+        reabreReferencias(Q_ItemExportacao, numero(MainTable, "SEQUENCIAL_ITEM_NOTA_SERVICO"));
+    if (c.notaSaida)
+        reabreReferencias(Q_ItemExportacaoSaida, numero(MainTable, "SEQUENCIAL_ITEM_NOTA_SERVICO"));
+}
+
+void TF_Nota_Avulsa_Detalhe_Item::pgExportacaoChange(QObject*)
+{
+    QWidget* pagina = pgExportacao->currentWidget();
+    reabreReferencias(pagina == tbNotaSaidaRef ? Q_ItemExportacaoSaida : Q_ItemExportacao,
+                      numero(MainTable, "SEQUENCIAL_ITEM_NOTA_SERVICO"));
+}
+
+void TF_Nota_Avulsa_Detalhe_Item::ExcluiReferenciaExportacao(db::Query* q)
+{
+    if (!q->Active() || q->Eof())
+        return;
+    // The item is stored first, as every reference button does.
+    if (editando()) {
+        Grava();
+        MainTable->Edit();
+    }
+    if (ui::MessageDlg(QStringLiteral("Deseja excluir registro?"), ui::mtConfirmation, {ui::mbYes, ui::mbNo}) != ui::mrYes)
+        return;
+    db::Query apaga;
+    apaga.SetDatabase(&frame::Data_Base());
+    apaga.SQL().setLines({"DELETE FROM talvo_mat.item_nota_exportacao WHERE id_item_nota_exportacao = :old_id_item_nota_exportacao"});
+    apaga.ParamByName(QStringLiteral("old_id_item_nota_exportacao"))->SetValue(numero(q, "ID_ITEM_NOTA_EXPORTACAO"));
+    apaga.ExecSQL();
+    frame::Data_Base().Commit();
+    reabreReferencias(q, numero(MainTable, "SEQUENCIAL_ITEM_NOTA_SERVICO"));
 }
 
 bool TF_Nota_Avulsa_Detalhe_Item::ValidaQuantidadeExportada()

@@ -435,6 +435,17 @@ CREATE TABLE talvo_mat.material (
 );
 
 -- The warehouses a material is stocked in.
+-- Lines of an entry note.
+CREATE TABLE talvo_mat.item_entrada (
+  sequencial_item_entrada   NUMBER(12) NOT NULL,
+  sequencial_nota_entrada   NUMBER(12) NOT NULL,
+  codigo_material           NUMBER(10),
+  codigo_natureza_operacao  NUMBER(6,1),
+  codigo_unidade_medida     VARCHAR2(6),
+  quantidade                NUMBER(15,4),
+  CONSTRAINT pk_item_entrada PRIMARY KEY (sequencial_item_entrada)
+);
+
 -- Units of measure and warehouses (the view lists the active ones by company).
 CREATE TABLE talvo_mat.unidade_medida (
   codigo_unidade_medida  VARCHAR2(6) NOT NULL,
