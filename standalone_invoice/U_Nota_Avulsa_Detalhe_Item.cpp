@@ -386,6 +386,9 @@ TF_Nota_Avulsa_Detalhe_Item::TF_Nota_Avulsa_Detalhe_Item(TF_Nota_Avulsa_Detalhe*
     b_produto->OnClick = [this](QObject* s) { b_produtoClick(s); };
     DBEdit9->OnEnter = [this](QObject* s) { DBEdit9Enter(s); };
     DBEdit9->OnExit = [this](QObject* s) { DBEdit9Exit(s); };
+    DBEdit43->OnExit = [this](QObject* s) { DBEdit43Exit(s); };
+    btnAlmoxarifadoEstoque->OnClick = [this](QObject* s) { btnAlmoxarifadoEstoqueClick(s); };
+    edtAlmoxarifado->OnExit = [this](QObject* s) { edtAlmoxarifadoExit(s); };
     DBEditBaseISS->OnExit = [this](QObject*) { CalculaISS(); };
 
     // F3 in an edit clicks the search button beside it.
@@ -502,6 +505,7 @@ void TF_Nota_Avulsa_Detalhe_Item::FormShow(QObject* Sender)
                               && frame::TributacaoMonofasicaProduto(QStringLiteral("P"),
                                                                     numero(MainTable, "SEQUENCIAL_PRODUTO")) == 1);
     ConfiguraAbaExportacao();
+    CarregaDeducoesPisCofins();
 }
 
 void TF_Nota_Avulsa_Detalhe_Item::HabilitaDescontos()

@@ -186,7 +186,13 @@ public:
     // Working values of the product's ICMS group item.
     double vicmsDiferidoGrupoICMS = 0, V_aliquota_ICMS = 0;
     int V_ProdutoMonofasico = 0;
-    virtual void parametros_pis_cofins_metodo_b() {}
+    // PIS/COFINS of method B and the base deductions.
+    virtual void parametros_pis_cofins_metodo_b();
+    void CarregaDeducoesPisCofins();
+    void DBEdit43Exit(QObject* Sender);
+    // Warehouse of the item.
+    void btnAlmoxarifadoEstoqueClick(QObject* Sender);
+    void edtAlmoxarifadoExit(QObject* Sender);
 
     // Tax situation rules: which tax edits may be typed, which columns are cleared.
     virtual void verifica_situacao();

@@ -5,6 +5,7 @@
 #include "frame/U_DataModule_Library.h"
 #include "frame/U_RotinasBanco.h"
 #include "framework/C_PesquisaGlobal.h"
+#include "framework/C_PesquisaGlobal5.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Guard.h"
 #include "standalone_invoice/U_Nota_Avulsa.h"
@@ -430,6 +431,207 @@ void TF_Nota_Avulsa_Detalhe_Item::DBEdit9Exit(QObject*)
         if (visivel)
             CalculaICMSMonofasico();
     }
+}
+
+} // namespace talvo::standalone_invoice
+
+namespace talvo::standalone_invoice {
+
+void TF_Nota_Avulsa_Detalhe_Item::parametros_pis_cofins_metodo_b()
+{
+    if (metodo_pis_cofins != QLatin1String("METODO_B") || v_nota_complementar != 0 || !editando())
+        return;
+    db::DataSet* d = MainTable;
+    db::DataSet* nota = detalhe_->lista()->Q_Nota_Saida;
+    const QString classificacao = texto(d, "ID_CLASSIFICACAO_FISCAL");
+    const QString cfop = texto(d, "CODIGO_NATUREZA_OPERACAO");
+    const double cliente = numero(nota, "CODIGO_CLIENTE");
+    CandidatosPisCofins c;
+    {
+        auto q = abre({"SELECT NVL(C.CONSUMIDOR_FINAL,0) CONSUMIDOR_FINAL, E.TIPO_ENTIDADE",
+                       "  FROM TALVO_FIN.CLIENTE C INNER JOIN TALVO_VEN.ENTIDADE E ON E.ID_ENTIDADE = C.ID_ENTIDADE",
+                       " WHERE C.CODIGO_CLIENTE = :codigo_cliente"},
+                      {{"codigo_cliente", cliente}});
+        c.consumidorOuFisica = numero(q.get(), "CONSUMIDOR_FINAL") == 1 || texto(q.get(), "TIPO_ENTIDADE") == QLatin1String("F");
+    }
+    auto regra = [](const db::DataSet* q, const char* situacao, const char* pis, const char* cofins, const char* natureza,
+                    const char* observacao) {
+        RegraPisCofins r;
+        r.situacao = texto(q, situacao);
+        r.aliquotaPis = numero(q, pis);
+        r.aliquotaCofins = numero(q, cofins);
+        r.naturezaReceita = texto(q, natureza);
+        r.observacao = texto(q, observacao);
+        return r;
+    };
+    const QVariant classif = classificacao.isEmpty() ? QVariant() : QVariant(classificacao.toDouble());
+    const QVariant natureza = cfop.isEmpty() ? QVariant() : QVariant(cfop.toDouble());
+    auto porChave = [&](const char* tabela, const char* chave, const QVariant& valor) -> std::optional<RegraPisCofins> {
+        auto q = abre({QStringLiteral("SELECT * FROM talvo_fis.%1 WHERE %2 = :chave AND id_classificacao_fiscal = :classificacao")
+                           .arg(QString::fromLatin1(tabela), QString::fromLatin1(chave))},
+                      {{"chave", valor}, {"classificacao", classif}});
+        if (q->Eof())
+            return std::nullopt;
+        return regra(q.get(), "CODIGO_SITUACAO_PIS_COFINS", "ALIQUOTA_PIS", "ALIQUOTA_COFINS",
+                     "ID_NATUREZA_RECEITA_PIS_COFINS", "ID_OBSERVACAO_PIS_COFINS");
+    };
+    c.cliente = porChave("classificacao_fiscal_cliente", "codigo_cliente", cliente);
+    c.cfopFisica = porChave("classificacao_fiscal_pc_fisica", "codigo_natureza_operacao", natureza);
+    c.cfop = porChave("classificacao_fiscal_pc", "codigo_natureza_operacao", natureza);
+    {
+        auto q = abre({"SELECT * FROM talvo_fis.classificacao_fiscal WHERE id_classificacao_fiscal = :classificacao"},
+                      {{"classificacao", classif}});
+        if (!q->Eof()) {
+            c.classificacao = regra(q.get(), "CODIGO_SITUACAO_PIS_COFINS", "ALIQUOTA_PIS", "ALIQUOTA_COFINS",
+                                    "ID_NATUREZA_RECEITA_PIS_COFINS", "ID_OBSERVACAO_PIS_COFINS");
+            c.classificacaoFisica = regra(q.get(), "CODIGO_SITUACAO_PC_FISICA", "ALIQUOTA_PIS_FISICA",
+                                          "ALIQUOTA_COFINS_FISICA", "ID_NATUREZA_RECEITA_PC_FISICA",
+                                          "ID_OBSERVACAO_PC_FISICA");
+        }
+    }
+    const std::optional<RegraPisCofins> r = EscolheRegraPisCofins(c);
+    if (r && !r->situacao.isEmpty() && !classificacao.isEmpty()) {
+        escreveTexto(d, "SITUACAO_TRIBUTARIA_PIS", r->situacao);
+        escreveTexto(d, "SITUACAO_TRIBUTARIA_COFINS", r->situacao);
+        escreve(d, "ALIQUOTA_PERCENTUAL_PIS", r->aliquotaPis);
+        escreve(d, "ALIQUOTA_PERCENTUAL_COFINS", r->aliquotaCofins);
+        escreveTexto(d, "ID_NATUREZA_RECEITA_PIS_COFINS", r->naturezaReceita);
+        escreveTexto(d, "ID_OBSERVACAO_PIS_COFINS", r->observacao);
+        DBEdit43Exit(DBEdit43);
+        return;
+    }
+    MensagemPisCofins m;
+    if (classificacao.isEmpty() && texto(d, "TIPO") != QLatin1String("S")) {
+        m = {QString::fromUtf8(kMensagemSemClassificacao), true};
+        old_produto = QStringLiteral("0");
+    } else if (r) {
+        m = MensagemRegraSemSituacao(*r, classificacao, QString::number(cliente, 'f', 0), cfop);
+        old_produto = old_cfop = QStringLiteral("0");
+    } else {
+        return;
+    }
+    for (const char* col : {"SITUACAO_TRIBUTARIA_PIS", "ALIQUOTA_PERCENTUAL_PIS", "ALIQUOTA_PERCENTUAL_COFINS",
+                            "DESCRICAO_SITUACAO_PIS", "ID_NATUREZA_RECEITA_PIS_COFINS", "SITUACAO_TRIBUTARIA_COFINS"})
+        limpa(d, col);
+    ui::MessageDlg(m.texto, m.informacao ? ui::mtInformation : ui::mtWarning, {ui::mbOK});
+    ui::Abort();
+}
+
+void TF_Nota_Avulsa_Detalhe_Item::DBEdit43Exit(QObject*)
+{
+    const QString situacao = texto(MainTable, "SITUACAO_TRIBUTARIA_PIS");
+    if (!situacao.isEmpty()) {
+        auto q = abre({" select /*PRG #1501*/ codigo_situacao_pis_cofins, descricao ",
+                       "   from talvo_fis.situacao_tributaria_pis_cofins ",
+                       "  where codigo_situacao_pis_cofins = :CODIGO_SITUACAO_PIS_COFINS "},
+                      {{"CODIGO_SITUACAO_PIS_COFINS", situacao}});
+        if (q->Eof()) {
+            ui::MessageDlg(QStringLiteral("Situação Tributária não cadastrada!"), ui::mtError, {ui::mbOK});
+            if (DBEdit43->isEnabled())
+                DBEdit43->setFocus();
+            ui::Abort();
+        }
+        if (editando()) {
+            escreveTexto(MainTable, "DESCRICAO_SITUACAO_PIS", texto(q.get(), "DESCRICAO"));
+            escreveTexto(MainTable, "SITUACAO_TRIBUTARIA_COFINS", texto(q.get(), "CODIGO_SITUACAO_PIS_COFINS"));
+        }
+    }
+    verifica_situacao();
+    if (DBEdit44->isEnabled() && DBEdit44->isVisible())
+        DBEdit44->setFocus();
+}
+
+void TF_Nota_Avulsa_Detalhe_Item::CarregaDeducoesPisCofins()
+{
+    deducoes = DeducoesPisCofins{};
+    db::DataSet* nota = detalhe_->lista()->Q_Nota_Saida;
+    {
+        auto q = abre({"SELECT NVL(deduz_icms_pis,0) deduz_icms_pis, NVL(deduz_icms_cofins,0) deduz_icms_cofins,",
+                       "       NVL(deduz_fecp_base_cofins,0) deduz_fecp_base_cofins, NVL(deduz_fecp_base_pis,0) deduz_fecp_base_pis",
+                       "  FROM talvo_fis.empresa WHERE codigo_empresa = :codigo_empresa"},
+                      {{"codigo_empresa", numero(nota, "CODIGO_EMPRESA")}});
+        deducoes.empresaIcmsPis = static_cast<int>(numero(q.get(), "DEDUZ_ICMS_PIS"));
+        deducoes.empresaIcmsCofins = static_cast<int>(numero(q.get(), "DEDUZ_ICMS_COFINS"));
+        deducoes.empresaFecpCofins = static_cast<int>(numero(q.get(), "DEDUZ_FECP_BASE_COFINS"));
+        deducoes.empresaFecpPis = static_cast<int>(numero(q.get(), "DEDUZ_FECP_BASE_PIS"));
+    }
+    auto q = abre({"SELECT NVL(i.possui_excecao_base_pis_cofins,0) possui_excecao_base_pis_cofins,",
+                   "       NVL(i.deduz_icms_base_pis,0) deduz_icms_base_pis, NVL(i.deduz_icms_base_cofins,0) deduz_icms_base_cofins,",
+                   "       NVL(i.deduz_fecp_base_pis,0) deduz_fecp_base_pis, NVL(i.deduz_fecp_base_cofins,0) deduz_fecp_base_cofins",
+                   "  FROM talvo_ven.item_grupo_icms i, talvo_ven.produto p, talvo_ven.produto pr, talvo_mat.material ma",
+                   " WHERE p.sequencial_grupo_icms = i.sequencial_grupo_icms",
+                   "   AND pr.codigo_material = ma.codigo_material AND p.codigo_material = ma.codigo_material",
+                   "   AND pr.codigo_produto = :codigo_produto AND i.destino = :destino",
+                   "   AND i.sequencial_categoria_pedido = :sequencial_categoria_pedido"},
+                  {{"codigo_produto", texto(MainTable, "CODIGO_PRODUTO")},
+                   {"destino", frame::RegiaoUFCliente(numero(nota, "CODIGO_CLIENTE"))},
+                   {"sequencial_categoria_pedido", numero(nota, "SEQUENCIAL_CATEGORIA_PEDIDO")}});
+    deducoes.grupoPossuiExcecao = static_cast<int>(numero(q.get(), "POSSUI_EXCECAO_BASE_PIS_COFINS"));
+    deducoes.grupoIcmsPis = static_cast<int>(numero(q.get(), "DEDUZ_ICMS_BASE_PIS"));
+    deducoes.grupoIcmsCofins = static_cast<int>(numero(q.get(), "DEDUZ_ICMS_BASE_COFINS"));
+    deducoes.grupoFecpPis = static_cast<int>(numero(q.get(), "DEDUZ_FECP_BASE_PIS"));
+    deducoes.grupoFecpCofins = static_cast<int>(numero(q.get(), "DEDUZ_FECP_BASE_COFINS"));
+}
+
+namespace {
+
+const char* const kMensagemSemProduto = "É Necessário Informar o Produtos!";
+
+} // namespace
+
+void TF_Nota_Avulsa_Detalhe_Item::btnAlmoxarifadoEstoqueClick(QObject*)
+{
+    if (texto(MainTable, "CODIGO_MATERIAL").isEmpty()) {
+        ui::MessageDlg(QString::fromUtf8(kMensagemSemProduto), ui::mtWarning, {ui::mbOK});
+        if (DBEdit9->isEnabled())
+            DBEdit9->setFocus();
+        ui::Abort();
+    }
+    const QString sql = QStringLiteral(
+        "SELECT /*PRG# 4489*/ A.CODIGO_ALMOXARIFADO \"Código\", A.NOME \"Descrição\" FROM TALVO_MAT.V_ALMOXARIFADO A"
+        " WHERE A.CODIGO_EMPRESA = %1 AND EXISTS (SELECT 1 FROM TALVO_MAT.ESTOQUE E"
+        " WHERE E.CODIGO_ALMOXARIFADO = A.CODIGO_ALMOXARIFADO AND E.CODIGO_MATERIAL = %2)"
+        " ORDER BY \"Descrição\" ASC")
+                            .arg(numero(detalhe_->lista()->Q_Empresa, "CODIGO_EMPRESA"), 0, 'f', 0)
+                            .arg(numero(MainTable, "CODIGO_MATERIAL"), 0, 'f', 0);
+    const QVariant escolhido = framework::F_PesquisaGlobal5->Open(sql, 1, 2, 1, framework::pgWordSearch, QString());
+    if (escolhido.isNull() || !editando())
+        return;
+    MainTable->FieldByName(QStringLiteral("CODIGO_ALMOXARIFADO"))->SetValue(escolhido);
+    edtAlmoxarifado->setFocus();
+    edtAlmoxarifadoExit(edtAlmoxarifado);
+}
+
+void TF_Nota_Avulsa_Detalhe_Item::edtAlmoxarifadoExit(QObject*)
+{
+    if (!editando())
+        return;
+    if (numero(MainTable, "CODIGO_ALMOXARIFADO") == 0) {
+        limpa(MainTable, "DESCRICAO_ALMOXARIFADO");
+        return;
+    }
+    if (texto(MainTable, "CODIGO_MATERIAL").isEmpty()) {
+        ui::MessageDlg(QString::fromUtf8(kMensagemSemProduto), ui::mtWarning, {ui::mbOK});
+        if (DBEdit9->isEnabled())
+            DBEdit9->setFocus();
+        ui::Abort();
+    }
+    auto q = abre({"SELECT A.NOME FROM TALVO_MAT.V_ALMOXARIFADO A",
+                   " WHERE A.CODIGO_ALMOXARIFADO = :codigo AND A.CODIGO_EMPRESA = :empresa",
+                   "   AND EXISTS (SELECT 1 FROM TALVO_MAT.ESTOQUE E WHERE E.CODIGO_ALMOXARIFADO = A.CODIGO_ALMOXARIFADO",
+                   "               AND E.CODIGO_MATERIAL = :material)"},
+                  {{"codigo", numero(MainTable, "CODIGO_ALMOXARIFADO")},
+                   {"empresa", numero(detalhe_->lista()->Q_Empresa, "CODIGO_EMPRESA")},
+                   {"material", numero(MainTable, "CODIGO_MATERIAL")}});
+    if (!q->Eof()) {
+        escreveTexto(MainTable, "DESCRICAO_ALMOXARIFADO", texto(q.get(), "NOME"));
+        return;
+    }
+    ui::MessageBox(QStringLiteral("Almoxarifado não localizado ou inativo!\rVerifique se o código foi digitado corretamente."),
+                   QStringLiteral(" Atenção "), ui::MB_OK | ui::MB_ICONWARNING);
+    edtAlmoxarifado->setFocus();
+    limpa(MainTable, "CODIGO_ALMOXARIFADO");
+    limpa(MainTable, "DESCRICAO_ALMOXARIFADO");
 }
 
 } // namespace talvo::standalone_invoice

@@ -32,6 +32,10 @@ CREATE TABLE talvo_fis.empresa (
   ativa                       NUMBER(1) DEFAULT 1,
   incide_iss                     NUMBER(1) DEFAULT 0,
   exige_beneficio_fiscal_icms    NUMBER(1) DEFAULT 0,
+  deduz_icms_pis                 NUMBER(1) DEFAULT 0,
+  deduz_icms_cofins              NUMBER(1) DEFAULT 0,
+  deduz_fecp_base_pis            NUMBER(1) DEFAULT 0,
+  deduz_fecp_base_cofins         NUMBER(1) DEFAULT 0,
   CONSTRAINT pk_empresa PRIMARY KEY (codigo_empresa)
 );
 
@@ -56,6 +60,41 @@ CREATE TABLE talvo_fis.empresa_beneficio_icms (
   CONSTRAINT pk_empresa_beneficio_icms PRIMARY KEY (codigo_empresa, codigo_situacao_tributaria)
 );
 
+-- PIS/COFINS of a fiscal classification for one client, and by CFOP (for final
+-- consumers or individuals, and for the other clients).
+CREATE TABLE talvo_fis.classificacao_fiscal_cliente (
+  codigo_cliente                  NUMBER(10) NOT NULL,
+  id_classificacao_fiscal         NUMBER(10) NOT NULL,
+  codigo_situacao_pis_cofins      VARCHAR2(3),
+  aliquota_pis                    NUMBER(7,4),
+  aliquota_cofins                 NUMBER(7,4),
+  id_natureza_receita_pis_cofins  NUMBER(10),
+  id_observacao_pis_cofins        NUMBER(10),
+  CONSTRAINT pk_classificacao_fiscal_cliente PRIMARY KEY (codigo_cliente, id_classificacao_fiscal)
+);
+
+CREATE TABLE talvo_fis.classificacao_fiscal_pc_fisica (
+  codigo_natureza_operacao        NUMBER(6,1) NOT NULL,
+  id_classificacao_fiscal         NUMBER(10) NOT NULL,
+  codigo_situacao_pis_cofins      VARCHAR2(3),
+  aliquota_pis                    NUMBER(7,4),
+  aliquota_cofins                 NUMBER(7,4),
+  id_natureza_receita_pis_cofins  NUMBER(10),
+  id_observacao_pis_cofins        NUMBER(10),
+  CONSTRAINT pk_classificacao_fiscal_pc_fis PRIMARY KEY (codigo_natureza_operacao, id_classificacao_fiscal)
+);
+
+CREATE TABLE talvo_fis.classificacao_fiscal_pc (
+  codigo_natureza_operacao        NUMBER(6,1) NOT NULL,
+  id_classificacao_fiscal         NUMBER(10) NOT NULL,
+  codigo_situacao_pis_cofins      VARCHAR2(3),
+  aliquota_pis                    NUMBER(7,4),
+  aliquota_cofins                 NUMBER(7,4),
+  id_natureza_receita_pis_cofins  NUMBER(10),
+  id_observacao_pis_cofins        NUMBER(10),
+  CONSTRAINT pk_classificacao_fiscal_pc PRIMARY KEY (codigo_natureza_operacao, id_classificacao_fiscal)
+);
+
 -- Fiscal classifications of goods: the NCM code, the printed classification
 -- letter (CODIGO_CLASSIFICACAO), the IPI rate and the taxable unit of the NF-e.
 CREATE TABLE talvo_fis.classificacao_fiscal (
@@ -65,6 +104,16 @@ CREATE TABLE talvo_fis.classificacao_fiscal (
   descricao                VARCHAR2(200),
   aliquota_ipi             NUMBER(7,4),
   unidade_tributavel       VARCHAR2(6),
+  codigo_situacao_pis_cofins      VARCHAR2(3),
+  aliquota_pis                    NUMBER(7,4),
+  aliquota_cofins                 NUMBER(7,4),
+  id_natureza_receita_pis_cofins  NUMBER(10),
+  id_observacao_pis_cofins        NUMBER(10),
+  codigo_situacao_pc_fisica       VARCHAR2(3),
+  aliquota_pis_fisica             NUMBER(7,4),
+  aliquota_cofins_fisica          NUMBER(7,4),
+  id_natureza_receita_pc_fisica   NUMBER(10),
+  id_observacao_pc_fisica         NUMBER(10),
   CONSTRAINT pk_classificacao_fiscal PRIMARY KEY (id_classificacao_fiscal)
 );
 

@@ -360,6 +360,10 @@ CREATE TABLE talvo_mat.item_nota_servico (
   descricao_situacao_ipi        VARCHAR2(200),
   descricao_almoxarifado        VARCHAR2(60),
   id_classificacao_fiscal       NUMBER(10),
+  id_natureza_receita_pis_cofins NUMBER(10),
+  id_observacao_pis_cofins      NUMBER(10),
+  descricao_situacao_pis        VARCHAR2(200),
+  descricao_situacao_cofins     VARCHAR2(200),
   CONSTRAINT pk_item_nota_servico PRIMARY KEY (sequencial_item_nota_servico)
 );
 

@@ -151,5 +151,105 @@ TEST_F(ImpostosJanela, ExportReferencesMustAddUpBeforeTheItemCloses)
     abreItem([](TF_Nota_Avulsa_Detalhe_Item& i) { EXPECT_TRUE(i.ValidaQuantidadeExportada()); });
 }
 
+TEST_F(ImpostosJanela, ProductCodeCheckRefusesUnknownAndUnbilledProducts)
+{
+    exec("INSERT INTO talvo_mat.material (codigo_material, descricao, habilita_faturamento) VALUES (8801, 'SEM FATURAMENTO', 0)");
+    exec("INSERT INTO talvo_ven.produto (sequencial_produto, codigo_produto, codigo_material, descricao) VALUES (88, '8801', 8801, 'BLOQUEADO')");
+    exec("INSERT INTO talvo_mat.material (codigo_material, descricao, habilita_faturamento) VALUES (7700, 'DIESEL', 1)");
+    exec("UPDATE talvo_ven.produto SET codigo_material = 7700 WHERE sequencial_produto = 77");
+    const struct {
+        const char* codigo;
+        bool aceito;
+        const char* mensagem;
+    } casos[] = {
+        {"9999", false, "Código de produto inexistente. Por favor informe um produto válido!"},
+        {"8801", false, "Este produto / material não está habilitado para faturamento. Por favor verificar no cadastro correspondente!"},
+        {"7701", true, nullptr},
+    };
+    for (const auto& c : casos) {
+        ui::testing::ScriptedAnswerer respostas;
+        if (c.mensagem)
+            respostas.answerMessage(ui::mrOk);
+        abreItem([&](TF_Nota_Avulsa_Detalhe_Item& i) {
+            i.MainTable->FieldByName("CODIGO_PRODUTO")->SetAsString(c.codigo);
+            i.MainTable->FieldByName("SEQUENCIAL_PRODUTO")->Clear();
+            EXPECT_EQ(i.ValidaProdutoServico(), c.aceito) << c.codigo;
+            if (c.aceito)
+                EXPECT_EQ(i.MainTable->FieldByName("SEQUENCIAL_PRODUTO")->AsInteger(), 77);
+        });
+        ASSERT_EQ(respostas.messages().size(), c.mensagem ? 1u : 0u) << c.codigo;
+        if (c.mensagem)
+            EXPECT_EQ(respostas.messages()[0].text, QString::fromUtf8(c.mensagem));
+    }
+}
+
+TEST_F(ImpostosJanela, MethodBTakesTheFirstRuleOrClearsWithItsMessage)
+{
+    exec("UPDATE talvo.config_talvo SET metodo_pis_cofins = 'METODO_B'");
+    exec("INSERT INTO talvo_fis.situacao_tributaria_pis_cofins (codigo_situacao_pis_cofins, descricao, codigo_tipo_tributacao, tributado_aliquota_zero, operacao) VALUES ('01', 'TRIBUTAVEL', 1, 0, 'S')");
+    exec("INSERT INTO talvo_fis.classificacao_fiscal (id_classificacao_fiscal, codigo_ncm, codigo_situacao_pis_cofins, aliquota_pis, aliquota_cofins) VALUES (15, '27101921', NULL, 0, 0)");
+    exec("UPDATE talvo_mat.item_nota_servico SET id_classificacao_fiscal = 15, situacao_tributaria_pis = '01', aliquota_percentual_pis = 1");
+    {
+        ui::testing::ScriptedAnswerer respostas;
+        respostas.answerMessage(ui::mrOk);
+        abreItem([](TF_Nota_Avulsa_Detalhe_Item& i) {
+            EXPECT_THROW(i.parametros_pis_cofins_metodo_b(), ui::SilentAbort);
+            EXPECT_TRUE(i.MainTable->FieldByName("SITUACAO_TRIBUTARIA_PIS")->IsNull());
+            EXPECT_TRUE(i.MainTable->FieldByName("ALIQUOTA_PERCENTUAL_PIS")->IsNull());
+            EXPECT_EQ(i.old_produto, "0");
+        });
+        ASSERT_EQ(respostas.messages().size(), 1u);
+        EXPECT_EQ(respostas.messages()[0].text,
+                  "O Código da situação tributária para PIS/COFINS deve ser preenchido no cadastro de classificação fiscal: 15");
+    }
+    exec("INSERT INTO talvo_fis.classificacao_fiscal_cliente (codigo_cliente, id_classificacao_fiscal, codigo_situacao_pis_cofins, aliquota_pis, aliquota_cofins) VALUES (1, 15, '01', 1.65, 7.6)");
+    ui::testing::ScriptedAnswerer respostas;
+    abreItem([](TF_Nota_Avulsa_Detalhe_Item& i) {
+        i.parametros_pis_cofins_metodo_b();
+        EXPECT_EQ(i.MainTable->FieldByName("SITUACAO_TRIBUTARIA_COFINS")->AsString(), "01");
+        EXPECT_DOUBLE_EQ(i.MainTable->FieldByName("ALIQUOTA_PERCENTUAL_PIS")->AsFloat(), 1.65);
+        EXPECT_DOUBLE_EQ(i.MainTable->FieldByName("ALIQUOTA_PERCENTUAL_COFINS")->AsFloat(), 7.6);
+        EXPECT_FALSE(i.DBEdit44->isEnabled()) << "method B rates are not typed";
+        EXPECT_TRUE(i.chkLiberadaBasePIS->isEnabled());
+    });
+    EXPECT_TRUE(respostas.messages().empty());
+}
+
+TEST_F(ImpostosJanela, WarehouseOfAnotherCompanyOrWithoutStockIsRefusedAndEmptied)
+{
+    exec("INSERT INTO talvo_mat.almoxarifado (codigo_almoxarifado, nome, codigo_empresa) VALUES (1, 'CENTRAL', 1)");
+    exec("INSERT INTO talvo_mat.almoxarifado (codigo_almoxarifado, nome, codigo_empresa) VALUES (2, 'FILIAL', 2)");
+    exec("INSERT INTO talvo_mat.almoxarifado (codigo_almoxarifado, nome, codigo_empresa) VALUES (3, 'SEM ESTOQUE', 1)");
+    exec("INSERT INTO talvo_mat.estoque (codigo_almoxarifado, codigo_material) VALUES (1, 7700)");
+    exec("INSERT INTO talvo_mat.estoque (codigo_almoxarifado, codigo_material) VALUES (2, 7700)");
+    exec("UPDATE talvo_mat.item_nota_servico SET codigo_material = 7700");
+    const struct {
+        int almoxarifado;
+        const char* descricao;
+        bool mensagem;
+    } casos[] = {{1, "CENTRAL", false}, {2, nullptr, true}, {3, nullptr, true}};
+    for (const auto& c : casos) {
+        ui::testing::ScriptedAnswerer respostas;
+        if (c.mensagem)
+            respostas.answerMessage(ui::mrOk);
+        abreItem([&](TF_Nota_Avulsa_Detalhe_Item& i) {
+            i.MainTable->FieldByName("CODIGO_ALMOXARIFADO")->SetAsInteger(c.almoxarifado);
+            i.edtAlmoxarifadoExit(i.edtAlmoxarifado);
+            if (c.descricao) {
+                EXPECT_EQ(i.MainTable->FieldByName("DESCRICAO_ALMOXARIFADO")->AsString(), c.descricao);
+            } else {
+                EXPECT_TRUE(i.MainTable->FieldByName("CODIGO_ALMOXARIFADO")->IsNull()) << c.almoxarifado;
+                EXPECT_TRUE(i.MainTable->FieldByName("DESCRICAO_ALMOXARIFADO")->IsNull()) << c.almoxarifado;
+            }
+        });
+        ASSERT_EQ(respostas.messages().size(), c.mensagem ? 1u : 0u) << c.almoxarifado;
+        if (c.mensagem) {
+            EXPECT_EQ(respostas.messages()[0].caption, " Atenção ");
+            EXPECT_EQ(respostas.messages()[0].text,
+                      "Almoxarifado não localizado ou inativo!\rVerifique se o código foi digitado corretamente.");
+        }
+    }
+}
+
 } // namespace
 } // namespace talvo::test
