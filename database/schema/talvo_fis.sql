@@ -104,6 +104,7 @@ CREATE TABLE talvo_fis.classificacao_fiscal (
   descricao                VARCHAR2(200),
   aliquota_ipi             NUMBER(7,4),
   unidade_tributavel       VARCHAR2(6),
+  codigo_situacao_ipi             VARCHAR2(3),
   codigo_situacao_pis_cofins      VARCHAR2(3),
   aliquota_pis                    NUMBER(7,4),
   aliquota_cofins                 NUMBER(7,4),

@@ -34,8 +34,9 @@ protected:
             exec(sql);
     }
 
-    // The item editor over the stored item of note 101 in edit state; `confere` sees it.
-    void abreItem(const std::function<void(TF_Nota_Avulsa_Detalhe_Item&)>& confere)
+    // The item editor over the stored item of note 101 in edit state (a new item with
+    // `novo`); `confere` sees it.
+    void abreItem(const std::function<void(TF_Nota_Avulsa_Detalhe_Item&)>& confere, bool novo = false)
     {
         TF_Nota_Avulsa lista;
         for (auto* c : lista.caixasSituacao())
@@ -49,7 +50,10 @@ protected:
         auto* item = editor->F_Nota_Avulsa_Detalhe_Item;
         item->MainTable = editor->Q_Item_Servico;
         editor->Q_Item_Servico->First();
-        editor->Q_Item_Servico->Edit();
+        if (novo)
+            editor->Q_Item_Servico->Append();
+        else
+            editor->Q_Item_Servico->Edit();
         item->FormShow(item);
         confere(*item);
         editor->Q_Item_Servico->Cancel();
@@ -249,6 +253,118 @@ TEST_F(ImpostosJanela, WarehouseOfAnotherCompanyOrWithoutStockIsRefusedAndEmptie
                       "Almoxarifado não localizado ou inativo!\rVerifique se o código foi digitado corretamente.");
         }
     }
+}
+
+// The diesel's ICMS group item for the client's region (MS, "CO") on category 10.
+void grupoDiesel(const std::function<void(const char*)>& exec)
+{
+    exec("INSERT INTO talvo_mat.estado (uf, nome, codigo_regiao_uf) VALUES ('MS', 'MATO GROSSO DO SUL', 'CO')");
+    exec("INSERT INTO talvo_mat.unidade_medida (codigo_unidade_medida, descricao) VALUES ('LT', 'LITRO')");
+    exec("INSERT INTO talvo_ven.grupo_icms (sequencial_grupo_icms, codigo_grupo_icms, descricao) VALUES (40, 'G40', 'COMBUSTIVEIS')");
+    exec("INSERT INTO talvo_mat.material (codigo_material, descricao, habilita_faturamento) VALUES (7700, 'DIESEL', 1)");
+    exec("UPDATE talvo_ven.produto SET codigo_material = 7700, sequencial_grupo_icms = 40, indice_mistura = 12, "
+         "codigo_produto_anp = 820101034 WHERE sequencial_produto = 77");
+    exec("INSERT INTO talvo_ven.item_grupo_icms (sequencial_item_grupo_icms, sequencial_grupo_icms, destino, "
+         "sequencial_categoria_pedido, codigo_situacao_tributaria, aliquota, reducao, icms_diferido, aliquota_destino, "
+         "adremicmsret, adremicmsreten, motredadrem, aliquota_interna_dest_difal, forma_difal_consumidor_final) "
+         "VALUES (40, 40, 'CO', 10, '015', 2.5, 0, 0, 50, 0, 10, 1, 17, 'D')");
+}
+
+TEST_F(ImpostosJanela, ANewProductItemTakesItsIcmsGroupDefaults)
+{
+    grupoDiesel([this](const char* sql) { exec(sql); });
+    ui::testing::ScriptedAnswerer respostas;
+    abreItem(
+        [](TF_Nota_Avulsa_Detalhe_Item& i) {
+            db::DataSet& d = *i.MainTable;
+            d.FieldByName("TIPO")->SetAsString("P");
+            i.DBEdit9Enter(i.DBEdit9);
+            d.FieldByName("CODIGO_PRODUTO")->SetAsString("7701");
+            i.DBEdit9Exit(i.DBEdit9);
+            EXPECT_EQ(d.FieldByName("DESCRICAO")->AsString(), "DIESEL S10");
+            EXPECT_EQ(d.FieldByName("CODIGO_UNIDADE_MEDIDA")->AsString(), "LT");
+            EXPECT_EQ(d.FieldByName("SEQUENCIAL_PRODUTO")->AsInteger(), 77);
+            EXPECT_EQ(d.FieldByName("CODIGO_SITUACAO_TRIBUTARIA")->AsString(), "015");
+            EXPECT_NEAR(d.FieldByName("ICMS")->AsFloat(), 2.25, 1e-9);
+            EXPECT_NEAR(d.FieldByName("ADREMICMSRETEN")->AsFloat(), 2.5, 1e-9);
+            EXPECT_NEAR(d.FieldByName("PERCENTUAL_INDICE_MISTURA")->AsFloat(), 12, 1e-9);
+            EXPECT_NEAR(d.FieldByName("PERCENTUAL_DESTINO")->AsFloat(), 50, 1e-9);
+            EXPECT_EQ(d.FieldByName("MOTREDADREM")->AsInteger(), 1);
+            EXPECT_NEAR(d.FieldByName("ALIQ_ICMS_INTERNA_UF_DESTINO")->AsFloat(), 17, 1e-9);
+            EXPECT_NEAR(d.FieldByName("PERCENTUAL_ICMS_INTER_PART")->AsFloat(), 100, 1e-9);
+            EXPECT_TRUE(i.Pn_TributacaoMonofasica->isVisibleTo(&i));
+            EXPECT_TRUE(i.BEdt_adRemICMSReten->isEnabled());
+        },
+        true);
+    EXPECT_TRUE(respostas.messages().empty());
+}
+
+TEST_F(ImpostosJanela, AProductWithoutAGroupItemForTheCategoryIsRefused)
+{
+    grupoDiesel([this](const char* sql) { exec(sql); });
+    exec("UPDATE talvo_mat.nota_saida SET sequencial_categoria_pedido = 17 WHERE sequencial_nota_saida = 1");
+    ui::testing::ScriptedAnswerer respostas;
+    respostas.answerMessage(ui::mrOk);
+    abreItem(
+        [](TF_Nota_Avulsa_Detalhe_Item& i) {
+            i.MainTable->FieldByName("TIPO")->SetAsString("P");
+            i.DBEdit9Enter(i.DBEdit9);
+            i.MainTable->FieldByName("CODIGO_PRODUTO")->SetAsString("7701");
+            EXPECT_THROW(i.DBEdit9Exit(i.DBEdit9), ui::SilentAbort);
+            EXPECT_TRUE(i.MainTable->FieldByName("CODIGO_SITUACAO_TRIBUTARIA")->IsNull());
+        },
+        true);
+    ASSERT_EQ(respostas.messages().size(), 1u);
+    EXPECT_EQ(respostas.messages()[0].text,
+              "Verifique o Grupo de ICMS: G40. Não localizado Item para o Destino: CO e Categoria: 17");
+}
+
+TEST_F(ImpostosJanela, DifalComputedThroughTheWindowByTheGroupForm)
+{
+    grupoDiesel([this](const char* sql) { exec(sql); });
+    exec("UPDATE talvo_ven.entidade SET nao_contribuinte_icms = 1 WHERE id_entidade = 1");
+    exec("UPDATE talvo_mat.item_nota_servico SET codigo_natureza_operacao = 6101, base_calculo_icms = 1000, "
+         "valor_total = 1000, icms = 12, valor_icms_nfe = 120, aliq_icms_interna_uf_destino = 18, "
+         "percentual_combate_pobreza = 2, valor_combate_pobreza = 5");
+    ui::testing::ScriptedAnswerer respostas;
+    respostas.answerMessage(ui::mrYes);
+    abreItem([](TF_Nota_Avulsa_Detalhe_Item& i) {
+        EXPECT_TRUE(i.PageControl2->isTabVisible(i.PageControl2->indexOf(i.TabDIFAL)));
+        i.btnCalculoDifal1->click();
+        db::DataSet& d = *i.MainTable;
+        EXPECT_NEAR(d.FieldByName("BASE_CALCULO_ICMS_UF_DESTINO")->AsFloat(), 1000, 1e-9);
+        EXPECT_NEAR(d.FieldByName("VALOR_ICMS_INTER_UF_DESTINO")->AsFloat(), 60, 1e-9);
+        EXPECT_NEAR(d.FieldByName("VALOR_ICMS_INTER_UF_REM")->AsFloat(), 0, 1e-9);
+        EXPECT_NEAR(d.FieldByName("VALOR_COMBATE_POBREZA")->AsFloat(), 20, 1e-9);
+        EXPECT_EQ(d.FieldByName("FORMA_CALCULO_DIFAL")->AsString(), "U");
+    });
+    ASSERT_EQ(respostas.messages().size(), 1u);
+    EXPECT_EQ(respostas.messages()[0].text, "Deseja recalcular o DIFAL? Os valores da aba DIFAL serão atualizados.");
+}
+
+TEST_F(ImpostosJanela, ReliefByTheResolutionWhenTheReductionChanges)
+{
+    grupoDiesel([this](const char* sql) { exec(sql); });
+    exec("UPDATE talvo_fis.empresa SET exige_beneficio_fiscal_icms = 1 WHERE codigo_empresa = 1");
+    exec("INSERT INTO talvo_fis.empresa_beneficio_icms (codigo_empresa, codigo_situacao_tributaria, codigo_beneficio) VALUES (1, '020', 'B1')");
+    exec("INSERT INTO talvo_ven.grupo_icms_beneficio_fiscal (id_grupo_icms_beneficio_fiscal, sequencial_item_grupo_icms, "
+         "beneficio_fiscal, possui_resolucao_sefaz_33, reducao_beneficio_fiscal, codigo_ajuste) VALUES (1, 40, 'ID', 1, 20, 'MS020009')");
+    exec("UPDATE talvo_mat.item_nota_servico SET codigo_situacao_tributaria = '020', quantidade = 1000, valor_unitario = 1, "
+         "valor_total = 1000, aliquota_desoneracao = 10, reducao_base_icms = 0, possui_resolucao_icms_sefaz = 1");
+    ui::testing::ScriptedAnswerer respostas;
+    abreItem([](TF_Nota_Avulsa_Detalhe_Item& i) {
+        EXPECT_TRUE(i.DBEditaliqdeson->isVisibleTo(&i));
+        i.DBEdit25Enter(i.DBEdit25);
+        i.DBEdit25Exit(i.DBEdit25);
+        i.DBEdit10Enter(i.DBEdit5);
+        i.MainTable->FieldByName("REDUCAO_BASE_ICMS")->SetAsFloat(20);
+        i.DBEdit10Exit(i.DBEdit5);
+        db::DataSet& d = *i.MainTable;
+        EXPECT_NEAR(d.FieldByName("VALOR_DESONERACAO")->AsFloat(), 22.22, 0.005);
+        EXPECT_EQ(d.FieldByName("MOTIVO_DESONERACAO_ICMS")->AsString(), "9");
+        EXPECT_EQ(d.FieldByName("COD_AJUSTE_ICMS_DESONERADO")->AsString(), "MS020009");
+    });
+    EXPECT_TRUE(respostas.messages().empty());
 }
 
 } // namespace
