@@ -293,12 +293,6 @@ TF_Nota_Avulsa_Detalhe_Item::TF_Nota_Avulsa_Detalhe_Item(TF_Nota_Avulsa_Detalhe*
         v->addWidget(grupo);
         v->addStretch();
     }
-    SpeedButton1 = pesquisa(tsPatrimonio, "SpeedButton1");
-    SpeedButton5 = pesquisa(tsPatrimonio, "SpeedButton5");
-    SpeedButton3 = pesquisa(tsPatrimonio, "SpeedButton3");
-    SpeedButton6 = pesquisa(tsPatrimonio, "SpeedButton6");
-    for (auto* b : {SpeedButton1, SpeedButton5, SpeedButton3, SpeedButton6})
-        b->hide();
 
     auto* todo = new QWidget(this);
     auto* coluna = new QVBoxLayout(todo);
@@ -325,7 +319,12 @@ TF_Nota_Avulsa_Detalhe_Item::TF_Nota_Avulsa_Detalhe_Item(TF_Nota_Avulsa_Detalhe*
         "   AND C.CODIGO_CLIENTE = :CODIGO_CLIENTE",
         "   AND NVL(:CODIGO_CLIENTE,0) > 0",
     });
-    Q_Bens = consulta(this, "Q_Bens", {"SELECT /*PRG# 4489*/ 1 FROM DUAL WHERE 1 = 0 AND :SEQUENCIAL_ITEM_NOTA_SERVICO IS NULL"});
+    Q_Bens = consulta(this, "Q_Bens", {
+        "SELECT /*PRG# 4489*/ A.ID_ITEM_NOTA_SERVICO_BEM, A.SEQUENCIAL_ITEM_NOTA_SERVICO, A.ID_BEM, B.DESCRICAO, B.CODIGO_BEM",
+        "  FROM TALVO_MAT.ITEM_NOTA_SERVICO_BEM A INNER JOIN TALVO_FIS.BEM B ON B.ID_BEM = A.ID_BEM",
+        " WHERE A.SEQUENCIAL_ITEM_NOTA_SERVICO = :ID_ITEM_NOTA_SERVICO_BEM",
+    });
+    montaPatrimonio(ds);
 
     // Exits of the nature and of the values.
     DBEdit15->OnEnter = [this](QObject*) { old_cfop = texto(MainTable, "CODIGO_NATUREZA_OPERACAO"); };
@@ -506,6 +505,7 @@ void TF_Nota_Avulsa_Detalhe_Item::FormShow(QObject* Sender)
                                                                     numero(MainTable, "SEQUENCIAL_PRODUTO")) == 1);
     ConfiguraAbaExportacao();
     CarregaDeducoesPisCofins();
+    ConfiguraAbaPatrimonio();
 }
 
 void TF_Nota_Avulsa_Detalhe_Item::HabilitaDescontos()

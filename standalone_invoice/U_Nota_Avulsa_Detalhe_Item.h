@@ -225,6 +225,26 @@ public:
     double ValorOperacaoItem();
     double QuantidadeUnidadeTributavel(double);
 
+    // Fixed-asset page.
+    QTabWidget* pgPatrimonio;
+    QWidget* tsBens;
+    QWidget* tsBaixa;
+    QWidget* tsLocalizacao;
+    dataaware::TDBGrid* grdAdiantamento;
+    dataaware::TSpeedButton* B_AdicionaAdiantamento;
+    dataaware::TSpeedButton* B_ExcluiAdiantamento;
+    dataaware::TDBEdit* DBEdit26; // write-off type
+    dataaware::TDBEdit* DBEdit27; // cost object
+    dataaware::TDBEdit* DBEdit28; // location
+    dataaware::TDBEdit* DBEdit8;  // responsible
+    void montaPatrimonio(dataaware::DataSource* ds);
+    void ConfiguraAbaPatrimonio();
+    void DBEdit26Exit(QObject* Sender);
+    void DBEdit27Exit(QObject* Sender);
+    void DBEdit28Exit(QObject* Sender);
+    void B_AdicionaAdiantamentoClick(QObject* Sender);
+    void B_ExcluiAdiantamentoClick(QObject* Sender);
+
     // Export page.
     void ConfiguraAbaExportacao();
     void pgExportacaoChange(QObject* Sender);

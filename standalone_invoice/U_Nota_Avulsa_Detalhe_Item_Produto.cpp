@@ -8,9 +8,14 @@
 #include "framework/C_PesquisaGlobal5.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Guard.h"
+#include "platform/ui/Keys.h"
 #include "standalone_invoice/U_Nota_Avulsa.h"
 #include "standalone_invoice/U_Nota_Avulsa_Detalhe.h"
 #include "standalone_invoice/U_Nota_Avulsa_Detalhe_Item.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
 
 #include <map>
 #include <memory>
@@ -632,6 +637,268 @@ void TF_Nota_Avulsa_Detalhe_Item::edtAlmoxarifadoExit(QObject*)
     edtAlmoxarifado->setFocus();
     limpa(MainTable, "CODIGO_ALMOXARIFADO");
     limpa(MainTable, "DESCRICAO_ALMOXARIFADO");
+}
+
+} // namespace talvo::standalone_invoice
+
+// ---- Fixed assets ----
+
+namespace talvo::standalone_invoice {
+
+namespace {
+
+// Generation-1 search without word search; the chosen column `resultado`, Null on cancel.
+QVariant pesquisaBem(const QString& sql, int resultado)
+{
+    framework::TF_PesquisaGlobal* pesquisa = framework::F_PesquisaGlobal;
+    if (!pesquisa)
+        return {};
+    pesquisa->Query->Close();
+    pesquisa->Query->SQL().setLines({sql});
+    pesquisa->ResultField = resultado;
+    pesquisa->WordSearch = false;
+    return pesquisa->Open();
+}
+
+} // namespace
+
+void TF_Nota_Avulsa_Detalhe_Item::montaPatrimonio(dataaware::DataSource* ds)
+{
+    auto edit = [ds](QWidget* dono, const char* nome, const char* campo, int largura) {
+        auto* e = new dataaware::TDBEdit(dono);
+        e->setObjectName(QString::fromLatin1(nome));
+        e->SetDataSource(ds);
+        e->SetDataField(QString::fromLatin1(campo));
+        e->setMaximumWidth(largura);
+        return e;
+    };
+    auto botao = [](QWidget* dono, const char* nome, const QString& legenda) {
+        return new dataaware::TSpeedButton(QString::fromLatin1(nome), legenda, QStringLiteral("Pesquisa (F3)"), dono);
+    };
+    auto memo = [ds](QWidget* dono, const char* campo) {
+        auto* m = new dataaware::TDBMemo(dono);
+        m->SetDataSource(ds);
+        m->SetDataField(QString::fromLatin1(campo));
+        m->setMaximumHeight(60);
+        return m;
+    };
+    auto texto = [ds](QWidget* dono, const char* campo) {
+        auto* t = new dataaware::TDBText(dono);
+        t->SetDataSource(ds);
+        t->SetDataField(QString::fromLatin1(campo));
+        return t;
+    };
+    auto* v = new QVBoxLayout(tsPatrimonio);
+    pgPatrimonio = new QTabWidget(tsPatrimonio);
+    pgPatrimonio->setObjectName(QStringLiteral("pgPatrimonio"));
+    v->addWidget(pgPatrimonio);
+    tsBens = new QWidget;
+    tsBaixa = new QWidget;
+    tsLocalizacao = new QWidget;
+    pgPatrimonio->addTab(tsBens, QStringLiteral("Bens"));
+    pgPatrimonio->addTab(tsBaixa, QStringLiteral("Baixa"));
+    pgPatrimonio->addTab(tsLocalizacao, QStringLiteral("Localização"));
+
+    auto* hb = new QHBoxLayout(tsBens);
+    grdAdiantamento = new dataaware::TDBGrid(tsBens);
+    grdAdiantamento->setObjectName(QStringLiteral("grdAdiantamento"));
+    auto* fonte = new dataaware::DataSource(this);
+    fonte->SetDataSet(Q_Bens);
+    grdAdiantamento->SetDataSource(fonte);
+    grdAdiantamento->SetReadOnly(true);
+    grdAdiantamento->SetColumns({{QStringLiteral("CODIGO_BEM"), QStringLiteral("Código")},
+                                 {QStringLiteral("DESCRICAO"), QStringLiteral("Descrição")}});
+    hb->addWidget(grdAdiantamento, 1);
+    auto* vb = new QVBoxLayout;
+    B_AdicionaAdiantamento = botao(tsBens, "B_AdicionaAdiantamento", QStringLiteral("Adicionar"));
+    B_ExcluiAdiantamento = botao(tsBens, "B_ExcluiAdiantamento", QStringLiteral("Excluir"));
+    vb->addWidget(B_AdicionaAdiantamento);
+    vb->addWidget(B_ExcluiAdiantamento);
+    vb->addStretch();
+    hb->addLayout(vb);
+    B_AdicionaAdiantamento->OnClick = [this](QObject* s) { B_AdicionaAdiantamentoClick(s); };
+    B_ExcluiAdiantamento->OnClick = [this](QObject* s) { B_ExcluiAdiantamentoClick(s); };
+
+    auto* gb = new QGridLayout(tsBaixa);
+    DBEdit26 = edit(tsBaixa, "DBEdit26", "ID_TIPO_BAIXA_BEM", 90);
+    SpeedButton1 = botao(tsBaixa, "SpeedButton1", QStringLiteral("..."));
+    gb->addWidget(new QLabel(QStringLiteral("Tipo Baixa"), tsBaixa), 0, 0);
+    gb->addWidget(DBEdit26, 0, 1);
+    gb->addWidget(SpeedButton1, 0, 2);
+    gb->addWidget(texto(tsBaixa, "DESC_TIPO_BAIXA"), 0, 3);
+    gb->addWidget(new QLabel(QStringLiteral("Observação"), tsBaixa), 1, 0);
+    gb->addWidget(memo(tsBaixa, "OBSERVACAO_BAIXA_BEM"), 1, 1, 1, 3);
+    gb->setRowStretch(2, 1);
+
+    auto* gl = new QGridLayout(tsLocalizacao);
+    DBEdit27 = edit(tsLocalizacao, "DBEdit27", "CODIGO_OBJETO_CUSTO_BEM", 90);
+    SpeedButton5 = botao(tsLocalizacao, "SpeedButton5", QStringLiteral("..."));
+    DBEdit28 = edit(tsLocalizacao, "DBEdit28", "ID_LOCAL_BEM", 90);
+    SpeedButton3 = botao(tsLocalizacao, "SpeedButton3", QStringLiteral("..."));
+    DBEdit8 = edit(tsLocalizacao, "DBEdit8", "RESPONSAVEL_BEM", 260);
+    SpeedButton6 = botao(tsLocalizacao, "SpeedButton6", QStringLiteral("..."));
+    gl->addWidget(new QLabel(QStringLiteral("Objeto Custo"), tsLocalizacao), 0, 0);
+    gl->addWidget(DBEdit27, 0, 1);
+    gl->addWidget(SpeedButton5, 0, 2);
+    gl->addWidget(texto(tsLocalizacao, "DESC_OBJETO_CUSTO"), 0, 3);
+    gl->addWidget(new QLabel(QStringLiteral("Local"), tsLocalizacao), 1, 0);
+    gl->addWidget(DBEdit28, 1, 1);
+    gl->addWidget(SpeedButton3, 1, 2);
+    gl->addWidget(texto(tsLocalizacao, "DESC_LOCAL"), 1, 3);
+    gl->addWidget(new QLabel(QStringLiteral("Responsável"), tsLocalizacao), 2, 0);
+    gl->addWidget(DBEdit8, 2, 1, 1, 2);
+    gl->addWidget(SpeedButton6, 2, 3, Qt::AlignLeft);
+    gl->addWidget(new QLabel(QStringLiteral("Observação"), tsLocalizacao), 3, 0);
+    gl->addWidget(memo(tsLocalizacao, "OBSERVACAO_LOCAL_BEM"), 3, 1, 1, 3);
+    gl->setRowStretch(4, 1);
+
+    DBEdit26->OnExit = [this](QObject* s) { DBEdit26Exit(s); };
+    DBEdit27->OnExit = [this](QObject* s) { DBEdit27Exit(s); };
+    DBEdit28->OnExit = [this](QObject* s) { DBEdit28Exit(s); };
+    auto busca = [this](dataaware::TDBEdit* e, dataaware::TSpeedButton* b, const char* campo,
+                        std::function<QString()> sql, std::function<void()> saida) {
+        b->OnClick = [this, e, campo, sql, saida](QObject*) {
+            e->setFocus();
+            const QVariant escolhido = pesquisaBem(sql(), 2);
+            if (escolhido.isNull() || !editando())
+                return;
+            MainTable->FieldByName(QString::fromLatin1(campo))->SetAsString(escolhido.toString());
+            if (saida)
+                saida();
+        };
+        e->OnKeyDown = [b](QObject*, ui::Word& Key, ui::TShiftState) {
+            if (Key == ui::VK_F3 && b->isEnabled())
+                b->Click();
+        };
+    };
+    busca(DBEdit26, SpeedButton1, "ID_TIPO_BAIXA_BEM",
+          [this] {
+              return QStringLiteral("SELECT /*PRG# 4489*/ T.DESCRICAO \"Descrição\", T.ID_TIPO_BAIXA_BEM \"Código\" "
+                                    "FROM TALVO_FIS.TIPO_BAIXA_BEM T")
+                  + (operacao_controle_patrimonial == QLatin1String("T") ? QStringLiteral(" WHERE T.CLASSIFICACAO = 'T' ")
+                                                                         : QString());
+          },
+          [this] { DBEdit26Exit(DBEdit26); });
+    busca(DBEdit27, SpeedButton5, "CODIGO_OBJETO_CUSTO_BEM",
+          [] {
+              return QStringLiteral("SELECT /*PRG# 4489*/ O.DESCRICAO \"Objeto Custo\", O.CODIGO_OBJETO_CUSTO \"Código\" "
+                                    "FROM TALVO_GER.OBJETO_CUSTO O WHERE O.ATIVO = 1");
+          },
+          [this] { DBEdit27Exit(DBEdit27); });
+    busca(DBEdit28, SpeedButton3, "ID_LOCAL_BEM",
+          [this] {
+              // The cost object is a number of the row; spliced as one.
+              const double objeto = numero(MainTable, "CODIGO_OBJETO_CUSTO_BEM");
+              return QStringLiteral("SELECT /*PRG# 4489*/ L.DESCRICAO \"Local\", L.ID_LOCAL \"Código\" FROM TALVO_FIS.LOCAL L"
+                                    " WHERE ((L.CODIGO_OBJETO_CUSTO = %1) OR (L.CODIGO_OBJETO_CUSTO IS NULL)) ")
+                  .arg(objeto, 0, 'f', 0);
+          },
+          [this] { DBEdit28Exit(DBEdit28); });
+    busca(DBEdit8, SpeedButton6, "RESPONSAVEL_BEM",
+          [] {
+              return QStringLiteral("SELECT /*PRG# 4489*/ F.CODIGO_FUNCIONARIO \"Código\", F.NOME \"Nome\" "
+                                    "FROM TALVO_RH.FUNCIONARIO F");
+          },
+          nullptr);
+}
+
+void TF_Nota_Avulsa_Detalhe_Item::ConfiguraAbaPatrimonio()
+{
+    const QString op = operacao_controle_patrimonial;
+    pgPatrimonio->setTabVisible(pgPatrimonio->indexOf(tsBaixa), op == QLatin1String("B") || op == QLatin1String("T"));
+    pgPatrimonio->setTabVisible(pgPatrimonio->indexOf(tsLocalizacao), op != QLatin1String("B"));
+    Q_Bens->Close();
+    Q_Bens->ParamByName(QStringLiteral("ID_ITEM_NOTA_SERVICO_BEM"))
+        ->SetValue(numero(MainTable, "SEQUENCIAL_ITEM_NOTA_SERVICO"));
+    Q_Bens->Open();
+}
+
+void TF_Nota_Avulsa_Detalhe_Item::DBEdit26Exit(QObject*)
+{
+    if (!editando())
+        return;
+    const QVariant codigo = MainTable->FieldByName(QStringLiteral("ID_TIPO_BAIXA_BEM"))->Value();
+    escreveTexto(MainTable, "DESC_TIPO_BAIXA",
+                 frame::BuscaCampoTabela(QStringLiteral("TALVO_FIS.TIPO_BAIXA_BEM"), QStringLiteral("Descricao"),
+                                         QStringLiteral("ID_TIPO_BAIXA_BEM"),
+                                         operacao_controle_patrimonial == QLatin1String("T")
+                                             ? QStringLiteral("CLASSIFICACAO = 'T'")
+                                             : QString(),
+                                         codigo)
+                     .toString());
+}
+
+void TF_Nota_Avulsa_Detalhe_Item::DBEdit27Exit(QObject*)
+{
+    if (!editando())
+        return;
+    escreveTexto(MainTable, "DESC_OBJETO_CUSTO",
+                 frame::BuscaCampoTabela(QStringLiteral("TALVO_GER.OBJETO_CUSTO"), QStringLiteral("DESCRICAO"),
+                                         QStringLiteral("CODIGO_OBJETO_CUSTO"), QStringLiteral("ATIVO = 1"),
+                                         MainTable->FieldByName(QStringLiteral("CODIGO_OBJETO_CUSTO_BEM"))->Value())
+                     .toString());
+}
+
+void TF_Nota_Avulsa_Detalhe_Item::DBEdit28Exit(QObject*)
+{
+    if (!editando())
+        return;
+    escreveTexto(MainTable, "DESC_LOCAL",
+                 frame::BuscaCampoTabela(QStringLiteral("TALVO_FIS.LOCAL"), QStringLiteral("DESCRICAO"),
+                                         QStringLiteral("ID_LOCAL"), QString(),
+                                         MainTable->FieldByName(QStringLiteral("ID_LOCAL_BEM"))->Value())
+                     .toString());
+}
+
+void TF_Nota_Avulsa_Detalhe_Item::B_AdicionaAdiantamentoClick(QObject*)
+{
+    // A new item must exist in the database before an asset is linked to it.
+    if (editando()) {
+        Grava();
+        MainTable->Edit();
+    }
+    if (Q_Bens->Active() && Q_Bens->RecordCount() == numero(MainTable, "QUANTIDADE")) {
+        ui::MessageDlg(QStringLiteral("A quantidade de bens não pode ser maior que a quantidade total de itens!"),
+                       ui::mtWarning, {ui::mbOK});
+        if (DBEdit2->isEnabled() && DBEdit2->isVisible())
+            DBEdit2->setFocus();
+        ui::Abort();
+    }
+    const double item = numero(MainTable, "SEQUENCIAL_ITEM_NOTA_SERVICO");
+    const QString sql =
+        QStringLiteral("SELECT /*PRG# 4489*/ B.DESCRICAO \"Descrição\", B.CODIGO_BEM \"Código\", B.ID_BEM \"ID\""
+                       " FROM TALVO_FIS.BEM B WHERE B.DATA_BAIXA IS NULL AND NOT EXISTS (SELECT 1 FROM"
+                       " TALVO_MAT.ITEM_NOTA_SERVICO_BEM I WHERE I.ID_BEM = B.ID_BEM AND I.SEQUENCIAL_ITEM_NOTA_SERVICO = %1)")
+            .arg(item, 0, 'f', 0);
+    const QVariant bem = framework::F_PesquisaGlobal5->Open(sql, 3, 2, 1, framework::pgWordSearch, QString());
+    if (bem.isNull())
+        return;
+    db::Query insere;
+    insere.SetDatabase(&frame::Data_Base());
+    insere.SQL().setLines({"INSERT INTO TALVO_MAT.ITEM_NOTA_SERVICO_BEM (ID_ITEM_NOTA_SERVICO_BEM, SEQUENCIAL_ITEM_NOTA_SERVICO, ID_BEM)",
+                           " VALUES (:ID_ITEM_NOTA_SERVICO_BEM, :SEQUENCIAL_ITEM_NOTA_SERVICO, :ID_BEM)"});
+    insere.ParamByName(QStringLiteral("ID_ITEM_NOTA_SERVICO_BEM"))
+        ->SetValue(static_cast<double>(frame::ProximoValorSequencia(QStringLiteral("TALVO_MAT.SQ_ITEM_NOTA_SERVICO_BEM"))));
+    insere.ParamByName(QStringLiteral("SEQUENCIAL_ITEM_NOTA_SERVICO"))->SetValue(item);
+    insere.ParamByName(QStringLiteral("ID_BEM"))->SetValue(bem);
+    insere.ExecSQL();
+    frame::Data_Base().Commit();
+    ConfiguraAbaPatrimonio();
+}
+
+void TF_Nota_Avulsa_Detalhe_Item::B_ExcluiAdiantamentoClick(QObject*)
+{
+    if (!Q_Bens->Active() || Q_Bens->Eof())
+        return;
+    if (ui::MessageDlg(QStringLiteral("Deseja excluir registro?"), ui::mtConfirmation, {ui::mbYes, ui::mbNo}) != ui::mrYes)
+        return;
+    db::Query apaga;
+    apaga.SetDatabase(&frame::Data_Base());
+    apaga.SQL().setLines({"DELETE FROM TALVO_MAT.ITEM_NOTA_SERVICO_BEM WHERE ID_ITEM_NOTA_SERVICO_BEM = :OLD_ID_ITEM_NOTA_SERVICO_BEM"});
+    apaga.ParamByName(QStringLiteral("OLD_ID_ITEM_NOTA_SERVICO_BEM"))->SetValue(numero(Q_Bens, "ID_ITEM_NOTA_SERVICO_BEM"));
+    apaga.ExecSQL();
+    frame::Data_Base().Commit();
+    ConfiguraAbaPatrimonio();
 }
 
 } // namespace talvo::standalone_invoice

@@ -255,8 +255,17 @@ CREATE TABLE talvo_fis.situacao_tributaria_pis_cofins (
 CREATE TABLE talvo_fis.bem (
   id_bem      NUMBER(12) NOT NULL,
   codigo_bem  VARCHAR2(20),
+  data_baixa  DATE,
   descricao   VARCHAR2(200),
   CONSTRAINT pk_bem PRIMARY KEY (id_bem)
+);
+
+-- Locations of fixed assets, of a cost object or of any.
+CREATE TABLE talvo_fis.local (
+  id_local             NUMBER(10) NOT NULL,
+  descricao            VARCHAR2(100),
+  codigo_objeto_custo  NUMBER(10),
+  CONSTRAINT pk_local PRIMARY KEY (id_local)
 );
 
 CREATE TABLE talvo_fis.tipo_baixa_bem (

@@ -363,6 +363,13 @@ CREATE TABLE talvo_mat.item_nota_servico (
   id_natureza_receita_pis_cofins NUMBER(10),
   id_observacao_pis_cofins      NUMBER(10),
   descricao_situacao_pis        VARCHAR2(200),
+  desc_tipo_baixa               VARCHAR2(100),
+  observacao_baixa_bem          VARCHAR2(400),
+  desc_objeto_custo             VARCHAR2(100),
+  id_local_bem                  NUMBER(10),
+  desc_local                    VARCHAR2(100),
+  responsavel_bem               VARCHAR2(100),
+  observacao_local_bem          VARCHAR2(400),
   descricao_situacao_cofins     VARCHAR2(200),
   CONSTRAINT pk_item_nota_servico PRIMARY KEY (sequencial_item_nota_servico)
 );
@@ -439,6 +446,16 @@ CREATE TABLE talvo_mat.material (
 );
 
 -- The warehouses a material is stocked in.
+-- Fixed assets an outgoing item moves.
+CREATE TABLE talvo_mat.item_nota_servico_bem (
+  id_item_nota_servico_bem      NUMBER(12) NOT NULL,
+  sequencial_item_nota_servico  NUMBER(12) NOT NULL,
+  id_bem                        NUMBER(12) NOT NULL,
+  CONSTRAINT pk_item_nota_servico_bem PRIMARY KEY (id_item_nota_servico_bem)
+);
+
+CREATE SEQUENCE talvo_mat.sq_item_nota_servico_bem START WITH 1;
+
 -- Lines of an entry note.
 CREATE TABLE talvo_mat.item_entrada (
   sequencial_item_entrada   NUMBER(12) NOT NULL,

@@ -367,5 +367,54 @@ TEST_F(ImpostosJanela, ReliefByTheResolutionWhenTheReductionChanges)
     EXPECT_TRUE(respostas.messages().empty());
 }
 
+TEST_F(ImpostosJanela, AssetPagesByOperationAndLinksUpToTheQuantity)
+{
+    exec("INSERT INTO talvo_fis.bem (id_bem, codigo_bem, descricao) VALUES (1, 'B1', 'EMPILHADEIRA')");
+    exec("INSERT INTO talvo_fis.bem (id_bem, codigo_bem, descricao) VALUES (2, 'B2', 'BALANCA')");
+    exec("INSERT INTO talvo_mat.item_nota_servico_bem (id_item_nota_servico_bem, sequencial_item_nota_servico, id_bem) VALUES (1, 900, 1)");
+    exec("INSERT INTO talvo_mat.item_nota_servico_bem (id_item_nota_servico_bem, sequencial_item_nota_servico, id_bem) VALUES (2, 900, 2)");
+    exec("INSERT INTO talvo_mat.item_nota_servico_bem (id_item_nota_servico_bem, sequencial_item_nota_servico, id_bem) VALUES (3, 901, 2)");
+    exec("INSERT INTO talvo_fis.tipo_baixa_bem (id_tipo_baixa_bem, descricao, classificacao) VALUES (1, 'VENDA', 'V')");
+    exec("INSERT INTO talvo_fis.tipo_baixa_bem (id_tipo_baixa_bem, descricao, classificacao) VALUES (2, 'TRANSFERENCIA', 'T')");
+    exec("UPDATE talvo_mat.item_nota_servico SET quantidade = 2");
+    const struct {
+        const char* operacao;
+        bool baixa, localizacao;
+        int tipo;
+        const char* descricao;
+    } casos[] = {{"B", true, false, 1, "VENDA"}, {"T", true, true, 1, ""}, {"T", true, true, 2, "TRANSFERENCIA"}, {"L", false, true, 1, "VENDA"}};
+    for (const auto& c : casos) {
+        exec(QStringLiteral("UPDATE talvo_ven.categoria_pedido SET controle_patrimonial = 1, operacao_controle_patrimonial = '%1' "
+                            "WHERE sequencial_categoria_pedido = 10")
+                 .arg(QString::fromLatin1(c.operacao)));
+        abreItem([&](TF_Nota_Avulsa_Detalhe_Item& i) {
+            EXPECT_TRUE(i.PageControl1->isTabVisible(i.PageControl1->indexOf(i.tsPatrimonio)));
+            EXPECT_EQ(i.pgPatrimonio->isTabVisible(i.pgPatrimonio->indexOf(i.tsBaixa)), c.baixa) << c.operacao;
+            EXPECT_EQ(i.pgPatrimonio->isTabVisible(i.pgPatrimonio->indexOf(i.tsLocalizacao)), c.localizacao) << c.operacao;
+            EXPECT_EQ(i.Q_Bens->RecordCount(), 2) << "only this item's links";
+            i.MainTable->FieldByName("ID_TIPO_BAIXA_BEM")->SetAsInteger(c.tipo);
+            i.DBEdit26Exit(i.DBEdit26);
+            EXPECT_EQ(i.MainTable->FieldByName("DESC_TIPO_BAIXA")->AsString(), c.descricao) << c.operacao << c.tipo;
+        });
+    }
+    ui::testing::ScriptedAnswerer respostas;
+    respostas.answerMessage(ui::mrOk);
+    abreItem([](TF_Nota_Avulsa_Detalhe_Item& i) {
+        EXPECT_THROW(i.B_AdicionaAdiantamentoClick(i.B_AdicionaAdiantamento), ui::SilentAbort);
+    });
+    ASSERT_EQ(respostas.messages().size(), 1u);
+    EXPECT_EQ(respostas.messages()[0].text, "A quantidade de bens não pode ser maior que a quantidade total de itens!");
+    EXPECT_TRUE(respostas.modalWindows().empty()) << "no search once the links reach the quantity";
+
+    ui::testing::ScriptedAnswerer exclusao;
+    exclusao.answerMessage(ui::mrYes);
+    abreItem([](TF_Nota_Avulsa_Detalhe_Item& i) {
+        i.B_ExcluiAdiantamentoClick(i.B_ExcluiAdiantamento);
+        EXPECT_EQ(i.Q_Bens->RecordCount(), 1);
+    });
+    ASSERT_EQ(exclusao.messages().size(), 1u);
+    EXPECT_EQ(exclusao.messages()[0].text, "Deseja excluir registro?");
+}
+
 } // namespace
 } // namespace talvo::test
