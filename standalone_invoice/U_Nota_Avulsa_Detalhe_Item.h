@@ -18,6 +18,7 @@
 namespace talvo::standalone_invoice {
 
 class TF_Nota_Avulsa_Detalhe;
+class TF_Nota_Avulsa_Detalhe_item_exportacao;
 
 class TF_Nota_Avulsa_Detalhe_Item : public framework::TF_DetailGrid2 {
     Q_OBJECT
@@ -134,6 +135,9 @@ public:
     dataaware::TDBGrid* grdNotaEntrada;
     dataaware::TDBGrid* grdNotaSaida;
     dataaware::TSpeedButton* btnexcluiItemExp;
+    dataaware::TSpeedButton* btnincluiNEEXP;
+    dataaware::TSpeedButton* btnAlteraItemExp;
+    TF_Nota_Avulsa_Detalhe_item_exportacao* F_Nota_Avulsa_Detalhe_item_exportacao = nullptr;
     dataaware::TSpeedButton* btnExcluirRemessaLote;
     db::Query* Q_ItemExportacao;
     db::Query* Q_ItemExportacaoSaida;

@@ -8,6 +8,8 @@
 #include "standalone_invoice/U_Nota_Avulsa.h"
 #include "standalone_invoice/U_Nota_Avulsa_Detalhe.h"
 #include "standalone_invoice/U_Nota_Avulsa_Detalhe_Item.h"
+#include "standalone_invoice/U_Nota_Avulsa_Detalhe_Item_Exportacao.h"
+#include "platform/db/UpdateSQL.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -280,6 +282,7 @@ void TF_Nota_Avulsa_Detalhe_Item::montaImpostos(dataaware::DataSource* ds)
                                               QStringLiteral("Excluir referência"), pagina);
         b->OnClick = [this, q](QObject*) { ExcluiReferenciaExportacao(q); };
         auto* v = new QVBoxLayout;
+        v->setObjectName(QStringLiteral("botoes"));
         v->addWidget(b);
         v->addStretch();
         h->addLayout(v);
@@ -305,6 +308,62 @@ void TF_Nota_Avulsa_Detalhe_Item::montaImpostos(dataaware::DataSource* ds)
         {QStringLiteral("QUANTIDADE_EXPORTADA"), QStringLiteral("Qtde Exportada")},
         {QStringLiteral("NUMERO_RE"), QStringLiteral("Nro. RE")},
     });
+    // Entry-note references are typed in their own editor and stored at once.
+    Q_ItemExportacao->SetCachedUpdates(true);
+    auto* upd = new db::UpdateSQL(this);
+    upd->setObjectName(QStringLiteral("Upd_ItemExportacao"));
+    upd->InsertSQL().setLines({"insert into talvo_mat.item_nota_exportacao (ID_ITEM_NOTA_EXPORTACAO, SEQUENCIAL_NOTA_ENTRADA,",
+                               "  CODIGO_MATERIAL, SEQUENCIAL_ITEM_NOTA_SERVICO, QUANTIDADE_EXPORTADA, NUMERO_RE)",
+                               "values (:ID_ITEM_NOTA_EXPORTACAO, :SEQUENCIAL_NOTA_ENTRADA, :CODIGO_MATERIAL,",
+                               "  :SEQUENCIAL_ITEM_NOTA_SERVICO, :QUANTIDADE_EXPORTADA, :NUMERO_RE)"});
+    upd->ModifySQL().setLines({"update talvo_mat.item_nota_exportacao set SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA,",
+                               "  CODIGO_MATERIAL = :CODIGO_MATERIAL, SEQUENCIAL_ITEM_NOTA_SERVICO = :SEQUENCIAL_ITEM_NOTA_SERVICO,",
+                               "  QUANTIDADE_EXPORTADA = :QUANTIDADE_EXPORTADA, NUMERO_RE = :NUMERO_RE",
+                               " where ID_ITEM_NOTA_EXPORTACAO = :OLD_ID_ITEM_NOTA_EXPORTACAO"});
+    upd->DeleteSQL().setLines({"delete from talvo_mat.item_nota_exportacao",
+                               " where ID_ITEM_NOTA_EXPORTACAO = :OLD_ID_ITEM_NOTA_EXPORTACAO"});
+    Q_ItemExportacao->SetUpdateObject(upd);
+    auto* fonteReferencia = new dataaware::DataSource(this);
+    fonteReferencia->SetDataSet(Q_ItemExportacao);
+    F_Nota_Avulsa_Detalhe_item_exportacao = new TF_Nota_Avulsa_Detalhe_item_exportacao(
+        this, fonteReferencia, [this] { return DBEdit9->text().trimmed(); });
+    Q_ItemExportacao->AfterInsert = [this](db::DataSet& linha) {
+        db::DataSet* d = &linha;
+        d->FieldByName(QStringLiteral("ID_ITEM_NOTA_EXPORTACAO"))
+            ->SetAsFloat(static_cast<double>(frame::ProximoValorSequencia(QStringLiteral("talvo_mat.sq_item_nota_exportacao"))));
+        d->FieldByName(QStringLiteral("SEQUENCIAL_ITEM_NOTA_SERVICO"))
+            ->SetAsFloat(numero(MainTable, "SEQUENCIAL_ITEM_NOTA_SERVICO"));
+        auto material = abre({"select codigo_material   ", "  from talvo_ven.produto ",
+                              " where codigo_produto = :codigo_produto "},
+                             {{"codigo_produto", texto(MainTable, "CODIGO_PRODUTO")}});
+        if (!material->Eof())
+            d->FieldByName(QStringLiteral("CODIGO_MATERIAL"))->SetValue(material->Fields()[0]->Value());
+    };
+    Q_ItemExportacao->BeforePost = [this](db::DataSet&) { F_Nota_Avulsa_Detalhe_item_exportacao->ValidaReferencia(); };
+    auto botaoReferencia = [this](const char* nome, const QString& legenda, bool novo) {
+        auto* b = new dataaware::TSpeedButton(QString::fromLatin1(nome), legenda, legenda, tbNotaEntrada);
+        b->OnClick = [this, novo](QObject*) {
+            // The item must exist in the database before a reference points at it.
+            if (editando()) {
+                Grava();
+                MainTable->Edit();
+            }
+            db::Query* q = Q_ItemExportacao;
+            if (novo)
+                F_Nota_Avulsa_Detalhe_item_exportacao->NovoRegistro(q);
+            else if (q->Active() && !q->Eof())
+                F_Nota_Avulsa_Detalhe_item_exportacao->AlteraRegistro(q);
+            reabreReferencias(Q_ItemExportacao, numero(MainTable, "SEQUENCIAL_ITEM_NOTA_SERVICO"));
+        };
+        return b;
+    };
+    btnincluiNEEXP = botaoReferencia("btnincluiNEEXP", QStringLiteral("Incluir"), true);
+    btnAlteraItemExp = botaoReferencia("btnAlteraItemExp", QStringLiteral("Alterar"), false);
+    if (auto* botoes = tbNotaEntrada->findChild<QVBoxLayout*>(QStringLiteral("botoes"))) {
+        botoes->insertWidget(0, btnAlteraItemExp);
+        botoes->insertWidget(0, btnincluiNEEXP);
+    }
+
     QObject::connect(pgExportacao, &QTabWidget::currentChanged, this, [this](int) { pgExportacaoChange(pgExportacao); });
 }
 

@@ -446,6 +446,8 @@ CREATE TABLE talvo_mat.material (
 );
 
 -- The warehouses a material is stocked in.
+CREATE SEQUENCE talvo_mat.sq_item_nota_exportacao START WITH 1;
+
 -- Fixed assets an outgoing item moves.
 CREATE TABLE talvo_mat.item_nota_servico_bem (
   id_item_nota_servico_bem      NUMBER(12) NOT NULL,

@@ -123,6 +123,16 @@ CREATE TABLE talvo_ven.produto (
 
 CREATE UNIQUE INDEX talvo_ven.ix_produto_codigo ON talvo_ven.produto (codigo_produto);
 
+-- Entry notes an export order line takes its goods from.
+CREATE TABLE talvo_ven.item_pedido_exportacao (
+  id_item_pedido_exportacao  NUMBER(12) NOT NULL,
+  sequencial_item_pedido     NUMBER(12) NOT NULL,
+  sequencial_nota_entrada    NUMBER(12),
+  codigo_material            NUMBER(10),
+  quantidade_exportada       NUMBER(15,4),
+  CONSTRAINT pk_item_pedido_exportacao PRIMARY KEY (id_item_pedido_exportacao)
+);
+
 -- Poverty-fund rate of a state for a fiscal classification.
 CREATE TABLE talvo_ven.aliquota_fundo_pobreza (
   uf                        VARCHAR2(2) NOT NULL,

@@ -4,6 +4,7 @@
 // monophasic situations open its ad rem edits.
 
 #include "standalone_invoice/U_Nota_Avulsa_Detalhe_Item.h"
+#include "standalone_invoice/U_Nota_Avulsa_Detalhe_Item_Exportacao.h"
 #include "tests/standalone_invoice/NotaAvulsaFixture.h"
 
 #include <functional>
@@ -414,6 +415,61 @@ TEST_F(ImpostosJanela, AssetPagesByOperationAndLinksUpToTheQuantity)
     });
     ASSERT_EQ(exclusao.messages().size(), 1u);
     EXPECT_EQ(exclusao.messages()[0].text, "Deseja excluir registro?");
+}
+
+TEST_F(ImpostosJanela, AnEntryNoteReferenceIsCheckedAndStoredThroughItsEditor)
+{
+    exec("INSERT INTO talvo_mat.fornecedor (codigo_fornecedor, razao_social) VALUES (5, 'CURTUME SUL')");
+    exec("INSERT INTO talvo_mat.nota_entrada (sequencial_nota_entrada, nota_entrada, codigo_fornecedor, serie, data_entrada) "
+         "VALUES (70, 7310, 5, '1', TRUNC(SYSDATE) - 5)");
+    exec("INSERT INTO talvo_mat.item_entrada (sequencial_item_entrada, sequencial_nota_entrada, codigo_material, "
+         "codigo_natureza_operacao, quantidade) VALUES (70, 70, 7700, 1501, 10)");
+    exec("INSERT INTO talvo_mat.nota_entrada (sequencial_nota_entrada, nota_entrada, codigo_fornecedor, serie, data_entrada) "
+         "VALUES (71, 7311, 5, '1', TRUNC(SYSDATE) - 5)");
+    exec("INSERT INTO talvo_mat.item_entrada (sequencial_item_entrada, sequencial_nota_entrada, codigo_material, "
+         "codigo_natureza_operacao, quantidade) VALUES (71, 71, 7700, 1501, 10)");
+    // Note 71's whole line went out on an issued note already.
+    exec("INSERT INTO talvo_mat.nota_saida (sequencial_nota_saida, nota_saida, codigo_cliente, codigo_empresa, situacao, "
+         "sequencial_categoria_pedido) VALUES (60, 6060, 1, 1, 'I', 17)");
+    exec("INSERT INTO talvo_mat.item_nota_servico (sequencial_item_nota_servico, sequencial_nota_saida, contador) VALUES (960, 60, 1)");
+    exec("INSERT INTO talvo_mat.item_nota_exportacao (id_item_nota_exportacao, sequencial_item_nota_servico, "
+         "sequencial_nota_entrada, codigo_material, quantidade_exportada, numero_re) VALUES (60, 960, 71, 7700, 10, 'RE60')");
+    exec("INSERT INTO talvo_mat.material (codigo_material, descricao, habilita_faturamento) VALUES (7700, 'COURO', 1)");
+    exec("UPDATE talvo_ven.produto SET codigo_material = 7700 WHERE sequencial_produto = 77");
+    exec("UPDATE talvo_ven.categoria_pedido SET venda_exportacao_indireta = 1 WHERE sequencial_categoria_pedido = 17");
+    exec("UPDATE talvo_mat.nota_saida SET sequencial_categoria_pedido = 17 WHERE sequencial_nota_saida = 1");
+
+    ui::testing::ScriptedAnswerer respostas;
+    respostas.driveModal<standalone_invoice::TF_Nota_Avulsa_Detalhe_item_exportacao>(
+        [](standalone_invoice::TF_Nota_Avulsa_Detalhe_item_exportacao& e) {
+            db::DataSet& r = *e.MainTable;
+            r.FieldByName("SEQUENCIAL_NOTA_ENTRADA")->SetAsInteger(71);
+            EXPECT_THROW(e.DBEditnotaExit(e.DBEditnota), ui::SilentAbort) << "no balance left on note 71";
+            r.FieldByName("SEQUENCIAL_NOTA_ENTRADA")->SetAsInteger(70);
+            e.DBEditnotaExit(e.DBEditnota);
+            EXPECT_EQ(r.FieldByName("FORNECEDOR")->AsString(), "5-CURTUME SUL");
+            EXPECT_EQ(r.FieldByName("CODIGO_MATERIAL")->AsInteger(), 7700);
+            r.FieldByName("QUANTIDADE_EXPORTADA")->SetAsFloat(10);
+            e.B_Grava->click();
+            EXPECT_TRUE(e.isVisible()) << "refused without R.E.";
+            r.FieldByName("NUMERO_RE")->SetAsString("RE70");
+            e.B_Grava->click();
+            if (e.isVisible())
+                e.B_Sair->click();
+        });
+    respostas.answerMessage(ui::mrOk);
+    respostas.answerMessage(ui::mrOk);
+    abreItem([](TF_Nota_Avulsa_Detalhe_Item& i) {
+        i.btnincluiNEEXP->click();
+        EXPECT_EQ(i.Q_ItemExportacao->RecordCount(), 1);
+        EXPECT_EQ(i.Q_ItemExportacao->FieldByName("NUMERO_RE")->AsString(), "RE70");
+        EXPECT_TRUE(i.ValidaQuantidadeExportada()) << "10 referenced for a quantity of 10";
+    });
+    ASSERT_EQ(respostas.messages().size(), 2u);
+    EXPECT_EQ(respostas.messages()[0].text,
+              "Atenção, nota não encontrada no sistema ou já foi exportado todo o saldo deste item! Por favor verifique!");
+    EXPECT_EQ(respostas.messages()[1].text,
+              "Atenção! É obrigatório informar o Número Registro de Exportação (R.E.)! Por favor verifique!");
 }
 
 } // namespace
