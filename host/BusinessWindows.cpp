@@ -33,6 +33,7 @@
 #include "standalone_invoice/U_Nota_Avulsa_Detalhe_Item.h"
 
 #include <QCheckBox>
+#include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -230,6 +231,16 @@ QWidget* designerLayout()
     return presoA(designer, lista);
 }
 
+// The same, on one of its pages (of the main or of the tax page control).
+QWidget* itemNotaAvulsaNaPagina(int nota, const char* pagina)
+{
+    QWidget* vitrine = itemNotaAvulsa(nota);
+    if (auto* p = vitrine->findChild<QWidget*>(QString::fromLatin1(pagina)))
+        if (auto* abas = qobject_cast<QTabWidget*>(p->parentWidget() ? p->parentWidget()->parentWidget() : nullptr))
+            abas->setCurrentWidget(p);
+    return vitrine;
+}
+
 const std::map<QString, Factory>& factories()
 {
     static const std::map<QString, Factory> all = {
@@ -292,6 +303,10 @@ const std::map<QString, Factory>& factories()
         {"TF_Nota_Avulsa_Detalhe.tbsContainer", [] { return paginaNotaAvulsa("tbsContainer", 1108); }},
         {"TF_Nota_Avulsa_Detalhe_Item.Produto", [] { return itemNotaAvulsa(1101); }},
         {"TF_Nota_Avulsa_Detalhe_Item.Servico", [] { return itemNotaAvulsa(1130); }},
+        {"TF_Nota_Avulsa_Detalhe_Item.ICMS", [] { return itemNotaAvulsa(1140); }},
+        {"TF_Nota_Avulsa_Detalhe_Item.DIFAL", [] { return itemNotaAvulsaNaPagina(1140, "TabDIFAL"); }},
+        {"TF_Nota_Avulsa_Detalhe_Item.Monofasico", [] { return itemNotaAvulsa(1141); }},
+        {"TF_Nota_Avulsa_Detalhe_Item.Exportacao", [] { return itemNotaAvulsaNaPagina(1142, "TabSheetExport"); }},
         {"TF_Titulo_Pagar", [] { return new finance::payables::TF_Titulo_Pagar(); }},
         {"TF_Fretes_CTRC", [] { return new invoicing::TF_Fretes_CTRC(); }},
         {"TF_Fretes_CTRC_Detalhe", [] { return editorFrete(0); }},

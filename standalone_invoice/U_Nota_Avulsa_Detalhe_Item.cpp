@@ -205,14 +205,29 @@ TF_Nota_Avulsa_Detalhe_Item::TF_Nota_Avulsa_Detalhe_Item(TF_Nota_Avulsa_Detalhe*
         DBEdit4icmsdiferido = edit(icms, "DBEdit4icmsdiferido", "ICMS_DIFERIDO", 90);
         DBEditValorICMS = somenteLeitura(icms, "DBEditValorICMS", "VALOR_ICMS_NFE", 120);
         chkLiberadaBaseICMS = marca(icms, "chkLiberadaBaseICMS", "BASE_ICMS_MANUAL");
+        auto rotulo = [](QWidget* dono, const char* nome, const QString& texto) {
+            auto* l = new QLabel(texto, dono);
+            l->setObjectName(QString::fromLatin1(nome));
+            return l;
+        };
+        DBTextSituacao = new dataaware::TDBText(QStringLiteral("DBTextSituacao"), icms);
+        DBTextSituacao->setFixedWidth(238);
+        Label11 = rotulo(icms, "Label11", QStringLiteral("Alíquota"));
+        Label12 = rotulo(icms, "Label12", QStringLiteral("%"));
+        Label90 = rotulo(icms, "Label90", QStringLiteral("Base Cálculo"));
+        Label84 = rotulo(icms, "Label84", QStringLiteral("Valor Imposto"));
         linha(gi, 0, 0, QStringLiteral("Situação Tributária"), DBEdit25);
-        linha(gi, 0, 2, QStringLiteral("Alíquota"), DBEdit6);
-        linha(gi, 1, 0, QStringLiteral("Redução Base"), DBEdit5);
-        linha(gi, 1, 2, QStringLiteral("Base Cálculo"), DBEdit51);
-        gi->addWidget(chkLiberadaBaseICMS, 1, 4);
-        linha(gi, 2, 0, QStringLiteral("% ICMS Diferido"), DBEdit4icmsdiferido);
-        linha(gi, 2, 2, QStringLiteral("Valor ICMS"), DBEditValorICMS);
-        gi->setRowStretch(3, 1);
+        gi->addWidget(DBTextSituacao, 0, 2, 1, 3);
+        gi->addWidget(Label11, 1, 0);
+        gi->addWidget(DBEdit6, 1, 1);
+        gi->addWidget(Label12, 1, 2);
+        linha(gi, 2, 0, QStringLiteral("Redução Base"), DBEdit5);
+        gi->addWidget(Label90, 2, 2);
+        gi->addWidget(DBEdit51, 2, 3);
+        gi->addWidget(chkLiberadaBaseICMS, 2, 4);
+        linha(gi, 3, 0, QStringLiteral("% ICMS Diferido"), DBEdit4icmsdiferido);
+        gi->addWidget(Label84, 3, 2);
+        gi->addWidget(DBEditValorICMS, 3, 3);
         pagina(PageControl2, "tsICMSST", "ICMS ST");
         auto* ipi = pagina(PageControl2, "tsIPIItem", "IPI");
         auto* gp = new QGridLayout(ipi);
@@ -249,7 +264,7 @@ TF_Nota_Avulsa_Detalhe_Item::TF_Nota_Avulsa_Detalhe_Item(TF_Nota_Avulsa_Detalhe*
         linha(go, 0, 0, QStringLiteral("INSS %"), DBEditINSS);
         linha(go, 0, 2, QStringLiteral("IRRF %"), DBEditIRRF);
         go->setRowStretch(1, 1);
-        pagina(PageControl2, "tsDIFAL", "DIFAL");
+        TabDIFAL = pagina(PageControl2, "TabDIFAL", "DIFAL");
     }
     {
         auto* gc = new QGridLayout(TabSheetComplemento);
@@ -278,12 +293,6 @@ TF_Nota_Avulsa_Detalhe_Item::TF_Nota_Avulsa_Detalhe_Item(TF_Nota_Avulsa_Detalhe*
         v->addWidget(grupo);
         v->addStretch();
     }
-    SpeedButton1 = pesquisa(tsPatrimonio, "SpeedButton1");
-    SpeedButton5 = pesquisa(tsPatrimonio, "SpeedButton5");
-    SpeedButton3 = pesquisa(tsPatrimonio, "SpeedButton3");
-    SpeedButton6 = pesquisa(tsPatrimonio, "SpeedButton6");
-    for (auto* b : {SpeedButton1, SpeedButton5, SpeedButton3, SpeedButton6})
-        b->hide();
 
     auto* todo = new QWidget(this);
     auto* coluna = new QVBoxLayout(todo);
@@ -291,7 +300,8 @@ TF_Nota_Avulsa_Detalhe_Item::TF_Nota_Avulsa_Detalhe_Item(TF_Nota_Avulsa_Detalhe*
     coluna->addWidget(topo);
     coluna->addWidget(PageControl1, 1);
     formLayout()->addWidget(todo, 1);
-    resize(760, 560);
+    montaImpostos(ds);
+    resize(760, 600);
     FirstTabField = DBEdit9;
 
     Q_ConfigTalvo = consulta(this, "Q_ConfigTalvo",
@@ -309,7 +319,12 @@ TF_Nota_Avulsa_Detalhe_Item::TF_Nota_Avulsa_Detalhe_Item(TF_Nota_Avulsa_Detalhe*
         "   AND C.CODIGO_CLIENTE = :CODIGO_CLIENTE",
         "   AND NVL(:CODIGO_CLIENTE,0) > 0",
     });
-    Q_Bens = consulta(this, "Q_Bens", {"SELECT /*PRG# 4489*/ 1 FROM DUAL WHERE 1 = 0 AND :SEQUENCIAL_ITEM_NOTA_SERVICO IS NULL"});
+    Q_Bens = consulta(this, "Q_Bens", {
+        "SELECT /*PRG# 4489*/ A.ID_ITEM_NOTA_SERVICO_BEM, A.SEQUENCIAL_ITEM_NOTA_SERVICO, A.ID_BEM, B.DESCRICAO, B.CODIGO_BEM",
+        "  FROM TALVO_MAT.ITEM_NOTA_SERVICO_BEM A INNER JOIN TALVO_FIS.BEM B ON B.ID_BEM = A.ID_BEM",
+        " WHERE A.SEQUENCIAL_ITEM_NOTA_SERVICO = :ID_ITEM_NOTA_SERVICO_BEM",
+    });
+    montaPatrimonio(ds);
 
     // Exits of the nature and of the values.
     DBEdit15->OnEnter = [this](QObject*) { old_cfop = texto(MainTable, "CODIGO_NATUREZA_OPERACAO"); };
@@ -358,8 +373,21 @@ TF_Nota_Avulsa_Detalhe_Item::TF_Nota_Avulsa_Detalhe_Item(TF_Nota_Avulsa_Detalhe*
     txtPercentualDesconto->OnExit = [this](QObject* s) { txtPercentualDescontoExit(s); };
     txtValorDesconto->OnExit = [this](QObject* s) { txtValorDescontoExit(s); };
     for (auto* e : {DBEdit6, DBEdit51, DBEdit4icmsdiferido, DBEdt_BaseCalculoPIS, DBEdt_BaseCalculoCOFINS, DBEdit1,
-                    DBEdit44, DBEdit45, DBEdit5})
+                    DBEdit44, DBEdit45})
         e->OnExit = [this](QObject*) { Recalcula(); };
+    DBEdit5->OnEnter = [this](QObject* s) { DBEdit10Enter(s); };
+    DBEdit5->OnExit = [this](QObject* s) { DBEdit10Exit(s); };
+    DBEdit25->OnEnter = [this](QObject* s) { DBEdit25Enter(s); };
+    DBEdit25->OnExit = [this](QObject* s) { DBEdit25Exit(s); };
+    chkLiberadaBaseICMS->OnClick = [this](QObject* s) { chkLiberadaBaseICMSClick(s); };
+    VuvoduDBRadioGroup1->OnClick = [this](QObject* s) { VuvoduDBRadioGroup1Click(s); };
+    VuvoduDBRadioGroup1->OnExit = [this](QObject* s) { VuvoduDBRadioGroup1Exit(s); };
+    b_produto->OnClick = [this](QObject* s) { b_produtoClick(s); };
+    DBEdit9->OnEnter = [this](QObject* s) { DBEdit9Enter(s); };
+    DBEdit9->OnExit = [this](QObject* s) { DBEdit9Exit(s); };
+    DBEdit43->OnExit = [this](QObject* s) { DBEdit43Exit(s); };
+    btnAlmoxarifadoEstoque->OnClick = [this](QObject* s) { btnAlmoxarifadoEstoqueClick(s); };
+    edtAlmoxarifado->OnExit = [this](QObject* s) { edtAlmoxarifadoExit(s); };
     DBEditBaseISS->OnExit = [this](QObject*) { CalculaISS(); };
 
     // F3 in an edit clicks the search button beside it.
@@ -460,6 +488,24 @@ void TF_Nota_Avulsa_Detalhe_Item::FormShow(QObject* Sender)
         PageControl2->setCurrentIndex(0);
     ConfiguraAbaDifal();
     old_reducao_base_icms = numero(MainTable, "REDUCAO_BASE_ICMS");
+    ConfiguraDesoneracao();
+    CarregaBeneficioFiscalSefaz33();
+    if (MainTable && MainTable->FindField(QStringLiteral("POSSUI_RESOLUCAO_ICMS_SEFAZ")))
+        V_PossuiResolucaoSefaz_33 = static_cast<int>(numero(MainTable, "POSSUI_RESOLUCAO_ICMS_SEFAZ"));
+    situacaoTributariaICMSAnterior = texto(MainTable, "CODIGO_SITUACAO_TRIBUTARIA");
+    DBTextSituacao->setText(frame::BuscaCampoTabela(QStringLiteral("TALVO_FIS.Situacao_Tributaria"),
+                                                    QStringLiteral("Descricao"),
+                                                    QStringLiteral("Codigo_Situacao_Tributaria"), QString(),
+                                                    situacaoTributariaICMSAnterior)
+                                .toString());
+    old_adRemICMSReten = numero(MainTable, "ADREMICMSRETEN");
+    old_adRemICMSRet = numero(MainTable, "ADREMICMSRET");
+    ExibeTributacaoMonofasica(!servico && !texto(MainTable, "SEQUENCIAL_PRODUTO").isEmpty()
+                              && frame::TributacaoMonofasicaProduto(QStringLiteral("P"),
+                                                                    numero(MainTable, "SEQUENCIAL_PRODUTO")) == 1);
+    ConfiguraAbaExportacao();
+    CarregaDeducoesPisCofins();
+    ConfiguraAbaPatrimonio();
 }
 
 void TF_Nota_Avulsa_Detalhe_Item::HabilitaDescontos()
@@ -468,10 +514,15 @@ void TF_Nota_Avulsa_Detalhe_Item::HabilitaDescontos()
     pinta(txtValorDesconto, true, clWindow);
 }
 
-void TF_Nota_Avulsa_Detalhe_Item::HabilitaLiberacaoBases()
+bool TF_Nota_Avulsa_Detalhe_Item::basesLiberadas() const
 {
     const QString situacao = texto(detalhe_->lista()->Q_Nota_Saida, "SITUACAO");
-    const bool liberadas = situacao.isEmpty() || situacao == QLatin1String("D");
+    return situacao.isEmpty() || situacao == QLatin1String("D");
+}
+
+void TF_Nota_Avulsa_Detalhe_Item::HabilitaLiberacaoBases()
+{
+    const bool liberadas = basesLiberadas();
     for (auto* c : {chkLiberadaBaseICMS, chkLiberadaBaseICMS2, chkLiberadaBasePIS, chkLiberadaBasePIS2,
                     chkLiberadaBaseCofins, chkLiberadaBaseCofins2})
         c->setEnabled(liberadas);

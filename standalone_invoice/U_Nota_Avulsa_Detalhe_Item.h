@@ -8,7 +8,9 @@
 #include "framework/C_DetailGrid2.h"
 #include "platform/dataaware/DBControls.h"
 #include "platform/dataaware/DBExtraControls.h"
+#include "platform/dataaware/DBGrid.h"
 #include "standalone_invoice/CalculoItemNotaAvulsa.h"
+#include "standalone_invoice/ImpostosItemNotaAvulsa.h"
 
 #include <QLabel>
 #include <QTabWidget>
@@ -16,6 +18,7 @@
 namespace talvo::standalone_invoice {
 
 class TF_Nota_Avulsa_Detalhe;
+class TF_Nota_Avulsa_Detalhe_item_exportacao;
 
 class TF_Nota_Avulsa_Detalhe_Item : public framework::TF_DetailGrid2 {
     Q_OBJECT
@@ -39,6 +42,15 @@ public:
     int V_SomaIpiBaseCalculoIcms = 0;
     bool V_CSTTributacaoMonofasica = false;
     DeducoesPisCofins deducoes;
+
+    // Of the ICMS situation, the relief benefit and the monophasic parameters.
+    int V_CodigoTipoTributacao = 0, V_CodigoTipoReducao = 0, V_Diferimento = 0;
+    QString V_CodigoSituacaoTributaria, situacaoTributariaICMSAnterior;
+    int V_exige_beneficio_fiscal_icms = 0, V_PossuiResolucaoSefaz_33 = 0;
+    double V_ReducaoBeneficioFiscal = 0;
+    QString V_CodigoAjusteIcmsDesonerado;
+    ParametrosMonofasicos parametrosMonofasicos;
+    double old_adRemICMSReten = 0, New_adRemICMSReten = 0, old_adRemICMSRet = 0, New_adRemICMSRet = 0;
 
     // Top area.
     dataaware::TDBRadioGroup* VuvoduDBRadioGroup1;
@@ -77,6 +89,25 @@ public:
     dataaware::TDBEdit* DBEdit4icmsdiferido;
     dataaware::TDBEdit* DBEditValorICMS;
     dataaware::TDBCheckBox* chkLiberadaBaseICMS;
+    QLabel* Label11;
+    QLabel* Label12;
+    QLabel* Label90;
+    QLabel* Label84;
+    // Relief.
+    QLabel* lblAliqDeson;
+    QLabel* lblPercDeson;
+    QLabel* lblValorDeson;
+    dataaware::TDBEdit* DBEditaliqdeson;
+    dataaware::TDBEdit* DBEditvldeson;
+    // Monophasic fuel panel.
+    QWidget* Pn_TributacaoMonofasica;
+    dataaware::TDBEdit* BEdt_qBCMonoReten;
+    dataaware::TDBEdit* BEdt_adRemICMSReten;
+    dataaware::TDBEdit* Edt_vICMSMonoReten;
+    dataaware::TDBEdit* Edt_qBCMonoRet;
+    dataaware::TDBEdit* Edt_adRemICMSRet;
+    dataaware::TDBEdit* Edt_vICMSMonoRet;
+    dataaware::TDBText* DBTextSituacao; // description of the ICMS situation
     dataaware::TDBEdit* DBEdit18; // IPI situation
     dataaware::TSpeedButton* SpeedButton4;
     dataaware::TDBEdit* DBEdit1;  // IPI rate
@@ -90,6 +121,26 @@ public:
     dataaware::TDBCheckBox* chkLiberadaBaseCofins;
     dataaware::TDBEdit* DBEditINSS;
     dataaware::TDBEdit* DBEditIRRF;
+
+    // DIFAL page.
+    QWidget* TabDIFAL;
+    dataaware::TDBEdit* DBEditBaseDifal;
+    dataaware::TSpeedButton* btnCalculoDifal1;
+
+    // Export page.
+    QTabWidget* pgExportacao;
+    QWidget* tbNotaEntrada;
+    QWidget* tbNotaSaidaRef;
+    dataaware::TDBEdit* DBEditDrawnback;
+    dataaware::TDBGrid* grdNotaEntrada;
+    dataaware::TDBGrid* grdNotaSaida;
+    dataaware::TSpeedButton* btnexcluiItemExp;
+    dataaware::TSpeedButton* btnincluiNEEXP;
+    dataaware::TSpeedButton* btnAlteraItemExp;
+    TF_Nota_Avulsa_Detalhe_item_exportacao* F_Nota_Avulsa_Detalhe_item_exportacao = nullptr;
+    dataaware::TSpeedButton* btnExcluirRemessaLote;
+    db::Query* Q_ItemExportacao;
+    db::Query* Q_ItemExportacaoSaida;
 
     // Complement page.
     dataaware::TDBEdit* DBEdit46;
@@ -127,17 +178,82 @@ public:
     void Recalcula();
     double ArredondaNoBanco(double valor);
 
-    // Steps of the tax, product and export units: the item's own checks are
-    // theirs; until they are built every check passes and nothing is filled.
     virtual bool ValidaICMSSTComplemento() { return true; }
-    virtual bool ValidaQuantidadeExportada() { return true; }
-    virtual bool ValidaProdutoServico() { return true; }
-    virtual void parametros_pis_cofins_metodo_b() {}
-    virtual void ConfiguraAbaDifal() {}
-    virtual void verifica_situacao() {}
-    virtual void CalculaValorDesoneracao() {}
-    virtual void CalculaICMSMonofasico() {}
-    virtual void CalculaDifal() {}
+    virtual bool ValidaQuantidadeExportada();
+    // Product and service choice.
+    virtual bool ValidaProdutoServico();
+    void VuvoduDBRadioGroup1Click(QObject* Sender);
+    void VuvoduDBRadioGroup1Exit(QObject* Sender);
+    void b_produtoClick(QObject* Sender);
+    void DBEdit9Enter(QObject* Sender);
+    void DBEdit9Exit(QObject* Sender);
+    // Working values of the product's ICMS group item.
+    double vicmsDiferidoGrupoICMS = 0, V_aliquota_ICMS = 0;
+    int V_ProdutoMonofasico = 0;
+    // PIS/COFINS of method B and the base deductions.
+    virtual void parametros_pis_cofins_metodo_b();
+    void CarregaDeducoesPisCofins();
+    void DBEdit43Exit(QObject* Sender);
+    // Warehouse of the item.
+    void btnAlmoxarifadoEstoqueClick(QObject* Sender);
+    void edtAlmoxarifadoExit(QObject* Sender);
+
+    // Tax situation rules: which tax edits may be typed, which columns are cleared.
+    virtual void verifica_situacao();
+    void DBEdit25Enter(QObject* Sender);
+    void DBEdit25Exit(QObject* Sender);
+    void chkLiberadaBaseICMSClick(QObject* Sender);
+
+    // ICMS relief.
+    void ConfiguraDesoneracao();
+    void CarregaBeneficioFiscalSefaz33();
+    bool VerificaBeneficioICMS(const QString& situacao, double codigoEmpresa);
+    virtual void CalculaValorDesoneracao();
+    void CalculaDesoneracaoSefaz33();
+    void DBEdit10Enter(QObject* Sender);
+    void DBEdit10Exit(QObject* Sender);
+
+    // DIFAL.
+    virtual void ConfiguraAbaDifal();
+    virtual void CalculaDifal();
+    QString BuscaFormaDifalConsumidorFinal();
+    void btnCalculoDifal1Click(QObject* Sender);
+
+    // Monophasic fuel ICMS.
+    void ExibeTributacaoMonofasica(bool visivel);
+    void HabilitaCamposMonofasicos(const QString& sufixo);
+    void CarregaParametrosMonofasicos();
+    virtual void CalculaICMSMonofasico();
+
+    // Value routines of the relief and of the monophasic ICMS.
+    double ValorOperacaoItem();
+    double QuantidadeUnidadeTributavel(double);
+
+    // Fixed-asset page.
+    QTabWidget* pgPatrimonio;
+    QWidget* tsBens;
+    QWidget* tsBaixa;
+    QWidget* tsLocalizacao;
+    dataaware::TDBGrid* grdAdiantamento;
+    dataaware::TSpeedButton* B_AdicionaAdiantamento;
+    dataaware::TSpeedButton* B_ExcluiAdiantamento;
+    dataaware::TDBEdit* DBEdit26; // write-off type
+    dataaware::TDBEdit* DBEdit27; // cost object
+    dataaware::TDBEdit* DBEdit28; // location
+    dataaware::TDBEdit* DBEdit8;  // responsible
+    void montaPatrimonio(dataaware::DataSource* ds);
+    void ConfiguraAbaPatrimonio();
+    void DBEdit26Exit(QObject* Sender);
+    void DBEdit27Exit(QObject* Sender);
+    void DBEdit28Exit(QObject* Sender);
+    void B_AdicionaAdiantamentoClick(QObject* Sender);
+    void B_ExcluiAdiantamentoClick(QObject* Sender);
+
+    // Export page.
+    void ConfiguraAbaExportacao();
+    void pgExportacaoChange(QObject* Sender);
+    // Removes the current reference of `q` after the user confirms.
+    void ExcluiReferenciaExportacao(db::Query* q);
 
     // Nature of operation (search and exit check) and the value exits.
     void b_NaturezaOperacaoClick(QObject* Sender);
@@ -152,6 +268,10 @@ protected:
     TF_Nota_Avulsa_Detalhe* detalhe_;
 
 private:
+    void montaImpostos(dataaware::DataSource* ds);
+    bool basesLiberadas() const;
+    double empresaNota() const;
+    double clienteNota() const;
     void HabilitaDescontos();
     void HabilitaLiberacaoBases();
     void mostraPagina(QWidget* pagina, bool visivel);

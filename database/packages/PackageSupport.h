@@ -69,6 +69,7 @@ QString completarIe(const QString& inscricao, const QString& uf, const QString& 
 QString digitoChaveNFe(const QString& chave43);
 void registerPkgItemPedidoLote(oracle::Registry& registry);
 void registerPkgDevolucaoPedido(oracle::Registry& registry);
+void registerSaldoProdutoNsExpLote(oracle::Registry& registry);
 
 // The first column of the first row, or null when there is none. Runs in the
 // caller's transaction.

@@ -75,6 +75,7 @@ void registerPackages()
         registerFNaturezaOperacao(r);
         registerPkgItemPedidoLote(r);
         registerPkgDevolucaoPedido(r);
+        registerSaldoProdutoNsExpLote(r);
     });
 }
 

@@ -21,6 +21,7 @@ CREATE GLOBAL TEMPORARY TABLE talvo.clausula_in (
 CREATE TABLE talvo.config_talvo (
   ativa_log_auditoria            NUMBER(1),
   calculo_faturamento            VARCHAR2(20),
+  utiliza_exportacao             NUMBER(1),
   controla_formulario            NUMBER(1),
   exportacao_frete               NUMBER(1),
   faturamento_manual             NUMBER(1),

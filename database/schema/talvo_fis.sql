@@ -33,6 +33,11 @@ CREATE TABLE talvo_fis.empresa (
   incide_iss                     NUMBER(1) DEFAULT 0,
   inscricao_municipal         VARCHAR2(20),  -- NF-e emitter block
   cnae                        VARCHAR2(10),
+  exige_beneficio_fiscal_icms    NUMBER(1) DEFAULT 0,
+  deduz_icms_pis                 NUMBER(1) DEFAULT 0,
+  deduz_icms_cofins              NUMBER(1) DEFAULT 0,
+  deduz_fecp_base_pis            NUMBER(1) DEFAULT 0,
+  deduz_fecp_base_cofins         NUMBER(1) DEFAULT 0,
   CONSTRAINT pk_empresa PRIMARY KEY (codigo_empresa)
 );
 
@@ -49,6 +54,49 @@ CREATE TABLE talvo_fis.situacao_tributaria (
   CONSTRAINT pk_situacao_tributaria PRIMARY KEY (codigo_situacao_tributaria)
 );
 
+-- ICMS situations that carry a fiscal benefit of the company (relief of ICMS).
+CREATE TABLE talvo_fis.empresa_beneficio_icms (
+  codigo_empresa              NUMBER(4) NOT NULL,
+  codigo_situacao_tributaria  VARCHAR2(3) NOT NULL,
+  codigo_beneficio            VARCHAR2(10),
+  CONSTRAINT pk_empresa_beneficio_icms PRIMARY KEY (codigo_empresa, codigo_situacao_tributaria)
+);
+
+-- PIS/COFINS of a fiscal classification for one client, and by CFOP (for final
+-- consumers or individuals, and for the other clients).
+CREATE TABLE talvo_fis.classificacao_fiscal_cliente (
+  codigo_cliente                  NUMBER(10) NOT NULL,
+  id_classificacao_fiscal         NUMBER(10) NOT NULL,
+  codigo_situacao_pis_cofins      VARCHAR2(3),
+  aliquota_pis                    NUMBER(7,4),
+  aliquota_cofins                 NUMBER(7,4),
+  id_natureza_receita_pis_cofins  NUMBER(10),
+  id_observacao_pis_cofins        NUMBER(10),
+  CONSTRAINT pk_classificacao_fiscal_cliente PRIMARY KEY (codigo_cliente, id_classificacao_fiscal)
+);
+
+CREATE TABLE talvo_fis.classificacao_fiscal_pc_fisica (
+  codigo_natureza_operacao        NUMBER(6,1) NOT NULL,
+  id_classificacao_fiscal         NUMBER(10) NOT NULL,
+  codigo_situacao_pis_cofins      VARCHAR2(3),
+  aliquota_pis                    NUMBER(7,4),
+  aliquota_cofins                 NUMBER(7,4),
+  id_natureza_receita_pis_cofins  NUMBER(10),
+  id_observacao_pis_cofins        NUMBER(10),
+  CONSTRAINT pk_classificacao_fiscal_pc_fis PRIMARY KEY (codigo_natureza_operacao, id_classificacao_fiscal)
+);
+
+CREATE TABLE talvo_fis.classificacao_fiscal_pc (
+  codigo_natureza_operacao        NUMBER(6,1) NOT NULL,
+  id_classificacao_fiscal         NUMBER(10) NOT NULL,
+  codigo_situacao_pis_cofins      VARCHAR2(3),
+  aliquota_pis                    NUMBER(7,4),
+  aliquota_cofins                 NUMBER(7,4),
+  id_natureza_receita_pis_cofins  NUMBER(10),
+  id_observacao_pis_cofins        NUMBER(10),
+  CONSTRAINT pk_classificacao_fiscal_pc PRIMARY KEY (codigo_natureza_operacao, id_classificacao_fiscal)
+);
+
 -- Fiscal classifications of goods: the NCM code, the printed classification
 -- letter (CODIGO_CLASSIFICACAO), the IPI rate and the taxable unit of the NF-e.
 CREATE TABLE talvo_fis.classificacao_fiscal (
@@ -58,6 +106,17 @@ CREATE TABLE talvo_fis.classificacao_fiscal (
   descricao                VARCHAR2(200),
   aliquota_ipi             NUMBER(7,4),
   unidade_tributavel       VARCHAR2(6),
+  codigo_situacao_ipi             VARCHAR2(3),
+  codigo_situacao_pis_cofins      VARCHAR2(3),
+  aliquota_pis                    NUMBER(7,4),
+  aliquota_cofins                 NUMBER(7,4),
+  id_natureza_receita_pis_cofins  NUMBER(10),
+  id_observacao_pis_cofins        NUMBER(10),
+  codigo_situacao_pc_fisica       VARCHAR2(3),
+  aliquota_pis_fisica             NUMBER(7,4),
+  aliquota_cofins_fisica          NUMBER(7,4),
+  id_natureza_receita_pc_fisica   NUMBER(10),
+  id_observacao_pc_fisica         NUMBER(10),
   CONSTRAINT pk_classificacao_fiscal PRIMARY KEY (id_classificacao_fiscal)
 );
 
@@ -178,6 +237,9 @@ CREATE INDEX talvo_fis.ix_tributacao_saida_nota ON talvo_fis.tributacao_saida (s
 CREATE TABLE talvo_fis.situacao_tributaria_ipi (
   codigo_situacao_ipi  VARCHAR2(3) NOT NULL,
   descricao            VARCHAR2(200),
+  codigo_tipo_tributacao   NUMBER(2),
+  tributado_aliquota_zero  NUMBER(1),
+  operacao                 VARCHAR2(1),
   CONSTRAINT pk_situacao_tributaria_ipi PRIMARY KEY (codigo_situacao_ipi)
 );
 
@@ -185,6 +247,9 @@ CREATE TABLE talvo_fis.situacao_tributaria_ipi (
 CREATE TABLE talvo_fis.situacao_tributaria_pis_cofins (
   codigo_situacao_pis_cofins  VARCHAR2(3) NOT NULL,
   descricao                   VARCHAR2(200),
+  codigo_tipo_tributacao      NUMBER(2),
+  tributado_aliquota_zero     NUMBER(1),
+  operacao                    VARCHAR2(1),
   CONSTRAINT pk_situacao_trib_pis_cofins PRIMARY KEY (codigo_situacao_pis_cofins)
 );
 
@@ -192,8 +257,17 @@ CREATE TABLE talvo_fis.situacao_tributaria_pis_cofins (
 CREATE TABLE talvo_fis.bem (
   id_bem      NUMBER(12) NOT NULL,
   codigo_bem  VARCHAR2(20),
+  data_baixa  DATE,
   descricao   VARCHAR2(200),
   CONSTRAINT pk_bem PRIMARY KEY (id_bem)
+);
+
+-- Locations of fixed assets, of a cost object or of any.
+CREATE TABLE talvo_fis.local (
+  id_local             NUMBER(10) NOT NULL,
+  descricao            VARCHAR2(100),
+  codigo_objeto_custo  NUMBER(10),
+  CONSTRAINT pk_local PRIMARY KEY (id_local)
 );
 
 CREATE TABLE talvo_fis.tipo_baixa_bem (

@@ -359,6 +359,42 @@ CREATE TABLE talvo_mat.item_nota_servico (
   id_bem                        NUMBER(12),
   id_tipo_baixa_bem             NUMBER(12),
   codigo_objeto_custo_bem       NUMBER(10),
+  aliquota_desoneracao          NUMBER(7,4),
+  valor_desoneracao             NUMBER(15,2),
+  motivo_desoneracao_icms       VARCHAR2(2),
+  cod_ajuste_icms_desonerado    VARCHAR2(10),
+  percentual_icms_inter_part    NUMBER(7,4),
+  aliq_int_reducao_dest_difal   NUMBER(7,4),
+  aliquota_icms_inter           NUMBER(7,4),
+  forma_calculo_difal           VARCHAR2(1),
+  qbcmonoret                    NUMBER(15,4),
+  vicmsmonoret                  NUMBER(15,2),
+  vicmsmonoop                   NUMBER(15,2),
+  vicmsmonodif                  NUMBER(15,2),
+  percentual_destino            NUMBER(7,4),
+  numero_drawnback              VARCHAR2(20),
+  iva_inciso                    VARCHAR2(10),
+  aliquota_credito_presumido    NUMBER(7,4),
+  aliquota_credito_presumido_mt NUMBER(7,4),
+  aliquota_retencao             NUMBER(7,4),
+  cod_ajuste_credito_presumido  VARCHAR2(10),
+  id_historico_cred_presumido   NUMBER(10),
+  cod_ajuste_presumido_apuracao VARCHAR2(10),
+  descricao_situacao_tributaria VARCHAR2(200),
+  descricao_situacao_ipi        VARCHAR2(200),
+  descricao_almoxarifado        VARCHAR2(60),
+  id_classificacao_fiscal       NUMBER(10),
+  id_natureza_receita_pis_cofins NUMBER(10),
+  id_observacao_pis_cofins      NUMBER(10),
+  descricao_situacao_pis        VARCHAR2(200),
+  desc_tipo_baixa               VARCHAR2(100),
+  observacao_baixa_bem          VARCHAR2(400),
+  desc_objeto_custo             VARCHAR2(100),
+  id_local_bem                  NUMBER(10),
+  desc_local                    VARCHAR2(100),
+  responsavel_bem               VARCHAR2(100),
+  observacao_local_bem          VARCHAR2(400),
+  descricao_situacao_cofins     VARCHAR2(200),
   CONSTRAINT pk_item_nota_servico PRIMARY KEY (sequencial_item_nota_servico)
 );
 
@@ -423,11 +459,58 @@ CREATE TABLE talvo_mat.material (
   codigo_material        NUMBER(10) NOT NULL,
   descricao              VARCHAR2(200),
   codigo_produto_anp     NUMBER(10),
+  nome                   VARCHAR2(200),
+  tipo_material          VARCHAR2(1),
+  habilita_faturamento   NUMBER(1),
+  codigo_unidade_medida  VARCHAR2(6),
+  codigo_almoxarifado    NUMBER(6),
+  id_classificacao_fiscal NUMBER(10),
   descricao_produto_anp  VARCHAR2(100),
   CONSTRAINT pk_material PRIMARY KEY (codigo_material)
 );
 
 -- The warehouses a material is stocked in.
+CREATE SEQUENCE talvo_mat.sq_item_nota_exportacao START WITH 1;
+
+-- Fixed assets an outgoing item moves.
+CREATE TABLE talvo_mat.item_nota_servico_bem (
+  id_item_nota_servico_bem      NUMBER(12) NOT NULL,
+  sequencial_item_nota_servico  NUMBER(12) NOT NULL,
+  id_bem                        NUMBER(12) NOT NULL,
+  CONSTRAINT pk_item_nota_servico_bem PRIMARY KEY (id_item_nota_servico_bem)
+);
+
+CREATE SEQUENCE talvo_mat.sq_item_nota_servico_bem START WITH 1;
+
+-- Lines of an entry note.
+CREATE TABLE talvo_mat.item_entrada (
+  sequencial_item_entrada   NUMBER(12) NOT NULL,
+  sequencial_nota_entrada   NUMBER(12) NOT NULL,
+  codigo_material           NUMBER(10),
+  codigo_natureza_operacao  NUMBER(6,1),
+  codigo_unidade_medida     VARCHAR2(6),
+  quantidade                NUMBER(15,4),
+  CONSTRAINT pk_item_entrada PRIMARY KEY (sequencial_item_entrada)
+);
+
+-- Units of measure and warehouses (the view lists the active ones by company).
+CREATE TABLE talvo_mat.unidade_medida (
+  codigo_unidade_medida  VARCHAR2(6) NOT NULL,
+  descricao              VARCHAR2(60),
+  CONSTRAINT pk_unidade_medida PRIMARY KEY (codigo_unidade_medida)
+);
+
+CREATE TABLE talvo_mat.almoxarifado (
+  codigo_almoxarifado  NUMBER(6) NOT NULL,
+  nome                 VARCHAR2(60),
+  codigo_empresa       NUMBER(4),
+  ativo                NUMBER(1) DEFAULT 1,
+  CONSTRAINT pk_almoxarifado PRIMARY KEY (codigo_almoxarifado)
+);
+
+CREATE VIEW talvo_mat.v_almoxarifado AS
+  SELECT codigo_almoxarifado, nome, codigo_empresa FROM talvo_mat.almoxarifado WHERE NVL(ativo, 1) = 1;
+
 CREATE TABLE talvo_mat.estoque (
   codigo_almoxarifado  NUMBER(6) NOT NULL,
   codigo_material      NUMBER(10) NOT NULL,
@@ -449,6 +532,11 @@ CREATE TABLE talvo_mat.item_nota_exportacao (
   id_item_nota_exportacao       NUMBER(12) NOT NULL,
   sequencial_item_nota_servico  NUMBER(12) NOT NULL,
   quantidade                    NUMBER(15,4),
+  sequencial_nota_entrada       NUMBER(12),
+  sequencial_nota_saida         NUMBER(12),
+  codigo_material               NUMBER(10),
+  quantidade_exportada          NUMBER(15,4),
+  numero_re                     VARCHAR2(20),
   CONSTRAINT pk_item_nota_exportacao PRIMARY KEY (id_item_nota_exportacao)
 );
 

@@ -51,6 +51,8 @@ CREATE TABLE talvo_ven.categoria_pedido (
   descricao                     VARCHAR2(100),
   operacao                      VARCHAR2(2),
   sub_operacao                  VARCHAR2(3),
+  venda_exportacao_indireta     NUMBER(1),
+  venda_exportacao_lote         NUMBER(1),
   serie                         VARCHAR2(3),
   especie                       VARCHAR2(5),
   destaca_icms                  NUMBER(1) DEFAULT 1,
@@ -118,10 +120,103 @@ CREATE TABLE talvo_ven.produto (
   tipo_conservacao          VARCHAR2(20),
   peso_bruto                NUMBER(15,3),
   romaneio_composicao       NUMBER(1) DEFAULT 0,
+  indice_mistura            NUMBER(7,4),
+  natureza                  VARCHAR2(1),
+  tributa_ipi               NUMBER(1),
+  codigo_produto_anp        NUMBER(10),
   CONSTRAINT pk_produto PRIMARY KEY (sequencial_produto)
 );
 
 CREATE UNIQUE INDEX talvo_ven.ix_produto_codigo ON talvo_ven.produto (codigo_produto);
+
+-- Entry notes an export order line takes its goods from.
+CREATE TABLE talvo_ven.item_pedido_exportacao (
+  id_item_pedido_exportacao  NUMBER(12) NOT NULL,
+  sequencial_item_pedido     NUMBER(12) NOT NULL,
+  sequencial_nota_entrada    NUMBER(12),
+  codigo_material            NUMBER(10),
+  quantidade_exportada       NUMBER(15,4),
+  CONSTRAINT pk_item_pedido_exportacao PRIMARY KEY (id_item_pedido_exportacao)
+);
+
+-- Poverty-fund rate of a state for a fiscal classification.
+CREATE TABLE talvo_ven.aliquota_fundo_pobreza (
+  uf                        VARCHAR2(2) NOT NULL,
+  id_classificacao_fiscal   NUMBER(10) NOT NULL,
+  percentual_fundo_pobreza  NUMBER(7,4),
+  CONSTRAINT pk_aliquota_fundo_pobreza PRIMARY KEY (uf, id_classificacao_fiscal)
+);
+
+-- ICMS groups of products.
+CREATE TABLE talvo_ven.grupo_icms (
+  sequencial_grupo_icms  NUMBER(10) NOT NULL,
+  codigo_grupo_icms      VARCHAR2(10),
+  descricao              VARCHAR2(100),
+  CONSTRAINT pk_grupo_icms PRIMARY KEY (sequencial_grupo_icms)
+);
+
+-- Tax defaults of an ICMS group by destination region and order category: the
+-- situation, rates, DIFAL form and the ad rem values of the monophasic fuels.
+CREATE TABLE talvo_ven.item_grupo_icms (
+  sequencial_item_grupo_icms    NUMBER(10) NOT NULL,
+  sequencial_grupo_icms         NUMBER(10) NOT NULL,
+  destino                       VARCHAR2(2),
+  sequencial_categoria_pedido   NUMBER(10),
+  codigo_natureza_operacao      NUMBER(6,1),
+  codigo_situacao_tributaria    VARCHAR2(3),
+  aliquota                      NUMBER(15,4),
+  reducao                       NUMBER(7,4),
+  icms_diferido                 NUMBER(7,4),
+  aliquota_destino              NUMBER(7,4),
+  adremicmsret                  NUMBER(15,4),
+  adremicmsreten                NUMBER(15,4),
+  motredadrem                   NUMBER(2),
+  forma_difal_consumidor_final  VARCHAR2(1),
+  cst_simples_nacional          VARCHAR2(3),
+  cst_consumidor_final          VARCHAR2(3),
+  aliquota_simples_nacional     NUMBER(15,4),
+  aliquota_consumidor_final     NUMBER(15,4),
+  reducao_simples_nacional      NUMBER(7,4),
+  reducao_consumidor_final      NUMBER(7,4),
+  icms_diferido_simples_nacional NUMBER(7,4),
+  icms_diferido_consumidor_final NUMBER(7,4),
+  possui_excec_simples_nacional NUMBER(1),
+  iva_inciso                    VARCHAR2(10),
+  aliquota_interna_dest_difal   NUMBER(7,4),
+  aliq_int_reducao_dest_difal   NUMBER(7,4),
+  tipo_fundo_pobreza_difal      VARCHAR2(1),
+  aliquota_fundo_pobreza_difal  NUMBER(7,4),
+  possui_excecao_base_pis_cofins NUMBER(1),
+  deduz_icms_base_pis           NUMBER(1),
+  deduz_icms_base_cofins        NUMBER(1),
+  deduz_fecp_base_pis           NUMBER(1),
+  deduz_fecp_base_cofins        NUMBER(1),
+  reducao_substituicao          NUMBER(7,4),
+  icms_interno                  NUMBER(7,4),
+  agregar_ipi_icms              NUMBER(1),
+  CONSTRAINT pk_item_grupo_icms PRIMARY KEY (sequencial_item_grupo_icms)
+);
+
+-- Fiscal benefits of an ICMS group item: 'CP' presumed credit, 'ID' ICMS relief.
+CREATE TABLE talvo_ven.grupo_icms_beneficio_fiscal (
+  id_grupo_icms_beneficio_fiscal  NUMBER(10) NOT NULL,
+  sequencial_item_grupo_icms      NUMBER(10) NOT NULL,
+  beneficio_fiscal                VARCHAR2(2),
+  codigo_empresa                  NUMBER(4),
+  possui_resolucao_sefaz_33       NUMBER(1),
+  aliquota_beneficio_fiscal       NUMBER(7,4),
+  reducao_beneficio_fiscal        NUMBER(7,4),
+  codigo_ajuste                   VARCHAR2(10),
+  aliquota_credito_presumido      NUMBER(7,4),
+  aliquota_retencao               NUMBER(7,4),
+  gerar_titulo_pagar_retencao     NUMBER(1),
+  uf                              VARCHAR2(2),
+  id_historico_icms               NUMBER(10),
+  observacao                      VARCHAR2(400),
+  codigo_ajuste_apuracao          VARCHAR2(10),
+  aliquota_custo_icms             NUMBER(7,4),
+  CONSTRAINT pk_grupo_icms_beneficio_fiscal PRIMARY KEY (id_grupo_icms_beneficio_fiscal)
+);
 
 -- Fuel origin of a product (fuels and lubricants). A row of a kind (TIPO) marks the
 -- product as taxed once, at its origin, for that kind. INDICADOR_IMPORTACAO (0

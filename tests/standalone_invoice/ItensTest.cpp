@@ -21,6 +21,11 @@ protected:
         NotaAvulsaFixture::SetUp();
         for (const char* sql : {
                  "UPDATE talvo_mat.nota_saida SET uf = 'MS', total_produtos = 0, valor_total = 0 WHERE sequencial_nota_saida = 1",
+                 // PIS/COFINS situations typed on the item (method A), so its edit can take the focus.
+                 "UPDATE talvo.config_talvo SET metodo_pis_cofins = 'METODO_A'",
+                 // The product of the items, enabled for billing.
+                 "INSERT INTO talvo_mat.material (codigo_material, descricao, habilita_faturamento) VALUES (9001, 'SEBO', 1)",
+                 "INSERT INTO talvo_ven.produto (sequencial_produto, codigo_produto, codigo_material, descricao) VALUES (901, '900101', 9001, 'SEBO BOVINO')",
                  "INSERT INTO talvo_fis.situacao_tributaria (codigo_situacao_tributaria, descricao) VALUES ('000', 'TRIBUTADA INTEGRALMENTE')",
                  "INSERT INTO talvo_fis.situacao_tributaria_ipi (codigo_situacao_ipi, descricao) VALUES ('50', 'SAIDA TRIBUTADA')",
                  "INSERT INTO talvo_fis.situacao_tributaria_pis_cofins (codigo_situacao_pis_cofins, descricao) VALUES ('01', 'TRIBUTAVEL')",
