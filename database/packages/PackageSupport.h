@@ -46,6 +46,7 @@ void registerPkgContaContabil(oracle::Registry& registry);
 void registerPkgRemessa(oracle::Registry& registry);
 void registerParcela(oracle::Registry& registry);
 void registerRetiraEspacosEnter(oracle::Registry& registry);
+void registerPkgNotaSaidaTitulo(oracle::Registry& registry);
 
 // The first column of the first row, or null when there is none. Runs in the
 // caller's transaction.

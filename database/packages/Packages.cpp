@@ -55,6 +55,7 @@ void registerPackages()
         registerPkgRemessa(r);
         registerParcela(r);
         registerRetiraEspacosEnter(r);
+        registerPkgNotaSaidaTitulo(r);
     });
 }
 

@@ -365,6 +365,7 @@ CREATE TABLE talvo_mat.nota_saida_documentos (
 );
 
 CREATE SEQUENCE talvo_mat.sq_nota_saida_documentos START WITH 1;
+CREATE SEQUENCE talvo_mat.sq_nota_saida_documento START WITH 1;
 
 -- Export invoices (TALVO_VEN.INVOICE) behind an entry invoice.
 CREATE TABLE talvo_mat.nota_entrada_invoice (
@@ -425,4 +426,11 @@ CREATE TABLE talvo_mat.item_nota_exportacao (
   sequencial_item_nota_servico  NUMBER(12) NOT NULL,
   quantidade                    NUMBER(15,4),
   CONSTRAINT pk_item_nota_exportacao PRIMARY KEY (id_item_nota_exportacao)
+);
+
+-- Categories of incoming notes (the referenced-document picker's filter).
+CREATE TABLE talvo_mat.categoria_nota_entrada (
+  sequencial_categoria_entrada  NUMBER(10) NOT NULL,
+  descricao                     VARCHAR2(100),
+  CONSTRAINT pk_categoria_nota_entrada PRIMARY KEY (sequencial_categoria_entrada)
 );

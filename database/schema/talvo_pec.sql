@@ -205,3 +205,17 @@ CREATE TABLE talvo_pec.item_manifesto_carga (
 CREATE SEQUENCE talvo_pec.sq_item_manifesto_carga START WITH 1;
 
 CREATE UNIQUE INDEX talvo_pec.ix_item_manifesto_nota ON talvo_pec.item_manifesto_carga (id_manifesto_carga, sequencial_nota_saida);
+
+-- Truck weighings at the scale; a stand-alone note takes its weights and plate from one.
+CREATE TABLE talvo_pec.pesagem (
+  id_pesagem      NUMBER(12) NOT NULL,
+  codigo_empresa  NUMBER(4),
+  placa           VARCHAR2(8),
+  uf_placa        VARCHAR2(2),
+  peso_bruto      NUMBER(15,3),
+  peso_liquido    NUMBER(15,3),
+  cancelado       NUMBER(1) DEFAULT 0,
+  data_criacao    DATE,
+  observacao      VARCHAR2(200),
+  CONSTRAINT pk_pesagem PRIMARY KEY (id_pesagem)
+);

@@ -77,6 +77,8 @@ CREATE TABLE talvo_ven.categoria_pedido (
   lancar_item_valor_total        NUMBER(1) DEFAULT 0,
   controle_patrimonial           NUMBER(1) DEFAULT 0,
   operacao_controle_patrimonial  VARCHAR2(1),
+  cupom_fiscal_referenciado     NUMBER(1) DEFAULT 0,
+  informar_ref_nfe              NUMBER(1) DEFAULT 0,
   CONSTRAINT pk_categoria_pedido PRIMARY KEY (sequencial_categoria_pedido)
 );
 
