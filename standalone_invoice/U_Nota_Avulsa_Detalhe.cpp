@@ -851,6 +851,11 @@ void TF_Nota_Avulsa_Detalhe::FormShow(QObject* Sender)
         PageControl1->setTabVisible(PageControl1->indexOf(tbsContainer), informa.toInt() == 1);
     }
     reabre(Q_Container, "SEQUENCIAL_NOTA_SAIDA");
+    // The unlock above enabled every button: the lists' own rules decide again.
+    if (!SituacaoBloqueiaTela(campo("SITUACAO")->AsString())) {
+        Q_TributacaoAfterScroll(*Q_Tributacao);
+        Q_Titulo_ReceberAfterOpen(*Q_Titulo_Receber);
+    }
 }
 
 void TF_Nota_Avulsa_Detalhe::AtivaDesativaTela(bool Status)

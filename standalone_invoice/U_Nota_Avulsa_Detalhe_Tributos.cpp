@@ -47,10 +47,12 @@ void TF_Nota_Avulsa_Detalhe::criaTributacao()
     Exclui3->SetCaption(QStringLiteral("E&xclui"));
     Reprocessar1->setShortcut(QKeySequence(Qt::ALT | Qt::Key_R));
 
-    Q_Tributacao->AfterOpen = [](db::DataSet& d) {
+    Q_Tributacao->AfterOpen = [this](db::DataSet& d) {
         for (const char* c : {"BASE_CALCULO", "IMPOSTO_DEBITADO"})
             d.FieldByName(QString::fromLatin1(c))->SetDisplayFormat(QStringLiteral(",0.00"));
         d.FieldByName(QStringLiteral("ALIQUOTA"))->SetDisplayFormat(QStringLiteral(",0.0000"));
+        // The first line is current without a scroll.
+        Q_TributacaoAfterScroll(d);
     };
     Q_Tributacao->AfterInsert = [this](db::DataSet& d) { Q_TributacaoAfterInsert(d); };
     Q_Tributacao->BeforePost = [this](db::DataSet& d) { Q_TributacaoBeforePost(d); };

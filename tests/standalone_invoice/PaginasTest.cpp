@@ -152,6 +152,8 @@ TEST_F(Paginas, GeneratedLinesOfAnNfeCompanyCannotBeChangedByHand)
         exec(QStringLiteral("UPDATE talvo_ven.parametros SET utiliza_nfe = %1").arg(nfe));
         ScriptedAnswerer respostas;
         abre(respostas, 101, [&](TF_Nota_Avulsa_Detalhe& e) {
+            EXPECT_EQ(e.B_Modifica_Trib->isEnabled(), nfe == 0) << "the first line, current without a scroll";
+            ASSERT_TRUE(e.Q_Tributacao->Locate("SEQUENCIAL_TRIBUTACAO_SAIDA", 2));
             ASSERT_TRUE(e.Q_Tributacao->Locate("ORIGEM", "A"));
             EXPECT_EQ(e.B_Modifica_Trib->isEnabled(), nfe == 0);
             EXPECT_EQ(e.B_Exclui_Trib->isEnabled(), nfe == 0);
