@@ -527,5 +527,95 @@ TEST_F(Paginas, NumberProposalFollowsSpeciesAndSeries)
     });
 }
 
+TEST_F(Paginas, TaxLineEditorKeepsTreatmentRateAndNatureConsistent)
+{
+    exec("UPDATE talvo_mat.nota_saida SET uf = 'EX' WHERE sequencial_nota_saida = 1");
+    ScriptedAnswerer respostas;
+    abre(respostas, 101, [&](TF_Nota_Avulsa_Detalhe& e) {
+        e.AtivaPagina(e.TabSheet4);
+        e.B_Adiciona_Trib->click();
+    }, [&] {
+        respostas.driveModal<TF_Nota_Avulsa_Detalhe_Tributacao>([&](TF_Nota_Avulsa_Detalhe_Tributacao& t) {
+            db::DataSet* d = t.MainTable;
+            auto f = [d](const char* n) { return d->FieldByName(QString::fromLatin1(n)); };
+            // Substitution only for tax type 1; another type moves the treatment back to taxed.
+            f("CODIGO_TIPO_IMPOSTO")->SetAsInteger(1);
+            t.DBEdit3Exit(&t);
+            f("CODIGO_TIPO_TRIBUTACAO")->SetAsInteger(5);
+            t.HabilitaDesabilita();
+            EXPECT_EQ(t.VuvoduDBRadioGroup2->ItemIndex(), 3);
+            EXPECT_FALSE(t.DBEdit5->isEnabled());
+            f("CODIGO_TIPO_IMPOSTO")->SetAsInteger(5);
+            t.DBEdit3Exit(&t);
+            EXPECT_EQ(f("CODIGO_TIPO_TRIBUTACAO")->AsInteger(), 1);
+            EXPECT_FALSE(t.VuvoduDBRadioGroup2->ItemEnabled(3));
+            EXPECT_EQ(f("DESCRICAO_TIPO_IMPOSTO")->AsString(), "PIS");
+            // Exempt zeroes rate and amount; back to taxed they stay 0 until typed again.
+            f("ALIQUOTA")->SetAsFloat(12);
+            f("IMPOSTO_DEBITADO")->SetAsFloat(5);
+            f("CODIGO_TIPO_TRIBUTACAO")->SetAsInteger(2);
+            t.VuvoduDBRadioGroup2Click(&t);
+            EXPECT_EQ(t.Label4->text(), "Valor Isentas");
+            EXPECT_EQ(f("ALIQUOTA")->AsFloat() + f("IMPOSTO_DEBITADO")->AsFloat(), 0);
+            f("CODIGO_TIPO_TRIBUTACAO")->SetAsInteger(1);
+            t.VuvoduDBRadioGroup2Click(&t);
+            EXPECT_EQ(t.Label4->text(), "Base Cálculo");
+            EXPECT_TRUE(t.DBEdit5->isEnabled());
+            EXPECT_EQ(f("ALIQUOTA")->AsFloat(), 0);
+            // An export note takes only natures of type EI.
+            for (const char* natureza : {"5101", "7101"}) {
+                f("CODIGO_NATUREZA_OPERACAO")->SetAsString(QString::fromLatin1(natureza));
+                t.DBEdit1->setText(QString::fromLatin1(natureza));
+                try {
+                    t.DBEdit1Exit(t.DBEdit1);
+                } catch (const ui::SilentAbort&) {
+                }
+            }
+            EXPECT_EQ(f("NOME_NATUREZA_OPERACAO")->AsString(), "EXPORTACAO");
+            t.MainTable->Cancel();
+            t.B_Sair->click();
+        });
+        respostas.answerMessage(ui::mrOk);
+    });
+    ASSERT_EQ(respostas.messages().size(), 1u);
+    EXPECT_EQ(respostas.messages()[0],
+              erro("Não pode utilizar esta Natureza de Operação, pois não é Exportação/Importação !"));
+}
+
+TEST_F(Paginas, CategoryDecidesTheLayout)
+{
+    exec("INSERT INTO talvo_ven.categoria_pedido (sequencial_categoria_pedido, descricao, operacao, permite_nota_avulsa, "
+         "nota_complemento, informar_os_terceiro, ativa) VALUES (20, 'COMPLEMENTO', 'C', 1, 1, 1, 1)");
+    exec("INSERT INTO talvo_ven.categoria_pedido (sequencial_categoria_pedido, descricao, operacao, permite_nota_avulsa, "
+         "informar_ref_nfe, nota_servico_eletronica, ativa) VALUES (21, 'SERVICO', 'S', 1, 1, 1, 1)");
+    ScriptedAnswerer respostas;
+    abre(respostas, 101, [&](TF_Nota_Avulsa_Detalhe& e) {
+        db::Query* n = e.MainTable;
+        auto visivel = [&](QWidget* pagina) { return e.PageControl1->isTabVisible(e.PageControl1->indexOf(pagina)); };
+        EXPECT_TRUE(e.PainelNotaReferencia->isHidden());
+        n->Edit();
+        // The category changes with the numbering left out (the same category on entering).
+        e.OldCategoria = 20;
+        n->FieldByName("SEQUENCIAL_CATEGORIA_PEDIDO")->SetAsInteger(20);
+        e.DBEdit17Exit(e.DBEdit17);
+        EXPECT_FALSE(e.PainelNotaReferencia->isHidden());
+        EXPECT_TRUE(e.PainelCupomFiscal->isHidden());
+        EXPECT_EQ(n->FieldByName("FINALIDADE_EMISSAO")->AsString(), "2");
+        EXPECT_EQ(n->FieldByName("ESPECIE_REFERENCIADA")->AsString() + n->FieldByName("SERIE_REFERENCIADA")->AsString(), "NF1");
+        EXPECT_EQ(n->FieldByName("OPERACAO")->AsString(), "C");
+        EXPECT_TRUE(visivel(e.tbsContainer));
+        EXPECT_FALSE(visivel(e.TabDocumentosReferenciados));
+        e.OldCategoria = 21;
+        n->FieldByName("SEQUENCIAL_CATEGORIA_PEDIDO")->SetAsInteger(21);
+        e.DBEdit17Exit(e.DBEdit17);
+        EXPECT_TRUE(e.PainelNotaReferencia->isHidden());
+        EXPECT_FALSE(e.pnlAtividadeServico->isHidden());
+        EXPECT_FALSE(visivel(e.tbsContainer));
+        EXPECT_TRUE(visivel(e.TabDocumentosReferenciados));
+        EXPECT_EQ(n->FieldByName("DESCRICAO_CATEGORIA")->AsString(), "SERVICO");
+    });
+    EXPECT_TRUE(respostas.messages().empty());
+}
+
 } // namespace
 } // namespace talvo::test
