@@ -169,7 +169,9 @@ TF_Nota_Avulsa_Detalhe::TF_Nota_Avulsa_Detalhe(TF_Nota_Avulsa* lista)
         "UNION ALL",
         "SELECT 'Terceiro', DECODE(LENGTH(D.CHAVE_ACESSO), 44, SUBSTR(D.CHAVE_ACESSO, 21, 2)), 'NFe',",
         "       DECODE(LENGTH(D.CHAVE_ACESSO), 44, SUBSTR(D.CHAVE_ACESSO, 23, 3)),",
-        "       DECODE(LENGTH(D.CHAVE_ACESSO), 44, TO_NUMBER(SUBSTR(D.CHAVE_ACESSO, 26, 9))),",
+        // A key typed with other characters than digits shows no number instead of failing the list.
+        "       DECODE(LENGTH(D.CHAVE_ACESSO), 44, CASE WHEN TRANSLATE(SUBSTR(D.CHAVE_ACESSO, 26, 9), '0123456789', '0000000000')",
+        "                                              = '000000000' THEN TO_NUMBER(SUBSTR(D.CHAVE_ACESSO, 26, 9)) END),",
         "       NULL, NULL, NULL, D.CHAVE_ACESSO, D.ID_NOTA_SAIDA_DOCUMENTOS",
         "  FROM TALVO_MAT.NOTA_SAIDA_DOCUMENTOS D",
         " WHERE D.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida",

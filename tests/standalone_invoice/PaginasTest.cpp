@@ -301,6 +301,7 @@ TEST_F(Paginas, ReferencedDocumentsListCutsTheKeyAndThePickerChecksIt)
         {"terceiro com 43", true, "3525119876543200011055001000045678100045678", "Chave de Acesso deve possuir 44 dígitos"},
         {"terceiro com 45", true, "352511987654320001105500100004567810004567890", "Chave de Acesso deve possuir 44 dígitos"},
         {"terceiro com 44", true, "50260112345678000195650020000123451000123456", nullptr},
+        {"terceiro com 44 quaisquer", true, "ABCDEFGHIJ1234567890ABCDEFGHIJ1234567890ABCD", nullptr},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nome);
@@ -331,7 +332,8 @@ TEST_F(Paginas, ReferencedDocumentsListCutsTheKeyAndThePickerChecksIt)
             EXPECT_EQ(lista, "55,55,/1,001,/7002,45678,");
         } else {
             EXPECT_TRUE(respostas.messages().empty());
-            EXPECT_EQ(lista, "55,55,,65/1,001,,002/7002,45678,,12345");
+            EXPECT_EQ(lista, std::string(c.chave).front() == 'A' ? "55,55,,65,AB/1,001,,002,CDE/7002,45678,,12345,"
+                                                              : "55,55,,65/1,001,,002/7002,45678,,12345");
         }
     }
 }
