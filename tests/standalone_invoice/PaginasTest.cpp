@@ -269,8 +269,14 @@ TEST_F(Paginas, TitlesGeneratedOnThePageAddUpToTheNote)
             EXPECT_EQ(e.vObrigatorioTituloReceber, 2);
             EXPECT_TRUE(e.Q_Titulo_Receber->IsEmpty());
             e.Total_Titulo();
-        });
-        EXPECT_TRUE(respostas.messages().empty());
+            e.b_add_titulo->click();
+        }, [&] { respostas.answerMessage(ui::mrOk); });
+        ASSERT_EQ(respostas.messages().size(), 1u) << "no receivables window, only the warning";
+        EXPECT_EQ(respostas.messages()[0],
+                  ui::dialogMessage("Atenção! Para esta Categoria de Saída está configurado que não é permitido lançamento "
+                                    "de Título a Receber! Verifique!",
+                                    ui::mtWarning, {ui::mbOK}));
+        EXPECT_EQ(respostas.modalWindows().size(), 1u);
     }
 }
 
@@ -617,6 +623,59 @@ TEST_F(Paginas, CategoryDecidesTheLayout)
         EXPECT_EQ(n->FieldByName("DESCRICAO_CATEGORIA")->AsString(), "SERVICO");
     });
     EXPECT_TRUE(respostas.messages().empty());
+}
+
+TEST_F(Paginas, ClientAndCarrierExits)
+{
+    exec("INSERT INTO talvo_ven.relacionamento_entidade (id_entidade, id_tipo_entidade) VALUES (1, 5)");
+    exec("INSERT INTO talvo_fin.cliente (codigo_cliente, id_entidade, razao_social, uf) VALUES (4, 3, 'SEM RELACAO', 'GO')");
+    exec("INSERT INTO talvo_ven.entidade (id_entidade, nome, ativa) VALUES (3, 'SEM RELACAO', 1)");
+    const struct {
+        const char* nome;
+        const char* campo;
+        int valor;
+        const char* mensagem;   // error, then a silent abort
+        bool propriedade;       // the rural property edit afterwards
+    } casos[] = {
+        {"cliente com relacao de tipo 5", "CODIGO_CLIENTE", 1, nullptr, true},
+        {"cliente sem a relacao", "CODIGO_CLIENTE", 4, nullptr, false},
+        {"cliente de entidade inativa", "CODIGO_CLIENTE", 2,
+         "Atenção! Esse Cliente encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! ", false},
+        {"transportadora inativa", "SEQUENCIAL_TRANSPORTADORA", 2,
+         "Atenção! Essa Transportadora encontra-se inativada no Sistema. Verificar o Cadastro de Entidades! ", false},
+        {"transportadora 0 nao se confere", "SEQUENCIAL_TRANSPORTADORA", 0, nullptr, false},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        ScriptedAnswerer respostas;
+        bool abortou = false;
+        std::string razao;
+        abre(respostas, 101, [&](TF_Nota_Avulsa_Detalhe& e) {
+            e.MainTable->Edit();
+            e.MainTable->FieldByName(QString::fromLatin1(c.campo))->SetAsInteger(c.valor);
+            const bool cliente = std::string(c.campo) == "CODIGO_CLIENTE";
+            try {
+                if (cliente)
+                    e.DBEdit1Exit(e.DBEdit1);
+                else
+                    e.DBEdit7Exit(e.DBEdit7);
+            } catch (const ui::SilentAbort&) {
+                abortou = true;
+            }
+            if (cliente && !abortou)
+                EXPECT_EQ(e.DBEdit13->isEnabled(), c.propriedade);
+            razao = e.MainTable->FieldByName(cliente ? "RAZAO_SOCIAL_CLIENTE" : "RAZAO_SOCIAL_TRANSPORTADORA")->AsString().toStdString();
+        }, [&] {
+            if (c.mensagem)
+                respostas.answerMessage(ui::mrOk);
+        });
+        EXPECT_EQ(abortou, c.mensagem != nullptr);
+        if (c.mensagem) {
+            ASSERT_EQ(respostas.messages().size(), 1u);
+            EXPECT_EQ(respostas.messages()[0], erro(c.mensagem));
+            EXPECT_FALSE(razao.empty()) << "the name is filled before the check";
+        }
+    }
 }
 
 } // namespace
