@@ -3,6 +3,7 @@
 // titles, containers, referenced documents, the referenced coupon and the weighing.
 
 #include "framework/C_PesquisaGlobal2.h"
+#include "finance/receivables/titles/U_Titulo_Receber_Novo_Detalhe.h"
 #include "standalone_invoice/RegrasNotaAvulsa.h"
 #include "standalone_invoice/U_Nota_Avulsa_Detalhe_Documentos_Referenciados.h"
 #include "standalone_invoice/U_Nota_Avulsa_Detalhe_Tributacao.h"
@@ -676,6 +677,28 @@ TEST_F(Paginas, ClientAndCarrierExits)
             EXPECT_FALSE(razao.empty()) << "the name is filled before the check";
         }
     }
+}
+
+TEST_F(Paginas, ANewTitleTakesTheNotesDefaultsInTheReceivablesWindow)
+{
+    ScriptedAnswerer respostas;
+    std::string padroes;
+    abre(respostas, 101, [&](TF_Nota_Avulsa_Detalhe& e) {
+        e.AtivaPagina(e.TabTitulos);
+        e.VerificaTitulosCliente();
+        e.b_add_titulo->click();
+    }, [&] {
+        respostas.driveModal<finance::TF_Titulo_Receber_Novo_Detalhe>([&](finance::TF_Titulo_Receber_Novo_Detalhe& t) {
+            QStringList v;
+            for (const char* n : {"CODIGO_EMPRESA", "CODIGO_CLIENTE", "ORIGEM", "SEQUENCIAL_NOTA_SAIDA", "CODIGO_INDICE"})
+                v << t.MainTable->FieldByName(QString::fromLatin1(n))->AsString();
+            padroes = v.join(u'|').toStdString();
+            t.MainTable->Cancel();
+            t.B_Sair->click();
+        });
+        respostas.answerMessage(ui::mrOk); // nothing added: the titles (none) do not add up to the note
+    });
+    EXPECT_EQ(padroes, "1|1|F|1|1");
 }
 
 } // namespace
