@@ -198,7 +198,9 @@ void TF_Nota_Avulsa_Detalhe::Q_TributacaoBeforePost(db::DataSet& d)
 void TF_Nota_Avulsa_Detalhe::Q_TributacaoAfterScroll(db::DataSet& d)
 {
     const db::Field* origem = d.FindField(QStringLiteral("ORIGEM"));
-    const bool protegida = utiliza_nfe == 1 && origem && origem->AsString() == QLatin1String("A");
+    // A closed note keeps every line locked.
+    const bool protegida = (utiliza_nfe == 1 && origem && origem->AsString() == QLatin1String("A"))
+        || b_conferir_nota->Caption() == QLatin1String("&Reabrir");
     for (QWidget* w : std::initializer_list<QWidget*>{B_Modifica_Trib, B_Exclui_Trib})
         w->setEnabled(!protegida);
     Modifica3->SetEnabled(!protegida);

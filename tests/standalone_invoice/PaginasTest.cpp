@@ -164,6 +164,14 @@ TEST_F(Paginas, GeneratedLinesOfAnNfeCompanyCannotBeChangedByHand)
             EXPECT_TRUE(e.Exclui3->isEnabled());
         });
     }
+    // A closed note: no line is changed by hand, whatever its origin.
+    exec("UPDATE talvo_mat.nota_saida SET situacao = 'G' WHERE sequencial_nota_saida = 1");
+    ScriptedAnswerer respostas;
+    abre(respostas, 101, [&](TF_Nota_Avulsa_Detalhe& e) {
+        ASSERT_TRUE(e.Q_Tributacao->Locate("SEQUENCIAL_TRIBUTACAO_SAIDA", 2));
+        EXPECT_FALSE(e.B_Modifica_Trib->isEnabled());
+        EXPECT_FALSE(e.Exclui3->isEnabled());
+    });
 }
 
 TEST_F(Paginas, HandMadeTaxLineChecks)
