@@ -25,6 +25,7 @@
 #include "standalone_invoice/U_Nota_Avulsa_Detalhe.h"
 #include "standalone_invoice/U_Nota_Avulsa_Detalhe_Item.h"
 #include "standalone_invoice/U_Nota_Avulsa_Detalhe_Desconto.h"
+#include "standalone_invoice/U_Nota_Avulsa_Detalhe_Documentos_Referenciados.h"
 
 #include <QCheckBox>
 #include <QTimer>
@@ -272,6 +273,16 @@ const std::map<QString, Factory>& factories()
         {"TF_Nota_Avulsa_Detalhe.TabSheet1.Cupom", [] { return paginaNotaAvulsaDesde("TabSheet1", 1114, 60); }},
         {"TF_Nota_Avulsa_Detalhe.TabSheet1.NotaReferenciada", [] { return paginaNotaAvulsaDesde("TabSheet1", 1115, 60); }},
         {"TF_Nota_Avulsa_Detalhe_Desconto", [] { return descontoNotaAvulsa(); }},
+        // The referenced-documents picker of the export note 1108 with the client's documents listed.
+        {"TF_Nota_Avulsa_Detalhe_Documentos_Referenciados",
+         []() -> QWidget* {
+             auto* janela = new standalone_invoice::TF_Nota_Avulsa_Detalhe_Documentos_Referenciados();
+             janela->vSeqeuncialNotaSaida = 108;
+             janela->codigoCliente = 3;
+             janela->FormShow(janela);
+             janela->blocaliza->Click();
+             return janela;
+         }},
         {"TF_Nota_Avulsa_Detalhe_Item.Servico", [] { return itemNotaAvulsa(1130); }},
         {"TF_Titulo_Pagar", [] { return new finance::payables::TF_Titulo_Pagar(); }},
         {"TF_Fretes_CTRC", [] { return new invoicing::TF_Fretes_CTRC(); }},

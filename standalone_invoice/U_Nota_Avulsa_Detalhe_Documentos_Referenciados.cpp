@@ -145,7 +145,7 @@ TF_Nota_Avulsa_Detalhe_Documentos_Referenciados::TF_Nota_Avulsa_Detalhe_Document
     cxGrid2->setObjectName(QStringLiteral("cxGrid2"));
     cxGrid2->SetDataSource(DsDocumentos);
     cxGrid2->SetColumns({
-        {QStringLiteral("SELECIONAR"), QString(), {}, false, true, QStringLiteral("1"), QStringLiteral("0")},
+        {QStringLiteral("SELECIONAR"), QStringLiteral(" "), {}, false, true, QStringLiteral("1"), QStringLiteral("0")},
         {QStringLiteral("ESPECIE"), QStringLiteral("Espécie"), {}, true},
         {QStringLiteral("SERIE"), QStringLiteral("Série"), {}, true},
         {QStringLiteral("NUMERO_DOCUMENTO"), QStringLiteral("Documento"), {}, true},

@@ -148,3 +148,8 @@ INSERT INTO talvo_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, origem, seque
 -- before the list's default period.
 INSERT INTO talvo_mat.nota_saida (sequencial_nota_saida, nota_saida, codigo_cliente, codigo_empresa, especie, serie, data_saida, data_emissao, total_produtos, valor_total, observacoes_corpo, situacao, tipo_frete, sequencial_categoria_pedido, codigo_indice, origem, nota_manual, uf, sequencial_pdv, numero_cupom_fiscal, data_emissao_cupom_fiscal, id_nota_fiscal_referencia, finalidade_emissao) VALUES (114, 1114, 4, 1, 'NF', '1', TRUNC(SYSDATE) - 40, TRUNC(SYSDATE) - 40, 187.40, 187.40, 'NOTA REFERENTE AO CUPOM 4521', NULL, 'C', 17, 1, 'M', 0, 'MS', 1, 4521, TRUNC(SYSDATE) - 3, 111, 1);
 INSERT INTO talvo_mat.nota_saida (sequencial_nota_saida, nota_saida, codigo_cliente, codigo_empresa, especie, serie, data_saida, data_emissao, total_produtos, valor_total, observacoes_corpo, situacao, tipo_frete, sequencial_categoria_pedido, codigo_indice, origem, nota_manual, uf, id_nota_fiscal_referencia, finalidade_emissao) VALUES (115, 1115, 3, 1, 'NF', '1', TRUNC(SYSDATE) - 40, TRUNC(SYSDATE) - 40, 150.00, 150.00, 'COMPLEMENTO DE PRECO DA NOTA 1104', NULL, 'C', 16, 1, 'M', 0, 'MS', 102, 2);
+
+-- The recipients of the plant's NF-e (the referenced-documents picker lists a client's documents).
+UPDATE talvo_nfe.nota_fiscal SET id_entidade_dest = 1 WHERE id_nota_fiscal IN (101, 103, 105);
+UPDATE talvo_nfe.nota_fiscal SET id_entidade_dest = 3 WHERE id_nota_fiscal IN (102, 104);
+UPDATE talvo_nfe.nota_fiscal SET id_entidade_dest = 4 WHERE id_nota_fiscal IN (111, 112, 113);
