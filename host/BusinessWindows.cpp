@@ -25,12 +25,15 @@
 #include "invoicing/U_LayoutNotaFiscal.h"
 #include "platform/report/Report.h"
 #include "platform/db/Query.h"
+#include "platform/db/UpdateSQL.h"
 #include "platform/plugin/ExportMacros.h"
 #include "platform/plugin/HostContexts.h"
 #include "platform/plugin/PrintForm.h"
 #include "standalone_invoice/U_Nota_Avulsa.h"
 #include "standalone_invoice/U_Nota_Avulsa_Detalhe.h"
 #include "standalone_invoice/U_Nota_Avulsa_Detalhe_Item.h"
+#include "standalone_invoice/U_Nota_Avulsa_Detalhe_Desconto.h"
+#include "standalone_invoice/U_Nota_Avulsa_Detalhe_Documentos_Referenciados.h"
 
 #include <QCheckBox>
 #include <QTabWidget>
@@ -239,6 +242,59 @@ QWidget* itemNotaAvulsaNaPagina(int nota, const char* pagina)
         if (auto* abas = qobject_cast<QTabWidget*>(p->parentWidget() ? p->parentWidget()->parentWidget() : nullptr))
             abas->setCurrentWidget(p);
     return vitrine;
+// A page of the stand-alone invoice editor over a demo note older than the list's
+// default period (the list is widened to `dias` days first); `passo` runs on the
+// editor once it is shown.
+QWidget* paginaNotaAvulsaDesde(const char* pagina, int nota, int dias,
+                               const std::function<void(standalone_invoice::TF_Nota_Avulsa_Detalhe&)>& passo = {})
+{
+    auto* vitrine = new QWidget;
+    vitrine->setObjectName(QStringLiteral("F_Nota_Avulsa_Detalhe_%1_%2").arg(QString::fromLatin1(pagina)).arg(nota));
+    auto* lista = new standalone_invoice::TF_Nota_Avulsa(vitrine);
+    for (auto* caixa : lista->caixasSituacao())
+        caixa->setChecked(true);
+    lista->FormShow(lista);
+    lista->ADTDataInicial->setDate(QDate::currentDate().addDays(-dias));
+    lista->Q_Nota_Saida->Close();
+    lista->Q_Nota_Saida->Open();
+    lista->Q_Nota_Saida->Locate(QStringLiteral("NOTA_SAIDA"), nota);
+    auto* editor = lista->F_Nota_Avulsa_Detalhe;
+    editor->setParent(vitrine, Qt::Widget);
+    auto* layout = new QVBoxLayout(vitrine);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(editor);
+    editor->MainTable = lista->Q_Nota_Saida;
+    editor->FormShow(editor);
+    editor->OnShow = nullptr;
+    editor->AtivaPagina(editor->findChild<QWidget*>(QString::fromLatin1(pagina)));
+    if (passo)
+        passo(*editor);
+    vitrine->setWindowTitle(editor->windowTitle());
+    vitrine->resize(editor->size());
+    return vitrine;
+}
+
+// The discount editor over a discount of 10 percent of note 1101's products.
+QWidget* descontoNotaAvulsa()
+{
+    auto* vitrine = paginaNotaAvulsaDesde("TabSheet1", 1101, 30);
+    auto* editor = vitrine->findChild<standalone_invoice::TF_Nota_Avulsa_Detalhe*>();
+    auto* q = new db::Query(vitrine);
+    q->SetDatabase(&frame::Data_Base());
+    q->SQL().setLines({QStringLiteral("SELECT 'PR' TIPO, 10 PERCENTUAL, 0 VALOR FROM DUAL")});
+    q->SetCachedUpdates(true);
+    auto* memoria = new db::UpdateSQL(vitrine); // the row lives on screen only
+    memoria->ModifySQL().setLines({QStringLiteral("select 1 from dual")});
+    q->SetUpdateObject(memoria);
+    q->Open();
+    q->Edit();
+    auto* fonte = new dataaware::DataSource(vitrine);
+    fonte->SetDataSet(q);
+    auto* desconto = new standalone_invoice::TF_Nota_Avulsa_Detalhe_Desconto(editor, fonte);
+    desconto->CalculaValorDesconto();
+    desconto->setParent(nullptr);
+    QObject::connect(desconto, &QObject::destroyed, vitrine, &QObject::deleteLater);
+    return desconto;
 }
 
 const std::map<QString, Factory>& factories()
@@ -302,6 +358,22 @@ const std::map<QString, Factory>& factories()
         {"TF_Nota_Avulsa_Detalhe.TabDocumentosReferenciados", [] { return paginaNotaAvulsa("TabDocumentosReferenciados", 1108); }},
         {"TF_Nota_Avulsa_Detalhe.tbsContainer", [] { return paginaNotaAvulsa("tbsContainer", 1108); }},
         {"TF_Nota_Avulsa_Detalhe_Item.Produto", [] { return itemNotaAvulsa(1101); }},
+        {"TF_Nota_Avulsa_Detalhe.TabSheet4.Aberta", [] { return paginaNotaAvulsaDesde("TabSheet4", 1101, 30); }},
+        {"TF_Nota_Avulsa_Detalhe.TabTitulos.Gerados",
+         [] { return paginaNotaAvulsaDesde("TabTitulos", 1101, 30, [](auto& e) { e.GeraTitulosPagina(); }); }},
+        {"TF_Nota_Avulsa_Detalhe.TabSheet1.Cupom", [] { return paginaNotaAvulsaDesde("TabSheet1", 1114, 60); }},
+        {"TF_Nota_Avulsa_Detalhe.TabSheet1.NotaReferenciada", [] { return paginaNotaAvulsaDesde("TabSheet1", 1115, 60); }},
+        {"TF_Nota_Avulsa_Detalhe_Desconto", [] { return descontoNotaAvulsa(); }},
+        // The referenced-documents picker of the export note 1108 with the client's documents listed.
+        {"TF_Nota_Avulsa_Detalhe_Documentos_Referenciados",
+         []() -> QWidget* {
+             auto* janela = new standalone_invoice::TF_Nota_Avulsa_Detalhe_Documentos_Referenciados();
+             janela->vSeqeuncialNotaSaida = 108;
+             janela->codigoCliente = 3;
+             janela->FormShow(janela);
+             janela->blocaliza->Click();
+             return janela;
+         }},
         {"TF_Nota_Avulsa_Detalhe_Item.Servico", [] { return itemNotaAvulsa(1130); }},
         {"TF_Nota_Avulsa_Detalhe_Item.ICMS", [] { return itemNotaAvulsa(1140); }},
         {"TF_Nota_Avulsa_Detalhe_Item.DIFAL", [] { return itemNotaAvulsaNaPagina(1140, "TabDIFAL"); }},

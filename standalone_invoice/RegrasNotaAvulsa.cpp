@@ -1,6 +1,10 @@
 #include "standalone_invoice/RegrasNotaAvulsa.h"
 
+#include "platform/format/Numbers.h"
+
 #include <QHash>
+
+#include <cmath>
 
 #include <stdexcept>
 
@@ -110,6 +114,48 @@ QColor CorDeTexto(const QString& texto)
     if (!ok || n < 0 || n > 0xFFFFFF)
         throw std::runtime_error(QStringLiteral("'%1' is not a valid color value").arg(texto).toStdString());
     return QColor(int(n & 0xFF), int((n >> 8) & 0xFF), int((n >> 16) & 0xFF));
+}
+
+} // namespace talvo::standalone_invoice
+
+namespace talvo::standalone_invoice {
+
+double ImpostoDebitado(double base, double aliquota)
+{
+    return std::nearbyint(base * aliquota) / 100.0;
+}
+
+QString DescricaoTipoTributacao(int codigo)
+{
+    switch (codigo) {
+    case 1: return QStringLiteral("Tributado");
+    case 2: return QStringLiteral("Isentas");
+    case 3: return QStringLiteral("Outras");
+    case 5: return QStringLiteral("Substituicao");
+    default: return QString();
+    }
+}
+
+DocumentoDaChave PartesChaveAcesso(const QString& chave)
+{
+    if (chave.size() != 44)
+        return {};
+    return {chave.mid(20, 2), chave.mid(22, 3), QString::number(chave.mid(25, 9).toLongLong())};
+}
+
+QString FormataValorTitulo(double valor)
+{
+    return format::FormatFloat(QStringLiteral("##,###,###,##0.00"), valor);
+}
+
+bool TitulosConferem(double somaTitulos, double totalNota)
+{
+    return FormataValorTitulo(somaTitulos) == FormataValorTitulo(totalNota);
+}
+
+double ValorDesconto(double percentual, double totalProdutos)
+{
+    return percentual * totalProdutos / 100.0;
 }
 
 } // namespace talvo::standalone_invoice

@@ -59,3 +59,32 @@ CaixaSituacao CaixaDaSituacaoNota(const QString& situacaoNota);
 QColor CorDeTexto(const QString& texto);
 
 } // namespace talvo::standalone_invoice
+
+namespace talvo::standalone_invoice {
+
+// Tax amount of a tax line: base x rate rounded to a whole number, ties to even, over
+// 100 (cents).
+double ImpostoDebitado(double base, double aliquota);
+
+// The description a tax line shows for its treatment code: 1 "Tributado", 2 "Isentas",
+// 3 "Outras", 5 "Substituicao"; any other code empty.
+QString DescricaoTipoTributacao(int codigo);
+
+// Model, series and number cut from a 44-character access key; all empty for a key of
+// any other length.
+struct DocumentoDaChave {
+    QString modelo;
+    QString serie;
+    QString numero;
+};
+DocumentoDaChave PartesChaveAcesso(const QString& chave);
+
+// Whether the titles' sum matches the note total as both are shown (two decimals).
+bool TitulosConferem(double somaTitulos, double totalNota);
+// The money text of the titles' warning ("1.234,56").
+QString FormataValorTitulo(double valor);
+
+// Discount value of a percentage of the products total, unrounded.
+double ValorDesconto(double percentual, double totalProdutos);
+
+} // namespace talvo::standalone_invoice

@@ -169,7 +169,9 @@ TF_Nota_Avulsa_Detalhe::TF_Nota_Avulsa_Detalhe(TF_Nota_Avulsa* lista)
         "UNION ALL",
         "SELECT 'Terceiro', DECODE(LENGTH(D.CHAVE_ACESSO), 44, SUBSTR(D.CHAVE_ACESSO, 21, 2)), 'NFe',",
         "       DECODE(LENGTH(D.CHAVE_ACESSO), 44, SUBSTR(D.CHAVE_ACESSO, 23, 3)),",
-        "       DECODE(LENGTH(D.CHAVE_ACESSO), 44, TO_NUMBER(SUBSTR(D.CHAVE_ACESSO, 26, 9))),",
+        // A key typed with other characters than digits shows no number instead of failing the list.
+        "       DECODE(LENGTH(D.CHAVE_ACESSO), 44, CASE WHEN TRANSLATE(SUBSTR(D.CHAVE_ACESSO, 26, 9), '0123456789', '0000000000')",
+        "                                              = '000000000' THEN TO_NUMBER(SUBSTR(D.CHAVE_ACESSO, 26, 9)) END),",
         "       NULL, NULL, NULL, D.CHAVE_ACESSO, D.ID_NOTA_SAIDA_DOCUMENTOS",
         "  FROM TALVO_MAT.NOTA_SAIDA_DOCUMENTOS D",
         " WHERE D.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida",
@@ -356,15 +358,16 @@ TF_Nota_Avulsa_Detalhe::TF_Nota_Avulsa_Detalhe(TF_Nota_Avulsa* lista)
         cxDBDateEdit1->SetDataSource(DS_Nota_Saida);
         cxDBDateEdit1->SetDataField(QStringLiteral("DATA_EMISSAO_CUPOM_FISCAL"));
         DBEdit26 = edit(grupo, "DBEdit26", "CODIGO_PDV", 90);
-        b_pdv = pesquisa(grupo, "b_pdv");
+        b_ecf = pesquisa(grupo, "b_ecf");
         DBEdit25 = edit(grupo, "DBEdit25", "NUMERO_CUPOM_FISCAL", 100);
+        btnPesquisaCupom = pesquisa(grupo, "btnPesquisaCupom");
         l->addWidget(rotulo(grupo, QStringLiteral("Emissão")));
         l->addWidget(cxDBDateEdit1);
         l->addWidget(rotulo(grupo, QStringLiteral("ECF")));
-        l->addLayout(par(DBEdit26, b_pdv));
+        l->addLayout(par(DBEdit26, b_ecf));
         l->addWidget(texto(grupo, "DBTextPDV", "NOME_PDV"), 1);
         l->addWidget(rotulo(grupo, QStringLiteral("Cupom")));
-        l->addWidget(DBEdit25);
+        l->addLayout(par(DBEdit25, btnPesquisaCupom));
         auto* pl = new QVBoxLayout(PainelCupomFiscal);
         pl->setContentsMargins(0, 0, 0, 0);
         pl->addWidget(grupo);
@@ -377,8 +380,9 @@ TF_Nota_Avulsa_Detalhe::TF_Nota_Avulsa_Detalhe(TF_Nota_Avulsa* lista)
         grupo->setObjectName(QStringLiteral("GroupBox2"));
         auto* l = new QHBoxLayout(grupo);
         DBEdtNotaRef = edit(grupo, "DBEdtNotaRef", "NUMERO_NOTA_REFERENCIADA", 100);
-        DBEdtEspecieRef = texto(grupo, "DBEdtEspecieRef", "ESPECIE_REFERENCIADA");
-        DBEdtSerieRef = texto(grupo, "DBEdtSerieRef", "SERIE_REFERENCIADA");
+        B_Nota_Referencia = pesquisa(grupo, "B_Nota_Referencia");
+        DBEdtEspecieRef = edit(grupo, "DBEdtEspecieRef", "ESPECIE_REFERENCIADA", 60);
+        DBEdtSerieRef = edit(grupo, "DBEdtSerieRef", "SERIE_REFERENCIADA", 50);
         DBEdtDataRef = texto(grupo, "DBEdtDataRef", "DATA_EMISSAO_REFERENCIADA");
         rgpFinEmissao = new dataaware::TDBRadioGroup(grupo);
         rgpFinEmissao->setObjectName(QStringLiteral("rgpFinEmissao"));
@@ -388,11 +392,14 @@ TF_Nota_Avulsa_Detalhe::TF_Nota_Avulsa_Detalhe(TF_Nota_Avulsa* lista)
         rgpFinEmissao->SetColumns(2);
         rgpFinEmissao->SetDataSource(DS_Nota_Saida);
         rgpFinEmissao->SetDataField(QStringLiteral("FINALIDADE_EMISSAO"));
-        for (auto [t, w] : {std::pair{"Nota", static_cast<QWidget*>(DBEdtNotaRef)}, std::pair{"Espécie", static_cast<QWidget*>(DBEdtEspecieRef)},
-                            std::pair{"Série", static_cast<QWidget*>(DBEdtSerieRef)}, std::pair{"Emissão", static_cast<QWidget*>(DBEdtDataRef)}}) {
+        for (auto [t, w] : {std::pair{"Espécie", static_cast<QWidget*>(DBEdtEspecieRef)}, std::pair{"Série", static_cast<QWidget*>(DBEdtSerieRef)},
+                            std::pair{"Nota", static_cast<QWidget*>(DBEdtNotaRef)}}) {
             l->addWidget(rotulo(grupo, QString::fromUtf8(t)));
             l->addWidget(w);
         }
+        l->addWidget(B_Nota_Referencia);
+        l->addWidget(rotulo(grupo, QStringLiteral("Emissão")));
+        l->addWidget(DBEdtDataRef);
         l->addWidget(rgpFinEmissao);
         auto* pl = new QVBoxLayout(PainelNotaReferencia);
         pl->setContentsMargins(0, 0, 0, 0);
@@ -426,6 +433,7 @@ TF_Nota_Avulsa_Detalhe::TF_Nota_Avulsa_Detalhe(TF_Nota_Avulsa* lista)
             return e;
         };
         DBEdit3 = edit(Panel3, "DBEdit3", "CODIGO_INDICE", 70);
+        b_moeda = pesquisa(Panel3, "b_moeda");
         DBText4 = texto(Panel3, "DBText4", "DESCRICAO_INDICE");
         DBDataSaida = data("DBDataSaida", "DATA_SAIDA");
         DBDataEmissao = data("DBDataEmissao", "DATA_EMISSAO");
@@ -446,8 +454,10 @@ TF_Nota_Avulsa_Detalhe::TF_Nota_Avulsa_Detalhe(TF_Nota_Avulsa* lista)
         DBSeloFiscal = edit(Panel3, "DBSeloFiscal", "SELO_FISCAL", 100);
         DBSeloFiscal->SetMaxLength(8);
         DBCondicao = edit(Panel3, "DBCondicao", "CODIGO_CONDICAO_PAGAMENTO", 70);
+        b_condicao = pesquisa(Panel3, "b_condicao");
         DBTextCondicao = texto(Panel3, "DBTextCondicao", "DESCRICAO_CONDICAO_PAGAMENTO");
         DBEspecieCobranca = edit(Panel3, "DBEspecieCobranca", "ID_ESPECIE_COBRANCA", 70);
+        b_especie = pesquisa(Panel3, "b_especie");
         DBTextEspecieCobranca = texto(Panel3, "DBTextEspecieCobranca", "DESCRICAO_ESPECIE_COBRANCA");
         DBMemo1 = new dataaware::TDBMemo(Panel3);
         DBMemo1->setObjectName(QStringLiteral("DBMemo1"));
@@ -463,7 +473,7 @@ TF_Nota_Avulsa_Detalhe::TF_Nota_Avulsa_Detalhe(TF_Nota_Avulsa* lista)
             g->addWidget(w, linha, col + 1);
         };
         g->addWidget(rotulo(Panel3, QStringLiteral("Moeda")), linha, 0);
-        g->addWidget(DBEdit3, linha, 1);
+        g->addLayout(par(DBEdit3, b_moeda), linha, 1);
         g->addWidget(DBText4, linha, 2, 1, 2);
         campoLinha(4, QStringLiteral("Saída"), DBDataSaida);
         campoLinha(6, QStringLiteral("Emissão"), DBDataEmissao);
@@ -480,10 +490,10 @@ TF_Nota_Avulsa_Detalhe::TF_Nota_Avulsa_Detalhe(TF_Nota_Avulsa* lista)
         campoLinha(6, QStringLiteral("Valor Total"), DBValorTotal);
         ++linha;
         g->addWidget(rotulo(Panel3, QStringLiteral("Condição Pagto.")), linha, 0);
-        g->addWidget(DBCondicao, linha, 1);
+        g->addLayout(par(DBCondicao, b_condicao), linha, 1);
         g->addWidget(DBTextCondicao, linha, 2, 1, 2);
         g->addWidget(rotulo(Panel3, QStringLiteral("Espécie Cobrança")), linha, 4);
-        g->addWidget(DBEspecieCobranca, linha, 5);
+        g->addLayout(par(DBEspecieCobranca, b_especie), linha, 5);
         g->addWidget(DBTextEspecieCobranca, linha, 6, 1, 2);
         ++linha;
         g->addWidget(LabelSelo, linha, 0);
@@ -516,7 +526,8 @@ TF_Nota_Avulsa_Detalhe::TF_Nota_Avulsa_Detalhe(TF_Nota_Avulsa* lista)
         b_transportadora = pesquisa(TabSheetTrans, "b_transportadora");
         DBText5 = texto(TabSheetTrans, "DBText5", "RAZAO_SOCIAL_TRANSPORTADORA");
         DBEspecieVolumes = edit(TabSheetTrans, "DBEspecieVolumes", "ESPECIE_VOLUMES");
-        DBPesagem = edit(TabSheetTrans, "DBPesagem", "ID_PESAGEM", 100);
+        edtPesagem = edit(TabSheetTrans, "edtPesagem", "ID_PESAGEM", 100);
+        btnPesagem = pesquisa(TabSheetTrans, "btnPesagem");
         DBPlaca = edit(TabSheetTrans, "DBPlaca", "PLACA_VEICULO", 100);
         DBPlaca->SetCharCase(dataaware::ecUpperCase);
         DBUFPlaca = edit(TabSheetTrans, "DBUFPlaca", "UF_PLACA", 40);
@@ -529,9 +540,11 @@ TF_Nota_Avulsa_Detalhe::TF_Nota_Avulsa_Detalhe(TF_Nota_Avulsa* lista)
             auto* l = new QHBoxLayout(pnlEmbarque);
             l->setContentsMargins(0, 0, 0, 0);
             DBPorto = edit(pnlEmbarque, "DBPorto", "SEQUENCIAL_PORTO", 90);
+            btnportoEmbarque = pesquisa(pnlEmbarque, "btnportoEmbarque");
             DBTextPorto = texto(pnlEmbarque, "DBTextPorto", "DESC_PORTO");
             l->addWidget(rotulo(pnlEmbarque, QStringLiteral("Porto Embarque")));
             l->addWidget(DBPorto);
+            l->addWidget(btnportoEmbarque);
             l->addWidget(DBTextPorto, 1);
         }
         DBLookupComboBox2 = new dataaware::TDBLookupComboBox(TabSheetTrans);
@@ -551,7 +564,7 @@ TF_Nota_Avulsa_Detalhe::TF_Nota_Avulsa_Detalhe(TF_Nota_Avulsa* lista)
         g->addWidget(rotulo(TabSheetTrans, QStringLiteral("UF")), 2, 2);
         g->addWidget(DBUFPlaca, 2, 3);
         g->addWidget(rotulo(TabSheetTrans, QStringLiteral("Pesagem")), 2, 4);
-        g->addWidget(DBPesagem, 2, 5);
+        g->addLayout(par(edtPesagem, btnPesagem), 2, 5);
         g->addWidget(rotulo(TabSheetTrans, QStringLiteral("Espécie Volumes")), 3, 0);
         g->addWidget(DBEspecieVolumes, 3, 1, 1, 3);
         g->addWidget(rotulo(TabSheetTrans, QStringLiteral("Volumes")), 3, 4);
@@ -661,6 +674,10 @@ TF_Nota_Avulsa_Detalhe::TF_Nota_Avulsa_Detalhe(TF_Nota_Avulsa* lista)
     Fechar1->OnClick = [this](QObject* s) { Fechar1Click(s); };
     connect(PageControl1, &QTabWidget::currentChanged, this, [this] { ui::guarded([this] { PageControl1Change(this); }); });
     criaItens();
+    criaCabecalho();
+    criaTitulos();
+    criaTributacao();
+    criaPaginas();
     FirstTabField = DBEdit4;
     resize(980, 620);
 }
@@ -811,7 +828,7 @@ void TF_Nota_Avulsa_Detalhe::FormShow(QObject* Sender)
         q.ParamByName(QStringLiteral("ID_NOTA_FISCAL"))->SetValue(campo("ID_NOTA_FISCAL")->Value());
         q.Open();
         const bool autorizada = q.FieldByName(QStringLiteral("SITUACAO"))->AsString() == QLatin1String("A");
-        for (QWidget* w : std::initializer_list<QWidget*>{DBEdit26, b_pdv, DBEdit25, cxDBDateEdit1}) {
+        for (QWidget* w : std::initializer_list<QWidget*>{DBEdit26, b_ecf, DBEdit25, cxDBDateEdit1}) {
             w->setEnabled(!autorizada);
             QPalette p = w->palette();
             p.setColor(QPalette::Base, autorizada ? frame::clMenu : frame::clWhite);
@@ -836,6 +853,11 @@ void TF_Nota_Avulsa_Detalhe::FormShow(QObject* Sender)
         PageControl1->setTabVisible(PageControl1->indexOf(tbsContainer), informa.toInt() == 1);
     }
     reabre(Q_Container, "SEQUENCIAL_NOTA_SAIDA");
+    // The unlock above enabled every button: the lists' own rules decide again.
+    if (!SituacaoBloqueiaTela(campo("SITUACAO")->AsString())) {
+        Q_TributacaoAfterScroll(*Q_Tributacao);
+        Q_Titulo_ReceberAfterOpen(*Q_Titulo_Receber);
+    }
 }
 
 void TF_Nota_Avulsa_Detalhe::AtivaDesativaTela(bool Status)

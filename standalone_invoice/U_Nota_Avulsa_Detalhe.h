@@ -20,6 +20,8 @@ namespace talvo::standalone_invoice {
 
 class TF_Nota_Avulsa;
 class TF_Nota_Avulsa_Detalhe_Item;
+class TF_Nota_Avulsa_Detalhe_Tributacao;
+class TF_Nota_Avulsa_Detalhe_Container;
 
 class TF_Nota_Avulsa_Detalhe : public framework::TF_DetailGrid2 {
     Q_OBJECT
@@ -37,6 +39,9 @@ public:
     double NFE_transferencia_icms = 0;
     int vObrigatorioTituloReceber = 0;
     int vCategoria = 0;
+    QVariant OldCategoria;
+    QVariant NewCategoria;
+    QVariant pesagemAnterior;
     // Set by the list when it opens a transfer note with only some fields editable:
     // the show step's unlock of an open note must not undo that.
     bool bloqueadoPelaLista = false;
@@ -87,8 +92,10 @@ public:
     dataaware::TPanel* PainelCupomFiscal;
     dataaware::TDBDateEdit* cxDBDateEdit1; // coupon date
     dataaware::TDBEdit* DBEdit26;          // coupon equipment (PDV)
-    dataaware::TSpeedButton* b_pdv;
+    dataaware::TSpeedButton* b_ecf;
     dataaware::TDBEdit* DBEdit25;          // coupon number
+    dataaware::TSpeedButton* btnPesquisaCupom;
+    dataaware::TSpeedButton* B_Nota_Referencia;
     dataaware::TPanel* PainelNotaReferencia;
     QWidget* GroupBox2;
     dataaware::TDBEdit* DBEdtNotaRef;
@@ -98,6 +105,9 @@ public:
     dataaware::TDBRadioGroup* rgpFinEmissao;
     dataaware::TPanel* Panel3;
     dataaware::TDBEdit* DBEdit3;  // currency
+    dataaware::TSpeedButton* b_moeda;
+    dataaware::TSpeedButton* b_condicao;
+    dataaware::TSpeedButton* b_especie;
     dataaware::TDBEdit* DBText4;
     dataaware::TDBDateEdit* DBDataSaida;
     dataaware::TDBDateEdit* DBDataEmissao;
@@ -124,7 +134,8 @@ public:
     dataaware::TSpeedButton* b_transportadora;
     dataaware::TDBEdit* DBText5;
     dataaware::TDBEdit* DBEspecieVolumes;
-    dataaware::TDBEdit* DBPesagem;
+    dataaware::TDBEdit* edtPesagem; // weighing
+    dataaware::TSpeedButton* btnPesagem;
     dataaware::TDBEdit* DBPlaca;
     dataaware::TDBEdit* DBUFPlaca;
     dataaware::TDBNumEdit* DBQuantidadeVolumes;
@@ -132,6 +143,7 @@ public:
     dataaware::TDBNumEdit* DBPesoBruto;
     dataaware::TPanel* pnlEmbarque;
     dataaware::TDBEdit* DBPorto;
+    dataaware::TSpeedButton* btnportoEmbarque;
     dataaware::TDBEdit* DBTextPorto;
     dataaware::TDBLookupComboBox* DBLookupComboBox2;
 
@@ -216,13 +228,75 @@ public:
     // page from code does.
     void AtivaPagina(QWidget* pagina);
 
-    // Steps of the lists' own units, called by the show, tab and close steps: the
-    // client lock while the note has titles, the screen layout of the category, the
-    // titles generated when their page is entered and offered on close.
-    virtual void VerificaTitulosCliente() {}
-    virtual void ConfiguraTelaCategoria() {}
-    virtual void GeraTitulosPagina() {}
-    virtual void OfereceGerarTitulos() {}
+    // Header fields and look-ups.
+    void DBEdit17Enter(QObject* Sender);
+    void DBEdit17Exit(QObject* Sender);
+    void ConfiguraTelaCategoria();
+    bool InformaOSTerceiro(const QVariant& categoria);
+    void SugereNumeroNota();
+    void DBEdit1Exit(QObject* Sender);
+    void DBEdit13Exit(QObject* Sender);
+    void DBEditPedidoExit(QObject* Sender);
+    void DBEdit3Exit(QObject* Sender);
+    void DBCondicaoExit(QObject* Sender);
+    void DBEspecieCobrancaExit(QObject* Sender);
+    void DBEdit7Exit(QObject* Sender);
+    void DBPortoExit(QObject* Sender);
+    void DBCodigoAtividadeExit(QObject* Sender);
+    void edtPesagemEnter(QObject* Sender);
+    void edtPesagemExit(QObject* Sender);
+    void b_categoriaClick(QObject* Sender);
+    void b_clienteClick(QObject* Sender);
+    void SpeedButton1Click(QObject* Sender);
+    void b_pedidoClick(QObject* Sender);
+    void b_moedaClick(QObject* Sender);
+    void b_condicaoClick(QObject* Sender);
+    void b_especieClick(QObject* Sender);
+    void b_transportadoraClick(QObject* Sender);
+    void btnportoEmbarqueClick(QObject* Sender);
+    void B_pesqCodigoAtividadeClick(QObject* Sender);
+    void btnPesagemClick(QObject* Sender);
+
+    // Referenced coupon and referenced note.
+    void b_ecfClick(QObject* Sender);
+    void DBEdit26Exit(QObject* Sender);
+    void btnPesquisaCupomClick(QObject* Sender);
+    void DBEdit25Exit(QObject* Sender);
+    void B_Nota_ReferenciaClick(QObject* Sender);
+    void DBEdtNotaRefExit(QObject* Sender);
+
+    // Receivable titles.
+    void VerificaTitulosCliente();
+    void GeraTitulosPagina();
+    void OfereceGerarTitulos();
+    void Total_Titulo();
+    void b_add_tituloClick(QObject* Sender);
+    void b_modifica_tituloClick(QObject* Sender);
+    void b_exclui_tituloClick(QObject* Sender);
+    void Q_Titulo_ReceberAfterOpen(db::DataSet& DataSet);
+    void TituloReceberAfterInsert(db::DataSet& DataSet);
+
+    // Tax lines.
+    TF_Nota_Avulsa_Detalhe_Tributacao* F_Nota_Avulsa_Detalhe_Tributacao = nullptr;
+    void GerarTributacaoNota(int reprocesso);
+    void B_Adiciona_TribClick(QObject* Sender);
+    void B_Modifica_TribClick(QObject* Sender);
+    void B_Exclui_TribClick(QObject* Sender);
+    void b_ReprocessaTributacaoClick(QObject* Sender);
+    void Q_TributacaoAfterInsert(db::DataSet& DataSet);
+    void Q_TributacaoBeforePost(db::DataSet& DataSet);
+    void Q_TributacaoAfterScroll(db::DataSet& DataSet);
+
+    // Containers and referenced documents.
+    TF_Nota_Avulsa_Detalhe_Container* F_Nota_Avulsa_Detalhe_Container = nullptr;
+    void b_AddContainerClick(QObject* Sender);
+    void b_ModificaContainerClick(QObject* Sender);
+    void b_ExcluiContainerClick(QObject* Sender);
+    void Q_ContainerAfterInsert(db::DataSet& DataSet);
+    void Q_ContainerBeforePost(db::DataSet& DataSet);
+    void Q_ContainerAfterOpen(db::DataSet& DataSet);
+    void bAdicionaDocumentosReferenciadosClick(QObject* Sender);
+    void bExcluiDocumentosReferenciadosClick(QObject* Sender);
 
     // Items page: the item editor, the events of Q_Item_Servico and the note totals.
     TF_Nota_Avulsa_Detalhe_Item* F_Nota_Avulsa_Detalhe_Item = nullptr;
@@ -236,8 +310,7 @@ public:
     // Q_UF reopened for the note: the recipient's state stored with it.
     void ReabreUF();
     TF_Nota_Avulsa* lista() const { return lista_; }
-    // Steps of the tax-line and discount units.
-    virtual void GerarTributacaoNota(int) {}
+    // Step of the discount unit.
     virtual void RateioValorDesconto() {}
 
 protected:
@@ -245,6 +318,10 @@ protected:
 
 private:
     void criaItens();
+    void criaCabecalho();
+    void criaTitulos();
+    void criaTributacao();
+    void criaPaginas();
     // Saves the header row with the base's save and puts it back in edit state.
     void gravaEMantemEdicao();
     // The editor closes once the outermost handler has finished, so the rest of a

@@ -23,7 +23,7 @@ INSERT INTO talvo_ven.condicao_pagamento (sequencial_condicao_pagamento, codigo_
 INSERT INTO talvo_ven.porto (sequencial_porto, descricao, uf) VALUES (1, 'PORTO DE SANTOS', 'SP');
 INSERT INTO talvo_ven.porto (sequencial_porto, descricao, uf) VALUES (2, 'PORTO DE PARANAGUA', 'PR');
 INSERT INTO talvo_mat.codigo_atividade (codigo_atividade, descricao) VALUES ('14.01', 'LUBRIFICACAO, LIMPEZA E REVISAO DE MAQUINAS');
-INSERT INTO talvo_fin.pdv (sequencial_pdv, codigo_pdv, nome_pdv, codigo_empresa) VALUES (1, 'ECF001', 'LOJA DE FABRICA - CAIXA 1', 1);
+INSERT INTO talvo_fin.pdv (sequencial_pdv, codigo_pdv, nome_pdv, codigo_empresa, modelo, numero_serie) VALUES (1, 'ECF001', 'LOJA DE FABRICA - CAIXA 1', 1, 'BEMATECH MP-4200', 'BE091210100011234');
 INSERT INTO talvo_fin.historico_bloqueio_cliente (id_historico_bloqueio, codigo_cliente, data, tipo, motivo) VALUES (1, 2, TO_DATE('02/01/2025', 'DD/MM/YYYY'), 'B', 'TITULOS EM ATRASO');
 INSERT INTO talvo_mat.fornecedor (codigo_fornecedor, razao_social, cnpj, uf) VALUES (951, 'EMBALAGENS CENTRO OESTE LTDA', '23.456.789/0001-10', 'GO');
 
@@ -82,7 +82,7 @@ INSERT INTO talvo_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, origem, seque
 
 -- Sequences restart past the ids above.
 DROP SEQUENCE talvo_mat.sq_nota_saida;
-CREATE SEQUENCE talvo_mat.sq_nota_saida START WITH 110;
+CREATE SEQUENCE talvo_mat.sq_nota_saida START WITH 140;
 DROP SEQUENCE talvo_mat.sq_item_nota_servico;
 CREATE SEQUENCE talvo_mat.sq_item_nota_servico START WITH 6;
 DROP SEQUENCE talvo_mat.sq_nota_saida_divergencia;
@@ -91,9 +91,65 @@ DROP SEQUENCE talvo_mat.sq_nota_saida_ordem_servico;
 CREATE SEQUENCE talvo_mat.sq_nota_saida_ordem_servico START WITH 3;
 DROP SEQUENCE talvo_mat.sq_nota_saida_documentos;
 CREATE SEQUENCE talvo_mat.sq_nota_saida_documentos START WITH 2;
+DROP SEQUENCE talvo_mat.sq_nota_saida_documento;
+CREATE SEQUENCE talvo_mat.sq_nota_saida_documento START WITH 10;
 DROP SEQUENCE talvo_fin.sq_titulo_receber;
 CREATE SEQUENCE talvo_fin.sq_titulo_receber START WITH 102;
 DROP SEQUENCE talvo_fin.sq_relacionamento_titulo_receb;
 CREATE SEQUENCE talvo_fin.sq_relacionamento_titulo_receb START WITH 102;
 DROP SEQUENCE talvo_fis.sq_tributacao_saida;
-CREATE SEQUENCE talvo_fis.sq_tributacao_saida START WITH 2;
+CREATE SEQUENCE talvo_fis.sq_tributacao_saida START WITH 10;
+
+-- The header look-ups and side pages: natures for hand-made tax lines, the tax types
+-- the country uses, container types, scale weighings, the factory shop's coupons, and
+-- notes that refer to a coupon and to another note.
+INSERT INTO talvo_mat.natureza_operacao (codigo_natureza_operacao, nome, operacao, tipo_natureza, valida_cfop) VALUES (5910, 'REMESSA EM BONIFICACAO, DOACAO OU BRINDE', 'S', 'DE', 1);
+INSERT INTO talvo_mat.natureza_operacao (codigo_natureza_operacao, nome, operacao, tipo_natureza, valida_cfop) VALUES (6910, 'REMESSA EM BONIFICACAO, DOACAO OU BRINDE', 'S', 'FE', 1);
+INSERT INTO talvo_mat.natureza_operacao (codigo_natureza_operacao, nome, operacao, tipo_natureza, valida_cfop) VALUES (7949, 'OUTRA SAIDA DE MERCADORIA - EXTERIOR', 'S', 'EI', 1);
+INSERT INTO talvo_fis.tipo_imposto (codigo_tipo_imposto, descricao, saida) VALUES (5, 'PIS', 1);
+INSERT INTO talvo_fis.tipo_imposto (codigo_tipo_imposto, descricao, saida) VALUES (6, 'COFINS', 1);
+INSERT INTO talvo_fis.tipo_imposto (codigo_tipo_imposto, descricao, saida) VALUES (7, 'FUNRURAL', 1);
+INSERT INTO talvo_fis.pais_tipo_imposto (id_pais, codigo_tipo_imposto) VALUES (1058, 1);
+INSERT INTO talvo_fis.pais_tipo_imposto (id_pais, codigo_tipo_imposto) VALUES (1058, 2);
+INSERT INTO talvo_fis.pais_tipo_imposto (id_pais, codigo_tipo_imposto) VALUES (1058, 5);
+INSERT INTO talvo_fis.pais_tipo_imposto (id_pais, codigo_tipo_imposto) VALUES (1058, 6);
+INSERT INTO talvo_fis.pais_tipo_imposto (id_pais, codigo_tipo_imposto) VALUES (1058, 7);
+INSERT INTO talvo_fis.pais_tipo_imposto (id_pais, codigo_tipo_imposto) VALUES (1058, 11);
+INSERT INTO talvo_fis.tipo_container (codigo, descricao) VALUES ('20 DRY', 'CONTAINER 20 PES DRY');
+INSERT INTO talvo_fis.tipo_container (codigo, descricao) VALUES ('40 DRY', 'CONTAINER 40 PES DRY');
+INSERT INTO talvo_fis.tipo_container (codigo, descricao) VALUES ('40 REEFER', 'CONTAINER 40 PES REFRIGERADO');
+INSERT INTO talvo_pec.pesagem (id_pesagem, codigo_empresa, placa, uf_placa, peso_bruto, peso_liquido, cancelado, data_criacao, observacao) VALUES (5001, 1, 'RBO1A23', 'MS', 16480.000, 14920.000, 0, TRUNC(SYSDATE) - 1 + 8 / 24, 'CARGA DE SEBO - TANQUE 2');
+INSERT INTO talvo_pec.pesagem (id_pesagem, codigo_empresa, placa, uf_placa, peso_bruto, peso_liquido, cancelado, data_criacao, observacao) VALUES (5002, 1, 'QAZ7B81', 'MT', 22310.000, 20150.000, 0, TRUNC(SYSDATE) + 7 / 24, 'FARINHA DE CARNE - 40 SACOS');
+INSERT INTO talvo_pec.pesagem (id_pesagem, codigo_empresa, placa, uf_placa, peso_bruto, peso_liquido, cancelado, data_criacao, observacao) VALUES (5003, 1, 'HTR4C55', 'MS', 9870.000, 8010.000, 1, TRUNC(SYSDATE) - 2 + 15 / 24, 'PESAGEM EM DUPLICIDADE');
+
+-- Tax lines of the open note 1101: the generated ICMS line and a FUNRURAL line typed by hand.
+INSERT INTO talvo_fis.tributacao_saida (sequencial_tributacao_saida, sequencial_nota_saida, codigo_tipo_imposto, codigo_tipo_tributacao, codigo_natureza_operacao, base_calculo, aliquota, imposto_debitado, origem) VALUES (2, 101, 1, 1, 5101, 1250.00, 17, 212.50, 'A');
+INSERT INTO talvo_fis.tributacao_saida (sequencial_tributacao_saida, sequencial_nota_saida, codigo_tipo_imposto, codigo_tipo_tributacao, codigo_natureza_operacao, base_calculo, aliquota, imposto_debitado, observacoes) VALUES (3, 101, 7, 1, 5910, 1250.00, 1.5, 18.75, 'RETENCAO NA FONTE');
+
+-- The export category asks for referenced documents; the note refers to one of the plant's own NF-e too.
+UPDATE talvo_ven.categoria_pedido SET informar_ref_nfe = 1 WHERE sequencial_categoria_pedido = 11;
+INSERT INTO talvo_mat.nota_saida_documentos (id_nota_saida_documentos, sequencial_nota_saida, id_nota_fiscal) VALUES (2, 108, 102);
+
+-- The factory shop's equipment, its coupons and the notes that refer to them.
+INSERT INTO talvo_fis.modelo_documento_efd (id_modelo_documento_efd, codigo, descricao, valida_cfop) VALUES (3, '65', 'NOTA FISCAL DE CONSUMIDOR ELETRONICA', 0);
+INSERT INTO talvo_fis.modelo_documento_efd (id_modelo_documento_efd, codigo, descricao, valida_cfop) VALUES (4, '2D', 'CUPOM FISCAL EMITIDO POR ECF', 0);
+INSERT INTO talvo_pdv.parametro_empresa (codigo_empresa) VALUES (1);
+INSERT INTO talvo_pdv.pdv (sequencial_pdv, codigo_empresa, descricao) VALUES (1, 1, 'LOJA DE FABRICA - CAIXA 1');
+INSERT INTO talvo_ven.categoria_pedido (sequencial_categoria_pedido, descricao, operacao, serie, especie, permite_nota_avulsa, cupom_fiscal_referenciado, ativa) VALUES (17, 'NOTA SOBRE CUPOM FISCAL', 'V', '1', 'NF', 1, 1, 1);
+INSERT INTO talvo_pdv.cupom (id_cupom, sequencial_pdv, codigo_empresa, id_modelo_documento_efd, especie, numero_cupom, numero_documento, serie, serie_nfe, data_emissao, valor_liquido, situacao) VALUES (1, 1, 1, 3, 'NFCE', 8801, 4521, '1', '1', TRUNC(SYSDATE) - 3, 187.40, 'A');
+INSERT INTO talvo_pdv.cupom (id_cupom, sequencial_pdv, codigo_empresa, id_modelo_documento_efd, especie, numero_cupom, serie, data_emissao, valor_liquido, situacao) VALUES (2, 1, 1, 4, 'CF', 8802, '1', TRUNC(SYSDATE) - 2, 96.30, 'A');
+INSERT INTO talvo_mat.nota_saida (sequencial_nota_saida, nota_saida, codigo_cliente, codigo_empresa, especie, serie, data_saida, data_emissao, total_produtos, valor_total, situacao, tipo_frete, sequencial_categoria_pedido, codigo_indice, origem, nota_manual, uf, id_nota_fiscal, id_cupom, sequencial_pdv, finalidade_emissao) VALUES (111, 4521, 4, 1, 'NFCE', '1', TRUNC(SYSDATE) - 3, TRUNC(SYSDATE) - 3, 187.40, 187.40, 'I', 'C', 10, 1, 'M', 0, 'MS', 111, 1, 1, 1);
+INSERT INTO talvo_mat.nota_saida (sequencial_nota_saida, nota_saida, codigo_cliente, codigo_empresa, especie, serie, data_saida, data_emissao, total_produtos, valor_total, situacao, tipo_frete, sequencial_categoria_pedido, codigo_indice, origem, nota_manual, uf, id_nota_fiscal, id_cupom, sequencial_pdv, finalidade_emissao) VALUES (112, 8802, 4, 1, 'CF', '1', TRUNC(SYSDATE) - 2, TRUNC(SYSDATE) - 2, 96.30, 96.30, 'I', 'C', 10, 1, 'M', 0, 'MS', 112, 2, 1, 1);
+INSERT INTO talvo_mat.nota_saida (sequencial_nota_saida, nota_saida, codigo_cliente, codigo_empresa, especie, serie, data_saida, data_emissao, total_produtos, valor_total, situacao, tipo_frete, sequencial_categoria_pedido, codigo_indice, origem, nota_manual, uf, id_nota_fiscal, sequencial_ponto_venda, finalidade_emissao) VALUES (113, 8803, 4, 1, 'CF', '1', TRUNC(SYSDATE) - 1, TRUNC(SYSDATE) - 1, 54.90, 54.90, 'I', 'C', 10, 1, 'M', 0, 'MS', 113, 1, 1);
+INSERT INTO talvo_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, origem, sequencial_nota, tipo_documento, especie, serie, numero_documento, categoria, data_emissao, valor_total, situacao, forma_emissao, emitente, usuario_criacao, data_criacao, id_modelo_documento_efd) VALUES (111, 1, 'PD', 111, 1, 'NFCE', '1', 4521, 10, TRUNC(SYSDATE) - 3, 187.40, 'A', '1', 0, 'CAIXA1', TRUNC(SYSDATE) - 3 + 16 / 24, 3);
+INSERT INTO talvo_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, origem, sequencial_nota, tipo_documento, especie, serie, numero_documento, categoria, data_emissao, valor_total, situacao, forma_emissao, emitente, usuario_criacao, data_criacao, id_modelo_documento_efd) VALUES (112, 1, 'PD', 112, 1, 'CF', '1', 8802, 10, TRUNC(SYSDATE) - 2, 96.30, 'A', '1', 0, 'CAIXA1', TRUNC(SYSDATE) - 2 + 10 / 24, 4);
+INSERT INTO talvo_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, origem, sequencial_nota, tipo_documento, especie, serie, numero_documento, categoria, data_emissao, valor_total, situacao, forma_emissao, emitente, usuario_criacao, data_criacao, id_modelo_documento_efd) VALUES (113, 1, 'NS', 113, 1, 'CF', '1', 8803, 10, TRUNC(SYSDATE) - 1, 54.90, 'A', '1', 0, 'CAIXA1', TRUNC(SYSDATE) - 1 + 11 / 24, 4);
+-- An open note on a coupon of the shop and an open price complement of note 1104, typed
+-- before the list's default period.
+INSERT INTO talvo_mat.nota_saida (sequencial_nota_saida, nota_saida, codigo_cliente, codigo_empresa, especie, serie, data_saida, data_emissao, total_produtos, valor_total, observacoes_corpo, situacao, tipo_frete, sequencial_categoria_pedido, codigo_indice, origem, nota_manual, uf, sequencial_pdv, numero_cupom_fiscal, data_emissao_cupom_fiscal, id_nota_fiscal_referencia, finalidade_emissao) VALUES (114, 1114, 4, 1, 'NF', '1', TRUNC(SYSDATE) - 40, TRUNC(SYSDATE) - 40, 187.40, 187.40, 'NOTA REFERENTE AO CUPOM 4521', NULL, 'C', 17, 1, 'M', 0, 'MS', 1, 4521, TRUNC(SYSDATE) - 3, 111, 1);
+INSERT INTO talvo_mat.nota_saida (sequencial_nota_saida, nota_saida, codigo_cliente, codigo_empresa, especie, serie, data_saida, data_emissao, total_produtos, valor_total, observacoes_corpo, situacao, tipo_frete, sequencial_categoria_pedido, codigo_indice, origem, nota_manual, uf, id_nota_fiscal_referencia, finalidade_emissao) VALUES (115, 1115, 3, 1, 'NF', '1', TRUNC(SYSDATE) - 40, TRUNC(SYSDATE) - 40, 150.00, 150.00, 'COMPLEMENTO DE PRECO DA NOTA 1104', NULL, 'C', 16, 1, 'M', 0, 'MS', 102, 2);
+
+-- The recipients of the plant's NF-e (the referenced-documents picker lists a client's documents).
+UPDATE talvo_nfe.nota_fiscal SET id_entidade_dest = 1 WHERE id_nota_fiscal IN (101, 103, 105);
+UPDATE talvo_nfe.nota_fiscal SET id_entidade_dest = 3 WHERE id_nota_fiscal IN (102, 104);
+UPDATE talvo_nfe.nota_fiscal SET id_entidade_dest = 4 WHERE id_nota_fiscal IN (111, 112, 113);

@@ -43,9 +43,7 @@ void registerValorIndice(oracle::Registry& registry);
 void registerDescricaoTitulo(oracle::Registry& registry);
 void registerPkgFreteCtrc(oracle::Registry& registry);
 void registerGerarNumeroCte(oracle::Registry& registry);
-void registerPermissaoEmpresa(oracle::Registry& registry);
 void registerDescricaoEquipamento(oracle::Registry& registry);
-void registerPkgContaContabil(oracle::Registry& registry);
 void registerPkgRemessa(oracle::Registry& registry);
 void registerParcela(oracle::Registry& registry);
 void registerRetiraEspacosEnter(oracle::Registry& registry);
@@ -70,6 +68,7 @@ QString digitoChaveNFe(const QString& chave43);
 void registerPkgItemPedidoLote(oracle::Registry& registry);
 void registerPkgDevolucaoPedido(oracle::Registry& registry);
 void registerSaldoProdutoNsExpLote(oracle::Registry& registry);
+void registerPkgNotaSaidaTitulo(oracle::Registry& registry);
 
 // The first column of the first row, or null when there is none. Runs in the
 // caller's transaction.

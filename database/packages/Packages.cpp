@@ -52,9 +52,7 @@ void registerPackages()
         registerDescricaoTitulo(r);
         registerPkgFreteCtrc(r);
         registerGerarNumeroCte(r);
-        registerPermissaoEmpresa(r);
         registerDescricaoEquipamento(r);
-        registerPkgContaContabil(r);
         registerPkgRemessa(r);
         registerParcela(r);
         registerRetiraEspacosEnter(r);
@@ -76,6 +74,7 @@ void registerPackages()
         registerPkgItemPedidoLote(r);
         registerPkgDevolucaoPedido(r);
         registerSaldoProdutoNsExpLote(r);
+        registerPkgNotaSaidaTitulo(r);
     });
 }
 

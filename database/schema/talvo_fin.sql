@@ -515,6 +515,8 @@ CREATE TABLE talvo_fin.pdv (
   codigo_pdv      VARCHAR2(20),
   nome_pdv        VARCHAR2(100),
   codigo_empresa  NUMBER(4),
+  modelo          VARCHAR2(30),
+  numero_serie    VARCHAR2(30),
   CONSTRAINT pk_pdv PRIMARY KEY (sequencial_pdv)
 );
 

@@ -226,6 +226,7 @@ CREATE TABLE talvo_fis.tributacao_saida (
   imposto_debitado             NUMBER(15,2),
   observacoes                  VARCHAR2(4000),
   origem                       VARCHAR2(1),
+  aliquota_icms_corresp        NUMBER(7,4),
   CONSTRAINT pk_tributacao_saida PRIMARY KEY (sequencial_tributacao_saida)
 );
 
@@ -277,3 +278,20 @@ CREATE TABLE talvo_fis.tipo_baixa_bem (
   CONSTRAINT pk_tipo_baixa_bem PRIMARY KEY (id_tipo_baixa_bem)
 );
 
+-- Outgoing tax types a country uses: the stand-alone note's hand-made tax lines take
+-- only these.
+CREATE TABLE talvo_fis.pais_tipo_imposto (
+  id_pais              NUMBER(6) NOT NULL,
+  codigo_tipo_imposto  NUMBER(4) NOT NULL,
+  CONSTRAINT pk_pais_tipo_imposto PRIMARY KEY (id_pais, codigo_tipo_imposto)
+);
+
+-- Container types of an export shipment.
+CREATE TABLE talvo_fis.tipo_container (
+  codigo     VARCHAR2(10) NOT NULL,
+  descricao  VARCHAR2(60),
+  CONSTRAINT pk_tipo_container PRIMARY KEY (codigo)
+);
+
+CREATE VIEW talvo_fis.v_tipo_container AS
+  SELECT c.codigo, c.descricao FROM talvo_fis.tipo_container c;

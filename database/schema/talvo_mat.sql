@@ -236,7 +236,7 @@ CREATE TABLE talvo_mat.nota_entrada (
   peso_liquido             NUMBER(15,3),
   id_propriedade_rural     NUMBER(10),
   observacoes_adicionais   VARCHAR2(4000),
-  sequencial_categoria_nota_entrada  NUMBER(10),
+  sequencial_categoria_entrada  NUMBER(10),
   sequencial_transportadora  NUMBER(10),
   tipo_frete               VARCHAR2(1),
   placa_veiculo            VARCHAR2(8),
@@ -425,6 +425,7 @@ CREATE TABLE talvo_mat.nota_saida_documentos (
 );
 
 CREATE SEQUENCE talvo_mat.sq_nota_saida_documentos START WITH 1;
+CREATE SEQUENCE talvo_mat.sq_nota_saida_documento START WITH 1;
 
 -- Export invoices (TALVO_VEN.INVOICE) behind an entry invoice.
 CREATE TABLE talvo_mat.nota_entrada_invoice (
@@ -583,10 +584,10 @@ CREATE TABLE talvo_mat.item_nota_devolucao (
 
 -- Entry categories: the document model their notes carry.
 CREATE TABLE talvo_mat.categoria_nota_entrada (
-  sequencial_categoria_nota_entrada  NUMBER(10) NOT NULL,
-  descricao                          VARCHAR2(100),
-  id_modelo_documento_efd            NUMBER(10),
-  CONSTRAINT pk_categoria_nota_entrada PRIMARY KEY (sequencial_categoria_nota_entrada)
+  sequencial_categoria_entrada  NUMBER(10) NOT NULL,
+  descricao                     VARCHAR2(100),
+  id_modelo_documento_efd       NUMBER(10),
+  CONSTRAINT pk_categoria_nota_entrada PRIMARY KEY (sequencial_categoria_entrada)
 );
 
 -- Lines of an entry note.

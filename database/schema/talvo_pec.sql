@@ -364,4 +364,16 @@ CREATE TABLE talvo_pec.item_nota_fiscal_produtor (
   id_especie_gado               NUMBER(10),
   quantidade                    NUMBER(15,3),
   CONSTRAINT pk_item_nota_fiscal_produtor PRIMARY KEY (id_item_nota_fiscal_produtor)
+-- Truck weighings at the scale; a stand-alone note takes its weights and plate from one.
+CREATE TABLE talvo_pec.pesagem (
+  id_pesagem      NUMBER(12) NOT NULL,
+  codigo_empresa  NUMBER(4),
+  placa           VARCHAR2(8),
+  uf_placa        VARCHAR2(2),
+  peso_bruto      NUMBER(15,3),
+  peso_liquido    NUMBER(15,3),
+  cancelado       NUMBER(1) DEFAULT 0,
+  data_criacao    DATE,
+  observacao      VARCHAR2(200),
+  CONSTRAINT pk_pesagem PRIMARY KEY (id_pesagem)
 );

@@ -83,6 +83,8 @@ CREATE TABLE talvo_ven.categoria_pedido (
   frete_valor_fixo              NUMBER(1) DEFAULT 0,
   id_layout_nota_fiscal         NUMBER(10),
   gera_consistencia_entrada      NUMBER(1) DEFAULT 0,
+  cupom_fiscal_referenciado     NUMBER(1) DEFAULT 0,
+  informar_ref_nfe              NUMBER(1) DEFAULT 0,
   CONSTRAINT pk_categoria_pedido PRIMARY KEY (sequencial_categoria_pedido)
 );
 

@@ -72,6 +72,8 @@ protected:
         });
         if (recusado)
             respostas.answerMessage(ui::mrOk);
+        else
+            respostas.answerMessage(ui::mrNo); // the note has no tax lines yet: not generated now
         lista.B_Altera->click();
     }
 
@@ -105,7 +107,10 @@ TEST_F(Itens, SavedItemKeepsItsWholeDescriptionAndRefreshesTheNoteTotals)
             i.MainTable->FieldByName("DESCRICAO")->SetAsString(descricao);
         },
         [](TF_Nota_Avulsa_Detalhe_Item& i) { EXPECT_FALSE(i.isVisible()) << "the save was refused"; }, false);
-    EXPECT_TRUE(respostas.messages().empty());
+    ASSERT_EQ(respostas.messages().size(), 1u);
+    EXPECT_EQ(respostas.messages()[0],
+              ui::dialogMessage("Atenção! O sistema irá reprocessar a Tributação Saída! Deseja continuar?",
+                                ui::mtInformation, {ui::mbYes, ui::mbNo}));
     EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
     EXPECT_EQ(rows("SELECT LENGTH(descricao), valor_total, base_calculo_icms, valor_icms_nfe, aliquota_icms_nfe, "
                    "tipo, modalidade_icms, motredadrem FROM talvo_mat.item_nota_servico WHERE sequencial_nota_saida = 1"),
