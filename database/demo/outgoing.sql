@@ -9,10 +9,10 @@ UPDATE talvo_ven.categoria_pedido SET frete_valor_fixo = 1, id_layout_nota_fisca
 UPDATE talvo_fin.especie_cobranca SET sequencial_especie_titulo = 1, codigo_empenho = 3101 WHERE sequencial_especie_titulo IS NULL;
 UPDATE talvo_fin.cliente SET sequencial_situacao_cliente = 3201 WHERE codigo_cliente IN (1, 2, 3, 4) AND sequencial_situacao_cliente IS NULL;
 
-INSERT INTO talvo_ven.item_grupo_icms (id_item_grupo_icms, sequencial_grupo_icms, sequencial_categoria_pedido, destino, codigo_natureza_operacao, aliquota, reducao) VALUES (3201, 3201, 1, 'CO', 5101, 17, 0);
-INSERT INTO talvo_ven.item_grupo_icms (id_item_grupo_icms, sequencial_grupo_icms, sequencial_categoria_pedido, destino, codigo_natureza_operacao, aliquota, reducao) VALUES (3202, 3201, 1, 'SE', 6101, 12, 0);
-INSERT INTO talvo_ven.item_grupo_icms (id_item_grupo_icms, sequencial_grupo_icms, sequencial_categoria_pedido, destino, codigo_natureza_operacao, aliquota, reducao) VALUES (3203, 3201, 1, 'S', 6101, 12, 0);
-INSERT INTO talvo_ven.item_grupo_icms (id_item_grupo_icms, sequencial_grupo_icms, sequencial_categoria_pedido, destino, codigo_natureza_operacao, aliquota, reducao) VALUES (3204, 3201, 2, 'CO', 5102, 17, 29.41);
+INSERT INTO talvo_ven.item_grupo_icms (sequencial_item_grupo_icms, sequencial_grupo_icms, sequencial_categoria_pedido, destino, codigo_natureza_operacao, aliquota, reducao) VALUES (3201, 3201, 1, 'CO', 5101, 17, 0);
+INSERT INTO talvo_ven.item_grupo_icms (sequencial_item_grupo_icms, sequencial_grupo_icms, sequencial_categoria_pedido, destino, codigo_natureza_operacao, aliquota, reducao) VALUES (3202, 3201, 1, 'SE', 6101, 12, 0);
+INSERT INTO talvo_ven.item_grupo_icms (sequencial_item_grupo_icms, sequencial_grupo_icms, sequencial_categoria_pedido, destino, codigo_natureza_operacao, aliquota, reducao) VALUES (3203, 3201, 1, 'S', 6101, 12, 0);
+INSERT INTO talvo_ven.item_grupo_icms (sequencial_item_grupo_icms, sequencial_grupo_icms, sequencial_categoria_pedido, destino, codigo_natureza_operacao, aliquota, reducao) VALUES (3204, 3201, 2, 'CO', 5102, 17, 29.41);
 
 INSERT INTO talvo_ven.condicao_pagamento (sequencial_condicao_pagamento, codigo_condicao_pagamento, descricao) VALUES (3201, '30/60', '30/60 DIAS');
 INSERT INTO talvo_ven.condicao_pagamento (sequencial_condicao_pagamento, codigo_condicao_pagamento, descricao) VALUES (3202, '28', '28 DIAS');

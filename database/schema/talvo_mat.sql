@@ -491,6 +491,23 @@ CREATE TABLE talvo_mat.item_entrada (
   codigo_natureza_operacao  NUMBER(6,1),
   codigo_unidade_medida     VARCHAR2(6),
   quantidade                NUMBER(15,4),
+  quantidade_und            NUMBER(15,4),
+  valor_unitario            NUMBER(15,6),
+  valor_total               NUMBER(15,2),
+  detalhes                  VARCHAR2(500),
+  codigo_situacao_tributaria VARCHAR2(3),
+  modalidade_base_calculo   NUMBER(1),
+  base_calculo              NUMBER(15,2),
+  aliquota_icms             NUMBER(7,4),
+  aliquota_reducao          NUMBER(7,4),
+  valor_icms                NUMBER(15,2),
+  modalidade_base_calculo_st NUMBER(1),
+  aliquota_reducao_st       NUMBER(7,4),
+  base_calculo_st           NUMBER(15,2),
+  aliquota_icms_st          NUMBER(7,4),
+  valor_icms_st             NUMBER(15,2),
+  situacao_tributaria_pis   VARCHAR2(3),
+  situacao_tributaria_cofins VARCHAR2(3),
   CONSTRAINT pk_item_entrada PRIMARY KEY (sequencial_item_entrada)
 );
 
@@ -590,34 +607,6 @@ CREATE TABLE talvo_mat.categoria_nota_entrada (
   CONSTRAINT pk_categoria_nota_entrada PRIMARY KEY (sequencial_categoria_entrada)
 );
 
--- Lines of an entry note.
-CREATE TABLE talvo_mat.item_entrada (
-  sequencial_item_entrada   NUMBER(12) NOT NULL,
-  sequencial_nota_entrada   NUMBER(12) NOT NULL,
-  codigo_material           NUMBER(10),
-  codigo_natureza_operacao  NUMBER(6,1),
-  codigo_unidade_medida     VARCHAR2(6),
-  quantidade                NUMBER(15,4),
-  -- What the NF-e of a supply entry writes per item.
-  quantidade_und            NUMBER(15,4),
-  valor_unitario            NUMBER(15,6),
-  valor_total               NUMBER(15,2),
-  detalhes                  VARCHAR2(500),
-  codigo_situacao_tributaria VARCHAR2(3),
-  modalidade_base_calculo   NUMBER(1),
-  base_calculo              NUMBER(15,2),
-  aliquota_icms             NUMBER(7,4),
-  aliquota_reducao          NUMBER(7,4),
-  valor_icms                NUMBER(15,2),
-  modalidade_base_calculo_st NUMBER(1),
-  aliquota_reducao_st       NUMBER(7,4),
-  base_calculo_st           NUMBER(15,2),
-  aliquota_icms_st          NUMBER(7,4),
-  valor_icms_st             NUMBER(15,2),
-  situacao_tributaria_pis   VARCHAR2(3),
-  situacao_tributaria_cofins VARCHAR2(3),
-  CONSTRAINT pk_item_entrada PRIMARY KEY (sequencial_item_entrada)
-);
 
 -- Payment forms of settlements: DIAS, the days to payment.
 CREATE TABLE talvo_mat.forma_pagamento (

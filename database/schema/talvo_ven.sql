@@ -196,6 +196,7 @@ CREATE TABLE talvo_ven.item_grupo_icms (
   reducao_substituicao          NUMBER(7,4),
   icms_interno                  NUMBER(7,4),
   agregar_ipi_icms              NUMBER(1),
+  observacao                    VARCHAR2(4000),
   CONSTRAINT pk_item_grupo_icms PRIMARY KEY (sequencial_item_grupo_icms)
 );
 
@@ -662,51 +663,12 @@ CREATE TABLE talvo_ven.item_saida_produto_lote (
   lote                        VARCHAR2(30),
   quantidade                  NUMBER(15,3),
   peso                        NUMBER(15,3),
+  id_lote                     NUMBER(12),
+  numero_caixa                NUMBER(10),
+  data_producao               DATE,
   CONSTRAINT pk_item_saida_produto_lote PRIMARY KEY (id_item_saida_produto_lote)
 );
 
--- The ICMS rules of a product group per category and destination region, and the
--- text the NF-e carries for them (OBSERVACAO).
-CREATE TABLE talvo_ven.item_grupo_icms (
-  sequencial_item_grupo_icms    NUMBER(10) NOT NULL,
-  sequencial_grupo_icms         NUMBER(10) NOT NULL,
-  destino                       VARCHAR2(2),
-  sequencial_categoria_pedido   NUMBER(10),
-  codigo_natureza_operacao      NUMBER(6,1),
-  codigo_situacao_tributaria    VARCHAR2(3),
-  aliquota                      NUMBER(15,4),
-  reducao                       NUMBER(7,4),
-  icms_diferido                 NUMBER(7,4),
-  aliquota_destino              NUMBER(7,4),
-  adremicmsret                  NUMBER(15,4),
-  adremicmsreten                NUMBER(15,4),
-  motredadrem                   NUMBER(2),
-  forma_difal_consumidor_final  VARCHAR2(1),
-  cst_simples_nacional          VARCHAR2(3),
-  cst_consumidor_final          VARCHAR2(3),
-  aliquota_simples_nacional     NUMBER(15,4),
-  aliquota_consumidor_final     NUMBER(15,4),
-  reducao_simples_nacional      NUMBER(7,4),
-  reducao_consumidor_final      NUMBER(7,4),
-  icms_diferido_simples_nacional NUMBER(7,4),
-  icms_diferido_consumidor_final NUMBER(7,4),
-  possui_excec_simples_nacional NUMBER(1),
-  iva_inciso                    VARCHAR2(10),
-  aliquota_interna_dest_difal   NUMBER(7,4),
-  aliq_int_reducao_dest_difal   NUMBER(7,4),
-  tipo_fundo_pobreza_difal      VARCHAR2(1),
-  aliquota_fundo_pobreza_difal  NUMBER(7,4),
-  possui_excecao_base_pis_cofins NUMBER(1),
-  deduz_icms_base_pis           NUMBER(1),
-  deduz_icms_base_cofins        NUMBER(1),
-  deduz_fecp_base_pis           NUMBER(1),
-  deduz_fecp_base_cofins        NUMBER(1),
-  reducao_substituicao          NUMBER(7,4),
-  icms_interno                  NUMBER(7,4),
-  agregar_ipi_icms              NUMBER(1),
-  observacao                    VARCHAR2(4000),
-  CONSTRAINT pk_item_grupo_icms PRIMARY KEY (sequencial_item_grupo_icms)
-);
 
 -- A customer's return of goods: the incoming note the company issues for it, the
 -- carrier bringing the goods back, the outgoing notes returned and their items.

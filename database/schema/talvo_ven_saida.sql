@@ -4,33 +4,11 @@
 
 CREATE SEQUENCE talvo_mat.sq_nota_saida_desconto START WITH 1;
 
--- One weighed box or batch of an outgoing item; the item's quantity is their sum.
-CREATE TABLE talvo_ven.item_saida_produto_lote (
-  id_item_saida_produto_lote  NUMBER(12) NOT NULL,
-  id_item_saida_produto       NUMBER(12) NOT NULL,
-  id_lote                     NUMBER(12),
-  peso                        NUMBER(15,3),
-  numero_caixa                NUMBER(10),
-  data_producao               DATE,
-  CONSTRAINT pk_item_saida_produto_lote PRIMARY KEY (id_item_saida_produto_lote)
-);
 
 CREATE SEQUENCE talvo_ven.sq_item_saida_produto_lote START WITH 1;
 
 CREATE INDEX talvo_ven.ix_item_saida_lote_item ON talvo_ven.item_saida_produto_lote (id_item_saida_produto);
 
--- Rows of an ICMS group: per order category and destination region, the nature of
--- operation, the rate and the base reduction an item gets.
-CREATE TABLE talvo_ven.item_grupo_icms (
-  id_item_grupo_icms           NUMBER(10) NOT NULL,
-  sequencial_grupo_icms        NUMBER(10) NOT NULL,
-  sequencial_categoria_pedido  NUMBER(10),
-  destino                      VARCHAR2(2),
-  codigo_natureza_operacao     NUMBER(6,1),
-  aliquota                     NUMBER(7,4),
-  reducao                      NUMBER(7,4),
-  CONSTRAINT pk_item_grupo_icms PRIMARY KEY (id_item_grupo_icms)
-);
 
 -- Payment conditions a customer situation may buy with.
 CREATE TABLE talvo_fin.condicao_situacao (
