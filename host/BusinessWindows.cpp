@@ -242,6 +242,8 @@ QWidget* itemNotaAvulsaNaPagina(int nota, const char* pagina)
         if (auto* abas = qobject_cast<QTabWidget*>(p->parentWidget() ? p->parentWidget()->parentWidget() : nullptr))
             abas->setCurrentWidget(p);
     return vitrine;
+}
+
 // A page of the stand-alone invoice editor over a demo note older than the list's
 // default period (the list is widened to `dias` days first); `passo` runs on the
 // editor once it is shown.

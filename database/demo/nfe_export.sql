@@ -17,7 +17,7 @@ INSERT INTO talvo_nfe.planta_sif_nfe (cnpj, nome_fixo) VALUES ('12345678000195',
 -- Note sequences 121 and 122 and titles 91 and 92 stay below the sequences the
 -- other demo scripts set; the sequences only this script outgrows are moved on.
 -- The note has no origin: the demo's invoiced loads stay the six of the plant.
-INSERT INTO talvo_ven.condicao_pagamento (sequencial_condicao_pagamento, codigo_condicao_pagamento, descricao, tipo_condicao) VALUES (2901, '30/60', '30 E 60 DIAS', 1);
+INSERT INTO talvo_ven.condicao_pagamento (sequencial_condicao_pagamento, codigo_condicao_pagamento, descricao, tipo_condicao) VALUES (2901, '30E60', '30 E 60 DIAS', 1);
 INSERT INTO talvo_fin.local_entrega (sequencial_local_entrega, codigo_cliente, endereco, numero, bairro, cep) VALUES (2901, 1, 'RUA DOS ARMAZENS', '200', 'BRAS', '01310-100');
 INSERT INTO talvo_ven.romaneio (sequencial_romaneio, codigo_empresa, data_emissao, data_saida, situacao, sequencial_transportadora, codigo_motorista, nome_motorista, codigo_veiculo, placa_veiculo, uf_placa, numero_lacre, tipo_transporte) VALUES (2901, 1, DATE '2026-12-10', DATE '2026-12-10', 'F', 1, 3, 'PEDRO ALVES DE SOUZA', 1, 'RBO-1A23', 'MS', 'LAC2901', 'RODOVIARIO');
 INSERT INTO talvo_ven.pedido (sequencial_pedido, numero_pedido, codigo_empresa, codigo_cliente, data_emissao, data_entrega, situacao, mercado, sequencial_romaneio, sequencial_categoria_pedido, sequencial_condicao_pagamento, id_especie_cobranca, sequencial_local_entrega, ordem_carregamento, valor_frete) VALUES (2901, 5901, 1, 1, DATE '2026-12-08', DATE '2026-12-12', 'F', 'I', 2901, 1, 2901, 1, 2901, 1, 0);

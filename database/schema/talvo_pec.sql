@@ -364,6 +364,8 @@ CREATE TABLE talvo_pec.item_nota_fiscal_produtor (
   id_especie_gado               NUMBER(10),
   quantidade                    NUMBER(15,3),
   CONSTRAINT pk_item_nota_fiscal_produtor PRIMARY KEY (id_item_nota_fiscal_produtor)
+);
+
 -- Truck weighings at the scale; a stand-alone note takes its weights and plate from one.
 CREATE TABLE talvo_pec.pesagem (
   id_pesagem      NUMBER(12) NOT NULL,

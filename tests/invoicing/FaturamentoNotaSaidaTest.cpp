@@ -356,11 +356,15 @@ TEST_F(NotaSaida, PrimeiroTituloManualDoFrigorificoTomaAParcela1)
 
 TEST_F(NotaSaida, NotaNovaDoFrigorificoGuardaUmNumeroLivreDaSerie)
 {
-    // 1002 was taken by another session meanwhile; 7777 is free and stays.
+    // 1002 was taken by another session meanwhile and gives way to the series' next free
+    // number (after whatever the demo scripts issued); 7777 is free and stays.
+    const double proximo =
+        rows(QStringLiteral("SELECT MAX(NOTA_SAIDA) + 1 FROM talvo_mat.nota_saida WHERE codigo_empresa = 1 AND serie = '1'"))
+            .toDouble();
     struct Caso {
         double chave, proposto, gravado;
     };
-    for (const Caso& c : {Caso{9101, 1002, 3202}, Caso{9102, 7777, 7777}}) {
+    for (const Caso& c : {Caso{9101, 1002, proximo}, Caso{9102, 7777, 7777}}) {
         notas->Insert();
         for (auto [campo, valor] : {std::pair{"SEQUENCIAL_NOTA_SAIDA", c.chave}, std::pair{"NOTA_SAIDA", c.proposto},
                                     std::pair{"CODIGO_EMPRESA", 1.0}, std::pair{"CODIGO_CLIENTE", 2.0},
