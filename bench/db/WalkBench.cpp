@@ -253,7 +253,7 @@ void BM_DataSetOverRaw(benchmark::State& state)
     state.counters["dataset_ms"] = median(dataset);
     state.counters["ratio"] = median(dataset) / median(raw);
 }
-BENCHMARK(BM_DataSetOverRaw)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DataSetOverRaw)->MinTime(3)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

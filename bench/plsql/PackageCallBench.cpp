@@ -1,7 +1,7 @@
 // A PL/SQL block calling a server package routine that does one INSERT, against the
 // same INSERT through the query layer: 1,000 of each per run, each committing on its
 // own, and all 1,000 in one transaction. The ratios come out as counters of the block
-// benchmarks: their median over the plain INSERT's, measured in the same run (processor
+// benchmarks: their median over the plain INSERT's, run alternately with them (processor
 // time of the thread).
 
 #include "platform/db/Query.h"
@@ -14,7 +14,7 @@
 
 #include <algorithm>
 #include <ctime>
-#include <map>
+#include <vector>
 
 namespace {
 
@@ -93,13 +93,6 @@ Session& session()
     return s;
 }
 
-// Medians of the plain INSERT's runs, for the ratio of the block's.
-std::map<bool, std::vector<double>>& plainTimes()
-{
-    static std::map<bool, std::vector<double>> times;
-    return times;
-}
-
 double median(std::vector<double> v)
 {
     if (v.empty())
@@ -111,25 +104,24 @@ double median(std::vector<double> v)
 void plain(benchmark::State& state, bool oneTransaction)
 {
     Session& s = session();
-    for (auto _ : state) {
-        const double t = s.run(s.insert, oneTransaction);
-        state.SetIterationTime(t);
-        plainTimes()[oneTransaction].push_back(t);
-    }
+    for (auto _ : state)
+        state.SetIterationTime(s.run(s.insert, oneTransaction));
 }
 
+// The block's calls, each iteration right after the plain INSERT's, so that both see
+// the machine alike; the ratio is of their medians.
 void block(benchmark::State& state, bool oneTransaction)
 {
     Session& s = session();
-    std::vector<double> times;
+    std::vector<double> plainTimes, blockTimes;
     for (auto _ : state) {
+        plainTimes.push_back(s.run(s.insert, oneTransaction));
         const double t = s.run(s.block, oneTransaction);
         state.SetIterationTime(t);
-        times.push_back(t);
+        blockTimes.push_back(t);
     }
-    const double base = median(plainTimes()[oneTransaction]);
-    if (base > 0)
-        state.counters["ratio"] = median(times) / base;
+    state.counters["insert_ms"] = median(plainTimes) * 1e3;
+    state.counters["ratio"] = median(blockTimes) / median(plainTimes);
 }
 
 void BM_InsertEachCommitting(benchmark::State& state) { plain(state, false); }

@@ -300,10 +300,14 @@ private:
             oraError(2019, QStringLiteral("connection description for remote database not found"));
         oracle::CallContext ctx{*side, side->session()};
         guarded(s.routine, [&] { (*s.procedure)(ctx, args); });
+        // a routine that wrote none of its arguments left the list shared with `given`
+        if (args.constData() == given.constData())
+            return;
         for (std::size_t i = 0; i < s.args.size() && int(i) < args.size(); ++i) {
             const Argument& a = s.args[i];
-            if (a.writable && args[int(i)] != given[int(i)] && normalize(args[int(i)]) != normalize(given[int(i)]))
-                assign(a.target, args[int(i)]);
+            const QVariant& now = args.at(int(i));
+            if (a.writable && now != given.at(int(i)) && normalize(now) != normalize(given.at(int(i))))
+                assign(a.target, now);
         }
     }
 
@@ -646,9 +650,10 @@ std::int64_t runPositional(oracle::Connection& connection, const std::string& bl
     }
     // the binds are built here: on failure nothing of them reaches the caller anyway
     execute(connection, prog, binds, true);
+    // the entries are still one per bind name, in the block's order
     for (std::size_t i = 0; i < index.size(); ++i)
-        if (binds.assigned(prog.binds[int(i)]))
-            values[index[i]] = binds.value(prog.binds[int(i)]);
+        if (binds.entries_[i].assigned)
+            values[index[i]] = binds.entries_[i].value;
     return 1;
 }
 

@@ -208,9 +208,13 @@ void setSpacing(Out& out, PrinterState& st, TLPP lpp)
     st.spacing = int(lpp);
 }
 
-void moveTo(Out& out, double inches)
+int unitsOf(double inches)
 {
-    const int units = int(std::floor(inches * 60.0 + 0.5));
+    return int(std::floor(inches * 60.0 + 0.5));
+}
+
+void moveTo(Out& out, int units)
+{
     const char b[] = {ESC, '$', char(units & 0xFF), char((units >> 8) & 0xFF)};
     out.put(b, 4);
 }
@@ -276,6 +280,7 @@ QByteArray escpBytes(const Job& job, TAcentuacao accents)
     Out out(reserve);
     PrinterState st;
     std::vector<int> owner;
+    std::vector<int> columnUnits;
     int formLines = -1;
     out.put(ESC);
     out.put('@');
@@ -288,12 +293,19 @@ QByteArray escpBytes(const Job& job, TAcentuacao accents)
             formLines = page.lines;
         }
         const double gridCpi = cpiOf(page.pitch);
+        // where each column of the page starts, worked out once per page
+        columnUnits.resize(std::size_t(std::max(page.columns, 0)) + 1);
+        for (int c = 1; c <= page.columns; ++c)
+            columnUnits[std::size_t(c)] = unitsOf((c - 1) / gridCpi);
         for (const Row& row : page.rows) {
             if (row.lpp >= 0)
                 spacing = TLPP(row.lpp);
             setSpacing(out, st, spacing);
             forEachRun(row, owner, [&](const Cell& cell, int offset, int length) {
-                moveTo(out, (cell.column - 1) / gridCpi + offset / cellCpi(cell, page.pitch));
+                if (offset == 0 && cell.column >= 1 && cell.column <= page.columns)
+                    moveTo(out, columnUnits[std::size_t(cell.column)]);
+                else
+                    moveTo(out, unitsOf((cell.column - 1) / gridCpi + offset / cellCpi(cell, page.pitch)));
                 apply(out, st, wantOf(cell, page.pitch));
                 putText(out, cell.text, offset, length, accents);
             });
