@@ -184,6 +184,18 @@ TEST_F(NFeDemo, ConferenceDanfeReadsTheViewsOfTheNotesUnderKeyTwo)
     EXPECT_DOUBLE_EQ(dados.itens.value(QStringLiteral("VALOR_UNITARIO")).toDouble(), 60.0);
     EXPECT_EQ(dados.faturas.rowCount(), 2);
 
+    // An incoming note of the company (the supply entry 3003) is read as well.
+    fonte.insereChave(2, qint64(2905));
+    DadosDanfeNFe ambas;
+    fonte.leDanfe(ambas);
+    ASSERT_EQ(ambas.notas.rowCount(), 2);
+    ambas.notas.next();
+    EXPECT_EQ(ambas.notas.value(QStringLiteral("NNF")).toLongLong(), 3003);
+    EXPECT_EQ(ambas.notas.value(QStringLiteral("TIPO_NOTA")).toInt(), 2);
+    EXPECT_EQ(ambas.notas.value(QStringLiteral("DEST_XNOME")).toString(), QStringLiteral("SUPERMERCADO BOM PRECO LTDA"));
+    EXPECT_EQ(ambas.itens.rowCount(), 3);
+    EXPECT_EQ(RelatorioDanfeConferencia(ambas)->generate().pageCount(), 2);
+
     auto relatorio = RelatorioDanfeConferencia(dados);
     EXPECT_EQ(relatorio->generate().pageCount(), 1);
     const QString pdf = pasta + QStringLiteral("/danfe_conferencia.pdf");
