@@ -51,6 +51,31 @@ QString quandoPropriedade(const QString& daPropriedade, const QString& doCliente
     return QStringLiteral("CASE WHEN %1 THEN %2 ELSE %3 END").arg(kRegraPropriedade, daPropriedade, doCliente);
 }
 
+// The emitter block (records "C", "C02", "C05"), the same for every kind: the
+// company E, its CEP's city CIE.
+template <class Coluna>
+void colunasEmitente(Coluna&& col)
+{
+    col(QStringLiteral("TRIM(E.RAZAO_SOCIAL)"), "xNome");
+    col(QStringLiteral("NVL(TRIM(E.FANTASIA), ' ')"), "xFant");
+    col(QStringLiteral("TALVO.COMPLETAR_IE(E.INSCRICAO_ESTADUAL, E.UF, E.TIPO_PESSOA)"), "IE");
+    col(QStringLiteral("' '"), "IEST");
+    col(QStringLiteral("NVL(E.INSCRICAO_MUNICIPAL, ' ')"), "IM");
+    col(QStringLiteral("DECODE(E.INSCRICAO_MUNICIPAL, NULL, ' ', NVL(E.CNAE, ' '))"), "CNAE");
+    col(QStringLiteral("LPAD(TALVO.SO_NUMERO(NVL(E.CNPJ, E.CGC)), 14, '0')"), "CNPJ");
+    col(QStringLiteral("E.ENDERECO"), "xLgr");
+    col(QStringLiteral("NVL(E.NUMERO, 'SN')"), "nro");
+    col(QStringLiteral("' '"), "xCpl");
+    col(QStringLiteral("E.BAIRRO"), "xBairro");
+    col(QStringLiteral("CIE.CODIGO_MUNICIPIO_IBGE"), "cMun");
+    col(QStringLiteral("INITCAP(TRIM(CIE.DESCRICAO))"), "xMun");
+    col(QStringLiteral("E.UF"), "UF");
+    col(QStringLiteral("REPLACE(E.CEP, '-', '')"), "CEP");
+    col(QStringLiteral("'1058'"), "cPais");
+    col(QStringLiteral("'BRASIL'"), "xPais");
+    col(fone(QStringLiteral("E.FONE")), "fone");
+}
+
 QStringList cabecalhoFaturamento()
 {
     const QString chave = QStringLiteral("TALVO_MAT.CHAVE_ACESSO_NFE(NS.SEQUENCIAL_NOTA_SAIDA, 'S')");
@@ -113,28 +138,11 @@ QStringList cabecalhoFaturamento()
     col(QStringLiteral("'1'"), "finNFe");
     col(QStringLiteral("'3'"), "procEmi");
     col(QStringLiteral("CIE.CODIGO_MUNICIPIO_IBGE"), "cMunFG");
-    col(QStringLiteral("CIE.CODIGO_MUNICIPIO_IBGE"), "cMun");
     col(QStringLiteral("NVL(P.FORMATO_IMPRESSAO_DANFE, 1)"), "tpImp");
     col(QStringLiteral("SUBSTR(%1, 44, 1)").arg(chave), "cDV");
     col(QStringLiteral("NVL(P.IDENTIFICACAO_AMBIENTE_NFE, 2)"), "tpAmb");
     col(QStringLiteral("NVL(TRIM(P.VERSAO_PROCESSO_EMISSAO_NFE), ' ')"), "verProc");
-    col(QStringLiteral("TRIM(E.RAZAO_SOCIAL)"), "xNome");
-    col(QStringLiteral("NVL(TRIM(E.FANTASIA), ' ')"), "xFant");
-    col(QStringLiteral("TALVO.COMPLETAR_IE(E.INSCRICAO_ESTADUAL, E.UF, E.TIPO_PESSOA)"), "IE");
-    col(QStringLiteral("' '"), "IEST");
-    col(QStringLiteral("NVL(E.INSCRICAO_MUNICIPAL, ' ')"), "IM");
-    col(QStringLiteral("DECODE(E.INSCRICAO_MUNICIPAL, NULL, ' ', NVL(E.CNAE, ' '))"), "CNAE");
-    col(QStringLiteral("LPAD(TALVO.SO_NUMERO(NVL(E.CNPJ, E.CGC)), 14, '0')"), "CNPJ");
-    col(QStringLiteral("E.ENDERECO"), "xLgr");
-    col(QStringLiteral("NVL(E.NUMERO, 'SN')"), "nro");
-    col(QStringLiteral("' '"), "xCpl");
-    col(QStringLiteral("E.BAIRRO"), "xBairro");
-    col(QStringLiteral("INITCAP(TRIM(CIE.DESCRICAO))"), "xMun");
-    col(QStringLiteral("E.UF"), "UF");
-    col(QStringLiteral("REPLACE(E.CEP, '-', '')"), "CEP");
-    col(QStringLiteral("'1058'"), "cPais");
-    col(QStringLiteral("'BRASIL'"), "xPais");
-    col(fone(QStringLiteral("E.FONE")), "fone");
+    colunasEmitente(col);
     col(QStringLiteral("C.TIPO_PESSOA"), "TIPO_DEST");
     col(QStringLiteral("TRIM(C.RAZAO_SOCIAL)"), "xNomedest");
     col(quandoPropriedade(QStringLiteral("TALVO.COMPLETAR_IE(PR.INSCRICAO_ESTADUAL, PR.UF, 'J')"),
@@ -408,24 +416,7 @@ QStringList cabecalhoAvulsa()
     col(QStringLiteral("DECODE(CP.NOTA_COMPLEMENTO, 1, '2', '1')"), "finNFe");
     col(QStringLiteral("'3'"), "procEmi");
     col(QStringLiteral("NVL(TRIM(P.VERSAO_PROCESSO_EMISSAO_NFE), ' ')"), "verProc");
-    col(QStringLiteral("TRIM(E.RAZAO_SOCIAL)"), "xNome");
-    col(QStringLiteral("NVL(TRIM(E.FANTASIA), ' ')"), "xFant");
-    col(QStringLiteral("TALVO.COMPLETAR_IE(E.INSCRICAO_ESTADUAL, E.UF, E.TIPO_PESSOA)"), "IE");
-    col(QStringLiteral("' '"), "IEST");
-    col(QStringLiteral("NVL(E.INSCRICAO_MUNICIPAL, ' ')"), "IM");
-    col(QStringLiteral("DECODE(E.INSCRICAO_MUNICIPAL, NULL, ' ', NVL(E.CNAE, ' '))"), "CNAE");
-    col(QStringLiteral("LPAD(TALVO.SO_NUMERO(NVL(E.CNPJ, E.CGC)), 14, '0')"), "CNPJ");
-    col(QStringLiteral("E.ENDERECO"), "xLgr");
-    col(QStringLiteral("NVL(E.NUMERO, 'SN')"), "nro");
-    col(QStringLiteral("' '"), "xCpl");
-    col(QStringLiteral("E.BAIRRO"), "xBairro");
-    col(QStringLiteral("CIE.CODIGO_MUNICIPIO_IBGE"), "cMun");
-    col(QStringLiteral("INITCAP(TRIM(CIE.DESCRICAO))"), "xMun");
-    col(QStringLiteral("E.UF"), "UF");
-    col(QStringLiteral("REPLACE(E.CEP, '-', '')"), "CEP");
-    col(QStringLiteral("'1058'"), "cPais");
-    col(QStringLiteral("'BRASIL'"), "xPais");
-    col(fone(QStringLiteral("E.FONE")), "fone");
+    colunasEmitente(col);
     col(QStringLiteral("TRIM(C.RAZAO_SOCIAL)"), "xNomedest");
     col(destino(QStringLiteral("TALVO.COMPLETAR_IE(PR.INSCRICAO_ESTADUAL, PR.UF, 'J')"),
                 QStringLiteral("TALVO.COMPLETAR_IE(PP.INSCRICAO_PRODUTOR, CIPP.UF, 'P')"),
@@ -678,24 +669,7 @@ QStringList cabecalhoDevolucaoSaida()
     col(QStringLiteral("'1'"), "finNFe");
     col(QStringLiteral("'3'"), "procEmi");
     col(QStringLiteral("NVL(TRIM(P.VERSAO_PROCESSO_EMISSAO_NFE), ' ')"), "verProc");
-    col(QStringLiteral("TRIM(E.RAZAO_SOCIAL)"), "xNome");
-    col(QStringLiteral("NVL(TRIM(E.FANTASIA), ' ')"), "xFant");
-    col(QStringLiteral("TALVO.COMPLETAR_IE(E.INSCRICAO_ESTADUAL, E.UF, E.TIPO_PESSOA)"), "IE");
-    col(QStringLiteral("' '"), "IEST");
-    col(QStringLiteral("NVL(E.INSCRICAO_MUNICIPAL, ' ')"), "IM");
-    col(QStringLiteral("DECODE(E.INSCRICAO_MUNICIPAL, NULL, ' ', NVL(E.CNAE, ' '))"), "CNAE");
-    col(QStringLiteral("LPAD(TALVO.SO_NUMERO(NVL(E.CNPJ, E.CGC)), 14, '0')"), "CNPJ");
-    col(QStringLiteral("E.ENDERECO"), "xLgr");
-    col(QStringLiteral("NVL(E.NUMERO, 'SN')"), "nro");
-    col(QStringLiteral("' '"), "xCpl");
-    col(QStringLiteral("E.BAIRRO"), "xBairro");
-    col(QStringLiteral("CIE.CODIGO_MUNICIPIO_IBGE"), "cMun");
-    col(QStringLiteral("INITCAP(TRIM(CIE.DESCRICAO))"), "xMun");
-    col(QStringLiteral("E.UF"), "UF");
-    col(QStringLiteral("REPLACE(E.CEP, '-', '')"), "CEP");
-    col(QStringLiteral("'1058'"), "cPais");
-    col(QStringLiteral("'BRASIL'"), "xPais");
-    col(fone(QStringLiteral("E.FONE")), "fone");
+    colunasEmitente(col);
     col(QStringLiteral("TRIM(C.RAZAO_SOCIAL)"), "xNomedest");
     col(quandoPropriedade(QStringLiteral("TALVO.COMPLETAR_IE(PR.INSCRICAO_ESTADUAL, PR.UF, 'J')"),
                           QStringLiteral("TALVO.COMPLETAR_IE(C.INSCRICAO_ESTADUAL, C.UF, C.TIPO_PESSOA)")),
@@ -921,24 +895,7 @@ QStringList cabecalhoDevolucaoEntrada()
     col(QStringLiteral("'1'"), "finNFe");
     col(QStringLiteral("'3'"), "procEmi");
     col(QStringLiteral("NVL(TRIM(P.VERSAO_PROCESSO_EMISSAO_NFE), ' ')"), "verProc");
-    col(QStringLiteral("TRIM(E.RAZAO_SOCIAL)"), "xNome");
-    col(QStringLiteral("NVL(TRIM(E.FANTASIA), ' ')"), "xFant");
-    col(QStringLiteral("TALVO.COMPLETAR_IE(E.INSCRICAO_ESTADUAL, E.UF, E.TIPO_PESSOA)"), "IE");
-    col(QStringLiteral("' '"), "IEST");
-    col(QStringLiteral("NVL(E.INSCRICAO_MUNICIPAL, ' ')"), "IM");
-    col(QStringLiteral("DECODE(E.INSCRICAO_MUNICIPAL, NULL, ' ', NVL(E.CNAE, ' '))"), "CNAE");
-    col(QStringLiteral("LPAD(TALVO.SO_NUMERO(NVL(E.CNPJ, E.CGC)), 14, '0')"), "CNPJ");
-    col(QStringLiteral("E.ENDERECO"), "xLgr");
-    col(QStringLiteral("NVL(E.NUMERO, 'SN')"), "nro");
-    col(QStringLiteral("' '"), "xCpl");
-    col(QStringLiteral("E.BAIRRO"), "xBairro");
-    col(QStringLiteral("CIE.CODIGO_MUNICIPIO_IBGE"), "cMun");
-    col(QStringLiteral("INITCAP(TRIM(CIE.DESCRICAO))"), "xMun");
-    col(QStringLiteral("E.UF"), "UF");
-    col(QStringLiteral("REPLACE(E.CEP, '-', '')"), "CEP");
-    col(QStringLiteral("'1058'"), "cPais");
-    col(QStringLiteral("'BRASIL'"), "xPais");
-    col(fone(QStringLiteral("E.FONE")), "fone");
+    colunasEmitente(col);
     col(QStringLiteral("TRIM(F.RAZAO_SOCIAL)"), "xNomedest");
     col(QStringLiteral("TALVO.COMPLETAR_IE(%1, CID.UF, CASE WHEN %2 THEN 'P' ELSE NVL(F.TIPO_PESSOA, FE.TIPO_ENTIDADE) END)")
             .arg(local(QStringLiteral("PP.INSCRICAO_PRODUTOR"), QStringLiteral("PA.INSCRICAO_ESTADUAL"), QStringLiteral("FE.RG_INSCRICAO")),
@@ -1165,24 +1122,7 @@ QStringList cabecalhoEntradaSuprimento(bool cooperado)
     col(QStringLiteral("'1'"), "finNFe");
     col(QStringLiteral("'3'"), "procEmi");
     col(QStringLiteral("NVL(TRIM(P.VERSAO_PROCESSO_EMISSAO_NFE), ' ')"), "verProc");
-    col(QStringLiteral("TRIM(E.RAZAO_SOCIAL)"), "xNome");
-    col(QStringLiteral("NVL(TRIM(E.FANTASIA), ' ')"), "xFant");
-    col(QStringLiteral("TALVO.COMPLETAR_IE(E.INSCRICAO_ESTADUAL, E.UF, E.TIPO_PESSOA)"), "IE");
-    col(QStringLiteral("' '"), "IEST");
-    col(QStringLiteral("NVL(E.INSCRICAO_MUNICIPAL, ' ')"), "IM");
-    col(QStringLiteral("DECODE(E.INSCRICAO_MUNICIPAL, NULL, ' ', NVL(E.CNAE, ' '))"), "CNAE");
-    col(QStringLiteral("LPAD(TALVO.SO_NUMERO(NVL(E.CNPJ, E.CGC)), 14, '0')"), "CNPJ");
-    col(QStringLiteral("E.ENDERECO"), "xLgr");
-    col(QStringLiteral("NVL(E.NUMERO, 'SN')"), "nro");
-    col(QStringLiteral("' '"), "xCpl");
-    col(QStringLiteral("E.BAIRRO"), "xBairro");
-    col(QStringLiteral("CIE.CODIGO_MUNICIPIO_IBGE"), "cMun");
-    col(QStringLiteral("INITCAP(TRIM(CIE.DESCRICAO))"), "xMun");
-    col(QStringLiteral("E.UF"), "UF");
-    col(QStringLiteral("REPLACE(E.CEP, '-', '')"), "CEP");
-    col(QStringLiteral("'1058'"), "cPais");
-    col(QStringLiteral("'BRASIL'"), "xPais");
-    col(fone(QStringLiteral("E.FONE")), "fone");
+    colunasEmitente(col);
     col(QStringLiteral("SUBSTR(TRIM(ENT.NOME), 1, 60)"), "xNomedest");
     col(cooperado ? QStringLiteral("TALVO.COMPLETAR_IE(NVL(PP.INSCRICAO_ESTADUAL, ENT.RG_INSCRICAO), CIT.UF, DECODE(PP.CNPJ, NULL, ENT.TIPO_ENTIDADE, 'J'))")
                   : QStringLiteral("CASE WHEN %1 THEN TALVO.COMPLETAR_IE(PP.INSCRICAO_PRODUTOR, CIT.UF, 'P')"
@@ -1458,24 +1398,7 @@ QStringList cabecalhoFaturamentoEntrada()
     col(QStringLiteral("'1'"), "finNFe");
     col(QStringLiteral("'3'"), "procEmi");
     col(QStringLiteral("NVL(TRIM(P.VERSAO_PROCESSO_EMISSAO_NFE), ' ')"), "verProc");
-    col(QStringLiteral("TRIM(E.RAZAO_SOCIAL)"), "xNome");
-    col(QStringLiteral("NVL(TRIM(E.FANTASIA), ' ')"), "xFant");
-    col(QStringLiteral("TALVO.COMPLETAR_IE(E.INSCRICAO_ESTADUAL, E.UF, E.TIPO_PESSOA)"), "IE");
-    col(QStringLiteral("' '"), "IEST");
-    col(QStringLiteral("NVL(E.INSCRICAO_MUNICIPAL, ' ')"), "IM");
-    col(QStringLiteral("DECODE(E.INSCRICAO_MUNICIPAL, NULL, ' ', NVL(E.CNAE, ' '))"), "CNAE");
-    col(QStringLiteral("LPAD(TALVO.SO_NUMERO(NVL(E.CNPJ, E.CGC)), 14, '0')"), "CNPJ");
-    col(QStringLiteral("E.ENDERECO"), "xLgr");
-    col(QStringLiteral("NVL(E.NUMERO, 'SN')"), "nro");
-    col(QStringLiteral("' '"), "xCpl");
-    col(QStringLiteral("E.BAIRRO"), "xBairro");
-    col(QStringLiteral("CIE.CODIGO_MUNICIPIO_IBGE"), "cMun");
-    col(QStringLiteral("INITCAP(TRIM(CIE.DESCRICAO))"), "xMun");
-    col(QStringLiteral("E.UF"), "UF");
-    col(QStringLiteral("REPLACE(E.CEP, '-', '')"), "CEP");
-    col(QStringLiteral("'1058'"), "cPais");
-    col(QStringLiteral("'BRASIL'"), "xPais");
-    col(fone(QStringLiteral("E.FONE")), "fone");
+    colunasEmitente(col);
     col(QStringLiteral("TRIM(ENT.NOME)"), "xNomedest");
     col(QStringLiteral("CASE WHEN %1 THEN TALVO.COMPLETAR_IE(PP.INSCRICAO_PRODUTOR, CIT.UF, 'P')"
                        " ELSE TALVO.COMPLETAR_IE(ENT.RG_INSCRICAO, CIT.UF, ENT.TIPO_ENTIDADE) END")

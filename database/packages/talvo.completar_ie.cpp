@@ -5,21 +5,19 @@
 
 #include "database/packages/PackageSupport.h"
 
+#include <QHash>
+
 namespace talvo::database {
 
 namespace {
 
 int tamanhoInscricao(const QString& uf)
 {
-    if (uf == u"SP")
-        return 12;
-    if (uf == u"MG")
-        return 13;
-    if (uf == u"BA" || uf == u"DF" || uf == u"RS")
-        return uf == u"BA" ? 9 : (uf == u"DF" ? 13 : 10);
-    if (uf == u"MT")
-        return 11;
-    return 9;
+    // The states whose registrations are not nine digits long.
+    static const QHash<QString, int> tamanhos{{QStringLiteral("SP"), 12}, {QStringLiteral("MG"), 13},
+                                             {QStringLiteral("DF"), 13}, {QStringLiteral("RS"), 10},
+                                             {QStringLiteral("MT"), 11}};
+    return tamanhos.value(uf, 9);
 }
 
 } // namespace

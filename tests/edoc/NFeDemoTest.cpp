@@ -3,11 +3,14 @@
 
 #include "database/demo/Demo.h"
 #include "database/packages/Packages.h"
+#include "edoc/U_NFe.h"
 #include "edoc/U_NFe_Banco.h"
 #include "edoc/U_NFe_Danfe.h"
 #include "platform/db/Database.h"
 #include "platform/db/Query.h"
 #include "platform/plsql/Block.h"
+#include "platform/report/Report.h"
+#include "platform/ui/testing/ScriptedAnswerer.h"
 #include "tests/support/TestPaths.h"
 
 #include <QDir>
@@ -184,6 +187,18 @@ TEST_F(NFeDemo, ConferenceDanfeReadsTheViewsOfTheNotesUnderKeyTwo)
     EXPECT_DOUBLE_EQ(dados.itens.value(QStringLiteral("VALOR_UNITARIO")).toDouble(), 60.0);
     EXPECT_EQ(dados.faturas.rowCount(), 2);
 
+    // An incoming note of the company (the supply entry 3003) is read as well.
+    fonte.insereChave(2, qint64(2905));
+    DadosDanfeNFe ambas;
+    fonte.leDanfe(ambas);
+    ASSERT_EQ(ambas.notas.rowCount(), 2);
+    ambas.notas.next();
+    EXPECT_EQ(ambas.notas.value(QStringLiteral("NNF")).toLongLong(), 3003);
+    EXPECT_EQ(ambas.notas.value(QStringLiteral("TIPO_NOTA")).toInt(), 2);
+    EXPECT_EQ(ambas.notas.value(QStringLiteral("DEST_XNOME")).toString(), QStringLiteral("SUPERMERCADO BOM PRECO LTDA"));
+    EXPECT_EQ(ambas.itens.rowCount(), 3);
+    EXPECT_EQ(RelatorioDanfeConferencia(ambas)->generate().pageCount(), 2);
+
     auto relatorio = RelatorioDanfeConferencia(dados);
     EXPECT_EQ(relatorio->generate().pageCount(), 1);
     const QString pdf = pasta + QStringLiteral("/danfe_conferencia.pdf");
@@ -245,5 +260,35 @@ INSTANTIATE_TEST_SUITE_P(
                    "valor_unitario, valor_total) VALUES (2901, 2905, 'NOVILHA', 0, 400, 2.00, 800.00)"},
                   "\rH|2| |\rI|2901| |NOVILHA| | | |1101|UN|400.0000|2.0000|800.00|"}),
     [](const auto& info) { return std::string(info.param.nome); });
+
+} // namespace
+
+namespace {
+
+// The window as the invoiced-notes window runs it: kind "F" over the demo, the file
+// emitter's message, the conference DANFE on screen with key 2 filled, key 2 empty
+// afterwards.
+TEST_F(NFeDemo, WindowRunOfInvoicedNotesWritesTheFileAndShowsTheDanfe)
+{
+    ui::testing::ScriptedAnswerer respostas;
+    respostas.answerMessage(ui::mrOk);
+    QStringList mostrados;
+    report::Report::setScreenHandler([&](report::Report& r) {
+        mostrados << r.name + QStringLiteral(": %1").arg(r.generate().pageCount());
+    });
+    TF_NFe tela;
+    TNronf nronf{121};
+    tela.gerarNFe(nronf, 1, QStringLiteral("F"), -1, 1);
+    report::Report::setScreenHandler({});
+    ASSERT_EQ(respostas.messages().size(), 1u);
+    const QString texto = respostas.messages()[0].text;
+    EXPECT_TRUE(texto.startsWith(QStringLiteral("Arquivo NFe_2901-2901_DEMO_"))) << texto.toStdString();
+    EXPECT_TRUE(texto.endsWith(QStringLiteral("(Romaneio_2).txt gerado com sucesso!\rSalvo em: ") + pasta)) << texto.toStdString();
+    EXPECT_EQ(mostrados, QStringList{QStringLiteral("Relatorio: 1")});
+    EXPECT_EQ(linhas(QStringLiteral("SELECT COUNT(*) FROM talvo.clausula_in WHERE chave = 2")), QStringList{QStringLiteral("0")});
+    const QStringList arquivos = QDir(pasta).entryList({QStringLiteral("NFe_*.txt")}, QDir::Files);
+    ASSERT_EQ(arquivos.size(), 1);
+    EXPECT_EQ(conteudo(pasta + u'/' + arquivos[0]), golden(QStringLiteral("demo_F.txt")));
+}
 
 } // namespace
