@@ -461,6 +461,11 @@ AbaEdoc TF_eDoc::abaAtual() const
     return AbaEdoc::NFe;
 }
 
+void TF_eDoc::mostrarAba(QWidget* aba)
+{
+    mostrarSomente(aba);
+}
+
 void TF_eDoc::mostrarSomente(QWidget* aba)
 {
     for (int i = 0; i < PageControl1->count(); ++i)
@@ -722,8 +727,20 @@ db::Query* TF_eDoc::selecionarNFe()
 {
     frame::LimpaClausulaIn(1);
     frame::LimpaClausulaIn(10);
-    if (PageControl1->currentWidget() == TabSheetNFe && Q_NFe->Active() && !Q_NFe->IsEmpty())
+    if (PageControl1->currentWidget() == TabSheetNFe && Q_NFe->Active() && !Q_NFe->IsEmpty()) {
         frame::InsereClausulaIn(1, Q_NFe->FieldByName(QStringLiteral("ID_NOTA_FISCAL"))->AsInteger());
+    } else if (abaAtual() == AbaEdoc::Romaneio || abaAtual() == AbaEdoc::OrdemCompra) {
+        // The grid's rows as displayed (filtered and sorted), not the query's order.
+        V_QtdeReentradaSelecionado = 0;
+        if (GradeSelecao* g = gradeAtiva ? gradeAtiva() : nullptr)
+            for (int i = 0; i < g->linhas(); ++i) {
+                if (g->sel(i) != 1)
+                    continue;
+                frame::InsereClausulaIn(1, g->idNotaFiscal(i));
+                if (abaAtual() == AbaEdoc::Romaneio && g->reentrega(i))
+                    ++V_QtdeReentradaSelecionado;
+            }
+    }
     Q_NFeSelecionada->Close();
     Q_NFeSelecionada->SetDatabase(&frame::Data_Base());
     Q_NFeSelecionada->Open();

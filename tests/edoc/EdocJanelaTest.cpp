@@ -332,11 +332,38 @@ TEST_F(JanelaEdoc, ResolveFromTheWindowAndTheStatusGuardTimer)
 namespace {
 struct GradeTeste : GradeSelecao {
     std::vector<int> s;
+    std::vector<int> ids;
+    std::vector<bool> reentregas;
     int linhas() const override { return int(s.size()); }
     int sel(int i) const override { return s[i]; }
     void definirSel(int i, int v) override { s[i] = v; }
+    int idNotaFiscal(int i) const override { return ids.empty() ? i : ids[i]; }
+    bool reentrega(int i) const override { return !reentregas.empty() && reentregas[i]; }
 };
 } // namespace
+
+TEST_F(JanelaEdoc, ListSelectionGoesToKeyOneInTheGridsOrder)
+{
+    TF_eDoc w;
+    // A grid sorted by number descending: rows 2 and 5 ticked, the second a re-delivery.
+    GradeTeste g;
+    g.ids = {3006, 3005, 3004, 3003, 3002, 3001};
+    g.s = {0, 1, 0, 0, 1, 0};
+    g.reentregas = {false, false, false, false, true, false};
+    w.gradeAtiva = [&g] { return &g; };
+    w.mostrarAba(w.TabSheetRomaneio);
+    db::Query* sel = w.selecionarNFe();
+    db::Query q;
+    q.SetDatabase(db.get());
+    q.SQL().setLines({QStringLiteral("SELECT numero FROM talvo.clausula_in WHERE chave = 1 ORDER BY rowid")});
+    q.Open();
+    QList<int> chave1;
+    for (; !q.Eof(); q.Next())
+        chave1 << q.Fields()[0]->AsInteger();
+    EXPECT_EQ(chave1, QList<int>({3005, 3002}));
+    EXPECT_EQ(w.V_QtdeReentradaSelecionado, 1);
+    EXPECT_EQ(sel->RecordCount(), 2);
+}
 
 TEST(SelecaoEdoc, SelectAllFiftyInvertAndObservationRule)
 {
