@@ -16,6 +16,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QSet>
 #include <QStandardItemModel>
 #include <QTabWidget>
 #include <QTextEdit>
@@ -693,12 +694,19 @@ void TF_eDoc::remarcarSelecao(db::Query* processada)
     try {
         if (!processada)
             return;
-        db::Query* doc = documentoAtual();
-        if (!doc)
-            return;
-        doc->Close();
-        doc->Open();
-        preencherNFe();
+        QSet<int> ids;
+        for (processada->First(); !processada->Eof(); processada->Next())
+            ids.insert(processada->FieldByName(QStringLiteral("ID_NOTA_FISCAL"))->AsInteger());
+        if (db::Query* doc = documentoAtual()) {
+            doc->Close();
+            doc->Open();
+            preencherNFe();
+        }
+        // A note that left the list is simply not found.
+        if (GradeSelecao* g = gradeAtiva ? gradeAtiva() : nullptr)
+            for (int i = 0; i < g->linhas(); ++i)
+                if (ids.contains(g->idNotaFiscal(i)))
+                    g->definirSel(i, 1);
     } catch (const std::exception& e) {
         exibirLog(textoErro(e), kCorProgresso);
     }

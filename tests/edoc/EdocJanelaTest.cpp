@@ -363,6 +363,12 @@ TEST_F(JanelaEdoc, ListSelectionGoesToKeyOneInTheGridsOrder)
     EXPECT_EQ(chave1, QList<int>({3005, 3002}));
     EXPECT_EQ(w.V_QtdeReentradaSelecionado, 1);
     EXPECT_EQ(sel->RecordCount(), 2);
+
+    // Re-marking after an operation ticks the processed notes again; one that left the list is skipped.
+    g.ids = {3006, 3005, 3004, 3003};
+    g.s = {0, 0, 0, 0};
+    w.remarcarSelecao(sel);
+    EXPECT_EQ(g.s, std::vector<int>({0, 1, 0, 0}));
 }
 
 TEST(SelecaoEdoc, SelectAllFiftyInvertAndObservationRule)
