@@ -16,6 +16,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QSet>
 #include <QStandardItemModel>
 #include <QTabWidget>
 #include <QTextEdit>
@@ -461,6 +462,11 @@ AbaEdoc TF_eDoc::abaAtual() const
     return AbaEdoc::NFe;
 }
 
+void TF_eDoc::mostrarAba(QWidget* aba)
+{
+    mostrarSomente(aba);
+}
+
 void TF_eDoc::mostrarSomente(QWidget* aba)
 {
     for (int i = 0; i < PageControl1->count(); ++i)
@@ -688,12 +694,19 @@ void TF_eDoc::remarcarSelecao(db::Query* processada)
     try {
         if (!processada)
             return;
-        db::Query* doc = documentoAtual();
-        if (!doc)
-            return;
-        doc->Close();
-        doc->Open();
-        preencherNFe();
+        QSet<int> ids;
+        for (processada->First(); !processada->Eof(); processada->Next())
+            ids.insert(processada->FieldByName(QStringLiteral("ID_NOTA_FISCAL"))->AsInteger());
+        if (db::Query* doc = documentoAtual()) {
+            doc->Close();
+            doc->Open();
+            preencherNFe();
+        }
+        // A note that left the list is simply not found.
+        if (GradeSelecao* g = gradeAtiva ? gradeAtiva() : nullptr)
+            for (int i = 0; i < g->linhas(); ++i)
+                if (ids.contains(g->idNotaFiscal(i)))
+                    g->definirSel(i, 1);
     } catch (const std::exception& e) {
         exibirLog(textoErro(e), kCorProgresso);
     }
@@ -722,8 +735,20 @@ db::Query* TF_eDoc::selecionarNFe()
 {
     frame::LimpaClausulaIn(1);
     frame::LimpaClausulaIn(10);
-    if (PageControl1->currentWidget() == TabSheetNFe && Q_NFe->Active() && !Q_NFe->IsEmpty())
+    if (PageControl1->currentWidget() == TabSheetNFe && Q_NFe->Active() && !Q_NFe->IsEmpty()) {
         frame::InsereClausulaIn(1, Q_NFe->FieldByName(QStringLiteral("ID_NOTA_FISCAL"))->AsInteger());
+    } else if (abaAtual() == AbaEdoc::Romaneio || abaAtual() == AbaEdoc::OrdemCompra) {
+        // The grid's rows as displayed (filtered and sorted), not the query's order.
+        V_QtdeReentradaSelecionado = 0;
+        if (GradeSelecao* g = gradeAtiva ? gradeAtiva() : nullptr)
+            for (int i = 0; i < g->linhas(); ++i) {
+                if (g->sel(i) != 1)
+                    continue;
+                frame::InsereClausulaIn(1, g->idNotaFiscal(i));
+                if (abaAtual() == AbaEdoc::Romaneio && g->reentrega(i))
+                    ++V_QtdeReentradaSelecionado;
+            }
+    }
     Q_NFeSelecionada->Close();
     Q_NFeSelecionada->SetDatabase(&frame::Data_Base());
     Q_NFeSelecionada->Open();

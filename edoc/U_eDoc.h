@@ -59,6 +59,9 @@ public:
     virtual int linhas() const = 0;
     virtual int sel(int linha) const = 0;
     virtual void definirSel(int linha, int valor) = 0;
+    // The note of the row and whether its order is a re-delivery ("Sim").
+    virtual int idNotaFiscal(int linha) const = 0;
+    virtual bool reentrega(int) const { return false; }
 };
 // Select all (1) or clear (0); with limitar50 only the first 50 rows are selected, the
 // others cleared. Invert flips each row.
@@ -98,6 +101,8 @@ public:
 
     // Opens the NF-e tab on a note without the modal run (the entry does both).
     bool abrirNFe(int id_nota_fiscal);
+    // Shows one tab only, as each entry does.
+    void mostrarAba(QWidget* aba);
 
     // Components
     QTabWidget* PageControl1;

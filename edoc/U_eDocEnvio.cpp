@@ -326,6 +326,18 @@ TRetornoManager FluxoNFe::consultarNFe(const QString& chave, int idNota)
     return r;
 }
 
+QString FluxoNFe::validaRetornoCancelamento(const QString& retorno, const QString& chave, TRetornoManager& r, double id)
+{
+    const QString& d = manager_.delimitador;
+    QString mensagem = retorno;
+    for (int i = 0; i < 2; ++i) {
+        const int p = mensagem.indexOf(d);
+        mensagem = p < 0 ? QString() : mensagem.mid(p + d.size());
+    }
+    r = consultarNFe(chave, static_cast<int>(id));
+    return mensagem;
+}
+
 TRetornoManager FluxoNFe::interpretarRetornoEnvio(int idNota, const QString& chave, bool resolver, const QString& modo,
                                                   const QString& retorno)
 {

@@ -113,11 +113,15 @@ public:
     void exibirRetornoDocumento(const TRetornoManager& r, const QString& tipo);
     // The whole send step of transmitirNFe around enviarLoteNFe: checks, log, failures in red.
     bool transmitirNFe(std::vector<NotaSelecionada>& selecao);
+    // One GET of the consult by key read into a record (consultarNFe).
+    TRetornoManager consultarNFe(const QString& chave, int idNota);
+    // A cancellation reply: the text after its first two fields is the cancellation
+    // message handed back; the record is the note's consult.
+    QString validaRetornoCancelamento(const QString& retorno, const QString& chave, TRetornoManager& r, double id);
 
 private:
     void log(const QString& texto, const QColor& cor = kCorProgresso);
     void aviso(const QString& texto);
-    TRetornoManager consultarNFe(const QString& chave, int idNota);
 
     ManagerEdoc& manager_;
     BancoNFe& banco_;

@@ -492,3 +492,22 @@ TEST(EdocEnvio, ResolveSettlesNotesInProcessing)
     EXPECT_EQ(d.fake.descartadas(), QStringList{chaveDe(1003)});
     EXPECT_EQ(d.banco.notas[1003].situacao, QStringLiteral("D"));
 }
+
+TEST(EdocEnvio, CancellationReplyGivesTheMessageAndTheNotesConsult)
+{
+    Cenario c;
+    DocumentoManager cancelada;
+    cancelada.situacao = QStringLiteral("CANCELADA");
+    cancelada.cstat = QStringLiteral("101");
+    cancelada.motivo = QStringLiteral("Cancelamento de NF-e homologado");
+    c.fake.definir(chaveDe(1001), cancelada);
+    const QString resposta = c.manager.nfeCancela(chaveDe(1001), QStringLiteral("Erro na emissão & valor"), QStringLiteral("1"),
+                                                  QStringLiteral("g"));
+    TRetornoManager r;
+    EXPECT_EQ(c.fluxo.validaRetornoCancelamento(resposta, chaveDe(1001), r, 1001),
+              QStringLiteral("Evento registrado e vinculado a NF-e"));
+    EXPECT_EQ(r.situacao, QStringLiteral("C"));
+    EXPECT_EQ(r.descricaoSituacao, QStringLiteral("Situação C"));
+    EXPECT_EQ(r.id_documento, 1001);
+    EXPECT_FALSE(r.protocoloCancelamento.isEmpty());
+}

@@ -290,14 +290,86 @@ TEST_F(JanelaEdoc, CountryCodeShowsEveryLogLineInABox)
                                 ui::mtWarning, {ui::mbOK}));
 }
 
+TEST_F(JanelaEdoc, ResolveFromTheWindowAndTheStatusGuardTimer)
+{
+    ui::testing::ScriptedAnswerer respostas;
+    ui::ManualTimerClock relogio;
+    TF_eDoc w;
+    ASSERT_TRUE(w.abrirNFe(3004));
+    w.FormShow(&w);
+    w.btnResolveClick(w.btnResolve);
+    EXPECT_EQ(valor(QStringLiteral("SELECT situacao FROM talvo_nfe.nota_fiscal WHERE id_nota_fiscal = 3004")).toString(),
+              QStringLiteral("A"));
+    EXPECT_EQ(linhasLog(w), QStringList({"Consultando NFe ...", "Processando retorno...", "NFe: 3004 : Autorizado o uso da NF-e", ""}));
+
+    // Atualiza waits 180 s after a status query.
+    w.btnAtualizaStatusClick(w.btnAtualizaStatus);
+    EXPECT_FALSE(w.btnAtualizaStatus->isEnabled());
+    relogio.advance(179000);
+    EXPECT_FALSE(w.btnAtualizaStatus->isEnabled());
+    relogio.advance(1000);
+    EXPECT_TRUE(w.btnAtualizaStatus->isEnabled());
+    EXPECT_FALSE(w.TimerAtualizaStatus->Enabled());
+
+    // In a mode other than Normal the EPEC indicator keeps its last count.
+    executa(QStringLiteral("UPDATE talvo_nfe.nota_fiscal SET situacao = 'P', forma_emissao = '4', "
+                           "chave_acesso = '50261212345678000195550010000030024000030021' WHERE id_nota_fiscal = 3002"));
+    w.TrataIndicadoresContingencia(TFormaEmissao{5, QStringLiteral("FS-DA"), {}});
+    EXPECT_EQ(w.lblTextoDocumentosPendentes->text(), QStringLiteral("Documentos em Contingência não Autorizados: 1 (Transmitir)"));
+    w.TrataIndicadoresContingencia(TFormaEmissao{1, QStringLiteral("Normal"), {}});
+    EXPECT_EQ(w.lblTextoDocumentosPendentes->text(), QStringLiteral("Documentos em Contingência não Autorizados: 2 (Transmitir)"));
+
+    // EPEC control without an interval is refused and the timer stops.
+    executa(QStringLiteral("UPDATE talvo_nfe.parametros SET controle_epec_intervalo = 0 WHERE codigo_empresa = 1"));
+    w.configurarManager();
+    respostas.answerMessage(ui::mrOk);
+    w.HabilitarControleContingenciaEPEC(true);
+    EXPECT_FALSE(w.TimerStandBy->Enabled());
+    EXPECT_EQ(respostas.messages().back().text,
+              QStringLiteral("Intervalo para o Controle de Contingência EPEC não configurado nos Parametros da NFe. Por favor Verique!"));
+}
+
 namespace {
 struct GradeTeste : GradeSelecao {
     std::vector<int> s;
+    std::vector<int> ids;
+    std::vector<bool> reentregas;
     int linhas() const override { return int(s.size()); }
     int sel(int i) const override { return s[i]; }
     void definirSel(int i, int v) override { s[i] = v; }
+    int idNotaFiscal(int i) const override { return ids.empty() ? i : ids[i]; }
+    bool reentrega(int i) const override { return !reentregas.empty() && reentregas[i]; }
 };
 } // namespace
+
+TEST_F(JanelaEdoc, ListSelectionGoesToKeyOneInTheGridsOrder)
+{
+    TF_eDoc w;
+    // A grid sorted by number descending: rows 2 and 5 ticked, the second a re-delivery.
+    GradeTeste g;
+    g.ids = {3006, 3005, 3004, 3003, 3002, 3001};
+    g.s = {0, 1, 0, 0, 1, 0};
+    g.reentregas = {false, false, false, false, true, false};
+    w.gradeAtiva = [&g] { return &g; };
+    w.mostrarAba(w.TabSheetRomaneio);
+    db::Query* sel = w.selecionarNFe();
+    db::Query q;
+    q.SetDatabase(db.get());
+    q.SQL().setLines({QStringLiteral("SELECT numero FROM talvo.clausula_in WHERE chave = 1 ORDER BY rowid")});
+    q.Open();
+    QList<int> chave1;
+    for (; !q.Eof(); q.Next())
+        chave1 << q.Fields()[0]->AsInteger();
+    EXPECT_EQ(chave1, QList<int>({3005, 3002}));
+    EXPECT_EQ(w.V_QtdeReentradaSelecionado, 1);
+    EXPECT_EQ(sel->RecordCount(), 2);
+
+    // Re-marking after an operation ticks the processed notes again; one that left the list is skipped.
+    g.ids = {3006, 3005, 3004, 3003};
+    g.s = {0, 0, 0, 0};
+    w.remarcarSelecao(sel);
+    EXPECT_EQ(g.s, std::vector<int>({0, 1, 0, 0}));
+}
 
 TEST(SelecaoEdoc, SelectAllFiftyInvertAndObservationRule)
 {
