@@ -48,6 +48,59 @@ const QString kRelacaoTitulo = QStringLiteral(
     "   AND R.SEQUENCIAL_PEDIDO = N.SEQUENCIAL_PEDIDO"
     "   AND NVL(R.SEQUENCIAL_NOTA_SAIDA, N.SEQUENCIAL_NOTA_SAIDA) = N.SEQUENCIAL_NOTA_SAIDA");
 
+// The item block query of the layouts: TIPO numbers the blocks (1 the items, 3 the load's
+// seal, 4 to 6 the body observation in pieces of 130). `primeira` is the first variant
+// (the billing unit column), else the second (the item's nature of operation).
+QStringList sqlBlocos(bool primeira)
+{
+    const QString vazio = QStringLiteral(
+        "NULL, NULL, NULL, NULL, %1, NULL, NULL, NULL, 0, 0, 0, 0, 0, 0, 0, NULL, NULL, %2, NULL, %3");
+    const QString extra = QStringLiteral("NULL");
+    QStringList sql{
+        QStringLiteral("SELECT 1 TIPO, I.SEQUENCIAL_PRODUTO, P.CODIGO_PRODUTO, PE.CODIGO_REPRESENTANTE,"),
+        QStringLiteral("       DECODE(NVL(P.TIPO_FRETE, 'C'), 'C', 1, 'F', 2, 'S', 3, 1) TIPO_FRETE,"),
+        primeira ? QStringLiteral("       SUBSTR(DECODE(C.UF, 'EX', P.DESCRICAO_EXPORTACAO, P.DESCRICAO_FATURAMENTO), 1, 50) DESCRICAO,")
+                 : QStringLiteral("       SUBSTR(DECODE(C.UF, 'EX', NVL(P.DESCRICAO_EXPORTACAO, P.DESCRICAO_FATURAMENTO),"
+                                  " P.DESCRICAO_FATURAMENTO), 1, 50) DESCRICAO,"),
+        QStringLiteral("       I.PESO PESO_LIQUIDO, I.CODIGO_SITUACAO_TRIBUTARIA,"),
+        primeira ? QStringLiteral("       NVL(I.CODIGO_UNIDADE_MEDIDA, NVL(P.CODIGO_UNIDADE_PESO, P.CODIGO_UNIDADE_MEDIDA)) CODIGO_UNIDADE_MEDIDA,")
+                 : QStringLiteral("       NVL(I.CODIGO_UNIDADE_MEDIDA, P.CODIGO_UNIDADE_MEDIDA) CODIGO_UNIDADE_MEDIDA,"),
+        QStringLiteral("       I.QUANTIDADE, I.VALOR_UNITARIO,"),
+        QStringLiteral("       DECODE(I.TIPO_UNIDADE_MEDIDA, 'U', ROUND(I.QUANTIDADE * I.VALOR_UNITARIO * (1 - NVL(I.DESCONTO, 0) / 100), 2),"),
+        QStringLiteral("              ROUND(DECODE(I.CODIGO_UNIDADE_MEDIDA, NULL, I.PESO, I.QUANTIDADE)"),
+        QStringLiteral("                    * I.VALOR_UNITARIO * (1 - NVL(I.DESCONTO, 0) / 100), 2)) TOTAL_ITEM,"),
+        QStringLiteral("       0 DESCONTO_SUFRAMA, NVL(I.ALIQUOTA_ICMS, 0) ALIQUOTA_ICMS, NVL(I.ALIQUOTA_IPI, 0) ALIQUOTA_IPI,"),
+        QStringLiteral("       NVL(I.VALOR_IPI, 0) VALOR_IPI, P.ID_CLASSIFICACAO_FISCAL CODIGO_CLASSIFICACAO, P.CLASSIFICACAO_FISCAL,"),
+        QStringLiteral("       NULL OBSERVACAO_CORPO, I.TIPO_UNIDADE_MEDIDA,"),
+        primeira ? QStringLiteral("       NVL(I.CODIGO_UNIDADE_MEDIDA, P.CODIGO_UNIDADE_MEDIDA) CODIGO_UNIDADE_MEDIDA_FATURAM")
+                 : QStringLiteral("       DECODE(I.CODIGO_NATUREZA_OPERACAO, TRUNC(I.CODIGO_NATUREZA_OPERACAO),"
+                                  " TO_CHAR(I.CODIGO_NATUREZA_OPERACAO, 'FM9999'), TO_CHAR(I.CODIGO_NATUREZA_OPERACAO, 'FM9999.9'))"
+                                  " CODIGO_NATUREZA_OPERACAO"),
+        QStringLiteral("  FROM TALVO_VEN.ITEM_SAIDA_PRODUTO I, TALVO_VEN.PRODUTO P, TALVO_MAT.NOTA_SAIDA N, TALVO_FIN.CLIENTE C,"),
+        QStringLiteral("       TALVO_VEN.PEDIDO PE"),
+        QStringLiteral(" WHERE I.SEQUENCIAL_PRODUTO = P.SEQUENCIAL_PRODUTO AND I.SEQUENCIAL_NOTA_SAIDA = N.SEQUENCIAL_NOTA_SAIDA"),
+        QStringLiteral("   AND N.CODIGO_CLIENTE = C.CODIGO_CLIENTE AND N.SEQUENCIAL_PEDIDO = PE.SEQUENCIAL_PEDIDO (+)"),
+        QStringLiteral("   AND N.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA"),
+        QStringLiteral("UNION ALL"),
+        QStringLiteral("SELECT 3, ") + vazio.arg(QStringLiteral("'NUMERO DO LACRE..........:  ' || R.NUMERO_LACRE"), QStringLiteral("NULL"), extra),
+        QStringLiteral("  FROM TALVO_MAT.NOTA_SAIDA N, TALVO_VEN.ROMANEIO R"),
+        QStringLiteral(" WHERE N.SEQUENCIAL_ROMANEIO = R.SEQUENCIAL_ROMANEIO AND R.NUMERO_LACRE IS NOT NULL AND R.NUMERO_LACRE <> '0'"),
+        QStringLiteral("   AND N.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA"),
+    };
+    const struct {
+        int tipo, inicio, minimo;
+    } pedacos[] = {{4, 1, 0}, {5, 131, 130}, {6, 261, 260}};
+    for (const auto& b : pedacos)
+        sql << QStringLiteral("UNION ALL")
+            << QStringLiteral("SELECT %1, ").arg(b.tipo)
+                   + vazio.arg(QStringLiteral("NULL"),
+                               QStringLiteral("SUBSTR(N.OBSERVACOES_CORPO, %1, 130)").arg(b.inicio), extra)
+            << QStringLiteral("  FROM TALVO_MAT.NOTA_SAIDA N")
+            << QStringLiteral(" WHERE N.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA AND LENGTH(N.OBSERVACOES_CORPO) > %1")
+                   .arg(b.minimo);
+    return sql;
+}
+
 } // namespace
 
 void TF_Nota_Faturada::criaContextoImpressao()
@@ -81,6 +134,13 @@ void TF_Nota_Faturada::criaContextoImpressao()
         QStringLiteral("   AND I.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA"),
         QStringLiteral(" ORDER BY P.CODIGO_PRODUTO"),
     });
+    consulta(this, QStringLiteral("Q_Item_Nota_Frig"),
+             QStringList{QStringLiteral("SELECT /*PRG#4492*/ B.*, COUNT(*) OVER () QUANTIDADE_REGISTROS,"),
+                         QStringLiteral("       SUM(B.TOTAL_ITEM) OVER () TOTAL_PRODUTOS FROM (")}
+                 + sqlBlocos(true) + QStringList{QStringLiteral(") B ORDER BY B.CODIGO_PRODUTO, B.TIPO")});
+    consulta(this, QStringLiteral("Q_Item_Nota_Geral"),
+             QStringList{QStringLiteral("SELECT /*PRG#4492*/ B.* FROM (")} + sqlBlocos(false)
+                 + QStringList{QStringLiteral(") B ORDER BY B.TIPO, B.CODIGO_PRODUTO")});
     consulta(this, QStringLiteral("Q_Fatura"), {
         QStringLiteral("SELECT /*PRG#4492*/ T.NUMERO_TITULO,"),
         QStringLiteral("       DECODE(EC.IMPRESSAO_VENCIMENTO_FAT, 'O', T.DATA_VENCIMENTO_ORIGINAL, T.DATA_VENCIMENTO) DATA_VENCIMENTO,"),

@@ -598,7 +598,7 @@ TEST_F(JanelaNotasFaturadas, ThePrintContextOffersItsFieldsComponentsAndQueriesB
     plugin::PrintForm& forma = janela;
     EXPECT_EQ(forma.formName(), "F_Nota_Faturada");
     for (const char* nome : {"Q_Nota_Fiscal", "Q_Parametros", "Q_VerificaMarchant", "Q_VerificaDistribuicao",
-                             "Q_Imprime_Nota", "Q_Item_Nota", "Q_Fatura", "Q_TituloNota", "Q_Observacao", "Q_Resumo",
+                             "Q_Imprime_Nota", "Q_Item_Nota", "Q_Item_Nota_Frig", "Q_Item_Nota_Geral", "Q_Fatura", "Q_TituloNota", "Q_Observacao", "Q_Resumo",
                              "Q_PesoNota", "Q_PesquisaEmpresa", "Q_Impressao_Duplicata", "Q_Impressao_Duplicata_MetodoC",
                              "Q_Duplicata_Marchant", "Q_DuplicataSemTitulo", "Q_Receituario", "Q_Ordem_Carregamento",
                              "Q_Doc", "Q_Tit", "Q_Item"}) {
@@ -1051,6 +1051,42 @@ TEST_F(JanelaNotasFaturadas, TheVolumesEditorSavesThroughTheListsUpdateObject)
     janela.b_volumes->Click();
     EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
     EXPECT_EQ(rows(QStringLiteral("SELECT quantidade_volumes FROM talvo_mat.nota_saida WHERE sequencial_nota_saida = 2")), "12");
+}
+
+} // namespace
+} // namespace talvo::test
+
+namespace talvo::test {
+namespace {
+
+// The item blocks of a note: its items, the load's seal and the body observation in
+// pieces of 130 characters; totals over all rows.
+TEST_F(JanelaNotasFaturadas, TheItemBlocksCarryTheSealAndTheBodyObservationInPieces)
+{
+    db->Execute(QStringLiteral("INSERT INTO talvo_ven.produto (sequencial_produto, codigo_produto, descricao_faturamento, "
+                               "codigo_unidade_peso, quantidade_caixa) VALUES (1, '0101', 'PICANHA BOVINA', 'KG', 1)"));
+    db->Execute(QStringLiteral("INSERT INTO talvo_ven.item_saida_produto (id_item_saida_produto, sequencial_nota_saida, "
+                               "sequencial_produto, quantidade, peso, valor_unitario, desconto, tipo_unidade_medida) "
+                               "VALUES (1, 2, 1, 10, 12.5, 20, 10, 'P')"));
+    db->Execute(QStringLiteral("UPDATE talvo_ven.romaneio SET numero_lacre = '778899' WHERE sequencial_romaneio = 7"));
+    db->Execute(QStringLiteral("UPDATE talvo_mat.nota_saida SET observacoes_corpo = RPAD('A', 130, 'A') || RPAD('B', 130, 'B') "
+                               "|| RPAD('C', 40, 'C') WHERE sequencial_nota_saida = 2"));
+    carga(7, 1);
+    TF_Nota_Faturada janela(nullptr, &contexto);
+    db::Query* q = janela.query(QStringLiteral("Q_Item_Nota_Frig"));
+    q->ParamByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA"))->SetAsFloat(2);
+    q->Open();
+    QStringList linhas;
+    for (; !q->Eof(); q->Next())
+        linhas << q->FieldByName(QStringLiteral("TIPO"))->AsString() + u'|' + q->FieldByName(QStringLiteral("DESCRICAO"))->AsString()
+                + u'|' + q->FieldByName(QStringLiteral("CODIGO_UNIDADE_MEDIDA"))->AsString() + u'|'
+                + q->FieldByName(QStringLiteral("TOTAL_ITEM"))->AsString() + u'|'
+                + QString::number(q->FieldByName(QStringLiteral("OBSERVACAO_CORPO"))->AsString().size()) + u'|'
+                + q->FieldByName(QStringLiteral("QUANTIDADE_REGISTROS"))->AsString() + u'|'
+                + q->FieldByName(QStringLiteral("TOTAL_PRODUTOS"))->AsString();
+    // 12.5 kg at 20 less 10%: 225.
+    EXPECT_EQ(linhas, (QStringList{"1|PICANHA BOVINA|KG|225|0|5|225", "3|NUMERO DO LACRE..........:  778899||0|0|5|225",
+                                   "4|||0|130|5|225", "5|||0|130|5|225", "6|||0|40|5|225"}));
 }
 
 } // namespace
