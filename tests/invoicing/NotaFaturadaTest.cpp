@@ -1091,3 +1091,25 @@ TEST_F(JanelaNotasFaturadas, TheItemBlocksCarryTheSealAndTheBodyObservationInPie
 
 } // namespace
 } // namespace talvo::test
+
+namespace talvo::test {
+namespace {
+
+TEST_F(ReceituariosFixture, CancellingThePrinterSetupPrintsNoPage)
+{
+    db->Execute(QStringLiteral("INSERT INTO talvo_agr.emissao_receituario (id_emissao_receituario, numero_receita, "
+                               "id_item_saida_produto, id_agronomo_art, id_receituario) VALUES (1, 1, 700, 1, 1)"));
+    db->Execute(QStringLiteral("INSERT INTO talvo.clausula_in (chave, numero) VALUES (0, 1)"));
+    carga(8, 2);
+    TF_Nota_Faturada janela(nullptr, &contexto);
+    textprint::CaptureSink sink;
+    sink.onSetup = [](textprint::TRDprint&) { return false; };
+    textprint::ScopedPrintSink instalado(sink);
+    EXPECT_THROW(janela.Imprime_Receituario(), ui::SilentAbort);
+    EXPECT_EQ(sink.setupCount, 1);
+    EXPECT_TRUE(sink.deliveries.empty());
+    EXPECT_FALSE(janela.Q_Receituario->Active());
+}
+
+} // namespace
+} // namespace talvo::test
