@@ -149,6 +149,14 @@ TF_Nota_Faturada::TF_Nota_Faturada(QWidget* parent, plugin::BillingContext* cont
     };
     Q_Nota_Fiscal->AfterInsert = [this](db::DataSet&) { Q_Nota_FiscalAfterInsert(); };
     Q_Nota_Fiscal->BeforePost = [this](db::DataSet&) { Q_Nota_FiscalBeforePost(); };
+    Q_Nota_Fiscal->AfterPost = [this](db::DataSet&) {
+        auditoria(QStringLiteral("(Gravação) -  Nota Saída: ")
+                      + Q_Nota_Fiscal->FieldByName(QStringLiteral("NOTA_SAIDA"))->AsString() + QStringLiteral(" - Valor Total: ")
+                      + Q_Nota_Fiscal->FieldByName(QStringLiteral("VALOR_TOTAL"))->AsString() + QStringLiteral(" - Usuário: ")
+                      + frame::UsuarioBanco() + QStringLiteral(" - Data: ")
+                      + frame::DataServidor().date().toString(QStringLiteral("dd/MM/yyyy")),
+                  QStringLiteral("update"));
+    };
 
     Q_Total = consulta(this, "Q_Total", {
         QStringLiteral("select /*PRG#4492*/ nvl(sum(valor_total), 0) valor_total from talvo_mat.nota_saida"),
