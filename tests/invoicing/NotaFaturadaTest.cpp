@@ -598,7 +598,8 @@ TEST_F(JanelaNotasFaturadas, ThePrintContextOffersItsFieldsComponentsAndQueriesB
     plugin::PrintForm& forma = janela;
     EXPECT_EQ(forma.formName(), "F_Nota_Faturada");
     for (const char* nome : {"Q_Nota_Fiscal", "Q_Parametros", "Q_VerificaMarchant", "Q_VerificaDistribuicao",
-                             "Q_Imprime_Nota", "Q_Item_Nota", "Q_Item_Nota_Frig", "Q_Item_Nota_Geral", "Q_Fatura", "Q_TituloNota", "Q_Observacao", "Q_Resumo",
+                             "Q_Imprime_Nota", "Q_Item_Nota", "Q_Item_Nota_Frig", "Q_Item_Nota_Geral", "Q_Item_Nota_MetodoC",
+                             "Q_Nota_Farinha", "Q_VerificaPauta", "Q_Impressao_Duplicata_Quebral", "Q_Fatura", "Q_TituloNota", "Q_Observacao", "Q_Resumo",
                              "Q_PesoNota", "Q_PesquisaEmpresa", "Q_Impressao_Duplicata", "Q_Impressao_Duplicata_MetodoC",
                              "Q_Duplicata_Marchant", "Q_DuplicataSemTitulo", "Q_Receituario", "Q_Ordem_Carregamento",
                              "Q_Doc", "Q_Tit", "Q_Item"}) {
@@ -1087,6 +1088,13 @@ TEST_F(JanelaNotasFaturadas, TheItemBlocksCarryTheSealAndTheBodyObservationInPie
     // 12.5 kg at 20 less 10%: 225.
     EXPECT_EQ(linhas, (QStringList{"1|PICANHA BOVINA|KG|225|0|5|225", "3|NUMERO DO LACRE..........:  778899||0|0|5|225",
                                    "4|||0|130|5|225", "5|||0|130|5|225", "6|||0|40|5|225"}));
+    // The items alone, as the method-C layouts read them.
+    db::Query* itens = janela.query(QStringLiteral("Q_Item_Nota_MetodoC"));
+    itens->ParamByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA"))->SetAsFloat(2);
+    itens->Open();
+    EXPECT_EQ(itens->RecordCount(), 1);
+    EXPECT_EQ(itens->FieldByName(QStringLiteral("TOTAL_ITEM"))->AsString(), "225");
+    EXPECT_EQ(itens->FieldByName(QStringLiteral("QUANTIDADE_REGISTROS"))->AsString(), "1");
 }
 
 } // namespace
