@@ -397,6 +397,45 @@ TF_Nota_Faturada::TF_Nota_Faturada(QWidget* parent, plugin::BillingContext* cont
     b_imprime_boleto->OnClick = [this](QObject* s) { ui::guarded([&] { b_imprime_boletoClick(s); }); };
     b_ordem_entrega->OnClick = [this](QObject* s) { ui::guarded([&] { b_ordem_entregaClick(s); }); };
     b_receituario->OnClick = [this](QObject* s) { ui::guarded([&] { b_receituarioClick(s); }); };
+    // The grid's menu clicks a button only while it is enabled (add, change and delete
+    // also only while shown); a double click changes the note.
+    PopupMenu2 = new dataaware::TPopupMenu(QStringLiteral("PopupMenu2"), this);
+    const struct {
+        const char* nome;
+        const char* legenda;
+        const char* atalho;
+        dataaware::TSpeedButton* botao;
+        bool visivel;
+    } itens[] = {
+        {"Adiciona1", "&Adiciona", "Ins", b_Adiciona, true},       {"Modifica1", "&Modifica", "Return", b_modifica, true},
+        {"Exclui1", "&Exclui", "Ctrl+Del", b_excluir, true},         {"Cancela1", "&Cancela", "Alt+C", b_Cancelar, false},
+        {"NotaFiscal1", "&Nota Fiscal", "Alt+N", b_imprime_nota, false}, {"Boleto1", "&Boleto", "Alt+B", b_imprime_boleto, false},
+        {"SelecionarTodos1", "Selecionar &Todos", "Alt+T", b_Selecionar, false},
+        {"Duplicata1", "&Duplicata", "Alt+D", b_imprime_duplicata, false},
+    };
+    for (const auto& i : itens) {
+        auto* item = PopupMenu2->add(new dataaware::TMenuItem(QString::fromLatin1(i.nome), QString::fromUtf8(i.legenda),
+                                                              QKeySequence(QString::fromLatin1(i.atalho)), PopupMenu2));
+        item->setShortcutContext(Qt::WindowShortcut);
+        addAction(item);
+        dataaware::TSpeedButton* botao = i.botao;
+        const bool visivel = i.visivel;
+        item->OnClick = [botao, visivel](QObject*) {
+            if (botao->Enabled() && (!visivel || botao->Visible()))
+                botao->Click();
+        };
+        if (QLatin1String(i.nome) == QLatin1String("NotaFiscal1"))
+            NotaFiscal1 = item;
+    }
+    PopupMenu2->add(new dataaware::TMenuItem(QStringLiteral("Legenda1"), QStringLiteral("&Legenda"),
+                                             QKeySequence(QStringLiteral("Alt+L")), PopupMenu2));
+    DBGrid1->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(DBGrid1, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& p) { PopupMenu2->popup(DBGrid1->viewport()->mapToGlobal(p)); });
+    DBGrid1->OnDblClick = [this](QObject*) {
+        if (b_modifica->Enabled() && b_modifica->Visible())
+            b_modifica->Click();
+    };
     F_Nota_Faturada_Volumes = new TF_Nota_Faturada_Volumes(*this, this);
     F_Nota_Faturada_Volumes->setWindowFlag(Qt::Window);
     F_Receituarios = new TF_Receituarios(*this, this);
@@ -560,7 +599,7 @@ void TF_Nota_Faturada::Q_Nota_FiscalAfterScroll(db::DataSet&)
     e.modifica = b_modifica->Enabled();
     e.exclui = b_excluir->Enabled();
     e.imprimeNota = b_imprime_nota->Enabled();
-    e.itemNotaFiscal = e.imprimeNota;
+    e.itemNotaFiscal = NotaFiscal1->Enabled();
     e.imprimeDuplicata = b_imprime_duplicata->Enabled();
     e.receituario = b_receituario->Visible();
     if (ctx.listaVazia) {
@@ -580,6 +619,7 @@ void TF_Nota_Faturada::Q_Nota_FiscalAfterScroll(db::DataSet&)
     b_modifica->SetEnabled(e.modifica);
     b_excluir->SetEnabled(e.exclui);
     b_imprime_nota->SetEnabled(e.imprimeNota);
+    NotaFiscal1->SetEnabled(e.itemNotaFiscal);
     b_imprime_duplicata->SetEnabled(e.imprimeDuplicata);
     b_receituario->SetVisible(e.receituario);
 }

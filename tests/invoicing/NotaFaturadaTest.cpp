@@ -1121,3 +1121,31 @@ TEST_F(ReceituariosFixture, CancellingThePrinterSetupPrintsNoPage)
 
 } // namespace
 } // namespace talvo::test
+
+namespace talvo::test {
+namespace {
+
+// The grid's menu follows its buttons: an item clicks its button only while the button
+// is enabled.
+TEST_F(JanelaNotasFaturadas, TheGridMenuClicksOnlyEnabledButtons)
+{
+    carga(7, 1);
+    TF_Nota_Faturada janela(nullptr, &contexto);
+    janela.show();
+    janela.Q_Nota_Fiscal->Locate(QStringLiteral("NOTA_SAIDA"), 123);
+    // A printed note under form control: the menu item stays enabled, its button does not.
+    EXPECT_TRUE(janela.NotaFiscal1->Enabled());
+    EXPECT_FALSE(janela.b_imprime_nota->Enabled());
+    ScriptedAnswerer respostas;
+    janela.NotaFiscal1->Click();
+    EXPECT_TRUE(respostas.messages().empty());
+    janela.Q_Nota_Fiscal->Locate(QStringLiteral("NOTA_SAIDA"), 120);
+    EXPECT_FALSE(janela.NotaFiscal1->Enabled());
+    janela.findChild<dataaware::TMenuItem*>(QStringLiteral("SelecionarTodos1"))->Click();
+    EXPECT_EQ(janela.DBGrid1->SelectedRows().Count(), 3);
+    EXPECT_EQ(janela.PopupMenu2->Count(), 9);
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+}
+
+} // namespace
+} // namespace talvo::test
