@@ -54,8 +54,7 @@ const QString kRelacaoTitulo = QStringLiteral(
 QStringList sqlBlocos(bool primeira)
 {
     const QString vazio = QStringLiteral(
-        "NULL, NULL, NULL, NULL, %1, NULL, NULL, NULL, 0, 0, 0, 0, 0, 0, 0, NULL, NULL, %2, NULL, %3");
-    const QString extra = QStringLiteral("NULL");
+        "NULL, NULL, NULL, NULL, %1, NULL, NULL, NULL, 0, 0, 0, 0, 0, 0, 0, NULL, NULL, %2, NULL, NULL");
     QStringList sql{
         QStringLiteral("SELECT 1 TIPO, I.SEQUENCIAL_PRODUTO, P.CODIGO_PRODUTO, PE.CODIGO_REPRESENTANTE,"),
         QStringLiteral("       DECODE(NVL(P.TIPO_FRETE, 'C'), 'C', 1, 'F', 2, 'S', 3, 1) TIPO_FRETE,"),
@@ -82,7 +81,7 @@ QStringList sqlBlocos(bool primeira)
         QStringLiteral("   AND N.CODIGO_CLIENTE = C.CODIGO_CLIENTE AND N.SEQUENCIAL_PEDIDO = PE.SEQUENCIAL_PEDIDO (+)"),
         QStringLiteral("   AND N.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA"),
         QStringLiteral("UNION ALL"),
-        QStringLiteral("SELECT 3, ") + vazio.arg(QStringLiteral("'NUMERO DO LACRE..........:  ' || R.NUMERO_LACRE"), QStringLiteral("NULL"), extra),
+        QStringLiteral("SELECT 3, ") + vazio.arg(QStringLiteral("'NUMERO DO LACRE..........:  ' || R.NUMERO_LACRE"), QStringLiteral("NULL")),
         QStringLiteral("  FROM TALVO_MAT.NOTA_SAIDA N, TALVO_VEN.ROMANEIO R"),
         QStringLiteral(" WHERE N.SEQUENCIAL_ROMANEIO = R.SEQUENCIAL_ROMANEIO AND R.NUMERO_LACRE IS NOT NULL AND R.NUMERO_LACRE <> '0'"),
         QStringLiteral("   AND N.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA"),
@@ -94,7 +93,7 @@ QStringList sqlBlocos(bool primeira)
         sql << QStringLiteral("UNION ALL")
             << QStringLiteral("SELECT %1, ").arg(b.tipo)
                    + vazio.arg(QStringLiteral("NULL"),
-                               QStringLiteral("SUBSTR(N.OBSERVACOES_CORPO, %1, 130)").arg(b.inicio), extra)
+                               QStringLiteral("SUBSTR(N.OBSERVACOES_CORPO, %1, 130)").arg(b.inicio))
             << QStringLiteral("  FROM TALVO_MAT.NOTA_SAIDA N")
             << QStringLiteral(" WHERE N.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA AND LENGTH(N.OBSERVACOES_CORPO) > %1")
                    .arg(b.minimo);
@@ -105,7 +104,6 @@ QStringList sqlBlocos(bool primeira)
 
 void TF_Nota_Faturada::criaContextoImpressao()
 {
-    using textprint::TLPP;
     RDprint = componente(this, "RDprint", 72, 170, textprint::S20cpp, textprint::Seis);
     RDprint->OnCancel = [](QObject*) { ui::Abort(); };
     RDprint1 = componente(this, "RDprint1", 64, 80, textprint::S17cpp, textprint::Oito);
@@ -116,7 +114,6 @@ void TF_Nota_Faturada::criaContextoImpressao()
     RDReceituario = componente(this, "RDReceituario", 66, 80, textprint::S12cpp, textprint::Seis);
     Extenso1 = std::make_unique<frame::TExtenso>();
 
-    const QString nota = QStringLiteral("SEQUENCIAL_NOTA_SAIDA");
     consulta(this, QStringLiteral("Q_Item_Nota"), {
         QStringLiteral("SELECT /*PRG#4492*/ P.CODIGO_PRODUTO,"),
         QStringLiteral("       DECODE(NVL(P.TIPO_FRETE, 'C'), 'C', 1, 'F', 2, 'S', 3, 1) TIPO_FRETE,"),
@@ -345,7 +342,6 @@ void TF_Nota_Faturada::criaContextoImpressao()
         QStringLiteral(" ORDER BY N.NOTA_SAIDA, T.NUMERO_TITULO"),
     });
     consulta(this, QStringLiteral("Q_Titulo_Observacao"), {});
-    (void)nota;
     criaRelatorios();
 }
 
