@@ -610,6 +610,9 @@ void TF_Nota_Faturada::Q_Nota_FiscalAfterScroll(db::DataSet&)
     e = regrasLinhaAtual(linha, ctx, e);
     SpeedButton2->SetEnabled(e.observacao);
     DBGrid1->SetReadOnly(!e.gridEditavel);
+    if (e.gridEditavel)
+        if (auto* selo = Q_Nota_Fiscal->FieldByName(QStringLiteral("SELO_FISCAL_NUMERO")))
+            selo->SetEditMask(QStringLiteral("0000000 0"));
     B_Desfazer->SetEnabled(e.desfazer);
     b_Exportacao_Frete->SetEnabled(e.frete);
     b_Exportacao_Frete->SetCaption(e.legendaFrete);
@@ -985,6 +988,8 @@ void TF_Nota_Faturada::Q_Nota_FiscalAfterInsert()
         campo("ESPECIE_VOLUMES")->SetAsString(QStringLiteral("CARNE BOVINA"));
     }
     DBGrid1->setColumnWidth(10, utiliza_selo_fiscal == 1 ? 70 : 0);
+    if (utiliza_selo_fiscal == 1)
+        campo("SELO_FISCAL_NUMERO")->SetEditMask(QStringLiteral("0000000 0"));
 }
 
 void TF_Nota_Faturada::Q_Nota_FiscalBeforePost()

@@ -1149,3 +1149,24 @@ TEST_F(JanelaNotasFaturadas, TheGridMenuClicksOnlyEnabledButtons)
 
 } // namespace
 } // namespace talvo::test
+
+namespace talvo::test {
+namespace {
+
+TEST_F(JanelaNotasFaturadas, FiscalSealsAreTypedInTheGridOnNotesNotPrinted)
+{
+    db->Execute(QStringLiteral("UPDATE talvo_ven.parametros SET utiliza_selo_fiscal = 1"));
+    carga(7, 1);
+    TF_Nota_Faturada janela(nullptr, &contexto);
+    janela.show();
+    EXPECT_EQ(janela.DBGrid1->columnWidth(5), 192);
+    janela.Q_Nota_Fiscal->Locate(QStringLiteral("NOTA_SAIDA"), 123);
+    EXPECT_TRUE(janela.DBGrid1->ReadOnly());
+    janela.Q_Nota_Fiscal->Locate(QStringLiteral("NOTA_SAIDA"), 124);
+    EXPECT_FALSE(janela.DBGrid1->ReadOnly());
+    EXPECT_EQ(janela.Q_Nota_Fiscal->FieldByName(QStringLiteral("SELO_FISCAL_NUMERO"))->EditMask(), "0000000 0");
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+}
+
+} // namespace
+} // namespace talvo::test
