@@ -1170,3 +1170,28 @@ TEST_F(JanelaNotasFaturadas, FiscalSealsAreTypedInTheGridOnNotesNotPrinted)
 
 } // namespace
 } // namespace talvo::test
+
+namespace talvo::test {
+namespace {
+
+// Outside the meat-packing branches the selection travels only in clausula_in.
+TEST_F(JanelaNotasFaturadas, OtherBranchesSendTheSelectionInTheClauseText)
+{
+    db->Execute(QStringLiteral("UPDATE talvo.config_talvo SET controla_formulario = 0, "
+                               "imprime_nota_saida = 'ex_impressao_nota_saida_teste'"));
+    db->Execute(QStringLiteral("UPDATE talvo_ven.pedido SET codigo_representante = 3, id_especie_cobranca = 1 "
+                               "WHERE sequencial_pedido = 60"));
+    carga(8, 2);
+    impressas.clear();
+    TF_Nota_Faturada janela(nullptr, &contexto);
+    janela.show();
+    janela.b_Selecionar->Click();
+    janela.b_imprime_nota->Click();
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+    EXPECT_EQ(janela.clausula_in, "6");
+    EXPECT_EQ(rows(QStringLiteral("SELECT COUNT(1) FROM talvo.clausula_in WHERE chave = 0")), "0");
+    EXPECT_EQ(impressas, QStringList{"000300 CLIENTE UM|      80"});
+}
+
+} // namespace
+} // namespace talvo::test
