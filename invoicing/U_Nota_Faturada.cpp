@@ -149,6 +149,14 @@ TF_Nota_Faturada::TF_Nota_Faturada(QWidget* parent, plugin::BillingContext* cont
     };
     Q_Nota_Fiscal->AfterInsert = [this](db::DataSet&) { Q_Nota_FiscalAfterInsert(); };
     Q_Nota_Fiscal->BeforePost = [this](db::DataSet&) { Q_Nota_FiscalBeforePost(); };
+    Q_Nota_Fiscal->AfterPost = [this](db::DataSet&) {
+        auditoria(QStringLiteral("(Gravação) -  Nota Saída: ")
+                      + Q_Nota_Fiscal->FieldByName(QStringLiteral("NOTA_SAIDA"))->AsString() + QStringLiteral(" - Valor Total: ")
+                      + Q_Nota_Fiscal->FieldByName(QStringLiteral("VALOR_TOTAL"))->AsString() + QStringLiteral(" - Usuário: ")
+                      + frame::UsuarioBanco() + QStringLiteral(" - Data: ")
+                      + frame::DataServidor().date().toString(QStringLiteral("dd/MM/yyyy")),
+                  QStringLiteral("update"));
+    };
 
     Q_Total = consulta(this, "Q_Total", {
         QStringLiteral("select /*PRG#4492*/ nvl(sum(valor_total), 0) valor_total from talvo_mat.nota_saida"),
@@ -389,6 +397,45 @@ TF_Nota_Faturada::TF_Nota_Faturada(QWidget* parent, plugin::BillingContext* cont
     b_imprime_boleto->OnClick = [this](QObject* s) { ui::guarded([&] { b_imprime_boletoClick(s); }); };
     b_ordem_entrega->OnClick = [this](QObject* s) { ui::guarded([&] { b_ordem_entregaClick(s); }); };
     b_receituario->OnClick = [this](QObject* s) { ui::guarded([&] { b_receituarioClick(s); }); };
+    // The grid's menu clicks a button only while it is enabled (add, change and delete
+    // also only while shown); a double click changes the note.
+    PopupMenu2 = new dataaware::TPopupMenu(QStringLiteral("PopupMenu2"), this);
+    const struct {
+        const char* nome;
+        const char* legenda;
+        const char* atalho;
+        dataaware::TSpeedButton* botao;
+        bool visivel;
+    } itens[] = {
+        {"Adiciona1", "&Adiciona", "Ins", b_Adiciona, true},       {"Modifica1", "&Modifica", "Return", b_modifica, true},
+        {"Exclui1", "&Exclui", "Ctrl+Del", b_excluir, true},         {"Cancela1", "&Cancela", "Alt+C", b_Cancelar, false},
+        {"NotaFiscal1", "&Nota Fiscal", "Alt+N", b_imprime_nota, false}, {"Boleto1", "&Boleto", "Alt+B", b_imprime_boleto, false},
+        {"SelecionarTodos1", "Selecionar &Todos", "Alt+T", b_Selecionar, false},
+        {"Duplicata1", "&Duplicata", "Alt+D", b_imprime_duplicata, false},
+    };
+    for (const auto& i : itens) {
+        auto* item = PopupMenu2->add(new dataaware::TMenuItem(QString::fromLatin1(i.nome), QString::fromUtf8(i.legenda),
+                                                              QKeySequence(QString::fromLatin1(i.atalho)), PopupMenu2));
+        item->setShortcutContext(Qt::WindowShortcut);
+        addAction(item);
+        dataaware::TSpeedButton* botao = i.botao;
+        const bool visivel = i.visivel;
+        item->OnClick = [botao, visivel](QObject*) {
+            if (botao->Enabled() && (!visivel || botao->Visible()))
+                botao->Click();
+        };
+        if (QLatin1String(i.nome) == QLatin1String("NotaFiscal1"))
+            NotaFiscal1 = item;
+    }
+    PopupMenu2->add(new dataaware::TMenuItem(QStringLiteral("Legenda1"), QStringLiteral("&Legenda"),
+                                             QKeySequence(QStringLiteral("Alt+L")), PopupMenu2));
+    DBGrid1->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(DBGrid1, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& p) { PopupMenu2->popup(DBGrid1->viewport()->mapToGlobal(p)); });
+    DBGrid1->OnDblClick = [this](QObject*) {
+        if (b_modifica->Enabled() && b_modifica->Visible())
+            b_modifica->Click();
+    };
     F_Nota_Faturada_Volumes = new TF_Nota_Faturada_Volumes(*this, this);
     F_Nota_Faturada_Volumes->setWindowFlag(Qt::Window);
     F_Receituarios = new TF_Receituarios(*this, this);
@@ -552,7 +599,7 @@ void TF_Nota_Faturada::Q_Nota_FiscalAfterScroll(db::DataSet&)
     e.modifica = b_modifica->Enabled();
     e.exclui = b_excluir->Enabled();
     e.imprimeNota = b_imprime_nota->Enabled();
-    e.itemNotaFiscal = e.imprimeNota;
+    e.itemNotaFiscal = NotaFiscal1->Enabled();
     e.imprimeDuplicata = b_imprime_duplicata->Enabled();
     e.receituario = b_receituario->Visible();
     if (ctx.listaVazia) {
@@ -563,6 +610,9 @@ void TF_Nota_Faturada::Q_Nota_FiscalAfterScroll(db::DataSet&)
     e = regrasLinhaAtual(linha, ctx, e);
     SpeedButton2->SetEnabled(e.observacao);
     DBGrid1->SetReadOnly(!e.gridEditavel);
+    if (e.gridEditavel)
+        if (auto* selo = Q_Nota_Fiscal->FieldByName(QStringLiteral("SELO_FISCAL_NUMERO")))
+            selo->SetEditMask(QStringLiteral("0000000 0"));
     B_Desfazer->SetEnabled(e.desfazer);
     b_Exportacao_Frete->SetEnabled(e.frete);
     b_Exportacao_Frete->SetCaption(e.legendaFrete);
@@ -572,6 +622,7 @@ void TF_Nota_Faturada::Q_Nota_FiscalAfterScroll(db::DataSet&)
     b_modifica->SetEnabled(e.modifica);
     b_excluir->SetEnabled(e.exclui);
     b_imprime_nota->SetEnabled(e.imprimeNota);
+    NotaFiscal1->SetEnabled(e.itemNotaFiscal);
     b_imprime_duplicata->SetEnabled(e.imprimeDuplicata);
     b_receituario->SetVisible(e.receituario);
 }
@@ -937,6 +988,8 @@ void TF_Nota_Faturada::Q_Nota_FiscalAfterInsert()
         campo("ESPECIE_VOLUMES")->SetAsString(QStringLiteral("CARNE BOVINA"));
     }
     DBGrid1->setColumnWidth(10, utiliza_selo_fiscal == 1 ? 70 : 0);
+    if (utiliza_selo_fiscal == 1)
+        campo("SELO_FISCAL_NUMERO")->SetEditMask(QStringLiteral("0000000 0"));
 }
 
 void TF_Nota_Faturada::Q_Nota_FiscalBeforePost()

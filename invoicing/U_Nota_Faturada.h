@@ -111,6 +111,8 @@ public:
     dataaware::TSpeedButton* b_modifica;
     dataaware::TSpeedButton* b_excluir;
     dataaware::TSpeedButton* b_receituario;
+    dataaware::TPopupMenu* PopupMenu2;
+    dataaware::TMenuItem* NotaFiscal1; // "&Nota Fiscal"
     QLabel* Label3;
     QLabel* Label4;
     QLabel* LabelPeso;

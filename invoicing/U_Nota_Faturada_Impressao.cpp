@@ -48,11 +48,62 @@ const QString kRelacaoTitulo = QStringLiteral(
     "   AND R.SEQUENCIAL_PEDIDO = N.SEQUENCIAL_PEDIDO"
     "   AND NVL(R.SEQUENCIAL_NOTA_SAIDA, N.SEQUENCIAL_NOTA_SAIDA) = N.SEQUENCIAL_NOTA_SAIDA");
 
+// The item block query of the layouts: TIPO numbers the blocks (1 the items, 3 the load's
+// seal, 4 to 6 the body observation in pieces of 130). `primeira` is the first variant
+// (the billing unit column), else the second (the item's nature of operation).
+QStringList sqlBlocos(bool primeira)
+{
+    const QString vazio = QStringLiteral(
+        "NULL, NULL, NULL, NULL, %1, NULL, NULL, NULL, 0, 0, 0, 0, 0, 0, 0, NULL, NULL, %2, NULL, NULL");
+    QStringList sql{
+        QStringLiteral("SELECT 1 TIPO, I.SEQUENCIAL_PRODUTO, P.CODIGO_PRODUTO, PE.CODIGO_REPRESENTANTE,"),
+        QStringLiteral("       DECODE(NVL(P.TIPO_FRETE, 'C'), 'C', 1, 'F', 2, 'S', 3, 1) TIPO_FRETE,"),
+        primeira ? QStringLiteral("       SUBSTR(DECODE(C.UF, 'EX', P.DESCRICAO_EXPORTACAO, P.DESCRICAO_FATURAMENTO), 1, 50) DESCRICAO,")
+                 : QStringLiteral("       SUBSTR(DECODE(C.UF, 'EX', NVL(P.DESCRICAO_EXPORTACAO, P.DESCRICAO_FATURAMENTO),"
+                                  " P.DESCRICAO_FATURAMENTO), 1, 50) DESCRICAO,"),
+        QStringLiteral("       I.PESO PESO_LIQUIDO, I.CODIGO_SITUACAO_TRIBUTARIA,"),
+        primeira ? QStringLiteral("       NVL(I.CODIGO_UNIDADE_MEDIDA, NVL(P.CODIGO_UNIDADE_PESO, P.CODIGO_UNIDADE_MEDIDA)) CODIGO_UNIDADE_MEDIDA,")
+                 : QStringLiteral("       NVL(I.CODIGO_UNIDADE_MEDIDA, P.CODIGO_UNIDADE_MEDIDA) CODIGO_UNIDADE_MEDIDA,"),
+        QStringLiteral("       I.QUANTIDADE, I.VALOR_UNITARIO,"),
+        QStringLiteral("       DECODE(I.TIPO_UNIDADE_MEDIDA, 'U', ROUND(I.QUANTIDADE * I.VALOR_UNITARIO * (1 - NVL(I.DESCONTO, 0) / 100), 2),"),
+        QStringLiteral("              ROUND(DECODE(I.CODIGO_UNIDADE_MEDIDA, NULL, I.PESO, I.QUANTIDADE)"),
+        QStringLiteral("                    * I.VALOR_UNITARIO * (1 - NVL(I.DESCONTO, 0) / 100), 2)) TOTAL_ITEM,"),
+        QStringLiteral("       0 DESCONTO_SUFRAMA, NVL(I.ALIQUOTA_ICMS, 0) ALIQUOTA_ICMS, NVL(I.ALIQUOTA_IPI, 0) ALIQUOTA_IPI,"),
+        QStringLiteral("       NVL(I.VALOR_IPI, 0) VALOR_IPI, P.ID_CLASSIFICACAO_FISCAL CODIGO_CLASSIFICACAO, P.CLASSIFICACAO_FISCAL,"),
+        QStringLiteral("       NULL OBSERVACAO_CORPO, I.TIPO_UNIDADE_MEDIDA,"),
+        primeira ? QStringLiteral("       NVL(I.CODIGO_UNIDADE_MEDIDA, P.CODIGO_UNIDADE_MEDIDA) CODIGO_UNIDADE_MEDIDA_FATURAM")
+                 : QStringLiteral("       DECODE(I.CODIGO_NATUREZA_OPERACAO, TRUNC(I.CODIGO_NATUREZA_OPERACAO),"
+                                  " TO_CHAR(I.CODIGO_NATUREZA_OPERACAO, 'FM9999'), TO_CHAR(I.CODIGO_NATUREZA_OPERACAO, 'FM9999.9'))"
+                                  " CODIGO_NATUREZA_OPERACAO"),
+        QStringLiteral("  FROM TALVO_VEN.ITEM_SAIDA_PRODUTO I, TALVO_VEN.PRODUTO P, TALVO_MAT.NOTA_SAIDA N, TALVO_FIN.CLIENTE C,"),
+        QStringLiteral("       TALVO_VEN.PEDIDO PE"),
+        QStringLiteral(" WHERE I.SEQUENCIAL_PRODUTO = P.SEQUENCIAL_PRODUTO AND I.SEQUENCIAL_NOTA_SAIDA = N.SEQUENCIAL_NOTA_SAIDA"),
+        QStringLiteral("   AND N.CODIGO_CLIENTE = C.CODIGO_CLIENTE AND N.SEQUENCIAL_PEDIDO = PE.SEQUENCIAL_PEDIDO (+)"),
+        QStringLiteral("   AND N.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA"),
+        QStringLiteral("UNION ALL"),
+        QStringLiteral("SELECT 3, ") + vazio.arg(QStringLiteral("'NUMERO DO LACRE..........:  ' || R.NUMERO_LACRE"), QStringLiteral("NULL")),
+        QStringLiteral("  FROM TALVO_MAT.NOTA_SAIDA N, TALVO_VEN.ROMANEIO R"),
+        QStringLiteral(" WHERE N.SEQUENCIAL_ROMANEIO = R.SEQUENCIAL_ROMANEIO AND R.NUMERO_LACRE IS NOT NULL AND R.NUMERO_LACRE <> '0'"),
+        QStringLiteral("   AND N.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA"),
+    };
+    const struct {
+        int tipo, inicio, minimo;
+    } pedacos[] = {{4, 1, 0}, {5, 131, 130}, {6, 261, 260}};
+    for (const auto& b : pedacos)
+        sql << QStringLiteral("UNION ALL")
+            << QStringLiteral("SELECT %1, ").arg(b.tipo)
+                   + vazio.arg(QStringLiteral("NULL"),
+                               QStringLiteral("SUBSTR(N.OBSERVACOES_CORPO, %1, 130)").arg(b.inicio))
+            << QStringLiteral("  FROM TALVO_MAT.NOTA_SAIDA N")
+            << QStringLiteral(" WHERE N.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA AND LENGTH(N.OBSERVACOES_CORPO) > %1")
+                   .arg(b.minimo);
+    return sql;
+}
+
 } // namespace
 
 void TF_Nota_Faturada::criaContextoImpressao()
 {
-    using textprint::TLPP;
     RDprint = componente(this, "RDprint", 72, 170, textprint::S20cpp, textprint::Seis);
     RDprint->OnCancel = [](QObject*) { ui::Abort(); };
     RDprint1 = componente(this, "RDprint1", 64, 80, textprint::S17cpp, textprint::Oito);
@@ -63,7 +114,6 @@ void TF_Nota_Faturada::criaContextoImpressao()
     RDReceituario = componente(this, "RDReceituario", 66, 80, textprint::S12cpp, textprint::Seis);
     Extenso1 = std::make_unique<frame::TExtenso>();
 
-    const QString nota = QStringLiteral("SEQUENCIAL_NOTA_SAIDA");
     consulta(this, QStringLiteral("Q_Item_Nota"), {
         QStringLiteral("SELECT /*PRG#4492*/ P.CODIGO_PRODUTO,"),
         QStringLiteral("       DECODE(NVL(P.TIPO_FRETE, 'C'), 'C', 1, 'F', 2, 'S', 3, 1) TIPO_FRETE,"),
@@ -80,6 +130,46 @@ void TF_Nota_Faturada::criaContextoImpressao()
         QStringLiteral("   AND N.CODIGO_CLIENTE = C.CODIGO_CLIENTE"),
         QStringLiteral("   AND I.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA"),
         QStringLiteral(" ORDER BY P.CODIGO_PRODUTO"),
+    });
+    consulta(this, QStringLiteral("Q_Item_Nota_Frig"),
+             QStringList{QStringLiteral("SELECT /*PRG#4492*/ B.*, COUNT(*) OVER () QUANTIDADE_REGISTROS,"),
+                         QStringLiteral("       SUM(B.TOTAL_ITEM) OVER () TOTAL_PRODUTOS FROM (")}
+                 + sqlBlocos(true) + QStringList{QStringLiteral(") B ORDER BY B.CODIGO_PRODUTO, B.TIPO")});
+    consulta(this, QStringLiteral("Q_Item_Nota_Geral"),
+             QStringList{QStringLiteral("SELECT /*PRG#4492*/ B.* FROM (")} + sqlBlocos(false)
+                 + QStringList{QStringLiteral(") B ORDER BY B.TIPO, B.CODIGO_PRODUTO")});
+    consulta(this, QStringLiteral("Q_Item_Nota_MetodoC"), {
+        QStringLiteral("SELECT /*PRG#4492*/ P.CODIGO_PRODUTO,"),
+        QStringLiteral("       DECODE(NVL(P.TIPO_FRETE, 'C'), 'C', 1, 'F', 2, 'S', 3, 1) TIPO_FRETE,"),
+        QStringLiteral("       SUBSTR(DECODE(C.UF, 'EX', P.DESCRICAO_EXPORTACAO, P.DESCRICAO_FATURAMENTO), 1, 50) DESCRICAO,"),
+        QStringLiteral("       I.PESO PESO_LIQUIDO, I.CODIGO_SITUACAO_TRIBUTARIA, I.CODIGO_UNIDADE_MEDIDA, I.QUANTIDADE,"),
+        QStringLiteral("       I.VALOR_UNITARIO,"),
+        QStringLiteral("       ROUND(DECODE(I.TIPO_UNIDADE_MEDIDA, 'U', I.QUANTIDADE, NVL(I.PESO, I.QUANTIDADE))"),
+        QStringLiteral("             * I.VALOR_UNITARIO * (1 - NVL(I.DESCONTO, 0) / 100), 2) TOTAL_ITEM,"),
+        QStringLiteral("       NVL(I.ALIQUOTA_ICMS, 0) ALIQUOTA_ICMS, NVL(I.VALOR_IPI, 0) VALOR_IPI, NVL(I.ALIQUOTA_IPI, 0) ALIQUOTA_IPI,"),
+        QStringLiteral("       P.CLASSIFICACAO_FISCAL NBM, P.ID_CLASSIFICACAO_FISCAL CODIGO_CLASSIFICACAO, P.CLASSIFICACAO_FISCAL,"),
+        QStringLiteral("       CF.CODIGO_NCM, COUNT(*) OVER () QUANTIDADE_REGISTROS,"),
+        QStringLiteral("       SUM(ROUND(DECODE(I.TIPO_UNIDADE_MEDIDA, 'U', I.QUANTIDADE, NVL(I.PESO, I.QUANTIDADE))"),
+        QStringLiteral("                 * I.VALOR_UNITARIO * (1 - NVL(I.DESCONTO, 0) / 100), 2)) OVER () TOTAL_PRODUTOS"),
+        QStringLiteral("  FROM TALVO_VEN.ITEM_SAIDA_PRODUTO I, TALVO_VEN.PRODUTO P, TALVO_MAT.NOTA_SAIDA N, TALVO_FIN.CLIENTE C,"),
+        QStringLiteral("       TALVO_FIS.CLASSIFICACAO_FISCAL CF"),
+        QStringLiteral(" WHERE I.SEQUENCIAL_PRODUTO = P.SEQUENCIAL_PRODUTO AND I.SEQUENCIAL_NOTA_SAIDA = N.SEQUENCIAL_NOTA_SAIDA"),
+        QStringLiteral("   AND N.CODIGO_CLIENTE = C.CODIGO_CLIENTE AND P.ID_CLASSIFICACAO_FISCAL = CF.ID_CLASSIFICACAO_FISCAL (+)"),
+        QStringLiteral("   AND I.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA"),
+        QStringLiteral(" ORDER BY P.CODIGO_PRODUTO"),
+    });
+    consulta(this, QStringLiteral("Q_Nota_Farinha"), {
+        QStringLiteral("SELECT /*PRG#4492*/ SUM(I.VALOR_UNITARIO * I.PESO) TOTAL, N.ALIQUOTA_FRETE ALIQUOTA,"),
+        QStringLiteral("       NVL(P.TIPO_FRETE, 'C') TIPO_FRETE, COUNT(*) CONTADOR"),
+        QStringLiteral("  FROM TALVO_VEN.ITEM_SAIDA_PRODUTO I, TALVO_VEN.PRODUTO P, TALVO_MAT.NOTA_SAIDA N"),
+        QStringLiteral(" WHERE I.SEQUENCIAL_PRODUTO = P.SEQUENCIAL_PRODUTO AND I.SEQUENCIAL_NOTA_SAIDA = N.SEQUENCIAL_NOTA_SAIDA"),
+        QStringLiteral("   AND N.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida"),
+        QStringLiteral(" GROUP BY N.ALIQUOTA_FRETE, NVL(P.TIPO_FRETE, 'C')"),
+    });
+    consulta(this, QStringLiteral("Q_VerificaPauta"), {
+        QStringLiteral("SELECT /*PRG#4492*/ PRECO FROM TALVO_VEN.ITEM_PRECO"),
+        QStringLiteral(" WHERE SEQUENCIAL_PRODUTO = :sequencial_produto AND SEQUENCIAL_TABELA_PRECO = :sequencial_tabela_preco"),
+        QStringLiteral("   AND PRECO > 0"),
     });
     consulta(this, QStringLiteral("Q_Fatura"), {
         QStringLiteral("SELECT /*PRG#4492*/ T.NUMERO_TITULO,"),
@@ -234,8 +324,24 @@ void TF_Nota_Faturada::criaContextoImpressao()
         QStringLiteral("   AND NOT EXISTS (SELECT 1 FROM TALVO_FIN.RELACIONAMENTO_TITULO_RECEBER R"),
         QStringLiteral("                    WHERE R.SEQUENCIAL_NOTA_SAIDA = N.SEQUENCIAL_NOTA_SAIDA)"),
     });
+    consulta(this, QStringLiteral("Q_Impressao_Duplicata_Quebral"), {
+        QStringLiteral("SELECT /*PRG#4492*/ T.SEQUENCIAL_TITULO_RECEBER, T.DATA_EMISSAO, T.NUMERO_TITULO,"),
+        QStringLiteral("       DECODE(EC.IMPRESSAO_VENCIMENTO_FAT, 'O', T.DATA_VENCIMENTO_ORIGINAL, T.DATA_VENCIMENTO) DATA_VENCIMENTO,"),
+        QStringLiteral("       T.DESCONTO, T.VALOR VALOR_DUPLICATA, T.MORA_DIARIA, T.DATA_DESCONTO, N.SEQUENCIAL_NOTA_SAIDA,"),
+        QStringLiteral("       N.NOTA_SAIDA, N.VALOR_TOTAL VALOR_NOTA_SAIDA, C.RAZAO_SOCIAL, C.TIPO_PESSOA,"),
+        QStringLiteral("       C.ENDERECO || ' ' || C.NUMERO ENDERECO, C.CEP, C.CGC, C.INSCRICAO_ESTADUAL, C.CIDADE DESCRICAO, C.UF,"),
+        QStringLiteral("       NVL(C.ENDERECO_COBRANCA, C.ENDERECO || ' ' || C.NUMERO) ENDERECO_COBRANCA,"),
+        QStringLiteral("       NVL(C.CIDADE_COBRANCA, C.CIDADE) PRACA_PAGAMENTO, C.UF_COBRANCA, C.CEP_COBRANCA"),
+        QStringLiteral("  FROM TALVO_FIN.TITULO_RECEBER T, TALVO_FIN.RELACIONAMENTO_TITULO_RECEBER R, TALVO_MAT.NOTA_SAIDA N,"),
+        QStringLiteral("       TALVO_FIN.ESPECIE_COBRANCA EC, TALVO_FIN.CLIENTE C"),
+        QStringLiteral(" WHERE T.SEQUENCIAL_TITULO_RECEBER = R.SEQUENCIAL_TITULO_RECEBER"),
+        QStringLiteral("   AND NVL(R.SEQUENCIAL_NOTA_SAIDA, N.SEQUENCIAL_NOTA_SAIDA) = N.SEQUENCIAL_NOTA_SAIDA"),
+        QStringLiteral("   AND NVL(R.SEQUENCIAL_PEDIDO, 0) = NVL(N.SEQUENCIAL_PEDIDO, 0)"),
+        QStringLiteral("   AND T.ID_ESPECIE_COBRANCA = EC.ID_ESPECIE_COBRANCA (+) AND N.CODIGO_CLIENTE = C.CODIGO_CLIENTE"),
+        QStringLiteral("   AND N.SEQUENCIAL_NOTA_SAIDA IN (SELECT NUMERO FROM TALVO.CLAUSULA_IN WHERE CHAVE = 1)"),
+        QStringLiteral(" ORDER BY N.NOTA_SAIDA, T.NUMERO_TITULO"),
+    });
     consulta(this, QStringLiteral("Q_Titulo_Observacao"), {});
-    (void)nota;
     criaRelatorios();
 }
 

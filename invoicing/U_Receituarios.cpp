@@ -100,6 +100,12 @@ TF_Receituarios::TF_Receituarios(TF_Nota_Faturada& notas, QWidget* parent)
     btSelecionaTodos = new dataaware::TSpeedButton(QStringLiteral("btSelecionaTodos"), QStringLiteral("&Selecionar Todos"),
                                                    QString(), this);
     b_imprimir = new dataaware::TSpeedButton(QStringLiteral("b_imprimir"), QStringLiteral("&Imprimir"), QString(), this);
+    for (auto* b : {btSelecionaTodos, b_imprimir})
+        b->setMinimumWidth(b->fontMetrics().horizontalAdvance(b->text()) + 16);
+    Q_ReceituarioB->AfterOpen = [this](db::DataSet&) {
+        for (const auto& [coluna, largura] : {std::pair{0, 60}, {1, 150}, {2, 220}, {3, 200}, {4, 260}, {5, 100}, {6, 120}})
+            DBGrid1->setColumnWidth(coluna, largura);
+    };
     auto* botoes = new QHBoxLayout;
     botoes->addWidget(btSelecionaTodos);
     botoes->addWidget(b_imprimir);
@@ -115,7 +121,7 @@ TF_Receituarios::TF_Receituarios(TF_Nota_Faturada& notas, QWidget* parent)
     addAction(todos);
     btSelecionaTodos->OnClick = [this](QObject* s) { ui::guarded([&] { btSelecionaTodosClick(s); }); };
     b_imprimir->OnClick = [this](QObject* s) { ui::guarded([&] { b_imprimirClick(s); }); };
-    resize(900, 420);
+    resize(1140, 420);
 }
 
 void TF_Receituarios::btSelecionaTodosClick(QObject*)

@@ -127,7 +127,8 @@ TEST(DemoDatabaseCheckDigits, TheTestsOwnCheckerKnowsGoodFromBad)
 TEST_F(DemoData, BuildsTheCompaniesAndDocumentsInEveryState)
 {
     EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(path_ + ".part")));
-    EXPECT_EQ(q("select codigo_empresa, ramo_atividade from talvo_fis.empresa order by 1"), "1|FRIG;2|AGRI");
+    EXPECT_EQ(q("select codigo_empresa, ramo_atividade from talvo_fis.empresa order by 1"),
+              "1|FRIG;2|AGRI;31|SOAP;32|OUTR;33|TRAN");
     // note states G generated, I printed, C cancelled, R denied; stand-alone notes are also open (null)
     EXPECT_EQ(q("select distinct situacao from talvo_mat.nota_saida where origem <> 'M' order by 1"), "C;G;I;R");
     EXPECT_EQ(q("select distinct nvl(situacao, '-') from talvo_mat.nota_saida where origem = 'M' order by 1"),
@@ -354,7 +355,7 @@ TEST(DemoDatabase, LeftoversOfAnInterruptedRunDoNotGetInTheWay)
     talvo::database::createDemoDatabase(path);
     EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(path + ".part")));
     auto c = openFile(path);
-    EXPECT_EQ(query(*c, "select count(*) from talvo_fis.empresa"), "2");
+    EXPECT_EQ(query(*c, "select count(*) from talvo_fis.empresa"), "5");
 }
 
 TEST(DemoDatabase, AFolderThatCannotBeMadeIsAClearError)

@@ -598,7 +598,8 @@ TEST_F(JanelaNotasFaturadas, ThePrintContextOffersItsFieldsComponentsAndQueriesB
     plugin::PrintForm& forma = janela;
     EXPECT_EQ(forma.formName(), "F_Nota_Faturada");
     for (const char* nome : {"Q_Nota_Fiscal", "Q_Parametros", "Q_VerificaMarchant", "Q_VerificaDistribuicao",
-                             "Q_Imprime_Nota", "Q_Item_Nota", "Q_Fatura", "Q_TituloNota", "Q_Observacao", "Q_Resumo",
+                             "Q_Imprime_Nota", "Q_Item_Nota", "Q_Item_Nota_Frig", "Q_Item_Nota_Geral", "Q_Item_Nota_MetodoC",
+                             "Q_Nota_Farinha", "Q_VerificaPauta", "Q_Impressao_Duplicata_Quebral", "Q_Fatura", "Q_TituloNota", "Q_Observacao", "Q_Resumo",
                              "Q_PesoNota", "Q_PesquisaEmpresa", "Q_Impressao_Duplicata", "Q_Impressao_Duplicata_MetodoC",
                              "Q_Duplicata_Marchant", "Q_DuplicataSemTitulo", "Q_Receituario", "Q_Ordem_Carregamento",
                              "Q_Doc", "Q_Tit", "Q_Item"}) {
@@ -1051,6 +1052,145 @@ TEST_F(JanelaNotasFaturadas, TheVolumesEditorSavesThroughTheListsUpdateObject)
     janela.b_volumes->Click();
     EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
     EXPECT_EQ(rows(QStringLiteral("SELECT quantidade_volumes FROM talvo_mat.nota_saida WHERE sequencial_nota_saida = 2")), "12");
+}
+
+} // namespace
+} // namespace talvo::test
+
+namespace talvo::test {
+namespace {
+
+// The item blocks of a note: its items, the load's seal and the body observation in
+// pieces of 130 characters; totals over all rows.
+TEST_F(JanelaNotasFaturadas, TheItemBlocksCarryTheSealAndTheBodyObservationInPieces)
+{
+    db->Execute(QStringLiteral("INSERT INTO talvo_ven.produto (sequencial_produto, codigo_produto, descricao_faturamento, "
+                               "codigo_unidade_peso, quantidade_caixa) VALUES (1, '0101', 'PICANHA BOVINA', 'KG', 1)"));
+    db->Execute(QStringLiteral("INSERT INTO talvo_ven.item_saida_produto (id_item_saida_produto, sequencial_nota_saida, "
+                               "sequencial_produto, quantidade, peso, valor_unitario, desconto, tipo_unidade_medida) "
+                               "VALUES (1, 2, 1, 10, 12.5, 20, 10, 'P')"));
+    db->Execute(QStringLiteral("UPDATE talvo_ven.romaneio SET numero_lacre = '778899' WHERE sequencial_romaneio = 7"));
+    db->Execute(QStringLiteral("UPDATE talvo_mat.nota_saida SET observacoes_corpo = RPAD('A', 130, 'A') || RPAD('B', 130, 'B') "
+                               "|| RPAD('C', 40, 'C') WHERE sequencial_nota_saida = 2"));
+    carga(7, 1);
+    TF_Nota_Faturada janela(nullptr, &contexto);
+    db::Query* q = janela.query(QStringLiteral("Q_Item_Nota_Frig"));
+    q->ParamByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA"))->SetAsFloat(2);
+    q->Open();
+    QStringList linhas;
+    for (; !q->Eof(); q->Next())
+        linhas << q->FieldByName(QStringLiteral("TIPO"))->AsString() + u'|' + q->FieldByName(QStringLiteral("DESCRICAO"))->AsString()
+                + u'|' + q->FieldByName(QStringLiteral("CODIGO_UNIDADE_MEDIDA"))->AsString() + u'|'
+                + q->FieldByName(QStringLiteral("TOTAL_ITEM"))->AsString() + u'|'
+                + QString::number(q->FieldByName(QStringLiteral("OBSERVACAO_CORPO"))->AsString().size()) + u'|'
+                + q->FieldByName(QStringLiteral("QUANTIDADE_REGISTROS"))->AsString() + u'|'
+                + q->FieldByName(QStringLiteral("TOTAL_PRODUTOS"))->AsString();
+    // 12.5 kg at 20 less 10%: 225.
+    EXPECT_EQ(linhas, (QStringList{"1|PICANHA BOVINA|KG|225|0|5|225", "3|NUMERO DO LACRE..........:  778899||0|0|5|225",
+                                   "4|||0|130|5|225", "5|||0|130|5|225", "6|||0|40|5|225"}));
+    // The items alone, as the method-C layouts read them.
+    db::Query* itens = janela.query(QStringLiteral("Q_Item_Nota_MetodoC"));
+    itens->ParamByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA"))->SetAsFloat(2);
+    itens->Open();
+    EXPECT_EQ(itens->RecordCount(), 1);
+    EXPECT_EQ(itens->FieldByName(QStringLiteral("TOTAL_ITEM"))->AsString(), "225");
+    EXPECT_EQ(itens->FieldByName(QStringLiteral("QUANTIDADE_REGISTROS"))->AsString(), "1");
+}
+
+} // namespace
+} // namespace talvo::test
+
+namespace talvo::test {
+namespace {
+
+TEST_F(ReceituariosFixture, CancellingThePrinterSetupPrintsNoPage)
+{
+    db->Execute(QStringLiteral("INSERT INTO talvo_agr.emissao_receituario (id_emissao_receituario, numero_receita, "
+                               "id_item_saida_produto, id_agronomo_art, id_receituario) VALUES (1, 1, 700, 1, 1)"));
+    db->Execute(QStringLiteral("INSERT INTO talvo.clausula_in (chave, numero) VALUES (0, 1)"));
+    carga(8, 2);
+    TF_Nota_Faturada janela(nullptr, &contexto);
+    textprint::CaptureSink sink;
+    sink.onSetup = [](textprint::TRDprint&) { return false; };
+    textprint::ScopedPrintSink instalado(sink);
+    EXPECT_THROW(janela.Imprime_Receituario(), ui::SilentAbort);
+    EXPECT_EQ(sink.setupCount, 1);
+    EXPECT_TRUE(sink.deliveries.empty());
+    EXPECT_FALSE(janela.Q_Receituario->Active());
+}
+
+} // namespace
+} // namespace talvo::test
+
+namespace talvo::test {
+namespace {
+
+// The grid's menu follows its buttons: an item clicks its button only while the button
+// is enabled.
+TEST_F(JanelaNotasFaturadas, TheGridMenuClicksOnlyEnabledButtons)
+{
+    carga(7, 1);
+    TF_Nota_Faturada janela(nullptr, &contexto);
+    janela.show();
+    janela.Q_Nota_Fiscal->Locate(QStringLiteral("NOTA_SAIDA"), 123);
+    // A printed note under form control: the menu item stays enabled, its button does not.
+    EXPECT_TRUE(janela.NotaFiscal1->Enabled());
+    EXPECT_FALSE(janela.b_imprime_nota->Enabled());
+    ScriptedAnswerer respostas;
+    janela.NotaFiscal1->Click();
+    EXPECT_TRUE(respostas.messages().empty());
+    janela.Q_Nota_Fiscal->Locate(QStringLiteral("NOTA_SAIDA"), 120);
+    EXPECT_FALSE(janela.NotaFiscal1->Enabled());
+    janela.findChild<dataaware::TMenuItem*>(QStringLiteral("SelecionarTodos1"))->Click();
+    EXPECT_EQ(janela.DBGrid1->SelectedRows().Count(), 3);
+    EXPECT_EQ(janela.PopupMenu2->Count(), 9);
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+}
+
+} // namespace
+} // namespace talvo::test
+
+namespace talvo::test {
+namespace {
+
+TEST_F(JanelaNotasFaturadas, FiscalSealsAreTypedInTheGridOnNotesNotPrinted)
+{
+    db->Execute(QStringLiteral("UPDATE talvo_ven.parametros SET utiliza_selo_fiscal = 1"));
+    carga(7, 1);
+    TF_Nota_Faturada janela(nullptr, &contexto);
+    janela.show();
+    EXPECT_EQ(janela.DBGrid1->columnWidth(5), 192);
+    janela.Q_Nota_Fiscal->Locate(QStringLiteral("NOTA_SAIDA"), 123);
+    EXPECT_TRUE(janela.DBGrid1->ReadOnly());
+    janela.Q_Nota_Fiscal->Locate(QStringLiteral("NOTA_SAIDA"), 124);
+    EXPECT_FALSE(janela.DBGrid1->ReadOnly());
+    EXPECT_EQ(janela.Q_Nota_Fiscal->FieldByName(QStringLiteral("SELO_FISCAL_NUMERO"))->EditMask(), "0000000 0");
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+}
+
+} // namespace
+} // namespace talvo::test
+
+namespace talvo::test {
+namespace {
+
+// Outside the meat-packing branches the selection travels only in clausula_in.
+TEST_F(JanelaNotasFaturadas, OtherBranchesSendTheSelectionInTheClauseText)
+{
+    db->Execute(QStringLiteral("UPDATE talvo.config_talvo SET controla_formulario = 0, "
+                               "imprime_nota_saida = 'ex_impressao_nota_saida_teste'"));
+    db->Execute(QStringLiteral("UPDATE talvo_ven.pedido SET codigo_representante = 3, id_especie_cobranca = 1 "
+                               "WHERE sequencial_pedido = 60"));
+    carga(8, 2);
+    impressas.clear();
+    TF_Nota_Faturada janela(nullptr, &contexto);
+    janela.show();
+    janela.b_Selecionar->Click();
+    janela.b_imprime_nota->Click();
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+    EXPECT_EQ(janela.clausula_in, "6");
+    EXPECT_EQ(rows(QStringLiteral("SELECT COUNT(1) FROM talvo.clausula_in WHERE chave = 0")), "0");
+    EXPECT_EQ(impressas, QStringList{"000300 CLIENTE UM|      80"});
 }
 
 } // namespace
