@@ -48,6 +48,7 @@ void registerParcela(oracle::Registry& registry);
 void registerRetiraEspacosEnter(oracle::Registry& registry);
 void registerPkgItemPedidoLote(oracle::Registry& registry);
 void registerPkgDevolucaoPedido(oracle::Registry& registry);
+void registerPkgTabelaPreco(oracle::Registry& registry);
 
 // The first column of the first row, or null when there is none. Runs in the
 // caller's transaction.

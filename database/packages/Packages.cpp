@@ -57,6 +57,7 @@ void registerPackages()
         registerRetiraEspacosEnter(r);
         registerPkgItemPedidoLote(r);
         registerPkgDevolucaoPedido(r);
+        registerPkgTabelaPreco(r);
     });
 }
 

@@ -472,6 +472,10 @@ CREATE TABLE talvo_ven.item_preco (
   sequencial_tabela_preco  NUMBER(6) NOT NULL,
   sequencial_produto       NUMBER(10) NOT NULL,
   preco                    NUMBER(15,6),
+  preco_minimo             NUMBER(15,6),
+  preco_liberado           NUMBER(15,6),
+  preco_promocao           NUMBER(15,6),
+  peso_minimo_negociado    NUMBER(15,3),
   CONSTRAINT pk_item_preco PRIMARY KEY (sequencial_tabela_preco, sequencial_produto)
 );
 

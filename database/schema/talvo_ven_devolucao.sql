@@ -140,3 +140,16 @@ CREATE TABLE talvo_ven.ocorrencia_pedido (
 );
 
 CREATE SEQUENCE talvo_ven.sq_ocorrencia_pedido START WITH 1;
+
+-- Price tables. TIPO_PRECO: CA and CO are priced at the cash condition;
+-- SEQUENCIAL_TABELA_BASE names the table whose prices bound this one's.
+CREATE TABLE talvo_ven.tabela_preco (
+  sequencial_tabela_preco  NUMBER(6) NOT NULL,
+  numero_tabela            NUMBER(6),
+  descricao                VARCHAR2(100),
+  codigo_empresa           NUMBER(4),
+  tipo_preco               VARCHAR2(2),
+  cancelado                NUMBER(1) DEFAULT 0,
+  sequencial_tabela_base   NUMBER(6),
+  CONSTRAINT pk_tabela_preco PRIMARY KEY (sequencial_tabela_preco)
+);

@@ -6,6 +6,7 @@
 #include "database/packages/Packages.h"
 #include "frame/U_RotinasBanco.h"
 #include "invoicing/U_DevolucaoExportacaoProdutosManual.h"
+#include "invoicing/U_DevolucaoItemPreco.h"
 #include "invoicing/U_DevolucaoMercadoriaAssistente.h"
 #include "platform/db/ClientDataSet.h"
 #include "platform/db/Database.h"
@@ -512,6 +513,81 @@ TEST_F(Assistente, ManualExportWritesTheDispatchedQuantitiesOfTheOrdersPostedFro
                    "WHERE sequencial_item_pedido = 2002"),
               "3|3");
     frame::LimpaClausulaIn(0);
+}
+
+TEST_F(Assistente, ItemPricesFollowTheTableFunctionRoundedToCents)
+{
+    db->connection().executeScript(R"(
+        INSERT INTO talvo.config_talvo (utiliza_tabela_preco) VALUES (1);
+        INSERT INTO talvo_ven.tabela_preco (sequencial_tabela_preco, numero_tabela, descricao, tipo_preco) VALUES (1, 10, 'VAREJO', 'CO');
+        INSERT INTO talvo_ven.tabela_preco (sequencial_tabela_preco, numero_tabela, descricao, sequencial_tabela_base) VALUES (2, 20, 'ATACADO', 3);
+        INSERT INTO talvo_ven.tabela_preco (sequencial_tabela_preco, numero_tabela, descricao) VALUES (3, 30, 'BASE');
+        INSERT INTO talvo_ven.item_preco (sequencial_tabela_preco, sequencial_produto, preco, preco_minimo, peso_minimo_negociado) VALUES (1, 1, 12, 10.125, 5);
+        INSERT INTO talvo_ven.item_preco (sequencial_tabela_preco, sequencial_produto, preco, preco_minimo) VALUES (1, 2, 11, 10.375);
+        INSERT INTO talvo_ven.item_preco (sequencial_tabela_preco, sequencial_produto, preco, preco_minimo, preco_liberado) VALUES (2, 1, 12, 9.8, 9);
+        INSERT INTO talvo_ven.item_preco (sequencial_tabela_preco, sequencial_produto, preco) VALUES (2, 2, 12);
+        INSERT INTO talvo_ven.item_preco (sequencial_tabela_preco, sequencial_produto, preco) VALUES (2, 3, 12);
+        INSERT INTO talvo_ven.item_preco (sequencial_tabela_preco, sequencial_produto, preco) VALUES (3, 1, 10);
+        INSERT INTO talvo_ven.item_preco (sequencial_tabela_preco, sequencial_produto, preco) VALUES (3, 2, 10);
+        INSERT INTO talvo_fin.tipo_comissao (codigo_tipo_comissao, descricao, composicao) VALUES (1, 'SOBRE TABELA', 'O');
+        INSERT INTO talvo_fin.representante_comissao (codigo_representante, codigo_tipo_comissao) VALUES (5, 1);
+    )");
+    struct Caso {
+        const char* nome;
+        double tabela, produto, unitario;
+        int tipo;
+        QString recusa;       // empty: stored
+        double valorTabela;   // the table value kept with the item
+    };
+    const Caso casos[] = {
+        {"minimum 10.125 rounds to 10.12", 1, 1, 10.12, 0, {}, 10.125},
+        {"minimum 10.375 rounds to 10.38", 1, 2, 10.37, 0, QStringLiteral("Valor unitário não pode ser menor que 10,38 !"), 0},
+        {"at the rounded minimum", 1, 2, 10.38, 0, {}, 10.375},
+        {"product outside the table", 1, 3, 20, 0, QStringLiteral("Este produto não pertence à esta tabela! "), 0},
+        {"released price allows less than the base", 2, 1, 9.5, 0, {}, 9.8},
+        {"below the released price", 2, 1, 8.99, 0, QStringLiteral("Valor unitário não pode ser menor que 9,00 !"), 0},
+        {"no released nor promotion price: the base", 2, 2, 9.99, 0,
+         QStringLiteral("Valor unitário não pode ser menor que 10,00 !"), 0},
+        {"product missing in the base table", 2, 3, 20, 0,
+         QStringLiteral("O Produto 14 não está informado na Tabela Base 30 .Verifique!"), 0},
+        {"re-invoicing keeps the returned table value", 1, 1, 11, 1, {}, 55},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        invoicing::ItemPrecoDevolucao item;
+        item.sequencialTabelaPreco = c.tabela;
+        item.sequencialProduto = c.produto;
+        item.codigoProduto = QString::number(11 + int(c.produto));
+        item.codigoEmpresa = 1;
+        item.codigoCliente = 1;
+        item.codigoRepresentante = 5;
+        item.dataEmissao = QDate(2025, 3, 20);
+        item.tipoUnidade = QStringLiteral("P");
+        item.quantidade = 10;
+        item.valorUnitario = c.unitario;
+        item.valorUnitarioTabela = 55;
+        item.tipoDevolucao = c.tipo;
+        ScriptedAnswerer respostas;
+        if (c.recusa.isEmpty()) {
+            const auto r = invoicing::RegrasPrecoItemDevolucao(item);
+            EXPECT_EQ(r.valorUnitarioTabela, c.valorTabela);
+        } else {
+            respostas.answerMessage(ui::mrOk);
+            EXPECT_THROW(invoicing::RegrasPrecoItemDevolucao(item), ui::SilentAbort);
+            ASSERT_EQ(respostas.messages().size(), 1u);
+            EXPECT_EQ(respostas.messages()[0].text, c.recusa);
+        }
+    }
+    // Without the price-table rules a commission on the table leaves the table value at 0.
+    db->Execute(QStringLiteral("UPDATE talvo.config_talvo SET utiliza_tabela_preco = 0"));
+    invoicing::ItemPrecoDevolucao item;
+    item.sequencialTabelaPreco = 1;
+    item.sequencialProduto = 1;
+    item.codigoRepresentante = 5;
+    item.valorUnitarioTabela = 55;
+    EXPECT_EQ(invoicing::RegrasPrecoItemDevolucao(item).valorUnitarioTabela, 0);
+    EXPECT_EQ(invoicing::ArredondaValores(2, 10.125), 10.12);
+    EXPECT_EQ(invoicing::ArredondaValores(2, 10.375), 10.38);
 }
 
 } // namespace
