@@ -114,6 +114,7 @@ CREATE TABLE talvo_ven.produto (
   ativo                     NUMBER(1) DEFAULT 1,
   tipo_conservacao          VARCHAR2(20),
   romaneio_composicao       NUMBER(1) DEFAULT 0,
+  permite_carregar_producao_dia  NUMBER(1) DEFAULT 0,
   CONSTRAINT pk_produto PRIMARY KEY (sequencial_produto)
 );
 
@@ -245,6 +246,12 @@ CREATE TABLE talvo_ven.item_pedido (
   modo_embarque           VARCHAR2(1),
   expedido                NUMBER(1) DEFAULT 0,
   quantidade_devolvida    NUMBER(15,4) DEFAULT 0,
+  tipo_unidade_medida            VARCHAR2(1),
+  valor_unitario_tabela          NUMBER(15,6),
+  permite_carregar_producao_dia  NUMBER(1),
+  unidade_medida_faturamento     VARCHAR2(6),
+  quantidade_faturamento         NUMBER(15,4),
+  valor_unitario_faturamento     NUMBER(15,6),
   CONSTRAINT pk_item_pedido PRIMARY KEY (sequencial_item_pedido)
 );
 

@@ -7,6 +7,7 @@
 #include "frame/U_RotinasBanco.h"
 #include "invoicing/U_DevolucaoExportacaoProdutosManual.h"
 #include "invoicing/U_DevolucaoItemPreco.h"
+#include "invoicing/U_DevolucaoItens.h"
 #include "invoicing/U_DevolucaoMercadoriaAssistente.h"
 #include "platform/db/ClientDataSet.h"
 #include "platform/db/Database.h"
@@ -588,6 +589,53 @@ TEST_F(Assistente, ItemPricesFollowTheTableFunctionRoundedToCents)
     EXPECT_EQ(invoicing::RegrasPrecoItemDevolucao(item).valorUnitarioTabela, 0);
     EXPECT_EQ(invoicing::ArredondaValores(2, 10.125), 10.12);
     EXPECT_EQ(invoicing::ArredondaValores(2, 10.375), 10.38);
+}
+
+TEST_F(Assistente, AddingTheReturnedGoodsLinksTheOrderOnceAndChecksTheLimitBeforeWriting)
+{
+    db::ClientDataSet devolvidos;
+    for (const char* f : {"SEQUENCIAL_PRODUTO", "QUANTIDADE", "QUANTIDADE_CAIXAS", "VALOR_UNITARIO",
+                          "VALOR_UNITARIO_FATURAMENTO", "QUANTIDADE_FATURAMENTO", "VALOR_UNITARIO_TABELA"})
+        devolvidos.GetFieldDefs().Add(QString::fromLatin1(f), db::ftFloat);
+    devolvidos.GetFieldDefs().Add(QStringLiteral("TIPO_UNIDADE_MEDIDA"), db::ftString, 1);
+    devolvidos.GetFieldDefs().Add(QStringLiteral("UNIDADE_MEDIDA_FATURAMENTO"), db::ftString, 6);
+    devolvidos.CreateDataSet();
+    auto devolvido = [&](double produto, const char* unidade, double qtd, double caixas, double valor, const char* unFat,
+                         double tabela) {
+        devolvidos.Append();
+        devolvidos.FieldByName(QStringLiteral("SEQUENCIAL_PRODUTO"))->SetAsFloat(produto);
+        devolvidos.FieldByName(QStringLiteral("TIPO_UNIDADE_MEDIDA"))->SetAsString(QString::fromLatin1(unidade));
+        devolvidos.FieldByName(QStringLiteral("QUANTIDADE"))->SetAsFloat(qtd);
+        devolvidos.FieldByName(QStringLiteral("QUANTIDADE_CAIXAS"))->SetAsFloat(caixas);
+        devolvidos.FieldByName(QStringLiteral("VALOR_UNITARIO"))->SetAsFloat(valor);
+        if (*unFat)
+            devolvidos.FieldByName(QStringLiteral("UNIDADE_MEDIDA_FATURAMENTO"))->SetAsString(QString::fromLatin1(unFat));
+        devolvidos.FieldByName(QStringLiteral("VALOR_UNITARIO_TABELA"))->SetAsFloat(tabela);
+        devolvidos.Post();
+    };
+    devolvido(1, "P", 120.5, 6, 30, "KG", 28);  // already an item of order 200
+    devolvido(2, "U", 10, 4, 45, "", 40);       // no billing unit: priced at 0
+    devolvido(3, "P", 80, 4, 31, "KG", 29);
+    const char* consulta = "SELECT sequencial_produto, quantidade, valor_unitario, tipo_unidade_medida, modo_embarque, "
+                           "expedido, valor_unitario_tabela FROM talvo_ven.item_pedido WHERE sequencial_pedido = 200 "
+                           "ORDER BY 1";
+    // The limit counts the items already stored: 2 + 1 new would pass 2.
+    {
+        ScriptedAnswerer respostas;
+        respostas.answerMessage(ui::mrOk);
+        EXPECT_THROW(invoicing::AdicionaItensDevolucao(200, 7, 1, devolvidos, 2), ui::SilentAbort);
+        EXPECT_EQ(respostas.messages()[0].text, "Quantidade de itens maior que a quantidade permitida.");
+        EXPECT_EQ(rows("SELECT COUNT(1) FROM talvo_ven.devolucao_pedido_refaturado"), "0");
+    }
+    EXPECT_EQ(invoicing::AdicionaItensDevolucao(200, 7, 1, devolvidos, 3), 1);
+    EXPECT_EQ(rows(consulta), "1|0|NULL|NULL|NULL|0|NULL;2|0|NULL|NULL|NULL|0|NULL;3|80|31|P|B|1|29");
+    // A second press adds nothing and no second link row.
+    EXPECT_EQ(invoicing::AdicionaItensDevolucao(200, 7, 1, devolvidos, 3), 0);
+    EXPECT_EQ(rows("SELECT id_devolucao_pedido, sequencial_pedido FROM talvo_ven.devolucao_pedido_refaturado"), "7|200");
+    // Other kinds keep no table value; a unit item takes the boxes as its quantity.
+    db->Execute(QStringLiteral("DELETE FROM talvo_ven.item_pedido WHERE sequencial_item_pedido = 2002"));
+    EXPECT_EQ(invoicing::AdicionaItensDevolucao(200, 7, 0, devolvidos, 0), 1);
+    EXPECT_EQ(rows(consulta), "1|0|NULL|NULL|NULL|0|NULL;2|4|0|U|B|1|NULL;3|80|31|P|B|1|29");
 }
 
 } // namespace
