@@ -344,6 +344,9 @@ CREATE TABLE talvo_ven.parametros (
   cfop_frete_fe                  NUMBER(6,1),
   travar_fat_valor_divergente    NUMBER(1) DEFAULT 0,
   sq_pedido                      VARCHAR2(61),
+  filtro_categoria_pedido        NUMBER(1),
+  filtro_digitacao_pedido        VARCHAR2(1),
+  tabela_preco_descentralizada   NUMBER(1),
   CONSTRAINT pk_parametros_ven PRIMARY KEY (codigo_empresa)
 );
 

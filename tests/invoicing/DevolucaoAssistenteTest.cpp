@@ -8,6 +8,7 @@
 #include "invoicing/U_DevolucaoExportacaoProdutosManual.h"
 #include "invoicing/U_DevolucaoItemPreco.h"
 #include "invoicing/U_DevolucaoItens.h"
+#include "invoicing/U_DevolucaoPedidoChecagem.h"
 #include "invoicing/U_DevolucaoMercadoriaAssistente.h"
 #include "platform/db/ClientDataSet.h"
 #include "platform/db/Database.h"
@@ -636,6 +637,104 @@ TEST_F(Assistente, AddingTheReturnedGoodsLinksTheOrderOnceAndChecksTheLimitBefor
     db->Execute(QStringLiteral("DELETE FROM talvo_ven.item_pedido WHERE sequencial_item_pedido = 2002"));
     EXPECT_EQ(invoicing::AdicionaItensDevolucao(200, 7, 0, devolvidos, 0), 1);
     EXPECT_EQ(rows(consulta), "1|0|NULL|NULL|NULL|0|NULL;2|4|0|U|B|1|NULL;3|80|31|P|B|1|29");
+}
+
+TEST_F(Assistente, ReplacementOrderChecksRefuseWithTheirMessagesAndSettleWhatTheyFind)
+{
+    db->connection().executeScript(R"(
+        INSERT INTO talvo_fin.representante (codigo_representante, razao_social, venda_padrao) VALUES (5, 'REPRESENTANTE CINCO', 'N');
+        UPDATE talvo_fin.cliente SET sequencial_regiao_venda = 3, sequencial_situacao_cliente = 1 WHERE codigo_cliente = 1;
+        INSERT INTO talvo_fin.cliente (codigo_cliente, razao_social) VALUES (4, 'SEM REGIAO LTDA');
+        INSERT INTO talvo_fin.cliente_representante (codigo_cliente, codigo_representante) VALUES (1, 5);
+        INSERT INTO talvo_fin.cliente_representante (codigo_cliente, codigo_representante) VALUES (4, 5);
+        INSERT INTO talvo_fin.historico_bloqueio_cliente (id_historico_bloqueio, codigo_cliente, data, tipo) VALUES (1, 1, TO_DATE('01/01/2025', 'DD/MM/YYYY'), 'B');
+        INSERT INTO talvo_fin.historico_bloqueio_cliente (id_historico_bloqueio, codigo_cliente, data, tipo) VALUES (2, 1, TO_DATE('01/02/2025', 'DD/MM/YYYY'), 'D');
+        INSERT INTO talvo_fin.historico_bloqueio_cliente (id_historico_bloqueio, codigo_cliente, data, tipo) VALUES (3, 2, TO_DATE('01/01/2025', 'DD/MM/YYYY'), 'D');
+        INSERT INTO talvo_fin.historico_bloqueio_cliente (id_historico_bloqueio, codigo_cliente, data, tipo) VALUES (4, 2, TO_DATE('01/02/2025', 'DD/MM/YYYY'), 'B');
+        INSERT INTO talvo_ven.parametros (codigo_empresa, filtro_categoria_pedido, tabela_preco_descentralizada) VALUES (1, 0, 0);
+        INSERT INTO talvo_ven.categoria_pedido_representante (sequencial_categoria_pedido, codigo_representante) VALUES (1, 5);
+        INSERT INTO talvo_ven.tabela_preco (sequencial_tabela_preco, numero_tabela, descricao) VALUES (1, 10, 'VAREJO');
+        INSERT INTO talvo_ven.tabela_preco (sequencial_tabela_preco, numero_tabela, descricao) VALUES (2, 20, 'ATACADO');
+        INSERT INTO talvo_ven.tabela_preco_representante (sequencial_tabela_preco, codigo_representante) VALUES (1, 5);
+        INSERT INTO talvo_ven.condicao_pagamento (sequencial_condicao_pagamento, codigo_condicao_pagamento, descricao) VALUES (1, '30', '30 DIAS');
+        INSERT INTO talvo_ven.condicao_pagamento (sequencial_condicao_pagamento, codigo_condicao_pagamento, descricao) VALUES (2, '60', '60 DIAS');
+        INSERT INTO talvo_fin.condicao_situacao (sequencial_condicao_pagamento, sequencial_situacao_cliente) VALUES (1, 1);
+        INSERT INTO talvo_fin.especie_cobranca_repres (id_especie_cobranca, codigo_representante) VALUES (1, 5);
+        INSERT INTO talvo_fin.especie_cobranca_cliente (id_especie_cobranca, codigo_cliente) VALUES (2, 1);
+        INSERT INTO talvo_ven.secao_comercial_cliente (codigo_cliente, id_secao_comercial) VALUES (1, 8);
+        INSERT INTO talvo_ven.equipe_venda (id_equipe_venda, codigo_equipe_venda, descricao) VALUES (1, '10', 'EQUIPE NORTE');
+        INSERT INTO talvo_ven.equipe_venda (id_equipe_venda, codigo_equipe_venda, descricao) VALUES (2, '20', 'EQUIPE SUL');
+        INSERT INTO talvo_ven.equipe_venda_usuario (id_equipe_venda, username) VALUES (1, 'VENDAS');
+    )");
+    const QVariantMap base{{"SEQUENCIAL_PEDIDO", 300}, {"CODIGO_EMPRESA", 1}, {"CODIGO_CLIENTE", 1},
+                           {"CODIGO_REPRESENTANTE", 5}, {"SEQUENCIAL_REGIAO_VENDA", 0}, {"SEQUENCIAL_CATEGORIA_PEDIDO", 1},
+                           {"NUMERO_TABELA", "10"}, {"CODIGO_CONDICAO_PAGAMENTO", "30"}, {"ID_ESPECIE_COBRANCA", 1},
+                           {"ID_SECAO_COMERCIAL", 8}, {"CODIGO_EQUIPE_VENDA", ""}, {"ID_EQUIPE_VENDA", 1}};
+    const QString regiao = QStringLiteral(" Este cliente não tem uma região de venda cadastrada.\r Cadastre uma região para "
+                                          "o cliente ou informe uma região \r na tela de seleção de pedidos.");
+    struct Caso {
+        const char* nome;
+        QVariantMap muda;
+        QString filtro;
+        int especieCliente;
+        QString mensagem;
+    };
+    const std::vector<Caso> casos = {
+        {"latest block row is B", {{"CODIGO_CLIENTE", 2}}, "R", 0,
+         "Não é possível realizar esta operação com um Cliente Bloqueado!"},
+        {"customer of another representative", {{"CODIGO_REPRESENTANTE", 6}}, "R", 0, "Esse Cliente não é desse Representante!"},
+        {"no region anywhere", {{"CODIGO_CLIENTE", 4}}, "R", 0, regiao},
+        {"team the user does not have", {{"CODIGO_EQUIPE_VENDA", "20"}}, "E", 0,
+         "O usuário \"VENDAS\" não possui permissão de cadastro de pedidos\rna Equipe de Venda informada ou a equipe de "
+         "venda não existe.\r\rInforme uma Equipe de Venda válida!"},
+        {"category of another representative", {{"SEQUENCIAL_CATEGORIA_PEDIDO", 2}}, "R", 0,
+         "Esta não é uma Categoria válida para o Agente, ou não permitida para a Empresa do Pedido!"},
+        {"price table of another representative", {{"NUMERO_TABELA", "20"}}, "R", 0,
+         "Essa Tabela de Preço não pertence a este Representante!"},
+        {"unknown price table", {{"NUMERO_TABELA", "99"}}, "R", 0, "Essa Tabela de Preço não pertence a este Representante!"},
+        {"condition outside the customer's situation", {{"CODIGO_CONDICAO_PAGAMENTO", "60"}}, "R", 0,
+         "Esta Condição de Pagamento não é autorizada para este Cliente!"},
+        {"species of another representative", {{"ID_ESPECIE_COBRANCA", 2}}, "R", 0,
+         "Essa Espécie de Pagamento não é desse Representante!"},
+        {"species not of the customer", {}, "R", 1, "Essa Espécie de Pagamento não é autorizada para este Cliente!"},
+        {"section not of the customer", {{"ID_SECAO_COMERCIAL", 9}}, "R", 0, "Seção inválida para o cliente informado !"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        QVariantMap pedido = base;
+        for (auto it = c.muda.begin(); it != c.muda.end(); ++it)
+            pedido[it.key()] = it.value();
+        ScriptedAnswerer respostas;
+        respostas.answerMessage(ui::mrOk);
+        EXPECT_THROW(invoicing::VerificaPedidoDevolucao(pedido, false, {c.filtro, c.especieCliente, true}), ui::SilentAbort);
+        ASSERT_EQ(respostas.messages().size(), 1u);
+        EXPECT_EQ(respostas.messages()[0].text, c.mensagem);
+    }
+    // A valid order: the region, the table, the condition and the single team are settled.
+    QVariantMap pedido = base;
+    invoicing::VerificaPedidoDevolucao(pedido, false, {QStringLiteral("E"), 0, true});
+    EXPECT_EQ(pedido["FORMA_PEDIDO"].toString(), "N");
+    EXPECT_EQ(pedido["SEQUENCIAL_REGIAO_VENDA"].toInt(), 3);
+    EXPECT_EQ(pedido["SEQUENCIAL_TABELA_PRECO"].toInt(), 1);
+    EXPECT_EQ(pedido["SEQUENCIAL_CONDICAO_PAGAMENTO"].toInt(), 1);
+    EXPECT_EQ(pedido["CODIGO_EQUIPE_VENDA"].toString(), "10");
+    EXPECT_EQ(pedido["ID_SECAO_COMERCIAL"].toInt(), 8);
+    // Another filter saves no team; a customer without sections keeps none. Every post that
+    // got past the species lists the order under key 0, the refused section one too.
+    db->Execute(QStringLiteral("DELETE FROM talvo_ven.secao_comercial_cliente"));
+    pedido = base;
+    invoicing::VerificaPedidoDevolucao(pedido, false, {QStringLiteral("R"), 0, true});
+    EXPECT_TRUE(pedido["ID_EQUIPE_VENDA"].isNull());
+    EXPECT_TRUE(pedido["ID_SECAO_COMERCIAL"].isNull());
+    EXPECT_EQ(rows("SELECT numero FROM talvo.clausula_in WHERE chave = 0"), "300;300;300");
+    // A new order of a customer who already has one today asks first.
+    db->Execute(QStringLiteral("UPDATE talvo_ven.pedido SET data_emissao = SYSDATE WHERE sequencial_pedido = 200"));
+    ScriptedAnswerer respostas;
+    respostas.answerMessage(ui::mrNo);
+    pedido = base;
+    EXPECT_THROW(invoicing::VerificaPedidoDevolucao(pedido, true, {QStringLiteral("R"), 0, true}), ui::SilentAbort);
+    EXPECT_EQ(respostas.messages()[0].text, "Já existe pedido para este Cliente nesta mesma data! Deseja continuar?");
+    frame::LimpaClausulaIn(0);
 }
 
 } // namespace
