@@ -58,12 +58,13 @@ void VerificaPedidoDevolucao(QVariantMap& pedido, bool inserindo, const JanelaPe
     auto c = [&](const char* nome) { return pedido.value(QString::fromLatin1(nome)); };
     const QVariant cliente = c("CODIGO_CLIENTE"), representante = c("CODIGO_REPRESENTANTE"), empresa = c("CODIGO_EMPRESA");
 
-    // 1. The order form of the representative.
-    pedido[QStringLiteral("FORMA_PEDIDO")] = frame::BuscaCampoTabela(QStringLiteral("TALVO_FIN.REPRESENTANTE"),
-                                                                     QStringLiteral("VENDA_PADRAO"),
-                                                                     QStringLiteral("CODIGO_REPRESENTANTE"), QString(),
-                                                                     representante)
-                                                 .toString();
+    // 1. The order form of the representative (VENDA_PADRAO, where the table has it).
+    {
+        Consulta r({QStringLiteral("SELECT * FROM TALVO_FIN.REPRESENTANTE WHERE CODIGO_REPRESENTANTE = :REPRESENTANTE")});
+        r.p("REPRESENTANTE", representante).abre();
+        const db::Field* venda = r.q->FindField(QStringLiteral("VENDA_PADRAO"));
+        pedido[QStringLiteral("FORMA_PEDIDO")] = venda && !r.vazia() ? venda->AsString() : QString();
+    }
     // 2. Another order of the customer today.
     if (inserindo) {
         Consulta hoje({QStringLiteral(" SELECT /* PRG #5123 */ * FROM TALVO_VEN.PEDIDO "),

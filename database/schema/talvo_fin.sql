@@ -356,7 +356,6 @@ CREATE TABLE talvo_fin.representante (
   codigo_representante  NUMBER(10) NOT NULL,
   id_entidade           NUMBER(10),
   razao_social          VARCHAR2(100) NOT NULL,
-  venda_padrao          VARCHAR2(1),
   CONSTRAINT pk_representante PRIMARY KEY (codigo_representante)
 );
 

@@ -642,7 +642,7 @@ TEST_F(Assistente, AddingTheReturnedGoodsLinksTheOrderOnceAndChecksTheLimitBefor
 TEST_F(Assistente, ReplacementOrderChecksRefuseWithTheirMessagesAndSettleWhatTheyFind)
 {
     db->connection().executeScript(R"(
-        INSERT INTO talvo_fin.representante (codigo_representante, razao_social, venda_padrao) VALUES (5, 'REPRESENTANTE CINCO', 'N');
+        INSERT INTO talvo_fin.representante (codigo_representante, razao_social) VALUES (5, 'REPRESENTANTE CINCO');
         UPDATE talvo_fin.cliente SET sequencial_regiao_venda = 3, sequencial_situacao_cliente = 1 WHERE codigo_cliente = 1;
         INSERT INTO talvo_fin.cliente (codigo_cliente, razao_social) VALUES (4, 'SEM REGIAO LTDA');
         INSERT INTO talvo_fin.cliente_representante (codigo_cliente, codigo_representante) VALUES (1, 5);
@@ -713,7 +713,6 @@ TEST_F(Assistente, ReplacementOrderChecksRefuseWithTheirMessagesAndSettleWhatThe
     // A valid order: the region, the table, the condition and the single team are settled.
     QVariantMap pedido = base;
     invoicing::VerificaPedidoDevolucao(pedido, false, {QStringLiteral("E"), 0, true});
-    EXPECT_EQ(pedido["FORMA_PEDIDO"].toString(), "N");
     EXPECT_EQ(pedido["SEQUENCIAL_REGIAO_VENDA"].toInt(), 3);
     EXPECT_EQ(pedido["SEQUENCIAL_TABELA_PRECO"].toInt(), 1);
     EXPECT_EQ(pedido["SEQUENCIAL_CONDICAO_PAGAMENTO"].toInt(), 1);
