@@ -8,6 +8,7 @@
 #include "invoicing/U_DevolucaoExportacaoProdutosManual.h"
 #include "invoicing/U_DevolucaoItemPreco.h"
 #include "invoicing/U_DevolucaoItens.h"
+#include "invoicing/U_DevolucaoPedido.h"
 #include "invoicing/U_DevolucaoPedidoChecagem.h"
 #include "invoicing/U_DevolucaoMercadoriaAssistente.h"
 #include "platform/db/ClientDataSet.h"
@@ -734,6 +735,23 @@ TEST_F(Assistente, ReplacementOrderChecksRefuseWithTheirMessagesAndSettleWhatThe
     EXPECT_THROW(invoicing::VerificaPedidoDevolucao(pedido, true, {QStringLiteral("R"), 0, true}), ui::SilentAbort);
     EXPECT_EQ(respostas.messages()[0].text, "Já existe pedido para este Cliente nesta mesma data! Deseja continuar?");
     frame::LimpaClausulaIn(0);
+}
+
+TEST_F(Assistente, OrderRightsAreThoseOfTheUserWithExactlyThatName)
+{
+    db->connection().session().user = "VEND_S";
+    db->Execute(QStringLiteral("INSERT INTO talvo_rh.funcionario (codigo_funcionario, nome, username, visualizar_pedidos, "
+                               "alterar_pedidos) VALUES (1, 'VENDEDOR', 'VENDAS', 1, 1)"));
+    // "VEND_S" as a pattern would take the rights of VENDAS.
+    auto p = invoicing::VerificaPermissaoPedidos();
+    EXPECT_EQ(p.visualizarPedidos, 0);
+    EXPECT_EQ(p.alterarPedidos, 0);
+    db->Execute(QStringLiteral("INSERT INTO talvo_rh.funcionario (codigo_funcionario, nome, username, visualizar_pedidos, "
+                               "alterar_pedidos) VALUES (2, 'SUPERVISOR', 'VEND_S', 1, 0)"));
+    p = invoicing::VerificaPermissaoPedidos();
+    EXPECT_EQ(p.visualizarPedidos, 1);
+    EXPECT_EQ(p.alterarPedidos, 0);
+    db->connection().session().user = "VENDAS";
 }
 
 } // namespace
