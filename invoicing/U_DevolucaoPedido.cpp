@@ -69,4 +69,22 @@ int GravaOcorrenciaPedido(double pedido, double empresa)
     return controla;
 }
 
+PermissaoPedidos VerificaPermissaoPedidos()
+{
+    // The employee row of exactly this user: a LIKE on the name let "_" and "%" in a
+    // user name take another user's rights.
+    db::Query q;
+    q.SetDatabase(&frame::Data_Base());
+    q.SQL().setLines({QStringLiteral("SELECT /*PRG #5122*/ VISUALIZAR_PEDIDOS, ALTERAR_PEDIDOS FROM TALVO_RH.FUNCIONARIO"),
+                      QStringLiteral(" WHERE USERNAME = :USUARIO")});
+    q.ParamByName(QStringLiteral("USUARIO"))->SetAsString(frame::UsuarioBanco());
+    q.Open();
+    PermissaoPedidos p;
+    if (!q.IsEmpty()) {
+        p.visualizarPedidos = q.Fields()[0]->AsInteger();
+        p.alterarPedidos = q.Fields()[1]->AsInteger();
+    }
+    return p;
+}
+
 } // namespace talvo::invoicing

@@ -22,4 +22,12 @@ double ProximoPedido(double empresa);
 // TALVO.CONFIG_TALVO is 1; returns that value.
 int GravaOcorrenciaPedido(double pedido, double empresa);
 
+// The order rights of the connected user (VISUALIZAR_PEDIDOS, ALTERAR_PEDIDOS of
+// TALVO_RH.FUNCIONARIO); no employee row counts as 0.
+struct PermissaoPedidos {
+    int visualizarPedidos = 0;
+    int alterarPedidos = 0;
+};
+PermissaoPedidos VerificaPermissaoPedidos();
+
 } // namespace talvo::invoicing

@@ -69,6 +69,7 @@ void registerPkgItemPedidoLote(oracle::Registry& registry);
 void registerPkgDevolucaoPedido(oracle::Registry& registry);
 void registerSaldoProdutoNsExpLote(oracle::Registry& registry);
 void registerPkgNotaSaidaTitulo(oracle::Registry& registry);
+void registerPkgTabelaPreco(oracle::Registry& registry);
 
 // The first column of the first row, or null when there is none. Runs in the
 // caller's transaction.

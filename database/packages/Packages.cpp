@@ -75,6 +75,7 @@ void registerPackages()
         registerPkgDevolucaoPedido(r);
         registerSaldoProdutoNsExpLote(r);
         registerPkgNotaSaidaTitulo(r);
+        registerPkgTabelaPreco(r);
     });
 }
 

@@ -61,6 +61,7 @@ CREATE TABLE talvo.config_talvo (
   visualiza_numero_complemento   NUMBER(1),
   moeda_estrangeira2             NUMBER(4),
   utiliza_emitente_titulo        NUMBER(1),
+  condicao_pagamento_vista       NUMBER(10),
   controla_numeracao_pedido      NUMBER(1),
   recupera_ipi                   NUMBER(1) DEFAULT 0  -- the NF-e carries the items' IPI records
 );

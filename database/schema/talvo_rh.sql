@@ -22,6 +22,8 @@ CREATE TABLE talvo_rh.funcionario (
   permite_excluir_ocorrencia   NUMBER(1),
   modo_emissao_documento_edoc VARCHAR2(1),
   cancelar_pedido              NUMBER(1) DEFAULT 0,
+  visualizar_pedidos           NUMBER(1) DEFAULT 0,
+  alterar_pedidos              NUMBER(1) DEFAULT 0,
   CONSTRAINT pk_funcionario PRIMARY KEY (codigo_funcionario)
 );
 

@@ -126,6 +126,7 @@ CREATE TABLE talvo_ven.produto (
   natureza                  VARCHAR2(1),
   tributa_ipi               NUMBER(1),
   codigo_produto_anp        NUMBER(10),
+  permite_carregar_producao_dia  NUMBER(1) DEFAULT 0,
   CONSTRAINT pk_produto PRIMARY KEY (sequencial_produto)
 );
 
@@ -349,6 +350,12 @@ CREATE TABLE talvo_ven.item_pedido (
   id_cultura              NUMBER(10),
   expedido                NUMBER(1) DEFAULT 0,
   quantidade_devolvida    NUMBER(15,4) DEFAULT 0,
+  tipo_unidade_medida            VARCHAR2(1),
+  valor_unitario_tabela          NUMBER(15,6),
+  permite_carregar_producao_dia  NUMBER(1),
+  unidade_medida_faturamento     VARCHAR2(6),
+  quantidade_faturamento         NUMBER(15,4),
+  valor_unitario_faturamento     NUMBER(15,6),
   CONSTRAINT pk_item_pedido PRIMARY KEY (sequencial_item_pedido)
 );
 
@@ -471,6 +478,9 @@ CREATE TABLE talvo_ven.parametros (
   exibe_peso_nfe_entrada         NUMBER(1) DEFAULT 1,
   imprime_icms_frete_nota        NUMBER(1) DEFAULT 0,
   sq_pedido                      VARCHAR2(61),
+  filtro_categoria_pedido        NUMBER(1),
+  filtro_digitacao_pedido        VARCHAR2(1),
+  tabela_preco_descentralizada   NUMBER(1),
   CONSTRAINT pk_parametros_ven PRIMARY KEY (codigo_empresa)
 );
 
@@ -607,6 +617,10 @@ CREATE TABLE talvo_ven.item_preco (
   sequencial_tabela_preco  NUMBER(6) NOT NULL,
   sequencial_produto       NUMBER(10) NOT NULL,
   preco                    NUMBER(15,6),
+  preco_minimo             NUMBER(15,6),
+  preco_liberado           NUMBER(15,6),
+  preco_promocao           NUMBER(15,6),
+  peso_minimo_negociado    NUMBER(15,3),
   CONSTRAINT pk_item_preco PRIMARY KEY (sequencial_tabela_preco, sequencial_produto)
 );
 

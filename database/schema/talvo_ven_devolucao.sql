@@ -140,3 +140,92 @@ CREATE TABLE talvo_ven.ocorrencia_pedido (
 );
 
 CREATE SEQUENCE talvo_ven.sq_ocorrencia_pedido START WITH 1;
+
+-- Price tables. TIPO_PRECO: CA and CO are priced at the cash condition;
+-- SEQUENCIAL_TABELA_BASE names the table whose prices bound this one's.
+CREATE TABLE talvo_ven.tabela_preco (
+  sequencial_tabela_preco  NUMBER(6) NOT NULL,
+  numero_tabela            NUMBER(6),
+  descricao                VARCHAR2(100),
+  codigo_empresa           NUMBER(4),
+  tipo_preco               VARCHAR2(2),
+  cancelado                NUMBER(1) DEFAULT 0,
+  sequencial_tabela_base   NUMBER(6),
+  CONSTRAINT pk_tabela_preco PRIMARY KEY (sequencial_tabela_preco)
+);
+
+-- What an order must agree with before it is saved: the customers of each
+-- representative, the sales regions, the categories allowed to a representative or
+-- customer, the price tables of a representative, the payment conditions of a
+-- customer situation, the collection species of a customer or representative and
+-- the commercial sections of a customer.
+CREATE TABLE talvo_fin.cliente_representante (
+  codigo_cliente        NUMBER(10) NOT NULL,
+  codigo_representante  NUMBER(10) NOT NULL,
+  CONSTRAINT pk_cliente_representante PRIMARY KEY (codigo_cliente, codigo_representante)
+);
+
+CREATE TABLE talvo_fin.regiao_venda (
+  sequencial_regiao_venda  NUMBER(10) NOT NULL,
+  nome                     VARCHAR2(60),
+  CONSTRAINT pk_regiao_venda PRIMARY KEY (sequencial_regiao_venda)
+);
+
+CREATE TABLE talvo_ven.categoria_pedido_representante (
+  sequencial_categoria_pedido  NUMBER(10) NOT NULL,
+  codigo_representante         NUMBER(10) NOT NULL,
+  CONSTRAINT pk_categoria_pedido_repres PRIMARY KEY (sequencial_categoria_pedido, codigo_representante)
+);
+
+CREATE TABLE talvo_ven.categoria_pedido_cliente (
+  sequencial_categoria_pedido  NUMBER(10) NOT NULL,
+  codigo_cliente               NUMBER(10) NOT NULL,
+  CONSTRAINT pk_categoria_pedido_cliente PRIMARY KEY (sequencial_categoria_pedido, codigo_cliente)
+);
+
+CREATE TABLE talvo_ven.tabela_preco_representante (
+  sequencial_tabela_preco  NUMBER(6) NOT NULL,
+  codigo_representante     NUMBER(10) NOT NULL,
+  CONSTRAINT pk_tabela_preco_representante PRIMARY KEY (sequencial_tabela_preco, codigo_representante)
+);
+
+CREATE TABLE talvo_fin.condicao_situacao (
+  sequencial_condicao_pagamento  NUMBER(10) NOT NULL,
+  sequencial_situacao_cliente    NUMBER(10) NOT NULL,
+  CONSTRAINT pk_condicao_situacao PRIMARY KEY (sequencial_condicao_pagamento, sequencial_situacao_cliente)
+);
+
+CREATE TABLE talvo_fin.especie_cobranca_cliente (
+  id_especie_cobranca  NUMBER(10) NOT NULL,
+  codigo_cliente       NUMBER(10) NOT NULL,
+  padrao               NUMBER(1) DEFAULT 0,
+  CONSTRAINT pk_especie_cobranca_cliente PRIMARY KEY (id_especie_cobranca, codigo_cliente)
+);
+
+CREATE TABLE talvo_fin.especie_cobranca_repres (
+  id_especie_cobranca   NUMBER(10) NOT NULL,
+  codigo_representante  NUMBER(10) NOT NULL,
+  pedido_minimo         NUMBER(15,2),
+  CONSTRAINT pk_especie_cobranca_repres PRIMARY KEY (id_especie_cobranca, codigo_representante)
+);
+
+CREATE TABLE talvo_ven.secao_comercial_cliente (
+  codigo_cliente           NUMBER(10) NOT NULL,
+  id_secao_comercial       NUMBER(10) NOT NULL,
+  sequencial_tabela_preco  NUMBER(6),
+  CONSTRAINT pk_secao_comercial_cliente PRIMARY KEY (codigo_cliente, id_secao_comercial)
+);
+
+-- Sales teams and the users who type orders for them.
+CREATE TABLE talvo_ven.equipe_venda (
+  id_equipe_venda      NUMBER(10) NOT NULL,
+  codigo_equipe_venda  VARCHAR2(10),
+  descricao            VARCHAR2(60),
+  CONSTRAINT pk_equipe_venda PRIMARY KEY (id_equipe_venda)
+);
+
+CREATE TABLE talvo_ven.equipe_venda_usuario (
+  id_equipe_venda  NUMBER(10) NOT NULL,
+  username         VARCHAR2(30) NOT NULL,
+  CONSTRAINT pk_equipe_venda_usuario PRIMARY KEY (id_equipe_venda, username)
+);

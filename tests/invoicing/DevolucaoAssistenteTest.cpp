@@ -6,6 +6,10 @@
 #include "database/packages/Packages.h"
 #include "frame/U_RotinasBanco.h"
 #include "invoicing/U_DevolucaoExportacaoProdutosManual.h"
+#include "invoicing/U_DevolucaoItemPreco.h"
+#include "invoicing/U_DevolucaoItens.h"
+#include "invoicing/U_DevolucaoPedido.h"
+#include "invoicing/U_DevolucaoPedidoChecagem.h"
 #include "invoicing/U_DevolucaoMercadoriaAssistente.h"
 #include "platform/db/ClientDataSet.h"
 #include "platform/db/Database.h"
@@ -512,6 +516,242 @@ TEST_F(Assistente, ManualExportWritesTheDispatchedQuantitiesOfTheOrdersPostedFro
                    "WHERE sequencial_item_pedido = 2002"),
               "3|3");
     frame::LimpaClausulaIn(0);
+}
+
+TEST_F(Assistente, ItemPricesFollowTheTableFunctionRoundedToCents)
+{
+    db->connection().executeScript(R"(
+        INSERT INTO talvo.config_talvo (utiliza_tabela_preco) VALUES (1);
+        INSERT INTO talvo_ven.tabela_preco (sequencial_tabela_preco, numero_tabela, descricao, tipo_preco) VALUES (1, 10, 'VAREJO', 'CO');
+        INSERT INTO talvo_ven.tabela_preco (sequencial_tabela_preco, numero_tabela, descricao, sequencial_tabela_base) VALUES (2, 20, 'ATACADO', 3);
+        INSERT INTO talvo_ven.tabela_preco (sequencial_tabela_preco, numero_tabela, descricao) VALUES (3, 30, 'BASE');
+        INSERT INTO talvo_ven.item_preco (sequencial_tabela_preco, sequencial_produto, preco, preco_minimo, peso_minimo_negociado) VALUES (1, 1, 12, 10.125, 5);
+        INSERT INTO talvo_ven.item_preco (sequencial_tabela_preco, sequencial_produto, preco, preco_minimo) VALUES (1, 2, 11, 10.375);
+        INSERT INTO talvo_ven.item_preco (sequencial_tabela_preco, sequencial_produto, preco, preco_minimo, preco_liberado) VALUES (2, 1, 12, 9.8, 9);
+        INSERT INTO talvo_ven.item_preco (sequencial_tabela_preco, sequencial_produto, preco) VALUES (2, 2, 12);
+        INSERT INTO talvo_ven.item_preco (sequencial_tabela_preco, sequencial_produto, preco) VALUES (2, 3, 12);
+        INSERT INTO talvo_ven.item_preco (sequencial_tabela_preco, sequencial_produto, preco) VALUES (3, 1, 10);
+        INSERT INTO talvo_ven.item_preco (sequencial_tabela_preco, sequencial_produto, preco) VALUES (3, 2, 10);
+        INSERT INTO talvo_fin.tipo_comissao (codigo_tipo_comissao, descricao, composicao) VALUES (1, 'SOBRE TABELA', 'O');
+        INSERT INTO talvo_fin.representante_comissao (codigo_representante, codigo_tipo_comissao) VALUES (5, 1);
+    )");
+    struct Caso {
+        const char* nome;
+        double tabela, produto, unitario;
+        int tipo;
+        QString recusa;       // empty: stored
+        double valorTabela;   // the table value kept with the item
+    };
+    const Caso casos[] = {
+        {"minimum 10.125 rounds to 10.12", 1, 1, 10.12, 0, {}, 10.125},
+        {"minimum 10.375 rounds to 10.38", 1, 2, 10.37, 0, QStringLiteral("Valor unitário não pode ser menor que 10,38 !"), 0},
+        {"at the rounded minimum", 1, 2, 10.38, 0, {}, 10.375},
+        {"product outside the table", 1, 3, 20, 0, QStringLiteral("Este produto não pertence à esta tabela! "), 0},
+        {"released price allows less than the base", 2, 1, 9.5, 0, {}, 9.8},
+        {"below the released price", 2, 1, 8.99, 0, QStringLiteral("Valor unitário não pode ser menor que 9,00 !"), 0},
+        {"no released nor promotion price: the base", 2, 2, 9.99, 0,
+         QStringLiteral("Valor unitário não pode ser menor que 10,00 !"), 0},
+        {"product missing in the base table", 2, 3, 20, 0,
+         QStringLiteral("O Produto 14 não está informado na Tabela Base 30 .Verifique!"), 0},
+        {"re-invoicing keeps the returned table value", 1, 1, 11, 1, {}, 55},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        invoicing::ItemPrecoDevolucao item;
+        item.sequencialTabelaPreco = c.tabela;
+        item.sequencialProduto = c.produto;
+        item.codigoProduto = QString::number(11 + int(c.produto));
+        item.codigoEmpresa = 1;
+        item.codigoCliente = 1;
+        item.codigoRepresentante = 5;
+        item.dataEmissao = QDate(2025, 3, 20);
+        item.tipoUnidade = QStringLiteral("P");
+        item.quantidade = 10;
+        item.valorUnitario = c.unitario;
+        item.valorUnitarioTabela = 55;
+        item.tipoDevolucao = c.tipo;
+        ScriptedAnswerer respostas;
+        if (c.recusa.isEmpty()) {
+            const auto r = invoicing::RegrasPrecoItemDevolucao(item);
+            EXPECT_EQ(r.valorUnitarioTabela, c.valorTabela);
+        } else {
+            respostas.answerMessage(ui::mrOk);
+            EXPECT_THROW(invoicing::RegrasPrecoItemDevolucao(item), ui::SilentAbort);
+            ASSERT_EQ(respostas.messages().size(), 1u);
+            EXPECT_EQ(respostas.messages()[0].text, c.recusa);
+        }
+    }
+    // Without the price-table rules a commission on the table leaves the table value at 0.
+    db->Execute(QStringLiteral("UPDATE talvo.config_talvo SET utiliza_tabela_preco = 0"));
+    invoicing::ItemPrecoDevolucao item;
+    item.sequencialTabelaPreco = 1;
+    item.sequencialProduto = 1;
+    item.codigoRepresentante = 5;
+    item.valorUnitarioTabela = 55;
+    EXPECT_EQ(invoicing::RegrasPrecoItemDevolucao(item).valorUnitarioTabela, 0);
+    EXPECT_EQ(invoicing::ArredondaValores(2, 10.125), 10.12);
+    EXPECT_EQ(invoicing::ArredondaValores(2, 10.375), 10.38);
+}
+
+TEST_F(Assistente, AddingTheReturnedGoodsLinksTheOrderOnceAndChecksTheLimitBeforeWriting)
+{
+    db::ClientDataSet devolvidos;
+    for (const char* f : {"SEQUENCIAL_PRODUTO", "QUANTIDADE", "QUANTIDADE_CAIXAS", "VALOR_UNITARIO",
+                          "VALOR_UNITARIO_FATURAMENTO", "QUANTIDADE_FATURAMENTO", "VALOR_UNITARIO_TABELA"})
+        devolvidos.GetFieldDefs().Add(QString::fromLatin1(f), db::ftFloat);
+    devolvidos.GetFieldDefs().Add(QStringLiteral("TIPO_UNIDADE_MEDIDA"), db::ftString, 1);
+    devolvidos.GetFieldDefs().Add(QStringLiteral("UNIDADE_MEDIDA_FATURAMENTO"), db::ftString, 6);
+    devolvidos.CreateDataSet();
+    auto devolvido = [&](double produto, const char* unidade, double qtd, double caixas, double valor, const char* unFat,
+                         double tabela) {
+        devolvidos.Append();
+        devolvidos.FieldByName(QStringLiteral("SEQUENCIAL_PRODUTO"))->SetAsFloat(produto);
+        devolvidos.FieldByName(QStringLiteral("TIPO_UNIDADE_MEDIDA"))->SetAsString(QString::fromLatin1(unidade));
+        devolvidos.FieldByName(QStringLiteral("QUANTIDADE"))->SetAsFloat(qtd);
+        devolvidos.FieldByName(QStringLiteral("QUANTIDADE_CAIXAS"))->SetAsFloat(caixas);
+        devolvidos.FieldByName(QStringLiteral("VALOR_UNITARIO"))->SetAsFloat(valor);
+        if (*unFat)
+            devolvidos.FieldByName(QStringLiteral("UNIDADE_MEDIDA_FATURAMENTO"))->SetAsString(QString::fromLatin1(unFat));
+        devolvidos.FieldByName(QStringLiteral("VALOR_UNITARIO_TABELA"))->SetAsFloat(tabela);
+        devolvidos.Post();
+    };
+    devolvido(1, "P", 120.5, 6, 30, "KG", 28);  // already an item of order 200
+    devolvido(2, "U", 10, 4, 45, "", 40);       // no billing unit: priced at 0
+    devolvido(3, "P", 80, 4, 31, "KG", 29);
+    const char* consulta = "SELECT sequencial_produto, quantidade, valor_unitario, tipo_unidade_medida, modo_embarque, "
+                           "expedido, valor_unitario_tabela FROM talvo_ven.item_pedido WHERE sequencial_pedido = 200 "
+                           "ORDER BY 1";
+    // The limit counts the items already stored: 2 + 1 new would pass 2.
+    {
+        ScriptedAnswerer respostas;
+        respostas.answerMessage(ui::mrOk);
+        EXPECT_THROW(invoicing::AdicionaItensDevolucao(200, 7, 1, devolvidos, 2), ui::SilentAbort);
+        EXPECT_EQ(respostas.messages()[0].text, "Quantidade de itens maior que a quantidade permitida.");
+        EXPECT_EQ(rows("SELECT COUNT(1) FROM talvo_ven.devolucao_pedido_refaturado"), "0");
+    }
+    EXPECT_EQ(invoicing::AdicionaItensDevolucao(200, 7, 1, devolvidos, 3), 1);
+    EXPECT_EQ(rows(consulta), "1|0|NULL|NULL|NULL|0|NULL;2|0|NULL|NULL|NULL|0|NULL;3|80|31|P|B|1|29");
+    // A second press adds nothing and no second link row.
+    EXPECT_EQ(invoicing::AdicionaItensDevolucao(200, 7, 1, devolvidos, 3), 0);
+    EXPECT_EQ(rows("SELECT id_devolucao_pedido, sequencial_pedido FROM talvo_ven.devolucao_pedido_refaturado"), "7|200");
+    // Other kinds keep no table value; a unit item takes the boxes as its quantity.
+    db->Execute(QStringLiteral("DELETE FROM talvo_ven.item_pedido WHERE sequencial_item_pedido = 2002"));
+    EXPECT_EQ(invoicing::AdicionaItensDevolucao(200, 7, 0, devolvidos, 0), 1);
+    EXPECT_EQ(rows(consulta), "1|0|NULL|NULL|NULL|0|NULL;2|4|0|U|B|1|NULL;3|80|31|P|B|1|29");
+}
+
+TEST_F(Assistente, ReplacementOrderChecksRefuseWithTheirMessagesAndSettleWhatTheyFind)
+{
+    db->connection().executeScript(R"(
+        INSERT INTO talvo_fin.representante (codigo_representante, razao_social) VALUES (5, 'REPRESENTANTE CINCO');
+        UPDATE talvo_fin.cliente SET sequencial_regiao_venda = 3, sequencial_situacao_cliente = 1 WHERE codigo_cliente = 1;
+        INSERT INTO talvo_fin.cliente (codigo_cliente, razao_social) VALUES (4, 'SEM REGIAO LTDA');
+        INSERT INTO talvo_fin.cliente_representante (codigo_cliente, codigo_representante) VALUES (1, 5);
+        INSERT INTO talvo_fin.cliente_representante (codigo_cliente, codigo_representante) VALUES (4, 5);
+        INSERT INTO talvo_fin.historico_bloqueio_cliente (id_historico_bloqueio, codigo_cliente, data, tipo) VALUES (1, 1, TO_DATE('01/01/2025', 'DD/MM/YYYY'), 'B');
+        INSERT INTO talvo_fin.historico_bloqueio_cliente (id_historico_bloqueio, codigo_cliente, data, tipo) VALUES (2, 1, TO_DATE('01/02/2025', 'DD/MM/YYYY'), 'D');
+        INSERT INTO talvo_fin.historico_bloqueio_cliente (id_historico_bloqueio, codigo_cliente, data, tipo) VALUES (3, 2, TO_DATE('01/01/2025', 'DD/MM/YYYY'), 'D');
+        INSERT INTO talvo_fin.historico_bloqueio_cliente (id_historico_bloqueio, codigo_cliente, data, tipo) VALUES (4, 2, TO_DATE('01/02/2025', 'DD/MM/YYYY'), 'B');
+        INSERT INTO talvo_ven.parametros (codigo_empresa, filtro_categoria_pedido, tabela_preco_descentralizada) VALUES (1, 0, 0);
+        INSERT INTO talvo_ven.categoria_pedido_representante (sequencial_categoria_pedido, codigo_representante) VALUES (1, 5);
+        INSERT INTO talvo_ven.tabela_preco (sequencial_tabela_preco, numero_tabela, descricao) VALUES (1, 10, 'VAREJO');
+        INSERT INTO talvo_ven.tabela_preco (sequencial_tabela_preco, numero_tabela, descricao) VALUES (2, 20, 'ATACADO');
+        INSERT INTO talvo_ven.tabela_preco_representante (sequencial_tabela_preco, codigo_representante) VALUES (1, 5);
+        INSERT INTO talvo_ven.condicao_pagamento (sequencial_condicao_pagamento, codigo_condicao_pagamento, descricao) VALUES (1, '30', '30 DIAS');
+        INSERT INTO talvo_ven.condicao_pagamento (sequencial_condicao_pagamento, codigo_condicao_pagamento, descricao) VALUES (2, '60', '60 DIAS');
+        INSERT INTO talvo_fin.condicao_situacao (sequencial_condicao_pagamento, sequencial_situacao_cliente) VALUES (1, 1);
+        INSERT INTO talvo_fin.especie_cobranca_repres (id_especie_cobranca, codigo_representante) VALUES (1, 5);
+        INSERT INTO talvo_fin.especie_cobranca_cliente (id_especie_cobranca, codigo_cliente) VALUES (2, 1);
+        INSERT INTO talvo_ven.secao_comercial_cliente (codigo_cliente, id_secao_comercial) VALUES (1, 8);
+        INSERT INTO talvo_ven.equipe_venda (id_equipe_venda, codigo_equipe_venda, descricao) VALUES (1, '10', 'EQUIPE NORTE');
+        INSERT INTO talvo_ven.equipe_venda (id_equipe_venda, codigo_equipe_venda, descricao) VALUES (2, '20', 'EQUIPE SUL');
+        INSERT INTO talvo_ven.equipe_venda_usuario (id_equipe_venda, username) VALUES (1, 'VENDAS');
+    )");
+    const QVariantMap base{{"SEQUENCIAL_PEDIDO", 300}, {"CODIGO_EMPRESA", 1}, {"CODIGO_CLIENTE", 1},
+                           {"CODIGO_REPRESENTANTE", 5}, {"SEQUENCIAL_REGIAO_VENDA", 0}, {"SEQUENCIAL_CATEGORIA_PEDIDO", 1},
+                           {"NUMERO_TABELA", "10"}, {"CODIGO_CONDICAO_PAGAMENTO", "30"}, {"ID_ESPECIE_COBRANCA", 1},
+                           {"ID_SECAO_COMERCIAL", 8}, {"CODIGO_EQUIPE_VENDA", ""}, {"ID_EQUIPE_VENDA", 1}};
+    const QString regiao = QStringLiteral(" Este cliente não tem uma região de venda cadastrada.\r Cadastre uma região para "
+                                          "o cliente ou informe uma região \r na tela de seleção de pedidos.");
+    struct Caso {
+        const char* nome;
+        QVariantMap muda;
+        QString filtro;
+        int especieCliente;
+        QString mensagem;
+    };
+    const std::vector<Caso> casos = {
+        {"latest block row is B", {{"CODIGO_CLIENTE", 2}}, "R", 0,
+         "Não é possível realizar esta operação com um Cliente Bloqueado!"},
+        {"customer of another representative", {{"CODIGO_REPRESENTANTE", 6}}, "R", 0, "Esse Cliente não é desse Representante!"},
+        {"no region anywhere", {{"CODIGO_CLIENTE", 4}}, "R", 0, regiao},
+        {"team the user does not have", {{"CODIGO_EQUIPE_VENDA", "20"}}, "E", 0,
+         "O usuário \"VENDAS\" não possui permissão de cadastro de pedidos\rna Equipe de Venda informada ou a equipe de "
+         "venda não existe.\r\rInforme uma Equipe de Venda válida!"},
+        {"category of another representative", {{"SEQUENCIAL_CATEGORIA_PEDIDO", 2}}, "R", 0,
+         "Esta não é uma Categoria válida para o Agente, ou não permitida para a Empresa do Pedido!"},
+        {"price table of another representative", {{"NUMERO_TABELA", "20"}}, "R", 0,
+         "Essa Tabela de Preço não pertence a este Representante!"},
+        {"unknown price table", {{"NUMERO_TABELA", "99"}}, "R", 0, "Essa Tabela de Preço não pertence a este Representante!"},
+        {"condition outside the customer's situation", {{"CODIGO_CONDICAO_PAGAMENTO", "60"}}, "R", 0,
+         "Esta Condição de Pagamento não é autorizada para este Cliente!"},
+        {"species of another representative", {{"ID_ESPECIE_COBRANCA", 2}}, "R", 0,
+         "Essa Espécie de Pagamento não é desse Representante!"},
+        {"species not of the customer", {}, "R", 1, "Essa Espécie de Pagamento não é autorizada para este Cliente!"},
+        {"section not of the customer", {{"ID_SECAO_COMERCIAL", 9}}, "R", 0, "Seção inválida para o cliente informado !"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        QVariantMap pedido = base;
+        for (auto it = c.muda.begin(); it != c.muda.end(); ++it)
+            pedido[it.key()] = it.value();
+        ScriptedAnswerer respostas;
+        respostas.answerMessage(ui::mrOk);
+        EXPECT_THROW(invoicing::VerificaPedidoDevolucao(pedido, false, {c.filtro, c.especieCliente, true}), ui::SilentAbort);
+        ASSERT_EQ(respostas.messages().size(), 1u);
+        EXPECT_EQ(respostas.messages()[0].text, c.mensagem);
+    }
+    // A valid order: the region, the table, the condition and the single team are settled.
+    QVariantMap pedido = base;
+    invoicing::VerificaPedidoDevolucao(pedido, false, {QStringLiteral("E"), 0, true});
+    EXPECT_EQ(pedido["SEQUENCIAL_REGIAO_VENDA"].toInt(), 3);
+    EXPECT_EQ(pedido["SEQUENCIAL_TABELA_PRECO"].toInt(), 1);
+    EXPECT_EQ(pedido["SEQUENCIAL_CONDICAO_PAGAMENTO"].toInt(), 1);
+    EXPECT_EQ(pedido["CODIGO_EQUIPE_VENDA"].toString(), "10");
+    EXPECT_EQ(pedido["ID_SECAO_COMERCIAL"].toInt(), 8);
+    // Another filter saves no team; a customer without sections keeps none. Every post that
+    // got past the species lists the order under key 0, the refused section one too.
+    db->Execute(QStringLiteral("DELETE FROM talvo_ven.secao_comercial_cliente"));
+    pedido = base;
+    invoicing::VerificaPedidoDevolucao(pedido, false, {QStringLiteral("R"), 0, true});
+    EXPECT_TRUE(pedido["ID_EQUIPE_VENDA"].isNull());
+    EXPECT_TRUE(pedido["ID_SECAO_COMERCIAL"].isNull());
+    EXPECT_EQ(rows("SELECT numero FROM talvo.clausula_in WHERE chave = 0"), "300;300;300");
+    // A new order of a customer who already has one today asks first.
+    db->Execute(QStringLiteral("UPDATE talvo_ven.pedido SET data_emissao = SYSDATE WHERE sequencial_pedido = 200"));
+    ScriptedAnswerer respostas;
+    respostas.answerMessage(ui::mrNo);
+    pedido = base;
+    EXPECT_THROW(invoicing::VerificaPedidoDevolucao(pedido, true, {QStringLiteral("R"), 0, true}), ui::SilentAbort);
+    EXPECT_EQ(respostas.messages()[0].text, "Já existe pedido para este Cliente nesta mesma data! Deseja continuar?");
+    frame::LimpaClausulaIn(0);
+}
+
+TEST_F(Assistente, OrderRightsAreThoseOfTheUserWithExactlyThatName)
+{
+    db->connection().session().user = "VEND_S";
+    db->Execute(QStringLiteral("INSERT INTO talvo_rh.funcionario (codigo_funcionario, nome, username, visualizar_pedidos, "
+                               "alterar_pedidos) VALUES (1, 'VENDEDOR', 'VENDAS', 1, 1)"));
+    // "VEND_S" as a pattern would take the rights of VENDAS.
+    auto p = invoicing::VerificaPermissaoPedidos();
+    EXPECT_EQ(p.visualizarPedidos, 0);
+    EXPECT_EQ(p.alterarPedidos, 0);
+    db->Execute(QStringLiteral("INSERT INTO talvo_rh.funcionario (codigo_funcionario, nome, username, visualizar_pedidos, "
+                               "alterar_pedidos) VALUES (2, 'SUPERVISOR', 'VEND_S', 1, 0)"));
+    p = invoicing::VerificaPermissaoPedidos();
+    EXPECT_EQ(p.visualizarPedidos, 1);
+    EXPECT_EQ(p.alterarPedidos, 0);
+    db->connection().session().user = "VENDAS";
 }
 
 } // namespace
