@@ -216,7 +216,9 @@ TF_Nota_Avulsa_Detalhe_Item::TF_Nota_Avulsa_Detalhe_Item(TF_Nota_Avulsa_Detalhe*
         Label12 = rotulo(icms, "Label12", QStringLiteral("%"));
         Label90 = rotulo(icms, "Label90", QStringLiteral("Base Cálculo"));
         Label84 = rotulo(icms, "Label84", QStringLiteral("Valor Imposto"));
-        linha(gi, 0, 0, QStringLiteral("Situação Tributária"), DBEdit25);
+        b_situacao = pesquisa(icms, "b_situacao");
+        gi->addWidget(new QLabel(QStringLiteral("Situação Tributária")), 0, 0);
+        gi->addWidget(comBotao(DBEdit25, b_situacao), 0, 1);
         gi->addWidget(DBTextSituacao, 0, 2, 1, 3);
         gi->addWidget(Label11, 1, 0);
         gi->addWidget(DBEdit6, 1, 1);
@@ -249,7 +251,9 @@ TF_Nota_Avulsa_Detalhe_Item::TF_Nota_Avulsa_Detalhe_Item(TF_Nota_Avulsa_Detalhe*
         DBEdt_BaseCalculoCOFINS = edit(pis, "DBEdt_BaseCalculoCOFINS", "BASE_CALCULO_COFINS", 120);
         chkLiberadaBasePIS = marca(pis, "chkLiberadaBasePIS", "BASE_PIS_MANUAL");
         chkLiberadaBaseCofins = marca(pis, "chkLiberadaBaseCofins", "BASE_COFINS_MANUAL");
-        linha(gc, 0, 0, QStringLiteral("Situação Tributária"), DBEdit43);
+        SpeedButton7 = pesquisa(pis, "SpeedButton7");
+        gc->addWidget(new QLabel(QStringLiteral("Situação Tributária")), 0, 0);
+        gc->addWidget(comBotao(DBEdit43, SpeedButton7), 0, 1);
         linha(gc, 1, 0, QStringLiteral("Alíquota PIS"), DBEdit44);
         linha(gc, 1, 2, QStringLiteral("Base PIS"), DBEdt_BaseCalculoPIS);
         gc->addWidget(chkLiberadaBasePIS, 1, 4);
@@ -402,6 +406,23 @@ TF_Nota_Avulsa_Detalhe_Item::TF_Nota_Avulsa_Detalhe_Item(TF_Nota_Avulsa_Detalhe*
     f3(DBEdit46, B_CFOPComplemento, true);
     f3(edtAlmoxarifado, btnAlmoxarifadoEstoque, false);
     f3(DBEdit18, SpeedButton4, false);
+    f3(DBEdit25, b_situacao, false);
+    f3(DBEdit43, SpeedButton7, false);
+    b_situacao->OnClick = [this](QObject* s) { b_situacaoClick(s); };
+    SpeedButton4->OnClick = [this](QObject* s) { SpeedButton4Click(s); };
+    SpeedButton7->OnClick = [this](QObject* s) { SpeedButton7Click(s); };
+    DBEdit18->OnExit = [this](QObject* s) { DBEdit18Exit(s); };
+    for (auto* c : {chkLiberadaBasePIS, chkLiberadaBaseCofins})
+        c->OnClick = [this](QObject*) { liberaBasesPisCofins(); };
+    QObject::connect(PageControl2, &QTabWidget::currentChanged, this, [this](int) {
+        if (PageControl2->currentWidget() == TabDIFAL) {
+            if (DBEditBaseDifal->isEnabled() && DBEditBaseDifal->isVisible())
+                DBEditBaseDifal->setFocus();
+        } else if (PageControl2->currentWidget() == DBEdit44->parentWidget()) {
+            liberaBasesPisCofins();
+            Recalcula();
+        }
+    });
 }
 
 bool TF_Nota_Avulsa_Detalhe_Item::editando() const

@@ -203,6 +203,14 @@ public:
     void DBEdit25Enter(QObject* Sender);
     void DBEdit25Exit(QObject* Sender);
     void chkLiberadaBaseICMSClick(QObject* Sender);
+    dataaware::TSpeedButton* b_situacao;
+    dataaware::TSpeedButton* SpeedButton7;
+    void b_situacaoClick(QObject* Sender);
+    void SpeedButton4Click(QObject* Sender);
+    void SpeedButton7Click(QObject* Sender);
+    void DBEdit18Exit(QObject* Sender);
+    // The PIS and COFINS base edits follow their release check boxes.
+    void liberaBasesPisCofins();
 
     // ICMS relief.
     void ConfiguraDesoneracao();

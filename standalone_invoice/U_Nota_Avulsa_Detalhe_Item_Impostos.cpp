@@ -3,6 +3,8 @@
 
 #include "frame/U_DataModule_Library.h"
 #include "frame/U_RotinasBanco.h"
+#include "framework/C_PesquisaGlobal.h"
+#include "framework/C_PesquisaGlobal5.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Guard.h"
 #include "standalone_invoice/U_Nota_Avulsa.h"
@@ -124,7 +126,7 @@ void TF_Nota_Avulsa_Detalhe_Item::montaImpostos(dataaware::DataSource* ds)
     auto rotulo = [](QWidget* dono, const QString& t) { return new QLabel(t, dono); };
 
     // Relief and monophasic panel under the ICMS page's edits.
-    QWidget* icms = DBEdit25->parentWidget();
+    QWidget* icms = DBEdit6->parentWidget();
     auto* gi = static_cast<QGridLayout*>(icms->layout());
     lblAliqDeson = rotulo(icms, QStringLiteral("Alíquota Desoneração"));
     DBEditaliqdeson = edit(icms, "DBEditaliqdeson", "ALIQUOTA_DESONERACAO", 90);
@@ -495,6 +497,76 @@ void TF_Nota_Avulsa_Detalhe_Item::chkLiberadaBaseICMSClick(QObject*)
     if (texto(MainTable, "TIPO") != QLatin1String("S") && Pn_TributacaoMonofasica->isVisibleTo(this)
         && V_CSTTributacaoMonofasica && !texto(MainTable, "SEQUENCIAL_PRODUTO").isEmpty())
         CalculaICMSMonofasico();
+}
+
+namespace {
+
+QVariant pesquisaSituacao(const QString& sql)
+{
+    framework::TF_PesquisaGlobal* pesquisa = framework::F_PesquisaGlobal;
+    if (!pesquisa)
+        return {};
+    pesquisa->Query->Close();
+    pesquisa->Query->SQL().setLines({sql});
+    pesquisa->ResultField = 1;
+    pesquisa->WordSearch = false;
+    return pesquisa->Open();
+}
+
+} // namespace
+
+void TF_Nota_Avulsa_Detalhe_Item::b_situacaoClick(QObject*)
+{
+    DBEdit25->setFocus();
+    const QVariant escolhido = pesquisaSituacao(QStringLiteral(
+        "SELECT /*PRG# 4489*/ Codigo_Situacao_Tributaria \"Situação Tributária\", Descricao \"Descrição\""
+        " FROM TALVO_FIS.Situacao_Tributaria"));
+    if (escolhido.isNull() || !editando())
+        return;
+    MainTable->FieldByName(QStringLiteral("CODIGO_SITUACAO_TRIBUTARIA"))->SetAsString(escolhido.toString());
+    DBEdit25Exit(DBEdit25);
+}
+
+void TF_Nota_Avulsa_Detalhe_Item::SpeedButton4Click(QObject*)
+{
+    DBEdit18->setFocus();
+    const QVariant escolhido = pesquisaSituacao(QStringLiteral(
+        "SELECT /*PRG #7424*/ S.CODIGO_SITUACAO_IPI \"Situação Tributária\", S.DESCRICAO \"Descrição\""
+        " FROM TALVO_FIS.SITUACAO_TRIBUTARIA_IPI S WHERE S.OPERACAO = 'S' ORDER BY \"Situação Tributária\""));
+    if (escolhido.isNull() || !editando())
+        return;
+    MainTable->FieldByName(QStringLiteral("SITUACAO_TRIBUTARIA_IPI"))->SetAsString(escolhido.toString());
+    DBEdit18Exit(DBEdit18);
+}
+
+void TF_Nota_Avulsa_Detalhe_Item::SpeedButton7Click(QObject*)
+{
+    DBEdit43->setFocus();
+    const QVariant escolhido = framework::F_PesquisaGlobal5->Open(
+        QStringLiteral("SELECT /*PRG #4489*/ cst.codigo_situacao_pis_cofins \"Código\", cst.descricao \"Descrição\""
+                       " FROM talvo_fis.situacao_tributaria_pis_cofins cst WHERE cst.operacao = 'S' ORDER BY \"Código\""),
+        1, 2, 1, framework::pgWordSearch, QString());
+    if (escolhido.isNull() || !editando())
+        return;
+    MainTable->FieldByName(QStringLiteral("SITUACAO_TRIBUTARIA_PIS"))->SetAsString(escolhido.toString());
+    DBEdit43Exit(DBEdit43);
+}
+
+void TF_Nota_Avulsa_Detalhe_Item::DBEdit18Exit(QObject*)
+{
+    if (editando())
+        escreveTexto(MainTable, "DESCRICAO_SITUACAO_IPI",
+                     frame::BuscaCampoTabela(QStringLiteral("talvo_fis.situacao_tributaria_ipi"), QStringLiteral("Descricao"),
+                                             QStringLiteral("codigo_situacao_ipi"), QStringLiteral("operacao = 'S'"),
+                                             texto(MainTable, "SITUACAO_TRIBUTARIA_IPI"))
+                         .toString());
+    verifica_situacao();
+}
+
+void TF_Nota_Avulsa_Detalhe_Item::liberaBasesPisCofins()
+{
+    pinta(DBEdt_BaseCalculoPIS, chkLiberadaBasePIS->isChecked() && chkLiberadaBasePIS->isEnabled());
+    pinta(DBEdt_BaseCalculoCOFINS, chkLiberadaBaseCofins->isChecked() && chkLiberadaBaseCofins->isEnabled());
 }
 
 void TF_Nota_Avulsa_Detalhe_Item::DBEdit25Enter(QObject*)

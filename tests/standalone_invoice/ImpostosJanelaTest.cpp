@@ -472,5 +472,42 @@ TEST_F(ImpostosJanela, AnEntryNoteReferenceIsCheckedAndStoredThroughItsEditor)
               "Atenção! É obrigatório informar o Número Registro de Exportação (R.E.)! Por favor verifique!");
 }
 
+TEST_F(ImpostosJanela, IpiAndPisCofinsSituationsDecideTheirEditsAndClearTheirColumns)
+{
+    exec("UPDATE talvo.config_talvo SET metodo_pis_cofins = 'METODO_A'");
+    exec("INSERT INTO talvo_fis.situacao_tributaria_ipi (codigo_situacao_ipi, descricao, codigo_tipo_tributacao, tributado_aliquota_zero, operacao) VALUES ('50', 'TRIBUTADA', 1, 0, 'S')");
+    exec("INSERT INTO talvo_fis.situacao_tributaria_ipi (codigo_situacao_ipi, descricao, codigo_tipo_tributacao, tributado_aliquota_zero, operacao) VALUES ('52', 'ALIQUOTA ZERO', 1, 1, 'S')");
+    exec("INSERT INTO talvo_fis.situacao_tributaria_pis_cofins (codigo_situacao_pis_cofins, descricao, codigo_tipo_tributacao, tributado_aliquota_zero, operacao) VALUES ('01', 'TRIBUTAVEL', 1, 0, 'S')");
+    exec("INSERT INTO talvo_fis.situacao_tributaria_pis_cofins (codigo_situacao_pis_cofins, descricao, codigo_tipo_tributacao, tributado_aliquota_zero, operacao) VALUES ('49', 'OUTRAS', 4, 0, 'S')");
+    exec("UPDATE talvo_mat.item_nota_servico SET ipi = 5, ipi_valor = 2.5, situacao_tributaria_ipi = '50', situacao_tributaria_pis = '01', situacao_tributaria_cofins = '01', "
+         "aliquota_percentual_pis = 1.65, aliquota_percentual_cofins = 7.6, base_calculo_cofins = 50");
+    const struct {
+        const char* ipi;
+        const char* pis;
+        bool ipiAberto, pisAberto, cofinsAberto;
+        double ipiFinal, cofinsFinal, baseCofins;
+        const char* descricaoIpi;
+    } casos[] = {
+        {"50", "01", true, true, true, 5, 7.6, 50, "TRIBUTADA"},
+        {"52", "01", false, true, true, 0, 7.6, 50, "ALIQUOTA ZERO"},
+        {"50", "49", true, false, false, 5, 0, 0, "TRIBUTADA"},
+    };
+    for (const auto& c : casos) {
+        abreItem([&](TF_Nota_Avulsa_Detalhe_Item& i) {
+            db::DataSet& d = *i.MainTable;
+            d.FieldByName("SITUACAO_TRIBUTARIA_PIS")->SetAsString(c.pis);
+            d.FieldByName("SITUACAO_TRIBUTARIA_IPI")->SetAsString(c.ipi);
+            i.DBEdit18Exit(i.DBEdit18);
+            EXPECT_EQ(d.FieldByName("DESCRICAO_SITUACAO_IPI")->AsString(), c.descricaoIpi);
+            EXPECT_EQ(i.DBEdit1->isEnabled(), c.ipiAberto) << c.ipi;
+            EXPECT_EQ(i.DBEdit44->isEnabled(), c.pisAberto) << c.pis;
+            EXPECT_EQ(i.DBEdit45->isEnabled(), c.cofinsAberto) << c.pis;
+            EXPECT_DOUBLE_EQ(d.FieldByName("IPI")->AsFloat(), c.ipiFinal) << c.ipi;
+            EXPECT_DOUBLE_EQ(d.FieldByName("ALIQUOTA_PERCENTUAL_COFINS")->AsFloat(), c.cofinsFinal) << c.pis;
+            EXPECT_DOUBLE_EQ(d.FieldByName("BASE_CALCULO_COFINS")->AsFloat(), c.baseCofins) << c.pis;
+        });
+    }
+}
+
 } // namespace
 } // namespace talvo::test
