@@ -19,6 +19,7 @@ namespace talvo::standalone_invoice {
 
 class TF_Nota_Avulsa_Detalhe;
 class TF_Nota_Avulsa_Detalhe_item_exportacao;
+class TF_NotaAvulsaDetalheItemExportacaoRemessa;
 
 class TF_Nota_Avulsa_Detalhe_Item : public framework::TF_DetailGrid2 {
     Q_OBJECT
@@ -138,6 +139,9 @@ public:
     dataaware::TSpeedButton* btnincluiNEEXP;
     dataaware::TSpeedButton* btnAlteraItemExp;
     TF_Nota_Avulsa_Detalhe_item_exportacao* F_Nota_Avulsa_Detalhe_item_exportacao = nullptr;
+    dataaware::TSpeedButton* btnAddNFRemessaLote;
+    dataaware::TSpeedButton* btnAlterarSaidaRef;
+    TF_NotaAvulsaDetalheItemExportacaoRemessa* F_NotaAvulsaDetalheItemExportacaoRemessa = nullptr;
     dataaware::TSpeedButton* btnExcluirRemessaLote;
     db::Query* Q_ItemExportacao;
     db::Query* Q_ItemExportacaoSaida;

@@ -329,42 +329,68 @@ void TF_Nota_Avulsa_Detalhe_Item::montaImpostos(dataaware::DataSource* ds)
     fonteReferencia->SetDataSet(Q_ItemExportacao);
     F_Nota_Avulsa_Detalhe_item_exportacao = new TF_Nota_Avulsa_Detalhe_item_exportacao(
         this, fonteReferencia, [this] { return DBEdit9->text().trimmed(); });
-    Q_ItemExportacao->AfterInsert = [this](db::DataSet& linha) {
-        db::DataSet* d = &linha;
-        d->FieldByName(QStringLiteral("ID_ITEM_NOTA_EXPORTACAO"))
+    auto* updSaida = new db::UpdateSQL(this);
+    updSaida->setObjectName(QStringLiteral("upt_ItemExportacaoSaida"));
+    updSaida->InsertSQL().setLines({"insert into talvo_mat.item_nota_exportacao (ID_ITEM_NOTA_EXPORTACAO, SEQUENCIAL_NOTA_SAIDA,",
+                                    "  CODIGO_MATERIAL, SEQUENCIAL_ITEM_NOTA_SERVICO, QUANTIDADE_EXPORTADA, NUMERO_RE)",
+                                    "values (:ID_ITEM_NOTA_EXPORTACAO, :SEQUENCIAL_NOTA_SAIDA, :CODIGO_MATERIAL,",
+                                    "  :SEQUENCIAL_ITEM_NOTA_SERVICO, :QUANTIDADE_EXPORTADA, :NUMERO_RE)"});
+    updSaida->ModifySQL().setLines({"update talvo_mat.item_nota_exportacao set SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA,",
+                                    "  CODIGO_MATERIAL = :CODIGO_MATERIAL, SEQUENCIAL_ITEM_NOTA_SERVICO = :SEQUENCIAL_ITEM_NOTA_SERVICO,",
+                                    "  QUANTIDADE_EXPORTADA = :QUANTIDADE_EXPORTADA, NUMERO_RE = :NUMERO_RE",
+                                    " where ID_ITEM_NOTA_EXPORTACAO = :OLD_ID_ITEM_NOTA_EXPORTACAO"});
+    updSaida->DeleteSQL().setLines({"delete from talvo_mat.item_nota_exportacao",
+                                    " where ID_ITEM_NOTA_EXPORTACAO = :OLD_ID_ITEM_NOTA_EXPORTACAO"});
+    Q_ItemExportacaoSaida->SetCachedUpdates(true);
+    Q_ItemExportacaoSaida->SetUpdateObject(updSaida);
+    auto* fonteLote = new dataaware::DataSource(this);
+    fonteLote->SetDataSet(Q_ItemExportacaoSaida);
+    F_NotaAvulsaDetalheItemExportacaoRemessa = new TF_NotaAvulsaDetalheItemExportacaoRemessa(this, fonteLote);
+
+    auto novaReferencia = [this](db::DataSet& d) {
+        d.FieldByName(QStringLiteral("ID_ITEM_NOTA_EXPORTACAO"))
             ->SetAsFloat(static_cast<double>(frame::ProximoValorSequencia(QStringLiteral("talvo_mat.sq_item_nota_exportacao"))));
-        d->FieldByName(QStringLiteral("SEQUENCIAL_ITEM_NOTA_SERVICO"))
+        d.FieldByName(QStringLiteral("SEQUENCIAL_ITEM_NOTA_SERVICO"))
             ->SetAsFloat(numero(MainTable, "SEQUENCIAL_ITEM_NOTA_SERVICO"));
         auto material = abre({"select codigo_material   ", "  from talvo_ven.produto ",
                               " where codigo_produto = :codigo_produto "},
                              {{"codigo_produto", texto(MainTable, "CODIGO_PRODUTO")}});
         if (!material->Eof())
-            d->FieldByName(QStringLiteral("CODIGO_MATERIAL"))->SetValue(material->Fields()[0]->Value());
+            d.FieldByName(QStringLiteral("CODIGO_MATERIAL"))->SetValue(material->Fields()[0]->Value());
     };
+    Q_ItemExportacao->AfterInsert = novaReferencia;
+    Q_ItemExportacaoSaida->AfterInsert = novaReferencia;
     Q_ItemExportacao->BeforePost = [this](db::DataSet&) { F_Nota_Avulsa_Detalhe_item_exportacao->ValidaReferencia(); };
-    auto botaoReferencia = [this](const char* nome, const QString& legenda, bool novo) {
-        auto* b = new dataaware::TSpeedButton(QString::fromLatin1(nome), legenda, legenda, tbNotaEntrada);
-        b->OnClick = [this, novo](QObject*) {
+    Q_ItemExportacaoSaida->BeforePost = [this](db::DataSet&) { F_NotaAvulsaDetalheItemExportacaoRemessa->ValidaReferencia(); };
+    auto botaoReferencia = [this](QWidget* pagina, const char* nome, const QString& legenda, db::Query* consulta,
+                                  framework::DetailGridBase* editor, bool novo) {
+        auto* b = new dataaware::TSpeedButton(QString::fromLatin1(nome), legenda, legenda, pagina);
+        b->OnClick = [this, consulta, editor, novo](QObject*) {
             // The item must exist in the database before a reference points at it.
             if (editando()) {
                 Grava();
                 MainTable->Edit();
             }
-            db::Query* q = Q_ItemExportacao;
+            db::Query* q = consulta;
             if (novo)
-                F_Nota_Avulsa_Detalhe_item_exportacao->NovoRegistro(q);
+                editor->NovoRegistro(q);
             else if (q->Active() && !q->Eof())
-                F_Nota_Avulsa_Detalhe_item_exportacao->AlteraRegistro(q);
-            reabreReferencias(Q_ItemExportacao, numero(MainTable, "SEQUENCIAL_ITEM_NOTA_SERVICO"));
+                editor->AlteraRegistro(q);
+            reabreReferencias(consulta, numero(MainTable, "SEQUENCIAL_ITEM_NOTA_SERVICO"));
         };
+        if (auto* botoes = pagina->findChild<QVBoxLayout*>(QStringLiteral("botoes")))
+            botoes->insertWidget(novo ? 0 : 1, b);
         return b;
     };
-    btnincluiNEEXP = botaoReferencia("btnincluiNEEXP", QStringLiteral("Incluir"), true);
-    btnAlteraItemExp = botaoReferencia("btnAlteraItemExp", QStringLiteral("Alterar"), false);
-    if (auto* botoes = tbNotaEntrada->findChild<QVBoxLayout*>(QStringLiteral("botoes"))) {
-        botoes->insertWidget(0, btnAlteraItemExp);
-        botoes->insertWidget(0, btnincluiNEEXP);
-    }
+    btnincluiNEEXP = botaoReferencia(tbNotaEntrada, "btnincluiNEEXP", QStringLiteral("Incluir"), Q_ItemExportacao,
+                                     F_Nota_Avulsa_Detalhe_item_exportacao, true);
+    btnAlteraItemExp = botaoReferencia(tbNotaEntrada, "btnAlteraItemExp", QStringLiteral("Alterar"), Q_ItemExportacao,
+                                       F_Nota_Avulsa_Detalhe_item_exportacao, false);
+    btnAddNFRemessaLote = botaoReferencia(tbNotaSaidaRef, "btnAddNFRemessaLote", QStringLiteral("Incluir"),
+                                          Q_ItemExportacaoSaida, F_NotaAvulsaDetalheItemExportacaoRemessa, true);
+    btnAlterarSaidaRef = botaoReferencia(tbNotaSaidaRef, "btnAlterarSaidaRef", QStringLiteral("Alterar"),
+                                         Q_ItemExportacaoSaida, F_NotaAvulsaDetalheItemExportacaoRemessa, false);
+    grdNotaSaida->OnDblClick = [this](QObject*) { btnAlterarSaidaRef->Click(); };
 
     QObject::connect(pgExportacao, &QTabWidget::currentChanged, this, [this](int) { pgExportacaoChange(pgExportacao); });
 }

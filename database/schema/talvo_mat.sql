@@ -90,6 +90,7 @@ CREATE TABLE talvo_mat.natureza_operacao (
   valida_cfop               NUMBER(1) DEFAULT 1,
   operacao_st_dief          VARCHAR2(10),
   operacao_st_dief_sem      VARCHAR2(10),
+  remessa_formacao_lote     NUMBER(1) DEFAULT 0,
   cfop_combustivel          NUMBER(1) DEFAULT 0,
   CONSTRAINT pk_natureza_operacao PRIMARY KEY (codigo_natureza_operacao)
 );

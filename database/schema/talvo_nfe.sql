@@ -4,6 +4,17 @@
 -- P processing, A authorised, C cancelled, G denied. TIPO_DOCUMENTO 1 outgoing,
 -- 0 incoming; ORIGEM names the note table ("NS" outgoing notes); SEQUENCIAL_NOTA is
 -- the note's key there. FORMA_EMISSAO 1 normal, 4 EPEC, others contingency.
+-- Lines of an electronic document.
+CREATE TABLE talvo_nfe.item_nota (
+  id_item_nota      NUMBER(12) NOT NULL,
+  id_nota_fiscal    NUMBER(12) NOT NULL,
+  cfop              NUMBER(6,1),
+  codigo_material   NUMBER(10),
+  quantidade        NUMBER(15,4),
+  unidade_medida    VARCHAR2(6),
+  CONSTRAINT pk_item_nota PRIMARY KEY (id_item_nota)
+);
+
 CREATE TABLE talvo_nfe.nota_fiscal (
   id_nota_fiscal                  NUMBER(12) NOT NULL,
   codigo_empresa                  NUMBER(4) NOT NULL,
@@ -35,6 +46,7 @@ CREATE TABLE talvo_nfe.nota_fiscal (
   numero_protocolo_cancelamento   VARCHAR2(20),
   data_cancelamento               DATE,
   xml_cancelamento                CLOB,
+  nome_dest                       VARCHAR2(100),
   id_modelo_documento_efd        NUMBER(10),
   CONSTRAINT pk_nota_fiscal PRIMARY KEY (id_nota_fiscal)
 );

@@ -509,5 +509,67 @@ TEST_F(ImpostosJanela, IpiAndPisCofinsSituationsDecideTheirEditsAndClearTheirCol
     }
 }
 
+TEST_F(ImpostosJanela, ALotReferenceTakesNoMoreThanTheLotBalance)
+{
+    exec("INSERT INTO talvo_mat.material (codigo_material, descricao, habilita_faturamento) VALUES (7700, 'COURO', 1)");
+    exec("UPDATE talvo_ven.produto SET codigo_material = 7700 WHERE sequencial_produto = 77");
+    exec("INSERT INTO talvo_mat.natureza_operacao (codigo_natureza_operacao, nome, operacao, remessa_formacao_lote) VALUES (5505, 'REMESSA FORMACAO DE LOTE', 'S', 1)");
+    exec("UPDATE talvo_ven.categoria_pedido SET venda_exportacao_lote = 1 WHERE sequencial_categoria_pedido = 17");
+    exec("UPDATE talvo_mat.nota_saida SET sequencial_categoria_pedido = 17 WHERE sequencial_nota_saida = 1");
+    for (int nota : {61, 62}) {
+        exec(QStringLiteral("INSERT INTO talvo_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, numero_documento, serie, situacao, "
+                            "nome_dest, data_emissao) VALUES (%1, 1, %1, '1', 'A', 'TRADING EXPORTADORA', TRUNC(SYSDATE))")
+                 .arg(nota));
+        exec(QStringLiteral("INSERT INTO talvo_nfe.item_nota (id_item_nota, id_nota_fiscal, cfop, codigo_material, quantidade) "
+                            "VALUES (%1, %1, 5505, 7700, 100)")
+                 .arg(nota));
+        exec(QStringLiteral("INSERT INTO talvo_mat.nota_saida (sequencial_nota_saida, nota_saida, codigo_cliente, codigo_empresa, "
+                            "situacao, id_nota_fiscal) VALUES (%1, %1, 1, 1, 'I', %1)")
+                 .arg(nota));
+        exec(QStringLiteral("INSERT INTO talvo_mat.item_nota_servico (sequencial_item_nota_servico, sequencial_nota_saida, contador, "
+                            "codigo_produto, quantidade) VALUES (9%1, %1, 1, '7701', 100)")
+                 .arg(nota));
+    }
+    // Note 62 is already referenced by another export item.
+    exec("INSERT INTO talvo_mat.item_nota_exportacao (id_item_nota_exportacao, sequencial_item_nota_servico, sequencial_nota_saida, "
+         "codigo_material, quantidade_exportada, numero_re) VALUES (62, 962, 62, 7700, 100, 'RE62')");
+
+    ui::testing::ScriptedAnswerer respostas;
+    respostas.driveModal<standalone_invoice::TF_NotaAvulsaDetalheItemExportacaoRemessa>(
+        [](standalone_invoice::TF_NotaAvulsaDetalheItemExportacaoRemessa& e) {
+            db::DataSet& r = *e.MainTable;
+            EXPECT_EQ(e.CFOPsRemessaFormacaoLote(), "5505");
+            r.FieldByName("SEQUENCIAL_NOTA_SAIDA")->SetAsInteger(62);
+            EXPECT_THROW(e.DBEditnotaExit(e.DBEditnota), ui::SilentAbort) << "already referenced";
+            r.FieldByName("SEQUENCIAL_NOTA_SAIDA")->SetAsInteger(61);
+            e.DBEditnotaExit(e.DBEditnota);
+            EXPECT_EQ(r.FieldByName("CLIENTE")->AsString(), "TRADING EXPORTADORA");
+            EXPECT_DOUBLE_EQ(r.FieldByName("QUANTIDADE_LOTE")->AsFloat(), 100);
+            r.FieldByName("NUMERO_RE")->SetAsString("RE61");
+            r.FieldByName("QUANTIDADE_EXPORTADA")->SetAsFloat(120);
+            e.B_Grava->click();
+            EXPECT_TRUE(e.isVisible()) << "more than the lot";
+            r.FieldByName("QUANTIDADE_EXPORTADA")->SetAsFloat(10);
+            e.B_Grava->click();
+            if (e.isVisible())
+                e.B_Sair->click();
+        });
+    respostas.answerMessage(ui::mrOk);
+    respostas.answerMessage(ui::mrOk);
+    abreItem([](TF_Nota_Avulsa_Detalhe_Item& i) {
+        i.pgExportacao->setCurrentWidget(i.tbNotaSaidaRef);
+        i.btnAddNFRemessaLote->click();
+        ASSERT_EQ(i.Q_ItemExportacaoSaida->RecordCount(), 1);
+        EXPECT_EQ(i.Q_ItemExportacaoSaida->FieldByName("NUMERO_RE")->AsString(), "RE61");
+        EXPECT_DOUBLE_EQ(i.Q_ItemExportacaoSaida->FieldByName("QUANTIDADE_LOTE")->AsFloat(), 100)
+            << "the reference's own quantity is left out of its balance";
+    });
+    ASSERT_EQ(respostas.messages().size(), 2u);
+    EXPECT_EQ(respostas.messages()[0].text,
+              "Atenção, nota não encontrada no sistema ou já foi exportado todo o saldo deste item! Por favor verifique!");
+    EXPECT_EQ(respostas.messages()[1].text,
+              "Atenção! A quantidade exportada não poderá ser maior que a quantidade disponível no lote! Por favor verifique!");
+}
+
 } // namespace
 } // namespace talvo::test
