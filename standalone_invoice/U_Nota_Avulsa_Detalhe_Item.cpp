@@ -329,6 +329,16 @@ TF_Nota_Avulsa_Detalhe_Item::TF_Nota_Avulsa_Detalhe_Item(TF_Nota_Avulsa_Detalhe*
         " WHERE A.SEQUENCIAL_ITEM_NOTA_SERVICO = :ID_ITEM_NOTA_SERVICO_BEM",
     });
     montaPatrimonio(ds);
+    Q_ImpostosNotaComplemento = consulta(this, "Q_ImpostosNotaComplemento", {
+        "SELECT /*PRG# 4489*/ I.CODIGO_PRODUTO, I.CFOP, LPAD(I.CST_ICMS, 3, '0') CST_ICMS, LPAD(I.CST_IPI, 3, '0') CST_IPI,",
+        "       '0' || I.CST_PIS CST_PIS, '0' || I.CST_COFINS CST_COFINS, I.ALIQUOTA_ICMS, I.ALIQUOTA_REDUCAO,",
+        "       I.MODALIDADE_ICMS, I.ICMS_DIFERIDO, I.MODALIDADE_ICMS_ST, I.ALIQUOTA_ICMS_ST, I.ALIQUOTA_REDUCAO_ST,",
+        "       I.ALIQUOTA_IPI, I.ALIQUOTA_PIS, I.ALIQUOTA_COFINS, I.IVA_INCISO, I.ALIQ_ICMS_INTERNA_UF_DESTINO,",
+        "       I.PERCENTUAL_ICMS_INTER_PART, I.ALIQ_INT_REDUCAO_DEST_DIFAL, I.ALIQUOTA_ICMS_INTER, I.PERCENTUAL_COMBATE_POBREZA",
+        "  FROM TALVO_NFE.ITEM_NOTA I",
+        " WHERE I.ID_NOTA_FISCAL = :ID_NOTA_FISCAL",
+        " ORDER BY I.ID_ITEM_NOTA",
+    });
 
     // Exits of the nature and of the values.
     DBEdit15->OnEnter = [this](QObject*) { old_cfop = texto(MainTable, "CODIGO_NATUREZA_OPERACAO"); };
@@ -527,6 +537,10 @@ void TF_Nota_Avulsa_Detalhe_Item::FormShow(QObject* Sender)
     ConfiguraAbaExportacao();
     CarregaDeducoesPisCofins();
     ConfiguraAbaPatrimonio();
+    Q_ImpostosNotaComplemento->Close();
+    Q_ImpostosNotaComplemento->ParamByName(QStringLiteral("ID_NOTA_FISCAL"))
+        ->SetValue(nota ? nota->FieldByName(QStringLiteral("ID_NOTA_FISCAL_REFERENCIA"))->Value() : QVariant());
+    Q_ImpostosNotaComplemento->Open();
 }
 
 void TF_Nota_Avulsa_Detalhe_Item::HabilitaDescontos()

@@ -197,6 +197,9 @@ public:
     // PIS/COFINS of method B and the base deductions.
     virtual void parametros_pis_cofins_metodo_b();
     void CarregaDeducoesPisCofins();
+    // A new item of a complement note takes the taxes of the referenced document's item.
+    void CarregaImpostosNotaComplemento(const QString& codigo_produto);
+    db::Query* Q_ImpostosNotaComplemento = nullptr;
     void DBEdit43Exit(QObject* Sender);
     // Warehouse of the item.
     void btnAlmoxarifadoEstoqueClick(QObject* Sender);

@@ -571,5 +571,50 @@ TEST_F(ImpostosJanela, ALotReferenceTakesNoMoreThanTheLotBalance)
               "Atenção! A quantidade exportada não poderá ser maior que a quantidade disponível no lote! Por favor verifique!");
 }
 
+TEST_F(ImpostosJanela, ANewItemOfAComplementNoteTakesTheReferencedDocumentsTaxes)
+{
+    exec("INSERT INTO talvo_mat.natureza_operacao (codigo_natureza_operacao, nome, operacao, tipo_natureza) VALUES (5102, 'VENDA', 'S', 'DE')");
+    exec("INSERT INTO talvo_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, numero_documento, situacao) VALUES (80, 1, 8080, 'A')");
+    exec("INSERT INTO talvo_fis.situacao_tributaria_pis_cofins (codigo_situacao_pis_cofins, descricao, codigo_tipo_tributacao, tributado_aliquota_zero, operacao) VALUES ('01', 'TRIBUTAVEL', 1, 0, 'S')");
+    exec("UPDATE talvo.config_talvo SET metodo_pis_cofins = 'METODO_A'");
+    exec("INSERT INTO talvo_nfe.item_nota (id_item_nota, id_nota_fiscal, codigo_produto, cfop, cst_icms, cst_ipi, cst_pis, cst_cofins, "
+         "aliquota_icms, aliquota_reducao, aliquota_pis, aliquota_cofins, aliq_icms_interna_uf_destino) "
+         "VALUES (1, 80, '5555', 5102, 20, 50, 1, 1, 7, 10, 0.65, 3, 17)");
+    exec("INSERT INTO talvo_nfe.item_nota (id_item_nota, id_nota_fiscal, codigo_produto, cfop, cst_icms, cst_ipi, cst_pis, cst_cofins, "
+         "aliquota_icms, aliquota_reducao, aliquota_pis, aliquota_cofins, aliq_icms_interna_uf_destino) "
+         "VALUES (2, 80, '7701', 5102, 0, 50, 1, 1, 12, 0, 1.65, 7.6, 18)");
+    exec("UPDATE talvo_mat.nota_saida SET id_nota_fiscal_referencia = 80 WHERE sequencial_nota_saida = 1");
+    const struct {
+        const char* produto;
+        bool novo;
+        const char* situacao;
+        double icms, pis, interna;
+    } casos[] = {
+        {"7701", true, "000", 12, 1.65, 18},
+        {"9999", true, "020", 7, 0.65, 17},
+        {"7701", false, "000", 12, 0, 0},
+    };
+    for (const auto& c : casos) {
+        abreItem(
+            [&](TF_Nota_Avulsa_Detalhe_Item& i) {
+                db::DataSet& d = *i.MainTable;
+                i.CarregaImpostosNotaComplemento(c.produto);
+                if (!c.novo) {
+                    EXPECT_DOUBLE_EQ(d.FieldByName("ALIQ_ICMS_INTERNA_UF_DESTINO")->AsFloat(), 0)
+                        << "the stored item keeps its own";
+                    EXPECT_TRUE(d.FieldByName("SITUACAO_TRIBUTARIA_PIS")->IsNull());
+                    return;
+                }
+                EXPECT_EQ(d.FieldByName("CODIGO_SITUACAO_TRIBUTARIA")->AsString(), c.situacao) << c.produto;
+                EXPECT_DOUBLE_EQ(d.FieldByName("ICMS")->AsFloat(), c.icms) << c.produto;
+                EXPECT_DOUBLE_EQ(d.FieldByName("ALIQUOTA_PERCENTUAL_PIS")->AsFloat(), c.pis) << c.produto;
+                EXPECT_EQ(d.FieldByName("SITUACAO_TRIBUTARIA_COFINS")->AsString(), "01") << c.produto;
+                EXPECT_DOUBLE_EQ(d.FieldByName("ALIQ_ICMS_INTERNA_UF_DESTINO")->AsFloat(), c.interna) << c.produto;
+                EXPECT_EQ(d.FieldByName("CODIGO_NATUREZA_OPERACAO")->AsInteger(), 5102) << c.produto;
+            },
+            c.novo);
+    }
+}
+
 } // namespace
 } // namespace talvo::test
