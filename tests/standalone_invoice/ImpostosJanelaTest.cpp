@@ -616,5 +616,22 @@ TEST_F(ImpostosJanela, ANewItemOfAComplementNoteTakesTheReferencedDocumentsTaxes
     }
 }
 
+TEST_F(ImpostosJanela, SwitchingToServiceEmptiesTheCodeAndZeroesTheValues)
+{
+    abreItem([](TF_Nota_Avulsa_Detalhe_Item& i) {
+        db::DataSet& d = *i.MainTable;
+        d.FieldByName("TIPO")->SetAsString("S");
+        i.VuvoduDBRadioGroup1->SetItemIndex(1);
+        i.VuvoduDBRadioGroup1Click(i.VuvoduDBRadioGroup1);
+        EXPECT_EQ(i.LabelCodigo->text(), "Serviço");
+        EXPECT_EQ(i.DBEdit9->DataField(), "CODIGO_MATERIAL");
+        for (const char* c : {"CODIGO_PRODUTO", "DESCRICAO", "CODIGO_UNIDADE_MEDIDA", "CODIGO_SITUACAO_TRIBUTARIA",
+                              "CODIGO_NATUREZA_OPERACAO"})
+            EXPECT_TRUE(d.FieldByName(c)->IsNull()) << c;
+        for (const char* c : {"QUANTIDADE", "PESO", "VALOR_UNITARIO", "DESCONTO_PERCENTUAL"})
+            EXPECT_EQ(d.FieldByName(c)->AsFloat(), 0) << c;
+    });
+}
+
 } // namespace
 } // namespace talvo::test
