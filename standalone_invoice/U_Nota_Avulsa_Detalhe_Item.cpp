@@ -230,7 +230,7 @@ TF_Nota_Avulsa_Detalhe_Item::TF_Nota_Avulsa_Detalhe_Item(TF_Nota_Avulsa_Detalhe*
         linha(gi, 3, 0, QStringLiteral("% ICMS Diferido"), DBEdit4icmsdiferido);
         gi->addWidget(Label84, 3, 2);
         gi->addWidget(DBEditValorICMS, 3, 3);
-        pagina(PageControl2, "tsICMSST", "ICMS ST");
+        tsICMSST = pagina(PageControl2, "tsICMSST", "ICMS ST");
         auto* ipi = pagina(PageControl2, "tsIPIItem", "IPI");
         auto* gp = new QGridLayout(ipi);
         DBEdit18 = edit(ipi, "DBEdit18", "SITUACAO_TRIBUTARIA_IPI", 60);

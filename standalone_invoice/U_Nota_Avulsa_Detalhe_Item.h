@@ -15,6 +15,8 @@
 #include <QLabel>
 #include <QTabWidget>
 
+#include <vector>
+
 namespace talvo::standalone_invoice {
 
 class TF_Nota_Avulsa_Detalhe;
@@ -94,6 +96,9 @@ public:
     QLabel* Label12;
     QLabel* Label90;
     QLabel* Label84;
+    // ICMS substitution page: base, reduction, rate and amount, and those of the ST retained earlier.
+    QWidget* tsICMSST;
+    std::vector<dataaware::TDBEdit*> editsIcmsSt;
     // Relief.
     QLabel* lblAliqDeson;
     QLabel* lblPercDeson;

@@ -191,6 +191,35 @@ void TF_Nota_Avulsa_Detalhe_Item::montaImpostos(dataaware::DataSource* ds)
             CalculaValorDesoneracao();
     };
 
+    // ICMS substitution page.
+    {
+        auto* gs = new QGridLayout(tsICMSST);
+        const struct {
+            const char* nome;
+            const char* campo;
+            const char* legenda;
+        } st[] = {
+            {"DBEditBaseST", "BASE_CALCULO_ICMS_ST", "Base Cálculo ST"},
+            {"DBEditReducaoST", "REDUCAO_BASE_ICMS_ST", "Redução Base ST"},
+            {"DBEditAliquotaST", "ALIQUOTA_ICMS_ST", "Alíquota ST"},
+            {"DBEditValorST", "VALOR_ICMS_ST", "Valor ICMS ST"},
+            {"DBEditFormatoSTRetido", "FORMATO_ICMS_ST_RETIDO", "Formato ST Retido"},
+            {"DBEditBaseSTRetido", "BASE_CALCULO_ICMS_ST_RETIDO", "Base ST Retido"},
+            {"DBEditReducaoSTRetido", "ALIQUOTA_RED_ICMS_ST_RETIDO", "Redução ST Retido"},
+            {"DBEditAliquotaSTRetido", "ALIQUOTA_ICMS_ST_RETIDO", "Alíquota ST Retido"},
+            {"DBEditValorSTRetido", "VALOR_ICMS_ST_RETIDO", "Valor ST Retido"},
+        };
+        int n = 0;
+        for (const auto& e : st) {
+            auto* w = edit(tsICMSST, e.nome, e.campo, 120);
+            gs->addWidget(rotulo(tsICMSST, QString::fromUtf8(e.legenda)), n % 5, (n / 5) * 2);
+            gs->addWidget(w, n % 5, (n / 5) * 2 + 1);
+            editsIcmsSt.push_back(w);
+            ++n;
+        }
+        gs->setRowStretch(5, 1);
+    }
+
     // DIFAL page.
     auto* gd = new QGridLayout(TabDIFAL);
     DBEditBaseDifal = edit(TabDIFAL, "DBEditBaseDifal", "BASE_CALCULO_ICMS_UF_DESTINO", 120);
@@ -466,6 +495,11 @@ void TF_Nota_Avulsa_Detalhe_Item::verifica_situacao()
                 escreve(MainTable, c, 0);
     }
 
+    for (auto* e : editsIcmsSt)
+        pinta(e, r.substituicao);
+    if (grava && r.substituicao && numero(MainTable, "ALIQUOTA_ICMS_ST") <= 0)
+        for (const char* c : {"BASE_CALCULO_ICMS_ST_RETIDO", "ALIQUOTA_RED_ICMS_ST_RETIDO", "ALIQUOTA_ICMS_ST_RETIDO"})
+            escreve(MainTable, c, 0);
     pinta(DBEdit1, r.ipi);
     pinta(DBEdit13, r.ipi);
     if (r.zeraIpi && grava) {

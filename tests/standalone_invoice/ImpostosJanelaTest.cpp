@@ -633,5 +633,28 @@ TEST_F(ImpostosJanela, SwitchingToServiceEmptiesTheCodeAndZeroesTheValues)
     });
 }
 
+TEST_F(ImpostosJanela, SubstitutionSituationsOpenTheStEditsAndOthersClearThem)
+{
+    exec("INSERT INTO talvo_fis.situacao_tributaria (codigo_situacao_tributaria, descricao, codigo_tipo_tributacao, codigo_tipo_reducao, substituicao_tributaria) VALUES ('010', 'COM ST', 1, 0, 1)");
+    const struct {
+        const char* situacao;
+        bool aberto;
+        double aliquotaSt, reducaoSt, baseSt;
+    } casos[] = {{"010", true, 18, 0, 500}, {"000", false, 0, 0, 0}};
+    for (const auto& c : casos) {
+        exec(QStringLiteral("UPDATE talvo_mat.item_nota_servico SET codigo_situacao_tributaria = '%1', aliquota_icms_st = 18, "
+                            "reducao_base_icms_st = 5, base_calculo_icms_st = 500, valor_icms_st = 40")
+                 .arg(QString::fromLatin1(c.situacao)));
+        abreItem([&](TF_Nota_Avulsa_Detalhe_Item& i) {
+            db::DataSet& d = *i.MainTable;
+            for (auto* e : i.editsIcmsSt)
+                EXPECT_EQ(e->isEnabled(), c.aberto) << c.situacao << ' ' << e->objectName().toStdString();
+            EXPECT_DOUBLE_EQ(d.FieldByName("ALIQUOTA_ICMS_ST")->AsFloat(), c.aliquotaSt) << c.situacao;
+            EXPECT_DOUBLE_EQ(d.FieldByName("REDUCAO_BASE_ICMS_ST")->AsFloat(), c.reducaoSt) << c.situacao;
+            EXPECT_DOUBLE_EQ(d.FieldByName("BASE_CALCULO_ICMS_ST")->AsFloat(), c.baseSt) << c.situacao;
+        });
+    }
+}
+
 } // namespace
 } // namespace talvo::test
