@@ -216,7 +216,9 @@ TF_Nota_Avulsa_Detalhe_Item::TF_Nota_Avulsa_Detalhe_Item(TF_Nota_Avulsa_Detalhe*
         Label12 = rotulo(icms, "Label12", QStringLiteral("%"));
         Label90 = rotulo(icms, "Label90", QStringLiteral("Base Cálculo"));
         Label84 = rotulo(icms, "Label84", QStringLiteral("Valor Imposto"));
-        linha(gi, 0, 0, QStringLiteral("Situação Tributária"), DBEdit25);
+        b_situacao = pesquisa(icms, "b_situacao");
+        gi->addWidget(new QLabel(QStringLiteral("Situação Tributária")), 0, 0);
+        gi->addWidget(comBotao(DBEdit25, b_situacao), 0, 1);
         gi->addWidget(DBTextSituacao, 0, 2, 1, 3);
         gi->addWidget(Label11, 1, 0);
         gi->addWidget(DBEdit6, 1, 1);
@@ -228,7 +230,7 @@ TF_Nota_Avulsa_Detalhe_Item::TF_Nota_Avulsa_Detalhe_Item(TF_Nota_Avulsa_Detalhe*
         linha(gi, 3, 0, QStringLiteral("% ICMS Diferido"), DBEdit4icmsdiferido);
         gi->addWidget(Label84, 3, 2);
         gi->addWidget(DBEditValorICMS, 3, 3);
-        pagina(PageControl2, "tsICMSST", "ICMS ST");
+        tsICMSST = pagina(PageControl2, "tsICMSST", "ICMS ST");
         auto* ipi = pagina(PageControl2, "tsIPIItem", "IPI");
         auto* gp = new QGridLayout(ipi);
         DBEdit18 = edit(ipi, "DBEdit18", "SITUACAO_TRIBUTARIA_IPI", 60);
@@ -249,7 +251,9 @@ TF_Nota_Avulsa_Detalhe_Item::TF_Nota_Avulsa_Detalhe_Item(TF_Nota_Avulsa_Detalhe*
         DBEdt_BaseCalculoCOFINS = edit(pis, "DBEdt_BaseCalculoCOFINS", "BASE_CALCULO_COFINS", 120);
         chkLiberadaBasePIS = marca(pis, "chkLiberadaBasePIS", "BASE_PIS_MANUAL");
         chkLiberadaBaseCofins = marca(pis, "chkLiberadaBaseCofins", "BASE_COFINS_MANUAL");
-        linha(gc, 0, 0, QStringLiteral("Situação Tributária"), DBEdit43);
+        SpeedButton7 = pesquisa(pis, "SpeedButton7");
+        gc->addWidget(new QLabel(QStringLiteral("Situação Tributária")), 0, 0);
+        gc->addWidget(comBotao(DBEdit43, SpeedButton7), 0, 1);
         linha(gc, 1, 0, QStringLiteral("Alíquota PIS"), DBEdit44);
         linha(gc, 1, 2, QStringLiteral("Base PIS"), DBEdt_BaseCalculoPIS);
         gc->addWidget(chkLiberadaBasePIS, 1, 4);
@@ -325,6 +329,16 @@ TF_Nota_Avulsa_Detalhe_Item::TF_Nota_Avulsa_Detalhe_Item(TF_Nota_Avulsa_Detalhe*
         " WHERE A.SEQUENCIAL_ITEM_NOTA_SERVICO = :ID_ITEM_NOTA_SERVICO_BEM",
     });
     montaPatrimonio(ds);
+    Q_ImpostosNotaComplemento = consulta(this, "Q_ImpostosNotaComplemento", {
+        "SELECT /*PRG# 4489*/ I.CODIGO_PRODUTO, I.CFOP, LPAD(I.CST_ICMS, 3, '0') CST_ICMS, LPAD(I.CST_IPI, 3, '0') CST_IPI,",
+        "       '0' || I.CST_PIS CST_PIS, '0' || I.CST_COFINS CST_COFINS, I.ALIQUOTA_ICMS, I.ALIQUOTA_REDUCAO,",
+        "       I.MODALIDADE_ICMS, I.ICMS_DIFERIDO, I.MODALIDADE_ICMS_ST, I.ALIQUOTA_ICMS_ST, I.ALIQUOTA_REDUCAO_ST,",
+        "       I.ALIQUOTA_IPI, I.ALIQUOTA_PIS, I.ALIQUOTA_COFINS, I.IVA_INCISO, I.ALIQ_ICMS_INTERNA_UF_DESTINO,",
+        "       I.PERCENTUAL_ICMS_INTER_PART, I.ALIQ_INT_REDUCAO_DEST_DIFAL, I.ALIQUOTA_ICMS_INTER, I.PERCENTUAL_COMBATE_POBREZA",
+        "  FROM TALVO_NFE.ITEM_NOTA I",
+        " WHERE I.ID_NOTA_FISCAL = :ID_NOTA_FISCAL",
+        " ORDER BY I.ID_ITEM_NOTA",
+    });
 
     // Exits of the nature and of the values.
     DBEdit15->OnEnter = [this](QObject*) { old_cfop = texto(MainTable, "CODIGO_NATUREZA_OPERACAO"); };
@@ -402,6 +416,23 @@ TF_Nota_Avulsa_Detalhe_Item::TF_Nota_Avulsa_Detalhe_Item(TF_Nota_Avulsa_Detalhe*
     f3(DBEdit46, B_CFOPComplemento, true);
     f3(edtAlmoxarifado, btnAlmoxarifadoEstoque, false);
     f3(DBEdit18, SpeedButton4, false);
+    f3(DBEdit25, b_situacao, false);
+    f3(DBEdit43, SpeedButton7, false);
+    b_situacao->OnClick = [this](QObject* s) { b_situacaoClick(s); };
+    SpeedButton4->OnClick = [this](QObject* s) { SpeedButton4Click(s); };
+    SpeedButton7->OnClick = [this](QObject* s) { SpeedButton7Click(s); };
+    DBEdit18->OnExit = [this](QObject* s) { DBEdit18Exit(s); };
+    for (auto* c : {chkLiberadaBasePIS, chkLiberadaBaseCofins})
+        c->OnClick = [this](QObject*) { liberaBasesPisCofins(); };
+    QObject::connect(PageControl2, &QTabWidget::currentChanged, this, [this](int) {
+        if (PageControl2->currentWidget() == TabDIFAL) {
+            if (DBEditBaseDifal->isEnabled() && DBEditBaseDifal->isVisible())
+                DBEditBaseDifal->setFocus();
+        } else if (PageControl2->currentWidget() == DBEdit44->parentWidget()) {
+            liberaBasesPisCofins();
+            Recalcula();
+        }
+    });
 }
 
 bool TF_Nota_Avulsa_Detalhe_Item::editando() const
@@ -506,6 +537,10 @@ void TF_Nota_Avulsa_Detalhe_Item::FormShow(QObject* Sender)
     ConfiguraAbaExportacao();
     CarregaDeducoesPisCofins();
     ConfiguraAbaPatrimonio();
+    Q_ImpostosNotaComplemento->Close();
+    Q_ImpostosNotaComplemento->ParamByName(QStringLiteral("ID_NOTA_FISCAL"))
+        ->SetValue(nota ? nota->FieldByName(QStringLiteral("ID_NOTA_FISCAL_REFERENCIA"))->Value() : QVariant());
+    Q_ImpostosNotaComplemento->Open();
 }
 
 void TF_Nota_Avulsa_Detalhe_Item::HabilitaDescontos()

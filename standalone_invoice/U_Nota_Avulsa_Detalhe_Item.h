@@ -15,10 +15,13 @@
 #include <QLabel>
 #include <QTabWidget>
 
+#include <vector>
+
 namespace talvo::standalone_invoice {
 
 class TF_Nota_Avulsa_Detalhe;
 class TF_Nota_Avulsa_Detalhe_item_exportacao;
+class TF_NotaAvulsaDetalheItemExportacaoRemessa;
 
 class TF_Nota_Avulsa_Detalhe_Item : public framework::TF_DetailGrid2 {
     Q_OBJECT
@@ -93,6 +96,9 @@ public:
     QLabel* Label12;
     QLabel* Label90;
     QLabel* Label84;
+    // ICMS substitution page: base, reduction, rate and amount, and those of the ST retained earlier.
+    QWidget* tsICMSST;
+    std::vector<dataaware::TDBEdit*> editsIcmsSt;
     // Relief.
     QLabel* lblAliqDeson;
     QLabel* lblPercDeson;
@@ -138,6 +144,9 @@ public:
     dataaware::TSpeedButton* btnincluiNEEXP;
     dataaware::TSpeedButton* btnAlteraItemExp;
     TF_Nota_Avulsa_Detalhe_item_exportacao* F_Nota_Avulsa_Detalhe_item_exportacao = nullptr;
+    dataaware::TSpeedButton* btnAddNFRemessaLote;
+    dataaware::TSpeedButton* btnAlterarSaidaRef;
+    TF_NotaAvulsaDetalheItemExportacaoRemessa* F_NotaAvulsaDetalheItemExportacaoRemessa = nullptr;
     dataaware::TSpeedButton* btnExcluirRemessaLote;
     db::Query* Q_ItemExportacao;
     db::Query* Q_ItemExportacaoSaida;
@@ -193,6 +202,9 @@ public:
     // PIS/COFINS of method B and the base deductions.
     virtual void parametros_pis_cofins_metodo_b();
     void CarregaDeducoesPisCofins();
+    // A new item of a complement note takes the taxes of the referenced document's item.
+    void CarregaImpostosNotaComplemento(const QString& codigo_produto);
+    db::Query* Q_ImpostosNotaComplemento = nullptr;
     void DBEdit43Exit(QObject* Sender);
     // Warehouse of the item.
     void btnAlmoxarifadoEstoqueClick(QObject* Sender);
@@ -203,6 +215,14 @@ public:
     void DBEdit25Enter(QObject* Sender);
     void DBEdit25Exit(QObject* Sender);
     void chkLiberadaBaseICMSClick(QObject* Sender);
+    dataaware::TSpeedButton* b_situacao;
+    dataaware::TSpeedButton* SpeedButton7;
+    void b_situacaoClick(QObject* Sender);
+    void SpeedButton4Click(QObject* Sender);
+    void SpeedButton7Click(QObject* Sender);
+    void DBEdit18Exit(QObject* Sender);
+    // The PIS and COFINS base edits follow their release check boxes.
+    void liberaBasesPisCofins();
 
     // ICMS relief.
     void ConfiguraDesoneracao();

@@ -158,4 +158,166 @@ void TF_Nota_Avulsa_Detalhe_item_exportacao::ValidaReferencia()
     ui::Abort();
 }
 
+namespace {
+
+// Lines of authorised documents of lot-formation CFOPs with their lot balance; `filtro`
+// goes after the CFOP list.
+QString linhasLote(const QString& cfops, const QString& filtro)
+{
+    return QStringLiteral("SELECT NS.SEQUENCIAL_NOTA_SAIDA, NS.DATA_EMISSAO, NF.ESPECIE, NF.SERIE, NF.NUMERO_DOCUMENTO,"
+                          " NF.NOME_DEST, I.UNIDADE_MEDIDA,"
+                          " TALVO_MAT.PKG_NOTA_SAIDA.SALDO_PRODUTO_NS_EXP_LOTE(NS.SEQUENCIAL_NOTA_SAIDA, I.CODIGO_MATERIAL, 0)"
+                          " QUANTIDADE_LOTE"
+                          " FROM TALVO_NFE.NOTA_FISCAL NF, TALVO_NFE.ITEM_NOTA I, TALVO_MAT.NOTA_SAIDA NS"
+                          " WHERE NF.SITUACAO = 'A' AND I.ID_NOTA_FISCAL = NF.ID_NOTA_FISCAL"
+                          " AND NS.ID_NOTA_FISCAL = NF.ID_NOTA_FISCAL"
+                          " AND TRUNC(I.CFOP) IN (")
+        + cfops + QStringLiteral(")") + filtro;
+}
+
+} // namespace
+
+TF_NotaAvulsaDetalheItemExportacaoRemessa::TF_NotaAvulsaDetalheItemExportacaoRemessa(QWidget* dono,
+                                                                                     dataaware::DataSource* fonte)
+    : framework::TF_DetailGrid5(dono)
+{
+    setObjectName(QStringLiteral("F_NotaAvulsaDetalheItemExportacaoRemessa"));
+    setWindowTitle(QStringLiteral("Detalhes Serviços Exportação"));
+    auto* corpo = new QWidget(this);
+    auto* g = new QGridLayout(corpo);
+    auto edit = [&](const char* nome, const char* campo, int largura, bool leitura = false) {
+        auto* e = new dataaware::TDBEdit(corpo);
+        e->setObjectName(QString::fromLatin1(nome));
+        e->SetDataSource(fonte);
+        e->SetDataField(QString::fromLatin1(campo));
+        e->setMaximumWidth(largura);
+        if (leitura) {
+            e->SetReadOnly(true);
+            e->setEnabled(false);
+        }
+        return e;
+    };
+    DBEditnota = edit("DBEditnota", "SEQUENCIAL_NOTA_SAIDA", 110);
+    btnNE = new dataaware::TSpeedButton(QStringLiteral("btnNE"), QStringLiteral("..."), QStringLiteral("Pesquisa (F3)"), corpo);
+    DBEditRE = edit("DBEditRE", "NUMERO_RE", 160);
+    DBEditqtd = edit("DBEditqtd", "QUANTIDADE_EXPORTADA", 120);
+    g->addWidget(new QLabel(QStringLiteral("Chave Nota de Saída"), corpo), 0, 0);
+    g->addWidget(DBEditnota, 0, 1);
+    g->addWidget(btnNE, 0, 2);
+    g->addWidget(new QLabel(QStringLiteral("Nota de Saída"), corpo), 1, 0);
+    g->addWidget(edit("DBEditNotaSaida", "NOTA_SAIDA", 110, true), 1, 1);
+    g->addWidget(new QLabel(QStringLiteral("Série"), corpo), 1, 3);
+    g->addWidget(edit("DBEditSerie", "SERIE", 60, true), 1, 4);
+    g->addWidget(new QLabel(QStringLiteral("Data Emissão"), corpo), 2, 0);
+    g->addWidget(edit("DBEditDataEmissao", "DATA_EMISSAO", 110, true), 2, 1);
+    g->addWidget(new QLabel(QStringLiteral("Cliente"), corpo), 3, 0);
+    g->addWidget(edit("DBEditCliente", "CLIENTE", 320, true), 3, 1, 1, 4);
+    g->addWidget(new QLabel(QStringLiteral("Número R.E."), corpo), 4, 0);
+    g->addWidget(DBEditRE, 4, 1);
+    g->addWidget(new QLabel(QStringLiteral("Quantidade Exportada"), corpo), 5, 0);
+    g->addWidget(DBEditqtd, 5, 1);
+    g->setRowStretch(6, 1);
+    formLayout()->addWidget(corpo, 1);
+    resize(520, 300);
+    FirstTabField = DBEditnota;
+    btnNE->OnClick = [this](QObject* s) { btnNEClick(s); };
+    DBEditnota->OnExit = [this](QObject* s) { DBEditnotaExit(s); };
+    DBEditnota->OnKeyDown = [this](QObject*, ui::Word& Key, ui::TShiftState) {
+        if (Key == ui::VK_F3)
+            btnNE->Click();
+    };
+}
+
+void TF_NotaAvulsaDetalheItemExportacaoRemessa::FormShow(QObject* Sender)
+{
+    framework::TF_DetailGrid5::FormShow(Sender);
+    vOldSequencialNotaSaida = MainTable ? MainTable->FieldByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA"))->Value() : QVariant();
+}
+
+QString TF_NotaAvulsaDetalheItemExportacaoRemessa::CFOPsRemessaFormacaoLote()
+{
+    db::Query q;
+    q.SetDatabase(&frame::Data_Base());
+    q.SQL().setLines({QStringLiteral("SELECT TO_NUMBER(CODIGO_NATUREZA_OPERACAO) FROM TALVO_MAT.NATUREZA_OPERACAO"
+                                     " WHERE NVL(REMESSA_FORMACAO_LOTE,0) = 1")});
+    q.Open();
+    QStringList cfops;
+    for (; !q.Eof(); q.Next())
+        cfops << QString::number(q.Fields()[0]->AsFloat(), 'f', 0);
+    return cfops.isEmpty() ? QStringLiteral("0") : cfops.join(QLatin1Char(','));
+}
+
+void TF_NotaAvulsaDetalheItemExportacaoRemessa::btnNEClick(QObject*)
+{
+    if (!MainTable)
+        return;
+    DBEditnota->setFocus();
+    const QString sql = QStringLiteral("SELECT TMP.SEQUENCIAL_NOTA_SAIDA \"Chave\", TMP.DATA_EMISSAO \"Data Emissão\","
+                                       " TMP.ESPECIE \"Espécie\", TMP.SERIE \"Série\", TMP.NUMERO_DOCUMENTO \"Documento\","
+                                       " TMP.NOME_DEST \"Cliente\", SUM(TMP.QUANTIDADE_LOTE) \"Qtde Lote\","
+                                       " TMP.UNIDADE_MEDIDA \"Unidade Medida\" FROM (")
+        + linhasLote(CFOPsRemessaFormacaoLote(),
+                     QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM TALVO_MAT.ITEM_NOTA_EXPORTACAO X"
+                                    " WHERE X.SEQUENCIAL_NOTA_SAIDA = NS.SEQUENCIAL_NOTA_SAIDA)"))
+        + QStringLiteral(") TMP WHERE TMP.QUANTIDADE_LOTE > 0 GROUP BY TMP.SEQUENCIAL_NOTA_SAIDA, TMP.DATA_EMISSAO,"
+                         " TMP.ESPECIE, TMP.SERIE, TMP.NUMERO_DOCUMENTO, TMP.NOME_DEST, TMP.UNIDADE_MEDIDA"
+                         "   ORDER BY TMP.DATA_EMISSAO DESC ");
+    const QVariant escolhido = framework::F_PesquisaGlobal5->Open(sql, 1, 2, 1, framework::pgSingle, QString());
+    if (escolhido.isNull())
+        return;
+    MainTable->FieldByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA"))->SetValue(escolhido);
+    DBEditnotaExit(DBEditnota);
+}
+
+void TF_NotaAvulsaDetalheItemExportacaoRemessa::DBEditnotaExit(QObject*)
+{
+    if (!MainTable)
+        return;
+    const QVariant chave = MainTable->FieldByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA"))->Value();
+    if (chave.isNull() || chave.toString().isEmpty()) {
+        for (const char* c : {"NOTA_SAIDA", "DATA_EMISSAO", "SERIE", "CLIENTE"})
+            if (db::Field* f = MainTable->FindField(QString::fromLatin1(c)))
+                f->Clear();
+        return;
+    }
+    if (chave.toString() == vOldSequencialNotaSaida.toString())
+        return;
+    db::Query q;
+    q.SetDatabase(&frame::Data_Base());
+    // The same lines for this note alone; one already referenced by any export item is refused too.
+    q.SQL().setLines({linhasLote(CFOPsRemessaFormacaoLote(),
+                                 QStringLiteral("           AND NS.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA "
+                                                " AND NOT EXISTS (SELECT 1 FROM TALVO_MAT.ITEM_NOTA_EXPORTACAO X"
+                                                " WHERE X.SEQUENCIAL_NOTA_SAIDA = NS.SEQUENCIAL_NOTA_SAIDA)"))});
+    q.ParamByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA"))->SetValue(chave);
+    q.Open();
+    if (q.Eof()) {
+        ui::MessageDlg(QStringLiteral("Atenção, nota não encontrada no sistema ou já foi exportado todo o saldo deste "
+                                      "item! Por favor verifique!"),
+                       ui::mtWarning, {ui::mbOK});
+        ui::Abort();
+    }
+    auto copia = [&](const char* destino, const char* origem) {
+        if (db::Field* f = MainTable->FindField(QString::fromLatin1(destino)))
+            f->SetValue(q.FieldByName(QString::fromLatin1(origem))->Value());
+    };
+    copia("NOTA_SAIDA", "NUMERO_DOCUMENTO");
+    copia("DATA_EMISSAO", "DATA_EMISSAO");
+    copia("SERIE", "SERIE");
+    copia("CLIENTE", "NOME_DEST");
+    copia("QUANTIDADE_LOTE", "QUANTIDADE_LOTE");
+}
+
+void TF_NotaAvulsaDetalheItemExportacaoRemessa::ValidaReferencia()
+{
+    const QString recusa = RecusaReferenciaExportacao(
+        MainTable->FieldByName(QStringLiteral("NUMERO_RE"))->AsString(),
+        MainTable->FieldByName(QStringLiteral("QUANTIDADE_EXPORTADA"))->AsFloat(), true,
+        MainTable->FieldByName(QStringLiteral("QUANTIDADE_LOTE"))->AsFloat());
+    if (recusa.isEmpty())
+        return;
+    ui::MessageDlg(recusa, ui::mtError, {ui::mbOK});
+    ui::Abort();
+}
+
 } // namespace talvo::standalone_invoice

@@ -29,4 +29,25 @@ private:
     std::function<QString()> produto_;
 };
 
+// The editor of one lot reference: an authorised remittance note for lot formation
+// with a balance of the item's material.
+class TF_NotaAvulsaDetalheItemExportacaoRemessa : public framework::TF_DetailGrid5 {
+    Q_OBJECT
+public:
+    TF_NotaAvulsaDetalheItemExportacaoRemessa(QWidget* dono, dataaware::DataSource* fonte);
+
+    dataaware::TDBEdit* DBEditnota;
+    dataaware::TSpeedButton* btnNE;
+    dataaware::TDBEdit* DBEditRE;
+    dataaware::TDBEdit* DBEditqtd;
+    QVariant vOldSequencialNotaSaida;
+
+    void FormShow(QObject* Sender) override;
+    // The lot-formation CFOPs joined with commas; "0" when there is none.
+    static QString CFOPsRemessaFormacaoLote();
+    void btnNEClick(QObject* Sender);
+    void DBEditnotaExit(QObject* Sender);
+    void ValidaReferencia();
+};
+
 } // namespace talvo::standalone_invoice

@@ -3,6 +3,8 @@
 
 #include "frame/U_DataModule_Library.h"
 #include "frame/U_RotinasBanco.h"
+#include "framework/C_PesquisaGlobal.h"
+#include "framework/C_PesquisaGlobal5.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Guard.h"
 #include "standalone_invoice/U_Nota_Avulsa.h"
@@ -124,7 +126,7 @@ void TF_Nota_Avulsa_Detalhe_Item::montaImpostos(dataaware::DataSource* ds)
     auto rotulo = [](QWidget* dono, const QString& t) { return new QLabel(t, dono); };
 
     // Relief and monophasic panel under the ICMS page's edits.
-    QWidget* icms = DBEdit25->parentWidget();
+    QWidget* icms = DBEdit6->parentWidget();
     auto* gi = static_cast<QGridLayout*>(icms->layout());
     lblAliqDeson = rotulo(icms, QStringLiteral("Alíquota Desoneração"));
     DBEditaliqdeson = edit(icms, "DBEditaliqdeson", "ALIQUOTA_DESONERACAO", 90);
@@ -188,6 +190,35 @@ void TF_Nota_Avulsa_Detalhe_Item::montaImpostos(dataaware::DataSource* ds)
         if (editando())
             CalculaValorDesoneracao();
     };
+
+    // ICMS substitution page.
+    {
+        auto* gs = new QGridLayout(tsICMSST);
+        const struct {
+            const char* nome;
+            const char* campo;
+            const char* legenda;
+        } st[] = {
+            {"DBEditBaseST", "BASE_CALCULO_ICMS_ST", "Base Cálculo ST"},
+            {"DBEditReducaoST", "REDUCAO_BASE_ICMS_ST", "Redução Base ST"},
+            {"DBEditAliquotaST", "ALIQUOTA_ICMS_ST", "Alíquota ST"},
+            {"DBEditValorST", "VALOR_ICMS_ST", "Valor ICMS ST"},
+            {"DBEditFormatoSTRetido", "FORMATO_ICMS_ST_RETIDO", "Formato ST Retido"},
+            {"DBEditBaseSTRetido", "BASE_CALCULO_ICMS_ST_RETIDO", "Base ST Retido"},
+            {"DBEditReducaoSTRetido", "ALIQUOTA_RED_ICMS_ST_RETIDO", "Redução ST Retido"},
+            {"DBEditAliquotaSTRetido", "ALIQUOTA_ICMS_ST_RETIDO", "Alíquota ST Retido"},
+            {"DBEditValorSTRetido", "VALOR_ICMS_ST_RETIDO", "Valor ST Retido"},
+        };
+        int n = 0;
+        for (const auto& e : st) {
+            auto* w = edit(tsICMSST, e.nome, e.campo, 120);
+            gs->addWidget(rotulo(tsICMSST, QString::fromUtf8(e.legenda)), n % 5, (n / 5) * 2);
+            gs->addWidget(w, n % 5, (n / 5) * 2 + 1);
+            editsIcmsSt.push_back(w);
+            ++n;
+        }
+        gs->setRowStretch(5, 1);
+    }
 
     // DIFAL page.
     auto* gd = new QGridLayout(TabDIFAL);
@@ -327,42 +358,68 @@ void TF_Nota_Avulsa_Detalhe_Item::montaImpostos(dataaware::DataSource* ds)
     fonteReferencia->SetDataSet(Q_ItemExportacao);
     F_Nota_Avulsa_Detalhe_item_exportacao = new TF_Nota_Avulsa_Detalhe_item_exportacao(
         this, fonteReferencia, [this] { return DBEdit9->text().trimmed(); });
-    Q_ItemExportacao->AfterInsert = [this](db::DataSet& linha) {
-        db::DataSet* d = &linha;
-        d->FieldByName(QStringLiteral("ID_ITEM_NOTA_EXPORTACAO"))
+    auto* updSaida = new db::UpdateSQL(this);
+    updSaida->setObjectName(QStringLiteral("upt_ItemExportacaoSaida"));
+    updSaida->InsertSQL().setLines({"insert into talvo_mat.item_nota_exportacao (ID_ITEM_NOTA_EXPORTACAO, SEQUENCIAL_NOTA_SAIDA,",
+                                    "  CODIGO_MATERIAL, SEQUENCIAL_ITEM_NOTA_SERVICO, QUANTIDADE_EXPORTADA, NUMERO_RE)",
+                                    "values (:ID_ITEM_NOTA_EXPORTACAO, :SEQUENCIAL_NOTA_SAIDA, :CODIGO_MATERIAL,",
+                                    "  :SEQUENCIAL_ITEM_NOTA_SERVICO, :QUANTIDADE_EXPORTADA, :NUMERO_RE)"});
+    updSaida->ModifySQL().setLines({"update talvo_mat.item_nota_exportacao set SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA,",
+                                    "  CODIGO_MATERIAL = :CODIGO_MATERIAL, SEQUENCIAL_ITEM_NOTA_SERVICO = :SEQUENCIAL_ITEM_NOTA_SERVICO,",
+                                    "  QUANTIDADE_EXPORTADA = :QUANTIDADE_EXPORTADA, NUMERO_RE = :NUMERO_RE",
+                                    " where ID_ITEM_NOTA_EXPORTACAO = :OLD_ID_ITEM_NOTA_EXPORTACAO"});
+    updSaida->DeleteSQL().setLines({"delete from talvo_mat.item_nota_exportacao",
+                                    " where ID_ITEM_NOTA_EXPORTACAO = :OLD_ID_ITEM_NOTA_EXPORTACAO"});
+    Q_ItemExportacaoSaida->SetCachedUpdates(true);
+    Q_ItemExportacaoSaida->SetUpdateObject(updSaida);
+    auto* fonteLote = new dataaware::DataSource(this);
+    fonteLote->SetDataSet(Q_ItemExportacaoSaida);
+    F_NotaAvulsaDetalheItemExportacaoRemessa = new TF_NotaAvulsaDetalheItemExportacaoRemessa(this, fonteLote);
+
+    auto novaReferencia = [this](db::DataSet& d) {
+        d.FieldByName(QStringLiteral("ID_ITEM_NOTA_EXPORTACAO"))
             ->SetAsFloat(static_cast<double>(frame::ProximoValorSequencia(QStringLiteral("talvo_mat.sq_item_nota_exportacao"))));
-        d->FieldByName(QStringLiteral("SEQUENCIAL_ITEM_NOTA_SERVICO"))
+        d.FieldByName(QStringLiteral("SEQUENCIAL_ITEM_NOTA_SERVICO"))
             ->SetAsFloat(numero(MainTable, "SEQUENCIAL_ITEM_NOTA_SERVICO"));
         auto material = abre({"select codigo_material   ", "  from talvo_ven.produto ",
                               " where codigo_produto = :codigo_produto "},
                              {{"codigo_produto", texto(MainTable, "CODIGO_PRODUTO")}});
         if (!material->Eof())
-            d->FieldByName(QStringLiteral("CODIGO_MATERIAL"))->SetValue(material->Fields()[0]->Value());
+            d.FieldByName(QStringLiteral("CODIGO_MATERIAL"))->SetValue(material->Fields()[0]->Value());
     };
+    Q_ItemExportacao->AfterInsert = novaReferencia;
+    Q_ItemExportacaoSaida->AfterInsert = novaReferencia;
     Q_ItemExportacao->BeforePost = [this](db::DataSet&) { F_Nota_Avulsa_Detalhe_item_exportacao->ValidaReferencia(); };
-    auto botaoReferencia = [this](const char* nome, const QString& legenda, bool novo) {
-        auto* b = new dataaware::TSpeedButton(QString::fromLatin1(nome), legenda, legenda, tbNotaEntrada);
-        b->OnClick = [this, novo](QObject*) {
+    Q_ItemExportacaoSaida->BeforePost = [this](db::DataSet&) { F_NotaAvulsaDetalheItemExportacaoRemessa->ValidaReferencia(); };
+    auto botaoReferencia = [this](QWidget* pagina, const char* nome, const QString& legenda, db::Query* consulta,
+                                  framework::DetailGridBase* editor, bool novo) {
+        auto* b = new dataaware::TSpeedButton(QString::fromLatin1(nome), legenda, legenda, pagina);
+        b->OnClick = [this, consulta, editor, novo](QObject*) {
             // The item must exist in the database before a reference points at it.
             if (editando()) {
                 Grava();
                 MainTable->Edit();
             }
-            db::Query* q = Q_ItemExportacao;
+            db::Query* q = consulta;
             if (novo)
-                F_Nota_Avulsa_Detalhe_item_exportacao->NovoRegistro(q);
+                editor->NovoRegistro(q);
             else if (q->Active() && !q->Eof())
-                F_Nota_Avulsa_Detalhe_item_exportacao->AlteraRegistro(q);
-            reabreReferencias(Q_ItemExportacao, numero(MainTable, "SEQUENCIAL_ITEM_NOTA_SERVICO"));
+                editor->AlteraRegistro(q);
+            reabreReferencias(consulta, numero(MainTable, "SEQUENCIAL_ITEM_NOTA_SERVICO"));
         };
+        if (auto* botoes = pagina->findChild<QVBoxLayout*>(QStringLiteral("botoes")))
+            botoes->insertWidget(novo ? 0 : 1, b);
         return b;
     };
-    btnincluiNEEXP = botaoReferencia("btnincluiNEEXP", QStringLiteral("Incluir"), true);
-    btnAlteraItemExp = botaoReferencia("btnAlteraItemExp", QStringLiteral("Alterar"), false);
-    if (auto* botoes = tbNotaEntrada->findChild<QVBoxLayout*>(QStringLiteral("botoes"))) {
-        botoes->insertWidget(0, btnAlteraItemExp);
-        botoes->insertWidget(0, btnincluiNEEXP);
-    }
+    btnincluiNEEXP = botaoReferencia(tbNotaEntrada, "btnincluiNEEXP", QStringLiteral("Incluir"), Q_ItemExportacao,
+                                     F_Nota_Avulsa_Detalhe_item_exportacao, true);
+    btnAlteraItemExp = botaoReferencia(tbNotaEntrada, "btnAlteraItemExp", QStringLiteral("Alterar"), Q_ItemExportacao,
+                                       F_Nota_Avulsa_Detalhe_item_exportacao, false);
+    btnAddNFRemessaLote = botaoReferencia(tbNotaSaidaRef, "btnAddNFRemessaLote", QStringLiteral("Incluir"),
+                                          Q_ItemExportacaoSaida, F_NotaAvulsaDetalheItemExportacaoRemessa, true);
+    btnAlterarSaidaRef = botaoReferencia(tbNotaSaidaRef, "btnAlterarSaidaRef", QStringLiteral("Alterar"),
+                                         Q_ItemExportacaoSaida, F_NotaAvulsaDetalheItemExportacaoRemessa, false);
+    grdNotaSaida->OnDblClick = [this](QObject*) { btnAlterarSaidaRef->Click(); };
 
     QObject::connect(pgExportacao, &QTabWidget::currentChanged, this, [this](int) { pgExportacaoChange(pgExportacao); });
 }
@@ -438,6 +495,11 @@ void TF_Nota_Avulsa_Detalhe_Item::verifica_situacao()
                 escreve(MainTable, c, 0);
     }
 
+    for (auto* e : editsIcmsSt)
+        pinta(e, r.substituicao);
+    if (grava && r.substituicao && numero(MainTable, "ALIQUOTA_ICMS_ST") <= 0)
+        for (const char* c : {"BASE_CALCULO_ICMS_ST_RETIDO", "ALIQUOTA_RED_ICMS_ST_RETIDO", "ALIQUOTA_ICMS_ST_RETIDO"})
+            escreve(MainTable, c, 0);
     pinta(DBEdit1, r.ipi);
     pinta(DBEdit13, r.ipi);
     if (r.zeraIpi && grava) {
@@ -495,6 +557,76 @@ void TF_Nota_Avulsa_Detalhe_Item::chkLiberadaBaseICMSClick(QObject*)
     if (texto(MainTable, "TIPO") != QLatin1String("S") && Pn_TributacaoMonofasica->isVisibleTo(this)
         && V_CSTTributacaoMonofasica && !texto(MainTable, "SEQUENCIAL_PRODUTO").isEmpty())
         CalculaICMSMonofasico();
+}
+
+namespace {
+
+QVariant pesquisaSituacao(const QString& sql)
+{
+    framework::TF_PesquisaGlobal* pesquisa = framework::F_PesquisaGlobal;
+    if (!pesquisa)
+        return {};
+    pesquisa->Query->Close();
+    pesquisa->Query->SQL().setLines({sql});
+    pesquisa->ResultField = 1;
+    pesquisa->WordSearch = false;
+    return pesquisa->Open();
+}
+
+} // namespace
+
+void TF_Nota_Avulsa_Detalhe_Item::b_situacaoClick(QObject*)
+{
+    DBEdit25->setFocus();
+    const QVariant escolhido = pesquisaSituacao(QStringLiteral(
+        "SELECT /*PRG# 4489*/ Codigo_Situacao_Tributaria \"Situação Tributária\", Descricao \"Descrição\""
+        " FROM TALVO_FIS.Situacao_Tributaria"));
+    if (escolhido.isNull() || !editando())
+        return;
+    MainTable->FieldByName(QStringLiteral("CODIGO_SITUACAO_TRIBUTARIA"))->SetAsString(escolhido.toString());
+    DBEdit25Exit(DBEdit25);
+}
+
+void TF_Nota_Avulsa_Detalhe_Item::SpeedButton4Click(QObject*)
+{
+    DBEdit18->setFocus();
+    const QVariant escolhido = pesquisaSituacao(QStringLiteral(
+        "SELECT /*PRG #7424*/ S.CODIGO_SITUACAO_IPI \"Situação Tributária\", S.DESCRICAO \"Descrição\""
+        " FROM TALVO_FIS.SITUACAO_TRIBUTARIA_IPI S WHERE S.OPERACAO = 'S' ORDER BY \"Situação Tributária\""));
+    if (escolhido.isNull() || !editando())
+        return;
+    MainTable->FieldByName(QStringLiteral("SITUACAO_TRIBUTARIA_IPI"))->SetAsString(escolhido.toString());
+    DBEdit18Exit(DBEdit18);
+}
+
+void TF_Nota_Avulsa_Detalhe_Item::SpeedButton7Click(QObject*)
+{
+    DBEdit43->setFocus();
+    const QVariant escolhido = framework::F_PesquisaGlobal5->Open(
+        QStringLiteral("SELECT /*PRG #4489*/ cst.codigo_situacao_pis_cofins \"Código\", cst.descricao \"Descrição\""
+                       " FROM talvo_fis.situacao_tributaria_pis_cofins cst WHERE cst.operacao = 'S' ORDER BY \"Código\""),
+        1, 2, 1, framework::pgWordSearch, QString());
+    if (escolhido.isNull() || !editando())
+        return;
+    MainTable->FieldByName(QStringLiteral("SITUACAO_TRIBUTARIA_PIS"))->SetAsString(escolhido.toString());
+    DBEdit43Exit(DBEdit43);
+}
+
+void TF_Nota_Avulsa_Detalhe_Item::DBEdit18Exit(QObject*)
+{
+    if (editando())
+        escreveTexto(MainTable, "DESCRICAO_SITUACAO_IPI",
+                     frame::BuscaCampoTabela(QStringLiteral("talvo_fis.situacao_tributaria_ipi"), QStringLiteral("Descricao"),
+                                             QStringLiteral("codigo_situacao_ipi"), QStringLiteral("operacao = 'S'"),
+                                             texto(MainTable, "SITUACAO_TRIBUTARIA_IPI"))
+                         .toString());
+    verifica_situacao();
+}
+
+void TF_Nota_Avulsa_Detalhe_Item::liberaBasesPisCofins()
+{
+    pinta(DBEdt_BaseCalculoPIS, chkLiberadaBasePIS->isChecked() && chkLiberadaBasePIS->isEnabled());
+    pinta(DBEdt_BaseCalculoCOFINS, chkLiberadaBaseCofins->isChecked() && chkLiberadaBaseCofins->isEnabled());
 }
 
 void TF_Nota_Avulsa_Detalhe_Item::DBEdit25Enter(QObject*)

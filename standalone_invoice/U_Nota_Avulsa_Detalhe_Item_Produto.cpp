@@ -425,8 +425,11 @@ void TF_Nota_Avulsa_Detalhe_Item::DBEdit9Exit(QObject*)
     if (!servico && !codigoProduto.isEmpty())
         V_SomaIpiBaseCalculoIcms = frame::SomaIPIBaseICMS(codigoProduto, numero(nota, "SEQUENCIAL_CATEGORIA_PEDIDO"),
                                                           numero(nota, "CODIGO_CLIENTE"));
-    if (DBEdit9->text() != old_produto)
+    if (DBEdit9->text() != old_produto) {
         parametros_pis_cofins_metodo_b();
+        if (!texto(nota, "ID_NOTA_FISCAL_REFERENCIA").isEmpty())
+            CarregaImpostosNotaComplemento(codigoProduto);
+    }
     if (servico) {
         ExibeTributacaoMonofasica(false);
     } else {
@@ -544,6 +547,51 @@ void TF_Nota_Avulsa_Detalhe_Item::DBEdit43Exit(QObject*)
     verifica_situacao();
     if (DBEdit44->isEnabled() && DBEdit44->isVisible())
         DBEdit44->setFocus();
+}
+
+void TF_Nota_Avulsa_Detalhe_Item::CarregaImpostosNotaComplemento(const QString& codigo_produto)
+{
+    db::Query* q = Q_ImpostosNotaComplemento;
+    if (!q->Active())
+        q->Open();
+    if (q->Eof() && q->Bof())
+        return;
+    if (!q->Locate(QStringLiteral("CODIGO_PRODUTO"), codigo_produto))
+        q->First();
+    db::DataSet* d = MainTable;
+    if (d->State() != db::dsInsert)
+        return;
+    auto copia = [&](const char* destino, const char* origem) {
+        if (db::Field* f = d->FindField(QString::fromLatin1(destino)))
+            f->SetValue(q->FieldByName(QString::fromLatin1(origem))->Value());
+    };
+    copia("CODIGO_NATUREZA_OPERACAO", "CFOP");
+    DBEdit15Exit(DBEdit46);
+    copia("CODIGO_SITUACAO_TRIBUTARIA", "CST_ICMS");
+    copia("ICMS", "ALIQUOTA_ICMS");
+    copia("REDUCAO_BASE_ICMS", "ALIQUOTA_REDUCAO");
+    for (const char* c : {"MODALIDADE_ICMS", "ICMS_DIFERIDO", "MODALIDADE_ICMS_ST", "ALIQUOTA_ICMS_ST"})
+        copia(c, c);
+    copia("REDUCAO_BASE_ICMS_ST", "ALIQUOTA_REDUCAO_ST");
+    copia("SITUACAO_TRIBUTARIA_IPI", "CST_IPI");
+    copia("IPI", "ALIQUOTA_IPI");
+    copia("SITUACAO_TRIBUTARIA_PIS", "CST_PIS");
+    copia("SITUACAO_TRIBUTARIA_COFINS", "CST_COFINS");
+    copia("ALIQUOTA_PERCENTUAL_PIS", "ALIQUOTA_PIS");
+    copia("ALIQUOTA_PERCENTUAL_COFINS", "ALIQUOTA_COFINS");
+    for (const char* c : {"IVA_INCISO", "ALIQ_ICMS_INTERNA_UF_DESTINO", "PERCENTUAL_ICMS_INTER_PART",
+                          "ALIQ_INT_REDUCAO_DEST_DIFAL", "ALIQUOTA_ICMS_INTER", "PERCENTUAL_COMBATE_POBREZA"})
+        copia(c, c);
+    if (PageControl1->isTabVisible(PageControl1->indexOf(tsImpostos))) {
+        DBEdit15Exit(DBEdit15);
+        DBEdit25Exit(DBEdit25);
+        DBEdit18Exit(DBEdit18);
+        DBEdit43Exit(DBEdit43);
+    } else {
+        DBEdit25Exit(DBEdit25);
+        DBEdit18Exit(DBEdit18);
+        verifica_situacao();
+    }
 }
 
 void TF_Nota_Avulsa_Detalhe_Item::CarregaDeducoesPisCofins()

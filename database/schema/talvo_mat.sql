@@ -90,6 +90,7 @@ CREATE TABLE talvo_mat.natureza_operacao (
   valida_cfop               NUMBER(1) DEFAULT 1,
   operacao_st_dief          VARCHAR2(10),
   operacao_st_dief_sem      VARCHAR2(10),
+  remessa_formacao_lote     NUMBER(1) DEFAULT 0,
   cfop_combustivel          NUMBER(1) DEFAULT 0,
   CONSTRAINT pk_natureza_operacao PRIMARY KEY (codigo_natureza_operacao)
 );
@@ -331,6 +332,10 @@ CREATE TABLE talvo_mat.item_nota_servico (
   reducao_base_icms_st          NUMBER(7,4),
   valor_icms_st                 NUMBER(15,2),
   valor_icms_st_retido          NUMBER(15,2),
+  base_calculo_icms_st_retido   NUMBER(15,2),
+  aliquota_red_icms_st_retido   NUMBER(7,4),
+  aliquota_icms_st_retido       NUMBER(7,4),
+  formato_icms_st_retido        VARCHAR2(1),
   base_calculo_pis              NUMBER(15,2),
   aliquota_percentual_pis       NUMBER(7,4),
   valor_pis_nfe                 NUMBER(15,2),

@@ -4,6 +4,38 @@
 -- P processing, A authorised, C cancelled, G denied. TIPO_DOCUMENTO 1 outgoing,
 -- 0 incoming; ORIGEM names the note table ("NS" outgoing notes); SEQUENCIAL_NOTA is
 -- the note's key there. FORMA_EMISSAO 1 normal, 4 EPEC, others contingency.
+-- Lines of an electronic document.
+CREATE TABLE talvo_nfe.item_nota (
+  id_item_nota      NUMBER(12) NOT NULL,
+  id_nota_fiscal    NUMBER(12) NOT NULL,
+  cfop              NUMBER(6,1),
+  codigo_material   NUMBER(10),
+  quantidade        NUMBER(15,4),
+  codigo_produto    VARCHAR2(20),
+  cst_icms          NUMBER(3),
+  cst_ipi           NUMBER(3),
+  cst_pis           NUMBER(2),
+  cst_cofins        NUMBER(2),
+  aliquota_icms     NUMBER(7,4),
+  aliquota_reducao  NUMBER(7,4),
+  modalidade_icms   NUMBER(1),
+  icms_diferido     NUMBER(7,4),
+  modalidade_icms_st NUMBER(1),
+  aliquota_icms_st  NUMBER(7,4),
+  aliquota_reducao_st NUMBER(7,4),
+  aliquota_ipi      NUMBER(7,4),
+  aliquota_pis      NUMBER(7,4),
+  aliquota_cofins   NUMBER(7,4),
+  iva_inciso        VARCHAR2(10),
+  aliq_icms_interna_uf_destino NUMBER(7,4),
+  percentual_icms_inter_part   NUMBER(7,4),
+  aliq_int_reducao_dest_difal  NUMBER(7,4),
+  aliquota_icms_inter          NUMBER(7,4),
+  percentual_combate_pobreza   NUMBER(7,4),
+  unidade_medida    VARCHAR2(6),
+  CONSTRAINT pk_item_nota PRIMARY KEY (id_item_nota)
+);
+
 CREATE TABLE talvo_nfe.nota_fiscal (
   id_nota_fiscal                  NUMBER(12) NOT NULL,
   codigo_empresa                  NUMBER(4) NOT NULL,
@@ -35,6 +67,7 @@ CREATE TABLE talvo_nfe.nota_fiscal (
   numero_protocolo_cancelamento   VARCHAR2(20),
   data_cancelamento               DATE,
   xml_cancelamento                CLOB,
+  nome_dest                       VARCHAR2(100),
   id_modelo_documento_efd        NUMBER(10),
   CONSTRAINT pk_nota_fiscal PRIMARY KEY (id_nota_fiscal)
 );

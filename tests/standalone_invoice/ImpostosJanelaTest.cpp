@@ -472,5 +472,189 @@ TEST_F(ImpostosJanela, AnEntryNoteReferenceIsCheckedAndStoredThroughItsEditor)
               "Atenção! É obrigatório informar o Número Registro de Exportação (R.E.)! Por favor verifique!");
 }
 
+TEST_F(ImpostosJanela, IpiAndPisCofinsSituationsDecideTheirEditsAndClearTheirColumns)
+{
+    exec("UPDATE talvo.config_talvo SET metodo_pis_cofins = 'METODO_A'");
+    exec("INSERT INTO talvo_fis.situacao_tributaria_ipi (codigo_situacao_ipi, descricao, codigo_tipo_tributacao, tributado_aliquota_zero, operacao) VALUES ('50', 'TRIBUTADA', 1, 0, 'S')");
+    exec("INSERT INTO talvo_fis.situacao_tributaria_ipi (codigo_situacao_ipi, descricao, codigo_tipo_tributacao, tributado_aliquota_zero, operacao) VALUES ('52', 'ALIQUOTA ZERO', 1, 1, 'S')");
+    exec("INSERT INTO talvo_fis.situacao_tributaria_pis_cofins (codigo_situacao_pis_cofins, descricao, codigo_tipo_tributacao, tributado_aliquota_zero, operacao) VALUES ('01', 'TRIBUTAVEL', 1, 0, 'S')");
+    exec("INSERT INTO talvo_fis.situacao_tributaria_pis_cofins (codigo_situacao_pis_cofins, descricao, codigo_tipo_tributacao, tributado_aliquota_zero, operacao) VALUES ('49', 'OUTRAS', 4, 0, 'S')");
+    exec("UPDATE talvo_mat.item_nota_servico SET ipi = 5, ipi_valor = 2.5, situacao_tributaria_ipi = '50', situacao_tributaria_pis = '01', situacao_tributaria_cofins = '01', "
+         "aliquota_percentual_pis = 1.65, aliquota_percentual_cofins = 7.6, base_calculo_cofins = 50");
+    const struct {
+        const char* ipi;
+        const char* pis;
+        bool ipiAberto, pisAberto, cofinsAberto;
+        double ipiFinal, cofinsFinal, baseCofins;
+        const char* descricaoIpi;
+    } casos[] = {
+        {"50", "01", true, true, true, 5, 7.6, 50, "TRIBUTADA"},
+        {"52", "01", false, true, true, 0, 7.6, 50, "ALIQUOTA ZERO"},
+        {"50", "49", true, false, false, 5, 0, 0, "TRIBUTADA"},
+    };
+    for (const auto& c : casos) {
+        abreItem([&](TF_Nota_Avulsa_Detalhe_Item& i) {
+            db::DataSet& d = *i.MainTable;
+            d.FieldByName("SITUACAO_TRIBUTARIA_PIS")->SetAsString(c.pis);
+            d.FieldByName("SITUACAO_TRIBUTARIA_IPI")->SetAsString(c.ipi);
+            i.DBEdit18Exit(i.DBEdit18);
+            EXPECT_EQ(d.FieldByName("DESCRICAO_SITUACAO_IPI")->AsString(), c.descricaoIpi);
+            EXPECT_EQ(i.DBEdit1->isEnabled(), c.ipiAberto) << c.ipi;
+            EXPECT_EQ(i.DBEdit44->isEnabled(), c.pisAberto) << c.pis;
+            EXPECT_EQ(i.DBEdit45->isEnabled(), c.cofinsAberto) << c.pis;
+            EXPECT_DOUBLE_EQ(d.FieldByName("IPI")->AsFloat(), c.ipiFinal) << c.ipi;
+            EXPECT_DOUBLE_EQ(d.FieldByName("ALIQUOTA_PERCENTUAL_COFINS")->AsFloat(), c.cofinsFinal) << c.pis;
+            EXPECT_DOUBLE_EQ(d.FieldByName("BASE_CALCULO_COFINS")->AsFloat(), c.baseCofins) << c.pis;
+        });
+    }
+}
+
+TEST_F(ImpostosJanela, ALotReferenceTakesNoMoreThanTheLotBalance)
+{
+    exec("INSERT INTO talvo_mat.material (codigo_material, descricao, habilita_faturamento) VALUES (7700, 'COURO', 1)");
+    exec("UPDATE talvo_ven.produto SET codigo_material = 7700 WHERE sequencial_produto = 77");
+    exec("INSERT INTO talvo_mat.natureza_operacao (codigo_natureza_operacao, nome, operacao, remessa_formacao_lote) VALUES (5505, 'REMESSA FORMACAO DE LOTE', 'S', 1)");
+    exec("UPDATE talvo_ven.categoria_pedido SET venda_exportacao_lote = 1 WHERE sequencial_categoria_pedido = 17");
+    exec("UPDATE talvo_mat.nota_saida SET sequencial_categoria_pedido = 17 WHERE sequencial_nota_saida = 1");
+    for (int nota : {61, 62}) {
+        exec(QStringLiteral("INSERT INTO talvo_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, numero_documento, serie, situacao, "
+                            "nome_dest, data_emissao) VALUES (%1, 1, %1, '1', 'A', 'TRADING EXPORTADORA', TRUNC(SYSDATE))")
+                 .arg(nota));
+        exec(QStringLiteral("INSERT INTO talvo_nfe.item_nota (id_item_nota, id_nota_fiscal, cfop, codigo_material, quantidade) "
+                            "VALUES (%1, %1, 5505, 7700, 100)")
+                 .arg(nota));
+        exec(QStringLiteral("INSERT INTO talvo_mat.nota_saida (sequencial_nota_saida, nota_saida, codigo_cliente, codigo_empresa, "
+                            "situacao, id_nota_fiscal) VALUES (%1, %1, 1, 1, 'I', %1)")
+                 .arg(nota));
+        exec(QStringLiteral("INSERT INTO talvo_mat.item_nota_servico (sequencial_item_nota_servico, sequencial_nota_saida, contador, "
+                            "codigo_produto, quantidade) VALUES (9%1, %1, 1, '7701', 100)")
+                 .arg(nota));
+    }
+    // Note 62 is already referenced by another export item.
+    exec("INSERT INTO talvo_mat.item_nota_exportacao (id_item_nota_exportacao, sequencial_item_nota_servico, sequencial_nota_saida, "
+         "codigo_material, quantidade_exportada, numero_re) VALUES (62, 962, 62, 7700, 100, 'RE62')");
+
+    ui::testing::ScriptedAnswerer respostas;
+    respostas.driveModal<standalone_invoice::TF_NotaAvulsaDetalheItemExportacaoRemessa>(
+        [](standalone_invoice::TF_NotaAvulsaDetalheItemExportacaoRemessa& e) {
+            db::DataSet& r = *e.MainTable;
+            EXPECT_EQ(e.CFOPsRemessaFormacaoLote(), "5505");
+            r.FieldByName("SEQUENCIAL_NOTA_SAIDA")->SetAsInteger(62);
+            EXPECT_THROW(e.DBEditnotaExit(e.DBEditnota), ui::SilentAbort) << "already referenced";
+            r.FieldByName("SEQUENCIAL_NOTA_SAIDA")->SetAsInteger(61);
+            e.DBEditnotaExit(e.DBEditnota);
+            EXPECT_EQ(r.FieldByName("CLIENTE")->AsString(), "TRADING EXPORTADORA");
+            EXPECT_DOUBLE_EQ(r.FieldByName("QUANTIDADE_LOTE")->AsFloat(), 100);
+            r.FieldByName("NUMERO_RE")->SetAsString("RE61");
+            r.FieldByName("QUANTIDADE_EXPORTADA")->SetAsFloat(120);
+            e.B_Grava->click();
+            EXPECT_TRUE(e.isVisible()) << "more than the lot";
+            r.FieldByName("QUANTIDADE_EXPORTADA")->SetAsFloat(10);
+            e.B_Grava->click();
+            if (e.isVisible())
+                e.B_Sair->click();
+        });
+    respostas.answerMessage(ui::mrOk);
+    respostas.answerMessage(ui::mrOk);
+    abreItem([](TF_Nota_Avulsa_Detalhe_Item& i) {
+        i.pgExportacao->setCurrentWidget(i.tbNotaSaidaRef);
+        i.btnAddNFRemessaLote->click();
+        ASSERT_EQ(i.Q_ItemExportacaoSaida->RecordCount(), 1);
+        EXPECT_EQ(i.Q_ItemExportacaoSaida->FieldByName("NUMERO_RE")->AsString(), "RE61");
+        EXPECT_DOUBLE_EQ(i.Q_ItemExportacaoSaida->FieldByName("QUANTIDADE_LOTE")->AsFloat(), 100)
+            << "the reference's own quantity is left out of its balance";
+    });
+    ASSERT_EQ(respostas.messages().size(), 2u);
+    EXPECT_EQ(respostas.messages()[0].text,
+              "Atenção, nota não encontrada no sistema ou já foi exportado todo o saldo deste item! Por favor verifique!");
+    EXPECT_EQ(respostas.messages()[1].text,
+              "Atenção! A quantidade exportada não poderá ser maior que a quantidade disponível no lote! Por favor verifique!");
+}
+
+TEST_F(ImpostosJanela, ANewItemOfAComplementNoteTakesTheReferencedDocumentsTaxes)
+{
+    exec("INSERT INTO talvo_mat.natureza_operacao (codigo_natureza_operacao, nome, operacao, tipo_natureza) VALUES (5102, 'VENDA', 'S', 'DE')");
+    exec("INSERT INTO talvo_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, numero_documento, situacao) VALUES (80, 1, 8080, 'A')");
+    exec("INSERT INTO talvo_fis.situacao_tributaria_pis_cofins (codigo_situacao_pis_cofins, descricao, codigo_tipo_tributacao, tributado_aliquota_zero, operacao) VALUES ('01', 'TRIBUTAVEL', 1, 0, 'S')");
+    exec("UPDATE talvo.config_talvo SET metodo_pis_cofins = 'METODO_A'");
+    exec("INSERT INTO talvo_nfe.item_nota (id_item_nota, id_nota_fiscal, codigo_produto, cfop, cst_icms, cst_ipi, cst_pis, cst_cofins, "
+         "aliquota_icms, aliquota_reducao, aliquota_pis, aliquota_cofins, aliq_icms_interna_uf_destino) "
+         "VALUES (1, 80, '5555', 5102, 20, 50, 1, 1, 7, 10, 0.65, 3, 17)");
+    exec("INSERT INTO talvo_nfe.item_nota (id_item_nota, id_nota_fiscal, codigo_produto, cfop, cst_icms, cst_ipi, cst_pis, cst_cofins, "
+         "aliquota_icms, aliquota_reducao, aliquota_pis, aliquota_cofins, aliq_icms_interna_uf_destino) "
+         "VALUES (2, 80, '7701', 5102, 0, 50, 1, 1, 12, 0, 1.65, 7.6, 18)");
+    exec("UPDATE talvo_mat.nota_saida SET id_nota_fiscal_referencia = 80 WHERE sequencial_nota_saida = 1");
+    const struct {
+        const char* produto;
+        bool novo;
+        const char* situacao;
+        double icms, pis, interna;
+    } casos[] = {
+        {"7701", true, "000", 12, 1.65, 18},
+        {"9999", true, "020", 7, 0.65, 17},
+        {"7701", false, "000", 12, 0, 0},
+    };
+    for (const auto& c : casos) {
+        abreItem(
+            [&](TF_Nota_Avulsa_Detalhe_Item& i) {
+                db::DataSet& d = *i.MainTable;
+                i.CarregaImpostosNotaComplemento(c.produto);
+                if (!c.novo) {
+                    EXPECT_DOUBLE_EQ(d.FieldByName("ALIQ_ICMS_INTERNA_UF_DESTINO")->AsFloat(), 0)
+                        << "the stored item keeps its own";
+                    EXPECT_TRUE(d.FieldByName("SITUACAO_TRIBUTARIA_PIS")->IsNull());
+                    return;
+                }
+                EXPECT_EQ(d.FieldByName("CODIGO_SITUACAO_TRIBUTARIA")->AsString(), c.situacao) << c.produto;
+                EXPECT_DOUBLE_EQ(d.FieldByName("ICMS")->AsFloat(), c.icms) << c.produto;
+                EXPECT_DOUBLE_EQ(d.FieldByName("ALIQUOTA_PERCENTUAL_PIS")->AsFloat(), c.pis) << c.produto;
+                EXPECT_EQ(d.FieldByName("SITUACAO_TRIBUTARIA_COFINS")->AsString(), "01") << c.produto;
+                EXPECT_DOUBLE_EQ(d.FieldByName("ALIQ_ICMS_INTERNA_UF_DESTINO")->AsFloat(), c.interna) << c.produto;
+                EXPECT_EQ(d.FieldByName("CODIGO_NATUREZA_OPERACAO")->AsInteger(), 5102) << c.produto;
+            },
+            c.novo);
+    }
+}
+
+TEST_F(ImpostosJanela, SwitchingToServiceEmptiesTheCodeAndZeroesTheValues)
+{
+    abreItem([](TF_Nota_Avulsa_Detalhe_Item& i) {
+        db::DataSet& d = *i.MainTable;
+        d.FieldByName("TIPO")->SetAsString("S");
+        i.VuvoduDBRadioGroup1->SetItemIndex(1);
+        i.VuvoduDBRadioGroup1Click(i.VuvoduDBRadioGroup1);
+        EXPECT_EQ(i.LabelCodigo->text(), "Serviço");
+        EXPECT_EQ(i.DBEdit9->DataField(), "CODIGO_MATERIAL");
+        for (const char* c : {"CODIGO_PRODUTO", "DESCRICAO", "CODIGO_UNIDADE_MEDIDA", "CODIGO_SITUACAO_TRIBUTARIA",
+                              "CODIGO_NATUREZA_OPERACAO"})
+            EXPECT_TRUE(d.FieldByName(c)->IsNull()) << c;
+        for (const char* c : {"QUANTIDADE", "PESO", "VALOR_UNITARIO", "DESCONTO_PERCENTUAL"})
+            EXPECT_EQ(d.FieldByName(c)->AsFloat(), 0) << c;
+    });
+}
+
+TEST_F(ImpostosJanela, SubstitutionSituationsOpenTheStEditsAndOthersClearThem)
+{
+    exec("INSERT INTO talvo_fis.situacao_tributaria (codigo_situacao_tributaria, descricao, codigo_tipo_tributacao, codigo_tipo_reducao, substituicao_tributaria) VALUES ('010', 'COM ST', 1, 0, 1)");
+    const struct {
+        const char* situacao;
+        bool aberto;
+        double aliquotaSt, reducaoSt, baseSt;
+    } casos[] = {{"010", true, 18, 0, 500}, {"000", false, 0, 0, 0}};
+    for (const auto& c : casos) {
+        exec(QStringLiteral("UPDATE talvo_mat.item_nota_servico SET codigo_situacao_tributaria = '%1', aliquota_icms_st = 18, "
+                            "reducao_base_icms_st = 5, base_calculo_icms_st = 500, valor_icms_st = 40")
+                 .arg(QString::fromLatin1(c.situacao)));
+        abreItem([&](TF_Nota_Avulsa_Detalhe_Item& i) {
+            db::DataSet& d = *i.MainTable;
+            for (auto* e : i.editsIcmsSt)
+                EXPECT_EQ(e->isEnabled(), c.aberto) << c.situacao << ' ' << e->objectName().toStdString();
+            EXPECT_DOUBLE_EQ(d.FieldByName("ALIQUOTA_ICMS_ST")->AsFloat(), c.aliquotaSt) << c.situacao;
+            EXPECT_DOUBLE_EQ(d.FieldByName("REDUCAO_BASE_ICMS_ST")->AsFloat(), c.reducaoSt) << c.situacao;
+            EXPECT_DOUBLE_EQ(d.FieldByName("BASE_CALCULO_ICMS_ST")->AsFloat(), c.baseSt) << c.situacao;
+        });
+    }
+}
+
 } // namespace
 } // namespace talvo::test
