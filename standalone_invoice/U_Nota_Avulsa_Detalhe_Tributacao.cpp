@@ -81,6 +81,7 @@ TF_Nota_Avulsa_Detalhe_Tributacao::TF_Nota_Avulsa_Detalhe_Tributacao(TF_Nota_Avu
 
     auto* g = new QGridLayout;
     g->setContentsMargins(10, 8, 10, 8);
+    g->setHorizontalSpacing(10);
     auto par = [&](QWidget* a, QWidget* b, QWidget* c) {
         auto* h = new QHBoxLayout;
         h->setSpacing(2);
@@ -134,7 +135,7 @@ TF_Nota_Avulsa_Detalhe_Tributacao::TF_Nota_Avulsa_Detalhe_Tributacao(TF_Nota_Avu
     VuvoduDBRadioGroup2->OnExit = [this](QObject* s) { VuvoduDBRadioGroup2Exit(s); };
     DBEdit5->OnExit = [this](QObject* s) { DBEdit5Exit(s); };
     FirstTabField = DBEdit1;
-    resize(620, 300);
+    resize(680, 300);
 }
 
 db::Query* TF_Nota_Avulsa_Detalhe_Tributacao::linha() const

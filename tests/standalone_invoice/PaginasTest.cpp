@@ -709,5 +709,68 @@ TEST_F(Paginas, ANewTitleTakesTheNotesDefaultsInTheReceivablesWindow)
     EXPECT_EQ(padroes, "1|1|F|1|1");
 }
 
+TEST_F(Paginas, ReferencedNumberExit)
+{
+    exec("UPDATE talvo_mat.nota_saida SET id_nota_fiscal = 44 WHERE sequencial_nota_saida = 4");
+    const struct {
+        const char* nome;
+        const char* especie;
+        const char* serie;
+        const char* numero;
+        const char* mensagem; // information box
+        bool aborta;
+        const char* esperado; // especie|serie|numero|id
+    } casos[] = {
+        {"nota encontrada", "NF", "1", "104", nullptr, false, "NF|1|104|44"},
+        {"nota de outra serie", "NF", "2", "104", "Nota de Referência não encontrada!", false, "NF|2|104|NULL"},
+        {"sem especie", "", "1", "104", "A espécie da nota de referência deve ser informada.", true, "NULL|1|104|NULL"},
+        {"sem serie", "NF", "", "104", "A série da nota de referência deve ser informada.", true, "NF|NULL|104|NULL"},
+        {"numero vazio limpa a referencia", "NF", "1", "", nullptr, false, "NF|1|NULL|NULL"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        ScriptedAnswerer respostas;
+        bool abortou = false;
+        std::string obtido;
+        abre(respostas, 101, [&](TF_Nota_Avulsa_Detalhe& e) {
+            db::Query* n = e.MainTable;
+            n->Edit();
+            n->FieldByName("ID_NOTA_FISCAL_REFERENCIA")->SetAsInteger(99);
+            auto poe = [&](const char* campo, dataaware::TDBEdit* edit, const char* valor) {
+                if (*valor)
+                    n->FieldByName(QString::fromLatin1(campo))->SetAsString(QString::fromLatin1(valor));
+                else
+                    n->FieldByName(QString::fromLatin1(campo))->Clear();
+                edit->setText(QString::fromLatin1(valor));
+            };
+            poe("ESPECIE_REFERENCIADA", e.DBEdtEspecieRef, c.especie);
+            poe("SERIE_REFERENCIADA", e.DBEdtSerieRef, c.serie);
+            poe("NUMERO_NOTA_REFERENCIADA", e.DBEdtNotaRef, c.numero);
+            if (std::string(c.nome) != "nota encontrada" && std::string(c.nome) != "numero vazio limpa a referencia")
+                n->FieldByName("ID_NOTA_FISCAL_REFERENCIA")->Clear();
+            try {
+                e.DBEdtNotaRefExit(e.DBEdtNotaRef);
+            } catch (const ui::SilentAbort&) {
+                abortou = true;
+            }
+            QStringList v;
+            for (const char* f : {"ESPECIE_REFERENCIADA", "SERIE_REFERENCIADA", "NUMERO_NOTA_REFERENCIADA", "ID_NOTA_FISCAL_REFERENCIA"}) {
+                const db::Field* campo = n->FieldByName(QString::fromLatin1(f));
+                v << (campo->IsNull() || campo->AsString().isEmpty() ? QStringLiteral("NULL") : campo->AsString());
+            }
+            obtido = v.join(u'|').toStdString();
+        }, [&] {
+            if (c.mensagem)
+                respostas.answerMessage(ui::mrOk);
+        });
+        EXPECT_EQ(abortou, c.aborta);
+        EXPECT_EQ(obtido, c.esperado);
+        if (c.mensagem) {
+            ASSERT_EQ(respostas.messages().size(), 1u);
+            EXPECT_EQ(respostas.messages()[0], informacao(c.mensagem));
+        }
+    }
+}
+
 } // namespace
 } // namespace talvo::test
