@@ -19,7 +19,6 @@ INSERT INTO talvo_nfe.planta_sif_nfe (cnpj, nome_fixo) VALUES ('12345678000195',
 -- The note has no origin: the demo's invoiced loads stay the six of the plant.
 INSERT INTO talvo_ven.condicao_pagamento (sequencial_condicao_pagamento, codigo_condicao_pagamento, descricao, tipo_condicao) VALUES (2901, '30E60', '30 E 60 DIAS', 1);
 -- The note has no origin: the demo's invoiced notes stay the six of the loads' invoicing.
-INSERT INTO talvo_ven.condicao_pagamento (sequencial_condicao_pagamento, codigo_condicao_pagamento, descricao, tipo_condicao) VALUES (2901, '30/60', '30 E 60 DIAS', 1);
 INSERT INTO talvo_fin.local_entrega (sequencial_local_entrega, codigo_cliente, endereco, numero, bairro, cep) VALUES (2901, 1, 'RUA DOS ARMAZENS', '200', 'BRAS', '01310-100');
 INSERT INTO talvo_ven.pedido (sequencial_pedido, numero_pedido, codigo_empresa, codigo_cliente, data_emissao, data_entrega, situacao, mercado, sequencial_romaneio, sequencial_categoria_pedido, sequencial_condicao_pagamento, id_especie_cobranca, sequencial_local_entrega, ordem_carregamento, valor_frete) VALUES (2901, 5901, 1, 1, DATE '2026-12-08', DATE '2026-12-12', 'F', 'I', 2, 1, 2901, 1, 2901, 1, 0);
 INSERT INTO talvo_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, sequencial_produto, quantidade, quantidade_peso, quantidade_faturar, quantidade_expedido, valor_unitario, desconto, modo_embarque) VALUES (2901, 2901, 1, 100.000, 100.000, 100.000, 100.000, 60.00, 0, 'N');

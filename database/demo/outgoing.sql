@@ -17,10 +17,10 @@ INSERT INTO talvo_ven.item_grupo_icms (sequencial_item_grupo_icms, sequencial_gr
 INSERT INTO talvo_ven.condicao_pagamento (sequencial_condicao_pagamento, codigo_condicao_pagamento, descricao) VALUES (3201, '30/60', '30/60 DIAS');
 INSERT INTO talvo_ven.condicao_pagamento (sequencial_condicao_pagamento, codigo_condicao_pagamento, descricao) VALUES (3202, '28', '28 DIAS');
 INSERT INTO talvo_ven.condicao_pagamento (sequencial_condicao_pagamento, codigo_condicao_pagamento, descricao) VALUES (3203, '30/60/90', '30/60/90 DIAS');
-INSERT INTO talvo_fin.condicao_situacao (id_condicao_situacao, sequencial_situacao_cliente, sequencial_condicao_pagamento) VALUES (3201, 3201, 3201);
-INSERT INTO talvo_fin.condicao_situacao (id_condicao_situacao, sequencial_situacao_cliente, sequencial_condicao_pagamento) VALUES (3202, 3201, 3202);
-INSERT INTO talvo_fin.condicao_situacao (id_condicao_situacao, sequencial_situacao_cliente, sequencial_condicao_pagamento) VALUES (3203, 3201, 3203);
-INSERT INTO talvo_fin.cliente_representante (id_cliente_representante, codigo_cliente, codigo_representante) VALUES (3201, 4, 1);
+INSERT INTO talvo_fin.condicao_situacao (sequencial_situacao_cliente, sequencial_condicao_pagamento) VALUES (3201, 3201);
+INSERT INTO talvo_fin.condicao_situacao (sequencial_situacao_cliente, sequencial_condicao_pagamento) VALUES (3201, 3202);
+INSERT INTO talvo_fin.condicao_situacao (sequencial_situacao_cliente, sequencial_condicao_pagamento) VALUES (3201, 3203);
+INSERT INTO talvo_fin.cliente_representante (codigo_cliente, codigo_representante) VALUES (4, 1);
 
 -- The agribusiness note 6: its item is weighed in two boxes (12.5 kg in all) and
 -- it pays 30/60; the meat plant's note 2 pays 28 days.

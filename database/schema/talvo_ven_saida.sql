@@ -10,21 +10,7 @@ CREATE SEQUENCE talvo_ven.sq_item_saida_produto_lote START WITH 1;
 CREATE INDEX talvo_ven.ix_item_saida_lote_item ON talvo_ven.item_saida_produto_lote (id_item_saida_produto);
 
 
--- Payment conditions a customer situation may buy with.
-CREATE TABLE talvo_fin.condicao_situacao (
-  id_condicao_situacao           NUMBER(10) NOT NULL,
-  sequencial_situacao_cliente    NUMBER(10) NOT NULL,
-  sequencial_condicao_pagamento  NUMBER(10) NOT NULL,
-  CONSTRAINT pk_condicao_situacao PRIMARY KEY (id_condicao_situacao)
-);
 
--- Customers a sales agent serves.
-CREATE TABLE talvo_fin.cliente_representante (
-  id_cliente_representante  NUMBER(10) NOT NULL,
-  codigo_cliente            NUMBER(10) NOT NULL,
-  codigo_representante      NUMBER(10) NOT NULL,
-  CONSTRAINT pk_cliente_representante PRIMARY KEY (id_cliente_representante)
-);
 
 -- Graphical invoice layouts: the template (the report engine's JSON) under the
 -- layout's description, which is how the printing windows find it.
