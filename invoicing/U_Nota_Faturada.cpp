@@ -505,8 +505,24 @@ void TF_Nota_Faturada::FormShow(QObject* Sender)
                                         Q_Total->FieldByName(QStringLiteral("VALOR_TOTAL"))->AsFloat()));
     b_volumes->SetVisible(ramo_ == QLatin1String("OUTR"));
     b_Exportacao_Frete->SetVisible(frame::ValorConfiguracao(QStringLiteral("EXPORTACAO_FRETE")).toInt() == 1);
+    reabre(Q_VerificaMarchant, QStringLiteral("SEQUENCIAL_ROMANEIO"), romaneio());
     reabre(Q_VerificaDistribuicao, QStringLiteral("SEQUENCIAL_ROMANEIO"), romaneio());
     const bool frig = ramoFrigorifico(ramo_);
+    // The base of the trade-bill routines' query.
+    auto sqlDe = [this](const char* nome) { return query(QString::fromLatin1(nome))->SQL().Text(); };
+    if (!frig) {
+        sql_impressao_duplicata = sqlDe("Q_Impressao_Duplicata");
+    } else if (!marchantOuDistribuicao()) {
+        sql_impressao_duplicata = sqlDe("Q_Impressao_Duplicata_MetodoC");
+        if (!Q_Nota_Fiscal->IsEmpty()) {
+            reabre(Q_VerificaMarchant, QStringLiteral("SEQUENCIAL_ROMANEIO"),
+                   Q_Nota_Fiscal->FieldByName(QStringLiteral("SEQUENCIAL_ROMANEIO"))->Value());
+            if (Q_VerificaMarchant->FieldByName(QStringLiteral("QUANTIDADE"))->AsFloat() > 0)
+                sql_impressao_duplicata = sqlDe("Q_DuplicataSemTitulo");
+        }
+    } else {
+        sql_impressao_duplicata = sqlDe("Q_Duplicata_Marchant");
+    }
     DBGrid1->setColumnWidth(4, frig ? 0 : 225);
     DBGrid1->setColumnWidth(5, frig ? (utiliza_selo_fiscal == 1 ? 192 : 225) : 0);
     if (!frig) {

@@ -1195,3 +1195,40 @@ TEST_F(JanelaNotasFaturadas, OtherBranchesSendTheSelectionInTheClauseText)
 
 } // namespace
 } // namespace talvo::test
+
+namespace talvo::test {
+namespace {
+
+// The trade-bill routines' base query follows the branch and the kind of load.
+TEST_F(JanelaNotasFaturadas, TheTradeBillBaseFollowsTheBranchAndTheLoad)
+{
+    const struct {
+        int romaneio, empresa;
+        const char* distribuir;
+        bool comissaoMarchant;
+        const char* consulta;
+    } casos[] = {
+        {8, 2, "N", false, "Q_Impressao_Duplicata"},
+        {7, 1, "N", false, "Q_Impressao_Duplicata_MetodoC"},
+        {7, 1, "N", true, "Q_DuplicataSemTitulo"},
+        {7, 1, "C", false, "Q_Duplicata_Marchant"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.consulta);
+        db->Execute(QStringLiteral("DELETE FROM talvo_fin.representante_comissao"));
+        if (c.comissaoMarchant)
+            db->Execute(QStringLiteral("INSERT INTO talvo_fin.representante_comissao (codigo_representante, "
+                                       "codigo_tipo_comissao) VALUES (3, 3)"));
+        carga(c.romaneio, c.empresa);
+        contexto.romaneio[QStringLiteral("distribuir")] = QString::fromLatin1(c.distribuir);
+        TF_Nota_Faturada janela(nullptr, &contexto);
+        janela.show();
+        EXPECT_EQ(janela.sql_impressao_duplicata, janela.query(QString::fromLatin1(c.consulta))->SQL().Text());
+        EXPECT_EQ(janela.Q_VerificaMarchant->FieldByName(QStringLiteral("QUANTIDADE"))->AsInteger(),
+                  c.comissaoMarchant ? 2 : 0);
+    }
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+}
+
+} // namespace
+} // namespace talvo::test
