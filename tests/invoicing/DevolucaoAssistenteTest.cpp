@@ -754,5 +754,64 @@ TEST_F(Assistente, OrderRightsAreThoseOfTheUserWithExactlyThatName)
     db->connection().session().user = "VENDAS";
 }
 
+TEST_F(Assistente, ClosingTheOrderEntryRemovesAnEmptyOrAbandonedOrderAndBuildsTheLoadList)
+{
+    db->connection().executeScript(R"(
+        INSERT INTO talvo_ven.pedido (sequencial_pedido, codigo_empresa, codigo_cliente, situacao) VALUES (400, 1, 1, 'A');
+        INSERT INTO talvo_ven.pedido (sequencial_pedido, codigo_empresa, codigo_cliente, situacao) VALUES (401, 1, 1, 'A');
+        INSERT INTO talvo_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, sequencial_produto, valor_unitario) VALUES (4011, 401, 1, 30);
+        INSERT INTO talvo_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, sequencial_produto, valor_unitario) VALUES (4012, 401, 2, 0);
+        INSERT INTO talvo_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, sequencial_produto, valor_unitario) VALUES (4013, 401, 3, 0);
+        INSERT INTO talvo_ven.devolucao_pedido_refaturado (id_devolucao_pedido_refaturado, id_devolucao_pedido, sequencial_pedido) VALUES (1, 7, 400);
+        INSERT INTO talvo_ven.devolucao_pedido_refaturado (id_devolucao_pedido_refaturado, id_devolucao_pedido, sequencial_pedido) VALUES (2, 7, 401);
+    )");
+    invoicing::FechamentoPedidoDevolucao f;
+    f.idDevolucao = 7;
+    f.pedido = 400; // no items
+    EXPECT_TRUE(invoicing::FechaPedidoDevolucao(f));
+    EXPECT_EQ(rows("SELECT COUNT(1) FROM talvo_ven.pedido WHERE sequencial_pedido = 400"), "0");
+    // Two zero-priced items ask once; No keeps the order and the window open.
+    f.pedido = 401;
+    {
+        ScriptedAnswerer respostas;
+        respostas.answerMessage(ui::mrNo);
+        EXPECT_FALSE(invoicing::FechaPedidoDevolucao(f));
+        EXPECT_EQ(respostas.messages().size(), 1u);
+        EXPECT_EQ(respostas.messages()[0].text, "Há produto(s) com valor unitário zerado! Se abandonar a tela seu pedido "
+                                                "será excluído. Deseja continuar?");
+    }
+    EXPECT_EQ(rows("SELECT COUNT(1) FROM talvo_ven.item_pedido WHERE sequencial_pedido = 401"), "3");
+    {
+        ScriptedAnswerer respostas;
+        respostas.answerMessage(ui::mrYes);
+        EXPECT_TRUE(invoicing::FechaPedidoDevolucao(f));
+    }
+    EXPECT_EQ(rows("SELECT COUNT(1) FROM talvo_ven.item_pedido WHERE sequencial_pedido = 401"), "0");
+    EXPECT_EQ(rows("SELECT COUNT(1) FROM talvo_ven.devolucao_pedido_refaturado"), "0");
+    // After "Grava" the orders of key 0 go on a new load list.
+    frame::InsereClausulaIn(0, 200.0);
+    db->Execute(QStringLiteral("UPDATE talvo_ven.item_pedido SET valor_unitario = 30 WHERE sequencial_pedido = 200"));
+    f.pedido = 200;
+    f.efetivado = true;
+    f.empresa = 1;
+    f.dataEmissao = QDate(2025, 3, 20);
+    f.sequencialRegiaoVenda = 3;
+    f.observacoesRomaneio = QStringLiteral("ENTREGAR PELA MANHA");
+    f.placaVeiculo = QStringLiteral("ABC1D23");
+    f.numeroLacre = QStringLiteral("L-778");
+    f.sequencialTransportadora = 4;
+    double carga = 0;
+    EXPECT_TRUE(invoicing::FechaPedidoDevolucao(f, &carga));
+    EXPECT_GT(carga, 0);
+    EXPECT_EQ(rows(QStringLiteral("SELECT codigo_empresa, TO_CHAR(data_saida, 'DD/MM/YYYY'), sequencial_regiao_venda, "
+                                  "usuario_visto, observacoes, placa_veiculo, numero_lacre, sequencial_transportadora, "
+                                  "liberado FROM talvo_ven.romaneio WHERE sequencial_romaneio = %1")
+                       .arg(carga)),
+              "1|20/03/2025|3|VENDAS|ENTREGAR PELA MANHA|ABC1D23|L-778|4|1");
+    EXPECT_EQ(rows("SELECT sequencial_romaneio, ordem_carregamento FROM talvo_ven.pedido WHERE sequencial_pedido = 200"),
+              QString::number(carga) + "|0");
+    frame::LimpaClausulaIn(0);
+}
+
 } // namespace
 } // namespace talvo::test
