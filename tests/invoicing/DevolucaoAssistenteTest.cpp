@@ -813,5 +813,28 @@ TEST_F(Assistente, ClosingTheOrderEntryRemovesAnEmptyOrAbandonedOrderAndBuildsTh
     frame::LimpaClausulaIn(0);
 }
 
+TEST_F(Assistente, CompositionReplacesTheItemByItsProductsAtZero)
+{
+    db->connection().executeScript(R"(
+        INSERT INTO talvo_ven.produto (sequencial_produto, codigo_produto, descricao, permite_carregar_producao_dia) VALUES (10, '90', 'KIT CHURRASCO', 0);
+        INSERT INTO talvo_ven.composicao (sequencial_produto, sequencial_produto_filho, quantidade) VALUES (10, 1, 2);
+        INSERT INTO talvo_ven.composicao (sequencial_produto, sequencial_produto_filho, quantidade) VALUES (10, 3, 5);
+        UPDATE talvo_ven.produto SET permite_carregar_producao_dia = 1 WHERE sequencial_produto = 3;
+        INSERT INTO talvo_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, sequencial_produto, quantidade, valor_unitario) VALUES (2003, 200, 10, 4, 99);
+    )");
+    {
+        ScriptedAnswerer respostas;
+        respostas.answerMessage(ui::mrOk);
+        EXPECT_THROW(invoicing::SubstituiPorComposicao(2001, QStringLiteral("P")), ui::SilentAbort);
+        EXPECT_EQ(respostas.messages()[0].text, "Este produto não possui composição!");
+    }
+    invoicing::SubstituiPorComposicao(2003, QStringLiteral("U"));
+    EXPECT_EQ(rows("SELECT sequencial_produto, quantidade, valor_unitario, tipo_unidade_medida, modo_embarque, "
+                   "permite_carregar_producao_dia FROM talvo_ven.item_pedido WHERE sequencial_pedido = 200 "
+                   "AND sequencial_item_pedido <> 2001 AND sequencial_item_pedido <> 2002 ORDER BY 1"),
+              "1|0|0|U|B|0;3|0|0|U|B|1");
+    EXPECT_EQ(rows("SELECT COUNT(1) FROM talvo_ven.item_pedido WHERE sequencial_item_pedido = 2003"), "0");
+}
+
 } // namespace
 } // namespace talvo::test
