@@ -666,11 +666,24 @@ TEST_F(Assistente, ReplacementOrderChecksRefuseWithTheirMessagesAndSettleWhatThe
         INSERT INTO talvo_ven.equipe_venda (id_equipe_venda, codigo_equipe_venda, descricao) VALUES (1, '10', 'EQUIPE NORTE');
         INSERT INTO talvo_ven.equipe_venda (id_equipe_venda, codigo_equipe_venda, descricao) VALUES (2, '20', 'EQUIPE SUL');
         INSERT INTO talvo_ven.equipe_venda_usuario (id_equipe_venda, username) VALUES (1, 'VENDAS');
+        INSERT INTO talvo_ven.entidade (id_entidade, codigo_entidade, nome, fantasia) VALUES (11, 1001, 'MERCADO BOM PRECO LTDA', 'BOM PRECO');
+        INSERT INTO talvo_ven.entidade (id_entidade, codigo_entidade, nome, fantasia) VALUES (15, 2005, 'REPRESENTANTE CINCO', 'CINCO');
+        INSERT INTO talvo_ven.entidade (id_entidade, codigo_entidade, nome, fantasia) VALUES (12, 1002, 'OUTRO CLIENTE SA', 'OUTRO');
+        UPDATE talvo_fin.cliente SET id_entidade = 11 WHERE codigo_cliente = 1;
+        UPDATE talvo_fin.cliente SET id_entidade = 12 WHERE codigo_cliente = 2;
+        UPDATE talvo_fin.representante SET id_entidade = 15 WHERE codigo_representante = 5;
+        INSERT INTO talvo_fin.regiao_venda (sequencial_regiao_venda, nome) VALUES (3, 'CENTRO-OESTE');
+        INSERT INTO talvo_fin.regiao_venda (sequencial_regiao_venda, nome) VALUES (4, 'SUDESTE');
+        INSERT INTO talvo_fin.regiao_representante (codigo_representante, sequencial_regiao_venda) VALUES (5, 3);
+        INSERT INTO talvo_fin.regiao_representante (codigo_representante, sequencial_regiao_venda) VALUES (5, 4);
+        INSERT INTO talvo_fin.regiao_usuario (sequencial_regiao_venda, usuario) VALUES (3, 'VENDAS');
+        INSERT INTO talvo_fin.regiao_usuario (sequencial_regiao_venda, usuario) VALUES (4, 'OUTRO');
     )");
     const QVariantMap base{{"SEQUENCIAL_PEDIDO", 300}, {"CODIGO_EMPRESA", 1}, {"CODIGO_CLIENTE", 1},
                            {"CODIGO_REPRESENTANTE", 5}, {"SEQUENCIAL_REGIAO_VENDA", 0}, {"SEQUENCIAL_CATEGORIA_PEDIDO", 1},
                            {"NUMERO_TABELA", "10"}, {"CODIGO_CONDICAO_PAGAMENTO", "30"}, {"ID_ESPECIE_COBRANCA", 1},
-                           {"ID_SECAO_COMERCIAL", 8}, {"CODIGO_EQUIPE_VENDA", ""}, {"ID_EQUIPE_VENDA", 1}};
+                           {"ID_SECAO_COMERCIAL", 8}, {"CODIGO_EQUIPE_VENDA", ""}, {"ID_EQUIPE_VENDA", 1},
+                           {"CODIGO_ENTIDADE_REPRESENTANTE", 2005}, {"CODIGO_ENTIDADE_CLIENTE", 1001}};
     const QString regiao = QStringLiteral(" Este cliente não tem uma região de venda cadastrada.\r Cadastre uma região para "
                                           "o cliente ou informe uma região \r na tela de seleção de pedidos.");
     struct Caso {
@@ -698,6 +711,9 @@ TEST_F(Assistente, ReplacementOrderChecksRefuseWithTheirMessagesAndSettleWhatThe
         {"species of another representative", {{"ID_ESPECIE_COBRANCA", 2}}, "R", 0,
          "Essa Espécie de Pagamento não é desse Representante!"},
         {"species not of the customer", {}, "R", 1, "Essa Espécie de Pagamento não é autorizada para este Cliente!"},
+        {"agent outside the user's region", {{"SEQUENCIAL_REGIAO_VENDA", 4}}, "R", 0, "Este não é um agente válido! "},
+        {"another agent's customer", {{"CODIGO_ENTIDADE_CLIENTE", 1002}}, "R", 0,
+         "Este Cliente não pertence ao Agente informado! "},
         {"section not of the customer", {{"ID_SECAO_COMERCIAL", 9}}, "R", 0, "Seção inválida para o cliente informado !"},
     };
     for (const Caso& c : casos) {
@@ -707,7 +723,8 @@ TEST_F(Assistente, ReplacementOrderChecksRefuseWithTheirMessagesAndSettleWhatThe
             pedido[it.key()] = it.value();
         ScriptedAnswerer respostas;
         respostas.answerMessage(ui::mrOk);
-        EXPECT_THROW(invoicing::VerificaPedidoDevolucao(pedido, false, {c.filtro, c.especieCliente, true}), ui::SilentAbort);
+        EXPECT_THROW(invoicing::VerificaPedidoDevolucao(pedido, false, {c.filtro, c.especieCliente, true, 0}),
+                     ui::SilentAbort);
         ASSERT_EQ(respostas.messages().size(), 1u);
         EXPECT_EQ(respostas.messages()[0].text, c.mensagem);
     }
@@ -720,13 +737,18 @@ TEST_F(Assistente, ReplacementOrderChecksRefuseWithTheirMessagesAndSettleWhatThe
     EXPECT_EQ(pedido["CODIGO_EQUIPE_VENDA"].toString(), "10");
     EXPECT_EQ(pedido["ID_SECAO_COMERCIAL"].toInt(), 8);
     // Another filter saves no team; a customer without sections keeps none. Every post that
-    // got past the species lists the order under key 0, the refused section one too.
+    // got past the customer of the agent lists the order under key 0, the refused section one too.
     db->Execute(QStringLiteral("DELETE FROM talvo_ven.secao_comercial_cliente"));
     pedido = base;
     invoicing::VerificaPedidoDevolucao(pedido, false, {QStringLiteral("R"), 0, true});
     EXPECT_TRUE(pedido["ID_EQUIPE_VENDA"].isNull());
     EXPECT_TRUE(pedido["ID_SECAO_COMERCIAL"].isNull());
     EXPECT_EQ(rows("SELECT numero FROM talvo.clausula_in WHERE chave = 0"), "300;300;300");
+    // A user who sees every order may take an agent of any region the agent works in.
+    pedido = base;
+    pedido["SEQUENCIAL_REGIAO_VENDA"] = 4;
+    invoicing::VerificaPedidoDevolucao(pedido, false, {QStringLiteral("R"), 0, true, 1});
+    EXPECT_EQ(pedido["SEQUENCIAL_REGIAO_VENDA"].toInt(), 4);
     // A new order of a customer who already has one today asks first.
     db->Execute(QStringLiteral("UPDATE talvo_ven.pedido SET data_emissao = SYSDATE WHERE sequencial_pedido = 200"));
     ScriptedAnswerer respostas;
