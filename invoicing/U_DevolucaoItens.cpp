@@ -132,4 +132,48 @@ int AdicionaItensDevolucao(double pedido, double idDevolucao, int tipoDevolucao,
     return int(novos.size());
 }
 
+void SubstituiPorComposicao(double sequencialItemPedido, const QString& tipoUnidade)
+{
+    const QVariantMap chave{{QStringLiteral("item"), sequencialItemPedido}};
+    if (escalar(QStringLiteral("SELECT COUNT(1) FROM TALVO_VEN.COMPOSICAO C, TALVO_VEN.ITEM_PEDIDO I "
+                               "WHERE C.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO AND I.SEQUENCIAL_ITEM_PEDIDO = :item"),
+                chave)
+        == 0) {
+        ui::MessageDlg(QStringLiteral("Este produto não possui composição!"), ui::mtInformation, {ui::mbOK});
+        ui::Abort();
+    }
+    db::Database& banco = frame::Data_Base();
+    const bool propria = !banco.InTransaction();
+    if (propria)
+        banco.StartTransaction();
+    try {
+        db::Query q;
+        q.SetDatabase(&banco);
+        q.SQL().setLines({
+            QStringLiteral("BEGIN"),
+            QStringLiteral("  FOR R IN (SELECT I.SEQUENCIAL_PEDIDO, C.SEQUENCIAL_PRODUTO_FILHO, P.PERMITE_CARREGAR_PRODUCAO_DIA"),
+            QStringLiteral("              FROM TALVO_VEN.ITEM_PEDIDO I, TALVO_VEN.COMPOSICAO C, TALVO_VEN.PRODUTO P"),
+            QStringLiteral("             WHERE C.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO"),
+            QStringLiteral("               AND P.SEQUENCIAL_PRODUTO = C.SEQUENCIAL_PRODUTO_FILHO"),
+            QStringLiteral("               AND I.SEQUENCIAL_ITEM_PEDIDO = :item) LOOP"),
+            QStringLiteral("    INSERT INTO TALVO_VEN.ITEM_PEDIDO (SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PEDIDO, SEQUENCIAL_PRODUTO,"),
+            QStringLiteral("      QUANTIDADE, VALOR_UNITARIO, TIPO_UNIDADE_MEDIDA, MODO_EMBARQUE, PERMITE_CARREGAR_PRODUCAO_DIA)"),
+            QStringLiteral("    VALUES (TALVO_VEN.SQ_ITEM_PEDIDO.NEXTVAL, R.SEQUENCIAL_PEDIDO, R.SEQUENCIAL_PRODUTO_FILHO, 0, 0,"),
+            QStringLiteral("      :unidade, 'B', R.PERMITE_CARREGAR_PRODUCAO_DIA);"),
+            QStringLiteral("  END LOOP;"),
+            QStringLiteral("  DELETE FROM TALVO_VEN.ITEM_PEDIDO WHERE SEQUENCIAL_ITEM_PEDIDO = :item;"),
+            QStringLiteral("END;"),
+        });
+        q.ParamByName(QStringLiteral("item"))->SetAsFloat(sequencialItemPedido);
+        q.ParamByName(QStringLiteral("unidade"))->SetAsString(tipoUnidade);
+        q.ExecSQL();
+        if (propria)
+            banco.Commit();
+    } catch (...) {
+        if (propria && banco.InTransaction())
+            banco.Rollback();
+        throw;
+    }
+}
+
 } // namespace talvo::invoicing

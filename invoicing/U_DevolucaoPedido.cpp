@@ -87,4 +87,87 @@ PermissaoPedidos VerificaPermissaoPedidos()
     return p;
 }
 
+namespace {
+
+void executa(const QStringList& sql, const QVariantMap& params)
+{
+    db::Query q;
+    q.SetDatabase(&frame::Data_Base());
+    q.SQL().setLines(sql);
+    for (auto it = params.begin(); it != params.end(); ++it) {
+        auto* p = q.ParamByName(it.key());
+        if (it.value().typeId() == QMetaType::QString)
+            p->SetAsString(it.value().toString());
+        else if (it.value().typeId() == QMetaType::QDate)
+            p->SetAsDateTime(it.value().toDate().startOfDay());
+        else if (it.value().isNull()) {
+            p->SetDataType(db::ftFloat);
+            p->Clear();
+        } else
+            p->SetAsFloat(it.value().toDouble());
+    }
+    q.ExecSQL();
+}
+
+double conta(const QString& sql, double pedido)
+{
+    db::Query q;
+    q.SetDatabase(&frame::Data_Base());
+    q.SQL().Add(sql);
+    q.ParamByName(QStringLiteral("pedido"))->SetAsFloat(pedido);
+    q.Open();
+    return q.Fields()[0]->AsFloat();
+}
+
+} // namespace
+
+bool FechaPedidoDevolucao(const FechamentoPedidoDevolucao& f, double* romaneio)
+{
+    if (romaneio)
+        *romaneio = 0;
+    const QVariantMap chaves{{QStringLiteral("pedido"), f.pedido}, {QStringLiteral("id"), f.idDevolucao}};
+    const QString links = QStringLiteral("  DELETE FROM TALVO_VEN.DEVOLUCAO_PEDIDO_REFATURADO WHERE SEQUENCIAL_PEDIDO = :pedido"
+                                         " AND ID_DEVOLUCAO_PEDIDO = :id;");
+    if (conta(QStringLiteral("SELECT COUNT(1) FROM TALVO_VEN.ITEM_PEDIDO WHERE SEQUENCIAL_PEDIDO = :pedido"), f.pedido) == 0) {
+        executa({QStringLiteral("BEGIN"), links,
+                 QStringLiteral("  DELETE FROM TALVO_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = :pedido;"), QStringLiteral("END;")},
+                chaves);
+    } else if (conta(QStringLiteral("SELECT COUNT(1) FROM TALVO_VEN.ITEM_PEDIDO WHERE SEQUENCIAL_PEDIDO = :pedido "
+                                    "AND NVL(VALOR_UNITARIO, 0) <= 0"),
+                     f.pedido)
+               > 0) {
+        if (ui::MessageDlg(QStringLiteral("Há produto(s) com valor unitário zerado! Se abandonar a tela seu pedido será "
+                                          "excluído. Deseja continuar?"),
+                           ui::mtConfirmation, {ui::mbYes, ui::mbNo})
+            != ui::mrYes)
+            return false;
+        executa({QStringLiteral("BEGIN"), links,
+                 QStringLiteral("  DELETE FROM TALVO_VEN.ITEM_PEDIDO WHERE SEQUENCIAL_PEDIDO = :pedido;"),
+                 QStringLiteral("  DELETE FROM TALVO_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = :pedido;"), QStringLiteral("END;")},
+                chaves);
+    }
+    if (!f.efetivado)
+        return true;
+    const double carga = double(frame::ProximoValorSequencia(QStringLiteral("Talvo_Ven.SQ_Romaneio")));
+    executa({QStringLiteral("INSERT INTO Talvo_Ven.Romaneio (Sequencial_Romaneio, Codigo_Empresa, Data, Data_Saida,"),
+             QStringLiteral("  Sequencial_Regiao_Venda, Usuario_visto, Observacoes, placa_veiculo, numero_lacre,"),
+             QStringLiteral("  sequencial_transportadora, liberado)"),
+             QStringLiteral("VALUES (:romaneio, :empresa, SYSDATE, :saida, :regiao, USER, :observacoes, :placa, :lacre,"),
+             QStringLiteral("  :transportadora, 1)")},
+            {{QStringLiteral("romaneio"), carga},
+             {QStringLiteral("empresa"), f.empresa},
+             {QStringLiteral("saida"), f.dataEmissao},
+             {QStringLiteral("regiao"), f.sequencialRegiaoVenda.isNull() ? QVariant() : QVariant(f.sequencialRegiaoVenda.toDouble())},
+             {QStringLiteral("observacoes"), f.observacoesRomaneio},
+             {QStringLiteral("placa"), f.placaVeiculo},
+             {QStringLiteral("lacre"), f.numeroLacre},
+             {QStringLiteral("transportadora"), f.sequencialTransportadora}});
+    executa({QStringLiteral("UPDATE TALVO_VEN.PEDIDO SET ORDEM_CARREGAMENTO = 0, SEQUENCIAL_ROMANEIO = :romaneio"),
+             QStringLiteral(" WHERE SEQUENCIAL_PEDIDO IN (SELECT NUMERO FROM TALVO.CLAUSULA_IN WHERE CHAVE = 0)")},
+            {{QStringLiteral("romaneio"), carga}});
+    if (romaneio)
+        *romaneio = carga;
+    return true;
+}
+
 } // namespace talvo::invoicing

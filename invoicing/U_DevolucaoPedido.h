@@ -2,7 +2,9 @@
 // Numbering of the replacement order a goods return produces: the company's order
 // sequence and the order's occurrence row.
 
+#include <QDate>
 #include <QString>
+#include <QVariant>
 
 namespace talvo::invoicing {
 
@@ -29,5 +31,25 @@ struct PermissaoPedidos {
     int alterarPedidos = 0;
 };
 PermissaoPedidos VerificaPermissaoPedidos();
+
+// What the return order entry leaves behind when it closes.
+struct FechamentoPedidoDevolucao {
+    double pedido = 0;            // the order being entered
+    double idDevolucao = 0;       // the return it is linked to
+    bool efetivado = false;       // "&Grava" was pressed: a load list is built
+    double empresa = 0;
+    QDate dataEmissao;
+    QVariant sequencialRegiaoVenda;
+    QString observacoesRomaneio;
+    QString placaVeiculo;
+    QString numeroLacre;
+    double sequencialTransportadora = 0;
+};
+
+// An order without items is removed with its link rows; one with a zero-priced item
+// is removed with its items after the user agrees (false: he did not, the window
+// stays open); after "&Grava" a load list takes the orders of key 0. Returns the load
+// list built, 0 when none.
+bool FechaPedidoDevolucao(const FechamentoPedidoDevolucao& f, double* romaneio = nullptr);
 
 } // namespace talvo::invoicing

@@ -238,6 +238,40 @@ void VerificaPedidoDevolucao(QVariantMap& pedido, bool inserindo, const JanelaPe
         if (especie.p("ID_ESPECIE_COBRANCA", c("ID_ESPECIE_COBRANCA")).p("REPRESENTANTE", representante).abre().vazia())
             recusa(QStringLiteral("Essa Espécie de Pagamento não é desse Representante!"));
     }
+    // 12. The agent must work in the order's region (in the user's regions unless he sees every order).
+    if (janela.filtroDigitacao == QLatin1String("R")) {
+        QStringList sql{QStringLiteral("SELECT /* PRG #5123 */ DISTINCT E.CODIGO_ENTIDADE, E.FANTASIA"),
+                        QStringLiteral("  FROM TALVO_FIN.REPRESENTANTE R, TALVO_VEN.ENTIDADE E, TALVO_FIN.REGIAO_REPRESENTANTE RR,"),
+                        QStringLiteral("       TALVO_FIN.REGIAO_USUARIO RU, TALVO_FIN.REGIAO_VENDA RV"),
+                        QStringLiteral(" WHERE R.ID_ENTIDADE = E.ID_ENTIDADE"),
+                        QStringLiteral("   AND RR.CODIGO_REPRESENTANTE = R.CODIGO_REPRESENTANTE"),
+                        QStringLiteral("   AND RR.SEQUENCIAL_REGIAO_VENDA = RV.SEQUENCIAL_REGIAO_VENDA"),
+                        QStringLiteral("   AND RU.SEQUENCIAL_REGIAO_VENDA = RV.SEQUENCIAL_REGIAO_VENDA"),
+                        QStringLiteral("   AND E.CODIGO_ENTIDADE = :CODIGO_ENTIDADE"),
+                        QStringLiteral("   AND RV.SEQUENCIAL_REGIAO_VENDA = :SEQUENCIAL_REGIAO_VENDA")};
+        if (janela.visualizarPedidos == 0)
+            sql << QStringLiteral("         AND RU.USUARIO = USER ");
+        Consulta agente(sql);
+        if (agente.p("CODIGO_ENTIDADE", c("CODIGO_ENTIDADE_REPRESENTANTE"))
+                .p("SEQUENCIAL_REGIAO_VENDA", pedido.value(QStringLiteral("SEQUENCIAL_REGIAO_VENDA")))
+                .abre()
+                .vazia())
+            recusa(QStringLiteral("Este não é um agente válido! "), ui::mtInformation);
+    }
+    // 13. The customer must be one of the agent's.
+    {
+        Consulta clienteAgente({QStringLiteral(" SELECT /* PRG #5123 */ E.CODIGO_ENTIDADE \"Código\", E.FANTASIA \"Fantasia\", E.NOME \"Razão Social\", E.CPF_CNPJ \"CNPJ\" "),
+                                QStringLiteral("   FROM TALVO_FIN.CLIENTE C, TALVO_FIN.CLIENTE_REPRESENTANTE CR, TALVO_VEN.ENTIDADE E"),
+                                QStringLiteral("  WHERE C.ID_ENTIDADE = E.ID_ENTIDADE"),
+                                QStringLiteral("    AND CR.CODIGO_CLIENTE = C.CODIGO_CLIENTE"),
+                                QStringLiteral("    AND CR.CODIGO_REPRESENTANTE = :CODIGO_REPRESENTANTE"),
+                                QStringLiteral("    AND E.CODIGO_ENTIDADE = :CODIGO_ENTIDADE")});
+        if (clienteAgente.p("CODIGO_REPRESENTANTE", representante)
+                .p("CODIGO_ENTIDADE", c("CODIGO_ENTIDADE_CLIENTE"))
+                .abre()
+                .vazia())
+            recusa(QStringLiteral("Este Cliente não pertence ao Agente informado! "), ui::mtInformation);
+    }
     // 14. The posted order goes to key 0 of the key table.
     frame::InsereClausulaIn(0, c("SEQUENCIAL_PEDIDO").toDouble());
     // 15. Commercial section: only one of the customer's sections is kept.

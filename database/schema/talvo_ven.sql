@@ -293,6 +293,9 @@ CREATE TABLE talvo_ven.romaneio (
   id_viagem_trafegus           NUMBER(12),
   id_integracao_apisul         NUMBER(12),
   id_viagem_monitoramento      VARCHAR2(60),
+  data                         DATE,
+  usuario_visto                VARCHAR2(30),
+  observacoes                  VARCHAR2(4000),
   CONSTRAINT pk_romaneio PRIMARY KEY (sequencial_romaneio)
 );
 

@@ -229,3 +229,16 @@ CREATE TABLE talvo_ven.equipe_venda_usuario (
   username         VARCHAR2(30) NOT NULL,
   CONSTRAINT pk_equipe_venda_usuario PRIMARY KEY (id_equipe_venda, username)
 );
+
+-- The sales regions of each representative and those each user may work in.
+CREATE TABLE talvo_fin.regiao_representante (
+  codigo_representante     NUMBER(10) NOT NULL,
+  sequencial_regiao_venda  NUMBER(10) NOT NULL,
+  CONSTRAINT pk_regiao_representante PRIMARY KEY (codigo_representante, sequencial_regiao_venda)
+);
+
+CREATE TABLE talvo_fin.regiao_usuario (
+  sequencial_regiao_venda  NUMBER(10) NOT NULL,
+  usuario                  VARCHAR2(30) NOT NULL,
+  CONSTRAINT pk_regiao_usuario PRIMARY KEY (sequencial_regiao_venda, usuario)
+);

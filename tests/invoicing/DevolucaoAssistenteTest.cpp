@@ -666,11 +666,24 @@ TEST_F(Assistente, ReplacementOrderChecksRefuseWithTheirMessagesAndSettleWhatThe
         INSERT INTO talvo_ven.equipe_venda (id_equipe_venda, codigo_equipe_venda, descricao) VALUES (1, '10', 'EQUIPE NORTE');
         INSERT INTO talvo_ven.equipe_venda (id_equipe_venda, codigo_equipe_venda, descricao) VALUES (2, '20', 'EQUIPE SUL');
         INSERT INTO talvo_ven.equipe_venda_usuario (id_equipe_venda, username) VALUES (1, 'VENDAS');
+        INSERT INTO talvo_ven.entidade (id_entidade, codigo_entidade, nome, fantasia) VALUES (11, 1001, 'MERCADO BOM PRECO LTDA', 'BOM PRECO');
+        INSERT INTO talvo_ven.entidade (id_entidade, codigo_entidade, nome, fantasia) VALUES (15, 2005, 'REPRESENTANTE CINCO', 'CINCO');
+        INSERT INTO talvo_ven.entidade (id_entidade, codigo_entidade, nome, fantasia) VALUES (12, 1002, 'OUTRO CLIENTE SA', 'OUTRO');
+        UPDATE talvo_fin.cliente SET id_entidade = 11 WHERE codigo_cliente = 1;
+        UPDATE talvo_fin.cliente SET id_entidade = 12 WHERE codigo_cliente = 2;
+        UPDATE talvo_fin.representante SET id_entidade = 15 WHERE codigo_representante = 5;
+        INSERT INTO talvo_fin.regiao_venda (sequencial_regiao_venda, nome) VALUES (3, 'CENTRO-OESTE');
+        INSERT INTO talvo_fin.regiao_venda (sequencial_regiao_venda, nome) VALUES (4, 'SUDESTE');
+        INSERT INTO talvo_fin.regiao_representante (codigo_representante, sequencial_regiao_venda) VALUES (5, 3);
+        INSERT INTO talvo_fin.regiao_representante (codigo_representante, sequencial_regiao_venda) VALUES (5, 4);
+        INSERT INTO talvo_fin.regiao_usuario (sequencial_regiao_venda, usuario) VALUES (3, 'VENDAS');
+        INSERT INTO talvo_fin.regiao_usuario (sequencial_regiao_venda, usuario) VALUES (4, 'OUTRO');
     )");
     const QVariantMap base{{"SEQUENCIAL_PEDIDO", 300}, {"CODIGO_EMPRESA", 1}, {"CODIGO_CLIENTE", 1},
                            {"CODIGO_REPRESENTANTE", 5}, {"SEQUENCIAL_REGIAO_VENDA", 0}, {"SEQUENCIAL_CATEGORIA_PEDIDO", 1},
                            {"NUMERO_TABELA", "10"}, {"CODIGO_CONDICAO_PAGAMENTO", "30"}, {"ID_ESPECIE_COBRANCA", 1},
-                           {"ID_SECAO_COMERCIAL", 8}, {"CODIGO_EQUIPE_VENDA", ""}, {"ID_EQUIPE_VENDA", 1}};
+                           {"ID_SECAO_COMERCIAL", 8}, {"CODIGO_EQUIPE_VENDA", ""}, {"ID_EQUIPE_VENDA", 1},
+                           {"CODIGO_ENTIDADE_REPRESENTANTE", 2005}, {"CODIGO_ENTIDADE_CLIENTE", 1001}};
     const QString regiao = QStringLiteral(" Este cliente não tem uma região de venda cadastrada.\r Cadastre uma região para "
                                           "o cliente ou informe uma região \r na tela de seleção de pedidos.");
     struct Caso {
@@ -698,6 +711,9 @@ TEST_F(Assistente, ReplacementOrderChecksRefuseWithTheirMessagesAndSettleWhatThe
         {"species of another representative", {{"ID_ESPECIE_COBRANCA", 2}}, "R", 0,
          "Essa Espécie de Pagamento não é desse Representante!"},
         {"species not of the customer", {}, "R", 1, "Essa Espécie de Pagamento não é autorizada para este Cliente!"},
+        {"agent outside the user's region", {{"SEQUENCIAL_REGIAO_VENDA", 4}}, "R", 0, "Este não é um agente válido! "},
+        {"another agent's customer", {{"CODIGO_ENTIDADE_CLIENTE", 1002}}, "R", 0,
+         "Este Cliente não pertence ao Agente informado! "},
         {"section not of the customer", {{"ID_SECAO_COMERCIAL", 9}}, "R", 0, "Seção inválida para o cliente informado !"},
     };
     for (const Caso& c : casos) {
@@ -707,7 +723,8 @@ TEST_F(Assistente, ReplacementOrderChecksRefuseWithTheirMessagesAndSettleWhatThe
             pedido[it.key()] = it.value();
         ScriptedAnswerer respostas;
         respostas.answerMessage(ui::mrOk);
-        EXPECT_THROW(invoicing::VerificaPedidoDevolucao(pedido, false, {c.filtro, c.especieCliente, true}), ui::SilentAbort);
+        EXPECT_THROW(invoicing::VerificaPedidoDevolucao(pedido, false, {c.filtro, c.especieCliente, true, 0}),
+                     ui::SilentAbort);
         ASSERT_EQ(respostas.messages().size(), 1u);
         EXPECT_EQ(respostas.messages()[0].text, c.mensagem);
     }
@@ -720,13 +737,18 @@ TEST_F(Assistente, ReplacementOrderChecksRefuseWithTheirMessagesAndSettleWhatThe
     EXPECT_EQ(pedido["CODIGO_EQUIPE_VENDA"].toString(), "10");
     EXPECT_EQ(pedido["ID_SECAO_COMERCIAL"].toInt(), 8);
     // Another filter saves no team; a customer without sections keeps none. Every post that
-    // got past the species lists the order under key 0, the refused section one too.
+    // got past the customer of the agent lists the order under key 0, the refused section one too.
     db->Execute(QStringLiteral("DELETE FROM talvo_ven.secao_comercial_cliente"));
     pedido = base;
     invoicing::VerificaPedidoDevolucao(pedido, false, {QStringLiteral("R"), 0, true});
     EXPECT_TRUE(pedido["ID_EQUIPE_VENDA"].isNull());
     EXPECT_TRUE(pedido["ID_SECAO_COMERCIAL"].isNull());
     EXPECT_EQ(rows("SELECT numero FROM talvo.clausula_in WHERE chave = 0"), "300;300;300");
+    // A user who sees every order may take an agent of any region the agent works in.
+    pedido = base;
+    pedido["SEQUENCIAL_REGIAO_VENDA"] = 4;
+    invoicing::VerificaPedidoDevolucao(pedido, false, {QStringLiteral("R"), 0, true, 1});
+    EXPECT_EQ(pedido["SEQUENCIAL_REGIAO_VENDA"].toInt(), 4);
     // A new order of a customer who already has one today asks first.
     db->Execute(QStringLiteral("UPDATE talvo_ven.pedido SET data_emissao = SYSDATE WHERE sequencial_pedido = 200"));
     ScriptedAnswerer respostas;
@@ -752,6 +774,88 @@ TEST_F(Assistente, OrderRightsAreThoseOfTheUserWithExactlyThatName)
     EXPECT_EQ(p.visualizarPedidos, 1);
     EXPECT_EQ(p.alterarPedidos, 0);
     db->connection().session().user = "VENDAS";
+}
+
+TEST_F(Assistente, ClosingTheOrderEntryRemovesAnEmptyOrAbandonedOrderAndBuildsTheLoadList)
+{
+    db->connection().executeScript(R"(
+        INSERT INTO talvo_ven.pedido (sequencial_pedido, codigo_empresa, codigo_cliente, situacao) VALUES (400, 1, 1, 'A');
+        INSERT INTO talvo_ven.pedido (sequencial_pedido, codigo_empresa, codigo_cliente, situacao) VALUES (401, 1, 1, 'A');
+        INSERT INTO talvo_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, sequencial_produto, valor_unitario) VALUES (4011, 401, 1, 30);
+        INSERT INTO talvo_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, sequencial_produto, valor_unitario) VALUES (4012, 401, 2, 0);
+        INSERT INTO talvo_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, sequencial_produto, valor_unitario) VALUES (4013, 401, 3, 0);
+        INSERT INTO talvo_ven.devolucao_pedido_refaturado (id_devolucao_pedido_refaturado, id_devolucao_pedido, sequencial_pedido) VALUES (1, 7, 400);
+        INSERT INTO talvo_ven.devolucao_pedido_refaturado (id_devolucao_pedido_refaturado, id_devolucao_pedido, sequencial_pedido) VALUES (2, 7, 401);
+    )");
+    invoicing::FechamentoPedidoDevolucao f;
+    f.idDevolucao = 7;
+    f.pedido = 400; // no items
+    EXPECT_TRUE(invoicing::FechaPedidoDevolucao(f));
+    EXPECT_EQ(rows("SELECT COUNT(1) FROM talvo_ven.pedido WHERE sequencial_pedido = 400"), "0");
+    // Two zero-priced items ask once; No keeps the order and the window open.
+    f.pedido = 401;
+    {
+        ScriptedAnswerer respostas;
+        respostas.answerMessage(ui::mrNo);
+        EXPECT_FALSE(invoicing::FechaPedidoDevolucao(f));
+        EXPECT_EQ(respostas.messages().size(), 1u);
+        EXPECT_EQ(respostas.messages()[0].text, "Há produto(s) com valor unitário zerado! Se abandonar a tela seu pedido "
+                                                "será excluído. Deseja continuar?");
+    }
+    EXPECT_EQ(rows("SELECT COUNT(1) FROM talvo_ven.item_pedido WHERE sequencial_pedido = 401"), "3");
+    {
+        ScriptedAnswerer respostas;
+        respostas.answerMessage(ui::mrYes);
+        EXPECT_TRUE(invoicing::FechaPedidoDevolucao(f));
+    }
+    EXPECT_EQ(rows("SELECT COUNT(1) FROM talvo_ven.item_pedido WHERE sequencial_pedido = 401"), "0");
+    EXPECT_EQ(rows("SELECT COUNT(1) FROM talvo_ven.devolucao_pedido_refaturado"), "0");
+    // After "Grava" the orders of key 0 go on a new load list.
+    frame::InsereClausulaIn(0, 200.0);
+    db->Execute(QStringLiteral("UPDATE talvo_ven.item_pedido SET valor_unitario = 30 WHERE sequencial_pedido = 200"));
+    f.pedido = 200;
+    f.efetivado = true;
+    f.empresa = 1;
+    f.dataEmissao = QDate(2025, 3, 20);
+    f.sequencialRegiaoVenda = 3;
+    f.observacoesRomaneio = QStringLiteral("ENTREGAR PELA MANHA");
+    f.placaVeiculo = QStringLiteral("ABC1D23");
+    f.numeroLacre = QStringLiteral("L-778");
+    f.sequencialTransportadora = 4;
+    double carga = 0;
+    EXPECT_TRUE(invoicing::FechaPedidoDevolucao(f, &carga));
+    EXPECT_GT(carga, 0);
+    EXPECT_EQ(rows(QStringLiteral("SELECT codigo_empresa, TO_CHAR(data_saida, 'DD/MM/YYYY'), sequencial_regiao_venda, "
+                                  "usuario_visto, observacoes, placa_veiculo, numero_lacre, sequencial_transportadora, "
+                                  "liberado FROM talvo_ven.romaneio WHERE sequencial_romaneio = %1")
+                       .arg(carga)),
+              "1|20/03/2025|3|VENDAS|ENTREGAR PELA MANHA|ABC1D23|L-778|4|1");
+    EXPECT_EQ(rows("SELECT sequencial_romaneio, ordem_carregamento FROM talvo_ven.pedido WHERE sequencial_pedido = 200"),
+              QString::number(carga) + "|0");
+    frame::LimpaClausulaIn(0);
+}
+
+TEST_F(Assistente, CompositionReplacesTheItemByItsProductsAtZero)
+{
+    db->connection().executeScript(R"(
+        INSERT INTO talvo_ven.produto (sequencial_produto, codigo_produto, descricao, permite_carregar_producao_dia) VALUES (10, '90', 'KIT CHURRASCO', 0);
+        INSERT INTO talvo_ven.composicao (sequencial_produto, sequencial_produto_filho, quantidade) VALUES (10, 1, 2);
+        INSERT INTO talvo_ven.composicao (sequencial_produto, sequencial_produto_filho, quantidade) VALUES (10, 3, 5);
+        UPDATE talvo_ven.produto SET permite_carregar_producao_dia = 1 WHERE sequencial_produto = 3;
+        INSERT INTO talvo_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, sequencial_produto, quantidade, valor_unitario) VALUES (2003, 200, 10, 4, 99);
+    )");
+    {
+        ScriptedAnswerer respostas;
+        respostas.answerMessage(ui::mrOk);
+        EXPECT_THROW(invoicing::SubstituiPorComposicao(2001, QStringLiteral("P")), ui::SilentAbort);
+        EXPECT_EQ(respostas.messages()[0].text, "Este produto não possui composição!");
+    }
+    invoicing::SubstituiPorComposicao(2003, QStringLiteral("U"));
+    EXPECT_EQ(rows("SELECT sequencial_produto, quantidade, valor_unitario, tipo_unidade_medida, modo_embarque, "
+                   "permite_carregar_producao_dia FROM talvo_ven.item_pedido WHERE sequencial_pedido = 200 "
+                   "AND sequencial_item_pedido <> 2001 AND sequencial_item_pedido <> 2002 ORDER BY 1"),
+              "1|0|0|U|B|0;3|0|0|U|B|1");
+    EXPECT_EQ(rows("SELECT COUNT(1) FROM talvo_ven.item_pedido WHERE sequencial_item_pedido = 2003"), "0");
 }
 
 } // namespace
