@@ -7,6 +7,7 @@
 #include "framework/C_PesquisaGlobal5.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Guard.h"
+#include "platform/ui/Keys.h"
 #include "standalone_invoice/U_Nota_Avulsa.h"
 #include "standalone_invoice/U_Nota_Avulsa_Detalhe.h"
 #include "standalone_invoice/U_Nota_Avulsa_Detalhe_Item.h"
@@ -1247,6 +1248,54 @@ void TF_Nota_Avulsa_Detalhe_Item::montaComplemento(dataaware::DataSource* ds)
         g->addWidget(b, 2, 3);
         g->setRowStretch(3, 1);
     }
+
+    // Look-ups of the complement layout, each beside its edit; F3 in the edit clicks it.
+    auto comBusca = [this](TDBEdit* e, const char* nome, std::function<void()> clique) {
+        auto* b = new dataaware::TSpeedButton(QString::fromLatin1(nome), QStringLiteral("..."), QStringLiteral("Pesquisa (F3)"),
+                                              e->parentWidget());
+        b->setMaximumWidth(26);
+        if (auto* g = qobject_cast<QGridLayout*>(e->parentWidget()->layout())) {
+            const int i = g->indexOf(e);
+            int linha = 0, coluna = 0, ls = 0, cs = 0;
+            g->getItemPosition(i, &linha, &coluna, &ls, &cs);
+            g->addWidget(b, linha, coluna + 1, Qt::AlignRight);
+        }
+        b->OnClick = [e, clique](QObject*) {
+            e->setFocus();
+            clique();
+        };
+        e->OnKeyDown = [b](QObject*, ui::Word& Key, ui::TShiftState) {
+            if (Key == ui::VK_F3)
+                b->Click();
+        };
+        return b;
+    };
+    auto situacao = [this](const char* campo, const QString& sql, std::function<void()> saida) {
+        return [this, campo, sql, saida] {
+            const QVariant escolhido = pesquisaSituacao(sql);
+            if (escolhido.isNull() || !editando())
+                return;
+            MainTable->FieldByName(QString::fromLatin1(campo))->SetAsString(escolhido.toString());
+            saida();
+        };
+    };
+    const QString sqlIcms = QStringLiteral("SELECT /*PRG# 4489*/ Codigo_Situacao_Tributaria \"Situação Tributária\", "
+                                           "Descricao \"Descrição\" FROM TALVO_FIS.Situacao_Tributaria");
+    const QString sqlPisCofins = QStringLiteral("SELECT /*PRG# 4489*/ CODIGO_SITUACAO_PIS_COFINS \"Situação Tributária\", "
+                                                "DESCRICAO \"Descrição\" FROM TALVO_FIS.SITUACAO_TRIBUTARIA_PIS_COFINS "
+                                                "WHERE OPERACAO = 'S'");
+    comBusca(DBEdit47, "SpeedButton8", situacao("CODIGO_SITUACAO_TRIBUTARIA", sqlIcms, [this] { DBEdit25Exit(DBEdit47); }));
+    comBusca(DBEdit48, "SpeedButton9",
+             situacao("SITUACAO_TRIBUTARIA_IPI",
+                      QStringLiteral("SELECT /*PRG #7424*/ S.CODIGO_SITUACAO_IPI \"Situação Tributária\", S.DESCRICAO "
+                                     "\"Descrição\" FROM TALVO_FIS.SITUACAO_TRIBUTARIA_IPI S WHERE S.OPERACAO = 'S' "
+                                     "ORDER BY \"Situação Tributária\""),
+                      [this] { DBEdit18Exit(DBEdit48); }));
+    comBusca(DBEdit29, "b_situacao_pis",
+             situacao("SITUACAO_TRIBUTARIA_PIS", sqlPisCofins, [this] { DBEdit29->OnExit(DBEdit29); }));
+    comBusca(DBEdit40, "b_situacao_cofins",
+             situacao("SITUACAO_TRIBUTARIA_COFINS", sqlPisCofins, [this] { DBEdit40->OnExit(DBEdit40); }));
+    comBusca(edtRubro, "btnRubro", situacao("CODIGO_SITUACAO_TRIBUTARIA", sqlIcms, [this] { edtRubroExit(edtRubro); }));
 
     DBEdit47->OnEnter = [this](QObject* s) { DBEdit25Enter(s); };
     DBEdit47->OnExit = [this](QObject* s) { DBEdit25Exit(s); };
