@@ -697,5 +697,41 @@ TEST_F(ImpostosJanela, ComplementLayoutChecksTheStReductionAndIvaShowsOnlyItsPag
     EXPECT_EQ(respostas.messages()[0].text, "Rubro inválido ou não cadastrado!");
 }
 
+TEST_F(ImpostosJanela, ComplementReductionSetsTheBaseUnlessReleased)
+{
+    exec("UPDATE talvo_ven.categoria_pedido SET nota_complemento = 1 WHERE sequencial_categoria_pedido = 10");
+    exec("UPDATE talvo_mat.item_nota_servico SET codigo_situacao_tributaria = '020', valor_total = 333.33, base_calculo_icms = 1");
+    for (const auto& [manual, base] : {std::pair{0, 333.33 - 33.33}, std::pair{1, 1.0}}) {
+        abreItem([&, manual = manual, base = base](TF_Nota_Avulsa_Detalhe_Item& i) {
+            db::DataSet& d = *i.MainTable;
+            d.FieldByName("BASE_ICMS_MANUAL")->SetAsInteger(manual);
+            i.DBEdit10Enter(i.DBEdit30);
+            d.FieldByName("REDUCAO_BASE_ICMS")->SetAsFloat(10);
+            i.DBEdit30Exit(i.DBEdit30);
+            EXPECT_NEAR(d.FieldByName("BASE_CALCULO_ICMS")->AsFloat(), base, 1e-9) << manual;
+        });
+    }
+}
+
+TEST_F(ImpostosJanela, AdRemEditsRecomputeOnlyWhenChanged)
+{
+    grupoDiesel([this](const char* sql) { exec(sql); });
+    exec("UPDATE talvo_mat.item_nota_servico SET codigo_situacao_tributaria = '015', quantidade = 1000, icms = 1.1, "
+         "adremicmsreten = 1.2, percentual_indice_mistura = 12, vicmsmonoreten = 7");
+    abreItem([](TF_Nota_Avulsa_Detalhe_Item& i) {
+        db::DataSet& d = *i.MainTable;
+        d.FieldByName("VICMSMONORETEN")->SetAsFloat(7);
+        i.BEdt_adRemICMSReten->OnEnter(i.BEdt_adRemICMSReten);
+        i.BEdt_adRemICMSReten->OnExit(i.BEdt_adRemICMSReten);
+        EXPECT_DOUBLE_EQ(d.FieldByName("VICMSMONORETEN")->AsFloat(), 7) << "unchanged: no recomputation";
+        i.BEdt_adRemICMSReten->OnEnter(i.BEdt_adRemICMSReten);
+        d.FieldByName("ADREMICMSRETEN")->SetAsFloat(1.5);
+        i.BEdt_adRemICMSReten->OnExit(i.BEdt_adRemICMSReten);
+        EXPECT_DOUBLE_EQ(d.FieldByName("BASE_CALCULO_ICMS")->AsFloat(), 880);
+        EXPECT_DOUBLE_EQ(d.FieldByName("QBCMONORETEN")->AsFloat(), 120);
+        EXPECT_DOUBLE_EQ(d.FieldByName("VICMSMONORETEN")->AsFloat(), 180);
+    });
+}
+
 } // namespace
 } // namespace talvo::test
