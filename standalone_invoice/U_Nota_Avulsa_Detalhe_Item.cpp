@@ -279,10 +279,10 @@ TF_Nota_Avulsa_Detalhe_Item::TF_Nota_Avulsa_Detalhe_Item(TF_Nota_Avulsa_Detalhe*
         chkLiberadaBaseICMS2 = marca(TabSheetComplemento, "chkLiberadaBaseICMS2", "BASE_ICMS_MANUAL");
         chkLiberadaBasePIS2 = marca(TabSheetComplemento, "chkLiberadaBasePIS2", "BASE_PIS_MANUAL");
         chkLiberadaBaseCofins2 = marca(TabSheetComplemento, "chkLiberadaBaseCofins2", "BASE_COFINS_MANUAL");
-        gc->addWidget(chkLiberadaBaseICMS2, 1, 0);
-        gc->addWidget(chkLiberadaBasePIS2, 1, 1);
-        gc->addWidget(chkLiberadaBaseCofins2, 1, 2);
-        gc->setRowStretch(2, 1);
+        pcImpostosComplemento = new QTabWidget(TabSheetComplemento);
+        pcImpostosComplemento->setObjectName(QStringLiteral("pcImpostosComplemento"));
+        gc->addWidget(pcImpostosComplemento, 1, 0, 1, 3);
+        gc->setRowStretch(1, 1);
     }
     {
         auto* v = new QVBoxLayout(TabSheetNFSE);
@@ -305,6 +305,7 @@ TF_Nota_Avulsa_Detalhe_Item::TF_Nota_Avulsa_Detalhe_Item(TF_Nota_Avulsa_Detalhe*
     coluna->addWidget(PageControl1, 1);
     formLayout()->addWidget(todo, 1);
     montaImpostos(ds);
+    montaComplemento(ds);
     resize(760, 600);
     FirstTabField = DBEdit9;
 
@@ -474,6 +475,7 @@ void TF_Nota_Avulsa_Detalhe_Item::FormShow(QObject* Sender)
             pinta(DBEdit3, true, clWindow);
             pinta(DBEdit16, false, clMenu);
         }
+        ConfiguraAbasIVA(numero(Q_ConfigTalvo, "CODIGO_PAIS_EMPRESA") == 5860);
         if (numero(Q_ConfigTalvo, "CODIGO_PAIS_EMPRESA") == 5860) {
             for (auto* p : {tsImpostos, TabSheetExport, tsPatrimonio, TabSheetNFSE})
                 mostraPagina(p, false);

@@ -154,6 +154,40 @@ public:
     // Complement page.
     dataaware::TDBEdit* DBEdit46;
     dataaware::TSpeedButton* B_CFOPComplemento;
+    QTabWidget* pcImpostosComplemento;
+    QWidget* tsComplementoIVA;
+    QWidget* TabSheetDifal;
+    dataaware::TDBEdit* DBEdit47; // ICMS situation
+    dataaware::TDBEdit* DBEdit21; // ICMS rate
+    dataaware::TDBEdit* DBEdit30; // ICMS base reduction
+    dataaware::TDBEdit* DBEdit19; // ICMS base
+    dataaware::TDBEdit* DBEdit20; // ICMS amount
+    dataaware::TDBEdit* edtAliquotaDesoneracao;
+    dataaware::TDBEdit* edtValorDesoneracao;
+    QLabel* lblAliquotaDesoneracao;
+    QLabel* lblPercentualDesoneracao;
+    QLabel* lblValorDesoneracao;
+    dataaware::TDBEdit* DBEdit22; // ST base
+    dataaware::TDBEdit* DBEdit42; // ST reduction
+    dataaware::TDBEdit* DBEditAliqST2;
+    dataaware::TDBEdit* DBEditValorST2;
+    dataaware::TDBEdit* DBEdit48; // IPI situation
+    dataaware::TDBEdit* DBEditIPI2;
+    dataaware::TDBEdit* DBEdit29; // PIS situation
+    dataaware::TDBEdit* DBEdit31; // PIS base
+    dataaware::TDBEdit* DBEditAliqPIS2;
+    dataaware::TDBEdit* DBEdit40; // COFINS situation
+    dataaware::TDBEdit* DBEdit34; // COFINS base
+    dataaware::TDBEdit* DBEditAliqCOFINS2;
+    dataaware::TDBEdit* edtRubro;
+    dataaware::TDBEdit* DBEditIVA;
+    dataaware::TDBEdit* DBEditBaseDifal2;
+    void montaComplemento(dataaware::DataSource* ds);
+    // With true only the IVA page's content is visible, with flat buttons.
+    void ConfiguraAbasIVA(bool iva);
+    void edtRubroExit(QObject* Sender);
+    void DBEdit30Exit(QObject* Sender);
+    void aplicaComplemento(const RegrasSituacao& r, const TiposSituacao& t);
     dataaware::TDBCheckBox* chkLiberadaBaseICMS2;
     dataaware::TDBCheckBox* chkLiberadaBasePIS2;
     dataaware::TDBCheckBox* chkLiberadaBaseCofins2;
@@ -187,7 +221,8 @@ public:
     void Recalcula();
     double ArredondaNoBanco(double valor);
 
-    virtual bool ValidaICMSSTComplemento() { return true; }
+    // The complement ST reduction must be typed when its edit is open.
+    virtual bool ValidaICMSSTComplemento();
     virtual bool ValidaQuantidadeExportada();
     // Product and service choice.
     virtual bool ValidaProdutoServico();

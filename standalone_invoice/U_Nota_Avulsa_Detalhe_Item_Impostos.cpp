@@ -7,6 +7,7 @@
 #include "framework/C_PesquisaGlobal5.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Guard.h"
+#include "platform/ui/Keys.h"
 #include "standalone_invoice/U_Nota_Avulsa.h"
 #include "standalone_invoice/U_Nota_Avulsa_Detalhe.h"
 #include "standalone_invoice/U_Nota_Avulsa_Detalhe_Item.h"
@@ -16,6 +17,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QTabBar>
 #include <QVBoxLayout>
 
 #include "platform/dataaware/DBGrid.h"
@@ -465,6 +467,7 @@ void TF_Nota_Avulsa_Detalhe_Item::verifica_situacao()
                                             detalhe_->NFE_transferencia_icms, numero(MainTable, "ICMS"));
     const bool grava = editando();
     const bool liberadas = basesLiberadas();
+    aplicaComplemento(r, t);
     pinta(DBEdit5, r.reducaoIcms);
     pinta(DBEdit6, r.aliquotaIcms);
     chkLiberadaBaseICMS->setEnabled(r.liberaBaseIcms && liberadas);
@@ -711,7 +714,8 @@ void TF_Nota_Avulsa_Detalhe_Item::ConfiguraDesoneracao()
     V_exige_beneficio_fiscal_icms = static_cast<int>(numero(q.get(), "EXIGE_BENEFICIO_FISCAL_ICMS"));
     const bool visivel = V_exige_beneficio_fiscal_icms == 1;
     for (QWidget* w : std::initializer_list<QWidget*>{lblAliqDeson, lblPercDeson, lblValorDeson, DBEditaliqdeson,
-                                                      DBEditvldeson})
+                                                      DBEditvldeson, lblAliquotaDesoneracao, edtAliquotaDesoneracao,
+                                                      lblPercentualDesoneracao, lblValorDesoneracao, edtValorDesoneracao})
         w->setVisible(visivel);
 }
 
@@ -829,8 +833,11 @@ void TF_Nota_Avulsa_Detalhe_Item::CalculaValorDesoneracao()
         return;
     }
     const double total = numero(MainTable, "VALOR_TOTAL");
+    const double aliquota = numero(MainTable, "ALIQUOTA_DESONERACAO");
     if (DBEditvldeson->isVisibleTo(this) && DBEditvldeson->isEnabled() && total > 0)
-        escreve(MainTable, "VALOR_DESONERACAO", ValorDesoneracaoPlana(numero(MainTable, "ALIQUOTA_DESONERACAO"), total));
+        escreve(MainTable, "VALOR_DESONERACAO", ValorDesoneracaoPlana(aliquota, total));
+    else if (edtAliquotaDesoneracao->isVisibleTo(this) && edtValorDesoneracao->isEnabled())
+        escreve(MainTable, "VALOR_DESONERACAO", ValorDesoneracaoPlana(aliquota, numero(MainTable, "BASE_CALCULO_ICMS")));
 }
 
 void TF_Nota_Avulsa_Detalhe_Item::DBEdit10Enter(QObject*)
@@ -855,9 +862,10 @@ void TF_Nota_Avulsa_Detalhe_Item::ConfiguraAbaDifal()
     if (!MainTable || !MainTable->Active())
         return;
     const bool visivel = PaginaDifalVisivel(texto(MainTable, "CODIGO_NATUREZA_OPERACAO"));
-    const int i = PageControl2->indexOf(TabDIFAL);
-    PageControl2->setTabEnabled(i, visivel);
-    PageControl2->setTabVisible(i, visivel);
+    QTabWidget* abas = visivelNaAba(PageControl1, tsImpostos) ? PageControl2 : pcImpostosComplemento;
+    const int i = abas->indexOf(abas == PageControl2 ? TabDIFAL : TabSheetDifal);
+    abas->setTabEnabled(i, visivel);
+    abas->setTabVisible(i, visivel);
 }
 
 QString TF_Nota_Avulsa_Detalhe_Item::BuscaFormaDifalConsumidorFinal()
@@ -1117,6 +1125,303 @@ bool TF_Nota_Avulsa_Detalhe_Item::ValidaQuantidadeExportada()
         return true;
     ui::MessageDlg(mensagem, ui::mtError, {ui::mbOK});
     return false;
+}
+
+} // namespace talvo::standalone_invoice
+
+// ---- Complement and IVA layout ----
+
+namespace talvo::standalone_invoice {
+
+void TF_Nota_Avulsa_Detalhe_Item::montaComplemento(dataaware::DataSource* ds)
+{
+    auto edit = [ds](QWidget* dono, const char* nome, const char* campo, int largura = 110) {
+        auto* e = new TDBEdit(dono);
+        e->setObjectName(QString::fromLatin1(nome));
+        e->SetDataSource(ds);
+        e->SetDataField(QString::fromLatin1(campo));
+        e->setMaximumWidth(largura);
+        return e;
+    };
+    auto pagina = [this](const char* nome, const QString& legenda) {
+        auto* p = new QWidget;
+        p->setObjectName(QString::fromLatin1(nome));
+        pcImpostosComplemento->addTab(p, legenda);
+        return p;
+    };
+    auto linha = [](QGridLayout* g, int l, int c, const QString& legenda, QWidget* w) {
+        g->addWidget(new QLabel(legenda), l, c);
+        g->addWidget(w, l, c + 1);
+    };
+    {
+        QWidget* p = pagina("tsComplementoICMS", QStringLiteral("ICMS"));
+        auto* g = new QGridLayout(p);
+        DBEdit47 = edit(p, "DBEdit47", "CODIGO_SITUACAO_TRIBUTARIA", 60);
+        DBEdit21 = edit(p, "DBEdit21", "ICMS", 90);
+        DBEdit30 = edit(p, "DBEdit30", "REDUCAO_BASE_ICMS", 90);
+        DBEdit19 = edit(p, "DBEdit19", "BASE_CALCULO_ICMS", 120);
+        DBEdit20 = edit(p, "DBEdit20", "VALOR_ICMS_NFE", 120);
+        linha(g, 0, 0, QStringLiteral("Situação Tributária"), DBEdit47);
+        linha(g, 1, 0, QStringLiteral("Alíquota"), DBEdit21);
+        linha(g, 1, 2, QStringLiteral("Redução Base"), DBEdit30);
+        linha(g, 2, 0, QStringLiteral("Base Cálculo"), DBEdit19);
+        g->addWidget(chkLiberadaBaseICMS2, 2, 2);
+        linha(g, 3, 0, QStringLiteral("Valor ICMS"), DBEdit20);
+        lblAliquotaDesoneracao = new QLabel(QStringLiteral("Alíquota Desoneração"), p);
+        edtAliquotaDesoneracao = edit(p, "edtAliquotaDesoneracao", "ALIQUOTA_DESONERACAO", 90);
+        lblPercentualDesoneracao = new QLabel(QStringLiteral("%"), p);
+        lblValorDesoneracao = new QLabel(QStringLiteral("Valor Desoneração"), p);
+        edtValorDesoneracao = edit(p, "edtValorDesoneracao", "VALOR_DESONERACAO", 120);
+        g->addWidget(lblAliquotaDesoneracao, 4, 0);
+        g->addWidget(edtAliquotaDesoneracao, 4, 1);
+        g->addWidget(lblPercentualDesoneracao, 4, 2);
+        g->addWidget(lblValorDesoneracao, 5, 0);
+        g->addWidget(edtValorDesoneracao, 5, 1);
+        g->setRowStretch(6, 1);
+    }
+    {
+        QWidget* p = pagina("tsComplementoICMSST", QStringLiteral("ICMS ST"));
+        auto* g = new QGridLayout(p);
+        DBEdit22 = edit(p, "DBEdit22", "BASE_CALCULO_ICMS_ST", 120);
+        DBEdit42 = edit(p, "DBEdit42", "REDUCAO_BASE_ICMS_ST", 90);
+        DBEditAliqST2 = edit(p, "DBEditAliqST2", "ALIQUOTA_ICMS_ST", 90);
+        DBEditValorST2 = edit(p, "DBEditValorST2", "VALOR_ICMS_ST", 120);
+        linha(g, 0, 0, QStringLiteral("Base Cálculo"), DBEdit22);
+        linha(g, 0, 2, QStringLiteral("Redução Base"), DBEdit42);
+        linha(g, 1, 0, QStringLiteral("Alíquota"), DBEditAliqST2);
+        linha(g, 1, 2, QStringLiteral("Valor ICMS ST"), DBEditValorST2);
+        g->setRowStretch(2, 1);
+    }
+    {
+        QWidget* p = pagina("tsComplementoIPI", QStringLiteral("IPI"));
+        auto* g = new QGridLayout(p);
+        DBEdit48 = edit(p, "DBEdit48", "SITUACAO_TRIBUTARIA_IPI", 60);
+        DBEditIPI2 = edit(p, "DBEditIPI2", "IPI", 90);
+        linha(g, 0, 0, QStringLiteral("Situação Tributária"), DBEdit48);
+        linha(g, 1, 0, QStringLiteral("Alíquota"), DBEditIPI2);
+        g->setRowStretch(2, 1);
+    }
+    {
+        QWidget* p = pagina("tsComplementoPIS", QStringLiteral("PIS"));
+        auto* g = new QGridLayout(p);
+        DBEdit29 = edit(p, "DBEdit29", "SITUACAO_TRIBUTARIA_PIS", 60);
+        DBEdit31 = edit(p, "DBEdit31", "BASE_CALCULO_PIS", 120);
+        DBEditAliqPIS2 = edit(p, "DBEditAliqPIS2", "ALIQUOTA_PERCENTUAL_PIS", 90);
+        linha(g, 0, 0, QStringLiteral("Situação Tributária"), DBEdit29);
+        linha(g, 1, 0, QStringLiteral("Base Cálculo"), DBEdit31);
+        g->addWidget(chkLiberadaBasePIS2, 1, 2);
+        linha(g, 2, 0, QStringLiteral("Alíquota"), DBEditAliqPIS2);
+        g->setRowStretch(3, 1);
+    }
+    {
+        QWidget* p = pagina("tsComplementoCOFINS", QStringLiteral("COFINS"));
+        auto* g = new QGridLayout(p);
+        DBEdit40 = edit(p, "DBEdit40", "SITUACAO_TRIBUTARIA_COFINS", 60);
+        DBEdit34 = edit(p, "DBEdit34", "BASE_CALCULO_COFINS", 120);
+        DBEditAliqCOFINS2 = edit(p, "DBEditAliqCOFINS2", "ALIQUOTA_PERCENTUAL_COFINS", 90);
+        linha(g, 0, 0, QStringLiteral("Situação Tributária"), DBEdit40);
+        linha(g, 1, 0, QStringLiteral("Base Cálculo"), DBEdit34);
+        g->addWidget(chkLiberadaBaseCofins2, 1, 2);
+        linha(g, 2, 0, QStringLiteral("Alíquota"), DBEditAliqCOFINS2);
+        g->setRowStretch(3, 1);
+    }
+    pagina("tsComplementoOutros", QStringLiteral("OUTROS"));
+    {
+        tsComplementoIVA = pagina("tsComplementoIVA", QStringLiteral("IVA"));
+        auto* g = new QGridLayout(tsComplementoIVA);
+        edtRubro = edit(tsComplementoIVA, "edtRubro", "CODIGO_SITUACAO_TRIBUTARIA", 60);
+        DBEditIVA = edit(tsComplementoIVA, "DBEditIVA", "ICMS", 90);
+        linha(g, 0, 0, QStringLiteral("Rubro"), edtRubro);
+        linha(g, 1, 0, QStringLiteral("Alíquota IVA"), DBEditIVA);
+        g->setRowStretch(2, 1);
+    }
+    {
+        TabSheetDifal = pagina("TabSheetDifal", QStringLiteral("DIFAL"));
+        auto* g = new QGridLayout(TabSheetDifal);
+        DBEditBaseDifal2 = edit(TabSheetDifal, "DBEditBaseDifal2", "BASE_CALCULO_ICMS_UF_DESTINO", 120);
+        linha(g, 0, 0, QStringLiteral("Base Calc. UF Término"), DBEditBaseDifal2);
+        linha(g, 0, 2, QStringLiteral("Alíquota UF Término"), edit(TabSheetDifal, "DBEditAliqDifal2", "ALIQ_ICMS_INTERNA_UF_DESTINO", 90));
+        linha(g, 1, 0, QStringLiteral("Valor ICMS Término"), edit(TabSheetDifal, "DBEditDifalDest2", "VALOR_ICMS_INTER_UF_DESTINO", 120));
+        linha(g, 1, 2, QStringLiteral("Valor Combate Pobreza"), edit(TabSheetDifal, "DBEditValorFcp2", "VALOR_COMBATE_POBREZA", 120));
+        auto* b = new dataaware::TSpeedButton(QStringLiteral("btnCalculoDifal2"), QStringLiteral("Calcular"), QString(), TabSheetDifal);
+        b->OnClick = [this](QObject* s) { btnCalculoDifal1Click(s); };
+        g->addWidget(b, 2, 3);
+        g->setRowStretch(3, 1);
+    }
+
+    // Look-ups of the complement layout, each beside its edit; F3 in the edit clicks it.
+    auto comBusca = [this](TDBEdit* e, const char* nome, std::function<void()> clique) {
+        auto* b = new dataaware::TSpeedButton(QString::fromLatin1(nome), QStringLiteral("..."), QStringLiteral("Pesquisa (F3)"),
+                                              e->parentWidget());
+        b->setMaximumWidth(26);
+        if (auto* g = qobject_cast<QGridLayout*>(e->parentWidget()->layout())) {
+            const int i = g->indexOf(e);
+            int linha = 0, coluna = 0, ls = 0, cs = 0;
+            g->getItemPosition(i, &linha, &coluna, &ls, &cs);
+            g->addWidget(b, linha, coluna + 1, Qt::AlignRight);
+        }
+        b->OnClick = [e, clique](QObject*) {
+            e->setFocus();
+            clique();
+        };
+        e->OnKeyDown = [b](QObject*, ui::Word& Key, ui::TShiftState) {
+            if (Key == ui::VK_F3)
+                b->Click();
+        };
+        return b;
+    };
+    auto situacao = [this](const char* campo, const QString& sql, std::function<void()> saida) {
+        return [this, campo, sql, saida] {
+            const QVariant escolhido = pesquisaSituacao(sql);
+            if (escolhido.isNull() || !editando())
+                return;
+            MainTable->FieldByName(QString::fromLatin1(campo))->SetAsString(escolhido.toString());
+            saida();
+        };
+    };
+    const QString sqlIcms = QStringLiteral("SELECT /*PRG# 4489*/ Codigo_Situacao_Tributaria \"Situação Tributária\", "
+                                           "Descricao \"Descrição\" FROM TALVO_FIS.Situacao_Tributaria");
+    const QString sqlPisCofins = QStringLiteral("SELECT /*PRG# 4489*/ CODIGO_SITUACAO_PIS_COFINS \"Situação Tributária\", "
+                                                "DESCRICAO \"Descrição\" FROM TALVO_FIS.SITUACAO_TRIBUTARIA_PIS_COFINS "
+                                                "WHERE OPERACAO = 'S'");
+    comBusca(DBEdit47, "SpeedButton8", situacao("CODIGO_SITUACAO_TRIBUTARIA", sqlIcms, [this] { DBEdit25Exit(DBEdit47); }));
+    comBusca(DBEdit48, "SpeedButton9",
+             situacao("SITUACAO_TRIBUTARIA_IPI",
+                      QStringLiteral("SELECT /*PRG #7424*/ S.CODIGO_SITUACAO_IPI \"Situação Tributária\", S.DESCRICAO "
+                                     "\"Descrição\" FROM TALVO_FIS.SITUACAO_TRIBUTARIA_IPI S WHERE S.OPERACAO = 'S' "
+                                     "ORDER BY \"Situação Tributária\""),
+                      [this] { DBEdit18Exit(DBEdit48); }));
+    comBusca(DBEdit29, "b_situacao_pis",
+             situacao("SITUACAO_TRIBUTARIA_PIS", sqlPisCofins, [this] { DBEdit29->OnExit(DBEdit29); }));
+    comBusca(DBEdit40, "b_situacao_cofins",
+             situacao("SITUACAO_TRIBUTARIA_COFINS", sqlPisCofins, [this] { DBEdit40->OnExit(DBEdit40); }));
+    comBusca(edtRubro, "btnRubro", situacao("CODIGO_SITUACAO_TRIBUTARIA", sqlIcms, [this] { edtRubroExit(edtRubro); }));
+
+    DBEdit47->OnEnter = [this](QObject* s) { DBEdit25Enter(s); };
+    DBEdit47->OnExit = [this](QObject* s) { DBEdit25Exit(s); };
+    DBEdit48->OnExit = [this](QObject* s) { DBEdit18Exit(s); };
+    for (auto* e : {DBEdit29, DBEdit40})
+        e->OnExit = [this](QObject*) {
+            if (editando()) {
+                escreveTexto(MainTable, "DESCRICAO_SITUACAO_PIS",
+                             frame::BuscaCampoTabela(QStringLiteral("TALVO_FIS.Situacao_Tributaria_pis_cofins"),
+                                                     QStringLiteral("Descricao"), QStringLiteral("Codigo_Situacao_pis_cofins"),
+                                                     QStringLiteral("operacao = 'S' "), texto(MainTable, "SITUACAO_TRIBUTARIA_PIS"))
+                                 .toString());
+                escreveTexto(MainTable, "DESCRICAO_SITUACAO_COFINS",
+                             frame::BuscaCampoTabela(QStringLiteral("TALVO_FIS.Situacao_Tributaria_pis_cofins"),
+                                                     QStringLiteral("Descricao"), QStringLiteral("Codigo_Situacao_pis_cofins"),
+                                                     QStringLiteral("operacao = 'S' "), texto(MainTable, "SITUACAO_TRIBUTARIA_COFINS"))
+                                 .toString());
+            }
+            verifica_situacao();
+        };
+    DBEdit30->OnEnter = [this](QObject* s) { DBEdit10Enter(s); };
+    DBEdit30->OnExit = [this](QObject* s) { DBEdit30Exit(s); };
+    DBEdit19->OnExit = [this](QObject*) {
+        if (editando())
+            CalculaValorDesoneracao();
+    };
+    edtAliquotaDesoneracao->OnExit = DBEdit19->OnExit;
+    edtRubro->OnExit = [this](QObject* s) { edtRubroExit(s); };
+    QObject::connect(pcImpostosComplemento, &QTabWidget::currentChanged, this, [this](int) {
+        QWidget* p = pcImpostosComplemento->currentWidget();
+        for (auto* e : {DBEdit47, DBEdit22, DBEdit48, DBEdit29, DBEdit40})
+            if (e->parentWidget() == p && e->isEnabled() && e->isVisible())
+                e->setFocus();
+    });
+}
+
+void TF_Nota_Avulsa_Detalhe_Item::ConfiguraAbasIVA(bool iva)
+{
+    auto aba = [this](QWidget* p, bool visivel) { PageControl1->setTabVisible(PageControl1->indexOf(p), visivel); };
+    for (auto* p : {tsImpostos, tsPatrimonio, TabSheetNFSE})
+        aba(p, !iva);
+    aba(TabSheetComplemento, iva);
+    for (int i = 0; i < pcImpostosComplemento->count(); ++i) {
+        QWidget* p = pcImpostosComplemento->widget(i);
+        if (p == TabSheetDifal)
+            continue;
+        pcImpostosComplemento->setTabVisible(i, iva ? false : p != tsComplementoIVA);
+    }
+    if (iva) {
+        pcImpostosComplemento->setTabVisible(pcImpostosComplemento->indexOf(tsComplementoIVA), true);
+        pcImpostosComplemento->setCurrentWidget(tsComplementoIVA);
+        pcImpostosComplemento->tabBar()->hide();
+    } else {
+        pcImpostosComplemento->tabBar()->show();
+    }
+    pcImpostosComplemento->setDocumentMode(iva);
+}
+
+void TF_Nota_Avulsa_Detalhe_Item::edtRubroExit(QObject*)
+{
+    if (!editando())
+        return;
+    const QString rubro = texto(MainTable, "CODIGO_SITUACAO_TRIBUTARIA").trimmed();
+    if (rubro.isEmpty()) {
+        escreveTexto(MainTable, "DESCRICAO_SITUACAO_TRIBUTARIA", QString());
+        return;
+    }
+    const QString descricao =
+        frame::BuscaCampoTabela(QStringLiteral("TALVO_FIS.Situacao_Tributaria"), QStringLiteral("Descricao"),
+                                QStringLiteral("Codigo_Situacao_Tributaria"), QString(), rubro)
+            .toString();
+    escreveTexto(MainTable, "DESCRICAO_SITUACAO_TRIBUTARIA", descricao);
+    if (descricao.isEmpty()) {
+        ui::MessageDlg(QStringLiteral("Rubro inválido ou não cadastrado!"), ui::mtWarning, {ui::mbOK});
+        if (edtRubro->isEnabled() && edtRubro->isVisible())
+            edtRubro->setFocus();
+        ui::Abort();
+    }
+}
+
+void TF_Nota_Avulsa_Detalhe_Item::DBEdit30Exit(QObject*)
+{
+    if (v_nota_complementar == 1) {
+        const double total = numero(MainTable, "VALOR_TOTAL");
+        if (editando() && total != 0 && numero(MainTable, "BASE_ICMS_MANUAL") == 0)
+            escreve(MainTable, "BASE_CALCULO_ICMS",
+                    total - RedondaValores(numero(MainTable, "REDUCAO_BASE_ICMS") * total / 100, 2));
+    } else {
+        Recalcula();
+    }
+    const double reducao = numero(MainTable, "REDUCAO_BASE_ICMS");
+    if (reducao != old_reducao_base_icms) {
+        CalculaDesoneracaoSefaz33();
+        old_reducao_base_icms = std::max(0.0, reducao);
+    }
+}
+
+bool TF_Nota_Avulsa_Detalhe_Item::ValidaICMSSTComplemento()
+{
+    if (DBEdit42->isEnabled() && visivelNaAba(PageControl1, TabSheetComplemento)
+        && numero(MainTable, "REDUCAO_BASE_ICMS_ST") <= 0) {
+        ui::MessageDlg(QStringLiteral("Os Valores do ICMS ST Devem ser Preenchidos Para a Situação Tributária ICMS "
+                                      "Selecionada."),
+                       ui::mtInformation, {ui::mbOK});
+        return false;
+    }
+    return true;
+}
+
+// The complement layout's edits by the situation rules.
+void TF_Nota_Avulsa_Detalhe_Item::aplicaComplemento(const RegrasSituacao& r, const TiposSituacao& t)
+{
+    pinta(DBEdit21, r.aliquotaIcms);
+    pinta(DBEdit30, r.reducaoIcms);
+    pinta(DBEdit19, r.complementoBase);
+    pinta(DBEdit20, r.complementoValor);
+    const bool stTributado = r.substituicao && t.TT == 1;
+    pinta(DBEdit42, r.reducaoStComplemento);
+    for (auto* e : {DBEdit22, DBEditAliqST2, DBEditValorST2})
+        pinta(e, stTributado);
+    pinta(DBEditIPI2, r.ipi);
+    for (auto* e : {DBEdit29, DBEdit31, DBEdit40, DBEdit34})
+        pinta(e, r.situacaoPisCofinsEditavel);
+    pinta(DBEditAliqPIS2, r.aliquotaPis);
+    pinta(DBEditAliqCOFINS2, r.aliquotaCofins);
+    pinta(DBEditIVA, t.TT == 1);
 }
 
 } // namespace talvo::standalone_invoice

@@ -7,6 +7,8 @@
 #include "standalone_invoice/U_Nota_Avulsa_Detalhe_Item_Exportacao.h"
 #include "tests/standalone_invoice/NotaAvulsaFixture.h"
 
+#include <QTabBar>
+
 #include <functional>
 
 namespace talvo::test {
@@ -654,6 +656,81 @@ TEST_F(ImpostosJanela, SubstitutionSituationsOpenTheStEditsAndOthersClearThem)
             EXPECT_DOUBLE_EQ(d.FieldByName("BASE_CALCULO_ICMS_ST")->AsFloat(), c.baseSt) << c.situacao;
         });
     }
+}
+
+TEST_F(ImpostosJanela, ComplementLayoutChecksTheStReductionAndIvaShowsOnlyItsPage)
+{
+    exec("INSERT INTO talvo_fis.situacao_tributaria (codigo_situacao_tributaria, descricao, codigo_tipo_tributacao, codigo_tipo_reducao, substituicao_tributaria) VALUES ('070', 'REDUCAO COM ST', 1, 1, 1)");
+    exec("UPDATE talvo_ven.categoria_pedido SET nota_complemento = 1 WHERE sequencial_categoria_pedido = 10");
+    exec("UPDATE talvo_mat.item_nota_servico SET codigo_situacao_tributaria = '070', aliquota_icms_st = 18, reducao_base_icms_st = 0, "
+         "codigo_natureza_operacao = 6101");
+    {
+        ui::testing::ScriptedAnswerer respostas;
+        respostas.answerMessage(ui::mrOk);
+        abreItem([](TF_Nota_Avulsa_Detalhe_Item& i) {
+            EXPECT_TRUE(i.PageControl1->isTabVisible(i.PageControl1->indexOf(i.TabSheetComplemento)));
+            EXPECT_FALSE(i.PageControl1->isTabVisible(i.PageControl1->indexOf(i.tsImpostos)));
+            EXPECT_TRUE(i.DBEdit42->isEnabled());
+            EXPECT_TRUE(i.pcImpostosComplemento->isTabVisible(i.pcImpostosComplemento->indexOf(i.TabSheetDifal)))
+                << "CFOP 6101 on the complement layout";
+            EXPECT_FALSE(i.ValidaICMSSTComplemento());
+            i.MainTable->FieldByName("REDUCAO_BASE_ICMS_ST")->SetAsFloat(10);
+            EXPECT_TRUE(i.ValidaICMSSTComplemento());
+        });
+        ASSERT_EQ(respostas.messages().size(), 1u);
+        EXPECT_EQ(respostas.messages()[0].text,
+                  "Os Valores do ICMS ST Devem ser Preenchidos Para a Situação Tributária ICMS Selecionada.");
+    }
+    exec("UPDATE talvo.config_talvo SET codigo_pais_empresa = 5860");
+    ui::testing::ScriptedAnswerer respostas;
+    respostas.answerMessage(ui::mrOk);
+    abreItem([](TF_Nota_Avulsa_Detalhe_Item& i) {
+        for (QWidget* p : {i.tsImpostos, i.tsPatrimonio, i.TabSheetNFSE})
+            EXPECT_FALSE(i.PageControl1->isTabVisible(i.PageControl1->indexOf(p)));
+        EXPECT_EQ(i.pcImpostosComplemento->currentWidget(), i.tsComplementoIVA);
+        EXPECT_FALSE(i.pcImpostosComplemento->tabBar()->isVisibleTo(&i));
+        i.MainTable->FieldByName("CODIGO_SITUACAO_TRIBUTARIA")->SetAsString("999");
+        EXPECT_THROW(i.edtRubroExit(i.edtRubro), ui::SilentAbort);
+        EXPECT_TRUE(i.MainTable->FieldByName("DESCRICAO_SITUACAO_TRIBUTARIA")->IsNull());
+    });
+    ASSERT_EQ(respostas.messages().size(), 1u);
+    EXPECT_EQ(respostas.messages()[0].text, "Rubro inválido ou não cadastrado!");
+}
+
+TEST_F(ImpostosJanela, ComplementReductionSetsTheBaseUnlessReleased)
+{
+    exec("UPDATE talvo_ven.categoria_pedido SET nota_complemento = 1 WHERE sequencial_categoria_pedido = 10");
+    exec("UPDATE talvo_mat.item_nota_servico SET codigo_situacao_tributaria = '020', valor_total = 333.33, base_calculo_icms = 1");
+    for (const auto& [manual, base] : {std::pair{0, 333.33 - 33.33}, std::pair{1, 1.0}}) {
+        abreItem([&, manual = manual, base = base](TF_Nota_Avulsa_Detalhe_Item& i) {
+            db::DataSet& d = *i.MainTable;
+            d.FieldByName("BASE_ICMS_MANUAL")->SetAsInteger(manual);
+            i.DBEdit10Enter(i.DBEdit30);
+            d.FieldByName("REDUCAO_BASE_ICMS")->SetAsFloat(10);
+            i.DBEdit30Exit(i.DBEdit30);
+            EXPECT_NEAR(d.FieldByName("BASE_CALCULO_ICMS")->AsFloat(), base, 1e-9) << manual;
+        });
+    }
+}
+
+TEST_F(ImpostosJanela, AdRemEditsRecomputeOnlyWhenChanged)
+{
+    grupoDiesel([this](const char* sql) { exec(sql); });
+    exec("UPDATE talvo_mat.item_nota_servico SET codigo_situacao_tributaria = '015', quantidade = 1000, icms = 1.1, "
+         "adremicmsreten = 1.2, percentual_indice_mistura = 12, vicmsmonoreten = 7");
+    abreItem([](TF_Nota_Avulsa_Detalhe_Item& i) {
+        db::DataSet& d = *i.MainTable;
+        d.FieldByName("VICMSMONORETEN")->SetAsFloat(7);
+        i.BEdt_adRemICMSReten->OnEnter(i.BEdt_adRemICMSReten);
+        i.BEdt_adRemICMSReten->OnExit(i.BEdt_adRemICMSReten);
+        EXPECT_DOUBLE_EQ(d.FieldByName("VICMSMONORETEN")->AsFloat(), 7) << "unchanged: no recomputation";
+        i.BEdt_adRemICMSReten->OnEnter(i.BEdt_adRemICMSReten);
+        d.FieldByName("ADREMICMSRETEN")->SetAsFloat(1.5);
+        i.BEdt_adRemICMSReten->OnExit(i.BEdt_adRemICMSReten);
+        EXPECT_DOUBLE_EQ(d.FieldByName("BASE_CALCULO_ICMS")->AsFloat(), 880);
+        EXPECT_DOUBLE_EQ(d.FieldByName("QBCMONORETEN")->AsFloat(), 120);
+        EXPECT_DOUBLE_EQ(d.FieldByName("VICMSMONORETEN")->AsFloat(), 180);
+    });
 }
 
 } // namespace
