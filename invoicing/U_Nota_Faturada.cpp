@@ -1,4 +1,5 @@
 #include "invoicing/U_Nota_Faturada.h"
+#include "invoicing/U_Faturamento_Nota_Saida.h"
 
 #include "frame/U_DataModule_Library.h"
 #include "frame/U_RotinasBanco.h"
@@ -30,7 +31,16 @@ FabricaNFe& fabricaNFe()
 
 EditorNotaSaida& editorNotaSaida()
 {
-    static EditorNotaSaida editor;
+    // The outgoing-invoice editor of this library, over the window's note list; one
+    // editor per opening, freed when it closes.
+    static EditorNotaSaida editor = [](TF_Nota_Faturada& notas, bool novo) {
+        std::unique_ptr<TF_Faturamento_Nota_Saida> detalhe(CriaEditorNotaSaida(&notas));
+        db::Query* lista = notas.Q_Nota_Fiscal;
+        if (novo)
+            detalhe->NovoRegistro(lista);
+        else
+            detalhe->AlteraRegistro(lista);
+    };
     return editor;
 }
 

@@ -8,6 +8,7 @@
 #include "invoicing/U_Nota_Faturada_NFe.h"
 #include "edoc/U_NFe.h"
 #include "tests/edoc/FonteGravada.h"
+#include "invoicing/U_Faturamento_Nota_Saida.h"
 #include "invoicing/U_Nota_Faturada.h"
 #include "invoicing/U_AtualizaObservacaoNota.h"
 #include "invoicing/U_Nota_Fiscal_Cancela.h"
@@ -354,6 +355,53 @@ TEST_F(JanelaNotasFaturadas, ReleaseForReprintThroughTheWindow)
     EXPECT_EQ(rows(QStringLiteral("SELECT nota_saida, situacao FROM talvo_mat.nota_saida WHERE sequencial_nota_saida = 1")),
               "1123|G");
     EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+}
+
+TEST_F(JanelaNotasFaturadas, AddAndChangeOpenTheOutgoingInvoiceEditorOnTheList)
+{
+    carga(7, 1);
+    TF_Nota_Faturada janela(nullptr, &contexto);
+    janela.show();
+    janela.Q_Nota_Fiscal->Locate(QStringLiteral("NOTA_SAIDA"), 124);
+    struct Visto {
+        bool aberto = false;
+        QString nota, situacao;
+        bool inserindo = false;
+    };
+    auto olha = [](Visto& v) {
+        return [&v](invoicing::TF_Faturamento_Nota_Saida& e) {
+            db::Query& q = *e.MainTable;
+            v.aberto = true;
+            v.nota = q.FieldByName(QStringLiteral("NOTA_SAIDA"))->AsString();
+            v.situacao = q.FieldByName(QStringLiteral("SITUACAO"))->AsString();
+            v.inserindo = q.State() == db::dsInsert;
+            q.Cancel();
+            e.close();
+        };
+    };
+    Visto altera, adiciona;
+    {
+        ScriptedAnswerer respostas;
+        respostas.driveModal<invoicing::TF_Faturamento_Nota_Saida>(olha(altera));
+        janela.b_modifica->Click();
+    }
+    {
+        ScriptedAnswerer respostas;
+        respostas.driveModal<invoicing::TF_Faturamento_Nota_Saida>(olha(adiciona));
+        janela.b_Adiciona->Click();
+    }
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+    EXPECT_TRUE(altera.aberto);
+    EXPECT_EQ(altera.nota, "124");
+    EXPECT_FALSE(altera.inserindo);
+    // A new meat-plant note takes the next number of its series (after the other loads'
+    // 900 and 901) and starts as generated.
+    EXPECT_TRUE(adiciona.aberto);
+    EXPECT_TRUE(adiciona.inserindo);
+    EXPECT_EQ(adiciona.nota, "902");
+    EXPECT_EQ(adiciona.situacao, "G");
+    // Nothing was written by the cancelled editors.
+    EXPECT_EQ(column(*janela.Q_Nota_Fiscal, "NOTA_SAIDA"), "120,123,124");
 }
 
 TEST_F(JanelaNotasFaturadas, DeletingAMeatPlantNoteTakesItsTitles)
