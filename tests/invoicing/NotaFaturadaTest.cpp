@@ -626,9 +626,6 @@ TEST_F(JanelaNotasFaturadas, HomologationSendsTheElectronicNotesAndPrintsTheForm
     EXPECT_EQ(impressas.size(), 2);
 }
 
-} // namespace
-} // namespace talvo::test
-
 namespace talvo::test {
 namespace {
 
@@ -1276,6 +1273,79 @@ TEST_F(JanelaNotasFaturadas, TheTradeBillBaseFollowsTheBranchAndTheLoad)
                   c.comissaoMarchant ? 2 : 0);
     }
     EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+}
+
+} // namespace
+} // namespace talvo::test
+
+TEST_F(JanelaNotasFaturadas, ARepresentativeBuyingForHimselfPaysByTheConditionTypedInTheEditor)
+{
+    // The representative of both orders is customer 2's entity, under a resale commission.
+    for (const char* sql : {"UPDATE talvo_fin.representante SET id_entidade = 2 WHERE codigo_representante = 3",
+                            "INSERT INTO talvo_fin.tipo_comissao (codigo_tipo_comissao, composicao) VALUES (9, 'R')",
+                            "INSERT INTO talvo_fin.representante_comissao (codigo_representante, codigo_tipo_comissao) "
+                            "VALUES (3, 9)",
+                            "INSERT INTO talvo_ven.condicao_pagamento (sequencial_condicao_pagamento, "
+                            "codigo_condicao_pagamento, descricao) VALUES (40, '30D', '30 DIAS')"})
+        db->Execute(QString::fromUtf8(sql));
+    struct Caso {
+        int nota;
+        const char* codigo;
+        const char* condicao;
+    } casos[] = {
+        {124, "30D", "40"},   // customer 2 buys through himself
+        {123, "30D", "NULL"}, // customer 1 is not the representative
+        {124, "0", "NULL"},   // "0": no condition typed
+    };
+    for (const Caso& c : casos) {
+        db->Execute(QStringLiteral("UPDATE talvo_mat.nota_saida SET sequencial_condicao_pagamento = NULL"));
+        carga(7, 1);
+        TF_Nota_Faturada janela(nullptr, &contexto);
+        janela.show();
+        ASSERT_TRUE(janela.Q_Nota_Fiscal->Locate(QStringLiteral("NOTA_SAIDA"), c.nota));
+        ScriptedAnswerer respostas;
+        respostas.driveModal<invoicing::TF_Faturamento_Nota_Saida>([&c](invoicing::TF_Faturamento_Nota_Saida& e) {
+            e.Edit3->setText(QString::fromLatin1(c.codigo));
+            e.Grava();
+            e.close();
+        });
+        janela.b_modifica->Click();
+        EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+        EXPECT_FALSE(janela.condicaoDigitada) << "the closed editor is still read";
+        EXPECT_EQ(rows(QStringLiteral("SELECT sequencial_condicao_pagamento FROM talvo_mat.nota_saida WHERE nota_saida = %1")
+                           .arg(c.nota)),
+                  QString::fromLatin1(c.condicao))
+            << c.nota << ' ' << c.codigo;
+    }
+}
+
+TEST_F(JanelaNotasFaturadas, AnAddedNoteSavedWithoutANumberIsNotKept)
+{
+    const QString antes = rows(QStringLiteral("SELECT COUNT(*) FROM talvo_mat.nota_saida"));
+    struct Caso {
+        QVariant numero;
+        const char* notas;
+    } casos[] = {{QVariant(), "300"}, {QVariant(777), "300,777"}};
+    for (const Caso& c : casos) {
+        carga(8, 2);
+        TF_Nota_Faturada janela(nullptr, &contexto);
+        janela.show();
+        ScriptedAnswerer respostas;
+        respostas.driveModal<invoicing::TF_Faturamento_Nota_Saida>([&c](invoicing::TF_Faturamento_Nota_Saida& e) {
+            // Keys of their own: the fixture's notes did not take theirs from the sequence.
+            e.MainTable->FieldByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA"))->SetAsFloat(9000 + c.numero.toInt());
+            e.MainTable->FieldByName(QStringLiteral("NOTA_SAIDA"))->SetValue(c.numero);
+            e.MainTable->FieldByName(QStringLiteral("CODIGO_CLIENTE"))->SetAsFloat(1);
+            e.Grava();
+            e.close();
+        });
+        janela.b_Adiciona->Click();
+        EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+        EXPECT_EQ(rows(QStringLiteral("SELECT nota_saida FROM talvo_mat.nota_saida WHERE sequencial_romaneio = 8 "
+                                      "ORDER BY nota_saida")),
+                  QString::fromLatin1(c.notas).replace(u',', u';'));
+    }
+    EXPECT_EQ(rows(QStringLiteral("SELECT COUNT(*) FROM talvo_mat.nota_saida")).toInt(), antes.toInt() + 1);
 }
 
 } // namespace
