@@ -947,5 +947,8 @@ CREATE TABLE talvo_fin.local_entrega (
   numero                    VARCHAR2(10),
   bairro                    VARCHAR2(60),
   cep                       VARCHAR2(9),
+  nome                      VARCHAR2(100),
+  cidade                    VARCHAR2(60),
+  uf                        VARCHAR2(2),
   CONSTRAINT pk_local_entrega PRIMARY KEY (sequencial_local_entrega)
 );

@@ -127,6 +127,7 @@ CREATE TABLE talvo_ven.produto (
   tributa_ipi               NUMBER(1),
   codigo_produto_anp        NUMBER(10),
   permite_carregar_producao_dia  NUMBER(1) DEFAULT 0,
+  substituicao_pis_cofins   NUMBER(1) DEFAULT 0,
   CONSTRAINT pk_produto PRIMARY KEY (sequencial_produto)
 );
 
@@ -449,6 +450,7 @@ CREATE TABLE talvo_ven.parametros (
   fornecedor_frete              NUMBER(10),
   fornecedor_titulo_frete       NUMBER(10),
   observacao_ctrc               VARCHAR2(200),
+  observacao_local_entrega      VARCHAR2(200),
   icms_pago_tomador             NUMBER(1) DEFAULT 0,
   especie_nota_frete            VARCHAR2(5),
   serie_nota_frete              VARCHAR2(3),

@@ -647,7 +647,8 @@ TEST_F(JanelaNotasFaturadas, ThePrintContextOffersItsFieldsComponentsAndQueriesB
                              "Q_Nota_Farinha", "Q_VerificaPauta", "Q_Impressao_Duplicata_Quebral", "Q_Fatura", "Q_TituloNota", "Q_Observacao", "Q_Resumo",
                              "Q_PesoNota", "Q_PesquisaEmpresa", "Q_Impressao_Duplicata", "Q_Impressao_Duplicata_MetodoC",
                              "Q_Duplicata_Marchant", "Q_DuplicataSemTitulo", "Q_Receituario", "Q_Ordem_Carregamento",
-                             "Q_Doc", "Q_Tit", "Q_Item"}) {
+                             "Q_Doc", "Q_Tit", "Q_Item", "Q_Item_Nota_Ferraldo", "Q_Observacao_MetodoC",
+                             "Q_ObservacaoMarchant", "Q_Obs_Quebral", "Q_Frete", "Q_VerificaReducao"}) {
         SCOPED_TRACE(nome);
         db::Query* q = forma.query(QString::fromLatin1(nome));
         ASSERT_NE(q, nullptr);
