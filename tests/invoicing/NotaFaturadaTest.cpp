@@ -1349,5 +1349,132 @@ TEST_F(JanelaNotasFaturadas, AnAddedNoteSavedWithoutANumberIsNotKept)
     EXPECT_EQ(rows(QStringLiteral("SELECT COUNT(*) FROM talvo_mat.nota_saida")).toInt(), antes.toInt() + 1);
 }
 
+// The texts the layouts print under the items: the note's discounts, its order's delivery
+// place, the SUFRAMA benefit of a customer in the free-trade zone and the observations of
+// the items' ICMS group for the customer's region. Note 1 (customer 1, in another
+// region, with a discount of its own) and the other group row must stay out.
+TEST_F(JanelaNotasFaturadas, TheBlocksAndObservationsReadDiscountsDeliveryPlaceSuframaAndIcmsGroups)
+{
+    for (const char* sql : {
+             "INSERT INTO talvo_mat.estado (uf, nome, codigo_regiao_uf) VALUES ('AM', 'AMAZONAS', 'NO')",
+             "INSERT INTO talvo_mat.estado (uf, nome, codigo_regiao_uf) VALUES ('SP', 'SAO PAULO', 'SE')",
+             "UPDATE talvo_fin.cliente SET uf = 'SP' WHERE codigo_cliente = 1",
+             "UPDATE talvo_fin.cliente SET uf = 'AM', cep = '69000-000', suframa = 'S123', "
+             "data_validade_suframa = DATE '2027-01-31' WHERE codigo_cliente = 2",
+             "UPDATE talvo_ven.categoria_pedido SET valida_suframa = 1",
+             "UPDATE talvo_ven.pedido SET sequencial_categoria_pedido = 1, sequencial_local_entrega = 4",
+             "UPDATE talvo_mat.nota_saida SET data_emissao = DATE '2026-12-01', observacoes = 'OBS DA NOTA'",
+             "INSERT INTO talvo_fin.local_entrega (sequencial_local_entrega, codigo_cliente, nome, endereco, numero, "
+             "bairro, cidade, cep, uf) VALUES (4, 2, 'FILIAL NORTE', 'RUA A', '10', 'CENTRO', 'MANAUS', '69000-000', 'AM')",
+             "UPDATE talvo_ven.parametros SET observacao_local_entrega = 'ENTREGAR PELA MANHA'",
+             "INSERT INTO talvo_ven.grupo_icms (sequencial_grupo_icms, codigo_grupo_icms) VALUES (5, 'G5')",
+             "INSERT INTO talvo_ven.item_grupo_icms (sequencial_item_grupo_icms, sequencial_grupo_icms, destino, "
+             "sequencial_categoria_pedido, codigo_natureza_operacao, codigo_situacao_tributaria, aliquota, reducao, "
+             "observacao) VALUES (1, 5, 'NO', 1, 6109, '040', 12, 20, 'ISENTO ART 1' || CHR(13) || 'OK')",
+             "INSERT INTO talvo_ven.item_grupo_icms (sequencial_item_grupo_icms, sequencial_grupo_icms, destino, "
+             "sequencial_categoria_pedido, codigo_natureza_operacao, codigo_situacao_tributaria, aliquota, observacao) "
+             "VALUES (2, 5, 'SE', 1, 5102, '000', 18, 'SUDESTE')",
+             "INSERT INTO talvo_ven.produto (sequencial_produto, codigo_produto, descricao_faturamento, codigo_unidade_peso, "
+             "codigo_material, quantidade_caixa, sequencial_grupo_icms, substituicao_pis_cofins) "
+             "VALUES (1, '0101', 'PICANHA BOVINA', 'KG', 1, 1, 5, 1)",
+             "INSERT INTO talvo_ven.item_saida_produto (id_item_saida_produto, sequencial_nota_saida, sequencial_produto, "
+             "quantidade, peso, valor_unitario, desconto, tipo_unidade_medida) VALUES (1, 2, 1, 10, 12.5, 20, 10, 'P')",
+             "INSERT INTO talvo_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, sequencial_produto) "
+             "VALUES (1, 51, 1)",
+             "INSERT INTO talvo_fin.cep (cep, codigo_cidade) VALUES ('69000-000', 77)",
+             "INSERT INTO talvo_pec.preco_frete (id_preco_frete, codigo_empresa, codigo_cidade, tipo_frete) VALUES (1, 1, 77, 2)",
+             "INSERT INTO talvo_pec.preco_frete (id_preco_frete, codigo_empresa, codigo_cidade, tipo_frete) VALUES (2, 1, 78, 2)",
+             "INSERT INTO talvo_pec.preco_frete (id_preco_frete, codigo_empresa, codigo_cidade, tipo_frete) VALUES (3, 2, 77, 2)",
+         })
+        db->Execute(QString::fromUtf8(sql));
+    const struct {
+        int id;
+        int nota;
+        const char* tipo;
+        double percentual, valor;
+    } descontos[] = {{1, 2, "PR", 5, 10}, {2, 2, "CO", 2, 4},     {3, 2, "SF", 3, 6},  {4, 2, "IC", 0, 7},
+                     {5, 2, "SP", 1.65, 3.3}, {6, 2, "SC", 7.6, 15.2}, {7, 2, "ES", 1, 1}, {8, 1, "PR", 9, 99}};
+    for (const auto& d : descontos)
+        db->Execute(QStringLiteral("INSERT INTO talvo_mat.nota_saida_desconto (id_nota_saida_desconto, sequencial_nota_saida, "
+                                   "tipo, percentual, valor) VALUES (%1, %2, '%3', %4, %5)")
+                        .arg(d.id)
+                        .arg(d.nota)
+                        .arg(QLatin1String(d.tipo))
+                        .arg(d.percentual)
+                        .arg(d.valor));
+    carga(7, 1);
+    TF_Nota_Faturada janela(nullptr, &contexto);
+    auto linhas = [&janela](const char* consulta, std::initializer_list<std::pair<const char*, double>> parametros,
+                            std::initializer_list<const char*> colunas) {
+        db::Query* q = janela.query(QString::fromLatin1(consulta));
+        q->Close();
+        for (const auto& [nome, valor] : parametros)
+            q->ParamByName(QString::fromLatin1(nome))->SetAsFloat(valor);
+        q->Open();
+        QStringList out;
+        for (; !q->Eof(); q->Next()) {
+            QStringList cols;
+            for (const char* c : colunas)
+                cols << q->FieldByName(QString::fromLatin1(c))->AsString();
+            out << cols.join(u'|');
+        }
+        out.sort();
+        return out.join(u'\n');
+    };
+    const std::initializer_list<const char*> blocos{"TIPO",          "DESCRICAO",        "TOTAL_ITEM",
+                                                    "DESCONTO_SUFRAMA", "ALIQUOTA_ICMS", "CODIGO_SITUACAO_TRIBUTARIA",
+                                                    "OBSERVACAO_CORPO"};
+    const QStringList entrega{"7||0|0|0||ENTREGAR PELA MANHA", "8||0|0|0||Local de Entrega: FILIAL NORTE Endereco: RUA A 10",
+                              "9||0|0|0||Bairro: CENTRO Cidade: MANAUS Cep: 69000-000 UF: AM"};
+    // First variant: situation and rate of the group row; the SUFRAMA kinds as their own blocks.
+    QStringList frig{"1|PICANHA BOVINA|225|0|12|040|", "2|DESCONTO CONCEDIDO.......:  2.00%|4|0|0||",
+                     "2|DESCONTO PROMOCIONAL.....:  5.00%|10|0|0||",
+                     "10||0|6|0||Desconto Referente ICMS Suframa", "11||0|7|0||ICMS DISPENSADO",
+                     "12||0|3,3|0||Desconto Referente PIS Suframa: 1,65%",
+                     "13||0|15,2|0||Desconto Referente Cofins Suframa: 7,60%"};
+    frig << entrega;
+    frig.sort();
+    EXPECT_EQ(linhas("Q_Item_Nota_Frig", {{"SEQUENCIAL_NOTA_SAIDA", 2}}, blocos), frig.join(u'\n'));
+    // Second variant: the item's own situation and rate, the group's nature, every discount
+    // kind but "ES" and "SF" in block 2, the SUFRAMA texts and the group observation.
+    QStringList ferraldo{"1|PICANHA BOVINA|225|0|0||", "2|DESCONTO CONCEDIDO.......:  2.00%|4|0|0||",
+                         "2|DESCONTO PROMOCIONAL.....:  5.00%|10|0|0||", "2|0.00%|7|0|0||", "2|1.65%|3,3|0|0||",
+                         "2|7.60%|15,2|0|0||", "10||0|6|0||Desconto de 12% (Art. 84 do anexo I do RICMS)",
+                         "11||0|0|0||Cod. Suframa: S123"};
+    ferraldo << entrega;
+    ferraldo.sort();
+    EXPECT_EQ(linhas("Q_Item_Nota_Ferraldo", {{"SEQUENCIAL_NOTA_SAIDA", 2}}, blocos), ferraldo.join(u'\n'));
+    QStringList geral = ferraldo;
+    geral << "12||0|0|0||ISENTO ART 1OK";
+    geral.sort();
+    EXPECT_EQ(linhas("Q_Item_Nota_Geral", {{"SEQUENCIAL_NOTA_SAIDA", 2}}, blocos), geral.join(u'\n'));
+    EXPECT_TRUE(linhas("Q_Item_Nota_Geral", {{"SEQUENCIAL_NOTA_SAIDA", 2}}, {"TIPO", "CODIGO_NATUREZA_OPERACAO"})
+                    .contains(QStringLiteral("\n1|6109\n")));
+    EXPECT_EQ(linhas("Q_Item_Nota", {{"SEQUENCIAL_NOTA_SAIDA", 2}}, {"CODIGO_PRODUTO", "ALIQUOTA_ICMS"}),
+              QStringLiteral("0101|12"));
+    // Observations: the group's, then the note's; note 1 has no items, so only its own.
+    EXPECT_EQ(linhas("Q_Observacao", {{"SEQUENCIAL_NOTA_SAIDA", 2}}, {"OBSERVACAO"}),
+              QStringLiteral("ISENTO ART 1OK\nOBS DA NOTA"));
+    EXPECT_EQ(linhas("Q_Observacao", {{"SEQUENCIAL_NOTA_SAIDA", 1}}, {"OBSERVACAO"}), QStringLiteral("OBS DA NOTA"));
+    EXPECT_EQ(linhas("Q_Observacao_MetodoC", {{"SEQUENCIAL_NOTA_SAIDA", 2}}, {"OBSERVACAO"}),
+              QStringLiteral("ISENTO ART 1OK"));
+    EXPECT_EQ(linhas("Q_ObservacaoMarchant", {{"SEQUENCIAL_NOTA_SAIDA", 2}}, {"OBSERVACAO"}),
+              QStringLiteral("ISENTO ART 1OK"));
+    EXPECT_EQ(linhas("Q_Obs_Quebral", {{"SEQ_NOTA", 2}}, {"OBSERVACAO"}),
+              QStringLiteral("(G5) ISENTO ART 1\rOK\n* Pis e Cofins recolhido antecipado conf. Lei 10.147/00\n"
+                             "OBS DA NOTA"));
+    // Freight price of the company for the customer's city, by type.
+    EXPECT_EQ(linhas("Q_Frete", {{"SEQUENCIAL_NOTA_SAIDA", 2}, {"tipo_frete", 2}}, {"CODIGO_CLIENTE", "TIPO_FRETE"}),
+              QStringLiteral("2|2"));
+    EXPECT_TRUE(linhas("Q_Frete", {{"SEQUENCIAL_NOTA_SAIDA", 2}, {"tipo_frete", 1}}, {"CODIGO_CLIENTE"}).isEmpty());
+    EXPECT_EQ(linhas("Q_VerificaReducao", {{"sequencial_pedido", 51}, {"sequencial_produto", 1}}, {"ALIQUOTA", "REDUCAO"}),
+              QStringLiteral("12|20"));
+    // A SUFRAMA number that expired before the issue gives neither SUFRAMA text.
+    db->Execute(QStringLiteral("UPDATE talvo_fin.cliente SET data_validade_suframa = DATE '2026-11-30'"));
+    ferraldo.removeIf([](const QString& l) { return l.startsWith(QLatin1String("10|")) || l.startsWith(QLatin1String("11|")); });
+    EXPECT_EQ(linhas("Q_Item_Nota_Ferraldo", {{"SEQUENCIAL_NOTA_SAIDA", 2}}, blocos), ferraldo.join(u'\n'));
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+}
+
 } // namespace
 } // namespace talvo::test
