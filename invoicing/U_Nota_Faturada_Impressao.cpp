@@ -263,6 +263,47 @@ void TF_Nota_Faturada::criaContextoImpressao()
     consulta(this, QStringLiteral("Q_Item_Nota_Ferraldo"),
              QStringList{QStringLiteral("SELECT /*PRG#4492*/ B.* FROM (")} + sqlBlocos(false, false)
                  + QStringList{QStringLiteral(") B ORDER BY B.TIPO, B.CODIGO_PRODUTO")});
+    // Items by their batches' weight, then the discounts and the ICMS group observations
+    // (a group under the decree regime only for a customer under it), these last after the items.
+    const QString netoZoltara = QStringLiteral("I.VALOR_UNITARIO * (1 - NVL(I.DESCONTO, 0) / 100)");
+    const QString pesoLotes = QStringLiteral(
+        "(SELECT SUM(L.PESO) FROM TALVO_VEN.ITEM_PEDIDO_LOTE L, TALVO_VEN.ITEM_SAIDA_PRODUTO X"
+        " WHERE L.ID_ITEM_SAIDA_PRODUTO = X.ID_ITEM_SAIDA_PRODUTO AND X.SEQUENCIAL_NOTA_SAIDA = I.SEQUENCIAL_NOTA_SAIDA"
+        " AND X.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO)");
+    consulta(this, QStringLiteral("Q_Item_Nota_Zoltara"), {
+        QStringLiteral("SELECT /*PRG#4492*/ Z.* FROM ("),
+        QStringLiteral("SELECT I.SEQUENCIAL_ITEM_PEDIDO, P.CODIGO_PRODUTO,"),
+        QStringLiteral("       DECODE(") + grupoIcms(QStringLiteral("OBSERVACAO"))
+            + QStringLiteral(", NULL, NULL, '(' || GI.CODIGO_GRUPO_ICMS || ')') CODIGO_GRUPO,"),
+        QStringLiteral("       P.DESCRICAO_FATURAMENTO NOME_PRODUTO, P.CLASSIFICACAO_FISCAL,"),
+        QStringLiteral("       NVL(I.CODIGO_UNIDADE_MEDIDA, P.CODIGO_UNIDADE_MEDIDA) CODIGO_UNIDADE_MEDIDA, P.SEQUENCIAL_GRUPO_ICMS,"),
+        QStringLiteral("       NVL(I.ALIQUOTA_ICMS, 0) ALIQUOTA_ICMS, NVL(I.ALIQUOTA_IPI, 0) ALIQUOTA_IPI, NVL(I.VALOR_IPI, 0) VALOR_IPI,"),
+        QStringLiteral("       %1 VALOR_UNITARIO, NVL(%2, 0) PESO_LIQUIDO,").arg(netoZoltara, pesoLotes),
+        QStringLiteral("       ROUND(NVL(%2, 0) * %1, 2) VALOR_TOTAL_PRODUTO, NULL OBSERVACAO").arg(netoZoltara, pesoLotes),
+        QStringLiteral("  FROM TALVO_VEN.ITEM_SAIDA_PRODUTO I, TALVO_VEN.PRODUTO P, TALVO_MAT.NOTA_SAIDA N, TALVO_FIN.CLIENTE C,"),
+        QStringLiteral("       TALVO_VEN.GRUPO_ICMS GI"),
+        QStringLiteral(" WHERE I.SEQUENCIAL_PRODUTO = P.SEQUENCIAL_PRODUTO AND I.SEQUENCIAL_NOTA_SAIDA = N.SEQUENCIAL_NOTA_SAIDA"),
+        QStringLiteral("   AND N.CODIGO_CLIENTE = C.CODIGO_CLIENTE AND P.SEQUENCIAL_GRUPO_ICMS = GI.SEQUENCIAL_GRUPO_ICMS (+)"),
+        QStringLiteral("   AND N.SEQUENCIAL_NOTA_SAIDA = :SEQ_NOTA"),
+        QStringLiteral("UNION ALL"),
+        QStringLiteral("SELECT 9999999999999999999, NULL, NULL,"),
+        QStringLiteral("       DECODE(D.TIPO, 'PR', 'DESCONTO PROMOCIONAL', 'ES', 'DESCONTO ESPECIAL', 'CO', 'DESCONTO CONCEDIDO',"),
+        QStringLiteral("              'TR', 'DESCONTO PROMOCIONAL **', NULL),"),
+        QStringLiteral("       NULL, NULL, NULL, 0, 0, 0, D.PERCENTUAL, 0, D.VALOR, NULL"),
+        QStringLiteral("  FROM TALVO_MAT.NOTA_SAIDA_DESCONTO D WHERE D.SEQUENCIAL_NOTA_SAIDA = :SEQ_NOTA"),
+        QStringLiteral("UNION ALL"),
+        QStringLiteral("SELECT 9999999999999999999, NULL, NULL, NULL, NULL, NULL, NULL, 0, 0, 0, 0, 0, 0, G.OBSERVACAO FROM ("),
+        QStringLiteral("SELECT DISTINCT '(' || GI.CODIGO_GRUPO_ICMS || ') ' || IG.OBSERVACAO OBSERVACAO"),
+        QStringLiteral("  FROM TALVO_VEN.ITEM_SAIDA_PRODUTO I, TALVO_VEN.PRODUTO P, TALVO_MAT.NOTA_SAIDA N, TALVO_FIN.CLIENTE C,"),
+        QStringLiteral("       TALVO_MAT.ESTADO E, TALVO_VEN.ITEM_GRUPO_ICMS IG, TALVO_VEN.GRUPO_ICMS GI"),
+        QStringLiteral(" WHERE I.SEQUENCIAL_NOTA_SAIDA = N.SEQUENCIAL_NOTA_SAIDA AND I.SEQUENCIAL_PRODUTO = P.SEQUENCIAL_PRODUTO"),
+        QStringLiteral("   AND C.CODIGO_CLIENTE = N.CODIGO_CLIENTE AND E.UF = C.UF AND IG.DESTINO = E.CODIGO_REGIAO_UF"),
+        QStringLiteral("   AND IG.SEQUENCIAL_GRUPO_ICMS = P.SEQUENCIAL_GRUPO_ICMS AND GI.SEQUENCIAL_GRUPO_ICMS = IG.SEQUENCIAL_GRUPO_ICMS"),
+        QStringLiteral("   AND IG.SEQUENCIAL_CATEGORIA_PEDIDO = N.SEQUENCIAL_CATEGORIA_PEDIDO AND IG.OBSERVACAO IS NOT NULL"),
+        QStringLiteral("   AND (NVL(GI.REGIME_RICMS_DECRETO_49113, 0) = 0 OR NVL(C.REGIME_RICMS_DECRETO_49113, 0) = 1)"),
+        QStringLiteral("   AND N.SEQUENCIAL_NOTA_SAIDA = :SEQ_NOTA) G"),
+        QStringLiteral(") Z ORDER BY Z.SEQUENCIAL_ITEM_PEDIDO"),
+    });
     consulta(this, QStringLiteral("Q_Item_Nota_MetodoC"), {
         QStringLiteral("SELECT /*PRG#4492*/ P.CODIGO_PRODUTO,"),
         QStringLiteral("       DECODE(NVL(P.TIPO_FRETE, 'C'), 'C', 1, 'F', 2, 'S', 3, 1) TIPO_FRETE,"),

@@ -58,6 +58,7 @@ CREATE TABLE talvo_fin.cliente (
   sequencial_condicao_pagamento  NUMBER(10),
   sequencial_situacao_cliente    NUMBER(10),
   orgao_publico                  NUMBER(1) DEFAULT 0,
+  regime_ricms_decreto_49113     NUMBER(1) DEFAULT 0,
   CONSTRAINT pk_cliente PRIMARY KEY (codigo_cliente)
 );
 

@@ -156,6 +156,7 @@ CREATE TABLE talvo_ven.grupo_icms (
   sequencial_grupo_icms  NUMBER(10) NOT NULL,
   codigo_grupo_icms      VARCHAR2(10),
   descricao              VARCHAR2(100),
+  regime_ricms_decreto_49113  NUMBER(1) DEFAULT 0,
   CONSTRAINT pk_grupo_icms PRIMARY KEY (sequencial_grupo_icms)
 );
 

@@ -648,7 +648,8 @@ TEST_F(JanelaNotasFaturadas, ThePrintContextOffersItsFieldsComponentsAndQueriesB
                              "Q_PesoNota", "Q_PesquisaEmpresa", "Q_Impressao_Duplicata", "Q_Impressao_Duplicata_MetodoC",
                              "Q_Duplicata_Marchant", "Q_DuplicataSemTitulo", "Q_Receituario", "Q_Ordem_Carregamento",
                              "Q_Doc", "Q_Tit", "Q_Item", "Q_Item_Nota_Ferraldo", "Q_Observacao_MetodoC",
-                             "Q_ObservacaoMarchant", "Q_Obs_Quebral", "Q_Frete", "Q_VerificaReducao"}) {
+                             "Q_ObservacaoMarchant", "Q_Obs_Quebral", "Q_Frete", "Q_VerificaReducao",
+                             "Q_Item_Nota_Zoltara"}) {
         SCOPED_TRACE(nome);
         db::Query* q = forma.query(QString::fromLatin1(nome));
         ASSERT_NE(q, nullptr);
@@ -1473,6 +1474,39 @@ TEST_F(JanelaNotasFaturadas, TheBlocksAndObservationsReadDiscountsDeliveryPlaceS
     db->Execute(QStringLiteral("UPDATE talvo_fin.cliente SET data_validade_suframa = DATE '2026-11-30'"));
     ferraldo.removeIf([](const QString& l) { return l.startsWith(QLatin1String("10|")) || l.startsWith(QLatin1String("11|")); });
     EXPECT_EQ(linhas("Q_Item_Nota_Ferraldo", {{"SEQUENCIAL_NOTA_SAIDA", 2}}, blocos), ferraldo.join(u'\n'));
+    // By batch weight: the items in their order, then the discounts and the group
+    // observations; a group under the decree regime only for a customer under it.
+    for (const char* sql : {
+             "INSERT INTO talvo_ven.grupo_icms (sequencial_grupo_icms, codigo_grupo_icms, regime_ricms_decreto_49113) "
+             "VALUES (6, 'G6', 1)",
+             "INSERT INTO talvo_ven.item_grupo_icms (sequencial_item_grupo_icms, sequencial_grupo_icms, destino, "
+             "sequencial_categoria_pedido, aliquota, observacao) VALUES (3, 6, 'NO', 1, 7, 'DECRETO')",
+             "INSERT INTO talvo_ven.produto (sequencial_produto, codigo_produto, descricao_faturamento, sequencial_grupo_icms) "
+             "VALUES (2, '0102', 'FRALDINHA', 6)",
+             "INSERT INTO talvo_ven.item_saida_produto (id_item_saida_produto, sequencial_nota_saida, sequencial_produto, "
+             "sequencial_item_pedido, quantidade, valor_unitario) VALUES (2, 2, 2, 2, 1, 10)",
+             "UPDATE talvo_ven.item_saida_produto SET sequencial_item_pedido = 1 WHERE id_item_saida_produto = 1",
+             "INSERT INTO talvo_ven.item_pedido_lote (id_item_pedido_lote, id_item_saida_produto, peso) VALUES (1, 1, 5)",
+             "INSERT INTO talvo_ven.item_pedido_lote (id_item_pedido_lote, id_item_saida_produto, peso) VALUES (2, 1, 6.5)",
+             "INSERT INTO talvo_ven.item_pedido_lote (id_item_pedido_lote, id_item_saida_produto, peso) VALUES (3, 99, 40)",
+         })
+        db->Execute(QString::fromUtf8(sql));
+    const std::initializer_list<const char*> zoltara{"CODIGO_PRODUTO", "CODIGO_GRUPO", "NOME_PRODUTO", "VALOR_UNITARIO",
+                                                     "PESO_LIQUIDO", "VALOR_TOTAL_PRODUTO", "OBSERVACAO"};
+    QStringList porLote{"0101|(G5)|PICANHA BOVINA|18|11,5|207|", "0102|(G6)|FRALDINHA|10|0|0|",
+                        "||DESCONTO PROMOCIONAL|5|0|10|", "||DESCONTO CONCEDIDO|2|0|4|", "||DESCONTO ESPECIAL|1|0|1|",
+                        "|||3|0|6|", "|||0|0|7|", "|||1,65|0|3,3|", "|||7,6|0|15,2|", "|||0|0|0|(G5) ISENTO ART 1\rOK"};
+    porLote.sort();
+    EXPECT_EQ(linhas("Q_Item_Nota_Zoltara", {{"SEQ_NOTA", 2}}, zoltara), porLote.join(u'\n'));
+    db->Execute(QStringLiteral("UPDATE talvo_fin.cliente SET regime_ricms_decreto_49113 = 1 WHERE codigo_cliente = 2"));
+    porLote << "|||0|0|0|(G6) DECRETO";
+    porLote.sort();
+    EXPECT_EQ(linhas("Q_Item_Nota_Zoltara", {{"SEQ_NOTA", 2}}, zoltara), porLote.join(u'\n'));
+    db::Query* ordem = janela.query(QStringLiteral("Q_Item_Nota_Zoltara"));
+    ordem->First();
+    EXPECT_EQ(ordem->FieldByName(QStringLiteral("CODIGO_PRODUTO"))->AsString(), "0101");
+    ordem->Next();
+    EXPECT_EQ(ordem->FieldByName(QStringLiteral("CODIGO_PRODUTO"))->AsString(), "0102");
     EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
 }
 
