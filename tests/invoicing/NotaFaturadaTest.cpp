@@ -1453,6 +1453,11 @@ TEST_F(JanelaNotasFaturadas, TheBlocksAndObservationsReadDiscountsDeliveryPlaceS
                     .contains(QStringLiteral("\n1|6109\n")));
     EXPECT_EQ(linhas("Q_Item_Nota", {{"SEQUENCIAL_NOTA_SAIDA", 2}}, {"CODIGO_PRODUTO", "ALIQUOTA_ICMS"}),
               QStringLiteral("0101|12"));
+    // The header names the order's delivery place.
+    db::Query* cabecalho = janela.query(QStringLiteral("Q_Imprime_Nota"));
+    cabecalho->SQL().Add(QStringLiteral(" AND N.SEQUENCIAL_NOTA_SAIDA = 2"));
+    cabecalho->Open();
+    EXPECT_EQ(cabecalho->FieldByName(QStringLiteral("FILIAL_LOCAL_ENTREGA"))->AsString(), "FILIAL NORTE");
     // Observations: the group's, then the note's; note 1 has no items, so only its own.
     EXPECT_EQ(linhas("Q_Observacao", {{"SEQUENCIAL_NOTA_SAIDA", 2}}, {"OBSERVACAO"}),
               QStringLiteral("ISENTO ART 1OK\nOBS DA NOTA"));
