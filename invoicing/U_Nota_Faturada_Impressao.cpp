@@ -471,7 +471,7 @@ void TF_Nota_Faturada::criaContextoImpressao()
         QStringLiteral("  UPDATE TALVO_MAT.NOTA_SAIDA SET SITUACAO = 'I', SERIE = '1', NOTA_SAIDA = :nota"),
         QStringLiteral("   WHERE SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida;"),
         QStringLiteral("  UPDATE TALVO_VEN.PEDIDO SET DATA_IMPRESSAO_NOTA = SYSDATE WHERE SEQUENCIAL_PEDIDO = :sequencial_pedido;"),
-        renumera.arg(QString()),
+        renumera.arg(QStringLiteral(" AND RT.TITULO_ADIANTAMENTO = 0")),
         QStringLiteral("  UPDATE TALVO_MAT.NOTA_SAIDA_SEQUENCIA SET SEQUENCIA_NOTA = :nota WHERE CODIGO_EMPRESA = :empresa;"),
         QStringLiteral("  COMMIT;"),
         QStringLiteral("END;"),

@@ -304,6 +304,7 @@ CREATE TABLE talvo_fin.relacionamento_titulo_receber (
   sequencial_titulo_receber       NUMBER(12) NOT NULL,
   sequencial_nota_saida           NUMBER(12),
   sequencial_pedido               NUMBER(12),
+  titulo_adiantamento             NUMBER(1) DEFAULT 0,  -- 1: an advance, not renumbered at print
   CONSTRAINT pk_relacionamento_titulo_receb PRIMARY KEY (id_relacionamento_titulo_receb)
 );
 

@@ -741,6 +741,30 @@ TEST_F(JanelaNotasFaturadas, TheAfterPrintBlockMarksTheNoteAndRenumbersItsTitles
     EXPECT_EQ(rows(QStringLiteral("SELECT COUNT(1) FROM talvo_ven.pedido WHERE data_impressao_nota IS NOT NULL")), "1");
 }
 
+// The plain form's after-print block: series '1', and an advance title of the order keeps
+// its number.
+TEST_F(JanelaNotasFaturadas, ThePlainAfterPrintBlockLeavesAdvanceTitlesAlone)
+{
+    db->Execute(QStringLiteral("INSERT INTO talvo_mat.nota_saida_sequencia (codigo_empresa, sequencia_nota) VALUES (1, 10)"));
+    db->Execute(QStringLiteral("UPDATE talvo_fin.titulo_receber SET numero_titulo = '124-1' WHERE sequencial_titulo_receber = 10"));
+    db->Execute(QStringLiteral("INSERT INTO talvo_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa, numero_titulo, "
+                               "valor) VALUES (11, 1, 'ADT-1', 10)"));
+    db->Execute(QStringLiteral("INSERT INTO talvo_fin.relacionamento_titulo_receber (id_relacionamento_titulo_receb, "
+                               "sequencial_titulo_receber, sequencial_pedido, titulo_adiantamento) VALUES (2, 11, 51, 1)"));
+    carga(7, 1);
+    TF_Nota_Faturada janela(nullptr, &contexto);
+    db::Query* bloco = janela.query(QStringLiteral("Q_Atualiza_Nota"));
+    bloco->ParamByName(QStringLiteral("nota"))->SetValue(906);
+    bloco->ParamByName(QStringLiteral("sequencial_nota_saida"))->SetValue(2);
+    bloco->ParamByName(QStringLiteral("sequencial_pedido"))->SetValue(51);
+    bloco->ParamByName(QStringLiteral("empresa"))->SetValue(1);
+    bloco->ExecSQL();
+    EXPECT_EQ(rows(QStringLiteral("SELECT nota_saida, serie, situacao FROM talvo_mat.nota_saida WHERE sequencial_nota_saida = 2")),
+              "906|1|I");
+    EXPECT_EQ(rows(QStringLiteral("SELECT numero_titulo FROM talvo_fin.titulo_receber ORDER BY 1")), "906-1;ADT-1");
+    EXPECT_EQ(rows(QStringLiteral("SELECT sequencia_nota FROM talvo_mat.nota_saida_sequencia")), "906");
+}
+
 // A meat-plant note whose order value differs from its titles asks before printing;
 // with the company's lock the user can only leave.
 TEST_F(JanelaNotasFaturadas, AnOrderValueThatDiffersFromItsTitlesAsksBeforePrinting)
