@@ -43,6 +43,9 @@ public:
     // The row identity ROWID stands for, and ROWNUM inside a view.
     virtual std::string rowid() const = 0;
     virtual std::string rownumInView() const = 0;
+    // The clause that keeps the engine from flattening a query into the one around it or
+    // pushing outer terms into it (a ROWNUM counter must run once per row, before a sort).
+    virtual std::string unflattened() const = 0;
     // DATE 'YYYY-MM-DD' / TIMESTAMP '...' literals; `literal` keeps its quotes.
     virtual std::string dateLiteral(const std::string& literal) const = 0;
 

@@ -569,7 +569,7 @@ private:
         if (orderPos < e)
             order = " " + orderBy(orderPos, endOf(orderPos), false);
         // A ROWNUM counter in the select list must run once per row, before any sort:
-        // LIMIT keeps SQLite from flattening the query or pushing outer terms into it.
+        // the dialect's fence keeps the engine from flattening the query or pushing outer terms into it
         const bool counted = nextSlot_ != slotsBefore;
 
         if (!limit.empty()) {
@@ -607,7 +607,7 @@ private:
         std::string s = "SELECT " + distinct + list + (from.empty() ? "" : " FROM " + from)
             + (where.empty() ? "" : " WHERE " + where) + tail;
         if (counted && order.find(" LIMIT ") == std::string::npos)
-            order += " LIMIT -1";
+            order += " " + d_.unflattened();
         if (inCompound && ((!lastMember && !order.empty()) || counted))
             return "SELECT * FROM (" + s + order + ")";
         return s + order;

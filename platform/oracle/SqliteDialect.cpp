@@ -39,6 +39,7 @@ public:
 
     std::string rowid() const override { return "rowid"; }
     std::string rownumInView() const override { return "row_number() OVER ()"; }
+    std::string unflattened() const override { return "LIMIT -1"; }
     std::string dateLiteral(const std::string& literal) const override
     {
         return "to_date(" + literal + ", 'YYYY-MM-DD HH24:MI:SS')";
