@@ -53,31 +53,22 @@ const std::set<std::string>& fromStops()
     return k;
 }
 
-// Words SQLite reserves that Oracle lets a column be called.
-const std::set<std::string>& sqliteReserved()
-{
-    static const std::set<std::string> k = {"LIMIT", "ISNULL", "NOTNULL", "GLOB", "REGEXP", "MATCH", "RETURNING",
-                                             "WINDOW", "FILTER", "INDEXED", "NOTHING", "AUTOINCREMENT", "OFFSET",
-                                             "TRANSACTION", "TEMP", "VACUUM", "ABORT", "PRAGMA"};
-    return k;
-}
-
 // A column as a table declares it: an unquoted name is kept in upper case, as
 // Oracle's dictionary has it, so that a quoted name finds it only written so.
-std::string columnIdent(const Token& t)
+std::string columnIdent(const Dialect& d, const Token& t)
 {
     if (t.type == TokType::Quoted)
         return t.text;
-    if (t.text.find_first_of("$#") != std::string::npos || sqliteReserved().count(t.upper))
+    if (t.text.find_first_of("$#") != std::string::npos || d.reserved(t.upper))
         return '"' + t.upper + '"';
     return t.upper;
 }
 
-std::string ident(const Token& t)
+std::string ident(const Dialect& d, const Token& t)
 {
     if (t.type == TokType::Quoted)
         return t.text;
-    if (t.text.find_first_of("$#") != std::string::npos || (t.type == TokType::Word && sqliteReserved().count(t.upper)))
+    if (t.text.find_first_of("$#") != std::string::npos || (t.type == TokType::Word && d.reserved(t.upper)))
         return '"' + t.upper + '"';
     return t.text;
 }
@@ -139,7 +130,8 @@ struct Piece {
 class Translator {
 public:
     Translator(std::vector<Token> tokens, const Catalog& catalog, std::string text)
-        : t_(std::move(tokens)), cat_(catalog), text_(std::move(text)), nextSlot_(catalog.firstRownumSlot)
+        : t_(std::move(tokens)), cat_(catalog), d_(catalog.dialect ? *catalog.dialect : sqliteDialect()),
+          text_(std::move(text)), nextSlot_(catalog.firstRownumSlot)
     {
         match_.assign(t_.size(), -1);
         std::vector<int> stack;
@@ -180,6 +172,15 @@ public:
             ++use.names;
             use.next = use.next || t_[i].upper == "NEXTVAL";
         }
+    }
+
+    std::string ident(const Token& t) const { return sql::ident(d_, t); }
+    std::string columnIdent(const Token& t) const { return sql::columnIdent(d_, t); }
+    std::string fn(Helper h, const std::string& args) const { return d_.call(h, args); }
+    void addStatements(std::vector<std::string> statements)
+    {
+        for (std::string& st : statements)
+            out_.sql.push_back(std::move(st));
     }
 
     Translation run()
@@ -568,7 +569,7 @@ private:
         if (orderPos < e)
             order = " " + orderBy(orderPos, endOf(orderPos), false);
         // A ROWNUM counter in the select list must run once per row, before any sort:
-        // LIMIT keeps SQLite from flattening the query or pushing outer terms into it.
+        // the dialect's fence keeps the engine from flattening the query or pushing outer terms into it
         const bool counted = nextSlot_ != slotsBefore;
 
         if (!limit.empty()) {
@@ -584,14 +585,14 @@ private:
                 // ORDER BY rowid: the rows Oracle's heap scan would meet first, and
                 // no flattening that would move the limit after the outer sort
                 from = "(SELECT * FROM " + it.source + " AS " + a + (where.empty() ? "" : " WHERE " + where)
-                    + (it.base ? " ORDER BY " + a + ".rowid" : std::string()) + " LIMIT " + limit + ") AS " + a;
+                    + (it.base ? " ORDER BY " + a + "." + d_.rowid() : std::string()) + " LIMIT " + limit + ") AS " + a;
                 where.clear();
             } else {
                 bool allBase = true;
                 std::string keys;
                 for (const FromItem& it : items) {
                     allBase = allBase && it.base && !it.aliasText.empty();
-                    keys += (keys.empty() ? "" : ", ") + it.aliasText + ".rowid";
+                    keys += (keys.empty() ? "" : ", ") + it.aliasText + "." + d_.rowid();
                 }
                 if (allBase) {
                     const std::string sub = "(" + keys + ") IN (SELECT " + keys + " FROM " + from
@@ -606,7 +607,7 @@ private:
         std::string s = "SELECT " + distinct + list + (from.empty() ? "" : " FROM " + from)
             + (where.empty() ? "" : " WHERE " + where) + tail;
         if (counted && order.find(" LIMIT ") == std::string::npos)
-            order += " LIMIT -1";
+            order += " " + d_.unflattened();
         if (inCompound && ((!lastMember && !order.empty()) || counted))
             return "SELECT * FROM (" + s + order + ")";
         return s + order;
@@ -1099,7 +1100,7 @@ private:
                     if (scalarPlace(i) && !severalColumns && !singleRow(i + 1, close))
                         // a scalar subquery gives one row or fails (ORA-01427)
                         p.push_back({Piece::Operand, "(WITH \"T$ONE\"(\"V$ONE\") AS (" + inner
-                                                         + ") SELECT talvo_one(\"V$ONE\") FROM \"T$ONE\")"});
+                                                         + ") SELECT " + fn(Helper::ScalarOne, "\"V$ONE\"") + " FROM \"T$ONE\")"});
                     else
                         p.push_back({Piece::Operand, "(" + inner + ")"});
                 } else if (word(i - 1, e, "IN") && i > b) {
@@ -1461,12 +1462,12 @@ private:
         auto isBind = [&](const Side& s) { return s.te - s.tb == 1 && t_[s.tb].type == TokType::Param; };
         if (lc == 1 || rc == 1) {
             Side& other = lc == 1 ? r : l;
-            other.text = "talvo_num(" + other.text + ")";
+            other.text = fn(Helper::ToNumberKind, other.text);
             return;
         }
         if (lc == 3 || rc == 3) {
             Side& other = lc == 3 ? r : l;
-            other.text = "talvo_date(" + other.text + ")";
+            other.text = fn(Helper::ToDateKind, other.text);
             return;
         }
         // text against something the statement does not type: a bind keeps the text
@@ -1496,7 +1497,7 @@ private:
         bool runtime;
         convertPair(l, r, runtime);
         if (runtime)
-            return "talvo_cmp(" + l.text + ", " + r.text + ") " + op + " 0";
+            return fn(Helper::Compare, l.text + ", " + r.text) + " " + op + " 0";
         return l.text + " " + op + " " + r.text;
     }
 
@@ -1505,20 +1506,20 @@ private:
     {
         const ValueKind lk = typeOf(l.tb, l.te).kind, ck = column.kind;
         std::string sub = subquery;
-        auto wrap = [&](const char* fn) {
-            sub = "(WITH \"T$IN\"(\"V$IN\") AS " + subquery + " SELECT " + fn + "(\"V$IN\") FROM \"T$IN\")";
+        auto wrap = [&](Helper h) {
+            sub = "(WITH \"T$IN\"(\"V$IN\") AS " + subquery + " SELECT " + fn(h, "\"V$IN\"") + " FROM \"T$IN\")";
         };
         if (!inTableDdl_ && lk != ValueKind::Unknown && ck != ValueKind::Unknown) {
             if ((numeric(lk) && ck == ValueKind::Date) || (lk == ValueKind::Date && numeric(ck)))
                 fail(932, "inconsistent datatypes", text_);
             if (numeric(lk) && ck == ValueKind::Text)
-                wrap("talvo_num");
+                wrap(Helper::ToNumberKind);
             else if (lk == ValueKind::Date && ck == ValueKind::Text)
-                wrap("talvo_date");
+                wrap(Helper::ToDateKind);
             else if (lk == ValueKind::Text && numeric(ck))
-                l.text = "talvo_num(" + l.text + ")";
+                l.text = fn(Helper::ToNumberKind, l.text);
             else if (lk == ValueKind::Text && ck == ValueKind::Date)
-                l.text = "talvo_date(" + l.text + ")";
+                l.text = fn(Helper::ToDateKind, l.text);
         }
         return l.text + (negated ? " NOT IN " : " IN ") + sub;
     }
@@ -1547,7 +1548,7 @@ private:
             std::string args = l.text;
             for (size_t k = 0; k < list.list.size(); ++k)
                 args += ", " + list.list[k];
-            return std::string(negated ? "NOT " : "") + "talvo_in(" + args + ")";
+            return std::string(negated ? "NOT " : "") + fn(Helper::InList, args);
         }
         std::string out;
         for (const Side& m : members)
@@ -1611,7 +1612,7 @@ private:
                 return i + 1;
             }
             if ((u == "DATE" || u == "TIMESTAMP") && i + 1 < e && t_[i + 1].type == TokType::String) {
-                p.push_back({Piece::Operand, "to_date(" + t_[i + 1].text + ", 'YYYY-MM-DD HH24:MI:SS')"});
+                p.push_back({Piece::Operand, d_.dateLiteral(t_[i + 1].text)});
                 return i + 2;
             }
             if (keywords().count(u) && !(i > 0 && isOp(i - 1, e, "."))) {
@@ -1668,13 +1669,13 @@ private:
                 // one the row evaluates draws the number, the others repeat it
                 if (use->second.slot == 0)
                     use->second.slot = nextSlot_++;
-                p.push_back({Piece::Operand, "talvo_nextval(" + sqlString(seqName) + ", "
-                                                 + std::to_string(use->second.slot) + ", "
-                                                 + std::to_string(use->second.names) + linkArg + ")"});
+                p.push_back({Piece::Operand, fn(Helper::NextVal, sqlString(seqName) + ", "
+                                                                     + std::to_string(use->second.slot) + ", "
+                                                                     + std::to_string(use->second.names) + linkArg)});
                 return k;
             }
-            const std::string fn = last == "NEXTVAL" ? "talvo_nextval" : "talvo_currval";
-            p.push_back({Piece::Operand, fn + "(" + sqlString(seqName) + linkArg + ")"});
+            p.push_back({Piece::Operand,
+                         fn(last == "NEXTVAL" ? Helper::NextVal : Helper::CurrVal, sqlString(seqName) + linkArg)});
             return k;
         }
         const bool call = k < e && t_[k].type == TokType::LParen && !(match_[k] == k + 2 && isOp(k + 1, e, "+"));
@@ -1704,7 +1705,7 @@ private:
         for (size_t n = 0; n < use.size(); ++n) {
             const Token& pt = t_[use[n]];
             if (pt.upper == "ROWID" && pt.type == TokType::Word)
-                s += (n ? "." : "") + std::string("rowid");
+                s += (n ? "." : "") + d_.rowid();
             else
                 s += (n ? "." : "") + ident(pt);
         }
@@ -1716,28 +1717,28 @@ private:
     {
         if (u == "SYSDATE" || u == "CURRENT_DATE" || u == "CURRENT_TIMESTAMP" || u == "SYSTIMESTAMP"
             || u == "LOCALTIMESTAMP")
-            return "talvo_sysdate()";
+            return fn(Helper::Sysdate, "");
         if (u == "SESSIONTIMEZONE" || u == "DBTIMEZONE")
-            return "talvo_sessiontimezone()";
+            return fn(Helper::SessionTimeZone, "");
         if (u == "USER")
-            return "talvo_user()";
+            return fn(Helper::User, "");
         if (u == "UID")
-            return "talvo_uid()";
+            return fn(Helper::Uid, "");
         if (u == "ROWNUM") {
             if (inView_)
-                return "row_number() OVER ()";
-            return "talvo_rownum(" + std::to_string(nextSlot_++) + ")";
+                return d_.rownumInView();
+            return fn(Helper::Rownum, std::to_string(nextSlot_++));
         }
         if (u == "ROWID")
-            return "rowid";
+            return d_.rowid();
         return {};
     }
 
-    // A registered routine: talvo_call on this side, talvo_rcall naming the link on the other.
-    static std::string routineCall(const std::string& qualified, const std::string& link, const std::string& args)
+    // A registered routine: a call on this side, or one naming the link on the other.
+    std::string routineCall(const std::string& qualified, const std::string& link, const std::string& args) const
     {
-        const std::string tail = sqlString(qualified) + (args.empty() ? "" : ", " + args) + ")";
-        return link.empty() ? "talvo_call(" + tail : "talvo_rcall(" + sqlString(link) + ", " + tail;
+        const std::string tail = sqlString(qualified) + (args.empty() ? "" : ", " + args);
+        return link.empty() ? fn(Helper::Call, tail) : fn(Helper::LinkCall, sqlString(link) + ", " + tail);
     }
 
     int function(const std::vector<std::string>& parts, int lp, int e, std::vector<Piece>& p, const std::string& link)
@@ -1755,7 +1756,7 @@ private:
                 const int fromAt = findTop(lp + 1, close, "FROM");
                 if (fromAt != lp + 2)
                     fail(907, "missing right parenthesis", text_);
-                text = "talvo_extract(" + sqlString(t_[lp + 1].upper) + ", " + expr(fromAt + 1, close) + ")";
+                text = fn(Helper::Extract, sqlString(t_[lp + 1].upper) + ", " + expr(fromAt + 1, close));
             } else if (f == "CAST") {
                 const int asAt = findTop(lp + 1, close, "AS");
                 if (asAt >= close)
@@ -1763,17 +1764,17 @@ private:
                 const std::string v = expr(lp + 1, asAt);
                 const std::string ty = asAt + 1 < close ? t_[asAt + 1].upper : std::string();
                 if (ty == "DATE" || ty == "TIMESTAMP")
-                    text = "to_date(" + v + ")";
+                    text = fn(Helper::ToDate, v);
                 else if (ty == "NUMBER" || ty == "INTEGER" || ty == "INT" || ty == "FLOAT" || ty == "DECIMAL")
-                    text = "to_number(" + v + ")";
+                    text = fn(Helper::ToNumber, v);
                 else
-                    text = "to_char(" + v + ")";
+                    text = fn(Helper::ToChar, v);
             } else if (f == "LISTAGG") {
                 text = listagg(lp, close, after, e);
             } else if (f == "WM_CONCAT") {
-                text = "group_concat(" + expr(lp + 1, close) + ")";
+                text = fn(Helper::WmConcat, expr(lp + 1, close));
             } else if (f == "GREATEST" || f == "LEAST") {
-                text = std::string(f == "GREATEST" ? "talvo_greatest(" : "talvo_least(") + expr(lp + 1, close) + ")";
+                text = fn(f == "GREATEST" ? Helper::Greatest : Helper::Least, expr(lp + 1, close));
             } else if (f == "COUNT" && close == lp + 2 && isOp(lp + 1, close, "*")) {
                 text = "count(*)";
             } else {
@@ -1877,24 +1878,24 @@ private:
     {
         const int fromAt = findTop(b, e, "FROM");
         if (fromAt >= e)
-            return "talvo_trim(" + expr(b, e) + ")";
+            return fn(Helper::Trim, expr(b, e));
         int i = b;
-        std::string fn = "talvo_trim";
+        Helper h = Helper::Trim;
         if (word(i, e, "LEADING")) {
-            fn = "talvo_ltrim";
+            h = Helper::LTrim;
             ++i;
         } else if (word(i, e, "TRAILING")) {
-            fn = "talvo_rtrim";
+            h = Helper::RTrim;
             ++i;
         } else if (word(i, e, "BOTH"))
             ++i;
         const std::string set = i < fromAt ? expr(i, fromAt) : std::string("' '");
-        return fn + "(" + expr(fromAt + 1, e) + ", " + set + ")";
+        return fn(h, expr(fromAt + 1, e) + ", " + set);
     }
 
     std::string listagg(int lp, int close, int& after, int e)
     {
-        std::string out = "talvo_listagg(" + expr(lp + 1, close);
+        std::string out = expr(lp + 1, close);
         if (splitCommas(lp + 1, close).size() == 1)
             out += ", NULL";
         if (word(after, e, "WITHIN") && word(after + 1, e, "GROUP") && after + 2 < e
@@ -1913,7 +1914,7 @@ private:
             }
             after = gc + 1;
         }
-        return out + ")";
+        return fn(Helper::ListAgg, out);
     }
 
     // Folds operators into calls that follow Oracle: exact decimals for + - * /
@@ -1965,27 +1966,28 @@ private:
             std::vector<std::string> o2;
             for (size_t k = 0; k < ops.size(); ++k) {
                 if (ops[k] == "*" || ops[k] == "/")
-                    t2.back() = std::string(ops[k] == "*" ? "talvo_mul(" : "talvo_div(") + t2.back() + ", "
-                        + terms[k + 1] + ")";
+                    t2.back() = fn(ops[k] == "*" ? Helper::Mul : Helper::Div, t2.back() + ", " + terms[k + 1]);
                 else {
                     o2.push_back(ops[k]);
                     t2.push_back(terms[k + 1]);
                 }
             }
+            // a run of || is one call with every operand
             std::string acc = t2[0];
-            bool concatOpen = false;
+            std::string concatArgs;
             for (size_t k = 0; k < o2.size(); ++k) {
                 if (o2[k] == "||") {
-                    if (concatOpen)
-                        acc.insert(acc.size() - 1, ", " + t2[k + 1]);
-                    else
-                        acc = "talvo_concat(" + acc + ", " + t2[k + 1] + ")";
-                    concatOpen = true;
-                } else {
-                    acc = std::string(o2[k] == "+" ? "talvo_add(" : "talvo_sub(") + acc + ", " + t2[k + 1] + ")";
-                    concatOpen = false;
+                    concatArgs += (concatArgs.empty() ? acc : std::string()) + ", " + t2[k + 1];
+                    continue;
                 }
+                if (!concatArgs.empty()) {
+                    acc = fn(Helper::Concat, concatArgs);
+                    concatArgs.clear();
+                }
+                acc = fn(o2[k] == "+" ? Helper::Add : Helper::Sub, acc + ", " + t2[k + 1]);
             }
+            if (!concatArgs.empty())
+                acc = fn(Helper::Concat, concatArgs);
             units.push_back({true, acc, p[first].tb, p[i - 1].te, i - first == 1 ? &p[first] : nullptr});
         }
 
@@ -2040,8 +2042,8 @@ private:
                 convertPair(x2, hi, rt2);
                 std::string cond;
                 if (rt1 || rt2 || x1.text != x2.text)
-                    cond = "(talvo_cmp(" + x.text + ", " + lo.text + ") >= 0 AND talvo_cmp(" + x.text + ", " + hi.text
-                        + ") <= 0)";
+                    cond = "(" + fn(Helper::Compare, x.text + ", " + lo.text) + " >= 0 AND "
+                        + fn(Helper::Compare, x.text + ", " + hi.text) + " <= 0)";
                 else
                     cond = x1.text + " BETWEEN " + lo.text + " AND " + hi.text;
                 put(negBetween ? "NOT " + cond : cond);
@@ -2198,7 +2200,7 @@ private:
             if (parts.empty() || k != ne)
                 fail(903, "invalid table name", text_);
             bool base;
-            out_.sql.push_back("DELETE FROM " + tableName(parts, {}, base, nullptr) + " WHERE 0");
+            addStatements(d_.lockProbe(tableName(parts, {}, base, nullptr)));
         }
     }
 
@@ -2230,7 +2232,7 @@ private:
             std::vector<std::string> parts;
             dottedName(i + 1, e, parts);
             bool base;
-            out_.sql.push_back("DELETE FROM " + tableName(parts, {}, base, nullptr));
+            addStatements(d_.truncate(tableName(parts, {}, base, nullptr)));
             return;
         }
         if (verb == "CREATE" && word(i, e, "OR") && word(i + 1, e, "REPLACE"))
@@ -2258,14 +2260,8 @@ private:
         const std::string mangled = mangle(parts[0], parts[1]);
         out_.ddlObject = mangled;
         if (verb == "DROP") {
-            if (object == "TABLE")
-                out_.sql.push_back("DROP TABLE " + quoteIdent(mangled));
-            else if (object == "VIEW")
-                out_.sql.push_back("DROP VIEW " + quoteIdent(mangled));
-            else if (object == "INDEX")
-                out_.sql.push_back("DROP INDEX " + quoteIdent(mangled));
-            else if (object == "SEQUENCE")
-                out_.sql.push_back("DELETE FROM \"TALVO$SEQUENCES\" WHERE NAME = " + sqlString(mangled));
+            if (object == "TABLE" || object == "VIEW" || object == "INDEX" || object == "SEQUENCE")
+                addStatements(d_.drop(object, mangled));
             else if (object == "SYNONYM" || object == "PUBLIC")
                 out_.kind = Kind::Noop;
             else
@@ -2335,15 +2331,11 @@ private:
         return ty;
     }
 
-    struct ColumnDecl {
-        std::string name;
-        std::string type;
-    };
 
     void createTable(const std::string& mangled, int i, int e, bool temporary)
     {
         if (word(i, e, "AS")) {
-            out_.sql.push_back("CREATE TABLE " + quoteIdent(mangled) + " AS " + query(i + 1, e, false));
+            addStatements(d_.createTableAs(mangled, query(i + 1, e, false)));
             return;
         }
         if (i >= e || t_[i].type != TokType::LParen)
@@ -2371,19 +2363,7 @@ private:
         }
         for (const std::string& c : constraints_)
             out_.sql.push_back(c);
-        if (temporary) {
-            // Kept as text and created in each session's temp schema, so rows are private to it.
-            std::string create = "CREATE TEMP TABLE IF NOT EXISTS " + quoteIdent(mangled) + " (" + body + ")";
-            for (const std::string& tr : valueTriggers(mangled, cols, true))
-                create += "; " + tr;
-            out_.sql.push_back("INSERT OR REPLACE INTO \"TALVO$TEMP_TABLES\" (NAME, DDL) VALUES (" + sqlString(mangled)
-                               + ", " + sqlString(create) + ")");
-            out_.sql.push_back(create);
-            return;
-        }
-        out_.sql.push_back("CREATE TABLE " + quoteIdent(mangled) + " (" + body + ")");
-        for (const std::string& tr : valueTriggers(mangled, cols, false))
-            out_.sql.push_back(tr);
+        addStatements(temporary ? d_.createTemporaryTable(mangled, body, cols) : d_.createTable(mangled, body, cols));
     }
 
     std::string columnConstraints(const std::string& table, const std::string& column, int k, int e)
@@ -2490,82 +2470,8 @@ private:
                 cols += char(std::toupper(static_cast<unsigned char>(c)));
         const auto dot = table.find('.');
         const std::string schema = dot == std::string::npos ? cat_.user : table.substr(0, dot);
-        constraints_.push_back("INSERT OR REPLACE INTO \"TALVO$CONSTRAINTS\" (TABLE_NAME, COLUMNS, NAME) VALUES ("
-                               + sqlString(table) + ", " + sqlString(cols) + ", " + sqlString(schema + "." + name) + ")");
-    }
-
-    // Triggers that give stored values Oracle's rules: NUMBER(p,s) rounded to its scale
-    // and bounded by its precision, VARCHAR2(n) bounded by its length, DATE kept as
-    // "YYYY-MM-DD HH24:MI:SS" text (other text is read with the session's date format).
-    std::vector<std::string> valueTriggers(const std::string& table, const std::vector<ColumnDecl>& cols, bool temp)
-    {
-        std::vector<std::string> out;
-        const std::string create = temp ? "CREATE TEMP TRIGGER IF NOT EXISTS " : "CREATE TRIGGER ";
-        std::string checks, fixes, fixWhen;
-        const auto dot = table.find('.');
-        const std::string owner = table.substr(0, dot), tname = table.substr(dot + 1);
-        for (const ColumnDecl& c : cols) {
-            const std::string col = "new." + quoteIdent(c.name);
-            const std::string qualified = "\"" + owner + "\".\"" + tname + "\".\"" + c.name + "\"";
-            const auto lp = c.type.find('(');
-            const std::string base = c.type.substr(0, lp);
-            int a1 = -1, a2 = -1;
-            if (lp != std::string::npos) {
-                std::sscanf(c.type.c_str() + lp + 1, "%d,%d", &a1, &a2);
-            }
-            if ((base == "VARCHAR2" || base == "VARCHAR" || base == "CHAR" || base == "NVARCHAR2" || base == "NCHAR")
-                && a1 > 0) {
-                checks += "SELECT talvo_raise('ORA-12899: value too large for column " + escapeQuote(qualified)
-                    + " (actual: ' || length(" + col + ") || ', maximum: " + std::to_string(a1) + ")') WHERE length("
-                    + col + ") > " + std::to_string(a1) + ";";
-            } else if ((base == "NUMBER" || base == "NUMERIC" || base == "DECIMAL") && a1 > 0) {
-                const int scale = a2 < 0 ? 0 : a2;
-                const std::string rounded = "talvo_round(" + col + ", " + std::to_string(scale) + ")";
-                if (a1 - scale < 38)
-                    checks += "SELECT talvo_raise('ORA-01438: value larger than specified precision allowed for this "
-                              "column') WHERE typeof(" + col + ") IN ('integer','real') AND abs(" + rounded + ") >= 1e"
-                        + std::to_string(a1 - scale) + ";";
-                fixes += std::string(fixes.empty() ? "" : ", ") + quoteIdent(c.name) + " = talvo_round("
-                    + "talvo_number_value(" + quoteIdent(c.name) + "), " + std::to_string(scale) + ")";
-                fixWhen += std::string(fixWhen.empty() ? "" : " OR ") + "typeof(" + col + ") = 'text' OR (typeof("
-                    + col + ") = 'real' AND " + col + " <> " + rounded + ")";
-            } else if (base == "NUMBER" || base == "NUMERIC" || base == "DECIMAL" || base == "INTEGER"
-                       || base == "FLOAT") {
-                // text bound for a number is read with the session's NLS, as Oracle does
-                fixes += std::string(fixes.empty() ? "" : ", ") + quoteIdent(c.name) + " = talvo_number_value("
-                    + quoteIdent(c.name) + ")";
-                fixWhen += std::string(fixWhen.empty() ? "" : " OR ") + "typeof(" + col + ") = 'text'";
-            } else if (base == "DATE" || base == "TIMESTAMP") {
-                fixes += std::string(fixes.empty() ? "" : ", ") + quoteIdent(c.name) + " = talvo_date_value("
-                    + quoteIdent(c.name) + ")";
-                fixWhen += std::string(fixWhen.empty() ? "" : " OR ") + "(" + col + " IS NOT NULL AND " + col
-                    + " IS NOT talvo_date_value(" + col + "))";
-            }
-        }
-        const std::string qt = quoteIdent(table);
-        for (const char* ev : {"INSERT", "UPDATE"}) {
-            const std::string suffix = std::string("$") + ev;
-            if (!checks.empty())
-                out.push_back(create + quoteIdent(table + "$CHECK" + suffix) + " BEFORE " + ev + " ON " + qt
-                              + " BEGIN " + checks + " END");
-            if (!fixes.empty())
-                out.push_back(create + quoteIdent(table + "$FIX" + suffix) + " AFTER " + ev + " ON " + qt
-                              + " WHEN " + fixWhen + " BEGIN UPDATE " + qt + " SET " + fixes
-                              + " WHERE rowid = new.rowid; END");
-        }
-        return out;
-    }
-
-    static std::string escapeQuote(const std::string& s)
-    {
-        std::string out;
-        for (char c : s) {
-            if (c == '\'')
-                out += "''";
-            else
-                out += c;
-        }
-        return out;
+        for (std::string& st : d_.recordConstraint(table, cols, schema + "." + name))
+            constraints_.push_back(std::move(st));
     }
 
     void createView(const std::string& mangled, int i, int e)
@@ -2583,8 +2489,7 @@ private:
         inView_ = true;
         const std::string q = query(i + 1, qe, true);
         inView_ = false;
-        out_.sql.push_back("DROP VIEW IF EXISTS " + quoteIdent(mangled));
-        out_.sql.push_back("CREATE VIEW " + quoteIdent(mangled) + cols + " AS " + q);
+        addStatements(d_.createView(mangled, cols, q));
     }
 
     void createSequence(const std::string& mangled, int i, int e)
@@ -2628,10 +2533,7 @@ private:
         }
         if (!minSet)
             minv = std::min(start, 1LL);
-        out_.sql.push_back("INSERT INTO \"TALVO$SEQUENCES\" (NAME, LAST_NUMBER, INCREMENT_BY, MIN_VALUE, MAX_VALUE, "
-                           "CYCLE_FLAG) VALUES (" + sqlString(mangled) + ", " + std::to_string(start - inc) + ", "
-                           + std::to_string(inc) + ", " + std::to_string(minv) + ", " + std::to_string(maxv) + ", "
-                           + (cycle ? "1" : "0") + ")");
+        addStatements(d_.createSequence(mangled, start, inc, minv, maxv, cycle));
     }
 
     void createIndex(std::vector<std::string> parts, int i, int e, bool unique)
@@ -2658,16 +2560,13 @@ private:
             }
             cols += (cols.empty() ? "" : ", ") + expr(cb, xe) + dir;
         }
-        out_.sql.push_back(std::string("CREATE ") + (unique ? "UNIQUE " : "") + "INDEX " + quoteIdent(iname) + " ON "
-                           + table + " (" + cols + ")");
+        addStatements(d_.createIndex(iname, unique, table, cols));
         if (unique) {
             std::string plain;
             for (char c : cols)
                 if (c != ' ' && c != '"')
                     plain += char(std::toupper(static_cast<unsigned char>(c)));
-            out_.sql.push_back("INSERT OR REPLACE INTO \"TALVO$CONSTRAINTS\" (TABLE_NAME, COLUMNS, NAME) VALUES ("
-                               + sqlString(table.substr(1, table.size() - 2)) + ", " + sqlString(plain) + ", "
-                               + sqlString(iname) + ")");
+            addStatements(d_.recordConstraint(table.substr(1, table.size() - 2), plain, iname));
         }
     }
 
@@ -2691,8 +2590,7 @@ private:
             c.name = t_[cb].upper;
             int k = cb + 1;
             c.type = typeName(k, ce);
-            out_.sql.push_back("ALTER TABLE " + quoteIdent(mangled) + " ADD COLUMN " + columnIdent(t_[cb]) + " " + c.type
-                               + columnConstraints(mangled, c.name, k, ce));
+            addStatements(d_.addColumn(mangled, columnIdent(t_[cb]) + " " + c.type + columnConstraints(mangled, c.name, k, ce), c));
             cols.push_back(c);
         }
     }
@@ -2700,6 +2598,7 @@ private:
     std::vector<Token> t_;
     std::vector<int> match_;
     const Catalog& cat_;
+    const Dialect& d_;
     std::string text_;
     Translation out_;
     std::vector<std::set<std::string>> cte_;

@@ -1,11 +1,15 @@
 #pragma once
-// Oracle SQL text to SQLite SQL: a tokenizer and a rewriter working clause by clause.
+// Oracle SQL text to the target engine's SQL: a tokenizer and a rewriter working clause
+// by clause. What differs between engines goes through a Dialect (Dialect.h); the notes
+// below describe the embedded SQLite target, the default.
 // Tables live in the main file under the name "SCHEMA.TABLE" (one SQLite table per
 // Oracle table, since SQLite attaches at most ten files); a database link names an
 // attached file; a routine or sequence through a link becomes a call that names the
 // link (talvo_rcall, talvo_nextval). Oracle's functions and operators become calls of
 // the functions that Functions.cpp registers on each connection (talvo_add, talvo_div,
 // talvo_concat, to_char, ...).
+
+#include "platform/oracle/Dialect.h"
 
 #include <functional>
 #include <set>
@@ -81,6 +85,8 @@ struct Catalog {
     // without a link of its own is taken through this one ("" for the local side).
     std::string defaultLink;
     int firstRownumSlot = 0;
+    // The engine the statement is written for; nullptr: the embedded SQLite target.
+    const Dialect* dialect = nullptr;
 };
 
 // Throws OracleError for statements it cannot take.

@@ -1,0 +1,81 @@
+#pragma once
+// What the rewriter writes differently for each engine it targets. The rewriter (Sql.cpp)
+// reads Oracle's text, resolves names and types and decides what a statement means;
+// everything it emits that is not plain standard SQL goes through one of these, so a
+// second engine is a second Dialect and the Oracle front end stays one.
+
+#include <string>
+#include <vector>
+
+namespace talvo::oracle::sql {
+
+// The rewriter's runtime helpers, named by role; each target spells them as its engine
+// provides them (functions registered on the connection, a runtime schema, native forms).
+enum class Helper {
+    Add, Sub, Mul, Div, Concat,  // Oracle's arithmetic and || (NULL and '' rules)
+    Compare,                     // (a, b) -> <0, 0, >0 by Oracle's conversion rules
+    ToNumberKind, ToDateKind,    // one side of a comparison turned to the other's kind
+    InList,                      // (x, a, b, ...) x IN the list by Oracle's rules
+    ScalarOne,                   // aggregate: the one row of a scalar subquery, or ORA-01427
+    Sysdate, SessionTimeZone, User, Uid,
+    Rownum,                      // (slot)
+    NextVal, CurrVal,            // (name [, slot, names] [, link])
+    Call, LinkCall,              // a registered routine; LinkCall names the link first
+    Extract, Greatest, Least, Trim, LTrim, RTrim, ListAgg, WmConcat,
+    ToDate, ToNumber, ToChar,
+};
+
+// One column of a CREATE TABLE or ALTER TABLE ADD: its name and Oracle type as declared.
+struct ColumnDecl {
+    std::string name;
+    std::string type;  // "NUMBER(15,2)", "VARCHAR2(40)", "DATE" ...
+};
+
+class Dialect {
+public:
+    virtual ~Dialect() = default;
+
+    // A word the engine reserves that Oracle lets a column be called: written quoted.
+    virtual bool reserved(const std::string& upperWord) const = 0;
+
+    // A call of a helper with its arguments already written, comma-separated.
+    virtual std::string call(Helper helper, const std::string& args) const = 0;
+    // The row identity ROWID stands for, and ROWNUM inside a view.
+    virtual std::string rowid() const = 0;
+    virtual std::string rownumInView() const = 0;
+    // The clause that keeps the engine from flattening a query into the one around it or
+    // pushing outer terms into it (a ROWNUM counter must run once per row, before a sort).
+    virtual std::string unflattened() const = 0;
+    // DATE 'YYYY-MM-DD' / TIMESTAMP '...' literals; `literal` keeps its quotes.
+    virtual std::string dateLiteral(const std::string& literal) const = 0;
+
+    // ---- DDL: each returns the statements to run, in order
+    virtual std::vector<std::string> createTable(const std::string& table, const std::string& body,
+                                                 const std::vector<ColumnDecl>& columns) const = 0;
+    // A global temporary table: its rows private to each session.
+    virtual std::vector<std::string> createTemporaryTable(const std::string& table, const std::string& body,
+                                                          const std::vector<ColumnDecl>& columns) const = 0;
+    virtual std::vector<std::string> createTableAs(const std::string& table, const std::string& query) const = 0;
+    virtual std::vector<std::string> createView(const std::string& view, const std::string& columns,
+                                                const std::string& query) const = 0;
+    virtual std::vector<std::string> createIndex(const std::string& index, bool unique, const std::string& table,
+                                                 const std::string& columns) const = 0;
+    virtual std::vector<std::string> createSequence(const std::string& sequence, long long start, long long increment,
+                                                    long long minValue, long long maxValue, bool cycle) const = 0;
+    virtual std::vector<std::string> addColumn(const std::string& table, const std::string& definition,
+                                               const ColumnDecl& column) const = 0;
+    // DROP of a TABLE, VIEW, INDEX or SEQUENCE (`object` as written, upper case).
+    virtual std::vector<std::string> drop(const std::string& object, const std::string& name) const = 0;
+    // TRUNCATE TABLE; and LOCK TABLE's probe, which takes the table's write lock.
+    virtual std::vector<std::string> truncate(const std::string& table) const = 0;
+    virtual std::vector<std::string> lockProbe(const std::string& table) const = 0;
+    // A named primary key or unique constraint, for the name ORA-00001 gives.
+    // `table` is the stored name without quotes; `columns` upper case, comma-separated.
+    virtual std::vector<std::string> recordConstraint(const std::string& table, const std::string& columns,
+                                                      const std::string& name) const = 0;
+};
+
+// The embedded target: SQLite with the functions Functions.cpp registers.
+const Dialect& sqliteDialect();
+
+} // namespace talvo::oracle::sql
