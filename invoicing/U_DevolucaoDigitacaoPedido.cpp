@@ -2,6 +2,7 @@
 
 #include "frame/U_DataModule_Library.h"
 #include "frame/U_RotinasBanco.h"
+#include "framework/C_PesquisaGlobal.h"
 #include "framework/C_PesquisaGlobal2.h"
 #include "invoicing/U_DevolucaoItemPreco.h"
 #include "invoicing/U_DevolucaoItens.h"
@@ -341,7 +342,10 @@ TF_DevolucaoDigitacaoPedido::TF_DevolucaoDigitacaoPedido(TF_DevolucaoMercadoriaA
     });
     Q_Item_Pedido->SetUpdateObject(UpdQ_Item_Pedido);
     Q_Item_Pedido->ParamByName(QStringLiteral("SEQUENCIAL_PEDIDO"))->SetAsFloat(0);
-    Q_Item_Pedido->AfterOpen = [](db::DataSet& d) {
+    Q_Item_Pedido->AfterOpen = [this](db::DataSet& d) {
+        // Leaving a changed quantity or unit value shows the row's new total.
+        for (const char* c : {"QUANTIDADE", "VALOR_UNITARIO"})
+            d.FieldByName(QString::fromLatin1(c))->OnChange = [this](db::Field&) { RecalculaTotalLinha(); };
         d.FieldByName(QStringLiteral("VALOR_TOTAL"))->SetDisplayFormat(QStringLiteral("#,###,###,##0.00"));
         for (const char* c : {"VALOR_UNITARIO", "QUANTIDADE", "VALOR_UNITARIO_FATURAMENTO", "QUANTIDADE_FATURAMENTO"})
             d.FieldByName(QString::fromLatin1(c))->SetDisplayFormat(QStringLiteral("###,##0.00"));
@@ -482,6 +486,47 @@ TF_DevolucaoDigitacaoPedido::TF_DevolucaoDigitacaoPedido(TF_DevolucaoMercadoriaA
             sql += QStringLiteral(" WHERE SEQUENCIAL_REGIAO_VENDA IN (SELECT SEQUENCIAL_REGIAO_VENDA FROM TALVO_FIN.REGIAO_USUARIO WHERE USUARIO = USER)");
         pesquisa(DBEdit7, sql, 1, 2, 1, &TF_DevolucaoDigitacaoPedido::RegiaoExit);
     }, &TF_DevolucaoDigitacaoPedido::RegiaoExit);
+    liga(dbEquipeVenda, b_EquipeVenda, [this] {
+        pesquisa(dbEquipeVenda, QStringLiteral("SELECT EV.CODIGO_EQUIPE_VENDA \"Código\", EV.DESCRICAO \"Descrição\""
+                                               " FROM TALVO_VEN.EQUIPE_VENDA EV, TALVO_VEN.EQUIPE_VENDA_USUARIO U"
+                                               " WHERE U.ID_EQUIPE_VENDA = EV.ID_EQUIPE_VENDA AND U.USERNAME = USER ORDER BY EV.DESCRICAO"),
+                 1, 2, 1, &TF_DevolucaoDigitacaoPedido::EquipeVendaExit);
+    }, &TF_DevolucaoDigitacaoPedido::EquipeVendaExit);
+    liga(DBEdit1, b_representante, [this] {
+        QString sql;
+        if (vFiltro_digitacao_pedido == QLatin1String("R")) {
+            sql = QStringLiteral("SELECT DISTINCT E.CODIGO_ENTIDADE \"Código\", E.FANTASIA \"Nome Fantasia\""
+                                 " FROM TALVO_FIN.REPRESENTANTE R, TALVO_VEN.ENTIDADE E, TALVO_FIN.REGIAO_REPRESENTANTE RR,"
+                                 " TALVO_FIN.REGIAO_USUARIO RU, TALVO_FIN.REGIAO_VENDA RV"
+                                 " WHERE E.ID_ENTIDADE = R.ID_ENTIDADE AND RR.CODIGO_REPRESENTANTE = R.CODIGO_REPRESENTANTE"
+                                 " AND RU.SEQUENCIAL_REGIAO_VENDA = RR.SEQUENCIAL_REGIAO_VENDA"
+                                 " AND RV.SEQUENCIAL_REGIAO_VENDA = RR.SEQUENCIAL_REGIAO_VENDA AND RV.SEQUENCIAL_REGIAO_VENDA = %1")
+                      .arg(qlonglong(Q_Pedido->FieldByName(QStringLiteral("SEQUENCIAL_REGIAO_VENDA"))->AsFloat()));
+            if (visualizarPedidos == 0)
+                sql += QStringLiteral(" AND RU.USUARIO = USER");
+        } else {
+            sql = QStringLiteral("SELECT DISTINCT E.CODIGO_ENTIDADE \"Código\", E.FANTASIA \"Nome Fantasia\""
+                                 " FROM TALVO_FIN.REPRESENTANTE R, TALVO_VEN.ENTIDADE E, TALVO_VEN.EQUIPE_VENDA_MEMBRO M,"
+                                 " TALVO_VEN.EQUIPE_VENDA_USUARIO U, TALVO_VEN.EQUIPE_VENDA EV"
+                                 " WHERE E.ID_ENTIDADE = R.ID_ENTIDADE AND M.CODIGO_REPRESENTANTE = R.CODIGO_REPRESENTANTE"
+                                 " AND U.ID_EQUIPE_VENDA = M.ID_EQUIPE_VENDA AND EV.ID_EQUIPE_VENDA = M.ID_EQUIPE_VENDA"
+                                 " AND U.USERNAME = USER");
+            const QString equipe = Q_Pedido->FieldByName(QStringLiteral("CODIGO_EQUIPE_VENDA"))->AsString().trimmed();
+            // The team code is stored text: bound as a quoted literal with its quotes doubled.
+            if (!equipe.isEmpty() && equipe != QLatin1String("0"))
+                sql += QStringLiteral(" AND EV.CODIGO_EQUIPE_VENDA = '%1'").arg(QString(equipe).replace(u'\'', QStringLiteral("''")));
+        }
+        pesquisa(DBEdit1, sql, 1, 2, 1, &TF_DevolucaoDigitacaoPedido::RepresentanteExit);
+    }, &TF_DevolucaoDigitacaoPedido::RepresentanteExit);
+    liga(DBEdit9, b_secao, [this] {
+        pesquisa(DBEdit9, QStringLiteral("SELECT S.DESCRICAO \"Descrição\", S.ID_SECAO_COMERCIAL \"Código\" FROM TALVO_VEN.SECAO_COMERCIAL S"
+                                         " WHERE EXISTS (SELECT 1 FROM TALVO_VEN.SECAO_COMERCIAL_CLIENTE C WHERE C.ID_SECAO_COMERCIAL = S.ID_SECAO_COMERCIAL"
+                                         " AND C.CODIGO_CLIENTE = %1)")
+                              .arg(qlonglong(Q_Pedido->FieldByName(QStringLiteral("CODIGO_CLIENTE"))->AsFloat())),
+                 2, 1, 3, &TF_DevolucaoDigitacaoPedido::SecaoExit);
+    }, &TF_DevolucaoDigitacaoPedido::SecaoExit);
+    liga(DBEdit3, B_Categoria, [this] { pesquisa(DBEdit3, sqlCategorias(true), 1, 1, 3, &TF_DevolucaoDigitacaoPedido::CategoriaExit); },
+         &TF_DevolucaoDigitacaoPedido::CategoriaExit);
     liga(DBEdit4, b_Cliente, [this] {
         // The agent is a number read from the header, never typed text.
         QString sql = QStringLiteral("SELECT E.CODIGO_ENTIDADE \"Código\", E.FANTASIA \"Fantasia\", E.NOME \"Razão Social\", E.CPF_CNPJ \"CNPJ\""
@@ -537,6 +582,9 @@ TF_DevolucaoDigitacaoPedido::TF_DevolucaoDigitacaoPedido(TF_DevolucaoMercadoriaA
     b_adiciona->OnClick = [this](QObject*) { ui::guarded([&] { b_adicionaClick(); }); };
     b_Composicao->OnClick = [this](QObject*) { ui::guarded([&] { b_ComposicaoClick(); }); };
     SpeedButton4->OnClick = [this](QObject*) { ui::guarded([&] { SpeedButton4Click(); }); };
+    DBGrid1->OnTitleClick = [this](dataaware::TColumn* coluna) {
+        ui::guarded([&] { framework::OrdenaPesquisaPorColuna(DBGrid1, coluna); });
+    };
     DBGrid1->OnKeyDown = [this](QObject*, ui::Word& key, ui::TShiftState) {
         if (key >= 'A' && key <= 'Z')
             ui::guarded([&] { UnidadeTecla(QChar(key)); });
@@ -675,7 +723,166 @@ void TF_DevolucaoDigitacaoPedido::FormShow(QObject* Sender)
     const bool faturamento = parametro("HABILITA_CRITERIO_FATURAMENTO").toInt() == 1;
     for (int c = 7; c < 10; ++c)
         DBGrid1->setColumnHidden(c, !faturamento);
+    representanteConectado(novo);
     DBEdit2->setFocus();
+}
+
+void TF_DevolucaoDigitacaoPedido::representanteConectado(bool novo)
+{
+    auto q = consulta({QStringLiteral("SELECT E.CODIGO_ENTIDADE, E.FANTASIA, R.*"),
+                       QStringLiteral("  FROM TALVO_FIN.REPRESENTANTE R, TALVO_VEN.ENTIDADE E, TALVO_RH.FUNCIONARIO F"),
+                       QStringLiteral(" WHERE E.ID_ENTIDADE = R.ID_ENTIDADE AND F.ID_ENTIDADE = E.ID_ENTIDADE"),
+                       QStringLiteral("   AND F.USERNAME = :USUARIO")});
+    param(*q, "USUARIO", frame::UsuarioBanco());
+    q->Open();
+    vRepresentanteDigitando = !q->IsEmpty();
+    const db::Field* tipo = q->FindField(QStringLiteral("TIPO_AGENTE"));
+    vTipoRepresentante = vRepresentanteDigitando && tipo ? tipo->AsString() : QString();
+    auto f = [&](const char* n) { return Q_Pedido->FieldByName(QString::fromLatin1(n)); };
+    if (vRepresentanteDigitando) {
+        if (vFiltro_digitacao_pedido != QLatin1String("E"))
+            return;
+        if (novo) {
+            f("CODIGO_ENTIDADE_REPRESENTANTE")->SetValue(q->FieldByName(QStringLiteral("CODIGO_ENTIDADE"))->Value());
+            f("CODIGO_REPRESENTANTE")->SetValue(q->FieldByName(QStringLiteral("CODIGO_REPRESENTANTE"))->Value());
+            f("NOME_FANTASIA_REPRESENTANTE")->SetValue(q->FieldByName(QStringLiteral("FANTASIA"))->Value());
+        }
+        const bool livre = vTipoRepresentante == QLatin1String("S") || vTipoRepresentante == QLatin1String("G");
+        DBEdit1->SetReadOnly(!livre);
+        b_representante->SetEnabled(livre);
+        return;
+    }
+    if (novo)
+        for (const char* n : {"CODIGO_ENTIDADE_REPRESENTANTE", "CODIGO_REPRESENTANTE", "NOME_FANTASIA_REPRESENTANTE"})
+            f(n)->Clear();
+    DBEdit1->SetReadOnly(false);
+    b_representante->SetEnabled(true);
+}
+
+QString TF_DevolucaoDigitacaoPedido::sqlCategorias(bool pesquisa) const
+{
+    // Numbers from the header only; the category filter picks the links read.
+    const qlonglong empresa = qlonglong(Q_Pedido->FieldByName(QStringLiteral("CODIGO_EMPRESA"))->AsFloat());
+    const qlonglong rep = qlonglong(Q_Pedido->FieldByName(QStringLiteral("CODIGO_REPRESENTANTE"))->AsFloat());
+    const qlonglong cli = qlonglong(Q_Pedido->FieldByName(QStringLiteral("CODIGO_CLIENTE"))->AsFloat());
+    const QString empresaOk = QStringLiteral(
+        " AND (NVL(C.PERMISSAO_EMPRESA, 0) = 0 OR EXISTS (SELECT 1 FROM TALVO_VEN.CATEGORIA_PEDIDO_EMPRESA CE"
+        " WHERE CE.SEQUENCIAL_CATEGORIA_PEDIDO = C.SEQUENCIAL_CATEGORIA_PEDIDO AND CE.CODIGO_EMPRESA = %1))").arg(empresa);
+    auto ramo = [&](const char* tipo, const QString& tabela, const QString& coluna, qlonglong chave) {
+        return QStringLiteral("SELECT C.SEQUENCIAL_CATEGORIA_PEDIDO \"Código\", C.DESCRICAO \"Descrição\","
+                              " C.CATEGORIA_DEFAULT \"Default\"%1 FROM TALVO_VEN.CATEGORIA_PEDIDO C, %2 L"
+                              " WHERE L.SEQUENCIAL_CATEGORIA_PEDIDO = C.SEQUENCIAL_CATEGORIA_PEDIDO AND L.%3 = %4")
+                   .arg(tipo ? QStringLiteral(", '%1' \"Tipo\"").arg(QString::fromLatin1(tipo)) : QString(), tabela, coluna)
+                   .arg(chave)
+            + empresaOk;
+    };
+    const QString porRep = QStringLiteral("TALVO_VEN.CATEGORIA_PEDIDO_REPRESENTANTE"), porCli = QStringLiteral("TALVO_VEN.CATEGORIA_PEDIDO_CLIENTE");
+    const QString codRep = QStringLiteral("CODIGO_REPRESENTANTE"), codCli = QStringLiteral("CODIGO_CLIENTE");
+    if (vFiltroCategoriaVenda == 0)
+        return ramo(nullptr, porRep, codRep, rep) + (pesquisa ? QStringLiteral(" ORDER BY 3 DESC") : QString());
+    if (vFiltroCategoriaVenda == 1)
+        return ramo(nullptr, porCli, codCli, cli) + (pesquisa ? QStringLiteral(" ORDER BY 3 DESC") : QString());
+    const QString uniao = ramo("R", porRep, codRep, rep) + QStringLiteral(" UNION ") + ramo("C", porCli, codCli, cli);
+    if (!pesquisa)
+        return uniao;
+    return uniao + (vFiltroCategoriaVenda == 2 ? QStringLiteral(" ORDER BY 4 DESC, 3 DESC, 1 DESC") : QStringLiteral(" ORDER BY 4, 3, 1 DESC"));
+}
+
+void TF_DevolucaoDigitacaoPedido::EquipeVendaExit()
+{
+    db::Field* codigo = Q_Pedido->FieldByName(QStringLiteral("CODIGO_EQUIPE_VENDA"));
+    if (vazio(codigo->Value()) || !frame::RegistroAlterado(Q_Pedido))
+        return;
+    auto q = consulta({QStringLiteral("SELECT EV.DESCRICAO, EV.ID_EQUIPE_VENDA FROM TALVO_VEN.EQUIPE_VENDA EV, TALVO_VEN.EQUIPE_VENDA_USUARIO U"),
+                       QStringLiteral(" WHERE U.ID_EQUIPE_VENDA = EV.ID_EQUIPE_VENDA AND U.USERNAME = USER"),
+                       QStringLiteral("   AND EV.CODIGO_EQUIPE_VENDA = :CODIGO")});
+    param(*q, "CODIGO", codigo->AsString());
+    q->Open();
+    Q_Pedido->FieldByName(QStringLiteral("DESCRICAO_EQUIPE_VENDA"))->SetValue(q->IsEmpty() ? QVariant() : q->Fields()[0]->Value());
+    Q_Pedido->FieldByName(QStringLiteral("ID_EQUIPE_VENDA"))->SetValue(q->IsEmpty() ? QVariant() : q->Fields()[1]->Value());
+}
+
+void TF_DevolucaoDigitacaoPedido::RepresentanteExit()
+{
+    db::Field* entidade = Q_Pedido->FieldByName(QStringLiteral("CODIGO_ENTIDADE_REPRESENTANTE"));
+    if (vazio(entidade->Value()) || entidade->AsFloat() == 0 || !frame::RegistroAlterado(Q_Pedido))
+        return;
+    auto f = [&](const char* n) { return Q_Pedido->FieldByName(QString::fromLatin1(n)); };
+    if (vFiltro_digitacao_pedido == QLatin1String("R")) {
+        auto q = consulta({QStringLiteral("SELECT R.CODIGO_REPRESENTANTE, E.FANTASIA FROM TALVO_FIN.REPRESENTANTE R, TALVO_VEN.ENTIDADE E"),
+                           QStringLiteral(" WHERE R.ID_ENTIDADE = E.ID_ENTIDADE AND E.CODIGO_ENTIDADE = :ENTIDADE")});
+        param(*q, "ENTIDADE", entidade->AsFloat());
+        q->Open();
+        f("CODIGO_REPRESENTANTE")->SetValue(q->IsEmpty() ? QVariant() : q->Fields()[0]->Value());
+        f("NOME_FANTASIA_REPRESENTANTE")->SetValue(q->IsEmpty() ? QVariant() : q->Fields()[1]->Value());
+    } else if (vFiltro_digitacao_pedido == QLatin1String("E")) {
+        QStringList sql{QStringLiteral("SELECT DISTINCT R.CODIGO_REPRESENTANTE, E.FANTASIA"),
+                        QStringLiteral("  FROM TALVO_FIN.REPRESENTANTE R, TALVO_VEN.ENTIDADE E, TALVO_VEN.EQUIPE_VENDA_MEMBRO M,"),
+                        QStringLiteral("       TALVO_VEN.EQUIPE_VENDA_USUARIO U, TALVO_VEN.EQUIPE_VENDA EV"),
+                        QStringLiteral(" WHERE E.ID_ENTIDADE = R.ID_ENTIDADE AND M.CODIGO_REPRESENTANTE = R.CODIGO_REPRESENTANTE"),
+                        QStringLiteral("   AND U.ID_EQUIPE_VENDA = M.ID_EQUIPE_VENDA AND EV.ID_EQUIPE_VENDA = M.ID_EQUIPE_VENDA"),
+                        QStringLiteral("   AND U.USERNAME = USER AND E.CODIGO_ENTIDADE = :ENTIDADE")};
+        const QString equipe = f("CODIGO_EQUIPE_VENDA")->AsString().trimmed();
+        const bool comEquipe = !equipe.isEmpty() && equipe != QLatin1String("0");
+        if (comEquipe)
+            sql << QStringLiteral("   AND EV.CODIGO_EQUIPE_VENDA = :EQUIPE");
+        auto q = consulta(sql);
+        param(*q, "ENTIDADE", entidade->AsFloat());
+        if (comEquipe)
+            param(*q, "EQUIPE", equipe);
+        q->Open();
+        if (q->IsEmpty()) {
+            ui::MessageDlg(QStringLiteral("Este representante não existe ou não está relacionado\ncom a Equipe de Venda informada !"),
+                           ui::mtWarning, {ui::mbOK});
+            if (!vRepresentanteDigitando)
+                DBEdit1->setFocus();
+            ui::Abort();
+        }
+        f("CODIGO_REPRESENTANTE")->SetValue(q->Fields()[0]->Value());
+        f("NOME_FANTASIA_REPRESENTANTE")->SetValue(q->Fields()[1]->Value());
+    }
+    auto r = consulta({QStringLiteral("SELECT * FROM TALVO_FIN.REPRESENTANTE WHERE CODIGO_REPRESENTANTE = :REPRESENTANTE")});
+    param(*r, "REPRESENTANTE", f("CODIGO_REPRESENTANTE")->Value());
+    r->Open();
+    const db::Field* venda = r->FindField(QStringLiteral("VENDA_PADRAO"));
+    f("FORMA_PEDIDO")->SetValue(venda && !r->IsEmpty() ? venda->Value() : QVariant());
+    Visualiza_Descontos();
+}
+
+void TF_DevolucaoDigitacaoPedido::SecaoExit()
+{
+    db::Field* secao = Q_Pedido->FieldByName(QStringLiteral("ID_SECAO_COMERCIAL"));
+    if (vazio(secao->Value()) || !frame::RegistroAlterado(Q_Pedido))
+        return;
+    auto q = consulta({QStringLiteral("SELECT S.DESCRICAO, T.NUMERO_TABELA, T.DESCRICAO"),
+                       QStringLiteral("  FROM TALVO_VEN.SECAO_COMERCIAL S, TALVO_VEN.SECAO_COMERCIAL_CLIENTE C, TALVO_VEN.TABELA_PRECO T"),
+                       QStringLiteral(" WHERE C.ID_SECAO_COMERCIAL = S.ID_SECAO_COMERCIAL AND T.SEQUENCIAL_TABELA_PRECO = C.SEQUENCIAL_TABELA_PRECO"),
+                       QStringLiteral("   AND C.CODIGO_CLIENTE = :CLIENTE AND S.ID_SECAO_COMERCIAL = :SECAO")});
+    param(*q, "CLIENTE", Q_Pedido->FieldByName(QStringLiteral("CODIGO_CLIENTE"))->Value());
+    param(*q, "SECAO", secao->AsFloat());
+    q->Open();
+    if (q->IsEmpty())
+        return;
+    Q_Pedido->FieldByName(QStringLiteral("DESCRICAO_SECAO_COMERCIAL"))->SetValue(q->Fields()[0]->Value());
+    Q_Pedido->FieldByName(QStringLiteral("NUMERO_TABELA"))->SetValue(q->Fields()[1]->Value());
+    Q_Pedido->FieldByName(QStringLiteral("DESCRICAO_TABELA_PRECO"))->SetValue(q->Fields()[2]->Value());
+}
+
+void TF_DevolucaoDigitacaoPedido::CategoriaExit()
+{
+    db::Field* categoria = Q_Pedido->FieldByName(QStringLiteral("SEQUENCIAL_CATEGORIA_PEDIDO"));
+    if (vazio(categoria->Value()) || categoria->AsFloat() == 0 || !frame::RegistroAlterado(Q_Pedido))
+        return;
+    auto q = consulta({QStringLiteral("SELECT X.\"Descrição\" FROM (") + sqlCategorias(false)
+                       + QStringLiteral(") X WHERE X.\"Código\" = :CATEGORIA")});
+    param(*q, "CATEGORIA", categoria->AsFloat());
+    q->Open();
+    if (q->IsEmpty()) {
+        ui::MessageDlg(QStringLiteral("Essa Categoria não pertence a este Cliente ou Representante!"), ui::mtWarning, {ui::mbOK});
+        DBEdit3->setFocus();
+        ui::Abort();
+    }
+    Q_Pedido->FieldByName(QStringLiteral("DESCRICAO_CATEGORIA"))->SetValue(q->Fields()[0]->Value());
 }
 
 void TF_DevolucaoDigitacaoPedido::abreCredito()

@@ -91,6 +91,8 @@ public:
     bool efetivado = false;
     bool Historico_Pedido = false;
     int visualizarPedidos = 0;
+    bool vRepresentanteDigitando = false;
+    QString vTipoRepresentante;
 
     void FormShow(QObject* Sender) override;
     void FormClose(QObject* Sender, framework::TCloseAction& Action) override;
@@ -100,6 +102,10 @@ public:
     // Exit routines of the header's look-up fields.
     void EmpresaExit();
     void RegiaoExit();
+    void EquipeVendaExit();
+    void RepresentanteExit();
+    void SecaoExit();
+    void CategoriaExit();
     void ClienteExit();
     void TabelaPrecoExit();
     void CondicaoPagamentoExit();
@@ -124,6 +130,8 @@ private:
     void QPedidoBeforePost();
     void QItemBeforePost();
     void abreCredito();
+    void representanteConectado(bool novo);
+    QString sqlCategorias(bool pesquisa) const;
     void mostraTotais();
     void pesquisa(dataaware::TDBEdit* campo, const QString& sql, int resultado, int padrao, int operador,
                   void (TF_DevolucaoDigitacaoPedido::*saida)());

@@ -85,6 +85,7 @@ CREATE TABLE talvo_ven.categoria_pedido (
   gera_consistencia_entrada      NUMBER(1) DEFAULT 0,
   cupom_fiscal_referenciado     NUMBER(1) DEFAULT 0,
   informar_ref_nfe              NUMBER(1) DEFAULT 0,
+  categoria_default              NUMBER(1) DEFAULT 0,
   CONSTRAINT pk_categoria_pedido PRIMARY KEY (sequencial_categoria_pedido)
 );
 

@@ -1016,5 +1016,80 @@ TEST_F(Assistente, OrderEntryClosedWithoutItemsLeavesNoOrder)
     EXPECT_EQ(rows("SELECT COUNT(1) FROM talvo_ven.pedido WHERE sequencial_pedido = 1"), "0");
 }
 
+// The header's look-up exits: the sales team of the user, the agent among the
+// members of the user's teams, the customer's section with its price table and the
+// category linked to the agent, each refusing with its message.
+TEST_F(Assistente, OrderEntryLookUpsFillTheHeaderOrRefuse)
+{
+    db->connection().executeScript(kChecagem);
+    db->connection().executeScript(R"(
+        UPDATE talvo_ven.parametros SET filtro_digitacao_pedido = 'E' WHERE codigo_empresa = 1;
+        INSERT INTO talvo_ven.equipe_venda_membro (id_equipe_venda, codigo_representante) VALUES (1, 5);
+        INSERT INTO talvo_fin.representante (codigo_representante, razao_social, id_entidade) VALUES (6, 'REPRESENTANTE SEIS', 16);
+        INSERT INTO talvo_ven.entidade (id_entidade, codigo_entidade, nome, fantasia) VALUES (16, 2006, 'REPRESENTANTE SEIS', 'SEIS');
+        INSERT INTO talvo_ven.equipe_venda_membro (id_equipe_venda, codigo_representante) VALUES (2, 6);
+        INSERT INTO talvo_ven.secao_comercial (id_secao_comercial, descricao) VALUES (8, 'SUPERMERCADOS');
+        UPDATE talvo_ven.secao_comercial_cliente SET sequencial_tabela_preco = 2 WHERE codigo_cliente = 1;
+        INSERT INTO talvo_ven.categoria_pedido (sequencial_categoria_pedido, descricao, operacao) VALUES (3, 'TROCA', 'T');
+    )");
+    auto w = assistente();
+    w->Q_Pedido->Open();
+    invoicing::TF_DevolucaoDigitacaoPedido janela(w.get(), w->Q_Pedido);
+    janela.Q_Pedido->Insert();
+    janela.show();
+    ASSERT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+    EXPECT_TRUE(janela.pnlEquipe->isVisibleTo(&janela));
+    EXPECT_FALSE(janela.pnlRegiao->isVisibleTo(&janela));
+    EXPECT_FALSE(janela.vRepresentanteDigitando);
+    auto campo = [&](const char* nome) { return janela.Q_Pedido->FieldByName(QString::fromLatin1(nome)); };
+    auto texto = [&](std::initializer_list<const char*> nomes) {
+        QStringList out;
+        for (const char* n : nomes)
+            out << (campo(n)->IsNull() ? QStringLiteral("NULL") : campo(n)->AsString());
+        return out.join(u'|');
+    };
+    // Team: the user's team by code; another team's code clears it without a message.
+    campo("CODIGO_EQUIPE_VENDA")->SetAsString(QStringLiteral("10"));
+    janela.EquipeVendaExit();
+    EXPECT_EQ(texto({"ID_EQUIPE_VENDA", "DESCRICAO_EQUIPE_VENDA"}), "1|EQUIPE NORTE");
+    campo("CODIGO_EQUIPE_VENDA")->SetAsString(QStringLiteral("20"));
+    janela.EquipeVendaExit();
+    EXPECT_EQ(texto({"ID_EQUIPE_VENDA", "DESCRICAO_EQUIPE_VENDA"}), "NULL|NULL");
+    campo("CODIGO_EQUIPE_VENDA")->SetAsString(QStringLiteral("10"));
+    janela.EquipeVendaExit();
+    // Agent: a member of another team is refused; a member of the user's team is taken.
+    {
+        ScriptedAnswerer respostas;
+        respostas.answerMessage(ui::mrOk);
+        campo("CODIGO_ENTIDADE_REPRESENTANTE")->SetAsFloat(2006);
+        EXPECT_THROW(janela.RepresentanteExit(), ui::SilentAbort);
+        ASSERT_EQ(respostas.messages().size(), 1u);
+        EXPECT_EQ(respostas.messages()[0].text,
+                  "Este representante não existe ou não está relacionado\ncom a Equipe de Venda informada !");
+        EXPECT_TRUE(campo("CODIGO_REPRESENTANTE")->IsNull());
+    }
+    campo("CODIGO_ENTIDADE_REPRESENTANTE")->SetAsFloat(2005);
+    janela.RepresentanteExit();
+    EXPECT_EQ(texto({"CODIGO_REPRESENTANTE", "NOME_FANTASIA_REPRESENTANTE"}), "5|CINCO");
+    // Section of the customer: its name and its price table.
+    campo("CODIGO_CLIENTE")->SetAsFloat(1);
+    campo("ID_SECAO_COMERCIAL")->SetAsFloat(8);
+    janela.SecaoExit();
+    EXPECT_EQ(texto({"DESCRICAO_SECAO_COMERCIAL", "NUMERO_TABELA", "DESCRICAO_TABELA_PRECO"}), "SUPERMERCADOS|20|ATACADO");
+    // Category linked to the agent (filter 0); one that is not is refused.
+    campo("SEQUENCIAL_CATEGORIA_PEDIDO")->SetAsFloat(1);
+    janela.CategoriaExit();
+    EXPECT_EQ(campo("DESCRICAO_CATEGORIA")->AsString(), "VENDA");
+    {
+        ScriptedAnswerer respostas;
+        respostas.answerMessage(ui::mrOk);
+        campo("SEQUENCIAL_CATEGORIA_PEDIDO")->SetAsFloat(3);
+        EXPECT_THROW(janela.CategoriaExit(), ui::SilentAbort);
+        ASSERT_EQ(respostas.messages().size(), 1u);
+        EXPECT_EQ(respostas.messages()[0].text, "Essa Categoria não pertence a este Cliente ou Representante!");
+    }
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+}
+
 } // namespace
 } // namespace talvo::test
