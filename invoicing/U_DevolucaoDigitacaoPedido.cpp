@@ -999,20 +999,22 @@ void TF_DevolucaoDigitacaoPedido::ClienteExit()
     pnlSecao->setVisible(temSecao > 0);
     // The customer's own price table, when he has no sections and none was typed.
     if (temSecao == 0 && vazio(Q_Pedido->FieldByName(QStringLiteral("NUMERO_TABELA"))->Value())) {
-        auto tabela = consulta({QStringLiteral("SELECT T.NUMERO_TABELA, T.DESCRICAO FROM TALVO_FIN.CLIENTE C, TALVO_VEN.TABELA_PRECO T"),
-                                QStringLiteral(" WHERE T.SEQUENCIAL_TABELA_PRECO = C.SEQUENCIAL_TABELA_PRECO AND NVL(T.CANCELADO, 0) <> 1"),
-                                QStringLiteral("   AND C.CODIGO_CLIENTE = :CLIENTE")});
-        param(*tabela, "CLIENTE", cliente);
+        // The customer's own table, where the customer table has the column.
+        auto proprio = consulta({QStringLiteral("SELECT * FROM TALVO_FIN.CLIENTE WHERE CODIGO_CLIENTE = :CLIENTE")});
+        param(*proprio, "CLIENTE", cliente);
+        proprio->Open();
+        const db::Field* seqTabela = proprio->FindField(QStringLiteral("SEQUENCIAL_TABELA_PRECO"));
         bool achou = false;
-        try {
+        if (seqTabela && !proprio->IsEmpty() && !seqTabela->IsNull()) {
+            auto tabela = consulta({QStringLiteral("SELECT T.NUMERO_TABELA, T.DESCRICAO FROM TALVO_VEN.TABELA_PRECO T"),
+                                    QStringLiteral(" WHERE T.SEQUENCIAL_TABELA_PRECO = :TABELA AND NVL(T.CANCELADO, 0) <> 1")});
+            param(*tabela, "TABELA", seqTabela->AsFloat());
             tabela->Open();
             achou = !tabela->IsEmpty();
-        } catch (const std::exception&) {
-            achou = false; // customers without a table of their own in this base
-        }
-        if (achou) {
-            Q_Pedido->FieldByName(QStringLiteral("NUMERO_TABELA"))->SetValue(tabela->Fields()[0]->Value());
-            Q_Pedido->FieldByName(QStringLiteral("DESCRICAO_TABELA_PRECO"))->SetValue(tabela->Fields()[1]->Value());
+            if (achou) {
+                Q_Pedido->FieldByName(QStringLiteral("NUMERO_TABELA"))->SetValue(tabela->Fields()[0]->Value());
+                Q_Pedido->FieldByName(QStringLiteral("DESCRICAO_TABELA_PRECO"))->SetValue(tabela->Fields()[1]->Value());
+            }
         }
         DBEdit5->setEnabled(!achou);
         B_TabelaPreco->SetEnabled(!achou);
@@ -1030,8 +1032,9 @@ void TF_DevolucaoDigitacaoPedido::ClienteExit()
         }
     }
     if (vazio(Q_Pedido->FieldByName(QStringLiteral("ID_ESPECIE_COBRANCA"))->Value())) {
-        auto esp = consulta({QStringLiteral("SELECT X.ID_ESPECIE_COBRANCA, E.DESCRICAO, X.PADRAO FROM TALVO_FIN.ESPECIE_COBRANCA_CLIENTE X,"),
-                             QStringLiteral("       TALVO_FIN.ESPECIE_COBRANCA E WHERE E.ID_ESPECIE_COBRANCA = X.ID_ESPECIE_COBRANCA AND X.CODIGO_CLIENTE = :CLIENTE")});
+        auto esp = consulta({QStringLiteral("SELECT X.ID_ESPECIE_COBRANCA,"),
+                             QStringLiteral("       (SELECT E.DESCRICAO FROM TALVO_FIN.ESPECIE_COBRANCA E WHERE E.ID_ESPECIE_COBRANCA = X.ID_ESPECIE_COBRANCA) DESCRICAO,"),
+                             QStringLiteral("       X.PADRAO FROM TALVO_FIN.ESPECIE_COBRANCA_CLIENTE X WHERE X.CODIGO_CLIENTE = :CLIENTE")});
         param(*esp, "CLIENTE", cliente);
         esp->Open();
         especie_pagamento_cliente = esp->IsEmpty() ? 0 : 1;

@@ -1091,5 +1091,72 @@ TEST_F(Assistente, OrderEntryLookUpsFillTheHeaderOrRefuse)
     EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
 }
 
+// Choosing the customer: a blocked one (by his latest row) or another agent's is
+// refused; a valid one brings his name, his only payment condition and his only
+// default species; two defaults fill no species.
+TEST_F(Assistente, OrderEntryCustomerBringsHisDefaultsOrIsRefused)
+{
+    db->connection().executeScript(kChecagem);
+    db->connection().executeScript(R"(
+        UPDATE talvo_fin.especie_cobranca_cliente SET padrao = 1 WHERE codigo_cliente = 1;
+        INSERT INTO talvo_fin.especie_cobranca_cliente (id_especie_cobranca, codigo_cliente, padrao) VALUES (3, 1, 0);
+        INSERT INTO talvo_fin.especie_cobranca (id_especie_cobranca, descricao) VALUES (2, 'BOLETO');
+        INSERT INTO talvo_fin.cliente (codigo_cliente, razao_social, id_entidade, sequencial_situacao_cliente) VALUES (7, 'DOIS PADROES LTDA', 17, 1);
+        INSERT INTO talvo_ven.entidade (id_entidade, codigo_entidade, nome, fantasia) VALUES (17, 1007, 'DOIS PADROES LTDA', 'DOIS');
+        INSERT INTO talvo_fin.cliente_representante (codigo_cliente, codigo_representante) VALUES (7, 5);
+        INSERT INTO talvo_fin.especie_cobranca_cliente (id_especie_cobranca, codigo_cliente, padrao) VALUES (1, 7, 1);
+        INSERT INTO talvo_fin.especie_cobranca_cliente (id_especie_cobranca, codigo_cliente, padrao) VALUES (2, 7, 1);
+    )");
+    auto w = assistente();
+    w->Q_Pedido->Open();
+    invoicing::TF_DevolucaoDigitacaoPedido janela(w.get(), w->Q_Pedido);
+    janela.Q_Pedido->Insert();
+    janela.show();
+    auto campo = [&](const char* nome) { return janela.Q_Pedido->FieldByName(QString::fromLatin1(nome)); };
+    auto texto = [&](std::initializer_list<const char*> nomes) {
+        QStringList out;
+        for (const char* n : nomes)
+            out << (campo(n)->IsNull() ? QStringLiteral("NULL") : campo(n)->AsString());
+        return out.join(u'|');
+    };
+    campo("CODIGO_REPRESENTANTE")->SetAsFloat(5);
+    struct Caso {
+        double entidade;
+        const char* mensagem;
+    };
+    for (const Caso& c : {Caso{1002, "Não é possível realizar esta operação com um Cliente Bloqueado!"}}) {
+        ScriptedAnswerer respostas;
+        respostas.answerMessage(ui::mrOk);
+        campo("CODIGO_ENTIDADE_CLIENTE")->SetAsFloat(c.entidade);
+        EXPECT_THROW(janela.ClienteExit(), ui::SilentAbort);
+        ASSERT_EQ(respostas.messages().size(), 1u);
+        EXPECT_EQ(respostas.messages()[0].text, c.mensagem);
+        EXPECT_TRUE(campo("CODIGO_CLIENTE")->IsNull());
+    }
+    {
+        // Customer 1 belongs to agent 5 only.
+        campo("CODIGO_REPRESENTANTE")->SetAsFloat(6);
+        ScriptedAnswerer respostas;
+        respostas.answerMessage(ui::mrOk);
+        campo("CODIGO_ENTIDADE_CLIENTE")->SetAsFloat(1001);
+        EXPECT_THROW(janela.ClienteExit(), ui::SilentAbort);
+        ASSERT_EQ(respostas.messages().size(), 1u);
+        EXPECT_EQ(respostas.messages()[0].text, "Esse Cliente não é desse Representante!");
+        campo("CODIGO_REPRESENTANTE")->SetAsFloat(5);
+    }
+    janela.ClienteExit();
+    EXPECT_EQ(texto({"CODIGO_CLIENTE", "NOME_FANTASIA_CLIENTE", "CODIGO_CONDICAO_PAGAMENTO", "DESCRICAO_CONDICAO_PAGAMENTO",
+                     "ID_ESPECIE_COBRANCA", "DESCRICAO_ESPECIE_COBRANCA"}),
+              "1|BOM PRECO|30|30 DIAS|2|BOLETO");
+    EXPECT_EQ(janela.especie_pagamento_cliente, 1);
+    // He has sections: the section field shows.
+    EXPECT_TRUE(janela.pnlSecao->isVisibleTo(&janela));
+    campo("ID_ESPECIE_COBRANCA")->Clear();
+    campo("CODIGO_ENTIDADE_CLIENTE")->SetAsFloat(1007);
+    janela.ClienteExit();
+    EXPECT_EQ(texto({"CODIGO_CLIENTE", "NOME_FANTASIA_CLIENTE", "ID_ESPECIE_COBRANCA"}), "7|DOIS|NULL");
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+}
+
 } // namespace
 } // namespace talvo::test
