@@ -1158,5 +1158,41 @@ TEST_F(Assistente, OrderEntryCustomerBringsHisDefaultsOrIsRefused)
     EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
 }
 
+// "&Novo" stores the order typed so far and starts the next one with its own number;
+// unticking "Data Entrega" clears the date.
+TEST_F(Assistente, OrderEntryNewStoresTheOrderAndStartsTheNext)
+{
+    db->connection().executeScript(kChecagem);
+    auto w = assistente();
+    w->Q_Pedido->Open();
+    invoicing::TF_DevolucaoDigitacaoPedido janela(w.get(), w->Q_Pedido);
+    janela.Q_Pedido->Insert();
+    janela.show();
+    auto campo = [&](const char* nome) { return janela.Q_Pedido->FieldByName(QString::fromLatin1(nome)); };
+    campo("CODIGO_CLIENTE")->SetAsFloat(1);
+    campo("CODIGO_REPRESENTANTE")->SetAsFloat(5);
+    campo("CODIGO_ENTIDADE_REPRESENTANTE")->SetAsFloat(2005);
+    campo("CODIGO_ENTIDADE_CLIENTE")->SetAsFloat(1001);
+    campo("SEQUENCIAL_CATEGORIA_PEDIDO")->SetAsFloat(1);
+    campo("NUMERO_TABELA")->SetAsFloat(10);
+    campo("CODIGO_CONDICAO_PAGAMENTO")->SetAsString(QStringLiteral("30"));
+    campo("ID_ESPECIE_COBRANCA")->SetAsFloat(1);
+    janela.cbDataEntrega->click();
+    EXPECT_TRUE(janela.dbDataEntrega->isEnabled());
+    campo("DATA_ENTREGA")->SetAsDateTime(QDate(2025, 4, 10).startOfDay());
+    janela.cbDataEntrega->click();
+    EXPECT_FALSE(janela.dbDataEntrega->isEnabled());
+    EXPECT_TRUE(campo("DATA_ENTREGA")->IsNull());
+    janela.b_adiciona->SetEnabled(false);
+    janela.B_Novo->Click();
+    ASSERT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+    EXPECT_EQ(rows("SELECT sequencial_pedido, codigo_cliente, data_entrega FROM talvo_ven.pedido WHERE sequencial_pedido IN (1, 2)"),
+              "1|1|NULL");
+    EXPECT_EQ(janela.Q_Pedido->State(), db::dsInsert);
+    EXPECT_EQ(campo("SEQUENCIAL_PEDIDO")->AsString() + "/" + campo("NUMERO_PEDIDO")->AsString(), "2/2");
+    EXPECT_TRUE(campo("CODIGO_CLIENTE")->IsNull());
+    EXPECT_TRUE(janela.b_adiciona->isEnabled());
+}
+
 } // namespace
 } // namespace talvo::test
