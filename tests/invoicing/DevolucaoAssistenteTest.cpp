@@ -1194,5 +1194,39 @@ TEST_F(Assistente, OrderEntryNewStoresTheOrderAndStartsTheNext)
     EXPECT_TRUE(janela.b_adiciona->isEnabled());
 }
 
+// The order dataset: totals by unit type, the minimum order of the agent's species,
+// the order's condition by invoice and load; a cancelled order is not read.
+TEST_F(Assistente, OrderDatasetReadsTotalsAndConditionAndLeavesCancelledOut)
+{
+    db->connection().executeScript(R"(
+        UPDATE talvo_ven.produto SET peso_liquido = 3 WHERE sequencial_produto = 1;
+        UPDATE talvo_ven.item_pedido SET quantidade = 2, valor_unitario = 10, tipo_unidade_medida = 'U' WHERE sequencial_item_pedido = 2001;
+        UPDATE talvo_ven.item_pedido SET quantidade = 5, valor_unitario = 4, tipo_unidade_medida = 'P' WHERE sequencial_item_pedido = 2002;
+        UPDATE talvo_ven.pedido SET id_especie_cobranca = 1 WHERE sequencial_pedido = 200;
+        INSERT INTO talvo_fin.especie_cobranca_repres (id_especie_cobranca, codigo_representante, pedido_minimo) VALUES (1, 5, 100);
+        INSERT INTO talvo_ven.pedido (sequencial_pedido, codigo_empresa, codigo_cliente, situacao) VALUES (400, 1, 1, 'C');
+    )");
+    std::unique_ptr<db::Query> q(invoicing::CriaQueryPedidoDevolucao(nullptr, nullptr));
+    auto le = [&](double pedido) {
+        q->Close();
+        q->ParamByName(QStringLiteral("SEQUENCIAL_PEDIDO"))->SetAsFloat(pedido);
+        q->Open();
+        if (q->IsEmpty())
+            return QStringLiteral("none");
+        QStringList out;
+        for (const char* c : {"VALOR_TOTAL", "PESO", "QUANTIA_ITENS", "PEDIDO_MINIMO", "SITUACAO_PEDIDO", "CONDICAO_PEDIDO"})
+            out << q->FieldByName(QString::fromLatin1(c))->DisplayText();
+        return out.join(u'|');
+    };
+    // 2 x 3 kg x 10 + 5 x 4 = 80, under the minimum of 100.
+    EXPECT_EQ(le(200), "80,00|11|2|100|E|ABERTO");
+    db->Execute(QStringLiteral("UPDATE talvo_fin.especie_cobranca_repres SET pedido_minimo = 80"));
+    db->Execute(QStringLiteral("UPDATE talvo_ven.pedido SET sequencial_romaneio = 5 WHERE sequencial_pedido = 200"));
+    EXPECT_EQ(le(200), "80,00|11|2|80|C|EXPEDIDO");
+    db->Execute(QStringLiteral("INSERT INTO talvo_mat.nota_saida (sequencial_nota_saida, codigo_empresa, sequencial_pedido) VALUES (77, 1, 200)"));
+    EXPECT_EQ(le(200).section(u'|', 5), "FATURADO");
+    EXPECT_EQ(le(400), "none");
+}
+
 } // namespace
 } // namespace talvo::test
