@@ -594,6 +594,13 @@ TF_DevolucaoDigitacaoPedido::TF_DevolucaoDigitacaoPedido(TF_DevolucaoMercadoriaA
     resize(900, 640);
 }
 
+TF_DevolucaoDigitacaoPedido::~TF_DevolucaoDigitacaoPedido()
+{
+    // The order dataset is the wizard's and outlives this window.
+    Q_Pedido->AfterInsert = nullptr;
+    Q_Pedido->BeforePost = nullptr;
+}
+
 plugin::ReturnContext* TF_DevolucaoDigitacaoPedido::contexto() const
 {
     return assistente_ ? assistente_->contexto() : nullptr;

@@ -28,6 +28,7 @@ class TF_DevolucaoDigitacaoPedido : public framework::TF_DetailGrid2 {
 public:
     TF_DevolucaoDigitacaoPedido(TF_DevolucaoMercadoriaAssistente* assistente, db::Query* pedido,
                                 QWidget* parent = nullptr);
+    ~TF_DevolucaoDigitacaoPedido() override;
 
     db::Query* Q_Pedido;
     dataaware::DataSource* DS_Pedido;
