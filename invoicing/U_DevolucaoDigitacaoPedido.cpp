@@ -905,7 +905,16 @@ void TF_DevolucaoDigitacaoPedido::abreCredito()
         debito = Q_Credito_Cliente->FieldByName(QStringLiteral("LIMITE_DEBITO"))->AsFloat();
         pendentes = Q_Credito_Cliente->FieldByName(QStringLiteral("PEDIDOS_PENDENTES"))->AsFloat();
     }
-    lbLimitePedido->SetCaption(moeda(pendentes));
+    // The customer's order limit, where the customer table has it.
+    double limitePedido = 0;
+    {
+        auto c = consulta({QStringLiteral("SELECT * FROM TALVO_FIN.CLIENTE WHERE CODIGO_CLIENTE = :CLIENTE")});
+        param(*c, "CLIENTE", Q_Pedido->FieldByName(QStringLiteral("CODIGO_CLIENTE"))->Value());
+        c->Open();
+        if (const db::Field* f = c->FindField(QStringLiteral("LIMITE_PEDIDO")); f && !c->IsEmpty())
+            limitePedido = f->AsFloat();
+    }
+    lbLimitePedido->SetCaption(moeda(limitePedido));
     lbLimiteCredito->SetCaption(moeda(limite));
     lbDebito->SetCaption(moeda(debito));
     lbSaldo->SetCaption(moeda(limite - debito - pendentes));
