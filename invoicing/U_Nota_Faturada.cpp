@@ -36,6 +36,12 @@ EditorNotaSaida& editorNotaSaida()
     static EditorNotaSaida editor = [](TF_Nota_Faturada& notas, bool novo) {
         std::unique_ptr<TF_Faturamento_Nota_Saida> detalhe(CriaEditorNotaSaida(&notas));
         db::Query* lista = notas.Q_Nota_Fiscal;
+        TF_Faturamento_Nota_Saida* aberto = detalhe.get();
+        notas.condicaoDigitada = [aberto] { return aberto->Edit3->text(); };
+        struct Limpa {
+            TF_Nota_Faturada& n;
+            ~Limpa() { n.condicaoDigitada = nullptr; }
+        } limpa{notas};
         if (novo)
             detalhe->NovoRegistro(lista);
         else
@@ -166,6 +172,10 @@ TF_Nota_Faturada::TF_Nota_Faturada(QWidget* parent, plugin::BillingContext* cont
                       + frame::UsuarioBanco() + QStringLiteral(" - Data: ")
                       + frame::DataServidor().date().toString(QStringLiteral("dd/MM/yyyy")),
                   QStringLiteral("update"));
+        // An added note saved without a number is not kept.
+        if (Q_Nota_Fiscal->FieldByName(QStringLiteral("NOTA_SAIDA"))->IsNull()
+            && Q_Nota_Fiscal->GetUpdateStatus() == db::usInserted)
+            Q_Nota_Fiscal->Delete();
     };
 
     Q_Total = consulta(this, "Q_Total", {
@@ -242,6 +252,8 @@ TF_Nota_Faturada::TF_Nota_Faturada(QWidget* parent, plugin::BillingContext* cont
         QStringLiteral("       P.VALOR_FRETE, P.DESCONTO_DUPLICATA, P.ORDEM_CARREGAMENTO, P.DATA_EMISSAO DATA_PEDIDO,"),
         QStringLiteral("       (SELECT MIN(P2.ORDEM_CARREGAMENTO) FROM TALVO_VEN.PEDIDO P2"),
         QStringLiteral("         WHERE P2.SEQUENCIAL_ROMANEIO = N.SEQUENCIAL_ROMANEIO) MENOR_ORDEM_CARREGAMENTO,"),
+        QStringLiteral("       (SELECT LE.NOME FROM TALVO_FIN.LOCAL_ENTREGA LE"),
+        QStringLiteral("         WHERE LE.SEQUENCIAL_LOCAL_ENTREGA = P.SEQUENCIAL_LOCAL_ENTREGA) FILIAL_LOCAL_ENTREGA,"),
         QStringLiteral("       RE.CODIGO_REPRESENTANTE || '-' || RE.RAZAO_SOCIAL REPRESENTANTE_FANTASIA,"),
         QStringLiteral("       RE.RAZAO_SOCIAL NOME_FANTASIA_REPRESENTANTE,"),
         QStringLiteral("       TALVO_VEN.CODIGO_NATUREZA(N.SEQUENCIAL_NOTA_SAIDA) CODIGO_NATUREZA_OPERACAO,"),
@@ -1039,6 +1051,24 @@ void TF_Nota_Faturada::Q_Nota_FiscalBeforePost()
                                                              campo("SEQUENCIAL_NOTA_SAIDA")->AsFloat()));
     }
     const QVariant pedido = campo("SEQUENCIAL_PEDIDO")->Value();
+    // A representative buying for himself under a resale commission pays by the
+    // condition typed in the editor.
+    if (condicaoDigitada && campo("SEQUENCIAL_CONDICAO_PAGAMENTO")->AsFloat() == 0) {
+        const QString codigo = condicaoDigitada();
+        if (codigo != QLatin1String("0")
+            && valor(QStringLiteral("SELECT /*PRG#4492*/ 1 FROM TALVO_VEN.PEDIDO P, TALVO_FIN.REPRESENTANTE R, "
+                                    "TALVO_FIN.CLIENTE C, TALVO_FIN.REPRESENTANTE_COMISSAO RC, TALVO_FIN.TIPO_COMISSAO TC "
+                                    "WHERE P.CODIGO_REPRESENTANTE = R.CODIGO_REPRESENTANTE AND P.CODIGO_CLIENTE = C.CODIGO_CLIENTE "
+                                    "AND R.ID_ENTIDADE = C.ID_ENTIDADE AND R.CODIGO_REPRESENTANTE = RC.CODIGO_REPRESENTANTE "
+                                    "AND RC.CODIGO_TIPO_COMISSAO = TC.CODIGO_TIPO_COMISSAO AND TC.COMPOSICAO = 'R' "
+                                    "AND P.SEQUENCIAL_PEDIDO = :pedido"),
+                     {{QStringLiteral("pedido"), pedido}})
+                   .isValid())
+            campo("SEQUENCIAL_CONDICAO_PAGAMENTO")
+                ->SetValue(frame::BuscaCampoTabela(QStringLiteral("TALVO_VEN.Condicao_Pagamento"),
+                                                   QStringLiteral("Sequencial_Condicao_Pagamento"),
+                                                   QStringLiteral("codigo_Condicao_Pagamento"), QString(), codigo));
+    }
     const QString tipo = valor(QStringLiteral("SELECT /*PRG#4492*/ EC.TIPO FROM TALVO_VEN.PEDIDO P, TALVO_FIN.ESPECIE_COBRANCA EC "
                                               "WHERE P.ID_ESPECIE_COBRANCA = EC.ID_ESPECIE_COBRANCA AND P.SEQUENCIAL_PEDIDO = :pedido"),
                                {{QStringLiteral("pedido"), pedido}})

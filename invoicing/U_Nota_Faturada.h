@@ -124,6 +124,9 @@ public:
     int tipo_emissor = 0;
     int num = 0;
     int novo_registro = 0;
+    // The payment condition code typed in the open outgoing-invoice editor; unset
+    // while no editor is open.
+    std::function<QString()> condicaoDigitada;
     QString sql_impressao;
     QString clausula_in;
     QString extenso, texto1, texto2, texto3;

@@ -48,40 +48,88 @@ const QString kRelacaoTitulo = QStringLiteral(
     "   AND R.SEQUENCIAL_PEDIDO = N.SEQUENCIAL_PEDIDO"
     "   AND NVL(R.SEQUENCIAL_NOTA_SAIDA, N.SEQUENCIAL_NOTA_SAIDA) = N.SEQUENCIAL_NOTA_SAIDA");
 
-// The item block query of the layouts: TIPO numbers the blocks (1 the items, 3 the load's
-// seal, 4 to 6 the body observation in pieces of 130). `primeira` is the first variant
-// (the billing unit column), else the second (the item's nature of operation).
-QStringList sqlBlocos(bool primeira)
+// The ICMS group row of an item's product (alias P) for the note's (N) category and the
+// region of its customer's (C) state.
+QString grupoIcms(const QString& coluna)
 {
-    const QString vazio = QStringLiteral(
-        "NULL, NULL, NULL, NULL, %1, NULL, NULL, NULL, 0, 0, 0, 0, 0, 0, 0, NULL, NULL, %2, NULL, NULL");
+    return QStringLiteral("(SELECT IG.%1 FROM TALVO_VEN.ITEM_GRUPO_ICMS IG, TALVO_MAT.ESTADO E"
+                          " WHERE IG.SEQUENCIAL_GRUPO_ICMS = P.SEQUENCIAL_GRUPO_ICMS"
+                          " AND IG.SEQUENCIAL_CATEGORIA_PEDIDO = N.SEQUENCIAL_CATEGORIA_PEDIDO"
+                          " AND E.UF = C.UF AND IG.DESTINO = E.CODIGO_REGIAO_UF)")
+        .arg(coluna);
+}
+
+// The distinct ICMS group observations of a note's items; `cliente` is the alias whose
+// state gives the region (N the note, PE its order).
+QString observacoesGrupo(const QString& texto, const QString& cliente, const QString& parametro)
+{
+    return QStringLiteral("SELECT DISTINCT %1 OBSERVACAO"
+                          " FROM TALVO_VEN.ITEM_SAIDA_PRODUTO I, TALVO_VEN.PRODUTO P, TALVO_MAT.NOTA_SAIDA N,"
+                          " TALVO_VEN.PEDIDO PE, TALVO_FIN.CLIENTE C, TALVO_MAT.ESTADO E, TALVO_VEN.ITEM_GRUPO_ICMS IG"
+                          " WHERE I.SEQUENCIAL_NOTA_SAIDA = N.SEQUENCIAL_NOTA_SAIDA AND I.SEQUENCIAL_PRODUTO = P.SEQUENCIAL_PRODUTO"
+                          " AND N.SEQUENCIAL_PEDIDO = PE.SEQUENCIAL_PEDIDO (+) AND C.CODIGO_CLIENTE = %2.CODIGO_CLIENTE"
+                          " AND E.UF = C.UF AND IG.DESTINO = E.CODIGO_REGIAO_UF"
+                          " AND IG.SEQUENCIAL_GRUPO_ICMS = P.SEQUENCIAL_GRUPO_ICMS"
+                          " AND IG.SEQUENCIAL_CATEGORIA_PEDIDO = N.SEQUENCIAL_CATEGORIA_PEDIDO"
+                          " AND IG.OBSERVACAO IS NOT NULL AND N.SEQUENCIAL_NOTA_SAIDA = :%3")
+        .arg(texto, cliente, parametro);
+}
+
+// The item block query of the layouts: TIPO numbers the blocks (1 the items, 2 the
+// note's discounts, 3 the load's seal, 4 to 6 the body observation in pieces of 130,
+// 7 to 9 the delivery place, 10 to 13 the SUFRAMA and ICMS group texts). `primeira` is
+// the first variant (the billing unit column), else the second (the nature of operation
+// of the item's ICMS group); `obsGrupo` adds the group observations as block 12 of the second.
+QStringList sqlBlocos(bool primeira, bool obsGrupo = true)
+{
+    // A block other than the items: empty product columns, zero amounts.
+    const auto bloco = [primeira](int tipo, const QString& descricao, const QString& total, const QString& suframa,
+                                  const QString& observacao) {
+        return QStringLiteral("SELECT %1, NULL, NULL, NULL, NULL, %2, NULL, NULL, NULL, 0, 0, %3, %4, 0, 0, 0, NULL, NULL, %5,"
+                              " NULL, NULL")
+            .arg(tipo)
+            .arg(descricao, total, suframa, observacao);
+    };
+    const QString nada = QStringLiteral("NULL"), zero = QStringLiteral("0");
     QStringList sql{
         QStringLiteral("SELECT 1 TIPO, I.SEQUENCIAL_PRODUTO, P.CODIGO_PRODUTO, PE.CODIGO_REPRESENTANTE,"),
         QStringLiteral("       DECODE(NVL(P.TIPO_FRETE, 'C'), 'C', 1, 'F', 2, 'S', 3, 1) TIPO_FRETE,"),
         primeira ? QStringLiteral("       SUBSTR(DECODE(C.UF, 'EX', P.DESCRICAO_EXPORTACAO, P.DESCRICAO_FATURAMENTO), 1, 50) DESCRICAO,")
                  : QStringLiteral("       SUBSTR(DECODE(C.UF, 'EX', NVL(P.DESCRICAO_EXPORTACAO, P.DESCRICAO_FATURAMENTO),"
                                   " P.DESCRICAO_FATURAMENTO), 1, 50) DESCRICAO,"),
-        QStringLiteral("       I.PESO PESO_LIQUIDO, I.CODIGO_SITUACAO_TRIBUTARIA,"),
+        primeira ? QStringLiteral("       I.PESO PESO_LIQUIDO, ") + grupoIcms(QStringLiteral("CODIGO_SITUACAO_TRIBUTARIA"))
+                       + QStringLiteral(" CODIGO_SITUACAO_TRIBUTARIA,")
+                 : QStringLiteral("       I.PESO PESO_LIQUIDO, I.CODIGO_SITUACAO_TRIBUTARIA,"),
         primeira ? QStringLiteral("       NVL(I.CODIGO_UNIDADE_MEDIDA, NVL(P.CODIGO_UNIDADE_PESO, P.CODIGO_UNIDADE_MEDIDA)) CODIGO_UNIDADE_MEDIDA,")
                  : QStringLiteral("       NVL(I.CODIGO_UNIDADE_MEDIDA, P.CODIGO_UNIDADE_MEDIDA) CODIGO_UNIDADE_MEDIDA,"),
         QStringLiteral("       I.QUANTIDADE, I.VALOR_UNITARIO,"),
         QStringLiteral("       DECODE(I.TIPO_UNIDADE_MEDIDA, 'U', ROUND(I.QUANTIDADE * I.VALOR_UNITARIO * (1 - NVL(I.DESCONTO, 0) / 100), 2),"),
         QStringLiteral("              ROUND(DECODE(I.CODIGO_UNIDADE_MEDIDA, NULL, I.PESO, I.QUANTIDADE)"),
         QStringLiteral("                    * I.VALOR_UNITARIO * (1 - NVL(I.DESCONTO, 0) / 100), 2)) TOTAL_ITEM,"),
-        QStringLiteral("       0 DESCONTO_SUFRAMA, NVL(I.ALIQUOTA_ICMS, 0) ALIQUOTA_ICMS, NVL(I.ALIQUOTA_IPI, 0) ALIQUOTA_IPI,"),
+        primeira ? QStringLiteral("       0 DESCONTO_SUFRAMA, NVL(") + grupoIcms(QStringLiteral("ALIQUOTA"))
+                       + QStringLiteral(", 0) ALIQUOTA_ICMS, NVL(I.ALIQUOTA_IPI, 0) ALIQUOTA_IPI,")
+                 : QStringLiteral("       0 DESCONTO_SUFRAMA, NVL(I.ALIQUOTA_ICMS, 0) ALIQUOTA_ICMS, NVL(I.ALIQUOTA_IPI, 0) ALIQUOTA_IPI,"),
         QStringLiteral("       NVL(I.VALOR_IPI, 0) VALOR_IPI, P.ID_CLASSIFICACAO_FISCAL CODIGO_CLASSIFICACAO, P.CLASSIFICACAO_FISCAL,"),
         QStringLiteral("       NULL OBSERVACAO_CORPO, I.TIPO_UNIDADE_MEDIDA,"),
         primeira ? QStringLiteral("       NVL(I.CODIGO_UNIDADE_MEDIDA, P.CODIGO_UNIDADE_MEDIDA) CODIGO_UNIDADE_MEDIDA_FATURAM")
-                 : QStringLiteral("       DECODE(I.CODIGO_NATUREZA_OPERACAO, TRUNC(I.CODIGO_NATUREZA_OPERACAO),"
-                                  " TO_CHAR(I.CODIGO_NATUREZA_OPERACAO, 'FM9999'), TO_CHAR(I.CODIGO_NATUREZA_OPERACAO, 'FM9999.9'))"
-                                  " CODIGO_NATUREZA_OPERACAO"),
+                 : QStringLiteral("       DECODE(%1, TRUNC(%1), TO_CHAR(%1, 'FM9999'), TO_CHAR(%1, 'FM9999.9')) CODIGO_NATUREZA_OPERACAO")
+                       .arg(grupoIcms(QStringLiteral("CODIGO_NATUREZA_OPERACAO"))),
         QStringLiteral("  FROM TALVO_VEN.ITEM_SAIDA_PRODUTO I, TALVO_VEN.PRODUTO P, TALVO_MAT.NOTA_SAIDA N, TALVO_FIN.CLIENTE C,"),
         QStringLiteral("       TALVO_VEN.PEDIDO PE"),
         QStringLiteral(" WHERE I.SEQUENCIAL_PRODUTO = P.SEQUENCIAL_PRODUTO AND I.SEQUENCIAL_NOTA_SAIDA = N.SEQUENCIAL_NOTA_SAIDA"),
         QStringLiteral("   AND N.CODIGO_CLIENTE = C.CODIGO_CLIENTE AND N.SEQUENCIAL_PEDIDO = PE.SEQUENCIAL_PEDIDO (+)"),
         QStringLiteral("   AND N.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA"),
         QStringLiteral("UNION ALL"),
-        QStringLiteral("SELECT 3, ") + vazio.arg(QStringLiteral("'NUMERO DO LACRE..........:  ' || R.NUMERO_LACRE"), QStringLiteral("NULL")),
+        bloco(2,
+              QStringLiteral("DECODE(D.TIPO, 'PR', 'DESCONTO PROMOCIONAL.....:  ', 'CO', 'DESCONTO CONCEDIDO.......:  ', NULL)"
+                             " || TRIM(TO_CHAR(D.PERCENTUAL, '990.00')) || '%'"),
+              QStringLiteral("D.VALOR"), zero, nada),
+        QStringLiteral("  FROM TALVO_MAT.NOTA_SAIDA_DESCONTO D"),
+        QStringLiteral(" WHERE D.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA"),
+        primeira ? QStringLiteral("   AND NVL(D.TIPO, ' ') NOT IN ('ES', 'SF', 'IC', 'SP', 'SC')")
+                 : QStringLiteral("   AND NVL(D.TIPO, ' ') NOT IN ('ES', 'SF')"),
+        QStringLiteral("UNION ALL"),
+        bloco(3, QStringLiteral("'NUMERO DO LACRE..........:  ' || R.NUMERO_LACRE"), zero, zero, nada),
         QStringLiteral("  FROM TALVO_MAT.NOTA_SAIDA N, TALVO_VEN.ROMANEIO R"),
         QStringLiteral(" WHERE N.SEQUENCIAL_ROMANEIO = R.SEQUENCIAL_ROMANEIO AND R.NUMERO_LACRE IS NOT NULL AND R.NUMERO_LACRE <> '0'"),
         QStringLiteral("   AND N.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA"),
@@ -91,12 +139,85 @@ QStringList sqlBlocos(bool primeira)
     } pedacos[] = {{4, 1, 0}, {5, 131, 130}, {6, 261, 260}};
     for (const auto& b : pedacos)
         sql << QStringLiteral("UNION ALL")
-            << QStringLiteral("SELECT %1, ").arg(b.tipo)
-                   + vazio.arg(QStringLiteral("NULL"),
-                               QStringLiteral("SUBSTR(N.OBSERVACOES_CORPO, %1, 130)").arg(b.inicio))
+            << bloco(b.tipo, nada, zero, zero, QStringLiteral("SUBSTR(N.OBSERVACOES_CORPO, %1, 130)").arg(b.inicio))
             << QStringLiteral("  FROM TALVO_MAT.NOTA_SAIDA N")
             << QStringLiteral(" WHERE N.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA AND LENGTH(N.OBSERVACOES_CORPO) > %1")
                    .arg(b.minimo);
+    // The delivery place of the note's order.
+    const QString local = QStringLiteral(
+        "  FROM TALVO_MAT.NOTA_SAIDA N, TALVO_VEN.PEDIDO PE, TALVO_FIN.LOCAL_ENTREGA LE"
+        " WHERE N.SEQUENCIAL_PEDIDO = PE.SEQUENCIAL_PEDIDO AND PE.SEQUENCIAL_LOCAL_ENTREGA = LE.SEQUENCIAL_LOCAL_ENTREGA"
+        " AND N.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA");
+    // Block 7: the company's sales settings carry the delivery-place observation.
+    sql << QStringLiteral("UNION ALL")
+        << bloco(7, nada, zero, zero, QStringLiteral("SUBSTR(PA.OBSERVACAO_LOCAL_ENTREGA, 1, 80)"))
+        << QStringLiteral("  FROM TALVO_MAT.NOTA_SAIDA N, TALVO_VEN.PEDIDO PE, TALVO_FIN.LOCAL_ENTREGA LE, TALVO_VEN.PARAMETROS PA"
+                          " WHERE N.SEQUENCIAL_PEDIDO = PE.SEQUENCIAL_PEDIDO"
+                          " AND PE.SEQUENCIAL_LOCAL_ENTREGA = LE.SEQUENCIAL_LOCAL_ENTREGA"
+                          " AND PA.CODIGO_EMPRESA = N.CODIGO_EMPRESA AND PA.OBSERVACAO_LOCAL_ENTREGA IS NOT NULL"
+                          " AND N.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA")
+        << QStringLiteral("UNION ALL")
+        << bloco(8, nada, zero, zero,
+                 QStringLiteral("SUBSTR('Local de Entrega: ' || LE.NOME || ' Endereco: ' || LE.ENDERECO || ' ' || LE.NUMERO, 1, 130)"))
+        << local << QStringLiteral("UNION ALL")
+        << bloco(9, nada, zero, zero,
+                 QStringLiteral("SUBSTR('Bairro: ' || LE.BAIRRO || ' Cidade: ' || LE.CIDADE || ' Cep: ' || LE.CEP || ' UF: '"
+                                " || LE.UF, 1, 130)"))
+        << local;
+    // SUFRAMA: a category that validates it, for a customer whose number is still valid.
+    const QString suframa = QStringLiteral(
+        " AND N.SEQUENCIAL_CATEGORIA_PEDIDO = CP.SEQUENCIAL_CATEGORIA_PEDIDO AND CP.VALIDA_SUFRAMA = 1"
+        " AND N.CODIGO_CLIENTE = C.CODIGO_CLIENTE AND C.SUFRAMA IS NOT NULL AND C.DATA_VALIDADE_SUFRAMA >= N.DATA_EMISSAO");
+    const QString comSuframa = QStringLiteral(
+        "  FROM TALVO_MAT.NOTA_SAIDA N, TALVO_VEN.CATEGORIA_PEDIDO CP, TALVO_FIN.CLIENTE C"
+        " WHERE N.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA")
+        + suframa;
+    const auto desconto = [](const QString& tipo) {
+        return QStringLiteral("  FROM TALVO_MAT.NOTA_SAIDA_DESCONTO D WHERE D.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA"
+                              " AND D.TIPO = '%1'")
+            .arg(tipo);
+    };
+    const QString percentual = QStringLiteral("REPLACE(TO_CHAR(D.PERCENTUAL, 'FM990.00'), '.', ',')");
+    if (primeira) {
+        sql << QStringLiteral("UNION ALL")
+            << bloco(10, nada, zero, QStringLiteral("D.VALOR"), QStringLiteral("'Desconto Referente ICMS Suframa'"))
+            << QStringLiteral("  FROM TALVO_MAT.NOTA_SAIDA_DESCONTO D, TALVO_MAT.NOTA_SAIDA N, TALVO_VEN.CATEGORIA_PEDIDO CP,"
+                              " TALVO_FIN.CLIENTE C WHERE D.SEQUENCIAL_NOTA_SAIDA = N.SEQUENCIAL_NOTA_SAIDA AND D.TIPO = 'SF'"
+                              " AND N.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA")
+                   + suframa
+            << QStringLiteral("UNION ALL") << bloco(11, nada, zero, QStringLiteral("D.VALOR"), QStringLiteral("'ICMS DISPENSADO'"))
+            << desconto(QStringLiteral("IC")) << QStringLiteral("UNION ALL")
+            << bloco(12, nada, zero, QStringLiteral("D.VALOR"),
+                     QStringLiteral("'Desconto Referente PIS Suframa: ' || %1 || '%'").arg(percentual))
+            << desconto(QStringLiteral("SP")) << QStringLiteral("UNION ALL")
+            << bloco(13, nada, zero, QStringLiteral("D.VALOR"),
+                     QStringLiteral("'Desconto Referente Cofins Suframa: ' || %1 || '%'").arg(percentual))
+            << desconto(QStringLiteral("SC"));
+    } else {
+        // The rate of the note's items' ICMS group (the highest when they differ).
+        const QString aliquota = QStringLiteral(
+            "(SELECT MAX(IG.ALIQUOTA) FROM TALVO_VEN.ITEM_SAIDA_PRODUTO I, TALVO_VEN.PRODUTO P, TALVO_MAT.ESTADO E,"
+            " TALVO_VEN.ITEM_GRUPO_ICMS IG WHERE I.SEQUENCIAL_NOTA_SAIDA = N.SEQUENCIAL_NOTA_SAIDA"
+            " AND I.SEQUENCIAL_PRODUTO = P.SEQUENCIAL_PRODUTO AND IG.SEQUENCIAL_GRUPO_ICMS = P.SEQUENCIAL_GRUPO_ICMS"
+            " AND IG.SEQUENCIAL_CATEGORIA_PEDIDO = N.SEQUENCIAL_CATEGORIA_PEDIDO AND E.UF = C.UF"
+            " AND IG.DESTINO = E.CODIGO_REGIAO_UF)");
+        sql << QStringLiteral("UNION ALL")
+            << bloco(10, nada, zero, QStringLiteral("D.VALOR"),
+                     QStringLiteral("'Desconto de ' || %1 || '% (Art. 84 do anexo I do RICMS)'").arg(aliquota))
+            << QStringLiteral("  FROM TALVO_MAT.NOTA_SAIDA_DESCONTO D, TALVO_MAT.NOTA_SAIDA N, TALVO_VEN.CATEGORIA_PEDIDO CP,"
+                              " TALVO_FIN.CLIENTE C WHERE D.SEQUENCIAL_NOTA_SAIDA = N.SEQUENCIAL_NOTA_SAIDA AND D.TIPO = 'SF'"
+                              " AND N.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA")
+                   + suframa
+            << QStringLiteral("UNION ALL") << bloco(11, nada, zero, zero, QStringLiteral("'Cod. Suframa: ' || C.SUFRAMA"))
+            << comSuframa;
+        if (obsGrupo)
+            sql << QStringLiteral("UNION ALL")
+                << QStringLiteral("SELECT 12, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 0, 0, 0, 0, 0, 0, 0, NULL, NULL,"
+                                  " G.OBSERVACAO, NULL, NULL FROM (")
+                       + observacoesGrupo(QStringLiteral("SUBSTR(REPLACE(IG.OBSERVACAO, CHR(13), ''), 1, 450)"),
+                                          QStringLiteral("N"), QStringLiteral("SEQUENCIAL_NOTA_SAIDA"))
+                       + QStringLiteral(") G");
+    }
     return sql;
 }
 
@@ -121,7 +242,8 @@ void TF_Nota_Faturada::criaContextoImpressao()
         QStringLiteral("       NVL((SELECT SUM(L.PESO) FROM TALVO_VEN.ITEM_PEDIDO_LOTE L"),
         QStringLiteral("             WHERE L.ID_ITEM_SAIDA_PRODUTO = I.ID_ITEM_SAIDA_PRODUTO), I.PESO) PESO_LIQUIDO,"),
         QStringLiteral("       I.CODIGO_SITUACAO_TRIBUTARIA, I.CODIGO_UNIDADE_MEDIDA, I.QUANTIDADE, I.VALOR_UNITARIO,"),
-        QStringLiteral("       I.PESO * I.VALOR_UNITARIO TOTAL_ITEM, NVL(I.ALIQUOTA_ICMS, 0) ALIQUOTA_ICMS, I.VALOR_IPI,"),
+        QStringLiteral("       I.PESO * I.VALOR_UNITARIO TOTAL_ITEM, NVL(") + grupoIcms(QStringLiteral("ALIQUOTA"))
+            + QStringLiteral(", 0) ALIQUOTA_ICMS, I.VALOR_IPI,"),
         QStringLiteral("       NVL(I.ALIQUOTA_IPI, 0) ALIQUOTA_IPI, P.CLASSIFICACAO_FISCAL NBM,"),
         QStringLiteral("       P.ID_CLASSIFICACAO_FISCAL CODIGO_CLASSIFICACAO, P.CLASSIFICACAO_FISCAL"),
         QStringLiteral("  FROM TALVO_VEN.ITEM_SAIDA_PRODUTO I, TALVO_VEN.PRODUTO P, TALVO_MAT.NOTA_SAIDA N, TALVO_FIN.CLIENTE C"),
@@ -138,6 +260,50 @@ void TF_Nota_Faturada::criaContextoImpressao()
     consulta(this, QStringLiteral("Q_Item_Nota_Geral"),
              QStringList{QStringLiteral("SELECT /*PRG#4492*/ B.* FROM (")} + sqlBlocos(false)
                  + QStringList{QStringLiteral(") B ORDER BY B.TIPO, B.CODIGO_PRODUTO")});
+    consulta(this, QStringLiteral("Q_Item_Nota_Ferraldo"),
+             QStringList{QStringLiteral("SELECT /*PRG#4492*/ B.* FROM (")} + sqlBlocos(false, false)
+                 + QStringList{QStringLiteral(") B ORDER BY B.TIPO, B.CODIGO_PRODUTO")});
+    // Items by their batches' weight, then the discounts and the ICMS group observations
+    // (a group under the decree regime only for a customer under it), these last after the items.
+    const QString netoZoltara = QStringLiteral("I.VALOR_UNITARIO * (1 - NVL(I.DESCONTO, 0) / 100)");
+    const QString pesoLotes = QStringLiteral(
+        "(SELECT SUM(L.PESO) FROM TALVO_VEN.ITEM_PEDIDO_LOTE L, TALVO_VEN.ITEM_SAIDA_PRODUTO X"
+        " WHERE L.ID_ITEM_SAIDA_PRODUTO = X.ID_ITEM_SAIDA_PRODUTO AND X.SEQUENCIAL_NOTA_SAIDA = I.SEQUENCIAL_NOTA_SAIDA"
+        " AND X.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO)");
+    consulta(this, QStringLiteral("Q_Item_Nota_Zoltara"), {
+        QStringLiteral("SELECT /*PRG#4492*/ Z.* FROM ("),
+        QStringLiteral("SELECT I.SEQUENCIAL_ITEM_PEDIDO, P.CODIGO_PRODUTO,"),
+        QStringLiteral("       DECODE(") + grupoIcms(QStringLiteral("OBSERVACAO"))
+            + QStringLiteral(", NULL, NULL, '(' || GI.CODIGO_GRUPO_ICMS || ')') CODIGO_GRUPO,"),
+        QStringLiteral("       P.DESCRICAO_FATURAMENTO NOME_PRODUTO, P.CLASSIFICACAO_FISCAL,"),
+        QStringLiteral("       NVL(I.CODIGO_UNIDADE_MEDIDA, P.CODIGO_UNIDADE_MEDIDA) CODIGO_UNIDADE_MEDIDA, P.SEQUENCIAL_GRUPO_ICMS,"),
+        QStringLiteral("       NVL(I.ALIQUOTA_ICMS, 0) ALIQUOTA_ICMS, NVL(I.ALIQUOTA_IPI, 0) ALIQUOTA_IPI, NVL(I.VALOR_IPI, 0) VALOR_IPI,"),
+        QStringLiteral("       %1 VALOR_UNITARIO, NVL(%2, 0) PESO_LIQUIDO,").arg(netoZoltara, pesoLotes),
+        QStringLiteral("       ROUND(NVL(%2, 0) * %1, 2) VALOR_TOTAL_PRODUTO, NULL OBSERVACAO").arg(netoZoltara, pesoLotes),
+        QStringLiteral("  FROM TALVO_VEN.ITEM_SAIDA_PRODUTO I, TALVO_VEN.PRODUTO P, TALVO_MAT.NOTA_SAIDA N, TALVO_FIN.CLIENTE C,"),
+        QStringLiteral("       TALVO_VEN.GRUPO_ICMS GI"),
+        QStringLiteral(" WHERE I.SEQUENCIAL_PRODUTO = P.SEQUENCIAL_PRODUTO AND I.SEQUENCIAL_NOTA_SAIDA = N.SEQUENCIAL_NOTA_SAIDA"),
+        QStringLiteral("   AND N.CODIGO_CLIENTE = C.CODIGO_CLIENTE AND P.SEQUENCIAL_GRUPO_ICMS = GI.SEQUENCIAL_GRUPO_ICMS (+)"),
+        QStringLiteral("   AND N.SEQUENCIAL_NOTA_SAIDA = :SEQ_NOTA"),
+        QStringLiteral("UNION ALL"),
+        QStringLiteral("SELECT 9999999999999999999, NULL, NULL,"),
+        QStringLiteral("       DECODE(D.TIPO, 'PR', 'DESCONTO PROMOCIONAL', 'ES', 'DESCONTO ESPECIAL', 'CO', 'DESCONTO CONCEDIDO',"),
+        QStringLiteral("              'TR', 'DESCONTO PROMOCIONAL **', NULL),"),
+        QStringLiteral("       NULL, NULL, NULL, 0, 0, 0, D.PERCENTUAL, 0, D.VALOR, NULL"),
+        QStringLiteral("  FROM TALVO_MAT.NOTA_SAIDA_DESCONTO D WHERE D.SEQUENCIAL_NOTA_SAIDA = :SEQ_NOTA"),
+        QStringLiteral("UNION ALL"),
+        QStringLiteral("SELECT 9999999999999999999, NULL, NULL, NULL, NULL, NULL, NULL, 0, 0, 0, 0, 0, 0, G.OBSERVACAO FROM ("),
+        QStringLiteral("SELECT DISTINCT '(' || GI.CODIGO_GRUPO_ICMS || ') ' || IG.OBSERVACAO OBSERVACAO"),
+        QStringLiteral("  FROM TALVO_VEN.ITEM_SAIDA_PRODUTO I, TALVO_VEN.PRODUTO P, TALVO_MAT.NOTA_SAIDA N, TALVO_FIN.CLIENTE C,"),
+        QStringLiteral("       TALVO_MAT.ESTADO E, TALVO_VEN.ITEM_GRUPO_ICMS IG, TALVO_VEN.GRUPO_ICMS GI"),
+        QStringLiteral(" WHERE I.SEQUENCIAL_NOTA_SAIDA = N.SEQUENCIAL_NOTA_SAIDA AND I.SEQUENCIAL_PRODUTO = P.SEQUENCIAL_PRODUTO"),
+        QStringLiteral("   AND C.CODIGO_CLIENTE = N.CODIGO_CLIENTE AND E.UF = C.UF AND IG.DESTINO = E.CODIGO_REGIAO_UF"),
+        QStringLiteral("   AND IG.SEQUENCIAL_GRUPO_ICMS = P.SEQUENCIAL_GRUPO_ICMS AND GI.SEQUENCIAL_GRUPO_ICMS = IG.SEQUENCIAL_GRUPO_ICMS"),
+        QStringLiteral("   AND IG.SEQUENCIAL_CATEGORIA_PEDIDO = N.SEQUENCIAL_CATEGORIA_PEDIDO AND IG.OBSERVACAO IS NOT NULL"),
+        QStringLiteral("   AND (NVL(GI.REGIME_RICMS_DECRETO_49113, 0) = 0 OR NVL(C.REGIME_RICMS_DECRETO_49113, 0) = 1)"),
+        QStringLiteral("   AND N.SEQUENCIAL_NOTA_SAIDA = :SEQ_NOTA) G"),
+        QStringLiteral(") Z ORDER BY Z.SEQUENCIAL_ITEM_PEDIDO"),
+    });
     consulta(this, QStringLiteral("Q_Item_Nota_MetodoC"), {
         QStringLiteral("SELECT /*PRG#4492*/ P.CODIGO_PRODUTO,"),
         QStringLiteral("       DECODE(NVL(P.TIPO_FRETE, 'C'), 'C', 1, 'F', 2, 'S', 3, 1) TIPO_FRETE,"),
@@ -198,10 +364,60 @@ void TF_Nota_Faturada::criaContextoImpressao()
         QStringLiteral("   AND N.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA"),
         QStringLiteral(" ORDER BY T.NUMERO_TITULO"),
     });
+    // The ICMS group observations of the items, then the note's own observation.
     consulta(this, QStringLiteral("Q_Observacao"), {
-        QStringLiteral("SELECT /*PRG#4492*/ SUBSTR(REPLACE(N.OBSERVACOES, CHR(13), ''), 1, 145) OBSERVACAO"),
+        QStringLiteral("SELECT /*PRG#4492*/ G.OBSERVACAO FROM (")
+            + observacoesGrupo(QStringLiteral("SUBSTR(REPLACE(REPLACE(IG.OBSERVACAO, CHR(13), ''), CHR(10), ''), 1, 145)"),
+                               QStringLiteral("N"), QStringLiteral("SEQUENCIAL_NOTA_SAIDA"))
+            + QStringLiteral(") G"),
+        QStringLiteral("UNION ALL"),
+        QStringLiteral("SELECT SUBSTR(REPLACE(N.OBSERVACOES, CHR(13), ''), 1, 145) OBSERVACAO"),
         QStringLiteral("  FROM TALVO_MAT.NOTA_SAIDA N"),
         QStringLiteral(" WHERE N.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA AND N.OBSERVACOES IS NOT NULL"),
+    });
+    consulta(this, QStringLiteral("Q_Observacao_MetodoC"),
+             {QStringLiteral("SELECT /*PRG#4492*/ G.OBSERVACAO FROM (")
+              + observacoesGrupo(QStringLiteral("SUBSTR(REPLACE(IG.OBSERVACAO, CHR(13), ''), 1, 450)"), QStringLiteral("N"),
+                                 QStringLiteral("SEQUENCIAL_NOTA_SAIDA"))
+              + QStringLiteral(") G")});
+    consulta(this, QStringLiteral("Q_ObservacaoMarchant"),
+             {QStringLiteral("SELECT /*PRG#4492*/ G.OBSERVACAO FROM (")
+              + observacoesGrupo(QStringLiteral("SUBSTR(REPLACE(IG.OBSERVACAO, CHR(13), ''), 1, 145)"), QStringLiteral("PE"),
+                                 QStringLiteral("SEQUENCIAL_NOTA_SAIDA"))
+              + QStringLiteral(") G")});
+    consulta(this, QStringLiteral("Q_Obs_Quebral"), {
+        QStringLiteral("SELECT /*PRG#4492*/ G.OBSERVACAO FROM (")
+            + observacoesGrupo(QStringLiteral("'(' || (SELECT GI.CODIGO_GRUPO_ICMS FROM TALVO_VEN.GRUPO_ICMS GI"
+                                              " WHERE GI.SEQUENCIAL_GRUPO_ICMS = IG.SEQUENCIAL_GRUPO_ICMS) || ') ' || IG.OBSERVACAO"), QStringLiteral("N"),
+                               QStringLiteral("SEQ_NOTA"))
+            + QStringLiteral(") G"),
+        QStringLiteral("UNION"),
+        QStringLiteral("SELECT N.OBSERVACOES FROM TALVO_MAT.NOTA_SAIDA N"),
+        QStringLiteral(" WHERE N.SEQUENCIAL_NOTA_SAIDA = :SEQ_NOTA AND N.OBSERVACOES IS NOT NULL"),
+        QStringLiteral("UNION"),
+        QStringLiteral("SELECT '* Pis e Cofins recolhido antecipado conf. Lei 10.147/00' FROM DUAL"),
+        QStringLiteral(" WHERE EXISTS (SELECT 1 FROM TALVO_VEN.ITEM_SAIDA_PRODUTO I, TALVO_VEN.PRODUTO P, TALVO_VEN.PRODUTO B"),
+        QStringLiteral("              WHERE I.SEQUENCIAL_NOTA_SAIDA = :SEQ_NOTA AND I.SEQUENCIAL_PRODUTO = P.SEQUENCIAL_PRODUTO"),
+        QStringLiteral("                AND B.CODIGO_MATERIAL = P.CODIGO_MATERIAL AND B.QUANTIDADE_CAIXA = 1"),
+        QStringLiteral("                AND B.SUBSTITUICAO_PIS_COFINS = 1)"),
+    });
+    consulta(this, QStringLiteral("Q_Frete"), {
+        QStringLiteral("SELECT /*PRG#4492*/ N.CODIGO_CLIENTE, N.FRETE, N.ALIQUOTA_FRETE ALIQUOTA_ICMS,"),
+        QStringLiteral("       NVL(PF.TIPO_FRETE, 1) TIPO_FRETE"),
+        QStringLiteral("  FROM TALVO_MAT.NOTA_SAIDA N, TALVO_FIN.CLIENTE C, TALVO_FIN.CEP CE, TALVO_PEC.PRECO_FRETE PF"),
+        QStringLiteral(" WHERE N.CODIGO_CLIENTE = C.CODIGO_CLIENTE AND C.CEP = CE.CEP AND PF.CODIGO_CIDADE = CE.CODIGO_CIDADE"),
+        QStringLiteral("   AND PF.CODIGO_EMPRESA = N.CODIGO_EMPRESA AND NVL(PF.TIPO_FRETE, 1) = :tipo_frete"),
+        QStringLiteral("   AND N.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA"),
+    });
+    consulta(this, QStringLiteral("Q_VerificaReducao"), {
+        QStringLiteral("SELECT /*PRG#4492*/ IG.ALIQUOTA, IG.REDUCAO"),
+        QStringLiteral("  FROM TALVO_VEN.PEDIDO PE, TALVO_VEN.ITEM_PEDIDO IP, TALVO_VEN.PRODUTO P, TALVO_FIN.CLIENTE C,"),
+        QStringLiteral("       TALVO_MAT.ESTADO E, TALVO_VEN.ITEM_GRUPO_ICMS IG"),
+        QStringLiteral(" WHERE PE.SEQUENCIAL_PEDIDO = :sequencial_pedido AND IP.SEQUENCIAL_PEDIDO = PE.SEQUENCIAL_PEDIDO"),
+        QStringLiteral("   AND IP.SEQUENCIAL_PRODUTO = :sequencial_produto AND P.SEQUENCIAL_PRODUTO = IP.SEQUENCIAL_PRODUTO"),
+        QStringLiteral("   AND PE.CODIGO_CLIENTE = C.CODIGO_CLIENTE AND E.UF = C.UF AND IG.DESTINO = E.CODIGO_REGIAO_UF"),
+        QStringLiteral("   AND IG.SEQUENCIAL_GRUPO_ICMS = P.SEQUENCIAL_GRUPO_ICMS"),
+        QStringLiteral("   AND IG.SEQUENCIAL_CATEGORIA_PEDIDO = PE.SEQUENCIAL_CATEGORIA_PEDIDO"),
     });
     consulta(this, QStringLiteral("Q_Resumo"), {
         QStringLiteral("SELECT /*PRG#4492*/ DISTINCT"),
@@ -255,7 +471,7 @@ void TF_Nota_Faturada::criaContextoImpressao()
         QStringLiteral("  UPDATE TALVO_MAT.NOTA_SAIDA SET SITUACAO = 'I', SERIE = '1', NOTA_SAIDA = :nota"),
         QStringLiteral("   WHERE SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida;"),
         QStringLiteral("  UPDATE TALVO_VEN.PEDIDO SET DATA_IMPRESSAO_NOTA = SYSDATE WHERE SEQUENCIAL_PEDIDO = :sequencial_pedido;"),
-        renumera.arg(QString()),
+        renumera.arg(QStringLiteral(" AND RT.TITULO_ADIANTAMENTO = 0")),
         QStringLiteral("  UPDATE TALVO_MAT.NOTA_SAIDA_SEQUENCIA SET SEQUENCIA_NOTA = :nota WHERE CODIGO_EMPRESA = :empresa;"),
         QStringLiteral("  COMMIT;"),
         QStringLiteral("END;"),

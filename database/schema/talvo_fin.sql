@@ -58,6 +58,7 @@ CREATE TABLE talvo_fin.cliente (
   sequencial_condicao_pagamento  NUMBER(10),
   sequencial_situacao_cliente    NUMBER(10),
   orgao_publico                  NUMBER(1) DEFAULT 0,
+  regime_ricms_decreto_49113     NUMBER(1) DEFAULT 0,
   CONSTRAINT pk_cliente PRIMARY KEY (codigo_cliente)
 );
 
@@ -303,6 +304,7 @@ CREATE TABLE talvo_fin.relacionamento_titulo_receber (
   sequencial_titulo_receber       NUMBER(12) NOT NULL,
   sequencial_nota_saida           NUMBER(12),
   sequencial_pedido               NUMBER(12),
+  titulo_adiantamento             NUMBER(1) DEFAULT 0,  -- 1: an advance, not renumbered at print
   CONSTRAINT pk_relacionamento_titulo_receb PRIMARY KEY (id_relacionamento_titulo_receb)
 );
 
@@ -947,5 +949,8 @@ CREATE TABLE talvo_fin.local_entrega (
   numero                    VARCHAR2(10),
   bairro                    VARCHAR2(60),
   cep                       VARCHAR2(9),
+  nome                      VARCHAR2(100),
+  cidade                    VARCHAR2(60),
+  uf                        VARCHAR2(2),
   CONSTRAINT pk_local_entrega PRIMARY KEY (sequencial_local_entrega)
 );

@@ -547,6 +547,7 @@ CREATE TABLE talvo_mat.nota_saida_desconto (
   sequencial_nota_saida   NUMBER(12) NOT NULL,
   valor                   NUMBER(15,2),
   tipo                    VARCHAR2(2),
+  percentual              NUMBER(7,4),
   CONSTRAINT pk_nota_saida_desconto PRIMARY KEY (id_nota_saida_desconto)
 );
 

@@ -38,6 +38,7 @@ CREATE TABLE talvo_pec.preco_frete (
   id_preco_frete      NUMBER(10) NOT NULL,
   codigo_empresa      NUMBER(4) NOT NULL,
   complemento_cidade  VARCHAR2(100),
+  codigo_cidade       NUMBER(10),
   tipo_frete          NUMBER(1),
   valor_frete         NUMBER(15,2),
   valor_pedagio       NUMBER(15,2),

@@ -128,6 +128,7 @@ CREATE TABLE talvo_ven.produto (
   tributa_ipi               NUMBER(1),
   codigo_produto_anp        NUMBER(10),
   permite_carregar_producao_dia  NUMBER(1) DEFAULT 0,
+  substituicao_pis_cofins   NUMBER(1) DEFAULT 0,
   peso_liquido              NUMBER(15,3),
   CONSTRAINT pk_produto PRIMARY KEY (sequencial_produto)
 );
@@ -157,6 +158,7 @@ CREATE TABLE talvo_ven.grupo_icms (
   sequencial_grupo_icms  NUMBER(10) NOT NULL,
   codigo_grupo_icms      VARCHAR2(10),
   descricao              VARCHAR2(100),
+  regime_ricms_decreto_49113  NUMBER(1) DEFAULT 0,
   CONSTRAINT pk_grupo_icms PRIMARY KEY (sequencial_grupo_icms)
 );
 
@@ -468,6 +470,7 @@ CREATE TABLE talvo_ven.parametros (
   fornecedor_frete              NUMBER(10),
   fornecedor_titulo_frete       NUMBER(10),
   observacao_ctrc               VARCHAR2(200),
+  observacao_local_entrega      VARCHAR2(200),
   icms_pago_tomador             NUMBER(1) DEFAULT 0,
   especie_nota_frete            VARCHAR2(5),
   serie_nota_frete              VARCHAR2(3),

@@ -301,7 +301,8 @@ TEST_F(JanelaTitulos, AnApprovedManualTitleOpensRestrictedAndTheInstalmentsNeedA
 
 TEST_F(JanelaTitulos, DestroyedTheWindowRelatesTheInstalmentsToTheStandAloneNote)
 {
-    exec("INSERT INTO talvo_fin.relacionamento_titulo_receber VALUES (50, 1, 77, NULL)");
+    exec("INSERT INTO talvo_fin.relacionamento_titulo_receber (id_relacionamento_titulo_receb, sequencial_titulo_receber, "
+         "sequencial_nota_saida, sequencial_pedido) VALUES (50, 1, 77, NULL)");
     {
         TF_Titulo_Receber_Novo lista;
         frame::InsereClausulaIn(33, 1.0);

@@ -626,9 +626,6 @@ TEST_F(JanelaNotasFaturadas, HomologationSendsTheElectronicNotesAndPrintsTheForm
     EXPECT_EQ(impressas.size(), 2);
 }
 
-} // namespace
-} // namespace talvo::test
-
 namespace talvo::test {
 namespace {
 
@@ -650,7 +647,9 @@ TEST_F(JanelaNotasFaturadas, ThePrintContextOffersItsFieldsComponentsAndQueriesB
                              "Q_Nota_Farinha", "Q_VerificaPauta", "Q_Impressao_Duplicata_Quebral", "Q_Fatura", "Q_TituloNota", "Q_Observacao", "Q_Resumo",
                              "Q_PesoNota", "Q_PesquisaEmpresa", "Q_Impressao_Duplicata", "Q_Impressao_Duplicata_MetodoC",
                              "Q_Duplicata_Marchant", "Q_DuplicataSemTitulo", "Q_Receituario", "Q_Ordem_Carregamento",
-                             "Q_Doc", "Q_Tit", "Q_Item"}) {
+                             "Q_Doc", "Q_Tit", "Q_Item", "Q_Item_Nota_Ferraldo", "Q_Observacao_MetodoC",
+                             "Q_ObservacaoMarchant", "Q_Obs_Quebral", "Q_Frete", "Q_VerificaReducao",
+                             "Q_Item_Nota_Zoltara"}) {
         SCOPED_TRACE(nome);
         db::Query* q = forma.query(QString::fromLatin1(nome));
         ASSERT_NE(q, nullptr);
@@ -740,6 +739,30 @@ TEST_F(JanelaNotasFaturadas, TheAfterPrintBlockMarksTheNoteAndRenumbersItsTitles
     EXPECT_EQ(rows(QStringLiteral("SELECT numero_titulo FROM talvo_fin.titulo_receber ORDER BY 1")), "777-1;905-1;905-2");
     EXPECT_EQ(rows(QStringLiteral("SELECT sequencia_nota FROM talvo_mat.nota_saida_sequencia")), "905");
     EXPECT_EQ(rows(QStringLiteral("SELECT COUNT(1) FROM talvo_ven.pedido WHERE data_impressao_nota IS NOT NULL")), "1");
+}
+
+// The plain form's after-print block: series '1', and an advance title of the order keeps
+// its number.
+TEST_F(JanelaNotasFaturadas, ThePlainAfterPrintBlockLeavesAdvanceTitlesAlone)
+{
+    db->Execute(QStringLiteral("INSERT INTO talvo_mat.nota_saida_sequencia (codigo_empresa, sequencia_nota) VALUES (1, 10)"));
+    db->Execute(QStringLiteral("UPDATE talvo_fin.titulo_receber SET numero_titulo = '124-1' WHERE sequencial_titulo_receber = 10"));
+    db->Execute(QStringLiteral("INSERT INTO talvo_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa, numero_titulo, "
+                               "valor) VALUES (11, 1, 'ADT-1', 10)"));
+    db->Execute(QStringLiteral("INSERT INTO talvo_fin.relacionamento_titulo_receber (id_relacionamento_titulo_receb, "
+                               "sequencial_titulo_receber, sequencial_pedido, titulo_adiantamento) VALUES (2, 11, 51, 1)"));
+    carga(7, 1);
+    TF_Nota_Faturada janela(nullptr, &contexto);
+    db::Query* bloco = janela.query(QStringLiteral("Q_Atualiza_Nota"));
+    bloco->ParamByName(QStringLiteral("nota"))->SetValue(906);
+    bloco->ParamByName(QStringLiteral("sequencial_nota_saida"))->SetValue(2);
+    bloco->ParamByName(QStringLiteral("sequencial_pedido"))->SetValue(51);
+    bloco->ParamByName(QStringLiteral("empresa"))->SetValue(1);
+    bloco->ExecSQL();
+    EXPECT_EQ(rows(QStringLiteral("SELECT nota_saida, serie, situacao FROM talvo_mat.nota_saida WHERE sequencial_nota_saida = 2")),
+              "906|1|I");
+    EXPECT_EQ(rows(QStringLiteral("SELECT numero_titulo FROM talvo_fin.titulo_receber ORDER BY 1")), "906-1;ADT-1");
+    EXPECT_EQ(rows(QStringLiteral("SELECT sequencia_nota FROM talvo_mat.nota_saida_sequencia")), "906");
 }
 
 // A meat-plant note whose order value differs from its titles asks before printing;
@@ -1275,6 +1298,244 @@ TEST_F(JanelaNotasFaturadas, TheTradeBillBaseFollowsTheBranchAndTheLoad)
         EXPECT_EQ(janela.Q_VerificaMarchant->FieldByName(QStringLiteral("QUANTIDADE"))->AsInteger(),
                   c.comissaoMarchant ? 2 : 0);
     }
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+}
+
+} // namespace
+} // namespace talvo::test
+
+TEST_F(JanelaNotasFaturadas, ARepresentativeBuyingForHimselfPaysByTheConditionTypedInTheEditor)
+{
+    // The representative of both orders is customer 2's entity, under a resale commission.
+    for (const char* sql : {"UPDATE talvo_fin.representante SET id_entidade = 2 WHERE codigo_representante = 3",
+                            "INSERT INTO talvo_fin.tipo_comissao (codigo_tipo_comissao, composicao) VALUES (9, 'R')",
+                            "INSERT INTO talvo_fin.representante_comissao (codigo_representante, codigo_tipo_comissao) "
+                            "VALUES (3, 9)",
+                            "INSERT INTO talvo_ven.condicao_pagamento (sequencial_condicao_pagamento, "
+                            "codigo_condicao_pagamento, descricao) VALUES (40, '30D', '30 DIAS')"})
+        db->Execute(QString::fromUtf8(sql));
+    struct Caso {
+        int nota;
+        const char* codigo;
+        const char* condicao;
+    } casos[] = {
+        {124, "30D", "40"},   // customer 2 buys through himself
+        {123, "30D", "NULL"}, // customer 1 is not the representative
+        {124, "0", "NULL"},   // "0": no condition typed
+    };
+    for (const Caso& c : casos) {
+        db->Execute(QStringLiteral("UPDATE talvo_mat.nota_saida SET sequencial_condicao_pagamento = NULL"));
+        carga(7, 1);
+        TF_Nota_Faturada janela(nullptr, &contexto);
+        janela.show();
+        ASSERT_TRUE(janela.Q_Nota_Fiscal->Locate(QStringLiteral("NOTA_SAIDA"), c.nota));
+        ScriptedAnswerer respostas;
+        respostas.driveModal<invoicing::TF_Faturamento_Nota_Saida>([&c](invoicing::TF_Faturamento_Nota_Saida& e) {
+            e.Edit3->setText(QString::fromLatin1(c.codigo));
+            e.Grava();
+            e.close();
+        });
+        janela.b_modifica->Click();
+        EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+        EXPECT_FALSE(janela.condicaoDigitada) << "the closed editor is still read";
+        EXPECT_EQ(rows(QStringLiteral("SELECT sequencial_condicao_pagamento FROM talvo_mat.nota_saida WHERE nota_saida = %1")
+                           .arg(c.nota)),
+                  QString::fromLatin1(c.condicao))
+            << c.nota << ' ' << c.codigo;
+    }
+}
+
+TEST_F(JanelaNotasFaturadas, AnAddedNoteSavedWithoutANumberIsNotKept)
+{
+    const QString antes = rows(QStringLiteral("SELECT COUNT(*) FROM talvo_mat.nota_saida"));
+    struct Caso {
+        QVariant numero;
+        const char* notas;
+    } casos[] = {{QVariant(), "300"}, {QVariant(777), "300,777"}};
+    for (const Caso& c : casos) {
+        carga(8, 2);
+        TF_Nota_Faturada janela(nullptr, &contexto);
+        janela.show();
+        ScriptedAnswerer respostas;
+        respostas.driveModal<invoicing::TF_Faturamento_Nota_Saida>([&c](invoicing::TF_Faturamento_Nota_Saida& e) {
+            // Keys of their own: the fixture's notes did not take theirs from the sequence.
+            e.MainTable->FieldByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA"))->SetAsFloat(9000 + c.numero.toInt());
+            e.MainTable->FieldByName(QStringLiteral("NOTA_SAIDA"))->SetValue(c.numero);
+            e.MainTable->FieldByName(QStringLiteral("CODIGO_CLIENTE"))->SetAsFloat(1);
+            e.Grava();
+            e.close();
+        });
+        janela.b_Adiciona->Click();
+        EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+        EXPECT_EQ(rows(QStringLiteral("SELECT nota_saida FROM talvo_mat.nota_saida WHERE sequencial_romaneio = 8 "
+                                      "ORDER BY nota_saida")),
+                  QString::fromLatin1(c.notas).replace(u',', u';'));
+    }
+    EXPECT_EQ(rows(QStringLiteral("SELECT COUNT(*) FROM talvo_mat.nota_saida")).toInt(), antes.toInt() + 1);
+}
+
+// The texts the layouts print under the items: the note's discounts, its order's delivery
+// place, the SUFRAMA benefit of a customer in the free-trade zone and the observations of
+// the items' ICMS group for the customer's region. Note 1 (customer 1, in another
+// region, with a discount of its own) and the other group row must stay out.
+TEST_F(JanelaNotasFaturadas, TheBlocksAndObservationsReadDiscountsDeliveryPlaceSuframaAndIcmsGroups)
+{
+    for (const char* sql : {
+             "INSERT INTO talvo_mat.estado (uf, nome, codigo_regiao_uf) VALUES ('AM', 'AMAZONAS', 'NO')",
+             "INSERT INTO talvo_mat.estado (uf, nome, codigo_regiao_uf) VALUES ('SP', 'SAO PAULO', 'SE')",
+             "UPDATE talvo_fin.cliente SET uf = 'SP' WHERE codigo_cliente = 1",
+             "UPDATE talvo_fin.cliente SET uf = 'AM', cep = '69000-000', suframa = 'S123', "
+             "data_validade_suframa = DATE '2027-01-31' WHERE codigo_cliente = 2",
+             "UPDATE talvo_ven.categoria_pedido SET valida_suframa = 1",
+             "UPDATE talvo_ven.pedido SET sequencial_categoria_pedido = 1, sequencial_local_entrega = 4",
+             "UPDATE talvo_mat.nota_saida SET data_emissao = DATE '2026-12-01', observacoes = 'OBS DA NOTA'",
+             "INSERT INTO talvo_fin.local_entrega (sequencial_local_entrega, codigo_cliente, nome, endereco, numero, "
+             "bairro, cidade, cep, uf) VALUES (4, 2, 'FILIAL NORTE', 'RUA A', '10', 'CENTRO', 'MANAUS', '69000-000', 'AM')",
+             "UPDATE talvo_ven.parametros SET observacao_local_entrega = 'ENTREGAR PELA MANHA'",
+             "INSERT INTO talvo_ven.grupo_icms (sequencial_grupo_icms, codigo_grupo_icms) VALUES (5, 'G5')",
+             "INSERT INTO talvo_ven.item_grupo_icms (sequencial_item_grupo_icms, sequencial_grupo_icms, destino, "
+             "sequencial_categoria_pedido, codigo_natureza_operacao, codigo_situacao_tributaria, aliquota, reducao, "
+             "observacao) VALUES (1, 5, 'NO', 1, 6109, '040', 12, 20, 'ISENTO ART 1' || CHR(13) || 'OK')",
+             "INSERT INTO talvo_ven.item_grupo_icms (sequencial_item_grupo_icms, sequencial_grupo_icms, destino, "
+             "sequencial_categoria_pedido, codigo_natureza_operacao, codigo_situacao_tributaria, aliquota, observacao) "
+             "VALUES (2, 5, 'SE', 1, 5102, '000', 18, 'SUDESTE')",
+             "INSERT INTO talvo_ven.produto (sequencial_produto, codigo_produto, descricao_faturamento, codigo_unidade_peso, "
+             "codigo_material, quantidade_caixa, sequencial_grupo_icms, substituicao_pis_cofins) "
+             "VALUES (1, '0101', 'PICANHA BOVINA', 'KG', 1, 1, 5, 1)",
+             "INSERT INTO talvo_ven.item_saida_produto (id_item_saida_produto, sequencial_nota_saida, sequencial_produto, "
+             "quantidade, peso, valor_unitario, desconto, tipo_unidade_medida) VALUES (1, 2, 1, 10, 12.5, 20, 10, 'P')",
+             "INSERT INTO talvo_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, sequencial_produto) "
+             "VALUES (1, 51, 1)",
+             "INSERT INTO talvo_fin.cep (cep, codigo_cidade) VALUES ('69000-000', 77)",
+             "INSERT INTO talvo_pec.preco_frete (id_preco_frete, codigo_empresa, codigo_cidade, tipo_frete) VALUES (1, 1, 77, 2)",
+             "INSERT INTO talvo_pec.preco_frete (id_preco_frete, codigo_empresa, codigo_cidade, tipo_frete) VALUES (2, 1, 78, 2)",
+             "INSERT INTO talvo_pec.preco_frete (id_preco_frete, codigo_empresa, codigo_cidade, tipo_frete) VALUES (3, 2, 77, 2)",
+         })
+        db->Execute(QString::fromUtf8(sql));
+    const struct {
+        int id;
+        int nota;
+        const char* tipo;
+        double percentual, valor;
+    } descontos[] = {{1, 2, "PR", 5, 10}, {2, 2, "CO", 2, 4},     {3, 2, "SF", 3, 6},  {4, 2, "IC", 0, 7},
+                     {5, 2, "SP", 1.65, 3.3}, {6, 2, "SC", 7.6, 15.2}, {7, 2, "ES", 1, 1}, {8, 1, "PR", 9, 99}};
+    for (const auto& d : descontos)
+        db->Execute(QStringLiteral("INSERT INTO talvo_mat.nota_saida_desconto (id_nota_saida_desconto, sequencial_nota_saida, "
+                                   "tipo, percentual, valor) VALUES (%1, %2, '%3', %4, %5)")
+                        .arg(d.id)
+                        .arg(d.nota)
+                        .arg(QLatin1String(d.tipo))
+                        .arg(d.percentual)
+                        .arg(d.valor));
+    carga(7, 1);
+    TF_Nota_Faturada janela(nullptr, &contexto);
+    auto linhas = [&janela](const char* consulta, std::initializer_list<std::pair<const char*, double>> parametros,
+                            std::initializer_list<const char*> colunas) {
+        db::Query* q = janela.query(QString::fromLatin1(consulta));
+        q->Close();
+        for (const auto& [nome, valor] : parametros)
+            q->ParamByName(QString::fromLatin1(nome))->SetAsFloat(valor);
+        q->Open();
+        QStringList out;
+        for (; !q->Eof(); q->Next()) {
+            QStringList cols;
+            for (const char* c : colunas)
+                cols << q->FieldByName(QString::fromLatin1(c))->AsString();
+            out << cols.join(u'|');
+        }
+        out.sort();
+        return out.join(u'\n');
+    };
+    const std::initializer_list<const char*> blocos{"TIPO",          "DESCRICAO",        "TOTAL_ITEM",
+                                                    "DESCONTO_SUFRAMA", "ALIQUOTA_ICMS", "CODIGO_SITUACAO_TRIBUTARIA",
+                                                    "OBSERVACAO_CORPO"};
+    const QStringList entrega{"7||0|0|0||ENTREGAR PELA MANHA", "8||0|0|0||Local de Entrega: FILIAL NORTE Endereco: RUA A 10",
+                              "9||0|0|0||Bairro: CENTRO Cidade: MANAUS Cep: 69000-000 UF: AM"};
+    // First variant: situation and rate of the group row; the SUFRAMA kinds as their own blocks.
+    QStringList frig{"1|PICANHA BOVINA|225|0|12|040|", "2|DESCONTO CONCEDIDO.......:  2.00%|4|0|0||",
+                     "2|DESCONTO PROMOCIONAL.....:  5.00%|10|0|0||",
+                     "10||0|6|0||Desconto Referente ICMS Suframa", "11||0|7|0||ICMS DISPENSADO",
+                     "12||0|3,3|0||Desconto Referente PIS Suframa: 1,65%",
+                     "13||0|15,2|0||Desconto Referente Cofins Suframa: 7,60%"};
+    frig << entrega;
+    frig.sort();
+    EXPECT_EQ(linhas("Q_Item_Nota_Frig", {{"SEQUENCIAL_NOTA_SAIDA", 2}}, blocos), frig.join(u'\n'));
+    // Second variant: the item's own situation and rate, the group's nature, every discount
+    // kind but "ES" and "SF" in block 2, the SUFRAMA texts and the group observation.
+    QStringList ferraldo{"1|PICANHA BOVINA|225|0|0||", "2|DESCONTO CONCEDIDO.......:  2.00%|4|0|0||",
+                         "2|DESCONTO PROMOCIONAL.....:  5.00%|10|0|0||", "2|0.00%|7|0|0||", "2|1.65%|3,3|0|0||",
+                         "2|7.60%|15,2|0|0||", "10||0|6|0||Desconto de 12% (Art. 84 do anexo I do RICMS)",
+                         "11||0|0|0||Cod. Suframa: S123"};
+    ferraldo << entrega;
+    ferraldo.sort();
+    EXPECT_EQ(linhas("Q_Item_Nota_Ferraldo", {{"SEQUENCIAL_NOTA_SAIDA", 2}}, blocos), ferraldo.join(u'\n'));
+    QStringList geral = ferraldo;
+    geral << "12||0|0|0||ISENTO ART 1OK";
+    geral.sort();
+    EXPECT_EQ(linhas("Q_Item_Nota_Geral", {{"SEQUENCIAL_NOTA_SAIDA", 2}}, blocos), geral.join(u'\n'));
+    EXPECT_TRUE(linhas("Q_Item_Nota_Geral", {{"SEQUENCIAL_NOTA_SAIDA", 2}}, {"TIPO", "CODIGO_NATUREZA_OPERACAO"})
+                    .contains(QStringLiteral("\n1|6109\n")));
+    EXPECT_EQ(linhas("Q_Item_Nota", {{"SEQUENCIAL_NOTA_SAIDA", 2}}, {"CODIGO_PRODUTO", "ALIQUOTA_ICMS"}),
+              QStringLiteral("0101|12"));
+    // The header names the order's delivery place.
+    db::Query* cabecalho = janela.query(QStringLiteral("Q_Imprime_Nota"));
+    cabecalho->SQL().Add(QStringLiteral(" AND N.SEQUENCIAL_NOTA_SAIDA = 2"));
+    cabecalho->Open();
+    EXPECT_EQ(cabecalho->FieldByName(QStringLiteral("FILIAL_LOCAL_ENTREGA"))->AsString(), "FILIAL NORTE");
+    // Observations: the group's, then the note's; note 1 has no items, so only its own.
+    EXPECT_EQ(linhas("Q_Observacao", {{"SEQUENCIAL_NOTA_SAIDA", 2}}, {"OBSERVACAO"}),
+              QStringLiteral("ISENTO ART 1OK\nOBS DA NOTA"));
+    EXPECT_EQ(linhas("Q_Observacao", {{"SEQUENCIAL_NOTA_SAIDA", 1}}, {"OBSERVACAO"}), QStringLiteral("OBS DA NOTA"));
+    EXPECT_EQ(linhas("Q_Observacao_MetodoC", {{"SEQUENCIAL_NOTA_SAIDA", 2}}, {"OBSERVACAO"}),
+              QStringLiteral("ISENTO ART 1OK"));
+    EXPECT_EQ(linhas("Q_ObservacaoMarchant", {{"SEQUENCIAL_NOTA_SAIDA", 2}}, {"OBSERVACAO"}),
+              QStringLiteral("ISENTO ART 1OK"));
+    EXPECT_EQ(linhas("Q_Obs_Quebral", {{"SEQ_NOTA", 2}}, {"OBSERVACAO"}),
+              QStringLiteral("(G5) ISENTO ART 1\rOK\n* Pis e Cofins recolhido antecipado conf. Lei 10.147/00\n"
+                             "OBS DA NOTA"));
+    // Freight price of the company for the customer's city, by type.
+    EXPECT_EQ(linhas("Q_Frete", {{"SEQUENCIAL_NOTA_SAIDA", 2}, {"tipo_frete", 2}}, {"CODIGO_CLIENTE", "TIPO_FRETE"}),
+              QStringLiteral("2|2"));
+    EXPECT_TRUE(linhas("Q_Frete", {{"SEQUENCIAL_NOTA_SAIDA", 2}, {"tipo_frete", 1}}, {"CODIGO_CLIENTE"}).isEmpty());
+    EXPECT_EQ(linhas("Q_VerificaReducao", {{"sequencial_pedido", 51}, {"sequencial_produto", 1}}, {"ALIQUOTA", "REDUCAO"}),
+              QStringLiteral("12|20"));
+    // A SUFRAMA number that expired before the issue gives neither SUFRAMA text.
+    db->Execute(QStringLiteral("UPDATE talvo_fin.cliente SET data_validade_suframa = DATE '2026-11-30'"));
+    ferraldo.removeIf([](const QString& l) { return l.startsWith(QLatin1String("10|")) || l.startsWith(QLatin1String("11|")); });
+    EXPECT_EQ(linhas("Q_Item_Nota_Ferraldo", {{"SEQUENCIAL_NOTA_SAIDA", 2}}, blocos), ferraldo.join(u'\n'));
+    // By batch weight: the items in their order, then the discounts and the group
+    // observations; a group under the decree regime only for a customer under it.
+    for (const char* sql : {
+             "INSERT INTO talvo_ven.grupo_icms (sequencial_grupo_icms, codigo_grupo_icms, regime_ricms_decreto_49113) "
+             "VALUES (6, 'G6', 1)",
+             "INSERT INTO talvo_ven.item_grupo_icms (sequencial_item_grupo_icms, sequencial_grupo_icms, destino, "
+             "sequencial_categoria_pedido, aliquota, observacao) VALUES (3, 6, 'NO', 1, 7, 'DECRETO')",
+             "INSERT INTO talvo_ven.produto (sequencial_produto, codigo_produto, descricao_faturamento, sequencial_grupo_icms) "
+             "VALUES (2, '0102', 'FRALDINHA', 6)",
+             "INSERT INTO talvo_ven.item_saida_produto (id_item_saida_produto, sequencial_nota_saida, sequencial_produto, "
+             "sequencial_item_pedido, quantidade, valor_unitario) VALUES (2, 2, 2, 2, 1, 10)",
+             "UPDATE talvo_ven.item_saida_produto SET sequencial_item_pedido = 1 WHERE id_item_saida_produto = 1",
+             "INSERT INTO talvo_ven.item_pedido_lote (id_item_pedido_lote, id_item_saida_produto, peso) VALUES (1, 1, 5)",
+             "INSERT INTO talvo_ven.item_pedido_lote (id_item_pedido_lote, id_item_saida_produto, peso) VALUES (2, 1, 6.5)",
+             "INSERT INTO talvo_ven.item_pedido_lote (id_item_pedido_lote, id_item_saida_produto, peso) VALUES (3, 99, 40)",
+         })
+        db->Execute(QString::fromUtf8(sql));
+    const std::initializer_list<const char*> zoltara{"CODIGO_PRODUTO", "CODIGO_GRUPO", "NOME_PRODUTO", "VALOR_UNITARIO",
+                                                     "PESO_LIQUIDO", "VALOR_TOTAL_PRODUTO", "OBSERVACAO"};
+    QStringList porLote{"0101|(G5)|PICANHA BOVINA|18|11,5|207|", "0102|(G6)|FRALDINHA|10|0|0|",
+                        "||DESCONTO PROMOCIONAL|5|0|10|", "||DESCONTO CONCEDIDO|2|0|4|", "||DESCONTO ESPECIAL|1|0|1|",
+                        "|||3|0|6|", "|||0|0|7|", "|||1,65|0|3,3|", "|||7,6|0|15,2|", "|||0|0|0|(G5) ISENTO ART 1\rOK"};
+    porLote.sort();
+    EXPECT_EQ(linhas("Q_Item_Nota_Zoltara", {{"SEQ_NOTA", 2}}, zoltara), porLote.join(u'\n'));
+    db->Execute(QStringLiteral("UPDATE talvo_fin.cliente SET regime_ricms_decreto_49113 = 1 WHERE codigo_cliente = 2"));
+    porLote << "|||0|0|0|(G6) DECRETO";
+    porLote.sort();
+    EXPECT_EQ(linhas("Q_Item_Nota_Zoltara", {{"SEQ_NOTA", 2}}, zoltara), porLote.join(u'\n'));
+    db::Query* ordem = janela.query(QStringLiteral("Q_Item_Nota_Zoltara"));
+    ordem->First();
+    EXPECT_EQ(ordem->FieldByName(QStringLiteral("CODIGO_PRODUTO"))->AsString(), "0101");
+    ordem->Next();
+    EXPECT_EQ(ordem->FieldByName(QStringLiteral("CODIGO_PRODUTO"))->AsString(), "0102");
     EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
 }
 
