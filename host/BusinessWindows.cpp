@@ -17,6 +17,7 @@
 #include "invoicing/U_ManifestoCarga.h"
 #include "invoicing/U_ManifestoCargaDetalhe.h"
 #include "invoicing/U_MotivoDevolucao.h"
+#include "invoicing/U_DevolucaoDigitacaoPedido.h"
 #include "invoicing/U_Nota_Faturada.h"
 #include "invoicing/U_Nota_Faturada_CTRC.h"
 #include "invoicing/U_Faturamento_Nota_Saida.h"
@@ -314,6 +315,20 @@ const std::map<QString, Factory>& factories()
              return janela;
          }},
         {"TF_MotivoDevolucao", [] { return new invoicing::TF_MotivoDevolucao(); }},
+        // Demo order 9102 opened in the return order entry, with its items.
+        {"TF_DevolucaoDigitacaoPedido",
+         []() -> QWidget* {
+             auto* q = invoicing::CriaQueryPedidoDevolucao(nullptr, nullptr);
+             q->ParamByName(QStringLiteral("SEQUENCIAL_PEDIDO"))->SetAsFloat(9102);
+             auto* janela = new invoicing::TF_DevolucaoDigitacaoPedido(nullptr, q);
+             q->setParent(janela);
+             ui::guarded([&] {
+                 q->Open();
+                 q->Edit();
+                 janela->FormShow(janela);
+             });
+             return janela;
+         }},
         // The boxes of demo order 4 beside the open order 9102 that can take them.
         {"TF_ExportacaoProdutosExpedidos",
          []() -> QWidget* {

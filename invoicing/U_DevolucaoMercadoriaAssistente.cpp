@@ -9,6 +9,7 @@
 #include "invoicing/TransferenciaCaixas.h"
 #include "invoicing/U_DevolucaoExportacaoProdutosManual.h"
 #include "invoicing/U_DevolucaoPedido.h"
+#include "invoicing/U_DevolucaoDigitacaoPedido.h"
 #include "invoicing/U_ExportacaoProdutosExpedidos.h"
 #include "invoicing/U_MotivoDevolucao.h"
 #include "platform/ui/Dialogs.h"
@@ -259,6 +260,15 @@ TF_DevolucaoMercadoriaAssistente::TF_DevolucaoMercadoriaAssistente(QWidget* pare
         janela.nedtPedOrigem->setText(numero(origem));
         janela.nedtPedDestino->setText(numero(destino));
         janela.ShowModal();
+    };
+    Q_Pedido = CriaQueryPedidoDevolucao(this, nullptr);
+    AbrePedido = [this](TF_DevolucaoMercadoriaAssistente&) {
+        Q_Pedido->Close();
+        Q_Pedido->ParamByName(QStringLiteral("SEQUENCIAL_PEDIDO"))->SetAsFloat(0);
+        Q_Pedido->Open();
+        TF_DevolucaoDigitacaoPedido janela(this, Q_Pedido, this);
+        db::Query* tabela = Q_Pedido;
+        janela.NovoRegistro(tabela);
     };
     AbreExportacaoManual = [this] {
         TF_DevolucaoExportacaoProdutosManual janela(this);

@@ -79,6 +79,7 @@ public:
     db::Query* Q_PedidoAgrupado;
     db::Query* Q_Verifica_Categoria;
     db::Query* Q_ValidaPedido;
+    db::Query* Q_Pedido;                    // the replacement order the order entry edits
 
     double pedido = 0;                      // the replacement order
     double sequencial_pedido_abatimento = 0;

@@ -85,6 +85,7 @@ CREATE TABLE talvo_ven.categoria_pedido (
   gera_consistencia_entrada      NUMBER(1) DEFAULT 0,
   cupom_fiscal_referenciado     NUMBER(1) DEFAULT 0,
   informar_ref_nfe              NUMBER(1) DEFAULT 0,
+  categoria_default              NUMBER(1) DEFAULT 0,
   CONSTRAINT pk_categoria_pedido PRIMARY KEY (sequencial_categoria_pedido)
 );
 
@@ -128,6 +129,7 @@ CREATE TABLE talvo_ven.produto (
   codigo_produto_anp        NUMBER(10),
   permite_carregar_producao_dia  NUMBER(1) DEFAULT 0,
   substituicao_pis_cofins   NUMBER(1) DEFAULT 0,
+  peso_liquido              NUMBER(15,3),
   CONSTRAINT pk_produto PRIMARY KEY (sequencial_produto)
 );
 
@@ -333,6 +335,21 @@ CREATE TABLE talvo_ven.pedido (
   observacao_corpo_nota          VARCHAR2(4000),
   reimprimir_nota                NUMBER(1) DEFAULT 0,
   data_impressao_nota            DATE,
+  percentual_faturamento         NUMBER(7,4),
+  percentual_recebimento         NUMBER(7,4),
+  data_chegada                   DATE,
+  sequencial_tabela_preco        NUMBER(6),
+  comissao                       NUMBER(7,4),
+  sequencial_cota                NUMBER(10),
+  desconto_especial              NUMBER(7,4),
+  preferencia_faturamento        VARCHAR2(1),
+  codigo_natureza_operacao       NUMBER(6,1),
+  codigo_natureza_remessa        NUMBER(6,1),
+  usuario_digitacao              VARCHAR2(30),
+  forma_pedido                   VARCHAR2(10),
+  data_cancelamento              DATE,
+  id_secao_comercial             NUMBER(10),
+  id_equipe_venda                NUMBER(10),
   CONSTRAINT pk_pedido PRIMARY KEY (sequencial_pedido)
 );
 
@@ -361,6 +378,8 @@ CREATE TABLE talvo_ven.item_pedido (
   unidade_medida_faturamento     VARCHAR2(6),
   quantidade_faturamento         NUMBER(15,4),
   valor_unitario_faturamento     NUMBER(15,6),
+  valor_unitario_minimo          NUMBER(15,6),
+  peso_minimo_negociado          NUMBER(15,3),
   CONSTRAINT pk_item_pedido PRIMARY KEY (sequencial_item_pedido)
 );
 
@@ -487,6 +506,7 @@ CREATE TABLE talvo_ven.parametros (
   filtro_categoria_pedido        NUMBER(1),
   filtro_digitacao_pedido        VARCHAR2(1),
   tabela_preco_descentralizada   NUMBER(1),
+  habilita_criterio_faturamento  NUMBER(1) DEFAULT 0,
   CONSTRAINT pk_parametros_ven PRIMARY KEY (codigo_empresa)
 );
 

@@ -230,6 +230,20 @@ CREATE TABLE talvo_ven.equipe_venda_usuario (
   CONSTRAINT pk_equipe_venda_usuario PRIMARY KEY (id_equipe_venda, username)
 );
 
+-- The representatives who sell for each team.
+CREATE TABLE talvo_ven.equipe_venda_membro (
+  id_equipe_venda       NUMBER(10) NOT NULL,
+  codigo_representante  NUMBER(10) NOT NULL,
+  CONSTRAINT pk_equipe_venda_membro PRIMARY KEY (id_equipe_venda, codigo_representante)
+);
+
+-- Commercial sections a customer's orders may be typed under.
+CREATE TABLE talvo_ven.secao_comercial (
+  id_secao_comercial  NUMBER(10) NOT NULL,
+  descricao           VARCHAR2(60),
+  CONSTRAINT pk_secao_comercial PRIMARY KEY (id_secao_comercial)
+);
+
 -- The sales regions of each representative and those each user may work in.
 CREATE TABLE talvo_fin.regiao_representante (
   codigo_representante     NUMBER(10) NOT NULL,

@@ -5,6 +5,7 @@
 #include "database/demo/Demo.h"
 #include "database/packages/Packages.h"
 #include "frame/U_RotinasBanco.h"
+#include "invoicing/U_DevolucaoDigitacaoPedido.h"
 #include "invoicing/U_DevolucaoExportacaoProdutosManual.h"
 #include "invoicing/U_DevolucaoItemPreco.h"
 #include "invoicing/U_DevolucaoItens.h"
@@ -640,9 +641,8 @@ TEST_F(Assistente, AddingTheReturnedGoodsLinksTheOrderOnceAndChecksTheLimitBefor
     EXPECT_EQ(rows(consulta), "1|0|NULL|NULL|NULL|0|NULL;2|4|0|U|B|1|NULL;3|80|31|P|B|1|29");
 }
 
-TEST_F(Assistente, ReplacementOrderChecksRefuseWithTheirMessagesAndSettleWhatTheyFind)
-{
-    db->connection().executeScript(R"(
+// Customers, agent, tables, conditions and species the replacement order checks read.
+const char* const kChecagem = R"(
         INSERT INTO talvo_fin.representante (codigo_representante, razao_social) VALUES (5, 'REPRESENTANTE CINCO');
         UPDATE talvo_fin.cliente SET sequencial_regiao_venda = 3, sequencial_situacao_cliente = 1 WHERE codigo_cliente = 1;
         INSERT INTO talvo_fin.cliente (codigo_cliente, razao_social) VALUES (4, 'SEM REGIAO LTDA');
@@ -678,7 +678,11 @@ TEST_F(Assistente, ReplacementOrderChecksRefuseWithTheirMessagesAndSettleWhatThe
         INSERT INTO talvo_fin.regiao_representante (codigo_representante, sequencial_regiao_venda) VALUES (5, 4);
         INSERT INTO talvo_fin.regiao_usuario (sequencial_regiao_venda, usuario) VALUES (3, 'VENDAS');
         INSERT INTO talvo_fin.regiao_usuario (sequencial_regiao_venda, usuario) VALUES (4, 'OUTRO');
-    )");
+    )";
+
+TEST_F(Assistente, ReplacementOrderChecksRefuseWithTheirMessagesAndSettleWhatTheyFind)
+{
+    db->connection().executeScript(kChecagem);
     const QVariantMap base{{"SEQUENCIAL_PEDIDO", 300}, {"CODIGO_EMPRESA", 1}, {"CODIGO_CLIENTE", 1},
                            {"CODIGO_REPRESENTANTE", 5}, {"SEQUENCIAL_REGIAO_VENDA", 0}, {"SEQUENCIAL_CATEGORIA_PEDIDO", 1},
                            {"NUMERO_TABELA", "10"}, {"CODIGO_CONDICAO_PAGAMENTO", "30"}, {"ID_ESPECIE_COBRANCA", 1},
@@ -856,6 +860,372 @@ TEST_F(Assistente, CompositionReplacesTheItemByItsProductsAtZero)
                    "AND sequencial_item_pedido <> 2001 AND sequencial_item_pedido <> 2002 ORDER BY 1"),
               "1|0|0|U|B|0;3|0|0|U|B|1");
     EXPECT_EQ(rows("SELECT COUNT(1) FROM talvo_ven.item_pedido WHERE sequencial_item_pedido = 2003"), "0");
+}
+
+// The order entry over the wizard's order: a new order is numbered, refused at post
+// while a check fails, stored with what the checks settle, takes the returned goods,
+// prices them by the table and, after "&Grava", leaves on a new load list.
+TEST_F(Assistente, OrderEntryNumbersChecksStoresAndLoadsTheNewOrder)
+{
+    db->connection().executeScript(kChecagem);
+    db->connection().executeScript(R"(
+        UPDATE talvo_ven.produto SET peso_liquido = 2.5, peso_bruto = 2.7 WHERE sequencial_produto = 3;
+        INSERT INTO talvo_ven.item_preco (sequencial_tabela_preco, sequencial_produto, preco) VALUES (1, 3, 30);
+    )");
+    db::ClientDataSet devolvidos;
+    for (const char* f : {"SEQUENCIAL_PRODUTO", "QUANTIDADE", "QUANTIDADE_CAIXAS", "VALOR_UNITARIO",
+                          "VALOR_UNITARIO_FATURAMENTO", "QUANTIDADE_FATURAMENTO", "VALOR_UNITARIO_TABELA"})
+        devolvidos.GetFieldDefs().Add(QString::fromLatin1(f), db::ftFloat);
+    devolvidos.GetFieldDefs().Add(QStringLiteral("TIPO_UNIDADE_MEDIDA"), db::ftString, 1);
+    devolvidos.GetFieldDefs().Add(QStringLiteral("UNIDADE_MEDIDA_FATURAMENTO"), db::ftString, 6);
+    devolvidos.CreateDataSet();
+    for (double produto : {2.0, 3.0}) {
+        devolvidos.Append();
+        devolvidos.FieldByName(QStringLiteral("SEQUENCIAL_PRODUTO"))->SetAsFloat(produto);
+        devolvidos.FieldByName(QStringLiteral("TIPO_UNIDADE_MEDIDA"))->SetAsString(produto == 2 ? "P" : "U");
+        devolvidos.FieldByName(QStringLiteral("QUANTIDADE"))->SetAsFloat(40);
+        devolvidos.FieldByName(QStringLiteral("QUANTIDADE_CAIXAS"))->SetAsFloat(4);
+        devolvidos.FieldByName(QStringLiteral("VALOR_UNITARIO"))->SetAsFloat(produto == 2 ? 45 : 31);
+        devolvidos.FieldByName(QStringLiteral("UNIDADE_MEDIDA_FATURAMENTO"))->SetAsString(QStringLiteral("KG"));
+        devolvidos.FieldByName(QStringLiteral("VALOR_UNITARIO_TABELA"))->SetAsFloat(29);
+        devolvidos.Post();
+    }
+    ctx.itens = &devolvidos;
+    ctx.idDevolucaoPedido = 7;
+    ctx.tipoDevolucao = 1;
+    ctx.placaVeiculo = QStringLiteral("ABC1D23");
+    ctx.numeroLacre = QStringLiteral("L-55");
+    auto w = assistente();
+    w->Q_Pedido->Open();
+    invoicing::TF_DevolucaoDigitacaoPedido janela(w.get(), w->Q_Pedido);
+    janela.Q_Pedido->Insert();
+    janela.show();
+    ASSERT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+    auto campo = [&](const char* nome) { return janela.Q_Pedido->FieldByName(QString::fromLatin1(nome)); };
+    EXPECT_EQ(w->pedido, 1);
+    EXPECT_EQ(campo("NUMERO_PEDIDO")->AsString(), "1");
+    EXPECT_EQ(campo("SITUACAO")->AsString() + campo("MERCADO")->AsString() + campo("USUARIO_DIGITACAO")->AsString(), "AIVENDAS");
+    // A new order hides the discounts page.
+    EXPECT_FALSE(janela.PageControl1->isTabVisible(2));
+
+    campo("CODIGO_CLIENTE")->SetAsFloat(1);
+    campo("CODIGO_REPRESENTANTE")->SetAsFloat(5);
+    campo("CODIGO_ENTIDADE_REPRESENTANTE")->SetAsFloat(2005);
+    campo("CODIGO_ENTIDADE_CLIENTE")->SetAsFloat(1001);
+    campo("SEQUENCIAL_CATEGORIA_PEDIDO")->SetAsFloat(1);
+    campo("NUMERO_TABELA")->SetAsFloat(10);
+    campo("CODIGO_CONDICAO_PAGAMENTO")->SetAsString(QStringLiteral("60"));
+    campo("ID_ESPECIE_COBRANCA")->SetAsFloat(1);
+    campo("ID_SECAO_COMERCIAL")->SetAsFloat(8);
+    const char* pedido = "SELECT sequencial_pedido, numero_pedido, codigo_cliente, sequencial_regiao_venda, sequencial_tabela_preco, "
+                         "sequencial_condicao_pagamento, id_secao_comercial, situacao, mercado, pedido_cliente, usuario_digitacao, "
+                         "sequencial_romaneio FROM talvo_ven.pedido WHERE sequencial_pedido = 1";
+    {
+        // A refused post stores nothing and keeps the order being inserted.
+        ScriptedAnswerer respostas;
+        respostas.answerMessage(ui::mrOk);
+        janela.b_adiciona->Click();
+        ASSERT_EQ(respostas.messages().size(), 1u);
+        EXPECT_EQ(respostas.messages()[0].text, "Esta Condição de Pagamento não é autorizada para este Cliente!");
+        EXPECT_EQ(rows(pedido), "");
+        EXPECT_EQ(janela.Q_Pedido->State(), db::dsInsert);
+    }
+    campo("CODIGO_CONDICAO_PAGAMENTO")->SetAsString(QStringLiteral("30"));
+    janela.b_adiciona->Click();
+    ASSERT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+    // Region from the customer, keys of the table and the condition, the customer's section.
+    EXPECT_EQ(rows(pedido), "1|1|1|3|1|1|8|A|I|S/N|VENDAS|NULL");
+    EXPECT_EQ(rows("SELECT id_devolucao_pedido, sequencial_pedido FROM talvo_ven.devolucao_pedido_refaturado"), "7|1");
+    EXPECT_EQ(rows("SELECT numero FROM talvo.clausula_in WHERE chave = 0"), "1");
+    EXPECT_EQ(rows("SELECT sequencial_produto, quantidade, valor_unitario, tipo_unidade_medida FROM talvo_ven.item_pedido "
+                   "WHERE sequencial_pedido = 1 ORDER BY 1"),
+              "2|40|45|P;3|4|31|U");
+    EXPECT_EQ(janela.Q_Pedido->State(), db::dsEdit);
+    EXPECT_FALSE(janela.b_adiciona->isEnabled());
+    EXPECT_TRUE(janela.b_Composicao->isEnabled());
+    // Totals by net weight: 40 x 45 + 4 x 2.5 x 31.
+    EXPECT_EQ(janela.lbValorTotal->text(), "2.110,00");
+    EXPECT_EQ(janela.lbPesoTotal->text(), "50,0");
+
+    // Grid: the "Und" keys, the shown total by the stored rule, the price table check.
+    janela.Q_Item_Pedido->Locate(QStringLiteral("SEQUENCIAL_PRODUTO"), 3.0);
+    janela.Q_Item_Pedido->Edit();
+    janela.UnidadeTecla(QChar(u'x'));
+    EXPECT_EQ(janela.Q_Item_Pedido->FieldByName(QStringLiteral("TIPO_UNIDADE_MEDIDA"))->AsString(), "UN");
+    janela.Q_Item_Pedido->FieldByName(QStringLiteral("QUANTIDADE"))->SetAsFloat(5);
+    janela.RecalculaTotalLinha();
+    EXPECT_EQ(janela.Q_Item_Pedido->FieldByName(QStringLiteral("VALOR_TOTAL"))->AsFloat(), 387.5);
+    janela.Q_Item_Pedido->Post();
+    ASSERT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+    // "Refaturamento" keeps the table value the returned goods brought.
+    EXPECT_EQ(rows("SELECT quantidade, tipo_unidade_medida, valor_unitario_tabela FROM talvo_ven.item_pedido "
+                   "WHERE sequencial_pedido = 1 AND sequencial_produto = 3"),
+              "5|U|29");
+    janela.Q_Item_Pedido->Locate(QStringLiteral("SEQUENCIAL_PRODUTO"), 2.0);
+    janela.Q_Item_Pedido->Edit();
+    janela.UnidadeTecla(QChar(u'n'));
+    janela.UnidadeTecla(QChar(u'g'));
+    EXPECT_EQ(janela.Q_Item_Pedido->FieldByName(QStringLiteral("TIPO_UNIDADE_MEDIDA"))->AsString(), "KG");
+    janela.Q_Item_Pedido->FieldByName(QStringLiteral("QUANTIDADE"))->SetAsFloat(41);
+    {
+        ScriptedAnswerer respostas;
+        respostas.answerMessage(ui::mrOk);
+        EXPECT_THROW(janela.Q_Item_Pedido->Post(), ui::SilentAbort);
+        ASSERT_EQ(respostas.messages().size(), 1u);
+        EXPECT_EQ(respostas.messages()[0].text, "Este produto não pertence à esta tabela! ");
+    }
+    janela.Q_Item_Pedido->Cancel();
+    EXPECT_EQ(rows("SELECT quantidade FROM talvo_ven.item_pedido WHERE sequencial_pedido = 1 AND sequencial_produto = 2"), "40");
+    // Deleting an item frees "&Adiciona Itens" again.
+    janela.SpeedButton4->Click();
+    EXPECT_EQ(rows("SELECT sequencial_produto FROM talvo_ven.item_pedido WHERE sequencial_pedido = 1"), "3");
+    EXPECT_TRUE(janela.b_adiciona->isEnabled());
+
+    // "&Grava" stores the header and the close puts the order on a new load list.
+    janela.mmObsRomaneio->setPlainText(QStringLiteral("CARGA DA DEVOLUÇÃO"));
+    janela.B_Grava->Click();
+    ASSERT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+    EXPECT_TRUE(janela.efetivado);
+    EXPECT_FALSE(janela.isVisible());
+    EXPECT_EQ(rows("SELECT r.placa_veiculo, r.numero_lacre, r.observacoes, r.liberado, p.ordem_carregamento "
+                   "FROM talvo_ven.romaneio r, talvo_ven.pedido p WHERE p.sequencial_romaneio = r.sequencial_romaneio "
+                   "AND p.sequencial_pedido = 1"),
+              "ABC1D23|L-55|CARGA DA DEVOLUÇÃO|1|0");
+}
+
+// Closing a new order that never got items removes it with its link row.
+TEST_F(Assistente, OrderEntryClosedWithoutItemsLeavesNoOrder)
+{
+    db->connection().executeScript(kChecagem);
+    auto w = assistente();
+    w->Q_Pedido->Open();
+    invoicing::TF_DevolucaoDigitacaoPedido janela(w.get(), w->Q_Pedido);
+    janela.Q_Pedido->Insert();
+    janela.show();
+    auto campo = [&](const char* nome) { return janela.Q_Pedido->FieldByName(QString::fromLatin1(nome)); };
+    campo("CODIGO_CLIENTE")->SetAsFloat(1);
+    campo("CODIGO_REPRESENTANTE")->SetAsFloat(5);
+    campo("CODIGO_ENTIDADE_REPRESENTANTE")->SetAsFloat(2005);
+    campo("CODIGO_ENTIDADE_CLIENTE")->SetAsFloat(1001);
+    campo("SEQUENCIAL_CATEGORIA_PEDIDO")->SetAsFloat(1);
+    campo("NUMERO_TABELA")->SetAsFloat(10);
+    campo("CODIGO_CONDICAO_PAGAMENTO")->SetAsString(QStringLiteral("30"));
+    campo("ID_ESPECIE_COBRANCA")->SetAsFloat(1);
+    janela.B_Grava->Click();
+    ASSERT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+    EXPECT_EQ(rows("SELECT COUNT(1) FROM talvo_ven.pedido WHERE sequencial_pedido = 1"), "0");
+}
+
+// The header's look-up exits: the sales team of the user, the agent among the
+// members of the user's teams, the customer's section with its price table and the
+// category linked to the agent, each refusing with its message.
+TEST_F(Assistente, OrderEntryLookUpsFillTheHeaderOrRefuse)
+{
+    db->connection().executeScript(kChecagem);
+    db->connection().executeScript(R"(
+        UPDATE talvo_ven.parametros SET filtro_digitacao_pedido = 'E' WHERE codigo_empresa = 1;
+        INSERT INTO talvo_ven.equipe_venda_membro (id_equipe_venda, codigo_representante) VALUES (1, 5);
+        INSERT INTO talvo_fin.representante (codigo_representante, razao_social, id_entidade) VALUES (6, 'REPRESENTANTE SEIS', 16);
+        INSERT INTO talvo_ven.entidade (id_entidade, codigo_entidade, nome, fantasia) VALUES (16, 2006, 'REPRESENTANTE SEIS', 'SEIS');
+        INSERT INTO talvo_ven.equipe_venda_membro (id_equipe_venda, codigo_representante) VALUES (2, 6);
+        INSERT INTO talvo_ven.secao_comercial (id_secao_comercial, descricao) VALUES (8, 'SUPERMERCADOS');
+        UPDATE talvo_ven.secao_comercial_cliente SET sequencial_tabela_preco = 2 WHERE codigo_cliente = 1;
+        INSERT INTO talvo_ven.categoria_pedido (sequencial_categoria_pedido, descricao, operacao) VALUES (3, 'TROCA', 'T');
+    )");
+    auto w = assistente();
+    w->Q_Pedido->Open();
+    invoicing::TF_DevolucaoDigitacaoPedido janela(w.get(), w->Q_Pedido);
+    janela.Q_Pedido->Insert();
+    janela.show();
+    ASSERT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+    EXPECT_TRUE(janela.pnlEquipe->isVisibleTo(&janela));
+    EXPECT_FALSE(janela.pnlRegiao->isVisibleTo(&janela));
+    EXPECT_FALSE(janela.vRepresentanteDigitando);
+    auto campo = [&](const char* nome) { return janela.Q_Pedido->FieldByName(QString::fromLatin1(nome)); };
+    auto texto = [&](std::initializer_list<const char*> nomes) {
+        QStringList out;
+        for (const char* n : nomes)
+            out << (campo(n)->IsNull() ? QStringLiteral("NULL") : campo(n)->AsString());
+        return out.join(u'|');
+    };
+    // Team: the user's team by code; another team's code clears it without a message.
+    campo("CODIGO_EQUIPE_VENDA")->SetAsString(QStringLiteral("10"));
+    janela.EquipeVendaExit();
+    EXPECT_EQ(texto({"ID_EQUIPE_VENDA", "DESCRICAO_EQUIPE_VENDA"}), "1|EQUIPE NORTE");
+    campo("CODIGO_EQUIPE_VENDA")->SetAsString(QStringLiteral("20"));
+    janela.EquipeVendaExit();
+    EXPECT_EQ(texto({"ID_EQUIPE_VENDA", "DESCRICAO_EQUIPE_VENDA"}), "NULL|NULL");
+    campo("CODIGO_EQUIPE_VENDA")->SetAsString(QStringLiteral("10"));
+    janela.EquipeVendaExit();
+    // Agent: a member of another team is refused; a member of the user's team is taken.
+    {
+        ScriptedAnswerer respostas;
+        respostas.answerMessage(ui::mrOk);
+        campo("CODIGO_ENTIDADE_REPRESENTANTE")->SetAsFloat(2006);
+        EXPECT_THROW(janela.RepresentanteExit(), ui::SilentAbort);
+        ASSERT_EQ(respostas.messages().size(), 1u);
+        EXPECT_EQ(respostas.messages()[0].text,
+                  "Este representante não existe ou não está relacionado\ncom a Equipe de Venda informada !");
+        EXPECT_TRUE(campo("CODIGO_REPRESENTANTE")->IsNull());
+    }
+    campo("CODIGO_ENTIDADE_REPRESENTANTE")->SetAsFloat(2005);
+    janela.RepresentanteExit();
+    EXPECT_EQ(texto({"CODIGO_REPRESENTANTE", "NOME_FANTASIA_REPRESENTANTE"}), "5|CINCO");
+    // Section of the customer: its name and its price table.
+    campo("CODIGO_CLIENTE")->SetAsFloat(1);
+    campo("ID_SECAO_COMERCIAL")->SetAsFloat(8);
+    janela.SecaoExit();
+    EXPECT_EQ(texto({"DESCRICAO_SECAO_COMERCIAL", "NUMERO_TABELA", "DESCRICAO_TABELA_PRECO"}), "SUPERMERCADOS|20|ATACADO");
+    // Category linked to the agent (filter 0); one that is not is refused.
+    campo("SEQUENCIAL_CATEGORIA_PEDIDO")->SetAsFloat(1);
+    janela.CategoriaExit();
+    EXPECT_EQ(campo("DESCRICAO_CATEGORIA")->AsString(), "VENDA");
+    {
+        ScriptedAnswerer respostas;
+        respostas.answerMessage(ui::mrOk);
+        campo("SEQUENCIAL_CATEGORIA_PEDIDO")->SetAsFloat(3);
+        EXPECT_THROW(janela.CategoriaExit(), ui::SilentAbort);
+        ASSERT_EQ(respostas.messages().size(), 1u);
+        EXPECT_EQ(respostas.messages()[0].text, "Essa Categoria não pertence a este Cliente ou Representante!");
+    }
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+}
+
+// Choosing the customer: a blocked one (by his latest row) or another agent's is
+// refused; a valid one brings his name, his only payment condition and his only
+// default species; two defaults fill no species.
+TEST_F(Assistente, OrderEntryCustomerBringsHisDefaultsOrIsRefused)
+{
+    db->connection().executeScript(kChecagem);
+    db->connection().executeScript(R"(
+        UPDATE talvo_fin.especie_cobranca_cliente SET padrao = 1 WHERE codigo_cliente = 1;
+        INSERT INTO talvo_fin.especie_cobranca_cliente (id_especie_cobranca, codigo_cliente, padrao) VALUES (3, 1, 0);
+        INSERT INTO talvo_fin.especie_cobranca (id_especie_cobranca, descricao) VALUES (2, 'BOLETO');
+        INSERT INTO talvo_fin.cliente (codigo_cliente, razao_social, id_entidade, sequencial_situacao_cliente) VALUES (7, 'DOIS PADROES LTDA', 17, 1);
+        INSERT INTO talvo_ven.entidade (id_entidade, codigo_entidade, nome, fantasia) VALUES (17, 1007, 'DOIS PADROES LTDA', 'DOIS');
+        INSERT INTO talvo_fin.cliente_representante (codigo_cliente, codigo_representante) VALUES (7, 5);
+        INSERT INTO talvo_fin.especie_cobranca_cliente (id_especie_cobranca, codigo_cliente, padrao) VALUES (1, 7, 1);
+        INSERT INTO talvo_fin.especie_cobranca_cliente (id_especie_cobranca, codigo_cliente, padrao) VALUES (2, 7, 1);
+    )");
+    auto w = assistente();
+    w->Q_Pedido->Open();
+    invoicing::TF_DevolucaoDigitacaoPedido janela(w.get(), w->Q_Pedido);
+    janela.Q_Pedido->Insert();
+    janela.show();
+    auto campo = [&](const char* nome) { return janela.Q_Pedido->FieldByName(QString::fromLatin1(nome)); };
+    auto texto = [&](std::initializer_list<const char*> nomes) {
+        QStringList out;
+        for (const char* n : nomes)
+            out << (campo(n)->IsNull() ? QStringLiteral("NULL") : campo(n)->AsString());
+        return out.join(u'|');
+    };
+    campo("CODIGO_REPRESENTANTE")->SetAsFloat(5);
+    struct Caso {
+        double entidade;
+        const char* mensagem;
+    };
+    for (const Caso& c : {Caso{1002, "Não é possível realizar esta operação com um Cliente Bloqueado!"}}) {
+        ScriptedAnswerer respostas;
+        respostas.answerMessage(ui::mrOk);
+        campo("CODIGO_ENTIDADE_CLIENTE")->SetAsFloat(c.entidade);
+        EXPECT_THROW(janela.ClienteExit(), ui::SilentAbort);
+        ASSERT_EQ(respostas.messages().size(), 1u);
+        EXPECT_EQ(respostas.messages()[0].text, c.mensagem);
+        EXPECT_TRUE(campo("CODIGO_CLIENTE")->IsNull());
+    }
+    {
+        // Customer 1 belongs to agent 5 only.
+        campo("CODIGO_REPRESENTANTE")->SetAsFloat(6);
+        ScriptedAnswerer respostas;
+        respostas.answerMessage(ui::mrOk);
+        campo("CODIGO_ENTIDADE_CLIENTE")->SetAsFloat(1001);
+        EXPECT_THROW(janela.ClienteExit(), ui::SilentAbort);
+        ASSERT_EQ(respostas.messages().size(), 1u);
+        EXPECT_EQ(respostas.messages()[0].text, "Esse Cliente não é desse Representante!");
+        campo("CODIGO_REPRESENTANTE")->SetAsFloat(5);
+    }
+    janela.ClienteExit();
+    EXPECT_EQ(texto({"CODIGO_CLIENTE", "NOME_FANTASIA_CLIENTE", "CODIGO_CONDICAO_PAGAMENTO", "DESCRICAO_CONDICAO_PAGAMENTO",
+                     "ID_ESPECIE_COBRANCA", "DESCRICAO_ESPECIE_COBRANCA"}),
+              "1|BOM PRECO|30|30 DIAS|2|BOLETO");
+    EXPECT_EQ(janela.especie_pagamento_cliente, 1);
+    // He has sections: the section field shows.
+    EXPECT_TRUE(janela.pnlSecao->isVisibleTo(&janela));
+    campo("ID_ESPECIE_COBRANCA")->Clear();
+    campo("CODIGO_ENTIDADE_CLIENTE")->SetAsFloat(1007);
+    janela.ClienteExit();
+    EXPECT_EQ(texto({"CODIGO_CLIENTE", "NOME_FANTASIA_CLIENTE", "ID_ESPECIE_COBRANCA"}), "7|DOIS|NULL");
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+}
+
+// "&Novo" stores the order typed so far and starts the next one with its own number;
+// unticking "Data Entrega" clears the date.
+TEST_F(Assistente, OrderEntryNewStoresTheOrderAndStartsTheNext)
+{
+    db->connection().executeScript(kChecagem);
+    auto w = assistente();
+    w->Q_Pedido->Open();
+    invoicing::TF_DevolucaoDigitacaoPedido janela(w.get(), w->Q_Pedido);
+    janela.Q_Pedido->Insert();
+    janela.show();
+    auto campo = [&](const char* nome) { return janela.Q_Pedido->FieldByName(QString::fromLatin1(nome)); };
+    campo("CODIGO_CLIENTE")->SetAsFloat(1);
+    campo("CODIGO_REPRESENTANTE")->SetAsFloat(5);
+    campo("CODIGO_ENTIDADE_REPRESENTANTE")->SetAsFloat(2005);
+    campo("CODIGO_ENTIDADE_CLIENTE")->SetAsFloat(1001);
+    campo("SEQUENCIAL_CATEGORIA_PEDIDO")->SetAsFloat(1);
+    campo("NUMERO_TABELA")->SetAsFloat(10);
+    campo("CODIGO_CONDICAO_PAGAMENTO")->SetAsString(QStringLiteral("30"));
+    campo("ID_ESPECIE_COBRANCA")->SetAsFloat(1);
+    janela.cbDataEntrega->click();
+    EXPECT_TRUE(janela.dbDataEntrega->isEnabled());
+    campo("DATA_ENTREGA")->SetAsDateTime(QDate(2025, 4, 10).startOfDay());
+    janela.cbDataEntrega->click();
+    EXPECT_FALSE(janela.dbDataEntrega->isEnabled());
+    EXPECT_TRUE(campo("DATA_ENTREGA")->IsNull());
+    janela.b_adiciona->SetEnabled(false);
+    janela.B_Novo->Click();
+    ASSERT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+    EXPECT_EQ(rows("SELECT sequencial_pedido, codigo_cliente, data_entrega FROM talvo_ven.pedido WHERE sequencial_pedido IN (1, 2)"),
+              "1|1|NULL");
+    EXPECT_EQ(janela.Q_Pedido->State(), db::dsInsert);
+    EXPECT_EQ(campo("SEQUENCIAL_PEDIDO")->AsString() + "/" + campo("NUMERO_PEDIDO")->AsString(), "2/2");
+    EXPECT_TRUE(campo("CODIGO_CLIENTE")->IsNull());
+    EXPECT_TRUE(janela.b_adiciona->isEnabled());
+}
+
+// The order dataset: totals by unit type, the minimum order of the agent's species,
+// the order's condition by invoice and load; a cancelled order is not read.
+TEST_F(Assistente, OrderDatasetReadsTotalsAndConditionAndLeavesCancelledOut)
+{
+    db->connection().executeScript(R"(
+        UPDATE talvo_ven.produto SET peso_liquido = 3 WHERE sequencial_produto = 1;
+        UPDATE talvo_ven.item_pedido SET quantidade = 2, valor_unitario = 10, tipo_unidade_medida = 'U' WHERE sequencial_item_pedido = 2001;
+        UPDATE talvo_ven.item_pedido SET quantidade = 5, valor_unitario = 4, tipo_unidade_medida = 'P' WHERE sequencial_item_pedido = 2002;
+        UPDATE talvo_ven.pedido SET id_especie_cobranca = 1 WHERE sequencial_pedido = 200;
+        INSERT INTO talvo_fin.especie_cobranca_repres (id_especie_cobranca, codigo_representante, pedido_minimo) VALUES (1, 5, 100);
+        INSERT INTO talvo_ven.pedido (sequencial_pedido, codigo_empresa, codigo_cliente, situacao) VALUES (400, 1, 1, 'C');
+    )");
+    std::unique_ptr<db::Query> q(invoicing::CriaQueryPedidoDevolucao(nullptr, nullptr));
+    auto le = [&](double pedido) {
+        q->Close();
+        q->ParamByName(QStringLiteral("SEQUENCIAL_PEDIDO"))->SetAsFloat(pedido);
+        q->Open();
+        if (q->IsEmpty())
+            return QStringLiteral("none");
+        QStringList out;
+        for (const char* c : {"VALOR_TOTAL", "PESO", "QUANTIA_ITENS", "PEDIDO_MINIMO", "SITUACAO_PEDIDO", "CONDICAO_PEDIDO"})
+            out << q->FieldByName(QString::fromLatin1(c))->DisplayText();
+        return out.join(u'|');
+    };
+    // 2 x 3 kg x 10 + 5 x 4 = 80, under the minimum of 100.
+    EXPECT_EQ(le(200), "80,00|11|2|100|E|ABERTO");
+    db->Execute(QStringLiteral("UPDATE talvo_fin.especie_cobranca_repres SET pedido_minimo = 80"));
+    db->Execute(QStringLiteral("UPDATE talvo_ven.pedido SET sequencial_romaneio = 5 WHERE sequencial_pedido = 200"));
+    EXPECT_EQ(le(200), "80,00|11|2|80|C|EXPEDIDO");
+    db->Execute(QStringLiteral("INSERT INTO talvo_mat.nota_saida (sequencial_nota_saida, codigo_empresa, sequencial_pedido) VALUES (77, 1, 200)"));
+    EXPECT_EQ(le(200).section(u'|', 5), "FATURADO");
+    EXPECT_EQ(le(400), "none");
 }
 
 } // namespace
