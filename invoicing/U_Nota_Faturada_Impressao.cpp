@@ -9,6 +9,7 @@
 #include "platform/db/Query.h"
 #include "platform/textprint/TRDprint.h"
 #include "platform/ui/Guard.h"
+#include <QHash>
 
 namespace talvo::invoicing {
 
@@ -304,6 +305,123 @@ void TF_Nota_Faturada::criaContextoImpressao()
         QStringLiteral("   AND N.SEQUENCIAL_NOTA_SAIDA = :SEQ_NOTA) G"),
         QStringLiteral(") Z ORDER BY Z.SEQUENCIAL_ITEM_PEDIDO"),
     });
+    // Order lines: the items (base product's group row for the rural property's state when
+    // the note has one, else the customer's), the discounts, the group observations, the
+    // note's observation and the retained ICMS per product; the substitution value on top.
+    {
+        struct Coluna {
+            QString nome, item, outros;
+        };
+        const QString ig = QStringLiteral("NVL(IG.%1, 0)");
+        const QList<Coluna> colunas{
+            {QStringLiteral("ID_ITEM_SAIDA_PRODUTO"), QStringLiteral("I.ID_ITEM_SAIDA_PRODUTO"), QStringLiteral("0")},
+            {QStringLiteral("SEQUENCIAL_PRODUTO"), QStringLiteral("I.SEQUENCIAL_PRODUTO"), QStringLiteral("NULL")},
+            {QStringLiteral("QUANTIDADE"), QStringLiteral("I.QUANTIDADE"), QStringLiteral("0")},
+            {QStringLiteral("VALOR_UNITARIO"), QStringLiteral("I.VALOR_UNITARIO"), QStringLiteral("0")},
+            {QStringLiteral("DESCONTO"), QStringLiteral("NVL(I.DESCONTO, 0)"), QStringLiteral("0")},
+            {QStringLiteral("CODIGO_PRODUTO"), QStringLiteral("P.CODIGO_PRODUTO"), QStringLiteral("NULL")},
+            {QStringLiteral("NOME_PRODUTO"), QStringLiteral("P.DESCRICAO_FATURAMENTO"), QStringLiteral("NULL")},
+            {QStringLiteral("DESCRICAO_EXPORTACAO"), QStringLiteral("P.DESCRICAO_EXPORTACAO"), QStringLiteral("NULL")},
+            {QStringLiteral("ID_CLASSIFICACAO_FISCAL"), QStringLiteral("B.ID_CLASSIFICACAO_FISCAL"), QStringLiteral("NULL")},
+            {QStringLiteral("CLASSIFICACAO_FISCAL"), QStringLiteral("B.CLASSIFICACAO_FISCAL"), QStringLiteral("NULL")},
+            {QStringLiteral("SEQUENCIAL_GRUPO_ICMS"), QStringLiteral("B.SEQUENCIAL_GRUPO_ICMS"), QStringLiteral("NULL")},
+            {QStringLiteral("CODIGO_UNIDADE_MEDIDA"), QStringLiteral("NVL(I.CODIGO_UNIDADE_MEDIDA, P.CODIGO_UNIDADE_MEDIDA)"),
+             QStringLiteral("NULL")},
+            {QStringLiteral("ALIQUOTA_IPI"), QStringLiteral("NVL(I.ALIQUOTA_IPI, 0)"), QStringLiteral("0")},
+            {QStringLiteral("QUANTIDADE_CAIXA"), QStringLiteral("P.QUANTIDADE_CAIXA"), QStringLiteral("0")},
+            {QStringLiteral("EMBALAGEM"), QStringLiteral("P.EMBALAGEM"), QStringLiteral("NULL")},
+            {QStringLiteral("OBSERVACAO_PRODUTO"),
+             QStringLiteral("P.OBSERVACAO || SUBSTR(TALVO_VEN.PKG_ITEM_SAIDA_PRODUTO.LOTE_COMPRA(I.ID_ITEM_SAIDA_PRODUTO), 1, 100)"),
+             QStringLiteral("NULL")},
+            {QStringLiteral("SUBSTITUICAO_TRIBUTARIA"), QStringLiteral("NVL(ST.SUBSTITUICAO_TRIBUTARIA, 0)"), QStringLiteral("0")},
+            {QStringLiteral("CODIGO_ICMS"), QStringLiteral("DECODE(IG.OBSERVACAO, NULL, '    ', '(' || GI.CODIGO_GRUPO_ICMS || ')')"),
+             QStringLiteral("NULL")},
+            {QStringLiteral("ALIQUOTA_ICMS"), ig.arg(QStringLiteral("ALIQUOTA")), QStringLiteral("0")},
+            {QStringLiteral("MARGEM_LUCRO"), ig.arg(QStringLiteral("MARGEM_LUCRO")), QStringLiteral("0")},
+            {QStringLiteral("REDUCAO"), ig.arg(QStringLiteral("REDUCAO")), QStringLiteral("0")},
+            {QStringLiteral("REDUCAO_SUBSTITUICAO"), ig.arg(QStringLiteral("REDUCAO_SUBSTITUICAO")), QStringLiteral("0")},
+            {QStringLiteral("ANULACAO_PROPORCIONAL"), ig.arg(QStringLiteral("ANULACAO_PROPORCIONAL")), QStringLiteral("0")},
+            {QStringLiteral("ICMS_INTERNO"), ig.arg(QStringLiteral("ICMS_INTERNO")), QStringLiteral("0")},
+            {QStringLiteral("PESO"), QStringLiteral("I.PESO"), QStringLiteral("0")},
+            {QStringLiteral("PESO_BRUTO"), QStringLiteral("P.PESO_BRUTO"), QStringLiteral("0")},
+            {QStringLiteral("PESO_LIQUIDO"), QStringLiteral("P.PESO_LIQUIDO"), QStringLiteral("0")},
+            {QStringLiteral("CODIGO_SITUACAO_TRIBUTARIA"), QStringLiteral("I.CODIGO_SITUACAO_TRIBUTARIA"), QStringLiteral("NULL")},
+            {QStringLiteral("SUBSTITUICAO_PIS_COFINS"), QStringLiteral("NVL(B.SUBSTITUICAO_PIS_COFINS, 0)"), QStringLiteral("0")},
+            {QStringLiteral("DESCONTA_DIFERENCA_ICMS"), ig.arg(QStringLiteral("DESCONTA_DIFERENCA_ICMS")), QStringLiteral("0")},
+            {QStringLiteral("VALOR_TOTAL_PRODUTO"),
+             QStringLiteral("ROUND(I.QUANTIDADE * I.VALOR_UNITARIO * (1 - NVL(I.DESCONTO, 0) / 100), 2)"), QStringLiteral("0")},
+            {QStringLiteral("NOME_GRUPO"), QStringLiteral("GM.DESCRICAO"), QStringLiteral("NULL")},
+            {QStringLiteral("NOME_LINHA"), QStringLiteral("LI.DESCRICAO"), QStringLiteral("NULL")},
+            {QStringLiteral("OBSERVACAO"), QStringLiteral("NULL"), QStringLiteral("NULL")},
+            {QStringLiteral("ORDEM"), QStringLiteral("NULL"), QStringLiteral("NULL")},
+        };
+        // One part's select list: TIPO, then every column, the item expression or the part's own.
+        const auto lista = [&colunas](int tipo, const QHash<QString, QString>& proprias, bool item = false) {
+            QStringList campos{QStringLiteral("%1 TIPO").arg(tipo)};
+            for (const Coluna& c : colunas)
+                campos << proprias.value(c.nome, item ? c.item : c.outros) + u' ' + c.nome;
+            return QStringLiteral("SELECT ") + campos.join(QStringLiteral(", "));
+        };
+        // The base product (box quantity 1) of the item's material and its ICMS group row.
+        const QString origem = QStringLiteral(
+            "  FROM TALVO_VEN.ITEM_SAIDA_PRODUTO I"
+            "  JOIN TALVO_MAT.NOTA_SAIDA N ON N.SEQUENCIAL_NOTA_SAIDA = I.SEQUENCIAL_NOTA_SAIDA"
+            "  JOIN TALVO_FIN.CLIENTE C ON C.CODIGO_CLIENTE = N.CODIGO_CLIENTE"
+            "  JOIN TALVO_VEN.PRODUTO P ON P.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO"
+            "  LEFT JOIN TALVO_VEN.PRODUTO B ON B.CODIGO_MATERIAL = P.CODIGO_MATERIAL AND B.QUANTIDADE_CAIXA = 1"
+            "  LEFT JOIN TALVO_PEC.PROPRIEDADE_RURAL PR ON PR.ID_PROPRIEDADE_RURAL = N.ID_PROPRIEDADE_RURAL"
+            "  LEFT JOIN TALVO_MAT.ESTADO E ON E.UF = DECODE(N.ID_PROPRIEDADE_RURAL, NULL, C.UF, PR.UF)"
+            "  LEFT JOIN TALVO_VEN.ITEM_GRUPO_ICMS IG ON IG.SEQUENCIAL_GRUPO_ICMS = B.SEQUENCIAL_GRUPO_ICMS"
+            "   AND IG.SEQUENCIAL_CATEGORIA_PEDIDO = N.SEQUENCIAL_CATEGORIA_PEDIDO AND IG.DESTINO = E.CODIGO_REGIAO_UF"
+            "  LEFT JOIN TALVO_VEN.GRUPO_ICMS GI ON GI.SEQUENCIAL_GRUPO_ICMS = IG.SEQUENCIAL_GRUPO_ICMS");
+        const QString calculoSt = QStringLiteral(
+            "ROUND(U.VALOR_TOTAL_PRODUTO * (1 + U.MARGEM_LUCRO / 100) * (1 - U.REDUCAO_SUBSTITUICAO / 100)"
+            " * (1 - U.ANULACAO_PROPORCIONAL / 100) * U.ICMS_INTERNO / 100 - U.VALOR_TOTAL_PRODUTO * U.ALIQUOTA_ICMS / 100, 2)");
+        const QString baseRetencao = QStringLiteral(
+            "SUM(I.QUANTIDADE * NVL(P.QUANTIDADE_CAIXA, 1)) * NVL(B.VALOR_UNITARIO_RETENCAO, 0)");
+        consulta(this, QStringLiteral("Q_Item_Pedido"), {
+            QStringLiteral("SELECT /*PRG#4492*/ U.*,"),
+            QStringLiteral("       DECODE(U.SUBSTITUICAO_TRIBUTARIA, 0, 0, ") + calculoSt + QStringLiteral(") VALOR_SUBSTITUICAO"),
+            QStringLiteral("  FROM ("),
+            lista(1, {}, true),
+            origem,
+            QStringLiteral("  LEFT JOIN TALVO_FIS.SITUACAO_TRIBUTARIA ST ON ST.CODIGO_SITUACAO_TRIBUTARIA = I.CODIGO_SITUACAO_TRIBUTARIA"),
+            QStringLiteral("  LEFT JOIN TALVO_MAT.MATERIAL M ON M.CODIGO_MATERIAL = P.CODIGO_MATERIAL"),
+            QStringLiteral("  LEFT JOIN TALVO_MAT.GRUPO_MATERIAL GM ON GM.CODIGO_GRUPO_MATERIAL = M.CODIGO_GRUPO_MATERIAL"),
+            QStringLiteral("  LEFT JOIN TALVO_VEN.LINHA LI ON LI.SEQUENCIAL_LINHA = P.SEQUENCIAL_LINHA"),
+            QStringLiteral(" WHERE I.SEQUENCIAL_NOTA_SAIDA = :SEQ_NOTA"),
+            QStringLiteral("UNION ALL"),
+            lista(2, {{QStringLiteral("NOME_PRODUTO"),
+                       QStringLiteral("DECODE(D.TIPO, 'PR', 'DESCONTO PROMOCIONAL', 'ES', '(#) DESCONTO ESPECIAL',"
+                                      " 'CO', 'DESCONTO CONCEDIDO', 'TR', 'DESCONTO PROMOCIONAL **', NULL)")},
+                      {QStringLiteral("VALOR_UNITARIO"), QStringLiteral("NVL(D.PERCENTUAL, 0)")},
+                      {QStringLiteral("VALOR_TOTAL_PRODUTO"), QStringLiteral("NVL(D.VALOR, 0)")},
+                      {QStringLiteral("ORDEM"), QStringLiteral("TO_CHAR(D.ID_NOTA_SAIDA_DESCONTO)")}}),
+            QStringLiteral("  FROM TALVO_MAT.NOTA_SAIDA_DESCONTO D WHERE D.SEQUENCIAL_NOTA_SAIDA = :SEQ_NOTA"),
+            QStringLiteral("UNION ALL"),
+            lista(3, {{QStringLiteral("OBSERVACAO"), QStringLiteral("G.OBSERVACAO")},
+                      {QStringLiteral("ORDEM"), QStringLiteral("G.OBSERVACAO")}}),
+            QStringLiteral("  FROM (SELECT DISTINCT '(' || GI.CODIGO_GRUPO_ICMS || ') ' || IG.OBSERVACAO OBSERVACAO"),
+            origem,
+            QStringLiteral(" WHERE I.SEQUENCIAL_NOTA_SAIDA = :SEQ_NOTA AND IG.OBSERVACAO IS NOT NULL) G"),
+            QStringLiteral("UNION ALL"),
+            lista(4, {{QStringLiteral("OBSERVACAO"), QStringLiteral("N.OBSERVACOES")}}),
+            QStringLiteral("  FROM TALVO_MAT.NOTA_SAIDA N WHERE N.SEQUENCIAL_NOTA_SAIDA = :SEQ_NOTA AND N.OBSERVACOES IS NOT NULL"),
+            QStringLiteral("UNION ALL"),
+            lista(5, {{QStringLiteral("OBSERVACAO"),
+                       QStringLiteral("'PRODUTO ' || P.CODIGO_PRODUTO || RPAD('(' || P.DESCRICAO || ')', 35)"
+                                      " || '  B.C.S.T.: ' || TO_CHAR(%1, '99990D99')"
+                                      " || '    ICMS ST RETIDO: ' || TO_CHAR(%1 * NVL(B.ALIQUOTA_RETENCAO, 0) / 100, '99990D99')")
+                           .arg(baseRetencao)},
+                      {QStringLiteral("ORDEM"), QStringLiteral("P.CODIGO_PRODUTO")}}),
+            QStringLiteral("  FROM TALVO_VEN.ITEM_SAIDA_PRODUTO I"),
+            QStringLiteral("  JOIN TALVO_VEN.PRODUTO P ON P.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO"),
+            QStringLiteral("  JOIN TALVO_VEN.PRODUTO B ON B.CODIGO_MATERIAL = P.CODIGO_MATERIAL AND B.QUANTIDADE_CAIXA = 1"),
+            QStringLiteral(" WHERE I.SEQUENCIAL_NOTA_SAIDA = :SEQ_NOTA AND B.SUBSTITUICAO_RETENCAO = 1"),
+            QStringLiteral(" GROUP BY P.CODIGO_PRODUTO, P.DESCRICAO, B.VALOR_UNITARIO_RETENCAO, B.ALIQUOTA_RETENCAO"),
+            QStringLiteral(") U ORDER BY U.TIPO, U.CODIGO_UNIDADE_MEDIDA, U.NOME_LINHA, U.CODIGO_PRODUTO, U.ORDEM"),
+        });
+    }
     consulta(this, QStringLiteral("Q_Item_Nota_MetodoC"), {
         QStringLiteral("SELECT /*PRG#4492*/ P.CODIGO_PRODUTO,"),
         QStringLiteral("       DECODE(NVL(P.TIPO_FRETE, 'C'), 'C', 1, 'F', 2, 'S', 3, 1) TIPO_FRETE,"),

@@ -70,6 +70,7 @@ void registerPkgDevolucaoPedido(oracle::Registry& registry);
 void registerSaldoProdutoNsExpLote(oracle::Registry& registry);
 void registerPkgNotaSaidaTitulo(oracle::Registry& registry);
 void registerPkgTabelaPreco(oracle::Registry& registry);
+void registerPkgItemSaidaProduto(oracle::Registry& registry);
 
 // The first column of the first row, or null when there is none. Runs in the
 // caller's transaction.

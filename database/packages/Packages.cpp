@@ -76,6 +76,7 @@ void registerPackages()
         registerSaldoProdutoNsExpLote(r);
         registerPkgNotaSaidaTitulo(r);
         registerPkgTabelaPreco(r);
+        registerPkgItemSaidaProduto(r);
     });
 }
 

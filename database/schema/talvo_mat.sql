@@ -472,6 +472,7 @@ CREATE TABLE talvo_mat.material (
   codigo_almoxarifado    NUMBER(6),
   id_classificacao_fiscal NUMBER(10),
   descricao_produto_anp  VARCHAR2(100),
+  codigo_grupo_material  NUMBER(6),
   CONSTRAINT pk_material PRIMARY KEY (codigo_material)
 );
 

@@ -13,6 +13,7 @@ CREATE TABLE talvo_pec.propriedade_rural (
   nome                  VARCHAR2(100),
   cpf_cnpj              VARCHAR2(18),
   bairro               VARCHAR2(60),
+  uf                   VARCHAR2(2),
   CONSTRAINT pk_propriedade_rural PRIMARY KEY (id_propriedade_rural)
 );-- Schema TALVO_PEC: road freight bills (CTRC), their transported invoices, cargo
 -- manifests, freight prices, cargo natures and rural properties.

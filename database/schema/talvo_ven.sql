@@ -130,6 +130,9 @@ CREATE TABLE talvo_ven.produto (
   permite_carregar_producao_dia  NUMBER(1) DEFAULT 0,
   substituicao_pis_cofins   NUMBER(1) DEFAULT 0,
   peso_liquido              NUMBER(15,3),
+  substituicao_retencao     NUMBER(1) DEFAULT 0,
+  valor_unitario_retencao   NUMBER(15,6),
+  aliquota_retencao         NUMBER(7,4),
   CONSTRAINT pk_produto PRIMARY KEY (sequencial_produto)
 );
 
@@ -201,6 +204,9 @@ CREATE TABLE talvo_ven.item_grupo_icms (
   reducao_substituicao          NUMBER(7,4),
   icms_interno                  NUMBER(7,4),
   agregar_ipi_icms              NUMBER(1),
+  margem_lucro                  NUMBER(7,4),
+  anulacao_proporcional         NUMBER(7,4),
+  desconta_diferenca_icms       NUMBER(1) DEFAULT 0,
   observacao                    VARCHAR2(4000),
   CONSTRAINT pk_item_grupo_icms PRIMARY KEY (sequencial_item_grupo_icms)
 );

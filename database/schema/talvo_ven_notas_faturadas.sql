@@ -14,3 +14,16 @@ CREATE TABLE talvo_ven.conta_corrente_entidade (
   valor                       NUMBER(15,2),
   CONSTRAINT pk_ven_conta_corrente_entidade PRIMARY KEY (id_conta_corrente_entidade)
 );
+
+-- Material groups and product lines, by which the order-line print groups its items.
+CREATE TABLE talvo_mat.grupo_material (
+  codigo_grupo_material  NUMBER(6) NOT NULL,
+  descricao              VARCHAR2(100),
+  CONSTRAINT pk_grupo_material PRIMARY KEY (codigo_grupo_material)
+);
+
+CREATE TABLE talvo_ven.linha (
+  sequencial_linha  NUMBER(10) NOT NULL,
+  descricao         VARCHAR2(100),
+  CONSTRAINT pk_ven_linha PRIMARY KEY (sequencial_linha)
+);

@@ -649,7 +649,7 @@ TEST_F(JanelaNotasFaturadas, ThePrintContextOffersItsFieldsComponentsAndQueriesB
                              "Q_Duplicata_Marchant", "Q_DuplicataSemTitulo", "Q_Receituario", "Q_Ordem_Carregamento",
                              "Q_Doc", "Q_Tit", "Q_Item", "Q_Item_Nota_Ferraldo", "Q_Observacao_MetodoC",
                              "Q_ObservacaoMarchant", "Q_Obs_Quebral", "Q_Frete", "Q_VerificaReducao",
-                             "Q_Item_Nota_Zoltara"}) {
+                             "Q_Item_Nota_Zoltara", "Q_Item_Pedido"}) {
         SCOPED_TRACE(nome);
         db::Query* q = forma.query(QString::fromLatin1(nome));
         ASSERT_NE(q, nullptr);
@@ -1536,6 +1536,124 @@ TEST_F(JanelaNotasFaturadas, TheBlocksAndObservationsReadDiscountsDeliveryPlaceS
     EXPECT_EQ(ordem->FieldByName(QStringLiteral("CODIGO_PRODUTO"))->AsString(), "0101");
     ordem->Next();
     EXPECT_EQ(ordem->FieldByName(QStringLiteral("CODIGO_PRODUTO"))->AsString(), "0102");
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+}
+
+} // namespace
+} // namespace talvo::test
+
+namespace talvo::test {
+namespace {
+
+// Order lines of note 2: items ordered by unit, line and code with the base product's group
+// row for the region (the rural property's state once the note has one), its discounts, the
+// group observation, its observation and the retained ICMS of the products whose base product
+// retains. Note 1's item, batch, discount and observation, the group row of another region
+// and the product without retention must stay out.
+TEST_F(JanelaNotasFaturadas, TheOrderLinesCarryBatchesGroupsObservationsAndRetainedIcms)
+{
+    for (const char* sql : {
+             "INSERT INTO talvo_mat.estado (uf, nome, codigo_regiao_uf) VALUES ('AM', 'AMAZONAS', 'NO')",
+             "INSERT INTO talvo_mat.estado (uf, nome, codigo_regiao_uf) VALUES ('SP', 'SAO PAULO', 'SE')",
+             "INSERT INTO talvo_mat.estado (uf, nome, codigo_regiao_uf) VALUES ('PR', 'PARANA', 'SU')",
+             "UPDATE talvo_fin.cliente SET uf = 'SP' WHERE codigo_cliente = 1",
+             "UPDATE talvo_fin.cliente SET uf = 'AM' WHERE codigo_cliente = 2",
+             "UPDATE talvo_mat.nota_saida SET observacoes = 'OBS DA NOTA' WHERE sequencial_nota_saida = 2",
+             "UPDATE talvo_mat.nota_saida SET observacoes = 'OUTRA NOTA' WHERE sequencial_nota_saida = 1",
+             "INSERT INTO talvo_fis.situacao_tributaria (codigo_situacao_tributaria, substituicao_tributaria) VALUES ('S10', 1)",
+             "INSERT INTO talvo_fis.situacao_tributaria (codigo_situacao_tributaria, substituicao_tributaria) VALUES ('S00', 0)",
+             "INSERT INTO talvo_ven.grupo_icms (sequencial_grupo_icms, codigo_grupo_icms) VALUES (5, 'G5')",
+             "INSERT INTO talvo_ven.item_grupo_icms (sequencial_item_grupo_icms, sequencial_grupo_icms, destino, "
+             "sequencial_categoria_pedido, aliquota, margem_lucro, reducao_substituicao, anulacao_proporcional, "
+             "icms_interno, observacao) VALUES (1, 5, 'NO', 1, 12, 30, 10, 5, 17, 'OBS NORTE')",
+             "INSERT INTO talvo_ven.item_grupo_icms (sequencial_item_grupo_icms, sequencial_grupo_icms, destino, "
+             "sequencial_categoria_pedido, aliquota, observacao) VALUES (2, 5, 'SE', 1, 18, 'OBS SUDESTE')",
+             "INSERT INTO talvo_ven.item_grupo_icms (sequencial_item_grupo_icms, sequencial_grupo_icms, destino, "
+             "sequencial_categoria_pedido, aliquota, margem_lucro, reducao_substituicao, anulacao_proporcional, "
+             "icms_interno, observacao) VALUES (3, 5, 'SU', 1, 7, 30, 10, 5, 17, 'OBS SUL')",
+             "INSERT INTO talvo_mat.grupo_material (codigo_grupo_material, descricao) VALUES (7, 'CARNES')",
+             "INSERT INTO talvo_mat.material (codigo_material, descricao, codigo_grupo_material) VALUES (1, 'PICANHA', 7)",
+             "INSERT INTO talvo_mat.material (codigo_material, descricao, codigo_grupo_material) VALUES (2, 'FILE', 7)",
+             "INSERT INTO talvo_ven.linha (sequencial_linha, descricao) VALUES (3, 'BOVINOS')",
+             "INSERT INTO talvo_ven.linha (sequencial_linha, descricao) VALUES (4, 'AVES')",
+             "INSERT INTO talvo_ven.produto (sequencial_produto, codigo_produto, descricao, descricao_faturamento, "
+             "codigo_material, quantidade_caixa, sequencial_grupo_icms, sequencial_linha, observacao, "
+             "substituicao_retencao, valor_unitario_retencao, aliquota_retencao) "
+             "VALUES (1, '0101', 'PICANHA', 'PICANHA BOVINA', 1, 1, 5, 3, 'RESFRIADO ', 1, 2.5, 12)",
+             "INSERT INTO talvo_ven.produto (sequencial_produto, codigo_produto, descricao, descricao_faturamento, "
+             "codigo_material, quantidade_caixa, sequencial_linha) VALUES (2, '0102', 'PICANHA CAIXA', 'PICANHA CX', 1, 10, 3)",
+             "INSERT INTO talvo_ven.produto (sequencial_produto, codigo_produto, descricao, descricao_faturamento, "
+             "codigo_material, quantidade_caixa, sequencial_grupo_icms, sequencial_linha) "
+             "VALUES (3, '0201', 'FILE', 'FILE FRANGO', 2, 1, 5, 4)",
+             "INSERT INTO talvo_ven.item_saida_produto (id_item_saida_produto, sequencial_nota_saida, sequencial_produto, "
+             "quantidade, valor_unitario, desconto, codigo_unidade_medida, codigo_situacao_tributaria) "
+             "VALUES (11, 2, 1, 10, 20, 10, 'KG', 'S10')",
+             "INSERT INTO talvo_ven.item_saida_produto (id_item_saida_produto, sequencial_nota_saida, sequencial_produto, "
+             "quantidade, valor_unitario, codigo_unidade_medida, codigo_situacao_tributaria) VALUES (12, 2, 2, 2, 100, 'CX', 'S00')",
+             "INSERT INTO talvo_ven.item_saida_produto (id_item_saida_produto, sequencial_nota_saida, sequencial_produto, "
+             "quantidade, valor_unitario, codigo_unidade_medida, codigo_situacao_tributaria) VALUES (13, 2, 3, 1, 50, 'KG', 'S10')",
+             "INSERT INTO talvo_ven.item_saida_produto (id_item_saida_produto, sequencial_nota_saida, sequencial_produto, "
+             "quantidade, valor_unitario, codigo_unidade_medida) VALUES (14, 1, 1, 3, 20, 'KG')",
+             "INSERT INTO talvo_ven.item_saida_produto_lote (id_item_saida_produto_lote, id_item_saida_produto, lote) "
+             "VALUES (1, 11, 'L2')",
+             "INSERT INTO talvo_ven.item_saida_produto_lote (id_item_saida_produto_lote, id_item_saida_produto, lote) "
+             "VALUES (2, 11, 'L1')",
+             "INSERT INTO talvo_ven.item_saida_produto_lote (id_item_saida_produto_lote, id_item_saida_produto, lote) "
+             "VALUES (3, 11, 'L2')",
+             "INSERT INTO talvo_ven.item_saida_produto_lote (id_item_saida_produto_lote, id_item_saida_produto, lote) "
+             "VALUES (4, 14, 'LX')",
+             "INSERT INTO talvo_mat.nota_saida_desconto (id_nota_saida_desconto, sequencial_nota_saida, tipo, percentual, "
+             "valor) VALUES (1, 2, 'PR', 5, 10)",
+             "INSERT INTO talvo_mat.nota_saida_desconto (id_nota_saida_desconto, sequencial_nota_saida, tipo, percentual, "
+             "valor) VALUES (2, 2, 'ES', 1, 2)",
+             "INSERT INTO talvo_mat.nota_saida_desconto (id_nota_saida_desconto, sequencial_nota_saida, tipo, percentual, "
+             "valor) VALUES (3, 1, 'CO', 9, 99)",
+             "INSERT INTO talvo_pec.propriedade_rural (id_propriedade_rural, id_entidade, descricao, uf) "
+             "VALUES (1, 1, 'SITIO', 'PR')",
+         })
+        db->Execute(QString::fromUtf8(sql));
+    carga(7, 1);
+    TF_Nota_Faturada janela(nullptr, &contexto);
+    plugin::PrintForm& forma = janela;
+    auto linhas = [&forma]() {
+        db::Query* q = forma.query(QStringLiteral("Q_Item_Pedido"));
+        q->Close();
+        q->ParamByName(QStringLiteral("SEQ_NOTA"))->SetAsFloat(2);
+        q->Open();
+        QStringList out;
+        for (; !q->Eof(); q->Next()) {
+            QStringList cols;
+            for (const char* c : {"ID_ITEM_SAIDA_PRODUTO", "CODIGO_PRODUTO", "NOME_PRODUTO", "NOME_GRUPO", "NOME_LINHA",
+                                  "CODIGO_ICMS", "ALIQUOTA_ICMS", "VALOR_UNITARIO", "VALOR_TOTAL_PRODUTO",
+                                  "OBSERVACAO_PRODUTO", "VALOR_SUBSTITUICAO", "OBSERVACAO"})
+                cols << q->FieldByName(QString::fromLatin1(c))->AsString();
+            out << cols.join(u'|');
+        }
+        return out;
+    };
+    // Base units: 10 of the base product and 2 boxes of 10; base 2.5 a unit, 12% retained.
+    const QString retencao = QStringLiteral("0||||||0|0|0||0|PRODUTO %1%2  B.C.S.T.: %3    ICMS ST RETIDO: %4");
+    // 180 x 1.3 x 0.9 x 0.95 x 17% - 180 x 12% = 12.41; 50 likewise gives 3.45.
+    const QStringList norte{
+        "12|0102|PICANHA CX|CARNES|BOVINOS|(G5)|12|100|200||0|",
+        "13|0201|FILE FRANGO|CARNES|AVES|(G5)|12|50|50||3,45|",
+        "11|0101|PICANHA BOVINA|CARNES|BOVINOS|(G5)|12|20|180|RESFRIADO L1, L2|12,41|",
+        "0||DESCONTO PROMOCIONAL||||0|5|10||0|",
+        "0||(#) DESCONTO ESPECIAL||||0|1|2||0|",
+        "0||||||0|0|0||0|(G5) OBS NORTE",
+        "0||||||0|0|0||0|OBS DA NOTA",
+        retencao.arg(QStringLiteral("0101"), QStringLiteral("(PICANHA)").leftJustified(35), QStringLiteral("    25,00"),
+                     QStringLiteral("     3,00")),
+        retencao.arg(QStringLiteral("0102"), QStringLiteral("(PICANHA CAIXA)").leftJustified(35),
+                     QStringLiteral("    50,00"), QStringLiteral("     6,00")),
+    };
+    EXPECT_EQ(linhas().join(u'\n'), norte.join(u'\n'));
+    // On a rural property the group row of the property's state.
+    db->Execute(QStringLiteral("UPDATE talvo_mat.nota_saida SET id_propriedade_rural = 1 WHERE sequencial_nota_saida = 2"));
+    const QStringList sul = linhas();
+    ASSERT_EQ(sul.size(), norte.size());
+    EXPECT_EQ(sul[2], "11|0101|PICANHA BOVINA|CARNES|BOVINOS|(G5)|7|20|180|RESFRIADO L1, L2|21,41|");
+    EXPECT_EQ(sul[5], "0||||||0|0|0||0|(G5) OBS SUL");
     EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
 }
 
