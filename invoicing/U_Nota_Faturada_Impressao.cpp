@@ -9,6 +9,7 @@
 #include "platform/db/Query.h"
 #include "platform/textprint/TRDprint.h"
 #include "platform/ui/Guard.h"
+
 #include <QHash>
 
 namespace talvo::invoicing {
@@ -396,7 +397,7 @@ void TF_Nota_Faturada::criaContextoImpressao()
                                       " 'CO', 'DESCONTO CONCEDIDO', 'TR', 'DESCONTO PROMOCIONAL **', NULL)")},
                       {QStringLiteral("VALOR_UNITARIO"), QStringLiteral("NVL(D.PERCENTUAL, 0)")},
                       {QStringLiteral("VALOR_TOTAL_PRODUTO"), QStringLiteral("NVL(D.VALOR, 0)")},
-                      {QStringLiteral("ORDEM"), QStringLiteral("TO_CHAR(D.ID_NOTA_SAIDA_DESCONTO)")}}),
+                      {QStringLiteral("ORDEM"), QStringLiteral("LPAD(TO_CHAR(D.ID_NOTA_SAIDA_DESCONTO), 12, '0')")}}),
             QStringLiteral("  FROM TALVO_MAT.NOTA_SAIDA_DESCONTO D WHERE D.SEQUENCIAL_NOTA_SAIDA = :SEQ_NOTA"),
             QStringLiteral("UNION ALL"),
             lista(3, {{QStringLiteral("OBSERVACAO"), QStringLiteral("G.OBSERVACAO")},
