@@ -401,7 +401,7 @@ TEST_F(NotaSaida, ItemNovoTomaNaturezaEAliquotasDoGrupoIcms)
     EXPECT_EQ(itens.FieldByName(QStringLiteral("DESCRICAO_TIPO_UNIDADE"))->AsString(), QStringLiteral("Peso"));
     EXPECT_TRUE(respostas.messages().empty());
 
-    // Category 3 has no row: the item stays in insert, with the Part's message.
+    // Category 3 has no row: the item stays in insert, with the missing ICMS group message.
     notas->FieldByName(QStringLiteral("SEQUENCIAL_CATEGORIA_PEDIDO"))->SetAsFloat(3);
     itens.Append();
     itens.FieldByName(QStringLiteral("CODIGO_PRODUTO"))->SetAsString(QStringLiteral("1001"));
