@@ -3,6 +3,7 @@
 
 #include "framework/C_FiltroGlobal.h"
 #include "fuzz/FuzzDatabase.h"
+#include "platform/oracle/Sqlite.h"
 
 #include <sqlite3.h>
 
@@ -68,7 +69,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         sql.replace(QLatin1Char(':') + par.nome, QStringLiteral("?%1").arg(valores.size() + 1));
         valores.push_back(par.valor);
     }
-    sqlite3_set_authorizer(c.handle(), onlyTheList, nullptr);
+    sqlite3_set_authorizer(oracle::sqliteHandle(c), onlyTheList, nullptr);
     std::unique_ptr<oracle::Statement> st;
     {
         fuzz::OneSecond limit(c);
@@ -82,7 +83,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
     }
     st.reset();
-    sqlite3_set_authorizer(c.handle(), nullptr, nullptr);
+    sqlite3_set_authorizer(oracle::sqliteHandle(c), nullptr, nullptr);
     if (fuzz::snapshot(c) != db.pristine())
         std::abort();
     return 0;

@@ -4,6 +4,7 @@
 // benchmark gives the ratio of the dataset's open and walk to the raw walk.
 
 #include "platform/db/Query.h"
+#include "platform/oracle/Sqlite.h"
 
 #include <QDir>
 #include <QDateTime>
@@ -54,7 +55,7 @@ const Fixture& fixture()
         }
         conn->commit();
         sqlite3_stmt* st = nullptr;
-        sqlite3_prepare_v2(conn->handle(), "select name from sqlite_schema where type = 'table' and upper(name) like '%WALK_T'",
+        sqlite3_prepare_v2(talvo::oracle::sqliteHandle(*conn), "select name from sqlite_schema where type = 'table' and upper(name) like '%WALK_T'",
                            -1, &st, nullptr);
         std::string table = "walk_t";
         if (sqlite3_step(st) == SQLITE_ROW)

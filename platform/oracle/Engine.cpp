@@ -4,6 +4,7 @@
 #include "platform/oracle/Internal.h"
 #include "platform/oracle/Registry.h"
 #include "platform/oracle/Sql.h"
+#include "platform/oracle/Sqlite.h"
 
 #include <sqlite3.h>
 
@@ -205,6 +206,16 @@ ColumnKind kindOfDecl(const char* decl, int& size, int& precision, int& scale)
 }
 
 class SqliteConnection;
+
+// Engine steps between two questions to an interrupt check: often enough to stop within
+// milliseconds, rare enough to cost nothing measurable.
+constexpr int kStepsBetweenChecks = 4000;
+
+int askInterrupt(void* check)
+{
+    const auto* interrupt = static_cast<const std::function<bool()>*>(check);
+    return (*interrupt)() ? 1 : 0;
+}
 class LinkedConnection;
 
 std::atomic<std::uint64_t> schemaVersions{0};
@@ -401,7 +412,11 @@ public:
     }
 
     SessionState& session() override { return session_; }
-    sqlite3* handle() override { return db_; }
+    void setInterruptCheck(const std::function<bool()>* interrupt) override
+    {
+        sqlite3_progress_handler(db_, interrupt ? kStepsBetweenChecks : 0, interrupt ? askInterrupt : nullptr,
+                                 const_cast<std::function<bool()>*>(interrupt));
+    }
     Connection* link(std::string_view name) override;
 
     // LOCK TABLE: the file's write lock (SQLite locks the file, not the table), held to
@@ -1595,7 +1610,8 @@ public:
         session_.fixedNow = owner_.session_.fixedNow;
         return session_;
     }
-    sqlite3* handle() override { return owner_.db_; }
+    void setInterruptCheck(const std::function<bool()>* interrupt) override { owner_.setInterruptCheck(interrupt); }
+    SqliteConnection& owner() { return owner_; }
     Connection* link(std::string_view name) override { return owner_.link(name); }
     std::uint64_t schemaVersion() const override { return owner_.schemaVersion(); }
 
@@ -1633,6 +1649,15 @@ SqliteConnection::~SqliteConnection()
 }
 
 } // namespace
+
+sqlite3* sqliteHandle(Connection& connection)
+{
+    if (auto* c = dynamic_cast<SqliteConnection*>(&connection))
+        return c->db_;
+    if (auto* l = dynamic_cast<LinkedConnection*>(&connection))
+        return l->owner().db_;
+    return nullptr;
+}
 
 void setBlockRunner(BlockRunner runner)
 {

@@ -17,8 +17,6 @@
 #include <string>
 #include <string_view>
 
-struct sqlite3;
-
 namespace talvo::oracle {
 
 // A database error in Oracle's form: text "ORA-nnnnn: ..." and its number.
@@ -48,8 +46,16 @@ struct ColumnInfo {
     int scale = -1;        // -1: not declared
 };
 
+// Where the emulated server keeps its data: the embedded SQLite file (one machine, one
+// writer at a time) or a PostgreSQL server shared by every desktop of a plant.
+enum class Target { Embedded, Postgres };
+
 struct Options {
-    std::string path;                 // the database file
+    Target target = Target::Embedded;
+    std::string path;                 // Embedded: the database file
+    // Postgres: the libpq connection string ("host=... dbname=... user=..."); the
+    // password comes from the user's ~/.pgpass or is typed, never from here.
+    std::string connection;
     std::string masterPath;           // the file behind the @MASTER link; empty: none
     int busyTimeoutMs = 2000;         // a write blocked longer than this fails with an error
     // How long a plain LOCK TABLE waits for the session that holds the table before it
@@ -174,7 +180,10 @@ public:
     virtual void rollbackTo(const std::string& name) = 0;
 
     virtual SessionState& session() = 0;
-    virtual sqlite3* handle() = 0;
+
+    // While set, `interrupt` is asked now and then during every statement this connection
+    // runs; when it answers true the statement stops with ORA-01013. nullptr clears it.
+    virtual void setInterruptCheck(const std::function<bool()>* interrupt) = 0;
 
     // The far side of a database link ("MASTER", or a name of Options::links), nullptr
     // when the link is not configured. Statements prepared on it read and write the

@@ -2,33 +2,17 @@
 
 #include "platform/oracle/Engine.h"
 
-#include <sqlite3.h>
-
 namespace talvo::oracle {
-
-namespace {
-
-// Engine steps between two questions: often enough to stop within milliseconds, rare
-// enough to cost nothing measurable.
-constexpr int kStepsBetweenChecks = 4000;
-
-int askInterrupt(void* watch)
-{
-    const auto* interrupt = static_cast<const std::function<bool()>*>(watch);
-    return (*interrupt)() ? 1 : 0;
-}
-
-} // namespace
 
 StatementWatch::StatementWatch(Connection& connection, std::function<bool()> interrupt)
     : connection_(connection), interrupt_(std::move(interrupt))
 {
-    sqlite3_progress_handler(connection_.handle(), kStepsBetweenChecks, askInterrupt, &interrupt_);
+    connection_.setInterruptCheck(&interrupt_);
 }
 
 StatementWatch::~StatementWatch()
 {
-    sqlite3_progress_handler(connection_.handle(), 0, nullptr, nullptr);
+    connection_.setInterruptCheck(nullptr);
 }
 
 } // namespace talvo::oracle
