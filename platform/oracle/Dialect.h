@@ -77,5 +77,9 @@ public:
 
 // The embedded target: SQLite with the functions Functions.cpp registers.
 const Dialect& sqliteDialect();
+// The shared server: PostgreSQL with the runtime schema of postgresRuntimeSchema().
+const Dialect& postgresDialect();
+// The SQL script that installs the runtime schema on an empty database.
+const char* postgresRuntimeSchema();
 
 } // namespace talvo::oracle::sql

@@ -1684,15 +1684,15 @@ std::unique_ptr<Connection> Connection::open(const Options& options)
 {
     // The product's role is known to the server by the deployment's setting, the
     // same one the clients read; it never lives in code.
-    if (options.rolePasswords.count("TALVO_USER") == 0) {
+    Options o = options;
+    if (o.rolePasswords.count("TALVO_USER") == 0) {
         const QString password = deployedRolePassword();
-        if (!password.isEmpty()) {
-            Options withRole = options;
-            withRole.rolePasswords["TALVO_USER"] = password.toStdString();
-            return std::make_unique<SqliteConnection>(withRole);
-        }
+        if (!password.isEmpty())
+            o.rolePasswords["TALVO_USER"] = password.toStdString();
     }
-    return std::make_unique<SqliteConnection>(options);
+    if (o.target == Target::Postgres)
+        return detail::openPostgres(o);
+    return std::make_unique<SqliteConnection>(o);
 }
 
 void Connection::executeScript(std::string_view script)

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <unordered_map>
 
@@ -28,6 +29,9 @@ struct Core {
     };
     std::unordered_map<std::string, Link> links;
 };
+
+// The shared-server target's connection (PgEngine.cpp).
+std::unique_ptr<Connection> openPostgres(const Options& options);
 
 void registerFunctions(sqlite3* db, Core* core);
 // Makes a registered table function selectable on this connection.
