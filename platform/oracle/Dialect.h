@@ -73,6 +73,10 @@ public:
     // `table` is the stored name without quotes; `columns` upper case, comma-separated.
     virtual std::vector<std::string> recordConstraint(const std::string& table, const std::string& columns,
                                                       const std::string& name) const = 0;
+
+    // Whether a routine call whose arguments are all binds or constants is left to the
+    // caller: evaluated once per execution and sent as a parameter (Translation::clientCalls).
+    virtual bool clientCalls() const { return false; }
 };
 
 // The embedded target: SQLite with the functions Functions.cpp registers.

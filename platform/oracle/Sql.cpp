@@ -151,6 +151,8 @@ public:
         for (const Token& tok : t_)
             if (tok.type == TokType::Quoted)
                 out_.quotedNames.insert(tok.upper);
+        if (d_.clientCalls())
+            numberParameters();
         // How often each sequence is named: a row takes one NEXTVAL however many times
         // it names the sequence, and its CURRVAL is that value too.
         for (int i = 2; i < int(t_.size()); ++i) {
@@ -1734,9 +1736,84 @@ private:
         return {};
     }
 
-    // A registered routine: a call on this side, or one naming the link on the other.
-    std::string routineCall(const std::string& qualified, const std::string& link, const std::string& args) const
+    // The index the engine gives each parameter token (SQLite's rule: ?NNN is NNN, a bare
+    // ? the next after the largest so far, a name the next on its first use).
+    void numberParameters()
     {
+        std::map<std::string, int> named;
+        for (int i = 0; i < int(t_.size()); ++i) {
+            if (t_[i].type != TokType::Param)
+                continue;
+            const std::string& p = t_[i].text;
+            int n;
+            if (p == "?")
+                n = parameters_ + 1;
+            else if (p[0] == '?')
+                n = std::atoi(p.c_str() + 1);
+            else {
+                auto it = named.find(p);
+                n = it != named.end() ? it->second : (named[p] = parameters_ + 1);
+            }
+            parameterAt_[i] = n;
+            parameters_ = std::max(parameters_, n);
+        }
+    }
+
+    // An argument the caller can evaluate before the statement runs: a bind or a literal.
+    bool clientArg(std::pair<int, int> range, ClientArg& arg) const
+    {
+        auto [b, e] = range;
+        if (b < 0) {  // left out: its default
+            arg.literal = "NULL";
+            return true;
+        }
+        while (e - b > 2 && t_[b].type == TokType::LParen && match_[b] == e - 1) {
+            ++b;
+            --e;
+        }
+        if (e - b == 1) {
+            const Token& t = t_[b];
+            if (t.type == TokType::Param) {
+                arg.bind = parameterAt_.at(b);
+                return true;
+            }
+            if (t.type == TokType::String || t.type == TokType::Number) {
+                arg.literal = t.text == "''" ? "NULL" : t.text;
+                return true;
+            }
+            if (word(b, e, "NULL")) {
+                arg.literal = "NULL";
+                return true;
+            }
+            return false;
+        }
+        if (e - b == 2 && (isOp(b, e, "-") || isOp(b, e, "+")) && t_[b + 1].type == TokType::Number) {
+            arg.literal = (t_[b].text == "-" ? "-" : "") + t_[b + 1].text;
+            return true;
+        }
+        return false;
+    }
+
+    // A registered routine: a call on this side, or one naming the link on the other.
+    // A dialect may take it as a parameter the caller fills when every argument is known
+    // before the statement runs.
+    std::string routineCall(const std::string& qualified, const std::string& link, const std::string& args,
+                            const std::vector<std::pair<int, int>>& ranges = {})
+    {
+        if (d_.clientCalls() && !inView_ && !inTableDdl_ && (out_.kind == Kind::Query || out_.kind == Kind::Dml)) {
+            ClientCall call{qualified, link, {}, 0};
+            bool known = true;
+            for (size_t a = 0; known && a < ranges.size(); ++a) {
+                ClientArg arg;
+                known = clientArg(ranges[a], arg);
+                call.args.push_back(arg);
+            }
+            if (known) {
+                call.parameter = parameters_ + int(out_.clientCalls.size()) + 1;
+                out_.clientCalls.push_back(call);
+                return "?" + std::to_string(call.parameter);
+            }
+        }
         const std::string tail = sqlString(qualified) + (args.empty() ? "" : ", " + args);
         return link.empty() ? fn(Helper::Call, tail) : fn(Helper::LinkCall, sqlString(link) + ", " + tail);
     }
@@ -1782,7 +1859,9 @@ private:
                 if (!knownFunction(f) && cat_.routineQualified)
                     r = cat_.routineQualified(f);
                 if (!r.empty()) {
-                    text = routineCall(r, through, routineArgs(r, lp + 1, close));
+                    std::vector<std::pair<int, int>> ranges;
+                    const std::string args = routineArgs(r, lp + 1, close, &ranges);
+                    text = routineCall(r, through, args, ranges);
                 } else {
                     text = t_[lp - 1].text + "(" + expr(lp + 1, close) + ")";
                 }
@@ -1801,21 +1880,26 @@ private:
             r = cat_.routineQualified(q);
         if (r.empty())
             fail(904, "\"" + q + "\": invalid identifier", text_);
-        p.push_back({Piece::Operand, routineCall(r, through, routineArgs(r, lp + 1, close))});
+        std::vector<std::pair<int, int>> ranges;
+        const std::string args = routineArgs(r, lp + 1, close, &ranges);
+        p.push_back({Piece::Operand, routineCall(r, through, args, ranges)});
         return after;
     }
 
     // The arguments of a registered routine, named ones (p_nota => 1) put in their
     // places by the routine's parameter names; one left out is NULL (its default).
-    std::string routineArgs(const std::string& qualified, int b, int e)
+    // `ranges` gets each argument's tokens in its place ({-1, -1} for one left out).
+    std::string routineArgs(const std::string& qualified, int b, int e, std::vector<std::pair<int, int>>* ranges)
     {
         const auto parts = splitCommas(b, e);
         auto named = [&](std::pair<int, int> a) {
             return a.second - a.first > 2 && (t_[a.first].type == TokType::Word || t_[a.first].type == TokType::Quoted)
                 && isOp(a.first + 1, a.second, "=>");
         };
-        if (std::none_of(parts.begin(), parts.end(), named))
+        if (std::none_of(parts.begin(), parts.end(), named)) {
+            *ranges = parts;
             return expr(b, e);
+        }
         std::vector<std::string> names;
         if (cat_.parameterNames)
             names = cat_.parameterNames(qualified);
@@ -1823,6 +1907,7 @@ private:
             fail(6553, "PLS-306: wrong number or types of arguments in call to '" + qualified + "'", text_);
         };
         std::vector<std::string> placed(names.size());
+        ranges->assign(names.size(), {-1, -1});
         int position = 0;
         for (auto a : parts) {
             int k = position++;
@@ -1836,9 +1921,12 @@ private:
             if (k >= int(placed.size()) || !placed[std::size_t(k)].empty())
                 wrong();
             placed[std::size_t(k)] = expr(a.first, a.second);
+            (*ranges)[std::size_t(k)] = a;
         }
-        while (!placed.empty() && placed.back().empty())
+        while (!placed.empty() && placed.back().empty()) {
             placed.pop_back();
+            ranges->pop_back();
+        }
         std::string out;
         for (const std::string& arg : placed)
             out += (out.empty() ? "" : ", ") + (arg.empty() ? std::string("NULL") : arg);
@@ -2604,6 +2692,8 @@ private:
     std::vector<std::set<std::string>> cte_;
     std::vector<std::string> constraints_;
     int nextSlot_;
+    int parameters_ = 0;                // the statement's own parameters (client calls only)
+    std::map<int, int> parameterAt_;    // by token index
     bool inView_ = false;
     struct SequenceUse {
         int names = 0;     // NEXTVAL and CURRVAL of the sequence in the statement
