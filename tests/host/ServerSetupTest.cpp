@@ -6,6 +6,8 @@
 #include "platform/db/Database.h"
 #include "platform/oracle/ServerLogin.h"
 #include "platform/oracle/Setup.h"
+#include "tests/support/PgTestServer.h"
+#include "tests/support/TestPaths.h"
 
 #include <QString>
 #include <gtest/gtest.h>
@@ -13,9 +15,16 @@
 
 #include <atomic>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
+#include <mutex>
+#include <poll.h>
 #include <stdexcept>
 #include <string>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -104,6 +113,234 @@ TEST(ServerLogin, TheDatabaseRefusesParametersItCannotLogInWith)
 
 namespace {
 
+// A server that asks every login for a password (in clear, the simplest exchange) and
+// takes only `accepted`; it keeps what each login sent. On a Unix socket of its own.
+class PasswordServer {
+public:
+    explicit PasswordServer(std::string accepted) : accepted_(std::move(accepted))
+    {
+        static std::atomic<int> n{0};
+        dir_ = test::tempDir() + "/pwserver" + std::to_string(++n);
+        ::mkdir(dir_.c_str(), 0700);
+        const std::string path = dir_ + "/.s.PGSQL.5999";
+        ::unlink(path.c_str());
+        listener_ = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_un addr{};
+        addr.sun_family = AF_UNIX;
+        std::strncpy(addr.sun_path, path.c_str(), sizeof(addr.sun_path) - 1);
+        if (::bind(listener_, reinterpret_cast<sockaddr*>(&addr), sizeof(addr)) != 0 || ::listen(listener_, 8) != 0)
+            throw std::runtime_error("the password server cannot listen on " + path);
+        thread_ = std::thread([this] { serve(); });
+    }
+    ~PasswordServer()
+    {
+        stop_ = true;
+        thread_.join();
+        ::close(listener_);
+    }
+
+    std::string connection() const { return "host=" + dir_ + " port=5999 user=ana dbname=talvo sslmode=disable gssencmode=disable"; }
+    std::vector<std::string> received() const
+    {
+        std::lock_guard lock(mutex_);
+        return received_;
+    }
+
+private:
+    static bool readAll(int fd, char* at, std::size_t size)
+    {
+        while (size > 0) {
+            const ssize_t got = ::read(fd, at, size);
+            if (got <= 0)
+                return false;
+            at += got;
+            size -= std::size_t(got);
+        }
+        return true;
+    }
+    static std::uint32_t be(const char* p)
+    {
+        return (std::uint32_t(std::uint8_t(p[0])) << 24) | (std::uint32_t(std::uint8_t(p[1])) << 16)
+            | (std::uint32_t(std::uint8_t(p[2])) << 8) | std::uint32_t(std::uint8_t(p[3]));
+    }
+    static std::string message(char type, const std::string& body)
+    {
+        const std::uint32_t length = std::uint32_t(body.size() + 4);
+        std::string m(1, type);
+        for (int shift = 24; shift >= 0; shift -= 8)
+            m += char((length >> shift) & 0xff);
+        return m + body;
+    }
+    static std::string int32(std::uint32_t v)
+    {
+        std::string s;
+        for (int shift = 24; shift >= 0; shift -= 8)
+            s += char((v >> shift) & 0xff);
+        return s;
+    }
+
+    void login(int fd)
+    {
+        char head[4];
+        if (!readAll(fd, head, 4))
+            return;
+        std::string startup(be(head) - 4, '\0');
+        if (!readAll(fd, startup.data(), startup.size()))
+            return;
+        const std::string ask = message('R', int32(3));
+        if (::write(fd, ask.data(), ask.size()) != ssize_t(ask.size()))
+            return;
+        char type = 0;
+        if (!readAll(fd, &type, 1) || type != 'p' || !readAll(fd, head, 4))
+            return; // the client gave up: it had no password
+        std::string password(be(head) - 4, '\0');
+        if (!readAll(fd, password.data(), password.size()))
+            return;
+        password = password.c_str();
+        {
+            std::lock_guard lock(mutex_);
+            received_.push_back(password);
+        }
+        std::string answer;
+        if (password == accepted_)
+            answer = message('R', int32(0)) + message('K', int32(1) + int32(2)) + message('Z', "I");
+        else
+            answer = message('E', std::string("SFATAL") + '\0' + "VFATAL" + '\0' + "C28P01" + '\0'
+                                      + "Mpassword authentication failed for user \"ana\"" + '\0' + '\0');
+        (void)!::write(fd, answer.data(), answer.size());
+        // until the client hangs up
+        while (::read(fd, &type, 1) > 0) {
+        }
+    }
+
+    void serve()
+    {
+        while (!stop_) {
+            pollfd p{listener_, POLLIN, 0};
+            if (::poll(&p, 1, 50) <= 0)
+                continue;
+            const int fd = ::accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC);
+            if (fd < 0)
+                continue;
+            timeval limit{5, 0};
+            ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof(limit));
+            login(fd);
+            ::close(fd);
+        }
+    }
+
+    std::string accepted_;
+    std::string dir_;
+    int listener_ = -1;
+    std::atomic<bool> stop_{false};
+    std::thread thread_;
+    mutable std::mutex mutex_;
+    std::vector<std::string> received_;
+};
+
+// The prompt of a test: answers in turn, keeping what it was asked.
+struct ScriptedPrompt {
+    std::vector<std::optional<std::string>> answers;
+    std::vector<std::pair<std::string, bool>> asked;
+    ScriptedPrompt(std::vector<std::optional<std::string>> a) : answers(std::move(a))
+    {
+        oracle::setPasswordPrompt([this](const std::string& connection, bool again) -> std::optional<std::string> {
+            asked.emplace_back(connection, again);
+            return asked.size() <= answers.size() ? answers[asked.size() - 1] : std::nullopt;
+        });
+    }
+    ~ScriptedPrompt() { oracle::setPasswordPrompt({}); }
+};
+
+// Whether a login with the connection string `withLogin` hands over gets in.
+bool logsIn(const std::string& connection)
+{
+    std::unique_ptr<PGconn, decltype(&PQfinish)> c(PQconnectdb(connection.c_str()), &PQfinish);
+    return PQstatus(c.get()) == CONNECTION_OK;
+}
+
+} // namespace
+
+TEST(ServerLogin, ThePersonIsAskedOnlyWhenTheServerWantsAPasswordAndAgainWhenItRefusesOne)
+{
+    struct Case {
+        const char* what;
+        std::vector<std::optional<std::string>> answers;
+        std::vector<bool> askedAgain;       // one per question
+        std::vector<std::string> received;  // the passwords the server saw
+        std::string error;                  // empty: `use` ran
+        bool loggedIn;
+    };
+    const std::vector<Case> cases = {
+        {"right at once", {"certa"}, {false}, {"certa", "certa"}, "", true},
+        {"wrong, then right", {"errada", "certa"}, {false, true}, {"errada", "certa", "certa"}, "", true},
+        {"wrong three times: the last try goes to the login, which is refused",
+         {"a", "b", "c"},
+         {false, true, true},
+         {"a", "b", "c", "c"},
+         "",
+         false},
+        {"cancelled", {std::nullopt}, {false}, {}, "ORA-01005: null password given; logon denied", false},
+        {"nothing typed", {""}, {false}, {}, "ORA-01005: null password given; logon denied", false},
+        {"wrong, then cancelled", {"errada", std::nullopt}, {false, true}, {"errada"},
+         "ORA-01005: null password given; logon denied", false},
+    };
+    for (const auto& c : cases) {
+        PasswordServer server("certa");
+        ScriptedPrompt prompt(c.answers);
+        bool used = false;
+        bool in = false;
+        // a password written in the connection string is never the one used
+        const std::string got = message([&] {
+            oracle::withLogin(server.connection() + " password=certa", [&](const std::string& login) {
+                used = true;
+                in = logsIn(login);
+            });
+        });
+        EXPECT_EQ(got, c.error.empty() ? "(no error)" : c.error) << c.what;
+        EXPECT_EQ(used, c.error.empty()) << c.what;
+        EXPECT_EQ(in, c.loggedIn) << c.what;
+        ASSERT_EQ(prompt.asked.size(), c.askedAgain.size()) << c.what;
+        for (std::size_t i = 0; i < prompt.asked.size(); ++i) {
+            EXPECT_EQ(prompt.asked[i].first, oracle::connectionWithoutPassword(server.connection())) << c.what;
+            EXPECT_EQ(prompt.asked[i].second, c.askedAgain[i]) << c.what;
+        }
+        EXPECT_EQ(server.received(), c.received) << c.what;
+    }
+}
+
+TEST(ServerLogin, WithoutAnyoneToAskTheLoginFailsAsOracleSays)
+{
+    PasswordServer server("certa");
+    oracle::setPasswordPrompt({});
+    bool used = false;
+    EXPECT_EQ(message([&] { oracle::withLogin(server.connection(), [&](const std::string&) { used = true; }); }),
+              "ORA-01005: null password given; logon denied");
+    EXPECT_FALSE(used);
+    EXPECT_TRUE(server.received().empty());
+}
+
+TEST(ServerLogin, AServerThatAsksNothingIsNotAskedFor)
+{
+    TALVO_REQUIRE_PG_TEST();
+    ScriptedPrompt prompt({"nunca"});
+    const std::string connection = test::pgTestDatabase();
+    std::string handed;
+    oracle::withLogin(connection, [&](const std::string& login) { handed = login; });
+    EXPECT_EQ(handed, oracle::connectionWithoutPassword(connection));
+    EXPECT_TRUE(prompt.asked.empty());
+
+    // and the database layer logs in there from its parameters
+    db::Database d;
+    d.SetParams({"TARGET=postgres", "CONNECTION=" + QString::fromStdString(connection), "USER NAME=ana"});
+    d.Open();
+    ASSERT_TRUE(d.Connected());
+    EXPECT_EQ(d.connection().session().user, "ANA");
+    EXPECT_TRUE(prompt.asked.empty());
+}
+
+namespace {
+
 // A database of its own on the throw-away server of TALVO_PG_TEST, dropped afterwards.
 class PgDatabase {
 public:
@@ -145,12 +382,7 @@ class ServerSetupTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        if (!PgDatabase::server()) {
-            const char* required = std::getenv("TALVO_PG_REQUIRED");
-            if (required && std::string(required) == "1")
-                FAIL() << "TALVO_PG_REQUIRED=1 but TALVO_PG_TEST names no server";
-            GTEST_SKIP() << "no test server (TALVO_PG_TEST)";
-        }
+        TALVO_REQUIRE_PG_TEST();
         db = std::make_unique<PgDatabase>();
     }
 
