@@ -5,6 +5,7 @@
 
 #include <libpq-fe.h>
 
+#include <algorithm>
 #include <memory>
 #include <stdexcept>
 
@@ -134,8 +135,10 @@ void setupServer(const ServerSetup& setup)
                 options.connection = login;
                 try {
                     auto connection = Connection::open(options);
+                    std::fill(options.connection.begin(), options.connection.end(), '\0');
                     setup.applySchema(*connection);
                 } catch (const std::exception& e) {
+                    std::fill(options.connection.begin(), options.connection.end(), '\0');
                     throw std::runtime_error(std::string("applying the product's schema files: ") + e.what());
                 }
             }
