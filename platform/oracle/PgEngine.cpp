@@ -160,6 +160,72 @@ struct TableInfo {
     std::set<std::string> names;                    // as stored
 };
 
+// A value as the text of a parameter; false for NULL (and for '', Oracle's NULL).
+bool textOf(const QVariant& v, std::string& out)
+{
+    if (v.isNull() || !v.isValid())
+        return false;
+    switch (v.typeId()) {
+    case QMetaType::Bool:
+        out = v.toBool() ? "1" : "0";
+        return true;
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+        out = std::to_string(v.toLongLong());
+        return true;
+    case QMetaType::ULongLong:
+        out = std::to_string(v.toULongLong());
+        return true;
+    case QMetaType::Double:
+    case QMetaType::Float: {
+        char buf[32];
+        const auto r = std::to_chars(buf, buf + sizeof buf, v.toDouble());
+        out.assign(buf, r.ptr);
+        return true;
+    }
+    case QMetaType::QDateTime:
+    case QMetaType::QDate:
+        out = dateText(v.toDateTime()).toStdString();
+        return true;
+    case QMetaType::QByteArray: {
+        const QByteArray b = v.toByteArray();
+        if (b.isEmpty())
+            return false;
+        out = "\\x" + b.toHex().toStdString();
+        return true;
+    }
+    default:
+        out = v.toString().toStdString();
+        return !out.empty();
+    }
+}
+
+// An Oracle literal as the rewriter passes it ('text', 12.5, -3, NULL) as a value.
+QVariant literalValue(const std::string& literal)
+{
+    if (literal.empty() || literal == "NULL")
+        return {};
+    if (literal.front() == '\'') {
+        std::string text;
+        for (std::size_t i = 1; i + 1 < literal.size(); ++i) {
+            text += literal[i];
+            if (literal[i] == '\'' && literal[i + 1] == '\'')
+                ++i;
+        }
+        return text.empty() ? QVariant() : QVariant(QString::fromStdString(text));
+    }
+    long long i = 0;
+    const auto r = std::from_chars(literal.data(), literal.data() + literal.size(), i);
+    if (r.ec == std::errc() && r.ptr == literal.data() + literal.size())
+        return qlonglong(i);
+    double d = 0;
+    std::from_chars(literal.data(), literal.data() + literal.size(), d);
+    return d;
+}
+
 class PgConnection;
 
 // A statement as translated, prepared on the server and described, shared by every
@@ -169,6 +235,7 @@ struct PgPlan {
     sql::Translation tr;
     std::string name;       // of the server's prepared statement; empty: not prepared
     int params = 0;         // $N in the text sent
+    int ownParams = 0;      // the statement's own (the rest carry routine calls)
     std::vector<ColumnInfo> columns;
     std::vector<Read> readers;
     bool kept = false;
@@ -512,6 +579,22 @@ public:
 
     OracleError mapError(const PGresult* r, const std::string& statement);
 
+    // A routine call of a statement, evaluated on this side with its arguments.
+    QVariant callRoutine(const sql::ClientCall& call, const std::vector<QVariant>& binds, const std::string& statement)
+    {
+        if (!call.link.empty())
+            throw makeError(2019, "connection description for remote database not found", statement);
+        const DbFunction* f = Registry::instance().function(call.routine);
+        if (!f)
+            throw invalidIdentifier(call.routine, statement);
+        QVariantList args;
+        for (const sql::ClientArg& a : call.args)
+            args << (a.bind > 0 ? (a.bind <= int(binds.size()) ? binds[std::size_t(a.bind - 1)] : QVariant())
+                                : literalValue(a.literal));
+        CallContext cc{*this, session_};
+        return (*f)(cc, args);
+    }
+
     // One statement in its round trip: pending transaction control, the settings,
     // the ROWNUM reset, and inside a transaction a savepoint around it, so that its
     // failure leaves the transaction as it was, as Oracle's statement-level rollback
@@ -580,9 +663,13 @@ public:
         startTransaction();
         try {
             for (std::string lock : locks) {
-                if (limitMs == 0 && upperOf(lock).find("NOWAIT") == std::string::npos)
+                const bool nowait = limitMs == 0 || upperOf(lock).find("NOWAIT") != std::string::npos;
+                if (nowait && upperOf(lock).find("NOWAIT") == std::string::npos)
                     lock += " NOWAIT";
-                run(textCommand(lock), statement, false, &statement, limitMs);
+                if (nowait)
+                    run(textCommand(lock), statement, false);
+                else
+                    run(textCommand(lock), statement, false, &statement, limitMs);
             }
         } catch (...) {
             if (!wasExplicit && explicitTxn_)
@@ -741,6 +828,9 @@ public:
     void prepareOnServer(PgPlan& plan, const std::string& oracle)
     {
         std::string text = numberParameters(plan.tr.sql.front(), plan.params);
+        plan.ownParams = plan.params;
+        for (const sql::ClientCall& call : plan.tr.clientCalls)
+            plan.ownParams = std::min(plan.ownParams, call.parameter - 1);
         plan.name = "talvo_" + std::to_string(++statementNames_);
         std::vector<Command> cmds = takePending();
         const bool guarded = serverTxn_;
@@ -929,8 +1019,17 @@ OracleError PgConnection::mapError(const PGresult* r, const std::string& stateme
         return checkViolated(upperOf(constraint), statement);
     if (state == "23503")
         return parentKeyNotFound(statement);
-    if (state == "42P01")
+    if (state == "42P01") {
+        // nextval/currval of a sequence that is not there
+        std::string name = upperOf(quoted());
+        if (const auto dot = name.rfind('.'); dot != std::string::npos)
+            name = name.substr(dot + 1);
+        const std::string text = upperOf(statement);
+        if (!name.empty()
+            && (text.find(name + ".NEXTVAL") != std::string::npos || text.find(name + ".CURRVAL") != std::string::npos))
+            return makeError(2289, "sequence does not exist", statement);
         return tableNotFound(statement);
+    }
     if (state == "42703") {
         std::string name = quoted();
         if (name.empty()) {
@@ -1039,63 +1138,23 @@ public:
         c.nextSlot_ += plan_->tr.rownumSlots;
         values_.resize(std::size_t(plan_->params));
         isNull_.assign(std::size_t(plan_->params), true);
+        bound_.resize(std::size_t(plan_->ownParams));
         uses_.resize(plan_->columns.size());
     }
 
-    int parameterCount() const override { return plan_->params; }
+    int parameterCount() const override { return plan_->ownParams; }
     void bind(int index, const QVariant& v) override
     {
-        if (index < 1 || index > plan_->params)
+        if (index < 1 || index > plan_->ownParams)
             throw makeError(1006, "bind variable does not exist", oracle_);
-        const std::size_t k = std::size_t(index - 1);
-        std::string& out = values_[k];
-        isNull_[k] = false;
-        if (v.isNull() || !v.isValid()) {
-            isNull_[k] = true;
-            return;
-        }
-        switch (v.typeId()) {
-        case QMetaType::Bool:
-            out = v.toBool() ? "1" : "0";
-            break;
-        case QMetaType::Int:
-        case QMetaType::UInt:
-        case QMetaType::LongLong:
-        case QMetaType::Short:
-        case QMetaType::UShort:
-            out = std::to_string(v.toLongLong());
-            break;
-        case QMetaType::ULongLong:
-            out = std::to_string(v.toULongLong());
-            break;
-        case QMetaType::Double:
-        case QMetaType::Float: {
-            const double d = v.toDouble();
-            char buf[32];
-            const auto r = std::to_chars(buf, buf + sizeof buf, d);
-            out.assign(buf, r.ptr);
-            break;
-        }
-        case QMetaType::QDateTime:
-        case QMetaType::QDate:
-            out = dateText(v.toDateTime()).toStdString();
-            break;
-        case QMetaType::QByteArray: {
-            const QByteArray b = v.toByteArray();
-            if (b.isEmpty()) {
-                isNull_[k] = true;
-                return;
-            }
-            out = "\\x" + b.toHex().toStdString();
-            break;
-        }
-        default:
-            out = v.toString().toStdString();
-            if (out.empty())
-                isNull_[k] = true;  // Oracle's rule: '' is NULL
-        }
+        isNull_[std::size_t(index - 1)] = !textOf(v, values_[std::size_t(index - 1)]);
+        bound_[std::size_t(index - 1)] = v;
     }
-    void clearBindings() override { isNull_.assign(isNull_.size(), true); }
+    void clearBindings() override
+    {
+        isNull_.assign(isNull_.size(), true);
+        bound_.assign(bound_.size(), QVariant());
+    }
 
     bool step() override
     {
@@ -1158,9 +1217,14 @@ private:
     void execute()
     {
         const sql::Translation& tr = plan_->tr;
-        // CLIENT CALLS: routine calls the rewriter leaves to this side (Translation::
-        // clientCalls, once the dialect gives them) are evaluated here and bound after
-        // the statement's own parameters.
+        // routine calls whose arguments are known before the statement runs: evaluated
+        // here, once, and sent as parameters after the statement's own
+        for (const sql::ClientCall& call : tr.clientCalls) {
+            const std::size_t k = std::size_t(call.parameter - 1);
+            if (k >= values_.size())
+                continue;
+            isNull_[k] = !textOf(conn_.callRoutine(call, bound_, oracle_), values_[k]);
+        }
         Command cmd;
         cmd.type = Command::Execute;
         cmd.name = plan_->name;
@@ -1344,6 +1408,7 @@ private:
     int firstSlot_ = 0;
     std::vector<std::string> values_;
     std::vector<bool> isNull_;
+    std::vector<QVariant> bound_;  // the statement's own, for the routines evaluated here
     Result result_;
     int row_ = -1;
     int rows_ = 0;
