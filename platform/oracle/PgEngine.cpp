@@ -272,6 +272,8 @@ public:
             conn_ = nullptr;
             throw makeError(12154, "TNS:could not resolve the connect identifier specified (" + msg + ")");
         }
+        // the server's notices are not the client's business (an Oracle client gets none)
+        PQsetNoticeProcessor(conn_, [](void*, const char*) {}, nullptr);
         try {
             if (!PQenterPipelineMode(conn_))
                 throw internalError(PQerrorMessage(conn_), "pipeline");
@@ -499,8 +501,8 @@ public:
             PGresult* r = PQgetResult(conn_);
             if (!r) {
                 ++idx;
-                if (++nulls > int(cmds.size()) + 2 && PQstatus(conn_) == CONNECTION_BAD)
-                    throw lost(statement);
+                if (++nulls > int(cmds.size()) + 2)
+                    throw lost(statement);  // the connection broke before the sync came back
                 continue;
             }
             const ExecStatusType st = PQresultStatus(r);
