@@ -342,7 +342,7 @@ public:
         auto r = exchange(cmds, how);
         serverTxn_ = false;
         for (auto& x : r)
-            if (PQresultStatus(x.get()) == PGRES_FATAL_ERROR) {
+            if (x && PQresultStatus(x.get()) == PGRES_FATAL_ERROR) {
                 // a COMMIT the server refused (a deferred check) rolled back
                 settingsKnown_ = false;
                 throw mapError(x.get(), how);
@@ -402,9 +402,13 @@ public:
     std::vector<Command> takePending()
     {
         std::vector<Command> cmds;
-        for (std::string& p : deallocate_)
-            cmds.push_back(textCommand("DEALLOCATE " + p));
-        deallocate_.clear();
+        // prepared statements no longer used go outside a transaction, where nothing of
+        // the session's work rides on them
+        if (!serverTxn_ && (pending_.empty() || pending_.front() != "BEGIN")) {
+            for (std::string& p : deallocate_)
+                cmds.push_back(textCommand("DEALLOCATE " + p));
+            deallocate_.clear();
+        }
         for (std::string& p : pending_) {
             if (p == "BEGIN")
                 serverTxn_ = true;
@@ -689,6 +693,9 @@ public:
         explicitTxn_ = false;
         savepoints_.clear();
         cmds.push_back(textCommand("BEGIN"));
+        Command settings;  // CREATE TABLE AS and defaults may read them
+        if (settingsCommand(settings))
+            cmds.push_back(std::move(settings));
         for (const std::string& s : statements)
             cmds.push_back(textCommand(s));
         cmds.push_back(textCommand("COMMIT"));
