@@ -59,7 +59,7 @@ const Row kRows[] = {
     {"TALVO_FIN.TITULO_PAGAR", "sequencial_titulo_pagar, codigo_empresa, valor, data_vencimento",
      "4, 1, 200, DATE '2026-03-20'"},
     {"TALVO_FIN.PAGAMENTO_TITULO", "id_pagamento_titulo, sequencial_titulo_pagar, data_pagamento, valor, valor_moeda",
-     "1, 1, DATE '2026-03-02', 200, NULL"},
+     "1, 1, TIMESTAMP '2026-03-02 15:45:00', 200, NULL"},
     {"TALVO_FIN.PAGAMENTO_TITULO", "id_pagamento_titulo, sequencial_titulo_pagar, data_pagamento, valor, valor_moeda",
      "2, 1, DATE '2026-03-12', 50, NULL"},
     {"TALVO_FIN.PAGAMENTO_TITULO", "id_pagamento_titulo, sequencial_titulo_pagar, data_pagamento, valor, valor_moeda",
@@ -516,6 +516,7 @@ TEST_F(ServerForms, TextRoutinesAnswerAsTheirCppForms)
         {"[TALVO.POS]('12-3-4', '-')", "3"},
         {"[TALVO.POS]('1234', '-')", "0"},
         {"[TALVO.POS]('abc', 'B')", "0"},
+        {"[TALVO.POS]('Ação-1', '-')", "5"},
         {"[TALVO.POS](NULL, '-')", "NULL"},
         {"[TALVO.POS]('1234', '')", "NULL"},
         {"[TALVO.FORMATA_CNPJ]('12345678000195')", "12.345.678/0001-95"},
@@ -535,6 +536,7 @@ TEST_F(ServerForms, TextRoutinesAnswerAsTheirCppForms)
         {"[TALVO.COMPLETAR_IE](NULL, 'MS', 'F')", "ISENTO"},
         {"[TALVO.COMPLETAR_IE]('s/n', 'MS', ' j ')", "NULL"},
         {"[TALVO.COMPLETAR_IE]('', 'MS', NULL)", "ISENTO"},
+        {"[TALVO.COMPLETAR_IE](CHR(9) || '123 ' || CHR(10), 'MS', 'J')", "000000123"},
         {"[TALVO.EXTENSO_ESPANHOL](1221021.5, NULL)", "UN MILLÓN DOSCIENTOS VEINTIÚN MIL VEINTIUNO CON 50/100"},
         {"[TALVO.EXTENSO_ESPANHOL](2001100, 2)", "DOS MILLONES MIL CIEN DOLAR AMERICANO"},
         {"[TALVO.EXTENSO_ESPANHOL](-31.07, 9)", "TREINTA Y UNO CON 07/100"},
@@ -557,6 +559,7 @@ TEST_F(ServerForms, TextRoutinesAnswerAsTheirCppForms)
         {"[TALVO_NFE.DESCRICAO_FORMA_EMISSAO](6.9)", "SVC-AN"},
         {"[TALVO_NFE.DESCRICAO_FORMA_EMISSAO]('9')", "Contingência"},
         {"[TALVO_NFE.DESCRICAO_FORMA_EMISSAO]('A')", "Contingência"},
+        {"[TALVO_NFE.DESCRICAO_FORMA_EMISSAO]('1.9')", "Normal"},
         {"[TALVO_NFE.DESCRICAO_FORMA_EMISSAO](NULL)", "Normal"},
         {"[TALVO_NFE.DESCRICAO_FORMA_EMISSAO]('')", "Normal"},
         {"[TALVO_NFE.PKG_NOTA_FISCAL.LINHA_DIGITAVEL_NOTA](101)", "NULL"},
@@ -662,6 +665,8 @@ TEST_F(ServerForms, TitleBalancesAnswerAsTheirCppForms)
         // with fine and daily interest past due, less the discount up to its date
         {"[TALVO_FIN.PKG_TITULO_PAGAR.VALOR_LIQUIDADO](1, DATE '2026-03-10', 1)", "200"},
         {"[TALVO_FIN.PKG_TITULO_PAGAR.VALOR_LIQUIDADO](1, DATE '2026-03-12', 1)", "250"},
+        {"[TALVO_FIN.PKG_TITULO_PAGAR.VALOR_LIQUIDADO](1, TIMESTAMP '2026-03-02 08:00:00', 1)", "200"},
+        {"[TALVO_FIN.PKG_TITULO_PAGAR.VALOR_LIQUIDADO](1, DATE '2026-03-01', 1)", "0"},
         {"[TALVO_FIN.PKG_TITULO_PAGAR.VALOR_LIQUIDADO](4, DATE '2026-03-10', 1)", "210"},
         {"[TALVO_FIN.PKG_TITULO_PAGAR.VALOR_LIQUIDADO](99, DATE '2026-03-10', 1)", "NULL"},
         {"[TALVO_FIN.PKG_TITULO_PAGAR.VALOR_ABERTO](1, DATE '2026-03-10')", "700"},
@@ -771,6 +776,16 @@ TEST_F(ServerForms, AUserWithoutCompanyRowsMayUseEveryCompany)
         const PgResult p = pg->run(render(sql, true));
         pg->run(std::string("SELECT set_config('talvo.user', '") + kUser + "', false)");
         EXPECT_EQ(p.rows, "1;2;3");
+    }
+    skippedWithoutServer(pg);
+}
+
+TEST_F(ServerForms, InstallingAgainReplacesTheForms)
+{
+    Pg* pg = server();
+    if (pg) {
+        EXPECT_EQ(pg->run(talvo::database::serverRoutineForms()).error, "");
+        EXPECT_EQ(pg->run("SELECT talvo_pkg.\"TALVO.SO_NUMERO\"('1-2')").rows, "12");
     }
     skippedWithoutServer(pg);
 }

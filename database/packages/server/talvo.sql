@@ -185,12 +185,10 @@ BEGIN
   IF v_centavos % 100 > 0 THEN
     v_texto := v_texto || ' CON ' || lpad((v_centavos % 100)::text, 2, '0') || '/100';
   END IF;
-  IF p_indice IS NOT NULL THEN
-    BEGIN
-      SELECT i.descricao INTO v_moeda FROM public."TALVO_FIN.INDICE" i WHERE i.codigo_indice = p_indice LIMIT 1;
-    EXCEPTION WHEN undefined_table THEN
-      v_moeda := NULL;  -- an installation without the currency table: the words alone
-    END;
+  -- an installation without the currency table gives the words alone
+  IF p_indice IS NOT NULL AND to_regclass('public."TALVO_FIN.INDICE"') IS NOT NULL THEN
+    EXECUTE 'SELECT i.descricao FROM public."TALVO_FIN.INDICE" i WHERE i.codigo_indice = $1 LIMIT 1'
+       INTO v_moeda USING p_indice;
     IF v_moeda IS NOT NULL THEN
       v_texto := v_texto || ' ' || upper(talvo_pkg.apara(v_moeda));
     END IF;

@@ -12,7 +12,8 @@ GRANT USAGE ON SCHEMA talvo_pkg TO PUBLIC;
 -- SYSDATE of the calling session: the fixed moment a fixture sets, else the clock.
 CREATE OR REPLACE FUNCTION talvo_pkg.agora() RETURNS timestamp(0)
 LANGUAGE sql STABLE PARALLEL SAFE AS $$
-  SELECT coalesce(nullif(current_setting('talvo.fixed_now', true), '')::timestamp(0), localtimestamp(0))
+  SELECT coalesce(nullif(current_setting('talvo.fixed_now', true), '')::timestamp(0),
+                  date_trunc('second', localtimestamp)::timestamp(0))
 $$;
 
 -- USER of the calling session.
