@@ -37,6 +37,135 @@ OracleError makeError(int code, const std::string& message, std::string statemen
     return OracleError(code, buf + message, std::move(statement));
 }
 
+// ---- Oracle's texts for the errors every target gives, whatever its engine says
+
+namespace detail {
+
+OracleError passedThrough(const std::string& message, const std::string& statement)
+{
+    return OracleError(std::atoi(message.c_str() + 4), message, statement);
+}
+OracleError resourceBusy(const std::string& statement)
+{
+    return makeError(54, "resource busy and acquire with NOWAIT specified or timeout expired", statement);
+}
+OracleError cancelled(const std::string& statement)
+{
+    return makeError(1013, "user requested cancel of current operation", statement);
+}
+OracleError nameInUse(const std::string& statement)
+{
+    return makeError(955, "name is already used by an existing object", statement);
+}
+OracleError uniqueViolated(const std::string& constraint, const std::string& statement)
+{
+    return makeError(1, "unique constraint (" + constraint + ") violated", statement);
+}
+OracleError cannotBeNull(const std::string& table, const std::string& column, const std::string& statement)
+{
+    const auto dot = table.find('.');
+    const std::string owner = dot == std::string::npos ? std::string() : table.substr(0, dot);
+    const std::string name = dot == std::string::npos ? table : table.substr(dot + 1);
+    std::string col = column;
+    for (char& c : col)
+        c = char(std::toupper(static_cast<unsigned char>(c)));
+    const std::string target = "(\"" + owner + "\".\"" + name + "\".\"" + col + "\")";
+    std::string first;
+    for (char c : statement) {
+        if (std::isalpha(static_cast<unsigned char>(c)))
+            first += char(std::toupper(static_cast<unsigned char>(c)));
+        else if (!first.empty())
+            break;
+    }
+    if (first == "UPDATE")
+        return makeError(1407, "cannot update " + target + " to NULL", statement);
+    return makeError(1400, "cannot insert NULL into " + target, statement);
+}
+OracleError checkViolated(const std::string& constraint, const std::string& statement)
+{
+    return makeError(2290, "check constraint (" + constraint + ") violated", statement);
+}
+OracleError parentKeyNotFound(const std::string& statement)
+{
+    return makeError(2291, "integrity constraint violated - parent key not found", statement);
+}
+OracleError tableNotFound(const std::string& statement)
+{
+    return makeError(942, "table or view does not exist", statement);
+}
+OracleError invalidIdentifier(const std::string& name, const std::string& statement)
+{
+    return makeError(904, "\"" + name + "\": invalid identifier", statement);
+}
+OracleError invalidColumn(const std::string& name, const std::string& statement)
+{
+    // a name the statement quoted keeps its case, as Oracle reports it
+    const bool quoted = statement.find('"' + name + '"') != std::string::npos;
+    std::string shown = name;
+    if (!quoted)
+        for (char& c : shown)
+            c = char(std::toupper(static_cast<unsigned char>(c)));
+    return invalidIdentifier(shown, statement);
+}
+OracleError ambiguousColumn(const std::string& statement)
+{
+    return makeError(918, "column ambiguously defined", statement);
+}
+OracleError invalidSql(const std::string& detail, const std::string& statement)
+{
+    return makeError(900, "invalid SQL statement (" + detail + ")", statement);
+}
+OracleError inconsistentTypes(const std::string& statement)
+{
+    return makeError(932, "inconsistent datatypes", statement);
+}
+OracleError wrongArgumentCount(const std::string& statement)
+{
+    return makeError(909, "invalid number of arguments", statement);
+}
+OracleError notGroupBy(const std::string& statement)
+{
+    return makeError(979, "not a GROUP BY expression", statement);
+}
+OracleError internalError(const std::string& message, const std::string& statement)
+{
+    return makeError(600, "internal error code, arguments: [" + message + "]", statement);
+}
+OracleError savepointUnknown(const std::string& name)
+{
+    std::string n = name;
+    for (char& c : n)
+        c = char(std::toupper(static_cast<unsigned char>(c)));
+    return makeError(1086, "savepoint '" + n + "' never established in this session or is invalid");
+}
+
+int lockWaitMs(const Options& options)
+{
+    if (options.lockWaitMs >= 0)
+        return options.lockWaitMs;
+    QSettings settings(QSettings::IniFormat, QSettings::UserScope, "Talvo", "talvo");
+    bool ok = false;
+    const int seconds = settings.value("database/lock_wait_seconds").toInt(&ok);
+    return ok && seconds >= 0 ? seconds * 1000 : 600000;
+}
+
+void alterSession(const std::vector<std::string>& pairs, SessionState& session)
+{
+    for (const std::string& kv : pairs) {
+        const auto eq = kv.find('=');
+        const std::string k = kv.substr(0, eq);
+        const QString v = QString::fromStdString(kv.substr(eq + 1));
+        if (k == "NLS_DATE_FORMAT")
+            session.nlsDateFormat = v;
+        else if (k == "NLS_NUMERIC_CHARACTERS")
+            session.nlsNumericCharacters = v;
+        else if (k == "NLS_CURRENCY")
+            session.nlsCurrency = v;
+    }
+}
+
+} // namespace detail
+
 namespace {
 
 std::mutex runnerMutex;
@@ -75,14 +204,12 @@ OracleError mapError(sqlite3* db, int rc, const std::string& statement)
 {
     const std::string msg = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
     const int primary = rc & 0xff;
-    if (msg.rfind("ORA-", 0) == 0) {
-        const int code = std::atoi(msg.c_str() + 4);
-        return OracleError(code, msg, statement);
-    }
+    if (msg.rfind("ORA-", 0) == 0)
+        return detail::passedThrough(msg, statement);
     if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED)
-        return makeError(54, "resource busy and acquire with NOWAIT specified or timeout expired", statement);
+        return detail::resourceBusy(statement);
     if (primary == SQLITE_INTERRUPT)
-        return makeError(1013, "user requested cancel of current operation", statement);
+        return detail::cancelled(statement);
     // The engine's own limits on how deep an expression may nest: bad syntax to the caller.
     if (msg.find("parser stack overflow") != std::string::npos || msg.find("Expression tree is too large") != std::string::npos)
         return makeError(900, "invalid SQL statement: nested too deeply", statement);
@@ -100,7 +227,7 @@ OracleError mapError(sqlite3* db, int rc, const std::string& statement)
         std::string table, column;
         splitColumn(first, table, column);
         if (table == "TALVO$SEQUENCES")
-            return makeError(955, "name is already used by an existing object", statement);
+            return detail::nameInUse(statement);
         // the columns, as the constraint was recorded
         std::string cols;
         size_t pos = 0;
@@ -125,55 +252,41 @@ OracleError mapError(sqlite3* db, int rc, const std::string& statement)
                 name = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
         }
         sqlite3_finalize(st);
-        return makeError(1, "unique constraint (" + name + ") violated", statement);
+        return detail::uniqueViolated(name, statement);
     }
     if (std::string r = after("NOT NULL constraint failed: "); !r.empty()) {
         std::string table, column;
         splitColumn(r, table, column);
-        const auto dot = table.find('.');
-        const std::string owner = dot == std::string::npos ? std::string() : table.substr(0, dot);
-        const std::string name = dot == std::string::npos ? table : table.substr(dot + 1);
-        const std::string target = "(\"" + owner + "\".\"" + name + "\".\"" + upper(column) + "\")";
-        std::string first;
-        for (char c : statement) {
-            if (std::isalpha(static_cast<unsigned char>(c)))
-                first += char(std::toupper(static_cast<unsigned char>(c)));
-            else if (!first.empty())
-                break;
-        }
-        if (first == "UPDATE")
-            return makeError(1407, "cannot update " + target + " to NULL", statement);
-        return makeError(1400, "cannot insert NULL into " + target, statement);
+        return detail::cannotBeNull(table, column, statement);
     }
     if (std::string r = after("CHECK constraint failed: "); !r.empty())
-        return makeError(2290, "check constraint (" + r + ") violated", statement);
+        return detail::checkViolated(r, statement);
     if (msg.find("FOREIGN KEY constraint failed") != std::string::npos)
-        return makeError(2291, "integrity constraint violated - parent key not found", statement);
+        return detail::parentKeyNotFound(statement);
     if (msg.rfind("no such table: ", 0) == 0 || msg.rfind("no such view", 0) == 0)
-        return makeError(942, "table or view does not exist", statement);
-    if (std::string r = after("no such column: "); !r.empty()) {
-        // a name the statement quoted keeps its case, as Oracle reports it
-        const bool quoted = statement.find('"' + r + '"') != std::string::npos;
-        return makeError(904, "\"" + (quoted ? r : upper(r)) + "\": invalid identifier", statement);
-    }
+        return detail::tableNotFound(statement);
+    if (std::string r = after("no such column: "); !r.empty())
+        return detail::invalidColumn(r, statement);
     if (std::string r = after("no such function: "); !r.empty())
-        return makeError(904, "\"" + upper(r) + "\": invalid identifier", statement);
+        return detail::invalidIdentifier(upper(r), statement);
     if (msg.rfind("ambiguous column name", 0) == 0)
-        return makeError(918, "column ambiguously defined", statement);
+        return detail::ambiguousColumn(statement);
     if (msg.find("already exists") != std::string::npos)
-        return makeError(955, "name is already used by an existing object", statement);
+        return detail::nameInUse(statement);
     if (msg.find("syntax error") != std::string::npos || msg.find("incomplete input") != std::string::npos)
-        return makeError(900, "invalid SQL statement (" + msg + ")", statement);
+        return detail::invalidSql(msg, statement);
     if (msg.find("datatype mismatch") != std::string::npos)
-        return makeError(932, "inconsistent datatypes", statement);
+        return detail::inconsistentTypes(statement);
     if (msg.find("wrong number of arguments") != std::string::npos)
-        return makeError(909, "invalid number of arguments", statement);
+        return detail::wrongArgumentCount(statement);
     if (msg.find("misuse of aggregate") != std::string::npos || msg.find("GROUP BY") != std::string::npos)
-        return makeError(979, "not a GROUP BY expression", statement);
-    return makeError(600, "internal error code, arguments: [" + msg + "]", statement);
+        return detail::notGroupBy(statement);
+    return detail::internalError(msg, statement);
 }
 
-ColumnKind kindOfDecl(const char* decl, int& size, int& precision, int& scale)
+} // namespace
+
+ColumnKind detail::kindOfDecl(const char* decl, int& size, int& precision, int& scale)
 {
     if (!decl || !*decl)
         return ColumnKind::Unknown;
@@ -204,6 +317,8 @@ ColumnKind kindOfDecl(const char* decl, int& size, int& precision, int& scale)
         return ColumnKind::Integer;
     return ColumnKind::Unknown;
 }
+
+namespace {
 
 class SqliteConnection;
 
@@ -407,7 +522,7 @@ public:
         if (rc == SQLITE_OK)
             return;
         if (std::string(sqlite3_errmsg(db_)).find("no such savepoint") != std::string::npos)
-            throw makeError(1086, "savepoint '" + upper(name) + "' never established in this session or is invalid");
+            throw detail::savepointUnknown(name);
         throw mapError(db_, rc, sql);
     }
 
@@ -459,11 +574,7 @@ public:
             sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
         }
         const int limitMs = waitSeconds >= 0 ? waitSeconds * 1000 : lockWaitMs();
-        LockWaitHandler handler;
-        {
-            std::lock_guard lock(runnerMutex);
-            handler = lockWaitHandler();
-        }
+        const LockWaitHandler handler = detail::currentLockWaitHandler();
         auto restore = [&] {
             if (wasExplicit) {
                 sqlite3_exec(db_, "BEGIN", nullptr, nullptr, nullptr);
@@ -506,15 +617,7 @@ public:
         }
     }
 
-    int lockWaitMs() const
-    {
-        if (options_.lockWaitMs >= 0)
-            return options_.lockWaitMs;
-        QSettings settings(QSettings::IniFormat, QSettings::UserScope, "Talvo", "talvo");
-        bool ok = false;
-        const int seconds = settings.value("database/lock_wait_seconds").toInt(&ok);
-        return ok && seconds >= 0 ? seconds * 1000 : 600000;
-    }
+    int lockWaitMs() const { return detail::lockWaitMs(options_); }
 
     // Transaction control (BEGIN, COMMIT, SAVEPOINT n, RELEASE n ...) runs on every
     // block and every transaction: its statements stay prepared. Returns SQLite's code;
@@ -1144,7 +1247,7 @@ private:
             static const QRegularExpression dup(R"(:\d+$)");
             name.remove(dup);
             c.name = tr_.quotedNames.count(name.toStdString()) ? name : name.toUpper();
-            c.kind = kindOfDecl(sqlite3_column_decltype(stmt_, i), c.size, c.precision, c.scale);
+            c.kind = detail::kindOfDecl(sqlite3_column_decltype(stmt_, i), c.size, c.precision, c.scale);
             if (c.kind == ColumnKind::Unknown && i < int(tr_.columnTypes.size())) {
                 // an expression: its kind as the statement gives it (the first row may
                 // still say more: an integer where the statement says number)
@@ -1339,22 +1442,9 @@ private:
         conn_.schemaChanged();
     }
 
-    void alterSession()
-    {
-        for (const std::string& kv : tr_.alterSession) {
-            const auto eq = kv.find('=');
-            const std::string k = kv.substr(0, eq);
-            const QString v = QString::fromStdString(kv.substr(eq + 1));
-            if (k == "NLS_DATE_FORMAT")
-                self_.session().nlsDateFormat = v;
-            else if (k == "NLS_NUMERIC_CHARACTERS")
-                self_.session().nlsNumericCharacters = v;
-            else if (k == "NLS_CURRENCY")
-                self_.session().nlsCurrency = v;
-        }
-    }
+    void alterSession() { detail::alterSession(tr_.alterSession, self_.session()); }
 
-    void runBlock();
+    void runBlock() { affected_ = detail::runBlock(self_, tr_.sql.front(), binds_, oracle_); }
 
     Connection& self_;  // the side the statement was prepared on: blocks run there
     sql::Translation tr_;
@@ -1366,18 +1456,18 @@ private:
 // ("BEGIN TALVO.PKG_TALVO.SET_EMPRESA(?1); END;", "BEGIN ?1 := PKG.F(?2); END;")
 // still runs: each call's arguments are evaluated by the engine, the routine is
 // looked up in the registry.
-void ActionStatement::runBlock()
+} // namespace
+
+std::int64_t detail::runBlock(Connection& self_, const std::string& text, std::vector<QVariant>& binds_,
+                              const std::string& oracle_)
 {
     BlockRunner runner;
     {
         std::lock_guard lock(runnerMutex);
         runner = blockRunner();
     }
-    if (runner) {
-        affected_ = runner(self_, tr_.sql.front(), binds_);
-        return;
-    }
-    const std::string& text = tr_.sql.front();
+    if (runner)
+        return runner(self_, text, binds_);
     auto tokens = sql::tokenize(text, oracle_);
     auto unsupported = [&]() {
         return makeError(6550, "line 1, column 1:\nPLS-00103: PL/SQL blocks other than procedure calls are not "
@@ -1491,10 +1581,11 @@ void ActionStatement::runBlock()
         }
         i = j + 1;
     }
+    return 0;
 }
 
 // SET ROLE name IDENTIFIED BY password: checked against the deployment's settings.
-void SqliteConnection::setRole(const std::string& text, SessionState& state)
+void detail::setRole(const std::string& text, SessionState& state, const std::map<std::string, std::string>& rolePasswords)
 {
     static const QRegularExpression re(R"(^\s*SET\s+ROLE\s+("?)(\w+)\1(?:\s+IDENTIFIED\s+BY\s+("?)(.*?)\3)?\s*;?\s*$)",
                                        QRegularExpression::CaseInsensitiveOption
@@ -1509,12 +1600,25 @@ void SqliteConnection::setRole(const std::string& text, SessionState& state)
         state.role.clear();
         return;
     }
-    auto it = options_.rolePasswords.find(role);
-    if (it == options_.rolePasswords.end())
+    auto it = rolePasswords.find(role);
+    if (it == rolePasswords.end())
         throw makeError(1919, "role '" + role + "' does not exist", masked);
     if (m.captured(4).toStdString() != it->second)
         throw makeError(1979, "missing or invalid password for role '" + role + "'", masked);
     state.role = QString::fromStdString(role);
+}
+
+bool detail::isSetRole(const std::string& text)
+{
+    static const QRegularExpression setRoleRe(R"(^\s*SET\s+ROLE\b)", QRegularExpression::CaseInsensitiveOption);
+    return setRoleRe.match(QString::fromStdString(text)).hasMatch();
+}
+
+namespace {
+
+void SqliteConnection::setRole(const std::string& text, SessionState& state)
+{
+    detail::setRole(text, state, options_.rolePasswords);
 }
 
 std::unique_ptr<Statement> SqliteConnection::prepare(std::string_view oracleSql)
@@ -1542,8 +1646,7 @@ std::unique_ptr<Statement> SqliteConnection::prepareOn(std::string_view oracleSq
     const std::string missed = key;  // what follows may prepare statements of its own
 
     const std::string text(oracleSql);
-    static const QRegularExpression setRoleRe(R"(^\s*SET\s+ROLE\b)", QRegularExpression::CaseInsensitiveOption);
-    if (setRoleRe.match(QString::fromStdString(text)).hasMatch()) {
+    if (detail::isSetRole(text)) {
         sql::Translation t;
         t.kind = sql::Kind::Noop;
         return std::make_unique<ActionStatement>(*this, self, "SET ROLE ******** ", t,
@@ -1669,6 +1772,12 @@ void setLockWaitHandler(LockWaitHandler handler)
 {
     std::lock_guard lock(runnerMutex);
     lockWaitHandler() = std::move(handler);
+}
+
+LockWaitHandler detail::currentLockWaitHandler()
+{
+    std::lock_guard lock(runnerMutex);
+    return lockWaitHandler();
 }
 
 QString deployedRolePassword()

@@ -9,7 +9,9 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <map>
 #include <unordered_map>
+#include <vector>
 
 struct sqlite3;
 
@@ -32,6 +34,43 @@ struct Core {
 
 // The shared-server target's connection (PgEngine.cpp).
 std::unique_ptr<Connection> openPostgres(const Options& options);
+
+// ---- shared by the targets: Oracle's error texts, whatever the engine reported
+OracleError passedThrough(const std::string& message, const std::string& statement);  // "ORA-nnnnn: ..."
+OracleError resourceBusy(const std::string& statement);                               // ORA-00054
+OracleError cancelled(const std::string& statement);                                  // ORA-01013
+OracleError nameInUse(const std::string& statement);                                  // ORA-00955
+OracleError uniqueViolated(const std::string& constraint, const std::string& statement);
+// ORA-01400, or ORA-01407 for an UPDATE; `table` is the stored "OWNER.NAME"
+OracleError cannotBeNull(const std::string& table, const std::string& column, const std::string& statement);
+OracleError checkViolated(const std::string& constraint, const std::string& statement);
+OracleError parentKeyNotFound(const std::string& statement);
+OracleError tableNotFound(const std::string& statement);
+OracleError invalidIdentifier(const std::string& name, const std::string& statement);  // as given
+OracleError invalidColumn(const std::string& name, const std::string& statement);      // upper unless quoted
+OracleError ambiguousColumn(const std::string& statement);
+OracleError invalidSql(const std::string& detail, const std::string& statement);
+OracleError inconsistentTypes(const std::string& statement);
+OracleError wrongArgumentCount(const std::string& statement);
+OracleError notGroupBy(const std::string& statement);
+OracleError internalError(const std::string& message, const std::string& statement);
+OracleError savepointUnknown(const std::string& name);                                // ORA-01086
+
+// ---- shared by the targets: what the engine does the same way on each
+// A result column's kind from its declared Oracle type ("NUMBER(15,2)").
+ColumnKind kindOfDecl(const char* decl, int& size, int& precision, int& scale);
+// How long a plain LOCK TABLE waits (Options::lockWaitMs or the settings).
+int lockWaitMs(const Options& options);
+LockWaitHandler currentLockWaitHandler();
+// ALTER SESSION SET's NAME=VALUE pairs into the session.
+void alterSession(const std::vector<std::string>& pairs, SessionState& session);
+// SET ROLE, checked against the deployment's role passwords.
+bool isSetRole(const std::string& text);
+void setRole(const std::string& text, SessionState& state, const std::map<std::string, std::string>& rolePasswords);
+// An anonymous block on `self`: through the block interpreter when installed, else a
+// block of procedure calls run here. Returns rows affected.
+std::int64_t runBlock(Connection& self, const std::string& block, std::vector<QVariant>& binds,
+                      const std::string& oracle);
 
 void registerFunctions(sqlite3* db, Core* core);
 // Makes a registered table function selectable on this connection.

@@ -1,12 +1,1529 @@
+// The emulated Oracle server on a PostgreSQL server shared by every desktop of a plant.
+// The same front end as the embedded target (sql::translate) writes for the PostgreSQL
+// dialect; this side sends it over libpq and reads the rows back typed as Oracle's
+// client gives them. The connection stays in pipeline mode: what a statement needs
+// besides itself (the session's settings, the ROWNUM counters, the savepoint that keeps
+// a failing statement from aborting the transaction) goes in the same round trip.
+
+#include "platform/oracle/Decimal.h"
 #include "platform/oracle/Internal.h"
+#include "platform/oracle/Registry.h"
+#include "platform/oracle/Sql.h"
 
 #include <libpq-fe.h>
 
+#include <QElapsedTimer>
+
+#include <poll.h>
+
+#include <algorithm>
+#include <array>
+#include <atomic>
+#include <charconv>
+#include <cmath>
+#include <cstring>
+#include <map>
+#include <set>
+#include <unordered_map>
+
 namespace talvo::oracle::detail {
 
-std::unique_ptr<Connection> openPostgres(const Options&)
+namespace {
+
+namespace dec = talvo::oracle::decimal;
+
+std::string upperOf(std::string s)
 {
-    throw makeError(12154, "TNS:could not resolve the connect identifier specified");
+    for (char& c : s)
+        c = char(std::toupper(static_cast<unsigned char>(c)));
+    return s;
+}
+
+struct ResultFree {
+    void operator()(PGresult* r) const { PQclear(r); }
+};
+using Result = std::unique_ptr<PGresult, ResultFree>;
+
+std::atomic<std::uint64_t> pgSchemaVersions{1u << 30};
+
+// PostgreSQL's type OIDs the reader tells apart (pg_type.h).
+enum : Oid {
+    kBool = 16, kBytea = 17, kInt8 = 20, kInt2 = 21, kInt4 = 23, kText = 25, kOid = 26, kFloat4 = 700,
+    kFloat8 = 701, kBpchar = 1042, kVarchar = 1043, kDate = 1082, kTimestamp = 1114, kTimestampTz = 1184,
+    kNumeric = 1700,
+};
+
+// How a column's text is read.
+enum class Read { Int, Numeric, Float, Text, Timestamp, Date, Bytes, Bool };
+
+Read readerOf(Oid type)
+{
+    switch (type) {
+    case kInt2:
+    case kInt4:
+    case kInt8:
+    case kOid:
+        return Read::Int;
+    case kNumeric:
+        return Read::Numeric;
+    case kFloat4:
+    case kFloat8:
+        return Read::Float;
+    case kTimestamp:
+    case kTimestampTz:
+        return Read::Timestamp;
+    case kDate:
+        return Read::Date;
+    case kBytea:
+        return Read::Bytes;
+    case kBool:
+        return Read::Bool;
+    default:
+        return Read::Text;
+    }
+}
+
+// A PostgreSQL column type (format_type) as the Oracle type it stands for.
+std::string oracleDeclOf(const std::string& pgType)
+{
+    auto args = [&](const char* prefix) {
+        const auto p = pgType.find('(');
+        return std::string(prefix) + (p == std::string::npos ? std::string() : pgType.substr(p, pgType.find(')') - p + 1));
+    };
+    if (pgType.rfind("numeric", 0) == 0)
+        return args("NUMBER");
+    if (pgType == "integer" || pgType == "bigint" || pgType == "smallint" || pgType == "boolean")
+        return "INTEGER";
+    if (pgType.rfind("character varying", 0) == 0)
+        return args("VARCHAR2");
+    if (pgType.rfind("character", 0) == 0)
+        return args("CHAR");
+    if (pgType == "text")
+        return "VARCHAR2";
+    if (pgType.rfind("timestamp", 0) == 0 || pgType == "date")
+        return "DATE";
+    if (pgType == "bytea")
+        return "BLOB";
+    if (pgType == "double precision" || pgType == "real")
+        return "FLOAT";
+    return {};
+}
+
+// ?NNN (and a bare ?) outside quotes as PostgreSQL's $N; `count` gets the highest.
+std::string numberParameters(const std::string& sql, int& count)
+{
+    std::string out;
+    out.reserve(sql.size() + 8);
+    count = 0;
+    int next = 0;
+    for (std::size_t i = 0; i < sql.size(); ++i) {
+        const char c = sql[i];
+        if (c == '\'' || c == '"') {
+            const std::size_t end = sql.find(c, i + 1);
+            const std::size_t stop = end == std::string::npos ? sql.size() : end + 1;
+            out.append(sql, i, stop - i);
+            i = stop - 1;
+            continue;
+        }
+        if (c == '-' && i + 1 < sql.size() && sql[i + 1] == '-') {
+            const std::size_t end = sql.find('\n', i);
+            const std::size_t stop = end == std::string::npos ? sql.size() : end;
+            out.append(sql, i, stop - i);
+            i = stop - 1;
+            continue;
+        }
+        if (c == '?') {
+            std::size_t j = i + 1;
+            int n = 0;
+            while (j < sql.size() && std::isdigit(static_cast<unsigned char>(sql[j])))
+                n = n * 10 + (sql[j++] - '0');
+            if (j == i + 1)
+                n = ++next;
+            else
+                next = std::max(next, n);
+            count = std::max(count, n);
+            out += '$';
+            out += std::to_string(n);
+            i = j - 1;
+            continue;
+        }
+        out += c;
+    }
+    return out;
+}
+
+// A table's columns as the server and the recorded Oracle declarations describe them.
+struct TableInfo {
+    std::string relname;                            // the stored name, unquoted
+    std::map<std::string, std::string> byUpper;     // upper-case name -> Oracle decl
+    std::unordered_map<int, std::string> byNumber;  // attnum -> Oracle decl
+    std::set<std::string> names;                    // as stored
+};
+
+// A value as the text of a parameter; false for NULL (and for '', Oracle's NULL).
+bool textOf(const QVariant& v, std::string& out)
+{
+    if (v.isNull() || !v.isValid())
+        return false;
+    switch (v.typeId()) {
+    case QMetaType::Bool:
+        out = v.toBool() ? "1" : "0";
+        return true;
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+        out = std::to_string(v.toLongLong());
+        return true;
+    case QMetaType::ULongLong:
+        out = std::to_string(v.toULongLong());
+        return true;
+    case QMetaType::Double:
+    case QMetaType::Float: {
+        char buf[32];
+        const auto r = std::to_chars(buf, buf + sizeof buf, v.toDouble());
+        out.assign(buf, r.ptr);
+        return true;
+    }
+    case QMetaType::QDateTime:
+    case QMetaType::QDate:
+        out = dateText(v.toDateTime()).toStdString();
+        return true;
+    case QMetaType::QByteArray: {
+        const QByteArray b = v.toByteArray();
+        if (b.isEmpty())
+            return false;
+        out = "\\x" + b.toHex().toStdString();
+        return true;
+    }
+    default:
+        out = v.toString().toStdString();
+        return !out.empty();
+    }
+}
+
+// An Oracle literal as the rewriter passes it ('text', 12.5, -3, NULL) as a value.
+QVariant literalValue(const std::string& literal)
+{
+    if (literal.empty() || literal == "NULL")
+        return {};
+    if (literal.front() == '\'') {
+        std::string text;
+        for (std::size_t i = 1; i + 1 < literal.size(); ++i) {
+            text += literal[i];
+            if (literal[i] == '\'' && literal[i + 1] == '\'')
+                ++i;
+        }
+        return text.empty() ? QVariant() : QVariant(QString::fromStdString(text));
+    }
+    long long i = 0;
+    const auto r = std::from_chars(literal.data(), literal.data() + literal.size(), i);
+    if (r.ec == std::errc() && r.ptr == literal.data() + literal.size())
+        return qlonglong(i);
+    double d = 0;
+    std::from_chars(literal.data(), literal.data() + literal.size(), d);
+    return d;
+}
+
+class PgConnection;
+
+// A statement as translated, prepared on the server and described, shared by every
+// Statement of the same text; the server's prepared statement goes with the last.
+struct PgPlan {
+    PgConnection* conn = nullptr;
+    sql::Translation tr;
+    std::string name;       // of the server's prepared statement; empty: not prepared
+    int params = 0;         // $N in the text sent
+    int ownParams = 0;      // the statement's own (the rest carry routine calls)
+    std::vector<ColumnInfo> columns;
+    std::vector<Read> readers;
+    bool kept = false;
+    ~PgPlan();
+};
+
+// What a pipeline's command is: text with parameters, or a prepared statement's
+// preparation, description or execution.
+struct Command {
+    enum Type { Text, Prepare, Describe, Execute } type = Text;
+    std::string text;  // Text: the statement; Prepare: the statement; else unused
+    std::string name;  // Prepare/Describe/Execute: the prepared statement
+    std::vector<const char*> values;
+    std::vector<int> lengths;
+    std::vector<int> formats;
+};
+
+// Why the connection asked the server to cancel a statement.
+enum class CancelReason { None, Interrupt, LockTimeout, LockGivenUp };
+
+class PgStatement;
+
+class PgConnection final : public Connection {
+public:
+    explicit PgConnection(const Options& o) : options_(o)
+    {
+        session_.user = o.user.toUpper();
+        conn_ = PQconnectdb(o.connection.c_str());
+        if (PQstatus(conn_) != CONNECTION_OK) {
+            std::string msg = PQerrorMessage(conn_);
+            while (!msg.empty() && (msg.back() == '\n' || msg.back() == ' '))
+                msg.pop_back();
+            PQfinish(conn_);
+            conn_ = nullptr;
+            throw makeError(12154, "TNS:could not resolve the connect identifier specified (" + msg + ")");
+        }
+        // the server's notices are not the client's business (an Oracle client gets none)
+        PQsetNoticeProcessor(conn_, [](void*, const char*) {}, nullptr);
+        try {
+            if (!PQenterPipelineMode(conn_))
+                throw internalError(PQerrorMessage(conn_), "pipeline");
+            // untranslated messages where the server allows it (their texts name columns)
+            exchange({textCommand("SET lc_messages TO 'C'")}, {});
+            auto r = exchange({textCommand("SET search_path TO public, talvo_rt"),
+                               textCommand("SET DateStyle TO 'ISO, YMD'"),
+                               textCommand("SET client_encoding TO 'UTF8'"),
+                               textCommand("SET extra_float_digits TO 1"),
+                               // this session's copies of the global temporary tables
+                               textCommand("DO $$BEGIN IF to_regproc('talvo_rt.open_session') IS NOT NULL THEN "
+                                           "PERFORM talvo_rt.open_session(); END IF; END$$"),
+                               textCommand("SELECT to_regclass('talvo_rt.column_decl') IS NOT NULL")},
+                              "connect");
+            for (auto& x : r)
+                check(x.get(), "connect");
+            hasColumnDecl_ = PQntuples(r.back().get()) == 1 && PQgetvalue(r.back().get(), 0, 0)[0] == 't';
+        } catch (...) {
+            PQfinish(conn_);
+            conn_ = nullptr;
+            throw;
+        }
+    }
+    ~PgConnection() override
+    {
+        plans_.clear();
+        if (conn_)
+            PQfinish(conn_);
+    }
+
+    std::unique_ptr<Statement> prepare(std::string_view oracleSql) override;
+    std::int64_t execute(std::string_view oracleSql) override
+    {
+        auto st = prepare(oracleSql);
+        while (st->step()) {}
+        return st->rowsAffected();
+    }
+
+    // ---- transactions: BEGIN and savepoints wait for the next statement's round trip
+    bool inTransaction() const override { return explicitTxn_; }
+    void startTransaction() override
+    {
+        if (explicitTxn_)
+            return;
+        explicitTxn_ = true;
+        if (!serverTxn_)
+            pending_.push_back("BEGIN");
+    }
+    void commit() override { endTransaction("COMMIT"); }
+    void rollback() override
+    {
+        endTransaction("ROLLBACK");
+        settingsKnown_ = false;
+    }
+    void endTransaction(const char* how)
+    {
+        const bool onServer = serverTxn_;
+        explicitTxn_ = false;
+        savepoints_.clear();
+        if (!onServer) {
+            pending_.clear();  // nothing reached the server
+            return;
+        }
+        std::vector<Command> cmds = takePending();
+        cmds.push_back(textCommand(how));
+        auto r = exchange(cmds, how);
+        serverTxn_ = false;
+        for (auto& x : r)
+            if (x && PQresultStatus(x.get()) == PGRES_FATAL_ERROR) {
+                // a COMMIT the server refused (a deferred check) rolled back
+                settingsKnown_ = false;
+                throw mapError(x.get(), how);
+            }
+    }
+
+    std::string savepointName(const std::string& name) const
+    {
+        const bool plain = !name.empty() && !std::isdigit(static_cast<unsigned char>(name[0]))
+            && std::all_of(name.begin(), name.end(), [](char ch) {
+                   return std::isalnum(static_cast<unsigned char>(ch)) || ch == '_' || ch == '$' || ch == '#';
+               });
+        if (!plain)
+            throw makeError(1086, "savepoint '" + name + "' never established in this session or is invalid");
+        return "\"" + upperOf(name) + "\"";
+    }
+    void savepoint(const std::string& name) override
+    {
+        const std::string n = savepointName(name);
+        startTransaction();
+        pending_.push_back("SAVEPOINT " + n);
+        savepoints_.push_back(n);
+    }
+    void release(const std::string& name) override
+    {
+        const std::string n = savepointName(name);
+        const auto it = std::find(savepoints_.rbegin(), savepoints_.rend(), n);
+        if (it == savepoints_.rend())
+            throw savepointUnknown(name);
+        pending_.push_back("RELEASE SAVEPOINT " + n);
+        savepoints_.erase(std::prev(it.base()), savepoints_.end());
+    }
+    void rollbackTo(const std::string& name) override
+    {
+        const std::string n = savepointName(name);
+        const auto it = std::find(savepoints_.rbegin(), savepoints_.rend(), n);
+        if (it == savepoints_.rend())
+            throw savepointUnknown(name);
+        pending_.push_back("ROLLBACK TO SAVEPOINT " + n);
+        savepoints_.erase(it.base(), savepoints_.end());
+        settingsKnown_ = false;  // settings made since then are undone too
+    }
+
+    SessionState& session() override { return session_; }
+    void setInterruptCheck(const std::function<bool()>* interrupt) override { interrupt_ = interrupt; }
+    Connection* link(std::string_view) override { return nullptr; }
+    std::uint64_t schemaVersion() const override { return schemaVersion_; }
+
+    // ---- one round trip
+    static Command textCommand(std::string text)
+    {
+        Command c;
+        c.text = std::move(text);
+        return c;
+    }
+
+    std::vector<Command> takePending()
+    {
+        std::vector<Command> cmds;
+        // prepared statements no longer used go outside a transaction, where nothing of
+        // the session's work rides on them
+        if (!serverTxn_ && (pending_.empty() || pending_.front() != "BEGIN")) {
+            for (std::string& p : deallocate_)
+                cmds.push_back(textCommand("DEALLOCATE " + p));
+            deallocate_.clear();
+        }
+        for (std::string& p : pending_) {
+            if (p == "BEGIN")
+                serverTxn_ = true;
+            cmds.push_back(textCommand(std::move(p)));
+        }
+        pending_.clear();
+        return cmds;
+    }
+
+    // The session's settings the runtime functions read, where they differ from what
+    // the server has: one command (nothing when all agree).
+    bool settingsCommand(Command& cmd)
+    {
+        const SessionState& s = session_;
+        const QString now = s.fixedNow.isValid() ? s.fixedNow.toString("yyyy-MM-dd HH:mm:ss") : QString();
+        const std::array<QString, kSettings> values = {
+            s.user, QString::number(s.uid), QString::number(s.companyCode), s.role, s.applicationUser,
+            s.replicationMode ? QStringLiteral("1") : QStringLiteral("0"), s.nlsDateFormat, s.nlsNumericCharacters,
+            s.nlsCurrency, now};
+        static const char* const names[kSettings] = {
+            "talvo.user", "talvo.uid", "talvo.company_code", "talvo.role", "talvo.application_user",
+            "talvo.replication_mode", "talvo.nls_date_format", "talvo.nls_numeric_characters", "talvo.nls_currency",
+            "talvo.fixed_now"};
+        std::string text;
+        int n = 0;
+        for (int i = 0; i < kSettings; ++i) {
+            if (settingsKnown_ && values[i] == sent_[i])
+                continue;
+            sent_[i] = values[i];
+            settingText_[i] = values[i].toStdString();
+            text += n ? ", " : "SELECT ";
+            text += "set_config('";
+            text += names[i];
+            text += "', $" + std::to_string(n + 1) + ", false)";
+            cmd.values.push_back(settingText_[i].c_str());
+            cmd.lengths.push_back(int(settingText_[i].size()));
+            cmd.formats.push_back(0);
+            ++n;
+        }
+        settingsKnown_ = true;
+        if (!n)
+            return false;
+        cmd.type = Command::Text;
+        cmd.text = std::move(text);
+        return true;
+    }
+
+    // Sends the commands and a sync, and gives each command's result (nullptr for one
+    // that gave none). `waiting`: the statement that may wait for a lock, for the
+    // handler; the wait is bounded by `limitMs` (-1: none).
+    std::vector<Result> exchange(const std::vector<Command>& cmds, const std::string& statement,
+                                 const std::string* waiting = nullptr, int limitMs = -1)
+    {
+        for (const Command& c : cmds) {
+            int ok = 0;
+            switch (c.type) {
+            case Command::Text:
+                ok = PQsendQueryParams(conn_, c.text.c_str(), int(c.values.size()), nullptr,
+                                       c.values.empty() ? nullptr : c.values.data(),
+                                       c.lengths.empty() ? nullptr : c.lengths.data(),
+                                       c.formats.empty() ? nullptr : c.formats.data(), 0);
+                break;
+            case Command::Prepare:
+                ok = PQsendPrepare(conn_, c.name.c_str(), c.text.c_str(), 0, nullptr);
+                break;
+            case Command::Describe:
+                ok = PQsendDescribePrepared(conn_, c.name.c_str());
+                break;
+            case Command::Execute:
+                ok = PQsendQueryPrepared(conn_, c.name.c_str(), int(c.values.size()),
+                                         c.values.empty() ? nullptr : c.values.data(),
+                                         c.lengths.empty() ? nullptr : c.lengths.data(),
+                                         c.formats.empty() ? nullptr : c.formats.data(), 0);
+                break;
+            }
+            if (!ok)
+                throw lost(statement);
+        }
+        if (!PQpipelineSync(conn_))
+            throw lost(statement);
+
+        std::vector<Result> out(cmds.size());
+        const bool watch = waiting || interrupt_;
+        QElapsedTimer waited;
+        if (watch)
+            waited.start();
+        LockWaitHandler handler = waiting ? currentLockWaitHandler() : LockWaitHandler();
+        cancelReason_ = CancelReason::None;
+        std::size_t idx = 0;
+        int nulls = 0;
+        for (;;) {
+            if (watch)
+                waitReady(waiting, handler, limitMs, waited);
+            PGresult* r = PQgetResult(conn_);
+            if (!r) {
+                ++idx;
+                if (++nulls > int(cmds.size()) + 2)
+                    throw lost(statement);  // the connection broke before the sync came back
+                continue;
+            }
+            const ExecStatusType st = PQresultStatus(r);
+            if (st == PGRES_PIPELINE_SYNC) {
+                PQclear(r);
+                break;
+            }
+            if (idx < out.size() && !out[idx])
+                out[idx].reset(r);
+            else
+                PQclear(r);
+        }
+        return out;
+    }
+
+    // Waits until a result can be read without blocking, asking the interrupt check and
+    // the lock-wait handler now and then; cancels the statement when either says so.
+    void waitReady(const std::string* waiting, const LockWaitHandler& handler, int limitMs, QElapsedTimer& waited)
+    {
+        if (!PQisBusy(conn_))
+            return;
+        qint64 lastAsk = 0;
+        while (PQisBusy(conn_)) {
+            pollfd p{PQsocket(conn_), POLLIN, 0};
+            ::poll(&p, 1, waiting ? 20 : 50);
+            if (!PQconsumeInput(conn_))
+                return;  // PQgetResult reports the broken connection
+            if (cancelReason_ != CancelReason::None)
+                continue;
+            if (interrupt_ && (*interrupt_)()) {
+                cancel(CancelReason::Interrupt);
+                continue;
+            }
+            if (!waiting)
+                continue;
+            const qint64 ms = waited.elapsed();
+            if (limitMs >= 0 && ms >= limitMs) {
+                cancel(CancelReason::LockTimeout);
+                continue;
+            }
+            if (handler && ms - lastAsk >= 100) {
+                lastAsk = ms;
+                if (!handler(*waiting, int(ms)))
+                    cancel(CancelReason::LockGivenUp);
+            }
+        }
+    }
+
+    void cancel(CancelReason why)
+    {
+        cancelReason_ = why;
+        if (PGcancel* c = PQgetCancel(conn_)) {
+            char err[256];
+            PQcancel(c, err, sizeof err);
+            PQfreeCancel(c);
+        }
+    }
+
+    OracleError lost(const std::string& statement)
+    {
+        std::string msg = PQerrorMessage(conn_);
+        while (!msg.empty() && (msg.back() == '\n' || msg.back() == ' '))
+            msg.pop_back();
+        return makeError(3113, "end-of-file on communication channel (" + msg + ")", statement);
+    }
+
+    void check(PGresult* r, const std::string& statement)
+    {
+        const ExecStatusType s = r ? PQresultStatus(r) : PGRES_FATAL_ERROR;
+        if (s == PGRES_COMMAND_OK || s == PGRES_TUPLES_OK)
+            return;
+        if (!r)
+            throw lost(statement);
+        throw mapError(r, statement);
+    }
+
+    OracleError mapError(const PGresult* r, const std::string& statement);
+
+    // A routine call of a statement, evaluated on this side with its arguments.
+    QVariant callRoutine(const sql::ClientCall& call, const std::vector<QVariant>& binds, const std::string& statement)
+    {
+        if (!call.link.empty())
+            throw makeError(2019, "connection description for remote database not found", statement);
+        const DbFunction* f = Registry::instance().function(call.routine);
+        if (!f)
+            throw invalidIdentifier(call.routine, statement);
+        QVariantList args;
+        for (const sql::ClientArg& a : call.args)
+            args << (a.bind > 0 ? (a.bind <= int(binds.size()) ? binds[std::size_t(a.bind - 1)] : QVariant())
+                                : literalValue(a.literal));
+        CallContext cc{*this, session_};
+        return (*f)(cc, args);
+    }
+
+    // One statement in its round trip: pending transaction control, the settings,
+    // the ROWNUM reset, and inside a transaction a savepoint around it, so that its
+    // failure leaves the transaction as it was, as Oracle's statement-level rollback
+    // does. Returns the statement's result; throws its error.
+    Result run(Command stmt, const std::string& statement, bool rownumReset, const std::string* waiting = nullptr,
+               int limitMs = -1)
+    {
+        std::vector<Command> cmds = takePending();
+        Command settings;
+        if (settingsCommand(settings))
+            cmds.push_back(std::move(settings));
+        if (rownumReset)
+            cmds.push_back(textCommand("SELECT talvo_rt.rownum_reset()"));
+        const bool guarded = serverTxn_;
+        if (guarded)
+            cmds.push_back(textCommand("SAVEPOINT talvo_statement"));
+        const std::size_t at = cmds.size();
+        cmds.push_back(std::move(stmt));
+        if (guarded)
+            cmds.push_back(textCommand("RELEASE SAVEPOINT talvo_statement"));
+        auto results = exchange(cmds, statement, waiting, limitMs);
+        PGresult* failed = nullptr;
+        for (auto& r : results)
+            if (r && PQresultStatus(r.get()) == PGRES_FATAL_ERROR) {
+                failed = r.get();
+                break;
+            }
+        if (!failed) {
+            if (!results[at])
+                throw lost(statement);
+            return std::move(results[at]);
+        }
+        OracleError e = mapError(failed, statement);
+        if (cancelReason_ == CancelReason::LockTimeout)
+            e = resourceBusy(statement);
+        else if (cancelReason_ == CancelReason::LockGivenUp || cancelReason_ == CancelReason::Interrupt)
+            e = cancelled(statement);
+        settingsKnown_ = false;
+        if (guarded)
+            recover(statement);
+        throw e;
+    }
+
+    // The transaction after a failed statement: back to the statement's savepoint, or,
+    // when the failure came before it, wholly rolled back.
+    void recover(const std::string& statement)
+    {
+        auto r = exchange({textCommand("ROLLBACK TO SAVEPOINT talvo_statement"),
+                           textCommand("RELEASE SAVEPOINT talvo_statement")},
+                          statement);
+        if (r[0] && PQresultStatus(r[0].get()) == PGRES_COMMAND_OK)
+            return;
+        exchange({textCommand("ROLLBACK")}, statement);
+        serverTxn_ = false;
+        explicitTxn_ = false;
+        savepoints_.clear();
+    }
+
+    // LOCK TABLE ... IN EXCLUSIVE MODE: PostgreSQL takes it only inside a transaction,
+    // so outside one it opens one, held to the session's next commit. The plain form
+    // waits for the session holding the table, NOWAIT fails at once.
+    void lockTables(const std::vector<std::string>& locks, int waitSeconds, const std::string& statement)
+    {
+        const bool wasExplicit = explicitTxn_;
+        const int limitMs = waitSeconds >= 0 ? waitSeconds * 1000 : lockWaitMs(options_);
+        startTransaction();
+        try {
+            for (std::string lock : locks) {
+                const bool nowait = limitMs == 0 || upperOf(lock).find("NOWAIT") != std::string::npos;
+                if (nowait && upperOf(lock).find("NOWAIT") == std::string::npos)
+                    lock += " NOWAIT";
+                if (nowait)
+                    run(textCommand(lock), statement, false);
+                else
+                    run(textCommand(lock), statement, false, &statement, limitMs);
+            }
+        } catch (...) {
+            if (!wasExplicit && explicitTxn_)
+                rollback();
+            throw;
+        }
+    }
+
+    // DDL commits what is pending first, as Oracle does, then runs as one unit.
+    void runDdl(const std::vector<std::string>& statements, const std::string& oracle)
+    {
+        std::vector<Command> cmds = takePending();
+        if (serverTxn_)
+            cmds.push_back(textCommand("COMMIT"));
+        explicitTxn_ = false;
+        savepoints_.clear();
+        cmds.push_back(textCommand("BEGIN"));
+        Command settings;  // CREATE TABLE AS and defaults may read them
+        if (settingsCommand(settings))
+            cmds.push_back(std::move(settings));
+        for (const std::string& s : statements)
+            cmds.push_back(textCommand(s));
+        cmds.push_back(textCommand("COMMIT"));
+        auto r = exchange(cmds, oracle);
+        serverTxn_ = false;
+        schemaChanged();
+        for (auto& x : r)
+            if (x && PQresultStatus(x.get()) == PGRES_FATAL_ERROR) {
+                OracleError e = mapError(x.get(), oracle);
+                settingsKnown_ = false;
+                exchange({textCommand("ROLLBACK")}, oracle);
+                throw e;
+            }
+    }
+
+    // ---- what the rewriter needs to know
+    void refreshCatalog()
+    {
+        tables_.clear();
+        views_.clear();
+        auto r = exchange({textCommand("SELECT upper(c.relname), c.relkind FROM pg_class c WHERE c.relkind IN "
+                                       "('r','v','p','f','m') AND (c.relnamespace = 'public'::regnamespace OR "
+                                       "c.relnamespace = pg_my_temp_schema())")},
+                          "catalog");
+        check(r[0].get(), "catalog");
+        for (int i = 0; i < PQntuples(r[0].get()); ++i) {
+            const std::string name = PQgetvalue(r[0].get(), i, 0);
+            tables_.insert(name);
+            if (PQgetvalue(r[0].get(), i, 1)[0] == 'v')
+                views_.insert(name);
+        }
+        catalogFresh_ = true;
+    }
+
+    bool tableExists(const std::string& mangled)
+    {
+        if (tables_.count(mangled))
+            return true;
+        refreshCatalog();
+        if (!tables_.count(mangled)) {
+            // a temporary table recorded since this session opened
+            auto r = exchange({textCommand("DO $$BEGIN IF to_regproc('talvo_rt.open_session') IS NOT NULL THEN "
+                                           "PERFORM talvo_rt.open_session(); END IF; END$$")},
+                              "catalog");
+            if (r[0] && PQresultStatus(r[0].get()) == PGRES_COMMAND_OK)
+                refreshCatalog();
+        }
+        return tables_.count(mangled) > 0;
+    }
+
+    // The columns of a table named as the rewriter writes it, or by its OID.
+    const TableInfo& tableInfo(const std::string& written)
+    {
+        auto it = byName_.find(written);
+        if (it != byName_.end())
+            return *it->second;
+        auto info = loadTable("to_regclass($1)", written);
+        const TableInfo* p = info.get();
+        byName_[written] = p;
+        tableStore_.push_back(std::move(info));
+        return *p;
+    }
+    const TableInfo& tableInfo(Oid oid)
+    {
+        auto it = byOid_.find(oid);
+        if (it != byOid_.end())
+            return *it->second;
+        auto info = loadTable("$1::oid", std::to_string(oid));
+        const TableInfo* p = info.get();
+        byOid_[oid] = p;
+        tableStore_.push_back(std::move(info));
+        return *p;
+    }
+    std::unique_ptr<TableInfo> loadTable(const std::string& relation, const std::string& arg)
+    {
+        auto info = std::make_unique<TableInfo>();
+        const std::string decl = hasColumnDecl_
+            ? "(SELECT d.decl FROM talvo_rt.column_decl d WHERE d.table_name = c.relname AND d.column_name = a.attname)"
+            : "NULL::text";
+        Command cmd = textCommand("SELECT c.relname, a.attnum, a.attname, format_type(a.atttypid, a.atttypmod), " + decl
+                                  + " FROM pg_attribute a JOIN pg_class c ON c.oid = a.attrelid WHERE a.attrelid = "
+                                  + relation + " AND a.attnum > 0 AND NOT a.attisdropped");
+        cmd.values.push_back(arg.c_str());
+        cmd.lengths.push_back(int(arg.size()));
+        cmd.formats.push_back(0);
+        auto r = exchange({cmd}, "catalog");
+        if (!r[0] || PQresultStatus(r[0].get()) != PGRES_TUPLES_OK)
+            return info;  // not a table: no columns
+        PGresult* res = r[0].get();
+        for (int i = 0; i < PQntuples(res); ++i) {
+            info->relname = PQgetvalue(res, i, 0);
+            const std::string name = PQgetvalue(res, i, 2);
+            std::string d = PQgetisnull(res, i, 4) ? oracleDeclOf(PQgetvalue(res, i, 3)) : PQgetvalue(res, i, 4);
+            info->names.insert(name);
+            info->byUpper[upperOf(name)] = d;
+            info->byNumber[std::atoi(PQgetvalue(res, i, 1))] = d;
+        }
+        return info;
+    }
+
+    sql::Catalog catalog()
+    {
+        sql::Catalog c;
+        c.user = session_.user.toUpper().toStdString();
+        c.dialect = &sql::postgresDialect();
+        c.tableExists = [this](const std::string& m) { return tableExists(m); };
+        c.isView = [this](const std::string& m) { return views_.count(m) > 0; };
+        c.columnExists = [this](const std::string& t, const std::string& col) {
+            return tableInfo(t).byUpper.count(col) > 0;
+        };
+        c.columnNamed = [this](const std::string& t, const std::string& name) {
+            return tableInfo(t).names.count(name) > 0;
+        };
+        c.columnType = [this](const std::string& t, const std::string& col, std::string& decl) {
+            const auto& cols = tableInfo(t).byUpper;
+            const auto it = cols.find(col);
+            if (it == cols.end())
+                return false;
+            decl = it->second;
+            return true;
+        };
+        c.linkAlias = [](const std::string&) { return std::string(); };
+        c.routineExists = [](const std::string& q) { return Registry::instance().function(q) != nullptr; };
+        c.tableRoutineExists = [](const std::string&) { return false; };
+        c.routineQualified = [this](const std::string& q) {
+            return Registry::instance().resolve(q, session_.user.toStdString());
+        };
+        c.parameterNames = [](const std::string& q) {
+            std::vector<std::string> names;
+            for (const QString& n : Registry::instance().parameterNames(q))
+                names.push_back(n.toStdString());
+            return names;
+        };
+        c.firstRownumSlot = nextSlot_;
+        return c;
+    }
+
+    // Prepares the plan's text on the server and describes its result.
+    void prepareOnServer(PgPlan& plan, const std::string& oracle)
+    {
+        std::string text = numberParameters(plan.tr.sql.front(), plan.params);
+        plan.ownParams = plan.params;
+        for (const sql::ClientCall& call : plan.tr.clientCalls)
+            plan.ownParams = std::min(plan.ownParams, call.parameter - 1);
+        plan.name = "talvo_" + std::to_string(++statementNames_);
+        std::vector<Command> cmds = takePending();
+        const bool guarded = serverTxn_;
+        if (guarded)
+            cmds.push_back(textCommand("SAVEPOINT talvo_statement"));
+        const std::size_t at = cmds.size();
+        Command prep;
+        prep.type = Command::Prepare;
+        prep.name = plan.name;
+        prep.text = std::move(text);
+        cmds.push_back(std::move(prep));
+        Command desc;
+        desc.type = Command::Describe;
+        desc.name = plan.name;
+        cmds.push_back(std::move(desc));
+        if (guarded)
+            cmds.push_back(textCommand("RELEASE SAVEPOINT talvo_statement"));
+        auto r = exchange(cmds, oracle);
+        for (auto& x : r)
+            if (x && PQresultStatus(x.get()) == PGRES_FATAL_ERROR) {
+                OracleError e = mapError(x.get(), oracle);
+                const bool prepared = r[at] && PQresultStatus(r[at].get()) == PGRES_COMMAND_OK;
+                if (prepared)
+                    deallocate_.push_back(plan.name);
+                plan.name.clear();
+                if (guarded)
+                    recover(oracle);
+                throw e;
+            }
+        describe(plan, r[at + 1].get());
+    }
+
+    void describe(PgPlan& plan, const PGresult* d)
+    {
+        const int n = PQnfields(d) - plan.tr.hiddenColumns;
+        for (int i = 0; i < n; ++i) {
+            ColumnInfo c;
+            const QString name = QString::fromUtf8(PQfname(d, i));
+            c.name = plan.tr.quotedNames.count(name.toStdString()) ? name : name.toUpper();
+            const Oid type = PQftype(d, i);
+            Read read = readerOf(type);
+            std::string decl;
+            if (const Oid table = PQftable(d, i); table != InvalidOid) {
+                const TableInfo& t = tableInfo(table);
+                if (auto it = t.byNumber.find(PQftablecol(d, i)); it != t.byNumber.end())
+                    decl = it->second;
+            }
+            if (!decl.empty()) {
+                c.kind = kindOfDecl(decl.c_str(), c.size, c.precision, c.scale);
+            } else {
+                const sql::ValueKind said = i < int(plan.tr.columnTypes.size())
+                    ? plan.tr.columnTypes[std::size_t(i)].kind
+                    : sql::ValueKind::Unknown;
+                const int mod = PQfmod(d, i);
+                switch (read) {
+                case Read::Int:
+                case Read::Bool:
+                    c.kind = ColumnKind::Integer;
+                    break;
+                case Read::Numeric:
+                    if (mod >= 4) {
+                        c.precision = ((mod - 4) >> 16) & 0xffff;
+                        c.scale = (mod - 4) & 0xffff;
+                        c.kind = c.scale == 0 ? ColumnKind::Integer : ColumnKind::Number;
+                    } else {
+                        c.kind = said == sql::ValueKind::Integer ? ColumnKind::Integer : ColumnKind::Number;
+                    }
+                    break;
+                case Read::Float:
+                    c.kind = ColumnKind::Number;
+                    break;
+                case Read::Timestamp:
+                case Read::Date:
+                    c.kind = ColumnKind::Date;
+                    break;
+                case Read::Bytes:
+                    c.kind = ColumnKind::Blob;
+                    break;
+                case Read::Text:
+                    c.kind = ColumnKind::Text;
+                    if (type == kVarchar || type == kBpchar)
+                        c.size = mod >= 4 ? mod - 4 : 0;
+                    if (said == sql::ValueKind::Text && i < int(plan.tr.columnTypes.size()) && !c.size)
+                        c.size = plan.tr.columnTypes[std::size_t(i)].size;
+                    break;
+                }
+            }
+            plan.columns.push_back(c);
+            plan.readers.push_back(read);
+        }
+    }
+
+    void schemaChanged()
+    {
+        dropPlans();
+        tables_.clear();
+        views_.clear();
+        byName_.clear();
+        byOid_.clear();
+        tableStore_.clear();
+        schemaVersion_ = ++pgSchemaVersions;
+    }
+    void dropPlans()
+    {
+        for (auto& [key, plan] : plans_)
+            plan->kept = false;
+        plans_.clear();
+    }
+
+    static constexpr int kSettings = 10;
+    static constexpr std::size_t kPlans = 256;
+
+    Options options_;
+    PGconn* conn_ = nullptr;
+    SessionState session_;
+    const std::function<bool()>* interrupt_ = nullptr;
+    CancelReason cancelReason_ = CancelReason::None;
+
+    bool explicitTxn_ = false;  // the session is in a transaction (Oracle's view)
+    bool serverTxn_ = false;    // BEGIN has reached the server
+    std::vector<std::string> pending_;     // transaction control for the next round trip
+    std::vector<std::string> deallocate_;  // prepared statements no longer used
+    std::vector<std::string> savepoints_;  // of the open transaction, oldest first
+
+    std::array<QString, kSettings> sent_;
+    std::array<std::string, kSettings> settingText_;
+    bool settingsKnown_ = false;
+
+    bool hasColumnDecl_ = false;
+    bool catalogFresh_ = false;
+    std::set<std::string> tables_, views_;
+    std::vector<std::unique_ptr<TableInfo>> tableStore_;
+    std::unordered_map<std::string, const TableInfo*> byName_;
+    std::unordered_map<Oid, const TableInfo*> byOid_;
+
+    std::unordered_map<std::string, std::shared_ptr<PgPlan>> plans_;
+    std::uint64_t plansRegistry_ = 0;
+    std::string planKey_;
+    std::uint64_t statementNames_ = 0;
+    int nextSlot_ = 1;
+    std::uint64_t schemaVersion_ = ++pgSchemaVersions;
+};
+
+PgPlan::~PgPlan()
+{
+    if (conn && !name.empty())
+        conn->deallocate_.push_back(name);
+}
+
+// The ORA error a client of the real server would see for the server's error.
+OracleError PgConnection::mapError(const PGresult* r, const std::string& statement)
+{
+    auto field = [r](int code) {
+        const char* v = PQresultErrorField(r, code);
+        return std::string(v ? v : "");
+    };
+    const std::string state = field(PG_DIAG_SQLSTATE);
+    const std::string msg = field(PG_DIAG_MESSAGE_PRIMARY);
+    if (msg.rfind("ORA-", 0) == 0)
+        return passedThrough(msg, statement);
+    const std::string table = field(PG_DIAG_TABLE_NAME);
+    const std::string constraint = field(PG_DIAG_CONSTRAINT_NAME);
+    // the name between the first pair of double quotes of the message
+    auto quoted = [&msg]() {
+        const auto a = msg.find('"');
+        const auto b = a == std::string::npos ? a : msg.find('"', a + 1);
+        return b == std::string::npos ? std::string() : msg.substr(a + 1, b - a - 1);
+    };
+    auto owner = [](const std::string& t) {
+        const auto dot = t.find('.');
+        return dot == std::string::npos ? std::string() : t.substr(0, dot);
+    };
+    if (state == "23505") {
+        // a constraint named in the statement keeps its name under the table's owner;
+        // the server names the others after the table
+        std::string name = upperOf(constraint);
+        if (name.empty() || name.find('.') != std::string::npos)
+            return uniqueViolated(name.empty() ? table : name, statement);
+        const bool generated = name.size() > 5 && (name.compare(name.size() - 5, 5, "_PKEY") == 0
+                                                   || name.compare(name.size() - 4, 4, "_KEY") == 0);
+        return uniqueViolated(generated ? table : owner(table) + (owner(table).empty() ? "" : ".") + name, statement);
+    }
+    if (state == "23502")
+        return cannotBeNull(table, field(PG_DIAG_COLUMN_NAME), statement);
+    if (state == "23514")
+        return checkViolated(upperOf(constraint), statement);
+    if (state == "23503")
+        return parentKeyNotFound(statement);
+    if (state == "42P01") {
+        // nextval/currval of a sequence that is not there
+        std::string name = upperOf(quoted());
+        if (const auto dot = name.rfind('.'); dot != std::string::npos)
+            name = name.substr(dot + 1);
+        const std::string text = upperOf(statement);
+        if (!name.empty()
+            && (text.find(name + ".NEXTVAL") != std::string::npos || text.find(name + ".CURRVAL") != std::string::npos))
+            return makeError(2289, "sequence does not exist", statement);
+        return tableNotFound(statement);
+    }
+    if (state == "42703") {
+        std::string name = quoted();
+        if (name.empty()) {
+            // column t.x does not exist
+            const auto sp = msg.find(' ');
+            const auto end = msg.find(" does not exist");
+            name = sp == std::string::npos || end == std::string::npos ? msg : msg.substr(sp + 1, end - sp - 1);
+            if (const auto dot = name.rfind('.'); dot != std::string::npos)
+                name = name.substr(dot + 1);
+        }
+        return invalidColumn(name, statement);
+    }
+    if (state == "42883") {
+        if (msg.rfind("function ", 0) == 0) {
+            // function talvo_pkg."TALVO.SO_NUMERO"(numeric) does not exist
+            std::string name = msg.substr(9, msg.find('(') == std::string::npos ? std::string::npos : msg.find('(') - 9);
+            if (name.size() > 1 && name.back() == '"') {
+                const auto open = name.rfind('"', name.size() - 2);
+                name = name.substr(open + 1, name.size() - open - 2);
+            } else if (const auto dot = name.rfind('.'); dot != std::string::npos) {
+                name = name.substr(dot + 1);
+            }
+            return invalidIdentifier(upperOf(name), statement);
+        }
+        return inconsistentTypes(statement);
+    }
+    if (state == "42702")
+        return ambiguousColumn(statement);
+    if (state == "42P07" || state == "42710" || state == "42723")
+        return nameInUse(statement);
+    if (state == "42601")
+        return invalidSql(msg, statement);
+    if (state == "42804" || state == "42846" || state == "42P18")
+        return inconsistentTypes(statement);
+    if (state == "42803")
+        return notGroupBy(statement);
+    if (state == "55P03")
+        return resourceBusy(statement);
+    if (state == "57014")
+        return cancelled(statement);
+    if (state == "40P01")
+        return makeError(60, "deadlock detected while waiting for resource", statement);
+    if (state == "22012")
+        return makeError(1476, "divisor is equal to zero", statement);
+    if (state == "22P02" || state == "22018")
+        return makeError(1722, "invalid number", statement);
+    if (state == "22003")
+        return makeError(1438, "value larger than specified precision allowed for this column", statement);
+    if (state == "22001")
+        return makeError(12899, "value too large for column", statement);
+    if (state == "22008" || state == "22007")
+        return makeError(1841, "(full) year must be between -4713 and +9999, and not be 0", statement);
+    if (state == "42501")
+        return makeError(1031, "insufficient privileges", statement);
+    if (state == "55000" && msg.find("currval") != std::string::npos) {
+        std::string seq = quoted();
+        return makeError(8002, "sequence " + upperOf(seq) + ".CURRVAL is not yet defined in this session", statement);
+    }
+    if (state.rfind("08", 0) == 0)
+        return makeError(3113, "end-of-file on communication channel (" + msg + ")", statement);
+    return internalError(msg, statement);
+}
+
+// ---- statements
+
+class PgBase : public Statement {
+public:
+    PgBase(PgConnection& c, std::string text) : conn_(c), oracle_(std::move(text)) {}
+    int parameterCount() const override { return 0; }
+    void bind(int index, const QVariant& v) override
+    {
+        if (index < 1)
+            throw makeError(1006, "bind variable does not exist", oracle_);
+        if (int(binds_.size()) < index)
+            binds_.resize(std::size_t(index));
+        binds_[std::size_t(index - 1)] = v;
+    }
+    void clearBindings() override { binds_.clear(); }
+    void reset() override { done_ = false; }
+    int columnCount() const override { return 0; }
+    const ColumnInfo& column(int) const override { throw makeError(1007, "variable not in select list", oracle_); }
+    QVariant value(int) const override { return {}; }
+    void readRow(ValueSink&) const override {}
+    std::int64_t rowsAffected() const override { return affected_; }
+    const std::string& oracleText() const override { return oracle_; }
+    QVariant outValue(int index) const override
+    {
+        return index >= 1 && index <= int(binds_.size()) ? binds_[std::size_t(index - 1)] : QVariant();
+    }
+
+protected:
+    PgConnection& conn_;
+    std::string oracle_;
+    std::vector<QVariant> binds_;
+    bool done_ = false;
+    std::int64_t affected_ = 0;
+};
+
+// SELECT, INSERT, UPDATE, DELETE: one prepared statement of the server.
+class PgStatement final : public PgBase {
+public:
+    PgStatement(PgConnection& c, std::string oracle, std::shared_ptr<PgPlan> plan)
+        : PgBase(c, std::move(oracle)), plan_(std::move(plan))
+    {
+        firstSlot_ = c.nextSlot_;
+        c.nextSlot_ += plan_->tr.rownumSlots;
+        values_.resize(std::size_t(plan_->params));
+        isNull_.assign(std::size_t(plan_->params), true);
+        bound_.resize(std::size_t(plan_->ownParams));
+        uses_.resize(plan_->columns.size());
+    }
+
+    int parameterCount() const override { return plan_->ownParams; }
+    void bind(int index, const QVariant& v) override
+    {
+        if (index < 1 || index > plan_->ownParams)
+            throw makeError(1006, "bind variable does not exist", oracle_);
+        isNull_[std::size_t(index - 1)] = !textOf(v, values_[std::size_t(index - 1)]);
+        bound_[std::size_t(index - 1)] = v;
+    }
+    void clearBindings() override
+    {
+        isNull_.assign(isNull_.size(), true);
+        bound_.assign(bound_.size(), QVariant());
+    }
+
+    bool step() override
+    {
+        if (done_)
+            return false;
+        if (!result_) {
+            execute();
+            if (plan_->tr.kind != sql::Kind::Query || !result_) {
+                done_ = true;
+                return false;
+            }
+            rows_ = PQntuples(result_.get());
+            row_ = -1;
+        }
+        if (++row_ < rows_)
+            return true;
+        done_ = true;
+        return false;
+    }
+    void reset() override
+    {
+        result_.reset();
+        done_ = false;
+        row_ = -1;
+        rows_ = 0;
+        ++run_;
+    }
+
+    int columnCount() const override { return int(plan_->columns.size()); }
+    const ColumnInfo& column(int i) const override
+    {
+        if (i < 0 || i >= int(plan_->columns.size()))
+            throw makeError(1007, "variable not in select list", oracle_);
+        return plan_->columns[std::size_t(i)];
+    }
+    QVariant value(int i) const override
+    {
+        if (i < 0 || i >= int(plan_->columns.size()))
+            throw makeError(1007, "variable not in select list", oracle_);
+        if (!hasRow())
+            return {};
+        VariantOut out;
+        return convert(i, out);
+    }
+    void readRow(ValueSink& sink) const override
+    {
+        SinkOut out{sink};
+        const bool row = hasRow();
+        for (int i = 0; i < int(plan_->columns.size()); ++i) {
+            if (row)
+                convert(i, out);
+            else
+                out.null();
+        }
+    }
+
+private:
+    bool hasRow() const { return result_ && row_ >= 0 && row_ < rows_; }
+
+    void execute()
+    {
+        const sql::Translation& tr = plan_->tr;
+        // routine calls whose arguments are known before the statement runs: evaluated
+        // here, once, and sent as parameters after the statement's own
+        for (const sql::ClientCall& call : tr.clientCalls) {
+            const std::size_t k = std::size_t(call.parameter - 1);
+            if (k >= values_.size())
+                continue;
+            isNull_[k] = !textOf(conn_.callRoutine(call, bound_, oracle_), values_[k]);
+        }
+        Command cmd;
+        cmd.type = Command::Execute;
+        cmd.name = plan_->name;
+        const std::size_t n = values_.size();
+        cmd.values.resize(n);
+        cmd.lengths.resize(n);
+        cmd.formats.assign(n, 0);
+        for (std::size_t k = 0; k < n; ++k) {
+            cmd.values[k] = isNull_[k] ? nullptr : values_[k].c_str();
+            cmd.lengths[k] = int(values_[k].size());
+        }
+        result_ = conn_.run(std::move(cmd), oracle_, tr.rownumSlots > 0);
+        const char* tuples = PQcmdTuples(result_.get());
+        affected_ = tr.kind == sql::Kind::Dml && tuples && *tuples ? std::atoll(tuples) : 0;
+    }
+
+    struct VariantOut {
+        using Result = QVariant;
+        QVariant null() { return {}; }
+        QVariant integer(qlonglong v) { return v; }
+        QVariant real(double v) { return v; }
+        QVariant text(QString&& v) { return std::move(v); }
+        QVariant text(const QString& v) { return v; }
+        QVariant date(const QDateTime& v) { return v; }
+        QVariant bytes(QByteArray&& v) { return std::move(v); }
+    };
+    struct SinkOut {
+        using Result = void;
+        ValueSink& sink;
+        void null() { sink.null(); }
+        void integer(qlonglong v) { sink.integer(v); }
+        void real(double v) { sink.real(v); }
+        void text(QString&& v) { sink.text(std::move(v)); }
+        void text(const QString& v) { sink.text(QString(v)); }
+        void date(const QDateTime& v) { sink.date(v); }
+        void bytes(QByteArray&& v) { sink.bytes(std::move(v)); }
+    };
+
+    // The value of a column of the current row as an Oracle client reads it: NUMBER(p,0)
+    // as an integer, NUMBER(p,s) as a double at its scale (the server keeps it there),
+    // NUMBER an integer when it has no fraction.
+    template <class Out>
+    typename Out::Result convert(int i, Out& out) const
+    {
+        PGresult* r = result_.get();
+        if (PQgetisnull(r, row_, i))
+            return out.null();
+        const char* s = PQgetvalue(r, row_, i);
+        const int n = PQgetlength(r, row_, i);
+        const ColumnInfo& c = plan_->columns[std::size_t(i)];
+        switch (plan_->readers[std::size_t(i)]) {
+        case Read::Int:
+        case Read::Numeric: {
+            // integral text: digits with an optional sign and an all-zero fraction
+            int k = (n > 0 && (s[0] == '-' || s[0] == '+')) ? 1 : 0;
+            int digits = 0;
+            while (k < n && s[k] >= '0' && s[k] <= '9') {
+                ++k;
+                ++digits;
+            }
+            int intEnd = k;
+            bool integral = k == n;
+            if (!integral && s[k] == '.') {
+                int f = k + 1;
+                while (f < n && s[f] == '0')
+                    ++f;
+                integral = f == n;
+            }
+            if (integral && digits <= 18 && !(c.kind == ColumnKind::Number && c.scale > 0)) {
+                long long v = 0;
+                std::from_chars(s + (s[0] == '+' ? 1 : 0), s + intEnd, v);
+                if (c.kind == ColumnKind::Text || c.kind == ColumnKind::Clob)
+                    return out.text(QString::fromLatin1(s, n));
+                return out.integer(v);
+            }
+            double d = 0;
+            std::from_chars(s + (s[0] == '+' ? 1 : 0), s + n, d);
+            return out.real(d + 0.0);
+        }
+        case Read::Float: {
+            double d = 0;
+            std::from_chars(s, s + n, d);
+            if (c.kind == ColumnKind::Integer && std::isfinite(d) && d == std::trunc(d) && std::fabs(d) < 9e15)
+                return out.integer(qlonglong(d));
+            return out.real(dec::clean15(d));
+        }
+        case Read::Bool:
+            return out.integer(s[0] == 't' ? 1 : 0);
+        case Read::Timestamp:
+            return out.date(timestamp(i, s, n));
+        case Read::Date: {
+            const QDate d = QDate::fromString(QString::fromLatin1(s, n), Qt::ISODate);
+            return out.date(QDateTime(d, QTime(0, 0)));
+        }
+        case Read::Bytes: {
+            QByteArray b;
+            if (n >= 2 && s[0] == '\\' && s[1] == 'x')
+                b = QByteArray::fromHex(QByteArray::fromRawData(s + 2, n - 2));
+            else
+                b = QByteArray(s, n);
+            return out.bytes(std::move(b));
+        }
+        case Read::Text:
+            break;
+        }
+        return text(i, s, n, out);
+    }
+
+    // Columns repeat their values (states, cities, dates): each keeps its last one.
+    struct Use {
+        std::uint32_t run = 0;
+        std::string lastText;
+        QString text;
+        int seen = 0, hits = 0;
+        bool off = false;
+        char lastDate[26] = {};
+        int lastDateLength = -1;
+        QDateTime date;
+    };
+
+    template <class Out>
+    typename Out::Result text(int i, const char* s, int n, Out& out) const
+    {
+        Use& use = uses_[std::size_t(i)];
+        if (use.run != run_) {
+            use = Use();
+            use.run = run_;
+        }
+        if (use.off || n > 64)
+            return out.text(QString::fromUtf8(s, n));
+        ++use.seen;
+        if (use.seen > 1 && use.lastText.size() == std::size_t(n) && std::memcmp(use.lastText.data(), s, std::size_t(n)) == 0) {
+            ++use.hits;
+            return out.text(use.text);
+        }
+        if (use.seen >= 64 && use.hits * 8 < use.seen)
+            use.off = true;
+        use.lastText.assign(s, std::size_t(n));
+        use.text = QString::fromUtf8(s, n);
+        return out.text(use.text);
+    }
+
+    // "YYYY-MM-DD HH:MM:SS[.ffffff]" as a local date-time; the same text as the row
+    // before gives the same value without building it again.
+    QDateTime timestamp(int i, const char* s, int n) const
+    {
+        Use& use = uses_[std::size_t(i)];
+        if (use.run != run_) {
+            use = Use();
+            use.run = run_;
+        }
+        if (n == use.lastDateLength && std::memcmp(use.lastDate, s, std::size_t(n)) == 0)
+            return use.date;
+        QDateTime value;
+        if (n >= 19 && s[4] == '-' && s[10] == ' ') {
+            const auto num = [s](int at, int len) {
+                int v = 0;
+                for (int k = at; k < at + len; ++k)
+                    v = v * 10 + (s[k] - '0');
+                return v;
+            };
+            int ms = 0;
+            if (n > 20 && s[19] == '.') {
+                int scale = 100;
+                for (int k = 20; k < n && k < 23 && std::isdigit(static_cast<unsigned char>(s[k])); ++k, scale /= 10)
+                    ms += (s[k] - '0') * scale;
+            }
+            value = QDateTime(QDate(num(0, 4), num(5, 2), num(8, 2)), QTime(num(11, 2), num(14, 2), num(17, 2), ms));
+        } else {
+            value = QDateTime::fromString(QString::fromLatin1(s, n), Qt::ISODate);
+        }
+        if (n <= int(sizeof use.lastDate)) {
+            std::memcpy(use.lastDate, s, std::size_t(n));
+            use.lastDateLength = n;
+            use.date = value;
+        }
+        return value;
+    }
+
+    std::shared_ptr<PgPlan> plan_;
+    int firstSlot_ = 0;
+    std::vector<std::string> values_;
+    std::vector<bool> isNull_;
+    std::vector<QVariant> bound_;  // the statement's own, for the routines evaluated here
+    Result result_;
+    int row_ = -1;
+    int rows_ = 0;
+    std::uint32_t run_ = 1;
+    mutable std::vector<Use> uses_;
+};
+
+// DDL, LOCK TABLE, COMMIT, ROLLBACK, ALTER SESSION, SET ROLE, PL/SQL blocks.
+class PgAction final : public PgBase {
+public:
+    PgAction(PgConnection& c, std::string oracle, sql::Translation t, std::function<void()> act = {})
+        : PgBase(c, std::move(oracle)), tr_(std::move(t)), act_(std::move(act))
+    {
+        if (tr_.kind == sql::Kind::Block) {
+            int n = 0;
+            numberParameters(tr_.sql.front(), n);
+            params_ = n;
+        }
+    }
+    int parameterCount() const override { return params_; }
+
+    bool step() override
+    {
+        if (done_)
+            return false;
+        done_ = true;
+        affected_ = 0;
+        if (act_) {
+            act_();
+            return false;
+        }
+        switch (tr_.kind) {
+        case sql::Kind::Ddl:
+            conn_.runDdl(tr_.sql, oracle_);
+            break;
+        case sql::Kind::Lock:
+            conn_.lockTables(tr_.sql, tr_.lockWaitSeconds, oracle_);
+            break;
+        case sql::Kind::Commit:
+            conn_.commit();
+            break;
+        case sql::Kind::Rollback:
+            conn_.rollback();
+            break;
+        case sql::Kind::Noop:
+            alterSession(tr_.alterSession, conn_.session());
+            break;
+        case sql::Kind::Block:
+            affected_ = runBlock(conn_, tr_.sql.front(), binds_, oracle_);
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    sql::Translation tr_;
+    std::function<void()> act_;
+    int params_ = 0;
+};
+
+std::unique_ptr<Statement> PgConnection::prepare(std::string_view oracleSql)
+{
+    const std::uint64_t registry = Registry::instance().generation();
+    if (registry != plansRegistry_) {
+        dropPlans();
+        plansRegistry_ = registry;
+    }
+    std::string& key = planKey_;
+    key.clear();
+    key.append(session_.user.toStdString()).append(1, '\0').append(oracleSql);
+    if (auto it = plans_.find(key); it != plans_.end())
+        return std::make_unique<PgStatement>(*this, std::string(oracleSql), it->second);
+    const std::string missed = key;
+
+    const std::string text(oracleSql);
+    if (isSetRole(text)) {
+        sql::Translation t;
+        t.kind = sql::Kind::Noop;
+        return std::make_unique<PgAction>(*this, "SET ROLE ******** ", t,
+                                          [this, text] { setRole(text, session_, options_.rolePasswords); });
+    }
+    sql::Translation t = sql::translate(text, catalog());
+    if (t.kind != sql::Kind::Query && t.kind != sql::Kind::Dml)
+        return std::make_unique<PgAction>(*this, text, std::move(t));
+    auto plan = std::make_shared<PgPlan>();
+    plan->tr = std::move(t);
+    prepareOnServer(*plan, text);
+    plan->conn = this;
+    auto st = std::make_unique<PgStatement>(*this, text, plan);
+    // ROWNUM counters are numbered per statement: such a translation is not reused
+    if (plan->tr.rownumSlots == 0) {
+        if (plans_.size() >= kPlans)
+            dropPlans();
+        plan->kept = true;
+        plans_.emplace(missed, std::move(plan));
+    }
+    return st;
+}
+
+} // namespace
+
+std::unique_ptr<Connection> openPostgres(const Options& options)
+{
+    return std::make_unique<PgConnection>(options);
 }
 
 } // namespace talvo::oracle::detail

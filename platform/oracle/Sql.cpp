@@ -59,7 +59,7 @@ std::string columnIdent(const Dialect& d, const Token& t)
 {
     if (t.type == TokType::Quoted)
         return t.text;
-    if (t.text.find_first_of("$#") != std::string::npos || d.reserved(t.upper))
+    if (d.quotesEveryName() || t.text.find_first_of("$#") != std::string::npos || d.reserved(t.upper))
         return '"' + t.upper + '"';
     return t.upper;
 }
@@ -68,7 +68,8 @@ std::string ident(const Dialect& d, const Token& t)
 {
     if (t.type == TokType::Quoted)
         return t.text;
-    if (t.text.find_first_of("$#") != std::string::npos || (t.type == TokType::Word && d.reserved(t.upper)))
+    if (t.text.find_first_of("$#") != std::string::npos
+        || (t.type == TokType::Word && (d.quotesEveryName() || d.reserved(t.upper))))
         return '"' + t.upper + '"';
     return t.text;
 }
@@ -151,6 +152,8 @@ public:
         for (const Token& tok : t_)
             if (tok.type == TokType::Quoted)
                 out_.quotedNames.insert(tok.upper);
+        if (d_.clientCalls())
+            numberParameters();
         // How often each sequence is named: a row takes one NEXTVAL however many times
         // it names the sequence, and its CURRVAL is that value too.
         for (int i = 2; i < int(t_.size()); ++i) {
@@ -398,11 +401,12 @@ private:
                 out += " " + ops[m - 1] + " ";
             if (mb < me && t_[mb].type == TokType::LParen && match_[mb] == me - 1) {
                 std::string inner = query(mb + 1, me - 1, top && !isCompound);
-                out += isCompound ? "SELECT * FROM (" + inner + ")" : inner;
+                out += isCompound ? "SELECT * FROM (" + inner + ")" + d_.derivedAlias(++derived_) : inner;
             } else if (mb < me && t_[mb].type == TokType::LParen && isCompound) {
                 // "(select ...) order by 1" as the last member
                 const int close = match_[mb];
-                out += "SELECT * FROM (" + query(mb + 1, close, false) + ") " + orderBy(close + 1, me, true);
+                out += "SELECT * FROM (" + query(mb + 1, close, false) + ")" + d_.derivedAlias(++derived_) + " "
+                    + orderBy(close + 1, me, true);
             } else if (word(mb, me, "SELECT")) {
                 out += core(mb, me, top, isCompound, m + 1 == members.size());
             } else {
@@ -576,8 +580,8 @@ private:
             const bool simple = !aggregate && groupPos == e && havingPos == e && distinct.empty() && orderPos == e;
             if (simple) {
                 std::string s = "SELECT " + list + (from.empty() ? "" : " FROM " + from)
-                    + (where.empty() ? "" : " WHERE " + where) + " LIMIT " + limit;
-                return inCompound ? "SELECT * FROM (" + s + ")" : s;
+                    + (where.empty() ? "" : " WHERE " + where) + d_.limit(limit);
+                return inCompound ? "SELECT * FROM (" + s + ")" + d_.derivedAlias(++derived_) : s;
             }
             if (items.size() == 1 && outerOn.empty()) {
                 const FromItem& it = items.front();
@@ -585,7 +589,7 @@ private:
                 // ORDER BY rowid: the rows Oracle's heap scan would meet first, and
                 // no flattening that would move the limit after the outer sort
                 from = "(SELECT * FROM " + it.source + " AS " + a + (where.empty() ? "" : " WHERE " + where)
-                    + (it.base ? " ORDER BY " + a + "." + d_.rowid() : std::string()) + " LIMIT " + limit + ") AS " + a;
+                    + (it.base ? " ORDER BY " + a + "." + d_.rowid() : std::string()) + d_.limit(limit) + ") AS " + a;
                 where.clear();
             } else {
                 bool allBase = true;
@@ -596,11 +600,11 @@ private:
                 }
                 if (allBase) {
                     const std::string sub = "(" + keys + ") IN (SELECT " + keys + " FROM " + from
-                        + (where.empty() ? "" : " WHERE " + where) + " LIMIT " + limit + ")";
+                        + (where.empty() ? "" : " WHERE " + where) + d_.limit(limit) + ")";
                     where = where.empty() ? sub : where + " AND " + sub;
                 } else {
                     // Rows of views joined with other rows: the limit falls after the sort here.
-                    order += " LIMIT " + limit;
+                    order += d_.limit(limit);
                 }
             }
         }
@@ -609,7 +613,7 @@ private:
         if (counted && order.find(" LIMIT ") == std::string::npos)
             order += " " + d_.unflattened();
         if (inCompound && ((!lastMember && !order.empty()) || counted))
-            return "SELECT * FROM (" + s + order + ")";
+            return "SELECT * FROM (" + s + order + ")" + d_.derivedAlias(++derived_);
         return s + order;
     }
 
@@ -929,6 +933,9 @@ private:
             it.source = "(" + query(i + 1, close, false) + ")";
             it.derived = {lastSelectColumns_, lastSelectKnown_};
             i = close + 1;
+            if (!(word(i, e, "AS") || (i < e && (t_[i].type == TokType::Quoted
+                                                 || (t_[i].type == TokType::Word && !fromStops().count(t_[i].upper))))))
+                it.source += d_.derivedAlias(++derived_);
         } else if (word(i, e, "TABLE") && i + 1 < e && t_[i + 1].type == TokType::LParen) {
             const int close = match_[i + 1];
             int k = i + 2;
@@ -1734,9 +1741,84 @@ private:
         return {};
     }
 
-    // A registered routine: a call on this side, or one naming the link on the other.
-    std::string routineCall(const std::string& qualified, const std::string& link, const std::string& args) const
+    // The index the engine gives each parameter token (SQLite's rule: ?NNN is NNN, a bare
+    // ? the next after the largest so far, a name the next on its first use).
+    void numberParameters()
     {
+        std::map<std::string, int> named;
+        for (int i = 0; i < int(t_.size()); ++i) {
+            if (t_[i].type != TokType::Param)
+                continue;
+            const std::string& p = t_[i].text;
+            int n;
+            if (p == "?")
+                n = parameters_ + 1;
+            else if (p[0] == '?')
+                n = std::atoi(p.c_str() + 1);
+            else {
+                auto it = named.find(p);
+                n = it != named.end() ? it->second : (named[p] = parameters_ + 1);
+            }
+            parameterAt_[i] = n;
+            parameters_ = std::max(parameters_, n);
+        }
+    }
+
+    // An argument the caller can evaluate before the statement runs: a bind or a literal.
+    bool clientArg(std::pair<int, int> range, ClientArg& arg) const
+    {
+        auto [b, e] = range;
+        if (b < 0) {  // left out: its default
+            arg.literal = "NULL";
+            return true;
+        }
+        while (e - b > 2 && t_[b].type == TokType::LParen && match_[b] == e - 1) {
+            ++b;
+            --e;
+        }
+        if (e - b == 1) {
+            const Token& t = t_[b];
+            if (t.type == TokType::Param) {
+                arg.bind = parameterAt_.at(b);
+                return true;
+            }
+            if (t.type == TokType::String || t.type == TokType::Number) {
+                arg.literal = t.text == "''" ? "NULL" : t.text;
+                return true;
+            }
+            if (word(b, e, "NULL")) {
+                arg.literal = "NULL";
+                return true;
+            }
+            return false;
+        }
+        if (e - b == 2 && (isOp(b, e, "-") || isOp(b, e, "+")) && t_[b + 1].type == TokType::Number) {
+            arg.literal = (t_[b].text == "-" ? "-" : "") + t_[b + 1].text;
+            return true;
+        }
+        return false;
+    }
+
+    // A registered routine: a call on this side, or one naming the link on the other.
+    // A dialect may take it as a parameter the caller fills when every argument is known
+    // before the statement runs.
+    std::string routineCall(const std::string& qualified, const std::string& link, const std::string& args,
+                            const std::vector<std::pair<int, int>>& ranges = {})
+    {
+        if (d_.clientCalls() && !inView_ && !inTableDdl_ && (out_.kind == Kind::Query || out_.kind == Kind::Dml)) {
+            ClientCall call{qualified, link, {}, 0};
+            bool known = true;
+            for (size_t a = 0; known && a < ranges.size(); ++a) {
+                ClientArg arg;
+                known = clientArg(ranges[a], arg);
+                call.args.push_back(arg);
+            }
+            if (known) {
+                call.parameter = parameters_ + int(out_.clientCalls.size()) + 1;
+                out_.clientCalls.push_back(call);
+                return "?" + std::to_string(call.parameter);
+            }
+        }
         const std::string tail = sqlString(qualified) + (args.empty() ? "" : ", " + args);
         return link.empty() ? fn(Helper::Call, tail) : fn(Helper::LinkCall, sqlString(link) + ", " + tail);
     }
@@ -1782,7 +1864,11 @@ private:
                 if (!knownFunction(f) && cat_.routineQualified)
                     r = cat_.routineQualified(f);
                 if (!r.empty()) {
-                    text = routineCall(r, through, routineArgs(r, lp + 1, close));
+                    std::vector<std::pair<int, int>> ranges;
+                    const std::string args = routineArgs(r, lp + 1, close, &ranges);
+                    text = routineCall(r, through, args, ranges);
+                } else if (knownFunction(f)) {
+                    text = d_.builtin(t_[lp - 1].text, f, expr(lp + 1, close));
                 } else {
                     text = t_[lp - 1].text + "(" + expr(lp + 1, close) + ")";
                 }
@@ -1801,21 +1887,26 @@ private:
             r = cat_.routineQualified(q);
         if (r.empty())
             fail(904, "\"" + q + "\": invalid identifier", text_);
-        p.push_back({Piece::Operand, routineCall(r, through, routineArgs(r, lp + 1, close))});
+        std::vector<std::pair<int, int>> ranges;
+        const std::string args = routineArgs(r, lp + 1, close, &ranges);
+        p.push_back({Piece::Operand, routineCall(r, through, args, ranges)});
         return after;
     }
 
     // The arguments of a registered routine, named ones (p_nota => 1) put in their
     // places by the routine's parameter names; one left out is NULL (its default).
-    std::string routineArgs(const std::string& qualified, int b, int e)
+    // `ranges` gets each argument's tokens in its place ({-1, -1} for one left out).
+    std::string routineArgs(const std::string& qualified, int b, int e, std::vector<std::pair<int, int>>* ranges)
     {
         const auto parts = splitCommas(b, e);
         auto named = [&](std::pair<int, int> a) {
             return a.second - a.first > 2 && (t_[a.first].type == TokType::Word || t_[a.first].type == TokType::Quoted)
                 && isOp(a.first + 1, a.second, "=>");
         };
-        if (std::none_of(parts.begin(), parts.end(), named))
+        if (std::none_of(parts.begin(), parts.end(), named)) {
+            *ranges = parts;
             return expr(b, e);
+        }
         std::vector<std::string> names;
         if (cat_.parameterNames)
             names = cat_.parameterNames(qualified);
@@ -1823,6 +1914,7 @@ private:
             fail(6553, "PLS-306: wrong number or types of arguments in call to '" + qualified + "'", text_);
         };
         std::vector<std::string> placed(names.size());
+        ranges->assign(names.size(), {-1, -1});
         int position = 0;
         for (auto a : parts) {
             int k = position++;
@@ -1836,9 +1928,12 @@ private:
             if (k >= int(placed.size()) || !placed[std::size_t(k)].empty())
                 wrong();
             placed[std::size_t(k)] = expr(a.first, a.second);
+            (*ranges)[std::size_t(k)] = a;
         }
-        while (!placed.empty() && placed.back().empty())
+        while (!placed.empty() && placed.back().empty()) {
             placed.pop_back();
+            ranges->pop_back();
+        }
         std::string out;
         for (const std::string& arg : placed)
             out += (out.empty() ? "" : ", ") + (arg.empty() ? std::string("NULL") : arg);
@@ -2355,7 +2450,7 @@ private:
                 c.name = t_[cb].upper;
                 int k = cb + 1;
                 c.type = typeName(k, ce);
-                def = columnIdent(t_[cb]) + " " + c.type + columnConstraints(mangled, c.name, k, ce);
+                def = columnIdent(t_[cb]) + " " + d_.columnType(c.type) + columnConstraints(mangled, c.name, k, ce);
                 cols.push_back(c);
             }
             if (!def.empty())
@@ -2363,7 +2458,9 @@ private:
         }
         for (const std::string& c : constraints_)
             out_.sql.push_back(c);
-        addStatements(temporary ? d_.createTemporaryTable(mangled, body, cols) : d_.createTable(mangled, body, cols));
+        const bool preserveRows = word(close + 1, e, "ON") && word(close + 2, e, "COMMIT") && word(close + 3, e, "PRESERVE");
+        addStatements(temporary ? d_.createTemporaryTable(mangled, body, cols, preserveRows)
+                                : d_.createTable(mangled, body, cols));
     }
 
     std::string columnConstraints(const std::string& table, const std::string& column, int k, int e)
@@ -2590,7 +2687,8 @@ private:
             c.name = t_[cb].upper;
             int k = cb + 1;
             c.type = typeName(k, ce);
-            addStatements(d_.addColumn(mangled, columnIdent(t_[cb]) + " " + c.type + columnConstraints(mangled, c.name, k, ce), c));
+            addStatements(d_.addColumn(
+                mangled, columnIdent(t_[cb]) + " " + d_.columnType(c.type) + columnConstraints(mangled, c.name, k, ce), c));
             cols.push_back(c);
         }
     }
@@ -2604,6 +2702,9 @@ private:
     std::vector<std::set<std::string>> cte_;
     std::vector<std::string> constraints_;
     int nextSlot_;
+    int derived_ = 0;                   // subqueries given an alias by the dialect
+    int parameters_ = 0;                // the statement's own parameters (client calls only)
+    std::map<int, int> parameterAt_;    // by token index
     bool inView_ = false;
     struct SequenceUse {
         int names = 0;     // NEXTVAL and CURRVAL of the sequence in the statement

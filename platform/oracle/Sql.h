@@ -49,6 +49,22 @@ struct ValueType {
     int size = 0;  // text: its length when known (a literal of n characters)
 };
 
+// An argument of a routine evaluated by the caller: the statement's bind `bind` (its
+// ?NNN index), else an Oracle literal as written ('text', 12.5, -3) or "NULL".
+struct ClientArg {
+    int bind = 0;
+    std::string literal;
+};
+
+// A routine call the caller evaluates once per execution and binds as parameter
+// `parameter` (numbered after the statement's own parameters).
+struct ClientCall {
+    std::string routine;  // qualified upper-case name
+    std::string link;     // "" on this side
+    std::vector<ClientArg> args;
+    int parameter = 0;
+};
+
 struct Translation {
     Kind kind = Kind::Query;
     std::vector<std::string> sql;     // Query/Dml: exactly one; Ddl: several; Lock: the lock probe
@@ -62,6 +78,8 @@ struct Translation {
     // when the list has a *), for columns without a declared type.
     std::vector<ValueType> columnTypes;
     int lockWaitSeconds = -1;         // LOCK TABLE: 0 NOWAIT, n WAIT n, -1 wait as the settings say
+    // Routine calls written as parameters (only for a dialect that asks for them).
+    std::vector<ClientCall> clientCalls;
 };
 
 // What the rewriter needs to know about the database it writes for.

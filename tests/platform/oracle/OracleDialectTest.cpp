@@ -168,17 +168,24 @@ const Case kCases[] = {
      "CODIGO|NUMBER|22|10|0|N;DESCRICAO|VARCHAR2|40|NULL|NULL|Y;PRECO|NUMBER|22|15|2|Y;DATA_CADASTRO|DATE|7|NULL|NULL|Y"},
 };
 
-class DialectTest : public OracleFixture, public ::testing::WithParamInterface<Case> {};
+class DialectTest : public ::testing::TestWithParam<std::tuple<Target, Case>>, public OracleDatabase {
+protected:
+    void SetUp() override
+    {
+        open(std::get<0>(GetParam()), "DialectTest." + nameOf(std::get<1>(GetParam()).what));
+    }
+};
 
 TEST_P(DialectTest, GivesOracleRows)
 {
-    const Case& c = GetParam();
+    const Case& c = std::get<1>(GetParam());
     EXPECT_EQ(query(*db, c.sql), c.rows) << c.what << "\n" << c.sql;
 }
 
-INSTANTIATE_TEST_SUITE_P(Statements, DialectTest, ::testing::ValuesIn(kCases));
+INSTANTIATE_TEST_SUITE_P(Statements, DialectTest, ::testing::Combine(allTargets(), ::testing::ValuesIn(kCases)),
+                         caseName<Case>);
 
-TEST_F(OracleFixture, NamesComeBackInUpperCaseUnlessQuoted)
+TEST_P(OracleFixture, NamesComeBackInUpperCaseUnlessQuoted)
 {
     auto st = db->prepare("select codigo, descricao d, count(*) over (), nvl(preco, 0), 1 \"Um\", sysdate "
                           "from talvo_mat.produto");
@@ -188,7 +195,7 @@ TEST_F(OracleFixture, NamesComeBackInUpperCaseUnlessQuoted)
     EXPECT_EQ(names.join(',').toStdString(), "CODIGO,D,COUNT(*)OVER(),NVL(PRECO,0),Um,SYSDATE");
 }
 
-TEST_F(OracleFixture, ColumnsAreTypedByTheirDeclaration)
+TEST_P(OracleFixture, ColumnsAreTypedByTheirDeclaration)
 {
     auto st = db->prepare("select codigo, descricao, preco, data_cadastro from talvo_mat.produto where codigo = 1");
     ASSERT_TRUE(st->step());
@@ -204,7 +211,7 @@ TEST_F(OracleFixture, ColumnsAreTypedByTheirDeclaration)
     EXPECT_EQ(st->value(3).toDateTime(), QDateTime(QDate(2024, 1, 31), QTime(10, 15, 0)));
 }
 
-TEST_F(OracleFixture, StoredValuesFollowTheColumnDeclaration)
+TEST_P(OracleFixture, StoredValuesFollowTheColumnDeclaration)
 {
     // binds: empty text is NULL, a date keeps its time, money is rounded to its scale
     auto ins = db->prepare("insert into talvo_mat.produto (codigo, descricao, preco, data_cadastro) "
@@ -226,7 +233,7 @@ TEST_F(OracleFixture, StoredValuesFollowTheColumnDeclaration)
     EXPECT_EQ(query(*db, "select preco from talvo_mat.produto where preco = 11.56"), "11.56");
 }
 
-TEST_F(OracleFixture, SequencesGiveNextAndCurrentValues)
+TEST_P(OracleFixture, SequencesGiveNextAndCurrentValues)
 {
     EXPECT_EQ(query(*db, "select talvo_mat.sq_produto.nextval from dual"), "100");
     db->execute("insert into talvo_mat.produto (codigo, descricao) values (talvo_mat.sq_produto.nextval, 'Sebo')");
@@ -248,7 +255,18 @@ TEST_F(OracleFixture, SequencesGiveNextAndCurrentValues)
     }
 }
 
-TEST_F(OracleFixture, DdlCommitsWhatIsPendingAndTakesOracleTypes)
+// A number taken in a transaction that rolls back: the shared server, as Oracle, does not
+// give it back (other sessions may have taken the next ones meanwhile); the embedded
+// file keeps its sequences in a table, so the rollback gives the number back.
+TEST_P(OracleFixture, ASequenceNumberTakenInARolledBackTransaction)
+{
+    db->startTransaction();
+    EXPECT_EQ(query(*db, "select talvo_mat.sq_produto.nextval from dual"), "100");
+    db->rollback();
+    EXPECT_EQ(query(*db, "select talvo_mat.sq_produto.nextval from dual"), onPostgres() ? "101" : "100");
+}
+
+TEST_P(OracleFixture, DdlCommitsWhatIsPendingAndTakesOracleTypes)
 {
     db->startTransaction();
     db->execute("delete from talvo_fin.titulo where id = 4");

@@ -1,7 +1,8 @@
 #pragma once
-// A fresh emulated database with a handful of products and titles.
+// A fresh emulated database with a handful of products and titles, on each target.
 
 #include "platform/oracle/Engine.h"
+#include "tests/support/PgTestServer.h"
 #include "tests/support/TestPaths.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +10,9 @@
 #include <QStringList>
 
 #include <memory>
+#include <cctype>
+#include <set>
+#include <tuple>
 #include <string>
 #include <vector>
 
@@ -65,12 +69,66 @@ inline std::string query(Connection& c, const std::string& sql)
     return rowsOf(*st);
 }
 
-class OracleFixture : public ::testing::Test {
+inline const char* targetName(Target t)
+{
+    return t == Target::Postgres ? "Postgres" : "Embedded";
+}
+
+} // namespace talvo::oracle::test
+
+namespace talvo::oracle {
+// How GoogleTest shows a target in its messages.
+inline void PrintTo(Target t, std::ostream* os)
+{
+    *os << test::targetName(t);
+}
+} // namespace talvo::oracle
+
+namespace talvo::oracle::test {
+
+// Every target the tests run on: the embedded file and the PostgreSQL test server
+// (skipped without TALVO_PG_TEST, see tests/support/PgTestServer.h).
+inline auto allTargets()
+{
+    return ::testing::Values(Target::Embedded, Target::Postgres);
+}
+
+// Test names for a suite over the targets: "Embedded", "Postgres".
+struct TargetNames {
+    std::string operator()(const ::testing::TestParamInfo<Target>& info) const { return targetName(info.param); }
+};
+
+// Tests of the shared-server target that wait for the PostgreSQL dialect: skipped there
+// (each named in the issue's note) until it takes their statements.
+inline bool pendingOnPostgres(const std::string& test)
+{
+    static const std::set<std::string> pending = {
+#include "tests/platform/oracle/PgPending.inc"
+    };
+    return pending.count(test) > 0;
+}
+
+// A fresh emulated database on one target with a handful of products and titles.
+class OracleDatabase {
 protected:
-    void SetUp() override
+    // Leaves `db` null when the target is not available here (the test is skipped or failed).
+    void open(Target target, const std::string& test)
     {
+        target_ = target;
+        options.target = target;
         dir = talvo::test::tempDir();
-        options.path = dir + "/talvo.db";
+        if (target == Target::Postgres) {
+            if (!talvo::test::pgTestAvailable()) {
+                if (talvo::test::pgTestRequired())
+                    FAIL() << "PostgreSQL test server: " << talvo::test::pgTestUnavailableReason();
+                GTEST_SKIP() << "PostgreSQL test server: " << talvo::test::pgTestUnavailableReason();
+            }
+            if (pendingOnPostgres(test))
+                GTEST_SKIP() << "waits for the PostgreSQL dialect";
+            options.connection = talvo::test::pgTestDatabase();
+        } else {
+            options.path = dir + "/talvo.db";
+        }
         options.busyTimeoutMs = 200;
         options.lockWaitMs = 300;
         db = Connection::open(options);
@@ -98,6 +156,7 @@ protected:
         )");
     }
 
+    // Another session on the same database.
     std::unique_ptr<Connection> second(int lockWaitMs = -1)
     {
         Options o = options;
@@ -108,9 +167,63 @@ protected:
         return c;
     }
 
+    // Options for another, empty database on the same target.
+    Options freshOptions(const std::string& name) const
+    {
+        Options o;
+        o.target = target_;
+        if (target_ == Target::Postgres)
+            o.connection = talvo::test::pgTestDatabase();
+        else
+            o.path = dir + "/" + name + ".db";
+        return o;
+    }
+
+    Target target() const { return target_; }
+    bool onPostgres() const { return target_ == Target::Postgres; }
+
     std::string dir;
     Options options;
     std::unique_ptr<Connection> db;
+
+private:
+    Target target_ = Target::Embedded;
+};
+
+// The name of the running test without its instance part: "Suite.Test".
+inline std::string currentTestName()
+{
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    std::string suite = info->test_suite_name();
+    if (const auto slash = suite.find('/'); slash != std::string::npos)
+        suite = suite.substr(slash + 1);
+    std::string name = info->name();
+    if (const auto slash = name.find('/'); slash != std::string::npos)
+        name = name.substr(0, slash);
+    return suite + "." + name;
+}
+
+// A case's description as a test name: letters, digits and '_'.
+inline std::string nameOf(const char* what)
+{
+    std::string name;
+    for (const char* p = what; *p; ++p)
+        name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
+    return name;
+}
+
+// Instance names of a table of cases over the targets: "Postgres_12_rownum___n".
+template <class Case>
+std::string caseName(const ::testing::TestParamInfo<std::tuple<Target, Case>>& info)
+{
+    return std::string(targetName(std::get<0>(info.param))) + "_" + std::to_string(info.index) + "_"
+        + nameOf(std::get<1>(info.param).what);
+}
+
+// Tests over every target (TEST_P), instantiated once for the program (OracleSessionTest.cpp).
+class OracleFixture : public ::testing::TestWithParam<Target>, public OracleDatabase {
+protected:
+    void SetUp() override { open(GetParam(), currentTestName()); }
 };
 
 } // namespace talvo::oracle::test

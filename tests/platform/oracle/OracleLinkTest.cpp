@@ -8,11 +8,12 @@
 namespace talvo::oracle::test {
 namespace {
 
-class LinkFixture : public OracleFixture {
+// The link is between files of the embedded target.
+class LinkFixture : public ::testing::Test, public OracleDatabase {
 protected:
     void SetUp() override
     {
-        OracleFixture::SetUp();
+        open(Target::Embedded, currentTestName());
         Options m;
         m.path = dir + "/master.db";
         {
@@ -160,7 +161,7 @@ TEST_F(LinkFixture, ALinkNamedInATableResolvesThroughTheOptions)
     EXPECT_THROW(query(*c, "select * from talvo_mat.nota_entrada@planta3 n"), OracleError);
 }
 
-TEST_F(OracleFixture, SavepointsUndoPartOfATransaction)
+TEST_P(OracleFixture, SavepointsUndoPartOfATransaction)
 {
     db->execute("update talvo_mat.produto set preco = 1 where codigo = 1");
     db->savepoint("antes_do_osso");

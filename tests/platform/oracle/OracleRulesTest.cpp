@@ -10,11 +10,14 @@
 namespace talvo::oracle::test {
 namespace {
 
-class RulesFixture : public OracleFixture {
+// The fixture's rows and a view; `db` stays null when the target is not available.
+class RulesData : public OracleDatabase {
 protected:
-    void SetUp() override
+    void setUpRules(Target target, const std::string& test)
     {
-        OracleFixture::SetUp();
+        open(target, test);
+        if (!db)
+            return;
         db->executeScript(R"(
             INSERT INTO talvo_mat.produto VALUES (1501, 'Sebo', 1500.50, to_date('11/03/2024', 'DD/MM/YYYY'));
             INSERT INTO talvo_mat.produto VALUES (2501, 'Chifre', 7, to_date('11/03/2024 08:30', 'DD/MM/YYYY HH24:MI'));
@@ -159,17 +162,31 @@ const Case kConversions[] = {
      {}, kComma, "2"},
 };
 
-class ConversionTest : public RulesFixture, public ::testing::WithParamInterface<Case> {};
+class RulesFixture : public ::testing::TestWithParam<Target>, public RulesData {
+protected:
+    void SetUp() override { setUpRules(GetParam(), currentTestName()); }
+};
+
+INSTANTIATE_TEST_SUITE_P(Targets, RulesFixture, allTargets(), TargetNames());
+
+class ConversionTest : public ::testing::TestWithParam<std::tuple<Target, Case>>, public RulesData {
+protected:
+    void SetUp() override
+    {
+        setUpRules(std::get<0>(GetParam()), "ConversionTest." + nameOf(std::get<1>(GetParam()).what));
+    }
+};
 
 TEST_P(ConversionTest, AnswersAsOracle)
 {
-    const Case& c = GetParam();
+    const Case& c = std::get<1>(GetParam());
     EXPECT_EQ(run(c.sql, c.binds, QString::fromLatin1(c.nls)), c.expected) << c.what << "\n" << c.sql;
 }
 
-INSTANTIATE_TEST_SUITE_P(Rules, ConversionTest, ::testing::ValuesIn(kConversions));
+INSTANTIATE_TEST_SUITE_P(Rules, ConversionTest, ::testing::Combine(allTargets(), ::testing::ValuesIn(kConversions)),
+                         caseName<Case>);
 
-TEST_F(RulesFixture, DeepNestingIsRefusedLikeBadSyntaxNotACrash)
+TEST_P(RulesFixture, DeepNestingIsRefusedLikeBadSyntaxNotACrash)
 {
     const auto repete = [](const std::string& s, int n) {
         std::string out;
@@ -188,7 +205,7 @@ TEST_F(RulesFixture, DeepNestingIsRefusedLikeBadSyntaxNotACrash)
     EXPECT_EQ(run("SELECT " + repete("(", 60) + "1" + repete(")", 60) + " FROM dual", {}, ",."), "1");
 }
 
-TEST_F(RulesFixture, ColumnsAreNamedAsOracleNamesThem)
+TEST_P(RulesFixture, ColumnsAreNamedAsOracleNamesThem)
 {
     const struct {
         const char* sql;
@@ -209,7 +226,7 @@ TEST_F(RulesFixture, ColumnsAreNamedAsOracleNamesThem)
     }
 }
 
-TEST_F(RulesFixture, AQuotedNameIsExact)
+TEST_P(RulesFixture, AQuotedNameIsExact)
 {
     for (const char* sql : {"select \"codigo\" from talvo_mat.produto",
                             "select p.\"codigo\" from talvo_mat.produto p",
@@ -228,7 +245,7 @@ TEST_F(RulesFixture, AQuotedNameIsExact)
     EXPECT_EQ(query(*db, "select \"codigo\", \"NOME\" from talvo_mat.marca"), "1|A");
 }
 
-TEST_F(RulesFixture, ARowTakesOneNextValHoweverOftenItNamesIt)
+TEST_P(RulesFixture, ARowTakesOneNextValHoweverOftenItNamesIt)
 {
     db->execute("CREATE TABLE talvo_mat.par (a NUMBER(10), b NUMBER(10))");
     db->execute("insert into talvo_mat.par values (talvo_mat.sq_produto.nextval, talvo_mat.sq_produto.nextval)");
@@ -250,7 +267,7 @@ TEST_F(RulesFixture, ARowTakesOneNextValHoweverOftenItNamesIt)
     EXPECT_EQ(query(*db, "select talvo_mat.sq_produto.currval from dual"), "108");
 }
 
-TEST_F(RulesFixture, ResultColumnsAreTypedByTheStatementEvenWithoutRows)
+TEST_P(RulesFixture, ResultColumnsAreTypedByTheStatementEvenWithoutRows)
 {
     // every value NULL (product 3 has no price nor date) or no row at all
     const char* sql = "select preco * 2 valor, trunc(preco) inteiro, to_char(data_cadastro) texto, data_cadastro + 1 dia, "

@@ -9,12 +9,14 @@
 namespace talvo::oracle::test {
 namespace {
 
+INSTANTIATE_TEST_SUITE_P(Targets, OracleFixture, allTargets(), TargetNames());
+
 struct ErrorCase {
     const char* sql;
     const char* text;
 };
 
-TEST_F(OracleFixture, ErrorsComeInOracleFormAndKeepTheStatement)
+TEST_P(OracleFixture, ErrorsComeInOracleFormAndKeepTheStatement)
 {
     Registry::instance().addFunction("TALVO.TESTE_ERRO", [](CallContext&, const QVariantList&) -> QVariant {
         throw makeError(20001, "Empresa sem permissao");
@@ -66,7 +68,7 @@ TEST_F(OracleFixture, ErrorsComeInOracleFormAndKeepTheStatement)
 
 // The list windows re-read a row with this statement: it counts one row, changes
 // nothing and is never held up by another session's write.
-TEST_F(OracleFixture, UpdateOfDualCountsOneRowAndChangesNothing)
+TEST_P(OracleFixture, UpdateOfDualCountsOneRowAndChangesNothing)
 {
     auto other = second();
     other->startTransaction();
@@ -80,7 +82,7 @@ TEST_F(OracleFixture, UpdateOfDualCountsOneRowAndChangesNothing)
     EXPECT_EQ(query(*db, "select dummy, count(*) from dual group by dummy"), "X|1");
 }
 
-TEST_F(OracleFixture, AFailedStatementInATransactionKeepsTheEarlierWork)
+TEST_P(OracleFixture, AFailedStatementInATransactionKeepsTheEarlierWork)
 {
     db->startTransaction();
     db->execute("update talvo_mat.produto set descricao = 'Carne bovina' where codigo = 1");
@@ -90,28 +92,34 @@ TEST_F(OracleFixture, AFailedStatementInATransactionKeepsTheEarlierWork)
     EXPECT_EQ(query(*db, "select descricao from talvo_mat.produto where codigo = 1"), "Carne bovina");
 }
 
-// Two connections on one file: SQLite lets one writer at a time. A second writer
-// waits the busy time-out and then gets ORA-00054; it never hangs. Readers are
-// never blocked and see what was committed.
-TEST_F(OracleFixture, SecondWriterGetsResourceBusyAfterTheTimeout)
+// Two sessions writing different rows. The embedded file lets one writer at a time: a
+// second writer waits the busy time-out and then gets ORA-00054; it never hangs. The
+// shared server locks rows: the second writer saves at once. On both, readers are never
+// blocked and see what was committed.
+TEST_P(OracleFixture, SecondWriterOfAnotherRowWaitsOnlyOnTheEmbeddedFile)
 {
     auto other = second();
     db->startTransaction();
     db->execute("update talvo_mat.produto set preco = 11 where codigo = 1");
     EXPECT_EQ(query(*other, "select preco from talvo_mat.produto where codigo = 1"), "10.1");
-    try {
-        other->execute("update talvo_mat.produto set preco = 12 where codigo = 2");
-        FAIL() << "two writers at once";
-    } catch (const OracleError& e) {
-        EXPECT_EQ(e.code(), 54);
-        EXPECT_STREQ(e.what(), "ORA-00054: resource busy and acquire with NOWAIT specified or timeout expired");
+    if (onPostgres()) {
+        EXPECT_EQ(other->execute("update talvo_mat.produto set preco = 12 where codigo = 2"), 1);
+    } else {
+        try {
+            other->execute("update talvo_mat.produto set preco = 12 where codigo = 2");
+            FAIL() << "two writers at once";
+        } catch (const OracleError& e) {
+            EXPECT_EQ(e.code(), 54);
+            EXPECT_STREQ(e.what(), "ORA-00054: resource busy and acquire with NOWAIT specified or timeout expired");
+        }
     }
+    EXPECT_EQ(query(*other, "select preco from talvo_mat.produto where codigo = 1"), "10.1");
     db->commit();
     other->execute("update talvo_mat.produto set preco = 12 where codigo = 2");
     EXPECT_EQ(query(*db, "select preco from talvo_mat.produto where codigo in (1, 2) order by codigo"), "11;12");
 }
 
-TEST_F(OracleFixture, LockTableIsHeldUntilCommitOrRollback)
+TEST_P(OracleFixture, LockTableIsHeldUntilCommitOrRollback)
 {
     auto other = second();
     db->execute("LOCK TABLE talvo_mat.produto IN EXCLUSIVE MODE");
@@ -132,7 +140,7 @@ TEST_F(OracleFixture, LockTableIsHeldUntilCommitOrRollback)
 
 // Plain LOCK TABLE waits for the session holding the table and then sees what that
 // session committed, even when it had read before the wait.
-TEST_F(OracleFixture, PlainLockTableWaitsForTheHolder)
+TEST_P(OracleFixture, PlainLockTableWaitsForTheHolder)
 {
     const std::string lock = "LOCK TABLE talvo_mat.produto IN EXCLUSIVE MODE";
     auto other = second(5000);
@@ -161,7 +169,7 @@ TEST_F(OracleFixture, PlainLockTableWaitsForTheHolder)
 
 // A lock refused (NOWAIT), timed out or cancelled leaves the session as it was: no
 // transaction when it had none, and nothing read before the wait kept.
-TEST_F(OracleFixture, ARefusedLockLeavesNoTransactionAndNoOldSnapshot)
+TEST_P(OracleFixture, ARefusedLockLeavesNoTransactionAndNoOldSnapshot)
 {
     const struct {
         const char* what;
@@ -222,7 +230,7 @@ TEST_F(OracleFixture, ARefusedLockLeavesNoTransactionAndNoOldSnapshot)
 // The same text prepared again takes what its first preparation worked out: two at
 // once run apart, one taken again starts without the binds of its last use, and after
 // DDL the text means the table as it is now.
-TEST_F(OracleFixture, StatementsPreparedAgainRunApartAndFollowTheSchema)
+TEST_P(OracleFixture, StatementsPreparedAgainRunApartAndFollowTheSchema)
 {
     const std::string sql = "SELECT * FROM talvo_fin.titulo WHERE codigo_produto = ?1 ORDER BY id";
     {
@@ -256,7 +264,7 @@ TEST_F(OracleFixture, StatementsPreparedAgainRunApartAndFollowTheSchema)
     EXPECT_EQ(rowsOf(*after), "7|2|novo");
 }
 
-TEST_F(OracleFixture, RegisteredRoutinesAreCallableFromSql)
+TEST_P(OracleFixture, RegisteredRoutinesAreCallableFromSql)
 {
     Registry& r = Registry::instance();
     r.addFunction("TALVO.PKG_TALVO.GET_EMPRESA",
@@ -291,7 +299,7 @@ TEST_F(OracleFixture, RegisteredRoutinesAreCallableFromSql)
     EXPECT_EQ(query(*second(), "select talvo.pkg_talvo.get_empresa from dual"), "1");
 }
 
-TEST_F(OracleFixture, RoutinesTakeNamedArgumentsByTheirRegisteredNames)
+TEST_P(OracleFixture, RoutinesTakeNamedArgumentsByTheirRegisteredNames)
 {
     Registry& r = Registry::instance();
     r.addFunction("TALVO.TESTE_NOMES.JUNTA", [](CallContext&, const QVariantList& a) {
@@ -319,7 +327,7 @@ TEST_F(OracleFixture, RoutinesTakeNamedArgumentsByTheirRegisteredNames)
     }
 }
 
-TEST_F(OracleFixture, RoleNeedsThePasswordFromTheSettings)
+TEST_P(OracleFixture, RoleNeedsThePasswordFromTheSettings)
 {
     Options o = options;
     o.rolePasswords["TALVO_USER"] = "SEGREDO123";
@@ -336,10 +344,9 @@ TEST_F(OracleFixture, RoleNeedsThePasswordFromTheSettings)
     EXPECT_EQ(c->session().role.toStdString(), "TALVO_USER");
 }
 
-TEST_F(OracleFixture, SchemaFilesBuildTheSessionTables)
+TEST_P(OracleFixture, SchemaFilesBuildTheSessionTables)
 {
-    Options o;
-    o.path = dir + "/schema.db";
+    const Options o = freshOptions("schema");
     auto c = Connection::open(o);
     applySchemaFiles(*c, talvo::test::sourceDir() + "/database/schema");
     applySchemaFiles(*c, talvo::test::sourceDir() + "/database/schema");  // again: nothing to add
@@ -363,7 +370,7 @@ TEST_F(OracleFixture, SchemaFilesBuildTheSessionTables)
     EXPECT_EQ(query(*c, "select usuario, form from talvo.log_talvo"), "TALVO|TF_TESTE");
 }
 
-TEST_F(OracleFixture, DatabaseLinkReachesTheMasterFile)
+TEST_P(OracleFixture, DatabaseLinkReachesTheMasterFile)
 {
     Options m;
     m.path = dir + "/master.db";
@@ -379,7 +386,7 @@ TEST_F(OracleFixture, DatabaseLinkReachesTheMasterFile)
     EXPECT_THROW(query(*c, "select * from talvo_fis.empresa@outro"), OracleError);
 }
 
-TEST_F(OracleFixture, BlocksBeyondCallsWaitForTheInterpreter)
+TEST_P(OracleFixture, BlocksBeyondCallsWaitForTheInterpreter)
 {
     try {
         db->execute("DECLARE v NUMBER; BEGIN v := 1; END;");

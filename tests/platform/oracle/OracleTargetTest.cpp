@@ -32,9 +32,9 @@ public:
         return {"table " + t + " [" + body + "] " + std::to_string(cols.size())};
     }
     std::vector<std::string> createTemporaryTable(const std::string& t, const std::string& body,
-                                                  const std::vector<ColumnDecl>&) const override
+                                                  const std::vector<ColumnDecl>&, bool preserve) const override
     {
-        return {"temp " + t + " [" + body + "]"};
+        return {"temp " + t + " [" + body + "]" + (preserve ? " preserve" : "")};
     }
     std::vector<std::string> createTableAs(const std::string& t, const std::string& q) const override
     {
@@ -130,6 +130,105 @@ TEST(OracleTarget, EveryEngineSpecificPieceGoesThroughTheDialect)
         if (c.embedded)
             EXPECT_EQ(joined(translate(c.oracle, catalogFor(nullptr))), c.embedded);
     }
+}
+
+// A dialect that leaves routine calls with known arguments to the caller.
+class ClientCallDialect final : public Dialect {
+public:
+    bool reserved(const std::string&) const override { return false; }
+    std::string call(Helper h, const std::string& args) const override
+    {
+        return std::string(h == Helper::Call ? "call" : h == Helper::LinkCall ? "rcall" : "fn") + "(" + args + ")";
+    }
+    std::string rowid() const override { return "ctid"; }
+    std::string rownumInView() const override { return "rn()"; }
+    std::string dateLiteral(const std::string& literal) const override { return literal; }
+    std::string unflattened() const override { return "OFFSET 0"; }
+    std::vector<std::string> createTable(const std::string&, const std::string&,
+                                         const std::vector<ColumnDecl>&) const override { return {}; }
+    std::vector<std::string> createTemporaryTable(const std::string&, const std::string&,
+                                                  const std::vector<ColumnDecl>&, bool) const override { return {}; }
+    std::vector<std::string> createTableAs(const std::string&, const std::string&) const override { return {}; }
+    std::vector<std::string> createView(const std::string& v, const std::string&, const std::string& q) const override
+    {
+        return {"view " + v + " as " + q};
+    }
+    std::vector<std::string> createIndex(const std::string&, bool, const std::string&,
+                                         const std::string&) const override { return {}; }
+    std::vector<std::string> createSequence(const std::string&, long long, long long, long long, long long,
+                                            bool) const override { return {}; }
+    std::vector<std::string> addColumn(const std::string&, const std::string&, const ColumnDecl&) const override
+    {
+        return {};
+    }
+    std::vector<std::string> drop(const std::string&, const std::string&) const override { return {}; }
+    std::vector<std::string> truncate(const std::string&) const override { return {}; }
+    std::vector<std::string> lockProbe(const std::string&) const override { return {}; }
+    std::vector<std::string> recordConstraint(const std::string&, const std::string&,
+                                              const std::string&) const override { return {}; }
+    bool clientCalls() const override { return true; }
+};
+
+std::string described(const std::vector<ClientCall>& calls)
+{
+    std::string out;
+    for (const ClientCall& c : calls) {
+        out += (out.empty() ? "" : "; ") + std::string("?") + std::to_string(c.parameter) + "=" + c.routine
+            + (c.link.empty() ? "" : "@" + c.link) + "(";
+        for (size_t a = 0; a < c.args.size(); ++a)
+            out += (a ? "," : "") + (c.args[a].bind ? "?" + std::to_string(c.args[a].bind) : c.args[a].literal);
+        out += ")";
+    }
+    return out;
+}
+
+TEST(OracleTarget, RoutineCallsWithKnownArgumentsAreLeftToTheCaller)
+{
+    struct Case {
+        const char* oracle;
+        const char* sql;
+        const char* calls;  // ?parameter=ROUTINE(arguments); ...
+    };
+    const Case cases[] = {
+        // binds and literals of every form; the parameter follows the statement's own
+        {"SELECT PKG.F(?1, 'a', -2.5, NULL, '') FROM T WHERE B = ?2",
+         "SELECT ?3 AS \"PKG.F(?1,'a',-2.5,NULL,'')\" FROM \"TALVO.T\" AS \"T\" WHERE (fn(B, ?2) = 0)",
+         "?3=PKG.F(?1,'a',-2.5,NULL,NULL)"},
+        // bare ? and named binds numbered as the engine numbers them
+        {"SELECT A FROM T WHERE B = ? AND C = PKG.F(:x, ?, :x)",
+         "SELECT A FROM \"TALVO.T\" AS \"T\" WHERE (fn(B, ?) = 0) AND (fn(C, ?4) = 0)", "?4=PKG.F(?2,?3,?2)"},
+        // a column argument keeps the call in the statement; its known inner call does not
+        {"UPDATE T SET A = PKG.F(B, PKG.G(?1)) WHERE PKG.G(7) = 1",
+         "UPDATE \"TALVO.T\" AS \"T\" SET A = call('PKG.F', B, ?2) WHERE fn(?3) = 1", "?2=PKG.G(?1); ?3=PKG.G(7)"},
+        // named arguments in their places, the ones left out as their defaults
+        {"SELECT PKG.F(P_B => 1, P_A => ?1) FROM DUAL",
+         "SELECT ?2 AS \"PKG.F(P_B=>1,P_A=>?1)\" FROM \"DUAL\" AS \"DUAL\"", "?2=PKG.F(?1,1)"},
+        {"SELECT PKG.F(P_C => 'x') FROM DUAL", "SELECT ?1 AS \"PKG.F(P_C=>'x')\" FROM \"DUAL\" AS \"DUAL\"",
+         "?1=PKG.F(NULL,NULL,'x')"},
+        // without arguments, and through a link
+        {"SELECT PKG.H, PKG.F@MASTER(1) FROM DUAL",
+         "SELECT ?1, ?2 AS \"PKG.F@MASTER(1)\" FROM \"DUAL\" AS \"DUAL\"", "?1=PKG.H(); ?2=PKG.F@MASTER(1)"},
+        // a view has no parameters: its calls stay in it
+        {"CREATE VIEW V AS SELECT PKG.F(1) X FROM DUAL",
+         "view TALVO.V as SELECT call('PKG.F', 1) AS X FROM \"DUAL\" AS \"DUAL\"", ""},
+    };
+    const ClientCallDialect dialect;
+    Catalog catalog = catalogFor(&dialect);
+    catalog.linkAlias = [](const std::string& link) { return link == "MASTER" ? std::string("master") : std::string(); };
+    catalog.routineExists = [](const std::string& q) { return q == "PKG.F" || q == "PKG.G" || q == "PKG.H"; };
+    catalog.routineQualified = [](const std::string&) { return std::string(); };
+    catalog.parameterNames = [](const std::string&) { return std::vector<std::string>{"P_A", "P_B", "P_C"}; };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.oracle);
+        const Translation t = translate(c.oracle, catalog);
+        EXPECT_EQ(joined(t), c.sql);
+        EXPECT_EQ(described(t.clientCalls), c.calls);
+    }
+    // the embedded target keeps every call in the statement
+    catalog.dialect = nullptr;
+    const Translation embedded = translate("SELECT PKG.F(?1) FROM DUAL", catalog);
+    EXPECT_EQ(joined(embedded), "SELECT talvo_call('PKG.F', ?1) AS \"PKG.F(?1)\" FROM \"DUAL\" AS \"DUAL\"");
+    EXPECT_TRUE(embedded.clientCalls.empty());
 }
 
 } // namespace

@@ -1,0 +1,131 @@
+// Several sessions on one database at once: clerks saving different rows, the numbering
+// the product builds on LOCK TABLE, readers beside a held lock. The embedded file lets
+// one writer at a time; the shared server lets each session write its own rows.
+
+#include "tests/platform/oracle/OracleFixture.h"
+
+#include <QElapsedTimer>
+
+#include <atomic>
+#include <functional>
+#include <barrier>
+#include <thread>
+
+namespace talvo::oracle::test {
+namespace {
+
+// Twenty sessions each change their own row inside a transaction, all of them open at
+// the same moment (no one commits before every one has tried its write).
+TEST_P(OracleFixture, TwentySessionsWriteDifferentRowsAtOnce)
+{
+    constexpr int kSessions = 20;
+    for (int i = 0; i < kSessions; ++i)
+        db->execute("insert into talvo_fin.titulo (id, codigo_produto, valor) values (" + std::to_string(100 + i)
+                    + ", 1, 1)");
+    Options o = options;
+    o.busyTimeoutMs = 100;
+    std::barrier allTried(kSessions);
+    std::vector<std::string> outcome(kSessions);
+    std::vector<std::thread> clerks;
+    for (int i = 0; i < kSessions; ++i)
+        clerks.emplace_back([&, i] {
+            std::unique_ptr<Connection> c;
+            try {
+                c = Connection::open(o);
+                c->startTransaction();
+                c->execute("update talvo_fin.titulo set valor = valor + " + std::to_string(i) + " where id = "
+                           + std::to_string(100 + i));
+                outcome[std::size_t(i)] = "saved";
+            } catch (const OracleError& e) {
+                outcome[std::size_t(i)] = e.what();
+            }
+            allTried.arrive_and_wait();
+            if (c && outcome[std::size_t(i)] == "saved")
+                c->commit();
+        });
+    for (auto& t : clerks)
+        t.join();
+    int saved = 0;
+    for (const std::string& o : outcome) {
+        if (o == "saved")
+            ++saved;
+        else
+            EXPECT_EQ(o, "ORA-00054: resource busy and acquire with NOWAIT specified or timeout expired");
+    }
+    if (onPostgres()) {
+        EXPECT_EQ(saved, kSessions);  // no clerk waits for another's row
+        EXPECT_EQ(query(*db, "select sum(valor) from talvo_fin.titulo where id >= 100"), "210");
+    } else {
+        EXPECT_EQ(saved, 1);  // one writer at a time: the others time out
+    }
+}
+
+// The numbering the product builds on LOCK TABLE: the next number is the committed
+// maximum plus one. A second session's plain LOCK waits for the first one's commit and
+// then reads the number the first one took; a plain read is never held up meanwhile.
+TEST_P(OracleFixture, LockTableNumberingReadsTheCommittedMaximum)
+{
+    const std::string lock = "LOCK TABLE talvo_fin.titulo IN EXCLUSIVE MODE";
+    const std::string next = "select max(id) + 1 from talvo_fin.titulo";
+    auto other = second(5000);
+    auto reader = second();
+    db->execute(lock);
+    EXPECT_TRUE(db->inTransaction());  // the lock opened a transaction held to the commit
+    EXPECT_EQ(query(*db, next), "5");
+    db->execute("insert into talvo_fin.titulo (id, codigo_produto, valor) values (5, 1, 1)");
+    int waits = 0;
+    std::string readWhileWaiting;
+    setLockWaitHandler([&](const std::string& statement, int) {
+        EXPECT_EQ(statement, lock);
+        if (++waits == 2) {
+            // the holder is still in its transaction: a plain read sees the old maximum at once
+            readWhileWaiting = query(*reader, "select max(id) from talvo_fin.titulo");
+            db->commit();
+        }
+        return true;
+    });
+    other->execute(lock);
+    setLockWaitHandler({});
+    EXPECT_EQ(waits, 2);
+    EXPECT_EQ(readWhileWaiting, "4");
+    EXPECT_EQ(query(*other, next), "6");
+    other->execute("insert into talvo_fin.titulo (id, codigo_produto, valor) values (6, 1, 1)");
+    // held from the statement to the session's next commit
+    EXPECT_TRUE(other->inTransaction());
+    EXPECT_THROW(db->execute("LOCK TABLE talvo_fin.titulo IN EXCLUSIVE MODE NOWAIT"), OracleError);
+    EXPECT_EQ(query(*reader, "select count(*) from talvo_fin.titulo"), "5");
+    other->commit();
+    db->execute("LOCK TABLE talvo_fin.titulo IN EXCLUSIVE MODE NOWAIT");
+    EXPECT_EQ(query(*db, next), "7");
+    db->rollback();
+}
+
+// A runaway statement under a watch stops with ORA-01013 when the watch says so; inside
+// a transaction the work before it stays, and the session goes on.
+TEST_P(OracleFixture, AWatchedStatementStopsWhenAskedAndTheSessionGoesOn)
+{
+    std::string runaway = "select count(*) from talvo_fin.titulo t0";
+    for (int i = 1; i < 13; ++i)
+        runaway += ", talvo_fin.titulo t" + std::to_string(i);  // 4^13 rows
+    db->startTransaction();
+    db->execute("update talvo_fin.titulo set valor = 99 where id = 1");
+    QElapsedTimer timer;
+    timer.start();
+    const std::function<bool()> tooLong = [&] { return timer.elapsed() > 100; };
+    db->setInterruptCheck(&tooLong);
+    try {
+        query(*db, runaway);
+        ADD_FAILURE() << "the runaway statement ran to its end";
+    } catch (const OracleError& e) {
+        EXPECT_STREQ(e.what(), "ORA-01013: user requested cancel of current operation");
+    }
+    db->setInterruptCheck(nullptr);
+    EXPECT_LT(timer.elapsed(), 3000);
+    EXPECT_TRUE(db->inTransaction());
+    EXPECT_EQ(query(*db, "select valor from talvo_fin.titulo where id = 1"), "99");
+    db->rollback();
+    EXPECT_EQ(query(*db, "select valor from talvo_fin.titulo where id = 1"), "10.1");
+}
+
+} // namespace
+} // namespace talvo::oracle::test

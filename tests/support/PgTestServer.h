@@ -1,0 +1,34 @@
+#pragma once
+// The PostgreSQL test server (scripts/pg-test-server), as the tests of the shared-server
+// target see it. TALVO_PG_TEST holds its libpq connection string; unset, the tests of that
+// target are skipped, unless TALVO_PG_REQUIRED=1 (CI), where a missing or unreachable
+// server is a failure.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace talvo::test {
+
+// Whether TALVO_PG_TEST names a server that answers.
+bool pgTestAvailable();
+// Whether a missing server fails the test instead of skipping it.
+bool pgTestRequired();
+// Why the server is not available (empty when it is).
+std::string pgTestUnavailableReason();
+// A fresh database, copied from a template of this process that holds the runtime
+// schema: its libpq connection string. Dropped when the process ends.
+std::string pgTestDatabase();
+
+} // namespace talvo::test
+
+// At the top of a test body that needs the server: skip (or fail in CI) without it.
+#define TALVO_REQUIRE_PG_TEST()                                                                            \
+    do {                                                                                                   \
+        if (!::talvo::test::pgTestAvailable()) {                                                           \
+            if (::talvo::test::pgTestRequired())                                                           \
+                FAIL() << "PostgreSQL test server: " << ::talvo::test::pgTestUnavailableReason();          \
+            else                                                                                           \
+                GTEST_SKIP() << "PostgreSQL test server: " << ::talvo::test::pgTestUnavailableReason();    \
+        }                                                                                                  \
+    } while (0)
