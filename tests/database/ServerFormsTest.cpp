@@ -7,6 +7,7 @@
 #include "database/packages/Packages.h"
 #include "database/packages/server/ServerForms.h"
 #include "platform/oracle/Engine.h"
+#include "tests/support/PgTestServer.h"
 #include "tests/support/TestPaths.h"
 
 #include <gtest/gtest.h>
@@ -18,10 +19,10 @@
 #include <QRegularExpression>
 #include <QStringList>
 
-#include <cstdlib>
+#include <cctype>
 #include <memory>
+#include <set>
 #include <string>
-#include <unistd.h>
 
 namespace {
 
@@ -215,72 +216,76 @@ const Row kRows[] = {
 // The same tables on PostgreSQL, in the types the shared server gives the schema's
 // columns (only the columns the routines read and the fixture fills).
 const char* const kPgTables[] = {
-    "CREATE TABLE \"TALVO_FIS.EMPRESA\" (codigo_empresa numeric(4) PRIMARY KEY, razao_social varchar(60), "
-    "cnpj varchar(18), cgc varchar(18), uf varchar(2))",
-    "CREATE TABLE \"TALVO.USUARIO_EMPRESA\" (username varchar(30), codigo_empresa numeric(4))",
-    "CREATE TABLE \"TALVO_MAT.ESTADO\" (uf varchar(2) PRIMARY KEY, codigo_ibge numeric(2))",
-    "CREATE TABLE \"TALVO.CONFIG_TALVO\" (moeda_nacional numeric(4))",
-    "CREATE TABLE \"TALVO_FIN.INDICE\" (codigo_indice numeric(4), descricao varchar(40))",
-    "CREATE TABLE \"TALVO_FIN.TITULO_PAGAR\" (sequencial_titulo_pagar numeric(12) PRIMARY KEY, "
-    "codigo_empresa numeric(4), valor numeric(15,2), abatimento numeric(15,2), despesas numeric(15,2), "
-    "multa numeric(7,4), mora_diaria numeric(7,4), data_vencimento timestamp(0), data_baixa timestamp(0), "
-    "data_desconto timestamp(0), tipo_desconto varchar(1), desconto numeric(15,2))",
-    "CREATE TABLE \"TALVO_FIN.PAGAMENTO_TITULO\" (id_pagamento_titulo numeric(12), sequencial_titulo_pagar numeric(12), "
-    "data_pagamento timestamp(0), valor numeric(15,2), valor_moeda numeric(15,2))",
-    "CREATE TABLE \"TALVO_FIN.TITULO_RECEBER\" (sequencial_titulo_receber numeric(12) PRIMARY KEY, "
-    "codigo_empresa numeric(4), valor numeric(15,2), abatimento numeric(15,2), multa numeric(7,4), "
-    "mora_diaria numeric(7,4), data_vencimento timestamp(0), valor_lucro_perda numeric(15,2), "
-    "codigo_indice_lucro_perda numeric(4))",
-    "CREATE TABLE \"TALVO_FIN.TIPO_BAIXA\" (codigo_tipo_baixa numeric(4), tipo varchar(1))",
-    "CREATE TABLE \"TALVO_FIN.RECEBIMENTO_TITULO\" (sequencial_recebimento_titulo numeric(12), "
-    "sequencial_titulo_receber numeric(12), data timestamp(0), valor numeric(15,2), codigo_tipo_baixa numeric(4), "
-    "cancelado numeric(1))",
-    "CREATE TABLE \"TALVO_FIN.RELACIONAMENTO_TITULO_RECEBER\" (id_relacionamento_titulo_receb numeric(12), "
-    "sequencial_titulo_receber numeric(12), sequencial_nota_saida numeric(12), sequencial_pedido numeric(12))",
-    "CREATE TABLE \"TALVO_FIN.COTACAO_INDICE\" (codigo_indice numeric(4), data timestamp(0), valor numeric(15,6))",
-    "CREATE TABLE \"TALVO_FIN.VALOR_INDICE\" (codigo_indice numeric(4), data timestamp(0), valor numeric(15,6))",
-    "CREATE TABLE \"TALVO_MAT.NOTA_SAIDA\" (sequencial_nota_saida numeric(12) PRIMARY KEY, codigo_empresa numeric(4), "
-    "nota_saida numeric(10), serie varchar(3), especie varchar(5), data_emissao timestamp(0), "
-    "chave_acesso_nfe varchar(44), sequencial_categoria_pedido numeric(10))",
-    "CREATE TABLE \"TALVO_MAT.NOTA_ENTRADA\" (sequencial_nota_entrada numeric(12) PRIMARY KEY, "
-    "codigo_empresa numeric(4), nota_entrada numeric(10), serie varchar(3), data_emissao timestamp(0), "
-    "origem varchar(2))",
-    "CREATE TABLE \"TALVO_VEN.CATEGORIA_PEDIDO\" (sequencial_categoria_pedido numeric(10), "
-    "nota_servico_eletronica numeric(1), nfe_produtor_rural numeric(1))",
-    "CREATE TABLE \"TALVO_VEN.PARAMETROS\" (codigo_empresa numeric(4), serie varchar(3), serie_nfse varchar(3), "
-    "serie_nfe_sai_produtor_rural varchar(3))",
-    "CREATE TABLE \"TALVO_MAT.NATUREZA_OPERACAO\" (codigo_natureza_operacao numeric(6,1), nome varchar(200))",
-    "CREATE TABLE \"TALVO_FIS.TRIBUTACAO_SAIDA\" (sequencial_tributacao_saida numeric(12), "
-    "sequencial_nota_saida numeric(12), codigo_tipo_imposto numeric(4), base_calculo numeric(15,2), "
-    "imposto_debitado numeric(15,2), codigo_natureza_operacao numeric(6,1))",
-    "CREATE TABLE \"TALVO_VEN.ITEM_SAIDA_PRODUTO\" (id_item_saida_produto numeric(12), "
-    "sequencial_nota_saida numeric(12), sequencial_produto numeric(10), base_calculo_st numeric(15,2), "
-    "valor_icms_st numeric(15,2), codigo_natureza_operacao numeric(6,1))",
-    "CREATE TABLE \"TALVO_VEN.ITEM_SAIDA_PRODUTO_LOTE\" (id_item_saida_produto_lote numeric(12), "
-    "id_item_saida_produto numeric(12), lote varchar(30))",
-    "CREATE TABLE \"TALVO_MAT.TRIBUTACAO_ENTRADA\" (sequencial_tributacao_entrada numeric(12), "
-    "sequencial_nota_entrada numeric(12), codigo_tipo_imposto numeric(4), base_calculo numeric(15,2), "
-    "imposto_creditado numeric(15,2), codigo_natureza_operacao numeric(6,1))",
-    "CREATE TABLE \"TALVO_MAT.ITEM_NOTA_SERVICO\" (sequencial_item_nota_servico numeric(12), "
-    "sequencial_nota_saida numeric(12), contador numeric(4), codigo_natureza_operacao numeric(6,1), "
-    "codigo_produto varchar(20), quantidade numeric(15,4))",
-    "CREATE TABLE \"TALVO_VEN.PRODUTO\" (sequencial_produto numeric(10), codigo_produto varchar(20), "
-    "codigo_material numeric(10))",
-    "CREATE TABLE \"TALVO_VEN.COMPOSICAO\" (sequencial_produto numeric(10), sequencial_produto_filho numeric(10))",
-    "CREATE TABLE \"TALVO_MAT.ITEM_NOTA_EXPORTACAO\" (id_item_nota_exportacao numeric(12), "
-    "sequencial_item_nota_servico numeric(12), sequencial_nota_saida numeric(12), codigo_material numeric(10), "
-    "quantidade_exportada numeric(15,4))",
-    "CREATE TABLE \"TALVO_FIS.CONTA_CONTABIL\" (conta numeric(10), codigo_empresa numeric(4), conta_pai numeric(10), "
-    "codigo_conta_contabil numeric(10), codigo_conta_pai numeric(10))",
-    "CREATE TABLE \"TALVO_FRO.EQUIPAMENTO\" (codigo_equipamento numeric(10), descricao varchar(100))",
+    "CREATE TABLE \"TALVO_FIS.EMPRESA\" (\"CODIGO_EMPRESA\" numeric(4) PRIMARY KEY, \"RAZAO_SOCIAL\" varchar(60), "
+    "\"CNPJ\" varchar(18), \"CGC\" varchar(18), \"UF\" varchar(2))",
+    "CREATE TABLE \"TALVO.USUARIO_EMPRESA\" (\"USERNAME\" varchar(30), \"CODIGO_EMPRESA\" numeric(4))",
+    "CREATE TABLE \"TALVO_MAT.ESTADO\" (\"UF\" varchar(2) PRIMARY KEY, \"CODIGO_IBGE\" numeric(2))",
+    "CREATE TABLE \"TALVO.CONFIG_TALVO\" (\"MOEDA_NACIONAL\" numeric(4))",
+    "CREATE TABLE \"TALVO_FIN.INDICE\" (\"CODIGO_INDICE\" numeric(4), \"DESCRICAO\" varchar(40))",
+    "CREATE TABLE \"TALVO_FIN.TITULO_PAGAR\" (\"SEQUENCIAL_TITULO_PAGAR\" numeric(12) PRIMARY KEY, "
+    "\"CODIGO_EMPRESA\" numeric(4), \"VALOR\" numeric(15,2), \"ABATIMENTO\" numeric(15,2), \"DESPESAS\" numeric(15,2), "
+    "\"MULTA\" numeric(7,4), \"MORA_DIARIA\" numeric(7,4), \"DATA_VENCIMENTO\" timestamp(0), \"DATA_BAIXA\" timestamp(0), "
+    "\"DATA_DESCONTO\" timestamp(0), \"TIPO_DESCONTO\" varchar(1), \"DESCONTO\" numeric(15,2))",
+    "CREATE TABLE \"TALVO_FIN.PAGAMENTO_TITULO\" (\"ID_PAGAMENTO_TITULO\" numeric(12), \"SEQUENCIAL_TITULO_PAGAR\" numeric(12), "
+    "\"DATA_PAGAMENTO\" timestamp(0), \"VALOR\" numeric(15,2), \"VALOR_MOEDA\" numeric(15,2))",
+    "CREATE TABLE \"TALVO_FIN.TITULO_RECEBER\" (\"SEQUENCIAL_TITULO_RECEBER\" numeric(12) PRIMARY KEY, "
+    "\"CODIGO_EMPRESA\" numeric(4), \"VALOR\" numeric(15,2), \"ABATIMENTO\" numeric(15,2), \"MULTA\" numeric(7,4), "
+    "\"MORA_DIARIA\" numeric(7,4), \"DATA_VENCIMENTO\" timestamp(0), \"VALOR_LUCRO_PERDA\" numeric(15,2), "
+    "\"CODIGO_INDICE_LUCRO_PERDA\" numeric(4))",
+    "CREATE TABLE \"TALVO_FIN.TIPO_BAIXA\" (\"CODIGO_TIPO_BAIXA\" numeric(4), \"TIPO\" varchar(1))",
+    "CREATE TABLE \"TALVO_FIN.RECEBIMENTO_TITULO\" (\"SEQUENCIAL_RECEBIMENTO_TITULO\" numeric(12), "
+    "\"SEQUENCIAL_TITULO_RECEBER\" numeric(12), \"DATA\" timestamp(0), \"VALOR\" numeric(15,2), \"CODIGO_TIPO_BAIXA\" numeric(4), "
+    "\"CANCELADO\" numeric(1))",
+    "CREATE TABLE \"TALVO_FIN.RELACIONAMENTO_TITULO_RECEBER\" (\"ID_RELACIONAMENTO_TITULO_RECEB\" numeric(12), "
+    "\"SEQUENCIAL_TITULO_RECEBER\" numeric(12), \"SEQUENCIAL_NOTA_SAIDA\" numeric(12), \"SEQUENCIAL_PEDIDO\" numeric(12))",
+    "CREATE TABLE \"TALVO_FIN.COTACAO_INDICE\" (\"CODIGO_INDICE\" numeric(4), \"DATA\" timestamp(0), \"VALOR\" numeric(15,6))",
+    "CREATE TABLE \"TALVO_FIN.VALOR_INDICE\" (\"CODIGO_INDICE\" numeric(4), \"DATA\" timestamp(0), \"VALOR\" numeric(15,6))",
+    "CREATE TABLE \"TALVO_MAT.NOTA_SAIDA\" (\"SEQUENCIAL_NOTA_SAIDA\" numeric(12) PRIMARY KEY, \"CODIGO_EMPRESA\" numeric(4), "
+    "\"NOTA_SAIDA\" numeric(10), \"SERIE\" varchar(3), \"ESPECIE\" varchar(5), \"DATA_EMISSAO\" timestamp(0), "
+    "\"CHAVE_ACESSO_NFE\" varchar(44), \"SEQUENCIAL_CATEGORIA_PEDIDO\" numeric(10))",
+    "CREATE TABLE \"TALVO_MAT.NOTA_ENTRADA\" (\"SEQUENCIAL_NOTA_ENTRADA\" numeric(12) PRIMARY KEY, "
+    "\"CODIGO_EMPRESA\" numeric(4), \"NOTA_ENTRADA\" numeric(10), \"SERIE\" varchar(3), \"DATA_EMISSAO\" timestamp(0), "
+    "\"ORIGEM\" varchar(2))",
+    "CREATE TABLE \"TALVO_VEN.CATEGORIA_PEDIDO\" (\"SEQUENCIAL_CATEGORIA_PEDIDO\" numeric(10), "
+    "\"NOTA_SERVICO_ELETRONICA\" numeric(1), \"NFE_PRODUTOR_RURAL\" numeric(1))",
+    "CREATE TABLE \"TALVO_VEN.PARAMETROS\" (\"CODIGO_EMPRESA\" numeric(4), \"SERIE\" varchar(3), \"SERIE_NFSE\" varchar(3), "
+    "\"SERIE_NFE_SAI_PRODUTOR_RURAL\" varchar(3))",
+    "CREATE TABLE \"TALVO_MAT.NATUREZA_OPERACAO\" (\"CODIGO_NATUREZA_OPERACAO\" numeric(6,1), \"NOME\" varchar(200))",
+    "CREATE TABLE \"TALVO_FIS.TRIBUTACAO_SAIDA\" (\"SEQUENCIAL_TRIBUTACAO_SAIDA\" numeric(12), "
+    "\"SEQUENCIAL_NOTA_SAIDA\" numeric(12), \"CODIGO_TIPO_IMPOSTO\" numeric(4), \"BASE_CALCULO\" numeric(15,2), "
+    "\"IMPOSTO_DEBITADO\" numeric(15,2), \"CODIGO_NATUREZA_OPERACAO\" numeric(6,1))",
+    "CREATE TABLE \"TALVO_VEN.ITEM_SAIDA_PRODUTO\" (\"ID_ITEM_SAIDA_PRODUTO\" numeric(12), "
+    "\"SEQUENCIAL_NOTA_SAIDA\" numeric(12), \"SEQUENCIAL_PRODUTO\" numeric(10), \"BASE_CALCULO_ST\" numeric(15,2), "
+    "\"VALOR_ICMS_ST\" numeric(15,2), \"CODIGO_NATUREZA_OPERACAO\" numeric(6,1))",
+    "CREATE TABLE \"TALVO_VEN.ITEM_SAIDA_PRODUTO_LOTE\" (\"ID_ITEM_SAIDA_PRODUTO_LOTE\" numeric(12), "
+    "\"ID_ITEM_SAIDA_PRODUTO\" numeric(12), \"LOTE\" varchar(30))",
+    "CREATE TABLE \"TALVO_MAT.TRIBUTACAO_ENTRADA\" (\"SEQUENCIAL_TRIBUTACAO_ENTRADA\" numeric(12), "
+    "\"SEQUENCIAL_NOTA_ENTRADA\" numeric(12), \"CODIGO_TIPO_IMPOSTO\" numeric(4), \"BASE_CALCULO\" numeric(15,2), "
+    "\"IMPOSTO_CREDITADO\" numeric(15,2), \"CODIGO_NATUREZA_OPERACAO\" numeric(6,1))",
+    "CREATE TABLE \"TALVO_MAT.ITEM_NOTA_SERVICO\" (\"SEQUENCIAL_ITEM_NOTA_SERVICO\" numeric(12), "
+    "\"SEQUENCIAL_NOTA_SAIDA\" numeric(12), \"CONTADOR\" numeric(4), \"CODIGO_NATUREZA_OPERACAO\" numeric(6,1), "
+    "\"CODIGO_PRODUTO\" varchar(20), \"QUANTIDADE\" numeric(15,4))",
+    "CREATE TABLE \"TALVO_VEN.PRODUTO\" (\"SEQUENCIAL_PRODUTO\" numeric(10), \"CODIGO_PRODUTO\" varchar(20), "
+    "\"CODIGO_MATERIAL\" numeric(10))",
+    "CREATE TABLE \"TALVO_VEN.COMPOSICAO\" (\"SEQUENCIAL_PRODUTO\" numeric(10), \"SEQUENCIAL_PRODUTO_FILHO\" numeric(10))",
+    "CREATE TABLE \"TALVO_MAT.ITEM_NOTA_EXPORTACAO\" (\"ID_ITEM_NOTA_EXPORTACAO\" numeric(12), "
+    "\"SEQUENCIAL_ITEM_NOTA_SERVICO\" numeric(12), \"SEQUENCIAL_NOTA_SAIDA\" numeric(12), \"CODIGO_MATERIAL\" numeric(10), "
+    "\"QUANTIDADE_EXPORTADA\" numeric(15,4))",
+    "CREATE TABLE \"TALVO_FIS.CONTA_CONTABIL\" (\"CONTA\" numeric(10), \"CODIGO_EMPRESA\" numeric(4), \"CONTA_PAI\" numeric(10), "
+    "\"CODIGO_CONTA_CONTABIL\" numeric(10), \"CODIGO_CONTA_PAI\" numeric(10))",
+    "CREATE TABLE \"TALVO_FRO.EQUIPAMENTO\" (\"CODIGO_EQUIPAMENTO\" numeric(10), \"DESCRICAO\" varchar(100))",
 };
 
 const char* const kUser = "VENDAS";
 const char* const kNow = "2026-03-10 09:30:00";
 
-// {TABLE} -> the table, [ROUTINE] -> the routine, as each target names them.
+// {TABLE} -> the table, [ROUTINE] -> the routine, as each target names them; on the
+// shared server every other name is stored in upper case and written quoted.
 std::string render(const std::string& text, bool pg)
 {
+    static const std::set<std::string> kWords = {"SELECT", "FROM", "WHERE", "ORDER", "BY", "AND", "OR", "IN",
+                                                  "IS", "NOT", "NULL", "DESC", "ASC", "COALESCE", "DATE",
+                                                  "TIMESTAMP", "CHR", "INSERT", "INTO", "VALUES", "DUAL"};
     std::string out;
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
@@ -289,6 +294,19 @@ std::string render(const std::string& text, bool pg)
             const std::string name = text.substr(i + 1, end - i - 1);
             out += !pg ? name : c == '{' ? "\"" + name + "\"" : "talvo_pkg.\"" + name + "\"";
             i = end;
+        } else if (c == '\'') {
+            const std::size_t end = text.find('\'', i + 1);
+            out += text.substr(i, end - i + 1);
+            i = end;
+        } else if (pg && (std::isalpha(static_cast<unsigned char>(c)) || c == '_')) {
+            std::size_t end = i;
+            while (end < text.size() && (std::isalnum(static_cast<unsigned char>(text[end])) || text[end] == '_'))
+                ++end;
+            std::string word = text.substr(i, end - i);
+            for (char& w : word)
+                w = char(std::toupper(static_cast<unsigned char>(w)));
+            out += kWords.count(word) ? word : "\"" + word + "\"";
+            i = end - 1;
         } else {
             out += c;
         }
@@ -365,11 +383,6 @@ private:
     PGconn* conn_;
 };
 
-std::string withDatabase(const std::string& connection, const std::string& name)
-{
-    return connection + " dbname=" + name;
-}
-
 // ---- the embedded target
 
 struct EmbeddedResult {
@@ -393,29 +406,26 @@ protected:
         embedded_->session().user = QString::fromLatin1(kUser);
         embedded_->session().fixedNow = QDateTime::fromString(QString::fromLatin1(kNow), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
 
-        const char* server = std::getenv("TALVO_PG_TEST");
-        if (!server || !*server) {
-            pgProblem_ = "TALVO_PG_TEST is not set";
+        if (!talvo::test::pgTestAvailable()) {
+            pgProblem_ = talvo::test::pgTestUnavailableReason();
             return;
         }
-        admin_ = new Pg(server);
-        if (!admin_->ok()) {
-            pgProblem_ = "the test server does not answer: " + admin_->problem();
+        try {
+            pg_ = new Pg(talvo::test::pgTestDatabase());
+        } catch (const std::exception& e) {
+            pgProblem_ = e.what();
             return;
         }
-        database_ = "talvo_forms_" + std::to_string(::getpid());
-        admin_->run("DROP DATABASE IF EXISTS " + database_);
-        const PgResult created = admin_->run("CREATE DATABASE " + database_);
-        if (!created.error.empty()) {
-            pgProblem_ = created.error;
+        if (!pg_->ok()) {
+            pgProblem_ = pg_->problem();
             return;
         }
-        pg_ = new Pg(withDatabase(server, database_));
         for (const char* t : kPgTables)
             setUpError_ += pg_->run(t).error;
         for (const Row& r : kRows)
-            setUpError_ += pg_->run(std::string("INSERT INTO \"") + r.table + "\" (" + r.columns + ") VALUES (" + r.values
-                                    + ")")
+            setUpError_ += pg_->run(render(std::string("INSERT INTO {") + r.table + "} (" + r.columns + ") VALUES ("
+                                           + r.values + ")",
+                                       true))
                                .error;
         setUpError_ += pg_->run(talvo::database::serverRoutineForms()).error;
         setUpError_ += pg_->run(std::string("SELECT set_config('talvo.user', '") + kUser
@@ -427,10 +437,6 @@ protected:
     {
         delete pg_;
         pg_ = nullptr;
-        if (admin_ && !database_.empty())
-            admin_->run("DROP DATABASE IF EXISTS " + database_);
-        delete admin_;
-        admin_ = nullptr;
         delete embedded_;
         embedded_ = nullptr;
     }
@@ -443,16 +449,15 @@ protected:
             EXPECT_EQ(setUpError_, "") << "the fixture or the server forms did not install";
             return pg_;
         }
-        const char* required = std::getenv("TALVO_PG_REQUIRED");
-        if (required && std::string(required) == "1")
-            ADD_FAILURE() << pgProblem_;
+        if (talvo::test::pgTestRequired())
+            ADD_FAILURE() << "PostgreSQL test server: " << pgProblem_;
         return nullptr;
     }
 
     static void skippedWithoutServer(const Pg* pg)
     {
         if (!pg)
-            GTEST_SKIP() << "server forms not run: " << pgProblem_;
+            GTEST_SKIP() << "PostgreSQL test server: " << pgProblem_;
     }
 
     static EmbeddedResult embedded(const std::string& sql)
@@ -476,9 +481,7 @@ protected:
 
     static inline std::string path_;
     static inline Connection* embedded_ = nullptr;
-    static inline Pg* admin_ = nullptr;
     static inline Pg* pg_ = nullptr;
-    static inline std::string database_;
     static inline std::string pgProblem_;
     static inline std::string setUpError_;
 };

@@ -21,11 +21,11 @@ CREATE OR REPLACE FUNCTION talvo_pkg."TALVO.PERMISSAO_EMPRESA"(p_codigo_empresa 
 LANGUAGE sql STABLE PARALLEL SAFE AS $$
   SELECT CASE WHEN EXISTS (
            SELECT 1 FROM public."TALVO_FIS.EMPRESA" e
-            WHERE e.codigo_empresa = p_codigo_empresa
+            WHERE e."CODIGO_EMPRESA" = p_codigo_empresa
               AND (EXISTS (SELECT 1 FROM public."TALVO.USUARIO_EMPRESA" u
-                            WHERE u.username = talvo_pkg.usuario() AND u.codigo_empresa = e.codigo_empresa)
+                            WHERE u."USERNAME" = talvo_pkg.usuario() AND u."CODIGO_EMPRESA" = e."CODIGO_EMPRESA")
                    OR NOT EXISTS (SELECT 1 FROM public."TALVO.USUARIO_EMPRESA" u
-                                   WHERE u.username = talvo_pkg.usuario())))
+                                   WHERE u."USERNAME" = talvo_pkg.usuario())))
          THEN 1 ELSE 0 END::numeric
 $$;
 
@@ -33,9 +33,9 @@ $$;
 -- registered.
 CREATE OR REPLACE FUNCTION talvo_pkg."TALVO.CODIGO_UF_IBGE"(p_uf text) RETURNS text
 LANGUAGE sql STABLE PARALLEL SAFE AS $$
-  SELECT talvo_pkg.preenche(trunc(e.codigo_ibge)::text, 2, '0')
+  SELECT talvo_pkg.preenche(trunc(e."CODIGO_IBGE")::text, 2, '0')
     FROM public."TALVO_MAT.ESTADO" e
-   WHERE e.uf = upper(btrim(p_uf))
+   WHERE e."UF" = upper(btrim(p_uf))
    LIMIT 1
 $$;
 
@@ -187,7 +187,7 @@ BEGIN
   END IF;
   -- an installation without the currency table gives the words alone
   IF p_indice IS NOT NULL AND to_regclass('public."TALVO_FIN.INDICE"') IS NOT NULL THEN
-    EXECUTE 'SELECT i.descricao FROM public."TALVO_FIN.INDICE" i WHERE i.codigo_indice = $1 LIMIT 1'
+    EXECUTE 'SELECT i."DESCRICAO" FROM public."TALVO_FIN.INDICE" i WHERE i."CODIGO_INDICE" = $1 LIMIT 1'
        INTO v_moeda USING p_indice;
     IF v_moeda IS NOT NULL THEN
       v_texto := v_texto || ' ' || upper(talvo_pkg.apara(v_moeda));

@@ -11,13 +11,13 @@ LANGUAGE sql STABLE PARALLEL SAFE AS $$
             public."TALVO_FIN.RELACIONAMENTO_TITULO_RECEBER" o,
             public."TALVO_FIN.TITULO_RECEBER" t,
             public."TALVO_FIN.TITULO_RECEBER" p
-      WHERE r.sequencial_titulo_receber = p_titulo AND p.sequencial_titulo_receber = p_titulo
-        AND (o.sequencial_nota_saida = r.sequencial_nota_saida
-             OR (r.sequencial_nota_saida IS NULL AND o.sequencial_pedido = r.sequencial_pedido))
-        AND t.sequencial_titulo_receber = o.sequencial_titulo_receber
-        AND (t.data_vencimento < p.data_vencimento
-             OR (t.data_vencimento = p.data_vencimento
-                 AND t.sequencial_titulo_receber <= p.sequencial_titulo_receber))), 1)::numeric END
+      WHERE r."SEQUENCIAL_TITULO_RECEBER" = p_titulo AND p."SEQUENCIAL_TITULO_RECEBER" = p_titulo
+        AND (o."SEQUENCIAL_NOTA_SAIDA" = r."SEQUENCIAL_NOTA_SAIDA"
+             OR (r."SEQUENCIAL_NOTA_SAIDA" IS NULL AND o."SEQUENCIAL_PEDIDO" = r."SEQUENCIAL_PEDIDO"))
+        AND t."SEQUENCIAL_TITULO_RECEBER" = o."SEQUENCIAL_TITULO_RECEBER"
+        AND (t."DATA_VENCIMENTO" < p."DATA_VENCIMENTO"
+             OR (t."DATA_VENCIMENTO" = p."DATA_VENCIMENTO"
+                 AND t."SEQUENCIAL_TITULO_RECEBER" <= p."SEQUENCIAL_TITULO_RECEBER"))), 1)::numeric END
 $$;
 
 -- TALVO_FIN.PKG_REMESSA.FORMATA_CODIGO_CEDENTE: the digits of the beneficiary code
@@ -43,10 +43,10 @@ $$;
 -- What was paid on a payable title up to a day, in the title's currency.
 CREATE OR REPLACE FUNCTION talvo_pkg.titulo_pagar_pago(p_titulo numeric, p_data timestamp(0)) RETURNS numeric
 LANGUAGE sql STABLE PARALLEL SAFE AS $$
-  SELECT coalesce(sum(coalesce(pg.valor_moeda, pg.valor)), 0)
+  SELECT coalesce(sum(coalesce(pg."VALOR_MOEDA", pg."VALOR")), 0)
     FROM public."TALVO_FIN.PAGAMENTO_TITULO" pg
-   WHERE pg.sequencial_titulo_pagar = p_titulo
-     AND date_trunc('day', pg.data_pagamento) <= date_trunc('day', p_data)
+   WHERE pg."SEQUENCIAL_TITULO_PAGAR" = p_titulo
+     AND date_trunc('day', pg."DATA_PAGAMENTO") <= date_trunc('day', p_data)
 $$;
 
 -- TALVO_FIN.PKG_TITULO_PAGAR.VALOR_LIQUIDADO: what was paid up to the day; null for a
@@ -54,9 +54,9 @@ $$;
 CREATE OR REPLACE FUNCTION talvo_pkg."TALVO_FIN.PKG_TITULO_PAGAR.VALOR_LIQUIDADO"(
   p_titulo numeric, p_data timestamp(0), p_indice numeric) RETURNS numeric
 LANGUAGE sql STABLE PARALLEL SAFE AS $$
-  SELECT talvo_pkg.titulo_pagar_pago(t.sequencial_titulo_pagar, p_data)
+  SELECT talvo_pkg.titulo_pagar_pago(t."SEQUENCIAL_TITULO_PAGAR", p_data)
     FROM public."TALVO_FIN.TITULO_PAGAR" t
-   WHERE t.sequencial_titulo_pagar = p_titulo
+   WHERE t."SEQUENCIAL_TITULO_PAGAR" = p_titulo
    LIMIT 1
 $$;
 
@@ -64,12 +64,12 @@ $$;
 -- 0; 0 once the title was settled on or before the day.
 CREATE OR REPLACE FUNCTION talvo_pkg."TALVO_FIN.PKG_TITULO_PAGAR.VALOR_ABERTO"(p_titulo numeric, p_data timestamp(0))
 RETURNS numeric LANGUAGE sql STABLE PARALLEL SAFE AS $$
-  SELECT CASE WHEN t.data_baixa IS NOT NULL AND date_trunc('day', t.data_baixa) <= date_trunc('day', p_data) THEN 0
-              WHEN t.valor - coalesce(t.abatimento, 0) - pg.pago < 0 THEN 0
-              ELSE t.valor - coalesce(t.abatimento, 0) - pg.pago END
+  SELECT CASE WHEN t."DATA_BAIXA" IS NOT NULL AND date_trunc('day', t."DATA_BAIXA") <= date_trunc('day', p_data) THEN 0
+              WHEN t."VALOR" - coalesce(t."ABATIMENTO", 0) - pg.pago < 0 THEN 0
+              ELSE t."VALOR" - coalesce(t."ABATIMENTO", 0) - pg.pago END
     FROM public."TALVO_FIN.TITULO_PAGAR" t,
-         LATERAL (SELECT talvo_pkg.titulo_pagar_pago(t.sequencial_titulo_pagar, p_data) AS pago) pg
-   WHERE t.sequencial_titulo_pagar = p_titulo
+         LATERAL (SELECT talvo_pkg.titulo_pagar_pago(t."SEQUENCIAL_TITULO_PAGAR", p_data) AS pago) pg
+   WHERE t."SEQUENCIAL_TITULO_PAGAR" = p_titulo
    LIMIT 1
 $$;
 
@@ -79,18 +79,18 @@ $$;
 CREATE OR REPLACE FUNCTION talvo_pkg."TALVO_FIN.PKG_TITULO_PAGAR.VALOR_ATUALIZADO"(p_titulo numeric, p_data timestamp(0))
 RETURNS numeric LANGUAGE sql STABLE PARALLEL SAFE AS $$
   SELECT CASE WHEN a.ab = 0 THEN 0 ELSE round(
-           a.ab + coalesce(t.despesas, 0)
-           + CASE WHEN date_trunc('day', p_data) > date_trunc('day', t.data_vencimento)
-                  THEN a.ab * coalesce(t.multa, 0) / 100
-                       + a.ab * coalesce(t.mora_diaria, 0) / 100 * (p_data::date - t.data_vencimento::date)
+           a.ab + coalesce(t."DESPESAS", 0)
+           + CASE WHEN date_trunc('day', p_data) > date_trunc('day', t."DATA_VENCIMENTO")
+                  THEN a.ab * coalesce(t."MULTA", 0) / 100
+                       + a.ab * coalesce(t."MORA_DIARIA", 0) / 100 * (p_data::date - t."DATA_VENCIMENTO"::date)
                   ELSE 0 END
-           - CASE WHEN t.data_desconto IS NOT NULL AND date_trunc('day', p_data) <= date_trunc('day', t.data_desconto)
-                  THEN CASE WHEN t.tipo_desconto = 'V' THEN coalesce(t.desconto, 0)
-                            ELSE t.valor * coalesce(t.desconto, 0) / 100 END
+           - CASE WHEN t."DATA_DESCONTO" IS NOT NULL AND date_trunc('day', p_data) <= date_trunc('day', t."DATA_DESCONTO")
+                  THEN CASE WHEN t."TIPO_DESCONTO" = 'V' THEN coalesce(t."DESCONTO", 0)
+                            ELSE t."VALOR" * coalesce(t."DESCONTO", 0) / 100 END
                   ELSE 0 END, 2) END
     FROM public."TALVO_FIN.TITULO_PAGAR" t,
-         LATERAL (SELECT talvo_pkg."TALVO_FIN.PKG_TITULO_PAGAR.VALOR_ABERTO"(t.sequencial_titulo_pagar, p_data) AS ab) a
-   WHERE t.sequencial_titulo_pagar = p_titulo
+         LATERAL (SELECT talvo_pkg."TALVO_FIN.PKG_TITULO_PAGAR.VALOR_ABERTO"(t."SEQUENCIAL_TITULO_PAGAR", p_data) AS ab) a
+   WHERE t."SEQUENCIAL_TITULO_PAGAR" = p_titulo
    LIMIT 1
 $$;
 
@@ -99,12 +99,12 @@ $$;
 CREATE OR REPLACE FUNCTION talvo_pkg.titulo_receber_recebido(p_titulo numeric, p_cancelamentos boolean,
                                                               p_data timestamp(0)) RETURNS numeric
 LANGUAGE sql STABLE PARALLEL SAFE AS $$
-  SELECT coalesce(sum(r.valor), 0)
+  SELECT coalesce(sum(r."VALOR"), 0)
     FROM public."TALVO_FIN.RECEBIMENTO_TITULO" r
-    LEFT JOIN public."TALVO_FIN.TIPO_BAIXA" t ON t.codigo_tipo_baixa = r.codigo_tipo_baixa
-   WHERE r.sequencial_titulo_receber = p_titulo AND coalesce(r.cancelado, 0) = 0
-     AND CASE WHEN p_cancelamentos THEN coalesce(t.tipo, ' ') = 'X'
-              ELSE coalesce(t.tipo, ' ') <> 'X' AND date_trunc('day', r.data) <= date_trunc('day', p_data) END
+    LEFT JOIN public."TALVO_FIN.TIPO_BAIXA" t ON t."CODIGO_TIPO_BAIXA" = r."CODIGO_TIPO_BAIXA"
+   WHERE r."SEQUENCIAL_TITULO_RECEBER" = p_titulo AND coalesce(r."CANCELADO", 0) = 0
+     AND CASE WHEN p_cancelamentos THEN coalesce(t."TIPO", ' ') = 'X'
+              ELSE coalesce(t."TIPO", ' ') <> 'X' AND date_trunc('day', r."DATA") <= date_trunc('day', p_data) END
 $$;
 
 -- TALVO_FIN.PKG_TITULO_RECEBER.VALOR_LIQUIDADO: what was received up to the day
@@ -130,11 +130,11 @@ CREATE OR REPLACE FUNCTION talvo_pkg."TALVO_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO"
 RETURNS numeric LANGUAGE sql STABLE PARALLEL SAFE AS $$
   SELECT CASE WHEN a.aberto > 0 THEN round(a.aberto, 2) ELSE 0 END
     FROM public."TALVO_FIN.TITULO_RECEBER" t,
-         LATERAL (SELECT coalesce(t.valor, 0) - coalesce(t.abatimento, 0)
-                         - talvo_pkg.titulo_receber_recebido(t.sequencial_titulo_receber, false,
+         LATERAL (SELECT coalesce(t."VALOR", 0) - coalesce(t."ABATIMENTO", 0)
+                         - talvo_pkg.titulo_receber_recebido(t."SEQUENCIAL_TITULO_RECEBER", false,
                                                              coalesce(p_data, date_trunc('day', talvo_pkg.agora())))
-                         - talvo_pkg.titulo_receber_recebido(t.sequencial_titulo_receber, true, NULL) AS aberto) a
-   WHERE t.sequencial_titulo_receber = p_titulo
+                         - talvo_pkg.titulo_receber_recebido(t."SEQUENCIAL_TITULO_RECEBER", true, NULL) AS aberto) a
+   WHERE t."SEQUENCIAL_TITULO_RECEBER" = p_titulo
    LIMIT 1
 $$;
 
@@ -143,14 +143,14 @@ $$;
 CREATE OR REPLACE FUNCTION talvo_pkg."TALVO_FIN.PKG_TITULO_RECEBER.VALOR_ATUALIZADO"(p_titulo numeric,
                                                                                      p_data timestamp(0))
 RETURNS numeric LANGUAGE sql STABLE PARALLEL SAFE AS $$
-  SELECT CASE WHEN a.aberto <= 0 OR t.data_vencimento IS NULL OR d.dia <= t.data_vencimento::date THEN a.aberto
-              ELSE round(a.aberto + a.aberto * coalesce(t.multa, 0) / 100
-                         + a.aberto * coalesce(t.mora_diaria, 0) / 100 * (d.dia - t.data_vencimento::date), 2) END
+  SELECT CASE WHEN a.aberto <= 0 OR t."DATA_VENCIMENTO" IS NULL OR d.dia <= t."DATA_VENCIMENTO"::date THEN a.aberto
+              ELSE round(a.aberto + a.aberto * coalesce(t."MULTA", 0) / 100
+                         + a.aberto * coalesce(t."MORA_DIARIA", 0) / 100 * (d.dia - t."DATA_VENCIMENTO"::date), 2) END
     FROM public."TALVO_FIN.TITULO_RECEBER" t,
          LATERAL (SELECT coalesce(p_data, date_trunc('day', talvo_pkg.agora()))::date AS dia) d,
-         LATERAL (SELECT talvo_pkg."TALVO_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO"(t.sequencial_titulo_receber, p_data)
+         LATERAL (SELECT talvo_pkg."TALVO_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO"(t."SEQUENCIAL_TITULO_RECEBER", p_data)
                          AS aberto) a
-   WHERE t.sequencial_titulo_receber = p_titulo
+   WHERE t."SEQUENCIAL_TITULO_RECEBER" = p_titulo
    LIMIT 1
 $$;
 
@@ -162,16 +162,16 @@ LANGUAGE plpgsql STABLE PARALLEL SAFE AS $$
 DECLARE
   v_valor numeric;
 BEGIN
-  SELECT v.valor INTO v_valor
+  SELECT v."VALOR" INTO v_valor
     FROM public."TALVO_FIN.COTACAO_INDICE" v
-   WHERE v.codigo_indice = p_indice
-     AND v.data = (SELECT max(x.data) FROM public."TALVO_FIN.COTACAO_INDICE" x
-                    WHERE x.codigo_indice = p_indice AND date_trunc('day', x.data) <= date_trunc('day', p_data))
+   WHERE v."CODIGO_INDICE" = p_indice
+     AND v."DATA" = (SELECT max(x."DATA") FROM public."TALVO_FIN.COTACAO_INDICE" x
+                    WHERE x."CODIGO_INDICE" = p_indice AND date_trunc('day', x."DATA") <= date_trunc('day', p_data))
    LIMIT 1;
   IF v_valor IS NOT NULL THEN
     RETURN v_valor;
   END IF;
-  IF EXISTS (SELECT 1 FROM public."TALVO.CONFIG_TALVO" c WHERE c.moeda_nacional = p_indice) THEN
+  IF EXISTS (SELECT 1 FROM public."TALVO.CONFIG_TALVO" c WHERE c."MOEDA_NACIONAL" = p_indice) THEN
     RETURN 1;
   END IF;
   RETURN NULL;
@@ -188,19 +188,19 @@ DECLARE
   v_indice numeric;
   v_taxa numeric;
 BEGIN
-  SELECT t.valor_lucro_perda, t.codigo_indice_lucro_perda INTO v_valor, v_indice
+  SELECT t."VALOR_LUCRO_PERDA", t."CODIGO_INDICE_LUCRO_PERDA" INTO v_valor, v_indice
     FROM public."TALVO_FIN.TITULO_RECEBER" t
-   WHERE t.sequencial_titulo_receber = p_titulo
+   WHERE t."SEQUENCIAL_TITULO_RECEBER" = p_titulo
    LIMIT 1;
   IF v_valor IS NULL THEN
     RETURN NULL;
   END IF;
-  SELECT v.valor INTO v_taxa
+  SELECT v."VALOR" INTO v_taxa
     FROM public."TALVO_FIN.VALOR_INDICE" v
-   WHERE v.codigo_indice = v_indice
-     AND v.data = (SELECT max(x.data) FROM public."TALVO_FIN.VALOR_INDICE" x
-                    WHERE x.codigo_indice = v_indice
-                      AND date_trunc('day', x.data) <= date_trunc('day', coalesce(p_data, talvo_pkg.agora())))
+   WHERE v."CODIGO_INDICE" = v_indice
+     AND v."DATA" = (SELECT max(x."DATA") FROM public."TALVO_FIN.VALOR_INDICE" x
+                    WHERE x."CODIGO_INDICE" = v_indice
+                      AND date_trunc('day', x."DATA") <= date_trunc('day', coalesce(p_data, talvo_pkg.agora())))
    LIMIT 1;
   RETURN round(CASE WHEN v_taxa IS NULL THEN v_valor ELSE v_valor * v_taxa END, 2);
 END

@@ -4,7 +4,7 @@
 -- null for an unknown code.
 CREATE OR REPLACE FUNCTION talvo_pkg."TALVO_FRO.DESCRICAO_EQUIPAMENTO"(p_codigo_equipamento numeric) RETURNS text
 LANGUAGE sql STABLE PARALLEL SAFE AS $$
-  SELECT nullif(e.descricao, '') FROM public."TALVO_FRO.EQUIPAMENTO" e
-   WHERE e.codigo_equipamento = p_codigo_equipamento
+  SELECT nullif(e."DESCRICAO", '') FROM public."TALVO_FRO.EQUIPAMENTO" e
+   WHERE e."CODIGO_EQUIPAMENTO" = p_codigo_equipamento
    LIMIT 1
 $$;

@@ -26,27 +26,27 @@ BEGIN
     RETURN NULL;
   END IF;
   IF v_saida THEN
-    SELECT talvo_pkg.apara(n.chave_acesso_nfe) INTO v_guardada
-      FROM public."TALVO_MAT.NOTA_SAIDA" n WHERE n.sequencial_nota_saida = p_sequencial LIMIT 1;
+    SELECT talvo_pkg.apara(n."CHAVE_ACESSO_NFE") INTO v_guardada
+      FROM public."TALVO_MAT.NOTA_SAIDA" n WHERE n."SEQUENCIAL_NOTA_SAIDA" = p_sequencial LIMIT 1;
     IF length(v_guardada) = 44 THEN
       RETURN v_guardada;
     END IF;
-    SELECT e.uf, to_char(n.data_emissao, 'YYMM'), coalesce(e.cnpj, e.cgc), n.serie, n.nota_saida::text
+    SELECT e."UF", to_char(n."DATA_EMISSAO", 'YYMM'), coalesce(e."CNPJ", e."CGC"), n."SERIE", n."NOTA_SAIDA"::text
       INTO v_uf, v_anomes, v_cnpj, v_serie, v_numero
       FROM public."TALVO_MAT.NOTA_SAIDA" n, public."TALVO_FIS.EMPRESA" e
-     WHERE n.sequencial_nota_saida = p_sequencial AND e.codigo_empresa = n.codigo_empresa
+     WHERE n."SEQUENCIAL_NOTA_SAIDA" = p_sequencial AND e."CODIGO_EMPRESA" = n."CODIGO_EMPRESA"
      LIMIT 1;
   ELSE
-    SELECT e.uf, to_char(n.data_emissao, 'YYMM'), coalesce(e.cnpj, e.cgc), n.serie, n.nota_entrada::text
+    SELECT e."UF", to_char(n."DATA_EMISSAO", 'YYMM'), coalesce(e."CNPJ", e."CGC"), n."SERIE", n."NOTA_ENTRADA"::text
       INTO v_uf, v_anomes, v_cnpj, v_serie, v_numero
       FROM public."TALVO_MAT.NOTA_ENTRADA" n, public."TALVO_FIS.EMPRESA" e
-     WHERE n.sequencial_nota_entrada = p_sequencial AND e.codigo_empresa = n.codigo_empresa
+     WHERE n."SEQUENCIAL_NOTA_ENTRADA" = p_sequencial AND e."CODIGO_EMPRESA" = n."CODIGO_EMPRESA"
      LIMIT 1;
   END IF;
   IF NOT FOUND THEN
     RETURN NULL;
   END IF;
-  SELECT s.codigo_ibge INTO v_ibge FROM public."TALVO_MAT.ESTADO" s WHERE s.uf = v_uf LIMIT 1;
+  SELECT s."CODIGO_IBGE" INTO v_ibge FROM public."TALVO_MAT.ESTADO" s WHERE s."UF" = v_uf LIMIT 1;
   v_chave := talvo_pkg.preenche(coalesce(trunc(v_ibge), 0)::text, 2, '0')
         || talvo_pkg.preenche(coalesce(v_anomes, ''), 4, '0')
         || talvo_pkg.preenche(coalesce(talvo_pkg."TALVO.SO_NUMERO"(v_cnpj), ''), 14, '0')
@@ -68,8 +68,8 @@ $$;
 CREATE OR REPLACE FUNCTION talvo_pkg."TALVO_MAT.COMPOSICAO_VIRTUAL"(p_codigo_material numeric) RETURNS numeric
 LANGUAGE sql STABLE PARALLEL SAFE AS $$
   SELECT CASE WHEN EXISTS (SELECT 1 FROM public."TALVO_VEN.COMPOSICAO" c, public."TALVO_VEN.PRODUTO" p
-                            WHERE c.sequencial_produto = p.sequencial_produto
-                              AND p.codigo_material = p_codigo_material)
+                            WHERE c."SEQUENCIAL_PRODUTO" = p."SEQUENCIAL_PRODUTO"
+                              AND p."CODIGO_MATERIAL" = p_codigo_material)
          THEN 1 ELSE 0 END::numeric
 $$;
 
@@ -79,8 +79,8 @@ CREATE OR REPLACE FUNCTION talvo_pkg.naturezas_com_nome(p_codigos numeric[]) RET
 LANGUAGE sql STABLE PARALLEL SAFE AS $$
   SELECT CASE WHEN cardinality(p_codigos) > 0 THEN
     (SELECT string_agg(talvo_pkg.codigo_natureza(c), '/' ORDER BY o) FROM unnest(p_codigos) WITH ORDINALITY u(c, o))
-    || coalesce(' - ' || (SELECT n.nome FROM public."TALVO_MAT.NATUREZA_OPERACAO" n
-                           WHERE n.codigo_natureza_operacao = talvo_pkg.codigo_natureza(p_codigos[1])::numeric
+    || coalesce(' - ' || (SELECT n."NOME" FROM public."TALVO_MAT.NATUREZA_OPERACAO" n
+                           WHERE n."CODIGO_NATUREZA_OPERACAO" = talvo_pkg.codigo_natureza(p_codigos[1])::numeric
                            LIMIT 1), '') END
 $$;
 
@@ -90,31 +90,31 @@ $$;
 CREATE OR REPLACE FUNCTION talvo_pkg."TALVO_MAT.CONCATENA_CFOP_ENTRADA"(p_sequencial_nota_entrada numeric)
 RETURNS text LANGUAGE sql STABLE PARALLEL SAFE AS $$
   SELECT talvo_pkg.naturezas_com_nome(ARRAY(
-    SELECT DISTINCT t.codigo_natureza_operacao FROM public."TALVO_MAT.TRIBUTACAO_ENTRADA" t
-     WHERE t.sequencial_nota_entrada = p_sequencial_nota_entrada AND t.codigo_natureza_operacao IS NOT NULL
+    SELECT DISTINCT t."CODIGO_NATUREZA_OPERACAO" FROM public."TALVO_MAT.TRIBUTACAO_ENTRADA" t
+     WHERE t."SEQUENCIAL_NOTA_ENTRADA" = p_sequencial_nota_entrada AND t."CODIGO_NATUREZA_OPERACAO" IS NOT NULL
      ORDER BY 1))
 $$;
 
 -- TALVO_MAT.F_BASE_ICMS: the ICMS base of an incoming note's ICMS tax lines (0 without any).
 CREATE OR REPLACE FUNCTION talvo_pkg."TALVO_MAT.F_BASE_ICMS"(p_sequencial_nota_entrada numeric) RETURNS numeric
 LANGUAGE sql STABLE PARALLEL SAFE AS $$
-  SELECT coalesce(sum(t.base_calculo), 0) FROM public."TALVO_MAT.TRIBUTACAO_ENTRADA" t
-   WHERE t.sequencial_nota_entrada = p_sequencial_nota_entrada AND t.codigo_tipo_imposto = 1
+  SELECT coalesce(sum(t."BASE_CALCULO"), 0) FROM public."TALVO_MAT.TRIBUTACAO_ENTRADA" t
+   WHERE t."SEQUENCIAL_NOTA_ENTRADA" = p_sequencial_nota_entrada AND t."CODIGO_TIPO_IMPOSTO" = 1
 $$;
 
 -- TALVO_MAT.F_VALOR_ICMS: the ICMS credited on an incoming note's ICMS tax lines (0 without any).
 CREATE OR REPLACE FUNCTION talvo_pkg."TALVO_MAT.F_VALOR_ICMS"(p_sequencial_nota_entrada numeric) RETURNS numeric
 LANGUAGE sql STABLE PARALLEL SAFE AS $$
-  SELECT coalesce(sum(t.imposto_creditado), 0) FROM public."TALVO_MAT.TRIBUTACAO_ENTRADA" t
-   WHERE t.sequencial_nota_entrada = p_sequencial_nota_entrada AND t.codigo_tipo_imposto = 1
+  SELECT coalesce(sum(t."IMPOSTO_CREDITADO"), 0) FROM public."TALVO_MAT.TRIBUTACAO_ENTRADA" t
+   WHERE t."SEQUENCIAL_NOTA_ENTRADA" = p_sequencial_nota_entrada AND t."CODIGO_TIPO_IMPOSTO" = 1
 $$;
 
 -- TALVO_MAT.F_NATUREZA_OPERACAO: the highest nature code of an incoming note's tax
 -- lines as a whole number; null without any.
 CREATE OR REPLACE FUNCTION talvo_pkg."TALVO_MAT.F_NATUREZA_OPERACAO"(p_sequencial_nota_entrada numeric)
 RETURNS numeric LANGUAGE sql STABLE PARALLEL SAFE AS $$
-  SELECT trunc(max(t.codigo_natureza_operacao)) FROM public."TALVO_MAT.TRIBUTACAO_ENTRADA" t
-   WHERE t.sequencial_nota_entrada = p_sequencial_nota_entrada
+  SELECT trunc(max(t."CODIGO_NATUREZA_OPERACAO")) FROM public."TALVO_MAT.TRIBUTACAO_ENTRADA" t
+   WHERE t."SEQUENCIAL_NOTA_ENTRADA" = p_sequencial_nota_entrada
 $$;
 
 -- TALVO_MAT.GERAR_NUMERO_NFE: the next NF-e number of a company for a kind of note
@@ -138,22 +138,22 @@ BEGIN
       MESSAGE = 'ORA-20001: GERAR_NUMERO_NFE: tipo de nota inválido ''' || v_tipo || '''';
   END IF;
   IF v_serie IS NULL THEN
-    SELECT CASE v_tipo WHEN 'NFS' THEN p.serie_nfse
-                     WHEN 'NSP' THEN coalesce(p.serie_nfe_sai_produtor_rural, p.serie)
-                     ELSE p.serie END INTO v_serie
-      FROM public."TALVO_VEN.PARAMETROS" p WHERE p.codigo_empresa = p_codigo_empresa LIMIT 1;
+    SELECT CASE v_tipo WHEN 'NFS' THEN p."SERIE_NFSE"
+                     WHEN 'NSP' THEN coalesce(p."SERIE_NFE_SAI_PRODUTOR_RURAL", p."SERIE")
+                     ELSE p."SERIE" END INTO v_serie
+      FROM public."TALVO_VEN.PARAMETROS" p WHERE p."CODIGO_EMPRESA" = p_codigo_empresa LIMIT 1;
   END IF;
-  SELECT coalesce(max(n.nota_saida), 0) INTO v_maior
+  SELECT coalesce(max(n."NOTA_SAIDA"), 0) INTO v_maior
     FROM public."TALVO_MAT.NOTA_SAIDA" n
-    LEFT JOIN public."TALVO_VEN.CATEGORIA_PEDIDO" c ON c.sequencial_categoria_pedido = n.sequencial_categoria_pedido
-   WHERE n.codigo_empresa = p_codigo_empresa AND n.serie = v_serie
-     AND (v_especie IS NULL OR upper(n.especie) = upper(v_especie))
-     AND CASE WHEN coalesce(c.nota_servico_eletronica, 0) = 1 THEN 'NFS'
-              WHEN coalesce(c.nfe_produtor_rural, 0) = 1 THEN 'NSP' ELSE 'NS' END = v_tipo;
+    LEFT JOIN public."TALVO_VEN.CATEGORIA_PEDIDO" c ON c."SEQUENCIAL_CATEGORIA_PEDIDO" = n."SEQUENCIAL_CATEGORIA_PEDIDO"
+   WHERE n."CODIGO_EMPRESA" = p_codigo_empresa AND n."SERIE" = v_serie
+     AND (v_especie IS NULL OR upper(n."ESPECIE") = upper(v_especie))
+     AND CASE WHEN coalesce(c."NOTA_SERVICO_ELETRONICA", 0) = 1 THEN 'NFS'
+              WHEN coalesce(c."NFE_PRODUTOR_RURAL", 0) = 1 THEN 'NSP' ELSE 'NS' END = v_tipo;
   IF v_tipo = 'NS' THEN
-    SELECT coalesce(max(n.nota_entrada), 0) INTO v_entrada
+    SELECT coalesce(max(n."NOTA_ENTRADA"), 0) INTO v_entrada
       FROM public."TALVO_MAT.NOTA_ENTRADA" n
-     WHERE n.codigo_empresa = p_codigo_empresa AND n.serie = v_serie AND n.origem IN ('D', 'F');
+     WHERE n."CODIGO_EMPRESA" = p_codigo_empresa AND n."SERIE" = v_serie AND n."ORIGEM" IN ('D', 'F');
     v_maior := greatest(v_maior, v_entrada);
   END IF;
   v_proximo := trunc(v_maior) + 1;
@@ -170,12 +170,12 @@ $$;
 CREATE OR REPLACE FUNCTION talvo_pkg."TALVO_MAT.PKG_NOTA_SAIDA.SALDO_PRODUTO_NS_EXP_LOTE"(
   p_nota numeric, p_material numeric, p_referencia numeric) RETURNS numeric
 LANGUAGE sql STABLE PARALLEL SAFE AS $$
-  SELECT (SELECT coalesce(sum(i.quantidade), 0)
+  SELECT (SELECT coalesce(sum(i."QUANTIDADE"), 0)
             FROM public."TALVO_MAT.ITEM_NOTA_SERVICO" i, public."TALVO_VEN.PRODUTO" p
-           WHERE p.codigo_produto = i.codigo_produto AND i.sequencial_nota_saida = p_nota
-             AND p.codigo_material = p_material)
-       - (SELECT coalesce(sum(x.quantidade_exportada), 0)
+           WHERE p."CODIGO_PRODUTO" = i."CODIGO_PRODUTO" AND i."SEQUENCIAL_NOTA_SAIDA" = p_nota
+             AND p."CODIGO_MATERIAL" = p_material)
+       - (SELECT coalesce(sum(x."QUANTIDADE_EXPORTADA"), 0)
             FROM public."TALVO_MAT.ITEM_NOTA_EXPORTACAO" x
-           WHERE x.sequencial_nota_saida = p_nota AND x.codigo_material = p_material
-             AND x.id_item_nota_exportacao <> coalesce(p_referencia, 0))
+           WHERE x."SEQUENCIAL_NOTA_SAIDA" = p_nota AND x."CODIGO_MATERIAL" = p_material
+             AND x."ID_ITEM_NOTA_EXPORTACAO" <> coalesce(p_referencia, 0))
 $$;

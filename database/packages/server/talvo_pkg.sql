@@ -2,8 +2,8 @@
 -- arguments, so the server evaluates them row by row. Each follows the rules of the
 -- routine's C++ form; the client keeps every other call. Installed after the runtime
 -- schema and the schema files: the bodies read the product's tables by their stored
--- names ("TALVO_FIS.EMPRESA" in schema public) and the session only through the
--- talvo.* settings the connection keeps in line with it.
+-- names ("TALVO_FIS.EMPRESA" in schema public, columns in upper case, quoted) and the
+-- session only through the talvo.* settings the connection keeps in line with it.
 SET check_function_bodies = off;
 
 CREATE SCHEMA IF NOT EXISTS talvo_pkg;

@@ -4,9 +4,9 @@
 -- (by item order) that has one.
 CREATE OR REPLACE FUNCTION talvo_pkg.primeira_natureza(p_sequencial_nota_saida numeric) RETURNS numeric
 LANGUAGE sql STABLE PARALLEL SAFE AS $$
-  SELECT i.codigo_natureza_operacao FROM public."TALVO_MAT.ITEM_NOTA_SERVICO" i
-   WHERE i.sequencial_nota_saida = p_sequencial_nota_saida AND i.codigo_natureza_operacao IS NOT NULL
-   ORDER BY i.contador, i.sequencial_item_nota_servico
+  SELECT i."CODIGO_NATUREZA_OPERACAO" FROM public."TALVO_MAT.ITEM_NOTA_SERVICO" i
+   WHERE i."SEQUENCIAL_NOTA_SAIDA" = p_sequencial_nota_saida AND i."CODIGO_NATUREZA_OPERACAO" IS NOT NULL
+   ORDER BY i."CONTADOR", i."SEQUENCIAL_ITEM_NOTA_SERVICO"
    LIMIT 1
 $$;
 
@@ -19,8 +19,8 @@ $$;
 -- TALVO_VEN.DESCRICAO_NATUREZA: the name of that nature.
 CREATE OR REPLACE FUNCTION talvo_pkg."TALVO_VEN.DESCRICAO_NATUREZA"(p_sequencial_nota_saida numeric) RETURNS text
 LANGUAGE sql STABLE PARALLEL SAFE AS $$
-  SELECT nullif(n.nome, '') FROM public."TALVO_MAT.NATUREZA_OPERACAO" n
-   WHERE n.codigo_natureza_operacao = talvo_pkg.primeira_natureza(p_sequencial_nota_saida)
+  SELECT nullif(n."NOME", '') FROM public."TALVO_MAT.NATUREZA_OPERACAO" n
+   WHERE n."CODIGO_NATUREZA_OPERACAO" = talvo_pkg.primeira_natureza(p_sequencial_nota_saida)
    LIMIT 1
 $$;
 
@@ -30,11 +30,11 @@ $$;
 CREATE OR REPLACE FUNCTION talvo_pkg."TALVO_VEN.CONCATENA_CFOP_SAIDA"(p_sequencial_nota_saida numeric)
 RETURNS text LANGUAGE sql STABLE PARALLEL SAFE AS $$
   SELECT talvo_pkg.naturezas_com_nome(coalesce(
-    nullif(ARRAY(SELECT DISTINCT t.codigo_natureza_operacao FROM public."TALVO_FIS.TRIBUTACAO_SAIDA" t
-                  WHERE t.sequencial_nota_saida = p_sequencial_nota_saida AND t.codigo_natureza_operacao IS NOT NULL
+    nullif(ARRAY(SELECT DISTINCT t."CODIGO_NATUREZA_OPERACAO" FROM public."TALVO_FIS.TRIBUTACAO_SAIDA" t
+                  WHERE t."SEQUENCIAL_NOTA_SAIDA" = p_sequencial_nota_saida AND t."CODIGO_NATUREZA_OPERACAO" IS NOT NULL
                   ORDER BY 1), '{}'),
-    ARRAY(SELECT DISTINCT i.codigo_natureza_operacao FROM public."TALVO_VEN.ITEM_SAIDA_PRODUTO" i
-           WHERE i.sequencial_nota_saida = p_sequencial_nota_saida AND i.codigo_natureza_operacao IS NOT NULL
+    ARRAY(SELECT DISTINCT i."CODIGO_NATUREZA_OPERACAO" FROM public."TALVO_VEN.ITEM_SAIDA_PRODUTO" i
+           WHERE i."SEQUENCIAL_NOTA_SAIDA" = p_sequencial_nota_saida AND i."CODIGO_NATUREZA_OPERACAO" IS NOT NULL
            ORDER BY 1)))
 $$;
 
@@ -43,7 +43,7 @@ $$;
 CREATE OR REPLACE FUNCTION talvo_pkg."TALVO_VEN.PKG_ITEM_SAIDA_PRODUTO.LOTE_COMPRA"(p_item numeric) RETURNS text
 LANGUAGE sql STABLE PARALLEL SAFE AS $$
   SELECT string_agg(l.lote, ', ' ORDER BY l.lote COLLATE "C")
-    FROM (SELECT DISTINCT nullif(x.lote, '') AS lote FROM public."TALVO_VEN.ITEM_SAIDA_PRODUTO_LOTE" x
-           WHERE x.id_item_saida_produto = p_item) l
+    FROM (SELECT DISTINCT nullif(x."LOTE", '') AS lote FROM public."TALVO_VEN.ITEM_SAIDA_PRODUTO_LOTE" x
+           WHERE x."ID_ITEM_SAIDA_PRODUTO" = p_item) l
    WHERE l.lote IS NOT NULL
 $$;
