@@ -7,6 +7,7 @@
 #include "database/packages/Packages.h"
 #include "database/packages/server/ServerForms.h"
 #include "platform/oracle/Engine.h"
+#include "platform/oracle/Sql.h"
 #include "tests/support/PgTestServer.h"
 #include "tests/support/TestPaths.h"
 
@@ -15,6 +16,7 @@
 #include <libpq-fe.h>
 
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QRegularExpression>
 #include <QStringList>
@@ -23,6 +25,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -724,35 +727,38 @@ TEST_F(ServerForms, TitleBalancesAnswerAsTheirCppForms)
     skippedWithoutServer(pg);
 }
 
+// Statements of the kinds the windows write, calling the routines with columns.
+struct Statement {
+    const char* sql;
+    const char* rows;
+};
+
+const Statement kStatements[] = {
+    {"SELECT E.CODIGO_EMPRESA FROM {TALVO_FIS.EMPRESA} E WHERE [TALVO.PERMISSAO_EMPRESA](E.CODIGO_EMPRESA) = 1 "
+     "ORDER BY 1",
+     "1;3"},
+    {"SELECT E.CODIGO_EMPRESA FROM {TALVO_FIS.EMPRESA} E "
+     "WHERE [TALVO.SO_NUMERO](COALESCE(E.CNPJ, E.CGC)) = '12345678000195'",
+     "1"},
+    {"SELECT E.CODIGO_EMPRESA, [TALVO.CODIGO_UF_IBGE](E.UF) FROM {TALVO_FIS.EMPRESA} E ORDER BY 1",
+     "1|50;2|35;3|NULL"},
+    // the wrapping a list window puts around its statement
+    {"SELECT * FROM (SELECT T.SEQUENCIAL_TITULO_RECEBER SEQ, "
+     "[TALVO_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO](T.SEQUENCIAL_TITULO_RECEBER, DATE '2026-03-10') ABERTO "
+     "FROM {TALVO_FIN.TITULO_RECEBER} T) X WHERE X.ABERTO > 0 ORDER BY X.ABERTO DESC",
+     "11|525;12|400;14|50"},
+    {"SELECT C.CONTA FROM {TALVO_FIS.CONTA_CONTABIL} C "
+     "WHERE [TALVO_FIS.PKG_CONTA_CONTABIL.POSSUI_FILHOS](C.CODIGO_CONTA_CONTABIL) = 0 ORDER BY 1",
+     "11;20"},
+    {"SELECT N.SEQUENCIAL_NOTA_SAIDA, [TALVO_MAT.GERAR_NUMERO_NFE](N.CODIGO_EMPRESA, 'NS', N.SERIE, N.ESPECIE) "
+     "FROM {TALVO_MAT.NOTA_SAIDA} N WHERE N.SEQUENCIAL_NOTA_SAIDA IN (101, 104) ORDER BY 1",
+     "101|131;104|1000001"},
+};
+
 TEST_F(ServerForms, StatementsCallThemRowByRowWithColumns)
 {
-    struct Statement {
-        const char* sql;
-        const char* rows;
-    };
-    const Statement statements[] = {
-        {"SELECT E.CODIGO_EMPRESA FROM {TALVO_FIS.EMPRESA} E WHERE [TALVO.PERMISSAO_EMPRESA](E.CODIGO_EMPRESA) = 1 "
-         "ORDER BY 1",
-         "1;3"},
-        {"SELECT E.CODIGO_EMPRESA FROM {TALVO_FIS.EMPRESA} E "
-         "WHERE [TALVO.SO_NUMERO](COALESCE(E.CNPJ, E.CGC)) = '12345678000195'",
-         "1"},
-        {"SELECT E.CODIGO_EMPRESA, [TALVO.CODIGO_UF_IBGE](E.UF) FROM {TALVO_FIS.EMPRESA} E ORDER BY 1",
-         "1|50;2|35;3|NULL"},
-        // the wrapping a list window puts around its statement
-        {"SELECT * FROM (SELECT T.SEQUENCIAL_TITULO_RECEBER SEQ, "
-         "[TALVO_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO](T.SEQUENCIAL_TITULO_RECEBER, DATE '2026-03-10') ABERTO "
-         "FROM {TALVO_FIN.TITULO_RECEBER} T) X WHERE X.ABERTO > 0 ORDER BY X.ABERTO DESC",
-         "11|525;12|400;14|50"},
-        {"SELECT C.CONTA FROM {TALVO_FIS.CONTA_CONTABIL} C "
-         "WHERE [TALVO_FIS.PKG_CONTA_CONTABIL.POSSUI_FILHOS](C.CODIGO_CONTA_CONTABIL) = 0 ORDER BY 1",
-         "11;20"},
-        {"SELECT N.SEQUENCIAL_NOTA_SAIDA, [TALVO_MAT.GERAR_NUMERO_NFE](N.CODIGO_EMPRESA, 'NS', N.SERIE, N.ESPECIE) "
-         "FROM {TALVO_MAT.NOTA_SAIDA} N WHERE N.SEQUENCIAL_NOTA_SAIDA IN (101, 104) ORDER BY 1",
-         "101|131;104|1000001"},
-    };
     Pg* pg = server();
-    for (const Statement& s : statements) {
+    for (const Statement& s : kStatements) {
         const EmbeddedResult e = embedded(render(s.sql, false));
         EXPECT_EQ(e.error, "") << s.sql;
         EXPECT_EQ(e.rows, s.rows) << "C++ form: " << s.sql;
@@ -763,6 +769,82 @@ TEST_F(ServerForms, StatementsCallThemRowByRowWithColumns)
         }
     }
     skippedWithoutServer(pg);
+}
+
+// The whole path on the shared server: the fixture's tables from the schema files through
+// the dialect, the forms installed, the rows and the statements in Oracle's text through
+// the connection, whose rewriter sends the column-argument calls to the forms.
+// DATE and TIMESTAMP literals as TO_DATE calls.
+std::string withToDate(const std::string& sql)
+{
+    static const QRegularExpression date(QStringLiteral("\\bDATE '([0-9-]+)'")),
+        moment(QStringLiteral("\\bTIMESTAMP '([0-9: -]+)'"));
+    return QString::fromStdString(sql)
+        .replace(date, QStringLiteral("TO_DATE('\\1', 'YYYY-MM-DD')"))
+        .replace(moment, QStringLiteral("TO_DATE('\\1', 'YYYY-MM-DD HH24:MI:SS')"))
+        .toStdString();
+}
+
+TEST_F(ServerForms, TheSharedServerConnectionCallsTheFormsForColumnArguments)
+{
+    Pg* pg = server();
+    if (!pg) {
+        skippedWithoutServer(pg);
+        return;
+    }
+    talvo::oracle::Options o;
+    o.target = talvo::oracle::Target::Postgres;
+    o.connection = talvo::test::pgTestDatabase();
+    o.user = QString::fromLatin1(kUser);
+    std::unique_ptr<Connection> c = Connection::open(o);
+    // The fixture's tables as the schema files declare them, made by the dialect.
+    std::set<QString> tables;
+    for (const Row& r : kRows)
+        tables.insert(QString::fromLatin1(r.table).toLower());
+    QDir schema(QString::fromStdString(talvo::test::sourceDir() + "/database/schema"));
+    for (const QString& name : schema.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name)) {
+        QFile f(schema.filePath(name));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << name.toStdString();
+        for (const std::string& sql : talvo::oracle::sql::splitScript(f.readAll().toStdString())) {
+            const QString text = QString::fromStdString(sql).simplified().toLower();
+            if (!text.startsWith(QStringLiteral("create table ")))
+                continue;
+            if (!tables.count(text.mid(13).section(u' ', 0, 0).section(u'(', 0, 0)))
+                continue;
+            try {
+                c->execute(sql);
+            } catch (const talvo::oracle::OracleError& e) {
+                FAIL() << e.what() << "\n" << sql;
+            }
+        }
+    }
+    Pg raw(o.connection);
+    ASSERT_EQ(raw.run(talvo::database::serverRoutineForms()).error, "");
+    for (const Row& r : kRows) {
+        const std::string insert =
+            withToDate(std::string("INSERT INTO ") + r.table + " (" + r.columns + ") VALUES (" + r.values + ")");
+        try {
+            c->execute(insert);
+        } catch (const talvo::oracle::OracleError& e) {
+            FAIL() << e.what() << "\n" << insert;
+        }
+    }
+    c->session().fixedNow = QDateTime::fromString(QString::fromLatin1(kNow), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    for (const Statement& s : kStatements) {
+        QStringList rows;
+        try {
+            auto st = c->prepare(withToDate(render(s.sql, false)));
+            while (st->step()) {
+                QStringList cols;
+                for (int i = 0; i < st->columnCount(); ++i)
+                    cols << shown(st->value(i));
+                rows << cols.join(u'|');
+            }
+        } catch (const talvo::oracle::OracleError& e) {
+            ADD_FAILURE() << s.sql << ": " << e.what();
+        }
+        EXPECT_EQ(rows.join(u';').toStdString(), s.rows) << s.sql;
+    }
 }
 
 TEST_F(ServerForms, AUserWithoutCompanyRowsMayUseEveryCompany)

@@ -1,13 +1,14 @@
 -- The shared server's forms of the routines that statements call with column
 -- arguments, so the server evaluates them row by row. Each follows the rules of the
--- routine's C++ form; the client keeps every other call. Installed after the runtime
--- schema and the schema files: the bodies read the product's tables by their stored
--- names ("TALVO_FIS.EMPRESA" in schema public, columns in upper case, quoted) and the
--- session only through the talvo.* settings the connection keeps in line with it.
+-- routine's C++ form; the client keeps every other call. The bodies read the product's
+-- tables by their stored names ("TALVO_FIS.EMPRESA" in schema public, columns in upper
+-- case, quoted) and the session only through the talvo.* settings the connection keeps
+-- in line with it. They are checked when called, not here, so the script may run
+-- before or after the schema files.
 SET check_function_bodies = off;
 
+-- Who may call them is the set-up's: it grants the schema to the product's role.
 CREATE SCHEMA IF NOT EXISTS talvo_pkg;
-GRANT USAGE ON SCHEMA talvo_pkg TO PUBLIC;
 
 -- SYSDATE of the calling session: the fixed moment a fixture sets, else the clock.
 CREATE OR REPLACE FUNCTION talvo_pkg.agora() RETURNS timestamp(0)
