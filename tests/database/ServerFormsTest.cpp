@@ -845,6 +845,25 @@ TEST_F(ServerForms, TheSharedServerConnectionCallsTheFormsForColumnArguments)
         }
         EXPECT_EQ(rows.join(u';').toStdString(), s.rows) << s.sql;
     }
+    // UPDATE ... SET with a column argument: each note gets its own key; the note that
+    // keeps one and the incoming note's number stay out
+    try {
+        EXPECT_EQ(c->execute("UPDATE TALVO_MAT.NOTA_SAIDA N SET CHAVE_ACESSO_NFE = "
+                             "TALVO_MAT.CHAVE_ACESSO_NFE(N.SEQUENCIAL_NOTA_SAIDA, 'S') "
+                             "WHERE N.CHAVE_ACESSO_NFE IS NULL AND N.SEQUENCIAL_NOTA_SAIDA IN (101, 102, 103, 201)"),
+                  2);
+        auto st = c->prepare("SELECT SEQUENCIAL_NOTA_SAIDA, CHAVE_ACESSO_NFE FROM TALVO_MAT.NOTA_SAIDA "
+                             "WHERE SEQUENCIAL_NOTA_SAIDA <= 103 ORDER BY 1");
+        QStringList rows;
+        while (st->step())
+            rows << shown(st->value(0)) + u'|' + shown(st->value(1));
+        EXPECT_EQ(rows.join(u';').toStdString(),
+                  "101|50260312345678000195550010000001231000001015;"
+                  "102|35260398765432000110550010000000451000001020;"
+                  "103|00000000000000000000550010000000551000001036");
+    } catch (const talvo::oracle::OracleError& e) {
+        ADD_FAILURE() << e.what();
+    }
 }
 
 TEST_F(ServerForms, AUserWithoutCompanyRowsMayUseEveryCompany)
