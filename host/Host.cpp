@@ -2,11 +2,13 @@
 
 #include "database/demo/Demo.h"
 #include "database/packages/Packages.h"
+#include "platform/oracle/ServerLogin.h"
 #include "platform/plsql/Block.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QSettings>
 #include <stdexcept>
 
 namespace talvo::host {
@@ -23,37 +25,67 @@ void run(oracle::Connection& c, const std::string& sql, const QVariantList& bind
 
 } // namespace
 
+void readDatabaseSettings(HostOptions& options)
+{
+    const QSettings settings(QSettings::IniFormat, QSettings::UserScope, "Talvo", "talvo");
+    const QString target = settings.value("database/target").toString();
+    const auto named = oracle::targetNamed(target.toStdString());
+    if (!named)
+        throw std::runtime_error(
+            QString("unknown database target \"%1\" in the settings (embedded or postgres)").arg(target).toStdString());
+    options.target = *named;
+    options.connection = settings.value("database/connection").toString();
+}
+
 Host::Host(HostOptions options, Log log)
     : options_(std::move(options))
     , log_(std::move(log))
 {
     database::registerPackages();
     plsql::install();
-    if (!options_.dataDir.isEmpty())
+    if (options_.target == oracle::Target::Postgres || !options_.dataDir.isEmpty())
         openDatabase();
 }
 
 QString Host::databaseFile() const
 {
-    return options_.dataDir.isEmpty() ? QString() : QDir(options_.dataDir).filePath("talvo.db");
+    if (options_.target == oracle::Target::Postgres || options_.dataDir.isEmpty())
+        return {};
+    return QDir(options_.dataDir).filePath("talvo.db");
 }
 
 void Host::openDatabase()
 {
-    QDir().mkpath(options_.dataDir);
-    const QString file = databaseFile();
-    if (database::ensureDemoDatabase(file.toStdString()))
-        say(QString("created the demo database %1").arg(file));
     oracle::Options o;
-    o.path = file.toStdString();
-    connection_ = oracle::Connection::open(o);
+    QString where;
+    if (options_.target == oracle::Target::Postgres) {
+        if (options_.connection.trimmed().isEmpty())
+            throw std::runtime_error("no connection string for the database server (setting database/connection)");
+        bool hadPassword = false;
+        o.target = oracle::Target::Postgres;
+        o.connection = oracle::connectionWithoutPassword(options_.connection.toStdString(), &hadPassword);
+        if (hadPassword)
+            say("the connection string carries a password: it is not used (keep passwords in ~/.pgpass)");
+        // From here on only the connection string without the password is kept or handed over.
+        options_.connection = QString::fromStdString(o.connection);
+        where = "server " + options_.connection;
+        connection_ = oracle::openWithLogin(o);
+    } else {
+        QDir().mkpath(options_.dataDir);
+        const QString file = databaseFile();
+        if (database::ensureDemoDatabase(file.toStdString()))
+            say(QString("created the demo database %1").arg(file));
+        o.path = file.toStdString();
+        where = file;
+        connection_ = oracle::Connection::open(o);
+    }
     auto& c = *connection_;
     run(c, "BEGIN TALVO.SET_NLS_PARAMETERS; END;");
     run(c, "BEGIN TALVO.PKG_TALVO.SET_EMPRESA(?1); END;", {double(options_.company)});
     if (!options_.user.isEmpty())
         c.session().user = options_.user.toUpper();
     session_ = connection_.get();
-    say(QString("database %1 open, company %2").arg(file).arg(options_.company));
+    say(QString("database %1 open, company %2").arg(where).arg(options_.company));
 }
 
 void Host::writeHandOver()
@@ -62,14 +94,18 @@ void Host::writeHandOver()
         return;
     auto& c = *connection_;
     run(c, "DELETE FROM talvo.talvo_session WHERE name LIKE '*BDE*%'");
-    // The embedded engine has no user password: the row is handed over empty.
-    const QList<QPair<QString, QString>> rows{
+    // The password row is handed over empty: the embedded engine has none, and the
+    // shared server's comes from ~/.pgpass or is typed, never from the session.
+    QList<QPair<QString, QString>> rows{
         {"SERVER NAME", databaseFile()},
         {"USER NAME", options_.user.isEmpty() ? c.session().user : options_.user},
         {"PASSWORD", QString()},
         {"DEFAULT COMPANY", QString::number(options_.company)},
         {"LANGUAGE", QString::number(options_.language)},
     };
+    if (options_.target == oracle::Target::Postgres)
+        rows << qMakePair(QStringLiteral("TARGET"), QString::fromStdString(oracle::targetName(options_.target)))
+             << qMakePair(QStringLiteral("CONNECTION"), options_.connection);
     int order = 0;
     for (const auto& [name, value] : rows)
         run(c, "INSERT INTO talvo.talvo_session (name, n_value, c_value) VALUES (?1, ?2, ?3)",

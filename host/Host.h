@@ -16,10 +16,19 @@ namespace talvo::host {
 struct HostOptions {
     QString pluginDir;  // empty: beside the program, then the build tree
     QString dataDir;    // where the embedded database lives (the demo database, made on first run); empty: none
+    // The shared server instead of the embedded database: the libpq connection string,
+    // never with a password (~/.pgpass, or typed when the server asks).
+    oracle::Target target = oracle::Target::Embedded;
+    QString connection;
     int language = 1;   // hand-over "LANGUAGE": 1 Portuguese, 2 Spanish, 3 English
     int company = 1;    // the session's current company, handed over as "DEFAULT COMPANY"
     QString user;       // the user handed over as "USER NAME"; empty: the session's own
 };
+
+// The database the host works on, from the settings (Talvo/talvo.ini): "database/target"
+// ("embedded", the default, or "postgres") and "database/connection" (the libpq
+// connection string). Throws std::runtime_error on a target it does not know.
+void readDatabaseSettings(HostOptions& options);
 
 class Host {
 public:
@@ -45,7 +54,8 @@ public:
     QString databaseFile() const;
 
     // Writes the "*BDE*" hand-over rows into the session, replacing any left over;
-    // load() does it before each DBSync.
+    // load() does it before each DBSync. On the shared server "TARGET" and "CONNECTION"
+    // follow the five rows; no row ever carries a password.
     void writeHandOver();
 
     const HostOptions& options() const { return options_; }

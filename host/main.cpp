@@ -11,7 +11,13 @@
 //                                    window it opens
 //   talvo-host print <export> --out file [--format text|escp|pdf]   run a print entry point of any
 //                                    kind as the host calls it (on the --load N), into a file
+//   talvo-host setup-server <connection>   install the product on a new PostgreSQL database
+//                                    (libpq connection string): runtime schema, server-side
+//                                    routines, schema files, the role talvo_user
 // Headless runs answer questions Cancel or No; --answer yes (repeatable) scripts the next ones.
+// The database: the settings' database/target and database/connection (Talvo/talvo.ini), or
+// --target embedded|postgres and --connection STRING; the server's password comes from
+// ~/.pgpass or is asked for (a dialog in the window, the terminal otherwise).
 // Options: --plugins DIR, --data DIR (the embedded database, made on first run),
 // --language 1|2|3 and --company N (handed over to the plug-ins), --load N (the billing
 // window's load for the invoiced-notes window).
@@ -22,10 +28,16 @@
 #include "host/Catalog.h"
 #include "host/HeadlessDialogs.h"
 #include "host/Host.h"
+#include "host/LoginPrompt.h"
 #include "host/MainWindow.h"
 #include "host/Printing.h"
 #include "host/StartDialog.h"
 
+#include "database/packages/Packages.h"
+#include "database/demo/Demo.h"
+#include "platform/oracle/ServerLogin.h"
+#include "platform/oracle/Setup.h"
+#include "platform/plsql/Block.h"
 #include "platform/textprint/Sink.h"
 #include "platform/textprint/TRDprint.h"
 #include "platform/ui/Guard.h"
@@ -233,6 +245,40 @@ int showBusinessWindow(host::Host& h, host::HeadlessDialogs& dialogs, const QStr
     return rc;
 }
 
+// Installs the product on a new database of the shared server.
+int setupServer(const QString& connection)
+{
+    if (connection.trimmed().isEmpty()) {
+        out() << "setup-server needs the database's connection string, e.g. \"host=server dbname=talvo user=admin\"\n";
+        return 2;
+    }
+    database::registerPackages();
+    plsql::install();
+    if (oracle::deployedRolePassword().isEmpty())
+        out() << "note: the password of the role TALVO_USER is not set in this deployment (setting "
+                 "database/talvo_user_role_password); set it on every desktop before the product logs in\n";
+    oracle::ServerSetup setup;
+    try {
+        bool hadPassword = false;
+        setup.connection = oracle::connectionWithoutPassword(connection.toStdString(), &hadPassword);
+        if (hadPassword)
+            out() << "the connection string carries a password: it is not used (keep passwords in ~/.pgpass)\n";
+        // The server-side forms of the package routines (database/packages/server) go here.
+        setup.serverForms = {};
+        setup.applySchema = [](oracle::Connection& c) { database::applySchema(c); };
+        setup.say = [](const std::string& line) {
+            out() << QString::fromStdString(line) << '\n';
+            out().flush();
+        };
+        oracle::setupServer(setup);
+    } catch (const std::exception& e) {
+        out() << "setup-server failed: " << e.what() << '\n';
+        out().flush();
+        return 1;
+    }
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -246,9 +292,13 @@ int main(int argc, char** argv)
     QCommandLineParser parser;
     parser.setApplicationDescription("Stand-in ERP host for the patchmod_2 and patchmod plug-ins");
     parser.addHelpOption();
-    parser.addPositionalArgument("command", "run | exports | open | show | print (none: the window)");
+    parser.addPositionalArgument("command", "run | exports | open | show | print | setup-server (none: the window)");
     QCommandLineOption pluginsOpt("plugins", "Folder of the plug-in libraries.", "dir");
     QCommandLineOption dataOpt("data", "Folder of the embedded database.", "dir");
+    QCommandLineOption targetOpt("target", "Database: embedded (a file in --data) or postgres (--connection).",
+                                 "target");
+    QCommandLineOption connectionOpt("connection",
+                                     "libpq connection string of the database server, without a password.", "string");
     QCommandLineOption shotOpt("screenshot", "Save the opened window as PNG.", "file");
     QCommandLineOption outOpt("out", "File the print command writes.", "file");
     QCommandLineOption clickOpt("click", "Button of the shown window to click.", "name");
@@ -264,10 +314,34 @@ int main(int argc, char** argv)
                                  "repeat for later questions. Unscripted questions are answered Cancel or No.",
                                  "button");
     parser.addOptions(
-        {pluginsOpt, dataOpt, shotOpt, outOpt, formatOpt, clickOpt, modalShotOpt, languageOpt, companyOpt, userOpt, answerOpt, loadOpt});
+        {pluginsOpt, dataOpt, targetOpt, connectionOpt, shotOpt, outOpt, formatOpt, clickOpt, modalShotOpt, languageOpt, companyOpt, userOpt, answerOpt, loadOpt});
     parser.process(app);
 
+    const QStringList args = parser.positionalArguments();
+    const QString command = args.value(0);
+    // The server's password, when ~/.pgpass has none: asked in a dialog by the window,
+    // on the terminal by the commands.
+    oracle::setPasswordPrompt(command.isEmpty() ? host::dialogPassword : host::terminalPassword);
+    if (command == "setup-server")
+        return setupServer(args.value(1));
+
     host::HostOptions options;
+    try {
+        host::readDatabaseSettings(options);
+        if (parser.isSet(targetOpt)) {
+            const auto target = oracle::targetNamed(parser.value(targetOpt).toStdString());
+            if (!target) {
+                out() << "unknown target " << parser.value(targetOpt) << " (embedded or postgres)\n";
+                return 2;
+            }
+            options.target = *target;
+        }
+        if (parser.isSet(connectionOpt))
+            options.connection = parser.value(connectionOpt);
+    } catch (const std::exception& e) {
+        out() << "error: " << e.what() << '\n';
+        return 1;
+    }
     options.pluginDir = parser.value(pluginsOpt);
     options.dataDir = parser.value(dataOpt);
     if (options.dataDir.isEmpty())
@@ -289,8 +363,6 @@ int main(int argc, char** argv)
     }
     host::Host& h = *host;
 
-    const QStringList args = parser.positionalArguments();
-    const QString command = args.value(0);
     host::HeadlessDialogs headless([](const QString& line) { out() << line << '\n'; out().flush(); });
     headless.scriptAnswers(parser.values(answerOpt));
     std::optional<ui::ScopedDialogBackend> noDialogs;

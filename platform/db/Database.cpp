@@ -3,6 +3,7 @@
 
 #include "platform/db/DataSet.h"
 #include "platform/ui/Library.h"
+#include "platform/oracle/ServerLogin.h"
 
 #include <algorithm>
 
@@ -75,9 +76,23 @@ void Database::Open()
     if (conn_)
         return;
     oracle::Options options;
-    options.path = paramValue(QStringLiteral("SERVER NAME")).trimmed().toStdString();
-    if (options.path.empty())
-        throw DatabaseError(QStringLiteral("%1: no database file in the parameter \"SERVER NAME\"").arg(databaseName_));
+    const QString target = paramValue(QStringLiteral("TARGET"));
+    const auto named = oracle::targetNamed(target.toStdString());
+    if (!named)
+        throw DatabaseError(QStringLiteral("%1: unknown target \"%2\" in the parameter \"TARGET\" (EMBEDDED or POSTGRES)")
+                                .arg(databaseName_, target.trimmed()));
+    options.target = *named;
+    if (options.target == oracle::Target::Postgres) {
+        options.connection = paramValue(QStringLiteral("CONNECTION")).trimmed().toStdString();
+        if (options.connection.empty())
+            throw DatabaseError(
+                QStringLiteral("%1: no connection string in the parameter \"CONNECTION\"").arg(databaseName_));
+    } else {
+        options.path = paramValue(QStringLiteral("SERVER NAME")).trimmed().toStdString();
+        if (options.path.empty())
+            throw DatabaseError(
+                QStringLiteral("%1: no database file in the parameter \"SERVER NAME\"").arg(databaseName_));
+    }
     const QString user = paramValue(QStringLiteral("USER NAME")).trimmed();
     if (!user.isEmpty())
         options.user = user.toUpper();
@@ -86,7 +101,7 @@ void Database::Open()
     if (ok && busy >= 0)
         options.busyTimeoutMs = busy;
     try {
-        owned_ = oracle::Connection::open(options);
+        owned_ = oracle::openWithLogin(options);
     } catch (const oracle::OracleError& e) {
         throw DatabaseError(QString::fromUtf8(e.what()), {}, e.code());
     } catch (const std::exception& e) {

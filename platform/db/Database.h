@@ -47,9 +47,12 @@ public:
     // The same for the process's own databases.
     static Database* find(const QString& name);
 
-    // "NAME=value" lines. Keys read when logging in: "SERVER NAME" (the database file),
-    // "USER NAME"; "BUSY TIMEOUT" (milliseconds) when present. The password is never read
-    // back, shown or logged by this layer.
+    // "NAME=value" lines. Keys read when logging in: "TARGET" ("EMBEDDED", the default,
+    // or "POSTGRES"); for the embedded target "SERVER NAME" (the database file), for the
+    // shared server "CONNECTION" (the libpq connection string, without a password: it
+    // comes from ~/.pgpass or is typed, see oracle::openWithLogin); "USER NAME";
+    // "BUSY TIMEOUT" (milliseconds) when present. The password is never read back, shown
+    // or logged by this layer.
     QStringList& Params() { return params_; }
     const QStringList& Params() const { return params_; }
     void SetParams(const QStringList& params) { params_ = params; }

@@ -1,0 +1,170 @@
+#include "platform/oracle/Setup.h"
+
+#include "platform/oracle/Dialect.h"
+#include "platform/oracle/ServerLogin.h"
+
+#include <libpq-fe.h>
+
+#include <algorithm>
+#include <memory>
+#include <stdexcept>
+
+namespace talvo::oracle {
+
+namespace {
+
+struct PgConnDeleter {
+    void operator()(PGconn* c) const { PQfinish(c); }
+};
+using PgConnPtr = std::unique_ptr<PGconn, PgConnDeleter>;
+
+struct PgResultDeleter {
+    void operator()(PGresult* r) const { PQclear(r); }
+};
+using PgResultPtr = std::unique_ptr<PGresult, PgResultDeleter>;
+
+std::string trimmed(std::string s)
+{
+    while (!s.empty() && (s.back() == '\n' || s.back() == ' '))
+        s.pop_back();
+    return s;
+}
+
+// Runs a script (one or more statements) in one implicit transaction; the first row's
+// first value, empty when none.
+std::string run(PGconn* c, const char* script, const std::string& what)
+{
+    PgResultPtr r(PQexec(c, script));
+    const ExecStatusType status = r ? PQresultStatus(r.get()) : PGRES_FATAL_ERROR;
+    if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK)
+        throw std::runtime_error(what + ": " + trimmed(r ? PQresultErrorMessage(r.get()) : PQerrorMessage(c)));
+    if (status == PGRES_TUPLES_OK && PQntuples(r.get()) > 0 && PQnfields(r.get()) > 0)
+        return PQgetvalue(r.get(), 0, 0);
+    return {};
+}
+
+// Anything in the database that a set-up would add to or collide with.
+const char* const kHoldsObjects = R"(
+SELECT (SELECT count(*) FROM pg_namespace WHERE nspname IN ('talvo_rt', 'talvo_pkg'))
+     + (SELECT count(*) FROM pg_class c JOIN pg_namespace n ON n.oid = c.relnamespace
+         WHERE n.nspname = 'public' AND c.relkind IN ('r', 'p', 'v', 'm', 'S', 'f'))
+     + (SELECT count(*) FROM pg_proc p JOIN pg_namespace n ON n.oid = p.pronamespace
+         WHERE n.nspname = 'public'))";
+
+// Takes back a failed set-up: the database was empty when it started.
+const char* const kTakeBack = R"(
+DROP SCHEMA IF EXISTS talvo_pkg CASCADE;
+DROP SCHEMA IF EXISTS talvo_rt CASCADE;
+DO $$
+DECLARE r record;
+BEGIN
+  FOR r IN SELECT c.relname, c.relkind FROM pg_class c JOIN pg_namespace n ON n.oid = c.relnamespace
+            WHERE n.nspname = 'public' AND c.relkind IN ('r', 'p', 'v', 'm', 'S', 'f') LOOP
+    EXECUTE format(CASE r.relkind
+                     WHEN 'v' THEN 'DROP VIEW IF EXISTS public.%I CASCADE'
+                     WHEN 'm' THEN 'DROP MATERIALIZED VIEW IF EXISTS public.%I CASCADE'
+                     WHEN 'S' THEN 'DROP SEQUENCE IF EXISTS public.%I CASCADE'
+                     WHEN 'f' THEN 'DROP FOREIGN TABLE IF EXISTS public.%I CASCADE'
+                     ELSE 'DROP TABLE IF EXISTS public.%I CASCADE' END, r.relname);
+  END LOOP;
+  FOR r IN SELECT p.oid::regprocedure AS sig, p.prokind FROM pg_proc p JOIN pg_namespace n ON n.oid = p.pronamespace
+            WHERE n.nspname = 'public' LOOP
+    EXECUTE format(CASE r.prokind WHEN 'p' THEN 'DROP PROCEDURE IF EXISTS %s CASCADE'
+                                  WHEN 'a' THEN 'DROP AGGREGATE IF EXISTS %s CASCADE'
+                                  ELSE 'DROP FUNCTION IF EXISTS %s CASCADE' END, r.sig);
+  END LOOP;
+END $$)";
+
+// The product's role and what it may do with the product's objects. A role belongs to
+// the whole cluster: another database of the plant may have made it already.
+const char* const kRoleExists = "SELECT count(*) FROM pg_roles WHERE rolname = 'talvo_user'";
+const char* const kCreateRole = "CREATE ROLE talvo_user NOLOGIN";
+const char* const kGrants = R"(
+GRANT CONNECT, TEMPORARY ON DATABASE :db TO talvo_user;
+GRANT USAGE ON SCHEMA public, talvo_rt, talvo_pkg TO talvo_user;
+GRANT SELECT, INSERT, UPDATE, DELETE, TRUNCATE ON ALL TABLES IN SCHEMA public TO talvo_user;
+GRANT USAGE, SELECT, UPDATE ON ALL SEQUENCES IN SCHEMA public TO talvo_user;
+GRANT SELECT ON ALL TABLES IN SCHEMA talvo_rt TO talvo_user;
+GRANT EXECUTE ON ALL FUNCTIONS IN SCHEMA talvo_rt, talvo_pkg TO talvo_user;
+ALTER DEFAULT PRIVILEGES IN SCHEMA public GRANT SELECT, INSERT, UPDATE, DELETE, TRUNCATE ON TABLES TO talvo_user;
+ALTER DEFAULT PRIVILEGES IN SCHEMA public GRANT USAGE, SELECT, UPDATE ON SEQUENCES TO talvo_user;
+ALTER DEFAULT PRIVILEGES IN SCHEMA talvo_rt GRANT EXECUTE ON FUNCTIONS TO talvo_user;
+ALTER DEFAULT PRIVILEGES IN SCHEMA talvo_pkg GRANT EXECUTE ON FUNCTIONS TO talvo_user)";
+
+std::string replaced(std::string text, const std::string& what, const std::string& with)
+{
+    for (auto at = text.find(what); at != std::string::npos; at = text.find(what, at + with.size()))
+        text.replace(at, what.size(), with);
+    return text;
+}
+
+} // namespace
+
+void setupServer(const ServerSetup& setup)
+{
+    const auto say = [&](const std::string& line) {
+        if (setup.say)
+            setup.say(line);
+    };
+    withLogin(setup.connection, [&](const std::string& login) {
+        PgConnPtr pg(PQconnectdb(login.c_str()));
+        if (!pg || PQstatus(pg.get()) != CONNECTION_OK)
+            throw std::runtime_error("cannot reach the database: "
+                                     + trimmed(pg ? PQerrorMessage(pg.get()) : "out of memory"));
+        PQsetNoticeProcessor(pg.get(), [](void*, const char*) {}, nullptr);
+        const std::string database = PQdb(pg.get());
+        if (run(pg.get(), kHoldsObjects, "checking the database") != "0")
+            throw std::runtime_error("the database \"" + database
+                                     + "\" is not empty; the product is installed only on a new database "
+                                       "(createdb), so nothing already there is changed");
+
+        bool createdRole = false;
+        try {
+            say("installing the runtime schema");
+            run(pg.get(), "CREATE SCHEMA IF NOT EXISTS talvo_rt; CREATE SCHEMA IF NOT EXISTS talvo_pkg",
+                "installing the runtime schema");
+            run(pg.get(), sql::postgresRuntimeSchema(), "installing the runtime schema");
+            if (!setup.serverForms.empty()) {
+                say("installing the server-side forms of the package routines");
+                run(pg.get(), setup.serverForms.c_str(), "installing the server-side forms of the package routines");
+            }
+            if (setup.applySchema) {
+                say("applying the product's schema files");
+                Options options;
+                options.target = Target::Postgres;
+                options.connection = login;
+                try {
+                    auto connection = Connection::open(options);
+                    std::fill(options.connection.begin(), options.connection.end(), '\0');
+                    setup.applySchema(*connection);
+                } catch (const std::exception& e) {
+                    std::fill(options.connection.begin(), options.connection.end(), '\0');
+                    throw std::runtime_error(std::string("applying the product's schema files: ") + e.what());
+                }
+            }
+            say("granting the product's objects to the role talvo_user");
+            if (run(pg.get(), kRoleExists, "looking up the role talvo_user") == "0") {
+                run(pg.get(), kCreateRole, "creating the role talvo_user");
+                createdRole = true;
+            }
+            char* quotedDb = PQescapeIdentifier(pg.get(), database.c_str(), database.size());
+            const std::string grants = replaced(kGrants, ":db", quotedDb ? quotedDb : "");
+            PQfreemem(quotedDb);
+            run(pg.get(), grants.c_str(), "granting the product's objects to the role talvo_user");
+        } catch (const std::exception& e) {
+            say("the set-up failed; taking back what it installed");
+            try {
+                if (createdRole)
+                    run(pg.get(), "DROP OWNED BY talvo_user; DROP ROLE talvo_user", "dropping the role talvo_user");
+                run(pg.get(), kTakeBack, "taking back the set-up");
+            } catch (const std::exception& back) {
+                throw std::runtime_error(std::string(e.what()) + "\n(" + back.what()
+                                         + "; drop the database and create it anew before trying again)");
+            }
+            throw;
+        }
+        say("the database \"" + database + "\" is ready; point each desktop at it");
+    });
+}
+
+} // namespace talvo::oracle

@@ -1,0 +1,34 @@
+#pragma once
+// Installs the product on a new PostgreSQL database (the shared server of a plant): the
+// runtime schema, the server-side forms of the package routines, the product's schema
+// files and the product's role. Only on an empty database; a failure takes back what
+// the run installed, so the database is left as it was.
+
+#include "platform/oracle/Engine.h"
+
+#include <functional>
+#include <string>
+
+namespace talvo::oracle {
+
+struct ServerSetup {
+    // The libpq connection string; the password comes from ~/.pgpass or is typed
+    // (see withLogin), never from here.
+    std::string connection;
+    // The install script of the routines' server-side forms; empty: none.
+    std::string serverForms;
+    // Applies the product's schema files to a connection on the new database.
+    std::function<void(Connection&)> applySchema;
+    // Progress, one line each.
+    std::function<void(const std::string&)> say;
+};
+
+// Runs the set-up; throws std::runtime_error with the reason (the database was not
+// empty, could not be reached, or a step failed).
+void setupServer(const ServerSetup& setup);
+
+// The product's role: the desktops' logins are made members of it, and the product's
+// objects are granted to it.
+inline constexpr const char* kProductRole = "talvo_user";
+
+} // namespace talvo::oracle

@@ -1,0 +1,501 @@
+// Pointing a desktop at the shared server and installing the product there: the
+// connection string's password never goes further, the database layer refuses
+// parameters it cannot log in with, and setup-server installs only on an empty
+// database, taking back what it did when a step fails.
+
+#include "platform/db/Database.h"
+#include "platform/oracle/ServerLogin.h"
+#include "platform/oracle/Setup.h"
+#include "tests/support/PgTestServer.h"
+#include "tests/support/TestPaths.h"
+
+#include <QString>
+#include <gtest/gtest.h>
+#include <libpq-fe.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <mutex>
+#include <poll.h>
+#include <stdexcept>
+#include <string>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+using namespace talvo;
+
+namespace {
+
+std::string message(const std::function<void()>& f)
+{
+    try {
+        f();
+    } catch (const std::exception& e) {
+        return e.what();
+    }
+    return "(no error)";
+}
+
+} // namespace
+
+TEST(ServerLogin, TheConnectionStringLosesItsPasswordAndKeepsEverythingElse)
+{
+    struct Case {
+        std::string given;
+        std::string kept;
+        bool hadPassword;
+    };
+    const std::vector<Case> cases = {
+        {"host=db1 dbname=talvo user=ana", "user='ana' dbname='talvo' host='db1'", false},
+        {"host=db1 password=segredo dbname=talvo", "dbname='talvo' host='db1'", true},
+        {"password='com espaço e \\'aspas\\'' host=db1", "host='db1'", true},
+        {"postgresql://ana:segredo@db1:5433/talvo?sslmode=require",
+         "user='ana' dbname='talvo' host='db1' port='5433' sslmode='require'", true},
+        {"postgresql://ana@db1/talvo", "user='ana' dbname='talvo' host='db1'", false},
+        {"host=/tmp/pasta\\ com\\ espaço dbname='a\\'b\\\\c'", "dbname='a\\'b\\\\c' host='/tmp/pasta com espaço'",
+         false},
+        {"", "", false},
+    };
+    for (const auto& c : cases) {
+        bool had = !c.hadPassword;
+        EXPECT_EQ(oracle::connectionWithoutPassword(c.given, &had), c.kept) << c.given;
+        EXPECT_EQ(had, c.hadPassword) << c.given;
+    }
+}
+
+TEST(ServerLogin, AStringLibpqCannotReadFailsWithoutQuotingIt)
+{
+    for (const std::string bad : {"host=db1 segredo", "hots=db1 password=segredo", "postgresql://ana:segredo@[db1"})
+        EXPECT_EQ(message([&] { oracle::connectionWithoutPassword(bad); }),
+                  "ORA-12154: TNS:could not resolve the connect identifier specified")
+            << bad;
+}
+
+TEST(ServerLogin, TargetsByName)
+{
+    const std::vector<std::pair<std::string, std::optional<oracle::Target>>> cases = {
+        {"", oracle::Target::Embedded},          {"embedded", oracle::Target::Embedded},
+        {" EMBEDDED ", oracle::Target::Embedded}, {"postgres", oracle::Target::Postgres},
+        {"Postgres", oracle::Target::Postgres},  {"postgresql", std::nullopt},
+        {"oracle", std::nullopt},                {"sqlite", std::nullopt},
+    };
+    for (const auto& [name, target] : cases)
+        EXPECT_EQ(oracle::targetNamed(name), target) << name;
+    EXPECT_EQ(oracle::targetName(oracle::Target::Postgres), "POSTGRES");
+    EXPECT_EQ(oracle::targetName(oracle::Target::Embedded), "EMBEDDED");
+}
+
+TEST(ServerLogin, TheDatabaseRefusesParametersItCannotLogInWith)
+{
+    const std::vector<std::pair<QStringList, std::string>> cases = {
+        {{"TARGET=informix", "SERVER NAME=x.db"},
+         "Base: unknown target \"informix\" in the parameter \"TARGET\" (EMBEDDED or POSTGRES)"},
+        {{"TARGET=POSTGRES", "SERVER NAME=x.db"}, "Base: no connection string in the parameter \"CONNECTION\""},
+        {{"TARGET=POSTGRES", "CONNECTION=  "}, "Base: no connection string in the parameter \"CONNECTION\""},
+        {{"TARGET=EMBEDDED", "CONNECTION=host=db1"}, "Base: no database file in the parameter \"SERVER NAME\""},
+        {{"TARGET=POSTGRES", "CONNECTION=host=db1 segredo"},
+         "ORA-12154: TNS:could not resolve the connect identifier specified"},
+    };
+    for (const auto& [params, expected] : cases) {
+        db::Database d;
+        d.SetDatabaseName("Base");
+        d.SetParams(params);
+        EXPECT_EQ(message([&] { d.Open(); }), expected) << params.join(", ").toStdString();
+        EXPECT_FALSE(d.Connected());
+    }
+}
+
+namespace {
+
+// A server that asks every login for a password (in clear, the simplest exchange) and
+// takes only `accepted`; it keeps what each login sent. On a Unix socket of its own.
+class PasswordServer {
+public:
+    explicit PasswordServer(std::string accepted) : accepted_(std::move(accepted))
+    {
+        static std::atomic<int> n{0};
+        dir_ = test::tempDir() + "/pwserver" + std::to_string(++n);
+        ::mkdir(dir_.c_str(), 0700);
+        const std::string path = dir_ + "/.s.PGSQL.5999";
+        ::unlink(path.c_str());
+        listener_ = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_un addr{};
+        addr.sun_family = AF_UNIX;
+        std::strncpy(addr.sun_path, path.c_str(), sizeof(addr.sun_path) - 1);
+        if (::bind(listener_, reinterpret_cast<sockaddr*>(&addr), sizeof(addr)) != 0 || ::listen(listener_, 8) != 0)
+            throw std::runtime_error("the password server cannot listen on " + path);
+        thread_ = std::thread([this] { serve(); });
+    }
+    ~PasswordServer()
+    {
+        stop_ = true;
+        thread_.join();
+        ::close(listener_);
+    }
+
+    std::string connection() const { return "host=" + dir_ + " port=5999 user=ana dbname=talvo sslmode=disable gssencmode=disable"; }
+    std::vector<std::string> received() const
+    {
+        std::lock_guard lock(mutex_);
+        return received_;
+    }
+
+private:
+    static bool readAll(int fd, char* at, std::size_t size)
+    {
+        while (size > 0) {
+            const ssize_t got = ::read(fd, at, size);
+            if (got <= 0)
+                return false;
+            at += got;
+            size -= std::size_t(got);
+        }
+        return true;
+    }
+    static std::uint32_t be(const char* p)
+    {
+        return (std::uint32_t(std::uint8_t(p[0])) << 24) | (std::uint32_t(std::uint8_t(p[1])) << 16)
+            | (std::uint32_t(std::uint8_t(p[2])) << 8) | std::uint32_t(std::uint8_t(p[3]));
+    }
+    static std::string message(char type, const std::string& body)
+    {
+        const std::uint32_t length = std::uint32_t(body.size() + 4);
+        std::string m(1, type);
+        for (int shift = 24; shift >= 0; shift -= 8)
+            m += char((length >> shift) & 0xff);
+        return m + body;
+    }
+    static std::string int32(std::uint32_t v)
+    {
+        std::string s;
+        for (int shift = 24; shift >= 0; shift -= 8)
+            s += char((v >> shift) & 0xff);
+        return s;
+    }
+
+    void login(int fd)
+    {
+        char head[4];
+        if (!readAll(fd, head, 4))
+            return;
+        std::string startup(be(head) - 4, '\0');
+        if (!readAll(fd, startup.data(), startup.size()))
+            return;
+        const std::string ask = message('R', int32(3));
+        if (::write(fd, ask.data(), ask.size()) != ssize_t(ask.size()))
+            return;
+        char type = 0;
+        if (!readAll(fd, &type, 1) || type != 'p' || !readAll(fd, head, 4))
+            return; // the client gave up: it had no password
+        std::string password(be(head) - 4, '\0');
+        if (!readAll(fd, password.data(), password.size()))
+            return;
+        password = password.c_str();
+        {
+            std::lock_guard lock(mutex_);
+            received_.push_back(password);
+        }
+        std::string answer;
+        if (password == accepted_)
+            answer = message('R', int32(0)) + message('K', int32(1) + int32(2)) + message('Z', "I");
+        else
+            answer = message('E', std::string("SFATAL") + '\0' + "VFATAL" + '\0' + "C28P01" + '\0'
+                                      + "Mpassword authentication failed for user \"ana\"" + '\0' + '\0');
+        (void)!::write(fd, answer.data(), answer.size());
+        // until the client hangs up
+        while (::read(fd, &type, 1) > 0) {
+        }
+    }
+
+    void serve()
+    {
+        while (!stop_) {
+            pollfd p{listener_, POLLIN, 0};
+            if (::poll(&p, 1, 50) <= 0)
+                continue;
+            const int fd = ::accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC);
+            if (fd < 0)
+                continue;
+            timeval limit{5, 0};
+            ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof(limit));
+            login(fd);
+            ::close(fd);
+        }
+    }
+
+    std::string accepted_;
+    std::string dir_;
+    int listener_ = -1;
+    std::atomic<bool> stop_{false};
+    std::thread thread_;
+    mutable std::mutex mutex_;
+    std::vector<std::string> received_;
+};
+
+// The prompt of a test: answers in turn, keeping what it was asked.
+struct ScriptedPrompt {
+    std::vector<std::optional<std::string>> answers;
+    std::vector<std::pair<std::string, bool>> asked;
+    ScriptedPrompt(std::vector<std::optional<std::string>> a) : answers(std::move(a))
+    {
+        oracle::setPasswordPrompt([this](const std::string& connection, bool again) -> std::optional<std::string> {
+            asked.emplace_back(connection, again);
+            return asked.size() <= answers.size() ? answers[asked.size() - 1] : std::nullopt;
+        });
+    }
+    ~ScriptedPrompt() { oracle::setPasswordPrompt({}); }
+};
+
+// Whether a login with the connection string `withLogin` hands over gets in.
+bool logsIn(const std::string& connection)
+{
+    std::unique_ptr<PGconn, decltype(&PQfinish)> c(PQconnectdb(connection.c_str()), &PQfinish);
+    return PQstatus(c.get()) == CONNECTION_OK;
+}
+
+} // namespace
+
+TEST(ServerLogin, ThePersonIsAskedOnlyWhenTheServerWantsAPasswordAndAgainWhenItRefusesOne)
+{
+    struct Case {
+        const char* what;
+        std::vector<std::optional<std::string>> answers;
+        std::vector<bool> askedAgain;       // one per question
+        std::vector<std::string> received;  // the passwords the server saw
+        std::string error;                  // empty: `use` ran
+        bool loggedIn;
+    };
+    const std::vector<Case> cases = {
+        {"right at once", {"certa"}, {false}, {"certa", "certa"}, "", true},
+        {"wrong, then right", {"errada", "certa"}, {false, true}, {"errada", "certa", "certa"}, "", true},
+        {"wrong three times: the last try goes to the login, which is refused",
+         {"a", "b", "c"},
+         {false, true, true},
+         {"a", "b", "c", "c"},
+         "",
+         false},
+        {"cancelled", {std::nullopt}, {false}, {}, "ORA-01005: null password given; logon denied", false},
+        {"nothing typed", {""}, {false}, {}, "ORA-01005: null password given; logon denied", false},
+        {"wrong, then cancelled", {"errada", std::nullopt}, {false, true}, {"errada"},
+         "ORA-01005: null password given; logon denied", false},
+    };
+    for (const auto& c : cases) {
+        PasswordServer server("certa");
+        ScriptedPrompt prompt(c.answers);
+        bool used = false;
+        bool in = false;
+        // a password written in the connection string is never the one used
+        const std::string got = message([&] {
+            oracle::withLogin(server.connection() + " password=certa", [&](const std::string& login) {
+                used = true;
+                in = logsIn(login);
+            });
+        });
+        EXPECT_EQ(got, c.error.empty() ? "(no error)" : c.error) << c.what;
+        EXPECT_EQ(used, c.error.empty()) << c.what;
+        EXPECT_EQ(in, c.loggedIn) << c.what;
+        ASSERT_EQ(prompt.asked.size(), c.askedAgain.size()) << c.what;
+        for (std::size_t i = 0; i < prompt.asked.size(); ++i) {
+            EXPECT_EQ(prompt.asked[i].first, oracle::connectionWithoutPassword(server.connection())) << c.what;
+            EXPECT_EQ(prompt.asked[i].second, c.askedAgain[i]) << c.what;
+        }
+        EXPECT_EQ(server.received(), c.received) << c.what;
+    }
+}
+
+TEST(ServerLogin, WithoutAnyoneToAskTheLoginFailsAsOracleSays)
+{
+    PasswordServer server("certa");
+    oracle::setPasswordPrompt({});
+    bool used = false;
+    EXPECT_EQ(message([&] { oracle::withLogin(server.connection(), [&](const std::string&) { used = true; }); }),
+              "ORA-01005: null password given; logon denied");
+    EXPECT_FALSE(used);
+    EXPECT_TRUE(server.received().empty());
+}
+
+TEST(ServerLogin, AServerThatAsksNothingIsNotAskedFor)
+{
+    TALVO_REQUIRE_PG_TEST();
+    ScriptedPrompt prompt({"nunca"});
+    const std::string connection = test::pgTestDatabase();
+    std::string handed;
+    oracle::withLogin(connection, [&](const std::string& login) { handed = login; });
+    EXPECT_EQ(handed, oracle::connectionWithoutPassword(connection));
+    EXPECT_TRUE(prompt.asked.empty());
+
+    // and the database layer logs in there from its parameters
+    db::Database d;
+    d.SetParams({"TARGET=postgres", "CONNECTION=" + QString::fromStdString(connection), "USER NAME=ana"});
+    d.Open();
+    ASSERT_TRUE(d.Connected());
+    EXPECT_EQ(d.connection().session().user, "ANA");
+    EXPECT_TRUE(prompt.asked.empty());
+}
+
+namespace {
+
+// A database of its own on the throw-away server of TALVO_PG_TEST, dropped afterwards.
+class PgDatabase {
+public:
+    PgDatabase()
+    {
+        static std::atomic<int> n{0};
+        name_ = "setup_" + std::to_string(::getpid()) + "_" + std::to_string(++n);
+        admin("DROP DATABASE IF EXISTS " + name_);
+        admin("CREATE DATABASE " + name_);
+    }
+    ~PgDatabase() { admin("DROP DATABASE IF EXISTS " + name_ + " WITH (FORCE)"); }
+
+    static const char* server() { return std::getenv("TALVO_PG_TEST"); }
+    std::string connection() const { return std::string(server()) + " dbname=" + name_; }
+    const std::string& name() const { return name_; }
+
+    // The first value of the first row of a query on this database.
+    std::string value(const std::string& sql) const { return query(connection(), sql); }
+
+private:
+    static std::string query(const std::string& conninfo, const std::string& sql)
+    {
+        std::unique_ptr<PGconn, decltype(&PQfinish)> c(PQconnectdb(conninfo.c_str()), &PQfinish);
+        if (PQstatus(c.get()) != CONNECTION_OK)
+            throw std::runtime_error(PQerrorMessage(c.get()));
+        PQsetNoticeProcessor(c.get(), [](void*, const char*) {}, nullptr);
+        std::unique_ptr<PGresult, decltype(&PQclear)> r(PQexec(c.get(), sql.c_str()), &PQclear);
+        const auto status = PQresultStatus(r.get());
+        if (status != PGRES_TUPLES_OK && status != PGRES_COMMAND_OK)
+            throw std::runtime_error(PQresultErrorMessage(r.get()));
+        return status == PGRES_TUPLES_OK && PQntuples(r.get()) > 0 ? PQgetvalue(r.get(), 0, 0) : "";
+    }
+    void admin(const std::string& sql) const { query(server(), sql); }
+
+    std::string name_;
+};
+
+class ServerSetupTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        TALVO_REQUIRE_PG_TEST();
+        db = std::make_unique<PgDatabase>();
+    }
+
+    oracle::ServerSetup setup(std::function<void(oracle::Connection&)> schema = {})
+    {
+        oracle::ServerSetup s;
+        s.connection = db->connection();
+        s.applySchema = std::move(schema);
+        s.say = [this](const std::string& line) { said.push_back(line); };
+        return s;
+    }
+
+    // What a set-up leaves: the two schemas, relations and functions outside the system's.
+    std::string leftOver() const
+    {
+        return db->value("SELECT concat_ws(' ', "
+                         "(SELECT string_agg(nspname, ',' ORDER BY nspname) FROM pg_namespace"
+                         "  WHERE nspname IN ('talvo_rt', 'talvo_pkg')), "
+                         "(SELECT string_agg(relname, ',' ORDER BY relname) FROM pg_class c"
+                         "  JOIN pg_namespace n ON n.oid = c.relnamespace WHERE n.nspname = 'public'), "
+                         "(SELECT string_agg(proname, ',' ORDER BY proname) FROM pg_proc p"
+                         "  JOIN pg_namespace n ON n.oid = p.pronamespace WHERE n.nspname = 'public'))");
+    }
+
+    std::unique_ptr<PgDatabase> db;
+    std::vector<std::string> said;
+};
+
+} // namespace
+
+TEST_F(ServerSetupTest, InstallsTheSchemasAndGrantsTheProductsObjectsToItsRole)
+{
+    oracle::ServerSetup s = setup();
+    s.serverForms = "CREATE FUNCTION talvo_pkg.\"TALVO.DOBRO\"(n numeric) RETURNS numeric LANGUAGE sql "
+                    "IMMUTABLE AS 'SELECT n * 2'";
+    oracle::setupServer(s);
+    EXPECT_EQ(said, (std::vector<std::string>{"installing the runtime schema",
+                                              "installing the server-side forms of the package routines",
+                                              "granting the product's objects to the role talvo_user",
+                                              "the database \"" + db->name()
+                                                  + "\" is ready; point each desktop at it"}));
+    EXPECT_EQ(db->value("SELECT talvo_pkg.\"TALVO.DOBRO\"(21)"), "42");
+    EXPECT_EQ(db->value("SELECT concat_ws(',', has_schema_privilege('talvo_user', 'talvo_rt', 'USAGE'),"
+                        " has_schema_privilege('talvo_user', 'talvo_pkg', 'USAGE'),"
+                        " has_function_privilege('talvo_user', 'talvo_pkg.\"TALVO.DOBRO\"(numeric)', 'EXECUTE'),"
+                        " has_database_privilege('talvo_user', current_database(), 'TEMPORARY'),"
+                        " (SELECT rolcanlogin FROM pg_roles WHERE rolname = 'talvo_user'))"),
+              "t,t,t,t,f");
+
+    // Tables the product makes later (its own DDL) are the role's too.
+    db->value("CREATE TABLE \"TALVO.DEPOIS\" (n numeric); CREATE SEQUENCE \"TALVO.SQ_DEPOIS\"");
+    EXPECT_EQ(db->value("SELECT concat_ws(',', "
+                        "has_table_privilege('talvo_user', '\"TALVO.DEPOIS\"', 'SELECT,INSERT,UPDATE,DELETE'),"
+                        "has_sequence_privilege('talvo_user', '\"TALVO.SQ_DEPOIS\"', 'USAGE'))"),
+              "t,t");
+}
+
+TEST_F(ServerSetupTest, RefusesADatabaseThatIsNotEmptyAndLeavesItAlone)
+{
+    const std::vector<std::string> existing = {
+        "CREATE TABLE \"TALVO.PRODUTO\" (codigo numeric)",
+        "CREATE TABLE clientes_antigos (id int)",
+        "CREATE SCHEMA talvo_rt",
+        "CREATE FUNCTION public.f() RETURNS int LANGUAGE sql AS 'SELECT 1'",
+    };
+    for (const auto& statement : existing) {
+        db = std::make_unique<PgDatabase>();
+        db->value(statement);
+        const std::string before = leftOver();
+        EXPECT_EQ(message([&] { oracle::setupServer(setup()); }),
+                  "the database \"" + db->name()
+                      + "\" is not empty; the product is installed only on a new database (createdb), so "
+                        "nothing already there is changed")
+            << statement;
+        EXPECT_EQ(leftOver(), before) << statement;
+    }
+}
+
+TEST_F(ServerSetupTest, AFailingStepTakesBackEverythingTheRunInstalled)
+{
+    // A script that fails is undone by the server; the runtime schema before it is taken back.
+    oracle::ServerSetup s = setup();
+    s.serverForms = "CREATE TABLE \"TALVO.PARCIAL\" (n numeric); SELECT 1/0";
+    EXPECT_EQ(message([&] { oracle::setupServer(s); }),
+              "installing the server-side forms of the package routines: ERROR:  division by zero");
+    EXPECT_EQ(said.back(), "the set-up failed; taking back what it installed");
+    EXPECT_EQ(leftOver(), "");
+
+    // A failure in the schema files: tables, sequences, views and functions of the steps
+    // before are taken back too.
+    db = std::make_unique<PgDatabase>();
+    said.clear();
+    s = setup([](oracle::Connection&) { throw std::runtime_error("falhou no meio"); });
+    s.serverForms = "CREATE TABLE \"TALVO.PARCIAL\" (n numeric primary key); CREATE SEQUENCE \"TALVO.SQ\"; "
+                    "CREATE VIEW \"TALVO.V\" AS SELECT * FROM \"TALVO.PARCIAL\"; "
+                    "CREATE FUNCTION public.ajuda() RETURNS int LANGUAGE sql AS 'SELECT 1'; "
+                    "CREATE FUNCTION talvo_pkg.\"TALVO.X\"() RETURNS int LANGUAGE sql AS 'SELECT 1'";
+    const std::string got = message([&] { oracle::setupServer(s); });
+    EXPECT_EQ(got.rfind("applying the product's schema files: ", 0), 0u) << got;
+    EXPECT_EQ(said.back(), "the set-up failed; taking back what it installed");
+    EXPECT_EQ(leftOver(), "");
+}
+
+TEST_F(ServerSetupTest, AnUnreachableServerIsNamedWithoutThePassword)
+{
+    oracle::ServerSetup s = setup();
+    s.connection = "host=/tmp/nenhum-servidor-aqui port=5999 dbname=x password=segredo";
+    const std::string got = message([&] { oracle::setupServer(s); });
+    EXPECT_EQ(got.rfind("cannot reach the database: connection to server on socket "
+                        "\"/tmp/nenhum-servidor-aqui/.s.PGSQL.5999\" failed: No such file or directory",
+                        0),
+              0u)
+        << got;
+    EXPECT_EQ(got.find("segredo"), std::string::npos);
+    EXPECT_TRUE(said.empty());
+}
