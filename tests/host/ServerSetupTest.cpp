@@ -3,6 +3,7 @@
 // parameters it cannot log in with, and setup-server installs only on an empty
 // database, taking back what it did when a step fails.
 
+#include "host/Host.h"
 #include "platform/db/Database.h"
 #include "platform/oracle/ServerLogin.h"
 #include "platform/oracle/Setup.h"
@@ -498,4 +499,50 @@ TEST_F(ServerSetupTest, AnUnreachableServerIsNamedWithoutThePassword)
         << got;
     EXPECT_EQ(got.find("segredo"), std::string::npos);
     EXPECT_TRUE(said.empty());
+}
+
+TEST(HostOnTheServer, HandsOverTheTargetAndTheConnectionButNeverThePassword)
+{
+    TALVO_REQUIRE_PG_TEST();
+    const std::string database = test::pgTestDatabase();
+    {
+        std::unique_ptr<PGconn, decltype(&PQfinish)> c(PQconnectdb(database.c_str()), &PQfinish);
+        std::unique_ptr<PGresult, decltype(&PQclear)> r(
+            PQexec(c.get(), "CREATE TABLE \"TALVO.TALVO_SESSION\" (name varchar(200), n_value numeric, "
+                            "c_value varchar(4000))"),
+            &PQclear);
+        ASSERT_EQ(PQresultStatus(r.get()), PGRES_COMMAND_OK) << PQresultErrorMessage(r.get());
+    }
+    const std::string kept = oracle::connectionWithoutPassword(database);
+    host::HostOptions o;
+    o.target = oracle::Target::Postgres;
+    o.connection = QString::fromStdString(database) + " password=segredo";
+    o.company = 7;
+    o.language = 2;
+    QStringList log;
+    host::Host h(o, [&](const QString& line) { log << line; });
+    EXPECT_EQ(log, (QStringList{"the connection string carries a password: it is not used (keep passwords in ~/.pgpass)",
+                                "database server " + QString::fromStdString(kept) + " open, company 7"}));
+    EXPECT_EQ(h.databaseFile(), "");
+    h.writeHandOver();
+    h.writeHandOver();
+    auto st = h.connection()->prepare(
+        "select name, n_value, c_value from talvo.talvo_session where name like '*BDE*%' order by n_value");
+    QStringList rows;
+    QStringList params;
+    while (st->step()) {
+        rows << st->value(0).toString() + "|" + st->value(1).toString() + "|" + st->value(2).toString();
+        params << st->value(0).toString().mid(5) + "=" + st->value(2).toString();
+    }
+    EXPECT_EQ(rows, (QStringList{"*BDE*SERVER NAME|1|", "*BDE*USER NAME|2|TALVO", "*BDE*PASSWORD|3|",
+                                 "*BDE*DEFAULT COMPANY|4|7", "*BDE*LANGUAGE|5|2", "*BDE*TARGET|6|POSTGRES",
+                                 "*BDE*CONNECTION|7|" + QString::fromStdString(kept)}));
+
+    // A plug-in's database that logs in by itself from those rows reaches the same server.
+    db::Database own;
+    own.SetParams(params);
+    own.Open();
+    auto back = own.connection().prepare("select count(*) from talvo.talvo_session where name like '*BDE*%'");
+    ASSERT_TRUE(back->step());
+    EXPECT_EQ(back->value(0).toInt(), 7);
 }
