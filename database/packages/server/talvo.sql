@@ -1,0 +1,198 @@
+-- TALVO's functions.
+
+-- TALVO.SO_NUMERO: the digits of a text; null when none.
+CREATE OR REPLACE FUNCTION talvo_pkg."TALVO.SO_NUMERO"(p_texto text) RETURNS text
+LANGUAGE sql IMMUTABLE PARALLEL SAFE AS $$
+  SELECT nullif(regexp_replace(p_texto, '[^0-9]', '', 'g'), '')
+$$;
+
+-- TALVO.POS: where a text first holds another (1 for the first character), 0 when it
+-- does not; null when either is null.
+CREATE OR REPLACE FUNCTION talvo_pkg."TALVO.POS"(p_texto text, p_parte text) RETURNS numeric
+LANGUAGE sql IMMUTABLE PARALLEL SAFE AS $$
+  SELECT CASE WHEN nullif(p_texto, '') IS NULL OR nullif(p_parte, '') IS NULL THEN NULL
+              ELSE strpos(p_texto, p_parte)::numeric END
+$$;
+
+-- TALVO.PERMISSAO_EMPRESA: 1 when the session's user may work with the company (one of
+-- the user's rows of TALVO.USUARIO_EMPRESA, or any company when the user has none),
+-- else 0. The rules of the view TALVO.EMPRESAS_PERMITIDAS.
+CREATE OR REPLACE FUNCTION talvo_pkg."TALVO.PERMISSAO_EMPRESA"(p_codigo_empresa numeric) RETURNS numeric
+LANGUAGE sql STABLE PARALLEL SAFE AS $$
+  SELECT CASE WHEN EXISTS (
+           SELECT 1 FROM public."TALVO_FIS.EMPRESA" e
+            WHERE e."CODIGO_EMPRESA" = p_codigo_empresa
+              AND (EXISTS (SELECT 1 FROM public."TALVO.USUARIO_EMPRESA" u
+                            WHERE u."USERNAME" = talvo_pkg.usuario() AND u."CODIGO_EMPRESA" = e."CODIGO_EMPRESA")
+                   OR NOT EXISTS (SELECT 1 FROM public."TALVO.USUARIO_EMPRESA" u
+                                   WHERE u."USERNAME" = talvo_pkg.usuario())))
+         THEN 1 ELSE 0 END::numeric
+$$;
+
+-- TALVO.CODIGO_UF_IBGE: the IBGE code of a state, two digits; null for a state not
+-- registered.
+CREATE OR REPLACE FUNCTION talvo_pkg."TALVO.CODIGO_UF_IBGE"(p_uf text) RETURNS text
+LANGUAGE sql STABLE PARALLEL SAFE AS $$
+  SELECT talvo_pkg.preenche(trunc(e."CODIGO_IBGE")::text, 2, '0')
+    FROM public."TALVO_MAT.ESTADO" e
+   WHERE e."UF" = upper(btrim(p_uf))
+   LIMIT 1
+$$;
+
+-- TALVO.COMPLETAR_IE: a state registration as the NF-e takes it: digits only, filled
+-- with zeros to the length of the state's registrations; "ISENTO" (any case) and a
+-- blank registration of a person give "ISENTO", a blank one of a company null.
+CREATE OR REPLACE FUNCTION talvo_pkg."TALVO.COMPLETAR_IE"(p_inscricao text, p_uf text, p_tipo_pessoa text)
+RETURNS text LANGUAGE plpgsql IMMUTABLE PARALLEL SAFE AS $$
+DECLARE
+  texto text := talvo_pkg.apara(coalesce(p_inscricao, ''));
+  digitos text;
+BEGIN
+  IF upper(texto) = 'ISENTO' THEN
+    RETURN 'ISENTO';
+  END IF;
+  digitos := talvo_pkg."TALVO.SO_NUMERO"(texto);
+  IF digitos IS NULL THEN
+    RETURN CASE WHEN upper(talvo_pkg.apara(coalesce(p_tipo_pessoa, ''))) = 'J' THEN NULL ELSE 'ISENTO' END;
+  END IF;
+  RETURN talvo_pkg.preenche(digitos,
+                            CASE upper(talvo_pkg.apara(coalesce(p_uf, '')))
+                              WHEN 'SP' THEN 12 WHEN 'MG' THEN 13 WHEN 'DF' THEN 13
+                              WHEN 'RS' THEN 10 WHEN 'MT' THEN 11 ELSE 9 END,
+                            '0');
+END
+$$;
+
+-- TALVO.FORMATA_CNPJ: a tax number as printed: 12 to 14 digits as a CNPJ
+-- "99.999.999/9999-99", up to 11 as a CPF "999.999.999-99"; a text without digits (or
+-- with more than 14) as written.
+CREATE OR REPLACE FUNCTION talvo_pkg."TALVO.FORMATA_CNPJ"(p_cnpj text) RETURNS text
+LANGUAGE plpgsql IMMUTABLE PARALLEL SAFE AS $$
+DECLARE
+  numero text := talvo_pkg.apara(p_cnpj);
+  d text;
+  c text;
+BEGIN
+  IF nullif(numero, '') IS NULL THEN
+    RETURN NULL;
+  END IF;
+  d := coalesce(talvo_pkg."TALVO.SO_NUMERO"(numero), '');
+  IF d = '' OR length(d) > 14 THEN
+    RETURN numero;
+  END IF;
+  IF length(d) > 11 THEN
+    c := lpad(d, 14, '0');
+    RETURN substr(c, 1, 2) || '.' || substr(c, 3, 3) || '.' || substr(c, 6, 3) || '/' || substr(c, 9, 4)
+           || '-' || substr(c, 13, 2);
+  END IF;
+  c := lpad(d, 11, '0');
+  RETURN substr(c, 1, 3) || '.' || substr(c, 4, 3) || '.' || substr(c, 7, 3) || '-' || substr(c, 10, 2);
+END
+$$;
+
+-- TALVO.RETIRA_ESPACOS_ENTER: the text without blanks, tabs and line breaks; null when
+-- nothing else is left.
+CREATE OR REPLACE FUNCTION talvo_pkg."TALVO.RETIRA_ESPACOS_ENTER"(p_texto text) RETURNS text
+LANGUAGE sql IMMUTABLE PARALLEL SAFE AS $$
+  SELECT nullif(translate(p_texto, E' \t\r\n', ''), '')
+$$;
+
+-- 1 to 999 in Spanish words; with p_apocope "UN" and "VEINTIÚN" stand before a noun.
+CREATE OR REPLACE FUNCTION talvo_pkg.espanhol_ate_mil(p_n bigint, p_apocope boolean) RETURNS text
+LANGUAGE plpgsql IMMUTABLE PARALLEL SAFE AS $$
+DECLARE
+  v_unidades text[] := ARRAY['UNO', 'DOS', 'TRES', 'CUATRO', 'CINCO', 'SEIS', 'SIETE', 'OCHO', 'NUEVE', 'DIEZ',
+                             'ONCE', 'DOCE', 'TRECE', 'CATORCE', 'QUINCE', 'DIECISÉIS', 'DIECISIETE', 'DIECIOCHO',
+                             'DIECINUEVE', 'VEINTE', 'VEINTIUNO', 'VEINTIDÓS', 'VEINTITRÉS', 'VEINTICUATRO',
+                             'VEINTICINCO', 'VEINTISÉIS', 'VEINTISIETE', 'VEINTIOCHO', 'VEINTINUEVE'];
+  v_dezenas text[] := ARRAY['', '', 'TREINTA', 'CUARENTA', 'CINCUENTA', 'SESENTA', 'SETENTA', 'OCHENTA', 'NOVENTA'];
+  v_centenas text[] := ARRAY['CIENTO', 'DOSCIENTOS', 'TRESCIENTOS', 'CUATROCIENTOS', 'QUINIENTOS', 'SEISCIENTOS',
+                             'SETECIENTOS', 'OCHOCIENTOS', 'NOVECIENTOS'];
+  v_resto integer := (p_n % 100)::integer;
+  v_fim text := '';
+  v_partes text[] := '{}';
+BEGIN
+  IF p_n = 100 THEN
+    RETURN 'CIEN';
+  END IF;
+  IF p_n >= 100 THEN
+    v_partes := v_partes || v_centenas[(p_n / 100)::integer];
+  END IF;
+  IF v_resto >= 30 THEN
+    v_fim := v_dezenas[v_resto / 10];
+    IF v_resto % 10 > 0 THEN
+      v_fim := v_fim || ' Y ' || v_unidades[v_resto % 10];
+    END IF;
+  ELSIF v_resto > 0 THEN
+    v_fim := v_unidades[v_resto];
+  END IF;
+  IF p_apocope AND v_resto % 10 = 1 AND v_resto <> 11 THEN
+    IF v_fim LIKE '%VEINTIUNO' THEN
+      v_fim := left(v_fim, length(v_fim) - 9) || 'VEINTIÚN';
+    ELSIF v_fim LIKE '%UNO' THEN
+      v_fim := left(v_fim, length(v_fim) - 1);
+    END IF;
+  END IF;
+  IF v_fim <> '' THEN
+    v_partes := v_partes || v_fim;
+  END IF;
+  RETURN array_to_string(v_partes, ' ');
+END
+$$;
+
+-- A whole number in Spanish words.
+CREATE OR REPLACE FUNCTION talvo_pkg.espanhol_inteiro(p_n bigint) RETURNS text
+LANGUAGE plpgsql IMMUTABLE PARALLEL SAFE AS $$
+DECLARE
+  v_milhoes bigint := p_n / 1000000;
+  v_milhares bigint := p_n / 1000 % 1000;
+  v_resto bigint := p_n % 1000;
+  v_partes text[] := '{}';
+BEGIN
+  IF p_n = 0 THEN
+    RETURN 'CERO';
+  END IF;
+  IF v_milhoes > 0 THEN
+    v_partes := v_partes || CASE WHEN v_milhoes = 1 THEN 'UN MILLÓN'
+                                 ELSE CASE WHEN v_milhoes < 1000 THEN talvo_pkg.espanhol_ate_mil(v_milhoes, true)
+                                           ELSE talvo_pkg.espanhol_inteiro(v_milhoes) END || ' MILLONES' END;
+  END IF;
+  IF v_milhares > 0 THEN
+    v_partes := v_partes || CASE WHEN v_milhares = 1 THEN 'MIL'
+                                 ELSE talvo_pkg.espanhol_ate_mil(v_milhares, true) || ' MIL' END;
+  END IF;
+  IF v_resto > 0 THEN
+    v_partes := v_partes || talvo_pkg.espanhol_ate_mil(v_resto, false);
+  END IF;
+  RETURN array_to_string(v_partes, ' ');
+END
+$$;
+
+-- TALVO.EXTENSO_ESPANHOL: an amount in Spanish words, in capitals, " CON nn/100" for
+-- the cents, then the name of the currency index when TALVO_FIN.INDICE holds it.
+CREATE OR REPLACE FUNCTION talvo_pkg."TALVO.EXTENSO_ESPANHOL"(p_valor numeric, p_indice numeric DEFAULT NULL)
+RETURNS text LANGUAGE plpgsql STABLE PARALLEL SAFE AS $$
+DECLARE
+  v_centavos bigint;
+  v_texto text;
+  v_moeda text;
+BEGIN
+  IF p_valor IS NULL THEN
+    RETURN NULL;
+  END IF;
+  v_centavos := round(abs(p_valor) * 100)::bigint;
+  v_texto := talvo_pkg.espanhol_inteiro(v_centavos / 100);
+  IF v_centavos % 100 > 0 THEN
+    v_texto := v_texto || ' CON ' || lpad((v_centavos % 100)::text, 2, '0') || '/100';
+  END IF;
+  -- an installation without the currency table gives the words alone
+  IF p_indice IS NOT NULL AND to_regclass('public."TALVO_FIN.INDICE"') IS NOT NULL THEN
+    EXECUTE 'SELECT i."DESCRICAO" FROM public."TALVO_FIN.INDICE" i WHERE i."CODIGO_INDICE" = $1 LIMIT 1'
+       INTO v_moeda USING p_indice;
+    IF v_moeda IS NOT NULL THEN
+      v_texto := v_texto || ' ' || upper(talvo_pkg.apara(v_moeda));
+    END IF;
+  END IF;
+  RETURN v_texto;
+END
+$$;

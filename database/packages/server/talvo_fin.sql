@@ -1,0 +1,207 @@
+-- TALVO_FIN's functions: title balances, instalments, indexes, bank codes.
+
+-- TALVO_FIN.PARCELA: the instalment number of a receivable title among the titles of
+-- its note (or of its order, for titles related to the order only), by due date and
+-- id; 1 for a title related to no document.
+CREATE OR REPLACE FUNCTION talvo_pkg."TALVO_FIN.PARCELA"(p_titulo numeric) RETURNS numeric
+LANGUAGE sql STABLE PARALLEL SAFE AS $$
+  SELECT CASE WHEN p_titulo IS NULL THEN NULL ELSE greatest(
+    (SELECT count(*)
+       FROM public."TALVO_FIN.RELACIONAMENTO_TITULO_RECEBER" r,
+            public."TALVO_FIN.RELACIONAMENTO_TITULO_RECEBER" o,
+            public."TALVO_FIN.TITULO_RECEBER" t,
+            public."TALVO_FIN.TITULO_RECEBER" p
+      WHERE r."SEQUENCIAL_TITULO_RECEBER" = p_titulo AND p."SEQUENCIAL_TITULO_RECEBER" = p_titulo
+        AND (o."SEQUENCIAL_NOTA_SAIDA" = r."SEQUENCIAL_NOTA_SAIDA"
+             OR (r."SEQUENCIAL_NOTA_SAIDA" IS NULL AND o."SEQUENCIAL_PEDIDO" = r."SEQUENCIAL_PEDIDO"))
+        AND t."SEQUENCIAL_TITULO_RECEBER" = o."SEQUENCIAL_TITULO_RECEBER"
+        AND (t."DATA_VENCIMENTO" < p."DATA_VENCIMENTO"
+             OR (t."DATA_VENCIMENTO" = p."DATA_VENCIMENTO"
+                 AND t."SEQUENCIAL_TITULO_RECEBER" <= p."SEQUENCIAL_TITULO_RECEBER"))), 1)::numeric END
+$$;
+
+-- TALVO_FIN.PKG_REMESSA.FORMATA_CODIGO_CEDENTE: the digits of the beneficiary code
+-- filled with zeros to the bank's width (7 Bradesco and alike, 8 Santander, 9 the
+-- others); Caixa's six digits with the check digit apart.
+CREATE OR REPLACE FUNCTION talvo_pkg."TALVO_FIN.PKG_REMESSA.FORMATA_CODIGO_CEDENTE"(p_banco numeric, p_codigo text)
+RETURNS text LANGUAGE plpgsql IMMUTABLE PARALLEL SAFE AS $$
+DECLARE
+  digitos text;
+  banco numeric := coalesce(trunc(p_banco), 0);
+BEGIN
+  IF nullif(p_codigo, '') IS NULL THEN
+    RETURN NULL;
+  END IF;
+  digitos := regexp_replace(p_codigo, '[^0-9]', '', 'g');
+  IF banco = 104 AND length(digitos) >= 2 THEN
+    RETURN talvo_pkg.preenche(left(digitos, length(digitos) - 1), 6, '0') || '-' || right(digitos, 1);
+  END IF;
+  RETURN talvo_pkg.preenche(digitos, CASE WHEN banco IN (237, 107, 741) THEN 7 WHEN banco = 33 THEN 8 ELSE 9 END, '0');
+END
+$$;
+
+-- What was paid on a payable title up to a day, in the title's currency.
+CREATE OR REPLACE FUNCTION talvo_pkg.titulo_pagar_pago(p_titulo numeric, p_data timestamp(0)) RETURNS numeric
+LANGUAGE sql STABLE PARALLEL SAFE AS $$
+  SELECT coalesce(sum(coalesce(pg."VALOR_MOEDA", pg."VALOR")), 0)
+    FROM public."TALVO_FIN.PAGAMENTO_TITULO" pg
+   WHERE pg."SEQUENCIAL_TITULO_PAGAR" = p_titulo
+     AND date_trunc('day', pg."DATA_PAGAMENTO") <= date_trunc('day', p_data)
+$$;
+
+-- TALVO_FIN.PKG_TITULO_PAGAR.VALOR_LIQUIDADO: what was paid up to the day; null for a
+-- title not stored.
+CREATE OR REPLACE FUNCTION talvo_pkg."TALVO_FIN.PKG_TITULO_PAGAR.VALOR_LIQUIDADO"(
+  p_titulo numeric, p_data timestamp(0), p_indice numeric) RETURNS numeric
+LANGUAGE sql STABLE PARALLEL SAFE AS $$
+  SELECT talvo_pkg.titulo_pagar_pago(t."SEQUENCIAL_TITULO_PAGAR", p_data)
+    FROM public."TALVO_FIN.TITULO_PAGAR" t
+   WHERE t."SEQUENCIAL_TITULO_PAGAR" = p_titulo
+   LIMIT 1
+$$;
+
+-- TALVO_FIN.PKG_TITULO_PAGAR.VALOR_ABERTO: value less rebate and payments, never below
+-- 0; 0 once the title was settled on or before the day.
+CREATE OR REPLACE FUNCTION talvo_pkg."TALVO_FIN.PKG_TITULO_PAGAR.VALOR_ABERTO"(p_titulo numeric, p_data timestamp(0))
+RETURNS numeric LANGUAGE sql STABLE PARALLEL SAFE AS $$
+  SELECT CASE WHEN t."DATA_BAIXA" IS NOT NULL AND date_trunc('day', t."DATA_BAIXA") <= date_trunc('day', p_data) THEN 0
+              WHEN t."VALOR" - coalesce(t."ABATIMENTO", 0) - pg.pago < 0 THEN 0
+              ELSE t."VALOR" - coalesce(t."ABATIMENTO", 0) - pg.pago END
+    FROM public."TALVO_FIN.TITULO_PAGAR" t,
+         LATERAL (SELECT talvo_pkg.titulo_pagar_pago(t."SEQUENCIAL_TITULO_PAGAR", p_data) AS pago) pg
+   WHERE t."SEQUENCIAL_TITULO_PAGAR" = p_titulo
+   LIMIT 1
+$$;
+
+-- TALVO_FIN.PKG_TITULO_PAGAR.VALOR_ATUALIZADO: the open value plus expenses, plus the
+-- fine and the daily interest once the due date has passed, less the discount up to
+-- the discount date; 0 when nothing is open. Rounded to cents.
+CREATE OR REPLACE FUNCTION talvo_pkg."TALVO_FIN.PKG_TITULO_PAGAR.VALOR_ATUALIZADO"(p_titulo numeric, p_data timestamp(0))
+RETURNS numeric LANGUAGE sql STABLE PARALLEL SAFE AS $$
+  SELECT CASE WHEN a.ab = 0 THEN 0 ELSE round(
+           a.ab + coalesce(t."DESPESAS", 0)
+           + CASE WHEN date_trunc('day', p_data) > date_trunc('day', t."DATA_VENCIMENTO")
+                  THEN a.ab * coalesce(t."MULTA", 0) / 100
+                       + a.ab * coalesce(t."MORA_DIARIA", 0) / 100 * (p_data::date - t."DATA_VENCIMENTO"::date)
+                  ELSE 0 END
+           - CASE WHEN t."DATA_DESCONTO" IS NOT NULL AND date_trunc('day', p_data) <= date_trunc('day', t."DATA_DESCONTO")
+                  THEN CASE WHEN t."TIPO_DESCONTO" = 'V' THEN coalesce(t."DESCONTO", 0)
+                            ELSE t."VALOR" * coalesce(t."DESCONTO", 0) / 100 END
+                  ELSE 0 END, 2) END
+    FROM public."TALVO_FIN.TITULO_PAGAR" t,
+         LATERAL (SELECT talvo_pkg."TALVO_FIN.PKG_TITULO_PAGAR.VALOR_ABERTO"(t."SEQUENCIAL_TITULO_PAGAR", p_data) AS ab) a
+   WHERE t."SEQUENCIAL_TITULO_PAGAR" = p_titulo
+   LIMIT 1
+$$;
+
+-- The receipts of a receivable title that are not reversed: those of a cancelling
+-- settlement type ("X"), or the others up to a day.
+CREATE OR REPLACE FUNCTION talvo_pkg.titulo_receber_recebido(p_titulo numeric, p_cancelamentos boolean,
+                                                              p_data timestamp(0)) RETURNS numeric
+LANGUAGE sql STABLE PARALLEL SAFE AS $$
+  SELECT coalesce(sum(r."VALOR"), 0)
+    FROM public."TALVO_FIN.RECEBIMENTO_TITULO" r
+    LEFT JOIN public."TALVO_FIN.TIPO_BAIXA" t ON t."CODIGO_TIPO_BAIXA" = r."CODIGO_TIPO_BAIXA"
+   WHERE r."SEQUENCIAL_TITULO_RECEBER" = p_titulo AND coalesce(r."CANCELADO", 0) = 0
+     AND CASE WHEN p_cancelamentos THEN coalesce(t."TIPO", ' ') = 'X'
+              ELSE coalesce(t."TIPO", ' ') <> 'X' AND date_trunc('day', r."DATA") <= date_trunc('day', p_data) END
+$$;
+
+-- TALVO_FIN.PKG_TITULO_RECEBER.VALOR_LIQUIDADO: what was received up to the day
+-- (today when null), by receipts neither reversed nor cancelling.
+CREATE OR REPLACE FUNCTION talvo_pkg."TALVO_FIN.PKG_TITULO_RECEBER.VALOR_LIQUIDADO"(
+  p_titulo numeric, p_data timestamp(0), p_indice numeric) RETURNS numeric
+LANGUAGE sql STABLE PARALLEL SAFE AS $$
+  SELECT CASE WHEN p_titulo IS NULL THEN NULL ELSE round(talvo_pkg.titulo_receber_recebido(
+           p_titulo, false, coalesce(p_data, date_trunc('day', talvo_pkg.agora()))), 2) END
+$$;
+
+-- TALVO_FIN.PKG_TITULO_RECEBER.VALOR_CANCELADO: what left the title through cancelling
+-- settlements.
+CREATE OR REPLACE FUNCTION talvo_pkg."TALVO_FIN.PKG_TITULO_RECEBER.VALOR_CANCELADO"(p_titulo numeric)
+RETURNS numeric LANGUAGE sql STABLE PARALLEL SAFE AS $$
+  SELECT CASE WHEN p_titulo IS NULL THEN NULL
+              ELSE round(talvo_pkg.titulo_receber_recebido(p_titulo, true, NULL), 2) END
+$$;
+
+-- TALVO_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO: value less rebate, received (up to the
+-- day, today when null) and cancelled; never below 0; null for a title not stored.
+CREATE OR REPLACE FUNCTION talvo_pkg."TALVO_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO"(p_titulo numeric, p_data timestamp(0))
+RETURNS numeric LANGUAGE sql STABLE PARALLEL SAFE AS $$
+  SELECT CASE WHEN a.aberto > 0 THEN round(a.aberto, 2) ELSE 0 END
+    FROM public."TALVO_FIN.TITULO_RECEBER" t,
+         LATERAL (SELECT coalesce(t."VALOR", 0) - coalesce(t."ABATIMENTO", 0)
+                         - talvo_pkg.titulo_receber_recebido(t."SEQUENCIAL_TITULO_RECEBER", false,
+                                                             coalesce(p_data, date_trunc('day', talvo_pkg.agora())))
+                         - talvo_pkg.titulo_receber_recebido(t."SEQUENCIAL_TITULO_RECEBER", true, NULL) AS aberto) a
+   WHERE t."SEQUENCIAL_TITULO_RECEBER" = p_titulo
+   LIMIT 1
+$$;
+
+-- TALVO_FIN.PKG_TITULO_RECEBER.VALOR_ATUALIZADO: the open value with, past the due
+-- date, the fine once and the daily interest for each day late, rounded to cents.
+CREATE OR REPLACE FUNCTION talvo_pkg."TALVO_FIN.PKG_TITULO_RECEBER.VALOR_ATUALIZADO"(p_titulo numeric,
+                                                                                     p_data timestamp(0))
+RETURNS numeric LANGUAGE sql STABLE PARALLEL SAFE AS $$
+  SELECT CASE WHEN a.aberto <= 0 OR t."DATA_VENCIMENTO" IS NULL OR d.dia <= t."DATA_VENCIMENTO"::date THEN a.aberto
+              ELSE round(a.aberto + a.aberto * coalesce(t."MULTA", 0) / 100
+                         + a.aberto * coalesce(t."MORA_DIARIA", 0) / 100 * (d.dia - t."DATA_VENCIMENTO"::date), 2) END
+    FROM public."TALVO_FIN.TITULO_RECEBER" t,
+         LATERAL (SELECT coalesce(p_data, date_trunc('day', talvo_pkg.agora()))::date AS dia) d,
+         LATERAL (SELECT talvo_pkg."TALVO_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO"(t."SEQUENCIAL_TITULO_RECEBER", p_data)
+                         AS aberto) a
+   WHERE t."SEQUENCIAL_TITULO_RECEBER" = p_titulo
+   LIMIT 1
+$$;
+
+-- TALVO_FIN.VALOR_INDICE: the value of a currency index on a day, that of the latest
+-- day up to the date; the national currency is worth 1 on a day without a value,
+-- another index answers null.
+CREATE OR REPLACE FUNCTION talvo_pkg."TALVO_FIN.VALOR_INDICE"(p_indice numeric, p_data timestamp(0)) RETURNS numeric
+LANGUAGE plpgsql STABLE PARALLEL SAFE AS $$
+DECLARE
+  v_valor numeric;
+BEGIN
+  SELECT v."VALOR" INTO v_valor
+    FROM public."TALVO_FIN.COTACAO_INDICE" v
+   WHERE v."CODIGO_INDICE" = p_indice
+     AND v."DATA" = (SELECT max(x."DATA") FROM public."TALVO_FIN.COTACAO_INDICE" x
+                    WHERE x."CODIGO_INDICE" = p_indice AND date_trunc('day', x."DATA") <= date_trunc('day', p_data))
+   LIMIT 1;
+  IF v_valor IS NOT NULL THEN
+    RETURN v_valor;
+  END IF;
+  IF EXISTS (SELECT 1 FROM public."TALVO.CONFIG_TALVO" c WHERE c."MOEDA_NACIONAL" = p_indice) THEN
+    RETURN 1;
+  END IF;
+  RETURN NULL;
+END
+$$;
+
+-- TALVO_FIN.VALOR_TITULO_LUCRO_PERDA: the title's profit-or-loss value in national
+-- currency at the day (today when null): times the latest rate of its index up to the
+-- day, or as it stands when the index has none. Rounded to cents.
+CREATE OR REPLACE FUNCTION talvo_pkg."TALVO_FIN.VALOR_TITULO_LUCRO_PERDA"(p_titulo numeric, p_data timestamp(0))
+RETURNS numeric LANGUAGE plpgsql STABLE PARALLEL SAFE AS $$
+DECLARE
+  v_valor numeric;
+  v_indice numeric;
+  v_taxa numeric;
+BEGIN
+  SELECT t."VALOR_LUCRO_PERDA", t."CODIGO_INDICE_LUCRO_PERDA" INTO v_valor, v_indice
+    FROM public."TALVO_FIN.TITULO_RECEBER" t
+   WHERE t."SEQUENCIAL_TITULO_RECEBER" = p_titulo
+   LIMIT 1;
+  IF v_valor IS NULL THEN
+    RETURN NULL;
+  END IF;
+  SELECT v."VALOR" INTO v_taxa
+    FROM public."TALVO_FIN.VALOR_INDICE" v
+   WHERE v."CODIGO_INDICE" = v_indice
+     AND v."DATA" = (SELECT max(x."DATA") FROM public."TALVO_FIN.VALOR_INDICE" x
+                    WHERE x."CODIGO_INDICE" = v_indice
+                      AND date_trunc('day', x."DATA") <= date_trunc('day', coalesce(p_data, talvo_pkg.agora())))
+   LIMIT 1;
+  RETURN round(CASE WHEN v_taxa IS NULL THEN v_valor ELSE v_valor * v_taxa END, 2);
+END
+$$;

@@ -1,0 +1,42 @@
+-- TALVO_NFE's functions: a document's status and emission form in words.
+
+-- TALVO_NFE.DESCRICAO_SITUACAO: the status of an electronic document (tipo 'NF') or of
+-- an outgoing note (any other tipo).
+CREATE OR REPLACE FUNCTION talvo_pkg."TALVO_NFE.DESCRICAO_SITUACAO"(p_situacao text, p_tipo text) RETURNS text
+LANGUAGE sql IMMUTABLE PARALLEL SAFE AS $$
+  SELECT CASE WHEN upper(talvo_pkg.apara(p_tipo)) = 'NF' THEN
+           CASE upper(talvo_pkg.apara(p_situacao))
+             WHEN 'D' THEN 'Digitação' WHEN 'P' THEN 'Processamento' WHEN 'A' THEN 'Autorizada'
+             WHEN 'C' THEN 'Cancelada' WHEN 'G' THEN 'Denegada' WHEN 'E' THEN 'Encerrada' END
+         ELSE
+           CASE coalesce(upper(talvo_pkg.apara(p_situacao)), '')
+             WHEN '' THEN 'Aberta' WHEN 'G' THEN 'Em Emissão' WHEN 'I' THEN 'Emitida'
+             WHEN 'C' THEN 'Cancelada' WHEN 'R' THEN 'Denegada' WHEN 'F' THEN 'Emitida' END
+         END
+$$;
+
+-- TALVO_NFE.DESCRICAO_FORMA_EMISSAO: the NF-e emission form in words; null counts as
+-- the normal form, a form that is not a number as a contingency.
+CREATE OR REPLACE FUNCTION talvo_pkg."TALVO_NFE.DESCRICAO_FORMA_EMISSAO"(p_forma numeric) RETURNS text
+LANGUAGE sql IMMUTABLE PARALLEL SAFE AS $$
+  SELECT CASE coalesce(trunc(p_forma), 1)
+           WHEN 1 THEN 'Normal' WHEN 4 THEN 'EPEC' WHEN 5 THEN 'FS-DA' WHEN 6 THEN 'SVC-AN'
+           WHEN 7 THEN 'SVC-RS' ELSE 'Contingência' END
+$$;
+
+-- The form as the notes keep it, a text.
+CREATE OR REPLACE FUNCTION talvo_pkg."TALVO_NFE.DESCRICAO_FORMA_EMISSAO"(p_forma text) RETURNS text
+LANGUAGE sql IMMUTABLE PARALLEL SAFE AS $$
+  SELECT talvo_pkg."TALVO_NFE.DESCRICAO_FORMA_EMISSAO"(
+           CASE WHEN nullif(talvo_pkg.apara(p_forma), '') IS NULL THEN NULL
+                WHEN talvo_pkg.apara(p_forma) ~ '^[+-]?([0-9]+\.?[0-9]*|\.[0-9]+)([eE][+-]?[0-9]+)?$'
+                  THEN talvo_pkg.apara(p_forma)::numeric
+                ELSE 0 END)
+$$;
+
+-- TALVO_NFE.PKG_NOTA_FISCAL.LINHA_DIGITAVEL_NOTA: the digitable line of the note's first
+-- slip; none is kept.
+CREATE OR REPLACE FUNCTION talvo_pkg."TALVO_NFE.PKG_NOTA_FISCAL.LINHA_DIGITAVEL_NOTA"(p_sequencial_nota numeric)
+RETURNS text LANGUAGE sql IMMUTABLE PARALLEL SAFE AS $$
+  SELECT NULL::text
+$$;

@@ -1,0 +1,49 @@
+-- TALVO_VEN's functions: a note's nature of operation, an item's purchase batches.
+
+-- The nature of operation a stand-alone note is printed under: that of its first item
+-- (by item order) that has one.
+CREATE OR REPLACE FUNCTION talvo_pkg.primeira_natureza(p_sequencial_nota_saida numeric) RETURNS numeric
+LANGUAGE sql STABLE PARALLEL SAFE AS $$
+  SELECT i."CODIGO_NATUREZA_OPERACAO" FROM public."TALVO_MAT.ITEM_NOTA_SERVICO" i
+   WHERE i."SEQUENCIAL_NOTA_SAIDA" = p_sequencial_nota_saida AND i."CODIGO_NATUREZA_OPERACAO" IS NOT NULL
+   ORDER BY i."CONTADOR", i."SEQUENCIAL_ITEM_NOTA_SERVICO"
+   LIMIT 1
+$$;
+
+-- TALVO_VEN.CODIGO_NATUREZA: the code of that nature; null when no item has one.
+CREATE OR REPLACE FUNCTION talvo_pkg."TALVO_VEN.CODIGO_NATUREZA"(p_sequencial_nota_saida numeric) RETURNS numeric
+LANGUAGE sql STABLE PARALLEL SAFE AS $$
+  SELECT talvo_pkg.primeira_natureza(p_sequencial_nota_saida)
+$$;
+
+-- TALVO_VEN.DESCRICAO_NATUREZA: the name of that nature.
+CREATE OR REPLACE FUNCTION talvo_pkg."TALVO_VEN.DESCRICAO_NATUREZA"(p_sequencial_nota_saida numeric) RETURNS text
+LANGUAGE sql STABLE PARALLEL SAFE AS $$
+  SELECT nullif(n."NOME", '') FROM public."TALVO_MAT.NATUREZA_OPERACAO" n
+   WHERE n."CODIGO_NATUREZA_OPERACAO" = talvo_pkg.primeira_natureza(p_sequencial_nota_saida)
+   LIMIT 1
+$$;
+
+-- TALVO_VEN.CONCATENA_CFOP_SAIDA: the nature of operation of an outgoing note as the
+-- NF-e names it: the distinct codes of its tax lines (else of its items) in order
+-- joined by "/", " - " and the name of the first; null for a note without any.
+CREATE OR REPLACE FUNCTION talvo_pkg."TALVO_VEN.CONCATENA_CFOP_SAIDA"(p_sequencial_nota_saida numeric)
+RETURNS text LANGUAGE sql STABLE PARALLEL SAFE AS $$
+  SELECT talvo_pkg.naturezas_com_nome(coalesce(
+    nullif(ARRAY(SELECT DISTINCT t."CODIGO_NATUREZA_OPERACAO" FROM public."TALVO_FIS.TRIBUTACAO_SAIDA" t
+                  WHERE t."SEQUENCIAL_NOTA_SAIDA" = p_sequencial_nota_saida AND t."CODIGO_NATUREZA_OPERACAO" IS NOT NULL
+                  ORDER BY 1), '{}'),
+    ARRAY(SELECT DISTINCT i."CODIGO_NATUREZA_OPERACAO" FROM public."TALVO_VEN.ITEM_SAIDA_PRODUTO" i
+           WHERE i."SEQUENCIAL_NOTA_SAIDA" = p_sequencial_nota_saida AND i."CODIGO_NATUREZA_OPERACAO" IS NOT NULL
+           ORDER BY 1)))
+$$;
+
+-- TALVO_VEN.PKG_ITEM_SAIDA_PRODUTO.LOTE_COMPRA: the purchase batches of an outgoing
+-- item, its distinct batch texts in order joined by ", "; null when it has none.
+CREATE OR REPLACE FUNCTION talvo_pkg."TALVO_VEN.PKG_ITEM_SAIDA_PRODUTO.LOTE_COMPRA"(p_item numeric) RETURNS text
+LANGUAGE sql STABLE PARALLEL SAFE AS $$
+  SELECT string_agg(l.lote, ', ' ORDER BY l.lote COLLATE "C")
+    FROM (SELECT DISTINCT nullif(x."LOTE", '') AS lote FROM public."TALVO_VEN.ITEM_SAIDA_PRODUTO_LOTE" x
+           WHERE x."ID_ITEM_SAIDA_PRODUTO" = p_item) l
+   WHERE l.lote IS NOT NULL
+$$;

@@ -1,0 +1,808 @@
+// The shared server's forms of the routines statements call with column arguments,
+// against their C++ forms: the same fixture rows on the embedded target (the C++ forms
+// through the registry) and on a throw-away PostgreSQL database (the server forms over
+// raw libpq), the same calls, the same answers.
+
+#include "database/demo/Demo.h"
+#include "database/packages/Packages.h"
+#include "database/packages/server/ServerForms.h"
+#include "platform/oracle/Engine.h"
+#include "tests/support/PgTestServer.h"
+#include "tests/support/TestPaths.h"
+
+#include <gtest/gtest.h>
+
+#include <libpq-fe.h>
+
+#include <QDateTime>
+#include <QFile>
+#include <QRegularExpression>
+#include <QStringList>
+
+#include <cctype>
+#include <memory>
+#include <set>
+#include <string>
+
+namespace {
+
+using talvo::oracle::Connection;
+
+// ---- the fixture, written once for both targets: {TABLE} is a table, [ROUTINE] a routine
+
+struct Row {
+    const char* table;
+    const char* columns;
+    const char* values;
+};
+
+const Row kRows[] = {
+    {"TALVO_FIS.EMPRESA", "codigo_empresa, razao_social, cnpj, cgc, uf", "1, 'FRIGORIFICO', NULL, '12.345.678/0001-95', 'MS'"},
+    {"TALVO_FIS.EMPRESA", "codigo_empresa, razao_social, cnpj, cgc, uf", "2, 'FILIAL SP', '98765432000110', NULL, 'SP'"},
+    {"TALVO_FIS.EMPRESA", "codigo_empresa, razao_social, cnpj, cgc, uf", "3, 'SEM ESTADO', NULL, NULL, 'XX'"},
+    {"TALVO.USUARIO_EMPRESA", "username, codigo_empresa", "'VENDAS', 1"},
+    {"TALVO.USUARIO_EMPRESA", "username, codigo_empresa", "'VENDAS', 3"},
+    {"TALVO.USUARIO_EMPRESA", "username, codigo_empresa", "'OUTRO', 2"},
+    {"TALVO_MAT.ESTADO", "uf, codigo_ibge", "'MS', 50"},
+    {"TALVO_MAT.ESTADO", "uf, codigo_ibge", "'SP', 35"},
+    {"TALVO_MAT.ESTADO", "uf, codigo_ibge", "'ZZ', 5"},
+    {"TALVO.CONFIG_TALVO", "moeda_nacional", "1"},
+    {"TALVO_FIN.INDICE", "codigo_indice, descricao", "2, ' dolar americano '"},
+    // payable titles and their payments
+    {"TALVO_FIN.TITULO_PAGAR",
+     "sequencial_titulo_pagar, codigo_empresa, valor, abatimento, despesas, multa, mora_diaria, data_vencimento",
+     "1, 1, 1000, 100, 10, 2, 0.1, DATE '2026-03-01'"},
+    {"TALVO_FIN.TITULO_PAGAR", "sequencial_titulo_pagar, codigo_empresa, valor, data_vencimento, data_baixa",
+     "2, 1, 500, DATE '2026-03-20', DATE '2026-03-05'"},
+    {"TALVO_FIN.TITULO_PAGAR",
+     "sequencial_titulo_pagar, codigo_empresa, valor, data_vencimento, data_desconto, tipo_desconto, desconto",
+     "3, 1, 300, DATE '2026-03-20', DATE '2026-03-15', 'P', 5"},
+    {"TALVO_FIN.TITULO_PAGAR", "sequencial_titulo_pagar, codigo_empresa, valor, data_vencimento",
+     "4, 1, 200, DATE '2026-03-20'"},
+    {"TALVO_FIN.PAGAMENTO_TITULO", "id_pagamento_titulo, sequencial_titulo_pagar, data_pagamento, valor, valor_moeda",
+     "1, 1, TIMESTAMP '2026-03-02 15:45:00', 200, NULL"},
+    {"TALVO_FIN.PAGAMENTO_TITULO", "id_pagamento_titulo, sequencial_titulo_pagar, data_pagamento, valor, valor_moeda",
+     "2, 1, DATE '2026-03-12', 50, NULL"},
+    {"TALVO_FIN.PAGAMENTO_TITULO", "id_pagamento_titulo, sequencial_titulo_pagar, data_pagamento, valor, valor_moeda",
+     "3, 4, DATE '2026-03-01', 250, 210"},
+    // receivable titles, their receipts, the documents they belong to
+    {"TALVO_FIN.TITULO_RECEBER",
+     "sequencial_titulo_receber, codigo_empresa, valor, abatimento, multa, mora_diaria, data_vencimento, "
+     "valor_lucro_perda, codigo_indice_lucro_perda",
+     "11, 1, 1000, 50, 2, 0.4, DATE '2026-03-01', 100, 2"},
+    {"TALVO_FIN.TITULO_RECEBER", "sequencial_titulo_receber, codigo_empresa, valor, data_vencimento",
+     "12, 1, 400, DATE '2026-03-20'"},
+    {"TALVO_FIN.TITULO_RECEBER", "sequencial_titulo_receber, codigo_empresa, valor, data_vencimento",
+     "13, 1, 100, DATE '2026-03-01'"},
+    {"TALVO_FIN.TITULO_RECEBER", "sequencial_titulo_receber, codigo_empresa, valor, data_vencimento",
+     "14, 1, 50, DATE '2026-02-01'"},
+    {"TALVO_FIN.TIPO_BAIXA", "codigo_tipo_baixa, tipo", "1, 'N'"},
+    {"TALVO_FIN.TIPO_BAIXA", "codigo_tipo_baixa, tipo", "2, 'X'"},
+    {"TALVO_FIN.RECEBIMENTO_TITULO",
+     "sequencial_recebimento_titulo, sequencial_titulo_receber, data, valor, codigo_tipo_baixa, cancelado",
+     "1, 11, DATE '2026-03-02', 300, 1, 0"},
+    {"TALVO_FIN.RECEBIMENTO_TITULO",
+     "sequencial_recebimento_titulo, sequencial_titulo_receber, data, valor, codigo_tipo_baixa, cancelado",
+     "2, 11, DATE '2026-03-09', 100, NULL, NULL"},
+    {"TALVO_FIN.RECEBIMENTO_TITULO",
+     "sequencial_recebimento_titulo, sequencial_titulo_receber, data, valor, codigo_tipo_baixa, cancelado",
+     "3, 11, DATE '2026-03-11', 70, 1, 0"},
+    {"TALVO_FIN.RECEBIMENTO_TITULO",
+     "sequencial_recebimento_titulo, sequencial_titulo_receber, data, valor, codigo_tipo_baixa, cancelado",
+     "4, 11, DATE '2026-03-03', 500, 1, 1"},
+    {"TALVO_FIN.RECEBIMENTO_TITULO",
+     "sequencial_recebimento_titulo, sequencial_titulo_receber, data, valor, codigo_tipo_baixa, cancelado",
+     "5, 11, DATE '2026-03-04', 25, 2, 0"},
+    {"TALVO_FIN.RECEBIMENTO_TITULO",
+     "sequencial_recebimento_titulo, sequencial_titulo_receber, data, valor, codigo_tipo_baixa, cancelado",
+     "6, 13, DATE '2026-03-01', 120, 1, 0"},
+    {"TALVO_FIN.RELACIONAMENTO_TITULO_RECEBER",
+     "id_relacionamento_titulo_receb, sequencial_titulo_receber, sequencial_nota_saida, sequencial_pedido", "1, 11, 101, NULL"},
+    {"TALVO_FIN.RELACIONAMENTO_TITULO_RECEBER",
+     "id_relacionamento_titulo_receb, sequencial_titulo_receber, sequencial_nota_saida, sequencial_pedido", "2, 12, 101, NULL"},
+    {"TALVO_FIN.RELACIONAMENTO_TITULO_RECEBER",
+     "id_relacionamento_titulo_receb, sequencial_titulo_receber, sequencial_nota_saida, sequencial_pedido", "3, 13, NULL, 5"},
+    {"TALVO_FIN.RELACIONAMENTO_TITULO_RECEBER",
+     "id_relacionamento_titulo_receb, sequencial_titulo_receber, sequencial_nota_saida, sequencial_pedido", "4, 14, NULL, 5"},
+    {"TALVO_FIN.COTACAO_INDICE", "codigo_indice, data, valor", "2, DATE '2026-03-01', 5.4"},
+    {"TALVO_FIN.COTACAO_INDICE", "codigo_indice, data, valor", "2, DATE '2026-03-09', 5.3875"},
+    {"TALVO_FIN.VALOR_INDICE", "codigo_indice, data, valor", "2, DATE '2026-03-01', 5.5"},
+    {"TALVO_FIN.VALOR_INDICE", "codigo_indice, data, valor", "2, DATE '2026-03-09', 5.25"},
+    {"TALVO_FIN.VALOR_INDICE", "codigo_indice, data, valor", "2, DATE '2026-03-11', 6"},
+    // notes, their tax lines and items
+    {"TALVO_MAT.NOTA_SAIDA",
+     "sequencial_nota_saida, codigo_empresa, nota_saida, serie, especie, data_emissao, chave_acesso_nfe, "
+     "sequencial_categoria_pedido",
+     "101, 1, 123, '1', 'NFE', DATE '2026-03-05', NULL, 1"},
+    {"TALVO_MAT.NOTA_SAIDA", "sequencial_nota_saida, codigo_empresa, nota_saida, serie, chave_acesso_nfe",
+     "102, 2, 45, '1', '35260398765432000110550010000000451000001020'"},
+    {"TALVO_MAT.NOTA_SAIDA", "sequencial_nota_saida, codigo_empresa, nota_saida, serie", "103, 3, 55, NULL"},
+    {"TALVO_MAT.NOTA_SAIDA", "sequencial_nota_saida, codigo_empresa, nota_saida, serie, especie",
+     "104, 1, 999999, '1', 'NF'"},
+    {"TALVO_MAT.NOTA_SAIDA", "sequencial_nota_saida, codigo_empresa, nota_saida, serie, sequencial_categoria_pedido",
+     "105, 1, 40, 'S1', 2"},
+    {"TALVO_MAT.NOTA_ENTRADA", "sequencial_nota_entrada, codigo_empresa, nota_entrada, serie, data_emissao, origem",
+     "201, 2, 77, 'A2', DATE '2026-01-15', 'F'"},
+    {"TALVO_MAT.NOTA_ENTRADA", "sequencial_nota_entrada, codigo_empresa, nota_entrada, serie, origem", "203, 1, 1000005, '1', 'T'"},
+    {"TALVO_MAT.NOTA_ENTRADA", "sequencial_nota_entrada, codigo_empresa, nota_entrada, serie, origem", "204, 1, 130, '1', 'D'"},
+    {"TALVO_VEN.CATEGORIA_PEDIDO", "sequencial_categoria_pedido, nota_servico_eletronica, nfe_produtor_rural", "1, 0, 0"},
+    {"TALVO_VEN.CATEGORIA_PEDIDO", "sequencial_categoria_pedido, nota_servico_eletronica, nfe_produtor_rural", "2, 1, 0"},
+    {"TALVO_VEN.PARAMETROS", "codigo_empresa, serie, serie_nfse, serie_nfe_sai_produtor_rural", "1, '1', 'S1', NULL"},
+    {"TALVO_MAT.NATUREZA_OPERACAO", "codigo_natureza_operacao, nome", "5101, 'VENDA PRODUCAO'"},
+    {"TALVO_MAT.NATUREZA_OPERACAO", "codigo_natureza_operacao, nome", "5102, 'VENDA MERCADORIA'"},
+    {"TALVO_MAT.NATUREZA_OPERACAO", "codigo_natureza_operacao, nome", "1102, 'COMPRA'"},
+    {"TALVO_FIS.TRIBUTACAO_SAIDA",
+     "sequencial_tributacao_saida, sequencial_nota_saida, codigo_tipo_imposto, base_calculo, imposto_debitado, "
+     "codigo_natureza_operacao",
+     "1, 101, 1, 1000, 120, 5102"},
+    {"TALVO_FIS.TRIBUTACAO_SAIDA",
+     "sequencial_tributacao_saida, sequencial_nota_saida, codigo_tipo_imposto, base_calculo, imposto_debitado, "
+     "codigo_natureza_operacao",
+     "2, 101, 1, 500.5, 60.06, 5101"},
+    {"TALVO_FIS.TRIBUTACAO_SAIDA",
+     "sequencial_tributacao_saida, sequencial_nota_saida, codigo_tipo_imposto, base_calculo, imposto_debitado, "
+     "codigo_natureza_operacao",
+     "3, 101, 2, 999, 99, 5102"},
+    {"TALVO_FIS.TRIBUTACAO_SAIDA",
+     "sequencial_tributacao_saida, sequencial_nota_saida, codigo_tipo_imposto, base_calculo, imposto_debitado, "
+     "codigo_natureza_operacao",
+     "4, 102, 1, 10, 1.2, NULL"},
+    {"TALVO_VEN.ITEM_SAIDA_PRODUTO",
+     "id_item_saida_produto, sequencial_nota_saida, sequencial_produto, base_calculo_st, valor_icms_st, "
+     "codigo_natureza_operacao",
+     "1, 101, 1, 300, 54, 6102"},
+    {"TALVO_VEN.ITEM_SAIDA_PRODUTO",
+     "id_item_saida_produto, sequencial_nota_saida, sequencial_produto, base_calculo_st, valor_icms_st, "
+     "codigo_natureza_operacao",
+     "2, 101, 1, 200, 36, 5102"},
+    {"TALVO_VEN.ITEM_SAIDA_PRODUTO",
+     "id_item_saida_produto, sequencial_nota_saida, sequencial_produto, base_calculo_st, valor_icms_st, "
+     "codigo_natureza_operacao",
+     "3, 103, 2, NULL, NULL, 5405.1"},
+    {"TALVO_VEN.ITEM_SAIDA_PRODUTO_LOTE", "id_item_saida_produto_lote, id_item_saida_produto, lote", "1, 1, 'b-2'"},
+    {"TALVO_VEN.ITEM_SAIDA_PRODUTO_LOTE", "id_item_saida_produto_lote, id_item_saida_produto, lote", "2, 1, 'B-1'"},
+    {"TALVO_VEN.ITEM_SAIDA_PRODUTO_LOTE", "id_item_saida_produto_lote, id_item_saida_produto, lote", "3, 1, 'b-2'"},
+    {"TALVO_VEN.ITEM_SAIDA_PRODUTO_LOTE", "id_item_saida_produto_lote, id_item_saida_produto, lote", "4, 1, NULL"},
+    {"TALVO_VEN.ITEM_SAIDA_PRODUTO_LOTE", "id_item_saida_produto_lote, id_item_saida_produto, lote", "5, 2, 'Z'"},
+    {"TALVO_MAT.TRIBUTACAO_ENTRADA",
+     "sequencial_tributacao_entrada, sequencial_nota_entrada, codigo_tipo_imposto, base_calculo, imposto_creditado, "
+     "codigo_natureza_operacao",
+     "1, 201, 1, 800, 96, 1102"},
+    {"TALVO_MAT.TRIBUTACAO_ENTRADA",
+     "sequencial_tributacao_entrada, sequencial_nota_entrada, codigo_tipo_imposto, base_calculo, imposto_creditado, "
+     "codigo_natureza_operacao",
+     "2, 201, 9, 100, 18, 2102"},
+    {"TALVO_MAT.TRIBUTACAO_ENTRADA",
+     "sequencial_tributacao_entrada, sequencial_nota_entrada, codigo_tipo_imposto, base_calculo, imposto_creditado, "
+     "codigo_natureza_operacao",
+     "3, 201, 1, 200, 24, 1102"},
+    {"TALVO_MAT.TRIBUTACAO_ENTRADA",
+     "sequencial_tributacao_entrada, sequencial_nota_entrada, codigo_tipo_imposto, base_calculo, imposto_creditado, "
+     "codigo_natureza_operacao",
+     "4, 202, 9, 50, 9, NULL"},
+    // a stand-alone note's items, the products, the export references taken from it
+    {"TALVO_MAT.ITEM_NOTA_SERVICO",
+     "sequencial_item_nota_servico, sequencial_nota_saida, contador, codigo_natureza_operacao, codigo_produto, quantidade",
+     "1, 301, 2, 5102, 'P1', 10"},
+    {"TALVO_MAT.ITEM_NOTA_SERVICO",
+     "sequencial_item_nota_servico, sequencial_nota_saida, contador, codigo_natureza_operacao, codigo_produto, quantidade",
+     "2, 301, 1, NULL, 'P1', 5"},
+    {"TALVO_MAT.ITEM_NOTA_SERVICO",
+     "sequencial_item_nota_servico, sequencial_nota_saida, contador, codigo_natureza_operacao, codigo_produto, quantidade",
+     "3, 301, 3, 5101, 'P2', 7"},
+    {"TALVO_VEN.PRODUTO", "sequencial_produto, codigo_produto, codigo_material", "1, 'P1', 900"},
+    {"TALVO_VEN.PRODUTO", "sequencial_produto, codigo_produto, codigo_material", "2, 'P2', 901"},
+    {"TALVO_VEN.COMPOSICAO", "sequencial_produto, sequencial_produto_filho", "1, 2"},
+    {"TALVO_MAT.ITEM_NOTA_EXPORTACAO",
+     "id_item_nota_exportacao, sequencial_item_nota_servico, sequencial_nota_saida, codigo_material, quantidade_exportada",
+     "1, 1, 301, 900, 4"},
+    {"TALVO_MAT.ITEM_NOTA_EXPORTACAO",
+     "id_item_nota_exportacao, sequencial_item_nota_servico, sequencial_nota_saida, codigo_material, quantidade_exportada",
+     "2, 1, 301, 900, 3"},
+    {"TALVO_MAT.ITEM_NOTA_EXPORTACAO",
+     "id_item_nota_exportacao, sequencial_item_nota_servico, sequencial_nota_saida, codigo_material, quantidade_exportada",
+     "3, 3, 301, 901, 1"},
+    // ledger accounts and vehicles
+    {"TALVO_FIS.CONTA_CONTABIL", "conta, codigo_empresa, conta_pai, codigo_conta_contabil, codigo_conta_pai",
+     "10, 1, NULL, 10, NULL"},
+    {"TALVO_FIS.CONTA_CONTABIL", "conta, codigo_empresa, conta_pai, codigo_conta_contabil, codigo_conta_pai",
+     "11, 1, 10, 11, 10"},
+    {"TALVO_FIS.CONTA_CONTABIL", "conta, codigo_empresa, conta_pai, codigo_conta_contabil, codigo_conta_pai",
+     "20, 2, NULL, 20, 10"},
+    {"TALVO_FRO.EQUIPAMENTO", "codigo_equipamento, descricao", "7, 'CAMINHAO TRUCK'"},
+    {"TALVO_FRO.EQUIPAMENTO", "codigo_equipamento, descricao", "8, NULL"},
+};
+
+// The same tables on PostgreSQL, in the types the shared server gives the schema's
+// columns (only the columns the routines read and the fixture fills).
+const char* const kPgTables[] = {
+    "CREATE TABLE \"TALVO_FIS.EMPRESA\" (\"CODIGO_EMPRESA\" numeric(4) PRIMARY KEY, \"RAZAO_SOCIAL\" varchar(60), "
+    "\"CNPJ\" varchar(18), \"CGC\" varchar(18), \"UF\" varchar(2))",
+    "CREATE TABLE \"TALVO.USUARIO_EMPRESA\" (\"USERNAME\" varchar(30), \"CODIGO_EMPRESA\" numeric(4))",
+    "CREATE TABLE \"TALVO_MAT.ESTADO\" (\"UF\" varchar(2) PRIMARY KEY, \"CODIGO_IBGE\" numeric(2))",
+    "CREATE TABLE \"TALVO.CONFIG_TALVO\" (\"MOEDA_NACIONAL\" numeric(4))",
+    "CREATE TABLE \"TALVO_FIN.INDICE\" (\"CODIGO_INDICE\" numeric(4), \"DESCRICAO\" varchar(40))",
+    "CREATE TABLE \"TALVO_FIN.TITULO_PAGAR\" (\"SEQUENCIAL_TITULO_PAGAR\" numeric(12) PRIMARY KEY, "
+    "\"CODIGO_EMPRESA\" numeric(4), \"VALOR\" numeric(15,2), \"ABATIMENTO\" numeric(15,2), \"DESPESAS\" numeric(15,2), "
+    "\"MULTA\" numeric(7,4), \"MORA_DIARIA\" numeric(7,4), \"DATA_VENCIMENTO\" timestamp(0), \"DATA_BAIXA\" timestamp(0), "
+    "\"DATA_DESCONTO\" timestamp(0), \"TIPO_DESCONTO\" varchar(1), \"DESCONTO\" numeric(15,2))",
+    "CREATE TABLE \"TALVO_FIN.PAGAMENTO_TITULO\" (\"ID_PAGAMENTO_TITULO\" numeric(12), \"SEQUENCIAL_TITULO_PAGAR\" numeric(12), "
+    "\"DATA_PAGAMENTO\" timestamp(0), \"VALOR\" numeric(15,2), \"VALOR_MOEDA\" numeric(15,2))",
+    "CREATE TABLE \"TALVO_FIN.TITULO_RECEBER\" (\"SEQUENCIAL_TITULO_RECEBER\" numeric(12) PRIMARY KEY, "
+    "\"CODIGO_EMPRESA\" numeric(4), \"VALOR\" numeric(15,2), \"ABATIMENTO\" numeric(15,2), \"MULTA\" numeric(7,4), "
+    "\"MORA_DIARIA\" numeric(7,4), \"DATA_VENCIMENTO\" timestamp(0), \"VALOR_LUCRO_PERDA\" numeric(15,2), "
+    "\"CODIGO_INDICE_LUCRO_PERDA\" numeric(4))",
+    "CREATE TABLE \"TALVO_FIN.TIPO_BAIXA\" (\"CODIGO_TIPO_BAIXA\" numeric(4), \"TIPO\" varchar(1))",
+    "CREATE TABLE \"TALVO_FIN.RECEBIMENTO_TITULO\" (\"SEQUENCIAL_RECEBIMENTO_TITULO\" numeric(12), "
+    "\"SEQUENCIAL_TITULO_RECEBER\" numeric(12), \"DATA\" timestamp(0), \"VALOR\" numeric(15,2), \"CODIGO_TIPO_BAIXA\" numeric(4), "
+    "\"CANCELADO\" numeric(1))",
+    "CREATE TABLE \"TALVO_FIN.RELACIONAMENTO_TITULO_RECEBER\" (\"ID_RELACIONAMENTO_TITULO_RECEB\" numeric(12), "
+    "\"SEQUENCIAL_TITULO_RECEBER\" numeric(12), \"SEQUENCIAL_NOTA_SAIDA\" numeric(12), \"SEQUENCIAL_PEDIDO\" numeric(12))",
+    "CREATE TABLE \"TALVO_FIN.COTACAO_INDICE\" (\"CODIGO_INDICE\" numeric(4), \"DATA\" timestamp(0), \"VALOR\" numeric(15,6))",
+    "CREATE TABLE \"TALVO_FIN.VALOR_INDICE\" (\"CODIGO_INDICE\" numeric(4), \"DATA\" timestamp(0), \"VALOR\" numeric(15,6))",
+    "CREATE TABLE \"TALVO_MAT.NOTA_SAIDA\" (\"SEQUENCIAL_NOTA_SAIDA\" numeric(12) PRIMARY KEY, \"CODIGO_EMPRESA\" numeric(4), "
+    "\"NOTA_SAIDA\" numeric(10), \"SERIE\" varchar(3), \"ESPECIE\" varchar(5), \"DATA_EMISSAO\" timestamp(0), "
+    "\"CHAVE_ACESSO_NFE\" varchar(44), \"SEQUENCIAL_CATEGORIA_PEDIDO\" numeric(10))",
+    "CREATE TABLE \"TALVO_MAT.NOTA_ENTRADA\" (\"SEQUENCIAL_NOTA_ENTRADA\" numeric(12) PRIMARY KEY, "
+    "\"CODIGO_EMPRESA\" numeric(4), \"NOTA_ENTRADA\" numeric(10), \"SERIE\" varchar(3), \"DATA_EMISSAO\" timestamp(0), "
+    "\"ORIGEM\" varchar(2))",
+    "CREATE TABLE \"TALVO_VEN.CATEGORIA_PEDIDO\" (\"SEQUENCIAL_CATEGORIA_PEDIDO\" numeric(10), "
+    "\"NOTA_SERVICO_ELETRONICA\" numeric(1), \"NFE_PRODUTOR_RURAL\" numeric(1))",
+    "CREATE TABLE \"TALVO_VEN.PARAMETROS\" (\"CODIGO_EMPRESA\" numeric(4), \"SERIE\" varchar(3), \"SERIE_NFSE\" varchar(3), "
+    "\"SERIE_NFE_SAI_PRODUTOR_RURAL\" varchar(3))",
+    "CREATE TABLE \"TALVO_MAT.NATUREZA_OPERACAO\" (\"CODIGO_NATUREZA_OPERACAO\" numeric(6,1), \"NOME\" varchar(200))",
+    "CREATE TABLE \"TALVO_FIS.TRIBUTACAO_SAIDA\" (\"SEQUENCIAL_TRIBUTACAO_SAIDA\" numeric(12), "
+    "\"SEQUENCIAL_NOTA_SAIDA\" numeric(12), \"CODIGO_TIPO_IMPOSTO\" numeric(4), \"BASE_CALCULO\" numeric(15,2), "
+    "\"IMPOSTO_DEBITADO\" numeric(15,2), \"CODIGO_NATUREZA_OPERACAO\" numeric(6,1))",
+    "CREATE TABLE \"TALVO_VEN.ITEM_SAIDA_PRODUTO\" (\"ID_ITEM_SAIDA_PRODUTO\" numeric(12), "
+    "\"SEQUENCIAL_NOTA_SAIDA\" numeric(12), \"SEQUENCIAL_PRODUTO\" numeric(10), \"BASE_CALCULO_ST\" numeric(15,2), "
+    "\"VALOR_ICMS_ST\" numeric(15,2), \"CODIGO_NATUREZA_OPERACAO\" numeric(6,1))",
+    "CREATE TABLE \"TALVO_VEN.ITEM_SAIDA_PRODUTO_LOTE\" (\"ID_ITEM_SAIDA_PRODUTO_LOTE\" numeric(12), "
+    "\"ID_ITEM_SAIDA_PRODUTO\" numeric(12), \"LOTE\" varchar(30))",
+    "CREATE TABLE \"TALVO_MAT.TRIBUTACAO_ENTRADA\" (\"SEQUENCIAL_TRIBUTACAO_ENTRADA\" numeric(12), "
+    "\"SEQUENCIAL_NOTA_ENTRADA\" numeric(12), \"CODIGO_TIPO_IMPOSTO\" numeric(4), \"BASE_CALCULO\" numeric(15,2), "
+    "\"IMPOSTO_CREDITADO\" numeric(15,2), \"CODIGO_NATUREZA_OPERACAO\" numeric(6,1))",
+    "CREATE TABLE \"TALVO_MAT.ITEM_NOTA_SERVICO\" (\"SEQUENCIAL_ITEM_NOTA_SERVICO\" numeric(12), "
+    "\"SEQUENCIAL_NOTA_SAIDA\" numeric(12), \"CONTADOR\" numeric(4), \"CODIGO_NATUREZA_OPERACAO\" numeric(6,1), "
+    "\"CODIGO_PRODUTO\" varchar(20), \"QUANTIDADE\" numeric(15,4))",
+    "CREATE TABLE \"TALVO_VEN.PRODUTO\" (\"SEQUENCIAL_PRODUTO\" numeric(10), \"CODIGO_PRODUTO\" varchar(20), "
+    "\"CODIGO_MATERIAL\" numeric(10))",
+    "CREATE TABLE \"TALVO_VEN.COMPOSICAO\" (\"SEQUENCIAL_PRODUTO\" numeric(10), \"SEQUENCIAL_PRODUTO_FILHO\" numeric(10))",
+    "CREATE TABLE \"TALVO_MAT.ITEM_NOTA_EXPORTACAO\" (\"ID_ITEM_NOTA_EXPORTACAO\" numeric(12), "
+    "\"SEQUENCIAL_ITEM_NOTA_SERVICO\" numeric(12), \"SEQUENCIAL_NOTA_SAIDA\" numeric(12), \"CODIGO_MATERIAL\" numeric(10), "
+    "\"QUANTIDADE_EXPORTADA\" numeric(15,4))",
+    "CREATE TABLE \"TALVO_FIS.CONTA_CONTABIL\" (\"CONTA\" numeric(10), \"CODIGO_EMPRESA\" numeric(4), \"CONTA_PAI\" numeric(10), "
+    "\"CODIGO_CONTA_CONTABIL\" numeric(10), \"CODIGO_CONTA_PAI\" numeric(10))",
+    "CREATE TABLE \"TALVO_FRO.EQUIPAMENTO\" (\"CODIGO_EQUIPAMENTO\" numeric(10), \"DESCRICAO\" varchar(100))",
+};
+
+const char* const kUser = "VENDAS";
+const char* const kNow = "2026-03-10 09:30:00";
+
+// {TABLE} -> the table, [ROUTINE] -> the routine, as each target names them; on the
+// shared server every other name is stored in upper case and written quoted.
+std::string render(const std::string& text, bool pg)
+{
+    static const std::set<std::string> kWords = {"SELECT", "FROM", "WHERE", "ORDER", "BY", "AND", "OR", "IN",
+                                                  "IS", "NOT", "NULL", "DESC", "ASC", "COALESCE", "DATE",
+                                                  "TIMESTAMP", "CHR", "INSERT", "INTO", "VALUES", "DUAL"};
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '{' || c == '[') {
+            const std::size_t end = text.find(c == '{' ? '}' : ']', i);
+            const std::string name = text.substr(i + 1, end - i - 1);
+            out += !pg ? name : c == '{' ? "\"" + name + "\"" : "talvo_pkg.\"" + name + "\"";
+            i = end;
+        } else if (c == '\'') {
+            const std::size_t end = text.find('\'', i + 1);
+            out += text.substr(i, end - i + 1);
+            i = end;
+        } else if (pg && (std::isalpha(static_cast<unsigned char>(c)) || c == '_')) {
+            std::size_t end = i;
+            while (end < text.size() && (std::isalnum(static_cast<unsigned char>(text[end])) || text[end] == '_'))
+                ++end;
+            std::string word = text.substr(i, end - i);
+            for (char& w : word)
+                w = char(std::toupper(static_cast<unsigned char>(w)));
+            out += kWords.count(word) ? word : "\"" + word + "\"";
+            i = end - 1;
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+// Numbers compared by value: "730.30" and "730.3" are one answer.
+QString canonical(QString v)
+{
+    static const QRegularExpression decimal(QStringLiteral("^-?[0-9]+\\.[0-9]+$"));
+    if (decimal.match(v).hasMatch()) {
+        while (v.endsWith(u'0'))
+            v.chop(1);
+        if (v.endsWith(u'.'))
+            v.chop(1);
+    }
+    return v;
+}
+
+QString shown(const QVariant& v)
+{
+    if (v.isNull())
+        return QStringLiteral("NULL");
+    if (v.typeId() == QMetaType::QDateTime)
+        return v.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    return canonical(v.toString());
+}
+
+// ---- PostgreSQL over raw libpq
+
+struct PgResult {
+    std::string rows;   // columns joined by '|', rows by ';'
+    std::string error;  // the server's primary message, when it failed
+};
+
+class Pg {
+public:
+    explicit Pg(const std::string& connection) : conn_(PQconnectdb(connection.c_str()))
+    {
+        PQsetNoticeProcessor(conn_, [](void*, const char*) {}, nullptr);
+    }
+    ~Pg() { PQfinish(conn_); }
+    Pg(const Pg&) = delete;
+    Pg& operator=(const Pg&) = delete;
+
+    bool ok() const { return PQstatus(conn_) == CONNECTION_OK; }
+    std::string problem() const { return PQerrorMessage(conn_); }
+
+    PgResult run(const std::string& sql)
+    {
+        PGresult* r = PQexec(conn_, sql.c_str());
+        PgResult out;
+        const ExecStatusType st = PQresultStatus(r);
+        if (st != PGRES_COMMAND_OK && st != PGRES_TUPLES_OK) {
+            const char* m = PQresultErrorField(r, PG_DIAG_MESSAGE_PRIMARY);
+            out.error = m ? m : PQerrorMessage(conn_);
+        } else {
+            QStringList rows;
+            for (int i = 0; i < PQntuples(r); ++i) {
+                QStringList cols;
+                for (int j = 0; j < PQnfields(r); ++j)
+                    cols << (PQgetisnull(r, i, j) ? QStringLiteral("NULL")
+                                                  : canonical(QString::fromUtf8(PQgetvalue(r, i, j))));
+                rows << cols.join(u'|');
+            }
+            out.rows = rows.join(u';').toStdString();
+        }
+        PQclear(r);
+        return out;
+    }
+
+private:
+    PGconn* conn_;
+};
+
+// ---- the embedded target
+
+struct EmbeddedResult {
+    std::string rows;
+    std::string error;
+};
+
+class ServerForms : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        talvo::database::registerPackages();
+        path_ = talvo::test::tempDir() + "/server_forms.db";
+        QFile::remove(QString::fromStdString(path_));
+        talvo::oracle::Options o;
+        o.path = path_;
+        embedded_ = Connection::open(o).release();
+        talvo::database::applySchema(*embedded_);
+        for (const Row& r : kRows)
+            embedded_->execute(std::string("INSERT INTO ") + r.table + " (" + r.columns + ") VALUES (" + r.values + ")");
+        embedded_->session().user = QString::fromLatin1(kUser);
+        embedded_->session().fixedNow = QDateTime::fromString(QString::fromLatin1(kNow), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+
+        if (!talvo::test::pgTestAvailable()) {
+            pgProblem_ = talvo::test::pgTestUnavailableReason();
+            return;
+        }
+        try {
+            pg_ = new Pg(talvo::test::pgTestDatabase());
+        } catch (const std::exception& e) {
+            pgProblem_ = e.what();
+            return;
+        }
+        if (!pg_->ok()) {
+            pgProblem_ = pg_->problem();
+            return;
+        }
+        for (const char* t : kPgTables)
+            setUpError_ += pg_->run(t).error;
+        for (const Row& r : kRows)
+            setUpError_ += pg_->run(render(std::string("INSERT INTO {") + r.table + "} (" + r.columns + ") VALUES ("
+                                           + r.values + ")",
+                                       true))
+                               .error;
+        setUpError_ += pg_->run(talvo::database::serverRoutineForms()).error;
+        setUpError_ += pg_->run(std::string("SELECT set_config('talvo.user', '") + kUser
+                                + "', false), set_config('talvo.fixed_now', '" + kNow + "', false)")
+                           .error;
+    }
+
+    static void TearDownTestSuite()
+    {
+        delete pg_;
+        pg_ = nullptr;
+        delete embedded_;
+        embedded_ = nullptr;
+    }
+
+    // The PostgreSQL side, or null when it cannot run: a failure when a test server is
+    // required (CI), else the test is marked skipped once its embedded side has run.
+    static Pg* server()
+    {
+        if (pg_ && pg_->ok()) {
+            EXPECT_EQ(setUpError_, "") << "the fixture or the server forms did not install";
+            return pg_;
+        }
+        if (talvo::test::pgTestRequired())
+            ADD_FAILURE() << "PostgreSQL test server: " << pgProblem_;
+        return nullptr;
+    }
+
+    static void skippedWithoutServer(const Pg* pg)
+    {
+        if (!pg)
+            GTEST_SKIP() << "PostgreSQL test server: " << pgProblem_;
+    }
+
+    static EmbeddedResult embedded(const std::string& sql)
+    {
+        EmbeddedResult out;
+        try {
+            auto st = embedded_->prepare(sql);
+            QStringList rows;
+            while (st->step()) {
+                QStringList cols;
+                for (int i = 0; i < st->columnCount(); ++i)
+                    cols << shown(st->value(i));
+                rows << cols.join(u'|');
+            }
+            out.rows = rows.join(u';').toStdString();
+        } catch (const talvo::oracle::OracleError& e) {
+            out.error = e.what();
+        }
+        return out;
+    }
+
+    static inline std::string path_;
+    static inline Connection* embedded_ = nullptr;
+    static inline Pg* pg_ = nullptr;
+    static inline std::string pgProblem_;
+    static inline std::string setUpError_;
+};
+
+struct Case {
+    const char* call;      // one routine call, [ROUTINE](arguments)
+    const char* expected;  // the answer, NULL for null
+};
+
+// Each call on both targets: the C++ form and the server form answer the same.
+void expectSameAnswers(const Case* cases, std::size_t n, Pg* pg,
+                       EmbeddedResult (*embedded)(const std::string&))
+{
+    for (std::size_t i = 0; i < n; ++i) {
+        const Case& c = cases[i];
+        const EmbeddedResult e = embedded("SELECT " + render(c.call, false) + " FROM DUAL");
+        EXPECT_EQ(e.error, "") << c.call;
+        EXPECT_EQ(e.rows, c.expected) << "C++ form: " << c.call;
+        if (pg) {
+            const PgResult p = pg->run("SELECT " + render(c.call, true));
+            EXPECT_EQ(p.error, "") << c.call;
+            EXPECT_EQ(p.rows, c.expected) << "server form: " << c.call;
+        }
+    }
+}
+
+TEST_F(ServerForms, TextRoutinesAnswerAsTheirCppForms)
+{
+    const Case cases[] = {
+        {"[TALVO.SO_NUMERO]('12.345.678/0001-95')", "12345678000195"},
+        {"[TALVO.SO_NUMERO]('abc')", "NULL"},
+        {"[TALVO.SO_NUMERO]('')", "NULL"},
+        {"[TALVO.SO_NUMERO](NULL)", "NULL"},
+        {"[TALVO.POS]('1234-2', '-')", "5"},
+        {"[TALVO.POS]('12-3-4', '-')", "3"},
+        {"[TALVO.POS]('1234', '-')", "0"},
+        {"[TALVO.POS]('abc', 'B')", "0"},
+        {"[TALVO.POS]('Ação-1', '-')", "5"},
+        {"[TALVO.POS](NULL, '-')", "NULL"},
+        {"[TALVO.POS]('1234', '')", "NULL"},
+        {"[TALVO.FORMATA_CNPJ]('12345678000195')", "12.345.678/0001-95"},
+        {"[TALVO.FORMATA_CNPJ](' 12.345.678/0001-95 ')", "12.345.678/0001-95"},
+        {"[TALVO.FORMATA_CNPJ]('345678000195')", "00.345.678/0001-95"},
+        {"[TALVO.FORMATA_CNPJ]('12345678909')", "123.456.789-09"},
+        {"[TALVO.FORMATA_CNPJ]('123')", "000.000.001-23"},
+        {"[TALVO.FORMATA_CNPJ]('ISENTO')", "ISENTO"},
+        {"[TALVO.FORMATA_CNPJ]('123456789012345')", "123456789012345"},
+        {"[TALVO.FORMATA_CNPJ]('   ')", "NULL"},
+        {"[TALVO.FORMATA_CNPJ](NULL)", "NULL"},
+        {"[TALVO.COMPLETAR_IE]('28.345.678-1', 'ms', 'J')", "283456781"},
+        {"[TALVO.COMPLETAR_IE]('110.042.490', ' SP ', 'J')", "000110042490"},
+        {"[TALVO.COMPLETAR_IE]('1234', 'MG', 'F')", "0000000001234"},
+        {"[TALVO.COMPLETAR_IE]('12345678901234', 'RS', 'J')", "12345678901234"},
+        {"[TALVO.COMPLETAR_IE]('isento', 'MS', 'J')", "ISENTO"},
+        {"[TALVO.COMPLETAR_IE](NULL, 'MS', 'F')", "ISENTO"},
+        {"[TALVO.COMPLETAR_IE]('s/n', 'MS', ' j ')", "NULL"},
+        {"[TALVO.COMPLETAR_IE]('', 'MS', NULL)", "ISENTO"},
+        {"[TALVO.COMPLETAR_IE](CHR(9) || '123 ' || CHR(10), 'MS', 'J')", "000000123"},
+        {"[TALVO.EXTENSO_ESPANHOL](1221021.5, NULL)", "UN MILLÓN DOSCIENTOS VEINTIÚN MIL VEINTIUNO CON 50/100"},
+        {"[TALVO.EXTENSO_ESPANHOL](2001100, 2)", "DOS MILLONES MIL CIEN DOLAR AMERICANO"},
+        {"[TALVO.EXTENSO_ESPANHOL](-31.07, 9)", "TREINTA Y UNO CON 07/100"},
+        {"[TALVO.EXTENSO_ESPANHOL](0, NULL)", "CERO"},
+        {"[TALVO.EXTENSO_ESPANHOL](NULL, 2)", "NULL"},
+        {"[TALVO.RETIRA_ESPACOS_ENTER]('  Pagar ' || CHR(13) || CHR(10) || 'em dia' || CHR(9))", "Pagaremdia"},
+        {"[TALVO.RETIRA_ESPACOS_ENTER](' ' || CHR(10) || ' ')", "NULL"},
+        {"[TALVO.RETIRA_ESPACOS_ENTER](NULL)", "NULL"},
+        {"[TALVO_NFE.DESCRICAO_SITUACAO]('a', 'nf')", "Autorizada"},
+        {"[TALVO_NFE.DESCRICAO_SITUACAO]('E', 'NF')", "Encerrada"},
+        {"[TALVO_NFE.DESCRICAO_SITUACAO]('X', 'NF')", "NULL"},
+        {"[TALVO_NFE.DESCRICAO_SITUACAO](NULL, 'NF')", "NULL"},
+        {"[TALVO_NFE.DESCRICAO_SITUACAO](NULL, 'NS')", "Aberta"},
+        {"[TALVO_NFE.DESCRICAO_SITUACAO]('', 'NS')", "Aberta"},
+        {"[TALVO_NFE.DESCRICAO_SITUACAO]('G', 'NS')", "Em Emissão"},
+        {"[TALVO_NFE.DESCRICAO_SITUACAO]('R', NULL)", "Denegada"},
+        {"[TALVO_NFE.DESCRICAO_SITUACAO]('Z', 'NS')", "NULL"},
+        {"[TALVO_NFE.DESCRICAO_FORMA_EMISSAO]('4')", "EPEC"},
+        {"[TALVO_NFE.DESCRICAO_FORMA_EMISSAO](7)", "SVC-RS"},
+        {"[TALVO_NFE.DESCRICAO_FORMA_EMISSAO](6.9)", "SVC-AN"},
+        {"[TALVO_NFE.DESCRICAO_FORMA_EMISSAO]('9')", "Contingência"},
+        {"[TALVO_NFE.DESCRICAO_FORMA_EMISSAO]('A')", "Contingência"},
+        {"[TALVO_NFE.DESCRICAO_FORMA_EMISSAO]('1.9')", "Normal"},
+        {"[TALVO_NFE.DESCRICAO_FORMA_EMISSAO](NULL)", "Normal"},
+        {"[TALVO_NFE.DESCRICAO_FORMA_EMISSAO]('')", "Normal"},
+        {"[TALVO_NFE.PKG_NOTA_FISCAL.LINHA_DIGITAVEL_NOTA](101)", "NULL"},
+        {"[TALVO_FIN.PKG_REMESSA.FORMATA_CODIGO_CEDENTE](237, '1234-5')", "0012345"},
+        {"[TALVO_FIN.PKG_REMESSA.FORMATA_CODIGO_CEDENTE](33, '12345')", "00012345"},
+        {"[TALVO_FIN.PKG_REMESSA.FORMATA_CODIGO_CEDENTE](1, '12345')", "000012345"},
+        {"[TALVO_FIN.PKG_REMESSA.FORMATA_CODIGO_CEDENTE](104, '1234567')", "123456-7"},
+        {"[TALVO_FIN.PKG_REMESSA.FORMATA_CODIGO_CEDENTE](104, '45')", "000004-5"},
+        {"[TALVO_FIN.PKG_REMESSA.FORMATA_CODIGO_CEDENTE](104, '4')", "000000004"},
+        {"[TALVO_FIN.PKG_REMESSA.FORMATA_CODIGO_CEDENTE](NULL, '12345678901')", "12345678901"},
+        {"[TALVO_FIN.PKG_REMESSA.FORMATA_CODIGO_CEDENTE](237, NULL)", "NULL"},
+    };
+    Pg* pg = server();
+    expectSameAnswers(cases, std::size(cases), pg, &ServerForms::embedded);
+    skippedWithoutServer(pg);
+}
+
+TEST_F(ServerForms, CompanyStateAndNoteRoutinesReadTheSameRows)
+{
+    const Case cases[] = {
+        // the session's user (VENDAS) may use companies 1 and 3; 9 is no company
+        {"[TALVO.PERMISSAO_EMPRESA](1)", "1"},
+        {"[TALVO.PERMISSAO_EMPRESA](2)", "0"},
+        {"[TALVO.PERMISSAO_EMPRESA](3)", "1"},
+        {"[TALVO.PERMISSAO_EMPRESA](9)", "0"},
+        {"[TALVO.PERMISSAO_EMPRESA](NULL)", "0"},
+        {"[TALVO.CODIGO_UF_IBGE](' ms ')", "50"},
+        {"[TALVO.CODIGO_UF_IBGE]('ZZ')", "05"},
+        {"[TALVO.CODIGO_UF_IBGE]('XX')", "NULL"},
+        {"[TALVO.CODIGO_UF_IBGE](NULL)", "NULL"},
+        // access keys: built, kept on the note, without state, date or
+        // series, of an incoming note, of no note
+        {"[TALVO_MAT.CHAVE_ACESSO_NFE](101, 'S')", "50260312345678000195550010000001231000001015"},
+        {"[TALVO_MAT.CHAVE_ACESSO_NFE](102, ' s ')", "35260398765432000110550010000000451000001020"},
+        {"[TALVO_MAT.CHAVE_ACESSO_NFE](103, 'S')", "00000000000000000000550010000000551000001036"},
+        {"[TALVO_MAT.CHAVE_ACESSO_NFE](201, 'E')", "35260198765432000110550020000000771000002018"},
+        {"[TALVO_MAT.CHAVE_ACESSO_NFE](201, 'EG')", "35260198765432000110550020000000771000002018"},
+        {"[TALVO_MAT.CHAVE_ACESSO_NFE](201, 'S')", "NULL"},
+        {"[TALVO_MAT.CHAVE_ACESSO_NFE](NULL, 'S')", "NULL"},
+        // ICMS totals of a note: only the ICMS lines (type 1; 9 the substitution on incoming notes)
+        {"[TALVO_FIS.BASE_ICMS](101)", "1500.5"},
+        {"[TALVO_FIS.VALOR_ICMS](101)", "180.06"},
+        {"[TALVO_FIS.BASE_ICMS](103)", "0"},
+        {"[TALVO_FIS.VALOR_ICMS](NULL)", "0"},
+        {"[TALVO_FIS.BASE_ICMS_SUBSTITUICAO](101)", "500"},
+        {"[TALVO_FIS.VALOR_ICMS_SUBSTITUICAO](101)", "90"},
+        {"[TALVO_FIS.VALOR_ICMS_SUBSTITUICAO](102)", "0"},
+        {"[TALVO_MAT.F_BASE_ICMS](201)", "1000"},
+        {"[TALVO_MAT.F_VALOR_ICMS](201)", "120"},
+        {"[TALVO_FIS.BASE_ICMS_SUBSTITUICAO_ENTR](201)", "100"},
+        {"[TALVO_FIS.VALOR_ICMS_SUBSTITUICAO_ENTR](202)", "9"},
+        {"[TALVO_MAT.F_BASE_ICMS](999)", "0"},
+        // natures of operation
+        {"[TALVO_MAT.F_NATUREZA_OPERACAO](201)", "2102"},
+        {"[TALVO_MAT.F_NATUREZA_OPERACAO](202)", "NULL"},
+        {"[TALVO_MAT.CONCATENA_CFOP_ENTRADA](201)", "1102/2102 - COMPRA"},
+        {"[TALVO_MAT.CONCATENA_CFOP_ENTRADA](202)", "NULL"},
+        {"[TALVO_VEN.CONCATENA_CFOP_SAIDA](101)", "5101/5102 - VENDA PRODUCAO"},
+        {"[TALVO_VEN.CONCATENA_CFOP_SAIDA](103)", "5405.1"},
+        {"[TALVO_VEN.CONCATENA_CFOP_SAIDA](102)", "NULL"},
+        {"[TALVO_VEN.CODIGO_NATUREZA](301)", "5102"},
+        {"[TALVO_VEN.DESCRICAO_NATUREZA](301)", "VENDA MERCADORIA"},
+        {"[TALVO_VEN.CODIGO_NATUREZA](302)", "NULL"},
+        {"[TALVO_VEN.DESCRICAO_NATUREZA](302)", "NULL"},
+        // an outgoing item's purchase batches, distinct, in character order
+        {"[TALVO_VEN.PKG_ITEM_SAIDA_PRODUTO.LOTE_COMPRA](1)", "B-1, b-2"},
+        {"[TALVO_VEN.PKG_ITEM_SAIDA_PRODUTO.LOTE_COMPRA](3)", "NULL"},
+        // compositions and the balance of a lot-formation note
+        {"[TALVO_MAT.COMPOSICAO_VIRTUAL](900)", "1"},
+        {"[TALVO_MAT.COMPOSICAO_VIRTUAL](901)", "0"},
+        {"[TALVO_MAT.COMPOSICAO_VIRTUAL](NULL)", "0"},
+        {"[TALVO_MAT.PKG_NOTA_SAIDA.SALDO_PRODUTO_NS_EXP_LOTE](301, 900, 0)", "8"},
+        {"[TALVO_MAT.PKG_NOTA_SAIDA.SALDO_PRODUTO_NS_EXP_LOTE](301, 900, 1)", "12"},
+        {"[TALVO_MAT.PKG_NOTA_SAIDA.SALDO_PRODUTO_NS_EXP_LOTE](301, 900, NULL)", "8"},
+        {"[TALVO_MAT.PKG_NOTA_SAIDA.SALDO_PRODUTO_NS_EXP_LOTE](301, 901, 0)", "6"},
+        {"[TALVO_MAT.PKG_NOTA_SAIDA.SALDO_PRODUTO_NS_EXP_LOTE](302, 900, 0)", "0"},
+        // next NF-e numbers: a number ending in six zeros is skipped; incoming notes of
+        // origin D/F share the numbering; the series of electronic service notes
+        {"[TALVO_MAT.GERAR_NUMERO_NFE](1, 'NS')", "1000001"},
+        {"[TALVO_MAT.GERAR_NUMERO_NFE](1, 'NS', '1', 'nfe')", "131"},
+        {"[TALVO_MAT.GERAR_NUMERO_NFE](1, ' nfs ')", "41"},
+        {"[TALVO_MAT.GERAR_NUMERO_NFE](1, 'NSP')", "1"},
+        {"[TALVO_MAT.GERAR_NUMERO_NFE](2, 'NS')", "1"},
+        // ledger accounts below another, in any company or in one
+        {"[TALVO_FIS.PKG_CONTA_CONTABIL.POSSUI_FILHOS](10)", "1"},
+        {"[TALVO_FIS.PKG_CONTA_CONTABIL.POSSUI_FILHOS](10, 2)", "1"},
+        {"[TALVO_FIS.PKG_CONTA_CONTABIL.POSSUI_FILHOS](10, 3)", "0"},
+        {"[TALVO_FIS.PKG_CONTA_CONTABIL.POSSUI_FILHOS](11, NULL)", "0"},
+        {"[TALVO_FRO.DESCRICAO_EQUIPAMENTO](7)", "CAMINHAO TRUCK"},
+        {"[TALVO_FRO.DESCRICAO_EQUIPAMENTO](8)", "NULL"},
+        {"[TALVO_FRO.DESCRICAO_EQUIPAMENTO](99)", "NULL"},
+    };
+    Pg* pg = server();
+    expectSameAnswers(cases, std::size(cases), pg, &ServerForms::embedded);
+    skippedWithoutServer(pg);
+}
+
+TEST_F(ServerForms, TitleBalancesAnswerAsTheirCppForms)
+{
+    // Today is 2026-03-10 (the session's fixed moment).
+    const Case cases[] = {
+        // payable: paid up to the day; open never below 0 and 0 once settled; updated
+        // with fine and daily interest past due, less the discount up to its date
+        {"[TALVO_FIN.PKG_TITULO_PAGAR.VALOR_LIQUIDADO](1, DATE '2026-03-10', 1)", "200"},
+        {"[TALVO_FIN.PKG_TITULO_PAGAR.VALOR_LIQUIDADO](1, DATE '2026-03-12', 1)", "250"},
+        {"[TALVO_FIN.PKG_TITULO_PAGAR.VALOR_LIQUIDADO](1, TIMESTAMP '2026-03-02 08:00:00', 1)", "200"},
+        {"[TALVO_FIN.PKG_TITULO_PAGAR.VALOR_LIQUIDADO](1, DATE '2026-03-01', 1)", "0"},
+        {"[TALVO_FIN.PKG_TITULO_PAGAR.VALOR_LIQUIDADO](4, DATE '2026-03-10', 1)", "210"},
+        {"[TALVO_FIN.PKG_TITULO_PAGAR.VALOR_LIQUIDADO](99, DATE '2026-03-10', 1)", "NULL"},
+        {"[TALVO_FIN.PKG_TITULO_PAGAR.VALOR_ABERTO](1, DATE '2026-03-10')", "700"},
+        {"[TALVO_FIN.PKG_TITULO_PAGAR.VALOR_ABERTO](1, NULL)", "900"},
+        {"[TALVO_FIN.PKG_TITULO_PAGAR.VALOR_ABERTO](2, DATE '2026-03-10')", "0"},
+        {"[TALVO_FIN.PKG_TITULO_PAGAR.VALOR_ABERTO](2, DATE '2026-03-04')", "500"},
+        {"[TALVO_FIN.PKG_TITULO_PAGAR.VALOR_ABERTO](4, DATE '2026-03-10')", "0"},
+        {"[TALVO_FIN.PKG_TITULO_PAGAR.VALOR_ABERTO](99, DATE '2026-03-10')", "NULL"},
+        {"[TALVO_FIN.PKG_TITULO_PAGAR.VALOR_ATUALIZADO](1, DATE '2026-03-10')", "730.3"},
+        {"[TALVO_FIN.PKG_TITULO_PAGAR.VALOR_ATUALIZADO](1, DATE '2026-03-01')", "910"},
+        {"[TALVO_FIN.PKG_TITULO_PAGAR.VALOR_ATUALIZADO](3, DATE '2026-03-10')", "285"},
+        {"[TALVO_FIN.PKG_TITULO_PAGAR.VALOR_ATUALIZADO](3, DATE '2026-03-16')", "300"},
+        {"[TALVO_FIN.PKG_TITULO_PAGAR.VALOR_ATUALIZADO](2, DATE '2026-03-10')", "0"},
+        {"[TALVO_FIN.PKG_TITULO_PAGAR.VALOR_ATUALIZADO](99, DATE '2026-03-10')", "NULL"},
+        // receivable: reversed receipts left out, cancelling ones apart; no date is today
+        {"[TALVO_FIN.PKG_TITULO_RECEBER.VALOR_LIQUIDADO](11, DATE '2026-03-10', 1)", "400"},
+        {"[TALVO_FIN.PKG_TITULO_RECEBER.VALOR_LIQUIDADO](11, NULL, 1)", "400"},
+        {"[TALVO_FIN.PKG_TITULO_RECEBER.VALOR_LIQUIDADO](11, DATE '2026-03-12', 1)", "470"},
+        {"[TALVO_FIN.PKG_TITULO_RECEBER.VALOR_LIQUIDADO](NULL, DATE '2026-03-10', 1)", "NULL"},
+        {"[TALVO_FIN.PKG_TITULO_RECEBER.VALOR_CANCELADO](11)", "25"},
+        {"[TALVO_FIN.PKG_TITULO_RECEBER.VALOR_CANCELADO](12)", "0"},
+        {"[TALVO_FIN.PKG_TITULO_RECEBER.VALOR_CANCELADO](NULL)", "NULL"},
+        {"[TALVO_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO](11, DATE '2026-03-10')", "525"},
+        {"[TALVO_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO](11, NULL)", "525"},
+        {"[TALVO_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO](13, DATE '2026-03-10')", "0"},
+        {"[TALVO_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO](99, DATE '2026-03-10')", "NULL"},
+        {"[TALVO_FIN.PKG_TITULO_RECEBER.VALOR_ATUALIZADO](11, DATE '2026-03-10')", "554.4"},
+        {"[TALVO_FIN.PKG_TITULO_RECEBER.VALOR_ATUALIZADO](11, NULL)", "554.4"},
+        {"[TALVO_FIN.PKG_TITULO_RECEBER.VALOR_ATUALIZADO](12, DATE '2026-03-10')", "400"},
+        {"[TALVO_FIN.PKG_TITULO_RECEBER.VALOR_ATUALIZADO](13, DATE '2026-03-10')", "0"},
+        {"[TALVO_FIN.PKG_TITULO_RECEBER.VALOR_ATUALIZADO](99, DATE '2026-03-10')", "NULL"},
+        // instalments among the titles of a note, or of an order when no note
+        {"[TALVO_FIN.PARCELA](11)", "1"},
+        {"[TALVO_FIN.PARCELA](12)", "2"},
+        {"[TALVO_FIN.PARCELA](13)", "2"},
+        {"[TALVO_FIN.PARCELA](14)", "1"},
+        {"[TALVO_FIN.PARCELA](99)", "1"},
+        {"[TALVO_FIN.PARCELA](NULL)", "NULL"},
+        // index values: the latest up to the day; the national currency is worth 1
+        {"[TALVO_FIN.VALOR_INDICE](2, DATE '2026-03-10')", "5.3875"},
+        {"[TALVO_FIN.VALOR_INDICE](2, DATE '2026-02-01')", "NULL"},
+        {"[TALVO_FIN.VALOR_INDICE](1, DATE '2026-03-10')", "1"},
+        {"[TALVO_FIN.VALOR_INDICE](3, DATE '2026-03-10')", "NULL"},
+        {"[TALVO_FIN.VALOR_TITULO_LUCRO_PERDA](11, DATE '2026-03-10')", "525"},
+        {"[TALVO_FIN.VALOR_TITULO_LUCRO_PERDA](11, DATE '2026-03-05')", "550"},
+        {"[TALVO_FIN.VALOR_TITULO_LUCRO_PERDA](11, NULL)", "525"},
+        {"[TALVO_FIN.VALOR_TITULO_LUCRO_PERDA](11, DATE '2026-02-01')", "100"},
+        {"[TALVO_FIN.VALOR_TITULO_LUCRO_PERDA](12, DATE '2026-03-10')", "NULL"},
+    };
+    Pg* pg = server();
+    expectSameAnswers(cases, std::size(cases), pg, &ServerForms::embedded);
+    skippedWithoutServer(pg);
+}
+
+TEST_F(ServerForms, StatementsCallThemRowByRowWithColumns)
+{
+    struct Statement {
+        const char* sql;
+        const char* rows;
+    };
+    const Statement statements[] = {
+        {"SELECT E.CODIGO_EMPRESA FROM {TALVO_FIS.EMPRESA} E WHERE [TALVO.PERMISSAO_EMPRESA](E.CODIGO_EMPRESA) = 1 "
+         "ORDER BY 1",
+         "1;3"},
+        {"SELECT E.CODIGO_EMPRESA FROM {TALVO_FIS.EMPRESA} E "
+         "WHERE [TALVO.SO_NUMERO](COALESCE(E.CNPJ, E.CGC)) = '12345678000195'",
+         "1"},
+        {"SELECT E.CODIGO_EMPRESA, [TALVO.CODIGO_UF_IBGE](E.UF) FROM {TALVO_FIS.EMPRESA} E ORDER BY 1",
+         "1|50;2|35;3|NULL"},
+        // the wrapping a list window puts around its statement
+        {"SELECT * FROM (SELECT T.SEQUENCIAL_TITULO_RECEBER SEQ, "
+         "[TALVO_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO](T.SEQUENCIAL_TITULO_RECEBER, DATE '2026-03-10') ABERTO "
+         "FROM {TALVO_FIN.TITULO_RECEBER} T) X WHERE X.ABERTO > 0 ORDER BY X.ABERTO DESC",
+         "11|525;12|400;14|50"},
+        {"SELECT C.CONTA FROM {TALVO_FIS.CONTA_CONTABIL} C "
+         "WHERE [TALVO_FIS.PKG_CONTA_CONTABIL.POSSUI_FILHOS](C.CODIGO_CONTA_CONTABIL) = 0 ORDER BY 1",
+         "11;20"},
+        {"SELECT N.SEQUENCIAL_NOTA_SAIDA, [TALVO_MAT.GERAR_NUMERO_NFE](N.CODIGO_EMPRESA, 'NS', N.SERIE, N.ESPECIE) "
+         "FROM {TALVO_MAT.NOTA_SAIDA} N WHERE N.SEQUENCIAL_NOTA_SAIDA IN (101, 104) ORDER BY 1",
+         "101|131;104|1000001"},
+    };
+    Pg* pg = server();
+    for (const Statement& s : statements) {
+        const EmbeddedResult e = embedded(render(s.sql, false));
+        EXPECT_EQ(e.error, "") << s.sql;
+        EXPECT_EQ(e.rows, s.rows) << "C++ form: " << s.sql;
+        if (pg) {
+            const PgResult p = pg->run(render(s.sql, true));
+            EXPECT_EQ(p.error, "") << s.sql;
+            EXPECT_EQ(p.rows, s.rows) << "server form: " << s.sql;
+        }
+    }
+    skippedWithoutServer(pg);
+}
+
+TEST_F(ServerForms, AUserWithoutCompanyRowsMayUseEveryCompany)
+{
+    const std::string sql =
+        "SELECT E.CODIGO_EMPRESA FROM {TALVO_FIS.EMPRESA} E WHERE [TALVO.PERMISSAO_EMPRESA](E.CODIGO_EMPRESA) = 1 ORDER BY 1";
+    embedded_->session().user = QStringLiteral("TALVO");
+    const EmbeddedResult e = embedded(render(sql, false));
+    embedded_->session().user = QString::fromLatin1(kUser);
+    EXPECT_EQ(e.rows, "1;2;3");
+    Pg* pg = server();
+    if (pg) {
+        pg->run("SELECT set_config('talvo.user', 'TALVO', false)");
+        const PgResult p = pg->run(render(sql, true));
+        pg->run(std::string("SELECT set_config('talvo.user', '") + kUser + "', false)");
+        EXPECT_EQ(p.rows, "1;2;3");
+    }
+    skippedWithoutServer(pg);
+}
+
+TEST_F(ServerForms, InstallingAgainReplacesTheForms)
+{
+    Pg* pg = server();
+    if (pg) {
+        EXPECT_EQ(pg->run(talvo::database::serverRoutineForms()).error, "");
+        EXPECT_EQ(pg->run("SELECT talvo_pkg.\"TALVO.SO_NUMERO\"('1-2')").rows, "12");
+    }
+    skippedWithoutServer(pg);
+}
+
+TEST_F(ServerForms, RefusalsCarryTheSameMessage)
+{
+    const std::string call = "[TALVO_MAT.GERAR_NUMERO_NFE](1, 'xx')";
+    const std::string message = "ORA-20001: GERAR_NUMERO_NFE: tipo de nota inválido 'XX'";
+    EXPECT_EQ(embedded("SELECT " + render(call, false) + " FROM DUAL").error, message);
+    Pg* pg = server();
+    if (pg) {
+        EXPECT_EQ(pg->run("SELECT " + render(call, true)).error, message);
+    }
+    skippedWithoutServer(pg);
+}
+
+} // namespace
