@@ -10,6 +10,7 @@
 #include "tests/support/PgTestServer.h"
 #include "tests/support/TestPaths.h"
 
+#include <QSettings>
 #include <QString>
 #include <gtest/gtest.h>
 #include <libpq-fe.h>
@@ -599,4 +600,40 @@ TEST(HostOnTheServer, HandsOverTheTargetAndTheConnectionButNeverThePassword)
     auto back = own.connection().prepare("select count(*) from talvo.talvo_session where name like '*BDE*%'");
     ASSERT_TRUE(back->step());
     EXPECT_EQ(back->value(0).toInt(), 7);
+}
+
+TEST(HostOnTheServer, TheTargetAndTheConnectionComeFromTheSettings)
+{
+    struct Case {
+        QString target;
+        QString connection;
+        oracle::Target expected;
+        std::string error;
+    };
+    const std::vector<Case> cases = {
+        {"", "", oracle::Target::Embedded, ""},
+        {"postgres", "host=db1 dbname=talvo user=ana", oracle::Target::Postgres, ""},
+        {"EMBEDDED", "host=db1", oracle::Target::Embedded, ""},
+        {"oracle", "host=db1", oracle::Target::Embedded,
+         "unknown database target \"oracle\" in the settings (embedded or postgres)"},
+    };
+    for (const auto& c : cases) {
+        {
+            QSettings settings(QSettings::IniFormat, QSettings::UserScope, "Talvo", "talvo");
+            settings.remove("database/target");
+            settings.remove("database/connection");
+            if (!c.target.isEmpty())
+                settings.setValue("database/target", c.target);
+            if (!c.connection.isEmpty())
+                settings.setValue("database/connection", c.connection);
+        }
+        host::HostOptions o;
+        EXPECT_EQ(message([&] { host::readDatabaseSettings(o); }), c.error.empty() ? "(no error)" : c.error)
+            << c.target.toStdString();
+        EXPECT_EQ(o.target, c.expected) << c.target.toStdString();
+        if (c.error.empty()) {
+            EXPECT_EQ(o.connection, c.connection) << c.target.toStdString();
+        }
+    }
+    QSettings(QSettings::IniFormat, QSettings::UserScope, "Talvo", "talvo").remove("database");
 }
