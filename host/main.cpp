@@ -12,8 +12,8 @@
 //   talvo-host print <export> --out file [--format text|escp|pdf]   run a print entry point of any
 //                                    kind as the host calls it (on the --load N), into a file
 //   talvo-host setup-server <connection>   install the product on a new PostgreSQL database
-//                                    (libpq connection string): runtime schema, server-side
-//                                    routines, schema files, the role talvo_user
+//                                    (libpq connection string): runtime schema, schema files,
+//                                    server-side routines, the role talvo_user
 // Headless runs answer questions Cancel or No; --answer yes (repeatable) scripts the next ones.
 // The database: the settings' database/target and database/connection (Talvo/talvo.ini), or
 // --target embedded|postgres and --connection STRING; the server's password comes from
@@ -34,7 +34,7 @@
 #include "host/StartDialog.h"
 
 #include "database/packages/Packages.h"
-#include "database/demo/Demo.h"
+#include "database/packages/server/ServerForms.h"
 #include "platform/oracle/ServerLogin.h"
 #include "platform/oracle/Setup.h"
 #include "platform/plsql/Block.h"
@@ -263,9 +263,9 @@ int setupServer(const QString& connection)
         setup.connection = oracle::connectionWithoutPassword(connection.toStdString(), &hadPassword);
         if (hadPassword)
             out() << "the connection string carries a password: it is not used (keep passwords in ~/.pgpass)\n";
-        // The server-side forms of the package routines (database/packages/server) go here.
-        setup.serverForms = {};
-        setup.applySchema = [](oracle::Connection& c) { database::applySchema(c); };
+        setup.serverForms = database::serverRoutineForms();
+        // the schema files built into the program (database/demo's resources)
+        setup.applySchema = [](oracle::Connection& c) { oracle::applyServerSchema(c, ":/talvo/database/schema"); };
         setup.say = [](const std::string& line) {
             out() << QString::fromStdString(line) << '\n';
             out().flush();

@@ -2,12 +2,17 @@
 
 #include "platform/oracle/Dialect.h"
 #include "platform/oracle/ServerLogin.h"
+#include "platform/oracle/Sql.h"
+
+#include <QDir>
+#include <QFile>
 
 #include <libpq-fe.h>
 
 #include <algorithm>
 #include <memory>
 #include <stdexcept>
+#include <vector>
 
 namespace talvo::oracle {
 
@@ -100,6 +105,62 @@ std::string replaced(std::string text, const std::string& what, const std::strin
 
 } // namespace
 
+void applyServerSchema(Connection& connection, const std::string& folder)
+{
+    QDir dir(QString::fromStdString(folder));
+    if (!dir.exists())
+        throw makeError(20000, "schema folder not found: " + folder);
+    struct Pending {
+        std::string file;
+        std::string statement;
+        OracleError error;
+    };
+    std::vector<Pending> pending;
+    for (const QString& name : dir.entryList({"*.sql"}, QDir::Files, QDir::Name)) {
+        QFile f(dir.filePath(name));
+        if (!f.open(QIODevice::ReadOnly))
+            throw makeError(20000, "cannot read schema file " + name.toStdString());
+        for (const std::string& statement : sql::splitScript(f.readAll().toStdString())) {
+            try {
+                connection.execute(statement);
+            } catch (const OracleError& e) {
+                if (e.code() == 955)
+                    continue; // already there
+                if (e.code() != 942)
+                    throw OracleError(e.code(), std::string(e.what()) + " [" + name.toStdString() + "]", e.statement());
+                pending.push_back({name.toStdString(), statement, e});
+            }
+        }
+    }
+    // The server checks a view's tables when the view is made: one naming a table (or
+    // view) of a later file waits until the rest is there.
+    for (bool progress = true; progress && !pending.empty();) {
+        progress = false;
+        for (auto it = pending.begin(); it != pending.end();) {
+            try {
+                connection.execute(it->statement);
+                it = pending.erase(it);
+                progress = true;
+            } catch (const OracleError& e) {
+                if (e.code() != 942 && e.code() != 955)
+                    throw OracleError(e.code(), std::string(e.what()) + " [" + it->file + "]", e.statement());
+                if (e.code() == 955) {
+                    it = pending.erase(it);
+                    progress = true;
+                    continue;
+                }
+                it->error = e;
+                ++it;
+            }
+        }
+    }
+    if (!pending.empty()) {
+        const Pending& first = pending.front();
+        throw OracleError(first.error.code(), std::string(first.error.what()) + " [" + first.file + "]",
+                          first.error.statement());
+    }
+}
+
 void setupServer(const ServerSetup& setup)
 {
     const auto say = [&](const std::string& line) {
@@ -124,10 +185,6 @@ void setupServer(const ServerSetup& setup)
             run(pg.get(), "CREATE SCHEMA IF NOT EXISTS talvo_rt; CREATE SCHEMA IF NOT EXISTS talvo_pkg",
                 "installing the runtime schema");
             run(pg.get(), sql::postgresRuntimeSchema(), "installing the runtime schema");
-            if (!setup.serverForms.empty()) {
-                say("installing the server-side forms of the package routines");
-                run(pg.get(), setup.serverForms.c_str(), "installing the server-side forms of the package routines");
-            }
             if (setup.applySchema) {
                 say("applying the product's schema files");
                 Options options;
@@ -141,6 +198,11 @@ void setupServer(const ServerSetup& setup)
                     std::fill(options.connection.begin(), options.connection.end(), '\0');
                     throw std::runtime_error(std::string("applying the product's schema files: ") + e.what());
                 }
+            }
+            // they read the product's tables: after the schema files
+            if (!setup.serverForms.empty()) {
+                say("installing the server-side forms of the package routines");
+                run(pg.get(), setup.serverForms.c_str(), "installing the server-side forms of the package routines");
             }
             say("granting the product's objects to the role talvo_user");
             if (run(pg.get(), kRoleExists, "looking up the role talvo_user") == "0") {

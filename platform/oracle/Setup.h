@@ -1,7 +1,7 @@
 #pragma once
 // Installs the product on a new PostgreSQL database (the shared server of a plant): the
-// runtime schema, the server-side forms of the package routines, the product's schema
-// files and the product's role. Only on an empty database; a failure takes back what
+// runtime schema, the product's schema files, the server-side forms of the package
+// routines and the product's role. Only on an empty database; a failure takes back what
 // the run installed, so the database is left as it was.
 
 #include "platform/oracle/Engine.h"
@@ -22,6 +22,12 @@ struct ServerSetup {
     // Progress, one line each.
     std::function<void(const std::string&)> say;
 };
+
+// Applies every "*.sql" file of a folder in name order, as applySchemaFiles does (objects
+// already there are left alone), except that a statement naming a table or view that a
+// later file makes is run again once the files are through: the server checks a view's
+// tables when the view is made. Throws OracleError naming the file that failed.
+void applyServerSchema(Connection& connection, const std::string& folder);
 
 // Runs the set-up; throws std::runtime_error with the reason (the database was not
 // empty, could not be reached, or a step failed).

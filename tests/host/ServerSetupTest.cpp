@@ -3,12 +3,14 @@
 // parameters it cannot log in with, and setup-server installs only on an empty
 // database, taking back what it did when a step fails.
 
+#include "host/Host.h"
 #include "platform/db/Database.h"
 #include "platform/oracle/ServerLogin.h"
 #include "platform/oracle/Setup.h"
 #include "tests/support/PgTestServer.h"
 #include "tests/support/TestPaths.h"
 
+#include <QSettings>
 #include <QString>
 #include <gtest/gtest.h>
 #include <libpq-fe.h>
@@ -463,27 +465,82 @@ TEST_F(ServerSetupTest, RefusesADatabaseThatIsNotEmptyAndLeavesItAlone)
 
 TEST_F(ServerSetupTest, AFailingStepTakesBackEverythingTheRunInstalled)
 {
-    // A script that fails is undone by the server; the runtime schema before it is taken back.
-    oracle::ServerSetup s = setup();
-    s.serverForms = "CREATE TABLE \"TALVO.PARCIAL\" (n numeric); SELECT 1/0";
+    // The forms' script fails (and is undone by the server): the runtime schema and what the
+    // schema files made before it are taken back.
+    const auto schema = [](oracle::Connection& c) {
+        c.execute("CREATE TABLE talvo.parcial (n NUMBER(5) PRIMARY KEY, nome VARCHAR2(20))");
+        c.execute("CREATE SEQUENCE talvo.sq_parcial");
+        c.execute("CREATE VIEW talvo.v_parcial AS SELECT n FROM talvo.parcial");
+    };
+    oracle::ServerSetup s = setup(schema);
+    s.serverForms = "CREATE FUNCTION public.ajuda() RETURNS int LANGUAGE sql AS 'SELECT 1'; SELECT 1/0";
     EXPECT_EQ(message([&] { oracle::setupServer(s); }),
               "installing the server-side forms of the package routines: ERROR:  division by zero");
-    EXPECT_EQ(said.back(), "the set-up failed; taking back what it installed");
+    EXPECT_EQ(said, (std::vector<std::string>{"installing the runtime schema", "applying the product's schema files",
+                                              "installing the server-side forms of the package routines",
+                                              "the set-up failed; taking back what it installed"}));
     EXPECT_EQ(leftOver(), "");
 
-    // A failure in the schema files: tables, sequences, views and functions of the steps
-    // before are taken back too.
+    // A failure in the schema files, after some of them ran.
     db = std::make_unique<PgDatabase>();
     said.clear();
-    s = setup([](oracle::Connection&) { throw std::runtime_error("falhou no meio"); });
-    s.serverForms = "CREATE TABLE \"TALVO.PARCIAL\" (n numeric primary key); CREATE SEQUENCE \"TALVO.SQ\"; "
-                    "CREATE VIEW \"TALVO.V\" AS SELECT * FROM \"TALVO.PARCIAL\"; "
-                    "CREATE FUNCTION public.ajuda() RETURNS int LANGUAGE sql AS 'SELECT 1'; "
-                    "CREATE FUNCTION talvo_pkg.\"TALVO.X\"() RETURNS int LANGUAGE sql AS 'SELECT 1'";
-    const std::string got = message([&] { oracle::setupServer(s); });
-    EXPECT_EQ(got.rfind("applying the product's schema files: ", 0), 0u) << got;
+    s = setup([&](oracle::Connection& c) {
+        schema(c);
+        throw std::runtime_error("falhou no meio");
+    });
+    EXPECT_EQ(message([&] { oracle::setupServer(s); }), "applying the product's schema files: falhou no meio");
     EXPECT_EQ(said.back(), "the set-up failed; taking back what it installed");
     EXPECT_EQ(leftOver(), "");
+}
+
+TEST(ServerSchema, AViewOfALaterFilesTableIsMadeOnceTheFilesAreThroughAndErrorsNameTheirFile)
+{
+    TALVO_REQUIRE_PG_TEST();
+    struct Case {
+        const char* what;
+        std::vector<std::pair<std::string, std::string>> files;
+        std::string error; // empty: applied
+    };
+    const std::vector<Case> cases = {
+        {"a view before its table's file, a table made twice",
+         {{"a.sql", "CREATE VIEW talvo.v_b AS SELECT n FROM talvo.b;\nCREATE TABLE talvo.a (n NUMBER);\n"},
+          {"b.sql", "CREATE TABLE talvo.b (n NUMBER);\nCREATE TABLE talvo.a (n NUMBER);\n"
+                    "CREATE VIEW talvo.v_v AS SELECT n FROM talvo.v_c;\n"},
+          {"c.sql", "CREATE TABLE talvo.c (n NUMBER);\nCREATE VIEW talvo.v_c AS SELECT n FROM talvo.c;\n"}},
+         ""},
+        {"a view of a table no file makes",
+         {{"a.sql", "CREATE TABLE talvo.a (n NUMBER);\n"},
+          {"b.sql", "CREATE VIEW talvo.v_x AS SELECT n FROM talvo.nenhuma;\n"}},
+         "ORA-00942: table or view does not exist [b.sql]"},
+        {"another error stops at once",
+         {{"a.sql", "CREATE TABLE talvo.a (n NUMBER);\nCREATE VIEW talvo.v_a AS SELECT nenhuma FROM talvo.a;\n"},
+          {"b.sql", "CREATE TABLE talvo.b (n NUMBER);\n"}},
+         "ORA-00904: \"NENHUMA\": invalid identifier [a.sql]"},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        const std::string folder = test::tempDir() + "/server_schema_" + std::to_string(++n);
+        ASSERT_EQ(::mkdir(folder.c_str(), 0700), 0);
+        for (const auto& [name, text] : c.files) {
+            FILE* f = std::fopen((folder + "/" + name).c_str(), "w");
+            std::fputs(text.c_str(), f);
+            std::fclose(f);
+        }
+        oracle::Options o;
+        o.target = oracle::Target::Postgres;
+        o.connection = test::pgTestDatabase();
+        auto connection = oracle::Connection::open(o);
+        EXPECT_EQ(message([&] { oracle::applyServerSchema(*connection, folder); }),
+                  c.error.empty() ? "(no error)" : c.error)
+            << c.what;
+        if (c.error.empty()) {
+            connection->execute("INSERT INTO talvo.b (n) VALUES (5)");
+            connection->execute("INSERT INTO talvo.c (n) VALUES (6)");
+            auto st = connection->prepare("SELECT (SELECT n FROM talvo.v_b) + (SELECT n FROM talvo.v_v) FROM dual");
+            ASSERT_TRUE(st->step()) << c.what;
+            EXPECT_EQ(st->value(0).toInt(), 11) << c.what;
+        }
+    }
 }
 
 TEST_F(ServerSetupTest, AnUnreachableServerIsNamedWithoutThePassword)
@@ -498,4 +555,85 @@ TEST_F(ServerSetupTest, AnUnreachableServerIsNamedWithoutThePassword)
         << got;
     EXPECT_EQ(got.find("segredo"), std::string::npos);
     EXPECT_TRUE(said.empty());
+}
+
+TEST(HostOnTheServer, HandsOverTheTargetAndTheConnectionButNeverThePassword)
+{
+    TALVO_REQUIRE_PG_TEST();
+    const std::string database = test::pgTestDatabase();
+    {
+        oracle::Options o;
+        o.target = oracle::Target::Postgres;
+        o.connection = database;
+        oracle::Connection::open(o)->execute(
+            "CREATE TABLE talvo.talvo_session (name VARCHAR2(200), n_value NUMBER, c_value VARCHAR2(4000))");
+    }
+    const std::string kept = oracle::connectionWithoutPassword(database);
+    host::HostOptions o;
+    o.target = oracle::Target::Postgres;
+    o.connection = QString::fromStdString(database) + " password=segredo";
+    o.company = 7;
+    o.language = 2;
+    QStringList log;
+    host::Host h(o, [&](const QString& line) { log << line; });
+    EXPECT_EQ(log, (QStringList{"the connection string carries a password: it is not used (keep passwords in ~/.pgpass)",
+                                "database server " + QString::fromStdString(kept) + " open, company 7"}));
+    EXPECT_EQ(h.databaseFile(), "");
+    h.writeHandOver();
+    h.writeHandOver();
+    auto st = h.connection()->prepare(
+        "select name, n_value, c_value from talvo.talvo_session where name like '*BDE*%' order by n_value");
+    QStringList rows;
+    QStringList params;
+    while (st->step()) {
+        rows << st->value(0).toString() + "|" + st->value(1).toString() + "|" + st->value(2).toString();
+        params << st->value(0).toString().mid(5) + "=" + st->value(2).toString();
+    }
+    EXPECT_EQ(rows, (QStringList{"*BDE*SERVER NAME|1|", "*BDE*USER NAME|2|TALVO", "*BDE*PASSWORD|3|",
+                                 "*BDE*DEFAULT COMPANY|4|7", "*BDE*LANGUAGE|5|2", "*BDE*TARGET|6|POSTGRES",
+                                 "*BDE*CONNECTION|7|" + QString::fromStdString(kept)}));
+
+    // A plug-in's database that logs in by itself from those rows reaches the same server.
+    db::Database own;
+    own.SetParams(params);
+    own.Open();
+    auto back = own.connection().prepare("select count(*) from talvo.talvo_session where name like '*BDE*%'");
+    ASSERT_TRUE(back->step());
+    EXPECT_EQ(back->value(0).toInt(), 7);
+}
+
+TEST(HostOnTheServer, TheTargetAndTheConnectionComeFromTheSettings)
+{
+    struct Case {
+        QString target;
+        QString connection;
+        oracle::Target expected;
+        std::string error;
+    };
+    const std::vector<Case> cases = {
+        {"", "", oracle::Target::Embedded, ""},
+        {"postgres", "host=db1 dbname=talvo user=ana", oracle::Target::Postgres, ""},
+        {"EMBEDDED", "host=db1", oracle::Target::Embedded, ""},
+        {"oracle", "host=db1", oracle::Target::Embedded,
+         "unknown database target \"oracle\" in the settings (embedded or postgres)"},
+    };
+    for (const auto& c : cases) {
+        {
+            QSettings settings(QSettings::IniFormat, QSettings::UserScope, "Talvo", "talvo");
+            settings.remove("database/target");
+            settings.remove("database/connection");
+            if (!c.target.isEmpty())
+                settings.setValue("database/target", c.target);
+            if (!c.connection.isEmpty())
+                settings.setValue("database/connection", c.connection);
+        }
+        host::HostOptions o;
+        EXPECT_EQ(message([&] { host::readDatabaseSettings(o); }), c.error.empty() ? "(no error)" : c.error)
+            << c.target.toStdString();
+        EXPECT_EQ(o.target, c.expected) << c.target.toStdString();
+        if (c.error.empty()) {
+            EXPECT_EQ(o.connection, c.connection) << c.target.toStdString();
+        }
+    }
+    QSettings(QSettings::IniFormat, QSettings::UserScope, "Talvo", "talvo").remove("database");
 }
