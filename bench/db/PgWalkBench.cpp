@@ -51,15 +51,13 @@ const Fixture& fixture()
         conn->execute("create table walk_t (id NUMBER(10), a NUMBER(10), b NUMBER(10), c NUMBER(10), v1 NUMBER(12,2), "
                       "v2 NUMBER(12,2), v3 NUMBER(15,4), s1 VARCHAR2(40), s2 VARCHAR2(40), s3 VARCHAR2(20), d1 DATE, "
                       "d2 DATE)");
-        // the rows in one statement on the server (binding 100,000 inserts only slows the set-up)
-        conn->execute("insert into walk_t select level - 1, mod(level - 1, 97), mod(level - 1, 13), 999 + level, "
-                      "(level - 1) * 0.25, 10.5 + mod(level - 1, 100), mod(level - 1, 1000) / 8, "
-                      "'CLIENTE NUMERO ' || (level - 1), 'CAMPO GRANDE', decode(mod(level - 1, 2), 1, 'MS', 'SP'), "
-                      "to_date('15/03/2024', 'DD/MM/YYYY'), to_date('15/03/2024 13:45:10', 'DD/MM/YYYY HH24:MI:SS') "
-                      "from dual connect by level <= 100000");
-        out.rawSelect = "select id, a, b, c, v1, v2, v3, s1, s2, s3, d1, d2 from \"WALK_T\"";
+        out.rawSelect = "select id, a, b, c, v1, v2, v3, s1, s2, s3, d1, d2 from \"TALVO.WALK_T\"";
         PGconn* raw = PQconnectdb(out.connection.c_str());
-        PGresult* r = PQexec(raw, "select count(*) from \"WALK_T\"");
+        // the rows in one statement on the server (100,000 bound inserts only slow the set-up)
+        PQclear(PQexec(raw, "INSERT INTO \"TALVO.WALK_T\" SELECT g, g % 97, g % 13, 1000 + g, g * 0.25, 10.5 + g % 100, "
+                            "(g % 1000) / 8.0, 'CLIENTE NUMERO ' || g, 'CAMPO GRANDE', CASE WHEN g % 2 = 1 THEN 'MS' "
+                            "ELSE 'SP' END, '2024-03-15', '2024-03-15 13:45:10' FROM generate_series(0, 99999) g"));
+        PGresult* r = PQexec(raw, "select count(*) from \"TALVO.WALK_T\"");
         const bool filled = PQresultStatus(r) == PGRES_TUPLES_OK && std::atoi(PQgetvalue(r, 0, 0)) == kRows;
         PQclear(r);
         PQfinish(raw);

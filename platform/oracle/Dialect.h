@@ -53,8 +53,10 @@ public:
     virtual std::vector<std::string> createTable(const std::string& table, const std::string& body,
                                                  const std::vector<ColumnDecl>& columns) const = 0;
     // A global temporary table: its rows private to each session.
+    // `preserveRows`: ON COMMIT PRESERVE ROWS (else the rows go at each commit).
     virtual std::vector<std::string> createTemporaryTable(const std::string& table, const std::string& body,
-                                                          const std::vector<ColumnDecl>& columns) const = 0;
+                                                          const std::vector<ColumnDecl>& columns,
+                                                          bool preserveRows) const = 0;
     virtual std::vector<std::string> createTableAs(const std::string& table, const std::string& query) const = 0;
     virtual std::vector<std::string> createView(const std::string& view, const std::string& columns,
                                                 const std::string& query) const = 0;
@@ -73,6 +75,28 @@ public:
     // `table` is the stored name without quotes; `columns` upper case, comma-separated.
     virtual std::vector<std::string> recordConstraint(const std::string& table, const std::string& columns,
                                                       const std::string& name) const = 0;
+
+    // ---- where the engine reads SQL differently (the defaults are the embedded target's)
+    // Every unquoted name written quoted in upper case, so names match as Oracle's do.
+    virtual bool quotesEveryName() const { return false; }
+    // A column's type in CREATE TABLE and ALTER TABLE ADD, from its Oracle type.
+    virtual std::string columnType(const std::string& oracleType) const { return oracleType; }
+    // The LIMIT clause of a ROWNUM bound (a negative bound: no limit), with its leading space.
+    virtual std::string limit(const std::string& count) const { return " LIMIT " + count; }
+    // An Oracle function of the built-in set (NVL, TO_CHAR, SUBSTR ...): `written` as the
+    // statement has it, `upper` its upper case, `args` already written.
+    virtual std::string builtin(const std::string& written, const std::string& upper, const std::string& args) const
+    {
+        (void)upper;
+        return written + "(" + args + ")";
+    }
+    // The alias a subquery in FROM gets when the statement gives it none (n: a number
+    // unique in the statement), with its leading space; "" where none is needed.
+    virtual std::string derivedAlias(int n) const
+    {
+        (void)n;
+        return {};
+    }
 
     // Whether a routine call whose arguments are all binds or constants is left to the
     // caller: evaluated once per execution and sent as a parameter (Translation::clientCalls).

@@ -1,7 +1,408 @@
+// The shared-server target: PostgreSQL with the runtime schema talvo_rt (PgRuntime.cpp).
+// Names are written quoted in upper case, so a table's columns are stored as Oracle's
+// dictionary has them and "CODIGO" finds CODIGO. Oracle's functions become functions of
+// the runtime schema, named with it, so PostgreSQL's own functions of the same names
+// (to_char, substr, trunc ...) are never taken by mistake; aggregates and window
+// functions keep the engine's.
+
 #include "platform/oracle/Dialect.h"
+
+#include <cstdio>
+#include <set>
 
 namespace talvo::oracle::sql {
 
-const Dialect& postgresDialect() { return sqliteDialect(); }
+namespace {
+
+std::string quoted(const std::string& text, char quote)
+{
+    std::string out(1, quote);
+    for (char c : text) {
+        if (c == quote)
+            out += quote;
+        out += c;
+    }
+    return out + quote;
+}
+
+std::string quoteIdent(const std::string& name) { return quoted(name, '"'); }
+std::string sqlString(const std::string& s) { return quoted(s, '\''); }
+
+std::string lower(std::string s)
+{
+    for (char& c : s)
+        if (c >= 'A' && c <= 'Z')
+            c = char(c - 'A' + 'a');
+    return s;
+}
+
+// Splits written arguments at their top-level commas (quotes and parentheses kept whole).
+std::vector<std::string> splitArgs(const std::string& args)
+{
+    std::vector<std::string> out;
+    std::string cur;
+    int depth = 0;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const char c = args[i];
+        if (c == '\'' || c == '"') {
+            const size_t start = i;
+            for (++i; i < args.size(); ++i)
+                if (args[i] == c) {
+                    if (i + 1 < args.size() && args[i + 1] == c) {
+                        ++i;
+                        continue;
+                    }
+                    break;
+                }
+            cur += args.substr(start, i - start + 1);
+            continue;
+        }
+        if (c == '(')
+            ++depth;
+        else if (c == ')')
+            --depth;
+        if (c == ',' && depth == 0) {
+            out.push_back(cur);
+            cur.clear();
+            continue;
+        }
+        cur += c;
+    }
+    const auto b = cur.find_first_not_of(' ');
+    if (b != std::string::npos || !out.empty())
+        out.push_back(cur);
+    for (std::string& a : out) {
+        const auto f = a.find_first_not_of(' ');
+        const auto l = a.find_last_not_of(' ');
+        a = f == std::string::npos ? std::string() : a.substr(f, l - f + 1);
+    }
+    return out;
+}
+
+std::string join(const std::vector<std::string>& parts, size_t from = 0, size_t to = std::string::npos)
+{
+    std::string out;
+    for (size_t i = from; i < parts.size() && i < to; ++i)
+        out += (i > from ? ", " : "") + parts[i];
+    return out;
+}
+
+// The text between the quotes of a written string literal.
+std::string unquote(const std::string& literal)
+{
+    if (literal.size() < 2 || literal.front() != '\'')
+        return literal;
+    std::string out;
+    for (size_t i = 1; i + 1 < literal.size(); ++i) {
+        out += literal[i];
+        if (literal[i] == '\'' && literal[i + 1] == '\'')
+            ++i;
+    }
+    return out;
+}
+
+std::string rt(const char* name, const std::string& args) { return std::string("talvo_rt.") + name + "(" + args + ")"; }
+
+class PostgresDialect final : public Dialect {
+public:
+    bool reserved(const std::string&) const override { return false; }
+    bool quotesEveryName() const override { return true; }
+
+    std::string columnType(const std::string& t) const override
+    {
+        const auto lp = t.find('(');
+        const std::string base = t.substr(0, lp);
+        const std::string args = lp == std::string::npos ? std::string() : t.substr(lp);
+        int a1 = -1;
+        if (lp != std::string::npos)
+            std::sscanf(t.c_str() + lp + 1, "%d", &a1);
+        if (base == "NUMBER" || base == "NUMERIC" || base == "DECIMAL")
+            return "numeric" + args;
+        if (base == "INTEGER" || base == "INT" || base == "SMALLINT")
+            return "numeric(38)";
+        if (base == "FLOAT" || base == "DOUBLE PRECISION" || base == "REAL" || base == "BINARY_DOUBLE"
+            || base == "BINARY_FLOAT")
+            return "numeric";
+        // lengths are checked by the table's rule trigger, which names the column as Oracle does
+        if (base == "VARCHAR2" || base == "VARCHAR" || base == "CHAR" || base == "NVARCHAR2" || base == "NCHAR")
+            return "varchar";
+        if (base == "DATE")
+            return "timestamp(0)";
+        if (base == "TIMESTAMP")
+            return "timestamp";
+        if (base == "CLOB" || base == "NCLOB" || base == "LONG")
+            return "text";
+        if (base == "BLOB" || base == "RAW" || base == "LONG RAW")
+            return "bytea";
+        return t;
+    }
+
+    std::string limit(const std::string& count) const override
+    {
+        return " LIMIT NULLIF(CAST(" + count + " AS bigint), -1)";
+    }
+
+    std::string derivedAlias(int n) const override { return " AS \"T$" + std::to_string(n) + "\""; }
+
+    std::string builtin(const std::string& written, const std::string& u, const std::string& args) const override
+    {
+        static const std::set<std::string> native = {"COUNT", "SUM", "AVG", "MIN", "MAX", "ROW_NUMBER", "RANK",
+                                                     "DENSE_RANK", "LAG", "LEAD", "FIRST_VALUE", "LAST_VALUE",
+                                                     "NTILE", "CUME_DIST", "PERCENT_RANK", "COALESCE", "NULLIF"};
+        if (native.count(u)) {
+            if (u == "STDDEV" || u == "VARIANCE")
+                return lower(u) + "(" + args + ")";
+            return written + "(" + args + ")";
+        }
+        if (u == "STDDEV" || u == "VARIANCE")
+            return lower(u) + "(" + args + ")";
+        const std::vector<std::string> a = splitArgs(args);
+        if (u == "NVL" && a.size() == 2)
+            return rt("nvl", args);
+        if (u == "NVL2" && a.size() == 3)
+            return "(CASE WHEN (" + a[0] + ") IS NOT NULL THEN " + a[1] + " ELSE " + a[2] + " END)";
+        if (u == "DECODE" && a.size() >= 3) {
+            // a NULL search value finds a NULL; the value is compared by Oracle's rules
+            std::string out = "(CASE";
+            size_t i = 1;
+            for (; i + 1 < a.size(); i += 2)
+                out += " WHEN " + rt("same", a[0] + ", " + a[i]) + " THEN " + a[i + 1];
+            out += i < a.size() ? " ELSE " + a[i] : std::string();
+            return out + " END)";
+        }
+        if (u == "REGEXP_LIKE")
+            return rt("regexp_like", args);
+        return "talvo_rt." + lower(u) + "(" + args + ")";
+    }
+
+    std::string call(Helper h, const std::string& args) const override
+    {
+        switch (h) {
+        case Helper::Add: return rt("add", args);
+        case Helper::Sub: return rt("sub", args);
+        case Helper::Mul: return rt("mul", args);
+        case Helper::Div: return rt("div", args);
+        case Helper::Concat: {
+            std::string parts;
+            for (const std::string& a : splitArgs(args))
+                parts += (parts.empty() ? "" : ", ") + (a.size() > 1 && a.front() == '\'' && a.find('\'', 1) == a.size() - 1
+                                                            ? a + "::text"
+                                                            : rt("txt", a));
+            return "NULLIF(concat(" + parts + "), '')";
+        }
+        case Helper::Compare: return rt("cmp", args);
+        case Helper::ToNumberKind: return rt("num", args);
+        case Helper::ToDateKind: return rt("dt", args);
+        case Helper::InList: {
+            // three-valued as Oracle's IN: true on a match, NULL when a member is NULL
+            const std::vector<std::string> a = splitArgs(args);
+            std::string out;
+            for (size_t i = 1; i < a.size(); ++i)
+                out += (out.empty() ? "" : " OR ") + rt("cmp", a[0] + ", " + a[i]) + " = 0";
+            return "(" + out + ")";
+        }
+        case Helper::ScalarOne: return rt("one", args);
+        case Helper::Sysdate: return rt("sysdate", args);
+        case Helper::SessionTimeZone: return rt("sessiontimezone", args);
+        case Helper::User: return rt("oracle_user", args);
+        case Helper::Uid: return rt("oracle_uid", args);
+        case Helper::Rownum: return rt("rownum", args);
+        case Helper::NextVal: return rt("nextval", args);
+        case Helper::CurrVal: return rt("currval", args);
+        case Helper::Call:
+        case Helper::LinkCall: {
+            // the routine's server-side form; one without it fails as an unknown function
+            const std::vector<std::string> a = splitArgs(args);
+            const size_t at = h == Helper::LinkCall ? 1 : 0;
+            const std::string name = unquote(a.at(at)) + (h == Helper::LinkCall ? "@" + unquote(a[0]) : "");
+            return "talvo_pkg." + quoteIdent(name) + "(" + join(a, at + 1) + ")";
+        }
+        case Helper::Extract: return rt("extract", args);
+        case Helper::Greatest:
+        case Helper::Least: {
+            // Oracle's: NULL when any argument is NULL
+            const std::vector<std::string> a = splitArgs(args);
+            std::string nulls;
+            for (const std::string& x : a)
+                nulls += (nulls.empty() ? "" : " OR ") + ("(" + x + ") IS NULL");
+            return "(CASE WHEN " + nulls + " THEN NULL ELSE " + (h == Helper::Greatest ? "GREATEST(" : "LEAST(") + args
+                + ") END)";
+        }
+        case Helper::Trim: return rt("trim", args);
+        case Helper::LTrim: return rt("ltrim", args);
+        case Helper::RTrim: return rt("rtrim", args);
+        case Helper::ListAgg: {
+            // (value, separator[, key, descending]*)
+            const std::vector<std::string> a = splitArgs(args);
+            std::string order;
+            for (size_t i = 2; i + 1 < a.size(); i += 2)
+                order += (order.empty() ? " ORDER BY " : ", ") + a[i] + (a[i + 1] == "1" ? " DESC NULLS FIRST" : " NULLS LAST");
+            return "NULLIF(string_agg(" + rt("txt", a.at(0)) + ", COALESCE(" + rt("txt", a.size() > 1 ? a[1] : "NULL")
+                + ", '')" + order + "), '')";
+        }
+        case Helper::WmConcat: return "NULLIF(string_agg(" + rt("txt", args) + ", ','), '')";
+        case Helper::ToDate: return rt("to_date", args);
+        case Helper::ToNumber: return rt("to_number", args);
+        case Helper::ToChar: return rt("to_char", args);
+        }
+        return {};
+    }
+
+    // ctid names a row version: stable while the row is not updated, which is all a
+    // statement's own ROWNUM bound needs; a ROWID kept across an update is not found again.
+    std::string rowid() const override { return "ctid"; }
+    std::string rownumInView() const override { return "row_number() OVER ()"; }
+    // OFFSET 0 keeps PostgreSQL from pulling the query up or pushing outer terms into it.
+    std::string unflattened() const override { return "OFFSET 0"; }
+    std::string dateLiteral(const std::string& literal) const override
+    {
+        return rt("literal_date", literal);
+    }
+
+    std::vector<std::string> createTable(const std::string& table, const std::string& body,
+                                         const std::vector<ColumnDecl>& columns) const override
+    {
+        std::vector<std::string> out{"CREATE TABLE " + quoteIdent(table) + " (" + body + ")"};
+        append(out, declarations(table, columns));
+        if (std::string trigger = rulesTrigger(table, columns, false); !trigger.empty())
+            out.push_back(trigger);
+        out.push_back("SELECT talvo_rt.name_constraints(" + sqlString(table) + ")");
+        return out;
+    }
+
+    std::vector<std::string> createTemporaryTable(const std::string& table, const std::string& body,
+                                                  const std::vector<ColumnDecl>& columns,
+                                                  bool preserveRows) const override
+    {
+        const std::string onCommit = preserveRows ? "PRESERVE ROWS" : "DELETE ROWS";
+        std::vector<std::string> out{
+            "INSERT INTO talvo_rt.temp_table (table_name, body, on_commit) VALUES (" + sqlString(table) + ", "
+            + sqlString(body) + ", " + sqlString(onCommit) + ") ON CONFLICT (table_name) DO UPDATE SET body = "
+            "excluded.body, on_commit = excluded.on_commit"};
+        append(out, declarations(table, columns));
+        out.push_back("SELECT talvo_rt.temp_table_create(" + sqlString(table) + ")");
+        return out;
+    }
+
+    std::vector<std::string> createTableAs(const std::string& table, const std::string& query) const override
+    {
+        return {"CREATE TABLE " + quoteIdent(table) + " AS " + query};
+    }
+
+    std::vector<std::string> createView(const std::string& view, const std::string& columns,
+                                        const std::string& query) const override
+    {
+        // OR REPLACE keeps the views built on this one; a view whose columns change is made anew
+        const std::string create = "VIEW " + quoteIdent(view) + columns + " AS " + query;
+        return {"DO $talvo$BEGIN EXECUTE " + sqlString("CREATE OR REPLACE " + create)
+                + "; EXCEPTION WHEN invalid_table_definition OR wrong_object_type OR feature_not_supported THEN "
+                  "EXECUTE " + sqlString("DROP VIEW IF EXISTS " + quoteIdent(view)) + "; EXECUTE "
+                + sqlString("CREATE " + create) + "; END$talvo$"};
+    }
+
+    std::vector<std::string> createIndex(const std::string& index, bool unique, const std::string& table,
+                                         const std::string& columns) const override
+    {
+        std::string cols;
+        for (const std::string& c : splitArgs(columns)) {
+            std::string e = c, dir;
+            for (const char* d : {" DESC", " ASC"})
+                if (e.size() > std::string(d).size() && e.compare(e.size() - std::string(d).size(), std::string::npos, d) == 0) {
+                    dir = d;
+                    e.erase(e.size() - dir.size());
+                }
+            const bool plain = e.size() > 1 && e.front() == '"' && e.back() == '"' && e.find('"', 1) == e.size() - 1;
+            cols += (cols.empty() ? "" : ", ") + (plain ? e : "(" + e + ")") + dir;
+        }
+        return {std::string("CREATE ") + (unique ? "UNIQUE " : "") + "INDEX " + quoteIdent(index) + " ON " + table
+                + " (" + cols + ")"};
+    }
+
+    std::vector<std::string> createSequence(const std::string& sequence, long long start, long long inc,
+                                            long long minv, long long maxv, bool cycle) const override
+    {
+        return {"CREATE SEQUENCE " + quoteIdent(sequence) + " INCREMENT BY " + std::to_string(inc) + " MINVALUE "
+                + std::to_string(minv) + " MAXVALUE " + std::to_string(maxv) + " START WITH " + std::to_string(start)
+                + (cycle ? " CYCLE" : " NO CYCLE")};
+    }
+
+    std::vector<std::string> addColumn(const std::string& table, const std::string& definition,
+                                       const ColumnDecl& column) const override
+    {
+        std::vector<std::string> out{"ALTER TABLE " + quoteIdent(table) + " ADD COLUMN " + definition};
+        append(out, declarations(table, {column}));
+        out.push_back("SELECT talvo_rt.rules_trigger(" + sqlString(table) + ")");
+        return out;
+    }
+
+    std::vector<std::string> drop(const std::string& object, const std::string& name) const override
+    {
+        std::vector<std::string> out{"DROP " + object + " " + quoteIdent(name)};
+        if (object == "TABLE") {
+            out.push_back("DELETE FROM talvo_rt.column_decl WHERE table_name = " + sqlString(name));
+            out.push_back("DELETE FROM talvo_rt.constraint_name WHERE table_name = " + sqlString(name));
+            out.push_back("DELETE FROM talvo_rt.temp_table WHERE table_name = " + sqlString(name));
+        }
+        return out;
+    }
+
+    std::vector<std::string> truncate(const std::string& table) const override { return {"TRUNCATE TABLE " + table}; }
+    // The connection adds NOWAIT or its lock_timeout from Translation::lockWaitSeconds.
+    std::vector<std::string> lockProbe(const std::string& table) const override
+    {
+        return {"LOCK TABLE " + table + " IN EXCLUSIVE MODE"};
+    }
+
+    std::vector<std::string> recordConstraint(const std::string& table, const std::string& columns,
+                                              const std::string& name) const override
+    {
+        return {"INSERT INTO talvo_rt.constraint_name (table_name, columns, name) VALUES (" + sqlString(table) + ", "
+                    + sqlString(columns) + ", " + sqlString(name) + ") ON CONFLICT (table_name, columns) DO UPDATE "
+                    "SET name = excluded.name",
+                "SELECT talvo_rt.name_constraints(" + sqlString(table) + ")"};
+    }
+
+    bool clientCalls() const override { return true; }
+
+private:
+    static void append(std::vector<std::string>& out, std::vector<std::string> more)
+    {
+        for (std::string& s : more)
+            out.push_back(std::move(s));
+    }
+
+    // The declared Oracle types, which the connection reads back to type values.
+    static std::vector<std::string> declarations(const std::string& table, const std::vector<ColumnDecl>& columns)
+    {
+        if (columns.empty())
+            return {};
+        std::string values;
+        for (const ColumnDecl& c : columns)
+            values += (values.empty() ? "" : ", ") + ("(" + sqlString(table) + ", " + sqlString(c.name) + ", "
+                                                      + sqlString(c.type) + ")");
+        return {"INSERT INTO talvo_rt.column_decl (table_name, column_name, decl) VALUES " + values
+                + " ON CONFLICT (table_name, column_name) DO UPDATE SET decl = excluded.decl"};
+    }
+
+    // The trigger that checks text lengths with Oracle's message (ORA-12899 names the column).
+    static std::string rulesTrigger(const std::string& table, const std::vector<ColumnDecl>& columns, bool)
+    {
+        for (const ColumnDecl& c : columns) {
+            const std::string base = c.type.substr(0, c.type.find('('));
+            if ((base == "VARCHAR2" || base == "VARCHAR" || base == "CHAR" || base == "NVARCHAR2" || base == "NCHAR")
+                && c.type.find('(') != std::string::npos)
+                return "SELECT talvo_rt.rules_trigger(" + sqlString(table) + ")";
+        }
+        return {};
+    }
+};
+
+} // namespace
+
+const Dialect& postgresDialect()
+{
+    static const PostgresDialect d;
+    return d;
+}
 
 } // namespace talvo::oracle::sql

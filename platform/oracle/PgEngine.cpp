@@ -272,6 +272,8 @@ public:
             conn_ = nullptr;
             throw makeError(12154, "TNS:could not resolve the connect identifier specified (" + msg + ")");
         }
+        // the server's notices are not the client's business (an Oracle client gets none)
+        PQsetNoticeProcessor(conn_, [](void*, const char*) {}, nullptr);
         try {
             if (!PQenterPipelineMode(conn_))
                 throw internalError(PQerrorMessage(conn_), "pipeline");
@@ -340,7 +342,7 @@ public:
         auto r = exchange(cmds, how);
         serverTxn_ = false;
         for (auto& x : r)
-            if (PQresultStatus(x.get()) == PGRES_FATAL_ERROR) {
+            if (x && PQresultStatus(x.get()) == PGRES_FATAL_ERROR) {
                 // a COMMIT the server refused (a deferred check) rolled back
                 settingsKnown_ = false;
                 throw mapError(x.get(), how);
@@ -400,9 +402,13 @@ public:
     std::vector<Command> takePending()
     {
         std::vector<Command> cmds;
-        for (std::string& p : deallocate_)
-            cmds.push_back(textCommand("DEALLOCATE " + p));
-        deallocate_.clear();
+        // prepared statements no longer used go outside a transaction, where nothing of
+        // the session's work rides on them
+        if (!serverTxn_ && (pending_.empty() || pending_.front() != "BEGIN")) {
+            for (std::string& p : deallocate_)
+                cmds.push_back(textCommand("DEALLOCATE " + p));
+            deallocate_.clear();
+        }
         for (std::string& p : pending_) {
             if (p == "BEGIN")
                 serverTxn_ = true;
@@ -499,8 +505,8 @@ public:
             PGresult* r = PQgetResult(conn_);
             if (!r) {
                 ++idx;
-                if (++nulls > int(cmds.size()) + 2 && PQstatus(conn_) == CONNECTION_BAD)
-                    throw lost(statement);
+                if (++nulls > int(cmds.size()) + 2)
+                    throw lost(statement);  // the connection broke before the sync came back
                 continue;
             }
             const ExecStatusType st = PQresultStatus(r);
@@ -687,6 +693,9 @@ public:
         explicitTxn_ = false;
         savepoints_.clear();
         cmds.push_back(textCommand("BEGIN"));
+        Command settings;  // CREATE TABLE AS and defaults may read them
+        if (settingsCommand(settings))
+            cmds.push_back(std::move(settings));
         for (const std::string& s : statements)
             cmds.push_back(textCommand(s));
         cmds.push_back(textCommand("COMMIT"));

@@ -59,7 +59,7 @@ std::string columnIdent(const Dialect& d, const Token& t)
 {
     if (t.type == TokType::Quoted)
         return t.text;
-    if (t.text.find_first_of("$#") != std::string::npos || d.reserved(t.upper))
+    if (d.quotesEveryName() || t.text.find_first_of("$#") != std::string::npos || d.reserved(t.upper))
         return '"' + t.upper + '"';
     return t.upper;
 }
@@ -68,7 +68,8 @@ std::string ident(const Dialect& d, const Token& t)
 {
     if (t.type == TokType::Quoted)
         return t.text;
-    if (t.text.find_first_of("$#") != std::string::npos || (t.type == TokType::Word && d.reserved(t.upper)))
+    if (t.text.find_first_of("$#") != std::string::npos
+        || (t.type == TokType::Word && (d.quotesEveryName() || d.reserved(t.upper))))
         return '"' + t.upper + '"';
     return t.text;
 }
@@ -400,11 +401,12 @@ private:
                 out += " " + ops[m - 1] + " ";
             if (mb < me && t_[mb].type == TokType::LParen && match_[mb] == me - 1) {
                 std::string inner = query(mb + 1, me - 1, top && !isCompound);
-                out += isCompound ? "SELECT * FROM (" + inner + ")" : inner;
+                out += isCompound ? "SELECT * FROM (" + inner + ")" + d_.derivedAlias(++derived_) : inner;
             } else if (mb < me && t_[mb].type == TokType::LParen && isCompound) {
                 // "(select ...) order by 1" as the last member
                 const int close = match_[mb];
-                out += "SELECT * FROM (" + query(mb + 1, close, false) + ") " + orderBy(close + 1, me, true);
+                out += "SELECT * FROM (" + query(mb + 1, close, false) + ")" + d_.derivedAlias(++derived_) + " "
+                    + orderBy(close + 1, me, true);
             } else if (word(mb, me, "SELECT")) {
                 out += core(mb, me, top, isCompound, m + 1 == members.size());
             } else {
@@ -578,8 +580,8 @@ private:
             const bool simple = !aggregate && groupPos == e && havingPos == e && distinct.empty() && orderPos == e;
             if (simple) {
                 std::string s = "SELECT " + list + (from.empty() ? "" : " FROM " + from)
-                    + (where.empty() ? "" : " WHERE " + where) + " LIMIT " + limit;
-                return inCompound ? "SELECT * FROM (" + s + ")" : s;
+                    + (where.empty() ? "" : " WHERE " + where) + d_.limit(limit);
+                return inCompound ? "SELECT * FROM (" + s + ")" + d_.derivedAlias(++derived_) : s;
             }
             if (items.size() == 1 && outerOn.empty()) {
                 const FromItem& it = items.front();
@@ -587,7 +589,7 @@ private:
                 // ORDER BY rowid: the rows Oracle's heap scan would meet first, and
                 // no flattening that would move the limit after the outer sort
                 from = "(SELECT * FROM " + it.source + " AS " + a + (where.empty() ? "" : " WHERE " + where)
-                    + (it.base ? " ORDER BY " + a + "." + d_.rowid() : std::string()) + " LIMIT " + limit + ") AS " + a;
+                    + (it.base ? " ORDER BY " + a + "." + d_.rowid() : std::string()) + d_.limit(limit) + ") AS " + a;
                 where.clear();
             } else {
                 bool allBase = true;
@@ -598,11 +600,11 @@ private:
                 }
                 if (allBase) {
                     const std::string sub = "(" + keys + ") IN (SELECT " + keys + " FROM " + from
-                        + (where.empty() ? "" : " WHERE " + where) + " LIMIT " + limit + ")";
+                        + (where.empty() ? "" : " WHERE " + where) + d_.limit(limit) + ")";
                     where = where.empty() ? sub : where + " AND " + sub;
                 } else {
                     // Rows of views joined with other rows: the limit falls after the sort here.
-                    order += " LIMIT " + limit;
+                    order += d_.limit(limit);
                 }
             }
         }
@@ -611,7 +613,7 @@ private:
         if (counted && order.find(" LIMIT ") == std::string::npos)
             order += " " + d_.unflattened();
         if (inCompound && ((!lastMember && !order.empty()) || counted))
-            return "SELECT * FROM (" + s + order + ")";
+            return "SELECT * FROM (" + s + order + ")" + d_.derivedAlias(++derived_);
         return s + order;
     }
 
@@ -931,6 +933,9 @@ private:
             it.source = "(" + query(i + 1, close, false) + ")";
             it.derived = {lastSelectColumns_, lastSelectKnown_};
             i = close + 1;
+            if (!(word(i, e, "AS") || (i < e && (t_[i].type == TokType::Quoted
+                                                 || (t_[i].type == TokType::Word && !fromStops().count(t_[i].upper))))))
+                it.source += d_.derivedAlias(++derived_);
         } else if (word(i, e, "TABLE") && i + 1 < e && t_[i + 1].type == TokType::LParen) {
             const int close = match_[i + 1];
             int k = i + 2;
@@ -1862,6 +1867,8 @@ private:
                     std::vector<std::pair<int, int>> ranges;
                     const std::string args = routineArgs(r, lp + 1, close, &ranges);
                     text = routineCall(r, through, args, ranges);
+                } else if (knownFunction(f)) {
+                    text = d_.builtin(t_[lp - 1].text, f, expr(lp + 1, close));
                 } else {
                     text = t_[lp - 1].text + "(" + expr(lp + 1, close) + ")";
                 }
@@ -2443,7 +2450,7 @@ private:
                 c.name = t_[cb].upper;
                 int k = cb + 1;
                 c.type = typeName(k, ce);
-                def = columnIdent(t_[cb]) + " " + c.type + columnConstraints(mangled, c.name, k, ce);
+                def = columnIdent(t_[cb]) + " " + d_.columnType(c.type) + columnConstraints(mangled, c.name, k, ce);
                 cols.push_back(c);
             }
             if (!def.empty())
@@ -2451,7 +2458,9 @@ private:
         }
         for (const std::string& c : constraints_)
             out_.sql.push_back(c);
-        addStatements(temporary ? d_.createTemporaryTable(mangled, body, cols) : d_.createTable(mangled, body, cols));
+        const bool preserveRows = word(close + 1, e, "ON") && word(close + 2, e, "COMMIT") && word(close + 3, e, "PRESERVE");
+        addStatements(temporary ? d_.createTemporaryTable(mangled, body, cols, preserveRows)
+                                : d_.createTable(mangled, body, cols));
     }
 
     std::string columnConstraints(const std::string& table, const std::string& column, int k, int e)
@@ -2678,7 +2687,8 @@ private:
             c.name = t_[cb].upper;
             int k = cb + 1;
             c.type = typeName(k, ce);
-            addStatements(d_.addColumn(mangled, columnIdent(t_[cb]) + " " + c.type + columnConstraints(mangled, c.name, k, ce), c));
+            addStatements(d_.addColumn(
+                mangled, columnIdent(t_[cb]) + " " + d_.columnType(c.type) + columnConstraints(mangled, c.name, k, ce), c));
             cols.push_back(c);
         }
     }
@@ -2692,6 +2702,7 @@ private:
     std::vector<std::set<std::string>> cte_;
     std::vector<std::string> constraints_;
     int nextSlot_;
+    int derived_ = 0;                   // subqueries given an alias by the dialect
     int parameters_ = 0;                // the statement's own parameters (client calls only)
     std::map<int, int> parameterAt_;    // by token index
     bool inView_ = false;

@@ -55,7 +55,7 @@ public:
     }
 
     std::vector<std::string> createTemporaryTable(const std::string& table, const std::string& body,
-                                                  const std::vector<ColumnDecl>& columns) const override
+                                                  const std::vector<ColumnDecl>& columns, bool) const override
     {
         // Kept as text and created in each session's temp schema, so rows are private to it.
         std::string create = "CREATE TEMP TABLE IF NOT EXISTS " + quoteIdent(table) + " (" + body + ")";

@@ -34,6 +34,7 @@ struct Server {
     PGconn* connect(const std::string& conninfo, std::string& error) const
     {
         PGconn* c = PQconnectdb(conninfo.c_str());
+        PQsetNoticeProcessor(c, [](void*, const char*) {}, nullptr);  // "does not exist, skipping"
         if (PQstatus(c) != CONNECTION_OK) {
             error = PQerrorMessage(c);
             while (!error.empty() && (error.back() == '\n' || error.back() == ' '))

@@ -4,7 +4,10 @@
 
 #include "tests/platform/oracle/OracleFixture.h"
 
+#include <QElapsedTimer>
+
 #include <atomic>
+#include <functional>
 #include <barrier>
 #include <thread>
 
@@ -95,6 +98,33 @@ TEST_P(OracleFixture, LockTableNumberingReadsTheCommittedMaximum)
     db->execute("LOCK TABLE talvo_fin.titulo IN EXCLUSIVE MODE NOWAIT");
     EXPECT_EQ(query(*db, next), "7");
     db->rollback();
+}
+
+// A runaway statement under a watch stops with ORA-01013 when the watch says so; inside
+// a transaction the work before it stays, and the session goes on.
+TEST_P(OracleFixture, AWatchedStatementStopsWhenAskedAndTheSessionGoesOn)
+{
+    std::string runaway = "select count(*) from talvo_fin.titulo t0";
+    for (int i = 1; i < 13; ++i)
+        runaway += ", talvo_fin.titulo t" + std::to_string(i);  // 4^13 rows
+    db->startTransaction();
+    db->execute("update talvo_fin.titulo set valor = 99 where id = 1");
+    QElapsedTimer timer;
+    timer.start();
+    const std::function<bool()> tooLong = [&] { return timer.elapsed() > 100; };
+    db->setInterruptCheck(&tooLong);
+    try {
+        query(*db, runaway);
+        ADD_FAILURE() << "the runaway statement ran to its end";
+    } catch (const OracleError& e) {
+        EXPECT_STREQ(e.what(), "ORA-01013: user requested cancel of current operation");
+    }
+    db->setInterruptCheck(nullptr);
+    EXPECT_LT(timer.elapsed(), 3000);
+    EXPECT_TRUE(db->inTransaction());
+    EXPECT_EQ(query(*db, "select valor from talvo_fin.titulo where id = 1"), "99");
+    db->rollback();
+    EXPECT_EQ(query(*db, "select valor from talvo_fin.titulo where id = 1"), "10.1");
 }
 
 } // namespace

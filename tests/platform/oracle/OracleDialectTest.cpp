@@ -255,6 +255,17 @@ TEST_P(OracleFixture, SequencesGiveNextAndCurrentValues)
     }
 }
 
+// A number taken in a transaction that rolls back: the shared server, as Oracle, does not
+// give it back (other sessions may have taken the next ones meanwhile); the embedded
+// file keeps its sequences in a table, so the rollback gives the number back.
+TEST_P(OracleFixture, ASequenceNumberTakenInARolledBackTransaction)
+{
+    db->startTransaction();
+    EXPECT_EQ(query(*db, "select talvo_mat.sq_produto.nextval from dual"), "100");
+    db->rollback();
+    EXPECT_EQ(query(*db, "select talvo_mat.sq_produto.nextval from dual"), onPostgres() ? "101" : "100");
+}
+
 TEST_P(OracleFixture, DdlCommitsWhatIsPendingAndTakesOracleTypes)
 {
     db->startTransaction();

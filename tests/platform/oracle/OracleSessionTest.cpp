@@ -92,22 +92,28 @@ TEST_P(OracleFixture, AFailedStatementInATransactionKeepsTheEarlierWork)
     EXPECT_EQ(query(*db, "select descricao from talvo_mat.produto where codigo = 1"), "Carne bovina");
 }
 
-// Two connections on one file: SQLite lets one writer at a time. A second writer
-// waits the busy time-out and then gets ORA-00054; it never hangs. Readers are
-// never blocked and see what was committed.
-TEST_P(OracleFixture, SecondWriterGetsResourceBusyAfterTheTimeout)
+// Two sessions writing different rows. The embedded file lets one writer at a time: a
+// second writer waits the busy time-out and then gets ORA-00054; it never hangs. The
+// shared server locks rows: the second writer saves at once. On both, readers are never
+// blocked and see what was committed.
+TEST_P(OracleFixture, SecondWriterOfAnotherRowWaitsOnlyOnTheEmbeddedFile)
 {
     auto other = second();
     db->startTransaction();
     db->execute("update talvo_mat.produto set preco = 11 where codigo = 1");
     EXPECT_EQ(query(*other, "select preco from talvo_mat.produto where codigo = 1"), "10.1");
-    try {
-        other->execute("update talvo_mat.produto set preco = 12 where codigo = 2");
-        FAIL() << "two writers at once";
-    } catch (const OracleError& e) {
-        EXPECT_EQ(e.code(), 54);
-        EXPECT_STREQ(e.what(), "ORA-00054: resource busy and acquire with NOWAIT specified or timeout expired");
+    if (onPostgres()) {
+        EXPECT_EQ(other->execute("update talvo_mat.produto set preco = 12 where codigo = 2"), 1);
+    } else {
+        try {
+            other->execute("update talvo_mat.produto set preco = 12 where codigo = 2");
+            FAIL() << "two writers at once";
+        } catch (const OracleError& e) {
+            EXPECT_EQ(e.code(), 54);
+            EXPECT_STREQ(e.what(), "ORA-00054: resource busy and acquire with NOWAIT specified or timeout expired");
+        }
     }
+    EXPECT_EQ(query(*other, "select preco from talvo_mat.produto where codigo = 1"), "10.1");
     db->commit();
     other->execute("update talvo_mat.produto set preco = 12 where codigo = 2");
     EXPECT_EQ(query(*db, "select preco from talvo_mat.produto where codigo in (1, 2) order by codigo"), "11;12");

@@ -32,9 +32,9 @@ public:
         return {"table " + t + " [" + body + "] " + std::to_string(cols.size())};
     }
     std::vector<std::string> createTemporaryTable(const std::string& t, const std::string& body,
-                                                  const std::vector<ColumnDecl>&) const override
+                                                  const std::vector<ColumnDecl>&, bool preserve) const override
     {
-        return {"temp " + t + " [" + body + "]"};
+        return {"temp " + t + " [" + body + "]" + (preserve ? " preserve" : "")};
     }
     std::vector<std::string> createTableAs(const std::string& t, const std::string& q) const override
     {
@@ -147,7 +147,7 @@ public:
     std::vector<std::string> createTable(const std::string&, const std::string&,
                                          const std::vector<ColumnDecl>&) const override { return {}; }
     std::vector<std::string> createTemporaryTable(const std::string&, const std::string&,
-                                                  const std::vector<ColumnDecl>&) const override { return {}; }
+                                                  const std::vector<ColumnDecl>&, bool) const override { return {}; }
     std::vector<std::string> createTableAs(const std::string&, const std::string&) const override { return {}; }
     std::vector<std::string> createView(const std::string& v, const std::string&, const std::string& q) const override
     {
