@@ -203,7 +203,9 @@ QString EmbaralhaTexto(const QString& modo, const QString& texto, const QString&
         for (qsizetype posicao = 2; posicao + 2 <= texto.size(); posicao += 2) {
             const int c = lePar(posicao);
             const int d = c ^ proximaChave();
-            bytes += char(d > b ? d - b : d + 255 - b);
+            // After a pair of FF, a 255 ("ÿ") comes out as 0: a text never holds NUL
+            const int codigo = d > b ? d - b : d + 255 - b;
+            bytes += char(codigo == 0 ? 255 : codigo);
             b = c;
         }
         return talvo::format::fromWindows1252(bytes);

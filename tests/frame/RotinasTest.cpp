@@ -146,6 +146,8 @@ TEST(Rotinas, UnscramblesKnownPairsAndRefusesBadOnes)
     EXPECT_EQ(EmbaralhaTexto(u("D"), u("10c901"), u("AB"), u("")), u("xy"));
     // The key restarts after its last character: ((0x01 + 'z') mod 255) xor 'A' = 0x3A.
     EXPECT_EQ(EmbaralhaTexto(u("D"), u("10C9013A"), u(""), u("AB")), u("xyz"));
+    // A "ÿ" after a pair of FF: ((0xFF + 0xFF) mod 255) xor 'A' = 0x41, read back as 255.
+    EXPECT_EQ(EmbaralhaTexto(u("D"), u("FF41"), u("A"), u("")), u("ÿ"));
     // An incomplete last pair is not read.
     EXPECT_EQ(EmbaralhaTexto(u("D"), u("10C9013"), u("AB"), u("")), u("xy"));
 
