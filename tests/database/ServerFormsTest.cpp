@@ -845,6 +845,32 @@ TEST_F(ServerForms, TheSharedServerConnectionCallsTheFormsForColumnArguments)
         }
         EXPECT_EQ(rows.join(u';').toStdString(), s.rows) << s.sql;
     }
+    // Shapes the product's statements give the calls: NVL of a text column with a
+    // number, the result padded.
+    const Statement shapes[] = {
+        {"SELECT N.SEQUENCIAL_NOTA_SAIDA, TALVO_NFE.DESCRICAO_FORMA_EMISSAO(NVL(N.SERIE, 1)) "
+         "FROM TALVO_MAT.NOTA_SAIDA N WHERE N.SEQUENCIAL_NOTA_SAIDA IN (103, 105) ORDER BY 1",
+         "103|Normal;105|Contingência"},
+        {"SELECT LPAD(TALVO.SO_NUMERO(NVL(E.CNPJ, E.CGC)), 14, '0') FROM TALVO_FIS.EMPRESA E "
+         "ORDER BY E.CODIGO_EMPRESA",
+         "12345678000195;98765432000110;NULL"},
+    };
+    for (const Statement& sh : shapes) {
+        EXPECT_EQ(embedded(sh.sql).rows, sh.rows) << sh.sql;
+        QStringList rows;
+        try {
+            auto st = c->prepare(sh.sql);
+            while (st->step()) {
+                QStringList cols;
+                for (int i = 0; i < st->columnCount(); ++i)
+                    cols << shown(st->value(i));
+                rows << cols.join(u'|');
+            }
+        } catch (const talvo::oracle::OracleError& e) {
+            ADD_FAILURE() << sh.sql << ": " << e.what();
+        }
+        EXPECT_EQ(rows.join(u';').toStdString(), sh.rows) << sh.sql;
+    }
     // UPDATE ... SET with a column argument: each note gets its own key; the note that
     // keeps one and the incoming note's number stay out
     try {
