@@ -283,6 +283,9 @@ public:
                                textCommand("SET DateStyle TO 'ISO, YMD'"),
                                textCommand("SET client_encoding TO 'UTF8'"),
                                textCommand("SET extra_float_digits TO 1"),
+                               // a write blocked by another session fails after the busy time,
+                               // as on the embedded file; LOCK TABLE bounds its own wait
+                               textCommand(lockTimeoutCommand()),
                                // this session's copies of the global temporary tables
                                textCommand("DO $$BEGIN IF to_regproc('talvo_rt.open_session') IS NOT NULL THEN "
                                            "PERFORM talvo_rt.open_session(); END IF; END$$"),
@@ -390,6 +393,11 @@ public:
     void setInterruptCheck(const std::function<bool()>* interrupt) override { interrupt_ = interrupt; }
     Connection* link(std::string_view) override { return nullptr; }
     std::uint64_t schemaVersion() const override { return schemaVersion_; }
+
+    std::string lockTimeoutCommand() const
+    {
+        return "SET lock_timeout TO " + std::to_string(std::max(options_.busyTimeoutMs, 1));
+    }
 
     // ---- one round trip
     static Command textCommand(std::string text)
@@ -598,7 +606,13 @@ public:
             args << (a.bind > 0 ? (a.bind <= int(binds.size()) ? binds[std::size_t(a.bind - 1)] : QVariant())
                                 : literalValue(a.literal));
         CallContext cc{*this, session_};
-        return (*f)(cc, args);
+        try {
+            return (*f)(cc, args);
+        } catch (const OracleError& e) {
+            if (!e.statement().empty())
+                throw;
+            throw OracleError(e.code(), e.what(), statement);
+        }
     }
 
     // One statement in its round trip: pending transaction control, the settings,
@@ -608,6 +622,9 @@ public:
     Result run(Command stmt, const std::string& statement, bool rownumReset, const std::string* waiting = nullptr,
                int limitMs = -1)
     {
+        // a LOCK TABLE that waits: the server's time-out is lifted around it (the wait is
+        // watched here); the savepoint's rollback puts it back when the lock fails
+        const bool unbounded = waiting != nullptr;
         std::vector<Command> cmds = takePending();
         Command settings;
         if (settingsCommand(settings))
@@ -617,8 +634,12 @@ public:
         const bool guarded = serverTxn_;
         if (guarded)
             cmds.push_back(textCommand("SAVEPOINT talvo_statement"));
+        if (unbounded)
+            cmds.push_back(textCommand("SET lock_timeout TO 0"));
         const std::size_t at = cmds.size();
         cmds.push_back(std::move(stmt));
+        if (unbounded)
+            cmds.push_back(textCommand(lockTimeoutCommand()));
         if (guarded)
             cmds.push_back(textCommand("RELEASE SAVEPOINT talvo_statement"));
         auto results = exchange(cmds, statement, waiting, limitMs);
