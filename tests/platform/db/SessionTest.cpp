@@ -3,6 +3,10 @@
 
 #include "DbFixture.h"
 
+#include <atomic>
+#include <chrono>
+#include <thread>
+
 using namespace talvo::db;
 using talvo::db::test::allTargets;
 using talvo::db::test::DbFixture;
@@ -92,6 +96,39 @@ TEST_P(Session, ASecondWriterFailsInsteadOfWaitingForever)
     if (!onPostgres())
         insert(*other, 11);
     EXPECT_EQ(count(), 6);
+}
+
+// A second writer of the same row: the embedded file refuses it after its busy time-out,
+// as any second writer; the shared server has it wait for the first, as Oracle does, and
+// then it finds the key taken.
+TEST_P(Session, ASecondWriterOfTheSameRowWaitsOnlyOnTheSharedServer)
+{
+    auto other = openDatabase(50);
+    db->StartTransaction();
+    insert(*db, 10);
+    std::atomic<bool> committed{false};
+    std::thread first;
+    if (onPostgres())
+        first = std::thread([&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+            committed = true;
+            db->Commit();
+        });
+    int code = 0;
+    bool afterCommit = false;
+    try {
+        insert(*other, 10);
+    } catch (const DatabaseError& e) {
+        code = e.code();
+        afterCommit = committed;
+    }
+    if (first.joinable())
+        first.join();
+    else
+        db->Commit();
+    EXPECT_EQ(code, onPostgres() ? 1 : 54);
+    EXPECT_EQ(afterCommit, onPostgres());
+    EXPECT_EQ(count(other.get()), 5);
 }
 
 TEST_P(Session, TwoConnectionsKeepTheirOwnTransactions)
