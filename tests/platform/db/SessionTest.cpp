@@ -3,10 +3,6 @@
 
 #include "DbFixture.h"
 
-#include <atomic>
-#include <chrono>
-#include <thread>
-
 using namespace talvo::db;
 using talvo::db::test::allTargets;
 using talvo::db::test::DbFixture;
@@ -98,36 +94,22 @@ TEST_P(Session, ASecondWriterFailsInsteadOfWaitingForever)
     EXPECT_EQ(count(), 6);
 }
 
-// A second writer of the same row: the embedded file refuses it after its busy time-out,
-// as any second writer; the shared server has it wait for the first, as Oracle does, and
-// then it finds the key taken.
-TEST_P(Session, ASecondWriterOfTheSameRowWaitsOnlyOnTheSharedServer)
+// A second writer of the same row is refused after its busy time-out on both targets: the
+// shared server, too, never leaves a clerk waiting on another's unsaved row.
+TEST_P(Session, ASecondWriterOfTheSameRowIsRefusedAfterItsBusyTime)
 {
     auto other = openDatabase(50);
     db->StartTransaction();
     insert(*db, 10);
-    std::atomic<bool> committed{false};
-    std::thread first;
-    if (onPostgres())
-        first = std::thread([&] {
-            std::this_thread::sleep_for(std::chrono::milliseconds(200));
-            committed = true;
-            db->Commit();
-        });
-    int code = 0;
-    bool afterCommit = false;
     try {
         insert(*other, 10);
+        ADD_FAILURE() << "the second writer was let through";
     } catch (const DatabaseError& e) {
-        code = e.code();
-        afterCommit = committed;
+        EXPECT_EQ(e.code(), 54);
+        EXPECT_EQ(e.message().toStdString(),
+                  "ORA-00054: resource busy and acquire with NOWAIT specified or timeout expired");
     }
-    if (first.joinable())
-        first.join();
-    else
-        db->Commit();
-    EXPECT_EQ(code, onPostgres() ? 1 : 54);
-    EXPECT_EQ(afterCommit, onPostgres());
+    db->Commit();
     EXPECT_EQ(count(other.get()), 5);
 }
 
