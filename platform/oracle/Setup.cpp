@@ -105,7 +105,7 @@ std::string replaced(std::string text, const std::string& what, const std::strin
 
 } // namespace
 
-void applyServerSchema(Connection& connection, const std::string& folder)
+void applySchemaFiles(Connection& connection, const std::string& folder)
 {
     QDir dir(QString::fromStdString(folder));
     if (!dir.exists())
@@ -159,6 +159,11 @@ void applyServerSchema(Connection& connection, const std::string& folder)
         throw OracleError(first.error.code(), std::string(first.error.what()) + " [" + first.file + "]",
                           first.error.statement());
     }
+}
+
+void applyServerSchema(Connection& connection, const std::string& folder)
+{
+    applySchemaFiles(connection, folder);
 }
 
 void setupServer(const ServerSetup& setup)

@@ -23,10 +23,10 @@ struct ServerSetup {
     std::function<void(const std::string&)> say;
 };
 
-// Applies every "*.sql" file of a folder in name order, as applySchemaFiles does (objects
-// already there are left alone), except that a statement naming a table or view that a
-// later file makes is run again once the files are through: the server checks a view's
-// tables when the view is made. Throws OracleError naming the file that failed.
+// applySchemaFiles (defined here): every "*.sql" file of a folder in name order, objects
+// already there left alone; a statement naming a table or view that a later file makes is
+// run again once the files are through, since the server checks a view's tables when the
+// view is made. Throws OracleError naming the file that failed.
 void applyServerSchema(Connection& connection, const std::string& folder);
 
 // Runs the set-up; throws std::runtime_error with the reason (the database was not
