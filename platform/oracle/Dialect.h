@@ -98,6 +98,14 @@ public:
         return {};
     }
 
+    // ROWID as a statement reads it, from the row identity (rowid(), maybe qualified).
+    virtual std::string rowidValue(const std::string& identity) const { return identity; }
+    // A number or a date that LIKE matches, as text (the embedded engine converts it itself).
+    virtual std::string textOperand(const std::string& value) const { return value; }
+    // How deep parentheses and CASE may nest where the engine's own parser stops sooner
+    // than the rewriter does; 0: the rewriter's limit.
+    virtual int nestingLimit() const { return 0; }
+
     // Whether a routine call whose arguments are all binds or constants is left to the
     // caller: evaluated once per execution and sent as a parameter (Translation::clientCalls).
     virtual bool clientCalls() const { return false; }

@@ -188,7 +188,8 @@ public:
                 parts += (parts.empty() ? "" : ", ") + (a.size() > 1 && a.front() == '\'' && a.find('\'', 1) == a.size() - 1
                                                             ? a + "::text"
                                                             : rt("txt", a));
-            return "NULLIF(concat(" + parts + "), '')";
+            // pg_catalog's: the runtime's concat(text, text) would be the closer match
+            return "NULLIF(pg_catalog.concat(" + parts + "), '')";
         }
         case Helper::Compare: return rt("cmp", args);
         case Helper::ToNumberKind: return rt("num", args);
@@ -251,6 +252,11 @@ public:
     // ctid names a row version: stable while the row is not updated, which is all a
     // statement's own ROWNUM bound needs; a ROWID kept across an update is not found again.
     std::string rowid() const override { return "ctid"; }
+    std::string rowidValue(const std::string& identity) const override { return rt("rowid", identity); }
+    std::string textOperand(const std::string& value) const override { return rt("txt", value); }
+    // The product's statements run on both targets: one nested deeper than the embedded
+    // engine's parser takes (about 90 parentheses) is refused here as well.
+    int nestingLimit() const override { return 100; }
     std::string rownumInView() const override { return "row_number() OVER ()"; }
     // OFFSET 0 keeps PostgreSQL from pulling the query up or pushing outer terms into it.
     std::string unflattened() const override { return "OFFSET 0"; }

@@ -274,29 +274,39 @@ $$ SELECT talvo_rt.cmp(talvo_rt.dt($1), $2) $$;
 CREATE OR REPLACE FUNCTION talvo_rt.cmp(a timestamp, b numeric) RETURNS int LANGUAGE sql STABLE AS
 $$ SELECT talvo_rt.cmp($1, talvo_rt.dt($2)) $$;
 
--- DECODE's match: NULL finds NULL.
-CREATE OR REPLACE FUNCTION talvo_rt.same(a anyelement, b anyelement) RETURNS boolean LANGUAGE sql IMMUTABLE AS
-$$ SELECT $1 IS NOT DISTINCT FROM $2 $$;
-CREATE OR REPLACE FUNCTION talvo_rt.same(a numeric, b text) RETURNS boolean LANGUAGE sql STABLE AS
-$$ SELECT CASE WHEN $1 IS NULL OR $2 IS NULL THEN $1 IS NULL AND $2 IS NULL ELSE talvo_rt.cmp($1, $2) = 0 END $$;
-CREATE OR REPLACE FUNCTION talvo_rt.same(a text, b numeric) RETURNS boolean LANGUAGE sql STABLE AS
-$$ SELECT CASE WHEN $1 IS NULL OR $2 IS NULL THEN $1 IS NULL AND $2 IS NULL ELSE talvo_rt.cmp($1, $2) = 0 END $$;
-CREATE OR REPLACE FUNCTION talvo_rt.same(a timestamp, b text) RETURNS boolean LANGUAGE sql STABLE AS
-$$ SELECT CASE WHEN $1 IS NULL OR $2 IS NULL THEN $1 IS NULL AND $2 IS NULL ELSE talvo_rt.cmp($1, $2) = 0 END $$;
-CREATE OR REPLACE FUNCTION talvo_rt.same(a text, b timestamp) RETURNS boolean LANGUAGE sql STABLE AS
-$$ SELECT CASE WHEN $1 IS NULL OR $2 IS NULL THEN $1 IS NULL AND $2 IS NULL ELSE talvo_rt.cmp($1, $2) = 0 END $$;
-
--- NVL: the second value in the first one's kind.
-CREATE OR REPLACE FUNCTION talvo_rt.nvl(a anyelement, b anyelement) RETURNS anyelement LANGUAGE sql IMMUTABLE AS
-$$ SELECT coalesce($1, $2) $$;
-CREATE OR REPLACE FUNCTION talvo_rt.nvl(a text, b numeric) RETURNS text LANGUAGE sql STABLE AS
-$$ SELECT coalesce($1, talvo_rt.txt($2)) $$;
-CREATE OR REPLACE FUNCTION talvo_rt.nvl(a text, b timestamp) RETURNS text LANGUAGE sql STABLE AS
-$$ SELECT coalesce($1, talvo_rt.txt($2)) $$;
-CREATE OR REPLACE FUNCTION talvo_rt.nvl(a numeric, b text) RETURNS numeric LANGUAGE sql STABLE AS
-$$ SELECT coalesce($1, talvo_rt.num($2)) $$;
-CREATE OR REPLACE FUNCTION talvo_rt.nvl(a timestamp, b text) RETURNS timestamp LANGUAGE sql STABLE AS
-$$ SELECT coalesce($1, talvo_rt.dt($2)) $$;
+-- DECODE's match and NVL, one overload for each pair of kinds: a literal or bind the
+-- statement leaves untyped settles on text, an integer on numeric, so no call is
+-- ambiguous (a polymorphic pair would need both sides of one type).
+DO $$
+BEGIN
+    DROP FUNCTION IF EXISTS talvo_rt.same(anyelement, anyelement);
+    DROP FUNCTION IF EXISTS talvo_rt.nvl(anyelement, anyelement);
+EXCEPTION WHEN dependent_objects_still_exist THEN
+    NULL;
+END $$;
+DO $$
+DECLARE
+    a text;
+    b text;
+    conv text;
+BEGIN
+    FOREACH a IN ARRAY ARRAY['numeric', 'text', 'timestamp'] LOOP
+        FOREACH b IN ARRAY ARRAY['numeric', 'text', 'timestamp'] LOOP
+            -- NULL finds NULL; otherwise compared by Oracle's rules
+            EXECUTE format('CREATE OR REPLACE FUNCTION talvo_rt.same(a %s, b %s) RETURNS boolean LANGUAGE sql %s AS '
+                           '$f$ SELECT %s $f$', a, b, CASE WHEN a = b THEN 'IMMUTABLE' ELSE 'STABLE' END,
+                           CASE WHEN a = b THEN '$1 IS NOT DISTINCT FROM $2'
+                                ELSE 'CASE WHEN $1 IS NULL OR $2 IS NULL THEN $1 IS NULL AND $2 IS NULL '
+                                     'ELSE talvo_rt.cmp($1, $2) = 0 END' END);
+            -- NVL: the second value in the first one's kind
+            conv := CASE WHEN a = b THEN '$2' WHEN a = 'numeric' THEN 'talvo_rt.num($2)'
+                         WHEN a = 'timestamp' THEN 'talvo_rt.dt($2)' ELSE 'talvo_rt.txt($2)' END;
+            EXECUTE format('CREATE OR REPLACE FUNCTION talvo_rt.nvl(a %s, b %s) RETURNS %s LANGUAGE sql %s AS '
+                           '$f$ SELECT coalesce($1, %s) $f$', a, b, a,
+                           CASE WHEN a = b THEN 'IMMUTABLE' ELSE 'STABLE' END, conv);
+        END LOOP;
+    END LOOP;
+END $$;
 
 -- ---- the value of a scalar subquery: its one row, NULL for none, ORA-01427 for more
 CREATE OR REPLACE FUNCTION talvo_rt.one_step(state anycompatiblearray, v anycompatible)
@@ -540,6 +550,10 @@ BEGIN
     IF ss < 0 OR ss > 59 THEN PERFORM talvo_rt.raise(1852, 'seconds must be between 0 and 59'); END IF;
     RETURN make_timestamp(yr, mo, dd, hh, mi, ss);
 END $$;
+
+-- DATE '2024-04-10' and TIMESTAMP '2024-04-10 08:30:00', read as the embedded target reads them.
+CREATE OR REPLACE FUNCTION talvo_rt.literal_date(t text) RETURNS timestamp LANGUAGE sql STABLE STRICT AS
+$$ SELECT talvo_rt.parse_date($1, 'YYYY-MM-DD HH24:MI:SS') $$;
 
 -- ---- number format models: 9 0 , . G D L $ S MI FM
 CREATE OR REPLACE FUNCTION talvo_rt.format_number(v numeric, fmt text, dch text, gch text, currency text)
@@ -934,7 +948,7 @@ CREATE OR REPLACE FUNCTION talvo_rt.lower(s text) RETURNS text LANGUAGE sql IMMU
 CREATE OR REPLACE FUNCTION talvo_rt.initcap(s text) RETURNS text LANGUAGE sql IMMUTABLE AS
 $$ SELECT initcap($1) $$;
 CREATE OR REPLACE FUNCTION talvo_rt.concat(a text, b text) RETURNS text LANGUAGE sql IMMUTABLE AS
-$$ SELECT nullif(concat($1, $2), '') $$;
+$$ SELECT nullif(pg_catalog.concat($1, $2), '') $$;
 CREATE OR REPLACE FUNCTION talvo_rt.to_clob(s text) RETURNS text LANGUAGE sql IMMUTABLE AS $$ SELECT $1 $$;
 CREATE OR REPLACE FUNCTION talvo_rt.regexp_like(s text, pattern text, flags text DEFAULT '') RETURNS boolean
 LANGUAGE sql IMMUTABLE AS
@@ -1003,6 +1017,11 @@ BEGIN
                        '$f$ SELECT talvo_rt.trim(talvo_rt.txt($1)) $f$', kind);
     END LOOP;
 END $$;
+
+-- ---- ROWID: a row's place as a number (block and line), as the embedded target's
+-- rowid is one; it follows the row's current version, so an update moves it.
+CREATE OR REPLACE FUNCTION talvo_rt.rowid(t tid) RETURNS numeric LANGUAGE sql IMMUTABLE STRICT AS
+$$ SELECT CAST((($1::text)::point)[0] * 65536 + (($1::text)::point)[1] AS numeric) $$;
 
 -- ---- DUAL: one row; the list windows re-read a row with UPDATE DUAL SET DUMMY = DUMMY,
 -- which must count one row and change nothing (and lock nothing: it is a view).

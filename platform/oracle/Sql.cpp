@@ -1709,14 +1709,13 @@ private:
         if (use.size() > 3)
             fail(904, "\"" + joinParts(parts) + "\": invalid identifier", text_);
         std::string s;
+        bool rowid = false;
         for (size_t n = 0; n < use.size(); ++n) {
             const Token& pt = t_[use[n]];
-            if (pt.upper == "ROWID" && pt.type == TokType::Word)
-                s += (n ? "." : "") + d_.rowid();
-            else
-                s += (n ? "." : "") + ident(pt);
+            rowid = pt.upper == "ROWID" && pt.type == TokType::Word;
+            s += (n ? "." : "") + (rowid ? d_.rowid() : ident(pt));
         }
-        p.push_back({Piece::Operand, s});
+        p.push_back({Piece::Operand, rowid ? d_.rowidValue(s) : s});
         return k;
     }
 
@@ -1737,7 +1736,7 @@ private:
             return fn(Helper::Rownum, std::to_string(nextSlot_++));
         }
         if (u == "ROWID")
-            return d_.rowid();
+            return d_.rowidValue(d_.rowid());
         return {};
     }
 
@@ -2143,6 +2142,17 @@ private:
                     cond = x1.text + " BETWEEN " + lo.text + " AND " + hi.text;
                 put(negBetween ? "NOT " + cond : cond);
                 k = lowAt + 3;
+                continue;
+            }
+            // x [NOT] LIKE pattern: a number or a date is matched as its text
+            const bool likeLeft = k + 1 < units.size()
+                && (isWord(units[k + 1], "LIKE") || (isWord(units[k + 1], "NOT") && k + 2 < units.size()
+                                                     && isWord(units[k + 2], "LIKE")));
+            const bool likeRight = k > 0 && isWord(units[k - 1], "LIKE");
+            if (u.operand && u.tb >= 0 && (likeLeft || likeRight)) {
+                const ValueKind kind = typeOf(u.tb, u.te).kind;
+                put(numeric(kind) || kind == ValueKind::Date ? d_.textOperand(u.text) : u.text);
+                ++k;
                 continue;
             }
             put(u.text);
@@ -2868,7 +2878,7 @@ namespace {
 // writes, far below what the rewriter's recursion can take on any thread's stack.
 constexpr int kMaxNesting = 250;
 
-void checkNesting(const std::vector<Token>& tokens, const std::string& text)
+void checkNesting(const std::vector<Token>& tokens, const std::string& text, int limit)
 {
     int depth = 0;
     for (const Token& t : tokens) {
@@ -2876,8 +2886,8 @@ void checkNesting(const std::vector<Token>& tokens, const std::string& text)
             ++depth;
         else if (t.type == TokType::RParen || (t.type == TokType::Word && t.upper == "END"))
             --depth;
-        if (depth > kMaxNesting)
-            fail(900, "invalid SQL statement: nested deeper than " + std::to_string(kMaxNesting) + " levels", text);
+        if (depth > limit)
+            fail(900, "invalid SQL statement: nested deeper than " + std::to_string(limit) + " levels", text);
     }
 }
 
@@ -2894,7 +2904,8 @@ Translation translate(std::string_view oracleSql, const Catalog& catalog)
         t.sql.push_back(text);
         return t;
     }
-    checkNesting(tokens, text);
+    const int own = catalog.dialect ? catalog.dialect->nestingLimit() : 0;
+    checkNesting(tokens, text, own > 0 && own < kMaxNesting ? own : kMaxNesting);
     Translator tr(std::move(tokens), catalog, text);
     return tr.run();
 }
