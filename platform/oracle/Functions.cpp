@@ -1631,6 +1631,14 @@ sqlite3_module tfModule()
 
 } // namespace
 
+std::optional<std::string> numberText(const QString& text, const SessionState& s)
+{
+    const auto d = parseNumber(text, s);
+    if (!d)
+        return std::nullopt;
+    return dec::toString(*d);
+}
+
 void ensureTableFunctionModule(sqlite3* db, Core* c, const std::string& name)
 {
     static const sqlite3_module module = tfModule();

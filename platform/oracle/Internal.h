@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <map>
 #include <unordered_map>
@@ -86,5 +87,8 @@ QString formatDate(const QDateTime& d, const QString& format);
 // Throws OracleError on a value the format cannot read.
 QDateTime parseDate(const QString& text, const QString& format, const SessionState& s);
 QString formatNumber(double v, bool isInteger, std::int64_t i, const QString& format, const SessionState& s);
+// Text as a number the way Oracle converts it without a format (the session's decimal
+// character), in plain notation with '.'; nullopt when it is no number.
+std::optional<std::string> numberText(const QString& text, const SessionState& s);
 
 } // namespace talvo::oracle::detail

@@ -50,7 +50,7 @@ std::atomic<std::uint64_t> pgSchemaVersions{1u << 30};
 enum : Oid {
     kBool = 16, kBytea = 17, kInt8 = 20, kInt2 = 21, kInt4 = 23, kText = 25, kOid = 26, kFloat4 = 700,
     kFloat8 = 701, kBpchar = 1042, kVarchar = 1043, kDate = 1082, kTimestamp = 1114, kTimestampTz = 1184,
-    kNumeric = 1700,
+    kNumeric = 1700, kUnknown = 705,
 };
 
 // How a column's text is read.
@@ -238,6 +238,15 @@ struct PgPlan {
     int ownParams = 0;      // the statement's own (the rest carry routine calls)
     std::vector<ColumnInfo> columns;
     std::vector<Read> readers;
+    std::string text;             // as sent, with $N
+    std::vector<Oid> paramTypes;  // as the server took them
+    // The statement prepared again with some parameters typed by their values (a number
+    // where the server took a text), by those types; no name: the server refused them.
+    struct Variant {
+        std::string name;
+        std::vector<Read> readers;
+    };
+    std::map<std::vector<Oid>, Variant> variants;
     bool kept = false;
     ~PgPlan();
 };
@@ -248,6 +257,7 @@ struct Command {
     enum Type { Text, Prepare, Describe, Execute } type = Text;
     std::string text;  // Text: the statement; Prepare: the statement; else unused
     std::string name;  // Prepare/Describe/Execute: the prepared statement
+    std::vector<Oid> types;  // Prepare: of the parameters (0: the server's choice)
     std::vector<const char*> values;
     std::vector<int> lengths;
     std::vector<int> formats;
@@ -283,6 +293,9 @@ public:
                                textCommand("SET DateStyle TO 'ISO, YMD'"),
                                textCommand("SET client_encoding TO 'UTF8'"),
                                textCommand("SET extra_float_digits TO 1"),
+                               // a write blocked by another session fails after the busy time,
+                               // as on the embedded file; LOCK TABLE bounds its own wait
+                               textCommand(lockTimeoutCommand()),
                                // this session's copies of the global temporary tables
                                textCommand("DO $$BEGIN IF to_regproc('talvo_rt.open_session') IS NOT NULL THEN "
                                            "PERFORM talvo_rt.open_session(); END IF; END$$"),
@@ -391,6 +404,11 @@ public:
     Connection* link(std::string_view) override { return nullptr; }
     std::uint64_t schemaVersion() const override { return schemaVersion_; }
 
+    std::string lockTimeoutCommand() const
+    {
+        return "SET lock_timeout TO " + std::to_string(std::max(options_.busyTimeoutMs, 1));
+    }
+
     // ---- one round trip
     static Command textCommand(std::string text)
     {
@@ -472,7 +490,8 @@ public:
                                        c.formats.empty() ? nullptr : c.formats.data(), 0);
                 break;
             case Command::Prepare:
-                ok = PQsendPrepare(conn_, c.name.c_str(), c.text.c_str(), 0, nullptr);
+                ok = PQsendPrepare(conn_, c.name.c_str(), c.text.c_str(), int(c.types.size()),
+                                   c.types.empty() ? nullptr : c.types.data());
                 break;
             case Command::Describe:
                 ok = PQsendDescribePrepared(conn_, c.name.c_str());
@@ -598,7 +617,13 @@ public:
             args << (a.bind > 0 ? (a.bind <= int(binds.size()) ? binds[std::size_t(a.bind - 1)] : QVariant())
                                 : literalValue(a.literal));
         CallContext cc{*this, session_};
-        return (*f)(cc, args);
+        try {
+            return (*f)(cc, args);
+        } catch (const OracleError& e) {
+            if (!e.statement().empty())
+                throw;
+            throw OracleError(e.code(), e.what(), statement);
+        }
     }
 
     // One statement in its round trip: pending transaction control, the settings,
@@ -608,6 +633,9 @@ public:
     Result run(Command stmt, const std::string& statement, bool rownumReset, const std::string* waiting = nullptr,
                int limitMs = -1)
     {
+        // a LOCK TABLE that waits: the server's time-out is lifted around it (the wait is
+        // watched here); the savepoint's rollback puts it back when the lock fails
+        const bool unbounded = waiting != nullptr;
         std::vector<Command> cmds = takePending();
         Command settings;
         if (settingsCommand(settings))
@@ -617,8 +645,12 @@ public:
         const bool guarded = serverTxn_;
         if (guarded)
             cmds.push_back(textCommand("SAVEPOINT talvo_statement"));
+        if (unbounded)
+            cmds.push_back(textCommand("SET lock_timeout TO 0"));
         const std::size_t at = cmds.size();
         cmds.push_back(std::move(stmt));
+        if (unbounded)
+            cmds.push_back(textCommand(lockTimeoutCommand()));
         if (guarded)
             cmds.push_back(textCommand("RELEASE SAVEPOINT talvo_statement"));
         auto results = exchange(cmds, statement, waiting, limitMs);
@@ -836,11 +868,52 @@ public:
     // Prepares the plan's text on the server and describes its result.
     void prepareOnServer(PgPlan& plan, const std::string& oracle)
     {
-        std::string text = numberParameters(plan.tr.sql.front(), plan.params);
+        plan.text = numberParameters(plan.tr.sql.front(), plan.params);
         plan.ownParams = plan.params;
         for (const sql::ClientCall& call : plan.tr.clientCalls)
             plan.ownParams = std::min(plan.ownParams, call.parameter - 1);
         plan.name = "talvo_" + std::to_string(++statementNames_);
+        Result d;
+        try {
+            d = prepareNamed(plan.name, plan.text, {}, oracle);
+        } catch (...) {
+            plan.name.clear();
+            throw;
+        }
+        describe(plan, d.get());
+        for (int i = 0; i < PQnparams(d.get()); ++i)
+            plan.paramTypes.push_back(PQparamtype(d.get(), i));
+    }
+
+    // The plan's statement with these parameter types (0: the server's choice); nullptr
+    // when they do not fit it (a number compared with a text column): the untyped form
+    // stands then, as the server took it.
+    const PgPlan::Variant* variant(PgPlan& plan, const std::vector<Oid>& types, const std::string& oracle)
+    {
+        auto [it, fresh] = plan.variants.try_emplace(types);
+        if (fresh) {
+            const std::string name = "talvo_" + std::to_string(++statementNames_);
+            try {
+                Result d = prepareNamed(name, plan.text, types, oracle);
+                std::vector<Read> readers;
+                for (int i = 0; i < PQnfields(d.get()) - plan.tr.hiddenColumns; ++i)
+                    readers.push_back(readerOf(PQftype(d.get(), i)));
+                it->second.name = name;
+                if (readers.size() == plan.readers.size())
+                    it->second.readers = std::move(readers);
+                else
+                    it->second.readers = plan.readers;
+            } catch (const OracleError&) {
+            }
+        }
+        return it->second.name.empty() ? nullptr : &it->second;
+    }
+
+    // Prepares `text` as `name` and gives its description; on an error the transaction
+    // is as it was and the error is thrown.
+    Result prepareNamed(const std::string& name, const std::string& text, const std::vector<Oid>& types,
+                        const std::string& oracle)
+    {
         std::vector<Command> cmds = takePending();
         const bool guarded = serverTxn_;
         if (guarded)
@@ -848,12 +921,13 @@ public:
         const std::size_t at = cmds.size();
         Command prep;
         prep.type = Command::Prepare;
-        prep.name = plan.name;
-        prep.text = std::move(text);
+        prep.name = name;
+        prep.text = text;
+        prep.types = types;
         cmds.push_back(std::move(prep));
         Command desc;
         desc.type = Command::Describe;
-        desc.name = plan.name;
+        desc.name = name;
         cmds.push_back(std::move(desc));
         if (guarded)
             cmds.push_back(textCommand("RELEASE SAVEPOINT talvo_statement"));
@@ -861,15 +935,15 @@ public:
         for (auto& x : r)
             if (x && PQresultStatus(x.get()) == PGRES_FATAL_ERROR) {
                 OracleError e = mapError(x.get(), oracle);
-                const bool prepared = r[at] && PQresultStatus(r[at].get()) == PGRES_COMMAND_OK;
-                if (prepared)
-                    deallocate_.push_back(plan.name);
-                plan.name.clear();
+                if (r[at] && PQresultStatus(r[at].get()) == PGRES_COMMAND_OK)
+                    deallocate_.push_back(name);
                 if (guarded)
                     recover(oracle);
                 throw e;
             }
-        describe(plan, r[at + 1].get());
+        if (!r[at + 1])
+            throw lost(oracle);
+        return std::move(r[at + 1]);
     }
 
     void describe(PgPlan& plan, const PGresult* d)
@@ -985,8 +1059,13 @@ public:
 
 PgPlan::~PgPlan()
 {
-    if (conn && !name.empty())
+    if (!conn)
+        return;
+    if (!name.empty())
         conn->deallocate_.push_back(name);
+    for (auto& [types, v] : variants)
+        if (!v.name.empty())
+            conn->deallocate_.push_back(v.name);
 }
 
 // The ORA error a client of the real server would see for the server's error.
@@ -1228,26 +1307,101 @@ private:
         const sql::Translation& tr = plan_->tr;
         // routine calls whose arguments are known before the statement runs: evaluated
         // here, once, and sent as parameters after the statement's own
+        const std::size_t n = values_.size();
+        std::vector<QVariant> calls(n);
         for (const sql::ClientCall& call : tr.clientCalls) {
             const std::size_t k = std::size_t(call.parameter - 1);
-            if (k >= values_.size())
+            if (k >= n)
                 continue;
-            isNull_[k] = !textOf(conn_.callRoutine(call, bound_, oracle_), values_[k]);
+            calls[k] = conn_.callRoutine(call, bound_, oracle_);
+            isNull_[k] = !textOf(calls[k], values_[k]);
         }
         Command cmd;
         cmd.type = Command::Execute;
-        cmd.name = plan_->name;
-        const std::size_t n = values_.size();
         cmd.values.resize(n);
         cmd.lengths.resize(n);
         cmd.formats.assign(n, 0);
+        converted_.resize(n);
+        std::vector<Oid> types(n, 0);
+        bool typed = false;
         for (std::size_t k = 0; k < n; ++k) {
-            cmd.values[k] = isNull_[k] ? nullptr : values_[k].c_str();
-            cmd.lengths[k] = int(values_[k].size());
+            const std::string* text = &values_[k];
+            if (!isNull_[k]) {
+                const QVariant& v = k < bound_.size() ? bound_[k] : calls[k];
+                const Oid took = k < plan_->paramTypes.size() ? plan_->paramTypes[k] : 0;
+                if (v.typeId() == QMetaType::QString) {
+                    if (convertText(v.toString(), took, converted_[k]))
+                        text = &converted_[k];
+                } else if (const Oid own = typeOf(v); own && takenAsText(took)) {
+                    types[k] = own;
+                    typed = true;
+                }
+            }
+            cmd.values[k] = isNull_[k] ? nullptr : text->c_str();
+            cmd.lengths[k] = int(text->size());
         }
+        const PgPlan::Variant* typedForm = typed ? conn_.variant(*plan_, types, oracle_) : nullptr;
+        cmd.name = typedForm ? typedForm->name : plan_->name;
+        readers_ = typedForm ? &typedForm->readers : &plan_->readers;
         result_ = conn_.run(std::move(cmd), oracle_, tr.rownumSlots > 0);
         const char* tuples = PQcmdTuples(result_.get());
         affected_ = tr.kind == sql::Kind::Dml && tuples && *tuples ? std::atoll(tuples) : 0;
+    }
+
+    // A number or a date sent where the server took a text would be read back through
+    // the session's formats: such a parameter goes typed.
+    static Oid typeOf(const QVariant& v)
+    {
+        switch (v.typeId()) {
+        case QMetaType::Int:
+        case QMetaType::UInt:
+        case QMetaType::LongLong:
+        case QMetaType::ULongLong:
+        case QMetaType::Short:
+        case QMetaType::UShort:
+        case QMetaType::Double:
+        case QMetaType::Float:
+        case QMetaType::Bool:
+            return kNumeric;
+        case QMetaType::QDateTime:
+        case QMetaType::QDate:
+            return kTimestamp;
+        default:
+            return 0;
+        }
+    }
+    static bool takenAsText(Oid t) { return t == 0 || t == kText || t == kVarchar || t == kBpchar || t == kUnknown; }
+
+    // Text bound where the server takes a number or a date is read as Oracle reads it:
+    // through the session's decimal character and date format (ORA-01722, ORA-018xx when
+    // it cannot). The stored forms ("12.5", "2024-05-01 08:09:10") pass as they are.
+    bool convertText(const QString& v, Oid took, std::string& out) const
+    {
+        const SessionState& s = conn_.session();
+        switch (readerOf(took)) {
+        case Read::Int:
+        case Read::Numeric:
+        case Read::Float:
+            if (auto t = numberText(v, s)) {
+                out = std::move(*t);
+                return true;
+            }
+            return false;
+        case Read::Timestamp:
+        case Read::Date: {
+            const std::string plain = v.toStdString();
+            if (isDateText(plain.c_str(), int(plain.size())))
+                return false;
+            try {
+                out = dateText(parseDate(v, s.nlsDateFormat, s)).toStdString();
+            } catch (const OracleError& e) {
+                throw OracleError(e.code(), e.what(), oracle_);
+            }
+            return true;
+        }
+        default:
+            return false;
+        }
     }
 
     struct VariantOut {
@@ -1284,7 +1438,7 @@ private:
         const char* s = PQgetvalue(r, row_, i);
         const int n = PQgetlength(r, row_, i);
         const ColumnInfo& c = plan_->columns[std::size_t(i)];
-        switch (plan_->readers[std::size_t(i)]) {
+        switch ((*readers_)[std::size_t(i)]) {
         case Read::Int:
         case Read::Numeric: {
             // integral text: digits with an optional sign and an all-zero fraction
@@ -1418,6 +1572,8 @@ private:
     std::vector<std::string> values_;
     std::vector<bool> isNull_;
     std::vector<QVariant> bound_;  // the statement's own, for the routines evaluated here
+    std::vector<std::string> converted_;  // text binds as the server takes them
+    const std::vector<Read>* readers_ = nullptr;
     Result result_;
     int row_ = -1;
     int rows_ = 0;
