@@ -19,6 +19,9 @@ struct ServerSetup {
     std::string serverForms;
     // Applies the product's schema files to a connection on the new database.
     std::function<void(Connection&)> applySchema;
+    // Loads the demo's data once the schema and the forms are in; empty: a plant's
+    // database starts without rows.
+    std::function<void(Connection&)> applyData;
     // Progress, one line each.
     std::function<void(const std::string&)> say;
 };

@@ -497,25 +497,30 @@ TEST_F(ServerSetupTest, AFailingStepTakesBackEverythingTheRunInstalled)
     EXPECT_EQ(leftOver(), "");
 }
 
-TEST_F(ServerSetupTest, TheProductInstallsWholeOnAnEmptyDatabaseOnceAndTheDemoLoadsThere)
+TEST_F(ServerSetupTest, TheProductAndItsDemoInstallWholeOnAnEmptyDatabaseOnce)
 {
-    if (test::demoPendingOnPostgres("ServerSetupTest.TheProductInstallsWholeOnAnEmptyDatabaseOnceAndTheDemoLoadsThere"))
+    if (test::demoPendingOnPostgres("ServerSetupTest.TheProductAndItsDemoInstallWholeOnAnEmptyDatabaseOnce"))
         GTEST_SKIP() << "waits for the PostgreSQL dialect";
     database::registerPackages();
-    const auto schema = [](oracle::Connection& c) { database::applySchema(c); };
+    oracle::ServerSetup s = setup([](oracle::Connection& c) { database::applySchema(c); });
+    s.serverForms = database::serverRoutineForms();
 
-    // The forms failing after every schema file went in: all of it is taken back.
-    oracle::ServerSetup s = setup(schema);
-    s.serverForms = database::serverRoutineForms() + "\n;SELECT 1/0";
-    EXPECT_EQ(message([&] { oracle::setupServer(s); }),
-              "installing the server-side forms of the package routines: ERROR:  division by zero");
+    // Failing after every schema file, the forms and the demo's rows went in: all of it is
+    // taken back.
+    s.applyData = [](oracle::Connection& c) {
+        database::applyDemoData(c);
+        throw std::runtime_error("falhou no fim");
+    };
+    EXPECT_EQ(message([&] { oracle::setupServer(s); }), "loading the demo data: falhou no fim");
+    EXPECT_EQ(said.back(), "the set-up failed; taking back what it installed");
     EXPECT_EQ(leftOver(), "");
 
     said.clear();
-    s.serverForms = database::serverRoutineForms();
+    s.applyData = [](oracle::Connection& c) { database::applyDemoData(c); };
     ASSERT_EQ(message([&] { oracle::setupServer(s); }), "(no error)");
     EXPECT_EQ(said, (std::vector<std::string>{"installing the runtime schema", "applying the product's schema files",
                                               "installing the server-side forms of the package routines",
+                                              "loading the demo data",
                                               "granting the product's objects to the role talvo_user",
                                               "the database \"" + db->name()
                                                   + "\" is ready; point each desktop at it"}));
@@ -529,13 +534,12 @@ TEST_F(ServerSetupTest, TheProductInstallsWholeOnAnEmptyDatabaseOnceAndTheDemoLo
                         "talvo_pkg.\"TALVO.SO_NUMERO\"('12.345.678/0001-95'))"),
               "t,t,t,t,t,12345678000195");
 
-    // The demo data go in over the product's own connection, and its views read them.
+    // The product's own connection reads the demo through the views.
     {
         oracle::Options o;
         o.target = oracle::Target::Postgres;
         o.connection = db->connection();
         auto c = oracle::Connection::open(o);
-        database::applyDemoData(*c);
         auto st = c->prepare("select count(*), sum(nvl(vnf, 0)) from talvo_nfe.vw_nfe2 where id_nota in (2901, 2902)");
         ASSERT_TRUE(st->step());
         EXPECT_EQ(st->value(0).toString() + "|" + st->value(1).toString(), "2|6115");
