@@ -6,6 +6,8 @@
 #include "platform/oracle/Engine.h"
 #include "platform/oracle/Registry.h"
 #include "platform/plsql/Block.h"
+#include "tests/platform/oracle/OracleFixture.h"
+#include "tests/support/PgTestServer.h"
 #include "tests/support/TestPaths.h"
 
 #include <gtest/gtest.h>
@@ -68,10 +70,14 @@ const QString kLocalToMaster =
     "  END;\n"
     "END;";
 
-class LinkBlockFixture : public ::testing::Test {
+// The local and the master database on one target: two files, or two databases of the
+// PostgreSQL test server.
+class LinkBlockFixture : public ::testing::TestWithParam<oracle::Target> {
 protected:
     void SetUp() override
     {
+        if (GetParam() == oracle::Target::Postgres)
+            TALVO_REQUIRE_PG_TEST();
         database::registerPackages();
         auto& r = oracle::Registry::instance();
         // Records both sides' flags; called on either side, it finds the other one.
@@ -90,11 +96,10 @@ protected:
         });
         probes().clear();
 
-        const std::string dir = talvo::test::tempDir();
-        oracle::Options m;
-        m.path = dir + "/master.db";
+        dir = talvo::test::tempDir();
+        masterOptions = optionsFor("master");
         {
-            auto master = oracle::Connection::open(m);
+            auto master = oracle::Connection::open(masterOptions);
             master->executeScript(kTables);
             master->executeScript(R"(
                 CREATE SEQUENCE talvo_ven.sq_item_pedido_lote START WITH 5000;
@@ -102,11 +107,10 @@ protected:
                 INSERT INTO talvo_ven.item_pedido_lote VALUES (40, 20, 7, 8.5, 'CX40', 1, 'TALVO');
             )");
         }
-        masterPath = m.path;
-        oracle::Options o;
-        o.path = dir + "/local.db";
-        o.masterPath = m.path;
+        oracle::Options o = optionsFor("local");
+        o.masterPath = address(masterOptions);
         o.busyTimeoutMs = 200;
+        localOptions = o;
         db = oracle::Connection::open(o);
         db->executeScript(kTables);
         db->executeScript(R"(
@@ -116,6 +120,23 @@ protected:
         )");
         db->session().user = "ANA";
     }
+
+    // A new, empty database of the test's target.
+    oracle::Options optionsFor(const std::string& name) const
+    {
+        oracle::Options o;
+        o.target = GetParam();
+        if (o.target == oracle::Target::Postgres)
+            o.connection = talvo::test::pgTestDatabase();
+        else
+            o.path = dir + "/" + name + ".db";
+        return o;
+    }
+    static std::string address(const oracle::Options& o)
+    {
+        return o.target == oracle::Target::Postgres ? o.connection : o.path;
+    }
+    bool onPostgres() const { return GetParam() == oracle::Target::Postgres; }
 
     std::int64_t move(std::int64_t lote, std::int64_t destino, const QString& block = kLocalToMaster)
     {
@@ -137,19 +158,20 @@ protected:
     // The master file as another session sees it: only what was committed.
     std::string committedOnMaster()
     {
-        oracle::Options m;
-        m.path = masterPath;
-        auto master = oracle::Connection::open(m);
+        auto master = oracle::Connection::open(masterOptions);
         return query(*master, "select id_item_pedido_lote from talvo_ven.item_pedido_lote order by 1");
     }
 
     bool flag(const char* side) { return side ? db->link(side)->session().replicationMode : db->session().replicationMode; }
 
-    std::string masterPath;
+    std::string dir;
+    oracle::Options masterOptions, localOptions;
     std::unique_ptr<oracle::Connection> db;
 };
 
-TEST_F(LinkBlockFixture, LocalBoxMovesToTheMasterInReplicationModeOnBothSides)
+INSTANTIATE_TEST_SUITE_P(Targets, LinkBlockFixture, oracle::test::allTargets(), oracle::test::TargetNames());
+
+TEST_P(LinkBlockFixture, LocalBoxMovesToTheMasterInReplicationModeOnBothSides)
 {
     EXPECT_EQ(move(1, 20), 1);
     EXPECT_EQ(probes(), std::vector<std::string>{"1/1"});
@@ -159,7 +181,7 @@ TEST_F(LinkBlockFixture, LocalBoxMovesToTheMasterInReplicationModeOnBothSides)
     EXPECT_EQ(committedOnMaster(), "40;5000");
 }
 
-TEST_F(LinkBlockFixture, AFailureAfterWritingOnBothSidesUndoesBoth)
+TEST_P(LinkBlockFixture, AFailureAfterWritingOnBothSidesUndoesBoth)
 {
     // the client's transaction, opened before the move as the transfer window does
     db->startTransaction();
@@ -201,7 +223,7 @@ TEST_F(LinkBlockFixture, AFailureAfterWritingOnBothSidesUndoesBoth)
     EXPECT_EQ(boxes(), "1|10|12.345|CX1|TALVO ; 40|20|8.5|CX40|TALVO");
 }
 
-TEST_F(LinkBlockFixture, TheClientsCommitAndRollbackCoverBothSides)
+TEST_P(LinkBlockFixture, TheClientsCommitAndRollbackCoverBothSides)
 {
     db->startTransaction();
     move(1, 20);
@@ -212,13 +234,16 @@ TEST_F(LinkBlockFixture, TheClientsCommitAndRollbackCoverBothSides)
     db->startTransaction();
     move(1, 20);
     db->commit();
-    EXPECT_EQ(committedOnMaster(), "40;5000");
-    EXPECT_EQ(boxes(), " ; 40|20|8.5|CX40|TALVO;5000|20|12.345|CX1|ANA");
+    // the server's sequences keep a number drawn by a transaction rolled back, the
+    // embedded file's go back with it
+    const std::string id = onPostgres() ? "5001" : "5000";
+    EXPECT_EQ(committedOnMaster(), "40;" + id);
+    EXPECT_EQ(boxes(), " ; 40|20|8.5|CX40|TALVO;" + id + "|20|12.345|CX1|ANA");
 }
 
 // The status blocks of the fiscal documents: the master's row changes in replication
 // mode and the block commits, whatever the client does afterwards.
-TEST_F(LinkBlockFixture, ACommitInsideTheBlockCommitsBothSides)
+TEST_P(LinkBlockFixture, ACommitInsideTheBlockCommitsBothSides)
 {
     db->startTransaction();
     Binds none;
@@ -236,7 +261,7 @@ TEST_F(LinkBlockFixture, ACommitInsideTheBlockCommitsBothSides)
 
 // REMOTO -> REMOTO: only the master side is in replication mode, and the routine
 // called through the link works on the master's tables.
-TEST_F(LinkBlockFixture, AMoveInsideTheMasterCallsItsRoutineThroughTheLink)
+TEST_P(LinkBlockFixture, AMoveInsideTheMasterCallsItsRoutineThroughTheLink)
 {
     db->link("MASTER")->execute("insert into talvo_ven.item_pedido values (21, 0)");
     move(40, 21,
@@ -253,7 +278,7 @@ TEST_F(LinkBlockFixture, AMoveInsideTheMasterCallsItsRoutineThroughTheLink)
     EXPECT_EQ(query(*db, "select expedido from talvo_ven.item_pedido"), "1");
 }
 
-TEST_F(LinkBlockFixture, EachSideKeepsItsOwnSessionState)
+TEST_P(LinkBlockFixture, EachSideKeepsItsOwnSessionState)
 {
     Binds b;
     b.set("empresas", QVariant());
@@ -267,7 +292,7 @@ TEST_F(LinkBlockFixture, EachSideKeepsItsOwnSessionState)
     EXPECT_EQ(query(*db, "select user, talvo.pkg_talvo.get_empresa@master from dual"), "ANA|4");
 }
 
-TEST_F(LinkBlockFixture, AnUnknownLinkDoesNotCompile)
+TEST_P(LinkBlockFixture, AnUnknownLinkDoesNotCompile)
 {
     try {
         move(1, 20,
