@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <libpq-fe.h>
+
 #include <QStringList>
 
 #include <memory>
@@ -239,6 +241,76 @@ TEST_P(LinkBlockFixture, TheClientsCommitAndRollbackCoverBothSides)
     const std::string id = onPostgres() ? "5001" : "5000";
     EXPECT_EQ(committedOnMaster(), "40;" + id);
     EXPECT_EQ(boxes(), " ; 40|20|8.5|CX40|TALVO;" + id + "|20|12.345|CX1|ANA");
+}
+
+// SQL of the server's own (what Oracle's dialect has no words for) on a database of the
+// PostgreSQL test server: the first column of its rows.
+std::string onServer(const std::string& conninfo, const std::string& sql)
+{
+    PGconn* c = PQconnectdb(conninfo.c_str());
+    PQsetNoticeProcessor(c, [](void*, const char*) {}, nullptr);
+    PGresult* r = PQexec(c, sql.c_str());
+    QStringList rows;
+    const ExecStatusType st = PQresultStatus(r);
+    if (st == PGRES_TUPLES_OK)
+        for (int i = 0; i < PQntuples(r); ++i)
+            rows << QString::fromUtf8(PQgetvalue(r, i, 0));
+    else if (st != PGRES_COMMAND_OK)
+        ADD_FAILURE() << sql << ": " << PQerrorMessage(c);
+    PQclear(r);
+    PQfinish(c);
+    return rows.join(';').toStdString();
+}
+
+// A check the server makes only at the commit (a deferred unique key) refuses one side's
+// change: the other side's goes too, and nothing is left prepared on the master.
+TEST_P(LinkBlockFixture, ACommitRefusedOnEitherSideLeavesBothAsTheyWere)
+{
+    if (!onPostgres())
+        GTEST_SKIP() << "one transaction of the embedded file covers both sides: its commit cannot stop half-way";
+    struct Case {
+        const char* what;
+        bool onMaster;                 // the side whose commit refuses
+        const char* masterBox;
+        const char* localBox;
+    };
+    const Case cases[] = {
+        {"the master refuses to prepare", true, "CX41", "CX9"},
+        {"the local commit refuses after the master prepared", false, "CX49", "CX2"},
+    };
+    db->execute("insert into talvo_ven.item_pedido_lote values (2, 10, 3, 1, 'CX2', 1, 'TALVO')");
+    db->link("MASTER")->execute("insert into talvo_ven.item_pedido_lote values (41, 20, 7, 1, 'CX41', 1, 'TALVO')");
+    const std::string before = boxes();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string table = "public.\"TALVO_VEN.ITEM_PEDIDO_LOTE\"";
+        onServer(c.onMaster ? masterOptions.connection : localOptions.connection,
+                 "ALTER TABLE " + table + " DROP CONSTRAINT IF EXISTS caixa_unica; ALTER TABLE " + table
+                     + " ADD CONSTRAINT caixa_unica UNIQUE (\"NUMERO_CAIXA\") DEFERRABLE INITIALLY DEFERRED");
+        onServer(c.onMaster ? localOptions.connection : masterOptions.connection,
+                 "ALTER TABLE " + table + " DROP CONSTRAINT IF EXISTS caixa_unica");
+        db->startTransaction();
+        Binds b;
+        b.set("caixa_master", QString(c.masterBox));
+        b.set("caixa_local", QString(c.localBox));
+        runBlock(*db,
+                 "BEGIN UPDATE talvo_ven.item_pedido_lote@MASTER SET numero_caixa = :caixa_master"
+                 " WHERE id_item_pedido_lote = 40;"
+                 " UPDATE talvo_ven.item_pedido_lote SET numero_caixa = :caixa_local WHERE id_item_pedido_lote = 1; END;",
+                 b);
+        try {
+            db->commit();
+            ADD_FAILURE() << "the commit should be refused";
+        } catch (const oracle::OracleError& e) {
+            EXPECT_STREQ(e.what(), "ORA-00001: unique constraint (TALVO_VEN.CAIXA_UNICA) violated");
+        }
+        EXPECT_FALSE(db->inTransaction());
+        EXPECT_EQ(boxes(), before);
+        EXPECT_EQ(onServer(masterOptions.connection, "SELECT count(*) FROM pg_prepared_xacts"), "0");
+    }
+    // the link goes on working: a move commits on both sides
+    move(1, 20);
+    EXPECT_EQ(committedOnMaster(), "40;41;5000");
 }
 
 // The status blocks of the fiscal documents: the master's row changes in replication
