@@ -102,6 +102,163 @@ std::vector<LinkRef> linkRefs(const std::string& s)
     return refs;
 }
 
+// The words of an Oracle statement outside quotes and comments, with their parenthesis
+// depth; `commas` gets the commas at depth 0.
+struct Word {
+    std::size_t at, end;
+    std::string upper;
+    int depth;
+};
+
+std::vector<Word> wordsOf(const std::string& s, std::vector<std::size_t>* commas = nullptr)
+{
+    std::vector<Word> words;
+    int depth = 0;
+    for (std::size_t i = 0; i < s.size();) {
+        if (const std::size_t j = skipQuoted(s, i); j != i) {
+            i = j;
+            continue;
+        }
+        const char c = s[i];
+        if (c == '(' || c == ')') {
+            depth += c == '(' ? 1 : -1;
+            ++i;
+            continue;
+        }
+        if (c == ',' && depth == 0 && commas)
+            commas->push_back(i);
+        if (nameChar(c)) {
+            std::size_t k = i;
+            while (k < s.size() && nameChar(s[k]))
+                ++k;
+            words.push_back({i, k, upperOf(s.substr(i, k - i)), depth});
+            i = k;
+            continue;
+        }
+        ++i;
+    }
+    return words;
+}
+
+std::string trimmed(const std::string& s)
+{
+    std::size_t a = 0, b = s.size();
+    while (a < b && std::isspace(static_cast<unsigned char>(s[a])))
+        ++a;
+    while (b > a && std::isspace(static_cast<unsigned char>(s[b - 1])))
+        --b;
+    return s.substr(a, b - a);
+}
+
+// The statement without the "@LINK" of `link` (every one when `link` is empty).
+std::string withoutLink(const std::string& s, const std::string& link)
+{
+    std::string out;
+    std::size_t from = 0;
+    for (const LinkRef& r : linkRefs(s)) {
+        if (!link.empty() && r.name != link)
+            continue;
+        out.append(s, from, r.begin - from);
+        from = r.end;
+    }
+    out.append(s, from, std::string::npos);
+    return out;
+}
+
+// Whether a select-list item is seq.NEXTVAL of the side `link` names ("" the local one).
+bool nextvalOf(const std::string& item, const std::string& link)
+{
+    const std::vector<LinkRef> refs = linkRefs(item);
+    if (refs.size() != (link.empty() ? 0u : 1u) || (!link.empty() && refs.front().name != link))
+        return false;
+    const std::string name = upperOf(trimmed(withoutLink(item, link)));
+    const std::string tail = ".NEXTVAL";
+    if (name.size() <= tail.size() || name.compare(name.size() - tail.size(), tail.size(), tail) != 0)
+        return false;
+    return std::all_of(name.begin(), name.end(), [](char c) { return nameChar(c) || c == '.' || c == '"'; });
+}
+
+// INSERT ... SELECT whose rows pass through the client, from the side the SELECT reads to
+// the side the table is on: each side's statement runs in its own session.
+class SplitInsert final : public Statement {
+public:
+    SplitInsert(Connection& owner, std::string oracle, std::unique_ptr<Statement> source,
+                std::unique_ptr<Statement> insert, std::vector<bool> moved)
+        : owner_(owner), oracle_(std::move(oracle)), source_(std::move(source)), insert_(std::move(insert)),
+          moved_(std::move(moved))
+    {
+    }
+    int parameterCount() const override { return source_->parameterCount(); }
+    void bind(int index, const QVariant& value) override { source_->bind(index, value); }
+    void clearBindings() override { source_->clearBindings(); }
+    bool step() override
+    {
+        if (done_)
+            return false;
+        done_ = true;
+        affected_ = 0;
+        // one statement: all its rows or none, as Oracle's statement-level rollback
+        const bool own = !owner_.inTransaction();
+        const std::string savepoint = "TALVO_LINK_STATEMENT";
+        if (own)
+            owner_.startTransaction();
+        else
+            owner_.savepoint(savepoint);
+        try {
+            source_->reset();
+            while (source_->step()) {
+                int k = 0;
+                for (std::size_t i = 0; i < moved_.size(); ++i)
+                    if (!moved_[i])
+                        insert_->bind(++k, source_->value(int(i)));
+                insert_->reset();
+                while (insert_->step()) {
+                }
+                affected_ += insert_->rowsAffected();
+            }
+            if (own)
+                owner_.commit();
+            else
+                owner_.release(savepoint);
+        } catch (const OracleError& e) {
+            undo(own, savepoint);
+            throw OracleError(e.code(), e.what(), oracle_);
+        } catch (...) {
+            undo(own, savepoint);
+            throw;
+        }
+        return false;
+    }
+    void reset() override { done_ = false; }
+    int columnCount() const override { return 0; }
+    const ColumnInfo& column(int) const override { throw makeError(1007, "variable not in select list", oracle_); }
+    QVariant value(int) const override { return {}; }
+    void readRow(ValueSink&) const override {}
+    std::int64_t rowsAffected() const override { return affected_; }
+    const std::string& oracleText() const override { return oracle_; }
+
+private:
+    void undo(bool own, const std::string& savepoint) noexcept
+    {
+        try {
+            if (own) {
+                owner_.rollback();
+            } else {
+                owner_.rollbackTo(savepoint);
+                owner_.release(savepoint);
+            }
+        } catch (...) {
+            // the statement's own error is the one to report
+        }
+    }
+    Connection& owner_;
+    std::string oracle_;
+    std::unique_ptr<Statement> source_, insert_;
+    std::vector<bool> moved_;
+    bool done_ = false;
+    std::int64_t affected_ = 0;
+};
+
 // The highest ?NNN of a translated statement (outside quotes).
 int highestParameter(const std::string& s)
 {
@@ -464,54 +621,128 @@ std::string PgLinks::schemaOf(const std::string& link)
     return l ? l->schema : std::string();
 }
 
+// The link a statement runs on when it names nothing but that link's objects: one link,
+// configured, and no table, sequence or routine of this side; "" otherwise.
+std::string PgLinks::remoteOnly(const std::string& text)
+{
+    const std::vector<LinkRef> refs = linkRefs(text);
+    bool one = !refs.empty();
+    for (const LinkRef& r : refs)
+        one = one && r.name == refs.front().name;
+    if (!one || !find(refs.front().name))
+        return {};
+    sql::Catalog c = catalog_();
+    bool local = false;
+    auto isView = c.isView;
+    c.isView = [&local, isView](const std::string& m) {
+        local = true;
+        return isView && isView(m);
+    };
+    try {
+        const sql::Translation t = sql::translate(text, c);
+        const bool statement = t.kind == sql::Kind::Query || t.kind == sql::Kind::Dml;
+        const bool localCalls = std::any_of(t.clientCalls.begin(), t.clientCalls.end(),
+                                            [](const sql::ClientCall& call) { return call.link.empty(); });
+        if (statement && !local && !localCalls && t.sql.size() == 1 && !callsLocalObjects(t.sql.front()))
+            return refs.front().name;
+    } catch (const OracleError&) {
+        // the local connection reports it
+    }
+    return {};
+}
+
+// INSERT INTO table SELECT ... whose SELECT reads another side than the table's: the
+// SELECT as that side runs it, and the INSERT ... VALUES for the table's side; the
+// select-list items drawing NEXTVAL of the table's side move into the VALUES, so each row
+// draws its own number. False when the statement is not of that kind.
+bool PgLinks::splitInsert(const std::string& text, Route& route)
+{
+    const std::vector<Word> words = wordsOf(text);
+    if (words.size() < 4 || words[0].upper != "INSERT" || words[1].upper != "INTO")
+        return false;
+    std::size_t select = 0;
+    for (std::size_t i = 2; i < words.size() && !select; ++i)
+        if (words[i].depth == 0 && (words[i].upper == "SELECT" || words[i].upper == "VALUES" || words[i].upper == "WITH"))
+            select = i;
+    if (!select || words[select].upper != "SELECT" || (select + 1 < words.size() && (words[select + 1].upper == "DISTINCT" || words[select + 1].upper == "UNIQUE")))
+        return false;
+    std::size_t from = 0;
+    for (std::size_t i = select + 1; i < words.size(); ++i) {
+        if (words[i].depth != 0)
+            continue;
+        if (words[i].upper == "UNION" || words[i].upper == "INTERSECT" || words[i].upper == "MINUS")
+            return false;
+        if (!from && words[i].upper == "FROM")
+            from = i;
+    }
+    if (!from)
+        return false;
+    const std::string head = text.substr(0, words[select].at);
+    std::string target;
+    for (const LinkRef& r : linkRefs(head))
+        target = r.name;
+    if (!target.empty() && !find(target))
+        return false;
+
+    // the select list's items, at the commas outside parentheses
+    const std::size_t listBegin = words[select].end, listEnd = words[from].at;
+    std::vector<std::size_t> commas;
+    wordsOf(text.substr(listBegin, listEnd - listBegin), &commas);
+    std::vector<std::string> items;
+    std::size_t at = 0;
+    const std::string list = text.substr(listBegin, listEnd - listBegin);
+    for (std::size_t c : commas) {
+        items.push_back(trimmed(list.substr(at, c - at)));
+        at = c + 1;
+    }
+    items.push_back(trimmed(list.substr(at)));
+    std::vector<bool> moved;
+    std::string source = "SELECT ";
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        moved.push_back(nextvalOf(items[i], target));
+        source += (i ? ", " : "") + (moved.back() ? std::string("NULL") : items[i]);
+    }
+    source += " " + text.substr(words[from].at);
+    const std::string sourceSide = source.find('@') == std::string::npos ? std::string() : remoteOnly(source);
+    if (sourceSide == target)
+        return false;
+
+    std::string values;
+    int k = 0;
+    for (std::size_t i = 0; i < items.size(); ++i)
+        values += (i ? ", " : "") + (moved[i] ? withoutLink(items[i], target) : "?" + std::to_string(++k));
+    route.split = true;
+    route.link = target;
+    route.sourceLink = sourceSide;
+    route.source = sourceSide.empty() ? source : withoutLink(source, sourceSide);
+    route.insert = (target.empty() ? head : withoutLink(head, target)) + "VALUES (" + values + ")";
+    route.moved = std::move(moved);
+    return true;
+}
+
 std::unique_ptr<Statement> PgLinks::prepare(std::string_view oracleSql)
 {
     if (oracleSql.find('@') == std::string_view::npos)
         return nullptr;
     const std::string text(oracleSql);
-    std::string route;
-    if (auto it = routes_.find(text); it != routes_.end()) {
-        route = it->second;
-    } else {
-        // one link, configured, and nothing of this side: no table, sequence or routine
-        const std::vector<LinkRef> refs = linkRefs(text);
-        bool one = !refs.empty();
-        for (const LinkRef& r : refs)
-            one = one && r.name == refs.front().name;
-        if (one && find(refs.front().name)) {
-            sql::Catalog c = catalog_();
-            bool local = false;
-            auto isView = c.isView;
-            c.isView = [&local, isView](const std::string& m) {
-                local = true;
-                return isView && isView(m);
-            };
-            try {
-                const sql::Translation t = sql::translate(text, c);
-                const bool statement = t.kind == sql::Kind::Query || t.kind == sql::Kind::Dml;
-                const bool localCalls = std::any_of(t.clientCalls.begin(), t.clientCalls.end(),
-                                                    [](const sql::ClientCall& call) { return call.link.empty(); });
-                if (statement && !local && !localCalls && t.sql.size() == 1 && !callsLocalObjects(t.sql.front()))
-                    route = refs.front().name;
-            } catch (const OracleError&) {
-                // the local connection reports it
-            }
-        }
+    auto it = routes_.find(text);
+    if (it == routes_.end()) {
+        Route route;
+        if (!splitInsert(text, route))
+            route.link = remoteOnly(text);
         if (routes_.size() >= kRoutes)
             routes_.clear();
-        routes_[text] = route;
+        it = routes_.emplace(text, std::move(route)).first;
     }
-    if (route.empty())
+    const Route r = it->second;  // preparing may add routes (and clear them when full)
+    auto on = [this](const std::string& link) { return link.empty() ? &owner_ : side(link); };
+    if (r.split)
+        return std::make_unique<SplitInsert>(owner_, text, on(r.sourceLink)->prepare(r.source),
+                                             on(r.link)->prepare(r.insert), r.moved);
+    if (r.link.empty())
         return nullptr;
     // the far side names its objects plainly
-    std::string stripped;
-    std::size_t from = 0;
-    for (const LinkRef& r : linkRefs(text)) {
-        stripped.append(text, from, r.begin - from);
-        from = r.end;
-    }
-    stripped.append(text, from, std::string::npos);
-    return side(route)->prepare(stripped);
+    return side(r.link)->prepare(withoutLink(text, r.link));
 }
 
 void PgLinks::rewrite(sql::Translation& t) const

@@ -80,7 +80,17 @@ private:
     std::function<sql::Catalog()> catalog_;
     std::map<std::string, std::unique_ptr<Link>> links_;  // upper-case name
     std::vector<std::string> savepoints_;                 // mirrored, oldest first
-    std::map<std::string, std::string> routes_;           // statement -> link it runs on ("" local)
+    // Where a statement naming a link runs: on one side whole (`link`, "" the local
+    // connection), or split into a SELECT on one side and an INSERT on the other.
+    struct Route {
+        std::string link;
+        bool split = false;
+        std::string source, sourceLink, insert;
+        std::vector<bool> moved;  // select-list items drawn by the INSERT instead
+    };
+    std::string remoteOnly(const std::string& text);
+    bool splitInsert(const std::string& text, Route& route);
+    std::map<std::string, Route> routes_;
     std::string localDatabase_;                            // names its prepared transactions
 };
 

@@ -51,26 +51,42 @@ const char* const kTables = R"(
       usuario_criacao VARCHAR2(30));
 )";
 
+// A move between the two databases as the transfer window runs it: `body` with both
+// sides in replication mode, switched off again on any error.
+QString inReplicationModeOnBothSides(const QString& body)
+{
+    return "BEGIN\n"
+           "  BEGIN\n"
+           "    TALVO.PKG_RPL.ENABLE_REPLICATION_MODE;\n"
+           "    TALVO.PKG_RPL.ENABLE_REPLICATION_MODE@MASTER;\n"
+        + body
+        + "    TALVO.PKG_RPL.DISABLE_REPLICATION_MODE;\n"
+          "    TALVO.PKG_RPL.DISABLE_REPLICATION_MODE@MASTER;\n"
+          "  EXCEPTION WHEN OTHERS THEN\n"
+          "    TALVO.PKG_RPL.DISABLE_REPLICATION_MODE;\n"
+          "    TALVO.PKG_RPL.DISABLE_REPLICATION_MODE@MASTER;\n"
+          "    RAISE;\n"
+          "  END;\n"
+          "END;";
+}
+
 // LOCAL -> REMOTO: copy the local box to the master's target item, delete it here.
-const QString kLocalToMaster =
-    "BEGIN\n"
-    "  BEGIN\n"
-    "    TALVO.PKG_RPL.ENABLE_REPLICATION_MODE;\n"
-    "    TALVO.PKG_RPL.ENABLE_REPLICATION_MODE@MASTER;\n"
+const QString kLocalToMaster = inReplicationModeOnBothSides(
     "    TALVO.PKG_TESTE_RPL.ANOTA;\n"
     "    INSERT INTO talvo_ven.item_pedido_lote@MASTER (id_item_pedido_lote, sequencial_item_pedido, id_lote, peso,\n"
     "      numero_caixa, liberado, usuario_criacao)\n"
     "    SELECT talvo_ven.sq_item_pedido_lote.nextval@MASTER, :seq_item_pedido_destino, id_lote, peso, numero_caixa, 1, USER\n"
     "      FROM talvo_ven.item_pedido_lote WHERE id_item_pedido_lote = :id_item_pedido_lote;\n"
-    "    DELETE FROM talvo_ven.item_pedido_lote WHERE id_item_pedido_lote = :id_item_pedido_lote;\n"
-    "    TALVO.PKG_RPL.DISABLE_REPLICATION_MODE;\n"
-    "    TALVO.PKG_RPL.DISABLE_REPLICATION_MODE@MASTER;\n"
-    "  EXCEPTION WHEN OTHERS THEN\n"
-    "    TALVO.PKG_RPL.DISABLE_REPLICATION_MODE;\n"
-    "    TALVO.PKG_RPL.DISABLE_REPLICATION_MODE@MASTER;\n"
-    "    RAISE;\n"
-    "  END;\n"
-    "END;";
+    "    DELETE FROM talvo_ven.item_pedido_lote WHERE id_item_pedido_lote = :id_item_pedido_lote;\n");
+
+// REMOTO -> LOCAL: copy the master's box to the local target item with the local
+// sequence, delete it there.
+const QString kMasterToLocal = inReplicationModeOnBothSides(
+    "    INSERT INTO talvo_ven.item_pedido_lote (id_item_pedido_lote, sequencial_item_pedido, id_lote, peso,\n"
+    "      numero_caixa, liberado, usuario_criacao)\n"
+    "    SELECT talvo_ven.sq_item_pedido_lote.nextval, :seq_item_pedido_destino, id_lote, peso, numero_caixa, 1, USER\n"
+    "      FROM talvo_ven.item_pedido_lote@MASTER WHERE id_item_pedido_lote = :id_item_pedido_lote;\n"
+    "    DELETE FROM talvo_ven.item_pedido_lote@MASTER WHERE id_item_pedido_lote = :id_item_pedido_lote;\n");
 
 // The local and the master database on one target: two files, or two databases of the
 // PostgreSQL test server.
@@ -260,6 +276,29 @@ std::string onServer(const std::string& conninfo, const std::string& sql)
     PQclear(r);
     PQfinish(c);
     return rows.join(';').toStdString();
+}
+
+// Both directions in one transaction: each side's later statement sees what the earlier
+// ones wrote there, so a box moved to the master and back is moved once each way.
+TEST_P(LinkBlockFixture, ABoxMovedThereAndBackInOneTransactionIsMovedOnce)
+{
+    db->startTransaction();
+    EXPECT_EQ(move(1, 20), 1);
+    EXPECT_EQ(move(5000, 10, kMasterToLocal), 1);
+    EXPECT_EQ(boxes(), "1000|10|12.345|CX1|ANA ; 40|20|8.5|CX40|TALVO");
+    db->commit();
+    EXPECT_EQ(committedOnMaster(), "40");
+
+    // every box of an item at once: each row draws its own number
+    Binds none;
+    db->link("MASTER")->execute("insert into talvo_ven.item_pedido_lote values (41, 20, 7, 1.5, 'CX41', 1, 'TALVO')");
+    runBlock(*db,
+             "BEGIN INSERT INTO talvo_ven.item_pedido_lote SELECT talvo_ven.sq_item_pedido_lote.nextval, 10, id_lote,"
+             " peso, numero_caixa, liberado, USER FROM talvo_ven.item_pedido_lote@MASTER WHERE sequencial_item_pedido = 20"
+             " ORDER BY id_item_pedido_lote; DELETE FROM talvo_ven.item_pedido_lote@MASTER; END;",
+             none);
+    EXPECT_EQ(boxes(), "1000|10|12.345|CX1|ANA;1001|10|8.5|CX40|ANA;1002|10|1.5|CX41|ANA ; ");
+    EXPECT_EQ(committedOnMaster(), "");
 }
 
 // A check the server makes only at the commit (a deferred unique key) refuses one side's
