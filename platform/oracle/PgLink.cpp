@@ -864,16 +864,27 @@ void PgLinks::rollback()
 void PgLinks::commit(const std::function<void()>& localCommit)
 {
     savepoints_.clear();
+    // a side that only read (or drew sequence numbers) has nothing to make durable
+    auto wrote = [](PgServerSession& s) {
+        return s.serverWork() && s.serverCommand("SELECT pg_current_xact_id_if_assigned() IS NOT NULL").at(0) == "t";
+    };
     std::vector<Link*> writers, others;
-    for (auto& [n, l] : links_)
-        if (l->remote)
-            (l->remoteServer->serverWork() ? writers : others).push_back(l.get());
-    for (Link* l : others)
-        l->remote->commit();
+    try {
+        for (auto& [n, l] : links_)
+            if (l->remote)
+                (wrote(*l->remoteServer) ? writers : others).push_back(l.get());
+        for (Link* l : others)
+            l->remote->commit();
+    } catch (...) {
+        owner_.rollback();
+        throw;
+    }
     if (writers.empty()) {
         localCommit();
         return;
     }
+    // (the local side counts as writing once it reached the server: what it writes through
+    // the foreign tables takes no transaction id of its own)
     if (writers.size() == 1 && !server_.serverWork()) {
         // one side wrote: its own commit is the whole transaction's
         localCommit();
