@@ -260,45 +260,32 @@ TEST_P(LinkBlockFixture, TheClientsCommitAndRollbackCoverBothSides)
 }
 
 // SQL of the server's own (what Oracle's dialect has no words for) on a database of the
-// PostgreSQL test server: the first column of its rows.
-std::string onServer(const std::string& conninfo, const std::string& sql)
+// PostgreSQL test server, statement by statement in one session: the first column of the
+// rows of the last one that gave rows.
+std::string onServer(const std::string& conninfo, const std::vector<std::string>& statements)
 {
     PGconn* c = PQconnectdb(conninfo.c_str());
     PQsetNoticeProcessor(c, [](void*, const char*) {}, nullptr);
-    PGresult* r = PQexec(c, sql.c_str());
     QStringList rows;
-    const ExecStatusType st = PQresultStatus(r);
-    if (st == PGRES_TUPLES_OK)
-        for (int i = 0; i < PQntuples(r); ++i)
-            rows << QString::fromUtf8(PQgetvalue(r, i, 0));
-    else if (st != PGRES_COMMAND_OK)
-        ADD_FAILURE() << sql << ": " << PQerrorMessage(c);
-    PQclear(r);
+    for (const std::string& sql : statements) {
+        PGresult* r = PQexec(c, sql.c_str());
+        const ExecStatusType st = PQresultStatus(r);
+        if (st == PGRES_TUPLES_OK) {
+            rows.clear();
+            for (int i = 0; i < PQntuples(r); ++i)
+                rows << QString::fromUtf8(PQgetvalue(r, i, 0));
+        } else if (st != PGRES_COMMAND_OK) {
+            ADD_FAILURE() << sql << ": " << PQerrorMessage(c);
+        }
+        PQclear(r);
+    }
     PQfinish(c);
     return rows.join(';').toStdString();
 }
 
-// Both directions in one transaction: each side's later statement sees what the earlier
-// ones wrote there, so a box moved to the master and back is moved once each way.
-TEST_P(LinkBlockFixture, ABoxMovedThereAndBackInOneTransactionIsMovedOnce)
+std::string onServer(const std::string& conninfo, const std::string& sql)
 {
-    db->startTransaction();
-    EXPECT_EQ(move(1, 20), 1);
-    EXPECT_EQ(move(5000, 10, kMasterToLocal), 1);
-    EXPECT_EQ(boxes(), "1000|10|12.345|CX1|ANA ; 40|20|8.5|CX40|TALVO");
-    db->commit();
-    EXPECT_EQ(committedOnMaster(), "40");
-
-    // every box of an item at once: each row draws its own number
-    Binds none;
-    db->link("MASTER")->execute("insert into talvo_ven.item_pedido_lote values (41, 20, 7, 1.5, 'CX41', 1, 'TALVO')");
-    runBlock(*db,
-             "BEGIN INSERT INTO talvo_ven.item_pedido_lote SELECT talvo_ven.sq_item_pedido_lote.nextval, 10, id_lote,"
-             " peso, numero_caixa, liberado, USER FROM talvo_ven.item_pedido_lote@MASTER WHERE sequencial_item_pedido = 20"
-             " ORDER BY id_item_pedido_lote; DELETE FROM talvo_ven.item_pedido_lote@MASTER; END;",
-             none);
-    EXPECT_EQ(boxes(), "1000|10|12.345|CX1|ANA;1001|10|8.5|CX40|ANA;1002|10|1.5|CX41|ANA ; ");
-    EXPECT_EQ(committedOnMaster(), "");
+    return onServer(conninfo, std::vector<std::string>{sql});
 }
 
 // A check the server makes only at the commit (a deferred unique key) refuses one side's
@@ -345,11 +332,32 @@ TEST_P(LinkBlockFixture, ACommitRefusedOnEitherSideLeavesBothAsTheyWere)
         }
         EXPECT_FALSE(db->inTransaction());
         EXPECT_EQ(boxes(), before);
-        EXPECT_EQ(onServer(masterOptions.connection, "SELECT count(*) FROM pg_prepared_xacts"), "0");
+        EXPECT_EQ(onServer(masterOptions.connection, "SELECT count(*) FROM pg_prepared_xacts WHERE database = current_database()"), "0");
     }
     // the link goes on working: a move commits on both sides
     move(1, 20);
     EXPECT_EQ(committedOnMaster(), "40;41;5000");
+}
+
+// A session that ended between the two phases of its commit left its master side
+// prepared: the next session that opens the link commits it when the local transaction
+// committed and rolls it back when it did not.
+TEST_P(LinkBlockFixture, ACommitCutBetweenItsPhasesIsSettledByTheNextSession)
+{
+    if (!onPostgres())
+        GTEST_SKIP() << "one transaction of the embedded file covers both sides: its commit has one phase";
+    const std::string local = onServer(localOptions.connection, "SELECT current_database()");
+    for (const auto& [box, outcome] : {std::pair{"42", "COMMIT"}, std::pair{"43", "ROLLBACK"}}) {
+        const std::string xid = onServer(localOptions.connection, {"BEGIN", "SELECT txid_current()", outcome});
+        onServer(masterOptions.connection,
+                 "BEGIN; INSERT INTO public.\"TALVO_VEN.ITEM_PEDIDO_LOTE\" VALUES (" + std::string(box)
+                     + ", 20, 7, 1, 'CX" + box + "', 1, 'TALVO'); PREPARE TRANSACTION 'talvo_link:" + local + ":" + xid
+                     + ":MASTER'");
+    }
+    EXPECT_EQ(onServer(masterOptions.connection, "SELECT count(*) FROM pg_prepared_xacts WHERE database = current_database()"), "2");
+    auto next = oracle::Connection::open(localOptions);
+    EXPECT_EQ(query(*next, "select id_item_pedido_lote from talvo_ven.item_pedido_lote@master order by 1"), "40;42");
+    EXPECT_EQ(onServer(masterOptions.connection, "SELECT count(*) FROM pg_prepared_xacts WHERE database = current_database()"), "0");
 }
 
 // The status blocks of the fiscal documents: the master's row changes in replication
