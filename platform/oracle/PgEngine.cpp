@@ -406,7 +406,12 @@ public:
     }
 
     SessionState& session() override { return session_; }
-    void setInterruptCheck(const std::function<bool()>* interrupt) override { interrupt_ = interrupt; }
+    void setInterruptCheck(const std::function<bool()>* interrupt) override
+    {
+        interrupt_ = interrupt;
+        if (links_)
+            links_->setInterruptCheck(interrupt);
+    }
     Connection* link(std::string_view name) override { return links_ ? links_->side(name) : nullptr; }
 
     // ---- for the database links (PgLink.cpp)

@@ -259,6 +259,36 @@ private:
     std::int64_t affected_ = 0;
 };
 
+// A statement of the far side prepared through the local connection: its errors name
+// the statement as the client wrote it, with its link.
+class Routed final : public Statement {
+public:
+    Routed(std::unique_ptr<Statement> inner, std::string oracle) : inner_(std::move(inner)), oracle_(std::move(oracle)) {}
+    int parameterCount() const override { return inner_->parameterCount(); }
+    void bind(int index, const QVariant& value) override { inner_->bind(index, value); }
+    void clearBindings() override { inner_->clearBindings(); }
+    bool step() override
+    {
+        try {
+            return inner_->step();
+        } catch (const OracleError& e) {
+            throw OracleError(e.code(), e.what(), oracle_);
+        }
+    }
+    void reset() override { inner_->reset(); }
+    int columnCount() const override { return inner_->columnCount(); }
+    const ColumnInfo& column(int index) const override { return inner_->column(index); }
+    QVariant value(int index) const override { return inner_->value(index); }
+    void readRow(ValueSink& sink) const override { inner_->readRow(sink); }
+    std::int64_t rowsAffected() const override { return inner_->rowsAffected(); }
+    const std::string& oracleText() const override { return oracle_; }
+    QVariant outValue(int index) const override { return inner_->outValue(index); }
+
+private:
+    std::unique_ptr<Statement> inner_;
+    std::string oracle_;
+};
+
 // The highest ?NNN of a translated statement (outside quotes).
 int highestParameter(const std::string& s)
 {
@@ -508,6 +538,7 @@ PgLinks::Link* PgLinks::open(const std::string& name)
         l->remoteServer = nullptr;
         throw;
     }
+    l->remote->setInterruptCheck(interrupt_);
     // opened inside a transaction: the far side joins it where it stands
     if (owner_.inTransaction()) {
         l->remote->startTransaction();
@@ -742,7 +773,7 @@ std::unique_ptr<Statement> PgLinks::prepare(std::string_view oracleSql)
     if (r.link.empty())
         return nullptr;
     // the far side names its objects plainly
-    return side(r.link)->prepare(withoutLink(text, r.link));
+    return std::make_unique<Routed>(side(r.link)->prepare(withoutLink(text, r.link)), text);
 }
 
 void PgLinks::rewrite(sql::Translation& t) const
@@ -806,6 +837,14 @@ QVariant PgLinks::call(const sql::ClientCall& call, const QVariantList& args, co
         throw invalidIdentifier(r, statement);
     CallContext cc{*l->side, l->side->session()};
     return (*f)(cc, args);
+}
+
+void PgLinks::setInterruptCheck(const std::function<bool()>* interrupt)
+{
+    interrupt_ = interrupt;
+    for (auto& [name, l] : links_)
+        if (l->remote)
+            l->remote->setInterruptCheck(interrupt);
 }
 
 void PgLinks::startTransaction()

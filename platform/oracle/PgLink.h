@@ -54,6 +54,9 @@ public:
     // A client call through a link: a routine, or a sequence of the rewrite above.
     QVariant call(const sql::ClientCall& call, const QVariantList& args, const std::string& statement);
 
+    // The local connection's interrupt check, for the statements of every side.
+    void setInterruptCheck(const std::function<bool()>* interrupt);
+
     // The local connection's transaction control, mirrored on every opened side.
     void startTransaction();
     void savepoint(const std::string& name);
@@ -91,6 +94,7 @@ private:
     std::string remoteOnly(const std::string& text);
     bool splitInsert(const std::string& text, Route& route);
     std::map<std::string, Route> routes_;
+    const std::function<bool()>* interrupt_ = nullptr;
     std::string localDatabase_;                            // names its prepared transactions
 };
 

@@ -131,7 +131,15 @@ TEST_P(LinkFixture, AChangeOnBothSidesCommitsOrRollsBackAsOne)
     c.execute("update talvo_mat.produto set preco = 1 where codigo = 1");
     c.execute("update talvo_mat.produto@master set preco = 2 where codigo = 1");
     // a failing statement leaves the earlier work of both sides to the transaction
-    EXPECT_THROW(c.execute("insert into talvo_mat.produto@master (codigo) values (1)"), OracleError);
+    const std::string duplicate = "insert into talvo_mat.produto@master (codigo) values (1)";
+    try {
+        c.execute(duplicate);
+        ADD_FAILURE() << duplicate;
+    } catch (const OracleError& e) {
+        // the error names the statement as written, link and all
+        EXPECT_EQ(e.code(), 1) << e.what();
+        EXPECT_EQ(e.statement(), duplicate);
+    }
     c.commit();
     EXPECT_EQ(query(*second(), "select preco from talvo_mat.produto where codigo = 1"), "1");
     EXPECT_EQ(onMaster("select preco from talvo_mat.produto where codigo = 1"), "2");
