@@ -545,6 +545,34 @@ TEST_F(ServerSetupTest, TheProductAndItsDemoInstallWholeOnAnEmptyDatabaseOnce)
         EXPECT_EQ(st->value(0).toString() + "|" + st->value(1).toString(), "2|6115");
     }
 
+    // A clerk's login, member of the role and nothing more, works with the product there.
+    const std::string clerk = "balconista_" + std::to_string(::getpid());
+    db->value("DROP ROLE IF EXISTS " + clerk + "; CREATE ROLE " + clerk + " LOGIN IN ROLE talvo_user");
+    std::string clerkSaw;
+    try {
+        oracle::Options o;
+        o.target = oracle::Target::Postgres;
+        o.connection = db->connection() + " user=" + clerk;
+        auto c = oracle::Connection::open(o);
+        c->execute("insert into talvo.log_talvo (usuario, data, form, action, observacao) "
+                   "values (user, sysdate, 'TF_TESTE', 'I', 'ok')");
+        c->execute("insert into talvo.clausula_in (chave, numero) values (0, 15)");
+        c->execute("update talvo_fin.cliente set razao_social = razao_social where codigo_cliente = 1");
+        auto st = c->prepare("select (select count(*) from talvo.log_talvo where form = 'TF_TESTE'), "
+                             "(select numero from talvo.clausula_in), "
+                             "(select count(*) from talvo_fis.empresa e where talvo.permissao_empresa(e.codigo_empresa) = 1), "
+                             "(select count(*) from talvo_nfe.vw_item_nfe2 where id_nota_fiscal = 2901), "
+                             "talvo_mat.sq_nota_saida.nextval - (select max(sequencial_nota_saida) from talvo_mat.nota_saida) "
+                             "from dual");
+        while (st->step())
+            for (int i = 0; i < st->columnCount(); ++i)
+                clerkSaw += (i ? "|" : "") + st->value(i).toString().toStdString();
+    } catch (const std::exception& e) {
+        clerkSaw = e.what();
+    }
+    db->value("DROP OWNED BY " + clerk + "; DROP ROLE " + clerk);
+    EXPECT_EQ(clerkSaw, "1|15|5|2|1");
+
     // A second run finds the database in use and changes nothing.
     const std::string before = leftOver();
     said.clear();
