@@ -956,7 +956,11 @@ void PgLinks::commit(const std::function<void()>& localCommit)
     }
     try {
         localCommit();
-    } catch (...) {
+    } catch (const OracleError& e) {
+        // the connection broke: whether the local commit happened is not known here, so
+        // the prepared sides wait for the next session to settle them
+        if (e.code() == 3113)
+            throw;
         for (std::size_t k = 0; k < gids.size(); ++k) {
             try {
                 writers[k]->remoteServer->serverCommand("ROLLBACK PREPARED " + literal(gids[k]));
@@ -969,7 +973,17 @@ void PgLinks::commit(const std::function<void()>& localCommit)
         try {
             writers[k]->remoteServer->serverCommand("COMMIT PREPARED " + literal(gids[k]));
         } catch (const OracleError&) {
-            throw makeError(2054, "transaction " + gids[k] + " in-doubt");
+            // settled meanwhile by another session's recovery, or left for the next one
+            bool settled = false;
+            try {
+                settled = writers[k]->remoteServer->serverCommand("SELECT count(*) FROM pg_prepared_xacts WHERE gid = "
+                                                                   + literal(gids[k]))
+                              .at(0)
+                    == "0";
+            } catch (const OracleError&) {
+            }
+            if (!settled)
+                throw makeError(2054, "transaction " + gids[k] + " in-doubt");
         }
     }
 }
