@@ -314,7 +314,7 @@ int highestParameter(const std::string& s)
 
 // A call of the runtime's sequence functions in translated text: talvo_rt.nextval('SEQ'
 // [, slot, names] [, 'LINK']). Fills the sequence and link; returns the index after it.
-std::size_t sequenceCall(const std::string& s, std::size_t at, std::size_t nameEnd, std::string& seq, std::string& link)
+std::size_t sequenceCall(const std::string& s, std::size_t nameEnd, std::string& seq, std::string& link)
 {
     std::vector<std::string> strings;
     std::size_t i = nameEnd;
@@ -339,7 +339,6 @@ std::size_t sequenceCall(const std::string& s, std::size_t at, std::size_t nameE
         }
         ++i;
     }
-    (void)at;
     seq = strings.empty() ? std::string() : strings.front();
     link = strings.size() >= 2 ? strings.back() : std::string();
     return i < s.size() ? i + 1 : i;
@@ -353,7 +352,7 @@ bool callsLocalObjects(const std::string& s)
     for (const char* f : kSequenceFunctions) {
         for (std::size_t at = s.find(f); at != std::string::npos; at = s.find(f, at + 1)) {
             std::string seq, link;
-            sequenceCall(s, at, at + std::strlen(f), seq, link);
+            sequenceCall(s, at + std::strlen(f), seq, link);
             if (link.empty())
                 return true;
         }
@@ -802,7 +801,7 @@ void PgLinks::rewrite(sql::Translation& t) const
         if (at == std::string::npos)
             break;
         std::string seq, link;
-        const std::size_t end = sequenceCall(s, at, at + std::strlen(f), seq, link);
+        const std::size_t end = sequenceCall(s, at + std::strlen(f), seq, link);
         out.append(s, i, at - i);
         if (link.empty()) {
             out.append(s, at, end - at);
