@@ -465,6 +465,8 @@ struct PgLinks::Link {
     std::unique_ptr<Connection> remote;
     PgServerSession* remoteServer = nullptr;
     std::unique_ptr<LinkSide> side;
+    std::set<std::string> tables;  // its foreign tables here, as stored ("SCHEMA.NAME")
+    std::set<std::string> sought;  // names looked for on the far side since
 };
 
 std::unique_ptr<PgLinks> PgLinks::make(Connection& owner, PgServerSession& server, const Options& options,
@@ -610,6 +612,9 @@ void PgLinks::importTables(Link& l)
     c.run("IMPORT FOREIGN SCHEMA public " + (except.empty() ? std::string() : "EXCEPT (" + except + ") ") + "FROM SERVER "
           + server + " INTO " + l.schema);
     c.run("COMMIT");
+    const auto names = c.run("SELECT c.relname FROM pg_class c WHERE c.relnamespace = " + literal(l.schema)
+                             + "::regnamespace");
+    l.tables = std::set<std::string>(names.begin(), names.end());
     if (localDatabase_.empty())
         localDatabase_ = c.run("SELECT current_database()").at(0);
 }
@@ -750,6 +755,42 @@ bool PgLinks::splitInsert(const std::string& text, Route& route)
     return true;
 }
 
+// Tables the statement names through a link that the link's foreign schema lacks (made on
+// the far side since the session opened the link): imported, each name looked for once.
+void PgLinks::importMissing(const std::string& text)
+{
+    for (const LinkRef& r : linkRefs(text)) {
+        Link* l = find(r.name);
+        if (!l)
+            continue;
+        // the dotted name before the '@'
+        std::size_t b = r.begin;
+        while (b > 0 && std::isspace(static_cast<unsigned char>(text[b - 1])))
+            --b;
+        std::size_t a = b;
+        while (a > 0 && (nameChar(text[a - 1]) || text[a - 1] == '.' || text[a - 1] == '"'))
+            --a;
+        std::vector<std::string> parts;
+        std::string part;
+        for (char ch : upperOf(text.substr(a, b - a)) + ".") {
+            if (ch == '.') {
+                parts.push_back(part);
+                part.clear();
+            } else if (ch != '"') {
+                part += ch;
+            }
+        }
+        if (parts.empty() || parts.size() > 2 || parts.back().empty() || parts.back() == "NEXTVAL"
+            || parts.back() == "CURRVAL")
+            continue;
+        const std::string table = parts.size() == 2 ? sql::mangle(parts[0], parts[1])
+                                                    : sql::mangle(owner_.session().user.toUpper().toStdString(), parts[0]);
+        open(l->name);
+        if (!l->tables.count(table) && l->sought.insert(table).second)
+            importTables(*l);
+    }
+}
+
 std::unique_ptr<Statement> PgLinks::prepare(std::string_view oracleSql)
 {
     if (oracleSql.find('@') == std::string_view::npos)
@@ -757,6 +798,7 @@ std::unique_ptr<Statement> PgLinks::prepare(std::string_view oracleSql)
     const std::string text(oracleSql);
     auto it = routes_.find(text);
     if (it == routes_.end()) {
+        importMissing(text);
         Route route;
         if (!splitInsert(text, route))
             route.link = remoteOnly(text);

@@ -149,6 +149,21 @@ TEST_P(LinkFixture, AChangeOnBothSidesCommitsOrRollsBackAsOne)
     EXPECT_EQ(onMaster("select preco from talvo_mat.produto where codigo = 1"), "3");
 }
 
+// A table made on the master while the session is open is reached through the link at once.
+TEST_P(LinkFixture, ATableMadeOnTheMasterLaterIsReachedAtOnce)
+{
+    Connection& c = *linked;
+    EXPECT_EQ(query(c, "select nome from talvo_fis.empresa@master"), "Matriz");
+    {
+        auto master = Connection::open(masterOptions);
+        master->execute("create table talvo_ven.rota (codigo NUMBER(4), nome VARCHAR2(20))");
+        master->execute("insert into talvo_ven.rota values (7, 'Norte')");
+    }
+    EXPECT_EQ(query(c, "select r.nome, p.descricao from talvo_ven.rota@master r, talvo_mat.produto p "
+                       "where p.codigo = 1"),
+              "Norte|Carne");
+}
+
 // A savepoint covers both sides, also a side the session reaches only after it.
 TEST_P(LinkFixture, ASavepointCoversBothSidesEvenOneReachedAfterIt)
 {
