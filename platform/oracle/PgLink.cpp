@@ -783,8 +783,10 @@ void PgLinks::importMissing(const std::string& text)
         if (parts.empty() || parts.size() > 2 || parts.back().empty() || parts.back() == "NEXTVAL"
             || parts.back() == "CURRVAL")
             continue;
-        const std::string table = parts.size() == 2 ? sql::mangle(parts[0], parts[1])
-                                                    : sql::mangle(owner_.session().user.toUpper().toStdString(), parts[0]);
+        const std::string user = owner_.session().user.toUpper().toStdString();
+        if (!Registry::instance().resolve(parts.size() == 2 ? parts[0] + "." + parts[1] : parts[0], user).empty())
+            continue;  // a routine
+        const std::string table = parts.size() == 2 ? sql::mangle(parts[0], parts[1]) : sql::mangle(user, parts[0]);
         open(l->name);
         if (!l->tables.count(table) && l->sought.insert(table).second)
             importTables(*l);
