@@ -307,38 +307,6 @@ public:
             PQfinish(conn_);
     }
 
-    // ---- for the database links (PgLink.cpp)
-    bool serverWork() const override { return serverTxn_; }
-    std::vector<std::string> serverCommand(const std::string& sql) override
-    {
-        if (std::vector<Command> cmds = takePending(); !cmds.empty())
-            for (auto& x : exchange(cmds, sql))
-                if (x && PQresultStatus(x.get()) == PGRES_FATAL_ERROR)
-                    throw mapError(x.get(), sql);
-        auto r = exchange({textCommand(sql)}, sql);
-        check(r[0].get(), sql);
-        std::vector<std::string> rows;
-        for (int i = 0; i < PQntuples(r[0].get()); ++i)
-            rows.emplace_back(PQgetvalue(r[0].get(), i, 0));
-        return rows;
-    }
-    void prepareTransaction(const std::string& gid) override
-    {
-        settingsKnown_ = false;
-        endTransaction(("PREPARE TRANSACTION '" + gid + "'").c_str());
-    }
-    // A routine called through a link, with its arguments.
-    QVariant linkCall(const sql::ClientCall& call, const std::vector<QVariant>& binds, const std::string& statement)
-    {
-        if (!links_)
-            throw makeError(2019, "connection description for remote database not found", statement);
-        QVariantList args;
-        for (const sql::ClientArg& a : call.args)
-            args << (a.bind > 0 ? (a.bind <= int(binds.size()) ? binds[std::size_t(a.bind - 1)] : QVariant())
-                                : literalValue(a.literal));
-        return links_->call(call, args, statement);
-    }
-
     std::unique_ptr<Statement> prepare(std::string_view oracleSql) override;
     std::int64_t execute(std::string_view oracleSql) override
     {
@@ -445,6 +413,27 @@ public:
             links_->setInterruptCheck(interrupt);
     }
     Connection* link(std::string_view name) override { return links_ ? links_->side(name) : nullptr; }
+
+    // ---- for the database links (PgLink.cpp)
+    bool serverWork() const override { return serverTxn_; }
+    std::vector<std::string> serverCommand(const std::string& sql) override
+    {
+        if (std::vector<Command> cmds = takePending(); !cmds.empty())
+            for (auto& x : exchange(cmds, sql))
+                if (x && PQresultStatus(x.get()) == PGRES_FATAL_ERROR)
+                    throw mapError(x.get(), sql);
+        auto r = exchange({textCommand(sql)}, sql);
+        check(r[0].get(), sql);
+        std::vector<std::string> rows;
+        for (int i = 0; i < PQntuples(r[0].get()); ++i)
+            rows.emplace_back(PQgetvalue(r[0].get(), i, 0));
+        return rows;
+    }
+    void prepareTransaction(const std::string& gid) override
+    {
+        settingsKnown_ = false;
+        endTransaction(("PREPARE TRANSACTION '" + gid + "'").c_str());
+    }
     std::uint64_t schemaVersion() const override { return schemaVersion_; }
 
     // ---- one round trip
@@ -644,15 +633,17 @@ public:
     // A routine call of a statement, evaluated on this side with its arguments.
     QVariant callRoutine(const sql::ClientCall& call, const std::vector<QVariant>& binds, const std::string& statement)
     {
-        if (!call.link.empty())
-            return linkCall(call, binds, statement);
-        const DbFunction* f = Registry::instance().function(call.routine);
-        if (!f)
+        if (!call.link.empty() && !links_)
+            throw makeError(2019, "connection description for remote database not found", statement);
+        const DbFunction* f = call.link.empty() ? Registry::instance().function(call.routine) : nullptr;
+        if (!f && call.link.empty())
             throw invalidIdentifier(call.routine, statement);
         QVariantList args;
         for (const sql::ClientArg& a : call.args)
             args << (a.bind > 0 ? (a.bind <= int(binds.size()) ? binds[std::size_t(a.bind - 1)] : QVariant())
                                 : literalValue(a.literal));
+        if (!call.link.empty())
+            return links_->call(call, args, statement);
         CallContext cc{*this, session_};
         return (*f)(cc, args);
     }
