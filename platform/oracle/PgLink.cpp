@@ -550,8 +550,8 @@ PgLinks::Link* PgLinks::open(const std::string& name)
 }
 
 // The link's tables as foreign tables of the local database: the foreign server and the
-// user mapping from the link's connection string, every table of the linked database's
-// public schema imported once (tables added there later come with the next session).
+// user mapping from the link's connection string, and every table of the linked database's
+// public schema not imported yet.
 void PgLinks::importTables(Link& l)
 {
     PQconninfoOption* parsed = PQconninfoParse(l.conninfo.c_str(), nullptr);
