@@ -184,6 +184,20 @@ TEST_P(LinkFixture, ASavepointCoversBothSidesEvenOneReachedAfterIt)
     EXPECT_EQ(onMaster("select descricao, preco from talvo_mat.produto where codigo = 1"), "Matriz|20");
 }
 
+// DDL commits what the transaction did, on both sides, as Oracle does before it.
+TEST_P(LinkFixture, DdlCommitsTheWorkOfBothSides)
+{
+    Connection& c = *linked;
+    c.startTransaction();
+    c.execute("update talvo_mat.produto set preco = 1 where codigo = 1");
+    c.execute("update talvo_mat.produto@master set preco = 2 where codigo = 1");
+    c.execute("create table talvo_mat.marca (codigo NUMBER(4))");
+    EXPECT_FALSE(c.inTransaction());
+    c.rollback();
+    EXPECT_EQ(query(*second(), "select preco from talvo_mat.produto where codigo = 1"), "1");
+    EXPECT_EQ(onMaster("select preco from talvo_mat.produto where codigo = 1"), "2");
+}
+
 // The product keeps the link to a company's or a plant's database in a table
 // (TALVO_FIS.EMPRESA.DBLINK, TALVO.UNIDADE.DBLINK); the name is one of the
 // connection's links, written in any case and with a domain when it has one.
