@@ -289,9 +289,32 @@ TEST_P(OracleFixture, RegisteredRoutinesAreCallableFromSql)
     block->step();
     EXPECT_EQ(query(*db, "SELECT TALVO.PKG_TALVO.GET_EMPRESA() FROM DUAL"), "2");
     EXPECT_EQ(query(*db, "select pkg_talvo.get_empresa from dual"), "2");
-    EXPECT_EQ(query(*db, "select codigo from talvo_mat.produto where talvo.permissao_empresa(codigo) = 1"), "2");
+    // called with a column, a routine runs for each row: the shared server runs it from its
+    // server form, which a routine registered only here does not have
+    const std::string perRow = "select codigo from talvo_mat.produto where talvo.permissao_empresa(codigo) = 1";
+    if (onPostgres()) {
+        try {
+            query(*db, perRow);
+            ADD_FAILURE() << "a routine without a server form ran for each row";
+        } catch (const OracleError& e) {
+            EXPECT_STREQ(e.what(), "ORA-00904: \"TALVO.PERMISSAO_EMPRESA\": invalid identifier");
+        }
+    } else {
+        EXPECT_EQ(query(*db, perRow), "2");
+    }
+    EXPECT_EQ(query(*db, "select codigo from talvo_mat.produto where talvo.permissao_empresa(2) = 1 and codigo <> 3 "
+                         "order by 1"),
+              "1;2");
     EXPECT_EQ(query(*db, "select t.codigo, t.preco from table(talvo_ven.ppl_tabela_preco(2)) t order by 1"),
               "1|1.5;2|3");
+    // its rows joined with a table's, and none at all
+    auto priced = db->prepare("select p.descricao, t.preco from talvo_mat.produto p, "
+                              "table(talvo_ven.ppl_tabela_preco(?1)) t where t.codigo = p.codigo order by 1");
+    for (const auto& [count, rows] : {std::pair{3, "Carne|1.5;Couro|4.5;Osso|3"}, {0, ""}}) {
+        priced->reset();
+        priced->bind(1, count);
+        EXPECT_EQ(rowsOf(*priced), rows) << count;
+    }
     auto assign = db->prepare("BEGIN ?1 := TALVO.PKG_TALVO.GET_EMPRESA; END;");
     assign->step();
     EXPECT_EQ(assign->outValue(1).toInt(), 2);
