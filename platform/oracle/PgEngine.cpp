@@ -1355,6 +1355,8 @@ public:
             }
             rows_ = PQntuples(result_.get());
             row_ = -1;
+            if (rows_ > 0 && !refined_)
+                refineKinds();
         }
         if (++row_ < rows_)
             return true;
@@ -1400,6 +1402,27 @@ public:
 
 private:
     bool hasRow() const { return result_ && row_ >= 0 && row_ < rows_; }
+
+    // A number the statement gives without a declared precision is an integer or not as
+    // its first row shows, as on the embedded target.
+    void refineKinds()
+    {
+        refined_ = true;
+        refinedColumns_ = columns();
+        for (std::size_t i = 0; i < refinedColumns_.size(); ++i) {
+            ColumnInfo& c = refinedColumns_[i];
+            if ((*readers_)[i] != Read::Numeric || (c.kind != ColumnKind::Integer && c.kind != ColumnKind::Number)
+                || c.precision != 0 || c.scale != -1
+                || PQgetisnull(result_.get(), 0, int(i)))
+                continue;
+            const std::string_view v(PQgetvalue(result_.get(), 0, int(i)));
+            const auto point = v.find('.');
+            const bool integral = point == std::string_view::npos
+                || v.find_first_not_of('0', point + 1) == std::string_view::npos;
+            c.kind = integral ? ColumnKind::Integer : ColumnKind::Number;
+        }
+        columns_ = &refinedColumns_;
+    }
     const std::vector<ColumnInfo>& columns() const { return columns_ ? *columns_ : plan_->columns; }
 
     void execute()
@@ -1458,7 +1481,8 @@ private:
             typed || plan_->name.empty() ? conn_.variant(*plan_, types, oracle_) : nullptr;
         cmd.name = typedForm ? typedForm->name : plan_->name;
         readers_ = typedForm ? &typedForm->readers : &plan_->readers;
-        columns_ = typedForm ? &typedForm->columns : &plan_->columns;
+        if (!refined_)
+            columns_ = typedForm ? &typedForm->columns : &plan_->columns;
         uses_.resize(columns_->size());
         result_ = conn_.run(std::move(cmd), oracle_, tr.rownumSlots > 0);
         const char* tuples = PQcmdTuples(result_.get());
@@ -1692,6 +1716,8 @@ private:
     std::vector<std::string> converted_;  // text binds as the server takes them
     const std::vector<Read>* readers_ = nullptr;
     const std::vector<ColumnInfo>* columns_ = nullptr;  // as the last execution described them
+    std::vector<ColumnInfo> refinedColumns_;
+    bool refined_ = false;
     Result result_;
     int row_ = -1;
     int rows_ = 0;
