@@ -102,6 +102,9 @@ public:
     virtual std::string rowidValue(const std::string& identity) const { return identity; }
     // A number or a date that LIKE matches, as text (the embedded engine converts it itself).
     virtual std::string textOperand(const std::string& value) const { return value; }
+    // What joins the plain tables of a FROM list that (+) turns into outer joins after
+    // them: where the engine binds JOIN tighter than a comma, a JOIN of its own.
+    virtual std::string joinBeforeOuterJoins() const { return ", "; }
     // How deep parentheses and CASE may nest where the engine's own parser stops sooner
     // than the rewriter does; 0: the rewriter's limit.
     virtual int nestingLimit() const { return 0; }

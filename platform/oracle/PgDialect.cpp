@@ -252,6 +252,8 @@ public:
     // ctid names a row version: stable while the row is not updated, which is all a
     // statement's own ROWNUM bound needs; a ROWID kept across an update is not found again.
     std::string rowid() const override { return "ctid"; }
+    // PostgreSQL binds JOIN tighter than a comma: an ON naming an earlier table needs one chain.
+    std::string joinBeforeOuterJoins() const override { return " CROSS JOIN "; }
     std::string rowidValue(const std::string& identity) const override { return rt("rowid", identity); }
     std::string textOperand(const std::string& value) const override { return rt("txt", value); }
     // The product's statements run on both targets: one nested deeper than the embedded

@@ -836,9 +836,10 @@ private:
         std::string out;
         std::set<std::string> placed;
         std::vector<const FromItem*> pending;
+        const std::string comma = on.empty() ? std::string(", ") : d_.joinBeforeOuterJoins();
         for (const FromItem& it : items) {
             if (!on.count(it.alias)) {
-                out += (out.empty() ? "" : ", ") + it.source + (it.aliasText.empty() ? "" : " AS " + it.aliasText);
+                out += (out.empty() ? "" : comma) + it.source + (it.aliasText.empty() ? "" : " AS " + it.aliasText);
                 placed.insert(it.alias);
             } else
                 pending.push_back(&it);

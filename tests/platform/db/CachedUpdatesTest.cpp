@@ -7,7 +7,9 @@
 
 using namespace talvo::db;
 using talvo::db::test::column;
+using talvo::db::test::allTargets;
 using talvo::db::test::DbFixture;
+using talvo::db::test::TargetNames;
 
 namespace {
 
@@ -16,6 +18,8 @@ protected:
     void SetUp() override
     {
         DbFixture::SetUp();
+        if (!db)
+            return;
         // DESCRICAO is computed: no statement names it, so it is never written.
         q = query("select c.codigo, c.nome, c.valor, c.nome || '/' || c.cidade descricao from cliente c order by c.codigo");
         q->SetCachedUpdates(true);
@@ -62,7 +66,7 @@ protected:
     std::unique_ptr<Query> q;
 };
 
-TEST_F(Cache, ChangesWaitInTheCacheUntilApplied)
+TEST_P(Cache, ChangesWaitInTheCacheUntilApplied)
 {
     changeAll();
     EXPECT_TRUE(q->UpdatesPending());
@@ -76,7 +80,7 @@ TEST_F(Cache, ChangesWaitInTheCacheUntilApplied)
     EXPECT_FALSE(db->InTransaction());
 }
 
-TEST_F(Cache, OldValuesAreTheOnesRead)
+TEST_P(Cache, OldValuesAreTheOnesRead)
 {
     q->Locate("CODIGO", 1);
     q->Edit();
@@ -93,7 +97,7 @@ TEST_F(Cache, OldValuesAreTheOnesRead)
     EXPECT_EQ(stored().first(), "1:Y:10,5");
 }
 
-TEST_F(Cache, CancelBringsBackWhatWasRead)
+TEST_P(Cache, CancelBringsBackWhatWasRead)
 {
     changeAll();
     q->CancelUpdates();
@@ -104,7 +108,7 @@ TEST_F(Cache, CancelBringsBackWhatWasRead)
     EXPECT_EQ(stored(), original);
 }
 
-TEST_F(Cache, AFailedApplyWritesNothingAndCanBeRepeated)
+TEST_P(Cache, AFailedApplyWritesNothingAndCanBeRepeated)
 {
     changeAll();
     q->Append();
@@ -127,7 +131,7 @@ TEST_F(Cache, AFailedApplyWritesNothingAndCanBeRepeated)
     EXPECT_EQ(stored(), changed);
 }
 
-TEST_F(Cache, TheEditorsSaveRollsBackAndAppliesAgain)
+TEST_P(Cache, TheEditorsSaveRollsBackAndAppliesAgain)
 {
     changeAll();
     // The editor's protocol: its own transaction, apply, and on error roll back with the cache intact.
@@ -145,7 +149,7 @@ TEST_F(Cache, TheEditorsSaveRollsBackAndAppliesAgain)
     EXPECT_EQ(stored(), changed);
 }
 
-TEST_F(Cache, UpdateErrorHandlerDecides)
+TEST_P(Cache, UpdateErrorHandlerDecides)
 {
     changeAll();
     db->Execute("delete from cliente where codigo = 1"); // someone else removed the row being changed
@@ -181,7 +185,7 @@ TEST_F(Cache, UpdateErrorHandlerDecides)
     EXPECT_TRUE(q->UpdatesPending());
 }
 
-TEST_F(Cache, StatementsCanBeSwappedAtRunTime)
+TEST_P(Cache, StatementsCanBeSwappedAtRunTime)
 {
     // Reloading a row from the database without writing it: a harmless modify statement.
     const QString kept = upd.ModifySQL().Text();
@@ -197,7 +201,7 @@ TEST_F(Cache, StatementsCanBeSwappedAtRunTime)
     EXPECT_FALSE(q->UpdatesPending());
 }
 
-TEST_F(Cache, WithoutCachedUpdatesAPostWritesAtOnce)
+TEST_P(Cache, WithoutCachedUpdatesAPostWritesAtOnce)
 {
     q->SetCachedUpdates(false);
     q->Locate("CODIGO", 4);
@@ -215,7 +219,7 @@ TEST_F(Cache, WithoutCachedUpdatesAPostWritesAtOnce)
     EXPECT_EQ(q->State(), dsEdit) << "a refused row stays in the editor";
 }
 
-TEST_F(DbFixture, PlaceholderStatementsLetAnEmptyQueryHoldRows)
+TEST_P(DbFixture, PlaceholderStatementsLetAnEmptyQueryHoldRows)
 {
     // An in-memory criteria table: nothing is ever written.
     auto crit = query("select ' ' CONECTOR, ' ' CAMPO, ' ' VALOR1\n  from dual\n where 1 = 0");
@@ -240,7 +244,7 @@ TEST_F(DbFixture, PlaceholderStatementsLetAnEmptyQueryHoldRows)
 
 class Live : public DbFixture {};
 
-TEST_F(Live, ASingleTableQueryWritesItself)
+TEST_P(Live, ASingleTableQueryWritesItself)
 {
     auto q = query("select * from cliente where codigo >= :c order by codigo");
     q->SetRequestLive(true);
@@ -278,7 +282,7 @@ TEST_F(Live, ASingleTableQueryWritesItself)
     EXPECT_THROW(q->Post(), DatabaseError);
 }
 
-TEST_F(Live, AJoinIsNotLive)
+TEST_P(Live, AJoinIsNotLive)
 {
     auto q = query("select c.codigo, d.dummy from cliente c, dual d");
     q->SetRequestLive(true);
@@ -286,5 +290,9 @@ TEST_F(Live, AJoinIsNotLive)
     EXPECT_TRUE(q->liveTable().isEmpty());
     EXPECT_THROW(q->Edit(), DatabaseError);
 }
+
+INSTANTIATE_TEST_SUITE_P(Targets, Cache, allTargets(), TargetNames());
+INSTANTIATE_TEST_SUITE_P(Targets, DbFixture, allTargets(), TargetNames());
+INSTANTIATE_TEST_SUITE_P(Targets, Live, allTargets(), TargetNames());
 
 } // namespace

@@ -9,7 +9,10 @@
 
 using namespace talvo::db;
 using talvo::db::test::column;
+using talvo::db::test::currentTestName;
+using talvo::db::test::allTargets;
 using talvo::db::test::DbFixture;
+using talvo::db::test::TargetNames;
 
 namespace {
 
@@ -18,13 +21,15 @@ protected:
     void SetUp() override
     {
         DbFixture::SetUp();
+        if (!db)
+            return;
         q = query("select codigo, nome, cidade, valor, cadastro from cliente order by codigo");
         q->Open();
     }
     std::unique_ptr<Query> q;
 };
 
-TEST_F(Clientes, FieldsDescribeTheColumns)
+TEST_P(Clientes, FieldsDescribeTheColumns)
 {
     ASSERT_EQ(q->FieldCount(), 5);
     EXPECT_EQ(q->Fields()[0]->FieldName(), "CODIGO");
@@ -43,7 +48,7 @@ TEST_F(Clientes, FieldsDescribeTheColumns)
     }
 }
 
-TEST_F(Clientes, ValuesReadAsEachType)
+TEST_P(Clientes, ValuesReadAsEachType)
 {
     const Field* valor = q->FieldByName("VALOR");
     EXPECT_EQ(q->FieldByName("CODIGO")->AsInteger(), 1);
@@ -58,7 +63,7 @@ TEST_F(Clientes, ValuesReadAsEachType)
     EXPECT_THROW(q->FieldByName("NOME")->AsInteger(), DatabaseError) << "'BRUNO' is no integer";
 }
 
-TEST_F(Clientes, DisplayFormatShapesTheShownText)
+TEST_P(Clientes, DisplayFormatShapesTheShownText)
 {
     Field* valor = q->FieldByName("VALOR");
     valor->SetDisplayFormat(",0.00");
@@ -70,7 +75,7 @@ TEST_F(Clientes, DisplayFormatShapesTheShownText)
     EXPECT_EQ(q->FieldByName("VALOR")->DisplayFormat(), ",0.00") << "the same columns keep their fields";
 }
 
-TEST_F(Clientes, RepeatedColumnNamesAreNumbered)
+TEST_P(Clientes, RepeatedColumnNamesAreNumbered)
 {
     auto d = query("select codigo, nome, codigo, codigo from cliente");
     d->Open();
@@ -79,7 +84,7 @@ TEST_F(Clientes, RepeatedColumnNamesAreNumbered)
     EXPECT_EQ(d->Fields()[3]->FieldName(), "CODIGO_2");
 }
 
-TEST_F(Clientes, NavigationWalksEveryRowOnce)
+TEST_P(Clientes, NavigationWalksEveryRowOnce)
 {
     EXPECT_EQ(q->RecordCount(), 4);
     EXPECT_TRUE(q->Bof());
@@ -102,7 +107,7 @@ TEST_F(Clientes, NavigationWalksEveryRowOnce)
     EXPECT_EQ(q->FieldByName("CODIGO")->AsInteger(), 2);
 }
 
-TEST_F(Clientes, AnEmptyResultIsBothEnds)
+TEST_P(Clientes, AnEmptyResultIsBothEnds)
 {
     auto e = query("select codigo from cliente where codigo < 0");
     e->Open();
@@ -114,7 +119,7 @@ TEST_F(Clientes, AnEmptyResultIsBothEnds)
     EXPECT_TRUE(e->FieldByName("CODIGO")->IsNull());
 }
 
-TEST_F(Clientes, LocateFindsByOptions)
+TEST_P(Clientes, LocateFindsByOptions)
 {
     struct Case {
         const char* fields;
@@ -145,7 +150,7 @@ TEST_F(Clientes, LocateFindsByOptions)
     EXPECT_THROW(q->Locate("NOME;CIDADE", QString("ANA")), DatabaseError);
 }
 
-TEST_F(Clientes, FilterShowsMatchingRowsOnly)
+TEST_P(Clientes, FilterShowsMatchingRowsOnly)
 {
     struct Case {
         const char* filter;
@@ -173,7 +178,7 @@ TEST_F(Clientes, FilterShowsMatchingRowsOnly)
     EXPECT_EQ(q->RecordCount(), 4);
 }
 
-TEST_F(Clientes, ABadFilterIsRefused)
+TEST_P(Clientes, ABadFilterIsRefused)
 {
     q->SetFilter("CODIGO = ");
     EXPECT_THROW(q->SetFiltered(true), DatabaseError);
@@ -183,7 +188,7 @@ TEST_F(Clientes, ABadFilterIsRefused)
     EXPECT_EQ(q->RecordCount(), 4);
 }
 
-TEST_F(Clientes, DeepOrLongFiltersAreRefusedOrEvaluatedWithoutExhaustingTheStack)
+TEST_P(Clientes, DeepOrLongFiltersAreRefusedOrEvaluatedWithoutExhaustingTheStack)
 {
     const auto repete = [](const char* s, int n) { return QString::fromLatin1(s).repeated(n); };
     // Nesting past the limit is refused like bad syntax.
@@ -205,7 +210,7 @@ TEST_F(Clientes, DeepOrLongFiltersAreRefusedOrEvaluatedWithoutExhaustingTheStack
     EXPECT_EQ(column(*q, "CODIGO"), QStringList{"3"});
 }
 
-TEST_F(Clientes, BookmarksComeBackAlsoAfterAReopen)
+TEST_P(Clientes, BookmarksComeBackAlsoAfterAReopen)
 {
     q->SetRecNo(3);
     const Bookmark b = q->GetBookmark();
@@ -225,7 +230,7 @@ TEST_F(Clientes, BookmarksComeBackAlsoAfterAReopen)
     EXPECT_THROW(q->GotoBookmark(b), DatabaseError);
 }
 
-TEST_F(Clientes, AReadOnlyQueryRefusesChanges)
+TEST_P(Clientes, AReadOnlyQueryRefusesChanges)
 {
     try {
         q->Edit();
@@ -255,13 +260,16 @@ struct InsertCase {
     QStringList rows; // CODIGO of every row then
 };
 
-class Inserting : public DbFixture, public ::testing::WithParamInterface<InsertCase> {
+class Inserting : public ::testing::TestWithParam<std::tuple<talvo::oracle::Target, InsertCase>>,
+                  public talvo::db::test::DbDatabase {
 protected:
     void SetUp() override
     {
-        DbFixture::SetUp();
+        open(std::get<0>(GetParam()), currentTestName());
+        if (!db)
+            return;
         const char* select = "select codigo, nome from cliente order by codigo";
-        switch (GetParam().kind) {
+        switch (kase().kind) {
         case Kind::Memory: {
             auto cds = std::make_unique<ClientDataSet>();
             cds->GetFieldDefs().Add("CODIGO", ftInteger);
@@ -286,7 +294,7 @@ protected:
             auto q = query(select);
             upd.InsertSQL().SetText("insert into cliente (codigo, nome) values (:CODIGO, :NOME)");
             q->SetUpdateObject(&upd);
-            q->SetCachedUpdates(GetParam().kind == Kind::Cached);
+            q->SetCachedUpdates(kase().kind == Kind::Cached);
             ds = std::move(q);
             break;
         }
@@ -294,13 +302,14 @@ protected:
         ds->Open();
         ds->SetRecNo(2);
     }
+    const InsertCase& kase() const { return std::get<1>(GetParam()); }
     UpdateSQL upd;
     std::unique_ptr<DataSet> ds;
 };
 
 TEST_P(Inserting, TheNewRecordIsCurrentWhereItWasPut)
 {
-    const InsertCase& c = GetParam();
+    const InsertCase& c = kase();
     c.append ? ds->Append() : ds->Insert();
     EXPECT_EQ(ds->insertPosition(), c.append ? 4 : 1);
     EXPECT_EQ(ds->RecordCount(), 4);
@@ -318,7 +327,7 @@ const QStringList kPosted{"1", "9", "2", "3", "4"}, kAppended{"1", "2", "3", "4"
 
 INSTANTIATE_TEST_SUITE_P(
     EveryDataSet, Inserting,
-    ::testing::Values(InsertCase{Kind::Memory, false, true, 2, 9, kPosted},
+    ::testing::Combine(allTargets(), ::testing::Values(InsertCase{Kind::Memory, false, true, 2, 9, kPosted},
                       InsertCase{Kind::Memory, true, true, 5, 9, kAppended},
                       InsertCase{Kind::Memory, false, false, 2, 2, kKept},
                       InsertCase{Kind::Memory, true, false, 2, 2, kKept},
@@ -330,11 +339,14 @@ INSTANTIATE_TEST_SUITE_P(
                       InsertCase{Kind::UpdateObject, true, true, 5, 9, kAppended},
                       InsertCase{Kind::Cached, false, true, 2, 9, kPosted},
                       InsertCase{Kind::Cached, true, true, 5, 9, kAppended},
-                      InsertCase{Kind::Cached, true, false, 2, 2, kKept}));
+                      InsertCase{Kind::Cached, true, false, 2, 2, kKept})),
+    [](const auto& info) {
+        return std::string(talvo::oracle::test::targetName(std::get<0>(info.param))) + "_" + std::to_string(info.index);
+    });
 
-using Filtro = DbFixture;
+class Filtro : public DbFixture {};
 
-TEST_F(Filtro, InsertingIntoAFilteredViewKeepsHiddenRecordsOutOfSight)
+TEST_P(Filtro, InsertingIntoAFilteredViewKeepsHiddenRecordsOutOfSight)
 {
     auto live = query("select codigo, nome from cliente order by codigo");
     live->SetRequestLive(true);
@@ -356,7 +368,7 @@ TEST_F(Filtro, InsertingIntoAFilteredViewKeepsHiddenRecordsOutOfSight)
 }
 
 // Rows read by position: no cursor move, no event, no notice to bound controls.
-TEST_F(Clientes, RowsAreReadWithoutMovingTheCursor)
+TEST_P(Clientes, RowsAreReadWithoutMovingTheCursor)
 {
     class Deaf : public DataSetListener {
     public:
@@ -583,5 +595,8 @@ TEST_F(Memoria, AnEditedRowReadsAsStoredUntilPosted)
     EXPECT_EQ(cds.RecordCount(), 3) << "the record being inserted is no stored row yet";
     EXPECT_EQ(cds.insertPosition(), 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(Targets, Clientes, allTargets(), TargetNames());
+INSTANTIATE_TEST_SUITE_P(Targets, Filtro, allTargets(), TargetNames());
 
 } // namespace

@@ -1,13 +1,17 @@
 #pragma once
-// A fresh database file per test with a handful of customers.
+// A fresh database per test, on each target, with a handful of customers.
 
 #include "platform/db/Database.h"
 #include "platform/db/Query.h"
+#include "tests/platform/oracle/OracleFixture.h"
+#include "tests/support/TargetDatabase.h"
 #include "tests/support/TestPaths.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
+#include <string>
 
 namespace talvo::db::test {
 
@@ -33,11 +37,28 @@ inline QStringList column(DataSet& ds, const QString& field)
     return out;
 }
 
-class DbFixture : public ::testing::Test {
+using oracle::Target;
+using oracle::test::allTargets;
+using oracle::test::currentTestName;
+using oracle::test::TargetNames;
+
+// Tests of the datasets not run on PostgreSQL yet (PgPending.inc, each with its reason in
+// the note): skipped there until the connection or the dialect takes them.
+inline bool pendingOnPostgres(const std::string& test)
+{
+    static const std::set<std::string> pending = {
+#include "tests/platform/db/PgPending.inc"
+    };
+    return pending.count(test) > 0;
+}
+
+// The customers' database on one target; `db` stays null when the test does not run there.
+class DbDatabase {
 protected:
-    void SetUp() override
+    void open(Target target, const std::string& test)
     {
-        path = freshDatabaseFile();
+        if (!talvo::test::freshDatabaseOn(target, pendingOnPostgres(test), freshDatabaseFile().toStdString(), options_))
+            return;
         db = openDatabase();
         db->Execute("CREATE TABLE cliente (codigo NUMBER(6) PRIMARY KEY, nome VARCHAR2(40), cidade VARCHAR2(30), "
                     "valor NUMBER(12,2), cadastro DATE)");
@@ -56,7 +77,7 @@ protected:
     std::unique_ptr<Database> openDatabase(int busyTimeoutMs = 2000)
     {
         auto d = std::make_unique<Database>();
-        d->Params() << "SERVER NAME=" + path << QStringLiteral("BUSY TIMEOUT=%1").arg(busyTimeoutMs);
+        d->Params() << targetParams() << QStringLiteral("BUSY TIMEOUT=%1").arg(busyTimeoutMs);
         d->Open();
         return d;
     }
@@ -94,8 +115,29 @@ protected:
         return q->IsEmpty() ? QVariant() : q->Fields()[0]->Value();
     }
 
-    QString path;
+    // The login parameters that reach this test's database.
+    QStringList targetParams() const
+    {
+        if (onPostgres())
+            return {"TARGET=POSTGRES", "CONNECTION=" + QString::fromStdString(options_.connection)};
+        return {"SERVER NAME=" + QString::fromStdString(options_.path)};
+    }
+
+    // The engine's options for another session on this test's database.
+    const oracle::Options& connectionOptions() const { return options_; }
+
+    bool onPostgres() const { return options_.target == Target::Postgres; }
+
     std::unique_ptr<Database> db;
+
+private:
+    oracle::Options options_;
+};
+
+// Tests over every target (TEST_P); each file instantiates its suites.
+class DbFixture : public ::testing::TestWithParam<Target>, public DbDatabase {
+protected:
+    void SetUp() override { open(GetParam(), currentTestName()); }
 };
 
 } // namespace talvo::db::test

@@ -1,8 +1,11 @@
 // The window over a wait for a table another session holds: it shows only when the wait
 // is long, and its "Cancelar" ends the wait with ORA-01013, leaving no transaction.
 
+#include "DbFixture.h"
+
 #include "platform/db/LockWait.h"
 #include "platform/oracle/Engine.h"
+#include "tests/support/TargetDatabase.h"
 #include "tests/support/TestPaths.h"
 
 #include <gtest/gtest.h>
@@ -16,12 +19,14 @@ namespace {
 
 using namespace talvo;
 
-class LockWait : public ::testing::Test {
+class LockWait : public ::testing::TestWithParam<oracle::Target> {
 protected:
     void SetUp() override
     {
         oracle::Options o;
-        o.path = test::tempDir() + "/lockwait.db";
+        if (!test::freshDatabaseOn(GetParam(), db::test::pendingOnPostgres(db::test::currentTestName()),
+                                   test::tempDir() + "/lockwait.db", o))
+            return;
         o.lockWaitMs = 20000;
         holder = oracle::Connection::open(o);
         holder->executeScript("CREATE TABLE talvo.trava (n NUMBER(4));");
@@ -40,7 +45,7 @@ protected:
     std::unique_ptr<oracle::Connection> holder, waiter;
 };
 
-TEST_F(LockWait, CancelEndsTheWaitAndLeavesTheSessionAsItWas)
+TEST_P(LockWait, CancelEndsTheWaitAndLeavesTheSessionAsItWas)
 {
     holder->execute("LOCK TABLE talvo.trava IN EXCLUSIVE MODE");
     bool vista = false;
@@ -66,7 +71,7 @@ TEST_F(LockWait, CancelEndsTheWaitAndLeavesTheSessionAsItWas)
     waiter->rollback();
 }
 
-TEST_F(LockWait, TheWindowGoesWhenTheTableComesFree)
+TEST_P(LockWait, TheWindowGoesWhenTheTableComesFree)
 {
     holder->execute("LOCK TABLE talvo.trava IN EXCLUSIVE MODE");
     // Runs from the events the waiting window lets through: the holder commits.
@@ -85,5 +90,7 @@ TEST_F(LockWait, TheWindowGoesWhenTheTableComesFree)
         QApplication::processEvents();
     EXPECT_EQ(janela(), nullptr);
 }
+
+INSTANTIATE_TEST_SUITE_P(Targets, LockWait, db::test::allTargets(), db::test::TargetNames());
 
 } // namespace

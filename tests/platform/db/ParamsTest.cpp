@@ -6,7 +6,9 @@
 
 using namespace talvo::db;
 using talvo::db::test::column;
+using talvo::db::test::allTargets;
 using talvo::db::test::DbFixture;
+using talvo::db::test::TargetNames;
 
 namespace {
 
@@ -99,7 +101,7 @@ TEST(ParamValues, TypeFollowsTheFirstValueAndAsSettersSetIt)
 
 class QueryParams : public DbFixture {};
 
-TEST_F(QueryParams, RepeatedNameBindsOneValueEverywhere)
+TEST_P(QueryParams, RepeatedNameBindsOneValueEverywhere)
 {
     auto q = query("select codigo from cliente where nome = :n or cidade = :N order by codigo");
     ASSERT_EQ(q->ParamCount(), 1);
@@ -108,7 +110,7 @@ TEST_F(QueryParams, RepeatedNameBindsOneValueEverywhere)
     EXPECT_EQ(column(*q, "CODIGO"), QStringList({"2"}));
 }
 
-TEST_F(QueryParams, ValuesSurviveATextChangeByName)
+TEST_P(QueryParams, ValuesSurviveATextChangeByName)
 {
     auto q = query("select codigo from cliente where codigo = :codigo");
     q->ParamByName("CODIGO")->SetAsInteger(3);
@@ -118,7 +120,7 @@ TEST_F(QueryParams, ValuesSurviveATextChangeByName)
     EXPECT_FALSE(q->ParamByName("nome")->Bound());
 }
 
-TEST_F(QueryParams, TypedAndTextValuesFindTheSameRows)
+TEST_P(QueryParams, TypedAndTextValuesFindTheSameRows)
 {
     auto q = query("select codigo from cliente where cadastro = :d and valor = :v");
     q->ParamByName("d")->SetDataType(ftDateTime);
@@ -135,7 +137,7 @@ TEST_F(QueryParams, TypedAndTextValuesFindTheSameRows)
     EXPECT_EQ(column(*q, "CODIGO"), QStringList({"1"}));
 }
 
-TEST_F(QueryParams, TextReachesNumberAndDateColumnsThroughTheSessionNls)
+TEST_P(QueryParams, TextReachesNumberAndDateColumnsThroughTheSessionNls)
 {
     // The key-table routine binds every value as text in the program's form.
     auto q = query("insert into cliente (codigo, valor, cadastro) values (:codigo, :valor, :cadastro)");
@@ -149,7 +151,7 @@ TEST_F(QueryParams, TextReachesNumberAndDateColumnsThroughTheSessionNls)
     EXPECT_EQ(r->FieldByName("CADASTRO")->AsDateTime(), QDateTime(QDate(2024, 6, 20), QTime(0, 0)));
 }
 
-TEST_F(QueryParams, AParameterWithoutAValueIsAnError)
+TEST_P(QueryParams, AParameterWithoutAValueIsAnError)
 {
     auto q = query("select codigo from cliente where codigo = :codigo");
     try {
@@ -163,7 +165,7 @@ TEST_F(QueryParams, AParameterWithoutAValueIsAnError)
     EXPECT_TRUE(q->IsEmpty());
 }
 
-TEST_F(QueryParams, SqlLinesEditAndRestore)
+TEST_P(QueryParams, SqlLinesEditAndRestore)
 {
     auto q = query("select codigo from cliente");
     SqlLines& sql = q->SQL();
@@ -186,5 +188,7 @@ TEST_F(QueryParams, SqlLinesEditAndRestore)
     EXPECT_EQ(sql.Text(), "select codigo from cliente\n");
     EXPECT_EQ(q->ParamCount(), 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Targets, QueryParams, allTargets(), TargetNames());
 
 } // namespace

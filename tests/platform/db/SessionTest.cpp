@@ -4,7 +4,9 @@
 #include "DbFixture.h"
 
 using namespace talvo::db;
+using talvo::db::test::allTargets;
 using talvo::db::test::DbFixture;
+using talvo::db::test::TargetNames;
 
 namespace {
 
@@ -19,7 +21,7 @@ protected:
     }
 };
 
-TEST_F(Session, EachStatementCommitsOutsideATransaction)
+TEST_P(Session, EachStatementCommitsOutsideATransaction)
 {
     auto other = openDatabase();
     insert(*db, 10);
@@ -27,7 +29,7 @@ TEST_F(Session, EachStatementCommitsOutsideATransaction)
     EXPECT_EQ(count(other.get()), 5);
 }
 
-TEST_F(Session, CommitAndRollback)
+TEST_P(Session, CommitAndRollback)
 {
     auto other = openDatabase();
     db->StartTransaction();
@@ -47,7 +49,7 @@ TEST_F(Session, CommitAndRollback)
     db->Commit(); // nothing in progress: nothing happens
 }
 
-TEST_F(Session, ScopedTransactionRollsBackUnlessCommitted)
+TEST_P(Session, ScopedTransactionRollsBackUnlessCommitted)
 {
     {
         Transaction t(*db);
@@ -73,21 +75,45 @@ TEST_F(Session, ScopedTransactionRollsBackUnlessCommitted)
     EXPECT_EQ(count(), 6);
 }
 
-TEST_F(Session, ASecondWriterFailsInsteadOfWaitingForever)
+TEST_P(Session, ASecondWriterFailsInsteadOfWaitingForever)
 {
-    // SQLite lets one connection write at a time. Another writer waits up to its busy
-    // time-out and then gets an error; once the first commits, it can write.
+    // The embedded file lets one connection write at a time. Another writer waits up to
+    // its busy time-out and then gets an error; once the first commits, it can write.
+    // The shared server locks rows only: a writer of another row goes on at once.
     auto other = openDatabase(50);
     db->StartTransaction();
     insert(*db, 10);
-    EXPECT_THROW(insert(*other, 11), DatabaseError);
-    EXPECT_EQ(count(other.get()), 4) << "the other connection still reads";
+    if (onPostgres())
+        insert(*other, 11);
+    else
+        EXPECT_THROW(insert(*other, 11), DatabaseError);
+    EXPECT_EQ(count(other.get()), onPostgres() ? 5 : 4) << "the other connection still reads";
     db->Commit();
-    insert(*other, 11);
+    if (!onPostgres())
+        insert(*other, 11);
     EXPECT_EQ(count(), 6);
 }
 
-TEST_F(Session, TwoConnectionsKeepTheirOwnTransactions)
+// A second writer of the same row is refused after its busy time-out on both targets: the
+// shared server, too, never leaves a clerk waiting on another's unsaved row.
+TEST_P(Session, ASecondWriterOfTheSameRowIsRefusedAfterItsBusyTime)
+{
+    auto other = openDatabase(50);
+    db->StartTransaction();
+    insert(*db, 10);
+    try {
+        insert(*other, 10);
+        ADD_FAILURE() << "the second writer was let through";
+    } catch (const DatabaseError& e) {
+        EXPECT_EQ(e.code(), 54);
+        EXPECT_EQ(e.message().toStdString(),
+                  "ORA-00054: resource busy and acquire with NOWAIT specified or timeout expired");
+    }
+    db->Commit();
+    EXPECT_EQ(count(other.get()), 5);
+}
+
+TEST_P(Session, TwoConnectionsKeepTheirOwnTransactions)
 {
     auto other = openDatabase();
     db->StartTransaction();
@@ -98,11 +124,9 @@ TEST_F(Session, TwoConnectionsKeepTheirOwnTransactions)
     other->Commit();
 }
 
-TEST_F(Session, AnAdoptedConnectionIsNeverClosedHere)
+TEST_P(Session, AnAdoptedConnectionIsNeverClosedHere)
 {
-    talvo::oracle::Options options;
-    options.path = path.toStdString();
-    auto host = talvo::oracle::Connection::open(options);
+    auto host = talvo::oracle::Connection::open(connectionOptions());
     int connects = 0;
     {
         Database plugin;
@@ -123,11 +147,11 @@ TEST_F(Session, AnAdoptedConnectionIsNeverClosedHere)
     EXPECT_EQ(host->execute("delete from cliente where codigo = 10"), 1) << "the host's connection still works";
 }
 
-TEST_F(Session, LoggingInRunsTheAfterConnectStep)
+TEST_P(Session, LoggingInRunsTheAfterConnectStep)
 {
     Database own;
     own.SetDatabaseName("Base_Propria");
-    own.Params() << "SERVER NAME=" + path << "DEFAULT COMPANY=7";
+    own.Params() << targetParams() << "DEFAULT COMPANY=7";
     QString company;
     own.AfterConnect = [&](Database& d) {
         company = d.paramValue("default company");
@@ -140,7 +164,7 @@ TEST_F(Session, LoggingInRunsTheAfterConnectStep)
     EXPECT_EQ(q->Fields()[0]->AsInteger(), 1);
 
     Database failing;
-    failing.Params() << "SERVER NAME=" + path;
+    failing.Params() << targetParams();
     failing.AfterConnect = [](Database& d) { d.Execute("select * from nao_existe"); };
     EXPECT_THROW(failing.Open(), DatabaseError);
     EXPECT_FALSE(failing.Connected()) << "a failing after-connect step fails the login";
@@ -149,7 +173,7 @@ TEST_F(Session, LoggingInRunsTheAfterConnectStep)
     EXPECT_THROW(nowhere.Open(), DatabaseError);
 }
 
-TEST_F(Session, QueriesFindTheirDatabaseByNameWithoutCase)
+TEST_P(Session, QueriesFindTheirDatabaseByNameWithoutCase)
 {
     Query q;
     q.setObjectName("Q_Nome");
@@ -173,7 +197,7 @@ TEST_F(Session, QueriesFindTheirDatabaseByNameWithoutCase)
     }
 }
 
-TEST_F(Session, ErrorsCarryTheStatementAndLeaveTheSessionUsable)
+TEST_P(Session, ErrorsCarryTheStatementAndLeaveTheSessionUsable)
 {
     struct Case {
         const char* what;
@@ -208,7 +232,7 @@ TEST_F(Session, ErrorsCarryTheStatementAndLeaveTheSessionUsable)
     EXPECT_THROW(typeError->ParamByName("v")->SetValue(QString("dez")), DatabaseError);
 }
 
-TEST_F(Session, OpeningAStatementWithoutRowsRunsNothing)
+TEST_P(Session, OpeningAStatementWithoutRowsRunsNothing)
 {
     auto q = query("insert into cliente (codigo, nome) values (10, 'X')");
     EXPECT_THROW(q->Open(), DatabaseError);
@@ -217,5 +241,7 @@ TEST_F(Session, OpeningAStatementWithoutRowsRunsNothing)
     EXPECT_EQ(q->RowsAffected(), 1);
     EXPECT_EQ(count(), 5);
 }
+
+INSTANTIATE_TEST_SUITE_P(Targets, Session, allTargets(), TargetNames());
 
 } // namespace

@@ -6,7 +6,9 @@
 #include "platform/oracle/Registry.h"
 
 using namespace talvo::db;
+using talvo::db::test::allTargets;
 using talvo::db::test::DbFixture;
+using talvo::db::test::TargetNames;
 
 namespace {
 
@@ -29,7 +31,7 @@ protected:
     StoredProc proc;
 };
 
-TEST_F(Procedures, OutputParametersComeBack)
+TEST_P(Procedures, OutputParametersComeBack)
 {
     proc.setObjectName("SP_DESCRICAO");
     proc.SetDatabase(db.get());
@@ -42,7 +44,7 @@ TEST_F(Procedures, OutputParametersComeBack)
     EXPECT_EQ(proc.ParamByName("COR_LABEL")->AsString(), "clGreen");
 }
 
-TEST_F(Procedures, AFunctionFillsItsResult)
+TEST_P(Procedures, AFunctionFillsItsResult)
 {
     proc.SetDatabase(db.get());
     proc.SetStoredProcName("TESTE_DB.DOBRO");
@@ -53,7 +55,7 @@ TEST_F(Procedures, AFunctionFillsItsResult)
     EXPECT_EQ(proc.ParamByName("RESULT")->AsFloat(), 20.5);
 }
 
-TEST_F(Procedures, BadNamesAndUnknownRoutinesFailClearly)
+TEST_P(Procedures, BadNamesAndUnknownRoutinesFailClearly)
 {
     proc.setObjectName("SP_X");
     proc.SetDatabase(db.get());
@@ -74,5 +76,7 @@ TEST_F(Procedures, BadNamesAndUnknownRoutinesFailClearly)
     }
     EXPECT_EQ(scalar("select count(*) from cliente").toInt(), 4);
 }
+
+INSTANTIATE_TEST_SUITE_P(Targets, Procedures, allTargets(), TargetNames());
 
 } // namespace

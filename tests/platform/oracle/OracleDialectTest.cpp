@@ -55,6 +55,10 @@ const Case kCases[] = {
      "select p.codigo, count(t.id) from talvo_fin.titulo t, talvo_mat.produto p where t.codigo_produto(+) = p.codigo "
      "group by p.codigo order by p.codigo",
      "1|2;2|2;3|0"},
+    {"(+) after two plain tables, its condition on the first",
+     "select p.codigo, t.id, q.codigo from talvo_mat.produto p, talvo_mat.produto q, talvo_fin.titulo t "
+     "where q.codigo = p.codigo and p.codigo = t.codigo_produto(+) order by 1, 2",
+     "1|1|1;1|2|1;2|3|2;2|4|2;3|NULL|3"},
     {"ANSI join", "select p.descricao from talvo_mat.produto p left join talvo_fin.titulo t on t.codigo_produto = p.codigo "
                   "where t.id is null",
      "Couro"},

@@ -11,7 +11,7 @@ std::string situacoes(oracle::Connection& c)
     return query(c, "select situacao from talvo_mat.nota_saida order by sequencial_nota_saida");
 }
 
-TEST_F(PlsqlFixture, BlocksThatDoNotCompileRunNothing)
+TEST_P(PlsqlFixture, BlocksThatDoNotCompileRunNothing)
 {
     const struct {
         const char* block;
@@ -53,7 +53,7 @@ TEST_F(PlsqlFixture, BlocksThatDoNotCompileRunNothing)
     EXPECT_FALSE(db->inTransaction());
 }
 
-TEST_F(PlsqlFixture, DeepNestingIsACompileErrorNotACrash)
+TEST_P(PlsqlFixture, DeepNestingIsACompileErrorNotACrash)
 {
     const auto repete = [](const char* s, int n) { return QString::fromLatin1(s).repeated(n); };
     const struct {
@@ -82,7 +82,7 @@ TEST_F(PlsqlFixture, DeepNestingIsACompileErrorNotACrash)
     EXPECT_EQ(situacoes(*db), "G;G");
 }
 
-TEST_F(PlsqlFixture, UnboundVariableIsRefused)
+TEST_P(PlsqlFixture, UnboundVariableIsRefused)
 {
     EXPECT_EQ(errorOf([&] { run("BEGIN TALVO.PKG_TALVO.SET_EMPRESA(:empresa); END;"); }),
               "1008: ORA-01008: not all variables bound");
@@ -91,7 +91,7 @@ TEST_F(PlsqlFixture, UnboundVariableIsRefused)
               "1008: ORA-01008: not all variables bound");
 }
 
-TEST_F(PlsqlFixture, ApplicationErrorUndoesTheBlockAndKeepsTheSession)
+TEST_P(PlsqlFixture, ApplicationErrorUndoesTheBlockAndKeepsTheSession)
 {
     const QString block = "BEGIN\n"
                           "  UPDATE talvo_mat.nota_saida SET situacao = 'I' WHERE sequencial_nota_saida = 10;\n"
@@ -118,13 +118,13 @@ TEST_F(PlsqlFixture, ApplicationErrorUndoesTheBlockAndKeepsTheSession)
     EXPECT_EQ(situacoes(*second()), "I;C");
 }
 
-TEST_F(PlsqlFixture, ApplicationErrorNumbersOutsideTheRangeAreRefused)
+TEST_P(PlsqlFixture, ApplicationErrorNumbersOutsideTheRangeAreRefused)
 {
     EXPECT_EQ(errorOf([&] { run("BEGIN RAISE_APPLICATION_ERROR(-1, 'x'); END;"); }),
               "21000: ORA-21000: error number argument to raise_application_error of -1 is out of range");
 }
 
-TEST_F(PlsqlFixture, ReplicationBlockCallsThePackageAndRaisesAgain)
+TEST_P(PlsqlFixture, ReplicationBlockCallsThePackageAndRaisesAgain)
 {
     const QString block = "BEGIN BEGIN TALVO.PKG_RPL.ENABLE_REPLICATION_MODE;"
                           " UPDATE talvo_mat.nota_saida SET valor_total = :valor WHERE sequencial_nota_saida = 10;"
@@ -143,7 +143,7 @@ TEST_F(PlsqlFixture, ReplicationBlockCallsThePackageAndRaisesAgain)
     EXPECT_EQ(query(*second(), "select valor_total from talvo_mat.nota_saida where sequencial_nota_saida = 10"), "99.9");
 }
 
-TEST_F(PlsqlFixture, WorkAfterTheBlocksCommitIsUndoneWhenItFails)
+TEST_P(PlsqlFixture, WorkAfterTheBlocksCommitIsUndoneWhenItFails)
 {
     EXPECT_EQ(errorOf([&] {
                   run("BEGIN UPDATE talvo_mat.nota_saida SET situacao = 'I' WHERE sequencial_nota_saida = 10; COMMIT;"
@@ -167,7 +167,7 @@ TEST_F(PlsqlFixture, WorkAfterTheBlocksCommitIsUndoneWhenItFails)
     EXPECT_EQ(query(*db, "select saldo from talvo_fin.saldo_cliente"), "1");
 }
 
-TEST_F(PlsqlFixture, ARoutineRunningABlockOfItsOwn)
+TEST_P(PlsqlFixture, ARoutineRunningABlockOfItsOwn)
 {
     // The inner block commits the session; the outer block fails afterwards.
     oracle::Registry::instance().addProcedure("TALVO.PKG_TESTE.FECHAR_NOTA", [](oracle::CallContext& c, QVariantList& a) {
@@ -185,7 +185,7 @@ TEST_F(PlsqlFixture, ARoutineRunningABlockOfItsOwn)
     EXPECT_FALSE(db->inTransaction());
 }
 
-TEST_F(PlsqlFixture, RollbackInsideTheBlockEndsTheClientsTransaction)
+TEST_P(PlsqlFixture, RollbackInsideTheBlockEndsTheClientsTransaction)
 {
     db->startTransaction();
     db->execute("update talvo_mat.nota_saida set situacao = 'C' where sequencial_nota_saida = 11");
@@ -197,7 +197,7 @@ TEST_F(PlsqlFixture, RollbackInsideTheBlockEndsTheClientsTransaction)
     EXPECT_EQ(query(*second(), "select saldo from talvo_fin.saldo_cliente"), "0");
 }
 
-TEST_F(PlsqlFixture, RuntimeErrorsInOracleForm)
+TEST_P(PlsqlFixture, RuntimeErrorsInOracleForm)
 {
     const struct {
         const char* block;
@@ -223,7 +223,7 @@ TEST_F(PlsqlFixture, RuntimeErrorsInOracleForm)
     EXPECT_EQ(situacoes(*second()), "G;I");
 }
 
-TEST_F(PlsqlFixture, OutBindsAreLeftAloneWhenTheBlockFails)
+TEST_P(PlsqlFixture, OutBindsAreLeftAloneWhenTheBlockFails)
 {
     Binds b;
     b.set("saida", "antes");

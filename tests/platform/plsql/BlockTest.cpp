@@ -14,7 +14,7 @@ Binds binds(std::initializer_list<std::pair<QString, QVariant>> values)
     return b;
 }
 
-TEST_F(PlsqlFixture, SessionBlocksOfTheDataModule)
+TEST_P(PlsqlFixture, SessionBlocksOfTheDataModule)
 {
     db->session().nlsDateFormat = "YYYY-MM-DD";
     run("BEGIN TALVO.SET_NLS_PARAMETERS; END;");
@@ -25,7 +25,7 @@ TEST_F(PlsqlFixture, SessionBlocksOfTheDataModule)
     EXPECT_FALSE(db->inTransaction());
 }
 
-TEST_F(PlsqlFixture, BlocksThroughTheEngineWithPositionalBinds)
+TEST_P(PlsqlFixture, BlocksThroughTheEngineWithPositionalBinds)
 {
     install();
     auto set = db->prepare("BEGIN TALVO.PKG_TALVO.SET_EMPRESA(?1); END;");
@@ -45,7 +45,7 @@ TEST_F(PlsqlFixture, BlocksThroughTheEngineWithPositionalBinds)
     EXPECT_EQ(show(values[1]), "150.5");
 }
 
-TEST_F(PlsqlFixture, AccountingInconsistencyBlocks)
+TEST_P(PlsqlFixture, AccountingInconsistencyBlocks)
 {
     run("BEGIN  TALVO_FIS.PKG_INCONSISTENCIA_CONTABIL.grava_inconsistencia;END;");
     EXPECT_EQ(query(*db, "select count(*) from talvo_fis.inconsistencia_contabilizacao"), "1");
@@ -63,7 +63,7 @@ const char* const kAuditBlock = "begin\n"
                                 " end;\n"
                                 "end;";
 
-TEST_F(PlsqlFixture, AuditLogBlockCommitsTheWholeSession)
+TEST_P(PlsqlFixture, AuditLogBlockCommitsTheWholeSession)
 {
     db->startTransaction();
     db->execute("update talvo_mat.nota_saida set situacao = 'I' where sequencial_nota_saida = 10");
@@ -80,7 +80,7 @@ TEST_F(PlsqlFixture, AuditLogBlockCommitsTheWholeSession)
     EXPECT_EQ(query(*db, "select situacao from talvo_mat.nota_saida where sequencial_nota_saida = 10"), "I");
 }
 
-TEST_F(PlsqlFixture, AuditLogBlockSwallowsAFailedInsertAndLeavesNoEntry)
+TEST_P(PlsqlFixture, AuditLogBlockSwallowsAFailedInsertAndLeavesNoEntry)
 {
     db->startTransaction();
     db->execute("update talvo_mat.nota_saida set situacao = 'I' where sequencial_nota_saida = 10");
@@ -92,7 +92,7 @@ TEST_F(PlsqlFixture, AuditLogBlockSwallowsAFailedInsertAndLeavesNoEntry)
     EXPECT_EQ(query(*db, "select situacao from talvo_mat.nota_saida where sequencial_nota_saida = 10"), "G");
 }
 
-TEST_F(PlsqlFixture, NumberingLoopRenumbersTheTitles)
+TEST_P(PlsqlFixture, NumberingLoopRenumbersTheTitles)
 {
     run(" BEGIN  "
         " UPDATE /*PRG #6418*/ TALVO_MAT.NOTA_SAIDA  "
@@ -113,7 +113,7 @@ TEST_F(PlsqlFixture, NumberingLoopRenumbersTheTitles)
     EXPECT_EQ(query(*db, "select numero_titulo from talvo_fin.titulo_receber order by 1"), "0-1;4711-1;4711-2");
 }
 
-TEST_F(PlsqlFixture, LoopWithUpdateOrInsertAndCommit)
+TEST_P(PlsqlFixture, LoopWithUpdateOrInsertAndCommit)
 {
     // Balances per customer from the titles: existing rows are updated, missing ones inserted.
     db->execute("update talvo_fin.titulo_receber set sequencial_nota_saida = 1 where sequencial_titulo_receber = 3");
@@ -138,7 +138,7 @@ TEST_F(PlsqlFixture, LoopWithUpdateOrInsertAndCommit)
     EXPECT_FALSE(db->inTransaction());
 }
 
-TEST_F(PlsqlFixture, DeclarationsSelectIntoAndConditions)
+TEST_P(PlsqlFixture, DeclarationsSelectIntoAndConditions)
 {
     run("DECLARE\n"
         "  v_total  talvo_mat.nota_saida.valor_total%TYPE;\n"
@@ -171,7 +171,7 @@ TEST_F(PlsqlFixture, DeclarationsSelectIntoAndConditions)
 
 // A block run again is not parsed again, yet each run takes its own binds, and once
 // DDL changes a column the block's %TYPE variable is of the column's new type.
-TEST_F(PlsqlFixture, BlockRunAgainTakesItsBindsAndTheSchemaAsTheyAreNow)
+TEST_P(PlsqlFixture, BlockRunAgainTakesItsBindsAndTheSchemaAsTheyAreNow)
 {
     const QString block = "DECLARE v talvo_fin.titulo_receber.numero_titulo%TYPE;\n"
                           "BEGIN v := :numero; :copia := v; END;";
@@ -193,7 +193,7 @@ TEST_F(PlsqlFixture, BlockRunAgainTakesItsBindsAndTheSchemaAsTheyAreNow)
     EXPECT_EQ(show(lastBinds.value("copia")), longNumber);
 }
 
-TEST_F(PlsqlFixture, HandlersSeeTheErrorAndNamedExceptions)
+TEST_P(PlsqlFixture, HandlersSeeTheErrorAndNamedExceptions)
 {
     const QString block = "DECLARE v NUMBER;\n"
                           "BEGIN\n"
@@ -217,7 +217,7 @@ TEST_F(PlsqlFixture, HandlersSeeTheErrorAndNamedExceptions)
     }
 }
 
-TEST_F(PlsqlFixture, OutArgumentsAndNamedArguments)
+TEST_P(PlsqlFixture, OutArgumentsAndNamedArguments)
 {
     run("DECLARE v_total NUMBER; BEGIN\n"
         "  TALVO_MAT.PKG_NOTA_SAIDA.TOTAL_NOTA(:nota, v_total);\n"
@@ -244,7 +244,7 @@ TEST_F(PlsqlFixture, OutArgumentsAndNamedArguments)
               "6550: ORA-06550");
 }
 
-TEST_F(PlsqlFixture, VariablesNamedLikeColumnsAndAliases)
+TEST_P(PlsqlFixture, VariablesNamedLikeColumnsAndAliases)
 {
     // Column lists, SET targets, qualified names and aliases stay SQL; values become binds.
     run("DECLARE codigo_cliente NUMBER := 5; saldo NUMBER := 7; total NUMBER; r NUMBER := 1;\n"
@@ -260,7 +260,7 @@ TEST_F(PlsqlFixture, VariablesNamedLikeColumnsAndAliases)
     EXPECT_EQ(show(lastBinds.value("soma")), "25");
 }
 
-TEST_F(PlsqlFixture, LockTableInsideABlockIsHeldToItsEnd)
+TEST_P(PlsqlFixture, LockTableInsideABlockIsHeldToItsEnd)
 {
     run("BEGIN LOCK TABLE talvo_mat.nota_saida IN EXCLUSIVE MODE;"
         " UPDATE talvo_mat.nota_saida SET situacao = 'I' WHERE sequencial_nota_saida = 11; END;");
@@ -272,7 +272,7 @@ TEST_F(PlsqlFixture, LockTableInsideABlockIsHeldToItsEnd)
 
 // A block's LOCK TABLE waits for the session holding the table; the block's own work
 // is still undone on its error, and the client's transaction goes on.
-TEST_F(PlsqlFixture, LockTableInsideABlockWaitsAndTheBlockStillUndoesItsWork)
+TEST_P(PlsqlFixture, LockTableInsideABlockWaitsAndTheBlockStillUndoesItsWork)
 {
     auto holder = second();
     holder->execute("LOCK TABLE talvo_mat.nota_saida IN EXCLUSIVE MODE");
@@ -299,6 +299,8 @@ TEST_F(PlsqlFixture, LockTableInsideABlockWaitsAndTheBlockStillUndoesItsWork)
     EXPECT_EQ(query(*db, "select sequencial_nota_saida, situacao, nota_saida from talvo_mat.nota_saida order by 1"),
               "10|C|500;11|G|NULL");
 }
+
+INSTANTIATE_TEST_SUITE_P(Targets, PlsqlFixture, allTargets(), TargetNames());
 
 } // namespace
 } // namespace talvo::plsql::test

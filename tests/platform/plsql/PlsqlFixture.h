@@ -1,10 +1,13 @@
 #pragma once
-// A fresh emulated database per test with a few tables the blocks work on, and
-// small routines registered under the names the product's blocks call.
+// A fresh emulated database per test, on each target, with a few tables the blocks work
+// on, and small routines registered under the names the product's blocks call.
 
 #include "platform/oracle/Engine.h"
 #include "platform/oracle/Registry.h"
 #include "platform/plsql/Block.h"
+#include "tests/platform/oracle/OracleFixture.h"
+#include "tests/platform/plsql/PlsqlPending.h"
+#include "tests/support/TargetDatabase.h"
 #include "tests/support/TestPaths.h"
 
 #include <gtest/gtest.h>
@@ -53,11 +56,17 @@ std::string errorOf(F&& f)
     return {};
 }
 
-class PlsqlFixture : public ::testing::Test {
+using oracle::test::allTargets;
+using oracle::test::TargetNames;
+
+// Tests over every target (TEST_P), instantiated in BlockTest.cpp.
+class PlsqlFixture : public ::testing::TestWithParam<oracle::Target> {
 protected:
     void SetUp() override
     {
-        options.path = talvo::test::tempDir() + "/talvo.db";
+        if (!talvo::test::freshDatabaseOn(GetParam(), pendingOnPostgres(oracle::test::currentTestName()),
+                                          talvo::test::tempDir() + "/talvo.db", options))
+            return;
         options.busyTimeoutMs = 200;
         options.lockWaitMs = 5000;
         db = oracle::Connection::open(options);
@@ -132,6 +141,8 @@ protected:
         c->session().fixedNow = db->session().fixedNow;
         return c;
     }
+
+    bool onPostgres() const { return GetParam() == oracle::Target::Postgres; }
 
     std::int64_t run(const QString& block, Binds binds = {})
     {

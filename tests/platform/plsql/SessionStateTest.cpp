@@ -4,7 +4,11 @@
 
 #include "database/packages/Packages.h"
 #include "platform/oracle/Engine.h"
+#include "platform/oracle/Setup.h"
 #include "platform/plsql/Block.h"
+#include "tests/platform/oracle/OracleFixture.h"
+#include "tests/platform/plsql/PlsqlPending.h"
+#include "tests/support/TargetDatabase.h"
 #include "tests/support/TestPaths.h"
 
 #include <gtest/gtest.h>
@@ -30,15 +34,22 @@ std::string query(oracle::Connection& c, const std::string& sql)
     return rows.join(';').toStdString();
 }
 
-class SessionStateFixture : public ::testing::Test {
+class SessionStateFixture : public ::testing::TestWithParam<oracle::Target> {
 protected:
     void SetUp() override
     {
         database::registerPackages();
-        options.path = talvo::test::tempDir() + "/sessao.db";
+        if (!talvo::test::freshDatabaseOn(GetParam(), pendingOnPostgres(oracle::test::currentTestName()),
+                                          talvo::test::tempDir() + "/sessao.db", options))
+            return;
         options.busyTimeoutMs = 200;
         auto owner = oracle::Connection::open(options);
-        oracle::applySchemaFiles(*owner, talvo::test::sourceDir() + "/database/schema");
+        // The server checks a view's tables when the view is made: its own set-up's order.
+        const std::string schema = talvo::test::sourceDir() + "/database/schema";
+        if (GetParam() == oracle::Target::Postgres)
+            oracle::applyServerSchema(*owner, schema);
+        else
+            oracle::applySchemaFiles(*owner, schema);
         owner->executeScript(R"(
             INSERT INTO talvo.usuario (username, nome) VALUES ('ANA', 'Ana');
             INSERT INTO talvo.usuario (username, nome) VALUES ('MARIA', 'Maria');
@@ -58,7 +69,7 @@ protected:
     oracle::Options options;
 };
 
-TEST_F(SessionStateFixture, UserAndUserNumberComeFromTheLoginAndTheUserTable)
+TEST_P(SessionStateFixture, UserAndUserNumberComeFromTheLoginAndTheUserTable)
 {
     auto ana = as("ana");
     auto maria = as("MARIA");
@@ -73,7 +84,7 @@ TEST_F(SessionStateFixture, UserAndUserNumberComeFromTheLoginAndTheUserTable)
     EXPECT_EQ(query(*owner, "select uid from dual"), "42");
 }
 
-TEST_F(SessionStateFixture, CompanyAndNlsBelongToEachSession)
+TEST_P(SessionStateFixture, CompanyAndNlsBelongToEachSession)
 {
     auto a = as("ANA");
     auto b = as("ANA");
@@ -101,7 +112,7 @@ TEST_F(SessionStateFixture, CompanyAndNlsBelongToEachSession)
 // The list windows ask without a window ("SELECT NVL(talvo.pkg_talvo.get_NO_INSERT,0)
 // ... from DUAL"); a caller may name its window, whose row then wins over the user's
 // general row.
-TEST_F(SessionStateFixture, RightsComePerUserAndPerWindow)
+TEST_P(SessionStateFixture, RightsComePerUserAndPerWindow)
 {
     struct Case {
         const char* user;
@@ -128,6 +139,8 @@ TEST_F(SessionStateFixture, RightsComePerUserAndPerWindow)
     auto ana = as("ANA");
     EXPECT_EQ(query(*ana, "select talvo.pkg_talvo.get_no_delete from dual"), "NULL");
 }
+
+INSTANTIATE_TEST_SUITE_P(Targets, SessionStateFixture, oracle::test::allTargets(), oracle::test::TargetNames());
 
 } // namespace
 } // namespace talvo::plsql::test
