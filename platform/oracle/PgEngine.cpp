@@ -1397,16 +1397,11 @@ public:
     {
         if (done_)
             return false;
-        if (!result_) {
-            execute();
-            if (plan_->tr.kind != sql::Kind::Query || !result_) {
-                done_ = true;
-                return false;
-            }
-            rows_ = PQntuples(result_.get());
-            row_ = -1;
-            if (rows_ > 0 && !refined_)
-                refineKinds();
+        if (!result_)
+            start();
+        if (plan_->tr.kind != sql::Kind::Query || !result_) {
+            done_ = true;
+            return false;
         }
         if (++row_ < rows_)
             return true;
@@ -1422,7 +1417,14 @@ public:
         ++run_;
     }
 
-    int columnCount() const override { return int(columns().size()); }
+    int columnCount() const override
+    {
+        if (!columns_ && !plan_->tableTypes.empty() && !done_ && !result_)
+            // a table function's columns are typed by its rows: the statement runs when they
+            // are first asked for, with the binds given so far, and step() reads that run
+            const_cast<PgStatement*>(this)->start();
+        return int(columns().size());
+    }
     const ColumnInfo& column(int i) const override
     {
         if (i < 0 || i >= columnCount())
@@ -1452,6 +1454,17 @@ public:
 
 private:
     bool hasRow() const { return result_ && row_ >= 0 && row_ < rows_; }
+
+    void start()
+    {
+        execute();
+        if (plan_->tr.kind != sql::Kind::Query || !result_)
+            return;
+        rows_ = PQntuples(result_.get());
+        row_ = -1;
+        if (rows_ > 0 && !refined_)
+            refineKinds();
+    }
 
     // A number the statement gives without a declared precision is an integer or not as
     // its first row shows, as on the embedded target.

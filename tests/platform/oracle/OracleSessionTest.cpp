@@ -353,6 +353,14 @@ TEST_P(OracleFixture, RegisteredRoutinesAreCallableFromSql)
               "1;2");
     EXPECT_EQ(query(*db, "select t.codigo, t.preco from table(talvo_ven.ppl_tabela_preco(2)) t order by 1"),
               "1|1.5;2|3");
+    // its columns are there before the first step, as a dataset asks for them
+    auto listed = db->prepare("select t.preco, t.codigo from table(talvo_ven.ppl_tabela_preco(?1)) t");
+    listed->bind(1, 1);
+    ASSERT_EQ(listed->columnCount(), 2);
+    EXPECT_EQ(listed->column(0).name + " " + listed->column(1).name, "PRECO CODIGO");
+    EXPECT_EQ(rowsOf(*listed), "1.5|1");
+    EXPECT_EQ(listed->column(0).kind, ColumnKind::Number);
+    EXPECT_EQ(listed->column(1).kind, ColumnKind::Integer);
     // its rows joined with a table's, and none at all
     auto priced = db->prepare("select p.descricao, t.preco from talvo_mat.produto p, "
                               "table(talvo_ven.ppl_tabela_preco(?1)) t where t.codigo = p.codigo order by 1");
