@@ -925,6 +925,15 @@ private:
         return items;
     }
 
+    // A table function whose rows the caller gives is a subquery: it needs an alias
+    // where the statement gives it none.
+    void rowsAlias(int i, int e, FromItem& it)
+    {
+        if (it.source.front() == '(' && !(word(i, e, "AS") || (i < e && (t_[i].type == TokType::Quoted
+                                            || (t_[i].type == TokType::Word && !fromStops().count(t_[i].upper))))))
+            it.source += d_.derivedAlias(++derived_);
+    }
+
     int fromItem(int i, int e, FromItem& it)
     {
         if (t_[i].type == TokType::LParen) {
@@ -946,6 +955,7 @@ private:
                 fail(903, "invalid table name", text_);
             it.source = tableFunction(parts, k);
             i = close + 1;
+            rowsAlias(i, e, it);
         } else if (t_[i].type == TokType::Word || t_[i].type == TokType::Quoted) {
             std::vector<std::string> parts;
             int k = dottedName(i, e, parts);
@@ -955,6 +965,7 @@ private:
             if (k < e && t_[k].type == TokType::LParen) {
                 it.source = tableFunction(parts, k);
                 i = match_[k] + 1;
+                rowsAlias(i, e, it);
             } else {
                 it.source = tableName(parts, link, it.base, &it.alias);
                 it.columnsKnown = !it.alias.empty();
@@ -1062,8 +1073,41 @@ private:
         }
         if (resolved.empty())
             fail(904, "\"" + q + "\": invalid identifier", text_);
+        if (d_.clientCalls() && cat_.tableRoutineColumns && out_.kind == Kind::Query) {
+            // its rows come from the caller, one array of values per column
+            std::vector<std::pair<int, int>> ranges;
+            const std::string args = routineArgs(resolved, lp + 1, match_[lp], &ranges);
+            ClientCall call{resolved, "", {}, nextClientParameter()};
+            bool known = true;
+            for (size_t a = 0; known && a < ranges.size(); ++a) {
+                ClientArg arg;
+                known = clientArg(ranges[a], arg);
+                call.args.push_back(arg);
+            }
+            const std::vector<std::string> columns = cat_.tableRoutineColumns(resolved);
+            if (known && !columns.empty()) {
+                call.columns = int(columns.size());
+                std::string values, names;
+                for (int c = 0; c < call.columns; ++c) {
+                    values += (c ? ", ?" : "?") + std::to_string(call.parameter + c);
+                    names += (c ? ", " : "") + quoteIdent(columns[size_t(c)]);
+                }
+                out_.clientCalls.push_back(call);
+                return "(SELECT * FROM unnest(" + values + ") AS \"T$ROWS\"(" + names + "))";
+            }
+            return quoteIdent(resolved) + "(" + args + ")";
+        }
         const std::string args = expr(lp + 1, match_[lp]);
         return quoteIdent(resolved) + "(" + args + ")";
+    }
+
+    // The first parameter free for a call the caller evaluates.
+    int nextClientParameter() const
+    {
+        int n = parameters_;
+        for (const ClientCall& c : out_.clientCalls)
+            n += std::max(c.columns, 1);
+        return n + 1;
     }
 
     static std::string joinParts(const std::vector<std::string>& parts)
@@ -1818,7 +1862,7 @@ private:
                 call.args.push_back(arg);
             }
             if (known) {
-                call.parameter = parameters_ + int(out_.clientCalls.size()) + 1;
+                call.parameter = nextClientParameter();
                 out_.clientCalls.push_back(call);
                 return "?" + std::to_string(call.parameter);
             }
