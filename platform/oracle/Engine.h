@@ -56,16 +56,24 @@ struct Options {
     // Postgres: the libpq connection string ("host=... dbname=... user=..."); the
     // password comes from the user's ~/.pgpass or is typed, never from here.
     std::string connection;
-    std::string masterPath;           // the file behind the @MASTER link; empty: none
+    // The database behind the @MASTER link; empty: none. Embedded: its file. Postgres: its
+    // libpq connection string ("host=... dbname=... user=..."), a database of the same
+    // or another server holding the runtime schema, whose server allows prepared
+    // transactions (max_prepared_transactions > 0) for changes spanning both sides.
+    std::string masterPath;
     int busyTimeoutMs = 2000;         // a write blocked longer than this fails with an error
     // How long a plain LOCK TABLE waits for the session that holds the table before it
     // fails with ORA-00054; -1: the settings' "database/lock_wait_seconds" (Talvo/talvo.ini),
     // 600 seconds when not set, long enough for another desktop's print job.
     int lockWaitMs = -1;
     QString user = "TALVO";           // the session user
-    // Other database links by name -> file; "MASTER" may be given here too. A link a
-    // table names (TALVO_FIS.EMPRESA.DBLINK, TALVO.UNIDADE.DBLINK) is looked up here,
-    // without case. Each link is an attached file: at most ten per connection.
+    // Other database links by name -> database, named as masterPath names it (a file, or
+    // a connection string); "MASTER" may be given here too. A link a table names
+    // (TALVO_FIS.EMPRESA.DBLINK, TALVO.UNIDADE.DBLINK) is looked up here, without case.
+    // Embedded: each link is an attached file, at most ten per connection. Postgres: each
+    // link's tables are a postgres_fdw foreign schema of the local database (set up by the
+    // first session that uses the link; the user mapping takes the connection string's
+    // user and password), and the link has a second connection of its own.
     std::map<std::string, std::string> links;
     // Role passwords by role name (upper case), from the deployment's settings; a role
     // not listed here cannot be enabled with SET ROLE. TALVO_USER, when not given, comes

@@ -7,6 +7,7 @@
 
 #include "platform/oracle/Decimal.h"
 #include "platform/oracle/Internal.h"
+#include "platform/oracle/PgLink.h"
 #include "platform/oracle/Registry.h"
 #include "platform/oracle/Sql.h"
 
@@ -271,7 +272,7 @@ enum class CancelReason { None, Interrupt, LockTimeout, LockGivenUp };
 
 class PgStatement;
 
-class PgConnection final : public Connection {
+class PgConnection final : public Connection, public PgServerSession {
 public:
     explicit PgConnection(const Options& o) : options_(o)
     {
@@ -307,6 +308,7 @@ public:
             for (auto& x : r)
                 check(x.get(), "connect");
             hasColumnDecl_ = PQntuples(r.back().get()) == 1 && PQgetvalue(r.back().get(), 0, 0)[0] == 't';
+            links_ = PgLinks::make(*this, *this, o, [this] { return catalog(); });
         } catch (...) {
             PQfinish(conn_);
             conn_ = nullptr;
@@ -315,6 +317,7 @@ public:
     }
     ~PgConnection() override
     {
+        links_.reset();
         plans_.clear();
         if (conn_)
             PQfinish(conn_);
@@ -337,10 +340,20 @@ public:
         explicitTxn_ = true;
         if (!serverTxn_)
             pending_.push_back("BEGIN");
+        if (links_)
+            links_->startTransaction();
     }
-    void commit() override { endTransaction("COMMIT"); }
+    void commit() override
+    {
+        if (links_)
+            links_->commit([this] { endTransaction("COMMIT"); });
+        else
+            endTransaction("COMMIT");
+    }
     void rollback() override
     {
+        if (links_)
+            links_->rollback();
         endTransaction("ROLLBACK");
         settingsKnown_ = false;
     }
@@ -381,6 +394,8 @@ public:
         startTransaction();
         pending_.push_back("SAVEPOINT " + n);
         savepoints_.push_back(n);
+        if (links_)
+            links_->savepoint(name);
     }
     void release(const std::string& name) override
     {
@@ -390,6 +405,8 @@ public:
             throw savepointUnknown(name);
         pending_.push_back("RELEASE SAVEPOINT " + n);
         savepoints_.erase(std::prev(it.base()), savepoints_.end());
+        if (links_)
+            links_->release(name);
     }
     void rollbackTo(const std::string& name) override
     {
@@ -400,11 +417,39 @@ public:
         pending_.push_back("ROLLBACK TO SAVEPOINT " + n);
         savepoints_.erase(it.base(), savepoints_.end());
         settingsKnown_ = false;  // settings made since then are undone too
+        if (links_)
+            links_->rollbackTo(name);
     }
 
     SessionState& session() override { return session_; }
-    void setInterruptCheck(const std::function<bool()>* interrupt) override { interrupt_ = interrupt; }
-    Connection* link(std::string_view) override { return nullptr; }
+    void setInterruptCheck(const std::function<bool()>* interrupt) override
+    {
+        interrupt_ = interrupt;
+        if (links_)
+            links_->setInterruptCheck(interrupt);
+    }
+    Connection* link(std::string_view name) override { return links_ ? links_->side(name) : nullptr; }
+
+    // ---- for the database links (PgLink.cpp)
+    bool serverWork() const override { return serverTxn_; }
+    std::vector<std::string> serverCommand(const std::string& sql) override
+    {
+        if (std::vector<Command> cmds = takePending(); !cmds.empty())
+            for (auto& x : exchange(cmds, sql))
+                if (x && PQresultStatus(x.get()) == PGRES_FATAL_ERROR)
+                    throw mapError(x.get(), sql);
+        auto r = exchange({textCommand(sql)}, sql);
+        check(r[0].get(), sql);
+        std::vector<std::string> rows;
+        for (int i = 0; i < PQntuples(r[0].get()); ++i)
+            rows.emplace_back(PQgetvalue(r[0].get(), i, 0));
+        return rows;
+    }
+    void prepareTransaction(const std::string& gid) override
+    {
+        settingsKnown_ = false;
+        endTransaction(("PREPARE TRANSACTION '" + gid + "'").c_str());
+    }
     std::uint64_t schemaVersion() const override { return schemaVersion_; }
 
     std::string lockTimeoutCommand() const
@@ -610,11 +655,13 @@ public:
     // A routine call of a statement, evaluated on this side with its arguments.
     QVariant callRoutine(const sql::ClientCall& call, const std::vector<QVariant>& binds, const std::string& statement)
     {
-        if (!call.link.empty())
+        if (!call.link.empty() && !links_)
             throw makeError(2019, "connection description for remote database not found", statement);
-        const DbFunction* f = Registry::instance().function(call.routine);
-        if (!f)
+        const DbFunction* f = call.link.empty() ? Registry::instance().function(call.routine) : nullptr;
+        if (!f && call.link.empty())
             throw invalidIdentifier(call.routine, statement);
+        if (!call.link.empty())
+            return links_->call(call, argumentsOf(call, binds), statement);
         CallContext cc{*this, session_};
         try {
             return (*f)(cc, argumentsOf(call, binds));
@@ -756,6 +803,8 @@ public:
         serverTxn_ = false;
         explicitTxn_ = false;
         savepoints_.clear();
+        if (links_)
+            links_->rollback();
     }
 
     // LOCK TABLE ... IN EXCLUSIVE MODE: PostgreSQL takes it only inside a transaction,
@@ -916,7 +965,7 @@ public:
             decl = it->second;
             return true;
         };
-        c.linkAlias = [](const std::string&) { return std::string(); };
+        c.linkAlias = [this](const std::string& l) { return links_ ? links_->schemaOf(l) : std::string(); };
         c.routineExists = [](const std::string& q) { return Registry::instance().function(q) != nullptr; };
         c.tableRoutineExists = [](const std::string& q) { return Registry::instance().tableFunction(q) != nullptr; };
         c.tableRoutineColumns = [](const std::string& q) {
@@ -1150,6 +1199,7 @@ public:
     std::uint64_t statementNames_ = 0;
     int nextSlot_ = 1;
     std::uint64_t schemaVersion_ = ++pgSchemaVersions;
+    std::unique_ptr<PgLinks> links_;  // last: its far sides close first
 };
 
 PgPlan::~PgPlan()
@@ -1793,6 +1843,9 @@ std::unique_ptr<Statement> PgConnection::prepare(std::string_view oracleSql)
     if (auto it = plans_.find(key); it != plans_.end())
         return std::make_unique<PgStatement>(*this, std::string(oracleSql), it->second);
     const std::string missed = key;
+    if (links_)
+        if (auto st = links_->prepare(oracleSql))
+            return st;
 
     const std::string text(oracleSql);
     if (isSetRole(text)) {
@@ -1802,6 +1855,8 @@ std::unique_ptr<Statement> PgConnection::prepare(std::string_view oracleSql)
                                           [this, text] { setRole(text, session_, options_.rolePasswords); });
     }
     sql::Translation t = sql::translate(text, catalog());
+    if (links_)
+        links_->rewrite(t);
     if (t.kind != sql::Kind::Query && t.kind != sql::Kind::Dml)
         return std::make_unique<PgAction>(*this, text, std::move(t));
     auto plan = std::make_shared<PgPlan>();

@@ -1,5 +1,5 @@
-// The database link: a second file reached as schema.table@LINK, pkg.routine@LINK and
-// seq.NEXTVAL@LINK, with a session state of its own and one transaction over both.
+// The database link: a second database reached as schema.table@LINK, pkg.routine@LINK
+// and seq.NEXTVAL@LINK, with a session state of its own and one transaction over both.
 
 #include "tests/platform/oracle/OracleFixture.h"
 
@@ -8,16 +8,19 @@
 namespace talvo::oracle::test {
 namespace {
 
-// The link is between files of the embedded target.
-class LinkFixture : public ::testing::Test, public OracleDatabase {
+// The master is another database of the same target: a file attached to the embedded
+// one, another database of the server (a foreign schema and a second session) on the
+// shared one.
+class LinkFixture : public ::testing::TestWithParam<Target>, public OracleDatabase {
 protected:
     void SetUp() override
     {
-        open(Target::Embedded, currentTestName());
-        Options m;
-        m.path = dir + "/master.db";
+        open(GetParam(), currentTestName());
+        if (!db)
+            return;
+        masterOptions = freshOptions("master");
         {
-            auto master = Connection::open(m);
+            auto master = Connection::open(masterOptions);
             master->executeScript(R"(
                 CREATE TABLE talvo_fis.empresa (codigo NUMBER(4), nome VARCHAR2(40), dblink VARCHAR2(30));
                 CREATE TABLE talvo_mat.produto (codigo NUMBER(10) PRIMARY KEY, descricao VARCHAR2(40), preco NUMBER(15,2));
@@ -27,26 +30,28 @@ protected:
             )");
         }
         Options o = options;
-        o.masterPath = m.path;
+        o.masterPath = address(masterOptions);
         linked = Connection::open(o);
         linked->session().fixedNow = db->session().fixedNow;
-        masterPath = m.path;
     }
 
-    // What the master file holds, seen by a connection of its own.
+    // What names a database in Options::masterPath and Options::links.
+    static std::string address(const Options& o) { return o.target == Target::Postgres ? o.connection : o.path; }
+
+    // What the master holds, seen by a connection of its own.
     std::string onMaster(const std::string& sql)
     {
-        Options m;
-        m.path = masterPath;
-        auto master = Connection::open(m);
+        auto master = Connection::open(masterOptions);
         return query(*master, sql);
     }
 
-    std::string masterPath;
+    Options masterOptions;
     std::unique_ptr<Connection> linked;
 };
 
-TEST_F(LinkFixture, TablesAndSequencesThroughTheLink)
+INSTANTIATE_TEST_SUITE_P(Targets, LinkFixture, allTargets(), TargetNames());
+
+TEST_P(LinkFixture, TablesAndSequencesThroughTheLink)
 {
     Connection& c = *linked;
     EXPECT_EQ(query(c, "select p.descricao, l.descricao from talvo_mat.produto p, talvo_mat.produto@MASTER l "
@@ -83,7 +88,7 @@ TEST_F(LinkFixture, TablesAndSequencesThroughTheLink)
 
 // Routines called through the link run on its side: their statements read that side's
 // tables and they see that side's session.
-TEST_F(LinkFixture, RoutinesThroughTheLinkRunOnItsSide)
+TEST_P(LinkFixture, RoutinesThroughTheLinkRunOnItsSide)
 {
     Registry& r = Registry::instance();
     r.addFunction("TALVO.TESTE_LINK.EMPRESA", [](CallContext& c, const QVariantList&) {
@@ -111,7 +116,7 @@ TEST_F(LinkFixture, RoutinesThroughTheLinkRunOnItsSide)
 
 // One transaction covers both files: the client's commit and rollback and a failure
 // after writing on both sides act on both.
-TEST_F(LinkFixture, AChangeOnBothSidesCommitsOrRollsBackAsOne)
+TEST_P(LinkFixture, AChangeOnBothSidesCommitsOrRollsBackAsOne)
 {
     Connection& c = *linked;
     c.startTransaction();
@@ -126,7 +131,15 @@ TEST_F(LinkFixture, AChangeOnBothSidesCommitsOrRollsBackAsOne)
     c.execute("update talvo_mat.produto set preco = 1 where codigo = 1");
     c.execute("update talvo_mat.produto@master set preco = 2 where codigo = 1");
     // a failing statement leaves the earlier work of both sides to the transaction
-    EXPECT_THROW(c.execute("insert into talvo_mat.produto@master (codigo) values (1)"), OracleError);
+    const std::string duplicate = "insert into talvo_mat.produto@master (codigo) values (1)";
+    try {
+        c.execute(duplicate);
+        ADD_FAILURE() << duplicate;
+    } catch (const OracleError& e) {
+        // the error names the statement as written, link and all
+        EXPECT_EQ(e.code(), 1) << e.what();
+        EXPECT_EQ(e.statement(), duplicate);
+    }
     c.commit();
     EXPECT_EQ(query(*second(), "select preco from talvo_mat.produto where codigo = 1"), "1");
     EXPECT_EQ(onMaster("select preco from talvo_mat.produto where codigo = 1"), "2");
@@ -139,17 +152,16 @@ TEST_F(LinkFixture, AChangeOnBothSidesCommitsOrRollsBackAsOne)
 // The product keeps the link to a company's or a plant's database in a table
 // (TALVO_FIS.EMPRESA.DBLINK, TALVO.UNIDADE.DBLINK); the name is one of the
 // connection's links, written in any case and with a domain when it has one.
-TEST_F(LinkFixture, ALinkNamedInATableResolvesThroughTheOptions)
+TEST_P(LinkFixture, ALinkNamedInATableResolvesThroughTheOptions)
 {
-    Options p;
-    p.path = dir + "/planta2.db";
+    const Options p = freshOptions("planta2");
     {
         auto planta = Connection::open(p);
         planta->execute("create table talvo_mat.nota_entrada (nota_entrada NUMBER(10), data_entrada DATE)");
         planta->execute("insert into talvo_mat.nota_entrada values (77, to_date('20/03/2024', 'DD/MM/YYYY'))");
     }
     Options o = options;
-    o.links["planta2.frig"] = p.path;
+    o.links["planta2.frig"] = address(p);
     auto c = Connection::open(o);
     c->execute("create table talvo_fis.empresa (codigo NUMBER(4), dblink VARCHAR2(30))");
     c->execute("insert into talvo_fis.empresa values (2, 'PLANTA2.FRIG')");

@@ -441,15 +441,14 @@ TEST_P(OracleFixture, SchemaFilesBuildTheSessionTables)
 
 TEST_P(OracleFixture, DatabaseLinkReachesTheMasterFile)
 {
-    Options m;
-    m.path = dir + "/master.db";
+    const Options m = freshOptions("master");
     {
         auto master = Connection::open(m);
         master->execute("create table talvo_fis.empresa (codigo NUMBER(4), nome VARCHAR2(40))");
         master->execute("insert into talvo_fis.empresa values (1, 'Matriz')");
     }
     Options o = options;
-    o.masterPath = m.path;
+    o.masterPath = onPostgres() ? m.connection : m.path;
     auto c = Connection::open(o);
     EXPECT_EQ(query(*c, "select e.nome from talvo_fis.empresa@master e where e.codigo = 1"), "Matriz");
     EXPECT_THROW(query(*c, "select * from talvo_fis.empresa@outro"), OracleError);

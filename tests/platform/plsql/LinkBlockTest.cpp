@@ -6,9 +6,13 @@
 #include "platform/oracle/Engine.h"
 #include "platform/oracle/Registry.h"
 #include "platform/plsql/Block.h"
+#include "tests/platform/oracle/OracleFixture.h"
+#include "tests/support/PgTestServer.h"
 #include "tests/support/TestPaths.h"
 
 #include <gtest/gtest.h>
+
+#include <libpq-fe.h>
 
 #include <QStringList>
 
@@ -47,31 +51,51 @@ const char* const kTables = R"(
       usuario_criacao VARCHAR2(30));
 )";
 
+// A move between the two databases as the transfer window runs it: `body` with both
+// sides in replication mode, switched off again on any error.
+QString inReplicationModeOnBothSides(const QString& body)
+{
+    return "BEGIN\n"
+           "  BEGIN\n"
+           "    TALVO.PKG_RPL.ENABLE_REPLICATION_MODE;\n"
+           "    TALVO.PKG_RPL.ENABLE_REPLICATION_MODE@MASTER;\n"
+        + body
+        + "    TALVO.PKG_RPL.DISABLE_REPLICATION_MODE;\n"
+          "    TALVO.PKG_RPL.DISABLE_REPLICATION_MODE@MASTER;\n"
+          "  EXCEPTION WHEN OTHERS THEN\n"
+          "    TALVO.PKG_RPL.DISABLE_REPLICATION_MODE;\n"
+          "    TALVO.PKG_RPL.DISABLE_REPLICATION_MODE@MASTER;\n"
+          "    RAISE;\n"
+          "  END;\n"
+          "END;";
+}
+
 // LOCAL -> REMOTO: copy the local box to the master's target item, delete it here.
-const QString kLocalToMaster =
-    "BEGIN\n"
-    "  BEGIN\n"
-    "    TALVO.PKG_RPL.ENABLE_REPLICATION_MODE;\n"
-    "    TALVO.PKG_RPL.ENABLE_REPLICATION_MODE@MASTER;\n"
+const QString kLocalToMaster = inReplicationModeOnBothSides(
     "    TALVO.PKG_TESTE_RPL.ANOTA;\n"
     "    INSERT INTO talvo_ven.item_pedido_lote@MASTER (id_item_pedido_lote, sequencial_item_pedido, id_lote, peso,\n"
     "      numero_caixa, liberado, usuario_criacao)\n"
     "    SELECT talvo_ven.sq_item_pedido_lote.nextval@MASTER, :seq_item_pedido_destino, id_lote, peso, numero_caixa, 1, USER\n"
     "      FROM talvo_ven.item_pedido_lote WHERE id_item_pedido_lote = :id_item_pedido_lote;\n"
-    "    DELETE FROM talvo_ven.item_pedido_lote WHERE id_item_pedido_lote = :id_item_pedido_lote;\n"
-    "    TALVO.PKG_RPL.DISABLE_REPLICATION_MODE;\n"
-    "    TALVO.PKG_RPL.DISABLE_REPLICATION_MODE@MASTER;\n"
-    "  EXCEPTION WHEN OTHERS THEN\n"
-    "    TALVO.PKG_RPL.DISABLE_REPLICATION_MODE;\n"
-    "    TALVO.PKG_RPL.DISABLE_REPLICATION_MODE@MASTER;\n"
-    "    RAISE;\n"
-    "  END;\n"
-    "END;";
+    "    DELETE FROM talvo_ven.item_pedido_lote WHERE id_item_pedido_lote = :id_item_pedido_lote;\n");
 
-class LinkBlockFixture : public ::testing::Test {
+// REMOTO -> LOCAL: copy the master's box to the local target item with the local
+// sequence, delete it there.
+const QString kMasterToLocal = inReplicationModeOnBothSides(
+    "    INSERT INTO talvo_ven.item_pedido_lote (id_item_pedido_lote, sequencial_item_pedido, id_lote, peso,\n"
+    "      numero_caixa, liberado, usuario_criacao)\n"
+    "    SELECT talvo_ven.sq_item_pedido_lote.nextval, :seq_item_pedido_destino, id_lote, peso, numero_caixa, 1, USER\n"
+    "      FROM talvo_ven.item_pedido_lote@MASTER WHERE id_item_pedido_lote = :id_item_pedido_lote;\n"
+    "    DELETE FROM talvo_ven.item_pedido_lote@MASTER WHERE id_item_pedido_lote = :id_item_pedido_lote;\n");
+
+// The local and the master database on one target: two files, or two databases of the
+// PostgreSQL test server.
+class LinkBlockFixture : public ::testing::TestWithParam<oracle::Target> {
 protected:
     void SetUp() override
     {
+        if (GetParam() == oracle::Target::Postgres)
+            TALVO_REQUIRE_PG_TEST();
         database::registerPackages();
         auto& r = oracle::Registry::instance();
         // Records both sides' flags; called on either side, it finds the other one.
@@ -90,11 +114,10 @@ protected:
         });
         probes().clear();
 
-        const std::string dir = talvo::test::tempDir();
-        oracle::Options m;
-        m.path = dir + "/master.db";
+        dir = talvo::test::tempDir();
+        masterOptions = optionsFor("master");
         {
-            auto master = oracle::Connection::open(m);
+            auto master = oracle::Connection::open(masterOptions);
             master->executeScript(kTables);
             master->executeScript(R"(
                 CREATE SEQUENCE talvo_ven.sq_item_pedido_lote START WITH 5000;
@@ -102,11 +125,10 @@ protected:
                 INSERT INTO talvo_ven.item_pedido_lote VALUES (40, 20, 7, 8.5, 'CX40', 1, 'TALVO');
             )");
         }
-        masterPath = m.path;
-        oracle::Options o;
-        o.path = dir + "/local.db";
-        o.masterPath = m.path;
+        oracle::Options o = optionsFor("local");
+        o.masterPath = address(masterOptions);
         o.busyTimeoutMs = 200;
+        localOptions = o;
         db = oracle::Connection::open(o);
         db->executeScript(kTables);
         db->executeScript(R"(
@@ -116,6 +138,23 @@ protected:
         )");
         db->session().user = "ANA";
     }
+
+    // A new, empty database of the test's target.
+    oracle::Options optionsFor(const std::string& name) const
+    {
+        oracle::Options o;
+        o.target = GetParam();
+        if (o.target == oracle::Target::Postgres)
+            o.connection = talvo::test::pgTestDatabase();
+        else
+            o.path = dir + "/" + name + ".db";
+        return o;
+    }
+    static std::string address(const oracle::Options& o)
+    {
+        return o.target == oracle::Target::Postgres ? o.connection : o.path;
+    }
+    bool onPostgres() const { return GetParam() == oracle::Target::Postgres; }
 
     std::int64_t move(std::int64_t lote, std::int64_t destino, const QString& block = kLocalToMaster)
     {
@@ -137,19 +176,20 @@ protected:
     // The master file as another session sees it: only what was committed.
     std::string committedOnMaster()
     {
-        oracle::Options m;
-        m.path = masterPath;
-        auto master = oracle::Connection::open(m);
+        auto master = oracle::Connection::open(masterOptions);
         return query(*master, "select id_item_pedido_lote from talvo_ven.item_pedido_lote order by 1");
     }
 
     bool flag(const char* side) { return side ? db->link(side)->session().replicationMode : db->session().replicationMode; }
 
-    std::string masterPath;
+    std::string dir;
+    oracle::Options masterOptions, localOptions;
     std::unique_ptr<oracle::Connection> db;
 };
 
-TEST_F(LinkBlockFixture, LocalBoxMovesToTheMasterInReplicationModeOnBothSides)
+INSTANTIATE_TEST_SUITE_P(Targets, LinkBlockFixture, oracle::test::allTargets(), oracle::test::TargetNames());
+
+TEST_P(LinkBlockFixture, LocalBoxMovesToTheMasterInReplicationModeOnBothSides)
 {
     EXPECT_EQ(move(1, 20), 1);
     EXPECT_EQ(probes(), std::vector<std::string>{"1/1"});
@@ -159,7 +199,7 @@ TEST_F(LinkBlockFixture, LocalBoxMovesToTheMasterInReplicationModeOnBothSides)
     EXPECT_EQ(committedOnMaster(), "40;5000");
 }
 
-TEST_F(LinkBlockFixture, AFailureAfterWritingOnBothSidesUndoesBoth)
+TEST_P(LinkBlockFixture, AFailureAfterWritingOnBothSidesUndoesBoth)
 {
     // the client's transaction, opened before the move as the transfer window does
     db->startTransaction();
@@ -201,7 +241,7 @@ TEST_F(LinkBlockFixture, AFailureAfterWritingOnBothSidesUndoesBoth)
     EXPECT_EQ(boxes(), "1|10|12.345|CX1|TALVO ; 40|20|8.5|CX40|TALVO");
 }
 
-TEST_F(LinkBlockFixture, TheClientsCommitAndRollbackCoverBothSides)
+TEST_P(LinkBlockFixture, TheClientsCommitAndRollbackCoverBothSides)
 {
     db->startTransaction();
     move(1, 20);
@@ -212,13 +252,117 @@ TEST_F(LinkBlockFixture, TheClientsCommitAndRollbackCoverBothSides)
     db->startTransaction();
     move(1, 20);
     db->commit();
-    EXPECT_EQ(committedOnMaster(), "40;5000");
-    EXPECT_EQ(boxes(), " ; 40|20|8.5|CX40|TALVO;5000|20|12.345|CX1|ANA");
+    // the server's sequences keep a number drawn by a transaction rolled back, the
+    // embedded file's go back with it
+    const std::string id = onPostgres() ? "5001" : "5000";
+    EXPECT_EQ(committedOnMaster(), "40;" + id);
+    EXPECT_EQ(boxes(), " ; 40|20|8.5|CX40|TALVO;" + id + "|20|12.345|CX1|ANA");
+}
+
+// SQL of the server's own (what Oracle's dialect has no words for) on a database of the
+// PostgreSQL test server, statement by statement in one session: the first column of the
+// rows of the last one that gave rows.
+std::string onServer(const std::string& conninfo, const std::vector<std::string>& statements)
+{
+    PGconn* c = PQconnectdb(conninfo.c_str());
+    PQsetNoticeProcessor(c, [](void*, const char*) {}, nullptr);
+    QStringList rows;
+    for (const std::string& sql : statements) {
+        PGresult* r = PQexec(c, sql.c_str());
+        const ExecStatusType st = PQresultStatus(r);
+        if (st == PGRES_TUPLES_OK) {
+            rows.clear();
+            for (int i = 0; i < PQntuples(r); ++i)
+                rows << QString::fromUtf8(PQgetvalue(r, i, 0));
+        } else if (st != PGRES_COMMAND_OK) {
+            ADD_FAILURE() << sql << ": " << PQerrorMessage(c);
+        }
+        PQclear(r);
+    }
+    PQfinish(c);
+    return rows.join(';').toStdString();
+}
+
+std::string onServer(const std::string& conninfo, const std::string& sql)
+{
+    return onServer(conninfo, std::vector<std::string>{sql});
+}
+
+// A check the server makes only at the commit (a deferred unique key) refuses one side's
+// change: the other side's goes too, and nothing is left prepared on the master.
+TEST_P(LinkBlockFixture, ACommitRefusedOnEitherSideLeavesBothAsTheyWere)
+{
+    if (!onPostgres())
+        GTEST_SKIP() << "one transaction of the embedded file covers both sides: its commit cannot stop half-way";
+    struct Case {
+        const char* what;
+        bool onMaster;                 // the side whose commit refuses
+        const char* masterBox;
+        const char* localBox;
+    };
+    const Case cases[] = {
+        {"the master refuses to prepare", true, "CX41", "CX9"},
+        {"the local commit refuses after the master prepared", false, "CX49", "CX2"},
+    };
+    db->execute("insert into talvo_ven.item_pedido_lote values (2, 10, 3, 1, 'CX2', 1, 'TALVO')");
+    db->link("MASTER")->execute("insert into talvo_ven.item_pedido_lote values (41, 20, 7, 1, 'CX41', 1, 'TALVO')");
+    const std::string before = boxes();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string table = "public.\"TALVO_VEN.ITEM_PEDIDO_LOTE\"";
+        onServer(c.onMaster ? masterOptions.connection : localOptions.connection,
+                 "ALTER TABLE " + table + " DROP CONSTRAINT IF EXISTS caixa_unica; ALTER TABLE " + table
+                     + " ADD CONSTRAINT caixa_unica UNIQUE (\"NUMERO_CAIXA\") DEFERRABLE INITIALLY DEFERRED");
+        onServer(c.onMaster ? localOptions.connection : masterOptions.connection,
+                 "ALTER TABLE " + table + " DROP CONSTRAINT IF EXISTS caixa_unica");
+        db->startTransaction();
+        Binds b;
+        b.set("caixa_master", QString(c.masterBox));
+        b.set("caixa_local", QString(c.localBox));
+        runBlock(*db,
+                 "BEGIN UPDATE talvo_ven.item_pedido_lote@MASTER SET numero_caixa = :caixa_master"
+                 " WHERE id_item_pedido_lote = 40;"
+                 " UPDATE talvo_ven.item_pedido_lote SET numero_caixa = :caixa_local WHERE id_item_pedido_lote = 1; END;",
+                 b);
+        try {
+            db->commit();
+            ADD_FAILURE() << "the commit should be refused";
+        } catch (const oracle::OracleError& e) {
+            EXPECT_STREQ(e.what(), "ORA-00001: unique constraint (TALVO_VEN.CAIXA_UNICA) violated");
+        }
+        EXPECT_FALSE(db->inTransaction());
+        EXPECT_EQ(boxes(), before);
+        EXPECT_EQ(onServer(masterOptions.connection, "SELECT count(*) FROM pg_prepared_xacts WHERE database = current_database()"), "0");
+    }
+    // the link goes on working: a move commits on both sides
+    move(1, 20);
+    EXPECT_EQ(committedOnMaster(), "40;41;5000");
+}
+
+// A session that ended between the two phases of its commit left its master side
+// prepared: the next session that opens the link commits it when the local transaction
+// committed and rolls it back when it did not.
+TEST_P(LinkBlockFixture, ACommitCutBetweenItsPhasesIsSettledByTheNextSession)
+{
+    if (!onPostgres())
+        GTEST_SKIP() << "one transaction of the embedded file covers both sides: its commit has one phase";
+    const std::string local = onServer(localOptions.connection, "SELECT current_database()");
+    for (const auto& [box, outcome] : {std::pair{"42", "COMMIT"}, std::pair{"43", "ROLLBACK"}}) {
+        const std::string xid = onServer(localOptions.connection, {"BEGIN", "SELECT txid_current()", outcome});
+        onServer(masterOptions.connection,
+                 "BEGIN; INSERT INTO public.\"TALVO_VEN.ITEM_PEDIDO_LOTE\" VALUES (" + std::string(box)
+                     + ", 20, 7, 1, 'CX" + box + "', 1, 'TALVO'); PREPARE TRANSACTION 'talvo_link:" + local + ":" + xid
+                     + ":MASTER'");
+    }
+    EXPECT_EQ(onServer(masterOptions.connection, "SELECT count(*) FROM pg_prepared_xacts WHERE database = current_database()"), "2");
+    auto next = oracle::Connection::open(localOptions);
+    EXPECT_EQ(query(*next, "select id_item_pedido_lote from talvo_ven.item_pedido_lote@master order by 1"), "40;42");
+    EXPECT_EQ(onServer(masterOptions.connection, "SELECT count(*) FROM pg_prepared_xacts WHERE database = current_database()"), "0");
 }
 
 // The status blocks of the fiscal documents: the master's row changes in replication
 // mode and the block commits, whatever the client does afterwards.
-TEST_F(LinkBlockFixture, ACommitInsideTheBlockCommitsBothSides)
+TEST_P(LinkBlockFixture, ACommitInsideTheBlockCommitsBothSides)
 {
     db->startTransaction();
     Binds none;
@@ -236,7 +380,7 @@ TEST_F(LinkBlockFixture, ACommitInsideTheBlockCommitsBothSides)
 
 // REMOTO -> REMOTO: only the master side is in replication mode, and the routine
 // called through the link works on the master's tables.
-TEST_F(LinkBlockFixture, AMoveInsideTheMasterCallsItsRoutineThroughTheLink)
+TEST_P(LinkBlockFixture, AMoveInsideTheMasterCallsItsRoutineThroughTheLink)
 {
     db->link("MASTER")->execute("insert into talvo_ven.item_pedido values (21, 0)");
     move(40, 21,
@@ -253,7 +397,7 @@ TEST_F(LinkBlockFixture, AMoveInsideTheMasterCallsItsRoutineThroughTheLink)
     EXPECT_EQ(query(*db, "select expedido from talvo_ven.item_pedido"), "1");
 }
 
-TEST_F(LinkBlockFixture, EachSideKeepsItsOwnSessionState)
+TEST_P(LinkBlockFixture, EachSideKeepsItsOwnSessionState)
 {
     Binds b;
     b.set("empresas", QVariant());
@@ -267,7 +411,7 @@ TEST_F(LinkBlockFixture, EachSideKeepsItsOwnSessionState)
     EXPECT_EQ(query(*db, "select user, talvo.pkg_talvo.get_empresa@master from dual"), "ANA|4");
 }
 
-TEST_F(LinkBlockFixture, AnUnknownLinkDoesNotCompile)
+TEST_P(LinkBlockFixture, AnUnknownLinkDoesNotCompile)
 {
     try {
         move(1, 20,
