@@ -100,8 +100,12 @@ public:
 
     // ROWID as a statement reads it, from the row identity (rowid(), maybe qualified).
     virtual std::string rowidValue(const std::string& identity) const { return identity; }
-    // A number or a date that LIKE matches, as text (the embedded engine converts it itself).
+    // A number or a date as Oracle turns it into text, where LIKE matches it or a text
+    // column stores it (the embedded engine converts it itself).
     virtual std::string textOperand(const std::string& value) const { return value; }
+    // Whether a value written into a column of another kind is converted in the statement
+    // (the embedded target's tables convert what they store with triggers).
+    virtual bool convertsStoredValues() const { return false; }
     // What joins the plain tables of a FROM list that (+) turns into outer joins after
     // them: where the engine binds JOIN tighter than a comma, a JOIN of its own.
     virtual std::string joinBeforeOuterJoins() const { return ", "; }

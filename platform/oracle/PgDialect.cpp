@@ -256,6 +256,7 @@ public:
     std::string joinBeforeOuterJoins() const override { return " CROSS JOIN "; }
     std::string rowidValue(const std::string& identity) const override { return rt("rowid", identity); }
     std::string textOperand(const std::string& value) const override { return rt("txt", value); }
+    bool convertsStoredValues() const override { return true; }
     // The product's statements run on both targets: one nested deeper than the embedded
     // engine's parser takes (about 90 parentheses) is refused here as well.
     int nestingLimit() const override { return 100; }

@@ -52,6 +52,7 @@ enum : Oid {
     kBool = 16, kBytea = 17, kInt8 = 20, kInt2 = 21, kInt4 = 23, kText = 25, kOid = 26, kFloat4 = 700,
     kFloat8 = 701, kBpchar = 1042, kVarchar = 1043, kDate = 1082, kTimestamp = 1114, kTimestampTz = 1184,
     kNumeric = 1700, kUnknown = 705,
+    kByteaArray = 1001, kTextArray = 1009, kTimestampArray = 1115, kNumericArray = 1231,
 };
 
 // How a column's text is read.
@@ -241,10 +242,12 @@ struct PgPlan {
     std::vector<Read> readers;
     std::string text;             // as sent, with $N
     std::vector<Oid> paramTypes;  // as the server took them
+    std::vector<Oid> tableTypes;  // as prepared: the table functions' arrays as text
     // The statement prepared again with some parameters typed by their values (a number
     // where the server took a text), by those types; no name: the server refused them.
     struct Variant {
         std::string name;
+        std::vector<ColumnInfo> columns;
         std::vector<Read> readers;
     };
     std::map<std::vector<Oid>, Variant> variants;
@@ -654,22 +657,86 @@ public:
     {
         if (!call.link.empty() && !links_)
             throw makeError(2019, "connection description for remote database not found", statement);
-        const DbFunction* f = call.link.empty() ? Registry::instance().function(call.routine) : nullptr;
-        if (!f && call.link.empty())
-            throw invalidIdentifier(call.routine, statement);
-        QVariantList args;
-        for (const sql::ClientArg& a : call.args)
-            args << (a.bind > 0 ? (a.bind <= int(binds.size()) ? binds[std::size_t(a.bind - 1)] : QVariant())
-                                : literalValue(a.literal));
         if (!call.link.empty())
-            return links_->call(call, args, statement);
+            return links_->call(call, argumentsOf(call, binds), statement);
+        const DbFunction* f = Registry::instance().function(call.routine);
+        if (!f)
+            throw invalidIdentifier(call.routine, statement);
         CallContext cc{*this, session_};
         try {
-            return (*f)(cc, args);
+            return (*f)(cc, argumentsOf(call, binds));
         } catch (const OracleError& e) {
             if (!e.statement().empty())
                 throw;
             throw OracleError(e.code(), e.what(), statement);
+        }
+    }
+
+    static QVariantList argumentsOf(const sql::ClientCall& call, const std::vector<QVariant>& binds)
+    {
+        QVariantList args;
+        for (const sql::ClientArg& a : call.args)
+            args << (a.bind > 0 ? (a.bind <= int(binds.size()) ? binds[std::size_t(a.bind - 1)] : QVariant())
+                                : literalValue(a.literal));
+        return args;
+    }
+
+    // A table function of a statement, evaluated here: its rows as one array per column
+    // (the server's array text), each typed by the column's first value.
+    void callTable(const sql::ClientCall& call, const std::vector<QVariant>& binds, const std::string& statement,
+                   std::vector<std::string>& arrays, std::vector<Oid>& types)
+    {
+        const DbTableFunction* f = Registry::instance().tableFunction(call.routine);
+        if (!f)
+            throw invalidIdentifier(call.routine, statement);
+        CallContext cc{*this, session_};
+        QList<QVariantList> rows;
+        try {
+            rows = f->rows(cc, argumentsOf(call, binds));
+        } catch (const OracleError& e) {
+            if (!e.statement().empty())
+                throw;
+            throw OracleError(e.code(), e.what(), statement);
+        }
+        arrays.assign(std::size_t(call.columns), "{");
+        types.assign(std::size_t(call.columns), kTextArray);
+        for (int c = 0; c < call.columns; ++c) {
+            std::string& out = arrays[std::size_t(c)];
+            bool typed = false;
+            for (int r = 0; r < rows.size(); ++r) {
+                const QVariant v = rows[r].value(c);
+                std::string text;
+                if (r)
+                    out += ',';
+                if (!textOf(v, text)) {
+                    out += "NULL";
+                    continue;
+                }
+                if (!typed) {
+                    typed = true;
+                    switch (v.typeId()) {
+                    case QMetaType::QString:
+                        break;
+                    case QMetaType::QDateTime:
+                    case QMetaType::QDate:
+                        types[std::size_t(c)] = kTimestampArray;
+                        break;
+                    case QMetaType::QByteArray:
+                        types[std::size_t(c)] = kByteaArray;
+                        break;
+                    default:
+                        types[std::size_t(c)] = kNumericArray;
+                    }
+                }
+                out += '"';
+                for (char ch : text) {
+                    if (ch == '"' || ch == '\\')
+                        out += '\\';
+                    out += ch;
+                }
+                out += '"';
+            }
+            out += '}';
         }
     }
 
@@ -902,7 +969,14 @@ public:
         };
         c.linkAlias = [this](const std::string& l) { return links_ ? links_->schemaOf(l) : std::string(); };
         c.routineExists = [](const std::string& q) { return Registry::instance().function(q) != nullptr; };
-        c.tableRoutineExists = [](const std::string&) { return false; };
+        c.tableRoutineExists = [](const std::string& q) { return Registry::instance().tableFunction(q) != nullptr; };
+        c.tableRoutineColumns = [](const std::string& q) {
+            std::vector<std::string> names;
+            if (const DbTableFunction* f = Registry::instance().tableFunction(q))
+                for (const QString& n : f->columns)
+                    names.push_back(n.toUpper().toStdString());
+            return names;
+        };
         c.routineQualified = [this](const std::string& q) {
             return Registry::instance().resolve(q, session_.user.toStdString());
         };
@@ -924,14 +998,26 @@ public:
         for (const sql::ClientCall& call : plan.tr.clientCalls)
             plan.ownParams = std::min(plan.ownParams, call.parameter - 1);
         plan.name = "talvo_" + std::to_string(++statementNames_);
+        // a table function's columns go as arrays: text until its rows say otherwise
+        std::vector<Oid> types;
+        for (const sql::ClientCall& call : plan.tr.clientCalls)
+            for (int c = 0; c < call.columns; ++c) {
+                const std::size_t k = std::size_t(call.parameter - 1 + c);
+                if (types.size() <= k)
+                    types.resize(k + 1, 0);
+                types[k] = kTextArray;
+            }
+        plan.tableTypes = types;
         Result d;
         try {
-            d = prepareNamed(plan.name, plan.text, {}, oracle);
-        } catch (...) {
+            d = prepareNamed(plan.name, plan.text, types, oracle);
+        } catch (const OracleError&) {
             plan.name.clear();
-            throw;
+            if (types.empty())
+                throw;
+            return;  // its rows' values are compared with numbers: prepared when they are known
         }
-        describe(plan, d.get());
+        describe(plan, d.get(), plan.columns, plan.readers);
         for (int i = 0; i < PQnparams(d.get()); ++i)
             plan.paramTypes.push_back(PQparamtype(d.get(), i));
     }
@@ -945,16 +1031,25 @@ public:
         if (fresh) {
             const std::string name = "talvo_" + std::to_string(++statementNames_);
             try {
+                if (plan.name.empty()) {
+                    // no untyped form to fall back on
+                    Result d = prepareNamed(name, plan.text, types, oracle);
+                    it->second.name = name;
+                    describe(plan, d.get(), it->second.columns, it->second.readers);
+                    return &it->second;
+                }
                 Result d = prepareNamed(name, plan.text, types, oracle);
-                std::vector<Read> readers;
-                for (int i = 0; i < PQnfields(d.get()) - plan.tr.hiddenColumns; ++i)
-                    readers.push_back(readerOf(PQftype(d.get(), i)));
                 it->second.name = name;
-                if (readers.size() == plan.readers.size())
-                    it->second.readers = std::move(readers);
-                else
+                describe(plan, d.get(), it->second.columns, it->second.readers);
+                if (it->second.columns.size() != plan.columns.size()) {
+                    it->second.columns = plan.columns;
                     it->second.readers = plan.readers;
+                }
             } catch (const OracleError&) {
+                if (plan.name.empty()) {
+                    plan.variants.erase(it);
+                    throw;
+                }
             }
         }
         return it->second.name.empty() ? nullptr : &it->second;
@@ -997,7 +1092,7 @@ public:
         return std::move(r[at + 1]);
     }
 
-    void describe(PgPlan& plan, const PGresult* d)
+    void describe(const PgPlan& plan, const PGresult* d, std::vector<ColumnInfo>& columns, std::vector<Read>& readers)
     {
         const int n = PQnfields(d) - plan.tr.hiddenColumns;
         for (int i = 0; i < n; ++i) {
@@ -1052,8 +1147,8 @@ public:
                     break;
                 }
             }
-            plan.columns.push_back(c);
-            plan.readers.push_back(read);
+            columns.push_back(c);
+            readers.push_back(read);
         }
     }
 
@@ -1186,7 +1281,11 @@ OracleError PgConnection::mapError(const PGresult* r, const std::string& stateme
         if (msg.rfind("function ", 0) == 0) {
             // function talvo_pkg."TALVO.SO_NUMERO"(numeric) does not exist
             std::string name = msg.substr(9, msg.find('(') == std::string::npos ? std::string::npos : msg.find('(') - 9);
-            if (name.size() > 1 && name.back() == '"') {
+            if (name.rfind("talvo_pkg.", 0) == 0) {
+                name = name.substr(10);  // a routine's server form: the routine's own name
+                if (name.size() > 1 && name.front() == '"' && name.back() == '"')
+                    name = name.substr(1, name.size() - 2);
+            } else if (name.size() > 1 && name.back() == '"') {
                 const auto open = name.rfind('"', name.size() - 2);
                 name = name.substr(open + 1, name.size() - open - 2);
             } else if (const auto dot = name.rfind('.'); dot != std::string::npos) {
@@ -1300,14 +1399,11 @@ public:
     {
         if (done_)
             return false;
-        if (!result_) {
-            execute();
-            if (plan_->tr.kind != sql::Kind::Query || !result_) {
-                done_ = true;
-                return false;
-            }
-            rows_ = PQntuples(result_.get());
-            row_ = -1;
+        if (!result_)
+            start();
+        if (plan_->tr.kind != sql::Kind::Query || !result_) {
+            done_ = true;
+            return false;
         }
         if (++row_ < rows_)
             return true;
@@ -1323,16 +1419,23 @@ public:
         ++run_;
     }
 
-    int columnCount() const override { return int(plan_->columns.size()); }
+    int columnCount() const override
+    {
+        if (!columns_ && !plan_->tableTypes.empty() && !done_ && !result_)
+            // a table function's columns are typed by its rows: the statement runs when they
+            // are first asked for, with the binds given so far, and step() reads that run
+            const_cast<PgStatement*>(this)->start();
+        return int(columns().size());
+    }
     const ColumnInfo& column(int i) const override
     {
-        if (i < 0 || i >= int(plan_->columns.size()))
+        if (i < 0 || i >= columnCount())
             throw makeError(1007, "variable not in select list", oracle_);
-        return plan_->columns[std::size_t(i)];
+        return columns()[std::size_t(i)];
     }
     QVariant value(int i) const override
     {
-        if (i < 0 || i >= int(plan_->columns.size()))
+        if (i < 0 || i >= columnCount())
             throw makeError(1007, "variable not in select list", oracle_);
         if (!hasRow())
             return {};
@@ -1343,7 +1446,7 @@ public:
     {
         SinkOut out{sink};
         const bool row = hasRow();
-        for (int i = 0; i < int(plan_->columns.size()); ++i) {
+        for (int i = 0; i < columnCount(); ++i) {
             if (row)
                 convert(i, out);
             else
@@ -1354,6 +1457,39 @@ public:
 private:
     bool hasRow() const { return result_ && row_ >= 0 && row_ < rows_; }
 
+    void start()
+    {
+        execute();
+        if (plan_->tr.kind != sql::Kind::Query || !result_)
+            return;
+        rows_ = PQntuples(result_.get());
+        row_ = -1;
+        if (rows_ > 0 && !refined_)
+            refineKinds();
+    }
+
+    // A number the statement gives without a declared precision is an integer or not as
+    // its first row shows, as on the embedded target.
+    void refineKinds()
+    {
+        refined_ = true;
+        refinedColumns_ = columns();
+        for (std::size_t i = 0; i < refinedColumns_.size(); ++i) {
+            ColumnInfo& c = refinedColumns_[i];
+            if ((*readers_)[i] != Read::Numeric || (c.kind != ColumnKind::Integer && c.kind != ColumnKind::Number)
+                || c.precision != 0 || c.scale != -1
+                || PQgetisnull(result_.get(), 0, int(i)))
+                continue;
+            const std::string_view v(PQgetvalue(result_.get(), 0, int(i)));
+            const auto point = v.find('.');
+            const bool integral = point == std::string_view::npos
+                || v.find_first_not_of('0', point + 1) == std::string_view::npos;
+            c.kind = integral ? ColumnKind::Integer : ColumnKind::Number;
+        }
+        columns_ = &refinedColumns_;
+    }
+    const std::vector<ColumnInfo>& columns() const { return columns_ ? *columns_ : plan_->columns; }
+
     void execute()
     {
         const sql::Translation& tr = plan_->tr;
@@ -1361,10 +1497,26 @@ private:
         // here, once, and sent as parameters after the statement's own
         const std::size_t n = values_.size();
         std::vector<QVariant> calls(n);
+        std::vector<Oid> types(n, 0);
+        for (std::size_t k = 0; k < n && k < plan_->tableTypes.size(); ++k)
+            types[k] = plan_->tableTypes[k];
+        bool typed = false;
         for (const sql::ClientCall& call : tr.clientCalls) {
             const std::size_t k = std::size_t(call.parameter - 1);
-            if (k >= n)
+            if (k + std::size_t(std::max(call.columns, 1)) > n)
                 continue;
+            if (call.columns) {
+                std::vector<std::string> arrays;
+                std::vector<Oid> arrayTypes;
+                conn_.callTable(call, bound_, oracle_, arrays, arrayTypes);
+                for (std::size_t c = 0; c < arrays.size(); ++c) {
+                    values_[k + c] = std::move(arrays[c]);
+                    isNull_[k + c] = false;
+                    typed = typed || arrayTypes[c] != types[k + c];
+                    types[k + c] = arrayTypes[c];
+                }
+                continue;
+            }
             calls[k] = conn_.callRoutine(call, bound_, oracle_);
             isNull_[k] = !textOf(calls[k], values_[k]);
         }
@@ -1374,8 +1526,6 @@ private:
         cmd.lengths.resize(n);
         cmd.formats.assign(n, 0);
         converted_.resize(n);
-        std::vector<Oid> types(n, 0);
-        bool typed = false;
         for (std::size_t k = 0; k < n; ++k) {
             const std::string* text = &values_[k];
             if (!isNull_[k]) {
@@ -1392,9 +1542,13 @@ private:
             cmd.values[k] = isNull_[k] ? nullptr : text->c_str();
             cmd.lengths[k] = int(text->size());
         }
-        const PgPlan::Variant* typedForm = typed ? conn_.variant(*plan_, types, oracle_) : nullptr;
+        const PgPlan::Variant* typedForm =
+            typed || plan_->name.empty() ? conn_.variant(*plan_, types, oracle_) : nullptr;
         cmd.name = typedForm ? typedForm->name : plan_->name;
         readers_ = typedForm ? &typedForm->readers : &plan_->readers;
+        if (!refined_)
+            columns_ = typedForm ? &typedForm->columns : &plan_->columns;
+        uses_.resize(columns_->size());
         result_ = conn_.run(std::move(cmd), oracle_, tr.rownumSlots > 0);
         const char* tuples = PQcmdTuples(result_.get());
         affected_ = tr.kind == sql::Kind::Dml && tuples && *tuples ? std::atoll(tuples) : 0;
@@ -1489,7 +1643,7 @@ private:
             return out.null();
         const char* s = PQgetvalue(r, row_, i);
         const int n = PQgetlength(r, row_, i);
-        const ColumnInfo& c = plan_->columns[std::size_t(i)];
+        const ColumnInfo& c = (*columns_)[std::size_t(i)];
         switch ((*readers_)[std::size_t(i)]) {
         case Read::Int:
         case Read::Numeric: {
@@ -1626,6 +1780,9 @@ private:
     std::vector<QVariant> bound_;  // the statement's own, for the routines evaluated here
     std::vector<std::string> converted_;  // text binds as the server takes them
     const std::vector<Read>* readers_ = nullptr;
+    const std::vector<ColumnInfo>* columns_ = nullptr;  // as the last execution described them
+    std::vector<ColumnInfo> refinedColumns_;
+    bool refined_ = false;
     Result result_;
     int row_ = -1;
     int rows_ = 0;

@@ -49,8 +49,18 @@ CREATE OR REPLACE FUNCTION talvo_rt.sessiontimezone() RETURNS text LANGUAGE sql 
 $$ SELECT to_char(now(), 'TZH:TZM') $$;
 CREATE OR REPLACE FUNCTION talvo_rt.oracle_user() RETURNS text LANGUAGE sql STABLE AS
 $$ SELECT upper(talvo_rt.setting('talvo.user')) $$;
-CREATE OR REPLACE FUNCTION talvo_rt.oracle_uid() RETURNS numeric LANGUAGE sql STABLE AS
-$$ SELECT coalesce(CAST(talvo_rt.setting('talvo.uid') AS numeric), 0) $$;
+-- The user's number: the session's when it was given one, else the ROWID of the user's
+-- row in TALVO.USUARIO (0 for a user the table does not list, or without it).
+CREATE OR REPLACE FUNCTION talvo_rt.oracle_uid() RETURNS numeric LANGUAGE plpgsql STABLE AS $$
+DECLARE
+    n numeric := nullif(CAST(talvo_rt.setting('talvo.uid') AS numeric), 0);
+BEGIN
+    IF n IS NULL AND to_regclass('public."TALVO.USUARIO"') IS NOT NULL THEN
+        EXECUTE 'SELECT talvo_rt.rowid(ctid) FROM public."TALVO.USUARIO" WHERE "USERNAME" = $1'
+            INTO n USING talvo_rt.oracle_user();
+    END IF;
+    RETURN coalesce(n, 0);
+END $$;
 
 -- ROWNUM counters and the rows' shared NEXTVAL, by slot; reset before each statement
 -- that has them. STABLE, so that PostgreSQL numbers rows before it sorts them.

@@ -925,6 +925,15 @@ private:
         return items;
     }
 
+    // A table function whose rows the caller gives is a subquery: it needs an alias
+    // where the statement gives it none.
+    void rowsAlias(int i, int e, FromItem& it)
+    {
+        if (it.source.front() == '(' && !(word(i, e, "AS") || (i < e && (t_[i].type == TokType::Quoted
+                                            || (t_[i].type == TokType::Word && !fromStops().count(t_[i].upper))))))
+            it.source += d_.derivedAlias(++derived_);
+    }
+
     int fromItem(int i, int e, FromItem& it)
     {
         if (t_[i].type == TokType::LParen) {
@@ -946,6 +955,7 @@ private:
                 fail(903, "invalid table name", text_);
             it.source = tableFunction(parts, k);
             i = close + 1;
+            rowsAlias(i, e, it);
         } else if (t_[i].type == TokType::Word || t_[i].type == TokType::Quoted) {
             std::vector<std::string> parts;
             int k = dottedName(i, e, parts);
@@ -955,6 +965,7 @@ private:
             if (k < e && t_[k].type == TokType::LParen) {
                 it.source = tableFunction(parts, k);
                 i = match_[k] + 1;
+                rowsAlias(i, e, it);
             } else {
                 it.source = tableName(parts, link, it.base, &it.alias);
                 it.columnsKnown = !it.alias.empty();
@@ -1062,8 +1073,41 @@ private:
         }
         if (resolved.empty())
             fail(904, "\"" + q + "\": invalid identifier", text_);
+        if (d_.clientCalls() && cat_.tableRoutineColumns && out_.kind == Kind::Query) {
+            // its rows come from the caller, one array of values per column
+            std::vector<std::pair<int, int>> ranges;
+            const std::string args = routineArgs(resolved, lp + 1, match_[lp], &ranges);
+            ClientCall call{resolved, "", {}, nextClientParameter()};
+            bool known = true;
+            for (size_t a = 0; known && a < ranges.size(); ++a) {
+                ClientArg arg;
+                known = clientArg(ranges[a], arg);
+                call.args.push_back(arg);
+            }
+            const std::vector<std::string> columns = cat_.tableRoutineColumns(resolved);
+            if (known && !columns.empty()) {
+                call.columns = int(columns.size());
+                std::string values, names;
+                for (int c = 0; c < call.columns; ++c) {
+                    values += (c ? ", ?" : "?") + std::to_string(call.parameter + c);
+                    names += (c ? ", " : "") + quoteIdent(columns[size_t(c)]);
+                }
+                out_.clientCalls.push_back(call);
+                return "(SELECT * FROM unnest(" + values + ") AS \"T$ROWS\"(" + names + "))";
+            }
+            return quoteIdent(resolved) + "(" + args + ")";
+        }
         const std::string args = expr(lp + 1, match_[lp]);
         return quoteIdent(resolved) + "(" + args + ")";
+    }
+
+    // The first parameter free for a call the caller evaluates.
+    int nextClientParameter() const
+    {
+        int n = parameters_;
+        for (const ClientCall& c : out_.clientCalls)
+            n += std::max(c.columns, 1);
+        return n + 1;
     }
 
     static std::string joinParts(const std::vector<std::string>& parts)
@@ -1320,6 +1364,29 @@ private:
         return std::all_of(ops.begin(), ops.end(), [](const std::string& o) { return o == "*" || o == "/"; });
     }
 
+    // The kind of a column by its declared Oracle type ("NUMBER(15,2)", "VARCHAR2(40)" ...).
+    static ValueType declType(const std::string& decl)
+    {
+        if (decl.empty())
+            return {};
+        std::string d = upper(decl);
+        int a1 = 0, a2 = 0;
+        const auto lp = d.find('(');
+        if (lp != std::string::npos)
+            std::sscanf(d.c_str() + lp + 1, "%d,%d", &a1, &a2);
+        if (d.rfind("DATE", 0) == 0 || d.rfind("TIMESTAMP", 0) == 0)
+            return {ValueKind::Date, 0};
+        if (d.find("CHAR") != std::string::npos || d.rfind("CLOB", 0) == 0 || d.rfind("LONG", 0) == 0)
+            return {ValueKind::Text, d.find("CHAR") != std::string::npos ? a1 : 0};
+        if (d.rfind("NUMBER", 0) == 0 || d.rfind("NUMERIC", 0) == 0 || d.rfind("DECIMAL", 0) == 0)
+            return {lp != std::string::npos && a2 == 0 ? ValueKind::Integer : ValueKind::Number, 0};
+        if (d.find("INT") != std::string::npos)
+            return {ValueKind::Integer, 0};
+        if (d.rfind("FLOAT", 0) == 0 || d.rfind("REAL", 0) == 0 || d.rfind("DOUBLE", 0) == 0)
+            return {ValueKind::Number, 0};
+        return {};
+    }
+
     // The declared kind of a column reference, from the tables in scope.
     ValueType columnType(const std::vector<std::string>& parts, const std::vector<int>& at) const
     {
@@ -1328,26 +1395,7 @@ private:
         const std::string& column = parts.back();
         if (t_[at.back()].type == TokType::Quoted && column != upper(column))
             return {};
-        auto fromDecl = [](const std::string& decl) -> ValueType {
-            if (decl.empty())
-                return {};
-            std::string d = upper(decl);
-            int a1 = 0, a2 = 0;
-            const auto lp = d.find('(');
-            if (lp != std::string::npos)
-                std::sscanf(d.c_str() + lp + 1, "%d,%d", &a1, &a2);
-            if (d.rfind("DATE", 0) == 0 || d.rfind("TIMESTAMP", 0) == 0)
-                return {ValueKind::Date, 0};
-            if (d.find("CHAR") != std::string::npos || d.rfind("CLOB", 0) == 0 || d.rfind("LONG", 0) == 0)
-                return {ValueKind::Text, d.find("CHAR") != std::string::npos ? a1 : 0};
-            if (d.rfind("NUMBER", 0) == 0 || d.rfind("NUMERIC", 0) == 0 || d.rfind("DECIMAL", 0) == 0)
-                return {lp != std::string::npos && a2 == 0 ? ValueKind::Integer : ValueKind::Number, 0};
-            if (d.find("INT") != std::string::npos)
-                return {ValueKind::Integer, 0};
-            if (d.rfind("FLOAT", 0) == 0 || d.rfind("REAL", 0) == 0 || d.rfind("DOUBLE", 0) == 0)
-                return {ValueKind::Number, 0};
-            return {};
-        };
+        auto fromDecl = [](const std::string& decl) { return declType(decl); };
         for (auto scope = scopes_.rbegin(); scope != scopes_.rend(); ++scope) {
             if (parts.size() >= 2) {
                 const std::string& qualifier = parts[parts.size() - 2];
@@ -1814,7 +1862,7 @@ private:
                 call.args.push_back(arg);
             }
             if (known) {
-                call.parameter = parameters_ + int(out_.clientCalls.size()) + 1;
+                call.parameter = nextClientParameter();
                 out_.clientCalls.push_back(call);
                 return "?" + std::to_string(call.parameter);
             }
@@ -2191,14 +2239,25 @@ private:
                       && !word(i, e, "WITH")))
             ++i;  // alias
         std::string out = "INSERT INTO " + table;
+        std::vector<std::pair<int, int>> columns;
         if (i < e && t_[i].type == TokType::LParen && !word(i + 1, e, "SELECT") && !word(i + 1, e, "WITH")) {
             out += " (" + identList(i + 1, match_[i]) + ")";
+            columns = splitCommas(i + 1, match_[i]);
             i = match_[i] + 1;
         }
         if (word(i, e, "VALUES")) {
             if (i + 1 >= e || t_[i + 1].type != TokType::LParen)
                 fail(917, "missing comma", text_);
-            out += " VALUES (" + expr(i + 2, match_[i + 1]) + ")";
+            const auto values = splitCommas(i + 2, match_[i + 1]);
+            if (d_.convertsStoredValues() && !columns.empty() && values.size() == columns.size()) {
+                std::string list;
+                for (size_t k = 0; k < values.size(); ++k) {
+                    const auto [vb, ve] = values[k];
+                    list += (k ? ", " : "") + stored(table, t_[columns[k].second - 1], vb, ve, expr(vb, ve));
+                }
+                out += " VALUES (" + list + ")";
+            } else
+                out += " VALUES (" + expr(i + 2, match_[i + 1]) + ")";
             if (match_[i + 1] + 1 != e)
                 fail(933, "SQL command not properly ended", text_);
         } else if (i < e) {
@@ -2206,6 +2265,24 @@ private:
         } else
             fail(926, "missing VALUES keyword", text_);
         return out;
+    }
+
+    // A value written into a column: converted by Oracle's rules where the engine's
+    // tables do not convert it themselves (text in the session's formats into a number or
+    // a date, a number or a date into text).
+    std::string stored(const std::string& table, const Token& column, int vb, int ve, std::string value) const
+    {
+        std::string decl;
+        if (!d_.convertsStoredValues() || !cat_.columnType || !cat_.columnType(table, column.upper, decl))
+            return value;
+        const ValueKind target = declType(decl).kind, kind = typeOf(vb, ve).kind;
+        if (kind == ValueKind::Text && numeric(target))
+            return fn(Helper::ToNumberKind, value);
+        if (kind == ValueKind::Text && target == ValueKind::Date)
+            return fn(Helper::ToDateKind, value);
+        if (target == ValueKind::Text && (numeric(kind) || kind == ValueKind::Date))
+            return d_.textOperand(value);
+        return value;
     }
 
     std::string update(int b, int e)
@@ -2246,8 +2323,10 @@ private:
             // (a, b) = (SELECT x, y ...): one row of several columns
             const bool rowOfColumns = t_[s].type == TokType::LParen && t_[eq + 1].type == TokType::LParen
                 && match_[eq + 1] == se - 1 && word(eq + 2, se, "SELECT");
-            sets += (sets.empty() ? "" : ", ") + expr(s, eq) + " = "
-                + (rowOfColumns ? "(" + query(eq + 2, se - 1, false) + ")" : expr(eq + 1, se));
+            std::string value = rowOfColumns ? "(" + query(eq + 2, se - 1, false) + ")" : expr(eq + 1, se);
+            if (!rowOfColumns && eq == s + 1)
+                value = stored(table, t_[s], eq + 1, se, std::move(value));
+            sets += (sets.empty() ? "" : ", ") + expr(s, eq) + " = " + value;
         }
         std::string out = "UPDATE " + table + " AS " + aliasText + " SET " + sets;
         if (wherePos < e)

@@ -57,12 +57,14 @@ struct ClientArg {
 };
 
 // A routine call the caller evaluates once per execution and binds as parameter
-// `parameter` (numbered after the statement's own parameters).
+// `parameter` (numbered after the statement's own parameters). A table function in
+// FROM takes one parameter per result column, from `parameter` on: the column's values.
 struct ClientCall {
     std::string routine;  // qualified upper-case name
     std::string link;     // "" on this side
     std::vector<ClientArg> args;
     int parameter = 0;
+    int columns = 0;      // a table function's result columns; 0: a function
 };
 
 struct Translation {
@@ -96,6 +98,8 @@ struct Catalog {
     std::function<std::string(const std::string& link)> linkAlias; // "" when the link is unknown
     std::function<bool(const std::string& qualified)> routineExists;
     std::function<bool(const std::string& qualified)> tableRoutineExists;
+    // a table function's result columns, for a dialect that takes its rows from the caller
+    std::function<std::vector<std::string>(const std::string& qualified)> tableRoutineColumns;
     std::function<std::string(const std::string& qualified)> routineQualified; // resolve an unqualified routine name; "" if none
     // a routine's parameter names in order, for named arguments (p => v); empty if unknown
     std::function<std::vector<std::string>(const std::string& qualified)> parameterNames;

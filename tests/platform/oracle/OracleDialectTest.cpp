@@ -231,6 +231,10 @@ TEST_P(OracleFixture, StoredValuesFollowTheColumnDeclaration)
     // a date written as text in the session's format is stored as a date
     db->execute("update talvo_mat.produto set data_cadastro = '02/05/2024' where codigo = 10");
     EXPECT_EQ(query(*db, "select data_cadastro + 1 from talvo_mat.produto where codigo = 10"), "2024-05-03 00:00:00");
+    // text for a number or a date is read with the session's NLS
+    db->execute("insert into talvo_mat.produto (codigo, preco, data_cadastro) values (11, '1,5', '03/05/2024')");
+    EXPECT_EQ(query(*db, "select preco, data_cadastro from talvo_mat.produto where codigo = 11"),
+              "1.5|2024-05-03 00:00:00");
     // sums of many cents stay exact
     for (int i = 0; i < 10; ++i)
         db->execute("update talvo_mat.produto set preco = preco + 0.1 where codigo = 10");

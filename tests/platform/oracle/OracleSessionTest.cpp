@@ -264,6 +264,52 @@ TEST_P(OracleFixture, StatementsPreparedAgainRunApartAndFollowTheSchema)
     EXPECT_EQ(rowsOf(*after), "7|2|novo");
 }
 
+// A bound value meets its place as Oracle converts it: text through the session's decimal
+// character and date format, numbers and dates as themselves wherever they go.
+TEST_P(OracleFixture, BoundValuesAreConvertedAsOracleConvertsThem)
+{
+    const QDateTime when(QDate(2024, 6, 20), QTime(8, 30, 0));
+    const struct {
+        const char* what;
+        const char* write;  // run with the value bound as ?1; empty: none
+        QVariant value;
+        const char* read;   // run after it (the value bound as ?1 when it has one); empty: the write fails
+        const char* rows;
+    } cases[] = {
+        {"text into a number column", "update talvo_mat.produto set preco = ?1 where codigo = 3", QString("1234,56"),
+         "select preco from talvo_mat.produto where codigo = 3", "1234.56"},
+        {"text into a date column", "update talvo_mat.produto set data_cadastro = ?1 where codigo = 3",
+         QString("20/06/2024"), "select data_cadastro from talvo_mat.produto where codigo = 3", "2024-06-20 00:00:00"},
+        {"text that is no number", "update talvo_mat.produto set preco = ?1 where codigo = 3", QString("12,5,3"),
+         "", "ORA-01722"},
+        {"a number against an expression", "", 0.1,
+         "select codigo from talvo_mat.produto where preco - ?1 = 10 order by 1", "1"},
+        {"a date in arithmetic", "", when, "select ?1 + 1, to_char(?1, 'DD/MM/YYYY HH24:MI') from dual",
+         "2024-06-21 08:30:00|20/06/2024 08:30"},
+        {"a number compared with a text column", "", 1, "select codigo from talvo_mat.produto where descricao = ?1", ""},
+    };
+    for (const auto& c : cases) {
+        try {
+            if (*c.write) {
+                auto w = db->prepare(c.write);
+                w->bind(1, c.value);
+                w->step();
+            }
+            if (*c.read) {
+                auto r = db->prepare(c.read);
+                if (r->parameterCount() > 0)
+                    r->bind(1, c.value);
+                EXPECT_EQ(rowsOf(*r), c.rows) << c.what;
+            } else {
+                ADD_FAILURE() << c.what << ": no error";
+            }
+        } catch (const OracleError& e) {
+            EXPECT_EQ(std::string(e.what()).substr(0, 9), c.rows) << c.what << ": " << e.what();
+            EXPECT_EQ(e.statement(), c.write) << c.what;
+        }
+    }
+}
+
 TEST_P(OracleFixture, RegisteredRoutinesAreCallableFromSql)
 {
     Registry& r = Registry::instance();
@@ -289,9 +335,40 @@ TEST_P(OracleFixture, RegisteredRoutinesAreCallableFromSql)
     block->step();
     EXPECT_EQ(query(*db, "SELECT TALVO.PKG_TALVO.GET_EMPRESA() FROM DUAL"), "2");
     EXPECT_EQ(query(*db, "select pkg_talvo.get_empresa from dual"), "2");
-    EXPECT_EQ(query(*db, "select codigo from talvo_mat.produto where talvo.permissao_empresa(codigo) = 1"), "2");
+    // called with a column, a routine runs for each row: the shared server runs it from its
+    // server form, which a routine registered only here does not have
+    const std::string perRow = "select codigo from talvo_mat.produto where talvo.permissao_empresa(codigo) = 1";
+    if (onPostgres()) {
+        try {
+            query(*db, perRow);
+            ADD_FAILURE() << "a routine without a server form ran for each row";
+        } catch (const OracleError& e) {
+            EXPECT_STREQ(e.what(), "ORA-00904: \"TALVO.PERMISSAO_EMPRESA\": invalid identifier");
+        }
+    } else {
+        EXPECT_EQ(query(*db, perRow), "2");
+    }
+    EXPECT_EQ(query(*db, "select codigo from talvo_mat.produto where talvo.permissao_empresa(2) = 1 and codigo <> 3 "
+                         "order by 1"),
+              "1;2");
     EXPECT_EQ(query(*db, "select t.codigo, t.preco from table(talvo_ven.ppl_tabela_preco(2)) t order by 1"),
               "1|1.5;2|3");
+    // its columns are there before the first step, as a dataset asks for them
+    auto listed = db->prepare("select t.preco, t.codigo from table(talvo_ven.ppl_tabela_preco(?1)) t");
+    listed->bind(1, 1);
+    ASSERT_EQ(listed->columnCount(), 2);
+    EXPECT_EQ(listed->column(0).name + " " + listed->column(1).name, "PRECO CODIGO");
+    EXPECT_EQ(rowsOf(*listed), "1.5|1");
+    EXPECT_EQ(listed->column(0).kind, ColumnKind::Number);
+    EXPECT_EQ(listed->column(1).kind, ColumnKind::Integer);
+    // its rows joined with a table's, and none at all
+    auto priced = db->prepare("select p.descricao, t.preco from talvo_mat.produto p, "
+                              "table(talvo_ven.ppl_tabela_preco(?1)) t where t.codigo = p.codigo order by 1");
+    for (const auto& [count, rows] : {std::pair{3, "Carne|1.5;Couro|4.5;Osso|3"}, {0, ""}}) {
+        priced->reset();
+        priced->bind(1, count);
+        EXPECT_EQ(rowsOf(*priced), rows) << count;
+    }
     auto assign = db->prepare("BEGIN ?1 := TALVO.PKG_TALVO.GET_EMPRESA; END;");
     assign->step();
     EXPECT_EQ(assign->outValue(1).toInt(), 2);

@@ -173,7 +173,8 @@ std::string described(const std::vector<ClientCall>& calls)
 {
     std::string out;
     for (const ClientCall& c : calls) {
-        out += (out.empty() ? "" : "; ") + std::string("?") + std::to_string(c.parameter) + "=" + c.routine
+        out += (out.empty() ? "" : "; ") + std::string("?") + std::to_string(c.parameter)
+            + (c.columns > 1 ? "..?" + std::to_string(c.parameter + c.columns - 1) : "") + "=" + c.routine
             + (c.link.empty() ? "" : "@" + c.link) + "(";
         for (size_t a = 0; a < c.args.size(); ++a)
             out += (a ? "," : "") + (c.args[a].bind ? "?" + std::to_string(c.args[a].bind) : c.args[a].literal);
@@ -208,6 +209,13 @@ TEST(OracleTarget, RoutineCallsWithKnownArgumentsAreLeftToTheCaller)
         // without arguments, and through a link
         {"SELECT PKG.H, PKG.F@MASTER(1) FROM DUAL",
          "SELECT ?1, ?2 AS \"PKG.F@MASTER(1)\" FROM \"DUAL\" AS \"DUAL\"", "?1=PKG.H(); ?2=PKG.F@MASTER(1)"},
+        // a table function's rows: one parameter per column, the calls after it numbered past them
+        {"SELECT X.A FROM TABLE(PKG.ROWS(?1, 2)) X, T WHERE T.B = X.B AND PKG.F(?2) = 1",
+         "SELECT X.A FROM (SELECT * FROM unnest(?3, ?4) AS \"T$ROWS\"(\"A\", \"B\")) AS X, \"TALVO.T\" AS \"T\" "
+         "WHERE (fn(T.B, X.B) = 0) AND (fn(?5) = 1)",
+         "?3..?4=PKG.ROWS(?1,2); ?5=PKG.F(?2)"},
+        {"SELECT * FROM PKG.ROWS(?1)", "SELECT * FROM (SELECT * FROM unnest(?2, ?3) AS \"T$ROWS\"(\"A\", \"B\"))",
+         "?2..?3=PKG.ROWS(?1)"},
         // a view has no parameters: its calls stay in it
         {"CREATE VIEW V AS SELECT PKG.F(1) X FROM DUAL",
          "view TALVO.V as SELECT call('PKG.F', 1) AS X FROM \"DUAL\" AS \"DUAL\"", ""},
@@ -218,6 +226,8 @@ TEST(OracleTarget, RoutineCallsWithKnownArgumentsAreLeftToTheCaller)
     catalog.routineExists = [](const std::string& q) { return q == "PKG.F" || q == "PKG.G" || q == "PKG.H"; };
     catalog.routineQualified = [](const std::string&) { return std::string(); };
     catalog.parameterNames = [](const std::string&) { return std::vector<std::string>{"P_A", "P_B", "P_C"}; };
+    catalog.tableRoutineExists = [](const std::string& q) { return q == "PKG.ROWS"; };
+    catalog.tableRoutineColumns = [](const std::string&) { return std::vector<std::string>{"A", "B"}; };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.oracle);
         const Translation t = translate(c.oracle, catalog);
