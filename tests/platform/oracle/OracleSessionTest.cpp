@@ -215,6 +215,11 @@ TEST_P(OracleFixture, ARefusedLockLeavesNoTransactionAndNoOldSnapshot)
         EXPECT_LE(took, c.maxMs) << c.what;
         EXPECT_EQ(called, c.handlerCalled) << c.what;
         EXPECT_EQ(other->inTransaction(), c.openBefore) << c.what;
+        // a write behind the held lock is still refused after the busy time, never left waiting
+        if (!c.openBefore) {
+            EXPECT_THROW(other->execute("delete from talvo_mat.produto where codigo = 3"), OracleError) << c.what;
+            EXPECT_FALSE(other->inTransaction()) << c.what;
+        }
         // the holder commits: the refused session reads it, and its next lock is granted at once
         ++price;
         db->execute("update talvo_mat.produto set preco = " + std::to_string(price) + " where codigo = 1");
