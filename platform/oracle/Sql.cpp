@@ -1395,7 +1395,6 @@ private:
         const std::string& column = parts.back();
         if (t_[at.back()].type == TokType::Quoted && column != upper(column))
             return {};
-        auto fromDecl = [](const std::string& decl) { return declType(decl); };
         for (auto scope = scopes_.rbegin(); scope != scopes_.rend(); ++scope) {
             if (parts.size() >= 2) {
                 const std::string& qualifier = parts[parts.size() - 2];
@@ -1408,7 +1407,7 @@ private:
                         if (!it.columnsKnown)
                             return {};
                         std::string decl;
-                        return cat_.columnType(it.source, column, decl) ? fromDecl(decl) : ValueType{};
+                        return cat_.columnType(it.source, column, decl) ? declType(decl) : ValueType{};
                     }
                 continue;
             }
@@ -1425,7 +1424,7 @@ private:
                 }
                 std::string decl;
                 if (cat_.columnType(it.source, column, decl))
-                    return unknownColumns ? ValueType{} : fromDecl(decl);
+                    return unknownColumns ? ValueType{} : declType(decl);
             }
             if (unknownColumns)
                 return {};
