@@ -190,6 +190,18 @@ void setupServer(const ServerSetup& setup)
             run(pg.get(), "CREATE SCHEMA IF NOT EXISTS talvo_rt; CREATE SCHEMA IF NOT EXISTS talvo_pkg",
                 "installing the runtime schema");
             run(pg.get(), sql::postgresRuntimeSchema(), "installing the runtime schema");
+            // The database link reads the linked database's tables through postgres_fdw, which
+            // ships with the server but only a superuser may add; without it the rest still works.
+            // In the runtime schema, so a failed set-up takes it back with it.
+            bool linkReady = true;
+            try {
+                run(pg.get(), "CREATE EXTENSION IF NOT EXISTS postgres_fdw SCHEMA talvo_rt",
+                    "adding the extension postgres_fdw");
+            } catch (const std::exception&) {
+                linkReady = false;
+                say("the database link needs the extension postgres_fdw, which only a superuser can add: "
+                    "CREATE EXTENSION postgres_fdw SCHEMA talvo_rt");
+            }
             // the product's own connection, for what goes through the Oracle front end
             const auto withProductConnection = [&](const std::string& step,
                                                    const std::function<void(Connection&)>& work) {
@@ -227,6 +239,9 @@ void setupServer(const ServerSetup& setup)
             const std::string grants = replaced(kGrants, ":db", quotedDb ? quotedDb : "");
             PQfreemem(quotedDb);
             run(pg.get(), grants.c_str(), "granting the product's objects to the role talvo_user");
+            if (linkReady)
+                run(pg.get(), "GRANT USAGE ON FOREIGN DATA WRAPPER postgres_fdw TO talvo_user",
+                    "granting the database link's wrapper to the role talvo_user");
         } catch (const std::exception& e) {
             say("the set-up failed; taking back what it installed");
             try {

@@ -435,8 +435,9 @@ TEST_F(ServerSetupTest, InstallsTheSchemasAndGrantsTheProductsObjectsToItsRole)
                         " has_schema_privilege('talvo_user', 'talvo_pkg', 'USAGE'),"
                         " has_function_privilege('talvo_user', 'talvo_pkg.\"TALVO.DOBRO\"(numeric)', 'EXECUTE'),"
                         " has_database_privilege('talvo_user', current_database(), 'TEMPORARY'),"
-                        " (SELECT rolcanlogin FROM pg_roles WHERE rolname = 'talvo_user'))"),
-              "t,t,t,t,f");
+                        " (SELECT rolcanlogin FROM pg_roles WHERE rolname = 'talvo_user'),"
+                        " has_foreign_data_wrapper_privilege('talvo_user', 'postgres_fdw', 'USAGE'))"),
+              "t,t,t,t,f,t");
 
     // Tables the product makes later (its own DDL) are the role's too.
     db->value("CREATE TABLE \"TALVO.DEPOIS\" (n numeric); CREATE SEQUENCE \"TALVO.SQ_DEPOIS\"");
@@ -480,6 +481,7 @@ TEST_F(ServerSetupTest, AFailingStepTakesBackEverythingTheRunInstalled)
     s.serverForms = "CREATE FUNCTION public.ajuda() RETURNS int LANGUAGE sql AS 'SELECT 1'; SELECT 1/0";
     EXPECT_EQ(message([&] { oracle::setupServer(s); }),
               "installing the server-side forms of the package routines: ERROR:  division by zero");
+    EXPECT_EQ(db->value("SELECT count(*) FROM pg_extension WHERE extname = 'postgres_fdw'"), "0");
     EXPECT_EQ(said, (std::vector<std::string>{"installing the runtime schema", "applying the product's schema files",
                                               "installing the server-side forms of the package routines",
                                               "the set-up failed; taking back what it installed"}));
