@@ -205,6 +205,20 @@ bool textOf(const QVariant& v, std::string& out)
     }
 }
 
+// What `work` gives; an error it throws without a statement names `statement` (a routine's
+// error, a conversion's).
+template <class Work>
+auto naming(const std::string& statement, Work&& work) -> decltype(work())
+{
+    try {
+        return work();
+    } catch (const OracleError& e) {
+        if (!e.statement().empty())
+            throw;
+        throw OracleError(e.code(), e.what(), statement);
+    }
+}
+
 // An Oracle literal as the rewriter passes it ('text', 12.5, -3, NULL) as a value.
 QVariant literalValue(const std::string& literal)
 {
@@ -663,13 +677,7 @@ public:
         if (!f)
             throw invalidIdentifier(call.routine, statement);
         CallContext cc{*this, session_};
-        try {
-            return (*f)(cc, argumentsOf(call, binds));
-        } catch (const OracleError& e) {
-            if (!e.statement().empty())
-                throw;
-            throw OracleError(e.code(), e.what(), statement);
-        }
+        return naming(statement, [&] { return (*f)(cc, argumentsOf(call, binds)); });
     }
 
     static QVariantList argumentsOf(const sql::ClientCall& call, const std::vector<QVariant>& binds)
@@ -690,14 +698,7 @@ public:
         if (!f)
             throw invalidIdentifier(call.routine, statement);
         CallContext cc{*this, session_};
-        QList<QVariantList> rows;
-        try {
-            rows = f->rows(cc, argumentsOf(call, binds));
-        } catch (const OracleError& e) {
-            if (!e.statement().empty())
-                throw;
-            throw OracleError(e.code(), e.what(), statement);
-        }
+        const QList<QVariantList> rows = naming(statement, [&] { return f->rows(cc, argumentsOf(call, binds)); });
         arrays.assign(std::size_t(call.columns), "{");
         types.assign(std::size_t(call.columns), kTextArray);
         for (int c = 0; c < call.columns; ++c) {
@@ -1596,11 +1597,7 @@ private:
             const std::string plain = v.toStdString();
             if (isDateText(plain.c_str(), int(plain.size())))
                 return false;
-            try {
-                out = dateText(parseDate(v, s.nlsDateFormat, s)).toStdString();
-            } catch (const OracleError& e) {
-                throw OracleError(e.code(), e.what(), oracle_);
-            }
+            out = naming(oracle_, [&] { return dateText(parseDate(v, s.nlsDateFormat, s)).toStdString(); });
             return true;
         }
         default:
