@@ -51,7 +51,9 @@ const Fixture& fixture()
         conn->execute("create table walk_t (id NUMBER(10), a NUMBER(10), b NUMBER(10), c NUMBER(10), v1 NUMBER(12,2), "
                       "v2 NUMBER(12,2), v3 NUMBER(15,4), s1 VARCHAR2(40), s2 VARCHAR2(40), s3 VARCHAR2(20), d1 DATE, "
                       "d2 DATE)");
-        out.rawSelect = "select id, a, b, c, v1, v2, v3, s1, s2, s3, d1, d2 from \"TALVO.WALK_T\"";
+        // the engine stores Oracle's names quoted in upper case
+        out.rawSelect = "select \"ID\", \"A\", \"B\", \"C\", \"V1\", \"V2\", \"V3\", \"S1\", \"S2\", \"S3\", "
+                        "\"D1\", \"D2\" from \"TALVO.WALK_T\"";
         PGconn* raw = PQconnectdb(out.connection.c_str());
         // the rows in one statement on the server (100,000 bound inserts only slow the set-up)
         PQclear(PQexec(raw, "INSERT INTO \"TALVO.WALK_T\" SELECT g, g % 97, g % 13, 1000 + g, g * 0.25, 10.5 + g % 100, "

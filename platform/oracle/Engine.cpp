@@ -1810,27 +1810,4 @@ void Connection::executeScript(std::string_view script)
         execute(s);
 }
 
-void applySchemaFiles(Connection& connection, const std::string& folder)
-{
-    QDir dir(QString::fromStdString(folder));
-    if (!dir.exists())
-        throw makeError(20000, "schema folder not found: " + folder);
-    const QStringList files = dir.entryList({"*.sql"}, QDir::Files, QDir::Name);
-    for (const QString& name : files) {
-        QFile f(dir.filePath(name));
-        if (!f.open(QIODevice::ReadOnly))
-            throw makeError(20000, "cannot read schema file " + name.toStdString());
-        const QByteArray script = f.readAll();
-        for (const std::string& s : sql::splitScript(script.toStdString())) {
-            try {
-                connection.execute(s);
-            } catch (const OracleError& e) {
-                if (e.code() == 955)
-                    continue;  // already there: the files add what a database lacks
-                throw OracleError(e.code(), std::string(e.what()) + " [" + name.toStdString() + "]", e.statement());
-            }
-        }
-    }
-}
-
 } // namespace talvo::oracle

@@ -105,7 +105,7 @@ std::string replaced(std::string text, const std::string& what, const std::strin
 
 } // namespace
 
-void applyServerSchema(Connection& connection, const std::string& folder)
+void applySchemaFiles(Connection& connection, const std::string& folder)
 {
     QDir dir(QString::fromStdString(folder));
     if (!dir.exists())
@@ -161,6 +161,11 @@ void applyServerSchema(Connection& connection, const std::string& folder)
     }
 }
 
+void applyServerSchema(Connection& connection, const std::string& folder)
+{
+    applySchemaFiles(connection, folder);
+}
+
 void setupServer(const ServerSetup& setup)
 {
     const auto say = [&](const std::string& line) {
@@ -185,24 +190,33 @@ void setupServer(const ServerSetup& setup)
             run(pg.get(), "CREATE SCHEMA IF NOT EXISTS talvo_rt; CREATE SCHEMA IF NOT EXISTS talvo_pkg",
                 "installing the runtime schema");
             run(pg.get(), sql::postgresRuntimeSchema(), "installing the runtime schema");
-            if (setup.applySchema) {
-                say("applying the product's schema files");
+            // the product's own connection, for what goes through the Oracle front end
+            const auto withProductConnection = [&](const std::string& step,
+                                                   const std::function<void(Connection&)>& work) {
                 Options options;
                 options.target = Target::Postgres;
                 options.connection = login;
                 try {
                     auto connection = Connection::open(options);
                     std::fill(options.connection.begin(), options.connection.end(), '\0');
-                    setup.applySchema(*connection);
+                    work(*connection);
                 } catch (const std::exception& e) {
                     std::fill(options.connection.begin(), options.connection.end(), '\0');
-                    throw std::runtime_error(std::string("applying the product's schema files: ") + e.what());
+                    throw std::runtime_error(step + ": " + e.what());
                 }
+            };
+            if (setup.applySchema) {
+                say("applying the product's schema files");
+                withProductConnection("applying the product's schema files", setup.applySchema);
             }
             // they read the product's tables: after the schema files
             if (!setup.serverForms.empty()) {
                 say("installing the server-side forms of the package routines");
                 run(pg.get(), setup.serverForms.c_str(), "installing the server-side forms of the package routines");
+            }
+            if (setup.applyData) {
+                say("loading the demo data");
+                withProductConnection("loading the demo data", setup.applyData);
             }
             say("granting the product's objects to the role talvo_user");
             if (run(pg.get(), kRoleExists, "looking up the role talvo_user") == "0") {

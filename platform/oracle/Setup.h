@@ -19,14 +19,17 @@ struct ServerSetup {
     std::string serverForms;
     // Applies the product's schema files to a connection on the new database.
     std::function<void(Connection&)> applySchema;
+    // Loads the demo's data once the schema and the forms are in; empty: a plant's
+    // database starts without rows.
+    std::function<void(Connection&)> applyData;
     // Progress, one line each.
     std::function<void(const std::string&)> say;
 };
 
-// Applies every "*.sql" file of a folder in name order, as applySchemaFiles does (objects
-// already there are left alone), except that a statement naming a table or view that a
-// later file makes is run again once the files are through: the server checks a view's
-// tables when the view is made. Throws OracleError naming the file that failed.
+// applySchemaFiles (defined here): every "*.sql" file of a folder in name order, objects
+// already there left alone; a statement naming a table or view that a later file makes is
+// run again once the files are through, since the server checks a view's tables when the
+// view is made. Throws OracleError naming the file that failed.
 void applyServerSchema(Connection& connection, const std::string& folder);
 
 // Runs the set-up; throws std::runtime_error with the reason (the database was not

@@ -1,10 +1,12 @@
-// The demo database: the schema and demo scripts build it on a fresh file, the data
-// hang together the way the windows and layouts rely on, and creating it is safe to
-// repeat.
+// The demo database: the schema and demo scripts build it on a fresh file (and on a
+// fresh database of the shared server), the data hang together the way the windows and
+// layouts rely on, and creating it is safe to repeat.
 
 #include "database/demo/Demo.h"
 #include "database/packages/Packages.h"
 #include "platform/oracle/Engine.h"
+#include "tests/database/DemoOnTargets.h"
+#include "tests/platform/oracle/OracleFixture.h"
 #include "tests/support/TestPaths.h"
 
 #include <gtest/gtest.h>
@@ -19,6 +21,7 @@
 #include <string>
 
 using talvo::oracle::Connection;
+using talvo::oracle::Target;
 
 namespace {
 
@@ -30,14 +33,19 @@ std::string freshPath(const std::string& name)
     return path;
 }
 
-std::unique_ptr<Connection> openFile(const std::string& path, const QString& user = "TALVO")
+std::unique_ptr<Connection> open(talvo::oracle::Options o, const QString& user = "TALVO")
 {
-    talvo::oracle::Options o;
-    o.path = path;
     o.user = user;
     auto c = Connection::open(o);
     c->session().user = user;
     return c;
+}
+
+std::unique_ptr<Connection> openFile(const std::string& path, const QString& user = "TALVO")
+{
+    talvo::oracle::Options o;
+    o.path = path;
+    return open(o, user);
 }
 
 // Rows as "a|b;c|d".
@@ -96,19 +104,25 @@ bool validAccessKey(const QString& key)
     return key[43].digitValue() == (rest < 2 ? 0 : 11 - rest);
 }
 
-// One demo database for the read-only checks of this file.
-class DemoData : public ::testing::Test {
+// One demo database per target for the read-only checks of this file.
+class DemoData : public ::testing::TestWithParam<Target> {
 protected:
-    static void SetUpTestSuite()
+    void SetUp() override
     {
-        path_ = freshPath("demo_shared.db");
-        talvo::database::createDemoDatabase(path_);
+        if (GetParam() == Target::Postgres) {
+            TALVO_REQUIRE_PG_TEST();
+            if (talvo::test::demoPendingOnPostgres(talvo::oracle::test::currentTestName()))
+                GTEST_SKIP() << "waits for the PostgreSQL dialect";
+        }
+        const auto& demo = talvo::test::demoOn(GetParam(), "demo_shared.db");
+        ASSERT_EQ(demo.error, "");
+        options_ = demo.options;
+        db = open(options_);
     }
-    void SetUp() override { db = openFile(path_); }
 
     std::string q(const std::string& sql) { return query(*db, sql); }
 
-    static inline std::string path_;
+    talvo::oracle::Options options_;
     std::unique_ptr<Connection> db;
 };
 
@@ -124,9 +138,10 @@ TEST(DemoDatabaseCheckDigits, TheTestsOwnCheckerKnowsGoodFromBad)
     EXPECT_FALSE(validTaxNumber("ISENTO"));
 }
 
-TEST_F(DemoData, BuildsTheCompaniesAndDocumentsInEveryState)
+TEST_P(DemoData, BuildsTheCompaniesAndDocumentsInEveryState)
 {
-    EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(path_ + ".part")));
+    if (GetParam() == Target::Embedded)
+        EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(options_.path + ".part")));
     EXPECT_EQ(q("select codigo_empresa, ramo_atividade from talvo_fis.empresa order by 1"),
               "1|FRIG;2|AGRI;31|SOAP;32|OUTR;33|TRAN");
     // note states G generated, I printed, C cancelled, R denied; stand-alone notes are also open (null)
@@ -144,7 +159,7 @@ TEST_F(DemoData, BuildsTheCompaniesAndDocumentsInEveryState)
     EXPECT_EQ(q("select count(*) from talvo_rh.funcionario where username = user"), "1");
 }
 
-TEST_F(DemoData, RowsReferToRowsThatExist)
+TEST_P(DemoData, RowsReferToRowsThatExist)
 {
     // Each statement counts the rows that break one rule; all must be 0.
     const struct {
@@ -215,7 +230,7 @@ TEST_F(DemoData, RowsReferToRowsThatExist)
         EXPECT_EQ(q(r.sql), "0") << r.rule;
 }
 
-TEST_F(DemoData, AmountsAddUp)
+TEST_P(DemoData, AmountsAddUp)
 {
     // a note's products are its items at the net unit value by weight, rounded to cents
     EXPECT_EQ(q("select count(*) from talvo_mat.nota_saida n where n.total_produtos <> "
@@ -242,7 +257,7 @@ TEST_F(DemoData, AmountsAddUp)
               "0");
 }
 
-TEST_F(DemoData, TaxNumbersAndAccessKeysHaveValidCheckDigits)
+TEST_P(DemoData, TaxNumbersAndAccessKeysHaveValidCheckDigits)
 {
     const char* numbers[] = {
         "select cpf_cnpj from talvo_ven.entidade",
@@ -279,7 +294,7 @@ TEST_F(DemoData, TaxNumbersAndAccessKeysHaveValidCheckDigits)
     EXPECT_EQ(q("select count(*) from talvo_nfe.nota_fiscal where situacao = 'D' and chave_acesso is not null"), "0");
 }
 
-TEST_F(DemoData, SequencesContinuePastTheDemoIds)
+TEST_P(DemoData, SequencesContinuePastTheDemoIds)
 {
     const struct {
         const char* sequence;
@@ -300,21 +315,24 @@ TEST_F(DemoData, SequencesContinuePastTheDemoIds)
     }
 }
 
-TEST_F(DemoData, UserRightsReachThePackage)
+TEST_P(DemoData, UserRightsReachThePackage)
 {
     talvo::database::registerPackages();
-    auto demo = openFile(path_, "DEMO");
+    auto demo = open(options_, "DEMO");
     EXPECT_EQ(query(*demo, "select talvo.pkg_talvo.get_no_delete, talvo.pkg_talvo.get_no_insert from dual"), "1|0");
     // TALVO has no rights row, and so every right
     EXPECT_EQ(q("select talvo.pkg_talvo.get_no_delete from dual"), "NULL");
 }
 
-TEST_F(DemoData, SchemaFilesApplyAgainWithoutChange)
+TEST_P(DemoData, SchemaFilesApplyAgainWithoutChange)
 {
     const std::string before = q("select count(*) from talvo_mat.nota_saida");
     talvo::database::applySchema(*db);
     EXPECT_EQ(q("select count(*) from talvo_mat.nota_saida"), before);
 }
+
+INSTANTIATE_TEST_SUITE_P(Targets, DemoData, talvo::oracle::test::allTargets(),
+                         talvo::oracle::test::TargetNames());
 
 TEST(DemoDatabase, EnsureCreatesOnceAndThenLeavesTheFileAlone)
 {

@@ -4,6 +4,8 @@
 #include "database/demo/Demo.h"
 #include "database/packages/Packages.h"
 #include "platform/oracle/Engine.h"
+#include "tests/database/DemoOnTargets.h"
+#include "tests/platform/oracle/OracleFixture.h"
 #include "tests/support/TestPaths.h"
 
 #include <gtest/gtest.h>
@@ -18,22 +20,27 @@ namespace {
 
 using talvo::oracle::Connection;
 
-class UtilityFunctions : public ::testing::Test {
+using talvo::oracle::Target;
+
+class UtilityFunctions : public ::testing::TestWithParam<Target> {
 protected:
-    static void SetUpTestSuite()
+    void SetUp() override
     {
+        if (GetParam() == Target::Postgres) {
+            TALVO_REQUIRE_PG_TEST();
+            if (talvo::test::demoPendingOnPostgres(talvo::oracle::test::currentTestName()))
+                GTEST_SKIP() << "waits for the PostgreSQL dialect";
+        }
         talvo::database::registerPackages();
-        path_ = talvo::test::tempDir() + "/utility.db";
-        QFile::remove(QString::fromStdString(path_));
-        talvo::database::createDemoDatabase(path_);
+        const auto& demo = talvo::test::demoOn(GetParam(), "utility.db");
+        ASSERT_EQ(demo.error, "");
+        options_ = demo.options;
+        db = open("TALVO");
     }
 
-    void SetUp() override { db = open("TALVO"); }
-
-    static std::unique_ptr<Connection> open(const QString& user)
+    std::unique_ptr<Connection> open(const QString& user) const
     {
-        talvo::oracle::Options o;
-        o.path = path_;
+        talvo::oracle::Options o = options_;
         o.user = user;
         return Connection::open(o);
     }
@@ -51,7 +58,7 @@ protected:
         return rows.join(';').toStdString();
     }
 
-    static inline std::string path_;
+    talvo::oracle::Options options_;
     std::unique_ptr<Connection> db;
 };
 
@@ -60,7 +67,7 @@ struct Case {
     const char* rows;
 };
 
-TEST_F(UtilityFunctions, TextAndNumberRoutinesGiveWhatTheirCallersPrint)
+TEST_P(UtilityFunctions, TextAndNumberRoutinesGiveWhatTheirCallersPrint)
 {
     const Case cases[] = {
         // the digits of a text
@@ -95,7 +102,7 @@ TEST_F(UtilityFunctions, TextAndNumberRoutinesGiveWhatTheirCallersPrint)
 
 // The companies a user may work with: those listed for the user, or every company
 // for a user without a list.
-TEST_F(UtilityFunctions, PermittedCompaniesFollowTheUsersList)
+TEST_P(UtilityFunctions, PermittedCompaniesFollowTheUsersList)
 {
     const std::string all = query(*db, "select codigo_empresa from talvo_fis.empresa order by 1");
     ASSERT_NE(all.find(';'), std::string::npos) << "the demo has several companies";
@@ -122,7 +129,7 @@ TEST_F(UtilityFunctions, PermittedCompaniesFollowTheUsersList)
     db->execute("delete from talvo.usuario_empresa");
 }
 
-TEST_F(UtilityFunctions, SetUsuarioNamesTheSessionsActingUser)
+TEST_P(UtilityFunctions, SetUsuarioNamesTheSessionsActingUser)
 {
     auto st = db->prepare("BEGIN TALVO.PKG_TALVO.SET_USUARIO(USER); END;");
     st->step();
@@ -132,5 +139,8 @@ TEST_F(UtilityFunctions, SetUsuarioNamesTheSessionsActingUser)
     auto other = open("DEMO");
     EXPECT_TRUE(other->session().applicationUser.isEmpty()) << "each session has its own";
 }
+
+INSTANTIATE_TEST_SUITE_P(Targets, UtilityFunctions, talvo::oracle::test::allTargets(),
+                         talvo::oracle::test::TargetNames());
 
 } // namespace

@@ -3,6 +3,10 @@
 // parameters it cannot log in with, and setup-server installs only on an empty
 // database, taking back what it did when a step fails.
 
+#include "database/demo/Demo.h"
+#include "database/packages/Packages.h"
+#include "database/packages/server/ServerForms.h"
+#include "tests/database/DemoOnTargets.h"
 #include "host/Host.h"
 #include "platform/db/Database.h"
 #include "platform/oracle/ServerLogin.h"
@@ -491,6 +495,94 @@ TEST_F(ServerSetupTest, AFailingStepTakesBackEverythingTheRunInstalled)
     EXPECT_EQ(message([&] { oracle::setupServer(s); }), "applying the product's schema files: falhou no meio");
     EXPECT_EQ(said.back(), "the set-up failed; taking back what it installed");
     EXPECT_EQ(leftOver(), "");
+}
+
+TEST_F(ServerSetupTest, TheProductAndItsDemoInstallWholeOnAnEmptyDatabaseOnce)
+{
+    if (test::demoPendingOnPostgres("ServerSetupTest.TheProductAndItsDemoInstallWholeOnAnEmptyDatabaseOnce"))
+        GTEST_SKIP() << "waits for the PostgreSQL dialect";
+    database::registerPackages();
+    oracle::ServerSetup s = setup([](oracle::Connection& c) { database::applySchema(c); });
+    s.serverForms = database::serverRoutineForms();
+
+    // Failing after every schema file, the forms and the demo's rows went in: all of it is
+    // taken back.
+    s.applyData = [](oracle::Connection& c) {
+        database::applyDemoData(c);
+        throw std::runtime_error("falhou no fim");
+    };
+    EXPECT_EQ(message([&] { oracle::setupServer(s); }), "loading the demo data: falhou no fim");
+    EXPECT_EQ(said.back(), "the set-up failed; taking back what it installed");
+    EXPECT_EQ(leftOver(), "");
+
+    said.clear();
+    s.applyData = [](oracle::Connection& c) { database::applyDemoData(c); };
+    ASSERT_EQ(message([&] { oracle::setupServer(s); }), "(no error)");
+    EXPECT_EQ(said, (std::vector<std::string>{"installing the runtime schema", "applying the product's schema files",
+                                              "installing the server-side forms of the package routines",
+                                              "loading the demo data",
+                                              "granting the product's objects to the role talvo_user",
+                                              "the database \"" + db->name()
+                                                  + "\" is ready; point each desktop at it"}));
+    // tables, sequences, views of every area and the routines' forms, all the role's
+    EXPECT_EQ(db->value("SELECT concat_ws(',', "
+                        "has_table_privilege('talvo_user', '\"TALVO_MAT.NOTA_SAIDA\"', 'SELECT,INSERT,UPDATE,DELETE'),"
+                        "has_table_privilege('talvo_user', '\"TALVO.EMPRESAS_PERMITIDAS\"', 'SELECT'),"
+                        "has_table_privilege('talvo_user', '\"TALVO_NFE.VW_ITEM_NFE2\"', 'SELECT'),"
+                        "has_sequence_privilege('talvo_user', '\"TALVO_MAT.SQ_NOTA_SAIDA\"', 'USAGE'),"
+                        "has_function_privilege('talvo_user', 'talvo_pkg.\"TALVO.SO_NUMERO\"(text)', 'EXECUTE'),"
+                        "talvo_pkg.\"TALVO.SO_NUMERO\"('12.345.678/0001-95'))"),
+              "t,t,t,t,t,12345678000195");
+
+    // The product's own connection reads the demo through the views.
+    {
+        oracle::Options o;
+        o.target = oracle::Target::Postgres;
+        o.connection = db->connection();
+        auto c = oracle::Connection::open(o);
+        auto st = c->prepare("select count(*), sum(nvl(vnf, 0)) from talvo_nfe.vw_nfe2 where id_nota in (2901, 2902)");
+        ASSERT_TRUE(st->step());
+        EXPECT_EQ(st->value(0).toString() + "|" + st->value(1).toString(), "2|6115");
+    }
+
+    // A clerk's login, member of the role and nothing more, works with the product there.
+    const std::string clerk = "balconista_" + std::to_string(::getpid());
+    db->value("DROP ROLE IF EXISTS " + clerk + "; CREATE ROLE " + clerk + " LOGIN IN ROLE talvo_user");
+    std::string clerkSaw;
+    try {
+        oracle::Options o;
+        o.target = oracle::Target::Postgres;
+        o.connection = db->connection() + " user=" + clerk;
+        auto c = oracle::Connection::open(o);
+        c->execute("insert into talvo.log_talvo (usuario, data, form, action, observacao) "
+                   "values (user, sysdate, 'TF_TESTE', 'I', 'ok')");
+        c->execute("insert into talvo.clausula_in (chave, numero) values (0, 15)");
+        c->execute("update talvo_fin.cliente set razao_social = razao_social where codigo_cliente = 1");
+        auto st = c->prepare("select (select count(*) from talvo.log_talvo where form = 'TF_TESTE'), "
+                             "(select numero from talvo.clausula_in), "
+                             "(select count(*) from talvo_fis.empresa e where talvo.permissao_empresa(e.codigo_empresa) = 1), "
+                             "(select count(*) from talvo_nfe.vw_item_nfe2 where id_nota_fiscal = 2901), "
+                             "talvo_mat.sq_nota_saida.nextval - (select max(sequencial_nota_saida) from talvo_mat.nota_saida) "
+                             "from dual");
+        while (st->step())
+            for (int i = 0; i < st->columnCount(); ++i)
+                clerkSaw += (i ? "|" : "") + st->value(i).toString().toStdString();
+    } catch (const std::exception& e) {
+        clerkSaw = e.what();
+    }
+    db->value("DROP OWNED BY " + clerk + "; DROP ROLE " + clerk);
+    EXPECT_EQ(clerkSaw, "1|15|5|2|1");
+
+    // A second run finds the database in use and changes nothing.
+    const std::string before = leftOver();
+    said.clear();
+    EXPECT_EQ(message([&] { oracle::setupServer(s); }),
+              "the database \"" + db->name()
+                  + "\" is not empty; the product is installed only on a new database (createdb), so "
+                    "nothing already there is changed");
+    EXPECT_TRUE(said.empty());
+    EXPECT_EQ(leftOver(), before);
+    EXPECT_EQ(db->value("SELECT count(*) FROM \"TALVO_FIS.EMPRESA\""), "5");
 }
 
 TEST(ServerSchema, AViewOfALaterFilesTableIsMadeOnceTheFilesAreThroughAndErrorsNameTheirFile)
