@@ -836,6 +836,8 @@ public:
     // DDL commits what is pending first, as Oracle does, then runs as one unit.
     void runDdl(const std::vector<std::string>& statements, const std::string& oracle)
     {
+        if (links_ && explicitTxn_)
+            commit();  // the work of every side of the links commits with the local one
         std::vector<Command> cmds = takePending();
         if (serverTxn_)
             cmds.push_back(textCommand("COMMIT"));

@@ -314,7 +314,7 @@ int highestParameter(const std::string& s)
 
 // A call of the runtime's sequence functions in translated text: talvo_rt.nextval('SEQ'
 // [, slot, names] [, 'LINK']). Fills the sequence and link; returns the index after it.
-std::size_t sequenceCall(const std::string& s, std::size_t at, std::size_t nameEnd, std::string& seq, std::string& link)
+std::size_t sequenceCall(const std::string& s, std::size_t nameEnd, std::string& seq, std::string& link)
 {
     std::vector<std::string> strings;
     std::size_t i = nameEnd;
@@ -339,7 +339,6 @@ std::size_t sequenceCall(const std::string& s, std::size_t at, std::size_t nameE
         }
         ++i;
     }
-    (void)at;
     seq = strings.empty() ? std::string() : strings.front();
     link = strings.size() >= 2 ? strings.back() : std::string();
     return i < s.size() ? i + 1 : i;
@@ -353,7 +352,7 @@ bool callsLocalObjects(const std::string& s)
     for (const char* f : kSequenceFunctions) {
         for (std::size_t at = s.find(f); at != std::string::npos; at = s.find(f, at + 1)) {
             std::string seq, link;
-            sequenceCall(s, at, at + std::strlen(f), seq, link);
+            sequenceCall(s, at + std::strlen(f), seq, link);
             if (link.empty())
                 return true;
         }
@@ -466,6 +465,8 @@ struct PgLinks::Link {
     std::unique_ptr<Connection> remote;
     PgServerSession* remoteServer = nullptr;
     std::unique_ptr<LinkSide> side;
+    std::set<std::string> tables;  // its foreign tables here, as stored ("SCHEMA.NAME")
+    std::set<std::string> sought;  // names looked for on the far side since
 };
 
 std::unique_ptr<PgLinks> PgLinks::make(Connection& owner, PgServerSession& server, const Options& options,
@@ -549,8 +550,8 @@ PgLinks::Link* PgLinks::open(const std::string& name)
 }
 
 // The link's tables as foreign tables of the local database: the foreign server and the
-// user mapping from the link's connection string, every table of the linked database's
-// public schema imported once (tables added there later come with the next session).
+// user mapping from the link's connection string, and every table of the linked database's
+// public schema not imported yet.
 void PgLinks::importTables(Link& l)
 {
     PQconninfoOption* parsed = PQconninfoParse(l.conninfo.c_str(), nullptr);
@@ -611,6 +612,9 @@ void PgLinks::importTables(Link& l)
     c.run("IMPORT FOREIGN SCHEMA public " + (except.empty() ? std::string() : "EXCEPT (" + except + ") ") + "FROM SERVER "
           + server + " INTO " + l.schema);
     c.run("COMMIT");
+    const auto names = c.run("SELECT c.relname FROM pg_class c WHERE c.relnamespace = " + literal(l.schema)
+                             + "::regnamespace");
+    l.tables = std::set<std::string>(names.begin(), names.end());
     if (localDatabase_.empty())
         localDatabase_ = c.run("SELECT current_database()").at(0);
 }
@@ -751,6 +755,44 @@ bool PgLinks::splitInsert(const std::string& text, Route& route)
     return true;
 }
 
+// Tables the statement names through a link that the link's foreign schema lacks (made on
+// the far side since the session opened the link): imported, each name looked for once.
+void PgLinks::importMissing(const std::string& text)
+{
+    for (const LinkRef& r : linkRefs(text)) {
+        Link* l = find(r.name);
+        if (!l)
+            continue;
+        // the dotted name before the '@'
+        std::size_t b = r.begin;
+        while (b > 0 && std::isspace(static_cast<unsigned char>(text[b - 1])))
+            --b;
+        std::size_t a = b;
+        while (a > 0 && (nameChar(text[a - 1]) || text[a - 1] == '.' || text[a - 1] == '"'))
+            --a;
+        std::vector<std::string> parts;
+        std::string part;
+        for (char ch : upperOf(text.substr(a, b - a)) + ".") {
+            if (ch == '.') {
+                parts.push_back(part);
+                part.clear();
+            } else if (ch != '"') {
+                part += ch;
+            }
+        }
+        if (parts.empty() || parts.size() > 2 || parts.back().empty() || parts.back() == "NEXTVAL"
+            || parts.back() == "CURRVAL")
+            continue;
+        const std::string user = owner_.session().user.toUpper().toStdString();
+        if (!Registry::instance().resolve(parts.size() == 2 ? parts[0] + "." + parts[1] : parts[0], user).empty())
+            continue;  // a routine
+        const std::string table = parts.size() == 2 ? sql::mangle(parts[0], parts[1]) : sql::mangle(user, parts[0]);
+        open(l->name);
+        if (!l->tables.count(table) && l->sought.insert(table).second)
+            importTables(*l);
+    }
+}
+
 std::unique_ptr<Statement> PgLinks::prepare(std::string_view oracleSql)
 {
     if (oracleSql.find('@') == std::string_view::npos)
@@ -758,6 +800,7 @@ std::unique_ptr<Statement> PgLinks::prepare(std::string_view oracleSql)
     const std::string text(oracleSql);
     auto it = routes_.find(text);
     if (it == routes_.end()) {
+        importMissing(text);
         Route route;
         if (!splitInsert(text, route))
             route.link = remoteOnly(text);
@@ -802,7 +845,7 @@ void PgLinks::rewrite(sql::Translation& t) const
         if (at == std::string::npos)
             break;
         std::string seq, link;
-        const std::size_t end = sequenceCall(s, at, at + std::strlen(f), seq, link);
+        const std::size_t end = sequenceCall(s, at + std::strlen(f), seq, link);
         out.append(s, i, at - i);
         if (link.empty()) {
             out.append(s, at, end - at);

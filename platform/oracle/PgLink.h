@@ -74,6 +74,7 @@ private:
     Link* find(const std::string& name);
     Link* open(const std::string& name);
     void importTables(Link& l);
+    void importMissing(const std::string& text);
     void recoverPrepared(Link& l);
     void forget(const std::string& savepoint, bool itself);
 

@@ -149,6 +149,55 @@ TEST_P(LinkFixture, AChangeOnBothSidesCommitsOrRollsBackAsOne)
     EXPECT_EQ(onMaster("select preco from talvo_mat.produto where codigo = 1"), "3");
 }
 
+// A table made on the master while the session is open is reached through the link at once.
+TEST_P(LinkFixture, ATableMadeOnTheMasterLaterIsReachedAtOnce)
+{
+    Connection& c = *linked;
+    EXPECT_EQ(query(c, "select nome from talvo_fis.empresa@master"), "Matriz");
+    {
+        auto master = Connection::open(masterOptions);
+        master->execute("create table talvo_ven.rota (codigo NUMBER(4), nome VARCHAR2(20))");
+        master->execute("insert into talvo_ven.rota values (7, 'Norte')");
+    }
+    EXPECT_EQ(query(c, "select r.nome, p.descricao from talvo_ven.rota@master r, talvo_mat.produto p "
+                       "where p.codigo = 1"),
+              "Norte|Carne");
+}
+
+// A savepoint covers both sides, also a side the session reaches only after it.
+TEST_P(LinkFixture, ASavepointCoversBothSidesEvenOneReachedAfterIt)
+{
+    Connection& c = *linked;
+    c.startTransaction();
+    c.execute("update talvo_mat.produto set preco = 1 where codigo = 1");
+    c.savepoint("antes");
+    c.execute("update talvo_mat.produto set preco = 2 where codigo = 1");
+    c.execute("update talvo_mat.produto@master set preco = 2 where codigo = 1");
+    c.savepoint("meio");
+    c.execute("update talvo_mat.produto@master set preco = 4 where codigo = 1");
+    c.rollbackTo("meio");
+    EXPECT_EQ(query(*c.link("MASTER"), "select preco from talvo_mat.produto where codigo = 1"), "2");
+    c.rollbackTo("antes");
+    c.execute("update talvo_mat.produto@master set descricao = 'Matriz' where codigo = 1");
+    c.commit();
+    EXPECT_EQ(query(*second(), "select preco from talvo_mat.produto where codigo = 1"), "1");
+    EXPECT_EQ(onMaster("select descricao, preco from talvo_mat.produto where codigo = 1"), "Matriz|20");
+}
+
+// DDL commits what the transaction did, on both sides, as Oracle does before it.
+TEST_P(LinkFixture, DdlCommitsTheWorkOfBothSides)
+{
+    Connection& c = *linked;
+    c.startTransaction();
+    c.execute("update talvo_mat.produto set preco = 1 where codigo = 1");
+    c.execute("update talvo_mat.produto@master set preco = 2 where codigo = 1");
+    c.execute("create table talvo_mat.marca (codigo NUMBER(4))");
+    EXPECT_FALSE(c.inTransaction());
+    c.rollback();
+    EXPECT_EQ(query(*second(), "select preco from talvo_mat.produto where codigo = 1"), "1");
+    EXPECT_EQ(onMaster("select preco from talvo_mat.produto where codigo = 1"), "2");
+}
+
 // The product keeps the link to a company's or a plant's database in a table
 // (TALVO_FIS.EMPRESA.DBLINK, TALVO.UNIDADE.DBLINK); the name is one of the
 // connection's links, written in any case and with a domain when it has one.
