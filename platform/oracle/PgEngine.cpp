@@ -205,6 +205,20 @@ bool textOf(const QVariant& v, std::string& out)
     }
 }
 
+// What `work` gives; an error it throws without a statement names `statement` (a routine's
+// error, a conversion's).
+template <class Work>
+auto naming(const std::string& statement, Work&& work) -> decltype(work())
+{
+    try {
+        return work();
+    } catch (const OracleError& e) {
+        if (!e.statement().empty())
+            throw;
+        throw OracleError(e.code(), e.what(), statement);
+    }
+}
+
 // An Oracle literal as the rewriter passes it ('text', 12.5, -3, NULL) as a value.
 QVariant literalValue(const std::string& literal)
 {
@@ -663,13 +677,7 @@ public:
         if (!f)
             throw invalidIdentifier(call.routine, statement);
         CallContext cc{*this, session_};
-        try {
-            return (*f)(cc, argumentsOf(call, binds));
-        } catch (const OracleError& e) {
-            if (!e.statement().empty())
-                throw;
-            throw OracleError(e.code(), e.what(), statement);
-        }
+        return naming(statement, [&] { return (*f)(cc, argumentsOf(call, binds)); });
     }
 
     static QVariantList argumentsOf(const sql::ClientCall& call, const std::vector<QVariant>& binds)
@@ -682,7 +690,7 @@ public:
     }
 
     // A table function of a statement, evaluated here: its rows as one array per column
-    // (the server's array text), each typed by the column's first value.
+    // (the server's array text).
     void callTable(const sql::ClientCall& call, const std::vector<QVariant>& binds, const std::string& statement,
                    std::vector<std::string>& arrays, std::vector<Oid>& types)
     {
@@ -690,19 +698,26 @@ public:
         if (!f)
             throw invalidIdentifier(call.routine, statement);
         CallContext cc{*this, session_};
-        QList<QVariantList> rows;
-        try {
-            rows = f->rows(cc, argumentsOf(call, binds));
-        } catch (const OracleError& e) {
-            if (!e.statement().empty())
-                throw;
-            throw OracleError(e.code(), e.what(), statement);
-        }
+        const QList<QVariantList> rows = naming(statement, [&] { return f->rows(cc, argumentsOf(call, binds)); });
+        // a column is typed by its values when they all are of one kind, else it goes as text
+        auto arrayType = [](const QVariant& v) -> Oid {
+            switch (v.typeId()) {
+            case QMetaType::QString:
+                return kTextArray;
+            case QMetaType::QDateTime:
+            case QMetaType::QDate:
+                return kTimestampArray;
+            case QMetaType::QByteArray:
+                return kByteaArray;
+            default:
+                return kNumericArray;
+            }
+        };
         arrays.assign(std::size_t(call.columns), "{");
-        types.assign(std::size_t(call.columns), kTextArray);
+        types.assign(std::size_t(call.columns), 0);
         for (int c = 0; c < call.columns; ++c) {
             std::string& out = arrays[std::size_t(c)];
-            bool typed = false;
+            Oid& type = types[std::size_t(c)];
             for (int r = 0; r < rows.size(); ++r) {
                 const QVariant v = rows[r].value(c);
                 std::string text;
@@ -712,22 +727,7 @@ public:
                     out += "NULL";
                     continue;
                 }
-                if (!typed) {
-                    typed = true;
-                    switch (v.typeId()) {
-                    case QMetaType::QString:
-                        break;
-                    case QMetaType::QDateTime:
-                    case QMetaType::QDate:
-                        types[std::size_t(c)] = kTimestampArray;
-                        break;
-                    case QMetaType::QByteArray:
-                        types[std::size_t(c)] = kByteaArray;
-                        break;
-                    default:
-                        types[std::size_t(c)] = kNumericArray;
-                    }
-                }
+                type = !type || type == arrayType(v) ? arrayType(v) : kTextArray;
                 out += '"';
                 for (char ch : text) {
                     if (ch == '"' || ch == '\\')
@@ -737,6 +737,8 @@ public:
                 out += '"';
             }
             out += '}';
+            if (!type)
+                type = kTextArray;
         }
     }
 
@@ -1598,11 +1600,7 @@ private:
             const std::string plain = v.toStdString();
             if (isDateText(plain.c_str(), int(plain.size())))
                 return false;
-            try {
-                out = dateText(parseDate(v, s.nlsDateFormat, s)).toStdString();
-            } catch (const OracleError& e) {
-                throw OracleError(e.code(), e.what(), oracle_);
-            }
+            out = naming(oracle_, [&] { return dateText(parseDate(v, s.nlsDateFormat, s)).toStdString(); });
             return true;
         }
         default:

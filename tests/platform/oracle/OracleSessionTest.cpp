@@ -358,6 +358,11 @@ TEST_P(OracleFixture, RegisteredRoutinesAreCallableFromSql)
               "1;2");
     EXPECT_EQ(query(*db, "select t.codigo, t.preco from table(talvo_ven.ppl_tabela_preco(2)) t order by 1"),
               "1|1.5;2|3");
+    // a column whose values are of several kinds reads back each as written
+    r.addTableFunction("TALVO_VEN.PPL_MISTA", {{"A", "B"}, 0, [](CallContext&, const QVariantList&) {
+                           return QList<QVariantList>{{1, QString("um")}, {QString("dois"), QVariant()}};
+                       }});
+    EXPECT_EQ(query(*db, "select t.a, t.b from table(talvo_ven.ppl_mista()) t"), "1|um;dois|NULL");
     // its columns are there before the first step, as a dataset asks for them
     auto listed = db->prepare("select t.preco, t.codigo from table(talvo_ven.ppl_tabela_preco(?1)) t");
     listed->bind(1, 1);
