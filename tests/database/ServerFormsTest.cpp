@@ -196,6 +196,10 @@ const Row kRows[] = {
     {"TALVO_VEN.PRODUTO", "sequencial_produto, codigo_produto, codigo_material", "1, 'P1', 900"},
     {"TALVO_VEN.PRODUTO", "sequencial_produto, codigo_produto, codigo_material", "2, 'P2', 901"},
     {"TALVO_VEN.COMPOSICAO", "sequencial_produto, sequencial_produto_filho", "1, 2"},
+    // customers: an ICMS taxpayer, one that is not, one without the flag
+    {"TALVO_FIN.CLIENTE", "codigo_cliente, razao_social, contribuinte_icms", "1, 'CONTRIBUINTE', 1"},
+    {"TALVO_FIN.CLIENTE", "codigo_cliente, razao_social, contribuinte_icms", "2, 'CONSUMIDOR FINAL', 0"},
+    {"TALVO_FIN.CLIENTE", "codigo_cliente, razao_social, contribuinte_icms", "3, 'SEM INDICACAO', NULL"},
     {"TALVO_MAT.ITEM_NOTA_EXPORTACAO",
      "id_item_nota_exportacao, sequencial_item_nota_servico, sequencial_nota_saida, codigo_material, quantidade_exportada",
      "1, 1, 301, 900, 4"},
@@ -271,6 +275,8 @@ const char* const kPgTables[] = {
     "CREATE TABLE \"TALVO_VEN.PRODUTO\" (\"SEQUENCIAL_PRODUTO\" numeric(10), \"CODIGO_PRODUTO\" varchar(20), "
     "\"CODIGO_MATERIAL\" numeric(10))",
     "CREATE TABLE \"TALVO_VEN.COMPOSICAO\" (\"SEQUENCIAL_PRODUTO\" numeric(10), \"SEQUENCIAL_PRODUTO_FILHO\" numeric(10))",
+    "CREATE TABLE \"TALVO_FIN.CLIENTE\" (\"CODIGO_CLIENTE\" numeric(10), \"RAZAO_SOCIAL\" varchar(100), "
+    "\"CONTRIBUINTE_ICMS\" numeric(1))",
     "CREATE TABLE \"TALVO_MAT.ITEM_NOTA_EXPORTACAO\" (\"ID_ITEM_NOTA_EXPORTACAO\" numeric(12), "
     "\"SEQUENCIAL_ITEM_NOTA_SERVICO\" numeric(12), \"SEQUENCIAL_NOTA_SAIDA\" numeric(12), \"CODIGO_MATERIAL\" numeric(10), "
     "\"QUANTIDADE_EXPORTADA\" numeric(15,4))",
@@ -637,6 +643,13 @@ TEST_F(ServerForms, CompanyStateAndNoteRoutinesReadTheSameRows)
         {"[TALVO_MAT.COMPOSICAO_VIRTUAL](900)", "1"},
         {"[TALVO_MAT.COMPOSICAO_VIRTUAL](901)", "0"},
         {"[TALVO_MAT.COMPOSICAO_VIRTUAL](NULL)", "0"},
+        // the item's IPI in the ICMS base: only for a customer that pays no ICMS
+        {"[TALVO_MAT.PKG_ITEM_NOTA_SERVICO.SOMA_IPI_BASE_CALCULO_ICMS](5, 2, 1)", "1"},
+        {"[TALVO_MAT.PKG_ITEM_NOTA_SERVICO.SOMA_IPI_BASE_CALCULO_ICMS](NULL, 2, NULL)", "1"},
+        {"[TALVO_MAT.PKG_ITEM_NOTA_SERVICO.SOMA_IPI_BASE_CALCULO_ICMS](5, 1, 1)", "0"},
+        {"[TALVO_MAT.PKG_ITEM_NOTA_SERVICO.SOMA_IPI_BASE_CALCULO_ICMS](5, 3, 1)", "0"},
+        {"[TALVO_MAT.PKG_ITEM_NOTA_SERVICO.SOMA_IPI_BASE_CALCULO_ICMS](5, 9, 1)", "0"},
+        {"[TALVO_MAT.PKG_ITEM_NOTA_SERVICO.SOMA_IPI_BASE_CALCULO_ICMS](5, NULL, 1)", "0"},
         {"[TALVO_MAT.PKG_NOTA_SAIDA.SALDO_PRODUTO_NS_EXP_LOTE](301, 900, 0)", "8"},
         {"[TALVO_MAT.PKG_NOTA_SAIDA.SALDO_PRODUTO_NS_EXP_LOTE](301, 900, 1)", "12"},
         {"[TALVO_MAT.PKG_NOTA_SAIDA.SALDO_PRODUTO_NS_EXP_LOTE](301, 900, NULL)", "8"},
@@ -753,6 +766,15 @@ const Statement kStatements[] = {
     {"SELECT N.SEQUENCIAL_NOTA_SAIDA, [TALVO_MAT.GERAR_NUMERO_NFE](N.CODIGO_EMPRESA, 'NS', N.SERIE, N.ESPECIE) "
      "FROM {TALVO_MAT.NOTA_SAIDA} N WHERE N.SEQUENCIAL_NOTA_SAIDA IN (101, 104) ORDER BY 1",
      "101|131;104|1000001"},
+    // the dispatch checks: products made of others, and the item's IPI in the ICMS base
+    // for a customer that pays no ICMS (binds and a column together)
+    {"SELECT P.SEQUENCIAL_PRODUTO FROM {TALVO_VEN.PRODUTO} P "
+     "WHERE [TALVO_MAT.COMPOSICAO_VIRTUAL](P.CODIGO_MATERIAL) = 1 ORDER BY 1",
+     "1"},
+    {"SELECT P.SEQUENCIAL_PRODUTO, [TALVO_MAT.PKG_ITEM_NOTA_SERVICO.SOMA_IPI_BASE_CALCULO_ICMS](5, 2, P.SEQUENCIAL_PRODUTO), "
+     "[TALVO_MAT.PKG_ITEM_NOTA_SERVICO.SOMA_IPI_BASE_CALCULO_ICMS](5, 1, P.SEQUENCIAL_PRODUTO) "
+     "FROM {TALVO_VEN.PRODUTO} P ORDER BY 1",
+     "1|1|0;2|1|0"},
 };
 
 TEST_F(ServerForms, StatementsCallThemRowByRowWithColumns)

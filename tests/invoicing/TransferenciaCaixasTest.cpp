@@ -4,6 +4,7 @@
 
 #include "database/demo/Demo.h"
 #include "database/packages/Packages.h"
+#include "database/packages/server/ServerForms.h"
 #include "invoicing/TransferenciaCaixas.h"
 #include "invoicing/U_ExportacaoProdutosExpedidos.h"
 #include "platform/db/Database.h"
@@ -12,7 +13,11 @@
 #include "platform/plsql/Block.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/testing/ScriptedAnswerer.h"
+#include "tests/platform/oracle/OracleFixture.h"
+#include "tests/support/PgTestServer.h"
 #include "tests/support/TestPaths.h"
+
+#include <libpq-fe.h>
 
 #include <QFile>
 
@@ -48,23 +53,22 @@ const char* const kDados = R"(
     INSERT INTO talvo_fin.cliente (codigo_cliente, razao_social) VALUES (1, 'MERCADO BOM PRECO LTDA');
 )";
 
-class TransferenciaCaixasTeste : public ::testing::Test {
+// The local and the master database on one target: two files, or two databases of the
+// PostgreSQL test server set up as setup-server sets up a plant's (with the routines'
+// server forms, which the statements call with column arguments).
+class TransferenciaCaixasTeste : public ::testing::TestWithParam<oracle::Target> {
 protected:
     void SetUp() override
     {
+        if (GetParam() == oracle::Target::Postgres)
+            TALVO_REQUIRE_PG_TEST();
         database::registerPackages();
         plsql::install();
-        static int n = 0;
-        const std::string dir = tempDir();
-        const std::string masterPath = dir + "/caixas_master_" + std::to_string(++n) + ".db";
-        const std::string localPath = dir + "/caixas_local_" + std::to_string(n) + ".db";
-        for (const auto& p : {masterPath, localPath})
-            QFile::remove(QString::fromStdString(p));
+        const oracle::Options m = novoBanco("master");
         {
-            oracle::Options m;
-            m.path = masterPath;
             auto master = oracle::Connection::open(m);
             database::applySchema(*master);
+            instalaFormasServidor(m);
             master->executeScript(kDados);
             master->executeScript(R"(
                 CREATE SEQUENCE talvo_ven.sq_teste_master START WITH 1;
@@ -74,12 +78,12 @@ protected:
                 INSERT INTO talvo_ven.item_pedido_lote (id_item_pedido_lote, sequencial_item_pedido, numero_caixa, sequencial_produto, quantidade, peso) VALUES (90, 5002, 'CX090', 2, 1, 20);
             )");
         }
-        oracle::Options o;
-        o.path = localPath;
-        o.masterPath = masterPath;
+        oracle::Options o = novoBanco("local");
+        o.masterPath = m.target == oracle::Target::Postgres ? m.connection : m.path;
         o.user = "VENDAS";
         conexao = oracle::Connection::open(o);
         database::applySchema(*conexao);
+        instalaFormasServidor(o);
         conexao->executeScript(kDados);
         conexao->executeScript(R"(
             INSERT INTO talvo_ven.pedido (sequencial_pedido, codigo_empresa, codigo_cliente, situacao, sequencial_categoria_pedido) VALUES (100, 1, 1, 'A', 1);
@@ -106,8 +110,35 @@ protected:
 
     void TearDown() override
     {
-        EXPECT_FALSE(db->InTransaction()) << "a transaction was left open";
+        if (db)
+            EXPECT_FALSE(db->InTransaction()) << "a transaction was left open";
         db.reset();
+    }
+
+    // A new, empty database of the test's target.
+    oracle::Options novoBanco(const std::string& nome) const
+    {
+        static int n = 0;
+        oracle::Options o;
+        o.target = GetParam();
+        if (o.target == oracle::Target::Postgres) {
+            o.connection = pgTestDatabase();
+        } else {
+            o.path = tempDir() + "/caixas_" + nome + "_" + std::to_string(++n) + ".db";
+            QFile::remove(QString::fromStdString(o.path));
+        }
+        return o;
+    }
+
+    static void instalaFormasServidor(const oracle::Options& o)
+    {
+        if (o.target != oracle::Target::Postgres)
+            return;
+        std::unique_ptr<PGconn, decltype(&PQfinish)> pg(PQconnectdb(o.connection.c_str()), &PQfinish);
+        PQsetNoticeProcessor(pg.get(), [](void*, const char*) {}, nullptr);
+        std::unique_ptr<PGresult, decltype(&PQclear)> r(PQexec(pg.get(), database::serverRoutineForms().c_str()),
+                                                        &PQclear);
+        ASSERT_EQ(PQresultStatus(r.get()), PGRES_COMMAND_OK) << PQresultErrorMessage(r.get());
     }
 
     // Rows of a statement as "a|b;c|d", on the local side or the master one.
@@ -178,7 +209,9 @@ protected:
     std::unique_ptr<db::Database> db;
 };
 
-TEST_F(TransferenciaCaixasTeste, LocalMoveFindsItemsThroughCompositionsAndListsTheBoxesLeftBehind)
+INSTANTIATE_TEST_SUITE_P(Alvos, TransferenciaCaixasTeste, oracle::test::allTargets(), oracle::test::TargetNames());
+
+TEST_P(TransferenciaCaixasTeste, LocalMoveFindsItemsThroughCompositionsAndListsTheBoxesLeftBehind)
 {
     const QString aviso = QStringLiteral("Os seguintes produtos não estão cadastrados no pedido destino e não puderam "
                                          "ser transferidos.\r00000013 - ALCATRA");
@@ -204,7 +237,7 @@ TEST_F(TransferenciaCaixasTeste, LocalMoveFindsItemsThroughCompositionsAndListsT
     EXPECT_EQ(controles(), "CX001|100|200|VENDAS;CX004|100|200|VENDAS");
 }
 
-TEST_F(TransferenciaCaixasTeste, MovingABoxBackDeletesItsControlRowInsteadOfAddingOne)
+TEST_P(TransferenciaCaixasTeste, MovingABoxBackDeletesItsControlRowInsteadOfAddingOne)
 {
     invoicing::TransfereCaixas(move(100, 200, {1}));
     EXPECT_EQ(controles(), "CX001|100|200|VENDAS");
@@ -215,7 +248,7 @@ TEST_F(TransferenciaCaixasTeste, MovingABoxBackDeletesItsControlRowInsteadOfAddi
     EXPECT_EQ(rows("SELECT sequencial_item_pedido FROM talvo_ven.item_pedido_lote WHERE id_item_pedido_lote = 1"), "2001");
 }
 
-TEST_F(TransferenciaCaixasTeste, MoveToTheMasterCopiesTheBoxesThereAndRemovesThemHere)
+TEST_P(TransferenciaCaixasTeste, MoveToTheMasterCopiesTheBoxesThereAndRemovesThemHere)
 {
     invoicing::TransfereCaixas(move(100, 500, {1, 2}, kLinkLocal, kLinkRemoto));
     EXPECT_EQ(rows("SELECT COUNT(1) FROM talvo_ven.item_pedido_lote WHERE id_item_pedido_lote IN (1, 2)"), "0");
@@ -242,7 +275,7 @@ TEST_F(TransferenciaCaixasTeste, MoveToTheMasterCopiesTheBoxesThereAndRemovesThe
               "CX001|2001;CX002|2001");
 }
 
-TEST_F(TransferenciaCaixasTeste, FailureOnTheMasterSideRollsBackBothDatabases)
+TEST_P(TransferenciaCaixasTeste, FailureOnTheMasterSideRollsBackBothDatabases)
 {
     // The master's next box id is already taken: the second box's copy fails there.
     conexao->link("MASTER")->execute("INSERT INTO talvo_ven.item_pedido_lote (id_item_pedido_lote, sequencial_item_pedido, "
@@ -259,7 +292,7 @@ TEST_F(TransferenciaCaixasTeste, FailureOnTheMasterSideRollsBackBothDatabases)
     EXPECT_FALSE(conexao->link("MASTER")->session().replicationMode);
 }
 
-TEST_F(TransferenciaCaixasTeste, ChecksRefuseWithTheirMessagesAndChangeNothing)
+TEST_P(TransferenciaCaixasTeste, ChecksRefuseWithTheirMessagesAndChangeNothing)
 {
     struct Caso {
         const char* nome;
@@ -304,7 +337,7 @@ TEST_F(TransferenciaCaixasTeste, ChecksRefuseWithTheirMessagesAndChangeNothing)
     EXPECT_THROW(invoicing::TransfereCaixas(desfaz), ui::SilentAbort);
 }
 
-TEST_F(TransferenciaCaixasTeste, WindowLooksTheOrdersUpOnEitherSideAndMovesAllBoxes)
+TEST_P(TransferenciaCaixasTeste, WindowLooksTheOrdersUpOnEitherSideAndMovesAllBoxes)
 {
     invoicing::TF_ExportacaoProdutosExpedidos janela;
     auto sai = [&](bool origem, const char* pedido) {
@@ -351,7 +384,7 @@ TEST_F(TransferenciaCaixasTeste, WindowLooksTheOrdersUpOnEitherSideAndMovesAllBo
     EXPECT_TRUE(janela.btnDestinoOrigem->isEnabled());
 }
 
-TEST_F(TransferenciaCaixasTeste, InvoiceCancellationMovesEverythingAtOnceAndTheUndoMovesItBack)
+TEST_P(TransferenciaCaixasTeste, InvoiceCancellationMovesEverythingAtOnceAndTheUndoMovesItBack)
 {
     invoicing::TF_ExportacaoProdutosExpedidos janela;
     ScriptedAnswerer respostas;
@@ -378,7 +411,7 @@ TEST_F(TransferenciaCaixasTeste, InvoiceCancellationMovesEverythingAtOnceAndTheU
     EXPECT_EQ(respostas.messages().size(), 0u);
 }
 
-TEST_F(TransferenciaCaixasTeste, UndoRefusesWhileACompositeOrderStillHasBoxesOnTheDestination)
+TEST_P(TransferenciaCaixasTeste, UndoRefusesWhileACompositeOrderStillHasBoxesOnTheDestination)
 {
     conexao->execute("UPDATE talvo_ven.produto SET romaneio_composicao = 1 WHERE sequencial_produto = 1");
     invoicing::TransfereCaixas(move(100, 200, {1}));

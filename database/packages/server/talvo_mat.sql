@@ -73,6 +73,17 @@ LANGUAGE sql STABLE PARALLEL SAFE AS $$
          THEN 1 ELSE 0 END::numeric
 $$;
 
+-- TALVO_MAT.PKG_ITEM_NOTA_SERVICO.SOMA_IPI_BASE_CALCULO_ICMS: 1 when the item's IPI enters
+-- the ICMS base, that is when the customer is no ICMS taxpayer (a missing flag counts
+-- as a taxpayer); 0 otherwise and for no customer. Category and product do not count.
+CREATE OR REPLACE FUNCTION talvo_pkg."TALVO_MAT.PKG_ITEM_NOTA_SERVICO.SOMA_IPI_BASE_CALCULO_ICMS"(
+  p_sequencial_categoria_pedido numeric, p_codigo_cliente numeric, p_sequencial_produto numeric)
+RETURNS numeric LANGUAGE sql STABLE PARALLEL SAFE AS $$
+  SELECT CASE WHEN (SELECT coalesce(c."CONTRIBUINTE_ICMS", 1) FROM public."TALVO_FIN.CLIENTE" c
+                     WHERE c."CODIGO_CLIENTE" = p_codigo_cliente LIMIT 1) = 0
+         THEN 1 ELSE 0 END::numeric
+$$;
+
 -- The nature codes of a list joined by "/", then " - " and the name of the first;
 -- null for none.
 CREATE OR REPLACE FUNCTION talvo_pkg.naturezas_com_nome(p_codigos numeric[]) RETURNS text
