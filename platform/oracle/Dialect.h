@@ -118,6 +118,9 @@ public:
     virtual bool clientCalls() const { return false; }
 };
 
+// Text wrapped in a quote character, the quotes inside it doubled ('...' or "...").
+std::string quoted(const std::string& text, char quote);
+
 // The embedded target: SQLite with the functions Functions.cpp registers.
 const Dialect& sqliteDialect();
 // The shared server: PostgreSQL with the runtime schema of postgresRuntimeSchema().

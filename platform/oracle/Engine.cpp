@@ -41,6 +41,24 @@ OracleError makeError(int code, const std::string& message, std::string statemen
 
 namespace detail {
 
+std::string upper(std::string s)
+{
+    for (char& c : s)
+        c = char(std::toupper(static_cast<unsigned char>(c)));
+    return s;
+}
+
+std::string sqlQuote(const std::string& s)
+{
+    std::string out = "'";
+    for (char c : s) {
+        if (c == '\'')
+            out += '\'';
+        out += c;
+    }
+    return out + "'";
+}
+
 OracleError passedThrough(const std::string& message, const std::string& statement)
 {
     return OracleError(std::atoi(message.c_str() + 4), message, statement);
@@ -166,6 +184,11 @@ void alterSession(const std::vector<std::string>& pairs, SessionState& session)
 
 } // namespace detail
 
+using detail::SinkOut;
+using detail::sqlQuote;
+using detail::upper;
+using detail::VariantOut;
+
 namespace {
 
 std::mutex runnerMutex;
@@ -181,23 +204,6 @@ LockWaitHandler& lockWaitHandler()
     return h;
 }
 
-std::string upper(std::string s)
-{
-    for (char& c : s)
-        c = char(std::toupper(static_cast<unsigned char>(c)));
-    return s;
-}
-
-std::string sqlQuote(const std::string& s)
-{
-    std::string out = "'";
-    for (char c : s) {
-        if (c == '\'')
-            out += '\'';
-        out += c;
-    }
-    return out + "'";
-}
 
 // SQLite's message turned into the Oracle error a client of the real server would see.
 OracleError mapError(sqlite3* db, int rc, const std::string& statement)
@@ -1055,29 +1061,6 @@ public:
     }
 
 private:
-    // Where convert() delivers a value: a QVariant (value()) or a sink (readRow()).
-    struct VariantOut {
-        using Result = QVariant;
-        QVariant null() { return {}; }
-        QVariant integer(qlonglong v) { return v; }
-        QVariant real(double v) { return v; }
-        QVariant text(QString&& v) { return std::move(v); }
-        QVariant text(const QString& v) { return v; }
-        QVariant date(const QDateTime& v) { return v; }
-        QVariant bytes(QByteArray&& v) { return std::move(v); }
-    };
-    struct SinkOut {
-        using Result = void;
-        ValueSink& sink;
-        void null() { sink.null(); }
-        void integer(qlonglong v) { sink.integer(v); }
-        void real(double v) { sink.real(v); }
-        void text(QString&& v) { sink.text(std::move(v)); }
-        void text(const QString& v) { sink.text(QString(v)); }
-        void date(const QDateTime& v) { sink.date(v); }
-        void bytes(QByteArray&& v) { sink.bytes(std::move(v)); }
-    };
-
     // Values as an Oracle client reads them. NUMBER(p,s) comes back at its scale;
     // other doubles are cleaned of binary noise (see Decimal.h).
     template <class Out>

@@ -36,6 +36,34 @@ struct Core {
 // The shared-server target's connection (PgEngine.cpp).
 std::unique_ptr<Connection> openPostgres(const Options& options);
 
+// ASCII upper case, as Oracle folds unquoted names.
+std::string upper(std::string s);
+// A string literal: quoted, its quotes doubled.
+std::string sqlQuote(const std::string& s);
+
+// Where a statement's convert() delivers a value: a QVariant (value()) or a sink (readRow()).
+struct VariantOut {
+    using Result = QVariant;
+    QVariant null() { return {}; }
+    QVariant integer(qlonglong v) { return v; }
+    QVariant real(double v) { return v; }
+    QVariant text(QString&& v) { return std::move(v); }
+    QVariant text(const QString& v) { return v; }
+    QVariant date(const QDateTime& v) { return v; }
+    QVariant bytes(QByteArray&& v) { return std::move(v); }
+};
+struct SinkOut {
+    using Result = void;
+    ValueSink& sink;
+    void null() { sink.null(); }
+    void integer(qlonglong v) { sink.integer(v); }
+    void real(double v) { sink.real(v); }
+    void text(QString&& v) { sink.text(std::move(v)); }
+    void text(const QString& v) { sink.text(QString(v)); }
+    void date(const QDateTime& v) { sink.date(v); }
+    void bytes(QByteArray&& v) { sink.bytes(std::move(v)); }
+};
+
 // ---- shared by the targets: Oracle's error texts, whatever the engine reported
 OracleError passedThrough(const std::string& message, const std::string& statement);  // "ORA-nnnnn: ..."
 OracleError resourceBusy(const std::string& statement);                               // ORA-00054

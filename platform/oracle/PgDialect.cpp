@@ -14,17 +14,6 @@ namespace talvo::oracle::sql {
 
 namespace {
 
-std::string quoted(const std::string& text, char quote)
-{
-    std::string out(1, quote);
-    for (char c : text) {
-        if (c == quote)
-            out += quote;
-        out += c;
-    }
-    return out + quote;
-}
-
 std::string quoteIdent(const std::string& name) { return quoted(name, '"'); }
 std::string sqlString(const std::string& s) { return quoted(s, '\''); }
 

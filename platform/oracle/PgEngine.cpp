@@ -33,13 +33,6 @@ namespace {
 
 namespace dec = talvo::oracle::decimal;
 
-std::string upperOf(std::string s)
-{
-    for (char& c : s)
-        c = char(std::toupper(static_cast<unsigned char>(c)));
-    return s;
-}
-
 struct ResultFree {
     void operator()(PGresult* r) const { PQclear(r); }
 };
@@ -400,7 +393,7 @@ public:
                });
         if (!plain)
             throw makeError(1086, "savepoint '" + name + "' never established in this session or is invalid");
-        return "\"" + upperOf(name) + "\"";
+        return "\"" + upper(name) + "\"";
     }
     void savepoint(const std::string& name) override
     {
@@ -819,8 +812,8 @@ public:
         startTransaction();
         try {
             for (std::string lock : locks) {
-                const bool nowait = limitMs == 0 || upperOf(lock).find("NOWAIT") != std::string::npos;
-                if (nowait && upperOf(lock).find("NOWAIT") == std::string::npos)
+                const bool nowait = limitMs == 0 || upper(lock).find("NOWAIT") != std::string::npos;
+                if (nowait && upper(lock).find("NOWAIT") == std::string::npos)
                     lock += " NOWAIT";
                 if (nowait)
                     run(textCommand(lock), statement, false);
@@ -942,7 +935,7 @@ public:
             const std::string name = PQgetvalue(res, i, 2);
             std::string d = PQgetisnull(res, i, 4) ? oracleDeclOf(PQgetvalue(res, i, 3)) : PQgetvalue(res, i, 4);
             info->names.insert(name);
-            info->byUpper[upperOf(name)] = d;
+            info->byUpper[upper(name)] = d;
             info->byNumber[std::atoi(PQgetvalue(res, i, 1))] = d;
         }
         return info;
@@ -1243,7 +1236,7 @@ OracleError PgConnection::mapError(const PGresult* r, const std::string& stateme
     if (state == "23505") {
         // a constraint named in the statement keeps its name under the table's owner;
         // the server names the others after the table
-        std::string name = upperOf(constraint);
+        std::string name = upper(constraint);
         if (name.empty() || name.find('.') != std::string::npos)
             return uniqueViolated(name.empty() ? table : name, statement);
         const bool generated = name.size() > 5 && (name.compare(name.size() - 5, 5, "_PKEY") == 0
@@ -1253,15 +1246,15 @@ OracleError PgConnection::mapError(const PGresult* r, const std::string& stateme
     if (state == "23502")
         return cannotBeNull(table, field(PG_DIAG_COLUMN_NAME), statement);
     if (state == "23514")
-        return checkViolated(upperOf(constraint), statement);
+        return checkViolated(upper(constraint), statement);
     if (state == "23503")
         return parentKeyNotFound(statement);
     if (state == "42P01") {
         // nextval/currval of a sequence that is not there
-        std::string name = upperOf(quoted());
+        std::string name = upper(quoted());
         if (const auto dot = name.rfind('.'); dot != std::string::npos)
             name = name.substr(dot + 1);
-        const std::string text = upperOf(statement);
+        const std::string text = upper(statement);
         if (!name.empty()
             && (text.find(name + ".NEXTVAL") != std::string::npos || text.find(name + ".CURRVAL") != std::string::npos))
             return makeError(2289, "sequence does not exist", statement);
@@ -1293,7 +1286,7 @@ OracleError PgConnection::mapError(const PGresult* r, const std::string& stateme
             } else if (const auto dot = name.rfind('.'); dot != std::string::npos) {
                 name = name.substr(dot + 1);
             }
-            return invalidIdentifier(upperOf(name), statement);
+            return invalidIdentifier(upper(name), statement);
         }
         return inconsistentTypes(statement);
     }
@@ -1327,7 +1320,7 @@ OracleError PgConnection::mapError(const PGresult* r, const std::string& stateme
         return makeError(1031, "insufficient privileges", statement);
     if (state == "55000" && msg.find("currval") != std::string::npos) {
         std::string seq = quoted();
-        return makeError(8002, "sequence " + upperOf(seq) + ".CURRVAL is not yet defined in this session", statement);
+        return makeError(8002, "sequence " + upper(seq) + ".CURRVAL is not yet defined in this session", statement);
     }
     if (state.rfind("08", 0) == 0)
         return makeError(3113, "end-of-file on communication channel (" + msg + ")", statement);
@@ -1607,28 +1600,6 @@ private:
             return false;
         }
     }
-
-    struct VariantOut {
-        using Result = QVariant;
-        QVariant null() { return {}; }
-        QVariant integer(qlonglong v) { return v; }
-        QVariant real(double v) { return v; }
-        QVariant text(QString&& v) { return std::move(v); }
-        QVariant text(const QString& v) { return v; }
-        QVariant date(const QDateTime& v) { return v; }
-        QVariant bytes(QByteArray&& v) { return std::move(v); }
-    };
-    struct SinkOut {
-        using Result = void;
-        ValueSink& sink;
-        void null() { sink.null(); }
-        void integer(qlonglong v) { sink.integer(v); }
-        void real(double v) { sink.real(v); }
-        void text(QString&& v) { sink.text(std::move(v)); }
-        void text(const QString& v) { sink.text(QString(v)); }
-        void date(const QDateTime& v) { sink.date(v); }
-        void bytes(QByteArray&& v) { sink.bytes(std::move(v)); }
-    };
 
     // The value of a column of the current row as an Oracle client reads it: NUMBER(p,0)
     // as an integer, NUMBER(p,s) as a double at its scale (the server keeps it there),

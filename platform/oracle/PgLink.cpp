@@ -16,24 +16,6 @@ namespace talvo::oracle::detail {
 
 namespace {
 
-std::string upperOf(std::string s)
-{
-    for (char& c : s)
-        c = char(std::toupper(static_cast<unsigned char>(c)));
-    return s;
-}
-
-std::string literal(const std::string& s)
-{
-    std::string out = "'";
-    for (char c : s) {
-        out += c;
-        if (c == '\'')
-            out += '\'';
-    }
-    return out + "'";
-}
-
 bool nameChar(char c)
 {
     return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '$' || c == '#';
@@ -87,7 +69,7 @@ std::vector<LinkRef> linkRefs(const std::string& s)
                 ++k;
             if (k == start)
                 break;
-            name += upperOf(s.substr(start, k - start));
+            name += upper(s.substr(start, k - start));
             if (k + 1 < s.size() && s[k] == '.' && nameChar(s[k + 1])) {
                 name += '.';
                 ++k;
@@ -131,7 +113,7 @@ std::vector<Word> wordsOf(const std::string& s, std::vector<std::size_t>* commas
             std::size_t k = i;
             while (k < s.size() && nameChar(s[k]))
                 ++k;
-            words.push_back({i, k, upperOf(s.substr(i, k - i)), depth});
+            words.push_back({i, k, upper(s.substr(i, k - i)), depth});
             i = k;
             continue;
         }
@@ -171,7 +153,7 @@ bool nextvalOf(const std::string& item, const std::string& link)
     const std::vector<LinkRef> refs = linkRefs(item);
     if (refs.size() != (link.empty() ? 0u : 1u) || (!link.empty() && refs.front().name != link))
         return false;
-    const std::string name = upperOf(trimmed(withoutLink(item, link)));
+    const std::string name = upper(trimmed(withoutLink(item, link)));
     const std::string tail = ".NEXTVAL";
     if (name.size() <= tail.size() || name.compare(name.size() - tail.size(), tail.size(), tail) != 0)
         return false;
@@ -483,7 +465,7 @@ PgLinks::PgLinks(Connection& owner, PgServerSession& server, const Options& opti
 {
     auto add = [this](const std::string& name, const std::string& conninfo) {
         auto l = std::make_unique<Link>();
-        l->name = upperOf(name);
+        l->name = upper(name);
         l->conninfo = conninfo;
         l->schema = "talvo_link_";
         for (char c : l->name)
@@ -500,7 +482,7 @@ PgLinks::~PgLinks() = default;
 
 PgLinks::Link* PgLinks::find(const std::string& name)
 {
-    auto it = links_.find(upperOf(name));
+    auto it = links_.find(upper(name));
     return it == links_.end() ? nullptr : it->second.get();
 }
 
@@ -566,7 +548,7 @@ void PgLinks::importTables(Link& l)
             continue;
         const std::string key = o->keyword;
         if (serverKeys.count(key))
-            serverOptions += (serverOptions.empty() ? "" : ", ") + key + " " + literal(o->val);
+            serverOptions += (serverOptions.empty() ? "" : ", ") + key + " " + sqlQuote(o->val);
         else if (key == "user")
             user = o->val;
         else if (key == "password")
@@ -575,9 +557,9 @@ void PgLinks::importTables(Link& l)
     PQconninfoFree(parsed);
     if (user.empty())
         user = l.remoteServer->serverCommand("SELECT current_user").at(0);
-    std::string mapping = "user " + literal(user);
+    std::string mapping = "user " + sqlQuote(user);
     if (!password.empty())
-        mapping += ", password " + literal(password);
+        mapping += ", password " + sqlQuote(password);
 
     const std::string server = l.schema;
     SetupConnection c(options_.connection);
@@ -586,7 +568,7 @@ void PgLinks::importTables(Link& l)
     c.run("SELECT pg_advisory_xact_lock(hashtext('talvo.database_link'))");
     c.run("CREATE EXTENSION IF NOT EXISTS postgres_fdw");
     const auto known = c.run("SELECT array_to_string(srvoptions, ',') FROM pg_foreign_server WHERE srvname = "
-                             + literal(server));
+                             + sqlQuote(server));
     // the server's options as the catalog writes them, to tell a changed link
     std::string wanted;
     {
@@ -605,14 +587,14 @@ void PgLinks::importTables(Link& l)
     c.run("CREATE USER MAPPING IF NOT EXISTS FOR CURRENT_USER SERVER " + server + " OPTIONS (" + mapping + ")");
     c.run("CREATE SCHEMA IF NOT EXISTS " + l.schema);
     const auto have = c.run("SELECT quote_ident(c.relname) FROM pg_class c WHERE c.relnamespace = "
-                            + literal(l.schema) + "::regnamespace");
+                            + sqlQuote(l.schema) + "::regnamespace");
     std::string except;
     for (const std::string& t : have)
         except += (except.empty() ? "" : ", ") + t;
     c.run("IMPORT FOREIGN SCHEMA public " + (except.empty() ? std::string() : "EXCEPT (" + except + ") ") + "FROM SERVER "
           + server + " INTO " + l.schema);
     c.run("COMMIT");
-    const auto names = c.run("SELECT c.relname FROM pg_class c WHERE c.relnamespace = " + literal(l.schema)
+    const auto names = c.run("SELECT c.relname FROM pg_class c WHERE c.relnamespace = " + sqlQuote(l.schema)
                              + "::regnamespace");
     l.tables = std::set<std::string>(names.begin(), names.end());
     if (localDatabase_.empty())
@@ -626,7 +608,7 @@ void PgLinks::recoverPrepared(Link& l)
 {
     const std::string prefix = "talvo_link:" + localDatabase_ + ":";
     const auto gids = l.remoteServer->serverCommand(
-        "SELECT gid FROM pg_prepared_xacts WHERE database = current_database() AND starts_with(gid, " + literal(prefix)
+        "SELECT gid FROM pg_prepared_xacts WHERE database = current_database() AND starts_with(gid, " + sqlQuote(prefix)
         + ")");
     if (gids.empty())
         return;
@@ -636,11 +618,11 @@ void PgLinks::recoverPrepared(Link& l)
         const std::string xid = rest.substr(0, rest.find(':'));
         if (xid.empty() || !std::all_of(xid.begin(), xid.end(), [](char ch) { return std::isdigit(static_cast<unsigned char>(ch)); }))
             continue;
-        const auto status = c.run("SELECT pg_xact_status(" + literal(xid) + "::xid8)");
+        const auto status = c.run("SELECT pg_xact_status(" + sqlQuote(xid) + "::xid8)");
         if (status.empty() || (status.front() != "committed" && status.front() != "aborted"))
             continue;
         l.remoteServer->serverCommand((status.front() == "committed" ? "COMMIT PREPARED " : "ROLLBACK PREPARED ")
-                                      + literal(gid));
+                                      + sqlQuote(gid));
     }
 }
 
@@ -772,7 +754,7 @@ void PgLinks::importMissing(const std::string& text)
             --a;
         std::vector<std::string> parts;
         std::string part;
-        for (char ch : upperOf(text.substr(a, b - a)) + ".") {
+        for (char ch : upper(text.substr(a, b - a)) + ".") {
             if (ch == '.') {
                 parts.push_back(part);
                 part.clear();
@@ -908,8 +890,8 @@ void PgLinks::savepoint(const std::string& name)
 // RELEASE forgets the savepoint and the later ones, ROLLBACK TO only the later ones.
 void PgLinks::forget(const std::string& name, bool itself)
 {
-    const std::string u = upperOf(name);
-    const auto it = std::find_if(savepoints_.rbegin(), savepoints_.rend(), [&](const std::string& s) { return upperOf(s) == u; });
+    const std::string u = upper(name);
+    const auto it = std::find_if(savepoints_.rbegin(), savepoints_.rend(), [&](const std::string& s) { return upper(s) == u; });
     if (it != savepoints_.rend())
         savepoints_.erase(itself ? std::prev(it.base()) : it.base(), savepoints_.end());
 }
@@ -988,7 +970,7 @@ void PgLinks::commit(const std::function<void()>& localCommit)
         for (std::size_t k = 0; k < writers.size(); ++k) {
             try {
                 if (k < gids.size())
-                    writers[k]->remoteServer->serverCommand("ROLLBACK PREPARED " + literal(gids[k]));
+                    writers[k]->remoteServer->serverCommand("ROLLBACK PREPARED " + sqlQuote(gids[k]));
                 else
                     writers[k]->remote->rollback();
             } catch (const OracleError&) {
@@ -1006,7 +988,7 @@ void PgLinks::commit(const std::function<void()>& localCommit)
             throw;
         for (std::size_t k = 0; k < gids.size(); ++k) {
             try {
-                writers[k]->remoteServer->serverCommand("ROLLBACK PREPARED " + literal(gids[k]));
+                writers[k]->remoteServer->serverCommand("ROLLBACK PREPARED " + sqlQuote(gids[k]));
             } catch (const OracleError&) {
             }
         }
@@ -1014,13 +996,13 @@ void PgLinks::commit(const std::function<void()>& localCommit)
     }
     for (std::size_t k = 0; k < gids.size(); ++k) {
         try {
-            writers[k]->remoteServer->serverCommand("COMMIT PREPARED " + literal(gids[k]));
+            writers[k]->remoteServer->serverCommand("COMMIT PREPARED " + sqlQuote(gids[k]));
         } catch (const OracleError&) {
             // settled meanwhile by another session's recovery, or left for the next one
             bool settled = false;
             try {
                 settled = writers[k]->remoteServer->serverCommand("SELECT count(*) FROM pg_prepared_xacts WHERE gid = "
-                                                                   + literal(gids[k]))
+                                                                   + sqlQuote(gids[k]))
                               .at(0)
                     == "0";
             } catch (const OracleError&) {

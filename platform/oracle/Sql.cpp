@@ -74,8 +74,8 @@ std::string ident(const Dialect& d, const Token& t)
     return t.text;
 }
 
-namespace {
-// Wraps text in a quote character, doubling the quotes inside it.
+} // namespace
+
 std::string quoted(const std::string& text, char quote)
 {
     std::string out(1, quote);
@@ -86,7 +86,8 @@ std::string quoted(const std::string& text, char quote)
     }
     return out + quote;
 }
-} // namespace
+
+namespace {
 
 std::string quoteIdent(const std::string& name)
 {
