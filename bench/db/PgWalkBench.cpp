@@ -8,6 +8,8 @@
 
 #include <QDateTime>
 
+#include "bench/db/RawDates.h"
+
 #include <benchmark/benchmark.h>
 #include <libpq-fe.h>
 
@@ -85,17 +87,6 @@ bool skipWithoutServer(benchmark::State& state)
     return true;
 }
 
-QDateTime dateOf(const char* s)
-{
-    const auto num = [s](int at, int len) {
-        int v = 0;
-        for (int k = at; k < at + len; ++k)
-            v = v * 10 + (s[k] - '0');
-        return v;
-    };
-    return QDateTime(QDate(num(0, 4), num(5, 2), num(8, 2)), QTime(num(11, 2), num(14, 2), num(17, 2)));
-}
-
 // The walk straight on libpq, giving the values the engine gives: integers, the
 // decimals as doubles, texts as QString, dates as QDateTime (a column's date built again
 // only when its text changes). Returns the rows seen.
@@ -103,8 +94,7 @@ std::int64_t rawWalk(PGconn* c)
 {
     PGresult* r = PQexec(c, fixture().rawSelect.c_str());
     const int rows = PQntuples(r);
-    std::string lastText[2];
-    QDateTime lastDate[2];
+    talvo::bench::DateColumn dates[2];
     for (int row = 0; row < rows; ++row) {
         for (int col = 0; col < 4; ++col) {
             long long v = 0;
@@ -124,12 +114,7 @@ std::int64_t rawWalk(PGconn* c)
         }
         for (int col = 10; col < 12; ++col) {
             const char* s = PQgetvalue(r, row, col);
-            std::string& last = lastText[col - 10];
-            if (last != s) {
-                last = s;
-                lastDate[col - 10] = dateOf(s);
-            }
-            QDateTime date = lastDate[col - 10];
+            QDateTime date = dates[col - 10].read(s);
             benchmark::DoNotOptimize(date);
         }
     }

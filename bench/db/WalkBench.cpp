@@ -10,6 +10,8 @@
 #include <QDateTime>
 #include <QTemporaryDir>
 
+#include "bench/db/RawDates.h"
+
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
@@ -67,18 +69,6 @@ const Fixture& fixture()
     return f;
 }
 
-// A date as the engine stores it ("YYYY-MM-DD HH24:MI:SS") as a local date-time.
-QDateTime dateOf(const char* s)
-{
-    const auto num = [s](int at, int len) {
-        int v = 0;
-        for (int k = at; k < at + len; ++k)
-            v = v * 10 + (s[k] - '0');
-        return v;
-    };
-    return QDateTime(QDate(num(0, 4), num(5, 2), num(8, 2)), QTime(num(11, 2), num(14, 2), num(17, 2)));
-}
-
 // The walk straight on SQLite, giving the values the dataset gives: integers, the
 // decimals as stored (they are at their scale), texts as QString, dates as QDateTime
 // (a column's date built again only when its text changes, as anyone walking a
@@ -88,8 +78,7 @@ std::int64_t rawWalk(sqlite3* db)
     sqlite3_stmt* st = nullptr;
     sqlite3_prepare_v2(db, fixture().rawSelect.c_str(), -1, &st, nullptr);
     std::int64_t rows = 0;
-    std::string lastText[2];
-    QDateTime lastDate[2];
+    talvo::bench::DateColumn dates[2];
     while (sqlite3_step(st) == SQLITE_ROW) {
         for (int c = 0; c < 4; ++c)
             benchmark::DoNotOptimize(qlonglong(sqlite3_column_int64(st, c)));
@@ -102,12 +91,7 @@ std::int64_t rawWalk(sqlite3* db)
         }
         for (int c = 10; c < 12; ++c) {
             const char* s = reinterpret_cast<const char*>(sqlite3_column_text(st, c));
-            std::string& last = lastText[c - 10];
-            if (last != s) {
-                last = s;
-                lastDate[c - 10] = dateOf(s);
-            }
-            QDateTime date = lastDate[c - 10];
+            QDateTime date = dates[c - 10].read(s);
             benchmark::DoNotOptimize(date);
         }
         ++rows;

@@ -76,29 +76,16 @@ struct Server {
         available = true;
     }
 
-    void makeTemplate()
+    // Runs `work` on a connection to `conninfo` (named `label` when it cannot be reached).
+    template <class Work>
+    void onDatabase(const std::string& conninfo, const std::string& label, Work work) const
     {
-        if (!templateName.empty())
-            return;
-        const std::string name = "talvo_tpl_" + std::to_string(::getpid());
         std::string error;
-        PGconn* c = connect(address, error);
+        PGconn* c = connect(conninfo, error);
         if (!c)
-            throw std::runtime_error("cannot connect to " + address + ": " + error);
+            throw std::runtime_error("cannot connect to " + label + ": " + error);
         try {
-            exec(c, "DROP DATABASE IF EXISTS " + name + " WITH (FORCE)");
-            exec(c, "CREATE DATABASE " + name + " TEMPLATE template0");
-        } catch (...) {
-            PQfinish(c);
-            throw;
-        }
-        PQfinish(c);
-        templateName = name;
-        c = connect(addressOf(name), error);
-        if (!c)
-            throw std::runtime_error("cannot connect to " + name + ": " + error);
-        try {
-            exec(c, talvo::oracle::sql::postgresRuntimeSchema());
+            work(c);
         } catch (...) {
             PQfinish(c);
             throw;
@@ -106,28 +93,33 @@ struct Server {
         PQfinish(c);
     }
 
+    void makeTemplate()
+    {
+        if (!templateName.empty())
+            return;
+        const std::string name = "talvo_tpl_" + std::to_string(::getpid());
+        onDatabase(address, address, [&](PGconn* c) {
+            exec(c, "DROP DATABASE IF EXISTS " + name + " WITH (FORCE)");
+            exec(c, "CREATE DATABASE " + name + " TEMPLATE template0");
+        });
+        templateName = name;
+        onDatabase(addressOf(name), name, [](PGconn* c) { exec(c, talvo::oracle::sql::postgresRuntimeSchema()); });
+    }
+
     std::string fresh()
     {
         makeTemplate();
         const std::string name = "talvo_t_" + std::to_string(::getpid()) + "_" + std::to_string(++next);
-        std::string error;
-        PGconn* c = connect(address, error);
-        if (!c)
-            throw std::runtime_error("cannot connect to " + address + ": " + error);
-        try {
+        onDatabase(address, address, [&](PGconn* c) {
             exec(c, "DROP DATABASE IF EXISTS " + name + " WITH (FORCE)");
             exec(c, "CREATE DATABASE " + name + " TEMPLATE " + templateName + " STRATEGY FILE_COPY");
-        } catch (...) {
-            PQfinish(c);
-            throw;
-        }
-        // tests of one process run one after the other: databases well behind the newest
-        // are done with, and go now rather than at exit
-        while (databases.size() >= kKept) {
-            PQclear(PQexec(c, ("DROP DATABASE IF EXISTS " + databases.front() + " WITH (FORCE)").c_str()));
-            databases.erase(databases.begin());
-        }
-        PQfinish(c);
+            // tests of one process run one after the other: databases well behind the newest
+            // are done with, and go now rather than at exit
+            while (databases.size() >= kKept) {
+                PQclear(PQexec(c, ("DROP DATABASE IF EXISTS " + databases.front() + " WITH (FORCE)").c_str()));
+                databases.erase(databases.begin());
+            }
+        });
         databases.push_back(name);
         return addressOf(name);
     }
