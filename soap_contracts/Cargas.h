@@ -253,29 +253,29 @@
 
 // The records of this namespace every fiscal unit declares under the same class names:
 // X(contract class, element class, members, CLR namespace, XML type).
-#define TALVO_TABELAS_CARGAS(X)                                                                                                                                         \
-    X(TipoOperacao2, TipoOperacao, TALVO_MEMBROS_TIPO_OPERACAO, ClrCarga, "TipoOperacao")                                                                               \
-    X(ModeloVeicular2, ModeloVeicular, TALVO_MEMBROS_MODELO_VEICULAR, ClrCarga, "ModeloVeicular")                                                                       \
+#define TALVO_TABELAS_CARGAS(X) \
+    X(TipoOperacao2, TipoOperacao, TALVO_MEMBROS_TIPO_OPERACAO, ClrCarga, "TipoOperacao") \
+    X(ModeloVeicular2, ModeloVeicular, TALVO_MEMBROS_MODELO_VEICULAR, ClrCarga, "ModeloVeicular") \
     X(DivisaoCapacidadeModeloVeicular2, DivisaoCapacidadeModeloVeicular, TALVO_MEMBROS_DIVISAO_CAPACIDADE_MODELO_VEICULAR, ClrCarga, "DivisaoCapacidadeModeloVeicular") \
-    X(UnidadeDeMedida2, UnidadeDeMedida, TALVO_MEMBROS_UNIDADE_DE_MEDIDA, ClrCarga, "UnidadeDeMedida")                                                                  \
-    X(Anexo2, Anexo, TALVO_MEMBROS_ANEXO, ClrCarga, "Anexo")                                                                                                            \
-    X(Navio2, Navio, TALVO_MEMBROS_NAVIO, ClrCarga, "Navio")                                                                                                            \
-    X(Porto2, Porto, TALVO_MEMBROS_PORTO, ClrCarga, "Porto")                                                                                                            \
-    X(TerminalPorto2, TerminalPorto, TALVO_MEMBROS_TERMINAL_PORTO, ClrCarga, "TerminalPorto")                                                                           \
-    X(Viagem2, Viagem, TALVO_MEMBROS_VIAGEM, ClrCarga, "Viagem")                                                                                                        \
-    X(Schedule2, Schedule, TALVO_MEMBROS_SCHEDULE, ClrCarga, "Schedule")                                                                                                \
+    X(UnidadeDeMedida2, UnidadeDeMedida, TALVO_MEMBROS_UNIDADE_DE_MEDIDA, ClrCarga, "UnidadeDeMedida") \
+    X(Anexo2, Anexo, TALVO_MEMBROS_ANEXO, ClrCarga, "Anexo") \
+    X(Navio2, Navio, TALVO_MEMBROS_NAVIO, ClrCarga, "Navio") \
+    X(Porto2, Porto, TALVO_MEMBROS_PORTO, ClrCarga, "Porto") \
+    X(TerminalPorto2, TerminalPorto, TALVO_MEMBROS_TERMINAL_PORTO, ClrCarga, "TerminalPorto") \
+    X(Viagem2, Viagem, TALVO_MEMBROS_VIAGEM, ClrCarga, "Viagem") \
+    X(Schedule2, Schedule, TALVO_MEMBROS_SCHEDULE, ClrCarga, "Schedule") \
     X(MotoristaContato2, MotoristaContato, TALVO_MEMBROS_MOTORISTA_CONTATO, ClrCarga, "MotoristaContato")
 
 // Containers and container types (NF-e and CT-e).
-#define TALVO_TABELAS_CONTAINERES(X)                                                          \
-    X(Container2, Container, TALVO_MEMBROS_CONTAINER, ClrCarga, "Container")                  \
+#define TALVO_TABELAS_CONTAINERES(X) \
+    X(Container2, Container, TALVO_MEMBROS_CONTAINER, ClrCarga, "Container") \
     X(TipoContainer2, TipoContainer, TALVO_MEMBROS_TIPO_CONTAINER, ClrCarga, "TipoContainer")
 
 // The records of an order of the NF-e service.
-#define TALVO_TABELAS_PEDIDO_CARGA(X)                                                                                  \
+#define TALVO_TABELAS_PEDIDO_CARGA(X) \
     X(TipoCargaEmbarcador2, TipoCargaEmbarcador, TALVO_MEMBROS_TIPO_CARGA_EMBARCADOR, ClrCarga, "TipoCargaEmbarcador") \
-    X(CargaPedidoProduto2, CargaPedidoProduto, TALVO_MEMBROS_CARGA_PEDIDO_PRODUTO, ClrCarga, "CargaPedidoProduto")     \
-    X(CentroCusto2, CentroCusto, TALVO_MEMBROS_CENTRO_CUSTO, ClrCarga, "CentroCusto")                                  \
-    X(PropostaComercial2, PropostaComercial, TALVO_MEMBROS_PROPOSTA_COMERCIAL, ClrCarga, "PropostaComercial")          \
-    X(Averbacao2, Averbacao, TALVO_MEMBROS_AVERBACAO, ClrCarga, "Averbacao")                                           \
+    X(CargaPedidoProduto2, CargaPedidoProduto, TALVO_MEMBROS_CARGA_PEDIDO_PRODUTO, ClrCarga, "CargaPedidoProduto") \
+    X(CentroCusto2, CentroCusto, TALVO_MEMBROS_CENTRO_CUSTO, ClrCarga, "CentroCusto") \
+    X(PropostaComercial2, PropostaComercial, TALVO_MEMBROS_PROPOSTA_COMERCIAL, ClrCarga, "PropostaComercial") \
+    X(Averbacao2, Averbacao, TALVO_MEMBROS_AVERBACAO, ClrCarga, "Averbacao") \
     X(Transbordo2, Transbordo, TALVO_MEMBROS_TRANSBORDO, ClrCarga, "Transbordo")

@@ -104,9 +104,9 @@
     X(QString, Descricao, OptNil)
 
 // The freight value and its taxes (NF-e and CT-e): X(contract class, element class, members, CLR namespace, XML type).
-#define TALVO_TABELAS_FRETE(X)                                                                                        \
-    X(FreteValor2, FreteValor, TALVO_MEMBROS_FRETE_VALOR, ClrFrete, "FreteValor")                                     \
+#define TALVO_TABELAS_FRETE(X) \
+    X(FreteValor2, FreteValor, TALVO_MEMBROS_FRETE_VALOR, ClrFrete, "FreteValor") \
     X(ComponenteAdicional2, ComponenteAdicional, TALVO_MEMBROS_COMPONENTE_ADICIONAL, ClrFrete, "ComponenteAdicional") \
-    X(Componente2, Componente, TALVO_MEMBROS_COMPONENTE, ClrFrete, "Componente")                                      \
-    X(ICMS2, ICMS, TALVO_MEMBROS_ICMS, ClrICMS, "ICMS")                                                               \
+    X(Componente2, Componente, TALVO_MEMBROS_COMPONENTE, ClrFrete, "Componente") \
+    X(ICMS2, ICMS, TALVO_MEMBROS_ICMS, ClrICMS, "ICMS") \
     X(ISS2, ISS, TALVO_MEMBROS_ISS, ClrISS, "ISS")

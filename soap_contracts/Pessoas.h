@@ -224,21 +224,21 @@
 
 // The parties every fiscal unit declares under the same class names, with the meso-region
 // of a person: X(contract class, element class, members, CLR namespace, XML type).
-#define TALVO_TABELAS_PESSOAS(X)                                                                    \
-    X(Pessoa2, Pessoa, TALVO_MEMBROS_PESSOA, ClrPessoas, "Pessoa")                                  \
-    X(Certificado2, Certificado, TALVO_MEMBROS_CERTIFICADO, ClrPessoas, "Certificado")              \
+#define TALVO_TABELAS_PESSOAS(X) \
+    X(Pessoa2, Pessoa, TALVO_MEMBROS_PESSOA, ClrPessoas, "Pessoa") \
+    X(Certificado2, Certificado, TALVO_MEMBROS_CERTIFICADO, ClrPessoas, "Certificado") \
     X(DadosBancarios2, DadosBancarios, TALVO_MEMBROS_DADOS_BANCARIOS, ClrPessoas, "DadosBancarios") \
-    X(Banco2, Banco, TALVO_MEMBROS_BANCO, ClrPessoas, "Banco")                                      \
-    X(GrupoPessoa2, GrupoPessoa, TALVO_MEMBROS_GRUPO_PESSOA, ClrPessoas, "GrupoPessoa")             \
+    X(Banco2, Banco, TALVO_MEMBROS_BANCO, ClrPessoas, "Banco") \
+    X(GrupoPessoa2, GrupoPessoa, TALVO_MEMBROS_GRUPO_PESSOA, ClrPessoas, "GrupoPessoa") \
     X(MesoRegiao2, MesoRegiao, TALVO_MEMBROS_MESO_REGIAO, ClrWebService, "MesoRegiao")
 
 // The fleet, under the same class names in every fiscal unit.
-#define TALVO_TABELAS_FROTA(X)                                                                                                                 \
-    X(Veiculo2, Veiculo, TALVO_MEMBROS_VEICULO, ClrFrota, "Veiculo")                                                                           \
-    X(Proprietario2, Proprietario, TALVO_MEMBROS_PROPRIETARIO, ClrFrota, "Proprietario")                                                       \
-    X(Modelo2, Modelo, TALVO_MEMBROS_MODELO, ClrFrota, "Modelo")                                                                               \
-    X(Marca2, Marca, TALVO_MEMBROS_MARCA, ClrFrota, "Marca")                                                                                   \
-    X(Equipamento2, Equipamento, TALVO_MEMBROS_EQUIPAMENTO, ClrFrota, "Equipamento")                                                           \
-    X(SegmentoVeiculo2, SegmentoVeiculo, TALVO_MEMBROS_SEGMENTO_VEICULO, ClrFrota, "SegmentoVeiculo")                                          \
-    X(TecnologiaRastreador2, TecnologiaRastreador, TALVO_MEMBROS_TECNOLOGIA_RASTREADOR, ClrFrota, "TecnologiaRastreador")                      \
+#define TALVO_TABELAS_FROTA(X) \
+    X(Veiculo2, Veiculo, TALVO_MEMBROS_VEICULO, ClrFrota, "Veiculo") \
+    X(Proprietario2, Proprietario, TALVO_MEMBROS_PROPRIETARIO, ClrFrota, "Proprietario") \
+    X(Modelo2, Modelo, TALVO_MEMBROS_MODELO, ClrFrota, "Modelo") \
+    X(Marca2, Marca, TALVO_MEMBROS_MARCA, ClrFrota, "Marca") \
+    X(Equipamento2, Equipamento, TALVO_MEMBROS_EQUIPAMENTO, ClrFrota, "Equipamento") \
+    X(SegmentoVeiculo2, SegmentoVeiculo, TALVO_MEMBROS_SEGMENTO_VEICULO, ClrFrota, "SegmentoVeiculo") \
+    X(TecnologiaRastreador2, TecnologiaRastreador, TALVO_MEMBROS_TECNOLOGIA_RASTREADOR, ClrFrota, "TecnologiaRastreador") \
     X(TipoComunicacaoRastreador2, TipoComunicacaoRastreador, TALVO_MEMBROS_TIPO_COMUNICACAO_RASTREADOR, ClrFrota, "TipoComunicacaoRastreador")
