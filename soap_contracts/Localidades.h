@@ -4,12 +4,7 @@
 // the macros below let it declare that copy in its namespace without writing it out again.
 // Members stand in character-code order of their names, the order on the wire.
 
-#include "platform/soap/Registry.h"
-
-#include <QString>
-
-#include <initializer_list>
-#include <string_view>
+#include "soap_contracts/Contratos.h"
 
 // A country.
 #define TALVO_MEMBROS_PAIS(X)        \
@@ -122,32 +117,6 @@
     TALVO_REMOTABLE_TABLE_INFO(EnderecoDadosComplementares2, EnderecoDadosComplementares, \
                                TALVO_MEMBROS_ENDERECO_DADOS_COMPLEMENTARES)               \
     TALVO_REMOTABLE_TABLE_INFO(Endereco2, Endereco, TALVO_MEMBROS_ENDERECO)
-
-namespace ContratosSOAP {
-
-// CLR namespaces of the place contracts.
-inline constexpr std::string_view ClrLocalidade = "Dominio.ObjetosDeValor.Embarcador.Localidade";
-inline constexpr std::string_view ClrRaiz = "Dominio.ObjetosDeValor";
-
-// A contract class and its element class, registered under one XML type of a CLR namespace.
-struct ParContrato {
-    const talvo::soap::ClassInfo& contrato;
-    const talvo::soap::ClassInfo& elemento;
-    std::string_view clrNamespace;
-    std::string_view xmlName;
-};
-
-template <class Contrato, class Elemento>
-ParContrato par(std::string_view clrNamespace, std::string_view xmlName)
-{
-    return {Contrato::staticClassInfo(), Elemento::staticClassInfo(), clrNamespace, xmlName};
-}
-
-// RegisterXSClass of each pair in order: the contract class first, with the XML type as
-// its external name, then the element class (external name only where its name differs).
-void RegistraPares(talvo::soap::TRemotableTypeRegistry& registry, std::initializer_list<ParContrato> pares);
-
-} // namespace ContratosSOAP
 
 // The pairs of TALVO_CONTRATOS_LOCALIDADES, in registration order, for RegistraPares in the
 // unit's namespace.

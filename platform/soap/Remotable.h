@@ -351,13 +351,14 @@ private:
 // member, in wire order, so that the names stand once for both the members and the property
 // list. Units that declare the same contract in their own namespaces share the table. A
 // member named like its enumeration type gives the type as "enum Type" (the plain name
-// would change meaning inside the class).
+// would change meaning inside the class). A row may carry further columns after the flags
+// (an array member's item name) for the unit's own expansions; these two ignore them.
 //
 //     #define MEMBROS_PAIS(X) X(std::int32_t, CodigoPais, Opt) X(QString, NomePais, OptNil)
 //     header: TALVO_REMOTABLE_TABLE(Pais2, Pais, MEMBROS_PAIS)
 //     .cpp:   TALVO_REMOTABLE_TABLE_INFO(Pais2, Pais, MEMBROS_PAIS)
-#define TALVO_TABLE_MEMBER(T, Name, flags) ::talvo::soap::Member<T> Name;
-#define TALVO_TABLE_PROP(T, Name, flags) TALVO_PROP(Name, ::talvo::soap::flags),
+#define TALVO_TABLE_MEMBER(T, Name, flags, ...) ::talvo::soap::Member<T> Name;
+#define TALVO_TABLE_PROP(T, Name, flags, ...) TALVO_PROP(Name, ::talvo::soap::flags),
 
 #define TALVO_REMOTABLE_TABLE(C, Element, MEMBERS)                                          \
     class C : public ::talvo::soap::TRemotable {                                            \

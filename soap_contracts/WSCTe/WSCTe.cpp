@@ -1,5 +1,6 @@
 #include "soap_contracts/WSCTe/WSCTe.h"
 
+#include "soap_contracts/WSCTe/Cadastros.h"
 #include "soap_contracts/WSCTe/Localidades.h"
 #include "soap_contracts/WSCTe/Tipos.h"
 
@@ -16,6 +17,9 @@ void InicializaWSCTe()
     auto& registry = talvo::soap::remTypeRegistry();
     RegistraTiposValoresWSCTe(registry);
     RegistraTiposLocalidadesWSCTe(registry);
+    RegistraTiposCargasWSCTe(registry);
+    RegistraTiposPessoasWSCTe(registry);
+    RegistraTiposFinanceiroWSCTe(registry);
 }
 
 void FinalizaWSCTe()

@@ -1,5 +1,6 @@
 #include "soap_contracts/WSMDFe/WSMDFe.h"
 
+#include "soap_contracts/WSMDFe/Cadastros.h"
 #include "soap_contracts/WSMDFe/Localidades.h"
 #include "soap_contracts/WSMDFe/Tipos.h"
 
@@ -16,6 +17,9 @@ void InicializaWSMDFe()
     auto& registry = talvo::soap::remTypeRegistry();
     RegistraTiposValoresWSMDFe(registry);
     RegistraTiposLocalidadesWSMDFe(registry);
+    RegistraTiposCargasWSMDFe(registry);
+    RegistraTiposPessoasWSMDFe(registry);
+    RegistraTiposManifestosWSMDFe(registry);
 }
 
 void FinalizaWSMDFe()

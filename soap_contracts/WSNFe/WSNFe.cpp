@@ -1,5 +1,6 @@
 #include "soap_contracts/WSNFe/WSNFe.h"
 
+#include "soap_contracts/WSNFe/Cadastros.h"
 #include "soap_contracts/WSNFe/Localidades.h"
 #include "soap_contracts/WSNFe/Tipos.h"
 
@@ -16,6 +17,9 @@ void InicializaWSNFe()
     auto& registry = talvo::soap::remTypeRegistry();
     RegistraTiposValoresWSNFe(registry);
     RegistraTiposLocalidadesWSNFe(registry);
+    RegistraTiposCargasWSNFe(registry);
+    RegistraTiposPessoasWSNFe(registry);
+    RegistraTiposFinanceiroWSNFe(registry);
 }
 
 void FinalizaWSNFe()

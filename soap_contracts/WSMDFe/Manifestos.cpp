@@ -1,0 +1,12 @@
+#include "soap_contracts/WSMDFe/Cadastros.h"
+
+namespace WSMDFe {
+
+TALVO_CADASTROS_MANIFESTOS_WSMDFE(TALVO_DEFINE_CONTRATO)
+
+void RegistraTiposManifestosWSMDFe(talvo::soap::TRemotableTypeRegistry& registry)
+{
+    ContratosSOAP::RegistraPares(registry, {TALVO_CADASTROS_MANIFESTOS_WSMDFE(TALVO_PAR_CONTRATO)});
+}
+
+} // namespace WSMDFe

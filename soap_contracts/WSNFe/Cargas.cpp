@@ -1,0 +1,12 @@
+#include "soap_contracts/WSNFe/Cadastros.h"
+
+namespace WSNFe {
+
+TALVO_CADASTROS_CARGAS_WSNFE(TALVO_DEFINE_CONTRATO)
+
+void RegistraTiposCargasWSNFe(talvo::soap::TRemotableTypeRegistry& registry)
+{
+    ContratosSOAP::RegistraPares(registry, {TALVO_CADASTROS_CARGAS_WSNFE(TALVO_PAR_CONTRATO)});
+}
+
+} // namespace WSNFe

@@ -1,0 +1,1315 @@
+// The shared records of the fiscal units (loads, ships and ports, drivers, parties, fleet,
+// freight values and taxes, manifests, occurrences): every class each unit declares, its
+// registration, and a round trip of an instance with every member written, checked against
+// the member tables of the service rather than against the classes' own tables.
+
+#include "soap_contracts/ContractNamespaces.h"
+#include "soap_contracts/Units.h"
+#include "soap_contracts/WSCTe/Cadastros.h"
+#include "soap_contracts/WSMDFe/Cadastros.h"
+#include "soap_contracts/WSNFe/Cadastros.h"
+
+#include "platform/soap/Converter.h"
+#include "platform/xml/Xml.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <map>
+#include <memory>
+#include <new>
+#include <string>
+#include <vector>
+
+using namespace talvo::soap;
+namespace xml = talvo::xml;
+
+// Objects allocated and not yet freed while a fixture is counted: destroying a deep record
+// must bring it back to where it was, nothing lost and nothing freed twice.
+namespace {
+thread_local bool contandoAlocacoes = false;
+thread_local long alocacoesVivas = 0;
+} // namespace
+
+void* operator new(std::size_t n)
+{
+    void* p = std::malloc(n ? n : 1);
+    if (!p)
+        throw std::bad_alloc();
+    if (contandoAlocacoes)
+        ++alocacoesVivas;
+    return p;
+}
+void operator delete(void* p) noexcept
+{
+    if (p && contandoAlocacoes)
+        --alocacoesVivas;
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept
+{
+    ::operator delete(p);
+}
+
+namespace {
+
+const std::string Raiz = dataContractNamespace("Dominio.ObjetosDeValor");
+const std::string Localidade = dataContractNamespace("Dominio.ObjetosDeValor.Embarcador.Localidade");
+const std::string Carga = dataContractNamespace("Dominio.ObjetosDeValor.Embarcador.Carga");
+const std::string Pessoas = dataContractNamespace("Dominio.ObjetosDeValor.Embarcador.Pessoas");
+const std::string Frota = dataContractNamespace("Dominio.ObjetosDeValor.Embarcador.Frota");
+const std::string Frete = dataContractNamespace("Dominio.ObjetosDeValor.Embarcador.Frete");
+const std::string Icms = dataContractNamespace("Dominio.ObjetosDeValor.Embarcador.ICMS");
+const std::string Iss = dataContractNamespace("Dominio.ObjetosDeValor.Embarcador.ISS");
+const std::string Financeiro = dataContractNamespace("Dominio.ObjetosDeValor.Embarcador.Financeiro");
+const std::string Contabil = dataContractNamespace("Dominio.ObjetosDeValor.Embarcador.ConfiguracaoContabil");
+const std::string Escrituracao = dataContractNamespace("Dominio.ObjetosDeValor.Embarcador.Escrituracao");
+const std::string MDFe = dataContractNamespace("Dominio.ObjetosDeValor.MDFe");
+const std::string WebService = dataContractNamespace("Dominio.ObjetosDeValor.WebService");
+const std::string WebServiceMDFe = dataContractNamespace("Dominio.ObjetosDeValor.WebService.MDFe");
+const std::string Ocorrencia = dataContractNamespace("Dominio.ObjetosDeValor.WebService.Ocorrencia");
+const std::string Arrays(SerializationArraysNamespace);
+
+// A member as the service's member tables give it: name, kind, flags; for an enumeration a
+// value of it, for a contract or a list of contracts the XML type of the element, for a
+// list its item name.
+enum class Tipo { Texto, Inteiro, Logico, Decimal, DataHora, Enumeracao, Contrato, ListaTexto, ListaInteiro, ListaContratos };
+struct Membro {
+    const char* nome;
+    Tipo tipo;
+    bool nillable;
+    const char* valor = "";
+    const std::string* ns = nullptr;
+    const char* xmlTipo = "";
+    const char* item = "";
+    Membro nil() const
+    {
+        Membro m = *this;
+        m.nillable = true;
+        return m;
+    }
+};
+Membro S(const char* n) { return {n, Tipo::Texto, true}; }
+Membro I(const char* n) { return {n, Tipo::Inteiro, false}; }
+Membro B(const char* n) { return {n, Tipo::Logico, false}; }
+Membro D(const char* n) { return {n, Tipo::Decimal, false}; }
+Membro T(const char* n) { return {n, Tipo::DataHora, false}; }
+Membro E(const char* n, const char* valor) { return {n, Tipo::Enumeracao, false, valor}; }
+Membro C(const char* n, const std::string& ns, const char* xmlTipo) { return {n, Tipo::Contrato, true, "", &ns, xmlTipo}; }
+Membro LS(const char* n) { return {n, Tipo::ListaTexto, true, "", &Arrays, "", "string"}; }
+Membro LI(const char* n) { return {n, Tipo::ListaInteiro, true, "", &Arrays, "", "int"}; }
+Membro LC(const char* n, const std::string& ns, const char* xmlTipo, const char* item)
+{
+    return {n, Tipo::ListaContratos, true, "", &ns, xmlTipo, item};
+}
+
+struct TipoXml {
+    const std::string& ns;
+    const char* nome;
+    std::vector<Membro> membros;
+};
+
+// Every XML type of these records, members in wire order.
+const std::vector<TipoXml>& tiposXml()
+{
+    static const std::vector<TipoXml> tipos = {
+    {Carga, "TipoOperacao",
+     {B("Atualizar"),
+      B("BloquearEmissaoDeEntidadeSemCadastro"),
+      B("BloquearEmissaoDosDestinatario"),
+      LS("CNPJsDaOperacao"),
+      LS("CNPJsDestinatariosNaoAutorizados"),
+      S("CodigoIntegracao"),
+      S("Descricao"),
+      E("ModalPropostaMultimodal", "PortoPorta"),
+      E("TipoCobrancaMultimodal", "BLLongoCurso"),
+      E("TipoPropostaMultimodal", "CargaFechada"),
+      E("TipoServicoMultimodal", "Normal")}},
+    {Carga, "TipoCargaEmbarcador",
+     {LS("CNPJsDoTipoCargaNoEmbarcador"),
+      S("ClasseONU"),
+      S("CodigoIntegracao"),
+      S("CodigoPSNONU"),
+      S("Descricao"),
+      S("ObservacaoONU"),
+      S("SequenciaONU")}},
+    {Carga, "ModeloVeicular",
+     {S("CodigoAgrupamentoCarga"),
+      S("CodigoIntegracao"),
+      I("CodigoInterno"),
+      S("Descricao"),
+      LC("DivisaoCapacidade", Carga, "DivisaoCapacidadeModeloVeicular", "DivisaoCapacidadeModeloVeicular"),
+      D("QuantidadeExtraExcedenteTolerado"),
+      E("TipoModeloVeicular", "Todos")}},
+    {Carga, "DivisaoCapacidadeModeloVeicular",
+     {D("Capacidade"),
+      I("Codigo"),
+      I("Coluna").nil(),
+      S("Descricao"),
+      I("Piso").nil(),
+      C("UnidadeDeMedida", Carga, "UnidadeDeMedida")}},
+    {Carga, "UnidadeDeMedida",
+     {I("Codigo"),
+      S("Descricao"),
+      E("UnidadeMedida", "KG")}},
+    {Carga, "CargaPedidoProduto",
+     {S("NumeroLotePedidoProdutoLote"),
+      D("PesoTotalEmbalagem"),
+      D("PesoUnitario"),
+      S("Produto"),
+      D("Quantidade"),
+      D("QuantidadePlanejada"),
+      D("Valor"),
+      D("ValorUnitario")}},
+    {Carga, "CentroCusto",
+     {S("CodigoIntegracao"),
+      S("Descricao")}},
+    {Carga, "PropostaComercial",
+     {I("CodigoIntegracao"),
+      S("Descricao")}},
+    {Carga, "Averbacao",
+     {S("CNPJResponsavel"),
+      S("CNPJSeguradora"),
+      S("NomeSeguradora"),
+      S("NumeroApolice"),
+      S("NumeroAverbacao")}},
+    {Carga, "Anexo",
+     {S("Arquivo"),
+      S("Extensao"),
+      S("Nome")}},
+    {Carga, "Navio",
+     {B("Atualizar"),
+      I("Codigo"),
+      S("CodigoDocumento"),
+      S("CodigoEmbarcacao"),
+      S("CodigoIMO"),
+      S("CodigoIRIN"),
+      I("CodigoIntegracao"),
+      S("Descricao"),
+      B("InativarCadastro"),
+      E("TipoEmbarcacao", "Alvarenga")}},
+    {Carga, "Porto",
+     {B("AtivarDespachanteComoConsignatario"),
+      B("Atualizar"),
+      I("Codigo"),
+      S("CodigoDocumento"),
+      S("CodigoIATA"),
+      I("CodigoIntegracao"),
+      S("CodigoMercante"),
+      S("Descricao"),
+      I("DiasAntesDoPodParaEnvioDaDocumentacao").nil(),
+      C("Empresa", Pessoas, "Empresa"),
+      B("InativarCadastro"),
+      C("Localidade", Localidade, "Endereco"),
+      I("QuantidadeHorasFaturamentoAutomatico")}},
+    {Carga, "TerminalPorto",
+     {B("Atualizar"),
+      I("Codigo"),
+      S("CodigoDocumento"),
+      I("CodigoIntegracao"),
+      S("CodigoMercante"),
+      S("CodigoObservacaoContribuinte"),
+      S("CodigoTerminal"),
+      S("Descricao"),
+      B("InativarCadastro"),
+      C("Porto", Carga, "Porto"),
+      I("QuantidadeDiasEnvioDocumentacao"),
+      C("Terminal", Pessoas, "Pessoa")}},
+    {Carga, "Viagem",
+     {B("Atualizar"),
+      I("Codigo"),
+      I("CodigoIntegracao"),
+      S("DataDeadLine"),
+      S("DataPrevisaoChegadaNavio"),
+      S("DataPrevisaoSaidaNavio"),
+      S("Descricao"),
+      E("Direcao", "Norte"),
+      B("ETAConfirmado"),
+      B("ETSConfirmado"),
+      B("InativarCadastro"),
+      C("Navio", Carga, "Navio"),
+      I("NumeroViagem"),
+      C("PortoAtracacao", Carga, "Porto"),
+      LC("Schedules", Carga, "Schedule", "Schedule"),
+      C("TerminalAtracacao", Carga, "TerminalPorto")}},
+    {Carga, "Schedule",
+     {B("Atualizar"),
+      S("DataDeadLine"),
+      S("DataPrevisaoChegadaNavio"),
+      S("DataPrevisaoSaidaNavio"),
+      B("ETAConfirmado"),
+      B("ETSConfirmado"),
+      B("InativarCadastro"),
+      C("PortoAtracacao", Carga, "Porto"),
+      C("TerminalAtracacao", Carga, "TerminalPorto")}},
+    {Carga, "Transbordo",
+     {I("CodigoIntegracao"),
+      C("Navio", Carga, "Navio"),
+      C("Porto", Carga, "Porto"),
+      I("Sequencia"),
+      C("Terminal", Carga, "TerminalPorto"),
+      C("Viagem", Carga, "Viagem")}},
+    {Carga, "Container",
+     {B("Atualizar"),
+      I("Codigo"),
+      I("CodigoIntegracao"),
+      D("DencidadeProduto"),
+      S("Descricao"),
+      B("InativarCadastro"),
+      S("Lacre1"),
+      S("Lacre2"),
+      S("Lacre3"),
+      S("Numero"),
+      D("PesoLiquido"),
+      I("Tara"),
+      C("TipoContainer", Carga, "TipoContainer"),
+      E("TipoPropriedade", "Proprio"),
+      D("Volume")}},
+    {Carga, "TipoContainer",
+     {B("Atualizar"),
+      I("Codigo"),
+      S("CodigoDocumento"),
+      I("CodigoIntegracao"),
+      S("Descricao"),
+      S("FFE"),
+      B("InativarCadastro"),
+      D("MetrosCubicos"),
+      D("PesoLiquido"),
+      D("PesoMaximo"),
+      S("TEU"),
+      D("Tara"),
+      D("Valor")}},
+    {Carga, "Motorista",
+     {B("Ativo").nil(),
+      S("CPF"),
+      S("CategoriaCNH"),
+      I("Codigo"),
+      S("CodigoIntegracao"),
+      C("DadosBancarios", Pessoas, "DadosBancarios"),
+      S("DataAdmissao"),
+      S("DataEmissaoRG"),
+      S("DataHabilitacao"),
+      S("DataNascimento"),
+      S("DataSuspensaoFim"),
+      S("DataSuspensaoInicio"),
+      S("DataValidadeGR"),
+      S("DataVencimentoHabilitacao"),
+      S("Email"),
+      C("Endereco", Localidade, "Endereco"),
+      E("Escolaridade", "EnsinoFundamental").nil(),
+      E("EstadoCivil", "Solteiro").nil(),
+      S("EstadoRG"),
+      LC("ListaContatos", Carga, "MotoristaContato", "MotoristaContato"),
+      LC("ListaDadosBancarios", Pessoas, "DadosBancarios", "DadosBancarios"),
+      S("MotivoBloqueio"),
+      S("Nome"),
+      S("NumeroCartao"),
+      S("NumeroHabilitacao"),
+      S("NumeroPISPASEP"),
+      E("OrgaoEmissorRG", "SSP").nil(),
+      S("RG"),
+      C("Transportador", Pessoas, "Empresa"),
+      E("tipoMotorista", "Proprio")}},
+    {Carga, "MotoristaContato",
+     {S("CPF"),
+      S("DataNascimento"),
+      S("Email"),
+      S("Nome"),
+      S("Telefone"),
+      E("TipoParentesco", "Outro")}},
+    {Pessoas, "Pessoa",
+     {B("AdicionarComoOutroEndereco"),
+      B("AtualizarEnderecoPessoa"),
+      S("CNAE"),
+      S("CPFCNPJ"),
+      B("Cliente"),
+      B("ClienteExterior"),
+      S("Codigo"),
+      I("CodigoAtividade"),
+      S("CodigoCategoria"),
+      S("CodigoDocumento"),
+      S("CodigoDocumentoFornecedor"),
+      S("CodigoIntegracao"),
+      C("DadosBancarios", Pessoas, "DadosBancarios"),
+      S("Email"),
+      S("EmailFatura"),
+      C("Endereco", Localidade, "Endereco"),
+      B("ExigeAgendamento").nil(),
+      B("ExigirNumeroControleCliente"),
+      B("ExigirNumeroNumeroReferenciaCliente"),
+      B("Fornecedor"),
+      B("GerarCIOT").nil(),
+      C("GrupoPessoa", Pessoas, "GrupoPessoa"),
+      S("IM"),
+      B("InativarCliente"),
+      E("IndicadorIE", "ContribuinteIsento").nil(),
+      C("MesoRegiao", WebService, "MesoRegiao"),
+      B("NaoEObrigatorioInformarNfeNaColeta").nil(),
+      B("NaoEnviarParaDocsys"),
+      B("NaoExigePreenchimentoDeChecklistEntrega").nil(),
+      S("NomeFantasia"),
+      S("NumeroCUITRUIT"),
+      S("NumeroCartaoCIOT"),
+      S("Observacao"),
+      E("ParametroRateioFormulaExclusivo", "peso"),
+      S("RGIE"),
+      S("RNTRC"),
+      I("RaioEmMetros"),
+      S("RazaoSocial"),
+      E("RegimeTributario", "SimplesNacional"),
+      E("TipoEmissaoCTeDocumentosExclusivo", "EmitePorPedidoAgrupado"),
+      E("TipoFavorecidoCIOT", "Motorista").nil(),
+      E("TipoPagamentoCIOT", "Cartao").nil(),
+      E("TipoPessoa", "Juridica")}},
+    {Pessoas, "Empresa",
+     {I("Atividade"),
+      B("Ativo").nil(),
+      S("CNPJ"),
+      C("Certificado", Pessoas, "Certificado"),
+      S("CodigoDocumento"),
+      S("CodigoIntegracao"),
+      C("DadosBancarios", Pessoas, "DadosBancarios"),
+      S("Emails"),
+      B("EmissaoDocumentosForaDoSistema"),
+      C("Endereco", Localidade, "Endereco"),
+      S("IE"),
+      S("InscricaoMunicipal"),
+      S("InscricaoST"),
+      B("LiberacaoParaPagamentoAutomatico"),
+      S("NomeFantasia"),
+      S("RNTRC"),
+      S("RazaoSocial"),
+      E("RegimeTributario", "SimplesNacional"),
+      B("SimplesNacional")}},
+    {Pessoas, "Certificado",
+     {B("CertificadoAtivo"),
+      T("DataFim"),
+      T("DataInicio")}},
+    {Pessoas, "DadosBancarios",
+     {S("Agencia"),
+      C("Banco", Pessoas, "Banco"),
+      S("DigitoAgencia"),
+      S("NumeroConta"),
+      C("PortadorConta", Pessoas, "Pessoa"),
+      E("TipoContaBanco", "Corrente")}},
+    {Pessoas, "Banco",
+     {S("CodigoBanco"),
+      S("NomeBanco")}},
+    {Pessoas, "GrupoPessoa",
+     {S("CodigoIntegracao"),
+      S("Descricao"),
+      LC("ModelosVeiculares", Carga, "ModeloVeicular", "ModeloVeicular"),
+      LC("TiposOperacaoes", Carga, "TipoOperacao", "TipoOperacao")}},
+    {Frota, "Veiculo",
+     {LC("Anexos", Carga, "Anexo", "Anexo"),
+      I("AnoFabricacao"),
+      I("AnoModelo"),
+      B("Ativo"),
+      I("CapacidadeKG"),
+      I("CapacidadeM3"),
+      D("CapacidadeMaximaTanque"),
+      C("CentroResultado", Financeiro, "CentroResultado"),
+      I("Codigo"),
+      S("Cor"),
+      S("DataAquisicao"),
+      S("DataRetiradaCtrn"),
+      S("DataSuspensaoFim"),
+      S("DataSuspensaoInicio"),
+      S("DataValidadeGR"),
+      S("DescricaoMarcaVeiculo"),
+      S("DescricaoModeloVeiculo"),
+      LC("Equipamentos", Frota, "Equipamento", "Equipamento"),
+      C("GrupoPessoaSegmento", Pessoas, "GrupoPessoa"),
+      I("KilometragemAtual"),
+      I("MaxGross"),
+      C("Modelo", Frota, "Modelo"),
+      C("ModeloVeicular", Carga, "ModeloVeicular"),
+      S("MotivoBloqueio"),
+      LC("Motoristas", Carga, "Motorista", "Motorista"),
+      S("NumeroCartaoValePedagio"),
+      S("NumeroChassi"),
+      S("NumeroContainer"),
+      S("NumeroEquipamentoRastreador"),
+      S("NumeroFrota"),
+      S("NumeroMotor"),
+      I("OrdemReboque"),
+      S("Placa"),
+      B("PossuiRastreador"),
+      B("PossuiTagValePedagio").nil(),
+      C("Proprietario", Frota, "Proprietario"),
+      S("RNTC"),
+      LC("Reboques", Frota, "Veiculo", "Veiculo"),
+      S("Renavam"),
+      C("SegmentoVeiculo", Frota, "SegmentoVeiculo"),
+      I("Tara"),
+      I("TaraContainer"),
+      C("TecnologiaRastreador", Frota, "TecnologiaRastreador"),
+      E("TipoCarroceria", "Aberta"),
+      C("TipoComunicacaoRastreador", Frota, "TipoComunicacaoRastreador"),
+      E("TipoPropriedadeVeiculo", "Terceiros"),
+      E("TipoRodado", "Truck"),
+      E("TipoTagValePedagio", "PedagioTagViaFacil").nil(),
+      E("TipoVeiculo", "Reboque"),
+      C("Transportador", Pessoas, "Empresa"),
+      S("UF"),
+      D("ValorContainerAverbacao"),
+      S("XCampo"),
+      S("XTexto")}},
+    {Frota, "Proprietario",
+     {S("CIOT"),
+      C("FornecedorValePedagio", Pessoas, "Pessoa"),
+      S("NumeroCompraValePedagio"),
+      C("ResponsavelValePedagio", Pessoas, "Pessoa"),
+      E("TipoTACVeiculo", "TACIndependente"),
+      C("TransportadorTerceiro", Pessoas, "Empresa"),
+      D("ValorValePedagio")}},
+    {Frota, "Modelo",
+     {B("Ativo"),
+      S("CodigoFIPE"),
+      S("CodigoIntegracao"),
+      S("Descricao"),
+      C("Marca", Frota, "Marca"),
+      I("NumeroEixos"),
+      B("PossuiArla32")}},
+    {Frota, "Marca",
+     {B("Ativo"),
+      S("CodigoIntegracao"),
+      S("Descricao"),
+      E("TipoVeiculo", "Reboque")}},
+    {Frota, "Equipamento",
+     {I("AnoFabricacao"),
+      I("AnoModelo"),
+      B("Ativo"),
+      D("CapacidadeTanque"),
+      C("CentroResultado", Financeiro, "CentroResultado"),
+      S("Chassi"),
+      I("Codigo"),
+      S("Cor"),
+      S("DataAquisicao"),
+      S("Descricao"),
+      D("Hodometro"),
+      D("Horimetro"),
+      S("Marca"),
+      S("Modelo"),
+      S("Numero"),
+      S("Renavan"),
+      S("Segmento")}},
+    {Frota, "SegmentoVeiculo",
+     {I("Codigo"),
+      S("Descricao")}},
+    {Frota, "TecnologiaRastreador",
+     {S("CodigoIntegracao"),
+      I("CodigoInterno"),
+      S("Descricao")}},
+    {Frota, "TipoComunicacaoRastreador",
+     {S("CodigoIntegracao"),
+      S("Descricao")}},
+    {Frete, "FreteValor",
+     {LC("ComponentesAdicionais", Frete, "ComponenteAdicional", "ComponenteAdicional"),
+      D("FreteFilialEmissora"),
+      D("FreteProprio"),
+      C("ICMS", Icms, "ICMS"),
+      C("ISS", Iss, "ISS"),
+      D("ValorAReceberSemImpostoIncluso"),
+      D("ValorPrestacaoServico"),
+      D("ValorTotalAReceber")}},
+    {Frete, "ComponenteAdicional",
+     {C("Componente", Frete, "Componente"),
+      B("DescontarValorTotalAReceber"),
+      B("IncluirBaseCalculoICMS"),
+      D("ValorComponente")}},
+    {Frete, "Componente",
+     {S("CodigoIntegracao"),
+      S("Descricao"),
+      E("TipoComponenteFrete", "ICMS")}},
+    {Icms, "ICMS",
+     {D("Aliquota"),
+      S("CST"),
+      B("ExibirNaDacte"),
+      B("IncluirICMSBC"),
+      S("ObservacaoCTe"),
+      D("PercentualInclusaoBC"),
+      D("PercentualReducaoBC"),
+      B("SimplesNacional"),
+      D("ValorBaseCalculoICMS"),
+      D("ValorCreditoPresumido"),
+      D("ValorICMS"),
+      D("ValorTotalTributos")}},
+    {Iss, "ISS",
+     {D("Aliquota"),
+      B("IncluirISSBaseCalculo"),
+      D("PercentualRetencao"),
+      D("ValorBaseCalculoISS"),
+      D("ValorISS"),
+      D("ValorRetencaoISS")}},
+    {Financeiro, "CentroResultado",
+     {I("Codigo"),
+      S("Descricao")}},
+    {Financeiro, "PlanoDeConta",
+     {I("Codigo"),
+      S("CodigoIntegracao"),
+      S("Descricao"),
+      S("Plano")}},
+    {Contabil, "CentroResultado",
+     {S("CodigoIntegracao"),
+      D("Valor")}},
+    {Contabil, "ContaContabil",
+     {S("CodigoIntegracao")}},
+    {Escrituracao, "RetornoIntegracaoPagamento",
+     {S("MensagemRetorno"),
+      B("ProcessadoSucesso"),
+      I("ProtolocoIntegracao")}},
+    {WebServiceMDFe, "MDFe",
+     {S("Chave"),
+      LS("ChavesDeCTe"),
+      T("DataAutorizacao"),
+      S("DataEmissao"),
+      I("Numero"),
+      S("PDF"),
+      I("Protocolo"),
+      S("ProtocoloAutorizacao"),
+      LI("ProtocolosDeCTe"),
+      I("Serie"),
+      E("StatusMDFe", "EmDigitacao"),
+      C("TransportadoraEmitente", Pessoas, "Empresa"),
+      S("UFDestino"),
+      S("UFOrigem"),
+      S("XML"),
+      S("XMLAutorizacao")}},
+    {WebServiceMDFe, "MDFeManual",
+     {LC("ListaCIOT", MDFe, "CIOT", "CIOT"),
+      LC("ListaValePedagio", MDFe, "ValePedagio", "ValePedagio"),
+      LC("Motoristas", Carga, "Motorista", "Motorista"),
+      LI("ProtocolosDasCargas"),
+      C("Veiculo", Frota, "Veiculo")}},
+    {WebServiceMDFe, "MDFeAquaviario",
+     {C("Destino", Raiz, "Localidade"),
+      C("MDFe", WebServiceMDFe, "MDFe"),
+      C("Origem", Raiz, "Localidade"),
+      C("PortoDesembarque", Carga, "Porto"),
+      C("PortoEmbarque", Carga, "Porto"),
+      LC("TerminaisDestino", Carga, "TerminalPorto", "TerminalPorto"),
+      LC("TerminaisOrigem", Carga, "TerminalPorto", "TerminalPorto"),
+      E("TipoModalMDFe", "Rodoviario"),
+      C("TransportadoraEmitente", Raiz, "Empresa"),
+      B("UsarDadosCTe"),
+      B("UsarSeguroCTe"),
+      C("Viagem", Carga, "Viagem")}},
+    {WebServiceMDFe, "ProtocoloMDFeManual",
+     {I("protocoloMDFeManual")}},
+    {MDFe, "CIOT",
+     {S("CNPJCPFResponsavel"),
+      S("Numero")}},
+    {MDFe, "ValePedagio",
+     {S("CNPJFornecedor"),
+      S("CNPJResponsavel"),
+      S("CodigoAgendamentoPorto"),
+      S("NumeroComprovante"),
+      I("QuantidadeEixos"),
+      E("TipoCompra", "Cartao").nil(),
+      D("ValorValePedagio")}},
+    {Ocorrencia, "Ocorrencia",
+     {S("CPFResponsavel"),
+      S("CodigoIntegracao"),
+      S("Descricao"),
+      S("NomeResponsavel"),
+      S("NumeroCargaEmbarcador"),
+      I("NumeroOcorrencia"),
+      LC("Pedidos", Ocorrencia, "Pedido", "Pedido"),
+      I("Protocolo"),
+      I("ProtocoloCarga")}},
+    {Ocorrencia, "Pedido",
+     {S("NumeroEmbarcador"),
+      I("Protocolo")}},
+    {WebService, "MesoRegiao",
+     {S("CodigoIntegracao"),
+      S("Descricao")}},
+    };
+    return tipos;
+}
+
+const TipoXml* tipoXml(const std::string& ns, std::string_view nome)
+{
+    for (const TipoXml& t : tiposXml())
+        if (t.ns == ns && t.nome == nome)
+            return &t;
+    return nullptr;
+}
+
+// The classes of each unit: contract class, element class, their names, XML type.
+struct Classe {
+    const char* unidade;
+    const ClassInfo* contrato;
+    const ClassInfo* elemento;
+    const char* nomeContrato;
+    const char* nomeElemento;
+    const std::string& ns;
+    const char* xmlTipo;
+};
+
+const std::vector<Classe>& classes()
+{
+    static const std::vector<Classe> lista = {
+    {"WSNFe", &WSNFe::Anexo2::staticClassInfo(), &WSNFe::Anexo::staticClassInfo(),
+     "Anexo2", "Anexo", Carga, "Anexo"},
+    {"WSNFe", &WSNFe::Averbacao2::staticClassInfo(), &WSNFe::Averbacao::staticClassInfo(),
+     "Averbacao2", "Averbacao", Carga, "Averbacao"},
+    {"WSNFe", &WSNFe::CargaPedidoProduto2::staticClassInfo(), &WSNFe::CargaPedidoProduto::staticClassInfo(),
+     "CargaPedidoProduto2", "CargaPedidoProduto", Carga, "CargaPedidoProduto"},
+    {"WSNFe", &WSNFe::CentroCusto2::staticClassInfo(), &WSNFe::CentroCusto::staticClassInfo(),
+     "CentroCusto2", "CentroCusto", Carga, "CentroCusto"},
+    {"WSNFe", &WSNFe::Container2::staticClassInfo(), &WSNFe::Container::staticClassInfo(),
+     "Container2", "Container", Carga, "Container"},
+    {"WSNFe", &WSNFe::DivisaoCapacidadeModeloVeicular2::staticClassInfo(), &WSNFe::DivisaoCapacidadeModeloVeicular::staticClassInfo(),
+     "DivisaoCapacidadeModeloVeicular2", "DivisaoCapacidadeModeloVeicular", Carga, "DivisaoCapacidadeModeloVeicular"},
+    {"WSNFe", &WSNFe::ModeloVeicular2::staticClassInfo(), &WSNFe::ModeloVeicular::staticClassInfo(),
+     "ModeloVeicular2", "ModeloVeicular", Carga, "ModeloVeicular"},
+    {"WSNFe", &WSNFe::Motorista2::staticClassInfo(), &WSNFe::Motorista::staticClassInfo(),
+     "Motorista2", "Motorista", Carga, "Motorista"},
+    {"WSNFe", &WSNFe::MotoristaContato2::staticClassInfo(), &WSNFe::MotoristaContato::staticClassInfo(),
+     "MotoristaContato2", "MotoristaContato", Carga, "MotoristaContato"},
+    {"WSNFe", &WSNFe::Navio2::staticClassInfo(), &WSNFe::Navio::staticClassInfo(),
+     "Navio2", "Navio", Carga, "Navio"},
+    {"WSNFe", &WSNFe::Porto2::staticClassInfo(), &WSNFe::Porto::staticClassInfo(),
+     "Porto2", "Porto", Carga, "Porto"},
+    {"WSNFe", &WSNFe::PropostaComercial2::staticClassInfo(), &WSNFe::PropostaComercial::staticClassInfo(),
+     "PropostaComercial2", "PropostaComercial", Carga, "PropostaComercial"},
+    {"WSNFe", &WSNFe::Schedule2::staticClassInfo(), &WSNFe::Schedule::staticClassInfo(),
+     "Schedule2", "Schedule", Carga, "Schedule"},
+    {"WSNFe", &WSNFe::TerminalPorto2::staticClassInfo(), &WSNFe::TerminalPorto::staticClassInfo(),
+     "TerminalPorto2", "TerminalPorto", Carga, "TerminalPorto"},
+    {"WSNFe", &WSNFe::TipoCargaEmbarcador2::staticClassInfo(), &WSNFe::TipoCargaEmbarcador::staticClassInfo(),
+     "TipoCargaEmbarcador2", "TipoCargaEmbarcador", Carga, "TipoCargaEmbarcador"},
+    {"WSNFe", &WSNFe::TipoContainer2::staticClassInfo(), &WSNFe::TipoContainer::staticClassInfo(),
+     "TipoContainer2", "TipoContainer", Carga, "TipoContainer"},
+    {"WSNFe", &WSNFe::TipoOperacao2::staticClassInfo(), &WSNFe::TipoOperacao::staticClassInfo(),
+     "TipoOperacao2", "TipoOperacao", Carga, "TipoOperacao"},
+    {"WSNFe", &WSNFe::Transbordo2::staticClassInfo(), &WSNFe::Transbordo::staticClassInfo(),
+     "Transbordo2", "Transbordo", Carga, "Transbordo"},
+    {"WSNFe", &WSNFe::UnidadeDeMedida2::staticClassInfo(), &WSNFe::UnidadeDeMedida::staticClassInfo(),
+     "UnidadeDeMedida2", "UnidadeDeMedida", Carga, "UnidadeDeMedida"},
+    {"WSNFe", &WSNFe::Viagem2::staticClassInfo(), &WSNFe::Viagem::staticClassInfo(),
+     "Viagem2", "Viagem", Carga, "Viagem"},
+    {"WSNFe", &WSNFe::CentroResultado2::staticClassInfo(), &WSNFe::CentroResultado::staticClassInfo(),
+     "CentroResultado2", "CentroResultado", Financeiro, "CentroResultado"},
+    {"WSNFe", &WSNFe::PlanoDeConta2::staticClassInfo(), &WSNFe::PlanoDeConta::staticClassInfo(),
+     "PlanoDeConta2", "PlanoDeConta", Financeiro, "PlanoDeConta"},
+    {"WSNFe", &WSNFe::Componente2::staticClassInfo(), &WSNFe::Componente::staticClassInfo(),
+     "Componente2", "Componente", Frete, "Componente"},
+    {"WSNFe", &WSNFe::ComponenteAdicional2::staticClassInfo(), &WSNFe::ComponenteAdicional::staticClassInfo(),
+     "ComponenteAdicional2", "ComponenteAdicional", Frete, "ComponenteAdicional"},
+    {"WSNFe", &WSNFe::FreteValor2::staticClassInfo(), &WSNFe::FreteValor::staticClassInfo(),
+     "FreteValor2", "FreteValor", Frete, "FreteValor"},
+    {"WSNFe", &WSNFe::Equipamento2::staticClassInfo(), &WSNFe::Equipamento::staticClassInfo(),
+     "Equipamento2", "Equipamento", Frota, "Equipamento"},
+    {"WSNFe", &WSNFe::Marca2::staticClassInfo(), &WSNFe::Marca::staticClassInfo(),
+     "Marca2", "Marca", Frota, "Marca"},
+    {"WSNFe", &WSNFe::Modelo2::staticClassInfo(), &WSNFe::Modelo::staticClassInfo(),
+     "Modelo2", "Modelo", Frota, "Modelo"},
+    {"WSNFe", &WSNFe::Proprietario2::staticClassInfo(), &WSNFe::Proprietario::staticClassInfo(),
+     "Proprietario2", "Proprietario", Frota, "Proprietario"},
+    {"WSNFe", &WSNFe::SegmentoVeiculo2::staticClassInfo(), &WSNFe::SegmentoVeiculo::staticClassInfo(),
+     "SegmentoVeiculo2", "SegmentoVeiculo", Frota, "SegmentoVeiculo"},
+    {"WSNFe", &WSNFe::TecnologiaRastreador2::staticClassInfo(), &WSNFe::TecnologiaRastreador::staticClassInfo(),
+     "TecnologiaRastreador2", "TecnologiaRastreador", Frota, "TecnologiaRastreador"},
+    {"WSNFe", &WSNFe::TipoComunicacaoRastreador2::staticClassInfo(), &WSNFe::TipoComunicacaoRastreador::staticClassInfo(),
+     "TipoComunicacaoRastreador2", "TipoComunicacaoRastreador", Frota, "TipoComunicacaoRastreador"},
+    {"WSNFe", &WSNFe::Veiculo2::staticClassInfo(), &WSNFe::Veiculo::staticClassInfo(),
+     "Veiculo2", "Veiculo", Frota, "Veiculo"},
+    {"WSNFe", &WSNFe::ICMS2::staticClassInfo(), &WSNFe::ICMS::staticClassInfo(),
+     "ICMS2", "ICMS", Icms, "ICMS"},
+    {"WSNFe", &WSNFe::ISS2::staticClassInfo(), &WSNFe::ISS::staticClassInfo(),
+     "ISS2", "ISS", Iss, "ISS"},
+    {"WSNFe", &WSNFe::Banco2::staticClassInfo(), &WSNFe::Banco::staticClassInfo(),
+     "Banco2", "Banco", Pessoas, "Banco"},
+    {"WSNFe", &WSNFe::Certificado2::staticClassInfo(), &WSNFe::Certificado::staticClassInfo(),
+     "Certificado2", "Certificado", Pessoas, "Certificado"},
+    {"WSNFe", &WSNFe::DadosBancarios2::staticClassInfo(), &WSNFe::DadosBancarios::staticClassInfo(),
+     "DadosBancarios2", "DadosBancarios", Pessoas, "DadosBancarios"},
+    {"WSNFe", &WSNFe::Empresa3::staticClassInfo(), &WSNFe::Empresa::staticClassInfo(),
+     "Empresa3", "Empresa", Pessoas, "Empresa"},
+    {"WSNFe", &WSNFe::GrupoPessoa2::staticClassInfo(), &WSNFe::GrupoPessoa::staticClassInfo(),
+     "GrupoPessoa2", "GrupoPessoa", Pessoas, "GrupoPessoa"},
+    {"WSNFe", &WSNFe::Pessoa2::staticClassInfo(), &WSNFe::Pessoa::staticClassInfo(),
+     "Pessoa2", "Pessoa", Pessoas, "Pessoa"},
+    {"WSNFe", &WSNFe::ValePedagio2::staticClassInfo(), &WSNFe::ValePedagio::staticClassInfo(),
+     "ValePedagio2", "ValePedagio", MDFe, "ValePedagio"},
+    {"WSNFe", &WSNFe::MesoRegiao2::staticClassInfo(), &WSNFe::MesoRegiao::staticClassInfo(),
+     "MesoRegiao2", "MesoRegiao", WebService, "MesoRegiao"},
+    {"WSCTe", &WSCTe::Anexo2::staticClassInfo(), &WSCTe::Anexo::staticClassInfo(),
+     "Anexo2", "Anexo", Carga, "Anexo"},
+    {"WSCTe", &WSCTe::Container2::staticClassInfo(), &WSCTe::Container::staticClassInfo(),
+     "Container2", "Container", Carga, "Container"},
+    {"WSCTe", &WSCTe::DivisaoCapacidadeModeloVeicular2::staticClassInfo(), &WSCTe::DivisaoCapacidadeModeloVeicular::staticClassInfo(),
+     "DivisaoCapacidadeModeloVeicular2", "DivisaoCapacidadeModeloVeicular", Carga, "DivisaoCapacidadeModeloVeicular"},
+    {"WSCTe", &WSCTe::ModeloVeicular2::staticClassInfo(), &WSCTe::ModeloVeicular::staticClassInfo(),
+     "ModeloVeicular2", "ModeloVeicular", Carga, "ModeloVeicular"},
+    {"WSCTe", &WSCTe::Motorista4::staticClassInfo(), &WSCTe::Motorista2::staticClassInfo(),
+     "Motorista4", "Motorista2", Carga, "Motorista"},
+    {"WSCTe", &WSCTe::MotoristaContato2::staticClassInfo(), &WSCTe::MotoristaContato::staticClassInfo(),
+     "MotoristaContato2", "MotoristaContato", Carga, "MotoristaContato"},
+    {"WSCTe", &WSCTe::Navio2::staticClassInfo(), &WSCTe::Navio::staticClassInfo(),
+     "Navio2", "Navio", Carga, "Navio"},
+    {"WSCTe", &WSCTe::Porto2::staticClassInfo(), &WSCTe::Porto::staticClassInfo(),
+     "Porto2", "Porto", Carga, "Porto"},
+    {"WSCTe", &WSCTe::Schedule2::staticClassInfo(), &WSCTe::Schedule::staticClassInfo(),
+     "Schedule2", "Schedule", Carga, "Schedule"},
+    {"WSCTe", &WSCTe::TerminalPorto2::staticClassInfo(), &WSCTe::TerminalPorto::staticClassInfo(),
+     "TerminalPorto2", "TerminalPorto", Carga, "TerminalPorto"},
+    {"WSCTe", &WSCTe::TipoContainer2::staticClassInfo(), &WSCTe::TipoContainer::staticClassInfo(),
+     "TipoContainer2", "TipoContainer", Carga, "TipoContainer"},
+    {"WSCTe", &WSCTe::TipoOperacao2::staticClassInfo(), &WSCTe::TipoOperacao::staticClassInfo(),
+     "TipoOperacao2", "TipoOperacao", Carga, "TipoOperacao"},
+    {"WSCTe", &WSCTe::UnidadeDeMedida2::staticClassInfo(), &WSCTe::UnidadeDeMedida::staticClassInfo(),
+     "UnidadeDeMedida2", "UnidadeDeMedida", Carga, "UnidadeDeMedida"},
+    {"WSCTe", &WSCTe::Viagem2::staticClassInfo(), &WSCTe::Viagem::staticClassInfo(),
+     "Viagem2", "Viagem", Carga, "Viagem"},
+    {"WSCTe", &WSCTe::CentroResultado3::staticClassInfo(), &WSCTe::CentroResultado::staticClassInfo(),
+     "CentroResultado3", "CentroResultado", Contabil, "CentroResultado"},
+    {"WSCTe", &WSCTe::ContaContabil2::staticClassInfo(), &WSCTe::ContaContabil::staticClassInfo(),
+     "ContaContabil2", "ContaContabil", Contabil, "ContaContabil"},
+    {"WSCTe", &WSCTe::RetornoIntegracaoPagamento2::staticClassInfo(), &WSCTe::RetornoIntegracaoPagamento::staticClassInfo(),
+     "RetornoIntegracaoPagamento2", "RetornoIntegracaoPagamento", Escrituracao, "RetornoIntegracaoPagamento"},
+    {"WSCTe", &WSCTe::CentroResultado4::staticClassInfo(), &WSCTe::CentroResultado2::staticClassInfo(),
+     "CentroResultado4", "CentroResultado2", Financeiro, "CentroResultado"},
+    {"WSCTe", &WSCTe::Componente2::staticClassInfo(), &WSCTe::Componente::staticClassInfo(),
+     "Componente2", "Componente", Frete, "Componente"},
+    {"WSCTe", &WSCTe::ComponenteAdicional2::staticClassInfo(), &WSCTe::ComponenteAdicional::staticClassInfo(),
+     "ComponenteAdicional2", "ComponenteAdicional", Frete, "ComponenteAdicional"},
+    {"WSCTe", &WSCTe::FreteValor2::staticClassInfo(), &WSCTe::FreteValor::staticClassInfo(),
+     "FreteValor2", "FreteValor", Frete, "FreteValor"},
+    {"WSCTe", &WSCTe::Equipamento2::staticClassInfo(), &WSCTe::Equipamento::staticClassInfo(),
+     "Equipamento2", "Equipamento", Frota, "Equipamento"},
+    {"WSCTe", &WSCTe::Marca2::staticClassInfo(), &WSCTe::Marca::staticClassInfo(),
+     "Marca2", "Marca", Frota, "Marca"},
+    {"WSCTe", &WSCTe::Modelo2::staticClassInfo(), &WSCTe::Modelo::staticClassInfo(),
+     "Modelo2", "Modelo", Frota, "Modelo"},
+    {"WSCTe", &WSCTe::Proprietario2::staticClassInfo(), &WSCTe::Proprietario::staticClassInfo(),
+     "Proprietario2", "Proprietario", Frota, "Proprietario"},
+    {"WSCTe", &WSCTe::SegmentoVeiculo2::staticClassInfo(), &WSCTe::SegmentoVeiculo::staticClassInfo(),
+     "SegmentoVeiculo2", "SegmentoVeiculo", Frota, "SegmentoVeiculo"},
+    {"WSCTe", &WSCTe::TecnologiaRastreador2::staticClassInfo(), &WSCTe::TecnologiaRastreador::staticClassInfo(),
+     "TecnologiaRastreador2", "TecnologiaRastreador", Frota, "TecnologiaRastreador"},
+    {"WSCTe", &WSCTe::TipoComunicacaoRastreador2::staticClassInfo(), &WSCTe::TipoComunicacaoRastreador::staticClassInfo(),
+     "TipoComunicacaoRastreador2", "TipoComunicacaoRastreador", Frota, "TipoComunicacaoRastreador"},
+    {"WSCTe", &WSCTe::Veiculo2::staticClassInfo(), &WSCTe::Veiculo::staticClassInfo(),
+     "Veiculo2", "Veiculo", Frota, "Veiculo"},
+    {"WSCTe", &WSCTe::ICMS2::staticClassInfo(), &WSCTe::ICMS::staticClassInfo(),
+     "ICMS2", "ICMS", Icms, "ICMS"},
+    {"WSCTe", &WSCTe::ISS2::staticClassInfo(), &WSCTe::ISS::staticClassInfo(),
+     "ISS2", "ISS", Iss, "ISS"},
+    {"WSCTe", &WSCTe::Banco2::staticClassInfo(), &WSCTe::Banco::staticClassInfo(),
+     "Banco2", "Banco", Pessoas, "Banco"},
+    {"WSCTe", &WSCTe::Certificado2::staticClassInfo(), &WSCTe::Certificado::staticClassInfo(),
+     "Certificado2", "Certificado", Pessoas, "Certificado"},
+    {"WSCTe", &WSCTe::DadosBancarios2::staticClassInfo(), &WSCTe::DadosBancarios::staticClassInfo(),
+     "DadosBancarios2", "DadosBancarios", Pessoas, "DadosBancarios"},
+    {"WSCTe", &WSCTe::Empresa2::staticClassInfo(), &WSCTe::Empresa::staticClassInfo(),
+     "Empresa2", "Empresa", Pessoas, "Empresa"},
+    {"WSCTe", &WSCTe::GrupoPessoa2::staticClassInfo(), &WSCTe::GrupoPessoa::staticClassInfo(),
+     "GrupoPessoa2", "GrupoPessoa", Pessoas, "GrupoPessoa"},
+    {"WSCTe", &WSCTe::Pessoa2::staticClassInfo(), &WSCTe::Pessoa::staticClassInfo(),
+     "Pessoa2", "Pessoa", Pessoas, "Pessoa"},
+    {"WSCTe", &WSCTe::MesoRegiao2::staticClassInfo(), &WSCTe::MesoRegiao::staticClassInfo(),
+     "MesoRegiao2", "MesoRegiao", WebService, "MesoRegiao"},
+    {"WSCTe", &WSCTe::Ocorrencia2::staticClassInfo(), &WSCTe::Ocorrencia::staticClassInfo(),
+     "Ocorrencia2", "Ocorrencia", Ocorrencia, "Ocorrencia"},
+    {"WSCTe", &WSCTe::Pedido2::staticClassInfo(), &WSCTe::Pedido::staticClassInfo(),
+     "Pedido2", "Pedido", Ocorrencia, "Pedido"},
+    {"WSMDFe", &WSMDFe::Anexo2::staticClassInfo(), &WSMDFe::Anexo::staticClassInfo(),
+     "Anexo2", "Anexo", Carga, "Anexo"},
+    {"WSMDFe", &WSMDFe::DivisaoCapacidadeModeloVeicular2::staticClassInfo(), &WSMDFe::DivisaoCapacidadeModeloVeicular::staticClassInfo(),
+     "DivisaoCapacidadeModeloVeicular2", "DivisaoCapacidadeModeloVeicular", Carga, "DivisaoCapacidadeModeloVeicular"},
+    {"WSMDFe", &WSMDFe::ModeloVeicular2::staticClassInfo(), &WSMDFe::ModeloVeicular::staticClassInfo(),
+     "ModeloVeicular2", "ModeloVeicular", Carga, "ModeloVeicular"},
+    {"WSMDFe", &WSMDFe::Motorista2::staticClassInfo(), &WSMDFe::Motorista::staticClassInfo(),
+     "Motorista2", "Motorista", Carga, "Motorista"},
+    {"WSMDFe", &WSMDFe::MotoristaContato2::staticClassInfo(), &WSMDFe::MotoristaContato::staticClassInfo(),
+     "MotoristaContato2", "MotoristaContato", Carga, "MotoristaContato"},
+    {"WSMDFe", &WSMDFe::Navio2::staticClassInfo(), &WSMDFe::Navio::staticClassInfo(),
+     "Navio2", "Navio", Carga, "Navio"},
+    {"WSMDFe", &WSMDFe::Porto2::staticClassInfo(), &WSMDFe::Porto::staticClassInfo(),
+     "Porto2", "Porto", Carga, "Porto"},
+    {"WSMDFe", &WSMDFe::Schedule2::staticClassInfo(), &WSMDFe::Schedule::staticClassInfo(),
+     "Schedule2", "Schedule", Carga, "Schedule"},
+    {"WSMDFe", &WSMDFe::TerminalPorto2::staticClassInfo(), &WSMDFe::TerminalPorto::staticClassInfo(),
+     "TerminalPorto2", "TerminalPorto", Carga, "TerminalPorto"},
+    {"WSMDFe", &WSMDFe::TipoOperacao2::staticClassInfo(), &WSMDFe::TipoOperacao::staticClassInfo(),
+     "TipoOperacao2", "TipoOperacao", Carga, "TipoOperacao"},
+    {"WSMDFe", &WSMDFe::UnidadeDeMedida2::staticClassInfo(), &WSMDFe::UnidadeDeMedida::staticClassInfo(),
+     "UnidadeDeMedida2", "UnidadeDeMedida", Carga, "UnidadeDeMedida"},
+    {"WSMDFe", &WSMDFe::Viagem2::staticClassInfo(), &WSMDFe::Viagem::staticClassInfo(),
+     "Viagem2", "Viagem", Carga, "Viagem"},
+    {"WSMDFe", &WSMDFe::CentroResultado2::staticClassInfo(), &WSMDFe::CentroResultado::staticClassInfo(),
+     "CentroResultado2", "CentroResultado", Financeiro, "CentroResultado"},
+    {"WSMDFe", &WSMDFe::Equipamento2::staticClassInfo(), &WSMDFe::Equipamento::staticClassInfo(),
+     "Equipamento2", "Equipamento", Frota, "Equipamento"},
+    {"WSMDFe", &WSMDFe::Marca2::staticClassInfo(), &WSMDFe::Marca::staticClassInfo(),
+     "Marca2", "Marca", Frota, "Marca"},
+    {"WSMDFe", &WSMDFe::Modelo2::staticClassInfo(), &WSMDFe::Modelo::staticClassInfo(),
+     "Modelo2", "Modelo", Frota, "Modelo"},
+    {"WSMDFe", &WSMDFe::Proprietario2::staticClassInfo(), &WSMDFe::Proprietario::staticClassInfo(),
+     "Proprietario2", "Proprietario", Frota, "Proprietario"},
+    {"WSMDFe", &WSMDFe::SegmentoVeiculo2::staticClassInfo(), &WSMDFe::SegmentoVeiculo::staticClassInfo(),
+     "SegmentoVeiculo2", "SegmentoVeiculo", Frota, "SegmentoVeiculo"},
+    {"WSMDFe", &WSMDFe::TecnologiaRastreador2::staticClassInfo(), &WSMDFe::TecnologiaRastreador::staticClassInfo(),
+     "TecnologiaRastreador2", "TecnologiaRastreador", Frota, "TecnologiaRastreador"},
+    {"WSMDFe", &WSMDFe::TipoComunicacaoRastreador2::staticClassInfo(), &WSMDFe::TipoComunicacaoRastreador::staticClassInfo(),
+     "TipoComunicacaoRastreador2", "TipoComunicacaoRastreador", Frota, "TipoComunicacaoRastreador"},
+    {"WSMDFe", &WSMDFe::Veiculo2::staticClassInfo(), &WSMDFe::Veiculo::staticClassInfo(),
+     "Veiculo2", "Veiculo", Frota, "Veiculo"},
+    {"WSMDFe", &WSMDFe::Banco2::staticClassInfo(), &WSMDFe::Banco::staticClassInfo(),
+     "Banco2", "Banco", Pessoas, "Banco"},
+    {"WSMDFe", &WSMDFe::Certificado2::staticClassInfo(), &WSMDFe::Certificado::staticClassInfo(),
+     "Certificado2", "Certificado", Pessoas, "Certificado"},
+    {"WSMDFe", &WSMDFe::DadosBancarios2::staticClassInfo(), &WSMDFe::DadosBancarios::staticClassInfo(),
+     "DadosBancarios2", "DadosBancarios", Pessoas, "DadosBancarios"},
+    {"WSMDFe", &WSMDFe::Empresa4::staticClassInfo(), &WSMDFe::Empresa2::staticClassInfo(),
+     "Empresa4", "Empresa2", Pessoas, "Empresa"},
+    {"WSMDFe", &WSMDFe::GrupoPessoa2::staticClassInfo(), &WSMDFe::GrupoPessoa::staticClassInfo(),
+     "GrupoPessoa2", "GrupoPessoa", Pessoas, "GrupoPessoa"},
+    {"WSMDFe", &WSMDFe::Pessoa2::staticClassInfo(), &WSMDFe::Pessoa::staticClassInfo(),
+     "Pessoa2", "Pessoa", Pessoas, "Pessoa"},
+    {"WSMDFe", &WSMDFe::CIOT2::staticClassInfo(), &WSMDFe::CIOT::staticClassInfo(),
+     "CIOT2", "CIOT", MDFe, "CIOT"},
+    {"WSMDFe", &WSMDFe::ValePedagio2::staticClassInfo(), &WSMDFe::ValePedagio::staticClassInfo(),
+     "ValePedagio2", "ValePedagio", MDFe, "ValePedagio"},
+    {"WSMDFe", &WSMDFe::MesoRegiao2::staticClassInfo(), &WSMDFe::MesoRegiao::staticClassInfo(),
+     "MesoRegiao2", "MesoRegiao", WebService, "MesoRegiao"},
+    {"WSMDFe", &WSMDFe::MDFe2::staticClassInfo(), &WSMDFe::MDFe::staticClassInfo(),
+     "MDFe2", "MDFe", WebServiceMDFe, "MDFe"},
+    {"WSMDFe", &WSMDFe::MDFeAquaviario2::staticClassInfo(), &WSMDFe::MDFeAquaviario::staticClassInfo(),
+     "MDFeAquaviario2", "MDFeAquaviario", WebServiceMDFe, "MDFeAquaviario"},
+    {"WSMDFe", &WSMDFe::MDFeManual2::staticClassInfo(), &WSMDFe::MDFeManual::staticClassInfo(),
+     "MDFeManual2", "MDFeManual", WebServiceMDFe, "MDFeManual"},
+    {"WSMDFe", &WSMDFe::ProtocoloMDFeManual2::staticClassInfo(), &WSMDFe::ProtocoloMDFeManual::staticClassInfo(),
+     "ProtocoloMDFeManual2", "ProtocoloMDFeManual", WebServiceMDFe, "ProtocoloMDFeManual"},
+    };
+    return lista;
+}
+
+class SharedRecords : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { InicializaContratosSOAP(); }
+};
+
+TEST_F(SharedRecords, EveryUnitRegistersItsClassesWithTheirItemNames)
+{
+    const auto& r = remTypeRegistry();
+    std::map<std::string, int> porUnidade;
+    for (const Classe& c : classes()) {
+        SCOPED_TRACE(std::string(c.unidade) + "::" + c.nomeContrato);
+        ++porUnidade[c.unidade];
+        const TipoXml* tipo = tipoXml(c.ns, c.xmlTipo);
+        ASSERT_NE(tipo, nullptr);
+        const auto* contrato = r.entry(*c.contrato);
+        const auto* elemento = r.entry(*c.elemento);
+        ASSERT_NE(contrato, nullptr);
+        ASSERT_NE(elemento, nullptr);
+        EXPECT_EQ(contrato->ns, c.ns);
+        EXPECT_EQ(contrato->name, c.nomeContrato);
+        EXPECT_EQ(contrato->externalName, c.xmlTipo);
+        EXPECT_FALSE(contrato->isScalar);
+        EXPECT_EQ(contrato->multiRef, ocDefault);
+        EXPECT_EQ(elemento->ns, c.ns);
+        EXPECT_EQ(elemento->name, c.nomeElemento);
+        EXPECT_EQ(elemento->externalName, std::string(c.nomeElemento) == c.xmlTipo ? "" : c.xmlTipo);
+        EXPECT_EQ(c.elemento->base, c.contrato);
+        EXPECT_TRUE(c.elemento->props.empty());
+
+        // Members, order and flags as the table gives them; item names on the lists only.
+        ASSERT_EQ(c.contrato->props.size(), tipo->membros.size());
+        for (std::size_t i = 0; i < tipo->membros.size(); ++i) {
+            const Membro& m = tipo->membros[i];
+            const PropInfo& p = c.contrato->props[i];
+            EXPECT_STREQ(p.name, m.nome);
+            EXPECT_EQ(p.flags, m.nillable ? unsigned(OptNil) : unsigned(Opt)) << m.nome;
+            const std::string* item = r.itemName(*c.contrato, m.nome);
+            if (*m.item) {
+                ASSERT_NE(item, nullptr) << m.nome;
+                EXPECT_EQ(*item, m.item) << m.nome;
+            } else {
+                EXPECT_EQ(item, nullptr) << m.nome;
+            }
+        }
+    }
+    const std::map<std::string, int> esperado = {{"WSNFe", 43}, {"WSCTe", 40}, {"WSMDFe", 34}};
+    EXPECT_EQ(porUnidade, esperado);
+}
+
+// An instance with every member written: a value per kind, one item per list, contracts
+// one level deep (their plain members written, their own contracts and lists left out).
+const char* valorDe(const Membro& m)
+{
+    switch (m.tipo) {
+    case Tipo::Texto:
+    case Tipo::ListaTexto: return "texto ção";
+    case Tipo::Inteiro:
+    case Tipo::ListaInteiro: return "-7";
+    case Tipo::Logico: return "false";
+    case Tipo::Decimal: return "1234.50";
+    case Tipo::DataHora: return "2026-03-04T05:06:07";
+    case Tipo::Enumeracao: return m.valor;
+    default: return "";
+    }
+}
+
+void preenche(xml::Element& el, const TipoXml& tipo, bool aninhado)
+{
+    for (const Membro& m : tipo.membros) {
+        const bool simples = m.tipo != Tipo::Contrato && m.tipo != Tipo::ListaContratos && m.tipo != Tipo::ListaTexto
+                             && m.tipo != Tipo::ListaInteiro;
+        if (aninhado && !simples)
+            continue;
+        xml::Element& filho = el.addChild(tipo.ns, m.nome);
+        if (simples) {
+            filho.setText(std::string(valorDe(m)));
+            continue;
+        }
+        const TipoXml* interno = m.tipo == Tipo::Contrato || m.tipo == Tipo::ListaContratos ? tipoXml(*m.ns, m.xmlTipo)
+                                                                                            : nullptr;
+        xml::Element* alvo = &filho;
+        if (m.tipo != Tipo::Contrato)
+            alvo = &filho.addChild(*m.ns, m.item);
+        if (interno)
+            preenche(*alvo, *interno, true);
+        else if (m.tipo == Tipo::ListaTexto || m.tipo == Tipo::ListaInteiro)
+            alvo->setText(std::string(valorDe(m)));
+    }
+}
+
+void comparaArvore(const xml::Element& esperado, const xml::Element& obtido, const std::string& caminho)
+{
+    const std::string aqui = caminho + "/" + esperado.name();
+    EXPECT_EQ(obtido.ns(), esperado.ns()) << aqui;
+    EXPECT_EQ(obtido.name(), esperado.name()) << aqui;
+    EXPECT_EQ(obtido.text(), esperado.text()) << aqui;
+    ASSERT_EQ(obtido.children().size(), esperado.children().size()) << aqui;
+    auto o = obtido.children().begin();
+    for (const xml::Element* e : esperado.children())
+        comparaArvore(*e, **o++, aqui);
+}
+
+std::unique_ptr<TRemotable> le(const ClassInfo& cls, const std::string& bytes)
+{
+    const auto doc = xml::Document::parse(bytes);
+    SoapReader reader(remTypeRegistry(), Style::Document, doc.root());
+    std::unique_ptr<TRemotable> obj(reader.createObject(*doc.root(), cls));
+    obj->SOAPToObject(*doc.root(), reader);
+    return obj;
+}
+
+std::string escreve(const TRemotable& obj, const char* elemento)
+{
+    return objectToXml(obj, elemento, remTypeRegistry(), {xml::Encoding::Utf8, false, false});
+}
+
+TEST_F(SharedRecords, EveryClassRoundTripsWithEveryMemberWritten)
+{
+    for (const Classe& c : classes()) {
+        const TipoXml* tipo = tipoXml(c.ns, c.xmlTipo);
+        ASSERT_NE(tipo, nullptr) << c.nomeContrato;
+        xml::Document entrada(c.ns, c.xmlTipo);
+        preenche(*entrada.root(), *tipo, false);
+        const std::string texto = entrada.toString({xml::Encoding::Utf8, false, false});
+        for (const ClassInfo* cls : {c.contrato, c.elemento}) {
+            SCOPED_TRACE(std::string(c.unidade) + "::" + cls->name);
+            const auto obj = le(*cls, texto);
+            ASSERT_EQ(&obj->classInfo(), cls);
+            const std::string escrito = escreve(*obj, c.xmlTipo);
+            comparaArvore(*entrada.root(), *xml::Document::parse(escrito).root(), "");
+            EXPECT_EQ(escreve(*le(*cls, escrito), c.xmlTipo), escrito);
+        }
+    }
+}
+
+// ---------------------------------------------------------------------------------------
+// Records written by hand, as the service expects them on the wire.
+
+std::string raiz(const char* nome, const std::string& ns)
+{
+    return "<" + std::string(nome) + " xmlns=\"" + ns + "\" xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\">";
+}
+
+TXSDecimal* decimal(const char* texto)
+{
+    return new TXSDecimal(QString::fromLatin1(texto));
+}
+
+template <class C>
+std::unique_ptr<C> leComo(const xml::Element& el, SoapReader& reader)
+{
+    C* obj = nullptr;
+    Codec<C*>::read(reader, el, obj, {});
+    return std::unique_ptr<C>(obj);
+}
+
+TEST_F(SharedRecords, FreightBillDriverSendsTipoMotoristaLast)
+{
+    WSCTe::Motorista4 m;
+    m.Ativo = false;
+    m.CPF = "12345678909";
+    m.Codigo = 0;
+    m.Escolaridade = WSCTe::Escolaridade::EnsinoMedio;
+    auto* contato = new WSCTe::MotoristaContato2;
+    contato->Nome = "Ana";
+    contato->TipoParentesco = WSCTe::TipoParentesco::Mae;
+    m.ListaContatos = WSCTe::ArrayOfMotoristaContato{contato};
+    m.Nome = "José da Silva";
+    auto* firma = new WSCTe::Empresa2;
+    firma->CNPJ = "11222333000181";
+    firma->RegimeTributario = WSCTe::RegimeTributario::SimplesNacional;
+    m.Transportador = firma;
+    m.tipoMotorista = WSCTe::TipoMotorista::Terceiro;
+    const std::string esperado =
+        raiz("Motorista", Carga)
+        + "<Ativo>false</Ativo><CPF>12345678909</CPF><Codigo>0</Codigo><Escolaridade>EnsinoMedio</Escolaridade>"
+          "<ListaContatos><MotoristaContato><Nome>Ana</Nome><TipoParentesco>Mae</TipoParentesco></MotoristaContato>"
+          "</ListaContatos><Nome>José da Silva</Nome><Transportador xmlns:ns1=\"" + Pessoas + "\">"
+          "<ns1:CNPJ>11222333000181</ns1:CNPJ><ns1:RegimeTributario>SimplesNacional</ns1:RegimeTributario>"
+          "</Transportador><tipoMotorista>Terceiro</tipoMotorista></Motorista>";
+    EXPECT_EQ(escreve(m, "Motorista"), esperado);
+
+    // The element class reads the same text; a member never written stays unspecified.
+    const auto lido = objectFromXml<WSCTe::Motorista2>(esperado);
+    EXPECT_EQ(escreve(*lido, "Motorista"), esperado);
+    EXPECT_TRUE(lido->Ativo.specified());
+    EXPECT_FALSE(lido->Ativo());
+    EXPECT_FALSE(lido->EstadoCivil.specified());
+    EXPECT_EQ(lido->tipoMotorista(), WSCTe::TipoMotorista::Terceiro);
+    EXPECT_EQ(lido->Transportador()->CNPJ(), "11222333000181");
+}
+
+// A tractor and its two trailers; each trailer is a vehicle again, under items "Veiculo".
+std::unique_ptr<WSMDFe::Veiculo2> cavaloComReboques()
+{
+    auto cavalo = std::make_unique<WSMDFe::Veiculo2>();
+    cavalo->Placa = "ABC1D23";
+    cavalo->TipoVeiculo = WSMDFe::TipoVeiculo::Tracao;
+    auto* primeiro = new WSMDFe::Veiculo2;
+    auto* equipamento = new WSMDFe::Equipamento2;
+    equipamento->Hodometro = decimal("1500.5");
+    equipamento->Numero = "EQ-1";
+    primeiro->Equipamentos = WSMDFe::ArrayOfEquipamento{equipamento};
+    primeiro->OrdemReboque = 1;
+    primeiro->Placa = "REB1A11";
+    primeiro->TipoVeiculo = WSMDFe::TipoVeiculo::Reboque;
+    auto* segundo = new WSMDFe::Veiculo2;
+    segundo->OrdemReboque = 2;
+    segundo->Placa = "REB2B22";
+    segundo->Reboques = WSMDFe::ArrayOfVeiculo{};
+    segundo->TipoVeiculo = WSMDFe::TipoVeiculo::Reboque;
+    cavalo->Reboques = WSMDFe::ArrayOfVeiculo{primeiro, segundo};
+    return cavalo;
+}
+
+TEST_F(SharedRecords, TractorWithTwoTrailers)
+{
+    const auto cavalo = cavaloComReboques();
+    const std::string esperado =
+        raiz("Veiculo", Frota)
+        + "<Placa>ABC1D23</Placa><Reboques><Veiculo><Equipamentos><Equipamento><Hodometro>1500.5</Hodometro>"
+          "<Numero>EQ-1</Numero></Equipamento></Equipamentos><OrdemReboque>1</OrdemReboque><Placa>REB1A11</Placa>"
+          "<TipoVeiculo>Reboque</TipoVeiculo></Veiculo><Veiculo><OrdemReboque>2</OrdemReboque><Placa>REB2B22</Placa>"
+          "<Reboques/><TipoVeiculo>Reboque</TipoVeiculo></Veiculo></Reboques><TipoVeiculo>Tracao</TipoVeiculo>"
+          "</Veiculo>";
+    EXPECT_EQ(escreve(*cavalo, "Veiculo"), esperado);
+    const auto lido = objectFromXml<WSMDFe::Veiculo2>(esperado);
+    ASSERT_EQ(lido->Reboques().size(), 2u);
+    EXPECT_EQ(lido->Reboques()[1]->Placa(), "REB2B22");
+    EXPECT_TRUE(lido->Reboques()[1]->Reboques.specified());
+    EXPECT_FALSE(lido->Reboques()[0]->Reboques.specified());
+    EXPECT_EQ(escreve(*lido, "Veiculo"), esperado);
+}
+
+TEST_F(SharedRecords, ContainerTareIsWholeAndContainerTypeTareDecimal)
+{
+    WSNFe::Container2 c;
+    c.Numero = "MSKU1234565";
+    c.Tara = 2200;
+    auto* tipo = new WSNFe::TipoContainer2;
+    tipo->TEU = "1";
+    tipo->Tara = decimal("3750.25");
+    c.TipoContainer = tipo;
+    const std::string esperado = raiz("Container", Carga)
+                                 + "<Numero>MSKU1234565</Numero><Tara>2200</Tara><TipoContainer><TEU>1</TEU>"
+                                   "<Tara>3750.25</Tara></TipoContainer></Container>";
+    EXPECT_EQ(escreve(c, "Container"), esperado);
+    EXPECT_EQ(objectFromXml<WSCTe::Container2>(esperado)->TipoContainer()->Tara()->text(), "3750.25");
+    EXPECT_THROW(objectFromXml<WSCTe::Container2>(raiz("Container", Carga) + "<Tara>2200.5</Tara></Container>"),
+                 SoapError);
+}
+
+TEST_F(SharedRecords, ManualManifestListsUnderTheirItemNames)
+{
+    WSMDFe::MDFeManual2 manual;
+    auto* ciot = new WSMDFe::CIOT2;
+    ciot->CNPJCPFResponsavel = "11222333000181";
+    ciot->Numero = "123456789012";
+    manual.ListaCIOT = WSMDFe::ArrayOfCIOT{ciot};
+    auto* vale = new WSMDFe::ValePedagio2;
+    vale->NumeroComprovante = "VP-9";
+    vale->TipoCompra = WSMDFe::TipoCompraValePedagio::Tag;
+    vale->ValorValePedagio = decimal("45.90");
+    manual.ListaValePedagio = WSMDFe::ArrayOfValePedagio{vale};
+    auto* motorista = new WSMDFe::Motorista2;
+    motorista->Nome = "João";
+    manual.Motoristas = WSMDFe::ArrayOfMotorista{motorista};
+    manual.ProtocolosDasCargas = WSMDFe::ArrayOfint{101, 102};
+    auto* veiculo = new WSMDFe::Veiculo2;
+    veiculo->Placa = "ABC1D23";
+    manual.Veiculo = veiculo;
+    const std::string esperado =
+        raiz("MDFeManual", WebServiceMDFe) + "<ListaCIOT xmlns:ns1=\"" + MDFe
+        + "\"><ns1:CIOT><ns1:CNPJCPFResponsavel>11222333000181</ns1:CNPJCPFResponsavel>"
+          "<ns1:Numero>123456789012</ns1:Numero></ns1:CIOT></ListaCIOT><ListaValePedagio xmlns:ns2=\"" + MDFe
+        + "\"><ns2:ValePedagio><ns2:NumeroComprovante>VP-9</ns2:NumeroComprovante><ns2:TipoCompra>Tag</ns2:TipoCompra>"
+          "<ns2:ValorValePedagio>45.90</ns2:ValorValePedagio></ns2:ValePedagio></ListaValePedagio>"
+          "<Motoristas xmlns:ns3=\"" + Carga + "\"><ns3:Motorista><ns3:Nome>João</ns3:Nome></ns3:Motorista></Motoristas>"
+          "<ProtocolosDasCargas xmlns:ns4=\"" + Arrays + "\"><ns4:int>101</ns4:int><ns4:int>102</ns4:int>"
+          "</ProtocolosDasCargas><Veiculo xmlns:ns5=\"" + Frota + "\"><ns5:Placa>ABC1D23</ns5:Placa></Veiculo>"
+          "</MDFeManual>";
+    EXPECT_EQ(escreve(manual, "MDFeManual"), esperado);
+    const auto lido = objectFromXml<WSMDFe::MDFeManual2>(esperado);
+    EXPECT_EQ(escreve(*lido, "MDFeManual"), esperado);
+    ASSERT_EQ(lido->ProtocolosDasCargas().size(), 2u);
+    EXPECT_EQ(lido->ProtocolosDasCargas()[1], 102);
+
+    // The purchase kind of a toll voucher may come as nil; the axle count only when sent.
+    const auto nulo = objectFromXml<WSMDFe::ValePedagio2>(
+        raiz("ValePedagio", MDFe) + "<TipoCompra xsi:nil=\"true\"/></ValePedagio>");
+    EXPECT_TRUE(nulo->TipoCompra.specified());
+    EXPECT_FALSE(nulo->QuantidadeEixos.specified());
+}
+
+// The manifest's carrier is the firm of the persons namespace; the waterway request's the
+// flat firm of the root namespace, although both members bear one name.
+TEST_F(SharedRecords, ManifestCarriersAreTwoDifferentFirms)
+{
+    WSMDFe::MDFeAquaviario2 aquaviario;
+    auto* manifesto = new WSMDFe::MDFe2;
+    auto* firma = new WSMDFe::Empresa4;
+    firma->CNPJ = "11222333000181";
+    manifesto->TransportadoraEmitente = firma;
+    aquaviario.MDFe = manifesto;
+    auto* firmaRaiz = new WSMDFe::Empresa3;
+    firmaRaiz->CNPJ = "44555666000199";
+    aquaviario.TransportadoraEmitente = firmaRaiz;
+    const std::string esperado = raiz("MDFeAquaviario", WebServiceMDFe)
+                                 + "<MDFe><TransportadoraEmitente xmlns:ns1=\"" + Pessoas
+                                 + "\"><ns1:CNPJ>11222333000181</ns1:CNPJ></TransportadoraEmitente></MDFe>"
+                                   "<TransportadoraEmitente xmlns:ns2=\"" + Raiz
+                                 + "\"><ns2:CNPJ>44555666000199</ns2:CNPJ></TransportadoraEmitente></MDFeAquaviario>";
+    EXPECT_EQ(escreve(aquaviario, "MDFeAquaviario"), esperado);
+    const auto lido = objectFromXml<WSMDFe::MDFeAquaviario2>(esperado);
+    EXPECT_EQ(lido->MDFe()->TransportadoraEmitente()->CNPJ(), "11222333000181");
+    EXPECT_EQ(lido->TransportadoraEmitente()->CNPJ(), "44555666000199");
+}
+
+// "CentroResultado" in two namespaces: a CT-e reply carries the accounting one of the
+// freight bill and the finance one of a vehicle, each read into its own class.
+TEST_F(SharedRecords, FreightBillReplyHoldsBothResultCentres)
+{
+    const std::string resposta = "<Resposta xmlns:c=\"" + Contabil + "\" xmlns:f=\"" + Financeiro
+                                 + "\" xmlns:v=\"" + Frota + "\">"
+                                   "<c:CentroResultado><c:CodigoIntegracao>CR-01</c:CodigoIntegracao>"
+                                   "<c:Valor>150.75</c:Valor></c:CentroResultado>"
+                                   "<v:Veiculo><v:CentroResultado><f:Codigo>12</f:Codigo>"
+                                   "<f:Descricao>Frota própria</f:Descricao></v:CentroResultado></v:Veiculo>"
+                                   "</Resposta>";
+    const auto doc = xml::Document::parse(resposta);
+    SoapReader reader(remTypeRegistry(), Style::Document, doc.root());
+    auto filho = doc.root()->children().begin();
+    const auto contabil = leComo<WSCTe::CentroResultado3>(**filho++, reader);
+    const auto veiculo = leComo<WSCTe::Veiculo2>(**filho, reader);
+    EXPECT_EQ(contabil->CodigoIntegracao(), "CR-01");
+    EXPECT_EQ(contabil->Valor()->text(), "150.75");
+    ASSERT_NE(veiculo->CentroResultado(), nullptr);
+    EXPECT_EQ(&veiculo->CentroResultado()->classInfo(), &WSCTe::CentroResultado4::staticClassInfo());
+    EXPECT_EQ(veiculo->CentroResultado()->Codigo(), 12);
+    EXPECT_EQ(veiculo->CentroResultado()->Descricao(), "Frota própria");
+
+    // Members of the other namespace are not the accounting centre's.
+    const auto trocado = objectFromXml<WSCTe::CentroResultado3>("<CentroResultado xmlns=\"" + Financeiro
+                                                                + "\"><CodigoIntegracao>X</CodigoIntegracao>"
+                                                                  "</CentroResultado>");
+    EXPECT_FALSE(trocado->CodigoIntegracao.specified());
+    EXPECT_EQ(remTypeRegistry().find(Contabil, "CentroResultado"), &WSCTe::CentroResultado3::staticClassInfo());
+}
+
+// Deep records, destroyed whole: every object they own is freed once.
+std::unique_ptr<TRemotable> pessoaComPortadorQueTemConta()
+{
+    auto pessoa = std::make_unique<WSNFe::Pessoa2>();
+    pessoa->CPFCNPJ = "11222333000181";
+    auto* conta = new WSNFe::DadosBancarios2;
+    auto* portador = new WSNFe::Pessoa2;
+    auto* contaDoPortador = new WSNFe::DadosBancarios2;
+    auto* banco = new WSNFe::Banco2;
+    banco->CodigoBanco = "001";
+    contaDoPortador->Banco = banco;
+    contaDoPortador->NumeroConta = "12345-6";
+    portador->DadosBancarios = contaDoPortador;
+    portador->Endereco = new WSNFe::Endereco2;
+    portador->GrupoPessoa = new WSNFe::GrupoPessoa2;
+    portador->GrupoPessoa()->ModelosVeiculares = WSNFe::ArrayOfModeloVeicular{new WSNFe::ModeloVeicular2,
+                                                                             new WSNFe::ModeloVeicular2};
+    conta->PortadorConta = portador;
+    pessoa->DadosBancarios = conta;
+    pessoa->MesoRegiao = new WSNFe::MesoRegiao2;
+    return pessoa;
+}
+
+std::unique_ptr<TRemotable> freteComComponentesEImpostos()
+{
+    auto frete = std::make_unique<WSCTe::FreteValor2>();
+    WSCTe::ArrayOfComponenteAdicional componentes;
+    for (const char* valor : {"10.00", "25.50"}) {
+        auto* adicional = new WSCTe::ComponenteAdicional2;
+        adicional->Componente = new WSCTe::Componente2;
+        adicional->ValorComponente = decimal(valor);
+        componentes.push_back(adicional);
+    }
+    frete->ComponentesAdicionais = componentes;
+    auto* icms = new WSCTe::ICMS2;
+    icms->Aliquota = decimal("12");
+    icms->ValorBaseCalculoICMS = decimal("1000");
+    icms->ValorICMS = decimal("120");
+    frete->ICMS = icms;
+    auto* iss = new WSCTe::ISS2;
+    iss->Aliquota = decimal("5");
+    iss->ValorISS = decimal("50");
+    frete->ISS = iss;
+    frete->ValorPrestacaoServico = decimal("1000");
+    return frete;
+}
+
+TEST_F(SharedRecords, DeepRecordsFreeEverythingTheyOwnOnce)
+{
+    struct Caso {
+        const char* nome;
+        std::unique_ptr<TRemotable> (*monta)();
+        const char* elemento;
+    };
+    const Caso casos[] = {
+        {"pessoa", &pessoaComPortadorQueTemConta, "Pessoa"},
+        {"cavalo", [] { return std::unique_ptr<TRemotable>(cavaloComReboques()); }, "Veiculo"},
+        {"frete", &freteComComponentesEImpostos, "FreteValor"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        // Built, written, read back and both freed while counted.
+        contandoAlocacoes = true;
+        alocacoesVivas = 0;
+        {
+            auto obj = c.monta();
+            const std::string texto = escreve(*obj, c.elemento);
+            const auto lido = le(obj->classInfo(), texto);
+            EXPECT_EQ(escreve(*lido, c.elemento), texto);
+        }
+        contandoAlocacoes = false;
+        EXPECT_EQ(alocacoesVivas, 0);
+    }
+}
+
+} // namespace
