@@ -295,3 +295,11 @@ CREATE TABLE talvo_fis.tipo_container (
 
 CREATE VIEW talvo_fis.v_tipo_container AS
   SELECT c.codigo, c.descricao FROM talvo_fis.tipo_container c;
+
+-- Item types of the digital tax books (EFD).
+CREATE TABLE talvo_fis.tipo_item_efd (
+  id_tipo_item_efd  NUMBER(10) NOT NULL,
+  codigo            VARCHAR2(2),
+  descricao         VARCHAR2(100),
+  CONSTRAINT pk_tipo_item_efd PRIMARY KEY (id_tipo_item_efd)
+);

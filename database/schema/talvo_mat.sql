@@ -473,6 +473,8 @@ CREATE TABLE talvo_mat.material (
   id_classificacao_fiscal NUMBER(10),
   descricao_produto_anp  VARCHAR2(100),
   codigo_grupo_material  NUMBER(6),
+  -- EFD item type: a material with one is reclassified by the stock books.
+  id_tipo_item_efd       NUMBER(10),
   CONSTRAINT pk_material PRIMARY KEY (codigo_material)
 );
 
@@ -621,4 +623,12 @@ CREATE TABLE talvo_mat.forma_pagamento (
   descricao               VARCHAR2(60),
   dias                    NUMBER(4),
   CONSTRAINT pk_forma_pagamento PRIMARY KEY (codigo_forma_pagamento)
+);
+
+-- Kinds of stock movement; CLASSIFICACAO 'R' marks a reclassification.
+CREATE TABLE talvo_mat.tipo_movimentacao (
+  codigo_tipo_movimentacao  NUMBER(6) NOT NULL,
+  descricao                 VARCHAR2(100),
+  classificacao             VARCHAR2(1),
+  CONSTRAINT pk_tipo_movimentacao PRIMARY KEY (codigo_tipo_movimentacao)
 );

@@ -381,3 +381,11 @@ CREATE TABLE talvo_pec.pesagem (
   observacao      VARCHAR2(200),
   CONSTRAINT pk_pesagem PRIMARY KEY (id_pesagem)
 );
+
+-- Weighings of the deboning of a production order.
+CREATE TABLE talvo_pec.pesagem_desossa (
+  id_pesagem_desossa  NUMBER(12) NOT NULL,
+  id_ordem_producao   NUMBER(12),
+  peso                NUMBER(15,3),
+  CONSTRAINT pk_pesagem_desossa PRIMARY KEY (id_pesagem_desossa)
+);

@@ -133,6 +133,8 @@ CREATE TABLE talvo_ven.produto (
   substituicao_retencao     NUMBER(1) DEFAULT 0,
   valor_unitario_retencao   NUMBER(15,6),
   aliquota_retencao         NUMBER(7,4),
+  -- 1: a received item counts its quantity, else one per item.
+  apuracao_quantidade_expedida NUMBER(1),
   CONSTRAINT pk_produto PRIMARY KEY (sequencial_produto)
 );
 
@@ -386,6 +388,8 @@ CREATE TABLE talvo_ven.item_pedido (
   valor_unitario_faturamento     NUMBER(15,6),
   valor_unitario_minimo          NUMBER(15,6),
   peso_minimo_negociado          NUMBER(15,3),
+  -- The stock movement that took the item in (its product is what the lots became).
+  seq_conta_corrente_entrada     NUMBER(12),
   CONSTRAINT pk_item_pedido PRIMARY KEY (sequencial_item_pedido)
 );
 
@@ -750,4 +754,38 @@ CREATE TABLE talvo_ven.devolucao_cliente_item (
   situacao_tributaria_pis     VARCHAR2(3),
   situacao_tributaria_cofins  VARCHAR2(3),
   CONSTRAINT pk_devolucao_cliente_item PRIMARY KEY (id_devolucao_cliente_item)
+);
+
+-- Receptions of products bought from an entity, by the supplier's invoice number and series.
+CREATE TABLE talvo_ven.recepcao_produto (
+  id_recepcao_produto  NUMBER(12) NOT NULL,
+  id_entidade          NUMBER(10),
+  numero_nota          NUMBER(10),
+  serie                VARCHAR2(3),
+  CONSTRAINT pk_recepcao_produto PRIMARY KEY (id_recepcao_produto)
+);
+
+CREATE TABLE talvo_ven.item_recepcao_produto (
+  id_item_recepcao_produto  NUMBER(12) NOT NULL,
+  id_recepcao_produto       NUMBER(12) NOT NULL,
+  sequencial_produto        NUMBER(10),
+  quantidade                NUMBER(15,4),
+  peso                      NUMBER(15,3),
+  codigo_almoxarifado       NUMBER(6),
+  CONSTRAINT pk_item_recepcao_produto PRIMARY KEY (id_item_recepcao_produto)
+);
+
+-- Stock movements of products: OPERACAO 'E' in, 'S' out; DOCUMENTO the document behind
+-- the movement (the production table of a deboning).
+CREATE TABLE talvo_ven.conta_corrente_produto (
+  sequencial_conta_corrente  NUMBER(12) NOT NULL,
+  sequencial_produto         NUMBER(10),
+  codigo_tipo_movimentacao   NUMBER(6),
+  operacao                   VARCHAR2(1),
+  documento                  NUMBER(12),
+  quantidade                 NUMBER(15,4),
+  peso                       NUMBER(15,3),
+  codigo_almoxarifado        NUMBER(6),
+  id_pesagem_desossa         NUMBER(12),
+  CONSTRAINT pk_conta_corrente_produto PRIMARY KEY (sequencial_conta_corrente)
 );

@@ -103,13 +103,37 @@ CREATE TABLE talvo_pcp.lote_entrada (
   numero_caixa           VARCHAR2(30),
   codigo_sif             NUMBER(6),
   id_item_tabela_pcp     NUMBER(12),
+  id_tabela_pcp          NUMBER(12),
+  sequencial_produto     NUMBER(10),
+  peso                   NUMBER(15,3),
+  codigo_almoxarifado    NUMBER(6),
   CONSTRAINT pk_lote_entrada PRIMARY KEY (id_lote_entrada)
 );
 
 CREATE TABLE talvo_pcp.item_tabela_pcp (
   id_item_tabela_pcp  NUMBER(12) NOT NULL,
   sif                 NUMBER(6),
+  id_tabela_pcp       NUMBER(12),
+  sequencial_produto  NUMBER(10),
   CONSTRAINT pk_item_tabela_pcp PRIMARY KEY (id_item_tabela_pcp)
+);
+
+-- A production table (a day's plan of a plant); OPERACAO 'C' marks one that reclassifies.
+CREATE TABLE talvo_pcp.tabela_pcp (
+  id_tabela_pcp   NUMBER(12) NOT NULL,
+  codigo_empresa  NUMBER(4),
+  data_criacao    DATE,
+  operacao        VARCHAR2(1),
+  CONSTRAINT pk_tabela_pcp PRIMARY KEY (id_tabela_pcp)
+);
+
+-- The production orders of a table: the product made and the warehouse it goes to.
+CREATE TABLE talvo_pcp.ordem_producao (
+  id_ordem_producao    NUMBER(12) NOT NULL,
+  id_tabela_pcp        NUMBER(12),
+  sequencial_produto   NUMBER(10),
+  codigo_almoxarifado  NUMBER(6),
+  CONSTRAINT pk_ordem_producao PRIMARY KEY (id_ordem_producao)
 );
 
 -- Grouped (distributed) orders: the order invoiced for a group and the orders it holds.

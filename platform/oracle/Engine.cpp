@@ -465,6 +465,7 @@ public:
             control("COMMIT");
         explicitTxn_ = false;
         savepoints_.clear();
+        transactionEnded();
     }
     void rollback() override
     {
@@ -472,6 +473,7 @@ public:
             control("ROLLBACK");
         explicitTxn_ = false;
         savepoints_.clear();
+        transactionEnded();
     }
     // Savepoint names go into the SQL text: plain identifiers only, quoted.
     std::string savepointName(const std::string& name) const
@@ -1785,6 +1787,24 @@ std::unique_ptr<Connection> Connection::open(const Options& options)
     if (o.target == Target::Postgres)
         return detail::openPostgres(o);
     return std::make_unique<SqliteConnection>(o);
+}
+
+void Connection::afterTransaction(std::function<void()> action)
+{
+    if (!inTransaction()) {
+        action();
+        return;
+    }
+    afterTransaction_.push_back(std::move(action));
+}
+
+void Connection::transactionEnded()
+{
+    // Taken out first: an action may start and end transactions of its own here.
+    auto actions = std::move(afterTransaction_);
+    afterTransaction_.clear();
+    for (auto& action : actions)
+        action();
 }
 
 void Connection::executeScript(std::string_view script)

@@ -208,6 +208,18 @@ public:
 
     // Runs a script: statements ended by ';' or, for PL/SQL blocks, by a line with '/'.
     void executeScript(std::string_view script);
+
+    // Runs `action` once the explicit transaction in progress has ended (commit or
+    // rollback), right after it; at once when none is in progress. Another session's
+    // writes that must not wait on this one's lock, nor be undone with it, go here.
+    void afterTransaction(std::function<void()> action);
+
+protected:
+    // The engines call this whenever an explicit transaction has just ended.
+    void transactionEnded();
+
+private:
+    std::vector<std::function<void()>> afterTransaction_;
 };
 
 // Applies every "*.sql" file of a folder, in name order, with executeScript; the

@@ -356,6 +356,7 @@ public:
             links_->commit([this] { endTransaction("COMMIT"); });
         else
             endTransaction("COMMIT");
+        transactionEnded();
     }
     void rollback() override
     {
@@ -363,6 +364,7 @@ public:
             links_->rollback();
         endTransaction("ROLLBACK");
         settingsKnown_ = false;
+        transactionEnded();
     }
     void endTransaction(const char* how)
     {

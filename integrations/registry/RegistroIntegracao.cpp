@@ -1,0 +1,65 @@
+#include "integrations/registry/RegistroIntegracao.h"
+
+#include "platform/json/Json.h"
+
+namespace talvo::integrations {
+namespace {
+
+QChar letra(const QString& operacao)
+{
+    return operacao.isEmpty() ? QChar() : operacao.at(0);
+}
+
+} // namespace
+
+QString RetornaMetodo(const QString& operacao)
+{
+    switch (letra(operacao).unicode()) {
+    case 'I': return QStringLiteral("POST");
+    case 'U': return QStringLiteral("PUT");
+    case 'G': return QStringLiteral("GET");
+    case 'D': return QStringLiteral("DELETE");
+    default: return QStringLiteral("PATCH");
+    }
+}
+
+QString RotuloOperacao(const QString& operacao)
+{
+    switch (letra(operacao).unicode()) {
+    case 'I': return QStringLiteral("INCLUSÃO");
+    case 'U': return QStringLiteral("ALTERAÇÃO");
+    case 'G': return QStringLiteral("CONSULTA");
+    case 'D': return QStringLiteral("EXCLUSÃO");
+    default: return QStringLiteral("PATCH");
+    }
+}
+
+QString RetornaOperacao(const QString& operacao)
+{
+    switch (letra(operacao).unicode()) {
+    case 'I': return QStringLiteral("insert");
+    case 'D': return QStringLiteral("delete");
+    default: return QStringLiteral("update");
+    }
+}
+
+SituacaoIntegracao SituacaoPorCodigo(int statusCode)
+{
+    const QString pendencias = QStringLiteral("Integração com pendências");
+    if (statusCode >= 200 && statusCode <= 299)
+        return {QStringLiteral("Integração Concluida"), QStringLiteral("Integração OK"), 0};
+    if (statusCode >= 300 && statusCode <= 414)
+        return {QStringLiteral("Integração Pendente (Cliente)"), pendencias, 1};
+    if (statusCode >= 500 && statusCode <= 511)
+        return {QStringLiteral("Integração Pendente (Servidor)"), pendencias, 1};
+    if (statusCode == kConexaoRecusada)
+        return {QStringLiteral("Conexão Recusada (Servidor não está online)"), QStringLiteral("Não Houve Integração"), 1};
+    return {QStringLiteral("ERRO DESCONHECIDO"), pendencias, 1};
+}
+
+QString RetornaJsonErro(const QString& texto)
+{
+    return json::toText(json::standardError(texto));
+}
+
+} // namespace talvo::integrations

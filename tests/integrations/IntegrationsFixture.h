@@ -1,0 +1,89 @@
+#pragma once
+// A fresh embedded database per test with the product's schemas, the library started on
+// it as after DBSync, and the webhook API of the integration registry pointing at a
+// loopback fake service.
+
+#include "frame_windows/U_Biblioteca.h"
+#include "frame/U_DataModule_Library.h"
+
+#include "database/packages/Packages.h"
+#include "platform/oracle/Engine.h"
+#include "platform/plsql/Block.h"
+#include "tests/support/TestPaths.h"
+#include "tests/support/fakewebhook/FakeWebhook.h"
+
+#include <gtest/gtest.h>
+
+#include <QDateTime>
+#include <QStringList>
+
+#include <cstdlib>
+#include <memory>
+
+namespace talvo::integrations::test {
+
+class IntegrationsFixture : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        setenv("TALVO_ROLE_PASSWORD", "SENHADETESTE1", 1);
+        database::registerPackages();
+        plsql::install();
+        static int n = 0;
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        options.path = talvo::test::tempDir() + "/" + info->test_suite_name() + "_" + info->name() + "_"
+            + std::to_string(++n) + ".db";
+        host = oracle::Connection::open(options);
+        oracle::applySchemaFiles(*host, talvo::test::sourceDir() + "/database/schema");
+        int ordem = 0;
+        for (const auto& [nome, valor] : QList<QPair<QString, QString>>{
+                 {"SERVER NAME", QString::fromStdString(options.path)}, {"USER NAME", "TALVO"},
+                 {"DEFAULT COMPANY", "1"}, {"LANGUAGE", "1"}}) {
+            auto st = host->prepare("INSERT INTO talvo.talvo_session (name, n_value, c_value) VALUES (?1, ?2, ?3)");
+            st->bind(1, "*BDE*" + nome);
+            st->bind(2, ++ordem);
+            st->bind(3, valor);
+            st->step();
+        }
+        frame::IniciaBiblioteca();
+        frame::DBSync(host.get());
+        registraApi(webhook.baseUrl() + "/");
+    }
+
+    void TearDown() override { frame::LibExit(); }
+
+    // The webhook API (name "MervaneWebhooks", user and password with blanks around,
+    // as clerks type them) and its reclassification resource.
+    void registraApi(const std::string& url)
+    {
+        exec("INSERT INTO talvo_mat.integracao_api (id_integracao_api, nome, url, usuario, senha) VALUES (1, "
+             "'MervaneWebhooks', " + (url.empty() ? std::string("NULL") : "'" + url + "'")
+             + ", ' integra ', ' s3nha ')");
+        exec("INSERT INTO talvo_mat.integracao_recurso (id_integracao_recurso, id_integracao_api, nome_recurso, "
+             "stored_procedure) VALUES (10, 1, 'Reclassificacao', 'webhooks/reclassificacao')");
+    }
+
+    // Rows of a statement on the host's session, as "a|b;c|d" (NULL for a null).
+    std::string rows(const std::string& sql)
+    {
+        auto st = host->prepare(sql);
+        QStringList out;
+        while (st->step()) {
+            QStringList cols;
+            for (int i = 0; i < st->columnCount(); ++i) {
+                const QVariant v = st->value(i);
+                cols << (v.isNull() ? QStringLiteral("NULL") : v.toString());
+            }
+            out << cols.join('|');
+        }
+        return out.join(';').toStdString();
+    }
+
+    void exec(const std::string& sql) { host->execute(sql); }
+
+    oracle::Options options;
+    std::unique_ptr<oracle::Connection> host;
+    talvo::test::FakeWebhook webhook{"integra", "s3nha"};
+};
+
+} // namespace talvo::integrations::test
