@@ -1,5 +1,6 @@
 #include "frame/U_Rotinas.h"
 
+#include "frame/CheckDocumento.h"
 #include "frame/U_Utilitarios.h"
 #include "platform/format/Windows1252.h"
 
@@ -121,7 +122,8 @@ QString NomeMes(int mes)
 
 QString FormataCNPJ(QString& texto)
 {
-    const QString n = numeroPreenchido(texto, 14);
+    const QString alfanumerico = CNPJAlfanumerico(texto);
+    const QString n = alfanumerico.isEmpty() ? numeroPreenchido(texto, 14) : alfanumerico;
     const qsizetype extra = n.size() - 14;
     texto = n.left(2 + extra) + QLatin1Char('.') + n.mid(2 + extra, 3) + QLatin1Char('.')
         + n.mid(5 + extra, 3) + QLatin1Char('/') + n.mid(8 + extra, 4) + QLatin1Char('-')

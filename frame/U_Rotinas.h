@@ -28,7 +28,8 @@ QString NomeMes(int mes);
 // The digits of the text as a number, zero-filled and shaped 99.999.999/9999-99
 // (CNPJ) or 999.999.999-99 (CPF); `texto` receives the shaped text too. A text
 // without any digit raises EConvertError. Longer numbers keep every digit: the
-// extra ones lead the first group.
+// extra ones lead the first group. FormataCNPJ keeps the letters of an alphanumeric
+// CNPJ (12.ABC.345/01DE-35); other letters among digits raise EConvertError.
 QString FormataCNPJ(QString& texto);
 QString FormataCPF(QString& texto);
 // For a value that has no variable to receive the shape (a field, an expression).

@@ -1,5 +1,7 @@
 #include "frame/U_Utilitarios.h"
 
+#include "frame/CheckDocumento.h"
+
 #include "platform/format/Numbers.h"
 #include "platform/format/Rounding.h"
 #include "platform/format/Windows1252.h"
@@ -209,6 +211,9 @@ QString RemoveAcentos(const QString& texto)
 
 QString FormataNumero15(const QString& texto)
 {
+    const QString alfanumerico = CNPJAlfanumerico(texto, 15);
+    if (!alfanumerico.isEmpty())
+        return alfanumerico;
     // Read as a number: leading zeros go, then the zeros of the width come back.
     QString digitos = somenteDigitos(texto);
     qsizetype zeros = 0;

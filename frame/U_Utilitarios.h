@@ -42,7 +42,8 @@ QString RetiraAcentos(const QString& texto);
 QString RemoveAcentos(const QString& texto);
 
 // Numbers, dates and names.
-// The digits of the text as a number of at least 15 digits, zeros in front.
+// The digits of the text as a number of at least 15 digits, zeros in front; an
+// alphanumeric CNPJ keeps its letters (see CNPJAlfanumerico).
 QString FormataNumero15(const QString& texto);
 // Amount typed with a comma before the decimals and dots between thousands;
 // `padrao` when it does not convert.

@@ -10,6 +10,7 @@
 #include "platform/ui/Guard.h"
 
 #include <QApplication>
+#include <QHash>
 #include <QHeaderView>
 #include <QMenuBar>
 #include <QStatusBar>
@@ -22,6 +23,44 @@ namespace {
 void aviso(const QString& texto)
 {
     ui::MessageBox(texto, QStringLiteral("Talvo"), ui::MB_OK | ui::MB_ICONWARNING);
+}
+
+// Each window's own caption, so that a person finds it by what it says rather than by
+// its class; the entries of one class share it ("TF_Nota_Avulsa_Detalhe.TabSheet1").
+QString legenda(const QString& nome)
+{
+    static const QHash<QString, QString> legendas = {
+        {"F_Faturamento", "Faturamento - carga"},
+        {"F_Devolucao", "Devolução de Produtos"},
+        {"TF_DevolucaoDigitacaoPedido", "Digitação Pedido"},
+        {"TF_ExportacaoProdutosExpedidos", "Exportação de Produtos Expedidos"},
+        {"TF_Faturamento_Nota_Saida", "Detalhes Nota Fiscal"},
+        {"TF_Faturamento_Nota_Saida_Item", "Detalhes Item"},
+        {"TF_Fretes_CTRC", "Conhecimento de Transportes Rodoviário de Cargas"},
+        {"TF_Fretes_CTRC_Detalhe", "Detalhes Fretes"},
+        {"TF_Fretes_CTRC_Titulo", "Informações para o Título"},
+        {"TF_GerarFrete", "Gerar Frete"},
+        {"TF_ManifestoCarga", "Emissão de Manifesto Carga"},
+        {"TF_ManifestoCargaDetalhe", "Manifesto Carga Detalhe"},
+        {"TF_MotivoDevolucao", "Motivo Devolução"},
+        {"TF_Nota_Faturada", "Notas Faturadas"},
+        {"TF_Nota_Faturada_CTRC", "Opções"},
+        {"TF_Nota_Avulsa", "Nota Fiscal de Saída Manual"},
+        {"ex_nota_avulsa", "Nota Fiscal de Saída Manual"},
+        {"TF_Nota_Avulsa_Detalhe", "Detalhes da Nota Fiscal de Saída Manual"},
+        {"TF_Nota_Avulsa_Detalhe_Desconto", "Detalhes Desconto"},
+        {"TF_Nota_Avulsa_Detalhe_Documentos_Referenciados",
+         "Detalhes da Nota Fiscal de Saída Manual - Documentos Referenciados"},
+        {"TF_Nota_Avulsa_Detalhe_Item", "Detalhes Serviços"},
+        {"TF_eDoc", "Gerenciador e-Doc"},
+        {"TF_MensagemNossoNumero", "Limite da Faixa de Nosso Número atingido ..."},
+        {"TF_Titulo_Receber_Novo", "Títulos a Receber"},
+        {"TF_Titulo_Receber_Novo_Detalhe", "Detalhes do Título a Receber"},
+        {"TF_Titulo_Pagar", "Título a Pagar"},
+        {"TF_LayoutDesigner", "Gerador de Relatórios"},
+        {"TF_LayoutNotaFiscal", "Layout Nota Fiscal"},
+    };
+    return legendas.value(nome.section(QLatin1Char('.'), 0, 0));
 }
 
 QString idioma(int language)
@@ -43,10 +82,12 @@ MainWindow::MainWindow(Host& host, QWidget* parent)
     setWindowTitle(QStringLiteral("Talvo"));
     tree_ = new QTreeWidget(this);
     tree_->setObjectName(QStringLiteral("TV_Janelas"));
-    tree_->setHeaderLabels({QStringLiteral("Janela"), QStringLiteral("Tipo"), QStringLiteral("Servida por")});
-    tree_->header()->setSectionResizeMode(0, QHeaderView::Stretch);
-    tree_->header()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
+    tree_->setHeaderLabels({QStringLiteral("Janela"), QStringLiteral("Título"), QStringLiteral("Tipo"),
+                            QStringLiteral("Servida por")});
+    tree_->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    tree_->header()->setSectionResizeMode(1, QHeaderView::Stretch);
     tree_->header()->setSectionResizeMode(2, QHeaderView::ResizeToContents);
+    tree_->header()->setSectionResizeMode(3, QHeaderView::ResizeToContents);
     tree_->header()->setStretchLastSection(false);
     setCentralWidget(tree_);
     connect(tree_, &QTreeWidget::itemActivated, this, &MainWindow::openItem);
@@ -96,7 +137,7 @@ void MainWindow::fill()
             areas[e.area] = new QTreeWidgetItem(tree_, {e.area});
             areas[e.area]->setExpanded(true);
         }
-        auto* item = new QTreeWidgetItem(areas[e.area], {e.name, kindText(e.kind), e.server});
+        auto* item = new QTreeWidgetItem(areas[e.area], {e.name, legenda(e.name), kindText(e.kind), e.server});
         item->setData(0, Qt::UserRole, int(i));
         auto* action = menus[e.area]->addAction(QStringLiteral("%1  (%2)").arg(e.name, e.server));
         action->setObjectName(QStringLiteral("A_") + e.name);
@@ -166,6 +207,10 @@ QWidget* MainWindow::open(const CatalogEntry& entry)
         window->setAttribute(Qt::WA_DeleteOnClose);
         window->show();
         opened_.append(window);
+        // A window the list had no caption for gives its own once it has opened.
+        for (auto* item : tree_->findItems(entry.name, Qt::MatchExactly | Qt::MatchRecursive))
+            if (item->text(1).isEmpty())
+                item->setText(1, window->windowTitle());
     });
     return window;
 }

@@ -679,6 +679,7 @@ TF_Faturamento_Nota_Saida::TF_Faturamento_Nota_Saida(QWidget* owner, CargaNotaSa
             Q_Total_Desconto->ParamByName(QStringLiteral("sequencial_nota_saida"))
                 ->SetValue(Nota()->FieldByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA"))->Value());
             Q_Total_Desconto->Open();
+            mostraTotalDesconto();
         });
     });
 
@@ -862,7 +863,7 @@ void TF_Faturamento_Nota_Saida::FormShow(QObject* Sender)
     for (QWidget* w : std::initializer_list<QWidget*>{DBEditSeloNumero, DBEditSeloDigito, DBEditSeloSerie, LabelSelo, LabelSeloSerie})
         w->setVisible(selo);
     LabelProdutos->setText(format::FormatFloat(QStringLiteral(",0.00"), numero(*nota, "TOTAL_PRODUTOS")));
-    LabelDescontos->setText(format::FormatFloat(QStringLiteral(",0.00"), Q_Total_Desconto->Fields()[0]->AsFloat()));
+    mostraTotalDesconto();
     LabelTotal->setText(format::FormatFloat(QStringLiteral(",0.00"), numero(*nota, "VALOR_TOTAL")));
 }
 
@@ -878,6 +879,12 @@ void TF_Faturamento_Nota_Saida::FormClose(QObject* Sender, framework::TCloseActi
     }
     if (carga_.aoFechar)
         carga_.aoFechar();
+}
+
+void TF_Faturamento_Nota_Saida::mostraTotalDesconto()
+{
+    LabelDescontos->setText(format::FormatFloat(
+        QStringLiteral(",0.00"), Q_Total_Desconto->Active() ? Q_Total_Desconto->Fields()[0]->AsFloat() : 0.0));
 }
 
 void TF_Faturamento_Nota_Saida::Atualiza_Totais()
@@ -904,7 +911,9 @@ void TF_Faturamento_Nota_Saida::Atualiza_Totais()
     nota->FieldByName(QStringLiteral("TOTAL_PRODUTOS"))->SetAsFloat(t.produtos);
     nota->FieldByName(QStringLiteral("QUANTIDADE_VOLUMES"))->SetAsFloat(volumes);
     LabelProdutos->setText(format::FormatFloat(QStringLiteral(",0.00"), t.produtos));
-    LabelDescontos->setText(format::FormatFloat(QStringLiteral(",0.00"), t.descontos));
+    // The figure is every discount of the note, as its own query sums them: the totals
+    // leave some kinds out of the note's value.
+    mostraTotalDesconto();
     LabelTotal->setText(format::FormatFloat(QStringLiteral(",0.00"), t.nota));
 }
 

@@ -199,6 +199,8 @@ private:
     void auditoria(const QString& texto, const QString& acao);
     void abreItens();
     void abreDescontos();
+    // "Descontos" of the totals box, from Q_Total_Desconto.
+    void mostraTotalDesconto();
     void abreTributacao();
     void aplicaDescontos();
     QString textoItem(const QString& prefixo);

@@ -163,6 +163,7 @@ TF_Fretes_CTRC_Detalhe::TF_Fretes_CTRC_Detalhe(TF_Fretes_CTRC* lista) : framewor
             grade->addWidget(legenda, r, c);
             grade->addWidget(e, r, c + 1);
             auto* descricoes = new QHBoxLayout;
+            descricoes->setSpacing(6);
             if (l.botao) {
                 auto* b = new dataaware::TSpeedButton(QStringLiteral("B_") + l.campo, QStringLiteral("..."), QString(), g);
                 b->setFixedWidth(24);
@@ -174,7 +175,8 @@ TF_Fretes_CTRC_Detalhe::TF_Fretes_CTRC_Detalhe(TF_Fretes_CTRC* lista) : framewor
             for (const QString& nome : l.rotulos) {
                 auto* r = new QLabel(g);
                 r->setObjectName(nome);
-                r->setMinimumWidth(60);
+                // Never narrower than the name or number it shows.
+                r->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Preferred);
                 Rotulos[nome] = r;
                 descricoes->addWidget(r, 1);
             }
@@ -419,7 +421,7 @@ TF_Fretes_CTRC_Detalhe::TF_Fretes_CTRC_Detalhe(TF_Fretes_CTRC* lista) : framewor
     formLayout()->addWidget(PageControl1, 1);
     FirstTabField = Campos[QStringLiteral("NUMERO_CTRC")];
     F_Frete_CTRC_Nota = new TF_Frete_CTRC_Nota(this);
-    resize(900, 720);
+    resize(980, 720);
 }
 
 TF_Fretes_CTRC_Detalhe::~TF_Fretes_CTRC_Detalhe()

@@ -10,6 +10,8 @@
 #include "invoicing/U_AtualizaObservacaoNota.h"
 #include "invoicing/U_Nota_Fiscal_Cancela.h"
 #include "invoicing/U_Nota_Faturada_Dialogos.h"
+#include "invoicing/U_Nota_Faturada_CTRC.h"
+#include "invoicing/U_GerarFrete.h"
 #include "invoicing/U_Receituarios.h"
 #include "platform/format/Numbers.h"
 #include "platform/plugin/HostContexts.h"
@@ -211,6 +213,18 @@ TF_Nota_Faturada::TF_Nota_Faturada(QWidget* parent, plugin::BillingContext* cont
     Q_VerificaBExcluir = consulta(this, "Q_VerificaBExcluir", {
         QStringLiteral("select /*PRG#4492*/ sequencial_nota_saida from talvo_mat.nota_saida"),
         QStringLiteral(" where sequencial_pedido = :sequencial_pedido and situacao in ('C', 'R')"),
+    });
+    // A load carried by a transport company of the group gets its freight bills too.
+    Q_Romaneio = consulta(this, "Q_Romaneio", {
+        QStringLiteral("select /*PRG#4492*/ r.sequencial_romaneio from talvo_ven.romaneio r, talvo_ven.transportadora t"),
+        QStringLiteral(" where r.sequencial_romaneio = :sequencial_romaneio"),
+        QStringLiteral("   and t.sequencial_transportadora = r.sequencial_transportadora"),
+        QStringLiteral("   and exists (select 1 from talvo_fis.empresa e where e.cgc = t.cgc and e.ramo_atividade = 'TRAN')"),
+    });
+    Q_VerificaFreteCTRC = consulta(this, "Q_VerificaFreteCTRC", {
+        QStringLiteral("select /*PRG#4492*/ n.sequencial_nota_saida from talvo_mat.nota_saida n"),
+        QStringLiteral(" where n.sequencial_romaneio = :sequencial_romaneio and nvl(n.situacao, ' ') not in ('C', 'R')"),
+        QStringLiteral("   and not exists (select 1 from talvo_pec.frete_ctrc f where f.sequencial_nota_saida = n.sequencial_nota_saida)"),
     });
     // The note header of the print routines: no condition on the notes of its own; the
     // routine adds the selection (key 0 or clausula_in) and the order.
@@ -419,6 +433,7 @@ TF_Nota_Faturada::TF_Nota_Faturada(QWidget* parent, plugin::BillingContext* cont
     b_imprime_boleto->OnClick = [this](QObject* s) { ui::guarded([&] { b_imprime_boletoClick(s); }); };
     b_ordem_entrega->OnClick = [this](QObject* s) { ui::guarded([&] { b_ordem_entregaClick(s); }); };
     b_receituario->OnClick = [this](QObject* s) { ui::guarded([&] { b_receituarioClick(s); }); };
+    b_Exportacao_Frete->OnClick = [this](QObject* s) { ui::guarded([&] { b_Exportacao_FreteClick(s); }); };
     // The grid's menu clicks a button only while it is enabled (add, change and delete
     // also only while shown); a double click changes the note.
     PopupMenu2 = new dataaware::TPopupMenu(QStringLiteral("PopupMenu2"), this);
@@ -526,7 +541,11 @@ void TF_Nota_Faturada::FormShow(QObject* Sender)
     Label4->setText(format::FormatFloat(QStringLiteral("###,###,##0.00"),
                                         Q_Total->FieldByName(QStringLiteral("VALOR_TOTAL"))->AsFloat()));
     b_volumes->SetVisible(ramo_ == QLatin1String("OUTR"));
-    b_Exportacao_Frete->SetVisible(frame::ValorConfiguracao(QStringLiteral("EXPORTACAO_FRETE")).toInt() == 1);
+    reabre(Q_Romaneio, QStringLiteral("sequencial_romaneio"), romaneio());
+    b_Exportacao_Frete->SetVisible(frame::ValorConfiguracao(QStringLiteral("EXPORTACAO_FRETE")).toInt() == 1
+                                   || !Q_Romaneio->IsEmpty());
+    if (b_Exportacao_Frete->Visible())
+        legendaFrete();
     reabre(Q_VerificaMarchant, QStringLiteral("SEQUENCIAL_ROMANEIO"), romaneio());
     reabre(Q_VerificaDistribuicao, QStringLiteral("SEQUENCIAL_ROMANEIO"), romaneio());
     const bool frig = ramoFrigorifico(ramo_);
@@ -607,7 +626,10 @@ void TF_Nota_Faturada::Q_Nota_FiscalAfterScroll(db::DataSet&)
     ctx.permiteCancelar = Permite_Cancelar;
     ctx.controlaFormulario = controla_formulario;
     ctx.freteVisivel = b_Exportacao_Frete->Visible();
-    ctx.freteSemCtrc = b_Exportacao_Frete->Caption() == QLatin1String("Gerar CTRC");
+    if (ctx.freteVisivel) {
+        reabre(Q_VerificaFreteCTRC, QStringLiteral("sequencial_romaneio"), romaneio());
+        ctx.freteSemCtrc = !Q_VerificaFreteCTRC->IsEmpty();
+    }
     ctx.marchantOuDistribuicao = marchantOuDistribuicao();
     if (Q_Distribuido->Active())
         ctx.distribuido = Q_Distribuido->FieldByName(QStringLiteral("quantidade"))->AsFloat();
@@ -665,6 +687,47 @@ void TF_Nota_Faturada::Q_Nota_FiscalAfterScroll(db::DataSet&)
     b_receituario->SetVisible(e.receituario);
 }
 
+void TF_Nota_Faturada::legendaFrete()
+{
+    reabre(Q_VerificaFreteCTRC, QStringLiteral("sequencial_romaneio"), romaneio());
+    b_Exportacao_Frete->SetCaption(Q_VerificaFreteCTRC->IsEmpty() ? QStringLiteral("CTRC") : QStringLiteral("Gerar CTRC"));
+}
+
+void TF_Nota_Faturada::b_Exportacao_FreteClick(QObject*)
+{
+    if (!b_Exportacao_Frete->Enabled())
+        return;
+    if (DBGrid1->SelectedRows().Count() == 0) {
+        ui::MessageDlg(QStringLiteral("ATENÇÃO: É necessário selecionar a(s) nota(s) !"), ui::mtInformation, {ui::mbOK});
+        return;
+    }
+    // The chosen notes and the load's freight mode.
+    QList<NotaSelecionada> notas;
+    const db::Bookmark atual = Q_Nota_Fiscal->GetBookmark();
+    for (int i = 0; i < DBGrid1->SelectedRows().Count(); ++i) {
+        Q_Nota_Fiscal->GotoBookmark(DBGrid1->SelectedRows().Items(i));
+        auto campo = [this](const char* nome) { return Q_Nota_Fiscal->FieldByName(QString::fromLatin1(nome))->Value(); };
+        notas << NotaSelecionada{campo("SEQUENCIAL_NOTA_SAIDA"), campo("SEQUENCIAL_PEDIDO"), campo("CODIGO_EMPRESA")};
+    }
+    Q_Nota_Fiscal->GotoBookmark(atual);
+    const QVariant carga = romaneio();
+    const QVariant frete = contexto_ ? contexto_->campoRomaneio(QStringLiteral("frete")) : QVariant();
+    const QString freteCarga = frete.isValid() ? frete.toString() : FreteDaCarga(carga);
+    auto abre = [&](auto* janela) {
+        const std::unique_ptr<std::remove_pointer_t<decltype(janela)>> dona(janela);
+        janela->sequencial_romaneio = carga;
+        janela->frete_romaneio = freteCarga;
+        janela->Notas = notas;
+        janela->ShowModal();
+    };
+    if (b_Exportacao_Frete->Caption() == QLatin1String("Gerar CTRC"))
+        abre(new TF_GerarFrete());
+    else if (b_Exportacao_Frete->Visible())
+        abre(new TF_Nota_Faturada_CTRC(this));
+    if (b_Exportacao_Frete->Visible())
+        legendaFrete();
+}
+
 void TF_Nota_Faturada::auditoria(const QString& texto, const QString& acao)
 {
     Log_Talvo = texto;
@@ -715,7 +778,7 @@ void TF_Nota_Faturada::b_excluirClick(QObject*)
                   + frame::DataServidor().date().toString(QStringLiteral("dd/MM/yyyy")),
               QStringLiteral("delete"));
     numero_nota = Q_Nota_Fiscal->FieldByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA"))->AsFloat();
-    if (ui::MessageDlg(QStringLiteral("Confirma a exclusão do registro?"), ui::mtConfirmation, ui::mbYesNo) != ui::mrYes)
+    if (ui::MessageDlg(QStringLiteral("Deseja excluir registro?"), ui::mtConfirmation, ui::mbYesNo) != ui::mrYes)
         return;
     const QString ramoNota =
         frame::RamoAtividadeEmpresa(Q_Nota_Fiscal->FieldByName(QStringLiteral("CODIGO_EMPRESA"))->AsFloat());

@@ -72,6 +72,8 @@ public:
     db::Query* Q_VerificaDistribuicao;
     db::Query* Q_Distribuido;
     db::Query* Q_VerificaBExcluir;
+    db::Query* Q_Romaneio;
+    db::Query* Q_VerificaFreteCTRC;
     db::Query* Q_Imprime_Nota;
     db::Query* Q_ConferePedido;
     db::Query* Q_ConfereTitulo;
@@ -163,6 +165,7 @@ public:
     void b_imprime_boletoClick(QObject* Sender);
     void b_ordem_entregaClick(QObject* Sender);
     void b_receituarioClick(QObject* Sender);
+    void b_Exportacao_FreteClick(QObject* Sender);
     void Imprime_Receituario();
     // The document without fiscal validity of the notes in key 0, in the preview; after a
     // real print its notes become "I".
@@ -189,6 +192,8 @@ public:
 private:
     void auditoria(const QString& texto, const QString& acao);
     bool semSelecao();
+    // "Gerar CTRC" while notes of the load in force have no freight bill, else "CTRC".
+    void legendaFrete();
     void criaContextoImpressao();
     void criaRelatorios();
     // The value check of a meat-plant note before its print; false when the user

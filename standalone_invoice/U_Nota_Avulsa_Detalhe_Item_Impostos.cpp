@@ -657,6 +657,11 @@ void TF_Nota_Avulsa_Detalhe_Item::DBEdit25Exit(QObject*)
         pinta(DBEdit4icmsdiferido, false, clMenu);
     } else {
         pinta(DBEdit4icmsdiferido, true);
+        // Back to a deferral situation: the group's deferral and rate return where empty.
+        if (grava && numero(MainTable, "ICMS_DIFERIDO") == 0)
+            escreve(MainTable, "ICMS_DIFERIDO", vicmsDiferidoGrupoICMS);
+        if (grava && numero(MainTable, "ICMS") == 0)
+            escreve(MainTable, "ICMS", V_aliquota_ICMS);
     }
     if (grava && detalhe_->NFE_transferencia_icms == 1) {
         escreve(MainTable, "ICMS", 0);

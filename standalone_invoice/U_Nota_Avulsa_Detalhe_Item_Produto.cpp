@@ -256,7 +256,7 @@ void TF_Nota_Avulsa_Detalhe_Item::DBEdit9Exit(QObject*)
                       {{"produto", codigoProduto},
                        {"categoria_pedido", categoria},
                        {"destino", regiao},
-                       {"uf", texto(nota, "UF")},
+                       {"uf", texto(nota, "ESTADO_CLIENTE")},
                        {"codigo_empresa", numero(nota, "CODIGO_EMPRESA")}});
         if (g->Eof()) {
             ui::MessageDlg(QStringLiteral("Verifique o Grupo de ICMS: ") + grupo

@@ -86,10 +86,15 @@ int bbOurNumberSize(const QString& convenant)
 
 QString bbConvenant(const TgbTitulo& t)
 {
-    const QString c = t.Cedente.CodigoConvenio.trimmed().isEmpty() ? t.Cedente.CodigoCedente : t.Cedente.CodigoConvenio;
-    QString digits = digitsOf(c);
-    while (digits.size() > 7 && digits.startsWith(QLatin1Char('0')))
+    const bool given = !t.Cedente.CodigoConvenio.trimmed().isEmpty();
+    QString digits = digitsOf(given ? t.Cedente.CodigoConvenio : t.Cedente.CodigoCedente);
+    // The beneficiary code comes zero-filled to nine places, so only its value tells a
+    // convenant of 4 (up to 9999), 6 (up to 999999) or 7 digits apart.
+    const int keep = given ? 7 : 1;
+    while (digits.size() > keep && digits.startsWith(QLatin1Char('0')))
         digits.remove(0, 1);
+    if (!given && digits == QLatin1String("0"))
+        digits.clear();
     return digits;
 }
 
@@ -219,7 +224,7 @@ BankCodes hsbc(const TgbTitulo& t, const Fitter& fit)
         const int dv = mod11Zero(nn, 7);
         const QString agency = fit(a.agency, 4, a.agencyField);
         const QString account = fit(a.account, 7, a.accountField);
-        return {QString(), nn + num(dv) + agency + account + QStringLiteral("001"), nn + num(dv),
+        return {QString(), nn + num(dv) + agency + account + QStringLiteral("001"), nn + QLatin1Char('-') + num(dv),
                 agency + QStringLiteral(" / ") + withDigit(account, a.accountDigit)};
     }
     const QString code = fit(t.Cedente.CodigoCedente, 7, QStringLiteral("CodigoCedente"));
@@ -255,7 +260,7 @@ BankCodes safra(const TgbTitulo& t, const Fitter& fit)
     const QString nn = fit(t.NossoNumero, 8, QStringLiteral("NossoNumero"));
     const int r = weightedSum(nn) % 11;
     const int dv = r == 0 ? 1 : r == 1 ? 0 : 11 - r;
-    return {QString(), QLatin1Char('7') + agency + account + nn + num(dv) + QLatin1Char('2'), nn + num(dv),
+    return {QString(), QLatin1Char('7') + agency + account + nn + num(dv) + QLatin1Char('2'), nn + QLatin1Char('-') + num(dv),
             agency + QStringLiteral(" / ") + account};
 }
 
@@ -292,6 +297,22 @@ BankCodes sicoob(const TgbTitulo& t, const Fitter& fit)
     const int dv = r <= 1 ? 0 : 11 - r;
     return {QString(), wallet + agency + modality + client + nn + num(dv) + zeroFill(num(t.Parcela), 3),
             nn + QLatin1Char('-') + num(dv), agency + QStringLiteral(" / ") + client};
+}
+
+// ---- Fibra, ABC Brasil, Pine and Daycoval: agency (4), wallet (3), operation or
+// payment convenant (7), our number (10) and its modulo-11 digit. No published layout
+// of these banks was at hand: the places follow the generic rule's pieces.
+BankCodes operationBank(const TgbTitulo& t, const Fitter& fit)
+{
+    const Account a = accountOf(t);
+    const QString agency = fit(a.agency, 4, a.agencyField);
+    const QString wallet = fit(t.Carteira, 3, QStringLiteral("Carteira"));
+    const QString operation = fit(t.Cedente.CodigoConvenio, 7, QStringLiteral("CodigoConvenio"));
+    const QString nn = fit(t.NossoNumero, 10, QStringLiteral("NossoNumero"));
+    const int dv = mod11Zero(nn);
+    return {QString(), agency + wallet + operation + nn + num(dv), nn + QLatin1Char('-') + num(dv),
+            withDigit(a.agency.trimmed(), a.agencyDigit) + QStringLiteral(" / ")
+                + withDigit(a.account.trimmed(), a.accountDigit)};
 }
 
 // ---- Banks without a public collection layout: the generic rule of agency (4),
@@ -343,6 +364,7 @@ BankCodes bankCodes(const TgbTitulo& t)
     case 399: codes = hsbc(t, fit); break;
     case 422: codes = safra(t, fit); break;
     case 756: codes = sicoob(t, fit); break;
+    case 224: case 246: case 643: case 707: codes = operationBank(t, fit); break;
     default: codes = generic(t, fit); break;
     }
     codes.bank = bank;

@@ -51,11 +51,16 @@ QString taxNumber(const TgbPessoa& p)
     const QString digits = p.NumeroCPFCGC.trimmed();
     if (digits.isEmpty())
         return {};
+    const bool cpf = p.TipoInscricao == tiPessoaFisica;
     QString d;
-    for (QChar c : digits)
-        if (c.isDigit())
-            d += c;
-    if (p.TipoInscricao == tiPessoaFisica) {
+    for (QChar c : digits) {
+        const QChar u = c.toUpper();
+        // A CNPJ may carry letters in its first twelve positions: dropping them
+        // would print another company's number.
+        if ((u >= QLatin1Char('0') && u <= QLatin1Char('9')) || (!cpf && u >= QLatin1Char('A') && u <= QLatin1Char('Z')))
+            d += u;
+    }
+    if (cpf) {
         d = d.right(11).rightJustified(11, QLatin1Char('0'));
         return QStringLiteral("CPF: %1.%2.%3-%4").arg(d.mid(0, 3), d.mid(3, 3), d.mid(6, 3), d.mid(9, 2));
     }

@@ -23,7 +23,11 @@ TSpeedButton::TSpeedButton(QWidget* parent) : QToolButton(parent)
     setFixedSize(70, 26);
     setFocusPolicy(Qt::NoFocus); // speed buttons never take the focus
     QPalette p = palette();
-    p.setColor(QPalette::ButtonText, QColor(0, 0, 128));
+    // Navy captions while the command can run; a disabled one keeps the grey of a
+    // disabled control, so it looks disabled.
+    for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive})
+        p.setColor(g, QPalette::ButtonText, QColor(0, 0, 128));
+    p.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(128, 128, 128));
     setPalette(p);
     setToolButtonStyle(Qt::ToolButtonTextOnly);
     connect(this, &QToolButton::clicked, this, [this] {

@@ -6,6 +6,7 @@
 #include "finance/receivables/slips/U_MensagemNossoNumero.h"
 #include "platform/boleto/Checks.h"
 #include "platform/format/ConvertError.h"
+#include "platform/report/Report.h"
 
 #include <QDate>
 
@@ -83,7 +84,7 @@ ContextoBoleto contextoBase()
     return c;
 }
 
-TEST(RegrasBoleto, FormataNumero14GivesFourteenDigits)
+TEST(RegrasBoleto, FormataNumero14GivesFourteenPlaces)
 {
     const struct {
         const char* texto;
@@ -91,12 +92,16 @@ TEST(RegrasBoleto, FormataNumero14GivesFourteenDigits)
     } casos[] = {
         {"12.345.678/0001-95", "12345678000195"},
         {"529.982.247-25", "00052998224725"},
-        {"", "00000000000000"},
-        {"ISENTO", "00000000000000"},
+        {"", "000000000000000"},
+        {"ISENTO", "000000000000000"},
         {"0000", "00000000000000"},
+        {"12.ABC.345/01DE-35", "12ABC34501DE35"},
+        {"12abc34501de35", "12ABC34501DE35"},
     };
     for (const auto& c : casos)
         EXPECT_EQ(FormataNumero14(QString::fromUtf8(c.texto)), QString::fromLatin1(c.esperado)) << c.texto;
+    for (const char* texto : {"12.ABC.345/01DE-53", "CNPJ 12.345.678/0001-95"})
+        EXPECT_THROW(FormataNumero14(QString::fromUtf8(texto)), format::ConvertError) << texto;
 }
 
 TEST(RegrasBoleto, EightInstructionLinesFromTheObservation)
@@ -326,6 +331,28 @@ TEST(RegrasBoleto, PayerGuarantorAndBeneficiaryOf320)
     EXPECT_EQ(f.Sacado.NumeroCPFCGC, QStringLiteral("52998224725"));
     EXPECT_TRUE(f.SacadoAvalista.Nome.isEmpty());
     EXPECT_EQ(f.EspecieDocumento, boleto::edRecibo);
+
+    // Alphanumeric CNPJs keep their letters up to the printed slip.
+    l = linhaBase();
+    l["BANCO_CORRESPONDENTE"] = 320.0;
+    l["CNPJ_CLIENTE"] = QStringLiteral("12abc34501de35");
+    l["SACADOR_AVALISTA_CNPJ"] = QStringLiteral("AB.CDE.FGH/IJKL-80");
+    boleto::TgbTitulo a;
+    PreencheTitulo(a, l, contextoBase());
+    EXPECT_EQ(a.Sacado.NumeroCPFCGC, QStringLiteral("012ABC34501DE35"));
+    EXPECT_EQ(a.SacadoAvalista.NumeroCPFCGC, QStringLiteral("ABCDEFGHIJKL80"));
+    const auto slip = a.Relatorio();
+    const auto textOf = [&](const char* name) {
+        auto* label = dynamic_cast<report::Label*>(slip->findComponent(QString::fromLatin1(name)));
+        return label ? label->text : QStringLiteral("(none)");
+    };
+    EXPECT_EQ(textOf("Sacado"), QStringLiteral("SUPERMERCADO BOM PRECO LTDA  CNPJ: 12.ABC.345/01DE-35"));
+    EXPECT_EQ(textOf("Avalista"), QStringLiteral("AVALISTA SA  CNPJ: AB.CDE.FGH/IJKL-80"));
+
+    // Letters that make no valid CNPJ stop the slip instead of printing other digits.
+    l["CNPJ_CLIENTE"] = QStringLiteral("12ABC34501DE36");
+    boleto::TgbTitulo errado;
+    EXPECT_THROW(PreencheTitulo(errado, l, contextoBase()), format::ConvertError);
 }
 
 TEST(RegrasBoleto, RangeDecision)

@@ -74,6 +74,16 @@ TEST_F(JanelaTitulos, ShownTheListHoldsTheOpenTitlesNotYetDue)
     EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
 }
 
+TEST_F(JanelaTitulos, TheCaseOptionsKeepTheirWholeTextInANarrowWindow)
+{
+    TF_Titulo_Receber_Novo lista;
+    lista.resize(800, 600);
+    lista.show();
+    QApplication::processEvents();
+    for (QRadioButton* r : {lista.rbMaiusculas, lista.rbMinusculas, lista.rbIdentico})
+        EXPECT_GE(r->width(), r->sizeHint().width()) << r->text().toStdString();
+}
+
 TEST_F(JanelaTitulos, SearchPanelAndSortBuildTheOpening)
 {
     TF_Titulo_Receber_Novo lista;

@@ -113,6 +113,11 @@ TEST(CheckDocumento, CpfAndCnpj)
         {"11.222.333/0001-80", false}, {"11.222.333/0001-71", false},
         {"1122233300018", false},      {"112223330001811", false}, {"", false},
         {"11.222.333/0001-8l", false}, {"52998224725", false},
+        // Letters in the first twelve places count their code minus 48; the check
+        // digits stay numeric.
+        {"12ABC34501DE35", true},      {"12.ABC.345/01DE-35", true}, {"12.abc.345/01de-35", true},
+        {"ABCDEFGHIJKL80", true},      {"12ABC34501DE36", false},    {"12ABC34501DE53", false},
+        {"12ABC34501DEA5", false},     {"12ABC34501DE3", false},     {"12ABÇ34501DE35", false},
     };
     for (const Caso& caso : cnpjs)
         EXPECT_EQ(CNPJValido(u(caso.texto)), caso.valido) << caso.texto;

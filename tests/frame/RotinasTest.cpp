@@ -79,7 +79,6 @@ TEST(Rotinas, ShapesTaxNumbersInPlace)
         {"12.345.678/0001-95", "12.345.678/0001-95", "123456.780.001-95"},
         {"52998224725", "00.052.998/2247-25", "529.982.247-25"},
         {"529.982.247-25", "00.052.998/2247-25", "529.982.247-25"},
-        {"x7", "00.000.000/0000-07", "000.000.000-07"},
         {"000000000000000191", "00.000.000/0001-91", "000.000.001-91"},
         {"123456789012345", "123.456.789/0123-45", "1234567.890.123-45"},
     };
@@ -96,6 +95,31 @@ TEST(Rotinas, ShapesTaxNumbersInPlace)
     const QString campo = u("52998224725");
     EXPECT_EQ(FormataCPF(campo), u("529.982.247-25"));
     EXPECT_EQ(FormataCNPJ(u("11222333000181")), u("11.222.333/0001-81"));
+
+    QString cpfComLetra = u("x7");
+    EXPECT_EQ(FormataCPF(cpfComLetra), u("000.000.000-07"));
+
+    // An alphanumeric CNPJ keeps its letters, upper case; letters among digits that are
+    // no valid CNPJ never become some other number.
+    const struct {
+        const char* texto;
+        const char* cnpj;  // nullptr: conversion error, argument untouched
+    } alfanumericos[] = {
+        {"12ABC34501DE35", "12.ABC.345/01DE-35"},     {"12.abc.345/01de-35", "12.ABC.345/01DE-35"},
+        {"12.ABC.345/01DE-35", "12.ABC.345/01DE-35"}, {"ABCDEFGHIJKL80", "AB.CDE.FGH/IJKL-80"},
+        {"12ABC34501DE36", nullptr},                  {"x7", nullptr},
+        {"CNPJ 11.222.333/0001-81", nullptr},         {"12ABC34501DE350", nullptr},
+    };
+    for (const auto& caso : alfanumericos) {
+        QString cnpj = u(caso.texto);
+        if (caso.cnpj) {
+            EXPECT_EQ(FormataCNPJ(cnpj), u(caso.cnpj)) << caso.texto;
+            EXPECT_EQ(cnpj, u(caso.cnpj)) << caso.texto;
+        } else {
+            EXPECT_THROW(FormataCNPJ(cnpj), EConvertError) << caso.texto;
+            EXPECT_EQ(cnpj, u(caso.texto)) << caso.texto;
+        }
+    }
 
     QString semDigitos = u("abc");
     EXPECT_THROW(FormataCNPJ(semDigitos), EConvertError);

@@ -89,6 +89,10 @@ TEST(Utilitarios, NumberTexts)
     EXPECT_EQ(FormataNumero15(u("00.7")), u("000000000000007"));
     EXPECT_EQ(FormataNumero15(u("abc")), u("000000000000000"));
     EXPECT_EQ(FormataNumero15(u("1234567890123456789")), u("1234567890123456789"));
+    EXPECT_EQ(FormataNumero15(u("12.ABC.345/01DE-35")), u("012ABC34501DE35"));
+    EXPECT_EQ(FormataNumero15(u("12abc34501de35")), u("012ABC34501DE35"));
+    EXPECT_THROW(FormataNumero15(u("12.ABC.345/01DE-36")), EConvertError);
+    EXPECT_THROW(FormataNumero15(u("NF 1234")), EConvertError);
 
     struct Caso {
         const char* texto;

@@ -27,6 +27,8 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTreeWidget>
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -133,6 +135,12 @@ TEST_F(HostWindows, EveryEntryOpensOverTheDemoData)
     EXPECT_EQ(find("F_Faturamento")->kind, host::EntryKind::ContextWindow);
     EXPECT_EQ(find("DBSync"), nullptr);
 
+    auto* lista = window->findChild<QTreeWidget*>(QStringLiteral("TV_Janelas"));
+    ASSERT_NE(lista, nullptr);
+    const auto fretes = lista->findItems(QStringLiteral("TF_Fretes_CTRC"), Qt::MatchExactly | Qt::MatchRecursive);
+    ASSERT_EQ(fretes.size(), 1);
+    EXPECT_EQ(fretes[0]->text(1), QStringLiteral("Conhecimento de Transportes Rodoviário de Cargas"));
+
     // The menus hold the same entries.
     for (const auto& e : catalog)
         EXPECT_NE(window->findChild<QAction*>(QStringLiteral("A_") + e.name), nullptr) << e.name.toStdString();
@@ -142,10 +150,21 @@ TEST_F(HostWindows, EveryEntryOpensOverTheDemoData)
             e.kind == host::EntryKind::PrintC)
             continue;
         SCOPED_TRACE(e.name.toStdString());
+        // The list shows each window's own caption beside its class before it opens.
+        const auto linhas = window->findChild<QTreeWidget*>(QStringLiteral("TV_Janelas"))
+                                ->findItems(e.name, Qt::MatchExactly | Qt::MatchRecursive);
+        ASSERT_EQ(linhas.size(), 1);
+        const QString legenda = linhas[0]->text(1);
+        if (e.kind != host::EntryKind::PluginWindow)
+            EXPECT_FALSE(legenda.isEmpty());
         rec.errors.clear();
         QWidget* opened = window->open(e);
         QApplication::processEvents();
         EXPECT_NE(opened, nullptr);
+        if (opened) {
+            EXPECT_TRUE(opened->windowTitle().startsWith(legenda)) << opened->windowTitle().toStdString();
+            EXPECT_FALSE(linhas[0]->text(1).isEmpty());
+        }
         EXPECT_EQ(rec.errors, QStringList());
         if (opened && e.kind != host::EntryKind::PluginWindow)
             opened->close();

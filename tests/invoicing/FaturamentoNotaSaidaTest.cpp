@@ -247,6 +247,24 @@ TEST_F(NotaSaida, DescontoAlteradoMantemSeuTipo)
     EXPECT_DOUBLE_EQ(notas->FieldByName(QStringLiteral("VALOR_TOTAL"))->AsFloat(), 1007 - 13.5);
 }
 
+TEST_F(NotaSaida, DescontosDoQuadroSomamTodosOsDescontosAposRecalcular)
+{
+    // A meat plant's note value leaves the 'ES' discount out; the "Descontos" figure
+    // is every discount of the note.
+    exec("UPDATE talvo_fis.empresa SET ramo_atividade = 'FRIG' WHERE codigo_empresa = 2");
+    exec("INSERT INTO talvo_mat.nota_saida_desconto (id_nota_saida_desconto, sequencial_nota_saida, tipo, valor) "
+         "VALUES (9001, 3201, 'ES', 100)");
+    auto& e = abreEditor();
+    EXPECT_EQ(e.LabelDescontos->text(), "112,00");
+    e.DBEditFrete->OnExit(e.DBEditFrete);
+    EXPECT_EQ(e.LabelDescontos->text(), "112,00");
+    EXPECT_DOUBLE_EQ(notas->FieldByName(QStringLiteral("VALOR_TOTAL"))->AsFloat(), 1007 - 12);
+    for (int aba = 0; aba < e.PageControl1->count(); ++aba) {
+        e.PageControl1->setCurrentIndex(aba);
+        EXPECT_EQ(e.LabelDescontos->text(), "112,00") << aba;
+    }
+}
+
 TEST_F(NotaSaida, TiposDeDescontoPelaDescricao)
 {
     struct Caso {

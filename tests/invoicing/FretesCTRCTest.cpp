@@ -13,6 +13,11 @@
 #include "platform/plugin/ExportMacros.h"
 #include "tests/invoicing/FreteFixture.h"
 
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+
 #include <vector>
 
 namespace {
@@ -304,6 +309,44 @@ TEST_F(FretesCTRC, EditorGridShowsTheProductsAndTheNoteTotals)
     EXPECT_EQ(editor.DBGrid1->Columns(6)->FieldName(), "VALOR_PRODUTOS");
     EXPECT_EQ(editor.DBGrid1->Columns(7)->Title(), "Total Nota");
     EXPECT_EQ(editor.DBGrid1->Columns(7)->FieldName(), "VALOR_TOTAL_NF");
+}
+
+TEST_F(FretesCTRC, TheBillPageShowsEveryTextWholeAndNothingOverAnother)
+{
+    auto l = lista();
+    ASSERT_TRUE(l->Q_Fretes->Locate(QStringLiteral("ID_FRETE_CTRC"), 1));
+    invoicing::TF_Fretes_CTRC_Detalhe editor(l.get());
+    editor.MainTable = l->Q_Fretes;
+    l->Q_Fretes->Edit();
+    editor.show();
+    QApplication::processEvents();
+    EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+    l->Q_Fretes->Cancel();
+    ASSERT_FALSE(editor.Rotulos[QStringLiteral("lbCNPJDestinatario")]->text().isEmpty());
+    ASSERT_FALSE(editor.Rotulos[QStringLiteral("lbCidadePlaca")]->text().isEmpty());
+
+    // The page's own texts, edits and buttons, where the page places them.
+    struct Caixa {
+        QWidget* w;
+        QRect r;
+    };
+    std::vector<Caixa> caixas;
+    for (QWidget* w : editor.TabCTRC->findChildren<QWidget*>()) {
+        const bool folha = qobject_cast<QLabel*>(w) || qobject_cast<QLineEdit*>(w) || qobject_cast<QAbstractButton*>(w);
+        if (!folha || !w->isVisibleTo(editor.TabCTRC) || w->width() <= 0)
+            continue;
+        if (auto* r = qobject_cast<QLabel*>(w)) {
+            if (r->text().isEmpty())
+                continue;
+            EXPECT_GE(r->width(), r->fontMetrics().horizontalAdvance(r->text()))
+                << r->objectName().toStdString() << " cut: " << r->text().toStdString();
+        }
+        caixas.push_back({w, QRect(w->mapTo(editor.TabCTRC, QPoint(0, 0)), w->size())});
+    }
+    for (std::size_t i = 0; i < caixas.size(); ++i)
+        for (std::size_t j = i + 1; j < caixas.size(); ++j)
+            EXPECT_FALSE(caixas[i].r.intersects(caixas[j].r))
+                << caixas[i].w->objectName().toStdString() << " over " << caixas[j].w->objectName().toStdString();
 }
 
 // A printer that fails as the job reaches it.

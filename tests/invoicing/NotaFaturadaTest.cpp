@@ -13,6 +13,8 @@
 #include "invoicing/U_AtualizaObservacaoNota.h"
 #include "invoicing/U_Nota_Fiscal_Cancela.h"
 #include "invoicing/U_Nota_Faturada_Dialogos.h"
+#include "invoicing/U_Nota_Faturada_CTRC.h"
+#include "invoicing/U_GerarFrete.h"
 #include "invoicing/U_Receituarios.h"
 #include "platform/plugin/ExportMacros.h"
 #include "platform/plugin/ExportTable.h"
@@ -414,8 +416,90 @@ TEST_F(JanelaNotasFaturadas, DeletingAMeatPlantNoteTakesItsTitles)
     respostas.answerMessage(ui::mrYes);
     janela.b_excluir->Click();
     EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+    ASSERT_EQ(respostas.messages().size(), 1u);
+    EXPECT_EQ(respostas.messages()[0].text, "Deseja excluir registro?");
     EXPECT_EQ(column(*janela.Q_Nota_Fiscal, "NOTA_SAIDA"), "120,123");
     EXPECT_EQ(rows(QStringLiteral("SELECT COUNT(1) FROM talvo_fin.titulo_receber")), "0");
+}
+
+TEST_F(JanelaNotasFaturadas, TheFreightButtonFollowsTheCarrierAndTheLoadsFreightBills)
+{
+    // Company 3 is a transport company; company 1 (a meat plant) shares its tax number
+    // with carrier 2, which must not count.
+    for (const char* sql : {
+             "INSERT INTO talvo_fis.empresa (codigo_empresa, razao_social, ramo_atividade, cgc, id_pais, ativa) "
+             "VALUES (3, 'TRANSPORTES TESTE', 'TRAN', '98.765.432/0001-98', 1058, 1)",
+             "INSERT INTO talvo_ven.transportadora (sequencial_transportadora, razao_social, cgc) VALUES (1, 'TRANSPORTES TESTE', '98.765.432/0001-98')",
+             "INSERT INTO talvo_ven.transportadora (sequencial_transportadora, razao_social, cgc) VALUES (2, 'FROTA PROPRIA', '12.345.678/0001-95')",
+             "UPDATE talvo_ven.romaneio SET sequencial_transportadora = 2, frete = 'E' WHERE sequencial_romaneio = 7",
+         })
+        db->Execute(QString::fromUtf8(sql));
+    carga(7, 1);
+    {
+        TF_Nota_Faturada janela(nullptr, &contexto);
+        janela.show();
+        EXPECT_FALSE(janela.b_Exportacao_Frete->Visible());
+    }
+
+    db->Execute(QStringLiteral("UPDATE talvo_ven.romaneio SET sequencial_transportadora = 1 WHERE sequencial_romaneio = 7"));
+    TF_Nota_Faturada janela(nullptr, &contexto);
+    janela.show();
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+    ASSERT_TRUE(janela.b_Exportacao_Frete->Visible());
+    EXPECT_EQ(janela.b_Exportacao_Frete->Caption(), "Gerar CTRC");
+    janela.Q_Nota_Fiscal->Locate(QStringLiteral("NOTA_SAIDA"), 120);
+    EXPECT_FALSE(janela.b_Exportacao_Frete->Enabled()) << "cancelled note";
+
+    // Without a selection nothing opens.
+    janela.Q_Nota_Fiscal->Locate(QStringLiteral("NOTA_SAIDA"), 124);
+    EXPECT_TRUE(janela.b_Exportacao_Frete->Enabled());
+    {
+        ScriptedAnswerer respostas;
+        respostas.answerMessage(ui::mrOk);
+        janela.b_Exportacao_Frete->Click();
+        ASSERT_EQ(respostas.messages().size(), 1u);
+        EXPECT_EQ(respostas.messages()[0].text, QStringLiteral("ATENÇÃO: É necessário selecionar a(s) nota(s) !"));
+        EXPECT_TRUE(respostas.modalWindows().empty());
+    }
+
+    // "Gerar CTRC" opens the generation window on the chosen notes, in the list's order;
+    // once every note in force of the load has its bill (the cancelled one and another
+    // load's note do not count) the caption becomes "CTRC".
+    janela.DBGrid1->SelectedRows().SetCurrentRowSelected(true);
+    janela.Q_Nota_Fiscal->Locate(QStringLiteral("NOTA_SAIDA"), 123);
+    janela.DBGrid1->SelectedRows().SetCurrentRowSelected(true);
+    {
+        ScriptedAnswerer respostas;
+        respostas.driveModal<invoicing::TF_GerarFrete>([this](invoicing::TF_GerarFrete& g) {
+            EXPECT_EQ(g.sequencial_romaneio.toInt(), 7);
+            EXPECT_EQ(g.frete_romaneio, "E");
+            ASSERT_EQ(g.Notas.size(), 2);
+            EXPECT_EQ(g.Notas[0].sequencial_nota_saida.toInt(), 1);
+            EXPECT_EQ(g.Notas[0].sequencial_pedido.toInt(), 50);
+            EXPECT_EQ(g.Notas[1].sequencial_nota_saida.toInt(), 2);
+            for (int nota : {1, 2, 5})
+                db->Execute(QStringLiteral("INSERT INTO talvo_pec.frete_ctrc (id_frete_ctrc, codigo_empresa, sequencial_nota_saida) VALUES (%1, 1, %1)")
+                                .arg(nota));
+            g.setModalResult(ui::mrCancel);
+        });
+        janela.b_Exportacao_Frete->Click();
+        EXPECT_EQ(respostas.pendingSteps(), 0u);
+        EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+    }
+    EXPECT_EQ(janela.b_Exportacao_Frete->Caption(), "CTRC");
+
+    // "CTRC" opens the load's freight options.
+    {
+        ScriptedAnswerer respostas;
+        respostas.driveModal<invoicing::TF_Nota_Faturada_CTRC>([](invoicing::TF_Nota_Faturada_CTRC& o) {
+            EXPECT_EQ(o.sequencial_romaneio.toInt(), 7);
+            EXPECT_EQ(o.Notas.size(), 2);
+            o.setModalResult(ui::mrCancel);
+        });
+        janela.b_Exportacao_Frete->Click();
+        EXPECT_EQ(respostas.pendingSteps(), 0u);
+    }
+    EXPECT_EQ(janela.b_Exportacao_Frete->Caption(), "CTRC");
 }
 
 TEST_F(JanelaNotasFaturadas, CancellingAPrintedNoteThroughTheDialog)

@@ -183,6 +183,13 @@ TEST_F(Gravacao, ASaveThatPassesDerivesItsValues)
         {"exportacao isenta", [](Gravacao& t) { t.d->pnlEmbarque->setVisible(true); t.f("SITUACAO")->SetAsString("F"); },
          "situacao, sequencial_porto", "F|NULL"},
         {"impressa a mao", [](Gravacao& t) { t.f("NOTA_MANUAL")->SetAsInteger(1); }, "situacao, nota_manual", "I|1"},
+        {"cliente bloqueado fora de venda",
+         [](Gravacao& t) {
+             t.f("SEQUENCIAL_CATEGORIA_PEDIDO")->SetAsInteger(18);
+             t.f("OPERACAO")->SetAsString("R");
+             t.f("CODIGO_CLIENTE")->SetAsInteger(3);
+         },
+         "codigo_cliente, sequencial_categoria_pedido", "3|18"},
         {"serie de produtor no limite", [](Gravacao& t) { t.d->vCategoria = 1; t.f("SERIE")->SetAsString("920"); t.f("CODIGO_CLIENTE")->SetAsInteger(0); },
          "serie, codigo_cliente", "920|0"},
     };
@@ -199,6 +206,34 @@ TEST_F(Gravacao, ASaveThatPassesDerivesItsValues)
         d->vCategoria = 0;
         d->pnlEmbarque->setVisible(false);
     }
+}
+
+TEST_F(Gravacao, AnEditedNoteIsRefusedOnlyWhenMovedToAnInactiveCategory)
+{
+    lista->Q_Nota_Saida->Locate("NOTA_SAIDA", 101);
+    d->Altera();
+    f("SEQUENCIAL_CATEGORIA_PEDIDO")->SetAsInteger(12);
+    {
+        ScriptedAnswerer respostas;
+        respostas.answerMessage(ui::mrOk);
+        EXPECT_THROW(d->Grava(), ui::SilentAbort);
+        ASSERT_EQ(respostas.messages().size(), 1u);
+        EXPECT_EQ(respostas.messages()[0],
+                  ui::boxMessage("Atenção! Esta categoria está desativada!", "Atenção", ui::MB_ICONERROR));
+    }
+    EXPECT_EQ(rows("SELECT sequencial_categoria_pedido FROM talvo_mat.nota_saida WHERE sequencial_nota_saida = 1"), "10");
+    lista->Q_Nota_Saida->Cancel();
+    lista->Q_Nota_Saida->CancelUpdates();
+
+    // A category deactivated after the note was made does not stop other changes.
+    exec("UPDATE talvo_ven.categoria_pedido SET ativa = 0 WHERE sequencial_categoria_pedido = 10");
+    lista->Q_Nota_Saida->Locate("NOTA_SAIDA", 101);
+    d->Altera();
+    f("OBSERVACOES_CORPO")->SetAsString("ALTERADA");
+    ScriptedAnswerer respostas;
+    d->Grava();
+    EXPECT_TRUE(respostas.messages().empty());
+    EXPECT_EQ(rows("SELECT observacoes_corpo FROM talvo_mat.nota_saida WHERE sequencial_nota_saida = 1"), "ALTERADA");
 }
 
 TEST_F(Gravacao, TheStoredNumberWinsOverAnEditedOne)

@@ -436,6 +436,8 @@ TEST(Situacao, IcmsIpiAndPisCofinsRules)
          }},
         {"not taxed, ordinary note clears the rate", {2, 0, 0, 1, 0, 1, 0, 1, 0}, "040", "METODO_A", 0, 0, 5,
          [](const RegrasSituacao& r) { EXPECT_TRUE(r.zeraIcms); }},
+        {"not taxed, transfer note without ICMS clears it", {2, 0, 0, 1, 0, 1, 0, 1, 0}, "040", "METODO_A", 0, 1, 0,
+         [](const RegrasSituacao& r) { EXPECT_TRUE(r.zeraIcms); }},
         {"090 on a transfer note is typed by hand", {2, 0, 0, 1, 0, 1, 0, 1, 0}, "090", "METODO_A", 0, 1, 0,
          [](const RegrasSituacao& r) { EXPECT_TRUE(r.transferencia090); }},
         {"substitution, taxed without reduction type", {1, 0, 1, 1, 0, 1, 0, 1, 0}, "010", "METODO_A", 0, 0, 12,
@@ -484,6 +486,14 @@ TEST(Situacao, IcmsIpiAndPisCofinsRules)
              EXPECT_FALSE(r.aliquotaPis);
              EXPECT_TRUE(r.aliquotaCofins);
              EXPECT_FALSE(r.liberaBasePis);
+             EXPECT_FALSE(r.liberaBaseCofins2);
+         }},
+        // The PIS base box follows the rate-zero flag alone; the other three need a taxed PIS.
+        {"method B on a complement note, PIS not taxed", {1, 0, 0, 1, 0, 2, 0, 1, 0}, "000", "METODO_B", 1, 0, 12,
+         [](const RegrasSituacao& r) {
+             EXPECT_TRUE(r.liberaBasePis);
+             EXPECT_FALSE(r.liberaBasePis2);
+             EXPECT_FALSE(r.liberaBaseCofins);
              EXPECT_FALSE(r.liberaBaseCofins2);
          }},
     };

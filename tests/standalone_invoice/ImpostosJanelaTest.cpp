@@ -273,17 +273,29 @@ void grupoDiesel(const std::function<void(const char*)>& exec)
          "VALUES (40, 40, 'CO', 10, '015', 2.5, 0, 0, 50, 0, 10, 1, 17, 'D')");
 }
 
+// A new product item choosing the diesel by its code.
+void escolheDiesel(TF_Nota_Avulsa_Detalhe_Item& i)
+{
+    i.MainTable->FieldByName("TIPO")->SetAsString("P");
+    i.DBEdit9Enter(i.DBEdit9);
+    i.MainTable->FieldByName("CODIGO_PRODUTO")->SetAsString("7701");
+    i.DBEdit9Exit(i.DBEdit9);
+}
+
 TEST_F(ImpostosJanela, ANewProductItemTakesItsIcmsGroupDefaults)
 {
     grupoDiesel([this](const char* sql) { exec(sql); });
+    // The poverty fund of the client's state (MS), not of the note's own state column.
+    exec("UPDATE talvo_ven.produto SET id_classificacao_fiscal = 5 WHERE sequencial_produto = 77");
+    exec("INSERT INTO talvo_ven.aliquota_fundo_pobreza (uf, id_classificacao_fiscal, percentual_fundo_pobreza) VALUES ('MS', 5, 2)");
+    exec("INSERT INTO talvo_ven.aliquota_fundo_pobreza (uf, id_classificacao_fiscal, percentual_fundo_pobreza) VALUES ('SP', 5, 1)");
+    exec("INSERT INTO talvo_ven.aliquota_fundo_pobreza (uf, id_classificacao_fiscal, percentual_fundo_pobreza) VALUES ('MS', 6, 3)");
+    exec("UPDATE talvo_mat.nota_saida SET uf = 'SP' WHERE sequencial_nota_saida = 1");
     ui::testing::ScriptedAnswerer respostas;
     abreItem(
         [](TF_Nota_Avulsa_Detalhe_Item& i) {
             db::DataSet& d = *i.MainTable;
-            d.FieldByName("TIPO")->SetAsString("P");
-            i.DBEdit9Enter(i.DBEdit9);
-            d.FieldByName("CODIGO_PRODUTO")->SetAsString("7701");
-            i.DBEdit9Exit(i.DBEdit9);
+            escolheDiesel(i);
             EXPECT_EQ(d.FieldByName("DESCRICAO")->AsString(), "DIESEL S10");
             EXPECT_EQ(d.FieldByName("CODIGO_UNIDADE_MEDIDA")->AsString(), "LT");
             EXPECT_EQ(d.FieldByName("SEQUENCIAL_PRODUTO")->AsInteger(), 77);
@@ -295,8 +307,43 @@ TEST_F(ImpostosJanela, ANewProductItemTakesItsIcmsGroupDefaults)
             EXPECT_EQ(d.FieldByName("MOTREDADREM")->AsInteger(), 1);
             EXPECT_NEAR(d.FieldByName("ALIQ_ICMS_INTERNA_UF_DESTINO")->AsFloat(), 17, 1e-9);
             EXPECT_NEAR(d.FieldByName("PERCENTUAL_ICMS_INTER_PART")->AsFloat(), 100, 1e-9);
+            EXPECT_NEAR(d.FieldByName("PERCENTUAL_COMBATE_POBREZA")->AsFloat(), 2, 1e-9);
             EXPECT_TRUE(i.Pn_TributacaoMonofasica->isVisibleTo(&i));
             EXPECT_TRUE(i.BEdt_adRemICMSReten->isEnabled());
+        },
+        true);
+    EXPECT_TRUE(respostas.messages().empty());
+}
+
+TEST_F(ImpostosJanela, ADeferralSituationBringsBackTheGroupsDeferralAndRate)
+{
+    grupoDiesel([this](const char* sql) { exec(sql); });
+    exec("UPDATE talvo_ven.item_grupo_icms SET codigo_situacao_tributaria = '000', icms_diferido = 33.33, aliquota = 12 "
+         "WHERE sequencial_item_grupo_icms = 40");
+    exec("INSERT INTO talvo_fis.situacao_tributaria (codigo_situacao_tributaria, descricao, codigo_tipo_tributacao, codigo_tipo_reducao) VALUES ('040', 'ISENTA', 2, 0)");
+    exec("INSERT INTO talvo_fis.situacao_tributaria (codigo_situacao_tributaria, descricao, codigo_tipo_tributacao, codigo_tipo_reducao, diferimento) VALUES ('051', 'DIFERIMENTO', 1, 0, 1)");
+    ui::testing::ScriptedAnswerer respostas;
+    abreItem(
+        [](TF_Nota_Avulsa_Detalhe_Item& i) {
+            db::DataSet& d = *i.MainTable;
+            escolheDiesel(i);
+            const struct {
+                const char* situacao;
+                double diferido, icms;
+            } passos[] = {{"000", 0, 12}, {"040", 0, 0}, {"051", 33.33, 12}};
+            for (const auto& p : passos) {
+                i.DBEdit25Enter(i.DBEdit25);
+                d.FieldByName("CODIGO_SITUACAO_TRIBUTARIA")->SetAsString(p.situacao);
+                i.DBEdit25Exit(i.DBEdit25);
+                EXPECT_NEAR(d.FieldByName("ICMS_DIFERIDO")->AsFloat(), p.diferido, 1e-9) << p.situacao;
+                EXPECT_NEAR(d.FieldByName("ICMS")->AsFloat(), p.icms, 1e-9) << p.situacao;
+                EXPECT_EQ(i.DBEdit4icmsdiferido->isEnabled(), p.diferido > 0) << p.situacao;
+            }
+            // A deferral typed over keeps its own value.
+            d.FieldByName("ICMS_DIFERIDO")->SetAsFloat(10);
+            i.DBEdit25Enter(i.DBEdit25);
+            i.DBEdit25Exit(i.DBEdit25);
+            EXPECT_NEAR(d.FieldByName("ICMS_DIFERIDO")->AsFloat(), 10, 1e-9);
         },
         true);
     EXPECT_TRUE(respostas.messages().empty());

@@ -1,5 +1,6 @@
 #include "finance/receivables/slips/RegrasBoleto.h"
 
+#include "frame/CheckDocumento.h"
 #include "frame/U_Rotinas.h"
 #include "frame/U_Utilitarios.h"
 #include "platform/db/DataSet.h"
@@ -263,14 +264,18 @@ QStringList OitoLinhasInstrucao(const QString& observacaoProcessada, const QStri
 
 QString FormataNumero14(const QString& texto)
 {
+    const QString alfanumerico = frame::CNPJAlfanumerico(texto);
+    if (!alfanumerico.isEmpty())
+        return alfanumerico;
     QString digitos;
     for (QChar c : texto)
-        if (c.isDigit())
+        if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
             digitos += c;
+    // No digit at all gives fifteen zeros, as the number format does for an empty value.
+    if (digitos.isEmpty())
+        return QString(15, QLatin1Char('0'));
     while (digitos.size() > 1 && digitos.startsWith(QLatin1Char('0')))
         digitos.remove(0, 1);
-    if (digitos.isEmpty())
-        digitos = QStringLiteral("0");
     return digitos.rightJustified(14, QLatin1Char('0'));
 }
 

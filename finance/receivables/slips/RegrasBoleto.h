@@ -74,8 +74,8 @@ QStringList TextoObservacaoBancoAntiga();
 // entries. Always eight entries.
 QStringList OitoLinhasInstrucao(const QString& observacaoProcessada, const QStringList& instrucoes);
 
-// The digits as a number of at least 14 digits, zeros in front; 14 zeros when the text
-// has no digit.
+// The digits as a number of at least 14 digits, zeros in front; 15 zeros when the text
+// has no digit. An alphanumeric CNPJ keeps its letters.
 QString FormataNumero14(const QString& texto);
 
 // What the generation window has read for the current title besides its row.

@@ -171,8 +171,11 @@ TF_Titulo_Receber_Novo::TF_Titulo_Receber_Novo(QWidget* parent) : framework::TF_
     rbIdentico = new QRadioButton(QStringLiteral("I&dêntico"), caixa);
     rbIdentico->setObjectName(QStringLiteral("rbIdentico"));
     rbMaiusculas->setChecked(true);
-    for (QRadioButton* r : {rbMaiusculas, rbMinusculas, rbIdentico})
+    // The options keep their whole text however narrow the window gets.
+    for (QRadioButton* r : {rbMaiusculas, rbMinusculas, rbIdentico}) {
+        r->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
         caixaLayout->addWidget(r);
+    }
     B_Pesquisa = new dataaware::TSpeedButton(QStringLiteral("B_Pesquisa"), QStringLiteral("&Pesquisar"),
                                              QStringLiteral("Pesquisar (F9)"), painel);
     B_Pesquisa->setShortcut(QKeySequence(Qt::Key_F9));
@@ -192,8 +195,10 @@ TF_Titulo_Receber_Novo::TF_Titulo_Receber_Novo(QWidget* parent) : framework::TF_
     ToggleSwitchFiltros = new QCheckBox(QStringLiteral("Opções de filtragem"), painel);
     ToggleSwitchFiltros->setObjectName(QStringLiteral("ToggleSwitchFiltros"));
     DBLookupComboBox1->setMaximumWidth(360);
-    ComboBox1->setMinimumWidth(170);
-    Word_Search->setMinimumWidth(110);
+    // On an 800-pixel screen the case options need their room: the search text
+    // gives way first and grows with the window.
+    ComboBox1->setMinimumWidth(150);
+    Word_Search->setMinimumWidth(60);
     grade->addWidget(new QLabel(QStringLiteral("Empresa"), painel), 0, 0);
     auto* situacao = new QWidget(painel);
     auto* sl = new QHBoxLayout(situacao);

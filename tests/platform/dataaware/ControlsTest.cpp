@@ -57,6 +57,28 @@ public:
     QStringList cliques, remetentes;
 };
 
+TEST(ControlLook, ADisabledSpeedButtonIsDrawnGrey)
+{
+    TSpeedButton b(QStringLiteral("b_grava"), QStringLiteral("&Grava"), QString(), nullptr);
+    const auto tinta = [&b] {
+        // The darkest pixel of the drawn caption.
+        const QImage imagem = b.grab().toImage();
+        QColor escura = Qt::white;
+        for (int y = 0; y < imagem.height(); ++y)
+            for (int x = 0; x < imagem.width(); ++x)
+                if (qGray(imagem.pixel(x, y)) < qGray(escura.rgb()))
+                    escura = imagem.pixelColor(x, y);
+        return escura;
+    };
+    const QColor ativa = tinta();
+    EXPECT_EQ(ativa.blue() > ativa.red() + 60, true) << ativa.name().toStdString();
+    b.SetEnabled(false);
+    const QColor desativada = tinta();
+    EXPECT_NE(desativada, ativa);
+    EXPECT_LT(std::abs(desativada.red() - desativada.blue()), 40) << desativada.name().toStdString();
+    EXPECT_GT(qGray(desativada.rgb()), qGray(ativa.rgb()));
+}
+
 TEST(ControlKeys, F3InALookUpFieldClicksItsSearchButtonWhileEnabled)
 {
     auto ds = clientes(tresClientes());
