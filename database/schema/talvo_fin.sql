@@ -214,6 +214,10 @@ CREATE TABLE talvo_fin.especie_cobranca (
   cobranca_registrada     NUMBER(1),
   sequencial_especie_titulo NUMBER(10),
   codigo_empenho          NUMBER(10),
+  -- Card checkout (TIPO_INTEGRACAO_API 1): the message template of the payment link and the
+  -- percentage the pre-authorisation adds to the order's value.
+  id_auto_texto_integracao   NUMBER(10),
+  prec_acresc_pre_autorizado NUMBER(7,4),
   CONSTRAINT pk_especie_cobranca PRIMARY KEY (id_especie_cobranca)
 );
 

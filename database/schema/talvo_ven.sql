@@ -358,6 +358,14 @@ CREATE TABLE talvo_ven.pedido (
   data_cancelamento              DATE,
   id_secao_comercial             NUMBER(10),
   id_equipe_venda                NUMBER(10),
+  -- Card checkout: the order's payment link, the checkout's order number, the card status
+  -- (P pending, A authorised, R refused, C cancelled) and the pre-authorisation's extra percentage.
+  id_link                   VARCHAR2(100),
+  url_link                  VARCHAR2(500),
+  order_number_link         VARCHAR2(100),
+  cartao_situacao           VARCHAR2(1),
+  perc_pre_autorizacao      NUMBER(7,4),
+  data_alteracao            DATE,
   CONSTRAINT pk_pedido PRIMARY KEY (sequencial_pedido)
 );
 
@@ -390,6 +398,7 @@ CREATE TABLE talvo_ven.item_pedido (
   peso_minimo_negociado          NUMBER(15,3),
   -- The stock movement that took the item in (its product is what the lots became).
   seq_conta_corrente_entrada     NUMBER(12),
+  peso_medio_estoque             NUMBER(15,4),
   CONSTRAINT pk_item_pedido PRIMARY KEY (sequencial_item_pedido)
 );
 
@@ -586,6 +595,7 @@ CREATE TABLE talvo_ven.condicao_pagamento (
   codigo_condicao_pagamento      VARCHAR2(10),
   descricao                      VARCHAR2(100),
   tipo_condicao                  NUMBER(1),  -- NF-e payment indicator: 0 cash, 1 instalments, 2 other
+  numero_parcelas                NUMBER(3),
   CONSTRAINT pk_condicao_pagamento PRIMARY KEY (sequencial_condicao_pagamento)
 );
 
@@ -789,3 +799,23 @@ CREATE TABLE talvo_ven.conta_corrente_produto (
   id_pesagem_desossa         NUMBER(12),
   CONSTRAINT pk_conta_corrente_produto PRIMARY KEY (sequencial_conta_corrente)
 );
+
+-- The card history of an order: each link, payment, capture and void the checkout
+-- service reported. OPERACAO: A link (pre-authorisation), P paid, F payment found by
+-- order number, V captured, C cancelled. VALOR in reais, STATUS the payment status code.
+CREATE TABLE talvo_ven.historico_transacao_cartao (
+  id_historico_transacao_cartao  NUMBER(12) NOT NULL,
+  sequencial_pedido              NUMBER(12),
+  operacao                       VARCHAR2(1),
+  data                           DATE,
+  data_evento                    DATE,
+  vigencia_autorizacao           DATE,
+  valor                          NUMBER(15,2),
+  status                         NUMBER(2),
+  bandeira                       VARCHAR2(30),
+  codigo_autorizacao             VARCHAR2(30),
+  link_preautorizacao            VARCHAR2(500),
+  CONSTRAINT pk_historico_transacao_cartao PRIMARY KEY (id_historico_transacao_cartao)
+);
+
+CREATE SEQUENCE talvo_ven.sq_historico_transacao_cartao START WITH 1;

@@ -48,8 +48,7 @@ bool arquivoEmbutido(const db::Database& host)
 } // namespace
 
 SessaoIntegracao::SessaoIntegracao(bool nls)
-    : parametros_(frame::Data_Base().Params())
-    , nls_(nls)
+    : nls_(nls)
 {
 }
 
@@ -58,7 +57,7 @@ SessaoIntegracao::~SessaoIntegracao() = default;
 db::Database& SessaoIntegracao::banco()
 {
     if (!banco_)
-        banco_ = abreSessao(parametros_, nls_);
+        banco_ = abreSessao(frame::Data_Base().Params(), nls_);
     return *banco_;
 }
 
@@ -66,7 +65,7 @@ void SessaoIntegracao::grava(std::function<void(db::Database&)> escrita)
 {
     db::Database& host = frame::Data_Base();
     if (host.Connected() && arquivoEmbutido(host) && host.connection().inTransaction()) {
-        host.connection().afterTransaction([parametros = parametros_, nls = nls_, escrita = std::move(escrita)] {
+        host.connection().afterTransaction([parametros = host.Params(), nls = nls_, escrita = std::move(escrita)] {
             try {
                 auto banco = abreSessao(parametros, nls);
                 gravaAgora(*banco, escrita);

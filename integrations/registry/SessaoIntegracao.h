@@ -20,7 +20,7 @@ public:
     SessaoIntegracao(const SessaoIntegracao&) = delete;
     SessaoIntegracao& operator=(const SessaoIntegracao&) = delete;
 
-    // The session, logged in on first use.
+    // The session, logged in on first use from the data module's parameters.
     db::Database& banco();
 
     // Runs `escrita` on a session of its own and commits it (rolled back on an error,
@@ -31,7 +31,6 @@ public:
     void grava(std::function<void(db::Database&)> escrita);
 
 private:
-    QStringList parametros_;
     bool nls_;
     std::unique_ptr<db::Database> banco_;
 };
