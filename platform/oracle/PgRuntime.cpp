@@ -1180,6 +1180,22 @@ BEGIN
         PERFORM talvo_rt.temp_table_create(t);
     END LOOP;
 END $$;
+-- What names this database apart from every other one (its prepared halves on a linked
+-- server): the identity setup-server made, else the cluster's own identifier and the
+-- database's number.
+CREATE OR REPLACE FUNCTION talvo_rt.database_identity() RETURNS text LANGUAGE plpgsql STABLE AS $$
+DECLARE
+    v text;
+BEGIN
+    IF to_regclass('talvo_rt.installation') IS NOT NULL THEN
+        EXECUTE 'SELECT identity FROM talvo_rt.installation LIMIT 1' INTO v;
+    END IF;
+    IF v IS NULL THEN
+        SELECT s.system_identifier::text || 'd' || d.oid::text INTO v
+          FROM pg_control_system() s, pg_database d WHERE d.datname = current_database();
+    END IF;
+    RETURN v;
+END $$;
 )SQL";
 
 } // namespace
