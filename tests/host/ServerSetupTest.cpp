@@ -770,6 +770,23 @@ TEST_F(ServerSetupTest, AnUnreachableServerIsNamedWithoutThePassword)
     EXPECT_TRUE(said.empty());
 }
 
+namespace {
+
+// The hand-over table as the product's schema makes it.
+std::string handOverTable()
+{
+    FILE* f = std::fopen((test::sourceDir() + "/database/schema/talvo.sql").c_str(), "r");
+    std::string text;
+    for (int ch; f && (ch = std::fgetc(f)) != EOF;)
+        text += char(ch);
+    if (f)
+        std::fclose(f);
+    const std::size_t at = text.find("CREATE GLOBAL TEMPORARY TABLE talvo.talvo_session");
+    return at == std::string::npos ? std::string("(no hand-over table)") : text.substr(at, text.find(';', at) - at);
+}
+
+} // namespace
+
 TEST(HostOnTheServer, HandsOverTheTargetAndTheConnectionButNeverThePassword)
 {
     TALVO_REQUIRE_PG_TEST();
@@ -778,8 +795,7 @@ TEST(HostOnTheServer, HandsOverTheTargetAndTheConnectionButNeverThePassword)
         oracle::Options o;
         o.target = oracle::Target::Postgres;
         o.connection = database;
-        oracle::Connection::open(o)->execute(
-            "CREATE TABLE talvo.talvo_session (name VARCHAR2(200), n_value NUMBER, c_value VARCHAR2(4000))");
+        oracle::Connection::open(o)->execute(handOverTable());
     }
     const std::string kept = oracle::connectionWithoutPassword(database);
     host::HostOptions o;
@@ -806,13 +822,56 @@ TEST(HostOnTheServer, HandsOverTheTargetAndTheConnectionButNeverThePassword)
                                  "*BDE*DEFAULT COMPANY|4|7", "*BDE*LANGUAGE|5|2", "*BDE*TARGET|6|POSTGRES",
                                  "*BDE*CONNECTION|7|" + QString::fromStdString(kept)}));
 
-    // A plug-in's database that logs in by itself from those rows reaches the same server.
+    // A plug-in's database that logs in by itself from those rows reaches the same server,
+    // in a session of its own: the rows stay with the host's.
     db::Database own;
     own.SetParams(params);
     own.Open();
     auto back = own.connection().prepare("select count(*) from talvo.talvo_session where name like '*BDE*%'");
     ASSERT_TRUE(back->step());
-    EXPECT_EQ(back->value(0).toInt(), 7);
+    EXPECT_EQ(back->value(0).toInt(), 0);
+}
+
+// Desktops sharing the server start together: each host's plug-ins read the rows that
+// host wrote, and deleting them takes nobody else's.
+TEST(HostOnTheServer, EachDesktopReadsOnlyItsOwnHandOverRows)
+{
+    TALVO_REQUIRE_PG_TEST();
+    const std::string database = test::pgTestDatabase();
+    {
+        oracle::Options o;
+        o.target = oracle::Target::Postgres;
+        o.connection = database;
+        oracle::Connection::open(o)->execute(handOverTable());
+    }
+    const auto start = [&](int company) {
+        host::HostOptions o;
+        o.target = oracle::Target::Postgres;
+        o.connection = QString::fromStdString(database);
+        o.company = company;
+        o.user = "CAIXA" + QString::number(company);
+        auto h = std::make_unique<host::Host>(o, [](const QString&) {});
+        h->writeHandOver();
+        return h;
+    };
+    const auto readAndDelete = [](host::Host& h) {
+        QStringList rows;
+        auto st = h.connection()->prepare(
+            "select c_value from talvo.talvo_session where name like '*BDE*%' order by n_value");
+        while (st->step())
+            rows << st->value(0).toString();
+        h.connection()->execute("delete talvo.talvo_session where name like '*BDE*%'");
+        return rows.mid(1, 3).join(',');
+    };
+    for (int round = 0; round < 20; ++round) {
+        std::unique_ptr<host::Host> a, b;
+        std::thread other([&] { b = start(2); });
+        a = start(1);
+        other.join();
+        ASSERT_TRUE(a && b);
+        EXPECT_EQ(readAndDelete(*a), "CAIXA1,,1") << round;
+        EXPECT_EQ(readAndDelete(*b), "CAIXA2,,2") << round;
+    }
 }
 
 TEST(HostOnTheServer, TheTargetAndTheConnectionComeFromTheSettings)
