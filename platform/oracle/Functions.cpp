@@ -898,6 +898,8 @@ void fnTranslate(sqlite3_context* ctx, int, sqlite3_value** a)
     });
 }
 
+constexpr qsizetype kMaxText = 4000;  // characters of a SQL text value
+
 void fnReplace(sqlite3_context* ctx, int n, sqlite3_value** a)
 {
     guarded(ctx, [&] {
@@ -908,7 +910,19 @@ void fnReplace(sqlite3_context* ctx, int n, sqlite3_value** a)
         if (isNull(a[1]))
             return resultText(ctx, str);
         const QString with = n > 2 ? textArg(a[2], s) : QString();
-        resultText(ctx, str.replace(textArg(a[1], s), with));
+        const QString from = textArg(a[1], s);
+        if (from.isEmpty())
+            return resultText(ctx, str);
+        // a SQL text value holds 4,000 characters: a longer result is refused before it is built
+        qsizetype length = str.size();
+        for (qsizetype at = str.indexOf(from); at >= 0; at = str.indexOf(from, at + from.size())) {
+            length += with.size() - from.size();
+            if (length > kMaxText && with.size() > from.size())
+                raise(1489, "result of string concatenation is too long");
+        }
+        if (length > kMaxText)
+            raise(1489, "result of string concatenation is too long");
+        resultText(ctx, str.replace(from, with));
     });
 }
 

@@ -935,10 +935,21 @@ SELECT CASE WHEN $2 >= 1 THEN nullif(rpad($1, least(trunc($2), 4000)::int, $3), 
 $$;
 CREATE OR REPLACE FUNCTION talvo_rt.translate(s text, f text, t text) RETURNS text LANGUAGE sql IMMUTABLE AS
 $$ SELECT nullif(translate($1, $2, $3), '') $$;
+-- A SQL text value holds 4,000 characters: a longer result is refused before it is built.
 CREATE OR REPLACE FUNCTION talvo_rt.replace(s text, f text, t text DEFAULT NULL) RETURNS text
-LANGUAGE sql IMMUTABLE AS $$
-SELECT CASE WHEN $1 IS NULL THEN NULL WHEN $2 IS NULL THEN $1 ELSE nullif(replace($1, $2, coalesce($3, '')), '') END
-$$;
+LANGUAGE plpgsql IMMUTABLE AS $$
+BEGIN
+    IF s IS NULL THEN
+        RETURN NULL;
+    END IF;
+    IF f IS NULL OR f = '' THEN
+        RETURN s;
+    END IF;
+    IF length(s) + (length(s) - length(replace(s, f, ''))) / length(f) * (length(coalesce(t, '')) - length(f)) > 4000 THEN
+        PERFORM talvo_rt.raise(1489, 'result of string concatenation is too long');
+    END IF;
+    RETURN nullif(replace(s, f, coalesce(t, '')), '');
+END $$;
 CREATE OR REPLACE FUNCTION talvo_rt.chr(code numeric) RETURNS text LANGUAGE sql IMMUTABLE AS
 $$ SELECT CASE WHEN trunc($1) = 0 THEN NULL ELSE chr(trunc($1)::int) END $$;
 CREATE OR REPLACE FUNCTION talvo_rt.ascii(s text) RETURNS numeric LANGUAGE sql IMMUTABLE AS

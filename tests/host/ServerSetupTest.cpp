@@ -547,6 +547,13 @@ TEST_F(ServerSetupTest, InstallsTheSchemasAndGrantsTheProductsObjectsToItsLoginR
     };
     EXPECT_EQ(message([&] { clerkSession("errada"); }),
               "ORA-01979: missing or invalid password for role 'TALVO_USER'");
+    EXPECT_EQ(message([&] {
+                  oracle::Options o;
+                  o.target = oracle::Target::Postgres;
+                  o.connection = db->connection() + " user=" + clerk + " password=errada";
+                  oracle::Connection::open(o);
+              }),
+              "ORA-01017: invalid username/password; logon denied");
     std::string seen;
     {
         auto c = clerkSession(kRolePassword);

@@ -100,6 +100,40 @@ TEST_P(OracleFixture, LockTableNumberingReadsTheCommittedMaximum)
     db->rollback();
 }
 
+// A typed criterion that would build a text past Oracle's 4,000 characters is refused
+// before the text is built, as Oracle does, and the watch never has to stop it; padding
+// keeps cutting at the limit without an error.
+TEST_P(OracleFixture, TextFunctionsKeepOraclesLimitForASqlText)
+{
+    struct Case {
+        std::string expression;
+        std::string answer;
+    };
+    const std::vector<Case> cases = {
+        {"LENGTH(REPLACE(REPLACE(RPAD('x',4000,'x'),'x',RPAD('x',4000,'x')),'x',RPAD('x',60,'x')))",
+         "ORA-01489: result of string concatenation is too long"},
+        {"LENGTH(REPLACE(RPAD('x',2001,'x'),'x','yy'))", "ORA-01489: result of string concatenation is too long"},
+        {"LENGTH(REPLACE(RPAD('x',2000,'x'),'x','yy'))", "4000"},
+        {"LENGTH(REPLACE(RPAD('ab',4000,'ab'),'ab','c'))", "2000"},
+        {"LENGTH(REPLACE(RPAD('x',4000,'x'),'', 'yy'))", "4000"},
+        {"LENGTH(RPAD('x',5000,'y')) || '/' || LENGTH(LPAD('x',9000,'y'))", "4000/4000"},
+    };
+    QElapsedTimer timer;
+    timer.start();
+    const std::function<bool()> tooLong = [&] { return timer.elapsed() > 10000; };
+    db->setInterruptCheck(&tooLong);
+    for (const Case& c : cases) {
+        std::string got;
+        try {
+            got = query(*db, "select " + c.expression + " from dual");
+        } catch (const OracleError& e) {
+            got = e.what();
+        }
+        EXPECT_EQ(got, c.answer) << c.expression;
+    }
+    db->setInterruptCheck(nullptr);
+}
+
 // A runaway statement under a watch stops with ORA-01013 when the watch says so; inside
 // a transaction the work before it stays, and the session goes on.
 TEST_P(OracleFixture, AWatchedStatementStopsWhenAskedAndTheSessionGoesOn)
