@@ -581,11 +581,23 @@ void PgLinks::importTables(Link& l)
     }
     // What the owner set up (setup-server) is there already: the product's role has no right
     // to make a foreign server, nor to make its schema, only to import into it.
-    if (!known.empty() && known.front() != wanted) {
+    // in any order: the owner writes them as she likes
+    const auto sorted = [](const std::string& options) {
+        std::vector<std::string> parts;
+        for (std::size_t at = 0; at <= options.size();) {
+            const std::size_t end = std::min(options.find(',', at), options.size());
+            parts.push_back(options.substr(at, end - at));
+            at = end + 1;
+        }
+        std::sort(parts.begin(), parts.end());
+        return parts;
+    };
+    const bool same = !known.empty() && sorted(known.front()) == sorted(wanted);
+    if (!known.empty() && !same) {
         c.run("DROP SERVER " + server + " CASCADE");
         c.run("DROP SCHEMA IF EXISTS " + l.schema + " CASCADE");
     }
-    if (known.empty() || known.front() != wanted) {
+    if (!same) {
         if (c.run("SELECT count(*) FROM pg_extension WHERE extname = 'postgres_fdw'").at(0) == "0")
             c.run("CREATE EXTENSION postgres_fdw");
         c.run("CREATE SERVER " + server + " FOREIGN DATA WRAPPER postgres_fdw OPTIONS (" + serverOptions + ")");

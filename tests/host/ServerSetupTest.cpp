@@ -569,6 +569,74 @@ TEST_F(ServerSetupTest, InstallsTheSchemasAndGrantsTheProductsObjectsToItsLoginR
     db->value("DROP ROLE " + clerk);
 }
 
+// The master link as the owner sets it up (the README's statements): a clerk's session,
+// once it took the product's role on both sides, reads and writes the master through it,
+// and its commit over both sides leaves nothing prepared.
+TEST_F(ServerSetupTest, AClerksSessionWorksThroughTheLinkTheOwnerSetUp)
+{
+    auto master = std::make_unique<PgDatabase>();
+    oracle::ServerSetup s = setup([](oracle::Connection& c) { c.execute("CREATE TABLE talvo.item (n NUMBER(5))"); });
+    oracle::setupServer(s);
+    s.connection = master->connection();
+    s.applySchema = [](oracle::Connection& c) {
+        c.execute("CREATE TABLE talvo.caixa (n NUMBER(5), dono VARCHAR2(30))");
+        c.execute("INSERT INTO talvo.caixa VALUES (1, 'TALVO')");
+    };
+    oracle::setupServer(s);
+    std::string host, port;
+    {
+        PQconninfoOption* parsed = PQconninfoParse(PgDatabase::server(), nullptr);
+        for (PQconninfoOption* o = parsed; o && o->keyword; ++o) {
+            if (o->val && std::string(o->keyword) == "host")
+                host = o->val;
+            if (o->val && std::string(o->keyword) == "port")
+                port = o->val;
+        }
+        PQconninfoFree(parsed);
+    }
+    const std::string role = db->productRole();
+    db->value("CREATE SERVER talvo_link_master FOREIGN DATA WRAPPER postgres_fdw OPTIONS (port '" + port + "', host '"
+              + host + "', dbname '" + master->name() + "');"
+              "CREATE SCHEMA talvo_link_master;"
+              "GRANT USAGE ON FOREIGN SERVER talvo_link_master TO " + role + ";"
+              "GRANT USAGE, CREATE ON SCHEMA talvo_link_master TO " + role + ";"
+              "CREATE USER MAPPING FOR " + role + " SERVER talvo_link_master OPTIONS (user '"
+              + master->productRole() + "', password '" + kRolePassword + "')");
+    const std::string clerk = "caixa_" + std::to_string(::getpid());
+    db->value("DROP ROLE IF EXISTS " + clerk + "; CREATE ROLE " + clerk + " LOGIN PASSWORD 'c1'");
+    std::string seen;
+    try {
+        oracle::Options o;
+        o.target = oracle::Target::Postgres;
+        o.connection = db->connection() + " user=" + clerk + " password=c1";
+        o.masterPath = master->connection() + " user=" + clerk + " password=c1";
+        o.user = "ANA";
+        auto c = oracle::Connection::open(o);
+        c->execute("SET ROLE TALVO_USER IDENTIFIED BY \"" + kRolePassword + "\"");
+        c->startTransaction();
+        c->execute("insert into talvo.caixa@master (n, dono) values (2, user)");
+        c->execute("insert into talvo.item (n) select n from talvo.caixa@master where n = 1");
+        c->commit();
+        auto st = c->prepare("select (select count(*) from talvo.caixa@master), "
+                             "(select count(*) from talvo.item i, talvo.caixa@master m where m.n = i.n) from dual");
+        while (st->step())
+            seen += st->value(0).toString().toStdString() + "|" + st->value(1).toString().toStdString();
+    } catch (const std::exception& e) {
+        seen = e.what();
+    }
+    EXPECT_EQ(seen, "2|1");
+    EXPECT_EQ(master->value("SELECT string_agg(\"N\" || ':' || \"DONO\", ',' ORDER BY \"N\") FROM \"TALVO.CAIXA\""),
+              "1:TALVO,2:ANA");
+    EXPECT_EQ(master->value("SELECT count(*) FROM pg_prepared_xacts WHERE database = current_database()"), "0");
+    // the session made no foreign server of its own
+    EXPECT_EQ(db->value("SELECT string_agg(srvname, ',') FROM pg_foreign_server"), "talvo_link_master");
+    db->value("DROP OWNED BY " + clerk);
+    master->value("DROP OWNED BY " + clerk);
+    master.reset();
+    db->value("DROP SERVER talvo_link_master CASCADE");
+    db->value("DROP ROLE " + clerk);
+}
+
 TEST_F(ServerSetupTest, RefusesADatabaseThatIsNotEmptyAndLeavesItAlone)
 {
     const std::vector<std::string> existing = {
