@@ -279,6 +279,8 @@ OracleError mapError(sqlite3* db, int rc, const std::string& statement)
         return detail::ambiguousColumn(statement);
     if (msg.find("already exists") != std::string::npos)
         return detail::nameInUse(statement);
+    if (msg.find("ESCAPE expression must be a single character") != std::string::npos)
+        return makeError(1425, "escape character must be character string of length 1", statement);
     if (msg.find("syntax error") != std::string::npos || msg.find("incomplete input") != std::string::npos)
         return detail::invalidSql(msg, statement);
     if (msg.find("datatype mismatch") != std::string::npos)

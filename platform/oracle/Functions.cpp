@@ -222,6 +222,14 @@ QDateTime makeDate(int y, int m, int d, int h = 0, int mi = 0, int s = 0)
 
 // ---- arithmetic and text
 
+// A number past Oracle's NUMBER range (under 1E126) is an overflow, never infinity.
+double inRange(double v)
+{
+    if (!std::isfinite(v) || std::fabs(v) >= 1e126)
+        raise(1426, "numeric overflow");
+    return v;
+}
+
 void fnAdd(sqlite3_context* ctx, int, sqlite3_value** a)
 {
     guarded(ctx, [&] {
@@ -242,7 +250,7 @@ void fnAdd(sqlite3_context* ctx, int, sqlite3_value** a)
         auto x = number(a[0], s), y = number(a[1], s);
         if (auto r = dec::add(*x, *y))
             return resultDec(ctx, *r);
-        sqlite3_result_double(ctx, dec::toDouble(*x) + dec::toDouble(*y));
+        sqlite3_result_double(ctx, inRange(dec::toDouble(*x) + dec::toDouble(*y)));
     });
 }
 
@@ -273,7 +281,7 @@ void fnSub(sqlite3_context* ctx, int, sqlite3_value** a)
         y->mantissa = -y->mantissa;
         if (auto r = dec::add(*x, *y))
             return resultDec(ctx, *r);
-        sqlite3_result_double(ctx, dec::toDouble(*x) + dec::toDouble(*y));
+        sqlite3_result_double(ctx, inRange(dec::toDouble(*x) + dec::toDouble(*y)));
     });
 }
 
@@ -295,7 +303,7 @@ void fnMul(sqlite3_context* ctx, int, sqlite3_value** a)
         auto x = number(a[0], s), y = number(a[1], s);
         if (auto r = dec::multiply(*x, *y))
             return resultDec(ctx, *r);
-        sqlite3_result_double(ctx, dec::toDouble(*x) * dec::toDouble(*y));
+        sqlite3_result_double(ctx, inRange(dec::toDouble(*x) * dec::toDouble(*y)));
     });
 }
 
@@ -1045,7 +1053,7 @@ void fnPower(sqlite3_context* ctx, int, sqlite3_value** a)
         if (isNull(a[0]) || isNull(a[1]))
             return sqlite3_result_null(ctx);
         const SessionState& s = *core(ctx)->session;
-        const double r = std::pow(numberAsDouble(a[0], s), numberAsDouble(a[1], s));
+        const double r = inRange(std::pow(numberAsDouble(a[0], s), numberAsDouble(a[1], s)));
         if (r == std::trunc(r) && std::fabs(r) < 9e15)
             sqlite3_result_int64(ctx, std::int64_t(r));
         else

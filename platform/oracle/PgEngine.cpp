@@ -1384,6 +1384,8 @@ OracleError PgConnection::mapError(const PGresult* r, const std::string& stateme
         return makeError(60, "deadlock detected while waiting for resource", statement);
     if (state == "22012")
         return makeError(1476, "divisor is equal to zero", statement);
+    if (state == "22025" || state == "22019")
+        return makeError(1425, "escape character must be character string of length 1", statement);
     if (state == "22P02" || state == "22018")
         return makeError(1722, "invalid number", statement);
     if (state == "22003")

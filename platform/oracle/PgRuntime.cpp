@@ -983,8 +983,17 @@ CREATE OR REPLACE FUNCTION talvo_rt.ceil(v numeric) RETURNS numeric LANGUAGE sql
 CREATE OR REPLACE FUNCTION talvo_rt.floor(v numeric) RETURNS numeric LANGUAGE sql IMMUTABLE AS
 $$ SELECT floor($1) $$;
 CREATE OR REPLACE FUNCTION talvo_rt.sign(v numeric) RETURNS numeric LANGUAGE sql IMMUTABLE AS $$ SELECT sign($1) $$;
-CREATE OR REPLACE FUNCTION talvo_rt.power(a numeric, b numeric) RETURNS numeric LANGUAGE sql IMMUTABLE AS
-$$ SELECT trim_scale(round(power($1, $2), 15)) $$;
+-- A result past Oracle's NUMBER range (under 1E126) is an overflow, found before it is built.
+CREATE OR REPLACE FUNCTION talvo_rt.power(a numeric, b numeric) RETURNS numeric LANGUAGE plpgsql IMMUTABLE AS $$
+BEGIN
+    IF a IS NULL OR b IS NULL THEN
+        RETURN NULL;
+    END IF;
+    IF abs(a) > 1 AND b * log(abs(a)) >= 126 OR abs(a) < 1 AND a <> 0 AND b * log(abs(a)) >= 126 THEN
+        PERFORM talvo_rt.raise(1426, 'numeric overflow');
+    END IF;
+    RETURN trim_scale(round(power(a, b), 15));
+END $$;
 CREATE OR REPLACE FUNCTION talvo_rt.sqrt(v numeric) RETURNS numeric LANGUAGE plpgsql IMMUTABLE AS $$
 BEGIN
     IF v < 0 THEN PERFORM talvo_rt.raise(1428, 'argument is out of range'); END IF;
