@@ -100,42 +100,9 @@ TEST_P(OracleFixture, LockTableNumberingReadsTheCommittedMaximum)
     db->rollback();
 }
 
-// A typed criterion that would build a text past Oracle's 4,000 characters is refused
-// before the text is built, as Oracle does, and the watch never has to stop it; padding
-// keeps cutting at the limit without an error.
-TEST_P(OracleFixture, TextFunctionsKeepOraclesLimitForASqlText)
-{
-    struct Case {
-        std::string expression;
-        std::string answer;
-    };
-    const std::vector<Case> cases = {
-        {"LENGTH(REPLACE(REPLACE(RPAD('x',4000,'x'),'x',RPAD('x',4000,'x')),'x',RPAD('x',60,'x')))",
-         "ORA-01489: result of string concatenation is too long"},
-        {"LENGTH(REPLACE(RPAD('x',2001,'x'),'x','yy'))", "ORA-01489: result of string concatenation is too long"},
-        {"LENGTH(REPLACE(RPAD('x',2000,'x'),'x','yy'))", "4000"},
-        {"LENGTH(REPLACE(RPAD('ab',4000,'ab'),'ab','c'))", "2000"},
-        {"LENGTH(REPLACE(RPAD('x',4000,'x'),'', 'yy'))", "4000"},
-        {"LENGTH(RPAD('x',5000,'y')) || '/' || LENGTH(LPAD('x',9000,'y'))", "4000/4000"},
-    };
-    QElapsedTimer timer;
-    timer.start();
-    const std::function<bool()> tooLong = [&] { return timer.elapsed() > 10000; };
-    db->setInterruptCheck(&tooLong);
-    for (const Case& c : cases) {
-        std::string got;
-        try {
-            got = query(*db, "select " + c.expression + " from dual");
-        } catch (const OracleError& e) {
-            got = e.what();
-        }
-        EXPECT_EQ(got, c.answer) << c.expression;
-    }
-    db->setInterruptCheck(nullptr);
-}
-
 // What a typed criterion may hold gets Oracle's answer on every target: the value, or
-// Oracle's error for it.
+// Oracle's error for it. A text past Oracle's 4,000 characters is refused before it is
+// built, so the watch never has to stop it; padding keeps cutting at the limit.
 TEST_P(OracleFixture, CriterionExpressionsGetOraclesAnswer)
 {
     const auto decode = [](int args) {
@@ -150,6 +117,13 @@ TEST_P(OracleFixture, CriterionExpressionsGetOraclesAnswer)
         std::string answer;
     };
     const std::vector<Case> cases = {
+        {"LENGTH(REPLACE(REPLACE(RPAD('x',4000,'x'),'x',RPAD('x',4000,'x')),'x',RPAD('x',60,'x')))",
+         "ORA-01489: result of string concatenation is too long"},
+        {"LENGTH(REPLACE(RPAD('x',2001,'x'),'x','yy'))", "ORA-01489: result of string concatenation is too long"},
+        {"LENGTH(REPLACE(RPAD('x',2000,'x'),'x','yy'))", "4000"},
+        {"LENGTH(REPLACE(RPAD('ab',4000,'ab'),'ab','c'))", "2000"},
+        {"LENGTH(REPLACE(RPAD('x',4000,'x'),'', 'yy'))", "4000"},
+        {"LENGTH(RPAD('x',5000,'y')) || '/' || LENGTH(LPAD('x',9000,'y'))", "4000/4000"},
         {"CASE WHEN 'a%b' LIKE 'a!%b' ESCAPE '!' THEN 1 ELSE 0 END", "1"},
         {"CASE WHEN 'ab' LIKE 'ab' ESCAPE '!!' THEN 1 ELSE 0 END",
          "ORA-01425: escape character must be character string of length 1"},
@@ -166,6 +140,10 @@ TEST_P(OracleFixture, CriterionExpressionsGetOraclesAnswer)
         {"CASE WHEN 5 < 1e999999999 THEN 1 END", "ORA-01426: numeric overflow"},
         {"CASE WHEN 5 < 1e125 THEN 1 END", "1"},
     };
+    QElapsedTimer timer;
+    timer.start();
+    const std::function<bool()> tooLong = [&] { return timer.elapsed() > 10000; };
+    db->setInterruptCheck(&tooLong);
     for (const Case& c : cases) {
         std::string got;
         try {
@@ -175,6 +153,7 @@ TEST_P(OracleFixture, CriterionExpressionsGetOraclesAnswer)
         }
         EXPECT_EQ(got, c.answer) << c.expression;
     }
+    db->setInterruptCheck(nullptr);
 }
 
 // A runaway statement under a watch stops with ORA-01013 when the watch says so; inside
