@@ -70,6 +70,10 @@ void Host::openDatabase()
         options_.connection = QString::fromStdString(o.connection);
         where = "server " + options_.connection;
         connection_ = oracle::openWithLogin(o);
+        // the product's rights (the hand-over table's too) sit behind the role password
+        const QString rolePassword = oracle::deployedRolePassword();
+        if (!rolePassword.isEmpty())
+            connection_->execute(("SET ROLE TALVO_USER IDENTIFIED BY \"" + rolePassword + "\"").toStdString());
     } else {
         QDir().mkpath(options_.dataDir);
         const QString file = databaseFile();

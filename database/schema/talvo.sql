@@ -1,12 +1,13 @@
 -- Schema TALVO: the product's own tables shared by every subsystem.
 
 -- Hand-over rows: the host writes its session parameters here ("*BDE*" + name)
--- before it calls DBSync; the plug-in reads and deletes them.
-CREATE TABLE talvo.talvo_session (
+-- before it calls DBSync; the plug-in reads and deletes them through the host's
+-- session. Private to the session: desktops sharing a server never see each other's.
+CREATE GLOBAL TEMPORARY TABLE talvo.talvo_session (
   name     VARCHAR2(200),
   n_value  NUMBER,
   c_value  VARCHAR2(4000)
-);
+) ON COMMIT PRESERVE ROWS;
 
 -- Key table through which a selection of ids reaches SQL and the print layouts.
 -- One row per member, under a small integer key; rows are private to the session.

@@ -279,6 +279,8 @@ OracleError mapError(sqlite3* db, int rc, const std::string& statement)
         return detail::ambiguousColumn(statement);
     if (msg.find("already exists") != std::string::npos)
         return detail::nameInUse(statement);
+    if (msg.find("ESCAPE expression must be a single character") != std::string::npos)
+        return makeError(1425, "escape character must be character string of length 1", statement);
     if (msg.find("syntax error") != std::string::npos || msg.find("incomplete input") != std::string::npos)
         return detail::invalidSql(msg, statement);
     if (msg.find("datatype mismatch") != std::string::npos)
@@ -1569,28 +1571,36 @@ std::int64_t detail::runBlock(Connection& self_, const std::string& text, std::v
     return 0;
 }
 
-// SET ROLE name IDENTIFIED BY password: checked against the deployment's settings.
-void detail::setRole(const std::string& text, SessionState& state, const std::map<std::string, std::string>& rolePasswords)
+detail::RoleRequest detail::parseSetRole(const std::string& text)
 {
     static const QRegularExpression re(R"(^\s*SET\s+ROLE\s+("?)(\w+)\1(?:\s+IDENTIFIED\s+BY\s+("?)(.*?)\3)?\s*;?\s*$)",
                                        QRegularExpression::CaseInsensitiveOption
                                            | QRegularExpression::DotMatchesEverythingOption);
     const auto m = re.match(QString::fromStdString(text));
-    const std::string masked = "SET ROLE " + (m.hasMatch() ? m.captured(2).toUpper().toStdString() : std::string())
+    RoleRequest r;
+    r.masked = "SET ROLE " + (m.hasMatch() ? m.captured(2).toUpper().toStdString() : std::string())
         + " IDENTIFIED BY ********";
     if (!m.hasMatch())
-        throw makeError(900, "invalid SQL statement", masked);
-    const std::string role = m.captured(2).toUpper().toStdString();
-    if (role == "NONE") {
+        throw makeError(900, "invalid SQL statement", r.masked);
+    r.role = m.captured(2).toUpper().toStdString();
+    r.password = m.captured(4).toStdString();
+    return r;
+}
+
+// SET ROLE name IDENTIFIED BY password: checked against the deployment's settings.
+void detail::setRole(const std::string& text, SessionState& state, const std::map<std::string, std::string>& rolePasswords)
+{
+    const RoleRequest r = parseSetRole(text);
+    if (r.role == "NONE") {
         state.role.clear();
         return;
     }
-    auto it = rolePasswords.find(role);
+    auto it = rolePasswords.find(r.role);
     if (it == rolePasswords.end())
-        throw makeError(1919, "role '" + role + "' does not exist", masked);
-    if (m.captured(4).toStdString() != it->second)
-        throw makeError(1979, "missing or invalid password for role '" + role + "'", masked);
-    state.role = QString::fromStdString(role);
+        throw makeError(1919, "role '" + r.role + "' does not exist", r.masked);
+    if (r.password != it->second)
+        throw makeError(1979, "missing or invalid password for role '" + r.role + "'", r.masked);
+    state.role = QString::fromStdString(r.role);
 }
 
 bool detail::isSetRole(const std::string& text)

@@ -222,6 +222,14 @@ QDateTime makeDate(int y, int m, int d, int h = 0, int mi = 0, int s = 0)
 
 // ---- arithmetic and text
 
+// A number past Oracle's NUMBER range (under 1E126) is an overflow, never infinity.
+double inRange(double v)
+{
+    if (!std::isfinite(v) || std::fabs(v) >= 1e126)
+        raise(1426, "numeric overflow");
+    return v;
+}
+
 void fnAdd(sqlite3_context* ctx, int, sqlite3_value** a)
 {
     guarded(ctx, [&] {
@@ -242,7 +250,7 @@ void fnAdd(sqlite3_context* ctx, int, sqlite3_value** a)
         auto x = number(a[0], s), y = number(a[1], s);
         if (auto r = dec::add(*x, *y))
             return resultDec(ctx, *r);
-        sqlite3_result_double(ctx, dec::toDouble(*x) + dec::toDouble(*y));
+        sqlite3_result_double(ctx, inRange(dec::toDouble(*x) + dec::toDouble(*y)));
     });
 }
 
@@ -273,7 +281,7 @@ void fnSub(sqlite3_context* ctx, int, sqlite3_value** a)
         y->mantissa = -y->mantissa;
         if (auto r = dec::add(*x, *y))
             return resultDec(ctx, *r);
-        sqlite3_result_double(ctx, dec::toDouble(*x) + dec::toDouble(*y));
+        sqlite3_result_double(ctx, inRange(dec::toDouble(*x) + dec::toDouble(*y)));
     });
 }
 
@@ -295,7 +303,7 @@ void fnMul(sqlite3_context* ctx, int, sqlite3_value** a)
         auto x = number(a[0], s), y = number(a[1], s);
         if (auto r = dec::multiply(*x, *y))
             return resultDec(ctx, *r);
-        sqlite3_result_double(ctx, dec::toDouble(*x) * dec::toDouble(*y));
+        sqlite3_result_double(ctx, inRange(dec::toDouble(*x) * dec::toDouble(*y)));
     });
 }
 
@@ -898,6 +906,8 @@ void fnTranslate(sqlite3_context* ctx, int, sqlite3_value** a)
     });
 }
 
+constexpr qsizetype kMaxText = 4000;  // characters of a SQL text value
+
 void fnReplace(sqlite3_context* ctx, int n, sqlite3_value** a)
 {
     guarded(ctx, [&] {
@@ -908,7 +918,19 @@ void fnReplace(sqlite3_context* ctx, int n, sqlite3_value** a)
         if (isNull(a[1]))
             return resultText(ctx, str);
         const QString with = n > 2 ? textArg(a[2], s) : QString();
-        resultText(ctx, str.replace(textArg(a[1], s), with));
+        const QString from = textArg(a[1], s);
+        if (from.isEmpty())
+            return resultText(ctx, str);
+        // a SQL text value holds 4,000 characters: a longer result is refused before it is built
+        qsizetype length = str.size();
+        for (qsizetype at = str.indexOf(from); at >= 0; at = str.indexOf(from, at + from.size())) {
+            length += with.size() - from.size();
+            if (length > kMaxText && with.size() > from.size())
+                raise(1489, "result of string concatenation is too long");
+        }
+        if (length > kMaxText)
+            raise(1489, "result of string concatenation is too long");
+        resultText(ctx, str.replace(from, with));
     });
 }
 
@@ -1031,7 +1053,7 @@ void fnPower(sqlite3_context* ctx, int, sqlite3_value** a)
         if (isNull(a[0]) || isNull(a[1]))
             return sqlite3_result_null(ctx);
         const SessionState& s = *core(ctx)->session;
-        const double r = std::pow(numberAsDouble(a[0], s), numberAsDouble(a[1], s));
+        const double r = inRange(std::pow(numberAsDouble(a[0], s), numberAsDouble(a[1], s)));
         if (r == std::trunc(r) && std::fabs(r) < 9e15)
             sqlite3_result_int64(ctx, std::int64_t(r));
         else

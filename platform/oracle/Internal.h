@@ -95,6 +95,14 @@ LockWaitHandler currentLockWaitHandler();
 void alterSession(const std::vector<std::string>& pairs, SessionState& session);
 // SET ROLE, checked against the deployment's role passwords.
 bool isSetRole(const std::string& text);
+// SET ROLE's role (upper case, "NONE" too) and password, and the statement as it may be
+// shown (password masked). ORA-00900 for a text of another form.
+struct RoleRequest {
+    std::string role;
+    std::string password;
+    std::string masked;
+};
+RoleRequest parseSetRole(const std::string& text);
 void setRole(const std::string& text, SessionState& state, const std::map<std::string, std::string>& rolePasswords);
 // An anonymous block on `self`: through the block interpreter when installed, else a
 // block of procedure calls run here. Returns rows affected.

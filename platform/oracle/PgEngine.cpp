@@ -9,6 +9,7 @@
 #include "platform/oracle/Internal.h"
 #include "platform/oracle/PgLink.h"
 #include "platform/oracle/Registry.h"
+#include "platform/oracle/ServerLogin.h"
 #include "platform/oracle/Sql.h"
 
 #include <libpq-fe.h>
@@ -259,6 +260,7 @@ struct PgPlan {
     };
     std::map<std::vector<Oid>, Variant> variants;
     bool kept = false;
+    std::uint64_t session = 0;  // the connection's login it was prepared on
     ~PgPlan();
 };
 
@@ -284,15 +286,27 @@ public:
     explicit PgConnection(const Options& o) : options_(o)
     {
         session_.user = o.user.toUpper();
-        conn_ = PQconnectdb(o.connection.c_str());
-        if (PQstatus(conn_) != CONNECTION_OK) {
-            std::string msg = PQerrorMessage(conn_);
+        start(o.connection);
+    }
+
+    // Logs in with `conninfo` and readies the session there; the connection of before, if
+    // any, is the caller's to close. Throws with nothing changed when the login fails.
+    void start(const std::string& conninfo)
+    {
+        PGconn* c = PQconnectdb(conninfo.c_str());
+        if (PQstatus(c) != CONNECTION_OK) {
+            std::string msg = PQerrorMessage(c);
             while (!msg.empty() && (msg.back() == '\n' || msg.back() == ' '))
                 msg.pop_back();
-            PQfinish(conn_);
-            conn_ = nullptr;
+            const bool refused = PQconnectionUsedPassword(c) || PQconnectionNeedsPassword(c)
+                || msg.find("password authentication failed") != std::string::npos;
+            PQfinish(c);
+            if (refused)
+                throw makeError(1017, "invalid username/password; logon denied");
             throw makeError(12154, "TNS:could not resolve the connect identifier specified (" + msg + ")");
         }
+        PGconn* before = conn_;
+        conn_ = c;
         // the server's notices are not the client's business (an Oracle client gets none)
         PQsetNoticeProcessor(conn_, [](void*, const char*) {}, nullptr);
         try {
@@ -307,21 +321,81 @@ public:
                                // a write blocked by another session fails after the busy time,
                                // as on the embedded file; LOCK TABLE bounds its own wait
                                textCommand(lockTimeoutCommand()),
-                               // this session's copies of the global temporary tables
-                               textCommand("DO $$BEGIN IF to_regproc('talvo_rt.open_session') IS NOT NULL THEN "
+                               // this session's copies of the global temporary tables (a clerk's
+                               // own login has none: the product's role gets them)
+                               textCommand("DO $$BEGIN IF to_regproc('talvo_rt.open_session') IS NOT NULL AND "
+                                           "has_function_privilege('talvo_rt.open_session()', 'EXECUTE') THEN "
                                            "PERFORM talvo_rt.open_session(); END IF; END$$"),
                                textCommand("SELECT to_regclass('talvo_rt.column_decl') IS NOT NULL")},
                               "connect");
             for (auto& x : r)
                 check(x.get(), "connect");
             hasColumnDecl_ = PQntuples(r.back().get()) == 1 && PQgetvalue(r.back().get(), 0, 0)[0] == 't';
+            Options o = options_;
+            o.connection = conninfo;
             links_ = PgLinks::make(*this, *this, o, [this] { return catalog(); });
+            if (links_ && !roleCommand_.empty())
+                links_->setRole(roleCommand_);
         } catch (...) {
             PQfinish(conn_);
-            conn_ = nullptr;
+            conn_ = before;
             throw;
         }
     }
+
+    // SET ROLE on the shared server. The product's rights belong to the database's login
+    // role, whose password is the role password: the session logs in again as that role,
+    // after the clerk's own login succeeded, and keeps her name for USER and the audit.
+    // A database not installed by setup-server has no such role: the settings decide.
+    void setRoleOnServer(const std::string& text)
+    {
+        const RoleRequest request = parseSetRole(text);
+        std::string productRole;
+        if (request.role == "TALVO_USER"
+            && serverCommand("SELECT to_regclass('talvo_rt.installation') IS NOT NULL").at(0) == "t") {
+            const auto rows = serverCommand("SELECT product_role FROM talvo_rt.installation");
+            if (!rows.empty())
+                productRole = rows.front();
+        }
+        if (productRole.empty()) {
+            setRole(text, session_, options_.rolePasswords);
+            return;
+        }
+        if (explicitTxn_ || serverTxn_)
+            throw makeError(1453, "SET TRANSACTION must be first statement of transaction", request.masked);
+        std::string conninfo;
+        try {
+            conninfo = connectionAs(options_.connection, productRole, request.password);
+        } catch (const OracleError&) {
+            throw makeError(1979, "missing or invalid password for role '" + request.role + "'", request.masked);
+        }
+        PGconn* before = conn_;
+        auto keptLinks = std::move(links_);
+        const std::string keptRole = roleCommand_;
+        roleCommand_ = text;
+        try {
+            start(conninfo);
+        } catch (const OracleError& e) {
+            std::fill(conninfo.begin(), conninfo.end(), '\0');
+            roleCommand_ = keptRole;
+            links_ = std::move(keptLinks);
+            if (e.code() == 1017)
+                throw makeError(1979, "missing or invalid password for role '" + request.role + "'", request.masked);
+            throw;
+        }
+        keptLinks.reset();
+        PQfinish(before);
+        // what the first login prepared stays with it
+        ++serverSession_;
+        dropPlans();
+        deallocate_.clear();
+        settingsKnown_ = false;
+        catalogFresh_ = false;
+        std::fill(options_.connection.begin(), options_.connection.end(), '\0');
+        options_.connection = std::move(conninfo);
+        session_.role = QString::fromStdString(request.role);
+    }
+
     ~PgConnection() override
     {
         links_.reset();
@@ -1198,12 +1272,14 @@ public:
     std::uint64_t statementNames_ = 0;
     int nextSlot_ = 1;
     std::uint64_t schemaVersion_ = ++pgSchemaVersions;
+    std::uint64_t serverSession_ = 0;  // counts the logins: plans of an earlier one are gone
+    std::string roleCommand_;          // the SET ROLE the session ran, for the link's far sides
     std::unique_ptr<PgLinks> links_;  // last: its far sides close first
 };
 
 PgPlan::~PgPlan()
 {
-    if (!conn)
+    if (!conn || session != conn->serverSession_)
         return;
     if (!name.empty())
         conn->deallocate_.push_back(name);
@@ -1310,6 +1386,8 @@ OracleError PgConnection::mapError(const PGresult* r, const std::string& stateme
         return makeError(60, "deadlock detected while waiting for resource", statement);
     if (state == "22012")
         return makeError(1476, "divisor is equal to zero", statement);
+    if (state == "22025" || state == "22019")
+        return makeError(1425, "escape character must be character string of length 1", statement);
     if (state == "22P02" || state == "22018")
         return makeError(1722, "invalid number", statement);
     if (state == "22003")
@@ -1838,7 +1916,7 @@ std::unique_ptr<Statement> PgConnection::prepare(std::string_view oracleSql)
         sql::Translation t;
         t.kind = sql::Kind::Noop;
         return std::make_unique<PgAction>(*this, "SET ROLE ******** ", t,
-                                          [this, text] { setRole(text, session_, options_.rolePasswords); });
+                                          [this, text] { setRoleOnServer(text); });
     }
     sql::Translation t = sql::translate(text, catalog());
     if (links_)
@@ -1849,6 +1927,7 @@ std::unique_ptr<Statement> PgConnection::prepare(std::string_view oracleSql)
     plan->tr = std::move(t);
     prepareOnServer(*plan, text);
     plan->conn = this;
+    plan->session = serverSession_;
     auto st = std::make_unique<PgStatement>(*this, text, plan);
     // ROWNUM counters are numbered per statement: such a translation is not reused
     if (plan->tr.rownumSlots == 0) {

@@ -499,6 +499,8 @@ PgLinks::Link* PgLinks::open(const std::string& name)
     o.busyTimeoutMs = options_.busyTimeoutMs;
     o.rolePasswords = options_.rolePasswords;
     auto remote = Connection::open(o);
+    if (!roleCommand_.empty())
+        remote->execute(roleCommand_);
     auto* server = dynamic_cast<PgServerSession*>(remote.get());
     if (!server)
         throw internalError("database link " + l->name + " is not on the shared server", l->name);
@@ -566,7 +568,6 @@ void PgLinks::importTables(Link& l)
     c.run("BEGIN");
     // sessions opening the link at once set it up one after the other
     c.run("SELECT pg_advisory_xact_lock(hashtext('talvo.database_link'))");
-    c.run("CREATE EXTENSION IF NOT EXISTS postgres_fdw");
     const auto known = c.run("SELECT array_to_string(srvoptions, ',') FROM pg_foreign_server WHERE srvname = "
                              + sqlQuote(server));
     // the server's options as the catalog writes them, to tell a changed link
@@ -578,14 +579,34 @@ void PgLinks::importTables(Link& l)
                 wanted += (wanted.empty() ? "" : ",") + std::string(o->keyword) + "=" + o->val;
         PQconninfoFree(p);
     }
-    if (!known.empty() && known.front() != wanted) {
+    // What the owner set up (setup-server) is there already: the product's role has no right
+    // to make a foreign server, nor to make its schema, only to import into it.
+    // in any order: the owner writes them as she likes
+    const auto sorted = [](const std::string& options) {
+        std::vector<std::string> parts;
+        for (std::size_t at = 0; at <= options.size();) {
+            const std::size_t end = std::min(options.find(',', at), options.size());
+            parts.push_back(options.substr(at, end - at));
+            at = end + 1;
+        }
+        std::sort(parts.begin(), parts.end());
+        return parts;
+    };
+    const bool same = !known.empty() && sorted(known.front()) == sorted(wanted);
+    if (!known.empty() && !same) {
         c.run("DROP SERVER " + server + " CASCADE");
         c.run("DROP SCHEMA IF EXISTS " + l.schema + " CASCADE");
     }
-    if (known.empty() || known.front() != wanted)
+    if (!same) {
+        if (c.run("SELECT count(*) FROM pg_extension WHERE extname = 'postgres_fdw'").at(0) == "0")
+            c.run("CREATE EXTENSION postgres_fdw");
         c.run("CREATE SERVER " + server + " FOREIGN DATA WRAPPER postgres_fdw OPTIONS (" + serverOptions + ")");
-    c.run("CREATE USER MAPPING IF NOT EXISTS FOR CURRENT_USER SERVER " + server + " OPTIONS (" + mapping + ")");
-    c.run("CREATE SCHEMA IF NOT EXISTS " + l.schema);
+    }
+    if (c.run("SELECT count(*) FROM pg_user_mappings WHERE srvname = " + sqlQuote(server)
+              + " AND usename = current_user").at(0) == "0")
+        c.run("CREATE USER MAPPING FOR CURRENT_USER SERVER " + server + " OPTIONS (" + mapping + ")");
+    if (c.run("SELECT to_regnamespace(" + sqlQuote(l.schema) + ") IS NULL").at(0) == "t")
+        c.run("CREATE SCHEMA " + l.schema);
     const auto have = c.run("SELECT quote_ident(c.relname) FROM pg_class c WHERE c.relnamespace = "
                             + sqlQuote(l.schema) + "::regnamespace");
     std::string except;
@@ -597,8 +618,8 @@ void PgLinks::importTables(Link& l)
     const auto names = c.run("SELECT c.relname FROM pg_class c WHERE c.relnamespace = " + sqlQuote(l.schema)
                              + "::regnamespace");
     l.tables = std::set<std::string>(names.begin(), names.end());
-    if (localDatabase_.empty())
-        localDatabase_ = c.run("SELECT current_database()").at(0);
+    if (identity_.empty())
+        identity_ = server_.serverCommand("SELECT talvo_rt.database_identity()").at(0);
 }
 
 // Transactions of this database prepared on the far side and left there when a session
@@ -606,7 +627,9 @@ void PgLinks::importTables(Link& l)
 // back when it did not; one still running is left to its session.
 void PgLinks::recoverPrepared(Link& l)
 {
-    const std::string prefix = "talvo_link:" + localDatabase_ + ":";
+    // only halves carrying this database's identity: another database's (another plant's,
+    // of the same name or not) are its own to settle, and its numbers mean nothing here
+    const std::string prefix = "talvo_link:" + identity_ + ":";
     const auto gids = l.remoteServer->serverCommand(
         "SELECT gid FROM pg_prepared_xacts WHERE database = current_database() AND starts_with(gid, " + sqlQuote(prefix)
         + ")");
@@ -618,11 +641,20 @@ void PgLinks::recoverPrepared(Link& l)
         const std::string xid = rest.substr(0, rest.find(':'));
         if (xid.empty() || !std::all_of(xid.begin(), xid.end(), [](char ch) { return std::isdigit(static_cast<unsigned char>(ch)); }))
             continue;
-        const auto status = c.run("SELECT pg_xact_status(" + sqlQuote(xid) + "::xid8)");
+        std::vector<std::string> status;
+        try {
+            status = c.run("SELECT pg_xact_status(" + sqlQuote(xid) + "::xid8)");
+        } catch (const OracleError&) {
+            continue;  // a number this server never gave: not this database's after all
+        }
         if (status.empty() || (status.front() != "committed" && status.front() != "aborted"))
             continue;
-        l.remoteServer->serverCommand((status.front() == "committed" ? "COMMIT PREPARED " : "ROLLBACK PREPARED ")
-                                      + sqlQuote(gid));
+        try {
+            l.remoteServer->serverCommand((status.front() == "committed" ? "COMMIT PREPARED " : "ROLLBACK PREPARED ")
+                                          + sqlQuote(gid));
+        } catch (const OracleError&) {
+            // settled meanwhile by another session of this database
+        }
     }
 }
 
@@ -962,7 +994,7 @@ void PgLinks::commit(const std::function<void()>& localCommit)
     try {
         const std::string xid = server_.serverCommand("SELECT txid_current()::text").at(0);
         for (Link* l : writers) {
-            const std::string gid = "talvo_link:" + localDatabase_ + ":" + xid + ":" + l->name;
+            const std::string gid = "talvo_link:" + identity_ + ":" + xid + ":" + l->name;
             l->remoteServer->prepareTransaction(gid);
             gids.push_back(gid);
         }

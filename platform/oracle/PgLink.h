@@ -54,6 +54,9 @@ public:
     // A client call through a link: a routine, or a sequence of the rewrite above.
     QVariant call(const sql::ClientCall& call, const QVariantList& args, const std::string& statement);
 
+    // The SET ROLE the local session ran: each far side runs it too when it opens.
+    void setRole(const std::string& text) { roleCommand_ = text; }
+
     // The local connection's interrupt check, for the statements of every side.
     void setInterruptCheck(const std::function<bool()>* interrupt);
 
@@ -96,7 +99,8 @@ private:
     bool splitInsert(const std::string& text, Route& route);
     std::map<std::string, Route> routes_;
     const std::function<bool()>* interrupt_ = nullptr;
-    std::string localDatabase_;                            // names its prepared transactions
+    std::string identity_;     // of the local database: names its prepared transactions
+    std::string roleCommand_;  // SET ROLE for the far sides
 };
 
 } // namespace talvo::oracle::detail

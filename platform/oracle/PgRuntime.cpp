@@ -935,10 +935,21 @@ SELECT CASE WHEN $2 >= 1 THEN nullif(rpad($1, least(trunc($2), 4000)::int, $3), 
 $$;
 CREATE OR REPLACE FUNCTION talvo_rt.translate(s text, f text, t text) RETURNS text LANGUAGE sql IMMUTABLE AS
 $$ SELECT nullif(translate($1, $2, $3), '') $$;
+-- A SQL text value holds 4,000 characters: a longer result is refused before it is built.
 CREATE OR REPLACE FUNCTION talvo_rt.replace(s text, f text, t text DEFAULT NULL) RETURNS text
-LANGUAGE sql IMMUTABLE AS $$
-SELECT CASE WHEN $1 IS NULL THEN NULL WHEN $2 IS NULL THEN $1 ELSE nullif(replace($1, $2, coalesce($3, '')), '') END
-$$;
+LANGUAGE plpgsql IMMUTABLE AS $$
+BEGIN
+    IF s IS NULL THEN
+        RETURN NULL;
+    END IF;
+    IF f IS NULL OR f = '' THEN
+        RETURN s;
+    END IF;
+    IF length(s) + (length(s) - length(replace(s, f, ''))) / length(f) * (length(coalesce(t, '')) - length(f)) > 4000 THEN
+        PERFORM talvo_rt.raise(1489, 'result of string concatenation is too long');
+    END IF;
+    RETURN nullif(replace(s, f, coalesce(t, '')), '');
+END $$;
 CREATE OR REPLACE FUNCTION talvo_rt.chr(code numeric) RETURNS text LANGUAGE sql IMMUTABLE AS
 $$ SELECT CASE WHEN trunc($1) = 0 THEN NULL ELSE chr(trunc($1)::int) END $$;
 CREATE OR REPLACE FUNCTION talvo_rt.ascii(s text) RETURNS numeric LANGUAGE sql IMMUTABLE AS
@@ -972,8 +983,17 @@ CREATE OR REPLACE FUNCTION talvo_rt.ceil(v numeric) RETURNS numeric LANGUAGE sql
 CREATE OR REPLACE FUNCTION talvo_rt.floor(v numeric) RETURNS numeric LANGUAGE sql IMMUTABLE AS
 $$ SELECT floor($1) $$;
 CREATE OR REPLACE FUNCTION talvo_rt.sign(v numeric) RETURNS numeric LANGUAGE sql IMMUTABLE AS $$ SELECT sign($1) $$;
-CREATE OR REPLACE FUNCTION talvo_rt.power(a numeric, b numeric) RETURNS numeric LANGUAGE sql IMMUTABLE AS
-$$ SELECT trim_scale(round(power($1, $2), 15)) $$;
+-- A result past Oracle's NUMBER range (under 1E126) is an overflow, found before it is built.
+CREATE OR REPLACE FUNCTION talvo_rt.power(a numeric, b numeric) RETURNS numeric LANGUAGE plpgsql IMMUTABLE AS $$
+BEGIN
+    IF a IS NULL OR b IS NULL THEN
+        RETURN NULL;
+    END IF;
+    IF abs(a) > 1 AND b * log(abs(a)) >= 126 OR abs(a) < 1 AND a <> 0 AND b * log(abs(a)) >= 126 THEN
+        PERFORM talvo_rt.raise(1426, 'numeric overflow');
+    END IF;
+    RETURN trim_scale(round(power(a, b), 15));
+END $$;
 CREATE OR REPLACE FUNCTION talvo_rt.sqrt(v numeric) RETURNS numeric LANGUAGE plpgsql IMMUTABLE AS $$
 BEGIN
     IF v < 0 THEN PERFORM talvo_rt.raise(1428, 'argument is out of range'); END IF;
@@ -1179,6 +1199,22 @@ BEGIN
     FOR t IN SELECT table_name FROM talvo_rt.temp_table ORDER BY table_name LOOP
         PERFORM talvo_rt.temp_table_create(t);
     END LOOP;
+END $$;
+-- What names this database apart from every other one (its prepared halves on a linked
+-- server): the identity setup-server made, else the cluster's own identifier and the
+-- database's number.
+CREATE OR REPLACE FUNCTION talvo_rt.database_identity() RETURNS text LANGUAGE plpgsql STABLE AS $$
+DECLARE
+    v text;
+BEGIN
+    IF to_regclass('talvo_rt.installation') IS NOT NULL THEN
+        EXECUTE 'SELECT identity FROM talvo_rt.installation LIMIT 1' INTO v;
+    END IF;
+    IF v IS NULL THEN
+        SELECT s.system_identifier::text || 'd' || d.oid::text INTO v
+          FROM pg_control_system() s, pg_database d WHERE d.datname = current_database();
+    END IF;
+    RETURN v;
 END $$;
 )SQL";
 

@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <initializer_list>
 #include <mutex>
+#include <string_view>
 
 namespace talvo::oracle {
 
@@ -74,7 +76,11 @@ std::optional<Target> targetNamed(const std::string& name)
     return std::nullopt;
 }
 
-std::string connectionWithoutPassword(const std::string& connection, bool* hadPassword)
+namespace {
+
+// The connection string as keywords without the ones in `dropped`.
+std::string keywordsWithout(const std::string& connection, std::initializer_list<std::string_view> dropped,
+                            bool* hadPassword)
 {
     if (hadPassword)
         *hadPassword = false;
@@ -89,17 +95,29 @@ std::string connectionWithoutPassword(const std::string& connection, bool* hadPa
     for (const PQconninfoOption* o = options; o->keyword; ++o) {
         if (!o->val)
             continue;
-        if (std::string_view(o->keyword) == "password") {
-            if (hadPassword)
-                *hadPassword = true;
+        if (std::string_view(o->keyword) == "password" && hadPassword)
+            *hadPassword = true;
+        if (std::find(dropped.begin(), dropped.end(), std::string_view(o->keyword)) != dropped.end())
             continue;
-        }
         if (!out.empty())
             out += ' ';
         out += std::string(o->keyword) + "=" + quoted(o->val);
     }
     PQconninfoFree(options);
     return out;
+}
+
+} // namespace
+
+std::string connectionWithoutPassword(const std::string& connection, bool* hadPassword)
+{
+    return keywordsWithout(connection, {"password"}, hadPassword);
+}
+
+std::string connectionAs(const std::string& connection, const std::string& user, const std::string& password)
+{
+    std::string out = keywordsWithout(connection, {"password", "user"}, nullptr);
+    return out + (out.empty() ? "" : " ") + "user=" + quoted(user) + " password=" + quoted(password);
 }
 
 void setPasswordPrompt(PasswordPrompt p)

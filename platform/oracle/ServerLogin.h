@@ -24,6 +24,10 @@ std::optional<Target> targetNamed(const std::string& name);
 // (its own message is not passed on: it may quote the password).
 std::string connectionWithoutPassword(const std::string& connection, bool* hadPassword = nullptr);
 
+// The connection string logging in as `user` with `password` instead of whoever it named
+// (as keywords). ORA-12154 when libpq cannot read it.
+std::string connectionAs(const std::string& connection, const std::string& user, const std::string& password);
+
 // Asks the person for the password of a login to `connection` (shown without password);
 // `again` when the server refused the last one typed. std::nullopt: none given.
 using PasswordPrompt = std::function<std::optional<std::string>(const std::string& connection, bool again)>;

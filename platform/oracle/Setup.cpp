@@ -80,21 +80,47 @@ BEGIN
   END LOOP;
 END $$)";
 
-// The product's role and what it may do with the product's objects. A role belongs to
-// the whole cluster: another database of the plant may have made it already.
-const char* const kRoleExists = "SELECT count(*) FROM pg_roles WHERE rolname = 'talvo_user'";
-const char* const kCreateRole = "CREATE ROLE talvo_user NOLOGIN";
+// The product's login role of this database: it holds every right on the product's
+// objects and logs in only with the role password. A clerk's own login holds none: it
+// reads the database's identity and the role's name, and the product switches to the
+// role once her login succeeded.
 const char* const kGrants = R"(
-GRANT CONNECT, TEMPORARY ON DATABASE :db TO talvo_user;
-GRANT USAGE ON SCHEMA public, talvo_rt, talvo_pkg TO talvo_user;
-GRANT SELECT, INSERT, UPDATE, DELETE, TRUNCATE ON ALL TABLES IN SCHEMA public TO talvo_user;
-GRANT USAGE, SELECT, UPDATE ON ALL SEQUENCES IN SCHEMA public TO talvo_user;
-GRANT SELECT ON ALL TABLES IN SCHEMA talvo_rt TO talvo_user;
-GRANT EXECUTE ON ALL FUNCTIONS IN SCHEMA talvo_rt, talvo_pkg TO talvo_user;
-ALTER DEFAULT PRIVILEGES IN SCHEMA public GRANT SELECT, INSERT, UPDATE, DELETE, TRUNCATE ON TABLES TO talvo_user;
-ALTER DEFAULT PRIVILEGES IN SCHEMA public GRANT USAGE, SELECT, UPDATE ON SEQUENCES TO talvo_user;
-ALTER DEFAULT PRIVILEGES IN SCHEMA talvo_rt GRANT EXECUTE ON FUNCTIONS TO talvo_user;
-ALTER DEFAULT PRIVILEGES IN SCHEMA talvo_pkg GRANT EXECUTE ON FUNCTIONS TO talvo_user)";
+CREATE TABLE talvo_rt.installation (identity text NOT NULL, product_role name NOT NULL);
+INSERT INTO talvo_rt.installation VALUES (:identity, :rolename);
+REVOKE CREATE ON SCHEMA public FROM PUBLIC;
+GRANT USAGE ON SCHEMA talvo_rt TO PUBLIC;
+REVOKE ALL ON ALL TABLES IN SCHEMA public, talvo_rt FROM PUBLIC;
+REVOKE ALL ON ALL SEQUENCES IN SCHEMA public, talvo_rt FROM PUBLIC;
+REVOKE EXECUTE ON ALL FUNCTIONS IN SCHEMA public, talvo_rt, talvo_pkg FROM PUBLIC;
+ALTER DEFAULT PRIVILEGES REVOKE EXECUTE ON FUNCTIONS FROM PUBLIC;
+GRANT SELECT ON talvo_rt.installation TO PUBLIC;
+GRANT CONNECT, TEMPORARY ON DATABASE :db TO :role;
+GRANT USAGE ON SCHEMA public, talvo_rt, talvo_pkg TO :role;
+GRANT SELECT, INSERT, UPDATE, DELETE, TRUNCATE ON ALL TABLES IN SCHEMA public TO :role;
+GRANT USAGE, SELECT, UPDATE ON ALL SEQUENCES IN SCHEMA public TO :role;
+GRANT SELECT ON ALL TABLES IN SCHEMA talvo_rt TO :role;
+GRANT EXECUTE ON ALL FUNCTIONS IN SCHEMA public, talvo_rt, talvo_pkg TO :role;
+ALTER DEFAULT PRIVILEGES IN SCHEMA public GRANT SELECT, INSERT, UPDATE, DELETE, TRUNCATE ON TABLES TO :role;
+ALTER DEFAULT PRIVILEGES IN SCHEMA public GRANT USAGE, SELECT, UPDATE ON SEQUENCES TO :role;
+ALTER DEFAULT PRIVILEGES IN SCHEMA public GRANT EXECUTE ON FUNCTIONS TO :role;
+ALTER DEFAULT PRIVILEGES IN SCHEMA talvo_rt GRANT EXECUTE ON FUNCTIONS TO :role;
+ALTER DEFAULT PRIVILEGES IN SCHEMA talvo_pkg GRANT EXECUTE ON FUNCTIONS TO :role)";
+
+std::string literal(PGconn* c, const std::string& text)
+{
+    char* q = PQescapeLiteral(c, text.c_str(), text.size());
+    std::string out = q ? q : "''";
+    PQfreemem(q);
+    return out;
+}
+
+std::string identifier(PGconn* c, const std::string& text)
+{
+    char* q = PQescapeIdentifier(c, text.c_str(), text.size());
+    std::string out = q ? q : "\"\"";
+    PQfreemem(q);
+    return out;
+}
 
 std::string replaced(std::string text, const std::string& what, const std::string& with)
 {
@@ -172,6 +198,14 @@ void setupServer(const ServerSetup& setup)
         if (setup.say)
             setup.say(line);
     };
+    std::string rolePassword = setup.rolePassword.empty() ? deployedRolePassword().toStdString() : setup.rolePassword;
+    if (rolePassword.empty())
+        throw std::runtime_error("the password of the role TALVO_USER is not set (setting "
+                                 "database/talvo_user_role_password): the product's login role of the database takes it");
+    struct Wipe {
+        std::string& s;
+        ~Wipe() { std::fill(s.begin(), s.end(), '\0'); }
+    } wipe{rolePassword};
     withLogin(setup.connection, [&](const std::string& login) {
         PgConnPtr pg(PQconnectdb(login.c_str()));
         if (!pg || PQstatus(pg.get()) != CONNECTION_OK)
@@ -184,7 +218,7 @@ void setupServer(const ServerSetup& setup)
                                      + "\" is not empty; the product is installed only on a new database "
                                        "(createdb), so nothing already there is changed");
 
-        bool createdRole = false;
+        std::string createdRole;
         try {
             say("installing the runtime schema");
             run(pg.get(), "CREATE SCHEMA IF NOT EXISTS talvo_rt; CREATE SCHEMA IF NOT EXISTS talvo_pkg",
@@ -193,12 +227,10 @@ void setupServer(const ServerSetup& setup)
             // The database link reads the linked database's tables through postgres_fdw, which
             // ships with the server but only a superuser may add; without it the rest still works.
             // In the runtime schema, so a failed set-up takes it back with it.
-            bool linkReady = true;
             try {
                 run(pg.get(), "CREATE EXTENSION IF NOT EXISTS postgres_fdw SCHEMA talvo_rt",
                     "adding the extension postgres_fdw");
             } catch (const std::exception&) {
-                linkReady = false;
                 say("the database link needs the extension postgres_fdw, which only a superuser can add: "
                     "CREATE EXTENSION postgres_fdw SCHEMA talvo_rt");
             }
@@ -230,23 +262,29 @@ void setupServer(const ServerSetup& setup)
                 say("loading the demo data");
                 withProductConnection("loading the demo data", setup.applyData);
             }
-            say("granting the product's objects to the role talvo_user");
-            if (run(pg.get(), kRoleExists, "looking up the role talvo_user") == "0") {
-                run(pg.get(), kCreateRole, "creating the role talvo_user");
-                createdRole = true;
-            }
-            char* quotedDb = PQescapeIdentifier(pg.get(), database.c_str(), database.size());
-            const std::string grants = replaced(kGrants, ":db", quotedDb ? quotedDb : "");
-            PQfreemem(quotedDb);
-            run(pg.get(), grants.c_str(), "granting the product's objects to the role talvo_user");
-            if (linkReady)
-                run(pg.get(), "GRANT USAGE ON FOREIGN DATA WRAPPER postgres_fdw TO talvo_user",
-                    "granting the database link's wrapper to the role talvo_user");
+            say("granting the product's objects to its login role");
+            const std::string identity = run(pg.get(), "SELECT replace(gen_random_uuid()::text, '-', '')",
+                                             "making the database's identity");
+            const std::string role = "talvo_" + identity.substr(0, 16);
+            // the server keeps only the password's verifier; the password itself never travels
+            char* verifier = PQencryptPasswordConn(pg.get(), rolePassword.c_str(), role.c_str(), nullptr);
+            if (!verifier)
+                throw std::runtime_error("creating the product's login role: " + trimmed(PQerrorMessage(pg.get())));
+            const std::string create = "CREATE ROLE " + role + " LOGIN NOINHERIT PASSWORD " + literal(pg.get(), verifier);
+            PQfreemem(verifier);
+            run(pg.get(), create.c_str(), "creating the product's login role");
+            createdRole = role;
+            std::string grants = replaced(kGrants, ":db", identifier(pg.get(), database));
+            grants = replaced(grants, ":identity", literal(pg.get(), identity));
+            grants = replaced(grants, ":rolename", literal(pg.get(), role));
+            grants = replaced(grants, ":role", role);
+            run(pg.get(), grants.c_str(), "granting the product's objects to its login role");
         } catch (const std::exception& e) {
             say("the set-up failed; taking back what it installed");
             try {
-                if (createdRole)
-                    run(pg.get(), "DROP OWNED BY talvo_user; DROP ROLE talvo_user", "dropping the role talvo_user");
+                if (!createdRole.empty())
+                    run(pg.get(), ("DROP OWNED BY " + createdRole + "; DROP ROLE " + createdRole).c_str(),
+                        "dropping the product's login role");
                 run(pg.get(), kTakeBack, "taking back the set-up");
             } catch (const std::exception& back) {
                 throw std::runtime_error(std::string(e.what()) + "\n(" + back.what()

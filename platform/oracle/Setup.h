@@ -1,7 +1,7 @@
 #pragma once
 // Installs the product on a new PostgreSQL database (the shared server of a plant): the
 // runtime schema, the product's schema files, the server-side forms of the package
-// routines and the product's role. Only on an empty database; a failure takes back what
+// routines and the product's login role. Only on an empty database; a failure takes back what
 // the run installed, so the database is left as it was.
 
 #include "platform/oracle/Engine.h"
@@ -22,6 +22,9 @@ struct ServerSetup {
     // Loads the demo's data once the schema and the forms are in; empty: a plant's
     // database starts without rows.
     std::function<void(Connection&)> applyData;
+    // The role password the product's login role of the database takes; empty: the
+    // deployment's (deployedRolePassword). The set-up fails without one.
+    std::string rolePassword;
     // Progress, one line each.
     std::function<void(const std::string&)> say;
 };
@@ -36,8 +39,8 @@ void applyServerSchema(Connection& connection, const std::string& folder);
 // empty, could not be reached, or a step failed).
 void setupServer(const ServerSetup& setup);
 
-// The product's role: the desktops' logins are made members of it, and the product's
-// objects are granted to it.
-inline constexpr const char* kProductRole = "talvo_user";
+// The product's rights belong to a login role of each database ("talvo_" and the start of
+// the database's identity, named in talvo_rt.installation), whose password is the role
+// password; a clerk's own login is a member of nothing and reads nothing of the product.
 
 } // namespace talvo::oracle

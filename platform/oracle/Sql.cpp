@@ -3,6 +3,7 @@
 #include "platform/oracle/Engine.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cctype>
 #include <map>
 
@@ -1170,8 +1171,15 @@ private:
                         joined += (joined.empty() ? "" : ", ") + m;
                     list.text = "(" + joined + ")";
                     p.push_back(std::move(list));
-                } else
-                    p.push_back({Piece::Operand, "(" + expr(i + 1, close) + ")"});
+                } else {
+                    // parentheses right inside parentheses group nothing more: one pair is
+                    // written, so the engine's parser never sees the criterion's depth
+                    int open = i, end = close;
+                    while (open + 1 < end && t_[open + 1].type == TokType::LParen && match_[open + 1] == end - 1
+                           && !word(open + 2, end, "SELECT") && !word(open + 2, end, "WITH"))
+                        ++open, --end;
+                    p.push_back({Piece::Operand, "(" + expr(open + 1, end) + ")"});
+                }
                 i = close + 1;
                 break;
             }
@@ -1871,6 +1879,38 @@ private:
         return link.empty() ? fn(Helper::Call, tail) : fn(Helper::LinkCall, sqlString(link) + ", " + tail);
     }
 
+    // DECODE takes up to 255 arguments, as Oracle's: past the engine's own limit on a
+    // call's arguments, the searches that do not fit go to a DECODE in its default.
+    std::string decode(const std::string& written, int lp, int close)
+    {
+        constexpr std::size_t kOracleArgs = 255;
+        constexpr std::size_t kPairsPerCall = 60;  // 1 + 2 * 60 + 1 arguments: within every engine's limit
+        const auto ranges = splitCommas(lp + 1, close);
+        if (ranges.size() > kOracleArgs)
+            throw makeError(939, "too many arguments for function");
+        if (ranges.size() <= 2 * kPairsPerCall + 2)
+            return d_.builtin(written, "DECODE", expr(lp + 1, close));
+        const std::string value = expr(ranges[0].first, ranges[0].second);
+        std::vector<std::string> rest;
+        for (std::size_t i = 1; i < ranges.size(); ++i)
+            rest.push_back(expr(ranges[i].first, ranges[i].second));
+        // innermost first: the last searches and the default
+        std::size_t from = (rest.size() - 1) / (2 * kPairsPerCall) * (2 * kPairsPerCall);
+        std::string inner;
+        for (;; from -= 2 * kPairsPerCall) {
+            std::string args = value;
+            const std::size_t to = std::min(rest.size(), from + 2 * kPairsPerCall);
+            for (std::size_t i = from; i < to; ++i)
+                args += ", " + rest[i];
+            if (!inner.empty())
+                args += ", " + inner;
+            inner = d_.builtin(written, "DECODE", args);
+            if (from == 0)
+                break;
+        }
+        return inner;
+    }
+
     int function(const std::vector<std::string>& parts, int lp, int e, std::vector<Piece>& p, const std::string& link)
     {
         const int close = match_[lp];
@@ -1905,6 +1945,8 @@ private:
                 text = fn(Helper::WmConcat, expr(lp + 1, close));
             } else if (f == "GREATEST" || f == "LEAST") {
                 text = fn(f == "GREATEST" ? Helper::Greatest : Helper::Least, expr(lp + 1, close));
+            } else if (f == "DECODE") {
+                text = decode(t_[lp - 1].text, lp, close);
             } else if (f == "COUNT" && close == lp + 2 && isOp(lp + 1, close, "*")) {
                 text = "count(*)";
             } else {
@@ -2820,6 +2862,26 @@ std::string mangle(const std::string& schema, const std::string& name)
     return upper(schema) + "." + upper(name);
 }
 
+// The bytes of a blank other than ASCII's at s[i] (UTF-8: no-break space, the
+// typographic spaces, line and paragraph separators, ideographic space); 0 when none.
+// A criterion typed or pasted with them reads as with plain spaces.
+std::size_t unicodeBlank(std::string_view s, std::size_t i)
+{
+    const auto at = [&](std::size_t k) { return k < s.size() ? static_cast<unsigned char>(s[k]) : 0u; };
+    const unsigned b0 = at(i), b1 = at(i + 1), b2 = at(i + 2);
+    if (b0 == 0xC2 && (b1 == 0x85 || b1 == 0xA0))
+        return 2;
+    if (b0 == 0xE1 && b1 == 0x9A && b2 == 0x80)
+        return 3;
+    if (b0 == 0xE2 && b1 == 0x80 && ((b2 >= 0x80 && b2 <= 0x8A) || b2 == 0xA8 || b2 == 0xA9 || b2 == 0xAF))
+        return 3;
+    if (b0 == 0xE2 && b1 == 0x81 && b2 == 0x9F)
+        return 3;
+    if (b0 == 0xE3 && b1 == 0x80 && b2 == 0x80)
+        return 3;
+    return 0;
+}
+
 std::vector<Token> tokenize(std::string_view s, const std::string& statement)
 {
     std::vector<Token> out;
@@ -2829,6 +2891,10 @@ std::vector<Token> tokenize(std::string_view s, const std::string& statement)
         const char c = s[i];
         if (std::isspace(static_cast<unsigned char>(c))) {
             ++i;
+            continue;
+        }
+        if (const std::size_t blank = unicodeBlank(s, i)) {
+            i += blank;
             continue;
         }
         if (c == '-' && i + 1 < n && s[i + 1] == '-') {
@@ -2890,13 +2956,17 @@ std::vector<Token> tokenize(std::string_view s, const std::string& statement)
                         ++j;
                 }
             }
-            out.push_back({TokType::Number, std::string(s.substr(i, j - i)), {}});
+            std::string number(s.substr(i, j - i));
+            // past Oracle's NUMBER range (under 1E126): an overflow, as Oracle answers
+            if (const double v = std::strtod(number.c_str(), nullptr); !std::isfinite(v) || v >= 1e126)
+                fail(1426, "numeric overflow", statement);
+            out.push_back({TokType::Number, std::move(number), {}});
             i = j;
             continue;
         }
         if (wordStart(c)) {
             size_t j = i + 1;
-            while (j < n && wordChar(s[j]))
+            while (j < n && wordChar(s[j]) && !unicodeBlank(s, j))
                 ++j;
             std::string w(s.substr(i, j - i));
             out.push_back({TokType::Word, w, upper(w)});
@@ -2905,7 +2975,7 @@ std::vector<Token> tokenize(std::string_view s, const std::string& statement)
         }
         if (c == '?' || (c == ':' && i + 1 < n && (wordChar(s[i + 1])))) {
             size_t j = i + 1;
-            while (j < n && wordChar(s[j]))
+            while (j < n && wordChar(s[j]) && !unicodeBlank(s, j))
                 ++j;
             out.push_back({TokType::Param, std::string(s.substr(i, j - i)), {}});
             i = j;
@@ -2984,7 +3054,7 @@ Translation translate(std::string_view oracleSql, const Catalog& catalog)
         t.sql.push_back(text);
         return t;
     }
-    const int own = catalog.dialect ? catalog.dialect->nestingLimit() : 0;
+    const int own = (catalog.dialect ? *catalog.dialect : sqliteDialect()).nestingLimit();
     checkNesting(tokens, text, own > 0 && own < kMaxNesting ? own : kMaxNesting);
     Translator tr(std::move(tokens), catalog, text);
     return tr.run();

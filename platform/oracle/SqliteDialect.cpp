@@ -96,6 +96,8 @@ public:
     }
 
     std::vector<std::string> truncate(const std::string& table) const override { return {"DELETE FROM " + table}; }
+    // the engine's parser takes about a hundred levels: deeper is refused before it
+    int nestingLimit() const override { return 100; }
     std::vector<std::string> lockProbe(const std::string& table) const override
     {
         return {"DELETE FROM " + table + " WHERE 0"};

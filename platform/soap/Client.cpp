@@ -2,11 +2,15 @@
 
 #include "platform/net/HttpClient.h"
 
+#include <QElapsedTimer>
 #include <QSettings>
 
 namespace talvo::soap {
 
 namespace {
+
+// The HTTP client's own limit for a whole request when the caller sets none.
+constexpr qint64 TransportDefaultTimeoutMs = 120000;
 
 class NetTransport : public SoapTransport {
 public:
@@ -173,6 +177,8 @@ void Invocation::execute()
         request.contentType = "text/xml; charset=" + charset;
     }
 
+    QElapsedTimer clock;
+    clock.start();
     const TransportReply reply = m_rio.transport().send(request);
     m_response = reply.body;
     if (m_rio.OnAfterExecute)
@@ -189,8 +195,13 @@ void Invocation::execute()
         return; // a one-way answer: no result
     }
     try {
+        // reading the reply counts against the request's time-out, as its transfer did
+        xml::ReadLimits limits = m_rio.readLimits;
+        const qint64 allowedMs = m_rio.timeoutMs > 0 ? m_rio.timeoutMs : TransportDefaultTimeoutMs;
+        if (!limits.expired)
+            limits.expired = [&clock, allowedMs] { return clock.elapsed() > allowedMs; };
         m_reply = xml::Document::parse(std::string_view(m_response.constData(), std::size_t(m_response.size())),
-                                       m_rio.readLimits, charsetOf(reply.contentType));
+                                       limits, charsetOf(reply.contentType));
     } catch (const xml::Error& e) {
         if (!httpOk)
             httpError();

@@ -13,6 +13,7 @@
 #include <limits>
 #include <new>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace talvo::xml {
 
@@ -326,6 +327,80 @@ struct DocumentAccess {
 // ---------------------------------------------------------------------------------------
 // Reader on libxml2 (SAX): everything the quick reader leaves, and the error messages.
 
+namespace {
+
+// The reader's caps beyond size and depth, the same for both readers.
+constexpr std::size_t ElementsBetweenClockChecks = 4096;
+
+[[noreturn]] void tooManyAttributes(const ReadLimits& limits)
+{
+    throw Error("XML com elemento de mais de " + std::to_string(limits.maxAttributes) + " atributos");
+}
+
+[[noreturn]] void tooManyElements(const ReadLimits& limits)
+{
+    throw Error("XML com mais de " + std::to_string(limits.maxElements) + " elementos");
+}
+
+[[noreturn]] void timeIsUp()
+{
+    throw Error("XML: a leitura passou do tempo limite da requisição");
+}
+
+// One more element: refused past the cap, and the caller's clock looked at now and then.
+void countElement(std::size_t& elements, const ReadLimits& limits)
+{
+    if (++elements > limits.maxElements)
+        tooManyElements(limits);
+    if (elements % ElementsBetweenClockChecks == 0 && limits.expired && limits.expired())
+        timeIsUp();
+}
+
+// The most attributes (and namespace declarations) one start tag of the bytes holds, as
+// far as a plain scan tells: libxml2 reads a whole start tag before it hands it over.
+std::size_t mostAttributesInATag(std::string_view bytes)
+{
+    std::size_t most = 0;
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        if (bytes[i] != '<')
+            continue;
+        const std::string_view rest = bytes.substr(i);
+        const auto skipTo = [&](std::string_view end) {
+            const std::size_t at = bytes.find(end, i);
+            i = at == std::string_view::npos ? bytes.size() : at + end.size() - 1;
+        };
+        if (rest.substr(0, 4) == "<!--") {
+            skipTo("-->");
+            continue;
+        }
+        if (rest.substr(0, 9) == "<![CDATA[") {
+            skipTo("]]>");
+            continue;
+        }
+        if (rest.substr(0, 2) == "<?" || rest.substr(0, 2) == "<!" || rest.substr(0, 2) == "</")
+            continue;
+        std::size_t n = 0;
+        char quote = 0;
+        for (++i; i < bytes.size(); ++i) {
+            const char c = bytes[i];
+            if (quote) {
+                if (c == quote)
+                    quote = 0;
+            } else if (c == '"' || c == '\'') {
+                quote = c;
+            } else if (c == '=') {
+                ++n;
+            } else if (c == '>' || c == '<') {
+                break;
+            }
+        }
+        most = std::max(most, n);
+    }
+    return most;
+}
+
+} // namespace
+
 struct ParseState {
     xmlParserCtxtPtr ctxt = nullptr;
     ReadLimits limits;
@@ -333,6 +408,7 @@ struct ParseState {
     Element* root = nullptr;
     Element* current = nullptr;
     int depth = 0;
+    std::size_t elements = 0;
     std::string error;
 
     void fail(std::string message)
@@ -361,6 +437,14 @@ struct ParseState {
             return;
         if (++s->depth > s->limits.maxDepth) {
             s->fail("XML com aninhamento acima do limite de " + std::to_string(s->limits.maxDepth) + " níveis");
+            return;
+        }
+        try {
+            if (std::size_t(nbAttributes) + std::size_t(nbNamespaces) > s->limits.maxAttributes)
+                tooManyAttributes(s->limits);
+            countElement(s->elements, s->limits);
+        } catch (const Error& e) {
+            s->fail(e.what());
             return;
         }
         Arena& arena = *s->arena;
@@ -420,6 +504,9 @@ Document detail::parseLibxml2(std::string_view bytes, const ReadLimits& limits, 
     if (bytes.size() > std::size_t(std::numeric_limits<int>::max()))
         throw Error("XML grande demais");
 
+    if (mostAttributesInATag(bytes) > limits.maxAttributes)
+        tooManyAttributes(limits);
+
     xmlSAXHandler sax;
     std::memset(&sax, 0, sizeof sax);
     sax.initialized = XML_SAX2_MAGIC;
@@ -467,6 +554,7 @@ constexpr std::string_view XmlnsNamespace = "http://www.w3.org/2000/xmlns/";
 constexpr std::size_t QuickTokenLimit = 1000000; // attribute values, comments, CDATA sections
 constexpr std::size_t QuickNameLimit = 1000;
 constexpr std::size_t QuickDepthLimit = 255;     // libxml2 stops at 256 levels
+constexpr std::size_t LinearAttributes = 16;     // a start tag's names looked over one by one
 
 enum : std::uint8_t { TextPlain = 1, AttrPlain = 2, NameStart = 4, NameChar = 8, Space = 16 };
 
@@ -580,7 +668,7 @@ public:
     // latin1Input: the bytes were ISO-8859-1 and have been turned into UTF-8.
     Result run(bool latin1Input)
     {
-        m_bindings.push_back({"", m_arena.intern({})});
+        bind("", m_arena.intern({}));
         if (!latin1Input && at("\xEF\xBB\xBF"))
             m_p += 3, m_bom = true;
         if (at("<?xml") && m_end - m_p > 5 && (Chars[m_p[5]] & Space)) {
@@ -966,25 +1054,60 @@ private:
         return cached;
     }
 
+    // The URI a prefix is bound to in scope: by hash, however many are declared.
     const std::string* lookup(std::string_view prefix) const
     {
-        for (auto it = m_bindings.rbegin(); it != m_bindings.rend(); ++it)
-            if (it->prefix == prefix)
-                return it->uri;
-        return nullptr;
+        const auto it = m_scope.find(prefix);
+        return it == m_scope.end() || it->second.empty() ? nullptr : it->second.back();
+    }
+    void bind(std::string_view prefix, const std::string* uri)
+    {
+        m_bindings.push_back({prefix, uri});
+        m_scope[prefix].push_back(uri);
+    }
+    // Takes back the bindings made since `before` (an element's scope ended).
+    void unbind(std::size_t before)
+    {
+        while (m_bindings.size() > before) {
+            m_scope[m_bindings.back().prefix].pop_back();
+            m_bindings.pop_back();
+        }
     }
 
     // libxml2 refuses a declaration whose URI it cannot parse.
     bool uriAccepted(const std::string* uri)
     {
-        if (std::find(m_checkedUris.begin(), m_checkedUris.end(), uri) != m_checkedUris.end())
+        if (m_checkedUris.count(uri))
             return true;
         xmlURIPtr parsed = xmlParseURI(uri->c_str());
         if (!parsed)
             return false;
         xmlFreeURI(parsed);
-        m_checkedUris.push_back(uri);
+        m_checkedUris.insert(uri);
         return true;
+    }
+
+    // Whether a start tag already has an attribute (or declaration) of that name: a scan
+    // for the few a tag usually has, a hash past them.
+    bool repeated(std::string_view qname)
+    {
+        const std::size_t n = m_attributes.size() + m_declarations.size();
+        if (n < LinearAttributes) {
+            for (const RawAttribute& other : m_attributes)
+                if (other.qname == qname)
+                    return true;
+            for (const RawAttribute& other : m_declarations)
+                if (other.qname == qname)
+                    return true;
+            return false;
+        }
+        if (m_seen.empty()) {
+            for (const RawAttribute& other : m_attributes)
+                m_seen.insert(other.qname);
+            for (const RawAttribute& other : m_declarations)
+                m_seen.insert(other.qname);
+        }
+        return !m_seen.insert(qname).second;
     }
 
     bool startTag()
@@ -998,6 +1121,8 @@ private:
         m_attributes.clear();
         m_declarations.clear();
         m_scratch.clear();
+        if (!m_seen.empty())
+            m_seen = {};
         bool empty = false;
         for (;;) {
             const bool space = skipSpace();
@@ -1038,12 +1163,10 @@ private:
             const char quote = *m_p++;
             if (!attributeValue(quote, a.value))
                 return false;
-            for (const RawAttribute& other : m_attributes)
-                if (other.qname == a.qname)
-                    return false;
-            for (const RawAttribute& other : m_declarations)
-                if (other.qname == a.qname)
-                    return false;
+            if (m_attributes.size() + m_declarations.size() >= m_limits.maxAttributes)
+                tooManyAttributes(m_limits);
+            if (repeated(a.qname))
+                return false;
             if (a.qname == "xmlns" || a.prefix == "xmlns")
                 m_declarations.push_back(a);
             else
@@ -1063,7 +1186,7 @@ private:
             const std::string* interned = m_arena.intern(uri);
             if (!uri.empty() && !uriAccepted(interned))
                 return false;
-            m_bindings.push_back({prefix, interned});
+            bind(prefix, interned);
         }
 
         const std::string_view prefix = colon == std::string_view::npos ? std::string_view() : name.substr(0, colon);
@@ -1073,8 +1196,8 @@ private:
         const std::string* ns = lookup(prefix);
         if (!ns)
             return false;
-        for (std::size_t i = 0; i < m_attributes.size(); ++i) {
-            RawAttribute& a = m_attributes[i];
+        std::size_t prefixed = 0;
+        for (RawAttribute& a : m_attributes) {
             if (a.prefix.empty())
                 a.ns = m_arena.intern({});
             else if (a.prefix == "xml")
@@ -1083,12 +1206,20 @@ private:
                 a.ns = lookup(a.prefix);
             if (!a.ns)
                 return false;
-            if (!a.prefix.empty())
-                for (std::size_t j = 0; j < i; ++j)
-                    if (m_attributes[j].ns == a.ns && m_attributes[j].local == a.local)
-                        return false;
+            prefixed += !a.prefix.empty();
+        }
+        // two prefixes bound to one namespace still name one attribute twice
+        if (prefixed > 1) {
+            std::unordered_set<std::string> names;
+            for (const RawAttribute& a : m_attributes) {
+                std::string key(reinterpret_cast<const char*>(&a.ns), sizeof a.ns);
+                key.append(a.local);
+                if (!names.insert(std::move(key)).second)
+                    return false;
+            }
         }
 
+        countElement(m_elements, m_limits);
         Element* e = m_arena.make(ns, internName(local), m_current);
         if (!m_root)
             m_root = e;
@@ -1105,7 +1236,7 @@ private:
                 e->m_attributes.push_back({*a.ns, *internName(a.local), std::string(valueView(a.value))});
         }
         if (empty) {
-            m_bindings.resize(bindingsBefore);
+            unbind(bindingsBefore);
         } else {
             m_stack.push_back({e, name, bindingsBefore});
             m_current = e;
@@ -1127,7 +1258,7 @@ private:
         if (m_p >= m_end || *m_p != '>')
             return false;
         ++m_p;
-        m_bindings.resize(m_stack.back().bindingsBefore);
+        unbind(m_stack.back().bindingsBefore);
         m_stack.pop_back();
         m_current = m_stack.empty() ? nullptr : m_stack.back().element;
         return true;
@@ -1145,7 +1276,10 @@ private:
     std::vector<Open> m_stack;
     std::vector<RawAttribute> m_attributes;
     std::vector<RawAttribute> m_declarations;
-    std::vector<const std::string*> m_checkedUris;
+    std::unordered_map<std::string_view, std::vector<const std::string*>> m_scope;  // prefix -> bound URIs
+    std::unordered_set<const std::string*> m_checkedUris;
+    std::unordered_set<std::string_view> m_seen;  // a large start tag's names
+    std::size_t m_elements = 0;
     std::string m_scratch;
     const std::string* m_nameCache[64] = {};
 };

@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <cstring>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <optional>
@@ -157,6 +158,10 @@ private:
 struct ReadLimits {
     std::size_t maxBytes = 64u * 1024u * 1024u;
     int maxDepth = 256;
+    std::size_t maxAttributes = 1000;   // per element, namespace declarations included
+    std::size_t maxElements = 1000000;  // in the whole document
+    // Asked every few thousand elements: true stops the reading (the caller's time is up).
+    std::function<bool()> expired;
 };
 
 struct WriteOptions {

@@ -357,7 +357,32 @@ public:
         admin("DROP DATABASE IF EXISTS " + name_);
         admin("CREATE DATABASE " + name_);
     }
-    ~PgDatabase() { admin("DROP DATABASE IF EXISTS " + name_ + " WITH (FORCE)"); }
+    ~PgDatabase()
+    {
+        const std::string role = productRole();
+        admin("DROP DATABASE IF EXISTS " + name_ + " WITH (FORCE)");
+        if (!role.empty())
+            admin("DROP ROLE IF EXISTS " + role);
+    }
+
+    // The login role setup-server made for this database; empty when none.
+    std::string productRole() const
+    {
+        if (value("SELECT to_regclass('talvo_rt.installation') IS NULL") == "t")
+            return {};
+        return value("SELECT product_role FROM talvo_rt.installation");
+    }
+    // The first value of the first row of a query on this database as `user` (password
+    // `password`), or the server's error.
+    std::string as(const std::string& user, const std::string& password, const std::string& sql) const
+    {
+        try {
+            return query(connection() + " user=" + user + " password=" + password, sql);
+        } catch (const std::exception& e) {
+            const std::string m = e.what();
+            return m.substr(0, m.find('\n'));  // the message, without the server's pointer
+        }
+    }
 
     static const char* server() { return std::getenv("TALVO_PG_TEST"); }
     std::string connection() const { return std::string(server()) + " dbname=" + name_; }
@@ -384,6 +409,8 @@ private:
     std::string name_;
 };
 
+const std::string kRolePassword = "Papel#2026";
+
 class ServerSetupTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -396,6 +423,7 @@ protected:
     {
         oracle::ServerSetup s;
         s.connection = db->connection();
+        s.rolePassword = kRolePassword;
         s.applySchema = std::move(schema);
         s.say = [this](const std::string& line) { said.push_back(line); };
         return s;
@@ -419,32 +447,194 @@ protected:
 
 } // namespace
 
-TEST_F(ServerSetupTest, InstallsTheSchemasAndGrantsTheProductsObjectsToItsRole)
+TEST_F(ServerSetupTest, InstallsTheSchemasAndGrantsTheProductsObjectsToItsLoginRoleOnly)
 {
-    oracle::ServerSetup s = setup();
+    oracle::ServerSetup s = setup([](oracle::Connection& c) {
+        c.execute("CREATE TABLE talvo.api_config (servico VARCHAR2(20), senha VARCHAR2(40))");
+        c.execute("CREATE TABLE talvo.usuario_permissao (usuario VARCHAR2(30), permissao VARCHAR2(30))");
+        c.execute("CREATE SEQUENCE talvo.sq_nota");
+        c.execute("INSERT INTO talvo.api_config VALUES ('sefaz', 'token-secreto')");
+        c.execute("INSERT INTO talvo.usuario_permissao VALUES ('ANA', 'CONSULTA')");
+    });
     s.serverForms = "CREATE FUNCTION talvo_pkg.\"TALVO.DOBRO\"(n numeric) RETURNS numeric LANGUAGE sql "
                     "IMMUTABLE AS 'SELECT n * 2'";
     oracle::setupServer(s);
-    EXPECT_EQ(said, (std::vector<std::string>{"installing the runtime schema",
+    EXPECT_EQ(said, (std::vector<std::string>{"installing the runtime schema", "applying the product's schema files",
                                               "installing the server-side forms of the package routines",
-                                              "granting the product's objects to the role talvo_user",
+                                              "granting the product's objects to its login role",
                                               "the database \"" + db->name()
                                                   + "\" is ready; point each desktop at it"}));
+    const std::string role = db->productRole();
+    ASSERT_EQ(role.size(), 22u) << role;
     EXPECT_EQ(db->value("SELECT talvo_pkg.\"TALVO.DOBRO\"(21)"), "42");
-    EXPECT_EQ(db->value("SELECT concat_ws(',', has_schema_privilege('talvo_user', 'talvo_rt', 'USAGE'),"
-                        " has_schema_privilege('talvo_user', 'talvo_pkg', 'USAGE'),"
-                        " has_function_privilege('talvo_user', 'talvo_pkg.\"TALVO.DOBRO\"(numeric)', 'EXECUTE'),"
-                        " has_database_privilege('talvo_user', current_database(), 'TEMPORARY'),"
-                        " (SELECT rolcanlogin FROM pg_roles WHERE rolname = 'talvo_user'),"
-                        " has_foreign_data_wrapper_privilege('talvo_user', 'postgres_fdw', 'USAGE'))"),
-              "t,t,t,t,f,t");
+    // a role of its own per database, logging in with the role password and nothing else
+    EXPECT_EQ(db->value("SELECT concat_ws(',', rolcanlogin, rolinherit, rolsuper, rolcreaterole, rolcreatedb, "
+                        "(SELECT count(*) FROM pg_auth_members WHERE member = r.oid OR roleid = r.oid), "
+                        "rolpassword LIKE 'SCRAM-SHA-256$%', "
+                        "(SELECT length(identity) FROM talvo_rt.installation)) FROM pg_authid r WHERE rolname = '"
+                        + role + "'"),
+              "t,f,f,f,f,0,t,32");
+    const std::string rights =
+        "SELECT concat_ws(',', has_schema_privilege(:r, 'talvo_rt', 'USAGE'),"
+        " has_schema_privilege(:r, 'talvo_pkg', 'USAGE'),"
+        " has_function_privilege(:r, 'talvo_pkg.\"TALVO.DOBRO\"(numeric)', 'EXECUTE'),"
+        " has_database_privilege(:r, current_database(), 'TEMPORARY'),"
+        " has_table_privilege(:r, '\"TALVO.API_CONFIG\"', 'SELECT'),"
+        " has_table_privilege(:r, '\"TALVO.USUARIO_PERMISSAO\"', 'UPDATE'),"
+        " has_sequence_privilege(:r, '\"TALVO.SQ_NOTA\"', 'UPDATE'),"
+        " has_schema_privilege(:r, 'public', 'CREATE'),"
+        " has_foreign_data_wrapper_privilege(:r, 'postgres_fdw', 'USAGE'))";
+    const auto rightsOf = [&](const std::string& who) {
+        std::string q = rights;
+        for (auto at = q.find(":r"); at != std::string::npos; at = q.find(":r", at))
+            q.replace(at, 2, "'" + who + "'");
+        return db->value(q);
+    };
+    EXPECT_EQ(rightsOf(role), "t,t,t,t,t,t,t,f,f");
+    EXPECT_EQ(rightsOf("public"), "t,f,f,t,f,f,f,f,f");
 
-    // Tables the product makes later (its own DDL) are the role's too.
-    db->value("CREATE TABLE \"TALVO.DEPOIS\" (n numeric); CREATE SEQUENCE \"TALVO.SQ_DEPOIS\"");
+    // Tables the product makes later (its own DDL) are the role's too, not a clerk's.
+    db->value("CREATE TABLE \"TALVO.DEPOIS\" (n numeric); CREATE SEQUENCE \"TALVO.SQ_DEPOIS\"; "
+              "CREATE FUNCTION talvo_pkg.depois() RETURNS int LANGUAGE sql AS 'SELECT 1'");
     EXPECT_EQ(db->value("SELECT concat_ws(',', "
-                        "has_table_privilege('talvo_user', '\"TALVO.DEPOIS\"', 'SELECT,INSERT,UPDATE,DELETE'),"
-                        "has_sequence_privilege('talvo_user', '\"TALVO.SQ_DEPOIS\"', 'USAGE'))"),
-              "t,t");
+                        "has_table_privilege('" + role + "', '\"TALVO.DEPOIS\"', 'SELECT,INSERT,UPDATE,DELETE'),"
+                        "has_sequence_privilege('" + role + "', '\"TALVO.SQ_DEPOIS\"', 'USAGE'),"
+                        "has_function_privilege('" + role + "', 'talvo_pkg.depois()', 'EXECUTE'),"
+                        "has_table_privilege('public', '\"TALVO.DEPOIS\"', 'SELECT'),"
+                        "has_function_privilege('public', 'talvo_pkg.depois()', 'EXECUTE'))"),
+              "t,t,t,f,f");
+
+    // A clerk's own login, from psql or any other tool: reads and changes nothing of the
+    // product, cannot take the product's role, nor make the server connect elsewhere.
+    const std::string clerk = "ana_" + std::to_string(::getpid());
+    db->value("DROP ROLE IF EXISTS " + clerk + "; CREATE ROLE " + clerk + " LOGIN PASSWORD 'ana123'");
+    struct Attempt {
+        std::string sql;
+        std::string error;
+    };
+    const std::vector<Attempt> attempts = {
+        {"SELECT \"SENHA\" FROM \"TALVO.API_CONFIG\"", "permission denied for table TALVO.API_CONFIG"},
+        {"UPDATE \"TALVO.USUARIO_PERMISSAO\" SET \"PERMISSAO\" = 'TUDO'",
+         "permission denied for table TALVO.USUARIO_PERMISSAO"},
+        {"TRUNCATE \"TALVO.USUARIO_PERMISSAO\"", "permission denied for table TALVO.USUARIO_PERMISSAO"},
+        {"SELECT setval('\"TALVO.SQ_NOTA\"', 1)", "permission denied for sequence TALVO.SQ_NOTA"},
+        {"SELECT talvo_pkg.\"TALVO.DOBRO\"(1)", "permission denied for schema talvo_pkg"},
+        {"SET ROLE " + role, "permission denied to set role \"" + role + "\""},
+        {"CREATE TABLE public.minha (n int)", "permission denied for schema public"},
+        {"CREATE SERVER outro FOREIGN DATA WRAPPER postgres_fdw OPTIONS (host '127.0.0.1', port '22')",
+         "permission denied for foreign-data wrapper postgres_fdw"},
+    };
+    for (const Attempt& a : attempts)
+        EXPECT_EQ(db->as(clerk, "ana123", a.sql), "ERROR:  " + a.error) << a.sql;
+    // The role password opens the product's role, as on Oracle; the role itself may not
+    // make a foreign server either.
+    EXPECT_EQ(db->as(role, kRolePassword, "SELECT \"SENHA\" FROM \"TALVO.API_CONFIG\""), "token-secreto");
+    EXPECT_EQ(db->as(role, kRolePassword, attempts.back().sql),
+              "ERROR:  permission denied for foreign-data wrapper postgres_fdw");
+    const std::string wrong = db->as(role, "errada", "SELECT 1");
+    EXPECT_NE(wrong.find("password authentication failed for user \"" + role + "\""), std::string::npos) << wrong;
+
+    // Through the product: her login, then SET ROLE with the role password; USER and the
+    // audit keep her name.
+    const auto clerkSession = [&](const std::string& rolePassword) {
+        oracle::Options o;
+        o.target = oracle::Target::Postgres;
+        o.connection = db->connection() + " user=" + clerk + " password=ana123";
+        o.user = "ANA";
+        auto c = oracle::Connection::open(o);
+        c->execute("SET ROLE TALVO_USER IDENTIFIED BY \"" + rolePassword + "\"");
+        return c;
+    };
+    EXPECT_EQ(message([&] { clerkSession("errada"); }),
+              "ORA-01979: missing or invalid password for role 'TALVO_USER'");
+    EXPECT_EQ(message([&] {
+                  oracle::Options o;
+                  o.target = oracle::Target::Postgres;
+                  o.connection = db->connection() + " user=" + clerk + " password=errada";
+                  oracle::Connection::open(o);
+              }),
+              "ORA-01017: invalid username/password; logon denied");
+    std::string seen;
+    {
+        auto c = clerkSession(kRolePassword);
+        c->execute("insert into talvo.usuario_permissao (usuario, permissao) values (user, 'GRAVOU')");
+        auto st = c->prepare("select user, (select usuario from talvo.usuario_permissao where permissao = 'GRAVOU'), "
+                             "(select senha from talvo.api_config), talvo.sq_nota.nextval from dual");
+        while (st->step())
+            for (int i = 0; i < st->columnCount(); ++i)
+                seen += (i ? "|" : "") + st->value(i).toString().toStdString();
+        EXPECT_EQ(c->session().role, "TALVO_USER");
+    }
+    EXPECT_EQ(seen, "ANA|ANA|token-secreto|1");
+    db->value("DROP ROLE " + clerk);
+}
+
+// The master link as the owner sets it up (the README's statements): a clerk's session,
+// once it took the product's role on both sides, reads and writes the master through it,
+// and its commit over both sides leaves nothing prepared.
+TEST_F(ServerSetupTest, AClerksSessionWorksThroughTheLinkTheOwnerSetUp)
+{
+    auto master = std::make_unique<PgDatabase>();
+    oracle::ServerSetup s = setup([](oracle::Connection& c) { c.execute("CREATE TABLE talvo.item (n NUMBER(5))"); });
+    oracle::setupServer(s);
+    s.connection = master->connection();
+    s.applySchema = [](oracle::Connection& c) {
+        c.execute("CREATE TABLE talvo.caixa (n NUMBER(5), dono VARCHAR2(30))");
+        c.execute("INSERT INTO talvo.caixa VALUES (1, 'TALVO')");
+    };
+    oracle::setupServer(s);
+    std::string host, port;
+    {
+        PQconninfoOption* parsed = PQconninfoParse(PgDatabase::server(), nullptr);
+        for (PQconninfoOption* o = parsed; o && o->keyword; ++o) {
+            if (o->val && std::string(o->keyword) == "host")
+                host = o->val;
+            if (o->val && std::string(o->keyword) == "port")
+                port = o->val;
+        }
+        PQconninfoFree(parsed);
+    }
+    const std::string role = db->productRole();
+    db->value("CREATE SERVER talvo_link_master FOREIGN DATA WRAPPER postgres_fdw OPTIONS (port '" + port + "', host '"
+              + host + "', dbname '" + master->name() + "');"
+              "CREATE SCHEMA talvo_link_master;"
+              "GRANT USAGE ON FOREIGN SERVER talvo_link_master TO " + role + ";"
+              "GRANT USAGE, CREATE ON SCHEMA talvo_link_master TO " + role + ";"
+              "CREATE USER MAPPING FOR " + role + " SERVER talvo_link_master OPTIONS (user '"
+              + master->productRole() + "', password '" + kRolePassword + "')");
+    const std::string clerk = "caixa_" + std::to_string(::getpid());
+    db->value("DROP ROLE IF EXISTS " + clerk + "; CREATE ROLE " + clerk + " LOGIN PASSWORD 'c1'");
+    std::string seen;
+    try {
+        oracle::Options o;
+        o.target = oracle::Target::Postgres;
+        o.connection = db->connection() + " user=" + clerk + " password=c1";
+        o.masterPath = master->connection() + " user=" + clerk + " password=c1";
+        o.user = "ANA";
+        auto c = oracle::Connection::open(o);
+        c->execute("SET ROLE TALVO_USER IDENTIFIED BY \"" + kRolePassword + "\"");
+        c->startTransaction();
+        c->execute("insert into talvo.caixa@master (n, dono) values (2, user)");
+        c->execute("insert into talvo.item (n) select n from talvo.caixa@master where n = 1");
+        c->commit();
+        auto st = c->prepare("select (select count(*) from talvo.caixa@master), "
+                             "(select count(*) from talvo.item i, talvo.caixa@master m where m.n = i.n) from dual");
+        while (st->step())
+            seen += st->value(0).toString().toStdString() + "|" + st->value(1).toString().toStdString();
+    } catch (const std::exception& e) {
+        seen = e.what();
+    }
+    EXPECT_EQ(seen, "2|1");
+    EXPECT_EQ(master->value("SELECT string_agg(\"N\" || ':' || \"DONO\", ',' ORDER BY \"N\") FROM \"TALVO.CAIXA\""),
+              "1:TALVO,2:ANA");
+    EXPECT_EQ(master->value("SELECT count(*) FROM pg_prepared_xacts WHERE database = current_database()"), "0");
+    // the session made no foreign server of its own
+    EXPECT_EQ(db->value("SELECT string_agg(srvname, ',') FROM pg_foreign_server"), "talvo_link_master");
+    db->value("DROP OWNED BY " + clerk);
+    master->value("DROP OWNED BY " + clerk);
+    master.reset();
+    db->value("DROP SERVER talvo_link_master CASCADE");
+    db->value("DROP ROLE " + clerk);
 }
 
 TEST_F(ServerSetupTest, RefusesADatabaseThatIsNotEmptyAndLeavesItAlone)
@@ -523,16 +713,17 @@ TEST_F(ServerSetupTest, TheProductAndItsDemoInstallWholeOnAnEmptyDatabaseOnce)
     EXPECT_EQ(said, (std::vector<std::string>{"installing the runtime schema", "applying the product's schema files",
                                               "installing the server-side forms of the package routines",
                                               "loading the demo data",
-                                              "granting the product's objects to the role talvo_user",
+                                              "granting the product's objects to its login role",
                                               "the database \"" + db->name()
                                                   + "\" is ready; point each desktop at it"}));
     // tables, sequences, views of every area and the routines' forms, all the role's
+    const std::string r = "'" + db->productRole() + "'";
     EXPECT_EQ(db->value("SELECT concat_ws(',', "
-                        "has_table_privilege('talvo_user', '\"TALVO_MAT.NOTA_SAIDA\"', 'SELECT,INSERT,UPDATE,DELETE'),"
-                        "has_table_privilege('talvo_user', '\"TALVO.EMPRESAS_PERMITIDAS\"', 'SELECT'),"
-                        "has_table_privilege('talvo_user', '\"TALVO_NFE.VW_ITEM_NFE2\"', 'SELECT'),"
-                        "has_sequence_privilege('talvo_user', '\"TALVO_MAT.SQ_NOTA_SAIDA\"', 'USAGE'),"
-                        "has_function_privilege('talvo_user', 'talvo_pkg.\"TALVO.SO_NUMERO\"(text)', 'EXECUTE'),"
+                        "has_table_privilege(" + r + ", '\"TALVO_MAT.NOTA_SAIDA\"', 'SELECT,INSERT,UPDATE,DELETE'),"
+                        "has_table_privilege(" + r + ", '\"TALVO.EMPRESAS_PERMITIDAS\"', 'SELECT'),"
+                        "has_table_privilege(" + r + ", '\"TALVO_NFE.VW_ITEM_NFE2\"', 'SELECT'),"
+                        "has_sequence_privilege(" + r + ", '\"TALVO_MAT.SQ_NOTA_SAIDA\"', 'USAGE'),"
+                        "has_function_privilege(" + r + ", 'talvo_pkg.\"TALVO.SO_NUMERO\"(text)', 'EXECUTE'),"
                         "talvo_pkg.\"TALVO.SO_NUMERO\"('12.345.678/0001-95'))"),
               "t,t,t,t,t,12345678000195");
 
@@ -547,20 +738,23 @@ TEST_F(ServerSetupTest, TheProductAndItsDemoInstallWholeOnAnEmptyDatabaseOnce)
         EXPECT_EQ(st->value(0).toString() + "|" + st->value(1).toString(), "2|6115");
     }
 
-    // A clerk's login, member of the role and nothing more, works with the product there.
+    // A clerk's login, member of nothing, works with the product there once the product
+    // took its role with the role password.
     const std::string clerk = "balconista_" + std::to_string(::getpid());
-    db->value("DROP ROLE IF EXISTS " + clerk + "; CREATE ROLE " + clerk + " LOGIN IN ROLE talvo_user");
+    db->value("DROP ROLE IF EXISTS " + clerk + "; CREATE ROLE " + clerk + " LOGIN PASSWORD 'b1'");
     std::string clerkSaw;
     try {
         oracle::Options o;
         o.target = oracle::Target::Postgres;
-        o.connection = db->connection() + " user=" + clerk;
+        o.connection = db->connection() + " user=" + clerk + " password=b1";
+        o.user = QString::fromStdString(clerk);
         auto c = oracle::Connection::open(o);
+        c->execute("SET ROLE TALVO_USER IDENTIFIED BY \"" + kRolePassword + "\"");
         c->execute("insert into talvo.log_talvo (usuario, data, form, action, observacao) "
                    "values (user, sysdate, 'TF_TESTE', 'I', 'ok')");
         c->execute("insert into talvo.clausula_in (chave, numero) values (0, 15)");
         c->execute("update talvo_fin.cliente set razao_social = razao_social where codigo_cliente = 1");
-        auto st = c->prepare("select (select count(*) from talvo.log_talvo where form = 'TF_TESTE'), "
+        auto st = c->prepare("select (select count(*) from talvo.log_talvo where form = 'TF_TESTE' and usuario = user), "
                              "(select numero from talvo.clausula_in), "
                              "(select count(*) from talvo_fis.empresa e where talvo.permissao_empresa(e.codigo_empresa) = 1), "
                              "(select count(*) from talvo_nfe.vw_item_nfe2 where id_nota_fiscal = 2901), "
@@ -572,7 +766,7 @@ TEST_F(ServerSetupTest, TheProductAndItsDemoInstallWholeOnAnEmptyDatabaseOnce)
     } catch (const std::exception& e) {
         clerkSaw = e.what();
     }
-    db->value("DROP OWNED BY " + clerk + "; DROP ROLE " + clerk);
+    db->value("DROP ROLE " + clerk);
     EXPECT_EQ(clerkSaw, "1|15|5|2|1");
 
     // A second run finds the database in use and changes nothing.
@@ -651,6 +845,23 @@ TEST_F(ServerSetupTest, AnUnreachableServerIsNamedWithoutThePassword)
     EXPECT_TRUE(said.empty());
 }
 
+namespace {
+
+// The hand-over table as the product's schema makes it.
+std::string handOverTable()
+{
+    FILE* f = std::fopen((test::sourceDir() + "/database/schema/talvo.sql").c_str(), "r");
+    std::string text;
+    for (int ch; f && (ch = std::fgetc(f)) != EOF;)
+        text += char(ch);
+    if (f)
+        std::fclose(f);
+    const std::size_t at = text.find("CREATE GLOBAL TEMPORARY TABLE talvo.talvo_session");
+    return at == std::string::npos ? std::string("(no hand-over table)") : text.substr(at, text.find(';', at) - at);
+}
+
+} // namespace
+
 TEST(HostOnTheServer, HandsOverTheTargetAndTheConnectionButNeverThePassword)
 {
     TALVO_REQUIRE_PG_TEST();
@@ -659,8 +870,7 @@ TEST(HostOnTheServer, HandsOverTheTargetAndTheConnectionButNeverThePassword)
         oracle::Options o;
         o.target = oracle::Target::Postgres;
         o.connection = database;
-        oracle::Connection::open(o)->execute(
-            "CREATE TABLE talvo.talvo_session (name VARCHAR2(200), n_value NUMBER, c_value VARCHAR2(4000))");
+        oracle::Connection::open(o)->execute(handOverTable());
     }
     const std::string kept = oracle::connectionWithoutPassword(database);
     host::HostOptions o;
@@ -687,13 +897,56 @@ TEST(HostOnTheServer, HandsOverTheTargetAndTheConnectionButNeverThePassword)
                                  "*BDE*DEFAULT COMPANY|4|7", "*BDE*LANGUAGE|5|2", "*BDE*TARGET|6|POSTGRES",
                                  "*BDE*CONNECTION|7|" + QString::fromStdString(kept)}));
 
-    // A plug-in's database that logs in by itself from those rows reaches the same server.
+    // A plug-in's database that logs in by itself from those rows reaches the same server,
+    // in a session of its own: the rows stay with the host's.
     db::Database own;
     own.SetParams(params);
     own.Open();
     auto back = own.connection().prepare("select count(*) from talvo.talvo_session where name like '*BDE*%'");
     ASSERT_TRUE(back->step());
-    EXPECT_EQ(back->value(0).toInt(), 7);
+    EXPECT_EQ(back->value(0).toInt(), 0);
+}
+
+// Desktops sharing the server start together: each host's plug-ins read the rows that
+// host wrote, and deleting them takes nobody else's.
+TEST(HostOnTheServer, EachDesktopReadsOnlyItsOwnHandOverRows)
+{
+    TALVO_REQUIRE_PG_TEST();
+    const std::string database = test::pgTestDatabase();
+    {
+        oracle::Options o;
+        o.target = oracle::Target::Postgres;
+        o.connection = database;
+        oracle::Connection::open(o)->execute(handOverTable());
+    }
+    const auto start = [&](int company) {
+        host::HostOptions o;
+        o.target = oracle::Target::Postgres;
+        o.connection = QString::fromStdString(database);
+        o.company = company;
+        o.user = "CAIXA" + QString::number(company);
+        auto h = std::make_unique<host::Host>(o, [](const QString&) {});
+        h->writeHandOver();
+        return h;
+    };
+    const auto readAndDelete = [](host::Host& h) {
+        QStringList rows;
+        auto st = h.connection()->prepare(
+            "select c_value from talvo.talvo_session where name like '*BDE*%' order by n_value");
+        while (st->step())
+            rows << st->value(0).toString();
+        h.connection()->execute("delete talvo.talvo_session where name like '*BDE*%'");
+        return rows.mid(1, 3).join(',');
+    };
+    for (int round = 0; round < 20; ++round) {
+        std::unique_ptr<host::Host> a, b;
+        std::thread other([&] { b = start(2); });
+        a = start(1);
+        other.join();
+        ASSERT_TRUE(a && b);
+        EXPECT_EQ(readAndDelete(*a), "CAIXA1,,1") << round;
+        EXPECT_EQ(readAndDelete(*b), "CAIXA2,,2") << round;
+    }
 }
 
 TEST(HostOnTheServer, TheTargetAndTheConnectionComeFromTheSettings)

@@ -100,6 +100,62 @@ TEST_P(OracleFixture, LockTableNumberingReadsTheCommittedMaximum)
     db->rollback();
 }
 
+// What a typed criterion may hold gets Oracle's answer on every target: the value, or
+// Oracle's error for it. A text past Oracle's 4,000 characters is refused before it is
+// built, so the watch never has to stop it; padding keeps cutting at the limit.
+TEST_P(OracleFixture, CriterionExpressionsGetOraclesAnswer)
+{
+    const auto decode = [](int args) {
+        std::string t = "DECODE(3";
+        for (int i = 1; i < args; ++i)
+            t += ", " + std::to_string(i % 2 ? (i + 1) / 2 : i * 10);
+        return t + ")";
+    };
+    const std::string nested = std::string(99, '(') + "1" + std::string(99, ')');
+    struct Case {
+        std::string expression;
+        std::string answer;
+    };
+    const std::vector<Case> cases = {
+        {"LENGTH(REPLACE(REPLACE(RPAD('x',4000,'x'),'x',RPAD('x',4000,'x')),'x',RPAD('x',60,'x')))",
+         "ORA-01489: result of string concatenation is too long"},
+        {"LENGTH(REPLACE(RPAD('x',2001,'x'),'x','yy'))", "ORA-01489: result of string concatenation is too long"},
+        {"LENGTH(REPLACE(RPAD('x',2000,'x'),'x','yy'))", "4000"},
+        {"LENGTH(REPLACE(RPAD('ab',4000,'ab'),'ab','c'))", "2000"},
+        {"LENGTH(REPLACE(RPAD('x',4000,'x'),'', 'yy'))", "4000"},
+        {"LENGTH(RPAD('x',5000,'y')) || '/' || LENGTH(LPAD('x',9000,'y'))", "4000/4000"},
+        {"CASE WHEN 'a%b' LIKE 'a!%b' ESCAPE '!' THEN 1 ELSE 0 END", "1"},
+        {"CASE WHEN 'ab' LIKE 'ab' ESCAPE '!!' THEN 1 ELSE 0 END",
+         "ORA-01425: escape character must be character string of length 1"},
+        {decode(255), "60"},
+        {decode(254), "60"},
+        {decode(3) + " || '/' || " + decode(4), "/2"},
+        {"DECODE(300, 1, 'a', 2, 'b', 'c')", "c"},
+        {decode(256), "ORA-00939: too many arguments for function"},
+        {nested + " + 1", "2"},
+        {"1\u00a0+\u20282\u3000+ 3\u2003*\u00a0DECODE(1,\u00a01, 2)", "9"},
+        {"POWER(10, 30) / POWER(10, 29)", "10"},
+        {"POWER(10, 400)", "ORA-01426: numeric overflow"},
+        {"POWER(0.1, -400)", "ORA-01426: numeric overflow"},
+        {"CASE WHEN 5 < 1e999999999 THEN 1 END", "ORA-01426: numeric overflow"},
+        {"CASE WHEN 5 < 1e125 THEN 1 END", "1"},
+    };
+    QElapsedTimer timer;
+    timer.start();
+    const std::function<bool()> tooLong = [&] { return timer.elapsed() > 10000; };
+    db->setInterruptCheck(&tooLong);
+    for (const Case& c : cases) {
+        std::string got;
+        try {
+            got = query(*db, "select " + c.expression + " from dual");
+        } catch (const OracleError& e) {
+            got = e.what();
+        }
+        EXPECT_EQ(got, c.answer) << c.expression;
+    }
+    db->setInterruptCheck(nullptr);
+}
+
 // A runaway statement under a watch stops with ORA-01013 when the watch says so; inside
 // a transaction the work before it stays, and the session goes on.
 TEST_P(OracleFixture, AWatchedStatementStopsWhenAskedAndTheSessionGoesOn)

@@ -16,6 +16,7 @@
 
 #include <QStringList>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -341,23 +342,43 @@ TEST_P(LinkBlockFixture, ACommitRefusedOnEitherSideLeavesBothAsTheyWere)
 
 // A session that ended between the two phases of its commit left its master side
 // prepared: the next session that opens the link commits it when the local transaction
-// committed and rolls it back when it did not.
+// committed and rolls it back when it did not. Halves another database left there (a
+// plant whose database has the same name on its own server, numbering its transactions
+// apart) carry that database's identity: they are left alone, whatever their numbers.
 TEST_P(LinkBlockFixture, ACommitCutBetweenItsPhasesIsSettledByTheNextSession)
 {
     if (!onPostgres())
         GTEST_SKIP() << "one transaction of the embedded file covers both sides: its commit has one phase";
-    const std::string local = onServer(localOptions.connection, "SELECT current_database()");
+    const std::string local = onServer(localOptions.connection, "SELECT talvo_rt.database_identity()");
+    const std::string name = onServer(localOptions.connection, "SELECT current_database()");
+    ASSERT_EQ(local.find(name), std::string::npos);
+    auto prepareOnMaster = [&](const std::string& box, const std::string& gid) {
+        onServer(masterOptions.connection,
+                 "BEGIN; INSERT INTO public.\"TALVO_VEN.ITEM_PEDIDO_LOTE\" VALUES (" + box + ", 20, 7, 1, 'CX" + box
+                     + "', 1, 'TALVO'); PREPARE TRANSACTION '" + gid + "'");
+    };
+    std::string committed;
     for (const auto& [box, outcome] : {std::pair{"42", "COMMIT"}, std::pair{"43", "ROLLBACK"}}) {
         const std::string xid = onServer(localOptions.connection, {"BEGIN", "SELECT txid_current()", outcome});
-        onServer(masterOptions.connection,
-                 "BEGIN; INSERT INTO public.\"TALVO_VEN.ITEM_PEDIDO_LOTE\" VALUES (" + std::string(box)
-                     + ", 20, 7, 1, 'CX" + box + "', 1, 'TALVO'); PREPARE TRANSACTION 'talvo_link:" + local + ":" + xid
-                     + ":MASTER'");
+        if (std::string(outcome) == "COMMIT")
+            committed = xid;
+        prepareOnMaster(box, "talvo_link:" + local + ":" + xid + ":MASTER");
     }
-    EXPECT_EQ(onServer(masterOptions.connection, "SELECT count(*) FROM pg_prepared_xacts WHERE database = current_database()"), "2");
+    // another plant's: one numbered past this server's counter, one by a number this
+    // server committed; and one named as before, by the database's name
+    const std::vector<std::string> others = {"talvo_link:outra" + local + ":999999999:MASTER",
+                                             "talvo_link:outra" + local + ":" + committed + ":MASTER",
+                                             "talvo_link:" + name + ":" + committed + ":MASTER"};
+    for (std::size_t i = 0; i < others.size(); ++i)
+        prepareOnMaster(std::to_string(50 + i), others[i]);
+    const std::string prepared = "SELECT string_agg(gid, ',' ORDER BY gid) FROM pg_prepared_xacts WHERE database = current_database()";
     auto next = oracle::Connection::open(localOptions);
     EXPECT_EQ(query(*next, "select id_item_pedido_lote from talvo_ven.item_pedido_lote@master order by 1"), "40;42");
-    EXPECT_EQ(onServer(masterOptions.connection, "SELECT count(*) FROM pg_prepared_xacts WHERE database = current_database()"), "0");
+    std::vector<std::string> left = others;
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(onServer(masterOptions.connection, prepared), left[0] + "," + left[1] + "," + left[2]);
+    for (const std::string& gid : others)
+        onServer(masterOptions.connection, "ROLLBACK PREPARED '" + gid + "'");
 }
 
 // The status blocks of the fiscal documents: the master's row changes in replication

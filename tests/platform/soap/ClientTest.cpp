@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 using namespace talvo::soap;
 using talvo::test::FakeHttpServer;
 using talvo::test::FakeReply;
@@ -199,6 +202,42 @@ TEST_F(ClientTest, TransportFailuresAndBadRepliesAreTransportErrors)
     rio.URL = QString("http://127.0.0.1:%1/svc").arg(talvo::test::unusedLoopbackPort());
     Invocation refused(rio, IPedidos, "Contar", types, interfaces);
     EXPECT_THROW(refused.invokeVoid(), SoapTransportError);
+}
+
+// A reply that arrives as the request's time runs out is not read on for minutes: the
+// reading counts against the same time-out as the transfer.
+TEST_F(ClientTest, ReadingTheReplyCountsAgainstTheRequestsTimeOut)
+{
+    class LateTransport : public SoapTransport {
+    public:
+        explicit LateTransport(QByteArray body) : m_body(std::move(body)) {}
+        TransportReply send(const TransportRequest& request) override
+        {
+            std::this_thread::sleep_for(std::chrono::milliseconds(request.timeoutMs + 20));
+            return {200, m_body, "text/xml; charset=utf-8"};
+        }
+
+    private:
+        QByteArray m_body;
+    };
+    std::string many = "<ContarResponse xmlns=\"http://tempuri.org/\"><ContarResult>3</ContarResult>";
+    for (int i = 0; i < 10000; ++i)
+        many += "<a/>";
+    many += "</ContarResponse>";
+    rio.timeoutMs = 50;
+    rio.setTransport(std::make_shared<LateTransport>(QByteArray::fromStdString(envelope(many))));
+    Invocation late(rio, IPedidos, "Contar", types, interfaces);
+    try {
+        late.invokeValue<std::int32_t>();
+        ADD_FAILURE() << "a reply read past the time-out";
+    } catch (const SoapTransportError& e) {
+        EXPECT_STREQ(e.what(), "Resposta inválida do serviço SOAP: XML: a leitura passou do tempo limite da requisição");
+    }
+    // a small reply is read whole, whatever the clock says
+    rio.setTransport(std::make_shared<LateTransport>(
+        QByteArray::fromStdString(envelope("<ContarResponse xmlns=\"http://tempuri.org/\"><ContarResult>3</ContarResult></ContarResponse>"))));
+    Invocation small(rio, IPedidos, "Contar", types, interfaces);
+    EXPECT_EQ(small.invokeValue<std::int32_t>(), 3);
 }
 
 TEST_F(ClientTest, Soap12PutsTheActionInTheContentType)

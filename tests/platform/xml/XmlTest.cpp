@@ -104,6 +104,100 @@ TEST(Xml, RefusesMalformedHostileAndOversizedInput)
     EXPECT_NO_THROW(Document::parse(deep, {1024, 20}));
 }
 
+// A hostile reply cannot make the reader work or hold memory without bound: attributes
+// per element and elements per document have caps, both readers refuse past them with
+// the same message, and the caller's clock can stop a long read.
+TEST(Xml, BoundsAttributesElementsAndTheReadersTime)
+{
+    const auto attributes = [](int n, const std::string& extra = {}) {
+        std::string t = "<a";
+        for (int i = 0; i < n; ++i)
+            t += " x" + std::to_string(i) + "=\"1\"";
+        return t + extra + "/>";
+    };
+    const auto elements = [](int n) {
+        std::string t = "<r>";
+        for (int i = 1; i < n; ++i)
+            t += "<a/>";
+        return t + "</r>";
+    };
+    ReadLimits few;
+    few.maxElements = 100;
+    ReadLimits late;
+    late.expired = [] { return true; };
+    struct Case {
+        std::string what;
+        std::string text;
+        ReadLimits limits;
+        std::string error;  // empty: read
+    };
+    const std::vector<Case> cases = {
+        {"attributes at the cap", attributes(1000), {}, ""},
+        {"attributes past the cap", attributes(1001), {}, "XML com elemento de mais de 1000 atributos"},
+        {"declarations count too", attributes(999, " xmlns:p=\"urn:p\" xmlns:q=\"urn:q\""), {},
+         "XML com elemento de mais de 1000 atributos"},
+        {"a name repeated among many", attributes(40, " x25=\"2\""), {}, "XML inválido (linha 1): Attribute x25 redefined"},
+        {"one name under two prefixes", attributes(30, " xmlns:p=\"urn:p\" xmlns:q=\"urn:p\" p:y=\"1\" q:y=\"2\""), {},
+         "XML inválido (linha 1): Namespaced Attribute y in 'urn:p' redefined"},
+        {"elements at the cap", elements(100), few, ""},
+        {"elements past the cap", elements(101), few, "XML com mais de 100 elementos"},
+        {"a long read past the caller's time", elements(5000), late,
+         "XML: a leitura passou do tempo limite da requisição"},
+        {"a short read is never stopped", elements(4000), late, ""},
+    };
+    for (const Case& c : cases) {
+        for (const bool libxml2Only : {false, true}) {
+            std::string got;
+            try {
+                if (libxml2Only)
+                    detail::parseLibxml2(c.text, c.limits, false);
+                else
+                    Document::parse(c.text, c.limits);
+            } catch (const Error& e) {
+                got = e.what();
+            }
+            EXPECT_EQ(got, c.error) << c.what << (libxml2Only ? " (libxml2)" : "");
+        }
+    }
+
+    // A flood of empty elements under the size cap is refused by the element cap.
+    std::string flood = "<r>";
+    while (flood.size() < 63u * 1024u * 1024u)
+        flood += "<a/><a/><a/><a/><a/><a/><a/><a/>";
+    flood += "</r>";
+    EXPECT_THROW(
+        {
+            try {
+                Document::parse(flood);
+            } catch (const Error& e) {
+                EXPECT_STREQ(e.what(), "XML com mais de 1000000 elementos");
+                throw;
+            }
+        },
+        Error);
+}
+
+// Many prefixes in scope: each element finds its own binding, the innermost one.
+TEST(Xml, ManyPrefixesInScopeBindTheInnermostDeclaration)
+{
+    std::string t = "<r";
+    for (int i = 0; i < 900; ++i)
+        t += " xmlns:p" + std::to_string(i) + "=\"urn:" + std::to_string(i) + "\"";
+    t += "><p7:a xmlns:p7=\"urn:outro\"><p7:b/></p7:a>";
+    for (int i = 0; i < 2000; ++i)
+        t += "<p" + std::to_string(i % 900) + ":c/>";
+    t += "<p7:d/></r>";
+    const Document doc = Document::parse(t);
+    std::vector<std::string> seen;
+    for (const auto& c : doc.root()->children())
+        seen.push_back(std::string(c->ns()));
+    ASSERT_EQ(seen.size(), 2002u);
+    EXPECT_EQ(seen.front(), "urn:outro");
+    EXPECT_EQ(doc.root()->firstChild()->firstChild()->ns(), "urn:outro");
+    EXPECT_EQ(seen[1 + 1234], "urn:" + std::to_string(1234 % 900));
+    EXPECT_EQ(seen.back(), "urn:7");
+}
+
 TEST(Xml, AmpersandsInNamespaceNamesSurviveARoundTrip)
 {
     const std::string text = R"(<r xmlns="urn:x&amp;y" xmlns:p="urn:p&amp;q" p:a="1&amp;2"><p:c/></r>)";
