@@ -291,9 +291,6 @@ CREATE TABLE talvo_fin.titulo_receber (
   id_integracao_plugboleto   VARCHAR2(60),
   id_frete_ctrc              NUMBER(12),
   supplier_codigo_autorizacao VARCHAR2(60),
-  data_aprovacao             DATE,
-  usuario_aprovacao          VARCHAR2(30),
-  valor_total_convertido     NUMBER(15,2),
   CONSTRAINT pk_titulo_receber PRIMARY KEY (sequencial_titulo_receber)
 );
 
