@@ -110,6 +110,7 @@ CREATE TABLE talvo_fin.conta_corrente (
   quantidade_resta_msg       NUMBER(10),
   flag_mensagem              NUMBER(1) DEFAULT 0,
   tipo_impressao_plugboleto  NUMBER(1) DEFAULT 0,
+  seq_conta_correspondente   NUMBER(10),
   CONSTRAINT pk_conta_corrente PRIMARY KEY (sequencial_conta_corrente)
 );
 

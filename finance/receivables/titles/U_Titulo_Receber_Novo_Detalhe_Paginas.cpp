@@ -1641,7 +1641,7 @@ void TF_Titulo_Receber_Novo_Detalhe::B_EnviarAprovacaoClick(QObject*)
                        ui::mtError, {ui::mbOK});
         ui::Abort();
     }
-    const bool envia = B_EnviarAprovacao->text() == QLatin1String("Enviar Aprovação");
+    const bool envia = B_EnviarAprovacao->text() == QStringLiteral("Enviar Aprovação");
     const QString pergunta = situacao == QLatin1String("A")
         ? QStringLiteral("Título a Receber já Aprovado! Deseja Deseja remover a aprovação?")
         : QStringLiteral("Deseja ") + (envia ? QStringLiteral("Enviar para Aprovação") : QStringLiteral("Retornar para Edição"))
