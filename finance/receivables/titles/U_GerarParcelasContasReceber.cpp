@@ -37,7 +37,8 @@ TF_GerarParcelasContasReceber::TF_GerarParcelasContasReceber(TF_Titulo_Receber_N
     setObjectName(QStringLiteral("F_GerarParcelasContasReceber"));
     SetCaption(QStringLiteral("Gerar Parcelas Contas Receber"));
     B_OK = new dataaware::TSpeedButton(QStringLiteral("B_OK"), QStringLiteral("&OK"), QStringLiteral("Grava e fecha a tela"),
-                                       this);
+                                       ToolBar1);
+    ToolBar1->add(B_OK);
     auto* corpo = new QWidget(this);
     auto* g = new QGridLayout(corpo);
     Edit1 = new QLineEdit(corpo);
@@ -58,7 +59,6 @@ TF_GerarParcelasContasReceber::TF_GerarParcelasContasReceber(TF_Titulo_Receber_N
     Label7 = rotulo("Label7");
     Label8 = rotulo("Label8");
     DBText1 = rotulo("DBText1");
-    g->addWidget(B_OK, 0, 0);
     g->addWidget(new QLabel(QStringLiteral("Parcelas"), corpo), 1, 0);
     g->addWidget(Edit1, 1, 1);
     g->addWidget(VuvoduRadioGroup1, 2, 0, 1, 2);
