@@ -6,7 +6,10 @@
 #include "finance/receivables/titles/U_GerarParcelasContasReceber.h"
 #include "finance/receivables/titles/U_Titulo_Receber_Novo.h"
 #include "finance/receivables/titles/U_Titulo_Receber_Novo_Detalhe.h"
+#include "finance/receivables/titles/U_Acompanhamento_Titulo_Receber.h"
 #include "finance/receivables/titles/U_Titulo_Receber_Novo_Detalhe_Instrucao.h"
+#include "finance/receivables/titles/U_Titulo_Receber_Novo_Observacao_Instrucao.h"
+#include "framework/C_PesquisaGlobal.h"
 #include "frame/U_RotinasBanco.h"
 #include "platform/report/Engine.h"
 #include "tests/finance/ReceivablesFixture.h"
@@ -54,11 +57,17 @@ protected:
         ASSERT_TRUE(lista.Q_Titulo_Receber->Locate("CHAVE", chave));
         respostas.driveModal<TF_Titulo_Receber_Novo_Detalhe>([&](TF_Titulo_Receber_Novo_Detalhe& e) {
             passo(e);
-            if (e.MainTable->UpdatesPending() || frame::RegistroAlterado(e.MainTable))
-                respostas.answerMessage(ui::mrNo);
-            e.B_Sair->click();
+            fecha(e);
         });
         lista.B_Altera->click();
+    }
+
+    // Closes an editor, declining to save what was left typed.
+    void fecha(framework::DetailGridBase& e)
+    {
+        if (e.MainTable->UpdatesPending() || frame::RegistroAlterado(e.MainTable))
+            respostas.answerMessage(ui::mrNo);
+        e.B_Sair->click();
     }
 
     QStringList textos(std::size_t desde = 0) const
@@ -385,6 +394,247 @@ TEST_F(PaginasTitulo, TheTitleReportShowsTheTitlesFields)
                                   "Observação", "COBRAR NO BALCAO",
                                   "MERVANE Software", "Emissão: 04/03/2026 09:05", "Página: 1", "Usuário: VENDAS"}))
         << pagina.toStdString();
+}
+
+TEST_F(PaginasTitulo, TheInstructionEditorOpensTheComplementItsInstructionTakes)
+{
+    for (const char* sql : {
+             "INSERT INTO talvo_fin.instrucao_cobranca (codigo_instrucao_cobranca, descricao, complemento) "
+             "VALUES (60, 'SUSTAR PROTESTO', 0)",
+             "INSERT INTO talvo_fin.instrucao_cobranca (codigo_instrucao_cobranca, descricao, complemento, tipo_complemento) "
+             "VALUES (61, 'PRORROGAR VENCIMENTO', 1, 'D')",
+             "INSERT INTO talvo_fin.instrucao_cobranca (codigo_instrucao_cobranca, descricao, complemento, tipo_complemento) "
+             "VALUES (62, 'PROTESTAR', 1, 'V')",
+             "INSERT INTO talvo_fin.instrucao_cobranca (codigo_instrucao_cobranca, descricao, complemento) "
+             "VALUES (63, 'RESTRITA', 0)",
+             "INSERT INTO talvo_fin.instrucao_cobranca_usuario (codigo_instrucao_cobranca, usuario) VALUES (63, 'OUTRO')",
+             "INSERT INTO talvo_fin.instrucao_cobranca (codigo_instrucao_cobranca, descricao, complemento, "
+             "visivel_titulo_receber) VALUES (64, 'SO PAGAR', 0, 0)",
+         })
+        exec(sql);
+    editaTitulo(1, [&](TF_Titulo_Receber_Novo_Detalhe& e) {
+        respostas.driveModal<TF_Titulo_Receber_Novo_Detalhe_Instrucao>([&](TF_Titulo_Receber_Novo_Detalhe_Instrucao& i) {
+            EXPECT_FALSE(i.VuvoduDBDateTimeEdit1->isEnabled()); // the title is being edited
+            EXPECT_TRUE(i.DBEdit1->isEnabled());
+            db::Field* codigo = i.MainTable->FieldByName("CODIGO_INSTRUCAO_COBRANCA");
+            db::Field* complemento = i.MainTable->FieldByName("COMPLEMENTO");
+            codigo->SetAsInteger(60);
+            i.DBEdit1Exit(&i);
+            EXPECT_EQ(complemento->AsString(), ".");
+            EXPECT_FALSE(i.DBEdit2->isEnabled());
+            codigo->SetAsInteger(61);
+            i.DBEdit1Exit(&i);
+            EXPECT_TRUE(i.DBEdit2->isEnabled());
+            EXPECT_FALSE(i.DBEdit2->ReadOnly());
+            EXPECT_EQ(i.DBEdit2->EditMask(), "99/99/0000");
+            codigo->SetAsInteger(62);
+            i.DBEdit1Exit(&i);
+            EXPECT_EQ(complemento->AsString(), ".");
+            EXPECT_TRUE(i.DBEdit2->ReadOnly());
+            EXPECT_EQ(i.DBEdit2->EditMask(), "");
+            const std::size_t antes = respostas.messages().size();
+            respostas.answerMessage(ui::mrOk).answerMessage(ui::mrOk);
+            codigo->SetAsInteger(64);
+            EXPECT_TRUE(ui::guarded([&] { i.DBEdit1Exit(&i); })); // an unknown code only warns
+            codigo->SetAsInteger(63);
+            EXPECT_FALSE(ui::guarded([&] { i.DBEdit1Exit(&i); }));
+            EXPECT_EQ(textos(antes), (QStringList{"A instrução de cobrança informada não é válida.",
+                                                  "Operação não permitida! Usuário: \"TALVO\", não tem permissão na "
+                                                  "instrução de cobrança: \"RESTRITA\".  Por favor, verifique"}));
+            // A complement the instruction takes must be typed.
+            codigo->SetAsInteger(61);
+            i.DBEdit1Exit(&i);
+            complemento->Clear();
+            respostas.answerMessage(ui::mrOk);
+            i.B_Grava->click();
+            EXPECT_EQ(respostas.messages().back().text,
+                      "É necessário preencher o complemento para esta instrução! Por Favor verifique! .");
+            fecha(i);
+        });
+        e.b_add_instrucaoClick(&e);
+    });
+    EXPECT_EQ(rows("SELECT COUNT(*) FROM talvo_fin.instrucao_titulo"), "0");
+}
+
+TEST_F(PaginasTitulo, TheInstructionsPageLocksWhatItsInstructionsChange)
+{
+    for (const char* sql : {
+             "INSERT INTO talvo_fin.instrucao_cobranca (codigo_instrucao_cobranca, descricao, complemento, campo_modificacao) "
+             "VALUES (70, 'CONCEDER DESCONTO', 0, 'T')",
+             "INSERT INTO talvo_fin.instrucao_cobranca (codigo_instrucao_cobranca, descricao, complemento) "
+             "VALUES (71, 'PROTESTAR', 0)",
+             "INSERT INTO talvo_fin.remessa (sequencial_remessa, numero_remessa, data_remessa) VALUES (1, 15, SYSDATE)",
+             "INSERT INTO talvo_fin.instrucao_titulo (sequencial_instrucao_receber, sequencial_titulo_receber, "
+             "codigo_instrucao_cobranca, data_criacao, sequencial_remessa, observacao) "
+             "VALUES (1, 1, 71, SYSDATE - 1, 1, 'ENVIADA NA REMESSA 15')",
+             "INSERT INTO talvo_fin.instrucao_titulo (sequencial_instrucao_receber, sequencial_titulo_receber, "
+             "codigo_instrucao_cobranca, data_criacao) VALUES (2, 1, 70, SYSDATE)",
+         })
+        exec(sql);
+    editaTitulo(1, [&](TF_Titulo_Receber_Novo_Detalhe& e) {
+        EXPECT_FALSE(e.DBEdit7->isEnabled());
+        EXPECT_FALSE(e.DBDateEdit4->isEnabled());
+        EXPECT_TRUE(e.DBEdit11->isEnabled());
+        e.Q_Instrucao->First();
+        EXPECT_FALSE(e.b_del_instrucao->isEnabled()); // sent in a shipment
+        EXPECT_TRUE(e.b_mod_Instrucao->isEnabled());
+        // Its observation opens in the viewer.
+        respostas.driveModal<TF_Titulo_Receber_Novo_Observacao_Instrucao>(
+            [&](TF_Titulo_Receber_Novo_Observacao_Instrucao& o) {
+                EXPECT_EQ(o.DBMemo1->Text(), "ENVIADA NA REMESSA 15");
+                EXPECT_TRUE(o.DBMemo1->ReadOnly());
+                EXPECT_FALSE(o.B_Cancela->isVisible());
+                o.B_OK->click();
+            });
+        e.DBGrid2DblClick(&e);
+        e.Q_Instrucao->Next();
+        EXPECT_TRUE(e.b_del_instrucao->isEnabled());
+        respostas.answerMessage(ui::mrYes);
+        e.b_del_instrucaoClick(&e);
+        EXPECT_TRUE(e.DBEdit7->isEnabled()); // the last discount instruction is gone
+        EXPECT_EQ(e.MainTable->State(), db::dsEdit);
+    });
+    EXPECT_EQ(rows("SELECT sequencial_instrucao_receber FROM talvo_fin.instrucao_titulo"), "1");
+    EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+}
+
+TEST_F(PaginasTitulo, ALongObservationScrollsAndAFollowUpDateIsSwitchedOn)
+{
+    for (int n : {500, 501}) {
+        db::Query q;
+        q.SetDatabase(db.get());
+        q.SQL().Add(QStringLiteral("SELECT RPAD('X', %1, 'X') OBSERVACAO FROM DUAL").arg(n));
+        q.Open();
+        dataaware::DataSource fonte;
+        fonte.SetDataSet(&q);
+        TF_Titulo_Receber_Novo_Observacao_Instrucao o(nullptr, &fonte);
+        o.FormShow(&o);
+        EXPECT_EQ(o.DBMemo1->verticalScrollBarPolicy(), n > 500 ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff) << n;
+    }
+    exec("INSERT INTO talvo_fin.comentario_titulo_receber (id_comentario_titulo_receber, sequencial_titulo_receber, "
+         "comentario, usuario, data_prox_ocorrencia) VALUES (1, 1, 'LIGAR DE NOVO', 'TALVO', NULL)");
+    exec("INSERT INTO talvo_fin.comentario_titulo_receber (id_comentario_titulo_receber, sequencial_titulo_receber, "
+         "comentario, usuario, data_prox_ocorrencia) VALUES (2, 1, 'PROMETEU PAGAR', 'TALVO', TRUNC(SYSDATE) + 3)");
+    db::Query q;
+    q.SetDatabase(db.get());
+    q.SQL().Add("SELECT * FROM talvo_fin.comentario_titulo_receber ORDER BY 1");
+    q.Open();
+    dataaware::DataSource fonte;
+    fonte.SetDataSet(&q);
+    TF_Acompanhamento_Titulo_Receber a(nullptr, &fonte);
+    a.MainTable = &q;
+    a.FormShow(&a);
+    EXPECT_FALSE(a.cbProxAcompanhamento->isChecked());
+    EXPECT_FALSE(a.DBEDATA_PROX_OCORRENCIA->isEnabled());
+    q.Next();
+    a.FormShow(&a);
+    EXPECT_TRUE(a.cbProxAcompanhamento->isChecked());
+    EXPECT_TRUE(a.DBEDATA_PROX_OCORRENCIA->isEnabled());
+    a.cbProxAcompanhamento->click();
+    EXPECT_FALSE(a.DBEDATA_PROX_OCORRENCIA->isEnabled());
+    EXPECT_FALSE(q.FieldByName("DATA_PROX_OCORRENCIA")->IsNull()); // unticking keeps the date
+}
+
+TEST_F(PaginasTitulo, CommentsOfOthersAreNeitherChangedNorDeletedWithoutTheSalesParameters)
+{
+    exec("INSERT INTO talvo_ven.parametros (codigo_empresa, bo_permite_usuario_excluir, bo_permite_outros_excluir) "
+         "VALUES (1, 1, 0)");
+    exec("INSERT INTO talvo_fin.comentario_titulo_receber (id_comentario_titulo_receber, sequencial_titulo_receber, "
+         "data_ocorrencia, comentario, usuario) VALUES (10, 1, SYSDATE - 1, 'DO OUTRO', 'OUTRO')");
+    exec("INSERT INTO talvo_fin.comentario_titulo_receber (id_comentario_titulo_receber, sequencial_titulo_receber, "
+         "data_ocorrencia, comentario, usuario) VALUES (11, 1, SYSDATE - 2, 'MEU', 'TALVO')");
+    editaTitulo(1, [&](TF_Titulo_Receber_Novo_Detalhe& e) {
+        e.PageControl1->setCurrentWidget(e.TabSheet6);
+        ASSERT_EQ(e.Q_Comentario->FieldByName("USUARIO")->AsString(), "OUTRO"); // newest first
+        respostas.answerMessage(ui::mrOk).answerMessage(ui::mrOk);
+        e.b_mod_comentarioClick(&e);
+        e.b_del_comentarioClick(&e);
+        ASSERT_EQ(respostas.messages().size(), 2u);
+        EXPECT_EQ(respostas.messages()[0].caption, "Mensagem do Sistema");
+        EXPECT_EQ(textos(), (QStringList{"Não foi possível alterar o comentário. Apenas o usuário de criação poderá altera-lo!",
+                                         "Não foi possível excluir o comentário. Por favor, verifique os parametros de "
+                                         "\"Crédito e Cobrança\" nos Parâmetros de Vendas!"}));
+        // His own comment goes, after the question.
+        e.Q_Comentario->Next();
+        respostas.answerMessage(ui::mrYes);
+        e.b_del_comentarioClick(&e);
+        // A new comment is stamped with its author and title.
+        respostas.driveModal<TF_Acompanhamento_Titulo_Receber>([&](TF_Acompanhamento_Titulo_Receber& a) {
+            a.MainTable->FieldByName("COMENTARIO")->SetAsString("RETORNAR NA SEGUNDA");
+            a.B_Grava->click();
+        });
+        e.b_add_comentarioClick(&e);
+    });
+    EXPECT_EQ(rows("SELECT id_comentario_titulo_receber, usuario, comentario, sequencial_titulo_receber "
+                   "FROM talvo_fin.comentario_titulo_receber ORDER BY 1"),
+              "1|TALVO|RETORNAR NA SEGUNDA|1;10|OUTRO|DO OUTRO|1");
+    EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+}
+
+TEST_F(PaginasTitulo, ACollectionSpeciesOfOneBankLocksTheBankAndSetsTheCharges)
+{
+    exec("UPDATE talvo.config_talvo SET calculo_mora = 'METODO_C', calculo_multa = 'METODO_A'");
+    exec("UPDATE talvo_fin.especie_cobranca SET codigo_banco = 1, percentual_mora_diaria = 0.5, multa = 2 "
+         "WHERE id_especie_cobranca = 1");
+    exec("INSERT INTO talvo_fin.especie_cobranca (id_especie_cobranca, descricao, tipo) VALUES (2, 'CARTEIRA', 'CA')");
+    editaTitulo(1, [&](TF_Titulo_Receber_Novo_Detalhe& e) {
+        db::Query& t = *e.Titulos()->Q_Titulo_Receber;
+        t.FieldByName("SEQUENCIAL_CONTA_CORRENTE")->SetAsInteger(10);
+        t.FieldByName("NUMERO_CONTA")->SetAsString("111");
+        e.DBEdit8Exit(&e);
+        EXPECT_EQ(t.FieldByName("CODIGO_BANCO")->AsInteger(), 1);
+        EXPECT_EQ(t.FieldByName("NOME_BANCO")->AsString(), "BANCO UM");
+        EXPECT_TRUE(t.FieldByName("SEQUENCIAL_CONTA_CORRENTE")->IsNull());
+        EXPECT_FALSE(e.Editavel("DBEdit27"));
+        t.FieldByName("VALOR")->SetAsFloat(300);
+        e.DBEdit4Exit(&e);
+        EXPECT_EQ(t.FieldByName("MORA_DIARIA")->AsFloat(), 0.5); // method C: the rate as an amount
+        EXPECT_EQ(t.FieldByName("MULTA")->AsFloat(), 2.0);       // other method: the rate as an amount
+        EXPECT_FALSE(e.DBEdit6->isEnabled());
+        EXPECT_FALSE(e.pCotacao->isVisibleTo(&e));               // a title in the national currency
+        EXPECT_FALSE(e.DBTextMoeda1->isVisibleTo(&e));
+        t.FieldByName("ID_ESPECIE_COBRANCA")->SetAsInteger(2);
+        e.DBEdit8Exit(&e);
+        EXPECT_TRUE(e.Editavel("DBEdit27"));
+        EXPECT_EQ(e.mora, 0.0);
+        EXPECT_EQ(e.multa, 0.0);
+        // A discount of 0 clears its date.
+        t.FieldByName("DATA_DESCONTO")->SetAsDateTime(QDateTime(hoje, QTime()));
+        t.FieldByName("DESCONTO")->Clear();
+        e.DBEdit7Exit(&e);
+        EXPECT_EQ(t.FieldByName("DESCONTO")->AsFloat(), 0.0);
+        EXPECT_TRUE(t.FieldByName("DATA_DESCONTO")->IsNull());
+    });
+}
+
+TEST_F(PaginasTitulo, TheHeaderFollowsTheCompanyTheChartAndTheAgentFilter)
+{
+    exec("UPDATE talvo.config_talvo SET plano_contas_unificado = 1, filtra_agente_titulo_receber = 1");
+    exec("INSERT INTO talvo_fis.conta_contabil (conta, codigo_empresa, descricao) VALUES (3101, 1, 'VENDAS')");
+    exec("INSERT INTO talvo_fis.conta_contabil (conta, codigo_empresa, descricao) VALUES (3901, 1, 'ALUGUEIS')");
+    exec("INSERT INTO talvo_fis.conta_contabil (conta, codigo_empresa, descricao, conta_pai) "
+         "VALUES (390101, 1, 'ALUGUEL DE PASTO', 3901)");
+    editaTitulo(1, [&](TF_Titulo_Receber_Novo_Detalhe& e) {
+        db::Query& t = *e.Titulos()->Q_Titulo_Receber;
+        EXPECT_FALSE(e.lblObjetoCusto->isVisibleTo(&e));
+        t.FieldByName("CODIGO_EMPRESA")->SetAsInteger(2); // cost objects mandatory
+        e.DBEdit30Exit(&e);
+        EXPECT_TRUE(e.lblObjetoCusto->isVisibleTo(&e));
+        t.FieldByName("CODIGO_EMPRESA")->SetAsInteger(1);
+        e.DBEdit30Exit(&e);
+        EXPECT_TRUE(e.lblObjetoCusto->isVisibleTo(&e));
+        respostas.answerMessage(ui::mrOk);
+        t.FieldByName("CODIGO_EMPENHO")->SetAsInteger(3901);
+        EXPECT_FALSE(ui::guarded([&] { e.DBEdit3Exit(&e); }));
+        EXPECT_EQ(respostas.messages().back().text, "Não pode haver lançamentos para conta 3901 porque ela não é do Ultimo Nível");
+        // Without a customer the agent search lists nobody.
+        t.FieldByName("CODIGO_CLIENTE")->Clear();
+        respostas.driveModal<framework::TF_PesquisaGlobal>([&](framework::TF_PesquisaGlobal& p) {
+            EXPECT_TRUE(p.Query->IsEmpty());
+            p.B_Cancela->click();
+        });
+        e.b_representanteClick(&e);
+    });
 }
 
 } // namespace

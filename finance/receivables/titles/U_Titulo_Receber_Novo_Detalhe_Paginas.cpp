@@ -262,6 +262,9 @@ void TF_Titulo_Receber_Novo_Detalhe::criaPaginas()
     }
     static_cast<QGridLayout*>(TabSheet1->layout())->addWidget(DBTextMoeda1, 3, 6);
     static_cast<QGridLayout*>(TabSheet1->layout())->addWidget(DBTextMoeda2, 2, 6);
+    // The cost object shows once a company that requires it is left (DBEdit30Exit).
+    for (QWidget* w : std::initializer_list<QWidget*>{lblObjetoCusto, DBEdit15, b_objeto_custo, edtDescricaoObjetoCusto})
+        w->setVisible(false);
     Label45 = pnCotacaoDia->findChild<QLabel*>();
     Label45->setObjectName(QStringLiteral("Label45"));
     Label36 = new QLabel(QStringLiteral("Aprovação"), pnlSituacaoAprovacao);
@@ -517,12 +520,11 @@ void TF_Titulo_Receber_Novo_Detalhe::criaPaginas()
         i.idBoletim = d.FieldByName(QStringLiteral("ID_BOLETIM_OCORRENCIA_DEV"))->Value();
         i.complementoFocavel = dialogo->DBEdit2->isEnabled() && !dialogo->DBEdit2->ReadOnly();
         i.complemento = d.FieldByName(QStringLiteral("COMPLEMENTO"))->AsString();
-        // The observation shown is set before the last checks, as the row is read.
-        const std::optional<Recusa> r = RecusaPostInstrucao(i);
-        if (!r || r->tipo != Recusa::Erro || !i.idBoletim.isNull() || !i.codigo.isNull())
+        // The observation shown follows the observation once the type has passed.
+        if (!i.codigo.isNull() && i.permissao != 0 && i.campoModificacao != QLatin1String("I"))
             d.FieldByName(QStringLiteral("OBSERVACAO_MOSTRAR"))
                 ->SetAsString(d.FieldByName(QStringLiteral("OBSERVACAO"))->AsString().left(250));
-        if (r) {
+        if (const std::optional<Recusa> r = RecusaPostInstrucao(i)) {
             if (i.codigo.isNull() && dialogo->DBEdit1->isVisible())
                 dialogo->DBEdit1->setFocus(Qt::OtherFocusReason);
             RecusaGravacao(*r);
