@@ -306,6 +306,43 @@ TEST_F(Parcelas, ADuplicateNumberStopsAndKeepsTheInstalmentsWritten)
     EXPECT_EQ(rows("SELECT COUNT(*) FROM talvo.clausula_in WHERE chave = 33"), "1");
 }
 
+TEST_F(Parcelas, InContractModeTheTitleIsTheFirstInstalmentOfTheContractsValue)
+{
+    exec("UPDATE talvo_fin.parametros SET separador_sufixo_parcela = '-' WHERE codigo_empresa = 1");
+    exec("UPDATE talvo_fin.titulo_receber SET numero_titulo = '900-1', "
+         "data_vencimento_original = TO_DATE('10/01/2023', 'DD/MM/YYYY') WHERE sequencial_titulo_receber = 1");
+    const struct {
+        int parcelas;
+        double contrato;
+        QStringList mensagens;
+        const char* escritos;
+    } casos[] = {
+        {1, 100, {"Confirma a criação das parcelas?", "Parcelas geradas com sucesso !"}, ""},
+        {2, 250, {"Confirma a criação das parcelas?", "Valor total parcelas diferente do valor do contrato !"}, ""},
+        {3, 300, {"Confirma a criação das parcelas?", "Parcelas geradas com sucesso !"},
+         "900-2|10/01/2023;900-3|10/01/2023"},
+    };
+    for (const auto& c : casos) {
+        exec("DELETE FROM talvo_fin.titulo_receber WHERE sequencial_titulo_receber > 6");
+        ScriptedAnswerer r;
+        TF_GerarParcelasContasReceber* d = ParcelasContrato(1, c.contrato);
+        EXPECT_EQ(d->VuvoduRadioGroup1->ItemIndex(), 0);
+        EXPECT_TRUE(d->Label6->isVisibleTo(d));
+        d->Edit1->setText(QString::number(c.parcelas));
+        r.answerMessage(ui::mrYes).answerMessage(ui::mrOk);
+        ui::guarded([&] { d->B_OKClick(d); });
+        QStringList m;
+        for (const auto& x : r.messages())
+            m << x.text;
+        EXPECT_EQ(m, c.mensagens) << c.parcelas;
+        EXPECT_EQ(rows("SELECT numero_titulo, TO_CHAR(data_vencimento, 'DD/MM/YYYY') FROM talvo_fin.titulo_receber "
+                       "WHERE sequencial_titulo_receber > 6 ORDER BY 1"),
+                  QString::fromLatin1(c.escritos))
+            << c.parcelas;
+        delete d;
+    }
+}
+
 TEST_F(Parcelas, DecliningWritesNothing)
 {
     EXPECT_EQ(gera("1234-1", 3, 1, {ui::mrNo}), QStringList{"Confirma a criação das parcelas?"});

@@ -229,4 +229,21 @@ void TF_GerarParcelasContasReceber::B_OKClick(QObject*)
     Edit1->setFocus(Qt::OtherFocusReason);
 }
 
+TF_GerarParcelasContasReceber* ParcelasContrato(double chave, double valorContrato)
+{
+    auto* lista = new TF_Titulo_Receber_Novo();
+    db::Query& t = *lista->Q_Titulo_Receber;
+    t.Close();
+    t.ParamByName(QStringLiteral("CHAVE"))->SetAsFloat(chave);
+    for (const char* s : {"ABERTO", "LIQUIDADO", "VENCIDO"})
+        t.ParamByName(QString::fromLatin1(s))->SetAsString(QStringLiteral("S"));
+    t.Open();
+    auto* janela = new TF_GerarParcelasContasReceber(lista->F_Detalhe);
+    janela->setAttribute(Qt::WA_DeleteOnClose);
+    QObject::connect(janela, &QObject::destroyed, lista, &QObject::deleteLater);
+    janela->PreparaContrato(t.FieldByName(QStringLiteral("DATA_VENCIMENTO_ORIGINAL"))->AsDateTime().date(),
+                            t.FieldByName(QStringLiteral("VALOR"))->AsFloat(), valorContrato);
+    return janela;
+}
+
 } // namespace talvo::finance

@@ -52,4 +52,9 @@ private:
     double valorContrato_ = 0;
 };
 
+// The window in contract mode over one title of a titles list made for it (hidden,
+// released with the window): how the host opens it, with a contract's value, since
+// no window of this system does.
+TF_GerarParcelasContasReceber* ParcelasContrato(double chave, double valorContrato);
+
 } // namespace talvo::finance
