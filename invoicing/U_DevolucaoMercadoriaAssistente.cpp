@@ -556,7 +556,7 @@ void TF_DevolucaoMercadoriaAssistente::InstrucaoClick(int pagina)
     instrucao.codigoInstrucao = instrucaoPreset(paginaIntegral);
     if (!instrucao.codigoInstrucao.isNull())
         instrucao.descricaoInstrucao = frame::BuscaCampoTabela(QStringLiteral("TALVO_FIN.INSTRUCAO_COBRANCA"),
-                                                               QStringLiteral("DESCRICAO"), QStringLiteral("CODIGO_INSTRUCAO"),
+                                                               QStringLiteral("DESCRICAO"), QStringLiteral("CODIGO_INSTRUCAO_COBRANCA"),
                                                                QString(), instrucao.codigoInstrucao)
                                            .toString();
     auto depois = [&] {

@@ -77,6 +77,7 @@ void registerPackages()
         registerPkgNotaSaidaTitulo(r);
         registerPkgTabelaPreco(r);
         registerPkgItemSaidaProduto(r);
+        registerPkgInstrucaoCobranca(r);
     });
 }
 

@@ -4,7 +4,8 @@
 // FORMATANUMEROTITULORECEBER(empresa, numero, parcela, separador, formato): the title
 // number as printed, "<numero><separador><parcela>", the instalment zero-filled to the
 // length of a format made of zeros ("00" -> "03"). Without an instalment the number
-// stands alone.
+// stands alone. Given neither separator nor format, the company's own
+// (SEPARADOR_SUFIXO_PARCELA, FORMATO_SUFIXO_PARCELA of TALVO_FIN.PARAMETROS) are used.
 // VALOR_LIQUIDADO(titulo, data, indice): what was received up to that date, by
 // receipts that are neither reversed nor of a cancelling settlement type ("X").
 // VALOR_CANCELADO(titulo): what left the title through cancelling settlements.
@@ -146,17 +147,28 @@ void registerPkgTituloReceber(oracle::Registry& registry)
                           [](oracle::CallContext& c, QVariantList& a) { geraNossoNumero(c, a.value(0)); });
     registry.setParameterNames("TALVO_FIN.PKG_TITULO_RECEBER.GERANOSSONUMERO", {"P_SEQUENCIAL_TITULO_RECEBER"});
     registry.addFunction("TALVO_FIN.PKG_TITULO_RECEBER.FORMATANUMEROTITULORECEBER",
-                         [](oracle::CallContext&, const QVariantList& a) -> QVariant {
+                         [](oracle::CallContext& c, const QVariantList& a) -> QVariant {
                              const QString numero = a.value(1).toString().trimmed();
                              if (a.value(2).isNull())
                                  return numero.isEmpty() ? QVariant() : QVariant(numero);
                              QString parcela = a.value(2).typeId() == QMetaType::Double
                                  ? QString::number(qlonglong(a.value(2).toDouble()))
                                  : a.value(2).toString().trimmed();
-                             const QString formato = a.value(4).toString();
+                             QString separador = a.value(3).toString();
+                             QString formato = a.value(4).toString();
+                             if (separador.isEmpty() && formato.isEmpty()) {
+                                 auto st = c.connection.prepare(
+                                     "SELECT SEPARADOR_SUFIXO_PARCELA, FORMATO_SUFIXO_PARCELA FROM TALVO_FIN.PARAMETROS "
+                                     "WHERE CODIGO_EMPRESA = ?1");
+                                 st->bind(1, a.value(0));
+                                 if (st->step()) {
+                                     separador = st->value(0).toString();
+                                     formato = st->value(1).toString();
+                                 }
+                             }
                              if (!formato.isEmpty() && formato.count(QLatin1Char('0')) == formato.size())
                                  parcela = parcela.rightJustified(formato.size(), QLatin1Char('0'));
-                             return numero + a.value(3).toString() + parcela;
+                             return numero + separador + parcela;
                          });
     registry.addFunction("TALVO_FIN.PKG_TITULO_RECEBER.VALOR_LIQUIDADO",
                          [](oracle::CallContext& c, const QVariantList& a) -> QVariant {

@@ -110,6 +110,7 @@ CREATE TABLE talvo_fin.conta_corrente (
   quantidade_resta_msg       NUMBER(10),
   flag_mensagem              NUMBER(1) DEFAULT 0,
   tipo_impressao_plugboleto  NUMBER(1) DEFAULT 0,
+  seq_conta_correspondente   NUMBER(10),
   CONSTRAINT pk_conta_corrente PRIMARY KEY (sequencial_conta_corrente)
 );
 
@@ -489,6 +490,8 @@ CREATE TABLE talvo_fin.parametros (
   qtde_aprovacao_financeira       NUMBER(2) DEFAULT 1,
   imprime_comprovante_entrega  NUMBER(1) DEFAULT 0,
   caminho_imagens_cobrebemx    VARCHAR2(255),
+  separador_sufixo_parcela     VARCHAR2(1),
+  formato_sufixo_parcela       VARCHAR2(10),
   CONSTRAINT pk_parametros_fin PRIMARY KEY (codigo_empresa)
 );
 
@@ -538,17 +541,29 @@ CREATE TABLE talvo_fin.historico_bloqueio_cliente (
 );
 
 -- Collection instructions of a receivable title: ORIGEM "A" made by the system with
--- the title, "M" typed by a user.
+-- the title, "M" typed by a user. USUARIO is the numeric user id, USUARIO_CRIACAO the
+-- database user name; ID_BOLETIM_OCORRENCIA_DEV marks an instruction made by a
+-- financial return, kept by that program only.
 CREATE TABLE talvo_fin.instrucao_titulo (
-  id_instrucao_titulo        NUMBER(12) NOT NULL,
-  sequencial_titulo_receber  NUMBER(12) NOT NULL,
-  codigo_instrucao           NUMBER(4),
-  descricao                  VARCHAR2(200),
-  origem                     VARCHAR2(1),
-  complemento                VARCHAR2(100),
-  data                       DATE,
-  CONSTRAINT pk_instrucao_titulo PRIMARY KEY (id_instrucao_titulo)
+  sequencial_instrucao_receber  NUMBER(12) NOT NULL,
+  sequencial_titulo_receber     NUMBER(12) NOT NULL,
+  codigo_instrucao_cobranca     NUMBER(6),
+  origem                        VARCHAR2(1),
+  complemento                   VARCHAR2(100),
+  data                          DATE,
+  usuario                       NUMBER(10),
+  usuario_criacao               VARCHAR2(30),
+  observacao                    VARCHAR2(1024),
+  data_criacao                  DATE,
+  situacao_aprovacao            VARCHAR2(1),
+  id_boletim_ocorrencia_dev     NUMBER(12),
+  seq_conta_corrente            NUMBER(10),
+  sequencial_remessa            NUMBER(12),
+  sequencial_retorno            NUMBER(12),
+  CONSTRAINT pk_instrucao_titulo PRIMARY KEY (sequencial_instrucao_receber)
 );
+
+CREATE SEQUENCE talvo_fin.sq_instrucao_titulo START WITH 1;
 
 -- Daily value of each index. TALVO_FIN.VALOR_INDICE(index, date) answers the
 -- value of the latest day up to the date; the national currency is always 1.
@@ -678,10 +693,11 @@ CREATE INDEX talvo_fin.ix_titulo_pagar_fornecedor ON talvo_fin.titulo_pagar (cod
 -- C creation; the latest row of a kind is the one shown.
 CREATE TABLE talvo_fin.titulo_pagar_aprovacao (
   id_titulo_pagar_aprovacao  NUMBER(12) NOT NULL,
-  sequencial_titulo_pagar    NUMBER(12) NOT NULL,
+  sequencial_titulo_pagar    NUMBER(12),
   tipo                       VARCHAR2(1) NOT NULL,
   usuario                    VARCHAR2(30),
   data                       DATE,
+  sequencial_instrucao_receber NUMBER(12),
   CONSTRAINT pk_titulo_pagar_aprovacao PRIMARY KEY (id_titulo_pagar_aprovacao)
 );
 
@@ -722,7 +738,8 @@ CREATE TABLE talvo_fin.contrato (
 -- Exchange contracts that close a foreign-currency payable title at a rate.
 CREATE TABLE talvo_fin.contrato_cambio (
   id_contrato_cambio       NUMBER(10) NOT NULL,
-  sequencial_titulo_pagar  NUMBER(12) NOT NULL,
+  sequencial_titulo_pagar  NUMBER(12),
+  sequencial_titulo_receber NUMBER(12),
   valor_cambio             NUMBER(15,6),
   data_fechamento          DATE,
   CONSTRAINT pk_contrato_cambio PRIMARY KEY (id_contrato_cambio)
@@ -881,13 +898,30 @@ CREATE TABLE talvo_fin.carteira (
 -- Collection instructions. CAMPO_MODIFICACAO "A": the instruction changes the
 -- abatement by its numeric complement (TIPO_COMPLEMENTO "N"), TIPO_MODIFICACAO "S"
 -- subtracting.
+-- COMPLEMENTO 1: the instruction takes a complement, of TIPO_COMPLEMENTO "D" date,
+-- "C" text, "V" none to type. CAMPO_MODIFICACAO "T" changes the discount, "L" the
+-- local company, "I" the collection species. ATUALIZA_TITULO 1: the instruction
+-- updates the title; VISIVEL_TITULO_RECEBER 1: usable on receivable titles.
 CREATE TABLE talvo_fin.instrucao_cobranca (
-  codigo_instrucao   NUMBER(6) NOT NULL,
-  descricao          VARCHAR2(100),
-  campo_modificacao  VARCHAR2(1),
-  tipo_complemento   VARCHAR2(1),
-  tipo_modificacao   VARCHAR2(1),
-  CONSTRAINT pk_instrucao_cobranca PRIMARY KEY (codigo_instrucao)
+  codigo_instrucao_cobranca  NUMBER(6) NOT NULL,
+  descricao                  VARCHAR2(100),
+  campo_modificacao          VARCHAR2(1),
+  tipo_complemento           VARCHAR2(1),
+  tipo_modificacao           VARCHAR2(1),
+  complemento                NUMBER(1) DEFAULT 0,
+  atualiza_titulo            NUMBER(1) DEFAULT 0,
+  necessita_aprovacao        NUMBER(1) DEFAULT 0,
+  visivel_titulo_receber     NUMBER(1) DEFAULT 1,
+  gera_remessa               NUMBER(1) DEFAULT 0,
+  CONSTRAINT pk_instrucao_cobranca PRIMARY KEY (codigo_instrucao_cobranca)
+);
+
+-- The database users that may give an instruction. An instruction without rows is
+-- open to everybody (TALVO_FIN.PKG_INSTRUCAO_COBRANCA.PERMISSAO_USUARIO).
+CREATE TABLE talvo_fin.instrucao_cobranca_usuario (
+  codigo_instrucao_cobranca  NUMBER(6) NOT NULL,
+  usuario                    VARCHAR2(30) NOT NULL,
+  CONSTRAINT pk_instrucao_cobranca_usuario PRIMARY KEY (codigo_instrucao_cobranca, usuario)
 );
 
 -- Instructions a bank is not sent (NAO_ENVIAR 1).
@@ -957,4 +991,100 @@ CREATE TABLE talvo_fin.local_entrega (
   cidade                    VARCHAR2(60),
   uf                        VARCHAR2(2),
   CONSTRAINT pk_local_entrega PRIMARY KEY (sequencial_local_entrega)
+);
+
+-- The approval attachment of a manual receivable title: the title report as a PDF,
+-- one row per title.
+CREATE TABLE talvo_fin.titulo_receber_anexo (
+  id_titulo_receber_anexo    NUMBER(12) NOT NULL,
+  sequencial_titulo_receber  NUMBER(12) NOT NULL,
+  nome_relatorio             VARCHAR2(255),
+  relatorio_aprovacao        BLOB,
+  CONSTRAINT pk_titulo_receber_anexo PRIMARY KEY (id_titulo_receber_anexo)
+);
+
+CREATE SEQUENCE talvo_fin.sq_titulo_receber_anexo START WITH 1;
+
+-- Collection follow-up comments of a receivable title.
+CREATE TABLE talvo_fin.comentario_titulo_receber (
+  id_comentario_titulo_receber  NUMBER(12) NOT NULL,
+  sequencial_titulo_receber     NUMBER(12) NOT NULL,
+  data_ocorrencia               DATE,
+  data_prox_ocorrencia          DATE,
+  comentario                    VARCHAR2(4000),
+  usuario                       VARCHAR2(30),
+  id_ocorrencia_titulo_receber  NUMBER(12),
+  sequencial_cheque_pre         NUMBER(12),
+  CONSTRAINT pk_comentario_titulo_receber PRIMARY KEY (id_comentario_titulo_receber)
+);
+
+CREATE SEQUENCE talvo_fin.sq_comentario_titulo_receber START WITH 1;
+
+-- Shipments of collection instructions to a bank, and the bank's returns.
+CREATE TABLE talvo_fin.remessa (
+  sequencial_remessa  NUMBER(12) NOT NULL,
+  numero_remessa      NUMBER(10),
+  data_remessa        DATE,
+  codigo_banco        NUMBER(4),
+  CONSTRAINT pk_remessa PRIMARY KEY (sequencial_remessa)
+);
+
+CREATE TABLE talvo_fin.retorno (
+  sequencial_retorno  NUMBER(12) NOT NULL,
+  data_retorno        DATE,
+  codigo_banco        NUMBER(4),
+  CONSTRAINT pk_retorno PRIMARY KEY (sequencial_retorno)
+);
+
+-- Cheque receipts of a receivable title: what is neither foreign currency counts as
+-- national.
+CREATE TABLE talvo_fin.recebimento_titulo_cheque (
+  id_recebimento_titulo_cheque  NUMBER(12) NOT NULL,
+  sequencial_titulo_receber     NUMBER(12) NOT NULL,
+  codigo_tipo_baixa             NUMBER(4),
+  valor_bruto                   NUMBER(15,2),
+  valor_liquido                 NUMBER(15,2),
+  acrescimo1                    NUMBER(15,2),
+  acrescimo2                    NUMBER(15,2),
+  desconto1                     NUMBER(15,2),
+  desconto2                     NUMBER(15,2),
+  conta_acrescimo1              NUMBER(10),
+  conta_acrescimo2              NUMBER(10),
+  conta_desconto1               NUMBER(10),
+  conta_desconto2               NUMBER(10),
+  data                          DATE,
+  moeda_recebimento             NUMBER(4),
+  CONSTRAINT pk_recebimento_titulo_cheque PRIMARY KEY (id_recebimento_titulo_cheque)
+);
+
+CREATE SEQUENCE talvo_fin.sq_recebimento_titulo_cheque START WITH 1;
+
+-- Invoice receipts of a receivable title, in the currency MOEDA_RECEBIMENTO at the
+-- rate VALOR_CAMBIO; a receipt of an exchange contract names its movement.
+CREATE TABLE talvo_fin.recebimento_fatura (
+  sequencial_recebimento_fatura  NUMBER(12) NOT NULL,
+  sequencial_titulo_receber      NUMBER(12) NOT NULL,
+  data                           DATE,
+  valor                          NUMBER(15,2),
+  valor_recebido                 NUMBER(15,2),
+  valor_cambio                   NUMBER(15,6),
+  moeda_recebimento              NUMBER(4),
+  codigo_tipo_baixa              NUMBER(4),
+  codigo_transacao               NUMBER(10),
+  origem_lancamento              VARCHAR2(3),
+  id_movimento_contrato_cambio   NUMBER(12),
+  CONSTRAINT pk_recebimento_fatura PRIMARY KEY (sequencial_recebimento_fatura)
+);
+
+CREATE SEQUENCE talvo_fin.sq_recebimento_fatura START WITH 1;
+
+-- Movements of an exchange contract: what of the contract was settled, in the
+-- contract's currency, at its conversion rate.
+CREATE TABLE talvo_fin.movimento_contrato_cambio (
+  id_movimento_contrato_cambio  NUMBER(12) NOT NULL,
+  id_contrato_cambio            NUMBER(10) NOT NULL,
+  valor                         NUMBER(15,2),
+  taxa_conversao                NUMBER(15,6),
+  data                          DATE,
+  CONSTRAINT pk_movimento_contrato_cambio PRIMARY KEY (id_movimento_contrato_cambio)
 );

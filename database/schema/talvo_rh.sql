@@ -24,6 +24,7 @@ CREATE TABLE talvo_rh.funcionario (
   cancelar_pedido              NUMBER(1) DEFAULT 0,
   visualizar_pedidos           NUMBER(1) DEFAULT 0,
   alterar_pedidos              NUMBER(1) DEFAULT 0,
+  permite_excluir_instrucoes   NUMBER(1) DEFAULT 1,
   CONSTRAINT pk_funcionario PRIMARY KEY (codigo_funcionario)
 );
 

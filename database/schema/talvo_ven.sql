@@ -472,6 +472,8 @@ CREATE TABLE talvo_ven.parametros (
   valor_minimo_boleto           NUMBER(15,2),
   taxa_adicional                NUMBER(15,2),
   codigo_instrucao_cancelamento NUMBER(4),
+  bo_permite_usuario_excluir    NUMBER(1) DEFAULT 0,
+  bo_permite_outros_excluir     NUMBER(1) DEFAULT 0,
   identificacao_ambiente_nfe     NUMBER(1),
   especie_nfse                   VARCHAR2(5),
   serie_nfse                     VARCHAR2(3),
@@ -819,3 +821,10 @@ CREATE TABLE talvo_ven.historico_transacao_cartao (
 );
 
 CREATE SEQUENCE talvo_ven.sq_historico_transacao_cartao START WITH 1;
+-- Users of the credit and collection area of a company: they may delete the
+-- collection comments of others when the company's parameters allow it.
+CREATE TABLE talvo_ven.parametros_usuario_cobranca (
+  codigo_empresa  NUMBER(4) NOT NULL,
+  usuario         VARCHAR2(30) NOT NULL,
+  CONSTRAINT pk_parametros_usuario_cobranca PRIMARY KEY (codigo_empresa, usuario)
+);

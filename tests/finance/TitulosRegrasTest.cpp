@@ -295,7 +295,7 @@ TEST(EdicaoTitulo, EditableControlsByStateAndRight)
 {
     const QStringList todos = {"DBEdit12", "DBEdit8",  "DBEdit27", "DBEdit5",  "DBEdit6",  "DBEdit7",
                                "DBEdit9",  "DBEdit30", "DBEdit1",  "DBEdit16", "DBEdit3",  "DBEdit15",
-                               "DBEdit4",  "DBEdit13", "DBDateEdit1", "DBDateEdit2", "DBDateEdit3", "DBEdit2",
+                               "DBEdit4",  "DBEdit13", "DBDateEdit1", "VuvoduDBDateTimeEdit2", "DBDateEdit3", "DBEdit2",
                                "B_Especie", "b_Especie_Cobranca", "b_banco", "b_empresa", "b_representante",
                                "b_empenho", "b_objeto_custo", "b_indice", "b_cliente"};
     auto editaveis = [&](const Editaveis& e) {
@@ -320,40 +320,40 @@ TEST(EdicaoTitulo, EditableControlsByStateAndRight)
     } casos[] = {
         {"new", {.novo = true},
          "DBEdit12 DBEdit8 DBEdit27 DBEdit5 DBEdit6 DBEdit7 DBEdit9 DBEdit30 DBEdit1 DBEdit16 DBEdit3 DBEdit15 DBEdit4 "
-         "DBEdit13 DBDateEdit1 DBDateEdit2 DBDateEdit3 DBEdit2 B_Especie b_Especie_Cobranca b_banco b_empresa "
+         "DBEdit13 DBDateEdit1 VuvoduDBDateTimeEdit2 DBDateEdit3 DBEdit2 B_Especie b_Especie_Cobranca b_banco b_empresa "
          "b_representante b_empenho b_objeto_custo b_indice b_cliente",
          ""},
         {"new, supplier advance", {.novo = true, .adiantamentoFornecedorDetalhe = true},
          "DBEdit12 DBEdit8 DBEdit27 DBEdit5 DBEdit6 DBEdit7 DBEdit9 DBEdit30 DBEdit1 DBEdit16 DBEdit3 DBEdit15 DBEdit4 "
-         "DBEdit13 DBDateEdit1 DBDateEdit2 DBDateEdit3 B_Especie b_Especie_Cobranca b_banco b_empresa b_representante "
+         "DBEdit13 DBDateEdit1 VuvoduDBDateTimeEdit2 DBDateEdit3 B_Especie b_Especie_Cobranca b_banco b_empresa b_representante "
          "b_empenho b_objeto_custo b_indice",
          "DBEdit2 b_cliente"},
         {"consulta", {.consulta = true, .origem = "D", .usuarioAltera = true}, "", ""},
         {"invoiced", {.origem = "F"}, "DBEdit27 DBEdit30 b_banco b_empresa",
-         "DBEdit1 DBEdit16 DBEdit3 DBEdit15 DBEdit4 DBEdit13 DBDateEdit1 DBDateEdit2 DBDateEdit3 DBEdit2 b_representante "
+         "DBEdit1 DBEdit16 DBEdit3 DBEdit15 DBEdit4 DBEdit13 DBDateEdit1 VuvoduDBDateTimeEdit2 DBDateEdit3 DBEdit2 b_representante "
          "b_empenho b_objeto_custo b_indice b_cliente"},
         {"invoiced under the invoicing detail", {.origem = "F", .faturamentoDetalheExiste = true},
          "DBEdit27 DBEdit30 DBEdit4 b_banco b_empresa",
-         "DBEdit1 DBEdit16 DBEdit3 DBEdit15 DBEdit13 DBDateEdit1 DBDateEdit2 DBDateEdit3 DBEdit2 b_representante "
+         "DBEdit1 DBEdit16 DBEdit3 DBEdit15 DBEdit13 DBDateEdit1 VuvoduDBDateTimeEdit2 DBDateEdit3 DBEdit2 b_representante "
          "b_empenho b_objeto_custo b_indice b_cliente"},
         {"monthly fee, company without collection species, replication",
          {.origem = "M", .codigoEspecieCobranca = 0, .utilizaReplicacaoDados = 1}, "DBEdit27 b_banco",
-         "DBEdit8 DBEdit6 DBEdit30 DBEdit1 DBEdit16 DBEdit3 DBEdit15 DBEdit4 DBEdit13 DBDateEdit1 DBDateEdit2 DBDateEdit3 "
+         "DBEdit8 DBEdit6 DBEdit30 DBEdit1 DBEdit16 DBEdit3 DBEdit15 DBEdit4 DBEdit13 DBDateEdit1 VuvoduDBDateTimeEdit2 DBDateEdit3 "
          "DBEdit2 b_Especie_Cobranca b_empresa b_representante b_empenho b_objeto_custo b_indice b_cliente"},
         {"invoiced, integrated", {.origem = "F", .integradoDataflex = true},
          "DBEdit8 DBEdit27 DBEdit6 DBEdit30 DBEdit16 DBEdit2 b_Especie_Cobranca b_banco b_empresa b_representante b_cliente",
-         "DBEdit1 DBEdit3 DBEdit15 DBEdit4 DBEdit13 DBDateEdit1 DBDateEdit2 DBDateEdit3 b_empenho b_objeto_custo b_indice"},
+         "DBEdit1 DBEdit3 DBEdit15 DBEdit4 DBEdit13 DBDateEdit1 VuvoduDBDateTimeEdit2 DBDateEdit3 b_empenho b_objeto_custo b_indice"},
         {"forecast", {.origem = "P"},
-         "DBEdit12 DBEdit8 DBEdit6 DBEdit30 DBEdit1 DBEdit16 DBEdit3 DBEdit15 DBEdit4 DBEdit13 DBDateEdit1 DBDateEdit2 "
+         "DBEdit12 DBEdit8 DBEdit6 DBEdit30 DBEdit1 DBEdit16 DBEdit3 DBEdit15 DBEdit4 DBEdit13 DBDateEdit1 VuvoduDBDateTimeEdit2 "
          "DBDateEdit3 B_Especie b_Especie_Cobranca b_empresa b_representante b_empenho b_objeto_custo b_indice",
          "DBEdit2 b_cliente"},
         {"various, allowed", {.origem = "D", .usuarioAltera = true},
-         "DBEdit12 DBEdit8 DBEdit6 DBEdit30 DBEdit1 DBEdit16 DBEdit3 DBEdit15 DBEdit4 DBEdit13 DBDateEdit1 DBDateEdit2 "
+         "DBEdit12 DBEdit8 DBEdit6 DBEdit30 DBEdit1 DBEdit16 DBEdit3 DBEdit15 DBEdit4 DBEdit13 DBDateEdit1 VuvoduDBDateTimeEdit2 "
          "DBDateEdit3 DBEdit2 B_Especie b_Especie_Cobranca b_banco b_empresa b_representante b_empenho b_objeto_custo "
          "b_indice b_cliente",
          ""},
         {"various, not allowed", {.origem = "D", .usuarioAltera = false}, "DBEdit30 b_empresa",
-         "DBEdit8 DBEdit6 DBEdit1 DBEdit16 DBEdit3 DBEdit15 DBEdit4 DBEdit13 DBDateEdit1 DBDateEdit2 DBDateEdit3 DBEdit2 "
+         "DBEdit8 DBEdit6 DBEdit1 DBEdit16 DBEdit3 DBEdit15 DBEdit4 DBEdit13 DBDateEdit1 VuvoduDBDateTimeEdit2 DBDateEdit3 DBEdit2 "
          "b_Especie_Cobranca b_representante b_empenho b_objeto_custo b_indice b_cliente"},
     };
     for (const auto& c : casos) {

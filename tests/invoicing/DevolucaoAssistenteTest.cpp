@@ -61,11 +61,11 @@ const char* const kDados = R"(
     INSERT INTO talvo_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, sequencial_produto, quantidade) VALUES (2002, 200, 2, 0);
     INSERT INTO talvo_ven.item_pedido_lote (id_item_pedido_lote, sequencial_item_pedido, numero_caixa, sequencial_produto, quantidade) VALUES (1, 1001, 'CX001', 1, 1);
     INSERT INTO talvo_ven.item_pedido_lote (id_item_pedido_lote, sequencial_item_pedido, numero_caixa, sequencial_produto, quantidade) VALUES (2, 1002, 'CX002', 2, 1);
-    INSERT INTO talvo_fin.instrucao_cobranca (codigo_instrucao, descricao) VALUES (11, 'ABATIMENTO');
-    INSERT INTO talvo_fin.instrucao_cobranca (codigo_instrucao, descricao) VALUES (12, 'BAIXA INTEGRAL');
-    INSERT INTO talvo_fin.instrucao_cobranca (codigo_instrucao, descricao) VALUES (13, 'CLASSIFICAÇÃO');
-    INSERT INTO talvo_fin.instrucao_cobranca (codigo_instrucao, descricao) VALUES (14, 'BONIFICAÇÃO');
-    INSERT INTO talvo_fin.instrucao_cobranca (codigo_instrucao, descricao) VALUES (15, 'OUTRA VENDA');
+    INSERT INTO talvo_fin.instrucao_cobranca (codigo_instrucao_cobranca, descricao) VALUES (11, 'ABATIMENTO');
+    INSERT INTO talvo_fin.instrucao_cobranca (codigo_instrucao_cobranca, descricao) VALUES (12, 'BAIXA INTEGRAL');
+    INSERT INTO talvo_fin.instrucao_cobranca (codigo_instrucao_cobranca, descricao) VALUES (13, 'CLASSIFICAÇÃO');
+    INSERT INTO talvo_fin.instrucao_cobranca (codigo_instrucao_cobranca, descricao) VALUES (14, 'BONIFICAÇÃO');
+    INSERT INTO talvo_fin.instrucao_cobranca (codigo_instrucao_cobranca, descricao) VALUES (15, 'OUTRA VENDA');
     INSERT INTO talvo_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa, codigo_cliente, valor) VALUES (900, 1, 1, 500);
     INSERT INTO talvo_fin.relacionamento_titulo_receber (id_relacionamento_titulo_receb, sequencial_titulo_receber, sequencial_pedido) VALUES (1, 900, 120);
     INSERT INTO talvo_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa, codigo_cliente, valor) VALUES (901, 1, 2, 500);

@@ -263,7 +263,7 @@ TEST_F(Gravacao, AChangedTotalClearsOpenTitlesAndRefusesSettledOrInstructedOnes)
                  .arg(id));
     };
     auto instrucao = [&](int id, int titulo_, const char* origem) {
-        exec(QStringLiteral("INSERT INTO talvo_fin.instrucao_titulo (id_instrucao_titulo, sequencial_titulo_receber, origem) "
+        exec(QStringLiteral("INSERT INTO talvo_fin.instrucao_titulo (sequencial_instrucao_receber, sequencial_titulo_receber, origem) "
                             "VALUES (%1, %2, '%3')")
                  .arg(id)
                  .arg(titulo_)
@@ -290,7 +290,7 @@ TEST_F(Gravacao, AChangedTotalClearsOpenTitlesAndRefusesSettledOrInstructedOnes)
          },
          "A Atualização do valor do Titulo não será permitida, pois existem instruções cadastras para este Título", "1;2",
          "1;2;3;4"},
-        {"abertos", [&] { exec("DELETE FROM talvo_fin.instrucao_titulo WHERE id_instrucao_titulo = 4"); }, nullptr, "", "3"},
+        {"abertos", [&] { exec("DELETE FROM talvo_fin.instrucao_titulo WHERE sequencial_instrucao_receber = 4"); }, nullptr, "", "3"},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nome);
@@ -314,7 +314,7 @@ TEST_F(Gravacao, AChangedTotalClearsOpenTitlesAndRefusesSettledOrInstructedOnes)
             d->Grava();
         }
         EXPECT_EQ(rows("SELECT sequencial_titulo_receber FROM talvo_fin.titulo_receber ORDER BY 1"), c.titulos);
-        EXPECT_EQ(rows("SELECT id_instrucao_titulo FROM talvo_fin.instrucao_titulo ORDER BY 1"), c.instrucoes);
+        EXPECT_EQ(rows("SELECT sequencial_instrucao_receber FROM talvo_fin.instrucao_titulo ORDER BY 1"), c.instrucoes);
     }
     EXPECT_EQ(rows("SELECT valor_total FROM talvo_mat.nota_saida WHERE sequencial_nota_saida = 1"), "150");
 }

@@ -205,3 +205,18 @@ BEGIN
   RETURN round(CASE WHEN v_taxa IS NULL THEN v_valor ELSE v_valor * v_taxa END, 2);
 END
 $$;
+
+-- TALVO_FIN.PKG_INSTRUCAO_COBRANCA.PERMISSAO_USUARIO: 1 when the session's user may give
+-- the instruction (listed among its users, or the instruction lists nobody), 0 else
+-- and for an unknown instruction.
+CREATE OR REPLACE FUNCTION talvo_pkg."TALVO_FIN.PKG_INSTRUCAO_COBRANCA.PERMISSAO_USUARIO"(p_codigo numeric)
+RETURNS numeric LANGUAGE sql STABLE PARALLEL SAFE AS $$
+  SELECT CASE WHEN p_codigo IS NULL THEN 0
+              WHEN NOT EXISTS (SELECT 1 FROM public."TALVO_FIN.INSTRUCAO_COBRANCA" i
+                                WHERE i."CODIGO_INSTRUCAO_COBRANCA" = p_codigo) THEN 0
+              WHEN NOT EXISTS (SELECT 1 FROM public."TALVO_FIN.INSTRUCAO_COBRANCA_USUARIO" u
+                                WHERE u."CODIGO_INSTRUCAO_COBRANCA" = p_codigo) THEN 1
+              WHEN EXISTS (SELECT 1 FROM public."TALVO_FIN.INSTRUCAO_COBRANCA_USUARIO" u
+                            WHERE u."CODIGO_INSTRUCAO_COBRANCA" = p_codigo AND u."USUARIO" = talvo_pkg.usuario()) THEN 1
+              ELSE 0 END::numeric
+$$;

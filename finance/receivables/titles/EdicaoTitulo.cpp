@@ -16,13 +16,13 @@ void regraEmpresa(Editaveis& e, const SituacaoEdicao& s)
     marca(e, {"DBEdit30", "b_empresa"}, s.utilizaReplicacaoDados != 1);
 }
 
-const auto datas = {"DBDateEdit1", "DBDateEdit2", "DBDateEdit3"};
+const auto datas = {"DBDateEdit1", "VuvoduDBDateTimeEdit2", "DBDateEdit3"};
 
 Editaveis novo(const SituacaoEdicao& s)
 {
     Editaveis e;
     marca(e, {"DBEdit12", "DBEdit8", "DBEdit27", "DBEdit5", "DBEdit6", "DBEdit7", "DBEdit9", "DBEdit30", "DBEdit1",
-              "DBEdit16", "DBEdit3", "DBEdit15", "DBEdit4", "DBEdit13", "DBDateEdit1", "DBDateEdit2", "DBDateEdit3",
+              "DBEdit16", "DBEdit3", "DBEdit15", "DBEdit4", "DBEdit13", "DBDateEdit1", "VuvoduDBDateTimeEdit2", "DBDateEdit3",
               "DBEdit2"},
           true);
     marca(e, {"B_Especie", "b_Especie_Cobranca", "b_banco", "b_empresa", "b_representante", "b_empenho", "b_objeto_custo",
@@ -62,7 +62,7 @@ Editaveis RegrasEdicao(const SituacaoEdicao& s)
         return faturado(s);
     Editaveis e;
     const auto campos = {"DBEdit12", "DBEdit1", "DBEdit16", "DBEdit3", "DBEdit15", "DBEdit13", "DBEdit4", "DBEdit6",
-                         "DBEdit8", "DBDateEdit1", "DBDateEdit2", "DBDateEdit3"};
+                         "DBEdit8", "DBDateEdit1", "VuvoduDBDateTimeEdit2", "DBDateEdit3"};
     if (s.origem == QLatin1String("P")) {
         for (const char* c : campos)
             e[QString::fromLatin1(c)] = true;

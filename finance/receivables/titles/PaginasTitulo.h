@@ -8,6 +8,8 @@
 #include <QDate>
 #include <QString>
 
+#include <memory>
+
 namespace talvo::finance {
 
 class TF_Titulo_Receber_Novo_Detalhe;
@@ -51,5 +53,9 @@ public:
         return 0;
     }
 };
+
+// The pages of this system's title editor: look-ups, account, amounts, approval,
+// instructions, observations, comments and instalments.
+std::unique_ptr<PaginasTitulo> NovasPaginasTitulo();
 
 } // namespace talvo::finance

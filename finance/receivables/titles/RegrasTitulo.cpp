@@ -70,7 +70,11 @@ void RecusaGravacao(const Recusa& r)
         ui::ShowMessage(r.texto);
         break;
     case Recusa::Atencao:
-        ui::Application->MessageBox(r.texto, QStringLiteral("Atenção"), ui::MB_OK | ui::MB_ICONWARNING);
+        ui::Application->MessageBox(r.texto, r.titulo.isEmpty() ? QStringLiteral("Atenção") : r.titulo,
+                                    ui::MB_OK | ui::MB_ICONWARNING);
+        break;
+    case Recusa::Aviso:
+        ui::MessageDlg(r.texto, ui::mtWarning, {ui::mbOK});
         break;
     }
     ui::Abort();

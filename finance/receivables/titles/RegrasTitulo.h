@@ -18,10 +18,12 @@ struct Recusa {
         Informacao, // MessageDlg, information
         Erro,       // MessageDlg, error
         Simples,    // ShowMessage
-        Atencao,    // MessageBox captioned "Atenção", warning icon
+        Atencao,    // MessageBox captioned "Atenção" (or titulo), warning icon
+        Aviso,      // MessageDlg, warning
     };
     Tipo tipo = Erro;
     QString texto;
+    QString titulo; // the caption of an Atencao box, when not the usual one
     bool operator==(const Recusa&) const = default;
 };
 

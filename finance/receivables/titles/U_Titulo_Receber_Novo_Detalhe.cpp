@@ -246,7 +246,7 @@ TF_Titulo_Receber_Novo_Detalhe::TF_Titulo_Receber_Novo_Detalhe(TF_Titulo_Receber
     };
     lblEmissao = new QLabel(QStringLiteral("Emissão"), TabSheet1);
     DBDateEdit1 = data("DBDateEdit1", "DATA_EMISSAO");
-    DBDateEdit2 = data("DBDateEdit2", "DATA_VENCIMENTO_ORIGINAL");
+    VuvoduDBDateTimeEdit2 = data("VuvoduDBDateTimeEdit2", "DATA_VENCIMENTO_ORIGINAL");
     DBDateEdit3 = data("DBDateEdit3", "DATA_VENCIMENTO");
     DBDateEdit4 = data("DBDateEdit4", "DATA_DESCONTO");
     DBEdit4 = edit("DBEdit4", "VALOR", TabSheet1, 140);
@@ -272,7 +272,7 @@ TF_Titulo_Receber_Novo_Detalhe::TF_Titulo_Receber_Novo_Detalhe(TF_Titulo_Receber
         int linha, coluna;
     } documento[] = {
         {lblEmissao, DBDateEdit1, 0, 0},
-        {new QLabel(QStringLiteral("Vencimento Original"), TabSheet1), DBDateEdit2, 1, 0},
+        {new QLabel(QStringLiteral("Vencimento Original"), TabSheet1), VuvoduDBDateTimeEdit2, 1, 0},
         {new QLabel(QStringLiteral("Vencimento"), TabSheet1), DBDateEdit3, 2, 0},
         {new QLabel(QStringLiteral("Valor"), TabSheet1), DBEdit4, 3, 0},
         {new QLabel(QStringLiteral("Multa"), TabSheet1), DBEdit5, 0, 2},
@@ -418,6 +418,8 @@ TF_Titulo_Receber_Novo_Detalhe::TF_Titulo_Receber_Novo_Detalhe(TF_Titulo_Receber
                 alvo->click();
         });
     }
+    criaPaginas();
+    Paginas = NovasPaginasTitulo();
     F_Titulo_Receber_Novo_Detalhe = this;
     resize(900, 640);
 }
@@ -849,7 +851,7 @@ void TF_Titulo_Receber_Novo_Detalhe::b_parcelaClick(QObject*)
     t.Open();
     t.Edit();
     PageControl1->setCurrentWidget(TabSheet1);
-    DBDateEdit2->setFocus(Qt::OtherFocusReason);
+    VuvoduDBDateTimeEdit2->setFocus(Qt::OtherFocusReason);
     gerou_parcela = 1;
 }
 

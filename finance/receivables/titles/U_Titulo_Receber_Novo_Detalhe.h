@@ -13,7 +13,11 @@
 #include "platform/dataaware/DataSource.h"
 #include "platform/db/UpdateSQL.h"
 
+#include "platform/dataaware/DBExtraControls.h"
+
 #include <QLabel>
+
+#include <functional>
 #include <QPointer>
 #include <QTabWidget>
 
@@ -22,6 +26,8 @@
 namespace talvo::finance {
 
 class TF_Titulo_Receber_Novo;
+class TF_Titulo_Receber_Novo_Detalhe_Instrucao;
+class TF_Acompanhamento_Titulo_Receber;
 
 class TF_Titulo_Receber_Novo_Detalhe : public framework::TF_DetailGrid2 {
     Q_OBJECT
@@ -99,7 +105,7 @@ public:
     // "Documento" page.
     QLabel* lblEmissao;
     dataaware::TDBDateEdit* DBDateEdit1; // issue
-    dataaware::TDBDateEdit* DBDateEdit2; // original due date
+    dataaware::TDBDateEdit* VuvoduDBDateTimeEdit2; // original due date
     dataaware::TDBDateEdit* DBDateEdit3; // due date
     dataaware::TDBEdit* DBEdit4;         // value
     dataaware::TDBEdit* DBEdit5;         // fine
@@ -148,6 +154,127 @@ public:
     // What the later pages do; never null.
     std::unique_ptr<PaginasTitulo> Paginas;
 
+    // ---- The pages' own components (U_Titulo_Receber_Novo_Detalhe_Paginas.cpp) ----
+    // Amounts and currency ("Documento").
+    db::Query* Q_ContaContabil;
+    db::Query* Q_Cotacao;
+    db::Query* Q_ConfigTalvo;
+    db::Query* Q_Resumo;
+    dataaware::TPanel* pMoedaNacional;
+    dataaware::TPanel* pCotacao;
+    dataaware::TPanel* pMoedaEstrangeira;
+    QLabel* lbMoedaNacional;
+    QLabel* lbMoedaEstrangeira;
+    QLabel* LbEstrangeira1;
+    QLabel* LbEstrangeira2;
+    QLabel* Label45;               // "Cotação Dia"
+    dataaware::TDBText* DBTextMoeda1;
+    dataaware::TDBText* DBTextMoeda2;
+    QLabel* Label36;               // "Aprovação" / "Reprovação"
+    // "Lucros e Perdas".
+    db::Query* Q_IndiceLucroPerda;
+    dataaware::TDBDateEdit* DBDateEdit5;
+    dataaware::TDBLookupComboBox* DBLookupComboBox1;
+    dataaware::TDBEdit* DBEdit19;
+    // "Instruções".
+    db::Query* Q_Instrucao;
+    db::UpdateSQL* Upd_Instrucao;
+    dataaware::DataSource* DSQ_Instrucao_Titulo;
+    dataaware::TDBGrid* DBGrid2;
+    dataaware::TSpeedButton* b_add_instrucao;
+    dataaware::TSpeedButton* b_mod_Instrucao;
+    dataaware::TSpeedButton* b_del_instrucao;
+    dataaware::TMenuItem* AdicionaInstrucao1;
+    dataaware::TMenuItem* ExcluiInstrucao1;
+    TF_Titulo_Receber_Novo_Detalhe_Instrucao* F_Titulo_Receber_Novo_Detalhe_Instrucao;
+    // "Observações".
+    dataaware::TDBGrid* DBGrid3;
+    dataaware::TSpeedButton* b_add_observacao;
+    dataaware::TSpeedButton* b_mod_observacao;
+    dataaware::TSpeedButton* b_del_observacao;
+    // "Comentários".
+    db::Query* Q_Comentario;
+    db::UpdateSQL* Upd_Comentario;
+    dataaware::DataSource* Ds_Comentario;
+    db::Query* QParametroVenda;
+    dataaware::TDBGrid* DBGrid4;
+    dataaware::TSpeedButton* b_add_comentario;
+    dataaware::TSpeedButton* b_mod_comentario;
+    dataaware::TSpeedButton* b_del_comentario;
+    TF_Acompanhamento_Titulo_Receber* F_Acompanhamento_Titulo_Receber = nullptr;
+
+    // Look-ups and checks of the header.
+    void b_clienteClick(QObject* Sender);
+    void btnCedenteClick(QObject* Sender);
+    void b_emitenteClick(QObject* Sender);
+    void b_representanteClick(QObject* Sender);
+    void b_empresaClick(QObject* Sender);
+    void b_LocalClick(QObject* Sender);
+    void B_EspecieClick(QObject* Sender);
+    void b_indiceClick(QObject* Sender);
+    void b_bancoClick(QObject* Sender);
+    void b_empenhoClick(QObject* Sender);
+    void b_objeto_custoClick(QObject* Sender);
+    void DBEdit2Exit(QObject* Sender);
+    void edtCedenteExit(QObject* Sender);
+    void DBEdit14Exit(QObject* Sender);
+    void DBEdit16Exit(QObject* Sender);
+    void DBEdit30Exit(QObject* Sender);
+    void DBEdit11Exit(QObject* Sender);
+    void DBEdit12Exit(QObject* Sender);
+    void DBEdit3Exit(QObject* Sender);
+    void DBEdit15Exit(QObject* Sender);
+    void verifica_conta_contabil(double codigo_empenho);
+    void VuvoduDBRadioGroup1Change(QObject* Sender);
+    // Current account.
+    void DBEdit27Enter(QObject* Sender);
+    void DBEdit27Exit(QObject* Sender);
+    void DBEdit17Change(QObject* Sender);
+    void DBEdit17Exit(QObject* Sender);
+    void b_conta_correnteClick(QObject* Sender);
+    QVariant pesquisaContaCorrente(int colunaRetorno);
+    void ValidaContaCorrente();
+    void LimpaContaTitulo();
+    // Amounts, interest, fine, discount and currency.
+    void DBEdit8Exit(QObject* Sender);
+    void DBEdit4Exit(QObject* Sender);
+    void DBEdit7Enter(QObject* Sender);
+    void DBEdit7Exit(QObject* Sender);
+    void VuvoduDBDateTimeEdit2Exit(QObject* Sender);
+    void DBEdit13Exit(QObject* Sender);
+    void DBLookupComboBox1Exit(QObject* Sender);
+    double CotacaoIndiceHoje(double indice);
+    QString CifraMoeda(double indice);
+    void AjustaDataDesconto();
+    void HabilitaDesconto(bool habilita);
+    void ExibePainelMoedaEstrangeira(bool exibe);
+    void MostraSimboloNacional();
+    void MontaResumo();
+    void ZeraCotacaoLiquidado();
+    // Manual approval.
+    void ExibeAprovacao();
+    void CorSituacaoAprovacao();
+    void B_EnviarAprovacaoClick(QObject* Sender);
+    // Instructions, observations and comments.
+    bool PossuiInstrucaoCampo(const QString& campo);
+    void HabilitaEmpresaLocal(bool habilita);
+    void TravaPorInstrucoes();
+    void AbreInstrucoes();
+    void b_add_instrucaoClick(QObject* Sender);
+    void b_mod_InstrucaoClick(QObject* Sender);
+    void b_del_instrucaoClick(QObject* Sender);
+    void DBGrid2DblClick(QObject* Sender);
+    void b_add_observacaoClick(QObject* Sender);
+    void b_mod_observacaoClick(QObject* Sender);
+    void b_del_observacaoClick(QObject* Sender);
+    void AbreComentarios();
+    void b_add_comentarioClick(QObject* Sender);
+    void b_mod_comentarioClick(QObject* Sender);
+    void b_del_comentarioClick(QObject* Sender);
+    // Reloads the list's current title from the database into its cache, writing
+    // nothing; the title stays in edit.
+    void AtualizaTituloAposInstrucao(int Tipo);
+
     void FormShow(QObject* Sender) override;
     void FormActivate(QObject* Sender) override;
     void FormClose(QObject* Sender, framework::TCloseAction& Action) override;
@@ -173,6 +300,13 @@ public:
     QString ObjetoCustoDigitado() const;
 
 private:
+    void criaPaginas();
+    void nomeDaTabela(const char* coluna, const QString& sql, const QVariant& chave);
+    void verificaEntidade(const QString& tabela, const QString& chaveTabela, const QVariant& codigo,
+                          const QString& mensagem);
+    QVariant pesquisa(const QStringList& sql, int resultado, bool palavra, const QString& coluna, QWidget* edit,
+                      const std::function<void()>& saida);
+    bool editando() const;
     void habilitaOrigem(int item, bool on);
     void trava(QWidget* w, bool editavel);
     void reabreParametros();
