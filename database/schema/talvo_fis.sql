@@ -295,3 +295,11 @@ CREATE TABLE talvo_fis.tipo_container (
 
 CREATE VIEW talvo_fis.v_tipo_container AS
   SELECT c.codigo, c.descricao FROM talvo_fis.tipo_container c;
+
+-- Accounting history texts a booking may carry.
+CREATE TABLE talvo_fis.historico (
+  id_historico      NUMBER(10) NOT NULL,
+  codigo_historico  NUMBER(10) NOT NULL,
+  descricao         VARCHAR2(200),
+  CONSTRAINT pk_historico PRIMARY KEY (id_historico)
+);

@@ -208,6 +208,8 @@ CREATE TABLE talvo_mat.fornecedor (
   conta_corrente         VARCHAR2(20),
   digito_conta_corrente  VARCHAR2(2),
   chave_pix              VARCHAR2(100),
+  -- 1: purchases and payments to the supplier are blocked.
+  bloqueado              NUMBER(1) DEFAULT 0,
   CONSTRAINT pk_fornecedor PRIMARY KEY (codigo_fornecedor)
 );
 
@@ -621,4 +623,18 @@ CREATE TABLE talvo_mat.forma_pagamento (
   descricao               VARCHAR2(60),
   dias                    NUMBER(4),
   CONSTRAINT pk_forma_pagamento PRIMARY KEY (codigo_forma_pagamento)
+);
+
+-- Invoice settlements of payable titles that abate a return note.
+CREATE TABLE talvo_mat.nota_devolucao_abatimento (
+  id_pagamento_fatura        NUMBER(12) NOT NULL,
+  sequencial_nota_devolucao  NUMBER(12) NOT NULL,
+  CONSTRAINT pk_nota_devolucao_abatimento PRIMARY KEY (id_pagamento_fatura)
+);
+
+-- The purchase orders an entry invoice delivered.
+CREATE TABLE talvo_mat.ordem_compra_entregue (
+  id_ordem_compra          NUMBER(12) NOT NULL,
+  sequencial_nota_entrada  NUMBER(12) NOT NULL,
+  CONSTRAINT pk_ordem_compra_entregue PRIMARY KEY (id_ordem_compra, sequencial_nota_entrada)
 );

@@ -751,3 +751,10 @@ CREATE TABLE talvo_ven.devolucao_cliente_item (
   situacao_tributaria_cofins  VARCHAR2(3),
   CONSTRAINT pk_devolucao_cliente_item PRIMARY KEY (id_devolucao_cliente_item)
 );
+
+-- Supplier advances made for a trip (not compensated by entry invoices).
+CREATE TABLE talvo_ven.adiantamento_viagem (
+  id_adiantamento_viagem      NUMBER(12) NOT NULL,
+  id_adiantamento_fornecedor  NUMBER(10) NOT NULL,
+  CONSTRAINT pk_adiantamento_viagem PRIMARY KEY (id_adiantamento_viagem)
+);

@@ -11,7 +11,9 @@
 #include "platform/dataaware/DBGrid.h"
 #include "platform/dataaware/DataSource.h"
 
+#include <QColor>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTabWidget>
 
 namespace talvo::finance::payables {
@@ -54,7 +56,7 @@ public:
     dataaware::TDBEdit* DBEdit1; // number
     dataaware::TDBEdit* DBEdit2; // supplier
     dataaware::TSpeedButton* b_Fornecedor;
-    dataaware::TDBEdit* DBEdit18; // supplier name
+    dataaware::TDBEdit* DBEdit18; // contract
     dataaware::TSpeedButton* B_Contrato;
     dataaware::TSpeedButton* b_Matricula;
     QLabel* lblOrdemVenda;
@@ -184,7 +186,88 @@ public:
     // The opening shows the title only: nothing of it is ever written.
     bool SomenteVisualizacao() const;
 
+    // ---- header fields and the favoured party ----
+    dataaware::TDBEdit* DBText2; // supplier name
+    QLabel* Label40;
+    QLabel* lblDocumento;
+    dataaware::TDBEdit* DBText26; // abatement
+    dataaware::TDBEdit* DBText7;  // updated value
+    dataaware::TDBEdit* edtFavorecido;
+    dataaware::TSpeedButton* btnFavorecido;
+    QLabel* lblCNPJ;
+    dataaware::TDBEdit* DBTextRazaoFavorecido;
+    dataaware::TDBEdit* DBTextCGCFavorecido;
+    dataaware::TDBEdit* DBTextBancoFavorecido;
+    dataaware::TDBEdit* DBTextAgenciaFavorecido;
+    dataaware::TDBEdit* DBTextContaFavorecido;
+    db::Query* Q_Aux;
+
+    // The company must be one the user may work with: else `controle` takes the
+    // focus and "Empresa não permitida!" is raised.
+    void ValidaEmpresaPermitida(double codigoEmpresa, QWidget* controle);
+    void DBEdit20Exit(QObject* Sender);
+    void DBEdit13Exit(QObject* Sender);
+    void DBEdit15Exit(QObject* Sender);
+    void DBEdit1Exit(QObject* Sender);
+    void DBEdit2Exit(QObject* Sender);
+    void DBEdit10Exit(QObject* Sender);
+    void DBDateEdit2Exit(QObject* Sender);
+    void DBDateEdit3Exit(QObject* Sender);
+    void DBEdit7Exit(QObject* Sender);
+    void DBEdit12Exit(QObject* Sender);
+    void DBEdit9Exit(QObject* Sender);
+    void DBEdit16Exit(QObject* Sender);
+    void DBComboBox1Exit(QObject* Sender);
+    void edtFavorecidoExit(QObject* Sender);
+    void btnFavorecidoClick(QObject* Sender);
+    void b_EmpresaClick(QObject* Sender);
+    void B_LocalClick(QObject* Sender);
+    void b_FornecedorClick(QObject* Sender);
+    void B_EspecieClick(QObject* Sender);
+    void b_BancoClick(QObject* Sender);
+    void b_indiceClick(QObject* Sender);
+    // "CNPJ" or "CPF" and the configured mask of the favoured party's number.
+    void AplicaMascaraFavorecido(const QString& tipoPessoa);
+
+    // ---- values, penalties and settlements ----
+    db::Query* Q_ValorAtualizado;
+    db::Query* Q_ConfigTalvo;
+    db::Query* Q_Resumo;
+    dataaware::TDBEdit* DBText11; // open value
+    dataaware::DataSource* DS_Baixa;
+    double ApuraValorLiquido();
+    void Calcula_Valor_Liquido();
+    double ValorBaixadoSemModalidade();
+    void dbMultaPercExit(QObject* Sender);
+    void dbMoraPercExit(QObject* Sender);
+    void DBEdit8Exit(QObject* Sender);
+    void VuvoduDBCalcEdit4Exit(QObject* Sender);
+    void dbEdtTaxaBoletoExit(QObject* Sender);
+    void Q_BaixaAfterOpen();
+    QWidget* pnlOrdemVenda;
+    QLineEdit* edtOrdemExp;
+    dataaware::TSpeedButton* btnOrdemVenda;
+
+    // ---- currency ----
+    QWidget* pnlFechamentoCambio;
+    dataaware::TDBDateEdit* DBDateEdit5; // exchange-closing date
+    dataaware::TDBEdit* DBEdit3;         // exchange-closing value
+    db::Query* Q_Cotacao;
+    dataaware::TDBGrid* dbg_Origem;
+    dataaware::TDBGrid* dbg_Destino;
+    void DBEdit4Exit(QObject* Sender);
+    QString BuscaCifraIndice(double codigoMoeda);
+    double CotacaoIndiceHoje(double indice);
+    // How a conversion grid paints a row: the current title navy and bold.
+    struct EstiloLinha {
+        QColor cor;
+        bool negrito;
+    };
+    EstiloLinha EstiloLinhaConversao(double chaveLinha, bool selecionadaComFoco) const;
+
 private:
+    // The controls, datasets and events of the tabs' own rules.
+    void criaControlesAbas();
     void habilita(QWidget* w, bool on);
     void habilitaCampo(dataaware::TDBEdit* e, dataaware::TSpeedButton* b, bool on);
     void regraReplicacaoEmpresa();
