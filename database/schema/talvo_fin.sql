@@ -700,6 +700,7 @@ CREATE TABLE talvo_fin.conta_corrente_entidade (
   digito_agencia              VARCHAR2(2),
   conta                       VARCHAR2(20),
   digito_conta                VARCHAR2(2),
+  tipo_pessoa_favorecido      VARCHAR2(1),
   CONSTRAINT pk_conta_corrente_entidade PRIMARY KEY (id_conta_corrente_entidade)
 );
 
