@@ -79,6 +79,9 @@ void registerPackages()
         registerPkgItemSaidaProduto(r);
         registerSituacaoFornecedor(r);
         registerPkgOrdemCompraEntregue(r);
+        registerProcuraContaEmpenho(r);
+        registerPkgNotaEntradaCusto(r);
+        registerPkgTabelaRateioItem(r);
     });
 }
 

@@ -638,3 +638,14 @@ CREATE TABLE talvo_mat.ordem_compra_entregue (
   sequencial_nota_entrada  NUMBER(12) NOT NULL,
   CONSTRAINT pk_ordem_compra_entregue PRIMARY KEY (id_ordem_compra, sequencial_nota_entrada)
 );
+
+-- The cost split of an entry invoice: the payable titles of the invoice take it in
+-- proportion to their values.
+CREATE TABLE talvo_mat.custo_nota_entrada (
+  id_custo_nota_entrada    NUMBER(12) NOT NULL,
+  sequencial_nota_entrada  NUMBER(12) NOT NULL,
+  codigo_empenho           NUMBER(10) NOT NULL,
+  codigo_objeto_custo      NUMBER(10),
+  valor                    NUMBER(15,2) NOT NULL,
+  CONSTRAINT pk_custo_nota_entrada PRIMARY KEY (id_custo_nota_entrada)
+);

@@ -21,5 +21,15 @@ QStringList sqlConversao(bool destino);
 QStringList sqlNotaEntrada();
 QStringList sqlCustoTituloPagar();
 QStringList sqlTotalCusto();
+QStringList sqlInsereCusto();
+QStringList sqlAlteraCusto();
+QStringList sqlExcluiCusto();
+// The four checks of a split row before it is stored (1 commitment of the user,
+// 2 cost object of the user, 3 commitment for the cost object, 4 cost object for the
+// commitment), in the unified chart of accounts or not. Parameters :codigo_empenho,
+// :codigo_objeto_custo and, outside the unified chart, :codigo_empresa.
+QStringList sqlValidaRateio(int verificacao, bool unificado);
+// The ledger account facts of a commitment for a company (the split row dialog).
+QStringList sqlContaContabil();
 
 } // namespace talvo::finance::payables

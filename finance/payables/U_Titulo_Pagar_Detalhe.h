@@ -265,9 +265,44 @@ public:
     };
     EstiloLinha EstiloLinhaConversao(double chaveLinha, bool selecionadaComFoco) const;
 
+    // ---- cost split ----
+    db::UpdateSQL* Upd_Custo_Titulo_Pagar;
+    db::Query* Q_Total_Custo;
+    dataaware::DataSource* DS_Total_Custo;
+    dataaware::TDBEdit* DBTextValorTitulo;
+    dataaware::TDBEdit* DBTextDistribuido;
+    dataaware::TDBEdit* DBTextADistribuir;
+    QLineEdit* Edit2; // split table
+    dataaware::TSpeedButton* SpeedButton4;
+    dataaware::TSpeedButton* SpeedButton5;
+    QLabel* Label44;
+    // Action 0 add, 1 change, 2 delete; a refusal shows its message and aborts.
+    bool VerificaPermissaoDistribuicao(int acao);
+    void b_adicionaClick(QObject* Sender);
+    void b_modificaClick(QObject* Sender);
+    void b_excluiClick(QObject* Sender);
+    void SpeedButton4Click(QObject* Sender);
+    void SpeedButton5Click(QObject* Sender);
+    void ReabreTotalCusto();
+    // The checks of a split row before it is stored.
+    void Q_Custo_Titulo_PagarBeforePost();
+    // The title comes from an entry invoice whose split the cost system keeps.
+    bool RateioTravadoPelaNota();
+
+    // ---- origin ----
+    void RG_OrigemEnter(QObject* Sender);
+    void RG_OrigemClick(QObject* Sender);
+    void RG_OrigemChange(QObject* Sender);
+    void RG_OrigemExit(QObject* Sender);
+    void habilita_origem_previsao();
+    void DBEdit18Exit(QObject* Sender);
+
 private:
     // The controls, datasets and events of the tabs' own rules.
     void criaControlesAbas();
+    void criaControlesRateio();
+    // The title's value is the one stored in the database.
+    bool valorIgualAoGravado();
     void habilita(QWidget* w, bool on);
     void habilitaCampo(dataaware::TDBEdit* e, dataaware::TSpeedButton* b, bool on);
     void regraReplicacaoEmpresa();

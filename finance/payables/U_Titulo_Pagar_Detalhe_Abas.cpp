@@ -226,13 +226,8 @@ void TF_Titulo_Pagar_Detalhe::criaControlesAbas()
     f3(*DBEdit10, b_Banco);
     f3(*DBEdit4, b_indice);
     f3(*edtFavorecido, btnFavorecido);
+    criaControlesRateio();
 }
-
-// The split of an entry invoice's title is made from the invoice's own costs.
-void TF_Titulo_Pagar_Detalhe::GeraCustoTituloPagar() {}
-
-// The split must add up to the title's value before the editor closes.
-void TF_Titulo_Pagar_Detalhe::Verifica_Rateio() {}
 
 // The origin choices a stand-alone title may not take.
 void TF_Titulo_Pagar_Detalhe::desabilita_origem_avulso() {}
