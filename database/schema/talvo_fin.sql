@@ -709,6 +709,8 @@ CREATE TABLE talvo_fin.tipo_contrato (
   id_tipo_contrato  NUMBER(10) NOT NULL,
   descricao         VARCHAR2(60),
   tipo              VARCHAR2(2),
+  -- The supplier of the type's titles when the contract names none.
+  codigo_fornecedor_tit  NUMBER(10),
   CONSTRAINT pk_tipo_contrato PRIMARY KEY (id_tipo_contrato)
 );
 
@@ -717,6 +719,10 @@ CREATE TABLE talvo_fin.contrato (
   id_tipo_contrato   NUMBER(10),
   codigo_fornecedor  NUMBER(10),
   descricao          VARCHAR2(100),
+  codigo_empresa     NUMBER(4),
+  data               DATE,
+  data_vencimento    DATE,
+  valor              NUMBER(15,2),
   CONSTRAINT pk_contrato PRIMARY KEY (id_contrato)
 );
 

@@ -503,7 +503,9 @@ void TF_Titulo_Pagar_Detalhe::FormShow(QObject* Sender)
     const QString origem0 = campo("ORIGEM")->AsString();
     // 1 - 5
     pgcObservacao->setCurrentIndex(0);
+    desvinculoPendente_ = false;
     reabreChave(Q_Total, QStringLiteral("Chave"));
+    AplicaLayoutAbaNotaEntrada();
     PageControl1->setTabText(PageControl1->indexOf(TabSheet6), origem0 == QLatin1String("A") ? QStringLiteral("Compensação")
                                                                                              : QStringLiteral("Nota Entrada"));
     sql_baixa = Q_Baixa->SQL().Text();
@@ -705,6 +707,7 @@ void TF_Titulo_Pagar_Detalhe::FormShow(QObject* Sender)
         HabilitaItemOrigem(QStringLiteral("O"), false);
     if (editando(t))
         HabilitaItemOrigem(QStringLiteral("L"), false);
+    BloqueiaFolhaPagamento();
     AtualizaPainelFechamentoCambio();
     // 35, 36
     HabilitaItemOrigem(QStringLiteral("A"), false);
@@ -729,6 +732,7 @@ void TF_Titulo_Pagar_Detalhe::FormShow(QObject* Sender)
         VuvoduDBCalcEdit4->setEnabled(false);
         DBDateEdit4->setEnabled(false);
     }
+    habilita_origem_previsao();
     // 39
     if (!campo("SEQUENCIAL_TRIBUTACAO_ENTRADA")->IsNull()) {
         frame::HabilitaControles(Panel1, false);
@@ -770,6 +774,7 @@ void TF_Titulo_Pagar_Detalhe::FormShow(QObject* Sender)
     // 46, 48
     HabilitaDataEmissao();
     MostraOrdemVendaCompensacao();
+    RG_OrigemChange(RG_Origem);
     if (SomenteVisualizacao()) {
         B_Grava->SetEnabled(false);
         Grava1->SetEnabled(false);
@@ -989,6 +994,10 @@ void TF_Titulo_Pagar_Detalhe::FormClose(QObject* Sender, framework::TCloseAction
             }
         }
     }
+    // Entry invoices unlinked in this opening stay linked when the title was not saved.
+    if (desvinculoPendente_ && frame::Data_Base().InTransaction())
+        frame::Data_Base().Rollback();
+    desvinculoPendente_ = false;
     for (QLabel* l : {LbNacional, LbEstrangeira1, LbEstrangeira2})
         l->setText(QStringLiteral("Liquidado"));
     lbMoedaNacional->setText(QStringLiteral("Moeda Nacional"));

@@ -296,6 +296,22 @@ public:
     void RG_OrigemExit(QObject* Sender);
     void habilita_origem_previsao();
     void DBEdit18Exit(QObject* Sender);
+    void B_ContratoClick(QObject* Sender);
+    void b_MatriculaClick(QObject* Sender);
+    void btnOrdemVendaClick(QObject* Sender);
+    void edtOrdemExpExit(QObject* Sender);
+    void SpeedButton6Click(QObject* Sender);
+    // The opening rules of the origin that the show applies in its order (tab layout,
+    // payroll titles, pending forecasts, shown rows).
+    void AplicaLayoutAbaNotaEntrada();
+    void BloqueiaFolhaPagamento();
+    QWidget* gbNotaEntrada;
+    dataaware::TcxGrid* cxGrid2;
+    dataaware::TSpeedButton* SpeedButton6;
+    dataaware::TSpeedButton* B_AnexosNotaEntrada;
+    QWidget* p_Total;
+    QWidget* gbTipoBaixa;
+    dataaware::TDBGrid* DBGridTipoBaixa;
 
 private:
     // The controls, datasets and events of the tabs' own rules.
@@ -303,6 +319,10 @@ private:
     void criaControlesRateio();
     // The title's value is the one stored in the database.
     bool valorIgualAoGravado();
+    void criaControlesOrigem();
+    // The entry-invoice links were removed in a transaction of the editor's own, which
+    // the title's save commits and leaving without saving rolls back.
+    bool desvinculoPendente_ = false;
     void habilita(QWidget* w, bool on);
     void habilitaCampo(dataaware::TDBEdit* e, dataaware::TSpeedButton* b, bool on);
     void regraReplicacaoEmpresa();

@@ -227,10 +227,8 @@ void TF_Titulo_Pagar_Detalhe::criaControlesAbas()
     f3(*DBEdit4, b_indice);
     f3(*edtFavorecido, btnFavorecido);
     criaControlesRateio();
+    criaControlesOrigem();
 }
-
-// The origin choices a stand-alone title may not take.
-void TF_Titulo_Pagar_Detalhe::desabilita_origem_avulso() {}
 
 // The sale order of the title beside its header.
 void TF_Titulo_Pagar_Detalhe::MostraOrdemVendaCompensacao() {}
