@@ -72,6 +72,11 @@ void registerPkgNotaSaidaTitulo(oracle::Registry& registry);
 void registerPkgTabelaPreco(oracle::Registry& registry);
 void registerPkgItemSaidaProduto(oracle::Registry& registry);
 void registerPkgInstrucaoCobranca(oracle::Registry& registry);
+void registerSituacaoFornecedor(oracle::Registry& registry);
+void registerPkgOrdemCompraEntregue(oracle::Registry& registry);
+void registerProcuraContaEmpenho(oracle::Registry& registry);
+void registerPkgNotaEntradaCusto(oracle::Registry& registry);
+void registerPkgTabelaRateioItem(oracle::Registry& registry);
 
 // The first column of the first row, or null when there is none. Runs in the
 // caller's transaction.

@@ -78,6 +78,11 @@ void registerPackages()
         registerPkgTabelaPreco(r);
         registerPkgItemSaidaProduto(r);
         registerPkgInstrucaoCobranca(r);
+        registerSituacaoFornecedor(r);
+        registerPkgOrdemCompraEntregue(r);
+        registerProcuraContaEmpenho(r);
+        registerPkgNotaEntradaCusto(r);
+        registerPkgTabelaRateioItem(r);
     });
 }
 

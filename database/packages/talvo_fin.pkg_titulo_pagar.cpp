@@ -9,7 +9,8 @@
 // The balances read TALVO_FIN.PAGAMENTO_TITULO up to a date (in the title's own
 // currency: VALOR_MOEDA, or VALOR when the payment has none):
 // - VALOR_LIQUIDADO(titulo, data, indice): what was paid up to the date;
-// - VALOR_ABERTO(titulo, data): VALOR - ABATIMENTO - paid, never below 0; 0 once the
+// - VALOR_PAGO(titulo): what was paid up to today;
+// - VALOR_ABERTO(titulo[, data]): VALOR - ABATIMENTO - paid, never below 0; 0 once the
 //   title was settled (DATA_BAIXA) on or before the date;
 // - VALOR_ATUALIZADO(titulo, data): the open value plus expenses, plus the fine
 //   (MULTA %) and the daily interest (MORA_DIARIA % a day) once the due date has
@@ -63,10 +64,20 @@ void registerPkgTituloPagar(oracle::Registry& registry)
                          });
     registry.addFunction("TALVO_FIN.PKG_TITULO_PAGAR.VALOR_ABERTO",
                          [](oracle::CallContext& c, const QVariantList& a) -> QVariant {
+                             // Without a date: open today.
+                             const QVariant data =
+                                 a.size() > 1 ? a.value(1) : scalar(c.connection, "SELECT SYSDATE FROM DUAL");
                              return scalar(c.connection,
                                            "SELECT " + aberto()
                                                + " FROM TALVO_FIN.TITULO_PAGAR T WHERE T.SEQUENCIAL_TITULO_PAGAR = ?1",
-                                           {a.value(0), a.value(1)});
+                                           {a.value(0), data});
+                         });
+    registry.addFunction("TALVO_FIN.PKG_TITULO_PAGAR.VALOR_PAGO",
+                         [](oracle::CallContext& c, const QVariantList& a) -> QVariant {
+                             return scalar(c.connection,
+                                           std::string("SELECT ") + kPago
+                                               + " FROM TALVO_FIN.TITULO_PAGAR T WHERE T.SEQUENCIAL_TITULO_PAGAR = ?1",
+                                           {a.value(0), scalar(c.connection, "SELECT SYSDATE FROM DUAL")});
                          });
     registry.addFunction(
         "TALVO_FIN.PKG_TITULO_PAGAR.VALOR_ATUALIZADO", [](oracle::CallContext& c, const QVariantList& a) -> QVariant {

@@ -61,6 +61,8 @@ CREATE TABLE talvo.config_talvo (
   validar_cnpj_cpf               NUMBER(1),
   visualiza_numero_complemento   NUMBER(1),
   moeda_estrangeira2             NUMBER(4),
+  mascara_cnpj                   VARCHAR2(30),
+  mascara_cpf                    VARCHAR2(30),
   utiliza_emitente_titulo        NUMBER(1),
   condicao_pagamento_vista       NUMBER(10),
   controla_numeracao_pedido      NUMBER(1),

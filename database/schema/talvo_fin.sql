@@ -357,6 +357,8 @@ CREATE TABLE talvo_fin.especie_titulo (
   codigo_especie             VARCHAR2(5) NOT NULL,
   descricao                  VARCHAR2(60),
   necessita_aprovacao        NUMBER(1) DEFAULT 0,
+  -- 1: the cost split of a payable title of the species must add up to its value.
+  obrigatorio_rateio_custo_pagar  NUMBER(1) DEFAULT 0,
   CONSTRAINT pk_especie_titulo PRIMARY KEY (sequencial_especie_titulo)
 );
 
@@ -487,6 +489,8 @@ CREATE TABLE talvo_fin.parametros (
   dias_vencimento_futuro_pagar    NUMBER(5) DEFAULT 0,
   dias_minimo_vencimento          NUMBER(5) DEFAULT 0,
   altera_titulo_pagar             NUMBER(1) DEFAULT 0,
+  -- The occurrence that compensates a supplier advance.
+  ocorrencia_adiantamento         NUMBER(10),
   qtde_aprovacao_financeira       NUMBER(2) DEFAULT 1,
   imprime_comprovante_entrega  NUMBER(1) DEFAULT 0,
   caminho_imagens_cobrebemx    VARCHAR2(255),
@@ -716,6 +720,7 @@ CREATE TABLE talvo_fin.conta_corrente_entidade (
   digito_agencia              VARCHAR2(2),
   conta                       VARCHAR2(20),
   digito_conta                VARCHAR2(2),
+  tipo_pessoa_favorecido      VARCHAR2(1),
   CONSTRAINT pk_conta_corrente_entidade PRIMARY KEY (id_conta_corrente_entidade)
 );
 
@@ -724,6 +729,8 @@ CREATE TABLE talvo_fin.tipo_contrato (
   id_tipo_contrato  NUMBER(10) NOT NULL,
   descricao         VARCHAR2(60),
   tipo              VARCHAR2(2),
+  -- The supplier of the type's titles when the contract names none.
+  codigo_fornecedor_tit  NUMBER(10),
   CONSTRAINT pk_tipo_contrato PRIMARY KEY (id_tipo_contrato)
 );
 
@@ -732,6 +739,10 @@ CREATE TABLE talvo_fin.contrato (
   id_tipo_contrato   NUMBER(10),
   codigo_fornecedor  NUMBER(10),
   descricao          VARCHAR2(100),
+  codigo_empresa     NUMBER(4),
+  data               DATE,
+  data_vencimento    DATE,
+  valor              NUMBER(15,2),
   CONSTRAINT pk_contrato PRIMARY KEY (id_contrato)
 );
 
@@ -804,6 +815,8 @@ CREATE TABLE talvo_fin.movimento_bancario (
   documento                      VARCHAR2(30),
   data_movimento                 DATE,
   valor                          NUMBER(15,2),
+  -- "C" once reconciled with the bank statement.
+  situacao                       VARCHAR2(1),
   CONSTRAINT pk_movimento_bancario PRIMARY KEY (sequencial_movimento_bancario)
 );
 
@@ -816,6 +829,22 @@ CREATE TABLE talvo_fin.pagamento_titulo (
   data_pagamento                 DATE NOT NULL,
   valor                          NUMBER(15,2) NOT NULL,
   valor_moeda                    NUMBER(15,2),
+  -- The settlement as the payment history shows it: gross, additions, discounts and
+  -- net in the payment's currency MOEDA_PAGAMENTO at VALOR_COTACAO; a payment made
+  -- through a payment modality names it.
+  codigo_tipo_baixa              NUMBER(4),
+  usuario                        VARCHAR2(30),
+  data_criacao                   DATE,
+  acrescimo1                     NUMBER(15,2) DEFAULT 0,
+  acrescimo2                     NUMBER(15,2) DEFAULT 0,
+  desconto1                      NUMBER(15,2) DEFAULT 0,
+  desconto2                      NUMBER(15,2) DEFAULT 0,
+  valor_bruto                    NUMBER(15,2),
+  valor_liquido                  NUMBER(15,2),
+  moeda_pagamento                NUMBER(4),
+  valor_cotacao                  NUMBER(15,6),
+  observacao                     VARCHAR2(400),
+  id_titulo_pagar_modalidade     NUMBER(12),
   CONSTRAINT pk_pagamento_titulo PRIMARY KEY (id_pagamento_titulo)
 );
 
@@ -826,6 +855,10 @@ CREATE TABLE talvo_fin.custo_titulo_pagar (
   codigo_empenho           NUMBER(10),
   codigo_objeto_custo      NUMBER(10),
   valor                    NUMBER(15,2),
+  observacao               VARCHAR2(500),
+  id_historico             NUMBER(10),
+  -- "A": the row came with the title and keeps its commitment and cost object.
+  origem                   VARCHAR2(1),
   CONSTRAINT pk_custo_titulo_pagar PRIMARY KEY (id_custo_titulo_pagar)
 );
 
@@ -1088,3 +1121,81 @@ CREATE TABLE talvo_fin.movimento_contrato_cambio (
   data                          DATE,
   CONSTRAINT pk_movimento_contrato_cambio PRIMARY KEY (id_movimento_contrato_cambio)
 );
+-- ---- Payable title editor: settlements, advances, conversions, collection place ----
+
+-- The collection place each user takes for a company's entry-invoice titles.
+CREATE TABLE talvo_fin.parametro_local_cobranca (
+  codigo_empresa        NUMBER(4) NOT NULL,
+  usuario               VARCHAR2(30) NOT NULL,
+  codigo_empresa_local  NUMBER(4) NOT NULL,
+  CONSTRAINT pk_parametro_local_cobranca PRIMARY KEY (codigo_empresa, usuario, codigo_empresa_local)
+);
+
+-- Settlements of payable titles by invoice (compensation or abatement); ORIGEM_LANCAMENTO
+-- "LTR" when the settlement came from the receivables side.
+CREATE TABLE talvo_fin.pagamento_fatura (
+  id_pagamento_fatura      NUMBER(12) NOT NULL,
+  sequencial_titulo_pagar  NUMBER(12) NOT NULL,
+  data                     DATE NOT NULL,
+  codigo_tipo_baixa        NUMBER(4),
+  usuario                  VARCHAR2(30),
+  data_criacao             DATE,
+  acrescimo1               NUMBER(15,2) DEFAULT 0,
+  acrescimo2               NUMBER(15,2) DEFAULT 0,
+  desconto1                NUMBER(15,2) DEFAULT 0,
+  desconto2                NUMBER(15,2) DEFAULT 0,
+  valor_bruto              NUMBER(15,2),
+  valor_liquido            NUMBER(15,2),
+  observacao               VARCHAR2(400),
+  origem_lancamento        VARCHAR2(3),
+  CONSTRAINT pk_pagamento_fatura PRIMARY KEY (id_pagamento_fatura)
+);
+
+-- Payments reversed: the reversed bank movement and the one the reversal made.
+CREATE TABLE talvo_fin.estorno_pagamento (
+  id_estorno_pagamento    NUMBER(12) NOT NULL,
+  id_movimento_estornado  NUMBER(12),
+  id_movimento_gerado     NUMBER(12),
+  data                    DATE,
+  usuario                 VARCHAR2(30),
+  data_criacao            DATE,
+  CONSTRAINT pk_estorno_pagamento PRIMARY KEY (id_estorno_pagamento)
+);
+
+-- The title payments a reversal took back, with the figures the payment had.
+CREATE TABLE talvo_fin.estorno_pagamento_titulo (
+  id_estorno_pagamento     NUMBER(12) NOT NULL,
+  sequencial_titulo_pagar  NUMBER(12) NOT NULL,
+  data_pagamento           DATE,
+  codigo_tipo_baixa        NUMBER(4),
+  usuario                  VARCHAR2(30),
+  data_criacao             DATE,
+  acrescimo1               NUMBER(15,2) DEFAULT 0,
+  acrescimo2               NUMBER(15,2) DEFAULT 0,
+  desconto1                NUMBER(15,2) DEFAULT 0,
+  desconto2                NUMBER(15,2) DEFAULT 0,
+  valor_bruto              NUMBER(15,2),
+  valor_liquido            NUMBER(15,2),
+  moeda_pagamento          NUMBER(4),
+  valor_cotacao            NUMBER(15,6),
+  CONSTRAINT pk_estorno_pagamento_titulo PRIMARY KEY (id_estorno_pagamento, sequencial_titulo_pagar)
+);
+
+-- Payable titles paid with a supplier advance (the advance's own title).
+CREATE TABLE talvo_fin.pagamento_tit_com_adiantamento (
+  id_pagamento_tit_com_adiant  NUMBER(12) NOT NULL,
+  sequencial_titulo_pagar      NUMBER(12) NOT NULL,
+  sequencial_titulo_adiantamento  NUMBER(12) NOT NULL,
+  valor_pago                   NUMBER(15,2),
+  CONSTRAINT pk_pagamento_tit_com_adiant PRIMARY KEY (id_pagamento_tit_com_adiant)
+);
+
+-- Currency conversions of payable titles (the items are ITEM_CONVERSAO_PAGAR).
+CREATE TABLE talvo_fin.conversao_titulo_pagar (
+  sequencial_conversao  NUMBER(12) NOT NULL,
+  codigo_empresa        NUMBER(4),
+  data                  DATE,
+  CONSTRAINT pk_conversao_titulo_pagar PRIMARY KEY (sequencial_conversao)
+);
+
+CREATE SEQUENCE talvo_fin.sq_custo_titulo_pagar START WITH 1;

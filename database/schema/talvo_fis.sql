@@ -302,4 +302,10 @@ CREATE TABLE talvo_fis.tipo_item_efd (
   codigo            VARCHAR2(2),
   descricao         VARCHAR2(100),
   CONSTRAINT pk_tipo_item_efd PRIMARY KEY (id_tipo_item_efd)
+-- Accounting history texts a booking may carry.
+CREATE TABLE talvo_fis.historico (
+  id_historico      NUMBER(10) NOT NULL,
+  codigo_historico  NUMBER(10) NOT NULL,
+  descricao         VARCHAR2(200),
+  CONSTRAINT pk_historico PRIMARY KEY (id_historico)
 );

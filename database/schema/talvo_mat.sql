@@ -208,6 +208,8 @@ CREATE TABLE talvo_mat.fornecedor (
   conta_corrente         VARCHAR2(20),
   digito_conta_corrente  VARCHAR2(2),
   chave_pix              VARCHAR2(100),
+  -- 1: purchases and payments to the supplier are blocked.
+  bloqueado              NUMBER(1) DEFAULT 0,
   CONSTRAINT pk_fornecedor PRIMARY KEY (codigo_fornecedor)
 );
 
@@ -631,4 +633,27 @@ CREATE TABLE talvo_mat.tipo_movimentacao (
   descricao                 VARCHAR2(100),
   classificacao             VARCHAR2(1),
   CONSTRAINT pk_tipo_movimentacao PRIMARY KEY (codigo_tipo_movimentacao)
+-- Invoice settlements of payable titles that abate a return note.
+CREATE TABLE talvo_mat.nota_devolucao_abatimento (
+  id_pagamento_fatura        NUMBER(12) NOT NULL,
+  sequencial_nota_devolucao  NUMBER(12) NOT NULL,
+  CONSTRAINT pk_nota_devolucao_abatimento PRIMARY KEY (id_pagamento_fatura)
+);
+
+-- The purchase orders an entry invoice delivered.
+CREATE TABLE talvo_mat.ordem_compra_entregue (
+  id_ordem_compra          NUMBER(12) NOT NULL,
+  sequencial_nota_entrada  NUMBER(12) NOT NULL,
+  CONSTRAINT pk_ordem_compra_entregue PRIMARY KEY (id_ordem_compra, sequencial_nota_entrada)
+);
+
+-- The cost split of an entry invoice: the payable titles of the invoice take it in
+-- proportion to their values.
+CREATE TABLE talvo_mat.custo_nota_entrada (
+  id_custo_nota_entrada    NUMBER(12) NOT NULL,
+  sequencial_nota_entrada  NUMBER(12) NOT NULL,
+  codigo_empenho           NUMBER(10) NOT NULL,
+  codigo_objeto_custo      NUMBER(10),
+  valor                    NUMBER(15,2) NOT NULL,
+  CONSTRAINT pk_custo_nota_entrada PRIMARY KEY (id_custo_nota_entrada)
 );

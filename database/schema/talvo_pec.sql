@@ -222,6 +222,8 @@ CREATE TABLE talvo_pec.acerto (
   adiantamento                       NUMBER(15,2),
   lote_integral                      NUMBER(1) DEFAULT 1,
   quantidade_lotes                   NUMBER(4) DEFAULT 1,
+  data                               DATE,
+  valor_adiantamento                 NUMBER(15,2),
   CONSTRAINT pk_acerto PRIMARY KEY (id_acerto)
 );
 
@@ -265,6 +267,8 @@ CREATE TABLE talvo_pec.acerto_forma_pagamento (
   codigo_forma_pagamento     NUMBER(6),
   data                       DATE,
   valor                      NUMBER(15,2),
+  -- The payable title the payment became.
+  sequencial_titulo_pagar    NUMBER(12),
   CONSTRAINT pk_acerto_forma_pagamento PRIMARY KEY (id_acerto_forma_pagamento)
 );
 

@@ -827,4 +827,9 @@ CREATE TABLE talvo_ven.parametros_usuario_cobranca (
   codigo_empresa  NUMBER(4) NOT NULL,
   usuario         VARCHAR2(30) NOT NULL,
   CONSTRAINT pk_parametros_usuario_cobranca PRIMARY KEY (codigo_empresa, usuario)
+-- Supplier advances made for a trip (not compensated by entry invoices).
+CREATE TABLE talvo_ven.adiantamento_viagem (
+  id_adiantamento_viagem      NUMBER(12) NOT NULL,
+  id_adiantamento_fornecedor  NUMBER(10) NOT NULL,
+  CONSTRAINT pk_adiantamento_viagem PRIMARY KEY (id_adiantamento_viagem)
 );

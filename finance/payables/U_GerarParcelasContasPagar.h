@@ -14,6 +14,9 @@ public:
         setObjectName(QStringLiteral("F_GerarParcelasContasPagar"));
         SetCaption(QStringLiteral("Gerar Parcelas Contas Pagar"));
     }
+
+    // The key of the last title the generator made; reset when the split check fails.
+    double v_new_sequencial = 0;
 };
 
 } // namespace talvo::finance::payables

@@ -1,5 +1,6 @@
 #include "finance/payables/U_Titulo_Pagar.h"
 
+#include "finance/payables/DetalheApoio.h"
 #include "finance/payables/TituloPagarRegras.h"
 #include "finance/payables/TituloPagarSql.h"
 #include "finance/payables/U_Titulo_Pagar_DataPagamento.h"
@@ -42,17 +43,7 @@ db::Query* novaConsulta(QObject* dono, const char* nome, const QStringList& sql)
     return q;
 }
 
-// One value of a statement run on the spot with bound parameters; null without a row.
-QVariant valorConsulta(const QString& sql, const QVariantMap& parametros = {})
-{
-    db::Query q;
-    q.SetDatabase(&frame::Data_Base());
-    q.SQL().Add(sql);
-    for (auto it = parametros.begin(); it != parametros.end(); ++it)
-        q.ParamByName(it.key())->SetValue(it.value());
-    q.Open();
-    return q.IsEmpty() ? QVariant() : q.Fields()[0]->Value();
-}
+using apoio::valorConsulta;
 
 bool nuloOuZero(const db::Field* f)
 {

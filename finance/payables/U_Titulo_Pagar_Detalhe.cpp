@@ -1,5 +1,7 @@
 #include "finance/payables/U_Titulo_Pagar_Detalhe.h"
 
+#include "finance/payables/DetalheApoio.h"
+#include "finance/payables/TituloPagarDetalheSql.h"
 #include "finance/payables/U_GerarParcelasContasPagar.h"
 #include "finance/payables/U_Titulo_Pagar.h"
 #include "finance/payables/U_Titulo_Pagar_Detalhe_Anexos.h"
@@ -23,44 +25,9 @@
 
 namespace talvo::finance::payables {
 
+using namespace apoio;
+
 namespace {
-
-// One column of a row found by its key, without an extra condition.
-QVariant buscaCampo(const QString& tabela, const QString& coluna, const QString& campoChave, const QVariant& chave)
-{
-    return frame::BuscaCampoTabela(tabela, coluna, campoChave, QString(), chave);
-}
-
-db::Query* novaConsulta(QObject* dono, const char* nome, const QStringList& sql, bool cache = false)
-{
-    auto* q = new db::Query(dono);
-    q->setObjectName(QString::fromLatin1(nome));
-    q->SetDatabase(&frame::Data_Base());
-    q->SQL().setLines(sql);
-    q->SetCachedUpdates(cache);
-    return q;
-}
-
-QVariant valorConsulta(const QString& sql, const QVariantMap& parametros)
-{
-    db::Query q;
-    q.SetDatabase(&frame::Data_Base());
-    q.SQL().Add(sql);
-    for (auto it = parametros.begin(); it != parametros.end(); ++it)
-        q.ParamByName(it.key())->SetValue(it.value());
-    q.Open();
-    return q.IsEmpty() ? QVariant() : q.Fields()[0]->Value();
-}
-
-bool configuracao(const char* nome, const char* valor)
-{
-    return frame::ValorConfiguracao(QString::fromLatin1(nome)).toString() == QLatin1String(valor);
-}
-
-bool editando(const db::DataSet* d)
-{
-    return d && (d->State() == db::dsEdit || d->State() == db::dsInsert);
-}
 
 const QStringList kOrigens = {QStringLiteral("M"), QStringLiteral("T"), QStringLiteral("A"), QStringLiteral("D"),
                               QStringLiteral("P"), QStringLiteral("C"), QStringLiteral("O"), QStringLiteral("L")};
@@ -134,9 +101,14 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(TF_Titulo_Pagar* lista)
     DBEdit1 = edit(Panel1, "DBEdit1", "NUMERO_TITULO");
     DBEdit2 = edit(Panel1, "DBEdit2", "CODIGO_FORNECEDOR");
     b_Fornecedor = botao(Panel1, "b_Fornecedor");
-    DBEdit18 = edit(Panel1, "DBEdit18", "RAZAO_SOCIAL_FORNECEDOR");
-    DBEdit18->SetReadOnly(true);
-    DBEdit18->setFocusPolicy(Qt::NoFocus);
+    DBText2 = edit(Panel1, "DBText2", "RAZAO_SOCIAL_FORNECEDOR");
+    DBText2->SetReadOnly(true);
+    DBText2->setFocusPolicy(Qt::NoFocus);
+    DBEdit18 = edit(Panel1, "DBEdit18", "ID_CONTRATO");
+    Label40 = new QLabel(QStringLiteral("Contrato"), Panel1);
+    Label40->setObjectName(QStringLiteral("Label40"));
+    lblDocumento = new QLabel(QStringLiteral("Documento"), Panel1);
+    lblDocumento->setObjectName(QStringLiteral("lblDocumento"));
     B_Contrato = botao(Panel1, "B_Contrato", QStringLiteral("Contrato"));
     b_Matricula = botao(Panel1, "b_Matricula", QStringLiteral("Matrícula"));
     lblOrdemVenda = new QLabel(Panel1);
@@ -158,10 +130,11 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(TF_Titulo_Pagar* lista)
     par(1, 4, QStringLiteral("E&spécie"), DBEdit15, B_Especie);
     par(2, 0, QStringLiteral("&Número"), DBEdit1);
     par(2, 2, QStringLiteral("&Fornecedor"), DBEdit2, b_Fornecedor);
-    cab->addWidget(DBEdit18, 2, 4, 1, 2);
+    cab->addWidget(DBText2, 2, 4, 1, 2);
     auto* botoesCab = new QHBoxLayout;
+    botoesCab->addWidget(Label40);
+    botoesCab->addWidget(DBEdit18);
     botoesCab->addWidget(B_Contrato);
-    botoesCab->addWidget(b_Matricula);
     botoesCab->addWidget(lblOrdemVenda, 1);
     cab->addLayout(botoesCab, 3, 0, 1, 6);
     for (int c : {1, 3, 5})
@@ -208,16 +181,33 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(TF_Titulo_Pagar* lista)
     DBEdit7 = edit(TabSheet1, "DBEdit7", "VALOR");
     DBEdit4 = edit(TabSheet1, "DBEdit4", "CODIGO_INDICE");
     b_indice = botao(TabSheet1, "b_indice");
-    dbMultaPerc = edit(TabSheet1, "dbMultaPerc", "MULTA");
-    dbMoraPerc = edit(TabSheet1, "dbMoraPerc", "MORA_DIARIA");
-    DBEdit12 = edit(TabSheet1, "DBEdit12", "JUROS_MULTA");
-    DBEdit8 = edit(TabSheet1, "DBEdit8", "JUROS_MORA");
-    DBEdit9 = edit(TabSheet1, "DBEdit9", "DESPESAS");
+    dbMultaPerc = edit(TabSheet1, "dbMultaPerc", "JUROS_MULTA");
+    dbMoraPerc = edit(TabSheet1, "dbMoraPerc", "JUROS_MORA");
+    DBEdit12 = edit(TabSheet1, "DBEdit12", "VALOR_JUROS");
+    DBEdit8 = edit(TabSheet1, "DBEdit8", "MULTA");
+    DBEdit9 = edit(TabSheet1, "DBEdit9", "MORA_DIARIA");
     DBEdit16 = edit(TabSheet1, "DBEdit16", "DESCONTO_DIARIO");
     DBEdit10 = edit(TabSheet1, "DBEdit10", "CODIGO_BANCO");
     b_Banco = botao(TabSheet1, "b_Banco");
     DBEdit11 = edit(TabSheet1, "DBEdit11", "NUMERO_TITULO_BANCO");
-    DBEdit14 = edit(TabSheet1, "DBEdit14", "ABATIMENTO");
+    DBEdit14 = edit(TabSheet1, "DBEdit14", "DESPESAS");
+    DBText26 = edit(TabSheet1, "DBText26", "ABATIMENTO");
+    DBText26->SetReadOnly(true);
+    DBText26->setFocusPolicy(Qt::NoFocus);
+    DBText7 = edit(TabSheet1, "DBText7", "VALOR_ATUALIZADO");
+    DBText7->SetReadOnly(true);
+    DBText7->setFocusPolicy(Qt::NoFocus);
+    pnlFechamentoCambio = new QWidget(TabSheet1);
+    pnlFechamentoCambio->setObjectName(QStringLiteral("pnlFechamentoCambio"));
+    DBDateEdit5 = data(pnlFechamentoCambio, "DBDateEdit5", "DATA_FECHAMENTO_CAMBIO");
+    DBEdit3 = edit(pnlFechamentoCambio, "DBEdit3", "VALOR_FECHAMENTO_CAMBIO");
+    {
+        auto* h = new QHBoxLayout(pnlFechamentoCambio);
+        h->setContentsMargins(0, 0, 0, 0);
+        h->addWidget(new QLabel(QStringLiteral("Fechamento Câmbio"), pnlFechamentoCambio));
+        h->addWidget(DBDateEdit5);
+        h->addWidget(DBEdit3, 1);
+    }
     dbEdtTaxaBoleto = edit(TabSheet1, "dbEdtTaxaBoleto", "TAXA_BOLETO");
     VuvoduDBCalcEdit4 = edit(TabSheet1, "VuvoduDBCalcEdit4", "DESCONTO");
     DBComboBox1 = new dataaware::TDBComboBox(TabSheet1);
@@ -261,19 +251,22 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(TF_Titulo_Pagar* lista)
     campoDoc(1, 4, QString(), DBText28);
     campoDoc(2, 0, QStringLiteral("Multa %"), dbMultaPerc);
     campoDoc(2, 2, QStringLiteral("Mora Diária %"), dbMoraPerc);
-    campoDoc(2, 4, QStringLiteral("Despesas"), DBEdit9);
-    campoDoc(3, 0, QStringLiteral("Juros Multa"), DBEdit12);
-    campoDoc(3, 2, QStringLiteral("Juros Mora"), DBEdit8);
+    campoDoc(2, 4, QStringLiteral("Mora Diária"), DBEdit9);
+    campoDoc(3, 0, QStringLiteral("Valor Juros"), DBEdit12);
+    campoDoc(3, 2, QStringLiteral("Multa"), DBEdit8);
     campoDoc(3, 4, QStringLiteral("Desconto Diário"), DBEdit16);
     campoDoc(4, 0, QStringLiteral("&Desconto"), VuvoduDBCalcEdit4, DBComboBox1);
-    campoDoc(4, 2, QStringLiteral("Data Desconto"), DBDateEdit4);
-    campoDoc(4, 4, QStringLiteral("Abatimento"), DBEdit14);
+    campoDoc(4, 2, QStringLiteral("Até"), DBDateEdit4);
+    campoDoc(4, 4, QStringLiteral("Despesas"), DBEdit14);
     campoDoc(5, 0, QStringLiteral("&Banco"), DBEdit10, b_Banco);
     campoDoc(5, 2, QStringLiteral("Nº Título Banco"), DBEdit11);
     campoDoc(5, 4, QStringLiteral("Taxa Boleto"), dbEdtTaxaBoleto);
     campoDoc(6, 0, QStringLiteral("Documento"), dbdtDocumento);
     doc->addWidget(Label32, 6, 2, 1, 2);
-    doc->addWidget(pgcObservacao, 7, 0, 1, 6);
+    campoDoc(6, 4, QStringLiteral("Abatimento"), DBText26);
+    campoDoc(7, 0, QStringLiteral("Valor Atualizado"), DBText7);
+    doc->addWidget(pnlFechamentoCambio, 7, 2, 1, 4);
+    doc->addWidget(pgcObservacao, 8, 0, 1, 6);
     LbNacional = new QLabel(QStringLiteral("Liquidado"), TabSheet3);
     LbNacional->setObjectName(QStringLiteral("LbNacional"));
     LbEstrangeira1 = new QLabel(QStringLiteral("Liquidado"), TabSheet3);
@@ -288,24 +281,9 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(TF_Titulo_Pagar* lista)
         doc->setColumnStretch(c, 1);
 
     // Datasets.
-    Q_Total = novaConsulta(this, "Q_Total",
-                           {QStringLiteral("SELECT /*PRG #4044*/ NVL(SUM(T.VALOR), 0) TOTAL FROM TALVO_FIN.TITULO_PAGAR T"),
-                            QStringLiteral(" WHERE T.ID_ADIANTAMENTO_FORNECEDOR = :Chave")});
-    Q_Baixa = novaConsulta(
-        this, "Q_Baixa",
-        {QStringLiteral("SELECT /*PRG #4044*/ PG.ID_PAGAMENTO_TITULO, PG.DATA_PAGAMENTO, PG.VALOR, PG.VALOR_MOEDA,"),
-         QStringLiteral("       MB.CODIGO_ESPECIE_MOVIMENTO, MB.DOCUMENTO,"),
-         QStringLiteral("       TALVO_FIN.PKG_TITULO_PAGAR.VALOR_ABERTO(PG.SEQUENCIAL_TITULO_PAGAR, :HOJE) VALOR_ABERTO"),
-         QStringLiteral("  FROM TALVO_FIN.PAGAMENTO_TITULO PG"),
-         QStringLiteral("  LEFT JOIN TALVO_FIN.MOVIMENTO_BANCARIO MB ON MB.SEQUENCIAL_MOVIMENTO_BANCARIO = "
-                        "PG.SEQUENCIAL_MOVIMENTO_BANCARIO"),
-         QStringLiteral(" WHERE PG.SEQUENCIAL_TITULO_PAGAR = :sequencial"),
-         QStringLiteral(" ORDER BY PG.DATA_PAGAMENTO")});
-    Q_Custo_Titulo_Pagar = novaConsulta(
-        this, "Q_Custo_Titulo_Pagar",
-        {QStringLiteral("SELECT /*PRG #4044*/ C.* FROM TALVO_FIN.CUSTO_TITULO_PAGAR C"),
-         QStringLiteral(" WHERE C.SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL_TITULO_PAGAR ORDER BY C.ID_CUSTO_TITULO_PAGAR")},
-        true);
+    Q_Total = novaConsulta(this, "Q_Total", sqlTotalAdiantamento());
+    Q_Baixa = novaConsulta(this, "Q_Baixa", sqlBaixa());
+    Q_Custo_Titulo_Pagar = novaConsulta(this, "Q_Custo_Titulo_Pagar", sqlCustoTituloPagar(), true);
     Q_Titulo_Modalidade = novaConsulta(
         this, "Q_Titulo_Modalidade",
         {QStringLiteral("SELECT /*PRG #6018 */ M.* FROM TALVO_FIN.TITULO_PAGAR_MODALIDADE M"),
@@ -344,31 +322,14 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(TF_Titulo_Pagar* lista)
         this, "Q_HistoricoAprovacao",
         {QStringLiteral("SELECT /*PRG #4044*/ A.TIPO, A.USUARIO, A.DATA FROM TALVO_FIN.TITULO_PAGAR_APROVACAO A"),
          QStringLiteral(" WHERE A.SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL_TITULO_PAGAR ORDER BY A.DATA")});
-    Q_NotaEntrada = novaConsulta(
-        this, "Q_NotaEntrada",
-        {QStringLiteral("SELECT /*PRG #4044*/ V.SEQUENCIAL_NOTA_ENTRADA, V.DATA_VENCIMENTO, V.VALOR"),
-         QStringLiteral("  FROM TALVO_MAT.VENCIMENTOS_NOTA V WHERE V.SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL_TITULO_PAGAR")});
-    Q_TipoBaixa = novaConsulta(
-        this, "Q_TipoBaixa",
-        {QStringLiteral("SELECT /*PRG #4044*/ T.SEQUENCIAL_TITULO_PAGAR, T.NUMERO_TITULO, T.VALOR"),
-         QStringLiteral("  FROM TALVO_FIN.TITULO_PAGAR T WHERE T.ID_ADIANTAMENTO_FORNECEDOR = :CHAVE")});
+    Q_NotaEntrada = novaConsulta(this, "Q_NotaEntrada", sqlNotaEntrada());
+    Q_TipoBaixa = novaConsulta(this, "Q_TipoBaixa", sqlTipoBaixa());
     Q_Conversao = novaConsulta(this, "Q_Conversao",
                                {QStringLiteral("SELECT /*PRG #4044*/ t.* FROM talvo_fin.item_conversao_pagar t "
                                                "WHERE t.sequencial_titulo_destino = :sequencial_titulo_pagar")});
-    Q_ConversaoOrigem = novaConsulta(
-        this, "Q_ConversaoOrigem",
-        {QStringLiteral("SELECT /*PRG #4044*/ I.* FROM TALVO_FIN.ITEM_CONVERSAO_PAGAR I"),
-         QStringLiteral(" WHERE I.SEQUENCIAL_CONVERSAO = :SEQUENCIAL_CONVERSAO AND I.SEQUENCIAL_TITULO_ORIGEM IS NOT NULL")});
-    Q_ConversaoDestino = novaConsulta(
-        this, "Q_ConversaoDestino",
-        {QStringLiteral("SELECT /*PRG #4044*/ I.* FROM TALVO_FIN.ITEM_CONVERSAO_PAGAR I"),
-         QStringLiteral(" WHERE I.SEQUENCIAL_CONVERSAO = :SEQUENCIAL_CONVERSAO AND I.SEQUENCIAL_TITULO_DESTINO IS NOT NULL")});
-    Q_TitulosAdiantamento = novaConsulta(
-        this, "Q_TitulosAdiantamento",
-        {QStringLiteral("SELECT /*PRG #4044*/ A.SEQUENCIAL_TITULO_PAGAR, A.NUMERO_TITULO, A.VALOR"),
-         QStringLiteral("  FROM TALVO_FIN.TITULO_PAGAR T, TALVO_FIN.TITULO_PAGAR A"),
-         QStringLiteral(" WHERE T.SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL_TITULO_PAGAR"),
-         QStringLiteral("   AND A.SEQUENCIAL_TITULO_PAGAR = T.ID_ADIANTAMENTO_FORNECEDOR")});
+    Q_ConversaoOrigem = novaConsulta(this, "Q_ConversaoOrigem", sqlConversao(false));
+    Q_ConversaoDestino = novaConsulta(this, "Q_ConversaoDestino", sqlConversao(true));
+    Q_TitulosAdiantamento = novaConsulta(this, "Q_TitulosAdiantamento", sqlTitulosAdiantamento());
 
     // Child grids.
     auto grade = [this](QWidget* aba, const char* nome, db::Query* q) {
@@ -390,12 +351,12 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(TF_Titulo_Pagar* lista)
         l->addWidget(g, 1);
     };
     DBGrid2 = grade(TabSheet2, "DBGrid2", Q_Custo_Titulo_Pagar);
-    DBGrid2->SetColumns({{QStringLiteral("CODIGO_OBJETO_CUSTO"), QStringLiteral("Objeto Custo")},
-                         {QStringLiteral("VALOR"), QStringLiteral("Valor")},
-                         {QStringLiteral("CODIGO_EMPENHO"), QStringLiteral("Empenho")}});
-    b_adiciona = botao(TabSheet2, "b_adiciona", QStringLiteral("&Adiciona"));
-    b_modifica = botao(TabSheet2, "b_modifica", QStringLiteral("&Modifica"));
-    b_exclui = botao(TabSheet2, "b_exclui", QStringLiteral("&Exclui"));
+    DBGrid2->SetColumns({{QStringLiteral("VALOR"), QStringLiteral("Valor")},
+                         {QStringLiteral("DESCRICAO_OBJETO_CUSTO"), QStringLiteral("Objeto Custo")},
+                         {QStringLiteral("DESCRICAO_EMPENHO"), QStringLiteral("Empenho")}});
+    b_adiciona = botao(TabSheet2, "b_adiciona", QStringLiteral("A&diciona"));
+    b_modifica = botao(TabSheet2, "b_modifica", QStringLiteral("M&odifica"));
+    b_exclui = botao(TabSheet2, "b_exclui", QStringLiteral("E&xclui"));
     Panel12 = new QWidget(TabSheet2);
     Panel12->setObjectName(QStringLiteral("Panel12"));
     comBotoes(TabSheet2, DBGrid2, {b_adiciona, b_modifica, b_exclui, Panel12});
@@ -426,7 +387,8 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(TF_Titulo_Pagar* lista)
     coluna->addWidget(PageControl1, 1);
     formLayout()->addWidget(corpo, 1);
 
-    F_Titulo_Pagar_Detalhe_Custo = new TF_Titulo_Pagar_Detalhe_Custo();
+    criaControlesAbas();
+    F_Titulo_Pagar_Detalhe_Custo = new TF_Titulo_Pagar_Detalhe_Custo(this);
     F_Titulo_Pagar_Detalhe_Modalidade = new TF_Titulo_Pagar_Detalhe_Modalidade(this);
     F_GerarParcelasContasPagar = new TF_GerarParcelasContasPagar();
     F_Titulo_Pagar_Detalhe_Ocorrencia = new TF_Titulo_Pagar_Detalhe_Ocorrencia();
@@ -541,7 +503,9 @@ void TF_Titulo_Pagar_Detalhe::FormShow(QObject* Sender)
     const QString origem0 = campo("ORIGEM")->AsString();
     // 1 - 5
     pgcObservacao->setCurrentIndex(0);
+    desvinculoPendente_ = false;
     reabreChave(Q_Total, QStringLiteral("Chave"));
+    AplicaLayoutAbaNotaEntrada();
     PageControl1->setTabText(PageControl1->indexOf(TabSheet6), origem0 == QLatin1String("A") ? QStringLiteral("Compensação")
                                                                                              : QStringLiteral("Nota Entrada"));
     sql_baixa = Q_Baixa->SQL().Text();
@@ -574,6 +538,15 @@ void TF_Titulo_Pagar_Detalhe::FormShow(QObject* Sender)
     Q_Baixa->ParamByName(QStringLiteral("HOJE"))->SetAsDateTime(QDateTime(frame::DataServidor().date(), QTime(0, 0)));
     Q_Baixa->Open();
     b_imprimir->SetEnabled(!Q_Baixa->IsEmpty());
+    // 14, 15
+    reabreChave(Q_ConfigTalvo, QStringLiteral("sequencial_titulo_pagar"));
+    Q_Resumo->Close();
+    Q_Resumo->ParamByName(QStringLiteral("sequencial"))->SetAsFloat(chave());
+    for (const QString& moeda : {QStringLiteral("moeda_internacional1"), QStringLiteral("moeda_internacional2")})
+        Q_Resumo->ParamByName(moeda)->SetValue(Q_ConfigTalvo->FieldByName(moeda)->Value());
+    Q_Resumo->Open();
+    Q_Cotacao->Close();
+    Q_Cotacao->Open();
     // 16 - 18
     for (db::Query* q : {Q_Custo_Titulo_Pagar, Q_Titulo_Modalidade, Q_Total_Modalidade, Q_HistoricoOcorrencia,
                          Q_TituloPagarAnexos, Q_HistoricoCancelamentoPagFor})
@@ -734,6 +707,7 @@ void TF_Titulo_Pagar_Detalhe::FormShow(QObject* Sender)
         HabilitaItemOrigem(QStringLiteral("O"), false);
     if (editando(t))
         HabilitaItemOrigem(QStringLiteral("L"), false);
+    BloqueiaFolhaPagamento();
     AtualizaPainelFechamentoCambio();
     // 35, 36
     HabilitaItemOrigem(QStringLiteral("A"), false);
@@ -758,6 +732,7 @@ void TF_Titulo_Pagar_Detalhe::FormShow(QObject* Sender)
         VuvoduDBCalcEdit4->setEnabled(false);
         DBDateEdit4->setEnabled(false);
     }
+    habilita_origem_previsao();
     // 39
     if (!campo("SEQUENCIAL_TRIBUTACAO_ENTRADA")->IsNull()) {
         frame::HabilitaControles(Panel1, false);
@@ -799,6 +774,7 @@ void TF_Titulo_Pagar_Detalhe::FormShow(QObject* Sender)
     // 46, 48
     HabilitaDataEmissao();
     MostraOrdemVendaCompensacao();
+    RG_OrigemChange(RG_Origem);
     if (SomenteVisualizacao()) {
         B_Grava->SetEnabled(false);
         Grava1->SetEnabled(false);
@@ -927,6 +903,8 @@ void TF_Titulo_Pagar_Detalhe::PageControl1Change(QObject*)
         Q_Titulo_Modalidade->Open();
     } else if (aba == TabSheet2) {
         GeraCustoTituloPagar();
+    } else if (aba == tbFavorecido) {
+        AplicaMascaraFavorecido(MainTable->FieldByName(QStringLiteral("TIPO_PESSOA_FAVORECIDO_CCE"))->AsString());
     }
     desabilita_origem_avulso();
     if (aba == TabSheet3) {
@@ -1016,6 +994,10 @@ void TF_Titulo_Pagar_Detalhe::FormClose(QObject* Sender, framework::TCloseAction
             }
         }
     }
+    // Entry invoices unlinked in this opening stay linked when the title was not saved.
+    if (desvinculoPendente_ && frame::Data_Base().InTransaction())
+        frame::Data_Base().Rollback();
+    desvinculoPendente_ = false;
     for (QLabel* l : {LbNacional, LbEstrangeira1, LbEstrangeira2})
         l->setText(QStringLiteral("Liquidado"));
     lbMoedaNacional->setText(QStringLiteral("Moeda Nacional"));

@@ -11,7 +11,9 @@
 #include "platform/dataaware/DBGrid.h"
 #include "platform/dataaware/DataSource.h"
 
+#include <QColor>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTabWidget>
 
 namespace talvo::finance::payables {
@@ -54,7 +56,7 @@ public:
     dataaware::TDBEdit* DBEdit1; // number
     dataaware::TDBEdit* DBEdit2; // supplier
     dataaware::TSpeedButton* b_Fornecedor;
-    dataaware::TDBEdit* DBEdit18; // supplier name
+    dataaware::TDBEdit* DBEdit18; // contract
     dataaware::TSpeedButton* B_Contrato;
     dataaware::TSpeedButton* b_Matricula;
     QLabel* lblOrdemVenda;
@@ -184,7 +186,143 @@ public:
     // The opening shows the title only: nothing of it is ever written.
     bool SomenteVisualizacao() const;
 
+    // ---- header fields and the favoured party ----
+    dataaware::TDBEdit* DBText2; // supplier name
+    QLabel* Label40;
+    QLabel* lblDocumento;
+    dataaware::TDBEdit* DBText26; // abatement
+    dataaware::TDBEdit* DBText7;  // updated value
+    dataaware::TDBEdit* edtFavorecido;
+    dataaware::TSpeedButton* btnFavorecido;
+    QLabel* lblCNPJ;
+    dataaware::TDBEdit* DBTextRazaoFavorecido;
+    dataaware::TDBEdit* DBTextCGCFavorecido;
+    dataaware::TDBEdit* DBTextBancoFavorecido;
+    dataaware::TDBEdit* DBTextAgenciaFavorecido;
+    dataaware::TDBEdit* DBTextContaFavorecido;
+    db::Query* Q_Aux;
+
+    // The company must be one the user may work with: else `controle` takes the
+    // focus and "Empresa não permitida!" is raised.
+    void ValidaEmpresaPermitida(double codigoEmpresa, QWidget* controle);
+    void DBEdit20Exit(QObject* Sender);
+    void DBEdit13Exit(QObject* Sender);
+    void DBEdit15Exit(QObject* Sender);
+    void DBEdit1Exit(QObject* Sender);
+    void DBEdit2Exit(QObject* Sender);
+    void DBEdit10Exit(QObject* Sender);
+    void DBDateEdit2Exit(QObject* Sender);
+    void DBDateEdit3Exit(QObject* Sender);
+    void DBEdit7Exit(QObject* Sender);
+    void DBEdit12Exit(QObject* Sender);
+    void DBEdit9Exit(QObject* Sender);
+    void DBEdit16Exit(QObject* Sender);
+    void DBComboBox1Exit(QObject* Sender);
+    void edtFavorecidoExit(QObject* Sender);
+    void btnFavorecidoClick(QObject* Sender);
+    void b_EmpresaClick(QObject* Sender);
+    void B_LocalClick(QObject* Sender);
+    void b_FornecedorClick(QObject* Sender);
+    void B_EspecieClick(QObject* Sender);
+    void b_BancoClick(QObject* Sender);
+    void b_indiceClick(QObject* Sender);
+    // "CNPJ" or "CPF" and the configured mask of the favoured party's number.
+    void AplicaMascaraFavorecido(const QString& tipoPessoa);
+
+    // ---- values, penalties and settlements ----
+    db::Query* Q_ValorAtualizado;
+    db::Query* Q_ConfigTalvo;
+    db::Query* Q_Resumo;
+    dataaware::TDBEdit* DBText11; // open value
+    dataaware::DataSource* DS_Baixa;
+    double ApuraValorLiquido();
+    void Calcula_Valor_Liquido();
+    double ValorBaixadoSemModalidade();
+    void dbMultaPercExit(QObject* Sender);
+    void dbMoraPercExit(QObject* Sender);
+    void DBEdit8Exit(QObject* Sender);
+    void VuvoduDBCalcEdit4Exit(QObject* Sender);
+    void dbEdtTaxaBoletoExit(QObject* Sender);
+    void Q_BaixaAfterOpen();
+    QWidget* pnlOrdemVenda;
+    QLineEdit* edtOrdemExp;
+    dataaware::TSpeedButton* btnOrdemVenda;
+
+    // ---- currency ----
+    QWidget* pnlFechamentoCambio;
+    dataaware::TDBDateEdit* DBDateEdit5; // exchange-closing date
+    dataaware::TDBEdit* DBEdit3;         // exchange-closing value
+    db::Query* Q_Cotacao;
+    dataaware::TDBGrid* dbg_Origem;
+    dataaware::TDBGrid* dbg_Destino;
+    void DBEdit4Exit(QObject* Sender);
+    QString BuscaCifraIndice(double codigoMoeda);
+    double CotacaoIndiceHoje(double indice);
+    // How a conversion grid paints a row: the current title navy and bold.
+    struct EstiloLinha {
+        QColor cor;
+        bool negrito;
+    };
+    EstiloLinha EstiloLinhaConversao(double chaveLinha, bool selecionadaComFoco) const;
+
+    // ---- cost split ----
+    db::UpdateSQL* Upd_Custo_Titulo_Pagar;
+    db::Query* Q_Total_Custo;
+    dataaware::DataSource* DS_Total_Custo;
+    dataaware::TDBEdit* DBTextValorTitulo;
+    dataaware::TDBEdit* DBTextDistribuido;
+    dataaware::TDBEdit* DBTextADistribuir;
+    QLineEdit* Edit2; // split table
+    dataaware::TSpeedButton* SpeedButton4;
+    dataaware::TSpeedButton* SpeedButton5;
+    QLabel* Label44;
+    // Action 0 add, 1 change, 2 delete; a refusal shows its message and aborts.
+    bool VerificaPermissaoDistribuicao(int acao);
+    void b_adicionaClick(QObject* Sender);
+    void b_modificaClick(QObject* Sender);
+    void b_excluiClick(QObject* Sender);
+    void SpeedButton4Click(QObject* Sender);
+    void SpeedButton5Click(QObject* Sender);
+    void ReabreTotalCusto();
+    // The checks of a split row before it is stored.
+    void Q_Custo_Titulo_PagarBeforePost();
+    // The title comes from an entry invoice whose split the cost system keeps.
+    bool RateioTravadoPelaNota();
+
+    // ---- origin ----
+    void RG_OrigemEnter(QObject* Sender);
+    void RG_OrigemClick(QObject* Sender);
+    void RG_OrigemChange(QObject* Sender);
+    void RG_OrigemExit(QObject* Sender);
+    void habilita_origem_previsao();
+    void DBEdit18Exit(QObject* Sender);
+    void B_ContratoClick(QObject* Sender);
+    void b_MatriculaClick(QObject* Sender);
+    void btnOrdemVendaClick(QObject* Sender);
+    void edtOrdemExpExit(QObject* Sender);
+    void SpeedButton6Click(QObject* Sender);
+    // The opening rules of the origin that the show applies in its order (tab layout,
+    // payroll titles, pending forecasts, shown rows).
+    void AplicaLayoutAbaNotaEntrada();
+    void BloqueiaFolhaPagamento();
+    QWidget* gbNotaEntrada;
+    dataaware::TcxGrid* cxGrid2;
+    dataaware::TSpeedButton* SpeedButton6;
+    dataaware::TSpeedButton* B_AnexosNotaEntrada;
+    QWidget* p_Total;
+    QWidget* gbTipoBaixa;
+    dataaware::TDBGrid* DBGridTipoBaixa;
+
 private:
+    // The controls, datasets and events of the tabs' own rules.
+    void criaControlesAbas();
+    void criaControlesRateio();
+    // The title's value is the one stored in the database.
+    bool valorIgualAoGravado();
+    void criaControlesOrigem();
+    // The entry-invoice links were removed in a transaction of the editor's own, which
+    // the title's save commits and leaving without saving rolls back.
+    bool desvinculoPendente_ = false;
     void habilita(QWidget* w, bool on);
     void habilitaCampo(dataaware::TDBEdit* e, dataaware::TSpeedButton* b, bool on);
     void regraReplicacaoEmpresa();

@@ -141,12 +141,12 @@ TEST_F(PayableList, DerivedColumnsOfTheQuery)
          "VALUES (1, 1, '1234', '111')");
     exec("INSERT INTO talvo_fin.conta_corrente (sequencial_conta_corrente, codigo_banco, agencia, numero_conta) "
          "VALUES (2, 237, '0456', '222')");
-    exec("INSERT INTO talvo_fin.movimento_bancario VALUES (1, 1, 'TED', '900', SYSDATE, 2000)");
-    exec("INSERT INTO talvo_fin.movimento_bancario VALUES (2, 2, 'CH', '901', SYSDATE, 2000)");
-    exec("INSERT INTO talvo_fin.pagamento_titulo VALUES (1, 4, 1, TRUNC(SYSDATE) - 2, 2000, 2000)");
-    exec("INSERT INTO talvo_fin.pagamento_titulo VALUES (2, 4, 2, TRUNC(SYSDATE) - 1, 2000, 2000)");
-    exec("INSERT INTO talvo_fin.pagamento_titulo VALUES (3, 3, 1, TRUNC(SYSDATE) - 8, 3000, 3000)");
-    exec("INSERT INTO talvo_fin.pagamento_titulo VALUES (4, 10, NULL, TRUNC(SYSDATE) - 1, 150, 30)");
+    exec("INSERT INTO talvo_fin.movimento_bancario (sequencial_movimento_bancario, sequencial_conta_corrente, codigo_especie_movimento, documento, data_movimento, valor) VALUES (1, 1, 'TED', '900', SYSDATE, 2000)");
+    exec("INSERT INTO talvo_fin.movimento_bancario (sequencial_movimento_bancario, sequencial_conta_corrente, codigo_especie_movimento, documento, data_movimento, valor) VALUES (2, 2, 'CH', '901', SYSDATE, 2000)");
+    exec("INSERT INTO talvo_fin.pagamento_titulo (id_pagamento_titulo, sequencial_titulo_pagar, sequencial_movimento_bancario, data_pagamento, valor, valor_moeda) VALUES (1, 4, 1, TRUNC(SYSDATE) - 2, 2000, 2000)");
+    exec("INSERT INTO talvo_fin.pagamento_titulo (id_pagamento_titulo, sequencial_titulo_pagar, sequencial_movimento_bancario, data_pagamento, valor, valor_moeda) VALUES (2, 4, 2, TRUNC(SYSDATE) - 1, 2000, 2000)");
+    exec("INSERT INTO talvo_fin.pagamento_titulo (id_pagamento_titulo, sequencial_titulo_pagar, sequencial_movimento_bancario, data_pagamento, valor, valor_moeda) VALUES (3, 3, 1, TRUNC(SYSDATE) - 8, 3000, 3000)");
+    exec("INSERT INTO talvo_fin.pagamento_titulo (id_pagamento_titulo, sequencial_titulo_pagar, sequencial_movimento_bancario, data_pagamento, valor, valor_moeda) VALUES (4, 10, NULL, TRUNC(SYSDATE) - 1, 150, 30)");
     exec("INSERT INTO talvo_fin.titulo_pagar_aprovacao VALUES (1, 1, 'V', 'ANA', SYSDATE - 2)");
     exec("INSERT INTO talvo_fin.titulo_pagar_aprovacao VALUES (2, 1, 'V', 'BRUNO', SYSDATE - 1)");
     exec("INSERT INTO talvo_fin.titulo_pagar_aprovacao VALUES (3, 1, 'A', 'CARLA', SYSDATE)");

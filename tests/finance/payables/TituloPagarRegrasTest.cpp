@@ -82,9 +82,10 @@ TEST_F(PayableRules, EachCheckBeforeASaveRefusesWithItsMessage)
     exec("INSERT INTO talvo_acad.curso VALUES (1, 'ZOOTECNIA', 2)");
     exec("INSERT INTO talvo_acad.serie VALUES (1, 1, '1 ANO')");
     exec("INSERT INTO talvo_acad.matricula VALUES (7, 1, 99)");
-    exec("INSERT INTO talvo_fin.tipo_contrato VALUES (1, 'FORNECIMENTO', 'FO')");
-    exec("INSERT INTO talvo_fin.contrato VALUES (1, 1, 12, 'EMBALAGENS')");
-    exec("INSERT INTO talvo_fin.custo_titulo_pagar VALUES (1, 1, 5, 6, 100)");
+    exec("INSERT INTO talvo_fin.tipo_contrato (id_tipo_contrato, descricao, tipo) VALUES (1, 'FORNECIMENTO', 'FO')");
+    exec("INSERT INTO talvo_fin.contrato (id_contrato, id_tipo_contrato, codigo_fornecedor, descricao) VALUES (1, 1, 12, 'EMBALAGENS')");
+    exec("INSERT INTO talvo_ger.empenho (codigo_empenho, descricao) VALUES (5, 'MANUTENCAO')");
+    exec("INSERT INTO talvo_fin.custo_titulo_pagar (id_custo_titulo_pagar, sequencial_titulo_pagar, codigo_empenho, codigo_objeto_custo, valor) VALUES (1, 1, 5, 6, 100)");
     exec("INSERT INTO talvo_fis.parametro_contabil VALUES ('p$dias_emissao_titulo_avulso', 5, NULL)");
     const QDate hoje = QDate::currentDate();
     auto dia = [&](int dias, int hora = 0) { return QDateTime(hoje.addDays(dias), QTime(hora, 0)); };

@@ -1,0 +1,51 @@
+#pragma once
+// Small services the units of the payable title editor share.
+
+#include "frame/U_DataModule_Library.h"
+#include "frame/U_RotinasBanco.h"
+#include "platform/db/Query.h"
+
+#include <QVariantMap>
+
+namespace talvo::finance::payables::apoio {
+
+// One column of a row found by its key, without an extra condition.
+inline QVariant buscaCampo(const QString& tabela, const QString& coluna, const QString& campoChave, const QVariant& chave)
+{
+    return frame::BuscaCampoTabela(tabela, coluna, campoChave, QString(), chave);
+}
+
+// The first column of the first row of a statement; invalid when there is no row.
+inline QVariant valorConsulta(const QString& sql, const QVariantMap& parametros = {})
+{
+    db::Query q;
+    q.SetDatabase(&frame::Data_Base());
+    q.SQL().Add(sql);
+    for (auto it = parametros.begin(); it != parametros.end(); ++it)
+        q.ParamByName(it.key())->SetValue(it.value());
+    q.Open();
+    return q.IsEmpty() ? QVariant() : q.Fields()[0]->Value();
+}
+
+// A query of the window on Data_Base, named as its component.
+inline db::Query* novaConsulta(QObject* dono, const char* nome, const QStringList& sql, bool cache = false)
+{
+    auto* q = new db::Query(dono);
+    q->setObjectName(QString::fromLatin1(nome));
+    q->SetDatabase(&frame::Data_Base());
+    q->SQL().setLines(sql);
+    q->SetCachedUpdates(cache);
+    return q;
+}
+
+inline bool configuracao(const char* nome, const char* valor)
+{
+    return frame::ValorConfiguracao(QString::fromLatin1(nome)).toString() == QLatin1String(valor);
+}
+
+inline bool editando(const db::DataSet* d)
+{
+    return d && (d->State() == db::dsEdit || d->State() == db::dsInsert);
+}
+
+} // namespace talvo::finance::payables::apoio
