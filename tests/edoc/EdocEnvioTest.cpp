@@ -599,6 +599,29 @@ TEST(EdocEnvio, ResolveSettlesNotesInProcessing)
     EXPECT_EQ(d.banco.notas[1003].situacao, QStringLiteral("D"));
 }
 
+// A note the authority's schema refuses is rejected by the manager, never authorised.
+TEST(EdocEnvio, ANoteWithoutItsMandatoryGroupsIsRejected)
+{
+    Cenario c;
+    struct SemPagamento : FonteCompleta {
+        void pagamento(QStringList&, int) override {}
+    } semPagamento;
+    FluxoNFe fluxo{c.manager, c.banco, semPagamento};
+    fluxo.exibirLog = c.fluxo.exibirLog;
+    auto sel = c.selecao({1001});
+    ASSERT_TRUE(fluxo.transmitirNFe(sel));
+    const DocumentoManager d = c.fake.documento(chaveDe(1001));
+    EXPECT_EQ(d.situacao, QStringLiteral("REJEITADA"));
+    EXPECT_EQ(d.cstat, QStringLiteral("225"));
+    EXPECT_TRUE(d.falhaEsquema.endsWith(
+        QStringLiteral(": Element '{http://www.portalfiscal.inf.br/nfe}infAdic': This element is not expected. "
+                       "Expected is ( {http://www.portalfiscal.inf.br/nfe}pag ).")))
+        << d.falhaEsquema.toStdString();
+    EXPECT_EQ(c.banco.notas[1001].situacao, QStringLiteral("D"));
+    EXPECT_TRUE(c.log.contains(QStringLiteral("[R] NFe: 1001 : Código 225  Rejeição: Falha no Schema XML da NFe")))
+        << c.log.join(u'\n').toStdString();
+}
+
 TEST(EdocEnvio, CancellationReplyGivesTheMessageAndTheNotesConsult)
 {
     // The manager remembers what it sent and cancelled.
