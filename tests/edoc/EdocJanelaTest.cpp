@@ -297,6 +297,28 @@ TEST_F(JanelaEdoc, DemoNoteTextsFromTheDatabase)
     EXPECT_THROW(gerarTX2NFe(fonte, semChave), ErroManager);
 }
 
+// The demo's way through against a manager that never saw the note: the note in processing
+// comes back to typing (the manager has no such handle, so nothing is discarded), then goes
+// out and is authorised with the manager's signed XML.
+TEST_F(JanelaEdoc, ANoteTheManagerNeverSawIsResolvedToTypingAndThenSent)
+{
+    ui::testing::ScriptedAnswerer respostas;
+    TF_eDoc w;
+    ASSERT_TRUE(w.abrirNFe(3007));
+    w.FormShow(&w);
+    w.btnResolveClick(w.btnResolve);
+    EXPECT_EQ(valor(QStringLiteral("SELECT situacao FROM talvo_nfe.nota_fiscal WHERE id_nota_fiscal = 3007")).toString(),
+              QStringLiteral("D"));
+    EXPECT_TRUE(fake.descartadas().isEmpty());
+    w.btnEnviaClick(w.btnEnvia);
+    EXPECT_EQ(valor(QStringLiteral("SELECT situacao FROM talvo_nfe.nota_fiscal WHERE id_nota_fiscal = 3007")).toString(),
+              QStringLiteral("A"))
+        << linhasLog(w).join(u'\n').toStdString();
+    const QString xml = valor(QStringLiteral("SELECT arquivo_nfe FROM talvo_nfe.nota_fiscal WHERE id_nota_fiscal = 3007")).toString();
+    EXPECT_TRUE(xml.contains(QStringLiteral("<NFref><refNFe>50261178912345000109550010000004561000004565</refNFe></NFref>")));
+    EXPECT_TRUE(xml.contains(QStringLiteral("<Signature xmlns=\"http://www.w3.org/2000/09/xmldsig#\">")));
+}
+
 TEST_F(JanelaEdoc, CountryCodeShowsEveryLogLineInABox)
 {
     ui::testing::ScriptedAnswerer respostas;
