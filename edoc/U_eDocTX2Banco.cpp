@@ -83,72 +83,199 @@ FonteTX2NFeBanco::FonteTX2NFeBanco(db::Database* banco)
 {
 }
 
+namespace {
+
+const QString Dinheiro = QStringLiteral("'FM9999999999990.00'");
+
+QString dinheiro(const QString& expr)
+{
+    return QStringLiteral("TO_CHAR(NVL(") + expr + QStringLiteral(", 0), ") + Dinheiro + u')';
+}
+
+// A group's field when the item's situation is one of the list.
+QString quando(const QString& cst, const QString& lista, const QString& expr)
+{
+    return QStringLiteral("CASE WHEN ") + cst + QStringLiteral(" IN (") + lista + QStringLiteral(") THEN ") + expr
+        + QStringLiteral(" END");
+}
+
+} // namespace
+
+db::Query& FonteTX2NFeBanco::abrir(db::Query& q, const QStringList& sql, const QMap<QString, QVariant>& parametros)
+{
+    q.SetDatabase(banco_ ? banco_ : &frame::Data_Base());
+    q.SQL().setLines(sql);
+    for (auto it = parametros.begin(); it != parametros.end(); ++it) {
+        if (it.value().typeId() == QMetaType::Int)
+            q.ParamByName(it.key())->SetAsInteger(it.value().toInt());
+        else
+            q.ParamByName(it.key())->SetAsString(it.value().toString());
+    }
+    q.Open();
+    return q;
+}
+
+// Whether the note has an item of the ICMS situations given (max(id) labelled existe).
+bool FonteTX2NFeBanco::existeCst(int idNota, const QString& lista)
+{
+    db::Query q;
+    abrir(q,
+          {QStringLiteral("SELECT MAX(t.id_nota_fiscal) existe FROM TALVO_NFE.ITEM_NOTA t"),
+           QStringLiteral(" WHERE t.id_nota_fiscal = :id_nota AND LPAD(t.cst_icms, 3, '0') IN (") + lista + u')'},
+          {{QStringLiteral("id_nota"), idNota}});
+    return !q.Eof() && !q.Fields()[0]->IsNull();
+}
+
 std::vector<LinhaTX2> FonteTX2NFeBanco::cabecalho(int idNota)
 {
-    const QMap<QString, QString> e{
-        {"versao_A02", "NVL(p.versao_xml, '4.00')"},
+    const bool cst900 = existeCst(idNota, QStringLiteral("'900'"));
+    const bool monofasica = existeCst(idNota, QStringLiteral("'002', '015', '053'"));
+    // Simples Nacional issuers without a CST 900 item and monophasic fuel notes give no ICMS base.
+    const QString semIcms = QStringLiteral("(NVL(p.regime_tributario, 3) = 1 AND :existeCST900 = 0) OR :existeCSTMonofasica = 1");
+    const QString ieIsento = QStringLiteral("(d.rg_inscricao IS NULL OR UPPER(d.rg_inscricao) LIKE 'ISENT%')");
+    const QString fuso = QStringLiteral("NVL(ue.fuso_horario, '-03:00')");
+    QMap<QString, QString> e{
+        {"versao_A02", "'4.00'"},
         {"ID_A03", "'NFe' || n.chave_acesso"},
-        {"cUF_B02", "SUBSTR(n.chave_acesso, 1, 2)"},
+        {"cUF_B02", "ue.codigo_ibge"},
         {"cNF_B03", "NVL(SUBSTR(n.chave_acesso, 36, 8), TO_CHAR(n.id_nota_fiscal))"},
-        {"natOp_B04", "'VENDA DE PRODUCAO DO ESTABELECIMENTO'"},
+        {"natOp_B04", "nat.nome"},
         {"mod_B06", "'55'"},
         {"serie_B07", "n.serie"},
         {"nNF_B08", "n.numero_documento"},
-        {"dhEmi_B09", "TO_CHAR(n.data_emissao, 'YYYY-MM-DD')"},
-        {"dhSaiEnt_B10", "TO_CHAR(n.data_saida_entrada, 'YYYY-MM-DD')"},
+        {"dhEmi_B09", "TO_CHAR(n.data_emissao, 'YYYY-MM-DD') || 'T' || TO_CHAR(n.data_emissao, 'HH24:MI:SS') || " + fuso},
+        {"dhSaiEnt_B10", "TO_CHAR(n.data_saida_entrada, 'YYYY-MM-DD') || 'T' || TO_CHAR(n.data_saida_entrada, 'HH24:MI:SS') || "
+                             + fuso},
         {"tpNF_B11", "n.tipo_documento"},
+        {"cMunFG_B12", "ce.codigo_municipio_ibge"},
         {"tpImp_B21", "1"},
         {"tpEmis_B22", "NVL(n.forma_emissao, '1')"},
         {"cDV_B23", "SUBSTR(n.chave_acesso, 44, 1)"},
         {"tpAmb_B24", "NVL(p.identificacao_ambiente_nfe, 2)"},
-        {"finNFe_B25", "1"},
+        {"finNFe_B25", "v.finalidade"},
+        {"indFinal_B25a", "CASE WHEN NVL(c.consumidor_final, NVL(d.consumidor_final, 0)) = 1 OR " + ieIsento
+                              + " THEN 1 ELSE 0 END"},
+        {"indPres_B25b", "DECODE(v.finalidade, 2, 0, 3, 0, 9)"},
+        {"indIntermed_b25c", "DECODE(v.finalidade, 2, NULL, 3, NULL, 0)"},
         {"procEmi_B26", "0"},
         {"verProc_B27", "'TALVO'"},
-        {"CNPJ_C02", "talvo.so_numero(e.cgc)"},
+        {"CNPJ_C02", "talvo.so_numero(NVL(e.cnpj, e.cgc))"},
         {"xNome_C03", "e.razao_social"},
         {"xFant_C04", "e.fantasia"},
         {"xLgr_C06", "e.endereco"},
         {"nro_C07", "e.numero"},
         {"xBairro_C09", "e.bairro"},
+        {"cMun_C10", "ce.codigo_municipio_ibge"},
         {"xMun_C11", "e.cidade"},
         {"UF_C12", "e.uf"},
         {"CEP_C13", "talvo.so_numero(e.cep)"},
+        {"cPais_C14", "1058"},
+        {"xPais_C15", "'BRASIL'"},
+        {"fone_C16", "talvo.so_numero(e.fone)"},
         {"IE_C17", "talvo.so_numero(e.inscricao_estadual)"},
-        {"CNPJ_E02", "DECODE(LENGTH(talvo.so_numero(d.cpf_cnpj)), 14, talvo.so_numero(d.cpf_cnpj), NULL)"},
-        {"CPF_E03", "DECODE(LENGTH(talvo.so_numero(d.cpf_cnpj)), 14, NULL, talvo.so_numero(d.cpf_cnpj))"},
+        {"CRT_C21", "NVL(p.regime_tributario, 3)"},
+        {"CNPJ_E02", "CASE WHEN d.uf <> 'EX' AND LENGTH(talvo.so_numero(d.cpf_cnpj)) = 14 THEN talvo.so_numero(d.cpf_cnpj) END"},
+        {"CPF_E03", "CASE WHEN d.uf <> 'EX' AND LENGTH(talvo.so_numero(d.cpf_cnpj)) < 14 THEN talvo.so_numero(d.cpf_cnpj) END"},
+        {"idEstrangeiro_E03a", "CASE WHEN d.uf = 'EX' THEN NVL(talvo.so_numero(d.cpf_cnpj), ' ') END"},
         {"xNome_E04", "DECODE(NVL(p.identificacao_ambiente_nfe, 2), 2, "
                       "'NF-E EMITIDA EM AMBIENTE DE HOMOLOGACAO - SEM VALOR FISCAL', d.nome)"},
+        {"indIEDest_E16a", "CASE WHEN d.uf = 'EX' OR d.rg_inscricao IS NULL THEN 9 "
+                           "WHEN UPPER(d.rg_inscricao) LIKE 'ISENT%' THEN 2 ELSE 1 END"},
         {"xLgr_E06", "d.endereco"},
         {"nro_E07", "d.numero"},
         {"xBairro_E09", "d.bairro"},
+        {"cMun_E10", "DECODE(d.uf, 'EX', 9999999, cd.codigo_municipio_ibge)"},
+        {"xMun_E11", "DECODE(d.uf, 'EX', 'EXTERIOR', cd.descricao)"},
         {"UF_E12", "d.uf"},
-        {"CEP_E13", "talvo.so_numero(d.cep)"},
-        {"IE_E17", "talvo.so_numero(d.rg_inscricao)"},
-        {"vBC_W03", "'0'"},
-        {"vICMS_W04", "'0'"},
-        {"vProd_W07", "TO_CHAR(NVL(n.valor_total, 0), 'FM9999999999990.00')"},
-        {"vNF_W16", "TO_CHAR(NVL(n.valor_total, 0), 'FM9999999999990.00')"},
+        {"CEP_E13", "CASE WHEN d.uf <> 'EX' THEN talvo.so_numero(d.cep) END"},
+        {"cPais_E14", "NVL(d.id_pais, 1058)"},
+        {"xPais_E15", "NVL(pa.nome, 'BRASIL')"},
+        {"fone_E16", "talvo.so_numero(d.fone)"},
+        {"IE_E17", "CASE WHEN d.uf <> 'EX' AND NOT " + ieIsento + " THEN talvo.so_numero(d.rg_inscricao) END"},
+        {"vBC_W03", "CASE WHEN " + semIcms + " THEN '0' ELSE " + dinheiro("v.vbc") + " END"},
+        {"vICMS_W04", "CASE WHEN " + semIcms + " THEN '0' ELSE " + dinheiro("v.vicms") + " END"},
+        {"vICMSDeson_W04a", "'0'"},
+        {"vBCST_W05", dinheiro("v.vbcst")},
+        {"vST_W06", dinheiro("v.vst")},
+        {"vFCPST_W06a", "'0'"},
+        {"vFCPSTRet_W06b", "'0'"},
+        {"vProd_W07", dinheiro("v.vprod")},
+        {"vFrete_W08", dinheiro("v.vfrete")},
+        {"vSeg_W09", dinheiro("v.vseg")},
+        {"vDesc_W10", dinheiro("v.vdesc")},
+        {"vII_W11", "'0'"},
+        {"vIPI_W12", dinheiro("v.vipi")},
+        {"vIPIDevol_W12a", "'0'"},
+        {"vPIS_W13", dinheiro("v.vpis")},
+        {"vCOFINS_W14", dinheiro("v.vcofins")},
+        {"vOutro_W15", dinheiro("v.voutro")},
+        {"vNF_W16", dinheiro("v.vnf")},
+        {"modFrete_X02", "CASE WHEN n.sequencial_transportadora IS NULL AND v.placa IS NULL THEN 9 ELSE v.modalidade_frete END"},
+        {"CNPJ_X04", "CASE WHEN LENGTH(talvo.so_numero(t.cgc)) = 14 THEN talvo.so_numero(t.cgc) END"},
+        {"CPF_X05", "CASE WHEN LENGTH(talvo.so_numero(t.cgc)) = 11 THEN talvo.so_numero(t.cgc) END"},
+        {"xNome_X06", "t.razao_social"},
+        {"IE_X07", "talvo.so_numero(t.inscricao_estadual)"},
+        {"xEnder_X08", "t.endereco"},
+        {"xMun_X09", "t.cidade"},
+        {"UF_X10", "t.uf"},
+        {"placa_X19", "CASE WHEN :NAO_ENVIA_TRANSP = 0 OR d.id_cidade = ce.id_cidade THEN "
+                      "UPPER(REPLACE(REPLACE(REPLACE(v.placa, '-', ''), ' ', ''), '.', '')) END"},
+        {"UF_X20", "CASE WHEN v.placa IS NOT NULL AND (:NAO_ENVIA_TRANSP = 0 OR d.id_cidade = ce.id_cidade) THEN v.uf_placa END"},
+        {"qVol_X27", "v.qvol"},
+        {"esp_X28", "v.esp"},
+        {"marca_X29", "v.marca"},
+        {"pesoL_X31", "TO_CHAR(v.pesol, 'FM999999999990.000')"},
+        {"pesoB_X32", "TO_CHAR(v.pesob, 'FM999999999990.000')"},
+        {"infAdFisco_Z02", "v.infadfisco"},
+        {"infCpl_Z03", "v.infcpl"},
         {"impressora", ":impressora_edoc"},
+        {"idDest_B11a", "CASE WHEN d.uf = 'EX' THEN 3 WHEN d.uf = e.uf THEN 1 ELSE 2 END"},
+        {"vFCP_W04h", "'0'"},
         {"id_nota", "n.id_nota_fiscal"},
     };
+    // The layout branch of the technical responsible: only the newer layouts carry it.
+    const bool leiauteNovo = [&] {
+        db::Query q;
+        abrir(q,
+              {QStringLiteral("SELECT NVL(SUBSTR(p.versao_xml, 1, 1), '4') FROM TALVO_NFE.NOTA_FISCAL n, TALVO_NFE.PARAMETROS p"),
+               QStringLiteral(" WHERE p.codigo_empresa(+) = n.codigo_empresa AND n.id_nota_fiscal = :id_nota")},
+              {{QStringLiteral("id_nota"), idNota}});
+        return q.Eof() || q.Fields()[0]->AsString() != QLatin1String("3");
+    }();
+    if (leiauteNovo) {
+        e.insert(QStringLiteral("CNPJ_ZD02"), QStringLiteral("p.cnpj_resp_tecnico"));
+        e.insert(QStringLiteral("XCONTATO_ZD04"), QStringLiteral("CASE WHEN p.cnpj_resp_tecnico IS NOT NULL THEN p.contato_resp_tecnico END"));
+        e.insert(QStringLiteral("EMAIL_ZD05"), QStringLiteral("CASE WHEN p.cnpj_resp_tecnico IS NOT NULL THEN p.email_resp_tecnico END"));
+        e.insert(QStringLiteral("FONE_ZD06"), QStringLiteral("CASE WHEN p.cnpj_resp_tecnico IS NOT NULL THEN p.fone_resp_tecnico END"));
+    }
     QStringList sql{QStringLiteral("SELECT /*Q_TagsNFe*/")};
     sql << colunas(rotulosCabecalhoNFe(), e)
-        << QStringLiteral("  FROM TALVO_NFE.NOTA_FISCAL n, TALVO_FIS.EMPRESA e, TALVO_VEN.ENTIDADE d, TALVO_NFE.PARAMETROS p")
-        << QStringLiteral(" WHERE n.codigo_empresa = e.codigo_empresa")
-        << QStringLiteral("   AND n.id_entidade_dest = d.id_entidade(+)")
-        << QStringLiteral("   AND n.codigo_empresa = p.codigo_empresa(+)")
+        << QStringLiteral("  FROM TALVO_NFE.NOTA_FISCAL n, TALVO_NFE.VW_NFE2 v, TALVO_FIS.EMPRESA e, TALVO_NFE.PARAMETROS p,")
+        << QStringLiteral("       TALVO_VEN.ENTIDADE d, TALVO_FIN.CLIENTE c, TALVO_FIN.CIDADE cd, TALVO_FIN.CIDADE ce,")
+        << QStringLiteral("       TALVO_MAT.ESTADO ue, TALVO_MAT.NATUREZA_OPERACAO nat, TALVO_VEN.TRANSPORTADORA t, TALVO_FIS.PAIS pa")
+        << QStringLiteral(" WHERE v.id_nota_fiscal = n.id_nota_fiscal")
+        << QStringLiteral("   AND e.codigo_empresa = n.codigo_empresa")
+        << QStringLiteral("   AND p.codigo_empresa(+) = n.codigo_empresa")
+        << QStringLiteral("   AND d.id_entidade(+) = n.id_entidade_dest")
+        << QStringLiteral("   AND c.id_entidade(+) = d.id_entidade")
+        << QStringLiteral("   AND cd.id_cidade(+) = d.id_cidade")
+        << QStringLiteral("   AND ce.descricao(+) = e.cidade AND ce.uf(+) = e.uf")
+        << QStringLiteral("   AND ue.uf(+) = e.uf")
+        << QStringLiteral("   AND nat.codigo_natureza_operacao(+) = v.cfop")
+        << QStringLiteral("   AND t.sequencial_transportadora(+) = n.sequencial_transportadora")
+        << QStringLiteral("   AND pa.id_pais(+) = d.id_pais")
         << QStringLiteral("   AND n.id_nota_fiscal = :id_nota");
     db::Query q;
-    q.SetDatabase(banco_ ? banco_ : &frame::Data_Base());
-    q.SQL().setLines(sql);
-    q.ParamByName(QStringLiteral("id_nota"))->SetAsInteger(idNota);
-    q.ParamByName(QStringLiteral("impressora_edoc"))->SetAsString(impressora);
-    q.Open();
+    abrir(q, sql,
+          {{QStringLiteral("id_nota"), idNota},
+           {QStringLiteral("impressora_edoc"), impressora},
+           {QStringLiteral("existeCST900"), cst900 ? 1 : 0},
+           {QStringLiteral("existeCSTMonofasica"), monofasica ? 1 : 0},
+           {QStringLiteral("NAO_ENVIA_TRANSP"), 0}});
     std::vector<LinhaTX2> r = linhas(q, rotulosCabecalhoNFe());
     hashResponsavelTecnico(r, idNota);
     return r;
 }
-
 // The technical responsible's identifier and hash, when the company sends them: the
 // hash is computed here, the database holds only the CSRT code.
 void FonteTX2NFeBanco::hashResponsavelTecnico(std::vector<LinhaTX2>& cabecalhos, int idNota)
@@ -187,44 +314,281 @@ bool FonteTX2NFeBanco::emitentePessoaFisica(int idNota)
     return !q.Eof() && q.Fields()[0]->AsString() == QLatin1String("F");
 }
 
-std::vector<LinhaTX2> FonteTX2NFeBanco::referenciadas(int) { return {}; }
-std::optional<LinhaTX2> FonteTX2NFeBanco::fatura(int) { return std::nullopt; }
-std::vector<LinhaTX2> FonteTX2NFeBanco::duplicatas(int) { return {}; }
-std::optional<LinhaTX2> FonteTX2NFeBanco::exportacao(int) { return std::nullopt; }
-std::optional<LinhaTX2> FonteTX2NFeBanco::observacaoContribuinte(int) { return std::nullopt; }
-std::optional<LinhaTX2> FonteTX2NFeBanco::declaracaoImportacao(int) { return std::nullopt; }
-std::vector<LinhaTX2> FonteTX2NFeBanco::adicoes(int) { return {}; }
-std::optional<LinhaTX2> FonteTX2NFeBanco::creditoPresumido(int) { return std::nullopt; }
+std::vector<LinhaTX2> FonteTX2NFeBanco::consulta(const QStringList& sql, const QMap<QString, QVariant>& parametros)
+{
+    db::Query q;
+    abrir(q, sql, parametros);
+    QStringList nomes;
+    for (int i = 0; i < q.FieldCount(); ++i)
+        nomes << q.Fields()[i]->FieldName();
+    return linhas(q, nomes);
+}
+
+std::optional<LinhaTX2> FonteTX2NFeBanco::primeira(const QStringList& sql, const QMap<QString, QVariant>& parametros)
+{
+    std::vector<LinhaTX2> r = consulta(sql, parametros);
+    if (r.empty())
+        return std::nullopt;
+    return r.front();
+}
+
+// The nine reference queries, in order; each delivers its subset of the NFref labels.
+std::vector<LinhaTX2> FonteTX2NFeBanco::referenciadas(int idNota)
+{
+    const QString chaveNFe = QStringLiteral("SELECT r.chave_acesso \"refNFe_BA02\", 0 \"0 chave\" FROM TALVO_NFE.NOTA_FISCAL_REFERENCIADA r");
+    const QString modelo1 =
+        QStringLiteral("SELECT r.codigo_uf \"cUF_BA04\", r.ano_mes \"AAMM_BA05\", r.cnpj \"CNPJ_BA06\", r.modelo \"mod_BA07\","
+                       " r.serie \"serie_BA08\", r.numero_documento \"nNF_BA09\", 0 \"0 chave\" FROM TALVO_NFE.NOTA_FISCAL_REFERENCIADA r");
+    const QString porTipo = QStringLiteral(" WHERE r.id_nota_fiscal = :id_nota AND r.tipo_referencia = '%1' AND %2"
+                                           " ORDER BY r.id_nota_fiscal_referenciada");
+    const QString comChave = QStringLiteral("r.chave_acesso IS NOT NULL");
+    const QString semChave = QStringLiteral("r.chave_acesso IS NULL AND r.chave_cte IS NULL");
+    const QList<QStringList> consultas = {
+        // Q_TagsNFeRefComplementoEntrada
+        {chaveNFe + porTipo.arg(QStringLiteral("CE"), comChave)},
+        // Q_nfRef_Exportacao_indireta
+        {chaveNFe + porTipo.arg(QStringLiteral("EI"), comChave)},
+        // Q_TagsNFeRefDevolucao
+        {QStringLiteral("SELECT d.chave_acesso_devolvida \"refNFe_BA02\", 0 \"0 chave\" FROM TALVO_NFE.NOTA_FISCAL_DEVOLUCAO d"),
+         QStringLiteral(" WHERE d.id_nota_fiscal = :id_nota ORDER BY d.id_nota_fiscal_devolucao")},
+        // Q_TagsNFeRefEntradaDocumentos
+        {QStringLiteral("SELECT r.chave_acesso \"refNFe_BA02\", r.codigo_uf \"cUF_BA04\", r.ano_mes \"AAMM_BA05\", r.cnpj \"CNPJ_BA06\","),
+         QStringLiteral(" DECODE(r.chave_acesso, NULL, r.modelo) \"mod_BA07\", r.serie \"serie_BA08\", r.numero_documento \"nNF_BA09\","),
+         QStringLiteral(" r.chave_cte \"refCTe_BA19\", 0 \"0 chave\" FROM TALVO_NFE.NOTA_FISCAL_REFERENCIADA r"),
+         porTipo.arg(QStringLiteral("DE"), QStringLiteral("1 = 1"))},
+        // Q_TagsNFeRefSaidaDocumentos
+        {QStringLiteral("SELECT r.chave_acesso \"refNFe_BA02\", r.codigo_uf \"cUF_BA04\", r.ano_mes \"AAMM_BA05\", r.cnpj \"CNPJ_BA06\","),
+         QStringLiteral(" DECODE(r.chave_acesso, NULL, r.modelo) \"mod_BA07\", r.serie \"serie_BA08\", r.numero_documento \"nNF_BA09\","),
+         QStringLiteral(" r.chave_cte \"refCTe_BA19\", 0 \"0 chave\" FROM TALVO_NFE.NOTA_FISCAL_REFERENCIADA r"),
+         porTipo.arg(QStringLiteral("DS"), QStringLiteral("1 = 1"))},
+        // Q_TagsNFeRefECF
+        {QStringLiteral("SELECT r.modelo \"mod_BA21\", r.numero_ecf \"nECF_BA22\", r.numero_coo \"nCOO_BA23\", 0 \"0 chave\""),
+         QStringLiteral("  FROM TALVO_NFE.NOTA_FISCAL_REFERENCIADA r"), porTipo.arg(QStringLiteral("EC"), QStringLiteral("1 = 1"))},
+        // Q_TagsNFeRefCupom
+        {chaveNFe + porTipo.arg(QStringLiteral("CU"), comChave)},
+        // Q_TagsNFeRefNotasProdutor
+        {QStringLiteral("SELECT r.codigo_uf \"cUF_BA11\", r.ano_mes \"AAMM_BA12\", r.cnpj \"CNPJ_BA13\", r.cpf \"CPF_BA14\","),
+         QStringLiteral(" r.inscricao_estadual \"IE_BA15\", r.modelo \"mod_BA16\", r.serie \"serie_BA17\", r.numero_documento \"nNF_BA18\","),
+         QStringLiteral(" 0 \"0 chave\" FROM TALVO_NFE.VW_NOTA_FISCAL_PRODUTOR2 r WHERE r.id_nota_fiscal = :id_nota")},
+        // Q_TagsNFeRefDevolucaoExportIndireta
+        {modelo1 + porTipo.arg(QStringLiteral("DX"), semChave)},
+    };
+    std::vector<LinhaTX2> r;
+    for (const QStringList& sql : consultas)
+        for (LinhaTX2& l : consulta(sql, {{QStringLiteral("id_nota"), idNota}}))
+            r.push_back(std::move(l));
+    return r;
+}
+
+namespace {
+
+// vDesc_Y05 goes out in homologation, from 03/09/2018 on, or when there is a discount.
+const char* const DescontoFatura = "CASE WHEN :ambiente = 2 OR n.data_emissao >= TO_DATE('03/09/2018', 'DD/MM/YYYY') THEN '0.00' END";
+
+} // namespace
+
+std::optional<LinhaTX2> FonteTX2NFeBanco::fatura(int idNota)
+{
+    return primeira({QStringLiteral("SELECT /*Q_TagsNFeFatura*/ TO_CHAR(n.numero_documento) \"nFat_Y03\","),
+                     QStringLiteral("       TO_CHAR(SUM(f.vdup), 'FM9999999999990.00') \"vOrig_Y04\", ")
+                         + QString::fromLatin1(DescontoFatura) + QStringLiteral(" \"vDesc_Y05\","),
+                     QStringLiteral("       TO_CHAR(SUM(f.vdup), 'FM9999999999990.00') \"vLiq_Y06\", n.id_nota_fiscal \"id_nota\""),
+                     QStringLiteral("  FROM TALVO_NFE.VW_FATURA2 f, TALVO_NFE.NOTA_FISCAL n"),
+                     QStringLiteral(" WHERE f.id_nota_fiscal = n.id_nota_fiscal AND f.vdup > 0 AND n.id_nota_fiscal = :id_nota"),
+                     QStringLiteral(" GROUP BY n.numero_documento, n.data_emissao, n.id_nota_fiscal")},
+                    {{QStringLiteral("id_nota"), idNota}, {QStringLiteral("ambiente"), ambienteEmpresa(idNota)}});
+}
+
+int FonteTX2NFeBanco::ambienteEmpresa(int idNota)
+{
+    db::Query q;
+    abrir(q,
+          {QStringLiteral("SELECT NVL(p.identificacao_ambiente_nfe, 2) FROM TALVO_NFE.NOTA_FISCAL n, TALVO_NFE.PARAMETROS p"),
+           QStringLiteral(" WHERE p.codigo_empresa(+) = n.codigo_empresa AND n.id_nota_fiscal = :id_nota")},
+          {{QStringLiteral("id_nota"), idNota}});
+    return q.Eof() ? 2 : q.Fields()[0]->AsInteger();
+}
+
+std::vector<LinhaTX2> FonteTX2NFeBanco::duplicatas(int idNota)
+{
+    return consulta({QStringLiteral("SELECT /*Q_TagsNFeDuplicatas*/ LPAD(ROWNUM, 3, '0') \"nDup_Y08\", x.dvenc \"dVenc_Y09\","),
+                     QStringLiteral("       TO_CHAR(x.vdup, 'FM9999999999990.00') \"vDup_Y10\", :id_nota \"id_nota\""),
+                     QStringLiteral("  FROM (SELECT f.ndup, f.dvenc, f.vdup FROM TALVO_NFE.VW_FATURA2 f"),
+                     QStringLiteral("         WHERE f.id_nota_fiscal = :id_nota AND f.vdup > 0"),
+                     QStringLiteral("         ORDER BY f.ndup, f.dvenc, f.vdup) x")},
+                    {{QStringLiteral("id_nota"), idNota}});
+}
+
+std::optional<LinhaTX2> FonteTX2NFeBanco::exportacao(int idNota)
+{
+    return primeira({QStringLiteral("SELECT /*Q_TagsNFeExportacao*/ NULL \"UFEmbarq_ZA02\", x.uf_saida_pais \"UFSaidaPais_ZA02\","),
+                     QStringLiteral("       NULL \"xLocEmbarq_ZA03\", x.local_exportacao \"xLocExporta_ZA03\", x.id_nota_fiscal \"id_nota\""),
+                     QStringLiteral("  FROM TALVO_NFE.NOTA_FISCAL_EXPORTACAO x WHERE x.id_nota_fiscal = :id_nota")},
+                    {{QStringLiteral("id_nota"), idNota}});
+}
+
+std::optional<LinhaTX2> FonteTX2NFeBanco::observacaoContribuinte(int idNota)
+{
+    return primeira({QStringLiteral("SELECT /*Q_ObsCont*/ o.campo \"xCampo_Z05\", o.texto \"xTexto_Z06\", 0 \"0 chave\""),
+                     QStringLiteral("  FROM TALVO_NFE.NOTA_FISCAL_OBS_CONT o"),
+                     QStringLiteral(" WHERE o.id_nota_fiscal = :id_nota AND o.texto IS NOT NULL ORDER BY o.ordem")},
+                    {{QStringLiteral("id_nota"), idNota}});
+}
+
+std::optional<LinhaTX2> FonteTX2NFeBanco::declaracaoImportacao(int idItem)
+{
+    return primeira({QStringLiteral("SELECT /*Q_TagsNFeItemDI*/ d.numero_di \"nDI_I19\", TO_CHAR(d.data_di, 'YYYY-MM-DD') \"dDI_I20\","),
+                     QStringLiteral("       d.local_desembaraco \"xLocDesemb_I21\", d.uf_desembaraco \"UFDesemb_I22\","),
+                     QStringLiteral("       d.uf_terceiro \"ufTerceiro_I23e\", TO_CHAR(d.data_desembaraco, 'YYYY-MM-DD') \"dDesemb_I23\","),
+                     QStringLiteral("       d.via_transporte \"tpViaTransp_I23a\", TO_CHAR(d.valor_afrmm, 'FM9999999999990.00') \"vAFRMM_I23b\","),
+                     QStringLiteral("       d.tipo_intermedio \"tpIntermedio_I23c\", d.cnpj_adquirente \"cnpj_I23d\", d.cpf_adquirente \"CPF_I23d1\","),
+                     QStringLiteral("       d.codigo_exportador \"cExportador_I24\", d.sequencial_item_entrada \"id_item_nota\""),
+                     QStringLiteral("  FROM TALVO_NFE.ITEM_NOTA_DI d, TALVO_MAT.ITEM_ENTRADA i, TALVO_NFE.NOTA_FISCAL n"),
+                     QStringLiteral(" WHERE i.sequencial_item_entrada = d.sequencial_item_entrada"),
+                     QStringLiteral("   AND n.sequencial_nota = i.sequencial_nota_entrada AND n.origem = 'NE'"),
+                     QStringLiteral("   AND n.id_nota_fiscal = :id_nota AND d.sequencial_item_entrada = :id_item")},
+                    {{QStringLiteral("id_nota"), notaAtual_}, {QStringLiteral("id_item"), idItem}});
+}
+
+std::vector<LinhaTX2> FonteTX2NFeBanco::adicoes(int idItem)
+{
+    return consulta({QStringLiteral("SELECT /*Q_TagsNFeItemDIAdicoes*/ a.numero_adicao \"nAdicao_I26\", a.sequencial_adicao \"nSeqAdic_I27\","),
+                     QStringLiteral("       a.codigo_fabricante \"cFabricante_I28\", TO_CHAR(a.valor_desconto, 'FM9999999999990.00') \"vDescDI_I29\","),
+                     QStringLiteral("       a.numero_drawback \"nDraw_I29a\", 0 \"0 chave\""),
+                     QStringLiteral("  FROM TALVO_NFE.ITEM_NOTA_DI_ADICAO a WHERE a.sequencial_item_entrada = :id_item"),
+                     QStringLiteral(" ORDER BY a.numero_adicao, a.sequencial_adicao")},
+                    {{QStringLiteral("id_item"), idItem}});
+}
+
+std::optional<LinhaTX2> FonteTX2NFeBanco::creditoPresumido(int idItem)
+{
+    return primeira({QStringLiteral("SELECT /*Q_TagsNFeItemCredPresumido*/ c.codigo_credito \"cCredPresumido_I05h\","),
+                     QStringLiteral("       TO_CHAR(c.percentual, 'FM990.0000') \"pCredPresumido_I05i\","),
+                     QStringLiteral("       TO_CHAR(c.valor, 'FM9999999999990.00') \"vCredPresumido_I05j\", 0 \"0 chave\""),
+                     QStringLiteral("  FROM TALVO_NFE.ITEM_NOTA_CREDITO_PRESUMIDO c"),
+                     QStringLiteral(" WHERE c.id_nota_fiscal = :id_nota AND c.id_item = :id_item")},
+                    {{QStringLiteral("id_nota"), notaAtual_}, {QStringLiteral("id_item"), idItem}});
+}
+
+void FonteTX2NFeBanco::autXml(QStringList& alvo, int idNota)
+{
+    const std::vector<LinhaTX2> leitores =
+        consulta({QStringLiteral("SELECT a.cnpj \"CNPJ_GA02\", DECODE(a.cnpj, NULL, a.cpf) \"CPF_GA03\", 0 \"0 chave\""),
+                  QStringLiteral("  FROM TALVO_NFE.AUTORIZADO_XML a, TALVO_NFE.NOTA_FISCAL n"),
+                  QStringLiteral(" WHERE a.codigo_empresa = n.codigo_empresa AND n.id_nota_fiscal = :id_nota ORDER BY a.ordem")},
+                 {{QStringLiteral("id_nota"), idNota}});
+    for (const LinhaTX2& l : leitores) {
+        alvo << QStringLiteral("INCLUIRPARTE=AUTXML");
+        escreverTagsTX2(alvo, l);
+        alvo << QStringLiteral("SALVARPARTE=AUTXML");
+    }
+}
+
+// The export data of an exported item: the drawback act directly, the registry, key and
+// quantity of an indirect export in its ExportInd part.
+void FonteTX2NFeBanco::exportacaoItem(QStringList& alvo, int idItem)
+{
+    exportacaoItem_ = primeira(
+        {QStringLiteral("SELECT x.numero_drawback \"nDraw_I51\", x.numero_registro \"nRE_I53\", x.chave_nfe \"chNFe_I54\","),
+         QStringLiteral("       TO_CHAR(x.quantidade_exportada, 'FM99999999990.0000') \"qExport_I55\", 0 \"0 chave\""),
+         QStringLiteral("  FROM TALVO_NFE.ITEM_NOTA_EXPORTACAO x WHERE x.id_nota_fiscal = :id_nota AND x.id_item = :id_item")},
+        {{QStringLiteral("id_nota"), notaAtual_}, {QStringLiteral("id_item"), idItem}});
+    if (exportacaoItem_ && !exportacaoItem_->valores.value(2).isNull())
+        return; // an indirect export goes in the parts of the drawback group
+    if (exportacaoItem_)
+        escreverTagsTX2(alvo, LinhaTX2{{exportacaoItem_->nomes.value(0), QStringLiteral("0 chave")},
+                                       {exportacaoItem_->valores.value(0), 0}});
+}
+
+void FonteTX2NFeBanco::drawback(QStringList& alvo, int)
+{
+    if (!exportacaoItem_ || exportacaoItem_->valores.value(2).isNull())
+        return;
+    const LinhaTX2& x = *exportacaoItem_;
+    alvo << QStringLiteral("INCLUIRPARTE=detExport");
+    escreverTagsTX2(alvo, LinhaTX2{{x.nomes.value(0), QStringLiteral("0 chave")}, {x.valores.value(0), 0}});
+    alvo << QStringLiteral("INCLUIRPARTE=ExportInd");
+    escreverTagsTX2(alvo, LinhaTX2{x.nomes.mid(1), x.valores.mid(1)});
+    alvo << QStringLiteral("SALVARPARTE=ExportInd") << QStringLiteral("SALVARPARTE=detExport");
+}
+
+// Payment (YA): the duplicates' bank slips; nothing paid on returns, adjustments and incoming
+// notes; otherwise cash.
+void FonteTX2NFeBanco::pagamento(QStringList& alvo, int idNota)
+{
+    const std::optional<LinhaTX2> pag = primeira(
+        {QStringLiteral("SELECT CASE WHEN v.finalidade IN (3, 4) OR v.tipo_documento = 0 OR NVL(v.vnf, 0) = 0 THEN '90'"),
+         QStringLiteral("            WHEN EXISTS (SELECT 1 FROM TALVO_NFE.VW_FATURA2 f WHERE f.id_nota_fiscal = v.id_nota_fiscal AND f.vdup > 0) THEN '15'"),
+         QStringLiteral("            ELSE '01' END \"tPag_YA02\","),
+         QStringLiteral("       CASE WHEN v.finalidade IN (3, 4) OR v.tipo_documento = 0 THEN '0.00'"),
+         QStringLiteral("            ELSE TO_CHAR(NVL(v.vnf, 0), 'FM9999999999990.00') END \"vPag_YA03\","),
+         QStringLiteral("       v.id_nota_fiscal \"id_nota\""),
+         QStringLiteral("  FROM TALVO_NFE.VW_NFE2 v WHERE v.id_nota_fiscal = :id_nota")},
+        {{QStringLiteral("id_nota"), idNota}});
+    if (!pag)
+        return;
+    alvo << QStringLiteral("INCLUIRPARTE=YA");
+    escreverTagsTX2(alvo, *pag);
+    alvo << QStringLiteral("SALVARPARTE=YA");
+}
 
 std::vector<LinhaTX2> FonteTX2NFeBanco::itens(int idNota)
 {
+    notaAtual_ = idNota;
+    const QString cst = QStringLiteral("SUBSTR(x.cst, 2, 2)");
+    const QString comBase = QStringLiteral("'00', '10', '20', '51', '70', '90'");
+    const QString pis = QStringLiteral("LPAD(NVL(x.cst_pis, '07'), 2, '0')");
+    const QString cofins = QStringLiteral("LPAD(NVL(x.cst_cofins, '07'), 2, '0')");
+    const QString semValor = QStringLiteral("'04', '05', '06', '07', '08', '09'");
+    const QString comIpi = QStringLiteral("NVL(x.vipi, 0) > 0");
     const QMap<QString, QString> e{
-        {"nItem_H02", "i.contador"},
-        {"cProd_I02", "i.codigo_produto"},
-        {"xProd_I04", "i.descricao"},
-        {"NCM_I05", "i.codigo_ncm"},
-        {"uCom_I09", "i.unidade"},
-        {"qCom_I10", "TO_CHAR(i.quantidade, 'FM99999999990.0000')"},
-        {"vUnCom_I10a", "TO_CHAR(i.valor_unitario, 'FM99999999990.0000000000')"},
-        {"vProd_I11", "TO_CHAR(i.valor_total, 'FM9999999999990.00')"},
-        {"uTrib_I13", "i.unidade"},
-        {"qTrib_I14", "TO_CHAR(i.quantidade, 'FM99999999990.0000')"},
-        {"vUnTrib_I14a", "TO_CHAR(i.valor_unitario, 'FM99999999990.0000000000')"},
+        {"nItem_H02", "ROWNUM"},
+        {"cProd_I02", "x.cprod"},
+        {"cEAN_I03", "'SEM GTIN'"},
+        {"xProd_I04", "x.xprod"},
+        {"NCM_I05", "NVL(x.ncm, '00000000')"},
+        {"CFOP_I08", "x.cfop"},
+        {"uCom_I09", "x.ucom"},
+        {"qCom_I10", "TO_CHAR(x.qcom, 'FM99999999990.0000')"},
+        {"vUnCom_I10a", "x.vuncom"},
+        {"vProd_I11", dinheiro("x.vprod")},
+        {"cEANTrib_I12", "'SEM GTIN'"},
+        {"uTrib_I13", "x.utrib"},
+        {"qTrib_I14", "TO_CHAR(x.qcom, 'FM99999999990.0000')"},
+        {"vUnTrib_I14a", "x.vuncom"},
         {"indTot_I17b", "1"},
-        {"orig_N11", "SUBSTR(i.codigo_situacao_tributaria, 1, 1)"},
-        {"CST_N12", "SUBSTR(i.codigo_situacao_tributaria, 2, 2)"},
-        {"id_item_nota", "i.sequencial_item_nota_servico"},
+        {"orig_N11", "SUBSTR(x.cst, 1, 1)"},
+        {"CST_N12", cst},
+        {"modBC_N13", quando(cst, comBase, "NVL(x.modbc, 3)")},
+        {"vBC_N15", quando(cst, comBase, dinheiro("x.vbc"))},
+        {"pICMS_N16", quando(cst, comBase, "TO_CHAR(x.picms, 'FM990.00')")},
+        {"vICMS_N17", quando(cst, comBase, dinheiro("x.vicms"))},
+        {"pRedBC_N14", "CASE WHEN " + cst + " IN ('20', '70') OR (" + cst
+                           + " IN ('51', '90') AND x.predbc > 0) THEN TO_CHAR(x.predbc, 'FM990.00') END"},
+        {"modBCST_N18", quando(cst, "'10', '70'", "4")},
+        {"vBCST_N21", quando(cst, "'10', '70'", dinheiro("x.vbcst"))},
+        {"pICMSST_N22", quando(cst, "'10', '70'", "TO_CHAR(x.picmsst, 'FM990.00')")},
+        {"vICMSST_N23", quando(cst, "'10', '70'", dinheiro("x.vicmsst"))},
+        {"cEnq_O06", "CASE WHEN " + comIpi + " THEN '999' END"},
+        {"CST_O09", "CASE WHEN " + comIpi + " THEN NVL(x.cst_ipi, '50') END"},
+        {"vBC_O10", "CASE WHEN " + comIpi + " THEN " + dinheiro("NVL(x.vbc_ipi, x.vprod)") + " END"},
+        {"pIPI_O13", "CASE WHEN " + comIpi + " THEN TO_CHAR(x.pipi, 'FM990.00') END"},
+        {"vIPI_O14", "CASE WHEN " + comIpi + " THEN " + dinheiro("x.vipi") + " END"},
+        {"CST_Q06", pis},
+        {"vBC_Q07", "CASE WHEN " + pis + " NOT IN (" + semValor + ") THEN " + dinheiro("x.vbc_pis") + " END"},
+        {"pPis_Q08", "CASE WHEN " + pis + " NOT IN (" + semValor + ") THEN TO_CHAR(NVL(x.ppis, 0), 'FM990.0000') END"},
+        {"vPIS_Q09", "CASE WHEN " + pis + " NOT IN (" + semValor + ") THEN " + dinheiro("x.vpis") + " END"},
+        {"CST_S06", cofins},
+        {"vBC_S07", "CASE WHEN " + cofins + " NOT IN (" + semValor + ") THEN " + dinheiro("x.vbc_cofins") + " END"},
+        {"pcofins_S08", "CASE WHEN " + cofins + " NOT IN (" + semValor + ") THEN TO_CHAR(NVL(x.pcofins, 0), 'FM990.0000') END"},
+        {"vcofins_S11", "CASE WHEN " + cofins + " NOT IN (" + semValor + ") THEN " + dinheiro("x.vcofins") + " END"},
+        {"id_item_nota", "x.nitem"},
     };
     QStringList sql{QStringLiteral("SELECT /*Q_TagsNFeItem*/")};
     sql << colunas(rotulosItemNFe(), e)
-        << QStringLiteral("  FROM TALVO_MAT.ITEM_NOTA_SERVICO i, TALVO_MAT.NOTA_SAIDA s")
-        << QStringLiteral(" WHERE i.sequencial_nota_saida = s.sequencial_nota_saida")
-        << QStringLiteral("   AND s.id_nota_fiscal = :id_nota_fiscal") << QStringLiteral(" ORDER BY i.contador");
+        << QStringLiteral("  FROM (SELECT v.* FROM TALVO_NFE.VW_ITEM_NFE2 v WHERE v.id_nota_fiscal = :id_nota_fiscal ORDER BY v.nitem) x");
     db::Query q;
-    q.SetDatabase(banco_ ? banco_ : &frame::Data_Base());
-    q.SQL().setLines(sql);
-    q.ParamByName(QStringLiteral("id_nota_fiscal"))->SetAsInteger(idNota);
-    q.Open();
+    abrir(q, sql, {{QStringLiteral("id_nota_fiscal"), idNota}});
     return linhas(q, rotulosItemNFe());
 }
 

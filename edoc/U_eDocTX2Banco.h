@@ -1,12 +1,16 @@
 #pragma once
-// The NF-e rows of the TX2 builder read from the database: the header of the note, its
-// items, the e-mail addresses and the issuer's kind. Groups whose tables the database
-// does not hold (references, billing, import declarations) give no rows.
+// The NF-e rows of the TX2 builder read from the database (Q_TagsNFe over talvo_nfe.vw_nfe2,
+// Q_TagsNFeItem over talvo_nfe.vw_item_nfe2, the reference, billing, export, observation,
+// import-declaration and presumed-credit queries), and the groups of authorised readers,
+// item export data and payment.
 
 #include "edoc/U_eDocTX2.h"
 
+#include <QMap>
+
 namespace talvo::db {
 class Database;
+class Query;
 }
 
 namespace talvo::edoc {
@@ -37,11 +41,22 @@ public:
     std::vector<LinhaTX2> adicoes(int idItem) override;
     std::optional<LinhaTX2> creditoPresumido(int idItem) override;
     EmailsNota emails(int idNota) override;
+    void autXml(QStringList& alvo, int idNota) override;
+    void exportacaoItem(QStringList& alvo, int idItem) override;
+    void drawback(QStringList& alvo, int idItem) override;
+    void pagamento(QStringList& alvo, int idNota) override;
     void gravarTX2(int idNota, const QString& texto) override;
 
 private:
+    db::Query& abrir(db::Query& q, const QStringList& sql, const QMap<QString, QVariant>& parametros);
+    std::vector<LinhaTX2> consulta(const QStringList& sql, const QMap<QString, QVariant>& parametros);
+    std::optional<LinhaTX2> primeira(const QStringList& sql, const QMap<QString, QVariant>& parametros);
+    bool existeCst(int idNota, const QString& lista);
+    int ambienteEmpresa(int idNota);
     void hashResponsavelTecnico(std::vector<LinhaTX2>& cabecalhos, int idNota);
     db::Database* banco_;
+    int notaAtual_ = 0;                        // the note whose items are being written
+    std::optional<LinhaTX2> exportacaoItem_;   // the current item's export data
 };
 
 } // namespace talvo::edoc

@@ -33,6 +33,11 @@ CREATE TABLE talvo_nfe.item_nota (
   aliquota_icms_inter          NUMBER(7,4),
   percentual_combate_pobreza   NUMBER(7,4),
   unidade_medida    VARCHAR2(6),
+  descricao         VARCHAR2(200),
+  valor_unitario    NUMBER(15,6),
+  valor_total       NUMBER(15,2),
+  base_calculo_icms NUMBER(15,2),
+  valor_icms        NUMBER(15,2),
   CONSTRAINT pk_item_nota PRIMARY KEY (id_item_nota)
 );
 
@@ -69,6 +74,18 @@ CREATE TABLE talvo_nfe.nota_fiscal (
   xml_cancelamento                CLOB,
   nome_dest                       VARCHAR2(100),
   id_modelo_documento_efd        NUMBER(10),
+  -- Of a note typed in the NF-e itself (no outgoing or incoming note behind it):
+  finalidade_emissao              NUMBER(1),
+  modalidade_frete                NUMBER(1),
+  placa_veiculo                   VARCHAR2(8),
+  uf_placa                        VARCHAR2(2),
+  quantidade_volumes              NUMBER(10),
+  especie_volumes                 VARCHAR2(60),
+  marca                           VARCHAR2(60),
+  peso_bruto                      NUMBER(15,3),
+  peso_liquido                    NUMBER(15,3),
+  informacoes_complementares      VARCHAR2(4000),
+  informacoes_fisco               VARCHAR2(2000),
   CONSTRAINT pk_nota_fiscal PRIMARY KEY (id_nota_fiscal)
 );
 

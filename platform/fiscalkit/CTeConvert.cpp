@@ -115,7 +115,7 @@ infctemultimodal infCte/infCTeNorm/infServVinc/infCTeMultimodal: ChCTeMultimodal
 infctecomp infCte/infCteComp: chCTE_1414=chCTe chave_467=chCTe
 doc infCte/infRespTec: CNPJ_471 xContato_472 email_473 fone_474 idCSRT_475 hashCSRT_476
 doc -: forpag_9 RefCTE_21 chave_467 dPrev_306 lota_307 CIOT_1001 xNome_354 cpf_355 chCTe_509 dEmi_510 refCTeAnu_465 | leiaute anterior ao 4.00
-doc -: refNFe_454 refCTe_463 cnpj_456 mod_457 serie_458 nro_460 valor_461 dEmi_462 | o CT-e 4.00 não tem o grupo tomaICMS
+doc -: -refNFe_454 -refCTe_463 -cnpj_456 -mod_457 -serie_458 -nro_460 -valor_461 -dEmi_462 | o CT-e 4.00 não tem o grupo tomaICMS
 doc -: cnpj_217 xNome_219 xLgr_220 nro_221 xBairro_223 cMun_224 xMun_225 uf_226 | o local de retirada saiu do leiaute 3.00
 infnf -: cnpj_145 xNome_147 xLgr_148 nro_149 xBairro_151 cMun_152 xMun_153 uf_154 | o local de retirada saiu do leiaute 3.00
 )";

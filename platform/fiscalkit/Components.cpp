@@ -37,6 +37,13 @@ const char* versionName(TVersaoManual v)
     return "?";
 }
 
+// NFC-e shares the NF-e schemas.
+QString schemaFolder(const char* section)
+{
+    const QString s = QString::fromLatin1(section).toLower();
+    return s == QLatin1String("nfce") ? QStringLiteral("nfe") : s;
+}
+
 } // namespace
 
 KitComponent::KitComponent(const char* kind, const char* configSection, TVersaoManual versao)
@@ -79,7 +86,9 @@ void KitComponent::LoadConfig(const QString& path)
     const QString homolog = ini.requiredPath(kit, QStringLiteral("ServidoresHomologacao"));
     const QString destinatario = ini.requiredPath(pastas, QStringLiteral("XmlDestinatario"));
     const QString templates = ini.requiredPath(pastas, QStringLiteral("Templates"));
-    const QString esquemas = ini.requiredPath(pastas, QStringLiteral("Esquemas"));
+    const QString esquemas = ini.value(pastas, QStringLiteral("Esquemas"))
+        ? ini.requiredPath(pastas, QStringLiteral("Esquemas"))
+        : QStringLiteral(TALVO_FISCAL_SCHEMAS "/") + schemaFolder(m_section);
     const QString enviados = ini.requiredPath(pastas, QStringLiteral("Enviados"));
     const QString log = ini.requiredPath(pastas, QStringLiteral("Log"));
     KitConnection c;
@@ -183,10 +192,12 @@ std::string KitComponent::signChecked(const std::string& xml, const QString& sch
         throw KitError(QStringLiteral("O XML assinado tem %1 KB, acima do limite de %2 KB (MaxSizeLoteEnvio).")
                            .arg((qint64(signedXml.size()) + 1023) / 1024)
                            .arg(MaxSizeLoteEnvio));
-    if (ValidarEsquemaAntesEnvio && m_config) {
+    if (ValidarEsquemaAntesEnvio) {
+        // A missing schema is a failed check, never a pass.
         const QString xsd = DiretorioEsquemas() + schemaFile;
-        if (QFileInfo::exists(xsd))
-            validateXml(signedXml, QFile::encodeName(xsd).toStdString());
+        if (!QFileInfo(xsd).isFile())
+            throw KitError(QStringLiteral("Esquema %1 não encontrado; o XML não foi validado.").arg(xsd));
+        validateXml(signedXml, QFile::encodeName(xsd).toStdString());
     }
     return signedXml;
 }

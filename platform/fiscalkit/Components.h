@@ -10,7 +10,8 @@
 //
 // The settings file holds, in the kit's own sections (the window's [NFe] keys are left alone):
 //   [Kit]        Ambiente (1 production, 2 homologation), ServidoresProducao, ServidoresHomologacao
-//   [Pastas]     XmlDestinatario, Templates, Esquemas, Enviados, Log (CT-e also XmlTomadorServico)
+//   [Pastas]     XmlDestinatario, Templates, Esquemas (default: the schemas kept with the kit),
+//                Enviados, Log (CT-e also XmlTomadorServico)
 //   [Comunicacao] CertificadosCA, TempoConexao, TempoResposta (ms), TamanhoMaximoResposta (bytes)
 // Paths are relative to the settings file. A servers file has one section per document kind
 // ([NFe], [NFCe], [CTe], [MDFe]) with the authorizers, service URLs and the QR-code URL bases
@@ -130,7 +131,7 @@ protected:
     virtual void loadKindSettings(const IniFile& ini) { (void)ini; }
     int tpAmb() const { return Ambiente == akProducao ? 1 : 2; }
     ConvertOptions options() const;
-    // Signs, then checks size and, when asked and the schema is installed, the schema.
+    // Signs, then checks size and, when asked, the schema (a missing schema file is an error).
     std::string signChecked(const std::string& xml, const QString& schemaFile) const;
     QString folder(const std::optional<QString>& f, const char* key) const;
 

@@ -85,6 +85,7 @@ QStringList infoLines(const QString& text, const QString& delimiter, int maxCol)
 constexpr double X0 = 5;
 constexpr double W = 200;
 constexpr double Bottom = 292;
+constexpr double FiscoWidth = W - 142;
 
 struct ItemRow {
     QStringList cells;  // code, description lines joined by \n, ncm, cst, cfop, un, qty, unit, total, bc, icms, ipi, pIcms, pIpi
@@ -157,6 +158,14 @@ private:
                         + at(obs, "xTexto");
             }
         inf = infoLines(info, set.LineDelimiter, std::max(10, set.InfCplMaxCol));
+        // The fisco's box holds what fits; the rest goes on with the additional data, so no
+        // text is lost (the layout allows 2,000 characters).
+        const QStringList fisco = sh.wrap(at(n.inf, "infAdic/infAdFisco"), FiscoWidth, 6);
+        const int fits = std::max(0, int((infoBlockHeight(std::max(1, set.InfCplMaxRow)) - 3 - 3.5) / sh.lineHeight(6)));
+        fiscoBox = fisco.mid(0, fits);
+        if (fisco.size() > fits)
+            inf += infoLines(QStringLiteral("RESERVADO AO FISCO (CONTINUAÇÃO): ") + fisco.mid(fits).join(u' '), QString(),
+                             std::max(10, set.InfCplMaxCol));
     }
 
     double firstPageTop() const
@@ -166,10 +175,11 @@ private:
             y += (node(n.inf, "retirada") ? 11 : 0) + (node(n.inf, "entrega") ? 11 : 0);
         if (showDuplicates())
             y += 3 + 9 * duplicateRows();
-        y += 19 + 28;  // taxes, carrier
+        y += 19 + 28 + 8 * (volumes() - 1);  // taxes, carrier with a row per volume group
         return y;
     }
     double headerHeight() const { return 34 + 16; }
+    int volumes() const { return std::max<int>(1, all(node(n.inf, "transp"), "vol").size()); }
     double infoBlockHeight(int lines) const { return 4 + std::max(lines, 1) * lhInf() + 2; }
     int duplicateRows() const { return int((all(node(n.inf, "cobr"), "dup").size() + 5) / 6); }
     bool showDuplicates() const { return set.ImprimirDuplicata && !all(node(n.inf, "cobr"), "dup").empty(); }
@@ -241,8 +251,10 @@ private:
         dy += sh.text(dx, dy, 32, QStringLiteral("DANFE"), 11, true, HAlign::Center);
         dy += sh.text(dx + 1, dy, 30, QStringLiteral("DOCUMENTO AUXILIAR DA NOTA FISCAL ELETRÔNICA"), 5.5, false,
                       HAlign::Center);
-        dy += sh.text(dx + 2, dy + 1, 20, QStringLiteral("0 - ENTRADA\n1 - SAÍDA"), 6);
-        sh.field(dx + 23, dy - 5.5, 6, 5, QString(), at(n.inf, "ide/tpNF"), HAlign::Center, 9, true);
+        // The box sits beside the two lines it explains, under the caption above them.
+        const double entrada = dy + 1;
+        dy += sh.text(dx + 2, entrada, 20, QStringLiteral("0 - ENTRADA\n1 - SAÍDA"), 6);
+        sh.field(dx + 23, entrada, 6, std::max(5.0, dy - entrada), QString(), at(n.inf, "ide/tpNF"), HAlign::Center, 9, true);
         dy += 1;
         dy += sh.text(dx, dy, 32, QStringLiteral("Nº ") + numberDots(at(n.inf, "ide/nNF")), 8, true, HAlign::Center);
         dy += sh.text(dx, dy, 32, QStringLiteral("SÉRIE ") + at(n.inf, "ide/serie").rightJustified(3, u'0'), 8, true,
@@ -400,17 +412,22 @@ private:
         sh.field(X0 + 152, y, 8, 8, QStringLiteral("UF"), at(tp, "UF"));
         sh.field(X0 + 160, y, 40, 8, QStringLiteral("INSCRIÇÃO ESTADUAL"), at(tp, "IE"));
         y += 8;
-        const auto vols = all(tr, "vol");
-        const xml::Element* vol = vols.empty() ? nullptr : vols.front();
+        // A row per volume group (an empty row when the note has none).
+        std::vector<const xml::Element*> vols = all(tr, "vol");
+        if (vols.empty())
+            vols.push_back(nullptr);
         const double w = W / 6;
-        const QString values[] = {at(vol, "qVol"),  at(vol, "esp"),           at(vol, "marca"),
-                                  at(vol, "nVol"), money(at(vol, "pesoB"), 3), money(at(vol, "pesoL"), 3)};
         const char* const captions[] = {"QUANTIDADE", "ESPÉCIE", "MARCA", "NUMERAÇÃO", "PESO BRUTO", "PESO LÍQUIDO"};
-        for (int i = 0; i < 6; ++i)
-            sh.field(X0 + i * w, y, w, 8, QString::fromUtf8(captions[i]), values[i],
-                     i >= 4 ? HAlign::Right : HAlign::Left);
-        (void)set.ImprimirVolume;  // the first volume always shows; the setting lists the others in the items
-        return y + 8;
+        for (const xml::Element* vol : vols) {
+            const QString values[] = {at(vol, "qVol"),  at(vol, "esp"),           at(vol, "marca"),
+                                      at(vol, "nVol"), money(at(vol, "pesoB"), 3), money(at(vol, "pesoL"), 3)};
+            for (int i = 0; i < 6; ++i)
+                sh.field(X0 + i * w, y, w, 8, QString::fromUtf8(captions[i]), values[i],
+                         i >= 4 ? HAlign::Right : HAlign::Left);
+            y += 8;
+        }
+        (void)set.ImprimirVolume;
+        return y;
     }
 
     double drawItems(double y, const std::vector<int>& items)
@@ -461,7 +478,8 @@ private:
         sh.page().items.push_back(item);
         sh.frame(X0 + 140, y, W - 140, h);
         sh.text(X0 + 141, y + 0.5, W - 142, QStringLiteral("RESERVADO AO FISCO"), 5);
-        sh.text(X0 + 141, y + 3, W - 142, at(n.inf, "infAdic/infAdFisco"), 6);
+        if (first)
+            sh.text(X0 + 141, y + 3, FiscoWidth, fiscoBox.join(u'\n'), 6);
     }
 
     void drawPage(std::size_t p)
@@ -497,6 +515,7 @@ private:
     const DanfeSettings& set;
     std::vector<ItemRow> rows;
     QStringList inf;
+    QStringList fiscoBox;  // the lines of infAdFisco that fit the first sheet's box
     std::vector<PagePlan> pages;
 };
 

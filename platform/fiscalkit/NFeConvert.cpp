@@ -17,7 +17,7 @@ const char* const NFeNamespace = "http://www.portalfiscal.inf.br/nfe";
 const char* const Skeleton = R"(
 NFe: infNFe infNFeSupl Signature
 NFe/infNFe @Id @versao: ide emit avulsa dest retirada entrega autXML* det* total transp cobr pag infIntermed infAdic exporta compra cana infRespTec infSolicNFF
-NFe/infNFe/ide: cUF cNF natOp mod serie nNF dhEmi dhSaiEnt tpNF idDest cMunFG NFref* tpImp tpEmis cDV tpAmb finNFe indFinal indPres indIntermed procEmi verProc dhCont xJust
+NFe/infNFe/ide: cUF cNF natOp mod serie nNF dhEmi dhSaiEnt tpNF idDest cMunFG tpImp tpEmis cDV tpAmb finNFe indFinal indPres indIntermed procEmi verProc dhCont xJust NFref*
 NFe/infNFe/ide/NFref: refNFe refNFeSig refNF refNFP refCTe refECF
 NFe/infNFe/ide/NFref/refNF: cUF AAMM CNPJ mod serie nNF
 NFe/infNFe/ide/NFref/refNFP: cUF AAMM CNPJ CPF IE mod serie nNF

@@ -225,8 +225,11 @@ void validateXml(const std::string& xml, const std::string& xsdPath)
     std::unique_ptr<xmlSchemaValidCtxt, decltype(&xmlSchemaFreeValidCtxt)> vctx(xmlSchemaNewValidCtxt(schema.get()),
                                                                                 xmlSchemaFreeValidCtxt);
     xmlSchemaSetValidErrors(vctx.get(), collectError, collectError, &errors);
-    if (xmlSchemaValidateDoc(vctx.get(), doc.get()) != 0)
+    if (xmlSchemaValidateDoc(vctx.get(), doc.get()) != 0) {
+        while (!errors.empty() && (errors.back() == '\n' || errors.back() == ' '))
+            errors.pop_back();
         throw KitError("XML recusado pelo esquema " + xsdPath + ": " + errors);
+    }
 }
 
 } // namespace talvo::fiscalkit

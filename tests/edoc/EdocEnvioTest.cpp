@@ -44,8 +44,13 @@ LinhaTX2 linha(const QStringList& nomes, const QMap<QString, QVariant>& valores)
 
 QString chaveDe(int id)
 {
-    return QStringLiteral("5026121234567800019055001") + QStringLiteral("%1").arg(id, 9, 10, QChar(u'0')) + u'1'
-        + QStringLiteral("%1").arg(id, 8, 10, QChar(u'0')) + QString::number(id % 10);
+    const QString k = QStringLiteral("5026121234567800019055001") + QStringLiteral("%1").arg(id, 9, 10, QChar(u'0')) + u'1'
+        + QStringLiteral("%1").arg(id, 8, 10, QChar(u'0'));
+    int soma = 0;
+    for (int i = k.size() - 1, peso = 2; i >= 0; --i, peso = peso == 9 ? 2 : peso + 1)
+        soma += k.at(i).digitValue() * peso;
+    const int resto = soma % 11;
+    return k + QString::number(resto < 2 ? 0 : 11 - resto);
 }
 
 // Rows of one note per id; items, references and billing only for note 1001.
@@ -134,6 +139,103 @@ struct FonteMemoria : FonteTX2NFe {
     }
 };
 
+// Adds labels before the row's key column.
+void acrescentar(LinhaTX2& l, const QList<QPair<QString, QVariant>>& campos)
+{
+    for (const auto& [nome, valor] : campos) {
+        l.nomes.insert(l.nomes.size() - 1, nome);
+        l.valores.insert(l.valores.size() - 1, valor);
+    }
+}
+
+// The same notes with every group the layout requires, as the manager needs them to convert
+// and send: the fake manager checks what it receives against the authority's schema.
+struct FonteCompleta : FonteMemoria {
+    std::vector<LinhaTX2> cabecalho(int id) override
+    {
+        std::vector<LinhaTX2> r = FonteMemoria::cabecalho(id);
+        acrescentar(r.front(), {{"cNF_B03", QStringLiteral("%1").arg(id, 8, 10, QChar(u'0'))},
+                                {"dhEmi_B09", "2026-12-15T08:00:00-04:00"},
+                                {"cMunFG_B12", 5002704},
+                                {"tpEmis_B22", 1},
+                                {"cDV_B23", chaveDe(id).right(1)},
+                                {"tpAmb_B24", 2},
+                                {"finNFe_B25", 1},
+                                {"indFinal_B25a", 0},
+                                {"indPres_B25b", 9},
+                                {"verProc_B27", "TALVO"},
+                                {"xLgr_C06", "RODOVIA BR 163 KM 12"},
+                                {"nro_C07", "S/N"},
+                                {"xBairro_C09", "DISTRITO INDUSTRIAL"},
+                                {"cMun_C10", 5002704},
+                                {"xMun_C11", "CAMPO GRANDE"},
+                                {"UF_C12", "MS"},
+                                {"CEP_C13", "79002000"},
+                                {"IE_C17", "283456781"},
+                                {"CRT_C21", 3},
+                                {"indIEDest_E16a", 9},
+                                {"xLgr_E06", "AVENIDA BRASIL"},
+                                {"nro_E07", "100"},
+                                {"xBairro_E09", "CENTRO"},
+                                {"cMun_E10", 3550308},
+                                {"xMun_E11", "SAO PAULO"},
+                                {"UF_E12", "SP"},
+                                {"CEP_E13", "01310100"},
+                                {"idDest_B11a", 2},
+                                {"vICMS_W04", "0"},
+                                {"vICMSDeson_W04a", "0"},
+                                {"vFCP_W04h", "0"},
+                                {"vBCST_W05", "0"},
+                                {"vST_W06", "0"},
+                                {"vFCPST_W06a", "0"},
+                                {"vFCPSTRet_W06b", "0"},
+                                {"vProd_W07", "54442.00"},
+                                {"vFrete_W08", "0"},
+                                {"vSeg_W09", "0"},
+                                {"vDesc_W10", "0"},
+                                {"vII_W11", "0"},
+                                {"vIPI_W12", "0"},
+                                {"vIPIDevol_W12a", "0"},
+                                {"vPIS_W13", "0"},
+                                {"vCOFINS_W14", "0"},
+                                {"vOutro_W15", "0"},
+                                {"modFrete_X02", 9}});
+        return r;
+    }
+    std::vector<LinhaTX2> itens(int id) override
+    {
+        std::vector<LinhaTX2> r = FonteMemoria::itens(id);
+        for (LinhaTX2& l : r)
+            acrescentar(l, {{"cEAN_I03", "SEM GTIN"},
+                            {"vUnCom_I10a", "55.5531"},
+                            {"cEANTrib_I12", "SEM GTIN"},
+                            {"uTrib_I13", "KG"},
+                            {"qTrib_I14", "980.0000"},
+                            {"vUnTrib_I14a", "55.5531"},
+                            {"indTot_I17b", 1},
+                            {"modBC_N13", 3},
+                            {"vBC_N15", "0.00"},
+                            {"pICMS_N16", "0.00"},
+                            {"vICMS_N17", "0.00"},
+                            {"CST_Q06", "07"},
+                            {"CST_S06", "07"}});
+        return r;
+    }
+    std::optional<LinhaTX2> declaracaoImportacao(int idItem) override
+    {
+        std::optional<LinhaTX2> di = FonteMemoria::declaracaoImportacao(idItem);
+        if (di)
+            acrescentar(*di, {{"dDesemb_I23", "2026-12-03"}, {"tpViaTransp_I23a", 7}, {"tpIntermedio_I23c", 1},
+                              {"cExportador_I24", "EXP-1"}});
+        return di;
+    }
+    void pagamento(QStringList& alvo, int) override
+    {
+        alvo << QStringLiteral("INCLUIRPARTE=YA") << QStringLiteral("tPag_YA02=15") << QStringLiteral("vPag_YA03=54442.00")
+             << QStringLiteral("SALVARPARTE=YA");
+    }
+};
+
 struct NotaBanco {
     QString situacao = QStringLiteral("D");
     int forma = 1;
@@ -179,7 +281,7 @@ struct Cenario {
     FakeEdocManager fake;
     ManagerEdoc manager;
     BancoMemoria banco;
-    FonteMemoria fonte;
+    FonteCompleta fonte;
     FluxoNFe fluxo{manager, banco, fonte};
     QStringList log;
     QStringList avisos;
@@ -440,7 +542,7 @@ TEST(EdocEnvio, ContingencyAndEpec)
         fsda.motivo = QStringLiteral("Registrada em contingência");
         c.fake.definir(chaveDe(1001), fsda);
         auto sel = c.selecao({1001});
-        ASSERT_TRUE(c.fluxo.transmitirNFe(sel));
+        ASSERT_TRUE(c.fluxo.transmitirNFe(sel)) << c.log.join(u'\n').toStdString();
         EXPECT_EQ(c.banco.notas[1001].situacao, QStringLiteral("P"));
         EXPECT_EQ(c.banco.notas[1001].forma, 5);
             EXPECT_TRUE(c.log.contains(QStringLiteral("[G] NFe: 1001 : NFe emitida em Contingência FS-DA")));
@@ -452,9 +554,12 @@ TEST(EdocEnvio, ContingencyAndEpec)
         c.fluxo.motivoContingencia = QStringLiteral("SEFAZ fora");
         const QString chave = QStringLiteral("50261212345678000190550010000010014000010011");
         c.fake.respostaLote({QStringLiteral("1|") + chave + QStringLiteral("|468|Rejeicao EPEC|RECEBIDA|N||||1001|1|")});
+        DocumentoManager epec;
+        epec.situacao = QStringLiteral("RECEBIDA");
+        c.fake.definir(chave, epec); // the manager holds the note under its EPEC key
         auto sel = c.selecao({1001});
         sel[0].chave_acesso = chave;
-        ASSERT_TRUE(c.fluxo.transmitirNFe(sel));
+        ASSERT_TRUE(c.fluxo.transmitirNFe(sel)) << c.log.join(u'\n').toStdString();
         EXPECT_EQ(c.fake.descartadas(), QStringList{chave});
         EXPECT_EQ(c.fake.lotes().size(), 2);
         EXPECT_TRUE(c.log.contains(QStringLiteral("Envio NFe...")));
@@ -472,6 +577,7 @@ TEST(EdocEnvio, ResolveSettlesNotesInProcessing)
     DocumentoManager recebida;
     recebida.situacao = QStringLiteral("RECEBIDA");
     recebida.motivo = QStringLiteral("Lote recebido");
+    c.fake.definir(chaveDe(1001), DocumentoManager{}); // sent before, authorised meanwhile
     c.fake.definir(chaveDe(1003), recebida);
     c.fake.excecao(QStringLiteral("/ManagerAPIWeb/nfe/resolve"), QStringLiteral("EspdManException"),
                    QStringLiteral("Certificado vencido em 01/12/2026"));
@@ -493,14 +599,36 @@ TEST(EdocEnvio, ResolveSettlesNotesInProcessing)
     EXPECT_EQ(d.banco.notas[1003].situacao, QStringLiteral("D"));
 }
 
-TEST(EdocEnvio, CancellationReplyGivesTheMessageAndTheNotesConsult)
+// A note the authority's schema refuses is rejected by the manager, never authorised.
+TEST(EdocEnvio, ANoteWithoutItsMandatoryGroupsIsRejected)
 {
     Cenario c;
-    DocumentoManager cancelada;
-    cancelada.situacao = QStringLiteral("CANCELADA");
-    cancelada.cstat = QStringLiteral("101");
-    cancelada.motivo = QStringLiteral("Cancelamento de NF-e homologado");
-    c.fake.definir(chaveDe(1001), cancelada);
+    struct SemPagamento : FonteCompleta {
+        void pagamento(QStringList&, int) override {}
+    } semPagamento;
+    FluxoNFe fluxo{c.manager, c.banco, semPagamento};
+    fluxo.exibirLog = c.fluxo.exibirLog;
+    auto sel = c.selecao({1001});
+    ASSERT_TRUE(fluxo.transmitirNFe(sel));
+    const DocumentoManager d = c.fake.documento(chaveDe(1001));
+    EXPECT_EQ(d.situacao, QStringLiteral("REJEITADA"));
+    EXPECT_EQ(d.cstat, QStringLiteral("225"));
+    EXPECT_TRUE(d.falhaEsquema.endsWith(
+        QStringLiteral(": Element '{http://www.portalfiscal.inf.br/nfe}infAdic': This element is not expected. "
+                       "Expected is ( {http://www.portalfiscal.inf.br/nfe}pag ).")))
+        << d.falhaEsquema.toStdString();
+    EXPECT_EQ(c.banco.notas[1001].situacao, QStringLiteral("D"));
+    EXPECT_TRUE(c.log.contains(QStringLiteral("[R] NFe: 1001 : Código 225  Rejeição: Falha no Schema XML da NFe")))
+        << c.log.join(u'\n').toStdString();
+}
+
+TEST(EdocEnvio, CancellationReplyGivesTheMessageAndTheNotesConsult)
+{
+    // The manager remembers what it sent and cancelled.
+    Cenario c;
+    auto sel = c.selecao({1001});
+    ASSERT_TRUE(c.fluxo.transmitirNFe(sel));
+    ASSERT_EQ(c.banco.notas[1001].situacao, QStringLiteral("A")) << c.fake.documento(chaveDe(1001)).falhaEsquema.toStdString();
     const QString resposta = c.manager.nfeCancela(chaveDe(1001), QStringLiteral("Erro na emissão & valor"), QStringLiteral("1"),
                                                   QStringLiteral("g"));
     TRetornoManager r;
@@ -510,4 +638,10 @@ TEST(EdocEnvio, CancellationReplyGivesTheMessageAndTheNotesConsult)
     EXPECT_EQ(r.descricaoSituacao, QStringLiteral("Situação C"));
     EXPECT_EQ(r.id_documento, 1001);
     EXPECT_FALSE(r.protocoloCancelamento.isEmpty());
+
+    // Cancelling it again is refused; a key the manager never received is not found.
+    EXPECT_EQ(c.manager.nfeCancela(chaveDe(1001), QStringLiteral("De novo"), QStringLiteral("1"), QStringLiteral("g")),
+              QStringLiteral("OK|218|Rejeição: NF-e já está cancelada na base de dados da SEFAZ"));
+    EXPECT_EQ(c.manager.nfeConsultaChave(chaveDe(1002)),
+              QStringLiteral("EXCEPTION|EspdManNFeHandleNotFoundException|Nenhum documento encontrado para a chave ") + chaveDe(1002));
 }

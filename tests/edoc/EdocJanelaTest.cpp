@@ -95,7 +95,7 @@ TEST_F(JanelaEdoc, SendFromTheNFeTabAuthorisesTheNoteAndLogsIt)
     EXPECT_FALSE(w.FSemControle);
     EXPECT_EQ(w.findChild<QLabel*>(QStringLiteral("DBText_CHAVE_ACESSO"))->text(), kChave3001);
     EXPECT_EQ(w.findChild<QLabel*>(QStringLiteral("DBText_SITUACAO_NOTA"))->text(), QStringLiteral("Digitação"));
-    EXPECT_EQ(w.findChild<QLabel*>(QStringLiteral("DBText_VALOR_TOTAL"))->text(), QStringLiteral("12.850,40"));
+    EXPECT_EQ(w.findChild<QLabel*>(QStringLiteral("DBText_VALOR_TOTAL"))->text(), QStringLiteral("12.845,00"));
     EXPECT_TRUE(w.PageControl1->isTabVisible(w.PageControl1->indexOf(w.TabSheetNFe)));
     EXPECT_FALSE(w.PageControl1->isTabVisible(w.PageControl1->indexOf(w.TabSheetRomaneio)));
 
@@ -247,15 +247,36 @@ TEST_F(JanelaEdoc, FactoryByMessengerAndMissingParameters)
     EXPECT_TRUE(v.ServerURL().isEmpty());
 }
 
-TEST_F(JanelaEdoc, DemoNoteTextFromTheDatabase)
+// The demo notes of each group: the text from the database as worked out by hand from the
+// rows, and the manager's conversion of it passes the authority's schema.
+TEST_F(JanelaEdoc, DemoNoteTextsFromTheDatabase)
 {
+    QFile exterior(QString::fromStdString(test::sourceDir()) + QStringLiteral("/tests/edoc/fixtures/notas_exterior.sql"));
+    ASSERT_TRUE(exterior.open(QIODevice::ReadOnly));
+    for (const QString& linha : QString::fromUtf8(exterior.readAll()).split(u'\n'))
+        if (linha.startsWith(QStringLiteral("INSERT")))
+            executa(linha.chopped(1));
     FonteTX2NFeBanco fonte(db.get());
-    TNFe nfe;
-    nfe.id_nota = 3006;
-    gerarTX2NFe(fonte, nfe);
-    QFile f(QString::fromStdString(test::sourceDir()) + QStringLiteral("/tests/edoc/golden/tx2_nfe_demo_3006.txt"));
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    EXPECT_EQ(nfe.NFe.join(u'\n') + u'\n', QString::fromUtf8(f.readAll()));
+    const struct {
+        int id;
+        const char* grupo;
+    } notas[] = {{3001, "billing, observation, readers"}, {3006, "presumed credit, e-mail"}, {3007, "return of a referenced note"},
+                 {3008, "export"}, {3009, "import declaration"}};
+    for (const auto& n : notas) {
+        SCOPED_TRACE(n.grupo);
+        TNFe nfe;
+        nfe.id_nota = n.id;
+        gerarTX2NFe(fonte, nfe);
+        QFile f(QString::fromStdString(test::sourceDir()) + QStringLiteral("/tests/edoc/golden/tx2_nfe_demo_%1.txt").arg(n.id));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(nfe.NFe.join(u'\n') + u'\n', QString::fromUtf8(f.readAll()));
+
+        EXPECT_EQ(fake.enviar(QStringLiteral("NumLote=%1\r\nFormato=tx2\r\n").arg(n.id) + textoTX2(nfe.NFe)),
+                  QStringLiteral("OK|%1").arg(n.id));
+        const test::DocumentoManager d = fake.documento(nfe.chave_acesso);
+        EXPECT_EQ(d.falhaEsquema, QString());
+        EXPECT_EQ(d.situacao, QStringLiteral("AUTORIZADA"));
+    }
     EXPECT_EQ(rotulosCabecalhoNFe().size(), 130);
     EXPECT_EQ(rotulosItemNFe().last(), QStringLiteral("id_item_nota"));
 
@@ -274,6 +295,28 @@ TEST_F(JanelaEdoc, DemoNoteTextFromTheDatabase)
     TNFe semChave;
     semChave.id_nota = 3002;
     EXPECT_THROW(gerarTX2NFe(fonte, semChave), ErroManager);
+}
+
+// The demo's way through against a manager that never saw the note: the note in processing
+// comes back to typing (the manager has no such handle, so nothing is discarded), then goes
+// out and is authorised with the manager's signed XML.
+TEST_F(JanelaEdoc, ANoteTheManagerNeverSawIsResolvedToTypingAndThenSent)
+{
+    ui::testing::ScriptedAnswerer respostas;
+    TF_eDoc w;
+    ASSERT_TRUE(w.abrirNFe(3007));
+    w.FormShow(&w);
+    w.btnResolveClick(w.btnResolve);
+    EXPECT_EQ(valor(QStringLiteral("SELECT situacao FROM talvo_nfe.nota_fiscal WHERE id_nota_fiscal = 3007")).toString(),
+              QStringLiteral("D"));
+    EXPECT_TRUE(fake.descartadas().isEmpty());
+    w.btnEnviaClick(w.btnEnvia);
+    EXPECT_EQ(valor(QStringLiteral("SELECT situacao FROM talvo_nfe.nota_fiscal WHERE id_nota_fiscal = 3007")).toString(),
+              QStringLiteral("A"))
+        << linhasLog(w).join(u'\n').toStdString();
+    const QString xml = valor(QStringLiteral("SELECT arquivo_nfe FROM talvo_nfe.nota_fiscal WHERE id_nota_fiscal = 3007")).toString();
+    EXPECT_TRUE(xml.contains(QStringLiteral("<NFref><refNFe>50261178912345000109550010000004561000004565</refNFe></NFref>")));
+    EXPECT_TRUE(xml.contains(QStringLiteral("<Signature xmlns=\"http://www.w3.org/2000/09/xmldsig#\">")));
 }
 
 TEST_F(JanelaEdoc, CountryCodeShowsEveryLogLineInABox)
@@ -297,6 +340,7 @@ TEST_F(JanelaEdoc, ResolveFromTheWindowAndTheStatusGuardTimer)
     TF_eDoc w;
     ASSERT_TRUE(w.abrirNFe(3004));
     w.FormShow(&w);
+    fake.definir(QStringLiteral("50261212345678000195550010000030041000030041"), test::DocumentoManager{}); // sent, authorised
     w.btnResolveClick(w.btnResolve);
     EXPECT_EQ(valor(QStringLiteral("SELECT situacao FROM talvo_nfe.nota_fiscal WHERE id_nota_fiscal = 3004")).toString(),
               QStringLiteral("A"));
@@ -393,3 +437,4 @@ TEST(SelecaoEdoc, SelectAllFiftyInvertAndObservationRule)
     EXPECT_EQ(verificaSelecaoObservacoes({"A", "C"}), QString());
     EXPECT_EQ(motivosContingencia(QStringLiteral(" Falha SEFAZ ; ;Sem internet;")), QStringList({"Falha SEFAZ", "Sem internet"}));
 }
+

@@ -9,6 +9,7 @@
 
 using namespace talvo;
 using namespace talvo::edoc;
+using talvo::test::DocumentoManager;
 using talvo::test::FakeEdocManager;
 
 namespace {
@@ -209,6 +210,7 @@ TEST(ManagerOperacoes, EachOperationReachesTheFakeManagerAsTheProtocolSays)
         std::string corpo;
     };
     const std::string k = kChave.toStdString();
+    fake.definir(kChave, DocumentoManager{}); // a note the manager holds, authorised
     const std::vector<Caso> casos{
         {[&] { return m.nfeEnvia(QStringLiteral("NumLote=7\r\nFormato=tx2\r\n")); }, "POST", "/ManagerAPIWeb/nfe/envia",
          "arquivo=NumLote%3D7%0D%0AFormato%3Dtx2%0D%0A"},
@@ -257,12 +259,16 @@ TEST(ManagerOperacoes, EachOperationReachesTheFakeManagerAsTheProtocolSays)
         EXPECT_EQ(r.body, c.corpo) << c.alvo;
         EXPECT_EQ(r.header("Cookie"), cookie);
         EXPECT_EQ(r.headerCount("Cookie"), 1);
-        EXPECT_FALSE(ManagerEdoc::validaExceptionSemRetornarExcecao(resposta)) << resposta.toStdString();
+        // A batch without notes is the one request the manager refuses.
+        if (c.alvo == "/ManagerAPIWeb/nfe/envia")
+            EXPECT_EQ(resposta, QStringLiteral("EXCEPTION|EspdManTx2Exception|TX2 sem nenhuma nota (falta INCLUIR)."));
+        else
+            EXPECT_FALSE(ManagerEdoc::validaExceptionSemRetornarExcecao(resposta)) << resposta.toStdString();
     }
-    // The replies read back through the parsers.
+    // The replies read back through the parsers: the note is cancelled now.
     TRetornoManager r;
     lerRetornoConsulta(m.nfeConsultaChave(kChave), r, 1, m.delimitador, AbaEdoc::NFe, {});
-    EXPECT_EQ(r.situacao, QStringLiteral("A"));
+    EXPECT_EQ(r.situacao, QStringLiteral("C"));
     EXPECT_EQ(r.chaveAcesso, kChave);
     EXPECT_EQ(lerStatusServico(m.nfeStatus()).modo, QStringLiteral("FSDA"));
     EXPECT_EQ(m.numeracaoAutomatica(QStringLiteral("NFE")), QStringLiteral("0"));

@@ -4,6 +4,7 @@
 
 #include <QDirIterator>
 #include <QFile>
+#include <QRegularExpression>
 #include <QElapsedTimer>
 
 #include <gtest/gtest.h>
@@ -425,6 +426,57 @@ TEST_F(NFeAuthority, BadKeysAndDatesAreRefusedBeforeAnythingIsSent)
     EXPECT_EQ(errorOf([&] { nfe.EnviarNF(QStringLiteral("1"), signedBatch(1350), 1); }),
               QStringLiteral("Modo de envio 1 não suportado: o kit envia lotes assíncronos (0)."));
     EXPECT_TRUE(fake().requests().empty());
+}
+
+// What the authority's schema refuses: the kit stops it before sending; sent anyway, the
+// authority rejects the note (225) or, when only the batch around sound notes fails, the batch (215).
+TEST_F(NFeAuthority, SchemaFailuresNeverReachAnAuthorisation)
+{
+    const QString xml = nfe.ConverterLoteParaXml(nfeTx2(1360), fiscalkit::lkTXTDataSet, 0, QStringLiteral("pl_009o"));
+    const std::string cobr = "Element '{http://www.portalfiscal.inf.br/nfe}cobr': This element is not expected. "
+                             "Expected is ( {http://www.portalfiscal.inf.br/nfe}transp ).\n";
+    const std::string nfref = "Element '{http://www.portalfiscal.inf.br/nfe}NFref': This element is not expected. "
+                              "Expected is ( {http://www.portalfiscal.inf.br/nfe}tpImp ).\n";
+    struct Case {
+        const char* name;
+        QString xml;
+        std::string schemaError; // the authority's reading of the batch
+        QString batchStat;       // the batch reply
+        QString noteStat;        // the note's protocol, when the batch was received
+    } cases[] = {
+        {"a note without its transport group", QString(xml).remove(QRegularExpression(QStringLiteral("<transp>.*</transp>"))),
+         cobr, QStringLiteral("103"), QStringLiteral("225")},
+        {"a reference right after the town of the event",
+         QString(xml).replace(QRegularExpression(QStringLiteral("(<cMunFG>[0-9]*</cMunFG>)(.*)(<NFref>.*</NFref>)")),
+                              QStringLiteral("\\1\\3\\2")),
+         nfref, QStringLiteral("103"), QStringLiteral("225")},
+        {"a batch of an unknown kind", QString(xml).replace(QStringLiteral("<indSinc>0</indSinc>"), QStringLiteral("<indSinc>2</indSinc>")),
+         "", QStringLiteral("215"), QString()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        freshStart();
+        nfe.ValidarEsquemaAntesEnvio = true;
+        EXPECT_TRUE(errorOf([&] { nfe.AssinarNota(c.xml); }).startsWith(QStringLiteral("XML recusado pelo esquema ")));
+        EXPECT_TRUE(fake().requests().empty());
+
+        nfe.ValidarEsquemaAntesEnvio = false;
+        const TRetornoManager sent = LerRetornoEnvioLote(nfe.EnviarNF(QStringLiteral("1"), nfe.AssinarNota(c.xml), 0));
+        ASSERT_EQ(fake().requests().size(), 1u);
+        if (!c.schemaError.empty())
+            EXPECT_EQ(fake().requests()[0].schemaError, c.schemaError);
+        else
+            EXPECT_FALSE(fake().requests()[0].schemaError.empty());
+        EXPECT_EQ(sent.situacao, c.batchStat);
+        if (c.noteStat.isEmpty())
+            continue;
+        const TRetornoRecibo r = LerRetornoConsultaRecibo(nfe.ConsultarRecibo(sent.recibo), 1);
+        ASSERT_EQ(r.protNFe.size(), 1u);
+        EXPECT_EQ(r.protNFe[0].situacao, c.noteStat);
+        EXPECT_EQ(r.protNFe[0].descricaoSituacao, QStringLiteral("Rejeicao: Falha no Schema XML da NFe"));
+        EXPECT_TRUE(r.protNFe[0].protocolo.isEmpty());
+        EXPECT_EQ(fake().state(nfeKey(1360).toStdString()).status, "");
+    }
 }
 
 TEST_F(NFeAuthority, DiagnosticLogAndErrorsNeverHoldThePassword)

@@ -51,6 +51,23 @@ TEST_F(CTeTest, SignedCTeVerifiesAndATamperedOneDoesNot)
     EXPECT_FALSE(verifies(tampered, QStringLiteral("infCte")));
 }
 
+// A substitute CT-e whose taker pays ICMS: the older layouts' tomaICMS labels have no place in
+// 4.00, so they are left out and the substitution carries only the replaced key.
+TEST_F(CTeTest, SubstituteWithTakerPayingIcmsDropsTheOldGroup)
+{
+    QString tx2 = replaceLine(fixture(QStringLiteral("cte.tx2")), QStringLiteral("tpCTE_18="), QStringLiteral("tpCTE_18=3"));
+    tx2 = replaceLine(tx2, QStringLiteral("fone_474="),
+                      QStringLiteral("fone_474=1140045000\r\nchcte_452=35240412345678000195570010000004001876543210\r\n"
+                                     "refNFe_454=35240412345678000195550010000012001876543203\r\ncnpj_456=98765432000110\r\n"
+                                     "mod_457=55\r\nserie_458=1\r\nnro_460=1200\r\nvalor_461=350.00\r\ndEmi_462=2024-04-30"));
+    QString xml = cte.GerarXMLporTX2(tx2);
+    EXPECT_TRUE(xml.contains(QStringLiteral("<infCteSub><chCte>35240412345678000195570010000004001876543210</chCte></infCteSub>")))
+        << xml.toStdString();
+    EXPECT_FALSE(xml.contains(QStringLiteral("98765432000110</CNPJ><mod>")));
+    cte.AssinarCT(xml);
+    EXPECT_EQ(schemaProblems(xml, QStringLiteral("cte/cte_v4.00.xsd")), QString());
+}
+
 TEST_F(CTeTest, OfflineContingencyQrCodeCarriesTheSignedKey)
 {
     const QString xml = cte.GerarXMLporTX2(inContingency());

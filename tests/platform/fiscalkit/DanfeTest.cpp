@@ -134,6 +134,38 @@ TEST(Danfe, ItemsContinueOnTheNextSheetUnderTheHeader)
     EXPECT_FALSE(second.contains(QStringLiteral("DESTINATÁRIO/REMETENTE")));
 }
 
+// 2,000 characters for the fisco and three volume groups: nothing is lost off the sheets.
+TEST(Danfe, LongFiscoTextAndEveryVolumeGroupReachThePages)
+{
+    QStringList palavras;
+    for (int i = 1; i <= 333; ++i)
+        palavras << QStringLiteral("F%1").arg(i, 4, 10, QLatin1Char('0'));
+    const QString fisco = palavras.join(u' ') + QStringLiteral(" ZZ");
+    ASSERT_EQ(fisco.size(), 2000);
+    const QString vol = QStringLiteral("<vol><qVol>40</qVol><esp>CAIXA</esp><marca>FRIGOEX</marca><pesoL>800.000</pesoL>"
+                                       "<pesoB>850.000</pesoB></vol>");
+    const QString vols = vol
+        + QStringLiteral("<vol><qVol>3</qVol><esp>PALETE</esp><marca>PALETEX</marca><pesoL>120.500</pesoL><pesoB>130.250</pesoB></vol>"
+                         "<vol><qVol>7</qVol><esp>FARDO</esp><marca>FARDEX</marca><pesoL>33.100</pesoL><pesoB>35.900</pesoB></vol>");
+    KitNFe nfe;
+    configure(nfe, QStringLiteral("nfeConfig.ini"));
+    const QString pdf = outputPath(QStringLiteral("danfe-fisco.pdf"));
+    nfe.ExportarDanfe(QStringLiteral("1"),
+                      nfeProc({QStringLiteral("<infAdic><infCpl>"), QStringLiteral("<infAdic><infAdFisco>") + fisco
+                                                                       + QStringLiteral("</infAdFisco><infCpl>"),
+                               vol, vols}),
+                      Template, 1, pdf, false);
+    const QString text = pdfText(pdf);
+    for (const QString& p : palavras)
+        EXPECT_TRUE(text.contains(p)) << p.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral(" ZZ")));
+    EXPECT_TRUE(text.contains(QStringLiteral("RESERVADO AO FISCO (CONTINUAÇÃO)")));
+    EXPECT_TRUE(pdfText(pdf, pdfPages(pdf)).contains(QStringLiteral("DADOS ADICIONAIS (CONTINUAÇÃO)")));
+    for (const char* v : {"CAIXA", "FRIGOEX", "850,000", "PALETE", "PALETEX", "120,500", "130,250", "FARDO", "FARDEX",
+                          "33,100", "35,900"})
+        EXPECT_TRUE(pdfText(pdf, 1).contains(QString::fromUtf8(v))) << v;
+}
+
 TEST(Danfe, BadInputRaisesAndLeavesNoFile)
 {
     KitNFe nfe;

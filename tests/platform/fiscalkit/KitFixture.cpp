@@ -1,6 +1,7 @@
 #include "tests/platform/fiscalkit/KitFixture.h"
 
 #include "platform/fiscalkit/KitError.h"
+#include "platform/fiscalkit/Signer.h"
 #include "tests/support/TestPaths.h"
 
 #include <QDir>
@@ -73,14 +74,13 @@ QString writeConfig(const QString& name, int ambiente, const QString& extraPasta
                              "QRCode=https://dfe-portal.svrs.rs.gov.br/cte/qrCode\n"
                              "[MDFe]\nQRCode=https://dfe-portal.svrs.rs.gov.br/mdfe/qrCode\n"));
     writeFile(QStringLiteral("servidores/producao.ini"), QStringLiteral("[CTe]\n[MDFe]\n"));
-    QDir(install().dir).mkpath(QStringLiteral("esquemas"));
     return writeFile(name,
                      // With the byte-order mark Windows editors put in front.
                      QStringLiteral("\uFEFF[NFe]\nIntervaloConsulta=5000\nNumeroTentativas=2\n"
                                     "[Kit]\nAmbiente=%1\nServidoresProducao=servidores/producao.ini\n"
                                     "ServidoresHomologacao=servidores/homologacao.ini\n"
                                     "[Pastas]\nXmlDestinatario=xml/destinatario\nTemplates=templates\n"
-                                    "Esquemas=esquemas\nEnviados=xml/enviados\nLog=log\n%2"
+                                    "Enviados=xml/enviados\nLog=log\n%2"
                                     "[Comunicacao]\nCertificadosCA=/etc/ssl/certs/ca-certificates.crt\n"
                                     "TempoConexao=15000\nTempoResposta=60000\nTamanhoMaximoResposta=5242880\n")
                          .arg(ambiente)
@@ -123,6 +123,16 @@ bool verifies(const QString& xml, const QString& idElement, QString* output)
     if (output)
         *output = out;
     return rc == 0;
+}
+
+QString schemaProblems(const QString& xml, const QString& schema)
+{
+    try {
+        validateXml(xml.toStdString(), TALVO_FISCAL_SCHEMAS "/" + schema.toStdString());
+    } catch (const KitError& e) {
+        return e.text();
+    }
+    return {};
 }
 
 QString errorOf(const std::function<void()>& f)

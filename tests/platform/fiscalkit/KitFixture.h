@@ -42,6 +42,10 @@ QString writeFile(const QString& name, const QString& text);
 // xmlsec1 --verify of a signed document, trusting the test certificate.
 bool verifies(const QString& xml, const QString& idElement, QString* output = nullptr);
 
+// The schema validator's message for xml against one of the kit's schemas ("nfe/nfe_v4.00.xsd"),
+// empty when it passes.
+QString schemaProblems(const QString& xml, const QString& schema);
+
 // The message of the KitError f raises, or "(no error)".
 QString errorOf(const std::function<void()>& f);
 

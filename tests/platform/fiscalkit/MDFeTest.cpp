@@ -32,6 +32,8 @@ TEST_F(MDFeTest, SignedMDFeVerifiesAndATamperedOneDoesNot)
     const QString xml = mdfe.AssinarMDFe(mdfe.ConverterTx2ParaXml(fixture(QStringLiteral("mdfe.tx2"))));
     EXPECT_TRUE(xml.contains(QStringLiteral("</infMDFeSupl><Signature xmlns=\"http://www.w3.org/2000/09/xmldsig#\">")));
     EXPECT_TRUE(xml.endsWith(QStringLiteral("</Signature></MDFe>")));
+    // The kit does not check MDF-e before sending; the authority does.
+    EXPECT_EQ(schemaProblems(xml, QStringLiteral("mdfe/mdfe_v3.00.xsd")), QString());
     QString out;
     EXPECT_TRUE(verifies(xml, QStringLiteral("infMDFe"), &out)) << out.toStdString();
     QString tampered = xml;

@@ -5,6 +5,7 @@
 #include "platform/fiscalkit/KitError.h"
 #include "tests/platform/fiscalkit/KitFixture.h"
 
+#include <QDir>
 #include <QFile>
 #include <QRegularExpression>
 
@@ -177,15 +178,39 @@ TEST_F(NFeTest, SizeAndSchemaChecksBeforeTheBatchLeaves)
               QStringLiteral("O XML assinado tem 7 KB, acima do limite de 5 KB (MaxSizeLoteEnvio)."));
     nfe.MaxSizeLoteEnvio = 500;
 
-    // An installed schema is applied; this one wants another root, so the batch is refused.
-    const QString xsd = writeFile(QStringLiteral("esquemas/enviNFe_v4.00.xsd"),
-                                  QStringLiteral("<xs:schema xmlns:xs=\"http://www.w3.org/2001/XMLSchema\" "
-                                                 "targetNamespace=\"http://www.portalfiscal.inf.br/nfe\">"
-                                                 "<xs:element name=\"outro\"/></xs:schema>"));
-    EXPECT_TRUE(errorOf([&] { nfe.AssinarNota(xml); }).startsWith(QStringLiteral("XML recusado pelo esquema ")));
+    // The signed batch passes the authority's schema; a note the authority would refuse never leaves.
+    EXPECT_EQ(schemaProblems(nfe.AssinarNota(xml), QStringLiteral("nfe/enviNFe_v4.00.xsd")), QString());
+    const QString xsd = QStringLiteral(TALVO_FISCAL_SCHEMAS "/nfe/enviNFe_v4.00.xsd");
+    const QRegularExpression transp(QStringLiteral("<transp>.*</transp>"));
+    const QRegularExpression nfref(QStringLiteral("(<cMunFG>[0-9]*</cMunFG>)(.*)(<NFref>.*</NFref>)"));
+    struct Case {
+        const char* name;
+        QString xml;
+        QString message;
+    } cases[] = {
+        {"a note without its transport group", QString(xml).remove(transp),
+         QStringLiteral("XML recusado pelo esquema ") + xsd
+             + QStringLiteral(": Element '{http://www.portalfiscal.inf.br/nfe}cobr': This element is not expected. "
+                              "Expected is ( {http://www.portalfiscal.inf.br/nfe}transp ).")},
+        {"a reference right after the town of the event", QString(xml).replace(nfref, QStringLiteral("\\1\\3\\2")),
+         QStringLiteral("XML recusado pelo esquema ") + xsd
+             + QStringLiteral(": Element '{http://www.portalfiscal.inf.br/nfe}NFref': This element is not expected. "
+                              "Expected is ( {http://www.portalfiscal.inf.br/nfe}tpImp ).")},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(errorOf([&] { nfe.AssinarNota(c.xml); }), c.message) << c.name;
     nfe.ValidarEsquemaAntesEnvio = false;
-    EXPECT_NO_THROW(nfe.AssinarNota(xml));
-    QFile::remove(xsd);
+    EXPECT_NO_THROW(nfe.AssinarNota(cases[0].xml));
+
+    // A folder without the schema is a failed check, never a pass.
+    KitNFe semEsquemas;
+    semEsquemas.LoadConfig(writeConfig(QStringLiteral("semEsquemas.ini"), 2, QStringLiteral("Esquemas=vazio\n")));
+    semEsquemas.CaminhoCertificado = install().certificate;
+    semEsquemas.SenhaCertificado = install().password;
+    QDir(install().dir).mkpath(QStringLiteral("vazio"));
+    EXPECT_EQ(errorOf([&] { semEsquemas.AssinarNota(xml); }),
+              QStringLiteral("Esquema ") + install().dir
+                  + QStringLiteral("/vazio/enviNFe_v4.00.xsd não encontrado; o XML não foi validado."));
 }
 
 TEST_F(NFeTest, TaxGroupsFollowTheSituationCodes)

@@ -1,7 +1,18 @@
 #include "tests/support/fakeedoc/FakeEdocManager.h"
 
+#include "platform/fiscalkit/Certificate.h"
+#include "platform/fiscalkit/Components.h"
+#include "platform/fiscalkit/Convert.h"
+#include "platform/fiscalkit/KitError.h"
+#include "platform/fiscalkit/Signer.h"
+
 #include <QByteArray>
+#include <QDir>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QUrl>
+
+#include <stdexcept>
 
 namespace talvo::test {
 
@@ -17,6 +28,54 @@ QString pct(const std::string& s)
 FakeReply texto(const QString& corpo)
 {
     return FakeReply::text(200, corpo.toStdString(), "text/plain; charset=utf-8");
+}
+
+// The manager's own A1 (made once per process with openssl): it signs what it sends.
+const fiscalkit::A1Certificate& certificado()
+{
+    static QTemporaryDir pasta;
+    static const QString senha = QStringLiteral("gerenciador");
+    static const fiscalkit::A1Certificate a1 = [] {
+        const QString chave = pasta.filePath(QStringLiteral("a1.key")), cert = pasta.filePath(QStringLiteral("a1.crt")),
+                      pfx = pasta.filePath(QStringLiteral("a1.pfx"));
+        const QList<QStringList> passos = {
+            {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-keyout", chave, "-out", cert, "-days", "400", "-subj",
+             "/CN=GERENCIADOR DE TESTE:12345678000190"},
+            {"pkcs12", "-export", "-inkey", chave, "-in", cert, "-out", pfx, "-passout", "pass:" + senha},
+        };
+        for (const QStringList& args : passos) {
+            QProcess p;
+            p.setProcessChannelMode(QProcess::MergedChannels);
+            p.start(QStringLiteral("openssl"), args);
+            if (!p.waitForFinished(60000) || p.exitCode() != 0)
+                throw std::runtime_error("openssl: " + p.readAll().toStdString());
+        }
+        return fiscalkit::A1Certificate::open(pfx, senha);
+    }();
+    return a1;
+}
+
+// Each note of a signed batch, with the batch's namespace.
+QStringList notas(const QString& lote)
+{
+    QStringList r;
+    for (int de = lote.indexOf(QStringLiteral("<NFe ")); de >= 0; de = lote.indexOf(QStringLiteral("<NFe "), de + 1)) {
+        const int ate = lote.indexOf(QStringLiteral("</NFe>"), de);
+        if (ate < 0)
+            break;
+        r << lote.mid(de, ate + 6 - de);
+    }
+    return r;
+}
+
+QString falhaEsquema(const QString& xml, const char* esquema)
+{
+    try {
+        fiscalkit::validateXml(xml.toStdString(), std::string(TALVO_FISCAL_SCHEMAS "/nfe/") + esquema);
+    } catch (const fiscalkit::KitError& e) {
+        return e.text();
+    }
+    return {};
 }
 
 } // namespace
@@ -81,6 +140,66 @@ QMap<QString, QStringList> FakeEdocManager::lotes() const
     return lotes_;
 }
 
+DocumentoManager FakeEdocManager::documento(const QString& chave) const
+{
+    std::lock_guard l(m_);
+    return documentos_.contains(chave) ? documentos_.value(chave) : DocumentoManager{QString()};
+}
+
+QString FakeEdocManager::enviar(const QString& tx2)
+{
+    std::lock_guard l(m_);
+    return QString::fromStdString(receberLote(tx2).body);
+}
+
+FakeReply FakeEdocManager::naoEncontrada(const QString& chave) const
+{
+    return texto(QStringLiteral("EXCEPTION") + d_ + QStringLiteral("EspdManNFeHandleNotFoundException") + d_
+                 + QStringLiteral("Nenhum documento encontrado para a chave ") + chave);
+}
+
+FakeReply FakeEdocManager::receberLote(const QString& tx2)
+{
+    QString lote;
+    for (const QString& linha : tx2.split(QStringLiteral("\r\n")))
+        if (linha.startsWith(QStringLiteral("NumLote=")))
+            lote = linha.mid(8);
+    if (lote.isEmpty())
+        return texto(QStringLiteral("EXCEPTION") + d_ + QStringLiteral("EspdManLoteException") + d_
+                     + QStringLiteral("Número do lote não informado"));
+    fiscalkit::NFeBatch convertido;
+    QString assinado;
+    try {
+        fiscalkit::ConvertOptions opcoes;
+        opcoes.removeAccents = QString::fromUtf8(fiscalkit::AcentosPadrao);
+        convertido = fiscalkit::convertNFeBatch(tx2, opcoes);
+        assinado = QString::fromStdString(fiscalkit::signXml(convertido.xml, certificado()));
+    } catch (const fiscalkit::KitError& e) {
+        return texto(QStringLiteral("EXCEPTION") + d_ + QStringLiteral("EspdManTx2Exception") + d_ + e.text());
+    }
+    const QStringList xmls = notas(assinado);
+    QStringList chaves;
+    for (std::size_t i = 0; i < convertido.keys.size(); ++i) {
+        const QString chave = QString::fromStdString(convertido.keys[i]);
+        chaves << chave;
+        if (documentos_.contains(chave))
+            continue; // the outcome the test set
+        DocumentoManager d;
+        d.xml = xmls.value(int(i));
+        d.falhaEsquema = falhaEsquema(xmls.value(int(i)), "nfe_v4.00.xsd");
+        if (d.falhaEsquema.isEmpty())
+            d.falhaEsquema = falhaEsquema(assinado, "enviNFe_v4.00.xsd");
+        if (!d.falhaEsquema.isEmpty()) {
+            d.situacao = QStringLiteral("REJEITADA");
+            d.cstat = QStringLiteral("225");
+            d.motivo = QStringLiteral("Rejeição: Falha no Schema XML da NFe");
+        }
+        documentos_[chave] = d;
+    }
+    lotes_[lote] = chaves;
+    return texto(QStringLiteral("OK") + d_ + lote);
+}
+
 QStringList FakeEdocManager::descartadas() const
 {
     std::lock_guard l(m_);
@@ -123,10 +242,24 @@ QString FakeEdocManager::linhaConsulta(const QString& chave, bool comXml) const
                        doc.serie,
                        doc.situacao == QLatin1String("CANCELADA") ? QStringLiteral("9") + protocolo.mid(1) : QString()};
     if (comXml && doc.comXml && autorizada)
-        campos << QStringLiteral("<![CDATA[<nfeProc versao=\"4.00\"><NFe><infNFe Id=\"NFe") + chave
-                      + QStringLiteral("\"/></NFe><protNFe><infProt><nProt>") + protocolo
-                      + QStringLiteral("</nProt></infProt></protNFe></nfeProc>]]>");
+        campos << QStringLiteral("<![CDATA[") + processada(chave, protocolo) + QStringLiteral("]]>");
     return campos.join(d_);
+}
+
+// The authorised note with its protocol; a key the test set without sending has only its key.
+QString FakeEdocManager::processada(const QString& chave, const QString& protocolo) const
+{
+    const DocumentoManager doc = documentos_.value(chave);
+    if (doc.xml.isEmpty())
+        return QStringLiteral("<nfeProc versao=\"4.00\"><NFe><infNFe Id=\"NFe") + chave
+            + QStringLiteral("\"/></NFe><protNFe><infProt><nProt>") + protocolo
+            + QStringLiteral("</nProt></infProt></protNFe></nfeProc>");
+    const QString digest = doc.xml.section(QStringLiteral("<DigestValue>"), 1).section(QStringLiteral("</DigestValue>"), 0, 0);
+    return QStringLiteral("<nfeProc xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"4.00\">") + doc.xml
+        + QStringLiteral("<protNFe versao=\"4.00\"><infProt><tpAmb>2</tpAmb><verAplic>MANAGER-TESTE</verAplic><chNFe>") + chave
+        + QStringLiteral("</chNFe><dhRecbto>2026-12-18T10:15:00-03:00</dhRecbto><nProt>") + protocolo
+        + QStringLiteral("</nProt><digVal>") + digest + QStringLiteral("</digVal><cStat>100</cStat><xMotivo>")
+        + doc.motivo + QStringLiteral("</xMotivo></infProt></protNFe></nfeProc>");
 }
 
 FakeReply FakeEdocManager::responder(const FakeRequest& r)
@@ -148,22 +281,8 @@ FakeReply FakeEdocManager::responder(const FakeRequest& r)
         if (excecoes_.contains(caminho))
             return texto(excecoes_.value(caminho));
         const QString op = caminho.mid(15);
-        if (op == QLatin1String("nfe/envia")) {
-            const QString tx2 = decodificar(r.body, QStringLiteral("arquivo"));
-            QString lote;
-            QStringList chaves;
-            for (const QString& linha : tx2.split(QStringLiteral("\r\n"))) {
-                if (linha.startsWith(QStringLiteral("NumLote=")))
-                    lote = linha.mid(8);
-                else if (linha.startsWith(QStringLiteral("ID_A03=NFe")))
-                    chaves << linha.mid(10);
-            }
-            if (lote.isEmpty())
-                return texto(QStringLiteral("EXCEPTION") + d_ + QStringLiteral("EspdManLoteException") + d_
-                             + QStringLiteral("Número do lote não informado"));
-            lotes_[lote] = chaves;
-            return texto(QStringLiteral("OK") + d_ + lote);
-        }
+        if (op == QLatin1String("nfe/envia"))
+            return receberLote(decodificar(r.body, QStringLiteral("arquivo")));
         if (op == QLatin1String("nfe/consulta")) {
             const int f = consulta.indexOf(QStringLiteral("Filtro="));
             const QString filtro = f < 0 ? QString() : consulta.mid(f + 7);
@@ -176,6 +295,8 @@ FakeReply FakeEdocManager::responder(const FakeRequest& r)
                         linhas << linhaConsulta(chave, true);
             } else if (filtro.startsWith(QStringLiteral("chave="))) {
                 const QString chave = filtro.mid(6);
+                if (!documentos_.contains(chave))
+                    return naoEncontrada(chave);
                 if (consulta.contains(QStringLiteral("Campos=xmlcancdestinatario")))
                     linhas << QStringLiteral("<procEventoNFe><chNFe>") + chave + QStringLiteral("</chNFe></procEventoNFe>");
                 else
@@ -185,11 +306,15 @@ FakeReply FakeEdocManager::responder(const FakeRequest& r)
         }
         if (op == QLatin1String("nfe/xml")) {
             const QString chave = consulta.section(QStringLiteral("ChaveNota="), 1);
-            return texto(QStringLiteral("<nfeProc versao=\"4.00\"><NFe><infNFe Id=\"NFe") + chave
-                         + QStringLiteral("\"/></NFe></nfeProc>"));
+            if (!documentos_.contains(chave))
+                return naoEncontrada(chave);
+            const DocumentoManager& d = documentos_[chave];
+            return texto(processada(chave, d.protocolo.isEmpty() ? QStringLiteral("1") + chave.mid(25, 14) : d.protocolo));
         }
         if (op == QLatin1String("nfe/resolve") || op == QLatin1String("nfe/descarta")) {
             const QString chave = decodificar(r.body, QStringLiteral("chaveNota"));
+            if (!documentos_.contains(chave))
+                return naoEncontrada(chave);
             if (op == QLatin1String("nfe/descarta")) {
                 descartadas_ << chave;
                 return texto(QStringLiteral("OK") + d_ + QStringLiteral("Documento descartado"));
@@ -197,7 +322,24 @@ FakeReply FakeEdocManager::responder(const FakeRequest& r)
             resolvidas_ << chave;
             return texto(linhaConsulta(chave, false));
         }
-        if (op == QLatin1String("nfe/cancela") || op == QLatin1String("cte/cancela") || op == QLatin1String("nfse/cancela"))
+        if (op == QLatin1String("nfe/cancela")) {
+            const QString chave = QString::fromStdString(r.body).section(QStringLiteral("ChaveNota="), 1).section(u'&', 0, 0);
+            if (!documentos_.contains(chave))
+                return naoEncontrada(chave);
+            DocumentoManager& d = documentos_[chave];
+            if (d.situacao == QLatin1String("CANCELADA"))
+                return texto(QStringLiteral("OK") + d_ + QStringLiteral("218") + d_
+                             + QStringLiteral("Rejeição: NF-e já está cancelada na base de dados da SEFAZ"));
+            if (d.situacao != QLatin1String("AUTORIZADA"))
+                return texto(QStringLiteral("OK") + d_ + QStringLiteral("217") + d_
+                             + QStringLiteral("Rejeição: NF-e não consta na base de dados da SEFAZ"));
+            d.situacao = QStringLiteral("CANCELADA");
+            d.cstat = QStringLiteral("101");
+            d.motivo = QStringLiteral("Cancelamento de NF-e homologado");
+            return texto(QStringLiteral("OK") + d_ + QStringLiteral("135") + d_
+                         + QStringLiteral("Evento registrado e vinculado a NF-e"));
+        }
+        if (op == QLatin1String("cte/cancela") || op == QLatin1String("nfse/cancela"))
             return texto(QStringLiteral("OK") + d_ + QStringLiteral("135") + d_
                          + QStringLiteral("Evento registrado e vinculado a NF-e"));
         if (op == QLatin1String("nfe/email"))

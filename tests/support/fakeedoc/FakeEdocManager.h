@@ -1,9 +1,13 @@
 #pragma once
 // A fake document manager on 127.0.0.1: answers the /ManagerAPIWeb/ paths of the
-// manager-mode window in the manager's reply layouts. A sent batch is remembered by its
-// number with the access keys of its notes (ID_A03 lines); each key answers the outcome
-// the test set for it (authorised by default). Paths can be made to answer an
-// "EXCEPTION" reply, to hang, or to answer a line of the test's own.
+// manager-mode window in the manager's reply layouts. A sent batch is converted with the
+// fiscal kit, signed and checked against the authority's schema, as the manager does before
+// it sends; it is remembered by its number with the access keys of its notes. Each key
+// answers the outcome the test set for it; otherwise a note that fails the schema is
+// rejected (225) and a sound one authorised. A cancellation turns an authorised key into a
+// cancelled one; a key the manager never received answers its handle-not-found exception.
+// Paths can be made to answer an "EXCEPTION" reply, to hang, or to answer a line of the
+// test's own.
 
 #include "tests/support/fakehttp/FakeHttpServer.h"
 
@@ -25,6 +29,8 @@ struct DocumentoManager {
     QString serie = QStringLiteral("1");
     bool comXml = true;                               // the batch consult carries the XML
     QString linhaCrua;                                // answered instead of the built line
+    QString falhaEsquema;                             // the validator's message of a rejected note
+    QString xml;                                      // the signed note, when the manager received it
 };
 
 class FakeEdocManager {
@@ -50,6 +56,10 @@ public:
 
     // Batches received: number -> keys in order.
     QMap<QString, QStringList> lotes() const;
+    // The TX2 batch as nfe/envia receives it; the reply text.
+    QString enviar(const QString& tx2);
+    // What the manager knows of a key (empty situacao: never received nor set).
+    DocumentoManager documento(const QString& chave) const;
     // Keys discarded and resolved, in order.
     QStringList descartadas() const;
     QStringList resolvidas() const;
@@ -60,6 +70,9 @@ public:
 private:
     FakeReply responder(const FakeRequest& r);
     QString linhaConsulta(const QString& chave, bool comXml) const;
+    QString processada(const QString& chave, const QString& protocolo) const;
+    FakeReply receberLote(const QString& tx2);
+    FakeReply naoEncontrada(const QString& chave) const;
 
     FakeHttpServer server_;
     QString d_;

@@ -1,11 +1,18 @@
-// The fake document manager, by hand: listens on 127.0.0.1 until interrupted and says
-// which port to put in the company's manager parameters (TALVO_NFE.PARAMETROS.EDOC_PORTA,
-// EDOC_HOST 127.0.0.1).
+// The fake document manager, by hand: listens on 127.0.0.1 until interrupted. Given the
+// host's database file (talvo-fake-edoc-manager <data folder>/talvo.db), it points the
+// companies' manager parameters at itself, so the host's document window sends, consults and
+// cancels against it; otherwise it says which port to put there.
 
+#include "platform/db/Database.h"
+#include "platform/db/Query.h"
 #include "tests/support/fakeedoc/FakeEdocManager.h"
+
+#include <QFileInfo>
+#include <QString>
 
 #include <csignal>
 #include <cstdio>
+#include <exception>
 #include <unistd.h>
 
 namespace {
@@ -14,16 +21,46 @@ void aoSinal(int)
 {
     parar = 1;
 }
+
+void apontarBanco(const QString& arquivo, unsigned porta)
+{
+    talvo::db::Database banco;
+    banco.SetDatabaseName(QStringLiteral("Data_Base"));
+    banco.Params() << QStringLiteral("SERVER NAME=") + arquivo << QStringLiteral("USER NAME=TALVO");
+    banco.Open();
+    talvo::db::Query q;
+    q.SetDatabase(&banco);
+    q.SQL().setLines({QStringLiteral("UPDATE talvo_nfe.parametros SET edoc_host = '127.0.0.1', edoc_porta = :porta"),
+                      QStringLiteral(" WHERE mensageiro = 'M'")});
+    q.ParamByName(QStringLiteral("porta"))->SetAsString(QString::number(porta));
+    q.ExecSQL();
+    banco.Commit();
+}
 } // namespace
 
-int main()
+int main(int argc, char** argv)
 {
     std::signal(SIGINT, aoSinal);
     std::signal(SIGTERM, aoSinal);
     talvo::test::FakeEdocManager manager;
-    std::printf("Gerenciador e-Doc de teste em http://127.0.0.1:%u/ManagerAPIWeb/\n"
-                "UPDATE talvo_nfe.parametros SET edoc_host = '127.0.0.1', edoc_porta = '%u';\n",
-                static_cast<unsigned>(manager.porta()), static_cast<unsigned>(manager.porta()));
+    const unsigned porta = manager.porta();
+    std::printf("Gerenciador e-Doc de teste em http://127.0.0.1:%u/ManagerAPIWeb/\n", porta);
+    if (argc > 1) {
+        const QString arquivo = QString::fromLocal8Bit(argv[1]);
+        if (!QFileInfo(arquivo).isFile()) {
+            std::fprintf(stderr, "Banco %s não encontrado.\n", argv[1]);
+            return 2;
+        }
+        try {
+            apontarBanco(arquivo, porta);
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "Não foi possível gravar a porta em %s: %s\n", argv[1], e.what());
+            return 2;
+        }
+        std::printf("Parâmetros do e-Doc de %s apontados para esta porta.\n", argv[1]);
+    } else {
+        std::printf("UPDATE talvo_nfe.parametros SET edoc_host = '127.0.0.1', edoc_porta = '%u';\n", porta);
+    }
     std::fflush(stdout);
     while (!parar)
         ::pause();

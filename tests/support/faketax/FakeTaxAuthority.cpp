@@ -13,6 +13,7 @@
 #include <libxml/parser.h>
 #include <libxml/tree.h>
 #include <libxml/valid.h>
+#include <libxml/xmlschemas.h>
 
 #include <xmlsec/xmlsec.h>
 #include <xmlsec/errors.h>
@@ -26,9 +27,12 @@
 
 #include <zlib.h>
 
+#include <cstdarg>
+#include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <stdexcept>
 
 namespace talvo::test {
@@ -288,6 +292,119 @@ std::string stripDeclaration(const std::string& xml)
 }
 
 // The first element named name (a start tag "<name " or "<name>") up to its end tag.
+// ---- schema checks ---------------------------------------------------------------------
+
+void collectSchemaError(void* ctx, const char* fmt, ...)
+{
+    auto* out = static_cast<std::string*>(ctx);
+    if (out->size() > 2000)
+        return;
+    char buf[1024];
+    va_list args;
+    va_start(args, fmt);
+    std::vsnprintf(buf, sizeof buf, fmt, args);
+    va_end(args);
+    out->append(buf);
+}
+
+// Parsed schemas, kept for the life of the process: parsing the NF-e set takes longer than a request.
+xmlSchema* loadSchema(const std::string& path)
+{
+    static std::mutex mutex;
+    static std::map<std::string, std::unique_ptr<xmlSchema, decltype(&xmlSchemaFree)>> cache;
+    std::lock_guard lock(mutex);
+    auto it = cache.find(path);
+    if (it != cache.end())
+        return it->second.get();
+    if (!QFileInfo(QString::fromStdString(path)).isFile())
+        throw std::runtime_error("schema " + path + " not found");
+    std::string errors;
+    std::unique_ptr<xmlSchemaParserCtxt, decltype(&xmlSchemaFreeParserCtxt)> pctx(xmlSchemaNewParserCtxt(path.c_str()),
+                                                                                  xmlSchemaFreeParserCtxt);
+    xmlSchemaSetParserErrors(pctx.get(), collectSchemaError, collectSchemaError, &errors);
+    xmlSchema* schema = xmlSchemaParse(pctx.get());
+    if (!schema)
+        throw std::runtime_error("schema " + path + " unreadable: " + errors);
+    cache.emplace(path, std::unique_ptr<xmlSchema, decltype(&xmlSchemaFree)>(schema, xmlSchemaFree));
+    return schema;
+}
+
+// The validator's message, empty when the text passes the schema.
+std::string schemaError(const std::string& path, const std::string& xml)
+{
+    xmlSchema* schema = loadSchema(path);
+    std::unique_ptr<xmlDoc, decltype(&xmlFreeDoc)> doc(
+        xmlReadMemory(xml.data(), int(xml.size()), nullptr, nullptr, XML_PARSE_NONET), xmlFreeDoc);
+    if (!doc)
+        return "XML mal formado";
+    std::string errors;
+    std::unique_ptr<xmlSchemaValidCtxt, decltype(&xmlSchemaFreeValidCtxt)> vctx(xmlSchemaNewValidCtxt(schema),
+                                                                                xmlSchemaFreeValidCtxt);
+    xmlSchemaSetValidErrors(vctx.get(), collectSchemaError, collectSchemaError, &errors);
+    if (xmlSchemaValidateDoc(vctx.get(), doc.get()) != 0)
+        return errors.empty() ? std::string("invalid") : errors;
+    return {};
+}
+
+// The schema of the message each service receives.
+std::string messageSchema(const std::string& service, const std::string& doc)
+{
+    const auto has = [&](const char* s) { return doc.find(s) != std::string::npos; };
+    static const std::map<std::string, std::string> fixed = {
+        {"NFeAutorizacao4", "nfe/enviNFe_v4.00.xsd"},      {"NFeRetAutorizacao4", "nfe/consReciNFe_v4.00.xsd"},
+        {"NFeConsultaProtocolo4", "nfe/consSitNFe_v4.00.xsd"}, {"NFeStatusServico4", "nfe/consStatServ_v4.00.xsd"},
+        {"NFeInutilizacao4", "nfe/inutNFe_v4.00.xsd"},     {"CTeRecepcaoSincV4", "cte/cte_v4.00.xsd"},
+        {"CTeConsultaV4", "cte/consSitCTe_v4.00.xsd"},     {"CTeStatusServicoV4", "cte/consStatServCTe_v4.00.xsd"},
+        {"CTeRecepcaoEventoV4", "cte/eventoCTe_v4.00.xsd"}, {"MDFeRecepcaoSinc", "mdfe/mdfe_v3.00.xsd"},
+        {"MDFeConsulta", "mdfe/consSitMDFe_v3.00.xsd"},    {"MDFeStatusServico", "mdfe/consStatServMDFe_v3.00.xsd"},
+        {"MDFeRecepcaoEvento", "mdfe/eventoMDFe_v3.00.xsd"},
+    };
+    if (service == "NFeRecepcaoEvento4")
+        return has("<tpEvento>110111<") ? "nfe/envEventoCancNFe_v1.00.xsd"
+            : has("<tpEvento>110110<")  ? "nfe/envCCe_v1.00.xsd"
+            : has("<tpEvento>110140<")  ? "nfe/envEPEC_v1.00.xsd"
+                                        : "nfe/envEvento_v1.00.xsd";
+    auto it = fixed.find(service);
+    return it == fixed.end() ? std::string() : it->second;
+}
+
+// A document service rejects the document itself (225); the others the message (215).
+bool carriesDocument(const std::string& service)
+{
+    return service == "NFeAutorizacao4" || service == "CTeRecepcaoSincV4" || service == "MDFeRecepcaoSinc";
+}
+
+// The 215 answer of a service: its reply element with the rejection.
+std::string messageRejection(const std::string& service, const std::string& cOrgao)
+{
+    struct Reply {
+        const char* root;
+        const char* ns;
+        const char* version;
+        bool infEvento;
+    };
+    static const std::map<std::string, Reply> replies = {
+        {"NFeAutorizacao4", {"retEnviNFe", NFeNs, "4.00", false}},
+        {"NFeRetAutorizacao4", {"retConsReciNFe", NFeNs, "4.00", false}},
+        {"NFeConsultaProtocolo4", {"retConsSitNFe", NFeNs, "4.00", false}},
+        {"NFeStatusServico4", {"retConsStatServ", NFeNs, "4.00", false}},
+        {"NFeRecepcaoEvento4", {"retEnvEvento", NFeNs, "1.00", false}},
+        {"NFeInutilizacao4", {"retInutNFe", NFeNs, "4.00", true}},
+        {"CTeConsultaV4", {"retConsSitCTe", CTeNs, "4.00", false}},
+        {"CTeStatusServicoV4", {"retConsStatServCTe", CTeNs, "4.00", false}},
+        {"CTeRecepcaoEventoV4", {"retEventoCTe", CTeNs, "4.00", true}},
+        {"MDFeConsulta", {"retConsSitMDFe", MDFeNs, "3.00", false}},
+        {"MDFeStatusServico", {"retConsStatServMDFe", MDFeNs, "3.00", false}},
+        {"MDFeRecepcaoEvento", {"retEventoMDFe", MDFeNs, "3.00", true}},
+    };
+    const Reply& r = replies.at(service);
+    const std::string inner = std::string("<tpAmb>2</tpAmb><verAplic>FAKE-SEFAZ</verAplic>")
+        + (service == "NFeRecepcaoEvento4" || r.infEvento ? tag("cOrgao", cOrgao.empty() ? "35" : cOrgao) : "")
+        + "<cStat>215</cStat><xMotivo>Rejeicao: Falha no schema XML</xMotivo>";
+    return "<" + std::string(r.root) + " xmlns=\"" + r.ns + "\" versao=\"" + r.version + "\">"
+        + (r.infEvento ? "<infEvento>" + inner + "</infEvento>" : inner) + "</" + r.root + ">";
+}
+
 std::string slice(const std::string& xml, const std::string& name, std::size_t from = 0, std::size_t* next = nullptr)
 {
     std::size_t start = from;
@@ -454,6 +571,13 @@ FakeReply FakeTaxAuthority::handle(const FakeRequest& request)
     if (body.find("CabecMsg") != std::string::npos && cuf != std::string::npos)
         r.headerCUF = body.substr(cuf + 5, 2);
     checkSignatures(r, m_certs.caCert);
+    const std::string xsd = r.document.empty() ? std::string() : messageSchema(r.service, r.document);
+    try {
+        if (!xsd.empty())
+            r.schemaError = schemaError(m_schemas + "/" + xsd, stripDeclaration(r.document));
+    } catch (const std::exception& e) {
+        return FakeReply::text(500, e.what());
+    }
 
     std::lock_guard lock(m_mutex);
     m_requests.push_back(r);
@@ -463,10 +587,17 @@ FakeReply FakeTaxAuthority::handle(const FakeRequest& request)
     m_current = next(r.service, usual);
     if (isMisbehaviour(m_current))
         return misbehave(m_current, m_timeoutDelayMs);
-    const std::string wsdl = (r.service.rfind("CTe", 0) == 0 ? "http://www.portalfiscal.inf.br/cte/wsdl/"
-                              : r.service.rfind("MDFe", 0) == 0 ? "http://www.portalfiscal.inf.br/mdfe/wsdl/"
-                                                                : "http://www.portalfiscal.inf.br/nfe/wsdl/")
-        + r.service;
+    const std::string kind = r.service.rfind("CTe", 0) == 0 ? "cte" : r.service.rfind("MDFe", 0) == 0 ? "mdfe" : "nfe";
+    const std::string wsdl = "http://www.portalfiscal.inf.br/" + kind + "/wsdl/" + r.service;
+    if (!r.schemaError.empty()) {
+        if (!carriesDocument(r.service)) {
+            const std::size_t o = r.document.find("<cOrgao>");
+            return envelope(kind, wsdl, messageRejection(r.service, o == std::string::npos ? "" : r.document.substr(o + 8, 2)));
+        }
+        // A CT-e or MDF-e is the message itself; the notes of a batch are checked one by one below.
+        if (kind != "nfe")
+            m_current = TaxAnswer::Rejected;
+    }
     try {
         if (r.service.rfind("CTe", 0) == 0)
             return envelope("cte", wsdl, cte(r.service, r.document));
@@ -498,14 +629,22 @@ std::string FakeTaxAuthority::nfe(const std::string& service, const std::string&
         ++m_counter;
         Batch batch;
         std::size_t from = 0, at = 0;
+        bool notesPass = true;
         while (true) {
             const std::string note = slice(doc, "NFe", from, &at);
             if (note.empty())
                 break;
             from = at;
+            // The note alone, with the namespace it takes from the batch.
+            const std::size_t tagEnd = note.find('>');
+            const std::string alone = note.substr(0, tagEnd).find("xmlns=") != std::string::npos
+                ? note
+                : "<NFe xmlns=\"" + std::string(NFeNs) + "\"" + note.substr(4);
+            const bool notePasses = schemaError(m_schemas + "/nfe/nfe_v4.00.xsd", alone).empty();
+            notesPass = notesPass && notePasses;
             const std::string key = m_current == TaxAnswer::OtherKey ? otherKey(keyOfId(note, "NFe")) : keyOfId(note, "NFe");
             std::string cStat = "100", motivo = "Autorizado o uso da NF-e", nProt;
-            if (m_current == TaxAnswer::Rejected) {
+            if (m_current == TaxAnswer::Rejected || !notePasses) {
                 cStat = "225";
                 motivo = "Rejeicao: Falha no Schema XML da NFe";
             } else if (m_current == TaxAnswer::Duplicate) {
@@ -525,6 +664,9 @@ std::string FakeTaxAuthority::nfe(const std::string& service, const std::string&
                 m_keys[key] = TaxKeyState{cStat == "100" ? "authorized" : "denied", prot, {}};
             batch.prots.push_back(prot);
         }
+        // Sound notes in a message that fails its own schema: the batch is refused whole.
+        if (notesPass && !schemaError(m_schemas + "/nfe/enviNFe_v4.00.xsd", doc).empty())
+            return messageRejection(service, "");
         m_batches[nRec] = batch;
         return "<retEnviNFe" + ns + " versao=\"4.00\">" + head
             + "<cStat>103</cStat><xMotivo>Lote recebido com sucesso</xMotivo><cUF>35</cUF>" + tag("dhRecbto", now())
@@ -854,7 +996,8 @@ TaxInstall FakeTaxAuthority::writeInstall(const std::string& dir, int replyTimeo
         writeText(path, "[NFe]\nIntervaloConsulta=10\nNumeroTentativas=2\n[Kit]\nAmbiente=2\n"
                         "ServidoresProducao=servidores/producao.ini\nServidoresHomologacao=servidores/homologacao.ini\n"
                         "[Pastas]\nXmlDestinatario=" + kind + "/destinatario\nTemplates=" + kind + "/templates\n"
-                        "Esquemas=" + kind + "/esquemas\nEnviados=" + kind + "/enviados\nLog=" + kind + "/log\n" + extra
+                        "Esquemas=" + m_schemas + (kind == "cte" || kind == "mdfe" ? "/" + kind : std::string("/nfe"))
+                        + "\nEnviados=" + kind + "/enviados\nLog=" + kind + "/log\n" + extra
                         + "[Comunicacao]\nCertificadosCA=certs/ca.crt\nTempoConexao=3000\nTempoResposta="
                         + std::to_string(replyTimeoutMs) + "\nTamanhoMaximoResposta=" + std::to_string(maxReplyBytes) + "\n");
         return path;

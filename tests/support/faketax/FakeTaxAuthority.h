@@ -4,7 +4,9 @@
 // "/<authorizer>/<service>", state per access key (a query after a cancellation or a
 // closing carries its event), and each answer a test asks for, transport failures included.
 // Every request is recorded with the check of its client certificate and of its XML
-// signatures against the test CA.
+// signatures against the test CA. Every message and document is checked against the
+// authorities' schemas as the real services do: a document that fails answers 225, the
+// message around it 215.
 
 #include "tests/support/fakehttp/FakeHttpServer.h"
 #include "tests/support/fakehttp/TestCertificates.h"
@@ -43,6 +45,7 @@ struct TaxRequest {
     int signatures = 0;            // Signature elements in the document
     bool signaturesValid = false;  // all verified, by a certificate of the test CA equal to the TLS one
     std::string signatureError;
+    std::string schemaError;       // the validator's message; empty when the message passed its schema
 };
 
 struct TaxKeyState {
@@ -79,6 +82,8 @@ public:
     // Receipt queries answer "in process" (105) this many times before the batch is processed.
     void setProcessingQueries(int n);
     void setTimeoutDelayMs(int ms) { m_timeoutDelayMs = ms; }
+    // The folder holding nfe/, cte/ and mdfe/ (by default the schemas kept with the kit).
+    void setSchemaFolder(const std::string& folder) { m_schemas = folder; }
 
     std::vector<TaxRequest> requests() const;
     void clearRequests();
@@ -111,6 +116,7 @@ private:
     int m_timeoutDelayMs = 8000;
     long long m_counter = 0;
     TaxAnswer m_current = TaxAnswer::Authorized;
+    std::string m_schemas = TALVO_FISCAL_SCHEMAS;
 };
 
 } // namespace talvo::test
