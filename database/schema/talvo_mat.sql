@@ -170,6 +170,9 @@ CREATE TABLE talvo_mat.nota_devolucao (
   especie_volume             VARCHAR2(60),
   peso_bruto                 NUMBER(15,3),
   peso_liquido               NUMBER(15,3),
+  -- The return's id as the invoice windows name it, and the supplier the goods go back to.
+  id_nota_devolucao          NUMBER(12),
+  codigo_fornecedor          NUMBER(10),
   CONSTRAINT pk_nota_devolucao PRIMARY KEY (sequencial_nota_devolucao)
 );
 
@@ -622,3 +625,19 @@ CREATE TABLE talvo_mat.forma_pagamento (
   dias                    NUMBER(4),
   CONSTRAINT pk_forma_pagamento PRIMARY KEY (codigo_forma_pagamento)
 );
+
+-- Changes made to an outgoing invoice after it was issued: one row per changed field.
+CREATE TABLE talvo_mat.historico_alteracao_nf_saida (
+  id_historico_alteracao  NUMBER(12) NOT NULL,
+  sequencial_nota_saida   NUMBER(12) NOT NULL,
+  data                    DATE,
+  usuario                 VARCHAR2(30),
+  nome_tabela             VARCHAR2(60),
+  nome_campo              VARCHAR2(500),
+  valor_anterior          VARCHAR2(4000),
+  valor_novo              VARCHAR2(4000),
+  CONSTRAINT pk_historico_alteracao_nf_saida PRIMARY KEY (id_historico_alteracao)
+);
+
+CREATE SEQUENCE talvo_mat.sq_historico_alteracao_nf_saida START WITH 1;
+CREATE INDEX talvo_mat.ix_historico_alteracao_nf_nota ON talvo_mat.historico_alteracao_nf_saida (sequencial_nota_saida);
