@@ -144,19 +144,19 @@ QString DescricaoTipoEvento(const QString& codigo)
     }
 }
 
-std::unique_ptr<fiscalkit::KitNFe> CriarComponenteNFe(qint32 codigoEmpresa)
+std::unique_ptr<fiscalkit::KitNFe> CriarComponenteNFe(qint32 codigoEmpresa, const QString& pasta)
 {
     auto spd = std::make_unique<fiscalkit::KitNFe>();
     CarregarParametrosEdoc(codigoEmpresa);
-    ConfigurarSpdNFe(*spd);
+    ConfigurarSpdNFe(*spd, pasta);
     return spd;
 }
 
-std::unique_ptr<fiscalkit::KitNFCe> CriarComponenteNFCe(qint32 codigoEmpresa)
+std::unique_ptr<fiscalkit::KitNFCe> CriarComponenteNFCe(qint32 codigoEmpresa, const QString& pasta)
 {
     auto spd = std::make_unique<fiscalkit::KitNFCe>();
     CarregarParametrosEdoc(codigoEmpresa);
-    ConfigurarSpdNFCe(*spd);
+    ConfigurarSpdNFCe(*spd, pasta);
     return spd;
 }
 

@@ -54,7 +54,7 @@ public:
 
 // A kit component loaded with the company's parameters and its settings file; the caller
 // owns it.
-std::unique_ptr<fiscalkit::KitNFe> CriarComponenteNFe(qint32 codigoEmpresa);
-std::unique_ptr<fiscalkit::KitNFCe> CriarComponenteNFCe(qint32 codigoEmpresa);
+std::unique_ptr<fiscalkit::KitNFe> CriarComponenteNFe(qint32 codigoEmpresa, const QString& pasta = PastaConfiguracaoEdoc());
+std::unique_ptr<fiscalkit::KitNFCe> CriarComponenteNFCe(qint32 codigoEmpresa, const QString& pasta = PastaConfiguracaoEdoc());
 
 } // namespace talvo::edoc

@@ -5,7 +5,9 @@
 #include "frame/U_DataModule_Library.h"
 #include "frame/U_RotinasBanco.h"
 #include "frame_windows/U_Biblioteca.h"
+#include "invoice_maintenance/Componentes.h"
 #include "invoice_maintenance/ListaNotasFiscais.h"
+#include "invoice_maintenance/U_Consultar_Eventos_NFe.h"
 #include "invoice_maintenance/U_HistoricoAlteracaoNFSaida.h"
 #include "platform/archive/ZipWriter.h"
 #include "standalone_invoice/RegrasNotaAvulsa.h"
@@ -30,22 +32,23 @@ std::function<framework::TF_DetailGrid5*()>& FabricaNotasFiscaisDetalhe()
     return fabrica;
 }
 
+JanelasNotaFiscal JanelasPadrao()
+{
+    JanelasNotaFiscal janelas;
+    janelas.eventos = [](double id_nota_fiscal) {
+        std::unique_ptr<TF_Consultar_Eventos_NFe> janela(F_Consultar_Eventos_NFe = new TF_Consultar_Eventos_NFe());
+        janela->ConsultaEventosNFe(id_nota_fiscal);
+    };
+    return janelas;
+}
+
 JanelasNotaFiscal& JanelasDaNotaFiscal()
 {
-    static JanelasNotaFiscal janelas;
+    static JanelasNotaFiscal janelas = JanelasPadrao();
     return janelas;
 }
 
 namespace {
-
-db::Query* novaConsulta(QObject* dono, const char* nome, const QStringList& linhas)
-{
-    auto* q = new db::Query(dono);
-    q->setObjectName(QString::fromLatin1(nome));
-    q->SetDatabase(&frame::Data_Base());
-    q->SQL().setLines(linhas);
-    return q;
-}
 
 // Letters each box puts under key 0, and the code its caption and colour come from.
 struct Situacao {
@@ -88,12 +91,8 @@ TF_NotasFiscais::TF_NotasFiscais(QWidget* parent) : framework::TF_EntryGrid5(par
     MainTable->AfterScroll = [this](db::DataSet& d) { MainTableAfterScroll(d); };
 
     Query1 = novaConsulta(this, "Query1", SqlNotasFiscais(true));
-    Query1->SetCachedUpdates(true);
-    UpdateSQL1 = new db::UpdateSQL(this);
-    UpdateSQL1->setObjectName(QStringLiteral("UpdateSQL1"));
-    for (db::SqlLines* s : {&UpdateSQL1->ModifySQL(), &UpdateSQL1->InsertSQL(), &UpdateSQL1->DeleteSQL()})
-        s->setLines({QStringLiteral("SELECT 1 FROM DUAL")});
-    Query1->SetUpdateObject(UpdateSQL1);
+    semGravacao(*Query1, "UpdateSQL1");
+    UpdateSQL1 = Query1->UpdateObject();
     Query1->BeforeOpen = [this](db::DataSet& d) { Query1BeforeOpen(d); };
     DataSource1 = new dataaware::DataSource(this);
     DataSource1->setObjectName(QStringLiteral("DataSource1"));
@@ -184,17 +183,9 @@ TF_NotasFiscais::TF_NotasFiscais(QWidget* parent) : framework::TF_EntryGrid5(par
     cxDBTNotas = new dataaware::TcxGridDBTableView(gridNotas);
     cxDBTNotas->setObjectName(QStringLiteral("cxDBTNotas"));
     cxDBTNotas->SetDataSource(DataSource1);
-    dataaware::ColumnSpec selecao{QStringLiteral("SELECAO_EDOC"), QStringLiteral(" ")};
-    selecao.checkBox = true;
-    selecao.valueChecked = QStringLiteral("1");
-    selecao.valueUnchecked = QStringLiteral("0");
-    auto coluna = [](const char* campo, const char* titulo) {
-        dataaware::ColumnSpec c{QString::fromLatin1(campo), QString::fromUtf8(titulo)};
-        c.readOnly = true;
-        return c;
-    };
+    const auto coluna = colunaSomenteLeitura;
     cxDBTNotas->SetColumns({
-        selecao,
+        colunaMarcacao("SELECAO_EDOC"),
         coluna("DESC_ORIGEM", "Origem Doc."),
         coluna("SEQUENCIAL_ROMANEIO", "Romaneio"),
         coluna("MODELO_DOCUMENTO", "Modelo"),

@@ -38,6 +38,8 @@ struct JanelasNotaFiscal {
     std::function<void(double id_nota_fiscal)> eventos;
 };
 JanelasNotaFiscal& JanelasDaNotaFiscal();
+// The windows this library has built.
+JanelasNotaFiscal JanelasPadrao();
 
 class TF_NotasFiscais : public framework::TF_EntryGrid5 {
     Q_OBJECT

@@ -67,6 +67,7 @@ CREATE TABLE talvo_nfe.nota_fiscal (
   numero_protocolo_cancelamento   VARCHAR2(20),
   data_cancelamento               DATE,
   xml_cancelamento                CLOB,
+  usuario_cancelamento            VARCHAR2(30),
   nome_dest                       VARCHAR2(100),
   id_modelo_documento_efd        NUMBER(10),
   CONSTRAINT pk_nota_fiscal PRIMARY KEY (id_nota_fiscal)

@@ -103,8 +103,8 @@ protected:
         return out.join(u',');
     }
 
-    static constexpr const char* kChave1 = "50261212345678000195550010000010011000010011";
-    static constexpr const char* kChave3 = "50261212345678000195650010000010031000010033";
+    static constexpr const char* kChave1 = "50261212345678000195550010000010011000010015";
+    static constexpr const char* kChave3 = "50261212345678000195650010000010031000010039";
 
     static inline const char* const kDados[] = {
         "INSERT INTO talvo_fis.empresa (codigo_empresa, razao_social, ramo_atividade, uf, cidade, cgc) "
@@ -127,19 +127,19 @@ protected:
         "VALUES (5, 'FORNECEDOR CINCO SA', '11.222.333/0001-81', 'SP', 2, 'SAO PAULO', 'AV B', '200')",
         // Electronic documents: 101 with two letters, 103 an NFC-e whose receipt holds the XML.
         "INSERT INTO talvo_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, situacao, emitente, chave_acesso, arquivo_nfe, id_modelo_documento_efd, usuario_criacao, data_criacao) "
-        "VALUES (101, 1, 'A', 0, '50261212345678000195550010000010011000010011', "
+        "VALUES (101, 1, 'A', 0, '50261212345678000195550010000010011000010015', "
         "'<?xml version=\"1.0\" encoding=\"UTF-8\"?>' || CHR(10) || '<nfeProc><xNome>Açougue São João</xNome></nfeProc>', 1, 'VENDAS', TRUNC(SYSDATE) - 1)",
         "INSERT INTO talvo_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, situacao, emitente, chave_acesso, arquivo_nfe, id_modelo_documento_efd) "
-        "VALUES (102, 1, 'A', 0, '50261212345678000195550010000010021000010022', "
+        "VALUES (102, 1, 'A', 0, '50261212345678000195550010000010021000010020', "
         "'<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><nfeProc><xNome>Pé de Boi</xNome></nfeProc>', 1)",
         "INSERT INTO talvo_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, situacao, emitente, chave_acesso, arquivo_nfe, id_modelo_documento_efd) "
-        "VALUES (103, 1, 'P', 0, '50261212345678000195650010000010031000010033', '<nfeProc>assinada sem protocolo</nfeProc>', 2)",
+        "VALUES (103, 1, 'P', 0, '50261212345678000195650010000010031000010039', '<nfeProc>assinada sem protocolo</nfeProc>', 2)",
         "INSERT INTO talvo_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, situacao, emitente, chave_acesso, arquivo_nfe, id_modelo_documento_efd) "
-        "VALUES (104, 1, 'A', 0, '50261212345678000195550010000010041000010044', '<nfeProc>devolucao</nfeProc>', 1)",
+        "VALUES (104, 1, 'A', 0, '50261212345678000195550010000010041000010041', '<nfeProc>devolucao</nfeProc>', 1)",
         "INSERT INTO talvo_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, situacao, emitente, chave_acesso, id_modelo_documento_efd) "
-        "VALUES (108, 2, 'A', 0, '51261212345678000195550010000010081000010088', 1)",
+        "VALUES (108, 2, 'A', 0, '51261212345678000195550010000010081000010080', 1)",
         "INSERT INTO talvo_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, situacao, emitente, chave_acesso, id_modelo_documento_efd) "
-        "VALUES (110, 1, 'C', 0, '50261212345678000195550010000010101000010100', 1)",
+        "VALUES (110, 1, 'C', 0, '50261212345678000195550010000010101000010103', 1)",
         "INSERT INTO talvo_pdv.cupom (id_cupom, codigo_empresa, xml_sefaz) VALUES (7, 1, '<nfeProc>cupom autorizado</nfeProc>')",
         "INSERT INTO talvo_nfe.nota_fiscal_cce (id_nota_fiscal_cce, id_nota_fiscal, texto_correcao, sequencial_evento) VALUES (1, 101, 'PRIMEIRA', 1)",
         "INSERT INTO talvo_nfe.nota_fiscal_cce (id_nota_fiscal_cce, id_nota_fiscal, texto_correcao, sequencial_evento) VALUES (2, 101, 'SEGUNDA', 2)",

@@ -27,7 +27,7 @@ class NotasFiscais : public NotasFiscaisFixture {
 protected:
     void TearDown() override
     {
-        JanelasDaNotaFiscal() = {};
+        JanelasDaNotaFiscal() = invoice_maintenance::JanelasPadrao();
         NotasFiscaisFixture::TearDown();
     }
 
@@ -247,7 +247,7 @@ TEST_F(NotasFiscais, ExportsOneXmlAsAFileAndSeveralInAZip)
     zip_close(z);
     ASSERT_EQ(entradas.size(), 3u) << errors.join(u'\n').toStdString();
     EXPECT_EQ(entradas[QString::fromLatin1(kChave3) + ".xml"], QByteArray("<nfeProc>cupom autorizado</nfeProc>\r\n"));
-    EXPECT_EQ(entradas["50261212345678000195550010000010021000010022.xml"],
+    EXPECT_EQ(entradas["50261212345678000195550010000010021000010020.xml"],
               QByteArray("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><nfeProc><xNome>P\xe9 de Boi</xNome></nfeProc>\r\n"));
     EXPECT_EQ(rows("SELECT COUNT(1) FROM TALVO.CLAUSULA_IN WHERE CHAVE = 22"), "0");
 

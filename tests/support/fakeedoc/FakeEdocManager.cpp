@@ -129,6 +129,12 @@ QString FakeEdocManager::linhaConsulta(const QString& chave, bool comXml) const
     return campos.join(d_);
 }
 
+void FakeEdocManager::definirEventos(const QString& chave, const QStringList& linhas)
+{
+    std::lock_guard l(m_);
+    eventos_[chave] = linhas;
+}
+
 FakeReply FakeEdocManager::responder(const FakeRequest& r)
 {
     const QString caminho = QString::fromStdString(r.path);
@@ -174,6 +180,9 @@ FakeReply FakeEdocManager::responder(const FakeRequest& r)
                 else
                     for (const QString& chave : lotes_.value(filtro.mid(5)))
                         linhas << linhaConsulta(chave, true);
+            } else if (filtro.startsWith(QStringLiteral("chavenota="))
+                       && consulta.contains(QStringLiteral("Visao=TspdVWEventos"))) {
+                linhas = eventos_.value(filtro.mid(10), {QStringLiteral("Nenhum registro encontrado")});
             } else if (filtro.startsWith(QStringLiteral("chave="))) {
                 const QString chave = filtro.mid(6);
                 if (consulta.contains(QStringLiteral("Campos=xmlcancdestinatario")))

@@ -47,6 +47,9 @@ public:
     void setModo(const QString& modo);
     void setNumeracaoAutomatica(bool ligada);
     void setCookieExigido(const QString& cookie); // empty: any
+    // The events view of a key (nfe/consulta with Visao=TspdVWEventos): these lines, or
+    // "Nenhum registro encontrado" when none were set.
+    void definirEventos(const QString& chave, const QStringList& linhas);
 
     // Batches received: number -> keys in order.
     QMap<QString, QStringList> lotes() const;
@@ -74,6 +77,7 @@ private:
     QString modo_ = QStringLiteral("NORMAL");
     bool numeracaoAutomatica_ = false;
     QString cookieExigido_;
+    QMap<QString, QStringList> eventos_;
 };
 
 } // namespace talvo::test
