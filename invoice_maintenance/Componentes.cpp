@@ -1,5 +1,6 @@
 #include "invoice_maintenance/Componentes.h"
 
+#include "edoc/U_ControleTipoDocumento.h"
 #include "frame/U_DataModule_Library.h"
 #include "platform/db/UpdateSQL.h"
 
@@ -38,6 +39,12 @@ void semGravacao(db::Query& consulta, const char* nomeAtualizacao)
     for (db::SqlLines* sql : {&atualizacao->ModifySQL(), &atualizacao->InsertSQL(), &atualizacao->DeleteSQL()})
         sql->setLines({QStringLiteral("SELECT 1 FROM DUAL")});
     consulta.SetUpdateObject(atualizacao);
+}
+
+QString& PastaConfiguracaoKit()
+{
+    static QString pasta = edoc::PastaConfiguracaoEdoc();
+    return pasta;
 }
 
 } // namespace talvo::invoice_maintenance

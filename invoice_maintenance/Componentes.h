@@ -14,4 +14,8 @@ dataaware::ColumnSpec colunaSomenteLeitura(const char* campo, const char* titulo
 // in the grid (the ticks) stays in the cache.
 void semGravacao(db::Query& consulta, const char* nomeAtualizacao);
 
+// The folder of the kit's settings file for the windows that talk to the authority
+// through it; the program's folder unless set.
+QString& PastaConfiguracaoKit();
+
 } // namespace talvo::invoice_maintenance

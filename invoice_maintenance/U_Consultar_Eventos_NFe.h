@@ -8,6 +8,7 @@
 #include "platform/dataaware/DBGrid.h"
 #include "platform/dataaware/DataSource.h"
 #include "platform/db/Query.h"
+#include "invoice_maintenance/Componentes.h"
 #include "platform/net/HttpClient.h"
 #include "platform/ui/Form.h"
 
@@ -39,7 +40,7 @@ public:
     QLabel* lblCabecalho;
     QString ServerURL;
     // Where the kit's settings file is read from (the program's folder).
-    QString PastaConfiguracao = edoc::PastaConfiguracaoEdoc();
+    QString PastaConfiguracao = PastaConfiguracaoKit();
 
     // Opens the invoice and its stored events and shows the window modally.
     void ConsultaEventosNFe(double id_nota_fiscal);

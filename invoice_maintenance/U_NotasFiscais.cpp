@@ -8,6 +8,7 @@
 #include "invoice_maintenance/Componentes.h"
 #include "invoice_maintenance/ListaNotasFiscais.h"
 #include "invoice_maintenance/U_Consultar_Eventos_NFe.h"
+#include "invoice_maintenance/correction_letter/U_CartaCorrecaoEletronica.h"
 #include "invoice_maintenance/U_HistoricoAlteracaoNFSaida.h"
 #include "platform/archive/ZipWriter.h"
 #include "standalone_invoice/RegrasNotaAvulsa.h"
@@ -35,6 +36,7 @@ std::function<framework::TF_DetailGrid5*()>& FabricaNotasFiscaisDetalhe()
 JanelasNotaFiscal JanelasPadrao()
 {
     JanelasNotaFiscal janelas;
+    janelas.cartasCorrecao = GerenciaCartasCorrecao;
     janelas.eventos = [](double id_nota_fiscal) {
         std::unique_ptr<TF_Consultar_Eventos_NFe> janela(F_Consultar_Eventos_NFe = new TF_Consultar_Eventos_NFe());
         janela->ConsultaEventosNFe(id_nota_fiscal);

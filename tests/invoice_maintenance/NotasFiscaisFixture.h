@@ -143,6 +143,8 @@ protected:
         "INSERT INTO talvo_pdv.cupom (id_cupom, codigo_empresa, xml_sefaz) VALUES (7, 1, '<nfeProc>cupom autorizado</nfeProc>')",
         "INSERT INTO talvo_nfe.nota_fiscal_cce (id_nota_fiscal_cce, id_nota_fiscal, texto_correcao, sequencial_evento) VALUES (1, 101, 'PRIMEIRA', 1)",
         "INSERT INTO talvo_nfe.nota_fiscal_cce (id_nota_fiscal_cce, id_nota_fiscal, texto_correcao, sequencial_evento) VALUES (2, 101, 'SEGUNDA', 2)",
+        "DROP SEQUENCE talvo_nfe.sq_nota_fiscal_cce",
+        "CREATE SEQUENCE talvo_nfe.sq_nota_fiscal_cce START WITH 10",
         // The invoices (issued yesterday unless said).
         "INSERT INTO talvo_mat.nota_saida (sequencial_nota_saida, nota_saida, codigo_empresa, codigo_cliente, codigo_indice, especie, serie, data_emissao, data_saida, valor_total, situacao, origem, id_nota_fiscal, sequencial_pedido) "
         "VALUES (1, 1001, 1, 1, 1, 'NFE', '1', TRUNC(SYSDATE) - 1, TRUNC(SYSDATE) - 1, 1500.5, 'I', 'F', 101, 1)",

@@ -1,6 +1,8 @@
 #include "tests/support/fakeedoc/FakeEdocManager.h"
 
 #include <QByteArray>
+#include <QList>
+#include <QMap>
 #include <QUrl>
 
 namespace talvo::test {
@@ -135,6 +137,26 @@ void FakeEdocManager::definirEventos(const QString& chave, const QStringList& li
     eventos_[chave] = linhas;
 }
 
+void FakeEdocManager::respostasCCe(const QStringList& respostas)
+{
+    std::lock_guard l(m_);
+    respostasCCe_ = respostas;
+}
+
+QList<QMap<QString, QString>> FakeEdocManager::cartasCCe() const
+{
+    std::lock_guard l(m_);
+    return cartasCCe_;
+}
+
+QString FakeEdocManager::campoForm(const std::string& corpoForm, const QString& campo)
+{
+    for (const QString& par : QString::fromStdString(corpoForm).split(u'&'))
+        if (par.section(u'=', 0, 0) == campo)
+            return pct(par.section(u'=', 1).toStdString());
+    return {};
+}
+
 FakeReply FakeEdocManager::responder(const FakeRequest& r)
 {
     const QString caminho = QString::fromStdString(r.path);
@@ -155,6 +177,18 @@ FakeReply FakeEdocManager::responder(const FakeRequest& r)
             return texto(excecoes_.value(caminho));
         const QString op = caminho.mid(15);
         if (op == QLatin1String("nfe/envia")) {
+            if (campoForm(r.body, QStringLiteral("DOCUMENTO")) == QLatin1String("CCE")) {
+                QMap<QString, QString> carta;
+                for (const QString& nome : {"DOCUMENTO", "chavenota", "dhEvento", "orgao", "SeqEvento", "correcao", "lote",
+                                            "fuso", "arquivo"})
+                    carta[nome] = campoForm(r.body, nome);
+                cartasCCe_ << carta;
+                if (!respostasCCe_.isEmpty())
+                    return texto(respostasCCe_.takeFirst());
+                return texto(QStringLiteral("AUTORIZADA") + d_ + QStringLiteral("35026120000") + carta.value("SeqEvento")
+                             + d_ + QStringLiteral("Evento registrado e vinculado a NF-e") + d_
+                             + QStringLiteral("Carta de Correcao ") + carta.value("SeqEvento"));
+            }
             const QString tx2 = decodificar(r.body, QStringLiteral("arquivo"));
             QString lote;
             QStringList chaves;
@@ -183,6 +217,13 @@ FakeReply FakeEdocManager::responder(const FakeRequest& r)
             } else if (filtro.startsWith(QStringLiteral("chavenota="))
                        && consulta.contains(QStringLiteral("Visao=TspdVWEventos"))) {
                 linhas = eventos_.value(filtro.mid(10), {QStringLiteral("Nenhum registro encontrado")});
+            } else if (filtro.startsWith(QStringLiteral("chave="))
+                       && consulta.contains(QStringLiteral("Campos=nprotenvio,chave,motivo,situacao"))) {
+                const QString chave = filtro.mid(6);
+                const DocumentoManager doc = documentos_.value(chave);
+                linhas << QStringList{QStringLiteral("1") + chave.mid(25, 14), chave, doc.motivo, doc.situacao,
+                                      QStringLiteral("N"), QString()}
+                              .join(d_);
             } else if (filtro.startsWith(QStringLiteral("chave="))) {
                 const QString chave = filtro.mid(6);
                 if (consulta.contains(QStringLiteral("Campos=xmlcancdestinatario")))
