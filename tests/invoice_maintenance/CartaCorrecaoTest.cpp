@@ -9,7 +9,12 @@
 #include "invoice_maintenance/correction_letter/U_CartaCorrecaoEletronicaDetalhe.h"
 #include "platform/fiscalkit/Signer.h"
 #include "tests/support/fakeedoc/FakeEdocManager.h"
+#include "tests/support/fakesmtp/FakeSmtpServer.h"
 #include "tests/support/faketax/FakeTaxAuthority.h"
+
+#include <QDesktopServices>
+#include <QSettings>
+#include <QUrl>
 
 #include <QFileInfo>
 
@@ -124,6 +129,55 @@ TEST_F(CartaCorrecao, ManagerDuplicateRaisesTheNumberForTheRetryAndRefusalsRecor
     EXPECT_EQ(dialogs.messages()[2].text, "Carta de Correção enviada com sucesso! ");
 }
 
+// Collects what the windows hand to the desktop instead of opening it.
+class Desktop : public QObject {
+    Q_OBJECT
+public:
+    Desktop() { QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "abre"); }
+    ~Desktop() override { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); }
+    QStringList abertos;
+public slots:
+    void abre(const QUrl& url) { abertos << url.toLocalFile(); }
+};
+
+TEST_F(CartaCorrecao, ManagerPreviewOpensOnlyAPdfOfTheManagersHost)
+{
+    FakeEdocManager manager;
+    parametrosManager(manager.porta());
+    manager.servidor().on("GET", "/arquivos/" + std::string(kChave1) + ".pdf",
+                          FakeReply::text(200, "%PDF-1.4\n%carta\n", "application/pdf"));
+    Desktop desktop;
+    ScriptedAnswerer dialogs;
+    dialogs.driveModal<TF_CartaCorrecaoEletronica>([&](TF_CartaCorrecaoEletronica& w) {
+        EXPECT_TRUE(w.B_Preview->isEnabled()) << "on the first of the two letters";
+        w.B_Preview->click();
+        // An address elsewhere is refused.
+        exec(QStringLiteral("UPDATE TALVO_NFE.PARAMETROS SET EDOC_HOST = 'localhost'"));
+        w.B_Preview->click();
+        w.close();
+    });
+    invoice_maintenance::GerenciaCartasCorrecao(QStringLiteral("M"), 101);
+    ASSERT_EQ(desktop.abertos.size(), 1);
+    EXPECT_TRUE(desktop.abertos[0].endsWith(QString::fromLatin1(kChave1) + ".pdf"));
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_TRUE(errors[0].startsWith(QStringLiteral("Endereço do PDF fora do Gerenciador e-Doc: http://127.0.0.1:")))
+        << errors[0].toStdString();
+}
+
+TEST_F(CartaCorrecao, AnInvoiceWithoutLettersOffersOnlyANewOne)
+{
+    ScriptedAnswerer dialogs;
+    dialogs.driveModal<TF_CartaCorrecaoEletronica>([&](TF_CartaCorrecaoEletronica& w) {
+        EXPECT_EQ(w.MainTable->RecordCount(), 1);
+        EXPECT_TRUE(w.MainTable->FieldByName(QStringLiteral("ID_NOTA_FISCAL_CCE"))->IsNull());
+        for (auto* b : {w.B_Preview, w.B_ReenviarEmail, w.B_Print})
+            EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
+        EXPECT_TRUE(w.B_Novo->isEnabled());
+        w.close();
+    });
+    EXPECT_EQ(invoice_maintenance::GerenciaCartasCorrecao(QStringLiteral("N"), 102), 0);
+}
+
 TEST_F(CartaCorrecao, OnlyAnAuthorisedInvoiceOpens)
 {
     ScriptedAnswerer dialogs;
@@ -143,10 +197,20 @@ TEST_F(CartaCorrecao, KitLetterValidatesAndIsRecordedWithItsXml)
     const TaxInstall instalacao = autoridade.writeInstall(dir);
     exec(QStringLiteral("UPDATE TALVO_FIS.EMPRESA SET UF = 'SP' WHERE CODIGO_EMPRESA = 1"));
     exec(QStringLiteral("UPDATE TALVO_MAT.ESTADO SET UF = 'SP', CODIGO_ORGAO_SEFAZ = 35, FUSO_HORARIO = '-03:00'"));
-    exec(QStringLiteral("INSERT INTO TALVO_NFE.PARAMETROS (CODIGO_EMPRESA, MENSAGEIRO, CAMINHO_CERTIFICADO, SENHA_CERTIFICADO) "
-                        "VALUES (1, 'N', '%1', '%2')")
-             .arg(QString::fromStdString(instalacao.a1), QString::fromStdString(instalacao.a1Password)));
-    exec(QStringLiteral("DELETE FROM TALVO_VEN.ENTIDADE_EMAIL"));
+    FakeSmtpOptions opcoes;
+    opcoes.users = {{"nfe@frigorifico.example", "Smtp#Senha-9"}};
+    opcoes.requireAuth = true;
+    opcoes.certFile = autoridade.certificates().serverCert;
+    opcoes.keyFile = autoridade.certificates().serverKey;
+    FakeSmtpServer smtp(opcoes);
+    QSettings().setValue(QStringLiteral("mail/caFile"), QString::fromStdString(autoridade.certificates().caCert));
+    exec(QStringLiteral("INSERT INTO TALVO_NFE.PARAMETROS (CODIGO_EMPRESA, MENSAGEIRO, CAMINHO_CERTIFICADO, SENHA_CERTIFICADO, "
+                        "SERVIDOR_SMTP, PORTA_SMTP, EMAIL_REMETENTE, USUARIO_AUT_SMTP, SENHA_EMAIL) "
+                        "VALUES (1, 'N', '%1', '%2', '127.0.0.1', %3, 'nfe@frigorifico.example', 'nfe@frigorifico.example', "
+                        "'Smtp#Senha-9')")
+             .arg(QString::fromStdString(instalacao.a1), QString::fromStdString(instalacao.a1Password))
+             .arg(smtp.port()));
+    exec(QStringLiteral("DELETE FROM TALVO_VEN.ENTIDADE_EMAIL WHERE ID_ENTIDADE_EMAIL = 3"));
     autoridade.authorise(kChave1, "nfe");
     autoridade.answer("NFeRecepcaoEvento4", TaxAnswer::EventRejected);
     ScriptedAnswerer dialogs;
@@ -168,12 +232,18 @@ TEST_F(CartaCorrecao, KitLetterValidatesAndIsRecordedWithItsXml)
                 EXPECT_NO_THROW(fiscalkit::validateXml(r.document, xsd.toStdString()));
         }
     EXPECT_EQ(enviadas, 2);
-    // The duplicate: nothing recorded, the code in the failure; then no address to mail to.
+    // The duplicate: nothing recorded, the code in the failure; then one mail with the letter's PDF and XML.
     ASSERT_EQ(dialogs.messages().size(), 2u);
     EXPECT_TRUE(log[0].contains(QStringLiteral("    > 573\n"))) << log[0].toStdString();
-    EXPECT_EQ(dialogs.messages()[1].text,
-              QStringLiteral("Carta de Correção enviada com sucesso! \rATENÇÃO: Ocorreu um erro de envio de e-mail do xml "
-                             "ao destinatário. Por favor execute o reenvio de e-mail manualmente na tela anterior."));
+    EXPECT_EQ(dialogs.messages()[1].text, "Carta de Correção enviada com sucesso! ");
+    const auto mails = smtp.mails();
+    ASSERT_EQ(mails.size(), 1u);
+    EXPECT_EQ(mails[0].recipients, std::vector<std::string>{"compras@cliente.com.br"});
+    EXPECT_TRUE(mails[0].tls);
+    const QString mensagem = QString::fromStdString(mails[0].data);
+    EXPECT_TRUE(mensagem.contains(QString::fromLatin1(kChave1) + ".pdf") && mensagem.contains(QString::fromLatin1(kChave1) + ".xml"));
+    EXPECT_FALSE(log[1].contains(QStringLiteral("Smtp#Senha-9")));
+    EXPECT_EQ(rows("SELECT USUARIO_ULTIMO_EMAIL FROM TALVO_NFE.NOTA_FISCAL_CCE WHERE SEQUENCIAL_EVENTO = 4"), "TALVO");
     EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
 }
 
@@ -212,3 +282,5 @@ TEST(RegrasCartaCorrecao, CleaningAndManagerReplies)
 
 } // namespace
 } // namespace talvo::test
+
+#include "CartaCorrecaoTest.moc"

@@ -250,6 +250,14 @@ FakeReply FakeEdocManager::responder(const FakeRequest& r)
         if (op == QLatin1String("nfe/cancela") || op == QLatin1String("cte/cancela") || op == QLatin1String("nfse/cancela"))
             return texto(QStringLiteral("OK") + d_ + QStringLiteral("135") + d_
                          + QStringLiteral("Evento registrado e vinculado a NF-e"));
+        if (op == QLatin1String("nfe/imprime")) {
+            // url=1: the address of the document's PDF; printer mode: printed, nothing to read.
+            if (consulta.contains(QStringLiteral("url=1")))
+                return texto(QString::fromStdString(server_.baseUrl()) + QStringLiteral("/arquivos/")
+                             + consulta.section(QStringLiteral("ChaveNota="), 1).section(u'&', 0, 0)
+                             + QStringLiteral(".pdf"));
+            return texto(QStringLiteral("OK"));
+        }
         if (op == QLatin1String("nfe/email"))
             return texto(QStringLiteral("E-mail enviado com sucesso"));
         if (op == QLatin1String("nfe/status"))
