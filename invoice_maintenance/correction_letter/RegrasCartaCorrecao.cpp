@@ -130,6 +130,15 @@ QByteArray corpoEmailCCe(const QString& email, const QString& chave)
     return codifica(linhas);
 }
 
+QStringList ListaImpressoras(const QString& impressoras)
+{
+    QStringList lista;
+    for (const QString& parte : impressoras.split(u';'))
+        if (!parte.trimmed().isEmpty())
+            lista << parte.trimmed();
+    return lista;
+}
+
 int ProximoEventoCCe(double idNotaFiscal, int minimo)
 {
     db::Query q;

@@ -53,6 +53,9 @@ QByteArray corpoEnvioCCe(const CamposCCe& campos);
 // more into the body's only line.
 QByteArray corpoEmailCCe(const QString& email, const QString& chave);
 
+// The manager's printers, from their names separated by ";": each trimmed, empty ones left out.
+QStringList ListaImpressoras(const QString& impressoras);
+
 // The sequence number of the invoice's next letter: the highest stored one + 1, and never
 // below `minimo` (a number the authority asked to raise after a duplicate).
 int ProximoEventoCCe(double idNotaFiscal, int minimo);

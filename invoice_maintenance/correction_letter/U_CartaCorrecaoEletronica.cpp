@@ -6,6 +6,8 @@
 #include "invoice_maintenance/Componentes.h"
 #include "invoice_maintenance/ListaNotasFiscais.h"
 #include "invoice_maintenance/correction_letter/U_CartaCorrecaoEletronicaDetalhe.h"
+#include "invoice_maintenance/correction_letter/U_CartaCorrecaoEletronicaImpressao.h"
+#include "framework/CodificaURL.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Guard.h"
 
@@ -43,9 +45,7 @@ TF_CartaCorrecaoEletronica::TF_CartaCorrecaoEletronica(QWidget* parent) : framew
         m->setVisible(false);
     B_Print->SetCaption(QStringLiteral("Im&prime"));
     B_Print->SetHint(QStringLiteral("Imprimir CCe"));
-    // The manager's print dialog is not built: its button stays out of this window.
-    B_Print->SetVisible(false);
-    Imprime1->setVisible(false);
+
     auto* barra = Template_Panel1->findChild<dataaware::TToolBar*>(QStringLiteral("Template_ToolBar1"));
     B_ReenviarEmail = new dataaware::TSpeedButton(QStringLiteral("B_ReenviarEmail"), QStringLiteral("&Reenviar Email"),
                                                   QStringLiteral("Reenviar Email"), barra);
@@ -92,6 +92,13 @@ TF_CartaCorrecaoEletronica::TF_CartaCorrecaoEletronica(QWidget* parent) : framew
         "SELECT /*PRG# 8994*/ E.EMAIL FROM TALVO_VEN.ENTIDADE_EMAIL E",
         " WHERE E.TIPO_MAIL = 'FA' AND E.ID_ENTIDADE = :ID_ENTIDADE",
         " ORDER BY E.ID_ENTIDADE_EMAIL",
+    });
+
+    Q_UsuarioPreferencias = novaConsulta(this, "Q_UsuarioPreferencias", {
+        "SELECT /*PRG# 8994*/ P.ID_USUARIO_PREFERENCIAS, P.UTILIZA_IMPRESSAO_EDOC, P.IMPRESSORA, P.ID_ENTIDADE",
+        "  FROM TALVO.USUARIO_PREFERENCIAS P, TALVO_RH.FUNCIONARIO F",
+        " WHERE F.ID_ENTIDADE = P.ID_ENTIDADE",
+        "   AND UPPER(TRIM(F.USERNAME)) = UPPER(TRIM(USER))",
     });
 
     lblNota = new QLabel(this);
@@ -207,6 +214,8 @@ void TF_CartaCorrecaoEletronica::FormShow(QObject* Sender)
     Q_Parametros->ParamByName(QStringLiteral("CODIGO_EMPRESA"))
         ->SetAsFloat(Q_NFe->FieldByName(QStringLiteral("CODIGO_EMPRESA"))->AsFloat());
     Q_Parametros->Open();
+    Q_UsuarioPreferencias->Close();
+    Q_UsuarioPreferencias->Open();
     AtivaBotoes();
 }
 
@@ -445,7 +454,7 @@ void TF_CartaCorrecaoEletronica::B_ReenviarEmailClick(QObject*)
     }
 }
 
-void TF_CartaCorrecaoEletronica::B_PreviewClick(QObject*)
+QString TF_CartaCorrecaoEletronica::PdfDaCarta()
 {
     setarParametrosCookie();
     const QString endereco = requisita(QStringLiteral("GET"), QStringLiteral("/ManagerAPIWeb/nfe/imprime?DOCUMENTO=CCE&ChaveNota=")
@@ -457,6 +466,8 @@ void TF_CartaCorrecaoEletronica::B_PreviewClick(QObject*)
         || url.host() != QUrl(ServerURL).host())
         throw std::runtime_error(("Endereço do PDF fora do Gerenciador e-Doc: " + endereco).toStdString());
     const QString pasta = PastaTemporaria();
+    if (pasta.isEmpty())
+        throw std::runtime_error("Não foi possível criar a pasta temporária do usuário.");
     const QString arquivo = pasta + u'/' + chave() + QStringLiteral(".pdf");
     const net::HttpResponse r = IdHTTP1->download(endereco, arquivo);
     if (!r.ok())
@@ -466,11 +477,30 @@ void TF_CartaCorrecaoEletronica::B_PreviewClick(QObject*)
         f.remove();
         throw std::runtime_error("O Gerenciador e-Doc não devolveu um PDF.");
     }
-    f.close();
-    frame::AbreArquivo(arquivo);
+    return arquivo;
 }
 
-void TF_CartaCorrecaoEletronica::B_PrintClick(QObject*) {}
+void TF_CartaCorrecaoEletronica::ImprimeNoGerenciador(const QString& impressora)
+{
+    setarParametrosCookie();
+    requisita(QStringLiteral("GET"), QStringLiteral("/ManagerAPIWeb/nfe/imprime?DOCUMENTO=CCE&ChaveNota=") + chave()
+                                         + QStringLiteral("&Impressora=") + framework::CodificaURL(impressora)
+                                         + QStringLiteral("&ModoImpressao=Impressora&quantidade=1&Url=0"));
+}
+
+void TF_CartaCorrecaoEletronica::B_PreviewClick(QObject*)
+{
+    frame::AbreArquivo(PdfDaCarta());
+}
+
+void TF_CartaCorrecaoEletronica::B_PrintClick(QObject*)
+{
+    std::unique_ptr<TF_CartaCorrecaoEletronicaImpressao> dialogo(F_CartaCorrecaoEletronicaImpressao =
+                                                                     new TF_CartaCorrecaoEletronicaImpressao());
+    dialogo->v_cte = 0;
+    dialogo->vEmpresa = Q_NFe->FieldByName(QStringLiteral("CODIGO_EMPRESA"))->AsInteger();
+    dialogo->ShowModal();
+}
 
 qint16 GerenciaCartasCorrecao(const QString& mensageiro, qint32 id_nota_fiscal)
 {

@@ -29,6 +29,7 @@ public:
     db::Query* Q_NFe;
     db::Query* Q_Parametros;
     db::Query* Q_DadosEmail;
+    db::Query* Q_UsuarioPreferencias;
     dataaware::TDBGrid* DBGrid1;
     dataaware::TSpeedButton* B_ReenviarEmail;
     dataaware::TSpeedButton* B_Preview;
@@ -57,6 +58,11 @@ public:
     virtual void B_PreviewClick(QObject* Sender);
     void B_PrintClick(QObject* Sender) override;
     void AtivaBotoes();
+
+    // The print dialog's requests: the letter on a printer of the manager (empty: its
+    // default), or its PDF fetched into the user's temporary folder.
+    void ImprimeNoGerenciador(const QString& impressora);
+    QString PdfDaCarta();
 
 protected:
     // The transports: the consultation's and the transmission's outcome in the fields below.

@@ -7,6 +7,7 @@
 #include "invoice_maintenance/correction_letter/RegrasCartaCorrecao.h"
 #include "invoice_maintenance/correction_letter/U_CartaCorrecaoEletronica.h"
 #include "invoice_maintenance/correction_letter/U_CartaCorrecaoEletronicaDetalhe.h"
+#include "invoice_maintenance/correction_letter/U_CartaCorrecaoEletronicaImpressao.h"
 #include "platform/fiscalkit/Signer.h"
 #include "tests/support/fakeedoc/FakeEdocManager.h"
 #include "tests/support/fakesmtp/FakeSmtpServer.h"
@@ -164,6 +165,51 @@ TEST_F(CartaCorrecao, ManagerPreviewOpensOnlyAPdfOfTheManagersHost)
         << errors[0].toStdString();
 }
 
+TEST_F(CartaCorrecao, PrintGoesToTheUsersManagerPrinter)
+{
+    FakeEdocManager manager;
+    parametrosManager(manager.porta());
+    exec(QStringLiteral("UPDATE TALVO_NFE.PARAMETROS SET IMPRESSORAS_EDOC = 'Expedicao; Faturamento Matriz ;;Etiquetas'"));
+    exec(QStringLiteral("INSERT INTO TALVO_RH.FUNCIONARIO (CODIGO_FUNCIONARIO, NOME, USERNAME, ID_ENTIDADE) VALUES (1, 'OPERADOR', ' talvo ', 9)"));
+    exec(QStringLiteral("INSERT INTO TALVO.USUARIO_PREFERENCIAS (ID_USUARIO_PREFERENCIAS, ID_ENTIDADE, UTILIZA_IMPRESSAO_EDOC, IMPRESSORA) "
+                        "VALUES (1, 9, 1, 'Faturamento Matriz')"));
+    ScriptedAnswerer dialogs;
+    QStringList impressoras;
+    QStringList escolhidas;
+    dialogs.driveModal<TF_CartaCorrecaoEletronica>([&](TF_CartaCorrecaoEletronica& w) {
+        w.B_Print->click();
+        w.close();
+    });
+    dialogs.driveModal<invoice_maintenance::TF_CartaCorrecaoEletronicaImpressao>(
+        [&](invoice_maintenance::TF_CartaCorrecaoEletronicaImpressao& d) {
+            EXPECT_TRUE(d.CheckUtilizaImpressaoEdoc->isChecked());
+            for (int i = 0; i < d.ComboBoxImpressoras->count(); ++i)
+                impressoras << d.ComboBoxImpressoras->itemText(i);
+            escolhidas << d.ImpressoraSelecionada();
+            d.B_Print->click();
+            // The first printer means the manager's own default.
+            d.ComboBoxImpressoras->setCurrentIndex(0);
+            escolhidas << d.ImpressoraSelecionada();
+            d.CheckUtilizaImpressaoEdoc->setChecked(false);
+            EXPECT_FALSE(d.ComboBoxImpressoras->isVisibleTo(&d));
+            EXPECT_EQ(d.ComboBoxImpressoras->count(), 0);
+            d.close();
+        });
+    dialogs.answerMessage(ui::mrOk);
+    invoice_maintenance::GerenciaCartasCorrecao(QStringLiteral("M"), 101);
+    EXPECT_EQ(impressoras, QStringList({"Expedicao", "Faturamento Matriz", "Etiquetas"}));
+    EXPECT_EQ(escolhidas, QStringList({"Faturamento Matriz", ""}));
+    std::string pedido;
+    for (const FakeRequest& r : manager.servidor().requests())
+        if (r.path == "/ManagerAPIWeb/nfe/imprime")
+            pedido = r.query;
+    EXPECT_EQ(pedido, "DOCUMENTO=CCE&ChaveNota=" + std::string(kChave1)
+                          + "&Impressora=Faturamento+Matriz&ModoImpressao=Impressora&quantidade=1&Url=0");
+    ASSERT_EQ(dialogs.messages().size(), 1u);
+    EXPECT_EQ(dialogs.messages()[0].text, "Documento impresso na impressora padrão!");
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+}
+
 TEST_F(CartaCorrecao, AnInvoiceWithoutLettersOffersOnlyANewOne)
 {
     ScriptedAnswerer dialogs;
@@ -278,6 +324,16 @@ TEST(RegrasCartaCorrecao, CleaningAndManagerReplies)
         EXPECT_STREQ(e.what(), "Falhou | de novo");
     }
     EXPECT_NO_THROW(invoice_maintenance::validaException(QStringLiteral("AUTORIZADA|1"), QStringLiteral("|")));
+    const struct {
+        const char* texto;
+        QStringList impressoras;
+    } listas[] = {
+        {"Expedicao; Faturamento Matriz ;;Etiquetas", {"Expedicao", "Faturamento Matriz", "Etiquetas"}},
+        {" ; ;", {}},
+        {"Unica", {"Unica"}},
+    };
+    for (const auto& l : listas)
+        EXPECT_EQ(invoice_maintenance::ListaImpressoras(QString::fromUtf8(l.texto)), l.impressoras) << l.texto;
 }
 
 } // namespace
