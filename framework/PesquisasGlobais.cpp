@@ -19,7 +19,27 @@ void libera(Window*& global)
     }
 }
 
+struct PesquisaPropria {
+    std::function<void()> cria;
+    std::function<void()> libera;
+};
+
+PesquisaPropria& pesquisaPropria()
+{
+    static PesquisaPropria propria;
+    return propria;
+}
+
 } // namespace
+
+void UsaPesquisaPropria(std::function<void()> criaPropria, std::function<void()> liberaPropria)
+{
+    pesquisaPropria() = {std::move(criaPropria), std::move(liberaPropria)};
+    if (F_PesquisaGlobal5Report) {
+        libera(F_PesquisaGlobal5Report);
+        pesquisaPropria().cria();
+    }
+}
 
 void CriaPesquisasGlobais()
 {
@@ -29,7 +49,9 @@ void CriaPesquisasGlobais()
         F_PesquisaGlobal2 = new TF_PesquisaGlobal2();
     if (!F_PesquisaGlobal5)
         F_PesquisaGlobal5 = new TF_PesquisaGlobal5();
-    if (!F_PesquisaGlobal5Report)
+    if (pesquisaPropria().cria)
+        pesquisaPropria().cria();
+    else if (!F_PesquisaGlobal5Report)
         F_PesquisaGlobal5Report = new TF_PesquisaGlobal5Report();
     InstalaVisualizacaoRelatorios();
 }
@@ -41,6 +63,8 @@ void LiberaPesquisasGlobais()
     libera(F_PesquisaGlobal);
     libera(F_PesquisaGlobal2);
     libera(F_PesquisaGlobal5);
+    if (pesquisaPropria().libera)
+        pesquisaPropria().libera();
 }
 
 void LiberaPesquisaGlobal5Report()

@@ -3,6 +3,8 @@
 // hook: made by the start-up block, freed by LibExit (all but the report search
 // window, which the library's application object frees at unload).
 
+#include <functional>
+
 namespace talvo::framework {
 
 // Creates F_PesquisaGlobal, F_PesquisaGlobal2, F_PesquisaGlobal5 and
@@ -14,5 +16,10 @@ void CriaPesquisasGlobais();
 void LiberaPesquisasGlobais();
 // The unload's part: frees F_PesquisaGlobal5Report.
 void LiberaPesquisaGlobal5Report();
+
+// A library with a fourth search window of its own instead of the report search window:
+// `cria` runs where F_PesquisaGlobal5Report would be made, `libera` in LibExit right after
+// F_PesquisaGlobal5. When the windows already exist, the report search window gives way now.
+void UsaPesquisaPropria(std::function<void()> cria, std::function<void()> libera);
 
 } // namespace talvo::framework

@@ -102,13 +102,17 @@ CREATE TABLE talvo.usuario_permissao (
   CONSTRAINT pk_usuario_permissao PRIMARY KEY (username, form)
 );
 
--- Per-user settings of the desktop (grid layouts and the like).
+-- Per-user preferences, by the user's entity (TALVO_RH.FUNCIONARIO): whether documents
+-- print on the document manager's printers, and which one.
 CREATE TABLE talvo.usuario_preferencias (
-  username  VARCHAR2(30) NOT NULL,
-  chave     VARCHAR2(200) NOT NULL,
-  valor     CLOB,
-  CONSTRAINT pk_usuario_preferencias PRIMARY KEY (username, chave)
+  id_usuario_preferencias  NUMBER(12) NOT NULL,
+  id_entidade              NUMBER(10),
+  utiliza_impressao_edoc   NUMBER(1) DEFAULT 0,
+  impressora               VARCHAR2(200),
+  CONSTRAINT pk_usuario_preferencias PRIMARY KEY (id_usuario_preferencias)
 );
+
+CREATE SEQUENCE talvo.sq_usuario_preferencias START WITH 1;
 
 -- Notification queue: e-mails to carriers and customers wait here (ENVIADO = 0)
 -- until the database side sends them; TABELA and CHAVE name the document.

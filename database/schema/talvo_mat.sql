@@ -74,6 +74,8 @@ CREATE TABLE talvo_mat.nota_saida (
   sequencial_porto               NUMBER(10),
   sq_pedido_remessa_conta_ordem  NUMBER(12),
   valor_icms_st                  NUMBER(15,2),
+  observacao_manual_livro        VARCHAR2(4000),
+  bloqueia_integracao            NUMBER(1) DEFAULT 0,
   CONSTRAINT pk_nota_saida PRIMARY KEY (sequencial_nota_saida)
 );
 
@@ -103,6 +105,8 @@ CREATE TABLE talvo_mat.estado (
   codigo_regiao_uf  VARCHAR2(2),
   codigo_ibge       NUMBER(2),
   fuso_horario      VARCHAR2(6),
+  -- The state's authority code in events (cOrgao).
+  codigo_orgao_sefaz  NUMBER(2),
   CONSTRAINT pk_estado PRIMARY KEY (uf)
 );
 
@@ -170,6 +174,8 @@ CREATE TABLE talvo_mat.nota_devolucao (
   especie_volume             VARCHAR2(60),
   peso_bruto                 NUMBER(15,3),
   peso_liquido               NUMBER(15,3),
+  -- The supplier the goods go back to.
+  codigo_fornecedor          NUMBER(10),
   CONSTRAINT pk_nota_devolucao PRIMARY KEY (sequencial_nota_devolucao)
 );
 
@@ -210,6 +216,13 @@ CREATE TABLE talvo_mat.fornecedor (
   chave_pix              VARCHAR2(100),
   -- 1: purchases and payments to the supplier are blocked.
   bloqueado              NUMBER(1) DEFAULT 0,
+  endereco               VARCHAR2(100),
+  numero                 VARCHAR2(10),
+  bairro                 VARCHAR2(60),
+  cidade                 VARCHAR2(60),
+  cep                    VARCHAR2(9),
+  inscricao_estadual     VARCHAR2(20),
+  natureza_estabelecimento NUMBER(2),
   CONSTRAINT pk_fornecedor PRIMARY KEY (codigo_fornecedor)
 );
 
@@ -615,6 +628,8 @@ CREATE TABLE talvo_mat.categoria_nota_entrada (
   sequencial_categoria_entrada  NUMBER(10) NOT NULL,
   descricao                     VARCHAR2(100),
   id_modelo_documento_efd       NUMBER(10),
+  -- 1: the category enters returned goods.
+  devolucao                     NUMBER(1) DEFAULT 0,
   CONSTRAINT pk_categoria_nota_entrada PRIMARY KEY (sequencial_categoria_entrada)
 );
 
@@ -657,3 +672,18 @@ CREATE TABLE talvo_mat.custo_nota_entrada (
   valor                    NUMBER(15,2) NOT NULL,
   CONSTRAINT pk_custo_nota_entrada PRIMARY KEY (id_custo_nota_entrada)
 );
+-- Changes made to an outgoing invoice after it was issued: one row per changed field.
+CREATE TABLE talvo_mat.historico_alteracao_nf_saida (
+  id_historico_alteracao  NUMBER(12) NOT NULL,
+  sequencial_nota_saida   NUMBER(12) NOT NULL,
+  data                    DATE,
+  usuario                 VARCHAR2(30),
+  nome_tabela             VARCHAR2(60),
+  nome_campo              VARCHAR2(500),
+  valor_anterior          VARCHAR2(4000),
+  valor_novo              VARCHAR2(4000),
+  CONSTRAINT pk_historico_alteracao_nf_saida PRIMARY KEY (id_historico_alteracao)
+);
+
+CREATE SEQUENCE talvo_mat.sq_historico_alteracao_nf_saida START WITH 1;
+CREATE INDEX talvo_mat.ix_historico_alteracao_nf_nota ON talvo_mat.historico_alteracao_nf_saida (sequencial_nota_saida);

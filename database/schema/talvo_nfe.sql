@@ -72,6 +72,7 @@ CREATE TABLE talvo_nfe.nota_fiscal (
   numero_protocolo_cancelamento   VARCHAR2(20),
   data_cancelamento               DATE,
   xml_cancelamento                CLOB,
+  usuario_cancelamento            VARCHAR2(30),
   nome_dest                       VARCHAR2(100),
   id_modelo_documento_efd        NUMBER(10),
   -- Of a note typed in the NF-e itself (no outgoing or incoming note behind it):
@@ -96,3 +97,42 @@ CREATE TABLE talvo_nfe.planta_sif_nfe (
   nome_fixo   VARCHAR2(100),
   CONSTRAINT pk_planta_sif_nfe PRIMARY KEY (cnpj)
 );
+
+-- Correction letters (CC-e) of an invoice: one row per letter the authority registered,
+-- numbered 1, 2, 3 ... within the invoice. XML holds the signed letter when the kit sent
+-- it; the document manager keeps its own copy and leaves it empty.
+CREATE TABLE talvo_nfe.nota_fiscal_cce (
+  id_nota_fiscal_cce    NUMBER(12) NOT NULL,
+  id_nota_fiscal        NUMBER(12) NOT NULL,
+  texto_correcao        VARCHAR2(4000),
+  sequencial_evento     NUMBER(4),
+  data_registro_evento  DATE,
+  xml                   CLOB,
+  numero_protocolo      VARCHAR2(20),
+  data_ultimo_email     DATE,
+  usuario_ultimo_email  VARCHAR2(30),
+  data_criacao          DATE DEFAULT SYSDATE,
+  usuario_criacao       VARCHAR2(30) DEFAULT USER,
+  CONSTRAINT pk_nota_fiscal_cce PRIMARY KEY (id_nota_fiscal_cce)
+);
+
+CREATE SEQUENCE talvo_nfe.sq_nota_fiscal_cce START WITH 1;
+CREATE INDEX talvo_nfe.ix_nota_fiscal_cce_nota ON talvo_nfe.nota_fiscal_cce (id_nota_fiscal);
+
+-- Events of an invoice as the authority lists them (letters, cancellation, any other),
+-- kept once each: by the manager's handle, or by protocol when found through the kit.
+CREATE TABLE talvo_nfe.nota_fiscal_eventos (
+  id_nota_fiscal_eventos  NUMBER(12) NOT NULL,
+  id_nota_fiscal          NUMBER(12) NOT NULL,
+  handle_edoc             NUMBER(12),
+  data_hora               DATE,
+  tipo                    VARCHAR2(100),
+  protocolo               VARCHAR2(20),
+  situacao                VARCHAR2(20),
+  motivo                  VARCHAR2(1000),
+  xml                     CLOB,
+  CONSTRAINT pk_nota_fiscal_eventos PRIMARY KEY (id_nota_fiscal_eventos)
+);
+
+CREATE SEQUENCE talvo_nfe.sq_nota_fiscal_eventos START WITH 1;
+CREATE INDEX talvo_nfe.ix_nota_fiscal_eventos_nota ON talvo_nfe.nota_fiscal_eventos (id_nota_fiscal);

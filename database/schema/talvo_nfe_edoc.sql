@@ -35,6 +35,19 @@ CREATE TABLE talvo_nfe.parametros (
   contato_resp_tecnico        VARCHAR2(60),
   email_resp_tecnico          VARCHAR2(60),
   fone_resp_tecnico           VARCHAR2(14),
+  -- The DANFE template of the company; empty: the kit's own.
+  arquivo_rtm                 VARCHAR2(255),
+  -- The XML manager that lists a note's events, and the company's outgoing mail.
+  xml_usuario                 VARCHAR2(60),
+  xml_host                    VARCHAR2(100),
+  xml_porta                   VARCHAR2(10),
+  xml_grupo                   VARCHAR2(60),
+  xml_senha                   VARCHAR2(60),
+  servidor_smtp               VARCHAR2(100),
+  porta_smtp                  NUMBER(6),
+  email_remetente             VARCHAR2(100),
+  usuario_aut_smtp            VARCHAR2(100),
+  senha_email                 VARCHAR2(60),
   CONSTRAINT pk_parametros_nfe PRIMARY KEY (codigo_empresa)
 );
 

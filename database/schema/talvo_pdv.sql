@@ -27,5 +27,7 @@ CREATE TABLE talvo_pdv.cupom (
   data_emissao             DATE,
   valor_liquido            NUMBER(15,2),
   situacao                 VARCHAR2(1),
+  -- The receipt as the authority authorised it (NFC-e).
+  xml_sefaz                CLOB,
   CONSTRAINT pk_cupom PRIMARY KEY (id_cupom)
 );

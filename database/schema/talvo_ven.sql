@@ -86,6 +86,7 @@ CREATE TABLE talvo_ven.categoria_pedido (
   cupom_fiscal_referenciado     NUMBER(1) DEFAULT 0,
   informar_ref_nfe              NUMBER(1) DEFAULT 0,
   categoria_default              NUMBER(1) DEFAULT 0,
+  gera_estorno_deb_ind_devolucao NUMBER(1) DEFAULT 0,
   CONSTRAINT pk_categoria_pedido PRIMARY KEY (sequencial_categoria_pedido)
 );
 

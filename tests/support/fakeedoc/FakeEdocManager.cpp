@@ -10,6 +10,8 @@
 #include <QDir>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QList>
+#include <QMap>
 #include <QUrl>
 
 #include <stdexcept>
@@ -262,6 +264,32 @@ QString FakeEdocManager::processada(const QString& chave, const QString& protoco
         + doc.motivo + QStringLiteral("</xMotivo></infProt></protNFe></nfeProc>");
 }
 
+void FakeEdocManager::definirEventos(const QString& chave, const QStringList& linhas)
+{
+    std::lock_guard l(m_);
+    eventos_[chave] = linhas;
+}
+
+void FakeEdocManager::respostasCCe(const QStringList& respostas)
+{
+    std::lock_guard l(m_);
+    respostasCCe_ = respostas;
+}
+
+QList<QMap<QString, QString>> FakeEdocManager::cartasCCe() const
+{
+    std::lock_guard l(m_);
+    return cartasCCe_;
+}
+
+QString FakeEdocManager::campoForm(const std::string& corpoForm, const QString& campo)
+{
+    for (const QString& par : QString::fromStdString(corpoForm).split(u'&'))
+        if (par.section(u'=', 0, 0) == campo)
+            return pct(par.section(u'=', 1).toStdString());
+    return {};
+}
+
 FakeReply FakeEdocManager::responder(const FakeRequest& r)
 {
     const QString caminho = QString::fromStdString(r.path);
@@ -281,8 +309,21 @@ FakeReply FakeEdocManager::responder(const FakeRequest& r)
         if (excecoes_.contains(caminho))
             return texto(excecoes_.value(caminho));
         const QString op = caminho.mid(15);
-        if (op == QLatin1String("nfe/envia"))
+        if (op == QLatin1String("nfe/envia")) {
+            if (campoForm(r.body, QStringLiteral("DOCUMENTO")) == QLatin1String("CCE")) {
+                QMap<QString, QString> carta;
+                for (const QString& nome : {"DOCUMENTO", "chavenota", "dhEvento", "orgao", "SeqEvento", "correcao", "lote",
+                                            "fuso", "arquivo"})
+                    carta[nome] = campoForm(r.body, nome);
+                cartasCCe_ << carta;
+                if (!respostasCCe_.isEmpty())
+                    return texto(respostasCCe_.takeFirst());
+                return texto(QStringLiteral("AUTORIZADA") + d_ + QStringLiteral("35026120000") + carta.value("SeqEvento")
+                             + d_ + QStringLiteral("Evento registrado e vinculado a NF-e") + d_
+                             + QStringLiteral("Carta de Correcao ") + carta.value("SeqEvento"));
+            }
             return receberLote(decodificar(r.body, QStringLiteral("arquivo")));
+        }
         if (op == QLatin1String("nfe/consulta")) {
             const int f = consulta.indexOf(QStringLiteral("Filtro="));
             const QString filtro = f < 0 ? QString() : consulta.mid(f + 7);
@@ -293,6 +334,16 @@ FakeReply FakeEdocManager::responder(const FakeRequest& r)
                 else
                     for (const QString& chave : lotes_.value(filtro.mid(5)))
                         linhas << linhaConsulta(chave, true);
+            } else if (filtro.startsWith(QStringLiteral("chavenota="))
+                       && consulta.contains(QStringLiteral("Visao=TspdVWEventos"))) {
+                linhas = eventos_.value(filtro.mid(10), {QStringLiteral("Nenhum registro encontrado")});
+            } else if (filtro.startsWith(QStringLiteral("chave="))
+                       && consulta.contains(QStringLiteral("Campos=nprotenvio,chave,motivo,situacao"))) {
+                const QString chave = filtro.mid(6);
+                const DocumentoManager doc = documentos_.value(chave);
+                linhas << QStringList{QStringLiteral("1") + chave.mid(25, 14), chave, doc.motivo, doc.situacao,
+                                      QStringLiteral("N"), QString()}
+                              .join(d_);
             } else if (filtro.startsWith(QStringLiteral("chave="))) {
                 const QString chave = filtro.mid(6);
                 if (!documentos_.contains(chave))
@@ -342,6 +393,14 @@ FakeReply FakeEdocManager::responder(const FakeRequest& r)
         if (op == QLatin1String("cte/cancela") || op == QLatin1String("nfse/cancela"))
             return texto(QStringLiteral("OK") + d_ + QStringLiteral("135") + d_
                          + QStringLiteral("Evento registrado e vinculado a NF-e"));
+        if (op == QLatin1String("nfe/imprime")) {
+            // url=1: the address of the document's PDF; printer mode: printed, nothing to read.
+            if (consulta.contains(QStringLiteral("url=1")))
+                return texto(QString::fromStdString(server_.baseUrl()) + QStringLiteral("/arquivos/")
+                             + consulta.section(QStringLiteral("ChaveNota="), 1).section(u'&', 0, 0)
+                             + QStringLiteral(".pdf"));
+            return texto(QStringLiteral("OK"));
+        }
         if (op == QLatin1String("nfe/email"))
             return texto(QStringLiteral("E-mail enviado com sucesso"));
         if (op == QLatin1String("nfe/status"))

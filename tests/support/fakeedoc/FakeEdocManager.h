@@ -53,6 +53,16 @@ public:
     void setModo(const QString& modo);
     void setNumeracaoAutomatica(bool ligada);
     void setCookieExigido(const QString& cookie); // empty: any
+    // The events view of a key (nfe/consulta with Visao=TspdVWEventos): these lines, or
+    // "Nenhum registro encontrado" when none were set.
+    void definirEventos(const QString& chave, const QStringList& linhas);
+    // Correction letters (nfe/envia with DOCUMENTO=CCE): the next sends answer these lines in
+    // order; when none is left a letter is authorised with a protocol of its own.
+    void respostasCCe(const QStringList& respostas);
+    // The fields of every letter received, decoded, in order.
+    QList<QMap<QString, QString>> cartasCCe() const;
+    // One field of a form body ("a=1&b=2"), decoded.
+    static QString campoForm(const std::string& corpoForm, const QString& campo);
 
     // Batches received: number -> keys in order.
     QMap<QString, QStringList> lotes() const;
@@ -87,6 +97,9 @@ private:
     QString modo_ = QStringLiteral("NORMAL");
     bool numeracaoAutomatica_ = false;
     QString cookieExigido_;
+    QMap<QString, QStringList> eventos_;
+    QStringList respostasCCe_;
+    QList<QMap<QString, QString>> cartasCCe_;
 };
 
 } // namespace talvo::test

@@ -1,0 +1,30 @@
+-- Invoice maintenance: the letters, events and change history of the recent invoices, the
+-- NFC-e 4521 with its authorised receipt and the return 2903 going back to its supplier.
+-- Company 1 works through the document manager ("M"); company 2 natively.
+
+-- The XML manager that lists events, and the DANFE template of the native company.
+UPDATE talvo_nfe.parametros SET xml_host = '127.0.0.1', xml_porta = '8098', xml_grupo = 'SERRAAZUL', xml_usuario = 'talvo', xml_senha = 'demo' WHERE codigo_empresa = 1;
+UPDATE talvo_nfe.parametros SET arquivo_rtm = NULL, servidor_smtp = 'smtp.serraazul.com.br', porta_smtp = 587, email_remetente = 'nfe@serraazul.com.br', usuario_aut_smtp = 'nfe@serraazul.com.br', senha_email = 'demo' WHERE codigo_empresa = 2;
+UPDATE talvo_mat.estado SET codigo_orgao_sefaz = codigo_ibge;
+
+-- Invoice 1104 (NF-e 102, authorised) has two letters and a change history; 1109 none.
+UPDATE talvo_nfe.nota_fiscal SET arquivo_nfe = '<?xml version="1.0" encoding="UTF-8"?><nfeProc versao="4.00"><NFe><infNFe Id="NFe50250312345678000195550010000011041100811040"/></NFe></nfeProc>' WHERE id_nota_fiscal = 102;
+UPDATE talvo_mat.nota_saida SET id_nota_fiscal = 102 WHERE sequencial_nota_saida = 104;
+INSERT INTO talvo_nfe.nota_fiscal_cce (id_nota_fiscal_cce, id_nota_fiscal, texto_correcao, sequencial_evento, data_registro_evento, numero_protocolo, data_ultimo_email, usuario_ultimo_email, data_criacao, usuario_criacao) VALUES (1, 102, 'Peso liquido correto: 1.250,000 kg', 1, TRUNC(SYSDATE) - 5 + 9 / 24, '150250000020001', TRUNC(SYSDATE) - 5 + 9 / 24, 'TALVO', TRUNC(SYSDATE) - 5, 'TALVO');
+INSERT INTO talvo_nfe.nota_fiscal_cce (id_nota_fiscal_cce, id_nota_fiscal, texto_correcao, sequencial_evento, data_registro_evento, numero_protocolo, data_criacao, usuario_criacao) VALUES (2, 102, 'Placa do veiculo correta: QAB1C23', 2, TRUNC(SYSDATE) - 4 + 14 / 24, '150250000020002', TRUNC(SYSDATE) - 4, 'FISCAL');
+DROP SEQUENCE talvo_nfe.sq_nota_fiscal_cce;
+CREATE SEQUENCE talvo_nfe.sq_nota_fiscal_cce START WITH 3;
+INSERT INTO talvo_nfe.nota_fiscal_eventos (id_nota_fiscal_eventos, id_nota_fiscal, handle_edoc, data_hora, tipo, protocolo, situacao, motivo, xml) VALUES (1, 102, 5001, TRUNC(SYSDATE) - 5, '110110', '150250000020001', '135', 'Evento registrado e vinculado a NF-e', '<procEventoNFe versao="1.00"/>');
+DROP SEQUENCE talvo_nfe.sq_nota_fiscal_eventos;
+CREATE SEQUENCE talvo_nfe.sq_nota_fiscal_eventos START WITH 2;
+INSERT INTO talvo_mat.historico_alteracao_nf_saida (id_historico_alteracao, sequencial_nota_saida, data, usuario, nome_tabela, nome_campo, valor_anterior, valor_novo) VALUES (1, 104, TRUNC(SYSDATE) - 5 + 10 / 24, 'FISCAL', 'NOTA_SAIDA', 'PESO_LIQUIDO', '1200,000', '1250,000');
+INSERT INTO talvo_mat.historico_alteracao_nf_saida (id_historico_alteracao, sequencial_nota_saida, data, usuario, nome_tabela, nome_campo, valor_anterior, valor_novo) VALUES (2, 104, TRUNC(SYSDATE) - 4 + 15 / 24, 'TALVO', 'NOTA_SAIDA', 'PLACA_VEICULO', 'QAB1C22', 'QAB1C23');
+DROP SEQUENCE talvo_mat.sq_historico_alteracao_nf_saida;
+CREATE SEQUENCE talvo_mat.sq_historico_alteracao_nf_saida START WITH 3;
+
+-- The NFC-e 4521: its key and the receipt as the authority returned it.
+UPDATE talvo_nfe.nota_fiscal SET chave_acesso = '50250312345678000195650010000045211000045213', numero_protocolo = '150250000004521' WHERE id_nota_fiscal = 111;
+UPDATE talvo_pdv.cupom SET xml_sefaz = '<?xml version="1.0" encoding="UTF-8"?><nfeProc versao="4.00"><NFe><infNFe Id="NFe50250312345678000195650010000045211000045213"/></NFe></nfeProc>' WHERE id_cupom = 1;
+
+-- The return 2903 goes back to its supplier.
+UPDATE talvo_mat.nota_devolucao SET codigo_fornecedor = 107 WHERE sequencial_nota_devolucao = 2901;
