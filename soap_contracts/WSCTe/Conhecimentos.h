@@ -13,8 +13,8 @@
     X(QString, Token, OptNil)
 
 // A load's protocol and the bills sent for it, bills of the client's namespace.
-#define TALVO_MEMBROS_DADOS_CTES(X)           \
-    X(ArrayOfCTe2, ListaCte, OptNil, "CTe")   \
+#define TALVO_MEMBROS_DADOS_CTES(X)         \
+    X(ArrayOfCTe2, ListaCte, OptNil, "CTe") \
     X(std::int32_t, ProtocoloDaCarga, Opt)
 
 // A complementary bill as the service reports it, with the occurrence behind it.
@@ -24,135 +24,135 @@
     X(std::int32_t, ProtocoloCTeComplementado, Opt)
 
 // The situation of the bill of one access key.
-#define TALVO_MEMBROS_SITUACAO_CTE(X)                     \
-    X(QString, ChaveCTe, OptNil)                          \
-    X(std::int32_t, ProtocoloCTe, Opt)                    \
+#define TALVO_MEMBROS_SITUACAO_CTE(X)                 \
+    X(QString, ChaveCTe, OptNil)                      \
+    X(std::int32_t, ProtocoloCTe, Opt)                \
     X(enum SituacaoDocumento, SituacaoDocumento, Opt)
 
 // An insurance policy; the insurer of its registrations is named by an enumeration.
-#define TALVO_MEMBROS_APOLICE_SEGURO(X)                             \
-    X(talvo::soap::TXSDateTime*, DataUltimoAlerta, OptNil)          \
-    X(EmpresaPessoas*, Empresa, OptNil)                             \
-    X(talvo::soap::TXSDateTime*, FimVigencia, Opt)                  \
-    X(GrupoPessoa2*, GrupoPessoa, OptNil)                           \
-    X(talvo::soap::TXSDateTime*, InicioVigencia, Opt)               \
-    X(QString, NumeroApolice, OptNil)                               \
-    X(QString, NumeroAverbacao, OptNil)                             \
-    X(QString, Observacao, OptNil)                                  \
-    X(Pessoa2*, Pessoa, OptNil)                                     \
-    X(ResponsavelSeguro, Responsavel, Opt)                          \
-    X(Seguradora2*, Seguradora, OptNil)                             \
-    X(enum SeguradoraAverbacao, SeguradoraAverbacao, Opt)           \
+#define TALVO_MEMBROS_APOLICE_SEGURO(X)                    \
+    X(talvo::soap::TXSDateTime*, DataUltimoAlerta, OptNil) \
+    X(EmpresaPessoas*, Empresa, OptNil)                    \
+    X(talvo::soap::TXSDateTime*, FimVigencia, Opt)         \
+    X(GrupoPessoa2*, GrupoPessoa, OptNil)                  \
+    X(talvo::soap::TXSDateTime*, InicioVigencia, Opt)      \
+    X(QString, NumeroApolice, OptNil)                      \
+    X(QString, NumeroAverbacao, OptNil)                    \
+    X(QString, Observacao, OptNil)                         \
+    X(Pessoa2*, Pessoa, OptNil)                            \
+    X(ResponsavelSeguro, Responsavel, Opt)                 \
+    X(Seguradora2*, Seguradora, OptNil)                    \
+    X(enum SeguradoraAverbacao, SeguradoraAverbacao, Opt)  \
     X(talvo::soap::TXSDecimal*, ValorLimiteApolice, Opt)
 
 // An insurer and its customer record.
-#define TALVO_MEMBROS_SEGURADORA(X)       \
+#define TALVO_MEMBROS_SEGURADORA(X)        \
     X(Pessoa2*, ClienteSeguradora, OptNil) \
-    X(QString, Nome, OptNil)              \
+    X(QString, Nome, OptNil)               \
     X(QString, Observacao, OptNil)
 
 // The registration of a whole bill with an insurer; the attempt count keeps its small
 // initial and so comes last, and the integrator goes by the member name of the policy's insurer.
-#define TALVO_MEMBROS_DADOS_AVERBACAO(X)                         \
-    X(talvo::soap::TXSDecimal*, Adicional, Opt)                  \
-    X(ApoliceSeguro2*, ApoliceSeguroAverbacao, OptNil)           \
-    X(QString, Averbacao, OptNil)                                \
-    X(CTe3*, CTe, OptNil)                                        \
-    X(QString, ChaveCTe, OptNil)                                 \
-    X(QString, ChaveNFe, OptNil)                                 \
-    X(std::int32_t, CodigoIntegracao, Opt)                       \
-    X(QString, CodigoRetorno, OptNil)                            \
-    X(talvo::soap::TXSDateTime*, DataRetorno, OptNil)            \
-    X(talvo::soap::TXSDecimal*, Desconto, Opt)                   \
-    X(FormaAverbacaoCTE, Forma, Opt)                             \
-    X(talvo::soap::TXSDecimal*, IOF, Opt)                        \
-    X(QString, MensagemRetorno, OptNil)                          \
-    X(QString, NumeroCarga, OptNil)                              \
-    X(QString, NumeroOS, OptNil)                                 \
-    X(QString, NummeroBooking, OptNil)                           \
-    X(talvo::soap::TXSDecimal*, Percentual, OptNil)              \
-    X(QString, Protocolo, OptNil)                                \
-    X(IntegradoraAverbacao, SeguradoraAverbacao, Opt)            \
-    X(SituacaoAverbacaoFechamento, SituacaoFechamento, Opt)      \
-    X(StatusAverbacaoCTe, Status, Opt)                           \
-    X(TipoAverbacaoCTe, Tipo, Opt)                               \
+#define TALVO_MEMBROS_DADOS_AVERBACAO(X)                    \
+    X(talvo::soap::TXSDecimal*, Adicional, Opt)             \
+    X(ApoliceSeguro2*, ApoliceSeguroAverbacao, OptNil)      \
+    X(QString, Averbacao, OptNil)                           \
+    X(CTe3*, CTe, OptNil)                                   \
+    X(QString, ChaveCTe, OptNil)                            \
+    X(QString, ChaveNFe, OptNil)                            \
+    X(std::int32_t, CodigoIntegracao, Opt)                  \
+    X(QString, CodigoRetorno, OptNil)                       \
+    X(talvo::soap::TXSDateTime*, DataRetorno, OptNil)       \
+    X(talvo::soap::TXSDecimal*, Desconto, Opt)              \
+    X(FormaAverbacaoCTE, Forma, Opt)                        \
+    X(talvo::soap::TXSDecimal*, IOF, Opt)                   \
+    X(QString, MensagemRetorno, OptNil)                     \
+    X(QString, NumeroCarga, OptNil)                         \
+    X(QString, NumeroOS, OptNil)                            \
+    X(QString, NummeroBooking, OptNil)                      \
+    X(talvo::soap::TXSDecimal*, Percentual, OptNil)         \
+    X(QString, Protocolo, OptNil)                           \
+    X(IntegradoraAverbacao, SeguradoraAverbacao, Opt)       \
+    X(SituacaoAverbacaoFechamento, SituacaoFechamento, Opt) \
+    X(StatusAverbacaoCTe, Status, Opt)                      \
+    X(TipoAverbacaoCTe, Tipo, Opt)                          \
     X(std::int32_t, tentativasIntegracao, Opt)
 
 // The registration summary of a bill, both registration documents as text.
-#define TALVO_MEMBROS_CTE_AVERBACAO(X)          \
-    X(QString, Chave, OptNil)                   \
-    X(std::int32_t, Numero, Opt)                \
-    X(QString, NumeroControle, OptNil)          \
-    X(std::int32_t, Protocolo, Opt)             \
-    X(QString, XMLAverbacaoDefinitiva, OptNil)  \
+#define TALVO_MEMBROS_CTE_AVERBACAO(X)         \
+    X(QString, Chave, OptNil)                  \
+    X(std::int32_t, Numero, Opt)               \
+    X(QString, NumeroControle, OptNil)         \
+    X(std::int32_t, Protocolo, Opt)            \
+    X(QString, XMLAverbacaoDefinitiva, OptNil) \
     X(QString, XMLAverbacaoProvisoria, OptNil)
 
 // A correction letter of a bill.
-#define TALVO_MEMBROS_CCE(X)                                \
-    X(ArrayOfCampoCCe, CampoCCe, OptNil, "CampoCCe")        \
-    X(QString, ChaveCTe, OptNil)                            \
-    X(std::int32_t, CodigoErroSefaz, Opt)                   \
-    X(std::int32_t, CodigoIntegrador, Opt)                  \
-    X(talvo::soap::TXSDateTime*, DataEmissao, OptNil)       \
-    X(talvo::soap::TXSDateTime*, DataRetornoSefaz, OptNil)  \
-    X(QString, Log, OptNil)                                 \
-    X(QString, MensagemRetornoSefaz, OptNil)                \
-    X(std::int32_t, NumeroSequencialEvento, Opt)            \
-    X(QString, Protocolo, OptNil)                           \
+#define TALVO_MEMBROS_CCE(X)                               \
+    X(ArrayOfCampoCCe, CampoCCe, OptNil, "CampoCCe")       \
+    X(QString, ChaveCTe, OptNil)                           \
+    X(std::int32_t, CodigoErroSefaz, Opt)                  \
+    X(std::int32_t, CodigoIntegrador, Opt)                 \
+    X(talvo::soap::TXSDateTime*, DataEmissao, OptNil)      \
+    X(talvo::soap::TXSDateTime*, DataRetornoSefaz, OptNil) \
+    X(QString, Log, OptNil)                                \
+    X(QString, MensagemRetornoSefaz, OptNil)               \
+    X(std::int32_t, NumeroSequencialEvento, Opt)           \
+    X(QString, Protocolo, OptNil)                          \
     X(StatusCCe, Status, Opt)
 
 // One field a correction letter changes.
-#define TALVO_MEMBROS_CAMPO_CCE(X)               \
-    X(QString, Descricao, OptNil)                \
-    X(QString, GrupoCampo, OptNil)               \
-    X(bool, IndicadorRepeticao, Opt)             \
-    X(QString, NomeCampo, OptNil)                \
-    X(std::int32_t, NumeroItemAlterado, Opt)     \
-    X(std::int32_t, QuantidadeCaracteres, Opt)   \
-    X(std::int32_t, QuantidadeDecimais, Opt)     \
-    X(std::int32_t, QuantidadeInteiros, Opt)     \
-    X(TipoCampoCCe, TipoCampo, Opt)              \
+#define TALVO_MEMBROS_CAMPO_CCE(X)             \
+    X(QString, Descricao, OptNil)              \
+    X(QString, GrupoCampo, OptNil)             \
+    X(bool, IndicadorRepeticao, Opt)           \
+    X(QString, NomeCampo, OptNil)              \
+    X(std::int32_t, NumeroItemAlterado, Opt)   \
+    X(std::int32_t, QuantidadeCaracteres, Opt) \
+    X(std::int32_t, QuantidadeDecimais, Opt)   \
+    X(std::int32_t, QuantidadeInteiros, Opt)   \
+    X(TipoCampoCCe, TipoCampo, Opt)            \
     X(QString, ValorAlterado, OptNil)
 
 // The fields of a correction letter alone.
-#define TALVO_MEMBROS_CAMPOS_CCE(X) \
+#define TALVO_MEMBROS_CAMPOS_CCE(X)                  \
     X(ArrayOfCampoCCe, CampoCCe, OptNil, "CampoCCe")
 
 // A bill's billing with its one grouped invoice in the record itself.
-#define TALVO_MEMBROS_CTE_FATURA(X)                                \
-    X(QString, Banco, OptNil)                                      \
-    X(QString, Chave, OptNil)                                      \
-    X(QString, DataEmissao, OptNil)                                \
-    X(talvo::soap::TXSDateTime*, DataEmissaoFatura, OptNil)        \
-    X(QString, DataEmissaoFaturaFormatado, OptNil)                 \
-    X(QString, DataEmissaoFormatado, OptNil)                       \
-    X(QString, DataVencimento, OptNil)                             \
-    X(QString, DataVencimentoFormatado, OptNil)                    \
-    X(talvo::soap::TXSDecimal*, Desconto, Opt)                     \
-    X(EmpresaPessoas*, Empresa, OptNil)                            \
-    X(Pessoa2*, Favorecido, OptNil)                                \
-    X(std::int32_t, Numero, Opt)                                   \
-    X(QString, NumeroBoleto, OptNil)                               \
-    X(QString, NumeroControle, OptNil)                             \
-    X(std::int32_t, NumeroFaturaAgrupado, Opt)                     \
-    X(std::int32_t, NumeroFaturaIndividual, Opt)                   \
-    X(QString, PDFBoleto, OptNil)                                  \
-    X(QString, PDFCTe, OptNil)                                     \
-    X(QString, PDFFatura, OptNil)                                  \
-    X(std::int32_t, Protocolo, Opt)                                \
-    X(enum SituacaoFatura, SituacaoFatura, OptNil)                 \
-    X(talvo::soap::TXSDecimal*, ValorAgrupado, Opt)                \
-    X(talvo::soap::TXSDecimal*, ValorIndividual, Opt)              \
-    X(talvo::soap::TXSDecimal*, ValorTotal, Opt)                   \
+#define TALVO_MEMBROS_CTE_FATURA(X)                         \
+    X(QString, Banco, OptNil)                               \
+    X(QString, Chave, OptNil)                               \
+    X(QString, DataEmissao, OptNil)                         \
+    X(talvo::soap::TXSDateTime*, DataEmissaoFatura, OptNil) \
+    X(QString, DataEmissaoFaturaFormatado, OptNil)          \
+    X(QString, DataEmissaoFormatado, OptNil)                \
+    X(QString, DataVencimento, OptNil)                      \
+    X(QString, DataVencimentoFormatado, OptNil)             \
+    X(talvo::soap::TXSDecimal*, Desconto, Opt)              \
+    X(EmpresaPessoas*, Empresa, OptNil)                     \
+    X(Pessoa2*, Favorecido, OptNil)                         \
+    X(std::int32_t, Numero, Opt)                            \
+    X(QString, NumeroBoleto, OptNil)                        \
+    X(QString, NumeroControle, OptNil)                      \
+    X(std::int32_t, NumeroFaturaAgrupado, Opt)              \
+    X(std::int32_t, NumeroFaturaIndividual, Opt)            \
+    X(QString, PDFBoleto, OptNil)                           \
+    X(QString, PDFCTe, OptNil)                              \
+    X(QString, PDFFatura, OptNil)                           \
+    X(std::int32_t, Protocolo, Opt)                         \
+    X(enum SituacaoFatura, SituacaoFatura, OptNil)          \
+    X(talvo::soap::TXSDecimal*, ValorAgrupado, Opt)         \
+    X(talvo::soap::TXSDecimal*, ValorIndividual, Opt)       \
+    X(talvo::soap::TXSDecimal*, ValorTotal, Opt)            \
     X(Viagem2*, Viagem, OptNil)
 
 // One grouped invoice of a bill.
-#define TALVO_MEMBROS_FATURAS(X)                             \
-    X(talvo::soap::TXSDateTime*, DataEmissaoFatura, OptNil)  \
-    X(QString, DataEmissaoFaturaFormatado, OptNil)           \
-    X(std::int32_t, NumeroFaturaAgrupado, Opt)               \
-    X(QString, PDFFatura, OptNil)                            \
-    X(enum SituacaoFatura, SituacaoFatura, OptNil)           \
+#define TALVO_MEMBROS_FATURAS(X)                            \
+    X(talvo::soap::TXSDateTime*, DataEmissaoFatura, OptNil) \
+    X(QString, DataEmissaoFaturaFormatado, OptNil)          \
+    X(std::int32_t, NumeroFaturaAgrupado, Opt)              \
+    X(QString, PDFFatura, OptNil)                           \
+    X(enum SituacaoFatura, SituacaoFatura, OptNil)          \
     X(talvo::soap::TXSDecimal*, ValorAgrupado, Opt)
 
 // A bill's billing with the list of its grouped invoices.
@@ -179,18 +179,18 @@
     X(Viagem2*, Viagem, OptNil)
 
 // A receivable title of a reported bill.
-#define TALVO_MEMBROS_TITULO(X)                     \
-    X(CTe4*, CTe, OptNil)                           \
-    X(QString, DataPagamento, OptNil)               \
-    X(QString, DataVencimento, OptNil)              \
-    X(StatusTitulo, StatusPagamento, Opt)           \
+#define TALVO_MEMBROS_TITULO(X)                   \
+    X(CTe4*, CTe, OptNil)                         \
+    X(QString, DataPagamento, OptNil)             \
+    X(QString, DataVencimento, OptNil)            \
+    X(StatusTitulo, StatusPagamento, Opt)         \
     X(talvo::soap::TXSDecimal*, ValorTitulo, Opt)
 
 // The merchant-marine numbers of a bill.
-#define TALVO_MEMBROS_DADOS_DO_MERCANTE(X)      \
-    X(QString, ChaveCte, OptNil)                \
-    X(QString, NumeroCe, OptNil)                \
-    X(QString, NumeroManifesto, OptNil)         \
+#define TALVO_MEMBROS_DADOS_DO_MERCANTE(X)        \
+    X(QString, ChaveCte, OptNil)                  \
+    X(QString, NumeroCe, OptNil)                  \
+    X(QString, NumeroManifesto, OptNil)           \
     X(QString, NumeroManifestoTransbordo, OptNil)
 
 // A request for the managerial annulment of a bill.

@@ -1702,10 +1702,11 @@ void comparaArvore(const xml::Element& esperado, const xml::Element& obtido, con
         comparaArvore(*e, **o++, aqui);
 }
 
-std::unique_ptr<TRemotable> le(const ClassInfo& cls, const std::string& bytes)
+std::unique_ptr<TRemotable> le(const ClassInfo& cls, const std::string& bytes,
+                               const TRemotableTypeRegistry& registro = remTypeRegistry())
 {
     const auto doc = xml::Document::parse(bytes);
-    SoapReader reader(remTypeRegistry(), Style::Document, doc.root());
+    SoapReader reader(registro, Style::Document, doc.root());
     std::unique_ptr<TRemotable> obj(reader.createObject(*doc.root(), cls));
     obj->SOAPToObject(*doc.root(), reader);
     return obj;
@@ -1996,6 +1997,238 @@ std::unique_ptr<TRemotable> freteComComponentesEImpostos()
     return frete;
 }
 
+// Freight bills with every list and every owned member filled, as a registration, a title
+// and a complementary bill carry them.
+namespace ct = WSCTe;
+
+TXSDateTime* dataHora(const char* texto)
+{
+    return new TXSDateTime(TXSDateTime::parse(texto));
+}
+
+ct::Pessoa2* pessoaCTe(const char* cpfCnpj)
+{
+    auto* p = new ct::Pessoa2;
+    p->CPFCNPJ = cpfCnpj;
+    p->Endereco = new ct::Endereco2;
+    p->GrupoPessoa = new ct::GrupoPessoa2;
+    return p;
+}
+
+ct::Empresa2* empresaCTe(const char* cnpj)
+{
+    auto* e = new ct::Empresa2;
+    e->CNPJ = cnpj;
+    e->Certificado = new ct::Certificado2;
+    e->Certificado()->DataFim = dataHora("2027-01-31T23:59:59");
+    return e;
+}
+
+ct::CTe3* conhecimentoEnviado()
+{
+    auto* cte = new ct::CTe3;
+    cte->CTeAnulacao = new ct::CTeAnulacao2;
+    cte->CTeAnulacao()->DataAnulacao = dataHora("2026-12-01T08:00:00");
+    cte->CTeComplementar = new ct::CTeComplementar4;
+    auto* substituicao = new ct::CTeSubstituicao2;
+    substituicao->DataEmissao = dataHora("2026-11-30T08:00:00");
+    substituicao->Valor = decimal("10");
+    cte->CTeSubstituicao = substituicao;
+    auto* documento = new ct::ModalAquaviarioContainerDocumento2;
+    documento->UnidadeMedidaRateada = decimal("2.5");
+    auto* container = new ct::ModalAquaviarioContainer2;
+    container->Documentos = ct::ArrayOfModalAquaviarioContainerDocumento{documento};
+    cte->Containers = ct::ArrayOfModalAquaviarioContainer{container};
+    cte->DataCancelamento = dataHora("2026-12-02T09:00:00");
+    cte->DataEmissao = dataHora("2026-12-01T07:30:00");
+    cte->Destinatario = pessoaCTe("22333444000155");
+    auto* anterior = new ct::DocumentoAnterior2;
+    anterior->Emitente = pessoaCTe("33444555000166");
+    cte->DocumentosAnteriores = ct::ArrayOfDocumentoAnterior{anterior};
+    auto* papel = new ct::DocumentoAnteriorPapel2;
+    papel->DataEmissao = dataHora("2026-11-01T00:00:00");
+    papel->Emitente = pessoaCTe("44555666000177");
+    cte->DocumentosAnterioresDePapel = ct::ArrayOfDocumentoAnteriorPapel{papel};
+    auto* duplicata = new ct::Duplicata2;
+    duplicata->DataDuplicata = dataHora("2026-12-31T00:00:00");
+    duplicata->ValorDuplicata = decimal("1500");
+    cte->Duplicata = duplicata;
+    cte->Emitente = empresaCTe("11222333000181");
+    cte->Expedidor = pessoaCTe("55666777000188");
+    auto* carga = new ct::InformacaoCarga2;
+    carga->DataEntregaContainer = dataHora("2026-12-05T10:00:00");
+    carga->ValorCargaAverbacao = decimal("80000");
+    carga->ValorTotalCarga = decimal("90000");
+    cte->InformacaoCarga = carga;
+    cte->InformacaoModal = new ct::InformacaoModal2;
+    cte->LocalidadeFimPrestacao = new ct::Localidade2;
+    cte->LocalidadeInicioPrestacao = new ct::Localidade2;
+    auto* aereo = new ct::ModalAereo2;
+    aereo->DataPrevistaEntrega = dataHora("2026-12-03T12:00:00");
+    aereo->Manuseios = ct::ArrayOfModalAereoManuseio{new ct::ModalAereoManuseio2, new ct::ModalAereoManuseio2};
+    aereo->ValorTarifa = decimal("300");
+    cte->ModalAereo = aereo;
+    auto* aquaviario = new ct::ModalAquaviario2;
+    aquaviario->Balsas = ct::ArrayOfModalAquaviarioBalsa{new ct::ModalAquaviarioBalsa2};
+    aquaviario->ValorAdicionalAfrmm = decimal("12");
+    aquaviario->ValorPrestacaoAfrmm = decimal("120");
+    cte->ModalAquaviario = aquaviario;
+    auto* dutoviario = new ct::ModalDutoviario2;
+    dutoviario->DataFimPrestacaoServico = dataHora("2026-12-10T00:00:00");
+    dutoviario->DataInicioPrestacaoServico = dataHora("2026-12-01T00:00:00");
+    dutoviario->ValorTarifa = decimal("45");
+    cte->ModalDutoviario = dutoviario;
+    auto* ferroviario = new ct::ModalFerroviario2;
+    ferroviario->Ferrovias = ct::ArrayOfModalFerroviarioFerrovia{new ct::ModalFerroviarioFerrovia2};
+    ferroviario->ValorFrete = decimal("700");
+    cte->ModalFerroviario = ferroviario;
+    auto* documentoMultimodal = new ct::ModalMultimodalContainerDocumento2;
+    documentoMultimodal->UnidadeMedidaRateada = decimal("1");
+    auto* containerMultimodal = new ct::ModalMultimodalContainer2;
+    containerMultimodal->Documentos = ct::ArrayOfModalMultimodalContainerDocumento{documentoMultimodal};
+    auto* multimodal = new ct::ModalMultimodal2;
+    multimodal->Containers = ct::ArrayOfModalMultimodalContainer{containerMultimodal};
+    cte->ModalMultimodal = multimodal;
+    auto* rodoviario = new ct::ModalRodoviario2;
+    rodoviario->Motoristas = ct::ArrayOfMotorista2{new ct::Motorista3, new ct::Motorista3};
+    auto* reboque = new ct::Veiculo2;
+    reboque->Reboques = ct::ArrayOfVeiculo{new ct::Veiculo2};
+    rodoviario->Veiculos = ct::ArrayOfVeiculo{new ct::Veiculo2, reboque, new ct::Veiculo2};
+    cte->ModalRodoviario = rodoviario;
+    auto* nfe = new ct::NFe2;
+    nfe->DataEmissao = dataHora("2026-11-29T15:00:00");
+    nfe->Peso = decimal("1000");
+    nfe->PesoCubado = decimal("1200");
+    nfe->Transportador = empresaCTe("66777888000199");
+    nfe->Valor = decimal("5000");
+    nfe->Volumes = decimal("10");
+    cte->NFEs = ct::ArrayOfNFe{nfe};
+    auto* nota = new ct::NotaFiscal2;
+    nota->BaseCalculoICMS = decimal("1");
+    nota->BaseCalculoICMSST = decimal("2");
+    nota->DataEmissao = dataHora("2026-11-28T15:00:00");
+    nota->Peso = decimal("3");
+    nota->Valor = decimal("4");
+    nota->ValorICMS = decimal("5");
+    nota->ValorICMSST = decimal("6");
+    nota->ValorProdutos = decimal("7");
+    cte->NotasFiscais = ct::ArrayOfNotaFiscal{nota};
+    cte->ObservacoesContribuinte = ct::ArrayOfObservacao{new ct::Observacao3};
+    cte->ObservacoesFisco = ct::ArrayOfObservacao{new ct::Observacao3, new ct::Observacao3};
+    cte->ObservacoesGeral = new ct::Observacao3;
+    auto* outro = new ct::OutroDocumento2;
+    outro->DataEmissao = dataHora("2026-11-27T15:00:00");
+    outro->Peso = decimal("8");
+    outro->Valor = decimal("9");
+    cte->OutrosDocumentos = ct::ArrayOfOutroDocumento{outro};
+    cte->PesoTotal = decimal("1000");
+    auto* perigoso = new ct::ProdutoPerigoso2;
+    perigoso->QuantidadeTotal = decimal("20");
+    cte->ProdutosPerigosos = ct::ArrayOfProdutoPerigoso{perigoso};
+    auto* quantidade = new ct::QuantidadeCarga2;
+    quantidade->Quantidade = decimal("1000");
+    quantidade->UnidadeMedida = new ct::UnidadeMedida3;
+    cte->QuantidadesCarga = ct::ArrayOfQuantidadeCarga{quantidade};
+    cte->Recebedor = pessoaCTe("77888999000100");
+    cte->Remetente = pessoaCTe("88999000000111");
+    auto* seguro = new ct::Seguro2;
+    seguro->Valor = decimal("90000");
+    cte->Seguros = ct::ArrayOfSeguro{seguro};
+    cte->Tomador = pessoaCTe("99000111000122");
+    cte->ValorFrete = static_cast<ct::FreteValor2*>(freteComComponentesEImpostos().release());
+    return cte;
+}
+
+ct::CTe4* conhecimentoInformado()
+{
+    auto* cte = new ct::CTe4;
+    cte->AliquotaCofins = decimal("7.6");
+    for (auto* centro : {&cte->CentroResultado, &cte->CentroResultadoDestinatario, &cte->CentroResultadoEscrituracao}) {
+        auto* c = new ct::CentroResultado3;
+        c->Valor = decimal("100");
+        *centro = c;
+    }
+    auto* container = new ct::Container2;
+    container->TipoContainer = new ct::TipoContainer2;
+    container->TipoContainer()->Tara = decimal("3750.25");
+    cte->Containeres = ct::ArrayOfContainer{container};
+    cte->ContasContabeis = ct::ArrayOfContaContabil{new ct::ContaContabil2};
+    cte->Destinatario = pessoaCTe("22333444000155");
+    cte->Documentos = ct::ArrayOfDocumentosCTe{new ct::DocumentosCTe2, new ct::DocumentosCTe2};
+    auto* anterior = new ct::CTeAnterior2;
+    anterior->Notas = ct::ArrayOfCTeAnteriorNota{new ct::CTeAnteriorNota2};
+    anterior->PesoTotal = decimal("1");
+    anterior->ValorMercadoria = decimal("2");
+    anterior->ValorTotal = decimal("3");
+    cte->DocumentosAnterior = ct::ArrayOfCTeAnterior{anterior};
+    cte->Expedidor = pessoaCTe("55666777000188");
+    cte->LocalidadeFimPrestacao = new ct::Localidade2;
+    cte->LocalidadeInicioPrestacao = new ct::Localidade2;
+    auto* motorista = new ct::Motorista4;
+    motorista->Transportador = empresaCTe("11222333000181");
+    motorista->ListaContatos = ct::ArrayOfMotoristaContato{new ct::MotoristaContato2};
+    cte->Motoristas = ct::ArrayOfMotorista{motorista};
+    cte->ObservacoesContribuinte = ct::ArrayOfObservacao2{new ct::Observacao4};
+    cte->Peso = decimal("1000");
+    cte->ProtocolosDePedidos = ct::ArrayOfint{11, 12, 13};
+    cte->Recebedor = pessoaCTe("77888999000100");
+    cte->Remetente = pessoaCTe("88999000000111");
+    cte->TipoOperacao = new ct::TipoOperacao2;
+    cte->Tomador = pessoaCTe("99000111000122");
+    cte->TransportadoraEmitente = empresaCTe("11222333000181");
+    cte->ValorFrete = static_cast<ct::FreteValor2*>(freteComComponentesEImpostos().release());
+    cte->ValorIss = decimal("50");
+    cte->ValorTotalMercadoria = decimal("90000");
+    auto* veiculo = new ct::Veiculo2;
+    veiculo->CentroResultado = new ct::CentroResultado4;
+    veiculo->Reboques = ct::ArrayOfVeiculo{new ct::Veiculo2};
+    cte->Veiculo = veiculo;
+    return cte;
+}
+
+std::unique_ptr<TRemotable> averbacaoComConhecimentoInteiro()
+{
+    auto averbacao = std::make_unique<ct::DadosAverbacao2>();
+    averbacao->Adicional = decimal("1");
+    auto* seguradora = new ct::Seguradora2;
+    seguradora->ClienteSeguradora = pessoaCTe("12345678909");
+    auto* apolice = new ct::ApoliceSeguro2;
+    apolice->DataUltimoAlerta = dataHora("2026-10-01T00:00:00");
+    apolice->Empresa = empresaCTe("11222333000181");
+    apolice->FimVigencia = dataHora("2027-09-30T23:59:59");
+    apolice->GrupoPessoa = new ct::GrupoPessoa2;
+    apolice->InicioVigencia = dataHora("2026-10-01T00:00:00");
+    apolice->Pessoa = pessoaCTe("98765432100");
+    apolice->Seguradora = seguradora;
+    apolice->ValorLimiteApolice = decimal("1000000");
+    averbacao->ApoliceSeguroAverbacao = apolice;
+    averbacao->CTe = conhecimentoEnviado();
+    averbacao->DataRetorno = dataHora("2026-12-01T08:05:00");
+    averbacao->Desconto = decimal("2");
+    averbacao->IOF = decimal("3");
+    averbacao->Percentual = decimal("0.15");
+    return averbacao;
+}
+
+std::unique_ptr<TRemotable> tituloComConhecimentoInformado()
+{
+    auto titulo = std::make_unique<ct::Titulo2>();
+    titulo->CTe = conhecimentoInformado();
+    titulo->ValorTitulo = decimal("1500");
+    return titulo;
+}
+
+std::unique_ptr<TRemotable> complementarComOcorrencia()
+{
+    auto complementar = std::make_unique<ct::CTeComplementar3>();
+    complementar->CTe = conhecimentoInformado();
+    auto* ocorrencia = new ct::Ocorrencia2;
+    ocorrencia->Pedidos = ct::ArrayOfPedido{new ct::Pedido2, new ct::Pedido2};
+    complementar->Ocorrencia = ocorrencia;
+    complementar->ProtocoloCTeComplementado = 4321;
+    return complementar;
+}
+
 TEST_F(SharedRecords, DeepRecordsFreeEverythingTheyOwnOnce)
 {
     struct Caso {
@@ -2007,6 +2240,9 @@ TEST_F(SharedRecords, DeepRecordsFreeEverythingTheyOwnOnce)
         {"pessoa", &pessoaComPortadorQueTemConta, "Pessoa"},
         {"cavalo", [] { return std::unique_ptr<TRemotable>(cavaloComReboques()); }, "Veiculo"},
         {"frete", &freteComComponentesEImpostos, "FreteValor"},
+        {"averbação de um conhecimento inteiro", &averbacaoComConhecimentoInteiro, "DadosAverbacao"},
+        {"título de um conhecimento informado", &tituloComConhecimentoInformado, "Titulo"},
+        {"complementar com sua ocorrência", &complementarComOcorrencia, "CTeComplementar"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
@@ -2021,6 +2257,255 @@ TEST_F(SharedRecords, DeepRecordsFreeEverythingTheyOwnOnce)
         }
         contandoAlocacoes = false;
         EXPECT_EQ(alocacoesVivas, 0);
+    }
+}
+
+// ---------------------------------------------------------------------------------------
+// Freight bills of the CT-e unit, written by hand as the service expects them.
+
+// A cargo quantity carries its unit as enumeration value and as unit record, side by side
+// or one alone.
+TEST_F(SharedRecords, CargoQuantitySendsTheUnitsWritten)
+{
+    struct Caso {
+        const char* nome;
+        bool enumeracao;
+        bool registro;
+        std::string corpo;
+    };
+    const Caso casos[] = {
+        {"ambas", true, true,
+         "<Quantidade>1500.250</Quantidade><Unidade>KG</Unidade>"
+         "<UnidadeMedida><Codigo>1</Codigo><Descricao>Quilograma</Descricao></UnidadeMedida>"},
+        {"só a enumeração", true, false, "<Quantidade>1500.250</Quantidade><Unidade>KG</Unidade>"},
+        {"só o registro", false, true,
+         "<Quantidade>1500.250</Quantidade>"
+         "<UnidadeMedida><Codigo>1</Codigo><Descricao>Quilograma</Descricao></UnidadeMedida>"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        ct::QuantidadeCarga2 q;
+        q.Quantidade = decimal("1500.250");
+        if (c.enumeracao)
+            q.Unidade = ct::UnidadeMedida2::KG;
+        if (c.registro) {
+            auto* unidade = new ct::UnidadeMedida3;
+            unidade->Codigo = 1;
+            unidade->Descricao = "Quilograma";
+            q.UnidadeMedida = unidade;
+        }
+        const std::string esperado = raiz("QuantidadeCarga", EmbarcadorCTe) + c.corpo + "</QuantidadeCarga>";
+        EXPECT_EQ(escreve(q, "QuantidadeCarga"), esperado);
+        const auto lido = objectFromXml<ct::QuantidadeCarga>(esperado);
+        EXPECT_EQ(lido->Unidade.specified(), c.enumeracao);
+        EXPECT_EQ(lido->UnidadeMedida.specified(), c.registro);
+        if (c.enumeracao)
+            EXPECT_EQ(lido->Unidade(), ct::UnidadeMedida2::KG);
+        if (c.registro)
+            EXPECT_EQ(lido->UnidadeMedida()->Descricao(), "Quilograma");
+        EXPECT_EQ(escreve(*lido, "QuantidadeCarga"), esperado);
+    }
+}
+
+// The air waybill number is 64-bit; a railway is a floating-point number.
+TEST_F(SharedRecords, AirWaybillBeyond32BitsAndRailwayAsDouble)
+{
+    ct::ModalAereo2 aereo;
+    aereo.Manuseios = ct::ArrayOfModalAereoManuseio{new ct::ModalAereoManuseio2};
+    aereo.Manuseios()[0]->InformacaoManuseio = ct::InformacaoManuseio::Im03;
+    aereo.NumeroMinuta = std::int64_t(4294967296);
+    const std::string esperadoAereo = raiz("ModalAereo", EmbarcadorCTe)
+                                      + "<Manuseios><ModalAereoManuseio><InformacaoManuseio>Im03</InformacaoManuseio>"
+                                        "</ModalAereoManuseio></Manuseios><NumeroMinuta>4294967296</NumeroMinuta>"
+                                        "</ModalAereo>";
+    EXPECT_EQ(escreve(aereo, "ModalAereo"), esperadoAereo);
+    const auto lidoAereo = objectFromXml<ct::ModalAereo2>(esperadoAereo);
+    EXPECT_TRUE(lidoAereo->NumeroMinuta.specified());
+    EXPECT_EQ(lidoAereo->NumeroMinuta(), std::int64_t(4294967296));
+    EXPECT_FALSE(lidoAereo->NumeroOperacionalConhecimentoAereo.specified());
+    EXPECT_EQ(escreve(*lidoAereo, "ModalAereo"), esperadoAereo);
+
+    ct::ModalFerroviario2 ferroviario;
+    auto* ferrovia = new ct::ModalFerroviarioFerrovia2;
+    ferrovia->Ferrovia = 1.5;
+    ferroviario.Ferrovias = ct::ArrayOfModalFerroviarioFerrovia{ferrovia};
+    ferroviario.TipoTrafego = ct::TipoTrafego::Mutuo;
+    const std::string esperadoFerroviario = raiz("ModalFerroviario", EmbarcadorCTe)
+                                            + "<Ferrovias><ModalFerroviarioFerrovia><Ferrovia>1.5</Ferrovia>"
+                                              "</ModalFerroviarioFerrovia></Ferrovias><TipoTrafego>Mutuo</TipoTrafego>"
+                                              "</ModalFerroviario>";
+    EXPECT_EQ(escreve(ferroviario, "ModalFerroviario"), esperadoFerroviario);
+    const auto lidoFerroviario = objectFromXml<ct::ModalFerroviario2>(esperadoFerroviario);
+    ASSERT_EQ(lidoFerroviario->Ferrovias().size(), 1u);
+    EXPECT_EQ(lidoFerroviario->Ferrovias()[0]->Ferrovia(), 1.5);
+    EXPECT_EQ(escreve(*lidoFerroviario, "ModalFerroviario"), esperadoFerroviario);
+}
+
+// Both observation lists under items "Observacao", the general observation a single record.
+TEST_F(SharedRecords, SentBillWithItsThreeObservations)
+{
+    auto observacao = [](const char* campo, const char* texto) {
+        auto* o = new ct::Observacao3;
+        o->Campo = campo;
+        o->Texto = texto;
+        return o;
+    };
+    ct::CTe3 cte;
+    cte.ChaveCTEReferenciado = "35261211222333000181570010000001231000001234";
+    cte.Numero = 123;
+    cte.ObservacoesContribuinte = ct::ArrayOfObservacao{observacao("Pedido", "PED-77")};
+    cte.ObservacoesFisco = ct::ArrayOfObservacao{observacao("Lei", "Art. 1"), observacao("Regime", "Normal")};
+    cte.ObservacoesGeral = observacao("Geral", "Entregar pela manhã");
+    cte.Serie = "1";
+    cte.TipoCTE = ct::TipoCTE::Normal;
+    const std::string esperado =
+        raiz("CTe", EmbarcadorCTe)
+        + "<ChaveCTEReferenciado>35261211222333000181570010000001231000001234</ChaveCTEReferenciado>"
+          "<Numero>123</Numero><ObservacoesContribuinte><Observacao><Campo>Pedido</Campo><Texto>PED-77</Texto>"
+          "</Observacao></ObservacoesContribuinte><ObservacoesFisco><Observacao><Campo>Lei</Campo>"
+          "<Texto>Art. 1</Texto></Observacao><Observacao><Campo>Regime</Campo><Texto>Normal</Texto></Observacao>"
+          "</ObservacoesFisco><ObservacoesGeral><Campo>Geral</Campo><Texto>Entregar pela manhã</Texto>"
+          "</ObservacoesGeral><Serie>1</Serie><TipoCTE>Normal</TipoCTE></CTe>";
+    EXPECT_EQ(escreve(cte, "CTe"), esperado);
+    const auto lido = objectFromXml<ct::CTe>(esperado);
+    ASSERT_EQ(lido->ObservacoesFisco().size(), 2u);
+    EXPECT_EQ(lido->ObservacoesFisco()[1]->Texto(), "Normal");
+    EXPECT_EQ(lido->ObservacoesGeral()->Campo(), "Geral");
+    EXPECT_EQ(lido->Serie(), "1");
+    EXPECT_EQ(escreve(*lido, "CTe"), esperado);
+}
+
+// The list record of the service's namespace lists bills of the client's namespace.
+TEST_F(SharedRecords, BillListHoldsSentBills)
+{
+    ct::DadosCTes2 dados;
+    auto* primeiro = new ct::CTe3;
+    primeiro->Chave = "A1";
+    auto* segundo = new ct::CTe3;
+    segundo->Chave = "B2";
+    segundo->Protocolo = "135260000000001";
+    dados.ListaCte = ct::ArrayOfCTe2{primeiro, segundo};
+    dados.ProtocoloDaCarga = 77;
+    const std::string esperado = raiz("DadosCTes", WebServiceCTe) + "<ListaCte xmlns:ns1=\"" + EmbarcadorCTe
+                                 + "\"><ns1:CTe><ns1:Chave>A1</ns1:Chave></ns1:CTe><ns1:CTe><ns1:Chave>B2</ns1:Chave>"
+                                   "<ns1:Protocolo>135260000000001</ns1:Protocolo></ns1:CTe></ListaCte>"
+                                   "<ProtocoloDaCarga>77</ProtocoloDaCarga></DadosCTes>";
+    EXPECT_EQ(escreve(dados, "DadosCTes"), esperado);
+    const auto lido = objectFromXml<ct::DadosCTes2>(esperado);
+    ASSERT_EQ(lido->ListaCte().size(), 2u);
+    EXPECT_EQ(&lido->ListaCte()[1]->classInfo(), &ct::CTe3::staticClassInfo());
+    EXPECT_EQ(lido->ListaCte()[1]->Protocolo(), "135260000000001");
+    EXPECT_EQ(escreve(*lido, "DadosCTes"), esperado);
+}
+
+// The transit ports go in name order, so the fifth comes first and the first last.
+TEST_F(SharedRecords, TransitPortsInNameOrder)
+{
+    ct::InformacaoModal2 info;
+    info.NumeroBooking = "BK-9";
+    info.PortoPassagemUm = 1;
+    info.PortoPassagemDois = 2;
+    info.PortoPassagemTres = 3;
+    info.PortoPassagemQuatro = 4;
+    info.PortoPassagemCinco = 5;
+    info.CodigoDocumentacaoPortoPassagemUm = "P1";
+    info.CodigoDocumentacaoPortoPassagemCinco = "P5";
+    const std::string esperado =
+        raiz("InformacaoModal", EmbarcadorCTe)
+        + "<CodigoDocumentacaoPortoPassagemCinco>P5</CodigoDocumentacaoPortoPassagemCinco>"
+          "<CodigoDocumentacaoPortoPassagemUm>P1</CodigoDocumentacaoPortoPassagemUm><NumeroBooking>BK-9</NumeroBooking>"
+          "<PortoPassagemCinco>5</PortoPassagemCinco><PortoPassagemDois>2</PortoPassagemDois>"
+          "<PortoPassagemQuatro>4</PortoPassagemQuatro><PortoPassagemTres>3</PortoPassagemTres>"
+          "<PortoPassagemUm>1</PortoPassagemUm></InformacaoModal>";
+    EXPECT_EQ(escreve(info, "InformacaoModal"), esperado);
+    const auto lido = objectFromXml<ct::InformacaoModal2>(esperado);
+    EXPECT_EQ(lido->PortoPassagemQuatro(), 4);
+    EXPECT_FALSE(lido->PortoOrigem.specified());
+    EXPECT_EQ(escreve(*lido, "InformacaoModal"), esperado);
+}
+
+// A title and a registration read the bill they hold by the member's type, even when
+// another unit's class answers the lookup of the bill's XML name first.
+TEST_F(SharedRecords, BillsInsideRecordsAreReadByMemberType)
+{
+    TRemotableTypeRegistry registro;
+    registro.RegisterXSClass(WSNFe::Pessoa2::staticClassInfo(), EmbarcadorCTe, "Pessoa2", "CTe");
+    registro.RegisterXSClass(WSMDFe::Pessoa2::staticClassInfo(), WebServiceCTe, "Pessoa2", "CTe");
+    for (auto registra : {&ct::RegistraTiposValoresWSCTe, &ct::RegistraTiposLocalidadesWSCTe,
+                          &ct::RegistraTiposCargasWSCTe, &ct::RegistraTiposPessoasWSCTe,
+                          &ct::RegistraTiposFinanceiroWSCTe, &ct::RegistraTiposConhecimentosWSCTe,
+                          &ct::RegistraTiposServicosWSCTe})
+        registra(registro);
+    ASSERT_EQ(registro.find(EmbarcadorCTe, "CTe"), &WSNFe::Pessoa2::staticClassInfo());
+    ASSERT_EQ(registro.find(WebServiceCTe, "CTe"), &WSMDFe::Pessoa2::staticClassInfo());
+
+    const std::string titulo = raiz("Titulo", WebServiceCTe)
+                               + "<CTe xsi:type=\"CTe\"><DataEmissao>18/12/2026 10:00</DataEmissao>"
+                                 "<ProtocolosDePedidos xmlns:ns1=\"" + Arrays
+                               + "\"><ns1:int>11</ns1:int><ns1:int>12</ns1:int><ns1:int>13</ns1:int>"
+                                 "</ProtocolosDePedidos><Serie>1</Serie></CTe><DataVencimento>31/12/2026</DataVencimento>"
+                                 "<StatusPagamento>EmAberto</StatusPagamento><ValorTitulo>1500.00</ValorTitulo></Titulo>";
+    const std::string averbacao = raiz("DadosAverbacao", EmbarcadorCTe)
+                                  + "<CTe xsi:type=\"CTe\"><DataEmissao>2026-12-18T10:00:00</DataEmissao>"
+                                    "<Serie>1</Serie></CTe><NummeroBooking>BK-1</NummeroBooking>"
+                                    "<SeguradoraAverbacao>Quorum</SeguradoraAverbacao><Tipo>Cancelamento</Tipo>"
+                                    "<tentativasIntegracao>3</tentativasIntegracao></DadosAverbacao>";
+    for (const TRemotableTypeRegistry* r : {&registro, &remTypeRegistry()}) {
+        SCOPED_TRACE(r == &registro ? "outra unidade primeiro" : "registro do programa");
+        const auto lidoTitulo = le(ct::Titulo2::staticClassInfo(), titulo, *r);
+        const auto& t = static_cast<const ct::Titulo2&>(*lidoTitulo);
+        ASSERT_NE(t.CTe(), nullptr);
+        EXPECT_EQ(&t.CTe()->classInfo(), &ct::CTe4::staticClassInfo());
+        EXPECT_EQ(t.CTe()->DataEmissao(), "18/12/2026 10:00");
+        EXPECT_EQ(t.CTe()->Serie(), 1);
+        EXPECT_EQ(t.CTe()->ProtocolosDePedidos().size(), 3u);
+        EXPECT_EQ(t.StatusPagamento(), ct::StatusTitulo::EmAberto);
+
+        const auto lidaAverbacao = le(ct::DadosAverbacao2::staticClassInfo(), averbacao, *r);
+        const auto& a = static_cast<const ct::DadosAverbacao2&>(*lidaAverbacao);
+        ASSERT_NE(a.CTe(), nullptr);
+        EXPECT_EQ(&a.CTe()->classInfo(), &ct::CTe3::staticClassInfo());
+        EXPECT_EQ(a.CTe()->DataEmissao()->text(), "2026-12-18T10:00:00");
+        EXPECT_EQ(a.CTe()->Serie(), "1");
+        EXPECT_EQ(a.NummeroBooking(), "BK-1");
+        EXPECT_EQ(a.tentativasIntegracao(), 3);
+    }
+
+    // Written again, the bills need no type of their own: they are of the member's type.
+    const auto lidoTitulo = le(ct::Titulo2::staticClassInfo(), titulo);
+    const std::string semTipo = raiz("Titulo", WebServiceCTe)
+                                + "<CTe><DataEmissao>18/12/2026 10:00</DataEmissao><ProtocolosDePedidos xmlns:ns1=\""
+                                + Arrays
+                                + "\"><ns1:int>11</ns1:int><ns1:int>12</ns1:int><ns1:int>13</ns1:int>"
+                                  "</ProtocolosDePedidos><Serie>1</Serie></CTe><DataVencimento>31/12/2026</DataVencimento>"
+                                  "<StatusPagamento>EmAberto</StatusPagamento><ValorTitulo>1500.00</ValorTitulo></Titulo>";
+    EXPECT_EQ(escreve(*lidoTitulo, "Titulo"), semTipo);
+}
+
+// One member name, two enumerations: the policy's insurer and the registration's integrator
+// differ in their third value, which the other does not know.
+TEST_F(SharedRecords, InsurerOfPolicyAndIntegratorOfRegistrationAreDifferentEnumerations)
+{
+    struct Caso {
+        const char* tipo;
+        const ClassInfo* classe;
+        const char* valor;
+        bool aceito;
+    };
+    const Caso casos[] = {
+        {"ApoliceSeguro", &ct::ApoliceSeguro2::staticClassInfo(), "Bradesco", true},
+        {"ApoliceSeguro", &ct::ApoliceSeguro2::staticClassInfo(), "Quorum", false},
+        {"DadosAverbacao", &ct::DadosAverbacao2::staticClassInfo(), "Quorum", true},
+        {"DadosAverbacao", &ct::DadosAverbacao2::staticClassInfo(), "Bradesco", false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.tipo) + " " + c.valor);
+        const std::string texto = raiz(c.tipo, EmbarcadorCTe) + "<SeguradoraAverbacao>" + c.valor
+                                  + "</SeguradoraAverbacao></" + c.tipo + ">";
+        if (c.aceito)
+            EXPECT_EQ(escreve(*le(*c.classe, texto), c.tipo), texto);
+        else
+            EXPECT_THROW(le(*c.classe, texto), SoapError);
     }
 }
 
