@@ -2299,10 +2299,12 @@ TEST_F(SharedRecords, CargoQuantitySendsTheUnitsWritten)
         const auto lido = objectFromXml<ct::QuantidadeCarga>(esperado);
         EXPECT_EQ(lido->Unidade.specified(), c.enumeracao);
         EXPECT_EQ(lido->UnidadeMedida.specified(), c.registro);
-        if (c.enumeracao)
+        if (c.enumeracao) {
             EXPECT_EQ(lido->Unidade(), ct::UnidadeMedida2::KG);
-        if (c.registro)
+        }
+        if (c.registro) {
             EXPECT_EQ(lido->UnidadeMedida()->Descricao(), "Quilograma");
+        }
         EXPECT_EQ(escreve(*lido, "QuantidadeCarga"), esperado);
     }
 }
@@ -2502,10 +2504,11 @@ TEST_F(SharedRecords, InsurerOfPolicyAndIntegratorOfRegistrationAreDifferentEnum
         SCOPED_TRACE(std::string(c.tipo) + " " + c.valor);
         const std::string texto = raiz(c.tipo, EmbarcadorCTe) + "<SeguradoraAverbacao>" + c.valor
                                   + "</SeguradoraAverbacao></" + c.tipo + ">";
-        if (c.aceito)
+        if (c.aceito) {
             EXPECT_EQ(escreve(*le(*c.classe, texto), c.tipo), texto);
-        else
+        } else {
             EXPECT_THROW(le(*c.classe, texto), SoapError);
+        }
     }
 }
 
