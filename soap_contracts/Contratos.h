@@ -30,6 +30,9 @@ inline constexpr std::string_view ClrMDFe = "Dominio.ObjetosDeValor.MDFe";
 inline constexpr std::string_view ClrWebService = "Dominio.ObjetosDeValor.WebService";
 inline constexpr std::string_view ClrWebServiceMDFe = "Dominio.ObjetosDeValor.WebService.MDFe";
 inline constexpr std::string_view ClrOcorrencia = "Dominio.ObjetosDeValor.WebService.Ocorrencia";
+inline constexpr std::string_view ClrCTe = "Dominio.ObjetosDeValor.CTe";
+inline constexpr std::string_view ClrEmbarcadorCTe = "Dominio.ObjetosDeValor.Embarcador.CTe";
+inline constexpr std::string_view ClrWebServiceCTe = "Dominio.ObjetosDeValor.WebService.CTe";
 
 // The item name of one array member.
 struct ItemArray {

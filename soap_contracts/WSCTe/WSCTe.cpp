@@ -1,6 +1,7 @@
 #include "soap_contracts/WSCTe/WSCTe.h"
 
 #include "soap_contracts/WSCTe/Cadastros.h"
+#include "soap_contracts/WSCTe/Conhecimentos.h"
 #include "soap_contracts/WSCTe/Localidades.h"
 #include "soap_contracts/WSCTe/Tipos.h"
 
@@ -20,6 +21,8 @@ void InicializaWSCTe()
     RegistraTiposCargasWSCTe(registry);
     RegistraTiposPessoasWSCTe(registry);
     RegistraTiposFinanceiroWSCTe(registry);
+    RegistraTiposConhecimentosWSCTe(registry);
+    RegistraTiposServicosWSCTe(registry);
 }
 
 void FinalizaWSCTe()

@@ -6,6 +6,7 @@
 #include "soap_contracts/ContractNamespaces.h"
 #include "soap_contracts/Units.h"
 #include "soap_contracts/WSCTe/Cadastros.h"
+#include "soap_contracts/WSCTe/Conhecimentos.h"
 #include "soap_contracts/WSMDFe/Cadastros.h"
 #include "soap_contracts/WSNFe/Cadastros.h"
 
@@ -68,12 +69,17 @@ const std::string MDFe = dataContractNamespace("Dominio.ObjetosDeValor.MDFe");
 const std::string WebService = dataContractNamespace("Dominio.ObjetosDeValor.WebService");
 const std::string WebServiceMDFe = dataContractNamespace("Dominio.ObjetosDeValor.WebService.MDFe");
 const std::string Ocorrencia = dataContractNamespace("Dominio.ObjetosDeValor.WebService.Ocorrencia");
+const std::string CTeNs = dataContractNamespace("Dominio.ObjetosDeValor.CTe");
+const std::string EmbarcadorCTe = dataContractNamespace("Dominio.ObjetosDeValor.Embarcador.CTe");
+const std::string WebServiceCTe = dataContractNamespace("Dominio.ObjetosDeValor.WebService.CTe");
 const std::string Arrays(SerializationArraysNamespace);
 
 // A member as the service's member tables give it: name, kind, flags; for an enumeration a
 // value of it, for a contract or a list of contracts the XML type of the element, for a
 // list its item name.
-enum class Tipo { Texto, Inteiro, Logico, Decimal, DataHora, Enumeracao, Contrato, ListaTexto, ListaInteiro, ListaContratos };
+enum class Tipo {
+    Texto, Inteiro, Longo, Real, Logico, Decimal, DataHora, Enumeracao, Contrato, ListaTexto, ListaInteiro, ListaContratos
+};
 struct Membro {
     const char* nome;
     Tipo tipo;
@@ -91,6 +97,8 @@ struct Membro {
 };
 Membro S(const char* n) { return {n, Tipo::Texto, true}; }
 Membro I(const char* n) { return {n, Tipo::Inteiro, false}; }
+Membro L(const char* n) { return {n, Tipo::Longo, false}; }
+Membro R(const char* n) { return {n, Tipo::Real, false}; }
 Membro B(const char* n) { return {n, Tipo::Logico, false}; }
 Membro D(const char* n) { return {n, Tipo::Decimal, false}; }
 Membro T(const char* n) { return {n, Tipo::DataHora, false}; }
@@ -624,6 +632,604 @@ const std::vector<TipoXml>& tiposXml()
     {WebService, "MesoRegiao",
      {S("CodigoIntegracao"),
       S("Descricao")}},
+    {EmbarcadorCTe, "CTe",
+     {I("CFOP"),
+      C("CTeAnulacao", EmbarcadorCTe, "CTeAnulacao"),
+      C("CTeComplementar", EmbarcadorCTe, "CTeComplementar"),
+      C("CTeSubstituicao", EmbarcadorCTe, "CTeSubstituicao"),
+      S("Chave"),
+      S("ChaveCTEReferenciado"),
+      S("ChaveCTeComplementado"),
+      I("Codigo"),
+      I("CodigoDuplicado"),
+      LC("Containers", EmbarcadorCTe, "ModalAquaviarioContainer", "ModalAquaviarioContainer"),
+      T("DataCancelamento").nil(),
+      T("DataEmissao"),
+      C("Destinatario", Pessoas, "Pessoa"),
+      S("DetalhesRetira"),
+      LC("DocumentosAnteriores", EmbarcadorCTe, "DocumentoAnterior", "DocumentoAnterior"),
+      LC("DocumentosAnterioresDePapel", EmbarcadorCTe, "DocumentoAnteriorPapel", "DocumentoAnteriorPapel"),
+      C("Duplicata", EmbarcadorCTe, "Duplicata"),
+      C("Emitente", Pessoas, "Empresa"),
+      C("Expedidor", Pessoas, "Pessoa"),
+      E("IndicadorGlobalizado", "Sim"),
+      E("IndicadorIETomador", "ContribuinteIsento").nil(),
+      S("InformacaoAdicionalContribuinte"),
+      S("InformacaoAdicionalFisco"),
+      C("InformacaoCarga", EmbarcadorCTe, "InformacaoCarga"),
+      C("InformacaoModal", EmbarcadorCTe, "InformacaoModal"),
+      C("LocalidadeFimPrestacao", Raiz, "Localidade"),
+      C("LocalidadeInicioPrestacao", Raiz, "Localidade"),
+      S("MensagemRetornoSefaz"),
+      C("ModalAereo", EmbarcadorCTe, "ModalAereo"),
+      C("ModalAquaviario", EmbarcadorCTe, "ModalAquaviario"),
+      C("ModalDutoviario", EmbarcadorCTe, "ModalDutoviario"),
+      C("ModalFerroviario", EmbarcadorCTe, "ModalFerroviario"),
+      C("ModalMultimodal", EmbarcadorCTe, "ModalMultimodal"),
+      C("ModalRodoviario", EmbarcadorCTe, "ModalRodoviario"),
+      LC("NFEs", EmbarcadorCTe, "NFe", "NFe"),
+      S("NaturezaOP"),
+      LC("NotasFiscais", EmbarcadorCTe, "NotaFiscal", "NotaFiscal"),
+      I("Numero"),
+      S("NumeroPedido"),
+      S("NumeroRomaneio"),
+      S("NumeroViagem"),
+      LC("ObservacoesContribuinte", EmbarcadorCTe, "Observacao", "Observacao"),
+      LC("ObservacoesFisco", EmbarcadorCTe, "Observacao", "Observacao"),
+      C("ObservacoesGeral", EmbarcadorCTe, "Observacao"),
+      LC("OutrosDocumentos", EmbarcadorCTe, "OutroDocumento", "OutroDocumento"),
+      D("PesoTotal"),
+      LC("ProdutosPerigosos", EmbarcadorCTe, "ProdutoPerigoso", "ProdutoPerigoso"),
+      S("Protocolo"),
+      S("ProtocoloCancelamentoInutilizacao"),
+      LC("QuantidadesCarga", EmbarcadorCTe, "QuantidadeCarga", "QuantidadeCarga"),
+      C("Recebedor", Pessoas, "Pessoa"),
+      C("Remetente", Pessoas, "Pessoa"),
+      B("Retira"),
+      LC("Seguros", EmbarcadorCTe, "Seguro", "Seguro"),
+      S("Serie"),
+      E("SituacaoCTeSefaz", "Cancelada"),
+      E("TipoAmbiente", "Producao"),
+      E("TipoCTE", "Normal"),
+      E("TipoImpressao", "Paisagem"),
+      E("TipoModal", "Rodoviario"),
+      E("TipoPagamento", "A_Pagar"),
+      E("TipoServico", "SubContratacao"),
+      E("TipoTomador", "Remetente"),
+      C("Tomador", Pessoas, "Pessoa"),
+      C("ValorFrete", Frete, "FreteValor"),
+      S("Versao"),
+      S("Xml")}},
+    {EmbarcadorCTe, "CTeAnulacao",
+     {S("ChaveCTeAnulado"),
+      T("DataAnulacao")}},
+    {EmbarcadorCTe, "CTeComplementar",
+     {S("ChaveCTeComplementado")}},
+    {EmbarcadorCTe, "CTeSubstituicao",
+     {S("Chave"),
+      S("ChaveCTeSubstituido"),
+      E("ContribuinteICMS", "Sim"),
+      T("DataEmissao"),
+      R("Emitente"),
+      I("ModeloDocumentoFiscal"),
+      S("Numero"),
+      S("Serie"),
+      S("Subserie"),
+      E("Tipo", "CTe"),
+      D("Valor")}},
+    {EmbarcadorCTe, "Duplicata",
+     {T("DataDuplicata"),
+      I("Parcela"),
+      D("ValorDuplicata")}},
+    {EmbarcadorCTe, "InformacaoCarga",
+     {S("CaracteristicaServico"),
+      S("CaracteristicaTransporte"),
+      S("Container"),
+      T("DataEntregaContainer"),
+      S("NumeroLacreContainer"),
+      S("OutrasCaracteristicas"),
+      S("ProdutoPredominante"),
+      D("ValorCargaAverbacao"),
+      D("ValorTotalCarga")}},
+    {EmbarcadorCTe, "QuantidadeCarga",
+     {S("Medida"),
+      D("Quantidade"),
+      E("Unidade", "KG"),
+      C("UnidadeMedida", EmbarcadorCTe, "UnidadeMedida")}},
+    {EmbarcadorCTe, "UnidadeMedida",
+     {I("Codigo"),
+      S("Descricao")}},
+    {EmbarcadorCTe, "ProdutoPerigoso",
+     {S("ClasseRisco"),
+      S("Grupo"),
+      S("NomeApropriado"),
+      I("NumeroONU"),
+      S("PontoFulgor"),
+      S("Quantidade"),
+      D("QuantidadeTotal").nil(),
+      E("UnidadeDeMedida", "QuilogramaBruto").nil(),
+      S("Volumes")}},
+    {EmbarcadorCTe, "Observacao",
+     {S("Campo"),
+      S("Texto")}},
+    {EmbarcadorCTe, "TokenCte",
+     {S("Token")}},
+    {WebServiceCTe, "DadosCTes",
+     {LC("ListaCte", EmbarcadorCTe, "CTe", "CTe"),
+      I("ProtocoloDaCarga")}},
+    {WebServiceCTe, "CTe",
+     {B("Afretamento"),
+      D("AliquotaCofins"),
+      D("AliquotaISS"),
+      D("AliquotaIcmsDestinatario"),
+      D("AliquotaIcmsPobreza"),
+      D("AliquotaIcmsRemetente"),
+      D("AliquotaPis"),
+      I("CFOP"),
+      B("CTeFaturadoExclusivamente"),
+      C("CentroResultado", Contabil, "CentroResultado"),
+      C("CentroResultadoDestinatario", Contabil, "CentroResultado"),
+      C("CentroResultadoEscrituracao", Contabil, "CentroResultado"),
+      S("Chave"),
+      S("ChaveCTeVinculado"),
+      LC("Containeres", Carga, "Container", "Container"),
+      LC("ContasContabeis", Contabil, "ContaContabil", "ContaContabil"),
+      S("DataAnulacao"),
+      S("DataAutorizacao"),
+      S("DataCancelamento"),
+      S("DataColeta"),
+      S("DataETA"),
+      S("DataEmbarque"),
+      S("DataEmissao"),
+      S("DataEmissaoBoleto"),
+      S("DataEmissaoFatura"),
+      S("DataEmissaoMDFeVinculado"),
+      S("DataEntrega"),
+      S("DataPreviaVencimento"),
+      S("DataPrevisaoEntrega"),
+      C("Destinatario", Pessoas, "Pessoa"),
+      B("DocumentoGlobalizado"),
+      LC("Documentos", WebServiceCTe, "DocumentosCTe", "DocumentosCTe"),
+      LC("DocumentosAnterior", WebServiceCTe, "CTeAnterior", "CTeAnterior"),
+      C("Expedidor", Pessoas, "Pessoa"),
+      B("FlagDebitoIcms"),
+      B("FlagDebitoPisCofins"),
+      B("FlagIsendoContribuicoes"),
+      B("FlagIsentoIcms"),
+      B("FlagIsentoPisCofins"),
+      B("InticativoRetencaoIss"),
+      S("ItemServico"),
+      C("LocalidadeFimPrestacao", Raiz, "Localidade"),
+      C("LocalidadeInicioPrestacao", Raiz, "Localidade"),
+      B("Lotacao"),
+      S("MensagemRetornoSefaz"),
+      S("Modelo"),
+      S("MotivoCancelamento"),
+      LC("Motoristas", Carga, "Motorista", "Motorista"),
+      S("MunicipioColeta"),
+      S("MunicipioEntrega"),
+      S("MunicipioRemetente"),
+      S("NaturezaOperacao"),
+      S("NaturezaServico"),
+      I("Numero"),
+      S("NumeroBoleto"),
+      S("NumeroCEFEEDER"),
+      S("NumeroCEMercante"),
+      S("NumeroCTeAnulacao"),
+      S("NumeroCTeComplementar"),
+      S("NumeroCTeDuplicado"),
+      S("NumeroCTeOriginal"),
+      S("NumeroCTeSubstituto"),
+      S("NumeroCarga"),
+      S("NumeroControle"),
+      S("NumeroControleCTeAnulacao"),
+      S("NumeroControleCTeComplementar"),
+      S("NumeroControleCTeDuplicado"),
+      S("NumeroControleCTeOriginal"),
+      S("NumeroControleCTeSubstituto"),
+      S("NumeroMDFeVinculado"),
+      S("NumeroManifesto"),
+      S("NumeroManifestoFEEDER"),
+      S("NumeroManifestoTransbordo"),
+      S("NumeroNFSePrefeitura"),
+      S("NumeroProtocoloANTAQ"),
+      I("NumeroTitulo"),
+      LC("ObservacoesContribuinte", CTeNs, "Observacao", "Observacao"),
+      B("OcorreuSinistroAvaria"),
+      S("PDF"),
+      S("PDFBoleto"),
+      D("PercentualIcmsDestinatario"),
+      D("PercentualIcmsRemetente"),
+      D("Peso"),
+      D("PesoCubado"),
+      D("PesoFaturado"),
+      B("PossuiCTeComplementar"),
+      S("PrazoPgtoCliente"),
+      S("PrazoPgtoSacado"),
+      S("ProdutoPredominante"),
+      I("Protocolo"),
+      S("ProtocoloAutorizacao"),
+      S("ProtocoloCancelamentoInutilizacao"),
+      I("ProtocoloCarga"),
+      LI("ProtocolosDePedidos"),
+      C("Recebedor", Pessoas, "Pessoa"),
+      C("Remetente", Pessoas, "Pessoa"),
+      S("SFCSacado"),
+      I("Serie"),
+      E("SituacaoCTeSefaz", "Cancelada"),
+      E("StatusMDFeVinculado", "EmDigitacao"),
+      E("TipoCTE", "Normal"),
+      S("TipoDocumentoFiscal"),
+      S("TipoIcms"),
+      E("TipoModal", "Rodoviario"),
+      C("TipoOperacao", Carga, "TipoOperacao"),
+      E("TipoServico", "SubContratacao"),
+      E("TipoTomador", "Remetente"),
+      C("Tomador", Pessoas, "Pessoa"),
+      C("TransportadoraEmitente", Pessoas, "Empresa"),
+      D("ValorBaseIcms"),
+      D("ValorBaseIcmsDestinatario"),
+      D("ValorBaseIcmsPobreza"),
+      D("ValorBaseIcmsRemetente"),
+      C("ValorFrete", Frete, "FreteValor"),
+      D("ValorIcmsDestinatario"),
+      D("ValorIcmsPobreza"),
+      D("ValorIcmsReduzido"),
+      D("ValorIcmsRemetente"),
+      D("ValorIss"),
+      D("ValorReducao"),
+      D("ValorTaxaFeeder"),
+      D("ValorTotalMercadoria"),
+      C("Veiculo", Frota, "Veiculo"),
+      S("VersaoCTE"),
+      S("XML"),
+      S("XMLAutorizacao"),
+      S("XMLCancelamento")}},
+    {WebServiceCTe, "CTeAnterior",
+     {S("CNPJCPF"),
+      S("ChaveCTe"),
+      S("DataHoraEmissao"),
+      S("IERG"),
+      LC("Notas", WebServiceCTe, "CTeAnteriorNota", "CTeAnteriorNota"),
+      I("Numero"),
+      D("PesoTotal"),
+      S("Serie"),
+      S("TipoDocumento"),
+      D("ValorMercadoria"),
+      D("ValorTotal")}},
+    {WebServiceCTe, "CTeAnteriorNota",
+     {S("ChaveNFe"),
+      S("CodigoProduto"),
+      S("NCMPredominante"),
+      S("Numero"),
+      S("PINSuframa"),
+      S("ReferenciaEDI"),
+      S("Serie")}},
+    {WebServiceCTe, "DocumentosCTe",
+     {S("ChaveNFe"),
+      S("CodigoProduto"),
+      S("Descricao"),
+      S("NCMPredominante"),
+      S("Numero"),
+      S("NumeroCanhoto"),
+      S("NumeroControleCliente"),
+      S("NumeroReferenciaEDI"),
+      S("PINSuframa"),
+      S("Serie"),
+      S("XML")}},
+    {CTeNs, "Observacao",
+     {S("Descricao"),
+      S("Identificador")}},
+    {WebServiceCTe, "CTeComplementar",
+     {C("CTe", WebServiceCTe, "CTe"),
+      C("Ocorrencia", Ocorrencia, "Ocorrencia"),
+      I("ProtocoloCTeComplementado")}},
+    {WebServiceCTe, "SituacaoCTe",
+     {S("ChaveCTe"),
+      I("ProtocoloCTe"),
+      E("SituacaoDocumento", "Aprovado")}},
+    {EmbarcadorCTe, "InformacaoModal",
+     {S("CodigoDocumentacaoPortoDestino"),
+      S("CodigoDocumentacaoPortoOrigem"),
+      S("CodigoDocumentacaoPortoPassagemCinco"),
+      S("CodigoDocumentacaoPortoPassagemDois"),
+      S("CodigoDocumentacaoPortoPassagemQuatro"),
+      S("CodigoDocumentacaoPortoPassagemTres"),
+      S("CodigoDocumentacaoPortoPassagemUm"),
+      S("CodigoDocumentacaoTerminalDestino"),
+      S("CodigoDocumentacaoTerminalOrigem"),
+      S("DescricaoCarrier"),
+      S("DescricaoViagem"),
+      S("NumeroBooking"),
+      S("NumeroControle"),
+      B("OcorreuSinistroAvaria"),
+      I("PortoDestino"),
+      I("PortoOrigem"),
+      I("PortoPassagemCinco"),
+      I("PortoPassagemDois"),
+      I("PortoPassagemQuatro"),
+      I("PortoPassagemTres"),
+      I("PortoPassagemUm"),
+      I("TerminalDestino"),
+      I("TerminalOrigem"),
+      E("TipoPropostaFeeder", "Alianca"),
+      I("Viagem")}},
+    {EmbarcadorCTe, "ModalRodoviario",
+     {S("CIOT"),
+      S("DataEntrega"),
+      B("Lotacao"),
+      LC("Motoristas", Raiz, "Motorista", "Motorista"),
+      S("RNTRC"),
+      LC("Veiculos", Frota, "Veiculo", "Veiculo")}},
+    {EmbarcadorCTe, "ModalAereo",
+     {S("ClasseTarifa"),
+      S("CodigoTarifa"),
+      T("DataPrevistaEntrega"),
+      S("Dimensao"),
+      LC("Manuseios", EmbarcadorCTe, "ModalAereoManuseio", "ModalAereoManuseio"),
+      L("NumeroMinuta").nil(),
+      L("NumeroOperacionalConhecimentoAereo").nil(),
+      D("ValorTarifa").nil()}},
+    {EmbarcadorCTe, "ModalAereoManuseio",
+     {E("InformacaoManuseio", "Im02")}},
+    {EmbarcadorCTe, "ModalAquaviario",
+     {LC("Balsas", EmbarcadorCTe, "ModalAquaviarioBalsa", "ModalAquaviarioBalsa"),
+      S("Direcao"),
+      I("Navio"),
+      S("NumeroViagem"),
+      D("ValorAdicionalAfrmm").nil(),
+      D("ValorPrestacaoAfrmm").nil()}},
+    {EmbarcadorCTe, "ModalAquaviarioBalsa",
+     {S("Balsa")}},
+    {EmbarcadorCTe, "ModalAquaviarioContainer",
+     {I("Container"),
+      LC("Documentos", EmbarcadorCTe, "ModalAquaviarioContainerDocumento", "ModalAquaviarioContainerDocumento"),
+      S("Lacre1"),
+      S("Lacre2"),
+      S("Lacre3"),
+      S("NumeroContainer")}},
+    {EmbarcadorCTe, "ModalAquaviarioContainerDocumento",
+     {S("Chave"),
+      S("Numero"),
+      S("Serie"),
+      E("TipoDocumento", "NF"),
+      D("UnidadeMedidaRateada")}},
+    {EmbarcadorCTe, "ModalFerroviario",
+     {S("ChaveCTeFerroviaOrigem"),
+      E("FerroviaEmitente", "FerroviaDestino").nil(),
+      LC("Ferrovias", EmbarcadorCTe, "ModalFerroviarioFerrovia", "ModalFerroviarioFerrovia"),
+      S("NumeroFluxoFerroviario"),
+      E("ResponsavelFaturamento", "FerroviaDestino").nil(),
+      E("TipoTrafego", "Mutuo"),
+      D("ValorFrete")}},
+    {EmbarcadorCTe, "ModalFerroviarioFerrovia",
+     {R("Ferrovia")}},
+    {EmbarcadorCTe, "ModalDutoviario",
+     {T("DataFimPrestacaoServico").nil(),
+      T("DataInicioPrestacaoServico").nil(),
+      D("ValorTarifa").nil()}},
+    {EmbarcadorCTe, "ModalMultimodal",
+     {LC("Containers", EmbarcadorCTe, "ModalMultimodalContainer", "ModalMultimodalContainer"),
+      E("IndicadorNegociavel", "Sim").nil(),
+      S("NumeroCOTM")}},
+    {EmbarcadorCTe, "ModalMultimodalContainer",
+     {I("Container"),
+      LC("Documentos", EmbarcadorCTe, "ModalMultimodalContainerDocumento", "ModalMultimodalContainerDocumento"),
+      S("Lacre1"),
+      S("Lacre2"),
+      S("Lacre3")}},
+    {EmbarcadorCTe, "ModalMultimodalContainerDocumento",
+     {S("Chave"),
+      S("Numero"),
+      S("Serie"),
+      E("TipoDocumento", "NF"),
+      D("UnidadeMedidaRateada")}},
+    {EmbarcadorCTe, "NFe",
+     {S("CFOP"),
+      S("Chave"),
+      T("DataEmissao"),
+      S("NCMPredominante"),
+      I("Numero"),
+      S("NumeroControleCliente"),
+      S("NumeroPedido"),
+      S("NumeroReferenciaEDI"),
+      S("NumeroRomaneio"),
+      S("PINSuframa"),
+      D("Peso"),
+      D("PesoCubado"),
+      S("Protocolo"),
+      C("Transportador", Pessoas, "Empresa"),
+      D("Valor"),
+      D("Volumes")}},
+    {EmbarcadorCTe, "NotaFiscal",
+     {D("BaseCalculoICMS"),
+      D("BaseCalculoICMSST"),
+      S("CFOP"),
+      T("DataEmissao"),
+      E("ModeloNotaFiscal", "Produtor"),
+      S("NCMPredominante"),
+      S("Numero"),
+      S("NumeroControleCliente"),
+      S("NumeroReferenciaEDI"),
+      S("PIN"),
+      S("PINSuframa"),
+      D("Peso"),
+      S("Serie"),
+      D("Valor"),
+      D("ValorICMS"),
+      D("ValorICMSST"),
+      D("ValorProdutos")}},
+    {EmbarcadorCTe, "OutroDocumento",
+     {S("CFOP"),
+      T("DataEmissao"),
+      S("Descricao"),
+      S("NCMPredominante"),
+      S("Numero"),
+      S("NumeroControleCliente"),
+      S("NumeroReferenciaEDI"),
+      S("PINSuframa"),
+      D("Peso"),
+      E("Tipo", "Dutoviario"),
+      D("Valor")}},
+    {EmbarcadorCTe, "DocumentoAnterior",
+     {S("ChaveAcesso"),
+      C("Emitente", Pessoas, "Pessoa")}},
+    {EmbarcadorCTe, "DocumentoAnteriorPapel",
+     {T("DataEmissao"),
+      C("Emitente", Pessoas, "Pessoa"),
+      S("Numero"),
+      S("Serie"),
+      S("TipoDocumentoTransportaAnteriorPapel")}},
+    {EmbarcadorCTe, "Seguro",
+     {S("Apolice"),
+      S("Averbacao"),
+      S("CNPJSeguradora"),
+      E("ResponsavelSeguro", "Expedidor"),
+      S("Seguradora"),
+      D("Valor")}},
+    {EmbarcadorCTe, "ApoliceSeguro",
+     {T("DataUltimoAlerta").nil(),
+      C("Empresa", Pessoas, "Empresa"),
+      T("FimVigencia"),
+      C("GrupoPessoa", Pessoas, "GrupoPessoa"),
+      T("InicioVigencia"),
+      S("NumeroApolice"),
+      S("NumeroAverbacao"),
+      S("Observacao"),
+      C("Pessoa", Pessoas, "Pessoa"),
+      E("Responsavel", "Embarcador"),
+      C("Seguradora", EmbarcadorCTe, "Seguradora"),
+      E("SeguradoraAverbacao", "ATM"),
+      D("ValorLimiteApolice")}},
+    {EmbarcadorCTe, "Seguradora",
+     {C("ClienteSeguradora", Pessoas, "Pessoa"),
+      S("Nome"),
+      S("Observacao")}},
+    {EmbarcadorCTe, "DadosAverbacao",
+     {D("Adicional"),
+      C("ApoliceSeguroAverbacao", EmbarcadorCTe, "ApoliceSeguro"),
+      S("Averbacao"),
+      C("CTe", EmbarcadorCTe, "CTe"),
+      S("ChaveCTe"),
+      S("ChaveNFe"),
+      I("CodigoIntegracao"),
+      S("CodigoRetorno"),
+      T("DataRetorno").nil(),
+      D("Desconto"),
+      E("Forma", "Provisoria"),
+      D("IOF"),
+      S("MensagemRetorno"),
+      S("NumeroCarga"),
+      S("NumeroOS"),
+      S("NummeroBooking"),
+      D("Percentual").nil(),
+      S("Protocolo"),
+      E("SeguradoraAverbacao", "ATM"),
+      E("SituacaoFechamento", "EmAberto"),
+      E("Status", "Sucesso"),
+      E("Tipo", "Cancelamento"),
+      I("tentativasIntegracao")}},
+    {WebServiceCTe, "CTeAverbacao",
+     {S("Chave"),
+      I("Numero"),
+      S("NumeroControle"),
+      I("Protocolo"),
+      S("XMLAverbacaoDefinitiva"),
+      S("XMLAverbacaoProvisoria")}},
+    {WebServiceCTe, "CCe",
+     {LC("CampoCCe", WebServiceCTe, "CampoCCe", "CampoCCe"),
+      S("ChaveCTe"),
+      I("CodigoErroSefaz"),
+      I("CodigoIntegrador"),
+      T("DataEmissao").nil(),
+      T("DataRetornoSefaz").nil(),
+      S("Log"),
+      S("MensagemRetornoSefaz"),
+      I("NumeroSequencialEvento"),
+      S("Protocolo"),
+      E("Status", "Pendente")}},
+    {WebServiceCTe, "CampoCCe",
+     {S("Descricao"),
+      S("GrupoCampo"),
+      B("IndicadorRepeticao"),
+      S("NomeCampo"),
+      I("NumeroItemAlterado"),
+      I("QuantidadeCaracteres"),
+      I("QuantidadeDecimais"),
+      I("QuantidadeInteiros"),
+      E("TipoCampo", "Inteiro"),
+      S("ValorAlterado")}},
+    {WebServiceCTe, "CamposCCe",
+     {LC("CampoCCe", WebServiceCTe, "CampoCCe", "CampoCCe")}},
+    {WebServiceCTe, "CTeFatura",
+     {S("Banco"),
+      S("Chave"),
+      S("DataEmissao"),
+      T("DataEmissaoFatura").nil(),
+      S("DataEmissaoFaturaFormatado"),
+      S("DataEmissaoFormatado"),
+      S("DataVencimento"),
+      S("DataVencimentoFormatado"),
+      D("Desconto"),
+      C("Empresa", Pessoas, "Empresa"),
+      C("Favorecido", Pessoas, "Pessoa"),
+      I("Numero"),
+      S("NumeroBoleto"),
+      S("NumeroControle"),
+      I("NumeroFaturaAgrupado"),
+      I("NumeroFaturaIndividual"),
+      S("PDFBoleto"),
+      S("PDFCTe"),
+      S("PDFFatura"),
+      I("Protocolo"),
+      E("SituacaoFatura", "Fechado").nil(),
+      D("ValorAgrupado"),
+      D("ValorIndividual"),
+      D("ValorTotal"),
+      C("Viagem", Carga, "Viagem")}},
+    {WebServiceCTe, "Faturas",
+     {T("DataEmissaoFatura").nil(),
+      S("DataEmissaoFaturaFormatado"),
+      I("NumeroFaturaAgrupado"),
+      S("PDFFatura"),
+      E("SituacaoFatura", "Fechado").nil(),
+      D("ValorAgrupado")}},
+    {WebServiceCTe, "FaturasCTe",
+     {S("Banco"),
+      S("Chave"),
+      S("DataEmissao"),
+      S("DataEmissaoFormatado"),
+      S("DataVencimento"),
+      S("DataVencimentoFormatado"),
+      D("Desconto"),
+      C("Empresa", Pessoas, "Empresa"),
+      LC("Faturas", WebServiceCTe, "Faturas", "Faturas"),
+      C("Favorecido", Pessoas, "Pessoa"),
+      I("Numero"),
+      S("NumeroBoleto"),
+      S("NumeroControle"),
+      I("NumeroFaturaIndividual"),
+      S("PDFBoleto"),
+      S("PDFCTe"),
+      I("Protocolo"),
+      D("ValorIndividual"),
+      D("ValorTotal"),
+      C("Viagem", Carga, "Viagem")}},
+    {WebServiceCTe, "Titulo",
+     {C("CTe", WebServiceCTe, "CTe"),
+      S("DataPagamento"),
+      S("DataVencimento"),
+      E("StatusPagamento", "EmAberto"),
+      D("ValorTitulo")}},
+    {WebServiceCTe, "DadosDoMercante",
+     {S("ChaveCte"),
+      S("NumeroCe"),
+      S("NumeroManifesto"),
+      S("NumeroManifestoTransbordo")}},
+    {WebServiceCTe, "RequestAnulacaoGerencial",
+     {S("ChaveCte"),
+      S("Motivo"),
+      I("ProtocoloCarga")}},
     };
     return tipos;
 }
@@ -816,6 +1422,110 @@ const std::vector<Classe>& classes()
      "Ocorrencia2", "Ocorrencia", Ocorrencia, "Ocorrencia"},
     {"WSCTe", &WSCTe::Pedido2::staticClassInfo(), &WSCTe::Pedido::staticClassInfo(),
      "Pedido2", "Pedido", Ocorrencia, "Pedido"},
+    {"WSCTe", &WSCTe::Observacao4::staticClassInfo(), &WSCTe::Observacao2::staticClassInfo(),
+     "Observacao4", "Observacao2", CTeNs, "Observacao"},
+    {"WSCTe", &WSCTe::ApoliceSeguro2::staticClassInfo(), &WSCTe::ApoliceSeguro::staticClassInfo(),
+     "ApoliceSeguro2", "ApoliceSeguro", EmbarcadorCTe, "ApoliceSeguro"},
+    {"WSCTe", &WSCTe::CTe3::staticClassInfo(), &WSCTe::CTe::staticClassInfo(),
+     "CTe3", "CTe", EmbarcadorCTe, "CTe"},
+    {"WSCTe", &WSCTe::CTeAnulacao2::staticClassInfo(), &WSCTe::CTeAnulacao::staticClassInfo(),
+     "CTeAnulacao2", "CTeAnulacao", EmbarcadorCTe, "CTeAnulacao"},
+    {"WSCTe", &WSCTe::CTeComplementar4::staticClassInfo(), &WSCTe::CTeComplementar2::staticClassInfo(),
+     "CTeComplementar4", "CTeComplementar2", EmbarcadorCTe, "CTeComplementar"},
+    {"WSCTe", &WSCTe::CTeSubstituicao2::staticClassInfo(), &WSCTe::CTeSubstituicao::staticClassInfo(),
+     "CTeSubstituicao2", "CTeSubstituicao", EmbarcadorCTe, "CTeSubstituicao"},
+    {"WSCTe", &WSCTe::DadosAverbacao2::staticClassInfo(), &WSCTe::DadosAverbacao::staticClassInfo(),
+     "DadosAverbacao2", "DadosAverbacao", EmbarcadorCTe, "DadosAverbacao"},
+    {"WSCTe", &WSCTe::DocumentoAnterior2::staticClassInfo(), &WSCTe::DocumentoAnterior::staticClassInfo(),
+     "DocumentoAnterior2", "DocumentoAnterior", EmbarcadorCTe, "DocumentoAnterior"},
+    {"WSCTe", &WSCTe::DocumentoAnteriorPapel2::staticClassInfo(), &WSCTe::DocumentoAnteriorPapel::staticClassInfo(),
+     "DocumentoAnteriorPapel2", "DocumentoAnteriorPapel", EmbarcadorCTe, "DocumentoAnteriorPapel"},
+    {"WSCTe", &WSCTe::Duplicata2::staticClassInfo(), &WSCTe::Duplicata::staticClassInfo(),
+     "Duplicata2", "Duplicata", EmbarcadorCTe, "Duplicata"},
+    {"WSCTe", &WSCTe::InformacaoCarga2::staticClassInfo(), &WSCTe::InformacaoCarga::staticClassInfo(),
+     "InformacaoCarga2", "InformacaoCarga", EmbarcadorCTe, "InformacaoCarga"},
+    {"WSCTe", &WSCTe::InformacaoModal2::staticClassInfo(), &WSCTe::InformacaoModal::staticClassInfo(),
+     "InformacaoModal2", "InformacaoModal", EmbarcadorCTe, "InformacaoModal"},
+    {"WSCTe", &WSCTe::ModalAereo2::staticClassInfo(), &WSCTe::ModalAereo::staticClassInfo(),
+     "ModalAereo2", "ModalAereo", EmbarcadorCTe, "ModalAereo"},
+    {"WSCTe", &WSCTe::ModalAereoManuseio2::staticClassInfo(), &WSCTe::ModalAereoManuseio::staticClassInfo(),
+     "ModalAereoManuseio2", "ModalAereoManuseio", EmbarcadorCTe, "ModalAereoManuseio"},
+    {"WSCTe", &WSCTe::ModalAquaviario2::staticClassInfo(), &WSCTe::ModalAquaviario::staticClassInfo(),
+     "ModalAquaviario2", "ModalAquaviario", EmbarcadorCTe, "ModalAquaviario"},
+    {"WSCTe", &WSCTe::ModalAquaviarioBalsa2::staticClassInfo(), &WSCTe::ModalAquaviarioBalsa::staticClassInfo(),
+     "ModalAquaviarioBalsa2", "ModalAquaviarioBalsa", EmbarcadorCTe, "ModalAquaviarioBalsa"},
+    {"WSCTe", &WSCTe::ModalAquaviarioContainer2::staticClassInfo(), &WSCTe::ModalAquaviarioContainer::staticClassInfo(),
+     "ModalAquaviarioContainer2", "ModalAquaviarioContainer", EmbarcadorCTe, "ModalAquaviarioContainer"},
+    {"WSCTe", &WSCTe::ModalAquaviarioContainerDocumento2::staticClassInfo(), &WSCTe::ModalAquaviarioContainerDocumento::staticClassInfo(),
+     "ModalAquaviarioContainerDocumento2", "ModalAquaviarioContainerDocumento", EmbarcadorCTe, "ModalAquaviarioContainerDocumento"},
+    {"WSCTe", &WSCTe::ModalDutoviario2::staticClassInfo(), &WSCTe::ModalDutoviario::staticClassInfo(),
+     "ModalDutoviario2", "ModalDutoviario", EmbarcadorCTe, "ModalDutoviario"},
+    {"WSCTe", &WSCTe::ModalFerroviario2::staticClassInfo(), &WSCTe::ModalFerroviario::staticClassInfo(),
+     "ModalFerroviario2", "ModalFerroviario", EmbarcadorCTe, "ModalFerroviario"},
+    {"WSCTe", &WSCTe::ModalFerroviarioFerrovia2::staticClassInfo(), &WSCTe::ModalFerroviarioFerrovia::staticClassInfo(),
+     "ModalFerroviarioFerrovia2", "ModalFerroviarioFerrovia", EmbarcadorCTe, "ModalFerroviarioFerrovia"},
+    {"WSCTe", &WSCTe::ModalMultimodal2::staticClassInfo(), &WSCTe::ModalMultimodal::staticClassInfo(),
+     "ModalMultimodal2", "ModalMultimodal", EmbarcadorCTe, "ModalMultimodal"},
+    {"WSCTe", &WSCTe::ModalMultimodalContainer2::staticClassInfo(), &WSCTe::ModalMultimodalContainer::staticClassInfo(),
+     "ModalMultimodalContainer2", "ModalMultimodalContainer", EmbarcadorCTe, "ModalMultimodalContainer"},
+    {"WSCTe", &WSCTe::ModalMultimodalContainerDocumento2::staticClassInfo(), &WSCTe::ModalMultimodalContainerDocumento::staticClassInfo(),
+     "ModalMultimodalContainerDocumento2", "ModalMultimodalContainerDocumento", EmbarcadorCTe, "ModalMultimodalContainerDocumento"},
+    {"WSCTe", &WSCTe::ModalRodoviario2::staticClassInfo(), &WSCTe::ModalRodoviario::staticClassInfo(),
+     "ModalRodoviario2", "ModalRodoviario", EmbarcadorCTe, "ModalRodoviario"},
+    {"WSCTe", &WSCTe::NFe2::staticClassInfo(), &WSCTe::NFe::staticClassInfo(),
+     "NFe2", "NFe", EmbarcadorCTe, "NFe"},
+    {"WSCTe", &WSCTe::NotaFiscal2::staticClassInfo(), &WSCTe::NotaFiscal::staticClassInfo(),
+     "NotaFiscal2", "NotaFiscal", EmbarcadorCTe, "NotaFiscal"},
+    {"WSCTe", &WSCTe::Observacao3::staticClassInfo(), &WSCTe::Observacao::staticClassInfo(),
+     "Observacao3", "Observacao", EmbarcadorCTe, "Observacao"},
+    {"WSCTe", &WSCTe::OutroDocumento2::staticClassInfo(), &WSCTe::OutroDocumento::staticClassInfo(),
+     "OutroDocumento2", "OutroDocumento", EmbarcadorCTe, "OutroDocumento"},
+    {"WSCTe", &WSCTe::ProdutoPerigoso2::staticClassInfo(), &WSCTe::ProdutoPerigoso::staticClassInfo(),
+     "ProdutoPerigoso2", "ProdutoPerigoso", EmbarcadorCTe, "ProdutoPerigoso"},
+    {"WSCTe", &WSCTe::QuantidadeCarga2::staticClassInfo(), &WSCTe::QuantidadeCarga::staticClassInfo(),
+     "QuantidadeCarga2", "QuantidadeCarga", EmbarcadorCTe, "QuantidadeCarga"},
+    {"WSCTe", &WSCTe::Seguradora2::staticClassInfo(), &WSCTe::Seguradora::staticClassInfo(),
+     "Seguradora2", "Seguradora", EmbarcadorCTe, "Seguradora"},
+    {"WSCTe", &WSCTe::Seguro2::staticClassInfo(), &WSCTe::Seguro::staticClassInfo(),
+     "Seguro2", "Seguro", EmbarcadorCTe, "Seguro"},
+    {"WSCTe", &WSCTe::TokenCte2::staticClassInfo(), &WSCTe::TokenCte::staticClassInfo(),
+     "TokenCte2", "TokenCte", EmbarcadorCTe, "TokenCte"},
+    {"WSCTe", &WSCTe::UnidadeMedida3::staticClassInfo(), &WSCTe::UnidadeMedida::staticClassInfo(),
+     "UnidadeMedida3", "UnidadeMedida", EmbarcadorCTe, "UnidadeMedida"},
+    {"WSCTe", &WSCTe::CCe2::staticClassInfo(), &WSCTe::CCe::staticClassInfo(),
+     "CCe2", "CCe", WebServiceCTe, "CCe"},
+    {"WSCTe", &WSCTe::CTe4::staticClassInfo(), &WSCTe::CTe2::staticClassInfo(),
+     "CTe4", "CTe2", WebServiceCTe, "CTe"},
+    {"WSCTe", &WSCTe::CTeAnterior2::staticClassInfo(), &WSCTe::CTeAnterior::staticClassInfo(),
+     "CTeAnterior2", "CTeAnterior", WebServiceCTe, "CTeAnterior"},
+    {"WSCTe", &WSCTe::CTeAnteriorNota2::staticClassInfo(), &WSCTe::CTeAnteriorNota::staticClassInfo(),
+     "CTeAnteriorNota2", "CTeAnteriorNota", WebServiceCTe, "CTeAnteriorNota"},
+    {"WSCTe", &WSCTe::CTeAverbacao2::staticClassInfo(), &WSCTe::CTeAverbacao::staticClassInfo(),
+     "CTeAverbacao2", "CTeAverbacao", WebServiceCTe, "CTeAverbacao"},
+    {"WSCTe", &WSCTe::CTeComplementar3::staticClassInfo(), &WSCTe::CTeComplementar::staticClassInfo(),
+     "CTeComplementar3", "CTeComplementar", WebServiceCTe, "CTeComplementar"},
+    {"WSCTe", &WSCTe::CTeFatura2::staticClassInfo(), &WSCTe::CTeFatura::staticClassInfo(),
+     "CTeFatura2", "CTeFatura", WebServiceCTe, "CTeFatura"},
+    {"WSCTe", &WSCTe::CampoCCe2::staticClassInfo(), &WSCTe::CampoCCe::staticClassInfo(),
+     "CampoCCe2", "CampoCCe", WebServiceCTe, "CampoCCe"},
+    {"WSCTe", &WSCTe::CamposCCe2::staticClassInfo(), &WSCTe::CamposCCe::staticClassInfo(),
+     "CamposCCe2", "CamposCCe", WebServiceCTe, "CamposCCe"},
+    {"WSCTe", &WSCTe::DadosCTes2::staticClassInfo(), &WSCTe::DadosCTes::staticClassInfo(),
+     "DadosCTes2", "DadosCTes", WebServiceCTe, "DadosCTes"},
+    {"WSCTe", &WSCTe::DadosDoMercante2::staticClassInfo(), &WSCTe::DadosDoMercante::staticClassInfo(),
+     "DadosDoMercante2", "DadosDoMercante", WebServiceCTe, "DadosDoMercante"},
+    {"WSCTe", &WSCTe::DocumentosCTe2::staticClassInfo(), &WSCTe::DocumentosCTe::staticClassInfo(),
+     "DocumentosCTe2", "DocumentosCTe", WebServiceCTe, "DocumentosCTe"},
+    {"WSCTe", &WSCTe::Faturas2::staticClassInfo(), &WSCTe::Faturas::staticClassInfo(),
+     "Faturas2", "Faturas", WebServiceCTe, "Faturas"},
+    {"WSCTe", &WSCTe::FaturasCTe2::staticClassInfo(), &WSCTe::FaturasCTe::staticClassInfo(),
+     "FaturasCTe2", "FaturasCTe", WebServiceCTe, "FaturasCTe"},
+    {"WSCTe", &WSCTe::RequestAnulacaoGerencial2::staticClassInfo(), &WSCTe::RequestAnulacaoGerencial::staticClassInfo(),
+     "RequestAnulacaoGerencial2", "RequestAnulacaoGerencial", WebServiceCTe, "RequestAnulacaoGerencial"},
+    {"WSCTe", &WSCTe::SituacaoCTe2::staticClassInfo(), &WSCTe::SituacaoCTe::staticClassInfo(),
+     "SituacaoCTe2", "SituacaoCTe", WebServiceCTe, "SituacaoCTe"},
+    {"WSCTe", &WSCTe::Titulo2::staticClassInfo(), &WSCTe::Titulo::staticClassInfo(),
+     "Titulo2", "Titulo", WebServiceCTe, "Titulo"},
     {"WSMDFe", &WSMDFe::Anexo2::staticClassInfo(), &WSMDFe::Anexo::staticClassInfo(),
      "Anexo2", "Anexo", Carga, "Anexo"},
     {"WSMDFe", &WSMDFe::DivisaoCapacidadeModeloVeicular2::staticClassInfo(), &WSMDFe::DivisaoCapacidadeModeloVeicular::staticClassInfo(),
@@ -933,7 +1643,7 @@ TEST_F(SharedRecords, EveryUnitRegistersItsClassesWithTheirItemNames)
             }
         }
     }
-    const std::map<std::string, int> esperado = {{"WSNFe", 43}, {"WSCTe", 40}, {"WSMDFe", 34}};
+    const std::map<std::string, int> esperado = {{"WSNFe", 43}, {"WSCTe", 92}, {"WSMDFe", 34}};
     EXPECT_EQ(porUnidade, esperado);
 }
 
@@ -946,6 +1656,8 @@ const char* valorDe(const Membro& m)
     case Tipo::ListaTexto: return "texto ção";
     case Tipo::Inteiro:
     case Tipo::ListaInteiro: return "-7";
+    case Tipo::Longo: return "-4294967296";
+    case Tipo::Real: return "1.5";
     case Tipo::Logico: return "false";
     case Tipo::Decimal: return "1234.50";
     case Tipo::DataHora: return "2026-03-04T05:06:07";
@@ -990,10 +1702,11 @@ void comparaArvore(const xml::Element& esperado, const xml::Element& obtido, con
         comparaArvore(*e, **o++, aqui);
 }
 
-std::unique_ptr<TRemotable> le(const ClassInfo& cls, const std::string& bytes)
+std::unique_ptr<TRemotable> le(const ClassInfo& cls, const std::string& bytes,
+                               const TRemotableTypeRegistry& registro = remTypeRegistry())
 {
     const auto doc = xml::Document::parse(bytes);
-    SoapReader reader(remTypeRegistry(), Style::Document, doc.root());
+    SoapReader reader(registro, Style::Document, doc.root());
     std::unique_ptr<TRemotable> obj(reader.createObject(*doc.root(), cls));
     obj->SOAPToObject(*doc.root(), reader);
     return obj;
@@ -1284,6 +1997,238 @@ std::unique_ptr<TRemotable> freteComComponentesEImpostos()
     return frete;
 }
 
+// Freight bills with every list and every owned member filled, as a registration, a title
+// and a complementary bill carry them.
+namespace ct = WSCTe;
+
+TXSDateTime* dataHora(const char* texto)
+{
+    return new TXSDateTime(TXSDateTime::parse(texto));
+}
+
+ct::Pessoa2* pessoaCTe(const char* cpfCnpj)
+{
+    auto* p = new ct::Pessoa2;
+    p->CPFCNPJ = cpfCnpj;
+    p->Endereco = new ct::Endereco2;
+    p->GrupoPessoa = new ct::GrupoPessoa2;
+    return p;
+}
+
+ct::Empresa2* empresaCTe(const char* cnpj)
+{
+    auto* e = new ct::Empresa2;
+    e->CNPJ = cnpj;
+    e->Certificado = new ct::Certificado2;
+    e->Certificado()->DataFim = dataHora("2027-01-31T23:59:59");
+    return e;
+}
+
+ct::CTe3* conhecimentoEnviado()
+{
+    auto* cte = new ct::CTe3;
+    cte->CTeAnulacao = new ct::CTeAnulacao2;
+    cte->CTeAnulacao()->DataAnulacao = dataHora("2026-12-01T08:00:00");
+    cte->CTeComplementar = new ct::CTeComplementar4;
+    auto* substituicao = new ct::CTeSubstituicao2;
+    substituicao->DataEmissao = dataHora("2026-11-30T08:00:00");
+    substituicao->Valor = decimal("10");
+    cte->CTeSubstituicao = substituicao;
+    auto* documento = new ct::ModalAquaviarioContainerDocumento2;
+    documento->UnidadeMedidaRateada = decimal("2.5");
+    auto* container = new ct::ModalAquaviarioContainer2;
+    container->Documentos = ct::ArrayOfModalAquaviarioContainerDocumento{documento};
+    cte->Containers = ct::ArrayOfModalAquaviarioContainer{container};
+    cte->DataCancelamento = dataHora("2026-12-02T09:00:00");
+    cte->DataEmissao = dataHora("2026-12-01T07:30:00");
+    cte->Destinatario = pessoaCTe("22333444000155");
+    auto* anterior = new ct::DocumentoAnterior2;
+    anterior->Emitente = pessoaCTe("33444555000166");
+    cte->DocumentosAnteriores = ct::ArrayOfDocumentoAnterior{anterior};
+    auto* papel = new ct::DocumentoAnteriorPapel2;
+    papel->DataEmissao = dataHora("2026-11-01T00:00:00");
+    papel->Emitente = pessoaCTe("44555666000177");
+    cte->DocumentosAnterioresDePapel = ct::ArrayOfDocumentoAnteriorPapel{papel};
+    auto* duplicata = new ct::Duplicata2;
+    duplicata->DataDuplicata = dataHora("2026-12-31T00:00:00");
+    duplicata->ValorDuplicata = decimal("1500");
+    cte->Duplicata = duplicata;
+    cte->Emitente = empresaCTe("11222333000181");
+    cte->Expedidor = pessoaCTe("55666777000188");
+    auto* carga = new ct::InformacaoCarga2;
+    carga->DataEntregaContainer = dataHora("2026-12-05T10:00:00");
+    carga->ValorCargaAverbacao = decimal("80000");
+    carga->ValorTotalCarga = decimal("90000");
+    cte->InformacaoCarga = carga;
+    cte->InformacaoModal = new ct::InformacaoModal2;
+    cte->LocalidadeFimPrestacao = new ct::Localidade2;
+    cte->LocalidadeInicioPrestacao = new ct::Localidade2;
+    auto* aereo = new ct::ModalAereo2;
+    aereo->DataPrevistaEntrega = dataHora("2026-12-03T12:00:00");
+    aereo->Manuseios = ct::ArrayOfModalAereoManuseio{new ct::ModalAereoManuseio2, new ct::ModalAereoManuseio2};
+    aereo->ValorTarifa = decimal("300");
+    cte->ModalAereo = aereo;
+    auto* aquaviario = new ct::ModalAquaviario2;
+    aquaviario->Balsas = ct::ArrayOfModalAquaviarioBalsa{new ct::ModalAquaviarioBalsa2};
+    aquaviario->ValorAdicionalAfrmm = decimal("12");
+    aquaviario->ValorPrestacaoAfrmm = decimal("120");
+    cte->ModalAquaviario = aquaviario;
+    auto* dutoviario = new ct::ModalDutoviario2;
+    dutoviario->DataFimPrestacaoServico = dataHora("2026-12-10T00:00:00");
+    dutoviario->DataInicioPrestacaoServico = dataHora("2026-12-01T00:00:00");
+    dutoviario->ValorTarifa = decimal("45");
+    cte->ModalDutoviario = dutoviario;
+    auto* ferroviario = new ct::ModalFerroviario2;
+    ferroviario->Ferrovias = ct::ArrayOfModalFerroviarioFerrovia{new ct::ModalFerroviarioFerrovia2};
+    ferroviario->ValorFrete = decimal("700");
+    cte->ModalFerroviario = ferroviario;
+    auto* documentoMultimodal = new ct::ModalMultimodalContainerDocumento2;
+    documentoMultimodal->UnidadeMedidaRateada = decimal("1");
+    auto* containerMultimodal = new ct::ModalMultimodalContainer2;
+    containerMultimodal->Documentos = ct::ArrayOfModalMultimodalContainerDocumento{documentoMultimodal};
+    auto* multimodal = new ct::ModalMultimodal2;
+    multimodal->Containers = ct::ArrayOfModalMultimodalContainer{containerMultimodal};
+    cte->ModalMultimodal = multimodal;
+    auto* rodoviario = new ct::ModalRodoviario2;
+    rodoviario->Motoristas = ct::ArrayOfMotorista2{new ct::Motorista3, new ct::Motorista3};
+    auto* reboque = new ct::Veiculo2;
+    reboque->Reboques = ct::ArrayOfVeiculo{new ct::Veiculo2};
+    rodoviario->Veiculos = ct::ArrayOfVeiculo{new ct::Veiculo2, reboque, new ct::Veiculo2};
+    cte->ModalRodoviario = rodoviario;
+    auto* nfe = new ct::NFe2;
+    nfe->DataEmissao = dataHora("2026-11-29T15:00:00");
+    nfe->Peso = decimal("1000");
+    nfe->PesoCubado = decimal("1200");
+    nfe->Transportador = empresaCTe("66777888000199");
+    nfe->Valor = decimal("5000");
+    nfe->Volumes = decimal("10");
+    cte->NFEs = ct::ArrayOfNFe{nfe};
+    auto* nota = new ct::NotaFiscal2;
+    nota->BaseCalculoICMS = decimal("1");
+    nota->BaseCalculoICMSST = decimal("2");
+    nota->DataEmissao = dataHora("2026-11-28T15:00:00");
+    nota->Peso = decimal("3");
+    nota->Valor = decimal("4");
+    nota->ValorICMS = decimal("5");
+    nota->ValorICMSST = decimal("6");
+    nota->ValorProdutos = decimal("7");
+    cte->NotasFiscais = ct::ArrayOfNotaFiscal{nota};
+    cte->ObservacoesContribuinte = ct::ArrayOfObservacao{new ct::Observacao3};
+    cte->ObservacoesFisco = ct::ArrayOfObservacao{new ct::Observacao3, new ct::Observacao3};
+    cte->ObservacoesGeral = new ct::Observacao3;
+    auto* outro = new ct::OutroDocumento2;
+    outro->DataEmissao = dataHora("2026-11-27T15:00:00");
+    outro->Peso = decimal("8");
+    outro->Valor = decimal("9");
+    cte->OutrosDocumentos = ct::ArrayOfOutroDocumento{outro};
+    cte->PesoTotal = decimal("1000");
+    auto* perigoso = new ct::ProdutoPerigoso2;
+    perigoso->QuantidadeTotal = decimal("20");
+    cte->ProdutosPerigosos = ct::ArrayOfProdutoPerigoso{perigoso};
+    auto* quantidade = new ct::QuantidadeCarga2;
+    quantidade->Quantidade = decimal("1000");
+    quantidade->UnidadeMedida = new ct::UnidadeMedida3;
+    cte->QuantidadesCarga = ct::ArrayOfQuantidadeCarga{quantidade};
+    cte->Recebedor = pessoaCTe("77888999000100");
+    cte->Remetente = pessoaCTe("88999000000111");
+    auto* seguro = new ct::Seguro2;
+    seguro->Valor = decimal("90000");
+    cte->Seguros = ct::ArrayOfSeguro{seguro};
+    cte->Tomador = pessoaCTe("99000111000122");
+    cte->ValorFrete = static_cast<ct::FreteValor2*>(freteComComponentesEImpostos().release());
+    return cte;
+}
+
+ct::CTe4* conhecimentoInformado()
+{
+    auto* cte = new ct::CTe4;
+    cte->AliquotaCofins = decimal("7.6");
+    for (auto* centro : {&cte->CentroResultado, &cte->CentroResultadoDestinatario, &cte->CentroResultadoEscrituracao}) {
+        auto* c = new ct::CentroResultado3;
+        c->Valor = decimal("100");
+        *centro = c;
+    }
+    auto* container = new ct::Container2;
+    container->TipoContainer = new ct::TipoContainer2;
+    container->TipoContainer()->Tara = decimal("3750.25");
+    cte->Containeres = ct::ArrayOfContainer{container};
+    cte->ContasContabeis = ct::ArrayOfContaContabil{new ct::ContaContabil2};
+    cte->Destinatario = pessoaCTe("22333444000155");
+    cte->Documentos = ct::ArrayOfDocumentosCTe{new ct::DocumentosCTe2, new ct::DocumentosCTe2};
+    auto* anterior = new ct::CTeAnterior2;
+    anterior->Notas = ct::ArrayOfCTeAnteriorNota{new ct::CTeAnteriorNota2};
+    anterior->PesoTotal = decimal("1");
+    anterior->ValorMercadoria = decimal("2");
+    anterior->ValorTotal = decimal("3");
+    cte->DocumentosAnterior = ct::ArrayOfCTeAnterior{anterior};
+    cte->Expedidor = pessoaCTe("55666777000188");
+    cte->LocalidadeFimPrestacao = new ct::Localidade2;
+    cte->LocalidadeInicioPrestacao = new ct::Localidade2;
+    auto* motorista = new ct::Motorista4;
+    motorista->Transportador = empresaCTe("11222333000181");
+    motorista->ListaContatos = ct::ArrayOfMotoristaContato{new ct::MotoristaContato2};
+    cte->Motoristas = ct::ArrayOfMotorista{motorista};
+    cte->ObservacoesContribuinte = ct::ArrayOfObservacao2{new ct::Observacao4};
+    cte->Peso = decimal("1000");
+    cte->ProtocolosDePedidos = ct::ArrayOfint{11, 12, 13};
+    cte->Recebedor = pessoaCTe("77888999000100");
+    cte->Remetente = pessoaCTe("88999000000111");
+    cte->TipoOperacao = new ct::TipoOperacao2;
+    cte->Tomador = pessoaCTe("99000111000122");
+    cte->TransportadoraEmitente = empresaCTe("11222333000181");
+    cte->ValorFrete = static_cast<ct::FreteValor2*>(freteComComponentesEImpostos().release());
+    cte->ValorIss = decimal("50");
+    cte->ValorTotalMercadoria = decimal("90000");
+    auto* veiculo = new ct::Veiculo2;
+    veiculo->CentroResultado = new ct::CentroResultado4;
+    veiculo->Reboques = ct::ArrayOfVeiculo{new ct::Veiculo2};
+    cte->Veiculo = veiculo;
+    return cte;
+}
+
+std::unique_ptr<TRemotable> averbacaoComConhecimentoInteiro()
+{
+    auto averbacao = std::make_unique<ct::DadosAverbacao2>();
+    averbacao->Adicional = decimal("1");
+    auto* seguradora = new ct::Seguradora2;
+    seguradora->ClienteSeguradora = pessoaCTe("12345678909");
+    auto* apolice = new ct::ApoliceSeguro2;
+    apolice->DataUltimoAlerta = dataHora("2026-10-01T00:00:00");
+    apolice->Empresa = empresaCTe("11222333000181");
+    apolice->FimVigencia = dataHora("2027-09-30T23:59:59");
+    apolice->GrupoPessoa = new ct::GrupoPessoa2;
+    apolice->InicioVigencia = dataHora("2026-10-01T00:00:00");
+    apolice->Pessoa = pessoaCTe("98765432100");
+    apolice->Seguradora = seguradora;
+    apolice->ValorLimiteApolice = decimal("1000000");
+    averbacao->ApoliceSeguroAverbacao = apolice;
+    averbacao->CTe = conhecimentoEnviado();
+    averbacao->DataRetorno = dataHora("2026-12-01T08:05:00");
+    averbacao->Desconto = decimal("2");
+    averbacao->IOF = decimal("3");
+    averbacao->Percentual = decimal("0.15");
+    return averbacao;
+}
+
+std::unique_ptr<TRemotable> tituloComConhecimentoInformado()
+{
+    auto titulo = std::make_unique<ct::Titulo2>();
+    titulo->CTe = conhecimentoInformado();
+    titulo->ValorTitulo = decimal("1500");
+    return titulo;
+}
+
+std::unique_ptr<TRemotable> complementarComOcorrencia()
+{
+    auto complementar = std::make_unique<ct::CTeComplementar3>();
+    complementar->CTe = conhecimentoInformado();
+    auto* ocorrencia = new ct::Ocorrencia2;
+    ocorrencia->Pedidos = ct::ArrayOfPedido{new ct::Pedido2, new ct::Pedido2};
+    complementar->Ocorrencia = ocorrencia;
+    complementar->ProtocoloCTeComplementado = 4321;
+    return complementar;
+}
+
 TEST_F(SharedRecords, DeepRecordsFreeEverythingTheyOwnOnce)
 {
     struct Caso {
@@ -1295,6 +2240,9 @@ TEST_F(SharedRecords, DeepRecordsFreeEverythingTheyOwnOnce)
         {"pessoa", &pessoaComPortadorQueTemConta, "Pessoa"},
         {"cavalo", [] { return std::unique_ptr<TRemotable>(cavaloComReboques()); }, "Veiculo"},
         {"frete", &freteComComponentesEImpostos, "FreteValor"},
+        {"averbação de um conhecimento inteiro", &averbacaoComConhecimentoInteiro, "DadosAverbacao"},
+        {"título de um conhecimento informado", &tituloComConhecimentoInformado, "Titulo"},
+        {"complementar com sua ocorrência", &complementarComOcorrencia, "CTeComplementar"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
@@ -1309,6 +2257,258 @@ TEST_F(SharedRecords, DeepRecordsFreeEverythingTheyOwnOnce)
         }
         contandoAlocacoes = false;
         EXPECT_EQ(alocacoesVivas, 0);
+    }
+}
+
+// ---------------------------------------------------------------------------------------
+// Freight bills of the CT-e unit, written by hand as the service expects them.
+
+// A cargo quantity carries its unit as enumeration value and as unit record, side by side
+// or one alone.
+TEST_F(SharedRecords, CargoQuantitySendsTheUnitsWritten)
+{
+    struct Caso {
+        const char* nome;
+        bool enumeracao;
+        bool registro;
+        std::string corpo;
+    };
+    const Caso casos[] = {
+        {"ambas", true, true,
+         "<Quantidade>1500.250</Quantidade><Unidade>KG</Unidade>"
+         "<UnidadeMedida><Codigo>1</Codigo><Descricao>Quilograma</Descricao></UnidadeMedida>"},
+        {"só a enumeração", true, false, "<Quantidade>1500.250</Quantidade><Unidade>KG</Unidade>"},
+        {"só o registro", false, true,
+         "<Quantidade>1500.250</Quantidade>"
+         "<UnidadeMedida><Codigo>1</Codigo><Descricao>Quilograma</Descricao></UnidadeMedida>"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        ct::QuantidadeCarga2 q;
+        q.Quantidade = decimal("1500.250");
+        if (c.enumeracao)
+            q.Unidade = ct::UnidadeMedida2::KG;
+        if (c.registro) {
+            auto* unidade = new ct::UnidadeMedida3;
+            unidade->Codigo = 1;
+            unidade->Descricao = "Quilograma";
+            q.UnidadeMedida = unidade;
+        }
+        const std::string esperado = raiz("QuantidadeCarga", EmbarcadorCTe) + c.corpo + "</QuantidadeCarga>";
+        EXPECT_EQ(escreve(q, "QuantidadeCarga"), esperado);
+        const auto lido = objectFromXml<ct::QuantidadeCarga>(esperado);
+        EXPECT_EQ(lido->Unidade.specified(), c.enumeracao);
+        EXPECT_EQ(lido->UnidadeMedida.specified(), c.registro);
+        if (c.enumeracao) {
+            EXPECT_EQ(lido->Unidade(), ct::UnidadeMedida2::KG);
+        }
+        if (c.registro) {
+            EXPECT_EQ(lido->UnidadeMedida()->Descricao(), "Quilograma");
+        }
+        EXPECT_EQ(escreve(*lido, "QuantidadeCarga"), esperado);
+    }
+}
+
+// The air waybill number is 64-bit; a railway is a floating-point number.
+TEST_F(SharedRecords, AirWaybillBeyond32BitsAndRailwayAsDouble)
+{
+    ct::ModalAereo2 aereo;
+    aereo.Manuseios = ct::ArrayOfModalAereoManuseio{new ct::ModalAereoManuseio2};
+    aereo.Manuseios()[0]->InformacaoManuseio = ct::InformacaoManuseio::Im03;
+    aereo.NumeroMinuta = std::int64_t(4294967296);
+    const std::string esperadoAereo = raiz("ModalAereo", EmbarcadorCTe)
+                                      + "<Manuseios><ModalAereoManuseio><InformacaoManuseio>Im03</InformacaoManuseio>"
+                                        "</ModalAereoManuseio></Manuseios><NumeroMinuta>4294967296</NumeroMinuta>"
+                                        "</ModalAereo>";
+    EXPECT_EQ(escreve(aereo, "ModalAereo"), esperadoAereo);
+    const auto lidoAereo = objectFromXml<ct::ModalAereo2>(esperadoAereo);
+    EXPECT_TRUE(lidoAereo->NumeroMinuta.specified());
+    EXPECT_EQ(lidoAereo->NumeroMinuta(), std::int64_t(4294967296));
+    EXPECT_FALSE(lidoAereo->NumeroOperacionalConhecimentoAereo.specified());
+    EXPECT_EQ(escreve(*lidoAereo, "ModalAereo"), esperadoAereo);
+
+    ct::ModalFerroviario2 ferroviario;
+    auto* ferrovia = new ct::ModalFerroviarioFerrovia2;
+    ferrovia->Ferrovia = 1.5;
+    ferroviario.Ferrovias = ct::ArrayOfModalFerroviarioFerrovia{ferrovia};
+    ferroviario.TipoTrafego = ct::TipoTrafego::Mutuo;
+    const std::string esperadoFerroviario = raiz("ModalFerroviario", EmbarcadorCTe)
+                                            + "<Ferrovias><ModalFerroviarioFerrovia><Ferrovia>1.5</Ferrovia>"
+                                              "</ModalFerroviarioFerrovia></Ferrovias><TipoTrafego>Mutuo</TipoTrafego>"
+                                              "</ModalFerroviario>";
+    EXPECT_EQ(escreve(ferroviario, "ModalFerroviario"), esperadoFerroviario);
+    const auto lidoFerroviario = objectFromXml<ct::ModalFerroviario2>(esperadoFerroviario);
+    ASSERT_EQ(lidoFerroviario->Ferrovias().size(), 1u);
+    EXPECT_EQ(lidoFerroviario->Ferrovias()[0]->Ferrovia(), 1.5);
+    EXPECT_EQ(escreve(*lidoFerroviario, "ModalFerroviario"), esperadoFerroviario);
+}
+
+// Both observation lists under items "Observacao", the general observation a single record.
+TEST_F(SharedRecords, SentBillWithItsThreeObservations)
+{
+    auto observacao = [](const char* campo, const char* texto) {
+        auto* o = new ct::Observacao3;
+        o->Campo = campo;
+        o->Texto = texto;
+        return o;
+    };
+    ct::CTe3 cte;
+    cte.ChaveCTEReferenciado = "35261211222333000181570010000001231000001234";
+    cte.Numero = 123;
+    cte.ObservacoesContribuinte = ct::ArrayOfObservacao{observacao("Pedido", "PED-77")};
+    cte.ObservacoesFisco = ct::ArrayOfObservacao{observacao("Lei", "Art. 1"), observacao("Regime", "Normal")};
+    cte.ObservacoesGeral = observacao("Geral", "Entregar pela manhã");
+    cte.Serie = "1";
+    cte.TipoCTE = ct::TipoCTE::Normal;
+    const std::string esperado =
+        raiz("CTe", EmbarcadorCTe)
+        + "<ChaveCTEReferenciado>35261211222333000181570010000001231000001234</ChaveCTEReferenciado>"
+          "<Numero>123</Numero><ObservacoesContribuinte><Observacao><Campo>Pedido</Campo><Texto>PED-77</Texto>"
+          "</Observacao></ObservacoesContribuinte><ObservacoesFisco><Observacao><Campo>Lei</Campo>"
+          "<Texto>Art. 1</Texto></Observacao><Observacao><Campo>Regime</Campo><Texto>Normal</Texto></Observacao>"
+          "</ObservacoesFisco><ObservacoesGeral><Campo>Geral</Campo><Texto>Entregar pela manhã</Texto>"
+          "</ObservacoesGeral><Serie>1</Serie><TipoCTE>Normal</TipoCTE></CTe>";
+    EXPECT_EQ(escreve(cte, "CTe"), esperado);
+    const auto lido = objectFromXml<ct::CTe>(esperado);
+    ASSERT_EQ(lido->ObservacoesFisco().size(), 2u);
+    EXPECT_EQ(lido->ObservacoesFisco()[1]->Texto(), "Normal");
+    EXPECT_EQ(lido->ObservacoesGeral()->Campo(), "Geral");
+    EXPECT_EQ(lido->Serie(), "1");
+    EXPECT_EQ(escreve(*lido, "CTe"), esperado);
+}
+
+// The list record of the service's namespace lists bills of the client's namespace.
+TEST_F(SharedRecords, BillListHoldsSentBills)
+{
+    ct::DadosCTes2 dados;
+    auto* primeiro = new ct::CTe3;
+    primeiro->Chave = "A1";
+    auto* segundo = new ct::CTe3;
+    segundo->Chave = "B2";
+    segundo->Protocolo = "135260000000001";
+    dados.ListaCte = ct::ArrayOfCTe2{primeiro, segundo};
+    dados.ProtocoloDaCarga = 77;
+    const std::string esperado = raiz("DadosCTes", WebServiceCTe) + "<ListaCte xmlns:ns1=\"" + EmbarcadorCTe
+                                 + "\"><ns1:CTe><ns1:Chave>A1</ns1:Chave></ns1:CTe><ns1:CTe><ns1:Chave>B2</ns1:Chave>"
+                                   "<ns1:Protocolo>135260000000001</ns1:Protocolo></ns1:CTe></ListaCte>"
+                                   "<ProtocoloDaCarga>77</ProtocoloDaCarga></DadosCTes>";
+    EXPECT_EQ(escreve(dados, "DadosCTes"), esperado);
+    const auto lido = objectFromXml<ct::DadosCTes2>(esperado);
+    ASSERT_EQ(lido->ListaCte().size(), 2u);
+    EXPECT_EQ(&lido->ListaCte()[1]->classInfo(), &ct::CTe3::staticClassInfo());
+    EXPECT_EQ(lido->ListaCte()[1]->Protocolo(), "135260000000001");
+    EXPECT_EQ(escreve(*lido, "DadosCTes"), esperado);
+}
+
+// The transit ports go in name order, so the fifth comes first and the first last.
+TEST_F(SharedRecords, TransitPortsInNameOrder)
+{
+    ct::InformacaoModal2 info;
+    info.NumeroBooking = "BK-9";
+    info.PortoPassagemUm = 1;
+    info.PortoPassagemDois = 2;
+    info.PortoPassagemTres = 3;
+    info.PortoPassagemQuatro = 4;
+    info.PortoPassagemCinco = 5;
+    info.CodigoDocumentacaoPortoPassagemUm = "P1";
+    info.CodigoDocumentacaoPortoPassagemCinco = "P5";
+    const std::string esperado =
+        raiz("InformacaoModal", EmbarcadorCTe)
+        + "<CodigoDocumentacaoPortoPassagemCinco>P5</CodigoDocumentacaoPortoPassagemCinco>"
+          "<CodigoDocumentacaoPortoPassagemUm>P1</CodigoDocumentacaoPortoPassagemUm><NumeroBooking>BK-9</NumeroBooking>"
+          "<PortoPassagemCinco>5</PortoPassagemCinco><PortoPassagemDois>2</PortoPassagemDois>"
+          "<PortoPassagemQuatro>4</PortoPassagemQuatro><PortoPassagemTres>3</PortoPassagemTres>"
+          "<PortoPassagemUm>1</PortoPassagemUm></InformacaoModal>";
+    EXPECT_EQ(escreve(info, "InformacaoModal"), esperado);
+    const auto lido = objectFromXml<ct::InformacaoModal2>(esperado);
+    EXPECT_EQ(lido->PortoPassagemQuatro(), 4);
+    EXPECT_FALSE(lido->PortoOrigem.specified());
+    EXPECT_EQ(escreve(*lido, "InformacaoModal"), esperado);
+}
+
+// A title and a registration read the bill they hold by the member's type, even when
+// another unit's class answers the lookup of the bill's XML name first.
+TEST_F(SharedRecords, BillsInsideRecordsAreReadByMemberType)
+{
+    TRemotableTypeRegistry registro;
+    registro.RegisterXSClass(WSNFe::Pessoa2::staticClassInfo(), EmbarcadorCTe, "Pessoa2", "CTe");
+    registro.RegisterXSClass(WSMDFe::Pessoa2::staticClassInfo(), WebServiceCTe, "Pessoa2", "CTe");
+    for (auto registra : {&ct::RegistraTiposValoresWSCTe, &ct::RegistraTiposLocalidadesWSCTe,
+                          &ct::RegistraTiposCargasWSCTe, &ct::RegistraTiposPessoasWSCTe,
+                          &ct::RegistraTiposFinanceiroWSCTe, &ct::RegistraTiposConhecimentosWSCTe,
+                          &ct::RegistraTiposServicosWSCTe})
+        registra(registro);
+    ASSERT_EQ(registro.find(EmbarcadorCTe, "CTe"), &WSNFe::Pessoa2::staticClassInfo());
+    ASSERT_EQ(registro.find(WebServiceCTe, "CTe"), &WSMDFe::Pessoa2::staticClassInfo());
+
+    const std::string titulo = raiz("Titulo", WebServiceCTe)
+                               + "<CTe xsi:type=\"CTe\"><DataEmissao>18/12/2026 10:00</DataEmissao>"
+                                 "<ProtocolosDePedidos xmlns:ns1=\"" + Arrays
+                               + "\"><ns1:int>11</ns1:int><ns1:int>12</ns1:int><ns1:int>13</ns1:int>"
+                                 "</ProtocolosDePedidos><Serie>1</Serie></CTe><DataVencimento>31/12/2026</DataVencimento>"
+                                 "<StatusPagamento>EmAberto</StatusPagamento><ValorTitulo>1500.00</ValorTitulo></Titulo>";
+    const std::string averbacao = raiz("DadosAverbacao", EmbarcadorCTe)
+                                  + "<CTe xsi:type=\"CTe\"><DataEmissao>2026-12-18T10:00:00</DataEmissao>"
+                                    "<Serie>1</Serie></CTe><NummeroBooking>BK-1</NummeroBooking>"
+                                    "<SeguradoraAverbacao>Quorum</SeguradoraAverbacao><Tipo>Cancelamento</Tipo>"
+                                    "<tentativasIntegracao>3</tentativasIntegracao></DadosAverbacao>";
+    for (const TRemotableTypeRegistry* r : {&registro, &remTypeRegistry()}) {
+        SCOPED_TRACE(r == &registro ? "outra unidade primeiro" : "registro do programa");
+        const auto lidoTitulo = le(ct::Titulo2::staticClassInfo(), titulo, *r);
+        const auto& t = static_cast<const ct::Titulo2&>(*lidoTitulo);
+        ASSERT_NE(t.CTe(), nullptr);
+        EXPECT_EQ(&t.CTe()->classInfo(), &ct::CTe4::staticClassInfo());
+        EXPECT_EQ(t.CTe()->DataEmissao(), "18/12/2026 10:00");
+        EXPECT_EQ(t.CTe()->Serie(), 1);
+        EXPECT_EQ(t.CTe()->ProtocolosDePedidos().size(), 3u);
+        EXPECT_EQ(t.StatusPagamento(), ct::StatusTitulo::EmAberto);
+
+        const auto lidaAverbacao = le(ct::DadosAverbacao2::staticClassInfo(), averbacao, *r);
+        const auto& a = static_cast<const ct::DadosAverbacao2&>(*lidaAverbacao);
+        ASSERT_NE(a.CTe(), nullptr);
+        EXPECT_EQ(&a.CTe()->classInfo(), &ct::CTe3::staticClassInfo());
+        EXPECT_EQ(a.CTe()->DataEmissao()->text(), "2026-12-18T10:00:00");
+        EXPECT_EQ(a.CTe()->Serie(), "1");
+        EXPECT_EQ(a.NummeroBooking(), "BK-1");
+        EXPECT_EQ(a.tentativasIntegracao(), 3);
+    }
+
+    // Written again, the bills need no type of their own: they are of the member's type.
+    const auto lidoTitulo = le(ct::Titulo2::staticClassInfo(), titulo);
+    const std::string semTipo = raiz("Titulo", WebServiceCTe)
+                                + "<CTe><DataEmissao>18/12/2026 10:00</DataEmissao><ProtocolosDePedidos xmlns:ns1=\""
+                                + Arrays
+                                + "\"><ns1:int>11</ns1:int><ns1:int>12</ns1:int><ns1:int>13</ns1:int>"
+                                  "</ProtocolosDePedidos><Serie>1</Serie></CTe><DataVencimento>31/12/2026</DataVencimento>"
+                                  "<StatusPagamento>EmAberto</StatusPagamento><ValorTitulo>1500.00</ValorTitulo></Titulo>";
+    EXPECT_EQ(escreve(*lidoTitulo, "Titulo"), semTipo);
+}
+
+// One member name, two enumerations: the policy's insurer and the registration's integrator
+// differ in their third value, which the other does not know.
+TEST_F(SharedRecords, InsurerOfPolicyAndIntegratorOfRegistrationAreDifferentEnumerations)
+{
+    struct Caso {
+        const char* tipo;
+        const ClassInfo* classe;
+        const char* valor;
+        bool aceito;
+    };
+    const Caso casos[] = {
+        {"ApoliceSeguro", &ct::ApoliceSeguro2::staticClassInfo(), "Bradesco", true},
+        {"ApoliceSeguro", &ct::ApoliceSeguro2::staticClassInfo(), "Quorum", false},
+        {"DadosAverbacao", &ct::DadosAverbacao2::staticClassInfo(), "Quorum", true},
+        {"DadosAverbacao", &ct::DadosAverbacao2::staticClassInfo(), "Bradesco", false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.tipo) + " " + c.valor);
+        const std::string texto = raiz(c.tipo, EmbarcadorCTe) + "<SeguradoraAverbacao>" + c.valor
+                                  + "</SeguradoraAverbacao></" + c.tipo + ">";
+        if (c.aceito) {
+            EXPECT_EQ(escreve(*le(*c.classe, texto), c.tipo), texto);
+        } else {
+            EXPECT_THROW(le(*c.classe, texto), SoapError);
+        }
     }
 }
 
