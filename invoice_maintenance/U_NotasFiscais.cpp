@@ -211,6 +211,8 @@ TF_NotasFiscais::TF_NotasFiscais(QWidget* parent) : framework::TF_EntryGrid5(par
     });
     cxDBTNotas->Columns(19)->SetVisible(false);
     cxDBTNotas->Columns(20)->SetVisible(false);
+    // By situation; within it the list's own order (the view sorts by one column).
+    cxDBTNotas->SortBy(7, dataaware::soAscending);
     cxDBTNotas->SetGroupFooter({});
     auto* grade = new QVBoxLayout(gridNotas);
     grade->setContentsMargins(0, 0, 0, 0);

@@ -224,6 +224,35 @@ TEST_F(CartaCorrecao, AnInvoiceWithoutLettersOffersOnlyANewOne)
     EXPECT_EQ(invoice_maintenance::GerenciaCartasCorrecao(QStringLiteral("N"), 102), 0);
 }
 
+TEST_F(CartaCorrecao, AnInvoiceTheManagerDoesNotHoldAuthorisedFailsWithItsReason)
+{
+    FakeEdocManager manager;
+    parametrosManager(manager.porta());
+    DocumentoManager cancelada;
+    cancelada.situacao = QStringLiteral("CANCELADA");
+    cancelada.motivo = QStringLiteral("Cancelamento de NF-e homologado");
+    manager.definir(QString::fromLatin1(kChave1), cancelada);
+    ScriptedAnswerer dialogs;
+    envia(dialogs, QStringLiteral("M"), {QStringLiteral("Corrigir o peso liquido para 1.250 kg")});
+    EXPECT_TRUE(manager.cartasCCe().isEmpty()) << "nothing is transmitted";
+    EXPECT_TRUE(log[0].endsWith(QStringLiteral("Cancelamento de NF-e homologado\nCancelamento de NF-e homologado")))
+        << log[0].toStdString();
+    EXPECT_EQ(rows("SELECT COUNT(1) FROM TALVO_NFE.NOTA_FISCAL_CCE"), "2");
+}
+
+TEST_F(CartaCorrecao, KitLetterRecordedWithoutItsXmlIsNeitherMailedNorPrinted)
+{
+    ScriptedAnswerer dialogs;
+    dialogs.driveModal<TF_CartaCorrecaoEletronica>([&](TF_CartaCorrecaoEletronica& w) {
+        ASSERT_TRUE(w.B_Preview->isEnabled());
+        w.B_Preview->click();
+        w.B_Print->click();
+        w.close();
+    });
+    invoice_maintenance::GerenciaCartasCorrecao(QStringLiteral("N"), 101);
+    EXPECT_EQ(errors, QStringList(2, QStringLiteral("A CCe foi registrada sem o seu XML; não há o que enviar ou imprimir.")));
+}
+
 TEST_F(CartaCorrecao, OnlyAnAuthorisedInvoiceOpens)
 {
     ScriptedAnswerer dialogs;
