@@ -121,6 +121,7 @@ protected:
     void sendMail(const QStringList& files) const;
     // Written to a temporary name, then renamed over name.
     static void keepFile(const QString& folder, const QString& name, const QString& text);
+    // Signs an event or voiding message and checks it as signChecked does, against its own schema.
     std::string signEvent(const std::string& xml) const;
     QString logFolder() const;
 

@@ -239,9 +239,32 @@ void KitComponent::keepFile(const QString& folder, const QString& name, const QS
         throw KitError(QStringLiteral("Não foi possível gravar o arquivo %1 em %2.").arg(name, folder));
 }
 
+namespace {
+
+// The schema the authority checks an event or voiding message against.
+QString eventSchema(const std::string& xml)
+{
+    const auto has = [&](const char* s) { return xml.find(s) != std::string::npos; };
+    if (has("<inutNFe "))
+        return QStringLiteral("inutNFe_v4.00.xsd");
+    if (has("<eventoCTe "))
+        return QStringLiteral("eventoCTe_v4.00.xsd");
+    if (has("<eventoMDFe "))
+        return QStringLiteral("eventoMDFe_v3.00.xsd");
+    if (has("<tpEvento>110111<"))
+        return QStringLiteral("envEventoCancNFe_v1.00.xsd");
+    if (has("<tpEvento>110110<"))
+        return QStringLiteral("envCCe_v1.00.xsd");
+    if (has("<tpEvento>110140<"))
+        return QStringLiteral("envEPEC_v1.00.xsd");
+    return QStringLiteral("envEvento_v1.00.xsd");
+}
+
+} // namespace
+
 std::string KitComponent::signEvent(const std::string& xml) const
 {
-    return AssinarXml(QString::fromStdString(xml)).toStdString();
+    return signChecked(xml, eventSchema(xml));
 }
 
 // ---------------------------------------------------------------------------------------

@@ -80,6 +80,20 @@ TEST_F(CTeAuthority, SynchronousSendByAnswer)
     }
 }
 
+// The road modal has its own schema: the kit checks the CT-e's, the authority both.
+TEST_F(CTeAuthority, AModalTheSchemaRefusesIsRejected)
+{
+    QString bad = cte.GerarXMLporTX2(
+        kitFixture(QStringLiteral("cte.tx2")).replace(QStringLiteral("RNTRC_305=12345678"), QStringLiteral("RNTRC_305=ABC")));
+    cte.AssinarCT(bad);
+    const TRetornoManager r = LerRetornoEnvioLote(cte.EnviarCTSincrono(bad));
+    EXPECT_EQ(r.situacao, QStringLiteral("225"));
+    EXPECT_TRUE(r.protocolo.isEmpty());
+    EXPECT_EQ(fake().requests().back().schemaError.rfind("Element '{http://www.portalfiscal.inf.br/cte}RNTRC': ", 0), 0u)
+        << fake().requests().back().schemaError;
+    EXPECT_TRUE(fake().state(key.toStdString()).status.empty());
+}
+
 TEST_F(CTeAuthority, QueryCancellationAndQueryAgain)
 {
     const QString prot = authorise();

@@ -575,6 +575,12 @@ FakeReply FakeTaxAuthority::handle(const FakeRequest& request)
     try {
         if (!xsd.empty())
             r.schemaError = schemaError(m_schemas + "/" + xsd, stripDeclaration(r.document));
+        // The road modal inside infModal has its own schema.
+        const bool cte = r.service == "CTeRecepcaoSincV4", mdfe = r.service == "MDFeRecepcaoSinc";
+        const std::string rodo = cte || mdfe ? slice(r.document, "rodo") : std::string();
+        if (r.schemaError.empty() && !rodo.empty())
+            r.schemaError = schemaError(m_schemas + (cte ? "/cte/cteModalRodoviario_v4.00.xsd" : "/mdfe/mdfeModalRodoviario_v3.00.xsd"),
+                                        "<rodo xmlns=\"" + std::string(cte ? CTeNs : MDFeNs) + "\"" + rodo.substr(5));
     } catch (const std::exception& e) {
         return FakeReply::text(500, e.what());
     }
