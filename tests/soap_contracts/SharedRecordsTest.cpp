@@ -1603,6 +1603,24 @@ protected:
     static void SetUpTestSuite() { InicializaContratosSOAP(); }
 };
 
+// The value kind a member of the tables travels as: a text member must not take a number's
+// place, nor a 32-bit number a 64-bit one's.
+Kind tipoNoFio(Tipo t)
+{
+    switch (t) {
+    case Tipo::Texto: return Kind::String;
+    case Tipo::Inteiro: return Kind::Integer;
+    case Tipo::Longo: return Kind::Int64;
+    case Tipo::Real: return Kind::Double;
+    case Tipo::Logico: return Kind::Boolean;
+    case Tipo::Decimal: return Kind::Decimal;
+    case Tipo::DataHora: return Kind::DateTime;
+    case Tipo::Enumeracao: return Kind::Enum;
+    case Tipo::Contrato: return Kind::Class;
+    default: return Kind::Array;
+    }
+}
+
 TEST_F(SharedRecords, EveryUnitRegistersItsClassesWithTheirItemNames)
 {
     const auto& r = remTypeRegistry();
@@ -1634,6 +1652,7 @@ TEST_F(SharedRecords, EveryUnitRegistersItsClassesWithTheirItemNames)
             const PropInfo& p = c.contrato->props[i];
             EXPECT_STREQ(p.name, m.nome);
             EXPECT_EQ(p.flags, m.nillable ? unsigned(OptNil) : unsigned(Opt)) << m.nome;
+            EXPECT_EQ(p.kind, tipoNoFio(m.tipo)) << m.nome;
             const std::string* item = r.itemName(*c.contrato, m.nome);
             if (*m.item) {
                 ASSERT_NE(item, nullptr) << m.nome;
