@@ -2346,6 +2346,13 @@ TEST_F(SharedRecords, AirWaybillBeyond32BitsAndRailwayAsDouble)
     EXPECT_FALSE(lidoAereo->NumeroOperacionalConhecimentoAereo.specified());
     EXPECT_EQ(escreve(*lidoAereo, "ModalAereo"), esperadoAereo);
 
+    // The fare may come as nil, and goes back as nil.
+    const std::string tarifaNula = raiz("ModalAereo", EmbarcadorCTe) + "<ValorTarifa xsi:nil=\"true\"/></ModalAereo>";
+    const auto semTarifa = objectFromXml<ct::ModalAereo2>(tarifaNula);
+    EXPECT_TRUE(semTarifa->ValorTarifa.specified());
+    EXPECT_EQ(semTarifa->ValorTarifa(), nullptr);
+    EXPECT_EQ(escreve(*semTarifa, "ModalAereo"), tarifaNula);
+
     ct::ModalFerroviario2 ferroviario;
     auto* ferrovia = new ct::ModalFerroviarioFerrovia2;
     ferrovia->Ferrovia = 1.5;
