@@ -1,5 +1,6 @@
 // The shared records of the fiscal units (loads, ships and ports, drivers, parties, fleet,
-// freight values and taxes, manifests, occurrences): every class each unit declares, its
+// freight values and taxes, manifests, occurrences) and the CT-e unit's freight bills with
+// what they hold and what the service does around them: every class each unit declares, its
 // registration, and a round trip of an instance with every member written, checked against
 // the member tables of the service rather than against the classes' own tables.
 
