@@ -1,5 +1,6 @@
 // The shared records of the fiscal units (loads, ships and ports, drivers, parties, fleet,
-// freight values and taxes, manifests, occurrences): every class each unit declares, its
+// freight values and taxes, manifests, occurrences) and the CT-e unit's freight bills with
+// what they hold and what the service does around them: every class each unit declares, its
 // registration, and a round trip of an instance with every member written, checked against
 // the member tables of the service rather than against the classes' own tables.
 
@@ -1603,6 +1604,24 @@ protected:
     static void SetUpTestSuite() { InicializaContratosSOAP(); }
 };
 
+// The value kind a member of the tables travels as: a text member must not take a number's
+// place, nor a 32-bit number a 64-bit one's.
+Kind tipoNoFio(Tipo t)
+{
+    switch (t) {
+    case Tipo::Texto: return Kind::String;
+    case Tipo::Inteiro: return Kind::Integer;
+    case Tipo::Longo: return Kind::Int64;
+    case Tipo::Real: return Kind::Double;
+    case Tipo::Logico: return Kind::Boolean;
+    case Tipo::Decimal: return Kind::Decimal;
+    case Tipo::DataHora: return Kind::DateTime;
+    case Tipo::Enumeracao: return Kind::Enum;
+    case Tipo::Contrato: return Kind::Class;
+    default: return Kind::Array;
+    }
+}
+
 TEST_F(SharedRecords, EveryUnitRegistersItsClassesWithTheirItemNames)
 {
     const auto& r = remTypeRegistry();
@@ -1634,6 +1653,7 @@ TEST_F(SharedRecords, EveryUnitRegistersItsClassesWithTheirItemNames)
             const PropInfo& p = c.contrato->props[i];
             EXPECT_STREQ(p.name, m.nome);
             EXPECT_EQ(p.flags, m.nillable ? unsigned(OptNil) : unsigned(Opt)) << m.nome;
+            EXPECT_EQ(p.kind, tipoNoFio(m.tipo)) << m.nome;
             const std::string* item = r.itemName(*c.contrato, m.nome);
             if (*m.item) {
                 ASSERT_NE(item, nullptr) << m.nome;
@@ -2326,6 +2346,13 @@ TEST_F(SharedRecords, AirWaybillBeyond32BitsAndRailwayAsDouble)
     EXPECT_EQ(lidoAereo->NumeroMinuta(), std::int64_t(4294967296));
     EXPECT_FALSE(lidoAereo->NumeroOperacionalConhecimentoAereo.specified());
     EXPECT_EQ(escreve(*lidoAereo, "ModalAereo"), esperadoAereo);
+
+    // The fare may come as nil, and goes back as nil.
+    const std::string tarifaNula = raiz("ModalAereo", EmbarcadorCTe) + "<ValorTarifa xsi:nil=\"true\"/></ModalAereo>";
+    const auto semTarifa = objectFromXml<ct::ModalAereo2>(tarifaNula);
+    EXPECT_TRUE(semTarifa->ValorTarifa.specified());
+    EXPECT_EQ(semTarifa->ValorTarifa(), nullptr);
+    EXPECT_EQ(escreve(*semTarifa, "ModalAereo"), tarifaNula);
 
     ct::ModalFerroviario2 ferroviario;
     auto* ferrovia = new ct::ModalFerroviarioFerrovia2;
