@@ -674,5 +674,73 @@ TEST_F(PaginasTitulo, TheHeaderFollowsTheCompanyTheChartAndTheAgentFilter)
     });
 }
 
+TEST_F(PaginasTitulo, ApprovalIsShownForManualTitlesAndAnApprovedOneReturnsToEdition)
+{
+    exec("UPDATE talvo_fin.parametros SET obrig_aprov_receber_manuais = 1 WHERE codigo_empresa = 1");
+    exec("UPDATE talvo_fin.titulo_receber SET origem = 'F' WHERE sequencial_titulo_receber = 2");
+    const struct {
+        int chave;
+        bool mostra;
+        const char* botao;
+    } casos[] = {{6, true, "Retornar Edição"}, {2, false, ""}, {4, false, ""}};
+    for (const auto& c : casos)
+        editaTitulo(c.chave, [&](TF_Titulo_Receber_Novo_Detalhe& e) {
+            EXPECT_EQ(e.B_EnviarAprovacao->isVisible(), c.mostra) << c.chave;
+            EXPECT_EQ(e.pnlSituacaoAprovacao->isVisible(), c.mostra) << c.chave;
+            if (c.mostra)
+                EXPECT_EQ(e.B_EnviarAprovacao->text(), QString::fromUtf8(c.botao));
+        });
+    editaTitulo(6, [&](TF_Titulo_Receber_Novo_Detalhe& e) {
+        EXPECT_FALSE(e.Editavel("DBEdit4")); // approved: the restricted set
+        respostas.answerMessage(ui::mrYes);
+        e.B_EnviarAprovacaoClick(&e);
+        EXPECT_EQ(respostas.messages().back().text, "Título a Receber já Aprovado! Deseja Deseja remover a aprovação?");
+        EXPECT_EQ(e.B_EnviarAprovacao->text(), "Enviar Aprovação");
+        EXPECT_EQ(e.MainTable->FieldByName("DESCRICAO_SITUACAO_APROVACAO")->AsString(), "Pendente");
+        EXPECT_TRUE(e.Editavel("DBEdit4"));
+    });
+    EXPECT_EQ(rows("SELECT situacao_aprovacao FROM talvo_fin.titulo_receber WHERE sequencial_titulo_receber = 6"), "P");
+    EXPECT_EQ(rows("SELECT COUNT(*) FROM talvo_fin.titulo_receber_anexo"), "0");
+    // A settled title never changes state.
+    exec("UPDATE talvo_fin.titulo_receber SET manual = 1, situacao_aprovacao = 'A' WHERE sequencial_titulo_receber = 3");
+    editaTitulo(3, [&](TF_Titulo_Receber_Novo_Detalhe& e) {
+        respostas.answerMessage(ui::mrOk);
+        EXPECT_FALSE(ui::guarded([&] { e.B_EnviarAprovacaoClick(&e); }));
+        EXPECT_EQ(respostas.messages().back().text, "Operação não permitida! O Título já foi baixado.");
+    });
+}
+
+TEST_F(PaginasTitulo, AnObservationRowWithoutDayOrValueIsDropped)
+{
+    editaTitulo(1, [&](TF_Titulo_Receber_Novo_Detalhe& e) {
+        e.PageControl1->setCurrentWidget(e.TabSheet3);
+        e.b_add_observacaoClick(&e);
+        e.Q_Observacao->FieldByName("DIA")->SetAsString("12");
+        e.Q_Observacao->Post();
+        EXPECT_EQ(e.Q_Observacao->RecordCount(), 0);
+        e.b_add_observacaoClick(&e);
+        e.Q_Observacao->FieldByName("DIA")->SetAsString("12");
+        e.Q_Observacao->FieldByName("VALOR")->SetAsString("150,00");
+        e.Q_Observacao->Post();
+        EXPECT_EQ(e.Q_Observacao->RecordCount(), 1);
+        EXPECT_EQ(e.Q_Observacao->FieldByName("SEQUENCIAL_TITULO_RECEBER")->AsInteger(), 1);
+        e.B_GravaClick(&e);
+    });
+    EXPECT_EQ(rows("SELECT sequencial_titulo_receber, observacao1, observacao4 FROM talvo_fin.titulo_receber_observacao"),
+              "1|12|150,00");
+}
+
+TEST_F(PaginasTitulo, ARefreshOfATitleDeletedMeanwhileCopiesNothingAndKeepsEditing)
+{
+    editaTitulo(2, [&](TF_Titulo_Receber_Novo_Detalhe& e) {
+        exec("DELETE FROM talvo_fin.titulo_receber WHERE sequencial_titulo_receber = 2");
+        e.MainTable->Cancel();
+        e.AtualizaTituloAposInstrucao(0);
+        EXPECT_EQ(e.MainTable->State(), db::dsEdit);
+        EXPECT_EQ(e.MainTable->FieldByName("VALOR")->AsFloat(), 200.0);
+        EXPECT_TRUE(e.MainTable->UpdateObject()->ModifySQL().Text().contains("UPDATE"));
+    });
+}
+
 } // namespace
 } // namespace talvo::test
