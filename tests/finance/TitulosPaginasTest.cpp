@@ -742,5 +742,40 @@ TEST_F(PaginasTitulo, ARefreshOfATitleDeletedMeanwhileCopiesNothingAndKeepsEditi
     });
 }
 
+TEST_F(PaginasTitulo, TheReceiptSummaryShowsTheForeignRowsOfWhatWasReceived)
+{
+    for (const char* sql : {
+             "INSERT INTO talvo_fin.recebimento_titulo (sequencial_recebimento_titulo, sequencial_titulo_receber, data, valor, "
+             "codigo_tipo_baixa, moeda_recebimento) VALUES (1, 5, SYSDATE, 300, 1, 1)",
+             "INSERT INTO talvo_fin.recebimento_titulo (sequencial_recebimento_titulo, sequencial_titulo_receber, data, valor, "
+             "codigo_tipo_baixa, moeda_recebimento) VALUES (2, 5, SYSDATE, 50, 1, 2)",
+             "INSERT INTO talvo_fin.recebimento_titulo (sequencial_recebimento_titulo, sequencial_titulo_receber, data, valor, "
+             "codigo_tipo_baixa, moeda_recebimento, cancelado) VALUES (3, 5, SYSDATE, 999, 1, 1, 1)",
+             "INSERT INTO talvo_fin.recebimento_titulo_cheque (id_recebimento_titulo_cheque, sequencial_titulo_receber, "
+             "valor_liquido) VALUES (1, 5, 20)",
+             "INSERT INTO talvo_fin.recebimento_fatura (sequencial_recebimento_fatura, sequencial_titulo_receber, "
+             "valor_recebido, valor_cambio) VALUES (1, 5, 10, 5)",
+             "INSERT INTO talvo_fin.recebimento_titulo (sequencial_recebimento_titulo, sequencial_titulo_receber, data, valor, "
+             "codigo_tipo_baixa, moeda_recebimento) VALUES (4, 3, SYSDATE, 300, 1, 1)",
+         })
+        exec(sql);
+    editaTitulo(5, [&](TF_Titulo_Receber_Novo_Detalhe& e) {
+        QStringList v;
+        for (const char* c : {"VALOR_LIQUIDO_N", "VALOR_LIQUIDO_E1", "VALOR_LIQUIDO_E2", "VALOR_LIQUIDO_DOLAR"})
+            v << e.Q_Resumo->FieldByName(c)->AsString();
+        EXPECT_EQ(v.join('|'), "330|50|0|2");
+        EXPECT_EQ(e.lbMoedaNacional->text(), "Moeda Nacional (R$) ");
+        EXPECT_TRUE(e.LbEstrangeira1->isVisibleTo(&e));
+        EXPECT_EQ(e.LbEstrangeira1->text(), "Liquidado (US$) ");
+        EXPECT_FALSE(e.LbEstrangeira2->isVisibleTo(&e));
+    });
+    exec("UPDATE talvo.config_talvo SET moeda_estrangeira1 = NULL");
+    editaTitulo(3, [&](TF_Titulo_Receber_Novo_Detalhe& e) {
+        EXPECT_EQ(e.Q_Resumo->FieldByName("VALOR_LIQUIDO_N")->AsString(), "300");
+        EXPECT_FALSE(e.LbEstrangeira1->isVisibleTo(&e));
+        EXPECT_FALSE(e.LbEstrangeira2->isVisibleTo(&e));
+    });
+}
+
 } // namespace
 } // namespace talvo::test
