@@ -777,5 +777,40 @@ TEST_F(PaginasTitulo, TheReceiptSummaryShowsTheForeignRowsOfWhatWasReceived)
     });
 }
 
+TEST_F(PaginasTitulo, ANewForeignTitleIsConvertedAtTodaysRate)
+{
+    // The rate function reads COTACAO_INDICE, the list VALOR_INDICE: both hold the rates.
+    for (const char* tabela : {"valor_indice", "cotacao_indice"}) {
+        exec(QStringLiteral("INSERT INTO talvo_fin.%1 (codigo_indice, data, valor) VALUES (2, TRUNC(SYSDATE) - 40, 4)")
+                 .arg(QString::fromLatin1(tabela)));
+        exec(QStringLiteral("INSERT INTO talvo_fin.%1 (codigo_indice, data, valor) VALUES (2, TRUNC(SYSDATE), 5)")
+                 .arg(QString::fromLatin1(tabela)));
+    }
+    TF_Titulo_Receber_Novo lista;
+    lista.show();
+    respostas.driveModal<TF_Titulo_Receber_Novo_Detalhe>([&](TF_Titulo_Receber_Novo_Detalhe& e) {
+        db::Query& t = *e.Titulos()->Q_Titulo_Receber;
+        ASSERT_EQ(t.State(), db::dsInsert);
+        t.FieldByName("DATA_EMISSAO")->SetAsDateTime(QDateTime(hoje.addDays(-30), QTime()));
+        t.FieldByName("CODIGO_INDICE")->SetAsInteger(2);
+        t.FieldByName("VALOR")->SetAsFloat(100);
+        e.DBEdit4Exit(&e);
+        QStringList v;
+        for (const char* c : {"VALOR_ABERTO", "VALOR_TOTAL_CONVERTIDO", "VALOR_CONVERTIDO", "VALOR_ATUALIZADO", "VALOR_CAMBIO",
+                              "COTACAO_HOJE"})
+            v << t.FieldByName(c)->AsString();
+        EXPECT_EQ(v.join('|'), "500|100|500|500|4|4"); // the rate of the issue day, today's for the amounts
+        EXPECT_TRUE(e.pCotacao->isVisibleTo(&e));
+        EXPECT_TRUE(e.pMoedaEstrangeira->isVisibleTo(&e));
+        EXPECT_EQ(e.lbMoedaEstrangeira->text(), "US$");
+        e.DBEdit13Exit(&e);
+        EXPECT_TRUE(e.DBTextMoeda1->isVisibleTo(&e));
+        EXPECT_TRUE(t.FieldByName("COTACAO_DIA")->AsString().endsWith(" - R$ 5,00000"))
+            << t.FieldByName("COTACAO_DIA")->AsString().toStdString();
+        fecha(e);
+    });
+    lista.B_Novo->click();
+}
+
 } // namespace
 } // namespace talvo::test
