@@ -674,5 +674,143 @@ TEST_F(PaginasTitulo, TheHeaderFollowsTheCompanyTheChartAndTheAgentFilter)
     });
 }
 
+TEST_F(PaginasTitulo, ApprovalIsShownForManualTitlesAndAnApprovedOneReturnsToEdition)
+{
+    exec("UPDATE talvo_fin.parametros SET obrig_aprov_receber_manuais = 1 WHERE codigo_empresa = 1");
+    exec("UPDATE talvo_fin.titulo_receber SET origem = 'F' WHERE sequencial_titulo_receber = 2");
+    const struct {
+        int chave;
+        bool mostra;
+        const char* botao;
+    } casos[] = {{6, true, "Retornar Edição"}, {2, false, ""}, {4, false, ""}};
+    for (const auto& c : casos)
+        editaTitulo(c.chave, [&](TF_Titulo_Receber_Novo_Detalhe& e) {
+            EXPECT_EQ(e.B_EnviarAprovacao->isVisible(), c.mostra) << c.chave;
+            EXPECT_EQ(e.pnlSituacaoAprovacao->isVisible(), c.mostra) << c.chave;
+            if (c.mostra)
+                EXPECT_EQ(e.B_EnviarAprovacao->text(), QString::fromUtf8(c.botao));
+        });
+    editaTitulo(6, [&](TF_Titulo_Receber_Novo_Detalhe& e) {
+        EXPECT_FALSE(e.Editavel("DBEdit4")); // approved: the restricted set
+        respostas.answerMessage(ui::mrYes);
+        e.B_EnviarAprovacaoClick(&e);
+        EXPECT_EQ(respostas.messages().back().text, "Título a Receber já Aprovado! Deseja Deseja remover a aprovação?");
+        EXPECT_EQ(e.B_EnviarAprovacao->text(), "Enviar Aprovação");
+        EXPECT_EQ(e.MainTable->FieldByName("DESCRICAO_SITUACAO_APROVACAO")->AsString(), "Pendente");
+        EXPECT_TRUE(e.Editavel("DBEdit4"));
+    });
+    EXPECT_EQ(rows("SELECT situacao_aprovacao FROM talvo_fin.titulo_receber WHERE sequencial_titulo_receber = 6"), "P");
+    EXPECT_EQ(rows("SELECT COUNT(*) FROM talvo_fin.titulo_receber_anexo"), "0");
+    // A settled title never changes state.
+    exec("UPDATE talvo_fin.titulo_receber SET manual = 1, situacao_aprovacao = 'A' WHERE sequencial_titulo_receber = 3");
+    editaTitulo(3, [&](TF_Titulo_Receber_Novo_Detalhe& e) {
+        respostas.answerMessage(ui::mrOk);
+        EXPECT_FALSE(ui::guarded([&] { e.B_EnviarAprovacaoClick(&e); }));
+        EXPECT_EQ(respostas.messages().back().text, "Operação não permitida! O Título já foi baixado.");
+    });
+}
+
+TEST_F(PaginasTitulo, AnObservationRowWithoutDayOrValueIsDropped)
+{
+    editaTitulo(1, [&](TF_Titulo_Receber_Novo_Detalhe& e) {
+        e.PageControl1->setCurrentWidget(e.TabSheet3);
+        e.b_add_observacaoClick(&e);
+        e.Q_Observacao->FieldByName("DIA")->SetAsString("12");
+        e.Q_Observacao->Post();
+        EXPECT_EQ(e.Q_Observacao->RecordCount(), 0);
+        e.b_add_observacaoClick(&e);
+        e.Q_Observacao->FieldByName("DIA")->SetAsString("12");
+        e.Q_Observacao->FieldByName("VALOR")->SetAsString("150,00");
+        e.Q_Observacao->Post();
+        EXPECT_EQ(e.Q_Observacao->RecordCount(), 1);
+        EXPECT_EQ(e.Q_Observacao->FieldByName("SEQUENCIAL_TITULO_RECEBER")->AsInteger(), 1);
+        e.B_GravaClick(&e);
+    });
+    EXPECT_EQ(rows("SELECT sequencial_titulo_receber, observacao1, observacao4 FROM talvo_fin.titulo_receber_observacao"),
+              "1|12|150,00");
+}
+
+TEST_F(PaginasTitulo, ARefreshOfATitleDeletedMeanwhileCopiesNothingAndKeepsEditing)
+{
+    editaTitulo(2, [&](TF_Titulo_Receber_Novo_Detalhe& e) {
+        exec("DELETE FROM talvo_fin.titulo_receber WHERE sequencial_titulo_receber = 2");
+        e.MainTable->Cancel();
+        e.AtualizaTituloAposInstrucao(0);
+        EXPECT_EQ(e.MainTable->State(), db::dsEdit);
+        EXPECT_EQ(e.MainTable->FieldByName("VALOR")->AsFloat(), 200.0);
+        EXPECT_TRUE(e.MainTable->UpdateObject()->ModifySQL().Text().contains("UPDATE"));
+    });
+}
+
+TEST_F(PaginasTitulo, TheReceiptSummaryShowsTheForeignRowsOfWhatWasReceived)
+{
+    for (const char* sql : {
+             "INSERT INTO talvo_fin.recebimento_titulo (sequencial_recebimento_titulo, sequencial_titulo_receber, data, valor, "
+             "codigo_tipo_baixa, moeda_recebimento) VALUES (1, 5, SYSDATE, 300, 1, 1)",
+             "INSERT INTO talvo_fin.recebimento_titulo (sequencial_recebimento_titulo, sequencial_titulo_receber, data, valor, "
+             "codigo_tipo_baixa, moeda_recebimento) VALUES (2, 5, SYSDATE, 50, 1, 2)",
+             "INSERT INTO talvo_fin.recebimento_titulo (sequencial_recebimento_titulo, sequencial_titulo_receber, data, valor, "
+             "codigo_tipo_baixa, moeda_recebimento, cancelado) VALUES (3, 5, SYSDATE, 999, 1, 1, 1)",
+             "INSERT INTO talvo_fin.recebimento_titulo_cheque (id_recebimento_titulo_cheque, sequencial_titulo_receber, "
+             "valor_liquido) VALUES (1, 5, 20)",
+             "INSERT INTO talvo_fin.recebimento_fatura (sequencial_recebimento_fatura, sequencial_titulo_receber, "
+             "valor_recebido, valor_cambio) VALUES (1, 5, 10, 5)",
+             "INSERT INTO talvo_fin.recebimento_titulo (sequencial_recebimento_titulo, sequencial_titulo_receber, data, valor, "
+             "codigo_tipo_baixa, moeda_recebimento) VALUES (4, 3, SYSDATE, 300, 1, 1)",
+         })
+        exec(sql);
+    editaTitulo(5, [&](TF_Titulo_Receber_Novo_Detalhe& e) {
+        QStringList v;
+        for (const char* c : {"VALOR_LIQUIDO_N", "VALOR_LIQUIDO_E1", "VALOR_LIQUIDO_E2", "VALOR_LIQUIDO_DOLAR"})
+            v << e.Q_Resumo->FieldByName(c)->AsString();
+        EXPECT_EQ(v.join('|'), "330|50|0|2");
+        EXPECT_EQ(e.lbMoedaNacional->text(), "Moeda Nacional (R$) ");
+        EXPECT_TRUE(e.LbEstrangeira1->isVisibleTo(&e));
+        EXPECT_EQ(e.LbEstrangeira1->text(), "Liquidado (US$) ");
+        EXPECT_FALSE(e.LbEstrangeira2->isVisibleTo(&e));
+    });
+    exec("UPDATE talvo.config_talvo SET moeda_estrangeira1 = NULL");
+    editaTitulo(3, [&](TF_Titulo_Receber_Novo_Detalhe& e) {
+        EXPECT_EQ(e.Q_Resumo->FieldByName("VALOR_LIQUIDO_N")->AsString(), "300");
+        EXPECT_FALSE(e.LbEstrangeira1->isVisibleTo(&e));
+        EXPECT_FALSE(e.LbEstrangeira2->isVisibleTo(&e));
+    });
+}
+
+TEST_F(PaginasTitulo, ANewForeignTitleIsConvertedAtTodaysRate)
+{
+    // The rate function reads COTACAO_INDICE, the list VALOR_INDICE: both hold the rates.
+    for (const char* tabela : {"valor_indice", "cotacao_indice"}) {
+        exec(QStringLiteral("INSERT INTO talvo_fin.%1 (codigo_indice, data, valor) VALUES (2, TRUNC(SYSDATE) - 40, 4)")
+                 .arg(QString::fromLatin1(tabela)));
+        exec(QStringLiteral("INSERT INTO talvo_fin.%1 (codigo_indice, data, valor) VALUES (2, TRUNC(SYSDATE), 5)")
+                 .arg(QString::fromLatin1(tabela)));
+    }
+    TF_Titulo_Receber_Novo lista;
+    lista.show();
+    respostas.driveModal<TF_Titulo_Receber_Novo_Detalhe>([&](TF_Titulo_Receber_Novo_Detalhe& e) {
+        db::Query& t = *e.Titulos()->Q_Titulo_Receber;
+        ASSERT_EQ(t.State(), db::dsInsert);
+        t.FieldByName("DATA_EMISSAO")->SetAsDateTime(QDateTime(hoje.addDays(-30), QTime()));
+        t.FieldByName("CODIGO_INDICE")->SetAsInteger(2);
+        t.FieldByName("VALOR")->SetAsFloat(100);
+        e.DBEdit4Exit(&e);
+        QStringList v;
+        for (const char* c : {"VALOR_ABERTO", "VALOR_TOTAL_CONVERTIDO", "VALOR_CONVERTIDO", "VALOR_ATUALIZADO", "VALOR_CAMBIO",
+                              "COTACAO_HOJE"})
+            v << t.FieldByName(c)->AsString();
+        EXPECT_EQ(v.join('|'), "500|100|500|500|4|4"); // the rate of the issue day, today's for the amounts
+        EXPECT_TRUE(e.pCotacao->isVisibleTo(&e));
+        EXPECT_TRUE(e.pMoedaEstrangeira->isVisibleTo(&e));
+        EXPECT_EQ(e.lbMoedaEstrangeira->text(), "US$");
+        e.DBEdit13Exit(&e);
+        EXPECT_TRUE(e.DBTextMoeda1->isVisibleTo(&e));
+        EXPECT_TRUE(t.FieldByName("COTACAO_DIA")->AsString().endsWith(" - R$ 5,00000"))
+            << t.FieldByName("COTACAO_DIA")->AsString().toStdString();
+        fecha(e);
+    });
+    lista.B_Novo->click();
+}
+
 } // namespace
 } // namespace talvo::test

@@ -813,6 +813,10 @@ void TF_Titulo_Receber_Novo_Detalhe::FormClose(QObject* Sender, framework::TClos
         TF_DetailGrid2::FormClose(Sender, Action);
     if (Action == framework::caNone)
         return;
+    // The summary's captions as designed, for the next title.
+    for (QLabel* l : {LbEstrangeira1, LbEstrangeira2})
+        l->setText(QStringLiteral("Liquidado"));
+    lbMoedaNacional->setText(QStringLiteral("Moeda Nacional"));
     if (gerou_abatimento_integral == 1)
         titulos_->B_Pesquisa->Click();
     if (gerou_parcela == 1) {

@@ -159,37 +159,45 @@ void TF_Titulo_Receber_Novo_Detalhe::criaPaginas()
          QStringLiteral("       (SELECT MAX(DECODE(M.ORDEM, 1, M.MOEDA)) FROM (%1) M) MOEDA_INTERNACIONAL1,").arg(moedasRecebidas),
          QStringLiteral("       (SELECT MAX(DECODE(M.ORDEM, 2, M.MOEDA)) FROM (%1) M) MOEDA_INTERNACIONAL2").arg(moedasRecebidas),
          QStringLiteral("  FROM TALVO.CONFIG_TALVO C")});
+    // One row whatever was received: the four sources summed, the foreign columns
+    // by the configured currencies or by the title's own receipt currencies.
     Q_Resumo = consulta(
         this, "Q_Resumo",
-        {QStringLiteral("SELECT /*PRG #4050*/ NVL(SUM(N), 0) VALOR_LIQUIDO_N, NVL(SUM(E1), 0) VALOR_LIQUIDO_E1,"),
-         QStringLiteral("       NVL(SUM(E2), 0) VALOR_LIQUIDO_E2, NVL(SUM(DOLAR), 0) VALOR_LIQUIDO_DOLAR"),
-         QStringLiteral("  FROM (SELECT DECODE(R.MOEDA_RECEBIMENTO, C.MOEDA_ESTRANGEIRA1, 0, C.MOEDA_ESTRANGEIRA2, 0,"),
-         QStringLiteral("                      :MOEDA_INTERNACIONAL1, DECODE(C.CONTA_MOEDA_INTERNACIONAL, 0, R.VALOR, 0),"),
-         QStringLiteral("                      :MOEDA_INTERNACIONAL2, DECODE(C.CONTA_MOEDA_INTERNACIONAL, 0, R.VALOR, 0),"),
-         QStringLiteral("                      R.VALOR) N,"),
-         QStringLiteral("               DECODE(R.MOEDA_RECEBIMENTO, C.MOEDA_ESTRANGEIRA1, R.VALOR,"),
-         QStringLiteral("                      :MOEDA_INTERNACIONAL1, DECODE(C.CONTA_MOEDA_INTERNACIONAL, 0, 0, R.VALOR), 0) E1,"),
-         QStringLiteral("               DECODE(R.MOEDA_RECEBIMENTO, C.MOEDA_ESTRANGEIRA2, R.VALOR,"),
-         QStringLiteral("                      :MOEDA_INTERNACIONAL2, DECODE(C.CONTA_MOEDA_INTERNACIONAL, 0, 0, R.VALOR), 0) E2,"),
-         QStringLiteral("               0 DOLAR"),
+        {QStringLiteral("SELECT /*PRG #4050*/ NVL(SUM(X.N), 0) VALOR_LIQUIDO_N,"),
+         QStringLiteral("       CASE WHEN MAX(C.CONTA_MOEDA_INTERNACIONAL) = 0 AND NVL(SUM(X.E1), 0) <> 0 THEN SUM(X.E1)"),
+         QStringLiteral("            ELSE NVL(SUM(X.I1), 0) END VALOR_LIQUIDO_E1,"),
+         QStringLiteral("       CASE WHEN MAX(C.CONTA_MOEDA_INTERNACIONAL) = 0 AND NVL(SUM(X.E2), 0) <> 0 THEN SUM(X.E2)"),
+         QStringLiteral("            ELSE NVL(SUM(X.I2), 0) END VALOR_LIQUIDO_E2,"),
+         QStringLiteral("       NVL(SUM(X.DOLAR), 0) VALOR_LIQUIDO_DOLAR"),
+         QStringLiteral("  FROM TALVO.CONFIG_TALVO C, ("),
+         QStringLiteral("        SELECT DECODE(NVL(R.MOEDA_RECEBIMENTO, C.MOEDA_NACIONAL), C.MOEDA_ESTRANGEIRA1, 0, C.MOEDA_ESTRANGEIRA2, 0,"),
+         QStringLiteral("                      :MOEDA_INTERNACIONAL1, 0, :MOEDA_INTERNACIONAL2, 0, R.VALOR) N,"),
+         QStringLiteral("               DECODE(NVL(R.MOEDA_RECEBIMENTO, C.MOEDA_NACIONAL), C.MOEDA_ESTRANGEIRA1, R.VALOR, 0) E1,"),
+         QStringLiteral("               DECODE(NVL(R.MOEDA_RECEBIMENTO, C.MOEDA_NACIONAL), C.MOEDA_ESTRANGEIRA2, R.VALOR, 0) E2,"),
+         QStringLiteral("               DECODE(NVL(R.MOEDA_RECEBIMENTO, C.MOEDA_NACIONAL), :MOEDA_INTERNACIONAL1, R.VALOR, 0) I1,"),
+         QStringLiteral("               DECODE(NVL(R.MOEDA_RECEBIMENTO, C.MOEDA_NACIONAL), :MOEDA_INTERNACIONAL2, R.VALOR, 0) I2, 0 DOLAR"),
          QStringLiteral("          FROM TALVO_FIN.RECEBIMENTO_TITULO R, TALVO.CONFIG_TALVO C"),
          QStringLiteral("         WHERE R.SEQUENCIAL_TITULO_RECEBER = :SEQUENCIAL AND NVL(R.CANCELADO, 0) = 0"),
          QStringLiteral("        UNION ALL"),
-         QStringLiteral("        SELECT DECODE(R.MOEDA_RECEBIMENTO, C.MOEDA_ESTRANGEIRA1, 0, C.MOEDA_ESTRANGEIRA2, 0, R.VALOR_LIQUIDO),"),
-         QStringLiteral("               DECODE(R.MOEDA_RECEBIMENTO, C.MOEDA_ESTRANGEIRA1, R.VALOR_LIQUIDO, 0),"),
-         QStringLiteral("               DECODE(R.MOEDA_RECEBIMENTO, C.MOEDA_ESTRANGEIRA2, R.VALOR_LIQUIDO, 0), 0"),
+         QStringLiteral("        SELECT DECODE(NVL(R.MOEDA_RECEBIMENTO, C.MOEDA_NACIONAL), C.MOEDA_ESTRANGEIRA1, 0, C.MOEDA_ESTRANGEIRA2, 0, R.VALOR_LIQUIDO),"),
+         QStringLiteral("               DECODE(NVL(R.MOEDA_RECEBIMENTO, C.MOEDA_NACIONAL), C.MOEDA_ESTRANGEIRA1, R.VALOR_LIQUIDO, 0),"),
+         QStringLiteral("               DECODE(NVL(R.MOEDA_RECEBIMENTO, C.MOEDA_NACIONAL), C.MOEDA_ESTRANGEIRA2, R.VALOR_LIQUIDO, 0), 0, 0, 0"),
          QStringLiteral("          FROM TALVO_FIN.RECEBIMENTO_TITULO_CHEQUE R, TALVO.CONFIG_TALVO C"),
          QStringLiteral("         WHERE R.SEQUENCIAL_TITULO_RECEBER = :SEQUENCIAL"),
          QStringLiteral("        UNION ALL"),
-         QStringLiteral("        SELECT ROUND(M.VALOR * M.TAXA_CONVERSAO, 2), 0, 0, M.VALOR"),
-         QStringLiteral("          FROM TALVO_FIN.RECEBIMENTO_FATURA F, TALVO_FIN.MOVIMENTO_CONTRATO_CAMBIO M"),
+         QStringLiteral("        SELECT CASE WHEN T.CODIGO_INDICE <> C.MOEDA_NACIONAL THEN ROUND(M.VALOR * M.TAXA_CONVERSAO, 2)"),
+         QStringLiteral("                    ELSE ROUND(M.VALOR * NVL(TALVO_FIN.VALOR_INDICE(T.CODIGO_INDICE, F.DATA), 1), 2) END,"),
+         QStringLiteral("               0, 0, 0, 0, M.VALOR"),
+         QStringLiteral("          FROM TALVO_FIN.RECEBIMENTO_FATURA F, TALVO_FIN.MOVIMENTO_CONTRATO_CAMBIO M,"),
+         QStringLiteral("               TALVO_FIN.TITULO_RECEBER T, TALVO.CONFIG_TALVO C"),
          QStringLiteral("         WHERE F.SEQUENCIAL_TITULO_RECEBER = :SEQUENCIAL"),
+         QStringLiteral("           AND T.SEQUENCIAL_TITULO_RECEBER = F.SEQUENCIAL_TITULO_RECEBER"),
          QStringLiteral("           AND M.ID_MOVIMENTO_CONTRATO_CAMBIO = F.ID_MOVIMENTO_CONTRATO_CAMBIO"),
          QStringLiteral("        UNION ALL"),
-         QStringLiteral("        SELECT F.VALOR_RECEBIDO, 0, 0, ROUND(F.VALOR_RECEBIDO / NULLIF(F.VALOR_CAMBIO, 0), 2)"),
+         QStringLiteral("        SELECT F.VALOR_RECEBIDO, 0, 0, 0, 0, ROUND(F.VALOR_RECEBIDO / NULLIF(F.VALOR_CAMBIO, 0), 2)"),
          QStringLiteral("          FROM TALVO_FIN.RECEBIMENTO_FATURA F"),
          QStringLiteral("         WHERE F.SEQUENCIAL_TITULO_RECEBER = :SEQUENCIAL"),
-         QStringLiteral("           AND F.ID_MOVIMENTO_CONTRATO_CAMBIO IS NULL)")});
+         QStringLiteral("           AND F.ID_MOVIMENTO_CONTRATO_CAMBIO IS NULL) X")});
     Q_Cotacao = consulta(
         this, "Q_Cotacao",
         {QStringLiteral("SELECT X.*, ROUND(X.VALOR_ABERTO_CONVERSAO * X.COTACAO_HOJE, 2) VALOR_LIQUIDADO,"),
@@ -223,14 +231,18 @@ void TF_Titulo_Receber_Novo_Detalhe::criaPaginas()
         rl->addWidget(p);
         return p;
     };
+    auto* dsResumo = new dataaware::DataSource(this);
+    dsResumo->SetDataSet(Q_Resumo);
     auto linha = [&](dataaware::TPanel* p, int n, const QString& rotulo, const char* campo, QLabel** criado = nullptr) {
         auto* g = static_cast<QGridLayout*>(p->layout());
         auto* l = new QLabel(rotulo, p);
         if (criado)
             *criado = l;
         auto* v = new dataaware::TDBText(QString(), p);
-        v->SetDataSource(DS_Titulo_Receber);
-        v->SetDataField(QString::fromLatin1(campo));
+        const QString nome = QString::fromLatin1(campo);
+        v->setObjectName(QStringLiteral("DBText_") + nome);
+        v->SetDataSource(nome.startsWith(QLatin1String("VALOR_LIQUIDO_")) ? dsResumo : DS_Titulo_Receber);
+        v->SetDataField(nome);
         v->SetDisplayFormat(QStringLiteral(",0.00"));
         g->addWidget(l, n, 0);
         g->addWidget(v, n, 1);
@@ -252,7 +264,8 @@ void TF_Titulo_Receber_Novo_Detalhe::criaPaginas()
     lbMoedaEstrangeira->setObjectName(QStringLiteral("lbMoedaEstrangeira"));
     linha(pMoedaEstrangeira, 1, QStringLiteral("Original"), "VALOR_TOTAL_CONVERTIDO");
     linha(pMoedaEstrangeira, 2, QStringLiteral("Atualizado"), "VALOR_ATUALIZADO_DOLAR");
-    linha(pMoedaEstrangeira, 3, QStringLiteral("Em Aberto"), "VALOR_ABERTO_DOLAR");
+    linha(pMoedaEstrangeira, 3, QStringLiteral("Liquidado"), "VALOR_LIQUIDO_DOLAR");
+    linha(pMoedaEstrangeira, 4, QStringLiteral("Em Aberto"), "VALOR_ABERTO_DOLAR");
     static_cast<QGridLayout*>(TabSheet1->layout())->addWidget(resumo, 7, 0, 1, 6);
     DBTextMoeda1 = new dataaware::TDBText(QStringLiteral("DBTextMoeda1"), TabSheet1);
     DBTextMoeda2 = new dataaware::TDBText(QStringLiteral("DBTextMoeda2"), TabSheet1);

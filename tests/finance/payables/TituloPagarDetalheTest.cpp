@@ -120,7 +120,7 @@ TEST_F(PayableEditor, AChangeFromTheListLocksTheHeaderAndSavesTheRest)
 // only: whatever reaches the record, the editor writes nothing.
 TEST_F(PayableEditor, AViewOnlyOpeningWritesNothing)
 {
-    exec("INSERT INTO talvo_fin.titulo_pagar_aprovacao VALUES (1, 2, 'A', 'CHEFE', SYSDATE)");
+    exec("INSERT INTO talvo_fin.titulo_pagar_aprovacao (id_titulo_pagar_aprovacao, sequencial_titulo_pagar, tipo, usuario, data) VALUES (1, 2, 'A', 'CHEFE', SYSDATE)");
     exec("UPDATE talvo_fin.titulo_pagar SET situacao_aprovacao = 'A' WHERE sequencial_titulo_pagar = 2");
     TF_Titulo_Pagar l;
     mostra(l);

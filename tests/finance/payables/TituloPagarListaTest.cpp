@@ -147,9 +147,9 @@ TEST_F(PayableList, DerivedColumnsOfTheQuery)
     exec("INSERT INTO talvo_fin.pagamento_titulo (id_pagamento_titulo, sequencial_titulo_pagar, sequencial_movimento_bancario, data_pagamento, valor, valor_moeda) VALUES (2, 4, 2, TRUNC(SYSDATE) - 1, 2000, 2000)");
     exec("INSERT INTO talvo_fin.pagamento_titulo (id_pagamento_titulo, sequencial_titulo_pagar, sequencial_movimento_bancario, data_pagamento, valor, valor_moeda) VALUES (3, 3, 1, TRUNC(SYSDATE) - 8, 3000, 3000)");
     exec("INSERT INTO talvo_fin.pagamento_titulo (id_pagamento_titulo, sequencial_titulo_pagar, sequencial_movimento_bancario, data_pagamento, valor, valor_moeda) VALUES (4, 10, NULL, TRUNC(SYSDATE) - 1, 150, 30)");
-    exec("INSERT INTO talvo_fin.titulo_pagar_aprovacao VALUES (1, 1, 'V', 'ANA', SYSDATE - 2)");
-    exec("INSERT INTO talvo_fin.titulo_pagar_aprovacao VALUES (2, 1, 'V', 'BRUNO', SYSDATE - 1)");
-    exec("INSERT INTO talvo_fin.titulo_pagar_aprovacao VALUES (3, 1, 'A', 'CARLA', SYSDATE)");
+    exec("INSERT INTO talvo_fin.titulo_pagar_aprovacao (id_titulo_pagar_aprovacao, sequencial_titulo_pagar, tipo, usuario, data) VALUES (1, 1, 'V', 'ANA', SYSDATE - 2)");
+    exec("INSERT INTO talvo_fin.titulo_pagar_aprovacao (id_titulo_pagar_aprovacao, sequencial_titulo_pagar, tipo, usuario, data) VALUES (2, 1, 'V', 'BRUNO', SYSDATE - 1)");
+    exec("INSERT INTO talvo_fin.titulo_pagar_aprovacao (id_titulo_pagar_aprovacao, sequencial_titulo_pagar, tipo, usuario, data) VALUES (3, 1, 'A', 'CARLA', SYSDATE)");
     exec("INSERT INTO talvo_fin.titulo_pagar_modalidade VALUES (1, 1, 1, '31', 'BOLETO', 500)");
     exec("INSERT INTO talvo_fin.titulo_pagar_modalidade VALUES (2, 1, 1, '45', 'PIX', 500)");
     exec("INSERT INTO talvo_fin.item_pagamento_eletronico VALUES (1, 3, SYSDATE, NULL)");

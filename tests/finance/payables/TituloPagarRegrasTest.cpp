@@ -268,10 +268,10 @@ TEST_F(PayableRules, TheFavouredPartyOfAnApprovedTitleStaysUnlessTheSpeciesAllow
 TEST_F(PayableRules, DeleteRulesByOriginAndApproval)
 {
     exec("UPDATE talvo_fin.titulo_pagar SET origem = 'M' WHERE sequencial_titulo_pagar = 1");
-    exec("INSERT INTO talvo_fin.titulo_pagar_aprovacao VALUES (1, 1, 'A', 'X', SYSDATE)");
-    exec("INSERT INTO talvo_fin.titulo_pagar_aprovacao VALUES (2, 1, 'R', 'X', SYSDATE)");
-    exec("INSERT INTO talvo_fin.titulo_pagar_aprovacao VALUES (3, 2, 'V', 'X', SYSDATE)");
-    exec("INSERT INTO talvo_fin.titulo_pagar_aprovacao VALUES (4, 5, 'R', 'X', SYSDATE)");
+    exec("INSERT INTO talvo_fin.titulo_pagar_aprovacao (id_titulo_pagar_aprovacao, sequencial_titulo_pagar, tipo, usuario, data) VALUES (1, 1, 'A', 'X', SYSDATE)");
+    exec("INSERT INTO talvo_fin.titulo_pagar_aprovacao (id_titulo_pagar_aprovacao, sequencial_titulo_pagar, tipo, usuario, data) VALUES (2, 1, 'R', 'X', SYSDATE)");
+    exec("INSERT INTO talvo_fin.titulo_pagar_aprovacao (id_titulo_pagar_aprovacao, sequencial_titulo_pagar, tipo, usuario, data) VALUES (3, 2, 'V', 'X', SYSDATE)");
+    exec("INSERT INTO talvo_fin.titulo_pagar_aprovacao (id_titulo_pagar_aprovacao, sequencial_titulo_pagar, tipo, usuario, data) VALUES (4, 5, 'R', 'X', SYSDATE)");
     const struct {
         bool mostrada;
         int chave;
