@@ -453,6 +453,7 @@ TEST_F(ServerSetupTest, InstallsTheSchemasAndGrantsTheProductsObjectsToItsLoginR
         c.execute("CREATE TABLE talvo.api_config (servico VARCHAR2(20), senha VARCHAR2(40))");
         c.execute("CREATE TABLE talvo.usuario_permissao (usuario VARCHAR2(30), permissao VARCHAR2(30))");
         c.execute("CREATE SEQUENCE talvo.sq_nota");
+        c.execute("CREATE GLOBAL TEMPORARY TABLE talvo.passagem (n NUMBER) ON COMMIT PRESERVE ROWS");
         c.execute("INSERT INTO talvo.api_config VALUES ('sefaz', 'token-secreto')");
         c.execute("INSERT INTO talvo.usuario_permissao VALUES ('ANA', 'CONSULTA')");
     });
@@ -557,6 +558,15 @@ TEST_F(ServerSetupTest, InstallsTheSchemasAndGrantsTheProductsObjectsToItsLoginR
     std::string seen;
     {
         auto c = clerkSession(kRolePassword);
+        // once more on the same session (a plug-in's data module adopting the host's):
+        // checked again, and the session's temporary rows stay
+        c->execute("insert into talvo.passagem values (7)");
+        EXPECT_EQ(message([&] { c->execute("SET ROLE TALVO_USER IDENTIFIED BY errada"); }),
+                  "ORA-01979: missing or invalid password for role 'TALVO_USER'");
+        c->execute("SET ROLE TALVO_USER IDENTIFIED BY \"" + kRolePassword + "\"");
+        auto kept = c->prepare("select count(*) from talvo.passagem");
+        ASSERT_TRUE(kept->step());
+        EXPECT_EQ(kept->value(0).toInt(), 1);
         c->execute("insert into talvo.usuario_permissao (usuario, permissao) values (user, 'GRAVOU')");
         auto st = c->prepare("select user, (select usuario from talvo.usuario_permissao where permissao = 'GRAVOU'), "
                              "(select senha from talvo.api_config), talvo.sq_nota.nextval from dual");
