@@ -541,6 +541,7 @@ public:
     {
         sqlite3_progress_handler(db_, interrupt ? kStepsBetweenChecks : 0, interrupt ? askInterrupt : nullptr,
                                  const_cast<std::function<bool()>*>(interrupt));
+        core_.interrupt = interrupt;
     }
     Connection* link(std::string_view name) override;
 

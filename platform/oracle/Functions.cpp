@@ -36,9 +36,16 @@ struct Fail {
 };
 [[noreturn]] void raise(int code, const std::string& msg) { throw Fail{makeError(code, msg).what()}; }
 
+constexpr unsigned kCallsBetweenChecks = 64;
+
 template <typename F>
 void guarded(sqlite3_context* ctx, F&& f)
 {
+    if (Core* c = core(ctx); c && c->interrupt && ++c->calls % kCallsBetweenChecks == 0 && (*c->interrupt)()) {
+        sqlite3_interrupt(c->db);
+        sqlite3_result_error_code(ctx, SQLITE_INTERRUPT);
+        return;
+    }
     try {
         f();
     } catch (const Fail& e) {

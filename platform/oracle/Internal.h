@@ -31,6 +31,10 @@ struct Core {
         Connection* side = nullptr;
     };
     std::unordered_map<std::string, Link> links;
+    // The statement's watch (StatementWatch), asked every few function calls as well:
+    // the engine's own count of steps misses work done inside the calls.
+    const std::function<bool()>* interrupt = nullptr;
+    unsigned calls = 0;
 };
 
 // The shared-server target's connection (PgEngine.cpp).

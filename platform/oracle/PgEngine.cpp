@@ -369,6 +369,18 @@ public:
         } catch (const OracleError&) {
             throw makeError(1979, "missing or invalid password for role '" + request.role + "'", request.masked);
         }
+        if (productLogin_ == productRole) {
+            // already the role's session: the password is checked, and the session with its
+            // temporary rows (the hand-over's) stays as it is
+            PGconn* probe = PQconnectdb(conninfo.c_str());
+            const bool ok = PQstatus(probe) == CONNECTION_OK;
+            PQfinish(probe);
+            std::fill(conninfo.begin(), conninfo.end(), '\0');
+            if (!ok)
+                throw makeError(1979, "missing or invalid password for role '" + request.role + "'", request.masked);
+            session_.role = QString::fromStdString(request.role);
+            return;
+        }
         PGconn* before = conn_;
         auto keptLinks = std::move(links_);
         const std::string keptRole = roleCommand_;
@@ -393,6 +405,7 @@ public:
         catalogFresh_ = false;
         std::fill(options_.connection.begin(), options_.connection.end(), '\0');
         options_.connection = std::move(conninfo);
+        productLogin_ = productRole;
         session_.role = QString::fromStdString(request.role);
     }
 
@@ -1274,6 +1287,7 @@ public:
     std::uint64_t schemaVersion_ = ++pgSchemaVersions;
     std::uint64_t serverSession_ = 0;  // counts the logins: plans of an earlier one are gone
     std::string roleCommand_;          // the SET ROLE the session ran, for the link's far sides
+    std::string productLogin_;         // the product's role the session logged in as, if it did
     std::unique_ptr<PgLinks> links_;  // last: its far sides close first
 };
 

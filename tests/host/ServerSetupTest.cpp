@@ -453,6 +453,7 @@ TEST_F(ServerSetupTest, InstallsTheSchemasAndGrantsTheProductsObjectsToItsLoginR
         c.execute("CREATE TABLE talvo.api_config (servico VARCHAR2(20), senha VARCHAR2(40))");
         c.execute("CREATE TABLE talvo.usuario_permissao (usuario VARCHAR2(30), permissao VARCHAR2(30))");
         c.execute("CREATE SEQUENCE talvo.sq_nota");
+        c.execute("CREATE GLOBAL TEMPORARY TABLE talvo.passagem (n NUMBER) ON COMMIT PRESERVE ROWS");
         c.execute("INSERT INTO talvo.api_config VALUES ('sefaz', 'token-secreto')");
         c.execute("INSERT INTO talvo.usuario_permissao VALUES ('ANA', 'CONSULTA')");
     });
@@ -557,6 +558,15 @@ TEST_F(ServerSetupTest, InstallsTheSchemasAndGrantsTheProductsObjectsToItsLoginR
     std::string seen;
     {
         auto c = clerkSession(kRolePassword);
+        // once more on the same session (a plug-in's data module adopting the host's):
+        // checked again, and the session's temporary rows stay
+        c->execute("insert into talvo.passagem values (7)");
+        EXPECT_EQ(message([&] { c->execute("SET ROLE TALVO_USER IDENTIFIED BY errada"); }),
+                  "ORA-01979: missing or invalid password for role 'TALVO_USER'");
+        c->execute("SET ROLE TALVO_USER IDENTIFIED BY \"" + kRolePassword + "\"");
+        auto kept = c->prepare("select count(*) from talvo.passagem");
+        ASSERT_TRUE(kept->step());
+        EXPECT_EQ(kept->value(0).toInt(), 1);
         c->execute("insert into talvo.usuario_permissao (usuario, permissao) values (user, 'GRAVOU')");
         auto st = c->prepare("select user, (select usuario from talvo.usuario_permissao where permissao = 'GRAVOU'), "
                              "(select senha from talvo.api_config), talvo.sq_nota.nextval from dual");
@@ -909,6 +919,46 @@ TEST(HostOnTheServer, HandsOverTheTargetAndTheConnectionButNeverThePassword)
 
 // Desktops sharing the server start together: each host's plug-ins read the rows that
 // host wrote, and deleting them takes nobody else's.
+// A clerk's desktop on a database setup-server made: her login holds no right, the host
+// takes the product's role with the deployment's role password and hands over as usual,
+// naming her.
+TEST(HostOnTheServer, AClerksHostTakesTheProductsRoleBeforeItHandsOver)
+{
+    TALVO_REQUIRE_PG_TEST();
+    PgDatabase db;
+    oracle::ServerSetup s;
+    s.connection = db.connection();
+    s.rolePassword = kRolePassword;
+    s.applySchema = [](oracle::Connection& c) { c.execute(handOverTable()); };
+    oracle::setupServer(s);
+    const std::string clerk = "desk_" + std::to_string(::getpid());
+    db.value("DROP ROLE IF EXISTS " + clerk + "; CREATE ROLE " + clerk + " LOGIN PASSWORD 'd1'");
+    // as ~/.pgpass and talvo.ini would give them
+    qputenv("PGPASSWORD", "d1");
+    qputenv("TALVO_ROLE_PASSWORD", QByteArray::fromStdString(kRolePassword));
+    QStringList rows;
+    std::string error;
+    try {
+        host::HostOptions o;
+        o.target = oracle::Target::Postgres;
+        o.connection = QString::fromStdString(db.connection() + " user=" + clerk);
+        o.user = "ANA";
+        host::Host h(o, [](const QString&) {});
+        h.writeHandOver();
+        auto st = h.connection()->prepare(
+            "select c_value from talvo.talvo_session where name like '*BDE*%' order by n_value");
+        while (st->step())
+            rows << st->value(0).toString();
+    } catch (const std::exception& e) {
+        error = e.what();
+    }
+    qunsetenv("PGPASSWORD");
+    qunsetenv("TALVO_ROLE_PASSWORD");
+    db.value("DROP ROLE " + clerk);
+    EXPECT_EQ(error, "");
+    EXPECT_EQ(rows.mid(1, 3), (QStringList{"ANA", "", "1"}));
+}
+
 TEST(HostOnTheServer, EachDesktopReadsOnlyItsOwnHandOverRows)
 {
     TALVO_REQUIRE_PG_TEST();

@@ -156,6 +156,28 @@ TEST_P(OracleFixture, CriterionExpressionsGetOraclesAnswer)
     db->setInterruptCheck(nullptr);
 }
 
+// The watch is asked inside the function calls too: a statement doing its work in a few
+// hundred calls on one row stops as well.
+TEST_P(OracleFixture, AWatchedStatementStopsInsideItsFunctionCalls)
+{
+    if (onPostgres())
+        GTEST_SKIP() << "the server looks at a cancel request inside every function itself";
+    std::string calls = "select upper(dummy)";
+    for (int i = 0; i < 200; ++i)
+        calls += ", replace(replace(dummy, 'X', 'Y'), 'Y', 'Z')";
+    calls += " from dual";
+    const std::function<bool()> now = [] { return true; };
+    db->setInterruptCheck(&now);
+    try {
+        query(*db, calls);
+        ADD_FAILURE() << "the calls ran to their end";
+    } catch (const OracleError& e) {
+        EXPECT_STREQ(e.what(), "ORA-01013: user requested cancel of current operation");
+    }
+    db->setInterruptCheck(nullptr);
+    EXPECT_EQ(query(*db, "select upper(dummy) from dual"), "X");
+}
+
 // A runaway statement under a watch stops with ORA-01013 when the watch says so; inside
 // a transaction the work before it stays, and the session goes on.
 TEST_P(OracleFixture, AWatchedStatementStopsWhenAskedAndTheSessionGoesOn)
