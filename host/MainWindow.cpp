@@ -31,6 +31,8 @@ QString legenda(const QString& nome)
 {
     static const QHash<QString, QString> legendas = {
         {"F_Faturamento", "Faturamento - carga"},
+        {"Ex_F_NotasFiscais", "Notas Fiscais"},
+        {"TF_NotasFiscais", "Notas Fiscais"},
         {"F_Devolucao", "Devolução de Produtos"},
         {"TF_DevolucaoDigitacaoPedido", "Digitação Pedido"},
         {"TF_ExportacaoProdutosExpedidos", "Exportação de Produtos Expedidos"},

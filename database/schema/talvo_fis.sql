@@ -302,6 +302,8 @@ CREATE TABLE talvo_fis.tipo_item_efd (
   codigo            VARCHAR2(2),
   descricao         VARCHAR2(100),
   CONSTRAINT pk_tipo_item_efd PRIMARY KEY (id_tipo_item_efd)
+);
+
 -- Accounting history texts a booking may carry.
 CREATE TABLE talvo_fis.historico (
   id_historico      NUMBER(10) NOT NULL,

@@ -648,6 +648,8 @@ CREATE TABLE talvo_mat.tipo_movimentacao (
   descricao                 VARCHAR2(100),
   classificacao             VARCHAR2(1),
   CONSTRAINT pk_tipo_movimentacao PRIMARY KEY (codigo_tipo_movimentacao)
+);
+
 -- Invoice settlements of payable titles that abate a return note.
 CREATE TABLE talvo_mat.nota_devolucao_abatimento (
   id_pagamento_fatura        NUMBER(12) NOT NULL,

@@ -822,12 +822,15 @@ CREATE TABLE talvo_ven.historico_transacao_cartao (
 );
 
 CREATE SEQUENCE talvo_ven.sq_historico_transacao_cartao START WITH 1;
+
 -- Users of the credit and collection area of a company: they may delete the
 -- collection comments of others when the company's parameters allow it.
 CREATE TABLE talvo_ven.parametros_usuario_cobranca (
   codigo_empresa  NUMBER(4) NOT NULL,
   usuario         VARCHAR2(30) NOT NULL,
   CONSTRAINT pk_parametros_usuario_cobranca PRIMARY KEY (codigo_empresa, usuario)
+);
+
 -- Supplier advances made for a trip (not compensated by entry invoices).
 CREATE TABLE talvo_ven.adiantamento_viagem (
   id_adiantamento_viagem      NUMBER(12) NOT NULL,

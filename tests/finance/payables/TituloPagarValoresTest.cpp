@@ -422,7 +422,8 @@ TEST_F(PayableEditorValues, ANationalTitleViewedOnlyKeepsItsExchangeClosing)
 {
     exec("UPDATE talvo_fin.titulo_pagar SET valor_fechamento_cambio = 3, data_fechamento_cambio = TRUNC(SYSDATE) "
          "WHERE sequencial_titulo_pagar IN (1, 2)");
-    exec("INSERT INTO talvo_fin.titulo_pagar_aprovacao VALUES (1, 2, 'A', 'CHEFE', SYSDATE)");
+    exec("INSERT INTO talvo_fin.titulo_pagar_aprovacao (id_titulo_pagar_aprovacao, sequencial_titulo_pagar, tipo, usuario, data) "
+         "VALUES (1, 2, 'A', 'CHEFE', SYSDATE)");
     exec("UPDATE talvo_fin.titulo_pagar SET situacao_aprovacao = 'A' WHERE sequencial_titulo_pagar = 2");
     ScriptedAnswerer respostas;
     edita(2, respostas, [&](TF_Titulo_Pagar_Detalhe& e) {
