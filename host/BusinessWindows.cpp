@@ -5,6 +5,7 @@
 #include "finance/receivables/slips/U_MensagemNossoNumero.h"
 #include "finance/receivables/titles/U_Titulo_Receber_Novo.h"
 #include "finance/receivables/titles/U_Titulo_Receber_Novo_Detalhe.h"
+#include "finance/receivables/titles/U_GerarParcelasContasReceber.h"
 #include "frame/U_DataModule_Library.h"
 #include "frame/U_RotinasBanco.h"
 #include "frame_windows/U_Biblioteca.h"
@@ -365,6 +366,8 @@ const std::map<QString, Factory>& factories()
              QObject::connect(editor, &QObject::destroyed, lista, &QObject::deleteLater);
              return editor;
          }},
+        // Instalments in contract mode over demo title 30, with a contract of 7,200.00.
+        {"TF_GerarParcelasContasReceber.Contrato", [] { return finance::ParcelasContrato(30, 7200); }},
         {"TF_Nota_Avulsa", [] { return new standalone_invoice::TF_Nota_Avulsa(); }},
         {"TF_Nota_Avulsa_Detalhe.TabSheet1", [] { return paginaNotaAvulsa("TabSheet1", 1101); }},
         {"TF_Nota_Avulsa_Detalhe.TabSheetTrans", [] { return paginaNotaAvulsa("TabSheetTrans", 1108); }},

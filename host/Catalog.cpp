@@ -39,6 +39,7 @@ const std::vector<std::pair<QString, QString>>& rules()
         {"TF_NFSe", kDocumentos},
         {"TF_ControleTipoDocumento", kDocumentos},
         {"TF_Titulo_Receber", kReceber},
+        {"TF_GerarParcelasContasReceber", kReceber},
         {"TF_Boleto", kReceber},
         {"TF_MensagemNossoNumero", kReceber},
         {"TF_Instrucao_Titulo", kReceber},
