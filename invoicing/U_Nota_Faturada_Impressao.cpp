@@ -8,6 +8,7 @@
 #include "frame/U_DataModule_Library.h"
 #include "platform/db/Query.h"
 #include "platform/textprint/TRDprint.h"
+#include "platform/ui/Dialogs.h"
 #include "platform/ui/Guard.h"
 
 #include <QHash>
@@ -236,6 +237,8 @@ void TF_Nota_Faturada::criaContextoImpressao()
     RDPrintDup = componente(this, "RDPrintDup", 36, 80, textprint::S10cpp, textprint::Seis);
     RDReceituario = componente(this, "RDReceituario", 66, 80, textprint::S12cpp, textprint::Seis);
     Extenso1 = std::make_unique<frame::TExtenso>();
+    PrintDialog1 = new ui::PrintDialog(this);
+    PrintDialog1->setObjectName(QStringLiteral("PrintDialog1"));
 
     consulta(this, QStringLiteral("Q_Item_Nota"), {
         QStringLiteral("SELECT /*PRG#4492*/ P.CODIGO_PRODUTO,"),
@@ -755,6 +758,11 @@ db::Query* TF_Nota_Faturada::query(const QString& name) const
 textprint::TRDprint* TF_Nota_Faturada::printer(const QString& name) const
 {
     return findChild<textprint::TRDprint*>(name, Qt::FindDirectChildrenOnly);
+}
+
+ui::PrintDialog* TF_Nota_Faturada::printDialog(const QString& name) const
+{
+    return findChild<ui::PrintDialog*>(name, Qt::FindDirectChildrenOnly);
 }
 
 void TF_Nota_Faturada::pula_linha(QObject*)

@@ -71,6 +71,8 @@ void registerSaldoProdutoNsExpLote(oracle::Registry& registry);
 void registerPkgNotaSaidaTitulo(oracle::Registry& registry);
 void registerPkgTabelaPreco(oracle::Registry& registry);
 void registerPkgItemSaidaProduto(oracle::Registry& registry);
+void registerValorIpi(oracle::Registry& registry);
+void registerNumeroContrato(oracle::Registry& registry);
 
 // The first column of the first row, or null when there is none. Runs in the
 // caller's transaction.

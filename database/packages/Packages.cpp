@@ -77,6 +77,8 @@ void registerPackages()
         registerPkgNotaSaidaTitulo(r);
         registerPkgTabelaPreco(r);
         registerPkgItemSaidaProduto(r);
+        registerValorIpi(r);
+        registerNumeroContrato(r);
     });
 }
 
