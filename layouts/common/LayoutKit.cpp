@@ -96,6 +96,24 @@ void ImprimeEmPedacos(textprint::TRDprint& rd, const QString& texto, int& linha,
     }
 }
 
+QStringList QuebraTexto(const QString& texto, int colunaMaxima)
+{
+    QStringList linhas;
+    qsizetype inicio = 0, quebra = -1;
+    for (qsizetype i = 0; i < texto.size(); ++i) {
+        if (texto.at(i) == u' ' || texto.at(i) == u'\t')
+            quebra = i;
+        if (i - inicio + 1 > colunaMaxima && quebra >= inicio && quebra < i) {
+            linhas << texto.mid(inicio, quebra - inicio + 1);
+            inicio = quebra + 1;
+            quebra = -1;
+        }
+    }
+    if (inicio < texto.size() || linhas.isEmpty())
+        linhas << texto.mid(inicio);
+    return linhas;
+}
+
 QString DocumentoCliente(const QString& tipoPessoa, const QString& digitos)
 {
     const auto parte = [&digitos](int de, int quantos) { return digitos.mid(de - 1, quantos); };

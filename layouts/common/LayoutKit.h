@@ -45,6 +45,12 @@ void ImprimeQuebrandoLinhas(textprint::TRDprint& rd, const QString& texto, int& 
 void ImprimeEmPedacos(textprint::TRDprint& rd, const QString& texto, int& linha, int coluna, int tamanho, int pedacos,
                       int* corpo = nullptr);
 
+// The run time's word wrap with a line break as break text, tab and blank as break
+// characters: a line longer than `colunaMaxima` is cut after its last break character
+// that keeps it within the limit (the break character ends the line); a word longer than
+// the limit stays whole. Returns the lines.
+QStringList QuebraTexto(const QString& texto, int colunaMaxima);
+
 // A customer's tax number from its digits: the CNPJ mask for a firm ("J"), the CPF mask
 // for anyone else; digits beyond the mask are not printed, missing ones print blank.
 QString DocumentoCliente(const QString& tipoPessoa, const QString& digitos);

@@ -4,11 +4,14 @@
 #include "plugins/patchmod_2/LayoutExports.h"
 
 #include "layouts/outgoing/U_NotaSaidaDunavel.h"
+#include "layouts/outgoing/U_NotaSaidaVorlena.h"
 #include "platform/plugin/ExportMacros.h"
 
 using namespace talvo::layouts;
 
 TALVO_PRINT_EXPORT_A(ex_ImpressaoNotaSaidaDunavel, ImprimeNotaSaidaDunavel)
+TALVO_PRINT_EXPORT_A(ex_impressao_nota_saida_vorlena, ImprimeNotaSaidaVorlena)
+TALVO_PRINT_EXPORT_A(ex_impressao_nota_saida_vorlenanorte, ImprimeNotaSaidaVorlenaNorte)
 
 namespace talvo::plugin {
 
@@ -16,6 +19,8 @@ std::vector<ExportEntry> entradasNotaSaida()
 {
     return {
         TALVO_PRINT_ENTRY(ex_ImpressaoNotaSaidaDunavel, PrintA, ImprimeNotaSaidaDunavel),
+        TALVO_PRINT_ENTRY(ex_impressao_nota_saida_vorlena, PrintA, ImprimeNotaSaidaVorlena),
+        TALVO_PRINT_ENTRY(ex_impressao_nota_saida_vorlenanorte, PrintA, ImprimeNotaSaidaVorlenaNorte),
     };
 }
 
