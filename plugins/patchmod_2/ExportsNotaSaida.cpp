@@ -3,6 +3,7 @@
 
 #include "plugins/patchmod_2/LayoutExports.h"
 
+#include "layouts/outgoing/U_Impressao_Nota_Saida_Brandoa.h"
 #include "layouts/outgoing/U_NotaSaidaDunavel.h"
 #include "layouts/outgoing/U_NotaSaidaVorlena.h"
 #include "platform/plugin/ExportMacros.h"
@@ -12,6 +13,7 @@ using namespace talvo::layouts;
 TALVO_PRINT_EXPORT_A(ex_ImpressaoNotaSaidaDunavel, ImprimeNotaSaidaDunavel)
 TALVO_PRINT_EXPORT_A(ex_impressao_nota_saida_vorlena, ImprimeNotaSaidaVorlena)
 TALVO_PRINT_EXPORT_A(ex_impressao_nota_saida_vorlenanorte, ImprimeNotaSaidaVorlenaNorte)
+TALVO_PRINT_EXPORT_A(ex_impressao_nota_saida_brandoa, ImprimeNotaSaidaBrandoa)
 
 namespace talvo::plugin {
 
@@ -21,6 +23,7 @@ std::vector<ExportEntry> entradasNotaSaida()
         TALVO_PRINT_ENTRY(ex_ImpressaoNotaSaidaDunavel, PrintA, ImprimeNotaSaidaDunavel),
         TALVO_PRINT_ENTRY(ex_impressao_nota_saida_vorlena, PrintA, ImprimeNotaSaidaVorlena),
         TALVO_PRINT_ENTRY(ex_impressao_nota_saida_vorlenanorte, PrintA, ImprimeNotaSaidaVorlenaNorte),
+        TALVO_PRINT_ENTRY(ex_impressao_nota_saida_brandoa, PrintA, ImprimeNotaSaidaBrandoa),
     };
 }
 
