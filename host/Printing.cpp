@@ -3,6 +3,7 @@
 #include "host/BusinessWindows.h"
 
 #include "frame/U_DataModule_Library.h"
+#include "frame/U_RotinasBanco.h"
 #include "platform/db/Query.h"
 #include "platform/plugin/PrintForm.h"
 #include "platform/textprint/TRDprint.h"
@@ -47,9 +48,46 @@ struct HostPrintSources::Parts {
     db::Query slips;
     std::unique_ptr<QWidget> formWindow;
     plugin::PrintForm* form = nullptr;
+    QList<int> notesNotInLoad;
 };
 
-HostPrintSources::HostPrintSources(int load, bool preview)
+namespace {
+
+// The selection as b_imprime_notaClick makes it from the window's list.
+void selectNotes(plugin::PrintForm& form, const PrintSelection& selection, QList<int>& notInLoad)
+{
+    db::Query* list = form.query(QStringLiteral("Q_Nota_Fiscal"));
+    if (!list)
+        return;
+    QString clause;
+    QList<int> listed;
+    frame::LimpaClausulaIn(0);
+    for (list->First(); !list->Eof(); list->Next()) {
+        const int id = list->FieldByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA"))->AsInteger();
+        listed << id;
+        const QString status = list->FieldByName(QStringLiteral("DESCRICAO_SITUACAO"))->AsString();
+        if (status == u"Cancelada" || status == u"Denegada")
+            continue;
+        if (!selection.notes.isEmpty() && !selection.notes.contains(id))
+            continue;
+        const QString branch = frame::RamoAtividadeEmpresa(list->FieldByName(QStringLiteral("CODIGO_EMPRESA"))->AsFloat());
+        if (branch == u"FRIG" || branch == u"SOAP")
+            frame::InsereClausulaIn(0, id);
+        else
+            clause += (clause.isEmpty() ? QString() : QStringLiteral(",")) + QString::number(id);
+    }
+    list->First();
+    form.setField(QStringLiteral("clausula_in"), clause);
+    for (int id : selection.notes)
+        if (!listed.contains(id))
+            notInLoad << id;
+    if (selection.firstNumber)
+        form.setField(QStringLiteral("numero_nota_inicial"), *selection.firstNumber);
+}
+
+} // namespace
+
+HostPrintSources::HostPrintSources(int load, bool preview, const PrintSelection& selection)
     : parts_(std::make_unique<Parts>())
 {
     auto& p = *parts_;
@@ -73,6 +111,13 @@ HostPrintSources::HostPrintSources(int load, bool preview)
     auto printForm = createPrintForm(load);
     p.formWindow.reset(printForm.first);
     p.form = printForm.second;
+    if (p.form)
+        selectNotes(*p.form, selection, p.notesNotInLoad);
+}
+
+const QList<int>& HostPrintSources::notesNotInLoad() const
+{
+    return parts_->notesNotInLoad;
 }
 
 HostPrintSources::~HostPrintSources() = default;
