@@ -4,6 +4,7 @@
 #include "plugins/patchmod_2/LayoutExports.h"
 
 #include "layouts/outgoing/U_Impressao_Nota_Saida_Brandoa.h"
+#include "layouts/outgoing/U_Impressao_Nota_Saida_Zoltara.h"
 #include "layouts/outgoing/U_NotaSaidaDunavel.h"
 #include "layouts/outgoing/U_NotaSaidaVorlena.h"
 #include "platform/plugin/ExportMacros.h"
@@ -14,6 +15,8 @@ TALVO_PRINT_EXPORT_A(ex_ImpressaoNotaSaidaDunavel, ImprimeNotaSaidaDunavel)
 TALVO_PRINT_EXPORT_A(ex_impressao_nota_saida_vorlena, ImprimeNotaSaidaVorlena)
 TALVO_PRINT_EXPORT_A(ex_impressao_nota_saida_vorlenanorte, ImprimeNotaSaidaVorlenaNorte)
 TALVO_PRINT_EXPORT_A(ex_impressao_nota_saida_brandoa, ImprimeNotaSaidaBrandoa)
+TALVO_PRINT_EXPORT_A(ex_impressao_nota_saida_zoltara, ImprimeNotaSaidaZoltara)
+TALVO_PRINT_EXPORT_A(ex_ImpressaoNotaSaidaZoltaraNovo, ImprimeNotaSaidaZoltaraNovo)
 
 namespace talvo::plugin {
 
@@ -24,6 +27,8 @@ std::vector<ExportEntry> entradasNotaSaida()
         TALVO_PRINT_ENTRY(ex_impressao_nota_saida_vorlena, PrintA, ImprimeNotaSaidaVorlena),
         TALVO_PRINT_ENTRY(ex_impressao_nota_saida_vorlenanorte, PrintA, ImprimeNotaSaidaVorlenaNorte),
         TALVO_PRINT_ENTRY(ex_impressao_nota_saida_brandoa, PrintA, ImprimeNotaSaidaBrandoa),
+        TALVO_PRINT_ENTRY(ex_impressao_nota_saida_zoltara, PrintA, ImprimeNotaSaidaZoltara),
+        TALVO_PRINT_ENTRY(ex_ImpressaoNotaSaidaZoltaraNovo, PrintA, ImprimeNotaSaidaZoltaraNovo),
     };
 }
 
