@@ -7,6 +7,7 @@
 #include "layouts/outgoing/U_Impressao_Nota_Saida_Zoltara.h"
 #include "layouts/outgoing/U_NotaSaidaDunavel.h"
 #include "layouts/outgoing/U_NotaSaidaVorlena.h"
+#include "layouts/standalone/U_ImpressaoNotaSaidaAvulsaServicoCalvesa.h"
 #include "platform/plugin/ExportMacros.h"
 
 using namespace talvo::layouts;
@@ -17,6 +18,7 @@ TALVO_PRINT_EXPORT_A(ex_impressao_nota_saida_vorlenanorte, ImprimeNotaSaidaVorle
 TALVO_PRINT_EXPORT_A(ex_impressao_nota_saida_brandoa, ImprimeNotaSaidaBrandoa)
 TALVO_PRINT_EXPORT_A(ex_impressao_nota_saida_zoltara, ImprimeNotaSaidaZoltara)
 TALVO_PRINT_EXPORT_A(ex_ImpressaoNotaSaidaZoltaraNovo, ImprimeNotaSaidaZoltaraNovo)
+TALVO_PRINT_EXPORT_B(ex_impressao_nota_saida_avulsa_servico_Calvesa, ImprimeNotaSaidaAvulsaServicoCalvesa)
 
 namespace talvo::plugin {
 
@@ -29,6 +31,7 @@ std::vector<ExportEntry> entradasNotaSaida()
         TALVO_PRINT_ENTRY(ex_impressao_nota_saida_brandoa, PrintA, ImprimeNotaSaidaBrandoa),
         TALVO_PRINT_ENTRY(ex_impressao_nota_saida_zoltara, PrintA, ImprimeNotaSaidaZoltara),
         TALVO_PRINT_ENTRY(ex_ImpressaoNotaSaidaZoltaraNovo, PrintA, ImprimeNotaSaidaZoltaraNovo),
+        TALVO_PRINT_ENTRY(ex_impressao_nota_saida_avulsa_servico_Calvesa, PrintB, ImprimeNotaSaidaAvulsaServicoCalvesa),
     };
 }
 
