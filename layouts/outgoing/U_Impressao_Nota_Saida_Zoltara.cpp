@@ -53,7 +53,10 @@ QStringList sqlNotas(bool nova)
                        " PR.ENDERECO) ENDERECO_CLIENTE,"),
         QStringLiteral("       DECODE(NOTA_SAIDA.ID_PROPRIEDADE_RURAL, NULL, CLIENTE.BAIRRO, PR.BAIRRO) BAIRRO_CLIENTE,"),
         QStringLiteral("       DECODE(NOTA_SAIDA.ID_PROPRIEDADE_RURAL, NULL, CLIENTE.CIDADE, PR.CIDADE) CIDADE_CLIENTE,"),
-        daPropriedade(QStringLiteral("PR.CNPJ"), QStringLiteral("CLIENTE.CGC"), QStringLiteral("CGC_CLIENTE")),
+        // The tax number as digits only, as the window's invoice query gives it.
+        daPropriedade(QStringLiteral("REPLACE(REPLACE(REPLACE(PR.CNPJ, '.', ''), '-', ''), '/', '')"),
+                      QStringLiteral("REPLACE(REPLACE(REPLACE(CLIENTE.CGC, '.', ''), '-', ''), '/', '')"),
+                      QStringLiteral("CGC_CLIENTE")),
         daPropriedade(QStringLiteral("PR.INSCRICAO_ESTADUAL"), QStringLiteral("CLIENTE.INSCRICAO_ESTADUAL"),
                       QStringLiteral("INSCRICAO_ESTADUAL_CLIENTE")),
         daPropriedade(QStringLiteral("PR.TELEFONE"), QStringLiteral("CLIENTE.FONE"), QStringLiteral("FONE_CLIENTE")),
