@@ -8,6 +8,7 @@
 #include "platform/plugin/PrintForm.h"
 #include "platform/textprint/TRDprint.h"
 
+#include <QApplication>
 #include <QWidget>
 
 namespace talvo::host {
@@ -40,6 +41,29 @@ QString callPrint(plugin::PluginLibrary& library, const std::string& entry, cons
     default:
         return QStringLiteral("%1 não é um ponto de entrada de impressão.").arg(name);
     }
+}
+
+QString openStandaloneOwner(plugin::PluginLibrary& library, const QList<int>& notes, PrintArguments& arguments)
+{
+    if (notes.isEmpty())
+        return QStringLiteral("a stand-alone invoice print needs --note");
+    if (!library.symbol("ex_nota_avulsa"))
+        return QStringLiteral("the plug-in has no stand-alone invoice window");
+    library.openWindow("ex_nota_avulsa", false);
+    QApplication::processEvents();
+    QWidget* window = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == u"F_Nota_Avulsa")
+            window = w;
+    auto* printer = window ? window->findChild<textprint::TRDprint*>(QStringLiteral("RDprint")) : nullptr;
+    if (!printer)
+        return QStringLiteral("the stand-alone invoice window did not open");
+    frame::LimpaClausulaIn(3);
+    for (int id : notes)
+        frame::InsereClausulaIn(3, id);
+    arguments.owner = window;
+    arguments.printer = printer;
+    return {};
 }
 
 struct HostPrintSources::Parts {

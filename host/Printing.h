@@ -49,6 +49,13 @@ struct PrintSelection {
     std::optional<double> firstNumber;
 };
 
+// A kind-B stand-alone print runs from the plug-in's own stand-alone invoice window, as
+// the real host runs it: the window is opened through the library's window export,
+// found among the top-level windows by its name, and the chosen notes go into its
+// selection (key 3 of TALVO.CLAUSULA_IN). Fills `owner` and `printer` (the window's
+// RDprint) of the arguments; empty when done, else why not.
+QString openStandaloneOwner(plugin::PluginLibrary& library, const QList<int>& notes, PrintArguments& arguments);
+
 // The arguments the host builds for the billing window's load: its own invoiced-notes
 // window as the form (hidden, prepared as the print context), the receivable titles of
 // the load's notes as the bank-slip query, an owner window and a print component with

@@ -179,10 +179,17 @@ int printDocument(host::Host& h, const QString& entry, const QString& file, cons
             selection.notes << note.toInt();
         if (!number.isEmpty())
             selection.firstNumber = number.toDouble();
-        host::HostPrintSources sources(host::currentBillingLoad(), false, selection);
+        // A stand-alone print's notes are the stand-alone window's, not the load's.
+        const bool standalone = plugin::kindOfExport(entry.toStdString()) == plugin::ExportKind::PrintB;
+        host::HostPrintSources sources(host::currentBillingLoad(), false,
+                                       standalone ? host::PrintSelection{} : selection);
         for (int missing : sources.notesNotInLoad())
             out() << "note " << missing << " is not a note of load " << host::currentBillingLoad() << '\n';
-        refused = host::callPrint(*lib, entry.toStdString(), sources.arguments());
+        host::PrintArguments arguments = sources.arguments();
+        if (standalone)
+            refused = host::openStandaloneOwner(*lib, selection.notes, arguments);
+        if (refused.isEmpty())
+            refused = host::callPrint(*lib, entry.toStdString(), arguments);
     }
     host::releaseBusinessWindows();
     if (!refused.isEmpty()) {

@@ -114,8 +114,13 @@ QStringList QuebraTexto(const QString& texto, int colunaMaxima)
     return linhas;
 }
 
-QString DocumentoCliente(const QString& tipoPessoa, const QString& digitos)
+QString DocumentoCliente(const QString& tipoPessoa, const QString& numero)
 {
+    // A number stored with its punctuation is masked by its digits alone.
+    QString digitos;
+    for (QChar c : numero)
+        if (c.isDigit())
+            digitos += c;
     const auto parte = [&digitos](int de, int quantos) { return digitos.mid(de - 1, quantos); };
     if (tipoPessoa == u"J")
         return parte(1, 2) + u'.' + parte(3, 3) + u'.' + parte(6, 3) + u'/' + parte(9, 4) + u'-' + parte(13, 2);

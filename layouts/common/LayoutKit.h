@@ -51,9 +51,9 @@ void ImprimeEmPedacos(textprint::TRDprint& rd, const QString& texto, int& linha,
 // the limit stays whole. Returns the lines.
 QStringList QuebraTexto(const QString& texto, int colunaMaxima);
 
-// A customer's tax number from its digits: the CNPJ mask for a firm ("J"), the CPF mask
+// A customer's tax number by its digits: the CNPJ mask for a firm ("J"), the CPF mask
 // for anyone else; digits beyond the mask are not printed, missing ones print blank.
-QString DocumentoCliente(const QString& tipoPessoa, const QString& digitos);
+QString DocumentoCliente(const QString& tipoPessoa, const QString& numero);
 // The fiscal operation code as the forms print it: 5101 as "5.101".
 QString Cfop(const QString& codigo);
 

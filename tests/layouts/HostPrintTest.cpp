@@ -69,5 +69,24 @@ TEST(HostPrint, ThePrintCommandRunsAFormOnTheChosenNoteIntoAFile)
     EXPECT_TRUE(s.texto.contains("note 77 is not a note of load 1")) << s.texto.toStdString();
 }
 
+// The stand-alone service invoice prints from the plug-in's own stand-alone window, on
+// the notes chosen for it.
+TEST(HostPrint, TheStandaloneFormPrintsFromThePlugInsWindow)
+{
+    const QString dados = QString::fromStdString(tempDir()) + "/avulsa";
+    const QString arquivo = dados + "/calvesa.txt";
+    const QStringList comando{"print", "ex_impressao_nota_saida_avulsa_servico_Calvesa", "--out", arquivo};
+    Saida s = host(comando, dados);
+    EXPECT_TRUE(s.texto.contains("a stand-alone invoice print needs --note")) << s.texto.toStdString();
+    s = host(comando + QStringList{"--note", "101"}, dados);
+    ASSERT_EQ(s.codigo, 0) << s.texto.toStdString();
+    QFile f(arquivo);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QStringList linhas = QString::fromUtf8(f.readAll()).split(u'\n');
+    ASSERT_GT(linhas.size(), 54);
+    EXPECT_EQ(linhas[12].mid(139), "1101");
+    EXPECT_EQ(linhas[17].mid(12, 18), "45.678.912/0001-55");
+}
+
 } // namespace
 } // namespace talvo::test

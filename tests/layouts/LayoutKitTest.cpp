@@ -77,6 +77,7 @@ TEST(LayoutKit, TaxNumbersTakeTheirMaskByPersonType)
     EXPECT_EQ(DocumentoCliente("F", "12345678909"), "123.456.789-09");
     EXPECT_EQ(DocumentoCliente("", "1234567890999"), "123.456.789-09");
     EXPECT_EQ(DocumentoCliente("J", "1122"), "11.22./-");
+    EXPECT_EQ(DocumentoCliente("J", "45.678.912/0001-55"), "45.678.912/0001-55");
     EXPECT_EQ(Cfop(" 5101 "), "5.101");
     EXPECT_EQ(Cfop("6101.1"), "6.101.1");
     EXPECT_EQ(RetRec("12", 5), "   12");
