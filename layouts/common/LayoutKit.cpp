@@ -1,5 +1,6 @@
 #include "layouts/common/LayoutKit.h"
 
+#include "frame/U_DataModule_Library.h"
 #include "frame/U_Rotinas.h"
 #include "frame/U_Utilitarios.h"
 #include "platform/db/Query.h"
@@ -51,6 +52,14 @@ ui::PrintDialog& DialogoImpressora(const plugin::PrintForm& forma, const QString
     if (auto* d = forma.printDialog(nome))
         return *d;
     falta(forma, nome);
+}
+
+std::unique_ptr<db::Query> ConsultaPropria(const QStringList& linhas)
+{
+    auto q = std::make_unique<db::Query>();
+    q->SetDatabase(&frame::Data_Base());
+    q->SQL().setLines(linhas);
+    return q;
 }
 
 QString RetRec(const QString& texto, int largura)

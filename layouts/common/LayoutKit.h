@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <exception>
+#include <memory>
 
 namespace talvo::db {
 class Query;
@@ -30,6 +31,9 @@ plugin::PrintForm& FormaChamadora(void* formVariable, const QString& nome);
 db::Query& Consulta(const plugin::PrintForm& forma, const QString& nome);
 textprint::TRDprint& Componente(const plugin::PrintForm& forma, const QString& nome);
 ui::PrintDialog& DialogoImpressora(const plugin::PrintForm& forma, const QString& nome);
+
+// A query of the layout's own on the library's "Data_Base", freed with the pointer.
+std::unique_ptr<db::Query> ConsultaPropria(const QStringList& linhas);
 
 // The text right-aligned in `largura` characters: blanks in front, unchanged when longer.
 QString RetRec(const QString& texto, int largura);

@@ -1,6 +1,7 @@
 #include "layouts/outgoing/NotaSaidaFrame.h"
 
 #include "frame/U_DataModule_Library.h"
+#include "frame/U_RotinasBanco.h"
 #include "platform/db/Database.h"
 #include "platform/db/Query.h"
 #include "platform/plugin/PrintForm.h"
@@ -96,6 +97,31 @@ void AbreObservacao(plugin::PrintForm& forma, const QVariant& sequencialNotaSaid
             .lines());
     observacao.ParamByName(QStringLiteral("sequencial_nota_saida"))->SetValue(sequencialNotaSaida);
     observacao.Open();
+}
+
+void ReabreParametrosEFrete(plugin::PrintForm& forma, const QVariant& sequencialNotaSaida, const QString& tipoFrete)
+{
+    db::Query& parametros = Consulta(forma, QStringLiteral("Q_Parametros"));
+    parametros.Close();
+    parametros.ParamByName(QStringLiteral("CODIGO_EMPRESA"))->SetValue(frame::EmpresaAtual());
+    parametros.Open();
+    db::Query& frete = Consulta(forma, QStringLiteral("Q_Frete"));
+    frete.Close();
+    frete.ParamByName(QStringLiteral("sequencial_nota_saida"))->SetValue(sequencialNotaSaida);
+    frete.ParamByName(QStringLiteral("TIPO_FRETE"))->SetAsString(tipoFrete);
+    frete.Open();
+}
+
+bool FreteEmBranco(const plugin::PrintForm& forma)
+{
+    return Consulta(forma, QStringLiteral("Q_Parametros")).FieldByName(QStringLiteral("imprime_frete_nota"))->AsFloat() == 0
+        && Consulta(forma, QStringLiteral("Q_Frete")).FieldByName(QStringLiteral("tipo_frete"))->AsFloat() != 1;
+}
+
+bool UtilizaSeloFiscal(const plugin::PrintForm& forma)
+{
+    db::Query& parametros = Consulta(forma, QStringLiteral("Q_Parametros"));
+    return parametros.Active() && parametros.FieldByName(QStringLiteral("utiliza_selo_fiscal"))->AsFloat() == 1;
 }
 
 QString NumeroTituloRenumerado(const QString& antigo, double nota)

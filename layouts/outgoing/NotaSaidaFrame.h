@@ -63,6 +63,15 @@ double EmpresaNotaCorrente(const plugin::PrintForm& forma);
 // METODO_C one), opened for the invoice.
 void AbreObservacao(plugin::PrintForm& forma, const QVariant& sequencialNotaSaida);
 
+// The closing blocks' parameters: Q_Parametros reopened for the session's company (not
+// the invoice's), Q_Frete for the invoice and the freight type of the item query's last row.
+void ReabreParametrosEFrete(plugin::PrintForm& forma, const QVariant& sequencialNotaSaida, const QString& tipoFrete);
+// The freight cell reads "0,00" when the company does not print freight and the price
+// row found is not of type 1.
+bool FreteEmBranco(const plugin::PrintForm& forma);
+// Q_Parametros, as it stands, says the company's invoices carry a fiscal seal.
+bool UtilizaSeloFiscal(const plugin::PrintForm& forma);
+
 // The number a receivable title takes when the invoice is numbered `nota`: the number
 // followed by the old one from its first "-" (the whole old one when it has none).
 QString NumeroTituloRenumerado(const QString& antigo, double nota);

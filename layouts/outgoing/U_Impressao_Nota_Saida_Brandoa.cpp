@@ -2,9 +2,7 @@
 
 #include "layouts/outgoing/NotaSaidaFrame.h"
 
-#include "frame/U_DataModule_Library.h"
 #include "frame/U_Rotinas.h"
-#include "frame/U_RotinasBanco.h"
 #include "frame/U_Utilitarios.h"
 #include "platform/db/Query.h"
 #include "platform/format/Numbers.h"
@@ -22,14 +20,6 @@ namespace {
 const QString kValor = QStringLiteral("###,###,##0.00");
 const QString kAutorizacao = QStringLiteral("EMISSAO AUTORIZADA PELA PORTARIA CAT No. 32/96 ARTIGO 32");
 constexpr int kLinhasFolha = 17;
-
-std::unique_ptr<db::Query> consultaPropria(const QStringList& linhas)
-{
-    auto q = std::make_unique<db::Query>();
-    q->SetDatabase(&frame::Data_Base());
-    q->SQL().setLines(linhas);
-    return q;
-}
 
 class NotaBrandoa {
 public:
@@ -77,8 +67,7 @@ private:
         rd_.Abrir();
         forma_.setField(QStringLiteral("numero_nota_inicial"), valor("nota_saida"));
         cabecalho(false);
-        db::Query& parametros = Consulta(forma_, QStringLiteral("Q_Parametros"));
-        if (parametros.Active() && parametros.FieldByName(QStringLiteral("utiliza_selo_fiscal"))->AsFloat() == 1)
+        if (UtilizaSeloFiscal(forma_))
             rd_.Imp(16, 10, QStringLiteral("ESTA NF ACOMPANHA SELO FISCAL N. ") + texto("SELO_FISCAL"));
         itens_.Close();
         itens_.SQL().setLines(Consulta(forma_, QStringLiteral("Q_Item_Nota_Frig")).SQL().lines());
@@ -279,15 +268,8 @@ private:
                 ImprimeEmPedacos(rd_, observacao.FieldByName(QStringLiteral("OBSERVACAO"))->AsString(), linha, 1, 152, 3);
         if (folhas_ > 1)
             rd_.Imp(39, 12, kAutorizacao);
+        ReabreParametrosEFrete(forma_, bruto("sequencial_nota_saida"), item("tipo_frete"));
         db::Query& parametros = Consulta(forma_, QStringLiteral("Q_Parametros"));
-        parametros.Close();
-        parametros.ParamByName(QStringLiteral("CODIGO_EMPRESA"))->SetValue(frame::EmpresaAtual());
-        parametros.Open();
-        db::Query& frete = Consulta(forma_, QStringLiteral("Q_Frete"));
-        frete.Close();
-        frete.ParamByName(QStringLiteral("sequencial_nota_saida"))->SetValue(bruto("sequencial_nota_saida"));
-        frete.ParamByName(QStringLiteral("TIPO_FRETE"))->SetAsString(item("tipo_frete"));
-        frete.Open();
 
         const auto montante = [this](const char* campo) { return Mascara(kValor, valor(campo)); };
         const QString zero = QStringLiteral("0,00");
@@ -296,9 +278,7 @@ private:
         rd_.Imp(42, 80, zero);
         rd_.Imp(42, 110, zero);
         rd_.Imp(42, 138, montante("total_produtos"));
-        const bool semFrete = parametros.FieldByName(QStringLiteral("imprime_frete_nota"))->AsFloat() == 0
-            && frete.FieldByName(QStringLiteral("tipo_frete"))->AsFloat() != 1;
-        rd_.Imp(44, 12, semFrete ? zero : montante("frete"));
+        rd_.Imp(44, 12, FreteEmBranco(forma_) ? zero : montante("frete"));
         rd_.Imp(44, 44, zero);
         rd_.Imp(44, 80, montante("despesas_acessorias"));
         rd_.Imp(44, 110, montante("VALOR_TOTAL_IPI"));
@@ -349,13 +329,13 @@ private:
     // A foreign customer: the order's export contract and its note instead of the tax summary.
     void estrangeiro()
     {
-        auto contrato = consultaPropria({QStringLiteral("SELECT /*PRG#7592*/ TALVO_PCP.NUMERO_CONTRATO(N.SEQUENCIAL_NOTA_SAIDA) NUMERO_CONTRATO "),
+        auto contrato = ConsultaPropria({QStringLiteral("SELECT /*PRG#7592*/ TALVO_PCP.NUMERO_CONTRATO(N.SEQUENCIAL_NOTA_SAIDA) NUMERO_CONTRATO "),
                                          QStringLiteral("  FROM TALVO_MAT.NOTA_SAIDA N"),
                                          QStringLiteral(" WHERE N.SEQUENCIAL_NOTA_SAIDA =:seq_nota_saida")});
         contrato->ParamByName(QStringLiteral("seq_nota_saida"))->SetValue(bruto("sequencial_nota_saida"));
         contrato->Open();
         rd_.Imp(52, 60, contrato->FieldByName(QStringLiteral("Numero_Contrato"))->AsString());
-        auto pedido = consultaPropria({QStringLiteral(" select /*PRG#7592*/ REPLACE(observacao_nota,CHR(13),'') observacao from talvo_ven.pedido "),
+        auto pedido = ConsultaPropria({QStringLiteral(" select /*PRG#7592*/ REPLACE(observacao_nota,CHR(13),'') observacao from talvo_ven.pedido "),
                                        QStringLiteral("  where sequencial_pedido = :sequencial ")});
         pedido->ParamByName(QStringLiteral("sequencial"))->SetValue(bruto("sequencial_pedido"));
         pedido->Open();
@@ -368,7 +348,7 @@ private:
 
     void legenda(int linha)
     {
-        auto q = consultaPropria({QStringLiteral(" SELECT /*PRG#7592*/ DISTINCT CF.Codigo_Classificacao Codigo_Classificacao, "),
+        auto q = ConsultaPropria({QStringLiteral(" SELECT /*PRG#7592*/ DISTINCT CF.Codigo_Classificacao Codigo_Classificacao, "),
                                   QStringLiteral("        CF.CODIGO_NCM Classificacao_Fiscal "),
                                   QStringLiteral("   FROM Talvo_Fis.Classificacao_Fiscal CF, "),
                                   QStringLiteral("        TALVO_VEN.PRODUTO P, "),
@@ -390,12 +370,12 @@ private:
 
     void atualiza()
     {
-        auto serie = consultaPropria({QStringLiteral("select /*PRG#7592*/ controla_numeracao_nota, serie from talvo_ven.parametros "),
+        auto serie = ConsultaPropria({QStringLiteral("select /*PRG#7592*/ controla_numeracao_nota, serie from talvo_ven.parametros "),
                                       QStringLiteral(" where codigo_empresa = :empresa ")});
         serie->ParamByName(QStringLiteral("empresa"))->SetValue(bruto("codigo_empresa"));
         serie->Open();
         const bool controla = serie->FieldByName(QStringLiteral("controla_numeracao_nota"))->AsFloat() != 0;
-        auto bloco = consultaPropria({QStringLiteral(" BEGIN "), QStringLiteral(" UPDATE /*PRG#7592*/ TALVO_MAT.NOTA_SAIDA "),
+        auto bloco = ConsultaPropria({QStringLiteral(" BEGIN "), QStringLiteral(" UPDATE /*PRG#7592*/ TALVO_MAT.NOTA_SAIDA "),
                                       QStringLiteral("    SET SITUACAO = 'I', "), QStringLiteral("        SERIE    = :serie  "),
                                       QStringLiteral("  WHERE SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida; "),
                                       QStringLiteral(" UPDATE /*PRG#7592*/ TALVO_VEN.PEDIDO "),

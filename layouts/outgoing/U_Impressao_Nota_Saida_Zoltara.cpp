@@ -88,14 +88,6 @@ QStringList sqlNotas(bool nova)
     return sql;
 }
 
-std::unique_ptr<db::Query> consultaPropria(const QStringList& linhas)
-{
-    auto q = std::make_unique<db::Query>();
-    q->SetDatabase(&frame::Data_Base());
-    q->SQL().setLines(linhas);
-    return q;
-}
-
 class NotaZoltara {
 public:
     NotaZoltara(plugin::PrintForm& forma, const EdicaoZoltara& edicao)
@@ -186,7 +178,7 @@ private:
     {
         if (e_.nova && !texto("CNPJ_PR").isEmpty())
             return true;
-        auto q = consultaPropria({QStringLiteral("select tipo_pessoa from talvo_fin.cliente where codigo_cliente = :codigo_cliente")});
+        auto q = ConsultaPropria({QStringLiteral("select tipo_pessoa from talvo_fin.cliente where codigo_cliente = :codigo_cliente")});
         q->ParamByName(QStringLiteral("codigo_cliente"))->SetValue(bruto("CODIGO_CLIENTE"));
         q->Open();
         return q->FieldByName(QStringLiteral("tipo_pessoa"))->AsString() == u"J";
@@ -217,7 +209,7 @@ private:
     // The order's title due first, under the invoice's number.
     void titulo()
     {
-        auto q = consultaPropria({QStringLiteral(" SELECT  T.SEQUENCIAL_TITULO_RECEBER,  T.NUMERO_TITULO, decode(C.IMPRESSAO_VENCIMENTO_FAT, 'O', T.DATA_VENCIMENTO_ORIGINAL, T.DATA_VENCIMENTO) DATA_VENCIMENTO, "),
+        auto q = ConsultaPropria({QStringLiteral(" SELECT  T.SEQUENCIAL_TITULO_RECEBER,  T.NUMERO_TITULO, decode(C.IMPRESSAO_VENCIMENTO_FAT, 'O', T.DATA_VENCIMENTO_ORIGINAL, T.DATA_VENCIMENTO) DATA_VENCIMENTO, "),
                                   QStringLiteral("         T.VALOR,   R.SEQUENCIAL_NOTA_SAIDA"),
                                   QStringLiteral(" FROM TALVO_FIN.RELACIONAMENTO_TITULO_RECEBER R, TALVO_FIN.TITULO_RECEBER T, TALVO.CONFIG_TALVO C "),
                                   QStringLiteral(" WHERE T.SEQUENCIAL_TITULO_RECEBER  =  R.SEQUENCIAL_TITULO_RECEBER "),

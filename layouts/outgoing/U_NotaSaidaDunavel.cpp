@@ -3,7 +3,6 @@
 #include "layouts/outgoing/NotaSaidaFrame.h"
 
 #include "frame/U_DataModule_Library.h"
-#include "frame/U_RotinasBanco.h"
 #include "platform/db/Query.h"
 #include "platform/format/Numbers.h"
 #include "platform/plugin/PrintForm.h"
@@ -179,15 +178,7 @@ private:
             ui::MessageDlg(QStringLiteral("A nota possui mais itens que o permitido!"), ui::mtInformation, {ui::mbOK});
             ui::Abort();
         }
-        db::Query& parametros = Consulta(forma_, QStringLiteral("Q_Parametros"));
-        parametros.Close();
-        parametros.ParamByName(QStringLiteral("CODIGO_EMPRESA"))->SetValue(frame::EmpresaAtual());
-        parametros.Open();
-        db::Query& frete = Consulta(forma_, QStringLiteral("Q_Frete"));
-        frete.Close();
-        frete.ParamByName(QStringLiteral("sequencial_nota_saida"))->SetValue(bruto("sequencial_nota_saida"));
-        frete.ParamByName(QStringLiteral("TIPO_FRETE"))->SetAsString(campo("tipo_frete")->AsString());
-        frete.Open();
+        ReabreParametrosEFrete(forma_, bruto("sequencial_nota_saida"), campo("tipo_frete")->AsString());
     }
 
     void rodape()
@@ -199,9 +190,7 @@ private:
         rd_.Imp(41, 85, zero);
         rd_.Imp(41, 115, zero);
         rd_.Imp(41, 140, montante("total_produtos"));
-        const bool semFrete = Consulta(forma_, QStringLiteral("Q_Parametros")).FieldByName(QStringLiteral("imprime_frete_nota"))->AsFloat() == 0
-            && Consulta(forma_, QStringLiteral("Q_Frete")).FieldByName(QStringLiteral("tipo_frete"))->AsFloat() != 1;
-        rd_.Imp(43, 19, semFrete ? zero : montante("FRETE"));
+        rd_.Imp(43, 19, FreteEmBranco(forma_) ? zero : montante("FRETE"));
         rd_.Imp(43, 50, zero);
         rd_.Imp(43, 85, montante("despesas_acessorias"));
         rd_.Imp(43, 115, montante("VALOR_TOTAL_IPI"));

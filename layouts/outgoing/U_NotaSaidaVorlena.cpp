@@ -183,8 +183,7 @@ private:
         inscricao.Open();
         cel(f_.inscricao, inscricao.FieldByName(QStringLiteral("INSCRICAO_ESTADUAL_CLIENTE"))->AsString());
         rd_.Imp(f_.hora.linha, f_.hora.coluna, format::TimeToStr(frame::DataServidor()).left(5));
-        db::Query& parametros = Consulta(forma_, QStringLiteral("Q_Parametros"));
-        if (parametros.Active() && parametros.FieldByName(QStringLiteral("utiliza_selo_fiscal"))->AsFloat() == 1)
+        if (UtilizaSeloFiscal(forma_))
             cel(f_.selo, QStringLiteral("ESTA NF ACOMPANHA SELO FISCAL N. ") + texto("SELO_FISCAL"));
     }
 
@@ -225,15 +224,7 @@ private:
 
     void rodape()
     {
-        db::Query& parametros = Consulta(forma_, QStringLiteral("Q_Parametros"));
-        parametros.Close();
-        parametros.ParamByName(QStringLiteral("CODIGO_EMPRESA"))->SetValue(frame::EmpresaAtual());
-        parametros.Open();
-        db::Query& frete = Consulta(forma_, QStringLiteral("Q_Frete"));
-        frete.Close();
-        frete.ParamByName(QStringLiteral("sequencial_nota_saida"))->SetValue(bruto("sequencial_nota_saida"));
-        frete.ParamByName(QStringLiteral("TIPO_FRETE"))->SetValue(itens_.FieldByName(QStringLiteral("tipo_frete"))->Value());
-        frete.Open();
+        ReabreParametrosEFrete(forma_, bruto("sequencial_nota_saida"), itens_.FieldByName(QStringLiteral("tipo_frete"))->AsString());
         db::Query& peso = Consulta(forma_, QStringLiteral("Q_PesoNota"));
         peso.Close();
         peso.ParamByName(QStringLiteral("sequencial_nota_saida"))->SetValue(bruto("sequencial_nota_saida"));
@@ -249,9 +240,7 @@ private:
         cel(t, 50, zero, normal);
         cel(t, 70, zero, normal);
         cel(t, 82, montante("total_produtos"), normal);
-        const bool semFrete = parametros.FieldByName(QStringLiteral("imprime_frete_nota"))->AsFloat() == 0
-            && frete.FieldByName(QStringLiteral("tipo_frete"))->AsFloat() != 1;
-        cel(t + 2, 8, semFrete ? zero : montante("frete"), normal);
+        cel(t + 2, 8, FreteEmBranco(forma_) ? zero : montante("frete"), normal);
         cel(t + 2, 24, zero, normal);
         cel(t + 2, 50, montante("despesas_acessorias"), normal);
         cel(t + 2, 70, montante("VALOR_TOTAL_IPI"), normal);
