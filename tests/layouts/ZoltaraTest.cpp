@@ -120,6 +120,41 @@ TEST_F(Zoltara, NewInvoicesAreNumberedAndMarkedBeforeTheirSheets)
     EXPECT_EQ(rows("SELECT sequencia_nota FROM talvo_mat.nota_saida_sequencia"), "4714");
 }
 
+// Discount rows count two units: one product and 30 discounts (31 rows, two sheets
+// counted) carry three times. Every carry ejects, the last to a sheet holding only the
+// header and the closing cells.
+TEST_F(Zoltara, EveryCarryEjectsAlsoPastTheSheetsCountedUpFront)
+{
+    notaZoltara(1, 0, 1);
+    sql("UPDATE talvo_ven.item_saida_produto SET sequencial_item_pedido = 1");
+    for (int i = 1; i <= 30; ++i)
+        sql(QStringLiteral("INSERT INTO talvo_mat.nota_saida_desconto (id_nota_saida_desconto, sequencial_nota_saida, "
+                           "tipo, percentual, valor) VALUES (%1, 1, 'CO', 1, 2)")
+                .arg(i));
+    janela().clausula_in = QStringLiteral("1");
+    layouts::ImprimeNotaSaidaZoltara(variavel());
+    const auto jobs = trabalhos();
+    ASSERT_EQ(jobs.size(), 1u);
+    ASSERT_EQ(jobs[0]->job.pages.size(), 4u);
+    const auto linhas = [&](int pagina) { return pageLines(jobs[0]->job.pages[size_t(pagina)]); };
+    // Sheet 1: the product and 9 discounts (19 units), the 10th discount reaches 21.
+    EXPECT_EQ(linhas(0)[28].mid(32, 18), "DESCONTO CONCEDIDO");
+    EXPECT_EQ(linhas(0)[29].mid(31), "A TRANSPORTAR....    10,00");
+    // Sheets 2 and 3: the amount brought over, then 10 discounts (20 units, one more than a
+    // sheet holds after an amount brought over); the third sheet's carry comes after the
+    // last row, past the two sheets counted up front.
+    for (int folha : {1, 2}) {
+        EXPECT_EQ(linhas(folha)[18].mid(31), "DE TRANSPORTE .....  10,00") << folha;
+        EXPECT_EQ(linhas(folha)[28].mid(32, 18), "DESCONTO CONCEDIDO") << folha;
+        EXPECT_EQ(linhas(folha)[29].mid(31), "A TRANSPORTAR....    10,00") << folha;
+        EXPECT_EQ(linhas(folha)[40].mid(23, 6), "******") << folha;
+    }
+    // Sheet 4: the header and the closing cells only.
+    for (int l = 18; l < 38; ++l)
+        EXPECT_EQ(linhas(3)[l].trimmed(), "") << l + 1;
+    EXPECT_EQ(linhas(3)[40].mid(23, 15), "       1.500,00");
+}
+
 TEST_F(Zoltara, AnEmptySelectionPrintsNothing)
 {
     notaZoltara(1, 0, 1);
