@@ -77,8 +77,17 @@ std::optional<QString> HeadlessDialogs::folder(const ui::FolderRequest&)
     return std::nullopt;
 }
 
-std::optional<ui::PrintChoice> HeadlessDialogs::print(const ui::PrintRequest&)
+std::optional<ui::PrintChoice> HeadlessDialogs::print(const ui::PrintRequest& request)
 {
+    // The next scripted answer confirms the printer dialog with ok or yes.
+    if (!answers_.isEmpty()) {
+        const QString roteiro = answers_.takeFirst();
+        if (roteiro.compare(QLatin1String("ok"), Qt::CaseInsensitive) == 0
+            || roteiro.compare(QLatin1String("yes"), Qt::CaseInsensitive) == 0) {
+            log_("print dialog confirmed (scripted)");
+            return ui::PrintChoice{request.printer, request.copies};
+        }
+    }
     log_("print dialog cancelled (headless)");
     return std::nullopt;
 }

@@ -3,10 +3,12 @@
 #include "host/BusinessWindows.h"
 
 #include "frame/U_DataModule_Library.h"
+#include "frame/U_RotinasBanco.h"
 #include "platform/db/Query.h"
 #include "platform/plugin/PrintForm.h"
 #include "platform/textprint/TRDprint.h"
 
+#include <QApplication>
 #include <QWidget>
 
 namespace talvo::host {
@@ -41,15 +43,75 @@ QString callPrint(plugin::PluginLibrary& library, const std::string& entry, cons
     }
 }
 
+QString openStandaloneOwner(plugin::PluginLibrary& library, const QList<int>& notes, PrintArguments& arguments)
+{
+    if (notes.isEmpty())
+        return QStringLiteral("a stand-alone invoice print needs --note");
+    if (!library.symbol("ex_nota_avulsa"))
+        return QStringLiteral("the plug-in has no stand-alone invoice window");
+    library.openWindow("ex_nota_avulsa", false);
+    QApplication::processEvents();
+    QWidget* window = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == u"F_Nota_Avulsa")
+            window = w;
+    auto* printer = window ? window->findChild<textprint::TRDprint*>(QStringLiteral("RDprint")) : nullptr;
+    if (!printer)
+        return QStringLiteral("the stand-alone invoice window did not open");
+    frame::LimpaClausulaIn(3);
+    for (int id : notes)
+        frame::InsereClausulaIn(3, id);
+    arguments.owner = window;
+    arguments.printer = printer;
+    return {};
+}
+
 struct HostPrintSources::Parts {
     QWidget owner;
     textprint::TRDprint* printer = nullptr;
     db::Query slips;
     std::unique_ptr<QWidget> formWindow;
     plugin::PrintForm* form = nullptr;
+    QList<int> notesNotInLoad;
 };
 
-HostPrintSources::HostPrintSources(int load, bool preview)
+namespace {
+
+// The selection as b_imprime_notaClick makes it from the window's list.
+void selectNotes(plugin::PrintForm& form, const PrintSelection& selection, QList<int>& notInLoad)
+{
+    db::Query* list = form.query(QStringLiteral("Q_Nota_Fiscal"));
+    if (!list)
+        return;
+    QString clause;
+    QList<int> listed;
+    frame::LimpaClausulaIn(0);
+    for (list->First(); !list->Eof(); list->Next()) {
+        const int id = list->FieldByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA"))->AsInteger();
+        listed << id;
+        const QString status = list->FieldByName(QStringLiteral("DESCRICAO_SITUACAO"))->AsString();
+        if (status == u"Cancelada" || status == u"Denegada")
+            continue;
+        if (!selection.notes.isEmpty() && !selection.notes.contains(id))
+            continue;
+        const QString branch = frame::RamoAtividadeEmpresa(list->FieldByName(QStringLiteral("CODIGO_EMPRESA"))->AsFloat());
+        if (branch == u"FRIG" || branch == u"SOAP")
+            frame::InsereClausulaIn(0, id);
+        else
+            clause += (clause.isEmpty() ? QString() : QStringLiteral(",")) + QString::number(id);
+    }
+    list->First();
+    form.setField(QStringLiteral("clausula_in"), clause);
+    for (int id : selection.notes)
+        if (!listed.contains(id))
+            notInLoad << id;
+    if (selection.firstNumber)
+        form.setField(QStringLiteral("numero_nota_inicial"), *selection.firstNumber);
+}
+
+} // namespace
+
+HostPrintSources::HostPrintSources(int load, bool preview, const PrintSelection& selection)
     : parts_(std::make_unique<Parts>())
 {
     auto& p = *parts_;
@@ -73,6 +135,13 @@ HostPrintSources::HostPrintSources(int load, bool preview)
     auto printForm = createPrintForm(load);
     p.formWindow.reset(printForm.first);
     p.form = printForm.second;
+    if (p.form)
+        selectNotes(*p.form, selection, p.notesNotInLoad);
+}
+
+const QList<int>& HostPrintSources::notesNotInLoad() const
+{
+    return parts_->notesNotInLoad;
 }
 
 HostPrintSources::~HostPrintSources() = default;

@@ -9,7 +9,10 @@
 
 #include <QString>
 
+#include <QList>
+
 #include <memory>
+#include <optional>
 
 class QWidget;
 
@@ -37,13 +40,31 @@ struct PrintArguments {
 // else why not (the entry is no print entry, or an argument of its kind is missing).
 QString callPrint(plugin::PluginLibrary& library, const std::string& entry, const PrintArguments& arguments);
 
+// Which notes of the load a kind-A routine prints, chosen as the invoiced-notes
+// window's print command chooses them: the given ids (none: every note of the load that
+// is neither cancelled nor denied) into key 0 of TALVO.CLAUSULA_IN for meat plants, into
+// `clausula_in` for other branches; and the first form number the user would type.
+struct PrintSelection {
+    QList<int> notes;
+    std::optional<double> firstNumber;
+};
+
+// A kind-B stand-alone print runs from the plug-in's own stand-alone invoice window, as
+// the real host runs it: the window is opened through the library's window export,
+// found among the top-level windows by its name, and the chosen notes go into its
+// selection (key 3 of TALVO.CLAUSULA_IN). Fills `owner` and `printer` (the window's
+// RDprint) of the arguments; empty when done, else why not.
+QString openStandaloneOwner(plugin::PluginLibrary& library, const QList<int>& notes, PrintArguments& arguments);
+
 // The arguments the host builds for the billing window's load: its own invoiced-notes
 // window as the form (hidden, prepared as the print context), the receivable titles of
 // the load's notes as the bank-slip query, an owner window and a print component with
 // the preview on or off. The frame must be bound.
 class HostPrintSources {
 public:
-    HostPrintSources(int load, bool preview);
+    HostPrintSources(int load, bool preview, const PrintSelection& selection = {});
+    // Notes asked for that the load does not list (nothing is printed for them).
+    const QList<int>& notesNotInLoad() const;
     ~HostPrintSources();
     PrintArguments arguments();
 

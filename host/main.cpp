@@ -9,8 +9,10 @@
 //                                    F_Faturamento: the billing window) in the host's own process over its
 //                                    database; optionally click a button and capture the modal
 //                                    window it opens
-//   talvo-host print <export> --out file [--format text|escp|pdf]   run a print entry point of any
-//                                    kind as the host calls it (on the --load N), into a file
+//   talvo-host print <export> --out file [--format text|escp|pdf] [--note id ...] [--number n]
+//                                    run a print entry point of any kind as the host calls it (on
+//                                    the --load N, its notes as the print command selects them), into
+//                                    a file; --answer ok confirms a printer dialog
 //   talvo-host setup-server <connection>   install the product on a new PostgreSQL database
 //                                    (libpq connection string): runtime schema, schema files,
 //                                    server-side routines, the role talvo_user
@@ -146,7 +148,8 @@ int openWindow(host::Host& h, const QString& entry, const QString& screenshot)
 
 // The host's own print of a document: its owner window and its print component,
 // the component's output going to a file instead of a printer.
-int printDocument(host::Host& h, const QString& entry, const QString& file, const QString& format)
+int printDocument(host::Host& h, const QString& entry, const QString& file, const QString& format,
+                  const QStringList& notes, const QString& number)
 {
     if (file.isEmpty()) {
         out() << "print needs --out file\n";
@@ -171,8 +174,22 @@ int printDocument(host::Host& h, const QString& entry, const QString& file, cons
         textprint::ScopedPrintSink scoped(sink);
         h.writeHandOver();
         host::bindHostFrame(h.connection());
-        host::HostPrintSources sources(host::currentBillingLoad(), false);
-        refused = host::callPrint(*lib, entry.toStdString(), sources.arguments());
+        host::PrintSelection selection;
+        for (const QString& note : notes)
+            selection.notes << note.toInt();
+        if (!number.isEmpty())
+            selection.firstNumber = number.toDouble();
+        // A stand-alone print's notes are the stand-alone window's, not the load's.
+        const bool standalone = plugin::kindOfExport(entry.toStdString()) == plugin::ExportKind::PrintB;
+        host::HostPrintSources sources(host::currentBillingLoad(), false,
+                                       standalone ? host::PrintSelection{} : selection);
+        for (int missing : sources.notesNotInLoad())
+            out() << "note " << missing << " is not a note of load " << host::currentBillingLoad() << '\n';
+        host::PrintArguments arguments = sources.arguments();
+        if (standalone)
+            refused = host::openStandaloneOwner(*lib, selection.notes, arguments);
+        if (refused.isEmpty())
+            refused = host::callPrint(*lib, entry.toStdString(), arguments);
     }
     host::releaseBusinessWindows();
     if (!refused.isEmpty()) {
@@ -313,6 +330,11 @@ int main(int argc, char** argv)
                                  "Button that answers the next question of a headless run (yes, no, ok, cancel, ...); "
                                  "repeat for later questions. Unscripted questions are answered Cancel or No.",
                                  "button");
+    QCommandLineOption noteOpt("note", "Note (sequencial_nota_saida) of the load the print command prints; repeat "
+                               "for more. None: every note of the load neither cancelled nor denied.", "id");
+    QCommandLineOption numberOpt("number", "First form number the print command types, as the number dialog takes it.",
+                                 "n");
+    parser.addOptions({noteOpt, numberOpt});
     parser.addOptions(
         {pluginsOpt, dataOpt, targetOpt, connectionOpt, shotOpt, outOpt, formatOpt, clickOpt, modalShotOpt, languageOpt, companyOpt, userOpt, answerOpt, loadOpt});
     parser.process(app);
@@ -379,7 +401,8 @@ int main(int argc, char** argv)
             return showBusinessWindow(h, headless, args.value(1), parser.value(shotOpt), parser.value(clickOpt),
                                       parser.value(modalShotOpt));
         if (command == "print")
-            return printDocument(h, args.value(1), parser.value(outOpt), parser.value(formatOpt));
+            return printDocument(h, args.value(1), parser.value(outOpt), parser.value(formatOpt), parser.values(noteOpt),
+                                 parser.value(numberOpt));
         if (!command.isEmpty()) {
             out() << "unknown command " << command << '\n';
             return 2;

@@ -20,6 +20,9 @@
 namespace talvo::plugin {
 class BillingContext;
 }
+namespace talvo::ui {
+class PrintDialog;
+}
 namespace talvo::textprint {
 class TRDprint;
 }
@@ -91,6 +94,8 @@ public:
     textprint::TRDprint* RDPrintDup;
     textprint::TRDprint* RDReceituario;
     std::unique_ptr<frame::TExtenso> Extenso1;
+    // The system printer dialog of the layouts that ask for the printer that way.
+    ui::PrintDialog* PrintDialog1;
     // The text file of the text-mode trade-bill routines.
     textprint::TextPrintFile F;
     TF_Nota_Faturada_Volumes* F_Nota_Faturada_Volumes = nullptr;
@@ -183,6 +188,7 @@ public:
     bool setField(const QString& name, const QVariant& value) override;
     db::Query* query(const QString& name) const override;
     textprint::TRDprint* printer(const QString& name) const override;
+    ui::PrintDialog* printDialog(const QString& name) const override;
 
     // The branch of the list's first row, which lays out the whole list.
     QString ramo() const { return ramo_; }

@@ -8,6 +8,7 @@
 #include "frame/U_DataModule_Library.h"
 #include "platform/db/Query.h"
 #include "platform/textprint/TRDprint.h"
+#include "platform/ui/Dialogs.h"
 #include "platform/ui/Guard.h"
 
 #include <QHash>
@@ -236,6 +237,8 @@ void TF_Nota_Faturada::criaContextoImpressao()
     RDPrintDup = componente(this, "RDPrintDup", 36, 80, textprint::S10cpp, textprint::Seis);
     RDReceituario = componente(this, "RDReceituario", 66, 80, textprint::S12cpp, textprint::Seis);
     Extenso1 = std::make_unique<frame::TExtenso>();
+    PrintDialog1 = new ui::PrintDialog(this);
+    PrintDialog1->setObjectName(QStringLiteral("PrintDialog1"));
 
     consulta(this, QStringLiteral("Q_Item_Nota"), {
         QStringLiteral("SELECT /*PRG#4492*/ P.CODIGO_PRODUTO,"),
@@ -281,7 +284,8 @@ void TF_Nota_Faturada::criaContextoImpressao()
         QStringLiteral("       NVL(I.CODIGO_UNIDADE_MEDIDA, P.CODIGO_UNIDADE_MEDIDA) CODIGO_UNIDADE_MEDIDA, P.SEQUENCIAL_GRUPO_ICMS,"),
         QStringLiteral("       NVL(I.ALIQUOTA_ICMS, 0) ALIQUOTA_ICMS, NVL(I.ALIQUOTA_IPI, 0) ALIQUOTA_IPI, NVL(I.VALOR_IPI, 0) VALOR_IPI,"),
         QStringLiteral("       %1 VALOR_UNITARIO, NVL(%2, 0) PESO_LIQUIDO,").arg(netoZoltara, pesoLotes),
-        QStringLiteral("       ROUND(NVL(%2, 0) * %1, 2) VALOR_TOTAL_PRODUTO, NULL OBSERVACAO").arg(netoZoltara, pesoLotes),
+        QStringLiteral("       ROUND(NVL(%2, 0) * %1, 2) VALOR_TOTAL_PRODUTO, NULL OBSERVACAO,").arg(netoZoltara, pesoLotes),
+        QStringLiteral("       I.ID_ITEM_SAIDA_PRODUTO, I.QUANTIDADE, I.CODIGO_SITUACAO_TRIBUTARIA"),
         QStringLiteral("  FROM TALVO_VEN.ITEM_SAIDA_PRODUTO I, TALVO_VEN.PRODUTO P, TALVO_MAT.NOTA_SAIDA N, TALVO_FIN.CLIENTE C,"),
         QStringLiteral("       TALVO_VEN.GRUPO_ICMS GI"),
         QStringLiteral(" WHERE I.SEQUENCIAL_PRODUTO = P.SEQUENCIAL_PRODUTO AND I.SEQUENCIAL_NOTA_SAIDA = N.SEQUENCIAL_NOTA_SAIDA"),
@@ -291,10 +295,11 @@ void TF_Nota_Faturada::criaContextoImpressao()
         QStringLiteral("SELECT 9999999999999999999, NULL, NULL,"),
         QStringLiteral("       DECODE(D.TIPO, 'PR', 'DESCONTO PROMOCIONAL', 'ES', 'DESCONTO ESPECIAL', 'CO', 'DESCONTO CONCEDIDO',"),
         QStringLiteral("              'TR', 'DESCONTO PROMOCIONAL **', NULL),"),
-        QStringLiteral("       NULL, NULL, NULL, 0, 0, 0, D.PERCENTUAL, 0, D.VALOR, NULL"),
+        QStringLiteral("       NULL, NULL, NULL, 0, 0, 0, D.PERCENTUAL, 0, D.VALOR, NULL, 0, 0, NULL"),
         QStringLiteral("  FROM TALVO_MAT.NOTA_SAIDA_DESCONTO D WHERE D.SEQUENCIAL_NOTA_SAIDA = :SEQ_NOTA"),
         QStringLiteral("UNION ALL"),
-        QStringLiteral("SELECT 9999999999999999999, NULL, NULL, NULL, NULL, NULL, NULL, 0, 0, 0, 0, 0, 0, G.OBSERVACAO FROM ("),
+        QStringLiteral("SELECT 9999999999999999999, NULL, NULL, NULL, NULL, NULL, NULL, 0, 0, 0, 0, 0, 0, G.OBSERVACAO, 0, 0, NULL"),
+        QStringLiteral("  FROM ("),
         QStringLiteral("SELECT DISTINCT '(' || GI.CODIGO_GRUPO_ICMS || ') ' || IG.OBSERVACAO OBSERVACAO"),
         QStringLiteral("  FROM TALVO_VEN.ITEM_SAIDA_PRODUTO I, TALVO_VEN.PRODUTO P, TALVO_MAT.NOTA_SAIDA N, TALVO_FIN.CLIENTE C,"),
         QStringLiteral("       TALVO_MAT.ESTADO E, TALVO_VEN.ITEM_GRUPO_ICMS IG, TALVO_VEN.GRUPO_ICMS GI"),
@@ -755,6 +760,11 @@ db::Query* TF_Nota_Faturada::query(const QString& name) const
 textprint::TRDprint* TF_Nota_Faturada::printer(const QString& name) const
 {
     return findChild<textprint::TRDprint*>(name, Qt::FindDirectChildrenOnly);
+}
+
+ui::PrintDialog* TF_Nota_Faturada::printDialog(const QString& name) const
+{
+    return findChild<ui::PrintDialog*>(name, Qt::FindDirectChildrenOnly);
 }
 
 void TF_Nota_Faturada::pula_linha(QObject*)

@@ -83,6 +83,8 @@ void registerPackages()
         registerProcuraContaEmpenho(r);
         registerPkgNotaEntradaCusto(r);
         registerPkgTabelaRateioItem(r);
+        registerValorIpi(r);
+        registerNumeroContrato(r);
     });
 }
 

@@ -66,7 +66,8 @@ CREATE TABLE talvo.config_talvo (
   utiliza_emitente_titulo        NUMBER(1),
   condicao_pagamento_vista       NUMBER(10),
   controla_numeracao_pedido      NUMBER(1),
-  recupera_ipi                   NUMBER(1) DEFAULT 0  -- the NF-e carries the items' IPI records
+  recupera_ipi                   NUMBER(1) DEFAULT 0,  -- the NF-e carries the items' IPI records
+  impressao_vencimento_fat       VARCHAR2(1)  -- 'O': invoices print their titles' original due dates
 );
 
 -- Audit log: who did what in which window; written only when the audit switch is 0.

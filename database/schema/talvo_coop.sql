@@ -13,6 +13,9 @@ CREATE TABLE talvo_coop.propriedade_rural (
   bairro                VARCHAR2(60),
   cep                   VARCHAR2(9),
   fone                  VARCHAR2(20),
+  cidade                VARCHAR2(60),
+  uf                    VARCHAR2(2),
+  telefone              VARCHAR2(20),
   CONSTRAINT pk_coop_propriedade_rural PRIMARY KEY (id_propriedade_rural)
 );
 

@@ -15,6 +15,9 @@ class Query;
 namespace talvo::textprint {
 class TRDprint;
 }
+namespace talvo::ui {
+class PrintDialog;
+}
 
 namespace talvo::plugin {
 
@@ -34,6 +37,8 @@ public:
     virtual db::Query* query(const QString& name) const = 0;
     // The form's text-mode print components by name; null when none.
     virtual textprint::TRDprint* printer(const QString& name) const = 0;
+    // The form's system printer dialogs (PrintDialog1) by name; null when none.
+    virtual ui::PrintDialog* printDialog(const QString& name) const { return nullptr; }
 };
 
 } // namespace talvo::plugin

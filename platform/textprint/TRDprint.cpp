@@ -66,6 +66,31 @@ void TRDprint::Abrir()
     job_.emplace();
     job_->title = title;
     newPage();
+    mark_ = 0;
+    markedPage_ = job_->pages.back();
+}
+
+void TRDprint::markDocument()
+{
+    if (!job_)
+        return;
+    mark_ = job_->pages.size() - 1;
+    markedPage_ = job_->pages.back();
+}
+
+void TRDprint::dropToMark()
+{
+    if (!job_ || mark_ >= job_->pages.size())
+        return;
+    job_->pages.resize(mark_ + 1);
+    job_->pages.back() = markedPage_;
+    // A page the document began empty goes too, unless it is the job's only one, so no
+    // blank form follows the last document kept.
+    if (mark_ > 0 && !job_->pages.back().hasCells()) {
+        job_->pages.pop_back();
+        --mark_;
+    }
+    markedPage_ = job_->pages.back();
 }
 
 void TRDprint::newPage()

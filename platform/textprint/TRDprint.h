@@ -94,6 +94,13 @@ public:
     // job has been closed.
     void Fechar();
 
+    // A document of a job that holds several: markDocument() notes the page being composed
+    // as it stands when the document begins; dropToMark() takes out what the document
+    // placed (a document that failed halfway), leaving the job as the documents before it
+    // left it, ready for Fechar. Abrir marks its first page.
+    void markDocument();
+    void dropToMark();
+
     bool jobOpen() const { return job_.has_value(); }
     // The job being composed, for the preview and tests; null when none is open.
     const Job* currentJob() const { return job_ ? &*job_ : nullptr; }
@@ -117,6 +124,8 @@ private:
     void cancelled();
 
     std::optional<Job> job_;
+    size_t mark_ = 0;
+    Page markedPage_;
 };
 
 } // namespace talvo::textprint

@@ -10,6 +10,8 @@
 #include <QDate>
 #include <QVariantMap>
 
+#include "tests/support/PaginaEsperada.h"
+
 #include <gtest/gtest.h>
 
 namespace talvo::test {
@@ -19,37 +21,6 @@ using namespace invoicing;
 using textprint::CaptureSink;
 using textprint::ScopedPrintSink;
 using textprint::TRDprint;
-
-// A golden page: blanks, with each text placed where the form wants it (line and
-// column from 1); a right-aligned text ends at its column.
-struct PaginaEsperada {
-    explicit PaginaEsperada(int linhas) : l(linhas) {}
-    PaginaEsperada& em(int linha, int coluna, const QString& texto)
-    {
-        QString& s = l[linha - 1];
-        if (s.size() < coluna - 1 + texto.size())
-            s = s.leftJustified(coluna - 1 + int(texto.size()), u' ');
-        s.replace(coluna - 1, texto.size(), texto);
-        return *this;
-    }
-    PaginaEsperada& ate(int linha, int coluna, const QString& texto) { return em(linha, coluna - int(texto.size()) + 1, texto); }
-    QStringList l;
-};
-
-QString semBrancosFinais(QString s)
-{
-    while (!s.isEmpty() && s.back() == u' ')
-        s.chop(1);
-    return s;
-}
-
-void confere(const QStringList& obtida, const PaginaEsperada& esperada)
-{
-    for (int i = 0; i < esperada.l.size(); ++i)
-        EXPECT_EQ(semBrancosFinais(obtida.value(i)), semBrancosFinais(esperada.l[i])) << "line " << i + 1;
-    for (int i = int(esperada.l.size()); i < obtida.size(); ++i)
-        EXPECT_TRUE(obtida[i].trimmed().isEmpty()) << "line " << i + 1 << ": " << obtida[i].toStdString();
-}
 
 TEST(FreteRegras, CommandsFollowTheStateOfTheBillAndTheCompanysCte)
 {

@@ -34,6 +34,8 @@
 #include <QDir>
 #include <QFile>
 
+#include "tests/support/PaginaEsperada.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -101,36 +103,6 @@ struct NFeGravada : invoicing::NFeGerador {
     }
 };
 using ui::testing::ScriptedAnswerer;
-
-// A golden page: blanks, with each text placed where the form wants it (line and
-// column from 1); a later text wins the columns it covers.
-struct PaginaEsperada {
-    explicit PaginaEsperada(int linhas) : l(linhas) {}
-    PaginaEsperada& em(int linha, int coluna, const QString& texto)
-    {
-        QString& s = l[linha - 1];
-        if (s.size() < coluna - 1 + texto.size())
-            s = s.leftJustified(coluna - 1 + int(texto.size()), u' ');
-        s.replace(coluna - 1, texto.size(), texto);
-        return *this;
-    }
-    QStringList l;
-};
-
-QString semBrancosFinais(QString s)
-{
-    while (!s.isEmpty() && s.back() == u' ')
-        s.chop(1);
-    return s;
-}
-
-void confere(const QStringList& obtida, const PaginaEsperada& esperada)
-{
-    for (int i = 0; i < esperada.l.size(); ++i)
-        EXPECT_EQ(semBrancosFinais(obtida.value(i)), semBrancosFinais(esperada.l[i])) << "line " << i + 1;
-    for (int i = int(esperada.l.size()); i < obtida.size(); ++i)
-        EXPECT_TRUE(obtida[i].trimmed().isEmpty()) << "line " << i + 1 << ": " << obtida[i].toStdString();
-}
 
 // The first-form-number dialog: checks it offers the expected number, types one and
 // confirms or cancels.

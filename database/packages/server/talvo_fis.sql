@@ -55,3 +55,17 @@ RETURNS numeric LANGUAGE sql STABLE PARALLEL SAFE AS $$
                               AND (p_empresa IS NULL OR c."CODIGO_EMPRESA" = p_empresa))
          THEN 1 ELSE 0 END::numeric
 $$;
+
+-- TALVO_FIS.VALOR_IPI: the IPI of an outgoing note's items (0 without any).
+CREATE OR REPLACE FUNCTION talvo_pkg."TALVO_FIS.VALOR_IPI"(p_sequencial_nota_saida numeric) RETURNS numeric
+LANGUAGE sql STABLE PARALLEL SAFE AS $$
+  SELECT coalesce(sum(i."VALOR_IPI"), 0) FROM public."TALVO_VEN.ITEM_SAIDA_PRODUTO" i
+   WHERE i."SEQUENCIAL_NOTA_SAIDA" = p_sequencial_nota_saida
+$$;
+
+-- TALVO_FIS.ALIQUOTA_ICMS: the highest rate of an outgoing note's ICMS tax lines (0 without any).
+CREATE OR REPLACE FUNCTION talvo_pkg."TALVO_FIS.ALIQUOTA_ICMS"(p_sequencial_nota_saida numeric) RETURNS numeric
+LANGUAGE sql STABLE PARALLEL SAFE AS $$
+  SELECT coalesce(max(t."ALIQUOTA"), 0) FROM public."TALVO_FIS.TRIBUTACAO_SAIDA" t
+   WHERE t."SEQUENCIAL_NOTA_SAIDA" = p_sequencial_nota_saida AND t."CODIGO_TIPO_IMPOSTO" = 1
+$$;

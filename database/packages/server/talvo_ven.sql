@@ -1,13 +1,18 @@
 -- TALVO_VEN's functions: a note's nature of operation, an item's purchase batches.
 
--- The nature of operation a stand-alone note is printed under: that of its first item
--- (by item order) that has one.
+-- The nature of operation a note is printed under: that of its first item (by item
+-- order; service items of a stand-alone note, else invoiced items) that has one.
 CREATE OR REPLACE FUNCTION talvo_pkg.primeira_natureza(p_sequencial_nota_saida numeric) RETURNS numeric
 LANGUAGE sql STABLE PARALLEL SAFE AS $$
-  SELECT i."CODIGO_NATUREZA_OPERACAO" FROM public."TALVO_MAT.ITEM_NOTA_SERVICO" i
-   WHERE i."SEQUENCIAL_NOTA_SAIDA" = p_sequencial_nota_saida AND i."CODIGO_NATUREZA_OPERACAO" IS NOT NULL
-   ORDER BY i."CONTADOR", i."SEQUENCIAL_ITEM_NOTA_SERVICO"
-   LIMIT 1
+  SELECT coalesce(
+    (SELECT i."CODIGO_NATUREZA_OPERACAO" FROM public."TALVO_MAT.ITEM_NOTA_SERVICO" i
+      WHERE i."SEQUENCIAL_NOTA_SAIDA" = p_sequencial_nota_saida AND i."CODIGO_NATUREZA_OPERACAO" IS NOT NULL
+      ORDER BY i."CONTADOR", i."SEQUENCIAL_ITEM_NOTA_SERVICO"
+      LIMIT 1),
+    (SELECT i."CODIGO_NATUREZA_OPERACAO" FROM public."TALVO_VEN.ITEM_SAIDA_PRODUTO" i
+      WHERE i."SEQUENCIAL_NOTA_SAIDA" = p_sequencial_nota_saida AND i."CODIGO_NATUREZA_OPERACAO" IS NOT NULL
+      ORDER BY i."ID_ITEM_SAIDA_PRODUTO"
+      LIMIT 1))
 $$;
 
 -- TALVO_VEN.CODIGO_NATUREZA: the code of that nature; null when no item has one.

@@ -1,0 +1,12 @@
+-- The outgoing-invoice layouts print the meat plant's load 1 from the invoiced-notes
+-- window: its orders name the representative the invoice header joins, and the plant's
+-- form-number counter stands on the last form printed.
+UPDATE talvo_ven.pedido SET codigo_representante = 1 WHERE sequencial_pedido IN (1, 2, 3) AND codigo_representante IS NULL;
+INSERT INTO talvo_mat.nota_saida_sequencia (codigo_empresa, sequencia_nota) VALUES (1, 1005);
+
+-- The agribusiness company's load 3 prints through the list channel (its branch is
+-- neither meat nor soap): its order names a representative, the item of note 501 its
+-- batch, and the company's counter stands on its last form.
+UPDATE talvo_ven.pedido SET codigo_representante = 1 WHERE sequencial_pedido = 5 AND codigo_representante IS NULL;
+INSERT INTO talvo_mat.nota_saida_sequencia (codigo_empresa, sequencia_nota) VALUES (2, 501);
+INSERT INTO talvo_ven.item_pedido_lote (id_item_pedido_lote, sequencial_item_pedido, sequencial_pedido, peso, id_item_saida_produto) VALUES (90601, 8, 5, 12.5, 11);

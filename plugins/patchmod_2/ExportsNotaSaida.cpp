@@ -1,0 +1,38 @@
+// The outgoing-invoice layouts: kind A, the address of the invoiced-notes window's
+// variable; the stand-alone service invoice, kind B.
+
+#include "plugins/patchmod_2/LayoutExports.h"
+
+#include "layouts/outgoing/U_Impressao_Nota_Saida_Brandoa.h"
+#include "layouts/outgoing/U_Impressao_Nota_Saida_Zoltara.h"
+#include "layouts/outgoing/U_NotaSaidaDunavel.h"
+#include "layouts/outgoing/U_NotaSaidaVorlena.h"
+#include "layouts/standalone/U_ImpressaoNotaSaidaAvulsaServicoCalvesa.h"
+#include "platform/plugin/ExportMacros.h"
+
+using namespace talvo::layouts;
+
+TALVO_PRINT_EXPORT_A(ex_ImpressaoNotaSaidaDunavel, ImprimeNotaSaidaDunavel)
+TALVO_PRINT_EXPORT_A(ex_impressao_nota_saida_vorlena, ImprimeNotaSaidaVorlena)
+TALVO_PRINT_EXPORT_A(ex_impressao_nota_saida_vorlenanorte, ImprimeNotaSaidaVorlenaNorte)
+TALVO_PRINT_EXPORT_A(ex_impressao_nota_saida_brandoa, ImprimeNotaSaidaBrandoa)
+TALVO_PRINT_EXPORT_A(ex_impressao_nota_saida_zoltara, ImprimeNotaSaidaZoltara)
+TALVO_PRINT_EXPORT_A(ex_ImpressaoNotaSaidaZoltaraNovo, ImprimeNotaSaidaZoltaraNovo)
+TALVO_PRINT_EXPORT_B(ex_impressao_nota_saida_avulsa_servico_Calvesa, ImprimeNotaSaidaAvulsaServicoCalvesa)
+
+namespace talvo::plugin {
+
+std::vector<ExportEntry> entradasNotaSaida()
+{
+    return {
+        TALVO_PRINT_ENTRY(ex_ImpressaoNotaSaidaDunavel, PrintA, ImprimeNotaSaidaDunavel),
+        TALVO_PRINT_ENTRY(ex_impressao_nota_saida_vorlena, PrintA, ImprimeNotaSaidaVorlena),
+        TALVO_PRINT_ENTRY(ex_impressao_nota_saida_vorlenanorte, PrintA, ImprimeNotaSaidaVorlenaNorte),
+        TALVO_PRINT_ENTRY(ex_impressao_nota_saida_brandoa, PrintA, ImprimeNotaSaidaBrandoa),
+        TALVO_PRINT_ENTRY(ex_impressao_nota_saida_zoltara, PrintA, ImprimeNotaSaidaZoltara),
+        TALVO_PRINT_ENTRY(ex_ImpressaoNotaSaidaZoltaraNovo, PrintA, ImprimeNotaSaidaZoltaraNovo),
+        TALVO_PRINT_ENTRY(ex_impressao_nota_saida_avulsa_servico_Calvesa, PrintB, ImprimeNotaSaidaAvulsaServicoCalvesa),
+    };
+}
+
+} // namespace talvo::plugin

@@ -1,0 +1,92 @@
+// The outgoing forms through the stand-in host: the export list names each with the
+// argument kind the host gives it, and the print command runs one on the demo load's
+// notes into a file.
+
+#include "tests/support/TestPaths.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+
+#include <gtest/gtest.h>
+
+namespace talvo::test {
+namespace {
+
+struct Saida {
+    int codigo;
+    QString texto;
+};
+
+Saida host(const QStringList& argumentos, const QString& dados)
+{
+    QProcess p;
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    p.start(QString::fromStdString(buildDir() + "/bin/talvo-host"),
+            argumentos + QStringList{"--data", dados, "--plugins", QString::fromStdString(buildDir() + "/plugins")});
+    p.waitForFinished(120000);
+    return {p.exitCode(), QString::fromUtf8(p.readAll())};
+}
+
+TEST(HostPrint, TheExportsListEveryOutgoingFormWithItsKind)
+{
+    const Saida s = host({"exports"}, QString::fromStdString(tempDir()) + "/exports");
+    ASSERT_EQ(s.codigo, 0) << s.texto.toStdString();
+    for (const char* linha : {"patchmod_2\tex_ImpressaoNotaSaidaDunavel\tA", "patchmod_2\tex_impressao_nota_saida_vorlena\tA",
+                              "patchmod_2\tex_impressao_nota_saida_vorlenanorte\tA",
+                              "patchmod_2\tex_impressao_nota_saida_zoltara\tA",
+                              "patchmod_2\tex_ImpressaoNotaSaidaZoltaraNovo\tA",
+                              "patchmod_2\tex_impressao_nota_saida_brandoa\tA",
+                              "patchmod_2\tex_impressao_nota_saida_avulsa_servico_Calvesa\tB"})
+        EXPECT_TRUE(s.texto.contains(QString::fromLatin1(linha))) << linha;
+}
+
+// Vorlena asks for the printer first: unanswered, nothing is printed; confirmed, the
+// chosen note of the demo load prints with the counter's next number.
+TEST(HostPrint, ThePrintCommandRunsAFormOnTheChosenNoteIntoAFile)
+{
+    const QString dados = QString::fromStdString(tempDir()) + "/print";
+    const QString arquivo = dados + "/vorlena.txt";
+    const QStringList comando{"print", "ex_impressao_nota_saida_vorlena", "--load", "1", "--note", "2", "--out", arquivo};
+    Saida s = host(comando, dados);
+    EXPECT_EQ(s.codigo, 1) << s.texto.toStdString();
+    EXPECT_TRUE(s.texto.contains("print dialog cancelled (headless)")) << s.texto.toStdString();
+    EXPECT_FALSE(QFile::exists(arquivo));
+
+    s = host(comando + QStringList{"--answer", "ok"}, dados);
+    ASSERT_EQ(s.codigo, 0) << s.texto.toStdString();
+    QFile f(arquivo);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QStringList linhas = QString::fromUtf8(f.readAll()).split(u'\n');
+    ASSERT_GT(linhas.size(), 64);
+    EXPECT_EQ(linhas[2].mid(59, 2), "XX");
+    EXPECT_EQ(linhas[2].mid(85), "001006");
+    EXPECT_EQ(linhas[61].mid(53, 3), "RG:");
+    EXPECT_FALSE(linhas.contains(QStringLiteral("\f"))) << "one note, one page";
+
+    s = host({"print", "ex_impressao_nota_saida_vorlena", "--load", "1", "--note", "77", "--out", arquivo, "--answer", "ok"},
+             dados);
+    EXPECT_TRUE(s.texto.contains("note 77 is not a note of load 1")) << s.texto.toStdString();
+}
+
+// The stand-alone service invoice prints from the plug-in's own stand-alone window, on
+// the notes chosen for it.
+TEST(HostPrint, TheStandaloneFormPrintsFromThePlugInsWindow)
+{
+    const QString dados = QString::fromStdString(tempDir()) + "/avulsa";
+    const QString arquivo = dados + "/calvesa.txt";
+    const QStringList comando{"print", "ex_impressao_nota_saida_avulsa_servico_Calvesa", "--out", arquivo};
+    Saida s = host(comando, dados);
+    EXPECT_TRUE(s.texto.contains("a stand-alone invoice print needs --note")) << s.texto.toStdString();
+    s = host(comando + QStringList{"--note", "101"}, dados);
+    ASSERT_EQ(s.codigo, 0) << s.texto.toStdString();
+    QFile f(arquivo);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QStringList linhas = QString::fromUtf8(f.readAll()).split(u'\n');
+    ASSERT_GT(linhas.size(), 54);
+    EXPECT_EQ(linhas[12].mid(139), "1101");
+    EXPECT_EQ(linhas[17].mid(12, 18), "45.678.912/0001-55");
+}
+
+} // namespace
+} // namespace talvo::test
