@@ -2,6 +2,7 @@
 // print routine name) can reach. Nothing else of the library is exported.
 
 #include "frame_windows/U_Biblioteca.h"
+#include "plugins/patchmod_2/ExportsCertificados.h"
 #include "platform/plugin/ExportMacros.h"
 #include "standalone_invoice/U_Nota_Avulsa.h"
 
@@ -34,10 +35,15 @@ namespace talvo::plugin {
 
 const ExportTable& ownExports()
 {
-    static const ExportTable table({
-        TALVO_SESSION_ENTRIES,
-        ExportEntry{"ex_nota_avulsa", ExportKind::Window, reinterpret_cast<void*>(&ex_nota_avulsa)},
-    });
+    static const ExportTable table([] {
+        std::vector<ExportEntry> entries{
+            TALVO_SESSION_ENTRIES,
+            ExportEntry{"ex_nota_avulsa", ExportKind::Window, reinterpret_cast<void*>(&ex_nota_avulsa)},
+        };
+        for (const ExportEntry& e : exportsCertificados())
+            entries.push_back(e);
+        return entries;
+    }());
     return table;
 }
 
