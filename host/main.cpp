@@ -10,7 +10,9 @@
 //                                    database; optionally click a button and capture the modal
 //                                    window it opens
 //   talvo-host print <export> --out file [--format text|escp|pdf]   run a print entry point of any
-//                                    kind as the host calls it (on the --load N), into a file
+//                                    kind as the host calls it (on the --load N), into a file;
+//                                    certificates and guides from the certificate window
+//                                    over the stand-alone invoice --note N
 //   talvo-host setup-server <connection>   install the product on a new PostgreSQL database
 //                                    (libpq connection string): runtime schema, schema files,
 //                                    server-side routines, the role talvo_user
@@ -146,7 +148,7 @@ int openWindow(host::Host& h, const QString& entry, const QString& screenshot)
 
 // The host's own print of a document: its owner window and its print component,
 // the component's output going to a file instead of a printer.
-int printDocument(host::Host& h, const QString& entry, const QString& file, const QString& format)
+int printDocument(host::Host& h, const QString& entry, const QString& file, const QString& format, double certificateNote)
 {
     if (file.isEmpty()) {
         out() << "print needs --out file\n";
@@ -171,8 +173,12 @@ int printDocument(host::Host& h, const QString& entry, const QString& file, cons
         textprint::ScopedPrintSink scoped(sink);
         h.writeHandOver();
         host::bindHostFrame(h.connection());
-        host::HostPrintSources sources(host::currentBillingLoad(), false);
-        refused = host::callPrint(*lib, entry.toStdString(), sources.arguments());
+        if (host::isCertificateEntry(entry.toStdString())) {
+            refused = host::callCertificatePrint(*lib, entry.toStdString(), certificateNote);
+        } else {
+            host::HostPrintSources sources(host::currentBillingLoad(), false);
+            refused = host::callPrint(*lib, entry.toStdString(), sources.arguments());
+        }
     }
     host::releaseBusinessWindows();
     if (!refused.isEmpty()) {
@@ -309,12 +315,13 @@ int main(int argc, char** argv)
     QCommandLineOption companyOpt("company", "Current company of the session.", "code", "1");
     QCommandLineOption userOpt("user", "User of the session, handed over to the plug-ins.", "name");
     QCommandLineOption loadOpt("load", "Load of the billing window (the invoiced-notes window).", "n", "1");
+    QCommandLineOption noteOpt("note", "Stand-alone invoice (key) the certificates and guides print from.", "n", "91");
     QCommandLineOption answerOpt("answer",
                                  "Button that answers the next question of a headless run (yes, no, ok, cancel, ...); "
                                  "repeat for later questions. Unscripted questions are answered Cancel or No.",
                                  "button");
     parser.addOptions(
-        {pluginsOpt, dataOpt, targetOpt, connectionOpt, shotOpt, outOpt, formatOpt, clickOpt, modalShotOpt, languageOpt, companyOpt, userOpt, answerOpt, loadOpt});
+        {pluginsOpt, dataOpt, targetOpt, connectionOpt, shotOpt, outOpt, formatOpt, clickOpt, modalShotOpt, languageOpt, companyOpt, userOpt, answerOpt, loadOpt, noteOpt});
     parser.process(app);
 
     const QStringList args = parser.positionalArguments();
@@ -379,7 +386,7 @@ int main(int argc, char** argv)
             return showBusinessWindow(h, headless, args.value(1), parser.value(shotOpt), parser.value(clickOpt),
                                       parser.value(modalShotOpt));
         if (command == "print")
-            return printDocument(h, args.value(1), parser.value(outOpt), parser.value(formatOpt));
+            return printDocument(h, args.value(1), parser.value(outOpt), parser.value(formatOpt), parser.value(noteOpt).toDouble());
         if (!command.isEmpty()) {
             out() << "unknown command " << command << '\n';
             return 2;
