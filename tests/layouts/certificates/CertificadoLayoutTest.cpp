@@ -393,6 +393,33 @@ TEST_F(Certificados, QuelmarInedibleObservationPageShowsItsOwnZeroTotals)
     confere(job.pages[1], p2);
 }
 
+// The item query and a layout on the shared server, where the SQL goes out in its dialect.
+class CertificadosNoServidor : public Certificados {
+protected:
+    void SetUp() override
+    {
+        if (!pgTestAvailable())
+            return;
+        servidor = true;
+        Certificados::SetUp();
+    }
+};
+
+TEST_F(CertificadosNoServidor, VorlenaPrintsTheSamePageFromTheSharedServer)
+{
+    TALVO_REQUIRE_PG_TEST();
+    configura("ex_impressao_certificado_sanitario_vorlena");
+    cortes(12);
+    auto j = janela();
+    const textprint::Job& job = imprimeCertificado(*j);
+    ASSERT_EQ(job.pages.size(), 1u);
+    PaginaCertificado p(44);
+    for (int i = 0; i < 12; ++i)
+        itemVorlena(p, 11 + i, corte(i + 1));
+    blocoVorlena(p, "        120,000", "     12,00");
+    confere(job.pages[0], p);
+}
+
 // ---- lower blocks of the second set ----
 
 class BlocosCertificado : public Certificados {

@@ -15,6 +15,7 @@
 #include "platform/ui/Guard.h"
 #include "platform/ui/testing/ScriptedAnswerer.h"
 #include "platform/dataaware/StdCtrls.h"
+#include "tests/support/PgTestServer.h"
 #include "tests/support/TestPaths.h"
 
 #include <QFile>
@@ -36,7 +37,12 @@ protected:
         QFile::remove(path);
         db = std::make_unique<db::Database>();
         db->SetDatabaseName(QStringLiteral("Data_Base"));
-        db->Params() << QStringLiteral("SERVER NAME=") + path << QStringLiteral("USER NAME=VENDAS");
+        if (servidor)
+            db->Params() << QStringLiteral("TARGET=POSTGRES")
+                         << QStringLiteral("CONNECTION=") + QString::fromStdString(pgTestDatabase());
+        else
+            db->Params() << QStringLiteral("SERVER NAME=") + path;
+        db->Params() << QStringLiteral("USER NAME=VENDAS");
         db->Open();
         database::applySchema(db->connection());
         for (const char* sql : {
@@ -155,6 +161,7 @@ protected:
         return captura.deliveries.back().job;
     }
 
+    bool servidor = false; // the shared-server target instead of the embedded file
     std::unique_ptr<db::Database> db;
     textprint::CaptureSink captura;
     textprint::ScopedPrintSink sink{captura};
