@@ -216,20 +216,29 @@ void blocoVorlena(PaginaCertificado& p, const QString& peso, const QString& quan
     p.normal(34, 76, diaHoje()).normal(34, 86, mesHoje()).normal(34, 126, anoHoje(false));
 }
 
-TEST_F(Certificados, VorlenaTwelveItemsWithoutObservationFitOnePage)
+// Twelve items without observation: one page, on either database target.
+class VorlenaDoze : public Certificados {
+protected:
+    void confereDozeItens()
+    {
+        configura("ex_impressao_certificado_sanitario_vorlena");
+        cortes(12);
+        auto j = janela();
+        const textprint::Job& job = imprimeCertificado(*j);
+        ASSERT_EQ(job.pages.size(), 1u);
+        EXPECT_EQ(job.pages[0].lines, 44);
+        EXPECT_EQ(job.pages[0].columns, 142);
+        PaginaCertificado p(44);
+        for (int i = 0; i < 12; ++i)
+            itemVorlena(p, 11 + i, corte(i + 1));
+        blocoVorlena(p, "        120,000", "     12,00");
+        confere(job.pages[0], p);
+    }
+};
+
+TEST_F(VorlenaDoze, VorlenaTwelveItemsWithoutObservationFitOnePage)
 {
-    configura("ex_impressao_certificado_sanitario_vorlena");
-    cortes(12);
-    auto j = janela();
-    const textprint::Job& job = imprimeCertificado(*j);
-    ASSERT_EQ(job.pages.size(), 1u);
-    EXPECT_EQ(job.pages[0].lines, 44);
-    EXPECT_EQ(job.pages[0].columns, 142);
-    PaginaCertificado p(44);
-    for (int i = 0; i < 12; ++i)
-        itemVorlena(p, 11 + i, corte(i + 1));
-    blocoVorlena(p, "        120,000", "     12,00");
-    confere(job.pages[0], p);
+    confereDozeItens();
 }
 
 TEST_F(Certificados, VorlenaTwelveItemsWithObservationContinueOnAPageOfZeroTotals)
@@ -394,7 +403,7 @@ TEST_F(Certificados, QuelmarInedibleObservationPageShowsItsOwnZeroTotals)
 }
 
 // The item query and a layout on the shared server, where the SQL goes out in its dialect.
-class CertificadosNoServidor : public Certificados {
+class CertificadosNoServidor : public VorlenaDoze {
 protected:
     void SetUp() override
     {
@@ -408,16 +417,7 @@ protected:
 TEST_F(CertificadosNoServidor, VorlenaPrintsTheSamePageFromTheSharedServer)
 {
     TALVO_REQUIRE_PG_TEST();
-    configura("ex_impressao_certificado_sanitario_vorlena");
-    cortes(12);
-    auto j = janela();
-    const textprint::Job& job = imprimeCertificado(*j);
-    ASSERT_EQ(job.pages.size(), 1u);
-    PaginaCertificado p(44);
-    for (int i = 0; i < 12; ++i)
-        itemVorlena(p, 11 + i, corte(i + 1));
-    blocoVorlena(p, "        120,000", "     12,00");
-    confere(job.pages[0], p);
+    confereDozeItens();
 }
 
 // ---- lower blocks of the second set ----
