@@ -161,6 +161,26 @@ TEST_F(Certificados, ACertificateAfterAGuideStartsFromTheFormsSetUp)
     EXPECT_EQ(job.pages[0].pitch, S17cpp);
 }
 
+TEST_F(Certificados, ThePendrixGuideAsksTheEdibleCheckBeforeItsSetUp)
+{
+    configura(nullptr, "ex_impressao_guia_transito_avulso_pendrix");
+    const struct {
+        double nota, empresa;
+        int comestivel, linhas, colunas;
+    } casos[] = {{10, 1, 1, 63, 140}, {11, 2, 0, 44, 136}};
+    cortes(1);
+    for (const auto& c : casos) {
+        ui::testing::ScriptedAnswerer r;
+        r.answerMessage(ui::mrOk); // the guide's routine is not in this library
+        auto j = janela(c.nota, c.empresa);
+        j->rgTipoDocumento->SetItemIndex(0);
+        EXPECT_FALSE(clica(j->B_Imprime));
+        EXPECT_EQ(j->layout_comestivel, c.comestivel);
+        EXPECT_EQ(j->RDprint1->TamanhoQteLinhas, c.linhas);
+        EXPECT_EQ(j->RDprint1->TamanhoQteColunas, c.colunas);
+    }
+}
+
 TEST_F(Certificados, TheLavrinGuideSwapsTheItemQueryForCertificatesToo)
 {
     cortes(1);
