@@ -297,28 +297,35 @@ void TF_Rel_Nota_Avulsa_Certificado_Inspecao::B_VisualizaClick(QObject* Sender)
             layout_comestivel = VerificaProdutoComestivelNaoComestivel();
         aplicaGeometria(*RDprint1, geometriaGuia(guia, layout_comestivel != 0));
         RDprint1->Abrir();
-        ImprimeGuiaConfigurada();
-        RDprint1->Fechar();
+        fechaJob(ImprimeGuiaConfigurada());
     } else {
         const QString certificado = frame::NomeRotinaConfigurada(
             frame::ColunaRotinaImpressao(frame::FamiliaImpressao::CertificadoSanitario));
         aplicaGeometria(*RDprint1, geometriaCertificado(certificado));
         RDprint1->Abrir();
-        ImprimeCertificadoConfigurado();
-        RDprint1->Fechar();
+        fechaJob(ImprimeCertificadoConfigurado());
     }
 }
 
-void TF_Rel_Nota_Avulsa_Certificado_Inspecao::ImprimeCertificadoConfigurado()
+void TF_Rel_Nota_Avulsa_Certificado_Inspecao::fechaJob(bool impresso)
 {
-    plugin::PrintForm* forma = this;
-    frame::ImprimeRotinaConfigurada(frame::FamiliaImpressao::CertificadoSanitario, &forma);
+    // A job whose layout could not be called is closed empty: it goes nowhere, not
+    // even to an empty preview after the message.
+    if (!impresso)
+        RDprint1->OpcoesPreview.Preview = false;
+    RDprint1->Fechar();
 }
 
-void TF_Rel_Nota_Avulsa_Certificado_Inspecao::ImprimeGuiaConfigurada()
+bool TF_Rel_Nota_Avulsa_Certificado_Inspecao::ImprimeCertificadoConfigurado()
 {
     plugin::PrintForm* forma = this;
-    frame::ImprimeRotinaConfigurada(frame::FamiliaImpressao::GuiaTransito, &forma);
+    return frame::ImprimeRotinaConfigurada(frame::FamiliaImpressao::CertificadoSanitario, &forma);
+}
+
+bool TF_Rel_Nota_Avulsa_Certificado_Inspecao::ImprimeGuiaConfigurada()
+{
+    plugin::PrintForm* forma = this;
+    return frame::ImprimeRotinaConfigurada(frame::FamiliaImpressao::GuiaTransito, &forma);
 }
 
 void TF_Rel_Nota_Avulsa_Certificado_Inspecao::VerificaDiversos()

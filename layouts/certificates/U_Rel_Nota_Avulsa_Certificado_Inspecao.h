@@ -84,8 +84,9 @@ public:
     void FormShow(QObject* Sender) override;
     void B_VisualizaClick(QObject* Sender) override;
     void B_ImprimeClick(QObject* Sender) override;
-    void ImprimeCertificadoConfigurado();
-    void ImprimeGuiaConfigurada();
+    // The configured layout, or its family's message; true when it ran.
+    bool ImprimeCertificadoConfigurado();
+    bool ImprimeGuiaConfigurada();
     void VerificaDiversos();
     QString RemoveChar(const QString& Line);
     int VerificaProdutoComestivelNaoComestivel();
@@ -105,6 +106,8 @@ public:
     textprint::TRDprint* printer(const QString& name) const override;
 
 private:
+    void fechaJob(bool impresso);
+
     NotaCertificado nota_;
 };
 

@@ -88,7 +88,12 @@ TEST_F(Certificados, RefusalsAndUnknownRoutinesAnswerWithTheirMessagesAndPrintNo
         EXPECT_FALSE(j->botaoClicado());
         EXPECT_FALSE(j->RDprint1->jobOpen() && j->RDprint1->currentJob()->hasCells());
     }
-    EXPECT_TRUE(captura.deliveries.empty() || !captura.deliveries.back().job.hasCells());
+    // the two unknown routines: their jobs closed empty, not into the preview asked for
+    ASSERT_EQ(captura.deliveries.size(), 2u);
+    for (const auto& d : captura.deliveries) {
+        EXPECT_FALSE(d.job.hasCells());
+        EXPECT_FALSE(d.settings.preview.Preview);
+    }
 }
 
 TEST_F(Certificados, GeometryFollowsTheConfiguredNameFromTheFormsOwnSetUp)
