@@ -25,6 +25,8 @@
 #include "invoicing/U_Faturamento_Nota_Saida_Item.h"
 #include "invoicing/U_LayoutDesigner.h"
 #include "invoicing/U_LayoutNotaFiscal.h"
+#include "layouts/certificates/U_Rel_Nota_Avulsa_Certificado_Inspecao.h"
+#include "platform/dataaware/StdCtrls.h"
 #include "platform/report/Report.h"
 #include "platform/db/Query.h"
 #include "platform/db/UpdateSQL.h"
@@ -426,6 +428,8 @@ const std::map<QString, Factory>& factories()
         {"TF_Faturamento_Nota_Saida_Item", [] { return itemNotaSaida(); }},
         {"TF_LayoutNotaFiscal", [] { return new invoicing::TF_LayoutNotaFiscal(); }},
         {"TF_LayoutDesigner", [] { return designerLayout(); }},
+        // The certificate window over the demo's invoice of forty edible items.
+        {"TF_Rel_Nota_Avulsa_Certificado_Inspecao", []() -> QWidget* { return createCertificateForm(91); }},
     };
     return all;
 }
@@ -504,6 +508,32 @@ std::pair<QWidget*, plugin::PrintForm*> createPrintForm(int load)
     auto* janela = new invoicing::TF_Nota_Faturada(nullptr, &fillBillingContext(load));
     janela->FormShow(janela);
     return {janela, dynamic_cast<plugin::PrintForm*>(static_cast<QWidget*>(janela))};
+}
+
+layouts::certificates::TF_Rel_Nota_Avulsa_Certificado_Inspecao* createCertificateForm(double sequencialNotaSaida)
+{
+    db::Query q;
+    q.SetDatabase(&frame::Data_Base());
+    q.SQL().setLines({QStringLiteral("select n.nota_saida, n.codigo_empresa, e.cidade || ' - ' || e.uf cidade, e.razao_social"),
+                      QStringLiteral("  from talvo_mat.nota_saida n, talvo_fis.empresa e"),
+                      QStringLiteral(" where e.codigo_empresa = n.codigo_empresa and n.sequencial_nota_saida = :nota")});
+    q.ParamByName(QStringLiteral("nota"))->SetAsFloat(sequencialNotaSaida);
+    q.Open();
+    layouts::certificates::NotaCertificado nota;
+    nota.sequencialNotaSaida = sequencialNotaSaida;
+    nota.notaSaida = q.FieldByName(QStringLiteral("NOTA_SAIDA"))->AsFloat();
+    nota.codigoEmpresa = q.FieldByName(QStringLiteral("CODIGO_EMPRESA"))->Value();
+    nota.cidadeDocumento = q.FieldByName(QStringLiteral("CIDADE"))->AsString();
+    nota.nomeEmpresaDocumento = q.FieldByName(QStringLiteral("RAZAO_SOCIAL"))->AsString();
+    auto* janela = new layouts::certificates::TF_Rel_Nota_Avulsa_Certificado_Inspecao(nota);
+    janela->FormShow(janela);
+    janela->rgTipoDocumento->SetItemIndex(1);
+    janela->edMeioTransporte->SetText(QStringLiteral("CAMINHAO BAU REFRIGERADO"));
+    janela->edPlaca->SetText(QStringLiteral("RBO1A23"));
+    janela->edNumeroLacre->SetText(QStringLiteral("004512"));
+    janela->VuvoduDateTimeEdit3->SetTime(QTime(16, 45));
+    janela->Memo1->SetText(QStringLiteral("CARGA LACRADA NA PLATAFORMA 3. MANTER ENTRE 0 E 4 GRAUS."));
+    return janela;
 }
 
 void releaseBusinessWindows()

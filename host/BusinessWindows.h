@@ -14,6 +14,9 @@ namespace talvo::plugin {
 class BillingContext;
 class PrintForm;
 }
+namespace talvo::layouts::certificates {
+class TF_Rel_Nota_Avulsa_Certificado_Inspecao;
+}
 
 namespace talvo::host {
 
@@ -39,6 +42,11 @@ plugin::BillingContext& fillBillingContext(int load);
 // never shown, prepared as on showing, with the load's notes chosen. The window is the
 // caller's; the form is null when the window offers none.
 std::pair<QWidget*, plugin::PrintForm*> createPrintForm(int load);
+
+// The host's own certificate print-parameter window over a demo stand-alone invoice
+// (its key), shown and filled in as a user would; the frame must be bound. The window
+// is the caller's.
+layouts::certificates::TF_Rel_Nota_Avulsa_Certificado_Inspecao* createCertificateForm(double sequencialNotaSaida);
 
 // Takes the frame down again (before the host's session closes).
 void releaseBusinessWindows();

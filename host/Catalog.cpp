@@ -66,6 +66,7 @@ const std::vector<std::pair<QString, QString>>& rules()
         {"F_Devolucao", kFaturamento},
         {"F_Historico", kFaturamento},
         {"F_Certificado", kLayouts},
+        {"TF_Rel_Nota_Avulsa_Certificado_Inspecao", kLayouts},
     };
     return all;
 }

@@ -62,6 +62,7 @@ QString legenda(const QString& nome)
         {"TF_Titulo_Pagar", "Título a Pagar"},
         {"TF_LayoutDesigner", "Gerador de Relatórios"},
         {"TF_LayoutNotaFiscal", "Layout Nota Fiscal"},
+        {"TF_Rel_Nota_Avulsa_Certificado_Inspecao", "Parâmetros de Impressão do Certificado / Guia"},
     };
     return legendas.value(nome.section(QLatin1Char('.'), 0, 0));
 }

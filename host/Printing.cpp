@@ -4,6 +4,9 @@
 
 #include "frame/U_DataModule_Library.h"
 #include "frame/U_RotinasBanco.h"
+#include "layouts/certificates/GeometriaCertificado.h"
+#include "layouts/certificates/U_Rel_Nota_Avulsa_Certificado_Inspecao.h"
+#include "platform/dataaware/StdCtrls.h"
 #include "platform/db/Query.h"
 #include "platform/plugin/PrintForm.h"
 #include "platform/textprint/TRDprint.h"
@@ -63,6 +66,45 @@ QString openStandaloneOwner(plugin::PluginLibrary& library, const QList<int>& no
         frame::InsereClausulaIn(3, id);
     arguments.owner = window;
     arguments.printer = printer;
+    return {};
+}
+
+bool isCertificateEntry(const std::string& entry)
+{
+    const QString name = QString::fromStdString(entry).toLower();
+    return name.startsWith(QLatin1String("ex_impressao_certificado_sanitario"))
+        || name.startsWith(QLatin1String("ex_impressaocertificadosanitario"))
+        || name.startsWith(QLatin1String("ex_impressao_guia_transito"))
+        || name.startsWith(QLatin1String("ex_impressaoguiatransito"));
+}
+
+QString callCertificatePrint(plugin::PluginLibrary& library, const std::string& entry, double sequencialNotaSaida)
+{
+    namespace cert = layouts::certificates;
+    if (plugin::kindOfExport(entry) != plugin::ExportKind::PrintA)
+        return QStringLiteral("%1 não é um ponto de entrada de impressão.").arg(QString::fromStdString(entry));
+    std::unique_ptr<cert::TF_Rel_Nota_Avulsa_Certificado_Inspecao> janela(createCertificateForm(sequencialNotaSaida));
+    const QString name = QString::fromStdString(entry);
+    const bool guia = name.contains(QLatin1String("guia"), Qt::CaseInsensitive);
+    janela->Q_Relatorio->ParamByName(QStringLiteral("NOTA_SAIDA"))->SetAsFloat(sequencialNotaSaida);
+    janela->Q_Relatorio->Open();
+    if (janela->Q_Relatorio->IsEmpty())
+        return QStringLiteral("A nota %1 não tem produtos para o certificado.").arg(sequencialNotaSaida);
+    textprint::TRDprint& rd = *janela->RDprint1;
+    cert::aplicaGeometriaProjeto(rd);
+    if (guia) {
+        rd.TamanhoQteLinhas = 44;
+        rd.TamanhoQteColunas = 136;
+        if (cert::guiaUsaComestivel(name))
+            janela->layout_comestivel = janela->VerificaProdutoComestivelNaoComestivel();
+        cert::aplicaGeometria(rd, cert::geometriaGuia(name, janela->layout_comestivel != 0));
+    } else {
+        cert::aplicaGeometria(rd, cert::geometriaCertificado(name));
+    }
+    rd.Abrir();
+    plugin::PrintForm* variable = janela.get();
+    library.printA(entry, &variable);
+    rd.Fechar();
     return {};
 }
 

@@ -56,6 +56,13 @@ struct PrintSelection {
 // RDprint) of the arguments; empty when done, else why not.
 QString openStandaloneOwner(plugin::PluginLibrary& library, const QList<int>& notes, PrintArguments& arguments);
 
+// Certificate and transit-guide entry points print from the host's certificate window.
+bool isCertificateEntry(const std::string& entry);
+// Calls one as the print-parameter window does: the window's item query open on the
+// invoice, its job opened with the set-up for that name, the entry called with the
+// window as the form, the job closed. Empty when it was called; else why not.
+QString callCertificatePrint(plugin::PluginLibrary& library, const std::string& entry, double sequencialNotaSaida);
+
 // The arguments the host builds for the billing window's load: its own invoiced-notes
 // window as the form (hidden, prepared as the print context), the receivable titles of
 // the load's notes as the bank-slip query, an owner window and a print component with

@@ -13,6 +13,8 @@
 //                                    run a print entry point of any kind as the host calls it (on
 //                                    the --load N, its notes as the print command selects them), into
 //                                    a file; --answer ok confirms a printer dialog
+//                                    certificates and guides print from the certificate window
+//                                    over the stand-alone invoice of the first --note
 //   talvo-host setup-server <connection>   install the product on a new PostgreSQL database
 //                                    (libpq connection string): runtime schema, schema files,
 //                                    server-side routines, the role talvo_user
@@ -174,22 +176,27 @@ int printDocument(host::Host& h, const QString& entry, const QString& file, cons
         textprint::ScopedPrintSink scoped(sink);
         h.writeHandOver();
         host::bindHostFrame(h.connection());
-        host::PrintSelection selection;
-        for (const QString& note : notes)
-            selection.notes << note.toInt();
-        if (!number.isEmpty())
-            selection.firstNumber = number.toDouble();
-        // A stand-alone print's notes are the stand-alone window's, not the load's.
-        const bool standalone = plugin::kindOfExport(entry.toStdString()) == plugin::ExportKind::PrintB;
-        host::HostPrintSources sources(host::currentBillingLoad(), false,
-                                       standalone ? host::PrintSelection{} : selection);
-        for (int missing : sources.notesNotInLoad())
-            out() << "note " << missing << " is not a note of load " << host::currentBillingLoad() << '\n';
-        host::PrintArguments arguments = sources.arguments();
-        if (standalone)
-            refused = host::openStandaloneOwner(*lib, selection.notes, arguments);
-        if (refused.isEmpty())
-            refused = host::callPrint(*lib, entry.toStdString(), arguments);
+        if (host::isCertificateEntry(entry.toStdString())) {
+            // Without --note, the demo's stand-alone invoice with edible and inedible items.
+            refused = host::callCertificatePrint(*lib, entry.toStdString(), notes.isEmpty() ? 91 : notes.value(0).toDouble());
+        } else {
+            host::PrintSelection selection;
+            for (const QString& note : notes)
+                selection.notes << note.toInt();
+            if (!number.isEmpty())
+                selection.firstNumber = number.toDouble();
+            // A stand-alone print's notes are the stand-alone window's, not the load's.
+            const bool standalone = plugin::kindOfExport(entry.toStdString()) == plugin::ExportKind::PrintB;
+            host::HostPrintSources sources(host::currentBillingLoad(), false,
+                                           standalone ? host::PrintSelection{} : selection);
+            for (int missing : sources.notesNotInLoad())
+                out() << "note " << missing << " is not a note of load " << host::currentBillingLoad() << '\n';
+            host::PrintArguments arguments = sources.arguments();
+            if (standalone)
+                refused = host::openStandaloneOwner(*lib, selection.notes, arguments);
+            if (refused.isEmpty())
+                refused = host::callPrint(*lib, entry.toStdString(), arguments);
+        }
     }
     host::releaseBusinessWindows();
     if (!refused.isEmpty()) {

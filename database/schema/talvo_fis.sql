@@ -38,6 +38,7 @@ CREATE TABLE talvo_fis.empresa (
   deduz_icms_cofins              NUMBER(1) DEFAULT 0,
   deduz_fecp_base_pis            NUMBER(1) DEFAULT 0,
   deduz_fecp_base_cofins         NUMBER(1) DEFAULT 0,
+  estabelecimento_origem         VARCHAR2(100),  -- sanitary certificates
   CONSTRAINT pk_empresa PRIMARY KEY (codigo_empresa)
 );
 

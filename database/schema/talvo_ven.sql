@@ -136,6 +136,8 @@ CREATE TABLE talvo_ven.produto (
   aliquota_retencao         NUMBER(7,4),
   -- 1: a received item counts its quantity, else one per item.
   apuracao_quantidade_expedida NUMBER(1),
+  -- Description printed on sanitary certificates instead of the product's own.
+  descricao_certificado     VARCHAR2(200),
   CONSTRAINT pk_produto PRIMARY KEY (sequencial_produto)
 );
 
@@ -529,6 +531,13 @@ CREATE TABLE talvo_ven.parametros (
   filtro_digitacao_pedido        VARCHAR2(1),
   tabela_preco_descentralizada   NUMBER(1),
   habilita_criterio_faturamento  NUMBER(1) DEFAULT 0,
+  -- Sanitary certificate defaults: print the company's own data, series, degrees,
+  -- copies, and whether the SIF number is typed on the certificate window.
+  imprime_dados_certificado      NUMBER(1) DEFAULT 0,
+  serie_certificado              VARCHAR2(5),
+  graus_certificado              VARCHAR2(10),
+  vias_certificado               NUMBER(2),
+  informar_numero_sif            NUMBER(1),
   CONSTRAINT pk_parametros_ven PRIMARY KEY (codigo_empresa)
 );
 

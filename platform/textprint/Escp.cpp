@@ -159,52 +159,74 @@ void putText(Out& out, const QString& text, int from, int n, TAcentuacao accents
     out.advance(written);
 }
 
-void selectPitch(Out& out, Pitch pitch)
+void put(Out& out, const QByteArray& b)
+{
+    out.put(b.constData(), b.size());
+}
+
+void selectPitch(Out& out, Pitch pitch, const SequenciasControle& sq)
 {
     switch (pitch) {
-    case Pitch::P10: out.put("\x12\x1BP", 3); break;
-    case Pitch::P12: out.put("\x12\x1BM", 3); break;
+    case Pitch::P10: put(out, sq.normal10); break;
+    case Pitch::P12: put(out, sq.comprime12); break;
     case Pitch::P15: out.put("\x12\x1Bg", 3); break;
-    case Pitch::P17: out.put("\x1BP\x1B\x0F", 4); break;
-    case Pitch::P20: out.put("\x1BM\x1B\x0F", 4); break;
+    case Pitch::P17: put(out, sq.comprime17); break;
+    case Pitch::P20: put(out, sq.comprime20); break;
     }
 }
 
-void apply(Out& out, PrinterState& st, const Want& w)
+void apply(Out& out, PrinterState& st, const Want& w, const SequenciasControle& sq)
 {
+    // A model that has only a reset to switch attributes off: reset, then send again
+    // what the cell wants.
+    if (!sq.reset.isEmpty() && ((st.wide && !w.wide) || (st.bold && !w.bold) || (st.italic && !w.italic)
+                                || (st.underline && !w.underline))) {
+        put(out, sq.reset);
+        st.known = false;
+        st.wide = st.bold = st.italic = st.underline = false;
+    }
     if (!st.known || st.pitch != w.pitch) {
-        selectPitch(out, w.pitch);
+        selectPitch(out, w.pitch, sq);
         st.pitch = w.pitch;
         st.known = true;
     }
     if (st.wide != w.wide) {
-        const char b[] = {ESC, 'W', w.wide ? '\x01' : '\x00'};
-        out.put(b, 3);
+        if (sq.expandido.isEmpty()) {
+            const char b[] = {ESC, 'W', w.wide ? '\x01' : '\x00'};
+            out.put(b, 3);
+        } else {
+            put(out, sq.expandido);
+        }
         st.wide = w.wide;
     }
     if (st.bold != w.bold) {
-        const char b[] = {ESC, w.bold ? 'E' : 'F'};
-        out.put(b, 2);
+        if (w.bold)
+            put(out, sq.negrito);
+        else
+            out.put("\x1B" "F", 2);
         st.bold = w.bold;
     }
     if (st.italic != w.italic) {
-        const char b[] = {ESC, w.italic ? '4' : '5'};
-        out.put(b, 2);
+        if (w.italic)
+            put(out, sq.italico);
+        else
+            out.put("\x1B" "5", 2);
         st.italic = w.italic;
     }
     if (st.underline != w.underline) {
-        const char b[] = {ESC, '-', w.underline ? '1' : '0'};
-        out.put(b, 3);
+        if (w.underline)
+            put(out, sq.sublinhado);
+        else
+            out.put("\x1B-0", 3);
         st.underline = w.underline;
     }
 }
 
-void setSpacing(Out& out, PrinterState& st, TLPP lpp)
+void setSpacing(Out& out, PrinterState& st, TLPP lpp, const SequenciasControle& sq)
 {
     if (st.spacing == int(lpp))
         return;
-    const char b[] = {ESC, lpp == Oito ? '0' : '2'};
-    out.put(b, 2);
+    put(out, lpp == Oito ? sq.avancoOitavos : sq.avancoSextos);
     st.spacing = int(lpp);
 }
 
@@ -264,7 +286,23 @@ void forEachRun(const Row& row, std::vector<int>& owner, F&& f)
 
 } // namespace
 
-QByteArray escpBytes(const Job& job, TAcentuacao accents)
+QByteArray SequenciasControle::deDecimais(const QString& numeros)
+{
+    QByteArray b;
+    for (const QString& n : numeros.split(u' ', Qt::SkipEmptyParts))
+        b.append(char(n.toInt()));
+    return b;
+}
+
+TImpressora modeloDoNome(const QString& nome, const QList<NomeImpressora>& regras, TImpressora padrao)
+{
+    for (const NomeImpressora& r : regras)
+        if (nome.contains(r.trecho, Qt::CaseInsensitive))
+            return r.modelo;
+    return padrao;
+}
+
+QByteArray escpBytes(const Job& job, TAcentuacao accents, const SequenciasControle& sq)
 {
     // room for every cell with its move and a full change of attributes: mostly no
     // growing on the way
@@ -282,12 +320,16 @@ QByteArray escpBytes(const Job& job, TAcentuacao accents)
     std::vector<int> owner;
     std::vector<int> columnUnits;
     int formLines = -1;
-    out.put(ESC);
-    out.put('@');
+    put(out, sq.inicializa);
     for (const Page& page : job.pages) {
         TLPP spacing = page.rowSpacing(1);
-        setSpacing(out, st, spacing);
-        if (page.lines != formLines && page.lines >= 1 && page.lines <= 127) {
+        setSpacing(out, st, spacing, sq);
+        if (!sq.tamanhoPagina.isEmpty()) {
+            if (formLines < 0) {
+                put(out, sq.tamanhoPagina);
+                formLines = page.lines;
+            }
+        } else if (page.lines != formLines && page.lines >= 1 && page.lines <= 127) {
             const char b[] = {ESC, 'C', char(page.lines)};
             out.put(b, 3);
             formLines = page.lines;
@@ -300,21 +342,20 @@ QByteArray escpBytes(const Job& job, TAcentuacao accents)
         for (const Row& row : page.rows) {
             if (row.lpp >= 0)
                 spacing = TLPP(row.lpp);
-            setSpacing(out, st, spacing);
+            setSpacing(out, st, spacing, sq);
             forEachRun(row, owner, [&](const Cell& cell, int offset, int length) {
                 if (offset == 0 && cell.column >= 1 && cell.column <= page.columns)
                     moveTo(out, columnUnits[std::size_t(cell.column)]);
                 else
                     moveTo(out, unitsOf((cell.column - 1) / gridCpi + offset / cellCpi(cell, page.pitch)));
-                apply(out, st, wantOf(cell, page.pitch));
+                apply(out, st, wantOf(cell, page.pitch), sq);
                 putText(out, cell.text, offset, length, accents);
             });
             out.put("\r\n", 2);
         }
-        out.put('\f');
+        put(out, sq.saltoPagina);
     }
-    out.put(ESC);
-    out.put('@');
+    put(out, sq.reset.isEmpty() ? sq.inicializa : sq.reset);
     return out.take();
 }
 

@@ -85,7 +85,7 @@ void FileSink::deliver(const Job& job, const JobSettings& settings)
             bytes = "\f\n";
         bytes += jobText(job).toUtf8() + '\n';
     } else {
-        bytes = escpBytes(job, settings.accents);
+        bytes = escpBytes(job, settings.accents, settings.sequencias);
     }
     // The first job starts the file afresh; later ones of the same run follow it.
     if (files_.isEmpty() && QFile::exists(path_) && !QFile::remove(path_))

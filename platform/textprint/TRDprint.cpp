@@ -58,6 +58,8 @@ JobSettings TRDprint::settings() const
     s.marginsMm = marginsMm;
     s.fontFamily = fontFamily;
     s.showProgress = showProgress;
+    s.sequencias = sequencias;
+    s.mapeamentoNomes = mapeamentoNomes;
     return s;
 }
 
@@ -280,8 +282,8 @@ bool TRDprint::printJob(const Job& whole, const JobSettings& s)
     if (!job.hasCells())
         return true;
 
-    if (!s.spooler || s.model == Epson) {
-        const QByteArray once = escpBytes(job, s.accents);
+    if (!s.spooler || modeloDoNome(printerOf(s), s.mapeamentoNomes, s.model) == Epson) {
+        const QByteArray once = escpBytes(job, s.accents, s.sequencias);
         const QByteArray bytes = once.repeated(qMax(1, s.copies));
         if (!s.spooler) {
             sendToPort(bytes, s.port, s.title);

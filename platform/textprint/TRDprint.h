@@ -68,6 +68,9 @@ public:
     QString fontFamily = QStringLiteral("Courier New");
     bool showProgress = true;
     QString setupCaption = QStringLiteral("Configuração da Impressora");
+    // The printer model's control sequences, and the model chosen by the printer's name.
+    SequenciasControle sequencias;
+    QList<NomeImpressora> mapeamentoNomes;
 
     // Starts a job with its first page; a job still open is dropped.
     void Abrir();

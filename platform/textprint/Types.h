@@ -3,6 +3,8 @@
 // names the print layouts write (Seis, S20cpp, comp17, Inativo ...), unscoped, so a
 // layout that says `using namespace talvo::textprint;` reads as it always did.
 
+#include <QByteArray>
+#include <QList>
 #include <QMarginsF>
 #include <QString>
 #include <initializer_list>
@@ -84,6 +86,42 @@ double cpiOf(TFonteTamanho pitch);
 // Lines per inch of a line spacing.
 inline int lpiOf(TLPP lpp) { return lpp == Oito ? 8 : 6; }
 
+// Control sequences of a printer model, by function. The default table is the plain
+// Epson set; a model's own table (a "custom model") replaces single functions:
+//   - an empty `tamanhoPagina` sends ESC C with the page's line count, a set one as it stands;
+//   - an empty `expandido` uses ESC W 1 / ESC W 0; a set one is cancelled by `reset`;
+//   - with `reset` set, attributes are switched off by it (and the wanted ones sent again),
+//     and it ends the job; empty, each attribute has its own off code and ESC @ ends it.
+struct SequenciasControle {
+    QByteArray avancoOitavos = QByteArray("\x1B" "0", 2);
+    QByteArray avancoSextos = QByteArray("\x1B" "2", 2);
+    QByteArray saltoPagina = QByteArray("\f", 1);
+    QByteArray tamanhoPagina;
+    QByteArray negrito = QByteArray("\x1B" "E", 2);
+    QByteArray italico = QByteArray("\x1B" "4", 2);
+    QByteArray sublinhado = QByteArray("\x1B" "-1", 3);
+    QByteArray expandido;
+    QByteArray normal10 = QByteArray("\x12\x1B" "P", 3);
+    QByteArray comprime12 = QByteArray("\x12\x1B" "M", 3);
+    QByteArray comprime17 = QByteArray("\x1B" "P\x1B\x0F", 4);
+    QByteArray comprime20 = QByteArray("\x1B" "M\x1B\x0F", 4);
+    QByteArray reset;
+    QByteArray inicializa = QByteArray("\x1B" "@", 2);
+
+    // The bytes of a sequence written as decimal numbers apart by blanks ("27 80 27 15").
+    static QByteArray deDecimais(const QString& numeros);
+};
+
+// A printer-name rule: a system printer whose name holds `trecho` (any case) prints
+// through `modelo`. Rules are tried in order; a name no rule holds keeps the component's model.
+struct NomeImpressora {
+    QString trecho;
+    TImpressora modelo;
+};
+
+// The model a printer name prints through under the rules.
+TImpressora modeloDoNome(const QString& nome, const QList<NomeImpressora>& regras, TImpressora padrao);
+
 // Everything but the pages that decides where a finished job goes and how it looks:
 // the component's settings as they stood when the job was closed.
 struct JobSettings {
@@ -100,6 +138,8 @@ struct JobSettings {
     bool showProgress = true;
     int firstPage = 0;                   // pages printed, counted from 1; 0 = from the first
     int lastPage = 0;                    // 0 = to the last
+    SequenciasControle sequencias;       // ESC/P output
+    QList<NomeImpressora> mapeamentoNomes; // model by the chosen printer's name
 };
 
 } // namespace talvo::textprint

@@ -2,6 +2,7 @@
 // print routine name) can reach. Nothing else of the library is exported.
 
 #include "frame_windows/U_Biblioteca.h"
+#include "plugins/patchmod_2/ExportsCertificados.h"
 #include "plugins/patchmod_2/LayoutExports.h"
 #include "platform/plugin/ExportMacros.h"
 #include "standalone_invoice/U_Nota_Avulsa.h"
@@ -42,6 +43,8 @@ const ExportTable& ownExports()
         };
         for (const auto& familia : {entradasNotaSaida()})
             entries.insert(entries.end(), familia.begin(), familia.end());
+        for (const ExportEntry& e : exportsCertificados())
+            entries.push_back(e);
         return entries;
     }());
     return table;

@@ -1,0 +1,36 @@
+// The sanitary-certificate layouts among patchmod_2's exports: each takes the address
+// of the print-parameter window's variable.
+
+#include "plugins/patchmod_2/ExportsCertificados.h"
+
+#include "layouts/certificates/U_ImpressaoCertificadoAvulsoQuelmar.h"
+#include "layouts/certificates/U_Impressao_Certificado_Avulso_Monteiva.h"
+#include "layouts/certificates/U_Impressao_Certificado_Avulso_Vorlena.h"
+#include "platform/plugin/ExportMacros.h"
+
+using namespace talvo::layouts::certificates;
+
+TALVO_PRINT_EXPORT_A(ex_impressao_certificado_sanitario_monteiva, ImprimeCertificadoAvulsoMonteiva)
+TALVO_PRINT_EXPORT_A(ex_impressao_certificado_sanitario_monteiva_praxedo, ImprimeCertificadoAvulsoMonteivaPraxedo)
+TALVO_PRINT_EXPORT_A(ex_impressao_certificado_sanitario_monteiva_ruvel, ImprimeCertificadoAvulsoMonteivaRuvel)
+TALVO_PRINT_EXPORT_A(ex_impressao_certificado_sanitario_vorlena, ImprimeCertificadoAvulsoVorlena)
+TALVO_PRINT_EXPORT_A(ex_impressao_certificado_sanitario_vorlenanorte, ImprimeCertificadoAvulsoVorlenaNorte)
+TALVO_PRINT_EXPORT_A(ex_impressao_certificado_sanitario_ostrova, ImprimeCertificadoAvulsoOstrova)
+TALVO_PRINT_EXPORT_A(ex_impressao_certificado_sanitario_quelmar, ImprimeCertificadoAvulsoQuelmar)
+
+namespace talvo::plugin {
+
+std::vector<ExportEntry> exportsCertificados()
+{
+    return {
+        TALVO_PRINT_ENTRY(ex_impressao_certificado_sanitario_monteiva, PrintA, ImprimeCertificadoAvulsoMonteiva),
+        TALVO_PRINT_ENTRY(ex_impressao_certificado_sanitario_monteiva_praxedo, PrintA, ImprimeCertificadoAvulsoMonteivaPraxedo),
+        TALVO_PRINT_ENTRY(ex_impressao_certificado_sanitario_monteiva_ruvel, PrintA, ImprimeCertificadoAvulsoMonteivaRuvel),
+        TALVO_PRINT_ENTRY(ex_impressao_certificado_sanitario_vorlena, PrintA, ImprimeCertificadoAvulsoVorlena),
+        TALVO_PRINT_ENTRY(ex_impressao_certificado_sanitario_vorlenanorte, PrintA, ImprimeCertificadoAvulsoVorlenaNorte),
+        TALVO_PRINT_ENTRY(ex_impressao_certificado_sanitario_ostrova, PrintA, ImprimeCertificadoAvulsoOstrova),
+        TALVO_PRINT_ENTRY(ex_impressao_certificado_sanitario_quelmar, PrintA, ImprimeCertificadoAvulsoQuelmar),
+    };
+}
+
+} // namespace talvo::plugin

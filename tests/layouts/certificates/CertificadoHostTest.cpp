@@ -1,0 +1,72 @@
+// The certificate layouts at the plug-in boundary: patchmod_2 exports them as
+// kind-A print entry points, and the stand-in host prints each one from its own copy
+// of the certificate window over the demo's invoice of forty items into a file.
+
+#include "platform/plugin/ExportTable.h"
+#include "platform/plugin/ElfExports.h"
+#include "platform/plugin/PluginLibrary.h"
+#include "tests/support/TestPaths.h"
+
+#include <QFile>
+#include <QProcess>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace talvo::test {
+namespace {
+
+const char* const kExports[] = {
+    "ex_impressao_certificado_sanitario_monteiva",    "ex_impressao_certificado_sanitario_monteiva_praxedo",
+    "ex_impressao_certificado_sanitario_monteiva_ruvel", "ex_impressao_certificado_sanitario_vorlena",
+    "ex_impressao_certificado_sanitario_vorlenanorte", "ex_impressao_certificado_sanitario_ostrova",
+    "ex_impressao_certificado_sanitario_quelmar",
+};
+
+TEST(CertificadosNoHost, PatchmodTwoExportsTheSevenCertificatesOfKindA)
+{
+    const auto nomes = plugin::exportedFunctions(buildDir() + "/plugins/libpatchmod_2.so");
+    for (const char* nome : kExports) {
+        EXPECT_NE(std::find(nomes.begin(), nomes.end(), std::string(nome)), nomes.end()) << nome;
+        EXPECT_EQ(plugin::kindOfExport(nome), plugin::ExportKind::PrintA) << nome;
+    }
+}
+
+TEST(CertificadosNoHost, TheHostPrintsEachCertificateIntoAFile)
+{
+    const QString pasta = QString::fromStdString(tempDir());
+    // forty items: three Monteiva pages (Praxedo four), four of Vorlena, five of Quelmar
+    // (ten a page, then the observation)
+    const struct {
+        const char* nome;
+        const char* texto;
+        int paginas;
+    } casos[] = {
+        {kExports[0], "MONTEIVA", 3}, {kExports[1], "MONTEIVA", 4}, {kExports[2], "MONTEIVA", 3},
+        {kExports[3], "CONTINUA...", 4}, {kExports[4], "BERMUNO DISTRIBUIDORA LTDA", 4},
+        {kExports[5], "Obs:CARGA LACRADA", 0}, {kExports[6], "OBS: CARGA LACRADA", 5},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        const QString saida = pasta + u'/' + QString::fromLatin1(c.nome) + QStringLiteral(".txt");
+        QProcess host;
+        host.setProgram(QString::fromStdString(buildDir() + "/bin/talvo-host"));
+        host.setArguments({QStringLiteral("--plugins"), QString::fromStdString(buildDir() + "/plugins"),
+                           QStringLiteral("--data"), pasta + QStringLiteral("/dados"), QStringLiteral("print"),
+                           QString::fromLatin1(c.nome), QStringLiteral("--out"), saida});
+        host.start();
+        ASSERT_TRUE(host.waitForFinished(180000));
+        EXPECT_EQ(host.exitCode(), 0) << host.readAllStandardOutput().toStdString();
+        QFile f(saida);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QString texto = QString::fromUtf8(f.readAll());
+        EXPECT_TRUE(texto.contains(QString::fromLatin1(c.texto)));
+        EXPECT_TRUE(texto.contains(QStringLiteral("CORTE BOVINO LOTE 40")));
+        if (c.paginas > 0)
+            EXPECT_EQ(texto.count(QStringLiteral("\f\n")) + 1, c.paginas);
+    }
+}
+
+} // namespace
+} // namespace talvo::test
