@@ -337,7 +337,8 @@ int main(int argc, char** argv)
                                  "Button that answers the next question of a headless run (yes, no, ok, cancel, ...); "
                                  "repeat for later questions. Unscripted questions are answered Cancel or No.",
                                  "button");
-    QCommandLineOption noteOpt("note", "Note (sequencial_nota_saida) of the load the print command prints; repeat "
+    QCommandLineOption noteOpt("note", "Note (sequencial_nota_saida) of the load the print command prints (of a "
+                               "certificate or guide: the stand-alone invoice, 91 when none is given); repeat "
                                "for more. None: every note of the load neither cancelled nor denied.", "id");
     QCommandLineOption numberOpt("number", "First form number the print command types, as the number dialog takes it.",
                                  "n");
