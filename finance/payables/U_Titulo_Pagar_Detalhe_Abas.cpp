@@ -3,6 +3,7 @@
 
 #include "finance/payables/DetalheApoio.h"
 #include "finance/payables/TituloPagarDetalheSql.h"
+#include "finance/payables/U_Titulo_Pagar.h"
 #include "finance/payables/U_Titulo_Pagar_Detalhe.h"
 #include "platform/ui/Guard.h"
 
@@ -230,7 +231,26 @@ void TF_Titulo_Pagar_Detalhe::criaControlesAbas()
     criaControlesOrigem();
 }
 
-// The sale order of the title beside its header.
-void TF_Titulo_Pagar_Detalhe::MostraOrdemVendaCompensacao() {}
+// The sale-order row, for titles settled by compensation against receivables.
+void TF_Titulo_Pagar_Detalhe::MostraOrdemVendaCompensacao()
+{
+    const QVariant compensados = valorConsulta(
+        QStringLiteral(
+            "SELECT count(1) qtde_titulos_compensados FROM (SELECT trp.id_transacao_receber_pagar "
+            "FROM talvo_fin.recebimento_fatura rf, talvo_fin.transacao_receber_pagar trp, "
+            "talvo_fin.transacao_titulo_pagar ttp, talvo_fin.TRANSACAO_TIPO_BAIXA ttb, talvo_fin.transacao_liquidacao tl, "
+            "talvo_fin.titulo_pagar tp, talvo_fin.cliente c, talvo_fin.tipo_baixa tb, talvo_fin.indice i "
+            "WHERE ttp.sequencial_titulo_pagar = :sequencial_titulo_pagar "
+            "AND trp.id_transacao_receber_pagar = ttp.id_transacao_receber_pagar "
+            "AND rf.id_transacao_receber_pagar = trp.id_transacao_receber_pagar "
+            "AND ttb.id_transacao_receber_pagar = trp.id_transacao_receber_pagar "
+            "AND tl.id_transacao_receber_pagar = trp.id_transacao_receber_pagar "
+            "AND tp.sequencial_titulo_pagar = ttp.sequencial_titulo_pagar AND c.codigo_cliente = tp.codigo_fornecedor "
+            "AND tb.codigo_tipo_baixa = ttb.codigo_tipo_baixa and tb.tipo = 'CD' AND i.codigo_indice = tl.codigo_indice "
+            "GROUP BY trp.id_transacao_receber_pagar)"),
+        {{QStringLiteral("sequencial_titulo_pagar"),
+          lista_->Q_TituloPagar->FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR"))->Value()}});
+    pnlOrdemVenda->setVisible(compensados.toInt() > 0);
+}
 
 } // namespace talvo::finance::payables

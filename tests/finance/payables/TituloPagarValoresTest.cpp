@@ -443,6 +443,34 @@ TEST_F(PayableEditorValues, ANationalTitleViewedOnlyKeepsItsExchangeClosing)
     EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
 }
 
+// The sale-order row shows for a title settled by compensation against receivables
+// only; another kind of settlement leaves it hidden.
+TEST_F(PayableEditorValues, TheSaleOrderRowFollowsCompensations)
+{
+    for (const char* sql : {
+             "INSERT INTO talvo_fin.cliente (codigo_cliente, razao_social) VALUES (10, 'FAZENDA BOA VISTA')",
+             "INSERT INTO talvo_fin.tipo_baixa (codigo_tipo_baixa, descricao, tipo) VALUES (1, 'COMPENSACAO', 'CD')",
+             "INSERT INTO talvo_fin.tipo_baixa (codigo_tipo_baixa, descricao, tipo) VALUES (2, 'DINHEIRO', 'DN')",
+         })
+        exec(sql);
+    for (int t : {1, 2}) {
+        exec(QStringLiteral("INSERT INTO talvo_fin.transacao_receber_pagar (id_transacao_receber_pagar) VALUES (%1)").arg(t));
+        exec(QStringLiteral("INSERT INTO talvo_fin.transacao_titulo_pagar VALUES (%1, %1, 100)").arg(t));
+        exec(QStringLiteral("INSERT INTO talvo_fin.transacao_tipo_baixa VALUES (%1, %1)").arg(t));
+        exec(QStringLiteral("INSERT INTO talvo_fin.transacao_liquidacao VALUES (%1, 1, 100)").arg(t));
+        exec(QStringLiteral("INSERT INTO talvo_fin.recebimento_fatura (id_recebimento_fatura, id_transacao_receber_pagar, "
+                            "valor) VALUES (%1, %1, 100)").arg(t));
+    }
+    ScriptedAnswerer respostas;
+    for (auto [chave, visivel] : {std::pair{1, true}, std::pair{2, false}}) {
+        SCOPED_TRACE(chave);
+        edita(chave, respostas, [&, visivel = visivel](TF_Titulo_Pagar_Detalhe& e) {
+            EXPECT_EQ(!e.pnlOrdemVenda->isHidden(), visivel);
+        });
+    }
+    EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+}
+
 // A contract title's exchange value is its own; the rate is the index's at issue.
 TEST_F(PayableEditorValues, AContractTitleKeepsItsExchangeValue)
 {
