@@ -94,6 +94,24 @@ void TF_Titulo_Pagar_Detalhe::criaControlesAbas()
     DS_Baixa = new dataaware::DataSource(this);
     DS_Baixa->setObjectName(QStringLiteral("DS_Baixa"));
     DS_Baixa->SetDataSet(Q_Baixa);
+    DBGrid1->SetColumns({{QStringLiteral("CONCILIADO"), QStringLiteral("Conc.")},
+                         {QStringLiteral("DATA"), QStringLiteral("Data")},
+                         {QStringLiteral("CODIGO_TIPO_BAIXA"), QStringLiteral("Tipo")},
+                         {QStringLiteral("CIFRA"), QStringLiteral("Moeda")},
+                         {QStringLiteral("VALOR_BRUTO"), QStringLiteral("Bruto")},
+                         {QStringLiteral("ACRESCIMOS"), QStringLiteral("Acréscimos")},
+                         {QStringLiteral("DESCONTOS"), QStringLiteral("Descontos")},
+                         {QStringLiteral("VALOR_LIQUIDO"), QStringLiteral("Líquido")},
+                         {QStringLiteral("VALOR_COTACAO"), QStringLiteral("Cotação")},
+                         {QStringLiteral("BANCO"), QStringLiteral("Banco")},
+                         {QStringLiteral("AGENCIA"), QStringLiteral("Agência")},
+                         {QStringLiteral("CONTA"), QStringLiteral("Conta")},
+                         {QStringLiteral("SITUACAO"), QStringLiteral("Situação")},
+                         {QStringLiteral("DOCUMENTO"), QStringLiteral("Documento")},
+                         {QStringLiteral("OBSERVACAO"), QStringLiteral("Observações")},
+                         {QStringLiteral("USUARIO"), QStringLiteral("Usuário")},
+                         {QStringLiteral("DATA_CRIACAO"), QStringLiteral("Data Criação")},
+                         {QStringLiteral("DESCRICAO_ORIGEM_LANCAMENTO"), QStringLiteral("Origem")}});
     DBText11 = texto(TabSheet3, "DBText11", "VALOR_ATUALIZADO");
     if (auto* l = qobject_cast<QVBoxLayout*>(TabSheet3->layout())) {
         auto* h = new QHBoxLayout;

@@ -54,6 +54,9 @@ void TF_Titulo_Pagar_Detalhe::criaControlesRateio()
     DS_Total_Custo->setObjectName(QStringLiteral("DS_Total_Custo"));
     DS_Total_Custo->SetDataSet(Q_Total_Custo);
 
+    Q_Custo_Titulo_Pagar->AfterOpen = [](db::DataSet& c) {
+        campo(&c, "VALOR")->SetDisplayFormat(QStringLiteral("##,###,##0.00"));
+    };
     Q_Custo_Titulo_Pagar->AfterInsert = [this](db::DataSet& c) {
         campo(&c, "ID_CUSTO_TITULO_PAGAR")->SetAsFloat(double(frame::ProximoValorSequencia(QStringLiteral("TALVO_FIN.SQ_CUSTO_TITULO_PAGAR"))));
         campo(&c, "SEQUENCIAL_TITULO_PAGAR")->SetAsFloat(chave());
