@@ -16,31 +16,10 @@ namespace talvo::finance::payables {
 
 using namespace apoio;
 
-namespace {
-
-constexpr ui::Word kF3 = 114;
-
-// F3 in an edit presses its look-up button while the button is enabled.
-void f3(ui::KeyEvents& edit, dataaware::TSpeedButton* botao)
-{
-    edit.OnKeyDown = [botao](QObject*, ui::Word& key, ui::TShiftState) {
-        if (key == kF3 && botao->isEnabled())
-            botao->Click();
-    };
-}
-
-} // namespace
-
 void TF_Titulo_Pagar_Detalhe::criaControlesAbas()
 {
-    auto texto = [this](QWidget* dono, const char* nome, const char* campo) {
-        auto* e = new dataaware::TDBEdit(dono);
-        e->setObjectName(QString::fromLatin1(nome));
-        e->SetDataSource(DS_TituloPagar);
-        e->SetDataField(QString::fromLatin1(campo));
-        e->SetReadOnly(true);
-        e->setFocusPolicy(Qt::NoFocus);
-        return e;
+    auto doTitulo = [this](QWidget* dono, const char* nome, const char* campo) {
+        return texto(dono, nome, DS_TituloPagar, campo);
     };
 
     // Datasets of the values and the currency.
@@ -112,7 +91,7 @@ void TF_Titulo_Pagar_Detalhe::criaControlesAbas()
                          {QStringLiteral("USUARIO"), QStringLiteral("Usuário")},
                          {QStringLiteral("DATA_CRIACAO"), QStringLiteral("Data Criação")},
                          {QStringLiteral("DESCRICAO_ORIGEM_LANCAMENTO"), QStringLiteral("Origem")}});
-    DBText11 = texto(TabSheet3, "DBText11", "VALOR_ATUALIZADO");
+    DBText11 = doTitulo(TabSheet3, "DBText11", "VALOR_ATUALIZADO");
     if (auto* l = qobject_cast<QVBoxLayout*>(TabSheet3->layout())) {
         auto* h = new QHBoxLayout;
         h->addWidget(new QLabel(QStringLiteral("Em Aberto"), TabSheet3));
@@ -129,11 +108,11 @@ void TF_Titulo_Pagar_Detalhe::criaControlesAbas()
     btnFavorecido = new dataaware::TSpeedButton(QStringLiteral("btnFavorecido"), QStringLiteral("..."), QString(), tbFavorecido);
     lblCNPJ = new QLabel(QStringLiteral("CNPJ"), tbFavorecido);
     lblCNPJ->setObjectName(QStringLiteral("lblCNPJ"));
-    DBTextRazaoFavorecido = texto(tbFavorecido, "DBTextRazaoFavorecido", "RAZAO_FAVORECIDO");
-    DBTextCGCFavorecido = texto(tbFavorecido, "DBTextCGCFavorecido", "CGC_FAVORECIDO");
-    DBTextBancoFavorecido = texto(tbFavorecido, "DBTextBancoFavorecido", "BANCO_FAV");
-    DBTextAgenciaFavorecido = texto(tbFavorecido, "DBTextAgenciaFavorecido", "CODIGO_AGENCIA_FAV");
-    DBTextContaFavorecido = texto(tbFavorecido, "DBTextContaFavorecido", "CONTA_CORRENTE_FAV");
+    DBTextRazaoFavorecido = doTitulo(tbFavorecido, "DBTextRazaoFavorecido", "RAZAO_FAVORECIDO");
+    DBTextCGCFavorecido = doTitulo(tbFavorecido, "DBTextCGCFavorecido", "CGC_FAVORECIDO");
+    DBTextBancoFavorecido = doTitulo(tbFavorecido, "DBTextBancoFavorecido", "BANCO_FAV");
+    DBTextAgenciaFavorecido = doTitulo(tbFavorecido, "DBTextAgenciaFavorecido", "CODIGO_AGENCIA_FAV");
+    DBTextContaFavorecido = doTitulo(tbFavorecido, "DBTextContaFavorecido", "CONTA_CORRENTE_FAV");
     {
         auto* g = new QGridLayout(tbFavorecido);
         auto* h = new QHBoxLayout;

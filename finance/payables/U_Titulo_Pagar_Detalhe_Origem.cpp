@@ -21,8 +21,6 @@ using namespace apoio;
 
 namespace {
 
-constexpr ui::Word kF3 = 114;
-
 db::Field* campo(db::DataSet* d, const char* nome)
 {
     return d->FieldByName(QString::fromLatin1(nome));
@@ -43,12 +41,7 @@ void TF_Titulo_Pagar_Detalhe::criaControlesOrigem()
         auto* h = new QHBoxLayout(p_Total);
         for (auto [rotulo, nome] : {std::pair{"Valor Título", "VALOR_ADIANTAMENTO"}, std::pair{"Compensado", "T_COMPENSADO"},
                                     std::pair{"Ressarcido", "T_RESARCIDO"}, std::pair{"Saldo", "SALDO"}}) {
-            auto* e = new dataaware::TDBEdit(p_Total);
-            e->setObjectName(QStringLiteral("DBText_") + QString::fromLatin1(nome));
-            e->SetDataSource(ds);
-            e->SetDataField(QString::fromLatin1(nome));
-            e->SetReadOnly(true);
-            e->setFocusPolicy(Qt::NoFocus);
+            auto* e = texto(p_Total, nome, ds, nome);
             h->addWidget(new QLabel(QString::fromUtf8(rotulo), p_Total));
             h->addWidget(e);
         }
@@ -124,12 +117,6 @@ void TF_Titulo_Pagar_Detalhe::criaControlesOrigem()
     DBEdit18->OnExit = [this](QObject* s) { DBEdit18Exit(s); };
     b_Matricula->OnClick = [this](QObject* s) { b_MatriculaClick(s); };
     btnOrdemVenda->OnClick = [this](QObject* s) { btnOrdemVendaClick(s); };
-    auto f3 = [](ui::KeyEvents& e, dataaware::TSpeedButton* b) {
-        e.OnKeyDown = [b](QObject*, ui::Word& key, ui::TShiftState) {
-            if (key == kF3 && b->isEnabled())
-                b->Click();
-        };
-    };
     f3(*DBEdit18, B_Contrato);
     f3(*dbdtDocumento, b_Matricula);
     connect(edtOrdemExp, &QLineEdit::editingFinished, this, [this] { ui::guarded([this] { edtOrdemExpExit(edtOrdemExp); }); });

@@ -76,18 +76,9 @@ void TF_Titulo_Pagar_Detalhe::criaControlesRateio()
             recusa(kNotaEntrada, ui::mtError);
     };
 
-    auto texto = [this](const char* nome, dataaware::DataSource* ds, const char* campo) {
-        auto* e = new dataaware::TDBEdit(TabSheet2);
-        e->setObjectName(QString::fromLatin1(nome));
-        e->SetDataSource(ds);
-        e->SetDataField(QString::fromLatin1(campo));
-        e->SetReadOnly(true);
-        e->setFocusPolicy(Qt::NoFocus);
-        return e;
-    };
-    DBTextValorTitulo = texto("DBTextValorTitulo", DS_TituloPagar, "VALOR");
-    DBTextDistribuido = texto("DBTextDistribuido", DS_Total_Custo, "VALOR_DISTRIBUIDO");
-    DBTextADistribuir = texto("DBTextADistribuir", DS_Total_Custo, "A_DISTRIBUIR");
+    DBTextValorTitulo = texto(TabSheet2, "DBTextValorTitulo", DS_TituloPagar, "VALOR");
+    DBTextDistribuido = texto(TabSheet2, "DBTextDistribuido", DS_Total_Custo, "VALOR_DISTRIBUIDO");
+    DBTextADistribuir = texto(TabSheet2, "DBTextADistribuir", DS_Total_Custo, "A_DISTRIBUIR");
     if (auto* l = qobject_cast<QVBoxLayout*>(TabSheet2->layout())) {
         auto* h = new QHBoxLayout;
         h->addWidget(new QLabel(QStringLiteral("Valor Título"), TabSheet2));

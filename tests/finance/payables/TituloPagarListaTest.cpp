@@ -240,17 +240,8 @@ namespace {
 // The demo database's titles open in the list of the host's user.
 TEST(PayableDemo, TheDemoTitlesOpenInTheList)
 {
-    database::registerPackages();
-    plsql::install();
-    const QString path = QString::fromStdString(tempDir()) + QStringLiteral("/payables_demo.db");
-    QFile::remove(path);
     db::Database base;
-    base.SetDatabaseName(QStringLiteral("Data_Base"));
-    base.Params() << QStringLiteral("SERVER NAME=") + path << QStringLiteral("USER NAME=TALVO");
-    base.Open();
-    database::applySchema(base.connection());
-    database::applyDemoData(base.connection());
-    base.Execute(QStringLiteral("BEGIN TALVO.SET_NLS_PARAMETERS; END;"));
+    abreBaseDemo(base, "payables_demo.db");
     QStringList erros;
     const auto anterior = ui::setExceptionHandler([&](std::exception_ptr e) {
         try {

@@ -28,19 +28,7 @@ protected:
     void edita(int chave, ScriptedAnswerer& respostas, const std::function<void(TF_Titulo_Pagar_Detalhe&)>& passo,
                const std::vector<int>& depois = {})
     {
-        TF_Titulo_Pagar l;
-        l.show();
-        l.CheckBox2->setChecked(true);
-        l.CheckBox3->setChecked(true);
-        l.B_PesquisaClick(l.B_Pesquisa);
-        ASSERT_TRUE(l.Q_TituloPagar->Locate(QStringLiteral("SEQUENCIAL_TITULO_PAGAR"), chave));
-        respostas.driveModal<TF_Titulo_Pagar_Detalhe>([&](TF_Titulo_Pagar_Detalhe& e) {
-            passo(e);
-            e.B_Sair->click();
-        });
-        for (int r : depois)
-            respostas.answerMessage(r);
-        l.B_Altera->click();
+        editaTitulo(chave, respostas, [&](TF_Titulo_Pagar&, TF_Titulo_Pagar_Detalhe& e) { passo(e); }, depois);
     }
 
     // The items of RG_Origem that can be chosen, by index.
@@ -53,15 +41,6 @@ protected:
         return t.join(u',');
     }
 
-    static bool aborta(const std::function<void()>& f)
-    {
-        try {
-            f();
-        } catch (const ui::SilentAbort&) {
-            return true;
-        }
-        return false;
-    }
 };
 
 TEST_F(PayableOrigin, ItemsByIndexWithTheAcademicItemOnAndOff)

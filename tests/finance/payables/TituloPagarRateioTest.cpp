@@ -54,43 +54,10 @@ protected:
             exec(QString::fromUtf8(sql));
     }
 
-    // Opens title `chave` for change and runs `passo`; `respostas` answers `oks`
-    // messages (OK or Yes) during it.
     void edita(int chave, const std::function<void(TF_Titulo_Pagar&, TF_Titulo_Pagar_Detalhe&)>& passo,
                ScriptedAnswerer& respostas, const std::vector<int>& respostasMensagens = {})
     {
-        TF_Titulo_Pagar l;
-        l.show();
-        l.CheckBox2->setChecked(true);
-        l.CheckBox3->setChecked(true);
-        l.B_PesquisaClick(l.B_Pesquisa);
-        ASSERT_TRUE(l.Q_TituloPagar->Locate(QStringLiteral("SEQUENCIAL_TITULO_PAGAR"), chave));
-        respostas.driveModal<TF_Titulo_Pagar_Detalhe>([&](TF_Titulo_Pagar_Detalhe& e) {
-            passo(l, e);
-            db::Query* c = e.Q_Custo_Titulo_Pagar;
-            if (c->State() != db::dsBrowse)
-                c->Cancel();
-            if (c->UpdatesPending())
-                c->CancelUpdates();
-            if (e.MainTable->State() != db::dsBrowse)
-                e.MainTable->Cancel();
-            if (e.MainTable->UpdatesPending())
-                e.MainTable->CancelUpdates();
-            e.B_Sair->click();
-        });
-        for (int r : respostasMensagens)
-            respostas.answerMessage(r);
-        l.B_Altera->click();
-    }
-
-    static bool aborta(const std::function<void()>& f)
-    {
-        try {
-            f();
-        } catch (const ui::SilentAbort&) {
-            return true;
-        }
-        return false;
+        editaTitulo(chave, respostas, passo, respostasMensagens);
     }
 
     // A new split row of the open editor, stored with the checks before a post.

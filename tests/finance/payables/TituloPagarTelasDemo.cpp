@@ -1,21 +1,11 @@
 // Pictures of the payable title editor's tabs over the demo database, for the
 // documentation: run with TALVO_DOCS_PAYABLES set to the folder that takes them.
 
-#include "database/demo/Demo.h"
-#include "database/packages/Packages.h"
-#include "finance/payables/U_Titulo_Pagar.h"
-#include "finance/payables/U_Titulo_Pagar_Detalhe.h"
 #include "finance/payables/U_Titulo_Pagar_Detalhe_Custo.h"
-#include "platform/db/Database.h"
-#include "platform/plsql/Block.h"
-#include "platform/ui/testing/ScriptedAnswerer.h"
-#include "tests/support/TestPaths.h"
+#include "tests/finance/payables/PayablesFixture.h"
 
 #include <QDir>
-#include <QFile>
 #include <QPixmap>
-
-#include <gtest/gtest.h>
 
 namespace talvo::test {
 namespace {
@@ -27,17 +17,8 @@ TEST(PayableScreens, EditorTabsOverTheDemo)
     const QString pasta = qEnvironmentVariable("TALVO_DOCS_PAYABLES");
     if (pasta.isEmpty())
         GTEST_SKIP() << "TALVO_DOCS_PAYABLES names the folder of the pictures";
-    database::registerPackages();
-    plsql::install();
-    const QString path = QString::fromStdString(tempDir()) + QStringLiteral("/payables_screens.db");
-    QFile::remove(path);
     db::Database base;
-    base.SetDatabaseName(QStringLiteral("Data_Base"));
-    base.Params() << QStringLiteral("SERVER NAME=") + path << QStringLiteral("USER NAME=TALVO");
-    base.Open();
-    database::applySchema(base.connection());
-    database::applyDemoData(base.connection());
-    base.Execute(QStringLiteral("BEGIN TALVO.SET_NLS_PARAMETERS; END;"));
+    abreBaseDemo(base, "payables_screens.db");
     finance::payables::TF_Titulo_Pagar l;
     l.show();
     l.CheckBox2->setChecked(true);

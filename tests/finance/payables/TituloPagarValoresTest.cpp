@@ -135,27 +135,11 @@ protected:
         PayablesFixture::TearDown();
     }
 
-    // Opens title `chave` for change from the list and runs `passo` in the editor.
     void edita(int chave, ScriptedAnswerer& respostas, const std::function<void(TF_Titulo_Pagar_Detalhe&)>& passo,
                int oks = 0)
     {
-        TF_Titulo_Pagar l;
-        l.show();
-        l.CheckBox2->setChecked(true);
-        l.CheckBox3->setChecked(true);
-        l.B_PesquisaClick(l.B_Pesquisa);
-        ASSERT_TRUE(l.Q_TituloPagar->Locate(QStringLiteral("SEQUENCIAL_TITULO_PAGAR"), chave));
-        respostas.driveModal<TF_Titulo_Pagar_Detalhe>([&](TF_Titulo_Pagar_Detalhe& e) {
-            passo(e);
-            if (e.MainTable->State() != db::dsBrowse)
-                e.MainTable->Cancel();
-            if (e.MainTable->UpdatesPending())
-                e.MainTable->CancelUpdates();
-            e.B_Sair->click();
-        });
-        for (int i = 0; i < oks; ++i)
-            respostas.answerMessage(ui::mrOk);
-        l.B_Altera->click();
+        editaTitulo(chave, respostas, [&](TF_Titulo_Pagar&, TF_Titulo_Pagar_Detalhe& e) { passo(e); },
+                    std::vector<int>(oks, ui::mrOk));
     }
 
     static db::Field* campo(TF_Titulo_Pagar_Detalhe& e, const char* nome)
@@ -163,16 +147,6 @@ protected:
         return e.MainTable->FieldByName(QString::fromLatin1(nome));
     }
 
-    // Whether the handler stopped with a silent abort.
-    static bool aborta(const std::function<void()>& f)
-    {
-        try {
-            f();
-        } catch (const ui::SilentAbort&) {
-            return true;
-        }
-        return false;
-    }
 };
 
 TEST_F(PayableEditorValues, PenaltyAndDiscountFieldsRecomputeAndExcludeEachOther)
