@@ -113,6 +113,7 @@ void TF_Titulo_Pagar_Detalhe::criaControlesRateio()
     DBGrid2->OnDblClick = [this](QObject* s) { b_modificaClick(s); };
     SpeedButton4->OnClick = [this](QObject* s) { SpeedButton4Click(s); };
     SpeedButton5->OnClick = [this](QObject* s) { SpeedButton5Click(s); };
+    connect(Edit2, &QLineEdit::editingFinished, this, [this] { ui::guarded([this] { MostraTabelaRateio(); }); });
 }
 
 bool TF_Titulo_Pagar_Detalhe::valorIgualAoGravado()
@@ -438,8 +439,21 @@ void TF_Titulo_Pagar_Detalhe::SpeedButton4Click(QObject*)
         QStringLiteral("SELECT /*PRG #4044*/ t.id_tabela_rateio \"Tabela\", t.descricao \"Descrição\" FROM "
                        "talvo_ger.tabela_rateio t"),
         1, 2, 1, framework::pgWordSearch, QString());
-    if (!tabela.isNull())
-        Edit2->setText(tabela.toString());
+    if (tabela.isNull())
+        return;
+    Edit2->setText(tabela.toString());
+    MostraTabelaRateio();
+}
+
+// The split table typed or chosen, by its description.
+void TF_Titulo_Pagar_Detalhe::MostraTabelaRateio()
+{
+    bool numero = false;
+    const double tabela = Edit2->text().trimmed().toDouble(&numero);
+    Label44->setText(numero ? buscaCampo(QStringLiteral("talvo_ger.tabela_rateio"), QStringLiteral("descricao"),
+                                         QStringLiteral("id_tabela_rateio"), tabela)
+                                  .toString()
+                            : QString());
 }
 
 void TF_Titulo_Pagar_Detalhe::SpeedButton5Click(QObject*)

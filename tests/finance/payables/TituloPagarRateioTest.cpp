@@ -290,12 +290,17 @@ TEST_F(PayableSplit, TheSplitTableFillCommitsNothingInTheGoodsReturnMode)
         l.utiliza_devolucao = 1;
         db->StartTransaction();
         e.Edit2->setText(QStringLiteral("3"));
+        e.MostraTabelaRateio();
         e.SpeedButton5Click(e.SpeedButton5);
         EXPECT_TRUE(db->InTransaction());
         EXPECT_EQ(keys(*e.Q_Custo_Titulo_Pagar, QStringLiteral("VALOR")), "400,600");
         db->Rollback();
         l.utiliza_devolucao = 0;
     }, respostas, {ui::mrYes});
+    EXPECT_EQ(respostas.messages(),
+              (std::vector<ui::Message>{ui::dialogMessage(
+                  QStringLiteral("Deseja incluir a Distribuição Financeira com base na Tabela ABATE E DESOSSA?"),
+                  ui::mtConfirmation, ui::mbYesNo)}));
     EXPECT_EQ(rows("SELECT COUNT(*) FROM talvo_fin.custo_titulo_pagar"), "0");
     EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
 }
