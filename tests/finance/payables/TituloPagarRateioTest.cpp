@@ -171,6 +171,54 @@ TEST_F(PayableSplit, EachCheckBeforeARowIsStoredPerChartMode)
     }
 }
 
+// The row dialog checks each code as it is left, and takes an account's only object.
+TEST_F(PayableSplit, TheRowDialogChecksItsCodes)
+{
+    ScriptedAnswerer respostas;
+    edita(1, [&](TF_Titulo_Pagar&, TF_Titulo_Pagar_Detalhe& e) {
+        auto* d = e.F_Titulo_Pagar_Detalhe_Custo;
+        d->plano_contas_unificado = 0;
+        db::Query* c = e.Q_Custo_Titulo_Pagar;
+        c->Insert();
+        auto codigo = [&](dataaware::TDBEdit* edit, const char* campo, int valor) {
+            c->FieldByName(QString::fromLatin1(campo))->SetAsInteger(valor);
+            edit->setText(QString::number(valor));
+        };
+        codigo(d->DBEdit3, "CODIGO_EMPENHO", 7);
+        EXPECT_TRUE(aborta([&] { d->DBEdit3Exit(d->DBEdit3); }));
+        codigo(d->DBEdit3, "CODIGO_EMPENHO", 5);
+        EXPECT_FALSE(aborta([&] { d->DBEdit3Exit(d->DBEdit3); }));
+        EXPECT_EQ(c->FieldByName(QStringLiteral("DESCRICAO_EMPENHO"))->AsString(), QStringLiteral("(5) MANUTENCAO"));
+        codigo(d->DBEdit2, "CODIGO_OBJETO_CUSTO", 101);
+        EXPECT_TRUE(aborta([&] { d->DBEdit2Exit(d->DBEdit2); }));
+        codigo(d->DBEdit2, "CODIGO_OBJETO_CUSTO", 100);
+        EXPECT_FALSE(aborta([&] { d->DBEdit2Exit(d->DBEdit2); }));
+        EXPECT_EQ(c->FieldByName(QStringLiteral("DESCRICAO_OBJETO_CUSTO"))->AsString(), QStringLiteral("ABATE"));
+        // Unified chart: an account with one object imposes it; one with several leaves the choice.
+        d->plano_contas_unificado = 1;
+        d->verifica_conta_contabil(9);
+        EXPECT_EQ(c->FieldByName(QStringLiteral("CODIGO_OBJETO_CUSTO"))->AsInteger(), 100);
+        EXPECT_FALSE(d->b_objeto->isEnabled());
+        d->verifica_conta_contabil(5);
+        EXPECT_TRUE(d->b_objeto->isEnabled());
+        c->FieldByName(QStringLiteral("CODIGO_EMPENHO"))->Clear();
+        EXPECT_TRUE(aborta([&] { d->B_GravaClick(d->B_Grava); }));
+    }, respostas, {ui::mrOk, ui::mrOk, ui::mrOk});
+    EXPECT_EQ(respostas.messages(),
+              (std::vector<ui::Message>{
+                  ui::dialogMessage(QStringLiteral("Este empenho pode não estar cadastrado ou então não permitido para o "
+                                                   "usuário, pode não estar ativo ou não ser um empenho financeiro! "
+                                                   "Verifique no cadastro de empenho!"),
+                                    ui::mtWarning, {ui::mbOK}),
+                  ui::dialogMessage(QStringLiteral("Este objeto de custo pode não estar cadastrado ou então não permitido "
+                                                   "para o usuário, pode não estar ativo ou não pertencer a este empenho! "
+                                                   "Verifique no cadastro de empenho!"),
+                                    ui::mtWarning, {ui::mbOK}),
+                  ui::dialogMessage(QStringLiteral("Cadastre um empenho válido!"), ui::mtInformation, {ui::mbOK}),
+              }));
+    EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+}
+
 // Title 2 was issued 20 days ago and fell due 5 days ago: a term of 15 days.
 TEST_F(PayableSplit, TheMinimumTermComesFromTheCompanyOrTheCommitment)
 {
