@@ -65,6 +65,8 @@ void TF_Titulo_Pagar_Detalhe::criaControlesOrigem()
                          {QStringLiteral("VALOR_PAGO"), QStringLiteral("Valor Pago")},
                          {QStringLiteral("ADIANTAMENTO"), QStringLiteral("Valor Adiantamento")},
                          {QStringLiteral("ORDEM_COMPRA"), QStringLiteral("Ordem Compra")}});
+    const QString somaPaga = QStringLiteral(",0.00;,0.00;,0.00");
+    cxGrid2->SetFooter({{QStringLiteral("VALOR_PAGO"), dataaware::skSum, somaPaga}});
     SpeedButton6 = new dataaware::TSpeedButton(QStringLiteral("SpeedButton6"), QStringLiteral("&Vencimentos"), QString(),
                                                gbNotaEntrada);
     B_AnexosNotaEntrada = new dataaware::TSpeedButton(QStringLiteral("B_AnexosNotaEntrada"), QStringLiteral(" &Anexos"),
@@ -93,6 +95,7 @@ void TF_Titulo_Pagar_Detalhe::criaControlesOrigem()
                                      {QStringLiteral("RAZAO_SOCIAL"), QStringLiteral("Fornecedor")},
                                      {QStringLiteral("DATA_BAIXA"), QStringLiteral("Data Baixa")},
                                      {QStringLiteral("VALOR_PAGO"), QStringLiteral("Valor Pago")}});
+        DBGridTipoBaixa->SetFooter({{QStringLiteral("VALOR_PAGO"), dataaware::skSum, somaPaga}});
         (new QVBoxLayout(gbTipoBaixa))->addWidget(DBGridTipoBaixa);
     }
     l->addWidget(p_Total);

@@ -134,6 +134,7 @@ TEST_F(PayableOrigin, UnlinkedEntryInvoicesComeBackWhenTheTitleIsNotSaved)
     ASSERT_TRUE(l.Q_TituloPagar->Locate(QStringLiteral("SEQUENCIAL_TITULO_PAGAR"), 1));
     respostas.driveModal<TF_Titulo_Pagar_Detalhe>([&](TF_Titulo_Pagar_Detalhe& e) {
         ASSERT_EQ(e.Q_NotaEntrada->RecordCount(), 1);
+        EXPECT_EQ(e.cxGrid2->FooterText(QStringLiteral("VALOR_PAGO")), QStringLiteral("1.000,00"));
         e.SpeedButton6Click(e.SpeedButton6);
         // "Contratos" keeps the links and asks nothing.
         e.RG_Origem->SetItemIndex(1);

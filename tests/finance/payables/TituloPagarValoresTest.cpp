@@ -385,6 +385,7 @@ TEST_F(PayableEditorValues, AdvanceCompensationSumsItsSources)
             EXPECT_DOUBLE_EQ(t.FieldByName(QStringLiteral("T_COMPENSADO"))->AsFloat(), compensado);
             EXPECT_DOUBLE_EQ(t.FieldByName(QStringLiteral("SALDO"))->AsFloat(), 1000 - compensado);
             EXPECT_EQ(e.Q_TipoBaixa->RecordCount(), 1);
+            EXPECT_EQ(e.DBGridTipoBaixa->FooterText(QStringLiteral("VALOR_PAGO")), QStringLiteral("100,00"));
         });
     }
     EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
