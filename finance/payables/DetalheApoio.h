@@ -64,9 +64,9 @@ inline void f3(ui::KeyEvents& edit, dataaware::TSpeedButton* botao)
 inline dataaware::TDBEdit* texto(QWidget* dono, const char* nome, dataaware::DataSource* ds, const char* campo)
 {
     auto* e = new dataaware::TDBEdit(dono);
-    e->setObjectName(QString::fromLatin1(nome));
+    e->setObjectName(QString::fromUtf8(nome));
     e->SetDataSource(ds);
-    e->SetDataField(QString::fromLatin1(campo));
+    e->SetDataField(QString::fromUtf8(campo));
     e->SetReadOnly(true);
     e->setFocusPolicy(Qt::NoFocus);
     return e;

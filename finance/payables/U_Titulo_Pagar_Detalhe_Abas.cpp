@@ -157,6 +157,15 @@ void TF_Titulo_Pagar_Detalhe::criaControlesAbas()
     };
     {
         auto* l = new QVBoxLayout(tbs_Conversao);
+        // The conversion of the current destination row.
+        auto* dsDestino = new dataaware::DataSource(this);
+        dsDestino->SetDataSet(Q_ConversaoDestino);
+        auto* topo = new QHBoxLayout;
+        for (const char* c : {"Conversão", "Data", "Valor"}) {
+            topo->addWidget(new QLabel(QString::fromUtf8(c), tbs_Conversao));
+            topo->addWidget(texto(tbs_Conversao, c, dsDestino, c));
+        }
+        l->addLayout(topo);
         auto* origem = new QGroupBox(QStringLiteral("Origem"), tbs_Conversao);
         auto* destino = new QGroupBox(QStringLiteral("Destino"), tbs_Conversao);
         dbg_Origem = grade(origem, "dbg_Origem", Q_ConversaoOrigem);

@@ -112,6 +112,19 @@ void TF_Titulo_Pagar_Detalhe::criaControlesOrigem()
     };
     Q_NotaEntrada->AfterScroll = [this](db::DataSet&) { B_AnexosNotaEntrada->SetEnabled(!Q_NotaEntrada->IsEmpty()); };
     SpeedButton6->OnClick = [this](QObject* s) { SpeedButton6Click(s); };
+    // The grid's menu: "&Vencimentos" clicks its button while that is enabled.
+    auto* menu = new dataaware::TPopupMenu(QStringLiteral("PopupMenu6"), this);
+    menu->add(dataaware::TMenuItem::separator(QStringLiteral("N6"), menu));
+    auto* vencimentos = menu->add(new dataaware::TMenuItem(QStringLiteral("Vencimentos1"), QStringLiteral("&Vencimentos"),
+                                                           QKeySequence(QStringLiteral("Alt+V")), menu));
+    vencimentos->OnClick = [this](QObject*) {
+        if (SpeedButton6->Enabled())
+            SpeedButton6->Click();
+    };
+    cxGrid2->addAction(vencimentos);
+    cxGrid2->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(cxGrid2, &QWidget::customContextMenuRequested, this,
+            [this, menu](const QPoint& p) { menu->popup(cxGrid2->viewport()->mapToGlobal(p)); });
 
     RG_Origem->OnEnter = [this](QObject* s) { RG_OrigemEnter(s); };
     RG_Origem->OnClick = [this](QObject* s) { RG_OrigemClick(s); };
