@@ -171,6 +171,33 @@ TEST_F(PayableSplit, EachCheckBeforeARowIsStoredPerChartMode)
     }
 }
 
+// In the goods-return mode a row is deleted without a question, and what is left to
+// distribute is told: the remainder, or the whole value once no row is left.
+TEST_F(PayableSplit, DeletingARowTellsWhatIsLeftToDistribute)
+{
+    exec("INSERT INTO talvo_fin.custo_titulo_pagar (id_custo_titulo_pagar, sequencial_titulo_pagar, codigo_empenho, "
+         "codigo_objeto_custo, valor) VALUES (1, 1, 5, 100, 600)");
+    exec("INSERT INTO talvo_fin.custo_titulo_pagar (id_custo_titulo_pagar, sequencial_titulo_pagar, codigo_empenho, "
+         "codigo_objeto_custo, valor) VALUES (2, 1, 5, 101, 400.5)");
+    ScriptedAnswerer respostas;
+    edita(1, [&](TF_Titulo_Pagar& l, TF_Titulo_Pagar_Detalhe& e) {
+        l.utiliza_devolucao = 1;
+        e.b_excluiClick(e.b_exclui);
+        EXPECT_EQ(rows("SELECT id_custo_titulo_pagar FROM talvo_fin.custo_titulo_pagar"), "2");
+        e.b_excluiClick(e.b_exclui);
+        l.utiliza_devolucao = 0;
+    }, respostas, {ui::mrOk, ui::mrOk});
+    EXPECT_EQ(respostas.messages(),
+              (std::vector<ui::Message>{
+                  ui::dialogMessage(QStringLiteral("Atenção! Faltam 599,5 a serem distribuídos na apuração dos custos!!!"),
+                                    ui::mtWarning, {ui::mbOK}),
+                  ui::dialogMessage(QStringLiteral("Atenção! Faltam 1000 a serem distribuídos na apuração dos custos!!!"),
+                                    ui::mtWarning, {ui::mbOK}),
+              }));
+    EXPECT_EQ(rows("SELECT COUNT(*) FROM talvo_fin.custo_titulo_pagar"), "0");
+    EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+}
+
 // The row dialog checks each code as it is left, and takes an account's only object.
 TEST_F(PayableSplit, TheRowDialogChecksItsCodes)
 {
