@@ -79,11 +79,67 @@ INSERT INTO talvo_fin.pagamento_titulo (id_pagamento_titulo, sequencial_titulo_p
 INSERT INTO talvo_fin.titulo_pagar (sequencial_titulo_pagar, codigo_empresa, codigo_empresa_local, codigo_fornecedor, sequencial_especie_titulo, codigo_indice, numero_titulo, numero_titulo_banco, data_emissao, data_vencimento_original, data_vencimento, valor, origem, situacao_aprovacao, modalidade_pagamento, tipo_desconto, usuario_criacao, codigo_usuario, data_criacao) VALUES (12, 2, 2, 104, 4, 1, 'NF 5510', '.', TRUNC(SYSDATE) - 5, TRUNC(SYSDATE) + 40, TRUNC(SYSDATE) + 40, 2150.00, 'D', 'N', '00', 'P', 'DEMO', 0, TRUNC(SYSDATE) - 5);
 INSERT INTO talvo_fin.historico_ocorrencia (id_historico_ocorrencia, sequencial_titulo_pagar, codigo_ocorrencia, complemento, data, usuario, observacao) VALUES (1, 4, 2, NULL, TRUNC(SYSDATE) - 12, 'TALVO', 'AGUARDANDO CONFERENCIA DO FRETE');
 
+-- The title editor's tabs: who may change a cost split, the entry invoices of titles 3
+-- and 9 with their splits, a supplier advance compensated by an invoice and by a
+-- title paid with it, a forecast, a payroll title, a currency conversion, and the
+-- history of a title settled by payment, invoice settlement, a pending settlement and
+-- a reversed payment.
+UPDATE talvo_rh.funcionario SET permite_excluir_distrib_fin = 1 WHERE username = 'TALVO';
+INSERT INTO talvo_ger.grupo_empenho (sequencial_grupo_empenho, codigo_grupo_empenho, descricao, tipo, tipo_grupo) VALUES (13, 3, 'DESPESAS OPERACIONAIS', 'D', 'D');
+INSERT INTO talvo_ger.empenho (codigo_empenho, descricao, codigo_grupo_empenho, sequencial_grupo_empenho, ativo, tipo_empenho_financeiro) VALUES (5101, 'EMBALAGENS E INSUMOS', 3, 13, 1, 1);
+INSERT INTO talvo_ger.empenho (codigo_empenho, descricao, codigo_grupo_empenho, sequencial_grupo_empenho, ativo, tipo_empenho_financeiro) VALUES (5102, 'ADIANTAMENTOS A FORNECEDORES', 3, 13, 1, 1);
+INSERT INTO talvo_ger.objeto_custo (codigo_objeto_custo, descricao, ativo) VALUES (3, 'ABATE', 1);
+INSERT INTO talvo_ger.objeto_custo (codigo_objeto_custo, descricao, ativo) VALUES (4, 'DESOSSA', 1);
+INSERT INTO talvo_ger.objeto_custo_funcionario (codigo_objeto_custo, codigo_funcionario) VALUES (3, 1);
+INSERT INTO talvo_ger.objeto_custo_funcionario (codigo_objeto_custo, codigo_funcionario) VALUES (4, 1);
+INSERT INTO talvo_ger.empenho_conta (codigo_empenho, codigo_empresa, codigo_objeto_custo) VALUES (5101, 1, 3);
+INSERT INTO talvo_ger.empenho_conta (codigo_empenho, codigo_empresa, codigo_objeto_custo) VALUES (5101, 1, 4);
+INSERT INTO talvo_ger.empenho_conta (codigo_empenho, codigo_empresa, codigo_objeto_custo) VALUES (5102, 1, 3);
+INSERT INTO talvo_ger.tabela_rateio (id_tabela_rateio, descricao) VALUES (1, 'ABATE 70 / DESOSSA 30');
+INSERT INTO talvo_ger.tabela_rateio_item (id_tabela_rateio, codigo_empenho, codigo_objeto_custo, percentual) VALUES (1, 5101, 3, 70);
+INSERT INTO talvo_ger.tabela_rateio_item (id_tabela_rateio, codigo_empenho, codigo_objeto_custo, percentual) VALUES (1, 5101, 4, 30);
+INSERT INTO talvo_fis.historico (id_historico, codigo_historico, descricao) VALUES (1, 101, 'VALOR REF. COMPRA DE INSUMOS');
+INSERT INTO talvo_mat.categoria_nota_entrada (sequencial_categoria_entrada, descricao) VALUES (501, 'COMPRA DE INSUMOS');
+INSERT INTO talvo_mat.nota_entrada (sequencial_nota_entrada, nota_entrada, codigo_empresa, codigo_fornecedor, especie, serie, data_entrada, origem, data_emissao, valor_total, sequencial_categoria_entrada) VALUES (501, 1207, 1, 105, 'NFE', '1', TRUNC(SYSDATE) - 2, 'M', TRUNC(SYSDATE) - 3, 3260.00, 501);
+INSERT INTO talvo_mat.nota_entrada (sequencial_nota_entrada, nota_entrada, codigo_empresa, codigo_fornecedor, especie, serie, data_entrada, origem, data_emissao, valor_total, sequencial_categoria_entrada) VALUES (502, 118, 1, 105, 'INV', '1', TRUNC(SYSDATE) - 30, 'M', TRUNC(SYSDATE) - 32, 94300.00, 501);
+INSERT INTO talvo_mat.nota_entrada (sequencial_nota_entrada, nota_entrada, codigo_empresa, codigo_fornecedor, especie, serie, data_entrada, origem, data_emissao, valor_total, sequencial_categoria_entrada) VALUES (503, 88410, 1, 101, 'NFE', '1', TRUNC(SYSDATE) - 6, 'M', TRUNC(SYSDATE) - 7, 8000.00, 501);
+INSERT INTO talvo_mat.ordem_compra_entregue (id_ordem_compra, sequencial_nota_entrada) VALUES (3310, 501);
+INSERT INTO talvo_mat.ordem_compra_entregue (id_ordem_compra, sequencial_nota_entrada) VALUES (3312, 501);
+INSERT INTO talvo_mat.custo_nota_entrada (id_custo_nota_entrada, sequencial_nota_entrada, codigo_empenho, codigo_objeto_custo, valor) VALUES (1, 501, 5101, 3, 2282.00);
+INSERT INTO talvo_mat.custo_nota_entrada (id_custo_nota_entrada, sequencial_nota_entrada, codigo_empenho, codigo_objeto_custo, valor) VALUES (2, 501, 5101, 4, 978.00);
+INSERT INTO talvo_fin.custo_titulo_pagar (id_custo_titulo_pagar, sequencial_titulo_pagar, codigo_empenho, codigo_objeto_custo, valor, observacao, id_historico) VALUES (1, 3, 5101, 3, 2282.00, 'INSUMOS DA LINHA DE ABATE', 1);
+INSERT INTO talvo_fin.custo_titulo_pagar (id_custo_titulo_pagar, sequencial_titulo_pagar, codigo_empenho, codigo_objeto_custo, valor, observacao) VALUES (2, 3, 5101, 4, 978.00, 'INSUMOS DA DESOSSA');
+INSERT INTO talvo_fin.custo_titulo_pagar (id_custo_titulo_pagar, sequencial_titulo_pagar, codigo_empenho, codigo_objeto_custo, valor) VALUES (3, 9, 5101, 3, 18400.00);
+-- A supplier advance: compensated by an entry invoice and by title 4 paid with it.
+INSERT INTO talvo_fin.titulo_pagar (sequencial_titulo_pagar, codigo_empresa, codigo_empresa_local, codigo_fornecedor, sequencial_especie_titulo, codigo_indice, numero_titulo, numero_titulo_banco, data_emissao, data_vencimento_original, data_vencimento, valor, origem, situacao_aprovacao, modalidade_pagamento, tipo_desconto, usuario_criacao, codigo_usuario, data_criacao, id_adiantamento_fornecedor) VALUES (13, 1, 1, 101, 1, 1, 'ADT 0007', '.', TRUNC(SYSDATE) - 12, TRUNC(SYSDATE) - 10, TRUNC(SYSDATE) - 10, 20000.00, 'A', 'N', '00', 'P', 'TALVO', 0, TRUNC(SYSDATE) - 12, 7);
+INSERT INTO talvo_fin.adiantamento_fornecedor (id_adiantamento_fornecedor, sequencial_titulo_pagar, valor_adiantamento, data_criacao) VALUES (7, 13, 20000.00, TRUNC(SYSDATE) - 12);
+INSERT INTO talvo_fin.custo_titulo_pagar (id_custo_titulo_pagar, sequencial_titulo_pagar, codigo_empenho, codigo_objeto_custo, valor) VALUES (4, 13, 5102, 3, 20000.00);
+INSERT INTO talvo_mat.vencimentos_nota (sequencial_vencimento, sequencial_titulo_pagar, sequencial_nota_entrada, data_vencimento, valor, valor_pago) VALUES (501, 13, 503, TRUNC(SYSDATE) - 6, 8000.00, 8000.00);
+INSERT INTO talvo_fin.pagamento_tit_com_adiantamento (id_pagamento_tit_com_adiant, sequencial_titulo_pagar, sequencial_titulo_adiantamento, valor_pago) VALUES (1, 4, 13, 3000.00);
+-- A forecast, a payroll title, and a conversion of the dollar title into reais.
+INSERT INTO talvo_fin.titulo_pagar (sequencial_titulo_pagar, codigo_empresa, codigo_empresa_local, codigo_fornecedor, sequencial_especie_titulo, codigo_indice, numero_titulo, numero_titulo_banco, data_emissao, data_vencimento_original, data_vencimento, valor, origem, situacao_aprovacao, modalidade_pagamento, tipo_desconto, usuario_criacao, codigo_usuario, data_criacao, observacao) VALUES (14, 1, 1, 102, 4, 1, 'PREV 12/01', '.', TRUNC(SYSDATE), TRUNC(SYSDATE) + 45, TRUNC(SYSDATE) + 45, 15000.00, 'P', 'N', '00', 'P', 'TALVO', 0, TRUNC(SYSDATE), 'PREVISAO DE COMPRA DE EMBALAGENS');
+INSERT INTO talvo_fin.titulo_pagar (sequencial_titulo_pagar, codigo_empresa, codigo_empresa_local, codigo_fornecedor, sequencial_especie_titulo, codigo_indice, numero_titulo, numero_titulo_banco, data_emissao, data_vencimento_original, data_vencimento, valor, origem, situacao_aprovacao, modalidade_pagamento, tipo_desconto, usuario_criacao, codigo_usuario, data_criacao, observacao_pagfor) VALUES (15, 1, 1, 103, 4, 1, 'FOLHA 11/2026', '.', TRUNC(SYSDATE) - 5, TRUNC(SYSDATE) + 2, TRUNC(SYSDATE) + 2, 38750.00, 'L', 'N', '00', 'P', 'TALVO', 0, TRUNC(SYSDATE) - 5, 'CREDITO EM CONTA DOS FUNCIONARIOS');
+INSERT INTO talvo_fin.titulo_pagar (sequencial_titulo_pagar, codigo_empresa, codigo_empresa_local, codigo_fornecedor, sequencial_especie_titulo, codigo_indice, numero_titulo, numero_titulo_banco, data_emissao, data_vencimento_original, data_vencimento, valor, origem, situacao_aprovacao, modalidade_pagamento, tipo_desconto, usuario_criacao, codigo_usuario, data_criacao) VALUES (16, 1, 1, 105, 4, 1, 'CONV 0001', '.', TRUNC(SYSDATE) - 1, TRUNC(SYSDATE) + 30, TRUNC(SYSDATE) + 30, 72699.20, 'O', 'N', '00', 'P', 'TALVO', 0, TRUNC(SYSDATE) - 1);
+INSERT INTO talvo_fin.conversao_titulo_pagar (sequencial_conversao, codigo_empresa, data) VALUES (1, 1, TRUNC(SYSDATE) - 1);
+INSERT INTO talvo_fin.item_conversao_pagar (id_item_conversao_pagar, sequencial_conversao, sequencial_titulo_origem, sequencial_titulo_destino, valor) VALUES (1, 1, 9, 16, 13400.00);
+-- The history of title 8: a settlement by invoice, one awaiting approval and a payment reversed.
+INSERT INTO talvo_fin.pagamento_fatura (id_pagamento_fatura, sequencial_titulo_pagar, data, codigo_tipo_baixa, usuario, data_criacao, valor_bruto, valor_liquido, observacao, origem_lancamento) VALUES (1, 2, TRUNC(SYSDATE) - 3, NULL, 'TALVO', TRUNC(SYSDATE) - 3, 2000.00, 2000.00, 'COMPENSACAO COM DUPLICATA 5521', 'LTR');
+INSERT INTO talvo_ger.pagamento_fatura_wf (id_pagamento_fatura_wf, sequencial_titulo_pagar, data, usuario, data_criacao, valor_bruto, valor_liquido, observacao, situacao) VALUES (1, 2, TRUNC(SYSDATE) - 1, 'DEMO', TRUNC(SYSDATE) - 1, 1500.00, 1500.00, 'ABATIMENTO A APROVAR', 'P');
+INSERT INTO talvo_fin.movimento_bancario (sequencial_movimento_bancario, sequencial_conta_corrente, codigo_especie_movimento, documento, data_movimento, valor) VALUES (5, 1, 'TED', '449001', TRUNC(SYSDATE) - 4, 500.00);
+INSERT INTO talvo_fin.movimento_bancario (sequencial_movimento_bancario, sequencial_conta_corrente, codigo_especie_movimento, documento, data_movimento, valor) VALUES (6, 1, 'EST', '449001', TRUNC(SYSDATE) - 2, 500.00);
+INSERT INTO talvo_fin.estorno_pagamento (id_estorno_pagamento, id_movimento_estornado, id_movimento_gerado, data, usuario, data_criacao) VALUES (1, 5, 6, TRUNC(SYSDATE) - 2, 'TALVO', TRUNC(SYSDATE) - 2);
+INSERT INTO talvo_fin.estorno_pagamento_titulo (id_estorno_pagamento, sequencial_titulo_pagar, data_pagamento, usuario, data_criacao, valor_bruto, valor_liquido, moeda_pagamento, valor_cotacao) VALUES (1, 2, TRUNC(SYSDATE) - 4, 'TALVO', TRUNC(SYSDATE) - 4, 500.00, 500.00, 1, 1);
+UPDATE talvo_fin.pagamento_titulo SET valor_bruto = valor, valor_liquido = valor, moeda_pagamento = 1, valor_cotacao = 1, usuario = 'TALVO', data_criacao = data_pagamento WHERE moeda_pagamento IS NULL AND sequencial_titulo_pagar <> 9;
+UPDATE talvo_fin.pagamento_titulo SET valor_bruto = valor_moeda, valor_liquido = valor_moeda, moeda_pagamento = 2, valor_cotacao = 5.1250, usuario = 'TALVO', data_criacao = data_pagamento WHERE sequencial_titulo_pagar = 9;
+UPDATE talvo.config_talvo SET mascara_cnpj = '99.999.999/9999-99;0;_', mascara_cpf = '999.999.999-99;0;_';
+
 DROP SEQUENCE talvo_fin.sq_titulo_pagar;
-CREATE SEQUENCE talvo_fin.sq_titulo_pagar START WITH 13;
+CREATE SEQUENCE talvo_fin.sq_titulo_pagar START WITH 17;
 DROP SEQUENCE talvo_fin.sq_titulo_pagar_aprovacao;
 CREATE SEQUENCE talvo_fin.sq_titulo_pagar_aprovacao START WITH 4;
 DROP SEQUENCE talvo_fin.sq_titulo_pagar_modalidade;
 CREATE SEQUENCE talvo_fin.sq_titulo_pagar_modalidade START WITH 2;
 DROP SEQUENCE talvo_fin.sq_historico_ocorrencia;
 CREATE SEQUENCE talvo_fin.sq_historico_ocorrencia START WITH 2;
+DROP SEQUENCE talvo_fin.sq_custo_titulo_pagar;
+CREATE SEQUENCE talvo_fin.sq_custo_titulo_pagar START WITH 5;

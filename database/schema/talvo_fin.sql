@@ -419,7 +419,8 @@ CREATE SEQUENCE talvo_fin.sq_recebimento_titulo START WITH 1;
 CREATE TABLE talvo_fin.tipo_baixa (
   codigo_tipo_baixa  NUMBER(4) NOT NULL,
   descricao          VARCHAR2(60),
-  tipo               VARCHAR2(1),
+  -- "CD": settlement by compensation against receivables.
+  tipo               VARCHAR2(2),
   CONSTRAINT pk_tipo_baixa PRIMARY KEY (codigo_tipo_baixa)
 );
 
@@ -1199,3 +1200,41 @@ CREATE TABLE talvo_fin.conversao_titulo_pagar (
 );
 
 CREATE SEQUENCE talvo_fin.sq_custo_titulo_pagar START WITH 1;
+
+-- Compensations between receivable and payable titles: one transaction settles
+-- payable titles (TRANSACAO_TITULO_PAGAR) against receivables (RECEBIMENTO_FATURA)
+-- with a settlement kind and a currency.
+CREATE TABLE talvo_fin.transacao_receber_pagar (
+  id_transacao_receber_pagar  NUMBER(12) NOT NULL,
+  codigo_empresa              NUMBER(4),
+  data                        DATE,
+  CONSTRAINT pk_transacao_receber_pagar PRIMARY KEY (id_transacao_receber_pagar)
+);
+
+CREATE TABLE talvo_fin.transacao_titulo_pagar (
+  id_transacao_receber_pagar  NUMBER(12) NOT NULL,
+  sequencial_titulo_pagar     NUMBER(12) NOT NULL,
+  valor                       NUMBER(15,2),
+  CONSTRAINT pk_transacao_titulo_pagar PRIMARY KEY (id_transacao_receber_pagar, sequencial_titulo_pagar)
+);
+
+CREATE TABLE talvo_fin.transacao_tipo_baixa (
+  id_transacao_receber_pagar  NUMBER(12) NOT NULL,
+  codigo_tipo_baixa           NUMBER(4) NOT NULL,
+  CONSTRAINT pk_transacao_tipo_baixa PRIMARY KEY (id_transacao_receber_pagar, codigo_tipo_baixa)
+);
+
+CREATE TABLE talvo_fin.transacao_liquidacao (
+  id_transacao_receber_pagar  NUMBER(12) NOT NULL,
+  codigo_indice               NUMBER(4) NOT NULL,
+  valor                       NUMBER(15,2),
+  CONSTRAINT pk_transacao_liquidacao PRIMARY KEY (id_transacao_receber_pagar, codigo_indice)
+);
+
+CREATE TABLE talvo_fin.recebimento_fatura (
+  id_recebimento_fatura       NUMBER(12) NOT NULL,
+  id_transacao_receber_pagar  NUMBER(12) NOT NULL,
+  sequencial_titulo_receber   NUMBER(12),
+  valor                       NUMBER(15,2),
+  CONSTRAINT pk_recebimento_fatura PRIMARY KEY (id_recebimento_fatura)
+);

@@ -3,7 +3,10 @@
 
 #include "frame/U_DataModule_Library.h"
 #include "frame/U_RotinasBanco.h"
+#include "platform/dataaware/Controls.h"
+#include "platform/dataaware/DBControls.h"
 #include "platform/db/Query.h"
+#include "platform/ui/Keys.h"
 
 #include <QVariantMap>
 
@@ -46,6 +49,27 @@ inline bool configuracao(const char* nome, const char* valor)
 inline bool editando(const db::DataSet* d)
 {
     return d && (d->State() == db::dsEdit || d->State() == db::dsInsert);
+}
+
+// F3 in an edit presses its look-up button while the button is enabled.
+inline void f3(ui::KeyEvents& edit, dataaware::TSpeedButton* botao)
+{
+    edit.OnKeyDown = [botao](QObject*, ui::Word& key, ui::TShiftState) {
+        if (key == 114 && botao->isEnabled())
+            botao->Click();
+    };
+}
+
+// A field shown and never typed into.
+inline dataaware::TDBEdit* texto(QWidget* dono, const char* nome, dataaware::DataSource* ds, const char* campo)
+{
+    auto* e = new dataaware::TDBEdit(dono);
+    e->setObjectName(QString::fromUtf8(nome));
+    e->SetDataSource(ds);
+    e->SetDataField(QString::fromUtf8(campo));
+    e->SetReadOnly(true);
+    e->setFocusPolicy(Qt::NoFocus);
+    return e;
 }
 
 } // namespace talvo::finance::payables::apoio

@@ -452,20 +452,17 @@ int TF_Titulo_Pagar_Detalhe::PosicaoOrigem(const QString& valor) const
     return RG_Origem->Values().indexOf(valor);
 }
 
-// The radio group offers no per-item switch: its buttons are reached in their order.
 void TF_Titulo_Pagar_Detalhe::HabilitaItemOrigem(const QString& valor, bool habilitado)
 {
     const int i = PosicaoOrigem(valor);
-    const QList<QRadioButton*> botoes = RG_Origem->findChildren<QRadioButton*>();
-    if (i >= 0 && i < botoes.size())
-        botoes[i]->setEnabled(habilitado);
+    if (i >= 0)
+        RG_Origem->SetItemEnabled(i, habilitado);
 }
 
 bool TF_Titulo_Pagar_Detalhe::ItemOrigemHabilitado(const QString& valor) const
 {
     const int i = PosicaoOrigem(valor);
-    const QList<QRadioButton*> botoes = RG_Origem->findChildren<QRadioButton*>();
-    return i >= 0 && i < botoes.size() && botoes[i]->isEnabled();
+    return i >= 0 && RG_Origem->ItemEnabled(i);
 }
 
 double TF_Titulo_Pagar_Detalhe::ArredondaValor(unsigned char, double Valor)

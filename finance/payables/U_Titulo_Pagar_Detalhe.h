@@ -283,6 +283,7 @@ public:
     void b_excluiClick(QObject* Sender);
     void SpeedButton4Click(QObject* Sender);
     void SpeedButton5Click(QObject* Sender);
+    void MostraTabelaRateio();
     void ReabreTotalCusto();
     // The checks of a split row before it is stored.
     void Q_Custo_Titulo_PagarBeforePost();

@@ -3,6 +3,7 @@
 
 #include "finance/payables/DetalheApoio.h"
 #include "finance/payables/TituloPagarDetalheSql.h"
+#include "finance/payables/U_Titulo_Pagar.h"
 #include "finance/payables/U_Titulo_Pagar_Detalhe.h"
 #include "platform/ui/Guard.h"
 
@@ -15,31 +16,10 @@ namespace talvo::finance::payables {
 
 using namespace apoio;
 
-namespace {
-
-constexpr ui::Word kF3 = 114;
-
-// F3 in an edit presses its look-up button while the button is enabled.
-void f3(ui::KeyEvents& edit, dataaware::TSpeedButton* botao)
-{
-    edit.OnKeyDown = [botao](QObject*, ui::Word& key, ui::TShiftState) {
-        if (key == kF3 && botao->isEnabled())
-            botao->Click();
-    };
-}
-
-} // namespace
-
 void TF_Titulo_Pagar_Detalhe::criaControlesAbas()
 {
-    auto texto = [this](QWidget* dono, const char* nome, const char* campo) {
-        auto* e = new dataaware::TDBEdit(dono);
-        e->setObjectName(QString::fromLatin1(nome));
-        e->SetDataSource(DS_TituloPagar);
-        e->SetDataField(QString::fromLatin1(campo));
-        e->SetReadOnly(true);
-        e->setFocusPolicy(Qt::NoFocus);
-        return e;
+    auto doTitulo = [this](QWidget* dono, const char* nome, const char* campo) {
+        return texto(dono, nome, DS_TituloPagar, campo);
     };
 
     // Datasets of the values and the currency.
@@ -93,7 +73,25 @@ void TF_Titulo_Pagar_Detalhe::criaControlesAbas()
     DS_Baixa = new dataaware::DataSource(this);
     DS_Baixa->setObjectName(QStringLiteral("DS_Baixa"));
     DS_Baixa->SetDataSet(Q_Baixa);
-    DBText11 = texto(TabSheet3, "DBText11", "VALOR_ATUALIZADO");
+    DBGrid1->SetColumns({{QStringLiteral("CONCILIADO"), QStringLiteral("Conc.")},
+                         {QStringLiteral("DATA"), QStringLiteral("Data")},
+                         {QStringLiteral("CODIGO_TIPO_BAIXA"), QStringLiteral("Tipo")},
+                         {QStringLiteral("CIFRA"), QStringLiteral("Moeda")},
+                         {QStringLiteral("VALOR_BRUTO"), QStringLiteral("Bruto")},
+                         {QStringLiteral("ACRESCIMOS"), QStringLiteral("Acréscimos")},
+                         {QStringLiteral("DESCONTOS"), QStringLiteral("Descontos")},
+                         {QStringLiteral("VALOR_LIQUIDO"), QStringLiteral("Líquido")},
+                         {QStringLiteral("VALOR_COTACAO"), QStringLiteral("Cotação")},
+                         {QStringLiteral("BANCO"), QStringLiteral("Banco")},
+                         {QStringLiteral("AGENCIA"), QStringLiteral("Agência")},
+                         {QStringLiteral("CONTA"), QStringLiteral("Conta")},
+                         {QStringLiteral("SITUACAO"), QStringLiteral("Situação")},
+                         {QStringLiteral("DOCUMENTO"), QStringLiteral("Documento")},
+                         {QStringLiteral("OBSERVACAO"), QStringLiteral("Observações")},
+                         {QStringLiteral("USUARIO"), QStringLiteral("Usuário")},
+                         {QStringLiteral("DATA_CRIACAO"), QStringLiteral("Data Criação")},
+                         {QStringLiteral("DESCRICAO_ORIGEM_LANCAMENTO"), QStringLiteral("Origem")}});
+    DBText11 = doTitulo(TabSheet3, "DBText11", "VALOR_ATUALIZADO");
     if (auto* l = qobject_cast<QVBoxLayout*>(TabSheet3->layout())) {
         auto* h = new QHBoxLayout;
         h->addWidget(new QLabel(QStringLiteral("Em Aberto"), TabSheet3));
@@ -110,11 +108,11 @@ void TF_Titulo_Pagar_Detalhe::criaControlesAbas()
     btnFavorecido = new dataaware::TSpeedButton(QStringLiteral("btnFavorecido"), QStringLiteral("..."), QString(), tbFavorecido);
     lblCNPJ = new QLabel(QStringLiteral("CNPJ"), tbFavorecido);
     lblCNPJ->setObjectName(QStringLiteral("lblCNPJ"));
-    DBTextRazaoFavorecido = texto(tbFavorecido, "DBTextRazaoFavorecido", "RAZAO_FAVORECIDO");
-    DBTextCGCFavorecido = texto(tbFavorecido, "DBTextCGCFavorecido", "CGC_FAVORECIDO");
-    DBTextBancoFavorecido = texto(tbFavorecido, "DBTextBancoFavorecido", "BANCO_FAV");
-    DBTextAgenciaFavorecido = texto(tbFavorecido, "DBTextAgenciaFavorecido", "CODIGO_AGENCIA_FAV");
-    DBTextContaFavorecido = texto(tbFavorecido, "DBTextContaFavorecido", "CONTA_CORRENTE_FAV");
+    DBTextRazaoFavorecido = doTitulo(tbFavorecido, "DBTextRazaoFavorecido", "RAZAO_FAVORECIDO");
+    DBTextCGCFavorecido = doTitulo(tbFavorecido, "DBTextCGCFavorecido", "CGC_FAVORECIDO");
+    DBTextBancoFavorecido = doTitulo(tbFavorecido, "DBTextBancoFavorecido", "BANCO_FAV");
+    DBTextAgenciaFavorecido = doTitulo(tbFavorecido, "DBTextAgenciaFavorecido", "CODIGO_AGENCIA_FAV");
+    DBTextContaFavorecido = doTitulo(tbFavorecido, "DBTextContaFavorecido", "CONTA_CORRENTE_FAV");
     {
         auto* g = new QGridLayout(tbFavorecido);
         auto* h = new QHBoxLayout;
@@ -159,6 +157,15 @@ void TF_Titulo_Pagar_Detalhe::criaControlesAbas()
     };
     {
         auto* l = new QVBoxLayout(tbs_Conversao);
+        // The conversion of the current destination row.
+        auto* dsDestino = new dataaware::DataSource(this);
+        dsDestino->SetDataSet(Q_ConversaoDestino);
+        auto* topo = new QHBoxLayout;
+        for (const char* c : {"Conversão", "Data", "Valor"}) {
+            topo->addWidget(new QLabel(QString::fromUtf8(c), tbs_Conversao));
+            topo->addWidget(texto(tbs_Conversao, c, dsDestino, c));
+        }
+        l->addLayout(topo);
         auto* origem = new QGroupBox(QStringLiteral("Origem"), tbs_Conversao);
         auto* destino = new QGroupBox(QStringLiteral("Destino"), tbs_Conversao);
         dbg_Origem = grade(origem, "dbg_Origem", Q_ConversaoOrigem);
@@ -230,7 +237,26 @@ void TF_Titulo_Pagar_Detalhe::criaControlesAbas()
     criaControlesOrigem();
 }
 
-// The sale order of the title beside its header.
-void TF_Titulo_Pagar_Detalhe::MostraOrdemVendaCompensacao() {}
+// The sale-order row, for titles settled by compensation against receivables.
+void TF_Titulo_Pagar_Detalhe::MostraOrdemVendaCompensacao()
+{
+    const QVariant compensados = valorConsulta(
+        QStringLiteral(
+            "SELECT count(1) qtde_titulos_compensados FROM (SELECT trp.id_transacao_receber_pagar "
+            "FROM talvo_fin.recebimento_fatura rf, talvo_fin.transacao_receber_pagar trp, "
+            "talvo_fin.transacao_titulo_pagar ttp, talvo_fin.TRANSACAO_TIPO_BAIXA ttb, talvo_fin.transacao_liquidacao tl, "
+            "talvo_fin.titulo_pagar tp, talvo_fin.cliente c, talvo_fin.tipo_baixa tb, talvo_fin.indice i "
+            "WHERE ttp.sequencial_titulo_pagar = :sequencial_titulo_pagar "
+            "AND trp.id_transacao_receber_pagar = ttp.id_transacao_receber_pagar "
+            "AND rf.id_transacao_receber_pagar = trp.id_transacao_receber_pagar "
+            "AND ttb.id_transacao_receber_pagar = trp.id_transacao_receber_pagar "
+            "AND tl.id_transacao_receber_pagar = trp.id_transacao_receber_pagar "
+            "AND tp.sequencial_titulo_pagar = ttp.sequencial_titulo_pagar AND c.codigo_cliente = tp.codigo_fornecedor "
+            "AND tb.codigo_tipo_baixa = ttb.codigo_tipo_baixa and tb.tipo = 'CD' AND i.codigo_indice = tl.codigo_indice "
+            "GROUP BY trp.id_transacao_receber_pagar)"),
+        {{QStringLiteral("sequencial_titulo_pagar"),
+          lista_->Q_TituloPagar->FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR"))->Value()}});
+    pnlOrdemVenda->setVisible(compensados.toInt() > 0);
+}
 
 } // namespace talvo::finance::payables

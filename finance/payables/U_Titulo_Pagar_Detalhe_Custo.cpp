@@ -18,8 +18,6 @@ using namespace apoio;
 
 namespace {
 
-constexpr ui::Word kF3 = 114;
-
 QString numero(double v)
 {
     return QString::number(qlonglong(v));
@@ -35,15 +33,13 @@ TF_Titulo_Pagar_Detalhe_Custo::TF_Titulo_Pagar_Detalhe_Custo(TF_Titulo_Pagar_Det
     DS_Custo = new dataaware::DataSource(this);
     DS_Custo->setObjectName(QStringLiteral("DS_Custo"));
     DS_Custo->SetDataSet(editor->Q_Custo_Titulo_Pagar);
-    auto edit = [this](QWidget* dono, const char* nome, const char* campo, dataaware::DataSource* ds, bool leitura) {
+    auto edit = [](QWidget* dono, const char* nome, const char* campo, dataaware::DataSource* ds, bool leitura) {
+        if (leitura)
+            return texto(dono, nome, ds, campo);
         auto* e = new dataaware::TDBEdit(dono);
         e->setObjectName(QString::fromLatin1(nome));
         e->SetDataSource(ds);
         e->SetDataField(QString::fromLatin1(campo));
-        if (leitura) {
-            e->SetReadOnly(true);
-            e->setFocusPolicy(Qt::NoFocus);
-        }
         return e;
     };
     auto botao = [](QWidget* dono, const char* nome) {
@@ -117,11 +113,9 @@ TF_Titulo_Pagar_Detalhe_Custo::TF_Titulo_Pagar_Detalhe_Custo(TF_Titulo_Pagar_Det
     b_empenho->OnClick = [this](QObject* s) { b_empenhoClick(s); };
     b_objeto->OnClick = [this](QObject* s) { b_objetoClick(s); };
     btn_historico->OnClick = [this](QObject* s) { btn_historicoClick(s); };
-    for (auto [e, b] : {std::pair{DBEdit3, b_empenho}, std::pair{DBEdit2, b_objeto}, std::pair{DBEdit4, btn_historico}})
-        e->OnKeyDown = [b = b](QObject*, ui::Word& key, ui::TShiftState) {
-            if (key == kF3 && b->isEnabled())
-                b->Click();
-        };
+    f3(*DBEdit3, b_empenho);
+    f3(*DBEdit2, b_objeto);
+    f3(*DBEdit4, btn_historico);
     resize(620, 330);
 }
 

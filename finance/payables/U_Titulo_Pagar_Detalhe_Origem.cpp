@@ -21,8 +21,6 @@ using namespace apoio;
 
 namespace {
 
-constexpr ui::Word kF3 = 114;
-
 db::Field* campo(db::DataSet* d, const char* nome)
 {
     return d->FieldByName(QString::fromLatin1(nome));
@@ -43,12 +41,7 @@ void TF_Titulo_Pagar_Detalhe::criaControlesOrigem()
         auto* h = new QHBoxLayout(p_Total);
         for (auto [rotulo, nome] : {std::pair{"Valor Título", "VALOR_ADIANTAMENTO"}, std::pair{"Compensado", "T_COMPENSADO"},
                                     std::pair{"Ressarcido", "T_RESARCIDO"}, std::pair{"Saldo", "SALDO"}}) {
-            auto* e = new dataaware::TDBEdit(p_Total);
-            e->setObjectName(QStringLiteral("DBText_") + QString::fromLatin1(nome));
-            e->SetDataSource(ds);
-            e->SetDataField(QString::fromLatin1(nome));
-            e->SetReadOnly(true);
-            e->setFocusPolicy(Qt::NoFocus);
+            auto* e = texto(p_Total, nome, ds, nome);
             h->addWidget(new QLabel(QString::fromUtf8(rotulo), p_Total));
             h->addWidget(e);
         }
@@ -72,6 +65,8 @@ void TF_Titulo_Pagar_Detalhe::criaControlesOrigem()
                          {QStringLiteral("VALOR_PAGO"), QStringLiteral("Valor Pago")},
                          {QStringLiteral("ADIANTAMENTO"), QStringLiteral("Valor Adiantamento")},
                          {QStringLiteral("ORDEM_COMPRA"), QStringLiteral("Ordem Compra")}});
+    const QString somaPaga = QStringLiteral(",0.00;,0.00;,0.00");
+    cxGrid2->SetFooter({{QStringLiteral("VALOR_PAGO"), dataaware::skSum, somaPaga}});
     SpeedButton6 = new dataaware::TSpeedButton(QStringLiteral("SpeedButton6"), QStringLiteral("&Vencimentos"), QString(),
                                                gbNotaEntrada);
     B_AnexosNotaEntrada = new dataaware::TSpeedButton(QStringLiteral("B_AnexosNotaEntrada"), QStringLiteral(" &Anexos"),
@@ -100,6 +95,7 @@ void TF_Titulo_Pagar_Detalhe::criaControlesOrigem()
                                      {QStringLiteral("RAZAO_SOCIAL"), QStringLiteral("Fornecedor")},
                                      {QStringLiteral("DATA_BAIXA"), QStringLiteral("Data Baixa")},
                                      {QStringLiteral("VALOR_PAGO"), QStringLiteral("Valor Pago")}});
+        DBGridTipoBaixa->SetFooter({{QStringLiteral("VALOR_PAGO"), dataaware::skSum, somaPaga}});
         (new QVBoxLayout(gbTipoBaixa))->addWidget(DBGridTipoBaixa);
     }
     l->addWidget(p_Total);
@@ -116,6 +112,19 @@ void TF_Titulo_Pagar_Detalhe::criaControlesOrigem()
     };
     Q_NotaEntrada->AfterScroll = [this](db::DataSet&) { B_AnexosNotaEntrada->SetEnabled(!Q_NotaEntrada->IsEmpty()); };
     SpeedButton6->OnClick = [this](QObject* s) { SpeedButton6Click(s); };
+    // The grid's menu: "&Vencimentos" clicks its button while that is enabled.
+    auto* menu = new dataaware::TPopupMenu(QStringLiteral("PopupMenu6"), this);
+    menu->add(dataaware::TMenuItem::separator(QStringLiteral("N6"), menu));
+    auto* vencimentos = menu->add(new dataaware::TMenuItem(QStringLiteral("Vencimentos1"), QStringLiteral("&Vencimentos"),
+                                                           QKeySequence(QStringLiteral("Alt+V")), menu));
+    vencimentos->OnClick = [this](QObject*) {
+        if (SpeedButton6->Enabled())
+            SpeedButton6->Click();
+    };
+    cxGrid2->addAction(vencimentos);
+    cxGrid2->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(cxGrid2, &QWidget::customContextMenuRequested, this,
+            [this, menu](const QPoint& p) { menu->popup(cxGrid2->viewport()->mapToGlobal(p)); });
 
     RG_Origem->OnEnter = [this](QObject* s) { RG_OrigemEnter(s); };
     RG_Origem->OnClick = [this](QObject* s) { RG_OrigemClick(s); };
@@ -124,12 +133,6 @@ void TF_Titulo_Pagar_Detalhe::criaControlesOrigem()
     DBEdit18->OnExit = [this](QObject* s) { DBEdit18Exit(s); };
     b_Matricula->OnClick = [this](QObject* s) { b_MatriculaClick(s); };
     btnOrdemVenda->OnClick = [this](QObject* s) { btnOrdemVendaClick(s); };
-    auto f3 = [](ui::KeyEvents& e, dataaware::TSpeedButton* b) {
-        e.OnKeyDown = [b](QObject*, ui::Word& key, ui::TShiftState) {
-            if (key == kF3 && b->isEnabled())
-                b->Click();
-        };
-    };
     f3(*DBEdit18, B_Contrato);
     f3(*dbdtDocumento, b_Matricula);
     connect(edtOrdemExp, &QLineEdit::editingFinished, this, [this] { ui::guarded([this] { edtOrdemExpExit(edtOrdemExp); }); });

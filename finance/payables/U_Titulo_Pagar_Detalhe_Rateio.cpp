@@ -54,6 +54,9 @@ void TF_Titulo_Pagar_Detalhe::criaControlesRateio()
     DS_Total_Custo->setObjectName(QStringLiteral("DS_Total_Custo"));
     DS_Total_Custo->SetDataSet(Q_Total_Custo);
 
+    Q_Custo_Titulo_Pagar->AfterOpen = [](db::DataSet& c) {
+        campo(&c, "VALOR")->SetDisplayFormat(QStringLiteral("##,###,##0.00"));
+    };
     Q_Custo_Titulo_Pagar->AfterInsert = [this](db::DataSet& c) {
         campo(&c, "ID_CUSTO_TITULO_PAGAR")->SetAsFloat(double(frame::ProximoValorSequencia(QStringLiteral("TALVO_FIN.SQ_CUSTO_TITULO_PAGAR"))));
         campo(&c, "SEQUENCIAL_TITULO_PAGAR")->SetAsFloat(chave());
@@ -73,18 +76,9 @@ void TF_Titulo_Pagar_Detalhe::criaControlesRateio()
             recusa(kNotaEntrada, ui::mtError);
     };
 
-    auto texto = [this](const char* nome, dataaware::DataSource* ds, const char* campo) {
-        auto* e = new dataaware::TDBEdit(TabSheet2);
-        e->setObjectName(QString::fromLatin1(nome));
-        e->SetDataSource(ds);
-        e->SetDataField(QString::fromLatin1(campo));
-        e->SetReadOnly(true);
-        e->setFocusPolicy(Qt::NoFocus);
-        return e;
-    };
-    DBTextValorTitulo = texto("DBTextValorTitulo", DS_TituloPagar, "VALOR");
-    DBTextDistribuido = texto("DBTextDistribuido", DS_Total_Custo, "VALOR_DISTRIBUIDO");
-    DBTextADistribuir = texto("DBTextADistribuir", DS_Total_Custo, "A_DISTRIBUIR");
+    DBTextValorTitulo = texto(TabSheet2, "DBTextValorTitulo", DS_TituloPagar, "VALOR");
+    DBTextDistribuido = texto(TabSheet2, "DBTextDistribuido", DS_Total_Custo, "VALOR_DISTRIBUIDO");
+    DBTextADistribuir = texto(TabSheet2, "DBTextADistribuir", DS_Total_Custo, "A_DISTRIBUIR");
     if (auto* l = qobject_cast<QVBoxLayout*>(TabSheet2->layout())) {
         auto* h = new QHBoxLayout;
         h->addWidget(new QLabel(QStringLiteral("Valor Título"), TabSheet2));
@@ -119,6 +113,7 @@ void TF_Titulo_Pagar_Detalhe::criaControlesRateio()
     DBGrid2->OnDblClick = [this](QObject* s) { b_modificaClick(s); };
     SpeedButton4->OnClick = [this](QObject* s) { SpeedButton4Click(s); };
     SpeedButton5->OnClick = [this](QObject* s) { SpeedButton5Click(s); };
+    connect(Edit2, &QLineEdit::editingFinished, this, [this] { ui::guarded([this] { MostraTabelaRateio(); }); });
 }
 
 bool TF_Titulo_Pagar_Detalhe::valorIgualAoGravado()
@@ -444,8 +439,21 @@ void TF_Titulo_Pagar_Detalhe::SpeedButton4Click(QObject*)
         QStringLiteral("SELECT /*PRG #4044*/ t.id_tabela_rateio \"Tabela\", t.descricao \"Descrição\" FROM "
                        "talvo_ger.tabela_rateio t"),
         1, 2, 1, framework::pgWordSearch, QString());
-    if (!tabela.isNull())
-        Edit2->setText(tabela.toString());
+    if (tabela.isNull())
+        return;
+    Edit2->setText(tabela.toString());
+    MostraTabelaRateio();
+}
+
+// The split table typed or chosen, by its description.
+void TF_Titulo_Pagar_Detalhe::MostraTabelaRateio()
+{
+    bool numero = false;
+    const double tabela = Edit2->text().trimmed().toDouble(&numero);
+    Label44->setText(numero ? buscaCampo(QStringLiteral("talvo_ger.tabela_rateio"), QStringLiteral("descricao"),
+                                         QStringLiteral("id_tabela_rateio"), tabela)
+                                  .toString()
+                            : QString());
 }
 
 void TF_Titulo_Pagar_Detalhe::SpeedButton5Click(QObject*)

@@ -220,3 +220,31 @@ RETURNS numeric LANGUAGE sql STABLE PARALLEL SAFE AS $$
                             WHERE u."CODIGO_INSTRUCAO_COBRANCA" = p_codigo AND u."USUARIO" = talvo_pkg.usuario()) THEN 1
               ELSE 0 END::numeric
 $$;
+
+-- TALVO_FIN.PKG_TITULO_PAGAR.VALOR_ABERTO without a day: open today.
+CREATE OR REPLACE FUNCTION talvo_pkg."TALVO_FIN.PKG_TITULO_PAGAR.VALOR_ABERTO"(p_titulo numeric)
+RETURNS numeric LANGUAGE sql STABLE PARALLEL SAFE AS $$
+  SELECT talvo_pkg."TALVO_FIN.PKG_TITULO_PAGAR.VALOR_ABERTO"(p_titulo, localtimestamp(0))
+$$;
+
+-- TALVO_FIN.PKG_TITULO_PAGAR.VALOR_PAGO: what was paid up to today.
+CREATE OR REPLACE FUNCTION talvo_pkg."TALVO_FIN.PKG_TITULO_PAGAR.VALOR_PAGO"(p_titulo numeric)
+RETURNS numeric LANGUAGE sql STABLE PARALLEL SAFE AS $$
+  SELECT talvo_pkg.titulo_pagar_pago(t."SEQUENCIAL_TITULO_PAGAR", localtimestamp(0))
+    FROM public."TALVO_FIN.TITULO_PAGAR" t
+   WHERE t."SEQUENCIAL_TITULO_PAGAR" = p_titulo
+   LIMIT 1
+$$;
+
+-- TALVO_FIN.PROCURA_CONTA_EMPENHO: the ledger account of a commitment for a company or
+-- the head company it is a branch of.
+CREATE OR REPLACE FUNCTION talvo_pkg."TALVO_FIN.PROCURA_CONTA_EMPENHO"(p_empenho numeric, p_empresa numeric,
+                                                                    p_objeto numeric)
+RETURNS numeric LANGUAGE sql STABLE PARALLEL SAFE AS $$
+  SELECT min(cc."CONTA")
+    FROM public."TALVO_FIS.CONTA_CONTABIL" cc
+   WHERE cc."CONTA" = p_empenho
+     AND (cc."CODIGO_EMPRESA" = p_empresa
+          OR cc."CODIGO_EMPRESA" IN (SELECT f."CODIGO_EMPRESA" FROM public."TALVO_FIS.FILIAL" f
+                                      WHERE f."CODIGO_EMPRESA_FILIAL" = p_empresa))
+$$;

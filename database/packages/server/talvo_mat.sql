@@ -190,3 +190,21 @@ LANGUAGE sql STABLE PARALLEL SAFE AS $$
            WHERE x."SEQUENCIAL_NOTA_SAIDA" = p_nota AND x."CODIGO_MATERIAL" = p_material
              AND x."ID_ITEM_NOTA_EXPORTACAO" <> coalesce(p_referencia, 0))
 $$;
+
+-- TALVO_MAT.SITUACAO_FORNECEDOR: "B" for a blocked supplier, else its own state.
+CREATE OR REPLACE FUNCTION talvo_pkg."TALVO_MAT.SITUACAO_FORNECEDOR"(p_fornecedor numeric)
+RETURNS text LANGUAGE sql STABLE PARALLEL SAFE AS $$
+  SELECT CASE WHEN coalesce(f."BLOQUEADO", 0) = 1 THEN 'B' ELSE f."SITUACAO" END
+    FROM public."TALVO_MAT.FORNECEDOR" f
+   WHERE f."CODIGO_FORNECEDOR" = p_fornecedor
+   LIMIT 1
+$$;
+
+-- TALVO_MAT.PKG_ORDEM_COMPRA_ENTREGUE.CONCATENA_ORDEM_COMPRA: the purchase orders an
+-- entry invoice delivered, joined by ", ".
+CREATE OR REPLACE FUNCTION talvo_pkg."TALVO_MAT.PKG_ORDEM_COMPRA_ENTREGUE.CONCATENA_ORDEM_COMPRA"(p_nota numeric)
+RETURNS text LANGUAGE sql STABLE PARALLEL SAFE AS $$
+  SELECT string_agg(x.id::text, ', ' ORDER BY x.id)
+    FROM (SELECT DISTINCT o."ID_ORDEM_COMPRA" AS id FROM public."TALVO_MAT.ORDEM_COMPRA_ENTREGUE" o
+           WHERE o."SEQUENCIAL_NOTA_ENTRADA" = p_nota) x
+$$;

@@ -3,7 +3,10 @@
 // as VENDAS, holding a few companies, suppliers, species and payable titles: rows each
 // statement must find and rows it must leave out.
 
+#include "database/demo/Demo.h"
 #include "database/packages/Packages.h"
+#include "finance/payables/U_Titulo_Pagar.h"
+#include "finance/payables/U_Titulo_Pagar_Detalhe.h"
 #include "platform/db/Database.h"
 #include "platform/db/Query.h"
 #include "platform/oracle/Engine.h"
@@ -18,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <ostream>
 
@@ -27,6 +31,22 @@ inline void PrintTo(const QString& text, std::ostream* os)
 }
 
 namespace talvo::test {
+
+// The demo database, made afresh in `arquivo` (a file of the test folder) and open as
+// "Data_Base" for the host's user.
+inline void abreBaseDemo(db::Database& base, const char* arquivo)
+{
+    database::registerPackages();
+    plsql::install();
+    const QString path = QString::fromStdString(tempDir()) + QLatin1Char('/') + QString::fromLatin1(arquivo);
+    QFile::remove(path);
+    base.SetDatabaseName(QStringLiteral("Data_Base"));
+    base.Params() << QStringLiteral("SERVER NAME=") + path << QStringLiteral("USER NAME=TALVO");
+    base.Open();
+    database::applySchema(base.connection());
+    database::applyDemoData(base.connection());
+    base.Execute(QStringLiteral("BEGIN TALVO.SET_NLS_PARAMETERS; END;"));
+}
 
 class PayablesFixture : public ::testing::Test {
 protected:
@@ -128,6 +148,46 @@ protected:
                  .arg(valor)
                  .arg(indice)
                  .arg(QString::fromLatin1(criador)));
+    }
+
+    // Opens title `chave` for change from the list, runs `passo` in the editor, drops
+    // what is left unsaved and leaves; `respostas` answers the messages in `depois`
+    // meanwhile.
+    void editaTitulo(int chave, ui::testing::ScriptedAnswerer& respostas,
+                     const std::function<void(finance::payables::TF_Titulo_Pagar&,
+                                              finance::payables::TF_Titulo_Pagar_Detalhe&)>& passo,
+                     const std::vector<int>& depois = {})
+    {
+        finance::payables::TF_Titulo_Pagar l;
+        l.show();
+        l.CheckBox2->setChecked(true);
+        l.CheckBox3->setChecked(true);
+        l.B_PesquisaClick(l.B_Pesquisa);
+        ASSERT_TRUE(l.Q_TituloPagar->Locate(QStringLiteral("SEQUENCIAL_TITULO_PAGAR"), chave));
+        respostas.driveModal<finance::payables::TF_Titulo_Pagar_Detalhe>([&](finance::payables::TF_Titulo_Pagar_Detalhe& e) {
+            passo(l, e);
+            for (db::Query* q : {e.Q_Custo_Titulo_Pagar, e.MainTable}) {
+                if (q->State() != db::dsBrowse)
+                    q->Cancel();
+                if (q->UpdatesPending())
+                    q->CancelUpdates();
+            }
+            e.B_Sair->click();
+        });
+        for (int r : depois)
+            respostas.answerMessage(r);
+        l.B_Altera->click();
+    }
+
+    // Whether the handler stopped with a silent abort.
+    static bool aborta(const std::function<void()>& f)
+    {
+        try {
+            f();
+        } catch (const ui::SilentAbort&) {
+            return true;
+        }
+        return false;
     }
 
     void exec(const QString& sql) { db->Execute(sql); }

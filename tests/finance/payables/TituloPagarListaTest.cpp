@@ -240,17 +240,8 @@ namespace {
 // The demo database's titles open in the list of the host's user.
 TEST(PayableDemo, TheDemoTitlesOpenInTheList)
 {
-    database::registerPackages();
-    plsql::install();
-    const QString path = QString::fromStdString(tempDir()) + QStringLiteral("/payables_demo.db");
-    QFile::remove(path);
     db::Database base;
-    base.SetDatabaseName(QStringLiteral("Data_Base"));
-    base.Params() << QStringLiteral("SERVER NAME=") + path << QStringLiteral("USER NAME=TALVO");
-    base.Open();
-    database::applySchema(base.connection());
-    database::applyDemoData(base.connection());
-    base.Execute(QStringLiteral("BEGIN TALVO.SET_NLS_PARAMETERS; END;"));
+    abreBaseDemo(base, "payables_demo.db");
     QStringList erros;
     const auto anterior = ui::setExceptionHandler([&](std::exception_ptr e) {
         try {
@@ -265,7 +256,22 @@ TEST(PayableDemo, TheDemoTitlesOpenInTheList)
         l.CheckBox2->setChecked(true);
         l.CheckBox3->setChecked(true);
         l.B_PesquisaClick(l.B_Pesquisa);
-        EXPECT_EQ(l.Q_TituloPagar->RecordCount(), 12);
+        EXPECT_EQ(l.Q_TituloPagar->RecordCount(), 16);
+        // The editor opens over the demo's entry-invoice, settled, advance and converted titles.
+        for (int chave : {2, 3, 9, 13, 16}) {
+            SCOPED_TRACE(chave);
+            ASSERT_TRUE(l.Q_TituloPagar->Locate(QStringLiteral("SEQUENCIAL_TITULO_PAGAR"), chave));
+            ui::testing::ScriptedAnswerer respostas;
+            respostas.driveModal<finance::payables::TF_Titulo_Pagar_Detalhe>(
+                [](finance::payables::TF_Titulo_Pagar_Detalhe& e) {
+                    EXPECT_FALSE(e.Q_Baixa->IsEmpty() && e.Q_Custo_Titulo_Pagar->IsEmpty() && e.Q_NotaEntrada->IsEmpty()
+                                 && e.Q_ConversaoDestino->IsEmpty());
+                    e.MainTable->Cancel();
+                    e.MainTable->CancelUpdates();
+                    e.B_Sair->click();
+                });
+            l.B_Altera->click();
+        }
     }
     ui::setExceptionHandler(anterior);
     EXPECT_TRUE(erros.isEmpty()) << erros.join('\n').toStdString();

@@ -54,43 +54,10 @@ protected:
             exec(QString::fromUtf8(sql));
     }
 
-    // Opens title `chave` for change and runs `passo`; `respostas` answers `oks`
-    // messages (OK or Yes) during it.
     void edita(int chave, const std::function<void(TF_Titulo_Pagar&, TF_Titulo_Pagar_Detalhe&)>& passo,
                ScriptedAnswerer& respostas, const std::vector<int>& respostasMensagens = {})
     {
-        TF_Titulo_Pagar l;
-        l.show();
-        l.CheckBox2->setChecked(true);
-        l.CheckBox3->setChecked(true);
-        l.B_PesquisaClick(l.B_Pesquisa);
-        ASSERT_TRUE(l.Q_TituloPagar->Locate(QStringLiteral("SEQUENCIAL_TITULO_PAGAR"), chave));
-        respostas.driveModal<TF_Titulo_Pagar_Detalhe>([&](TF_Titulo_Pagar_Detalhe& e) {
-            passo(l, e);
-            db::Query* c = e.Q_Custo_Titulo_Pagar;
-            if (c->State() != db::dsBrowse)
-                c->Cancel();
-            if (c->UpdatesPending())
-                c->CancelUpdates();
-            if (e.MainTable->State() != db::dsBrowse)
-                e.MainTable->Cancel();
-            if (e.MainTable->UpdatesPending())
-                e.MainTable->CancelUpdates();
-            e.B_Sair->click();
-        });
-        for (int r : respostasMensagens)
-            respostas.answerMessage(r);
-        l.B_Altera->click();
-    }
-
-    static bool aborta(const std::function<void()>& f)
-    {
-        try {
-            f();
-        } catch (const ui::SilentAbort&) {
-            return true;
-        }
-        return false;
+        editaTitulo(chave, respostas, passo, respostasMensagens);
     }
 
     // A new split row of the open editor, stored with the checks before a post.
@@ -202,6 +169,81 @@ TEST_F(PayableSplit, EachCheckBeforeARowIsStoredPerChartMode)
         EXPECT_EQ(respostas.messages(), c.recusa ? std::vector<ui::Message>{*c.recusa} : std::vector<ui::Message>{});
         EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
     }
+}
+
+// In the goods-return mode a row is deleted without a question, and what is left to
+// distribute is told: the remainder, or the whole value once no row is left.
+TEST_F(PayableSplit, DeletingARowTellsWhatIsLeftToDistribute)
+{
+    exec("INSERT INTO talvo_fin.custo_titulo_pagar (id_custo_titulo_pagar, sequencial_titulo_pagar, codigo_empenho, "
+         "codigo_objeto_custo, valor) VALUES (1, 1, 5, 100, 600)");
+    exec("INSERT INTO talvo_fin.custo_titulo_pagar (id_custo_titulo_pagar, sequencial_titulo_pagar, codigo_empenho, "
+         "codigo_objeto_custo, valor) VALUES (2, 1, 5, 101, 400.5)");
+    ScriptedAnswerer respostas;
+    edita(1, [&](TF_Titulo_Pagar& l, TF_Titulo_Pagar_Detalhe& e) {
+        l.utiliza_devolucao = 1;
+        e.b_excluiClick(e.b_exclui);
+        EXPECT_EQ(rows("SELECT id_custo_titulo_pagar FROM talvo_fin.custo_titulo_pagar"), "2");
+        e.b_excluiClick(e.b_exclui);
+        l.utiliza_devolucao = 0;
+    }, respostas, {ui::mrOk, ui::mrOk});
+    EXPECT_EQ(respostas.messages(),
+              (std::vector<ui::Message>{
+                  ui::dialogMessage(QStringLiteral("Atenção! Faltam 599,5 a serem distribuídos na apuração dos custos!!!"),
+                                    ui::mtWarning, {ui::mbOK}),
+                  ui::dialogMessage(QStringLiteral("Atenção! Faltam 1000 a serem distribuídos na apuração dos custos!!!"),
+                                    ui::mtWarning, {ui::mbOK}),
+              }));
+    EXPECT_EQ(rows("SELECT COUNT(*) FROM talvo_fin.custo_titulo_pagar"), "0");
+    EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+}
+
+// The row dialog checks each code as it is left, and takes an account's only object.
+TEST_F(PayableSplit, TheRowDialogChecksItsCodes)
+{
+    ScriptedAnswerer respostas;
+    edita(1, [&](TF_Titulo_Pagar&, TF_Titulo_Pagar_Detalhe& e) {
+        auto* d = e.F_Titulo_Pagar_Detalhe_Custo;
+        d->plano_contas_unificado = 0;
+        db::Query* c = e.Q_Custo_Titulo_Pagar;
+        c->Insert();
+        auto codigo = [&](dataaware::TDBEdit* edit, const char* campo, int valor) {
+            c->FieldByName(QString::fromLatin1(campo))->SetAsInteger(valor);
+            edit->setText(QString::number(valor));
+        };
+        codigo(d->DBEdit3, "CODIGO_EMPENHO", 7);
+        EXPECT_TRUE(aborta([&] { d->DBEdit3Exit(d->DBEdit3); }));
+        codigo(d->DBEdit3, "CODIGO_EMPENHO", 5);
+        EXPECT_FALSE(aborta([&] { d->DBEdit3Exit(d->DBEdit3); }));
+        EXPECT_EQ(c->FieldByName(QStringLiteral("DESCRICAO_EMPENHO"))->AsString(), QStringLiteral("(5) MANUTENCAO"));
+        codigo(d->DBEdit2, "CODIGO_OBJETO_CUSTO", 101);
+        EXPECT_TRUE(aborta([&] { d->DBEdit2Exit(d->DBEdit2); }));
+        codigo(d->DBEdit2, "CODIGO_OBJETO_CUSTO", 100);
+        EXPECT_FALSE(aborta([&] { d->DBEdit2Exit(d->DBEdit2); }));
+        EXPECT_EQ(c->FieldByName(QStringLiteral("DESCRICAO_OBJETO_CUSTO"))->AsString(), QStringLiteral("ABATE"));
+        // Unified chart: an account with one object imposes it; one with several leaves the choice.
+        d->plano_contas_unificado = 1;
+        d->verifica_conta_contabil(9);
+        EXPECT_EQ(c->FieldByName(QStringLiteral("CODIGO_OBJETO_CUSTO"))->AsInteger(), 100);
+        EXPECT_FALSE(d->b_objeto->isEnabled());
+        d->verifica_conta_contabil(5);
+        EXPECT_TRUE(d->b_objeto->isEnabled());
+        c->FieldByName(QStringLiteral("CODIGO_EMPENHO"))->Clear();
+        EXPECT_TRUE(aborta([&] { d->B_GravaClick(d->B_Grava); }));
+    }, respostas, {ui::mrOk, ui::mrOk, ui::mrOk});
+    EXPECT_EQ(respostas.messages(),
+              (std::vector<ui::Message>{
+                  ui::dialogMessage(QStringLiteral("Este empenho pode não estar cadastrado ou então não permitido para o "
+                                                   "usuário, pode não estar ativo ou não ser um empenho financeiro! "
+                                                   "Verifique no cadastro de empenho!"),
+                                    ui::mtWarning, {ui::mbOK}),
+                  ui::dialogMessage(QStringLiteral("Este objeto de custo pode não estar cadastrado ou então não permitido "
+                                                   "para o usuário, pode não estar ativo ou não pertencer a este empenho! "
+                                                   "Verifique no cadastro de empenho!"),
+                                    ui::mtWarning, {ui::mbOK}),
+                  ui::dialogMessage(QStringLiteral("Cadastre um empenho válido!"), ui::mtInformation, {ui::mbOK}),
+              }));
+    EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
 }
 
 // Title 2 was issued 20 days ago and fell due 5 days ago: a term of 15 days.
@@ -323,12 +365,17 @@ TEST_F(PayableSplit, TheSplitTableFillCommitsNothingInTheGoodsReturnMode)
         l.utiliza_devolucao = 1;
         db->StartTransaction();
         e.Edit2->setText(QStringLiteral("3"));
+        e.MostraTabelaRateio();
         e.SpeedButton5Click(e.SpeedButton5);
         EXPECT_TRUE(db->InTransaction());
         EXPECT_EQ(keys(*e.Q_Custo_Titulo_Pagar, QStringLiteral("VALOR")), "400,600");
         db->Rollback();
         l.utiliza_devolucao = 0;
     }, respostas, {ui::mrYes});
+    EXPECT_EQ(respostas.messages(),
+              (std::vector<ui::Message>{ui::dialogMessage(
+                  QStringLiteral("Deseja incluir a Distribuição Financeira com base na Tabela ABATE E DESOSSA?"),
+                  ui::mtConfirmation, ui::mbYesNo)}));
     EXPECT_EQ(rows("SELECT COUNT(*) FROM talvo_fin.custo_titulo_pagar"), "0");
     EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
 }

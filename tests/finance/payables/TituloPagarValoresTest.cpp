@@ -135,27 +135,11 @@ protected:
         PayablesFixture::TearDown();
     }
 
-    // Opens title `chave` for change from the list and runs `passo` in the editor.
     void edita(int chave, ScriptedAnswerer& respostas, const std::function<void(TF_Titulo_Pagar_Detalhe&)>& passo,
                int oks = 0)
     {
-        TF_Titulo_Pagar l;
-        l.show();
-        l.CheckBox2->setChecked(true);
-        l.CheckBox3->setChecked(true);
-        l.B_PesquisaClick(l.B_Pesquisa);
-        ASSERT_TRUE(l.Q_TituloPagar->Locate(QStringLiteral("SEQUENCIAL_TITULO_PAGAR"), chave));
-        respostas.driveModal<TF_Titulo_Pagar_Detalhe>([&](TF_Titulo_Pagar_Detalhe& e) {
-            passo(e);
-            if (e.MainTable->State() != db::dsBrowse)
-                e.MainTable->Cancel();
-            if (e.MainTable->UpdatesPending())
-                e.MainTable->CancelUpdates();
-            e.B_Sair->click();
-        });
-        for (int i = 0; i < oks; ++i)
-            respostas.answerMessage(ui::mrOk);
-        l.B_Altera->click();
+        editaTitulo(chave, respostas, [&](TF_Titulo_Pagar&, TF_Titulo_Pagar_Detalhe& e) { passo(e); },
+                    std::vector<int>(oks, ui::mrOk));
     }
 
     static db::Field* campo(TF_Titulo_Pagar_Detalhe& e, const char* nome)
@@ -163,16 +147,6 @@ protected:
         return e.MainTable->FieldByName(QString::fromLatin1(nome));
     }
 
-    // Whether the handler stopped with a silent abort.
-    static bool aborta(const std::function<void()>& f)
-    {
-        try {
-            f();
-        } catch (const ui::SilentAbort&) {
-            return true;
-        }
-        return false;
-    }
 };
 
 TEST_F(PayableEditorValues, PenaltyAndDiscountFieldsRecomputeAndExcludeEachOther)
@@ -411,6 +385,7 @@ TEST_F(PayableEditorValues, AdvanceCompensationSumsItsSources)
             EXPECT_DOUBLE_EQ(t.FieldByName(QStringLiteral("T_COMPENSADO"))->AsFloat(), compensado);
             EXPECT_DOUBLE_EQ(t.FieldByName(QStringLiteral("SALDO"))->AsFloat(), 1000 - compensado);
             EXPECT_EQ(e.Q_TipoBaixa->RecordCount(), 1);
+            EXPECT_EQ(e.DBGridTipoBaixa->FooterText(QStringLiteral("VALOR_PAGO")), QStringLiteral("100,00"));
         });
     }
     EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
@@ -441,6 +416,34 @@ TEST_F(PayableEditorValues, ANationalTitleViewedOnlyKeepsItsExchangeClosing)
     EXPECT_EQ(rows("SELECT valor_fechamento_cambio FROM talvo_fin.titulo_pagar WHERE sequencial_titulo_pagar IN (1, 2) "
                    "ORDER BY 1"),
               "3;3");
+    EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+}
+
+// The sale-order row shows for a title settled by compensation against receivables
+// only; another kind of settlement leaves it hidden.
+TEST_F(PayableEditorValues, TheSaleOrderRowFollowsCompensations)
+{
+    for (const char* sql : {
+             "INSERT INTO talvo_fin.cliente (codigo_cliente, razao_social) VALUES (10, 'FAZENDA BOA VISTA')",
+             "INSERT INTO talvo_fin.tipo_baixa (codigo_tipo_baixa, descricao, tipo) VALUES (1, 'COMPENSACAO', 'CD')",
+             "INSERT INTO talvo_fin.tipo_baixa (codigo_tipo_baixa, descricao, tipo) VALUES (2, 'DINHEIRO', 'DN')",
+         })
+        exec(sql);
+    for (int t : {1, 2}) {
+        exec(QStringLiteral("INSERT INTO talvo_fin.transacao_receber_pagar (id_transacao_receber_pagar) VALUES (%1)").arg(t));
+        exec(QStringLiteral("INSERT INTO talvo_fin.transacao_titulo_pagar VALUES (%1, %1, 100)").arg(t));
+        exec(QStringLiteral("INSERT INTO talvo_fin.transacao_tipo_baixa VALUES (%1, %1)").arg(t));
+        exec(QStringLiteral("INSERT INTO talvo_fin.transacao_liquidacao VALUES (%1, 1, 100)").arg(t));
+        exec(QStringLiteral("INSERT INTO talvo_fin.recebimento_fatura (id_recebimento_fatura, id_transacao_receber_pagar, "
+                            "valor) VALUES (%1, %1, 100)").arg(t));
+    }
+    ScriptedAnswerer respostas;
+    for (auto [chave, visivel] : {std::pair{1, true}, std::pair{2, false}}) {
+        SCOPED_TRACE(chave);
+        edita(chave, respostas, [&, visivel = visivel](TF_Titulo_Pagar_Detalhe& e) {
+            EXPECT_EQ(!e.pnlOrdemVenda->isHidden(), visivel);
+        });
+    }
     EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
 }
 

@@ -1,0 +1,65 @@
+// Pictures of the payable title editor's tabs over the demo database, for the
+// documentation: run with TALVO_DOCS_PAYABLES set to the folder that takes them.
+
+#include "finance/payables/U_Titulo_Pagar_Detalhe_Custo.h"
+#include "tests/finance/payables/PayablesFixture.h"
+
+#include <QDir>
+#include <QPixmap>
+
+namespace talvo::test {
+namespace {
+
+using finance::payables::TF_Titulo_Pagar_Detalhe;
+
+TEST(PayableScreens, EditorTabsOverTheDemo)
+{
+    const QString pasta = qEnvironmentVariable("TALVO_DOCS_PAYABLES");
+    if (pasta.isEmpty())
+        GTEST_SKIP() << "TALVO_DOCS_PAYABLES names the folder of the pictures";
+    db::Database base;
+    abreBaseDemo(base, "payables_screens.db");
+    finance::payables::TF_Titulo_Pagar l;
+    l.show();
+    l.CheckBox2->setChecked(true);
+    l.CheckBox3->setChecked(true);
+    l.B_PesquisaClick(l.B_Pesquisa);
+    struct Tela {
+        int chave;
+        const char* aba;
+        const char* arquivo;
+    };
+    for (const Tela& t : {Tela{9, "TabSheet1", "payable-editor-documento.png"},
+                          Tela{3, "tbFavorecido", "payable-editor-favorecido.png"},
+                          Tela{3, "TabSheet2", "payable-editor-distribuicao.png"},
+                          Tela{2, "TabSheet3", "payable-editor-historico-pagamento.png"},
+                          Tela{3, "TabSheet6", "payable-editor-nota-entrada.png"},
+                          Tela{13, "TabSheet6", "payable-editor-compensacao.png"},
+                          Tela{16, "tbs_Conversao", "payable-editor-conversao.png"}}) {
+        ASSERT_TRUE(l.Q_TituloPagar->Locate(QStringLiteral("SEQUENCIAL_TITULO_PAGAR"), t.chave));
+        ui::testing::ScriptedAnswerer respostas;
+        respostas.driveModal<TF_Titulo_Pagar_Detalhe>([&](TF_Titulo_Pagar_Detalhe& e) {
+            e.PageControl1->setCurrentWidget(e.PageControl1->findChild<QWidget*>(QString::fromLatin1(t.aba)));
+            e.grab().save(QDir(pasta).filePath(QString::fromLatin1(t.arquivo)));
+            if (QLatin1String(t.aba) == QLatin1String("TabSheet2")) {
+                e.F_Titulo_Pagar_Detalhe_Custo->AlteraRegistro(e.Q_Custo_Titulo_Pagar);
+            }
+            e.MainTable->Cancel();
+            e.MainTable->CancelUpdates();
+            e.B_Sair->click();
+        });
+        if (QLatin1String(t.aba) == QLatin1String("TabSheet2"))
+            respostas.driveModal<finance::payables::TF_Titulo_Pagar_Detalhe_Custo>(
+                [&](finance::payables::TF_Titulo_Pagar_Detalhe_Custo& d) {
+                    d.grab().save(QDir(pasta).filePath(QStringLiteral("payable-split-row-dialog.png")));
+                    d.B_Sair->click();
+                });
+        // Leaving the row dialog asks to keep what its show wrote; the picture keeps nothing.
+        if (QLatin1String(t.aba) == QLatin1String("TabSheet2"))
+            respostas.answerMessage(ui::mrNo);
+        l.B_Altera->click();
+    }
+}
+
+} // namespace
+} // namespace talvo::test
