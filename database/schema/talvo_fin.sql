@@ -1107,6 +1107,8 @@ CREATE TABLE talvo_fin.recebimento_fatura (
   codigo_transacao               NUMBER(10),
   origem_lancamento              VARCHAR2(3),
   id_movimento_contrato_cambio   NUMBER(12),
+  -- A receipt by compensation with payable titles: its transaction.
+  id_transacao_receber_pagar     NUMBER(12),
   CONSTRAINT pk_recebimento_fatura PRIMARY KEY (sequencial_recebimento_fatura)
 );
 
@@ -1231,10 +1233,3 @@ CREATE TABLE talvo_fin.transacao_liquidacao (
   CONSTRAINT pk_transacao_liquidacao PRIMARY KEY (id_transacao_receber_pagar, codigo_indice)
 );
 
-CREATE TABLE talvo_fin.recebimento_fatura (
-  id_recebimento_fatura       NUMBER(12) NOT NULL,
-  id_transacao_receber_pagar  NUMBER(12) NOT NULL,
-  sequencial_titulo_receber   NUMBER(12),
-  valor                       NUMBER(15,2),
-  CONSTRAINT pk_recebimento_fatura PRIMARY KEY (id_recebimento_fatura)
-);

@@ -434,8 +434,8 @@ TEST_F(PayableEditorValues, TheSaleOrderRowFollowsCompensations)
         exec(QStringLiteral("INSERT INTO talvo_fin.transacao_titulo_pagar VALUES (%1, %1, 100)").arg(t));
         exec(QStringLiteral("INSERT INTO talvo_fin.transacao_tipo_baixa VALUES (%1, %1)").arg(t));
         exec(QStringLiteral("INSERT INTO talvo_fin.transacao_liquidacao VALUES (%1, 1, 100)").arg(t));
-        exec(QStringLiteral("INSERT INTO talvo_fin.recebimento_fatura (id_recebimento_fatura, id_transacao_receber_pagar, "
-                            "valor) VALUES (%1, %1, 100)").arg(t));
+        exec(QStringLiteral("INSERT INTO talvo_fin.recebimento_fatura (sequencial_recebimento_fatura, id_transacao_receber_pagar, "
+                            "sequencial_titulo_receber, valor) VALUES (%1, %1, %1, 100)").arg(t));
     }
     ScriptedAnswerer respostas;
     for (auto [chave, visivel] : {std::pair{1, true}, std::pair{2, false}}) {
