@@ -2,6 +2,7 @@
 
 #include "soap_contracts/WSNFe/Cadastros.h"
 #include "soap_contracts/WSNFe/Localidades.h"
+#include "soap_contracts/WSNFe/NotasFiscais.h"
 #include "soap_contracts/WSNFe/Tipos.h"
 
 namespace WSNFe {
@@ -20,6 +21,7 @@ void InicializaWSNFe()
     RegistraTiposCargasWSNFe(registry);
     RegistraTiposPessoasWSNFe(registry);
     RegistraTiposFinanceiroWSNFe(registry);
+    RegistraTiposNotasFiscaisWSNFe(registry);
 }
 
 void FinalizaWSNFe()
