@@ -3,6 +3,7 @@
 #include "soap_contracts/WSNFe/Cadastros.h"
 #include "soap_contracts/WSNFe/Localidades.h"
 #include "soap_contracts/WSNFe/NotasFiscais.h"
+#include "soap_contracts/WSNFe/Retornos.h"
 #include "soap_contracts/WSNFe/Tipos.h"
 
 namespace WSNFe {
@@ -22,6 +23,7 @@ void InicializaWSNFe()
     RegistraTiposPessoasWSNFe(registry);
     RegistraTiposFinanceiroWSNFe(registry);
     RegistraTiposNotasFiscaisWSNFe(registry);
+    RegistraTiposRetornosWSNFe(registry);
 }
 
 void FinalizaWSNFe()
