@@ -2972,6 +2972,98 @@ std::unique_ptr<TRemotable> complementarComOcorrencia()
     return complementar;
 }
 
+// An order with two invoices, each with its products, with its own products, transshipments,
+// parties and both carriers; and an envelope holding a page of invoices with all their lists.
+WSNFe::Produto2* produtoCompleto(const char* codigo)
+{
+    auto* produto = new WSNFe::Produto2;
+    produto->CodigoProduto = codigo;
+    produto->Altura = decimal("1.20");
+    produto->Quantidade = decimal("10");
+    auto* filial = new WSNFe::Filial2;
+    filial->Endereco = new WSNFe::Endereco2;
+    auto* linha = new WSNFe::LinhaSeparacao2;
+    linha->Filial = filial;
+    produto->LinhaSeparacao = linha;
+    auto* endereco = new WSNFe::EnderecoProduto2;
+    endereco->Filial = new WSNFe::Filial2;
+    produto->EnderecoProduto = endereco;
+    auto* finalidade = new WSNFe::FinalidadeProduto2;
+    finalidade->PlanoContaCredito = new WSNFe::PlanoDeConta2;
+    finalidade->PlanoContaDebito = new WSNFe::PlanoDeConta2;
+    produto->FinalidadeProduto = finalidade;
+    produto->MarcaProduto = new WSNFe::MarcaProduto2;
+    produto->TipoEmbalagem = new WSNFe::TipoEmbalagem2;
+    produto->Filiais = WSNFe::ArrayOfFiliais{new WSNFe::Filiais2, new WSNFe::Filiais2};
+    produto->Organizacao = WSNFe::ArrayOfOrganizacao{new WSNFe::Organizacao2};
+    auto* divisao = new WSNFe::ProdutoDivisaoCapacidade2;
+    divisao->Capacidade = decimal("100");
+    divisao->UnidadeDeMedida = new WSNFe::UnidadeDeMedida2;
+    produto->ProdutoDivisoesCapacidade = WSNFe::ArrayOfProdutoDivisaoCapacidade{divisao};
+    auto* lote = new WSNFe::Lote2;
+    lote->DataFabricacao = dataHora("2026-12-01T00:00:00");
+    lote->QuantidadeLote = decimal("5");
+    produto->ProdutoLotes = WSNFe::ArrayOfLote{lote};
+    return produto;
+}
+
+std::unique_ptr<TRemotable> pedidoComDuasNotas()
+{
+    auto pedido = std::make_unique<WSNFe::Pedido2>();
+    WSNFe::ArrayOfNotaFiscal2 notas;
+    for (int i = 0; i < 2; ++i) {
+        auto* nota = new WSNFe::NotaFiscal3;
+        nota->DataEmissao = dataHora("2026-12-18T10:00:00");
+        nota->Emitente = new WSNFe::Pessoa2;
+        nota->Destinatario = new WSNFe::Pessoa2;
+        nota->Peso = decimal("12.5");
+        nota->Produtos = WSNFe::ArrayOfProduto{produtoCompleto("A"), produtoCompleto("B")};
+        notas.push_back(nota);
+    }
+    pedido->NotasFiscais = notas;
+    pedido->CNPJsDestinatariosNaoAutorizados = WSNFe::ArrayOfstring{"11222333000181"};
+    pedido->Produtos = WSNFe::ArrayOfCargaPedidoProduto{new WSNFe::CargaPedidoProduto2};
+    pedido->ProdutosPedido = WSNFe::ArrayOfProduto{produtoCompleto("C")};
+    pedido->Transbordo = WSNFe::ArrayOfTransbordo{new WSNFe::Transbordo2};
+    pedido->CentroCusto = new WSNFe::CentroCusto2;
+    pedido->Destino = new WSNFe::Endereco2;
+    pedido->EmpresaResponsavel = new WSNFe::Empresa4;
+    pedido->TransportadoraEmitente = new WSNFe::Empresa4;
+    pedido->TransportadoraEmitentePedido = new WSNFe::Empresa3;
+    pedido->PesoBruto = decimal("25");
+    pedido->ValorFrete = new WSNFe::FreteValor2;
+    pedido->ViagemLongoCurso = new WSNFe::Viagem2;
+    return pedido;
+}
+
+std::unique_ptr<TRemotable> retornoComPaginaDeNotas()
+{
+    auto retorno = std::make_unique<WSNFe::RetornoOfPaginacaoOfNotaFiscal6G1AQy_Sx51p1vPsU2>();
+    auto* pagina = new WSNFe::PaginacaoOfNotaFiscal6G1AQy_Sx2;
+    WSNFe::ArrayOfNotaFiscal notas;
+    for (int i = 0; i < 3; ++i) {
+        auto* nota = new WSNFe::NotaFiscal4;
+        nota->AliquotaICMS = decimal("12");
+        nota->Canhoto = new WSNFe::Canhoto2;
+        nota->Contabilizacao = new WSNFe::NotaFiscalContabilizacao2;
+        nota->Containeres = WSNFe::ArrayOfContainer{new WSNFe::Container2, new WSNFe::Container2};
+        nota->Emitente = new WSNFe::Pessoa2;
+        nota->Produtos = WSNFe::ArrayOfProduto{produtoCompleto("D")};
+        nota->TipoCarga = new WSNFe::TipoCargaEmbarcador2;
+        nota->Transportador = new WSNFe::Empresa3;
+        nota->Veiculo = new WSNFe::Veiculo2;
+        auto* volume = new WSNFe::Volume2;
+        volume->PesoBruto = decimal("3");
+        nota->Volumes = WSNFe::ArrayOfVolume{volume, new WSNFe::Volume2};
+        nota->VolumesTotal = decimal("2");
+        notas.push_back(nota);
+    }
+    pagina->Itens = notas;
+    pagina->NumeroTotalDeRegistro = 3;
+    retorno->Objeto = pagina;
+    return retorno;
+}
+
 TEST_F(SharedRecords, DeepRecordsFreeEverythingTheyOwnOnce)
 {
     struct Caso {
@@ -2986,6 +3078,8 @@ TEST_F(SharedRecords, DeepRecordsFreeEverythingTheyOwnOnce)
         {"averbação de um conhecimento inteiro", &averbacaoComConhecimentoInteiro, "DadosAverbacao"},
         {"título de um conhecimento informado", &tituloComConhecimentoInformado, "Titulo"},
         {"complementar com sua ocorrência", &complementarComOcorrencia, "CTeComplementar"},
+        {"pedido com duas notas e seus produtos", &pedidoComDuasNotas, "Pedido"},
+        {"retorno com uma página de notas", &retornoComPaginaDeNotas, "RetornoOfPaginacaoOfNotaFiscal6G1AQy_Sx51p1vPsU"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
@@ -3263,3 +3357,238 @@ TEST_F(SharedRecords, InsurerOfPolicyAndIntegratorOfRegistrationAreDifferentEnum
 }
 
 } // namespace
+
+// ---------------------------------------------------------------------------------------
+// Invoices, products, orders and the services' answers, written by hand as the service
+// expects them.
+
+namespace nf = WSNFe;
+
+nf::NotaFiscal4* notaFiscal(const char* chave, int numero)
+{
+    auto* nota = new nf::NotaFiscal4;
+    nota->Chave = chave;
+    nota->Numero = numero;
+    nota->Serie = "1";
+    return nota;
+}
+
+// The invoice queries answer with a page of invoices in an envelope: the page of the
+// envelope's namespace, its invoices of the shipper's.
+TEST_F(SharedRecords, InvoicePageEnvelopeHoldsThreeInvoices)
+{
+    nf::RetornoOfPaginacaoOfNotaFiscal6G1AQy_Sx51p1vPsU2 retorno;
+    retorno.CodigoMensagem = 0;
+    retorno.DataRetorno = "18/12/2026 14:00:00";
+    retorno.Mensagem = "Notas encontradas";
+    auto* pagina = new nf::PaginacaoOfNotaFiscal6G1AQy_Sx2;
+    auto* primeira = notaFiscal("35261211222333000181550010000001011000001010", 101);
+    primeira->Valor = decimal("1500.00");
+    auto* segunda = notaFiscal("35261211222333000181550010000001021000001020", 102);
+    auto* volume = new nf::Volume2;
+    volume->Especie = "CAIXA";
+    volume->Quantidade = 12;
+    segunda->Volumes = nf::ArrayOfVolume{volume};
+    auto* terceira = notaFiscal("35261211222333000181550010000001031000001030", 103);
+    terceira->ClassificacaoNFe = nf::ClassificacaoNFe::Revenda;
+    pagina->Itens = nf::ArrayOfNotaFiscal{primeira, segunda, terceira};
+    pagina->NumeroTotalDeRegistro = 3;
+    retorno.Objeto = pagina;
+    retorno.Status = true;
+    const std::string esperado =
+        raiz("RetornoOfPaginacaoOfNotaFiscal6G1AQy_Sx51p1vPsU", ZevWebService)
+        + "<CodigoMensagem>0</CodigoMensagem><DataRetorno>18/12/2026 14:00:00</DataRetorno>"
+          "<Mensagem>Notas encontradas</Mensagem><Objeto><Itens xmlns:ns1=\"" + EmbarcadorNFe
+        + "\"><ns1:NotaFiscal><ns1:Chave>35261211222333000181550010000001011000001010</ns1:Chave>"
+          "<ns1:Numero>101</ns1:Numero><ns1:Serie>1</ns1:Serie><ns1:Valor>1500.00</ns1:Valor></ns1:NotaFiscal>"
+          "<ns1:NotaFiscal><ns1:Chave>35261211222333000181550010000001021000001020</ns1:Chave>"
+          "<ns1:Numero>102</ns1:Numero><ns1:Serie>1</ns1:Serie><ns1:Volumes><ns1:Volume><ns1:Especie>CAIXA</ns1:Especie>"
+          "<ns1:Quantidade>12</ns1:Quantidade></ns1:Volume></ns1:Volumes></ns1:NotaFiscal>"
+          "<ns1:NotaFiscal><ns1:Chave>35261211222333000181550010000001031000001030</ns1:Chave>"
+          "<ns1:ClassificacaoNFe>Revenda</ns1:ClassificacaoNFe><ns1:Numero>103</ns1:Numero><ns1:Serie>1</ns1:Serie>"
+          "</ns1:NotaFiscal></Itens><NumeroTotalDeRegistro>3</NumeroTotalDeRegistro></Objeto><Status>true</Status>"
+          "</RetornoOfPaginacaoOfNotaFiscal6G1AQy_Sx51p1vPsU>";
+    EXPECT_EQ(escreve(retorno, "RetornoOfPaginacaoOfNotaFiscal6G1AQy_Sx51p1vPsU"), esperado);
+
+    const auto lido = objectFromXml<nf::RetornoOfPaginacaoOfNotaFiscal6G1AQy_Sx51p1vPsU2>(esperado);
+    EXPECT_EQ(escreve(*lido, "RetornoOfPaginacaoOfNotaFiscal6G1AQy_Sx51p1vPsU"), esperado);
+    EXPECT_TRUE(lido->Status());
+    ASSERT_NE(lido->Objeto(), nullptr);
+    EXPECT_EQ(lido->Objeto()->NumeroTotalDeRegistro(), 3);
+    ASSERT_EQ(lido->Objeto()->Itens().size(), 3u);
+    EXPECT_EQ(lido->Objeto()->Itens()[2]->Numero(), 103);
+    EXPECT_EQ(lido->Objeto()->Itens()[1]->Volumes()[0]->Quantidade(), 12);
+    EXPECT_EQ(lido->Objeto()->Itens()[0]->Valor()->text(), "1500.00");
+}
+
+// An envelope of an enumeration sends its value, never a nil: left unwritten, the result is
+// not sent at all.
+TEST_F(SharedRecords, ManifestStateEnvelopeHasNoNilResult)
+{
+    WSMDFe::RetornoOfStatusMDFeCgwIm_SdB2 retorno;
+    retorno.Objeto = WSMDFe::StatusMDFe::Encerrado;
+    retorno.Status = true;
+    const std::string esperado = raiz("RetornoOfStatusMDFeCgwIm_SdB", ZevWebService)
+                                 + "<Objeto>Encerrado</Objeto><Status>true</Status></RetornoOfStatusMDFeCgwIm_SdB>";
+    EXPECT_EQ(escreve(retorno, "RetornoOfStatusMDFeCgwIm_SdB"), esperado);
+    const auto lido = objectFromXml<WSMDFe::RetornoOfStatusMDFeCgwIm_SdB2>(esperado);
+    EXPECT_EQ(lido->Objeto(), WSMDFe::StatusMDFe::Encerrado);
+
+    WSMDFe::RetornoOfStatusMDFeCgwIm_SdB2 semResultado;
+    semResultado.Status = false;
+    semResultado.Mensagem = "Chave não encontrada";
+    EXPECT_EQ(escreve(semResultado, "RetornoOfStatusMDFeCgwIm_SdB"),
+              raiz("RetornoOfStatusMDFeCgwIm_SdB", ZevWebService)
+                  + "<Mensagem>Chave não encontrada</Mensagem><Status>false</Status></RetornoOfStatusMDFeCgwIm_SdB>");
+}
+
+// A product with one element in each of its lists, each under its own item name: the branch
+// data under "Filiais", the batches under "Lote". CSTICMS comes before Camada, CodigoProduto
+// before CodigocEAN.
+TEST_F(SharedRecords, ProductListsUnderTheirItemNames)
+{
+    nf::Produto2 produto;
+    produto.CSTICMS = "00";
+    produto.Camada = decimal("4");
+    produto.CodigoProduto = "P-1";
+    produto.CodigocEAN = "7891234567895";
+    auto* filiais = new nf::Filiais2;
+    filiais->CodigoIntegracao = "F1";
+    filiais->Situacao = nf::SituacaoFilial::Descontinuado;
+    filiais->UsoMaterial = nf::UsoMaterial::Consumo;
+    produto.Filiais = nf::ArrayOfFiliais{filiais};
+    produto.MetroCubito = decimal("0.125");
+    auto* organizacao = new nf::Organizacao2;
+    organizacao->Nivel = "2";
+    produto.Organizacao = nf::ArrayOfOrganizacao{organizacao};
+    auto* divisao = new nf::ProdutoDivisaoCapacidade2;
+    divisao->Capacidade = decimal("1000.00");
+    divisao->Coluna = 2;
+    divisao->Piso = 1;
+    auto* unidade = new nf::UnidadeDeMedida2;
+    unidade->UnidadeMedida = nf::UnidadeMedida::KG;
+    divisao->UnidadeDeMedida = unidade;
+    produto.ProdutoDivisoesCapacidade = nf::ArrayOfProdutoDivisaoCapacidade{divisao};
+    auto* lote = new nf::Lote2;
+    lote->DataValidade = dataHora("2027-06-30T00:00:00");
+    lote->NumeroLote = "L-77";
+    lote->QuantidadeLote = decimal("40.5");
+    produto.ProdutoLotes = nf::ArrayOfLote{lote};
+    produto.QtdPalet = decimal("2");
+    const std::string esperado =
+        raiz("Produto", PedidoNs)
+        + "<CSTICMS>00</CSTICMS><Camada>4</Camada><CodigoProduto>P-1</CodigoProduto>"
+          "<CodigocEAN>7891234567895</CodigocEAN><Filiais xmlns:ns1=\"" + WebServicePedido
+        + "\"><ns1:Filiais><ns1:CodigoIntegracao>F1</ns1:CodigoIntegracao><ns1:Situacao>Descontinuado</ns1:Situacao>"
+          "<ns1:UsoMaterial>Consumo</ns1:UsoMaterial></ns1:Filiais></Filiais><MetroCubito>0.125</MetroCubito>"
+          "<Organizacao xmlns:ns2=\"" + WebServicePedido
+        + "\"><ns2:Organizacao><ns2:Nivel>2</ns2:Nivel></ns2:Organizacao></Organizacao>"
+          "<ProdutoDivisoesCapacidade><ProdutoDivisaoCapacidade><Capacidade>1000.00</Capacidade><Coluna>2</Coluna>"
+          "<Piso>1</Piso><UnidadeDeMedida xmlns:ns3=\"" + Carga
+        + "\"><ns3:UnidadeMedida>KG</ns3:UnidadeMedida></UnidadeDeMedida></ProdutoDivisaoCapacidade>"
+          "</ProdutoDivisoesCapacidade><ProdutoLotes xmlns:ns4=\"" + EmbarcadorNFe
+        + "\"><ns4:Lote><ns4:DataValidade>2027-06-30T00:00:00</ns4:DataValidade><ns4:NumeroLote>L-77</ns4:NumeroLote>"
+          "<ns4:QuantidadeLote>40.5</ns4:QuantidadeLote></ns4:Lote></ProdutoLotes><QtdPalet>2</QtdPalet></Produto>";
+    EXPECT_EQ(escreve(produto, "Produto"), esperado);
+    const auto lido = objectFromXml<nf::Produto2>(esperado);
+    EXPECT_EQ(escreve(*lido, "Produto"), esperado);
+    ASSERT_EQ(lido->ProdutoLotes().size(), 1u);
+    EXPECT_EQ(lido->ProdutoLotes()[0]->NumeroLote(), "L-77");
+    EXPECT_EQ(lido->Filiais()[0]->Situacao(), nf::SituacaoFilial::Descontinuado);
+    EXPECT_EQ(lido->ProdutoDivisoesCapacidade()[0]->UnidadeDeMedida()->UnidadeMedida(), nf::UnidadeMedida::KG);
+}
+
+// The order's exemption and service kind may come as nil; the rest of the order reads on.
+TEST_F(SharedRecords, OrderReadsExemptionSentAsNil)
+{
+    const std::string pedido = raiz("Pedido", WebServiceCarga)
+                               + "<ExecaoCap xsi:nil=\"true\"/><NumeroPedido>PED-9</NumeroPedido>"
+                                 "<PesoBruto>1200.5</PesoBruto><TipoServicoCarga xsi:nil=\"true\"/>"
+                                 "<TipoTomador>Destinatario</TipoTomador></Pedido>";
+    const auto lido = objectFromXml<nf::Pedido2>(pedido);
+    EXPECT_TRUE(lido->ExecaoCap.specified());
+    EXPECT_FALSE(lido->ExecaoCap());
+    EXPECT_TRUE(lido->TipoServicoCarga.specified());
+    EXPECT_EQ(lido->NumeroPedido(), "PED-9");
+    EXPECT_EQ(lido->PesoBruto()->text(), "1200.5");
+    EXPECT_EQ(lido->TipoTomador(), nf::TipoTomador::Destinatario);
+    EXPECT_FALSE(lido->Protocolo.specified());
+}
+
+// The load protocol of the NF-e unit and that of the CT-e unit stream alike; the two
+// lower-case protocol numbers come after the sender.
+TEST_F(SharedRecords, LoadProtocolIsTheSameInBothUnits)
+{
+    nf::Protocolos4 nfe;
+    auto* remetenteNFe = new nf::Pessoa2;
+    remetenteNFe->CPFCNPJ = "11222333000181";
+    nfe.Remetente = remetenteNFe;
+    nfe.RastreamentoPedido = "RT-1";
+    nfe.protocoloIntegracaoCarga = 5501;
+    nfe.protocoloIntegracaoPedido = 7702;
+    WSCTe::Protocolos2 cte;
+    auto* remetenteCTe = new WSCTe::Pessoa2;
+    remetenteCTe->CPFCNPJ = "11222333000181";
+    cte.Remetente = remetenteCTe;
+    cte.RastreamentoPedido = "RT-1";
+    cte.protocoloIntegracaoCarga = 5501;
+    cte.protocoloIntegracaoPedido = 7702;
+    const std::string esperado = raiz("Protocolos", WebServiceCarga)
+                                 + "<RastreamentoPedido>RT-1</RastreamentoPedido><Remetente xmlns:ns1=\"" + Pessoas
+                                 + "\"><ns1:CPFCNPJ>11222333000181</ns1:CPFCNPJ></Remetente>"
+                                   "<protocoloIntegracaoCarga>5501</protocoloIntegracaoCarga>"
+                                   "<protocoloIntegracaoPedido>7702</protocoloIntegracaoPedido></Protocolos>";
+    EXPECT_EQ(escreve(nfe, "Protocolos"), esperado);
+    EXPECT_EQ(escreve(cte, "Protocolos"), esperado);
+    EXPECT_EQ(objectFromXml<WSCTe::Protocolos2>(esperado)->protocoloIntegracaoPedido(), 7702);
+}
+
+// An order's invoices, a page's invoices and the order's two carriers are read by the
+// member's type, even when other classes answer the lookups of their XML names first.
+TEST_F(SharedRecords, OrderAndPageAreReadByMemberType)
+{
+    TRemotableTypeRegistry registro;
+    registro.RegisterXSClass(WSCTe::Pessoa2::staticClassInfo(), EmbarcadorNFe, "Pessoa2", "NotaFiscal");
+    registro.RegisterXSClass(WSMDFe::Pessoa2::staticClassInfo(), WebServiceCarga, "Pessoa2", "NotaFiscal");
+    registro.RegisterXSClass(WSCTe::Empresa2::staticClassInfo(), Raiz, "Empresa2", "Empresa");
+    registro.RegisterXSClass(WSMDFe::Empresa4::staticClassInfo(), Pessoas, "Empresa4", "Empresa");
+    for (auto registra : {&nf::RegistraTiposValoresWSNFe, &nf::RegistraTiposLocalidadesWSNFe,
+                          &nf::RegistraTiposCargasWSNFe, &nf::RegistraTiposPessoasWSNFe,
+                          &nf::RegistraTiposFinanceiroWSNFe, &nf::RegistraTiposNotasFiscaisWSNFe,
+                          &nf::RegistraTiposRetornosWSNFe})
+        registra(registro);
+    ASSERT_EQ(registro.find(EmbarcadorNFe, "NotaFiscal"), &WSCTe::Pessoa2::staticClassInfo());
+    ASSERT_EQ(registro.find(Raiz, "Empresa"), &WSCTe::Empresa2::staticClassInfo());
+
+    const std::string pedido = raiz("Pedido", WebServiceCarga)
+                               + "<NotasFiscais><NotaFiscal xsi:type=\"NotaFiscal\"><Numero>5</Numero><Volumes>3</Volumes>"
+                                 "</NotaFiscal></NotasFiscais><TransportadoraEmitente xmlns:r=\"" + Raiz
+                               + "\" xsi:type=\"r:Empresa\"><r:CNPJ>44555666000199</r:CNPJ></TransportadoraEmitente>"
+                                 "<TransportadoraEmitentePedido xmlns:p=\"" + Pessoas
+                               + "\" xsi:type=\"p:Empresa\"><p:CNPJ>11222333000181</p:CNPJ>"
+                                 "</TransportadoraEmitentePedido></Pedido>";
+    const std::string pagina = raiz("PaginacaoOfNotaFiscal6G1AQy_Sx", ZevWebService) + "<Itens xmlns:n=\""
+                               + EmbarcadorNFe
+                               + "\"><n:NotaFiscal xsi:type=\"n:NotaFiscal\"><n:Numero>6</n:Numero></n:NotaFiscal>"
+                                 "</Itens><NumeroTotalDeRegistro>1</NumeroTotalDeRegistro></PaginacaoOfNotaFiscal6G1AQy_Sx>";
+    for (const TRemotableTypeRegistry* r : {&registro, &remTypeRegistry()}) {
+        SCOPED_TRACE(r == &registro ? "outras classes primeiro" : "registro do programa");
+        const auto lidoPedido = le(nf::Pedido2::staticClassInfo(), pedido, *r);
+        const auto& p = static_cast<const nf::Pedido2&>(*lidoPedido);
+        ASSERT_EQ(p.NotasFiscais().size(), 1u);
+        EXPECT_EQ(&p.NotasFiscais()[0]->classInfo(), &nf::NotaFiscal3::staticClassInfo());
+        EXPECT_EQ(p.NotasFiscais()[0]->Volumes(), 3);
+        ASSERT_NE(p.TransportadoraEmitente(), nullptr);
+        EXPECT_EQ(&p.TransportadoraEmitente()->classInfo(), &nf::Empresa4::staticClassInfo());
+        EXPECT_EQ(p.TransportadoraEmitente()->CNPJ(), "44555666000199");
+        ASSERT_NE(p.TransportadoraEmitentePedido(), nullptr);
+        EXPECT_EQ(&p.TransportadoraEmitentePedido()->classInfo(), &nf::Empresa3::staticClassInfo());
+        EXPECT_EQ(p.TransportadoraEmitentePedido()->CNPJ(), "11222333000181");
+
+        const auto lidaPagina = le(nf::PaginacaoOfNotaFiscal6G1AQy_Sx2::staticClassInfo(), pagina, *r);
+        const auto& pg = static_cast<const nf::PaginacaoOfNotaFiscal6G1AQy_Sx2&>(*lidaPagina);
+        ASSERT_EQ(pg.Itens().size(), 1u);
+        EXPECT_EQ(&pg.Itens()[0]->classInfo(), &nf::NotaFiscal4::staticClassInfo());
+        EXPECT_EQ(pg.Itens()[0]->Numero(), 6);
+    }
+}
