@@ -1,8 +1,9 @@
 // The shared records of the fiscal units (loads, ships and ports, drivers, parties, fleet,
-// freight values and taxes, manifests, occurrences) and the CT-e unit's freight bills with
-// what they hold and what the service does around them: every class each unit declares, its
-// registration, and a round trip of an instance with every member written, checked against
-// the member tables of the service rather than against the classes' own tables.
+// freight values and taxes, manifests, occurrences), the CT-e unit's freight bills with
+// what they hold and what the service does around them, the NF-e unit's invoices, products
+// and orders, and the envelopes and pages the services answer with: every class each unit
+// declares, its registration, and a round trip of an instance with every member written,
+// checked against the member tables of the service rather than against the classes' own tables.
 
 #include "soap_contracts/ContractNamespaces.h"
 #include "soap_contracts/Units.h"
@@ -3064,6 +3065,26 @@ std::unique_ptr<TRemotable> retornoComPaginaDeNotas()
     return retorno;
 }
 
+// A page of protocol numbers, whose numbers are values; and the situations of bills, an
+// array of records straight in the envelope.
+std::unique_ptr<TRemotable> retornoComPaginaDeInteiros()
+{
+    auto retorno = std::make_unique<WSCTe::RetornoOfPaginacaoOfint51p1vPsU2>();
+    auto* pagina = new WSCTe::PaginacaoOfint2;
+    pagina->Itens = WSCTe::ArrayOfint{31, 32, 33};
+    retorno->Objeto = pagina;
+    return retorno;
+}
+
+std::unique_ptr<TRemotable> retornoComSituacoes()
+{
+    auto retorno = std::make_unique<WSCTe::RetornoOfArrayOfSituacaoCTepIzbOyUQ2>();
+    auto* situacao = new WSCTe::SituacaoCTe2;
+    situacao->ChaveCTe = "35261211222333000181570010000000011000000010";
+    retorno->Objeto = WSCTe::ArrayOfSituacaoCTe{situacao, new WSCTe::SituacaoCTe2};
+    return retorno;
+}
+
 TEST_F(SharedRecords, DeepRecordsFreeEverythingTheyOwnOnce)
 {
     struct Caso {
@@ -3080,6 +3101,8 @@ TEST_F(SharedRecords, DeepRecordsFreeEverythingTheyOwnOnce)
         {"complementar com sua ocorrência", &complementarComOcorrencia, "CTeComplementar"},
         {"pedido com duas notas e seus produtos", &pedidoComDuasNotas, "Pedido"},
         {"retorno com uma página de notas", &retornoComPaginaDeNotas, "RetornoOfPaginacaoOfNotaFiscal6G1AQy_Sx51p1vPsU"},
+        {"retorno com uma página de inteiros", &retornoComPaginaDeInteiros, "RetornoOfPaginacaoOfint51p1vPsU"},
+        {"retorno com situações de conhecimentos", &retornoComSituacoes, "RetornoOfArrayOfSituacaoCTepIzbOyUQ"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
