@@ -33,6 +33,14 @@ inline constexpr std::string_view ClrOcorrencia = "Dominio.ObjetosDeValor.WebSer
 inline constexpr std::string_view ClrCTe = "Dominio.ObjetosDeValor.CTe";
 inline constexpr std::string_view ClrEmbarcadorCTe = "Dominio.ObjetosDeValor.Embarcador.CTe";
 inline constexpr std::string_view ClrWebServiceCTe = "Dominio.ObjetosDeValor.WebService.CTe";
+inline constexpr std::string_view ClrEmbarcadorNFe = "Dominio.ObjetosDeValor.Embarcador.NFe";
+inline constexpr std::string_view ClrWebServiceNFe = "Dominio.ObjetosDeValor.WebService.NFe";
+inline constexpr std::string_view ClrWebServiceCarga = "Dominio.ObjetosDeValor.WebService.Carga";
+inline constexpr std::string_view ClrPedido = "Dominio.ObjetosDeValor.Embarcador.Pedido";
+inline constexpr std::string_view ClrProdutos = "Dominio.ObjetosDeValor.Embarcador.Produtos";
+inline constexpr std::string_view ClrFilial = "Dominio.ObjetosDeValor.Embarcador.Filial";
+inline constexpr std::string_view ClrWebServicePedido = "Dominio.ObjetosDeValor.WebService.Pedido";
+inline constexpr std::string_view ClrZEVWebService = "ZEV.WebService";
 
 // The item name of one array member.
 struct ItemArray {

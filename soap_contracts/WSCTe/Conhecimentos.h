@@ -6,6 +6,7 @@
 // titles, merchant-marine data and managerial annulments.
 
 #include "soap_contracts/Conhecimentos.h"
+#include "soap_contracts/NotasFiscais.h"
 #include "soap_contracts/WSCTe/Cadastros.h"
 
 // A bill's XML as a token.
@@ -239,7 +240,8 @@ namespace WSCTe {
     X(Seguradora2, Seguradora, TALVO_MEMBROS_SEGURADORA, ClrEmbarcadorCTe, "Seguradora") \
     X(DadosAverbacao2, DadosAverbacao, TALVO_MEMBROS_DADOS_AVERBACAO, ClrEmbarcadorCTe, "DadosAverbacao")
 
-// The bill the service reports and the service's records around bills, defined by Servicos.cpp.
+// The bill the service reports and the service's records around bills, and the load protocol
+// the bill queries name, defined by Servicos.cpp.
 #define TALVO_CONHECIMENTOS_SERVICO_WSCTE(X) \
     X(CTe4, CTe2, TALVO_MEMBROS_CTE_WEBSERVICE, ClrWebServiceCTe, "CTe") \
     X(CTeAnterior2, CTeAnterior, TALVO_MEMBROS_CTE_ANTERIOR, ClrWebServiceCTe, "CTeAnterior") \
@@ -258,7 +260,8 @@ namespace WSCTe {
     X(FaturasCTe2, FaturasCTe, TALVO_MEMBROS_FATURAS_CTE, ClrWebServiceCTe, "FaturasCTe") \
     X(Titulo2, Titulo, TALVO_MEMBROS_TITULO, ClrWebServiceCTe, "Titulo") \
     X(DadosDoMercante2, DadosDoMercante, TALVO_MEMBROS_DADOS_DO_MERCANTE, ClrWebServiceCTe, "DadosDoMercante") \
-    X(RequestAnulacaoGerencial2, RequestAnulacaoGerencial, TALVO_MEMBROS_REQUEST_ANULACAO_GERENCIAL, ClrWebServiceCTe, "RequestAnulacaoGerencial")
+    X(RequestAnulacaoGerencial2, RequestAnulacaoGerencial, TALVO_MEMBROS_REQUEST_ANULACAO_GERENCIAL, ClrWebServiceCTe, "RequestAnulacaoGerencial") \
+    X(Protocolos2, Protocolos, TALVO_MEMBROS_PROTOCOLOS, ClrWebServiceCarga, "Protocolos")
 
 // Both, every class named first: the bill lists insurance entries, a registration holds a
 // bill, a title and a complementary bill hold a reported bill.

@@ -3,6 +3,7 @@
 #include "soap_contracts/WSCTe/Cadastros.h"
 #include "soap_contracts/WSCTe/Conhecimentos.h"
 #include "soap_contracts/WSCTe/Localidades.h"
+#include "soap_contracts/WSCTe/Retornos.h"
 #include "soap_contracts/WSCTe/Tipos.h"
 
 namespace WSCTe {
@@ -23,6 +24,7 @@ void InicializaWSCTe()
     RegistraTiposFinanceiroWSCTe(registry);
     RegistraTiposConhecimentosWSCTe(registry);
     RegistraTiposServicosWSCTe(registry);
+    RegistraTiposRetornosWSCTe(registry);
 }
 
 void FinalizaWSCTe()

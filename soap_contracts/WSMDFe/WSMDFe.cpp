@@ -2,6 +2,7 @@
 
 #include "soap_contracts/WSMDFe/Cadastros.h"
 #include "soap_contracts/WSMDFe/Localidades.h"
+#include "soap_contracts/WSMDFe/Retornos.h"
 #include "soap_contracts/WSMDFe/Tipos.h"
 
 namespace WSMDFe {
@@ -20,6 +21,7 @@ void InicializaWSMDFe()
     RegistraTiposCargasWSMDFe(registry);
     RegistraTiposPessoasWSMDFe(registry);
     RegistraTiposManifestosWSMDFe(registry);
+    RegistraTiposRetornosWSMDFe(registry);
 }
 
 void FinalizaWSMDFe()

@@ -2,6 +2,8 @@
 
 #include "soap_contracts/WSNFe/Cadastros.h"
 #include "soap_contracts/WSNFe/Localidades.h"
+#include "soap_contracts/WSNFe/NotasFiscais.h"
+#include "soap_contracts/WSNFe/Retornos.h"
 #include "soap_contracts/WSNFe/Tipos.h"
 
 namespace WSNFe {
@@ -20,6 +22,8 @@ void InicializaWSNFe()
     RegistraTiposCargasWSNFe(registry);
     RegistraTiposPessoasWSNFe(registry);
     RegistraTiposFinanceiroWSNFe(registry);
+    RegistraTiposNotasFiscaisWSNFe(registry);
+    RegistraTiposRetornosWSNFe(registry);
 }
 
 void FinalizaWSNFe()

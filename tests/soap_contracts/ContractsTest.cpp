@@ -88,8 +88,8 @@ TEST_F(Contracts, SecondInitializationRegistersNothing)
     InicializaContratosSOAP();
     FinalizaContratosSOAP();
     EXPECT_EQ(remTypeRegistry().size(), before);
-    // NF-e: 80 value types and 98 classes; CT-e: 111 and 196; MDF-e: 49 and 80.
-    EXPECT_EQ(before, 80u + 111u + 49u + 98u + 196u + 80u);
+    // NF-e: 80 value types and 174 classes; CT-e: 111 and 238; MDF-e: 49 and 94.
+    EXPECT_EQ(before, 80u + 111u + 49u + 174u + 238u + 94u);
 }
 
 // The place contracts of one fiscal unit: every unit has its own classes under the same

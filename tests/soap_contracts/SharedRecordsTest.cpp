@@ -1,15 +1,20 @@
 // The shared records of the fiscal units (loads, ships and ports, drivers, parties, fleet,
-// freight values and taxes, manifests, occurrences) and the CT-e unit's freight bills with
-// what they hold and what the service does around them: every class each unit declares, its
-// registration, and a round trip of an instance with every member written, checked against
-// the member tables of the service rather than against the classes' own tables.
+// freight values and taxes, manifests, occurrences), the CT-e unit's freight bills with
+// what they hold and what the service does around them, the NF-e unit's invoices, products
+// and orders, and the envelopes and pages the services answer with: every class each unit
+// declares, its registration, and a round trip of an instance with every member written,
+// checked against the member tables of the service rather than against the classes' own tables.
 
 #include "soap_contracts/ContractNamespaces.h"
 #include "soap_contracts/Units.h"
 #include "soap_contracts/WSCTe/Cadastros.h"
 #include "soap_contracts/WSCTe/Conhecimentos.h"
+#include "soap_contracts/WSCTe/Retornos.h"
 #include "soap_contracts/WSMDFe/Cadastros.h"
+#include "soap_contracts/WSMDFe/Retornos.h"
 #include "soap_contracts/WSNFe/Cadastros.h"
+#include "soap_contracts/WSNFe/NotasFiscais.h"
+#include "soap_contracts/WSNFe/Retornos.h"
 
 #include "platform/soap/Converter.h"
 #include "platform/xml/Xml.h"
@@ -73,6 +78,14 @@ const std::string Ocorrencia = dataContractNamespace("Dominio.ObjetosDeValor.Web
 const std::string CTeNs = dataContractNamespace("Dominio.ObjetosDeValor.CTe");
 const std::string EmbarcadorCTe = dataContractNamespace("Dominio.ObjetosDeValor.Embarcador.CTe");
 const std::string WebServiceCTe = dataContractNamespace("Dominio.ObjetosDeValor.WebService.CTe");
+const std::string EmbarcadorNFe = dataContractNamespace("Dominio.ObjetosDeValor.Embarcador.NFe");
+const std::string WebServiceNFe = dataContractNamespace("Dominio.ObjetosDeValor.WebService.NFe");
+const std::string WebServiceCarga = dataContractNamespace("Dominio.ObjetosDeValor.WebService.Carga");
+const std::string PedidoNs = dataContractNamespace("Dominio.ObjetosDeValor.Embarcador.Pedido");
+const std::string Produtos = dataContractNamespace("Dominio.ObjetosDeValor.Embarcador.Produtos");
+const std::string FilialNs = dataContractNamespace("Dominio.ObjetosDeValor.Embarcador.Filial");
+const std::string WebServicePedido = dataContractNamespace("Dominio.ObjetosDeValor.WebService.Pedido");
+const std::string ZevWebService = dataContractNamespace("ZEV.WebService");
 const std::string Arrays(SerializationArraysNamespace);
 
 // A member as the service's member tables give it: name, kind, flags; for an enumeration a
@@ -1231,6 +1244,585 @@ const std::vector<TipoXml>& tiposXml()
      {S("ChaveCte"),
       S("Motivo"),
       I("ProtocoloCarga")}},
+    {EmbarcadorNFe, "NotaFiscal",
+     {D("AliquotaICMS"),
+      D("BaseCalculoICMS"),
+      D("BaseCalculoST"),
+      S("CFOPPredominante"),
+      C("Canhoto", EmbarcadorNFe, "Canhoto"),
+      S("Chave"),
+      S("ChaveCTe"),
+      E("ClassificacaoNFe", "Revenda").nil(),
+      S("CodigoIntegracaoCliente"),
+      S("CodigoProduto"),
+      C("Contabilizacao", EmbarcadorNFe, "NotaFiscalContabilizacao"),
+      LC("Containeres", Carga, "Container", "Container"),
+      D("Cubagem"),
+      S("DataEmissao"),
+      S("DataEmissaoDT"),
+      S("DataHoraCriacaoEmbrcador"),
+      S("DataPrevisao"),
+      S("DescricaoMercadoria"),
+      C("Destinatario", Pessoas, "Pessoa"),
+      B("DocumentoRecebidoViaNOTFIS"),
+      C("Emitente", Pessoas, "Pessoa"),
+      C("Expedidor", Pessoas, "Pessoa"),
+      S("GrauRisco"),
+      S("IBGEInicioPrestacao"),
+      S("InformacoesComplementares"),
+      D("KMRota"),
+      S("MasterBL"),
+      D("MetroCubico"),
+      E("ModalidadeFrete", "Outros"),
+      S("Modelo"),
+      S("ModeloVeicular"),
+      S("NCMPredominante"),
+      S("NaturezaOP"),
+      I("Numero"),
+      S("NumeroCanhoto"),
+      S("NumeroCarregamento"),
+      S("NumeroControleCliente"),
+      S("NumeroDT"),
+      S("NumeroDocumentoEmbarcador"),
+      S("NumeroOutroDocumento"),
+      S("NumeroPedido"),
+      S("NumeroReferenciaEDI"),
+      S("NumeroRomaneio"),
+      S("NumeroSolicitacao"),
+      S("NumeroTransporte"),
+      S("ObsPlaca"),
+      S("ObsTransporte"),
+      S("Observacao"),
+      S("PINSuframa"),
+      D("PesoAferido"),
+      D("PesoBruto"),
+      D("PesoLiquido"),
+      S("PesoMiligrama"),
+      LC("Produtos", PedidoNs, "Produto", "Produto"),
+      I("Protocolo"),
+      D("QuantidadePallets"),
+      C("Recebedor", Pessoas, "Pessoa"),
+      S("Rota"),
+      S("Serie"),
+      E("SituacaoNFeSefaz", "Denegada"),
+      S("SubRota"),
+      C("TipoCarga", Carga, "TipoCargaEmbarcador"),
+      S("TipoDeCarga"),
+      S("TipoDocumento"),
+      S("TipoOperacao"),
+      E("TipoOperacaoNotaFiscal", "Saida"),
+      C("Tomador", Pessoas, "Pessoa"),
+      C("Transportador", Pessoas, "Empresa"),
+      S("Ultimos7DigitosNumeroPedido"),
+      D("Valor"),
+      D("ValorCOFINS"),
+      D("ValorComponenteAdValorem"),
+      D("ValorComponenteAdicionalEntrega"),
+      D("ValorComponenteDescarga"),
+      D("ValorComponenteFreteCrossDocking"),
+      D("ValorComponentePedagio"),
+      D("ValorDesconto"),
+      D("ValorFrete"),
+      D("ValorFreteLiquido"),
+      D("ValorICMS"),
+      D("ValorIPI"),
+      D("ValorImpostoImportacao"),
+      D("ValorOutros"),
+      D("ValorPIS"),
+      D("ValorST"),
+      D("ValorSeguro"),
+      D("ValorTotalProdutos"),
+      C("Veiculo", Frota, "Veiculo"),
+      LC("Volumes", EmbarcadorNFe, "Volume", "Volume"),
+      D("VolumesTotal")}},
+    {EmbarcadorNFe, "NotaFiscalContabilizacao",
+     {S("CFOPEntrada"),
+      B("CalcularPisCofins"),
+      I("CodigoEmpresa"),
+      S("CodigoTransacaoRecebimento"),
+      S("CodigoUnicoNF"),
+      S("ContaTransacao"),
+      S("DataContabilizacao"),
+      S("DataOrdemVenda"),
+      S("DataRecebimentoFisico"),
+      S("Especie"),
+      S("EstruturaVenda"),
+      S("ItemFrete"),
+      S("NomeEmpresa"),
+      I("NumeroRecebimento"),
+      S("OrdemVenda"),
+      B("ReversaoRecebimento"),
+      S("TransacaoRecebimento"),
+      S("UC")}},
+    {EmbarcadorNFe, "Volume",
+     {S("Especie"),
+      S("MarcaVolume"),
+      S("Numeracao"),
+      S("NumeroLacre"),
+      D("PesoBruto"),
+      D("PesoLiquido"),
+      I("Quantidade")}},
+    {EmbarcadorNFe, "Lote",
+     {T("DataFabricacao"),
+      T("DataValidade"),
+      S("NumeroLote"),
+      D("QuantidadeLote")}},
+    {EmbarcadorNFe, "NotaFiscalChave",
+     {S("ChaveNFe"),
+      S("NumeroFatura"),
+      E("Status", "Cancelado"),
+      E("TipoNotaFiscalIntegrada", "RemessaPallet")}},
+    {EmbarcadorNFe, "TokenNF",
+     {C("AverbacaoNF", Carga, "Averbacao"),
+      E("TipoNotaFiscalIntegrada", "RemessaPallet"),
+      S("Token")}},
+    {EmbarcadorNFe, "Canhoto",
+     {S("ChaveAcesso"),
+      S("DataEntregaNota"),
+      S("DataEnvioCanhoto"),
+      S("ImagemCanhotoBase64"),
+      S("Latitude"),
+      S("Longitude"),
+      S("NomeImagemCanhoto"),
+      S("Observacao"),
+      I("Protocolo"),
+      E("SituacaoCanhoto", "Justificado"),
+      E("SituacaoDigitalizacaoCanhoto", "AgAprovocao"),
+      E("TipoCanhoto", "Avulso")}},
+    {EmbarcadorNFe, "CanhotoAvulso",
+     {S("DataEmissao"),
+      C("Destinatario", Pessoas, "Pessoa"),
+      I("Numero"),
+      S("PDF"),
+      E("SituacaoCanhoto", "Justificado")}},
+    {EmbarcadorNFe, "CanhotoNotaFiscal",
+     {S("Arquivo"),
+      S("Extensao")}},
+    {WebServiceNFe, "DadosNotaFiscal",
+     {S("Chave"),
+      S("CodigoIntegracaoDestinatario"),
+      S("CodigoIntegracaoEmitente"),
+      I("Numero"),
+      S("NumeroCarga"),
+      S("Serie")}},
+    {PedidoNs, "Produto",
+     {D("Altura"),
+      D("AlturaCM"),
+      B("Atualizar"),
+      S("CSTICMS"),
+      D("Camada"),
+      S("Canal"),
+      S("CanalDistribuicao"),
+      S("ClasseLogistica"),
+      I("Codigo"),
+      S("CodigoDocumentacao"),
+      S("CodigoEAN"),
+      S("CodigoGrupoProduto"),
+      S("CodigoNCM"),
+      S("CodigoNFCI"),
+      S("CodigoOrganizacao"),
+      S("CodigoProduto"),
+      S("CodigocEAN"),
+      D("Comprimento"),
+      D("ComprimentoCM"),
+      S("DescricaoGrupoProduto"),
+      S("DescricaoProduto"),
+      C("EnderecoProduto", Produtos, "EnderecoProduto"),
+      LC("Filiais", WebServicePedido, "Filiais", "Filiais"),
+      C("FinalidadeProduto", PedidoNs, "FinalidadeProduto"),
+      S("IdDemanda"),
+      I("Imuno").nil(),
+      B("InativarCadastro"),
+      D("Largura"),
+      D("LarguraCM"),
+      D("Lastro"),
+      C("LinhaSeparacao", PedidoNs, "LinhaSeparacao"),
+      C("MarcaProduto", PedidoNs, "MarcaProduto"),
+      D("MetroCubito"),
+      S("Observacao"),
+      S("ObservacaoCarga"),
+      LC("Organizacao", WebServicePedido, "Organizacao", "Organizacao"),
+      S("OrigemMercadoria"),
+      B("PalletFechado"),
+      D("PesoLiquidoUnitario"),
+      D("PesoTotalEmbalagem"),
+      D("PesoUnitario"),
+      LC("ProdutoDivisoesCapacidade", PedidoNs, "ProdutoDivisaoCapacidade", "ProdutoDivisaoCapacidade"),
+      LC("ProdutoLotes", EmbarcadorNFe, "Lote", "Lote"),
+      D("QtdPalet"),
+      D("Quantidade"),
+      I("QuantidadeCaixa"),
+      I("QuantidadeCaixaPorPallet"),
+      I("QuantidadeCaixasVazias"),
+      I("QuantidadeCaixasVaziasPlanejadas"),
+      D("QuantidadeEmbalagem"),
+      D("QuantidadePallet"),
+      D("QuantidadePlanejada"),
+      I("QuantidadePorCaixa"),
+      S("Setor"),
+      S("SetorLogistica"),
+      S("SiglaModalidade"),
+      S("SiglaUnidade"),
+      S("TemperaturaTransporte"),
+      C("TipoEmbalagem", PedidoNs, "TipoEmbalagem"),
+      S("UnidadeMedida"),
+      D("ValorDesconto"),
+      D("ValorTotal"),
+      D("ValorUnitario")}},
+    {PedidoNs, "MarcaProduto",
+     {S("CodigoIntegracao"),
+      S("Descricao")}},
+    {PedidoNs, "TipoEmbalagem",
+     {S("CodigoIntegracao"),
+      S("Descricao")}},
+    {PedidoNs, "LinhaSeparacao",
+     {S("CodigoIntegracao"),
+      S("Descricao"),
+      C("Filial", FilialNs, "Filial"),
+      I("NivelPrioridade"),
+      B("Roteiriza")}},
+    {PedidoNs, "FinalidadeProduto",
+     {S("CodigoIntegracao"),
+      S("Descricao"),
+      C("PlanoContaCredito", Financeiro, "PlanoDeConta"),
+      C("PlanoContaDebito", Financeiro, "PlanoDeConta")}},
+    {PedidoNs, "ProdutoDivisaoCapacidade",
+     {D("Capacidade"),
+      I("Coluna").nil(),
+      S("Descricao"),
+      I("Piso").nil(),
+      D("Quantidade"),
+      D("QuantidadePlanejada"),
+      C("UnidadeDeMedida", Carga, "UnidadeDeMedida")}},
+    {Produtos, "EnderecoProduto",
+     {S("CodigoIntegracao"),
+      S("Descricao"),
+      C("Filial", FilialNs, "Filial"),
+      I("NivelPrioridade")}},
+    {FilialNs, "Filial",
+     {B("Ativo"),
+      S("CNPJ"),
+      I("CodigoAtividade"),
+      S("CodigoIntegracao"),
+      S("Descricao"),
+      C("Endereco", Localidade, "Endereco"),
+      E("TipoFilial", "Agencia")}},
+    {WebServicePedido, "Filiais",
+     {S("CodigoIntegracao"),
+      S("NCM"),
+      E("Situacao", "RequisitoDeCompra"),
+      E("UsoMaterial", "Consumo")}},
+    {WebServicePedido, "Organizacao",
+     {S("Canal"),
+      S("CodigoIntegracao"),
+      S("DescricaoHierarquia"),
+      S("Hierarquia"),
+      S("Nivel"),
+      S("Setor")}},
+    {WebServiceCarga, "Protocolos",
+     {C("Destinatario", Pessoas, "Pessoa"),
+      S("ParametroIdentificacaoCliente"),
+      S("RastreamentoPedido"),
+      C("Remetente", Pessoas, "Pessoa"),
+      I("protocoloIntegracaoCarga"),
+      I("protocoloIntegracaoPedido")}},
+    {ZevWebService, "RetornoOfboolean",
+     {I("CodigoMensagem"),
+      S("DataRetorno"),
+      S("Mensagem"),
+      B("Objeto"),
+      B("Status")}},
+    {ZevWebService, "RetornoOfstring",
+     {I("CodigoMensagem"),
+      S("DataRetorno"),
+      S("Mensagem"),
+      S("Objeto"),
+      B("Status")}},
+    {ZevWebService, "RetornoOfint",
+     {I("CodigoMensagem"),
+      S("DataRetorno"),
+      S("Mensagem"),
+      I("Objeto"),
+      B("Status")}},
+    {ZevWebService, "RetornoOfRetornoSolicitacaoCancelamentoTRAZTvlX",
+     {I("CodigoMensagem"),
+      S("DataRetorno"),
+      S("Mensagem"),
+      E("Objeto", "EmCancelamento"),
+      B("Status")}},
+    {ZevWebService, "RetornoOfCanhotoNotaFiscal6G1AQy_Sx",
+     {I("CodigoMensagem"),
+      S("DataRetorno"),
+      S("Mensagem"),
+      C("Objeto", EmbarcadorNFe, "CanhotoNotaFiscal"),
+      B("Status")}},
+    {ZevWebService, "PaginacaoOfNotaFiscal6G1AQy_Sx",
+     {LC("Itens", EmbarcadorNFe, "NotaFiscal", "NotaFiscal"),
+      I("NumeroTotalDeRegistro")}},
+    {ZevWebService, "RetornoOfPaginacaoOfNotaFiscal6G1AQy_Sx51p1vPsU",
+     {I("CodigoMensagem"),
+      S("DataRetorno"),
+      S("Mensagem"),
+      C("Objeto", ZevWebService, "PaginacaoOfNotaFiscal6G1AQy_Sx"),
+      B("Status")}},
+    {ZevWebService, "PaginacaoOfCanhoto6G1AQy_Sx",
+     {LC("Itens", EmbarcadorNFe, "Canhoto", "Canhoto"),
+      I("NumeroTotalDeRegistro")}},
+    {ZevWebService, "RetornoOfPaginacaoOfCanhoto6G1AQy_Sx51p1vPsU",
+     {I("CodigoMensagem"),
+      S("DataRetorno"),
+      S("Mensagem"),
+      C("Objeto", ZevWebService, "PaginacaoOfCanhoto6G1AQy_Sx"),
+      B("Status")}},
+    {ZevWebService, "PaginacaoOfCanhotoAvulso6G1AQy_Sx",
+     {LC("Itens", EmbarcadorNFe, "CanhotoAvulso", "CanhotoAvulso"),
+      I("NumeroTotalDeRegistro")}},
+    {ZevWebService, "RetornoOfPaginacaoOfCanhotoAvulso6G1AQy_Sx51p1vPsU",
+     {I("CodigoMensagem"),
+      S("DataRetorno"),
+      S("Mensagem"),
+      C("Objeto", ZevWebService, "PaginacaoOfCanhotoAvulso6G1AQy_Sx"),
+      B("Status")}},
+    {ZevWebService, "PaginacaoOfDadosNotaFiscalgj5B5PAD",
+     {LC("Itens", WebServiceNFe, "DadosNotaFiscal", "DadosNotaFiscal"),
+      I("NumeroTotalDeRegistro")}},
+    {ZevWebService, "RetornoOfPaginacaoOfDadosNotaFiscalgj5B5PAD51p1vPsU",
+     {I("CodigoMensagem"),
+      S("DataRetorno"),
+      S("Mensagem"),
+      C("Objeto", ZevWebService, "PaginacaoOfDadosNotaFiscalgj5B5PAD"),
+      B("Status")}},
+    {ZevWebService, "PaginacaoOfProtocolosVQbIXuKl",
+     {LC("Itens", WebServiceCarga, "Protocolos", "Protocolos"),
+      I("NumeroTotalDeRegistro")}},
+    {ZevWebService, "RetornoOfPaginacaoOfProtocolosVQbIXuKl51p1vPsU",
+     {I("CodigoMensagem"),
+      S("DataRetorno"),
+      S("Mensagem"),
+      C("Objeto", ZevWebService, "PaginacaoOfProtocolosVQbIXuKl"),
+      B("Status")}},
+    {ZevWebService, "PaginacaoOfCTepIzbOyUQ",
+     {LC("Itens", WebServiceCTe, "CTe", "CTe"),
+      I("NumeroTotalDeRegistro")}},
+    {ZevWebService, "RetornoOfPaginacaoOfCTepIzbOyUQ51p1vPsU",
+     {I("CodigoMensagem"),
+      S("DataRetorno"),
+      S("Mensagem"),
+      C("Objeto", ZevWebService, "PaginacaoOfCTepIzbOyUQ"),
+      B("Status")}},
+    {ZevWebService, "PaginacaoOfCTeComplementarpIzbOyUQ",
+     {LC("Itens", WebServiceCTe, "CTeComplementar", "CTeComplementar"),
+      I("NumeroTotalDeRegistro")}},
+    {ZevWebService, "RetornoOfPaginacaoOfCTeComplementarpIzbOyUQ51p1vPsU",
+     {I("CodigoMensagem"),
+      S("DataRetorno"),
+      S("Mensagem"),
+      C("Objeto", ZevWebService, "PaginacaoOfCTeComplementarpIzbOyUQ"),
+      B("Status")}},
+    {ZevWebService, "PaginacaoOfCTeAverbacaopIzbOyUQ",
+     {LC("Itens", WebServiceCTe, "CTeAverbacao", "CTeAverbacao"),
+      I("NumeroTotalDeRegistro")}},
+    {ZevWebService, "RetornoOfPaginacaoOfCTeAverbacaopIzbOyUQ51p1vPsU",
+     {I("CodigoMensagem"),
+      S("DataRetorno"),
+      S("Mensagem"),
+      C("Objeto", ZevWebService, "PaginacaoOfCTeAverbacaopIzbOyUQ"),
+      B("Status")}},
+    {ZevWebService, "PaginacaoOfCTeFaturapIzbOyUQ",
+     {LC("Itens", WebServiceCTe, "CTeFatura", "CTeFatura"),
+      I("NumeroTotalDeRegistro")}},
+    {ZevWebService, "RetornoOfPaginacaoOfCTeFaturapIzbOyUQ51p1vPsU",
+     {I("CodigoMensagem"),
+      S("DataRetorno"),
+      S("Mensagem"),
+      C("Objeto", ZevWebService, "PaginacaoOfCTeFaturapIzbOyUQ"),
+      B("Status")}},
+    {ZevWebService, "PaginacaoOfTitulopIzbOyUQ",
+     {LC("Itens", WebServiceCTe, "Titulo", "Titulo"),
+      I("NumeroTotalDeRegistro")}},
+    {ZevWebService, "RetornoOfPaginacaoOfTitulopIzbOyUQ51p1vPsU",
+     {I("CodigoMensagem"),
+      S("DataRetorno"),
+      S("Mensagem"),
+      C("Objeto", ZevWebService, "PaginacaoOfTitulopIzbOyUQ"),
+      B("Status")}},
+    {ZevWebService, "PaginacaoOfint",
+     {LI("Itens"),
+      I("NumeroTotalDeRegistro")}},
+    {ZevWebService, "RetornoOfPaginacaoOfint51p1vPsU",
+     {I("CodigoMensagem"),
+      S("DataRetorno"),
+      S("Mensagem"),
+      C("Objeto", ZevWebService, "PaginacaoOfint"),
+      B("Status")}},
+    {ZevWebService, "PaginacaoOfMDFeUBGeyIFJ",
+     {LC("Itens", WebServiceMDFe, "MDFe", "MDFe"),
+      I("NumeroTotalDeRegistro")}},
+    {ZevWebService, "RetornoOfPaginacaoOfMDFeUBGeyIFJ51p1vPsU",
+     {I("CodigoMensagem"),
+      S("DataRetorno"),
+      S("Mensagem"),
+      C("Objeto", ZevWebService, "PaginacaoOfMDFeUBGeyIFJ"),
+      B("Status")}},
+    {ZevWebService, "RetornoOfCTepIzbOyUQ",
+     {I("CodigoMensagem"),
+      S("DataRetorno"),
+      S("Mensagem"),
+      C("Objeto", WebServiceCTe, "CTe"),
+      B("Status")}},
+    {ZevWebService, "RetornoOfCTe_S2VakUsz",
+     {I("CodigoMensagem"),
+      S("DataRetorno"),
+      S("Mensagem"),
+      C("Objeto", EmbarcadorCTe, "CTe"),
+      B("Status")}},
+    {ZevWebService, "RetornoOfDocumentosCTepIzbOyUQ",
+     {I("CodigoMensagem"),
+      S("DataRetorno"),
+      S("Mensagem"),
+      C("Objeto", WebServiceCTe, "DocumentosCTe"),
+      B("Status")}},
+    {ZevWebService, "RetornoOfFaturasCTepIzbOyUQ",
+     {I("CodigoMensagem"),
+      S("DataRetorno"),
+      S("Mensagem"),
+      C("Objeto", WebServiceCTe, "FaturasCTe"),
+      B("Status")}},
+    {ZevWebService, "RetornoOfArrayOfSituacaoCTepIzbOyUQ",
+     {I("CodigoMensagem"),
+      S("DataRetorno"),
+      S("Mensagem"),
+      LC("Objeto", WebServiceCTe, "SituacaoCTe", "SituacaoCTe"),
+      B("Status")}},
+    {ZevWebService, "RetornoOfArrayOfDadosAverbacao_S2VakUsz",
+     {I("CodigoMensagem"),
+      S("DataRetorno"),
+      S("Mensagem"),
+      LC("Objeto", EmbarcadorCTe, "DadosAverbacao", "DadosAverbacao"),
+      B("Status")}},
+    {ZevWebService, "RetornoOfMDFeUBGeyIFJ",
+     {I("CodigoMensagem"),
+      S("DataRetorno"),
+      S("Mensagem"),
+      C("Objeto", WebServiceMDFe, "MDFe"),
+      B("Status")}},
+    {ZevWebService, "RetornoOfProtocoloMDFeManualUBGeyIFJ",
+     {I("CodigoMensagem"),
+      S("DataRetorno"),
+      S("Mensagem"),
+      C("Objeto", WebServiceMDFe, "ProtocoloMDFeManual"),
+      B("Status")}},
+    {ZevWebService, "RetornoOfStatusMDFeCgwIm_SdB",
+     {I("CodigoMensagem"),
+      S("DataRetorno"),
+      S("Mensagem"),
+      E("Objeto", "Encerrado"),
+      B("Status")}},
+    {WebServiceCarga, "NotaFiscal",
+     {S("Chave"),
+      T("DataEmissao"),
+      C("Destinatario", Pessoas, "Pessoa"),
+      C("Emitente", Pessoas, "Pessoa"),
+      I("Numero"),
+      D("Peso"),
+      B("PossuiCTe"),
+      B("PossuiNFS"),
+      B("PossuiNFSManual"),
+      LC("Produtos", PedidoNs, "Produto", "Produto"),
+      S("Serie"),
+      E("TipoOperacaoNotaFiscal", "Saida"),
+      D("Valor"),
+      D("ValorFrete"),
+      I("Volumes")}},
+    {WebServiceCarga, "Pedido",
+     {LS("CNPJsDestinatariosNaoAutorizados"),
+      B("CargaRefrigeradaPrecisaEnergia"),
+      C("CentroCusto", Carga, "CentroCusto"),
+      I("CodigoBooking"),
+      I("CodigoOrdemServico"),
+      C("Container", Carga, "Container"),
+      B("ContainerADefinir"),
+      B("ContemCargaPerigosa"),
+      B("ContemCargaRefrigerada"),
+      D("CubagemTotal"),
+      S("DataFinalCarregamento"),
+      S("DataInicioCarregamento"),
+      S("DataPrevisaoEntrega"),
+      S("DescricaoCarrierNavioViagem"),
+      S("DescricaoTipoPropostaFeeder"),
+      C("Destinatario", Pessoas, "Pessoa"),
+      C("Destino", Localidade, "Endereco"),
+      C("Embarcador", Pessoas, "Pessoa"),
+      C("EmpresaResponsavel", Raiz, "Empresa"),
+      B("ExecaoCap").nil(),
+      C("Expedidor", Pessoas, "Pessoa"),
+      E("FormaAverbacaoCTE", "Provisoria"),
+      B("NecessitaAverbacao"),
+      LC("NotasFiscais", WebServiceCarga, "NotaFiscal", "NotaFiscal"),
+      S("NumeroBL"),
+      S("NumeroBooking"),
+      S("NumeroLacre1"),
+      S("NumeroLacre2"),
+      S("NumeroLacre3"),
+      S("NumeroOrdemServico"),
+      S("NumeroPedido"),
+      S("NumeroPedidoEmbarcador"),
+      S("Observacao"),
+      S("ObservacaoLocalEntrega"),
+      S("ObservacaoProposta"),
+      S("Ordem"),
+      C("Origem", Localidade, "Endereco"),
+      S("PalletAgrupamento"),
+      B("PedidoCancelado"),
+      D("PercentualADValorem"),
+      D("PesoBruto"),
+      C("PortoDestino", Carga, "Porto"),
+      C("PortoOrigem", Carga, "Porto"),
+      B("PossuiCTe"),
+      B("PossuiNFS"),
+      B("PossuiNFSManual"),
+      LC("Produtos", Carga, "CargaPedidoProduto", "CargaPedidoProduto"),
+      LC("ProdutosPedido", PedidoNs, "Produto", "Produto"),
+      C("PropostaComercial", Carga, "PropostaComercial"),
+      I("Protocolo"),
+      C("ProvedorOS", Pessoas, "Pessoa"),
+      I("QuantidadeConhecimentosTaxaDocumentacao"),
+      I("QuantidadeContainerBooking"),
+      I("QuantidadeTipoContainerReserva"),
+      I("QuantidadeVolumes"),
+      B("RealizarCobrancaTaxaDocumentacao"),
+      C("Recebedor", Pessoas, "Pessoa"),
+      C("Remetente", Pessoas, "Pessoa"),
+      I("TaraContainer"),
+      S("Temperatura"),
+      S("TemperaturaObservacao"),
+      C("TerminalPortoDestino", Carga, "TerminalPorto"),
+      C("TerminalPortoOrigem", Carga, "TerminalPorto"),
+      C("TipoCargaEmbarcador", Carga, "TipoCargaEmbarcador"),
+      C("TipoContainerReserva", Carga, "TipoContainer"),
+      E("TipoDocumentoAverbacao", "OrdemServico"),
+      C("TipoOperacao", Carga, "TipoOperacao"),
+      E("TipoPagamento", "Outros"),
+      E("TipoPropostaFeeder", "HSBR"),
+      E("TipoRateio", "EmitePorNotaFiscalAgrupada"),
+      E("TipoServicoCarga", "NormalESubContratada").nil(),
+      E("TipoTomador", "Expedidor"),
+      C("Tomador", Pessoas, "Pessoa"),
+      LC("Transbordo", Carga, "Transbordo", "Transbordo"),
+      C("TransportadoraEmitente", Raiz, "Empresa"),
+      C("TransportadoraEmitentePedido", Pessoas, "Empresa"),
+      B("UsarOutroEnderecoDestino"),
+      B("UsarOutroEnderecoOrigem"),
+      B("ValidarNumeroContainer"),
+      D("ValorDescarga"),
+      C("ValorFrete", Frete, "FreteValor"),
+      B("ValorFreteCalculado"),
+      D("ValorPedagio"),
+      D("ValorTaxaDocumento"),
+      D("ValorTotalPaletes"),
+      C("Viagem", Carga, "Viagem"),
+      B("ViagemJaFoiFinalizada"),
+      C("ViagemLongoCurso", Carga, "Viagem")}},
     };
     return tipos;
 }
@@ -1595,6 +2187,138 @@ const std::vector<Classe>& classes()
      "MDFeManual2", "MDFeManual", WebServiceMDFe, "MDFeManual"},
     {"WSMDFe", &WSMDFe::ProtocoloMDFeManual2::staticClassInfo(), &WSMDFe::ProtocoloMDFeManual::staticClassInfo(),
      "ProtocoloMDFeManual2", "ProtocoloMDFeManual", WebServiceMDFe, "ProtocoloMDFeManual"},
+    {"WSNFe", &WSNFe::NotaFiscal4::staticClassInfo(), &WSNFe::NotaFiscal2::staticClassInfo(),
+     "NotaFiscal4", "NotaFiscal2", EmbarcadorNFe, "NotaFiscal"},
+    {"WSNFe", &WSNFe::NotaFiscalContabilizacao2::staticClassInfo(), &WSNFe::NotaFiscalContabilizacao::staticClassInfo(),
+     "NotaFiscalContabilizacao2", "NotaFiscalContabilizacao", EmbarcadorNFe, "NotaFiscalContabilizacao"},
+    {"WSNFe", &WSNFe::Volume2::staticClassInfo(), &WSNFe::Volume::staticClassInfo(),
+     "Volume2", "Volume", EmbarcadorNFe, "Volume"},
+    {"WSNFe", &WSNFe::Lote2::staticClassInfo(), &WSNFe::Lote::staticClassInfo(),
+     "Lote2", "Lote", EmbarcadorNFe, "Lote"},
+    {"WSNFe", &WSNFe::NotaFiscalChave2::staticClassInfo(), &WSNFe::NotaFiscalChave::staticClassInfo(),
+     "NotaFiscalChave2", "NotaFiscalChave", EmbarcadorNFe, "NotaFiscalChave"},
+    {"WSNFe", &WSNFe::TokenNF2::staticClassInfo(), &WSNFe::TokenNF::staticClassInfo(),
+     "TokenNF2", "TokenNF", EmbarcadorNFe, "TokenNF"},
+    {"WSNFe", &WSNFe::Canhoto2::staticClassInfo(), &WSNFe::Canhoto::staticClassInfo(),
+     "Canhoto2", "Canhoto", EmbarcadorNFe, "Canhoto"},
+    {"WSNFe", &WSNFe::CanhotoAvulso2::staticClassInfo(), &WSNFe::CanhotoAvulso::staticClassInfo(),
+     "CanhotoAvulso2", "CanhotoAvulso", EmbarcadorNFe, "CanhotoAvulso"},
+    {"WSNFe", &WSNFe::CanhotoNotaFiscal2::staticClassInfo(), &WSNFe::CanhotoNotaFiscal::staticClassInfo(),
+     "CanhotoNotaFiscal2", "CanhotoNotaFiscal", EmbarcadorNFe, "CanhotoNotaFiscal"},
+    {"WSNFe", &WSNFe::DadosNotaFiscal2::staticClassInfo(), &WSNFe::DadosNotaFiscal::staticClassInfo(),
+     "DadosNotaFiscal2", "DadosNotaFiscal", WebServiceNFe, "DadosNotaFiscal"},
+    {"WSNFe", &WSNFe::Produto2::staticClassInfo(), &WSNFe::Produto::staticClassInfo(),
+     "Produto2", "Produto", PedidoNs, "Produto"},
+    {"WSNFe", &WSNFe::MarcaProduto2::staticClassInfo(), &WSNFe::MarcaProduto::staticClassInfo(),
+     "MarcaProduto2", "MarcaProduto", PedidoNs, "MarcaProduto"},
+    {"WSNFe", &WSNFe::TipoEmbalagem2::staticClassInfo(), &WSNFe::TipoEmbalagem::staticClassInfo(),
+     "TipoEmbalagem2", "TipoEmbalagem", PedidoNs, "TipoEmbalagem"},
+    {"WSNFe", &WSNFe::LinhaSeparacao2::staticClassInfo(), &WSNFe::LinhaSeparacao::staticClassInfo(),
+     "LinhaSeparacao2", "LinhaSeparacao", PedidoNs, "LinhaSeparacao"},
+    {"WSNFe", &WSNFe::FinalidadeProduto2::staticClassInfo(), &WSNFe::FinalidadeProduto::staticClassInfo(),
+     "FinalidadeProduto2", "FinalidadeProduto", PedidoNs, "FinalidadeProduto"},
+    {"WSNFe", &WSNFe::ProdutoDivisaoCapacidade2::staticClassInfo(), &WSNFe::ProdutoDivisaoCapacidade::staticClassInfo(),
+     "ProdutoDivisaoCapacidade2", "ProdutoDivisaoCapacidade", PedidoNs, "ProdutoDivisaoCapacidade"},
+    {"WSNFe", &WSNFe::EnderecoProduto2::staticClassInfo(), &WSNFe::EnderecoProduto::staticClassInfo(),
+     "EnderecoProduto2", "EnderecoProduto", Produtos, "EnderecoProduto"},
+    {"WSNFe", &WSNFe::Filial2::staticClassInfo(), &WSNFe::Filial::staticClassInfo(),
+     "Filial2", "Filial", FilialNs, "Filial"},
+    {"WSNFe", &WSNFe::Filiais2::staticClassInfo(), &WSNFe::Filiais::staticClassInfo(),
+     "Filiais2", "Filiais", WebServicePedido, "Filiais"},
+    {"WSNFe", &WSNFe::Organizacao2::staticClassInfo(), &WSNFe::Organizacao::staticClassInfo(),
+     "Organizacao2", "Organizacao", WebServicePedido, "Organizacao"},
+    {"WSNFe", &WSNFe::Protocolos4::staticClassInfo(), &WSNFe::Protocolos::staticClassInfo(),
+     "Protocolos4", "Protocolos", WebServiceCarga, "Protocolos"},
+    {"WSNFe", &WSNFe::NotaFiscal3::staticClassInfo(), &WSNFe::NotaFiscal::staticClassInfo(),
+     "NotaFiscal3", "NotaFiscal", WebServiceCarga, "NotaFiscal"},
+    {"WSNFe", &WSNFe::Pedido2::staticClassInfo(), &WSNFe::Pedido::staticClassInfo(),
+     "Pedido2", "Pedido", WebServiceCarga, "Pedido"},
+    {"WSCTe", &WSCTe::Protocolos2::staticClassInfo(), &WSCTe::Protocolos::staticClassInfo(),
+     "Protocolos2", "Protocolos", WebServiceCarga, "Protocolos"},
+    {"WSNFe", &WSNFe::RetornoOfboolean2::staticClassInfo(), &WSNFe::RetornoOfboolean::staticClassInfo(),
+     "RetornoOfboolean2", "RetornoOfboolean", ZevWebService, "RetornoOfboolean"},
+    {"WSNFe", &WSNFe::RetornoOfstring2::staticClassInfo(), &WSNFe::RetornoOfstring::staticClassInfo(),
+     "RetornoOfstring2", "RetornoOfstring", ZevWebService, "RetornoOfstring"},
+    {"WSNFe", &WSNFe::RetornoOfint2::staticClassInfo(), &WSNFe::RetornoOfint::staticClassInfo(),
+     "RetornoOfint2", "RetornoOfint", ZevWebService, "RetornoOfint"},
+    {"WSNFe", &WSNFe::RetornoOfRetornoSolicitacaoCancelamentoTRAZTvlX2::staticClassInfo(), &WSNFe::RetornoOfRetornoSolicitacaoCancelamentoTRAZTvlX::staticClassInfo(),
+     "RetornoOfRetornoSolicitacaoCancelamentoTRAZTvlX2", "RetornoOfRetornoSolicitacaoCancelamentoTRAZTvlX", ZevWebService, "RetornoOfRetornoSolicitacaoCancelamentoTRAZTvlX"},
+    {"WSNFe", &WSNFe::RetornoOfCanhotoNotaFiscal6G1AQy_Sx2::staticClassInfo(), &WSNFe::RetornoOfCanhotoNotaFiscal6G1AQy_Sx::staticClassInfo(),
+     "RetornoOfCanhotoNotaFiscal6G1AQy_Sx2", "RetornoOfCanhotoNotaFiscal6G1AQy_Sx", ZevWebService, "RetornoOfCanhotoNotaFiscal6G1AQy_Sx"},
+    {"WSNFe", &WSNFe::PaginacaoOfNotaFiscal6G1AQy_Sx2::staticClassInfo(), &WSNFe::PaginacaoOfNotaFiscal6G1AQy_Sx::staticClassInfo(),
+     "PaginacaoOfNotaFiscal6G1AQy_Sx2", "PaginacaoOfNotaFiscal6G1AQy_Sx", ZevWebService, "PaginacaoOfNotaFiscal6G1AQy_Sx"},
+    {"WSNFe", &WSNFe::RetornoOfPaginacaoOfNotaFiscal6G1AQy_Sx51p1vPsU2::staticClassInfo(), &WSNFe::RetornoOfPaginacaoOfNotaFiscal6G1AQy_Sx51p1vPsU::staticClassInfo(),
+     "RetornoOfPaginacaoOfNotaFiscal6G1AQy_Sx51p1vPsU2", "RetornoOfPaginacaoOfNotaFiscal6G1AQy_Sx51p1vPsU", ZevWebService, "RetornoOfPaginacaoOfNotaFiscal6G1AQy_Sx51p1vPsU"},
+    {"WSNFe", &WSNFe::PaginacaoOfCanhoto6G1AQy_Sx2::staticClassInfo(), &WSNFe::PaginacaoOfCanhoto6G1AQy_Sx::staticClassInfo(),
+     "PaginacaoOfCanhoto6G1AQy_Sx2", "PaginacaoOfCanhoto6G1AQy_Sx", ZevWebService, "PaginacaoOfCanhoto6G1AQy_Sx"},
+    {"WSNFe", &WSNFe::RetornoOfPaginacaoOfCanhoto6G1AQy_Sx51p1vPsU2::staticClassInfo(), &WSNFe::RetornoOfPaginacaoOfCanhoto6G1AQy_Sx51p1vPsU::staticClassInfo(),
+     "RetornoOfPaginacaoOfCanhoto6G1AQy_Sx51p1vPsU2", "RetornoOfPaginacaoOfCanhoto6G1AQy_Sx51p1vPsU", ZevWebService, "RetornoOfPaginacaoOfCanhoto6G1AQy_Sx51p1vPsU"},
+    {"WSNFe", &WSNFe::PaginacaoOfCanhotoAvulso6G1AQy_Sx2::staticClassInfo(), &WSNFe::PaginacaoOfCanhotoAvulso6G1AQy_Sx::staticClassInfo(),
+     "PaginacaoOfCanhotoAvulso6G1AQy_Sx2", "PaginacaoOfCanhotoAvulso6G1AQy_Sx", ZevWebService, "PaginacaoOfCanhotoAvulso6G1AQy_Sx"},
+    {"WSNFe", &WSNFe::RetornoOfPaginacaoOfCanhotoAvulso6G1AQy_Sx51p1vPsU2::staticClassInfo(), &WSNFe::RetornoOfPaginacaoOfCanhotoAvulso6G1AQy_Sx51p1vPsU::staticClassInfo(),
+     "RetornoOfPaginacaoOfCanhotoAvulso6G1AQy_Sx51p1vPsU2", "RetornoOfPaginacaoOfCanhotoAvulso6G1AQy_Sx51p1vPsU", ZevWebService, "RetornoOfPaginacaoOfCanhotoAvulso6G1AQy_Sx51p1vPsU"},
+    {"WSNFe", &WSNFe::PaginacaoOfDadosNotaFiscalgj5B5PAD2::staticClassInfo(), &WSNFe::PaginacaoOfDadosNotaFiscalgj5B5PAD::staticClassInfo(),
+     "PaginacaoOfDadosNotaFiscalgj5B5PAD2", "PaginacaoOfDadosNotaFiscalgj5B5PAD", ZevWebService, "PaginacaoOfDadosNotaFiscalgj5B5PAD"},
+    {"WSNFe", &WSNFe::RetornoOfPaginacaoOfDadosNotaFiscalgj5B5PAD51p1vPsU2::staticClassInfo(), &WSNFe::RetornoOfPaginacaoOfDadosNotaFiscalgj5B5PAD51p1vPsU::staticClassInfo(),
+     "RetornoOfPaginacaoOfDadosNotaFiscalgj5B5PAD51p1vPsU2", "RetornoOfPaginacaoOfDadosNotaFiscalgj5B5PAD51p1vPsU", ZevWebService, "RetornoOfPaginacaoOfDadosNotaFiscalgj5B5PAD51p1vPsU"},
+    {"WSNFe", &WSNFe::PaginacaoOfProtocolosVQbIXuKl2::staticClassInfo(), &WSNFe::PaginacaoOfProtocolosVQbIXuKl::staticClassInfo(),
+     "PaginacaoOfProtocolosVQbIXuKl2", "PaginacaoOfProtocolosVQbIXuKl", ZevWebService, "PaginacaoOfProtocolosVQbIXuKl"},
+    {"WSNFe", &WSNFe::RetornoOfPaginacaoOfProtocolosVQbIXuKl51p1vPsU2::staticClassInfo(), &WSNFe::RetornoOfPaginacaoOfProtocolosVQbIXuKl51p1vPsU::staticClassInfo(),
+     "RetornoOfPaginacaoOfProtocolosVQbIXuKl51p1vPsU2", "RetornoOfPaginacaoOfProtocolosVQbIXuKl51p1vPsU", ZevWebService, "RetornoOfPaginacaoOfProtocolosVQbIXuKl51p1vPsU"},
+    {"WSCTe", &WSCTe::RetornoOfboolean2::staticClassInfo(), &WSCTe::RetornoOfboolean::staticClassInfo(),
+     "RetornoOfboolean2", "RetornoOfboolean", ZevWebService, "RetornoOfboolean"},
+    {"WSCTe", &WSCTe::RetornoOfstring2::staticClassInfo(), &WSCTe::RetornoOfstring::staticClassInfo(),
+     "RetornoOfstring2", "RetornoOfstring", ZevWebService, "RetornoOfstring"},
+    {"WSCTe", &WSCTe::PaginacaoOfCTepIzbOyUQ2::staticClassInfo(), &WSCTe::PaginacaoOfCTepIzbOyUQ::staticClassInfo(),
+     "PaginacaoOfCTepIzbOyUQ2", "PaginacaoOfCTepIzbOyUQ", ZevWebService, "PaginacaoOfCTepIzbOyUQ"},
+    {"WSCTe", &WSCTe::RetornoOfPaginacaoOfCTepIzbOyUQ51p1vPsU2::staticClassInfo(), &WSCTe::RetornoOfPaginacaoOfCTepIzbOyUQ51p1vPsU::staticClassInfo(),
+     "RetornoOfPaginacaoOfCTepIzbOyUQ51p1vPsU2", "RetornoOfPaginacaoOfCTepIzbOyUQ51p1vPsU", ZevWebService, "RetornoOfPaginacaoOfCTepIzbOyUQ51p1vPsU"},
+    {"WSCTe", &WSCTe::PaginacaoOfCTeComplementarpIzbOyUQ2::staticClassInfo(), &WSCTe::PaginacaoOfCTeComplementarpIzbOyUQ::staticClassInfo(),
+     "PaginacaoOfCTeComplementarpIzbOyUQ2", "PaginacaoOfCTeComplementarpIzbOyUQ", ZevWebService, "PaginacaoOfCTeComplementarpIzbOyUQ"},
+    {"WSCTe", &WSCTe::RetornoOfPaginacaoOfCTeComplementarpIzbOyUQ51p1vPsU2::staticClassInfo(), &WSCTe::RetornoOfPaginacaoOfCTeComplementarpIzbOyUQ51p1vPsU::staticClassInfo(),
+     "RetornoOfPaginacaoOfCTeComplementarpIzbOyUQ51p1vPsU2", "RetornoOfPaginacaoOfCTeComplementarpIzbOyUQ51p1vPsU", ZevWebService, "RetornoOfPaginacaoOfCTeComplementarpIzbOyUQ51p1vPsU"},
+    {"WSCTe", &WSCTe::PaginacaoOfCTeAverbacaopIzbOyUQ2::staticClassInfo(), &WSCTe::PaginacaoOfCTeAverbacaopIzbOyUQ::staticClassInfo(),
+     "PaginacaoOfCTeAverbacaopIzbOyUQ2", "PaginacaoOfCTeAverbacaopIzbOyUQ", ZevWebService, "PaginacaoOfCTeAverbacaopIzbOyUQ"},
+    {"WSCTe", &WSCTe::RetornoOfPaginacaoOfCTeAverbacaopIzbOyUQ51p1vPsU2::staticClassInfo(), &WSCTe::RetornoOfPaginacaoOfCTeAverbacaopIzbOyUQ51p1vPsU::staticClassInfo(),
+     "RetornoOfPaginacaoOfCTeAverbacaopIzbOyUQ51p1vPsU2", "RetornoOfPaginacaoOfCTeAverbacaopIzbOyUQ51p1vPsU", ZevWebService, "RetornoOfPaginacaoOfCTeAverbacaopIzbOyUQ51p1vPsU"},
+    {"WSCTe", &WSCTe::PaginacaoOfCTeFaturapIzbOyUQ2::staticClassInfo(), &WSCTe::PaginacaoOfCTeFaturapIzbOyUQ::staticClassInfo(),
+     "PaginacaoOfCTeFaturapIzbOyUQ2", "PaginacaoOfCTeFaturapIzbOyUQ", ZevWebService, "PaginacaoOfCTeFaturapIzbOyUQ"},
+    {"WSCTe", &WSCTe::RetornoOfPaginacaoOfCTeFaturapIzbOyUQ51p1vPsU2::staticClassInfo(), &WSCTe::RetornoOfPaginacaoOfCTeFaturapIzbOyUQ51p1vPsU::staticClassInfo(),
+     "RetornoOfPaginacaoOfCTeFaturapIzbOyUQ51p1vPsU2", "RetornoOfPaginacaoOfCTeFaturapIzbOyUQ51p1vPsU", ZevWebService, "RetornoOfPaginacaoOfCTeFaturapIzbOyUQ51p1vPsU"},
+    {"WSCTe", &WSCTe::PaginacaoOfTitulopIzbOyUQ2::staticClassInfo(), &WSCTe::PaginacaoOfTitulopIzbOyUQ::staticClassInfo(),
+     "PaginacaoOfTitulopIzbOyUQ2", "PaginacaoOfTitulopIzbOyUQ", ZevWebService, "PaginacaoOfTitulopIzbOyUQ"},
+    {"WSCTe", &WSCTe::RetornoOfPaginacaoOfTitulopIzbOyUQ51p1vPsU2::staticClassInfo(), &WSCTe::RetornoOfPaginacaoOfTitulopIzbOyUQ51p1vPsU::staticClassInfo(),
+     "RetornoOfPaginacaoOfTitulopIzbOyUQ51p1vPsU2", "RetornoOfPaginacaoOfTitulopIzbOyUQ51p1vPsU", ZevWebService, "RetornoOfPaginacaoOfTitulopIzbOyUQ51p1vPsU"},
+    {"WSCTe", &WSCTe::PaginacaoOfint2::staticClassInfo(), &WSCTe::PaginacaoOfint::staticClassInfo(),
+     "PaginacaoOfint2", "PaginacaoOfint", ZevWebService, "PaginacaoOfint"},
+    {"WSCTe", &WSCTe::RetornoOfPaginacaoOfint51p1vPsU2::staticClassInfo(), &WSCTe::RetornoOfPaginacaoOfint51p1vPsU::staticClassInfo(),
+     "RetornoOfPaginacaoOfint51p1vPsU2", "RetornoOfPaginacaoOfint51p1vPsU", ZevWebService, "RetornoOfPaginacaoOfint51p1vPsU"},
+    {"WSCTe", &WSCTe::RetornoOfCTepIzbOyUQ2::staticClassInfo(), &WSCTe::RetornoOfCTepIzbOyUQ::staticClassInfo(),
+     "RetornoOfCTepIzbOyUQ2", "RetornoOfCTepIzbOyUQ", ZevWebService, "RetornoOfCTepIzbOyUQ"},
+    {"WSCTe", &WSCTe::RetornoOfCTe_S2VakUsz2::staticClassInfo(), &WSCTe::RetornoOfCTe_S2VakUsz::staticClassInfo(),
+     "RetornoOfCTe_S2VakUsz2", "RetornoOfCTe_S2VakUsz", ZevWebService, "RetornoOfCTe_S2VakUsz"},
+    {"WSCTe", &WSCTe::RetornoOfDocumentosCTepIzbOyUQ2::staticClassInfo(), &WSCTe::RetornoOfDocumentosCTepIzbOyUQ::staticClassInfo(),
+     "RetornoOfDocumentosCTepIzbOyUQ2", "RetornoOfDocumentosCTepIzbOyUQ", ZevWebService, "RetornoOfDocumentosCTepIzbOyUQ"},
+    {"WSCTe", &WSCTe::RetornoOfFaturasCTepIzbOyUQ2::staticClassInfo(), &WSCTe::RetornoOfFaturasCTepIzbOyUQ::staticClassInfo(),
+     "RetornoOfFaturasCTepIzbOyUQ2", "RetornoOfFaturasCTepIzbOyUQ", ZevWebService, "RetornoOfFaturasCTepIzbOyUQ"},
+    {"WSCTe", &WSCTe::RetornoOfArrayOfSituacaoCTepIzbOyUQ2::staticClassInfo(), &WSCTe::RetornoOfArrayOfSituacaoCTepIzbOyUQ::staticClassInfo(),
+     "RetornoOfArrayOfSituacaoCTepIzbOyUQ2", "RetornoOfArrayOfSituacaoCTepIzbOyUQ", ZevWebService, "RetornoOfArrayOfSituacaoCTepIzbOyUQ"},
+    {"WSCTe", &WSCTe::RetornoOfArrayOfDadosAverbacao_S2VakUsz2::staticClassInfo(), &WSCTe::RetornoOfArrayOfDadosAverbacao_S2VakUsz::staticClassInfo(),
+     "RetornoOfArrayOfDadosAverbacao_S2VakUsz2", "RetornoOfArrayOfDadosAverbacao_S2VakUsz", ZevWebService, "RetornoOfArrayOfDadosAverbacao_S2VakUsz"},
+    {"WSMDFe", &WSMDFe::RetornoOfboolean2::staticClassInfo(), &WSMDFe::RetornoOfboolean::staticClassInfo(),
+     "RetornoOfboolean2", "RetornoOfboolean", ZevWebService, "RetornoOfboolean"},
+    {"WSMDFe", &WSMDFe::RetornoOfstring2::staticClassInfo(), &WSMDFe::RetornoOfstring::staticClassInfo(),
+     "RetornoOfstring2", "RetornoOfstring", ZevWebService, "RetornoOfstring"},
+    {"WSMDFe", &WSMDFe::PaginacaoOfMDFeUBGeyIFJ2::staticClassInfo(), &WSMDFe::PaginacaoOfMDFeUBGeyIFJ::staticClassInfo(),
+     "PaginacaoOfMDFeUBGeyIFJ2", "PaginacaoOfMDFeUBGeyIFJ", ZevWebService, "PaginacaoOfMDFeUBGeyIFJ"},
+    {"WSMDFe", &WSMDFe::RetornoOfPaginacaoOfMDFeUBGeyIFJ51p1vPsU2::staticClassInfo(), &WSMDFe::RetornoOfPaginacaoOfMDFeUBGeyIFJ51p1vPsU::staticClassInfo(),
+     "RetornoOfPaginacaoOfMDFeUBGeyIFJ51p1vPsU2", "RetornoOfPaginacaoOfMDFeUBGeyIFJ51p1vPsU", ZevWebService, "RetornoOfPaginacaoOfMDFeUBGeyIFJ51p1vPsU"},
+    {"WSMDFe", &WSMDFe::RetornoOfMDFeUBGeyIFJ2::staticClassInfo(), &WSMDFe::RetornoOfMDFeUBGeyIFJ::staticClassInfo(),
+     "RetornoOfMDFeUBGeyIFJ2", "RetornoOfMDFeUBGeyIFJ", ZevWebService, "RetornoOfMDFeUBGeyIFJ"},
+    {"WSMDFe", &WSMDFe::RetornoOfProtocoloMDFeManualUBGeyIFJ2::staticClassInfo(), &WSMDFe::RetornoOfProtocoloMDFeManualUBGeyIFJ::staticClassInfo(),
+     "RetornoOfProtocoloMDFeManualUBGeyIFJ2", "RetornoOfProtocoloMDFeManualUBGeyIFJ", ZevWebService, "RetornoOfProtocoloMDFeManualUBGeyIFJ"},
+    {"WSMDFe", &WSMDFe::RetornoOfStatusMDFeCgwIm_SdB2::staticClassInfo(), &WSMDFe::RetornoOfStatusMDFeCgwIm_SdB::staticClassInfo(),
+     "RetornoOfStatusMDFeCgwIm_SdB2", "RetornoOfStatusMDFeCgwIm_SdB", ZevWebService, "RetornoOfStatusMDFeCgwIm_SdB"},
     };
     return lista;
 }
@@ -1663,7 +2387,7 @@ TEST_F(SharedRecords, EveryUnitRegistersItsClassesWithTheirItemNames)
             }
         }
     }
-    const std::map<std::string, int> esperado = {{"WSNFe", 43}, {"WSCTe", 92}, {"WSMDFe", 34}};
+    const std::map<std::string, int> esperado = {{"WSNFe", 81}, {"WSCTe", 113}, {"WSMDFe", 41}};
     EXPECT_EQ(porUnidade, esperado);
 }
 
@@ -2249,6 +2973,118 @@ std::unique_ptr<TRemotable> complementarComOcorrencia()
     return complementar;
 }
 
+// An order with two invoices, each with its products, with its own products, transshipments,
+// parties and both carriers; and an envelope holding a page of invoices with all their lists.
+WSNFe::Produto2* produtoCompleto(const char* codigo)
+{
+    auto* produto = new WSNFe::Produto2;
+    produto->CodigoProduto = codigo;
+    produto->Altura = decimal("1.20");
+    produto->Quantidade = decimal("10");
+    auto* filial = new WSNFe::Filial2;
+    filial->Endereco = new WSNFe::Endereco2;
+    auto* linha = new WSNFe::LinhaSeparacao2;
+    linha->Filial = filial;
+    produto->LinhaSeparacao = linha;
+    auto* endereco = new WSNFe::EnderecoProduto2;
+    endereco->Filial = new WSNFe::Filial2;
+    produto->EnderecoProduto = endereco;
+    auto* finalidade = new WSNFe::FinalidadeProduto2;
+    finalidade->PlanoContaCredito = new WSNFe::PlanoDeConta2;
+    finalidade->PlanoContaDebito = new WSNFe::PlanoDeConta2;
+    produto->FinalidadeProduto = finalidade;
+    produto->MarcaProduto = new WSNFe::MarcaProduto2;
+    produto->TipoEmbalagem = new WSNFe::TipoEmbalagem2;
+    produto->Filiais = WSNFe::ArrayOfFiliais{new WSNFe::Filiais2, new WSNFe::Filiais2};
+    produto->Organizacao = WSNFe::ArrayOfOrganizacao{new WSNFe::Organizacao2};
+    auto* divisao = new WSNFe::ProdutoDivisaoCapacidade2;
+    divisao->Capacidade = decimal("100");
+    divisao->UnidadeDeMedida = new WSNFe::UnidadeDeMedida2;
+    produto->ProdutoDivisoesCapacidade = WSNFe::ArrayOfProdutoDivisaoCapacidade{divisao};
+    auto* lote = new WSNFe::Lote2;
+    lote->DataFabricacao = dataHora("2026-12-01T00:00:00");
+    lote->QuantidadeLote = decimal("5");
+    produto->ProdutoLotes = WSNFe::ArrayOfLote{lote};
+    return produto;
+}
+
+std::unique_ptr<TRemotable> pedidoComDuasNotas()
+{
+    auto pedido = std::make_unique<WSNFe::Pedido2>();
+    WSNFe::ArrayOfNotaFiscal2 notas;
+    for (int i = 0; i < 2; ++i) {
+        auto* nota = new WSNFe::NotaFiscal3;
+        nota->DataEmissao = dataHora("2026-12-18T10:00:00");
+        nota->Emitente = new WSNFe::Pessoa2;
+        nota->Destinatario = new WSNFe::Pessoa2;
+        nota->Peso = decimal("12.5");
+        nota->Produtos = WSNFe::ArrayOfProduto{produtoCompleto("A"), produtoCompleto("B")};
+        notas.push_back(nota);
+    }
+    pedido->NotasFiscais = notas;
+    pedido->CNPJsDestinatariosNaoAutorizados = WSNFe::ArrayOfstring{"11222333000181"};
+    pedido->Produtos = WSNFe::ArrayOfCargaPedidoProduto{new WSNFe::CargaPedidoProduto2};
+    pedido->ProdutosPedido = WSNFe::ArrayOfProduto{produtoCompleto("C")};
+    pedido->Transbordo = WSNFe::ArrayOfTransbordo{new WSNFe::Transbordo2};
+    pedido->CentroCusto = new WSNFe::CentroCusto2;
+    pedido->Destino = new WSNFe::Endereco2;
+    pedido->EmpresaResponsavel = new WSNFe::Empresa4;
+    pedido->TransportadoraEmitente = new WSNFe::Empresa4;
+    pedido->TransportadoraEmitentePedido = new WSNFe::Empresa3;
+    pedido->PesoBruto = decimal("25");
+    pedido->ValorFrete = new WSNFe::FreteValor2;
+    pedido->ViagemLongoCurso = new WSNFe::Viagem2;
+    return pedido;
+}
+
+std::unique_ptr<TRemotable> retornoComPaginaDeNotas()
+{
+    auto retorno = std::make_unique<WSNFe::RetornoOfPaginacaoOfNotaFiscal6G1AQy_Sx51p1vPsU2>();
+    auto* pagina = new WSNFe::PaginacaoOfNotaFiscal6G1AQy_Sx2;
+    WSNFe::ArrayOfNotaFiscal notas;
+    for (int i = 0; i < 3; ++i) {
+        auto* nota = new WSNFe::NotaFiscal4;
+        nota->AliquotaICMS = decimal("12");
+        nota->Canhoto = new WSNFe::Canhoto2;
+        nota->Contabilizacao = new WSNFe::NotaFiscalContabilizacao2;
+        nota->Containeres = WSNFe::ArrayOfContainer{new WSNFe::Container2, new WSNFe::Container2};
+        nota->Emitente = new WSNFe::Pessoa2;
+        nota->Produtos = WSNFe::ArrayOfProduto{produtoCompleto("D")};
+        nota->TipoCarga = new WSNFe::TipoCargaEmbarcador2;
+        nota->Transportador = new WSNFe::Empresa3;
+        nota->Veiculo = new WSNFe::Veiculo2;
+        auto* volume = new WSNFe::Volume2;
+        volume->PesoBruto = decimal("3");
+        nota->Volumes = WSNFe::ArrayOfVolume{volume, new WSNFe::Volume2};
+        nota->VolumesTotal = decimal("2");
+        notas.push_back(nota);
+    }
+    pagina->Itens = notas;
+    pagina->NumeroTotalDeRegistro = 3;
+    retorno->Objeto = pagina;
+    return retorno;
+}
+
+// A page of protocol numbers, whose numbers are values; and the situations of bills, an
+// array of records straight in the envelope.
+std::unique_ptr<TRemotable> retornoComPaginaDeInteiros()
+{
+    auto retorno = std::make_unique<WSCTe::RetornoOfPaginacaoOfint51p1vPsU2>();
+    auto* pagina = new WSCTe::PaginacaoOfint2;
+    pagina->Itens = WSCTe::ArrayOfint{31, 32, 33};
+    retorno->Objeto = pagina;
+    return retorno;
+}
+
+std::unique_ptr<TRemotable> retornoComSituacoes()
+{
+    auto retorno = std::make_unique<WSCTe::RetornoOfArrayOfSituacaoCTepIzbOyUQ2>();
+    auto* situacao = new WSCTe::SituacaoCTe2;
+    situacao->ChaveCTe = "35261211222333000181570010000000011000000010";
+    retorno->Objeto = WSCTe::ArrayOfSituacaoCTe{situacao, new WSCTe::SituacaoCTe2};
+    return retorno;
+}
+
 TEST_F(SharedRecords, DeepRecordsFreeEverythingTheyOwnOnce)
 {
     struct Caso {
@@ -2263,6 +3099,10 @@ TEST_F(SharedRecords, DeepRecordsFreeEverythingTheyOwnOnce)
         {"averbação de um conhecimento inteiro", &averbacaoComConhecimentoInteiro, "DadosAverbacao"},
         {"título de um conhecimento informado", &tituloComConhecimentoInformado, "Titulo"},
         {"complementar com sua ocorrência", &complementarComOcorrencia, "CTeComplementar"},
+        {"pedido com duas notas e seus produtos", &pedidoComDuasNotas, "Pedido"},
+        {"retorno com uma página de notas", &retornoComPaginaDeNotas, "RetornoOfPaginacaoOfNotaFiscal6G1AQy_Sx51p1vPsU"},
+        {"retorno com uma página de inteiros", &retornoComPaginaDeInteiros, "RetornoOfPaginacaoOfint51p1vPsU"},
+        {"retorno com situações de conhecimentos", &retornoComSituacoes, "RetornoOfArrayOfSituacaoCTepIzbOyUQ"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
@@ -2540,3 +3380,238 @@ TEST_F(SharedRecords, InsurerOfPolicyAndIntegratorOfRegistrationAreDifferentEnum
 }
 
 } // namespace
+
+// ---------------------------------------------------------------------------------------
+// Invoices, products, orders and the services' answers, written by hand as the service
+// expects them.
+
+namespace nf = WSNFe;
+
+nf::NotaFiscal4* notaFiscal(const char* chave, int numero)
+{
+    auto* nota = new nf::NotaFiscal4;
+    nota->Chave = chave;
+    nota->Numero = numero;
+    nota->Serie = "1";
+    return nota;
+}
+
+// The invoice queries answer with a page of invoices in an envelope: the page of the
+// envelope's namespace, its invoices of the shipper's.
+TEST_F(SharedRecords, InvoicePageEnvelopeHoldsThreeInvoices)
+{
+    nf::RetornoOfPaginacaoOfNotaFiscal6G1AQy_Sx51p1vPsU2 retorno;
+    retorno.CodigoMensagem = 0;
+    retorno.DataRetorno = "18/12/2026 14:00:00";
+    retorno.Mensagem = "Notas encontradas";
+    auto* pagina = new nf::PaginacaoOfNotaFiscal6G1AQy_Sx2;
+    auto* primeira = notaFiscal("35261211222333000181550010000001011000001010", 101);
+    primeira->Valor = decimal("1500.00");
+    auto* segunda = notaFiscal("35261211222333000181550010000001021000001020", 102);
+    auto* volume = new nf::Volume2;
+    volume->Especie = "CAIXA";
+    volume->Quantidade = 12;
+    segunda->Volumes = nf::ArrayOfVolume{volume};
+    auto* terceira = notaFiscal("35261211222333000181550010000001031000001030", 103);
+    terceira->ClassificacaoNFe = nf::ClassificacaoNFe::Revenda;
+    pagina->Itens = nf::ArrayOfNotaFiscal{primeira, segunda, terceira};
+    pagina->NumeroTotalDeRegistro = 3;
+    retorno.Objeto = pagina;
+    retorno.Status = true;
+    const std::string esperado =
+        raiz("RetornoOfPaginacaoOfNotaFiscal6G1AQy_Sx51p1vPsU", ZevWebService)
+        + "<CodigoMensagem>0</CodigoMensagem><DataRetorno>18/12/2026 14:00:00</DataRetorno>"
+          "<Mensagem>Notas encontradas</Mensagem><Objeto><Itens xmlns:ns1=\"" + EmbarcadorNFe
+        + "\"><ns1:NotaFiscal><ns1:Chave>35261211222333000181550010000001011000001010</ns1:Chave>"
+          "<ns1:Numero>101</ns1:Numero><ns1:Serie>1</ns1:Serie><ns1:Valor>1500.00</ns1:Valor></ns1:NotaFiscal>"
+          "<ns1:NotaFiscal><ns1:Chave>35261211222333000181550010000001021000001020</ns1:Chave>"
+          "<ns1:Numero>102</ns1:Numero><ns1:Serie>1</ns1:Serie><ns1:Volumes><ns1:Volume><ns1:Especie>CAIXA</ns1:Especie>"
+          "<ns1:Quantidade>12</ns1:Quantidade></ns1:Volume></ns1:Volumes></ns1:NotaFiscal>"
+          "<ns1:NotaFiscal><ns1:Chave>35261211222333000181550010000001031000001030</ns1:Chave>"
+          "<ns1:ClassificacaoNFe>Revenda</ns1:ClassificacaoNFe><ns1:Numero>103</ns1:Numero><ns1:Serie>1</ns1:Serie>"
+          "</ns1:NotaFiscal></Itens><NumeroTotalDeRegistro>3</NumeroTotalDeRegistro></Objeto><Status>true</Status>"
+          "</RetornoOfPaginacaoOfNotaFiscal6G1AQy_Sx51p1vPsU>";
+    EXPECT_EQ(escreve(retorno, "RetornoOfPaginacaoOfNotaFiscal6G1AQy_Sx51p1vPsU"), esperado);
+
+    const auto lido = objectFromXml<nf::RetornoOfPaginacaoOfNotaFiscal6G1AQy_Sx51p1vPsU2>(esperado);
+    EXPECT_EQ(escreve(*lido, "RetornoOfPaginacaoOfNotaFiscal6G1AQy_Sx51p1vPsU"), esperado);
+    EXPECT_TRUE(lido->Status());
+    ASSERT_NE(lido->Objeto(), nullptr);
+    EXPECT_EQ(lido->Objeto()->NumeroTotalDeRegistro(), 3);
+    ASSERT_EQ(lido->Objeto()->Itens().size(), 3u);
+    EXPECT_EQ(lido->Objeto()->Itens()[2]->Numero(), 103);
+    EXPECT_EQ(lido->Objeto()->Itens()[1]->Volumes()[0]->Quantidade(), 12);
+    EXPECT_EQ(lido->Objeto()->Itens()[0]->Valor()->text(), "1500.00");
+}
+
+// An envelope of an enumeration sends its value, never a nil: left unwritten, the result is
+// not sent at all.
+TEST_F(SharedRecords, ManifestStateEnvelopeHasNoNilResult)
+{
+    WSMDFe::RetornoOfStatusMDFeCgwIm_SdB2 retorno;
+    retorno.Objeto = WSMDFe::StatusMDFe::Encerrado;
+    retorno.Status = true;
+    const std::string esperado = raiz("RetornoOfStatusMDFeCgwIm_SdB", ZevWebService)
+                                 + "<Objeto>Encerrado</Objeto><Status>true</Status></RetornoOfStatusMDFeCgwIm_SdB>";
+    EXPECT_EQ(escreve(retorno, "RetornoOfStatusMDFeCgwIm_SdB"), esperado);
+    const auto lido = objectFromXml<WSMDFe::RetornoOfStatusMDFeCgwIm_SdB2>(esperado);
+    EXPECT_EQ(lido->Objeto(), WSMDFe::StatusMDFe::Encerrado);
+
+    WSMDFe::RetornoOfStatusMDFeCgwIm_SdB2 semResultado;
+    semResultado.Status = false;
+    semResultado.Mensagem = "Chave não encontrada";
+    EXPECT_EQ(escreve(semResultado, "RetornoOfStatusMDFeCgwIm_SdB"),
+              raiz("RetornoOfStatusMDFeCgwIm_SdB", ZevWebService)
+                  + "<Mensagem>Chave não encontrada</Mensagem><Status>false</Status></RetornoOfStatusMDFeCgwIm_SdB>");
+}
+
+// A product with one element in each of its lists, each under its own item name: the branch
+// data under "Filiais", the batches under "Lote". CSTICMS comes before Camada, CodigoProduto
+// before CodigocEAN.
+TEST_F(SharedRecords, ProductListsUnderTheirItemNames)
+{
+    nf::Produto2 produto;
+    produto.CSTICMS = "00";
+    produto.Camada = decimal("4");
+    produto.CodigoProduto = "P-1";
+    produto.CodigocEAN = "7891234567895";
+    auto* filiais = new nf::Filiais2;
+    filiais->CodigoIntegracao = "F1";
+    filiais->Situacao = nf::SituacaoFilial::Descontinuado;
+    filiais->UsoMaterial = nf::UsoMaterial::Consumo;
+    produto.Filiais = nf::ArrayOfFiliais{filiais};
+    produto.MetroCubito = decimal("0.125");
+    auto* organizacao = new nf::Organizacao2;
+    organizacao->Nivel = "2";
+    produto.Organizacao = nf::ArrayOfOrganizacao{organizacao};
+    auto* divisao = new nf::ProdutoDivisaoCapacidade2;
+    divisao->Capacidade = decimal("1000.00");
+    divisao->Coluna = 2;
+    divisao->Piso = 1;
+    auto* unidade = new nf::UnidadeDeMedida2;
+    unidade->UnidadeMedida = nf::UnidadeMedida::KG;
+    divisao->UnidadeDeMedida = unidade;
+    produto.ProdutoDivisoesCapacidade = nf::ArrayOfProdutoDivisaoCapacidade{divisao};
+    auto* lote = new nf::Lote2;
+    lote->DataValidade = dataHora("2027-06-30T00:00:00");
+    lote->NumeroLote = "L-77";
+    lote->QuantidadeLote = decimal("40.5");
+    produto.ProdutoLotes = nf::ArrayOfLote{lote};
+    produto.QtdPalet = decimal("2");
+    const std::string esperado =
+        raiz("Produto", PedidoNs)
+        + "<CSTICMS>00</CSTICMS><Camada>4</Camada><CodigoProduto>P-1</CodigoProduto>"
+          "<CodigocEAN>7891234567895</CodigocEAN><Filiais xmlns:ns1=\"" + WebServicePedido
+        + "\"><ns1:Filiais><ns1:CodigoIntegracao>F1</ns1:CodigoIntegracao><ns1:Situacao>Descontinuado</ns1:Situacao>"
+          "<ns1:UsoMaterial>Consumo</ns1:UsoMaterial></ns1:Filiais></Filiais><MetroCubito>0.125</MetroCubito>"
+          "<Organizacao xmlns:ns2=\"" + WebServicePedido
+        + "\"><ns2:Organizacao><ns2:Nivel>2</ns2:Nivel></ns2:Organizacao></Organizacao>"
+          "<ProdutoDivisoesCapacidade><ProdutoDivisaoCapacidade><Capacidade>1000.00</Capacidade><Coluna>2</Coluna>"
+          "<Piso>1</Piso><UnidadeDeMedida xmlns:ns3=\"" + Carga
+        + "\"><ns3:UnidadeMedida>KG</ns3:UnidadeMedida></UnidadeDeMedida></ProdutoDivisaoCapacidade>"
+          "</ProdutoDivisoesCapacidade><ProdutoLotes xmlns:ns4=\"" + EmbarcadorNFe
+        + "\"><ns4:Lote><ns4:DataValidade>2027-06-30T00:00:00</ns4:DataValidade><ns4:NumeroLote>L-77</ns4:NumeroLote>"
+          "<ns4:QuantidadeLote>40.5</ns4:QuantidadeLote></ns4:Lote></ProdutoLotes><QtdPalet>2</QtdPalet></Produto>";
+    EXPECT_EQ(escreve(produto, "Produto"), esperado);
+    const auto lido = objectFromXml<nf::Produto2>(esperado);
+    EXPECT_EQ(escreve(*lido, "Produto"), esperado);
+    ASSERT_EQ(lido->ProdutoLotes().size(), 1u);
+    EXPECT_EQ(lido->ProdutoLotes()[0]->NumeroLote(), "L-77");
+    EXPECT_EQ(lido->Filiais()[0]->Situacao(), nf::SituacaoFilial::Descontinuado);
+    EXPECT_EQ(lido->ProdutoDivisoesCapacidade()[0]->UnidadeDeMedida()->UnidadeMedida(), nf::UnidadeMedida::KG);
+}
+
+// The order's exemption and service kind may come as nil; the rest of the order reads on.
+TEST_F(SharedRecords, OrderReadsExemptionSentAsNil)
+{
+    const std::string pedido = raiz("Pedido", WebServiceCarga)
+                               + "<ExecaoCap xsi:nil=\"true\"/><NumeroPedido>PED-9</NumeroPedido>"
+                                 "<PesoBruto>1200.5</PesoBruto><TipoServicoCarga xsi:nil=\"true\"/>"
+                                 "<TipoTomador>Destinatario</TipoTomador></Pedido>";
+    const auto lido = objectFromXml<nf::Pedido2>(pedido);
+    EXPECT_TRUE(lido->ExecaoCap.specified());
+    EXPECT_FALSE(lido->ExecaoCap());
+    EXPECT_TRUE(lido->TipoServicoCarga.specified());
+    EXPECT_EQ(lido->NumeroPedido(), "PED-9");
+    EXPECT_EQ(lido->PesoBruto()->text(), "1200.5");
+    EXPECT_EQ(lido->TipoTomador(), nf::TipoTomador::Destinatario);
+    EXPECT_FALSE(lido->Protocolo.specified());
+}
+
+// The load protocol of the NF-e unit and that of the CT-e unit stream alike; the two
+// lower-case protocol numbers come after the sender.
+TEST_F(SharedRecords, LoadProtocolIsTheSameInBothUnits)
+{
+    nf::Protocolos4 nfe;
+    auto* remetenteNFe = new nf::Pessoa2;
+    remetenteNFe->CPFCNPJ = "11222333000181";
+    nfe.Remetente = remetenteNFe;
+    nfe.RastreamentoPedido = "RT-1";
+    nfe.protocoloIntegracaoCarga = 5501;
+    nfe.protocoloIntegracaoPedido = 7702;
+    WSCTe::Protocolos2 cte;
+    auto* remetenteCTe = new WSCTe::Pessoa2;
+    remetenteCTe->CPFCNPJ = "11222333000181";
+    cte.Remetente = remetenteCTe;
+    cte.RastreamentoPedido = "RT-1";
+    cte.protocoloIntegracaoCarga = 5501;
+    cte.protocoloIntegracaoPedido = 7702;
+    const std::string esperado = raiz("Protocolos", WebServiceCarga)
+                                 + "<RastreamentoPedido>RT-1</RastreamentoPedido><Remetente xmlns:ns1=\"" + Pessoas
+                                 + "\"><ns1:CPFCNPJ>11222333000181</ns1:CPFCNPJ></Remetente>"
+                                   "<protocoloIntegracaoCarga>5501</protocoloIntegracaoCarga>"
+                                   "<protocoloIntegracaoPedido>7702</protocoloIntegracaoPedido></Protocolos>";
+    EXPECT_EQ(escreve(nfe, "Protocolos"), esperado);
+    EXPECT_EQ(escreve(cte, "Protocolos"), esperado);
+    EXPECT_EQ(objectFromXml<WSCTe::Protocolos2>(esperado)->protocoloIntegracaoPedido(), 7702);
+}
+
+// An order's invoices, a page's invoices and the order's two carriers are read by the
+// member's type, even when other classes answer the lookups of their XML names first.
+TEST_F(SharedRecords, OrderAndPageAreReadByMemberType)
+{
+    TRemotableTypeRegistry registro;
+    registro.RegisterXSClass(WSCTe::Pessoa2::staticClassInfo(), EmbarcadorNFe, "Pessoa2", "NotaFiscal");
+    registro.RegisterXSClass(WSMDFe::Pessoa2::staticClassInfo(), WebServiceCarga, "Pessoa2", "NotaFiscal");
+    registro.RegisterXSClass(WSCTe::Empresa2::staticClassInfo(), Raiz, "Empresa2", "Empresa");
+    registro.RegisterXSClass(WSMDFe::Empresa4::staticClassInfo(), Pessoas, "Empresa4", "Empresa");
+    for (auto registra : {&nf::RegistraTiposValoresWSNFe, &nf::RegistraTiposLocalidadesWSNFe,
+                          &nf::RegistraTiposCargasWSNFe, &nf::RegistraTiposPessoasWSNFe,
+                          &nf::RegistraTiposFinanceiroWSNFe, &nf::RegistraTiposNotasFiscaisWSNFe,
+                          &nf::RegistraTiposRetornosWSNFe})
+        registra(registro);
+    ASSERT_EQ(registro.find(EmbarcadorNFe, "NotaFiscal"), &WSCTe::Pessoa2::staticClassInfo());
+    ASSERT_EQ(registro.find(Raiz, "Empresa"), &WSCTe::Empresa2::staticClassInfo());
+
+    const std::string pedido = raiz("Pedido", WebServiceCarga)
+                               + "<NotasFiscais><NotaFiscal xsi:type=\"NotaFiscal\"><Numero>5</Numero><Volumes>3</Volumes>"
+                                 "</NotaFiscal></NotasFiscais><TransportadoraEmitente xmlns:r=\"" + Raiz
+                               + "\" xsi:type=\"r:Empresa\"><r:CNPJ>44555666000199</r:CNPJ></TransportadoraEmitente>"
+                                 "<TransportadoraEmitentePedido xmlns:p=\"" + Pessoas
+                               + "\" xsi:type=\"p:Empresa\"><p:CNPJ>11222333000181</p:CNPJ>"
+                                 "</TransportadoraEmitentePedido></Pedido>";
+    const std::string pagina = raiz("PaginacaoOfNotaFiscal6G1AQy_Sx", ZevWebService) + "<Itens xmlns:n=\""
+                               + EmbarcadorNFe
+                               + "\"><n:NotaFiscal xsi:type=\"n:NotaFiscal\"><n:Numero>6</n:Numero></n:NotaFiscal>"
+                                 "</Itens><NumeroTotalDeRegistro>1</NumeroTotalDeRegistro></PaginacaoOfNotaFiscal6G1AQy_Sx>";
+    for (const TRemotableTypeRegistry* r : {&registro, &remTypeRegistry()}) {
+        SCOPED_TRACE(r == &registro ? "outras classes primeiro" : "registro do programa");
+        const auto lidoPedido = le(nf::Pedido2::staticClassInfo(), pedido, *r);
+        const auto& p = static_cast<const nf::Pedido2&>(*lidoPedido);
+        ASSERT_EQ(p.NotasFiscais().size(), 1u);
+        EXPECT_EQ(&p.NotasFiscais()[0]->classInfo(), &nf::NotaFiscal3::staticClassInfo());
+        EXPECT_EQ(p.NotasFiscais()[0]->Volumes(), 3);
+        ASSERT_NE(p.TransportadoraEmitente(), nullptr);
+        EXPECT_EQ(&p.TransportadoraEmitente()->classInfo(), &nf::Empresa4::staticClassInfo());
+        EXPECT_EQ(p.TransportadoraEmitente()->CNPJ(), "44555666000199");
+        ASSERT_NE(p.TransportadoraEmitentePedido(), nullptr);
+        EXPECT_EQ(&p.TransportadoraEmitentePedido()->classInfo(), &nf::Empresa3::staticClassInfo());
+        EXPECT_EQ(p.TransportadoraEmitentePedido()->CNPJ(), "11222333000181");
+
+        const auto lidaPagina = le(nf::PaginacaoOfNotaFiscal6G1AQy_Sx2::staticClassInfo(), pagina, *r);
+        const auto& pg = static_cast<const nf::PaginacaoOfNotaFiscal6G1AQy_Sx2&>(*lidaPagina);
+        ASSERT_EQ(pg.Itens().size(), 1u);
+        EXPECT_EQ(&pg.Itens()[0]->classInfo(), &nf::NotaFiscal4::staticClassInfo());
+        EXPECT_EQ(pg.Itens()[0]->Numero(), 6);
+    }
+}
