@@ -115,9 +115,14 @@ void TDataModule_Library::Database1AfterConnect(QObject* Sender)
     q.ExecSQL();
 }
 
+QString TDataModule_Library::hostProgramFolder() const
+{
+    return hostProgramFolder_.isEmpty() ? QCoreApplication::applicationDirPath() : hostProgramFolder_;
+}
+
 void TDataModule_Library::DataModuleCreate(QObject*)
 {
-    const QString folder = hostProgramFolder_.isEmpty() ? QCoreApplication::applicationDirPath() : hostProgramFolder_;
+    const QString folder = hostProgramFolder();
     const QString path = QDir(folder).filePath(QStringLiteral("traducaodevexpress.ini"));
     // The host installation may not ship the file: the pack keeps its own texts then.
     if (!QFileInfo::exists(path) || !cxLocalizer.LoadFromFile(path))

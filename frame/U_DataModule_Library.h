@@ -48,6 +48,10 @@ public:
     // `hostProgramFolder`: where the host's executable lives (the grid translation
     // file is looked for there); empty: the running program's folder.
     explicit TDataModule_Library(QObject* owner = nullptr, const QString& hostProgramFolder = {});
+    // The folder of the host program (where the host's own files and libraries are looked
+    // for); the executable's folder when the host gave none.
+    QString hostProgramFolder() const;
+    void setHostProgramFolder(const QString& folder) { hostProgramFolder_ = folder; }
     ~TDataModule_Library() override;
 
     db::Database Database1;

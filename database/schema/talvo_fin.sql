@@ -8,6 +8,8 @@ CREATE TABLE talvo_fin.cidade (
   descricao              VARCHAR2(100),
   uf                     VARCHAR2(2),
   codigo_municipio_ibge  NUMBER(7),
+  latitude                 VARCHAR2(20),
+  longitude                VARCHAR2(20),
   CONSTRAINT pk_cidade PRIMARY KEY (id_cidade)
 );
 
@@ -59,6 +61,7 @@ CREATE TABLE talvo_fin.cliente (
   sequencial_situacao_cliente    NUMBER(10),
   orgao_publico                  NUMBER(1) DEFAULT 0,
   regime_ricms_decreto_49113     NUMBER(1) DEFAULT 0,
+  ativo_safe_trace         NUMBER(1) DEFAULT 0,
   CONSTRAINT pk_cliente PRIMARY KEY (codigo_cliente)
 );
 

@@ -14,6 +14,8 @@ CREATE TABLE talvo_pec.propriedade_rural (
   cpf_cnpj              VARCHAR2(18),
   bairro               VARCHAR2(60),
   uf                   VARCHAR2(2),
+  nirf                     VARCHAR2(20),
+  car                      VARCHAR2(60),
   CONSTRAINT pk_propriedade_rural PRIMARY KEY (id_propriedade_rural)
 );-- Schema TALVO_PEC: road freight bills (CTRC), their transported invoices, cargo
 -- manifests, freight prices, cargo natures and rural properties.
@@ -324,6 +326,7 @@ CREATE TABLE talvo_pec.especie_gado (
   descricao        VARCHAR2(120),
   id_grupo_gado    NUMBER(10),
   unidade          VARCHAR2(6),
+  id_grupo_especie         NUMBER(10),
   CONSTRAINT pk_especie_gado PRIMARY KEY (id_especie_gado)
 );
 
@@ -391,5 +394,7 @@ CREATE TABLE talvo_pec.pesagem_desossa (
   id_pesagem_desossa  NUMBER(12) NOT NULL,
   id_ordem_producao   NUMBER(12),
   peso                NUMBER(15,3),
+  id_lote_entrada     NUMBER(12),
+  data_pesagem        DATE,
   CONSTRAINT pk_pesagem_desossa PRIMARY KEY (id_pesagem_desossa)
 );

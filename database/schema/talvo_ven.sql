@@ -138,6 +138,7 @@ CREATE TABLE talvo_ven.produto (
   apuracao_quantidade_expedida NUMBER(1),
   -- Description printed on sanitary certificates instead of the product's own.
   descricao_certificado     VARCHAR2(200),
+  codigo_barra             VARCHAR2(20),
   CONSTRAINT pk_produto PRIMARY KEY (sequencial_produto)
 );
 
@@ -538,6 +539,13 @@ CREATE TABLE talvo_ven.parametros (
   graus_certificado              VARCHAR2(10),
   vias_certificado               NUMBER(2),
   informar_numero_sif            NUMBER(1),
+  integra_safe_trace       NUMBER(1) DEFAULT 0,
+  host_safe_trace          VARCHAR2(200),
+  url_safe_trace           VARCHAR2(500),
+  usuario_safe_trace       VARCHAR2(100),
+  senha_safe_trace         VARCHAR2(100),
+  destinatario_safe_trace  VARCHAR2(500),
+  id_auto_texto_safe_trace NUMBER(10),
   CONSTRAINT pk_parametros_ven PRIMARY KEY (codigo_empresa)
 );
 
@@ -794,6 +802,8 @@ CREATE TABLE talvo_ven.item_recepcao_produto (
   quantidade                NUMBER(15,4),
   peso                      NUMBER(15,3),
   codigo_almoxarifado       NUMBER(6),
+  sif                       NUMBER(6),
+  data_abate                DATE,
   CONSTRAINT pk_item_recepcao_produto PRIMARY KEY (id_item_recepcao_produto)
 );
 

@@ -25,6 +25,7 @@ CREATE TABLE talvo_ven.consistencia_item_recepcao (
   sequencial_pedido              NUMBER(12),
   numero_caixa                   VARCHAR2(30),
   id_item_pedido_lote            NUMBER(12),
+  codigo_unidade           NUMBER(6),
   CONSTRAINT pk_consistencia_item_recepcao PRIMARY KEY (id_consistencia_item_recepcao)
 );
 
@@ -107,6 +108,11 @@ CREATE TABLE talvo_pcp.lote_entrada (
   sequencial_produto     NUMBER(10),
   peso                   NUMBER(15,3),
   codigo_almoxarifado    NUMBER(6),
+  id_item_pedido_lote      NUMBER(12),
+  data_producao            DATE,
+  data_abate               DATE,
+  id_pallet_expedicao      NUMBER(12),
+  id_item_recepcao_produto NUMBER(12),
   CONSTRAINT pk_lote_entrada PRIMARY KEY (id_lote_entrada)
 );
 
@@ -124,6 +130,9 @@ CREATE TABLE talvo_pcp.tabela_pcp (
   codigo_empresa  NUMBER(4),
   data_criacao    DATE,
   operacao        VARCHAR2(1),
+  id_familia      NUMBER(10),
+  -- The product the table makes (a lot of it may be the raw material of a later table).
+  sequencial_produto  NUMBER(10),
   CONSTRAINT pk_tabela_pcp PRIMARY KEY (id_tabela_pcp)
 );
 
@@ -133,6 +142,8 @@ CREATE TABLE talvo_pcp.ordem_producao (
   id_tabela_pcp        NUMBER(12),
   sequencial_produto   NUMBER(10),
   codigo_almoxarifado  NUMBER(6),
+  sif                  NUMBER(6),
+  data_abate           DATE,
   CONSTRAINT pk_ordem_producao PRIMARY KEY (id_ordem_producao)
 );
 
