@@ -54,6 +54,7 @@ void registerPackages()
         registerGerarNumeroCte(r);
         registerDescricaoEquipamento(r);
         registerPkgRemessa(r);
+        registerPkgChequePre(r);
         registerParcela(r);
         registerRetiraEspacosEnter(r);
         registerCodigoUfIbge(r);

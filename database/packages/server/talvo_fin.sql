@@ -94,16 +94,23 @@ RETURNS numeric LANGUAGE sql STABLE PARALLEL SAFE AS $$
    LIMIT 1
 $$;
 
--- The receipts of a receivable title that are not reversed: those of a cancelling
+-- The receipts of a receivable title (bank, direct and cheque settlements) that are not reversed: those of a cancelling
 -- settlement type ("X"), or the others up to a day.
 CREATE OR REPLACE FUNCTION talvo_pkg.titulo_receber_recebido(p_titulo numeric, p_cancelamentos boolean,
                                                               p_data timestamp(0)) RETURNS numeric
 LANGUAGE sql STABLE PARALLEL SAFE AS $$
-  SELECT coalesce(sum(r."VALOR"), 0)
-    FROM public."TALVO_FIN.RECEBIMENTO_TITULO" r
+  SELECT coalesce(sum(r.valor), 0)
+    FROM (SELECT coalesce(x."VALOR", x."VALOR_BRUTO") AS valor, x."CODIGO_TIPO_BAIXA", x."DATA"
+            FROM public."TALVO_FIN.RECEBIMENTO_TITULO" x
+           WHERE x."SEQUENCIAL_TITULO_RECEBER" = p_titulo AND coalesce(x."CANCELADO", 0) = 0
+          UNION ALL
+          SELECT x."VALOR_BRUTO", x."CODIGO_TIPO_BAIXA", x."DATA" FROM public."TALVO_FIN.RECEBIMENTO_FATURA" x
+           WHERE x."SEQUENCIAL_TITULO_RECEBER" = p_titulo AND x."VALOR_BRUTO" IS NOT NULL
+          UNION ALL
+          SELECT x."VALOR_BRUTO", x."CODIGO_TIPO_BAIXA", x."DATA" FROM public."TALVO_FIN.RECEBIMENTO_TITULO_CHEQUE" x
+           WHERE x."SEQUENCIAL_TITULO_RECEBER" = p_titulo AND x."VALOR_BRUTO" IS NOT NULL) r
     LEFT JOIN public."TALVO_FIN.TIPO_BAIXA" t ON t."CODIGO_TIPO_BAIXA" = r."CODIGO_TIPO_BAIXA"
-   WHERE r."SEQUENCIAL_TITULO_RECEBER" = p_titulo AND coalesce(r."CANCELADO", 0) = 0
-     AND CASE WHEN p_cancelamentos THEN coalesce(t."TIPO", ' ') = 'X'
+   WHERE CASE WHEN p_cancelamentos THEN coalesce(t."TIPO", ' ') = 'X'
               ELSE coalesce(t."TIPO", ' ') <> 'X' AND date_trunc('day', r."DATA") <= date_trunc('day', p_data) END
 $$;
 
