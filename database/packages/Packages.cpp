@@ -55,6 +55,7 @@ void registerPackages()
         registerDescricaoEquipamento(r);
         registerPkgRemessa(r);
         registerPkgChequePre(r);
+        registerPkgTipoBaixa(r);
         registerParcela(r);
         registerRetiraEspacosEnter(r);
         registerCodigoUfIbge(r);

@@ -434,6 +434,8 @@ CREATE TABLE talvo_fin.tipo_baixa (
   codigo_tipo_baixa  NUMBER(4) NOT NULL,
   descricao          VARCHAR2(60),
   tipo               VARCHAR2(1),
+  -- 1: offered when settling receivable titles.
+  receber            NUMBER(1) DEFAULT 0,
   CONSTRAINT pk_tipo_baixa PRIMARY KEY (codigo_tipo_baixa)
 );
 
@@ -1320,9 +1322,49 @@ CREATE TABLE talvo_fin.conversao_titulo_receber (
 CREATE SEQUENCE talvo_fin.sq_conversao_titulo_receber START WITH 1;
 
 CREATE TABLE talvo_fin.item_conversao_receber (
+  sequencial_item_conversao  NUMBER(12) NOT NULL,
   sequencial_conversao       NUMBER(12) NOT NULL,
-  sequencial_titulo_receber  NUMBER(12) NOT NULL,
-  tipo                       VARCHAR2(1),
-  valor                      NUMBER(15,2),
-  CONSTRAINT pk_item_conversao_receber PRIMARY KEY (sequencial_conversao, sequencial_titulo_receber)
+  sequencial_titulo_origem   NUMBER(12),
+  sequencial_titulo_destino  NUMBER(12),
+  CONSTRAINT pk_item_conversao_receber PRIMARY KEY (sequencial_item_conversao)
 );
+
+CREATE SEQUENCE talvo_fin.sq_item_conversao_receber START WITH 1;
+
+-- Histories of bank movements, as the statements describe them.
+CREATE TABLE talvo_fin.historico_bancario (
+  codigo_historico  NUMBER(6) NOT NULL,
+  descricao         VARCHAR2(100),
+  CONSTRAINT pk_historico_bancario PRIMARY KEY (codigo_historico)
+);
+
+-- The users allowed a settlement type; a type that lists nobody is open to everyone.
+CREATE TABLE talvo_fin.tipo_baixa_usuario (
+  codigo_tipo_baixa  NUMBER(4) NOT NULL,
+  usuario            VARCHAR2(30) NOT NULL,
+  CONSTRAINT pk_tipo_baixa_usuario PRIMARY KEY (codigo_tipo_baixa, usuario)
+);
+
+-- Receivable titles with something left to receive (value less rebate and every
+-- settlement row: bank, direct and cheque), with the payer as the lists show it and
+-- the days overdue today. A settlement takes a title out; its reversal brings it back.
+CREATE VIEW talvo_fin.v_titulo_receber_aberto AS
+SELECT a.codigo_empresa, a.codigo_empresa_local, a.sequencial_titulo_receber, a.codigo_especie, a.numero_titulo,
+       a.descricao, a.data_vencimento, a.valor, a.valor_recebido,
+       a.valor - a.abatimento - a.valor_recebido valor_aberto, 0 acrescimo1, a.abatimento desconto1,
+       GREATEST(TRUNC(SYSDATE) - TRUNC(a.data_vencimento), 0) dias_atraso, a.data_desconto, a.desconto, a.abatimento,
+       a.codigo_cliente, a.codigo_representante, a.id_especie_cobranca, a.codigo_indice
+  FROM (SELECT t.codigo_empresa, t.codigo_empresa_local, t.sequencial_titulo_receber, e.codigo_especie, t.numero_titulo,
+               c.razao_social descricao, t.data_vencimento, t.valor, NVL(t.abatimento, 0) abatimento,
+               t.data_desconto, NVL(t.desconto, 0) desconto, t.codigo_cliente, t.codigo_representante,
+               t.id_especie_cobranca, t.codigo_indice,
+               (SELECT NVL(SUM(NVL(r.valor, r.valor_bruto)), 0) FROM talvo_fin.recebimento_titulo r
+                 WHERE r.sequencial_titulo_receber = t.sequencial_titulo_receber AND NVL(r.cancelado, 0) = 0)
+             + (SELECT NVL(SUM(f.valor_bruto), 0) FROM talvo_fin.recebimento_fatura f
+                 WHERE f.sequencial_titulo_receber = t.sequencial_titulo_receber)
+             + (SELECT NVL(SUM(q.valor_bruto), 0) FROM talvo_fin.recebimento_titulo_cheque q
+                 WHERE q.sequencial_titulo_receber = t.sequencial_titulo_receber) valor_recebido
+          FROM talvo_fin.titulo_receber t, talvo_fin.especie_titulo e, talvo_fin.cliente c
+         WHERE e.sequencial_especie_titulo(+) = t.sequencial_especie_titulo
+           AND c.codigo_cliente(+) = t.codigo_cliente) a
+ WHERE a.valor - a.abatimento - a.valor_recebido > 0;

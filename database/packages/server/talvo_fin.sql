@@ -227,3 +227,25 @@ RETURNS numeric LANGUAGE sql STABLE PARALLEL SAFE AS $$
                             WHERE u."CODIGO_INSTRUCAO_COBRANCA" = p_codigo AND u."USUARIO" = talvo_pkg.usuario()) THEN 1
               ELSE 0 END::numeric
 $$;
+
+-- TALVO_FIN.PKG_TIPO_BAIXA.PERMISSAO_USUARIO: 1 when the session's user may settle with
+-- the type (listed among its users, or the type lists nobody), 0 else and for an
+-- unknown type.
+CREATE OR REPLACE FUNCTION talvo_pkg."TALVO_FIN.PKG_TIPO_BAIXA.PERMISSAO_USUARIO"(p_codigo numeric)
+RETURNS numeric LANGUAGE sql STABLE PARALLEL SAFE AS $$
+  SELECT CASE WHEN NOT EXISTS (SELECT 1 FROM public."TALVO_FIN.TIPO_BAIXA" b
+                                WHERE b."CODIGO_TIPO_BAIXA" = p_codigo) THEN 0
+              WHEN NOT EXISTS (SELECT 1 FROM public."TALVO_FIN.TIPO_BAIXA_USUARIO" u
+                                WHERE u."CODIGO_TIPO_BAIXA" = p_codigo) THEN 1
+              WHEN EXISTS (SELECT 1 FROM public."TALVO_FIN.TIPO_BAIXA_USUARIO" u
+                            WHERE u."CODIGO_TIPO_BAIXA" = p_codigo AND u."USUARIO" = talvo_pkg.usuario()) THEN 1
+              ELSE 0 END::numeric
+$$;
+
+-- TALVO_FIN.DESCRICAO_TITULO_RECEBER: the payer of a receivable title (its customer).
+CREATE OR REPLACE FUNCTION talvo_pkg."TALVO_FIN.DESCRICAO_TITULO_RECEBER"(p_titulo numeric)
+RETURNS varchar LANGUAGE sql STABLE PARALLEL SAFE AS $$
+  SELECT c."RAZAO_SOCIAL"::varchar FROM public."TALVO_FIN.TITULO_RECEBER" t
+    LEFT JOIN public."TALVO_FIN.CLIENTE" c ON c."CODIGO_CLIENTE" = t."CODIGO_CLIENTE"
+   WHERE t."SEQUENCIAL_TITULO_RECEBER" = p_titulo
+$$;

@@ -1,3 +1,4 @@
+#include "finance/receivables/settlement/ConsultaLiquidacao.h"
 #include "finance/receivables/settlement/RegrasLiquidacao.h"
 
 #include "tests/finance/ReceivablesFixture.h"
@@ -89,8 +90,10 @@ protected:
     {
         ReceivablesFixture::SetUp();
         for (const char* sql : {
-                 "INSERT INTO talvo_fin.tipo_baixa VALUES (2, 'A VISTA', 'D')",
-                 "INSERT INTO talvo_fin.tipo_baixa VALUES (3, 'CHEQUE', 'C')",
+                 "INSERT INTO talvo_fin.tipo_baixa (codigo_tipo_baixa, descricao, tipo) VALUES (2, 'A VISTA', 'D')",
+                 "INSERT INTO talvo_fin.tipo_baixa (codigo_tipo_baixa, descricao, tipo) VALUES (3, 'CHEQUE', 'C')",
+                 "INSERT INTO talvo_fin.tipo_baixa (codigo_tipo_baixa, descricao, tipo) VALUES (7, 'CONVERSAO', 'V')",
+                 "UPDATE talvo_fin.tipo_baixa SET receber = 1",
                  "INSERT INTO talvo_fin.especie_cobranca (id_especie_cobranca, descricao, tipo) VALUES (2, 'CARTEIRA', 'CA')",
                  "INSERT INTO talvo_fin.tipo_baixa_especie_cobranca VALUES (1, 2)",
                  "INSERT INTO talvo_fin.tipo_baixa_especie_cobranca VALUES (2, 3)",
@@ -235,8 +238,8 @@ TEST_F(Liquidacao, ReversalsAreCommittedEvenInsideAnOpenTransaction)
              "INSERT INTO talvo_fin.link_recebimento_cheque VALUES (3, 21)",
              "INSERT INTO talvo_fin.conversao_titulo_receber (sequencial_conversao, codigo_cliente) VALUES (4, 1)",
              "INSERT INTO talvo_fin.conversao_titulo_receber (sequencial_conversao, codigo_cliente) VALUES (5, 1)",
-             "INSERT INTO talvo_fin.item_conversao_receber VALUES (4, 1, 'O', 100)",
-             "INSERT INTO talvo_fin.item_conversao_receber VALUES (5, 6, 'O', 150.5)",
+             "INSERT INTO talvo_fin.item_conversao_receber VALUES (1, 4, 1, NULL)",
+             "INSERT INTO talvo_fin.item_conversao_receber VALUES (2, 5, 6, NULL)",
          })
         exec(sql);
     EXPECT_EQ(QString::number(aberto(1)) + '|' + QString::number(aberto(2)) + '|' + QString::number(aberto(6)), "0|0|0");
@@ -263,7 +266,7 @@ TEST_F(Liquidacao, ReversalsAreCommittedEvenInsideAnOpenTransaction)
 
     CancelaBaixa(*db, Lancamento::Conversao, 4);
     EXPECT_EQ(rows("SELECT sequencial_conversao FROM talvo_fin.conversao_titulo_receber"), "5");
-    EXPECT_EQ(rows("SELECT sequencial_conversao || '-' || sequencial_titulo_receber FROM talvo_fin.item_conversao_receber"),
+    EXPECT_EQ(rows("SELECT sequencial_conversao || '-' || sequencial_titulo_origem FROM talvo_fin.item_conversao_receber"),
               "5-6");
     EXPECT_FALSE(db->InTransaction());
 }
@@ -314,6 +317,193 @@ TEST_F(Liquidacao, WorkRowsArePrivateToTheSessionAndEmptyingThemCommitsNothing)
     q.Open();
     EXPECT_EQ(q.Fields()[0]->AsInteger(), 0);
     outra.Close();
+}
+
+// ---- the window's statements and decisions ----
+
+TEST(TipoBaixa, TheSixLettersSettleAndOnlyBCAndVMarkSeveralTitles)
+{
+    struct Caso {
+        int codigo;
+        const char* tipo;
+        SituacaoTipo situacao;
+        bool varios, direto;
+    };
+    const Caso casos[] = {
+        {0, "D", SituacaoTipo::Desabilita, false, true}, {4, "", SituacaoTipo::Desabilita, false, false},
+        {4, "X", SituacaoTipo::Invalida, false, false},  {1, "B", SituacaoTipo::Valida, true, false},
+        {3, "C", SituacaoTipo::Valida, true, false},     {7, "V", SituacaoTipo::Valida, true, false},
+        {2, "D", SituacaoTipo::Valida, false, true},     {5, "F", SituacaoTipo::Valida, false, true},
+        {6, "N", SituacaoTipo::Valida, false, true},
+    };
+    for (const Caso& c : casos) {
+        const QString tipo = QString::fromLatin1(c.tipo);
+        EXPECT_EQ(AvaliaTipo(c.codigo, tipo), c.situacao) << c.codigo << c.tipo;
+        EXPECT_EQ(MarcaVarios(tipo), c.varios) << c.tipo;
+        EXPECT_EQ(LancamentoDireto(tipo), c.direto) << c.tipo;
+    }
+    EXPECT_EQ(MensagemTipoInvalido(),
+              "Tipo de baixa inválida !\nSó serão permitidas os tipos de baixa 'Cheque Pré-Datado', 'Banco', "
+              "'Cancelamento', 'Desconto Folha', 'Conversão' e 'A Vista'.");
+}
+
+TEST(TipoBaixa, ASelectedEntryOpensTheDetailOfItsKind)
+{
+    struct Caso {
+        qlonglong titulo, movimento, cheque, fatura;
+        int permite;
+        Lancamento tipo;
+        const char* consulta;
+        qlonglong chave;
+        bool modifica, retira, imprime;
+    };
+    const Caso casos[] = {
+        {9, 0, 0, 31, 1, Lancamento::Fatura, "Q_Recebimento_Fatura", 31, true, false, false},
+        {0, 7, 0, 0, 1, Lancamento::Movimento, "Q_Recebimento", 7, true, true, false},
+        {0, 7, 0, 0, 0, Lancamento::Movimento, "Q_Recebimento", 7, true, false, false},
+        {0, 0, 3, 0, 1, Lancamento::Cheque, "Q_Recebimento_Titulo_Cheque", 3, true, false, false},
+        {0, 0, 0, 4, 1, Lancamento::Conversao, "Q_Recebimento_Conversao", 4, false, false, true},
+    };
+    for (const Caso& c : casos) {
+        const Detalhe d = DetalheLancamento(c.titulo, c.movimento, c.cheque, c.fatura, c.permite);
+        EXPECT_EQ(d.tipo, c.tipo) << c.consulta;
+        EXPECT_EQ(d.consulta, QString::fromLatin1(c.consulta));
+        EXPECT_EQ(d.chave, c.chave) << c.consulta;
+        EXPECT_EQ(QString("%1%2%3").arg(d.modifica).arg(d.retira).arg(d.imprime),
+                  QString("%1%2%3").arg(c.modifica).arg(c.retira).arg(c.imprime))
+            << c.consulta << c.permite;
+    }
+}
+
+// Rows of a bound statement as "a|b;c|d".
+QString consulta(db::Database& db, const QStringList& sql, const QList<std::pair<QString, QVariant>>& binds,
+                 const QStringList& colunas)
+{
+    db::Query q;
+    q.SetDatabase(&db);
+    q.SQL().setLines(sql);
+    for (const auto& [nome, valor] : binds)
+        q.ParamByName(nome)->SetValue(valor);
+    q.Open();
+    QStringList out;
+    for (; !q.Eof(); q.Next()) {
+        QStringList linha;
+        for (const QString& c : colunas)
+            linha << q.FieldByName(c)->AsString();
+        out << linha.join(u'|');
+    }
+    return out.join(u';');
+}
+
+TEST_F(Liquidacao, OnlyUsableTypesAreReadForTheTypeField)
+{
+    exec("INSERT INTO talvo_fin.tipo_baixa VALUES (4, 'SO PAGAR', 'D', 0)");
+    exec("INSERT INTO talvo_fin.tipo_baixa VALUES (5, 'RESTRITA', 'B', 1)");
+    exec("INSERT INTO talvo_fin.tipo_baixa_usuario VALUES (5, 'OUTRO')");
+    exec("INSERT INTO talvo_fin.tipo_baixa VALUES (6, 'DO TALVO', 'C', 1)");
+    exec("INSERT INTO talvo_fin.tipo_baixa_usuario VALUES (6, 'TALVO')");
+    QStringList lidos;
+    for (int codigo : {2, 4, 5, 6, 99}) {
+        const TipoBaixa t = LeTipoBaixa(*db, codigo);
+        lidos << t.descricao + '/' + t.tipo;
+    }
+    EXPECT_EQ(lidos.join(u','), "A VISTA/D,/,/,DO TALVO/C,/");
+}
+
+TEST_F(Liquidacao, TheOpenListFollowsSettlementAndReversal)
+{
+    exec("UPDATE talvo_fin.titulo_receber SET data_vencimento = TO_DATE('15/02/2026', 'DD/MM/YYYY') "
+         "WHERE sequencial_titulo_receber IN (1, 4)");
+    const QStringList sql = SqlTituloAberto() + FiltroClienteMes();
+    auto abertos = [&](const char* mes, int empresa) {
+        return consulta(*db, sql,
+                        {{"DATA_BASE", QDateTime(hoje, QTime())}, {"EMPRESA", empresa}, {"LOCAL", 0}, {"codigo", 1},
+                         {"MES", QString::fromLatin1(mes)}},
+                        {"SEQUENCIAL_TITULO_RECEBER"});
+    };
+    EXPECT_EQ(abertos("00", 0), "1;3;5;6");
+    EXPECT_EQ(abertos("02", 0), "1");
+    EXPECT_EQ(abertos("00", 2), "");
+    EXPECT_EQ(consulta(*db, sql,
+                       {{"DATA_BASE", QDateTime(hoje, QTime())}, {"EMPRESA", 0}, {"LOCAL", 0}, {"codigo", 2}, {"MES", "00"}},
+                       {"SEQUENCIAL_TITULO_RECEBER", "VALOR_ABERTO", "VALOR_MULTA", "VALOR_MORA", "VALOR_ATUALIZADO",
+                        "DIAS_ATRASO", "DESCRICAO"}),
+              "2|190|3,8|0,95|194,75|5|BETA, FILIAL SUL;4|400|0|0|400|306|BETA, FILIAL SUL");
+
+    preparaDireta(6);
+    const qlonglong id = LancaRecebimentoFatura(*db, 6);
+    EXPECT_EQ(abertos("00", 0), "1;3;5");
+    CancelaBaixa(*db, Lancamento::Fatura, id);
+    EXPECT_EQ(abertos("00", 0), "1;3;5;6");
+}
+
+TEST_F(Liquidacao, TheSettledListShowsEachKindOfTheLocalCompanyAndPeriod)
+{
+    for (const char* sql : {
+             "INSERT INTO talvo_fin.historico_bancario VALUES (10, 'RECEBIMENTO DE TITULOS')",
+             // a direct settlement of title 2, and one of company 2 (title 4) left out
+             "INSERT INTO talvo_fin.recebimento_fatura (sequencial_recebimento_fatura, sequencial_titulo_receber, "
+             "codigo_tipo_baixa, data, valor_bruto, valor_liquido) VALUES (31, 2, 2, TRUNC(SYSDATE), 190, 194.75)",
+             "INSERT INTO talvo_fin.recebimento_fatura (sequencial_recebimento_fatura, sequencial_titulo_receber, "
+             "codigo_tipo_baixa, data, valor_bruto, valor_liquido) VALUES (32, 4, 2, TRUNC(SYSDATE), 400, 400)",
+             // one outside the period
+             "INSERT INTO talvo_fin.recebimento_fatura (sequencial_recebimento_fatura, sequencial_titulo_receber, "
+             "codigo_tipo_baixa, data, valor_bruto, valor_liquido) VALUES (33, 3, 2, TRUNC(SYSDATE) - 40, 300, 300)",
+             // a bank movement of title 1
+             "INSERT INTO talvo_fin.movimento_bancario (sequencial_movimento_bancario, codigo_especie_movimento, documento, "
+             "data, valor, codigo_historico) VALUES (7, 'DEP', 'D-7', TRUNC(SYSDATE), 100, 10)",
+             "INSERT INTO talvo_fin.recebimento_titulo (sequencial_recebimento_titulo, sequencial_titulo_receber, "
+             "sequencial_movimento_bancario, data, valor_bruto, valor_liquido, codigo_tipo_baixa) "
+             "VALUES (11, 1, 7, TRUNC(SYSDATE), 100, 100, 1)",
+             "UPDATE talvo_fin.titulo_receber SET valor_recebido = 100 WHERE sequencial_titulo_receber = 1",
+             // a cheque for title 6
+             "INSERT INTO talvo_fin.cheque_pre (sequencial_cheque_pre, numero_cheque, valor, data) "
+             "VALUES (3, '000123', 150.5, TRUNC(SYSDATE))",
+             "INSERT INTO talvo_fin.recebimento_titulo_cheque (id_recebimento_titulo_cheque, sequencial_titulo_receber, "
+             "codigo_tipo_baixa, valor_bruto, valor_liquido, data) VALUES (21, 6, 3, 150.5, 150.5, TRUNC(SYSDATE))",
+             "INSERT INTO talvo_fin.link_recebimento_cheque VALUES (3, 21)",
+             "UPDATE talvo_fin.titulo_receber SET valor_recebido = 150.5 WHERE sequencial_titulo_receber = 6",
+             // title 5 converted into title 4
+             "INSERT INTO talvo_fin.conversao_titulo_receber (sequencial_conversao, codigo_cliente, data) "
+             "VALUES (4, 1, TRUNC(SYSDATE))",
+             "INSERT INTO talvo_fin.item_conversao_receber VALUES (1, 4, 5, NULL)",
+             "INSERT INTO talvo_fin.item_conversao_receber VALUES (2, 4, NULL, 4)",
+             "INSERT INTO talvo_fin.recebimento_fatura (sequencial_recebimento_fatura, sequencial_titulo_receber, "
+             "codigo_tipo_baixa, data, valor_bruto, valor_liquido) VALUES (34, 5, 7, TRUNC(SYSDATE), 500, 500)",
+         })
+        exec(sql);
+    auto baixas = [&](int tipo) {
+        return consulta(*db, SqlBaixa(),
+                        {{"DATA_INICIAL", QDateTime(hoje.addDays(-5), QTime())},
+                         {"DATA_FINAL", QDateTime(hoje, QTime())},
+                         {"EMPRESA", 0},
+                         {"LOCAL", 1},
+                         {"TIPO_BAIXA", tipo}},
+                        {"CODIGO_TIPO_BAIXA", "ESPECIE", "DOCUMENTO", "DESCRICAO_HISTORICO", "VALOR",
+                         "SEQUENCIAL_RECEBIMENTO_FATURA", "TITULO", "MOVIMENTO_BANCARIO", "CHEQUE_PRE", "VALOR_TOTAL",
+                         "QUANTIDADE_TOTAL"});
+    };
+    QStringList todas = baixas(0).split(u';');
+    todas.sort();
+    EXPECT_EQ(todas.join(u'\n').toStdString(),
+              "1|DEP|D-7|RECEBIMENTO DE TITULOS|100|0|0|7|0|845,25|4\n"
+              "2|T I T|1002|A VISTA|194,75|31|2|0|0|845,25|4\n"
+              "3|P R E|000123|CHEQUE|150,5|0|0|0|3|845,25|4\n"
+              "7|CONV.|4|CONVERSÃO DE TÍTULOS|400|4|0|0|0|845,25|4");
+    EXPECT_EQ(baixas(3), "3|P R E|000123|CHEQUE|150,5|0|0|0|3|150,5|1");
+
+    EXPECT_EQ(consulta(*db, SqlDetalhe(Lancamento::Conversao), {{"SEQUENCIAL_CONVERSAO", 4}},
+                       {"CODIGO_ESPECIE", "NUMERO_TITULO", "CODIGO_CLIENTE", "DESCRICAO", "VALOR_BRUTO", "VALOR_LIQUIDO"}),
+              "DUP|1004|1|ALFA LTDA|500|500");
+    EXPECT_EQ(consulta(*db, SqlDetalhe(Lancamento::Cheque), {{"CHEQUE_PRE", 3}},
+                       {"NUMERO_TITULO", "ACRESCIMOS", "DESCONTOS", "ID_RECEBIMENTO_TITULO_CHEQUE"}),
+              "1005|0|0|21");
+    EXPECT_EQ(consulta(*db, SqlDetalhe(Lancamento::Movimento), {{"MOVIMENTO_BANCARIO", 7}},
+                       {"NUMERO_TITULO", "SEQUENCIAL_TITULO_RECEBER"}),
+              "1001|1");
+    EXPECT_EQ(consulta(*db, SqlDetalhe(Lancamento::Fatura), {{"SEQUENCIAL_RECEBIMENTO_FATURA", 31}},
+                       {"NUMERO_TITULO", "VALOR_BRUTO", "VALOR_LIQUIDO"}),
+              "1002|190|194,75");
 }
 
 } // namespace
