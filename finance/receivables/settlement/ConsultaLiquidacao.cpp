@@ -174,3 +174,81 @@ QStringList SqlDetalhe(Lancamento tipo)
 }
 
 } // namespace talvo::finance::liquidacao
+
+namespace talvo::finance::liquidacao {
+
+namespace {
+
+void marcaChave1(db::Database& db, const QList<qlonglong>& titulos)
+{
+    db.Execute(QStringLiteral("DELETE FROM talvo.clausula_in WHERE chave = 1"));
+    for (qlonglong t : titulos)
+        db.Execute(QStringLiteral("INSERT INTO talvo.clausula_in (chave, numero) VALUES (1, %1)").arg(t));
+}
+
+ResultadoBaixa para(ResultadoBaixa::Aviso aviso, const QString& mensagem, bool desabilita = false)
+{
+    ResultadoBaixa r;
+    r.aviso = aviso;
+    r.mensagem = mensagem;
+    r.desabilitaBaixar = desabilita;
+    return r;
+}
+
+} // namespace
+
+ResultadoBaixa PreparaBaixa(db::Database& db, const PedidoBaixa& p)
+{
+    using Aviso = ResultadoBaixa::Aviso;
+    if (p.tipoBaixa == 0)
+        return para(Aviso::Informacao, QStringLiteral("Tipo de baixa inválida !"), true);
+    const TipoBaixa tipo = LeTipoBaixa(db, p.tipoBaixa);
+    switch (AvaliaTipo(p.tipoBaixa, tipo.tipo)) {
+    case SituacaoTipo::Desabilita:
+        return para(Aviso::Nenhum, QString(), true);
+    case SituacaoTipo::Invalida:
+        return para(Aviso::Informacao, MensagemTipoInvalido(), true);
+    case SituacaoTipo::Valida:
+        break;
+    }
+    EsvaziaTrabalho(db);
+    const bool direto = LancamentoDireto(tipo.tipo);
+    const QList<qlonglong> titulos = direto || p.marcados.isEmpty() ? QList<qlonglong>{p.atual} : p.marcados;
+    // A title settled alone is checked as a marked one would be.
+    marcaChave1(db, p.marcados.isEmpty() ? QList<qlonglong>{p.atual} : p.marcados);
+    const QStringList proibidos = TitulosProibidos(db, p.tipoBaixa);
+    if (!proibidos.isEmpty())
+        return para(Aviso::Informacao, MensagemProibidos(proibidos));
+    const auto parametros = LeParametros(db, p.empresa);
+    if (!parametros)
+        return para(Aviso::Atencao, QStringLiteral("Atenção! É preciso configurar a tabela de parâmetros financeiros!"));
+
+    ResultadoBaixa r;
+    for (qlonglong t : titulos) {
+        const LinhaTrabalho l =
+            MontaLinhaTrabalho(LeTituloAberto(db, t, p.dataBase), *parametros, p.dataBase, p.tipoBaixa, direto && p.integral);
+        GravaLinhaTrabalho(db, l, p.empresa);
+        r.titulos << t;
+        r.totalLiquido += l.valorLiquido;
+    }
+    const QChar letra = tipo.tipo.at(0);
+    if (direto)
+        r.passo = ResultadoBaixa::Passo::Direto;
+    else if (letra == u'B')
+        r.passo = ResultadoBaixa::Passo::Banco;
+    else if (letra == u'C')
+        r.passo = ResultadoBaixa::Passo::Cheque;
+    else {
+        db::Query clientes;
+        clientes.SetDatabase(&db);
+        clientes.SQL().setLines({QStringLiteral("select distinct t.codigo_cliente from work_recebimento w, talvo_fin.titulo_receber t"),
+                                 QStringLiteral(" where t.sequencial_titulo_receber = w.sequencial_titulo_receber ")});
+        clientes.Open();
+        if (clientes.RecordCount() > 1)
+            return para(Aviso::Erro, QStringLiteral("ATENÇÃO: Os titulos devem ser do mesmo cliente !"));
+        r.passo = ResultadoBaixa::Passo::Conversao;
+    }
+    return r;
+}
+
+} // namespace talvo::finance::liquidacao

@@ -52,3 +52,36 @@ Detalhe DetalheLancamento(qlonglong titulo, qlonglong movimento, qlonglong chequ
 QStringList SqlDetalhe(Lancamento tipo);
 
 } // namespace talvo::finance::liquidacao
+
+namespace talvo::finance::liquidacao {
+
+// "&Baixar": what the user chose.
+struct PedidoBaixa {
+    int tipoBaixa = 0;
+    QList<qlonglong> marcados; // marked titles, in list order
+    qlonglong atual = 0;       // the current open title
+    int empresa = 0;           // the current title's local company
+    QDate dataBase;
+    bool integral = false;     // a whole return
+};
+
+// What follows: a message and stop, the detail editor on the one work row (D, F,
+// N), or the bank, cheque or conversion window over the work rows.
+struct ResultadoBaixa {
+    enum class Passo { Parado, Direto, Banco, Cheque, Conversao };
+    enum class Aviso { Nenhum, Informacao, Atencao, Erro };
+    Passo passo = Passo::Parado;
+    Aviso aviso = Aviso::Nenhum;
+    QString mensagem;
+    bool desabilitaBaixar = false;
+    QList<qlonglong> titulos;  // the work rows written
+    double totalLiquido = 0;
+};
+
+// Checks the type, empties the work rows, refuses titles whose collection species
+// forbids the type (the marked titles, or the current one when none is marked),
+// reads the company's parameters and writes the work rows. A conversion of titles
+// of more than one customer stops with its rows kept.
+ResultadoBaixa PreparaBaixa(db::Database& db, const PedidoBaixa& p);
+
+} // namespace talvo::finance::liquidacao

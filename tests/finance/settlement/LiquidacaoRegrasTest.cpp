@@ -506,5 +506,75 @@ TEST_F(Liquidacao, TheSettledListShowsEachKindOfTheLocalCompanyAndPeriod)
               "1002|190|194,75");
 }
 
+TEST_F(Liquidacao, SettlingChecksTheTypeAndSpeciesThenWritesTheWorkRowsOfTheRightStep)
+{
+    exec("INSERT INTO talvo_fin.tipo_baixa VALUES (4, 'SO PAGAR', 'D', 0)");
+    exec("INSERT INTO talvo_fin.tipo_baixa VALUES (8, 'ESTRANHA', 'X', 1)");
+    exec("UPDATE talvo_fin.titulo_receber SET id_especie_cobranca = 2 WHERE sequencial_titulo_receber IN (3, 6)");
+    exec("UPDATE talvo_fin.titulo_receber SET codigo_empresa_local = 3 WHERE sequencial_titulo_receber = 5");
+    using Passo = ResultadoBaixa::Passo;
+    using Aviso = ResultadoBaixa::Aviso;
+    struct Caso {
+        const char* nome;
+        int tipo;
+        QList<qlonglong> marcados;
+        qlonglong atual;
+        bool integral;
+        Passo passo;
+        Aviso aviso;
+        const char* mensagem;
+        bool desabilita;
+        const char* trabalho; // title|net of the work rows
+    };
+    const Caso casos[] = {
+        {"no type", 0, {}, 1, false, Passo::Parado, Aviso::Informacao, "Tipo de baixa inválida !", true, ""},
+        {"payables only", 4, {}, 1, false, Passo::Parado, Aviso::Nenhum, "", true, ""},
+        {"other letter", 8, {}, 1, false, Passo::Parado, Aviso::Informacao,
+         "Tipo de baixa inválida !\nSó serão permitidas os tipos de baixa 'Cheque Pré-Datado', 'Banco', "
+         "'Cancelamento', 'Desconto Folha', 'Conversão' e 'A Vista'.",
+         true, ""},
+        {"species forbids the marked", 2, {1, 2, 6}, 6, false, Passo::Parado, Aviso::Informacao,
+         "O tipo de baixa selecionado não é permitido para a espécie de cobrança do(s) título(s): 1001, 1002!", false, ""},
+        {"species forbids the one unmarked", 3, {}, 6, false, Passo::Parado, Aviso::Informacao,
+         "O tipo de baixa selecionado não é permitido para a espécie de cobrança do(s) título(s): 1005!", false, ""},
+        {"cash, one title", 2, {}, 6, false, Passo::Direto, Aviso::Nenhum, "", false, "6|150,5"},
+        {"cash, whole return", 2, {}, 6, true, Passo::Direto, Aviso::Nenhum, "", false, "6|0"},
+        {"bank, marked titles", 1, {1, 2}, 1, true, Passo::Banco, Aviso::Nenhum, "", false, "1|100;2|194,75"},
+        {"cheque, current title", 3, {}, 1, false, Passo::Cheque, Aviso::Nenhum, "", false, "1|100"},
+        {"conversion, one customer", 7, {1, 3}, 1, false, Passo::Conversao, Aviso::Nenhum, "", false, "1|100;3|300"},
+        {"conversion, two customers", 7, {1, 2}, 1, false, Passo::Parado, Aviso::Erro,
+         "ATENÇÃO: Os titulos devem ser do mesmo cliente !", false, "1|100;2|194,75"},
+    };
+    for (const Caso& c : casos) {
+        exec("DELETE FROM work_recebimento");
+        PedidoBaixa p;
+        p.tipoBaixa = c.tipo;
+        p.marcados = c.marcados;
+        p.atual = c.atual;
+        p.empresa = 1;
+        p.dataBase = hoje;
+        p.integral = c.integral;
+        const ResultadoBaixa r = PreparaBaixa(*db, p);
+        EXPECT_EQ(r.passo, c.passo) << c.nome;
+        EXPECT_EQ(r.aviso, c.aviso) << c.nome;
+        EXPECT_EQ(r.mensagem.toStdString(), c.mensagem) << c.nome;
+        EXPECT_EQ(r.desabilitaBaixar, c.desabilita) << c.nome;
+        EXPECT_EQ(rows("SELECT sequencial_titulo_receber || '|' || valor_liquido FROM work_recebimento "
+                       "ORDER BY sequencial_titulo_receber")
+                      .toStdString(),
+                  c.trabalho)
+            << c.nome;
+    }
+    PedidoBaixa semParametros;
+    semParametros.tipoBaixa = 1;
+    semParametros.atual = 1;
+    semParametros.empresa = 3;
+    semParametros.dataBase = hoje;
+    const ResultadoBaixa r = PreparaBaixa(*db, semParametros);
+    EXPECT_EQ(r.aviso, Aviso::Atencao);
+    EXPECT_EQ(r.mensagem, "Atenção! É preciso configurar a tabela de parâmetros financeiros!");
+    EXPECT_EQ(rows("SELECT COUNT(*) FROM work_recebimento"), "0");
+}
+
 } // namespace
 } // namespace talvo::test
