@@ -363,4 +363,96 @@ bool RetiraTituloMovimento(db::Database& db, qlonglong movimento, qlonglong titu
     return vazio;
 }
 
+void AlteraContas(db::Database& db, Lancamento tipo, qlonglong chave, qlonglong titulo, const ContasLancamento& c,
+                  int empresa)
+{
+    QString tabela, condicao;
+    switch (tipo) {
+    case Lancamento::Fatura:
+        tabela = QStringLiteral("TALVO_FIN.RECEBIMENTO_FATURA");
+        condicao = QStringLiteral(" WHERE SEQUENCIAL_RECEBIMENTO_FATURA = :CHAVE");
+        break;
+    case Lancamento::Movimento:
+        tabela = QStringLiteral("TALVO_FIN.RECEBIMENTO_TITULO");
+        condicao = QStringLiteral(" WHERE SEQUENCIAL_MOVIMENTO_BANCARIO = :CHAVE AND SEQUENCIAL_TITULO_RECEBER = :TITULO");
+        break;
+    case Lancamento::Cheque:
+        tabela = QStringLiteral("TALVO_FIN.RECEBIMENTO_TITULO_CHEQUE");
+        condicao = QStringLiteral(" WHERE ID_RECEBIMENTO_TITULO_CHEQUE = :CHAVE");
+        break;
+    case Lancamento::Conversao:
+        throw std::logic_error("a conversion has no accounts to change");
+    }
+    Binds binds{{QStringLiteral("CHAVE"), chave},
+                {QStringLiteral("CONTA_ACRESCIMO1"), ResolveConta(db, c.contaCA1, empresa)},
+                {QStringLiteral("CONTA_ACRESCIMO2"), ResolveConta(db, c.contaCA2, empresa)},
+                {QStringLiteral("CONTA_DESCONTO1"), ResolveConta(db, c.contaCD1, empresa)},
+                {QStringLiteral("CONTA_DESCONTO2"), ResolveConta(db, c.contaCD2, empresa)}};
+    if (tipo == Lancamento::Movimento)
+        binds << std::pair{QStringLiteral("TITULO"), QVariant(titulo)};
+    db::Transaction t(db);
+    executa(db,
+            {QStringLiteral("UPDATE ") + tabela,
+             QStringLiteral("   SET CONTA_ACRESCIMO1 = :CONTA_ACRESCIMO1, CONTA_ACRESCIMO2 = :CONTA_ACRESCIMO2,"),
+             QStringLiteral("       CONTA_DESCONTO1 = :CONTA_DESCONTO1, CONTA_DESCONTO2 = :CONTA_DESCONTO2"), condicao},
+            binds);
+    t.commit();
+}
+
+namespace {
+
+QVariant valor(db::Database& db, const QStringList& sql, const Binds& binds)
+{
+    db::Query q;
+    prepara(q, db, sql, binds);
+    q.Open();
+    return q.IsEmpty() ? QVariant() : q.Fields()[0]->Value();
+}
+
+} // namespace
+
+QVariant ContaCorrentePorNumero(db::Database& db, const QVariant& numeroConta)
+{
+    return valor(db,
+                 {QStringLiteral("select C.sequencial_conta_corrente"), QStringLiteral("from talvo_fin.conta_corrente C"),
+                  QStringLiteral("where C.numero_conta = :conta")},
+                 {{QStringLiteral("conta"), numeroConta}});
+}
+
+std::pair<QString, QString> EspecieCheque(db::Database& db, int empresa)
+{
+    db::Query q;
+    prepara(q, db,
+            {QStringLiteral("SELECT e.codigo_especie, e.descricao"), QStringLiteral("  FROM talvo_fin.parametros p,"),
+             QStringLiteral("       talvo_fin.especie_titulo e"),
+             QStringLiteral(" WHERE p.sequencial_especie_cheque = e.sequencial_especie_titulo"),
+             QStringLiteral("   AND p.codigo_empresa = :empresa")},
+            {{QStringLiteral("empresa"), empresa}});
+    q.Open();
+    if (q.IsEmpty())
+        return {};
+    return {q.Fields()[0]->AsString(), q.Fields()[1]->AsString()};
+}
+
+QVariant SequencialAgencia(db::Database& db, const QVariant& codigoAgencia, const QVariant& codigoBanco)
+{
+    return valor(db,
+                 {QStringLiteral("SELECT sequencial_agencia FROM TALVO_FIN.Agencia"),
+                  QStringLiteral(" WHERE codigo_agencia = :codigo_agencia AND codigo_banco = :codigo_banco")},
+                 {{QStringLiteral("codigo_agencia"), codigoAgencia}, {QStringLiteral("codigo_banco"), codigoBanco}});
+}
+
+QVariant SequencialEspecieTitulo(db::Database& db, const QVariant& codigoEspecie)
+{
+    return valor(db,
+                 {QStringLiteral("SELECT sequencial_especie_titulo FROM talvo_fin.especie_titulo"),
+                  QStringLiteral(" WHERE codigo_especie = :codigo_especie")},
+                 {{QStringLiteral("codigo_especie"), codigoEspecie}});
+}
+
+qlonglong MarcaCheques(db::Database& db)
+{
+    return valor(db, {QStringLiteral("select talvo_fin.sq_cheque_pre.nextval sequence from dual")}, {}).toLongLong();
+}
+
 } // namespace talvo::finance::liquidacao

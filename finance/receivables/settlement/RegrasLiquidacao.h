@@ -98,4 +98,25 @@ void CancelaBaixa(db::Database& db, Lancamento tipo, qlonglong id);
 // was deleted. Committed, or rolled back on a failure.
 bool RetiraTituloMovimento(db::Database& db, qlonglong movimento, qlonglong titulo);
 
+// The account numbers of a posted settlement row, as the detail editor shows them.
+struct ContasLancamento {
+    QVariant contaCA1, contaCA2, contaCD1, contaCD2;
+};
+// Change of accounts: only the four account columns of the posted row are written,
+// each number resolved for the company (null when it names no account). The row is
+// keyed by its fatura row id, by movement and title, or by its cheque settlement id.
+// Committed, or rolled back on a failure.
+void AlteraContas(db::Database& db, Lancamento tipo, qlonglong chave, qlonglong titulo, const ContasLancamento& c,
+                  int empresa);
+
+// Cheque rules of the cheque list: the current account of a typed number (null when
+// there is none), the company's cheque species (code, description; empty without
+// parameters), an agency's and a species' ids (null when not found), and the
+// watermark that hides the cheques made before this settlement.
+QVariant ContaCorrentePorNumero(db::Database& db, const QVariant& numeroConta);
+std::pair<QString, QString> EspecieCheque(db::Database& db, int empresa);
+QVariant SequencialAgencia(db::Database& db, const QVariant& codigoAgencia, const QVariant& codigoBanco);
+QVariant SequencialEspecieTitulo(db::Database& db, const QVariant& codigoEspecie);
+qlonglong MarcaCheques(db::Database& db);
+
 } // namespace talvo::finance::liquidacao

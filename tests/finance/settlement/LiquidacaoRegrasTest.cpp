@@ -319,6 +319,59 @@ TEST_F(Liquidacao, WorkRowsArePrivateToTheSessionAndEmptyingThemCommitsNothing)
     outra.Close();
 }
 
+TEST_F(Liquidacao, AChangeOfAccountsWritesOnlyTheAccountsOfThePostedRow)
+{
+    for (const char* sql : {
+             "INSERT INTO talvo_fin.recebimento_fatura (sequencial_recebimento_fatura, sequencial_titulo_receber, "
+             "codigo_tipo_baixa, data, valor_bruto, valor_liquido, acrescimo1, conta_acrescimo1) "
+             "VALUES (31, 2, 2, TRUNC(SYSDATE), 190, 194.75, 4.75, 501)",
+             "INSERT INTO talvo_fin.recebimento_titulo (sequencial_recebimento_titulo, sequencial_titulo_receber, "
+             "sequencial_movimento_bancario, data, valor_bruto, valor_liquido, codigo_tipo_baixa) "
+             "VALUES (11, 1, 7, SYSDATE, 100, 100, 1)",
+             "INSERT INTO talvo_fin.recebimento_titulo (sequencial_recebimento_titulo, sequencial_titulo_receber, "
+             "sequencial_movimento_bancario, data, valor_bruto, valor_liquido, codigo_tipo_baixa) "
+             "VALUES (12, 6, 7, SYSDATE, 150.5, 150.5, 1)",
+             "INSERT INTO talvo_fin.recebimento_titulo_cheque (id_recebimento_titulo_cheque, sequencial_titulo_receber, "
+             "codigo_tipo_baixa, valor_bruto, valor_liquido, data) VALUES (21, 6, 3, 150.5, 150.5, SYSDATE)",
+         })
+        exec(sql);
+    AlteraContas(*db, Lancamento::Fatura, 31, 0, {QVariant(), 3301, 4401, 9999}, 1);
+    AlteraContas(*db, Lancamento::Movimento, 7, 6, {4401, QVariant(), QVariant(), 3301}, 1);
+    AlteraContas(*db, Lancamento::Cheque, 21, 0, {3301, 3301, QVariant(), QVariant()}, 1);
+    EXPECT_FALSE(db->InTransaction());
+    const char* contas = "conta_acrescimo1 || '|' || conta_acrescimo2 || '|' || conta_desconto1 || '|' || conta_desconto2";
+    EXPECT_EQ(rows(QStringLiteral("SELECT valor_liquido || '|' || acrescimo1 || '|' || %1 FROM talvo_fin.recebimento_fatura")
+                       .arg(contas)),
+              "194,75|4,75||501|601|");
+    EXPECT_EQ(rows(QStringLiteral("SELECT sequencial_titulo_receber || '|' || %1 FROM talvo_fin.recebimento_titulo "
+                                  "ORDER BY 1")
+                       .arg(contas)),
+              "1||||;6|601|||501");
+    EXPECT_EQ(rows(QStringLiteral("SELECT %1 FROM talvo_fin.recebimento_titulo_cheque").arg(contas)), "501|501||");
+}
+
+TEST_F(Liquidacao, ANewChequeFindsItsAccountSpeciesAndAgency)
+{
+    for (const char* sql : {
+             "INSERT INTO talvo_fin.conta_corrente (sequencial_conta_corrente, numero_conta, codigo_banco) VALUES (10, '4567-8', 1)",
+             "INSERT INTO talvo_fin.agencia (sequencial_agencia, codigo_banco, codigo_agencia) VALUES (70, 341, '0457')",
+             "INSERT INTO talvo_fin.agencia (sequencial_agencia, codigo_banco, codigo_agencia) VALUES (71, 1, '0457')",
+             "INSERT INTO talvo_fin.especie_titulo (sequencial_especie_titulo, codigo_especie, descricao) VALUES (3, 'CH', 'CHEQUE')",
+             "UPDATE talvo_fin.parametros SET sequencial_especie_cheque = 3 WHERE codigo_empresa = 1",
+         })
+        exec(sql);
+    EXPECT_EQ(ContaCorrentePorNumero(*db, "4567-8"), QVariant(10));
+    EXPECT_TRUE(ContaCorrentePorNumero(*db, "9999").isNull());
+    EXPECT_EQ(EspecieCheque(*db, 1), (std::pair<QString, QString>{"CH", "CHEQUE"}));
+    EXPECT_EQ(EspecieCheque(*db, 2), (std::pair<QString, QString>{}));
+    EXPECT_EQ(SequencialAgencia(*db, "0457", 341), QVariant(70));
+    EXPECT_TRUE(SequencialAgencia(*db, "0457", 237).isNull());
+    EXPECT_EQ(SequencialEspecieTitulo(*db, "CH"), QVariant(3));
+    EXPECT_TRUE(SequencialEspecieTitulo(*db, "XX").isNull());
+    const qlonglong marca = MarcaCheques(*db);
+    EXPECT_EQ(MarcaCheques(*db), marca + 1);
+}
+
 // ---- the window's statements and decisions ----
 
 TEST(TipoBaixa, TheSixLettersSettleAndOnlyBCAndVMarkSeveralTitles)
