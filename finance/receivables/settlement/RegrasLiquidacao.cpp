@@ -102,6 +102,14 @@ LinhaTrabalho MontaLinhaTrabalho(const TituloAberto& t, const Parametros& p, con
     return l;
 }
 
+void AtualizaValor(LinhaTrabalho& l, bool bruto)
+{
+    if (bruto)
+        l.valorLiquido = l.valorBruto + l.acrescimo1 + l.acrescimo2 - l.desconto1 - l.desconto2;
+    else
+        l.valorBruto = l.valorLiquido - l.acrescimo1 - l.acrescimo2 + l.desconto1 + l.desconto2;
+}
+
 std::optional<Parametros> LeParametros(db::Database& db, int empresa)
 {
     db::Query q;
@@ -165,13 +173,14 @@ TituloAberto LeTituloAberto(db::Database& db, qlonglong titulo, const QDate& dat
     return t;
 }
 
-QVariant ResolveConta(db::Database& db, const QVariant& conta, int empresa)
+namespace {
+
+// The account row numbered `conta` of the company or of a company it is a branch of.
+QVariant contaDaEmpresa(db::Database& db, const char* coluna, const QVariant& conta, int empresa)
 {
-    if (conta.isNull() || conta.toDouble() == 0)
-        return QVariant();
     db::Query q;
     prepara(q, db,
-            {QStringLiteral("SELECT CODIGO_CONTA_CONTABIL FROM TALVO_FIS.CONTA_CONTABIL"),
+            {QStringLiteral("SELECT %1 FROM TALVO_FIS.CONTA_CONTABIL").arg(QLatin1String(coluna)),
              QStringLiteral(" WHERE CONTA = :CONTA"),
              QStringLiteral("   AND (    (codigo_empresa = :EMPRESA)"),
              QStringLiteral("         OR (codigo_empresa IN (SELECT e.codigo_empresa"),
@@ -181,6 +190,22 @@ QVariant ResolveConta(db::Database& db, const QVariant& conta, int empresa)
             {{QStringLiteral("CONTA"), conta}, {QStringLiteral("EMPRESA"), empresa}});
     q.Open();
     return q.IsEmpty() ? QVariant() : q.Fields()[0]->Value();
+}
+
+} // namespace
+
+QVariant ResolveConta(db::Database& db, const QVariant& conta, int empresa)
+{
+    if (conta.isNull() || conta.toDouble() == 0)
+        return QVariant();
+    return contaDaEmpresa(db, "CODIGO_CONTA_CONTABIL", conta, empresa);
+}
+
+QString DescricaoConta(db::Database& db, const QVariant& conta, int empresa)
+{
+    if (conta.isNull())
+        return QString();
+    return contaDaEmpresa(db, "DESCRICAO", conta, empresa).toString();
 }
 
 QStringList TitulosProibidos(db::Database& db, int tipoBaixa)

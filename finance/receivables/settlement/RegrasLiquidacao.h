@@ -56,6 +56,10 @@ struct LinhaTrabalho {
 LinhaTrabalho MontaLinhaTrabalho(const TituloAberto& t, const Parametros& p, const QDate& dataBase, int tipoBaixa,
                                  bool zerada);
 
+// The settlement detail's recomputation, in floating point without rounding: from the
+// gross value ("&Bruto") the net one, else the gross from the net.
+void AtualizaValor(LinhaTrabalho& l, bool bruto);
+
 // ---- database ----
 
 // The company's financial parameters; none when the company has no row.
@@ -66,6 +70,10 @@ TituloAberto LeTituloAberto(db::Database& db, qlonglong titulo, const QDate& dat
 // The id of the ledger account numbered `conta` of the company or of a company that
 // lists it as a branch; null for no number, 0 or no such account.
 QVariant ResolveConta(db::Database& db, const QVariant& conta, int empresa);
+
+// The description of the ledger account numbered `conta` of the company or of a
+// company it is a branch of; empty when none.
+QString DescricaoConta(db::Database& db, const QVariant& conta, int empresa);
 
 // The numbers of the titles under key 1 of TALVO.CLAUSULA_IN whose collection
 // species forbids the settlement type.

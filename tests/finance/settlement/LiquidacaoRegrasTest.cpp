@@ -82,6 +82,24 @@ TEST(LinhaTrabalho, FinesInterestDiscountsAndRebatesFollowTheSwitches)
     }
 }
 
+TEST(LinhaTrabalho, TheDetailRecomputesTheNetOrTheGrossValue)
+{
+    LinhaTrabalho l;
+    l.valorBruto = 190;
+    l.valorLiquido = 1;
+    l.acrescimo1 = 3.8;
+    l.acrescimo2 = 0.95;
+    l.desconto1 = 10;
+    l.desconto2 = 2.5;
+    AtualizaValor(l, true);
+    EXPECT_DOUBLE_EQ(l.valorLiquido, 182.25);
+    EXPECT_DOUBLE_EQ(l.valorBruto, 190);
+    l.valorLiquido = 200;
+    AtualizaValor(l, false);
+    EXPECT_DOUBLE_EQ(l.valorBruto, 207.75);
+    EXPECT_DOUBLE_EQ(l.valorLiquido, 200);
+}
+
 // ---- on the database ----
 
 class Liquidacao : public ReceivablesFixture {
@@ -148,6 +166,9 @@ TEST_F(Liquidacao, AccountsResolveForTheCompanyOrTheCompanyItIsABranchOf)
     EXPECT_EQ(ResolveConta(*db, 4401, 1), QVariant(601));
     for (const QVariant& nenhuma : {QVariant(5501), QVariant(0), QVariant(), QVariant(9999)})
         EXPECT_TRUE(ResolveConta(*db, nenhuma, 1).isNull()) << nenhuma.toString().toStdString();
+    EXPECT_EQ(DescricaoConta(*db, 4401, 1), "DESCONTOS");
+    EXPECT_EQ(DescricaoConta(*db, 3301, 2), "JUROS 2");
+    EXPECT_EQ(DescricaoConta(*db, 5501, 1), "");
 }
 
 TEST_F(Liquidacao, AWorkRowStoresAnAccountOnlyBesideAnAmount)
