@@ -1368,3 +1368,13 @@ SELECT a.codigo_empresa, a.codigo_empresa_local, a.sequencial_titulo_receber, a.
          WHERE e.sequencial_especie_titulo(+) = t.sequencial_especie_titulo
            AND c.codigo_cliente(+) = t.codigo_cliente) a
  WHERE a.valor - a.abatimento - a.valor_recebido > 0;
+
+-- Received cheques with their species and what of each settled titles so far.
+CREATE VIEW talvo_fin.v_cheque_pre AS
+SELECT c.*, e.codigo_especie, e.descricao descricao_especie,
+       (SELECT NVL(SUM(r.valor_liquido), 0)
+          FROM talvo_fin.link_recebimento_cheque l, talvo_fin.recebimento_titulo_cheque r
+         WHERE l.sequencial_cheque_pre = c.sequencial_cheque_pre
+           AND r.id_recebimento_titulo_cheque = l.id_recebimento_titulo_cheque) valor_baixado
+  FROM talvo_fin.cheque_pre c, talvo_fin.especie_titulo e
+ WHERE e.sequencial_especie_titulo(+) = c.sequencial_especie_titulo;

@@ -62,6 +62,12 @@ QString MensagemTipoInvalido()
                           "'Cancelamento', 'Desconto Folha', 'Conversão' e 'A Vista'.");
 }
 
+QStringList SqlChequePre()
+{
+    return {QStringLiteral("SELECT * FROM TALVO_FIN.V_CHEQUE_PRE"), QStringLiteral("WHERE TRUNC(DATA) = :DATA"),
+            QStringLiteral("AND SEQUENCIAL_CHEQUE_PRE > :ultima_sequence")};
+}
+
 QStringList SqlBaixa()
 {
     // Every kind keeps the titles of the company and local company, of a type for

@@ -35,6 +35,10 @@ bool MarcaVarios(const QString& tipo);
 bool LancamentoDireto(const QString& tipo);
 QString MensagemTipoInvalido();
 
+// The cheque list of a settlement: the cheques of the day (:DATA) made after the
+// watermark (:ultima_sequence) drawn when the settlement started.
+QStringList SqlChequePre();
+
 // The settled entries of tab 2 (parameters DATA_INICIAL, DATA_FINAL, EMPRESA, LOCAL,
 // TIPO_BAIXA), with their total and count on every row.
 QStringList SqlBaixa();

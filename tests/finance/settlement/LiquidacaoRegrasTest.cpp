@@ -102,6 +102,27 @@ TEST(LinhaTrabalho, TheDetailRecomputesTheNetOrTheGrossValue)
 
 // ---- on the database ----
 
+// Rows of a bound statement as "a|b;c|d".
+QString consulta(db::Database& db, const QStringList& sql, const QList<std::pair<QString, QVariant>>& binds,
+                 const QStringList& colunas)
+{
+    db::Query q;
+    q.SetDatabase(&db);
+    q.SQL().setLines(sql);
+    for (const auto& [nome, valor] : binds)
+        q.ParamByName(nome)->SetValue(valor);
+    q.Open();
+    QStringList out;
+    for (; !q.Eof(); q.Next()) {
+        QStringList linha;
+        for (const QString& c : colunas)
+            linha << q.FieldByName(c)->AsString();
+        out << linha.join(u'|');
+    }
+    return out.join(u';');
+}
+
+
 class Liquidacao : public ReceivablesFixture {
 protected:
     void SetUp() override
@@ -389,8 +410,20 @@ TEST_F(Liquidacao, ANewChequeFindsItsAccountSpeciesAndAgency)
     EXPECT_TRUE(SequencialAgencia(*db, "0457", 237).isNull());
     EXPECT_EQ(SequencialEspecieTitulo(*db, "CH"), QVariant(3));
     EXPECT_TRUE(SequencialEspecieTitulo(*db, "XX").isNull());
+    // Cheques of the day made before the settlement stay out of its list.
+    exec("INSERT INTO talvo_fin.cheque_pre (sequencial_cheque_pre, numero_cheque, valor, data, sequencial_especie_titulo) "
+         "VALUES (talvo_fin.sq_cheque_pre.NEXTVAL, '000001', 50, TRUNC(SYSDATE), 3)");
     const qlonglong marca = MarcaCheques(*db);
-    EXPECT_EQ(MarcaCheques(*db), marca + 1);
+    for (const char* sql : {
+             "INSERT INTO talvo_fin.cheque_pre (sequencial_cheque_pre, numero_cheque, valor, data, sequencial_especie_titulo) "
+             "VALUES (talvo_fin.sq_cheque_pre.NEXTVAL, '000002', 60, TRUNC(SYSDATE), 3)",
+             "INSERT INTO talvo_fin.cheque_pre (sequencial_cheque_pre, numero_cheque, valor, data) "
+             "VALUES (talvo_fin.sq_cheque_pre.NEXTVAL, '000003', 70, TRUNC(SYSDATE) - 1)",
+         })
+        exec(sql);
+    EXPECT_EQ(consulta(*db, SqlChequePre(), {{"DATA", QDateTime(hoje, QTime())}, {"ultima_sequence", marca}},
+                       {"NUMERO_CHEQUE", "VALOR", "CODIGO_ESPECIE", "DESCRICAO_ESPECIE", "VALOR_BAIXADO"}),
+              "000002|60|CH|CHEQUE|0");
 }
 
 // ---- the window's statements and decisions ----
@@ -447,26 +480,6 @@ TEST(TipoBaixa, ASelectedEntryOpensTheDetailOfItsKind)
                   QString("%1%2%3").arg(c.modifica).arg(c.retira).arg(c.imprime))
             << c.consulta << c.permite;
     }
-}
-
-// Rows of a bound statement as "a|b;c|d".
-QString consulta(db::Database& db, const QStringList& sql, const QList<std::pair<QString, QVariant>>& binds,
-                 const QStringList& colunas)
-{
-    db::Query q;
-    q.SetDatabase(&db);
-    q.SQL().setLines(sql);
-    for (const auto& [nome, valor] : binds)
-        q.ParamByName(nome)->SetValue(valor);
-    q.Open();
-    QStringList out;
-    for (; !q.Eof(); q.Next()) {
-        QStringList linha;
-        for (const QString& c : colunas)
-            linha << q.FieldByName(c)->AsString();
-        out << linha.join(u'|');
-    }
-    return out.join(u';');
 }
 
 TEST_F(Liquidacao, OnlyUsableTypesAreReadForTheTypeField)
