@@ -23,3 +23,5 @@ INSERT INTO talvo_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa,
 INSERT INTO talvo_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa, codigo_empresa_local, numero_titulo, numero_titulo_banco, codigo_cliente, sequencial_especie_titulo, id_especie_cobranca, codigo_indice, codigo_empenho, origem, manual, data_emissao, data_vencimento, data_vencimento_original, valor, desconto, data_desconto, abatimento, multa, mora_diaria, situacao_aprovacao, usuario_criacao, data_criacao) VALUES (104, 1, 1, '300003', '.', 1, 1, 2, 1, 3202, 'D', 1, TRUNC(SYSDATE) - 5, TRUNC(SYSDATE) + 40, TRUNC(SYSDATE) + 40, 980.00, 0, NULL, 80.00, 2, 0.0333, 'A', 'TALVO', TRUNC(SYSDATE) - 5);
 DROP SEQUENCE talvo_fin.sq_titulo_receber;
 CREATE SEQUENCE talvo_fin.sq_titulo_receber START WITH 105;
+DROP SEQUENCE talvo_fin.sq_movimento_bancario;
+CREATE SEQUENCE talvo_fin.sq_movimento_bancario START WITH 100;

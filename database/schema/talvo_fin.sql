@@ -1378,3 +1378,5 @@ SELECT c.*, e.codigo_especie, e.descricao descricao_especie,
            AND r.id_recebimento_titulo_cheque = l.id_recebimento_titulo_cheque) valor_baixado
   FROM talvo_fin.cheque_pre c, talvo_fin.especie_titulo e
  WHERE e.sequencial_especie_titulo(+) = c.sequencial_especie_titulo;
+
+CREATE SEQUENCE talvo_fin.sq_movimento_bancario START WITH 1;

@@ -314,6 +314,58 @@ qlonglong LancaRecebimentoFatura(db::Database& db, qlonglong titulo)
     return id;
 }
 
+bool DocumentoUsado(db::Database& db, const QVariant& contaCorrente, const QString& documento, const QString& especie)
+{
+    db::Query q;
+    prepara(q, db,
+            {QStringLiteral("SELECT 1 FROM talvo_fin.movimento_bancario"),
+             QStringLiteral(" WHERE sequencial_conta_corrente = :conta AND documento = :documento"),
+             QStringLiteral("   AND codigo_especie_movimento = :especie")},
+            {{QStringLiteral("conta"), contaCorrente},
+             {QStringLiteral("documento"), documento.trimmed()},
+             {QStringLiteral("especie"), especie.trimmed()}});
+    q.Open();
+    return !q.IsEmpty();
+}
+
+qlonglong GravaMovimento(db::Database& db, const Movimento& m)
+{
+    db::Transaction t(db);
+    db::Query seq;
+    prepara(seq, db, {QStringLiteral("SELECT TALVO_FIN.SQ_MOVIMENTO_BANCARIO.NEXTVAL FROM DUAL")}, {});
+    qlonglong chave = m.chave;
+    if (chave == 0) {
+        seq.Open();
+        chave = seq.Fields()[0]->AsLargeInt();
+    }
+    const QVariant data = dia(m.data);
+    executa(db,
+            {QStringLiteral("INSERT INTO TALVO_FIN.MOVIMENTO_BANCARIO (SEQUENCIAL_MOVIMENTO_BANCARIO, CODIGO_EMPRESA,"),
+             QStringLiteral(" SEQUENCIAL_CONTA_CORRENTE, DATA, CODIGO_HISTORICO, CODIGO_ESPECIE_MOVIMENTO, DOCUMENTO, VALOR)"),
+             QStringLiteral("SELECT :MOVIMENTO, :EMPRESA, :CONTA, TRUNC(:DATA), :HISTORICO, :ESPECIE, :DOCUMENTO,"),
+             QStringLiteral("       NVL(SUM(VALOR_LIQUIDO), 0) FROM WORK_RECEBIMENTO")},
+            {{QStringLiteral("MOVIMENTO"), chave},
+             {QStringLiteral("EMPRESA"), m.empresa},
+             {QStringLiteral("CONTA"), m.contaCorrente},
+             {QStringLiteral("DATA"), data},
+             {QStringLiteral("HISTORICO"), m.historico},
+             {QStringLiteral("ESPECIE"), m.especie.trimmed()},
+             {QStringLiteral("DOCUMENTO"), m.documento.trimmed()}});
+    executa(db,
+            {QStringLiteral("UPDATE work_recebimento"),
+             QStringLiteral("SET work_recebimento.sequencial_movimento_bancario = :movimento, "),
+             QStringLiteral("    work_recebimento.data = :data")},
+            {{QStringLiteral("movimento"), chave}, {QStringLiteral("data"), data}});
+    QStringList sql{QStringLiteral("INSERT INTO TALVO_FIN.RECEBIMENTO_TITULO (SEQUENCIAL_RECEBIMENTO_TITULO,"),
+                    QStringLiteral(" SEQUENCIAL_MOVIMENTO_BANCARIO,")};
+    sql << colunasLinha << QStringLiteral(")")
+        << QStringLiteral("SELECT TALVO_FIN.SQ_RECEBIMENTO_TITULO.NEXTVAL, SEQUENCIAL_MOVIMENTO_BANCARIO,") << colunasLinha
+        << QStringLiteral("  FROM WORK_RECEBIMENTO WHERE SEQUENCIAL_MOVIMENTO_BANCARIO = :movimento");
+    executa(db, sql, {{QStringLiteral("movimento"), chave}});
+    t.commit();
+    return chave;
+}
+
 void CancelaBaixa(db::Database& db, Lancamento tipo, qlonglong id)
 {
     db::Transaction t(db);

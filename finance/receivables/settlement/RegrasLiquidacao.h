@@ -95,6 +95,22 @@ void AtualizaLinhaTrabalho(db::Database& db, const LinhaTrabalho& l, int empresa
 // TALVO_FIN.RECEBIMENTO_FATURA, in its own transaction. Returns the new row's id.
 qlonglong LancaRecebimentoFatura(db::Database& db, qlonglong titulo);
 
+// A bank settlement's movement as the bank window records it.
+struct Movimento {
+    qlonglong chave = 0; // 0: drawn from talvo_fin.sq_movimento_bancario
+    int empresa = 0;     // the titles' company
+    QVariant contaCorrente;
+    QDate data;
+    QVariant historico;
+    QString especie, documento;
+};
+// Whether the document is already used for this account and movement species.
+bool DocumentoUsado(db::Database& db, const QVariant& contaCorrente, const QString& documento, const QString& especie);
+// Records the movement with the sum of the work rows' net values, gives every work
+// row the movement and its date, and writes one receipt per work row; all committed
+// together, or rolled back on a failure. Returns the movement's id.
+qlonglong GravaMovimento(db::Database& db, const Movimento& m);
+
 // The kinds of a settled entry.
 enum class Lancamento { Fatura, Movimento, Cheque, Conversao };
 // Reverses a settled entry: its rows are deleted and committed, or, on a failure,

@@ -313,6 +313,49 @@ TEST_F(Liquidacao, ReversalsAreCommittedEvenInsideAnOpenTransaction)
     EXPECT_FALSE(db->InTransaction());
 }
 
+TEST_F(Liquidacao, ABankSettlementRecordsOneMovementForItsTitlesOrNothing)
+{
+    const auto p = LeParametros(*db, 1);
+    ASSERT_TRUE(p);
+    EsvaziaTrabalho(*db);
+    for (qlonglong t : {1, 2})
+        GravaLinhaTrabalho(*db, MontaLinhaTrabalho(LeTituloAberto(*db, t, hoje), *p, hoje, 1, false), 1);
+    Movimento m;
+    m.empresa = 1;
+    m.contaCorrente = 10;
+    m.data = hoje.addDays(1);
+    m.historico = 10;
+    m.especie = QStringLiteral("DEP ");
+    m.documento = QStringLiteral(" D-9");
+    EXPECT_FALSE(DocumentoUsado(*db, 10, "D-9", "DEP"));
+    // A failure after the movement was written leaves nothing.
+    exec("CREATE UNIQUE INDEX talvo_fin.ix_teste_receb ON talvo_fin.recebimento_titulo (sequencial_titulo_receber)");
+    exec("INSERT INTO talvo_fin.recebimento_titulo (sequencial_recebimento_titulo, sequencial_titulo_receber, cancelado) "
+         "VALUES (99, 2, 1)");
+    EXPECT_ANY_THROW(GravaMovimento(*db, m));
+    EXPECT_FALSE(db->InTransaction());
+    EXPECT_EQ(rows("SELECT COUNT(*) FROM talvo_fin.movimento_bancario"), "0");
+    EXPECT_EQ(rows("SELECT COUNT(*) FROM talvo_fin.recebimento_titulo"), "1");
+    exec("DELETE FROM talvo_fin.recebimento_titulo");
+
+    const qlonglong id = GravaMovimento(*db, m);
+    EXPECT_FALSE(db->InTransaction());
+    EXPECT_EQ(rows("SELECT sequencial_movimento_bancario || '|' || codigo_empresa || '|' || sequencial_conta_corrente || '|' "
+                   "|| codigo_historico || '|' || codigo_especie_movimento || '|' || documento || '|' || valor || '|' "
+                   "|| TO_CHAR(data, 'DD/MM/YYYY HH24:MI') FROM talvo_fin.movimento_bancario"),
+              QStringLiteral("%1|1|10|10|DEP|D-9|294,75|%2 00:00").arg(id).arg(hoje.addDays(1).toString("dd/MM/yyyy")));
+    EXPECT_EQ(rows("SELECT sequencial_titulo_receber || '|' || sequencial_movimento_bancario || '|' || valor_bruto || '|' "
+                   "|| valor_liquido || '|' || conta_acrescimo1 FROM talvo_fin.recebimento_titulo ORDER BY 1"),
+              QStringLiteral("1|%1|100|100|;2|%1|190|194,75|501").arg(id));
+    EXPECT_EQ(rows("SELECT DISTINCT sequencial_movimento_bancario FROM work_recebimento"), QString::number(id));
+    // Received from the movement's day on.
+    EXPECT_EQ(rows("SELECT TALVO_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO(1, SYSDATE) || '|' || "
+                   "TALVO_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO(1, SYSDATE + 1) FROM DUAL"),
+              "100|0");
+    EXPECT_TRUE(DocumentoUsado(*db, 10, " D-9 ", "DEP"));
+    EXPECT_FALSE(DocumentoUsado(*db, 10, "D-9", "TED"));
+}
+
 TEST_F(Liquidacao, ABankMovementReversalDeletesItsReceiptsAndTheMovement)
 {
     for (const char* sql : {
