@@ -45,6 +45,8 @@ void registerPkgFreteCtrc(oracle::Registry& registry);
 void registerGerarNumeroCte(oracle::Registry& registry);
 void registerDescricaoEquipamento(oracle::Registry& registry);
 void registerPkgRemessa(oracle::Registry& registry);
+void registerPkgChequePre(oracle::Registry& registry);
+void registerPkgTipoBaixa(oracle::Registry& registry);
 void registerParcela(oracle::Registry& registry);
 void registerRetiraEspacosEnter(oracle::Registry& registry);
 // The NF-e export's functions: access key, UF code, registration, nature text, ICMS totals.

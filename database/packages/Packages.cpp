@@ -54,6 +54,8 @@ void registerPackages()
         registerGerarNumeroCte(r);
         registerDescricaoEquipamento(r);
         registerPkgRemessa(r);
+        registerPkgChequePre(r);
+        registerPkgTipoBaixa(r);
         registerParcela(r);
         registerRetiraEspacosEnter(r);
         registerCodigoUfIbge(r);

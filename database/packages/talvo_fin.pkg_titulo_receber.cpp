@@ -40,14 +40,29 @@ QVariant hoje(oracle::Connection& c)
     return scalar(c, "SELECT TRUNC(SYSDATE) FROM DUAL");
 }
 
+// Every table a settlement is recorded in counts: the bank receipts (by their gross
+// value when the movement left VALOR empty), the directly posted settlements and the
+// cheque settlements. Deleting the rows (a reversal) opens the title again.
 double somaRecebimentos(oracle::Connection& c, const QVariant& titulo, bool cancelamentos, const QVariant& data)
 {
-    const std::string sql = std::string("SELECT NVL(SUM(R.VALOR), 0) FROM TALVO_FIN.RECEBIMENTO_TITULO R, "
-                                        "TALVO_FIN.TIPO_BAIXA T WHERE T.CODIGO_TIPO_BAIXA(+) = R.CODIGO_TIPO_BAIXA "
-                                        "AND R.SEQUENCIAL_TITULO_RECEBER = ?1 AND NVL(R.CANCELADO, 0) = 0 AND ")
-        + (cancelamentos ? "NVL(T.TIPO, ' ') = 'X'" : "NVL(T.TIPO, ' ') <> 'X' AND TRUNC(R.DATA) <= TRUNC(?2)");
+    const std::string filtro = cancelamentos
+        ? "NVL(T.TIPO, ' ') = 'X'"
+        : "NVL(T.TIPO, ' ') <> 'X' AND TRUNC(R.DATA) <= TRUNC(?2)";
     const QVariantList binds = cancelamentos ? QVariantList{titulo} : QVariantList{titulo, data};
-    return scalar(c, sql, binds).toDouble();
+    double soma = 0;
+    for (const char* tabela : {"SELECT NVL(R.VALOR, R.VALOR_BRUTO) VALOR, R.CODIGO_TIPO_BAIXA, R.DATA, "
+                               "R.SEQUENCIAL_TITULO_RECEBER FROM TALVO_FIN.RECEBIMENTO_TITULO R "
+                               "WHERE NVL(R.CANCELADO, 0) = 0",
+                               "SELECT R.VALOR_BRUTO VALOR, R.CODIGO_TIPO_BAIXA, R.DATA, R.SEQUENCIAL_TITULO_RECEBER "
+                               "FROM TALVO_FIN.RECEBIMENTO_FATURA R WHERE R.VALOR_BRUTO IS NOT NULL",
+                               "SELECT R.VALOR_BRUTO VALOR, R.CODIGO_TIPO_BAIXA, R.DATA, R.SEQUENCIAL_TITULO_RECEBER "
+                               "FROM TALVO_FIN.RECEBIMENTO_TITULO_CHEQUE R WHERE R.VALOR_BRUTO IS NOT NULL"}) {
+        const std::string sql = std::string("SELECT NVL(SUM(R.VALOR), 0) FROM (") + tabela
+            + ") R, TALVO_FIN.TIPO_BAIXA T WHERE T.CODIGO_TIPO_BAIXA(+) = R.CODIGO_TIPO_BAIXA "
+              "AND R.SEQUENCIAL_TITULO_RECEBER = ?1 AND " + filtro;
+        soma += scalar(c, sql, binds).toDouble();
+    }
+    return soma;
 }
 
 struct Titulo {
@@ -83,6 +98,23 @@ double valorAberto(oracle::Connection& c, const QVariant& titulo, const QVariant
 QVariant dataOuHoje(oracle::CallContext& c, const QVariant& data)
 {
     return data.isNull() ? hoje(c.connection) : data;
+}
+
+int diasAtraso(const Titulo& t, const QVariant& data)
+{
+    const QDate dia = data.toDateTime().date();
+    return t.vencimento.isValid() && dia > t.vencimento ? int(t.vencimento.daysTo(dia)) : 0;
+}
+
+// A charge of a title at a date (today when null) from its open value and days late.
+template <typename Calculo>
+QVariant encargo(oracle::CallContext& c, const QVariantList& a, Calculo calculo)
+{
+    const Titulo t = leTitulo(c.connection, a.value(0));
+    if (!t.existe)
+        return QVariant();
+    const QVariant data = dataOuHoje(c, a.value(1));
+    return arredonda2(calculo(t, valorAberto(c.connection, a.value(0), data, t), diasAtraso(t, data)));
 }
 
 void geraNossoNumero(oracle::CallContext& c, const QVariant& titulo)
@@ -188,6 +220,20 @@ void registerPkgTituloReceber(oracle::Registry& registry)
                              if (!t.existe)
                                  return QVariant();
                              return valorAberto(c.connection, a.value(0), dataOuHoje(c, a.value(1)), t);
+                         });
+    // VALOR_MULTA(titulo, data) / VALOR_MORA(titulo, data): the fine and the interest
+    // the updated value adds at that date (0 when not overdue).
+    registry.addFunction("TALVO_FIN.PKG_TITULO_RECEBER.VALOR_MULTA",
+                         [](oracle::CallContext& c, const QVariantList& a) -> QVariant {
+                             return encargo(c, a, [](const Titulo& t, double aberto, int dias) {
+                                 return dias > 0 ? aberto * t.multa / 100.0 : 0.0;
+                             });
+                         });
+    registry.addFunction("TALVO_FIN.PKG_TITULO_RECEBER.VALOR_MORA",
+                         [](oracle::CallContext& c, const QVariantList& a) -> QVariant {
+                             return encargo(c, a, [](const Titulo& t, double aberto, int dias) {
+                                 return aberto * t.mora / 100.0 * dias;
+                             });
                          });
     registry.addFunction("TALVO_FIN.PKG_TITULO_RECEBER.VALOR_ATUALIZADO",
                          [](oracle::CallContext& c, const QVariantList& a) -> QVariant {

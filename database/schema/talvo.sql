@@ -183,3 +183,25 @@ SELECT e.codigo_empresa
                 WHERE u.username = USER AND u.codigo_empresa = e.codigo_empresa)
     OR NOT EXISTS (SELECT 1 FROM talvo.usuario_empresa u WHERE u.username = USER);
 
+
+-- Work rows of the receivables settlement being prepared, one per title. Private to
+-- the session and kept across commits: the bank, cheque and conversion windows
+-- commit while the settlement is under way.
+CREATE GLOBAL TEMPORARY TABLE talvo.work_recebimento (
+  sequencial_movimento_bancario  NUMBER,
+  sequencial_cheque_pre          NUMBER,
+  sequencial_titulo_receber      NUMBER,
+  conta_acrescimo1               NUMBER,
+  codigo_tipo_baixa              NUMBER(3),
+  valor_bruto                    NUMBER(12,2),
+  valor_liquido                  NUMBER(12,2),
+  acrescimo1                     NUMBER(8,2),
+  acrescimo2                     NUMBER(8,2),
+  desconto1                      NUMBER(8,2),
+  desconto2                      NUMBER(8,2),
+  data                           DATE,
+  conta_acrescimo2               NUMBER,
+  conta_desconto1                NUMBER,
+  conta_desconto2                NUMBER,
+  observacao                     VARCHAR2(512)
+) ON COMMIT PRESERVE ROWS;

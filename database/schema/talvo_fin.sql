@@ -274,6 +274,7 @@ CREATE TABLE talvo_fin.titulo_receber (
   codigo_cedente             NUMBER(10),
   codigo_tipo_baixa          NUMBER(4),
   valor_recebido             NUMBER(15,2),
+  usuario_baixa              VARCHAR2(30),
   comissao                   NUMBER(7,4),
   prazo_responsabilidade     NUMBER(5),
   despesas                   NUMBER(15,2),
@@ -412,6 +413,19 @@ CREATE TABLE talvo_fin.recebimento_titulo (
   codigo_tipo_baixa              NUMBER(4),
   moeda_recebimento              NUMBER(4),
   cancelado                      NUMBER(1) DEFAULT 0,
+  -- A bank settlement's rows: its movement and the settlement's amounts and accounts.
+  sequencial_movimento_bancario  NUMBER(12),
+  valor_bruto                    NUMBER(12,2),
+  valor_liquido                  NUMBER(12,2),
+  acrescimo1                     NUMBER(8,2),
+  acrescimo2                     NUMBER(8,2),
+  desconto1                      NUMBER(8,2),
+  desconto2                      NUMBER(8,2),
+  conta_acrescimo1               NUMBER(10),
+  conta_acrescimo2               NUMBER(10),
+  conta_desconto1                NUMBER(10),
+  conta_desconto2                NUMBER(10),
+  observacao                     VARCHAR2(512),
   CONSTRAINT pk_recebimento_titulo PRIMARY KEY (sequencial_recebimento_titulo)
 );
 
@@ -424,6 +438,9 @@ CREATE TABLE talvo_fin.tipo_baixa (
   descricao          VARCHAR2(60),
   -- "CD": settlement by compensation against receivables.
   tipo               VARCHAR2(2),
+  tipo               VARCHAR2(1),
+  -- 1: offered when settling receivable titles.
+  receber            NUMBER(1) DEFAULT 0,
   CONSTRAINT pk_tipo_baixa PRIMARY KEY (codigo_tipo_baixa)
 );
 
@@ -500,6 +517,21 @@ CREATE TABLE talvo_fin.parametros (
   caminho_imagens_cobrebemx    VARCHAR2(255),
   separador_sufixo_parcela     VARCHAR2(1),
   formato_sufixo_parcela       VARCHAR2(10),
+  -- Settlement: the accounts of the additions and discounts and what each one takes
+  -- (1 = on), and the species of a received cheque.
+  rec_acrescimo1               NUMBER(10),
+  rec_acrescimo2               NUMBER(10),
+  rec_desconto1                NUMBER(10),
+  rec_desconto2                NUMBER(10),
+  rec_acrescimo1_multa         NUMBER(1) DEFAULT 0,
+  rec_acrescimo1_mora          NUMBER(1) DEFAULT 0,
+  rec_acrescimo2_multa         NUMBER(1) DEFAULT 0,
+  rec_acrescimo2_mora          NUMBER(1) DEFAULT 0,
+  rec_desconto1_desconto_ate   NUMBER(1) DEFAULT 0,
+  rec_desconto1_abatimento     NUMBER(1) DEFAULT 0,
+  rec_desconto2_desconto_ate   NUMBER(1) DEFAULT 0,
+  rec_desconto2_abatimento     NUMBER(1) DEFAULT 0,
+  sequencial_especie_cheque    NUMBER(10),
   CONSTRAINT pk_parametros_fin PRIMARY KEY (codigo_empresa)
 );
 
@@ -821,6 +853,20 @@ CREATE TABLE talvo_fin.movimento_bancario (
   valor                          NUMBER(15,2),
   -- "C" once reconciled with the bank statement.
   situacao                       VARCHAR2(1),
+  -- A movement recorded by the receivables settlement.
+  codigo_empresa                 NUMBER(4),
+  sequencial_cobranca            NUMBER(12),
+  codigo_objeto_custo            NUMBER(10),
+  data                           DATE,
+  codigo_empenho                 NUMBER(10),
+  codigo_historico               NUMBER(6),
+  complemento                    VARCHAR2(200),
+  nominal                        VARCHAR2(100),
+  data_conciliacao               DATE,
+  origem                         VARCHAR2(3),
+  usuario_estorno                VARCHAR2(30),
+  justificativa_estorno          VARCHAR2(400),
+  data_estorno                   DATE,
   CONSTRAINT pk_movimento_bancario PRIMARY KEY (sequencial_movimento_bancario)
 );
 
@@ -1091,6 +1137,8 @@ CREATE TABLE talvo_fin.recebimento_titulo_cheque (
   conta_desconto2               NUMBER(10),
   data                          DATE,
   moeda_recebimento             NUMBER(4),
+  sequencial_cheque_pre         NUMBER(12),
+  observacao                    VARCHAR2(512),
   CONSTRAINT pk_recebimento_titulo_cheque PRIMARY KEY (id_recebimento_titulo_cheque)
 );
 
@@ -1112,6 +1160,18 @@ CREATE TABLE talvo_fin.recebimento_fatura (
   id_movimento_contrato_cambio   NUMBER(12),
   -- A receipt by compensation with payable titles: its transaction.
   id_transacao_receber_pagar     NUMBER(12),
+  -- A settlement posted directly (cash, payroll discount, cancellation).
+  valor_bruto                    NUMBER(12,2),
+  valor_liquido                  NUMBER(12,2),
+  acrescimo1                     NUMBER(8,2),
+  acrescimo2                     NUMBER(8,2),
+  desconto1                      NUMBER(8,2),
+  desconto2                      NUMBER(8,2),
+  conta_acrescimo1               NUMBER(10),
+  conta_acrescimo2               NUMBER(10),
+  conta_desconto1                NUMBER(10),
+  conta_desconto2                NUMBER(10),
+  observacao                     VARCHAR2(512),
   CONSTRAINT pk_recebimento_fatura PRIMARY KEY (sequencial_recebimento_fatura)
 );
 
@@ -1236,3 +1296,124 @@ CREATE TABLE talvo_fin.transacao_liquidacao (
   CONSTRAINT pk_transacao_liquidacao PRIMARY KEY (id_transacao_receber_pagar, codigo_indice)
 );
 
+-- ---- Receivables settlement ----
+
+-- Settlement types a collection species may not be settled with.
+CREATE TABLE talvo_fin.tipo_baixa_especie_cobranca (
+  id_especie_cobranca  NUMBER(10) NOT NULL,
+  codigo_tipo_baixa    NUMBER(4) NOT NULL,
+  CONSTRAINT pk_tipo_baixa_especie_cobranca PRIMARY KEY (id_especie_cobranca, codigo_tipo_baixa)
+);
+
+-- Post-dated cheques received from customers.
+CREATE TABLE talvo_fin.cheque_pre (
+  sequencial_cheque_pre      NUMBER(12) NOT NULL,
+  codigo_empresa             NUMBER(4),
+  codigo_empresa_local       NUMBER(4),
+  sequencial_conta_corrente  NUMBER(10),
+  sequencial_cobranca        NUMBER(12),
+  codigo_cliente             NUMBER(10),
+  codigo_empenho             NUMBER(10),
+  codigo_tipo_baixa          NUMBER(4),
+  codigo_banco               NUMBER(4),
+  codigo_agencia             VARCHAR2(10),
+  numero_conta               VARCHAR2(20),
+  numero_cheque              VARCHAR2(20),
+  tipo_pessoa                VARCHAR2(1),
+  cpf                        VARCHAR2(20),
+  valor                      NUMBER(15,2),
+  data                       DATE,
+  vencimento_original        DATE,
+  vencimento                 DATE,
+  data_devolucao             DATE,
+  numero_cobranca            NUMBER(12),
+  acrescimo                  NUMBER(15,2),
+  desconto                   NUMBER(15,2),
+  sequencial_agencia         NUMBER(10),
+  portador                   VARCHAR2(100),
+  codigo_representante       NUMBER(10),
+  sequencial_especie_titulo  NUMBER(10),
+  codigo_barra               VARCHAR2(60),
+  CONSTRAINT pk_cheque_pre PRIMARY KEY (sequencial_cheque_pre)
+);
+
+CREATE SEQUENCE talvo_fin.sq_cheque_pre START WITH 1;
+
+-- Which cheque paid which title settlement.
+CREATE TABLE talvo_fin.link_recebimento_cheque (
+  sequencial_cheque_pre         NUMBER(12) NOT NULL,
+  id_recebimento_titulo_cheque  NUMBER(12) NOT NULL,
+  CONSTRAINT pk_link_recebimento_cheque PRIMARY KEY (sequencial_cheque_pre, id_recebimento_titulo_cheque)
+);
+
+-- Conversions of receivable titles into new ones; the items name the origin titles.
+CREATE TABLE talvo_fin.conversao_titulo_receber (
+  sequencial_conversao  NUMBER(12) NOT NULL,
+  codigo_empresa        NUMBER(4),
+  codigo_cliente        NUMBER(10),
+  data                  DATE,
+  usuario               VARCHAR2(30),
+  CONSTRAINT pk_conversao_titulo_receber PRIMARY KEY (sequencial_conversao)
+);
+
+CREATE SEQUENCE talvo_fin.sq_conversao_titulo_receber START WITH 1;
+
+CREATE TABLE talvo_fin.item_conversao_receber (
+  sequencial_item_conversao  NUMBER(12) NOT NULL,
+  sequencial_conversao       NUMBER(12) NOT NULL,
+  sequencial_titulo_origem   NUMBER(12),
+  sequencial_titulo_destino  NUMBER(12),
+  CONSTRAINT pk_item_conversao_receber PRIMARY KEY (sequencial_item_conversao)
+);
+
+CREATE SEQUENCE talvo_fin.sq_item_conversao_receber START WITH 1;
+
+-- Histories of bank movements, as the statements describe them.
+CREATE TABLE talvo_fin.historico_bancario (
+  codigo_historico  NUMBER(6) NOT NULL,
+  descricao         VARCHAR2(100),
+  CONSTRAINT pk_historico_bancario PRIMARY KEY (codigo_historico)
+);
+
+-- The users allowed a settlement type; a type that lists nobody is open to everyone.
+CREATE TABLE talvo_fin.tipo_baixa_usuario (
+  codigo_tipo_baixa  NUMBER(4) NOT NULL,
+  usuario            VARCHAR2(30) NOT NULL,
+  CONSTRAINT pk_tipo_baixa_usuario PRIMARY KEY (codigo_tipo_baixa, usuario)
+);
+
+-- Receivable titles with something left to receive (value less rebate and every
+-- settlement row: bank, direct and cheque), with the payer as the lists show it and
+-- the days overdue today. A settlement takes a title out; its reversal brings it back.
+CREATE VIEW talvo_fin.v_titulo_receber_aberto AS
+SELECT a.codigo_empresa, a.codigo_empresa_local, a.sequencial_titulo_receber, a.codigo_especie, a.numero_titulo,
+       a.descricao, a.data_vencimento, a.valor, a.valor_recebido,
+       a.valor - a.abatimento - a.valor_recebido valor_aberto, 0 acrescimo1, a.abatimento desconto1,
+       GREATEST(TRUNC(SYSDATE) - TRUNC(a.data_vencimento), 0) dias_atraso, a.data_desconto, a.desconto, a.abatimento,
+       a.codigo_cliente, a.codigo_representante, a.id_especie_cobranca, a.codigo_indice
+  FROM (SELECT t.codigo_empresa, t.codigo_empresa_local, t.sequencial_titulo_receber, e.codigo_especie, t.numero_titulo,
+               c.razao_social descricao, t.data_vencimento, t.valor, NVL(t.abatimento, 0) abatimento,
+               t.data_desconto, NVL(t.desconto, 0) desconto, t.codigo_cliente, t.codigo_representante,
+               t.id_especie_cobranca, t.codigo_indice,
+               (SELECT NVL(SUM(NVL(r.valor, r.valor_bruto)), 0) FROM talvo_fin.recebimento_titulo r
+                 WHERE r.sequencial_titulo_receber = t.sequencial_titulo_receber AND NVL(r.cancelado, 0) = 0)
+             + (SELECT NVL(SUM(f.valor_bruto), 0) FROM talvo_fin.recebimento_fatura f
+                 WHERE f.sequencial_titulo_receber = t.sequencial_titulo_receber)
+             + (SELECT NVL(SUM(q.valor_bruto), 0) FROM talvo_fin.recebimento_titulo_cheque q
+                 WHERE q.sequencial_titulo_receber = t.sequencial_titulo_receber) valor_recebido
+          FROM talvo_fin.titulo_receber t, talvo_fin.especie_titulo e, talvo_fin.cliente c
+         WHERE e.sequencial_especie_titulo(+) = t.sequencial_especie_titulo
+           AND c.codigo_cliente(+) = t.codigo_cliente) a
+ WHERE a.valor - a.abatimento - a.valor_recebido > 0;
+
+-- Received cheques with their species and what of each settled titles so far.
+CREATE VIEW talvo_fin.v_cheque_pre AS
+SELECT c.*, e.codigo_especie, e.descricao descricao_especie,
+       (SELECT NVL(SUM(r.valor_liquido), 0)
+          FROM talvo_fin.link_recebimento_cheque l, talvo_fin.recebimento_titulo_cheque r
+         WHERE l.sequencial_cheque_pre = c.sequencial_cheque_pre
+           AND r.id_recebimento_titulo_cheque = l.id_recebimento_titulo_cheque) valor_baixado
+  FROM talvo_fin.cheque_pre c, talvo_fin.especie_titulo e
+ WHERE e.sequencial_especie_titulo(+) = c.sequencial_especie_titulo;
+
+CREATE SEQUENCE talvo_fin.sq_movimento_bancario START WITH 1;

@@ -99,6 +99,11 @@ const Row kRows[] = {
     {"TALVO_FIN.RECEBIMENTO_TITULO",
      "sequencial_recebimento_titulo, sequencial_titulo_receber, data, valor, codigo_tipo_baixa, cancelado",
      "6, 13, DATE '2026-03-01', 120, 1, 0"},
+    // rows of the other receipt tables that settle nothing (no gross value)
+    {"TALVO_FIN.RECEBIMENTO_FATURA", "sequencial_recebimento_fatura, sequencial_titulo_receber, data, valor_recebido",
+     "1, 12, DATE '2026-03-02', 80"},
+    {"TALVO_FIN.RECEBIMENTO_TITULO_CHEQUE", "id_recebimento_titulo_cheque, sequencial_titulo_receber, data, valor_liquido",
+     "1, 12, DATE '2026-03-02', 80"},
     {"TALVO_FIN.RELACIONAMENTO_TITULO_RECEBER",
      "id_relacionamento_titulo_receb, sequencial_titulo_receber, sequencial_nota_saida, sequencial_pedido", "1, 11, 101, NULL"},
     {"TALVO_FIN.RELACIONAMENTO_TITULO_RECEBER",
@@ -242,7 +247,13 @@ const char* const kPgTables[] = {
     "CREATE TABLE \"TALVO_FIN.TIPO_BAIXA\" (\"CODIGO_TIPO_BAIXA\" numeric(4), \"TIPO\" varchar(1))",
     "CREATE TABLE \"TALVO_FIN.RECEBIMENTO_TITULO\" (\"SEQUENCIAL_RECEBIMENTO_TITULO\" numeric(12), "
     "\"SEQUENCIAL_TITULO_RECEBER\" numeric(12), \"DATA\" timestamp(0), \"VALOR\" numeric(15,2), \"CODIGO_TIPO_BAIXA\" numeric(4), "
-    "\"CANCELADO\" numeric(1))",
+    "\"CANCELADO\" numeric(1), \"VALOR_BRUTO\" numeric(12,2))",
+    "CREATE TABLE \"TALVO_FIN.RECEBIMENTO_FATURA\" (\"SEQUENCIAL_RECEBIMENTO_FATURA\" numeric(12), "
+    "\"SEQUENCIAL_TITULO_RECEBER\" numeric(12), \"DATA\" timestamp(0), \"VALOR_RECEBIDO\" numeric(15,2), "
+    "\"VALOR_BRUTO\" numeric(12,2), \"CODIGO_TIPO_BAIXA\" numeric(4))",
+    "CREATE TABLE \"TALVO_FIN.RECEBIMENTO_TITULO_CHEQUE\" (\"ID_RECEBIMENTO_TITULO_CHEQUE\" numeric(12), "
+    "\"SEQUENCIAL_TITULO_RECEBER\" numeric(12), \"DATA\" timestamp(0), \"VALOR_LIQUIDO\" numeric(15,2), "
+    "\"VALOR_BRUTO\" numeric(12,2), \"CODIGO_TIPO_BAIXA\" numeric(4))",
     "CREATE TABLE \"TALVO_FIN.RELACIONAMENTO_TITULO_RECEBER\" (\"ID_RELACIONAMENTO_TITULO_RECEB\" numeric(12), "
     "\"SEQUENCIAL_TITULO_RECEBER\" numeric(12), \"SEQUENCIAL_NOTA_SAIDA\" numeric(12), \"SEQUENCIAL_PEDIDO\" numeric(12))",
     "CREATE TABLE \"TALVO_FIN.COTACAO_INDICE\" (\"CODIGO_INDICE\" numeric(4), \"DATA\" timestamp(0), \"VALOR\" numeric(15,6))",

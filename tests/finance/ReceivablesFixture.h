@@ -84,7 +84,7 @@ protected:
                  "INSERT INTO talvo_fin.representante VALUES (1, 1, 'AGENTE ATIVO')",
                  "INSERT INTO talvo_fin.representante VALUES (2, 5, 'AGENTE INATIVO')",
                  "INSERT INTO talvo_fin.especie_cobranca (id_especie_cobranca, descricao, tipo) VALUES (1, 'BOLETO', 'CO')",
-                 "INSERT INTO talvo_fin.tipo_baixa VALUES (1, 'BANCARIA', 'B')",
+                 "INSERT INTO talvo_fin.tipo_baixa (codigo_tipo_baixa, descricao, tipo) VALUES (1, 'BANCARIA', 'B')",
                  "INSERT INTO talvo_rh.funcionario (codigo_funcionario, nome, username, visualizar_titulo_receber, "
                  "alterar_titulo) VALUES (1, 'ADMINISTRADOR', 'TALVO', 1, '1')",
              })

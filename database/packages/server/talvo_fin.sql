@@ -94,16 +94,23 @@ RETURNS numeric LANGUAGE sql STABLE PARALLEL SAFE AS $$
    LIMIT 1
 $$;
 
--- The receipts of a receivable title that are not reversed: those of a cancelling
+-- The receipts of a receivable title (bank, direct and cheque settlements) that are not reversed: those of a cancelling
 -- settlement type ("X"), or the others up to a day.
 CREATE OR REPLACE FUNCTION talvo_pkg.titulo_receber_recebido(p_titulo numeric, p_cancelamentos boolean,
                                                               p_data timestamp(0)) RETURNS numeric
 LANGUAGE sql STABLE PARALLEL SAFE AS $$
-  SELECT coalesce(sum(r."VALOR"), 0)
-    FROM public."TALVO_FIN.RECEBIMENTO_TITULO" r
+  SELECT coalesce(sum(r.valor), 0)
+    FROM (SELECT coalesce(x."VALOR", x."VALOR_BRUTO") AS valor, x."CODIGO_TIPO_BAIXA", x."DATA"
+            FROM public."TALVO_FIN.RECEBIMENTO_TITULO" x
+           WHERE x."SEQUENCIAL_TITULO_RECEBER" = p_titulo AND coalesce(x."CANCELADO", 0) = 0
+          UNION ALL
+          SELECT x."VALOR_BRUTO", x."CODIGO_TIPO_BAIXA", x."DATA" FROM public."TALVO_FIN.RECEBIMENTO_FATURA" x
+           WHERE x."SEQUENCIAL_TITULO_RECEBER" = p_titulo AND x."VALOR_BRUTO" IS NOT NULL
+          UNION ALL
+          SELECT x."VALOR_BRUTO", x."CODIGO_TIPO_BAIXA", x."DATA" FROM public."TALVO_FIN.RECEBIMENTO_TITULO_CHEQUE" x
+           WHERE x."SEQUENCIAL_TITULO_RECEBER" = p_titulo AND x."VALOR_BRUTO" IS NOT NULL) r
     LEFT JOIN public."TALVO_FIN.TIPO_BAIXA" t ON t."CODIGO_TIPO_BAIXA" = r."CODIGO_TIPO_BAIXA"
-   WHERE r."SEQUENCIAL_TITULO_RECEBER" = p_titulo AND coalesce(r."CANCELADO", 0) = 0
-     AND CASE WHEN p_cancelamentos THEN coalesce(t."TIPO", ' ') = 'X'
+   WHERE CASE WHEN p_cancelamentos THEN coalesce(t."TIPO", ' ') = 'X'
               ELSE coalesce(t."TIPO", ' ') <> 'X' AND date_trunc('day', r."DATA") <= date_trunc('day', p_data) END
 $$;
 
@@ -247,4 +254,26 @@ RETURNS numeric LANGUAGE sql STABLE PARALLEL SAFE AS $$
      AND (cc."CODIGO_EMPRESA" = p_empresa
           OR cc."CODIGO_EMPRESA" IN (SELECT f."CODIGO_EMPRESA" FROM public."TALVO_FIS.FILIAL" f
                                       WHERE f."CODIGO_EMPRESA_FILIAL" = p_empresa))
+$$;
+
+-- TALVO_FIN.PKG_TIPO_BAIXA.PERMISSAO_USUARIO: 1 when the session's user may settle with
+-- the type (listed among its users, or the type lists nobody), 0 else and for an
+-- unknown type.
+CREATE OR REPLACE FUNCTION talvo_pkg."TALVO_FIN.PKG_TIPO_BAIXA.PERMISSAO_USUARIO"(p_codigo numeric)
+RETURNS numeric LANGUAGE sql STABLE PARALLEL SAFE AS $$
+  SELECT CASE WHEN NOT EXISTS (SELECT 1 FROM public."TALVO_FIN.TIPO_BAIXA" b
+                                WHERE b."CODIGO_TIPO_BAIXA" = p_codigo) THEN 0
+              WHEN NOT EXISTS (SELECT 1 FROM public."TALVO_FIN.TIPO_BAIXA_USUARIO" u
+                                WHERE u."CODIGO_TIPO_BAIXA" = p_codigo) THEN 1
+              WHEN EXISTS (SELECT 1 FROM public."TALVO_FIN.TIPO_BAIXA_USUARIO" u
+                            WHERE u."CODIGO_TIPO_BAIXA" = p_codigo AND u."USUARIO" = talvo_pkg.usuario()) THEN 1
+              ELSE 0 END::numeric
+$$;
+
+-- TALVO_FIN.DESCRICAO_TITULO_RECEBER: the payer of a receivable title (its customer).
+CREATE OR REPLACE FUNCTION talvo_pkg."TALVO_FIN.DESCRICAO_TITULO_RECEBER"(p_titulo numeric)
+RETURNS varchar LANGUAGE sql STABLE PARALLEL SAFE AS $$
+  SELECT c."RAZAO_SOCIAL"::varchar FROM public."TALVO_FIN.TITULO_RECEBER" t
+    LEFT JOIN public."TALVO_FIN.CLIENTE" c ON c."CODIGO_CLIENTE" = t."CODIGO_CLIENTE"
+   WHERE t."SEQUENCIAL_TITULO_RECEBER" = p_titulo
 $$;
