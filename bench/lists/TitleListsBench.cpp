@@ -30,7 +30,9 @@
 
 namespace {
 
-constexpr int kTitles = 100000;
+// TITLE_LISTS_TITLES=0 leaves the demo's own titles, to compare with the grown database.
+const int kTitles = qEnvironmentVariableIsSet("TITLE_LISTS_TITLES") ? qEnvironmentVariableIntValue("TITLE_LISTS_TITLES")
+                                                                    : 100000;
 constexpr int kScreen = 40;   // rows a list shows at once
 
 using Clock = std::chrono::steady_clock;
