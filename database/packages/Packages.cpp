@@ -7,7 +7,7 @@ namespace talvo::database {
 
 QVariant scalar(oracle::Connection& connection, const std::string& sql, const QVariantList& binds)
 {
-    auto st = connection.prepare(sql);
+    oracle::KeptStatement st(connection, sql);
     for (int i = 0; i < binds.size(); ++i)
         st->bind(i + 1, binds[i]);
     return st->step() ? st->value(0) : QVariant();

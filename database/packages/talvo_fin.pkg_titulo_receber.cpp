@@ -73,8 +73,8 @@ struct Titulo {
 
 Titulo leTitulo(oracle::Connection& c, const QVariant& titulo)
 {
-    auto st = c.prepare("SELECT VALOR, NVL(ABATIMENTO, 0), NVL(MULTA, 0), NVL(MORA_DIARIA, 0), DATA_VENCIMENTO "
-                        "FROM TALVO_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = ?1");
+    oracle::KeptStatement st(c, "SELECT VALOR, NVL(ABATIMENTO, 0), NVL(MULTA, 0), NVL(MORA_DIARIA, 0), DATA_VENCIMENTO "
+                                "FROM TALVO_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = ?1");
     st->bind(1, titulo);
     Titulo t;
     if (!st->step())

@@ -1417,3 +1417,11 @@ SELECT c.*, e.codigo_especie, e.descricao descricao_especie,
  WHERE e.sequencial_especie_titulo(+) = c.sequencial_especie_titulo;
 
 CREATE SEQUENCE talvo_fin.sq_movimento_bancario START WITH 1;
+-- The rows of one title, as the title lists and the per-title routines read them.
+CREATE INDEX talvo_fin.ix_recebimento_titulo_titulo ON talvo_fin.recebimento_titulo (sequencial_titulo_receber);
+CREATE INDEX talvo_fin.ix_relacionamento_tr_titulo ON talvo_fin.relacionamento_titulo_receber (sequencial_titulo_receber);
+CREATE INDEX talvo_fin.ix_pagamento_titulo_titulo ON talvo_fin.pagamento_titulo (sequencial_titulo_pagar);
+CREATE INDEX talvo_fin.ix_titulo_pagar_aprov_titulo ON talvo_fin.titulo_pagar_aprovacao (sequencial_titulo_pagar, tipo);
+CREATE INDEX talvo_fin.ix_item_pag_eletr_titulo ON talvo_fin.item_pagamento_eletronico (sequencial_titulo_pagar);
+CREATE INDEX talvo_fin.ix_titulo_pagar_modal_titulo ON talvo_fin.titulo_pagar_modalidade (sequencial_titulo_pagar);
+CREATE INDEX talvo_fin.ix_contrato_cambio_titulo ON talvo_fin.contrato_cambio (sequencial_titulo_pagar);

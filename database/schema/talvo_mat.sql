@@ -689,3 +689,4 @@ CREATE TABLE talvo_mat.historico_alteracao_nf_saida (
 
 CREATE SEQUENCE talvo_mat.sq_historico_alteracao_nf_saida START WITH 1;
 CREATE INDEX talvo_mat.ix_historico_alteracao_nf_nota ON talvo_mat.historico_alteracao_nf_saida (sequencial_nota_saida);
+CREATE INDEX talvo_mat.ix_vencimentos_nota_titulo ON talvo_mat.vencimentos_nota (sequencial_titulo_pagar);

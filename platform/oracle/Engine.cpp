@@ -17,7 +17,9 @@
 #include <array>
 #include <atomic>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <functional>
 #include <mutex>
 #include <set>
@@ -862,6 +864,7 @@ public:
     void setRole(const std::string& text, SessionState& state);
 
     std::uint64_t schemaVersion() const override { return schemaVersion_; }
+    bool keepsStatements() const override { return true; }
 
     // Plans by statement text (with the link and the user it was translated for): a
     // statement prepared again takes its translation and an idle SQLite statement
@@ -1742,6 +1745,7 @@ Connection* SqliteConnection::link(std::string_view name)
 
 SqliteConnection::~SqliteConnection()
 {
+    dropKeptStatements();
     dropPlans();
     dropControl();
     sqlite3_close_v2(db_);
@@ -1785,8 +1789,27 @@ QString deployedRolePassword()
     return settings.value("database/talvo_user_role_password").toString();
 }
 
+namespace {
+
+// The product's dates carry no zone, yet each one built or read as local time asks
+// the C library for the zone; with TZ unset it checks the zone file again every
+// time. Naming that same file once lets it read the zone a single time.
+void keepTimeZone()
+{
+    static std::once_flag once;
+    std::call_once(once, [] {
+        if (!std::getenv("TZ")) {
+            ::setenv("TZ", ":/etc/localtime", 0);
+            ::tzset();
+        }
+    });
+}
+
+} // namespace
+
 std::unique_ptr<Connection> Connection::open(const Options& options)
 {
+    keepTimeZone();
     // The product's role is known to the server by the deployment's setting, the
     // same one the clients read; it never lives in code.
     Options o = options;
@@ -1798,6 +1821,61 @@ std::unique_ptr<Connection> Connection::open(const Options& options)
     if (o.target == Target::Postgres)
         return detail::openPostgres(o);
     return std::make_unique<SqliteConnection>(o);
+}
+
+void Connection::dropKeptStatements()
+{
+    kept_.clear();
+}
+
+KeptStatement::KeptStatement(Connection& connection, std::string_view oracleSql)
+{
+    const std::uint64_t schema = connection.keepsStatements() ? connection.schemaVersion() : 0;
+    const std::uint64_t registry = Registry::instance().generation();
+    auto& kept = connection.kept_;
+    if (schema != 0 && (schema != connection.keptSchema_ || registry != connection.keptRegistry_)) {
+        // What was kept was translated for another schema or other routines: it goes,
+        // unless one of them is running (then this use has its own).
+        bool running = false;
+        for (const auto& [text, k] : kept)
+            running = running || k.busy;
+        if (!running) {
+            kept.clear();
+            connection.keptSchema_ = schema;
+            connection.keptRegistry_ = registry;
+        }
+    }
+    if (schema == 0 || schema != connection.keptSchema_ || registry != connection.keptRegistry_) {
+        own_ = connection.prepare(oracleSql);
+        statement_ = own_.get();
+        return;
+    }
+    auto it = kept.find(oracleSql);
+    if (it == kept.end()) {
+        constexpr std::size_t kKept = 128;
+        if (kept.size() >= kKept) {
+            for (auto k = kept.begin(); k != kept.end();)
+                k = k->second.busy ? std::next(k) : kept.erase(k);
+        }
+        auto statement = connection.prepare(oracleSql);
+        it = kept.emplace(std::string(oracleSql), Connection::Kept{std::move(statement), false}).first;
+    } else if (it->second.busy) {
+        own_ = connection.prepare(oracleSql);
+        statement_ = own_.get();
+        return;
+    }
+    it->second.busy = true;
+    busy_ = &it->second.busy;
+    statement_ = it->second.statement.get();
+}
+
+KeptStatement::~KeptStatement()
+{
+    if (!busy_)
+        return;
+    statement_->reset();
+    statement_->clearBindings();
+    *busy_ = false;
 }
 
 void Connection::afterTransaction(std::function<void()> action)

@@ -217,9 +217,43 @@ public:
 protected:
     // The engines call this whenever an explicit transaction has just ended.
     void transactionEnded();
+    // The engines call this before they close: a kept statement goes while its
+    // connection still stands.
+    void dropKeptStatements();
+    // Whether KeptStatement may keep statements on this connection (the engines' own
+    // connections, which drop them before closing; not the sides of a link).
+    virtual bool keepsStatements() const { return false; }
 
 private:
+    friend class KeptStatement;
+    struct Kept {
+        std::unique_ptr<Statement> statement;
+        bool busy = false;
+    };
     std::vector<std::function<void()>> afterTransaction_;
+    std::map<std::string, Kept, std::less<>> kept_;
+    std::uint64_t keptSchema_ = 0, keptRegistry_ = 0;
+};
+
+// A statement run again and again with other values (a routine called once per row
+// of a list): the connection keeps it for its text, so each use only binds afresh and
+// runs it. A use while the kept one is running (a routine reached again from inside
+// itself), or on a connection that keeps nothing, has a statement of its own. Given
+// back reset and unbound.
+class KeptStatement {
+public:
+    KeptStatement(Connection& connection, std::string_view oracleSql);
+    ~KeptStatement();
+    KeptStatement(const KeptStatement&) = delete;
+    KeptStatement& operator=(const KeptStatement&) = delete;
+
+    Statement* operator->() const { return statement_; }
+    Statement& operator*() const { return *statement_; }
+
+private:
+    Statement* statement_ = nullptr;
+    bool* busy_ = nullptr;
+    std::unique_ptr<Statement> own_;
 };
 
 // Applies every "*.sql" file of a folder, in name order, with executeScript; the

@@ -74,8 +74,30 @@ QDateTime parseDateText(const QString& s)
 
 QString dateText(const QDateTime& d)
 {
-    return QString::asprintf("%04d-%02d-%02d %02d:%02d:%02d", d.date().year(), d.date().month(), d.date().day(),
-                             d.time().hour(), d.time().minute(), d.time().second());
+    const QDate date = d.date();
+    const QTime time = d.time();
+    const int year = date.year();
+    if (year < 0 || year > 9999)
+        return QString::asprintf("%04d-%02d-%02d %02d:%02d:%02d", year, date.month(), date.day(), time.hour(),
+                                 time.minute(), time.second());
+    // Written by hand: it runs for every date a statement binds or a function gives.
+    char16_t out[19];
+    auto put = [&out](int at, int value, int width) {
+        for (int k = at + width - 1; k >= at; --k, value /= 10)
+            out[k] = char16_t(u'0' + value % 10);
+    };
+    put(0, year, 4);
+    out[4] = u'-';
+    put(5, date.month(), 2);
+    out[7] = u'-';
+    put(8, date.day(), 2);
+    out[10] = u' ';
+    put(11, time.hour(), 2);
+    out[13] = u':';
+    put(14, time.minute(), 2);
+    out[16] = u':';
+    put(17, time.second(), 2);
+    return QString(reinterpret_cast<const QChar*>(out), 19);
 }
 
 QString formatDate(const QDateTime& dt, const QString& f)

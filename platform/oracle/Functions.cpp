@@ -658,8 +658,24 @@ void fnTrunc(sqlite3_context* ctx, int n, sqlite3_value** a)
         if (isNull(a[0]) || (n > 1 && isNull(a[1])))
             return sqlite3_result_null(ctx);
         const SessionState& s = *core(ctx)->session;
-        if (isDateValue(a[0]))
+        if (isDateValue(a[0])) {
+            const char* at = reinterpret_cast<const char*>(sqlite3_value_text(a[0]));
+            auto num = [at](int from, int len) {
+                int v = 0;
+                for (int k = from; k < from + len; ++k)
+                    v = v * 10 + (at[k] - '0');
+                return v;
+            };
+            if (n == 1 && QDate::isValid(num(0, 4), num(5, 2), num(8, 2))) {
+                // To the day: the date's own text up to the time, which is all a list's
+                // filters and columns ask for, row after row.
+                char day[20];
+                std::memcpy(day, at, 10);
+                std::memcpy(day + 10, " 00:00:00", 10);
+                return sqlite3_result_text(ctx, day, 19, SQLITE_TRANSIENT);
+            }
             return resultDate(ctx, truncDate(parseDateText(text(a[0])), n > 1 ? text(a[1]) : QString()));
+        }
         const int places = n > 1 ? int(numberAsDouble(a[1], s)) : 0;
         resultDec(ctx, dec::truncate(*number(a[0], s), places));
     });

@@ -400,6 +400,7 @@ public:
         // what the first login prepared stays with it
         ++serverSession_;
         dropPlans();
+        schemaVersion_ = ++pgSchemaVersions;   // statements kept for the old login go too
         deallocate_.clear();
         settingsKnown_ = false;
         catalogFresh_ = false;
@@ -411,6 +412,7 @@ public:
 
     ~PgConnection() override
     {
+        dropKeptStatements();
         links_.reset();
         plans_.clear();
         if (conn_)
@@ -547,6 +549,7 @@ public:
         endTransaction(("PREPARE TRANSACTION '" + gid + "'").c_str());
     }
     std::uint64_t schemaVersion() const override { return schemaVersion_; }
+    bool keepsStatements() const override { return true; }
 
     std::string lockTimeoutCommand() const
     {

@@ -396,6 +396,7 @@ private:
         std::string out;
         std::vector<std::pair<std::string, ValueType>> firstColumns;
         bool firstKnown = false;
+        std::vector<std::string> firstStarTables;
         ValueType firstType;
         for (size_t m = 0; m < members.size(); ++m) {
             auto [mb, me] = members[m];
@@ -417,11 +418,13 @@ private:
             if (m == 0) {
                 firstColumns = lastSelectColumns_;
                 firstKnown = lastSelectKnown_;
+                firstStarTables = lastSelectStarTables_;
                 firstType = lastSelectType_;
             }
         }
         lastSelectColumns_ = firstColumns;
         lastSelectKnown_ = firstKnown;
+        lastSelectStarTables_ = firstStarTables;
         lastSelectType_ = firstType;
         return out;
     }
@@ -430,6 +433,8 @@ private:
     struct Derived {
         std::vector<std::pair<std::string, ValueType>> columns;
         bool known = false;
+        // Not known as a whole, but typed: "t.*" of these stored tables besides `columns`.
+        std::vector<std::string> starTables;
         const ValueType* find(const std::string& name) const
         {
             for (const auto& c : columns)
@@ -530,6 +535,11 @@ private:
         std::vector<ValueType> types;
         std::vector<std::string> names;
         bool typed = true;
+        // The columns as an enclosing query sees them: "alias.*" of a subquery whose
+        // columns are known gives those columns, so a join on them keeps its kind.
+        std::vector<std::pair<std::string, ValueType>> outerColumns;
+        std::vector<std::string> starTables;
+        bool outerTyped = true;
         for (auto [sb, se] : splitCommas(i, fromPos)) {
             if (sb >= se)
                 fail(936, "missing expression", text_);
@@ -537,15 +547,34 @@ private:
             ValueType type;
             std::string name;
             itemsText.push_back(selectItem(sb, se, top, &type, &name));
-            typed = typed && itemsText.back().find('*') != itemsText.back().size() - 1;
+            const bool star = itemsText.back().find('*') == itemsText.back().size() - 1;
+            typed = typed && !star;
             types.push_back(type);
             names.push_back(name);
+            if (!star) {
+                outerColumns.push_back({name, type});
+                continue;
+            }
+            const FromItem* source = nullptr;
+            if (se - sb == 3 && (t_[sb].type == TokType::Word || t_[sb].type == TokType::Quoted))
+                for (const FromItem& it : items)
+                    if (it.alias == t_[sb].upper)
+                        source = &it;
+            if (source && source->derived.known)
+                outerColumns.insert(outerColumns.end(), source->derived.columns.begin(), source->derived.columns.end());
+            else if (source && source->columnsKnown && source->derived.starTables.empty())
+                starTables.push_back(source->source);
+            else
+                outerTyped = false;
         }
         lastSelectType_ = types.size() == 1 ? types.front() : ValueType{};
         lastSelectColumns_.clear();
-        lastSelectKnown_ = typed;
-        for (size_t k = 0; typed && k < types.size(); ++k)
-            lastSelectColumns_.push_back({names[k], types[k]});
+        lastSelectStarTables_.clear();
+        lastSelectKnown_ = outerTyped && starTables.empty();
+        if (outerTyped) {
+            lastSelectColumns_ = std::move(outerColumns);
+            lastSelectStarTables_ = std::move(starTables);
+        }
         if (top && !typesTaken_) {
             typesTaken_ = true;
             if (typed)
@@ -943,7 +972,7 @@ private:
             if (!(word(i + 1, close, "SELECT") || word(i + 1, close, "WITH") || t_[i + 1].type == TokType::LParen))
                 fail(903, "invalid table name", text_);
             it.source = "(" + query(i + 1, close, false) + ")";
-            it.derived = {lastSelectColumns_, lastSelectKnown_};
+            it.derived = {lastSelectColumns_, lastSelectKnown_, lastSelectStarTables_};
             i = close + 1;
             if (!(word(i, e, "AS") || (i < e && (t_[i].type == TokType::Quoted
                                                  || (t_[i].type == TokType::Word && !fromStops().count(t_[i].upper))))))
@@ -1412,6 +1441,15 @@ private:
                         if (it.derived.known) {
                             const ValueType* t = it.derived.find(column);
                             return t ? *t : ValueType{};
+                        }
+                        if (!it.derived.starTables.empty()) {
+                            if (const ValueType* t = it.derived.find(column))
+                                return *t;
+                            std::string decl;
+                            for (const std::string& table : it.derived.starTables)
+                                if (cat_.columnType(table, column, decl))
+                                    return declType(decl);
+                            return {};
                         }
                         if (!it.columnsKnown)
                             return {};
@@ -2849,6 +2887,7 @@ private:
     ValueType lastSelectType_;                // of the query written last, when it has one column
     std::vector<std::pair<std::string, ValueType>> lastSelectColumns_;  // its columns by name
     bool lastSelectKnown_ = false;
+    std::vector<std::string> lastSelectStarTables_;   // "t.*" of stored tables in it (see Derived)
     std::map<std::string, Derived> cteColumns_;
     bool typesTaken_ = false;
     int inOrderBy_ = 0;  // select-list aliases may be named there

@@ -2,6 +2,9 @@
 // rows Oracle gives.
 
 #include "tests/platform/oracle/OracleFixture.h"
+#include "platform/oracle/Sqlite.h"
+
+#include <sqlite3.h>
 
 namespace talvo::oracle::test {
 namespace {
@@ -287,6 +290,89 @@ TEST_P(OracleFixture, DdlCommitsWhatIsPendingAndTakesOracleTypes)
     EXPECT_EQ(query(*db, "select cliente, data from talvo_ven.pedido"), "Ana|2024-03-15 14:30:00");
     db->execute("DROP TABLE talvo_ven.pedido");
     EXPECT_THROW(db->execute("select * from talvo_ven.pedido"), OracleError);
+}
+
+std::string upperText(std::string text)
+{
+    for (char& ch : text)
+        ch = char(std::toupper(static_cast<unsigned char>(ch)));
+    return text;
+}
+
+// A grouped subquery joined on a key it takes through "t.*" of a stored table or of
+// another subquery: the key keeps its kind, so the join compares it as it stands and
+// the embedded target can look the rows up instead of reading the subquery per row.
+TEST_P(OracleFixture, KeysTakenThroughStarOfSubqueriesJoinWithoutConversion)
+{
+    db->execute("create table jt_titulo (id NUMBER(10), valor NUMBER(12,2))");
+    db->execute("create table jt_nota (id_nota NUMBER(10), id_titulo NUMBER(10), numero VARCHAR2(10))");
+    db->execute("insert into jt_titulo values (1, 10)");
+    db->execute("insert into jt_titulo values (2, 20)");
+    db->execute("insert into jt_titulo values (3, 30)");
+    db->execute("insert into jt_nota values (1, 1, 'A')");
+    db->execute("insert into jt_nota values (2, 1, 'B')");
+    db->execute("insert into jt_nota values (3, 3, 'C')");
+    db->execute("insert into jt_nota values (4, 9, 'Z')");   // of no title: never shown
+    const std::string overStored =
+        "select t.id, n.numeros from jt_titulo t left join (select r.id_titulo, listagg(r.numero, ',') within group "
+        "(order by r.numero) numeros from (select x.*, row_number() over (partition by x.id_titulo order by x.id_nota) o "
+        "from jt_nota x) r group by r.id_titulo) n on n.id_titulo = t.id order by t.id";
+    const std::string overSubquery =
+        "select t.id, n.numeros from jt_titulo t left join (select r.id_titulo, listagg(r.numero, ',') within group "
+        "(order by r.numero) numeros from (select x.*, row_number() over (partition by x.id_titulo order by x.id_nota) o "
+        "from (select id_nota, id_titulo, numero from jt_nota) x) r group by r.id_titulo) n on n.id_titulo = t.id "
+        "order by t.id";
+    for (const std::string& sql : {overStored, overSubquery}) {
+        SCOPED_TRACE(sql);
+        EXPECT_EQ(query(*db, sql), "1|A,B;2|NULL;3|C");
+        if (GetParam() != Target::Embedded)
+            continue;
+        auto st = db->prepare(sql);
+        sqlite3* h = sqliteHandle(*db);
+        std::string translated;
+        for (sqlite3_stmt* s = sqlite3_next_stmt(h, nullptr); s; s = sqlite3_next_stmt(h, s))
+            if (upperText(sqlite3_sql(s)).find("LISTAGG") != std::string::npos)
+                translated = sqlite3_sql(s);
+        ASSERT_FALSE(translated.empty());
+        EXPECT_NE(upperText(translated).find("ON N.ID_TITULO = T.ID"), std::string::npos) << translated;
+        sqlite3_stmt* plan = nullptr;
+        ASSERT_EQ(sqlite3_prepare_v2(h, ("EXPLAIN QUERY PLAN " + translated).c_str(), -1, &plan, nullptr), SQLITE_OK);
+        std::string steps;
+        while (sqlite3_step(plan) == SQLITE_ROW)
+            steps += std::string(reinterpret_cast<const char*>(sqlite3_column_text(plan, 3))) + "\n";
+        sqlite3_finalize(plan);
+        EXPECT_NE(upperText(steps).find("SEARCH N USING AUTOMATIC"), std::string::npos) << steps;
+    }
+}
+
+// A kept statement serves call after call with new values; a use while it runs (a
+// routine reached again from inside itself) has its own; a table made again is read
+// as it now stands.
+TEST_P(OracleFixture, KeptStatementsServeRepeatedCallsAndNestedOnes)
+{
+    db->execute("create table ks_t (id NUMBER(10), nome VARCHAR2(10))");
+    db->execute("insert into ks_t values (1, 'UM')");
+    db->execute("insert into ks_t values (2, 'DOIS')");
+    const std::string sql = "select nome from ks_t where id = ?1";
+    auto nome = [&](int id) {
+        KeptStatement st(*db, sql);
+        st->bind(1, id);
+        return st->step() ? st->value(0).toString().toStdString() : std::string("-");
+    };
+    EXPECT_EQ(nome(1), "UM");
+    EXPECT_EQ(nome(2), "DOIS");
+    EXPECT_EQ(nome(3), "-");
+    {
+        KeptStatement outer(*db, sql);
+        outer->bind(1, 1);
+        ASSERT_TRUE(outer->step());
+        EXPECT_EQ(nome(2), "DOIS");   // the kept one is running: this one is its own
+        EXPECT_EQ(outer->value(0).toString().toStdString(), "UM");
+    }
+    db->execute("drop table ks_t");
+    db->execute("create table ks_t (nome VARCHAR2(10), id NUMBER(10))");
+    db->execute("insert into ks_t values ('OUTRO', 1)");
+    EXPECT_EQ(nome(1), "OUTRO");
 }
 
 } // namespace
