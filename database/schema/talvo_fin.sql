@@ -438,7 +438,6 @@ CREATE TABLE talvo_fin.tipo_baixa (
   descricao          VARCHAR2(60),
   -- "CD": settlement by compensation against receivables.
   tipo               VARCHAR2(2),
-  tipo               VARCHAR2(1),
   -- 1: offered when settling receivable titles.
   receber            NUMBER(1) DEFAULT 0,
   CONSTRAINT pk_tipo_baixa PRIMARY KEY (codigo_tipo_baixa)
