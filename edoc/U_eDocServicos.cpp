@@ -1,0 +1,224 @@
+#include "edoc/U_eDocServicos.h"
+
+#include "frame/U_DataModule_Library.h"
+#include "framework/CodificaURL.h"
+#include "platform/db/Database.h"
+#include "platform/db/Field.h"
+#include "platform/db/Query.h"
+
+#include <QDateTime>
+
+namespace talvo::edoc {
+
+using framework::CodificaURL;
+
+namespace {
+
+const QString kProblemasModo = QStringLiteral("Problemas ao alterar Modo!\r");
+
+} // namespace
+
+TStatusNFCe ValidarStatusNFeParametros(const QString& retorno, const TStatusNFCe& anterior)
+{
+    TStatusNFCe st = anterior;
+    QString s = retorno;
+    s.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+    s = s.trimmed();
+    s = textoDepois(s, QStringLiteral("AMBIENTE="));
+    st.Ambiente = textoLimpo(textoAte(s, QStringLiteral("MODOATUAL")));
+    s = textoDepois(s, QStringLiteral("MODOATUAL="));
+    const QString modo = textoLimpo(textoAte(s, QStringLiteral("SCAN=")));
+    if (modo == QLatin1String("Normal"))
+        st.Modo = 0;
+    else if (modo == QLatin1String("FSDA") || modo == QLatin1String("FS"))
+        st.Modo = 1;
+    else if (modo == QLatin1String("DPEC"))
+        st.Modo = 2;
+    else if (modo == QLatin1String("SCAN"))
+        st.Modo = 3;
+    else if (modo == QLatin1String("SVCAN") || modo == QLatin1String("EPEC"))
+        st.Modo = 4;
+    else if (modo == QLatin1String("SVCRS"))
+        st.Modo = 5;
+    s = textoDepois(s, QStringLiteral("SCAN="), 12);
+    st.SitScan = textoLimpo(textoAte(s, QStringLiteral("NORMAL=")));
+    s = textoDepois(s, QStringLiteral("NORMAL="), 12);
+    st.SitSefaz = textoLimpo(textoAte(s, QStringLiteral("[Estatística]")));
+    return st;
+}
+
+bool verificaParalisacaoSefaz(const QString& retorno, const std::function<void(const QString&)>& log)
+{
+    const bool paralisado = retorno.toUpper().contains(QStringLiteral("PARALISADO"));
+    const bool momentaneo = paralisado && retorno.contains(QStringLiteral("108"));
+    const bool semPrevisao = paralisado && retorno.contains(QStringLiteral("109"));
+    if (log) {
+        if (momentaneo)
+            log(QStringLiteral("SEFAZ: Serviço paralizado Momentaneamente"));
+        else if (semPrevisao)
+            log(QStringLiteral("SEFAZ: Serviço paralizado sem Previsão"));
+    }
+    return momentaneo || semPrevisao;
+}
+
+QString modoManagerNFCe(const QString& modo)
+{
+    if (modo == QLatin1String("1"))
+        return QStringLiteral("1");
+    if (modo == QLatin1String("5"))
+        return QStringLiteral("FSDA");
+    if (modo == QLatin1String("9"))
+        return QStringLiteral("10");
+    return {};
+}
+
+bool verificarManagerAtivoNFCe(ManagerEdoc& manager)
+{
+    return !ManagerEdoc::validaExceptionSemRetornarExcecao(manager.get(QStringLiteral("/ManagerAPIWeb/nfce/modo")));
+}
+
+QString ConsultaFormaEmissaoNFCE(ManagerEdoc& manager)
+{
+    return manager.get(QStringLiteral("/ManagerAPIWeb/nfce/modo?GetConfig=1"));
+}
+
+QString ConsultaFormaEmissaoNFE(ManagerEdoc& manager)
+{
+    return manager.get(QStringLiteral("/ManagerAPIWeb/nfe/modo?GetConfig=1"));
+}
+
+ResultadoModo SetarModoManagerNFCe(ManagerEdoc& manager, const QString& modo)
+{
+    try {
+        manager.validaException(
+            manager.get(QStringLiteral("/ManagerAPIWeb/nfce/modo?modo=") + CodificaURL(modoManagerNFCe(modo))));
+        return {true, {}};
+    } catch (const ErroManager& e) {
+        return {false, kProblemasModo + e.texto()};
+    } catch (const std::exception& e) {
+        return {false, kProblemasModo + QString::fromUtf8(e.what())};
+    }
+}
+
+ResultadoModo AlterarModoNFeParametros(ManagerEdoc& manager, const QString& modo)
+{
+    if (modo.isEmpty())
+        return {true, {}};
+    const QString enviado = modo == QLatin1String("FS-DA") ? QStringLiteral("FSDA") : modo;
+    try {
+        manager.validaException(manager.get(QStringLiteral("/ManagerAPIWeb/nfe/modo?Modo=") + CodificaURL(enviado)));
+    } catch (const ErroManager& e) {
+        return {false, kProblemasModo + e.texto()};
+    } catch (const std::exception& e) {
+        return {false, kProblemasModo + QString::fromUtf8(e.what())};
+    }
+    if (modo.toUpper() == QLatin1String("NORMAL"))
+        return {true, QStringLiteral("Modo de Emissão alterado com sucesso para ") + modo};
+    return {true, QStringLiteral("Modo de Emissão alterado com sucesso para Contingência ") + modo + u'\r'};
+}
+
+ModoCTe retornaModoCTe(ManagerEdoc& manager)
+{
+    const QString retorno = manager.get(QStringLiteral("/ManagerAPIWeb/cte/modo?getconfig"));
+    manager.validaException(retorno);
+    const QString alto = retorno.toUpper();
+    if (!alto.contains(QStringLiteral("MODOOPERACAO=FSDA")))
+        return {QStringLiteral("NORMAL"), {}};
+    const int p = alto.indexOf(QStringLiteral("AMBIENTE="));
+    const QString digito = p < 0 ? QString() : alto.mid(p + 9, 1);
+    return {QStringLiteral("CONTINGENCIA"),
+            digito == QLatin1String("2") ? QStringLiteral("Homologação") : QStringLiteral("Produção")};
+}
+
+QString caminhoVencimentoCertificado(const QString& tipo, const ParametrosCertificado& p)
+{
+    // The parameters go encoded: a group or city with '&' or blanks would change the query.
+    QString caminho = QStringLiteral("/ManagerAPIWeb/") + tipo + QStringLiteral("/modo?GETVENCIMENTOCERTIFICADO");
+    if (tipo == QLatin1String("nfse"))
+        caminho += QStringLiteral("&nomecidade=") + CodificaURL(p.cidade);
+    return caminho + QStringLiteral("&Grupo=") + CodificaURL(p.edoc_grupo) + QStringLiteral("&CNPJ=")
+         + CodificaURL(p.cnpj);
+}
+
+QString avisoDiasCertificado(int dias, int limite)
+{
+    if (dias < 0)
+        return QStringLiteral("O Certificado Digital expirou!");
+    if (dias == 0)
+        return QStringLiteral("O Certificado Digital Vence Hoje!");
+    if (dias < limite)
+        return QStringLiteral("Faltam ") + QString::number(dias) + QStringLiteral(" Dia(s) para vencer o Certificado Digital!");
+    return {};
+}
+
+AvisoCertificado VerificaVencimentoCertificado(ManagerEdoc& manager, const QString& tipo,
+                                               const ParametrosCertificado& p, const QDate& hoje)
+{
+    AvisoCertificado aviso;
+    try {
+        const int limite = p.qtd_dias_notificacao.isNull() || !p.qtd_dias_notificacao.isValid()
+                               ? 50
+                               : p.qtd_dias_notificacao.toInt();
+        const QString retorno = manager.get(caminhoVencimentoCertificado(tipo, p)).trimmed();
+        manager.validaException(retorno);
+        if (retorno.isEmpty()) {
+            aviso.info = QStringLiteral("Data de Validade do Certificado não encontrada!");
+            return aviso;
+        }
+        const QDateTime vencimento = QDateTime::fromString(retorno, QStringLiteral("dd/MM/yyyy HH:mm:ss"));
+        if (!vencimento.isValid())
+            throw ErroManager(QStringLiteral("'") + retorno + QStringLiteral("' não é uma data válida"));
+        aviso.data = retorno;
+        const int dias = static_cast<int>(hoje.daysTo(vencimento.date()));
+        aviso.info = avisoDiasCertificado(dias, limite);
+        aviso.dataVermelha = !aviso.info.isEmpty();
+    } catch (const ErroManager& e) {
+        aviso.erro = QStringLiteral("Não foi possível localizar o certificado digital. Favor verifique o cadastro no "
+                                    "Manager eDoc!\r")
+                   + e.texto();
+    } catch (const std::exception& e) {
+        aviso.erro = QStringLiteral("Não foi possível localizar o certificado digital. Favor verifique o cadastro no "
+                                    "Manager eDoc!\r")
+                   + QString::fromUtf8(e.what());
+    }
+    return aviso;
+}
+
+QString mensagemDataFaturamento(const QVariant& situacao, const QString& dataFaturamento, const QString& dataSaida)
+{
+    const QString s = situacao.isValid() && !situacao.isNull() ? situacao.toString().trimmed() : QString();
+    if (s.isEmpty() || s == QLatin1String("P"))
+        return QStringLiteral("Operação não permitida! A Data de Faturamento escolhida não foi aberta! ");
+    if (s == QLatin1String("F"))
+        return QStringLiteral("Operação não permitida! A Data de Faturamento escolhida está Fechada! ");
+    const QDate faturamento = QDate::fromString(dataFaturamento.left(10), QStringLiteral("dd/MM/yyyy"));
+    const QDate saida = QDate::fromString(dataSaida.left(10), QStringLiteral("dd/MM/yyyy"));
+    if (saida < faturamento)
+        return QStringLiteral("Operação não permitida! A nota selecionada não pertence a mesma data de faturamento "
+                              "escolhida na tela principal! (Data Saída Nota: ")
+             + dataSaida + QStringLiteral(" Data de Faturamento: ") + dataFaturamento + u')';
+    if (saida > faturamento)
+        return QStringLiteral("A Data Movimento ") + dataSaida + QStringLiteral(" maior que a Data do Faturamento ")
+             + dataFaturamento;
+    return {};
+}
+
+QString validaDataFaturamento(const QString& dataFaturamento, const QString& dataSaida, double codigoEmpresa)
+{
+    db::Query q;
+    q.SetDatabase(&frame::Data_Base());
+    q.SQL().setLines({QStringLiteral("SELECT situacao FROM TALVO_FIS.CONTROLE_DATA_FATURAMENTO"),
+                      QStringLiteral(" WHERE data_faturamento = :data AND codigo_empresa = :empresa")});
+    q.ParamByName(QStringLiteral("data"))
+        ->SetAsDateTime(QDateTime(QDate::fromString(dataFaturamento.left(10), QStringLiteral("dd/MM/yyyy")), QTime(0, 0)));
+    q.ParamByName(QStringLiteral("empresa"))->SetAsFloat(codigoEmpresa);
+    q.Open();
+    return mensagemDataFaturamento(q.Eof() ? QVariant() : q.Fields()[0]->Value(), dataFaturamento, dataSaida);
+}
+
+bool notaTecnicaVigente(const QDate& vigencia, const QDate& dataServidor)
+{
+    return vigencia > QDate(2021, 1, 1) && vigencia <= dataServidor;
+}
+
+} // namespace talvo::edoc

@@ -1,0 +1,94 @@
+#pragma once
+// Small services of the manager-mode window that need no widget: the emission mode at the
+// document manager (NF-e, NFC-e, CT-e), the status reply parse, the certificate's days of
+// validity, the authority's paralysis replies, the billing-date check and the validity of
+// a technical note. The window shows what they return.
+
+#include "edoc/U_eDocManager.h"
+
+#include <QDate>
+#include <QString>
+#include <QVariant>
+
+#include <functional>
+
+namespace talvo::edoc {
+
+// A status or configuration reply, parsed (ValidarStatusNFeParametros).
+// Modo: 0 normal, 1 FS-DA, 2 DPEC, 3 SCAN, 4 SVC-AN or EPEC, 5 SVC-RS.
+struct TStatusNFCe {
+    QString Ambiente;
+    QString SitScan;
+    QString SitSefaz;
+    int Modo = 0;
+};
+
+// Which database session a point-of-sale operation runs on.
+enum class TTipoConexao { tcBDE, tcDBE };
+
+// An unknown mode text leaves `anterior.Modo` as it was.
+TStatusNFCe ValidarStatusNFeParametros(const QString& retorno, const TStatusNFCe& anterior = {});
+
+// True when the reply reports the authority's service paralysed (108 momentarily, 109
+// without forecast); `log` receives the red line of the window's log.
+bool verificaParalisacaoSefaz(const QString& retorno, const std::function<void(const QString&)>& log);
+
+// The manager's NFC-e mode for a point-of-sale emission type ("9" -> "10" ...).
+QString modoManagerNFCe(const QString& modo);
+
+// What a mode switch ends in: the information text, or the error text of the error box.
+struct ResultadoModo {
+    bool ok = false;
+    QString mensagem;
+};
+
+bool verificarManagerAtivoNFCe(ManagerEdoc& manager);
+QString ConsultaFormaEmissaoNFCE(ManagerEdoc& manager);
+QString ConsultaFormaEmissaoNFE(ManagerEdoc& manager);
+// Neither switch raises; a reply that reports an error ends in the error box as well.
+ResultadoModo SetarModoManagerNFCe(ManagerEdoc& manager, const QString& modo);
+ResultadoModo AlterarModoNFeParametros(ManagerEdoc& manager, const QString& modo);
+
+// The CT-e mode (retornaModoCTe): "CONTINGENCIA" with the environment it read, or "NORMAL".
+struct ModoCTe {
+    QString modo;
+    QString ambiente; // "Homologação" or "Produção"; empty in normal mode
+};
+ModoCTe retornaModoCTe(ManagerEdoc& manager);
+
+// Columns of Q_Parametros the certificate check reads.
+struct ParametrosCertificado {
+    QVariant qtd_dias_notificacao; // Null: 50
+    QString edoc_grupo;
+    QString cnpj;
+    QString cidade;
+};
+
+// What the certificate panel shows (VerificaVencimentoCertificado).
+struct AvisoCertificado {
+    QString info;           // lblInfoCertificado
+    QString data;           // lblInfoDataCertificado
+    bool dataVermelha = false;
+    QString erro;           // text of the error box; the window keeps opening
+};
+
+// The request path of the check; group, tax number and city are URL-encoded.
+QString caminhoVencimentoCertificado(const QString& tipo, const ParametrosCertificado& p);
+// The warning for `dias` whole days left; empty at or above the limit.
+QString avisoDiasCertificado(int dias, int limite);
+// `hoje` is the server's date. Never raises.
+AvisoCertificado VerificaVencimentoCertificado(ManagerEdoc& manager, const QString& tipo,
+                                               const ParametrosCertificado& p, const QDate& hoje);
+
+// Billing-date check (validaDataFaturamento) on the control row's situation (invalid
+// QVariant: no row). Empty when the note may go; else the error box's text.
+QString mensagemDataFaturamento(const QVariant& situacao, const QString& dataFaturamento,
+                                const QString& dataSaida);
+// The same, reading TALVO_FIS.CONTROLE_DATA_FATURAMENTO on the host's session.
+QString validaDataFaturamento(const QString& dataFaturamento, const QString& dataSaida, double codigoEmpresa);
+
+// A technical note is in force when its start lies after 01/01/2021 and not after the
+// server's date.
+bool notaTecnicaVigente(const QDate& vigencia, const QDate& dataServidor);
+
+} // namespace talvo::edoc
