@@ -222,3 +222,134 @@ bool notaTecnicaVigente(const QDate& vigencia, const QDate& dataServidor)
 }
 
 } // namespace talvo::edoc
+
+namespace talvo::edoc {
+
+namespace {
+
+// Runs `trabalho` committed on its own, or inside the transaction the caller holds.
+void emTransacao(db::Database& banco, const std::function<void()>& trabalho)
+{
+    if (banco.InTransaction()) {
+        trabalho();
+        return;
+    }
+    banco.StartTransaction();
+    try {
+        trabalho();
+    } catch (...) {
+        banco.Rollback();
+        throw;
+    }
+    banco.Commit();
+}
+
+} // namespace
+
+db::Database& conexaoPDV(TTipoConexao tipo, db::Database* pdv)
+{
+    if (tipo == TTipoConexao::tcBDE)
+        return frame::Data_Base();
+    if (!pdv)
+        throw ErroManager(QStringLiteral("Conexão do PDV não informada!"));
+    return *pdv;
+}
+
+void AtualizarTipoEmissaoPDVs(const QString& tipoEmissao, TTipoConexao tipoConexao, double codigoEmpresa,
+                              const QString& motivoContingencia, const QDateTime& dataContingencia, db::Database* pdv)
+{
+    db::Database& banco = conexaoPDV(tipoConexao, pdv);
+    db::Query q;
+    q.SetDatabase(&banco);
+    q.SQL().setLines({QStringLiteral("UPDATE TALVO_PDV.PDV SET TIPO_EMISSAO = :tipo, CONTINGENCIA_MOTIVO = :motivo,"),
+                      QStringLiteral("       CONTINGENCIA_DATA = :data"),
+                      QStringLiteral(" WHERE CODIGO_EMPRESA = :empresa AND ATIVO = 1")});
+    q.ParamByName(QStringLiteral("tipo"))->SetAsString(tipoEmissao);
+    q.ParamByName(QStringLiteral("motivo"))->SetAsString(motivoContingencia);
+    if (dataContingencia.isValid())
+        q.ParamByName(QStringLiteral("data"))->SetAsDateTime(dataContingencia);
+    else
+        q.ParamByName(QStringLiteral("data"))->Clear();
+    q.ParamByName(QStringLiteral("empresa"))->SetAsFloat(codigoEmpresa);
+    emTransacao(banco, [&] { q.ExecSQL(); });
+}
+
+void InserirLogTipoEmissao(double sequencialPDV, double tipoEmissao, double idUsuario, double codigoEmpresa,
+                           const QString& motivo, const QString& usuario, const QString& contingenciaForma,
+                           TTipoConexao tipoConexao, db::Database* pdv)
+{
+    db::Database& banco = conexaoPDV(tipoConexao, pdv);
+    db::Query q;
+    q.SetDatabase(&banco);
+    q.SQL().setLines(
+        {QStringLiteral("INSERT INTO TALVO_PDV.PDV_LOG_TIPO_EMISSAO (ID_PDV_LOG_TIPO_EMISSAO, SEQUENCIAL_PDV, DATA, MOTIVO,"),
+         QStringLiteral("       TIPO_EMISSAO, USUARIO, ID_USUARIO, CONTINGENCIA_FORMA)"),
+         QStringLiteral("SELECT TALVO_PDV.SQ_PDV_LOG_TIPO_EMISSAO.NEXTVAL, P.SEQUENCIAL_PDV, NVL(P.CONTINGENCIA_DATA, SYSDATE),"),
+         QStringLiteral("       CASE WHEN P.SEQUENCIAL_PDV = :pdv THEN :motivo"),
+         QStringLiteral("            ELSE SUBSTR(:prefixo || :motivo, 1, 256) END,"),
+         QStringLiteral("       :tipo, :usuario, :id_usuario, :forma"),
+         QStringLiteral("  FROM TALVO_PDV.PDV P"),
+         QStringLiteral(" WHERE P.CODIGO_EMPRESA = :empresa AND P.ATIVO = 1 AND P.MODO_INTEGRACAO = 'ONLINE'")});
+    q.ParamByName(QStringLiteral("pdv"))->SetAsFloat(sequencialPDV);
+    q.ParamByName(QStringLiteral("motivo"))->SetAsString(motivo);
+    q.ParamByName(QStringLiteral("prefixo"))
+        ->SetAsString(QStringLiteral("Tipo Emissão Alterado pelo PDV:  ") + QString::number(sequencialPDV, 'f', 0)
+                      + QStringLiteral(" Motivo: "));
+    q.ParamByName(QStringLiteral("tipo"))->SetAsFloat(tipoEmissao);
+    q.ParamByName(QStringLiteral("usuario"))->SetAsString(usuario);
+    q.ParamByName(QStringLiteral("id_usuario"))->SetAsFloat(idUsuario);
+    q.ParamByName(QStringLiteral("forma"))->SetAsString(contingenciaForma);
+    q.ParamByName(QStringLiteral("empresa"))->SetAsFloat(codigoEmpresa);
+    emTransacao(banco, [&] { q.ExecSQL(); });
+}
+
+void liberaICMSSTRetido(const QString& sequencialNotaSaida, db::Database* informado)
+{
+    db::Database& banco = informado ? *informado : frame::Data_Base();
+    const double nota = sequencialNotaSaida.trimmed().toDouble();
+    db::Query usados;
+    usados.SetDatabase(&banco);
+    usados.SQL().setLines({QStringLiteral("SELECT C.SEQUENCIAL_NOTA_ENTRADA, C.CODIGO_MATERIAL, I.QUANTIDADE"),
+                           QStringLiteral("  FROM TALVO_VEN.CONTROLE_ICMSST_RETIDO C, TALVO_MAT.ITEM_ENTRADA I"),
+                           QStringLiteral(" WHERE C.SEQUENCIAL_NOTA_SAIDA = :nota"),
+                           QStringLiteral("   AND I.SEQUENCIAL_NOTA_ENTRADA = C.SEQUENCIAL_NOTA_ENTRADA"),
+                           QStringLiteral("   AND I.CODIGO_MATERIAL = C.CODIGO_MATERIAL"),
+                           QStringLiteral(" ORDER BY C.ID_CONTROLE_ICMSST_RETIDO")});
+    usados.ParamByName(QStringLiteral("nota"))->SetAsFloat(nota);
+    usados.Open();
+    if (usados.Eof() || usados.Fields()[0]->AsFloat() == 0)
+        return;
+    emTransacao(banco, [&] {
+        for (; !usados.Eof(); usados.Next()) {
+            db::Query outros;
+            outros.SetDatabase(&banco);
+            outros.SQL().setLines({QStringLiteral("SELECT ID_CONTROLE_ICMSST_RETIDO, NVL(UNIDADES_UTILIZADAS, 0)"),
+                                   QStringLiteral("  FROM TALVO_VEN.CONTROLE_ICMSST_RETIDO"),
+                                   QStringLiteral(" WHERE SEQUENCIAL_NOTA_ENTRADA = :entrada AND CODIGO_MATERIAL = :material"),
+                                   QStringLiteral("   AND SEQUENCIAL_NOTA_SAIDA <> :nota"),
+                                   QStringLiteral(" ORDER BY ID_CONTROLE_ICMSST_RETIDO")});
+            outros.ParamByName(QStringLiteral("entrada"))->SetAsFloat(usados.Fields()[0]->AsFloat());
+            outros.ParamByName(QStringLiteral("material"))->SetAsFloat(usados.Fields()[1]->AsFloat());
+            outros.ParamByName(QStringLiteral("nota"))->SetAsFloat(nota);
+            outros.Open();
+            if (outros.Eof())
+                continue;
+            const double primeiro = outros.Fields()[0]->AsFloat();
+            double utilizadas = 0;
+            for (; !outros.Eof(); outros.Next())
+                utilizadas += outros.Fields()[1]->AsFloat();
+            const double restante = usados.Fields()[2]->AsFloat() - utilizadas;
+            if (restante <= 0)
+                continue;
+            db::Query grava;
+            grava.SetDatabase(&banco);
+            grava.SQL().setLines({QStringLiteral("UPDATE TALVO_VEN.CONTROLE_ICMSST_RETIDO SET UNIDADES_DISPONIVEIS = :restante"),
+                                  QStringLiteral(" WHERE ID_CONTROLE_ICMSST_RETIDO = :id")});
+            grava.ParamByName(QStringLiteral("restante"))->SetAsFloat(restante);
+            grava.ParamByName(QStringLiteral("id"))->SetAsFloat(primeiro);
+            grava.ExecSQL();
+        }
+    });
+}
+
+} // namespace talvo::edoc

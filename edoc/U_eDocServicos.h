@@ -7,10 +7,15 @@
 #include "edoc/U_eDocManager.h"
 
 #include <QDate>
+#include <QDateTime>
 #include <QString>
 #include <QVariant>
 
 #include <functional>
+
+namespace talvo::db {
+class Database;
+}
 
 namespace talvo::edoc {
 
@@ -90,5 +95,23 @@ QString validaDataFaturamento(const QString& dataFaturamento, const QString& dat
 // A technical note is in force when its start lies after 01/01/2021 and not after the
 // server's date.
 bool notaTecnicaVigente(const QDate& vigencia, const QDate& dataServidor);
+
+// The session of a point-of-sale operation: the host's, or the point-of-sale connection
+// its caller handed over (raises when none was).
+db::Database& conexaoPDV(TTipoConexao tipo, db::Database* pdv);
+
+// Every active terminal of the company takes the emission type; the contingency date is
+// cleared when `dataContingencia` is not valid.
+void AtualizarTipoEmissaoPDVs(const QString& tipoEmissao, TTipoConexao tipoConexao, double codigoEmpresa,
+                              const QString& motivoContingencia, const QDateTime& dataContingencia,
+                              db::Database* pdv = nullptr);
+// One log row for every active on-line terminal of the company.
+void InserirLogTipoEmissao(double sequencialPDV, double tipoEmissao, double idUsuario, double codigoEmpresa,
+                           const QString& motivo, const QString& usuario, const QString& contingenciaForma,
+                           TTipoConexao tipoConexao, db::Database* pdv = nullptr);
+
+// When an outgoing note's invoicing is undone, the retained ICMS-ST units it used go back
+// to the other notes' control rows. Inside the caller's transaction it commits nothing.
+void liberaICMSSTRetido(const QString& sequencialNotaSaida, db::Database* banco = nullptr);
 
 } // namespace talvo::edoc

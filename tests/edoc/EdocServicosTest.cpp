@@ -6,6 +6,8 @@
 #include "database/packages/Packages.h"
 #include "edoc/U_eDocServicos.h"
 #include "platform/db/Database.h"
+#include "platform/db/Field.h"
+#include "platform/db/Query.h"
 #include "platform/plsql/Block.h"
 #include "tests/support/TestPaths.h"
 #include "tests/support/fakeedoc/FakeEdocManager.h"
@@ -244,30 +246,143 @@ TEST(DataFaturamento, SituationAndDatesOfTheControlRow)
             << c.situacao.toString().toStdString() << ' ' << c.saida.toStdString();
 }
 
-TEST(DataFaturamento, ReadsTheRowOfThatDateAndCompany)
-{
-    database::registerPackages();
-    plsql::install();
-    const QString pasta = QString::fromStdString(test::tempDir()) + QStringLiteral("/edoc_data_faturamento");
-    QDir(pasta).removeRecursively();
-    QDir().mkpath(pasta);
+class BancoServicos : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        database::registerPackages();
+        plsql::install();
+        static int n = 0;
+        const QString pasta = QString::fromStdString(test::tempDir()) + QStringLiteral("/edoc_servicos_%1").arg(++n);
+        QDir(pasta).removeRecursively();
+        QDir().mkpath(pasta);
+        banco.SetDatabaseName(QStringLiteral("Data_Base"));
+        banco.Params() << QStringLiteral("SERVER NAME=") + pasta + QStringLiteral("/talvo.db") << QStringLiteral("USER NAME=VENDAS");
+        banco.Open();
+        database::applySchema(banco.connection());
+    }
+
+    void executar(const QStringList& sqls)
+    {
+        for (const QString& sql : sqls)
+            banco.Execute(sql);
+    }
+
+    QStringList linhas(const QString& sql)
+    {
+        db::Query q;
+        q.SetDatabase(&banco);
+        q.SQL().setLines({sql});
+        q.Open();
+        QStringList r;
+        for (; !q.Eof(); q.Next()) {
+            QStringList campos;
+            for (int i = 0; i < q.FieldCount(); ++i)
+                campos << q.Fields()[i]->AsString();
+            r << campos.join(u'|');
+        }
+        return r;
+    }
+
     db::Database banco;
-    banco.SetDatabaseName(QStringLiteral("Data_Base"));
-    banco.Params() << QStringLiteral("SERVER NAME=") + pasta + QStringLiteral("/talvo.db") << QStringLiteral("USER NAME=VENDAS");
-    banco.Open();
-    database::applySchema(banco.connection());
+};
+
+TEST_F(BancoServicos, BillingDateReadsTheRowOfThatDateAndCompany)
+{
     // Open on the 18th for company 1; the same date is closed for company 2, the 17th closed for 1.
-    banco.Execute(QStringLiteral("INSERT INTO talvo_fis.controle_data_faturamento (data_faturamento, codigo_empresa, situacao) "
-                                 "VALUES (TO_DATE('18/12/2026','DD/MM/YYYY'), 1, 'A')"));
-    banco.Execute(QStringLiteral("INSERT INTO talvo_fis.controle_data_faturamento (data_faturamento, codigo_empresa, situacao) "
-                                 "VALUES (TO_DATE('18/12/2026','DD/MM/YYYY'), 2, 'F')"));
-    banco.Execute(QStringLiteral("INSERT INTO talvo_fis.controle_data_faturamento (data_faturamento, codigo_empresa, situacao) "
-                                 "VALUES (TO_DATE('17/12/2026','DD/MM/YYYY'), 1, 'F')"));
+    executar({QStringLiteral("INSERT INTO talvo_fis.controle_data_faturamento (data_faturamento, codigo_empresa, situacao) "
+                             "VALUES (TO_DATE('18/12/2026','DD/MM/YYYY'), 1, 'A')"),
+              QStringLiteral("INSERT INTO talvo_fis.controle_data_faturamento (data_faturamento, codigo_empresa, situacao) "
+                             "VALUES (TO_DATE('18/12/2026','DD/MM/YYYY'), 2, 'F')"),
+              QStringLiteral("INSERT INTO talvo_fis.controle_data_faturamento (data_faturamento, codigo_empresa, situacao) "
+                             "VALUES (TO_DATE('17/12/2026','DD/MM/YYYY'), 1, 'F')")});
     EXPECT_EQ(validaDataFaturamento(QStringLiteral("18/12/2026"), QStringLiteral("18/12/2026"), 1), QString());
     EXPECT_EQ(validaDataFaturamento(QStringLiteral("18/12/2026"), QStringLiteral("18/12/2026"), 2),
               QStringLiteral("Operação não permitida! A Data de Faturamento escolhida está Fechada! "));
     EXPECT_EQ(validaDataFaturamento(QStringLiteral("16/12/2026"), QStringLiteral("16/12/2026"), 1),
               QStringLiteral("Operação não permitida! A Data de Faturamento escolhida não foi aberta! "));
+}
+
+TEST_F(BancoServicos, EmissionTypeReachesTheActiveTerminalsAndLogsTheOnlineOnes)
+{
+    // Company 1: 10-12 on line, 13 off line, 14 inactive; company 2: 20.
+    executar({QStringLiteral("INSERT INTO talvo_pdv.pdv (sequencial_pdv, codigo_empresa, ativo, modo_integracao, tipo_emissao) "
+                             "VALUES (10, 1, 1, 'ONLINE', '1')"),
+              QStringLiteral("INSERT INTO talvo_pdv.pdv (sequencial_pdv, codigo_empresa, ativo, modo_integracao, tipo_emissao) "
+                             "VALUES (11, 1, 1, 'ONLINE', '1')"),
+              QStringLiteral("INSERT INTO talvo_pdv.pdv (sequencial_pdv, codigo_empresa, ativo, modo_integracao, tipo_emissao) "
+                             "VALUES (12, 1, 1, 'ONLINE', '1')"),
+              QStringLiteral("INSERT INTO talvo_pdv.pdv (sequencial_pdv, codigo_empresa, ativo, modo_integracao, tipo_emissao) "
+                             "VALUES (13, 1, 1, 'OFFLINE', '1')"),
+              QStringLiteral("INSERT INTO talvo_pdv.pdv (sequencial_pdv, codigo_empresa, ativo, modo_integracao, tipo_emissao) "
+                             "VALUES (14, 1, 0, 'ONLINE', '1')"),
+              QStringLiteral("INSERT INTO talvo_pdv.pdv (sequencial_pdv, codigo_empresa, ativo, modo_integracao, tipo_emissao) "
+                             "VALUES (20, 2, 1, 'ONLINE', '1')")});
+    AtualizarTipoEmissaoPDVs(QStringLiteral("9"), TTipoConexao::tcBDE, 1, QStringLiteral("Sem internet"),
+                             QDateTime(QDate(2026, 12, 18), QTime(9, 30)));
+    EXPECT_EQ(linhas(QStringLiteral("SELECT sequencial_pdv, tipo_emissao, contingencia_motivo, "
+                                    "TO_CHAR(contingencia_data, 'DD/MM/YYYY HH24:MI') FROM talvo_pdv.pdv ORDER BY 1")),
+              (QStringList{QStringLiteral("10|9|Sem internet|18/12/2026 09:30"), QStringLiteral("11|9|Sem internet|18/12/2026 09:30"),
+                           QStringLiteral("12|9|Sem internet|18/12/2026 09:30"), QStringLiteral("13|9|Sem internet|18/12/2026 09:30"),
+                           QStringLiteral("14|1||"), QStringLiteral("20|1||")}));
+
+    InserirLogTipoEmissao(11, 9, 5, 1, QStringLiteral("Sem internet"), QStringLiteral("ANA"), QStringLiteral("OFFLINE"),
+                          TTipoConexao::tcBDE);
+    EXPECT_EQ(linhas(QStringLiteral("SELECT sequencial_pdv, TO_CHAR(data, 'DD/MM/YYYY HH24:MI'), motivo, tipo_emissao, usuario, "
+                                    "id_usuario, contingencia_forma FROM talvo_pdv.pdv_log_tipo_emissao ORDER BY 1")),
+              (QStringList{QStringLiteral("10|18/12/2026 09:30|Tipo Emissão Alterado pelo PDV:  11 Motivo: Sem internet|9|ANA|5|OFFLINE"),
+                           QStringLiteral("11|18/12/2026 09:30|Sem internet|9|ANA|5|OFFLINE"),
+                           QStringLiteral("12|18/12/2026 09:30|Tipo Emissão Alterado pelo PDV:  11 Motivo: Sem internet|9|ANA|5|OFFLINE")}));
+    EXPECT_EQ(linhas(QStringLiteral("SELECT COUNT(DISTINCT id_pdv_log_tipo_emissao) FROM talvo_pdv.pdv_log_tipo_emissao")),
+              QStringList{QStringLiteral("3")});
+
+    // Back to normal: the date goes; the point-of-sale connection is the caller's.
+    try {
+        AtualizarTipoEmissaoPDVs(QStringLiteral("1"), TTipoConexao::tcDBE, 1, QString(), QDateTime());
+        ADD_FAILURE() << "no connection";
+    } catch (const ErroManager& e) {
+        EXPECT_EQ(e.texto(), QStringLiteral("Conexão do PDV não informada!"));
+    }
+    AtualizarTipoEmissaoPDVs(QStringLiteral("1"), TTipoConexao::tcDBE, 1, QString(), QDateTime(), &banco);
+    EXPECT_EQ(linhas(QStringLiteral("SELECT COUNT(*) FROM talvo_pdv.pdv WHERE contingencia_data IS NULL AND tipo_emissao = '1'")),
+              QStringList{QStringLiteral("6")});
+}
+
+TEST_F(BancoServicos, RetainedStUnitsGoBackToTheFirstOtherNoteOfTheSameItem)
+{
+    // Incoming note 500: material 7 (100 units) used by outgoing 900, 901 and 902; material 8
+    // (5 units) used up by 900 and 903. Note 501's row of material 7 is another incoming note.
+    executar({QStringLiteral("INSERT INTO talvo_mat.item_entrada (sequencial_item_entrada, sequencial_nota_entrada, codigo_material, "
+                             "quantidade) VALUES (1, 500, 7, 100)"),
+              QStringLiteral("INSERT INTO talvo_mat.item_entrada (sequencial_item_entrada, sequencial_nota_entrada, codigo_material, "
+                             "quantidade) VALUES (2, 500, 8, 5)"),
+              QStringLiteral("INSERT INTO talvo_mat.item_entrada (sequencial_item_entrada, sequencial_nota_entrada, codigo_material, "
+                             "quantidade) VALUES (3, 501, 7, 40)")});
+    for (const QString& linha : {QStringLiteral("1, 500, 7, 900, 30, 0"), QStringLiteral("2, 500, 7, 901, 20, 0"),
+                                 QStringLiteral("3, 500, 7, 902, 10, 0"), QStringLiteral("4, 500, 8, 900, 3, 0"),
+                                 QStringLiteral("5, 500, 8, 903, 5, 0"), QStringLiteral("6, 501, 7, 904, 10, 0")})
+        banco.Execute(QStringLiteral("INSERT INTO talvo_ven.controle_icmsst_retido (id_controle_icmsst_retido, "
+                                     "sequencial_nota_entrada, codigo_material, sequencial_nota_saida, unidades_utilizadas, "
+                                     "unidades_disponiveis) VALUES (")
+                      + linha + u')');
+    const QString consulta =
+        QStringLiteral("SELECT id_controle_icmsst_retido, unidades_disponiveis FROM talvo_ven.controle_icmsst_retido ORDER BY 1");
+    const QStringList antes = linhas(consulta);
+
+    // Inside the caller's transaction nothing is committed: a later failure undoes it.
+    banco.StartTransaction();
+    liberaICMSSTRetido(QStringLiteral("900"), &banco);
+    EXPECT_TRUE(banco.InTransaction());
+    banco.Rollback();
+    EXPECT_EQ(linhas(consulta), antes);
+
+    liberaICMSSTRetido(QStringLiteral("999"), &banco); // no rows of its own
+    EXPECT_EQ(linhas(consulta), antes);
+
+    liberaICMSSTRetido(QStringLiteral("900"), &banco);
+    EXPECT_FALSE(banco.InTransaction());
+    EXPECT_EQ(linhas(consulta), (QStringList{QStringLiteral("1|0"), QStringLiteral("2|70"), QStringLiteral("3|0"),
+                                             QStringLiteral("4|0"), QStringLiteral("5|0"), QStringLiteral("6|0")}));
 }
 
 TEST(NotaTecnica, InForceAfterTheFirstOf2021AndNotAfterTheServerDate)
