@@ -67,7 +67,7 @@ QString bandeiraCartaoNFe(const QString& bandeira)
 QString intermediadorEnviado(const QStringList& alvo)
 {
     for (const QString& l : alvo)
-        if (l.startsWith(QStringLiteral("indIntermed_B25c=")))
+        if (l.startsWith(QStringLiteral("indIntermed_B25c="), Qt::CaseInsensitive))
             return l.mid(17).trimmed() == QLatin1String("1") ? QStringLiteral("1") : QStringLiteral("0");
     return QStringLiteral("0");
 }
@@ -80,7 +80,7 @@ QString gerarTagsPagamentoNFe(QStringList& alvo, bool cartao, const std::vector<
     if (!cartao && (c.vigencia <= QDate(2021, 1, 1) || c.dataServidor < c.vigencia)) {
         // Before note 2020.006 the intermediary indicator is not sent.
         for (int i = 1; i < alvo.size(); ++i)
-            if (alvo[i].startsWith(QStringLiteral("indIntermed_B25c="))) {
+            if (alvo[i].startsWith(QStringLiteral("indIntermed_B25c="), Qt::CaseInsensitive)) {
                 alvo.removeAt(i);
                 enviou = QStringLiteral("0");
                 break;

@@ -40,7 +40,7 @@ struct ContextoPagamentoNFe {
 // and stops the send without writing anything).
 QString gerarTagsPagamentoNFe(QStringList& alvo, bool cartao, const std::vector<LinhaTX2>& pagamentos,
                               const std::optional<LinhaTX2>& intermediador, const ContextoPagamentoNFe& c);
-// "1" when the note's line indIntermed_B25c says 1.
+// "1" when the note's line indIntermed_B25c (any letter case) says 1.
 QString intermediadorEnviado(const QStringList& alvo);
 
 // The MDF-e groups. Insurance: each row and its registration numbers.

@@ -108,7 +108,7 @@ TEST(TX2Grupos, NewPaymentCodesBeforeTheNoteAndNoIntermediaryBeforeIt)
     // No card, before the note: the intermediary indicator goes and with it the YB.
     c.hoje = c.dataServidor = QDate(2026, 12, 18);
     const LinhaTX2 yb = linha({"CNPJ_YB02"}, {QStringLiteral("11222333000144")});
-    t = QStringList{"INCLUIR", "indIntermed_B25c=1", "natOp_B04=VENDA"};
+    t = QStringList{"INCLUIR", "indIntermed_b25c=1", "natOp_B04=VENDA"};
     EXPECT_EQ(gerarTagsPagamentoNFe(t, false, {ya("01")}, yb, c), QString());
     EXPECT_EQ(t, (QStringList{"INCLUIR", "natOp_B04=VENDA", "INCLUIRPARTE=YA", "TPAG_YA02=01", "VPAG_YA03=100.00",
                               "SALVARPARTE=YA"}));
