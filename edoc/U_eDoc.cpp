@@ -1,4 +1,5 @@
 #include "edoc/U_eDoc.h"
+#include "edoc/U_eDocServicos.h"
 
 #include "frame/U_DataModule_Library.h"
 #include "frame/U_RotinasBanco.h"
@@ -540,10 +541,8 @@ void TF_eDoc::carregarModosRomaneio()
     const QSignalBlocker bloqueio(comboModo);
     comboModo->clear();
     comboModo->addItems({QStringLiteral("Normal"), QStringLiteral("FS-DA"), svc, QStringLiteral("EPEC")});
-    if (!vPermiteContigenciaFSDA)
-        if (auto* m = qobject_cast<QStandardItemModel*>(comboModo->model()))
-            m->item(1)->setFlags(m->item(1)->flags() & ~Qt::ItemIsEnabled);
     comboModo->setCurrentIndex(atual < 0 ? 0 : atual);
+    desabilitaItemModo(comboModo, 1, true, vPermiteContigenciaFSDA);
 }
 
 void TF_eDoc::configurarManager(const QVariant& cnpj)

@@ -6,13 +6,32 @@
 #include "platform/db/Field.h"
 #include "platform/db/Query.h"
 
+#include <QComboBox>
 #include <QDateTime>
+#include <QStandardItemModel>
 
 namespace talvo::edoc {
 
 using framework::CodificaURL;
 
 namespace {
+
+// Runs `trabalho` committed on its own, or inside the transaction the caller holds.
+void emTransacao(db::Database& banco, const std::function<void()>& trabalho)
+{
+    if (banco.InTransaction()) {
+        trabalho();
+        return;
+    }
+    banco.StartTransaction();
+    try {
+        trabalho();
+    } catch (...) {
+        banco.Rollback();
+        throw;
+    }
+    banco.Commit();
+}
 
 const QString kProblemasModo = QStringLiteral("Problemas ao alterar Modo!\r");
 
@@ -221,30 +240,7 @@ bool notaTecnicaVigente(const QDate& vigencia, const QDate& dataServidor)
     return vigencia > QDate(2021, 1, 1) && vigencia <= dataServidor;
 }
 
-} // namespace talvo::edoc
 
-namespace talvo::edoc {
-
-namespace {
-
-// Runs `trabalho` committed on its own, or inside the transaction the caller holds.
-void emTransacao(db::Database& banco, const std::function<void()>& trabalho)
-{
-    if (banco.InTransaction()) {
-        trabalho();
-        return;
-    }
-    banco.StartTransaction();
-    try {
-        trabalho();
-    } catch (...) {
-        banco.Rollback();
-        throw;
-    }
-    banco.Commit();
-}
-
-} // namespace
 
 db::Database& conexaoPDV(TTipoConexao tipo, db::Database* pdv)
 {
@@ -350,6 +346,77 @@ void liberaICMSSTRetido(const QString& sequencialNotaSaida, db::Database* inform
             grava.ExecSQL();
         }
     });
+}
+
+
+void desabilitaItemModo(QComboBox* lista, int indice, bool aplicar, bool permiteFSDA)
+{
+    if (!lista || permiteFSDA || indice >= lista->count() || indice < 0 || !aplicar)
+        return;
+    if (lista->itemData(indice).toInt() == 1)
+        return;
+    if (lista->currentIndex() == indice)
+        lista->setProperty("tag", -1);
+    lista->setItemData(indice, 1);
+    lista->setItemText(indice, lista->itemText(indice) + QStringLiteral(" (Desabilitado)"));
+    if (auto* m = qobject_cast<QStandardItemModel*>(lista->model()))
+        m->item(indice)->setFlags(m->item(indice)->flags() & ~Qt::ItemIsEnabled);
+}
+
+QString consultaNumeroAutomatico(ManagerEdoc& manager, const QString& tipo)
+{
+    static const QStringList tipos{QStringLiteral("NFCE"), QStringLiteral("NFE"), QStringLiteral("MDFE"), QStringLiteral("CTE")};
+    if (!tipos.contains(tipo))
+        return {};
+    return manager.numeracaoAutomatica(tipo);
+}
+
+void configuraImpressaoUnidadeTributada(ManagerEdoc& manager, bool unidadeDiferente, const QString& nomeParametros)
+{
+    const bool imprime = unidadeDiferente || nomeParametros == QLatin1String("PENDRIX");
+    manager.validaException(manager.get(QStringLiteral("/ManagerAPIWeb/nfe/modo?ImprimirUnidadeTributada=")
+                                        + (imprime ? QStringLiteral("1") : QStringLiteral("0"))));
+}
+
+void excluiControleICMSSTRetido(double sequencialNotaSaida, db::Database* banco)
+{
+    db::Query q;
+    q.SetDatabase(banco ? banco : &frame::Data_Base());
+    q.SQL().setLines({QStringLiteral("DELETE FROM TALVO_VEN.CONTROLE_ICMSST_RETIDO WHERE SEQUENCIAL_NOTA_SAIDA = :P_NOTA_SAIDA")});
+    q.ParamByName(QStringLiteral("P_NOTA_SAIDA"))->SetAsFloat(sequencialNotaSaida);
+    q.ExecSQL();
+}
+
+void marcaCupomNaoTransmitido(double idCupom, TTipoConexao tipoConexao, db::Database* pdv)
+{
+    db::Database& banco = conexaoPDV(tipoConexao, pdv);
+    try {
+        db::Query q;
+        q.SetDatabase(&banco);
+        q.SQL().setLines({QStringLiteral("UPDATE TALVO_PDV.CUPOM SET SITUACAO = 'B' WHERE ID_CUPOM = :id")});
+        q.ParamByName(QStringLiteral("id"))->SetAsFloat(idCupom);
+        emTransacao(banco, [&] { q.ExecSQL(); });
+    } catch (const std::exception& e) {
+        throw ErroManager(QStringLiteral("Problemas ao setar a situação da NFCe para Não Transmitido\r") + QString::fromUtf8(e.what()));
+    }
+}
+
+void Registra_Log_Retorno(const QString& form, const QString& action, const QString& obs, db::Database* informado)
+{
+    // The manager's reply goes in as bound text, never spliced into the statement.
+    db::Database& banco = informado ? *informado : frame::Data_Base();
+    try {
+        db::Query q;
+        q.SetDatabase(&banco);
+        q.SQL().setLines({QStringLiteral("INSERT INTO TALVO.LOG_TALVO (USUARIO, DATA, FORM, ACTION, OBSERVACAO)"),
+                          QStringLiteral("VALUES (USER, SYSDATE, :form, :action, :obs)")});
+        q.ParamByName(QStringLiteral("form"))->SetAsString(form);
+        q.ParamByName(QStringLiteral("action"))->SetAsString(action);
+        q.ParamByName(QStringLiteral("obs"))->SetAsString(obs);
+        emTransacao(banco, [&] { q.ExecSQL(); });
+    } catch (const std::exception&) {
+        // the return log never stops the flow that writes it
+    }
 }
 
 } // namespace talvo::edoc

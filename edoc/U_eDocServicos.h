@@ -2,7 +2,8 @@
 // Small services of the manager-mode window that need no widget: the emission mode at the
 // document manager (NF-e, NFC-e, CT-e), the status reply parse, the certificate's days of
 // validity, the authority's paralysis replies, the billing-date check and the validity of
-// a technical note. The window shows what they return.
+// a technical note. The window shows what they return; only the mode list's disabled
+// item touches a widget.
 
 #include "edoc/U_eDocManager.h"
 
@@ -12,6 +13,8 @@
 #include <QVariant>
 
 #include <functional>
+
+class QComboBox;
 
 namespace talvo::db {
 class Database;
@@ -113,5 +116,22 @@ void InserirLogTipoEmissao(double sequencialPDV, double tipoEmissao, double idUs
 // When an outgoing note's invoicing is undone, the retained ICMS-ST units it used go back
 // to the other notes' control rows. Inside the caller's transaction it commits nothing.
 void liberaICMSSTRetido(const QString& sequencialNotaSaida, db::Database* banco = nullptr);
+
+// Marks item `indice` of the mode list disabled (greyed, " (Desabilitado)" once, the list's
+// "tag" -1 when it was selected); nothing when FS-DA is allowed or `aplicar` is false.
+void desabilitaItemModo(QComboBox* lista, int indice, bool aplicar, bool permiteFSDA);
+
+// NumeroAutomatico of the manager's configuration for "NFCE", "NFE", "MDFE" or "CTE";
+// empty, without a request, for any other kind.
+QString consultaNumeroAutomatico(ManagerEdoc& manager, const QString& tipo);
+// Tells the manager whether the DANFE prints the taxable unit ("1") or not.
+void configuraImpressaoUnidadeTributada(ManagerEdoc& manager, bool unidadeDiferente, const QString& nomeParametros);
+
+// The retained ICMS-ST control rows of an outgoing note go; the undo of the invoicing commits.
+void excluiControleICMSSTRetido(double sequencialNotaSaida, db::Database* banco = nullptr);
+// The coupon is marked not transmitted ('B') and committed on the point-of-sale connection.
+void marcaCupomNaoTransmitido(double idCupom, TTipoConexao tipoConexao, db::Database* pdv = nullptr);
+// One row of TALVO.LOG_TALVO, committed on its own; a failure of the insert is ignored.
+void Registra_Log_Retorno(const QString& form, const QString& action, const QString& obs, db::Database* banco = nullptr);
 
 } // namespace talvo::edoc

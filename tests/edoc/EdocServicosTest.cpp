@@ -12,6 +12,7 @@
 #include "tests/support/TestPaths.h"
 #include "tests/support/fakeedoc/FakeEdocManager.h"
 
+#include <QComboBox>
 #include <QDir>
 
 #include <gtest/gtest.h>
@@ -394,4 +395,77 @@ TEST(NotaTecnica, InForceAfterTheFirstOf2021AndNotAfterTheServerDate)
                                                     {QDate(2026, 12, 19), false}};
     for (const auto& [vigencia, vigente] : casos)
         EXPECT_EQ(notaTecnicaVigente(vigencia, servidor), vigente) << vigencia.toString(Qt::ISODate).toStdString();
+}
+
+TEST(ModoEmissao, AutomaticNumberingPerKindAndTheTaxableUnitPrint)
+{
+    Conectado c;
+    c.fake.setNumeracaoAutomatica(true);
+    for (const auto& [tipo, alvo] : std::vector<std::pair<QString, std::string>>{
+             {"NFCE", "/ManagerAPIWeb/nfce/modo?GetConfig=1"}, {"NFE", "/ManagerAPIWeb/nfe/modo?GetConfig=1"},
+             {"MDFE", "/ManagerAPIWeb/mdfe/modo?GetConfig=1"}, {"CTE", "/ManagerAPIWeb/cte/modo?GetConfig=1"}}) {
+        EXPECT_EQ(consultaNumeroAutomatico(c.m, tipo), QStringLiteral("1"));
+        EXPECT_EQ(c.alvo(), alvo);
+    }
+    c.fake.servidor().clearRequests();
+    EXPECT_EQ(consultaNumeroAutomatico(c.m, QStringLiteral("NFSE")), QString());
+    EXPECT_EQ(c.fake.servidor().requestCount(), 0u);
+
+    for (const auto& [diferente, nome, valor] : std::vector<std::tuple<bool, QString, std::string>>{
+             {false, "TALVO", "0"}, {true, "TALVO", "1"}, {false, "PENDRIX", "1"}}) {
+        configuraImpressaoUnidadeTributada(c.m, diferente, nome);
+        EXPECT_EQ(c.alvo(), "/ManagerAPIWeb/nfe/modo?ImprimirUnidadeTributada=" + valor);
+    }
+    c.fake.excecao(QStringLiteral("/ManagerAPIWeb/nfe/modo"), QStringLiteral("EspdManException"), QStringLiteral("Sem permissão"));
+    try {
+        configuraImpressaoUnidadeTributada(c.m, true, QString());
+        ADD_FAILURE() << "the manager's error passes";
+    } catch (const ErroManager& e) {
+        EXPECT_EQ(e.texto(), QStringLiteral("EspdManException Sem permissão"));
+    }
+}
+
+TEST(ModoEmissao, DisabledItemIsMarkedOnce)
+{
+    QComboBox lista;
+    lista.addItems({QStringLiteral("Normal"), QStringLiteral("FS-DA"), QStringLiteral("SCAN"), QStringLiteral("EPEC")});
+    lista.setCurrentIndex(1);
+    lista.setProperty("tag", 1);
+    desabilitaItemModo(&lista, 1, true, true);  // allowed
+    desabilitaItemModo(&lista, 1, false, false); // not applied
+    desabilitaItemModo(&lista, 4, true, false);  // past the end
+    EXPECT_EQ(lista.itemText(1), QStringLiteral("FS-DA"));
+    EXPECT_EQ(lista.property("tag").toInt(), 1);
+    desabilitaItemModo(&lista, 1, true, false);
+    desabilitaItemModo(&lista, 1, true, false);
+    EXPECT_EQ(lista.itemText(1), QStringLiteral("FS-DA (Desabilitado)"));
+    EXPECT_EQ(lista.property("tag").toInt(), -1);
+    EXPECT_EQ(lista.itemData(1).toInt(), 1);
+    desabilitaItemModo(nullptr, 1, true, false);
+}
+
+TEST_F(BancoServicos, SingleStatementServices)
+{
+    executar({QStringLiteral("INSERT INTO talvo_ven.controle_icmsst_retido (id_controle_icmsst_retido, sequencial_nota_saida) VALUES (1, 900)"),
+              QStringLiteral("INSERT INTO talvo_ven.controle_icmsst_retido (id_controle_icmsst_retido, sequencial_nota_saida) VALUES (2, 900)"),
+              QStringLiteral("INSERT INTO talvo_ven.controle_icmsst_retido (id_controle_icmsst_retido, sequencial_nota_saida) VALUES (3, 901)"),
+              QStringLiteral("INSERT INTO talvo_pdv.cupom (id_cupom, situacao) VALUES (1, 'A')"),
+              QStringLiteral("INSERT INTO talvo_pdv.cupom (id_cupom, situacao) VALUES (2, 'A')")});
+    // Deleting the control rows joins the undo's transaction.
+    banco.StartTransaction();
+    excluiControleICMSSTRetido(900, &banco);
+    EXPECT_EQ(linhas(QStringLiteral("SELECT id_controle_icmsst_retido FROM talvo_ven.controle_icmsst_retido ORDER BY 1")),
+              QStringList{QStringLiteral("3")});
+    banco.Rollback();
+    EXPECT_EQ(linhas(QStringLiteral("SELECT COUNT(*) FROM talvo_ven.controle_icmsst_retido")), QStringList{QStringLiteral("3")});
+
+    marcaCupomNaoTransmitido(2, TTipoConexao::tcDBE, &banco);
+    EXPECT_EQ(linhas(QStringLiteral("SELECT id_cupom, situacao FROM talvo_pdv.cupom ORDER BY 1")),
+              (QStringList{QStringLiteral("1|A"), QStringLiteral("2|B")}));
+
+    Registra_Log_Retorno(QStringLiteral("TF_eDoc"), QStringLiteral("MDFe"), QStringLiteral("Rejeição: 'x'); DELETE FROM talvo_pdv.cupom; --"),
+                         &banco);
+    EXPECT_EQ(linhas(QStringLiteral("SELECT form, action, observacao FROM talvo.log_talvo")),
+              QStringList{QStringLiteral("TF_eDoc|MDFe|Rejeição: 'x'); DELETE FROM talvo_pdv.cupom; --")});
+    EXPECT_EQ(linhas(QStringLiteral("SELECT COUNT(*) FROM talvo_pdv.cupom")), QStringList{QStringLiteral("2")});
 }
