@@ -230,6 +230,18 @@ TF_eDoc::TF_eDoc(QWidget* parent)
     pnlVerificaCertificado = new QWidget(corpo);
     pnlVerificaCertificado->setObjectName(QStringLiteral("pnlVerificaCertificado"));
     pnlVerificaCertificado->hide();
+    {
+        auto* l = new QVBoxLayout(pnlVerificaCertificado);
+        l->setContentsMargins(0, 0, 0, 0);
+        lblInfoCertificado = rotulo(pnlVerificaCertificado, "lblInfoCertificado", QString());
+        lblInfoCertificado->setAlignment(Qt::AlignCenter);
+        lblInfoCertificado->setStyleSheet(QStringLiteral("color: red; font-weight: bold;"));
+        lblInfoDataCertificado = rotulo(pnlVerificaCertificado, "lblInfoDataCertificado", QString());
+        lblInfoDataCertificado->setAlignment(Qt::AlignCenter);
+        lblInfoDataCertificado->setStyleSheet(QStringLiteral("color: navy; font-weight: bold;"));
+        l->addWidget(lblInfoCertificado);
+        l->addWidget(lblInfoDataCertificado);
+    }
     esquerda->addWidget(pnlVerificaCertificado);
 
     PageControl1 = new QTabWidget(corpo);
@@ -1010,9 +1022,39 @@ bool TF_eDoc::abrirNFe(int id_nota_fiscal)
     mostrarSomente(TabSheetNFe);
     preencherNFe();
     configurarManager();
+    if (!manager.ServerURL.isEmpty())
+        VerificaVencimentoCertificado(QStringLiteral("nfe"));
     if (!carregarModoAtual)
         carregarModoAtual = carregarModoPadrao;
     return true;
+}
+
+void TF_eDoc::VerificaVencimentoCertificado(const QString& tipo)
+{
+    lblInfoCertificado->clear();
+    ParametrosCertificado p;
+    if (Q_Parametros->Active() && !Q_Parametros->IsEmpty()) {
+        p.qtd_dias_notificacao = Q_Parametros->FieldByName(QStringLiteral("QTD_DIAS_NOTIFICACAO"))->Value();
+        p.edoc_grupo = Q_Parametros->FieldByName(QStringLiteral("EDOC_GRUPO"))->AsString();
+        p.cnpj = Q_Parametros->FieldByName(QStringLiteral("CNPJ"))->AsString();
+        p.cidade = Q_Parametros->FieldByName(QStringLiteral("CIDADE"))->AsString();
+    }
+    QDate hoje = QDate::currentDate();
+    try {
+        hoje = frame::DataServidor().date();
+    } catch (const std::exception&) {
+        // the station's date when the server's cannot be read
+    }
+    const AvisoCertificado a = edoc::VerificaVencimentoCertificado(manager, tipo, p, hoje);
+    if (!a.erro.isEmpty()) {
+        ui::MessageBox(a.erro, Caption(), ui::MB_OK | ui::MB_ICONERROR);
+        return;
+    }
+    lblInfoCertificado->setText(a.info);
+    lblInfoDataCertificado->setText(a.data);
+    lblInfoDataCertificado->setStyleSheet(a.dataVermelha ? QStringLiteral("color: red; font-weight: bold;")
+                                                         : QStringLiteral("color: navy; font-weight: bold;"));
+    pnlVerificaCertificado->setVisible(!a.info.isEmpty() || !a.data.isEmpty());
 }
 
 // ---------------------------------------------------------------- IImplementsEdoc

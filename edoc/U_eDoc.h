@@ -155,6 +155,8 @@ public:
     QWidget* Pnl_Impressao;
     QPushButton* btnImprimeNota;
     QWidget* pnlVerificaCertificado;
+    QLabel* lblInfoCertificado;
+    QLabel* lblInfoDataCertificado;
     QWidget* pnlAlerta;
     QPushButton* btnContingencia;
     QLabel* lblTextoDocumentosPendentes;
@@ -201,6 +203,9 @@ public:
     void configurarManager(const QVariant& cnpj = QVariant());
     void TrataIndicadoresContingencia(const TFormaEmissao& forma);
     void HabilitarControleContingenciaEPEC(bool habilitar);
+    // The certificate panel after the manager connection is set up ("nfe", "cte", "mdfe",
+    // "nfse"); a failure is an error box and the window keeps opening.
+    void VerificaVencimentoCertificado(const QString& tipo);
     bool permiteContingenciaFSDA(double codigoEmpresa);
     void remarcarSelecao(db::Query* processada);
     std::vector<NotaSelecionada> notasSelecionadas(db::Query* selecao);
