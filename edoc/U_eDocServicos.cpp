@@ -419,4 +419,49 @@ void Registra_Log_Retorno(const QString& form, const QString& action, const QStr
     }
 }
 
+namespace {
+
+// The first column of the first row as a number; 0 without a row or for Null.
+double numero(db::Database& banco, const QString& sql, const QString& parametro, double valor)
+{
+    db::Query q;
+    q.SetDatabase(&banco);
+    q.SQL().setLines({sql});
+    q.ParamByName(parametro)->SetAsFloat(valor);
+    q.Open();
+    return q.Eof() ? 0 : q.Fields()[0]->AsFloat();
+}
+
+} // namespace
+
+bool existeGuiaRecolhimento(double idOrdemCompraGado, double codigoEmpresa, db::Database* informado)
+{
+    db::Database& banco = informado ? *informado : frame::Data_Base();
+    if (numero(banco,
+               QStringLiteral("SELECT NVL(INFORMAR_GUIA_RECOLHIMENTO, 0) FROM TALVO_PEC.PARAMETRO_ORDEM_COMPRA_GADO "
+                              "WHERE CODIGO_EMPRESA = :EMPRESA"),
+               QStringLiteral("EMPRESA"), codigoEmpresa)
+        != 1)
+        return false;
+    return numero(banco,
+                  QStringLiteral("SELECT COUNT(NUMERO_GUIA) FROM TALVO_PEC.ORDEM_COMPRA_GUIA_REC_ICMS "
+                                 "WHERE ID_ORDEM_COMPRA_GADO = :ORDEM"),
+                  QStringLiteral("ORDEM"), idOrdemCompraGado)
+         > 0;
+}
+
+double empresaCupom(double idCupom, TTipoConexao tipoConexao, db::Database* pdv)
+{
+    return numero(conexaoPDV(tipoConexao, pdv),
+                  QStringLiteral("SELECT CODIGO_EMPRESA FROM TALVO_PDV.CUPOM WHERE ID_CUPOM = :CUPOM"),
+                  QStringLiteral("CUPOM"), idCupom);
+}
+
+double empresaNotaFiscal(double idNota, db::Database* informado)
+{
+    return numero(informado ? *informado : frame::Data_Base(),
+                  QStringLiteral("SELECT CODIGO_EMPRESA FROM TALVO_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = :NOTA"),
+                  QStringLiteral("NOTA"), idNota);
+}
+
 } // namespace talvo::edoc

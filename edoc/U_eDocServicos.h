@@ -134,4 +134,10 @@ void marcaCupomNaoTransmitido(double idCupom, TTipoConexao tipoConexao, db::Data
 // One row of TALVO.LOG_TALVO, committed on its own; a failure of the insert is ignored.
 void Registra_Log_Retorno(const QString& form, const QString& action, const QString& obs, db::Database* banco = nullptr);
 
+// A cattle-purchase order has ICMS collection guides, when its company informs them.
+bool existeGuiaRecolhimento(double idOrdemCompraGado, double codigoEmpresa, db::Database* banco = nullptr);
+// The company of a coupon (point-of-sale session) and of a fiscal note; 0 when none.
+double empresaCupom(double idCupom, TTipoConexao tipoConexao, db::Database* pdv = nullptr);
+double empresaNotaFiscal(double idNota, db::Database* banco = nullptr);
+
 } // namespace talvo::edoc

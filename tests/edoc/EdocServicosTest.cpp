@@ -469,3 +469,29 @@ TEST_F(BancoServicos, SingleStatementServices)
               QStringList{QStringLiteral("TF_eDoc|MDFe|Rejeição: 'x'); DELETE FROM talvo_pdv.cupom; --")});
     EXPECT_EQ(linhas(QStringLiteral("SELECT COUNT(*) FROM talvo_pdv.cupom")), QStringList{QStringLiteral("2")});
 }
+
+TEST_F(BancoServicos, CollectionGuidesAndTheCompanyOfACouponOrNote)
+{
+    // Company 1 informs guides, 2 does not, 3 has no parameter row; orders 10 and 30 have guides.
+    executar({QStringLiteral("INSERT INTO talvo_pec.parametro_ordem_compra_gado (codigo_empresa, informar_guia_recolhimento) VALUES (1, 1)"),
+              QStringLiteral("INSERT INTO talvo_pec.parametro_ordem_compra_gado (codigo_empresa, informar_guia_recolhimento) VALUES (2, 0)"),
+              QStringLiteral("INSERT INTO talvo_pec.ordem_compra_guia_rec_icms (id_ordem_compra_guia_rec_icms, id_ordem_compra_gado, "
+                             "numero_guia) VALUES (1, 10, 'G-1')"),
+              QStringLiteral("INSERT INTO talvo_pec.ordem_compra_guia_rec_icms (id_ordem_compra_guia_rec_icms, id_ordem_compra_gado, "
+                             "numero_guia) VALUES (2, 30, 'G-2')"),
+              QStringLiteral("INSERT INTO talvo_pdv.cupom (id_cupom, codigo_empresa) VALUES (5, 2)"),
+              QStringLiteral("INSERT INTO talvo_pdv.cupom (id_cupom) VALUES (6)"),
+              QStringLiteral("INSERT INTO talvo_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa) VALUES (98, 1)")});
+    struct Caso {
+        double ordem, empresa;
+        bool existe;
+    };
+    for (const Caso& c : std::vector<Caso>{{10, 1, true}, {11, 1, false}, {10, 2, false}, {30, 3, false}})
+        EXPECT_EQ(existeGuiaRecolhimento(c.ordem, c.empresa, &banco), c.existe) << c.ordem << ' ' << c.empresa;
+
+    EXPECT_EQ(empresaCupom(5, TTipoConexao::tcDBE, &banco), 2);
+    EXPECT_EQ(empresaCupom(6, TTipoConexao::tcDBE, &banco), 0);
+    EXPECT_EQ(empresaCupom(7, TTipoConexao::tcDBE, &banco), 0);
+    EXPECT_EQ(empresaNotaFiscal(98, &banco), 1);
+    EXPECT_EQ(empresaNotaFiscal(99, &banco), 0);
+}
