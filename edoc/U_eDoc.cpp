@@ -1046,6 +1046,12 @@ void TF_eDoc::VerificaVencimentoCertificado(const QString& tipo)
         // the station's date when the server's cannot be read
     }
     const AvisoCertificado a = edoc::VerificaVencimentoCertificado(manager, tipo, p, hoje);
+    if (!a.falhaComunicacao.isEmpty()) {
+        MemoMensagemFalhaComunicacao->setPlainText(QStringLiteral("Falha na comunicação com o Gerenciador e-Doc: ")
+                                                   + a.falhaComunicacao);
+        MemoMensagemFalhaComunicacao->show();
+        return;
+    }
     if (!a.erro.isEmpty()) {
         ui::MessageBox(a.erro, Caption(), ui::MB_OK | ui::MB_ICONERROR);
         return;

@@ -178,7 +178,14 @@ AvisoCertificado VerificaVencimentoCertificado(ManagerEdoc& manager, const QStri
         const int limite = p.qtd_dias_notificacao.isNull() || !p.qtd_dias_notificacao.isValid()
                                ? 50
                                : p.qtd_dias_notificacao.toInt();
-        const QString retorno = manager.get(caminhoVencimentoCertificado(tipo, p)).trimmed();
+        QString retorno;
+        try {
+            retorno = manager.get(caminhoVencimentoCertificado(tipo, p)).trimmed();
+        } catch (const std::exception& e) {
+            // An unreachable manager is told once, by the communication panel, not by a box.
+            aviso.falhaComunicacao = QString::fromUtf8(e.what());
+            return aviso;
+        }
         manager.validaException(retorno);
         if (retorno.isEmpty()) {
             aviso.info = QStringLiteral("Data de Validade do Certificado não encontrada!");

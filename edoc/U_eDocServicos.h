@@ -78,6 +78,7 @@ struct AvisoCertificado {
     QString data;           // lblInfoDataCertificado
     bool dataVermelha = false;
     QString erro;           // text of the error box; the window keeps opening
+    QString falhaComunicacao; // the manager could not be reached: for the communication panel
 };
 
 // The request path of the check; group, tax number and city are URL-encoded.

@@ -205,10 +205,11 @@ TEST_F(JanelaEdoc, UnreachableManagerLeavesTheWindowWithoutControl)
     executa(QStringLiteral("UPDATE talvo_nfe.parametros SET edoc_porta = '%1' WHERE codigo_empresa = 1")
                 .arg(test::unusedLoopbackPort()));
     TF_eDoc w;
-    respostas.answerMessage(ui::mrOk); // the certificate cannot be read: the window opens all the same
     ASSERT_TRUE(w.abrirNFe(3001));
-    EXPECT_TRUE(respostas.messages().back().text.startsWith(
-        QStringLiteral("Não foi possível localizar o certificado digital. Favor verifique o cadastro no Manager eDoc!\rSocket Error # 10061")));
+    // The certificate cannot be read either: told by the communication panel, without a box.
+    EXPECT_TRUE(respostas.messages().empty());
+    EXPECT_TRUE(w.MemoMensagemFalhaComunicacao->toPlainText().startsWith(
+        QStringLiteral("Falha na comunicação com o Gerenciador e-Doc: Socket Error # 10061")));
     w.FormShow(&w);
     EXPECT_TRUE(w.FSemControle);
     EXPECT_FALSE(w.MemoMensagemFalhaComunicacao->isHidden());

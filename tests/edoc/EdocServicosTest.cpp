@@ -206,6 +206,17 @@ TEST(VencimentoCertificado, DaysLeftAgainstTheWarningLimit)
     const AvisoCertificado a = VerificaVencimentoCertificado(c.m, QStringLiteral("mdfe"), p, hoje);
     EXPECT_EQ(a.erro, prefixo + QStringLiteral("EspdManCertificadoException Certificado não cadastrado"));
     EXPECT_EQ(a.info, QString());
+
+    // A manager that cannot be reached is a communication failure, not a certificate error.
+    ParametrosManager pm;
+    pm.edoc_usuario = pm.edoc_grupo = pm.edoc_senha = QStringLiteral("x");
+    pm.edoc_host = QStringLiteral("127.0.0.1");
+    pm.edoc_porta = QString::number(test::unusedLoopbackPort());
+    pm.edoc_delimitador = QStringLiteral("|");
+    c.m.configurar(pm);
+    const AvisoCertificado fora = VerificaVencimentoCertificado(c.m, QStringLiteral("nfe"), p, hoje);
+    EXPECT_EQ(fora.erro, QString());
+    EXPECT_TRUE(fora.falhaComunicacao.startsWith(QStringLiteral("Socket Error # 10061"))) << fora.falhaComunicacao.toStdString();
 }
 
 TEST(VencimentoCertificado, GroupTaxNumberAndCityGoEncoded)
