@@ -138,6 +138,9 @@ TEST(ModoEmissao, NFeSwitchSendsTheManagerNameAndAnErrorReplyIsNoSuccess)
     ConsultaFormaEmissaoNFCE(c.m);
     EXPECT_EQ(c.alvo(), "/ManagerAPIWeb/nfce/modo?GetConfig=1");
     EXPECT_TRUE(verificarManagerAtivoNFCe(c.m));
+    // The point-of-sale status reply parses as the NF-e one does.
+    const TStatusNFCe st = ValidarStatusNFeParametros(c.m.get(QStringLiteral("/ManagerAPIWeb/nfce/status")));
+    EXPECT_EQ(st.Ambiente, QStringLiteral("2 - Homologação"));
 
     c.fake.servidor().clearRequests();
     EXPECT_TRUE(AlterarModoNFeParametros(c.m, QString()).ok);

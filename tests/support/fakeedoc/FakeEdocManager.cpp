@@ -409,7 +409,7 @@ FakeReply FakeEdocManager::responder(const FakeRequest& r)
         }
         if (op == QLatin1String("nfe/email"))
             return texto(QStringLiteral("E-mail enviado com sucesso"));
-        if (op == QLatin1String("nfe/status"))
+        if (op == QLatin1String("nfe/status") || op == QLatin1String("nfce/status"))
             return texto(QStringLiteral("AMBIENTE=2 - Homologação\r\nMODOATUAL=") + modo_
                          + QStringLiteral("\r\nSCAN=107|Serviço em Operação\r\nNORMAL=107|Serviço em Operação\r\n"
                                           "[Estatística]\r\nTempoMedio=1"));
