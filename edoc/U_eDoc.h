@@ -87,6 +87,8 @@ public:
     // IImplementsEdoc
     void parametroControleDataFaturamento(qint32 pParametroDataFaturamento, const QString& pDataFaturamento,
                                           qint32 pCodigoEmpresa) override;
+    // Outside the interface: the CT-e issuer the caller works for.
+    void parametroControleCTe(double vEmitente_CTe) { FEmitente_CTe = vEmitente_CTe; }
     void gerenciarRomaneio() override;
     void gerenciarCTe() override;
     void gerenciarMDFe() override;
@@ -176,6 +178,7 @@ public:
     QString vIdentificador;
     qint32 vParametroDataFaturamento = 0;
     qint32 vCodigoEmpresa = 0;
+    double FEmitente_CTe = 0;
     QString vDataFaturamento;
     bool utilizaSistemaMonitoramento = false;
     bool utilizaIntegracaoSafeTrace = false;
