@@ -471,4 +471,14 @@ double empresaNotaFiscal(double idNota, db::Database* informado)
                   QStringLiteral("NOTA"), idNota);
 }
 
+QString retornaFormatoLayoutExportacao(double idLayout, db::Database* banco)
+{
+    db::Query q;
+    q.SetDatabase(banco ? banco : &frame::Data_Base());
+    q.SQL().setLines({QStringLiteral("SELECT FORMATO FROM TALVO_VEN.LAYOUT_ARQUIVO_EXP_REC WHERE ID_LAYOUT_ARQUIVO_EXP_REC = :ID")});
+    q.ParamByName(QStringLiteral("ID"))->SetAsFloat(idLayout);
+    q.Open();
+    return q.Eof() ? QString() : q.Fields()[0]->AsString();
+}
+
 } // namespace talvo::edoc

@@ -141,4 +141,7 @@ bool existeGuiaRecolhimento(double idOrdemCompraGado, double codigoEmpresa, db::
 double empresaCupom(double idCupom, TTipoConexao tipoConexao, db::Database* pdv = nullptr);
 double empresaNotaFiscal(double idNota, db::Database* banco = nullptr);
 
+// FORMATO of an export file layout; empty when there is none.
+QString retornaFormatoLayoutExportacao(double idLayout, db::Database* banco = nullptr);
+
 } // namespace talvo::edoc

@@ -848,3 +848,10 @@ CREATE TABLE talvo_ven.controle_icmsst_retido (
   unidades_disponiveis       NUMBER(15,4),
   CONSTRAINT pk_controle_icmsst_retido PRIMARY KEY (id_controle_icmsst_retido)
 );
+
+-- Layouts of the export and import files; FORMATO is the file's format.
+CREATE TABLE talvo_ven.layout_arquivo_exp_rec (
+  id_layout_arquivo_exp_rec  NUMBER(10) NOT NULL,
+  formato                    VARCHAR2(20),
+  CONSTRAINT pk_layout_arquivo_exp_rec PRIMARY KEY (id_layout_arquivo_exp_rec)
+);

@@ -484,7 +484,7 @@ TEST_F(BancoServicos, SingleStatementServices)
     EXPECT_EQ(linhas(QStringLiteral("SELECT COUNT(*) FROM talvo_pdv.cupom")), QStringList{QStringLiteral("2")});
 }
 
-TEST_F(BancoServicos, CollectionGuidesAndTheCompanyOfACouponOrNote)
+TEST_F(BancoServicos, CollectionGuidesTheCompanyOfACouponOrNoteAndTheLayoutFormat)
 {
     // Company 1 informs guides, 2 does not, 3 has no parameter row; orders 10 and 30 have guides.
     executar({QStringLiteral("INSERT INTO talvo_pec.parametro_ordem_compra_gado (codigo_empresa, informar_guia_recolhimento) VALUES (1, 1)"),
@@ -506,6 +506,9 @@ TEST_F(BancoServicos, CollectionGuidesAndTheCompanyOfACouponOrNote)
     EXPECT_EQ(empresaCupom(5, TTipoConexao::tcDBE, &banco), 2);
     EXPECT_EQ(empresaCupom(6, TTipoConexao::tcDBE, &banco), 0);
     EXPECT_EQ(empresaCupom(7, TTipoConexao::tcDBE, &banco), 0);
+    banco.Execute(QStringLiteral("INSERT INTO talvo_ven.layout_arquivo_exp_rec (id_layout_arquivo_exp_rec, formato) VALUES (3, 'CSV')"));
+    EXPECT_EQ(retornaFormatoLayoutExportacao(3, &banco), QStringLiteral("CSV"));
+    EXPECT_EQ(retornaFormatoLayoutExportacao(4, &banco), QString());
     EXPECT_EQ(empresaNotaFiscal(98, &banco), 1);
     EXPECT_EQ(empresaNotaFiscal(99, &banco), 0);
 }
