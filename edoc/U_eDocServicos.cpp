@@ -91,6 +91,25 @@ QString modoManagerNFCe(const QString& modo)
     return {};
 }
 
+QString textoCertificadoVencido(const QString& retorno)
+{
+    const int p = retorno.toUpper().indexOf(QStringLiteral("CERTIFICADO VENCIDO EM"));
+    return p < 0 ? QString() : QStringLiteral("Atenção! ") + retorno.mid(p, 43);
+}
+
+QString ConsultarStatusNFeParametros(ManagerEdoc& manager, const std::function<void(const QString&)>& vencido)
+{
+    const QString retorno = manager.get(QStringLiteral("/ManagerAPIWeb/nfe/status"));
+    const QString aviso = textoCertificadoVencido(retorno);
+    if (!aviso.isEmpty()) {
+        if (vencido)
+            vencido(aviso);
+        return {};
+    }
+    manager.validaException(retorno);
+    return retorno;
+}
+
 bool verificarManagerAtivoNFCe(ManagerEdoc& manager)
 {
     return !ManagerEdoc::validaExceptionSemRetornarExcecao(manager.get(QStringLiteral("/ManagerAPIWeb/nfce/modo")));

@@ -50,6 +50,13 @@ struct ResultadoModo {
     QString mensagem;
 };
 
+// The failure panel's text when the reply says the certificate expired ("Atenção! " and the
+// 43 characters from "CERTIFICADO VENCIDO EM"); empty otherwise.
+QString textoCertificadoVencido(const QString& retorno);
+// nfe/status: empty when the certificate expired (`vencido` receives the panel's text);
+// else the reply after the manager's error check.
+QString ConsultarStatusNFeParametros(ManagerEdoc& manager, const std::function<void(const QString&)>& vencido);
+
 bool verificarManagerAtivoNFCe(ManagerEdoc& manager);
 QString ConsultaFormaEmissaoNFCE(ManagerEdoc& manager);
 QString ConsultaFormaEmissaoNFE(ManagerEdoc& manager);

@@ -512,3 +512,25 @@ TEST_F(BancoServicos, CollectionGuidesTheCompanyOfACouponOrNoteAndTheLayoutForma
     EXPECT_EQ(empresaNotaFiscal(98, &banco), 1);
     EXPECT_EQ(empresaNotaFiscal(99, &banco), 0);
 }
+
+TEST(StatusNFeParametros, ExpiredCertificateLeavesTheResultEmpty)
+{
+    Conectado c;
+    QStringList avisos;
+    const auto anotar = [&](const QString& a) { avisos << a; };
+    EXPECT_EQ(ValidarStatusNFeParametros(ConsultarStatusNFeParametros(c.m, anotar)).Ambiente, QStringLiteral("2 - Homologação"));
+    EXPECT_TRUE(avisos.isEmpty());
+
+    c.fake.excecao(QStringLiteral("/ManagerAPIWeb/nfe/status"), QStringLiteral("EspdManException"),
+                   QStringLiteral("Certificado vencido em 10/12/2026 23:59:59. Renove o certificado digital."));
+    EXPECT_EQ(ConsultarStatusNFeParametros(c.m, anotar), QString());
+    EXPECT_EQ(avisos, QStringList{QStringLiteral("Atenção! Certificado vencido em 10/12/2026 23:59:59.")});
+
+    c.fake.excecao(QStringLiteral("/ManagerAPIWeb/nfe/status"), QStringLiteral("EspdManException"), QStringLiteral("Sem serviço"));
+    try {
+        ConsultarStatusNFeParametros(c.m, anotar);
+        ADD_FAILURE() << "the manager's error passes";
+    } catch (const ErroManager& e) {
+        EXPECT_EQ(e.texto(), QStringLiteral("EspdManException Sem serviço"));
+    }
+}
