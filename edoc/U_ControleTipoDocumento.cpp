@@ -110,10 +110,10 @@ QString configPath(const QString& pasta, const char* file)
 }
 
 template <class Component>
-void configure(Component& c, const QString& path)
+bool configure(Component& c, const QString& path)
 {
     if (!QFileInfo::exists(path))
-        return;
+        return false;
     c.AtualizarArquivoServidores = false;
     c.LoadConfig(path);
     const TParametrosEdoc& p = ParametrosEdoc();
@@ -121,6 +121,15 @@ void configure(Component& c, const QString& path)
     c.UF = p.UF;
     c.CaminhoCertificado = p.CaminhoCertificado;
     c.SenhaCertificado = p.SenhaCertificado;
+    return true;
+}
+
+// The company's logo on the component's print settings, when it has one.
+template <class Settings>
+void logotipo(bool configurado, Settings& s)
+{
+    if (configurado && !ParametrosEdoc().arquivo_logo.isEmpty())
+        s.LogotipoEmitente = ParametrosEdoc().arquivo_logo;
 }
 
 } // namespace
@@ -151,22 +160,22 @@ QString PastaConfiguracaoEdoc()
 
 void ConfigurarSpdNFe(fiscalkit::KitNFe& spdNFe, const QString& pasta)
 {
-    configure(spdNFe, configPath(pasta, "nfeConfig.ini"));
+    logotipo(configure(spdNFe, configPath(pasta, "nfeConfig.ini")), spdNFe.DanfeSettings);
 }
 
 void ConfigurarSpdCTe(fiscalkit::KitCTe& spdCTe, const QString& pasta)
 {
-    configure(spdCTe, configPath(pasta, "cteConfig.ini"));
+    logotipo(configure(spdCTe, configPath(pasta, "cteConfig.ini")), spdCTe.DacteSettings);
 }
 
 void ConfigurarSpdMDFe(fiscalkit::KitMDFe& spdMDFe, const QString& pasta)
 {
-    configure(spdMDFe, configPath(pasta, "mdfeConfig.ini"));
+    logotipo(configure(spdMDFe, configPath(pasta, "mdfeConfig.ini")), spdMDFe.DAMDFESettings);
 }
 
 void ConfigurarSpdNFCe(fiscalkit::KitNFCe& spdNFCe, const QString& pasta)
 {
-    configure(spdNFCe, configPath(pasta, "nfceConfig.ini"));
+    logotipo(configure(spdNFCe, configPath(pasta, "nfceConfig.ini")), spdNFCe.DanfceSettings);
 }
 
 TRetornoManager LerRetornoStatusServico(const QString& retorno)

@@ -1,4 +1,5 @@
 #include "edoc/U_eDoc.h"
+#include "edoc/U_eDocServicos.h"
 
 #include "frame/U_DataModule_Library.h"
 #include "frame/U_RotinasBanco.h"
@@ -229,6 +230,18 @@ TF_eDoc::TF_eDoc(QWidget* parent)
     pnlVerificaCertificado = new QWidget(corpo);
     pnlVerificaCertificado->setObjectName(QStringLiteral("pnlVerificaCertificado"));
     pnlVerificaCertificado->hide();
+    {
+        auto* l = new QVBoxLayout(pnlVerificaCertificado);
+        l->setContentsMargins(0, 0, 0, 0);
+        lblInfoCertificado = rotulo(pnlVerificaCertificado, "lblInfoCertificado", QString());
+        lblInfoCertificado->setAlignment(Qt::AlignCenter);
+        lblInfoCertificado->setStyleSheet(QStringLiteral("color: red; font-weight: bold;"));
+        lblInfoDataCertificado = rotulo(pnlVerificaCertificado, "lblInfoDataCertificado", QString());
+        lblInfoDataCertificado->setAlignment(Qt::AlignCenter);
+        lblInfoDataCertificado->setStyleSheet(QStringLiteral("color: navy; font-weight: bold;"));
+        l->addWidget(lblInfoCertificado);
+        l->addWidget(lblInfoDataCertificado);
+    }
     esquerda->addWidget(pnlVerificaCertificado);
 
     PageControl1 = new QTabWidget(corpo);
@@ -540,10 +553,8 @@ void TF_eDoc::carregarModosRomaneio()
     const QSignalBlocker bloqueio(comboModo);
     comboModo->clear();
     comboModo->addItems({QStringLiteral("Normal"), QStringLiteral("FS-DA"), svc, QStringLiteral("EPEC")});
-    if (!vPermiteContigenciaFSDA)
-        if (auto* m = qobject_cast<QStandardItemModel*>(comboModo->model()))
-            m->item(1)->setFlags(m->item(1)->flags() & ~Qt::ItemIsEnabled);
     comboModo->setCurrentIndex(atual < 0 ? 0 : atual);
+    desabilitaItemModo(comboModo, 1, true, vPermiteContigenciaFSDA);
 }
 
 void TF_eDoc::configurarManager(const QVariant& cnpj)
@@ -1011,9 +1022,45 @@ bool TF_eDoc::abrirNFe(int id_nota_fiscal)
     mostrarSomente(TabSheetNFe);
     preencherNFe();
     configurarManager();
+    if (!manager.ServerURL.isEmpty())
+        VerificaVencimentoCertificado(QStringLiteral("nfe"));
     if (!carregarModoAtual)
         carregarModoAtual = carregarModoPadrao;
     return true;
+}
+
+void TF_eDoc::VerificaVencimentoCertificado(const QString& tipo)
+{
+    lblInfoCertificado->clear();
+    ParametrosCertificado p;
+    if (Q_Parametros->Active() && !Q_Parametros->IsEmpty()) {
+        p.qtd_dias_notificacao = Q_Parametros->FieldByName(QStringLiteral("QTD_DIAS_NOTIFICACAO"))->Value();
+        p.edoc_grupo = Q_Parametros->FieldByName(QStringLiteral("EDOC_GRUPO"))->AsString();
+        p.cnpj = Q_Parametros->FieldByName(QStringLiteral("CNPJ"))->AsString();
+        p.cidade = Q_Parametros->FieldByName(QStringLiteral("CIDADE"))->AsString();
+    }
+    QDate hoje = QDate::currentDate();
+    try {
+        hoje = frame::DataServidor().date();
+    } catch (const std::exception&) {
+        // the station's date when the server's cannot be read
+    }
+    const AvisoCertificado a = edoc::VerificaVencimentoCertificado(manager, tipo, p, hoje);
+    if (!a.falhaComunicacao.isEmpty()) {
+        MemoMensagemFalhaComunicacao->setPlainText(QStringLiteral("Falha na comunicação com o Gerenciador e-Doc: ")
+                                                   + a.falhaComunicacao);
+        MemoMensagemFalhaComunicacao->show();
+        return;
+    }
+    if (!a.erro.isEmpty()) {
+        ui::MessageBox(a.erro, Caption(), ui::MB_OK | ui::MB_ICONERROR);
+        return;
+    }
+    lblInfoCertificado->setText(a.info);
+    lblInfoDataCertificado->setText(a.data);
+    lblInfoDataCertificado->setStyleSheet(a.dataVermelha ? QStringLiteral("color: red; font-weight: bold;")
+                                                         : QStringLiteral("color: navy; font-weight: bold;"));
+    pnlVerificaCertificado->setVisible(!a.info.isEmpty() || !a.data.isEmpty());
 }
 
 // ---------------------------------------------------------------- IImplementsEdoc

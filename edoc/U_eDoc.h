@@ -87,6 +87,8 @@ public:
     // IImplementsEdoc
     void parametroControleDataFaturamento(qint32 pParametroDataFaturamento, const QString& pDataFaturamento,
                                           qint32 pCodigoEmpresa) override;
+    // Outside the interface: the CT-e issuer the caller works for.
+    void parametroControleCTe(double vEmitente_CTe) { FEmitente_CTe = vEmitente_CTe; }
     void gerenciarRomaneio() override;
     void gerenciarCTe() override;
     void gerenciarMDFe() override;
@@ -155,6 +157,8 @@ public:
     QWidget* Pnl_Impressao;
     QPushButton* btnImprimeNota;
     QWidget* pnlVerificaCertificado;
+    QLabel* lblInfoCertificado;
+    QLabel* lblInfoDataCertificado;
     QWidget* pnlAlerta;
     QPushButton* btnContingencia;
     QLabel* lblTextoDocumentosPendentes;
@@ -174,6 +178,7 @@ public:
     QString vIdentificador;
     qint32 vParametroDataFaturamento = 0;
     qint32 vCodigoEmpresa = 0;
+    double FEmitente_CTe = 0;
     QString vDataFaturamento;
     bool utilizaSistemaMonitoramento = false;
     bool utilizaIntegracaoSafeTrace = false;
@@ -201,6 +206,9 @@ public:
     void configurarManager(const QVariant& cnpj = QVariant());
     void TrataIndicadoresContingencia(const TFormaEmissao& forma);
     void HabilitarControleContingenciaEPEC(bool habilitar);
+    // The certificate panel after the manager connection is set up ("nfe", "cte", "mdfe",
+    // "nfse"); a failure is an error box and the window keeps opening.
+    void VerificaVencimentoCertificado(const QString& tipo);
     bool permiteContingenciaFSDA(double codigoEmpresa);
     void remarcarSelecao(db::Query* processada);
     std::vector<NotaSelecionada> notasSelecionadas(db::Query* selecao);

@@ -32,28 +32,27 @@ QString proximoCampo(QString& resto, const QString& delimitador)
     return campo;
 }
 
-// The text between the start and the marker (exclusive); empty when the marker is missing.
-QString ate(const QString& s, const QString& marcador)
+} // namespace
+
+QString textoAte(const QString& s, const QString& marcador)
 {
     const int p = s.indexOf(marcador);
     return p < 0 ? QString() : s.left(p);
 }
 
-// Everything after the marker and `pular` characters more; the text as it is when missing.
-QString depois(const QString& s, const QString& marcador, int pular = 0)
+QString textoDepois(const QString& s, const QString& marcador, int pular)
 {
     const int p = s.indexOf(marcador);
     return p < 0 ? s : s.mid(p + marcador.size() + pular);
 }
 
-QString limpo(QString s)
+QString textoLimpo(QString s)
 {
     s.replace(u'|', u' ');
     s.replace(u';', u' ');
     return s.trimmed();
 }
 
-} // namespace
 
 ErroManager::ErroManager(const QString& texto)
     : std::runtime_error(texto.toStdString())
@@ -379,10 +378,10 @@ StatusServico lerStatusServico(const QString& retorno)
     QString s = retorno;
     s.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
     s = s.trimmed();
-    s = depois(s, QStringLiteral("AMBIENTE="));
-    st.ambiente = limpo(ate(s, QStringLiteral("MODOATUAL")));
-    s = depois(s, QStringLiteral("MODOATUAL="));
-    st.modo = limpo(ate(s, QStringLiteral("SCAN=")));
+    s = textoDepois(s, QStringLiteral("AMBIENTE="));
+    st.ambiente = textoLimpo(textoAte(s, QStringLiteral("MODOATUAL")));
+    s = textoDepois(s, QStringLiteral("MODOATUAL="));
+    st.modo = textoLimpo(textoAte(s, QStringLiteral("SCAN=")));
     const QString m = st.modo.toUpper();
     if (m == QLatin1String("NORMAL"))
         st.itemModo = 0;
@@ -392,10 +391,10 @@ StatusServico lerStatusServico(const QString& retorno)
         st.itemModo = 2;
     else if (m == QLatin1String("EPEC"))
         st.itemModo = 3;
-    s = depois(s, QStringLiteral("SCAN="), 3);
-    st.scan = limpo(ate(s, QStringLiteral("NORMAL=")));
-    s = depois(s, QStringLiteral("NORMAL="), 3);
-    st.sefaz = limpo(ate(s, QStringLiteral("[Estatística]")));
+    s = textoDepois(s, QStringLiteral("SCAN="), 3);
+    st.scan = textoLimpo(textoAte(s, QStringLiteral("NORMAL=")));
+    s = textoDepois(s, QStringLiteral("NORMAL="), 3);
+    st.sefaz = textoLimpo(textoAte(s, QStringLiteral("[Estatística]")));
     return st;
 }
 

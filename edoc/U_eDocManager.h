@@ -138,6 +138,13 @@ QString extrairXmlProcessado(const QString& resto, const QString& fechamento);
 // A service-status reply (validarStatus).
 StatusServico lerStatusServico(const QString& retorno);
 
+// Pieces of the manager's key=value replies. The text before the marker (empty when it
+// is missing); everything after the marker and `pular` characters more (the text as it is
+// when missing); "|" and ";" blanked and the text trimmed.
+QString textoAte(const QString& s, const QString& marcador);
+QString textoDepois(const QString& s, const QString& marcador, int pular = 0);
+QString textoLimpo(QString s);
+
 // The text of a mode-change reply after the first delimiter, trimmed (validarModo).
 QString textoRetornoModo(const QString& retorno, const QString& delimitador);
 

@@ -312,3 +312,12 @@ CREATE TABLE talvo_fis.historico (
   descricao         VARCHAR2(200),
   CONSTRAINT pk_historico PRIMARY KEY (id_historico)
 );
+
+-- The billing dates of a company: SITUACAO 'P' or empty not yet opened, 'F' closed, any
+-- other letter open.
+CREATE TABLE talvo_fis.controle_data_faturamento (
+  data_faturamento  DATE NOT NULL,
+  codigo_empresa    NUMBER(4) NOT NULL,
+  situacao          VARCHAR2(1),
+  CONSTRAINT pk_controle_data_faturamento PRIMARY KEY (data_faturamento, codigo_empresa)
+);

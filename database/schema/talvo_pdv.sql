@@ -9,6 +9,13 @@ CREATE TABLE talvo_pdv.pdv (
   sequencial_pdv  NUMBER(10) NOT NULL,
   codigo_empresa  NUMBER(4),
   descricao       VARCHAR2(100),
+  -- ATIVO 1 active; MODO_INTEGRACAO 'ONLINE' for terminals connected on line. The
+  -- contingency columns are null in normal emission.
+  ativo               NUMBER(1),
+  modo_integracao     VARCHAR2(20),
+  tipo_emissao        VARCHAR2(2),
+  contingencia_data   DATE,
+  contingencia_motivo VARCHAR2(256),
   CONSTRAINT pk_pdv_equipamento PRIMARY KEY (sequencial_pdv)
 );
 
@@ -31,3 +38,17 @@ CREATE TABLE talvo_pdv.cupom (
   xml_sefaz                CLOB,
   CONSTRAINT pk_cupom PRIMARY KEY (id_cupom)
 );
+
+-- One row per terminal each time the emission type of its company changes.
+CREATE TABLE talvo_pdv.pdv_log_tipo_emissao (
+  id_pdv_log_tipo_emissao  NUMBER(12) NOT NULL,
+  sequencial_pdv           NUMBER(10),
+  data                     DATE,
+  motivo                   VARCHAR2(256),
+  tipo_emissao             NUMBER(2),
+  usuario                  VARCHAR2(60),
+  id_usuario               NUMBER(10),
+  contingencia_forma       VARCHAR2(20),
+  CONSTRAINT pk_pdv_log_tipo_emissao PRIMARY KEY (id_pdv_log_tipo_emissao)
+);
+CREATE SEQUENCE talvo_pdv.sq_pdv_log_tipo_emissao START WITH 1;

@@ -398,3 +398,18 @@ CREATE TABLE talvo_pec.pesagem_desossa (
   data_pesagem        DATE,
   CONSTRAINT pk_pesagem_desossa PRIMARY KEY (id_pesagem_desossa)
 );
+
+-- Whether a company's cattle purchases carry ICMS collection guides, and the guides of
+-- each purchase order.
+CREATE TABLE talvo_pec.parametro_ordem_compra_gado (
+  codigo_empresa               NUMBER(4) NOT NULL,
+  informar_guia_recolhimento   NUMBER(1),
+  CONSTRAINT pk_parametro_ordem_compra_gado PRIMARY KEY (codigo_empresa)
+);
+
+CREATE TABLE talvo_pec.ordem_compra_guia_rec_icms (
+  id_ordem_compra_guia_rec_icms  NUMBER(12) NOT NULL,
+  id_ordem_compra_gado           NUMBER(12) NOT NULL,
+  numero_guia                    VARCHAR2(30),
+  CONSTRAINT pk_ordem_compra_guia_rec_icms PRIMARY KEY (id_ordem_compra_guia_rec_icms)
+);

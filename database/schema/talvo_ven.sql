@@ -856,3 +856,21 @@ CREATE TABLE talvo_ven.adiantamento_viagem (
   id_adiantamento_fornecedor  NUMBER(10) NOT NULL,
   CONSTRAINT pk_adiantamento_viagem PRIMARY KEY (id_adiantamento_viagem)
 );
+
+-- Units of an incoming note's retained ICMS-ST that outgoing notes used.
+CREATE TABLE talvo_ven.controle_icmsst_retido (
+  id_controle_icmsst_retido  NUMBER(12) NOT NULL,
+  sequencial_nota_entrada    NUMBER(12),
+  codigo_material            NUMBER(10),
+  sequencial_nota_saida      NUMBER(12),
+  unidades_utilizadas        NUMBER(15,4),
+  unidades_disponiveis       NUMBER(15,4),
+  CONSTRAINT pk_controle_icmsst_retido PRIMARY KEY (id_controle_icmsst_retido)
+);
+
+-- Layouts of the export and import files; FORMATO is the file's format.
+CREATE TABLE talvo_ven.layout_arquivo_exp_rec (
+  id_layout_arquivo_exp_rec  NUMBER(10) NOT NULL,
+  formato                    VARCHAR2(20),
+  CONSTRAINT pk_layout_arquivo_exp_rec PRIMARY KEY (id_layout_arquivo_exp_rec)
+);

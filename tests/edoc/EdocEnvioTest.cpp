@@ -2,6 +2,7 @@
 // each returned status applied, refusals, manager errors and time-outs, resolve.
 
 #include "edoc/U_eDocEnvio.h"
+#include "edoc/U_eDocTX2Grupos.h"
 #include "tests/support/TestPaths.h"
 #include "tests/support/fakeedoc/FakeEdocManager.h"
 
@@ -644,4 +645,81 @@ TEST(EdocEnvio, CancellationReplyGivesTheMessageAndTheNotesConsult)
               QStringLiteral("OK|218|Rejeição: NF-e já está cancelada na base de dados da SEFAZ"));
     EXPECT_EQ(c.manager.nfeConsultaChave(chaveDe(1002)),
               QStringLiteral("EXCEPTION|EspdManNFeHandleNotFoundException|Nenhum documento encontrado para a chave ") + chaveDe(1002));
+}
+
+// Every group the window's own writers add, on a note the manager converts, signs and checks
+// against the authority's schema: a fuel item with two origins, an export with drawback,
+// a card payment with its intermediary and two authorised readers.
+TEST(EdocEnvio, TheWindowsGroupsPassTheSchema)
+{
+    struct FonteGrupos : FonteCompleta {
+        std::vector<LinhaTX2> cabecalho(int id) override
+        {
+            std::vector<LinhaTX2> r = FonteCompleta::cabecalho(id);
+            acrescentar(r.front(), {{"indIntermed_b25c", 1}});
+            r.front().valores[r.front().nomes.lastIndexOf(QStringLiteral("indPres_B25b"))] = 2; // at a distance: the intermediary counts
+            return r;
+        }
+        std::vector<LinhaTX2> itens(int id) override
+        {
+            std::vector<LinhaTX2> r = FonteCompleta::itens(id);
+            acrescentar(r.front(), {{"cProdANP_LA02", "820101034"}, {"descANP_LA03", "OLEO DIESEL B S10 - COMUM"},
+                                    {"UFCons_LA06", "MS"}});
+            return r;
+        }
+        void autXml(QStringList& alvo, int) override
+        {
+            for (const auto& [campo, valor] : {std::pair{"CNPJ_GA02", "11222333000144"}, std::pair{"CPF_GA03", "12345678909"}}) {
+                alvo << QStringLiteral("INCLUIRPARTE=AUTXML");
+                escreverTagsTX2(alvo, linha({campo, "0 chave"}, {{campo, valor}}));
+                alvo << QStringLiteral("SALVARPARTE=AUTXML");
+            }
+        }
+        void drawback(QStringList& alvo, int) override
+        {
+            gerarTagsExportacaoItem(
+                alvo, {linha({"nRE_I53", "chNFe_I54", "qExport_I55", "0 chave"},
+                             {{"nRE_I53", "261234567890"}, {"chNFe_I54", chaveDe(77)}, {"qExport_I55", "980.0000"}})},
+                QStringLiteral("20261234567"));
+        }
+        void combustivel(QStringList& alvo, int) override
+        {
+            const QStringList n{"indImport_LA19", "cUFOrig_LA20", "pOrig_LA21", "0 chave"};
+            gerarTagsOrigemCombustivelItem(
+                alvo, {linha(n, {{"indImport_LA19", 0}, {"cUFOrig_LA20", 50}, {"pOrig_LA21", "60.0000"}}),
+                       linha(n, {{"indImport_LA19", 1}, {"cUFOrig_LA20", 35}, {"pOrig_LA21", "40.0000"}})});
+        }
+        void pagamento(QStringList& alvo, int) override
+        {
+            ContextoPagamentoNFe c;
+            c.vigencia = QDate(2021, 4, 5);
+            c.hoje = c.dataServidor = QDate(2026, 12, 18);
+            const QStringList ya{"TPAG_YA02", "VPAG_YA03", "TPINTEGRA_YA04A", "TBAND_YA06", "CAUT_YA07", "0 chave"};
+            const QStringList yb{"CNPJ_YB02", "idCadIntTran_YB03", "0 chave"};
+            const QString erro = gerarTagsPagamentoNFe(
+                alvo, true,
+                {linha(ya, {{"TPAG_YA02", "03"}, {"VPAG_YA03", "54442.00"}, {"TPINTEGRA_YA04A", 2},
+                            {"TBAND_YA06", bandeiraCartaoNFe(QStringLiteral("American Express"))}, {"CAUT_YA07", "A1B2C3"}})},
+                linha(yb, {{"CNPJ_YB02", "11222333000144"}, {"idCadIntTran_YB03", "LOJA7"}}), c);
+            EXPECT_EQ(erro, QString());
+        }
+    } fonte;
+    FakeEdocManager fake;
+    TNFe nfe;
+    nfe.id_nota = 1001;
+    gerarTX2NFe(fonte, nfe);
+    const QString tx2 = textoTX2(nfe.NFe);
+    for (const char* grupo : {"INCLUIRPARTE=YB", "TBAND_YA06=03", "nDraw_I51=20261234567", "INCLUIRPARTE=LA18",
+                              "CPF_GA03=12345678909"})
+        EXPECT_TRUE(nfe.NFe.contains(QString::fromLatin1(grupo))) << grupo;
+    const QString resposta = fake.enviar(QStringLiteral("NumLote=1001\r\nFormato=tx2\r\n") + tx2);
+    EXPECT_EQ(resposta, QStringLiteral("OK|1001")) << resposta.toStdString();
+    const DocumentoManager d = fake.documento(nfe.chave_acesso);
+    EXPECT_EQ(d.falhaEsquema, QString());
+    EXPECT_EQ(d.situacao, QStringLiteral("AUTORIZADA"));
+    for (const char* xml : {"<autXML><CNPJ>11222333000144</CNPJ></autXML><autXML><CPF>12345678909</CPF></autXML>",
+                            "<detExport><nDraw>20261234567</nDraw><exportInd><nRE>261234567890</nRE>",
+                            "<origComb><indImport>0</indImport><cUFOrig>50</cUFOrig><pOrig>60.0000</pOrig></origComb>",
+                            "<tBand>03</tBand>", "<infIntermed><CNPJ>11222333000144</CNPJ><idCadIntTran>LOJA7</idCadIntTran>"})
+        EXPECT_TRUE(d.xml.contains(QString::fromLatin1(xml))) << xml;
 }

@@ -5,6 +5,7 @@
 
 #include "database/demo/Demo.h"
 #include "database/packages/Packages.h"
+#include "frame/U_RotinasBanco.h"
 #include "edoc/U_eDoc.h"
 #include "platform/db/Database.h"
 #include "platform/db/Field.h"
@@ -205,9 +206,17 @@ TEST_F(JanelaEdoc, UnreachableManagerLeavesTheWindowWithoutControl)
                 .arg(test::unusedLoopbackPort()));
     TF_eDoc w;
     ASSERT_TRUE(w.abrirNFe(3001));
+    // The certificate cannot be read either: told by the communication panel, without a box.
+    EXPECT_TRUE(respostas.messages().empty());
+    EXPECT_TRUE(w.MemoMensagemFalhaComunicacao->toPlainText().startsWith(
+        QStringLiteral("Falha na comunicação com o Gerenciador e-Doc: Socket Error # 10061")));
     w.FormShow(&w);
     EXPECT_TRUE(w.FSemControle);
     EXPECT_FALSE(w.MemoMensagemFalhaComunicacao->isHidden());
+    if (qEnvironmentVariableIsSet("TALVO_EDOC_SCREENSHOT")) {
+        w.show();
+        w.grab().save(QString::fromStdString(test::sourceDir()) + QStringLiteral("/docs/edoc/TF_eDoc_falha_comunicacao.png"));
+    }
     respostas.answerMessage(ui::mrOk);
     w.btnEnviaClick(w.btnEnvia);
     EXPECT_EQ(respostas.messages().back().text,
@@ -438,3 +447,35 @@ TEST(SelecaoEdoc, SelectAllFiftyInvertAndObservationRule)
     EXPECT_EQ(motivosContingencia(QStringLiteral(" Falha SEFAZ ; ;Sem internet;")), QStringList({"Falha SEFAZ", "Sem internet"}));
 }
 
+
+TEST_F(JanelaEdoc, CertificatePanelOnEntry)
+{
+    ui::testing::ScriptedAnswerer respostas;
+    const QDate hoje = frame::DataServidor().date();
+    fake.setVencimentoCertificado(hoje.addDays(10).toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral(" 23:59:59"));
+    TF_eDoc w;
+    ASSERT_TRUE(w.abrirNFe(3001));
+    EXPECT_EQ(fake.servidor().requests().back().target,
+              "/ManagerAPIWeb/nfe/modo?GETVENCIMENTOCERTIFICADO&Grupo=SERRAAZUL&CNPJ=12345678000195");
+    EXPECT_FALSE(w.pnlVerificaCertificado->isHidden());
+    EXPECT_EQ(w.lblInfoCertificado->text(), QStringLiteral("Faltam 10 Dia(s) para vencer o Certificado Digital!"));
+    EXPECT_EQ(w.lblInfoDataCertificado->text(), hoje.addDays(10).toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral(" 23:59:59"));
+    if (qEnvironmentVariableIsSet("TALVO_EDOC_SCREENSHOT")) {
+        w.FormShow(&w);
+        w.show();
+        w.grab().save(QString::fromStdString(test::sourceDir()) + QStringLiteral("/docs/edoc/TF_eDoc_certificado.png"));
+    }
+
+    // Far from expiry: nothing to warn; a manager error is a box and the window opens.
+    fake.setVencimentoCertificado(hoje.addDays(200).toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral(" 10:00:00"));
+    w.VerificaVencimentoCertificado(QStringLiteral("nfe"));
+    EXPECT_EQ(w.lblInfoCertificado->text(), QString());
+    fake.excecao(QStringLiteral("/ManagerAPIWeb/cte/modo"), QStringLiteral("EspdManCertificadoException"),
+                 QStringLiteral("Certificado não cadastrado"));
+    respostas.answerMessage(ui::mrOk);
+    w.VerificaVencimentoCertificado(QStringLiteral("cte"));
+    ASSERT_FALSE(respostas.messages().empty());
+    EXPECT_EQ(respostas.messages().back().text,
+              QStringLiteral("Não foi possível localizar o certificado digital. Favor verifique o cadastro no Manager eDoc!\r"
+                             "EspdManCertificadoException Certificado não cadastrado"));
+}

@@ -240,11 +240,25 @@ TEST(KitSetUp, FromTheSettingsFileAndTheCompanyParameters)
     fiscalkit::KitNFCe nfce;
     ConfigurarSpdNFCe(nfce, folder);
     EXPECT_EQ(nfce.DiretorioXmlDestinatario(), folder + "/nfce/destinatario/");
+    // Without a logo file name the print settings keep their own.
+    EXPECT_EQ(nfe.DanfeSettings.LogotipoEmitente, QString());
+
+    // The company's logo goes on the four print settings.
+    ParametrosEdoc().arquivo_logo = folder + "/logo.png";
+    ConfigurarSpdNFe(nfe, folder);
+    ConfigurarSpdCTe(cte, folder);
+    ConfigurarSpdMDFe(mdfe, folder);
+    ConfigurarSpdNFCe(nfce, folder);
+    for (const QString& logo : {nfe.DanfeSettings.LogotipoEmitente, cte.DacteSettings.LogotipoEmitente,
+                                mdfe.DAMDFESettings.LogotipoEmitente, nfce.DanfceSettings.LogotipoEmitente})
+        EXPECT_EQ(logo, folder + "/logo.png");
 
     // No settings file: the component keeps what it had and the company is not applied.
     fiscalkit::KitNFe bare;
     ConfigurarSpdNFe(bare, folder + "/nenhuma");
     EXPECT_TRUE(bare.CNPJ.isEmpty());
+    EXPECT_EQ(bare.DanfeSettings.LogotipoEmitente, QString());
+    ParametrosEdoc().arquivo_logo.clear();
     EXPECT_EQ(errorOf([&] { bare.DiretorioXmlDestinatario(); }),
               QStringLiteral("Componente NF-e sem configuração (LoadConfig não foi chamado)."));
 }

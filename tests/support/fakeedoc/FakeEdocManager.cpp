@@ -118,6 +118,12 @@ QString FakeEdocManager::modo() const
     return modo_;
 }
 
+void FakeEdocManager::setVencimentoCertificado(const QString& resposta)
+{
+    std::lock_guard<std::mutex> l(m_);
+    vencimentoCertificado_ = resposta;
+}
+
 void FakeEdocManager::setModo(const QString& modo)
 {
     std::lock_guard l(m_);
@@ -403,15 +409,17 @@ FakeReply FakeEdocManager::responder(const FakeRequest& r)
         }
         if (op == QLatin1String("nfe/email"))
             return texto(QStringLiteral("E-mail enviado com sucesso"));
-        if (op == QLatin1String("nfe/status"))
+        if (op == QLatin1String("nfe/status") || op == QLatin1String("nfce/status"))
             return texto(QStringLiteral("AMBIENTE=2 - Homologação\r\nMODOATUAL=") + modo_
                          + QStringLiteral("\r\nSCAN=107|Serviço em Operação\r\nNORMAL=107|Serviço em Operação\r\n"
                                           "[Estatística]\r\nTempoMedio=1"));
         if (op.endsWith(QLatin1String("/modo"))) {
+            if (consulta.startsWith(QStringLiteral("GETVENCIMENTOCERTIFICADO"), Qt::CaseInsensitive))
+                return texto(vencimentoCertificado_);
             if (consulta.startsWith(QStringLiteral("GetConfig"), Qt::CaseInsensitive))
                 return texto(QStringLiteral("NumeroAutomatico=") + (numeracaoAutomatica_ ? QStringLiteral("1") : QStringLiteral("0"))
                              + QStringLiteral("\r\nMODOOPERACAO=") + modo_ + QStringLiteral("\r\nAMBIENTE=2"));
-            if (consulta.startsWith(QStringLiteral("Modo="))) {
+            if (consulta.startsWith(QStringLiteral("Modo="), Qt::CaseInsensitive)) {
                 modo_ = consulta.mid(5);
                 return texto(QStringLiteral("OK") + d_ + QStringLiteral(" Modo alterado para ") + modo_);
             }

@@ -52,6 +52,8 @@ public:
     QString modo() const;
     void setModo(const QString& modo);
     void setNumeracaoAutomatica(bool ligada);
+    // The reply of <kind>/modo?GETVENCIMENTOCERTIFICADO (the expiry date-time, or empty).
+    void setVencimentoCertificado(const QString& resposta);
     void setCookieExigido(const QString& cookie); // empty: any
     // The events view of a key (nfe/consulta with Visao=TspdVWEventos): these lines, or
     // "Nenhum registro encontrado" when none were set.
@@ -96,6 +98,7 @@ private:
     QStringList resolvidas_;
     QString modo_ = QStringLiteral("NORMAL");
     bool numeracaoAutomatica_ = false;
+    QString vencimentoCertificado_;
     QString cookieExigido_;
     QMap<QString, QStringList> eventos_;
     QStringList respostasCCe_;

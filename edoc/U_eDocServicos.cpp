@@ -1,0 +1,503 @@
+#include "edoc/U_eDocServicos.h"
+
+#include "frame/U_DataModule_Library.h"
+#include "framework/CodificaURL.h"
+#include "platform/db/Database.h"
+#include "platform/db/Field.h"
+#include "platform/db/Query.h"
+
+#include <QComboBox>
+#include <QDateTime>
+#include <QStandardItemModel>
+
+namespace talvo::edoc {
+
+using framework::CodificaURL;
+
+namespace {
+
+// Runs `trabalho` committed on its own, or inside the transaction the caller holds.
+void emTransacao(db::Database& banco, const std::function<void()>& trabalho)
+{
+    if (banco.InTransaction()) {
+        trabalho();
+        return;
+    }
+    banco.StartTransaction();
+    try {
+        trabalho();
+    } catch (...) {
+        banco.Rollback();
+        throw;
+    }
+    banco.Commit();
+}
+
+const QString kProblemasModo = QStringLiteral("Problemas ao alterar Modo!\r");
+
+} // namespace
+
+TStatusNFCe ValidarStatusNFeParametros(const QString& retorno, const TStatusNFCe& anterior)
+{
+    TStatusNFCe st = anterior;
+    QString s = retorno;
+    s.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+    s = s.trimmed();
+    s = textoDepois(s, QStringLiteral("AMBIENTE="));
+    st.Ambiente = textoLimpo(textoAte(s, QStringLiteral("MODOATUAL")));
+    s = textoDepois(s, QStringLiteral("MODOATUAL="));
+    const QString modo = textoLimpo(textoAte(s, QStringLiteral("SCAN=")));
+    if (modo == QLatin1String("Normal"))
+        st.Modo = 0;
+    else if (modo == QLatin1String("FSDA") || modo == QLatin1String("FS"))
+        st.Modo = 1;
+    else if (modo == QLatin1String("DPEC"))
+        st.Modo = 2;
+    else if (modo == QLatin1String("SCAN"))
+        st.Modo = 3;
+    else if (modo == QLatin1String("SVCAN") || modo == QLatin1String("EPEC"))
+        st.Modo = 4;
+    else if (modo == QLatin1String("SVCRS"))
+        st.Modo = 5;
+    s = textoDepois(s, QStringLiteral("SCAN="), 12);
+    st.SitScan = textoLimpo(textoAte(s, QStringLiteral("NORMAL=")));
+    s = textoDepois(s, QStringLiteral("NORMAL="), 12);
+    st.SitSefaz = textoLimpo(textoAte(s, QStringLiteral("[Estatística]")));
+    return st;
+}
+
+bool verificaParalisacaoSefaz(const QString& retorno, const std::function<void(const QString&)>& log)
+{
+    const bool paralisado = retorno.toUpper().contains(QStringLiteral("PARALISADO"));
+    const bool momentaneo = paralisado && retorno.contains(QStringLiteral("108"));
+    const bool semPrevisao = paralisado && retorno.contains(QStringLiteral("109"));
+    if (log) {
+        if (momentaneo)
+            log(QStringLiteral("SEFAZ: Serviço paralizado Momentaneamente"));
+        else if (semPrevisao)
+            log(QStringLiteral("SEFAZ: Serviço paralizado sem Previsão"));
+    }
+    return momentaneo || semPrevisao;
+}
+
+QString modoManagerNFCe(const QString& modo)
+{
+    if (modo == QLatin1String("1"))
+        return QStringLiteral("1");
+    if (modo == QLatin1String("5"))
+        return QStringLiteral("FSDA");
+    if (modo == QLatin1String("9"))
+        return QStringLiteral("10");
+    return {};
+}
+
+QString textoCertificadoVencido(const QString& retorno)
+{
+    const int p = retorno.toUpper().indexOf(QStringLiteral("CERTIFICADO VENCIDO EM"));
+    return p < 0 ? QString() : QStringLiteral("Atenção! ") + retorno.mid(p, 43);
+}
+
+QString ConsultarStatusNFeParametros(ManagerEdoc& manager, const std::function<void(const QString&)>& vencido)
+{
+    const QString retorno = manager.get(QStringLiteral("/ManagerAPIWeb/nfe/status"));
+    const QString aviso = textoCertificadoVencido(retorno);
+    if (!aviso.isEmpty()) {
+        if (vencido)
+            vencido(aviso);
+        return {};
+    }
+    manager.validaException(retorno);
+    return retorno;
+}
+
+bool verificarManagerAtivoNFCe(ManagerEdoc& manager)
+{
+    return !ManagerEdoc::validaExceptionSemRetornarExcecao(manager.get(QStringLiteral("/ManagerAPIWeb/nfce/modo")));
+}
+
+QString ConsultaFormaEmissaoNFCE(ManagerEdoc& manager)
+{
+    return manager.get(QStringLiteral("/ManagerAPIWeb/nfce/modo?GetConfig=1"));
+}
+
+QString ConsultaFormaEmissaoNFE(ManagerEdoc& manager)
+{
+    return manager.get(QStringLiteral("/ManagerAPIWeb/nfe/modo?GetConfig=1"));
+}
+
+ResultadoModo SetarModoManagerNFCe(ManagerEdoc& manager, const QString& modo)
+{
+    try {
+        manager.validaException(
+            manager.get(QStringLiteral("/ManagerAPIWeb/nfce/modo?modo=") + CodificaURL(modoManagerNFCe(modo))));
+        return {true, {}};
+    } catch (const ErroManager& e) {
+        return {false, kProblemasModo + e.texto()};
+    } catch (const std::exception& e) {
+        return {false, kProblemasModo + QString::fromUtf8(e.what())};
+    }
+}
+
+ResultadoModo AlterarModoNFeParametros(ManagerEdoc& manager, const QString& modo)
+{
+    if (modo.isEmpty())
+        return {true, {}};
+    const QString enviado = modo == QLatin1String("FS-DA") ? QStringLiteral("FSDA") : modo;
+    try {
+        manager.validaException(manager.get(QStringLiteral("/ManagerAPIWeb/nfe/modo?Modo=") + CodificaURL(enviado)));
+    } catch (const ErroManager& e) {
+        return {false, kProblemasModo + e.texto()};
+    } catch (const std::exception& e) {
+        return {false, kProblemasModo + QString::fromUtf8(e.what())};
+    }
+    if (modo.toUpper() == QLatin1String("NORMAL"))
+        return {true, QStringLiteral("Modo de Emissão alterado com sucesso para ") + modo};
+    return {true, QStringLiteral("Modo de Emissão alterado com sucesso para Contingência ") + modo + u'\r'};
+}
+
+ModoCTe retornaModoCTe(ManagerEdoc& manager)
+{
+    const QString retorno = manager.get(QStringLiteral("/ManagerAPIWeb/cte/modo?getconfig"));
+    manager.validaException(retorno);
+    const QString alto = retorno.toUpper();
+    if (!alto.contains(QStringLiteral("MODOOPERACAO=FSDA")))
+        return {QStringLiteral("NORMAL"), {}};
+    const int p = alto.indexOf(QStringLiteral("AMBIENTE="));
+    const QString digito = p < 0 ? QString() : alto.mid(p + 9, 1);
+    return {QStringLiteral("CONTINGENCIA"),
+            digito == QLatin1String("2") ? QStringLiteral("Homologação") : QStringLiteral("Produção")};
+}
+
+QString caminhoVencimentoCertificado(const QString& tipo, const ParametrosCertificado& p)
+{
+    // The parameters go encoded: a group or city with '&' or blanks would change the query.
+    QString caminho = QStringLiteral("/ManagerAPIWeb/") + tipo + QStringLiteral("/modo?GETVENCIMENTOCERTIFICADO");
+    if (tipo == QLatin1String("nfse"))
+        caminho += QStringLiteral("&nomecidade=") + CodificaURL(p.cidade);
+    return caminho + QStringLiteral("&Grupo=") + CodificaURL(p.edoc_grupo) + QStringLiteral("&CNPJ=")
+         + CodificaURL(p.cnpj);
+}
+
+QString avisoDiasCertificado(int dias, int limite)
+{
+    if (dias < 0)
+        return QStringLiteral("O Certificado Digital expirou!");
+    if (dias == 0)
+        return QStringLiteral("O Certificado Digital Vence Hoje!");
+    if (dias < limite)
+        return QStringLiteral("Faltam ") + QString::number(dias) + QStringLiteral(" Dia(s) para vencer o Certificado Digital!");
+    return {};
+}
+
+AvisoCertificado VerificaVencimentoCertificado(ManagerEdoc& manager, const QString& tipo,
+                                               const ParametrosCertificado& p, const QDate& hoje)
+{
+    AvisoCertificado aviso;
+    try {
+        const int limite = p.qtd_dias_notificacao.isNull() || !p.qtd_dias_notificacao.isValid()
+                               ? 50
+                               : p.qtd_dias_notificacao.toInt();
+        QString retorno;
+        try {
+            retorno = manager.get(caminhoVencimentoCertificado(tipo, p)).trimmed();
+        } catch (const std::exception& e) {
+            // An unreachable manager is told once, by the communication panel, not by a box.
+            aviso.falhaComunicacao = QString::fromUtf8(e.what());
+            return aviso;
+        }
+        manager.validaException(retorno);
+        if (retorno.isEmpty()) {
+            aviso.info = QStringLiteral("Data de Validade do Certificado não encontrada!");
+            return aviso;
+        }
+        const QDateTime vencimento = QDateTime::fromString(retorno, QStringLiteral("dd/MM/yyyy HH:mm:ss"));
+        if (!vencimento.isValid())
+            throw ErroManager(QStringLiteral("'") + retorno + QStringLiteral("' não é uma data válida"));
+        aviso.data = retorno;
+        const int dias = static_cast<int>(hoje.daysTo(vencimento.date()));
+        aviso.info = avisoDiasCertificado(dias, limite);
+        aviso.dataVermelha = !aviso.info.isEmpty();
+    } catch (const ErroManager& e) {
+        aviso.erro = QStringLiteral("Não foi possível localizar o certificado digital. Favor verifique o cadastro no "
+                                    "Manager eDoc!\r")
+                   + e.texto();
+    } catch (const std::exception& e) {
+        aviso.erro = QStringLiteral("Não foi possível localizar o certificado digital. Favor verifique o cadastro no "
+                                    "Manager eDoc!\r")
+                   + QString::fromUtf8(e.what());
+    }
+    return aviso;
+}
+
+QString mensagemDataFaturamento(const QVariant& situacao, const QString& dataFaturamento, const QString& dataSaida)
+{
+    const QString s = situacao.isValid() && !situacao.isNull() ? situacao.toString().trimmed() : QString();
+    if (s.isEmpty() || s == QLatin1String("P"))
+        return QStringLiteral("Operação não permitida! A Data de Faturamento escolhida não foi aberta! ");
+    if (s == QLatin1String("F"))
+        return QStringLiteral("Operação não permitida! A Data de Faturamento escolhida está Fechada! ");
+    const QDate faturamento = QDate::fromString(dataFaturamento.left(10), QStringLiteral("dd/MM/yyyy"));
+    const QDate saida = QDate::fromString(dataSaida.left(10), QStringLiteral("dd/MM/yyyy"));
+    if (saida < faturamento)
+        return QStringLiteral("Operação não permitida! A nota selecionada não pertence a mesma data de faturamento "
+                              "escolhida na tela principal! (Data Saída Nota: ")
+             + dataSaida + QStringLiteral(" Data de Faturamento: ") + dataFaturamento + u')';
+    if (saida > faturamento)
+        return QStringLiteral("A Data Movimento ") + dataSaida + QStringLiteral(" maior que a Data do Faturamento ")
+             + dataFaturamento;
+    return {};
+}
+
+QString validaDataFaturamento(const QString& dataFaturamento, const QString& dataSaida, double codigoEmpresa)
+{
+    db::Query q;
+    q.SetDatabase(&frame::Data_Base());
+    q.SQL().setLines({QStringLiteral("SELECT situacao FROM TALVO_FIS.CONTROLE_DATA_FATURAMENTO"),
+                      QStringLiteral(" WHERE data_faturamento = :data AND codigo_empresa = :empresa")});
+    q.ParamByName(QStringLiteral("data"))
+        ->SetAsDateTime(QDateTime(QDate::fromString(dataFaturamento.left(10), QStringLiteral("dd/MM/yyyy")), QTime(0, 0)));
+    q.ParamByName(QStringLiteral("empresa"))->SetAsFloat(codigoEmpresa);
+    q.Open();
+    return mensagemDataFaturamento(q.Eof() ? QVariant() : q.Fields()[0]->Value(), dataFaturamento, dataSaida);
+}
+
+bool notaTecnicaVigente(const QDate& vigencia, const QDate& dataServidor)
+{
+    return vigencia > QDate(2021, 1, 1) && vigencia <= dataServidor;
+}
+
+
+
+db::Database& conexaoPDV(TTipoConexao tipo, db::Database* pdv)
+{
+    if (tipo == TTipoConexao::tcBDE)
+        return frame::Data_Base();
+    if (!pdv)
+        throw ErroManager(QStringLiteral("Conexão do PDV não informada!"));
+    return *pdv;
+}
+
+void AtualizarTipoEmissaoPDVs(const QString& tipoEmissao, TTipoConexao tipoConexao, double codigoEmpresa,
+                              const QString& motivoContingencia, const QDateTime& dataContingencia, db::Database* pdv)
+{
+    db::Database& banco = conexaoPDV(tipoConexao, pdv);
+    db::Query q;
+    q.SetDatabase(&banco);
+    q.SQL().setLines({QStringLiteral("UPDATE TALVO_PDV.PDV SET TIPO_EMISSAO = :tipo, CONTINGENCIA_MOTIVO = :motivo,"),
+                      QStringLiteral("       CONTINGENCIA_DATA = :data"),
+                      QStringLiteral(" WHERE CODIGO_EMPRESA = :empresa AND ATIVO = 1")});
+    q.ParamByName(QStringLiteral("tipo"))->SetAsString(tipoEmissao);
+    q.ParamByName(QStringLiteral("motivo"))->SetAsString(motivoContingencia);
+    if (dataContingencia.isValid())
+        q.ParamByName(QStringLiteral("data"))->SetAsDateTime(dataContingencia);
+    else
+        q.ParamByName(QStringLiteral("data"))->Clear();
+    q.ParamByName(QStringLiteral("empresa"))->SetAsFloat(codigoEmpresa);
+    emTransacao(banco, [&] { q.ExecSQL(); });
+}
+
+void InserirLogTipoEmissao(double sequencialPDV, double tipoEmissao, double idUsuario, double codigoEmpresa,
+                           const QString& motivo, const QString& usuario, const QString& contingenciaForma,
+                           TTipoConexao tipoConexao, db::Database* pdv)
+{
+    db::Database& banco = conexaoPDV(tipoConexao, pdv);
+    db::Query q;
+    q.SetDatabase(&banco);
+    q.SQL().setLines(
+        {QStringLiteral("INSERT INTO TALVO_PDV.PDV_LOG_TIPO_EMISSAO (ID_PDV_LOG_TIPO_EMISSAO, SEQUENCIAL_PDV, DATA, MOTIVO,"),
+         QStringLiteral("       TIPO_EMISSAO, USUARIO, ID_USUARIO, CONTINGENCIA_FORMA)"),
+         QStringLiteral("SELECT TALVO_PDV.SQ_PDV_LOG_TIPO_EMISSAO.NEXTVAL, P.SEQUENCIAL_PDV, NVL(P.CONTINGENCIA_DATA, SYSDATE),"),
+         QStringLiteral("       CASE WHEN P.SEQUENCIAL_PDV = :pdv THEN :motivo"),
+         QStringLiteral("            ELSE SUBSTR(:prefixo || :motivo, 1, 256) END,"),
+         QStringLiteral("       :tipo, :usuario, :id_usuario, :forma"),
+         QStringLiteral("  FROM TALVO_PDV.PDV P"),
+         QStringLiteral(" WHERE P.CODIGO_EMPRESA = :empresa AND P.ATIVO = 1 AND P.MODO_INTEGRACAO = 'ONLINE'")});
+    q.ParamByName(QStringLiteral("pdv"))->SetAsFloat(sequencialPDV);
+    q.ParamByName(QStringLiteral("motivo"))->SetAsString(motivo);
+    q.ParamByName(QStringLiteral("prefixo"))
+        ->SetAsString(QStringLiteral("Tipo Emissão Alterado pelo PDV:  ") + QString::number(sequencialPDV, 'f', 0)
+                      + QStringLiteral(" Motivo: "));
+    q.ParamByName(QStringLiteral("tipo"))->SetAsFloat(tipoEmissao);
+    q.ParamByName(QStringLiteral("usuario"))->SetAsString(usuario);
+    q.ParamByName(QStringLiteral("id_usuario"))->SetAsFloat(idUsuario);
+    q.ParamByName(QStringLiteral("forma"))->SetAsString(contingenciaForma);
+    q.ParamByName(QStringLiteral("empresa"))->SetAsFloat(codigoEmpresa);
+    emTransacao(banco, [&] { q.ExecSQL(); });
+}
+
+void liberaICMSSTRetido(const QString& sequencialNotaSaida, db::Database* informado)
+{
+    db::Database& banco = informado ? *informado : frame::Data_Base();
+    const double nota = sequencialNotaSaida.trimmed().toDouble();
+    db::Query usados;
+    usados.SetDatabase(&banco);
+    usados.SQL().setLines({QStringLiteral("SELECT C.SEQUENCIAL_NOTA_ENTRADA, C.CODIGO_MATERIAL, I.QUANTIDADE"),
+                           QStringLiteral("  FROM TALVO_VEN.CONTROLE_ICMSST_RETIDO C, TALVO_MAT.ITEM_ENTRADA I"),
+                           QStringLiteral(" WHERE C.SEQUENCIAL_NOTA_SAIDA = :nota"),
+                           QStringLiteral("   AND I.SEQUENCIAL_NOTA_ENTRADA = C.SEQUENCIAL_NOTA_ENTRADA"),
+                           QStringLiteral("   AND I.CODIGO_MATERIAL = C.CODIGO_MATERIAL"),
+                           QStringLiteral(" ORDER BY C.ID_CONTROLE_ICMSST_RETIDO")});
+    usados.ParamByName(QStringLiteral("nota"))->SetAsFloat(nota);
+    usados.Open();
+    if (usados.Eof() || usados.Fields()[0]->AsFloat() == 0)
+        return;
+    emTransacao(banco, [&] {
+        for (; !usados.Eof(); usados.Next()) {
+            db::Query outros;
+            outros.SetDatabase(&banco);
+            outros.SQL().setLines({QStringLiteral("SELECT ID_CONTROLE_ICMSST_RETIDO, NVL(UNIDADES_UTILIZADAS, 0)"),
+                                   QStringLiteral("  FROM TALVO_VEN.CONTROLE_ICMSST_RETIDO"),
+                                   QStringLiteral(" WHERE SEQUENCIAL_NOTA_ENTRADA = :entrada AND CODIGO_MATERIAL = :material"),
+                                   QStringLiteral("   AND SEQUENCIAL_NOTA_SAIDA <> :nota"),
+                                   QStringLiteral(" ORDER BY ID_CONTROLE_ICMSST_RETIDO")});
+            outros.ParamByName(QStringLiteral("entrada"))->SetAsFloat(usados.Fields()[0]->AsFloat());
+            outros.ParamByName(QStringLiteral("material"))->SetAsFloat(usados.Fields()[1]->AsFloat());
+            outros.ParamByName(QStringLiteral("nota"))->SetAsFloat(nota);
+            outros.Open();
+            if (outros.Eof())
+                continue;
+            const double primeiro = outros.Fields()[0]->AsFloat();
+            double utilizadas = 0;
+            for (; !outros.Eof(); outros.Next())
+                utilizadas += outros.Fields()[1]->AsFloat();
+            const double restante = usados.Fields()[2]->AsFloat() - utilizadas;
+            if (restante <= 0)
+                continue;
+            db::Query grava;
+            grava.SetDatabase(&banco);
+            grava.SQL().setLines({QStringLiteral("UPDATE TALVO_VEN.CONTROLE_ICMSST_RETIDO SET UNIDADES_DISPONIVEIS = :restante"),
+                                  QStringLiteral(" WHERE ID_CONTROLE_ICMSST_RETIDO = :id")});
+            grava.ParamByName(QStringLiteral("restante"))->SetAsFloat(restante);
+            grava.ParamByName(QStringLiteral("id"))->SetAsFloat(primeiro);
+            grava.ExecSQL();
+        }
+    });
+}
+
+
+void desabilitaItemModo(QComboBox* lista, int indice, bool aplicar, bool permiteFSDA)
+{
+    if (!lista || permiteFSDA || indice >= lista->count() || indice < 0 || !aplicar)
+        return;
+    if (lista->itemData(indice).toInt() == 1)
+        return;
+    if (lista->currentIndex() == indice)
+        lista->setProperty("tag", -1);
+    lista->setItemData(indice, 1);
+    lista->setItemText(indice, lista->itemText(indice) + QStringLiteral(" (Desabilitado)"));
+    if (auto* m = qobject_cast<QStandardItemModel*>(lista->model()))
+        m->item(indice)->setFlags(m->item(indice)->flags() & ~Qt::ItemIsEnabled);
+}
+
+QString consultaNumeroAutomatico(ManagerEdoc& manager, const QString& tipo)
+{
+    static const QStringList tipos{QStringLiteral("NFCE"), QStringLiteral("NFE"), QStringLiteral("MDFE"), QStringLiteral("CTE")};
+    if (!tipos.contains(tipo))
+        return {};
+    return manager.numeracaoAutomatica(tipo);
+}
+
+void configuraImpressaoUnidadeTributada(ManagerEdoc& manager, bool unidadeDiferente, const QString& nomeParametros)
+{
+    const bool imprime = unidadeDiferente || nomeParametros == QLatin1String("PENDRIX");
+    manager.validaException(manager.get(QStringLiteral("/ManagerAPIWeb/nfe/modo?ImprimirUnidadeTributada=")
+                                        + (imprime ? QStringLiteral("1") : QStringLiteral("0"))));
+}
+
+void excluiControleICMSSTRetido(double sequencialNotaSaida, db::Database* banco)
+{
+    db::Query q;
+    q.SetDatabase(banco ? banco : &frame::Data_Base());
+    q.SQL().setLines({QStringLiteral("DELETE FROM TALVO_VEN.CONTROLE_ICMSST_RETIDO WHERE SEQUENCIAL_NOTA_SAIDA = :P_NOTA_SAIDA")});
+    q.ParamByName(QStringLiteral("P_NOTA_SAIDA"))->SetAsFloat(sequencialNotaSaida);
+    q.ExecSQL();
+}
+
+void marcaCupomNaoTransmitido(double idCupom, TTipoConexao tipoConexao, db::Database* pdv)
+{
+    db::Database& banco = conexaoPDV(tipoConexao, pdv);
+    try {
+        db::Query q;
+        q.SetDatabase(&banco);
+        q.SQL().setLines({QStringLiteral("UPDATE TALVO_PDV.CUPOM SET SITUACAO = 'B' WHERE ID_CUPOM = :id")});
+        q.ParamByName(QStringLiteral("id"))->SetAsFloat(idCupom);
+        emTransacao(banco, [&] { q.ExecSQL(); });
+    } catch (const std::exception& e) {
+        throw ErroManager(QStringLiteral("Problemas ao setar a situação da NFCe para Não Transmitido\r") + QString::fromUtf8(e.what()));
+    }
+}
+
+void Registra_Log_Retorno(const QString& form, const QString& action, const QString& obs, db::Database* informado)
+{
+    // The manager's reply goes in as bound text, never spliced into the statement.
+    db::Database& banco = informado ? *informado : frame::Data_Base();
+    try {
+        db::Query q;
+        q.SetDatabase(&banco);
+        q.SQL().setLines({QStringLiteral("INSERT INTO TALVO.LOG_TALVO (USUARIO, DATA, FORM, ACTION, OBSERVACAO)"),
+                          QStringLiteral("VALUES (USER, SYSDATE, :form, :action, :obs)")});
+        q.ParamByName(QStringLiteral("form"))->SetAsString(form);
+        q.ParamByName(QStringLiteral("action"))->SetAsString(action);
+        q.ParamByName(QStringLiteral("obs"))->SetAsString(obs);
+        emTransacao(banco, [&] { q.ExecSQL(); });
+    } catch (const std::exception&) {
+        // the return log never stops the flow that writes it
+    }
+}
+
+namespace {
+
+// The first column of the first row as a number; 0 without a row or for Null.
+double numero(db::Database& banco, const QString& sql, const QString& parametro, double valor)
+{
+    db::Query q;
+    q.SetDatabase(&banco);
+    q.SQL().setLines({sql});
+    q.ParamByName(parametro)->SetAsFloat(valor);
+    q.Open();
+    return q.Eof() ? 0 : q.Fields()[0]->AsFloat();
+}
+
+} // namespace
+
+bool existeGuiaRecolhimento(double idOrdemCompraGado, double codigoEmpresa, db::Database* informado)
+{
+    db::Database& banco = informado ? *informado : frame::Data_Base();
+    if (numero(banco,
+               QStringLiteral("SELECT NVL(INFORMAR_GUIA_RECOLHIMENTO, 0) FROM TALVO_PEC.PARAMETRO_ORDEM_COMPRA_GADO "
+                              "WHERE CODIGO_EMPRESA = :EMPRESA"),
+               QStringLiteral("EMPRESA"), codigoEmpresa)
+        != 1)
+        return false;
+    return numero(banco,
+                  QStringLiteral("SELECT COUNT(NUMERO_GUIA) FROM TALVO_PEC.ORDEM_COMPRA_GUIA_REC_ICMS "
+                                 "WHERE ID_ORDEM_COMPRA_GADO = :ORDEM"),
+                  QStringLiteral("ORDEM"), idOrdemCompraGado)
+         > 0;
+}
+
+double empresaCupom(double idCupom, TTipoConexao tipoConexao, db::Database* pdv)
+{
+    return numero(conexaoPDV(tipoConexao, pdv),
+                  QStringLiteral("SELECT CODIGO_EMPRESA FROM TALVO_PDV.CUPOM WHERE ID_CUPOM = :CUPOM"),
+                  QStringLiteral("CUPOM"), idCupom);
+}
+
+double empresaNotaFiscal(double idNota, db::Database* informado)
+{
+    return numero(informado ? *informado : frame::Data_Base(),
+                  QStringLiteral("SELECT CODIGO_EMPRESA FROM TALVO_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = :NOTA"),
+                  QStringLiteral("NOTA"), idNota);
+}
+
+QString retornaFormatoLayoutExportacao(double idLayout, db::Database* banco)
+{
+    db::Query q;
+    q.SetDatabase(banco ? banco : &frame::Data_Base());
+    q.SQL().setLines({QStringLiteral("SELECT FORMATO FROM TALVO_VEN.LAYOUT_ARQUIVO_EXP_REC WHERE ID_LAYOUT_ARQUIVO_EXP_REC = :ID")});
+    q.ParamByName(QStringLiteral("ID"))->SetAsFloat(idLayout);
+    q.Open();
+    return q.Eof() ? QString() : q.Fields()[0]->AsString();
+}
+
+} // namespace talvo::edoc

@@ -1,0 +1,154 @@
+#pragma once
+// Small services of the manager-mode window that need no widget: the emission mode at the
+// document manager (NF-e, NFC-e, CT-e), the status reply parse, the certificate's days of
+// validity, the authority's paralysis replies, the billing-date check and the validity of
+// a technical note. The window shows what they return; only the mode list's disabled
+// item touches a widget.
+
+#include "edoc/U_eDocManager.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QString>
+#include <QVariant>
+
+#include <functional>
+
+class QComboBox;
+
+namespace talvo::db {
+class Database;
+}
+
+namespace talvo::edoc {
+
+// A status or configuration reply, parsed (ValidarStatusNFeParametros).
+// Modo: 0 normal, 1 FS-DA, 2 DPEC, 3 SCAN, 4 SVC-AN or EPEC, 5 SVC-RS.
+struct TStatusNFCe {
+    QString Ambiente;
+    QString SitScan;
+    QString SitSefaz;
+    int Modo = 0;
+};
+
+// Which database session a point-of-sale operation runs on.
+enum class TTipoConexao { tcBDE, tcDBE };
+
+// An unknown mode text leaves `anterior.Modo` as it was.
+TStatusNFCe ValidarStatusNFeParametros(const QString& retorno, const TStatusNFCe& anterior = {});
+
+// True when the reply reports the authority's service paralysed (108 momentarily, 109
+// without forecast); `log` receives the red line of the window's log.
+bool verificaParalisacaoSefaz(const QString& retorno, const std::function<void(const QString&)>& log);
+
+// The manager's NFC-e mode for a point-of-sale emission type ("9" -> "10" ...).
+QString modoManagerNFCe(const QString& modo);
+
+// What a mode switch ends in: the information text, or the error text of the error box.
+struct ResultadoModo {
+    bool ok = false;
+    QString mensagem;
+};
+
+// The failure panel's text when the reply says the certificate expired ("Atenção! " and the
+// 43 characters from "CERTIFICADO VENCIDO EM"); empty otherwise.
+QString textoCertificadoVencido(const QString& retorno);
+// nfe/status: empty when the certificate expired (`vencido` receives the panel's text);
+// else the reply after the manager's error check.
+QString ConsultarStatusNFeParametros(ManagerEdoc& manager, const std::function<void(const QString&)>& vencido);
+
+bool verificarManagerAtivoNFCe(ManagerEdoc& manager);
+QString ConsultaFormaEmissaoNFCE(ManagerEdoc& manager);
+QString ConsultaFormaEmissaoNFE(ManagerEdoc& manager);
+// Neither switch raises; a reply that reports an error ends in the error box as well.
+ResultadoModo SetarModoManagerNFCe(ManagerEdoc& manager, const QString& modo);
+ResultadoModo AlterarModoNFeParametros(ManagerEdoc& manager, const QString& modo);
+
+// The CT-e mode (retornaModoCTe): "CONTINGENCIA" with the environment it read, or "NORMAL".
+struct ModoCTe {
+    QString modo;
+    QString ambiente; // "Homologação" or "Produção"; empty in normal mode
+};
+ModoCTe retornaModoCTe(ManagerEdoc& manager);
+
+// Columns of Q_Parametros the certificate check reads.
+struct ParametrosCertificado {
+    QVariant qtd_dias_notificacao; // Null: 50
+    QString edoc_grupo;
+    QString cnpj;
+    QString cidade;
+};
+
+// What the certificate panel shows (VerificaVencimentoCertificado).
+struct AvisoCertificado {
+    QString info;           // lblInfoCertificado
+    QString data;           // lblInfoDataCertificado
+    bool dataVermelha = false;
+    QString erro;           // text of the error box; the window keeps opening
+    QString falhaComunicacao; // the manager could not be reached: for the communication panel
+};
+
+// The request path of the check; group, tax number and city are URL-encoded.
+QString caminhoVencimentoCertificado(const QString& tipo, const ParametrosCertificado& p);
+// The warning for `dias` whole days left; empty at or above the limit.
+QString avisoDiasCertificado(int dias, int limite);
+// `hoje` is the server's date. Never raises.
+AvisoCertificado VerificaVencimentoCertificado(ManagerEdoc& manager, const QString& tipo,
+                                               const ParametrosCertificado& p, const QDate& hoje);
+
+// Billing-date check (validaDataFaturamento) on the control row's situation (invalid
+// QVariant: no row). Empty when the note may go; else the error box's text.
+QString mensagemDataFaturamento(const QVariant& situacao, const QString& dataFaturamento,
+                                const QString& dataSaida);
+// The same, reading TALVO_FIS.CONTROLE_DATA_FATURAMENTO on the host's session.
+QString validaDataFaturamento(const QString& dataFaturamento, const QString& dataSaida, double codigoEmpresa);
+
+// A technical note is in force when its start lies after 01/01/2021 and not after the
+// server's date.
+bool notaTecnicaVigente(const QDate& vigencia, const QDate& dataServidor);
+
+// The session of a point-of-sale operation: the host's, or the point-of-sale connection
+// its caller handed over (raises when none was).
+db::Database& conexaoPDV(TTipoConexao tipo, db::Database* pdv);
+
+// Every active terminal of the company takes the emission type; the contingency date is
+// cleared when `dataContingencia` is not valid.
+void AtualizarTipoEmissaoPDVs(const QString& tipoEmissao, TTipoConexao tipoConexao, double codigoEmpresa,
+                              const QString& motivoContingencia, const QDateTime& dataContingencia,
+                              db::Database* pdv = nullptr);
+// One log row for every active on-line terminal of the company.
+void InserirLogTipoEmissao(double sequencialPDV, double tipoEmissao, double idUsuario, double codigoEmpresa,
+                           const QString& motivo, const QString& usuario, const QString& contingenciaForma,
+                           TTipoConexao tipoConexao, db::Database* pdv = nullptr);
+
+// When an outgoing note's invoicing is undone, the retained ICMS-ST units it used go back
+// to the other notes' control rows. Inside the caller's transaction it commits nothing.
+void liberaICMSSTRetido(const QString& sequencialNotaSaida, db::Database* banco = nullptr);
+
+// Marks item `indice` of the mode list disabled (greyed, " (Desabilitado)" once, the list's
+// "tag" -1 when it was selected); nothing when FS-DA is allowed or `aplicar` is false.
+void desabilitaItemModo(QComboBox* lista, int indice, bool aplicar, bool permiteFSDA);
+
+// NumeroAutomatico of the manager's configuration for "NFCE", "NFE", "MDFE" or "CTE";
+// empty, without a request, for any other kind.
+QString consultaNumeroAutomatico(ManagerEdoc& manager, const QString& tipo);
+// Tells the manager whether the DANFE prints the taxable unit ("1") or not.
+void configuraImpressaoUnidadeTributada(ManagerEdoc& manager, bool unidadeDiferente, const QString& nomeParametros);
+
+// The retained ICMS-ST control rows of an outgoing note go; the undo of the invoicing commits.
+void excluiControleICMSSTRetido(double sequencialNotaSaida, db::Database* banco = nullptr);
+// The coupon is marked not transmitted ('B') and committed on the point-of-sale connection.
+void marcaCupomNaoTransmitido(double idCupom, TTipoConexao tipoConexao, db::Database* pdv = nullptr);
+// One row of TALVO.LOG_TALVO, committed on its own; a failure of the insert is ignored.
+void Registra_Log_Retorno(const QString& form, const QString& action, const QString& obs, db::Database* banco = nullptr);
+
+// A cattle-purchase order has ICMS collection guides, when its company informs them.
+bool existeGuiaRecolhimento(double idOrdemCompraGado, double codigoEmpresa, db::Database* banco = nullptr);
+// The company of a coupon (point-of-sale session) and of a fiscal note; 0 when none.
+double empresaCupom(double idCupom, TTipoConexao tipoConexao, db::Database* pdv = nullptr);
+double empresaNotaFiscal(double idNota, db::Database* banco = nullptr);
+
+// FORMATO of an export file layout; empty when there is none.
+QString retornaFormatoLayoutExportacao(double idLayout, db::Database* banco = nullptr);
+
+} // namespace talvo::edoc
