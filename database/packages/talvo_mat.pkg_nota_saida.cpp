@@ -31,6 +31,20 @@ QString valor(double v)
 
 void registerPkgNotaSaida(oracle::Registry& registry)
 {
+    // Checks an invoice whose tax summary was changed by hand: it must exist and no
+    // summary row may carry a negative base or value.
+    registry.addProcedure("TALVO_MAT.PKG_NOTA_SAIDA.VALIDAR_NOTA", [](oracle::CallContext& c, QVariantList& a) {
+        const QVariant nota = a.value(0);
+        if (scalar(c.connection, "SELECT COUNT(1) FROM TALVO_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = ?1", {nota}).toInt() == 0)
+            throw oracle::makeError(20001, "VALIDAR_NOTA: nota " + nota.toString().toStdString() + " não encontrada");
+        if (scalar(c.connection,
+                   "SELECT COUNT(1) FROM TALVO_FIS.TRIBUTACAO_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = ?1 "
+                   "AND (NVL(BASE_CALCULO, 0) < 0 OR NVL(IMPOSTO_DEBITADO, 0) < 0)",
+                   {nota})
+                .toInt()
+            > 0)
+            throw oracle::makeError(20002, "VALIDAR_NOTA: a tributação da nota tem base ou valor negativo");
+    });
     registry.addProcedure("TALVO_MAT.PKG_NOTA_SAIDA.VALIDAR_NOTA_AVULSA", [](oracle::CallContext& c, QVariantList& a) {
         const QVariant nota = a.value(0);
         auto st = c.connection.prepare(

@@ -25,6 +25,7 @@ CREATE TABLE talvo_rh.funcionario (
   visualizar_pedidos           NUMBER(1) DEFAULT 0,
   alterar_pedidos              NUMBER(1) DEFAULT 0,
   permite_excluir_instrucoes   NUMBER(1) DEFAULT 1,
+  alterar_valor_nota           NUMBER(1),
   CONSTRAINT pk_funcionario PRIMARY KEY (codigo_funcionario)
 );
 

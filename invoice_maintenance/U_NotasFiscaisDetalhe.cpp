@@ -1,0 +1,411 @@
+#include "invoice_maintenance/U_NotasFiscaisDetalhe.h"
+
+#include "frame/U_DataModule_Library.h"
+#include "frame/U_Desktop.h"
+#include "frame/U_RotinasBanco.h"
+#include "invoice_maintenance/Componentes.h"
+#include "invoice_maintenance/U_NotasFiscais.h"
+#include "invoice_maintenance/U_NotasFiscaisTributacaoDetalhe.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/Guard.h"
+#include "standalone_invoice/PesquisaNotaAvulsa.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+namespace talvo::invoice_maintenance {
+
+using standalone_invoice::AbreConsulta;
+using standalone_invoice::CorFundo;
+
+namespace {
+
+const QString kNota = QStringLiteral("SEQUENCIAL_NOTA_SAIDA");
+
+void executaBloco(const QStringList& linhas, const QString& parametro, const QVariant& valor)
+{
+    db::Query bloco;
+    bloco.SetDatabase(&frame::Data_Base());
+    bloco.SQL().setLines(linhas);
+    bloco.ParamByName(parametro)->SetValue(valor);
+    bloco.ExecSQL();
+}
+
+} // namespace
+
+QString TextoTipoTributacao(int codigo)
+{
+    switch (codigo) {
+    case 1: return QStringLiteral("Tributado");
+    case 2: return QStringLiteral("Isentas");
+    case 3: return QStringLiteral("Outras");
+    case 4: return QStringLiteral("Diferença");
+    case 5: return QStringLiteral("Substituição");
+    default: return QString();
+    }
+}
+
+TF_NotasFiscaisDetalhe::TF_NotasFiscaisDetalhe(TF_NotasFiscais* lista) : framework::TF_DetailGrid5(nullptr), lista_(lista)
+{
+    setObjectName(QStringLiteral("F_NotasFiscaisDetalhe"));
+    SetCaption(QStringLiteral("Detalhes Nota Fiscal"));
+    B_Novo->SetVisible(false);
+    dataaware::DataSource* fonte = lista->DS_MainTable;
+
+    auto edit = [&](QWidget* dono, const char* nome, const char* campo) { return campoTexto(dono, nome, fonte, campo); };
+    auto numero = [&](QWidget* dono, const char* nome, const char* campo) {
+        return campoNumero(dono, nome, fonte, campo, 2);
+    };
+
+    Panel1 = new dataaware::TPanel(QStringLiteral("Panel1"), this);
+    auto* cab = new QGridLayout(Panel1);
+    LabelClienteFornecedor = new QLabel(QStringLiteral("Cliente"), Panel1);
+    DBEdit5 = edit(Panel1, "DBEdit5", "CODIGO_CLIENTE");
+    DBTextClienteFornecedor = edit(Panel1, "DBTextClienteFornecedor", "RAZAO_SOCIAL_CLIENTE");
+    DBTextClienteFornecedor->SetReadOnly(true);
+    DBEditEmpresa = edit(Panel1, "DBEditEmpresa", "CODIGO_EMPRESA");
+    auto* razao = edit(Panel1, "DBTextEmpresa", "RAZAO_SOCIAL");
+    razao->SetReadOnly(true);
+    cab->addWidget(new QLabel(QStringLiteral("Número"), Panel1), 0, 0);
+    cab->addWidget(edit(Panel1, "DBEditNota", "NOTA_SAIDA"), 0, 1);
+    cab->addWidget(new QLabel(QStringLiteral("Espécie"), Panel1), 0, 2);
+    cab->addWidget(edit(Panel1, "DBEditEspecie", "ESPECIE"), 0, 3);
+    cab->addWidget(new QLabel(QStringLiteral("Série"), Panel1), 0, 4);
+    cab->addWidget(edit(Panel1, "DBEditSerie", "SERIE"), 0, 5);
+    cab->addWidget(LabelClienteFornecedor, 1, 0);
+    cab->addWidget(DBEdit5, 1, 1);
+    cab->addWidget(DBTextClienteFornecedor, 1, 2, 1, 4);
+    cab->addWidget(new QLabel(QStringLiteral("Empresa"), Panel1), 2, 0);
+    cab->addWidget(DBEditEmpresa, 2, 1);
+    cab->addWidget(razao, 2, 2, 1, 4);
+    cab->addWidget(new QLabel(QStringLiteral("Chave de acesso NFe"), Panel1), 3, 0);
+    DBEditChaveAcesso = edit(Panel1, "DBEditChaveAcesso", "CHAVE_ACESSO_NFE");
+    cab->addWidget(DBEditChaveAcesso, 3, 1, 1, 5);
+
+    PageControl1 = new QTabWidget(this);
+    PageControl1->setObjectName(QStringLiteral("PageControl1"));
+    TbCorpoNota = new QWidget;
+    TbCorpoNota->setObjectName(QStringLiteral("TbCorpoNota"));
+    tbTransporte = new QWidget;
+    tbTransporte->setObjectName(QStringLiteral("tbTransporte"));
+    tbValores = new QWidget;
+    tbValores->setObjectName(QStringLiteral("tbValores"));
+    PageControl1->addTab(TbCorpoNota, QStringLiteral("Corpo da Nota"));
+    PageControl1->addTab(tbTransporte, QStringLiteral("Trans&porte"));
+    PageControl1->addTab(tbValores, QStringLiteral("&Valores"));
+
+    auto* transporte = new QGridLayout(tbTransporte);
+    LabelFrete = new QLabel(QStringLiteral("Valor Frete"), tbTransporte);
+    LabelFrete->setObjectName(QStringLiteral("LabelFrete"));
+    DBEditFrete = numero(tbTransporte, "DBEditFrete", "FRETE");
+    DBEditAliquotaFrete = numero(tbTransporte, "DBEditAliquotaFrete", "ALIQUOTA_FRETE");
+    transporte->addWidget(LabelFrete, 0, 0);
+    transporte->addWidget(DBEditFrete, 0, 1);
+    transporte->addWidget(new QLabel(QStringLiteral("Alíquota Frete"), tbTransporte), 0, 2);
+    transporte->addWidget(DBEditAliquotaFrete, 0, 3);
+    transporte->setRowStretch(1, 1);
+
+    auto* valores = new QVBoxLayout(tbValores);
+    auto* totais = new QGroupBox(QStringLiteral("Totais Nota"), tbValores);
+    auto* gt = new QGridLayout(totais);
+    DBEditTotalProdutos = numero(totais, "DBEditTotalProdutos", "TOTAL_PRODUTOS");
+    DBEditValorTotal = numero(totais, "DBEditValorTotal", "VALOR_TOTAL");
+    gt->addWidget(new QLabel(QStringLiteral("Produtos"), totais), 0, 0);
+    gt->addWidget(DBEditTotalProdutos, 0, 1);
+    gt->addWidget(new QLabel(QStringLiteral("IPI"), totais), 0, 2);
+    gt->addWidget(numero(totais, "DBEditValorIpi", "VALOR_IPI"), 0, 3);
+    gt->addWidget(new QLabel(QStringLiteral("Total"), totais), 0, 4);
+    gt->addWidget(DBEditValorTotal, 0, 5);
+    valores->addWidget(totais);
+
+    Q_Parametros = novaConsulta(this, "Q_Parametros", {
+        "SELECT /*PRG #6753*/ P.*, NVL(P.VERSAO_XML_NFE, '3.10') VERSAO_XML",
+        "  FROM TALVO_VEN.PARAMETROS P",
+        " WHERE P.CODIGO_EMPRESA = :CODIGO_EMPRESA",
+    });
+    criaTributacao();
+    auto* grupoTrib = new QGroupBox(QStringLiteral("&Tributação de Impostos"), tbValores);
+    auto* lt = new QHBoxLayout(grupoTrib);
+    lt->addWidget(DBGridTributacao, 1);
+    auto* botoes = new QVBoxLayout;
+    for (QWidget* b : {static_cast<QWidget*>(B_Adiciona_Trib), static_cast<QWidget*>(B_Modifica_Trib),
+                       static_cast<QWidget*>(B_Exclui_Trib)})
+        botoes->addWidget(b);
+    botoes->addStretch(1);
+    lt->addLayout(botoes);
+    valores->addWidget(grupoTrib, 1);
+
+    auto* corpo = new QVBoxLayout;
+    corpo->addWidget(Panel1);
+    corpo->addWidget(PageControl1, 1);
+    formLayout()->addLayout(corpo, 1);
+    resize(780, 560);
+
+    F_NotasFiscaisTributacaoDetalhe = new TF_NotasFiscaisTributacaoDetalhe(this);
+}
+
+TF_NotasFiscaisDetalhe::~TF_NotasFiscaisDetalhe()
+{
+    delete F_NotasFiscaisTributacaoDetalhe;
+}
+
+void TF_NotasFiscaisDetalhe::criaTributacao()
+{
+    Q_Tributacao_Saida = novaConsulta(this, "Q_Tributacao_Saida", {
+        "SELECT /*PRG #6753*/ T.*, N.NOME, I.DESCRICAO DESCRICAO_TIPO_IMPOSTO,",
+        "       DECODE(T.CODIGO_TIPO_TRIBUTACAO, 1, 'Tributado', 2, 'Isentas', 3, 'Outras', 4, 'Diferença',",
+        "              5, 'Substituição') TIPO_TRIBUTACAO",
+        "  FROM TALVO_FIS.TRIBUTACAO_SAIDA T",
+        " INNER JOIN TALVO_MAT.NATUREZA_OPERACAO N ON N.CODIGO_NATUREZA_OPERACAO = T.CODIGO_NATUREZA_OPERACAO",
+        " INNER JOIN TALVO_FIS.TIPO_IMPOSTO I ON I.CODIGO_TIPO_IMPOSTO = T.CODIGO_TIPO_IMPOSTO",
+        " WHERE T.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA",
+        " ORDER BY T.CODIGO_TIPO_IMPOSTO, T.CODIGO_TIPO_TRIBUTACAO",
+    });
+    Q_Tributacao_Saida->SetCachedUpdates(true);
+    const QStringList colunas{"CODIGO_NATUREZA_OPERACAO", "CODIGO_TIPO_IMPOSTO", "CODIGO_TIPO_TRIBUTACAO",
+                              "BASE_CALCULO", "ALIQUOTA", "IMPOSTO_DEBITADO", "OBSERVACOES", "ALIQUOTA_ICMS_CORRESP"};
+    QStringList atribuicoes, valores;
+    for (const QString& c : colunas) {
+        atribuicoes << QStringLiteral("%1 = :%1").arg(c);
+        valores << QLatin1Char(':') + c;
+    }
+    updtTributacao_Saida = new db::UpdateSQL(this);
+    updtTributacao_Saida->setObjectName(QStringLiteral("updtTributacao_Saida"));
+    updtTributacao_Saida->ModifySQL().setLines({
+        QStringLiteral("update /*PRG #6753*/ talvo_fis.tributacao_saida"),
+        QStringLiteral("   set ") + atribuicoes.join(QStringLiteral(", ")),
+        QStringLiteral(" where SEQUENCIAL_TRIBUTACAO_SAIDA = :OLD_SEQUENCIAL_TRIBUTACAO_SAIDA"),
+    });
+    updtTributacao_Saida->InsertSQL().setLines({
+        QStringLiteral("insert /*PRG #6753*/ into talvo_fis.tributacao_saida"),
+        QStringLiteral("  (SEQUENCIAL_TRIBUTACAO_SAIDA, SEQUENCIAL_NOTA_SAIDA, ") + colunas.join(QStringLiteral(", ")) + u')',
+        QStringLiteral("values (:SEQUENCIAL_TRIBUTACAO_SAIDA, :SEQUENCIAL_NOTA_SAIDA, ") + valores.join(QStringLiteral(", ")) + u')',
+    });
+    updtTributacao_Saida->DeleteSQL().setLines({
+        QStringLiteral("delete /*PRG #6753*/ from talvo_fis.tributacao_saida"),
+        QStringLiteral(" where SEQUENCIAL_TRIBUTACAO_SAIDA = :OLD_SEQUENCIAL_TRIBUTACAO_SAIDA"),
+    });
+    Q_Tributacao_Saida->SetUpdateObject(updtTributacao_Saida);
+    Q_Tributacao_Saida->AfterOpen = [](db::DataSet& d) {
+        d.FieldByName(QStringLiteral("BASE_CALCULO"))->SetDisplayFormat(QStringLiteral("0.00"));
+        d.FieldByName(QStringLiteral("IMPOSTO_DEBITADO"))->SetDisplayFormat(QStringLiteral("0.00"));
+        d.FieldByName(QStringLiteral("ALIQUOTA"))->SetDisplayFormat(QStringLiteral("0.0000"));
+    };
+    Q_Tributacao_Saida->AfterInsert = [this](db::DataSet& d) { Q_Tributacao_SaidaAfterInsert(d); };
+    Q_Tributacao_Saida->BeforePost = [this](db::DataSet& d) { Q_Tributacao_SaidaBeforePost(d); };
+    DS_Tributacao_Saida = new dataaware::DataSource(this);
+    DS_Tributacao_Saida->setObjectName(QStringLiteral("DS_Tributacao_Saida"));
+    DS_Tributacao_Saida->SetDataSet(Q_Tributacao_Saida);
+
+    DBGridTributacao = new dataaware::TDBGrid(this);
+    DBGridTributacao->setObjectName(QStringLiteral("DBGridTributacao"));
+    DBGridTributacao->SetDataSource(DS_Tributacao_Saida);
+    DBGridTributacao->SetReadOnly(true);
+    DBGridTributacao->SetOptions(dataaware::dgTitles | dataaware::dgIndicator | dataaware::dgColumnResize
+                                 | dataaware::dgRowSelect | dataaware::dgAlwaysShowSelection);
+    DBGridTributacao->SetColumns({{"DESCRICAO_TIPO_IMPOSTO", "Imposto"}, {"TIPO_TRIBUTACAO", "Tributação"},
+                                  {"CODIGO_NATUREZA_OPERACAO", "Natureza Operação"}, {"BASE_CALCULO", "Base Cálculo"},
+                                  {"ALIQUOTA", "Alíquota"}, {"IMPOSTO_DEBITADO", "Valor"}});
+    auto botao = [this](const char* nome, const char* legenda) {
+        return new dataaware::TSpeedButton(QString::fromLatin1(nome), QString::fromUtf8(legenda), QString(), this);
+    };
+    B_Adiciona_Trib = botao("B_Adiciona_Trib", "A&diciona");
+    B_Modifica_Trib = botao("B_Modifica_Trib", "Modifica");
+    B_Exclui_Trib = botao("B_Exclui_Trib", "E&xclui");
+    B_Adiciona_Trib->OnClick = [this](QObject* s) { B_Adiciona_TribClick(s); };
+    B_Modifica_Trib->OnClick = [this](QObject* s) { B_Modifica_TribClick(s); };
+    B_Exclui_Trib->OnClick = [this](QObject* s) { B_Exclui_TribClick(s); };
+    DBGridTributacao->OnDblClick = [this](QObject*) {
+        if (B_Modifica_Trib->isEnabled())
+            B_Modifica_Trib->Click();
+    };
+}
+
+void TF_NotasFiscaisDetalhe::reabreTributacao()
+{
+    Q_Tributacao_Saida->Close();
+    Q_Tributacao_Saida->ParamByName(kNota)->SetValue(MainTable->FieldByName(kNota)->Value());
+    Q_Tributacao_Saida->Open();
+}
+
+void TF_NotasFiscaisDetalhe::GerarTributacao(double sequencial_nota)
+{
+    try {
+        executaBloco({QStringLiteral(" begin "),
+                      QStringLiteral("   talvo_fis.pkg_tributacao_saida.gera_tributacao_resumida(:p_sequencial_nota_saida); "),
+                      QStringLiteral(" end; ")},
+                     QStringLiteral("p_sequencial_nota_saida"), sequencial_nota);
+        reabreTributacao();
+    } catch (...) {
+        reabreTributacao();
+        throw;
+    }
+}
+
+void TF_NotasFiscaisDetalhe::Q_Tributacao_SaidaAfterInsert(db::DataSet& d)
+{
+    d.FieldByName(QStringLiteral("SEQUENCIAL_TRIBUTACAO_SAIDA"))
+        ->SetAsLargeInt(frame::ProximoValorSequencia(QStringLiteral("talvo_fis.sq_tributacao_saida")));
+    d.FieldByName(kNota)->SetValue(MainTable->FieldByName(kNota)->Value());
+    d.FieldByName(QStringLiteral("CODIGO_TIPO_TRIBUTACAO"))->SetAsInteger(1);
+    for (const char* c : {"BASE_CALCULO", "ALIQUOTA", "IMPOSTO_DEBITADO"})
+        d.FieldByName(QString::fromLatin1(c))->SetAsFloat(0);
+}
+
+void TF_NotasFiscaisDetalhe::Q_Tributacao_SaidaBeforePost(db::DataSet& d)
+{
+    const QString texto = TextoTipoTributacao(d.FieldByName(QStringLiteral("CODIGO_TIPO_TRIBUTACAO"))->AsInteger());
+    if (!texto.isEmpty())
+        d.FieldByName(QStringLiteral("TIPO_TRIBUTACAO"))->SetAsString(texto);
+    auto imposto = AbreConsulta(
+        {QStringLiteral("SELECT /*PRG #6753*/ 1"),
+         QStringLiteral("  FROM talvo_fis.empresa e, talvo_fis.pais pa, talvo_fis.pais_tipo_imposto pt, TALVO_FIS.tipo_imposto t"),
+         QStringLiteral(" WHERE pa.id_pais = e.id_pais"),
+         QStringLiteral("   AND pt.id_pais = pa.id_pais"),
+         QStringLiteral("   AND t.codigo_tipo_imposto = pt.codigo_tipo_imposto"),
+         QStringLiteral("   AND t.saida = 1"),
+         QStringLiteral("   AND e.codigo_empresa = :codigo_empresa"),
+         QStringLiteral("   AND t.codigo_tipo_imposto = :codigo_tipo_imposto")},
+        {{QStringLiteral("codigo_empresa"), MainTable->FieldByName(QStringLiteral("CODIGO_EMPRESA"))->Value()},
+         {QStringLiteral("codigo_tipo_imposto"), d.FieldByName(QStringLiteral("CODIGO_TIPO_IMPOSTO"))->Value()}});
+    if (imposto->IsEmpty()) {
+        ui::MessageDlg(QStringLiteral("Tipo imposto inválido !"), ui::mtError, {ui::mbOK});
+        ui::Abort();
+    }
+}
+
+void TF_NotasFiscaisDetalhe::gravaEMantemEdicao()
+{
+    DBGridTributacao->setFocus();
+    if (MainTable->State() == db::dsEdit || MainTable->State() == db::dsInsert) {
+        Grava();
+        Altera();
+    }
+}
+
+void TF_NotasFiscaisDetalhe::B_Adiciona_TribClick(QObject*)
+{
+    gravaEMantemEdicao();
+    db::Query* q = Q_Tributacao_Saida;
+    F_NotasFiscaisTributacaoDetalhe->NovoRegistro(q);
+}
+
+void TF_NotasFiscaisDetalhe::B_Modifica_TribClick(QObject*)
+{
+    gravaEMantemEdicao();
+    if (Q_Tributacao_Saida->IsEmpty())
+        return;
+    db::Query* q = Q_Tributacao_Saida;
+    F_NotasFiscaisTributacaoDetalhe->AlteraRegistro(q);
+}
+
+void TF_NotasFiscaisDetalhe::B_Exclui_TribClick(QObject*)
+{
+    gravaEMantemEdicao();
+    if (Q_Tributacao_Saida->IsEmpty())
+        return;
+    db::Query* q = Q_Tributacao_Saida;
+    F_NotasFiscaisTributacaoDetalhe->ExcluiRegistro(q, true, 0);
+}
+
+bool TF_NotasFiscaisDetalhe::Usuario_Autorizado_Alterar_Notas()
+{
+    auto q = AbreConsulta({QStringLiteral("SELECT ALTERAR_VALOR_NOTA FROM TALVO_RH.FUNCIONARIO"),
+                           QStringLiteral(" WHERE USERNAME = TRIM(USER)")});
+    return !q->IsEmpty() && !q->Fields()[0]->IsNull() && q->Fields()[0]->AsInteger() == 1;
+}
+
+void TF_NotasFiscaisDetalhe::campoIdentidade(QWidget* w, bool habilitado)
+{
+    w->setEnabled(habilitado);
+    CorFundo(w, habilitado ? frame::clWhite : frame::clMenu);
+}
+
+void TF_NotasFiscaisDetalhe::habilitaCampos()
+{
+    Panel1->setEnabled(true);
+    for (QWidget* w : {static_cast<QWidget*>(DBEditFrete), static_cast<QWidget*>(DBEditAliquotaFrete)})
+        campoIdentidade(w, true);
+    for (QWidget* w : {static_cast<QWidget*>(DBEdit5), static_cast<QWidget*>(DBEditEmpresa)})
+        CorFundo(w, frame::clWhite);
+}
+
+void TF_NotasFiscaisDetalhe::desabilitaCampos()
+{
+    Panel1->setEnabled(false);
+    for (QWidget* w : {static_cast<QWidget*>(DBEditFrete), static_cast<QWidget*>(DBEditAliquotaFrete)})
+        campoIdentidade(w, false);
+    for (QWidget* w : {static_cast<QWidget*>(DBEdit5), static_cast<QWidget*>(DBEditEmpresa)})
+        CorFundo(w, frame::clMenu);
+}
+
+void TF_NotasFiscaisDetalhe::FormShow(QObject* Sender)
+{
+    const QVariant empresa = MainTable->FieldByName(QStringLiteral("CODIGO_EMPRESA"))->Value();
+    Q_Parametros->Close();
+    Q_Parametros->ParamByName(QStringLiteral("CODIGO_EMPRESA"))->SetValue(empresa);
+    Q_Parametros->Open();
+    habilitaCampos();
+
+    // Once the NF-e text exists the access key is the one sent.
+    auto arquivo = AbreConsulta({QStringLiteral("SELECT 1 FROM TALVO_MAT.ARQUIVO_TEXTO_NFE"),
+                                 QStringLiteral(" WHERE SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA")},
+                                {{kNota, MainTable->FieldByName(kNota)->Value()}});
+    DBEditChaveAcesso->SetReadOnly(!arquivo->IsEmpty());
+    CorFundo(DBEditChaveAcesso, arquivo->IsEmpty() ? frame::clWhite : frame::clMenu);
+
+    FirstTabField = DBEditEmpresa;
+    framework::TF_DetailGrid5::FormShow(Sender);
+
+    v_calculo_faturamento = frame::ValorConfiguracao(QStringLiteral("calculo_faturamento")).toString();
+    alterou_tributacao = false;
+    LabelFrete->setText(v_calculo_faturamento == QLatin1String("METODO_C") ? QStringLiteral("Base de Cálculo Frete")
+                                                                           : QStringLiteral("Valor Frete"));
+
+    const QString origem = MainTable->FieldByName(QStringLiteral("DESC_ORIGEM"))->AsString();
+    const bool cliente = origem == QLatin1String("Avulsa") || origem == QLatin1String("Faturamento");
+    LabelClienteFornecedor->setText(cliente ? QStringLiteral("Cliente") : QStringLiteral("Fornecedor"));
+    DBEdit5->SetDataField(cliente ? QStringLiteral("CODIGO_CLIENTE") : QStringLiteral("CODIGO_FORNECEDOR"));
+    DBTextClienteFornecedor->SetDataField(cliente ? QStringLiteral("RAZAO_SOCIAL_CLIENTE")
+                                                  : QStringLiteral("RAZAO_SOCIAL_FORNECEDOR"));
+    PageControl1->setCurrentWidget(TbCorpoNota);
+
+    reabreTributacao();
+
+    const bool autorizado = Usuario_Autorizado_Alterar_Notas();
+    for (QWidget* w : {static_cast<QWidget*>(DBEditValorTotal), static_cast<QWidget*>(DBEditTotalProdutos)})
+        campoIdentidade(w, autorizado);
+
+    auto parametros = AbreConsulta({QStringLiteral("SELECT UTILIZA_NFE FROM TALVO_VEN.PARAMETROS"),
+                                    QStringLiteral(" WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA")},
+                                   {{QStringLiteral("CODIGO_EMPRESA"), empresa}});
+    utiliza_nfe = parametros->IsEmpty() ? 0 : parametros->Fields()[0]->AsInteger();
+    for (auto* b : {B_Adiciona_Trib, B_Modifica_Trib, B_Exclui_Trib})
+        b->setEnabled(utiliza_nfe != 1);
+
+    desabilitaCampos();
+    valida_cfop = MainTable->FieldByName(QStringLiteral("VALIDA_CFOP"))->AsInteger();
+}
+
+void TF_NotasFiscaisDetalhe::FormClose(QObject* Sender, framework::TCloseAction& Action)
+{
+    framework::TF_DetailGrid5::FormClose(Sender, Action);
+    // "Cancel" keeps the window open: nothing more happens until it really closes.
+    if (Action == framework::caNone)
+        return;
+    if (alterou_tributacao) {
+        try {
+            executaBloco({QStringLiteral("BEGIN"), QStringLiteral("  TALVO_MAT.PKG_NOTA_SAIDA.VALIDAR_NOTA(:SEQUENCIAL_NOTA);"),
+                          QStringLiteral("END;")},
+                         QStringLiteral("SEQUENCIAL_NOTA"), MainTable->FieldByName(kNota)->Value());
+            alterou_tributacao = false;
+        } catch (...) {
+            Action = framework::caNone;
+            throw;
+        }
+    }
+}
+
+} // namespace talvo::invoice_maintenance

@@ -1,0 +1,89 @@
+#pragma once
+// TF_NotasFiscaisDetalhe ("Detalhes Nota Fiscal"): the editor of one outgoing invoice
+// the list window chose. The header controls are bound to the list's own invoice query,
+// which this window edits as its MainTable and saves through the list's update
+// statement; the tax summary and discount rows are written when each row is saved,
+// never by the invoice's save.
+
+#include "framework/C_DetailGrid5.h"
+#include "platform/dataaware/DBControls.h"
+#include "platform/dataaware/DBGrid.h"
+#include "platform/db/Query.h"
+
+#include <QLabel>
+#include <QTabWidget>
+
+namespace talvo::invoice_maintenance {
+
+class TF_NotasFiscais;
+class TF_NotasFiscaisTributacaoDetalhe;
+
+// Text of a taxation kind code in the tax summary; empty outside 1 to 5.
+QString TextoTipoTributacao(int codigo);
+
+class TF_NotasFiscaisDetalhe : public framework::TF_DetailGrid5 {
+    Q_OBJECT
+public:
+    explicit TF_NotasFiscaisDetalhe(TF_NotasFiscais* lista);
+    TF_NotasFiscais* lista() const { return lista_; }
+    ~TF_NotasFiscaisDetalhe() override;
+
+    // Header.
+    dataaware::TPanel* Panel1;
+    QLabel* LabelClienteFornecedor;
+    dataaware::TDBEdit* DBEdit5; // customer or supplier code
+    dataaware::TDBEdit* DBTextClienteFornecedor;
+    dataaware::TDBEdit* DBEditEmpresa;
+    dataaware::TDBEdit* DBEditChaveAcesso;
+    QTabWidget* PageControl1;
+    QWidget* TbCorpoNota;
+    QWidget* tbTransporte;
+    QWidget* tbValores;
+    QLabel* LabelFrete;
+    dataaware::TDBNumEdit* DBEditFrete;
+    dataaware::TDBNumEdit* DBEditAliquotaFrete;
+    dataaware::TDBNumEdit* DBEditTotalProdutos;
+    dataaware::TDBNumEdit* DBEditValorTotal;
+
+    // Values page: tax summary.
+    db::Query* Q_Parametros;
+    db::Query* Q_Tributacao_Saida;
+    db::UpdateSQL* updtTributacao_Saida;
+    dataaware::DataSource* DS_Tributacao_Saida;
+    dataaware::TDBGrid* DBGridTributacao;
+    dataaware::TSpeedButton* B_Adiciona_Trib;
+    dataaware::TSpeedButton* B_Modifica_Trib;
+    dataaware::TSpeedButton* B_Exclui_Trib;
+
+    TF_NotasFiscaisTributacaoDetalhe* F_NotasFiscaisTributacaoDetalhe = nullptr;
+
+    QString v_calculo_faturamento;
+    double utiliza_nfe = 0;
+    bool alterou_tributacao = false;
+    int valida_cfop = 0;
+    double NFE_transferencia_icms = 0;
+
+    void FormShow(QObject* Sender) override;
+    void FormClose(QObject* Sender, framework::TCloseAction& Action) override;
+
+    bool Usuario_Autorizado_Alterar_Notas();
+    void habilitaCampos();
+    void desabilitaCampos();
+    // Rebuilds the invoice's tax summary in the database and reloads the list.
+    void GerarTributacao(double sequencial_nota);
+
+    void B_Adiciona_TribClick(QObject* Sender);
+    void B_Modifica_TribClick(QObject* Sender);
+    void B_Exclui_TribClick(QObject* Sender);
+
+private:
+    void criaTributacao();
+    void reabreTributacao();
+    void gravaEMantemEdicao();
+    void Q_Tributacao_SaidaAfterInsert(db::DataSet& d);
+    void Q_Tributacao_SaidaBeforePost(db::DataSet& d);
+    void campoIdentidade(QWidget* w, bool habilitado);
+    TF_NotasFiscais* lista_;
+};
+
+} // namespace talvo::invoice_maintenance

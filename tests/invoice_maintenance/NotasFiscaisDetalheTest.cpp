@@ -1,0 +1,243 @@
+// The invoice detail window opened from the list's "&Altera": what its show steps lock
+// and label, the tax summary with its rows typed in the tax window, and the closing
+// validation after a tax change.
+
+#include "tests/invoice_maintenance/NotasFiscaisFixture.h"
+
+#include "invoice_maintenance/U_NotasFiscais.h"
+#include "invoice_maintenance/U_NotasFiscaisDetalhe.h"
+#include "invoice_maintenance/U_NotasFiscaisTributacaoDetalhe.h"
+
+#include <QApplication>
+
+#include <functional>
+
+namespace talvo::test {
+namespace {
+
+using invoice_maintenance::TF_NotasFiscais;
+using invoice_maintenance::TF_NotasFiscaisDetalhe;
+using invoice_maintenance::TF_NotasFiscaisTributacaoDetalhe;
+using ui::testing::ScriptedAnswerer;
+
+class NotasFiscaisDetalhe : public NotasFiscaisFixture {
+protected:
+    void SetUp() override
+    {
+        NotasFiscaisFixture::SetUp();
+        for (const char* sql : {
+                 "INSERT INTO talvo_fis.pais (id_pais, codigo_pais, nome) VALUES (1, '1058', 'BRASIL')",
+                 "INSERT INTO talvo_fis.pais (id_pais, codigo_pais, nome) VALUES (2, '0639', 'ARGENTINA')",
+                 "UPDATE talvo_fis.empresa SET id_pais = 1",
+                 "INSERT INTO talvo_fis.tipo_imposto (codigo_tipo_imposto, descricao, saida) VALUES (1, 'ICMS', 1)",
+                 "INSERT INTO talvo_fis.tipo_imposto (codigo_tipo_imposto, descricao, saida) VALUES (2, 'IPI', 1)",
+                 "INSERT INTO talvo_fis.tipo_imposto (codigo_tipo_imposto, descricao, saida) VALUES (5, 'PIS', 1)",
+                 "INSERT INTO talvo_fis.tipo_imposto (codigo_tipo_imposto, descricao, saida) VALUES (6, 'IVA', 1)",
+                 "INSERT INTO talvo_fis.tipo_imposto (codigo_tipo_imposto, descricao, saida) VALUES (7, 'ENTRADA', 0)",
+                 "INSERT INTO talvo_fis.pais_tipo_imposto (id_pais, codigo_tipo_imposto) VALUES (1, 1)",
+                 "INSERT INTO talvo_fis.pais_tipo_imposto (id_pais, codigo_tipo_imposto) VALUES (1, 2)",
+                 "INSERT INTO talvo_fis.pais_tipo_imposto (id_pais, codigo_tipo_imposto) VALUES (1, 5)",
+                 "INSERT INTO talvo_fis.pais_tipo_imposto (id_pais, codigo_tipo_imposto) VALUES (1, 7)",
+                 "INSERT INTO talvo_fis.pais_tipo_imposto (id_pais, codigo_tipo_imposto) VALUES (2, 6)",
+                 "INSERT INTO talvo_mat.natureza_operacao (codigo_natureza_operacao, nome, operacao, tipo_natureza) VALUES (5101, 'VENDA', 'S', 'DE')",
+                 "INSERT INTO talvo_mat.natureza_operacao (codigo_natureza_operacao, nome, operacao, tipo_natureza) VALUES (6101, 'VENDA FORA', 'S', 'FE')",
+                 "INSERT INTO talvo_ven.parametros (codigo_empresa, utiliza_nfe) VALUES (1, 0)",
+                 // Invoice 1: ICMS taxed and IPI exempt; a row of a nature that no longer
+                 // exists is not listed; invoice 2's row belongs to another invoice.
+                 "INSERT INTO talvo_fis.tributacao_saida (sequencial_tributacao_saida, sequencial_nota_saida, codigo_tipo_imposto, codigo_tipo_tributacao, codigo_natureza_operacao, base_calculo, aliquota, imposto_debitado) "
+                 "VALUES (1, 1, 2, 2, 5101, 300, 0, 0)",
+                 "INSERT INTO talvo_fis.tributacao_saida (sequencial_tributacao_saida, sequencial_nota_saida, codigo_tipo_imposto, codigo_tipo_tributacao, codigo_natureza_operacao, base_calculo, aliquota, imposto_debitado) "
+                 "VALUES (2, 1, 1, 1, 5101, 1000, 12, 120)",
+                 "INSERT INTO talvo_fis.tributacao_saida (sequencial_tributacao_saida, sequencial_nota_saida, codigo_tipo_imposto, codigo_tipo_tributacao, codigo_natureza_operacao, base_calculo, aliquota, imposto_debitado) "
+                 "VALUES (3, 1, 1, 1, 9999, 10, 12, 1.2)",
+                 "INSERT INTO talvo_fis.tributacao_saida (sequencial_tributacao_saida, sequencial_nota_saida, codigo_tipo_imposto, codigo_tipo_tributacao, codigo_natureza_operacao, base_calculo, aliquota, imposto_debitado) "
+                 "VALUES (4, 2, 1, 1, 5101, 200, 12, 24)",
+             })
+            host->execute(sql);
+    }
+
+    // The list on every situation, the given invoice opened with "&Altera" and handed to
+    // the step; the step closes the window.
+    void abre(int nota, ScriptedAnswerer& respostas, const std::function<void(TF_NotasFiscaisDetalhe&)>& passo)
+    {
+        auto w = std::make_unique<TF_NotasFiscais>();
+        w->show();
+        QApplication::processEvents();
+        w->VuvoduDateTimeEdit1->setDate(QDate::currentDate().addDays(-10));
+        for (QCheckBox* c : w->caixasSituacao())
+            c->setChecked(true);
+        w->B_Localiza->click();
+        ASSERT_TRUE(w->Query1->Locate(QStringLiteral("NOTA_SAIDA"), nota)) << nota;
+        bool aberta = false;
+        respostas.driveModal<TF_NotasFiscaisDetalhe>([&](TF_NotasFiscaisDetalhe& d) {
+            aberta = true;
+            EXPECT_EQ(d.windowTitle(), "Detalhes Nota Fiscal");
+            passo(d);
+        });
+        w->B_Altera->click();
+        EXPECT_TRUE(aberta);
+    }
+
+    QString tributacao(int nota)
+    {
+        return rows(QStringLiteral("SELECT codigo_tipo_imposto, codigo_tipo_tributacao, codigo_natureza_operacao, "
+                                   "base_calculo, aliquota, imposto_debitado FROM talvo_fis.tributacao_saida "
+                                   "WHERE sequencial_nota_saida = %1 ORDER BY sequencial_tributacao_saida")
+                        .arg(nota));
+    }
+
+    static ui::Message erro(const char* texto)
+    {
+        return ui::dialogMessage(QString::fromUtf8(texto), ui::mtError, {ui::mbOK});
+    }
+};
+
+TEST_F(NotasFiscaisDetalhe, ShowStepsFollowTheInvoiceAndTheRights)
+{
+    struct Caso {
+        const char* nome;
+        int nota;
+        const char* preparo;
+        const char* rotulo;       // customer/supplier label
+        const char* campo;        // its code field
+        bool chaveBloqueada;      // NF-e text already made
+        bool totaisLiberados;     // employee right
+        bool botoesTributacao;    // company without NF-e
+        const char* legendaFrete;
+    } casos[] = {
+        {"sale, nothing special", 1001, nullptr, "Cliente", "CODIGO_CLIENTE", false, false, true, "Valor Frete"},
+        {"stand-alone with NF-e text", 1002, "INSERT INTO talvo_mat.arquivo_texto_nfe (sequencial_nota_saida, nfe) VALUES (2, 'X')",
+         "Cliente", "CODIGO_CLIENTE", true, false, true, "Valor Frete"},
+        {"return, employee may change totals",
+         1004, "INSERT INTO talvo_rh.funcionario (codigo_funcionario, nome, username, alterar_valor_nota) VALUES (1, 'T', 'TALVO', 1)",
+         "Fornecedor", "CODIGO_FORNECEDOR", false, true, true, "Valor Frete"},
+        {"employee row without the right", 1001,
+         "INSERT INTO talvo_rh.funcionario (codigo_funcionario, nome, username) VALUES (1, 'T', 'TALVO')", "Cliente",
+         "CODIGO_CLIENTE", false, false, true, "Valor Frete"},
+        {"company issues NF-e", 1001, "UPDATE talvo_ven.parametros SET utiliza_nfe = 1", "Cliente", "CODIGO_CLIENTE",
+         false, false, false, "Valor Frete"},
+        {"no NF-e flag at all", 1001, "UPDATE talvo_ven.parametros SET utiliza_nfe = NULL", "Cliente", "CODIGO_CLIENTE",
+         false, false, true, "Valor Frete"},
+        {"freight base under METODO_C", 1001, "INSERT INTO talvo.config_talvo (calculo_faturamento) VALUES ('METODO_C')",
+         "Cliente", "CODIGO_CLIENTE", false, false, true, "Base de Cálculo Frete"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        exec("DELETE FROM talvo_mat.arquivo_texto_nfe");
+        exec("DELETE FROM talvo_rh.funcionario");
+        exec("DELETE FROM talvo.config_talvo");
+        exec("UPDATE talvo_ven.parametros SET utiliza_nfe = 0");
+        if (c.preparo)
+            exec(QString::fromUtf8(c.preparo));
+        ScriptedAnswerer respostas;
+        abre(c.nota, respostas, [&](TF_NotasFiscaisDetalhe& d) {
+            EXPECT_EQ(d.LabelClienteFornecedor->text(), c.rotulo);
+            EXPECT_EQ(d.DBEdit5->DataField(), c.campo);
+            EXPECT_EQ(d.DBEditChaveAcesso->isReadOnly(), c.chaveBloqueada);
+            EXPECT_EQ(d.DBEditValorTotal->isEnabled(), c.totaisLiberados);
+            EXPECT_EQ(d.DBEditTotalProdutos->isEnabled(), c.totaisLiberados);
+            for (auto* b : {d.B_Adiciona_Trib, d.B_Modifica_Trib, d.B_Exclui_Trib})
+                EXPECT_EQ(b->isEnabled(), c.botoesTributacao);
+            EXPECT_EQ(d.LabelFrete->text(), QString::fromUtf8(c.legendaFrete));
+            EXPECT_FALSE(d.Panel1->isEnabled()) << "identity fields are locked once shown";
+            EXPECT_FALSE(d.DBEditFrete->isEnabled());
+            EXPECT_EQ(d.PageControl1->currentWidget(), d.TbCorpoNota);
+            EXPECT_FALSE(d.alterou_tributacao);
+            d.B_Sair->click();
+        });
+        EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+    }
+}
+
+TEST_F(NotasFiscaisDetalhe, TaxSummaryListsTheInvoicesRowsWithTheirTexts)
+{
+    ScriptedAnswerer respostas;
+    abre(1001, respostas, [&](TF_NotasFiscaisDetalhe& d) {
+        EXPECT_EQ(column(*d.Q_Tributacao_Saida, "DESCRICAO_TIPO_IMPOSTO"), "ICMS,IPI");
+        EXPECT_EQ(column(*d.Q_Tributacao_Saida, "TIPO_TRIBUTACAO"), "Tributado,Isentas");
+        d.Q_Tributacao_Saida->First();
+        EXPECT_EQ(d.Q_Tributacao_Saida->FieldByName(QStringLiteral("BASE_CALCULO"))->DisplayText(), "1000,00");
+        EXPECT_EQ(d.Q_Tributacao_Saida->FieldByName(QStringLiteral("ALIQUOTA"))->DisplayText(), "12,0000");
+        d.B_Sair->click();
+    });
+    EXPECT_EQ(invoice_maintenance::TextoTipoTributacao(4), "Diferença");
+    EXPECT_EQ(invoice_maintenance::TextoTipoTributacao(5), "Substituição");
+    EXPECT_EQ(invoice_maintenance::TextoTipoTributacao(6), "");
+}
+
+// A row added in the tax window: defaults, the tax type check, and the closing
+// validation that a real change brings.
+TEST_F(NotasFiscaisDetalhe, TaxRowAddedByHandIsCheckedWrittenAndValidated)
+{
+    struct Caso {
+        const char* nome;
+        int imposto;
+        const char* recusa;
+    } casos[] = {
+        {"tax type of another country", 6, "Tipo imposto inválido !"},
+        {"tax type not for outgoing documents", 7, "Tipo imposto inválido !"},
+        {"PIS of the company's country", 5, nullptr},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        exec("DELETE FROM talvo_fis.tributacao_saida WHERE sequencial_tributacao_saida >= 50");
+        host->execute("DROP SEQUENCE talvo_fis.sq_tributacao_saida");
+        host->execute("CREATE SEQUENCE talvo_fis.sq_tributacao_saida START WITH 50");
+        ScriptedAnswerer respostas;
+        bool validada = false;
+        abre(1001, respostas, [&](TF_NotasFiscaisDetalhe& d) {
+            respostas.driveModal<TF_NotasFiscaisTributacaoDetalhe>([&](TF_NotasFiscaisTributacaoDetalhe& t) {
+                EXPECT_EQ(t.windowTitle(), "Detalhe Tributação de Impostos");
+                db::DataSet* q = t.MainTable;
+                EXPECT_EQ(q->FieldByName("CODIGO_TIPO_TRIBUTACAO")->AsInteger(), 1);
+                EXPECT_EQ(q->FieldByName("SEQUENCIAL_NOTA_SAIDA")->AsInteger(), 1);
+                EXPECT_EQ(q->FieldByName("SEQUENCIAL_TRIBUTACAO_SAIDA")->AsInteger(), 50);
+                q->FieldByName("CODIGO_NATUREZA_OPERACAO")->SetAsInteger(5101);
+                t.DBEdit1Exit(&t);
+                EXPECT_EQ(q->FieldByName("NOME")->AsString(), "VENDA");
+                q->FieldByName("CODIGO_TIPO_IMPOSTO")->SetAsInteger(c.imposto);
+                t.DBEdit2Exit(&t);
+                q->FieldByName("BASE_CALCULO")->SetAsFloat(500);
+                q->FieldByName("ALIQUOTA")->SetAsFloat(1.65);
+                t.CalculaImpostoDebitado();
+                EXPECT_EQ(q->FieldByName("IMPOSTO_DEBITADO")->AsFloat(), 0) << "adding leaves the value alone";
+                q->FieldByName("IMPOSTO_DEBITADO")->SetAsFloat(8.25);
+                t.B_Grava->click();
+                if (c.recusa) {
+                    t.MainTable->Cancel();
+                    t.B_Sair->click();
+                }
+            });
+            if (c.recusa)
+                respostas.answerMessage(ui::mrOk);
+            d.B_Adiciona_Trib->click();
+            EXPECT_EQ(d.alterou_tributacao, c.recusa == nullptr);
+            if (!c.recusa) {
+                ASSERT_TRUE(d.Q_Tributacao_Saida->Locate(QStringLiteral("SEQUENCIAL_TRIBUTACAO_SAIDA"), 50));
+                EXPECT_EQ(d.Q_Tributacao_Saida->FieldByName(QStringLiteral("TIPO_TRIBUTACAO"))->AsString(), "Tributado");
+                // A negative value makes the validation refuse; the window stays open.
+                exec("UPDATE talvo_fis.tributacao_saida SET imposto_debitado = -1 WHERE sequencial_tributacao_saida = 50");
+                d.B_Sair->click();
+                EXPECT_TRUE(d.isVisible());
+                ASSERT_EQ(errors.size(), 1);
+                EXPECT_TRUE(errors[0].contains("VALIDAR_NOTA: a tributação da nota tem base ou valor negativo")) << errors[0].toStdString();
+                errors.clear();
+                exec("UPDATE talvo_fis.tributacao_saida SET imposto_debitado = 8.25 WHERE sequencial_tributacao_saida = 50");
+                validada = true;
+            }
+            d.B_Sair->click();
+        });
+        if (c.recusa) {
+            ASSERT_EQ(respostas.messages().size(), 1u);
+            EXPECT_EQ(respostas.messages()[0], erro(c.recusa));
+            EXPECT_EQ(tributacao(1), "2|2|5101|300|0|0;1|1|5101|1000|12|120;1|1|9999|10|12|1,2");
+        } else {
+            EXPECT_TRUE(validada);
+            EXPECT_EQ(tributacao(1), "2|2|5101|300|0|0;1|1|5101|1000|12|120;1|1|9999|10|12|1,2;5|1|5101|500|1,65|8,25");
+        }
+        EXPECT_EQ(tributacao(2), "1|1|5101|200|12|24");
+    }
+}
+
+} // namespace
+} // namespace talvo::test
