@@ -6,6 +6,7 @@
 
 #include "invoice_maintenance/U_NotasFiscais.h"
 #include "invoice_maintenance/U_NotasFiscaisDetalhe.h"
+#include "framework/C_PesquisaGlobal5.h"
 #include "invoice_maintenance/U_NotasFiscaisTributacaoDetalhe.h"
 
 #include <QApplication>
@@ -237,6 +238,146 @@ TEST_F(NotasFiscaisDetalhe, TaxRowAddedByHandIsCheckedWrittenAndValidated)
         }
         EXPECT_EQ(tributacao(2), "1|1|5101|200|12|24");
     }
+}
+
+
+// The tax window on invoice 1's ICMS row with the given tax type and kind.
+class TributacaoDetalhe : public NotasFiscaisDetalhe {
+protected:
+    void naLinha(int imposto, int tributacao, const std::function<void(TF_NotasFiscaisTributacaoDetalhe&)>& passo)
+    {
+        exec(QStringLiteral("UPDATE talvo_fis.tributacao_saida SET codigo_tipo_imposto = %1, codigo_tipo_tributacao = %2 "
+                            "WHERE sequencial_tributacao_saida = 2")
+                 .arg(imposto)
+                 .arg(tributacao));
+        ScriptedAnswerer respostas;
+        abre(1001, respostas, [&](TF_NotasFiscaisDetalhe& d) {
+            respostas.driveModal<TF_NotasFiscaisTributacaoDetalhe>([&](TF_NotasFiscaisTributacaoDetalhe& t) {
+                passo(t);
+                t.MainTable->Cancel();
+                t.B_Sair->click();
+            });
+            ASSERT_TRUE(d.Q_Tributacao_Saida->Locate(QStringLiteral("SEQUENCIAL_TRIBUTACAO_SAIDA"), 2));
+            d.B_Modifica_Trib->click();
+            d.B_Sair->click();
+        });
+    }
+    static QColor cor(QWidget* w) { return w->palette().color(QPalette::Base); }
+};
+
+TEST_F(TributacaoDetalhe, ShowEnablesTheFieldsByKindAndTaxType)
+{
+    const QColor branco{255, 255, 255}, menu{240, 240, 240}, borda{244, 247, 252};
+    struct Caso {
+        int imposto, tributacao;
+        int posicao;           // after the show
+        const char* legenda;
+        bool aliquota, valor, correspondente, substituicao;
+        QColor corAliquota;
+    } casos[] = {
+        {1, 1, 0, "Base Cálculo", true, true, false, true, branco},
+        {1, 2, 1, "Valor Isentas", false, false, true, true, menu},
+        {2, 3, 2, "Valor Outras", false, false, true, false, menu},
+        {1, 5, 3, "Base Cálculo", false, true, false, true, borda},
+        // IPI cannot be under substitution: back to "Tributado", the rate as position 3 left it.
+        {2, 5, 0, "Base Cálculo", false, true, false, false, borda},
+        // Other taxes leave the corresponding rate as built.
+        {5, 2, 1, "Valor Isentas", false, false, false, false, menu},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(testing::Message() << c.imposto << "/" << c.tributacao);
+        naLinha(c.imposto, c.tributacao, [&](TF_NotasFiscaisTributacaoDetalhe& t) {
+            EXPECT_EQ(t.DBRadioGroup1->ItemIndex(), c.posicao);
+            EXPECT_EQ(t.LabelBase->text(), QString::fromUtf8(c.legenda));
+            EXPECT_EQ(t.DBEditAliquota->isEnabled(), c.aliquota);
+            EXPECT_EQ(cor(t.DBEditAliquota), c.corAliquota);
+            EXPECT_EQ(t.DBEditValor->isEnabled(), c.valor);
+            EXPECT_EQ(t.DBEditAliquotaCorresp->isEnabled(), c.correspondente);
+            EXPECT_EQ(t.DBRadioGroup1->ItemEnabled(3), c.substituicao);
+        });
+    }
+}
+
+TEST_F(TributacaoDetalhe, ClicksZeroTheValuesAndDifferFromTheShowRules)
+{
+    const QColor menu{240, 240, 240};
+    naLinha(1, 1, [&](TF_NotasFiscaisTributacaoDetalhe& t) {
+        db::DataSet* q = t.MainTable;
+        // Editing a taxed row: the value follows the rate at once, unrounded.
+        q->FieldByName("ALIQUOTA")->SetAsFloat(12.345);
+        t.CalculaImpostoDebitado();
+        EXPECT_DOUBLE_EQ(q->FieldByName("IMPOSTO_DEBITADO")->AsFloat(), 123.45);
+
+        auto clica = [&](int posicao) {
+            t.DBRadioGroup1->SetItemIndex(posicao);
+            t.DBRadioGroup1->OnClick(t.DBRadioGroup1);
+        };
+        clica(2);
+        EXPECT_EQ(t.LabelBase->text(), "Valor Outras");
+        EXPECT_EQ(q->FieldByName("ALIQUOTA")->AsFloat(), 0);
+        EXPECT_EQ(q->FieldByName("IMPOSTO_DEBITADO")->AsFloat(), 0);
+        EXPECT_TRUE(t.DBEditAliquota->isEnabled()) << "Outras leaves the rate as Tributado left it";
+        EXPECT_FALSE(t.DBEditValor->isEnabled());
+        EXPECT_TRUE(t.DBEditAliquotaCorresp->isEnabled()) << "ICMS with Outras";
+
+        q->FieldByName("ALIQUOTA_ICMS_CORRESP")->SetAsFloat(7);
+        clica(3);
+        EXPECT_FALSE(t.DBEditAliquota->isEnabled());
+        EXPECT_EQ(cor(t.DBEditAliquota), menu) << "the click colours it clMenu, the show another colour";
+        EXPECT_TRUE(t.DBEditValor->isEnabled());
+        EXPECT_FALSE(t.DBEditAliquotaCorresp->isEnabled());
+        EXPECT_TRUE(q->FieldByName("ALIQUOTA_ICMS_CORRESP")->IsNull()) << "cleared outside Isentas/Outras";
+
+        clica(0);
+        EXPECT_TRUE(t.DBEditAliquota->isEnabled());
+        q->FieldByName("BASE_CALCULO")->SetAsFloat(50);
+        q->FieldByName("CODIGO_TIPO_TRIBUTACAO")->SetAsInteger(3);
+        t.CalculaImpostoDebitado();
+        EXPECT_EQ(q->FieldByName("IMPOSTO_DEBITADO")->AsFloat(), 0) << "only a taxed row has a value";
+    });
+}
+
+TEST_F(TributacaoDetalhe, NatureSearchListsTheNaturesOfTheInvoicesStates)
+{
+    exec("INSERT INTO talvo_mat.natureza_operacao (codigo_natureza_operacao, nome, operacao, tipo_natureza) VALUES (7101, 'EXPORTACAO', 'S', 'EI')");
+    exec("INSERT INTO talvo_mat.natureza_operacao (codigo_natureza_operacao, nome, operacao, tipo_natureza) VALUES (1101, 'COMPRA', 'E', 'DE')");
+    struct Caso {
+        const char* ufCliente;
+        const char* codigos;
+        const char* titulo;
+    } casos[] = {{"MS", "5101", "Nome"}, {"SP", "6101", "Descrição"}, {"EX", "7101", "Descrição"}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.ufCliente);
+        exec(QStringLiteral("UPDATE talvo_fin.cliente SET uf = '%1'").arg(QString::fromLatin1(c.ufCliente)));
+        naLinha(1, 1, [&](TF_NotasFiscaisTributacaoDetalhe& t) {
+            ScriptedAnswerer pesquisa;
+            QString codigos, titulo;
+            pesquisa.driveModal<framework::TF_PesquisaGlobal5>([&](framework::TF_PesquisaGlobal5& p) {
+                codigos = column(*p.Query, "Código");
+                titulo = p.Query->Fields()[0]->FieldName();
+                p.close();
+            });
+            t.b_natureza->Click();
+            EXPECT_EQ(codigos, c.codigos);
+            EXPECT_EQ(titulo, QString::fromUtf8(c.titulo));
+            EXPECT_EQ(t.MainTable->FieldByName("CODIGO_NATUREZA_OPERACAO")->AsInteger(), 5101) << "a cancelled search changes nothing";
+        });
+    }
+}
+
+TEST_F(TributacaoDetalhe, SavingWithoutAChangeAsksForNoValidation)
+{
+    ScriptedAnswerer respostas;
+    abre(1001, respostas, [&](TF_NotasFiscaisDetalhe& d) {
+        respostas.driveModal<TF_NotasFiscaisTributacaoDetalhe>([&](TF_NotasFiscaisTributacaoDetalhe& t) {
+            t.B_Grava->click();
+        });
+        ASSERT_TRUE(d.Q_Tributacao_Saida->Locate(QStringLiteral("SEQUENCIAL_TRIBUTACAO_SAIDA"), 2));
+        d.B_Modifica_Trib->click();
+        EXPECT_FALSE(d.alterou_tributacao);
+        d.B_Sair->click();
+    });
+    EXPECT_EQ(tributacao(1), "2|2|5101|300|0|0;1|1|5101|1000|12|120;1|1|9999|10|12|1,2");
 }
 
 } // namespace
