@@ -47,6 +47,21 @@ QString TextoTipoTributacao(int codigo)
     }
 }
 
+namespace {
+const std::pair<const char*, const char*> kTiposDesconto[] = {
+    {"PR", "Promocional"}, {"ES", "Especial"}, {"CO", "Concedido"},
+    {"TR", "Troca"}, {"SF", "Suframa"}, {"IC", " ICMS Dispensado"},
+};
+} // namespace
+
+QString CodigoTipoDesconto(const QString& texto)
+{
+    for (const auto& [codigo, descricao] : kTiposDesconto)
+        if (texto == QString::fromUtf8(descricao))
+            return QString::fromLatin1(codigo);
+    return QString();
+}
+
 TF_NotasFiscaisDetalhe::TF_NotasFiscaisDetalhe(TF_NotasFiscais* lista) : framework::TF_DetailGrid5(nullptr), lista_(lista)
 {
     setObjectName(QStringLiteral("F_NotasFiscaisDetalhe"));
@@ -119,6 +134,15 @@ TF_NotasFiscaisDetalhe::TF_NotasFiscaisDetalhe(TF_NotasFiscais* lista) : framewo
     gt->addWidget(new QLabel(QStringLiteral("Total"), totais), 0, 4);
     gt->addWidget(DBEditValorTotal, 0, 5);
     valores->addWidget(totais);
+    criaDescontos();
+    auto* grupoDesc = new QGroupBox(QStringLiteral("&Descontos"), tbValores);
+    auto* ld = new QHBoxLayout(grupoDesc);
+    ld->addWidget(DBGridDesconto, 1);
+    auto* botaoDesc = new QVBoxLayout;
+    botaoDesc->addWidget(B_Modifica_Desc);
+    botaoDesc->addStretch(1);
+    ld->addLayout(botaoDesc);
+    valores->addWidget(grupoDesc, 1);
 
     Q_Parametros = novaConsulta(this, "Q_Parametros", {
         "SELECT /*PRG #6753*/ P.*, NVL(P.VERSAO_XML_NFE, '3.10') VERSAO_XML",
@@ -221,6 +245,101 @@ void TF_NotasFiscaisDetalhe::criaTributacao()
         if (B_Modifica_Trib->isEnabled())
             B_Modifica_Trib->Click();
     };
+}
+
+void TF_NotasFiscaisDetalhe::criaDescontos()
+{
+    Q_Desconto_Nota = novaConsulta(this, "Q_Desconto_Nota", {
+        "SELECT /*PRG #6753*/ D.*,",
+        "       DECODE(D.TIPO, 'PR', 'Promocional', 'ES', 'Especial', 'CO', 'Concedido', 'TR', 'Troca',",
+        "              'SF', 'Suframa', 'IC', ' ICMS Dispensado') DESCRICAO_TIPO",
+        "  FROM TALVO_MAT.NOTA_SAIDA_DESCONTO D",
+        " WHERE D.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA",
+        " ORDER BY D.ID_NOTA_SAIDA_DESCONTO",
+    });
+    Q_Desconto_Nota->SetCachedUpdates(true);
+    Upd_Desconto_Nota = new db::UpdateSQL(this);
+    Upd_Desconto_Nota->setObjectName(QStringLiteral("Upd_Desconto_Nota"));
+    Upd_Desconto_Nota->ModifySQL().setLines({
+        QStringLiteral("update /*PRG #6753*/ TALVO_MAT.Nota_Saida_Desconto"),
+        QStringLiteral("   set TIPO = :TIPO, VALOR = :VALOR, PERCENTUAL = :PERCENTUAL"),
+        QStringLiteral(" where ID_NOTA_SAIDA_DESCONTO = :OLD_ID_NOTA_SAIDA_DESCONTO"),
+    });
+    Q_Desconto_Nota->SetUpdateObject(Upd_Desconto_Nota);
+    Q_Desconto_Nota->AfterOpen = [](db::DataSet& d) {
+        d.FieldByName(QStringLiteral("VALOR"))->SetDisplayFormat(QStringLiteral(",0.00"));
+        d.FieldByName(QStringLiteral("PERCENTUAL"))->SetDisplayFormat(QStringLiteral("0.00"));
+    };
+    Q_Desconto_Nota->BeforePost = [](db::DataSet& d) {
+        d.FieldByName(QStringLiteral("TIPO"))
+            ->SetAsString(CodigoTipoDesconto(d.FieldByName(QStringLiteral("DESCRICAO_TIPO"))->AsString()));
+    };
+    // Written at once, not with the invoice's save; on an error the row keeps the
+    // user's values in the cache.
+    Q_Desconto_Nota->AfterPost = [this](db::DataSet&) {
+        db::Database& base = Q_Desconto_Nota->database();
+        const bool propria = !base.InTransaction();
+        if (propria)
+            base.StartTransaction();
+        try {
+            Q_Desconto_Nota->ApplyUpdates();
+            if (propria)
+                base.Commit();
+        } catch (...) {
+            if (propria && base.InTransaction())
+                base.Rollback();
+            throw;
+        }
+        Q_Desconto_Nota->CommitUpdates();
+    };
+    DS_Desconto_Nota = new dataaware::DataSource(this);
+    DS_Desconto_Nota->setObjectName(QStringLiteral("DS_Desconto_Nota"));
+    DS_Desconto_Nota->SetDataSet(Q_Desconto_Nota);
+    DBGridDesconto = new dataaware::TDBGrid(this);
+    DBGridDesconto->setObjectName(QStringLiteral("DBGridDesconto"));
+    DBGridDesconto->SetDataSource(DS_Desconto_Nota);
+    DBGridDesconto->SetColumns({{"DESCRICAO_TIPO", "Tipo"}, {"PERCENTUAL", "Percentual"}, {"VALOR", "Valor"}});
+    DBGridDesconto->OnKeyPress = [this](QObject* s, QChar& k) { DBGridDescontoKeyPress(s, k); };
+    B_Modifica_Desc = new dataaware::TSpeedButton(QStringLiteral("B_Modifica_Desc"), QStringLiteral("Modi&fica"),
+                                                  QString(), this);
+    B_Modifica_Desc->OnClick = [this](QObject* s) { B_Modifica_DescClick(s); };
+}
+
+void TF_NotasFiscaisDetalhe::reabreDescontos()
+{
+    Q_Desconto_Nota->Close();
+    Q_Desconto_Nota->ParamByName(kNota)->SetValue(MainTable->FieldByName(kNota)->Value());
+    Q_Desconto_Nota->Open();
+    DBGridDesconto->setEnabled(!Q_Desconto_Nota->IsEmpty());
+    B_Modifica_Desc->setEnabled(!Q_Desconto_Nota->IsEmpty());
+}
+
+void TF_NotasFiscaisDetalhe::B_Modifica_DescClick(QObject*)
+{
+    if (MainTable->State() == db::dsEdit) {
+        Grava();
+        Altera();
+    }
+    DBGridDesconto->setFocus();
+    Q_Desconto_Nota->Edit();
+}
+
+void TF_NotasFiscaisDetalhe::DBGridDescontoKeyPress(QObject*, QChar& Key)
+{
+    const db::Field* campo = DBGridDesconto->SelectedField();
+    if (!campo || campo->FieldName().compare(QLatin1String("DESCRICAO_TIPO"), Qt::CaseInsensitive) != 0)
+        return;
+    static const std::pair<char, const char*> teclas[] = {
+        {'C', "Concedido"}, {'E', "Especial"}, {'P', "Promocional"}, {'T', "Troca"}};
+    const QChar tecla = Key.toUpper();
+    Key = QChar();
+    for (const auto& [letra, texto] : teclas) {
+        if (tecla == QLatin1Char(letra)) {
+            if (Q_Desconto_Nota->State() != db::dsEdit && Q_Desconto_Nota->State() != db::dsInsert)
+                Q_Desconto_Nota->Edit();
+            Q_Desconto_Nota->FieldByName(QStringLiteral("DESCRICAO_TIPO"))->SetAsString(QString::fromUtf8(texto));
+        }
+    }
 }
 
 void TF_NotasFiscaisDetalhe::reabreTributacao()
@@ -373,6 +492,7 @@ void TF_NotasFiscaisDetalhe::FormShow(QObject* Sender)
     PageControl1->setCurrentWidget(TbCorpoNota);
 
     reabreTributacao();
+    reabreDescontos();
 
     const bool autorizado = Usuario_Autorizado_Alterar_Notas();
     for (QWidget* w : {static_cast<QWidget*>(DBEditValorTotal), static_cast<QWidget*>(DBEditTotalProdutos)})
@@ -391,10 +511,41 @@ void TF_NotasFiscaisDetalhe::FormShow(QObject* Sender)
 
 void TF_NotasFiscaisDetalhe::FormClose(QObject* Sender, framework::TCloseAction& Action)
 {
-    framework::TF_DetailGrid5::FormClose(Sender, Action);
+    auto editando = [](const db::DataSet* d) { return d->State() == db::dsEdit || d->State() == db::dsInsert; };
+    const bool descontoPendente = editando(Q_Desconto_Nota);
+    if (descontoPendente && editando(MainTable))
+        ExecutaOnExit();
+    const bool pergunta = !NO_Update && MainTable->CachedUpdates()
+                       && (MainTable->UpdatesPending() || frame::RegistroAlterado(MainTable));
+    if (descontoPendente && pergunta) {
+        // The answer covers the pending discount row as well: "No" drops it too.
+        switch (ui::MessageDlg(perguntaGravar_, ui::mtConfirmation, ui::mbYesNoCancel)) {
+        case ui::mrYes:
+            Action = framework::caNone;
+            Grava();
+            Action = framework::caHide;
+            break;
+        case ui::mrNo:
+            Cancela();
+            Q_Desconto_Nota->Cancel();
+            break;
+        default:
+            Action = framework::caNone;
+            break;
+        }
+    } else {
+        framework::TF_DetailGrid5::FormClose(Sender, Action);
+    }
     // "Cancel" keeps the window open: nothing more happens until it really closes.
     if (Action == framework::caNone)
         return;
+    if (editando(Q_Desconto_Nota)) {
+        Action = framework::caNone;
+        Q_Desconto_Nota->Post();
+        Altera();
+        Grava();
+        Action = framework::caHide;
+    }
     if (alterou_tributacao) {
         try {
             executaBloco({QStringLiteral("BEGIN"), QStringLiteral("  TALVO_MAT.PKG_NOTA_SAIDA.VALIDAR_NOTA(:SEQUENCIAL_NOTA);"),

@@ -20,6 +20,8 @@ class TF_NotasFiscaisTributacaoDetalhe;
 
 // Text of a taxation kind code in the tax summary; empty outside 1 to 5.
 QString TextoTipoTributacao(int codigo);
+// Code of a discount type's text; empty for an unknown one.
+QString CodigoTipoDesconto(const QString& texto);
 
 class TF_NotasFiscaisDetalhe : public framework::TF_DetailGrid5 {
     Q_OBJECT
@@ -55,6 +57,13 @@ public:
     dataaware::TSpeedButton* B_Modifica_Trib;
     dataaware::TSpeedButton* B_Exclui_Trib;
 
+    // Values page: discounts, edited in the grid and written row by row.
+    db::Query* Q_Desconto_Nota;
+    db::UpdateSQL* Upd_Desconto_Nota;
+    dataaware::DataSource* DS_Desconto_Nota;
+    dataaware::TDBGrid* DBGridDesconto;
+    dataaware::TSpeedButton* B_Modifica_Desc;
+
     TF_NotasFiscaisTributacaoDetalhe* F_NotasFiscaisTributacaoDetalhe = nullptr;
 
     QString v_calculo_faturamento;
@@ -75,9 +84,15 @@ public:
     void B_Adiciona_TribClick(QObject* Sender);
     void B_Modifica_TribClick(QObject* Sender);
     void B_Exclui_TribClick(QObject* Sender);
+    void B_Modifica_DescClick(QObject* Sender);
+    // Keys typed in the discount grid: in the "Tipo" column C, E, P and T choose the type
+    // and nothing else is taken.
+    void DBGridDescontoKeyPress(QObject* Sender, QChar& Key);
 
 private:
     void criaTributacao();
+    void criaDescontos();
+    void reabreDescontos();
     void reabreTributacao();
     void gravaEMantemEdicao();
     void Q_Tributacao_SaidaAfterInsert(db::DataSet& d);

@@ -53,6 +53,9 @@ protected:
                  "VALUES (3, 1, 1, 1, 9999, 10, 12, 1.2)",
                  "INSERT INTO talvo_fis.tributacao_saida (sequencial_tributacao_saida, sequencial_nota_saida, codigo_tipo_imposto, codigo_tipo_tributacao, codigo_natureza_operacao, base_calculo, aliquota, imposto_debitado) "
                  "VALUES (4, 2, 1, 1, 5101, 200, 12, 24)",
+                 "INSERT INTO talvo_mat.nota_saida_desconto (id_nota_saida_desconto, sequencial_nota_saida, tipo, valor, percentual) VALUES (1, 1, 'SF', 10, 0)",
+                 "INSERT INTO talvo_mat.nota_saida_desconto (id_nota_saida_desconto, sequencial_nota_saida, tipo, valor, percentual) VALUES (2, 1, 'PR', 5, 1)",
+                 "INSERT INTO talvo_mat.nota_saida_desconto (id_nota_saida_desconto, sequencial_nota_saida, tipo, valor, percentual) VALUES (3, 4, 'PR', 7, 0)",
              })
             host->execute(sql);
     }
@@ -240,6 +243,98 @@ TEST_F(NotasFiscaisDetalhe, TaxRowAddedByHandIsCheckedWrittenAndValidated)
     }
 }
 
+
+
+TEST_F(NotasFiscaisDetalhe, DiscountsAreTypedByKeyAndWrittenAtOnce)
+{
+    auto linhas = [this] {
+        return rows("SELECT id_nota_saida_desconto, tipo, valor FROM talvo_mat.nota_saida_desconto ORDER BY 1");
+    };
+    ScriptedAnswerer respostas;
+    abre(1001, respostas, [&](TF_NotasFiscaisDetalhe& d) {
+        EXPECT_EQ(column(*d.Q_Desconto_Nota, "DESCRICAO_TIPO"), "Suframa,Promocional");
+        EXPECT_TRUE(d.B_Modifica_Desc->isEnabled());
+        // Only the value of the Suframa row changes: its type stays SF.
+        ASSERT_TRUE(d.Q_Desconto_Nota->Locate(QStringLiteral("ID_NOTA_SAIDA_DESCONTO"), 1));
+        d.B_Modifica_Desc->click();
+        d.Q_Desconto_Nota->FieldByName(QStringLiteral("VALOR"))->SetAsFloat(12);
+        d.Q_Desconto_Nota->Post();
+        EXPECT_EQ(linhas(), "1|SF|12;2|PR|5;3|PR|7") << "written without the invoice's save";
+
+        ASSERT_TRUE(d.Q_Desconto_Nota->Locate(QStringLiteral("ID_NOTA_SAIDA_DESCONTO"), 2));
+        d.B_Modifica_Desc->click();
+        d.DBGridDesconto->SetSelectedIndex(0);
+        for (char tecla : {'x', 'c', 'X'}) {
+            QChar k = QLatin1Char(tecla);
+            d.DBGridDescontoKeyPress(d.DBGridDesconto, k);
+            EXPECT_TRUE(k.isNull()) << "no key reaches the type column";
+        }
+        EXPECT_EQ(d.Q_Desconto_Nota->FieldByName(QStringLiteral("DESCRICAO_TIPO"))->AsString(), "Concedido");
+        d.DBGridDesconto->SetSelectedIndex(2);
+        QChar digito = QLatin1Char('9');
+        d.DBGridDescontoKeyPress(d.DBGridDesconto, digito);
+        EXPECT_EQ(digito, QLatin1Char('9')) << "other columns take their keys";
+        // Closing with the row still in edit: it is posted and so written.
+        d.B_Sair->click();
+    });
+    EXPECT_EQ(linhas(), "1|SF|12;2|CO|5;3|PR|7");
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+}
+
+TEST_F(NotasFiscaisDetalhe, ClosingAnswersCoverThePendingDiscountRow)
+{
+    struct Caso {
+        const char* nome;
+        int resposta;
+        bool aberta;
+        const char* desconto;
+        const char* marca;
+    } casos[] = {
+        {"yes saves both", ui::mrYes, false, "CO", "NOVA"},
+        {"no drops both", ui::mrNo, false, "PR", "NULL"},
+        {"cancel keeps the window and both pending", ui::mrCancel, true, "PR", "NULL"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        exec("UPDATE talvo_mat.nota_saida_desconto SET tipo = 'PR' WHERE id_nota_saida_desconto = 2");
+        exec("UPDATE talvo_mat.nota_saida SET marca = NULL WHERE sequencial_nota_saida = 1");
+        ScriptedAnswerer respostas;
+        bool aberta = false;
+        abre(1001, respostas, [&](TF_NotasFiscaisDetalhe& d) {
+            ASSERT_TRUE(d.Q_Desconto_Nota->Locate(QStringLiteral("ID_NOTA_SAIDA_DESCONTO"), 2));
+            d.B_Modifica_Desc->click();
+            d.Q_Desconto_Nota->FieldByName(QStringLiteral("DESCRICAO_TIPO"))->SetAsString(QStringLiteral("Concedido"));
+            d.MainTable->FieldByName(QStringLiteral("MARCA"))->SetAsString(QStringLiteral("NOVA"));
+            respostas.answerMessage(c.resposta);
+            d.B_Sair->click();
+            aberta = d.isVisible();
+            if (aberta) {
+                d.Q_Desconto_Nota->Cancel();
+                d.Cancela();
+                d.MainTable->Cancel();
+                d.B_Sair->click();
+            }
+        });
+        EXPECT_EQ(aberta, c.aberta);
+        EXPECT_EQ(rows("SELECT tipo FROM talvo_mat.nota_saida_desconto WHERE id_nota_saida_desconto = 2"), c.desconto);
+        EXPECT_EQ(rows("SELECT marca FROM talvo_mat.nota_saida WHERE sequencial_nota_saida = 1"), c.marca);
+        ASSERT_EQ(respostas.messages().size(), 1u);
+        EXPECT_EQ(respostas.messages()[0].text, "Dados alterados. Deseja gravar o registro?");
+    }
+}
+
+TEST_F(NotasFiscaisDetalhe, InvoiceWithoutDiscountsHasTheGridDisabled)
+{
+    ScriptedAnswerer respostas;
+    abre(1002, respostas, [&](TF_NotasFiscaisDetalhe& d) {
+        EXPECT_TRUE(d.Q_Desconto_Nota->IsEmpty());
+        EXPECT_FALSE(d.DBGridDesconto->isEnabled());
+        EXPECT_FALSE(d.B_Modifica_Desc->isEnabled());
+        d.B_Sair->click();
+    });
+    EXPECT_EQ(invoice_maintenance::CodigoTipoDesconto(" ICMS Dispensado"), "IC");
+    EXPECT_EQ(invoice_maintenance::CodigoTipoDesconto("ICMS Dispensado"), "");
+}
 
 // The tax window on invoice 1's ICMS row with the given tax type and kind.
 class TributacaoDetalhe : public NotasFiscaisDetalhe {
