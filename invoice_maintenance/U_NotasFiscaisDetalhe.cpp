@@ -99,6 +99,29 @@ TF_NotasFiscaisDetalhe::TF_NotasFiscaisDetalhe(TF_NotasFiscais* lista) : framewo
     DBEditChaveAcesso = edit(Panel1, "DBEditChaveAcesso", "CHAVE_ACESSO_NFE");
     cab->addWidget(DBEditChaveAcesso, 3, 1, 1, 5);
 
+    panel_propriedade = new dataaware::TPanel(QStringLiteral("panel_propriedade"), this);
+    {
+        auto* l = new QHBoxLayout(panel_propriedade);
+        l->setContentsMargins(4, 0, 4, 0);
+        DBEditPropriedade = edit(panel_propriedade, "DBEditPropriedade", "ID_PROPRIEDADE_RURAL");
+        b_propriedade = new dataaware::TSpeedButton(QStringLiteral("b_propriedade"), QStringLiteral("..."),
+                                                    QStringLiteral("Pesquisa (F3)"), panel_propriedade);
+        auto* descricao = edit(panel_propriedade, "DBTextPropriedade", "DESCRICAO");
+        descricao->SetReadOnly(true);
+        l->addWidget(new QLabel(QStringLiteral("Propriedade Rural"), panel_propriedade));
+        l->addWidget(DBEditPropriedade);
+        l->addWidget(b_propriedade);
+        l->addWidget(descricao, 1);
+    }
+    PanelCabecalho = new QWidget(this);
+    PanelCabecalho->setObjectName(QStringLiteral("PanelCabecalho"));
+    {
+        auto* l = new QVBoxLayout(PanelCabecalho);
+        l->setContentsMargins(0, 0, 0, 0);
+        l->setSpacing(0);
+        l->addWidget(Panel1);
+        l->addWidget(panel_propriedade);
+    }
     PageControl1 = new QTabWidget(this);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
     TbCorpoNota = new QWidget;
@@ -162,7 +185,7 @@ TF_NotasFiscaisDetalhe::TF_NotasFiscaisDetalhe(TF_NotasFiscais* lista) : framewo
     valores->addWidget(grupoTrib, 1);
 
     auto* corpo = new QVBoxLayout;
-    corpo->addWidget(Panel1);
+    corpo->addWidget(PanelCabecalho);
     corpo->addWidget(PageControl1, 1);
     formLayout()->addLayout(corpo, 1);
     resize(780, 560);
@@ -429,6 +452,32 @@ void TF_NotasFiscaisDetalhe::B_Exclui_TribClick(QObject*)
     F_NotasFiscaisTributacaoDetalhe->ExcluiRegistro(q, true, 0);
 }
 
+bool TF_NotasFiscaisDetalhe::clienteTemRelacionamento(int codigoTipoEntidade)
+{
+    auto q = AbreConsulta(
+        {QStringLiteral(" SELECT /*PRG #6753*/ r.* from talvo_ven.relacionamento_entidade r, talvo_ven.tipo_entidade t, talvo_fin.cliente c "),
+         QStringLiteral("  WHERE r.id_tipo_entidade = t.id_tipo_entidade AND r.id_entidade  = c.id_entidade "),
+         QStringLiteral("    AND c.codigo_cliente = :codigo_cliente  AND t.codigo_tipo_entidade = :codigo_tipo_entidade ")},
+        {{QStringLiteral("codigo_cliente"), MainTable->FieldByName(QStringLiteral("CODIGO_CLIENTE"))->Value()},
+         {QStringLiteral("codigo_tipo_entidade"), codigoTipoEntidade}});
+    return !q->IsEmpty();
+}
+
+void TF_NotasFiscaisDetalhe::mostraPropriedadeRural(const QString& ramo)
+{
+    bool mostra;
+    if (v_calculo_faturamento == QLatin1String("METODO_A"))
+        mostra = clienteTemRelacionamento(9);
+    else if (ramo == QLatin1String("FRIG") || ramo == QLatin1String("SOAP"))
+        mostra = clienteTemRelacionamento(5);
+    else
+        mostra = ramo == QLatin1String("AGRI");
+    panel_propriedade->setVisible(mostra);
+    PanelCabecalho->setFixedHeight(mostra ? 148 : 128);
+    DBEditPropriedade->setEnabled(mostra);
+    b_propriedade->setEnabled(mostra);
+}
+
 bool TF_NotasFiscaisDetalhe::Usuario_Autorizado_Alterar_Notas()
 {
     auto q = AbreConsulta({QStringLiteral("SELECT ALTERAR_VALOR_NOTA FROM TALVO_RH.FUNCIONARIO"),
@@ -445,6 +494,11 @@ void TF_NotasFiscaisDetalhe::campoIdentidade(QWidget* w, bool habilitado)
 void TF_NotasFiscaisDetalhe::habilitaCampos()
 {
     Panel1->setEnabled(true);
+    panel_propriedade->setEnabled(true);
+    if (panel_propriedade->isVisibleTo(this)) {
+        CorFundo(DBEditPropriedade, frame::clWhite);
+        b_propriedade->setEnabled(true);
+    }
     for (QWidget* w : {static_cast<QWidget*>(DBEditFrete), static_cast<QWidget*>(DBEditAliquotaFrete)})
         campoIdentidade(w, true);
     for (QWidget* w : {static_cast<QWidget*>(DBEdit5), static_cast<QWidget*>(DBEditEmpresa)})
@@ -454,6 +508,11 @@ void TF_NotasFiscaisDetalhe::habilitaCampos()
 void TF_NotasFiscaisDetalhe::desabilitaCampos()
 {
     Panel1->setEnabled(false);
+    panel_propriedade->setEnabled(false);
+    if (panel_propriedade->isVisibleTo(this)) {
+        CorFundo(DBEditPropriedade, frame::clMenu);
+        b_propriedade->setEnabled(false);
+    }
     for (QWidget* w : {static_cast<QWidget*>(DBEditFrete), static_cast<QWidget*>(DBEditAliquotaFrete)})
         campoIdentidade(w, false);
     for (QWidget* w : {static_cast<QWidget*>(DBEdit5), static_cast<QWidget*>(DBEditEmpresa)})
@@ -493,6 +552,8 @@ void TF_NotasFiscaisDetalhe::FormShow(QObject* Sender)
 
     reabreTributacao();
     reabreDescontos();
+
+    mostraPropriedadeRural(frame::RamoAtividadeEmpresa(empresa.toDouble()));
 
     const bool autorizado = Usuario_Autorizado_Alterar_Notas();
     for (QWidget* w : {static_cast<QWidget*>(DBEditValorTotal), static_cast<QWidget*>(DBEditTotalProdutos)})

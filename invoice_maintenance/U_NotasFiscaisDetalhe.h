@@ -31,7 +31,11 @@ public:
     ~TF_NotasFiscaisDetalhe() override;
 
     // Header.
+    QWidget* PanelCabecalho; // 148 high with the rural property panel, else 128
     dataaware::TPanel* Panel1;
+    dataaware::TPanel* panel_propriedade;
+    dataaware::TDBEdit* DBEditPropriedade;
+    dataaware::TSpeedButton* b_propriedade;
     QLabel* LabelClienteFornecedor;
     dataaware::TDBEdit* DBEdit5; // customer or supplier code
     dataaware::TDBEdit* DBTextClienteFornecedor;
@@ -91,6 +95,9 @@ public:
 
 private:
     void criaTributacao();
+    // Whether the invoice's customer has a relationship of the given entity type.
+    bool clienteTemRelacionamento(int codigoTipoEntidade);
+    void mostraPropriedadeRural(const QString& ramo);
     void criaDescontos();
     void reabreDescontos();
     void reabreTributacao();

@@ -336,6 +336,47 @@ TEST_F(NotasFiscaisDetalhe, InvoiceWithoutDiscountsHasTheGridDisabled)
     EXPECT_EQ(invoice_maintenance::CodigoTipoDesconto("ICMS Dispensado"), "");
 }
 
+TEST_F(NotasFiscaisDetalhe, RuralPropertyPanelByBillingMethodAndActivity)
+{
+    exec("INSERT INTO talvo_ven.tipo_entidade (id_tipo_entidade, codigo_tipo_entidade, descricao) VALUES (50, 5, 'PRODUTOR')");
+    exec("INSERT INTO talvo_ven.tipo_entidade (id_tipo_entidade, codigo_tipo_entidade, descricao) VALUES (90, 9, 'PRODUTOR RURAL')");
+    struct Caso {
+        const char* nome;
+        const char* metodo; // nullptr: no configuration row
+        const char* ramo;
+        int tipoCliente;    // entity type of the customer's relationship, 0 none
+        bool mostra;
+    } casos[] = {
+        {"METODO_A with type 9", "METODO_A", "FRIG", 9, true},
+        {"METODO_A with type 5 only", "METODO_A", "FRIG", 5, false},
+        {"FRIG with type 5", "METODO_B", "FRIG", 5, true},
+        {"SOAP without a relationship", nullptr, "SOAP", 0, false},
+        {"FRIG with type 9 only", nullptr, "FRIG", 9, false},
+        {"AGRI whatever the relationships", nullptr, "AGRI", 0, true},
+        {"other activity with type 5", nullptr, "COME", 5, false},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        exec("DELETE FROM talvo.config_talvo");
+        exec("DELETE FROM talvo_ven.relacionamento_entidade");
+        if (c.metodo)
+            exec(QStringLiteral("INSERT INTO talvo.config_talvo (calculo_faturamento) VALUES ('%1')").arg(QLatin1String(c.metodo)));
+        exec(QStringLiteral("UPDATE talvo_fis.empresa SET ramo_atividade = '%1' WHERE codigo_empresa = 1").arg(QLatin1String(c.ramo)));
+        if (c.tipoCliente)
+            exec(QStringLiteral("INSERT INTO talvo_ven.relacionamento_entidade (id_entidade, id_tipo_entidade) VALUES (1, %1)")
+                     .arg(c.tipoCliente * 10));
+        // Another entity's relationship never counts.
+        exec("INSERT INTO talvo_ven.relacionamento_entidade (id_entidade, id_tipo_entidade) VALUES (3, 90)");
+        exec("INSERT INTO talvo_ven.relacionamento_entidade (id_entidade, id_tipo_entidade) VALUES (3, 50)");
+        ScriptedAnswerer respostas;
+        abre(1001, respostas, [&](TF_NotasFiscaisDetalhe& d) {
+            EXPECT_EQ(d.panel_propriedade->isVisibleTo(&d), c.mostra);
+            EXPECT_EQ(d.PanelCabecalho->height(), c.mostra ? 148 : 128);
+            d.B_Sair->click();
+        });
+    }
+}
+
 // The tax window on invoice 1's ICMS row with the given tax type and kind.
 class TributacaoDetalhe : public NotasFiscaisDetalhe {
 protected:
