@@ -173,6 +173,17 @@ TF_NotasFiscaisDetalhe::TF_NotasFiscaisDetalhe(TF_NotasFiscais* lista) : framewo
         " WHERE P.CODIGO_EMPRESA = :CODIGO_EMPRESA",
     });
     criaTributacao();
+    SP_CalculoIcms = new db::StoredProc(this);
+    SP_CalculoIcms->setObjectName(QStringLiteral("SP_CalculoIcms"));
+    SP_CalculoIcms->SetDatabase(&frame::Data_Base());
+    SP_CalculoIcms->SetStoredProcName(QStringLiteral("TALVO_MAT.PKG_NOTA_ENTRADA.CALCULOICMS"));
+    for (const char* nome : {"p_descontos", "p_valor_mercadoria", "p_total_produtos", "p_despesas_acessorias_nota",
+                             "p_valor_frete", "p_valor_ipi", "p_tipo_tributacao_icms", "p_atualiza_base",
+                             "p_atualiza_valor_imposto", "p_transferencia_icms"})
+        SP_CalculoIcms->Params().CreateParam(db::ftFloat, QString::fromLatin1(nome), db::ptInput);
+    for (const char* nome : {"p_aliquota_icms", "p_reducao_icms", "p_base_calculo_icms", "p_valor_desconto",
+                             "p_despesas_acessorias_item", "p_valor_icms_nfe"})
+        SP_CalculoIcms->Params().CreateParam(db::ftFloat, QString::fromLatin1(nome), db::ptInputOutput);
     auto* grupoTrib = new QGroupBox(QStringLiteral("&Tributação de Impostos"), tbValores);
     auto* lt = new QHBoxLayout(grupoTrib);
     lt->addWidget(DBGridTributacao, 1);
@@ -384,6 +395,40 @@ void TF_NotasFiscaisDetalhe::GerarTributacao(double sequencial_nota)
         reabreTributacao();
         throw;
     }
+}
+
+void TF_NotasFiscaisDetalhe::CalculoIcms(double p_descontos, double p_valor_mercadoria, double p_total_produtos,
+                                         double p_despesas_acessorias_nota, double p_valor_frete, double p_valor_ipi,
+                                         double p_tipo_tributacao_icms, bool p_atualiza_base,
+                                         bool p_atualiza_valor_imposto, double& p_aliquota_icms,
+                                         double& p_reducao_icms, double& p_base_calculo_icms,
+                                         double& p_valor_desconto, double& p_despesas_acessorias_item,
+                                         double& p_valor_icms_nfe)
+{
+    auto p = [this](const char* nome) { return SP_CalculoIcms->ParamByName(QString::fromLatin1(nome)); };
+    p("p_descontos")->SetAsFloat(p_descontos);
+    p("p_valor_mercadoria")->SetAsFloat(p_valor_mercadoria);
+    p("p_total_produtos")->SetAsFloat(p_total_produtos);
+    p("p_despesas_acessorias_nota")->SetAsFloat(p_despesas_acessorias_nota);
+    p("p_valor_frete")->SetAsFloat(p_valor_frete);
+    p("p_valor_ipi")->SetAsFloat(p_valor_ipi);
+    p("p_tipo_tributacao_icms")->SetAsFloat(p_tipo_tributacao_icms);
+    p("p_atualiza_base")->SetAsFloat(p_atualiza_base ? 1 : 0);
+    p("p_atualiza_valor_imposto")->SetAsFloat(p_atualiza_valor_imposto ? 1 : 0);
+    p("p_transferencia_icms")->SetAsFloat(NFE_transferencia_icms);
+    p("p_aliquota_icms")->SetAsFloat(p_aliquota_icms);
+    p("p_reducao_icms")->SetAsFloat(p_reducao_icms);
+    p("p_base_calculo_icms")->SetAsFloat(p_base_calculo_icms);
+    p("p_valor_desconto")->SetAsFloat(p_valor_desconto);
+    p("p_despesas_acessorias_item")->SetAsFloat(p_despesas_acessorias_item);
+    p("p_valor_icms_nfe")->SetAsFloat(p_valor_icms_nfe);
+    SP_CalculoIcms->ExecProc();
+    p_aliquota_icms = p("p_aliquota_icms")->AsFloat();
+    p_base_calculo_icms = p("p_base_calculo_icms")->AsFloat();
+    p_valor_icms_nfe = p("p_valor_icms_nfe")->AsFloat();
+    p_despesas_acessorias_item = p("p_despesas_acessorias_item")->AsFloat();
+    p_reducao_icms = p("p_reducao_icms")->AsFloat();
+    p_valor_desconto = p("p_valor_desconto")->AsFloat();
 }
 
 void TF_NotasFiscaisDetalhe::Q_Tributacao_SaidaAfterInsert(db::DataSet& d)

@@ -9,6 +9,7 @@
 #include "platform/dataaware/DBControls.h"
 #include "platform/dataaware/DBGrid.h"
 #include "platform/db/Query.h"
+#include "platform/db/StoredProc.h"
 
 #include <QLabel>
 #include <QTabWidget>
@@ -68,6 +69,8 @@ public:
     dataaware::TDBGrid* DBGridDesconto;
     dataaware::TSpeedButton* B_Modifica_Desc;
 
+    db::StoredProc* SP_CalculoIcms;
+
     TF_NotasFiscaisTributacaoDetalhe* F_NotasFiscaisTributacaoDetalhe = nullptr;
 
     QString v_calculo_faturamento;
@@ -84,6 +87,12 @@ public:
     void desabilitaCampos();
     // Rebuilds the invoice's tax summary in the database and reloads the list.
     void GerarTributacao(double sequencial_nota);
+    // The item windows' ICMS through the database; the last six are read and updated.
+    void CalculoIcms(double p_descontos, double p_valor_mercadoria, double p_total_produtos,
+                     double p_despesas_acessorias_nota, double p_valor_frete, double p_valor_ipi,
+                     double p_tipo_tributacao_icms, bool p_atualiza_base, bool p_atualiza_valor_imposto,
+                     double& p_aliquota_icms, double& p_reducao_icms, double& p_base_calculo_icms,
+                     double& p_valor_desconto, double& p_despesas_acessorias_item, double& p_valor_icms_nfe);
 
     void B_Adiciona_TribClick(QObject* Sender);
     void B_Modifica_TribClick(QObject* Sender);

@@ -377,6 +377,33 @@ TEST_F(NotasFiscaisDetalhe, RuralPropertyPanelByBillingMethodAndActivity)
     }
 }
 
+TEST_F(NotasFiscaisDetalhe, IcmsOfAnItemComesBackFromTheDatabase)
+{
+    struct Caso {
+        const char* nome;
+        double tipo, transferencia, reducao;
+        const char* esperado; // rate|reduction|base|discount|expenses|value
+    } casos[] = {
+        // Item of 600 in an invoice of 1000: 60 of the 100 discount, 12 of the 20 expenses, 30 of the 50 freight.
+        {"taxed", 1, 0, 0, "12|0|582|60|12|69.84"},
+        {"taxed with a 10% reduction", 1, 0, 10, "12|10|523.8|60|12|62.86"},
+        {"transfer carries no discount", 1, 1, 0, "12|0|642|0|12|77.04"},
+        {"exempt", 2, 0, 0, "12|0|0|60|12|0"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        ScriptedAnswerer respostas;
+        abre(1001, respostas, [&](TF_NotasFiscaisDetalhe& d) {
+            d.NFE_transferencia_icms = c.transferencia;
+            double aliquota = 12, reducao = c.reducao, base = 999, desconto = 0, despesas = 0, valor = 999;
+            d.CalculoIcms(100, 600, 1000, 20, 50, 0, c.tipo, true, true, aliquota, reducao, base, desconto, despesas, valor);
+            EXPECT_EQ(QStringLiteral("%1|%2|%3|%4|%5|%6").arg(aliquota).arg(reducao).arg(base).arg(desconto).arg(despesas).arg(valor),
+                      QString::fromLatin1(c.esperado));
+            d.B_Sair->click();
+        });
+    }
+}
+
 // The tax window on invoice 1's ICMS row with the given tax type and kind.
 class TributacaoDetalhe : public NotasFiscaisDetalhe {
 protected:
