@@ -133,6 +133,39 @@ TF_NotasFiscaisDetalhe::TF_NotasFiscaisDetalhe(TF_NotasFiscais* lista) : framewo
     PageControl1->addTab(TbCorpoNota, QStringLiteral("Corpo da Nota"));
     PageControl1->addTab(tbTransporte, QStringLiteral("Trans&porte"));
     PageControl1->addTab(tbValores, QStringLiteral("&Valores"));
+    TabDocumentosReferenciados = new QWidget;
+    TabDocumentosReferenciados->setObjectName(QStringLiteral("TabDocumentosReferenciados"));
+    PageControl1->addTab(TabDocumentosReferenciados, QStringLiteral("Documentos Referenciados"));
+
+    auto* corpoNota = new QVBoxLayout(TbCorpoNota);
+    PainelNotaReferencia = new QGroupBox(QStringLiteral("Nota Referência"), TbCorpoNota);
+    PainelNotaReferencia->setObjectName(QStringLiteral("PainelNotaReferencia"));
+    {
+        auto* l = new QHBoxLayout(PainelNotaReferencia);
+        auto* especie = edit(PainelNotaReferencia, "DBEditEspecieReferenciada", "ESPECIE_REFERENCIADA");
+        auto* serie = edit(PainelNotaReferencia, "DBEditSerieReferenciada", "SERIE_REFERENCIADA");
+        especie->setEnabled(false);
+        serie->setEnabled(false);
+        l->addWidget(especie);
+        l->addWidget(serie);
+        l->addWidget(edit(PainelNotaReferencia, "DBEditNotaReferenciada", "NUMERO_NOTA_REFERENCIADA"));
+        l->addWidget(edit(PainelNotaReferencia, "DBEditDataReferenciada", "DATA_EMISSAO_REFERENCIADA"));
+    }
+    PainelCupomFiscal = new QGroupBox(QStringLiteral("Cupom Fiscal Referenciado"), TbCorpoNota);
+    PainelCupomFiscal->setObjectName(QStringLiteral("PainelCupomFiscal"));
+    {
+        auto* l = new QGridLayout(PainelCupomFiscal);
+        l->addWidget(new QLabel(QStringLiteral("Equipamento ECF"), PainelCupomFiscal), 0, 0);
+        l->addWidget(edit(PainelCupomFiscal, "DBEditCodigoPdv", "CODIGO_PDV"), 0, 1);
+        l->addWidget(edit(PainelCupomFiscal, "DBTextNomePdv", "NOME_PDV"), 0, 2);
+        l->addWidget(new QLabel(QStringLiteral("Número Cupom Fiscal"), PainelCupomFiscal), 1, 0);
+        l->addWidget(edit(PainelCupomFiscal, "DBEditNumeroCupom", "NUMERO_CUPOM_FISCAL"), 1, 1);
+        l->addWidget(new QLabel(QStringLiteral("Data Emissão"), PainelCupomFiscal), 1, 2);
+        l->addWidget(edit(PainelCupomFiscal, "DBEditDataCupom", "DATA_EMISSAO_CUPOM_FISCAL"), 1, 3);
+    }
+    corpoNota->addWidget(PainelNotaReferencia);
+    corpoNota->addWidget(PainelCupomFiscal);
+    corpoNota->addStretch(1);
 
     auto* transporte = new QGridLayout(tbTransporte);
     LabelFrete = new QLabel(QStringLiteral("Valor Frete"), tbTransporte);
@@ -143,7 +176,34 @@ TF_NotasFiscaisDetalhe::TF_NotasFiscaisDetalhe(TF_NotasFiscais* lista) : framewo
     transporte->addWidget(DBEditFrete, 0, 1);
     transporte->addWidget(new QLabel(QStringLiteral("Alíquota Frete"), tbTransporte), 0, 2);
     transporte->addWidget(DBEditAliquotaFrete, 0, 3);
-    transporte->setRowStretch(1, 1);
+    DBEditValorIcmsFrete = numero(tbTransporte, "DBEditValorIcmsFrete", "VALOR_ICMS_FRETE");
+    DBEditValorIcmsFrete->SetReadOnly(true);
+    transporte->addWidget(new QLabel(QStringLiteral("Valor ICMS Frete"), tbTransporte), 0, 4);
+    transporte->addWidget(DBEditValorIcmsFrete, 0, 5);
+    Q_ModalidadeFrete = novaConsulta(this, "Q_ModalidadeFrete", {
+        "SELECT /*PRG #6753*/ M.CODIGO_MODALIDADE_FRETE,",
+        "       SUBSTR(M.CODIGO_MODALIDADE_FRETE || ' - ' || M.DESCRICAO, 1, 120) DESCRICAO,",
+        "       DECODE(M.CODIGO_MODALIDADE_FRETE, 0, 'C', 1, 'F', TO_CHAR(M.CODIGO_MODALIDADE_FRETE)) CODIGO",
+        "  FROM TALVO_FIS.MODALIDADE_FRETE_NFE M",
+        " WHERE (M.CODIGO_MODALIDADE_FRETE IN (0, 1, 2, 3, 4, 9)",
+        "        OR TO_NUMBER(SUBSTR(:VERSAO_XML_NFE, 1, 1)) > 3)",
+        " ORDER BY M.CODIGO_MODALIDADE_FRETE",
+    });
+    DS_ModalidadeFrete = new dataaware::DataSource(this);
+    DS_ModalidadeFrete->setObjectName(QStringLiteral("DS_ModalidadeFrete"));
+    DS_ModalidadeFrete->SetDataSet(Q_ModalidadeFrete);
+    DBLookupModalidadeFrete = new dataaware::TDBLookupComboBox(tbTransporte);
+    DBLookupModalidadeFrete->setObjectName(QStringLiteral("DBLookupModalidadeFrete"));
+    DBLookupModalidadeFrete->SetDataSource(fonte);
+    DBLookupModalidadeFrete->SetDataField(QStringLiteral("TIPO_FRETE"));
+    DBLookupModalidadeFrete->SetListSource(DS_ModalidadeFrete);
+    DBLookupModalidadeFrete->SetKeyField(QStringLiteral("CODIGO"));
+    DBLookupModalidadeFrete->SetListField(QStringLiteral("DESCRICAO"));
+    transporte->addWidget(new QLabel(QStringLiteral("Modalidade Frete"), tbTransporte), 1, 0);
+    transporte->addWidget(DBLookupModalidadeFrete, 1, 1, 1, 5);
+    DBEditFrete->OnExit = [this](QObject* s) { CalculaIcmsFrete(s); };
+    DBEditAliquotaFrete->OnExit = [this](QObject* s) { CalculaIcmsFrete(s); };
+    transporte->setRowStretch(2, 1);
 
     auto* valores = new QVBoxLayout(tbValores);
     auto* totais = new QGroupBox(QStringLiteral("Totais Nota"), tbValores);
@@ -337,6 +397,69 @@ void TF_NotasFiscaisDetalhe::criaDescontos()
     B_Modifica_Desc = new dataaware::TSpeedButton(QStringLiteral("B_Modifica_Desc"), QStringLiteral("Modi&fica"),
                                                   QString(), this);
     B_Modifica_Desc->OnClick = [this](QObject* s) { B_Modifica_DescClick(s); };
+}
+
+void TF_NotasFiscaisDetalhe::reabreModalidadesFrete()
+{
+    Q_ModalidadeFrete->Close();
+    Q_ModalidadeFrete->ParamByName(QStringLiteral("VERSAO_XML_NFE"))
+        ->SetAsString(Q_Parametros->IsEmpty() ? QStringLiteral("3.10")
+                                              : Q_Parametros->FieldByName(QStringLiteral("VERSAO_XML"))->AsString());
+    Q_ModalidadeFrete->Open();
+}
+
+void TF_NotasFiscaisDetalhe::CalculaIcmsFrete(QObject*)
+{
+    if (MainTable->State() != db::dsEdit && MainTable->State() != db::dsInsert)
+        return;
+    MainTable->FieldByName(QStringLiteral("VALOR_ICMS_FRETE"))
+        ->SetAsFloat(MainTable->FieldByName(QStringLiteral("ALIQUOTA_FRETE"))->AsFloat()
+                     * MainTable->FieldByName(QStringLiteral("FRETE"))->AsFloat() / 100);
+}
+
+void TF_NotasFiscaisDetalhe::validaCategoria()
+{
+    auto categoria = AbreConsulta(
+        {QStringLiteral("SELECT /*PRG #6753*/ NVL(NOTA_COMPLEMENTO, 0) NOTA_COMPLEMENTO, NVL(INFORMAR_REF_NFE, 0) INFORMAR_REF_NFE,"),
+         QStringLiteral("       NVL(NOTA_TRANSFERENCIA_ICMS, 0) NOTA_TRANSFERENCIA_ICMS,"),
+         QStringLiteral("       NVL(CUPOM_FISCAL_REFERENCIADO, 0) CUPOM_FISCAL_REFERENCIADO,"),
+         QStringLiteral("       NVL(GERA_ESTORNO_DEB_IND_DEVOLUCAO, 0) GERA_ESTORNO_DEB_IND_DEVOLUCAO"),
+         QStringLiteral("  FROM TALVO_VEN.CATEGORIA_PEDIDO"),
+         QStringLiteral(" WHERE SEQUENCIAL_CATEGORIA_PEDIDO = :SEQUENCIAL_CATEGORIA_PEDIDO")},
+        {{QStringLiteral("SEQUENCIAL_CATEGORIA_PEDIDO"),
+          MainTable->FieldByName(QStringLiteral("SEQUENCIAL_CATEGORIA_PEDIDO"))->Value()}});
+    // A missing category reads every flag as 0.
+    auto flag = [&](const char* nome) {
+        return categoria->IsEmpty() ? 0 : categoria->FieldByName(QString::fromLatin1(nome))->AsInteger();
+    };
+    const int pagina = PageControl1->indexOf(TabDocumentosReferenciados);
+    PageControl1->setTabVisible(pagina, false);
+    NFE_transferencia_icms = flag("NOTA_TRANSFERENCIA_ICMS");
+    auto limpaCupom = [this] {
+        for (const char* c : {"SEQUENCIAL_PDV", "NUMERO_CUPOM_FISCAL", "DATA_EMISSAO_CUPOM_FISCAL", "CODIGO_PDV", "NOME_PDV"})
+            if (!MainTable->FieldByName(QString::fromLatin1(c))->IsNull())
+                MainTable->FieldByName(QString::fromLatin1(c))->Clear();
+    };
+    if (flag("NOTA_COMPLEMENTO") == 1) {
+        resize(width(), 701);
+        PainelNotaReferencia->setVisible(true);
+        PainelCupomFiscal->setVisible(false);
+        limpaCupom();
+    } else if (flag("CUPOM_FISCAL_REFERENCIADO") == 1) {
+        resize(width(), 741);
+        PainelNotaReferencia->setVisible(false);
+        PainelCupomFiscal->setVisible(true);
+    } else {
+        resize(width(), 701);
+        PainelNotaReferencia->setVisible(false);
+        PainelCupomFiscal->setVisible(false);
+        limpaCupom();
+        if (flag("INFORMAR_REF_NFE") == 1)
+            PageControl1->setTabVisible(pagina, true);
+    }
+    db::Field* estorno = MainTable->FieldByName(QStringLiteral("GERA_ESTORNO_DEB_IND_DEVOLUCAO"));
+    if (estorno->IsNull() || estorno->AsInteger() != flag("GERA_ESTORNO_DEB_IND_DEVOLUCAO"))
+        estorno->SetAsInteger(flag("GERA_ESTORNO_DEB_IND_DEVOLUCAO"));
 }
 
 void TF_NotasFiscaisDetalhe::reabreDescontos()
@@ -595,6 +718,7 @@ void TF_NotasFiscaisDetalhe::FormShow(QObject* Sender)
                                                   : QStringLiteral("RAZAO_SOCIAL_FORNECEDOR"));
     PageControl1->setCurrentWidget(TbCorpoNota);
 
+    reabreModalidadesFrete();
     reabreTributacao();
     reabreDescontos();
 
@@ -611,6 +735,7 @@ void TF_NotasFiscaisDetalhe::FormShow(QObject* Sender)
     for (auto* b : {B_Adiciona_Trib, B_Modifica_Trib, B_Exclui_Trib})
         b->setEnabled(utiliza_nfe != 1);
 
+    validaCategoria();
     desabilitaCampos();
     valida_cfop = MainTable->FieldByName(QStringLiteral("VALIDA_CFOP"))->AsInteger();
 }

@@ -11,6 +11,7 @@
 #include "platform/db/Query.h"
 #include "platform/db/StoredProc.h"
 
+#include <QGroupBox>
 #include <QLabel>
 #include <QTabWidget>
 
@@ -46,6 +47,11 @@ public:
     QWidget* TbCorpoNota;
     QWidget* tbTransporte;
     QWidget* tbValores;
+    QWidget* TabDocumentosReferenciados;
+    QGroupBox* PainelNotaReferencia;
+    QGroupBox* PainelCupomFiscal;
+    dataaware::TDBLookupComboBox* DBLookupModalidadeFrete;
+    dataaware::TDBNumEdit* DBEditValorIcmsFrete;
     QLabel* LabelFrete;
     dataaware::TDBNumEdit* DBEditFrete;
     dataaware::TDBNumEdit* DBEditAliquotaFrete;
@@ -54,6 +60,8 @@ public:
 
     // Values page: tax summary.
     db::Query* Q_Parametros;
+    db::Query* Q_ModalidadeFrete;
+    dataaware::DataSource* DS_ModalidadeFrete;
     db::Query* Q_Tributacao_Saida;
     db::UpdateSQL* updtTributacao_Saida;
     dataaware::DataSource* DS_Tributacao_Saida;
@@ -83,6 +91,11 @@ public:
     void FormClose(QObject* Sender, framework::TCloseAction& Action) override;
 
     bool Usuario_Autorizado_Alterar_Notas();
+    // The order category's flags: reference panels, window height, referenced-documents
+    // page, the ICMS transfer flag and the return's reversal flag.
+    void validaCategoria();
+    // Leaving the freight value or rate: the freight's ICMS, unrounded.
+    void CalculaIcmsFrete(QObject* Sender);
     void habilitaCampos();
     void desabilitaCampos();
     // Rebuilds the invoice's tax summary in the database and reloads the list.
@@ -109,6 +122,7 @@ private:
     void mostraPropriedadeRural(const QString& ramo);
     void criaDescontos();
     void reabreDescontos();
+    void reabreModalidadesFrete();
     void reabreTributacao();
     void gravaEMantemEdicao();
     void Q_Tributacao_SaidaAfterInsert(db::DataSet& d);

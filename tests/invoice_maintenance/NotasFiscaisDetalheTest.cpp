@@ -404,6 +404,97 @@ TEST_F(NotasFiscaisDetalhe, IcmsOfAnItemComesBackFromTheDatabase)
     }
 }
 
+TEST_F(NotasFiscaisDetalhe, TaxSummaryRegeneratedFromTheItems)
+{
+    for (const char* sql : {
+             "INSERT INTO talvo_mat.item_nota_servico (sequencial_item_nota_servico, sequencial_nota_saida, codigo_natureza_operacao, valor_total, base_calculo_icms, aliquota_icms_nfe, valor_icms_nfe, base_calculo_ipi, aliquota_ipi_nfe, valor_ipi_nfe) "
+             "VALUES (1, 1, 5101, 100, 100, 12, 12, 100, 5, 5)",
+             "INSERT INTO talvo_mat.item_nota_servico (sequencial_item_nota_servico, sequencial_nota_saida, codigo_natureza_operacao, valor_total, base_calculo_icms, aliquota_icms_nfe, valor_icms_nfe) "
+             "VALUES (2, 1, 5101, 50, 50, 12, 6)",
+             "INSERT INTO talvo_mat.item_nota_servico (sequencial_item_nota_servico, sequencial_nota_saida, codigo_natureza_operacao, valor_total) "
+             "VALUES (3, 1, 6101, 30)",
+             // Another invoice's item is left out.
+             "INSERT INTO talvo_mat.item_nota_servico (sequencial_item_nota_servico, sequencial_nota_saida, codigo_natureza_operacao, valor_total, base_calculo_icms, aliquota_icms_nfe, valor_icms_nfe) "
+             "VALUES (4, 2, 5101, 999, 999, 12, 119.88)",
+         })
+        exec(QString::fromLatin1(sql));
+    ScriptedAnswerer respostas;
+    abre(1001, respostas, [&](TF_NotasFiscaisDetalhe& d) {
+        d.GerarTributacao(1);
+        EXPECT_EQ(column(*d.Q_Tributacao_Saida, "TIPO_TRIBUTACAO"), "Tributado,Isentas,Tributado");
+        d.B_Sair->click();
+    });
+    EXPECT_EQ(tributacao(1), "1|1|5101|150|12|18;1|2|6101|30|0|0;2|1|5101|100|5|5");
+    EXPECT_EQ(tributacao(2), "1|1|5101|200|12|24");
+}
+
+TEST_F(NotasFiscaisDetalhe, OrderCategoryDecidesPanelsHeightAndReferencedDocuments)
+{
+    struct Caso {
+        const char* nome;
+        const char* flags; // complemento, informar_ref_nfe, transferencia, cupom; nullptr: no category
+        int altura;
+        bool nota, cupom, documentos;
+        double transferencia;
+    } casos[] = {
+        {"complement wins over coupon", "1, 0, 0, 1", 701, true, false, false, 0},
+        {"fiscal coupon", "0, 0, 1, 1", 741, false, true, false, 1},
+        {"referenced documents asked", "0, 1, 0, 0", 701, false, false, true, 0},
+        {"plain category", "0, 0, 0, 0", 701, false, false, false, 0},
+        {"no category", nullptr, 701, false, false, false, 0},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        exec("DELETE FROM talvo_ven.categoria_pedido WHERE sequencial_categoria_pedido = 70");
+        if (c.flags)
+            exec(QStringLiteral("INSERT INTO talvo_ven.categoria_pedido (sequencial_categoria_pedido, descricao, nota_complemento, "
+                                "informar_ref_nfe, nota_transferencia_icms, cupom_fiscal_referenciado) VALUES (70, 'CAT', %1)")
+                     .arg(QLatin1String(c.flags)));
+        exec("UPDATE talvo_mat.nota_saida SET sequencial_categoria_pedido = 70, numero_cupom_fiscal = 55 WHERE sequencial_nota_saida = 1");
+        ScriptedAnswerer respostas;
+        abre(1001, respostas, [&](TF_NotasFiscaisDetalhe& d) {
+            EXPECT_EQ(d.height(), c.altura);
+            EXPECT_EQ(d.PainelNotaReferencia->isVisibleTo(&d), c.nota);
+            EXPECT_EQ(d.PainelCupomFiscal->isVisibleTo(&d), c.cupom);
+            EXPECT_EQ(d.PageControl1->isTabVisible(d.PageControl1->indexOf(d.TabDocumentosReferenciados)), c.documentos);
+            EXPECT_EQ(d.NFE_transferencia_icms, c.transferencia);
+            EXPECT_EQ(d.MainTable->FieldByName(QStringLiteral("NUMERO_CUPOM_FISCAL"))->IsNull(), !c.cupom)
+                << "the coupon columns are cleared unless the category references a coupon";
+            d.MainTable->Cancel();
+            d.Cancela();
+            d.B_Sair->click();
+        });
+    }
+}
+
+TEST_F(NotasFiscaisDetalhe, FreightModesByXmlVersionAndFreightIcms)
+{
+    for (int m : {0, 1, 2, 3, 4, 5, 9})
+        exec(QStringLiteral("INSERT INTO talvo_fis.modalidade_frete_nfe (codigo_modalidade_frete, descricao) VALUES (%1, 'MODO %1')").arg(m));
+    struct Caso {
+        const char* versao; // nullptr: not set
+        const char* codigos;
+    } casos[] = {{nullptr, "C,F,2,3,4,9"}, {"3.10", "C,F,2,3,4,9"}, {"4.00", "C,F,2,3,4,5,9"}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.versao ? c.versao : "null");
+        exec(c.versao ? QStringLiteral("UPDATE talvo_ven.parametros SET versao_xml_nfe = '%1'").arg(QLatin1String(c.versao))
+                      : QStringLiteral("UPDATE talvo_ven.parametros SET versao_xml_nfe = NULL"));
+        ScriptedAnswerer respostas;
+        abre(1001, respostas, [&](TF_NotasFiscaisDetalhe& d) {
+            EXPECT_EQ(column(*d.Q_ModalidadeFrete, "CODIGO"), c.codigos);
+            d.Q_ModalidadeFrete->First();
+            EXPECT_EQ(d.Q_ModalidadeFrete->FieldByName(QStringLiteral("DESCRICAO"))->AsString(), "0 - MODO 0");
+            d.MainTable->FieldByName(QStringLiteral("FRETE"))->SetAsFloat(1000);
+            d.MainTable->FieldByName(QStringLiteral("ALIQUOTA_FRETE"))->SetAsFloat(12.5);
+            d.CalculaIcmsFrete(d.DBEditFrete);
+            EXPECT_DOUBLE_EQ(d.MainTable->FieldByName(QStringLiteral("VALOR_ICMS_FRETE"))->AsFloat(), 125);
+            d.MainTable->Cancel();
+            d.Cancela();
+            d.B_Sair->click();
+        });
+    }
+}
+
 // The tax window on invoice 1's ICMS row with the given tax type and kind.
 class TributacaoDetalhe : public NotasFiscaisDetalhe {
 protected:
