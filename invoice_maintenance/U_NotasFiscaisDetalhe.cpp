@@ -137,6 +137,30 @@ TF_NotasFiscaisDetalhe::TF_NotasFiscaisDetalhe(TF_NotasFiscais* lista) : framewo
     TabDocumentosReferenciados->setObjectName(QStringLiteral("TabDocumentosReferenciados"));
     PageControl1->addTab(TabDocumentosReferenciados, QStringLiteral("Documentos Referenciados"));
 
+    Q_NotaSaidaDocumentos = novaConsulta(this, "Q_NotaSaidaDocumentos", {
+        "SELECT /*PRG #6753*/ DECODE(NF.TIPO_DOCUMENTO, 0, 'Entrada', 'Saída') TIPO_DOCUMENTO, M.CODIGO, NF.ESPECIE,",
+        "       NF.SERIE, NF.NUMERO_DOCUMENTO, NF.CATEGORIA, NF.DATA_EMISSAO, NF.VALOR_TOTAL, D.ID_NOTA_SAIDA_DOCUMENTOS",
+        "  FROM TALVO_MAT.NOTA_SAIDA_DOCUMENTOS D",
+        " INNER JOIN TALVO_NFE.NOTA_FISCAL NF ON NF.ID_NOTA_FISCAL = D.ID_NOTA_FISCAL",
+        "  LEFT JOIN TALVO_FIS.MODELO_DOCUMENTO_EFD M ON M.ID_MODELO_DOCUMENTO_EFD = NF.ID_MODELO_DOCUMENTO_EFD",
+        " WHERE D.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA",
+        " ORDER BY D.ID_NOTA_SAIDA_DOCUMENTOS",
+    });
+    Q_NotaSaidaDocumentos->AfterOpen = [](db::DataSet& d) {
+        d.FieldByName(QStringLiteral("VALOR_TOTAL"))->SetDisplayFormat(QStringLiteral("##,###,##0.00"));
+    };
+    DsNotaSaidaDocumentos = new dataaware::DataSource(this);
+    DsNotaSaidaDocumentos->setObjectName(QStringLiteral("DsNotaSaidaDocumentos"));
+    DsNotaSaidaDocumentos->SetDataSet(Q_NotaSaidaDocumentos);
+    GridDocumentos = new dataaware::TDBGrid(TabDocumentosReferenciados);
+    GridDocumentos->setObjectName(QStringLiteral("GridDocumentos"));
+    GridDocumentos->SetDataSource(DsNotaSaidaDocumentos);
+    GridDocumentos->SetReadOnly(true);
+    GridDocumentos->SetColumns({{"CODIGO", "Modelo"}, {"TIPO_DOCUMENTO", "Tipo"}, {"ESPECIE", "Espécie"},
+                                {"SERIE", "Série"}, {"NUMERO_DOCUMENTO", "Documento"}, {"CATEGORIA", "Categoria"},
+                                {"DATA_EMISSAO", "Emissão"}, {"VALOR_TOTAL", "Valor "}});
+    (new QVBoxLayout(TabDocumentosReferenciados))->addWidget(GridDocumentos);
+
     auto* corpoNota = new QVBoxLayout(TbCorpoNota);
     PainelNotaReferencia = new QGroupBox(QStringLiteral("Nota Referência"), TbCorpoNota);
     PainelNotaReferencia->setObjectName(QStringLiteral("PainelNotaReferencia"));
@@ -738,6 +762,9 @@ void TF_NotasFiscaisDetalhe::FormShow(QObject* Sender)
     validaCategoria();
     desabilitaCampos();
     valida_cfop = MainTable->FieldByName(QStringLiteral("VALIDA_CFOP"))->AsInteger();
+    Q_NotaSaidaDocumentos->Close();
+    Q_NotaSaidaDocumentos->ParamByName(kNota)->SetValue(MainTable->FieldByName(kNota)->Value());
+    Q_NotaSaidaDocumentos->Open();
 }
 
 void TF_NotasFiscaisDetalhe::FormClose(QObject* Sender, framework::TCloseAction& Action)

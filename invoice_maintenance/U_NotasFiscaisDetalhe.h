@@ -61,6 +61,9 @@ public:
     // Values page: tax summary.
     db::Query* Q_Parametros;
     db::Query* Q_ModalidadeFrete;
+    db::Query* Q_NotaSaidaDocumentos;
+    dataaware::DataSource* DsNotaSaidaDocumentos;
+    dataaware::TDBGrid* GridDocumentos;
     dataaware::DataSource* DS_ModalidadeFrete;
     db::Query* Q_Tributacao_Saida;
     db::UpdateSQL* updtTributacao_Saida;

@@ -443,6 +443,12 @@ TEST_F(NotasFiscaisDetalhe, OrderCategoryDecidesPanelsHeightAndReferencedDocumen
         {"plain category", "0, 0, 0, 0", 701, false, false, false, 0},
         {"no category", nullptr, 701, false, false, false, 0},
     };
+    // Invoice 1 references two documents; invoice 2's reference is left out.
+    exec("UPDATE talvo_nfe.nota_fiscal SET tipo_documento = 1, numero_documento = 1002 WHERE id_nota_fiscal = 102");
+    exec("UPDATE talvo_nfe.nota_fiscal SET tipo_documento = 0, numero_documento = 1004 WHERE id_nota_fiscal = 104");
+    exec("INSERT INTO talvo_mat.nota_saida_documentos (id_nota_saida_documentos, sequencial_nota_saida, id_nota_fiscal) VALUES (1, 1, 102)");
+    exec("INSERT INTO talvo_mat.nota_saida_documentos (id_nota_saida_documentos, sequencial_nota_saida, id_nota_fiscal) VALUES (2, 1, 104)");
+    exec("INSERT INTO talvo_mat.nota_saida_documentos (id_nota_saida_documentos, sequencial_nota_saida, id_nota_fiscal) VALUES (3, 2, 101)");
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nome);
         exec("DELETE FROM talvo_ven.categoria_pedido WHERE sequencial_categoria_pedido = 70");
@@ -458,6 +464,8 @@ TEST_F(NotasFiscaisDetalhe, OrderCategoryDecidesPanelsHeightAndReferencedDocumen
             EXPECT_EQ(d.PainelCupomFiscal->isVisibleTo(&d), c.cupom);
             EXPECT_EQ(d.PageControl1->isTabVisible(d.PageControl1->indexOf(d.TabDocumentosReferenciados)), c.documentos);
             EXPECT_EQ(d.NFE_transferencia_icms, c.transferencia);
+            EXPECT_EQ(column(*d.Q_NotaSaidaDocumentos, "TIPO_DOCUMENTO"), "Saída,Entrada");
+            EXPECT_EQ(column(*d.Q_NotaSaidaDocumentos, "NUMERO_DOCUMENTO"), "1002,1004");
             EXPECT_EQ(d.MainTable->FieldByName(QStringLiteral("NUMERO_CUPOM_FISCAL"))->IsNull(), !c.cupom)
                 << "the coupon columns are cleared unless the category references a coupon";
             d.MainTable->Cancel();
