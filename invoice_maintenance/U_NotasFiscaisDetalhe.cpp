@@ -78,6 +78,14 @@ TF_NotasFiscaisDetalhe::TF_NotasFiscaisDetalhe(TF_NotasFiscais* lista) : framewo
     auto* cab = new QGridLayout(Panel1);
     LabelClienteFornecedor = new QLabel(QStringLiteral("Cliente"), Panel1);
     DBEdit5 = edit(Panel1, "DBEdit5", "CODIGO_CLIENTE");
+    b_cliente = new dataaware::TSpeedButton(QStringLiteral("b_cliente"), QStringLiteral("..."),
+                                            QStringLiteral("Pesquisa (F3)"), Panel1);
+    b_cliente->OnClick = [this](QObject* s) { b_clienteClick(s); };
+    DBEdit5->OnExit = [this](QObject* s) { DBEdit5Exit(s); };
+    DBEdit5->OnKeyDown = [this](QObject*, ui::Word& Key, ui::TShiftState) {
+        if (Key == ui::VK_F3)
+            b_cliente->Click();
+    };
     DBTextClienteFornecedor = edit(Panel1, "DBTextClienteFornecedor", "RAZAO_SOCIAL_CLIENTE");
     DBTextClienteFornecedor->SetReadOnly(true);
     DBEditEmpresa = edit(Panel1, "DBEditEmpresa", "CODIGO_EMPRESA");
@@ -91,7 +99,8 @@ TF_NotasFiscaisDetalhe::TF_NotasFiscaisDetalhe(TF_NotasFiscais* lista) : framewo
     cab->addWidget(edit(Panel1, "DBEditSerie", "SERIE"), 0, 5);
     cab->addWidget(LabelClienteFornecedor, 1, 0);
     cab->addWidget(DBEdit5, 1, 1);
-    cab->addWidget(DBTextClienteFornecedor, 1, 2, 1, 4);
+    cab->addWidget(b_cliente, 1, 2);
+    cab->addWidget(DBTextClienteFornecedor, 1, 3, 1, 3);
     cab->addWidget(new QLabel(QStringLiteral("Empresa"), Panel1), 2, 0);
     cab->addWidget(DBEditEmpresa, 2, 1);
     cab->addWidget(razao, 2, 2, 1, 4);
@@ -180,7 +189,9 @@ TF_NotasFiscaisDetalhe::TF_NotasFiscaisDetalhe(TF_NotasFiscais* lista) : framewo
     {
         auto* l = new QGridLayout(PainelCupomFiscal);
         l->addWidget(new QLabel(QStringLiteral("Equipamento ECF"), PainelCupomFiscal), 0, 0);
-        l->addWidget(edit(PainelCupomFiscal, "DBEditCodigoPdv", "CODIGO_PDV"), 0, 1);
+        DBEditCodigoPdv = edit(PainelCupomFiscal, "DBEditCodigoPdv", "CODIGO_PDV");
+        DBEditCodigoPdv->OnExit = [this](QObject* s) { DBEditCodigoPdvExit(s); };
+        l->addWidget(DBEditCodigoPdv, 0, 1);
         l->addWidget(edit(PainelCupomFiscal, "DBTextNomePdv", "NOME_PDV"), 0, 2);
         l->addWidget(new QLabel(QStringLiteral("Número Cupom Fiscal"), PainelCupomFiscal), 1, 0);
         l->addWidget(edit(PainelCupomFiscal, "DBEditNumeroCupom", "NUMERO_CUPOM_FISCAL"), 1, 1);
@@ -430,6 +441,129 @@ void TF_NotasFiscaisDetalhe::reabreModalidadesFrete()
         ->SetAsString(Q_Parametros->IsEmpty() ? QStringLiteral("3.10")
                                               : Q_Parametros->FieldByName(QStringLiteral("VERSAO_XML"))->AsString());
     Q_ModalidadeFrete->Open();
+}
+
+namespace {
+const QString kBloqueioAtual = QStringLiteral(
+    "SELECT H.TIPO FROM TALVO_FIN.HISTORICO_BLOQUEIO_CLIENTE H"
+    " WHERE H.CODIGO_CLIENTE = %1"
+    "   AND NOT EXISTS (SELECT 1 FROM TALVO_FIN.HISTORICO_BLOQUEIO_CLIENTE O"
+    "                    WHERE O.CODIGO_CLIENTE = H.CODIGO_CLIENTE"
+    "                      AND (O.DATA > H.DATA OR (O.DATA = H.DATA AND O.ID_HISTORICO_BLOQUEIO > H.ID_HISTORICO_BLOQUEIO)))");
+} // namespace
+
+bool TF_NotasFiscaisDetalhe::ClienteBloqueado(const QVariant& codigoCliente)
+{
+    auto q = AbreConsulta({kBloqueioAtual.arg(QStringLiteral(":CODIGO_CLIENTE"))},
+                          {{QStringLiteral("CODIGO_CLIENTE"), codigoCliente}});
+    return !q->IsEmpty() && q->Fields()[0]->AsString() == QLatin1String("B");
+}
+
+void TF_NotasFiscaisDetalhe::b_clienteClick(QObject*)
+{
+    if (DBEdit5->isEnabled())
+        DBEdit5->setFocus();
+    const bool fornecedor = DBEdit5->DataField().compare(QLatin1String("CODIGO_FORNECEDOR"), Qt::CaseInsensitive) == 0;
+    QString sql;
+    if (fornecedor) {
+        sql = QStringLiteral("SELECT /*PRG #6753*/ nome_fantasia \"Fantasia\", razao_social \"Razão Social\", "
+                             "codigo_fornecedor \"Código\" FROM TALVO_MAT.Fornecedor");
+    } else {
+        sql = QStringLiteral("SELECT /*PRG #6753*/ C.Nome_Fantazia \"Fantasia\", C.Razao_social \"Razão Social\", "
+                             "C.Codigo_Cliente \"Código\" FROM TALVO_FIN.Cliente C"
+                             " WHERE NOT EXISTS (") + kBloqueioAtual.arg(QStringLiteral("C.CODIGO_CLIENTE"))
+            + QStringLiteral(" AND H.TIPO = 'B')");
+        const db::Field* pedido = MainTable->FieldByName(QStringLiteral("SEQUENCIAL_PEDIDO"));
+        // The order id goes into the text as a number taken from the row.
+        if (v_calculo_faturamento != QLatin1String("METODO_C") && !pedido->IsNull())
+            sql += QStringLiteral(" AND EXISTS (SELECT 1 FROM TALVO_FIN.CLIENTE_REPRESENTANTE CR, TALVO_VEN.PEDIDO P "
+                                  "WHERE P.SEQUENCIAL_PEDIDO = %1                AND CR.CODIGO_REPRESENTANTE = "
+                                  "P.CODIGO_REPRESENTANTE AND CR.CODIGO_CLIENTE = C.CODIGO_CLIENTE) ")
+                       .arg(static_cast<qlonglong>(pedido->AsFloat()));
+    }
+    const QVariant escolha = standalone_invoice::Pesquisa5(sql, 3, 1, 1, framework::pgWordSearch);
+    if (escolha.isNull())
+        return;
+    MainTable->FieldByName(DBEdit5->DataField())->SetValue(escolha);
+    DBEdit5Exit(DBEdit5);
+}
+
+void TF_NotasFiscaisDetalhe::DBEdit5Exit(QObject*)
+{
+    auto campo = [this](const char* nome) { return MainTable->FieldByName(QString::fromLatin1(nome)); };
+    auto limpa = [&](std::initializer_list<const char*> nomes) {
+        for (const char* n : nomes)
+            campo(n)->Clear();
+    };
+    auto recusa = [this](const char* texto) {
+        ui::MessageDlg(QString::fromUtf8(texto), ui::mtError, {ui::mbOK});
+        if (DBEdit5->isVisible() && DBEdit5->isEnabled())
+            DBEdit5->setFocus();
+    };
+    if (DBEdit5->DataField().compare(QLatin1String("CODIGO_FORNECEDOR"), Qt::CaseInsensitive) == 0) {
+        limpa({"CODIGO_CLIENTE", "RAZAO_SOCIAL_CLIENTE", "CODIGO_CLIENTE_FORNECEDOR", "NOME_CLIENTE_FORNECEDOR"});
+        auto f = AbreConsulta({QStringLiteral("SELECT codigo_fornecedor, Razao_Social FROM TALVO_MAT.Fornecedor"),
+                               QStringLiteral(" WHERE codigo_fornecedor = :codigo")},
+                              {{QStringLiteral("codigo"), campo("CODIGO_FORNECEDOR")->Value()}});
+        if (f->IsEmpty()) {
+            limpa({"CODIGO_FORNECEDOR", "RAZAO_SOCIAL_FORNECEDOR", "NOME_CLIENTE_FORNECEDOR", "CODIGO_CLIENTE_FORNECEDOR",
+                   "ESTADO_CLIENTE"});
+            recusa("Fornecedor Não Cadastrado !");
+            return;
+        }
+        campo("CODIGO_FORNECEDOR")->SetValue(f->Fields()[0]->Value());
+        campo("CODIGO_CLIENTE_FORNECEDOR")->SetValue(f->Fields()[0]->Value());
+        campo("RAZAO_SOCIAL_FORNECEDOR")->SetValue(f->Fields()[1]->Value());
+        campo("NOME_CLIENTE_FORNECEDOR")->SetValue(f->Fields()[1]->Value());
+        return;
+    }
+    if (ClienteBloqueado(campo("CODIGO_CLIENTE")->Value())) {
+        recusa("Não é possível realizar esta operação com um cliente bloqueado !");
+        return;
+    }
+    limpa({"CODIGO_FORNECEDOR", "RAZAO_SOCIAL_FORNECEDOR", "NOME_CLIENTE_FORNECEDOR", "CODIGO_CLIENTE_FORNECEDOR"});
+    auto c = AbreConsulta({QStringLiteral("SELECT codigo_cliente, Razao_Social, uf FROM TALVO_FIN.cliente"),
+                           QStringLiteral(" WHERE codigo_cliente = :codigo")},
+                          {{QStringLiteral("codigo"), campo("CODIGO_CLIENTE")->Value()}});
+    if (c->IsEmpty()) {
+        limpa({"CODIGO_CLIENTE", "RAZAO_SOCIAL_CLIENTE", "NOME_CLIENTE_FORNECEDOR", "CODIGO_CLIENTE_FORNECEDOR"});
+        recusa("Cliente Não Cadastrado !");
+        return;
+    }
+    campo("CODIGO_CLIENTE")->SetValue(c->Fields()[0]->Value());
+    campo("CODIGO_CLIENTE_FORNECEDOR")->SetValue(c->Fields()[0]->Value());
+    campo("RAZAO_SOCIAL_CLIENTE")->SetValue(c->Fields()[1]->Value());
+    campo("NOME_CLIENTE_FORNECEDOR")->SetValue(c->Fields()[1]->Value());
+    campo("ESTADO_CLIENTE")->SetValue(c->Fields()[2]->Value());
+}
+
+void TF_NotasFiscaisDetalhe::DBEditCodigoPdvExit(QObject*)
+{
+    db::Field* codigo = MainTable->FieldByName(QStringLiteral("CODIGO_PDV"));
+    db::Field* sequencial = MainTable->FieldByName(QStringLiteral("SEQUENCIAL_PDV"));
+    db::Field* nome = MainTable->FieldByName(QStringLiteral("NOME_PDV"));
+    if (codigo->AsString().trimmed().isEmpty()) {
+        sequencial->Clear();
+        nome->Clear();
+        return;
+    }
+    auto pdv = AbreConsulta({QStringLiteral("SELECT SEQUENCIAL_PDV, NOME_PDV FROM TALVO_FIN.PDV"),
+                             QStringLiteral(" WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA AND CODIGO_PDV = :CODIGO_PDV")},
+                            {{QStringLiteral("CODIGO_EMPRESA"), MainTable->FieldByName(QStringLiteral("CODIGO_EMPRESA"))->AsString()},
+                             {QStringLiteral("CODIGO_PDV"), codigo->AsString()}});
+    if (pdv->IsEmpty()) {
+        sequencial->Clear();
+        nome->Clear();
+        ui::MessageDlg(QStringLiteral("ATENÇÃO: Equipamento ECF não cadastro. Por favor verifique!"), ui::mtWarning,
+                       {ui::mbOK});
+        if (DBEditCodigoPdv->isVisible() && DBEditCodigoPdv->isEnabled())
+            DBEditCodigoPdv->setFocus();
+        ui::Abort();
+    }
+    if (MainTable->State() != db::dsEdit && MainTable->State() != db::dsInsert)
+        MainTable->Edit();
+    sequencial->SetValue(pdv->Fields()[0]->Value());
+    nome->SetValue(pdv->Fields()[1]->Value());
 }
 
 void TF_NotasFiscaisDetalhe::CalculaIcmsFrete(QObject*)

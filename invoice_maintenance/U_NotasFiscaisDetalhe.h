@@ -41,7 +41,9 @@ public:
     QLabel* LabelClienteFornecedor;
     dataaware::TDBEdit* DBEdit5; // customer or supplier code
     dataaware::TDBEdit* DBTextClienteFornecedor;
+    dataaware::TSpeedButton* b_cliente;
     dataaware::TDBEdit* DBEditEmpresa;
+    dataaware::TDBEdit* DBEditCodigoPdv;
     dataaware::TDBEdit* DBEditChaveAcesso;
     QTabWidget* PageControl1;
     QWidget* TbCorpoNota;
@@ -99,6 +101,13 @@ public:
     void validaCategoria();
     // Leaving the freight value or rate: the freight's ICMS, unrounded.
     void CalculaIcmsFrete(QObject* Sender);
+    // Customer or supplier code typed or found: its name and state, or the refusal.
+    void DBEdit5Exit(QObject* Sender);
+    void b_clienteClick(QObject* Sender);
+    // "Equipamento ECF" typed: its id and name for the invoice's company.
+    void DBEditCodigoPdvExit(QObject* Sender);
+    // The customer's latest block entry (latest date, then highest id) blocks it.
+    static bool ClienteBloqueado(const QVariant& codigoCliente);
     void habilitaCampos();
     void desabilitaCampos();
     // Rebuilds the invoice's tax summary in the database and reloads the list.

@@ -503,6 +503,145 @@ TEST_F(NotasFiscaisDetalhe, FreightModesByXmlVersionAndFreightIcms)
     }
 }
 
+// Customers 2 to 5 with block histories: the latest date decides, and on the same date the
+// highest id.
+class ConsultasCabecalho : public NotasFiscaisDetalhe {
+protected:
+    void SetUp() override
+    {
+        NotasFiscaisDetalhe::SetUp();
+        for (const char* sql : {
+                 "INSERT INTO talvo_fin.cliente (codigo_cliente, razao_social, uf) VALUES (2, 'BLOQUEADO', 'SP')",
+                 "INSERT INTO talvo_fin.cliente (codigo_cliente, razao_social, uf) VALUES (3, 'DESBLOQUEADO', 'PR')",
+                 "INSERT INTO talvo_fin.cliente (codigo_cliente, razao_social, uf) VALUES (4, 'MESMO DIA BLOQUEADO', 'MT')",
+                 "INSERT INTO talvo_fin.cliente (codigo_cliente, razao_social, uf) VALUES (5, 'OUTRO REPRESENTANTE', 'MS')",
+                 "INSERT INTO talvo_fin.historico_bloqueio_cliente (id_historico_bloqueio, codigo_cliente, data, tipo) VALUES (1, 2, DATE '2026-01-01', 'D')",
+                 "INSERT INTO talvo_fin.historico_bloqueio_cliente (id_historico_bloqueio, codigo_cliente, data, tipo) VALUES (2, 2, DATE '2026-02-01', 'B')",
+                 "INSERT INTO talvo_fin.historico_bloqueio_cliente (id_historico_bloqueio, codigo_cliente, data, tipo) VALUES (3, 3, DATE '2026-01-01', 'B')",
+                 "INSERT INTO talvo_fin.historico_bloqueio_cliente (id_historico_bloqueio, codigo_cliente, data, tipo) VALUES (4, 3, DATE '2026-02-01', 'D')",
+                 "INSERT INTO talvo_fin.historico_bloqueio_cliente (id_historico_bloqueio, codigo_cliente, data, tipo) VALUES (6, 4, DATE '2026-02-01', 'B')",
+                 "INSERT INTO talvo_fin.historico_bloqueio_cliente (id_historico_bloqueio, codigo_cliente, data, tipo) VALUES (5, 4, DATE '2026-02-01', 'D')",
+                 "INSERT INTO talvo_fin.cliente_representante (codigo_cliente, codigo_representante) VALUES (1, 30)",
+                 "INSERT INTO talvo_fin.cliente_representante (codigo_cliente, codigo_representante) VALUES (2, 30)",
+                 "INSERT INTO talvo_fin.cliente_representante (codigo_cliente, codigo_representante) VALUES (3, 30)",
+                 "INSERT INTO talvo_fin.cliente_representante (codigo_cliente, codigo_representante) VALUES (4, 30)",
+             })
+            exec(QString::fromLatin1(sql));
+    }
+};
+
+TEST_F(ConsultasCabecalho, CustomerAndSupplierChecks)
+{
+    struct Caso {
+        const char* nome;
+        int nota;
+        int codigo;
+        const char* mensagem; // nullptr: accepted
+        const char* resultado; // CODIGO_CLIENTE|CODIGO_FORNECEDOR|CODIGO_CLIENTE_FORNECEDOR|NOME_CLIENTE_FORNECEDOR|ESTADO_CLIENTE
+    } casos[] = {
+        {"latest entry blocks", 1001, 2, "Não é possível realizar esta operação com um cliente bloqueado !", "2||1|CLIENTE UM LTDA|MS"},
+        {"latest entry unblocks", 1001, 3, nullptr, "3||3|DESBLOQUEADO|PR"},
+        {"same date, highest id blocks", 1001, 4, "Não é possível realizar esta operação com um cliente bloqueado !", "4||1|CLIENTE UM LTDA|MS"},
+        {"unknown customer", 1001, 99, "Cliente Não Cadastrado !", "||||MS"},
+        {"supplier found", 1004, 5, nullptr, "|5|5|FORNECEDOR CINCO SA|SP"},
+        {"unknown supplier", 1004, 98, "Fornecedor Não Cadastrado !", "||||"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        ScriptedAnswerer respostas;
+        QString resultado;
+        abre(c.nota, respostas, [&](TF_NotasFiscaisDetalhe& d) {
+            if (c.mensagem)
+                respostas.answerMessage(ui::mrOk);
+            d.MainTable->FieldByName(d.DBEdit5->DataField())->SetAsInteger(c.codigo);
+            d.DBEdit5Exit(d.DBEdit5);
+            QStringList v;
+            for (const char* n : {"CODIGO_CLIENTE", "CODIGO_FORNECEDOR", "CODIGO_CLIENTE_FORNECEDOR", "NOME_CLIENTE_FORNECEDOR", "ESTADO_CLIENTE"})
+                v << d.MainTable->FieldByName(QString::fromLatin1(n))->AsString();
+            resultado = v.join(u'|');
+            d.MainTable->Cancel();
+            d.Cancela();
+            d.B_Sair->click();
+        });
+        if (c.mensagem) {
+            ASSERT_EQ(respostas.messages().size(), 1u);
+            EXPECT_EQ(respostas.messages()[0], erro(c.mensagem));
+        } else {
+            EXPECT_TRUE(respostas.messages().empty());
+        }
+        EXPECT_EQ(resultado, QString::fromUtf8(c.resultado));
+    }
+}
+
+TEST_F(ConsultasCabecalho, CustomerSearchLeavesOutBlockedAndOtherRepresentativesCustomers)
+{
+    struct Caso {
+        const char* metodo;
+        const char* codigos;
+    } casos[] = {{"METODO_B", "1,3"}, {"METODO_C", "1,3,5"}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.metodo);
+        exec("DELETE FROM talvo.config_talvo");
+        exec(QStringLiteral("INSERT INTO talvo.config_talvo (calculo_faturamento) VALUES ('%1')").arg(QLatin1String(c.metodo)));
+        ScriptedAnswerer respostas;
+        QString codigos;
+        abre(1001, respostas, [&](TF_NotasFiscaisDetalhe& d) {
+            respostas.driveModal<framework::TF_PesquisaGlobal5>([&](framework::TF_PesquisaGlobal5& p) {
+                QStringList lista;
+                for (p.Query->First(); !p.Query->Eof(); p.Query->Next())
+                    lista << p.Query->Fields()[2]->AsString();
+                lista.sort();
+                codigos = lista.join(u',');
+                p.close();
+            });
+            d.b_cliente->Click();
+            d.B_Sair->click();
+        });
+        EXPECT_EQ(codigos, c.codigos);
+    }
+}
+
+TEST_F(ConsultasCabecalho, EquipmentCheck)
+{
+    exec("INSERT INTO talvo_fin.pdv (sequencial_pdv, codigo_pdv, nome_pdv, codigo_empresa) VALUES (7, 'ECF1', 'CAIXA 1', 1)");
+    exec("INSERT INTO talvo_fin.pdv (sequencial_pdv, codigo_pdv, nome_pdv, codigo_empresa) VALUES (8, 'ECF2', 'OUTRA EMPRESA', 2)");
+    struct Caso {
+        const char* codigo;
+        bool aviso;
+        const char* resultado; // SEQUENCIAL_PDV|NOME_PDV
+    } casos[] = {{"ECF1", false, "7|CAIXA 1"}, {"ECF2", true, "|"}, {"", false, "|"}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.codigo);
+        ScriptedAnswerer respostas;
+        QString resultado;
+        abre(1001, respostas, [&](TF_NotasFiscaisDetalhe& d) {
+            d.MainTable->FieldByName(QStringLiteral("SEQUENCIAL_PDV"))->SetAsInteger(99);
+            d.MainTable->FieldByName(QStringLiteral("NOME_PDV"))->SetAsString(QStringLiteral("ANTIGO"));
+            d.MainTable->FieldByName(QStringLiteral("CODIGO_PDV"))->SetAsString(QString::fromLatin1(c.codigo));
+            if (c.aviso)
+                respostas.answerMessage(ui::mrOk);
+            bool abortou = false;
+            try {
+                d.DBEditCodigoPdvExit(d.DBEditCodigoPdv);
+            } catch (const ui::SilentAbort&) {
+                abortou = true;
+            }
+            EXPECT_EQ(abortou, c.aviso);
+            resultado = d.MainTable->FieldByName(QStringLiteral("SEQUENCIAL_PDV"))->AsString() + u'|'
+                      + d.MainTable->FieldByName(QStringLiteral("NOME_PDV"))->AsString();
+            d.MainTable->Cancel();
+            d.Cancela();
+            d.B_Sair->click();
+        });
+        EXPECT_EQ(resultado, QString::fromLatin1(c.resultado));
+        if (c.aviso) {
+            ASSERT_EQ(respostas.messages().size(), 1u);
+            EXPECT_EQ(respostas.messages()[0],
+                      ui::dialogMessage(QStringLiteral("ATENÇÃO: Equipamento ECF não cadastro. Por favor verifique!"), ui::mtWarning, {ui::mbOK}));
+        }
+    }
+}
+
 // The tax window on invoice 1's ICMS row with the given tax type and kind.
 class TributacaoDetalhe : public NotasFiscaisDetalhe {
 protected:
