@@ -104,6 +104,19 @@ TF_NotasFiscaisDetalhe::TF_NotasFiscaisDetalhe(TF_NotasFiscais* lista) : framewo
     cab->addWidget(new QLabel(QStringLiteral("Empresa"), Panel1), 2, 0);
     cab->addWidget(DBEditEmpresa, 2, 1);
     cab->addWidget(razao, 2, 2, 1, 4);
+    auto pesquisa = [](QWidget* dono, const char* nome) {
+        return new dataaware::TSpeedButton(QString::fromLatin1(nome), QStringLiteral("..."),
+                                           QStringLiteral("Pesquisa (F3)"), dono);
+    };
+    b_empresa = pesquisa(Panel1, "b_empresa");
+    DBEditCategoria = edit(Panel1, "DBEditCategoria", "SEQUENCIAL_CATEGORIA_PEDIDO");
+    b_categoria = pesquisa(Panel1, "b_categoria");
+    auto* categoria = edit(Panel1, "DBTextCategoria", "DESCRICAO_CATEGORIA");
+    categoria->SetReadOnly(true);
+    cab->addWidget(new QLabel(QStringLiteral("Categoria"), Panel1), 4, 0);
+    cab->addWidget(DBEditCategoria, 4, 1);
+    cab->addWidget(b_categoria, 4, 2);
+    cab->addWidget(categoria, 4, 3, 1, 3);
     cab->addWidget(new QLabel(QStringLiteral("Chave de acesso NFe"), Panel1), 3, 0);
     DBEditChaveAcesso = edit(Panel1, "DBEditChaveAcesso", "CHAVE_ACESSO_NFE");
     cab->addWidget(DBEditChaveAcesso, 3, 1, 1, 5);
@@ -198,6 +211,18 @@ TF_NotasFiscaisDetalhe::TF_NotasFiscaisDetalhe(TF_NotasFiscais* lista) : framewo
         l->addWidget(new QLabel(QStringLiteral("Data Emissão"), PainelCupomFiscal), 1, 2);
         l->addWidget(edit(PainelCupomFiscal, "DBEditDataCupom", "DATA_EMISSAO_CUPOM_FISCAL"), 1, 3);
     }
+    {
+        auto* moeda = new QHBoxLayout;
+        DBEditIndice = edit(TbCorpoNota, "DBEditIndice", "CODIGO_INDICE");
+        b_indice = pesquisa(TbCorpoNota, "b_indice");
+        auto* indice = edit(TbCorpoNota, "DBTextIndice", "DESCRICAO_INDICE");
+        indice->SetReadOnly(true);
+        moeda->addWidget(new QLabel(QStringLiteral("Moeda"), TbCorpoNota));
+        moeda->addWidget(DBEditIndice);
+        moeda->addWidget(b_indice);
+        moeda->addWidget(indice, 1);
+        corpoNota->addLayout(moeda);
+    }
     corpoNota->addWidget(PainelNotaReferencia);
     corpoNota->addWidget(PainelCupomFiscal);
     corpoNota->addStretch(1);
@@ -207,6 +232,14 @@ TF_NotasFiscaisDetalhe::TF_NotasFiscaisDetalhe(TF_NotasFiscais* lista) : framewo
     LabelFrete->setObjectName(QStringLiteral("LabelFrete"));
     DBEditFrete = numero(tbTransporte, "DBEditFrete", "FRETE");
     DBEditAliquotaFrete = numero(tbTransporte, "DBEditAliquotaFrete", "ALIQUOTA_FRETE");
+    DBEditTransportadora = edit(tbTransporte, "DBEditTransportadora", "SEQUENCIAL_TRANSPORTADORA");
+    b_transportadora = pesquisa(tbTransporte, "b_transportadora");
+    auto* transportadora = edit(tbTransporte, "DBTextTransportadora", "RAZAO_SOCIAL_TRANSPORTADORA");
+    transportadora->SetReadOnly(true);
+    transporte->addWidget(new QLabel(QStringLiteral("Transportadora"), tbTransporte), 2, 0);
+    transporte->addWidget(DBEditTransportadora, 2, 1);
+    transporte->addWidget(b_transportadora, 2, 2);
+    transporte->addWidget(transportadora, 2, 3, 1, 3);
     transporte->addWidget(LabelFrete, 0, 0);
     transporte->addWidget(DBEditFrete, 0, 1);
     transporte->addWidget(new QLabel(QStringLiteral("Alíquota Frete"), tbTransporte), 0, 2);
@@ -238,7 +271,7 @@ TF_NotasFiscaisDetalhe::TF_NotasFiscaisDetalhe(TF_NotasFiscais* lista) : framewo
     transporte->addWidget(DBLookupModalidadeFrete, 1, 1, 1, 5);
     DBEditFrete->OnExit = [this](QObject* s) { CalculaIcmsFrete(s); };
     DBEditAliquotaFrete->OnExit = [this](QObject* s) { CalculaIcmsFrete(s); };
-    transporte->setRowStretch(2, 1);
+    transporte->setRowStretch(3, 1);
 
     auto* valores = new QVBoxLayout(tbValores);
     auto* totais = new QGroupBox(QStringLiteral("Totais Nota"), tbValores);
@@ -296,7 +329,53 @@ TF_NotasFiscaisDetalhe::TF_NotasFiscaisDetalhe(TF_NotasFiscais* lista) : framewo
     formLayout()->addLayout(corpo, 1);
     resize(780, 560);
 
+    ligaConsulta(DBEditEmpresa, b_empresa,
+                 QStringLiteral("SELECT /*PRG #6753*/ RAZAO_SOCIAL \"Razão Social\", codigo_empresa \"Código\" "
+                                "FROM TALVO_FIS.empresa WHERE talvo.permissao_empresa(codigo_empresa) = 1"),
+                 2, QStringLiteral("razao_social"), QStringLiteral("TALVO_FIS.empresa"), QStringLiteral("razao_social"),
+                 QStringLiteral("codigo_empresa"));
+    ligaConsulta(DBEditCategoria, b_categoria,
+                 QStringLiteral("SELECT /*PRG #6753*/ descricao \"Descrição\", sequencial_categoria_pedido \"Código\" "
+                                "FROM TALVO_VEN.categoria_pedido"),
+                 2, QStringLiteral("descricao_categoria"), QStringLiteral("TALVO_VEN.Categoria_Pedido"),
+                 QStringLiteral("Descricao"), QStringLiteral("Sequencial_Categoria_Pedido"), [this] { validaCategoria(); });
+    ligaConsulta(DBEditTransportadora, b_transportadora,
+                 QStringLiteral("SELECT /*PRG #6753*/ razao_social \"Razão Social\", sequencial_transportadora \"Código\" "
+                                "FROM TALVO_VEN.Transportadora"),
+                 2, QStringLiteral("razao_social_transportadora"), QStringLiteral("TALVO_VEN.Transportadora"),
+                 QStringLiteral("Razao_Social"), QStringLiteral("Sequencial_Transportadora"));
+    ligaConsulta(DBEditIndice, b_indice,
+                 QStringLiteral("SELECT /*PRG #6753*/ descricao \"Descrição\", codigo_indice \"Código\" FROM TALVO_FIN.Indice"),
+                 2, QStringLiteral("descricao_indice"), QStringLiteral("TALVO_FIN.Indice"), QStringLiteral("Descricao"),
+                 QStringLiteral("Codigo_Indice"));
+
     F_NotasFiscaisTributacaoDetalhe = new TF_NotasFiscaisTributacaoDetalhe(this);
+}
+
+void TF_NotasFiscaisDetalhe::ligaConsulta(dataaware::TDBEdit* campo, dataaware::TSpeedButton* botao, const QString& sql,
+                                          int resultado, const QString& nome, const QString& tabela,
+                                          const QString& coluna, const QString& chave, std::function<void()> depois)
+{
+    auto saida = [this, campo, nome, tabela, coluna, chave, depois](QObject*) {
+        MainTable->FieldByName(nome)->SetValue(
+            frame::BuscaCampoTabela(tabela, coluna, chave, QString(), MainTable->FieldByName(campo->DataField())->Value()));
+        if (depois)
+            depois();
+    };
+    campo->OnExit = saida;
+    campo->OnKeyDown = [botao](QObject*, ui::Word& Key, ui::TShiftState) {
+        if (Key == ui::VK_F3)
+            botao->Click();
+    };
+    botao->OnClick = [this, campo, sql, resultado, saida](QObject*) {
+        if (campo->isEnabled())
+            campo->setFocus();
+        const QVariant escolha = standalone_invoice::Pesquisa5(sql, resultado, 1, 1, framework::pgWordSearch);
+        if (escolha.isNull())
+            return;
+        MainTable->FieldByName(campo->DataField())->SetValue(escolha);
+        saida(campo);
+    };
 }
 
 TF_NotasFiscaisDetalhe::~TF_NotasFiscaisDetalhe()

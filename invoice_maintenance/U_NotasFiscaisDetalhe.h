@@ -15,6 +15,8 @@
 #include <QLabel>
 #include <QTabWidget>
 
+#include <functional>
+
 namespace talvo::invoice_maintenance {
 
 class TF_NotasFiscais;
@@ -44,6 +46,14 @@ public:
     dataaware::TSpeedButton* b_cliente;
     dataaware::TDBEdit* DBEditEmpresa;
     dataaware::TDBEdit* DBEditCodigoPdv;
+    // Code fields whose name comes from another table, with their search buttons.
+    dataaware::TSpeedButton* b_empresa;
+    dataaware::TDBEdit* DBEditCategoria;
+    dataaware::TSpeedButton* b_categoria;
+    dataaware::TDBEdit* DBEditTransportadora;
+    dataaware::TSpeedButton* b_transportadora;
+    dataaware::TDBEdit* DBEditIndice;
+    dataaware::TSpeedButton* b_indice;
     dataaware::TDBEdit* DBEditChaveAcesso;
     QTabWidget* PageControl1;
     QWidget* TbCorpoNota;
@@ -129,6 +139,11 @@ public:
 
 private:
     void criaTributacao();
+    // A code field's search (word search, no order) and its exit step: the name column
+    // from `tabela`, then `depois` when given.
+    void ligaConsulta(dataaware::TDBEdit* campo, dataaware::TSpeedButton* botao, const QString& sql, int resultado,
+                      const QString& nome, const QString& tabela, const QString& coluna, const QString& chave,
+                      std::function<void()> depois = {});
     // Whether the invoice's customer has a relationship of the given entity type.
     bool clienteTemRelacionamento(int codigoTipoEntidade);
     void mostraPropriedadeRural(const QString& ramo);

@@ -642,6 +642,42 @@ TEST_F(ConsultasCabecalho, EquipmentCheck)
     }
 }
 
+TEST_F(ConsultasCabecalho, CodeFieldsFetchTheirNamesAndTheCategoryItsPanels)
+{
+    exec("INSERT INTO talvo_ven.transportadora (sequencial_transportadora, razao_social) VALUES (8, 'TRANSPORTES OITO')");
+    exec("INSERT INTO talvo_fin.indice (codigo_indice, descricao) VALUES (2, 'DOLAR')");
+    exec("INSERT INTO talvo_ven.categoria_pedido (sequencial_categoria_pedido, descricao, cupom_fiscal_referenciado) VALUES (71, 'CUPOM', 1)");
+    ScriptedAnswerer respostas;
+    abre(1001, respostas, [&](TF_NotasFiscaisDetalhe& d) {
+        auto nome = [&](const char* c) { return d.MainTable->FieldByName(QString::fromLatin1(c))->AsString(); };
+        d.MainTable->FieldByName(QStringLiteral("SEQUENCIAL_TRANSPORTADORA"))->SetAsInteger(8);
+        d.DBEditTransportadora->OnExit(d.DBEditTransportadora);
+        EXPECT_EQ(nome("RAZAO_SOCIAL_TRANSPORTADORA"), "TRANSPORTES OITO");
+        d.MainTable->FieldByName(QStringLiteral("SEQUENCIAL_TRANSPORTADORA"))->SetAsInteger(9);
+        d.DBEditTransportadora->OnExit(d.DBEditTransportadora);
+        EXPECT_EQ(nome("RAZAO_SOCIAL_TRANSPORTADORA"), "") << "an unknown code empties the name";
+
+        // The currency chosen in the search.
+        respostas.driveModal<framework::TF_PesquisaGlobal5>([&](framework::TF_PesquisaGlobal5& p) {
+            EXPECT_EQ(column(*p.Query, "Código"), "1,2");
+            ASSERT_TRUE(p.Query->Locate(QStringLiteral("Código"), 2));
+            p.B_OK->click();
+        });
+        d.b_indice->Click();
+        EXPECT_EQ(nome("CODIGO_INDICE"), "2");
+        EXPECT_EQ(nome("DESCRICAO_INDICE"), "DOLAR");
+
+        d.MainTable->FieldByName(QStringLiteral("SEQUENCIAL_CATEGORIA_PEDIDO"))->SetAsInteger(71);
+        d.DBEditCategoria->OnExit(d.DBEditCategoria);
+        EXPECT_EQ(nome("DESCRICAO_CATEGORIA"), "CUPOM");
+        EXPECT_EQ(d.height(), 741);
+        EXPECT_TRUE(d.PainelCupomFiscal->isVisibleTo(&d));
+        d.MainTable->Cancel();
+        d.Cancela();
+        d.B_Sair->click();
+    });
+}
+
 // The tax window on invoice 1's ICMS row with the given tax type and kind.
 class TributacaoDetalhe : public NotasFiscaisDetalhe {
 protected:
