@@ -3,6 +3,7 @@
 #include "frame/U_DataModule_Library.h"
 #include "frame/U_Desktop.h"
 #include "frame/U_RotinasBanco.h"
+#include "framework/C_PesquisaGlobal5.h"
 #include "invoice_maintenance/Componentes.h"
 #include "invoice_maintenance/U_NotasFiscais.h"
 #include "invoice_maintenance/U_NotasFiscaisTributacaoDetalhe.h"
@@ -11,6 +12,7 @@
 #include "standalone_invoice/PesquisaNotaAvulsa.h"
 
 #include <QGridLayout>
+#include <QScreen>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
@@ -194,7 +196,13 @@ TF_NotasFiscaisDetalhe::TF_NotasFiscaisDetalhe(TF_NotasFiscais* lista) : framewo
         serie->setEnabled(false);
         l->addWidget(especie);
         l->addWidget(serie);
-        l->addWidget(edit(PainelNotaReferencia, "DBEditNotaReferenciada", "NUMERO_NOTA_REFERENCIADA"));
+        DBEditNotaReferenciada = edit(PainelNotaReferencia, "DBEditNotaReferenciada", "NUMERO_NOTA_REFERENCIADA");
+        DBEditNotaReferenciada->OnExit = [this](QObject* s) { DBEditNotaReferenciadaExit(s); };
+        b_notaReferencia = new dataaware::TSpeedButton(QStringLiteral("b_notaReferencia"), QStringLiteral("..."),
+                                                       QStringLiteral("Pesquisa (F3)"), PainelNotaReferencia);
+        b_notaReferencia->OnClick = [this](QObject* s) { b_notaReferenciaClick(s); };
+        l->addWidget(DBEditNotaReferenciada);
+        l->addWidget(b_notaReferencia);
         l->addWidget(edit(PainelNotaReferencia, "DBEditDataReferenciada", "DATA_EMISSAO_REFERENCIADA"));
     }
     PainelCupomFiscal = new QGroupBox(QStringLiteral("Cupom Fiscal Referenciado"), TbCorpoNota);
@@ -614,6 +622,105 @@ void TF_NotasFiscaisDetalhe::DBEdit5Exit(QObject*)
     campo("RAZAO_SOCIAL_CLIENTE")->SetValue(c->Fields()[1]->Value());
     campo("NOME_CLIENTE_FORNECEDOR")->SetValue(c->Fields()[1]->Value());
     campo("ESTADO_CLIENTE")->SetValue(c->Fields()[2]->Value());
+}
+
+bool TF_NotasFiscaisDetalhe::preencheReferencia(db::Query& nota)
+{
+    if (nota.IsEmpty())
+        return false;
+    auto copia = [&](const char* destino, const char* origem) {
+        MainTable->FieldByName(QString::fromLatin1(destino))->SetValue(nota.FieldByName(QString::fromLatin1(origem))->Value());
+    };
+    copia("ESPECIE_REFERENCIADA", "ESPECIE");
+    copia("SERIE_REFERENCIADA", "SERIE");
+    copia("NUMERO_NOTA_REFERENCIADA", "NOTA_SAIDA");
+    copia("ID_NOTA_FISCAL_REFERENCIA", "ID_NOTA_FISCAL");
+    copia("DATA_EMISSAO_REFERENCIADA", "DATA_EMISSAO");
+    return true;
+}
+
+void TF_NotasFiscaisDetalhe::b_notaReferenciaClick(QObject*)
+{
+    std::unique_ptr<framework::TF_PesquisaGlobal5> propria;
+    framework::TF_PesquisaGlobal5* janela = framework::F_PesquisaGlobal5;
+    if (!janela) {
+        propria = std::make_unique<framework::TF_PesquisaGlobal5>();
+        janela = propria.get();
+    }
+    // The word field's limits go back before the window's size, which they bound.
+    struct Volta {
+        framework::TF_PesquisaGlobal5* j;
+        QSize tamanho;
+        QSize minimoJanela;
+        int minimo, maximo, largura;
+        ~Volta()
+        {
+            j->Word_Search->setMinimumWidth(minimo);
+            j->Word_Search->setMaximumWidth(maximo);
+            j->Word_Search->resize(largura, j->Word_Search->height());
+            j->setMinimumSize(minimoJanela);
+            j->resize(tamanho);
+        }
+    } volta{janela, janela->size(), janela->minimumSize(), janela->Word_Search->minimumWidth(),
+            janela->Word_Search->maximumWidth(), janela->Word_Search->width()};
+    janela->resize(693, 513);
+    janela->Word_Search->setFixedWidth(439);
+    if (const QScreen* tela = janela->screen())
+        janela->move(tela->availableGeometry().center() - janela->rect().center());
+
+    frame::LimpaClausulaIn(0);
+    frame::InsereClausulaIn(0, frame::BuscaCampoTabela(QStringLiteral("TALVO_FIN.CLIENTE"), QStringLiteral("CGC"),
+                                                       QStringLiteral("CODIGO_CLIENTE"), QString(),
+                                                       MainTable->FieldByName(QStringLiteral("CODIGO_CLIENTE"))->Value())
+                                   .toString());
+    const QString sql = QStringLiteral(
+        "SELECT /*PRG#4331*/ N.Especie \"Espécie\", N.Serie \"Série\", N.Nota_Saida \"Nota Saída\",\n"
+        "       N.Data_Saida \"Data Saída\", N.Data_Emissao \"Data Emissão\", N.Valor_Total \"Valor Total\",\n"
+        "       N.Codigo_Empresa \"Codigo Empresa\", N.Id_Nota_Fiscal \"Id Nota\"\n"
+        "  FROM TALVO_MAT.Nota_Saida N\n"
+        " WHERE N.Codigo_Empresa = TALVO.PKG_TALVO.GET_EMPRESA\n"
+        "   AND NVL(N.Situacao, ' ') NOT IN ('C', 'R')\n"
+        "   AND N.Id_Nota_Fiscal IS NOT NULL\n"
+        "   AND EXISTS (SELECT 1 FROM TALVO_FIN.CLIENTE C, TALVO.CLAUSULA_IN K\n"
+        "                WHERE C.CODIGO_CLIENTE = N.CODIGO_CLIENTE AND K.CHAVE = 0\n"
+        "                  AND (C.CGC = K.CARACTER OR C.CGC_MATRIZ = K.CARACTER))");
+    const QVariant escolha = janela->Open(sql, 8, 3, 2, framework::pgWordSearch, QString());
+    if (escolha.isNull())
+        return;
+    auto nota = AbreConsulta({QStringLiteral("SELECT * FROM TALVO_MAT.NOTA_SAIDA "),
+                              QStringLiteral(" WHERE ID_NOTA_FISCAL = :ID_NOTA_FISCAL")},
+                             {{QStringLiteral("ID_NOTA_FISCAL"), escolha}});
+    if (!preencheReferencia(*nota)) {
+        ui::MessageDlg(QStringLiteral("Erro ao buscar dados da nota"), ui::mtError, {ui::mbOK});
+        if (DBEditNotaReferenciada->isVisible() && DBEditNotaReferenciada->isEnabled())
+            DBEditNotaReferenciada->setFocus();
+    }
+}
+
+void TF_NotasFiscaisDetalhe::DBEditNotaReferenciadaExit(QObject*)
+{
+    auto campo = [this](const char* n) { return MainTable->FieldByName(QString::fromLatin1(n)); };
+    if (campo("NUMERO_NOTA_REFERENCIADA")->AsString().trimmed().isEmpty()) {
+        campo("ID_NOTA_FISCAL_REFERENCIA")->Clear();
+        campo("DATA_EMISSAO_REFERENCIADA")->Clear();
+        return;
+    }
+    const QString especie = campo("ESPECIE_REFERENCIADA")->AsString().trimmed();
+    const QString serie = campo("SERIE_REFERENCIADA")->AsString().trimmed();
+    if (especie.isEmpty() || serie.isEmpty())
+        return;
+    auto nota = AbreConsulta({QStringLiteral("SELECT * FROM TALVO_MAT.NOTA_SAIDA "),
+                              QStringLiteral(" WHERE NOTA_SAIDA = :NOTA_SAIDA AND ESPECIE = :ESPECIE"),
+                              QStringLiteral("   AND TO_NUMBER(SERIE) = :SERIE AND CODIGO_EMPRESA = :CODIGO_EMPRESA")},
+                             {{QStringLiteral("NOTA_SAIDA"), campo("NUMERO_NOTA_REFERENCIADA")->AsFloat()},
+                              {QStringLiteral("ESPECIE"), especie},
+                              {QStringLiteral("SERIE"), serie.toDouble()},
+                              {QStringLiteral("CODIGO_EMPRESA"), campo("CODIGO_EMPRESA")->Value()}});
+    if (!preencheReferencia(*nota)) {
+        ui::MessageDlg(QStringLiteral("Nota de Referência não encontrada!"), ui::mtInformation, {ui::mbOK});
+        if (DBEditNotaReferenciada->isVisible() && DBEditNotaReferenciada->isEnabled())
+            DBEditNotaReferenciada->setFocus();
+    }
 }
 
 void TF_NotasFiscaisDetalhe::DBEditCodigoPdvExit(QObject*)

@@ -62,6 +62,8 @@ public:
     QWidget* TabDocumentosReferenciados;
     QGroupBox* PainelNotaReferencia;
     QGroupBox* PainelCupomFiscal;
+    dataaware::TDBEdit* DBEditNotaReferenciada;
+    dataaware::TSpeedButton* b_notaReferencia;
     dataaware::TDBLookupComboBox* DBLookupModalidadeFrete;
     dataaware::TDBNumEdit* DBEditValorIcmsFrete;
     QLabel* LabelFrete;
@@ -118,6 +120,11 @@ public:
     void DBEditCodigoPdvExit(QObject* Sender);
     // The customer's latest block entry (latest date, then highest id) blocks it.
     static bool ClienteBloqueado(const QVariant& codigoCliente);
+    // The invoice this one refers to, chosen among the company's invoices to the same tax
+    // number or head office; the search window gets its size back afterwards.
+    void b_notaReferenciaClick(QObject* Sender);
+    // The referenced invoice by typed number, species and series.
+    void DBEditNotaReferenciadaExit(QObject* Sender);
     void habilitaCampos();
     void desabilitaCampos();
     // Rebuilds the invoice's tax summary in the database and reloads the list.
@@ -150,6 +157,8 @@ private:
     void criaDescontos();
     void reabreDescontos();
     void reabreModalidadesFrete();
+    // Copies the referenced invoice's columns; false when the statement found none.
+    bool preencheReferencia(db::Query& nota);
     void reabreTributacao();
     void gravaEMantemEdicao();
     void Q_Tributacao_SaidaAfterInsert(db::DataSet& d);

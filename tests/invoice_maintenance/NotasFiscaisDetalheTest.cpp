@@ -678,6 +678,74 @@ TEST_F(ConsultasCabecalho, CodeFieldsFetchTheirNamesAndTheCategoryItsPanels)
     });
 }
 
+TEST_F(ConsultasCabecalho, ReferenceNoteSearchAndNumberCheck)
+{
+    exec("UPDATE talvo_fin.cliente SET cgc = '12.345.678/0001-00' WHERE codigo_cliente = 1");
+    exec("UPDATE talvo_fin.cliente SET cgc = '12.345.678/0002-91', cgc_matriz = '12.345.678/0001-00' WHERE codigo_cliente = 3");
+    exec("UPDATE talvo_fin.cliente SET cgc = '99.999.999/0001-99' WHERE codigo_cliente = 5");
+    exec("INSERT INTO talvo_mat.nota_saida (sequencial_nota_saida, nota_saida, codigo_empresa, codigo_cliente, especie, serie, situacao, id_nota_fiscal) VALUES (11, 1011, 1, 3, 'NFE', '1', 'I', 111)");
+    exec("INSERT INTO talvo_mat.nota_saida (sequencial_nota_saida, nota_saida, codigo_empresa, codigo_cliente, especie, serie, situacao, id_nota_fiscal) VALUES (12, 1012, 1, 5, 'NFE', '1', 'I', 112)");
+    exec("INSERT INTO talvo_mat.nota_saida (sequencial_nota_saida, nota_saida, codigo_empresa, codigo_cliente, especie, serie, situacao, id_nota_fiscal) VALUES (13, 1013, 1, 1, 'NFE', '1', 'R', 113)");
+    ScriptedAnswerer respostas;
+    abre(1001, respostas, [&](TF_NotasFiscaisDetalhe& d) {
+        framework::TF_PesquisaGlobal5* janela = framework::F_PesquisaGlobal5;
+        ASSERT_NE(janela, nullptr);
+        const QSize antes = janela->size();
+        const int palavraAntes = janela->Word_Search->width();
+        for (bool escolhe : {false, true}) {
+            SCOPED_TRACE(escolhe ? "chosen" : "cancelled");
+            QString ids;
+            respostas.driveModal<framework::TF_PesquisaGlobal5>([&](framework::TF_PesquisaGlobal5& p) {
+                // The layout keeps the window at least as wide as its controls need.
+                EXPECT_EQ(p.height(), 513);
+                EXPECT_GE(p.width(), 693);
+                EXPECT_EQ(p.Word_Search->width(), 439);
+                QStringList lista;
+                for (p.Query->First(); !p.Query->Eof(); p.Query->Next())
+                    lista << p.Query->FieldByName(QStringLiteral("Id Nota"))->AsString();
+                lista.sort();
+                ids = lista.join(u',');
+                if (escolhe) {
+                    ASSERT_TRUE(p.Query->Locate(QStringLiteral("Id Nota"), 104));
+                    p.B_OK->click();
+                } else {
+                    p.close();
+                }
+            });
+            d.b_notaReferenciaClick(nullptr);
+            EXPECT_EQ(ids, "101,102,103,104,111");
+            EXPECT_EQ(janela->size(), antes);
+            EXPECT_EQ(janela->Word_Search->width(), palavraAntes);
+        }
+        auto referencia = [&] {
+            QStringList v;
+            for (const char* n : {"ESPECIE_REFERENCIADA", "SERIE_REFERENCIADA", "NUMERO_NOTA_REFERENCIADA", "ID_NOTA_FISCAL_REFERENCIA"})
+                v << d.MainTable->FieldByName(QString::fromLatin1(n))->AsString();
+            return v.join(u'|');
+        };
+        EXPECT_EQ(referencia(), "NFE|1|1004|104");
+        EXPECT_EQ(rows("SELECT caracter FROM talvo.clausula_in WHERE chave = 0"), "12.345.678/0001-00");
+
+        // Typed number with species and series: found, then not found.
+        d.MainTable->FieldByName(QStringLiteral("NUMERO_NOTA_REFERENCIADA"))->SetAsInteger(1002);
+        d.DBEditNotaReferenciadaExit(nullptr);
+        EXPECT_EQ(referencia(), "NFE|1|1002|102");
+        d.MainTable->FieldByName(QStringLiteral("NUMERO_NOTA_REFERENCIADA"))->SetAsInteger(9999);
+        respostas.answerMessage(ui::mrOk);
+        d.DBEditNotaReferenciadaExit(nullptr);
+        EXPECT_EQ(referencia(), "NFE|1|9999|102") << "a number not found leaves the reference as it was";
+        ASSERT_EQ(respostas.messages().size(), 1u);
+        EXPECT_EQ(respostas.messages()[0],
+                  ui::dialogMessage(QStringLiteral("Nota de Referência não encontrada!"), ui::mtInformation, {ui::mbOK}));
+        d.MainTable->FieldByName(QStringLiteral("NUMERO_NOTA_REFERENCIADA"))->Clear();
+        d.DBEditNotaReferenciadaExit(nullptr);
+        EXPECT_EQ(referencia(), "NFE|1||");
+        d.MainTable->Cancel();
+        d.Cancela();
+        d.B_Sair->click();
+    });
+}
+
 // The tax window on invoice 1's ICMS row with the given tax type and kind.
 class TributacaoDetalhe : public NotasFiscaisDetalhe {
 protected:
