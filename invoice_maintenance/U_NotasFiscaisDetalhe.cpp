@@ -111,6 +111,15 @@ TF_NotasFiscaisDetalhe::TF_NotasFiscaisDetalhe(TF_NotasFiscais* lista) : framewo
                                            QStringLiteral("Pesquisa (F3)"), dono);
     };
     b_empresa = pesquisa(Panel1, "b_empresa");
+    DBEditUF = edit(Panel1, "DBEditUF", "UF");
+    DBEditUF->SetCharCase(dataaware::ecUpperCase);
+    b_uf = pesquisa(Panel1, "b_uf");
+    auto* nomeUf = edit(Panel1, "DBTextUF", "DESCRICAO_UF");
+    nomeUf->SetReadOnly(true);
+    cab->addWidget(new QLabel(QStringLiteral("UF"), Panel1), 5, 0);
+    cab->addWidget(DBEditUF, 5, 1);
+    cab->addWidget(b_uf, 5, 2);
+    cab->addWidget(nomeUf, 5, 3, 1, 3);
     DBEditCategoria = edit(Panel1, "DBEditCategoria", "SEQUENCIAL_CATEGORIA_PEDIDO");
     b_categoria = pesquisa(Panel1, "b_categoria");
     auto* categoria = edit(Panel1, "DBTextCategoria", "DESCRICAO_CATEGORIA");
@@ -342,6 +351,11 @@ TF_NotasFiscaisDetalhe::TF_NotasFiscaisDetalhe(TF_NotasFiscais* lista) : framewo
                                 "FROM TALVO_FIS.empresa WHERE talvo.permissao_empresa(codigo_empresa) = 1"),
                  2, QStringLiteral("razao_social"), QStringLiteral("TALVO_FIS.empresa"), QStringLiteral("razao_social"),
                  QStringLiteral("codigo_empresa"));
+    ligaConsulta(DBEditUF, b_uf,
+                 QStringLiteral("SELECT /*PRG #6753*/ NOME \"Nome\", UF \"UF\" FROM TALVO_MAT.ESTADO"), 2,
+                 QStringLiteral("descricao_uf"), QStringLiteral("TALVO_MAT.estado"), QStringLiteral("nome"),
+                 QStringLiteral("uf"));
+    DBEditPropriedade->OnExit = [this](QObject* s) { DBEditPropriedadeExit(s); };
     ligaConsulta(DBEditCategoria, b_categoria,
                  QStringLiteral("SELECT /*PRG #6753*/ descricao \"Descrição\", sequencial_categoria_pedido \"Código\" "
                                 "FROM TALVO_VEN.categoria_pedido"),
@@ -721,6 +735,16 @@ void TF_NotasFiscaisDetalhe::DBEditNotaReferenciadaExit(QObject*)
         if (DBEditNotaReferenciada->isVisible() && DBEditNotaReferenciada->isEnabled())
             DBEditNotaReferenciada->setFocus();
     }
+}
+
+void TF_NotasFiscaisDetalhe::DBEditPropriedadeExit(QObject*)
+{
+    if (MainTable->FieldByName(QStringLiteral("SITUACAO"))->AsString() == QLatin1String("I"))
+        return;
+    MainTable->FieldByName(QStringLiteral("DESCRICAO"))
+        ->SetValue(frame::BuscaCampoTabela(QStringLiteral("TALVO_VEN.V_PROPRIEDADE_RURAL"), QStringLiteral("DESCRICAO"),
+                                           QStringLiteral("ID_PROPRIEDADE_RURAL"), QString(),
+                                           MainTable->FieldByName(QStringLiteral("ID_PROPRIEDADE_RURAL"))->Value()));
 }
 
 void TF_NotasFiscaisDetalhe::DBEditCodigoPdvExit(QObject*)

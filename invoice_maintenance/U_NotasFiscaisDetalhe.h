@@ -48,6 +48,8 @@ public:
     dataaware::TDBEdit* DBEditCodigoPdv;
     // Code fields whose name comes from another table, with their search buttons.
     dataaware::TSpeedButton* b_empresa;
+    dataaware::TDBEdit* DBEditUF;
+    dataaware::TSpeedButton* b_uf;
     dataaware::TDBEdit* DBEditCategoria;
     dataaware::TSpeedButton* b_categoria;
     dataaware::TDBEdit* DBEditTransportadora;
@@ -118,6 +120,8 @@ public:
     void b_clienteClick(QObject* Sender);
     // "Equipamento ECF" typed: its id and name for the invoice's company.
     void DBEditCodigoPdvExit(QObject* Sender);
+    // Rural property typed: its name, unless the invoice was already issued ("I").
+    void DBEditPropriedadeExit(QObject* Sender);
     // The customer's latest block entry (latest date, then highest id) blocks it.
     static bool ClienteBloqueado(const QVariant& codigoCliente);
     // The invoice this one refers to, chosen among the company's invoices to the same tax

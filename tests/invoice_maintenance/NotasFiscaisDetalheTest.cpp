@@ -646,6 +646,7 @@ TEST_F(ConsultasCabecalho, CodeFieldsFetchTheirNamesAndTheCategoryItsPanels)
 {
     exec("INSERT INTO talvo_ven.transportadora (sequencial_transportadora, razao_social) VALUES (8, 'TRANSPORTES OITO')");
     exec("INSERT INTO talvo_fin.indice (codigo_indice, descricao) VALUES (2, 'DOLAR')");
+    exec("INSERT INTO talvo_pec.propriedade_rural (id_propriedade_rural, id_entidade, descricao) VALUES (3, 1, 'FAZENDA TRES')");
     exec("INSERT INTO talvo_ven.categoria_pedido (sequencial_categoria_pedido, descricao, cupom_fiscal_referenciado) VALUES (71, 'CUPOM', 1)");
     ScriptedAnswerer respostas;
     abre(1001, respostas, [&](TF_NotasFiscaisDetalhe& d) {
@@ -666,6 +667,18 @@ TEST_F(ConsultasCabecalho, CodeFieldsFetchTheirNamesAndTheCategoryItsPanels)
         d.b_indice->Click();
         EXPECT_EQ(nome("CODIGO_INDICE"), "2");
         EXPECT_EQ(nome("DESCRICAO_INDICE"), "DOLAR");
+
+        d.MainTable->FieldByName(QStringLiteral("UF"))->SetAsString(QStringLiteral("MS"));
+        d.DBEditUF->OnExit(d.DBEditUF);
+        EXPECT_EQ(nome("DESCRICAO_UF"), "MATO GROSSO DO SUL");
+
+        // The rural property is named only while the invoice is not issued.
+        d.MainTable->FieldByName(QStringLiteral("ID_PROPRIEDADE_RURAL"))->SetAsInteger(3);
+        d.DBEditPropriedadeExit(nullptr);
+        EXPECT_EQ(nome("DESCRICAO"), "") << "invoice 1 is issued";
+        d.MainTable->FieldByName(QStringLiteral("SITUACAO"))->SetAsString(QStringLiteral("G"));
+        d.DBEditPropriedadeExit(nullptr);
+        EXPECT_EQ(nome("DESCRICAO"), "FAZENDA TRES");
 
         d.MainTable->FieldByName(QStringLiteral("SEQUENCIAL_CATEGORIA_PEDIDO"))->SetAsInteger(71);
         d.DBEditCategoria->OnExit(d.DBEditCategoria);
