@@ -15,6 +15,26 @@ db::Query* novaConsulta(QObject* dono, const char* nome, const QStringList& linh
     return q;
 }
 
+dataaware::TDBEdit* campoTexto(QWidget* dono, const char* nome, dataaware::DataSource* fonte, const char* campo)
+{
+    auto* e = new dataaware::TDBEdit(dono);
+    e->setObjectName(QString::fromLatin1(nome));
+    e->SetDataSource(fonte);
+    e->SetDataField(QString::fromLatin1(campo));
+    return e;
+}
+
+dataaware::TDBNumEdit* campoNumero(QWidget* dono, const char* nome, dataaware::DataSource* fonte, const char* campo,
+                                   int casas)
+{
+    auto* e = new dataaware::TDBNumEdit(dono);
+    e->setObjectName(QString::fromLatin1(nome));
+    e->SetDataSource(fonte);
+    e->SetDataField(QString::fromLatin1(campo));
+    e->SetDecimalPlaces(casas);
+    return e;
+}
+
 dataaware::ColumnSpec colunaMarcacao(const char* campo)
 {
     dataaware::ColumnSpec c{QString::fromLatin1(campo), QStringLiteral(" ")};

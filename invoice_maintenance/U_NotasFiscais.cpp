@@ -1,4 +1,5 @@
 #include "invoice_maintenance/U_NotasFiscais.h"
+#include "invoice_maintenance/U_NotasFiscaisDetalhe.h"
 
 #include "edoc/U_EventosNFe.h"
 #include "edoc/U_eDoc.h"
@@ -27,9 +28,10 @@ namespace talvo::invoice_maintenance {
 
 TF_NotasFiscais* F_NotasFiscais = nullptr;
 
-std::function<framework::TF_DetailGrid5*()>& FabricaNotasFiscaisDetalhe()
+std::function<framework::TF_DetailGrid5*(TF_NotasFiscais*)>& FabricaNotasFiscaisDetalhe()
 {
-    static std::function<framework::TF_DetailGrid5*()> fabrica;
+    static std::function<framework::TF_DetailGrid5*(TF_NotasFiscais*)> fabrica =
+        [](TF_NotasFiscais* lista) { return new TF_NotasFiscaisDetalhe(lista); };
     return fabrica;
 }
 
@@ -290,7 +292,7 @@ void TF_NotasFiscais::FormShow(QObject* Sender)
     VuvoduDateTimeEdit2->setDate(hoje);
     framework::TF_EntryGrid5::FormShow(Sender);
     if (!F_NotasFiscaisDetalhe && FabricaNotasFiscaisDetalhe())
-        F_NotasFiscaisDetalhe = FabricaNotasFiscaisDetalhe()();
+        F_NotasFiscaisDetalhe = FabricaNotasFiscaisDetalhe()(this);
 }
 
 void TF_NotasFiscais::ligaFiltros(db::DataSet& DataSet)

@@ -27,9 +27,11 @@ class TComboEmpresas;
 
 namespace talvo::invoice_maintenance {
 
-// The invoice detail editor's maker: the unit that builds the editor installs it. Without
-// one, "&Altera" has nothing to open.
-std::function<framework::TF_DetailGrid5*()>& FabricaNotasFiscaisDetalhe();
+class TF_NotasFiscais;
+
+// The invoice detail editor's maker, given the list whose invoice it edits; by default
+// the library's own editor. Without one, "&Altera" has nothing to open.
+std::function<framework::TF_DetailGrid5*(TF_NotasFiscais*)>& FabricaNotasFiscaisDetalhe();
 
 // The correction-letter and NF-e event windows, opened for one invoice; each returns
 // when its window has closed (the letters' count of the invoice for the first).

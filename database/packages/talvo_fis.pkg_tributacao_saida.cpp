@@ -47,6 +47,46 @@ void registerPkgTributacaoSaida(oracle::Registry& registry)
             ins->step();
         }
     });
+
+    // The invoice's whole summary again from its items (kept in TALVO_MAT.ITEM_NOTA_SERVICO):
+    // per nature of operation and rate, one ICMS row (tax 1) taxed when the items bear
+    // ICMS, exempt (kind 2, value 0) for the items without it; and one IPI row (tax 2) of
+    // the items that bear IPI. Every earlier row of the invoice goes.
+    registry.addProcedure("TALVO_FIS.PKG_TRIBUTACAO_SAIDA.GERA_TRIBUTACAO_RESUMIDA",
+                          [](oracle::CallContext& c, QVariantList& a) {
+        const QVariant nota = a.value(0);
+        {
+            auto del = c.connection.prepare("DELETE FROM TALVO_FIS.TRIBUTACAO_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = ?1");
+            del->bind(1, nota);
+            del->step();
+        }
+        const char* const resumos[] = {
+            "SELECT 1, 1, CODIGO_NATUREZA_OPERACAO, SUM(NVL(BASE_CALCULO_ICMS, VALOR_TOTAL)), NVL(ALIQUOTA_ICMS_NFE, 0), "
+            "SUM(VALOR_ICMS_NFE) FROM TALVO_MAT.ITEM_NOTA_SERVICO WHERE SEQUENCIAL_NOTA_SAIDA = ?1 "
+            "AND NVL(VALOR_ICMS_NFE, 0) > 0 GROUP BY CODIGO_NATUREZA_OPERACAO, NVL(ALIQUOTA_ICMS_NFE, 0) ORDER BY 3, 5",
+            "SELECT 1, 2, CODIGO_NATUREZA_OPERACAO, SUM(VALOR_TOTAL), 0, 0 FROM TALVO_MAT.ITEM_NOTA_SERVICO "
+            "WHERE SEQUENCIAL_NOTA_SAIDA = ?1 AND NVL(VALOR_ICMS_NFE, 0) = 0 GROUP BY CODIGO_NATUREZA_OPERACAO ORDER BY 3",
+            "SELECT 2, 1, CODIGO_NATUREZA_OPERACAO, SUM(NVL(BASE_CALCULO_IPI, VALOR_TOTAL)), NVL(ALIQUOTA_IPI_NFE, 0), "
+            "SUM(VALOR_IPI_NFE) FROM TALVO_MAT.ITEM_NOTA_SERVICO WHERE SEQUENCIAL_NOTA_SAIDA = ?1 "
+            "AND NVL(VALOR_IPI_NFE, 0) > 0 GROUP BY CODIGO_NATUREZA_OPERACAO, NVL(ALIQUOTA_IPI_NFE, 0) ORDER BY 3, 5",
+        };
+        std::vector<QVariantList> linhas;
+        for (const char* sql : resumos) {
+            auto st = c.connection.prepare(sql);
+            st->bind(1, nota);
+            while (st->step())
+                linhas.push_back({nota, st->value(0), st->value(1), st->value(2), st->value(3), st->value(4), st->value(5)});
+        }
+        for (const QVariantList& binds : linhas) {
+            auto ins = c.connection.prepare(
+                "INSERT INTO TALVO_FIS.TRIBUTACAO_SAIDA (SEQUENCIAL_TRIBUTACAO_SAIDA, SEQUENCIAL_NOTA_SAIDA, "
+                "CODIGO_TIPO_IMPOSTO, CODIGO_TIPO_TRIBUTACAO, CODIGO_NATUREZA_OPERACAO, BASE_CALCULO, ALIQUOTA, "
+                "IMPOSTO_DEBITADO, ORIGEM) VALUES (TALVO_FIS.SQ_TRIBUTACAO_SAIDA.NEXTVAL, ?1, ?2, ?3, ?4, ?5, ?6, ?7, 'A')");
+            for (int i = 0; i < binds.size(); ++i)
+                ins->bind(i + 1, binds[i]);
+            ins->step();
+        }
+    });
 }
 
 } // namespace talvo::database

@@ -31,6 +31,50 @@ QString valor(double v)
 
 void registerPkgNotaSaida(oracle::Registry& registry)
 {
+    // ICMS of one item from its share of the invoice: the share of the invoice's
+    // discounts (none on an ICMS transfer), accessory expenses and freight goes with the
+    // item's merchandise value; a taxed item (kind 1) gets the base reduced by the
+    // reduction percentage and the value at the rate, each when asked; other kinds
+    // carry neither base nor value. Amounts rounded to cents.
+    registry.addProcedure("TALVO_MAT.PKG_NOTA_ENTRADA.CALCULOICMS", [](oracle::CallContext&, QVariantList& a) {
+        a.resize(16);
+        auto n = [&](int i) { return a[i].toDouble(); };
+        auto centavos = [](double v) { return std::round(v * 100 + (v >= 0 ? 1e-9 : -1e-9)) / 100; };
+        const double descontos = n(0), mercadoria = n(1), produtos = n(2), despesasNota = n(3), frete = n(4);
+        const double parte = produtos > 0 ? mercadoria / produtos : 0;
+        const double desconto = n(9) == 1 ? 0 : centavos(descontos * parte);
+        const double despesas = centavos(despesasNota * parte);
+        a[13] = desconto;
+        a[14] = despesas;
+        if (n(6) != 1) {
+            a[12] = 0.0;
+            a[15] = 0.0;
+            return;
+        }
+        if (n(7) == 1)
+            a[12] = centavos((mercadoria - desconto + despesas + centavos(frete * parte)) * (1 - n(11) / 100));
+        if (n(8) == 1)
+            a[15] = centavos(a[12].toDouble() * n(10) / 100);
+    });
+    registry.setParameterNames("TALVO_MAT.PKG_NOTA_ENTRADA.CALCULOICMS",
+                               {"P_DESCONTOS", "P_VALOR_MERCADORIA", "P_TOTAL_PRODUTOS", "P_DESPESAS_ACESSORIAS_NOTA",
+                                "P_VALOR_FRETE", "P_VALOR_IPI", "P_TIPO_TRIBUTACAO_ICMS", "P_ATUALIZA_BASE",
+                                "P_ATUALIZA_VALOR_IMPOSTO", "P_TRANSFERENCIA_ICMS", "P_ALIQUOTA_ICMS", "P_REDUCAO_ICMS",
+                                "P_BASE_CALCULO_ICMS", "P_VALOR_DESCONTO", "P_DESPESAS_ACESSORIAS_ITEM", "P_VALOR_ICMS_NFE"});
+    // Checks an invoice whose tax summary was changed by hand: it must exist and no
+    // summary row may carry a negative base or value.
+    registry.addProcedure("TALVO_MAT.PKG_NOTA_SAIDA.VALIDAR_NOTA", [](oracle::CallContext& c, QVariantList& a) {
+        const QVariant nota = a.value(0);
+        if (scalar(c.connection, "SELECT COUNT(1) FROM TALVO_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = ?1", {nota}).toInt() == 0)
+            throw oracle::makeError(20001, "VALIDAR_NOTA: nota " + nota.toString().toStdString() + " não encontrada");
+        if (scalar(c.connection,
+                   "SELECT COUNT(1) FROM TALVO_FIS.TRIBUTACAO_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = ?1 "
+                   "AND (NVL(BASE_CALCULO, 0) < 0 OR NVL(IMPOSTO_DEBITADO, 0) < 0)",
+                   {nota})
+                .toInt()
+            > 0)
+            throw oracle::makeError(20002, "VALIDAR_NOTA: a tributação da nota tem base ou valor negativo");
+    });
     registry.addProcedure("TALVO_MAT.PKG_NOTA_SAIDA.VALIDAR_NOTA_AVULSA", [](oracle::CallContext& c, QVariantList& a) {
         const QVariant nota = a.value(0);
         auto st = c.connection.prepare(

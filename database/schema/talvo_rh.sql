@@ -26,6 +26,7 @@ CREATE TABLE talvo_rh.funcionario (
   alterar_pedidos              NUMBER(1) DEFAULT 0,
   permite_excluir_instrucoes   NUMBER(1) DEFAULT 1,
   cancelar_liquidacao          NUMBER(1) DEFAULT 0,
+  alterar_valor_nota           NUMBER(1),
   CONSTRAINT pk_funcionario PRIMARY KEY (codigo_funcionario)
 );
 

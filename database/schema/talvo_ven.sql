@@ -665,6 +665,14 @@ CREATE TABLE talvo_ven.relacionamento_entidade (
   id_tipo_entidade     NUMBER(6) NOT NULL
 );
 
+-- Relationship kinds an entity may have with the company (5 and 9: rural producer).
+CREATE TABLE talvo_ven.tipo_entidade (
+  id_tipo_entidade      NUMBER(6) NOT NULL,
+  codigo_tipo_entidade  NUMBER(6),
+  descricao             VARCHAR2(60),
+  CONSTRAINT pk_tipo_entidade PRIMARY KEY (id_tipo_entidade)
+);
+
 -- Per database user, the relationship kinds whose entities the look-ups offer.
 CREATE TABLE talvo_ven.setup_entidade (
   id_setup_entidade  NUMBER(10) NOT NULL,
