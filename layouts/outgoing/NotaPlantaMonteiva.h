@@ -1,0 +1,35 @@
+#pragma once
+// The outgoing invoice of the Monteiva firm's plants (Morvale, Casteno): the two forms
+// differ in rows and columns, the number of titles, the stub's item copy and the
+// program mark of their statements. The defaults are Morvale's form.
+
+#include <QString>
+
+#include <array>
+
+namespace talvo::layouts {
+
+struct PlantaMonteiva {
+    QString programa = QStringLiteral("/*PRG#7889*/");
+    int colunas = 150;
+    int titulos = 5;
+    bool copiaItens = true;
+    // Header cells as (row, column) pairs: "XX", number, nature, CFOP, customer, tax
+    // number, issue date, address, district, postcode, exit date, city, phone, state,
+    // registration, exit time.
+    std::array<int, 32> cab{3, 87, 3, 120, 8, 5, 8, 48, 11, 5, 11, 92, 11, 123, 13, 5, 13, 81, 13, 104, 13, 123,
+                            15, 5, 15, 61, 15, 83, 15, 92, 15, 123};
+    int linhaItens = 21;
+    int colQuantidade = 68, colSituacao = 78, colUnidade = 82, colUnitario = 104, colTotal = 122, colAliquota = 134;
+    int totais1 = 43, totais2 = 45;
+    // Carrier rows: name/type/plate/tax number; then address, city, state, registration.
+    int transp1 = 48;
+    std::array<int, 4> transp2{50, 50, 50, 50};
+    // Volumes, species, brand, gross and net weight.
+    std::array<int, 5> volumes{52, 52, 52, 52, 52};
+    int pedido = 54, sif = 55, resumo = 54, pauta = 57, legenda = 61, motorista = 63, canhoto = 66;
+};
+
+void ImprimeNotaPlantaMonteiva(void* formVariable, const PlantaMonteiva& planta);
+
+} // namespace talvo::layouts
