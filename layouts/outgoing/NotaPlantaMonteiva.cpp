@@ -37,7 +37,7 @@ public:
 
     void imprime()
     {
-        rd_.TamanhoQteLinhas = 96;
+        rd_.TamanhoQteLinhas = p_.linhas;
         rd_.TamanhoQteColunas = p_.colunas;
         rd_.TamanhoQteLPP = Oito;
         rd_.FonteTamanhoPadrao = S20cpp;
@@ -73,7 +73,10 @@ private:
         suframa_ = valor("VALIDA_SUFRAMA") != 0 && !notas_.FieldByName(QStringLiteral("SUFRAMA"))->IsNull()
             && notas_.FieldByName(QStringLiteral("DATA_EMISSAO"))->AsDateTime()
                 <= notas_.FieldByName(QStringLiteral("DATA_VALIDADE_SUFRAMA"))->AsDateTime();
-        titulos();
+        if (p_.extenso)
+            titulosComExtenso();
+        else
+            titulos();
         corpo();
         rodape();
         canhoto();
@@ -92,7 +95,7 @@ private:
         const bool estrangeiro = texto("tipo_pessoa") == u"E";
         rd_.Imp(c[0], c[1], QStringLiteral("XX"));
         rd_.ImpF(c[2], c[3], numeroImpresso(), expandido);
-        rd_.Imp(c[4], c[5], texto("DESCRICAO_NATUREZA_OPERACAO").left(40));
+        rd_.ImpF(c[4], c[5], texto("DESCRICAO_NATUREZA_OPERACAO").left(40), p_.naturezaComp17 ? comp17 : TFonte{});
         rd_.Imp(c[6], c[7], Cfop(texto("CODIGO_NATUREZA_OPERACAO")));
         rd_.Imp(c[8], c[9], texto("NOME_CLIENTE"));
         rd_.Imp(c[10], c[11], estrangeiro ? QStringLiteral("00.000.000/0000-00")
@@ -109,28 +112,65 @@ private:
         rd_.Imp(c[30], c[31], texto("HORA_SAIDA"));
     }
 
+    db::Query& abreFatura()
+    {
+        db::Query& fatura = Consulta(forma_, QStringLiteral("Q_Fatura"));
+        fatura.Close();
+        fatura.ParamByName(QStringLiteral("Sequencial_Nota_Saida"))->SetValue(bruto("sequencial_nota_saida"));
+        fatura.Open();
+        return fatura;
+    }
+    QString numeroDoTitulo(db::Query& fatura) const
+    {
+        const QString antigo = fatura.FieldByName(QStringLiteral("numero_titulo"))->AsString();
+        return texto("SITUACAO") == u"I" ? antigo : NumeroTituloRenumerado(antigo, numero());
+    }
+
     // The titles print with the numbers the invoice's update gives them; nothing is
     // renumbered before the print, so a preview leaves them as they were. A reprinted
     // invoice ('I') keeps the numbers it has. Two a row; the fifth only in the right half.
     void titulos()
     {
-        const bool renumera = texto("SITUACAO") != u"I";
-        db::Query& fatura = Consulta(forma_, QStringLiteral("Q_Fatura"));
-        fatura.Close();
-        fatura.ParamByName(QStringLiteral("Sequencial_Nota_Saida"))->SetValue(bruto("sequencial_nota_saida"));
-        fatura.Open();
+        db::Query& fatura = abreFatura();
         int n = 0;
         for (fatura.First(); !fatura.Eof(); fatura.Next()) {
             if (++n > p_.titulos)
                 break;
             const int linha = 17 + (n - 1) / 2;
             const bool direita = n % 2 == 0 || n == 5;
-            QString numeroTitulo = fatura.FieldByName(QStringLiteral("numero_titulo"))->AsString();
-            if (renumera)
-                numeroTitulo = NumeroTituloRenumerado(numeroTitulo, numero());
+            const QString numeroTitulo = numeroDoTitulo(fatura);
             rd_.Imp(linha, direita ? 79 : 12, numeroTitulo);
             rd_.Imp(linha, direita ? 104 : 38, fatura.FieldByName(QStringLiteral("data_vencimento"))->AsString());
             rd_.Imp(linha, direita ? 123 : 57,
+                    frame::PreencheEsquerda(format::FormatFloat(kValor, fatura.FieldByName(QStringLiteral("valor"))->AsFloat()), 10));
+        }
+        fatura.Close();
+    }
+
+    // The amount in words in rows of 80 from row 25; the titles one a row from the row of
+    // its last words row, with the numbers the invoice's update gives them.
+    void titulosComExtenso()
+    {
+        forma_.setField(QStringLiteral("extenso"), valor("VALOR_TOTAL"));
+        const QString palavras = forma_.field(QStringLiteral("extenso")).toString().toUpper();
+        int linha = 25;
+        for (int i = 0; i < 3; ++i) {
+            const QString parte = palavras.mid(80 * i, 80);
+            if (parte.isEmpty())
+                break;
+            if (i > 0)
+                ++linha;
+            rd_.Imp(linha, 14, frame::RemoveAcentos(parte));
+        }
+        db::Query& fatura = abreFatura();
+        int n = 0;
+        for (fatura.First(); !fatura.Eof() && n < 5; fatura.Next()) {
+            if (++n > 1)
+                ++linha;
+            const QString numeroTitulo = numeroDoTitulo(fatura);
+            rd_.Imp(linha, 101, numeroTitulo);
+            rd_.Imp(linha, 123, fatura.FieldByName(QStringLiteral("data_vencimento"))->AsString());
+            rd_.Imp(linha, 145,
                     frame::PreencheEsquerda(format::FormatFloat(kValor, fatura.FieldByName(QStringLiteral("valor"))->AsFloat()), 10));
         }
         fatura.Close();
@@ -147,14 +187,16 @@ private:
             ++linha;
             ++linhasCorpo;
             if (!item("CODIGO_PRODUTO")->IsNull()) {
-                rd_.Imp(linha, 6, Mascara(QStringLiteral("#######"), item("CODIGO_PRODUTO")->AsFloat(), 7));
-                rd_.Imp(linha, 16, item("DESCRICAO")->AsString().left(40));
+                rd_.Imp(linha, p_.colCodigo, Mascara(QStringLiteral("#######"), item("CODIGO_PRODUTO")->AsFloat(), 7));
+                rd_.Imp(linha, p_.colCorpo, item("DESCRICAO")->AsString().left(40));
                 const double quantidade = item("QUANTIDADE")->AsFloat();
                 if (quantidade != 0)
                     rd_.Imp(linha, p_.colQuantidade, Mascara(QStringLiteral("00#.###"), quantidade, 7));
+                if (p_.colClassificacao)
+                    rd_.Imp(linha, p_.colClassificacao, item("CODIGO_CLASSIFICACAO")->AsString().left(5));
                 rd_.Imp(linha, p_.colSituacao, item("CODIGO_SITUACAO_TRIBUTARIA")->AsString());
                 rd_.Imp(linha, p_.colUnidade, item("CODIGO_UNIDADE_MEDIDA")->AsString().left(3));
-                rd_.Imp(linha, 91, item("CODIGO_UNIDADE_MEDIDA_FATURAM")->IsNull()
+                rd_.Imp(linha, p_.colPeso, item("CODIGO_UNIDADE_MEDIDA_FATURAM")->IsNull()
                                        ? Mascara(QStringLiteral("#####.00"), item("PESO_LIQUIDO")->AsFloat(), 7)
                                        : Mascara(QStringLiteral("00#.###"), quantidade, 7));
                 rd_.Imp(linha, p_.colUnitario, Mascara(kValor, item("VALOR_UNITARIO")->AsFloat(), 10));
@@ -162,51 +204,54 @@ private:
                 if (!suframa_)
                     rd_.Imp(linha, p_.colAliquota, Mascara(QStringLiteral("#0.0"), item("ALIQUOTA_ICMS")->AsFloat()));
             } else if (!item("OBSERVACAO_CORPO")->IsNull()) {
-                ImprimeQuebrandoLinhas(rd_, item("OBSERVACAO_CORPO")->AsString(), linha, 16, &linhasCorpo);
+                ImprimeQuebrandoLinhas(rd_, item("OBSERVACAO_CORPO")->AsString(), linha, p_.colCorpo, &linhasCorpo);
                 if (item("DESCONTO_SUFRAMA")->AsFloat() != 0)
-                    rd_.Imp(linha, 122, Mascara(kValor, item("DESCONTO_SUFRAMA")->AsFloat(), 10));
+                    rd_.Imp(linha, p_.colTotalTexto, Mascara(kValor, item("DESCONTO_SUFRAMA")->AsFloat(), 10));
             } else {
-                rd_.Imp(linha, 16, item("DESCRICAO")->AsString().left(50));
+                rd_.Imp(linha, p_.colCorpo, item("DESCRICAO")->AsString().left(50));
                 if (item("TOTAL_ITEM")->AsFloat() > 0)
-                    rd_.Imp(linha, 122, Mascara(kValor, item("TOTAL_ITEM")->AsFloat(), 10));
+                    rd_.Imp(linha, p_.colTotalTexto, Mascara(kValor, item("TOTAL_ITEM")->AsFloat(), 10));
             }
         }
-        FechaCorpo(forma_, rd_, {16, 122, 19, kLimiteCorpo}, linha, linhasCorpo, item("tipo_frete")->AsString());
+        FechaCorpo(forma_, rd_, {p_.colCorpo, p_.pedacoCorpo, 19, kLimiteCorpo}, linha, linhasCorpo, item("tipo_frete")->AsString());
     }
 
     void rodape()
     {
         const auto montante = [this](const char* campo) { return format::FormatFloat(kValor, valor(campo)); };
         const QString zero = QStringLiteral("0,00");
-        rd_.Imp(p_.totais1, 21, montante("BASE_ICMS"));
-        rd_.Imp(p_.totais1, 46, montante("IMPOSTO_ICMS"));
-        rd_.Imp(p_.totais1, 75, zero);
-        rd_.Imp(p_.totais1, 101, zero);
-        rd_.Imp(p_.totais1, 126, montante("TOTAL_PRODUTOS"));
-        rd_.Imp(p_.totais2, 21, FreteEmBranco(forma_) ? zero : montante("FRETE"));
-        rd_.Imp(p_.totais2, 46, zero);
-        rd_.Imp(p_.totais2, 75, montante("DESPESAS_ACESSORIAS"));
-        rd_.Imp(p_.totais2, 101, montante("VALOR_TOTAL_IPI"));
-        rd_.Imp(p_.totais2, 126, montante("VALOR_TOTAL"));
-        rd_.Imp(p_.transp1, 5, texto("RAZAO_SOCIAL_TRANSPORTADORA"));
-        rd_.Imp(p_.transp1, 89, texto("TIPO_FRETE"));
-        rd_.Imp(p_.transp1, 92, texto("PLACA_VEICULO"));
-        rd_.Imp(p_.transp1, 120, texto("CGC_TRANSPORTADORA"));
-        rd_.Imp(p_.transp2[0], 5, texto("ENDERECO_TRANSPORTADORA"));
-        rd_.Imp(p_.transp2[1], 74, texto("CIDADE_TRANSPORTADORA"));
-        rd_.Imp(p_.transp2[2], 102, texto("UF_TRANSPORTADORA"));
-        rd_.Imp(p_.transp2[3], 120, texto("INSCRICAO_ESTADUAL_TRANSP"));
+        const auto& t = p_.colTotais;
+        rd_.Imp(p_.totais1, t[0], montante("BASE_ICMS"));
+        rd_.Imp(p_.totais1, t[1], montante("IMPOSTO_ICMS"));
+        rd_.Imp(p_.totais1, t[2], p_.substituicao ? montante("BASE_ICMS_SUBSTITUICAO") : zero);
+        rd_.Imp(p_.totais1, t[3], p_.substituicao ? montante("IMPOSTO_ICMS_SUBSTITUICAO") : zero);
+        rd_.Imp(p_.totais1, t[4], montante("TOTAL_PRODUTOS"));
+        rd_.Imp(p_.totais2, t[0], FreteEmBranco(forma_) ? zero : montante("FRETE"));
+        rd_.Imp(p_.totais2, t[1], zero);
+        rd_.Imp(p_.totais2, t[2], montante("DESPESAS_ACESSORIAS"));
+        rd_.Imp(p_.totais2, t[3], montante("VALOR_TOTAL_IPI"));
+        rd_.Imp(p_.totais2, t[4], montante("VALOR_TOTAL"));
+        const auto& c = p_.colTransp;
+        rd_.Imp(p_.transp1, c[0], texto("RAZAO_SOCIAL_TRANSPORTADORA"));
+        rd_.Imp(p_.transp1, c[1], texto("TIPO_FRETE"));
+        rd_.ImpF(p_.transp1, c[2], texto("PLACA_VEICULO"), p_.placaComp12 ? comp12 : TFonte{});
+        rd_.Imp(p_.transp1, c[3], texto("CGC_TRANSPORTADORA"));
+        rd_.Imp(p_.transp2[0], c[4], texto("ENDERECO_TRANSPORTADORA"));
+        rd_.Imp(p_.transp2[1], c[5], texto("CIDADE_TRANSPORTADORA"));
+        rd_.Imp(p_.transp2[2], c[6], texto("UF_TRANSPORTADORA"));
+        rd_.Imp(p_.transp2[3], c[7], texto("INSCRICAO_ESTADUAL_TRANSP"));
+        const auto& v = p_.colVolumes;
         if (valor("QUANTIDADE_VOLUMES") != 0)
-            rd_.Imp(p_.volumes[0], 11, texto("QUANTIDADE_VOLUMES"));
-        rd_.Imp(p_.volumes[1], 32, texto("ESPECIE_VOLUMES"));
-        rd_.Imp(p_.volumes[2], 52, texto("MARCA"));
-        rd_.Imp(p_.volumes[3], 100, format::FormatFloat(QStringLiteral("###.00"), valor("PESO_BRUTO")));
-        rd_.Imp(p_.volumes[4], 120, format::FormatFloat(QStringLiteral("###.00"), valor("PESO_LIQUIDO")));
-        rd_.Imp(p_.pedido, 30, QStringLiteral("Pedido No. - ") + texto("NUMERO_PEDIDO"));
+            rd_.Imp(p_.volumes[0], v[0], texto("QUANTIDADE_VOLUMES"));
+        rd_.Imp(p_.volumes[1], v[1], texto("ESPECIE_VOLUMES"));
+        rd_.Imp(p_.volumes[2], v[2], texto("MARCA"));
+        rd_.Imp(p_.volumes[3], v[3], format::FormatFloat(QStringLiteral("###.00"), valor("PESO_BRUTO")));
+        rd_.Imp(p_.volumes[4], v[4], format::FormatFloat(QStringLiteral("###.00"), valor("PESO_LIQUIDO")));
+        rd_.Imp(p_.pedido, p_.colPedido, QStringLiteral("Pedido No. - ") + texto("NUMERO_PEDIDO"));
         linhaSif();
         const bool semUf = texto("UF_CLIENTE").isEmpty();
         if (suframa_)
-            rd_.Imp(55, 5, QStringLiteral("CADASTRO SUFRAMA Nº ") + texto("SUFRAMA"));
+            rd_.Imp(p_.linhaSuframa, p_.colSuframa, QStringLiteral("CADASTRO SUFRAMA Nº ") + texto("SUFRAMA"));
         if (!suframa_ && !semUf
             && Consulta(forma_, QStringLiteral("Q_Parametros")).FieldByName(QStringLiteral("PERCENTUAL_BASE"))->AsFloat() == 0)
             resumo();
@@ -228,10 +273,12 @@ private:
         const QString produtor = empresa == 2 ? QStringLiteral("FRIGORIFICO GRAVELO S/A")
             : empresa == 6                    ? QStringLiteral("IND. COM. ALIM. VALMIRA LTDA")
                                               : lista.FieldByName(QStringLiteral("RAZAO_SOCIAL_EMPRESA"))->AsString();
+        const QString linhaSif = QStringLiteral("MERCADORIA PRODUZIDA POR ") + produtor + QStringLiteral(" SIF ") + sif->AsString();
         int linha = p_.sif;
-        ImprimeEmPedacos(rd_, frame::JuntaLinhas(QStringLiteral("MERCADORIA PRODUZIDA POR ") + produtor
-                                                 + QStringLiteral(" SIF ") + sif->AsString()),
-                         linha, 5, 48, 3);
+        if (p_.pedacoSif == 0)
+            rd_.Imp(linha, p_.colSif, linhaSif);
+        else
+            ImprimeEmPedacos(rd_, frame::JuntaLinhas(linhaSif), linha, p_.colSif, p_.pedacoSif, 3);
     }
 
     void resumo()
@@ -244,12 +291,13 @@ private:
         const auto campo = [&resumo](const char* nome) { return resumo.FieldByName(QString::fromLatin1(nome)); };
         for (resumo.First(); !resumo.Eof(); resumo.Next()) {
             ++linha;
-            rd_.Imp(linha, 54, frame::PreencheEsquerda(campo("CODIGO_NATUREZA_OPERACAO")->AsString(), 7));
-            rd_.Imp(linha, 63, frame::PreencheEsquerda(format::FormatFloat(kMontante, campo("BASE_CALCULO")->AsFloat()), 12));
-            rd_.Imp(linha, 76, frame::PreencheDireita(campo("OBSERVACAO")->AsString(), 18));
-            rd_.Imp(linha, 95,
+            const auto& c = p_.colResumo;
+            rd_.Imp(linha, c[0], frame::PreencheEsquerda(campo("CODIGO_NATUREZA_OPERACAO")->AsString(), 7));
+            rd_.Imp(linha, c[1], frame::PreencheEsquerda(format::FormatFloat(kMontante, campo("BASE_CALCULO")->AsFloat()), 12));
+            rd_.Imp(linha, c[2], frame::PreencheDireita(campo("OBSERVACAO")->AsString(), p_.obsResumo));
+            rd_.Imp(linha, c[3],
                     frame::PreencheEsquerda(format::FormatFloat(kMontante, campo("IMPOSTO_DEBITADO")->AsFloat()), 12));
-            rd_.Imp(linha, 111, format::FormatFloat(QStringLiteral("##0.00"), campo("ALIQUOTA")->AsFloat()));
+            rd_.Imp(linha, c[4], format::FormatFloat(QStringLiteral("##0.00"), campo("ALIQUOTA")->AsFloat()));
         }
         resumo.Close();
     }
@@ -258,13 +306,13 @@ private:
     // heading; a full column starts the next one again at the heading row.
     void pauta()
     {
-        constexpr int kUltima = 61;
+        const int kUltima = p_.pautaUltima;
         auto tabela = ConsultaPropria({QStringLiteral("SELECT ") + p_.programa + QStringLiteral(" C.tabela_pauta  "),
                                        QStringLiteral("  FROM talvo.config_talvo C")});
         tabela->Open();
         const QVariant tabelaPreco = tabela->FieldByName(QStringLiteral("tabela_pauta"))->Value();
         db::Query& verifica = Consulta(forma_, QStringLiteral("Q_VerificaPauta"));
-        int linha = p_.pauta, listados = 0, coluna = 5, colunaPreco = 14;
+        int linha = p_.pauta, listados = 0, coluna = p_.pautaColuna, colunaPreco = p_.pautaPreco;
         bool titulo = false;
         for (itens_.First(); !itens_.Eof(); itens_.Next()) {
             if (item("CODIGO_PRODUTO")->IsNull())
@@ -284,7 +332,7 @@ private:
             const int anterior = linha++;
             if (anterior == p_.pauta) {
                 if (!titulo)
-                    rd_.Imp(p_.pauta - 1, 5, QStringLiteral("Pauta Fiscal:"));
+                    rd_.Imp(p_.pauta - 1, p_.pautaColuna, QStringLiteral("Pauta Fiscal:"));
                 titulo = true;
                 rd_.Imp(p_.pauta, coluna, QStringLiteral("Produto   Valor Pauta"));
             }
@@ -292,8 +340,8 @@ private:
             rd_.Imp(linha, colunaPreco, frame::PreencheEsquerda(format::FormatFloat(kMontante, preco), 12));
             if (linha + 1 > kUltima) {
                 linha = p_.pauta;
-                coluna += 27;
-                colunaPreco += 27;
+                coluna += p_.pautaPasso;
+                colunaPreco += p_.pautaPasso;
             }
         }
         verifica.Close();
@@ -316,7 +364,7 @@ private:
         for (q->First(); !q->Eof() && n < 8; q->Next()) {
             if (++n == 5)
                 ++linha;
-            rd_.Imp(linha, 54 + 16 * ((n - 1) % 4),
+            rd_.Imp(linha, p_.colLegenda + 16 * ((n - 1) % 4),
                     q->FieldByName(QStringLiteral("Codigo_Classificacao"))->AsString() + QStringLiteral("-")
                         + q->FieldByName(QStringLiteral("Classificacao_Fiscal"))->AsString());
         }
@@ -333,13 +381,19 @@ private:
         q->ParamByName(QStringLiteral("SEQUENCIAL_ROMANEIO"))->SetValue(bruto("SEQUENCIAL_ROMANEIO"));
         q->Open();
         if (!q->Eof())
-            rd_.Imp(p_.motorista, 5,
-                    (QStringLiteral("Motorista: ") + q->FieldByName(QStringLiteral("NOME_MOTORISTA"))->AsString()).left(100));
+            rd_.Imp(p_.motorista, p_.colMotorista,
+                    (QStringLiteral("Motorista: ") + q->FieldByName(QStringLiteral("NOME_MOTORISTA"))->AsString())
+                        .left(p_.tamanhoMotorista));
     }
 
     void canhoto()
     {
         const int l = p_.canhoto;
+        if (p_.extenso) {
+            rd_.Imp(l, 36, (QStringLiteral("Cliente: ") + texto("NOME_CLIENTE")).left(60));
+            rd_.Imp(l, 104, QStringLiteral("Valor Total: ") + texto("VALOR_TOTAL"));
+            return;
+        }
         rd_.Imp(l, 20, texto("DATA_EMISSAO"));
         rd_.Imp(l, 36, (QStringLiteral("Cliente: ") + texto("NOME_CLIENTE")).left(52));
         rd_.Imp(l, 90, QStringLiteral("Valor Total: ") + texto("VALOR_TOTAL"));

@@ -1,7 +1,7 @@
 #pragma once
-// The outgoing invoice of the Monteiva firm's plants (Morvale, Casteno): the two forms
-// differ in rows and columns, the number of titles, the stub's item copy and the
-// program mark of their statements. The defaults are Morvale's form.
+// The outgoing invoice of the Monteiva firm and its plants (Morvale, Casteno): the forms
+// differ in rows and columns, the titles (two a row, or one a row beside the amount in
+// words), the stub and the program mark of their statements. The defaults are Morvale's.
 
 #include <QString>
 
@@ -11,7 +11,7 @@ namespace talvo::layouts {
 
 struct PlantaMonteiva {
     QString programa = QStringLiteral("/*PRG#7889*/");
-    int colunas = 150;
+    int linhas = 96, colunas = 150;
     int titulos = 5;
     bool copiaItens = true;
     // Header cells as (row, column) pairs: "XX", number, nature, CFOP, customer, tax
@@ -28,6 +28,22 @@ struct PlantaMonteiva {
     // Volumes, species, brand, gross and net weight.
     std::array<int, 5> volumes{52, 52, 52, 52, 52};
     int pedido = 54, sif = 55, resumo = 54, pauta = 57, legenda = 61, motorista = 63, canhoto = 66;
+
+    // Further columns and blocks, Morvale's values.
+    int colCodigo = 6, colCorpo = 16, colClassificacao = 0, colPeso = 91, colTotalTexto = 122, pedacoCorpo = 122;
+    bool naturezaComp17 = false, placaComp12 = false, substituicao = false, extenso = false;
+    std::array<int, 5> colTotais{21, 46, 75, 101, 126};
+    std::array<int, 8> colTransp{5, 89, 92, 120, 5, 74, 102, 120};
+    std::array<int, 5> colVolumes{11, 32, 52, 100, 120};
+    int colPedido = 30;
+    // SIF: column, piece length (0: whole).
+    int colSif = 5, pedacoSif = 48;
+    int linhaSuframa = 55, colSuframa = 5;
+    std::array<int, 5> colResumo{54, 63, 76, 95, 111};
+    int obsResumo = 18;
+    int pautaUltima = 61, pautaColuna = 5, pautaPreco = 14, pautaPasso = 27;
+    int colLegenda = 54;
+    int colMotorista = 5, tamanhoMotorista = 100;
 };
 
 void ImprimeNotaPlantaMonteiva(void* formVariable, const PlantaMonteiva& planta);

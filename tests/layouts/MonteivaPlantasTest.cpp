@@ -4,6 +4,9 @@
 
 #include "tests/layouts/NotaSaidaFixture.h"
 
+#include "frame/Extenso.h"
+#include "frame/U_Utilitarios.h"
+#include "layouts/outgoing/U_Impressao_Nota_Saida_Monteiva.h"
 #include "layouts/outgoing/U_Impressao_Nota_Saida_Monteiva_Casteno.h"
 #include "layouts/outgoing/U_Impressao_Nota_Saida_Monteiva_Morvale.h"
 #include "platform/textprint/Destination.h"
@@ -308,6 +311,95 @@ TEST_F(MonteivaPlantas, CancellingTheSetupEndsTheRunWithoutWriting)
     EXPECT_TRUE(trabalhos().empty());
     EXPECT_EQ(rows("SELECT situacao FROM talvo_mat.nota_saida WHERE sequencial_nota_saida = 1"), "G");
     EXPECT_EQ(rows("SELECT sequencia_nota FROM talvo_mat.nota_saida_sequencia"), "4711");
+}
+
+// The firm's own form: the amount in words on three rows of 80 from row 25, the titles
+// one a row from the last words row, the classification in the product rows, the SIF
+// line whole; totals wider than the page are cut at column 160.
+TEST_F(MonteivaPlantas, MonteivaPrintsTheAmountInWordsOnThreeRowsWithTheTitlesBesideIt)
+{
+    notaCompleta(1, 6);
+    sql("UPDATE talvo_mat.nota_saida SET valor_total = 987654321987.99, total_produtos = 987654321987.99");
+    seleciona({1});
+    layouts::ImprimeNotaSaidaMonteiva(variavel());
+    const auto jobs = trabalhos();
+    ASSERT_EQ(jobs.size(), 1u);
+    const Page& pagina = jobs[0]->job.pages[0];
+    EXPECT_EQ(pagina.lines, 86);
+    EXPECT_EQ(pagina.columns, 160);
+    frame::TExtenso extenso;
+    extenso.Value = 987654321987.99;
+    const QString palavras = frame::RemoveAcentos(extenso.Text().toUpper());
+    ASSERT_GT(palavras.size(), 160);
+    PaginaEsperada p(86);
+    p.em(6, 98, "XX").em(4, 98, "004712", expandido);
+    p.em(12, 1, "VENDA DE PRODUCAO DO ESTABELECIMENTO", comp17).em(12, 51, "5.101");
+    p.em(16, 1, "11 - MERCADO CENTRAL").em(16, 96, "11.222.333/0001-81").em(16, 140, "14/12/2026");
+    p.em(19, 1, "RUA A 10").em(19, 83, "CENTRO").em(19, 112, "01001-000").em(19, 140, "15/12/2026");
+    p.em(21, 1, "SAO PAULO").em(21, 61, "1133334444").em(21, 89, "SP").em(21, 96, "110042490114");
+    p.em(21, 140, pageLines(pagina).value(20).mid(139, 8));
+    p.em(25, 14, palavras.mid(0, 80)).em(26, 14, palavras.mid(80, 80)).em(27, 14, palavras.mid(160, 80));
+    for (int t = 1; t <= 5; ++t)
+        p.em(26 + t, 101, QStringLiteral("4712-%1").arg(t)).em(26 + t, 123, QStringLiteral("14/0%1/2027").arg(t))
+            .em(26 + t, 145, "    300,00");
+    p.em(33, 1, "    101").em(33, 11, "PICANHA BOVINA RESFRIADA").em(33, 69, "20130").em(33, 135, "  1.000,00");
+    p.em(34, 1, "    202").em(34, 11, "COSTELA BOVINA CONGELADA").em(34, 69, "20220").em(34, 135, "    500,00");
+    for (int l = 33; l <= 34; ++l)
+        p.em(l, 60, "    001").em(l, 76, "000").em(l, 84, "KG").em(l, 97, "    001").em(l, 113, "     10,00").em(l, 149, "12,0");
+    p.em(35, 11, "DESCONTO PROMOCIONAL.....:  2.00%").em(35, 135, "     30,00");
+    p.em(36, 11, "ENTREGAR").em(37, 11, "PELA MANHA");
+    p.em(38, 11, "ICMS CONFORME DECRETO 123");
+    p.em(40, 11, "VENDA SOB. CLAUSULA CIF. FRETE INCLUSO NO VALOR DA MERCADORIA......FRETE R$ 45,50");
+    p.em(56, 19, "1.500,00").em(56, 50, "180,00").em(56, 85, "0,00").em(56, 115, "0,00").em(56, 145, "987.654.321.987,");
+    p.em(59, 19, "45,50").em(59, 50, "0,00").em(59, 85, "0,00").em(59, 115, "0,00").em(59, 145, "987.654.321.987,");
+    p.em(63, 2, "TRANSPORTES RAPIDO LTDA").em(63, 95, "1").em(63, 100, "ABC1234", comp12).em(63, 126, "22333444000155");
+    p.em(65, 2, "AV B 200").em(65, 90, "CAMPINAS").em(65, 120, "SP").em(65, 126, "123456789");
+    p.em(68, 11, "12").em(68, 20, "CAIXAS").em(68, 51, "DUNAVEL").em(68, 120, "310,50").em(68, 146, "300,00");
+    p.em(70, 23, "Pedido No. - 5001");
+    p.em(71, 2, "MERCADORIA PRODUZIDA POR FRIGORIFICO DUNAVEL SIF 1234");
+    p.em(72, 81, "   5101").em(72, 90, "    1.500,00").em(72, 103, "VENDA                 ").em(72, 128, "      180,00");
+    p.em(72, 145, "12,00");
+    p.em(72, 2, "Pauta Fiscal:").em(73, 2, "Produto   Valor Pauta");
+    p.em(74, 2, "    101").em(74, 11, "       12,00").em(75, 2, "    202").em(75, 11, "       11,00");
+    p.em(77, 84, "A-02013000").em(77, 100, "B-02022000");
+    p.em(78, 2, "Motorista: CARLOS MOTORISTA");
+    p.em(86, 36, "Cliente: 11 - MERCADO CENTRAL").em(86, 104, "Valor Total: 987654321987,99");
+    confere(pagina, p);
+    EXPECT_EQ(janela().extenso.toUpper(), extenso.Text().toUpper());
+    EXPECT_EQ(rows("SELECT situacao, nota_saida FROM talvo_mat.nota_saida WHERE sequencial_nota_saida = 1"), "I|4712");
+}
+
+// The window's current invoice of company 4 (5): the whole selection prints on the
+// Morvale (Casteno) form, nothing on the firm's own, and the call ends silently; a
+// preview writes nothing.
+TEST_F(MonteivaPlantas, APlantsInvoiceHandsTheSelectionOverToItsForm)
+{
+    notaCompleta(1, 1);
+    notaCompleta(2, 1);
+    for (const int empresa : {4, 5}) {
+        SCOPED_TRACE(empresa);
+        sink.deliveries.clear();
+        sql(QStringLiteral("INSERT INTO talvo_fis.empresa (codigo_empresa, razao_social, ramo_atividade, id_pais, ativa) "
+                           "VALUES (%1, 'PLANTA %1', 'FRIG', 1058, 1)")
+                .arg(empresa));
+        sql(QStringLiteral("UPDATE talvo_mat.nota_saida SET codigo_empresa = %1 WHERE sequencial_nota_saida = 1").arg(empresa));
+        seleciona({1, 2});
+        janela().RDprint->OpcoesPreview.Preview = true;
+        janela().Q_Nota_Fiscal->Close();
+        janela().Q_Nota_Fiscal->Open();
+        ASSERT_TRUE(janela().Q_Nota_Fiscal->Locate(QStringLiteral("SEQUENCIAL_NOTA_SAIDA"), 1));
+        EXPECT_THROW(layouts::ImprimeNotaSaidaMonteiva(variavel()), ui::SilentAbort);
+        const auto jobs = trabalhos();
+        ASSERT_EQ(jobs.size(), 2u);
+        for (const auto* d : jobs) {
+            EXPECT_EQ(d->job.pages[0].lines, 96);
+            EXPECT_EQ(d->job.pages[0].columns, empresa == 4 ? 150 : 322);
+        }
+        EXPECT_EQ(pageLines(jobs[0]->job.pages[0]).value(empresa == 4 ? 2 : 1).mid(empresa == 4 ? 86 : 84, 2), "XX");
+        EXPECT_EQ(rows("SELECT situacao, nota_saida FROM talvo_mat.nota_saida WHERE sequencial_nota_saida IN (1, 2)"),
+                  "G|0;G|0");
+        EXPECT_EQ(rows("SELECT DISTINCT numero_titulo FROM talvo_fin.titulo_receber"), "5001-1");
+    }
 }
 
 } // namespace
