@@ -402,5 +402,30 @@ TEST_F(MonteivaPlantas, APlantsInvoiceHandsTheSelectionOverToItsForm)
     }
 }
 
+// Nine classification codes: eight print, four a row on rows 62 and 63.
+TEST_F(MonteivaPlantas, TheLegendHoldsEightClassificationCodes)
+{
+    nota(1, 0);
+    item(1, 1, 100, 10);
+    item(1, 2, 50, 10);
+    produtosExtras(1, 7);
+    for (int k = 3; k <= 9; ++k) {
+        sql(QStringLiteral("INSERT INTO talvo_fis.classificacao_fiscal (id_classificacao_fiscal, codigo_classificacao, "
+                           "codigo_ncm) VALUES (%1, 'C%1', '0%1')")
+                .arg(k));
+        sql(QStringLiteral("UPDATE talvo_ven.produto SET id_classificacao_fiscal = %1 WHERE sequencial_produto = %1").arg(k));
+    }
+    seleciona({1});
+    layouts::ImprimeNotaSaidaMonteivaMorvale(variavel());
+    ASSERT_EQ(trabalhos().size(), 1u);
+    const QStringList l = pageLines(trabalhos()[0]->job.pages[0]);
+    PaginaEsperada p(63);
+    p.em(62, 54, "A-02013000").em(62, 70, "B-02022000").em(62, 86, "C3-03").em(62, 102, "C4-04");
+    p.em(63, 5, "Motorista: CARLOS MOTORISTA");
+    p.em(63, 54, "C5-05").em(63, 70, "C6-06").em(63, 86, "C7-07").em(63, 102, "C8-08");
+    EXPECT_EQ(semBrancosFinais(l[61]).toStdString(), semBrancosFinais(p.l[61]).toStdString());
+    EXPECT_EQ(semBrancosFinais(l[62]).toStdString(), semBrancosFinais(p.l[62]).toStdString());
+}
+
 } // namespace
 } // namespace talvo::test
