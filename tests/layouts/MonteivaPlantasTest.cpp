@@ -427,5 +427,22 @@ TEST_F(MonteivaPlantas, TheLegendHoldsEightClassificationCodes)
     EXPECT_EQ(semBrancosFinais(l[62]).toStdString(), semBrancosFinais(p.l[62]).toStdString());
 }
 
+// A foreign customer ("E") without a state: the zero tax number and "ISENTO", and
+// neither the ICMS summary nor the price list.
+TEST_F(MonteivaPlantas, AForeignCustomerGetsNoSummaryNorPriceList)
+{
+    notaCompleta(1, 0);
+    sql("UPDATE talvo_fin.cliente SET tipo_pessoa = 'E', uf = NULL");
+    sql("UPDATE talvo_fis.empresa SET sif = NULL");
+    seleciona({1});
+    layouts::ImprimeNotaSaidaMonteivaMorvale(variavel());
+    ASSERT_EQ(trabalhos().size(), 1u);
+    const QStringList l = pageLines(trabalhos()[0]->job.pages[0]);
+    EXPECT_EQ(l[10].mid(91, 18), "00.000.000/0000-00");
+    EXPECT_EQ(l[14].mid(82, 16), "         ISENTO ");
+    for (int r = 55; r <= 61; ++r)
+        EXPECT_EQ(semBrancosFinais(l[r - 1]), "") << r;
+}
+
 } // namespace
 } // namespace talvo::test
