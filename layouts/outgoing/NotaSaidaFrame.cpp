@@ -4,6 +4,9 @@
 #include "frame/U_RotinasBanco.h"
 #include "platform/db/Database.h"
 #include "platform/db/Query.h"
+#include "platform/format/Numbers.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/Guard.h"
 #include "platform/plugin/PrintForm.h"
 
 namespace talvo::layouts {
@@ -97,6 +100,33 @@ void AbreObservacao(plugin::PrintForm& forma, const QVariant& sequencialNotaSaid
             .lines());
     observacao.ParamByName(QStringLiteral("sequencial_nota_saida"))->SetValue(sequencialNotaSaida);
     observacao.Open();
+}
+
+void FechaCorpo(plugin::PrintForm& forma, textprint::TRDprint& rd, const CorpoNota& corpo, int& linha, int& linhasCorpo,
+                const QString& tipoFrete)
+{
+    db::Query& notas = Consulta(forma, QStringLiteral("Q_Imprime_Nota"));
+    const QVariant sequencial = notas.FieldByName(QStringLiteral("sequencial_nota_saida"))->Value();
+    ++linha;
+    AbreObservacao(forma, sequencial);
+    db::Query& observacao = Consulta(forma, QStringLiteral("Q_Observacao"));
+    for (observacao.First(); !observacao.Eof(); observacao.Next())
+        ImprimeEmPedacos(rd, observacao.FieldByName(QStringLiteral("OBSERVACAO"))->AsString(), linha, corpo.coluna,
+                         corpo.pedaco, 3, &linhasCorpo);
+    if (linhasCorpo < corpo.comBranco)
+        ++linha;
+    const double frete = notas.FieldByName(QStringLiteral("FRETE"))->AsFloat();
+    if (frete > 0) {
+        ++linhasCorpo;
+        rd.Imp(linha, corpo.coluna,
+               QStringLiteral("VENDA SOB. CLAUSULA CIF. FRETE INCLUSO NO VALOR DA MERCADORIA......FRETE R$ ")
+                   + format::FormatFloat(QStringLiteral("#,###,##0.00"), frete));
+    }
+    if (linhasCorpo > corpo.limite) {
+        ui::MessageDlg(QStringLiteral("A nota possui mais itens que o permitido!"), ui::mtInformation, {ui::mbOK});
+        ui::Abort();
+    }
+    ReabreParametrosEFrete(forma, sequencial, tipoFrete);
 }
 
 void ReabreParametrosEFrete(plugin::PrintForm& forma, const QVariant& sequencialNotaSaida, const QString& tipoFrete)

@@ -66,6 +66,16 @@ void AbreObservacao(plugin::PrintForm& forma, const QVariant& sequencialNotaSaid
 // The closing blocks' parameters: Q_Parametros reopened for the session's company (not
 // the invoice's), Q_Frete for the invoice and the freight type of the item query's last row.
 void ReabreParametrosEFrete(plugin::PrintForm& forma, const QVariant& sequencialNotaSaida, const QString& tipoFrete);
+// The end of a table-channel body: a row down, the invoice's tax-group observations in up
+// to three pieces of `pedaco` at `coluna`, a blank row while the body has fewer than
+// `comBranco` lines, the CIF freight sentence (it counts as a body line), the stop with
+// "A nota possui mais itens que o permitido!" past `limite` lines, and then the closing
+// blocks' parameters.
+struct CorpoNota {
+    int coluna, pedaco, comBranco, limite;
+};
+void FechaCorpo(plugin::PrintForm& forma, textprint::TRDprint& rd, const CorpoNota& corpo, int& linha, int& linhasCorpo,
+                const QString& tipoFrete);
 // The freight cell reads "0,00" when the company does not print freight and the price
 // row found is not of type 1.
 bool FreteEmBranco(const plugin::PrintForm& forma);

@@ -160,25 +160,7 @@ private:
                     rd_.Imp(linha, 135, Mascara(kValor, campo("TOTAL_ITEM")->AsFloat(), 10));
             }
         }
-        ++linha;
-        AbreObservacao(forma_, bruto("sequencial_nota_saida"));
-        db::Query& observacao = Consulta(forma_, QStringLiteral("Q_Observacao"));
-        for (observacao.First(); !observacao.Eof(); observacao.Next())
-            ImprimeEmPedacos(rd_, observacao.FieldByName(QStringLiteral("OBSERVACAO"))->AsString(), linha, 11, 143, 3,
-                             &linhasCorpo);
-        if (linhasCorpo < 12)
-            ++linha;
-        if (valor("FRETE") > 0) {
-            ++linhasCorpo;
-            rd_.Imp(linha, 11,
-                    QStringLiteral("VENDA SOB. CLAUSULA CIF. FRETE INCLUSO NO VALOR DA MERCADORIA......FRETE R$ ")
-                        + format::FormatFloat(QStringLiteral("#,###,##0.00"), valor("FRETE")));
-        }
-        if (linhasCorpo > kLimiteCorpo) {
-            ui::MessageDlg(QStringLiteral("A nota possui mais itens que o permitido!"), ui::mtInformation, {ui::mbOK});
-            ui::Abort();
-        }
-        ReabreParametrosEFrete(forma_, bruto("sequencial_nota_saida"), campo("tipo_frete")->AsString());
+        FechaCorpo(forma_, rd_, {11, 143, 12, kLimiteCorpo}, linha, linhasCorpo, campo("tipo_frete")->AsString());
     }
 
     void rodape()

@@ -7,6 +7,9 @@
 #include "layouts/outgoing/U_Impressao_Nota_Saida_Zoltara.h"
 #include "layouts/outgoing/U_NotaSaidaDunavel.h"
 #include "layouts/outgoing/U_NotaSaidaVorlena.h"
+#include "layouts/outgoing/U_Impressao_Nota_Saida_Monteiva.h"
+#include "layouts/outgoing/U_Impressao_Nota_Saida_Monteiva_Casteno.h"
+#include "layouts/outgoing/U_Impressao_Nota_Saida_Monteiva_Morvale.h"
 #include "layouts/standalone/U_ImpressaoNotaSaidaAvulsaServicoCalvesa.h"
 #include "platform/plugin/ExportMacros.h"
 
@@ -19,6 +22,9 @@ TALVO_PRINT_EXPORT_A(ex_impressao_nota_saida_brandoa, ImprimeNotaSaidaBrandoa)
 TALVO_PRINT_EXPORT_A(ex_impressao_nota_saida_zoltara, ImprimeNotaSaidaZoltara)
 TALVO_PRINT_EXPORT_A(ex_ImpressaoNotaSaidaZoltaraNovo, ImprimeNotaSaidaZoltaraNovo)
 TALVO_PRINT_EXPORT_B(ex_impressao_nota_saida_avulsa_servico_Calvesa, ImprimeNotaSaidaAvulsaServicoCalvesa)
+TALVO_PRINT_EXPORT_A(ex_impressao_nota_saida_monteiva_morvale, ImprimeNotaSaidaMonteivaMorvale)
+TALVO_PRINT_EXPORT_A(ex_impressao_nota_saida_monteiva_casteno, ImprimeNotaSaidaMonteivaCasteno)
+TALVO_PRINT_EXPORT_A(ex_impressao_nota_saida_monteiva, ImprimeNotaSaidaMonteiva)
 
 namespace talvo::plugin {
 
@@ -32,6 +38,9 @@ std::vector<ExportEntry> entradasNotaSaida()
         TALVO_PRINT_ENTRY(ex_impressao_nota_saida_zoltara, PrintA, ImprimeNotaSaidaZoltara),
         TALVO_PRINT_ENTRY(ex_ImpressaoNotaSaidaZoltaraNovo, PrintA, ImprimeNotaSaidaZoltaraNovo),
         TALVO_PRINT_ENTRY(ex_impressao_nota_saida_avulsa_servico_Calvesa, PrintB, ImprimeNotaSaidaAvulsaServicoCalvesa),
+        TALVO_PRINT_ENTRY(ex_impressao_nota_saida_monteiva_morvale, PrintA, ImprimeNotaSaidaMonteivaMorvale),
+        TALVO_PRINT_ENTRY(ex_impressao_nota_saida_monteiva_casteno, PrintA, ImprimeNotaSaidaMonteivaCasteno),
+        TALVO_PRINT_ENTRY(ex_impressao_nota_saida_monteiva, PrintA, ImprimeNotaSaidaMonteiva),
     };
 }
 
