@@ -59,6 +59,7 @@ CREATE TABLE talvo_fin.cliente (
   sequencial_situacao_cliente    NUMBER(10),
   orgao_publico                  NUMBER(1) DEFAULT 0,
   regime_ricms_decreto_49113     NUMBER(1) DEFAULT 0,
+  sequencial_tipo_cliente        NUMBER(10),
   CONSTRAINT pk_cliente PRIMARY KEY (codigo_cliente)
 );
 
@@ -1233,3 +1234,9 @@ CREATE TABLE talvo_fin.transacao_liquidacao (
   CONSTRAINT pk_transacao_liquidacao PRIMARY KEY (id_transacao_receber_pagar, codigo_indice)
 );
 
+-- Customer types (line of business), printed on some stand-alone invoice forms.
+CREATE TABLE talvo_fin.tipo_cliente (
+  sequencial_tipo_cliente  NUMBER(10) NOT NULL,
+  descricao                VARCHAR2(60),
+  CONSTRAINT pk_tipo_cliente PRIMARY KEY (sequencial_tipo_cliente)
+);

@@ -8,6 +8,7 @@
 #include "layouts/outgoing/U_NotaSaidaDunavel.h"
 #include "layouts/outgoing/U_NotaSaidaVorlena.h"
 #include "layouts/standalone/U_ImpressaoNotaSaidaAvulsaServicoCalvesa.h"
+#include "layouts/standalone/U_Impressao_Nota_Avulsa_Monteiva.h"
 #include "platform/plugin/ExportMacros.h"
 
 using namespace talvo::layouts;
@@ -19,6 +20,9 @@ TALVO_PRINT_EXPORT_A(ex_impressao_nota_saida_brandoa, ImprimeNotaSaidaBrandoa)
 TALVO_PRINT_EXPORT_A(ex_impressao_nota_saida_zoltara, ImprimeNotaSaidaZoltara)
 TALVO_PRINT_EXPORT_A(ex_ImpressaoNotaSaidaZoltaraNovo, ImprimeNotaSaidaZoltaraNovo)
 TALVO_PRINT_EXPORT_B(ex_impressao_nota_saida_avulsa_servico_Calvesa, ImprimeNotaSaidaAvulsaServicoCalvesa)
+TALVO_PRINT_EXPORT_B(ex_impressao_nota_avulsa_monteiva, ImprimeNotaAvulsaMonteiva)
+TALVO_PRINT_EXPORT_B(ex_impressao_nota_avulsa_monteiva_morvale, ImprimeNotaAvulsaMonteivaMorvale)
+TALVO_PRINT_EXPORT_B(ex_impressao_nota_avulsa_monteiva_casteno, ImprimeNotaAvulsaMonteivaCasteno)
 
 namespace talvo::plugin {
 
@@ -32,6 +36,9 @@ std::vector<ExportEntry> entradasNotaSaida()
         TALVO_PRINT_ENTRY(ex_impressao_nota_saida_zoltara, PrintA, ImprimeNotaSaidaZoltara),
         TALVO_PRINT_ENTRY(ex_ImpressaoNotaSaidaZoltaraNovo, PrintA, ImprimeNotaSaidaZoltaraNovo),
         TALVO_PRINT_ENTRY(ex_impressao_nota_saida_avulsa_servico_Calvesa, PrintB, ImprimeNotaSaidaAvulsaServicoCalvesa),
+        TALVO_PRINT_ENTRY(ex_impressao_nota_avulsa_monteiva, PrintB, ImprimeNotaAvulsaMonteiva),
+        TALVO_PRINT_ENTRY(ex_impressao_nota_avulsa_monteiva_morvale, PrintB, ImprimeNotaAvulsaMonteivaMorvale),
+        TALVO_PRINT_ENTRY(ex_impressao_nota_avulsa_monteiva_casteno, PrintB, ImprimeNotaAvulsaMonteivaCasteno),
     };
 }
 

@@ -1,0 +1,263 @@
+// The Monteiva stand-alone invoice form against golden pages written from its rows and
+// columns, the single-page limit, the hand-over to the Morvale and Casteno forms and the
+// block that marks invoices printed.
+
+#include "tests/layouts/NotaSaidaFixture.h"
+
+#include "layouts/standalone/U_Impressao_Nota_Avulsa_Monteiva.h"
+#include "platform/textprint/TRDprint.h"
+#include "tests/support/PaginaEsperada.h"
+
+#include <QRegularExpression>
+
+namespace talvo::test {
+namespace {
+
+using namespace textprint;
+
+const QString kLonga = QString(50, u'A') + QString(50, u'B') + QString(50, u'C') + QString(20, u'D');
+
+class Monteiva : public NotaSaidaFixture {
+protected:
+    void SetUp() override
+    {
+        NotaSaidaFixture::SetUp();
+        for (const char* s : {
+                 "INSERT INTO talvo_fin.cidade (id_cidade, descricao, uf) VALUES (3550308, 'SAO PAULO', 'SP')",
+                 "UPDATE talvo_ven.entidade SET cep = '01001-000', uf = 'SP', rg_inscricao = '110042490114', "
+                 "id_cidade = 3550308 WHERE id_entidade = 1",
+                 "UPDATE talvo_fis.empresa SET sif = 1234 WHERE codigo_empresa = 1",
+                 "INSERT INTO talvo_fis.empresa (codigo_empresa, razao_social, id_pais, ativa) VALUES (4, 'MORVALE', 1058, 1)",
+                 "INSERT INTO talvo_fis.empresa (codigo_empresa, razao_social, id_pais, ativa) VALUES (5, 'CASTENO', 1058, 1)",
+                 "INSERT INTO talvo_mat.nota_saida_sequencia (codigo_empresa, sequencia_nota) VALUES (4, 100)",
+                 "INSERT INTO talvo_fis.classificacao_fiscal (id_classificacao_fiscal, codigo_classificacao, codigo_ncm) "
+                 "VALUES (201300, 'A', '02013000')",
+                 "UPDATE talvo_ven.produto SET id_classificacao_fiscal = 201300",
+             })
+            sql(QString::fromUtf8(s));
+    }
+
+    // A stand-alone invoice of the company, without the fixture's carrier plate.
+    void avulsa(int seq, int numero, int empresa = 1, double valor = 1500.0, const char* situacao = "G")
+    {
+        nota(seq, numero, valor, situacao);
+        sql(QStringLiteral("UPDATE talvo_mat.nota_saida SET origem = 'M', codigo_empresa = %2 WHERE sequencial_nota_saida = %1")
+                .arg(seq)
+                .arg(empresa));
+    }
+    void servico(int seq, int produto, const QString& descricao, const char* unidade = "KG", const char* cst = "000",
+                 double quantidade = 2, double peso = 10.5, double unitario = 30, double total = 315, double icms = 12)
+    {
+        static int id = 0;
+        sql(QStringLiteral("INSERT INTO talvo_mat.item_nota_servico (sequencial_item_nota_servico, sequencial_nota_saida, "
+                           "codigo_produto, descricao, quantidade, peso, valor_unitario, valor_total, icms, ipi, "
+                           "codigo_situacao_tributaria, codigo_unidade_medida, codigo_natureza_operacao) "
+                           "VALUES (%1, %2, %3, '%4', %5, %6, %7, %8, %9, 0, '%10', '%11', 5101)")
+                .arg(++id)
+                .arg(seq)
+                .arg(produto)
+                .arg(descricao)
+                .arg(quantidade)
+                .arg(peso)
+                .arg(unitario)
+                .arg(total)
+                .arg(icms)
+                .arg(QLatin1String(cst), QLatin1String(unidade)));
+    }
+
+    void imprime(TRDprint& rd) { layouts::ImprimeNotaAvulsaMonteiva(nullptr, &rd); }
+};
+
+// Three rows of words put the titles on rows 27 to 31 (the sixth is left out); a
+// 170-character description takes four rows; taxation, additional observations,
+// legend and stub below. The totals' last characters fall past column 160 and are cut.
+TEST_F(Monteiva, AnInvoicePrintsItsFormAndIsMarkedPrinted)
+{
+    avulsa(1, 7001);
+    sql("UPDATE talvo_mat.nota_saida SET valor_total = 777777777777.77, total_produtos = 777777777777.77");
+    sql("UPDATE talvo_mat.nota_saida SET frete = 50, placa_veiculo = 'ABC1D23', observacoes_corpo = 'ENTREGA NA DOCA 3', "
+        "observacoes_adicionais = '" + QString(70, u'X') + QString(70, u'Y') + QString(60, u'Z') + "' WHERE sequencial_nota_saida = 1");
+    sql("UPDATE talvo_ven.item_grupo_icms SET observacao = 'ICMS CONFORME RICMS'");
+    servico(1, 101, kLonga);
+    servico(1, 202, "COSTELA", "0", "041", 3, 5, 7, 40, 0);
+    for (int t = 1; t <= 6; ++t)
+        titulo(1, t, QStringLiteral("1-%1").arg(t), QStringLiteral("2027-01-%1").arg(t + 10), 100 * t);
+    icms(1, 1000, 120);
+    seleciona({1});
+    TRDprint rd;
+    imprime(rd);
+    const auto jobs = trabalhos();
+    ASSERT_EQ(jobs.size(), 1u);
+    ASSERT_EQ(jobs[0]->job.pages.size(), 1u);
+    const Page& pagina = jobs[0]->job.pages[0];
+    EXPECT_EQ(pagina.lines, 86);
+    EXPECT_EQ(pagina.columns, 160);
+    EXPECT_EQ(pagina.lpp, Oito);
+    const QString hora = pageLines(pagina).value(20).mid(139, 8);
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d\\d:\\d\\d:\\d\\d$")).match(hora).hasMatch()) << hora.toStdString();
+
+    PaginaEsperada p(86);
+    p.em(4, 98, "007001", comp12).em(6, 98, "XX");
+    p.em(12, 1, "VENDA DE PRODUCAO DO ESTABELECIMENTO").em(12, 52, "5.101");
+    p.em(16, 1, "11 - MERCADO CENTRAL").em(16, 96, "11.222.333/0001-81").em(16, 140, "14/12/2026");
+    p.em(19, 1, "RUA A 10").em(19, 83, "CENTRO").em(19, 112, "01001-000").em(19, 140, "15/12/2026");
+    p.em(21, 1, "SAO PAULO").em(21, 61, "1133334444").em(21, 89, "SP").em(21, 96, "110042490114").em(21, 140, hora);
+    p.em(25, 14, "SETECENTOS E SETENTA E SETE BILHoES SETECENTOS E SETENTA E SETE MILHoES SETECENT");
+    p.em(26, 14, "OS E SETENTA E SETE MIL SETECENTOS E SETENTA E SETE REAIS E SETENTA E SETE CENTA");
+    p.em(27, 14, "VOS");
+    const char* valores[] = {"    100,00", "    200,00", "    300,00", "    400,00", "    500,00"};
+    for (int t = 0; t < 5; ++t)
+        p.em(27 + t, 101, QStringLiteral("1-%1").arg(t + 1)).em(27 + t, 123, QStringLiteral("%1/01/2027").arg(t + 11))
+            .em(27 + t, 145, valores[t]);
+    p.em(33, 1, "    101").em(33, 11, QString(50, u'A')).em(33, 60, "    002").em(33, 70, "A").em(33, 76, "000");
+    p.em(33, 84, "KG").em(33, 97, " 10,50").em(33, 113, "   30,0000").em(33, 135, "    315,00").em(33, 149, "12,0");
+    p.em(33, 155, "0,0");
+    p.em(34, 11, QString(50, u'B')).em(35, 11, QString(50, u'C')).em(36, 11, QString(20, u'D'));
+    p.em(37, 1, "    202").em(37, 11, "COSTELA").em(37, 60, "    000").em(37, 70, "A").em(37, 76, "041").em(37, 84, "0");
+    p.em(37, 97, "  5,00").em(37, 113, "    0,0000").em(37, 135, "     40,00").em(37, 149, "0,0").em(37, 155, "0,0");
+    p.em(38, 11, "ENTREGA NA DOCA 3").em(39, 11, "ICMS CONFORME RICMS");
+    p.em(41, 11, "VENDA SOB. CLAUSULA CIF. FRETE INCLUSO NO VALOR DA MERCADORIA......FRETE R$ 50,00");
+    p.em(56, 19, "1.000,00").em(56, 50, "120,00").em(56, 85, "0,00").em(56, 115, "0,00").em(56, 145, "777.777.777.777,");
+    p.em(59, 19, "0,00").em(59, 50, "0,00").em(59, 85, "0,00").em(59, 115, "0,00").em(59, 145, "777.777.777.777,");
+    p.em(63, 2, "TRANSPORTES RAPIDO LTDA").em(63, 95, "1").em(63, 100, "ABC1D23", comp12).em(63, 126, "22333444000155");
+    p.em(65, 2, "AV B 200").em(65, 90, "CAMPINAS").em(65, 120, "SP").em(65, 126, "123456789");
+    p.em(68, 11, "12").em(68, 20, "CAIXAS").em(68, 120, "310,50").em(68, 146, "300,00");
+    p.em(71, 2, "MERCADORIA PRODUZIDA POR FRIGORIFICO DUNAVEL SIF 1234");
+    p.em(72, 81, "   5101").em(72, 90, "    1.000,00").em(72, 103, "VENDA                 ").em(72, 128, "      120,00")
+        .em(72, 145, "12,00");
+    p.em(73, 2, QString(70, u'X')).em(74, 2, QString(70, u'Y'));
+    p.em(77, 84, "A-02013000");
+    p.em(86, 36, "Cliente: 11 - MERCADO CENTRAL").em(86, 104, "Valor Total: 777.777.777.777,77");
+    confere(pagina, p);
+
+    EXPECT_EQ(rows("SELECT situacao FROM talvo_mat.nota_saida WHERE sequencial_nota_saida = 1"), "I");
+    EXPECT_EQ(rows("SELECT numero_titulo FROM talvo_fin.titulo_receber ORDER BY 1"),
+              "7001-1;7001-2;7001-3;7001-4;7001-5;7001-6");
+    EXPECT_EQ(rows("SELECT sequencia_nota FROM talvo_mat.nota_saida_sequencia WHERE codigo_empresa = 1"), "7001");
+}
+
+// 20 body lines print; a 21st (here the CIF freight line) stops the run with nothing marked.
+TEST_F(Monteiva, TheBodyHoldsTwentyLines)
+{
+    struct Caso {
+        int itens;
+        double frete;
+        bool imprime;
+    };
+    for (const Caso c : {Caso{20, 0, true}, Caso{19, 50, true}, Caso{20, 50, false}}) {
+        SCOPED_TRACE(c.itens * 100 + int(c.frete));
+        sql("DELETE FROM talvo_mat.item_nota_servico");
+        sql("DELETE FROM talvo_mat.nota_saida WHERE sequencial_nota_saida IN (1, 2)");
+        sink.deliveries.clear();
+        avulsa(1, 7001);
+        avulsa(2, 7002);
+        sql(QStringLiteral("UPDATE talvo_mat.nota_saida SET frete = %1 WHERE sequencial_nota_saida = 1").arg(c.frete));
+        for (int i = 0; i < c.itens; ++i)
+            servico(1, 101, QStringLiteral("PICANHA %1").arg(i));
+        servico(2, 101, "PICANHA");
+        seleciona({1, 2});
+        ui::testing::ScriptedAnswerer respostas;
+        TRDprint rd;
+        if (c.imprime) {
+            imprime(rd);
+            ASSERT_EQ(trabalhos().size(), 1u);
+            ASSERT_EQ(trabalhos()[0]->job.pages.size(), 2u);
+            const QStringList linhas = pageLines(trabalhos()[0]->job.pages[0]);
+            EXPECT_EQ(linhas[32 + c.itens - 1].mid(10, 10), QStringLiteral("PICANHA %1").arg(c.itens - 1));
+            EXPECT_EQ(rows("SELECT situacao FROM talvo_mat.nota_saida WHERE sequencial_nota_saida IN (1, 2) ORDER BY 1"),
+                      "I;I");
+            continue;
+        }
+        respostas.answerMessage(ui::mrOk);
+        EXPECT_THROW(imprime(rd), ui::SilentAbort);
+        ASSERT_EQ(respostas.messages().size(), 1u);
+        EXPECT_EQ(respostas.messages()[0].text, "A nota possui mais itens que o permitido!");
+        EXPECT_EQ(respostas.messages()[0].icon, ui::MessageIcon::Information);
+        EXPECT_TRUE(trabalhos().empty());
+        EXPECT_FALSE(rd.jobOpen());
+        EXPECT_EQ(rows("SELECT situacao FROM talvo_mat.nota_saida WHERE sequencial_nota_saida IN (1, 2) ORDER BY 1"),
+                  "G;G");
+    }
+}
+
+// The after-print block: an invoice already printed changes nothing; the company's
+// counter goes up to the invoice's number, never down.
+TEST_F(Monteiva, TheCounterOnlyGoesUpAndAPrintedInvoiceStaysAsItIs)
+{
+    struct Caso {
+        int numero;
+        const char* situacao;
+        const char* titulo;
+        const char* contador;
+    };
+    for (const Caso c : {Caso{4000, "G", "4000-1", "4711"}, Caso{5000, "G", "5000-1", "5000"},
+                         Caso{6000, "I", "1-1", "4711"}}) {
+        SCOPED_TRACE(c.numero);
+        sql("DELETE FROM talvo_fin.relacionamento_titulo_receber");
+        sql("DELETE FROM talvo_fin.titulo_receber");
+        sql("DELETE FROM talvo_mat.nota_saida WHERE sequencial_nota_saida = 1");
+        sql("UPDATE talvo_mat.nota_saida_sequencia SET sequencia_nota = 4711 WHERE codigo_empresa = 1");
+        avulsa(1, c.numero, 1, 1500, c.situacao);
+        titulo(1, 1, "1-1", "2027-01-10", 1500);
+        seleciona({1});
+        TRDprint rd;
+        imprime(rd);
+        EXPECT_EQ(rows("SELECT situacao FROM talvo_mat.nota_saida WHERE sequencial_nota_saida = 1"), "I");
+        EXPECT_EQ(rows("SELECT numero_titulo FROM talvo_fin.titulo_receber"), c.titulo);
+        EXPECT_EQ(rows("SELECT sequencia_nota FROM talvo_mat.nota_saida_sequencia WHERE codigo_empresa = 1"), c.contador);
+    }
+}
+
+// Only stand-alone invoices of key 0 print; a cancelled set-up writes nothing.
+TEST_F(Monteiva, OnlySelectedStandAloneInvoicesPrintAndACancelledSetupWritesNothing)
+{
+    avulsa(1, 7001);
+    avulsa(2, 7002);
+    nota(3, 7003); // not stand-alone
+    seleciona({1, 3});
+    sink.onSetup = [](TRDprint&) { return false; };
+    TRDprint rd;
+    EXPECT_THROW(imprime(rd), ui::SilentAbort);
+    EXPECT_TRUE(trabalhos().empty());
+    EXPECT_EQ(rows("SELECT situacao FROM talvo_mat.nota_saida WHERE sequencial_nota_saida IN (1, 2, 3) ORDER BY sequencial_nota_saida"), "G;G;G");
+    sink.onSetup = nullptr;
+    imprime(rd);
+    ASSERT_EQ(trabalhos().size(), 1u);
+    ASSERT_EQ(trabalhos()[0]->job.pages.size(), 1u);
+    EXPECT_EQ(pageLines(trabalhos()[0]->job.pages[0]).value(3).mid(97, 6), "007001");
+    EXPECT_EQ(rows("SELECT situacao FROM talvo_mat.nota_saida WHERE sequencial_nota_saida IN (1, 2, 3) ORDER BY sequencial_nota_saida"), "I;G;G");
+}
+
+// A selection whose greatest company is 4 goes whole to the Morvale form (company 1's
+// invoice too) and the call ends silently; 5 goes to Casteno.
+TEST_F(Monteiva, CompaniesFourAndFiveGoToTheirPlantsForms)
+{
+    avulsa(1, 7001, 1);
+    avulsa(2, 8001, 4);
+    avulsa(3, 9001, 5);
+    struct Caso {
+        std::initializer_list<int> notas;
+        int paginas;
+        int linha, coluna;
+    };
+    for (const Caso c : {Caso{{1, 2}, 2, 3, 120}, Caso{{1, 3}, 2, 2, 120}}) {
+        sink.deliveries.clear();
+        seleciona(c.notas);
+        TRDprint rd;
+        EXPECT_THROW(imprime(rd), ui::SilentAbort);
+        ASSERT_EQ(trabalhos().size(), 1u);
+        const auto& paginas = trabalhos()[0]->job.pages;
+        ASSERT_EQ(int(paginas.size()), c.paginas);
+        EXPECT_EQ(paginas[0].lines, 96);
+        EXPECT_EQ(paginas[0].columns, 150);
+        QStringList numeros;
+        for (const Page& p : paginas)
+            numeros << pageLines(p).value(c.linha - 1).mid(c.coluna - 1, 6);
+        numeros.sort();
+        EXPECT_EQ(numeros.join(u','), c.linha == 3 ? "007001,008001" : "007001,009001");
+    }
+    EXPECT_EQ(rows("SELECT sequencia_nota FROM talvo_mat.nota_saida_sequencia WHERE codigo_empresa = 4"), "8001");
+}
+
+} // namespace
+} // namespace talvo::test
