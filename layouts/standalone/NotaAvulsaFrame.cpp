@@ -10,6 +10,8 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Guard.h"
 
+#include <stdexcept>
+
 namespace talvo::layouts {
 
 namespace {
@@ -293,6 +295,52 @@ void ImprimeCorpoPaginaUnica(textprint::TRDprint& rd, const db::Query& notas, co
         ui::MessageDlg(QStringLiteral("A nota possui mais itens que o permitido!"), ui::mtInformation, {ui::mbOK});
         ui::Abort();
     }
+}
+
+namespace {
+
+textprint::TRDprint& componente(void* printer)
+{
+    if (!printer)
+        throw std::runtime_error("A impressão da nota avulsa precisa do componente de impressão.");
+    return *static_cast<textprint::TRDprint*>(printer);
+}
+
+} // namespace
+
+NotaAvulsaLayout::NotaAvulsaLayout(void* printer) : rd_(componente(printer)) {}
+
+void NotaAvulsaLayout::imprime(int linhas, int colunas, textprint::TLPP lpp, textprint::TFonteTamanho fonte)
+{
+    notas_ = AbreNotasAvulsas();
+    AbreTrabalhoAvulsa(rd_, linhas, colunas, lpp, fonte);
+    while (!notas_->Eof())
+        ImprimeDocumento(rd_, [this] { nota(); });
+    notas_->Close();
+    rd_.Fechar();
+}
+
+void NotaAvulsaLayout::proximaNota()
+{
+    AtualizaNotaAvulsa(*notas_);
+    notas_->Next();
+    if (!notas_->Eof())
+        rd_.Novapagina();
+}
+
+QString NotaAvulsaLayout::texto(const char* nome) const
+{
+    return campo(*notas_, nome);
+}
+
+double NotaAvulsaLayout::valor(const char* nome) const
+{
+    return numero(*notas_, nome);
+}
+
+QVariant NotaAvulsaLayout::chave() const
+{
+    return notas_->FieldByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA"))->Value();
 }
 
 void AtualizaNotaAvulsa(const db::Query& notas)

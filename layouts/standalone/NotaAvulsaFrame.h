@@ -60,6 +60,28 @@ struct CorpoAvulsa {
 void ImprimeCorpoPaginaUnica(textprint::TRDprint& rd, const db::Query& notas, const CorpoAvulsa& corpo,
                              const std::function<void(const db::Query& item, int linha, const QString& descricao)>& linhaItem);
 
+// The run every stand-alone form shares: the selected invoices, the job with its set-up
+// (a cancel ends the run), each invoice composed by `nota` under the failure guard,
+// then Fechar. `nota` moves to the next invoice and calls Novapagina when one follows.
+class NotaAvulsaLayout {
+public:
+    virtual ~NotaAvulsaLayout() = default;
+
+protected:
+    explicit NotaAvulsaLayout(void* printer);
+    void imprime(int linhas, int colunas, textprint::TLPP lpp, textprint::TFonteTamanho fonte);
+    virtual void nota() = 0;
+    // Marks the invoice printed, then moves on, with a new page when another follows.
+    void proximaNota();
+
+    QString texto(const char* campo) const;
+    double valor(const char* campo) const;
+    QVariant chave() const;
+
+    textprint::TRDprint& rd_;
+    std::unique_ptr<db::Query> notas_;
+};
+
 // Marks the invoice printed (unless it already is), renumbers its titles after it and
 // moves the company's counter up to its number, committing.
 void AtualizaNotaAvulsa(const db::Query& notas);

@@ -19,36 +19,22 @@ namespace {
 
 const QString kValor = QStringLiteral("###,###,##0.00");
 
-class NotaAvulsaMonteiva {
+class NotaAvulsaMonteiva : public NotaAvulsaLayout {
 public:
-    explicit NotaAvulsaMonteiva(TRDprint& rd) : rd_(rd) {}
+    explicit NotaAvulsaMonteiva(void* printer) : NotaAvulsaLayout(printer) {}
 
-    void imprime()
-    {
-        notas_ = AbreNotasAvulsas();
-        AbreTrabalhoAvulsa(rd_, 86, 160, Oito, S20cpp);
-        while (!notas_->Eof())
-            ImprimeDocumento(rd_, [this] { nota(); });
-        notas_->Close();
-        rd_.Fechar();
-    }
+    void imprime() { NotaAvulsaLayout::imprime(86, 160, Oito, S20cpp); }
 
 private:
-    QString texto(const char* campo) const { return notas_->FieldByName(QString::fromLatin1(campo))->AsString(); }
-    double valor(const char* campo) const { return notas_->FieldByName(QString::fromLatin1(campo))->AsFloat(); }
-    QVariant chave() const { return notas_->FieldByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA"))->Value(); }
 
-    void nota()
+    void nota() override
     {
         cabecalho();
         extensoETitulos();
         corpo();
         totais();
         rodape();
-        AtualizaNotaAvulsa(*notas_);
-        notas_->Next();
-        if (!notas_->Eof())
-            rd_.Novapagina();
+        proximaNota();
     }
 
     void cabecalho()
@@ -170,22 +156,12 @@ private:
         rd_.Imp(86, 104, QStringLiteral("Valor Total: ") + format::FormatFloat(kValor, valor("VALOR_TOTAL")));
     }
 
-    TRDprint& rd_;
-    std::unique_ptr<db::Query> notas_;
 };
-
-TRDprint& componente(void* printer)
-{
-    if (!printer)
-        throw std::runtime_error("A impressão da nota avulsa precisa do componente de impressão.");
-    return *static_cast<TRDprint*>(printer);
-}
 
 } // namespace
 
 void ImprimeNotaAvulsaMonteiva(void* owner, void* printer)
 {
-    TRDprint& rd = componente(printer);
     switch (EmpresaDaSelecao()) {
     case 4:
         ImprimeNotaAvulsaMonteivaMorvale(owner, printer);
@@ -194,7 +170,7 @@ void ImprimeNotaAvulsaMonteiva(void* owner, void* printer)
         ImprimeNotaAvulsaMonteivaCasteno(owner, printer);
         ui::Abort();
     default:
-        NotaAvulsaMonteiva(rd).imprime();
+        NotaAvulsaMonteiva(printer).imprime();
     }
 }
 

@@ -51,27 +51,16 @@ const FormaMonteiva kCasteno{{2, 85},   {2, 120}, {7, 5},    {7, 47},   {10, 5},
                              {47, 74},  {47, 102}, 4,         21,       72,        83,        87,        100,
                              118,       133,       51,        52,       59,        64,        false};
 
-class NotaAvulsaMonteivaPlanta {
+class NotaAvulsaMonteivaPlanta : public NotaAvulsaLayout {
 public:
-    NotaAvulsaMonteivaPlanta(TRDprint& rd, const FormaMonteiva& f) : rd_(rd), f_(f) {}
+    NotaAvulsaMonteivaPlanta(void* printer, const FormaMonteiva& f) : NotaAvulsaLayout(printer), f_(f) {}
 
-    void imprime()
-    {
-        notas_ = AbreNotasAvulsas();
-        AbreTrabalhoAvulsa(rd_, 96, 150, Oito, S20cpp);
-        while (!notas_->Eof())
-            ImprimeDocumento(rd_, [this] { nota(); });
-        notas_->Close();
-        rd_.Fechar();
-    }
+    void imprime() { NotaAvulsaLayout::imprime(96, 150, Oito, S20cpp); }
 
 private:
-    QString texto(const char* campo) const { return notas_->FieldByName(QString::fromLatin1(campo))->AsString(); }
-    double valor(const char* campo) const { return notas_->FieldByName(QString::fromLatin1(campo))->AsFloat(); }
-    QVariant chave() const { return notas_->FieldByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA"))->Value(); }
     void imp(Celula c, const QString& t) { rd_.Imp(c.linha, c.coluna, t); }
 
-    void nota()
+    void nota() override
     {
         const QString tipo = texto("TIPO_PESSOA");
         const QString numero = format::FormatFloat(QStringLiteral("000000"), valor("NOTA_SAIDA"));
@@ -102,10 +91,7 @@ private:
         rd_.ImpF(f_.linhaCanhoto, 118, numero, comp12);
         if (f_.segundaParte)
             segundaParte(numero);
-        AtualizaNotaAvulsa(*notas_);
-        notas_->Next();
-        if (!notas_->Eof())
-            rd_.Novapagina();
+        proximaNota();
     }
 
     void titulos()
@@ -202,28 +188,19 @@ private:
         }
     }
 
-    TRDprint& rd_;
     const FormaMonteiva& f_;
-    std::unique_ptr<db::Query> notas_;
 };
-
-TRDprint& componente(void* printer)
-{
-    if (!printer)
-        throw std::runtime_error("A impressão da nota avulsa precisa do componente de impressão.");
-    return *static_cast<TRDprint*>(printer);
-}
 
 } // namespace
 
 void ImprimeNotaAvulsaMonteivaMorvale(void*, void* printer)
 {
-    NotaAvulsaMonteivaPlanta(componente(printer), kMorvale).imprime();
+    NotaAvulsaMonteivaPlanta(printer, kMorvale).imprime();
 }
 
 void ImprimeNotaAvulsaMonteivaCasteno(void*, void* printer)
 {
-    NotaAvulsaMonteivaPlanta(componente(printer), kCasteno).imprime();
+    NotaAvulsaMonteivaPlanta(printer, kCasteno).imprime();
 }
 
 } // namespace talvo::layouts
