@@ -259,5 +259,93 @@ TEST_F(Monteiva, CompaniesFourAndFiveGoToTheirPlantsForms)
     EXPECT_EQ(rows("SELECT sequencia_nota FROM talvo_mat.nota_saida_sequencia WHERE codigo_empresa = 4"), "8001");
 }
 
+// The Morvale and Casteno forms, from their own exports: two titles a row (Morvale's fifth
+// alone in the right half of row 19, Casteno's dropped), the box of the produced-by line
+// and additional observations beside the taxation lines, the stub with the number and
+// Morvale's second part.
+TEST_F(Monteiva, TheMorvaleAndCastenoFormsPrintTheirCells)
+{
+    sql("UPDATE talvo_fis.empresa SET sif = 77 WHERE codigo_empresa IN (4, 5)");
+    for (const bool morvale : {true, false}) {
+        SCOPED_TRACE(morvale ? "Morvale" : "Casteno");
+        sql("DELETE FROM talvo_fin.relacionamento_titulo_receber");
+        sql("DELETE FROM talvo_fin.titulo_receber");
+        sql("DELETE FROM talvo_mat.item_nota_servico");
+        sql("DELETE FROM talvo_fis.tributacao_saida");
+        sql("DELETE FROM talvo_mat.nota_saida WHERE sequencial_nota_saida = 1");
+        sink.deliveries.clear();
+        avulsa(1, 8001, morvale ? 4 : 5);
+        sql("UPDATE talvo_mat.nota_saida SET observacoes_adicionais = '" + QString(48, u'P') + QString(48, u'Q')
+            + QString(4, u'R') + "' WHERE sequencial_nota_saida = 1");
+        servico(1, 101, "PICANHA BOVINA");
+        for (int t = 1; t <= 5; ++t)
+            titulo(1, t, QStringLiteral("8-%1").arg(t), QStringLiteral("2027-01-%1").arg(t + 10), 100 * t);
+        icms(1, 1000, 120);
+        seleciona({1});
+        TRDprint rd;
+        if (morvale)
+            layouts::ImprimeNotaAvulsaMonteivaMorvale(nullptr, &rd);
+        else
+            layouts::ImprimeNotaAvulsaMonteivaCasteno(nullptr, &rd);
+        ASSERT_EQ(trabalhos().size(), 1u);
+        ASSERT_EQ(trabalhos()[0]->job.pages.size(), 1u);
+        const Page& pagina = trabalhos()[0]->job.pages[0];
+        EXPECT_EQ(pagina.lines, 96);
+        EXPECT_EQ(pagina.columns, 150);
+        EXPECT_EQ(pagina.lpp, Oito);
+        const QString hora = pageLines(pagina).value(14).mid(122, 8);
+        const QString produzido = morvale ? "MERCADORIA PRODUZIDA POR MORVALE SIF 77" : "MERCADORIA PRODUZIDA POR CASTENO SIF 77";
+        PaginaEsperada p(96);
+        if (morvale) {
+            p.em(3, 87, "XX").em(3, 120, "008001", comp12).em(8, 5, "VENDA DE PRODUCAO DO ESTABELECIMENTO").em(8, 48, "5.101");
+            p.em(11, 5, "11 - MERCADO CENTRAL").em(11, 92, "11.222.333/0001-81").em(11, 123, "14/12/2026");
+            p.em(13, 5, "RUA A 10").em(13, 81, "CENTRO").em(13, 104, "01001-000").em(13, 123, "15/12/2026");
+            p.em(15, 5, "SAO PAULO").em(15, 61, "1133334444").em(15, 83, "SP").em(15, 92, "110042490114").em(15, 123, hora);
+        } else {
+            p.em(2, 85, "XX").em(2, 120, "008001", comp12).em(7, 5, "VENDA DE PRODUCAO DO ESTABELECIMENTO").em(7, 47, "5.101");
+            p.em(10, 5, "11 - MERCADO CENTRAL").em(11, 88, "11.222.333/0001-81").em(11, 123, "14/12/2026");
+            p.em(12, 5, "RUA A 10").em(13, 81, "CENTRO").em(13, 103, "01001-000").em(13, 123, "15/12/2026");
+            p.em(14, 5, "SAO PAULO").em(15, 61, "1133334444").em(15, 81, "SP").em(15, 92, "110042490114").em(15, 123, hora);
+        }
+        p.em(17, 12, "8-1").em(17, 38, "11/01/2027").em(17, 57, "    100,00");
+        p.em(17, 79, "8-2").em(17, 104, "12/01/2027").em(17, 123, "    200,00");
+        p.em(18, 12, "8-3").em(18, 38, "13/01/2027").em(18, 57, "    300,00");
+        p.em(18, 79, "8-4").em(18, 104, "14/01/2027").em(18, 123, "    400,00");
+        if (morvale) {
+            p.em(19, 79, "8-5").em(19, 104, "15/01/2027").em(19, 123, "    500,00");
+            p.em(22, 6, "    101").em(22, 16, "PICANHA BOVINA").em(22, 68, "    002").em(22, 78, "000").em(22, 82, "KG");
+            p.em(22, 91, " 10,50").em(22, 104, "     30,0000").em(22, 122, "    315,00").em(22, 134, "12,0");
+            p.em(43, 21, "1.000,00").em(43, 46, "120,00").em(43, 75, "0,00").em(43, 101, "0,00").em(43, 126, "1.500,00");
+            p.em(45, 21, "0,00").em(45, 46, "0,00").em(45, 75, "0,00").em(45, 101, "0,00").em(45, 126, "1.500,00");
+            p.em(48, 5, "TRANSPORTES RAPIDO LTDA").em(48, 89, "1").em(48, 120, "22333444000155");
+            p.em(50, 5, "AV B 200").em(50, 74, "CAMPINAS").em(50, 102, "SP").em(50, 120, "123456789");
+            p.em(52, 11, "12").em(52, 32, "CAIXAS").em(52, 100, "310,50").em(52, 120, "300,00");
+            p.em(55, 5, produzido).em(56, 5, QString(48, u'P')).em(57, 5, QString(48, u'Q')).em(58, 5, "RRRR");
+        } else {
+            p.em(21, 6, "    101").em(21, 16, "PICANHA BOVINA").em(21, 72, "    002").em(21, 83, "000").em(21, 87, "KG");
+            p.em(21, 91, " 10,50").em(21, 100, "     30,0000").em(21, 118, "    315,00").em(21, 133, "12,0");
+            p.em(39, 21, "1.000,00").em(39, 46, "120,00").em(39, 75, "0,00").em(39, 101, "0,00").em(39, 126, "1.500,00");
+            p.em(41, 21, "0,00").em(41, 46, "0,00").em(41, 75, "0,00").em(41, 101, "0,00").em(41, 126, "1.500,00");
+            p.em(44, 5, "TRANSPORTES RAPIDO LTDA").em(45, 89, "1").em(45, 120, "22333444000155");
+            p.em(46, 5, "AV B 200").em(47, 74, "CAMPINAS").em(47, 102, "SP").em(47, 120, "123456789");
+            p.em(48, 11, "12").em(48, 32, "CAIXAS").em(49, 100, "310,50").em(49, 120, "300,00");
+            p.em(51, 5, produzido).em(52, 5, QString(48, u'P')).em(53, 5, QString(48, u'Q')).em(54, 5, "RRRR");
+        }
+        const int tributacao = morvale ? 55 : 52, legenda = morvale ? 62 : 59, canhoto = morvale ? 66 : 64;
+        p.em(tributacao, 54, "   5101").em(tributacao, 63, "    1.000,00").em(tributacao, 76, "VENDA                 ");
+        p.em(tributacao, 95, "      120,00").em(tributacao, 111, "12,00");
+        p.em(legenda, 54, "A-02013000");
+        p.em(canhoto, 20, "14/12/2026").em(canhoto, 36, "Cliente: 11 - MERCADO CENTRAL");
+        p.em(canhoto, 90, "Valor Total: 1.500,00").em(canhoto, 118, "008001", comp12);
+        if (morvale) {
+            p.em(70, 11, "11 - MERCADO CENTRAL").em(70, 75, "008001").em(70, 114, "14/12/2026");
+            p.em(72, 9, "    101").em(72, 17, "PICANHA BOVINA").em(72, 101, " 10,50").em(72, 108, "     30,0000");
+            p.em(72, 122, "    315,00");
+        }
+        confere(pagina, p);
+        EXPECT_EQ(rows("SELECT situacao FROM talvo_mat.nota_saida WHERE sequencial_nota_saida = 1"), "I");
+    }
+}
+
 } // namespace
 } // namespace talvo::test
