@@ -259,6 +259,40 @@ TEST_F(Monteiva, CompaniesFourAndFiveGoToTheirPlantsForms)
     EXPECT_EQ(rows("SELECT sequencia_nota FROM talvo_mat.nota_saida_sequencia WHERE codigo_empresa = 4"), "8001");
 }
 
+// The produced-by line by company (none for 15, none without an SIF), and a foreign
+// client's placeholders whatever is stored.
+TEST_F(Monteiva, TheProducedByLineAndAForeignClient)
+{
+    struct Caso {
+        int empresa;
+        const char* sif;
+        const char* linha;
+    };
+    for (const Caso c : {Caso{2, "55", "MERCADORIA PRODUZIDA POR FRIGORIFICO GRAVELO S/A SIF 55"},
+                         Caso{6, "66", "MERCADORIA PRODUZIDA POR IND. COM. ALIM. VALMIRA LTDA SIF 66"},
+                         Caso{15, "15", ""}, Caso{1, "NULL", ""}}) {
+        SCOPED_TRACE(c.empresa);
+        sql(QStringLiteral("DELETE FROM talvo_fis.empresa WHERE codigo_empresa = %1 AND codigo_empresa <> 1").arg(c.empresa));
+        if (c.empresa != 1)
+            sql(QStringLiteral("INSERT INTO talvo_fis.empresa (codigo_empresa, razao_social, id_pais, ativa) "
+                               "VALUES (%1, 'PLANTA', 1058, 1)")
+                    .arg(c.empresa));
+        sql(QStringLiteral("UPDATE talvo_fis.empresa SET sif = %1 WHERE codigo_empresa = %2").arg(c.sif).arg(c.empresa));
+        sql("DELETE FROM talvo_mat.nota_saida WHERE sequencial_nota_saida = 1");
+        sql("UPDATE talvo_fin.cliente SET tipo_pessoa = 'E'");
+        sink.deliveries.clear();
+        avulsa(1, 7001, c.empresa);
+        seleciona({1});
+        TRDprint rd;
+        imprime(rd);
+        ASSERT_EQ(trabalhos().size(), 1u);
+        const QStringList linhas = pageLines(trabalhos()[0]->job.pages[0]);
+        EXPECT_EQ(linhas.value(70).trimmed(), QString::fromLatin1(c.linha));
+        EXPECT_EQ(linhas.value(15).mid(95, 18), "00.000.000/0000-00");
+        EXPECT_EQ(linhas.value(20).mid(95, 7), "ISENTO ");
+    }
+}
+
 // The Morvale and Casteno forms, from their own exports: two titles a row (Morvale's fifth
 // alone in the right half of row 19, Casteno's dropped), the box of the produced-by line
 // and additional observations beside the taxation lines, the stub with the number and
