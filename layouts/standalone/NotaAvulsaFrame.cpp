@@ -125,6 +125,7 @@ std::unique_ptr<db::Query> AbreItensAvulsa(const QVariant& nota)
                  QStringLiteral(" DECODE(NS.CODIGO_UNIDADE_MEDIDA, '0', 0, NS.VALOR_UNITARIO) VALOR_UNITARIO, NS.VALOR_TOTAL,"),
                  QStringLiteral(" NS.INSS, NS.IRRF, NS.IPI, NS.IPI_VALOR, NS.ICMS, NS.CODIGO_SITUACAO_TRIBUTARIA,"),
                  QStringLiteral(" NVL(P.CODIGO_UNIDADE_PESO, NS.CODIGO_UNIDADE_MEDIDA) CODIGO_UNIDADE_MEDIDA,"),
+                 QStringLiteral(" NS.CODIGO_UNIDADE_MEDIDA UNIDADE_ITEM,"),
                  QStringLiteral(" CF.CODIGO_CLASSIFICACAO Codigo_Classificacao, P.CLASSIFICACAO_FISCAL Classificacao_Fiscal"),
                  QStringLiteral("  FROM TALVO_MAT.ITEM_NOTA_SERVICO NS, TALVO_VEN.PRODUTO P, TALVO_FIS.CLASSIFICACAO_FISCAL CF"),
                  QStringLiteral(" WHERE NS.CODIGO_PRODUTO = P.CODIGO_PRODUTO(+)"),
@@ -270,7 +271,8 @@ void ImprimeCorpoPaginaUnica(textprint::TRDprint& rd, const db::Query& notas, co
     for (; !itens->Eof(); itens->Next()) {
         ++linha;
         ++linhas;
-        const QStringList descricao = DescricaoEmLinhas(campo(*itens, "DESCRICAO"));
+        const QStringList descricao =
+            corpo.descricaoEmLinhas ? DescricaoEmLinhas(campo(*itens, "DESCRICAO")) : QStringList{campo(*itens, "DESCRICAO")};
         linhaItem(*itens, linha, descricao[0]);
         for (qsizetype i = 1; i < descricao.size(); ++i) {
             ++linha;
@@ -283,15 +285,15 @@ void ImprimeCorpoPaginaUnica(textprint::TRDprint& rd, const db::Query& notas, co
     auto observacoes = AbreObservacoesIcms(chave);
     for (; !observacoes->Eof(); observacoes->Next())
         ImprimeEmPedacos(rd, campo(*observacoes, "OBSERVACAO"), linha, corpo.colunaTexto, corpo.larguraIcms, 3, &linhas);
-    if (linhas < 19)
+    if (linhas < corpo.limite - 1)
         ++linha;
     if (campo(notas, "TIPO_FRETE") == u"1" && numero(notas, "FRETE") > 0) {
         ++linhas;
-        rd.Imp(linha, corpo.colunaTexto,
+        rd.Imp(linha, corpo.colunaFrete ? corpo.colunaFrete : corpo.colunaTexto,
                QStringLiteral("VENDA SOB. CLAUSULA CIF. FRETE INCLUSO NO VALOR DA MERCADORIA......FRETE R$ ")
                    + format::FormatFloat(QStringLiteral("#,###,##0.00"), numero(notas, "FRETE")));
     }
-    if (linhas > 20) {
+    if (linhas > corpo.limite) {
         ui::MessageDlg(QStringLiteral("A nota possui mais itens que o permitido!"), ui::mtInformation, {ui::mbOK});
         ui::Abort();
     }

@@ -49,13 +49,17 @@ QStringList CelulasTributacao(const db::Query& tributacao);
 
 // The body of a single-page form: each item's row (the caller prints its cells, the
 // description's first row given) and its further description rows, a blank row, the body
-// observation, the ICMS-group observations, a blank row under 19 lines, the CIF freight
-// line; more than 20 lines show the limit message and stop the run silently.
+// observation, the ICMS-group observations, a blank row while the count is below the
+// limit less one, the CIF freight line; more lines than the limit show the limit message
+// and stop the run silently.
 struct CorpoAvulsa {
     int primeiraLinha;      // the row above the first item
     int colunaTexto;        // descriptions, observations and the freight line
     int larguraObservacao;  // pieces of the body observation (two at most)
     int larguraIcms;        // pieces of each ICMS-group observation (three at most)
+    int colunaFrete = 0;    // the CIF line, when not at colunaTexto
+    int limite = 20;        // body lines a page holds
+    bool descricaoEmLinhas = true; // false: the description whole on the item's row
 };
 void ImprimeCorpoPaginaUnica(textprint::TRDprint& rd, const db::Query& notas, const CorpoAvulsa& corpo,
                              const std::function<void(const db::Query& item, int linha, const QString& descricao)>& linhaItem);

@@ -8,6 +8,7 @@
 #include "layouts/outgoing/U_NotaSaidaDunavel.h"
 #include "layouts/outgoing/U_NotaSaidaVorlena.h"
 #include "layouts/standalone/U_ImpressaoNotaSaidaAvulsaServicoCalvesa.h"
+#include "layouts/standalone/U_ImpressaoNotaAvulsaDunavel.h"
 #include "layouts/standalone/U_Impressao_Nota_Avulsa_Monteiva.h"
 #include "platform/plugin/ExportMacros.h"
 
@@ -23,6 +24,7 @@ TALVO_PRINT_EXPORT_B(ex_impressao_nota_saida_avulsa_servico_Calvesa, ImprimeNota
 TALVO_PRINT_EXPORT_B(ex_impressao_nota_avulsa_monteiva, ImprimeNotaAvulsaMonteiva)
 TALVO_PRINT_EXPORT_B(ex_impressao_nota_avulsa_monteiva_morvale, ImprimeNotaAvulsaMonteivaMorvale)
 TALVO_PRINT_EXPORT_B(ex_impressao_nota_avulsa_monteiva_casteno, ImprimeNotaAvulsaMonteivaCasteno)
+TALVO_PRINT_EXPORT_B(ex_ImpressaoNotaAvulsaDunavel, ImprimeNotaAvulsaDunavel)
 
 namespace talvo::plugin {
 
@@ -39,6 +41,7 @@ std::vector<ExportEntry> entradasNotaSaida()
         TALVO_PRINT_ENTRY(ex_impressao_nota_avulsa_monteiva, PrintB, ImprimeNotaAvulsaMonteiva),
         TALVO_PRINT_ENTRY(ex_impressao_nota_avulsa_monteiva_morvale, PrintB, ImprimeNotaAvulsaMonteivaMorvale),
         TALVO_PRINT_ENTRY(ex_impressao_nota_avulsa_monteiva_casteno, PrintB, ImprimeNotaAvulsaMonteivaCasteno),
+        TALVO_PRINT_ENTRY(ex_ImpressaoNotaAvulsaDunavel, PrintB, ImprimeNotaAvulsaDunavel),
     };
 }
 

@@ -4,6 +4,7 @@
 
 #include "tests/layouts/NotaSaidaFixture.h"
 
+#include "layouts/standalone/U_ImpressaoNotaAvulsaDunavel.h"
 #include "layouts/standalone/U_Impressao_Nota_Avulsa_Monteiva.h"
 #include "platform/textprint/TRDprint.h"
 #include "tests/support/PaginaEsperada.h"
@@ -378,6 +379,85 @@ TEST_F(Monteiva, TheMorvaleAndCastenoFormsPrintTheirCells)
         }
         confere(pagina, p);
         EXPECT_EQ(rows("SELECT situacao FROM talvo_mat.nota_saida WHERE sequencial_nota_saida = 1"), "I");
+    }
+}
+
+// The Dunavel form: titles along row 18 wrapping before column 146, whole descriptions,
+// the body observation in two pieces of 150, FOB freight in the totals, no carrier.
+TEST_F(Monteiva, TheDunavelFormPrintsItsCells)
+{
+    avulsa(1, 7001);
+    sql("UPDATE talvo_mat.nota_saida SET tipo_frete = 'F', frete = 50, sequencial_transportadora = NULL, "
+        "observacoes_corpo = '" + QString(150, u'O') + QString(150, u'P') + QString(20, u'Q') + "' WHERE sequencial_nota_saida = 1");
+    servico(1, 101, "PICANHA BOVINA");
+    for (int t = 1; t <= 5; ++t)
+        titulo(1, t, QStringLiteral("7001-0%1").arg(t), QStringLiteral("2027-01-%1").arg(t + 10), 100 * t);
+    icms(1, 1000, 120);
+    seleciona({1});
+    TRDprint rd;
+    layouts::ImprimeNotaAvulsaDunavel(nullptr, &rd);
+    ASSERT_EQ(trabalhos().size(), 1u);
+    ASSERT_EQ(trabalhos()[0]->job.pages.size(), 1u);
+    const Page& pagina = trabalhos()[0]->job.pages[0];
+    EXPECT_EQ(pagina.lines, 66);
+    EXPECT_EQ(pagina.columns, 160);
+    EXPECT_EQ(pagina.lpp, Seis);
+    EXPECT_TRUE(rd.UsaGerenciadorImpr);
+    PaginaEsperada p(66);
+    p.em(4, 96, "XX").em(4, 128, "007001", comp12).em(9, 1, "VENDA DE PRODUCAO DO ESTABELECIMENTO").em(9, 52, "5.101");
+    p.em(12, 1, "11 - MERCADO CENTRAL").em(12, 96, "11.222.333/0001-81").em(12, 138, "14/12/2026");
+    p.em(14, 1, "RUA A 10").em(14, 83, "CENTRO").em(14, 111, "01001-000").em(14, 138, "15/12/2026");
+    p.em(16, 1, "SAO PAULO").em(16, 68, "1133334444").em(16, 89, "SP").em(16, 96, "110042490114");
+    p.em(18, 1, "7001-01  11/01/2027  100,00").em(18, 38, "7001-02  12/01/2027  200,00");
+    p.em(18, 75, "7001-03  13/01/2027  300,00").em(18, 112, "7001-04  14/01/2027  400,00");
+    p.em(19, 1, "7001-05  15/01/2027  500,00");
+    p.em(22, 1, "  101").em(22, 9, "PICANHA BOVINA").em(22, 76, "A").em(22, 84, "000").em(22, 93, "KG");
+    p.em(22, 97, " 10,50").em(22, 108, "   30,0000").em(22, 127, "    315,00").em(22, 145, "12,0");
+    p.em(23, 9, QString(150, u'O')).em(24, 9, QString(150, u'P'));
+    p.em(41, 19, "1.000,00").em(41, 50, "120,00").em(41, 85, "0,00").em(41, 115, "0,00").em(41, 140, "1.500,00");
+    p.em(43, 19, "50,00").em(43, 50, "0,00").em(43, 85, "0,00").em(43, 115, "0,00").em(43, 140, "1.500,00");
+    p.em(46, 2, "O PROPRIO").em(46, 73, "2");
+    p.em(50, 11, "12").em(50, 20, "CAIXAS").em(50, 105, "310,500").em(50, 138, "300,000");
+    confere(pagina, p);
+    EXPECT_EQ(rows("SELECT situacao FROM talvo_mat.nota_saida WHERE sequencial_nota_saida = 1"), "I");
+}
+
+// Dunavel's body holds 13 lines: 12 items and the CIF line (on row 34, no blank row) print.
+TEST_F(Monteiva, TheDunavelBodyHoldsThirteenLines)
+{
+    struct Caso {
+        int itens;
+        double frete;
+        bool imprime;
+    };
+    for (const Caso c : {Caso{13, 0, true}, Caso{14, 0, false}, Caso{12, 50, true}, Caso{13, 50, false}}) {
+        SCOPED_TRACE(c.itens * 100 + int(c.frete));
+        sql("DELETE FROM talvo_mat.item_nota_servico");
+        sql("DELETE FROM talvo_mat.nota_saida WHERE sequencial_nota_saida = 1");
+        sink.deliveries.clear();
+        avulsa(1, 7001);
+        sql(QStringLiteral("UPDATE talvo_mat.nota_saida SET frete = %1 WHERE sequencial_nota_saida = 1").arg(c.frete));
+        for (int i = 0; i < c.itens; ++i)
+            servico(1, 101, QStringLiteral("PICANHA %1").arg(i));
+        seleciona({1});
+        ui::testing::ScriptedAnswerer respostas;
+        TRDprint rd;
+        if (c.imprime) {
+            layouts::ImprimeNotaAvulsaDunavel(nullptr, &rd);
+            ASSERT_EQ(trabalhos().size(), 1u);
+            const QStringList linhas = pageLines(trabalhos()[0]->job.pages[0]);
+            EXPECT_EQ(linhas.value(21 + c.itens - 1).mid(8, 10), QStringLiteral("PICANHA %1").arg(c.itens - 1));
+            if (c.frete > 0)
+                EXPECT_EQ(linhas.value(33).mid(10, 24), "VENDA SOB. CLAUSULA CIF.");
+            EXPECT_EQ(rows("SELECT situacao FROM talvo_mat.nota_saida WHERE sequencial_nota_saida = 1"), "I");
+            continue;
+        }
+        respostas.answerMessage(ui::mrOk);
+        EXPECT_THROW(layouts::ImprimeNotaAvulsaDunavel(nullptr, &rd), ui::SilentAbort);
+        ASSERT_EQ(respostas.messages().size(), 1u);
+        EXPECT_EQ(respostas.messages()[0].text, "A nota possui mais itens que o permitido!");
+        EXPECT_TRUE(trabalhos().empty());
+        EXPECT_EQ(rows("SELECT situacao FROM talvo_mat.nota_saida WHERE sequencial_nota_saida = 1"), "G");
     }
 }
 
