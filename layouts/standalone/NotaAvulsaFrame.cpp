@@ -299,6 +299,34 @@ void ImprimeCorpoPaginaUnica(textprint::TRDprint& rd, const db::Query& notas, co
     }
 }
 
+void ImprimeTotaisAvulsa(textprint::TRDprint& rd, const db::Query& notas, const TotaisAvulsa& t)
+{
+    const QString zero = QStringLiteral("0,00");
+    const auto v = [&notas](const char* nome) { return format::FormatFloat(QStringLiteral("###,###,##0.00"), numero(notas, nome)); };
+    const QString linha1[] = {v("BASE_ICMS"), v("IMPOSTO_ICMS"), t.substituicaoZerada ? zero : v("BASE_ICMS_SUBSTITUICAO"),
+                              t.substituicaoZerada ? zero : v("VALOR_ICMS_SUBSTITUICAO"), v("TOTAL_PRODUTOS")};
+    const QString linha2[] = {campo(notas, "TIPO_FRETE") == u"2" ? v("FRETE") : zero, zero, v("DESPESAS_ACESSORIAS"),
+                              v("VALOR_TOTAL_IPI"), v("VALOR_TOTAL")};
+    for (int i = 0; i < 5; ++i) {
+        rd.Imp(t.linha1, t.colunas[i], linha1[i]);
+        rd.Imp(t.linha2, t.colunas[i], linha2[i]);
+    }
+    const auto imp = [&rd, &notas](CelulaAvulsa c, const char* nome) { rd.Imp(c.linha, c.coluna, campo(notas, nome)); };
+    imp(t.razao, "RAZAO_SOCIAL_TRANSPORTADORA");
+    imp(t.tipoFrete, "TIPO_FRETE");
+    rd.ImpF(t.placa.linha, t.placa.coluna, campo(notas, "PLACA_VEICULO"), textprint::comp12);
+    imp(t.cgc, "CGC_TRANSPORTADORA");
+    imp(t.endereco, "ENDERECO_TRANSPORTADORA");
+    imp(t.cidade, "CIDADE_TRANSPORTADORA");
+    imp(t.uf, "UF_TRANSPORTADORA");
+    imp(t.inscricao, "INSCRICAO_ESTADUAL_TRANSP");
+    imp(t.volumes, "QUANTIDADE_VOLUMES");
+    imp(t.especie, "ESPECIE_VOLUMES");
+    const QString peso = QString::fromLatin1(t.mascaraPeso);
+    rd.Imp(t.bruto.linha, t.bruto.coluna, format::FormatFloat(peso, numero(notas, "PESO_BRUTO")));
+    rd.Imp(t.liquido.linha, t.liquido.coluna, format::FormatFloat(peso, numero(notas, "PESO_LIQUIDO")));
+}
+
 namespace {
 
 textprint::TRDprint& componente(void* printer)

@@ -64,6 +64,19 @@ struct CorpoAvulsa {
 void ImprimeCorpoPaginaUnica(textprint::TRDprint& rd, const db::Query& notas, const CorpoAvulsa& corpo,
                              const std::function<void(const db::Query& item, int linha, const QString& descricao)>& linhaItem);
 
+// Where a form wants its totals, carrier and volume cells.
+struct CelulaAvulsa {
+    int linha, coluna;
+};
+struct TotaisAvulsa {
+    int linha1, linha2; // ICMS and product totals; freight, expenses and invoice totals
+    int colunas[5];
+    bool substituicaoZerada; // "0,00" in the two substitution cells
+    CelulaAvulsa razao, tipoFrete, placa, cgc, endereco, cidade, uf, inscricao, volumes, especie, bruto, liquido;
+    const char* mascaraPeso;
+};
+void ImprimeTotaisAvulsa(textprint::TRDprint& rd, const db::Query& notas, const TotaisAvulsa& t);
+
 // The run every stand-alone form shares: the selected invoices, the job with its set-up
 // (a cancel ends the run), each invoice composed by `nota` under the failure guard,
 // then Fechar. `nota` moves to the next invoice and calls Novapagina when one follows.

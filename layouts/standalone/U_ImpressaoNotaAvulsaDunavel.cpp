@@ -13,6 +13,9 @@ using namespace textprint;
 namespace {
 
 const QString kValor = QStringLiteral("###,###,##0.00");
+const TotaisAvulsa kTotais{41,       43,       {19, 50, 85, 115, 140}, true,     {46, 2},  {46, 73},
+                           {46, 79}, {46, 105}, {48, 2},                {48, 70}, {48, 97}, {48, 105},
+                           {50, 11}, {50, 20},  {50, 105},              {50, 138}, "###.000"};
 
 class NotaAvulsaDunavel : public NotaAvulsaLayout {
 public:
@@ -81,32 +84,7 @@ private:
         }
     }
 
-    void totais()
-    {
-        const auto v = [this](const char* campo) { return format::FormatFloat(kValor, valor(campo)); };
-        rd_.Imp(41, 19, v("BASE_ICMS"));
-        rd_.Imp(41, 50, v("IMPOSTO_ICMS"));
-        rd_.Imp(41, 85, QStringLiteral("0,00"));
-        rd_.Imp(41, 115, QStringLiteral("0,00"));
-        rd_.Imp(41, 140, v("TOTAL_PRODUTOS"));
-        rd_.Imp(43, 19, texto("TIPO_FRETE") == u"2" ? v("FRETE") : QStringLiteral("0,00"));
-        rd_.Imp(43, 50, QStringLiteral("0,00"));
-        rd_.Imp(43, 85, v("DESPESAS_ACESSORIAS"));
-        rd_.Imp(43, 115, v("VALOR_TOTAL_IPI"));
-        rd_.Imp(43, 140, v("VALOR_TOTAL"));
-        rd_.Imp(46, 2, texto("RAZAO_SOCIAL_TRANSPORTADORA"));
-        rd_.Imp(46, 73, texto("TIPO_FRETE"));
-        rd_.ImpF(46, 79, texto("PLACA_VEICULO"), comp12);
-        rd_.Imp(46, 105, texto("CGC_TRANSPORTADORA"));
-        rd_.Imp(48, 2, texto("ENDERECO_TRANSPORTADORA"));
-        rd_.Imp(48, 70, texto("CIDADE_TRANSPORTADORA"));
-        rd_.Imp(48, 97, texto("UF_TRANSPORTADORA"));
-        rd_.Imp(48, 105, texto("INSCRICAO_ESTADUAL_TRANSP"));
-        rd_.Imp(50, 11, texto("QUANTIDADE_VOLUMES"));
-        rd_.Imp(50, 20, texto("ESPECIE_VOLUMES"));
-        rd_.Imp(50, 105, format::FormatFloat(QStringLiteral("###.000"), valor("PESO_BRUTO")));
-        rd_.Imp(50, 138, format::FormatFloat(QStringLiteral("###.000"), valor("PESO_LIQUIDO")));
-    }
+    void totais() { ImprimeTotaisAvulsa(rd_, *notas_, kTotais); }
 };
 
 } // namespace

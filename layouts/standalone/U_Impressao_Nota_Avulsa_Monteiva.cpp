@@ -18,6 +18,9 @@ using namespace textprint;
 namespace {
 
 const QString kValor = QStringLiteral("###,###,##0.00");
+const TotaisAvulsa kTotais{56,       59,       {19, 50, 85, 115, 145}, false,    {63, 2},  {63, 95},
+                           {63, 100}, {63, 126}, {65, 2},               {65, 90}, {65, 120}, {65, 126},
+                           {68, 11}, {68, 20},  {68, 120},             {68, 146}, "###.00"};
 
 class NotaAvulsaMonteiva : public NotaAvulsaLayout {
 public:
@@ -95,32 +98,7 @@ private:
         });
     }
 
-    void totais()
-    {
-        const auto v = [this](const char* campo) { return format::FormatFloat(kValor, valor(campo)); };
-        rd_.Imp(56, 19, v("BASE_ICMS"));
-        rd_.Imp(56, 50, v("IMPOSTO_ICMS"));
-        rd_.Imp(56, 85, v("BASE_ICMS_SUBSTITUICAO"));
-        rd_.Imp(56, 115, v("VALOR_ICMS_SUBSTITUICAO"));
-        rd_.Imp(56, 145, v("TOTAL_PRODUTOS"));
-        rd_.Imp(59, 19, texto("TIPO_FRETE") == u"2" ? v("FRETE") : QStringLiteral("0,00"));
-        rd_.Imp(59, 50, QStringLiteral("0,00"));
-        rd_.Imp(59, 85, v("DESPESAS_ACESSORIAS"));
-        rd_.Imp(59, 115, v("VALOR_TOTAL_IPI"));
-        rd_.Imp(59, 145, v("VALOR_TOTAL"));
-        rd_.Imp(63, 2, texto("RAZAO_SOCIAL_TRANSPORTADORA"));
-        rd_.Imp(63, 95, texto("TIPO_FRETE"));
-        rd_.ImpF(63, 100, texto("PLACA_VEICULO"), comp12);
-        rd_.Imp(63, 126, texto("CGC_TRANSPORTADORA"));
-        rd_.Imp(65, 2, texto("ENDERECO_TRANSPORTADORA"));
-        rd_.Imp(65, 90, texto("CIDADE_TRANSPORTADORA"));
-        rd_.Imp(65, 120, texto("UF_TRANSPORTADORA"));
-        rd_.Imp(65, 126, texto("INSCRICAO_ESTADUAL_TRANSP"));
-        rd_.Imp(68, 11, texto("QUANTIDADE_VOLUMES"));
-        rd_.Imp(68, 20, texto("ESPECIE_VOLUMES"));
-        rd_.Imp(68, 120, format::FormatFloat(QStringLiteral("###.00"), valor("PESO_BRUTO")));
-        rd_.Imp(68, 146, format::FormatFloat(QStringLiteral("###.00"), valor("PESO_LIQUIDO")));
-    }
+    void totais() { ImprimeTotaisAvulsa(rd_, *notas_, kTotais); }
 
     void rodape()
     {

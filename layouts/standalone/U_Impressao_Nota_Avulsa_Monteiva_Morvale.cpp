@@ -22,17 +22,13 @@ namespace {
 
 const QString kValor = QStringLiteral("###,###,##0.00");
 
-struct Celula {
-    int linha, coluna;
-};
+using Celula = CelulaAvulsa;
 
 // Where each plant's form wants its cells.
 struct FormaMonteiva {
     Celula marca, numero, natureza, cfop, cliente, documento, emissao, endereco, bairro, cep, saida, cidade, fone, uf,
         inscricao, hora;
-    int linhaTotais, linhaTotais2; // rows of the two totals rows
-    int linhaTransp, linhaTransp2, linhaVolumes, linhaPesos;
-    Celula tipoFrete, placa, cidadeTransp, ufTransp;
+    TotaisAvulsa totais;
     int titulos; // at most
     int primeiroItem;
     int colQuantidade, colSituacao, colUnidade, colUnitario, colTotal, colIcms;
@@ -42,13 +38,15 @@ struct FormaMonteiva {
 
 const FormaMonteiva kMorvale{{3, 87},   {3, 120}, {8, 5},    {8, 48},   {11, 5},   {11, 92},  {11, 123}, {13, 5},
                              {13, 81},  {13, 104}, {13, 123}, {15, 5},  {15, 61},  {15, 83},  {15, 92},  {15, 123},
-                             43,        45,        48,        50,       52,        52,        {48, 89},  {48, 92},
-                             {50, 74},  {50, 102}, 5,         22,       68,        78,        82,        104,
+                             {43, 45, {21, 46, 75, 101, 126}, false, {48, 5}, {48, 89}, {48, 92}, {48, 120}, {50, 5},
+                              {50, 74}, {50, 102}, {50, 120}, {52, 11}, {52, 32}, {52, 100}, {52, 120}, "###.00"},
+                             5,         22,       68,        78,        82,        104,
                              122,       134,       55,        55,       62,        66,        true};
 const FormaMonteiva kCasteno{{2, 85},   {2, 120}, {7, 5},    {7, 47},   {10, 5},   {11, 88},  {11, 123}, {12, 5},
                              {13, 81},  {13, 103}, {13, 123}, {14, 5},  {15, 61},  {15, 81},  {15, 92},  {15, 123},
-                             39,        41,        44,        46,       48,        49,        {45, 89},  {45, 91},
-                             {47, 74},  {47, 102}, 4,         21,       72,        83,        87,        100,
+                             {39, 41, {21, 46, 75, 101, 126}, false, {44, 5}, {45, 89}, {45, 91}, {45, 120}, {46, 5},
+                              {47, 74}, {47, 102}, {47, 120}, {48, 11}, {48, 32}, {49, 100}, {49, 120}, "###.00"},
+                             4,         21,       72,        83,        87,        100,
                              118,       133,       51,        52,       59,        64,        false};
 
 class NotaAvulsaMonteivaPlanta : public NotaAvulsaLayout {
@@ -124,33 +122,7 @@ private:
         });
     }
 
-    void totais()
-    {
-        const auto v = [this](const char* campo) { return format::FormatFloat(kValor, valor(campo)); };
-        const int t1 = f_.linhaTotais, t2 = f_.linhaTotais2;
-        rd_.Imp(t1, 21, v("BASE_ICMS"));
-        rd_.Imp(t1, 46, v("IMPOSTO_ICMS"));
-        rd_.Imp(t1, 75, v("BASE_ICMS_SUBSTITUICAO"));
-        rd_.Imp(t1, 101, v("VALOR_ICMS_SUBSTITUICAO"));
-        rd_.Imp(t1, 126, v("TOTAL_PRODUTOS"));
-        rd_.Imp(t2, 21, texto("TIPO_FRETE") == u"2" ? v("FRETE") : QStringLiteral("0,00"));
-        rd_.Imp(t2, 46, QStringLiteral("0,00"));
-        rd_.Imp(t2, 75, v("DESPESAS_ACESSORIAS"));
-        rd_.Imp(t2, 101, v("VALOR_TOTAL_IPI"));
-        rd_.Imp(t2, 126, v("VALOR_TOTAL"));
-        rd_.Imp(f_.linhaTransp, 5, texto("RAZAO_SOCIAL_TRANSPORTADORA"));
-        imp(f_.tipoFrete, texto("TIPO_FRETE"));
-        rd_.ImpF(f_.placa.linha, f_.placa.coluna, texto("PLACA_VEICULO"), comp12);
-        rd_.Imp(f_.tipoFrete.linha, 120, texto("CGC_TRANSPORTADORA"));
-        rd_.Imp(f_.linhaTransp2, 5, texto("ENDERECO_TRANSPORTADORA"));
-        imp(f_.cidadeTransp, texto("CIDADE_TRANSPORTADORA"));
-        imp(f_.ufTransp, texto("UF_TRANSPORTADORA"));
-        rd_.Imp(f_.cidadeTransp.linha, 120, texto("INSCRICAO_ESTADUAL_TRANSP"));
-        rd_.Imp(f_.linhaVolumes, 11, texto("QUANTIDADE_VOLUMES"));
-        rd_.Imp(f_.linhaVolumes, 32, texto("ESPECIE_VOLUMES"));
-        rd_.Imp(f_.linhaPesos, 100, format::FormatFloat(QStringLiteral("###.00"), valor("PESO_BRUTO")));
-        rd_.Imp(f_.linhaPesos, 120, format::FormatFloat(QStringLiteral("###.00"), valor("PESO_LIQUIDO")));
-    }
+    void totais() { ImprimeTotaisAvulsa(rd_, *notas_, f_.totais); }
 
     void caixas()
     {
