@@ -62,6 +62,7 @@ CREATE TABLE talvo_fin.cliente (
   orgao_publico                  NUMBER(1) DEFAULT 0,
   regime_ricms_decreto_49113     NUMBER(1) DEFAULT 0,
   ativo_safe_trace         NUMBER(1) DEFAULT 0,
+  sequencial_tipo_cliente        NUMBER(10),
   CONSTRAINT pk_cliente PRIMARY KEY (codigo_cliente)
 );
 
@@ -1424,3 +1425,9 @@ CREATE INDEX talvo_fin.ix_titulo_pagar_aprov_titulo ON talvo_fin.titulo_pagar_ap
 CREATE INDEX talvo_fin.ix_item_pag_eletr_titulo ON talvo_fin.item_pagamento_eletronico (sequencial_titulo_pagar);
 CREATE INDEX talvo_fin.ix_titulo_pagar_modal_titulo ON talvo_fin.titulo_pagar_modalidade (sequencial_titulo_pagar);
 CREATE INDEX talvo_fin.ix_contrato_cambio_titulo ON talvo_fin.contrato_cambio (sequencial_titulo_pagar);
+-- Customer types (line of business), printed on some stand-alone invoice forms.
+CREATE TABLE talvo_fin.tipo_cliente (
+  sequencial_tipo_cliente  NUMBER(10) NOT NULL,
+  descricao                VARCHAR2(60),
+  CONSTRAINT pk_tipo_cliente PRIMARY KEY (sequencial_tipo_cliente)
+);

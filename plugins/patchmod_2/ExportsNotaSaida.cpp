@@ -11,6 +11,8 @@
 #include "layouts/outgoing/U_Impressao_Nota_Saida_Monteiva_Casteno.h"
 #include "layouts/outgoing/U_Impressao_Nota_Saida_Monteiva_Morvale.h"
 #include "layouts/standalone/U_ImpressaoNotaSaidaAvulsaServicoCalvesa.h"
+#include "layouts/standalone/U_ImpressaoNotaAvulsaDunavel.h"
+#include "layouts/standalone/U_Impressao_Nota_Avulsa_Monteiva.h"
 #include "platform/plugin/ExportMacros.h"
 
 using namespace talvo::layouts;
@@ -25,6 +27,10 @@ TALVO_PRINT_EXPORT_B(ex_impressao_nota_saida_avulsa_servico_Calvesa, ImprimeNota
 TALVO_PRINT_EXPORT_A(ex_impressao_nota_saida_monteiva_morvale, ImprimeNotaSaidaMonteivaMorvale)
 TALVO_PRINT_EXPORT_A(ex_impressao_nota_saida_monteiva_casteno, ImprimeNotaSaidaMonteivaCasteno)
 TALVO_PRINT_EXPORT_A(ex_impressao_nota_saida_monteiva, ImprimeNotaSaidaMonteiva)
+TALVO_PRINT_EXPORT_B(ex_impressao_nota_avulsa_monteiva, ImprimeNotaAvulsaMonteiva)
+TALVO_PRINT_EXPORT_B(ex_impressao_nota_avulsa_monteiva_morvale, ImprimeNotaAvulsaMonteivaMorvale)
+TALVO_PRINT_EXPORT_B(ex_impressao_nota_avulsa_monteiva_casteno, ImprimeNotaAvulsaMonteivaCasteno)
+TALVO_PRINT_EXPORT_B(ex_ImpressaoNotaAvulsaDunavel, ImprimeNotaAvulsaDunavel)
 
 namespace talvo::plugin {
 
@@ -41,6 +47,10 @@ std::vector<ExportEntry> entradasNotaSaida()
         TALVO_PRINT_ENTRY(ex_impressao_nota_saida_monteiva_morvale, PrintA, ImprimeNotaSaidaMonteivaMorvale),
         TALVO_PRINT_ENTRY(ex_impressao_nota_saida_monteiva_casteno, PrintA, ImprimeNotaSaidaMonteivaCasteno),
         TALVO_PRINT_ENTRY(ex_impressao_nota_saida_monteiva, PrintA, ImprimeNotaSaidaMonteiva),
+        TALVO_PRINT_ENTRY(ex_impressao_nota_avulsa_monteiva, PrintB, ImprimeNotaAvulsaMonteiva),
+        TALVO_PRINT_ENTRY(ex_impressao_nota_avulsa_monteiva_morvale, PrintB, ImprimeNotaAvulsaMonteivaMorvale),
+        TALVO_PRINT_ENTRY(ex_impressao_nota_avulsa_monteiva_casteno, PrintB, ImprimeNotaAvulsaMonteivaCasteno),
+        TALVO_PRINT_ENTRY(ex_ImpressaoNotaAvulsaDunavel, PrintB, ImprimeNotaAvulsaDunavel),
     };
 }
 

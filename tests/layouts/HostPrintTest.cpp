@@ -37,7 +37,11 @@ TEST(HostPrint, TheExportsListEveryOutgoingFormWithItsKind)
                               "patchmod_2\tex_impressao_nota_saida_zoltara\tA",
                               "patchmod_2\tex_ImpressaoNotaSaidaZoltaraNovo\tA",
                               "patchmod_2\tex_impressao_nota_saida_brandoa\tA",
-                              "patchmod_2\tex_impressao_nota_saida_avulsa_servico_Calvesa\tB"})
+                              "patchmod_2\tex_impressao_nota_saida_avulsa_servico_Calvesa\tB",
+                              "patchmod_2\tex_impressao_nota_avulsa_monteiva\tB",
+                              "patchmod_2\tex_impressao_nota_avulsa_monteiva_morvale\tB",
+                              "patchmod_2\tex_impressao_nota_avulsa_monteiva_casteno\tB",
+                              "patchmod_2\tex_ImpressaoNotaAvulsaDunavel\tB"})
         EXPECT_TRUE(s.texto.contains(QString::fromLatin1(linha))) << linha;
 }
 
