@@ -1,6 +1,7 @@
 #include "soap_contracts/ContractNamespaces.h"
 #include "soap_contracts/Units.h"
 #include "soap_contracts/WSCTe/Localidades.h"
+#include "soap_contracts/WSCargas/Tipos.h"
 #include "soap_contracts/WSMDFe/Localidades.h"
 #include "soap_contracts/WSNFe/Localidades.h"
 
@@ -50,10 +51,10 @@ TEST_F(Contracts, EachUnitRegistersItsOwnValueTypes)
         EXPECT_EQ(r.nsOf(c.type), c.ns) << c.type.name;
         EXPECT_EQ(r.xmlNameOf(c.type), c.xmlName) << c.type.name;
     }
-    // Same XML name, other unit: two registrations, the first answering the lookup.
+    // Same XML name, other unit: two registrations, the first (the cargo unit's) answering the lookup.
     EXPECT_NE(&talvoTypeInfo(WSNFe::TipoPessoa{}), &talvoTypeInfo(WSCTe::TipoPessoa{}));
     EXPECT_EQ(r.find(dataContractNamespace("Dominio.Enumeradores"), "TipoPessoa"),
-              &talvoTypeInfo(WSNFe::TipoPessoa{}));
+              &talvoTypeInfo(WSCargas::TipoPessoa{}));
 }
 
 TEST_F(Contracts, EnumerationValuesKeepTheirSpellingAndOrdinals)
@@ -88,8 +89,9 @@ TEST_F(Contracts, SecondInitializationRegistersNothing)
     InicializaContratosSOAP();
     FinalizaContratosSOAP();
     EXPECT_EQ(remTypeRegistry().size(), before);
-    // NF-e: 80 value types and 174 classes; CT-e: 111 and 238; MDF-e: 49 and 94.
-    EXPECT_EQ(before, 80u + 111u + 49u + 174u + 238u + 94u);
+    // Cargo: 180 value types so far; NF-e: 80 value types and 174 classes; CT-e: 111 and 238;
+    // MDF-e: 49 and 94.
+    EXPECT_EQ(before, 180u + 80u + 111u + 49u + 174u + 238u + 94u);
 }
 
 // The place contracts of one fiscal unit: every unit has its own classes under the same

@@ -1,0 +1,24 @@
+#include "soap_contracts/WSCargas/WSCargas.h"
+
+#include "soap_contracts/WSCargas/Tipos.h"
+
+namespace WSCargas {
+
+namespace {
+int entryCount = 0;
+}
+
+void InicializaWSCargas()
+{
+    if (entryCount-- != 0)
+        return;
+    auto& registry = talvo::soap::remTypeRegistry();
+    RegistraTiposValoresWSCargas(registry);
+}
+
+void FinalizaWSCargas()
+{
+    ++entryCount;
+}
+
+} // namespace WSCargas
