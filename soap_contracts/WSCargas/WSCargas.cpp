@@ -1,5 +1,6 @@
 #include "soap_contracts/WSCargas/WSCargas.h"
 
+#include "soap_contracts/WSCargas/Localidades.h"
 #include "soap_contracts/WSCargas/Tipos.h"
 
 namespace WSCargas {
@@ -14,6 +15,7 @@ void InicializaWSCargas()
         return;
     auto& registry = talvo::soap::remTypeRegistry();
     RegistraTiposValoresWSCargas(registry);
+    RegistraTiposLocalidadesWSCargas(registry);
 }
 
 void FinalizaWSCargas()

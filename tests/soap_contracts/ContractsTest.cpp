@@ -1,7 +1,7 @@
 #include "soap_contracts/ContractNamespaces.h"
 #include "soap_contracts/Units.h"
 #include "soap_contracts/WSCTe/Localidades.h"
-#include "soap_contracts/WSCargas/Tipos.h"
+#include "soap_contracts/WSCargas/Localidades.h"
 #include "soap_contracts/WSMDFe/Localidades.h"
 #include "soap_contracts/WSNFe/Localidades.h"
 
@@ -73,11 +73,15 @@ TEST_F(Contracts, EnumerationValuesKeepTheirSpellingAndOrdinals)
 TEST_F(Contracts, ContractAndElementClassShareTheXmlType)
 {
     const auto& r = remTypeRegistry();
-    EXPECT_EQ(r.find(Localidade, "Endereco"), &WSNFe::Endereco2::staticClassInfo());
+    EXPECT_EQ(r.find(Localidade, "Endereco"), &WSCargas::Endereco2::staticClassInfo());
     EXPECT_EQ(r.xmlNameOf(WSNFe::Endereco::staticClassInfo()), "Endereco");
     EXPECT_EQ(r.entry(WSNFe::Endereco::staticClassInfo())->externalName, "");
     EXPECT_EQ(r.entry(WSNFe::Empresa2::staticClassInfo())->externalName, "Empresa");
     EXPECT_EQ(r.nsOf(WSNFe::Empresa4::staticClassInfo()), Raiz);
+    EXPECT_EQ(r.nsOf(WSCargas::Empresa4::staticClassInfo()), Raiz);
+    EXPECT_EQ(r.entry(WSCargas::Empresa4::staticClassInfo())->externalName, "Empresa");
+    EXPECT_EQ(r.entry(WSCargas::Empresa2::staticClassInfo())->externalName, "Empresa");
+    EXPECT_EQ(r.find(Raiz, "Empresa"), &WSCargas::Empresa4::staticClassInfo());
     EXPECT_EQ(r.nsOf(WSMDFe::Empresa3::staticClassInfo()), Raiz);
     EXPECT_EQ(r.nsOf(WSCTe::Motorista::staticClassInfo()), Raiz);
     EXPECT_EQ(r.entry(WSCTe::Motorista3::staticClassInfo())->externalName, "Motorista");
@@ -89,9 +93,9 @@ TEST_F(Contracts, SecondInitializationRegistersNothing)
     InicializaContratosSOAP();
     FinalizaContratosSOAP();
     EXPECT_EQ(remTypeRegistry().size(), before);
-    // Cargo: 180 value types so far; NF-e: 80 value types and 174 classes; CT-e: 111 and 238;
+    // Cargo: 180 value types and 12 classes so far; NF-e: 80 value types and 174 classes; CT-e: 111 and 238;
     // MDF-e: 49 and 94.
-    EXPECT_EQ(before, 180u + 80u + 111u + 49u + 174u + 238u + 94u);
+    EXPECT_EQ(before, 180u + 12u + 80u + 111u + 49u + 174u + 238u + 94u);
 }
 
 // The place contracts of one fiscal unit: every unit has its own classes under the same
@@ -112,6 +116,7 @@ TEST_F(Contracts, SecondInitializationRegistersNothing)
 PLACE_UNIT(WSNFe)
 PLACE_UNIT(WSCTe)
 PLACE_UNIT(WSMDFe)
+PLACE_UNIT(WSCargas)
 #undef PLACE_UNIT
 
 template <class U>
@@ -138,7 +143,7 @@ protected:
         return e;
     }
 };
-using PlaceUnits = ::testing::Types<WSNFePlaces, WSCTePlaces, WSMDFePlaces>;
+using PlaceUnits = ::testing::Types<WSNFePlaces, WSCTePlaces, WSMDFePlaces, WSCargasPlaces>;
 TYPED_TEST_SUITE(PlaceContracts, PlaceUnits);
 
 const std::string AddressXml =
