@@ -1,5 +1,6 @@
 #include "soap_contracts/WSCargas/WSCargas.h"
 
+#include "soap_contracts/WSCargas/Cadastros.h"
 #include "soap_contracts/WSCargas/Localidades.h"
 #include "soap_contracts/WSCargas/Tipos.h"
 
@@ -16,6 +17,8 @@ void InicializaWSCargas()
     auto& registry = talvo::soap::remTypeRegistry();
     RegistraTiposValoresWSCargas(registry);
     RegistraTiposLocalidadesWSCargas(registry);
+    RegistraTiposCargasWSCargas(registry);
+    RegistraTiposPessoasWSCargas(registry);
 }
 
 void FinalizaWSCargas()

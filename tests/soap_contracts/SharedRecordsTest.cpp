@@ -8,6 +8,7 @@
 #include "soap_contracts/ContractNamespaces.h"
 #include "soap_contracts/Units.h"
 #include "soap_contracts/WSCTe/Cadastros.h"
+#include "soap_contracts/WSCargas/Cadastros.h"
 #include "soap_contracts/WSCTe/Conhecimentos.h"
 #include "soap_contracts/WSCTe/Retornos.h"
 #include "soap_contracts/WSMDFe/Cadastros.h"
@@ -2319,6 +2320,60 @@ const std::vector<Classe>& classes()
      "RetornoOfProtocoloMDFeManualUBGeyIFJ2", "RetornoOfProtocoloMDFeManualUBGeyIFJ", ZevWebService, "RetornoOfProtocoloMDFeManualUBGeyIFJ"},
     {"WSMDFe", &WSMDFe::RetornoOfStatusMDFeCgwIm_SdB2::staticClassInfo(), &WSMDFe::RetornoOfStatusMDFeCgwIm_SdB::staticClassInfo(),
      "RetornoOfStatusMDFeCgwIm_SdB2", "RetornoOfStatusMDFeCgwIm_SdB", ZevWebService, "RetornoOfStatusMDFeCgwIm_SdB"},
+    {"WSCargas", &WSCargas::Anexo2::staticClassInfo(), &WSCargas::Anexo::staticClassInfo(),
+     "Anexo2", "Anexo", Carga, "Anexo"},
+    {"WSCargas", &WSCargas::Averbacao2::staticClassInfo(), &WSCargas::Averbacao::staticClassInfo(),
+     "Averbacao2", "Averbacao", Carga, "Averbacao"},
+    {"WSCargas", &WSCargas::CargaPedidoProduto2::staticClassInfo(), &WSCargas::CargaPedidoProduto::staticClassInfo(),
+     "CargaPedidoProduto2", "CargaPedidoProduto", Carga, "CargaPedidoProduto"},
+    {"WSCargas", &WSCargas::CentroCusto2::staticClassInfo(), &WSCargas::CentroCusto::staticClassInfo(),
+     "CentroCusto2", "CentroCusto", Carga, "CentroCusto"},
+    {"WSCargas", &WSCargas::Container2::staticClassInfo(), &WSCargas::Container::staticClassInfo(),
+     "Container2", "Container", Carga, "Container"},
+    {"WSCargas", &WSCargas::DivisaoCapacidadeModeloVeicular2::staticClassInfo(), &WSCargas::DivisaoCapacidadeModeloVeicular::staticClassInfo(),
+     "DivisaoCapacidadeModeloVeicular2", "DivisaoCapacidadeModeloVeicular", Carga, "DivisaoCapacidadeModeloVeicular"},
+    {"WSCargas", &WSCargas::ModeloVeicular2::staticClassInfo(), &WSCargas::ModeloVeicular::staticClassInfo(),
+     "ModeloVeicular2", "ModeloVeicular", Carga, "ModeloVeicular"},
+    {"WSCargas", &WSCargas::MotoristaContato2::staticClassInfo(), &WSCargas::MotoristaContato::staticClassInfo(),
+     "MotoristaContato2", "MotoristaContato", Carga, "MotoristaContato"},
+    {"WSCargas", &WSCargas::Navio2::staticClassInfo(), &WSCargas::Navio::staticClassInfo(),
+     "Navio2", "Navio", Carga, "Navio"},
+    {"WSCargas", &WSCargas::Porto2::staticClassInfo(), &WSCargas::Porto::staticClassInfo(),
+     "Porto2", "Porto", Carga, "Porto"},
+    {"WSCargas", &WSCargas::PropostaComercial2::staticClassInfo(), &WSCargas::PropostaComercial::staticClassInfo(),
+     "PropostaComercial2", "PropostaComercial", Carga, "PropostaComercial"},
+    {"WSCargas", &WSCargas::Schedule2::staticClassInfo(), &WSCargas::Schedule::staticClassInfo(),
+     "Schedule2", "Schedule", Carga, "Schedule"},
+    {"WSCargas", &WSCargas::TerminalPorto2::staticClassInfo(), &WSCargas::TerminalPorto::staticClassInfo(),
+     "TerminalPorto2", "TerminalPorto", Carga, "TerminalPorto"},
+    {"WSCargas", &WSCargas::TipoCargaEmbarcador2::staticClassInfo(), &WSCargas::TipoCargaEmbarcador::staticClassInfo(),
+     "TipoCargaEmbarcador2", "TipoCargaEmbarcador", Carga, "TipoCargaEmbarcador"},
+    {"WSCargas", &WSCargas::TipoContainer2::staticClassInfo(), &WSCargas::TipoContainer::staticClassInfo(),
+     "TipoContainer2", "TipoContainer", Carga, "TipoContainer"},
+    {"WSCargas", &WSCargas::TipoOperacao2::staticClassInfo(), &WSCargas::TipoOperacao::staticClassInfo(),
+     "TipoOperacao2", "TipoOperacao", Carga, "TipoOperacao"},
+    {"WSCargas", &WSCargas::Transbordo2::staticClassInfo(), &WSCargas::Transbordo::staticClassInfo(),
+     "Transbordo2", "Transbordo", Carga, "Transbordo"},
+    {"WSCargas", &WSCargas::UnidadeDeMedida2::staticClassInfo(), &WSCargas::UnidadeDeMedida::staticClassInfo(),
+     "UnidadeDeMedida2", "UnidadeDeMedida", Carga, "UnidadeDeMedida"},
+    {"WSCargas", &WSCargas::Viagem2::staticClassInfo(), &WSCargas::Viagem::staticClassInfo(),
+     "Viagem2", "Viagem", Carga, "Viagem"},
+    {"WSCargas", &WSCargas::CentroResultado3::staticClassInfo(), &WSCargas::CentroResultado::staticClassInfo(),
+     "CentroResultado3", "CentroResultado", Financeiro, "CentroResultado"},
+    {"WSCargas", &WSCargas::Banco2::staticClassInfo(), &WSCargas::Banco::staticClassInfo(),
+     "Banco2", "Banco", Pessoas, "Banco"},
+    {"WSCargas", &WSCargas::Certificado2::staticClassInfo(), &WSCargas::Certificado::staticClassInfo(),
+     "Certificado2", "Certificado", Pessoas, "Certificado"},
+    {"WSCargas", &WSCargas::DadosBancarios2::staticClassInfo(), &WSCargas::DadosBancarios::staticClassInfo(),
+     "DadosBancarios2", "DadosBancarios", Pessoas, "DadosBancarios"},
+    {"WSCargas", &WSCargas::Empresa3::staticClassInfo(), &WSCargas::Empresa::staticClassInfo(),
+     "Empresa3", "Empresa", Pessoas, "Empresa"},
+    {"WSCargas", &WSCargas::GrupoPessoa2::staticClassInfo(), &WSCargas::GrupoPessoa::staticClassInfo(),
+     "GrupoPessoa2", "GrupoPessoa", Pessoas, "GrupoPessoa"},
+    {"WSCargas", &WSCargas::Pessoa2::staticClassInfo(), &WSCargas::Pessoa::staticClassInfo(),
+     "Pessoa2", "Pessoa", Pessoas, "Pessoa"},
+    {"WSCargas", &WSCargas::MesoRegiao2::staticClassInfo(), &WSCargas::MesoRegiao::staticClassInfo(),
+     "MesoRegiao2", "MesoRegiao", WebService, "MesoRegiao"},
     };
     return lista;
 }
@@ -2387,7 +2442,7 @@ TEST_F(SharedRecords, EveryUnitRegistersItsClassesWithTheirItemNames)
             }
         }
     }
-    const std::map<std::string, int> esperado = {{"WSNFe", 81}, {"WSCTe", 113}, {"WSMDFe", 41}};
+    const std::map<std::string, int> esperado = {{"WSNFe", 81}, {"WSCTe", 113}, {"WSMDFe", 41}, {"WSCargas", 27}};
     EXPECT_EQ(porUnidade, esperado);
 }
 

@@ -1,0 +1,44 @@
+#pragma once
+// The cargo service unit's own classes of the records it shares with the fiscal units: loads,
+// ships and ports, containers, order records, parties and the financial result centre (member
+// tables in soap_contracts/). Definitions and registration are split over two .cpp files.
+
+#include "soap_contracts/Cargas.h"
+#include "soap_contracts/Financeiro.h"
+#include "soap_contracts/Pessoas.h"
+#include "soap_contracts/WSCargas/Localidades.h"
+#include "soap_contracts/WSCargas/Tipos.h"
+
+namespace WSCargas {
+
+// Loads, ships and ports, containers and order records, defined by Cargas.cpp.
+#define TALVO_CADASTROS_CARGAS_WSCARGAS(X) \
+    TALVO_TABELAS_CARGAS(X) \
+    TALVO_TABELAS_CONTAINERES(X) \
+    TALVO_TABELAS_PEDIDO_CARGA(X)
+
+// Parties, their firm and the financial result centre, defined by Pessoas.cpp.
+#define TALVO_CADASTROS_PESSOAS_WSCARGAS(X) \
+    TALVO_TABELAS_PESSOAS(X) \
+    X(Empresa3, Empresa, TALVO_MEMBROS_EMPRESA_PESSOAS, ClrPessoas, "Empresa") \
+    X(CentroResultado3, CentroResultado, TALVO_MEMBROS_CENTRO_RESULTADO_FINANCEIRO, ClrFinanceiro, "CentroResultado")
+
+// All of them; every class is named first, so that records which refer to each other or to
+// one further down compile.
+#define TALVO_CADASTROS_WSCARGAS(X) \
+    TALVO_CADASTROS_CARGAS_WSCARGAS(X) \
+    TALVO_CADASTROS_PESSOAS_WSCARGAS(X)
+TALVO_CADASTROS_WSCARGAS(TALVO_ANUNCIA_CONTRATO)
+
+// What the shared tables call the member types whose class names are this unit's own.
+using EmpresaPessoas = Empresa3;
+using CentroResultadoFinanceiro = CentroResultado3;
+using EnumUnidadeMedida = UnidadeMedida2;
+
+TALVO_CADASTROS_WSCARGAS(TALVO_DECLARA_CONTRATO)
+
+// RegisterXSClass of each contract and element class above, with the item names of its arrays.
+void RegistraTiposCargasWSCargas(talvo::soap::TRemotableTypeRegistry& registry);
+void RegistraTiposPessoasWSCargas(talvo::soap::TRemotableTypeRegistry& registry);
+
+} // namespace WSCargas
