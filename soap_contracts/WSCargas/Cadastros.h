@@ -1,7 +1,8 @@
 #pragma once
 // The cargo service unit's own classes of the records it shares with the fiscal units: loads,
-// ships and ports, containers, order records, parties and the financial result centre (member
-// tables in soap_contracts/). Definitions and registration are split over two .cpp files.
+// ships and ports, containers, order records, drivers, parties, the fleet and the financial
+// result centre (member tables in soap_contracts/). Definitions and registration are split
+// over two .cpp files.
 
 #include "soap_contracts/Cargas.h"
 #include "soap_contracts/Financeiro.h"
@@ -15,11 +16,14 @@ namespace WSCargas {
 #define TALVO_CADASTROS_CARGAS_WSCARGAS(X) \
     TALVO_TABELAS_CARGAS(X) \
     TALVO_TABELAS_CONTAINERES(X) \
-    TALVO_TABELAS_PEDIDO_CARGA(X)
+    TALVO_TABELAS_PEDIDO_CARGA(X) \
+    X(Motorista6, Motorista3, TALVO_MEMBROS_MOTORISTA, ClrCarga, "Motorista")
 
-// Parties, their firm and the financial result centre, defined by Pessoas.cpp.
+// Parties, their firm, the fleet and the financial result centre, defined by Pessoas.cpp.
 #define TALVO_CADASTROS_PESSOAS_WSCARGAS(X) \
     TALVO_TABELAS_PESSOAS(X) \
+    X(Veiculo4, Veiculo2, TALVO_MEMBROS_VEICULO, ClrFrota, "Veiculo") \
+    TALVO_TABELAS_FROTA_REGISTROS(X) \
     X(Empresa3, Empresa, TALVO_MEMBROS_EMPRESA_PESSOAS, ClrPessoas, "Empresa") \
     X(CentroResultado3, CentroResultado, TALVO_MEMBROS_CENTRO_RESULTADO_FINANCEIRO, ClrFinanceiro, "CentroResultado")
 
@@ -34,6 +38,8 @@ TALVO_CADASTROS_WSCARGAS(TALVO_ANUNCIA_CONTRATO)
 using EmpresaPessoas = Empresa3;
 using CentroResultadoFinanceiro = CentroResultado3;
 using EnumUnidadeMedida = UnidadeMedida2;
+using ArrayOfMotoristaCarga = ArrayOfMotorista2;
+using ArrayOfVeiculoFrota = ArrayOfVeiculo2;
 
 TALVO_CADASTROS_WSCARGAS(TALVO_DECLARA_CONTRATO)
 

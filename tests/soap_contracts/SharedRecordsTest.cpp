@@ -2360,6 +2360,24 @@ const std::vector<Classe>& classes()
      "Viagem2", "Viagem", Carga, "Viagem"},
     {"WSCargas", &WSCargas::CentroResultado3::staticClassInfo(), &WSCargas::CentroResultado::staticClassInfo(),
      "CentroResultado3", "CentroResultado", Financeiro, "CentroResultado"},
+    {"WSCargas", &WSCargas::Motorista6::staticClassInfo(), &WSCargas::Motorista3::staticClassInfo(),
+     "Motorista6", "Motorista3", Carga, "Motorista"},
+    {"WSCargas", &WSCargas::Equipamento2::staticClassInfo(), &WSCargas::Equipamento::staticClassInfo(),
+     "Equipamento2", "Equipamento", Frota, "Equipamento"},
+    {"WSCargas", &WSCargas::Marca2::staticClassInfo(), &WSCargas::Marca::staticClassInfo(),
+     "Marca2", "Marca", Frota, "Marca"},
+    {"WSCargas", &WSCargas::Modelo2::staticClassInfo(), &WSCargas::Modelo::staticClassInfo(),
+     "Modelo2", "Modelo", Frota, "Modelo"},
+    {"WSCargas", &WSCargas::Proprietario2::staticClassInfo(), &WSCargas::Proprietario::staticClassInfo(),
+     "Proprietario2", "Proprietario", Frota, "Proprietario"},
+    {"WSCargas", &WSCargas::SegmentoVeiculo2::staticClassInfo(), &WSCargas::SegmentoVeiculo::staticClassInfo(),
+     "SegmentoVeiculo2", "SegmentoVeiculo", Frota, "SegmentoVeiculo"},
+    {"WSCargas", &WSCargas::TecnologiaRastreador2::staticClassInfo(), &WSCargas::TecnologiaRastreador::staticClassInfo(),
+     "TecnologiaRastreador2", "TecnologiaRastreador", Frota, "TecnologiaRastreador"},
+    {"WSCargas", &WSCargas::TipoComunicacaoRastreador2::staticClassInfo(), &WSCargas::TipoComunicacaoRastreador::staticClassInfo(),
+     "TipoComunicacaoRastreador2", "TipoComunicacaoRastreador", Frota, "TipoComunicacaoRastreador"},
+    {"WSCargas", &WSCargas::Veiculo4::staticClassInfo(), &WSCargas::Veiculo2::staticClassInfo(),
+     "Veiculo4", "Veiculo2", Frota, "Veiculo"},
     {"WSCargas", &WSCargas::Banco2::staticClassInfo(), &WSCargas::Banco::staticClassInfo(),
      "Banco2", "Banco", Pessoas, "Banco"},
     {"WSCargas", &WSCargas::Certificado2::staticClassInfo(), &WSCargas::Certificado::staticClassInfo(),
@@ -2442,7 +2460,7 @@ TEST_F(SharedRecords, EveryUnitRegistersItsClassesWithTheirItemNames)
             }
         }
     }
-    const std::map<std::string, int> esperado = {{"WSNFe", 81}, {"WSCTe", 113}, {"WSMDFe", 41}, {"WSCargas", 27}};
+    const std::map<std::string, int> esperado = {{"WSNFe", 81}, {"WSCTe", 113}, {"WSMDFe", 41}, {"WSCargas", 36}};
     EXPECT_EQ(porUnidade, esperado);
 }
 
@@ -2593,31 +2611,51 @@ TEST_F(SharedRecords, FreightBillDriverSendsTipoMotoristaLast)
 }
 
 // A tractor and its two trailers; each trailer is a vehicle again, under items "Veiculo".
-std::unique_ptr<WSMDFe::Veiculo2> cavaloComReboques()
+// The fleet classes of a unit: the MDF-e and cargo units name the vehicle differently.
+struct FrotaMDFe {
+    using Veiculo = WSMDFe::Veiculo2;
+    using ArrayOfVeiculo = WSMDFe::ArrayOfVeiculo;
+    using Equipamento2 = WSMDFe::Equipamento2;
+    using ArrayOfEquipamento = WSMDFe::ArrayOfEquipamento;
+    using TipoVeiculo = WSMDFe::TipoVeiculo;
+};
+struct FrotaCargas {
+    using Veiculo = WSCargas::Veiculo4;
+    using ArrayOfVeiculo = WSCargas::ArrayOfVeiculo2;
+    using Equipamento2 = WSCargas::Equipamento2;
+    using ArrayOfEquipamento = WSCargas::ArrayOfEquipamento;
+    using TipoVeiculo = WSCargas::TipoVeiculo;
+};
+
+template <class U>
+std::unique_ptr<typename U::Veiculo> cavaloComReboques()
 {
-    auto cavalo = std::make_unique<WSMDFe::Veiculo2>();
+    using Veiculo = typename U::Veiculo;
+    using TipoVeiculo = typename U::TipoVeiculo;
+    auto cavalo = std::make_unique<Veiculo>();
     cavalo->Placa = "ABC1D23";
-    cavalo->TipoVeiculo = WSMDFe::TipoVeiculo::Tracao;
-    auto* primeiro = new WSMDFe::Veiculo2;
-    auto* equipamento = new WSMDFe::Equipamento2;
+    cavalo->TipoVeiculo = TipoVeiculo::Tracao;
+    auto* primeiro = new Veiculo;
+    auto* equipamento = new typename U::Equipamento2;
     equipamento->Hodometro = decimal("1500.5");
     equipamento->Numero = "EQ-1";
-    primeiro->Equipamentos = WSMDFe::ArrayOfEquipamento{equipamento};
+    primeiro->Equipamentos = typename U::ArrayOfEquipamento{equipamento};
     primeiro->OrdemReboque = 1;
     primeiro->Placa = "REB1A11";
-    primeiro->TipoVeiculo = WSMDFe::TipoVeiculo::Reboque;
-    auto* segundo = new WSMDFe::Veiculo2;
+    primeiro->TipoVeiculo = TipoVeiculo::Reboque;
+    auto* segundo = new Veiculo;
     segundo->OrdemReboque = 2;
     segundo->Placa = "REB2B22";
-    segundo->Reboques = WSMDFe::ArrayOfVeiculo{};
-    segundo->TipoVeiculo = WSMDFe::TipoVeiculo::Reboque;
-    cavalo->Reboques = WSMDFe::ArrayOfVeiculo{primeiro, segundo};
+    segundo->Reboques = typename U::ArrayOfVeiculo{};
+    segundo->TipoVeiculo = TipoVeiculo::Reboque;
+    cavalo->Reboques = typename U::ArrayOfVeiculo{primeiro, segundo};
     return cavalo;
 }
 
-TEST_F(SharedRecords, TractorWithTwoTrailers)
+template <class U>
+void confereCavaloComReboques()
 {
-    const auto cavalo = cavaloComReboques();
+    const auto cavalo = cavaloComReboques<U>();
     const std::string esperado =
         raiz("Veiculo", Frota)
         + "<Placa>ABC1D23</Placa><Reboques><Veiculo><Equipamentos><Equipamento><Hodometro>1500.5</Hodometro>"
@@ -2626,12 +2664,30 @@ TEST_F(SharedRecords, TractorWithTwoTrailers)
           "<Reboques/><TipoVeiculo>Reboque</TipoVeiculo></Veiculo></Reboques><TipoVeiculo>Tracao</TipoVeiculo>"
           "</Veiculo>";
     EXPECT_EQ(escreve(*cavalo, "Veiculo"), esperado);
-    const auto lido = objectFromXml<WSMDFe::Veiculo2>(esperado);
+    const auto lido = objectFromXml<typename U::Veiculo>(esperado);
     ASSERT_EQ(lido->Reboques().size(), 2u);
     EXPECT_EQ(lido->Reboques()[1]->Placa(), "REB2B22");
+    EXPECT_EQ(&lido->Reboques()[1]->classInfo(), &U::Veiculo::staticClassInfo());
     EXPECT_TRUE(lido->Reboques()[1]->Reboques.specified());
     EXPECT_FALSE(lido->Reboques()[0]->Reboques.specified());
     EXPECT_EQ(escreve(*lido, "Veiculo"), esperado);
+}
+
+TEST_F(SharedRecords, TractorWithTwoTrailers)
+{
+    {
+        SCOPED_TRACE("MDF-e");
+        confereCavaloComReboques<FrotaMDFe>();
+    }
+    {
+        SCOPED_TRACE("cargas");
+        confereCavaloComReboques<FrotaCargas>();
+    }
+    // The cargo unit's element class goes by the XML type, not by its own name.
+    WSCargas::Veiculo2 elemento;
+    elemento.Placa = "ABC1D23";
+    EXPECT_EQ(escreve(elemento, "Veiculo"), raiz("Veiculo", Frota) + "<Placa>ABC1D23</Placa></Veiculo>");
+    EXPECT_EQ(remTypeRegistry().find(Frota, "Veiculo"), &WSCargas::Veiculo4::staticClassInfo());
 }
 
 TEST_F(SharedRecords, ContainerTareIsWholeAndContainerTypeTareDecimal)
@@ -2750,25 +2806,42 @@ TEST_F(SharedRecords, FreightBillReplyHoldsBothResultCentres)
 }
 
 // Deep records, destroyed whole: every object they own is freed once.
+// The party classes of a unit, under the same names in the NF-e and cargo units.
+#define PESSOAS_DA_UNIDADE(N)                                      \
+    struct Pessoas##N {                                            \
+        using Pessoa2 = N::Pessoa2;                                \
+        using DadosBancarios2 = N::DadosBancarios2;                \
+        using Banco2 = N::Banco2;                                  \
+        using Endereco2 = N::Endereco2;                            \
+        using GrupoPessoa2 = N::GrupoPessoa2;                      \
+        using ModeloVeicular2 = N::ModeloVeicular2;                \
+        using ArrayOfModeloVeicular = N::ArrayOfModeloVeicular;    \
+        using MesoRegiao2 = N::MesoRegiao2;                        \
+    };
+PESSOAS_DA_UNIDADE(WSNFe)
+PESSOAS_DA_UNIDADE(WSCargas)
+#undef PESSOAS_DA_UNIDADE
+
+template <class U>
 std::unique_ptr<TRemotable> pessoaComPortadorQueTemConta()
 {
-    auto pessoa = std::make_unique<WSNFe::Pessoa2>();
+    auto pessoa = std::make_unique<typename U::Pessoa2>();
     pessoa->CPFCNPJ = "11222333000181";
-    auto* conta = new WSNFe::DadosBancarios2;
-    auto* portador = new WSNFe::Pessoa2;
-    auto* contaDoPortador = new WSNFe::DadosBancarios2;
-    auto* banco = new WSNFe::Banco2;
+    auto* conta = new typename U::DadosBancarios2;
+    auto* portador = new typename U::Pessoa2;
+    auto* contaDoPortador = new typename U::DadosBancarios2;
+    auto* banco = new typename U::Banco2;
     banco->CodigoBanco = "001";
     contaDoPortador->Banco = banco;
     contaDoPortador->NumeroConta = "12345-6";
     portador->DadosBancarios = contaDoPortador;
-    portador->Endereco = new WSNFe::Endereco2;
-    portador->GrupoPessoa = new WSNFe::GrupoPessoa2;
-    portador->GrupoPessoa()->ModelosVeiculares = WSNFe::ArrayOfModeloVeicular{new WSNFe::ModeloVeicular2,
-                                                                             new WSNFe::ModeloVeicular2};
+    portador->Endereco = new typename U::Endereco2;
+    portador->GrupoPessoa = new typename U::GrupoPessoa2;
+    portador->GrupoPessoa()->ModelosVeiculares =
+        typename U::ArrayOfModeloVeicular{new typename U::ModeloVeicular2, new typename U::ModeloVeicular2};
     conta->PortadorConta = portador;
     pessoa->DadosBancarios = conta;
-    pessoa->MesoRegiao = new WSNFe::MesoRegiao2;
+    pessoa->MesoRegiao = new typename U::MesoRegiao2;
     return pessoa;
 }
 
@@ -3148,8 +3221,10 @@ TEST_F(SharedRecords, DeepRecordsFreeEverythingTheyOwnOnce)
         const char* elemento;
     };
     const Caso casos[] = {
-        {"pessoa", &pessoaComPortadorQueTemConta, "Pessoa"},
-        {"cavalo", [] { return std::unique_ptr<TRemotable>(cavaloComReboques()); }, "Veiculo"},
+        {"pessoa", &pessoaComPortadorQueTemConta<PessoasWSNFe>, "Pessoa"},
+        {"pessoa da carga", &pessoaComPortadorQueTemConta<PessoasWSCargas>, "Pessoa"},
+        {"cavalo", [] { return std::unique_ptr<TRemotable>(cavaloComReboques<FrotaMDFe>()); }, "Veiculo"},
+        {"cavalo da carga", [] { return std::unique_ptr<TRemotable>(cavaloComReboques<FrotaCargas>()); }, "Veiculo"},
         {"frete", &freteComComponentesEImpostos, "FreteValor"},
         {"averbação de um conhecimento inteiro", &averbacaoComConhecimentoInteiro, "DadosAverbacao"},
         {"título de um conhecimento informado", &tituloComConhecimentoInformado, "Titulo"},
