@@ -1,8 +1,8 @@
 #pragma once
 // The cargo service unit's own classes of the records it shares with the fiscal units: loads,
-// ships and ports, containers, order records, drivers, parties, the fleet and the financial
-// result centre (member tables in soap_contracts/). Definitions and registration are split
-// over two .cpp files.
+// ships and ports, containers, order records, drivers, parties, the fleet, freight values and
+// taxes, the financial and accounting result centres (member tables in soap_contracts/).
+// Definitions and registration are split over three .cpp files.
 
 #include "soap_contracts/Cargas.h"
 #include "soap_contracts/Financeiro.h"
@@ -27,11 +27,19 @@ namespace WSCargas {
     X(Empresa3, Empresa, TALVO_MEMBROS_EMPRESA_PESSOAS, ClrPessoas, "Empresa") \
     X(CentroResultado3, CentroResultado, TALVO_MEMBROS_CENTRO_RESULTADO_FINANCEIRO, ClrFinanceiro, "CentroResultado")
 
+// Freight values and taxes, finance and accounting records, defined by Financeiro.cpp.
+#define TALVO_CADASTROS_FINANCEIRO_WSCARGAS(X) \
+    TALVO_TABELAS_FRETE(X) \
+    X(PlanoDeConta2, PlanoDeConta, TALVO_MEMBROS_PLANO_DE_CONTA, ClrFinanceiro, "PlanoDeConta") \
+    X(CentroResultado4, CentroResultado2, TALVO_MEMBROS_CENTRO_RESULTADO_CONTABIL, ClrContabil, "CentroResultado") \
+    X(ContaContabil2, ContaContabil, TALVO_MEMBROS_CONTA_CONTABIL, ClrContabil, "ContaContabil")
+
 // All of them; every class is named first, so that records which refer to each other or to
 // one further down compile.
 #define TALVO_CADASTROS_WSCARGAS(X) \
     TALVO_CADASTROS_CARGAS_WSCARGAS(X) \
-    TALVO_CADASTROS_PESSOAS_WSCARGAS(X)
+    TALVO_CADASTROS_PESSOAS_WSCARGAS(X) \
+    TALVO_CADASTROS_FINANCEIRO_WSCARGAS(X)
 TALVO_CADASTROS_WSCARGAS(TALVO_ANUNCIA_CONTRATO)
 
 // What the shared tables call the member types whose class names are this unit's own.
@@ -46,5 +54,6 @@ TALVO_CADASTROS_WSCARGAS(TALVO_DECLARA_CONTRATO)
 // RegisterXSClass of each contract and element class above, with the item names of its arrays.
 void RegistraTiposCargasWSCargas(talvo::soap::TRemotableTypeRegistry& registry);
 void RegistraTiposPessoasWSCargas(talvo::soap::TRemotableTypeRegistry& registry);
+void RegistraTiposFinanceiroWSCargas(talvo::soap::TRemotableTypeRegistry& registry);
 
 } // namespace WSCargas

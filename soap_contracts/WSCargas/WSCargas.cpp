@@ -19,6 +19,7 @@ void InicializaWSCargas()
     RegistraTiposLocalidadesWSCargas(registry);
     RegistraTiposCargasWSCargas(registry);
     RegistraTiposPessoasWSCargas(registry);
+    RegistraTiposFinanceiroWSCargas(registry);
 }
 
 void FinalizaWSCargas()
