@@ -20,6 +20,7 @@ void InicializaWSCargas()
     RegistraTiposCargasWSCargas(registry);
     RegistraTiposPessoasWSCargas(registry);
     RegistraTiposFinanceiroWSCargas(registry);
+    RegistraTiposNotasFiscaisWSCargas(registry);
 }
 
 void FinalizaWSCargas()

@@ -2360,6 +2360,28 @@ const std::vector<Classe>& classes()
      "Viagem2", "Viagem", Carga, "Viagem"},
     {"WSCargas", &WSCargas::CentroResultado3::staticClassInfo(), &WSCargas::CentroResultado::staticClassInfo(),
      "CentroResultado3", "CentroResultado", Financeiro, "CentroResultado"},
+    {"WSCargas", &WSCargas::Canhoto2::staticClassInfo(), &WSCargas::Canhoto::staticClassInfo(),
+     "Canhoto2", "Canhoto", EmbarcadorNFe, "Canhoto"},
+    {"WSCargas", &WSCargas::Lote2::staticClassInfo(), &WSCargas::Lote::staticClassInfo(),
+     "Lote2", "Lote", EmbarcadorNFe, "Lote"},
+    {"WSCargas", &WSCargas::NotaFiscalContabilizacao2::staticClassInfo(), &WSCargas::NotaFiscalContabilizacao::staticClassInfo(),
+     "NotaFiscalContabilizacao2", "NotaFiscalContabilizacao", EmbarcadorNFe, "NotaFiscalContabilizacao"},
+    {"WSCargas", &WSCargas::Volume2::staticClassInfo(), &WSCargas::Volume::staticClassInfo(),
+     "Volume2", "Volume", EmbarcadorNFe, "Volume"},
+    {"WSCargas", &WSCargas::FinalidadeProduto2::staticClassInfo(), &WSCargas::FinalidadeProduto::staticClassInfo(),
+     "FinalidadeProduto2", "FinalidadeProduto", PedidoNs, "FinalidadeProduto"},
+    {"WSCargas", &WSCargas::MarcaProduto2::staticClassInfo(), &WSCargas::MarcaProduto::staticClassInfo(),
+     "MarcaProduto2", "MarcaProduto", PedidoNs, "MarcaProduto"},
+    {"WSCargas", &WSCargas::ProdutoDivisaoCapacidade2::staticClassInfo(), &WSCargas::ProdutoDivisaoCapacidade::staticClassInfo(),
+     "ProdutoDivisaoCapacidade2", "ProdutoDivisaoCapacidade", PedidoNs, "ProdutoDivisaoCapacidade"},
+    {"WSCargas", &WSCargas::TipoEmbalagem2::staticClassInfo(), &WSCargas::TipoEmbalagem::staticClassInfo(),
+     "TipoEmbalagem2", "TipoEmbalagem", PedidoNs, "TipoEmbalagem"},
+    {"WSCargas", &WSCargas::Protocolos4::staticClassInfo(), &WSCargas::Protocolos2::staticClassInfo(),
+     "Protocolos4", "Protocolos2", WebServiceCarga, "Protocolos"},
+    {"WSCargas", &WSCargas::Filiais2::staticClassInfo(), &WSCargas::Filiais::staticClassInfo(),
+     "Filiais2", "Filiais", WebServicePedido, "Filiais"},
+    {"WSCargas", &WSCargas::Organizacao2::staticClassInfo(), &WSCargas::Organizacao::staticClassInfo(),
+     "Organizacao2", "Organizacao", WebServicePedido, "Organizacao"},
     {"WSCargas", &WSCargas::CentroResultado4::staticClassInfo(), &WSCargas::CentroResultado2::staticClassInfo(),
      "CentroResultado4", "CentroResultado2", Contabil, "CentroResultado"},
     {"WSCargas", &WSCargas::ContaContabil2::staticClassInfo(), &WSCargas::ContaContabil::staticClassInfo(),
@@ -2476,7 +2498,7 @@ TEST_F(SharedRecords, EveryUnitRegistersItsClassesWithTheirItemNames)
             }
         }
     }
-    const std::map<std::string, int> esperado = {{"WSNFe", 81}, {"WSCTe", 113}, {"WSMDFe", 41}, {"WSCargas", 44}};
+    const std::map<std::string, int> esperado = {{"WSNFe", 81}, {"WSCTe", 113}, {"WSMDFe", 41}, {"WSCargas", 55}};
     EXPECT_EQ(porUnidade, esperado);
 }
 
@@ -3688,7 +3710,7 @@ TEST_F(SharedRecords, OrderReadsExemptionSentAsNil)
 
 // The load protocol of the NF-e unit and that of the CT-e unit stream alike; the two
 // lower-case protocol numbers come after the sender.
-TEST_F(SharedRecords, LoadProtocolIsTheSameInBothUnits)
+TEST_F(SharedRecords, LoadProtocolIsTheSameInEveryUnit)
 {
     nf::Protocolos4 nfe;
     auto* remetenteNFe = new nf::Pessoa2;
@@ -3712,6 +3734,17 @@ TEST_F(SharedRecords, LoadProtocolIsTheSameInBothUnits)
     EXPECT_EQ(escreve(nfe, "Protocolos"), esperado);
     EXPECT_EQ(escreve(cte, "Protocolos"), esperado);
     EXPECT_EQ(objectFromXml<WSCTe::Protocolos2>(esperado)->protocoloIntegracaoPedido(), 7702);
+
+    // The cargo unit's protocol reads it whole, its element class under the XML type.
+    const auto carga = objectFromXml<WSCargas::Protocolos4>(esperado);
+    EXPECT_EQ(carga->protocoloIntegracaoCarga(), 5501);
+    EXPECT_EQ(&carga->Remetente()->classInfo(), &WSCargas::Pessoa2::staticClassInfo());
+    EXPECT_EQ(escreve(*carga, "Protocolos"), esperado);
+    WSCargas::Protocolos2 elemento;
+    elemento.protocoloIntegracaoCarga = 5501;
+    EXPECT_EQ(escreve(elemento, "Protocolos"), raiz("Protocolos", WebServiceCarga)
+                                                   + "<protocoloIntegracaoCarga>5501</protocoloIntegracaoCarga>"
+                                                     "</Protocolos>");
 }
 
 // An order's invoices, a page's invoices and the order's two carriers are read by the
