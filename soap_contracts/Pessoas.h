@@ -3,7 +3,8 @@
 // Dominio.ObjetosDeValor.Embarcador.Frota), as every unit that declares them has them.
 // Members stand in character-code order of their names, the order on the wire; an array row
 // ends with the item name of its elements. Member types whose class differs by unit go by the
-// names the unit gives them: EmpresaPessoas (the carrier firm), CentroResultadoFinanceiro.
+// names the unit gives them: EmpresaPessoas (the carrier firm), CentroResultadoFinanceiro,
+// ArrayOfMotoristaCarga (drivers of Embarcador.Carga), ArrayOfVeiculoFrota (vehicles of the fleet).
 
 #include "soap_contracts/Contratos.h"
 
@@ -128,7 +129,7 @@
     X(Modelo2*, Modelo, OptNil)                                       \
     X(ModeloVeicular2*, ModeloVeicular, OptNil)                       \
     X(QString, MotivoBloqueio, OptNil)                                \
-    X(ArrayOfMotorista, Motoristas, OptNil, "Motorista")              \
+    X(ArrayOfMotoristaCarga, Motoristas, OptNil, "Motorista")         \
     X(QString, NumeroCartaoValePedagio, OptNil)                       \
     X(QString, NumeroChassi, OptNil)                                  \
     X(QString, NumeroContainer, OptNil)                               \
@@ -141,7 +142,7 @@
     X(bool, PossuiTagValePedagio, OptNil)                             \
     X(Proprietario2*, Proprietario, OptNil)                           \
     X(QString, RNTC, OptNil)                                          \
-    X(ArrayOfVeiculo, Reboques, OptNil, "Veiculo")                    \
+    X(ArrayOfVeiculoFrota, Reboques, OptNil, "Veiculo")               \
     X(QString, Renavam, OptNil)                                       \
     X(SegmentoVeiculo2*, SegmentoVeiculo, OptNil)                     \
     X(std::int32_t, Tara, Opt)                                        \
@@ -232,9 +233,12 @@
     X(GrupoPessoa2, GrupoPessoa, TALVO_MEMBROS_GRUPO_PESSOA, ClrPessoas, "GrupoPessoa") \
     X(MesoRegiao2, MesoRegiao, TALVO_MEMBROS_MESO_REGIAO, ClrWebService, "MesoRegiao")
 
-// The fleet, under the same class names in every fiscal unit.
+// The fleet, under the same class names in every fiscal unit; the cargo unit names the
+// vehicle differently and takes the other records alone.
 #define TALVO_TABELAS_FROTA(X) \
     X(Veiculo2, Veiculo, TALVO_MEMBROS_VEICULO, ClrFrota, "Veiculo") \
+    TALVO_TABELAS_FROTA_REGISTROS(X)
+#define TALVO_TABELAS_FROTA_REGISTROS(X) \
     X(Proprietario2, Proprietario, TALVO_MEMBROS_PROPRIETARIO, ClrFrota, "Proprietario") \
     X(Modelo2, Modelo, TALVO_MEMBROS_MODELO, ClrFrota, "Modelo") \
     X(Marca2, Marca, TALVO_MEMBROS_MARCA, ClrFrota, "Marca") \

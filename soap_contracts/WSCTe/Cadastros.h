@@ -45,6 +45,8 @@ TALVO_CADASTROS_WSCTE(TALVO_ANUNCIA_CONTRATO)
 using EmpresaPessoas = Empresa2;
 using CentroResultadoFinanceiro = CentroResultado4;
 using EnumUnidadeMedida = UnidadeMedida2;
+using ArrayOfMotoristaCarga = ArrayOfMotorista;
+using ArrayOfVeiculoFrota = ArrayOfVeiculo;
 
 TALVO_CADASTROS_WSCTE(TALVO_DECLARA_CONTRATO)
 

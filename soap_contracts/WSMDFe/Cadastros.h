@@ -45,6 +45,8 @@ TALVO_CADASTROS_WSMDFE(TALVO_ANUNCIA_CONTRATO)
 using EmpresaPessoas = Empresa4;
 using CentroResultadoFinanceiro = CentroResultado2;
 using EnumUnidadeMedida = UnidadeMedida;
+using ArrayOfMotoristaCarga = ArrayOfMotorista;
+using ArrayOfVeiculoFrota = ArrayOfVeiculo;
 
 TALVO_CADASTROS_WSMDFE(TALVO_DECLARA_CONTRATO)
 

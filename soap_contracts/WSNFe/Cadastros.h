@@ -44,6 +44,8 @@ TALVO_CADASTROS_WSNFE(TALVO_ANUNCIA_CONTRATO)
 using EmpresaPessoas = Empresa3;
 using CentroResultadoFinanceiro = CentroResultado2;
 using EnumUnidadeMedida = UnidadeMedida;
+using ArrayOfMotoristaCarga = ArrayOfMotorista;
+using ArrayOfVeiculoFrota = ArrayOfVeiculo;
 
 TALVO_CADASTROS_WSNFE(TALVO_DECLARA_CONTRATO)
 

@@ -3,7 +3,7 @@
 #include "platform/plugin/ExportTable.h"
 #include "platform/soap/Registry.h"
 #include "soap_contracts/ContractNamespaces.h"
-#include "soap_contracts/WSNFe/Tipos.h"
+#include "soap_contracts/WSCargas/Tipos.h"
 #include "tests/support/TestPaths.h"
 
 #include <QProcess>
@@ -70,7 +70,7 @@ TEST(PluginBoundary, ServiceContractsOutliveThePlugInThatRegisteredThemFirst)
     h.unload("patchmod_2");
     const auto* found = soap::remTypeRegistry().find(
         dataContractNamespace("Dominio.Enumeradores"), "TipoPessoa");
-    EXPECT_EQ(found, &talvoTypeInfo(WSNFe::TipoPessoa {}));
+    EXPECT_EQ(found, &talvoTypeInfo(WSCargas::TipoPessoa {}));
     h.unloadAll();
 }
 

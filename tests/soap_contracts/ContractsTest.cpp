@@ -1,6 +1,7 @@
 #include "soap_contracts/ContractNamespaces.h"
 #include "soap_contracts/Units.h"
 #include "soap_contracts/WSCTe/Localidades.h"
+#include "soap_contracts/WSCargas/Localidades.h"
 #include "soap_contracts/WSMDFe/Localidades.h"
 #include "soap_contracts/WSNFe/Localidades.h"
 
@@ -50,10 +51,10 @@ TEST_F(Contracts, EachUnitRegistersItsOwnValueTypes)
         EXPECT_EQ(r.nsOf(c.type), c.ns) << c.type.name;
         EXPECT_EQ(r.xmlNameOf(c.type), c.xmlName) << c.type.name;
     }
-    // Same XML name, other unit: two registrations, the first answering the lookup.
+    // Same XML name, other unit: two registrations, the first (the cargo unit's) answering the lookup.
     EXPECT_NE(&talvoTypeInfo(WSNFe::TipoPessoa{}), &talvoTypeInfo(WSCTe::TipoPessoa{}));
     EXPECT_EQ(r.find(dataContractNamespace("Dominio.Enumeradores"), "TipoPessoa"),
-              &talvoTypeInfo(WSNFe::TipoPessoa{}));
+              &talvoTypeInfo(WSCargas::TipoPessoa{}));
 }
 
 TEST_F(Contracts, EnumerationValuesKeepTheirSpellingAndOrdinals)
@@ -72,11 +73,15 @@ TEST_F(Contracts, EnumerationValuesKeepTheirSpellingAndOrdinals)
 TEST_F(Contracts, ContractAndElementClassShareTheXmlType)
 {
     const auto& r = remTypeRegistry();
-    EXPECT_EQ(r.find(Localidade, "Endereco"), &WSNFe::Endereco2::staticClassInfo());
+    EXPECT_EQ(r.find(Localidade, "Endereco"), &WSCargas::Endereco2::staticClassInfo());
     EXPECT_EQ(r.xmlNameOf(WSNFe::Endereco::staticClassInfo()), "Endereco");
     EXPECT_EQ(r.entry(WSNFe::Endereco::staticClassInfo())->externalName, "");
     EXPECT_EQ(r.entry(WSNFe::Empresa2::staticClassInfo())->externalName, "Empresa");
     EXPECT_EQ(r.nsOf(WSNFe::Empresa4::staticClassInfo()), Raiz);
+    EXPECT_EQ(r.nsOf(WSCargas::Empresa4::staticClassInfo()), Raiz);
+    EXPECT_EQ(r.entry(WSCargas::Empresa4::staticClassInfo())->externalName, "Empresa");
+    EXPECT_EQ(r.entry(WSCargas::Empresa2::staticClassInfo())->externalName, "Empresa");
+    EXPECT_EQ(r.find(Raiz, "Empresa"), &WSCargas::Empresa4::staticClassInfo());
     EXPECT_EQ(r.nsOf(WSMDFe::Empresa3::staticClassInfo()), Raiz);
     EXPECT_EQ(r.nsOf(WSCTe::Motorista::staticClassInfo()), Raiz);
     EXPECT_EQ(r.entry(WSCTe::Motorista3::staticClassInfo())->externalName, "Motorista");
@@ -88,8 +93,9 @@ TEST_F(Contracts, SecondInitializationRegistersNothing)
     InicializaContratosSOAP();
     FinalizaContratosSOAP();
     EXPECT_EQ(remTypeRegistry().size(), before);
-    // NF-e: 80 value types and 174 classes; CT-e: 111 and 238; MDF-e: 49 and 94.
-    EXPECT_EQ(before, 80u + 111u + 49u + 174u + 238u + 94u);
+    // Cargo: 180 value types and 122 classes so far; NF-e: 80 value types and 174 classes; CT-e: 111 and 238;
+    // MDF-e: 49 and 94.
+    EXPECT_EQ(before, 180u + 122u + 80u + 111u + 49u + 174u + 238u + 94u);
 }
 
 // The place contracts of one fiscal unit: every unit has its own classes under the same
@@ -110,6 +116,7 @@ TEST_F(Contracts, SecondInitializationRegistersNothing)
 PLACE_UNIT(WSNFe)
 PLACE_UNIT(WSCTe)
 PLACE_UNIT(WSMDFe)
+PLACE_UNIT(WSCargas)
 #undef PLACE_UNIT
 
 template <class U>
@@ -136,7 +143,7 @@ protected:
         return e;
     }
 };
-using PlaceUnits = ::testing::Types<WSNFePlaces, WSCTePlaces, WSMDFePlaces>;
+using PlaceUnits = ::testing::Types<WSNFePlaces, WSCTePlaces, WSMDFePlaces, WSCargasPlaces>;
 TYPED_TEST_SUITE(PlaceContracts, PlaceUnits);
 
 const std::string AddressXml =

@@ -8,6 +8,7 @@
 #include "soap_contracts/ContractNamespaces.h"
 #include "soap_contracts/Units.h"
 #include "soap_contracts/WSCTe/Cadastros.h"
+#include "soap_contracts/WSCargas/Cadastros.h"
 #include "soap_contracts/WSCTe/Conhecimentos.h"
 #include "soap_contracts/WSCTe/Retornos.h"
 #include "soap_contracts/WSMDFe/Cadastros.h"
@@ -2319,6 +2320,116 @@ const std::vector<Classe>& classes()
      "RetornoOfProtocoloMDFeManualUBGeyIFJ2", "RetornoOfProtocoloMDFeManualUBGeyIFJ", ZevWebService, "RetornoOfProtocoloMDFeManualUBGeyIFJ"},
     {"WSMDFe", &WSMDFe::RetornoOfStatusMDFeCgwIm_SdB2::staticClassInfo(), &WSMDFe::RetornoOfStatusMDFeCgwIm_SdB::staticClassInfo(),
      "RetornoOfStatusMDFeCgwIm_SdB2", "RetornoOfStatusMDFeCgwIm_SdB", ZevWebService, "RetornoOfStatusMDFeCgwIm_SdB"},
+    {"WSCargas", &WSCargas::Anexo2::staticClassInfo(), &WSCargas::Anexo::staticClassInfo(),
+     "Anexo2", "Anexo", Carga, "Anexo"},
+    {"WSCargas", &WSCargas::Averbacao2::staticClassInfo(), &WSCargas::Averbacao::staticClassInfo(),
+     "Averbacao2", "Averbacao", Carga, "Averbacao"},
+    {"WSCargas", &WSCargas::CargaPedidoProduto2::staticClassInfo(), &WSCargas::CargaPedidoProduto::staticClassInfo(),
+     "CargaPedidoProduto2", "CargaPedidoProduto", Carga, "CargaPedidoProduto"},
+    {"WSCargas", &WSCargas::CentroCusto2::staticClassInfo(), &WSCargas::CentroCusto::staticClassInfo(),
+     "CentroCusto2", "CentroCusto", Carga, "CentroCusto"},
+    {"WSCargas", &WSCargas::Container2::staticClassInfo(), &WSCargas::Container::staticClassInfo(),
+     "Container2", "Container", Carga, "Container"},
+    {"WSCargas", &WSCargas::DivisaoCapacidadeModeloVeicular2::staticClassInfo(), &WSCargas::DivisaoCapacidadeModeloVeicular::staticClassInfo(),
+     "DivisaoCapacidadeModeloVeicular2", "DivisaoCapacidadeModeloVeicular", Carga, "DivisaoCapacidadeModeloVeicular"},
+    {"WSCargas", &WSCargas::ModeloVeicular2::staticClassInfo(), &WSCargas::ModeloVeicular::staticClassInfo(),
+     "ModeloVeicular2", "ModeloVeicular", Carga, "ModeloVeicular"},
+    {"WSCargas", &WSCargas::MotoristaContato2::staticClassInfo(), &WSCargas::MotoristaContato::staticClassInfo(),
+     "MotoristaContato2", "MotoristaContato", Carga, "MotoristaContato"},
+    {"WSCargas", &WSCargas::Navio2::staticClassInfo(), &WSCargas::Navio::staticClassInfo(),
+     "Navio2", "Navio", Carga, "Navio"},
+    {"WSCargas", &WSCargas::Porto2::staticClassInfo(), &WSCargas::Porto::staticClassInfo(),
+     "Porto2", "Porto", Carga, "Porto"},
+    {"WSCargas", &WSCargas::PropostaComercial2::staticClassInfo(), &WSCargas::PropostaComercial::staticClassInfo(),
+     "PropostaComercial2", "PropostaComercial", Carga, "PropostaComercial"},
+    {"WSCargas", &WSCargas::Schedule2::staticClassInfo(), &WSCargas::Schedule::staticClassInfo(),
+     "Schedule2", "Schedule", Carga, "Schedule"},
+    {"WSCargas", &WSCargas::TerminalPorto2::staticClassInfo(), &WSCargas::TerminalPorto::staticClassInfo(),
+     "TerminalPorto2", "TerminalPorto", Carga, "TerminalPorto"},
+    {"WSCargas", &WSCargas::TipoCargaEmbarcador2::staticClassInfo(), &WSCargas::TipoCargaEmbarcador::staticClassInfo(),
+     "TipoCargaEmbarcador2", "TipoCargaEmbarcador", Carga, "TipoCargaEmbarcador"},
+    {"WSCargas", &WSCargas::TipoContainer2::staticClassInfo(), &WSCargas::TipoContainer::staticClassInfo(),
+     "TipoContainer2", "TipoContainer", Carga, "TipoContainer"},
+    {"WSCargas", &WSCargas::TipoOperacao2::staticClassInfo(), &WSCargas::TipoOperacao::staticClassInfo(),
+     "TipoOperacao2", "TipoOperacao", Carga, "TipoOperacao"},
+    {"WSCargas", &WSCargas::Transbordo2::staticClassInfo(), &WSCargas::Transbordo::staticClassInfo(),
+     "Transbordo2", "Transbordo", Carga, "Transbordo"},
+    {"WSCargas", &WSCargas::UnidadeDeMedida2::staticClassInfo(), &WSCargas::UnidadeDeMedida::staticClassInfo(),
+     "UnidadeDeMedida2", "UnidadeDeMedida", Carga, "UnidadeDeMedida"},
+    {"WSCargas", &WSCargas::Viagem2::staticClassInfo(), &WSCargas::Viagem::staticClassInfo(),
+     "Viagem2", "Viagem", Carga, "Viagem"},
+    {"WSCargas", &WSCargas::CentroResultado3::staticClassInfo(), &WSCargas::CentroResultado::staticClassInfo(),
+     "CentroResultado3", "CentroResultado", Financeiro, "CentroResultado"},
+    {"WSCargas", &WSCargas::Canhoto2::staticClassInfo(), &WSCargas::Canhoto::staticClassInfo(),
+     "Canhoto2", "Canhoto", EmbarcadorNFe, "Canhoto"},
+    {"WSCargas", &WSCargas::Lote2::staticClassInfo(), &WSCargas::Lote::staticClassInfo(),
+     "Lote2", "Lote", EmbarcadorNFe, "Lote"},
+    {"WSCargas", &WSCargas::NotaFiscalContabilizacao2::staticClassInfo(), &WSCargas::NotaFiscalContabilizacao::staticClassInfo(),
+     "NotaFiscalContabilizacao2", "NotaFiscalContabilizacao", EmbarcadorNFe, "NotaFiscalContabilizacao"},
+    {"WSCargas", &WSCargas::Volume2::staticClassInfo(), &WSCargas::Volume::staticClassInfo(),
+     "Volume2", "Volume", EmbarcadorNFe, "Volume"},
+    {"WSCargas", &WSCargas::FinalidadeProduto2::staticClassInfo(), &WSCargas::FinalidadeProduto::staticClassInfo(),
+     "FinalidadeProduto2", "FinalidadeProduto", PedidoNs, "FinalidadeProduto"},
+    {"WSCargas", &WSCargas::MarcaProduto2::staticClassInfo(), &WSCargas::MarcaProduto::staticClassInfo(),
+     "MarcaProduto2", "MarcaProduto", PedidoNs, "MarcaProduto"},
+    {"WSCargas", &WSCargas::ProdutoDivisaoCapacidade2::staticClassInfo(), &WSCargas::ProdutoDivisaoCapacidade::staticClassInfo(),
+     "ProdutoDivisaoCapacidade2", "ProdutoDivisaoCapacidade", PedidoNs, "ProdutoDivisaoCapacidade"},
+    {"WSCargas", &WSCargas::TipoEmbalagem2::staticClassInfo(), &WSCargas::TipoEmbalagem::staticClassInfo(),
+     "TipoEmbalagem2", "TipoEmbalagem", PedidoNs, "TipoEmbalagem"},
+    {"WSCargas", &WSCargas::Protocolos4::staticClassInfo(), &WSCargas::Protocolos2::staticClassInfo(),
+     "Protocolos4", "Protocolos2", WebServiceCarga, "Protocolos"},
+    {"WSCargas", &WSCargas::Filiais2::staticClassInfo(), &WSCargas::Filiais::staticClassInfo(),
+     "Filiais2", "Filiais", WebServicePedido, "Filiais"},
+    {"WSCargas", &WSCargas::Organizacao2::staticClassInfo(), &WSCargas::Organizacao::staticClassInfo(),
+     "Organizacao2", "Organizacao", WebServicePedido, "Organizacao"},
+    {"WSCargas", &WSCargas::CentroResultado4::staticClassInfo(), &WSCargas::CentroResultado2::staticClassInfo(),
+     "CentroResultado4", "CentroResultado2", Contabil, "CentroResultado"},
+    {"WSCargas", &WSCargas::ContaContabil2::staticClassInfo(), &WSCargas::ContaContabil::staticClassInfo(),
+     "ContaContabil2", "ContaContabil", Contabil, "ContaContabil"},
+    {"WSCargas", &WSCargas::PlanoDeConta2::staticClassInfo(), &WSCargas::PlanoDeConta::staticClassInfo(),
+     "PlanoDeConta2", "PlanoDeConta", Financeiro, "PlanoDeConta"},
+    {"WSCargas", &WSCargas::Componente2::staticClassInfo(), &WSCargas::Componente::staticClassInfo(),
+     "Componente2", "Componente", Frete, "Componente"},
+    {"WSCargas", &WSCargas::ComponenteAdicional2::staticClassInfo(), &WSCargas::ComponenteAdicional::staticClassInfo(),
+     "ComponenteAdicional2", "ComponenteAdicional", Frete, "ComponenteAdicional"},
+    {"WSCargas", &WSCargas::FreteValor2::staticClassInfo(), &WSCargas::FreteValor::staticClassInfo(),
+     "FreteValor2", "FreteValor", Frete, "FreteValor"},
+    {"WSCargas", &WSCargas::ICMS2::staticClassInfo(), &WSCargas::ICMS::staticClassInfo(),
+     "ICMS2", "ICMS", Icms, "ICMS"},
+    {"WSCargas", &WSCargas::ISS2::staticClassInfo(), &WSCargas::ISS::staticClassInfo(),
+     "ISS2", "ISS", Iss, "ISS"},
+    {"WSCargas", &WSCargas::Motorista6::staticClassInfo(), &WSCargas::Motorista3::staticClassInfo(),
+     "Motorista6", "Motorista3", Carga, "Motorista"},
+    {"WSCargas", &WSCargas::Equipamento2::staticClassInfo(), &WSCargas::Equipamento::staticClassInfo(),
+     "Equipamento2", "Equipamento", Frota, "Equipamento"},
+    {"WSCargas", &WSCargas::Marca2::staticClassInfo(), &WSCargas::Marca::staticClassInfo(),
+     "Marca2", "Marca", Frota, "Marca"},
+    {"WSCargas", &WSCargas::Modelo2::staticClassInfo(), &WSCargas::Modelo::staticClassInfo(),
+     "Modelo2", "Modelo", Frota, "Modelo"},
+    {"WSCargas", &WSCargas::Proprietario2::staticClassInfo(), &WSCargas::Proprietario::staticClassInfo(),
+     "Proprietario2", "Proprietario", Frota, "Proprietario"},
+    {"WSCargas", &WSCargas::SegmentoVeiculo2::staticClassInfo(), &WSCargas::SegmentoVeiculo::staticClassInfo(),
+     "SegmentoVeiculo2", "SegmentoVeiculo", Frota, "SegmentoVeiculo"},
+    {"WSCargas", &WSCargas::TecnologiaRastreador2::staticClassInfo(), &WSCargas::TecnologiaRastreador::staticClassInfo(),
+     "TecnologiaRastreador2", "TecnologiaRastreador", Frota, "TecnologiaRastreador"},
+    {"WSCargas", &WSCargas::TipoComunicacaoRastreador2::staticClassInfo(), &WSCargas::TipoComunicacaoRastreador::staticClassInfo(),
+     "TipoComunicacaoRastreador2", "TipoComunicacaoRastreador", Frota, "TipoComunicacaoRastreador"},
+    {"WSCargas", &WSCargas::Veiculo4::staticClassInfo(), &WSCargas::Veiculo2::staticClassInfo(),
+     "Veiculo4", "Veiculo2", Frota, "Veiculo"},
+    {"WSCargas", &WSCargas::Banco2::staticClassInfo(), &WSCargas::Banco::staticClassInfo(),
+     "Banco2", "Banco", Pessoas, "Banco"},
+    {"WSCargas", &WSCargas::Certificado2::staticClassInfo(), &WSCargas::Certificado::staticClassInfo(),
+     "Certificado2", "Certificado", Pessoas, "Certificado"},
+    {"WSCargas", &WSCargas::DadosBancarios2::staticClassInfo(), &WSCargas::DadosBancarios::staticClassInfo(),
+     "DadosBancarios2", "DadosBancarios", Pessoas, "DadosBancarios"},
+    {"WSCargas", &WSCargas::Empresa3::staticClassInfo(), &WSCargas::Empresa::staticClassInfo(),
+     "Empresa3", "Empresa", Pessoas, "Empresa"},
+    {"WSCargas", &WSCargas::GrupoPessoa2::staticClassInfo(), &WSCargas::GrupoPessoa::staticClassInfo(),
+     "GrupoPessoa2", "GrupoPessoa", Pessoas, "GrupoPessoa"},
+    {"WSCargas", &WSCargas::Pessoa2::staticClassInfo(), &WSCargas::Pessoa::staticClassInfo(),
+     "Pessoa2", "Pessoa", Pessoas, "Pessoa"},
+    {"WSCargas", &WSCargas::MesoRegiao2::staticClassInfo(), &WSCargas::MesoRegiao::staticClassInfo(),
+     "MesoRegiao2", "MesoRegiao", WebService, "MesoRegiao"},
     };
     return lista;
 }
@@ -2387,7 +2498,7 @@ TEST_F(SharedRecords, EveryUnitRegistersItsClassesWithTheirItemNames)
             }
         }
     }
-    const std::map<std::string, int> esperado = {{"WSNFe", 81}, {"WSCTe", 113}, {"WSMDFe", 41}};
+    const std::map<std::string, int> esperado = {{"WSNFe", 81}, {"WSCTe", 113}, {"WSMDFe", 41}, {"WSCargas", 55}};
     EXPECT_EQ(porUnidade, esperado);
 }
 
@@ -2538,31 +2649,51 @@ TEST_F(SharedRecords, FreightBillDriverSendsTipoMotoristaLast)
 }
 
 // A tractor and its two trailers; each trailer is a vehicle again, under items "Veiculo".
-std::unique_ptr<WSMDFe::Veiculo2> cavaloComReboques()
+// The fleet classes of a unit: the MDF-e and cargo units name the vehicle differently.
+struct FrotaMDFe {
+    using Veiculo = WSMDFe::Veiculo2;
+    using ArrayOfVeiculo = WSMDFe::ArrayOfVeiculo;
+    using Equipamento2 = WSMDFe::Equipamento2;
+    using ArrayOfEquipamento = WSMDFe::ArrayOfEquipamento;
+    using TipoVeiculo = WSMDFe::TipoVeiculo;
+};
+struct FrotaCargas {
+    using Veiculo = WSCargas::Veiculo4;
+    using ArrayOfVeiculo = WSCargas::ArrayOfVeiculo2;
+    using Equipamento2 = WSCargas::Equipamento2;
+    using ArrayOfEquipamento = WSCargas::ArrayOfEquipamento;
+    using TipoVeiculo = WSCargas::TipoVeiculo;
+};
+
+template <class U>
+std::unique_ptr<typename U::Veiculo> cavaloComReboques()
 {
-    auto cavalo = std::make_unique<WSMDFe::Veiculo2>();
+    using Veiculo = typename U::Veiculo;
+    using TipoVeiculo = typename U::TipoVeiculo;
+    auto cavalo = std::make_unique<Veiculo>();
     cavalo->Placa = "ABC1D23";
-    cavalo->TipoVeiculo = WSMDFe::TipoVeiculo::Tracao;
-    auto* primeiro = new WSMDFe::Veiculo2;
-    auto* equipamento = new WSMDFe::Equipamento2;
+    cavalo->TipoVeiculo = TipoVeiculo::Tracao;
+    auto* primeiro = new Veiculo;
+    auto* equipamento = new typename U::Equipamento2;
     equipamento->Hodometro = decimal("1500.5");
     equipamento->Numero = "EQ-1";
-    primeiro->Equipamentos = WSMDFe::ArrayOfEquipamento{equipamento};
+    primeiro->Equipamentos = typename U::ArrayOfEquipamento{equipamento};
     primeiro->OrdemReboque = 1;
     primeiro->Placa = "REB1A11";
-    primeiro->TipoVeiculo = WSMDFe::TipoVeiculo::Reboque;
-    auto* segundo = new WSMDFe::Veiculo2;
+    primeiro->TipoVeiculo = TipoVeiculo::Reboque;
+    auto* segundo = new Veiculo;
     segundo->OrdemReboque = 2;
     segundo->Placa = "REB2B22";
-    segundo->Reboques = WSMDFe::ArrayOfVeiculo{};
-    segundo->TipoVeiculo = WSMDFe::TipoVeiculo::Reboque;
-    cavalo->Reboques = WSMDFe::ArrayOfVeiculo{primeiro, segundo};
+    segundo->Reboques = typename U::ArrayOfVeiculo{};
+    segundo->TipoVeiculo = TipoVeiculo::Reboque;
+    cavalo->Reboques = typename U::ArrayOfVeiculo{primeiro, segundo};
     return cavalo;
 }
 
-TEST_F(SharedRecords, TractorWithTwoTrailers)
+template <class U>
+void confereCavaloComReboques()
 {
-    const auto cavalo = cavaloComReboques();
+    const auto cavalo = cavaloComReboques<U>();
     const std::string esperado =
         raiz("Veiculo", Frota)
         + "<Placa>ABC1D23</Placa><Reboques><Veiculo><Equipamentos><Equipamento><Hodometro>1500.5</Hodometro>"
@@ -2571,12 +2702,30 @@ TEST_F(SharedRecords, TractorWithTwoTrailers)
           "<Reboques/><TipoVeiculo>Reboque</TipoVeiculo></Veiculo></Reboques><TipoVeiculo>Tracao</TipoVeiculo>"
           "</Veiculo>";
     EXPECT_EQ(escreve(*cavalo, "Veiculo"), esperado);
-    const auto lido = objectFromXml<WSMDFe::Veiculo2>(esperado);
+    const auto lido = objectFromXml<typename U::Veiculo>(esperado);
     ASSERT_EQ(lido->Reboques().size(), 2u);
     EXPECT_EQ(lido->Reboques()[1]->Placa(), "REB2B22");
+    EXPECT_EQ(&lido->Reboques()[1]->classInfo(), &U::Veiculo::staticClassInfo());
     EXPECT_TRUE(lido->Reboques()[1]->Reboques.specified());
     EXPECT_FALSE(lido->Reboques()[0]->Reboques.specified());
     EXPECT_EQ(escreve(*lido, "Veiculo"), esperado);
+}
+
+TEST_F(SharedRecords, TractorWithTwoTrailers)
+{
+    {
+        SCOPED_TRACE("MDF-e");
+        confereCavaloComReboques<FrotaMDFe>();
+    }
+    {
+        SCOPED_TRACE("cargas");
+        confereCavaloComReboques<FrotaCargas>();
+    }
+    // The cargo unit's element class goes by the XML type, not by its own name.
+    WSCargas::Veiculo2 elemento;
+    elemento.Placa = "ABC1D23";
+    EXPECT_EQ(escreve(elemento, "Veiculo"), raiz("Veiculo", Frota) + "<Placa>ABC1D23</Placa></Veiculo>");
+    EXPECT_EQ(remTypeRegistry().find(Frota, "Veiculo"), &WSCargas::Veiculo4::staticClassInfo());
 }
 
 TEST_F(SharedRecords, ContainerTareIsWholeAndContainerTypeTareDecimal)
@@ -2691,29 +2840,48 @@ TEST_F(SharedRecords, FreightBillReplyHoldsBothResultCentres)
                                                                 + "\"><CodigoIntegracao>X</CodigoIntegracao>"
                                                                   "</CentroResultado>");
     EXPECT_FALSE(trocado->CodigoIntegracao.specified());
-    EXPECT_EQ(remTypeRegistry().find(Contabil, "CentroResultado"), &WSCTe::CentroResultado3::staticClassInfo());
+    // A lookup by XML type alone answers with the cargo unit, which registers first; the
+    // reads above went by member type and so kept the CT-e classes.
+    EXPECT_EQ(remTypeRegistry().find(Contabil, "CentroResultado"), &WSCargas::CentroResultado4::staticClassInfo());
 }
 
 // Deep records, destroyed whole: every object they own is freed once.
+// The party classes of a unit, under the same names in the NF-e and cargo units.
+#define PESSOAS_DA_UNIDADE(N)                                      \
+    struct Pessoas##N {                                            \
+        using Pessoa2 = N::Pessoa2;                                \
+        using DadosBancarios2 = N::DadosBancarios2;                \
+        using Banco2 = N::Banco2;                                  \
+        using Endereco2 = N::Endereco2;                            \
+        using GrupoPessoa2 = N::GrupoPessoa2;                      \
+        using ModeloVeicular2 = N::ModeloVeicular2;                \
+        using ArrayOfModeloVeicular = N::ArrayOfModeloVeicular;    \
+        using MesoRegiao2 = N::MesoRegiao2;                        \
+    };
+PESSOAS_DA_UNIDADE(WSNFe)
+PESSOAS_DA_UNIDADE(WSCargas)
+#undef PESSOAS_DA_UNIDADE
+
+template <class U>
 std::unique_ptr<TRemotable> pessoaComPortadorQueTemConta()
 {
-    auto pessoa = std::make_unique<WSNFe::Pessoa2>();
+    auto pessoa = std::make_unique<typename U::Pessoa2>();
     pessoa->CPFCNPJ = "11222333000181";
-    auto* conta = new WSNFe::DadosBancarios2;
-    auto* portador = new WSNFe::Pessoa2;
-    auto* contaDoPortador = new WSNFe::DadosBancarios2;
-    auto* banco = new WSNFe::Banco2;
+    auto* conta = new typename U::DadosBancarios2;
+    auto* portador = new typename U::Pessoa2;
+    auto* contaDoPortador = new typename U::DadosBancarios2;
+    auto* banco = new typename U::Banco2;
     banco->CodigoBanco = "001";
     contaDoPortador->Banco = banco;
     contaDoPortador->NumeroConta = "12345-6";
     portador->DadosBancarios = contaDoPortador;
-    portador->Endereco = new WSNFe::Endereco2;
-    portador->GrupoPessoa = new WSNFe::GrupoPessoa2;
-    portador->GrupoPessoa()->ModelosVeiculares = WSNFe::ArrayOfModeloVeicular{new WSNFe::ModeloVeicular2,
-                                                                             new WSNFe::ModeloVeicular2};
+    portador->Endereco = new typename U::Endereco2;
+    portador->GrupoPessoa = new typename U::GrupoPessoa2;
+    portador->GrupoPessoa()->ModelosVeiculares =
+        typename U::ArrayOfModeloVeicular{new typename U::ModeloVeicular2, new typename U::ModeloVeicular2};
     conta->PortadorConta = portador;
     pessoa->DadosBancarios = conta;
-    pessoa->MesoRegiao = new WSNFe::MesoRegiao2;
+    pessoa->MesoRegiao = new typename U::MesoRegiao2;
     return pessoa;
 }
 
@@ -3093,8 +3261,10 @@ TEST_F(SharedRecords, DeepRecordsFreeEverythingTheyOwnOnce)
         const char* elemento;
     };
     const Caso casos[] = {
-        {"pessoa", &pessoaComPortadorQueTemConta, "Pessoa"},
-        {"cavalo", [] { return std::unique_ptr<TRemotable>(cavaloComReboques()); }, "Veiculo"},
+        {"pessoa", &pessoaComPortadorQueTemConta<PessoasWSNFe>, "Pessoa"},
+        {"pessoa da carga", &pessoaComPortadorQueTemConta<PessoasWSCargas>, "Pessoa"},
+        {"cavalo", [] { return std::unique_ptr<TRemotable>(cavaloComReboques<FrotaMDFe>()); }, "Veiculo"},
+        {"cavalo da carga", [] { return std::unique_ptr<TRemotable>(cavaloComReboques<FrotaCargas>()); }, "Veiculo"},
         {"frete", &freteComComponentesEImpostos, "FreteValor"},
         {"averbação de um conhecimento inteiro", &averbacaoComConhecimentoInteiro, "DadosAverbacao"},
         {"título de um conhecimento informado", &tituloComConhecimentoInformado, "Titulo"},
@@ -3540,7 +3710,7 @@ TEST_F(SharedRecords, OrderReadsExemptionSentAsNil)
 
 // The load protocol of the NF-e unit and that of the CT-e unit stream alike; the two
 // lower-case protocol numbers come after the sender.
-TEST_F(SharedRecords, LoadProtocolIsTheSameInBothUnits)
+TEST_F(SharedRecords, LoadProtocolIsTheSameInEveryUnit)
 {
     nf::Protocolos4 nfe;
     auto* remetenteNFe = new nf::Pessoa2;
@@ -3564,6 +3734,17 @@ TEST_F(SharedRecords, LoadProtocolIsTheSameInBothUnits)
     EXPECT_EQ(escreve(nfe, "Protocolos"), esperado);
     EXPECT_EQ(escreve(cte, "Protocolos"), esperado);
     EXPECT_EQ(objectFromXml<WSCTe::Protocolos2>(esperado)->protocoloIntegracaoPedido(), 7702);
+
+    // The cargo unit's protocol reads it whole, its element class under the XML type.
+    const auto carga = objectFromXml<WSCargas::Protocolos4>(esperado);
+    EXPECT_EQ(carga->protocoloIntegracaoCarga(), 5501);
+    EXPECT_EQ(&carga->Remetente()->classInfo(), &WSCargas::Pessoa2::staticClassInfo());
+    EXPECT_EQ(escreve(*carga, "Protocolos"), esperado);
+    WSCargas::Protocolos2 elemento;
+    elemento.protocoloIntegracaoCarga = 5501;
+    EXPECT_EQ(escreve(elemento, "Protocolos"), raiz("Protocolos", WebServiceCarga)
+                                                   + "<protocoloIntegracaoCarga>5501</protocoloIntegracaoCarga>"
+                                                     "</Protocolos>");
 }
 
 // An order's invoices, a page's invoices and the order's two carriers are read by the

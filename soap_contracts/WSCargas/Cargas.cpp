@@ -1,0 +1,12 @@
+#include "soap_contracts/WSCargas/Cadastros.h"
+
+namespace WSCargas {
+
+TALVO_CADASTROS_CARGAS_WSCARGAS(TALVO_DEFINE_CONTRATO)
+
+void RegistraTiposCargasWSCargas(talvo::soap::TRemotableTypeRegistry& registry)
+{
+    ContratosSOAP::RegistraPares(registry, {TALVO_CADASTROS_CARGAS_WSCARGAS(TALVO_PAR_CONTRATO)});
+}
+
+} // namespace WSCargas
