@@ -700,8 +700,13 @@ public:
             ::poll(&p, 1, waiting ? 20 : 50);
             if (!PQconsumeInput(conn_))
                 return;  // PQgetResult reports the broken connection
-            if (cancelReason_ != CancelReason::None)
+            if (cancelReason_ != CancelReason::None) {
+                // The server drops a cancel that reaches the backend between two commands
+                // of the pipeline (a busy machine): ask again while the statement runs on.
+                if (sinceCancel_.elapsed() >= 500)
+                    cancel(cancelReason_);
                 continue;
+            }
             if (interrupt_ && (*interrupt_)()) {
                 cancel(CancelReason::Interrupt);
                 continue;
@@ -724,6 +729,7 @@ public:
     void cancel(CancelReason why)
     {
         cancelReason_ = why;
+        sinceCancel_.start();
         if (PGcancel* c = PQgetCancel(conn_)) {
             char err[256];
             PQcancel(c, err, sizeof err);
@@ -1264,6 +1270,7 @@ public:
     SessionState session_;
     const std::function<bool()>* interrupt_ = nullptr;
     CancelReason cancelReason_ = CancelReason::None;
+    QElapsedTimer sinceCancel_;
 
     bool explicitTxn_ = false;  // the session is in a transaction (Oracle's view)
     bool serverTxn_ = false;    // BEGIN has reached the server
