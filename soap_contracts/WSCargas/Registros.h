@@ -10,24 +10,29 @@
 // ---------------------------------------------------------------------------------------
 // Loads, bookings, cancellations, transport documents, groupings and toll vouchers.
 
-#define TALVO_MEMBROS_BOOKING_PORTAGE(X) \
+// A booking's portage: freight, routing and cargo details, every member always sent.
+#define TALVO_MEMBROS_BOOKING_PORTAGE(X)                              \
     X(BookingPortageFreight2*, Freight, ReqNil)                       \
     X(BookingPortageRoutingInformation2*, RoutingInformation, ReqNil) \
-    X(BookingPortageCargoDetails2*, CargoDetails, ReqNil)            
+    X(BookingPortageCargoDetails2*, CargoDetails, ReqNil)
 
-#define TALVO_MEMBROS_BOOKING_CONTAINER(X) \
+// A booking's container.
+#define TALVO_MEMBROS_BOOKING_CONTAINER(X)                 \
     X(BookingContainerDetails2*, ContainerDetails, ReqNil)
 
+// The protocol of a documentation; a 64-bit number.
 #define TALVO_MEMBROS_PROTOCOLOS_DOCUMENTOS(X) \
     X(std::int64_t, Protocolo, Opt)
 
-#define TALVO_MEMBROS_DOCUMENTO(X) \
+// The outcome of one CT-e or NFS-e of an order in a load summary.
+#define TALVO_MEMBROS_DOCUMENTO(X)     \
     X(QString, ChaveCTe, OptNil)       \
     X(QString, CodigoMensagem, OptNil) \
     X(QString, Mensagem, OptNil)       \
-    X(QString, Status, OptNil)        
+    X(QString, Status, OptNil)
 
-#define TALVO_MEMBROS_ENVIO_CANCELAMENTO_C_TE(X) \
+// A bill's cancellation as sent to the service.
+#define TALVO_MEMBROS_ENVIO_CANCELAMENTO_CTE(X)            \
     X(QString, Cancelado, OptNil)                          \
     X(QString, ChaveCTe, OptNil)                           \
     X(talvo::soap::TXSDateTime*, DataAnulacao, OptNil)     \
@@ -36,48 +41,56 @@
     X(QString, MensagemRetornoSefaz, OptNil)               \
     X(QString, ObservacaoCancelamento, OptNil)             \
     X(QString, ProtocoloCancelamentoInutilizacao, OptNil)  \
-    X(QString, Status, OptNil)                            
-
-#define TALVO_MEMBROS_ATUALIZACAO_STATUS_ETAPA(X) \
-    X(QString, Data, OptNil)   \
-    X(QString, Hora, OptNil)   \
     X(QString, Status, OptNil)
 
-#define TALVO_MEMBROS_AGRUPADOR(X) \
+// One status step of a pre-load, date and time as text.
+#define TALVO_MEMBROS_ATUALIZACAO_STATUS_ETAPA(X) \
+    X(QString, Data, OptNil)                      \
+    X(QString, Hora, OptNil)                      \
+    X(QString, Status, OptNil)
+
+// A grouping of loads: its orders, routing, carrier and vehicle.
+#define TALVO_MEMBROS_AGRUPADOR(X)                                    \
     X(QString, CodigoAgrupador, OptNil)                               \
     X(QString, DataPrevisaoInicioViagem, OptNil)                      \
     X(ArrayOfPedidoAgrupamento, Pedidos, OptNil, "PedidoAgrupamento") \
     X(ArrayOfRoteirizacao, Roteirizacao, OptNil, "Roteirizacao")      \
     X(QString, TipoViagem, OptNil)                                    \
     X(Empresa3*, Transportadora, OptNil)                              \
-    X(Veiculo4*, Veiculo, OptNil)                                    
+    X(Veiculo4*, Veiculo, OptNil)
 
-#define TALVO_MEMBROS_CODIGOS_INTEGRACAO(X) \
+// The codes a load is looked up by.
+#define TALVO_MEMBROS_CODIGOS_INTEGRACAO(X)    \
     X(QString, CodigoIntegracaoFilial, OptNil) \
     X(QString, NumeroCarga, OptNil)            \
     X(QString, NumeroPedidoEmbarcador, OptNil)
 
+// A port of a load's voyage.
 #define TALVO_MEMBROS_PORTO_VIAGEM(X) \
-    X(QString, Codigo, OptNil)    \
-    X(QString, Descricao, OptNil) \
-    X(QString, Pais, OptNil)      \
+    X(QString, Codigo, OptNil)        \
+    X(QString, Descricao, OptNil)     \
+    X(QString, Pais, OptNil)          \
     X(QString, SiglaPais, OptNil)
 
-#define TALVO_MEMBROS_NAVIO_VIAGEM(X) \
+// The ship of a load's voyage with its deadlines as text.
+#define TALVO_MEMBROS_NAVIO_VIAGEM(X)  \
     X(QString, Codigo, OptNil)         \
     X(QString, DataDeadLCarga, OptNil) \
     X(QString, DataDeadLine, OptNil)   \
-    X(QString, Nome, OptNil)          
+    X(QString, Nome, OptNil)
 
-#define TALVO_MEMBROS_IN_LAND(X) \
+// The inland leg of a load.
+#define TALVO_MEMBROS_IN_LAND(X)  \
     X(QString, Codigo, OptNil)    \
     X(QString, Descricao, OptNil)
 
+// The transport way of a load.
 #define TALVO_MEMBROS_VIA_TRANSPORTE(X) \
-    X(QString, Codigo, OptNil)    \
+    X(QString, Codigo, OptNil)          \
     X(QString, Descricao, OptNil)
 
-#define TALVO_MEMBROS_BOOKING_CONTAINER_DETAILS(X) \
+// A booked container's gate and yard dates, terminal and seal, in the service's order.
+#define TALVO_MEMBROS_BOOKING_CONTAINER_DETAILS(X)            \
     X(talvo::soap::TXSDateTime*, EmptyGate, Req)              \
     X(QString, TerminalName, ReqNil)                          \
     X(talvo::soap::TXSDateTime*, ContainerAtCY, Req)          \
@@ -85,78 +98,94 @@
     X(QString, SealNumber, ReqNil)                            \
     X(talvo::soap::TXSDateTime*, EmptyGateInDestination, Req)
 
-#define TALVO_MEMBROS_BOOKING_STATUS_MARITME(X) \
+// The maritime status of a booking, in the service's order.
+#define TALVO_MEMBROS_BOOKING_STATUS_MARITME(X)       \
     X(QString, StatusCode, ReqNil)                    \
     X(talvo::soap::TXSDateTime*, StatusDateTime, Req) \
     X(QString, UTCTimeDifference, ReqNil)             \
     X(QString, StatusLocation, ReqNil)                \
-    X(QString, StatusRemarks, ReqNil)                
+    X(QString, StatusRemarks, ReqNil)
 
-#define TALVO_MEMBROS_BOOKING_STATUS_AIR(X) \
+// The air status of a booking, in the service's order.
+#define TALVO_MEMBROS_BOOKING_STATUS_AIR(X)           \
     X(QString, StatusCode, ReqNil)                    \
     X(talvo::soap::TXSDateTime*, StatusDateTime, Req) \
     X(QString, UTCTimeDifference, ReqNil)             \
-    X(QString, StatusLocation, ReqNil)               
+    X(QString, StatusLocation, ReqNil)
 
-#define TALVO_MEMBROS_ESPECIE(X) \
+// The species of a load's goods.
+#define TALVO_MEMBROS_ESPECIE(X)  \
     X(QString, Codigo, OptNil)    \
     X(QString, Descricao, OptNil)
 
+// The customs broker of a load.
 #define TALVO_MEMBROS_DESPACHANTE(X) \
-    X(QString, Codigo, OptNil)    \
+    X(QString, Codigo, OptNil)       \
     X(QString, Descricao, OptNil)
 
-#define TALVO_MEMBROS_EMBARQUE_CONTAINER(X) \
+// A container's boarding.
+#define TALVO_MEMBROS_EMBARQUE_CONTAINER(X)       \
     X(QString, CodigoIntegracaoContainer, OptNil) \
     X(QString, DataEmbarque, OptNil)              \
-    X(QString, Descricao, OptNil)                
+    X(QString, Descricao, OptNil)
 
+// A whole load with its branch and orders.
 #define TALVO_MEMBROS_CARGA_INTEGRACAO_COMPLETA(X) \
-    X(QString, DataCriacaoCarga, OptNil)        \
-    X(bool, FecharCargaAutomaticamente, OptNil) \
-    X(Filial4*, Filial, OptNil)                 \
-    X(QString, NumeroCarga, OptNil)             \
-    X(QString, NumeroPreCarga, OptNil)          \
+    X(QString, DataCriacaoCarga, OptNil)           \
+    X(bool, FecharCargaAutomaticamente, OptNil)    \
+    X(Filial4*, Filial, OptNil)                    \
+    X(QString, NumeroCarga, OptNil)                \
+    X(QString, NumeroPreCarga, OptNil)             \
     X(ArrayOfPedido, Pedidos, OptNil, "Pedido")
 
-#define TALVO_MEMBROS_JUSTIFICATIVA(X) \
+// A justification; the integration code keeps the service's spelling.
+#define TALVO_MEMBROS_JUSTIFICATIVA(X)   \
     X(std::int32_t, Codigo, Opt)         \
     X(QString, CodigoIntegradao, OptNil) \
-    X(QString, Descricao, OptNil)       
+    X(QString, Descricao, OptNil)
 
-#define TALVO_MEMBROS_BLOCOS_PEDIDOS_CARREGAMENTO(X) \
+// The loading blocks of one order.
+#define TALVO_MEMBROS_BLOCOS_PEDIDOS_CARREGAMENTO(X)                             \
     X(ArrayOfBlocoCarregamento, BlocosCarregamento, OptNil, "BlocoCarregamento") \
-    X(std::int32_t, ProtocoloPedido, Opt)                                       
+    X(std::int32_t, ProtocoloPedido, Opt)
 
+// A block of a load assembly.
 #define TALVO_MEMBROS_BLOCO_CARREGAMENTO_MONTAGEM_CARGA(X) \
-    X(QString, Bloco, OptNil)    \
+    X(QString, Bloco, OptNil)                              \
     X(std::int32_t, Codigo, Opt)
 
+// Additional information of a transport document.
 #define TALVO_MEMBROS_INFORMACOES_ADICIONAIS(X) \
     X(QString, GlobalStatus, OptNil)
 
-#define TALVO_MEMBROS_TIPO_DT(X) \
+// The type of a transport document.
+#define TALVO_MEMBROS_TIPO_DT(X)         \
     X(QString, CodigoIntegracao, OptNil) \
-    X(QString, Descricao, OptNil)       
+    X(QString, Descricao, OptNil)
 
+// A business unit.
 #define TALVO_MEMBROS_UNIDADE_NEGOCIO(X) \
     X(QString, CodigoIntegracao, OptNil) \
-    X(QString, Descricao, OptNil)       
+    X(QString, Descricao, OptNil)
 
-#define TALVO_MEMBROS_VEICULO_REST(X) \
+// A vehicle of a transport document: a plate and trailers of the same kind.
+#define TALVO_MEMBROS_VEICULO_REST(X)              \
     X(QString, Placa, OptNil)                      \
     X(ArrayOfVeiculo, Reboques, OptNil, "Veiculo")
 
-#define TALVO_MEMBROS_PEDIDO_CORVANTA(X) \
+// An order of a transport document with its stages and route type.
+#define TALVO_MEMBROS_PEDIDO_CORVANTA(X)    \
     X(QString, ProtocoloPedido, OptNil)     \
     X(ArrayOfStage, Stage, OptNil, "Stage") \
     X(TipoPercurso2*, TipoPercurso, OptNil)
 
+// A driver of a transport document.
 #define TALVO_MEMBROS_MOTORISTA_REST(X) \
-    X(QString, CPF, OptNil)  \
+    X(QString, CPF, OptNil)             \
     X(QString, Nome, OptNil)
 
-#define TALVO_MEMBROS_DOCUMENTO_TRANSPORTE(X) \
+// A load's transport document; its dates are text.
+#define TALVO_MEMBROS_DOCUMENTO_TRANSPORTE(X)                 \
     X(QString, DataCriacaoCarga, OptNil)                      \
     X(QString, DataInicioCarregamento, OptNil)                \
     X(QString, DataTerminoCarregamento, OptNil)               \
@@ -174,23 +203,27 @@
     X(TipoOperacao2*, TipoOperacao, OptNil)                   \
     X(Empresa3*, TransportadoraEmitente, OptNil)              \
     X(UnidadeNegocio2*, UnidadeNegocio, OptNil)               \
-    X(Veiculo3*, Veiculo, OptNil)                            
+    X(Veiculo3*, Veiculo, OptNil)
 
+// The route type of an order.
 #define TALVO_MEMBROS_TIPO_PERCURSO(X) \
-    X(std::int32_t, Codigo, Opt)  \
+    X(std::int32_t, Codigo, Opt)       \
     X(QString, Descricao, OptNil)
 
-#define TALVO_MEMBROS_CANAL_ENTREGA(X) \
+// A delivery channel.
+#define TALVO_MEMBROS_CANAL_ENTREGA(X)   \
     X(QString, CodigoIntegracao, OptNil) \
     X(QString, Descricao, OptNil)        \
-    X(Filial4*, Filial, OptNil)         
+    X(Filial4*, Filial, OptNil)
 
-#define TALVO_MEMBROS_CANAL_VENDA(X) \
+// A sales channel.
+#define TALVO_MEMBROS_CANAL_VENDA(X)     \
     X(QString, CodigoIntegracao, OptNil) \
     X(QString, Descricao, OptNil)        \
-    X(Filial4*, Filial, OptNil)         
+    X(Filial4*, Filial, OptNil)
 
-#define TALVO_MEMBROS_ALTERACAO_PEDIDO(X) \
+// A change to an order.
+#define TALVO_MEMBROS_ALTERACAO_PEDIDO(X)            \
     X(QString, Companhia, OptNil)                    \
     X(QString, DataPrevisaoEntrega, OptNil)          \
     X(Pessoa2*, Destinatario, OptNil)                \
@@ -207,9 +240,10 @@
     X(QString, Resumo, OptNil)                       \
     X(QString, Temperatura, OptNil)                  \
     X(QString, TipoEmbarque, OptNil)                 \
-    X(QString, Vendedor, OptNil)                    
+    X(QString, Vendedor, OptNil)
 
-#define TALVO_MEMBROS_ENVIO_CANCELAMENTO_CARGA(X) \
+// A load's cancellation with its bills' cancellations and registrations.
+#define TALVO_MEMBROS_ENVIO_CANCELAMENTO_CARGA(X)                                                   \
     X(ArrayOfEnvioCancelamentoAverbacaoCTe, AverbacaoCTes, OptNil, "EnvioCancelamentoAverbacaoCTe") \
     X(ArrayOfEnvioCancelamentoCTe, CTes, OptNil, "EnvioCancelamentoCTe")                            \
     X(bool, CancelarDocumentosEmitidosNoEmbarcador, Opt)                                            \
@@ -225,43 +259,49 @@
     X(SituacaoCancelamentoCarga, Situacao, Opt)                                                     \
     X(SituacaoCarga, SituacaoCargaNoCancelamento, Opt)                                              \
     X(TipoCancelamentoCarga, Tipo, Opt)                                                             \
-    X(QString, Usuario, OptNil)                                                                    
+    X(QString, Usuario, OptNil)
 
-#define TALVO_MEMBROS_ENVIO_CANCELAMENTO_AVERBACAO_C_TE(X) \
-    X(QString, ChaveCTe, OptNil)                      \
-    X(std::int32_t, CodigoIntegracao, Opt)            \
-    X(QString, CodigoRetorno, OptNil)                 \
-    X(talvo::soap::TXSDateTime*, DataRetorno, OptNil) \
-    X(QString, MensagemRetorno, OptNil)               \
-    X(QString, Protocolo, OptNil)                     \
-    X(StatusAverbacaoCTe, Status, Opt)                \
-    X(TipoAverbacaoCTe, Tipo, Opt)                   
+// The cancellation of a bill's insurance registration.
+#define TALVO_MEMBROS_ENVIO_CANCELAMENTO_AVERBACAO_CTE(X) \
+    X(QString, ChaveCTe, OptNil)                          \
+    X(std::int32_t, CodigoIntegracao, Opt)                \
+    X(QString, CodigoRetorno, OptNil)                     \
+    X(talvo::soap::TXSDateTime*, DataRetorno, OptNil)     \
+    X(QString, MensagemRetorno, OptNil)                   \
+    X(QString, Protocolo, OptNil)                         \
+    X(StatusAverbacaoCTe, Status, Opt)                    \
+    X(TipoAverbacaoCTe, Tipo, Opt)
 
+// The justification of a cancellation; the integration code keeps the service's spelling.
 #define TALVO_MEMBROS_JUSTIFICATIVA_CANCELAMENTO(X) \
-    X(std::int32_t, Codigo, Opt)         \
-    X(QString, CodigoIntegradao, OptNil) \
-    X(QString, Descricao, OptNil)       
+    X(std::int32_t, Codigo, Opt)                    \
+    X(QString, CodigoIntegradao, OptNil)            \
+    X(QString, Descricao, OptNil)
 
-#define TALVO_MEMBROS_CARGA_RESUMO(X) \
+// A load summary with its orders.
+#define TALVO_MEMBROS_CARGA_RESUMO(X)            \
     X(QString, NumeroCarga, OptNil)              \
     X(ArrayOfPedido3, Pedidos, OptNil, "Pedido") \
     X(std::int32_t, Protocolo, Opt)              \
-    X(QString, Situacao, OptNil)                
+    X(QString, Situacao, OptNil)
 
-#define TALVO_MEMBROS_PEDIDO_RESUMO(X) \
+// An order of a load summary with its bills and service invoices.
+#define TALVO_MEMBROS_PEDIDO_RESUMO(X)             \
     X(ArrayOfDocumento, CTe, OptNil, "Documento")  \
     X(ArrayOfDocumento, NFSe, OptNil, "Documento") \
     X(QString, NumeroPedidoEmbarcador, OptNil)     \
-    X(std::int32_t, Protocolo, Opt)               
+    X(std::int32_t, Protocolo, Opt)
 
+// A load cancelled by its carrier.
 #define TALVO_MEMBROS_CARGA_CANCELAMENTO_CARGA_CANCELAMENTO(X) \
-    X(talvo::soap::TXSDateTime*, DataCancelamento, OptNil) \
-    X(QString, MotivoCancelamento, OptNil)                 \
-    X(bool, PossuiDocumentoCancelado, Opt)                 \
-    X(std::int32_t, ProtocoloCancelamento, Opt)            \
-    X(std::int32_t, ProtocoloCarga, Opt)                  
+    X(talvo::soap::TXSDateTime*, DataCancelamento, OptNil)     \
+    X(QString, MotivoCancelamento, OptNil)                     \
+    X(bool, PossuiDocumentoCancelado, Opt)                     \
+    X(std::int32_t, ProtocoloCancelamento, Opt)                \
+    X(std::int32_t, ProtocoloCarga, Opt)
 
-#define TALVO_MEMBROS_STAGE(X) \
+// A stage of an order of a transport document.
+#define TALVO_MEMBROS_STAGE(X)                  \
     X(QString, Agrupamento, OptNil)             \
     X(CanalEntrega2*, CanalEntrega, OptNil)     \
     X(CanalVenda2*, CanalVenda, OptNil)         \
@@ -275,9 +315,10 @@
     X(Cliente2*, Recebedor, OptNil)             \
     X(bool, RelevanciaCusto, Opt)               \
     X(enum TipoModal, TipoModal, Opt)           \
-    X(Vazio, TipoPercurso, Opt)                
+    X(Vazio, TipoPercurso, Opt)
 
-#define TALVO_MEMBROS_ROTEIRIZACAO(X) \
+// A routing step of a grouping.
+#define TALVO_MEMBROS_ROTEIRIZACAO(X)                 \
     X(QString, DataInicioDescarregamento, OptNil)     \
     X(QString, DataPrevisaoChegada, OptNil)           \
     X(Pessoa2*, Destinatario, OptNil)                 \
@@ -286,7 +327,8 @@
     X(std::int32_t, Sequencia, Opt)                   \
     X(std::int32_t, TempoDescarregamentoMinutos, Opt)
 
-#define TALVO_MEMBROS_PEDIDO_AGRUPAMENTO(X) \
+// A grouped order with its invoices.
+#define TALVO_MEMBROS_PEDIDO_AGRUPAMENTO(X)                  \
     X(QString, DataCarregamento, OptNil)                     \
     X(QString, DataPrevisaoEntrega, OptNil)                  \
     X(Pessoa2*, Expedidor, OptNil)                           \
@@ -296,45 +338,53 @@
     X(QString, NumeroPedido, OptNil)                         \
     X(bool, PedidoDeEncaixe, Opt)                            \
     X(Pessoa2*, Recebedor, OptNil)                           \
-    X(bool, Reentrega, Opt)                                 
+    X(bool, Reentrega, Opt)
 
+// A child load awaiting integration.
 #define TALVO_MEMBROS_CARGA_FILHA_AGUARDANDO_INTEGRACAO(X) \
     X(std::int32_t, ProtocoloCarga, Opt)
 
-#define TALVO_MEMBROS_CARGA_SITUACAO(X) \
+// The situation of a load.
+#define TALVO_MEMBROS_CARGA_SITUACAO(X)       \
     X(QString, Mensagem, OptNil)              \
     X(QString, NumeroCarga, OptNil)           \
     X(std::int32_t, ProtocoloCarga, Opt)      \
     X(enum SituacaoCarga, SituacaoCarga, Opt)
 
-#define TALVO_MEMBROS_CARGA_AGRUPADA_AGUARDANDO_INTEGRACAO(X) \
+// A grouped load awaiting integration, with its child loads.
+#define TALVO_MEMBROS_CARGA_AGRUPADA_AGUARDANDO_INTEGRACAO(X)                                        \
     X(ArrayOfCargaFilhaAguardandoIntegracao, CargasFilhas, OptNil, "CargaFilhaAguardandoIntegracao") \
-    X(std::int32_t, ProtocoloCarga, Opt)                                                            
+    X(std::int32_t, ProtocoloCarga, Opt)
 
+// An order's data for a freight pre-calculation.
 #define TALVO_MEMBROS_CARGA_PRE_CALCULO_FRETE_DADOS_PEDIDO(X) \
-    X(talvo::soap::TXSDecimal*, PesoCargaPedido, Opt) \
-    X(std::int32_t, ProtocoloPedido, Opt)            
+    X(talvo::soap::TXSDecimal*, PesoCargaPedido, Opt)         \
+    X(std::int32_t, ProtocoloPedido, Opt)
 
-#define TALVO_MEMBROS_CARGA_PRE_CALCULO_FRETE(X) \
+// A freight pre-calculation of a load.
+#define TALVO_MEMBROS_CARGA_PRE_CALCULO_FRETE(X)                                                       \
     X(ArrayOfCargaPreCalculoFreteDadosPedido, DadosPedidos, OptNil, "CargaPreCalculoFreteDadosPedido") \
     X(std::int32_t, ProtocoloCarga, Opt)                                                               \
-    X(QString, ProtocoloTipoOperacao, OptNil)                                                         
+    X(QString, ProtocoloTipoOperacao, OptNil)
 
-#define TALVO_MEMBROS_CARGA_ROTA_FRETE(X) \
+// The freight route of a load.
+#define TALVO_MEMBROS_CARGA_ROTA_FRETE(X)                                    \
     X(QString, Polilinha, OptNil)                                            \
     X(std::int32_t, ProtocoloCarga, Opt)                                     \
     X(std::int32_t, TempoViagemMinutos, Opt)                                 \
     X(enum TipoUltimoPontoRoteirizacao, TipoUltimoPontoRoteirizacao, OptNil)
 
-#define TALVO_MEMBROS_PRACA_VALE_PEDAGIO(X) \
+// A toll plaza of a toll voucher.
+#define TALVO_MEMBROS_PRACA_VALE_PEDAGIO(X)    \
     X(std::int32_t, CodigoPraca, Opt)          \
     X(std::int32_t, ConcessionariaCodigo, Opt) \
     X(QString, ConcessionariaNome, OptNil)     \
     X(QString, NomePraca, OptNil)              \
     X(QString, NomeRodovia, OptNil)            \
-    X(talvo::soap::TXSDecimal*, Valor, Opt)   
+    X(talvo::soap::TXSDecimal*, Valor, Opt)
 
-#define TALVO_MEMBROS_VALE_PEDAGIO_CARGA(X) \
+// A toll voucher with its plazas.
+#define TALVO_MEMBROS_VALE_PEDAGIO_CARGA(X)                                   \
     X(bool, CompraComEixosSuspensos, Opt)                                     \
     X(QString, NumeroValePedagio, OptNil)                                     \
     X(QString, Observacao, OptNil)                                            \
@@ -342,21 +392,24 @@
     X(std::int32_t, ProtocoloCarga, Opt)                                      \
     X(std::int32_t, QuantidadeEixos, Opt)                                     \
     X(TipoIntegracao, TipoIntegradora, Opt)                                   \
-    X(talvo::soap::TXSDecimal*, ValorTotalValePedagio, Opt)                  
+    X(talvo::soap::TXSDecimal*, ValorTotalValePedagio, Opt)
 
+// The cargo details of a booking's portage, in the service's order.
 #define TALVO_MEMBROS_BOOKING_PORTAGE_CARGO_DETAILS(X) \
     X(std::int32_t, TotalNumberOfPackages, Req)
 
+// The routing of a booking's portage, ports spelt as the service does.
 #define TALVO_MEMBROS_BOOKING_PORTAGE_ROUTING_INFORMATION(X) \
-    X(std::int32_t, RoutingCode, Req)                  \
-    X(std::int32_t, VoyageNo, Req)                     \
-    X(QString, VesselName, ReqNil)                     \
-    X(QString, PortOfoadingLocation, ReqNil)           \
-    X(talvo::soap::TXSDateTime*, PortOfLoading, Req)   \
-    X(QString, PortOfDischargLocation, ReqNil)         \
+    X(std::int32_t, RoutingCode, Req)                        \
+    X(std::int32_t, VoyageNo, Req)                           \
+    X(QString, VesselName, ReqNil)                           \
+    X(QString, PortOfoadingLocation, ReqNil)                 \
+    X(talvo::soap::TXSDateTime*, PortOfLoading, Req)         \
+    X(QString, PortOfDischargLocation, ReqNil)               \
     X(talvo::soap::TXSDateTime*, PortOfDischarge, Req)
 
-#define TALVO_MEMBROS_BOOKING_PORTAGE_FREIGHT(X) \
+// The freight of a booking's portage, in the service's order.
+#define TALVO_MEMBROS_BOOKING_PORTAGE_FREIGHT(X)           \
     X(talvo::soap::TXSDateTime*, BookingDate, Req)         \
     X(std::int32_t, BookingNumber, Req)                    \
     X(QString, Despachante, ReqNil)                        \
@@ -374,18 +427,20 @@
     X(QString, VesselName, ReqNil)                         \
     X(std::int32_t, ShipmentMovement, Req)                 \
     X(talvo::soap::TXSDateTime*, CargoDeadline, Req)       \
-    X(talvo::soap::TXSDateTime*, DraftDeadline, Req)      
+    X(talvo::soap::TXSDateTime*, DraftDeadline, Req)
 
-#define TALVO_MEMBROS_DADOS_TRANSPORTE(X) \
+// The transport data of a load: drivers, vehicle and carrier.
+#define TALVO_MEMBROS_DADOS_TRANSPORTE(X)                 \
     X(ArrayOfMotorista2, Motoristas, OptNil, "Motorista") \
     X(QString, NumeroCarga, OptNil)                       \
     X(std::int32_t, ProtocoloCarga, Opt)                  \
     X(Veiculo4*, Reboque1, OptNil)                        \
     X(Veiculo4*, Reboque2, OptNil)                        \
     X(Empresa3*, Transportador, OptNil)                   \
-    X(Veiculo4*, Veiculo, OptNil)                        
+    X(Veiculo4*, Veiculo, OptNil)
 
-#define TALVO_MEMBROS_CARGA_CARGA(X) \
+// A load of a carrier with its drivers and orders.
+#define TALVO_MEMBROS_CARGA_CARGA(X)                      \
     X(bool, CargaDePreCarga, Opt)                         \
     X(QString, DataCriacaoCarga, OptNil)                  \
     X(QString, DataPrevisaoEntrega, OptNil)               \
@@ -398,44 +453,50 @@
     X(std::int32_t, Protocolo, Opt)                       \
     X(TipoCargaEmbarcador2*, TipoCarga, OptNil)           \
     X(Empresa3*, Transportador, OptNil)                   \
-    X(Veiculo4*, Veiculo, OptNil)                        
+    X(Veiculo4*, Veiculo, OptNil)
 
-#define TALVO_MEMBROS_RETORNO_BOOKING(X) \
+// The service's callback on a booking.
+#define TALVO_MEMBROS_RETORNO_BOOKING(X)    \
     X(std::int32_t, CodigoMensagem, Opt)    \
     X(QString, Mensagem, OptNil)            \
     X(QString, ProtocoloReferencia, OptNil) \
-    X(bool, Status, Opt)                   
+    X(bool, Status, Opt)
 
+// New dates of an order.
 #define TALVO_MEMBROS_AJUSTE_DATAS_PEDIDO(X) \
-    X(QString, DataPrevisaoEntrega, OptNil) \
-    X(QString, DataValidade, OptNil)        \
-    X(std::int32_t, ProtocoloPedido, Opt)  
+    X(QString, DataPrevisaoEntrega, OptNil)  \
+    X(QString, DataValidade, OptNil)         \
+    X(std::int32_t, ProtocoloPedido, Opt)
 
 // ---------------------------------------------------------------------------------------
 // Branches and places of a load, customers, maritime data, documentation, freight routes,
 // bookings, loadings and the load record, freight splits and fit-in loadings.
 
+// A branch of a transport document.
 #define TALVO_MEMBROS_FILIAL_OBJETOS_DE_VALOR(X) \
-    X(QString, CNPJ, OptNil)         \
-    X(std::int32_t, Codigo, Opt)     \
-    X(QString, NomeFantasia, OptNil) \
-    X(QString, RazaoSocial, OptNil) 
+    X(QString, CNPJ, OptNil)                     \
+    X(std::int32_t, Codigo, Opt)                 \
+    X(QString, NomeFantasia, OptNil)             \
+    X(QString, RazaoSocial, OptNil)
 
-#define TALVO_MEMBROS_FRONTEIRA(X) \
+// A border crossing of a load.
+#define TALVO_MEMBROS_FRONTEIRA(X)                \
     X(QString, CodigoFronteiraEmbarcador, OptNil) \
     X(QString, CodigoIntegracao, OptNil)          \
     X(QString, Descricao, OptNil)                 \
     X(Fronteira2*, FronteiraOutroLado, OptNil)    \
-    X(Localidade2*, Localidade, OptNil)          
+    X(Localidade2*, Localidade, OptNil)
 
-#define TALVO_MEMBROS_SUBAREA_CLIENTE(X) \
+// A sub-area of a customer.
+#define TALVO_MEMBROS_SUBAREA_CLIENTE(X)        \
     X(QString, Area, OptNil)                    \
     X(std::int32_t, Codigo, Opt)                \
     X(double, CodigoCliente, Opt)               \
     X(QString, Descricao, OptNil)               \
     X(TipoTipoSubareaCliente, TipoSubarea, Opt)
 
-#define TALVO_MEMBROS_CLIENTE(X) \
+// A customer: codes and coordinates as floating point, cities as open values.
+#define TALVO_MEMBROS_CLIENTE(X)                                 \
     X(QString, Area, OptNil)                                     \
     X(QString, Bairro, OptNil)                                   \
     X(QString, CEP, OptNil)                                      \
@@ -481,9 +542,10 @@
     X(QString, Telefone2, OptNil)                                \
     X(QString, Tipo, OptNil)                                     \
     X(enum TipoArea, TipoArea, Opt)                              \
-    X(QString, UF, OptNil)                                      
+    X(QString, UF, OptNil)
 
-#define TALVO_MEMBROS_DADOS_TRANSPORTE_MARITIMO(X) \
+// The maritime transport data of a load.
+#define TALVO_MEMBROS_DADOS_TRANSPORTE_MARITIMO(X)           \
     X(QString, CodigoContratoFOB, OptNil)                    \
     X(QString, CodigoIdentificacaoCarga, OptNil)             \
     X(QString, CodigoNCM, OptNil)                            \
@@ -515,22 +577,25 @@
     X(QString, SegundaDataDeadLineCarga, OptNil)             \
     X(QString, SegundaDataDeadLineDraf, OptNil)              \
     X(QString, TipoEnvio, OptNil)                            \
-    X(QString, Transbordo, OptNil)                          
+    X(QString, Transbordo, OptNil)
 
-#define TALVO_MEMBROS_RETORNO_ALTERACAO_PEDIDO(X) \
+// The outcome of an order change.
+#define TALVO_MEMBROS_RETORNO_ALTERACAO_PEDIDO(X)   \
     X(QString, MotivoRejeicao, OptNil)              \
     X(std::int32_t, ProtocoloIntegracaoPedido, Opt) \
-    X(SituacaoAlteracaoPedido, Situacao, Opt)      
+    X(SituacaoAlteracaoPedido, Situacao, Opt)
 
-#define TALVO_MEMBROS_CARGA_CANCELAMENTO_CARGA(X) \
+// The details of a load's cancellation.
+#define TALVO_MEMBROS_CARGA_CANCELAMENTO_CARGA(X)                \
     X(QString, DataCancelamento, OptNil)                         \
     X(QString, MotivoCancelamento, OptNil)                       \
     X(QString, MotivoRejeicaoCancelamento, OptNil)               \
     X(RetornoSolicitacaoCancelamento, SituacaoCancelamento, Opt) \
     X(QString, UsuarioERP, OptNil)                               \
-    X(QString, UsuarioDuzidozeviruv, OptNil)                    
+    X(QString, UsuarioDuzidozeviruv, OptNil)
 
-#define TALVO_MEMBROS_DOCUMENTACAO(X) \
+// A documentation and its protocol, a 64-bit number.
+#define TALVO_MEMBROS_DOCUMENTACAO(X)                                       \
     X(QString, CPFOperadorCarga, OptNil)                                    \
     X(bool, CargaIMO, Opt)                                                  \
     X(QString, DataGeracao, OptNil)                                         \
@@ -543,9 +608,10 @@
     X(enum SituacaoTrackingDocumentacao, SituacaoTrackingDocumentacao, Opt) \
     X(enum TipoIMO, TipoIMO, Opt)                                           \
     X(enum TipoTrackingDocumentacao, TipoTrackingDocumentacao, Opt)         \
-    X(Viagem2*, Viagem, OptNil)                                            
+    X(Viagem2*, Viagem, OptNil)
 
-#define TALVO_MEMBROS_FRETE_ROTA(X) \
+// A freight route; the open values and the situation keep the service's lower-case names.
+#define TALVO_MEMBROS_FRETE_ROTA(X)                         \
     X(QString, Codigo, OptNil)                              \
     X(QString, DescricaoDestinos, OptNil)                   \
     X(QString, Destino, OptNil)                             \
@@ -561,9 +627,10 @@
     X(talvo::soap::TXSDecimal*, ValorPedagio, Opt)          \
     X(QVariant, rotaSemFrete, OptNil)                       \
     X(SituacaoRetornoFreteRota, situacao, Opt)              \
-    X(QVariant, tabelas, OptNil)                           
+    X(QVariant, tabelas, OptNil)
 
-#define TALVO_MEMBROS_CARGA_DOCUMENTOS(X) \
+// A load's documents: the bills.
+#define TALVO_MEMBROS_CARGA_DOCUMENTOS(X)                  \
     X(ArrayOfCTe2, Conhecimentos, OptNil, "CTe")           \
     X(talvo::soap::TXSDecimal*, PesoBruto, Opt)            \
     X(talvo::soap::TXSDecimal*, PesoLiquido, Opt)          \
@@ -572,14 +639,16 @@
     X(talvo::soap::TXSDecimal*, ValorFreteAPagar, Opt)     \
     X(talvo::soap::TXSDecimal*, ValorFreteEmbarcador, Opt) \
     X(talvo::soap::TXSDecimal*, ValorFreteLiquido, Opt)    \
-    X(talvo::soap::TXSDecimal*, ValorICMS, Opt)           
+    X(talvo::soap::TXSDecimal*, ValorICMS, Opt)
 
-#define TALVO_MEMBROS_BOOKING_STATUS(X) \
+// The status of a booking, maritime and air.
+#define TALVO_MEMBROS_BOOKING_STATUS(X)              \
     X(std::int32_t, ShipmentStatus, Req)             \
     X(BookingStatusMaritme2*, StatusMaritme, ReqNil) \
-    X(BookingStatusAir2*, StatusAir, ReqNil)        
+    X(BookingStatusAir2*, StatusAir, ReqNil)
 
-#define TALVO_MEMBROS_BOOKING(X) \
+// A booking, every member always sent in the service's order.
+#define TALVO_MEMBROS_BOOKING(X)                     \
     X(QString, ProtocolReferenceIntegration, ReqNil) \
     X(QString, ClientReference, ReqNil)              \
     X(QString, Reference, ReqNil)                    \
@@ -587,14 +656,16 @@
     X(std::int32_t, TypeOfTransport, Req)            \
     X(BookingStatus2*, Status, ReqNil)               \
     X(BookingPortage2*, Portage, ReqNil)             \
-    X(BookingContainer2*, Container, ReqNil)        
+    X(BookingContainer2*, Container, ReqNil)
 
-#define TALVO_MEMBROS_POSTAGEM_CORREIOS(X) \
+// A postal shipment of a load.
+#define TALVO_MEMBROS_POSTAGEM_CORREIOS(X)     \
     X(QString, NumeroEtiqueta, OptNil)         \
     X(QString, NumeroPedidoEmbarcador, OptNil) \
-    X(QString, PLP, OptNil)                   
+    X(QString, PLP, OptNil)
 
-#define TALVO_MEMBROS_CARGA_ATUALIZACAO_ROLAGEM(X) \
+// A rollover of a load with its transhipments.
+#define TALVO_MEMBROS_CARGA_ATUALIZACAO_ROLAGEM(X)         \
     X(Container2*, Container, OptNil)                      \
     X(QString, Lacre1, OptNil)                             \
     X(QString, Lacre2, OptNil)                             \
@@ -606,9 +677,10 @@
     X(TerminalPorto2*, TerminalPortoDestino, OptNil)       \
     X(TerminalPorto2*, TerminalPortoOrigem, OptNil)        \
     X(ArrayOfTransbordo, Transbordo, OptNil, "Transbordo") \
-    X(Viagem2*, Viagem, OptNil)                           
+    X(Viagem2*, Viagem, OptNil)
 
-#define TALVO_MEMBROS_CARREGAMENTO_CARGA(X) \
+// A loading of a load assembly with its order blocks and order protocols.
+#define TALVO_MEMBROS_CARREGAMENTO_CARGA(X)                                                             \
     X(ArrayOfBlocosPedidosCarregamento, BlocosPedidosCarregamento, OptNil, "BlocosPedidosCarregamento") \
     X(QString, CodigoIntegracaoFilial, OptNil)                                                          \
     X(QString, CodigoIntegracaoTipoCarga, OptNil)                                                       \
@@ -622,33 +694,40 @@
     X(QString, ProtocoloPreCarga, OptNil)                                                               \
     X(ArrayOfint, ProtocolosPedidos, OptNil, "int")                                                     \
     X(Veiculo4*, Reboque1, OptNil)                                                                      \
-    X(Veiculo4*, Veiculo, OptNil)                                                                      
+    X(Veiculo4*, Veiculo, OptNil)
 
-#define TALVO_MEMBROS_DISTRIBUICAO(X) \
+// A distribution of a load.
+#define TALVO_MEMBROS_DISTRIBUICAO(X)               \
     X(TipoOperacao2*, TipoOperacao, OptNil)         \
     X(Empresa3*, TransportadorDistribuidor, OptNil) \
-    X(Veiculo4*, Veiculo, OptNil)                  
+    X(Veiculo4*, Veiculo, OptNil)
 
-#define TALVO_MEMBROS_TIPO_DETALHE(X) \
+// A detail code of a load (delivery, period, zone).
+#define TALVO_MEMBROS_TIPO_DETALHE(X)    \
     X(QString, CodigoIntegracao, OptNil) \
-    X(QString, Descricao, OptNil)       
+    X(QString, Descricao, OptNil)
 
+// A temperature range.
 #define TALVO_MEMBROS_FAIXA_TEMPERATURA(X) \
-    X(QString, CodigoIntegracao, OptNil) \
-    X(QString, Descricao, OptNil)       
+    X(QString, CodigoIntegracao, OptNil)   \
+    X(QString, Descricao, OptNil)
 
+// The firm responsible for a load.
 #define TALVO_MEMBROS_EMPRESA_RESPONSAVEL(X) \
-    X(QString, CodigoIntegracao, OptNil) \
-    X(QString, Descricao, OptNil)       
+    X(QString, CodigoIntegracao, OptNil)     \
+    X(QString, Descricao, OptNil)
 
-#define TALVO_MEMBROS_DOCA(X) \
+// A dock.
+#define TALVO_MEMBROS_DOCA(X)            \
     X(QString, CodigoIntegracao, OptNil)
 
+// A loading block of a load.
 #define TALVO_MEMBROS_BLOCO_CARREGAMENTO_CARGA(X) \
-    X(QString, CodigoIntegracao, OptNil) \
-    X(QString, Descricao, OptNil)       
+    X(QString, CodigoIntegracao, OptNil)          \
+    X(QString, Descricao, OptNil)
 
-#define TALVO_MEMBROS_CARGA_INTEGRACAO(X) \
+// The load record: every date is text, the quotation protocol 64-bit.
+#define TALVO_MEMBROS_CARGA_INTEGRACAO(X)                                         \
     X(enum AcondicionamentoCarga, AcondicionamentoCarga, OptNil)                  \
     X(QString, Adicional1, OptNil)                                                \
     X(QString, Adicional2, OptNil)                                                \
@@ -917,9 +996,10 @@
     X(Viagem2*, Viagem, OptNil)                                                   \
     X(bool, ViagemJaFoiFinalizada, Opt)                                           \
     X(Viagem2*, ViagemLongoCurso, OptNil)                                         \
-    X(TipoDetalhe2*, ZonaTransporte, OptNil)                                     
+    X(TipoDetalhe2*, ZonaTransporte, OptNil)
 
-#define TALVO_MEMBROS_RATEIO_FRETE_PRODUTO(X) \
+// The freight apportioned to one product.
+#define TALVO_MEMBROS_RATEIO_FRETE_PRODUTO(X)                                                                \
     X(QString, ChaveNFe, OptNil)                                                                             \
     X(QString, CodigoProduto, OptNil)                                                                        \
     X(QString, DescricaoProduto, OptNil)                                                                     \
@@ -929,26 +1009,30 @@
     X(talvo::soap::TXSDecimal*, ValorRateado, Opt)                                                           \
     X(talvo::soap::TXSDecimal*, ValorRateadoFreteLiquido, Opt)                                               \
     X(talvo::soap::TXSDecimal*, ValorRateadoICMS, Opt)                                                       \
-    X(talvo::soap::TXSDecimal*, ValorRateadoValePedagio, Opt)                                               
+    X(talvo::soap::TXSDecimal*, ValorRateadoValePedagio, Opt)
 
-#define TALVO_MEMBROS_RATEIO_FRETE_PRODUTO_COMPONENTES(X) \
+// One freight component's share; the value keeps the service's spelling.
+#define TALVO_MEMBROS_RATEIO_FRETE_PRODUTO_COMPONENTES(X)   \
     X(QString, CodigoIntegracaoComponente, OptNil)          \
     X(QString, DescricaoComponente, OptNil)                 \
     X(talvo::soap::TXSDecimal*, ValorRateadoComponete, Opt)
 
-#define TALVO_MEMBROS_DEPOSITO(X) \
+// A warehouse.
+#define TALVO_MEMBROS_DEPOSITO(X)        \
     X(QString, CodigoIntegracao, OptNil) \
-    X(QString, Descricao, OptNil)       
+    X(QString, Descricao, OptNil)
 
-#define TALVO_MEMBROS_PERFIL_ACESSO(X) \
+// The access profile of an employee.
+#define TALVO_MEMBROS_PERFIL_ACESSO(X)      \
     X(QString, CodigoIntegracao, OptNil)    \
     X(QString, Descricao, OptNil)           \
     X(QString, HorarioFinalAcesso, OptNil)  \
     X(QString, HorarioInicioAcesso, OptNil) \
     X(std::int32_t, Protocolo, Opt)         \
-    X(QString, Situacao, OptNil)           
+    X(QString, Situacao, OptNil)
 
-#define TALVO_MEMBROS_FUNCIONARIO(X) \
+// An employee of a load.
+#define TALVO_MEMBROS_FUNCIONARIO(X)          \
     X(QString, CNPJ, OptNil)                  \
     X(QString, CPF, OptNil)                   \
     X(QString, CodigoIntegracao, OptNil)      \
@@ -960,48 +1044,56 @@
     X(QString, Telefone, OptNil)              \
     X(enum TipoComercial, TipoComercial, Opt)
 
-#define TALVO_MEMBROS_FRETE_NEGOCIADO(X) \
+// A negotiated freight and its approvers.
+#define TALVO_MEMBROS_FRETE_NEGOCIADO(X)                                              \
     X(ArrayOfFreteNegociadoAprovador, Aprovadores, OptNil, "FreteNegociadoAprovador") \
     X(QString, CPFOperador, OptNil)                                                   \
-    X(QString, NomeOperador, OptNil)                                                 
+    X(QString, NomeOperador, OptNil)
 
+// An approver of a negotiated freight.
 #define TALVO_MEMBROS_FRETE_NEGOCIADO_APROVADOR(X) \
-    X(QString, CPF, OptNil)  \
+    X(QString, CPF, OptNil)                        \
     X(QString, Nome, OptNil)
 
-#define TALVO_MEMBROS_AGRUPAMENTO_CARGA(X) \
+// A load grouping and the protocols of the grouped loads.
+#define TALVO_MEMBROS_AGRUPAMENTO_CARGA(X)                 \
     X(std::int32_t, ProtocoloCargaAgrupadora, Opt)         \
     X(ArrayOfint, ProtocoloCargasAgrupadas, OptNil, "int")
 
-#define TALVO_MEMBROS_EDI_NOTFIS(X) \
+// An EDI Notfis file of a load.
+#define TALVO_MEMBROS_EDI_NOTFIS(X)      \
     X(QString, DataCriacaoEDI, OptNil)   \
     X(QString, EDI, OptNil)              \
     X(std::int32_t, ProtocoloCarga, Opt)
 
-#define TALVO_MEMBROS_CARREGAMENTO_PRE_CARGA(X) \
+// The loading of a pre-load: drivers, carrier and vehicle.
+#define TALVO_MEMBROS_CARREGAMENTO_PRE_CARGA(X)           \
     X(ArrayOfMotorista2, Motoristas, OptNil, "Motorista") \
     X(QString, NumeroPreCarga, OptNil)                    \
     X(Empresa3*, Transportador, OptNil)                   \
-    X(Veiculo4*, Veiculo, OptNil)                        
+    X(Veiculo4*, Veiculo, OptNil)
 
+// A fit-in loading with its orders.
 #define TALVO_MEMBROS_CARREGAMENTO_ENCAIXE_RETIRA(X) \
-    X(QString, DataHoraEncaixe, OptNil)          \
-    X(Filial4*, Filial, OptNil)                  \
-    X(ModeloVeicular2*, ModeloVeicular, OptNil)  \
-    X(Motorista6*, Motorista, OptNil)            \
-    X(ArrayOfPedido4, Pedidos, OptNil, "Pedido") \
-    X(TipoCargaEmbarcador2*, TipoCarga, OptNil)  \
-    X(TipoOperacao2*, TipoOperacao, OptNil)      \
-    X(Empresa3*, Transportador, OptNil)          \
-    X(Veiculo4*, Veiculo, OptNil)               
+    X(QString, DataHoraEncaixe, OptNil)              \
+    X(Filial4*, Filial, OptNil)                      \
+    X(ModeloVeicular2*, ModeloVeicular, OptNil)      \
+    X(Motorista6*, Motorista, OptNil)                \
+    X(ArrayOfPedido4, Pedidos, OptNil, "Pedido")     \
+    X(TipoCargaEmbarcador2*, TipoCarga, OptNil)      \
+    X(TipoOperacao2*, TipoOperacao, OptNil)          \
+    X(Empresa3*, Transportador, OptNil)              \
+    X(Veiculo4*, Veiculo, OptNil)
 
-#define TALVO_MEMBROS_PEDIDO_ENCAIXE_RETIRA(X) \
+// An order of a fit-in loading with its products.
+#define TALVO_MEMBROS_PEDIDO_ENCAIXE_RETIRA(X)      \
     X(std::int32_t, CodigoIntegracao, Opt)          \
     X(std::int32_t, IdLote, Opt)                    \
     X(std::int32_t, IdProposta, Opt)                \
     X(ArrayOfProduto2, Produtos, OptNil, "Produto")
 
-#define TALVO_MEMBROS_PRODUTO_ENCAIXE_RETIRA(X) \
+// A product of a fit-in loading.
+#define TALVO_MEMBROS_PRODUTO_ENCAIXE_RETIRA(X)  \
     X(QString, CodigoIntegracao, OptNil)         \
     X(talvo::soap::TXSDecimal*, Peso, Opt)       \
     X(talvo::soap::TXSDecimal*, Quantidade, Opt)

@@ -68,7 +68,7 @@ namespace WSCargas {
     X(BookingContainer2, BookingContainer, TALVO_MEMBROS_BOOKING_CONTAINER, ClrWebServiceCarga, "BookingContainer") \
     X(Protocolos3, Protocolos, TALVO_MEMBROS_PROTOCOLOS_DOCUMENTOS, ClrDocumentos, "Protocolos") \
     X(Documento2, Documento, TALVO_MEMBROS_DOCUMENTO, ClrResumo, "Documento") \
-    X(EnvioCancelamentoCTe2, EnvioCancelamentoCTe, TALVO_MEMBROS_ENVIO_CANCELAMENTO_C_TE, ClrCargaCancelamento, "EnvioCancelamentoCTe") \
+    X(EnvioCancelamentoCTe2, EnvioCancelamentoCTe, TALVO_MEMBROS_ENVIO_CANCELAMENTO_CTE, ClrCargaCancelamento, "EnvioCancelamentoCTe") \
     X(AtualizacaoStatusEtapa2, AtualizacaoStatusEtapa, TALVO_MEMBROS_ATUALIZACAO_STATUS_ETAPA, ClrGestaoPatio, "AtualizacaoStatusEtapa") \
     X(Agrupador2, Agrupador, TALVO_MEMBROS_AGRUPADOR, ClrAgrupamento, "Agrupador") \
     X(CodigosIntegracao2, CodigosIntegracao, TALVO_MEMBROS_CODIGOS_INTEGRACAO, ClrWebServiceCarga, "CodigosIntegracao") \
@@ -98,7 +98,7 @@ namespace WSCargas {
     X(CanalVenda2, CanalVenda, TALVO_MEMBROS_CANAL_VENDA, ClrPedido, "CanalVenda") \
     X(AlteracaoPedido2, AlteracaoPedido, TALVO_MEMBROS_ALTERACAO_PEDIDO, ClrWebServicePedido, "AlteracaoPedido") \
     X(EnvioCancelamentoCarga2, EnvioCancelamentoCarga, TALVO_MEMBROS_ENVIO_CANCELAMENTO_CARGA, ClrCargaCancelamento, "EnvioCancelamentoCarga") \
-    X(EnvioCancelamentoAverbacaoCTe2, EnvioCancelamentoAverbacaoCTe, TALVO_MEMBROS_ENVIO_CANCELAMENTO_AVERBACAO_C_TE, ClrCargaCancelamento, "EnvioCancelamentoAverbacaoCTe") \
+    X(EnvioCancelamentoAverbacaoCTe2, EnvioCancelamentoAverbacaoCTe, TALVO_MEMBROS_ENVIO_CANCELAMENTO_AVERBACAO_CTE, ClrCargaCancelamento, "EnvioCancelamentoAverbacaoCTe") \
     X(JustificativaCancelamento2, JustificativaCancelamento, TALVO_MEMBROS_JUSTIFICATIVA_CANCELAMENTO, ClrCargaCancelamento, "JustificativaCancelamento") \
     X(Carga3, Carga, TALVO_MEMBROS_CARGA_RESUMO, ClrResumo, "Carga") \
     X(Pedido6, Pedido2, TALVO_MEMBROS_PEDIDO_RESUMO, ClrResumo, "Pedido") \
