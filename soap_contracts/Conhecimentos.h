@@ -4,7 +4,10 @@
 // (namespace Dominio.ObjetosDeValor.WebService.CTe), as every unit that declares them has them.
 // Members stand in character-code order of their names, the order on the wire; an array row
 // ends with the item name of its elements. Member types whose class differs by unit go by the
-// names the unit gives them: EmpresaPessoas (the carrier firm) and EnumUnidadeMedida.
+// names the unit gives them: EmpresaPessoas (the carrier firm), EnumUnidadeMedida,
+// CentroResultadoContabil, VeiculoFrota, CTeComplementarEmbarcador and the driver, vehicle and
+// invoice lists ArrayOfMotoristaCarga, ArrayOfMotoristaRaiz, ArrayOfVeiculoFrota and
+// ArrayOfNotaFiscalCTe.
 
 #include "soap_contracts/Contratos.h"
 
@@ -12,7 +15,7 @@
 #define TALVO_MEMBROS_CTE_EMBARCADOR(X)                                                             \
     X(std::int32_t, CFOP, Opt)                                                                      \
     X(CTeAnulacao2*, CTeAnulacao, OptNil)                                                           \
-    X(CTeComplementar4*, CTeComplementar, OptNil)                                                   \
+    X(CTeComplementarEmbarcador*, CTeComplementar, OptNil)                                                \
     X(CTeSubstituicao2*, CTeSubstituicao, OptNil)                                                   \
     X(QString, Chave, OptNil)                                                                       \
     X(QString, ChaveCTEReferenciado, OptNil)                                                        \
@@ -46,7 +49,7 @@
     X(ModalRodoviario2*, ModalRodoviario, OptNil)                                                   \
     X(ArrayOfNFe, NFEs, OptNil, "NFe")                                                              \
     X(QString, NaturezaOP, OptNil)                                                                  \
-    X(ArrayOfNotaFiscal, NotasFiscais, OptNil, "NotaFiscal")                                        \
+    X(ArrayOfNotaFiscalCTe, NotasFiscais, OptNil, "NotaFiscal")                                     \
     X(std::int32_t, Numero, Opt)                                                                    \
     X(QString, NumeroPedido, OptNil)                                                                \
     X(QString, NumeroRomaneio, OptNil)                                                              \
@@ -181,9 +184,9 @@
     X(QString, CIOT, OptNil)                              \
     X(QString, DataEntrega, OptNil)                       \
     X(bool, Lotacao, Opt)                                 \
-    X(ArrayOfMotorista2, Motoristas, OptNil, "Motorista") \
+    X(ArrayOfMotoristaRaiz, Motoristas, OptNil, "Motorista") \
     X(QString, RNTRC, OptNil)                             \
-    X(ArrayOfVeiculo, Veiculos, OptNil, "Veiculo")
+    X(ArrayOfVeiculoFrota, Veiculos, OptNil, "Veiculo")
 
 // The air modal; the waybill numbers are 64-bit.
 #define TALVO_MEMBROS_MODAL_AEREO(X)                                      \
@@ -350,9 +353,9 @@
     X(talvo::soap::TXSDecimal*, AliquotaPis, Opt)                        \
     X(std::int32_t, CFOP, Opt)                                           \
     X(bool, CTeFaturadoExclusivamente, Opt)                              \
-    X(CentroResultado3*, CentroResultado, OptNil)                        \
-    X(CentroResultado3*, CentroResultadoDestinatario, OptNil)            \
-    X(CentroResultado3*, CentroResultadoEscrituracao, OptNil)            \
+    X(CentroResultadoContabil*, CentroResultado, OptNil)                     \
+    X(CentroResultadoContabil*, CentroResultadoDestinatario, OptNil)         \
+    X(CentroResultadoContabil*, CentroResultadoEscrituracao, OptNil)         \
     X(QString, Chave, OptNil)                                            \
     X(QString, ChaveCTeVinculado, OptNil)                                \
     X(ArrayOfContainer, Containeres, OptNil, "Container")                \
@@ -388,7 +391,7 @@
     X(QString, MensagemRetornoSefaz, OptNil)                             \
     X(QString, Modelo, OptNil)                                           \
     X(QString, MotivoCancelamento, OptNil)                               \
-    X(ArrayOfMotorista, Motoristas, OptNil, "Motorista")                 \
+    X(ArrayOfMotoristaCarga, Motoristas, OptNil, "Motorista")            \
     X(QString, MunicipioColeta, OptNil)                                  \
     X(QString, MunicipioEntrega, OptNil)                                 \
     X(QString, MunicipioRemetente, OptNil)                               \
@@ -463,7 +466,7 @@
     X(talvo::soap::TXSDecimal*, ValorReducao, Opt)                       \
     X(talvo::soap::TXSDecimal*, ValorTaxaFeeder, Opt)                    \
     X(talvo::soap::TXSDecimal*, ValorTotalMercadoria, Opt)               \
-    X(Veiculo2*, Veiculo, OptNil)                                        \
+    X(VeiculoFrota*, Veiculo, OptNil)                                     \
     X(QString, VersaoCTE, OptNil)                                        \
     X(QString, XML, OptNil)                                              \
     X(QString, XMLAutorizacao, OptNil)                                   \

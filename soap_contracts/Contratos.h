@@ -41,6 +41,18 @@ inline constexpr std::string_view ClrProdutos = "Dominio.ObjetosDeValor.Embarcad
 inline constexpr std::string_view ClrFilial = "Dominio.ObjetosDeValor.Embarcador.Filial";
 inline constexpr std::string_view ClrWebServicePedido = "Dominio.ObjetosDeValor.WebService.Pedido";
 inline constexpr std::string_view ClrZEVWebService = "ZEV.WebService";
+// CLR namespaces of the cargo service's own contracts.
+inline constexpr std::string_view ClrMontagemCarga = "Dominio.ObjetosDeValor.Embarcador.Carga.MontagemCarga";
+inline constexpr std::string_view ClrDocumentos = "Dominio.ObjetosDeValor.Embarcador.Documentos";
+inline constexpr std::string_view ClrLogistica = "Dominio.ObjetosDeValor.Embarcador.Logistica";
+inline constexpr std::string_view ClrUsuarios = "Dominio.ObjetosDeValor.Embarcador.Usuarios";
+inline constexpr std::string_view ClrAgrupamento = "Dominio.ObjetosDeValor.WebService.Carga.Agrupamento";
+inline constexpr std::string_view ClrResumo = "Dominio.ObjetosDeValor.WebService.Carga.Resumo";
+inline constexpr std::string_view ClrCargaCancelamento = "Dominio.ObjetosDeValor.WebService.CargaCancelamento";
+inline constexpr std::string_view ClrEncaixeRetira = "Dominio.ObjetosDeValor.WebService.Carregamento.EncaixeRetira";
+inline constexpr std::string_view ClrGestaoPatio = "Dominio.ObjetosDeValor.WebService.GestaoPatio";
+inline constexpr std::string_view ClrRest = "Dominio.ObjetosDeValor.WebService.Rest";
+inline constexpr std::string_view ClrRestCorvanta = "Dominio.ObjetosDeValor.WebService.Rest.Corvanta";
 
 // The item name of one array member.
 struct ItemArray {

@@ -100,6 +100,14 @@
     X(QString, TelefoneContato, OptNil)                                                 \
     X(enum TipoInclusaoPedagioBaseCalculoICMS, TipoInclusaoPedagioBaseCalculoICMS, Opt)
 
+// The short driver entry of a CT-e road modal's driver list.
+#define TALVO_MEMBROS_MOTORISTA_CTE(X) \
+    X(bool, Ativo, Opt)                \
+    X(QString, CPF, OptNil)            \
+    X(std::int32_t, Codigo, Opt)       \
+    X(bool, Excluir, Opt)              \
+    X(QString, Nome, OptNil)
+
 // The place contracts (contract and element class) every unit has, declared in the unit's
 // namespace by its Localidades.h and defined by its Localidades.cpp.
 #define TALVO_CONTRATOS_LOCALIDADES                                                  \

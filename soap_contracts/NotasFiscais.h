@@ -4,7 +4,8 @@
 // has them.
 // Members stand in character-code order of their names, the order on the wire; an array row
 // ends with the item name of its elements. Member types whose class differs by unit go by the
-// names the unit gives them: EmpresaPessoas (the persons firm) and EmpresaRaiz (the root firm).
+// names the unit gives them: EmpresaPessoas (the persons firm), EmpresaRaiz (the root firm),
+// FilialEmbarcador (the shipper's branch), VeiculoFrota and ArrayOfNotaFiscalPedido.
 
 #include "soap_contracts/Contratos.h"
 
@@ -98,7 +99,7 @@
     X(talvo::soap::TXSDecimal*, ValorST, Opt)                          \
     X(talvo::soap::TXSDecimal*, ValorSeguro, Opt)                      \
     X(talvo::soap::TXSDecimal*, ValorTotalProdutos, Opt)               \
-    X(Veiculo2*, Veiculo, OptNil)                                      \
+    X(VeiculoFrota*, Veiculo, OptNil)                                   \
     X(ArrayOfVolume, Volumes, OptNil, "Volume")                        \
     X(talvo::soap::TXSDecimal*, VolumesTotal, Opt)
 
@@ -270,7 +271,7 @@
 #define TALVO_MEMBROS_LINHA_SEPARACAO(X) \
     X(QString, CodigoIntegracao, OptNil)  \
     X(QString, Descricao, OptNil)         \
-    X(Filial2*, Filial, OptNil)           \
+    X(FilialEmbarcador*, Filial, OptNil)        \
     X(std::int32_t, NivelPrioridade, Opt) \
     X(bool, Roteiriza, Opt)
 
@@ -295,7 +296,7 @@
 #define TALVO_MEMBROS_ENDERECO_PRODUTO(X) \
     X(QString, CodigoIntegracao, OptNil)  \
     X(QString, Descricao, OptNil)         \
-    X(Filial2*, Filial, OptNil)           \
+    X(FilialEmbarcador*, Filial, OptNil)        \
     X(std::int32_t, NivelPrioridade, Opt)
 
 // A branch.
@@ -379,7 +380,7 @@
     X(Pessoa2*, Expedidor, OptNil)                                       \
     X(enum FormaAverbacaoCTE, FormaAverbacaoCTE, Opt)                    \
     X(bool, NecessitaAverbacao, Opt)                                     \
-    X(ArrayOfNotaFiscal2, NotasFiscais, OptNil, "NotaFiscal")            \
+    X(ArrayOfNotaFiscalPedido, NotasFiscais, OptNil, "NotaFiscal")         \
     X(QString, NumeroBL, OptNil)                                         \
     X(QString, NumeroBooking, OptNil)                                    \
     X(QString, NumeroLacre1, OptNil)                                     \

@@ -269,6 +269,12 @@ namespace WSCTe {
     TALVO_CONHECIMENTOS_EMBARCADOR_WSCTE(X) \
     TALVO_CONHECIMENTOS_SERVICO_WSCTE(X)
 TALVO_CONHECIMENTOS_WSCTE(TALVO_ANUNCIA_CONTRATO)
+// What the shared tables call the records whose class names differ by unit.
+using CentroResultadoContabil = CentroResultado3;
+using VeiculoFrota = Veiculo2;
+using CTeComplementarEmbarcador = CTeComplementar4;
+using ArrayOfMotoristaRaiz = ArrayOfMotorista2;
+using ArrayOfNotaFiscalCTe = ArrayOfNotaFiscal;
 TALVO_CONHECIMENTOS_WSCTE(TALVO_DECLARA_CONTRATO)
 
 // RegisterXSClass of each contract and element class above, with the item names of its arrays.

@@ -10,12 +10,6 @@ namespace WSCTe {
 TALVO_CONTRATOS_LOCALIDADES
 
 // The short driver entry of the road modal's driver list.
-#define TALVO_MEMBROS_MOTORISTA_CTE(X) \
-    X(bool, Ativo, Opt)                \
-    X(QString, CPF, OptNil)            \
-    X(std::int32_t, Codigo, Opt)       \
-    X(bool, Excluir, Opt)              \
-    X(QString, Nome, OptNil)
 TALVO_REMOTABLE_TABLE(Motorista3, Motorista, TALVO_MEMBROS_MOTORISTA_CTE)
 
 // RegisterXSClass of the contract and element classes above.

@@ -37,6 +37,10 @@ using EmpresaRaiz = Empresa4;
     X(NotaFiscal3, NotaFiscal, TALVO_MEMBROS_NOTA_FISCAL_PEDIDO, ClrWebServiceCarga, "NotaFiscal") \
     X(Pedido2, Pedido, TALVO_MEMBROS_PEDIDO, ClrWebServiceCarga, "Pedido")
 TALVO_NOTAS_FISCAIS_WSNFE(TALVO_ANUNCIA_CONTRATO)
+// What the shared tables call the shipper's branch, the fleet vehicle and the order's invoices.
+using FilialEmbarcador = Filial2;
+using VeiculoFrota = Veiculo2;
+using ArrayOfNotaFiscalPedido = ArrayOfNotaFiscal2;
 TALVO_NOTAS_FISCAIS_WSNFE(TALVO_DECLARA_CONTRATO)
 
 // RegisterXSClass of each contract and element class above, with the item names of its arrays.

@@ -93,9 +93,9 @@ TEST_F(Contracts, SecondInitializationRegistersNothing)
     InicializaContratosSOAP();
     FinalizaContratosSOAP();
     EXPECT_EQ(remTypeRegistry().size(), before);
-    // Cargo: 180 value types and 122 classes so far; NF-e: 80 value types and 174 classes; CT-e: 111 and 238;
+    // Cargo: 180 value types and 468 classes; NF-e: 80 value types and 174 classes; CT-e: 111 and 238;
     // MDF-e: 49 and 94.
-    EXPECT_EQ(before, 180u + 122u + 80u + 111u + 49u + 174u + 238u + 94u);
+    EXPECT_EQ(before, 180u + 468u + 80u + 111u + 49u + 174u + 238u + 94u);
 }
 
 // The place contracts of one fiscal unit: every unit has its own classes under the same

@@ -8,7 +8,7 @@
 #include "soap_contracts/ContractNamespaces.h"
 #include "soap_contracts/Units.h"
 #include "soap_contracts/WSCTe/Cadastros.h"
-#include "soap_contracts/WSCargas/Cadastros.h"
+#include "soap_contracts/WSCargas/Servico.h"
 #include "soap_contracts/WSCTe/Conhecimentos.h"
 #include "soap_contracts/WSCTe/Retornos.h"
 #include "soap_contracts/WSMDFe/Cadastros.h"
@@ -3253,6 +3253,61 @@ std::unique_ptr<TRemotable> retornoComSituacoes()
     return retorno;
 }
 
+// A load record of the cargo unit with a record of every depth: drivers with their bank
+// accounts, a tractor with its trailer and driver, products with their batches, invoices with
+// their products, bills with their invoices, freight values and dates of the ships' schedule.
+std::unique_ptr<TRemotable> cargaComArvoreInteira()
+{
+    namespace wc = WSCargas;
+    auto carga = std::make_unique<wc::CargaIntegracao2>();
+    carga->NumeroCarga = "4711";
+    auto* motorista = new wc::Motorista6;
+    motorista->Nome = "Joana";
+    motorista->DadosBancarios = new wc::DadosBancarios2;
+    auto* conta = new wc::DadosBancarios2;
+    conta->Banco = new wc::Banco2;
+    motorista->ListaDadosBancarios = wc::ArrayOfDadosBancarios{conta};
+    motorista->Endereco = new wc::Endereco2;
+    carga->Motoristas = wc::ArrayOfMotorista2{motorista, new wc::Motorista6};
+    auto* cavalo = new wc::Veiculo4;
+    cavalo->Placa = "ABC1D23";
+    auto* reboque = new wc::Veiculo4;
+    reboque->Placa = "XYZ9K87";
+    reboque->Proprietario = new wc::Proprietario2;
+    cavalo->Reboques = wc::ArrayOfVeiculo2{reboque};
+    cavalo->Motoristas = wc::ArrayOfMotorista2{new wc::Motorista6};
+    carga->Veiculo = cavalo;
+    auto* produto = new wc::Produto3;
+    produto->Altura = decimal("1.20");
+    auto* lote = new wc::Lote2;
+    lote->NumeroLote = "L-1";
+    produto->ProdutoLotes = wc::ArrayOfLote{lote};
+    carga->Produtos = wc::ArrayOfProduto{produto};
+    carga->ProdutoPredominante = new wc::Produto3;
+    auto* nota = new wc::NotaFiscal5;
+    nota->Chave = "35260411222333000181550010000012341000012345";
+    nota->Produtos = wc::ArrayOfProduto{new wc::Produto3};
+    nota->Emitente = new wc::Pessoa2;
+    carga->NotasFiscais = wc::ArrayOfNotaFiscal2{nota};
+    auto* cte = new wc::CTe3;
+    cte->NotasFiscais = wc::ArrayOfNotaFiscal3{new wc::NotaFiscal6};
+    cte->ValorFrete = new wc::FreteValor2;
+    carga->CTes = wc::ArrayOfCTe{cte};
+    auto* frete = new wc::FreteValor2;
+    frete->FreteProprio = decimal("900.00");
+    frete->ComponentesAdicionais = wc::ArrayOfComponenteAdicional{new wc::ComponenteAdicional2};
+    carga->ValorFrete = frete;
+    auto* viagem = new wc::Viagem2;
+    viagem->Schedules = wc::ArrayOfSchedule{new wc::Schedule2};
+    carga->Viagem = viagem;
+    carga->Remetente = new wc::Pessoa2;
+    carga->Destino = new wc::Endereco2;
+    carga->Destino()->Cidade = new wc::Localidade2;
+    carga->Distribuicoes = wc::ArrayOfDistribuicao{new wc::Distribuicao2};
+    carga->DiasRestricaoEntrega = wc::ArrayOfDiaSemana{wc::DiaSemana::Segunda};
+    return carga;
+}
+
 TEST_F(SharedRecords, DeepRecordsFreeEverythingTheyOwnOnce)
 {
     struct Caso {
@@ -3263,6 +3318,7 @@ TEST_F(SharedRecords, DeepRecordsFreeEverythingTheyOwnOnce)
     const Caso casos[] = {
         {"pessoa", &pessoaComPortadorQueTemConta<PessoasWSNFe>, "Pessoa"},
         {"pessoa da carga", &pessoaComPortadorQueTemConta<PessoasWSCargas>, "Pessoa"},
+        {"carga com sua árvore inteira", &cargaComArvoreInteira, "CargaIntegracao"},
         {"cavalo", [] { return std::unique_ptr<TRemotable>(cavaloComReboques<FrotaMDFe>()); }, "Veiculo"},
         {"cavalo da carga", [] { return std::unique_ptr<TRemotable>(cavaloComReboques<FrotaCargas>()); }, "Veiculo"},
         {"frete", &freteComComponentesEImpostos, "FreteValor"},
