@@ -258,6 +258,14 @@ CREATE TABLE talvo_mat.nota_entrada (
   placa_veiculo            VARCHAR2(8),
   uf_placa                 VARCHAR2(2),
   sequencial_condicao_pagamento  NUMBER(10),
+  -- The return invoice's own columns (customer returns).
+  observacoes              VARCHAR2(4000),
+  frete                    NUMBER(15,2),
+  despesas_acessorias      NUMBER(15,2),
+  especie_volumes          VARCHAR2(30),
+  situacao                 VARCHAR2(1),
+  sequencial_lancamento    NUMBER(12),
+  uso_interno              VARCHAR2(4000),
   CONSTRAINT pk_nota_entrada PRIMARY KEY (sequencial_nota_entrada)
 );
 
