@@ -316,7 +316,7 @@ void NumeroDevolucao::atualiza(double nota, const QVariant& empresa, const QVari
     q->ParamByName(QStringLiteral("empresa"))->SetValue(empresa);
     q->ParamByName(QStringLiteral("ID_DEVOLUCAO_CLIENTE"))->SetValue(idDevolucao);
     q->ExecSQL();
-    iniciada_ = false;
+    conclui();
 }
 
 void NumeroDevolucao::conclui()
