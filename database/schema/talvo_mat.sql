@@ -601,6 +601,7 @@ CREATE TABLE talvo_mat.tributacao_entrada (
   base_calculo                   NUMBER(15,2),
   aliquota                       NUMBER(7,4),
   imposto_creditado              NUMBER(15,2),
+  observacoes                    VARCHAR2(4000),
   CONSTRAINT pk_tributacao_entrada PRIMARY KEY (sequencial_tributacao_entrada)
 );
 

@@ -241,6 +241,17 @@ QStringList JuncoesItensDevolucao()
     };
 }
 
+QStringList ColunasItemDevolucao()
+{
+    return {
+        QStringLiteral("SELECT DEVOLUCAO_CLIENTE_ITEM.ID_DEVOLUCAO_CLIENTE_ITEM, DEVOLUCAO_CLIENTE_ITEM.ID_DEVOLUCAO_CLIENTE_NOTA,"),
+        QStringLiteral("       DEVOLUCAO_CLIENTE_ITEM.SEQUENCIAL_PRODUTO, DEVOLUCAO_CLIENTE_ITEM.QUANTIDADE,"),
+        QStringLiteral("       DEVOLUCAO_CLIENTE_ITEM.VALOR_UNITARIO, DEVOLUCAO_CLIENTE_ITEM.PESO,"),
+        QStringLiteral("       DEVOLUCAO_CLIENTE_ITEM.CODIGO_ALMOXARIFADO, DEVOLUCAO_CLIENTE_ITEM.SEQUENCIAL_CONTA_CORRENTE,"),
+        QStringLiteral("       DEVOLUCAO_CLIENTE_ITEM.SEQUENCIAL_CONTA_CORRENTE_CANC,"),
+    };
+}
+
 void ImprimeObservacao(textprint::TRDprint& rd, const QString& texto, int& linha, int coluna)
 {
     QString resto = frame::RemoveAcentos(texto);

@@ -83,6 +83,10 @@ void ImprimeNotasReferenciadas(textprint::TRDprint& rd, const QVariant& idDevolu
 // the invoice's customer state and the ICMS group item of the product for that region and
 // the invoice's order category; parameter :ID_DEVOLUCAO_CLIENTE.
 QStringList JuncoesItensDevolucao();
+// "SELECT" and the item's own columns, each line ending in a comma. They stand for the
+// item table's every column: the table also holds the NF-e's tax columns, whose names
+// would hide the ICMS group's.
+QStringList ColunasItemDevolucao();
 
 // Right-aligns a text in `largura` columns; a longer text comes back unchanged.
 inline QString AlinhaDireita(const QString& texto, int largura)
