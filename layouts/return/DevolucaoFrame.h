@@ -87,6 +87,10 @@ QStringList JuncoesItensDevolucao();
 // item table's every column: the table also holds the NF-e's tax columns, whose names
 // would hide the ICMS group's.
 QStringList ColunasItemDevolucao();
+// The items of a return with their totals (weight times price for a product sold by the
+// kilogram), then one row a discount of the returned invoices (no product code; "ES" rows
+// left out), by product code and item.
+QStringList SqlItensComDescontos();
 
 // Right-aligns a text in `largura` columns; a longer text comes back unchanged.
 inline QString AlinhaDireita(const QString& texto, int largura)

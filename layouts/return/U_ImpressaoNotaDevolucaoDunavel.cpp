@@ -19,36 +19,6 @@ namespace {
 constexpr int kLimite = 13;
 const QString kValor = QStringLiteral("###,###,##0.00");
 
-QStringList sqlItens()
-{
-    QStringList sql{
-        QStringLiteral("SELECT DEVOLUCAO_CLIENTE_ITEM.ID_DEVOLUCAO_CLIENTE_ITEM, DEVOLUCAO_CLIENTE_ITEM.ID_DEVOLUCAO_CLIENTE_NOTA,"),
-        QStringLiteral("       DEVOLUCAO_CLIENTE_ITEM.SEQUENCIAL_PRODUTO, DEVOLUCAO_CLIENTE_ITEM.QUANTIDADE,"),
-        QStringLiteral("       DEVOLUCAO_CLIENTE_ITEM.VALOR_UNITARIO, DEVOLUCAO_CLIENTE_ITEM.CODIGO_ALMOXARIFADO,"),
-        QStringLiteral("       DEVOLUCAO_CLIENTE_ITEM.SEQUENCIAL_CONTA_CORRENTE, DEVOLUCAO_CLIENTE_ITEM.PESO,"),
-        QStringLiteral("       DEVOLUCAO_CLIENTE_ITEM.SEQUENCIAL_CONTA_CORRENTE_CANC,"),
-        QStringLiteral("       DECODE(PRODUTO.CODIGO_UNIDADE_MEDIDA, 'KG', DEVOLUCAO_CLIENTE_ITEM.PESO * "
-                       "DEVOLUCAO_CLIENTE_ITEM.VALOR_UNITARIO, DEVOLUCAO_CLIENTE_ITEM.QUANTIDADE * "
-                       "DEVOLUCAO_CLIENTE_ITEM.VALOR_UNITARIO) VALOR_TOTAL_PRODUTO,"),
-        QStringLiteral("       PRODUTO.CODIGO_PRODUTO, PRODUTO.DESCRICAO_FATURAMENTO DESCRICAO_PRODUTO, PRODUTO.CODIGO_UNIDADE_MEDIDA,"),
-        QStringLiteral("       PRODUTO.CLASSIFICACAO_FISCAL, ITEM_GRUPO_ICMS.CODIGO_SITUACAO_TRIBUTARIA,"),
-        QStringLiteral("       ITEM_GRUPO_ICMS.OBSERVACAO OBSERVACAO, PRODUTO.EMBALAGEM, ITEM_SAIDA_PRODUTO.DESCONTO,"),
-        QStringLiteral("       ITEM_GRUPO_ICMS.ALIQUOTA ALIQUOTA_ICMS, NOTA_SAIDA.NOTA_SAIDA, 0 VALOR_DESCONTO"),
-    };
-    sql << JuncoesItensDevolucao();
-    sql << QStringLiteral("UNION ALL")
-        << QStringLiteral("SELECT 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, NULL CODIGO_PRODUTO,")
-        << QStringLiteral("       DECODE(NSD.TIPO, 'PR', 'DESCONTO PROMOCIONAL.....:  ', 'CO', 'DESCONTO CONCEDIDO.......:  ') ||"
-                          " TRIM(TO_CHAR(NSD.PERCENTUAL, '990.00')) || '%' DESCRICAO_PRODUTO,")
-        << QStringLiteral("       NULL, NULL, NULL, NULL, NULL, 0, 0, 0, NSD.VALOR VALOR_DESCONTO")
-        << QStringLiteral("  FROM TALVO_MAT.NOTA_SAIDA_DESCONTO NSD, TALVO_VEN.DEVOLUCAO_CLIENTE_NOTA DCN")
-        << QStringLiteral(" WHERE NSD.SEQUENCIAL_NOTA_SAIDA = DCN.SEQUENCIAL_NOTA_SAIDA")
-        << QStringLiteral("   AND NSD.TIPO                  <> 'ES'")
-        << QStringLiteral("   AND DCN.ID_DEVOLUCAO_CLIENTE = :ID_DEVOLUCAO_CLIENTE")
-        << QStringLiteral("ORDER BY 11, 1");
-    return sql;
-}
-
 class DevolucaoDunavel {
 public:
     DevolucaoDunavel(plugin::ReturnNotesContext& contexto, TRDprint& rd)
@@ -121,7 +91,7 @@ private:
 
     void itens(int& linha, int& linhas)
     {
-        auto itens = ConsultaPropria(sqlItens());
+        auto itens = ConsultaPropria(SqlItensComDescontos());
         itens->ParamByName(QStringLiteral("ID_DEVOLUCAO_CLIENTE"))->SetValue(bruto("ID_DEVOLUCAO_CLIENTE"));
         itens->Open();
         const auto campo = [&itens](const char* nome) { return itens->FieldByName(QString::fromLatin1(nome)); };
