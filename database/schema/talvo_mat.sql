@@ -94,6 +94,7 @@ CREATE TABLE talvo_mat.natureza_operacao (
   operacao_st_dief_sem      VARCHAR2(10),
   remessa_formacao_lote     NUMBER(1) DEFAULT 0,
   cfop_combustivel          NUMBER(1) DEFAULT 0,
+  codigo_natureza_reversa   NUMBER(6,1),
   CONSTRAINT pk_natureza_operacao PRIMARY KEY (codigo_natureza_operacao)
 );
 

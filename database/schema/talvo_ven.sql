@@ -405,6 +405,8 @@ CREATE TABLE talvo_ven.item_pedido (
   -- The stock movement that took the item in (its product is what the lots became).
   seq_conta_corrente_entrada     NUMBER(12),
   peso_medio_estoque             NUMBER(15,4),
+  descricao_faturamento       VARCHAR2(120),
+  sequencial_produto_faturamento  NUMBER(10),
   CONSTRAINT pk_item_pedido PRIMARY KEY (sequencial_item_pedido)
 );
 
