@@ -92,6 +92,27 @@ TEST_F(ZoltaraDevolucao, AReturnOfTwentyFiveItemsIsCarriedToASecondPage)
     EXPECT_EQ(rows("SELECT sequencia_nota FROM talvo_mat.nota_saida_sequencia"), "4712");
 }
 
+// 20 item lines make a page estimate of 1: the items fill rows 19 to 38 and the return's
+// observation, printed after them on rows 36 to 38, wins the columns it shares with them.
+TEST_F(ZoltaraDevolucao, TwentyItemLinesShareTheObservationRows)
+{
+    devolucaoCom(1, 20);
+    sql(QStringLiteral("UPDATE talvo_ven.devolucao_cliente SET observacao = '%1' WHERE id_devolucao_cliente = 1")
+            .arg(QString(80, u'O') + QString(80, u'P') + QString(80, u'Q')));
+    seleciona({1});
+    layouts::ImprimeNotaDevolucaoZoltara(nullptr, &rd);
+    const auto jobs = trabalhos();
+    ASSERT_EQ(jobs.size(), 1u);
+    ASSERT_EQ(jobs[0]->job.pages.size(), 1u);
+    PaginaEsperada p(68);
+    cabecalho(p, "4712", "01001-000");
+    for (int l = 19; l <= 38; ++l)
+        itemZoltara(p, l);
+    p.em(36, 33, QString(80, u'O')).em(37, 33, QString(80, u'P')).em(38, 33, QString(80, u'Q'));
+    fechamento(p, "4712");
+    confere(jobs[0]->job.pages[0], p);
+}
+
 // The number rules by status: a printed return keeps its number and writes nothing; a
 // cancelled entry note draws a number that is not stored; a drawn number whose last six
 // digits are zeros moves on by one; a company without a counter starts at 1.
