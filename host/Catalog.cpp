@@ -64,6 +64,7 @@ const std::vector<std::pair<QString, QString>>& rules()
         {"TF_Numero_Nota", kFaturamento},
         {"F_Faturamento", kFaturamento},
         {"F_Devolucao", kFaturamento},
+        {"F_Devolucao_Nota_Saida", kFaturamento},
         {"F_Historico", kFaturamento},
         {"F_Certificado", kLayouts},
         {"TF_Rel_Nota_Avulsa_Certificado_Inspecao", kLayouts},
@@ -102,7 +103,7 @@ QString areaOf(const QString& name)
 
 QStringList contextWindowNames()
 {
-    return {QStringLiteral("F_Faturamento"), QStringLiteral("F_Devolucao")};
+    return {QStringLiteral("F_Faturamento"), QStringLiteral("F_Devolucao"), QStringLiteral("F_Devolucao_Nota_Saida")};
 }
 
 QString kindText(EntryKind kind)

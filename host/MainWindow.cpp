@@ -1,6 +1,7 @@
 #include "host/MainWindow.h"
 
 #include "host/BillingWindow.h"
+#include "host/ReturnNotesWindow.h"
 #include "host/ReturnWindow.h"
 #include "host/BusinessWindows.h"
 #include "host/Host.h"
@@ -34,6 +35,7 @@ QString legenda(const QString& nome)
         {"Ex_F_NotasFiscais", "Notas Fiscais"},
         {"TF_NotasFiscais", "Notas Fiscais"},
         {"F_Devolucao", "Devolução de Produtos"},
+        {"F_Devolucao_Nota_Saida", "Notas de Devolução"},
         {"TF_DevolucaoDigitacaoPedido", "Digitação Pedido"},
         {"TF_ExportacaoProdutosExpedidos", "Exportação de Produtos Expedidos"},
         {"TF_Faturamento_Nota_Saida", "Detalhes Nota Fiscal"},
@@ -181,7 +183,11 @@ QWidget* MainWindow::open(const CatalogEntry& entry)
             bind();
             if (entry.name == QLatin1String("F_Devolucao"))
                 window = new ReturnWindow(host_.options().company);
-            else
+            else if (entry.name == QLatin1String("F_Devolucao_Nota_Saida")) {
+                auto* notas = new ReturnNotesWindow(host_.options().company);
+                notas->setLibrary(&host_.load(QStringLiteral("patchmod_2")));
+                window = notas;
+            } else
                 window = new BillingWindow(host_.options().company);
             break;
         case EntryKind::HostWindow:

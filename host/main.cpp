@@ -10,11 +10,15 @@
 //                                    database; optionally click a button and capture the modal
 //                                    window it opens
 //   talvo-host print <export> --out file [--format text|escp|pdf] [--note id ...] [--number n]
+//                    [--return id ...] [--property id]
 //                                    run a print entry point of any kind as the host calls it (on
 //                                    the --load N, its notes as the print command selects them), into
 //                                    a file; --answer ok confirms a printer dialog
 //                                    certificates and guides print from the certificate window
-//                                    over the stand-alone invoice of the first --note
+//                                    over the stand-alone invoice of the first --note; return
+//                                    invoices from the return-notes window of --company, the
+//                                    --return ids selected (the first current), --property the
+//                                    window's rural property
 //   talvo-host setup-server <connection>   install the product on a new PostgreSQL database
 //                                    (libpq connection string): runtime schema, schema files,
 //                                    server-side routines, the role talvo_user
@@ -27,6 +31,7 @@
 // window's load for the invoiced-notes window).
 
 #include "host/BillingWindow.h"
+#include "host/ReturnNotesWindow.h"
 #include "host/ReturnWindow.h"
 #include "host/BusinessWindows.h"
 #include "host/Catalog.h"
@@ -151,7 +156,8 @@ int openWindow(host::Host& h, const QString& entry, const QString& screenshot)
 // The host's own print of a document: its owner window and its print component,
 // the component's output going to a file instead of a printer.
 int printDocument(host::Host& h, const QString& entry, const QString& file, const QString& format,
-                  const QStringList& notes, const QString& number)
+                  const QStringList& notes, const QString& number, const QStringList& returns = {},
+                  const QString& property = {})
 {
     if (file.isEmpty()) {
         out() << "print needs --out file\n";
@@ -176,7 +182,23 @@ int printDocument(host::Host& h, const QString& entry, const QString& file, cons
         textprint::ScopedPrintSink scoped(sink);
         h.writeHandOver();
         host::bindHostFrame(h.connection());
-        if (host::isCertificateEntry(entry.toStdString())) {
+        const bool devolucao = plugin::kindOfExport(entry.toStdString()) == plugin::ExportKind::PrintB
+            && entry.contains(QLatin1String("devolucao"), Qt::CaseInsensitive);
+        if (devolucao) {
+            // Return invoices print from the host's return-notes window of the company.
+            host::ReturnNotesWindow janela(h.options().company);
+            janela.IdPropriedadeRural = property.toDouble();
+            QList<int> ids;
+            for (const QString& id : returns)
+                ids << id.toInt();
+            if (ids.isEmpty())
+                refused = QStringLiteral("a return-invoice print needs --return");
+            else {
+                if (!janela.selecionaCorrente(ids.first()))
+                    out() << "return " << ids.first() << " is not a return of company " << h.options().company << '\n';
+                refused = janela.imprime(*lib, entry.toStdString(), ids);
+            }
+        } else if (host::isCertificateEntry(entry.toStdString())) {
             // Without --note, the demo's stand-alone invoice with edible and inedible items.
             refused = host::callCertificatePrint(*lib, entry.toStdString(), notes.isEmpty() ? 91 : notes.value(0).toDouble());
         } else {
@@ -225,6 +247,11 @@ int showBusinessWindow(host::Host& h, host::HeadlessDialogs& dialogs, const QStr
         host::bindHostFrame(h.connection());
         if (name == QStringLiteral("F_Devolucao"))
             window = std::make_unique<host::ReturnWindow>(h.options().company);
+        else if (name == QStringLiteral("F_Devolucao_Nota_Saida")) {
+            auto janela = std::make_unique<host::ReturnNotesWindow>(h.options().company);
+            janela->setLibrary(&h.load(QStringLiteral("patchmod_2")));
+            window = std::move(janela);
+        }
         else
             window = std::make_unique<host::BillingWindow>(h.options().company);
     } else {
@@ -342,7 +369,10 @@ int main(int argc, char** argv)
                                "for more. None: every note of the load neither cancelled nor denied.", "id");
     QCommandLineOption numberOpt("number", "First form number the print command types, as the number dialog takes it.",
                                  "n");
-    parser.addOptions({noteOpt, numberOpt});
+    QCommandLineOption returnOpt("return", "Return (id_devolucao_cliente) the print command prints from the return-notes "
+                                 "window; repeat for more; the first is the window's current one.", "id");
+    QCommandLineOption propertyOpt("property", "Rural property of the return-notes window for the print command.", "id");
+    parser.addOptions({noteOpt, numberOpt, returnOpt, propertyOpt});
     parser.addOptions(
         {pluginsOpt, dataOpt, targetOpt, connectionOpt, shotOpt, outOpt, formatOpt, clickOpt, modalShotOpt, languageOpt, companyOpt, userOpt, answerOpt, loadOpt});
     parser.process(app);
@@ -410,7 +440,7 @@ int main(int argc, char** argv)
                                       parser.value(modalShotOpt));
         if (command == "print")
             return printDocument(h, args.value(1), parser.value(outOpt), parser.value(formatOpt), parser.values(noteOpt),
-                                 parser.value(numberOpt));
+                                 parser.value(numberOpt), parser.values(returnOpt), parser.value(propertyOpt));
         if (!command.isEmpty()) {
             out() << "unknown command " << command << '\n';
             return 2;

@@ -60,6 +60,7 @@ void registerBaseIcmsSubstituicao(oracle::Registry& registry);
 void registerValorIcmsSubstituicao(oracle::Registry& registry);
 void registerFBaseIcms(oracle::Registry& registry);
 void registerFValorIcms(oracle::Registry& registry);
+void registerFAliquotaIcms(oracle::Registry& registry);
 void registerBaseIcmsSubstituicaoEntr(oracle::Registry& registry);
 void registerValorIcmsSubstituicaoEntr(oracle::Registry& registry);
 void registerConcatenaCfopEntrada(oracle::Registry& registry);

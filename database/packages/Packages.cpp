@@ -68,6 +68,7 @@ void registerPackages()
         registerValorIcmsSubstituicao(r);
         registerFBaseIcms(r);
         registerFValorIcms(r);
+        registerFAliquotaIcms(r);
         registerBaseIcmsSubstituicaoEntr(r);
         registerValorIcmsSubstituicaoEntr(r);
         registerConcatenaCfopEntrada(r);

@@ -16,6 +16,7 @@ CREATE TABLE talvo_coop.propriedade_rural (
   cidade                VARCHAR2(60),
   uf                    VARCHAR2(2),
   telefone              VARCHAR2(20),
+  inscricao_produtor    VARCHAR2(20),
   CONSTRAINT pk_coop_propriedade_rural PRIMARY KEY (id_propriedade_rural)
 );
 

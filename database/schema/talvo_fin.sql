@@ -63,6 +63,15 @@ CREATE TABLE talvo_fin.cliente (
   regime_ricms_decreto_49113     NUMBER(1) DEFAULT 0,
   ativo_safe_trace         NUMBER(1) DEFAULT 0,
   sequencial_tipo_cliente        NUMBER(10),
+  sequencial_modelo_rotulo       NUMBER(10),
+  caixa_postal                   VARCHAR2(10),
+  e_mail_cobranca                VARCHAR2(100),
+  fone_cobranca                  VARCHAR2(20),
+  fax_cobranca                   VARCHAR2(20),
+  caixa_postal_cobranca          VARCHAR2(10),
+  numero_cobranca                VARCHAR2(10),
+  codigo_conta_contabil          NUMBER(10),
+  ponto_referencia               VARCHAR2(100),
   CONSTRAINT pk_cliente PRIMARY KEY (codigo_cliente)
 );
 

@@ -94,6 +94,7 @@ CREATE TABLE talvo_mat.natureza_operacao (
   operacao_st_dief_sem      VARCHAR2(10),
   remessa_formacao_lote     NUMBER(1) DEFAULT 0,
   cfop_combustivel          NUMBER(1) DEFAULT 0,
+  codigo_natureza_reversa   NUMBER(6,1),
   CONSTRAINT pk_natureza_operacao PRIMARY KEY (codigo_natureza_operacao)
 );
 
@@ -258,6 +259,14 @@ CREATE TABLE talvo_mat.nota_entrada (
   placa_veiculo            VARCHAR2(8),
   uf_placa                 VARCHAR2(2),
   sequencial_condicao_pagamento  NUMBER(10),
+  -- The return invoice's own columns (customer returns).
+  observacoes              VARCHAR2(4000),
+  frete                    NUMBER(15,2),
+  despesas_acessorias      NUMBER(15,2),
+  especie_volumes          VARCHAR2(30),
+  situacao                 VARCHAR2(1),
+  sequencial_lancamento    NUMBER(12),
+  uso_interno              VARCHAR2(4000),
   CONSTRAINT pk_nota_entrada PRIMARY KEY (sequencial_nota_entrada)
 );
 
@@ -593,6 +602,7 @@ CREATE TABLE talvo_mat.tributacao_entrada (
   base_calculo                   NUMBER(15,2),
   aliquota                       NUMBER(7,4),
   imposto_creditado              NUMBER(15,2),
+  observacoes                    VARCHAR2(4000),
   CONSTRAINT pk_tributacao_entrada PRIMARY KEY (sequencial_tributacao_entrada)
 );
 

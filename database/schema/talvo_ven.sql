@@ -273,6 +273,8 @@ CREATE TABLE talvo_ven.transportadora (
   id_auto_texto                  NUMBER(10),
   gerar_conhecimento_transporte  NUMBER(1) DEFAULT 0,
   aceita_obs_subcontrato         NUMBER(1) DEFAULT 0,
+  numero                     VARCHAR2(10),
+  placa_veiculo              VARCHAR2(8),
   CONSTRAINT pk_transportadora PRIMARY KEY (sequencial_transportadora)
 );
 
@@ -403,6 +405,8 @@ CREATE TABLE talvo_ven.item_pedido (
   -- The stock movement that took the item in (its product is what the lots became).
   seq_conta_corrente_entrada     NUMBER(12),
   peso_medio_estoque             NUMBER(15,4),
+  descricao_faturamento       VARCHAR2(120),
+  sequencial_produto_faturamento  NUMBER(10),
   CONSTRAINT pk_item_pedido PRIMARY KEY (sequencial_item_pedido)
 );
 
@@ -767,6 +771,11 @@ CREATE TABLE talvo_ven.devolucao_cliente (
   data_devolucao             DATE,
   sequencial_transportadora  NUMBER(10),
   tipo_frete                 VARCHAR2(1),
+  -- SITUACAO 'I' printed, 'C' cancelled; NUMERO_NOTA_ENTRADA the form number printed.
+  situacao                   VARCHAR2(1),
+  numero_nota_entrada        NUMBER(10),
+  observacao                 VARCHAR2(4000),
+  tipo_nota                  VARCHAR2(2),
   CONSTRAINT pk_devolucao_cliente PRIMARY KEY (id_devolucao_cliente)
 );
 
@@ -791,6 +800,9 @@ CREATE TABLE talvo_ven.devolucao_cliente_item (
   valor_icms                  NUMBER(15,2),
   situacao_tributaria_pis     VARCHAR2(3),
   situacao_tributaria_cofins  VARCHAR2(3),
+  codigo_almoxarifado         NUMBER(6),
+  sequencial_conta_corrente   NUMBER(12),
+  sequencial_conta_corrente_canc  NUMBER(12),
   CONSTRAINT pk_devolucao_cliente_item PRIMARY KEY (id_devolucao_cliente_item)
 );
 

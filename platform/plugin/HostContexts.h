@@ -58,6 +58,7 @@ struct HostContexts {
     GoodsReturnContext* goodsReturn = nullptr;
     OrderHistoryContext* orderHistory = nullptr;
     CertificateContext* certificate = nullptr;
+    class ReturnNotesContext* returnNotes = nullptr;
 };
 
 HostContexts& hostContexts();
@@ -106,5 +107,22 @@ inline ReturnContext* returnContext()
 {
     return dynamic_cast<ReturnContext*>(hostContexts().goodsReturn);
 }
+
+// The return-notes window's print context: the three things the return-invoice layouts
+// read of the window they are called from. The host registers it as
+// hostContexts().returnNotes while the window prints; a layout called without it stops
+// before it opens its job.
+class ReturnNotesContext {
+public:
+    virtual ~ReturnNotesContext() = default;
+    // ID_DEVOLUCAO_CLIENTE of the current row of the window's return list (Q_Devolucao);
+    // null when the list has no row. It decides a hand-over, not what is printed.
+    virtual QVariant devolucaoCorrente() const = 0;
+    // The window's print dialog (PrintDialog1): true when the user confirms it.
+    virtual bool confirmaImpressao() = 0;
+    // The rural property whose address replaces the customer's (IdPropriedadeRural);
+    // 0 or an id of no property: none.
+    virtual double idPropriedadeRural() const = 0;
+};
 
 } // namespace talvo::plugin

@@ -10,5 +10,6 @@
 namespace talvo::plugin {
 
 std::vector<ExportEntry> entradasNotaSaida();
+std::vector<ExportEntry> entradasNotaDevolucao();
 
 } // namespace talvo::plugin

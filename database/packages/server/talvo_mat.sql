@@ -120,6 +120,20 @@ LANGUAGE sql STABLE PARALLEL SAFE AS $$
    WHERE t."SEQUENCIAL_NOTA_ENTRADA" = p_sequencial_nota_entrada AND t."CODIGO_TIPO_IMPOSTO" = 1
 $$;
 
+-- TALVO_MAT.F_ALIQUOTA_ICMS: the highest ICMS rate of an incoming note's ICMS tax lines (0 without any).
+CREATE OR REPLACE FUNCTION talvo_pkg."TALVO_MAT.F_ALIQUOTA_ICMS"(p_sequencial_nota_entrada numeric) RETURNS numeric
+LANGUAGE sql STABLE PARALLEL SAFE AS $$
+  SELECT coalesce(max(t."ALIQUOTA"), 0) FROM public."TALVO_MAT.TRIBUTACAO_ENTRADA" t
+   WHERE t."SEQUENCIAL_NOTA_ENTRADA" = p_sequencial_nota_entrada AND t."CODIGO_TIPO_IMPOSTO" = 1
+$$;
+
+-- TALVO_MAT.F_VALOR_IPI: the IPI credited on an incoming note's IPI tax lines (0 without any).
+CREATE OR REPLACE FUNCTION talvo_pkg."TALVO_MAT.F_VALOR_IPI"(p_sequencial_nota_entrada numeric) RETURNS numeric
+LANGUAGE sql STABLE PARALLEL SAFE AS $$
+  SELECT coalesce(sum(t."IMPOSTO_CREDITADO"), 0) FROM public."TALVO_MAT.TRIBUTACAO_ENTRADA" t
+   WHERE t."SEQUENCIAL_NOTA_ENTRADA" = p_sequencial_nota_entrada AND t."CODIGO_TIPO_IMPOSTO" = 2
+$$;
+
 -- TALVO_MAT.F_NATUREZA_OPERACAO: the highest nature code of an incoming note's tax
 -- lines as a whole number; null without any.
 CREATE OR REPLACE FUNCTION talvo_pkg."TALVO_MAT.F_NATUREZA_OPERACAO"(p_sequencial_nota_entrada numeric)

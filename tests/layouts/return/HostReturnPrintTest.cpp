@@ -1,0 +1,74 @@
+// The return forms through the stand-in host: the export list names each as kind B, and
+// the print command runs one from the return-notes window over the demo returns.
+
+#include "tests/support/PaginaEsperada.h"
+#include "tests/support/TestPaths.h"
+
+#include <QFile>
+#include <QProcess>
+
+#include <gtest/gtest.h>
+
+namespace talvo::test {
+namespace {
+
+struct Saida {
+    int codigo;
+    QString texto;
+};
+
+Saida host(const QStringList& argumentos, const QString& dados)
+{
+    QProcess p;
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    p.start(QString::fromStdString(buildDir() + "/bin/talvo-host"),
+            argumentos + QStringList{"--data", dados, "--plugins", QString::fromStdString(buildDir() + "/plugins")});
+    p.waitForFinished(180000);
+    return {p.exitCode(), QString::fromUtf8(p.readAll())};
+}
+
+TEST(HostReturnPrint, TheExportsListEveryReturnFormAsKindB)
+{
+    const Saida s = host({"exports"}, QString::fromStdString(tempDir()) + "/exports_devolucao");
+    ASSERT_EQ(s.codigo, 0) << s.texto.toStdString();
+    for (const char* e : {"ex_impressao_nota_devolucao_zoltara", "ex_ImpressaoNotaDevolucaoZoltaraNovo",
+                          "ex_ImpressaoNotaDevolucaoDunavel", "ex_impressao_nota_devolucao_vorlenanorte",
+                          "ex_impressao_nota_devolucao_lisbarro", "ex_impressao_nota_devolucao_ferraldo"})
+        EXPECT_TRUE(s.texto.contains(QStringLiteral("patchmod_2\t%1\tB").arg(QLatin1String(e)))) << e;
+}
+
+// The demo's pending, printed and cancelled returns at the demo's rural property: three
+// pages, the property's address on each.
+TEST(HostReturnPrint, ThePrintCommandRunsAReturnFormFromTheReturnNotesWindow)
+{
+    const QString dados = QString::fromStdString(tempDir()) + "/print_devolucao";
+    const QString arquivo = dados + "/dunavel.txt";
+    Saida s = host({"print", "ex_ImpressaoNotaDevolucaoDunavel", "--out", arquivo}, dados);
+    EXPECT_EQ(s.codigo, 2);
+    EXPECT_TRUE(s.texto.contains("a return-invoice print needs --return")) << s.texto.toStdString();
+
+    s = host({"print", "ex_ImpressaoNotaDevolucaoDunavel", "--return", "8101", "--return", "8102", "--return", "8103",
+              "--property", "8101", "--out", arquivo},
+             dados);
+    ASSERT_EQ(s.codigo, 0) << s.texto.toStdString();
+    QFile f(arquivo);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QStringList paginas = QString::fromUtf8(f.readAll()).split(QStringLiteral("\f\n"));
+    ASSERT_GE(paginas.size(), 3);
+    const char* numeros[] = {"008101", "008102", "008103"};
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        const QStringList linhas = paginas[i].split(u'\n');
+        PaginaEsperada p(16);
+        p.em(4, 96, "XX").em(4, 128, numeros[i]);
+        p.em(14, 1, "ESTRADA D'AGUA LIMPA KM 12").em(14, 83, "ZONA RURAL").em(14, 111, "18200-000");
+        p.em(16, 1, "ITAPETININGA").em(16, 68, "(11) 3288-1000").em(16, 89, "SP").em(16, 96, "4455667788");
+        for (int l : {4, 16})
+            EXPECT_EQ(semBrancosFinais(linhas.value(l - 1)).toStdString(), semBrancosFinais(p.l[l - 1]).toStdString());
+        EXPECT_TRUE(semBrancosFinais(linhas.value(13)).startsWith(p.l[13].left(120)))
+            << linhas.value(13).toStdString();
+    }
+}
+
+} // namespace
+} // namespace talvo::test
