@@ -34,9 +34,9 @@ protected:
 
 TEST_F(PayableList, EachFilterKeepsItsTitles)
 {
-    exec("INSERT INTO talvo_fin.item_pagamento_eletronico VALUES (1, 1, SYSDATE, NULL)");
-    exec("INSERT INTO talvo_fin.item_pagamento_eletronico VALUES (2, 3, SYSDATE, NULL)");
-    exec("INSERT INTO talvo_fin.item_pagamento_eletronico VALUES (3, 5, SYSDATE, '00')");
+    exec("INSERT INTO talvo_fin.item_pagamento_eletronico (id_item_pagamento_eletronico, sequencial_titulo_pagar, data_remessa, retorno) VALUES (1, 1, SYSDATE, NULL)");
+    exec("INSERT INTO talvo_fin.item_pagamento_eletronico (id_item_pagamento_eletronico, sequencial_titulo_pagar, data_remessa, retorno) VALUES (2, 3, SYSDATE, NULL)");
+    exec("INSERT INTO talvo_fin.item_pagamento_eletronico (id_item_pagamento_eletronico, sequencial_titulo_pagar, data_remessa, retorno) VALUES (3, 5, SYSDATE, '00')");
     TF_Titulo_Pagar l;
     l.show();
     ASSERT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
@@ -150,9 +150,9 @@ TEST_F(PayableList, DerivedColumnsOfTheQuery)
     exec("INSERT INTO talvo_fin.titulo_pagar_aprovacao (id_titulo_pagar_aprovacao, sequencial_titulo_pagar, tipo, usuario, data) VALUES (1, 1, 'V', 'ANA', SYSDATE - 2)");
     exec("INSERT INTO talvo_fin.titulo_pagar_aprovacao (id_titulo_pagar_aprovacao, sequencial_titulo_pagar, tipo, usuario, data) VALUES (2, 1, 'V', 'BRUNO', SYSDATE - 1)");
     exec("INSERT INTO talvo_fin.titulo_pagar_aprovacao (id_titulo_pagar_aprovacao, sequencial_titulo_pagar, tipo, usuario, data) VALUES (3, 1, 'A', 'CARLA', SYSDATE)");
-    exec("INSERT INTO talvo_fin.titulo_pagar_modalidade VALUES (1, 1, 1, '31', 'BOLETO', 500)");
-    exec("INSERT INTO talvo_fin.titulo_pagar_modalidade VALUES (2, 1, 1, '45', 'PIX', 500)");
-    exec("INSERT INTO talvo_fin.item_pagamento_eletronico VALUES (1, 3, SYSDATE, NULL)");
+    exec("INSERT INTO talvo_fin.titulo_pagar_modalidade (id_titulo_pagar_modalidade, sequencial_titulo_pagar, codigo_banco_modalidade, modalidade_pagamento, descricao_modalidade, valor) VALUES (1, 1, 1, '31', 'BOLETO', 500)");
+    exec("INSERT INTO talvo_fin.titulo_pagar_modalidade (id_titulo_pagar_modalidade, sequencial_titulo_pagar, codigo_banco_modalidade, modalidade_pagamento, descricao_modalidade, valor) VALUES (2, 1, 1, '45', 'PIX', 500)");
+    exec("INSERT INTO talvo_fin.item_pagamento_eletronico (id_item_pagamento_eletronico, sequencial_titulo_pagar, data_remessa, retorno) VALUES (1, 3, SYSDATE, NULL)");
     exec("UPDATE talvo_fin.titulo_pagar SET situacao_aprovacao = 'A' WHERE sequencial_titulo_pagar = 1");
     exec("UPDATE talvo_fin.titulo_pagar SET numero_titulo_banco = NULL, multa = 2, mora_diaria = 1 "
          "WHERE sequencial_titulo_pagar = 2");
