@@ -1506,3 +1506,37 @@ CREATE TABLE talvo_fin.tipo_cliente (
   descricao                VARCHAR2(60),
   CONSTRAINT pk_tipo_cliente PRIMARY KEY (sequencial_tipo_cliente)
 );
+
+-- Payment parameters of the banks whose payment forms come from the database (the
+-- remittance layouts of Banrisul, Safra, Sofisa and Sicoob): GRUPO "M" payment forms
+-- (TIPO and EVIAR_OBSERVACAO as the layout wants them), "F" DOC purposes, "S"
+-- service-type complements, "T" TED purposes.
+CREATE TABLE talvo_fin.parametro_pagamento_banco (
+  codigo_banco      NUMBER(4) NOT NULL,
+  grupo             VARCHAR2(1) NOT NULL,
+  codigo            VARCHAR2(5) NOT NULL,
+  descricao         VARCHAR2(100),
+  tipo              VARCHAR2(5),
+  eviar_observacao  NUMBER(1) DEFAULT 0,
+  CONSTRAINT pk_parametro_pagamento_banco PRIMARY KEY (codigo_banco, grupo, codigo)
+);
+
+CREATE VIEW talvo_fin.v_descricao_modalidade_pagto AS
+SELECT p.codigo modalidade_pagamento, p.descricao descricao_modalidade, p.codigo_banco, p.tipo, p.eviar_observacao
+  FROM talvo_fin.parametro_pagamento_banco p
+ WHERE p.grupo = 'M';
+
+CREATE VIEW talvo_fin.v_finalidade_doc_pagto AS
+SELECT p.codigo finalidade_doc, p.descricao descricao_finalidade_doc, p.codigo_banco
+  FROM talvo_fin.parametro_pagamento_banco p
+ WHERE p.grupo = 'F';
+
+CREATE VIEW talvo_fin.v_comp_tipo_servico_pagto AS
+SELECT p.codigo comp_tipo_servico, p.descricao descricao_comp_tipo_servico, p.codigo_banco
+  FROM talvo_fin.parametro_pagamento_banco p
+ WHERE p.grupo = 'S';
+
+CREATE VIEW talvo_fin.v_finalidade_ted_pagto AS
+SELECT p.codigo finalidade_ted, p.descricao descricao_finalidade_ted, p.codigo_banco
+  FROM talvo_fin.parametro_pagamento_banco p
+ WHERE p.grupo = 'T';
