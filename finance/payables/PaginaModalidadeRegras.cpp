@@ -752,3 +752,113 @@ EfeitosPaginaModalidade ConfiguracaoAberturaHSBC(const EntradaPaginaModalidade& 
 }
 
 } // namespace talvo::finance::payables
+
+namespace talvo::finance::payables {
+
+namespace {
+
+// The paying bank's name and document controls of steps 6 and 7.
+std::pair<QString, QString> controlesFavorecido(int banco, const QString& leiaute)
+{
+    switch (banco) {
+    case 1: return {QStringLiteral("pnlFavorecidoBB"), QStringLiteral("pnlDadosFavorecidoBB")};
+    case 33: return {QStringLiteral("pnlFavorecidoSantander"), QStringLiteral("pnlDadosFavorecidoSantander")};
+    case 41: return {QStringLiteral("PnlBanrisulFavorecido"), QStringLiteral("PnlBanrisulFavorecido")};
+    case 237:
+        if (leiaute == kCnab240)
+            return {QStringLiteral("pnlDadosFavorecidoBradesco"), QStringLiteral("pnlDadosFavorecidoBradesco")};
+        return {QStringLiteral("TabBradesco"), QStringLiteral("TabBradesco")};
+    case 341: return {QStringLiteral("pnlFavorecidoItau"), QStringLiteral("pnlDadosFavorecidoItau")};
+    case 356: return {QStringLiteral("pnlFavorecidoReal"), QStringLiteral("pnlDadosFavorecidoReal")};
+    case 399: return {QStringLiteral("TabHSBC"), QStringLiteral("TabHSBC")};
+    case 409: return {QStringLiteral("pnlFavorecidoUnb"), QStringLiteral("pnlDadosFavorecidoUnb")};
+    case 422: return {QStringLiteral("PnlSafraFavorecido"), QStringLiteral("PnlSafraFavorecido")};
+    case 637: return {QStringLiteral("pnlSofisaFavorecido"), QStringLiteral("pnlSofisaFavorecido")};
+    case 745: return {QStringLiteral("pnlFavorecidoCtb"), QStringLiteral("pnlDadosFavorecidoCtb")};
+    case 756: return {QStringLiteral("PnlFavorecidoCPF_CNPJSicoob"), QStringLiteral("PnlFavorecidoCPF_CNPJSicoob")};
+    default: return {};
+    }
+}
+
+} // namespace
+
+void AplicaPadroesPaginaModalidade(RegistroModalidade& r, int banco, const QString& leiautePagfor, bool inserindo,
+                                   const TituloPadroesModalidade& t, const std::function<bool(const QString&)>& visivel)
+{
+    const auto algum = [&](std::initializer_list<const char*> nomes) {
+        return std::any_of(nomes.begin(), nomes.end(), [&](const char* n) { return visivel(QString::fromLatin1(n)); });
+    };
+    const auto titulo = [&](const char* campo) { return t.campos.value(QString::fromLatin1(campo)); };
+    if (inserindo && r.vazio(QStringLiteral("RAZAO_SOCIAL_FAVORECIDO"))
+        && algum({"pnlFavorecidoBradesco", "pnlFavorecidoBB", "pnlFavorecidoReal", "pnlFavorecidoSantander",
+                  "pnlFavorecidoUnb", "pnlFavorecidoCtb", "TabBradesco", "TabBradescoCNAB240", "TabHSBC",
+                  "PnlFavorecidoSicoob"}))
+        r.define(QStringLiteral("RAZAO_SOCIAL_FAVORECIDO"), titulo("RAZAO_SOCIAL_FORNECEDOR"));
+    const bool itau = visivel(QStringLiteral("pnlFavorecidoItau"));
+    if (itau) {
+        if (r.vazio(QStringLiteral("RAZAO_SOCIAL_SACADOR")))
+            r.define(QStringLiteral("RAZAO_SOCIAL_SACADOR"), r.valor(QStringLiteral("RAZAO_SOCIAL_FAVORECIDO")));
+        if (t.temEmpresa && r.vazio(QStringLiteral("RAZAO_SOCIAL_PAGADOR"))) {
+            r.define(QStringLiteral("RAZAO_SOCIAL_PAGADOR"), t.razaoEmpresa);
+            r.define(QStringLiteral("TIPO_PESSOA_PAGADOR"), t.tipoPessoaEmpresa);
+            r.define(QStringLiteral("CNPJ_CPF_PAGADOR"), t.cgcEmpresa);
+        }
+    }
+    if (inserindo && r.vazio(QStringLiteral("CNPJ_CPF_FAVORECIDO"))
+        && algum({"TabHSBC", "TabBradesco", "pnlDadosFavorecidoBB", "pnlDadosFavorecidoReal", "pnlDadosFavorecidoUnb",
+                  "pnlDadosFavorecidoCtb", "pnlFavorecidoSantander", "pnlFavorecidoBradesco", "PnlFavorecidoSicoob"})) {
+        r.define(QStringLiteral("TIPO_PESSOA_FAVORECIDO"), titulo("TIPO_PESSOA_FORNECEDOR"));
+        r.define(QStringLiteral("CNPJ_CPF_FAVORECIDO"), titulo("CGC_FORNECEDOR"));
+    }
+    if (itau && r.vazio(QStringLiteral("CNPJ_CPF_SACADOR"))) {
+        r.define(QStringLiteral("TIPO_PESSOA_SACADOR"), r.valor(QStringLiteral("TIPO_PESSOA_FAVORECIDO")));
+        r.define(QStringLiteral("CNPJ_CPF_SACADOR"), r.valor(QStringLiteral("CNPJ_CPF_FAVORECIDO")));
+    }
+    if (inserindo && t.codigoFavorecido != 0) {
+        r.define(QStringLiteral("TIPO_PESSOA_FAVORECIDO"), titulo("TIPO_PESSOA_FORNECEDOR"));
+        const QVariant cgc = titulo("CGC_FAVORECIDO");
+        r.define(QStringLiteral("CNPJ_CPF_FAVORECIDO"), cgc.isNull() ? QString() : cgc.toString());
+        r.define(QStringLiteral("CODIGO_BANCO_FORNECEDOR"), titulo("CODIGO_BANCO_FAVORECIDO_CCE"));
+        r.define(QStringLiteral("CODIGO_AGENCIA_FORNECEDOR"), titulo("AGENCIA_FAVORECIDO_CCE"));
+        r.define(QStringLiteral("CONTA_CORRENTE_FORNECEDOR"), titulo("CONTA_FAVORECIDO_CCE"));
+        r.define(QStringLiteral("DIGITO_AGENCIA_FORNECEDOR"), titulo("DIGITO_AGENCIA_CCE"));
+        r.define(QStringLiteral("DIGITO_CONTA_FORNECEDOR"), titulo("DIGITO_CONTA_FAVORECIDO_CCE"));
+        r.define(QStringLiteral("RAZAO_SOCIAL_FAVORECIDO"), titulo("RAZAO_FAVORECIDO"));
+    }
+    const auto [nome, documento] = controlesFavorecido(banco, leiautePagfor);
+    if (nome.isEmpty() || !inserindo)
+        return;
+    if (!r.valor(QStringLiteral("RAZAO_SOCIAL_FAVORECIDO")).isNull() && r.valor(QStringLiteral("RAZAO_SOCIAL_FAVORECIDO")).isValid()
+        && !visivel(nome))
+        r.define(QStringLiteral("RAZAO_SOCIAL_FAVORECIDO"), QString());
+    if (!r.valor(QStringLiteral("CNPJ_CPF_FAVORECIDO")).isNull() && r.valor(QStringLiteral("CNPJ_CPF_FAVORECIDO")).isValid()
+        && !visivel(documento)) {
+        r.define(QStringLiteral("TIPO_PESSOA_FAVORECIDO"), QString());
+        r.define(QStringLiteral("CNPJ_CPF_FAVORECIDO"), QString());
+    }
+}
+
+std::optional<RecusaGravacao> ValidaGravacaoBanrisul(int banco, const QString& codigo, int camara, int tipoChave,
+                                                     const QString& chave)
+{
+    if (banco != 41)
+        return std::nullopt;
+    const QString legenda = QStringLiteral(".:: Opção Não Disponível ::.");
+    const bool pix = codigo == QLatin1String("45");
+    if (camara == 2 && !pix)
+        return RecusaGravacao{
+            QStringLiteral("Atenção: Somente é permitido PIX para Forma de Lançamento = \"Transferências via PIX\""), legenda};
+    if (pix) {
+        if (tipoChave < 0)
+            return RecusaGravacao{QStringLiteral("Atenção: para Forma de Lançamento = \"Transferências via PIX\" é "
+                                                 "obrigatório o campo \"Tipo PIX\" prenchido! Por favor verifique"),
+                                  legenda};
+        if (tipoChave < 4 && chave.trimmed().isEmpty())
+            return RecusaGravacao{QStringLiteral("Atenção: para Forma de Lançamento = \"Transferências via PIX\" é "
+                                                 "obrigatório o campo \"CHAVE PIX\" prenchido! Por favor verifique"),
+                                  legenda};
+    }
+    return std::nullopt;
+}
+
+} // namespace talvo::finance::payables

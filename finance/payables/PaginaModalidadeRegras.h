@@ -4,10 +4,15 @@
 // The rules answer with the effects by control name; the editor applies them to its
 // controls. Nothing here knows a widget.
 
+#include "finance/payables/TituloPagarModalidade.h"
+
 #include <QMap>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+
+#include <functional>
+#include <optional>
 
 namespace talvo::finance::payables {
 
@@ -57,5 +62,27 @@ EfeitosPaginaModalidade RegrasPaginaBanco(const EntradaPaginaModalidade& e);
 // HSBC page, run once when the editor is shown.
 EfeitosPaginaModalidade ConfiguracaoAberturaBradesco(const EntradaPaginaModalidade& e);
 EfeitosPaginaModalidade ConfiguracaoAberturaHSBC(const EntradaPaginaModalidade& e);
+
+// What the defaults of a new row read of the title (the list's current title) and of
+// the company the Itaú payer comes from.
+struct TituloPadroesModalidade {
+    double codigoFavorecido = 0;
+    QVariantMap campos; // RAZAO_SOCIAL_FORNECEDOR, TIPO_PESSOA_FORNECEDOR, CGC_FORNECEDOR, RAZAO_FAVORECIDO, ...
+    bool temEmpresa = false;
+    QString razaoEmpresa, tipoPessoaEmpresa, cgcEmpresa;
+};
+
+// The favoured, payer and drawer defaults the page configuration gives a row after
+// the bank rules; `visivel` answers the current visibility of a panel or tab.
+void AplicaPadroesPaginaModalidade(RegistroModalidade& r, int banco, const QString& leiautePagfor, bool inserindo,
+                                   const TituloPadroesModalidade& t, const std::function<bool(const QString&)>& visivel);
+
+// The Banrisul checks of the modality editor's save: the clearing choice (item 0 DOC,
+// 1 TED, 2 PIX; -1 none) and the key-type choice (0-3 key types, 4 bank data; -1 none).
+struct RecusaGravacao {
+    QString mensagem, legenda;
+};
+std::optional<RecusaGravacao> ValidaGravacaoBanrisul(int banco, const QString& codigo, int camara, int tipoChave,
+                                                     const QString& chave);
 
 } // namespace talvo::finance::payables

@@ -338,5 +338,104 @@ TEST(PayableModalityPages, OpeningConfigurationOfTheOlderBradescoAndHsbcPages)
     }
 }
 
+TEST(PayableModalityPages, TheDefaultsOfANewRow)
+{
+    using finance::payables::AplicaPadroesPaginaModalidade;
+    using finance::payables::RegistroMapa;
+    using finance::payables::TituloPadroesModalidade;
+    TituloPadroesModalidade t;
+    t.campos = {{"RAZAO_SOCIAL_FORNECEDOR", "EMBALAGENS PANTANEIRA LTDA"}, {"TIPO_PESSOA_FORNECEDOR", "J"},
+                {"CGC_FORNECEDOR", "22.333.444/0001-05"}, {"RAZAO_FAVORECIDO", "TRANSPORTES RODOBOI LTDA"},
+                {"CGC_FAVORECIDO", "65.498.732/0001-07"}, {"CODIGO_BANCO_FAVORECIDO_CCE", 104.0},
+                {"AGENCIA_FAVORECIDO_CCE", "0632"}, {"DIGITO_AGENCIA_CCE", "1"}, {"CONTA_FAVORECIDO_CCE", "00045612"},
+                {"DIGITO_CONTA_FAVORECIDO_CCE", "3"}};
+    t.temEmpresa = true;
+    t.razaoEmpresa = QStringLiteral("FRIGORIFICO DEMO LTDA");
+    t.tipoPessoaEmpresa = QStringLiteral("J");
+    t.cgcEmpresa = QStringLiteral("11.444.777/0001-61");
+    const auto visiveis = [](QStringList nomes) {
+        return [nomes](const QString& n) { return nomes.contains(n); };
+    };
+    struct Caso {
+        const char* nome;
+        int banco;
+        bool inserindo;
+        double favorecido;
+        QStringList visiveis;
+        QVariantMap antes, depois;
+    };
+    const QVariant nulo;
+    const std::vector<Caso> casos = {
+        {"banco do brasil: the supplier as favoured party", 1, true, 0,
+         {"pnlFavorecidoBB", "pnlDadosFavorecidoBB"}, {},
+         {{"RAZAO_SOCIAL_FAVORECIDO", "EMBALAGENS PANTANEIRA LTDA"}, {"TIPO_PESSOA_FAVORECIDO", "J"},
+          {"CNPJ_CPF_FAVORECIDO", "22.333.444/0001-05"}}},
+        {"a name already typed is kept", 1, true, 0, {"pnlFavorecidoBB", "pnlDadosFavorecidoBB"},
+         {{"RAZAO_SOCIAL_FAVORECIDO", "OUTRO"}}, {{"RAZAO_SOCIAL_FAVORECIDO", "OUTRO"}}},
+        {"a row under edit gets no favoured party", 1, false, 0, {"pnlFavorecidoBB"}, {},
+         {{"RAZAO_SOCIAL_FAVORECIDO", nulo}}},
+        {"itau payer and drawer", 341, false, 0, {"pnlFavorecidoItau", "pnlDadosFavorecidoItau"},
+         {{"RAZAO_SOCIAL_FAVORECIDO", "EMBALAGENS PANTANEIRA LTDA"}, {"TIPO_PESSOA_FAVORECIDO", "J"},
+          {"CNPJ_CPF_FAVORECIDO", "22.333.444/0001-05"}},
+         {{"RAZAO_SOCIAL_PAGADOR", "FRIGORIFICO DEMO LTDA"}, {"CNPJ_CPF_PAGADOR", "11.444.777/0001-61"},
+          {"RAZAO_SOCIAL_SACADOR", "EMBALAGENS PANTANEIRA LTDA"}, {"CNPJ_CPF_SACADOR", "22.333.444/0001-05"}}},
+        {"itau payer already filled is kept", 341, false, 0, {"pnlFavorecidoItau"},
+         {{"RAZAO_SOCIAL_PAGADOR", "OUTRA EMPRESA"}}, {{"RAZAO_SOCIAL_PAGADOR", "OUTRA EMPRESA"}, {"TIPO_PESSOA_PAGADOR", nulo}}},
+        {"a registered favoured party overwrites the supplier", 1, true, 103,
+         {"pnlFavorecidoBB", "pnlDadosFavorecidoBB"}, {{"CODIGO_BANCO_FORNECEDOR", 237.0}},
+         {{"RAZAO_SOCIAL_FAVORECIDO", "TRANSPORTES RODOBOI LTDA"}, {"CNPJ_CPF_FAVORECIDO", "65.498.732/0001-07"},
+          {"CODIGO_BANCO_FORNECEDOR", 104.0}, {"CONTA_CORRENTE_FORNECEDOR", "00045612"}, {"DIGITO_CONTA_FORNECEDOR", "3"}}},
+        {"safra with its favoured panel hidden loses what the other pages filled", 422, true, 0,
+         {"pnlFavorecidoBB", "pnlDadosFavorecidoBB"}, {},
+         {{"RAZAO_SOCIAL_FAVORECIDO", ""}, {"CNPJ_CPF_FAVORECIDO", ""}, {"TIPO_PESSOA_FAVORECIDO", ""}}},
+        {"a bank without a page clears nothing", 104, true, 0, {"pnlFavorecidoBB"}, {},
+         {{"RAZAO_SOCIAL_FAVORECIDO", "EMBALAGENS PANTANEIRA LTDA"}}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        RegistroMapa r(c.antes);
+        TituloPadroesModalidade tc = t;
+        tc.codigoFavorecido = c.favorecido;
+        AplicaPadroesPaginaModalidade(r, c.banco, QString(), c.inserindo, tc, visiveis(c.visiveis));
+        for (auto it = c.depois.begin(); it != c.depois.end(); ++it)
+            EXPECT_EQ(r.valor(it.key()), it.value()) << it.key().toStdString();
+    }
+}
+
+TEST(PayableModalityPages, TheBanrisulSaveChecks)
+{
+    using finance::payables::ValidaGravacaoBanrisul;
+    const QString somentePix =
+        QStringLiteral("Atenção: Somente é permitido PIX para Forma de Lançamento = \"Transferências via PIX\"");
+    const QString tipo = QStringLiteral("Atenção: para Forma de Lançamento = \"Transferências via PIX\" é obrigatório o "
+                                        "campo \"Tipo PIX\" prenchido! Por favor verifique");
+    const QString chave = QStringLiteral("Atenção: para Forma de Lançamento = \"Transferências via PIX\" é obrigatório o "
+                                         "campo \"CHAVE PIX\" prenchido! Por favor verifique");
+    const struct {
+        const char* nome;
+        int banco;
+        const char* codigo;
+        int camara, tipoChave;
+        const char* chave;
+        QString mensagem;
+    } casos[] = {
+        {"pix clearing with a credit form", 41, "01", 2, -1, "", somentePix},
+        {"TED clearing with a credit form", 41, "01", 1, -1, "", QString()},
+        {"pix without key type", 41, "45", 2, -1, "x", tipo},
+        {"telephone key of blanks", 41, "45", 2, 0, "   ", chave},
+        {"bank data needs no key", 41, "45", 2, 4, "", QString()},
+        {"e-mail key given", 41, "45", 2, 1, "fin@frigo.com", QString()},
+        {"another bank goes straight to the save", 237, "01", 2, -1, "", QString()},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        const auto r = ValidaGravacaoBanrisul(c.banco, QString::fromLatin1(c.codigo), c.camara, c.tipoChave,
+                                              QString::fromLatin1(c.chave));
+        EXPECT_EQ(r ? r->mensagem : QString(), c.mensagem);
+        if (r)
+            EXPECT_EQ(r->legenda, QStringLiteral(".:: Opção Não Disponível ::."));
+    }
+}
+
 } // namespace
 } // namespace talvo::test
