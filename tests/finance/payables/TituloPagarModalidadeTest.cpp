@@ -2,6 +2,7 @@
 // paying bank and payment form; the share the rows leave uncovered; the defaults of a
 // new row; and the statements of the rows and their totals on a small fixture.
 
+#include "finance/payables/FormaLancamentoRegras.h"
 #include "finance/payables/TituloPagarModalidade.h"
 #include "tests/finance/payables/PayablesFixture.h"
 
@@ -458,6 +459,24 @@ TEST_F(PayableModalityRows, TheTotalLeavesOutRejectedRowsAndNamesSettledOnes)
     EXPECT_EQ(consulta(finance::payables::sqlTotalModalidade(), 2, {"VALOR_TOTAL", "VALOR_MODALIDADE_BAIXADA"}),
               QStringLiteral("0|0"));
     EXPECT_EQ(consulta(finance::payables::sqlTotalModalidade(), 5, {"VALOR_TOTAL"}), QString());
+}
+
+TEST_F(PayableModalityRows, TheSantanderFavouredBankFollowsTheRowsPrecedence)
+{
+    auto banco = [&](const char* linha) {
+        db::Query q;
+        q.SetDatabase(db.get());
+        q.SQL().setLines(finance::payables::sqlBancoFavorecidoSantander());
+        q.ParamByName(QStringLiteral("titulo"))->SetAsString(QStringLiteral("1"));
+        q.ParamByName(QStringLiteral("titulo_modalidade"))->SetAsString(QString::fromLatin1(linha));
+        q.Open();
+        return q.IsEmpty() ? QStringLiteral("none") : q.Fields()[0]->AsString();
+    };
+    EXPECT_EQ(banco("4"), QStringLiteral("1"));   // the row's own bank
+    EXPECT_EQ(banco("2"), QStringLiteral("341")); // no bank on the row or the supplier: the active account
+    EXPECT_EQ(banco("99"), QStringLiteral("341"));
+    exec("UPDATE talvo_mat.fornecedor SET codigo_banco = 237 WHERE codigo_fornecedor = 10");
+    EXPECT_EQ(banco("2"), QStringLiteral("237"));
 }
 
 // The title editor on the fixture's titles, its modality tab opened.
