@@ -256,7 +256,7 @@ TEST(PayableDemo, TheDemoTitlesOpenInTheList)
         l.CheckBox2->setChecked(true);
         l.CheckBox3->setChecked(true);
         l.B_PesquisaClick(l.B_Pesquisa);
-        EXPECT_EQ(l.Q_TituloPagar->RecordCount(), 16);
+        EXPECT_EQ(l.Q_TituloPagar->RecordCount(), 18);
         // The editor opens over the demo's entry-invoice, settled, advance and converted titles.
         for (int chave : {2, 3, 9, 13, 16}) {
             SCOPED_TRACE(chave);
@@ -271,6 +271,25 @@ TEST(PayableDemo, TheDemoTitlesOpenInTheList)
                     e.B_Sair->click();
                 });
             l.B_Altera->click();
+        }
+        // The modality rows of the title paid through every bank page, and of the title
+        // of a registered favoured party.
+        for (auto [chave, linhas] : {std::pair{17, 13}, std::pair{18, 1}}) {
+            SCOPED_TRACE(chave);
+            ASSERT_TRUE(l.Q_TituloPagar->Locate(QStringLiteral("SEQUENCIAL_TITULO_PAGAR"), chave));
+            ui::testing::ScriptedAnswerer respostas;
+            respostas.driveModal<finance::payables::TF_Titulo_Pagar_Detalhe>(
+                [linhas = linhas](finance::payables::TF_Titulo_Pagar_Detalhe& e) {
+                    e.PageControl1->setCurrentWidget(e.TabSheet4);
+                    e.PageControl1Change(e.PageControl1);
+                    EXPECT_EQ(e.Q_Titulo_Modalidade->RecordCount(), linhas);
+                    EXPECT_FALSE(e.edtFavorecido->isEnabled());
+                    e.MainTable->Cancel();
+                    e.MainTable->CancelUpdates();
+                    e.B_Sair->click();
+                });
+            l.B_Altera->click();
+            EXPECT_TRUE(respostas.messages().empty());
         }
     }
     ui::setExceptionHandler(anterior);
