@@ -766,6 +766,8 @@ CREATE TABLE talvo_fin.conta_corrente_entidade (
   conta                       VARCHAR2(20),
   digito_conta                VARCHAR2(2),
   tipo_pessoa_favorecido      VARCHAR2(1),
+  -- 0: the account is no longer used.
+  ativa                       NUMBER(1) DEFAULT 1,
   CONSTRAINT pk_conta_corrente_entidade PRIMARY KEY (id_conta_corrente_entidade)
 );
 
@@ -835,17 +837,90 @@ CREATE TABLE talvo_fin.item_pagamento_eletronico (
   sequencial_titulo_pagar       NUMBER(12) NOT NULL,
   data_remessa                  DATE,
   retorno                       VARCHAR2(10),
+  -- The modality row the item pays; RETORNO "O" paid by the bank, "R" rejected.
+  id_titulo_pagar_modalidade    NUMBER(12),
   CONSTRAINT pk_item_pagamento_eletronico PRIMARY KEY (id_item_pagamento_eletronico)
 );
 
--- Payment modalities of a payable title: how each part is paid through a bank.
+-- Payment modalities of a payable title: how each share of it leaves the company by
+-- electronic payment (paying bank, payment-form code, favoured party and account, Pix
+-- key or QR code, bank-slip bar code or tax data). Agency and account are kept as
+-- typed, so leading zeros survive.
 CREATE TABLE talvo_fin.titulo_pagar_modalidade (
-  id_titulo_pagar_modalidade  NUMBER(12) NOT NULL,
-  sequencial_titulo_pagar     NUMBER(12) NOT NULL,
-  codigo_banco_modalidade     NUMBER(4),
-  modalidade_pagamento        VARCHAR2(3),
-  descricao_modalidade        VARCHAR2(100),
-  valor                       NUMBER(15,2),
+  id_titulo_pagar_modalidade     NUMBER(12) NOT NULL,
+  sequencial_titulo_pagar        NUMBER(12) NOT NULL,
+  valor                          NUMBER(15,2),
+  modalidade_pagamento           VARCHAR2(3),
+  razao_social_favorecido        VARCHAR2(100),
+  tipo_pessoa_favorecido         VARCHAR2(1),
+  cnpj_cpf_favorecido            VARCHAR2(18),
+  codigo_banco_fornecedor        NUMBER(4),
+  codigo_agencia_fornecedor      VARCHAR2(10),
+  digito_agencia_fornecedor      VARCHAR2(2),
+  conta_corrente_fornecedor      VARCHAR2(20),
+  digito_conta_fornecedor        VARCHAR2(2),
+  tipo_documento                 VARCHAR2(3),
+  campo_livre                    VARCHAR2(25),
+  finalidade_doc                 VARCHAR2(5),
+  tipo_conta                     VARCHAR2(2),
+  instrucao                      VARCHAR2(40),
+  carteira                       VARCHAR2(3),
+  valor_documento                NUMBER(15,2),
+  fator_vencimento               NUMBER(4),
+  codigo_banco                   NUMBER(4),
+  codigo_empresa_local           VARCHAR2(25),
+  digito_codigo_barra            VARCHAR2(1),
+  nosso_numero                   VARCHAR2(20),
+  hora_consulta_saldo            VARCHAR2(4),
+  codigo_banco_modalidade        NUMBER(4),
+  codigo_compensacao             VARCHAR2(3),
+  id_parametro_pagamento_inss    NUMBER(10),
+  descricao_modalidade           VARCHAR2(100),
+  tipo_contribuinte              VARCHAR2(2),
+  id_contribuinte                VARCHAR2(18),
+  nome_contribuinte              VARCHAR2(100),
+  codigo_receita_tributo         VARCHAR2(6),
+  numero_referencia_tributo      VARCHAR2(20),
+  codigo_divida_ativa            VARCHAR2(20),
+  inscricao_estadual             VARCHAR2(20),
+  numero_parcela_notificacao     VARCHAR2(20),
+  exercicio                      NUMBER(4),
+  renavam                        VARCHAR2(11),
+  unidade_federativa             VARCHAR2(2),
+  codigo_municipio               NUMBER(7),
+  placa                          VARCHAR2(8),
+  valor_receita_bruta_acumulada  NUMBER(15,2) DEFAULT 0,
+  pagamento_fgts                 NUMBER(1) DEFAULT 0,
+  id_fgts                        VARCHAR2(16),
+  numero_lacre_conect_social     VARCHAR2(9),
+  digito_lacre_conect_social     VARCHAR2(2),
+  codigo_filial                  VARCHAR2(10),
+  linha_digitavel_boleto         VARCHAR2(48),
+  codigo_barra_boleto            VARCHAR2(48),
+  id_tipo_codbar                 NUMBER(10),
+  valor_honorario                NUMBER(15,2),
+  codigo_indice                  NUMBER(4),
+  valor_outras_entidades         NUMBER(15,2) DEFAULT 0,
+  novo_renavam                   VARCHAR2(11),
+  codigo_rastreamento            VARCHAR2(1),
+  reconhecimento_divida          VARCHAR2(1),
+  codigo_motivo_alegacao         VARCHAR2(2),
+  moeda                          VARCHAR2(2),
+  data_vencimento_boleto         DATE,
+  data_pagamento_boleto          DATE,
+  razao_social_pagador           VARCHAR2(100),
+  tipo_pessoa_pagador            VARCHAR2(1),
+  cnpj_cpf_pagador               VARCHAR2(18),
+  razao_social_sacador           VARCHAR2(100),
+  tipo_pessoa_sacador            VARCHAR2(1),
+  cnpj_cpf_sacador               VARCHAR2(18),
+  -- "01" telephone, "02" e-mail, "03" CPF/CNPJ, "04" random key.
+  tipo_chave                     VARCHAR2(2),
+  chave_pix                      VARCHAR2(100),
+  pix_qrcode                     VARCHAR2(500),
+  indicativo_forma_pagamento     VARCHAR2(2),
+  comp_tipo_servico              VARCHAR2(3),
+  finalidade_ted                 VARCHAR2(5),
   CONSTRAINT pk_titulo_pagar_modalidade PRIMARY KEY (id_titulo_pagar_modalidade)
 );
 
@@ -1440,3 +1515,37 @@ CREATE TABLE talvo_fin.tipo_cliente (
   descricao                VARCHAR2(60),
   CONSTRAINT pk_tipo_cliente PRIMARY KEY (sequencial_tipo_cliente)
 );
+
+-- Payment parameters of the banks whose payment forms come from the database (the
+-- remittance layouts of Banrisul, Safra, Sofisa and Sicoob): GRUPO "M" payment forms
+-- (TIPO and EVIAR_OBSERVACAO as the layout wants them), "F" DOC purposes, "S"
+-- service-type complements, "T" TED purposes.
+CREATE TABLE talvo_fin.parametro_pagamento_banco (
+  codigo_banco      NUMBER(4) NOT NULL,
+  grupo             VARCHAR2(1) NOT NULL,
+  codigo            VARCHAR2(5) NOT NULL,
+  descricao         VARCHAR2(100),
+  tipo              VARCHAR2(5),
+  eviar_observacao  NUMBER(1) DEFAULT 0,
+  CONSTRAINT pk_parametro_pagamento_banco PRIMARY KEY (codigo_banco, grupo, codigo)
+);
+
+CREATE VIEW talvo_fin.v_descricao_modalidade_pagto AS
+SELECT p.codigo modalidade_pagamento, p.descricao descricao_modalidade, p.codigo_banco, p.tipo, p.eviar_observacao
+  FROM talvo_fin.parametro_pagamento_banco p
+ WHERE p.grupo = 'M';
+
+CREATE VIEW talvo_fin.v_finalidade_doc_pagto AS
+SELECT p.codigo finalidade_doc, p.descricao descricao_finalidade_doc, p.codigo_banco
+  FROM talvo_fin.parametro_pagamento_banco p
+ WHERE p.grupo = 'F';
+
+CREATE VIEW talvo_fin.v_comp_tipo_servico_pagto AS
+SELECT p.codigo comp_tipo_servico, p.descricao descricao_comp_tipo_servico, p.codigo_banco
+  FROM talvo_fin.parametro_pagamento_banco p
+ WHERE p.grupo = 'S';
+
+CREATE VIEW talvo_fin.v_finalidade_ted_pagto AS
+SELECT p.codigo finalidade_ted, p.descricao descricao_finalidade_ted, p.codigo_banco
+  FROM talvo_fin.parametro_pagamento_banco p
+ WHERE p.grupo = 'T';

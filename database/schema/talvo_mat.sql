@@ -212,9 +212,13 @@ CREATE TABLE talvo_mat.fornecedor (
   codigo_banco           NUMBER(4),
   codigo_agencia         VARCHAR2(10),
   digito_agencia         VARCHAR2(2),
-  conta_corrente         VARCHAR2(20),
+  conta_corrente_fornecedor VARCHAR2(20),
   digito_conta_corrente  VARCHAR2(2),
+  -- Pix key type ("01" telephone, "02" e-mail, "03" CPF/CNPJ, "04" random key).
+  tipo_chave             VARCHAR2(2),
   chave_pix              VARCHAR2(100),
+  -- "1" current account, "2" savings account.
+  tipo_conta             VARCHAR2(2),
   -- 1: purchases and payments to the supplier are blocked.
   bloqueado              NUMBER(1) DEFAULT 0,
   endereco               VARCHAR2(100),

@@ -31,3 +31,12 @@ CREATE TABLE talvo_rh.funcionario (
 );
 
 CREATE UNIQUE INDEX talvo_rh.ix_funcionario_username ON talvo_rh.funcionario (username);
+
+-- Tribute payment codes (GPS/DARF codes) the payment modality rows of payable titles
+-- refer to by ID_PARAMETRO_PAGAMENTO_INSS.
+CREATE TABLE talvo_rh.parametro_pagamento_inss (
+  id_parametro_pagamento_inss  NUMBER(10) NOT NULL,
+  codigo                       VARCHAR2(10) NOT NULL,
+  descricao                    VARCHAR2(400),
+  CONSTRAINT pk_parametro_pagamento_inss PRIMARY KEY (id_parametro_pagamento_inss)
+);

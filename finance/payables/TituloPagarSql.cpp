@@ -206,7 +206,7 @@ QStringList sqlTituloPagar()
                         "WHERE IPE.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR AND IPE.RETORNO IS NULL) THEN 1 "
                         "ELSE 0 END RETORNO,")
       << QStringLiteral("       F.CODIGO_BANCO CODIGO_BANCO_F, F.CODIGO_AGENCIA CODIGO_AGENCIA_F, F.DIGITO_AGENCIA DIGITO_AGENCIA_F,")
-      << QStringLiteral("       F.CONTA_CORRENTE CONTA_CORRENTE_F, F.DIGITO_CONTA_CORRENTE DIGITO_CONTA_CORRENTE_F,")
+      << QStringLiteral("       F.CONTA_CORRENTE_FORNECEDOR CONTA_CORRENTE_F, F.DIGITO_CONTA_CORRENTE DIGITO_CONTA_CORRENTE_F,")
       << QStringLiteral("       F.NOME_FANTASIA NOME_FANTASIA_FORNECEDOR,")
       << QStringLiteral("       FAVORECIDO.RAZAO_SOCIAL RAZAO_FAVORECIDO,")
       << QStringLiteral("       P.RAZAO_SOCIAL RAZAO_SOCIAL_EMPRESA, LOCAL.RAZAO_SOCIAL RAZAO_SOCIAL_LOCAL,")
@@ -232,7 +232,7 @@ QStringList sqlTituloPagar()
       << daConta(QStringLiteral("CNPJ_CPF"), QStringLiteral("CGC"), QStringLiteral("CGC_FAVORECIDO"))
       << daConta(QStringLiteral("TIPO_PESSOA"), QStringLiteral("TIPO_PESSOA"), QStringLiteral("TIPO_PESSOA_FAVORECIDO_CCE"))
       << daConta(QStringLiteral("CODIGO_BANCO"), QStringLiteral("CODIGO_BANCO"), QStringLiteral("CODIGO_BANCO_FAVORECIDO_CCE"))
-      << daConta(QStringLiteral("CONTA"), QStringLiteral("CONTA_CORRENTE"), QStringLiteral("CONTA_FAVORECIDO_CCE"))
+      << daConta(QStringLiteral("CONTA"), QStringLiteral("CONTA_CORRENTE_FORNECEDOR"), QStringLiteral("CONTA_FAVORECIDO_CCE"))
       << daConta(QStringLiteral("DIGITO_CONTA"), QStringLiteral("DIGITO_CONTA_CORRENTE"),
                  QStringLiteral("DIGITO_CONTA_FAVORECIDO_CCE"))
       << daConta(QStringLiteral("AGENCIA"), QStringLiteral("CODIGO_AGENCIA"), QStringLiteral("AGENCIA_FAVORECIDO_CCE"))
@@ -240,7 +240,7 @@ QStringList sqlTituloPagar()
       << QStringLiteral("       NVL(CCE.CODIGO_BANCO, F_FAV_CCE.CODIGO_BANCO) || '-' || NVL(BFAV_CCE.NOME, BFAV.NOME) BANCO_FAV,")
       << QStringLiteral("       NVL(CCE.AGENCIA, F_FAV_CCE.CODIGO_AGENCIA) || '-' || NVL(CCE.DIGITO_AGENCIA, "
                         "F_FAV_CCE.DIGITO_AGENCIA) CODIGO_AGENCIA_FAV,")
-      << QStringLiteral("       NVL(CCE.CONTA, F_FAV_CCE.CONTA_CORRENTE) || '-' || NVL(CCE.DIGITO_CONTA, "
+      << QStringLiteral("       NVL(CCE.CONTA, F_FAV_CCE.CONTA_CORRENTE_FORNECEDOR) || '-' || NVL(CCE.DIGITO_CONTA, "
                         "F_FAV_CCE.DIGITO_CONTA_CORRENTE) CONTA_CORRENTE_FAV,")
       << QStringLiteral("       :ABERTO P_ABERTO, :VENCIDO P_VENCIDO, :LIQUIDADO P_LIQUIDADO, :CHAVE P_CHAVE, :HOJE P_HOJE,")
       << QStringLiteral("       :USUARIO USUARIO, :EMPRESA P_EMPRESA, :NUMERO_TITULO P_NUMERO_TITULO,")

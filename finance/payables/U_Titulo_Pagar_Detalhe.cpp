@@ -2,6 +2,7 @@
 
 #include "finance/payables/DetalheApoio.h"
 #include "finance/payables/TituloPagarDetalheSql.h"
+#include "finance/payables/TituloPagarModalidade.h"
 #include "finance/payables/U_GerarParcelasContasPagar.h"
 #include "finance/payables/U_Titulo_Pagar.h"
 #include "finance/payables/U_Titulo_Pagar_Detalhe_Anexos.h"
@@ -284,16 +285,8 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(TF_Titulo_Pagar* lista)
     Q_Total = novaConsulta(this, "Q_Total", sqlTotalAdiantamento());
     Q_Baixa = novaConsulta(this, "Q_Baixa", sqlBaixa());
     Q_Custo_Titulo_Pagar = novaConsulta(this, "Q_Custo_Titulo_Pagar", sqlCustoTituloPagar(), true);
-    Q_Titulo_Modalidade = novaConsulta(
-        this, "Q_Titulo_Modalidade",
-        {QStringLiteral("SELECT /*PRG #6018 */ M.* FROM TALVO_FIN.TITULO_PAGAR_MODALIDADE M"),
-         QStringLiteral(" WHERE M.SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL_TITULO_PAGAR ORDER BY M.ID_TITULO_PAGAR_MODALIDADE")},
-        true);
-    Q_Total_Modalidade = novaConsulta(
-        this, "Q_Total_Modalidade",
-        {QStringLiteral("SELECT /*PRG #4044*/ NVL(SUM(M.VALOR), 0) TOTAL FROM TALVO_FIN.TITULO_PAGAR_MODALIDADE M"),
-         QStringLiteral(" WHERE M.SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL_TITULO_PAGAR")},
-        true);
+    Q_Titulo_Modalidade = novaConsulta(this, "Q_Titulo_Modalidade", sqlTituloModalidade(), true);
+    Q_Total_Modalidade = novaConsulta(this, "Q_Total_Modalidade", sqlTotalModalidade(), true);
     Q_HistoricoOcorrencia = novaConsulta(
         this, "Q_HistoricoOcorrencia",
         {QStringLiteral("SELECT /*PRG #4044*/ H.*, O.DESCRICAO FROM TALVO_FIN.HISTORICO_OCORRENCIA H,"
@@ -361,6 +354,8 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(TF_Titulo_Pagar* lista)
     Panel12->setObjectName(QStringLiteral("Panel12"));
     comBotoes(TabSheet2, DBGrid2, {b_adiciona, b_modifica, b_exclui, Panel12});
     DBGrid3 = grade(TabSheet4, "DBGrid3", Q_Titulo_Modalidade);
+    DS_Titulo_Modalidade = DBGrid3->GetDataSource();
+    DS_Titulo_Modalidade->setObjectName(QStringLiteral("DS_Titulo_Modalidade"));
     SpeedButton1 = botao(TabSheet4, "SpeedButton1", QStringLiteral("&Adiciona"));
     SpeedButton2 = botao(TabSheet4, "SpeedButton2", QStringLiteral("&Modifica"));
     SpeedButton3 = botao(TabSheet4, "SpeedButton3", QStringLiteral("&Exclui"));
@@ -388,6 +383,7 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(TF_Titulo_Pagar* lista)
     formLayout()->addWidget(corpo, 1);
 
     criaControlesAbas();
+    criaControlesModalidade();
     F_Titulo_Pagar_Detalhe_Custo = new TF_Titulo_Pagar_Detalhe_Custo(this);
     F_Titulo_Pagar_Detalhe_Modalidade = new TF_Titulo_Pagar_Detalhe_Modalidade(this);
     F_GerarParcelasContasPagar = new TF_GerarParcelasContasPagar();

@@ -134,6 +134,8 @@ public:
     db::Query* Q_Baixa;
     db::Query* Q_Custo_Titulo_Pagar;
     db::Query* Q_Titulo_Modalidade;
+    db::UpdateSQL* Upd_Titulo_Modalidade;
+    dataaware::DataSource* DS_Titulo_Modalidade;
     db::Query* Q_Total_Modalidade;
     db::Query* Q_HistoricoOcorrencia;
     db::Query* Q_TituloPagarAnexos;
@@ -265,6 +267,14 @@ public:
     };
     EstiloLinha EstiloLinhaConversao(double chaveLinha, bool selecionadaComFoco) const;
 
+    // ---- payment modality rows ----
+    // The share of the title no row covers (stored on the open title), the add button
+    // and the favoured-party lock.
+    void Q_Titulo_ModalidadeAfterOpen();
+    void Q_Titulo_ModalidadeAfterInsert();
+    // Every check of a row before it is stored; a refusal shows its message and aborts.
+    void Q_Titulo_ModalidadeBeforePost();
+
     // ---- cost split ----
     db::UpdateSQL* Upd_Custo_Titulo_Pagar;
     db::Query* Q_Total_Custo;
@@ -321,6 +331,7 @@ private:
     // The title's value is the one stored in the database.
     bool valorIgualAoGravado();
     void criaControlesOrigem();
+    void criaControlesModalidade();
     // The entry-invoice links were removed in a transaction of the editor's own, which
     // the title's save commits and leaving without saving rolls back.
     bool desvinculoPendente_ = false;

@@ -14,6 +14,9 @@ public:
         setObjectName(QStringLiteral("F_Titulo_Pagar_Detalhe_Modalidade"));
         SetCaption(QStringLiteral("Modalidade de Pagamento"));
     }
+
+    // The paying bank's remittance layout ("CNAB 240"), which the row's checks read.
+    QString leiaute_pagfor;
 };
 
 } // namespace talvo::finance::payables

@@ -34,9 +34,9 @@ protected:
 
 TEST_F(PayableList, EachFilterKeepsItsTitles)
 {
-    exec("INSERT INTO talvo_fin.item_pagamento_eletronico VALUES (1, 1, SYSDATE, NULL)");
-    exec("INSERT INTO talvo_fin.item_pagamento_eletronico VALUES (2, 3, SYSDATE, NULL)");
-    exec("INSERT INTO talvo_fin.item_pagamento_eletronico VALUES (3, 5, SYSDATE, '00')");
+    exec("INSERT INTO talvo_fin.item_pagamento_eletronico (id_item_pagamento_eletronico, sequencial_titulo_pagar, data_remessa, retorno) VALUES (1, 1, SYSDATE, NULL)");
+    exec("INSERT INTO talvo_fin.item_pagamento_eletronico (id_item_pagamento_eletronico, sequencial_titulo_pagar, data_remessa, retorno) VALUES (2, 3, SYSDATE, NULL)");
+    exec("INSERT INTO talvo_fin.item_pagamento_eletronico (id_item_pagamento_eletronico, sequencial_titulo_pagar, data_remessa, retorno) VALUES (3, 5, SYSDATE, '00')");
     TF_Titulo_Pagar l;
     l.show();
     ASSERT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
@@ -150,9 +150,9 @@ TEST_F(PayableList, DerivedColumnsOfTheQuery)
     exec("INSERT INTO talvo_fin.titulo_pagar_aprovacao (id_titulo_pagar_aprovacao, sequencial_titulo_pagar, tipo, usuario, data) VALUES (1, 1, 'V', 'ANA', SYSDATE - 2)");
     exec("INSERT INTO talvo_fin.titulo_pagar_aprovacao (id_titulo_pagar_aprovacao, sequencial_titulo_pagar, tipo, usuario, data) VALUES (2, 1, 'V', 'BRUNO', SYSDATE - 1)");
     exec("INSERT INTO talvo_fin.titulo_pagar_aprovacao (id_titulo_pagar_aprovacao, sequencial_titulo_pagar, tipo, usuario, data) VALUES (3, 1, 'A', 'CARLA', SYSDATE)");
-    exec("INSERT INTO talvo_fin.titulo_pagar_modalidade VALUES (1, 1, 1, '31', 'BOLETO', 500)");
-    exec("INSERT INTO talvo_fin.titulo_pagar_modalidade VALUES (2, 1, 1, '45', 'PIX', 500)");
-    exec("INSERT INTO talvo_fin.item_pagamento_eletronico VALUES (1, 3, SYSDATE, NULL)");
+    exec("INSERT INTO talvo_fin.titulo_pagar_modalidade (id_titulo_pagar_modalidade, sequencial_titulo_pagar, codigo_banco_modalidade, modalidade_pagamento, descricao_modalidade, valor) VALUES (1, 1, 1, '31', 'BOLETO', 500)");
+    exec("INSERT INTO talvo_fin.titulo_pagar_modalidade (id_titulo_pagar_modalidade, sequencial_titulo_pagar, codigo_banco_modalidade, modalidade_pagamento, descricao_modalidade, valor) VALUES (2, 1, 1, '45', 'PIX', 500)");
+    exec("INSERT INTO talvo_fin.item_pagamento_eletronico (id_item_pagamento_eletronico, sequencial_titulo_pagar, data_remessa, retorno) VALUES (1, 3, SYSDATE, NULL)");
     exec("UPDATE talvo_fin.titulo_pagar SET situacao_aprovacao = 'A' WHERE sequencial_titulo_pagar = 1");
     exec("UPDATE talvo_fin.titulo_pagar SET numero_titulo_banco = NULL, multa = 2, mora_diaria = 1 "
          "WHERE sequencial_titulo_pagar = 2");
@@ -256,7 +256,7 @@ TEST(PayableDemo, TheDemoTitlesOpenInTheList)
         l.CheckBox2->setChecked(true);
         l.CheckBox3->setChecked(true);
         l.B_PesquisaClick(l.B_Pesquisa);
-        EXPECT_EQ(l.Q_TituloPagar->RecordCount(), 16);
+        EXPECT_EQ(l.Q_TituloPagar->RecordCount(), 18);
         // The editor opens over the demo's entry-invoice, settled, advance and converted titles.
         for (int chave : {2, 3, 9, 13, 16}) {
             SCOPED_TRACE(chave);
@@ -271,6 +271,25 @@ TEST(PayableDemo, TheDemoTitlesOpenInTheList)
                     e.B_Sair->click();
                 });
             l.B_Altera->click();
+        }
+        // The modality rows of the title paid through every bank page, and of the title
+        // of a registered favoured party.
+        for (auto [chave, linhas] : {std::pair{17, 13}, std::pair{18, 1}}) {
+            SCOPED_TRACE(chave);
+            ASSERT_TRUE(l.Q_TituloPagar->Locate(QStringLiteral("SEQUENCIAL_TITULO_PAGAR"), chave));
+            ui::testing::ScriptedAnswerer respostas;
+            respostas.driveModal<finance::payables::TF_Titulo_Pagar_Detalhe>(
+                [linhas = linhas](finance::payables::TF_Titulo_Pagar_Detalhe& e) {
+                    e.PageControl1->setCurrentWidget(e.TabSheet4);
+                    e.PageControl1Change(e.PageControl1);
+                    EXPECT_EQ(e.Q_Titulo_Modalidade->RecordCount(), linhas);
+                    EXPECT_FALSE(e.edtFavorecido->isEnabled());
+                    e.MainTable->Cancel();
+                    e.MainTable->CancelUpdates();
+                    e.B_Sair->click();
+                });
+            l.B_Altera->click();
+            EXPECT_TRUE(respostas.messages().empty());
         }
     }
     ui::setExceptionHandler(anterior);

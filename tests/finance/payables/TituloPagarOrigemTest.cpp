@@ -193,10 +193,13 @@ TEST_F(PayableOrigin, AContractOfAnotherSupplierIsRefused)
         }
         e.MainTable->Cancel();
         e.MainTable->CancelUpdates();
-    }, {ui::mrOk, ui::mrOk});
+    }, {ui::mrOk, ui::mrOk, ui::mrOk});
     const ui::Message recusa =
         ui::dialogMessage(QStringLiteral("Este contrato não pertence a este fornecedor !"), ui::mtWarning, {ui::mbOK});
-    EXPECT_EQ(respostas.messages(), (std::vector<ui::Message>{recusa, recusa}));
+    // The opening's store of the share no modality covers meets the missing contract.
+    const ui::Message semContrato =
+        ui::dialogMessage(QStringLiteral("É necessário informar o contrato !"), ui::mtWarning, {ui::mbOK});
+    EXPECT_EQ(respostas.messages(), (std::vector<ui::Message>{semContrato, recusa, recusa}));
     EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
 }
 

@@ -455,6 +455,8 @@ TEST_F(PayableEditorValues, AContractTitleKeepsItsExchangeValue)
          "VALUES (1, 10, 4.5)");
     exec("INSERT INTO talvo_fin.cotacao_indice VALUES (2, TRUNC(SYSDATE) - 30, 4.8)");
     ScriptedAnswerer respostas;
+    // Opening stores the share no modality covers; the inactive supplier refuses that
+    // save and the opening goes on.
     edita(10, respostas, [&](TF_Titulo_Pagar_Detalhe& e) {
         EXPECT_DOUBLE_EQ(e.Q_Cotacao->FieldByName(QStringLiteral("VALOR_CAMBIO"))->AsFloat(), 4.5);
         EXPECT_DOUBLE_EQ(e.Q_Cotacao->FieldByName(QStringLiteral("COTACAO_HOJE"))->AsFloat(), 4.8);
@@ -463,7 +465,10 @@ TEST_F(PayableEditorValues, AContractTitleKeepsItsExchangeValue)
         EXPECT_DOUBLE_EQ(e.CotacaoIndiceHoje(2), 5);
         EXPECT_EQ(e.CotacaoIndiceHoje(3), 0);
         EXPECT_EQ(e.BuscaCifraIndice(2), QStringLiteral("US$"));
-    });
+    }, 1);
+    ASSERT_EQ(respostas.messages().size(), 1u);
+    EXPECT_EQ(respostas.messages()[0].text,
+              QStringLiteral("Atenção! Esse Fornecedor encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "));
     EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
 }
 
