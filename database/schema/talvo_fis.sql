@@ -321,3 +321,24 @@ CREATE TABLE talvo_fis.controle_data_faturamento (
   situacao          VARCHAR2(1),
   CONSTRAINT pk_controle_data_faturamento PRIMARY KEY (data_faturamento, codigo_empresa)
 );
+
+-- CT-e issued by the company; OBSERVACOES_GERAIS is the text the observation editor writes.
+CREATE TABLE talvo_fis.cte (
+  id_cte              NUMBER(12) NOT NULL,
+  codigo_empresa      NUMBER(4),
+  numero_cte          NUMBER(10),
+  serie               VARCHAR2(3),
+  situacao            VARCHAR2(1),
+  observacoes_gerais  VARCHAR2(4000),
+  CONSTRAINT pk_cte PRIMARY KEY (id_cte)
+);
+
+-- MDF-e of the company; INFORMACAO_COMPLEMENTAR is its additional information text.
+CREATE TABLE talvo_fis.mdfe (
+  id_mdfe                  NUMBER(12) NOT NULL,
+  codigo_empresa           NUMBER(4),
+  numero_mdfe              NUMBER(10),
+  situacao_mdfe            VARCHAR2(1),
+  informacao_complementar  VARCHAR2(4000),
+  CONSTRAINT pk_mdfe PRIMARY KEY (id_mdfe)
+);
