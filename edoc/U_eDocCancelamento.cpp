@@ -23,7 +23,11 @@
 
 namespace talvo::edoc {
 
-std::function<std::unique_ptr<ITransferenciaExpedicao>(QWidget*)> criarTransferenciaExpedicao;
+FabricaTransferenciaExpedicao& criarTransferenciaExpedicao()
+{
+    static FabricaTransferenciaExpedicao fabrica;
+    return fabrica;
+}
 TF_eDocCancelamento* F_eDocCancelamento = nullptr;
 
 namespace {
@@ -820,10 +824,10 @@ void TF_eDocCancelamentoBase::edtPedidoDestinoExit(QObject*)
 void TF_eDocCancelamentoBase::btnTranferenciaExpedicaoClick(QObject*)
 {
     carregaDadosCancelamento();
-    if (vPedidoDestino <= 0 || !abertas() || !criarTransferenciaExpedicao)
+    if (vPedidoDestino <= 0 || !abertas() || !criarTransferenciaExpedicao())
         return;
     {
-        std::unique_ptr<ITransferenciaExpedicao> t = criarTransferenciaExpedicao(this);
+        std::unique_ptr<ITransferenciaExpedicao> t = criarTransferenciaExpedicao()(this);
         t->SetarPedidoOrigemDestino(inteiroDe(QStringLiteral("SEQUENCIAL_PEDIDO")), vPedidoDestino);
         ckbRealizaTransferencia->setChecked(t->vFinalizadaTransferencia());
     }
@@ -851,11 +855,11 @@ void TF_eDocCancelamentoBase::transferirLinha()
 {
     db::Query* q = selecionadas();
     vPedidoDestino = rdbNovoFaturamento->isChecked() ? inteiroDe(kColDestino) : 0;
-    if (vPedidoDestino <= 0 || !criarTransferenciaExpedicao)
+    if (vPedidoDestino <= 0 || !criarTransferenciaExpedicao())
         return;
     bool finalizada = false;
     {
-        std::unique_ptr<ITransferenciaExpedicao> t = criarTransferenciaExpedicao(this);
+        std::unique_ptr<ITransferenciaExpedicao> t = criarTransferenciaExpedicao()(this);
         t->SetarPedidoOrigemDestino(inteiroDe(QStringLiteral("SEQUENCIAL_PEDIDO")), vPedidoDestino);
         finalizada = t->vFinalizadaTransferencia();
     }
@@ -870,11 +874,11 @@ void TF_eDocCancelamentoBase::transferirLinha()
 
 bool TF_eDocCancelamentoBase::desfazTransferencias()
 {
-    if (!vNotaFaturamento || !abertas() || vConfirma || !criarTransferenciaExpedicao)
+    if (!vNotaFaturamento || !abertas() || vConfirma || !criarTransferenciaExpedicao())
         return true;
     db::Query* q = selecionadas();
     if (podeFocar(edtPedidoDestino) && vPedidoDestino > 0) {
-        std::unique_ptr<ITransferenciaExpedicao> t = criarTransferenciaExpedicao(this);
+        std::unique_ptr<ITransferenciaExpedicao> t = criarTransferenciaExpedicao()(this);
         const bool ok = t->DesfazerTransferenciaPedidoOrigemDestino(inteiroDe(QStringLiteral("SEQUENCIAL_PEDIDO")),
                                                                     vPedidoDestino);
         // The boxes are back on the origin: a new destination needs a new transfer.
@@ -884,7 +888,7 @@ bool TF_eDocCancelamentoBase::desfazTransferencias()
     }
     if (!visivel(pnlDocumentosItensLeitor))
         return true;
-    std::unique_ptr<ITransferenciaExpedicao> t = criarTransferenciaExpedicao(this);
+    std::unique_ptr<ITransferenciaExpedicao> t = criarTransferenciaExpedicao()(this);
     bool ok = true;
     const bool novo = rdbNovoFaturamento->isChecked();
     for (q->First(); !q->Eof() && ok; q->Next()) {
@@ -904,9 +908,9 @@ bool TF_eDocCancelamentoBase::desfazTransferencias()
 
 bool TF_eDocCancelamentoBase::desfazTransferenciaPedido(double destino, double origem)
 {
-    if (!vNotaFaturamento || !abertas() || vConfirma || destino <= 0 || origem <= 0 || !criarTransferenciaExpedicao)
+    if (!vNotaFaturamento || !abertas() || vConfirma || destino <= 0 || origem <= 0 || !criarTransferenciaExpedicao())
         return true;
-    std::unique_ptr<ITransferenciaExpedicao> t = criarTransferenciaExpedicao(this);
+    std::unique_ptr<ITransferenciaExpedicao> t = criarTransferenciaExpedicao()(this);
     return t->DesfazerTransferenciaPedidoOrigemDestino(origem, destino);
 }
 

@@ -43,8 +43,10 @@ public:
     // After SetarPedidoOrigemDestino: no box was left on the origin order.
     virtual bool vFinalizadaTransferencia() const = 0;
 };
-// Registered by the invoicing unit that owns the window; released by the caller.
-extern std::function<std::unique_ptr<ITransferenciaExpedicao>(QWidget* dono)> criarTransferenciaExpedicao;
+// Registered by the invoicing unit that owns the window (from its static initialiser,
+// hence a function-local holder); what it makes is released by the caller.
+using FabricaTransferenciaExpedicao = std::function<std::unique_ptr<ITransferenciaExpedicao>(QWidget* dono)>;
+FabricaTransferenciaExpedicao& criarTransferenciaExpedicao();
 
 // The texts of the two searches for a company and a note.
 QString sqlPesquisaRecepcao(int codigoEmpresa, int sequencialNota);

@@ -17,6 +17,12 @@
 
 #include <memory>
 
+// Readable texts in failure reports.
+inline void PrintTo(const QString& s, std::ostream* os)
+{
+    *os << '"' << s.toStdString() << '"';
+}
+
 namespace talvo::test {
 
 class EdocDialogFixture : public ::testing::Test {
