@@ -236,7 +236,6 @@ TF_eDocCancelamentoBase::TF_eDocCancelamentoBase(QWidget* parent) : framework::T
         if (c && cxGrid2Level1NotasFatEnter(c->FieldName()))
             Key = 0;
     };
-    ui::attachKeyEvents(*cxGrid2Level1NotasFat, *cxGrid2Level1NotasFat);
     OnClose = [this](QObject* s, framework::TCloseAction& a) { FormClose(s, a); };
     montarColunas();
 }
