@@ -342,3 +342,20 @@ CREATE TABLE talvo_fis.mdfe (
   informacao_complementar  VARCHAR2(4000),
   CONSTRAINT pk_mdfe PRIMARY KEY (id_mdfe)
 );
+
+-- CT-e number ranges voided for an issuing carrier (ID_ENTIDADE_EMIT), written once the
+-- voiding was accepted; CODIGO_EMPRESA is empty when the company has no carrier of its own.
+CREATE TABLE talvo_fis.cte_inutilizacao (
+  id_cte_inutilizacao  NUMBER(12) NOT NULL,
+  serie                VARCHAR2(3),
+  numero_inicial       NUMBER(10),
+  numero_final         NUMBER(10),
+  data_criacao         DATE,
+  usuario_criacao      VARCHAR2(30),
+  motivo               VARCHAR2(255),
+  codigo_empresa       NUMBER(4),
+  numero_protocolo     VARCHAR2(30),
+  id_entidade_emit     NUMBER(10),
+  CONSTRAINT pk_cte_inutilizacao PRIMARY KEY (id_cte_inutilizacao)
+);
+CREATE SEQUENCE talvo_fis.sq_cte_inutilizacao START WITH 1;
