@@ -1,10 +1,12 @@
 #include "edoc/U_eDoc.h"
+#include "edoc/U_eDocObservacao.h"
 #include "edoc/U_eDocServicos.h"
 
 #include "frame/U_DataModule_Library.h"
 #include "frame/U_RotinasBanco.h"
 #include "platform/db/Field.h"
 #include "platform/db/Query.h"
+#include "platform/db/UpdateSQL.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Timer.h"
 
@@ -26,7 +28,10 @@
 namespace talvo::edoc {
 
 TF_eDoc* F_eDoc = nullptr;
-std::function<std::unique_ptr<IEditorObservacao>(QWidget*)> criarEditorObservacao;
+EstadoCancelamento estadoCancelamento;
+std::function<std::unique_ptr<IEditorObservacao>(QWidget*)> criarEditorObservacao = [](QWidget* dono) {
+    return std::unique_ptr<IEditorObservacao>(std::make_unique<TF_eDocObservacao>(dono));
+};
 std::function<IImplementsEdoc*()> criarEdocNativo;
 
 namespace {
@@ -190,13 +195,23 @@ TF_eDoc::TF_eDoc(QWidget* parent)
         QStringLiteral("       SUBSTR(talvo_nfe.descricao_forma_emissao(n.forma_emissao), 1, 100) modo,"),
         QStringLiteral("       n.id_entidade_dest, d.nome nome_dest, n.sequencial_nota, n.tipo_documento, n.forma_emissao,"),
         QStringLiteral("       e.razao_social nome_empresa, e.cidade || ' - ' || e.uf cidade, n.codigo_empresa,"),
-        QStringLiteral("       0 cte_importado_terceiro, n.origem"),
+        QStringLiteral("       0 cte_importado_terceiro, n.origem,"),
+        QStringLiteral("       (SELECT MAX(ns.sequencial_pedido) FROM talvo_mat.nota_saida ns"),
+        QStringLiteral("         WHERE ns.sequencial_nota_saida = n.sequencial_nota) sequencial_pedido,"),
+        QStringLiteral("       (SELECT COUNT(*) FROM talvo_mat.nota_saida ns, talvo_ven.item_pedido ip"),
+        QStringLiteral("         WHERE ns.sequencial_nota_saida = n.sequencial_nota AND ip.sequencial_pedido = ns.sequencial_pedido"),
+        QStringLiteral("           AND ip.modo_embarque = 'L') qtd_itens_leitor,"),
+        QStringLiteral("       0 id_recepcao_produto, 0 sequencial_pedido_destino, 0 finalizada_tranferencia_pedido,"),
+        QStringLiteral("       0 botao_tranferencia_pedido"),
         QStringLiteral("  FROM TALVO_NFE.NOTA_FISCAL n, TALVO_FIS.EMPRESA e, TALVO_VEN.ENTIDADE d"),
         QStringLiteral(" WHERE n.codigo_empresa = e.codigo_empresa"),
         QStringLiteral("   AND n.id_entidade_dest = d.id_entidade(+)"),
         QStringLiteral("   AND n.id_nota_fiscal IN (SELECT numero FROM talvo.clausula_in WHERE chave = 1)"),
         QStringLiteral(" ORDER BY n.data_criacao, n.serie, n.especie, n.numero_documento"),
     });
+    // The cancellation dialog fills some columns in memory; nothing is ever applied.
+    Q_NFeSelecionada->SetUpdateObject(new db::UpdateSQL(Q_NFeSelecionada));
+    Q_NFeSelecionada->SetCachedUpdates(true);
     Q_Observacoes = novaQuery("Q_Observacoes");
     Q_Observacoes->SQL().setLines({
         QStringLiteral("SELECT /*30823*/ 'ne' TIPO, OBSERVACOES_ADICIONAIS OBSERVACOES, ID_NOTA_FISCAL ID_DOCUMENTO"),
@@ -964,6 +979,17 @@ void TF_eDoc::btnObservacoesRomaneioClick(QObject*)
 void TF_eDoc::btnObservacoesCompraGadoClick(QObject*)
 {
     observacoes();
+}
+
+void TF_eDoc::dadosCancelamento(const QString& justificativa, const QString& motivo, int reimprime,
+                                int id_recepcao_produto, int sequencial_pedido_destino, bool cancelamento_nota)
+{
+    estadoCancelamento.justificativa = justificativa;
+    estadoCancelamento.motivo = motivo;
+    estadoCancelamento.reimprime = reimprime;
+    estadoCancelamento.id_recepcao_produto = id_recepcao_produto;
+    estadoCancelamento.sequencial_pedido_destino = sequencial_pedido_destino;
+    estadoCancelamento.cancelamento_nota = cancelamento_nota;
 }
 
 void TF_eDoc::observacoes()

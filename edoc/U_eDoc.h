@@ -78,6 +78,22 @@ QStringList motivosContingencia(const QString& parametro);
 // The emission form of the mode combo's item and text.
 TFormaEmissao formaEmissaoDe(int item, const QString& texto);
 
+// The cancellation state of the window's unit: the answers of the cancellation dialog
+// (reset by the cancellation before each run), the outgoing-note flag and the NF-e and
+// CT-e cancellation messages.
+struct EstadoCancelamento {
+    QString justificativa;
+    QString motivo;
+    bool cancelamento_nota = false;
+    int reimprime = 0;
+    int id_recepcao_produto = 0;
+    int sequencial_pedido_destino = 0;
+    QString notaSaida = QStringLiteral("0");
+    QString mensagemCancelamentoNFe;
+    QString mensagemCancelamentoCTe;
+};
+extern EstadoCancelamento estadoCancelamento;
+
 class TF_eDoc : public framework::TF_Single_Form5, public IImplementsEdoc {
     Q_OBJECT
 public:
@@ -194,6 +210,10 @@ public:
     // the manager's mode read at show time.
     std::function<void(TF_eDoc&)> carregarPreferenciasUsuario;
     std::function<void(TF_eDoc&)> carregarModoAtual;
+
+    // The cancellation dialog's answer, into the unit's cancellation state.
+    void dadosCancelamento(const QString& justificativa, const QString& motivo, int reimprime,
+                           int id_recepcao_produto, int sequencial_pedido_destino, bool cancelamento_nota);
 
     // Shared routines
     void exibirLog(const QString& texto, const QColor& cor);

@@ -1,5 +1,6 @@
 #include "invoicing/U_ExportacaoProdutosExpedidos.h"
 
+#include "edoc/U_eDocCancelamento.h"
 #include "frame/U_DataModule_Library.h"
 #include "framework/C_PesquisaGlobal2.h"
 #include "platform/ui/Dialogs.h"
@@ -496,5 +497,42 @@ void TF_ExportacaoProdutosExpedidos::Move(bool paraDestino, bool todas)
     }
     reabre();
 }
+
+TF_ExportacaoProdutosExpedidos* F_ExportacaoProdutosExpedidos = nullptr;
+
+namespace {
+
+// The electronic-document cancellation reaches this window through its interface (edoc
+// cannot see invoicing); the unit's global holds the window while it lives.
+class TransferenciaExpedicao : public edoc::ITransferenciaExpedicao {
+public:
+    explicit TransferenciaExpedicao(QWidget* dono) : janela_(dono) { F_ExportacaoProdutosExpedidos = &janela_; }
+    ~TransferenciaExpedicao() override
+    {
+        if (F_ExportacaoProdutosExpedidos == &janela_)
+            F_ExportacaoProdutosExpedidos = nullptr;
+    }
+    void SetarPedidoOrigemDestino(double AOrigem, double ADestino) override
+    {
+        janela_.SetarPedidoOrigemDestino(AOrigem, ADestino);
+    }
+    bool DesfazerTransferenciaPedidoOrigemDestino(double AOrigem, double ADestino) override
+    {
+        return janela_.DesfazerTransferenciaPedidoOrigemDestino(AOrigem, ADestino);
+    }
+    bool vFinalizadaTransferencia() const override { return janela_.vFinalizadaTransferencia; }
+
+private:
+    TF_ExportacaoProdutosExpedidos janela_;
+};
+
+const bool registrada = [] {
+    edoc::criarTransferenciaExpedicao() = [](QWidget* dono) -> std::unique_ptr<edoc::ITransferenciaExpedicao> {
+        return std::make_unique<TransferenciaExpedicao>(dono);
+    };
+    return true;
+}();
+
+} // namespace
 
 } // namespace talvo::invoicing

@@ -79,4 +79,7 @@ private:
     void montaLado(Lado& l, bool origem, QWidget* pai);
 };
 
+// The window while the cancellation dialog of the electronic documents uses it.
+extern TF_ExportacaoProdutosExpedidos* F_ExportacaoProdutosExpedidos;
+
 } // namespace talvo::invoicing

@@ -321,3 +321,41 @@ CREATE TABLE talvo_fis.controle_data_faturamento (
   situacao          VARCHAR2(1),
   CONSTRAINT pk_controle_data_faturamento PRIMARY KEY (data_faturamento, codigo_empresa)
 );
+
+-- CT-e issued by the company; OBSERVACOES_GERAIS is the text the observation editor writes.
+CREATE TABLE talvo_fis.cte (
+  id_cte              NUMBER(12) NOT NULL,
+  codigo_empresa      NUMBER(4),
+  numero_cte          NUMBER(10),
+  serie               VARCHAR2(3),
+  situacao            VARCHAR2(1),
+  observacoes_gerais  VARCHAR2(4000),
+  CONSTRAINT pk_cte PRIMARY KEY (id_cte)
+);
+
+-- MDF-e of the company; INFORMACAO_COMPLEMENTAR is its additional information text.
+CREATE TABLE talvo_fis.mdfe (
+  id_mdfe                  NUMBER(12) NOT NULL,
+  codigo_empresa           NUMBER(4),
+  numero_mdfe              NUMBER(10),
+  situacao_mdfe            VARCHAR2(1),
+  informacao_complementar  VARCHAR2(4000),
+  CONSTRAINT pk_mdfe PRIMARY KEY (id_mdfe)
+);
+
+-- CT-e number ranges voided for an issuing carrier (ID_ENTIDADE_EMIT), written once the
+-- voiding was accepted; CODIGO_EMPRESA is empty when the company has no carrier of its own.
+CREATE TABLE talvo_fis.cte_inutilizacao (
+  id_cte_inutilizacao  NUMBER(12) NOT NULL,
+  serie                VARCHAR2(3),
+  numero_inicial       NUMBER(10),
+  numero_final         NUMBER(10),
+  data_criacao         DATE,
+  usuario_criacao      VARCHAR2(30),
+  motivo               VARCHAR2(255),
+  codigo_empresa       NUMBER(4),
+  numero_protocolo     VARCHAR2(30),
+  id_entidade_emit     NUMBER(10),
+  CONSTRAINT pk_cte_inutilizacao PRIMARY KEY (id_cte_inutilizacao)
+);
+CREATE SEQUENCE talvo_fis.sq_cte_inutilizacao START WITH 1;

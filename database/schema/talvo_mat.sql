@@ -704,3 +704,22 @@ CREATE TABLE talvo_mat.historico_alteracao_nf_saida (
 CREATE SEQUENCE talvo_mat.sq_historico_alteracao_nf_saida START WITH 1;
 CREATE INDEX talvo_mat.ix_historico_alteracao_nf_nota ON talvo_mat.historico_alteracao_nf_saida (sequencial_nota_saida);
 CREATE INDEX talvo_mat.ix_vencimentos_nota_titulo ON talvo_mat.vencimentos_nota (sequencial_titulo_pagar);
+
+-- Number ranges of NF-e and NFS-e voided at the tax authority, written once the voiding
+-- was accepted (NUMERO_PROTOCOLO). INDICADOR_OPERACAO 0 incoming, 1 outgoing; XML is the
+-- authority's reply on the native path.
+CREATE TABLE talvo_mat.inutilizacao_nfe (
+  id_inutilizacao_nfe  NUMBER(12) NOT NULL,
+  serie                VARCHAR2(3),
+  numero_inicial       NUMBER(10),
+  numero_final         NUMBER(10),
+  data_criacao         DATE,
+  usuario_criacao      VARCHAR2(30),
+  motivo               VARCHAR2(255),
+  codigo_empresa       NUMBER(4),
+  numero_protocolo     VARCHAR2(30),
+  indicador_operacao   NUMBER(1),
+  xml                  CLOB,
+  CONSTRAINT pk_inutilizacao_nfe PRIMARY KEY (id_inutilizacao_nfe)
+);
+CREATE SEQUENCE talvo_mat.sq_inutilizacao_nfe START WITH 1;

@@ -550,6 +550,10 @@ CREATE TABLE talvo_ven.parametros (
   senha_safe_trace         VARCHAR2(100),
   destinatario_safe_trace  VARCHAR2(500),
   id_auto_texto_safe_trace NUMBER(10),
+  -- Cancelling a note of a load list shipped by reader: a closed reception of the
+  -- returned goods is demanded (1), or receptions are made automatically (1).
+  exige_recepcao_cancelamento  NUMBER(1) DEFAULT 0,
+  realiza_recepcao_auto        NUMBER(1) DEFAULT 0,
   CONSTRAINT pk_parametros_ven PRIMARY KEY (codigo_empresa)
 );
 
@@ -807,11 +811,18 @@ CREATE TABLE talvo_ven.devolucao_cliente_item (
 );
 
 -- Receptions of products bought from an entity, by the supplier's invoice number and series.
+-- TIPO_RECEPCAO 'N' receives the goods of an outgoing note coming back (SEQUENCIAL_NOTA_SAIDA);
+-- a reception is closed when DATA_ENCERRAMENTO is set.
 CREATE TABLE talvo_ven.recepcao_produto (
   id_recepcao_produto  NUMBER(12) NOT NULL,
   id_entidade          NUMBER(10),
   numero_nota          NUMBER(10),
   serie                VARCHAR2(3),
+  codigo_empresa       NUMBER(4),
+  tipo_recepcao        VARCHAR2(1),
+  data_recepcao        DATE,
+  data_encerramento    DATE,
+  sequencial_nota_saida NUMBER(12),
   CONSTRAINT pk_recepcao_produto PRIMARY KEY (id_recepcao_produto)
 );
 

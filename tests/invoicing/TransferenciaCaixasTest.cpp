@@ -6,6 +6,7 @@
 #include "database/packages/Packages.h"
 #include "database/packages/server/ServerForms.h"
 #include "invoicing/TransferenciaCaixas.h"
+#include "edoc/U_eDocCancelamento.h"
 #include "invoicing/U_ExportacaoProdutosExpedidos.h"
 #include "platform/db/Database.h"
 #include "platform/db/Query.h"
@@ -409,6 +410,28 @@ TEST_P(TransferenciaCaixasTeste, InvoiceCancellationMovesEverythingAtOnceAndTheU
     invoicing::TF_ExportacaoProdutosExpedidos outra;
     EXPECT_TRUE(outra.DesfazerTransferenciaPedidoOrigemDestino(300, 200));
     EXPECT_EQ(respostas.messages().size(), 0u);
+}
+
+// The electronic-document cancellation reaches the same window through the interface
+// this unit registers, the window held in the unit's global while it lives.
+TEST_P(TransferenciaCaixasTeste, CancellationDialogReachesTheWindowThroughItsInterface)
+{
+    ASSERT_TRUE(edoc::criarTransferenciaExpedicao());
+    ScriptedAnswerer respostas;
+    respostas.driveModal<invoicing::TF_ExportacaoProdutosExpedidos>([&](invoicing::TF_ExportacaoProdutosExpedidos& w) {
+        EXPECT_EQ(invoicing::F_ExportacaoProdutosExpedidos, &w);
+        w.close();
+    });
+    {
+        auto t = edoc::criarTransferenciaExpedicao()(nullptr);
+        t->SetarPedidoOrigemDestino(300, 200);
+        EXPECT_TRUE(t->vFinalizadaTransferencia());
+        EXPECT_EQ(controles(), "CX005|300|200|VENDAS");
+    }
+    EXPECT_EQ(invoicing::F_ExportacaoProdutosExpedidos, nullptr);
+    auto desfaz = edoc::criarTransferenciaExpedicao()(nullptr);
+    EXPECT_TRUE(desfaz->DesfazerTransferenciaPedidoOrigemDestino(300, 200));
+    EXPECT_EQ(controles(), "");
 }
 
 TEST_P(TransferenciaCaixasTeste, UndoRefusesWhileACompositeOrderStillHasBoxesOnTheDestination)
