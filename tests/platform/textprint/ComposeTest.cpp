@@ -159,7 +159,7 @@ TEST_F(JobLifeTest, CellsPastTheLastColumnWidenThePageWhenAsked)
     ASSERT_EQ(job.pages.size(), 2u);
     EXPECT_EQ(job.pages[0].columns, 16);
     EXPECT_EQ(job.pages[1].columns, 10);
-    EXPECT_EQ(jobText(job), QStringLiteral("       0123456\n             far\n        ab\n        cdefgh\n\fshort\n\n\n"));
+    EXPECT_EQ(jobText(job), QStringLiteral("       0123456\n             far\n        ab\n        cdefgh\n\f\nshort\n\n"));
 }
 
 TEST_F(JobLifeTest, AJobOpenedAndNeverClosedIsDiscarded)
