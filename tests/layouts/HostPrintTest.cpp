@@ -99,7 +99,7 @@ TEST(HostPrint, TheStandaloneFormPrintsFromThePlugInsWindow)
 }
 
 // The plants' stand-alone forms read the notes the print command chose from key 0, as
-// the window's own service form reads them from key 3: the demo's company-15 note of
+// the window's own service form reads them from key 3: the demo's note of
 // 26 items carries over to a second page of the continuous form.
 TEST(HostPrint, TheStandaloneFormsPrintTheChosenNotes)
 {
@@ -111,7 +111,7 @@ TEST(HostPrint, TheStandaloneFormsPrintTheChosenNotes)
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QStringList linhas = QString::fromUtf8(f.readAll()).split(u'\n');
     ASSERT_GT(linhas.size(), 89 + 28);
-    EXPECT_EQ(linhas[3].mid(148, 6), "015101");
+    EXPECT_EQ(linhas[3].mid(148, 6), "001174");
     EXPECT_EQ(linhas[52].mid(9, 17), "A TRANSPORTAR....");
     EXPECT_EQ(linhas[88], "\f"); // page 2 begins on the next line
     EXPECT_EQ(linhas[89 + 27].mid(9, 17), "DE TRANSPORTE....");
