@@ -355,5 +355,36 @@ TEST_F(NotaAvulsaContinua, TheMonteivaFormsHandCompaniesFourAndFiveOver)
     }
 }
 
+// The Continuo legend runs four entries a row from column 88 and goes on below without a
+// limit: five entries fill row 76 and start row 77 (in the order the database gives).
+TEST_F(NotaAvulsaContinua, TheContinuoLegendWrapsAfterFourEntries)
+{
+    for (int i = 1; i <= 5; ++i) {
+        sql(QStringLiteral("INSERT INTO talvo_fis.classificacao_fiscal (id_classificacao_fiscal, codigo_classificacao, codigo_ncm) "
+                           "VALUES (%1, 'C%1', '0201000%1')")
+                .arg(i));
+        sql(QStringLiteral("INSERT INTO talvo_ven.produto (sequencial_produto, codigo_produto, descricao, id_classificacao_fiscal, "
+                           "codigo_unidade_medida, sequencial_grupo_icms) VALUES (%1, %2, 'CORTE', %3, 'KG', 1)")
+                .arg(10 + i)
+                .arg(300 + i)
+                .arg(i));
+    }
+    avulsa(1, 7001);
+    for (int i = 1; i <= 5; ++i)
+        servico(1, 300 + i, QStringLiteral("CORTE %1").arg(i));
+    seleciona({1});
+    TRDprint rd;
+    layouts::ImprimeNotaAvulsaMonteivaContinuo(nullptr, &rd);
+    ASSERT_EQ(trabalhos().size(), 1u);
+    const QStringList linhas = pageLines(trabalhos()[0]->job.pages[0]);
+    QStringList entradas;
+    for (const int coluna : {88, 104, 120, 136})
+        entradas << linhas.value(75).mid(coluna - 1, 11);
+    entradas << semBrancosFinais(linhas.value(76)).mid(87);
+    EXPECT_EQ(semBrancosFinais(linhas.value(76)).left(87).trimmed(), "");
+    entradas.sort();
+    EXPECT_EQ(entradas.join(u','), "C1-02010001,C2-02010002,C3-02010003,C4-02010004,C5-02010005");
+}
+
 } // namespace
 } // namespace talvo::test

@@ -366,5 +366,38 @@ TEST_F(NotaAvulsaTremora, TheTremoraDuoFormCarriesItsItemsToASecondPage)
     EXPECT_EQ(rows("SELECT situacao FROM talvo_mat.nota_saida WHERE sequencial_nota_saida = 1"), "I");
 }
 
+// The legend holds eight entries, four a row on rows 57 and 58; a ninth is left out.
+TEST_F(NotaAvulsaTremora, TheLegendHoldsEightEntries)
+{
+    for (int i = 1; i <= 9; ++i) {
+        sql(QStringLiteral("INSERT INTO talvo_fis.classificacao_fiscal (id_classificacao_fiscal, codigo_classificacao, codigo_ncm) "
+                           "VALUES (%1, 'C%1', '0201000%1')")
+                .arg(i));
+        sql(QStringLiteral("INSERT INTO talvo_ven.produto (sequencial_produto, codigo_produto, descricao, id_classificacao_fiscal, "
+                           "codigo_unidade_medida, sequencial_grupo_icms) VALUES (%1, %2, 'CORTE', %3, 'KG', 1)")
+                .arg(10 + i)
+                .arg(300 + i)
+                .arg(i));
+    }
+    avulsa(1, 7001);
+    for (int i = 1; i <= 9; ++i)
+        servico(1, 300 + i, QStringLiteral("CORTE %1").arg(i));
+    sql("UPDATE talvo_mat.item_nota_servico SET tipo = 'P'");
+    seleciona({1});
+    confirma();
+    TRDprint rd;
+    layouts::ImprimeNotaAvulsaTremora(nullptr, &rd);
+    ASSERT_EQ(trabalhos().size(), 1u);
+    const QStringList linhas = pageLines(paginas()[0]);
+    QStringList entradas;
+    for (const int linha : {57, 58})
+        for (const int coluna : {2, 18, 34, 50})
+            entradas << linhas.value(linha - 1).mid(coluna - 1, 11);
+    EXPECT_EQ(semBrancosFinais(linhas.value(57)).size(), 60);
+    EXPECT_EQ(entradas.filter(QRegularExpression(QStringLiteral("^C[1-9]-0201000[1-9]$"))).size(), 8);
+    entradas.removeDuplicates();
+    EXPECT_EQ(entradas.size(), 8);
+}
+
 } // namespace
 } // namespace talvo::test
