@@ -61,9 +61,12 @@ QString openStandaloneOwner(plugin::PluginLibrary& library, const QList<int>& no
     auto* printer = window ? window->findChild<textprint::TRDprint*>(QStringLiteral("RDprint")) : nullptr;
     if (!printer)
         return QStringLiteral("the stand-alone invoice window did not open");
-    frame::LimpaClausulaIn(3);
-    for (int id : notes)
-        frame::InsereClausulaIn(3, id);
+    // The window's own service print reads key 3, the plants' stand-alone forms key 0.
+    for (int chave : {0, 3}) {
+        frame::LimpaClausulaIn(chave);
+        for (int id : notes)
+            frame::InsereClausulaIn(chave, id);
+    }
     arguments.owner = window;
     arguments.printer = printer;
     return {};

@@ -125,7 +125,7 @@ std::unique_ptr<db::Query> AbreItensAvulsa(const QVariant& nota)
                  QStringLiteral(" DECODE(NS.CODIGO_UNIDADE_MEDIDA, '0', 0, NS.VALOR_UNITARIO) VALOR_UNITARIO, NS.VALOR_TOTAL,"),
                  QStringLiteral(" NS.INSS, NS.IRRF, NS.IPI, NS.IPI_VALOR, NS.ICMS, NS.CODIGO_SITUACAO_TRIBUTARIA,"),
                  QStringLiteral(" NVL(P.CODIGO_UNIDADE_PESO, NS.CODIGO_UNIDADE_MEDIDA) CODIGO_UNIDADE_MEDIDA,"),
-                 QStringLiteral(" NS.CODIGO_UNIDADE_MEDIDA UNIDADE_ITEM,"),
+                 QStringLiteral(" NS.CODIGO_UNIDADE_MEDIDA UNIDADE_ITEM, NS.TIPO,"),
                  QStringLiteral(" CF.CODIGO_CLASSIFICACAO Codigo_Classificacao, P.CLASSIFICACAO_FISCAL Classificacao_Fiscal"),
                  QStringLiteral("  FROM TALVO_MAT.ITEM_NOTA_SERVICO NS, TALVO_VEN.PRODUTO P, TALVO_FIS.CLASSIFICACAO_FISCAL CF"),
                  QStringLiteral(" WHERE NS.CODIGO_PRODUTO = P.CODIGO_PRODUTO(+)"),
@@ -149,9 +149,9 @@ std::unique_ptr<db::Query> AbreTitulosAvulsa(const QVariant& nota)
                 "SEQUENCIAL_NOTA_SAIDA", nota);
 }
 
-std::unique_ptr<db::Query> AbreObservacoesIcms(const QVariant& nota)
+std::unique_ptr<db::Query> AbreObservacoesIcms(const QVariant& nota, bool regimeDecreto)
 {
-    return abre({QStringLiteral("SELECT V.OBSERVACAO FROM ("),
+    QStringList linhas{QStringLiteral("SELECT V.OBSERVACAO FROM ("),
                  QStringLiteral(" SELECT DISTINCT IG.OBSERVACAO"),
                  QStringLiteral("   FROM TALVO_MAT.ITEM_NOTA_SERVICO I, TALVO_VEN.PRODUTO P, TALVO_VEN.GRUPO_ICMS G,"),
                  QStringLiteral("        TALVO_VEN.ITEM_GRUPO_ICMS IG, TALVO_MAT.NOTA_SAIDA N, TALVO_FIN.CLIENTE CL, TALVO_MAT.ESTADO ES"),
@@ -165,8 +165,13 @@ std::unique_ptr<db::Query> AbreObservacoesIcms(const QVariant& nota)
                  QStringLiteral("    AND ES.UF = CL.UF"),
                  QStringLiteral("    AND IG.DESTINO = ES.CODIGO_REGIAO_UF"),
                  QStringLiteral("    AND IG.CODIGO_SITUACAO_TRIBUTARIA = I.CODIGO_SITUACAO_TRIBUTARIA"),
-                 QStringLiteral("    AND RTRIM(IG.OBSERVACAO) IS NOT NULL) V")},
-                "sequencial_nota", nota);
+                 QStringLiteral("    AND RTRIM(IG.OBSERVACAO) IS NOT NULL")};
+    // The schema keeps the regime flag on the group, not on its rows.
+    if (regimeDecreto)
+        linhas << QStringLiteral("    AND (((G.REGIME_RICMS_DECRETO_49113 = 1) AND (CL.REGIME_RICMS_DECRETO_49113 = 1))")
+               << QStringLiteral("     OR (NVL(G.REGIME_RICMS_DECRETO_49113, 0) = 0))");
+    linhas << QStringLiteral(") V");
+    return abre(linhas, "sequencial_nota", nota);
 }
 
 std::unique_ptr<db::Query> AbreTributacaoAvulsa(const QVariant& nota)
@@ -191,14 +196,16 @@ std::unique_ptr<db::Query> AbreLegendaClassificacao(const QVariant& nota)
 }
 
 void AbreTrabalhoAvulsa(textprint::TRDprint& rd, int linhas, int colunas, textprint::TLPP lpp,
-                        textprint::TFonteTamanho fonte)
+                        textprint::TFonteTamanho fonte, bool setup)
 {
     rd.TamanhoQteLinhas = linhas;
     rd.TamanhoQteColunas = colunas;
     rd.TamanhoQteLPP = lpp;
     rd.FonteTamanhoPadrao = fonte;
+    // Totals of twelve digits run past the forms' last column: the page widens, nothing is lost.
+    rd.AlargaColunas = true;
     rd.Abrir();
-    if (!rd.Setup())
+    if (setup && !rd.Setup())
         ui::Abort();
 }
 
@@ -340,10 +347,13 @@ textprint::TRDprint& componente(void* printer)
 
 NotaAvulsaLayout::NotaAvulsaLayout(void* printer) : rd_(componente(printer)) {}
 
-void NotaAvulsaLayout::imprime(int linhas, int colunas, textprint::TLPP lpp, textprint::TFonteTamanho fonte)
+void NotaAvulsaLayout::imprime(int linhas, int colunas, textprint::TLPP lpp, textprint::TFonteTamanho fonte, Opcoes opcoes)
 {
     notas_ = AbreNotasAvulsas();
-    AbreTrabalhoAvulsa(rd_, linhas, colunas, lpp, fonte);
+    // Our own dialog: the layouts are also run with no stand-alone window open.
+    if (opcoes.confirma && !ui::PrintDialog().Execute())
+        return;
+    AbreTrabalhoAvulsa(rd_, linhas, colunas, lpp, fonte, opcoes.setup);
     while (!notas_->Eof())
         ImprimeDocumento(rd_, [this] { nota(); });
     notas_->Close();

@@ -25,14 +25,16 @@ std::unique_ptr<db::Query> AbreNotasAvulsas();
 // The per-invoice queries, opened for the invoice id.
 std::unique_ptr<db::Query> AbreItensAvulsa(const QVariant& nota);
 std::unique_ptr<db::Query> AbreTitulosAvulsa(const QVariant& nota);
-std::unique_ptr<db::Query> AbreObservacoesIcms(const QVariant& nota);
+// `regimeDecreto`: a group row flagged for the RICMS decree regime applies only to a
+// client flagged for it.
+std::unique_ptr<db::Query> AbreObservacoesIcms(const QVariant& nota, bool regimeDecreto = false);
 std::unique_ptr<db::Query> AbreTributacaoAvulsa(const QVariant& nota);
 std::unique_ptr<db::Query> AbreLegendaClassificacao(const QVariant& nota);
 
-// Writes the geometry, opens the job and shows its set-up; a cancel ends the run
-// silently with the job dropped and nothing written.
+// Writes the geometry, opens the job and shows its set-up (unless `setup` is off); a
+// cancel ends the run silently with the job dropped and nothing written.
 void AbreTrabalhoAvulsa(textprint::TRDprint& rd, int linhas, int colunas, textprint::TLPP lpp,
-                        textprint::TFonteTamanho fonte);
+                        textprint::TFonteTamanho fonte, bool setup = true);
 
 // The amount in words, upper-case, cut into rows of 80 without accents (empty pieces left out).
 QStringList ExtensoEmLinhas(double valor);
@@ -86,7 +88,15 @@ public:
 
 protected:
     explicit NotaAvulsaLayout(void* printer);
-    void imprime(int linhas, int colunas, textprint::TLPP lpp, textprint::TFonteTamanho fonte);
+    struct Opcoes {
+        bool confirma = false; // a print dialog first: not confirmed, the run returns with nothing done
+        bool setup = true;
+    };
+    void imprime(int linhas, int colunas, textprint::TLPP lpp, textprint::TFonteTamanho fonte, Opcoes opcoes);
+    void imprime(int linhas, int colunas, textprint::TLPP lpp, textprint::TFonteTamanho fonte)
+    {
+        imprime(linhas, colunas, lpp, fonte, Opcoes{});
+    }
     virtual void nota() = 0;
     // Marks the invoice printed, then moves on, with a new page when another follows.
     void proximaNota();

@@ -12,6 +12,7 @@
 #include <QPrinterInfo>
 #include <QProgressDialog>
 #include <algorithm>
+#include <limits>
 #include <memory>
 
 namespace talvo::textprint {
@@ -209,7 +210,7 @@ void TRDprint::place(int linha, int coluna, const QString& texto, TFonte fonte, 
 
 void TRDprint::placePiece(int linha, int coluna, QString piece, TFonte fonte)
 {
-    const int columns = TamanhoQteColunas;
+    const int columns = AlargaColunas ? std::numeric_limits<int>::max() : TamanhoQteColunas;
     if (coluna > columns)
         return;
     qsizetype from = 0;
@@ -217,7 +218,7 @@ void TRDprint::placePiece(int linha, int coluna, QString piece, TFonte fonte)
         from = qsizetype(1) - coluna;
         coluna = 1;
     }
-    const qsizetype end = std::min(piece.size(), from + qsizetype(columns - coluna + 1));
+    const qsizetype end = std::min(piece.size(), from + qsizetype(columns) - coluna + 1);
     if (end <= from)
         return;
     if (from > 0 || end < piece.size())
@@ -241,6 +242,10 @@ void TRDprint::closePage()
     Page& page = job_->pages.back();
     page.lines = TamanhoQteLinhas;
     page.columns = TamanhoQteColunas;
+    if (AlargaColunas)
+        for (const Row& row : page.rows)
+            for (const Cell& cell : row.cells)
+                page.columns = std::max(page.columns, cell.column + int(cell.text.size()) - 1);
     page.pitch = FonteTamanhoPadrao;
     page.lpp = TamanhoQteLPP;
 }

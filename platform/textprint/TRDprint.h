@@ -12,7 +12,8 @@
 //   RDprint->Fechar();       // prints, or shows the preview when OpcoesPreview.Preview
 //
 // Cells: a row outside 1..999 or a column beyond TamanhoQteColunas drops the cell; the
-// characters of a text that run past the last column (or before column 1) are cut; a
+// characters of a text that run past the last column (or before column 1) are cut, unless
+// AlargaColunas is on: then the page grows to its widest cell instead; a
 // text with line breaks (CR LF, LF or CR) goes on at the same column on the rows below.
 // The settings are plain members and stay as the last print left them; a geometry write
 // after Abrir takes effect on the page being composed. A job opened and never closed is
@@ -50,6 +51,8 @@ public:
     TLPP TamanhoQteLPP = Seis;           // may change between cells; a row keeps the spacing of its cells
     TFonteTamanho FonteTamanhoPadrao = S10cpp;
     bool UsaGerenciadorImpr = true;
+    // On: a cell past TamanhoQteColunas widens its page (page.columns) rather than being cut.
+    bool AlargaColunas = false;
     TOpcoesPreview OpcoesPreview;
     QString PortaComunicacao = QStringLiteral("LPT1");
     TImpressora Impressora = Epson;

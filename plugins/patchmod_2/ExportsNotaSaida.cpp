@@ -1,5 +1,5 @@
 // The outgoing-invoice layouts: kind A, the address of the invoiced-notes window's
-// variable; the stand-alone service invoice, kind B.
+// variable; the stand-alone invoices, kind B.
 
 #include "plugins/patchmod_2/LayoutExports.h"
 
@@ -13,6 +13,12 @@
 #include "layouts/standalone/U_ImpressaoNotaSaidaAvulsaServicoCalvesa.h"
 #include "layouts/standalone/U_ImpressaoNotaAvulsaDunavel.h"
 #include "layouts/standalone/U_Impressao_Nota_Avulsa_Monteiva.h"
+#include "layouts/standalone/U_ImpressaoNotaAvulsaCalvesaTirolim.h"
+#include "layouts/standalone/U_Impressao_Nota_Avulsa_Monteiva_Continuo.h"
+#include "layouts/standalone/U_Impressao_Nota_Avulsa_Monteiva_Praxedo.h"
+#include "layouts/standalone/U_Impressao_Nota_Avulsa_Monteiva_Ruvel.h"
+#include "layouts/standalone/U_Impressao_Nota_Avulsa_Tremora.h"
+#include "layouts/standalone/U_Impressao_Nota_Avulsa_TremoraDuo.h"
 #include "platform/plugin/ExportMacros.h"
 
 using namespace talvo::layouts;
@@ -31,6 +37,12 @@ TALVO_PRINT_EXPORT_B(ex_impressao_nota_avulsa_monteiva, ImprimeNotaAvulsaMonteiv
 TALVO_PRINT_EXPORT_B(ex_impressao_nota_avulsa_monteiva_morvale, ImprimeNotaAvulsaMonteivaMorvale)
 TALVO_PRINT_EXPORT_B(ex_impressao_nota_avulsa_monteiva_casteno, ImprimeNotaAvulsaMonteivaCasteno)
 TALVO_PRINT_EXPORT_B(ex_ImpressaoNotaAvulsaDunavel, ImprimeNotaAvulsaDunavel)
+TALVO_PRINT_EXPORT_B(ex_impressao_nota_avulsa_monteiva_continuo, ImprimeNotaAvulsaMonteivaContinuo)
+TALVO_PRINT_EXPORT_B(ex_impressao_nota_avulsa_monteiva_praxedo, ImprimeNotaAvulsaMonteivaPraxedo)
+TALVO_PRINT_EXPORT_B(ex_impressao_nota_avulsa_monteiva_ruvel, ImprimeNotaAvulsaMonteivaRuvel)
+TALVO_PRINT_EXPORT_B(ex_ImpressaoNotaAvulsaCalvesaTirolim, ImprimeNotaAvulsaCalvesaTirolim)
+TALVO_PRINT_EXPORT_B(ex_impressao_nota_avulsa_tremora, ImprimeNotaAvulsaTremora)
+TALVO_PRINT_EXPORT_B(ex_impressao_nota_avulsa_tremoraduo, ImprimeNotaAvulsaTremoraDuo)
 
 namespace talvo::plugin {
 
@@ -51,6 +63,12 @@ std::vector<ExportEntry> entradasNotaSaida()
         TALVO_PRINT_ENTRY(ex_impressao_nota_avulsa_monteiva_morvale, PrintB, ImprimeNotaAvulsaMonteivaMorvale),
         TALVO_PRINT_ENTRY(ex_impressao_nota_avulsa_monteiva_casteno, PrintB, ImprimeNotaAvulsaMonteivaCasteno),
         TALVO_PRINT_ENTRY(ex_ImpressaoNotaAvulsaDunavel, PrintB, ImprimeNotaAvulsaDunavel),
+        TALVO_PRINT_ENTRY(ex_impressao_nota_avulsa_monteiva_continuo, PrintB, ImprimeNotaAvulsaMonteivaContinuo),
+        TALVO_PRINT_ENTRY(ex_impressao_nota_avulsa_monteiva_praxedo, PrintB, ImprimeNotaAvulsaMonteivaPraxedo),
+        TALVO_PRINT_ENTRY(ex_impressao_nota_avulsa_monteiva_ruvel, PrintB, ImprimeNotaAvulsaMonteivaRuvel),
+        TALVO_PRINT_ENTRY(ex_ImpressaoNotaAvulsaCalvesaTirolim, PrintB, ImprimeNotaAvulsaCalvesaTirolim),
+        TALVO_PRINT_ENTRY(ex_impressao_nota_avulsa_tremora, PrintB, ImprimeNotaAvulsaTremora),
+        TALVO_PRINT_ENTRY(ex_impressao_nota_avulsa_tremoraduo, PrintB, ImprimeNotaAvulsaTremoraDuo),
     };
 }
 

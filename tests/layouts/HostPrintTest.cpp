@@ -41,7 +41,13 @@ TEST(HostPrint, TheExportsListEveryOutgoingFormWithItsKind)
                               "patchmod_2\tex_impressao_nota_avulsa_monteiva\tB",
                               "patchmod_2\tex_impressao_nota_avulsa_monteiva_morvale\tB",
                               "patchmod_2\tex_impressao_nota_avulsa_monteiva_casteno\tB",
-                              "patchmod_2\tex_ImpressaoNotaAvulsaDunavel\tB"})
+                              "patchmod_2\tex_ImpressaoNotaAvulsaDunavel\tB",
+                              "patchmod_2\tex_impressao_nota_avulsa_monteiva_continuo\tB",
+                              "patchmod_2\tex_impressao_nota_avulsa_monteiva_praxedo\tB",
+                              "patchmod_2\tex_impressao_nota_avulsa_monteiva_ruvel\tB",
+                              "patchmod_2\tex_ImpressaoNotaAvulsaCalvesaTirolim\tB",
+                              "patchmod_2\tex_impressao_nota_avulsa_tremora\tB",
+                              "patchmod_2\tex_impressao_nota_avulsa_tremoraduo\tB"})
         EXPECT_TRUE(s.texto.contains(QString::fromLatin1(linha))) << linha;
 }
 
@@ -90,6 +96,25 @@ TEST(HostPrint, TheStandaloneFormPrintsFromThePlugInsWindow)
     ASSERT_GT(linhas.size(), 54);
     EXPECT_EQ(linhas[12].mid(139), "1101");
     EXPECT_EQ(linhas[17].mid(12, 18), "45.678.912/0001-55");
+}
+
+// The plants' stand-alone forms read the notes the print command chose from key 0, as
+// the window's own service form reads them from key 3: the demo's note of
+// 26 items carries over to a second page of the continuous form.
+TEST(HostPrint, TheStandaloneFormsPrintTheChosenNotes)
+{
+    const QString dados = QString::fromStdString(tempDir()) + "/avulsa_continua";
+    const QString arquivo = dados + "/continuo.txt";
+    const Saida s = host({"print", "ex_impressao_nota_avulsa_monteiva_continuo", "--note", "134", "--out", arquivo}, dados);
+    ASSERT_EQ(s.codigo, 0) << s.texto.toStdString();
+    QFile f(arquivo);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QStringList linhas = QString::fromUtf8(f.readAll()).split(u'\n');
+    ASSERT_GT(linhas.size(), 89 + 28);
+    EXPECT_EQ(linhas[3].mid(148, 6), "001174");
+    EXPECT_EQ(linhas[52].mid(9, 17), "A TRANSPORTAR....");
+    EXPECT_EQ(linhas[88], "\f"); // page 2 begins on the next line
+    EXPECT_EQ(linhas[89 + 27].mid(9, 17), "DE TRANSPORTE....");
 }
 
 } // namespace

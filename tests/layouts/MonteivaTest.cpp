@@ -2,7 +2,7 @@
 // columns, the single-page limit, the hand-over to the Morvale and Casteno forms and the
 // block that marks invoices printed.
 
-#include "tests/layouts/NotaSaidaFixture.h"
+#include "tests/layouts/NotaAvulsaPlanta.h"
 
 #include "layouts/standalone/U_ImpressaoNotaAvulsaDunavel.h"
 #include "layouts/standalone/U_Impressao_Nota_Avulsa_Monteiva.h"
@@ -18,60 +18,14 @@ using namespace textprint;
 
 const QString kLonga = QString(50, u'A') + QString(50, u'B') + QString(50, u'C') + QString(20, u'D');
 
-class Monteiva : public NotaSaidaFixture {
+class Monteiva : public NotaAvulsaPlanta {
 protected:
-    void SetUp() override
-    {
-        NotaSaidaFixture::SetUp();
-        for (const char* s : {
-                 "INSERT INTO talvo_fin.cidade (id_cidade, descricao, uf) VALUES (3550308, 'SAO PAULO', 'SP')",
-                 "UPDATE talvo_ven.entidade SET cep = '01001-000', uf = 'SP', rg_inscricao = '110042490114', "
-                 "id_cidade = 3550308 WHERE id_entidade = 1",
-                 "UPDATE talvo_fis.empresa SET sif = 1234 WHERE codigo_empresa = 1",
-                 "INSERT INTO talvo_fis.empresa (codigo_empresa, razao_social, id_pais, ativa) VALUES (4, 'MORVALE', 1058, 1)",
-                 "INSERT INTO talvo_fis.empresa (codigo_empresa, razao_social, id_pais, ativa) VALUES (5, 'CASTENO', 1058, 1)",
-                 "INSERT INTO talvo_mat.nota_saida_sequencia (codigo_empresa, sequencia_nota) VALUES (4, 100)",
-                 "INSERT INTO talvo_fis.classificacao_fiscal (id_classificacao_fiscal, codigo_classificacao, codigo_ncm) "
-                 "VALUES (201300, 'A', '02013000')",
-                 "UPDATE talvo_ven.produto SET id_classificacao_fiscal = 201300",
-             })
-            sql(QString::fromUtf8(s));
-    }
-
-    // A stand-alone invoice of the company, without the fixture's carrier plate.
-    void avulsa(int seq, int numero, int empresa = 1, double valor = 1500.0, const char* situacao = "G")
-    {
-        nota(seq, numero, valor, situacao);
-        sql(QStringLiteral("UPDATE talvo_mat.nota_saida SET origem = 'M', codigo_empresa = %2 WHERE sequencial_nota_saida = %1")
-                .arg(seq)
-                .arg(empresa));
-    }
-    void servico(int seq, int produto, const QString& descricao, const char* unidade = "KG", const char* cst = "000",
-                 double quantidade = 2, double peso = 10.5, double unitario = 30, double total = 315, double icms = 12)
-    {
-        static int id = 0;
-        sql(QStringLiteral("INSERT INTO talvo_mat.item_nota_servico (sequencial_item_nota_servico, sequencial_nota_saida, "
-                           "codigo_produto, descricao, quantidade, peso, valor_unitario, valor_total, icms, ipi, "
-                           "codigo_situacao_tributaria, codigo_unidade_medida, codigo_natureza_operacao) "
-                           "VALUES (%1, %2, %3, '%4', %5, %6, %7, %8, %9, 0, '%10', '%11', 5101)")
-                .arg(++id)
-                .arg(seq)
-                .arg(produto)
-                .arg(descricao)
-                .arg(quantidade)
-                .arg(peso)
-                .arg(unitario)
-                .arg(total)
-                .arg(icms)
-                .arg(QLatin1String(cst), QLatin1String(unidade)));
-    }
-
     void imprime(TRDprint& rd) { layouts::ImprimeNotaAvulsaMonteiva(nullptr, &rd); }
 };
 
 // Three rows of words put the titles on rows 27 to 31 (the sixth is left out); a
 // 170-character description takes four rows; taxation, additional observations,
-// legend and stub below. The totals' last characters fall past column 160 and are cut.
+// legend and stub below. The totals run two columns past column 160: the page widens to 162.
 TEST_F(Monteiva, AnInvoicePrintsItsFormAndIsMarkedPrinted)
 {
     avulsa(1, 7001);
@@ -92,7 +46,7 @@ TEST_F(Monteiva, AnInvoicePrintsItsFormAndIsMarkedPrinted)
     ASSERT_EQ(jobs[0]->job.pages.size(), 1u);
     const Page& pagina = jobs[0]->job.pages[0];
     EXPECT_EQ(pagina.lines, 86);
-    EXPECT_EQ(pagina.columns, 160);
+    EXPECT_EQ(pagina.columns, 162);
     EXPECT_EQ(pagina.lpp, Oito);
     const QString hora = pageLines(pagina).value(20).mid(139, 8);
     EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d\\d:\\d\\d:\\d\\d$")).match(hora).hasMatch()) << hora.toStdString();
@@ -118,8 +72,8 @@ TEST_F(Monteiva, AnInvoicePrintsItsFormAndIsMarkedPrinted)
     p.em(37, 97, "  5,00").em(37, 113, "    0,0000").em(37, 135, "     40,00").em(37, 149, "0,0").em(37, 155, "0,0");
     p.em(38, 11, "ENTREGA NA DOCA 3").em(39, 11, "ICMS CONFORME RICMS");
     p.em(41, 11, "VENDA SOB. CLAUSULA CIF. FRETE INCLUSO NO VALOR DA MERCADORIA......FRETE R$ 50,00");
-    p.em(56, 19, "1.000,00").em(56, 50, "120,00").em(56, 85, "0,00").em(56, 115, "0,00").em(56, 145, "777.777.777.777,");
-    p.em(59, 19, "0,00").em(59, 50, "0,00").em(59, 85, "0,00").em(59, 115, "0,00").em(59, 145, "777.777.777.777,");
+    p.em(56, 19, "1.000,00").em(56, 50, "120,00").em(56, 85, "0,00").em(56, 115, "0,00").em(56, 145, "777.777.777.777,77");
+    p.em(59, 19, "0,00").em(59, 50, "0,00").em(59, 85, "0,00").em(59, 115, "0,00").em(59, 145, "777.777.777.777,77");
     p.em(63, 2, "TRANSPORTES RAPIDO LTDA").em(63, 95, "1").em(63, 100, "ABC1D23", comp12).em(63, 126, "22333444000155");
     p.em(65, 2, "AV B 200").em(65, 90, "CAMPINAS").em(65, 120, "SP").em(65, 126, "123456789");
     p.em(68, 11, "12").em(68, 20, "CAIXAS").em(68, 120, "310,50").em(68, 146, "300,00");

@@ -139,6 +139,29 @@ TEST_F(JobLifeTest, PagesFollowNovapaginaWithTheGeometryTheyClosedWith)
     EXPECT_FALSE(printer.jobOpen());
 }
 
+// With AlargaColunas a page grows to its widest cell, each page on its own; the cells
+// are kept whole, also those starting past the last column and continuation rows.
+TEST_F(JobLifeTest, CellsPastTheLastColumnWidenThePageWhenAsked)
+{
+    printer.TamanhoQteLinhas = 3;
+    printer.TamanhoQteColunas = 10;
+    printer.AlargaColunas = true;
+    printer.Abrir();
+    printer.Imp(1, 8, QStringLiteral("0123456"));
+    printer.Imp(2, 14, QStringLiteral("far"));
+    printer.Imp(3, 9, QStringLiteral("ab\r\ncdefgh"));
+    printer.Novapagina();
+    printer.Imp(1, 1, QStringLiteral("short"));
+    printer.Fechar();
+
+    ASSERT_EQ(sink.deliveries.size(), 1u);
+    const Job& job = sink.deliveries[0].job;
+    ASSERT_EQ(job.pages.size(), 2u);
+    EXPECT_EQ(job.pages[0].columns, 16);
+    EXPECT_EQ(job.pages[1].columns, 10);
+    EXPECT_EQ(jobText(job), QStringLiteral("       0123456\n             far\n        ab\n        cdefgh\n\f\nshort\n\n"));
+}
+
 TEST_F(JobLifeTest, AJobOpenedAndNeverClosedIsDiscarded)
 {
     printer.Abrir();
