@@ -532,6 +532,15 @@ CREATE TABLE talvo_fin.parametros (
   rec_desconto2_desconto_ate   NUMBER(1) DEFAULT 0,
   rec_desconto2_abatimento     NUMBER(1) DEFAULT 0,
   sequencial_especie_cheque    NUMBER(10),
+  -- Which amounts and accounts the settlement detail lets the user change (1 = yes).
+  rec_acrescimo1_permite_conta NUMBER(1) DEFAULT 0,
+  rec_acrescimo2_permite_conta NUMBER(1) DEFAULT 0,
+  rec_acrescimo1_permite_valor NUMBER(1) DEFAULT 0,
+  rec_acrescimo2_permite_valor NUMBER(1) DEFAULT 0,
+  rec_desconto1_permite_conta  NUMBER(1) DEFAULT 0,
+  rec_desconto2_permite_conta  NUMBER(1) DEFAULT 0,
+  rec_desconto1_permite_valor  NUMBER(1) DEFAULT 0,
+  rec_desconto2_permite_valor  NUMBER(1) DEFAULT 0,
   CONSTRAINT pk_parametros_fin PRIMARY KEY (codigo_empresa)
 );
 

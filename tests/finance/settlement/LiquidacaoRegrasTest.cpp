@@ -558,7 +558,8 @@ TEST_F(Liquidacao, TheOpenListFollowsSettlementAndReversal)
                        {{"DATA_BASE", QDateTime(hoje, QTime())}, {"EMPRESA", 0}, {"LOCAL", 0}, {"codigo", 2}, {"MES", "00"}},
                        {"SEQUENCIAL_TITULO_RECEBER", "VALOR_ABERTO", "VALOR_MULTA", "VALOR_MORA", "VALOR_ATUALIZADO",
                         "DIAS_ATRASO", "DESCRICAO"}),
-              "2|190|3,8|0,95|194,75|5|BETA, FILIAL SUL;4|400|0|0|400|306|BETA, FILIAL SUL");
+              QStringLiteral("2|190|3,8|0,95|194,75|5|BETA, FILIAL SUL;4|400|0|0|400|%1|BETA, FILIAL SUL")
+                  .arg(QDate(2026, 2, 15).daysTo(hoje)));
 
     preparaDireta(6);
     const qlonglong id = LancaRecebimentoFatura(*db, 6);
