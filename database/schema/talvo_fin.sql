@@ -441,6 +441,11 @@ CREATE TABLE talvo_fin.tipo_baixa (
   tipo               VARCHAR2(2),
   -- 1: offered when settling receivable titles.
   receber            NUMBER(1) DEFAULT 0,
+  -- A bank settlement's proposed account and history, and whether the user may change them.
+  sequencial_conta_corrente  NUMBER(10),
+  permite_alterar_conta      NUMBER(1) DEFAULT 1,
+  codigo_historico_bancario  NUMBER(6),
+  permite_alterar_historico  NUMBER(1) DEFAULT 1,
   CONSTRAINT pk_tipo_baixa PRIMARY KEY (codigo_tipo_baixa)
 );
 
@@ -1381,10 +1386,29 @@ CREATE SEQUENCE talvo_fin.sq_item_conversao_receber START WITH 1;
 CREATE TABLE talvo_fin.historico_bancario (
   codigo_historico  NUMBER(6) NOT NULL,
   descricao         VARCHAR2(100),
+  -- The movement species a receipt under this history takes, and whether it may change.
+  codigo_especie_movimento  VARCHAR2(5),
+  permite_alterar_especie   NUMBER(1) DEFAULT 1,
   CONSTRAINT pk_historico_bancario PRIMARY KEY (codigo_historico)
 );
 
 -- The users allowed a settlement type; a type that lists nobody is open to everyone.
+-- The current accounts a settlement type may be received in; a type that lists none
+-- takes any account.
+CREATE TABLE talvo_fin.tipo_baixa_conta_corrente (
+  codigo_tipo_baixa          NUMBER(4) NOT NULL,
+  sequencial_conta_corrente  NUMBER(10) NOT NULL,
+  CONSTRAINT pk_tipo_baixa_conta_corrente PRIMARY KEY (codigo_tipo_baixa, sequencial_conta_corrente)
+);
+
+-- Species of bank movements ("C" credit, "D" debit).
+CREATE TABLE talvo_fin.especie_movimento (
+  codigo_especie_movimento  VARCHAR2(5) NOT NULL,
+  descricao                 VARCHAR2(60),
+  tipo                      VARCHAR2(1),
+  CONSTRAINT pk_especie_movimento PRIMARY KEY (codigo_especie_movimento)
+);
+
 CREATE TABLE talvo_fin.tipo_baixa_usuario (
   codigo_tipo_baixa  NUMBER(4) NOT NULL,
   usuario            VARCHAR2(30) NOT NULL,

@@ -341,8 +341,9 @@ qlonglong GravaMovimento(db::Database& db, const Movimento& m)
     const QVariant data = dia(m.data);
     executa(db,
             {QStringLiteral("INSERT INTO TALVO_FIN.MOVIMENTO_BANCARIO (SEQUENCIAL_MOVIMENTO_BANCARIO, CODIGO_EMPRESA,"),
-             QStringLiteral(" SEQUENCIAL_CONTA_CORRENTE, DATA, CODIGO_HISTORICO, CODIGO_ESPECIE_MOVIMENTO, DOCUMENTO, VALOR)"),
-             QStringLiteral("SELECT :MOVIMENTO, :EMPRESA, :CONTA, TRUNC(:DATA), :HISTORICO, :ESPECIE, :DOCUMENTO,"),
+             QStringLiteral(" SEQUENCIAL_CONTA_CORRENTE, DATA, CODIGO_HISTORICO, CODIGO_ESPECIE_MOVIMENTO, DOCUMENTO, ORIGEM,"),
+             QStringLiteral(" VALOR)"),
+             QStringLiteral("SELECT :MOVIMENTO, :EMPRESA, :CONTA, TRUNC(:DATA), :HISTORICO, :ESPECIE, :DOCUMENTO, 'R',"),
              QStringLiteral("       NVL(SUM(VALOR_LIQUIDO), 0) FROM WORK_RECEBIMENTO")},
             {{QStringLiteral("MOVIMENTO"), chave},
              {QStringLiteral("EMPRESA"), m.empresa},
@@ -356,12 +357,27 @@ qlonglong GravaMovimento(db::Database& db, const Movimento& m)
              QStringLiteral("SET work_recebimento.sequencial_movimento_bancario = :movimento, "),
              QStringLiteral("    work_recebimento.data = :data")},
             {{QStringLiteral("movimento"), chave}, {QStringLiteral("data"), data}});
+    // An empty account reaches the receipt as 0.
     QStringList sql{QStringLiteral("INSERT INTO TALVO_FIN.RECEBIMENTO_TITULO (SEQUENCIAL_RECEBIMENTO_TITULO,"),
                     QStringLiteral(" SEQUENCIAL_MOVIMENTO_BANCARIO,")};
     sql << colunasLinha << QStringLiteral(")")
-        << QStringLiteral("SELECT TALVO_FIN.SQ_RECEBIMENTO_TITULO.NEXTVAL, SEQUENCIAL_MOVIMENTO_BANCARIO,") << colunasLinha
+        << QStringLiteral("SELECT TALVO_FIN.SQ_RECEBIMENTO_TITULO.NEXTVAL, SEQUENCIAL_MOVIMENTO_BANCARIO,")
+        << QStringLiteral(" SEQUENCIAL_TITULO_RECEBER, NVL(CONTA_ACRESCIMO1, 0), CODIGO_TIPO_BAIXA, VALOR_BRUTO, VALOR_LIQUIDO,")
+        << QStringLiteral(" ACRESCIMO1, ACRESCIMO2, DESCONTO1, DESCONTO2, DATA, NVL(CONTA_ACRESCIMO2, 0), NVL(CONTA_DESCONTO1, 0),")
+        << QStringLiteral(" NVL(CONTA_DESCONTO2, 0), OBSERVACAO")
         << QStringLiteral("  FROM WORK_RECEBIMENTO WHERE SEQUENCIAL_MOVIMENTO_BANCARIO = :movimento");
     executa(db, sql, {{QStringLiteral("movimento"), chave}});
+    // The titles show what was received and when, as the settled list reads them.
+    executa(db,
+            {QStringLiteral("UPDATE TALVO_FIN.TITULO_RECEBER T"),
+             QStringLiteral("   SET VALOR_RECEBIDO = NVL(VALOR_RECEBIDO, 0) + (SELECT SUM(W.VALOR_BRUTO) FROM WORK_RECEBIMENTO W"),
+             QStringLiteral("                          WHERE W.SEQUENCIAL_TITULO_RECEBER = T.SEQUENCIAL_TITULO_RECEBER),"),
+             QStringLiteral("       CODIGO_TIPO_BAIXA = (SELECT MAX(W.CODIGO_TIPO_BAIXA) FROM WORK_RECEBIMENTO W"),
+             QStringLiteral("                             WHERE W.SEQUENCIAL_TITULO_RECEBER = T.SEQUENCIAL_TITULO_RECEBER),"),
+             QStringLiteral("       DATA_BAIXA = TRUNC(:data), USUARIO_BAIXA = USER"),
+             QStringLiteral(" WHERE T.SEQUENCIAL_TITULO_RECEBER IN (SELECT W.SEQUENCIAL_TITULO_RECEBER FROM WORK_RECEBIMENTO W"),
+             QStringLiteral("                                        WHERE W.SEQUENCIAL_MOVIMENTO_BANCARIO = :movimento)")},
+            {{QStringLiteral("movimento"), chave}, {QStringLiteral("data"), data}});
     t.commit();
     return chave;
 }
@@ -377,6 +393,13 @@ void CancelaBaixa(db::Database& db, Lancamento tipo, qlonglong id)
                 {{QStringLiteral("sequencial_recebimento_fatura"), id}});
         break;
     case Lancamento::Movimento:
+        executa(db,
+                {QStringLiteral("UPDATE TALVO_FIN.TITULO_RECEBER"),
+                 QStringLiteral("SET VALOR_RECEBIDO=0, CODIGO_TIPO_BAIXA=NULL, DATA_BAIXA=NULL, USUARIO_BAIXA=NULL"),
+                 QStringLiteral("WHERE SEQUENCIAL_TITULO_RECEBER IN (SELECT R.SEQUENCIAL_TITULO_RECEBER"),
+                 QStringLiteral("  FROM TALVO_FIN.RECEBIMENTO_TITULO R"),
+                 QStringLiteral(" WHERE R.SEQUENCIAL_MOVIMENTO_BANCARIO = :sequencial_movimento_bancario)")},
+                {{QStringLiteral("sequencial_movimento_bancario"), id}});
         executa(db,
                 {QStringLiteral("delete from talvo_fin.recebimento_titulo"),
                  QStringLiteral(" where sequencial_movimento_bancario = :sequencial_movimento_bancario")},

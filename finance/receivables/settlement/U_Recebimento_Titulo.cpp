@@ -1,6 +1,7 @@
 #include "finance/receivables/settlement/U_Recebimento_Titulo.h"
 
 #include "finance/receivables/settlement/RegrasLiquidacao.h"
+#include "finance/receivables/settlement/U_Recebimento_Titulo_Banco.h"
 #include "finance/receivables/settlement/U_Recebimento_Titulo_Banco_Detalhe.h"
 #include "finance/receivables/titles/U_Titulo_Receber_Novo.h"
 #include "finance/receivables/titles/U_Titulo_Receber_Novo_Detalhe.h"
@@ -414,6 +415,7 @@ TF_Recebimento_Titulo::TF_Recebimento_Titulo(QWidget* parent) : framework::TF_Si
 
     ComboBox1->SetItemIndex(int(Criterio::Cliente));
     ComboBox1Change();
+    AbreBanco = [this] { abreBanco(); };
     resize(900, 600);
 }
 
@@ -729,6 +731,33 @@ void TF_Recebimento_Titulo::b_baixarClick()
     default:
         break;
     }
+}
+
+void TF_Recebimento_Titulo::abreBanco()
+{
+    db::Query q;
+    q.SetDatabase(&frame::Data_Base());
+    q.SQL().setLines({QStringLiteral("select empresa.codigo_historico_recebimento CODIGO_HISTORICO, indice.codigo_indice, "
+                                     "indice.descricao  from talvo_fin.indice, talvo_fis.empresa"),
+                      QStringLiteral(" where (indice.codigo_indice = empresa.codigo_indice)"),
+                      QStringLiteral("   and empresa.codigo_empresa = :codigo_empresa")});
+    q.ParamByName(QStringLiteral("codigo_empresa"))->SetValue(empresa_liquidacao);
+    q.Open();
+    auto banco = std::make_unique<TF_Recebimento_Titulo_Banco>(this);
+    banco->DateEdit1->setDate(DataBase->date());
+    banco->AtualizaTotal();
+    Q_Recebimento_Titulo->First();
+    banco->Edit7->SetText(Q_Recebimento_Titulo->RecordCount() < 2
+                              ? Q_Recebimento_Titulo->FieldByName(QStringLiteral("NUMERO_TITULO"))->AsString()
+                              : QStringLiteral("DIVERSOS"));
+    banco->Edit5->SetText(q.IsEmpty() ? QString() : q.FieldByName(QStringLiteral("CODIGO_HISTORICO"))->AsString());
+    banco->Edit5Exit(this);
+    banco->Label14->setText(q.IsEmpty() ? QString() : q.FieldByName(QStringLiteral("DESCRICAO"))->AsString());
+    Q_Movimento->Close();
+    Q_Movimento->ParamByName(QStringLiteral("sequencial_movimento_bancario"))->SetValue(0);
+    Q_Movimento->Open();
+    banco->operacao = QStringLiteral("N");
+    banco->ShowModal();
 }
 
 void TF_Recebimento_Titulo::b_detalhesClick()

@@ -151,7 +151,9 @@ public:
     liquidacao::Detalhe DetalheAtual() const;
 
 private:
+    friend class TF_Recebimento_Titulo_Banco;
     void reiniciaRecebimento();
+    void abreBanco();
     void abreTrabalho(const QList<qlonglong>& titulos, bool varios);
     void lancamentoDireto(qlonglong titulo);
     void resolveContas();

@@ -4,6 +4,7 @@
 
 #include "finance/receivables/settlement/RegrasLiquidacao.h"
 #include "finance/receivables/settlement/U_Recebimento_Titulo.h"
+#include "finance/receivables/settlement/U_Recebimento_Titulo_Banco.h"
 #include "finance/receivables/settlement/U_Recebimento_Titulo_Banco_Detalhe.h"
 #include "tests/finance/ReceivablesFixture.h"
 
@@ -36,6 +37,17 @@ protected:
                  "UPDATE talvo_fin.titulo_receber SET multa = 2, mora_diaria = 0.1, abatimento = 10 "
                  "WHERE sequencial_titulo_receber = 2",
                  "UPDATE talvo_rh.funcionario SET cancelar_liquidacao = 1",
+                 "INSERT INTO talvo_fin.banco (codigo_banco, nome) VALUES (341, 'BANCO TRES')",
+                 "INSERT INTO talvo_fin.agencia (sequencial_agencia, codigo_banco, codigo_agencia, nome) VALUES (1, 341, '0501', 'CENTRO')",
+                 "INSERT INTO talvo_fin.conta_corrente (sequencial_conta_corrente, codigo_banco, codigo_empresa, nome, "
+                 "numero_conta, ativa, sequencial_agencia) VALUES (11, 341, 1, 'MOVIMENTO', '12345-6', 1, 1)",
+                 "INSERT INTO talvo_fin.conta_corrente (sequencial_conta_corrente, codigo_banco, codigo_empresa, nome, "
+                 "numero_conta, ativa, sequencial_agencia) VALUES (12, 341, 1, 'ENCERRADA', '777-0', 0, 1)",
+                 "INSERT INTO talvo_fin.historico_bancario (codigo_historico, descricao, codigo_especie_movimento, "
+                 "permite_alterar_especie) VALUES (40, 'RECEBIMENTO DE TITULOS', 'DEP', 0)",
+                 "UPDATE talvo_fin.tipo_baixa SET sequencial_conta_corrente = 11, codigo_historico_bancario = 40, "
+                 "permite_alterar_historico = 0 WHERE codigo_tipo_baixa = 1",
+                 "UPDATE talvo_fis.empresa SET codigo_historico_recebimento = 40 WHERE codigo_empresa = 1",
              })
             exec(sql);
     }
@@ -195,6 +207,92 @@ TEST_F(JanelaLiquidacao, InReturnsModeACashSettlementPostsWhatTheDetailLeftAndTh
     EXPECT_EQ(respostas.messages()[0].icon, ui::MessageIcon::Error);
     EXPECT_EQ(respostas.messages()[1].text, "Deseja Realmente Cancelar a Baixa ?");
     EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+}
+
+TEST_F(JanelaLiquidacao, ABankSettlementRecordsOneMovementForTheMarkedTitlesOrNothing)
+{
+    TF_Recebimento_Titulo w;
+    w.FormShow(&w);
+    w.Edit2->SetText("1");
+    w.b_executa->click();
+    ASSERT_EQ(abertos(w), "1,3,5,6");
+    tipo(w, 1);
+    for (int t : {1, 6}) {
+        vaiPara(w, t);
+        w.DBGrid3->SelectedRows().SetCurrentRowSelected(true);
+    }
+    ScriptedAnswerer respostas;
+    respostas.driveModal<TF_Recebimento_Titulo_Banco>([&](TF_Recebimento_Titulo_Banco& b) {
+        EXPECT_EQ(b.Edit7->Text(), "DIVERSOS");
+        EXPECT_EQ(b.Label9->text(), "250,50");
+        EXPECT_EQ(b.Edit3->Text(), "12345-6");
+        EXPECT_EQ(b.Edit5->Text(), "40");
+        EXPECT_TRUE(b.Edit5->ReadOnly());
+        EXPECT_FALSE(b.b_historico->Enabled());
+        EXPECT_EQ(b.Edit6->Text(), "DEP");
+        EXPECT_EQ(b.Label13->text(), "RECEBIMENTO DE TITULOS");
+        // An inactive account stops OK.
+        b.Edit3->SetText("777-0");
+        respostas.answerMessage(ui::mrOk);
+        b.B_OK->click();
+        EXPECT_TRUE(b.isVisible());
+        // A history that is no number fails the recording: nothing stays.
+        b.Edit3->SetText("12345-6");
+        b.Edit5->SetText("4X");
+        b.B_OK->click();
+        EXPECT_TRUE(b.isVisible());
+        EXPECT_FALSE(db->InTransaction());
+        EXPECT_EQ(rows("SELECT COUNT(*) FROM talvo_fin.movimento_bancario"), "0");
+        b.Edit5->SetText("40");
+        b.DateEdit1->setDate(hoje.addDays(-1));
+        b.B_OK->click();
+    });
+    w.b_baixar->click();
+    EXPECT_EQ(respostas.pendingSteps(), 0u);
+    ASSERT_EQ(respostas.messages().size(), 1u);
+    EXPECT_EQ(respostas.messages()[0].text, "Número de Conta Corrente Inválido !");
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_EQ(errors[0], "'4X' is not a valid integer value");
+    EXPECT_EQ(rows("SELECT codigo_empresa, sequencial_conta_corrente, codigo_historico, codigo_especie_movimento, "
+                   "documento, origem, valor, TO_CHAR(data, 'DD/MM/YYYY') FROM talvo_fin.movimento_bancario"),
+              QStringLiteral("1|11|40|DEP|DIVERSOS|R|250,5|%1").arg(hoje.addDays(-1).toString("dd/MM/yyyy")));
+    EXPECT_EQ(rows("SELECT sequencial_titulo_receber, valor_liquido, conta_acrescimo1, conta_desconto1, "
+                   "TO_CHAR(data, 'DD/MM/YYYY') FROM talvo_fin.recebimento_titulo ORDER BY 1"),
+              QStringLiteral("1|100|0|0|%1;6|150,5|0|0|%1").arg(hoje.addDays(-1).toString("dd/MM/yyyy")));
+    EXPECT_EQ(abertos(w), "3,5");
+    EXPECT_FALSE(db->InTransaction());
+
+    // The movement is listed on the day it was recorded; one title leaves it, then
+    // the whole movement is reversed.
+    w.PageControl1->setCurrentIndex(1);
+    w.VuvoduDateTimeEdit1->setDate(hoje.addDays(-1));
+    w.SpeedButton1->click();
+    ASSERT_EQ(w.Q_Baixa->RecordCount(), 1);
+    EXPECT_EQ(w.Q_Baixa->FieldByName("ESPECIE")->AsString(), "DEP");
+    EXPECT_EQ(w.Q_Baixa->FieldByName("DESCRICAO_HISTORICO")->AsString(), "RECEBIMENTO DE TITULOS");
+    EXPECT_EQ(w.DBGrid2->GetDataSource()->DataSet(), w.Q_Recebimento);
+    EXPECT_TRUE(w.SpeedButton2->Enabled());
+    ASSERT_TRUE(w.Q_Recebimento->Locate("SEQUENCIAL_TITULO_RECEBER", 6));
+    w.SpeedButton2->click();
+    EXPECT_EQ(rows("SELECT valor FROM talvo_fin.movimento_bancario"), "100");
+    EXPECT_EQ(abertos(w), "3,5,6");
+    respostas.answerMessage(ui::mrYes);
+    w.b_cancelar->click();
+    EXPECT_EQ(rows("SELECT COUNT(*) FROM talvo_fin.movimento_bancario"), "0");
+    EXPECT_EQ(abertos(w), "1,3,5,6");
+    EXPECT_FALSE(db->InTransaction());
+
+    // A later bank window left with Cancel undoes nothing of it.
+    tipo(w, 1);
+    vaiPara(w, 1);
+    respostas.driveModal<TF_Recebimento_Titulo_Banco>([&](TF_Recebimento_Titulo_Banco& b) {
+        EXPECT_EQ(b.Edit7->Text(), "1001");
+        b.B_Cancela->click();
+    });
+    w.b_baixar->click();
+    EXPECT_EQ(rows("SELECT COUNT(*) FROM talvo_fin.movimento_bancario"), "0");
+    EXPECT_EQ(rows("SELECT COUNT(*) FROM talvo_fin.recebimento_titulo"), "0");
+    EXPECT_EQ(abertos(w), "1,3,5,6");
 }
 
 TEST_F(JanelaLiquidacao, AWholeReturnSettlesWithZeroValuesAndNoAccounts)
