@@ -1352,9 +1352,11 @@ CREATE TABLE talvo_fin.cheque_pre (
 );
 
 CREATE SEQUENCE talvo_fin.sq_cheque_pre START WITH 1;
+CREATE SEQUENCE talvo_fin.sq_link_recebimento_cheque START WITH 1;
 
 -- Which cheque paid which title settlement.
 CREATE TABLE talvo_fin.link_recebimento_cheque (
+  id_link_recebimento_cheque    NUMBER(12),
   sequencial_cheque_pre         NUMBER(12) NOT NULL,
   id_recebimento_titulo_cheque  NUMBER(12) NOT NULL,
   CONSTRAINT pk_link_recebimento_cheque PRIMARY KEY (sequencial_cheque_pre, id_recebimento_titulo_cheque)
@@ -1442,6 +1444,9 @@ SELECT a.codigo_empresa, a.codigo_empresa_local, a.sequencial_titulo_receber, a.
 -- Received cheques with their species and what of each settled titles so far.
 CREATE VIEW talvo_fin.v_cheque_pre AS
 SELECT c.*, e.codigo_especie, e.descricao descricao_especie,
+       (SELECT b.nome FROM talvo_fin.banco b WHERE b.codigo_banco = c.codigo_banco) banco,
+       (SELECT cl.razao_social FROM talvo_fin.cliente cl WHERE cl.codigo_cliente = c.codigo_cliente) cliente,
+       (SELECT em.descricao FROM talvo_ger.empenho em WHERE em.codigo_empenho = c.codigo_empenho) empenho,
        (SELECT NVL(SUM(r.valor_liquido), 0)
           FROM talvo_fin.link_recebimento_cheque l, talvo_fin.recebimento_titulo_cheque r
          WHERE l.sequencial_cheque_pre = c.sequencial_cheque_pre

@@ -416,6 +416,56 @@ QStringList SqlModificaContas(Lancamento tipo)
     };
 }
 
+namespace {
+
+const char* kColunasCheque[] = {"SEQUENCIAL_COBRANCA", "CODIGO_CLIENTE", "CODIGO_EMPENHO", "CODIGO_TIPO_BAIXA",
+                                "CODIGO_BANCO", "CODIGO_AGENCIA", "NUMERO_CONTA", "NUMERO_CHEQUE", "TIPO_PESSOA", "CPF",
+                                "VALOR", "DATA", "VENCIMENTO_ORIGINAL", "VENCIMENTO", "DATA_DEVOLUCAO",
+                                "NUMERO_COBRANCA", "ACRESCIMO", "DESCONTO", "SEQUENCIAL_AGENCIA", "PORTADOR",
+                                "CODIGO_REPRESENTANTE", "SEQUENCIAL_ESPECIE_TITULO", "CODIGO_BARRA"};
+
+QString valorCheque(const QString& c)
+{
+    if (c == QLatin1String("DATA") || c.startsWith(QLatin1String("VENCIMENTO")) || c == QLatin1String("DATA_DEVOLUCAO"))
+        return QStringLiteral("TRUNC(:%1)").arg(c);
+    if (c == QLatin1String("NUMERO_COBRANCA"))
+        return QStringLiteral("NVL(:NUMERO_COBRANCA, 0)");
+    return QStringLiteral(":") + c;
+}
+
+} // namespace
+
+QStringList SqlModificaCheque()
+{
+    QStringList sets;
+    for (const char* c : kColunasCheque)
+        sets << QStringLiteral("  %1 = %2").arg(QLatin1String(c), valorCheque(QLatin1String(c)));
+    QStringList sql{QStringLiteral("UPDATE TALVO_FIN.CHEQUE_PRE SET")};
+    sql << sets.join(QStringLiteral(",\n")).split(u'\n');
+    sql << QStringLiteral(" WHERE SEQUENCIAL_CHEQUE_PRE = :OLD_SEQUENCIAL_CHEQUE_PRE");
+    return sql;
+}
+
+QStringList SqlInsereCheque()
+{
+    QStringList colunas{QStringLiteral("SEQUENCIAL_CHEQUE_PRE"), QStringLiteral("CODIGO_EMPRESA"),
+                        QStringLiteral("CODIGO_EMPRESA_LOCAL"), QStringLiteral("SEQUENCIAL_CONTA_CORRENTE")};
+    QStringList valores{QStringLiteral(":SEQUENCIAL_CHEQUE_PRE"), QStringLiteral(":CODIGO_EMPRESA"),
+                        QStringLiteral(":CODIGO_EMPRESA_LOCAL"), QStringLiteral(":SEQUENCIAL_CONTA_CORRENTE")};
+    for (const char* c : kColunasCheque) {
+        colunas << QLatin1String(c);
+        valores << valorCheque(QLatin1String(c));
+    }
+    return {QStringLiteral("INSERT INTO TALVO_FIN.CHEQUE_PRE (") + colunas.join(QStringLiteral(", ")) + QStringLiteral(")"),
+            QStringLiteral("VALUES (") + valores.join(QStringLiteral(", ")) + QStringLiteral(")")};
+}
+
+QStringList SqlExcluiCheque()
+{
+    return {QStringLiteral("DELETE FROM TALVO_FIN.CHEQUE_PRE"),
+            QStringLiteral(" WHERE SEQUENCIAL_CHEQUE_PRE = :OLD_SEQUENCIAL_CHEQUE_PRE")};
+}
+
 QStringList SqlEmpresa()
 {
     return {

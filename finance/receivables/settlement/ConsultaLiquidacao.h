@@ -107,6 +107,12 @@ QStringList SqlExcluiTrabalho();
 // A posted row's change of accounts writes only its four account columns.
 QStringList SqlModificaContas(Lancamento tipo);
 
+// The cheque dataset's update statements on TALVO_FIN.CHEQUE_PRE (dates truncated to
+// the day; a new cheque without collection number stores 0).
+QStringList SqlModificaCheque();
+QStringList SqlInsereCheque();
+QStringList SqlExcluiCheque();
+
 // The companies the user may see, with "(0) <Todas> " first.
 QStringList SqlEmpresa();
 // The usable types of the six letters for the settled filter, "<Todos>" first.

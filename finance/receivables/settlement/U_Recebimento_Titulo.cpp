@@ -3,6 +3,7 @@
 #include "finance/receivables/settlement/RegrasLiquidacao.h"
 #include "finance/receivables/settlement/U_Recebimento_Titulo_Banco.h"
 #include "finance/receivables/settlement/U_Recebimento_Titulo_Banco_Detalhe.h"
+#include "finance/receivables/settlement/U_Recebimento_Titulo_Cheque.h"
 #include "finance/receivables/titles/U_Titulo_Receber_Novo.h"
 #include "finance/receivables/titles/U_Titulo_Receber_Novo_Detalhe.h"
 #include "frame/U_DataModule_Library.h"
@@ -125,6 +126,9 @@ TF_Recebimento_Titulo::TF_Recebimento_Titulo(QWidget* parent) : framework::TF_Si
                             QStringLiteral("where sequencial_movimento_bancario = :sequencial_movimento_bancario")});
     Upd_Movimento = atualizacao("Upd_Movimento", {}, {}, {});
     Q_Cheque_Pre = consulta(this, "Q_Cheque_Pre", SqlChequePre());
+    Q_Cheque_Pre->SetCachedUpdates(true);
+    UpdateSQL3 = atualizacao("UpdateSQL3", SqlModificaCheque(), SqlInsereCheque(), SqlExcluiCheque());
+    Q_Cheque_Pre->SetUpdateObject(UpdateSQL3);
     Q_Soma_Liquido = consulta(this, "Q_Soma_Liquido",
                               {QStringLiteral("SELECT COUNT(*) CONTADOR, SUM(VALOR_LIQUIDO) VALOR"),
                                QStringLiteral("  FROM TALVO_FIN.RECEBIMENTO_TITULO"),
@@ -401,6 +405,15 @@ TF_Recebimento_Titulo::TF_Recebimento_Titulo(QWidget* parent) : framework::TF_Si
                  "VALOR_ABERTO", "ACRESCIMOS", "DESCONTOS"});
     };
     Q_Recebimento_Titulo->BeforePost = [this](db::DataSet&) { resolveContas(); };
+    Q_Cheque_Pre->BeforeInsert = [this](db::DataSet& q) { v_total_cheques_inserido = q.RecordCount(); };
+    Q_Cheque_Pre->AfterInsert = [this](db::DataSet&) { Q_Cheque_PreAfterInsert(); };
+    Q_Cheque_Pre->BeforePost = [this](db::DataSet& q) {
+        q.FieldByName(QStringLiteral("SEQUENCIAL_AGENCIA"))
+            ->SetValue(SequencialAgencia(frame::Data_Base(), q.FieldByName(QStringLiteral("CODIGO_AGENCIA"))->Value(),
+                                         q.FieldByName(QStringLiteral("CODIGO_BANCO"))->Value()));
+        q.FieldByName(QStringLiteral("SEQUENCIAL_ESPECIE_TITULO"))
+            ->SetValue(SequencialEspecieTitulo(frame::Data_Base(), q.FieldByName(QStringLiteral("CODIGO_ESPECIE"))->Value()));
+    };
     Q_Cheque_Pre->AfterOpen = [this](db::DataSet&) {
         formata(Q_Cheque_Pre, "##,###,##0.00", {"VALOR", "VALOR_BAIXADO", "ACRESCIMO", "DESCONTO"});
     };
@@ -416,6 +429,7 @@ TF_Recebimento_Titulo::TF_Recebimento_Titulo(QWidget* parent) : framework::TF_Si
     ComboBox1->SetItemIndex(int(Criterio::Cliente));
     ComboBox1Change();
     AbreBanco = [this] { abreBanco(); };
+    AbreCheque = [this] { abreCheque(); };
     resize(900, 600);
 }
 
@@ -758,6 +772,41 @@ void TF_Recebimento_Titulo::abreBanco()
     Q_Movimento->Open();
     banco->operacao = QStringLiteral("N");
     banco->ShowModal();
+}
+
+void TF_Recebimento_Titulo::Q_Cheque_PreAfterInsert()
+{
+    db::Query* q = Q_Cheque_Pre;
+    auto poe = [q](const char* campo, const QVariant& v) { q->FieldByName(QString::fromLatin1(campo))->SetValue(v); };
+    poe("TIPO_PESSOA", QStringLiteral("F"));
+    poe("CODIGO_EMPRESA", empresa_liquidacao);
+    poe("CODIGO_EMPRESA_LOCAL", empresa_liquidacao);
+    poe("NUMERO_COBRANCA", 0);
+    poe("DATA", dia(DataBase->date()));
+    poe("SEQUENCIAL_CHEQUE_PRE", qlonglong(frame::ProximoValorSequencia(QStringLiteral("talvo_fin.sq_cheque_pre"))));
+    if (Q_Recebimento_Titulo->Active() && !Q_Recebimento_Titulo->IsEmpty())
+        poe("CODIGO_REPRESENTANTE", Q_Recebimento_Titulo->FieldByName(QStringLiteral("CODIGO_REPRESENTANTE"))->Value());
+    if (F_Recebimento_Titulo_Cheque) {
+        const QVariant conta = ContaCorrentePorNumero(frame::Data_Base(), F_Recebimento_Titulo_Cheque->Edit3->Text().trimmed());
+        if (conta.isNull()) {
+            ui::MessageDlg(QStringLiteral("Número de Conta Corrente Inválido !"), ui::mtError, {ui::mbOK});
+            F_Recebimento_Titulo_Cheque->Edit3->setFocus(Qt::OtherFocusReason);
+            q->Cancel();
+            q->CancelUpdates();
+            ui::Abort();
+        }
+        poe("SEQUENCIAL_CONTA_CORRENTE", conta);
+    }
+    const auto [codigo, descricao] = EspecieCheque(frame::Data_Base(), empresa_liquidacao);
+    poe("CODIGO_ESPECIE", codigo);
+    poe("DESCRICAO_ESPECIE", descricao);
+}
+
+void TF_Recebimento_Titulo::abreCheque()
+{
+    auto cheque = std::make_unique<TF_Recebimento_Titulo_Cheque>(this);
+    cheque->operacao_cheque = QStringLiteral("N");
+    cheque->ShowModal();
 }
 
 void TF_Recebimento_Titulo::b_detalhesClick()

@@ -110,6 +110,7 @@ public:
     db::Query* Q_Movimento;
     db::UpdateSQL* Upd_Movimento;
     db::Query* Q_Cheque_Pre;
+    db::UpdateSQL* UpdateSQL3;
     db::Query* Q_Soma_Liquido;
     dataaware::DataSource* DS_Titulo_Aberto;
     dataaware::DataSource* DS_Baixa;
@@ -154,6 +155,8 @@ private:
     friend class TF_Recebimento_Titulo_Banco;
     void reiniciaRecebimento();
     void abreBanco();
+    void abreCheque();
+    void Q_Cheque_PreAfterInsert();
     void abreTrabalho(const QList<qlonglong>& titulos, bool varios);
     void lancamentoDireto(qlonglong titulo);
     void resolveContas();

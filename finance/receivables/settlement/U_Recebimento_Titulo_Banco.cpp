@@ -257,34 +257,18 @@ void TF_Recebimento_Titulo_Banco::FormShow()
 void TF_Recebimento_Titulo_Banco::Edit3Exit(QObject*)
 {
     const bool local = frame::ValorConfiguracao(QStringLiteral("utiliza_empresa_local")).toInt() == 1;
-    db::Query q;
-    q.SetDatabase(&frame::Data_Base());
-    q.SQL().setLines({QStringLiteral("SELECT c.sequencial_conta_corrente, c.numero_conta, c.nome nome_conta, c.codigo_banco,"),
-                      QStringLiteral("       b.nome nome_banco, a.codigo_agencia, a.nome nome_agencia"),
-                      QStringLiteral("  FROM talvo_fin.conta_corrente c, talvo_fin.agencia a, talvo_fin.banco b"),
-                      QStringLiteral(" WHERE a.sequencial_agencia(+) = c.sequencial_agencia"),
-                      QStringLiteral("   AND b.codigo_banco(+) = c.codigo_banco"),
-                      QStringLiteral("   AND c.numero_conta = :numero_conta"), QStringLiteral("   AND c.ativa = 1"),
-                      QStringLiteral("   AND talvo_fin.pkg_tipo_baixa.permissao_conta_corrente(:tipo_baixa, "
-                                     "c.sequencial_conta_corrente) = 1")});
-    if (local)
-        q.SQL().Add(QString::fromLatin1(kFiltroEmpresa));
-    q.ParamByName(QStringLiteral("numero_conta"))->SetAsString(Edit3->Text().trimmed());
-    q.ParamByName(QStringLiteral("tipo_baixa"))->SetValue(tipoBaixa());
-    if (local)
-        q.ParamByName(QStringLiteral("codigo_empresa"))->SetValue(empresa());
-    q.Open();
-    if (q.IsEmpty()) {
+    const auto c = liquidacao::LeContaCorrente(frame::Data_Base(), Edit3->Text(), tipoBaixa(), empresa(), local);
+    if (!c) {
         ui::MessageDlg(QStringLiteral("Número de Conta Corrente Inválido !"), ui::mtError, {ui::mbOK});
         Edit3->setFocus(Qt::OtherFocusReason);
         ui::Abort();
     }
-    seq_conta = q.FieldByName(QStringLiteral("SEQUENCIAL_CONTA_CORRENTE"))->AsFloat();
-    Label12->setText(q.FieldByName(QStringLiteral("NOME_CONTA"))->AsString());
-    Label6->setText(q.FieldByName(QStringLiteral("CODIGO_BANCO"))->AsString());
-    Label16->setText(q.FieldByName(QStringLiteral("CODIGO_AGENCIA"))->AsString());
-    Label22->setText(q.FieldByName(QStringLiteral("NOME_BANCO"))->AsString());
-    Label11->setText(q.FieldByName(QStringLiteral("NOME_AGENCIA"))->AsString());
+    seq_conta = c->sequencial.toDouble();
+    Label12->setText(c->nome);
+    Label6->setText(c->banco);
+    Label16->setText(c->agencia);
+    Label22->setText(c->nomeBanco);
+    Label11->setText(c->nomeAgencia);
 }
 
 void TF_Recebimento_Titulo_Banco::Edit5Exit(QObject* Sender)

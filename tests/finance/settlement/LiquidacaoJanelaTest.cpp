@@ -5,6 +5,7 @@
 #include "finance/receivables/settlement/RegrasLiquidacao.h"
 #include "finance/receivables/settlement/U_Recebimento_Titulo.h"
 #include "finance/receivables/settlement/U_Recebimento_Titulo_Banco.h"
+#include "finance/receivables/settlement/U_Recebimento_Titulo_Cheque.h"
 #include "finance/receivables/settlement/U_Recebimento_Titulo_Banco_Detalhe.h"
 #include "tests/finance/ReceivablesFixture.h"
 
@@ -48,6 +49,8 @@ protected:
                  "UPDATE talvo_fin.tipo_baixa SET sequencial_conta_corrente = 11, codigo_historico_bancario = 40, "
                  "permite_alterar_historico = 0 WHERE codigo_tipo_baixa = 1",
                  "UPDATE talvo_fis.empresa SET codigo_historico_recebimento = 40 WHERE codigo_empresa = 1",
+                 "INSERT INTO talvo_fin.tipo_baixa (codigo_tipo_baixa, descricao, tipo, receber, sequencial_conta_corrente, "
+                 "permite_alterar_conta) VALUES (3, 'CHEQUE PRE', 'C', 1, 11, 0)",
              })
             exec(sql);
     }
@@ -293,6 +296,100 @@ TEST_F(JanelaLiquidacao, ABankSettlementRecordsOneMovementForTheMarkedTitlesOrNo
     EXPECT_EQ(rows("SELECT COUNT(*) FROM talvo_fin.movimento_bancario"), "0");
     EXPECT_EQ(rows("SELECT COUNT(*) FROM talvo_fin.recebimento_titulo"), "0");
     EXPECT_EQ(abertos(w), "1,3,5,6");
+}
+
+// The cheque window of a settlement of the titles, with each cheque typed in the
+// cheque detail and saved, then `fim` run on the cheque window.
+void chequesDe(ScriptedAnswerer& respostas, std::vector<double> valores,
+               std::function<void(TF_Recebimento_Titulo_Cheque&)> fim, QStringList* iniciais = nullptr)
+{
+    respostas.driveModal<TF_Recebimento_Titulo_Cheque>([&respostas, valores, fim, iniciais](TF_Recebimento_Titulo_Cheque& c) {
+        EXPECT_EQ(c.Edit3->Text(), "12345-6");
+        EXPECT_TRUE(c.Edit3->ReadOnly());
+        EXPECT_EQ(c.Label12->text(), "MOVIMENTO");
+        int n = 0;
+        for (double v : valores) {
+            respostas.driveModal<TF_Recebimento_Titulo_Cheque_Detalhe>([&, v](TF_Recebimento_Titulo_Cheque_Detalhe& d) {
+                db::Query* q = d.MainTable;
+                if (iniciais)
+                    *iniciais << q->FieldByName("VALOR")->AsString();
+                q->FieldByName("CODIGO_BANCO")->SetAsInteger(341);
+                q->FieldByName("CODIGO_AGENCIA")->SetAsString("0501");
+                q->FieldByName("NUMERO_CONTA")->SetAsString("88001");
+                q->FieldByName("NUMERO_CHEQUE")->SetAsString(QString::number(70 + ++n));
+                q->FieldByName("VENCIMENTO")->SetValue(QDateTime(QDate::currentDate().addDays(30 * n), QTime(0, 0)));
+                q->FieldByName("VALOR")->SetAsFloat(v);
+                d.B_Grava->click();
+            });
+            c.SpeedButton1->click();
+        }
+        fim(c);
+    });
+}
+
+TEST_F(JanelaLiquidacao, ThreeChequesPayOneTitleOnceTheyAddUpAndCancelTakesTheCheques)
+{
+    TF_Recebimento_Titulo w;
+    w.FormShow(&w);
+    w.Edit2->SetText("1");
+    w.b_executa->click();
+    tipo(w, 3);
+    vaiPara(w, 1);
+    ScriptedAnswerer respostas;
+    QStringList iniciais;
+    chequesDe(
+        respostas, {40, 30, 29.99},
+        [&](TF_Recebimento_Titulo_Cheque& c) {
+            EXPECT_EQ(c.lbTotalCheque->text(), "99,99");
+            EXPECT_EQ(rows("SELECT COUNT(*) FROM talvo_fin.cheque_pre WHERE sequencial_conta_corrente = 11"), "3");
+            respostas.answerMessage(ui::mrOk);
+            c.B_OK->click();
+            EXPECT_TRUE(c.isVisible());
+            EXPECT_EQ(rows("SELECT COUNT(*) FROM talvo_fin.recebimento_titulo_cheque"), "0");
+            ASSERT_TRUE(w.Q_Cheque_Pre->Locate("NUMERO_CHEQUE", "73"));
+            respostas.driveModal<TF_Recebimento_Titulo_Cheque_Detalhe>([&](TF_Recebimento_Titulo_Cheque_Detalhe& d) {
+                d.MainTable->FieldByName("VALOR")->SetAsFloat(30);
+                d.B_Grava->click();
+            });
+            c.SpeedButton2->click();
+            c.B_OK->click();
+        },
+        &iniciais);
+    w.b_baixar->click();
+    EXPECT_EQ(respostas.pendingSteps(), 0u);
+    EXPECT_EQ(iniciais, (QStringList{"100", "", ""}));
+    ASSERT_EQ(respostas.messages().size(), 1u);
+    EXPECT_EQ(respostas.messages()[0].text,
+              "Valores do(s) Recebimento(s) e do(s) Cheque(s) não podem ser diferentes !\rProcessamento Cancelado.");
+    EXPECT_EQ(rows("SELECT sequencial_titulo_receber, valor_liquido, conta_acrescimo1 FROM talvo_fin.recebimento_titulo_cheque"),
+              "1|100|0");
+    EXPECT_EQ(rows("SELECT COUNT(*) FROM talvo_fin.link_recebimento_cheque"), "3");
+    EXPECT_EQ(rows("SELECT numero_cheque, valor, codigo_cliente, tipo_pessoa, numero_cobranca, sequencial_agencia "
+                   "FROM talvo_fin.cheque_pre ORDER BY 1"),
+              "71|40|1|F|0|1;72|30|1|F|0|1;73|30|1|F|0|1");
+    EXPECT_EQ(abertos(w), "3,5,6");
+    EXPECT_FALSE(db->InTransaction());
+
+    // Two titles, one cheque: the second is refused; Cancel takes the saved cheque away.
+    vaiPara(w, 6);
+    w.DBGrid3->SelectedRows().SetCurrentRowSelected(true);
+    vaiPara(w, 3);
+    w.DBGrid3->SelectedRows().SetCurrentRowSelected(true);
+    iniciais.clear();
+    chequesDe(
+        respostas, {450.5},
+        [&](TF_Recebimento_Titulo_Cheque& c) {
+            EXPECT_FALSE(c.SpeedButton1->Enabled());
+            EXPECT_EQ(rows("SELECT COUNT(*) FROM talvo_fin.cheque_pre"), "4");
+            c.B_Cancela->click();
+        },
+        &iniciais);
+    w.b_baixar->click();
+    EXPECT_EQ(iniciais, QStringList{"450,5"});
+    EXPECT_EQ(rows("SELECT COUNT(*) FROM talvo_fin.cheque_pre"), "3");
+    EXPECT_EQ(abertos(w), "3,5,6");
+    EXPECT_FALSE(db->InTransaction());
+    EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
 }
 
 TEST_F(JanelaLiquidacao, AWholeReturnSettlesWithZeroValuesAndNoAccounts)
