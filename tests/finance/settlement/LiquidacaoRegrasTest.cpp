@@ -277,7 +277,7 @@ TEST_F(Liquidacao, ReversalsAreCommittedEvenInsideAnOpenTransaction)
              "INSERT INTO talvo_fin.cheque_pre (sequencial_cheque_pre, valor) VALUES (3, 150.5)",
              "INSERT INTO talvo_fin.recebimento_titulo_cheque (id_recebimento_titulo_cheque, sequencial_titulo_receber, "
              "codigo_tipo_baixa, valor_bruto, valor_liquido, data) VALUES (21, 6, 3, 150.5, 150.5, SYSDATE)",
-             "INSERT INTO talvo_fin.link_recebimento_cheque VALUES (3, 21)",
+             "INSERT INTO talvo_fin.link_recebimento_cheque (sequencial_cheque_pre, id_recebimento_titulo_cheque) VALUES (3, 21)",
              "INSERT INTO talvo_fin.conversao_titulo_receber (sequencial_conversao, codigo_cliente) VALUES (4, 1)",
              "INSERT INTO talvo_fin.conversao_titulo_receber (sequencial_conversao, codigo_cliente) VALUES (5, 1)",
              "INSERT INTO talvo_fin.item_conversao_receber VALUES (1, 4, 1, NULL)",
@@ -592,7 +592,7 @@ TEST_F(Liquidacao, TheSettledListShowsEachKindOfTheLocalCompanyAndPeriod)
              "VALUES (3, '000123', 150.5, TRUNC(SYSDATE))",
              "INSERT INTO talvo_fin.recebimento_titulo_cheque (id_recebimento_titulo_cheque, sequencial_titulo_receber, "
              "codigo_tipo_baixa, valor_bruto, valor_liquido, data) VALUES (21, 6, 3, 150.5, 150.5, TRUNC(SYSDATE))",
-             "INSERT INTO talvo_fin.link_recebimento_cheque VALUES (3, 21)",
+             "INSERT INTO talvo_fin.link_recebimento_cheque (sequencial_cheque_pre, id_recebimento_titulo_cheque) VALUES (3, 21)",
              "UPDATE talvo_fin.titulo_receber SET valor_recebido = 150.5 WHERE sequencial_titulo_receber = 6",
              // title 5 converted into title 4
              "INSERT INTO talvo_fin.conversao_titulo_receber (sequencial_conversao, codigo_cliente, data) "
