@@ -747,7 +747,7 @@ void TF_Recebimento_Titulo::b_baixarClick()
     }
 }
 
-void TF_Recebimento_Titulo::abreBanco()
+TF_Recebimento_Titulo_Banco* TF_Recebimento_Titulo::CriaBanco()
 {
     db::Query q;
     q.SetDatabase(&frame::Data_Base());
@@ -757,7 +757,7 @@ void TF_Recebimento_Titulo::abreBanco()
                       QStringLiteral("   and empresa.codigo_empresa = :codigo_empresa")});
     q.ParamByName(QStringLiteral("codigo_empresa"))->SetValue(empresa_liquidacao);
     q.Open();
-    auto banco = std::make_unique<TF_Recebimento_Titulo_Banco>(this);
+    auto* banco = new TF_Recebimento_Titulo_Banco(this);
     banco->DateEdit1->setDate(DataBase->date());
     banco->AtualizaTotal();
     Q_Recebimento_Titulo->First();
@@ -771,6 +771,12 @@ void TF_Recebimento_Titulo::abreBanco()
     Q_Movimento->ParamByName(QStringLiteral("sequencial_movimento_bancario"))->SetValue(0);
     Q_Movimento->Open();
     banco->operacao = QStringLiteral("N");
+    return banco;
+}
+
+void TF_Recebimento_Titulo::abreBanco()
+{
+    std::unique_ptr<TF_Recebimento_Titulo_Banco> banco(CriaBanco());
     banco->ShowModal();
 }
 
@@ -802,11 +808,40 @@ void TF_Recebimento_Titulo::Q_Cheque_PreAfterInsert()
     poe("DESCRICAO_ESPECIE", descricao);
 }
 
+TF_Recebimento_Titulo_Cheque* TF_Recebimento_Titulo::CriaCheque()
+{
+    auto* cheque = new TF_Recebimento_Titulo_Cheque(this);
+    cheque->operacao_cheque = QStringLiteral("N");
+    return cheque;
+}
+
 void TF_Recebimento_Titulo::abreCheque()
 {
-    auto cheque = std::make_unique<TF_Recebimento_Titulo_Cheque>(this);
-    cheque->operacao_cheque = QStringLiteral("N");
+    std::unique_ptr<TF_Recebimento_Titulo_Cheque> cheque(CriaCheque());
     cheque->ShowModal();
+}
+
+void TF_Recebimento_Titulo::PreparaTrabalho(int tipoBaixa, const QList<qlonglong>& titulos)
+{
+    Edit3->SetText(QString::number(tipoBaixa));
+    Edit3Exit();
+    PedidoBaixa p;
+    p.tipoBaixa = tipoBaixa;
+    p.marcados = titulos;
+    p.atual = titulos.value(0);
+    p.empresa = int(frame::BuscaCampoTabela(QStringLiteral("TALVO_FIN.TITULO_RECEBER"), QStringLiteral("CODIGO_EMPRESA_LOCAL"),
+                                            QStringLiteral("SEQUENCIAL_TITULO_RECEBER"), QString(), p.atual)
+                        .toDouble());
+    p.dataBase = DataBase->date();
+    empresa_liquidacao = p.empresa;
+    const ResultadoBaixa r = PreparaBaixa(frame::Data_Base(), p);
+    abreTrabalho(r.titulos, true);
+    if (r.passo == ResultadoBaixa::Passo::Cheque) {
+        Q_Cheque_Pre->Close();
+        Q_Cheque_Pre->ParamByName(QStringLiteral("ultima_sequence"))->SetValue(MarcaCheques(frame::Data_Base()));
+        Q_Cheque_Pre->ParamByName(QStringLiteral("DATA"))->SetValue(dia(DataBase->date()));
+        Q_Cheque_Pre->Open();
+    }
 }
 
 void TF_Recebimento_Titulo::b_detalhesClick()

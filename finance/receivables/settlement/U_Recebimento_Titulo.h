@@ -24,7 +24,9 @@
 
 namespace talvo::finance {
 
+class TF_Recebimento_Titulo_Banco;
 class TF_Recebimento_Titulo_Banco_Detalhe;
+class TF_Recebimento_Titulo_Cheque;
 
 class TF_Recebimento_Titulo : public framework::TF_Single_Form {
     Q_OBJECT
@@ -147,6 +149,13 @@ public:
     void b_modificaClick();
     void B_ImprimeClick();
     void Q_BaixaAfterScroll();
+
+    // The bank and cheque windows over the prepared work rows, set up as a
+    // settlement hands over to them (owned by this window, not shown yet).
+    TF_Recebimento_Titulo_Banco* CriaBanco();
+    TF_Recebimento_Titulo_Cheque* CriaCheque();
+    // Writes the work rows of the titles for a type and opens the title query on them.
+    void PreparaTrabalho(int tipoBaixa, const QList<qlonglong>& titulos);
 
     // The selected settled entry, as its keys say.
     liquidacao::Detalhe DetalheAtual() const;
