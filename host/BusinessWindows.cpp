@@ -4,6 +4,7 @@
 #include "finance/payables/U_Titulo_Pagar.h"
 #include "finance/receivables/settlement/U_Recebimento_Titulo.h"
 #include "finance/receivables/settlement/U_Recebimento_Titulo_Banco.h"
+#include "finance/receivables/settlement/U_Recebimento_Titulo_Banco_Detalhe.h"
 #include "finance/receivables/settlement/U_Recebimento_Titulo_Cheque.h"
 #include "finance/receivables/slips/U_MensagemNossoNumero.h"
 #include "finance/receivables/titles/U_Titulo_Receber_Novo.h"
@@ -335,6 +336,27 @@ finance::TF_Recebimento_Titulo* liquidacao(bool devolucao, int aba)
     return janela;
 }
 
+// The settlement detail of the overdue demo title 102 settled in cash, as the
+// settlement opens it (date enabled, the work row in edit state).
+QWidget* detalheLiquidacao()
+{
+    auto* janela = liquidacao(false, 0);
+    QWidget* detalhe = nullptr;
+    ui::guarded([&] {
+        janela->PreparaTrabalho(2, {102});
+        auto* d = new finance::TF_Recebimento_Titulo_Banco_Detalhe(janela, nullptr);
+        d->VuvoduDBDateTimeEdit1->setEnabled(true);
+        d->MainTable = janela->Q_Recebimento_Titulo;
+        d->MainTable->Edit();
+        d->FormShow(d);
+        detalhe = d;
+    });
+    if (!detalhe)
+        return janela;
+    QObject::connect(detalhe, &QObject::destroyed, janela, &QObject::deleteLater);
+    return detalhe;
+}
+
 // The bank or cheque window over the demo customer's two titles 102 and 104.
 QWidget* baixaDemo(const char* tipo)
 {
@@ -380,6 +402,7 @@ const std::map<QString, Factory>& factories()
         {"TF_Recebimento_Titulo.Devolucao", [] { return liquidacao(true, 0); }},
         {"TF_Recebimento_Titulo.Devolucao.Liquidados", [] { return liquidacao(true, 1); }},
         {"TF_Recebimento_Titulo_Banco", [] { return baixaDemo("B"); }},
+        {"TF_Recebimento_Titulo_Banco_Detalhe", [] { return detalheLiquidacao(); }},
         {"TF_Recebimento_Titulo_Cheque", [] { return baixaDemo("C"); }},
         // Demo order 9102 opened in the return order entry, with its items.
         {"TF_DevolucaoDigitacaoPedido",
