@@ -2,6 +2,10 @@
 
 #include "edoc/U_eDoc.h"
 #include "finance/payables/U_Titulo_Pagar.h"
+#include "finance/receivables/settlement/U_Recebimento_Titulo.h"
+#include "finance/receivables/settlement/U_Recebimento_Titulo_Banco.h"
+#include "finance/receivables/settlement/U_Recebimento_Titulo_Banco_Detalhe.h"
+#include "finance/receivables/settlement/U_Recebimento_Titulo_Cheque.h"
 #include "finance/receivables/slips/U_MensagemNossoNumero.h"
 #include "finance/receivables/titles/U_Titulo_Receber_Novo.h"
 #include "finance/receivables/titles/U_Titulo_Receber_Novo_Detalhe.h"
@@ -303,6 +307,81 @@ QWidget* descontoNotaAvulsa()
     return desconto;
 }
 
+// The settlement window over the demo customer 1 (the returned order's), on its own
+// or as the goods-return wizard opens it, on the tab asked for.
+finance::TF_Recebimento_Titulo* liquidacao(bool devolucao, int aba)
+{
+    auto* janela = new finance::TF_Recebimento_Titulo();
+    if (devolucao) {
+        janela->devolucao = true;
+        janela->sql_devolucao = finance::liquidacao::SqlTituloAberto().join(u'\n');
+        for (QWidget* w : std::initializer_list<QWidget*>{janela->DBLookupComboBox1, janela->DBLookupComboBox3,
+                                                          janela->DataBase, janela->ComboBox1, janela->Edit2,
+                                                          janela->Edit_Mes, janela->b_cliente})
+            w->setEnabled(false);
+    }
+    janela->Edit2->SetText(QStringLiteral("1"));
+    janela->Label2->setText(frame::BuscaCampoTabela(QStringLiteral("TALVO_FIN.CLIENTE"), QStringLiteral("RAZAO_SOCIAL"),
+                                                    QStringLiteral("CODIGO_CLIENTE"), QString(), 1)
+                                .toString());
+    ui::guarded([&] {
+        janela->FormShow(janela);
+        janela->Edit3->SetText(QStringLiteral("1"));
+        janela->Edit3Exit();
+        if (aba == 1) {
+            janela->VuvoduDateTimeEdit1->setDate(QDate::currentDate().addDays(-60));
+            janela->PageControl1->setCurrentIndex(1);
+        }
+    });
+    return janela;
+}
+
+// The settlement detail of the overdue demo title 102 settled in cash, as the
+// settlement opens it (date enabled, the work row in edit state).
+QWidget* detalheLiquidacao()
+{
+    auto* janela = liquidacao(false, 0);
+    QWidget* detalhe = nullptr;
+    ui::guarded([&] {
+        janela->PreparaTrabalho(2, {102});
+        auto* d = new finance::TF_Recebimento_Titulo_Banco_Detalhe(janela, nullptr);
+        d->VuvoduDBDateTimeEdit1->setEnabled(true);
+        d->MainTable = janela->Q_Recebimento_Titulo;
+        d->MainTable->Edit();
+        d->FormShow(d);
+        detalhe = d;
+    });
+    if (!detalhe)
+        return janela;
+    QObject::connect(detalhe, &QObject::destroyed, janela, &QObject::deleteLater);
+    return detalhe;
+}
+
+// The bank or cheque window over the demo customer's two titles 102 and 104.
+QWidget* baixaDemo(const char* tipo)
+{
+    auto* janela = liquidacao(false, 0);
+    QWidget* baixa = nullptr;
+    ui::guarded([&] {
+        if (QLatin1String(tipo) == QLatin1String("B")) {
+            janela->PreparaTrabalho(1, {102, 104});
+            auto* banco = janela->CriaBanco();
+            banco->FormShow();
+            baixa = banco;
+        } else {
+            janela->PreparaTrabalho(4, {102});
+            auto* cheque = janela->CriaCheque();
+            cheque->FormShow();
+            baixa = cheque;
+        }
+    });
+    if (!baixa)
+        return janela;
+    baixa->setParent(nullptr, baixa->windowFlags());
+    QObject::connect(baixa, &QObject::destroyed, janela, &QObject::deleteLater);
+    return baixa;
+}
+
 const std::map<QString, Factory>& factories()
 {
     static const std::map<QString, Factory> all = {
@@ -318,6 +397,13 @@ const std::map<QString, Factory>& factories()
              return janela;
          }},
         {"TF_MotivoDevolucao", [] { return new invoicing::TF_MotivoDevolucao(); }},
+        {"TF_Recebimento_Titulo", [] { return liquidacao(false, 0); }},
+        {"TF_Recebimento_Titulo.Liquidados", [] { return liquidacao(false, 1); }},
+        {"TF_Recebimento_Titulo.Devolucao", [] { return liquidacao(true, 0); }},
+        {"TF_Recebimento_Titulo.Devolucao.Liquidados", [] { return liquidacao(true, 1); }},
+        {"TF_Recebimento_Titulo_Banco", [] { return baixaDemo("B"); }},
+        {"TF_Recebimento_Titulo_Banco_Detalhe", [] { return detalheLiquidacao(); }},
+        {"TF_Recebimento_Titulo_Cheque", [] { return baixaDemo("C"); }},
         // Demo order 9102 opened in the return order entry, with its items.
         {"TF_DevolucaoDigitacaoPedido",
          []() -> QWidget* {

@@ -1,5 +1,7 @@
 #include "host/ReturnWindow.h"
 
+#include "finance/receivables/settlement/ConsultaLiquidacao.h"
+
 #include "frame/U_DataModule_Library.h"
 #include "invoicing/U_DevolucaoMercadoriaAssistente.h"
 #include "platform/dataaware/DBGrid.h"
@@ -224,6 +226,7 @@ void ReturnWindow::preencheContexto()
     contexto.pedido = ped;
     contexto.itens = &Itens;
     contexto.sqlTitulos = kSqlTitulos;
+    contexto.sqlTituloAberto = finance::liquidacao::SqlTituloAberto().join(u'\n');
     contexto.database = &frame::Data_Base();
     db::Query q;
     consulta(q, {QStringLiteral("select n.sequencial_nota_saida, n.nota_saida, p.codigo_cliente, c.razao_social,"),

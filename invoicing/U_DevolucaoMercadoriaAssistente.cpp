@@ -1,5 +1,7 @@
 #include "invoicing/U_DevolucaoMercadoriaAssistente.h"
 
+#include "finance/receivables/settlement/U_Recebimento_Titulo.h"
+
 #include "finance/payables/U_Titulo_Pagar.h"
 #include "finance/payables/U_Titulo_Pagar_Detalhe.h"
 #include "finance/receivables/titles/U_Titulo_Receber_Novo.h"
@@ -273,6 +275,9 @@ TF_DevolucaoMercadoriaAssistente::TF_DevolucaoMercadoriaAssistente(QWidget* pare
     AbreExportacaoManual = [this] {
         TF_DevolucaoExportacaoProdutosManual janela(this);
         janela.ShowModal();
+    };
+    AbreLiquidacao = [this](const LiquidacaoDevolucao& l) {
+        finance::AbreLiquidacaoDevolucao(this, l.cliente, l.razaoSocial, l.integral, l.sqlTitulos);
     };
     AbreTituloReceber = [this](TF_DevolucaoMercadoriaAssistente&) {
         finance::TF_Titulo_Receber_Novo lista(this);
@@ -589,7 +594,7 @@ void TF_DevolucaoMercadoriaAssistente::b_baixaClick()
                                             QStringLiteral("CODIGO_CLIENTE"), QString(), contexto_->cliente)
                         .toString();
     l.integral = (tipo() == 0 || tipo() == 1) && integral();
-    l.sqlTitulos = contexto_->sqlTitulos;
+    l.sqlTitulos = contexto_->sqlTituloAberto;
     try {
         if (AbreLiquidacao)
             AbreLiquidacao(l);

@@ -34,7 +34,7 @@ struct LiquidacaoDevolucao {
     double cliente = 0;
     QString razaoSocial;
     bool integral = false;    // settled with net and gross value 0, no accounts
-    QString sqlTitulos;
+    QString sqlTitulos;       // the returns form's open-titles statement
 };
 
 class TF_DevolucaoMercadoriaAssistente : public ui::Form {

@@ -25,3 +25,19 @@ DROP SEQUENCE talvo_fin.sq_titulo_receber;
 CREATE SEQUENCE talvo_fin.sq_titulo_receber START WITH 105;
 DROP SEQUENCE talvo_fin.sq_movimento_bancario;
 CREATE SEQUENCE talvo_fin.sq_movimento_bancario START WITH 100;
+
+-- The bank and cheque settlement windows: the receipt history of company 1 with its
+-- deposit species, the Itaú account proposed by the bank and cheque types, what
+-- the settlement detail may change, and the administrator's reversal right.
+INSERT INTO talvo_fin.especie_movimento (codigo_especie_movimento, descricao, tipo) VALUES ('DEP', 'DEPOSITO', 'C');
+INSERT INTO talvo_fin.especie_movimento (codigo_especie_movimento, descricao, tipo) VALUES ('CHQ', 'CHEQUE', 'D');
+UPDATE talvo_fin.historico_bancario SET codigo_especie_movimento = 'DEP', permite_alterar_especie = 1 WHERE codigo_historico = 1;
+UPDATE talvo_fis.empresa SET codigo_historico_recebimento = 1 WHERE codigo_empresa = 1;
+UPDATE talvo_fin.conta_corrente SET sequencial_agencia = 5 WHERE sequencial_conta_corrente = 5;
+UPDATE talvo_fin.tipo_baixa SET sequencial_conta_corrente = 5, codigo_historico_bancario = 1, permite_alterar_conta = 1,
+  permite_alterar_historico = 0 WHERE codigo_tipo_baixa IN (1, 4);
+UPDATE talvo_fin.parametros SET rec_acrescimo1_permite_conta = 1, rec_acrescimo2_permite_conta = 1,
+  rec_acrescimo1_permite_valor = 1, rec_acrescimo2_permite_valor = 1, rec_desconto1_permite_conta = 1,
+  rec_desconto2_permite_conta = 1, rec_desconto1_permite_valor = 1, rec_desconto2_permite_valor = 1
+ WHERE codigo_empresa = 1;
+UPDATE talvo_rh.funcionario SET cancelar_liquidacao = 1 WHERE username = 'TALVO';

@@ -3,6 +3,10 @@
 // TALVO_FIN.TIPO_BAIXA_USUARIO; a type without rows is open to everybody. An unknown
 // type is refused.
 //
+// TALVO_FIN.PKG_TIPO_BAIXA.PERMISSAO_CONTA_CORRENTE(codigo_tipo_baixa, conta): 1 when
+// the type may be received in the current account: the type lists it in
+// TALVO_FIN.TIPO_BAIXA_CONTA_CORRENTE, or lists no account at all; else 0.
+//
 // TALVO_FIN.DESCRICAO_TITULO_RECEBER(titulo): the payer of a receivable title, its
 // customer's company name; null for a title not stored.
 
@@ -25,6 +29,19 @@ void registerPkgTipoBaixa(oracle::Registry& registry)
                                  .toLongLong();
                          });
     registry.setParameterNames("TALVO_FIN.PKG_TIPO_BAIXA.PERMISSAO_USUARIO", {"P_CODIGO_TIPO_BAIXA"});
+    registry.addFunction("TALVO_FIN.PKG_TIPO_BAIXA.PERMISSAO_CONTA_CORRENTE",
+                         [](oracle::CallContext& c, const QVariantList& a) -> QVariant {
+                             return scalar(c.connection,
+                                           "SELECT CASE WHEN NOT EXISTS (SELECT 1 FROM TALVO_FIN.TIPO_BAIXA_CONTA_CORRENTE T "
+                                           "WHERE T.CODIGO_TIPO_BAIXA = ?1) THEN 1 "
+                                           "WHEN EXISTS (SELECT 1 FROM TALVO_FIN.TIPO_BAIXA_CONTA_CORRENTE T "
+                                           "WHERE T.CODIGO_TIPO_BAIXA = ?1 AND T.SEQUENCIAL_CONTA_CORRENTE = ?2) THEN 1 "
+                                           "ELSE 0 END FROM DUAL",
+                                           {a.value(0), a.value(1)})
+                                 .toLongLong();
+                         });
+    registry.setParameterNames("TALVO_FIN.PKG_TIPO_BAIXA.PERMISSAO_CONTA_CORRENTE",
+                               {"P_CODIGO_TIPO_BAIXA", "P_SEQUENCIAL_CONTA_CORRENTE"});
     registry.addFunction("TALVO_FIN.DESCRICAO_TITULO_RECEBER", [](oracle::CallContext& c, const QVariantList& a) -> QVariant {
         return scalar(c.connection,
                       "SELECT C.RAZAO_SOCIAL FROM TALVO_FIN.TITULO_RECEBER T, TALVO_FIN.CLIENTE C "

@@ -450,6 +450,11 @@ CREATE TABLE talvo_fin.tipo_baixa (
   tipo               VARCHAR2(2),
   -- 1: offered when settling receivable titles.
   receber            NUMBER(1) DEFAULT 0,
+  -- A bank settlement's proposed account and history, and whether the user may change them.
+  sequencial_conta_corrente  NUMBER(10),
+  permite_alterar_conta      NUMBER(1) DEFAULT 1,
+  codigo_historico_bancario  NUMBER(6),
+  permite_alterar_historico  NUMBER(1) DEFAULT 1,
   CONSTRAINT pk_tipo_baixa PRIMARY KEY (codigo_tipo_baixa)
 );
 
@@ -541,6 +546,15 @@ CREATE TABLE talvo_fin.parametros (
   rec_desconto2_desconto_ate   NUMBER(1) DEFAULT 0,
   rec_desconto2_abatimento     NUMBER(1) DEFAULT 0,
   sequencial_especie_cheque    NUMBER(10),
+  -- Which amounts and accounts the settlement detail lets the user change (1 = yes).
+  rec_acrescimo1_permite_conta NUMBER(1) DEFAULT 0,
+  rec_acrescimo2_permite_conta NUMBER(1) DEFAULT 0,
+  rec_acrescimo1_permite_valor NUMBER(1) DEFAULT 0,
+  rec_acrescimo2_permite_valor NUMBER(1) DEFAULT 0,
+  rec_desconto1_permite_conta  NUMBER(1) DEFAULT 0,
+  rec_desconto2_permite_conta  NUMBER(1) DEFAULT 0,
+  rec_desconto1_permite_valor  NUMBER(1) DEFAULT 0,
+  rec_desconto2_permite_valor  NUMBER(1) DEFAULT 0,
   CONSTRAINT pk_parametros_fin PRIMARY KEY (codigo_empresa)
 );
 
@@ -1422,9 +1436,11 @@ CREATE TABLE talvo_fin.cheque_pre (
 );
 
 CREATE SEQUENCE talvo_fin.sq_cheque_pre START WITH 1;
+CREATE SEQUENCE talvo_fin.sq_link_recebimento_cheque START WITH 1;
 
 -- Which cheque paid which title settlement.
 CREATE TABLE talvo_fin.link_recebimento_cheque (
+  id_link_recebimento_cheque    NUMBER(12),
   sequencial_cheque_pre         NUMBER(12) NOT NULL,
   id_recebimento_titulo_cheque  NUMBER(12) NOT NULL,
   CONSTRAINT pk_link_recebimento_cheque PRIMARY KEY (sequencial_cheque_pre, id_recebimento_titulo_cheque)
@@ -1456,10 +1472,29 @@ CREATE SEQUENCE talvo_fin.sq_item_conversao_receber START WITH 1;
 CREATE TABLE talvo_fin.historico_bancario (
   codigo_historico  NUMBER(6) NOT NULL,
   descricao         VARCHAR2(100),
+  -- The movement species a receipt under this history takes, and whether it may change.
+  codigo_especie_movimento  VARCHAR2(5),
+  permite_alterar_especie   NUMBER(1) DEFAULT 1,
   CONSTRAINT pk_historico_bancario PRIMARY KEY (codigo_historico)
 );
 
 -- The users allowed a settlement type; a type that lists nobody is open to everyone.
+-- The current accounts a settlement type may be received in; a type that lists none
+-- takes any account.
+CREATE TABLE talvo_fin.tipo_baixa_conta_corrente (
+  codigo_tipo_baixa          NUMBER(4) NOT NULL,
+  sequencial_conta_corrente  NUMBER(10) NOT NULL,
+  CONSTRAINT pk_tipo_baixa_conta_corrente PRIMARY KEY (codigo_tipo_baixa, sequencial_conta_corrente)
+);
+
+-- Species of bank movements ("C" credit, "D" debit).
+CREATE TABLE talvo_fin.especie_movimento (
+  codigo_especie_movimento  VARCHAR2(5) NOT NULL,
+  descricao                 VARCHAR2(60),
+  tipo                      VARCHAR2(1),
+  CONSTRAINT pk_especie_movimento PRIMARY KEY (codigo_especie_movimento)
+);
+
 CREATE TABLE talvo_fin.tipo_baixa_usuario (
   codigo_tipo_baixa  NUMBER(4) NOT NULL,
   usuario            VARCHAR2(30) NOT NULL,
@@ -1493,6 +1528,9 @@ SELECT a.codigo_empresa, a.codigo_empresa_local, a.sequencial_titulo_receber, a.
 -- Received cheques with their species and what of each settled titles so far.
 CREATE VIEW talvo_fin.v_cheque_pre AS
 SELECT c.*, e.codigo_especie, e.descricao descricao_especie,
+       (SELECT b.nome FROM talvo_fin.banco b WHERE b.codigo_banco = c.codigo_banco) banco,
+       (SELECT cl.razao_social FROM talvo_fin.cliente cl WHERE cl.codigo_cliente = c.codigo_cliente) cliente,
+       (SELECT em.descricao FROM talvo_ger.empenho em WHERE em.codigo_empenho = c.codigo_empenho) empenho,
        (SELECT NVL(SUM(r.valor_liquido), 0)
           FROM talvo_fin.link_recebimento_cheque l, talvo_fin.recebimento_titulo_cheque r
          WHERE l.sequencial_cheque_pre = c.sequencial_cheque_pre

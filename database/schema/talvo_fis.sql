@@ -8,6 +8,8 @@
 CREATE TABLE talvo_fis.empresa (
   codigo_empresa              NUMBER(4) NOT NULL,
   razao_social                VARCHAR2(100) NOT NULL,
+  -- The bank history a receipt of its titles is booked under.
+  codigo_historico_recebimento NUMBER(6),
   fantasia                    VARCHAR2(60),
   cnpj                        VARCHAR2(18),
   cgc                         VARCHAR2(18),

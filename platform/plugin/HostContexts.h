@@ -87,6 +87,9 @@ public:
     QVariantMap parametros;
     // The open receivable titles of an order (parameter SEQUENCIAL_PEDIDO).
     QString sqlTitulos;
+    // The open receivable titles with their values at a base date (parameters EMPRESA,
+    // LOCAL, DATA_BASE; the settlement adds codigo and MES).
+    QString sqlTituloAberto;
     // For the load list of the return order.
     double sequencialTransportadora = 0;
     QString placaVeiculo;

@@ -270,6 +270,17 @@ RETURNS numeric LANGUAGE sql STABLE PARALLEL SAFE AS $$
               ELSE 0 END::numeric
 $$;
 
+-- TALVO_FIN.PKG_TIPO_BAIXA.PERMISSAO_CONTA_CORRENTE: 1 when the type lists the current
+-- account or lists none, 0 else.
+CREATE OR REPLACE FUNCTION talvo_pkg."TALVO_FIN.PKG_TIPO_BAIXA.PERMISSAO_CONTA_CORRENTE"(p_codigo numeric, p_conta numeric)
+RETURNS numeric LANGUAGE sql STABLE PARALLEL SAFE AS $$
+  SELECT CASE WHEN NOT EXISTS (SELECT 1 FROM public."TALVO_FIN.TIPO_BAIXA_CONTA_CORRENTE" t
+                                WHERE t."CODIGO_TIPO_BAIXA" = p_codigo) THEN 1
+              WHEN EXISTS (SELECT 1 FROM public."TALVO_FIN.TIPO_BAIXA_CONTA_CORRENTE" t
+                            WHERE t."CODIGO_TIPO_BAIXA" = p_codigo AND t."SEQUENCIAL_CONTA_CORRENTE" = p_conta) THEN 1
+              ELSE 0 END::numeric
+$$;
+
 -- TALVO_FIN.DESCRICAO_TITULO_RECEBER: the payer of a receivable title (its customer).
 CREATE OR REPLACE FUNCTION talvo_pkg."TALVO_FIN.DESCRICAO_TITULO_RECEBER"(p_titulo numeric)
 RETURNS varchar LANGUAGE sql STABLE PARALLEL SAFE AS $$

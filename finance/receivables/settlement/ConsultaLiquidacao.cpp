@@ -258,3 +258,280 @@ ResultadoBaixa PreparaBaixa(db::Database& db, const PedidoBaixa& p)
 }
 
 } // namespace talvo::finance::liquidacao
+
+namespace talvo::finance::liquidacao {
+
+namespace {
+
+QStringList listaTrabalho()
+{
+    return {
+        QStringLiteral("SELECT WORK_RECEBIMENTO.*, E.CODIGO_ESPECIE, T.CODIGO_CLIENTE, T.CODIGO_EMPENHO, T.CODIGO_EMPRESA,"),
+        QStringLiteral("       T.CODIGO_EMPRESA_LOCAL, T.CODIGO_INDICE, T.NUMERO_TITULO, T.DATA_VENCIMENTO, T.DATA_DESCONTO,"),
+        QStringLiteral("       T.DESCONTO, T.VALOR, T.CODIGO_REPRESENTANTE, T.ID_ESPECIE_COBRANCA,"),
+        QStringLiteral("       CA1.CONTA CONTA_CA1, CA2.CONTA CONTA_CA2, CD1.CONTA CONTA_CD1, CD2.CONTA CONTA_CD2,"),
+        QStringLiteral("       TALVO_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO(T.SEQUENCIAL_TITULO_RECEBER, NULL) VALOR_ABERTO,"),
+        QStringLiteral("       NVL(WORK_RECEBIMENTO.ACRESCIMO1 + WORK_RECEBIMENTO.ACRESCIMO2, 0) ACRESCIMOS,"),
+        QStringLiteral("       NVL(WORK_RECEBIMENTO.DESCONTO1 + WORK_RECEBIMENTO.DESCONTO2, 0) DESCONTOS"),
+    };
+}
+
+QStringList juncoesTrabalho()
+{
+    return {
+        QStringLiteral("       TALVO_FIN.TITULO_RECEBER T, TALVO_FIN.ESPECIE_TITULO E,"),
+        QStringLiteral("       TALVO_FIS.CONTA_CONTABIL CA1, TALVO_FIS.CONTA_CONTABIL CA2,"),
+        QStringLiteral("       TALVO_FIS.CONTA_CONTABIL CD1, TALVO_FIS.CONTA_CONTABIL CD2"),
+        QStringLiteral(" WHERE T.SEQUENCIAL_TITULO_RECEBER = WORK_RECEBIMENTO.SEQUENCIAL_TITULO_RECEBER"),
+        QStringLiteral("   AND E.SEQUENCIAL_ESPECIE_TITULO(+) = T.SEQUENCIAL_ESPECIE_TITULO"),
+        QStringLiteral("   AND CA1.CODIGO_CONTA_CONTABIL(+) = WORK_RECEBIMENTO.CONTA_ACRESCIMO1"),
+        QStringLiteral("   AND CA2.CODIGO_CONTA_CONTABIL(+) = WORK_RECEBIMENTO.CONTA_ACRESCIMO2"),
+        QStringLiteral("   AND CD1.CODIGO_CONTA_CONTABIL(+) = WORK_RECEBIMENTO.CONTA_DESCONTO1"),
+        QStringLiteral("   AND CD2.CODIGO_CONTA_CONTABIL(+) = WORK_RECEBIMENTO.CONTA_DESCONTO2"),
+    };
+}
+
+const char* tabelaLancada(Lancamento tipo)
+{
+    switch (tipo) {
+    case Lancamento::Fatura:
+        return "TALVO_FIN.RECEBIMENTO_FATURA";
+    case Lancamento::Movimento:
+        return "TALVO_FIN.RECEBIMENTO_TITULO";
+    case Lancamento::Cheque:
+        return "TALVO_FIN.RECEBIMENTO_TITULO_CHEQUE";
+    case Lancamento::Conversao:
+        break;
+    }
+    throw std::logic_error("a conversion has no accounts to change");
+}
+
+QString chaveLancada(Lancamento tipo, const QString& prefixo)
+{
+    switch (tipo) {
+    case Lancamento::Fatura:
+        return QStringLiteral("SEQUENCIAL_RECEBIMENTO_FATURA = :%1CHAVE").arg(prefixo);
+    case Lancamento::Movimento:
+        return QStringLiteral("SEQUENCIAL_MOVIMENTO_BANCARIO = :%1CHAVE AND SEQUENCIAL_TITULO_RECEBER = :%1TITULO").arg(prefixo);
+    case Lancamento::Cheque:
+        return QStringLiteral("ID_RECEBIMENTO_TITULO_CHEQUE = :%1CHAVE").arg(prefixo);
+    case Lancamento::Conversao:
+        break;
+    }
+    throw std::logic_error("a conversion has no accounts to change");
+}
+
+} // namespace
+
+QStringList SqlRecebimentoTitulo()
+{
+    QStringList sql = listaTrabalho();
+    sql << QStringLiteral("  FROM WORK_RECEBIMENTO,") << juncoesTrabalho()
+        << QStringLiteral("   AND WORK_RECEBIMENTO.SEQUENCIAL_TITULO_RECEBER > 0")
+        << QStringLiteral("   AND WORK_RECEBIMENTO.SEQUENCIAL_MOVIMENTO_BANCARIO > 0")
+        << QStringLiteral("   AND WORK_RECEBIMENTO.SEQUENCIAL_CHEQUE_PRE > 0");
+    return sql;
+}
+
+QStringList SqlRecebimentoLancado(Lancamento tipo)
+{
+    // The key columns come back as CHAVE (and TITULO) so the update object finds
+    // them as :OLD_CHAVE.
+    QString chave;
+    switch (tipo) {
+    case Lancamento::Fatura:
+        chave = QStringLiteral("WORK_RECEBIMENTO.SEQUENCIAL_RECEBIMENTO_FATURA CHAVE");
+        break;
+    case Lancamento::Movimento:
+        chave = QStringLiteral("WORK_RECEBIMENTO.SEQUENCIAL_MOVIMENTO_BANCARIO CHAVE, "
+                               "WORK_RECEBIMENTO.SEQUENCIAL_TITULO_RECEBER TITULO");
+        break;
+    case Lancamento::Cheque:
+        chave = QStringLiteral("WORK_RECEBIMENTO.ID_RECEBIMENTO_TITULO_CHEQUE CHAVE");
+        break;
+    case Lancamento::Conversao:
+        tabelaLancada(tipo);
+    }
+    QStringList sql = listaTrabalho();
+    sql.last() += QStringLiteral(",");
+    sql << QStringLiteral("       ") + chave
+        << QStringLiteral("  FROM %1 WORK_RECEBIMENTO,").arg(QLatin1String(tabelaLancada(tipo))) << juncoesTrabalho()
+        << QStringLiteral("   AND WORK_RECEBIMENTO.") + chaveLancada(tipo, QString()).replace(
+               QStringLiteral(" AND "), QStringLiteral(" AND WORK_RECEBIMENTO."));
+    return sql;
+}
+
+QStringList SqlModificaTrabalho()
+{
+    return {
+        QStringLiteral("UPDATE WORK_RECEBIMENTO SET"),
+        QStringLiteral("  SEQUENCIAL_MOVIMENTO_BANCARIO = :SEQUENCIAL_MOVIMENTO_BANCARIO, SEQUENCIAL_CHEQUE_PRE = :SEQUENCIAL_CHEQUE_PRE,"),
+        QStringLiteral("  SEQUENCIAL_TITULO_RECEBER = :SEQUENCIAL_TITULO_RECEBER, CODIGO_TIPO_BAIXA = :CODIGO_TIPO_BAIXA,"),
+        QStringLiteral("  VALOR_BRUTO = :VALOR_BRUTO, VALOR_LIQUIDO = :VALOR_LIQUIDO, ACRESCIMO1 = :ACRESCIMO1,"),
+        QStringLiteral("  ACRESCIMO2 = :ACRESCIMO2, DESCONTO1 = :DESCONTO1, DESCONTO2 = :DESCONTO2, DATA = TRUNC(:DATA),"),
+        QStringLiteral("  CONTA_ACRESCIMO1 = DECODE(NVL(:ACRESCIMO1, 0), 0, NULL, :CONTA_ACRESCIMO1),"),
+        QStringLiteral("  CONTA_ACRESCIMO2 = DECODE(NVL(:ACRESCIMO2, 0), 0, NULL, :CONTA_ACRESCIMO2),"),
+        QStringLiteral("  CONTA_DESCONTO1 = DECODE(NVL(:DESCONTO1, 0), 0, NULL, :CONTA_DESCONTO1),"),
+        QStringLiteral("  CONTA_DESCONTO2 = DECODE(NVL(:DESCONTO2, 0), 0, NULL, :CONTA_DESCONTO2),"),
+        QStringLiteral("  OBSERVACAO = :OBSERVACAO"),
+        QStringLiteral(" WHERE SEQUENCIAL_MOVIMENTO_BANCARIO = :OLD_SEQUENCIAL_MOVIMENTO_BANCARIO"),
+        QStringLiteral("   AND SEQUENCIAL_CHEQUE_PRE = :OLD_SEQUENCIAL_CHEQUE_PRE"),
+        QStringLiteral("   AND SEQUENCIAL_TITULO_RECEBER = :OLD_SEQUENCIAL_TITULO_RECEBER"),
+    };
+}
+
+QStringList SqlInsereTrabalho()
+{
+    return {
+        QStringLiteral("INSERT INTO WORK_RECEBIMENTO (SEQUENCIAL_MOVIMENTO_BANCARIO, SEQUENCIAL_CHEQUE_PRE,"),
+        QStringLiteral("  SEQUENCIAL_TITULO_RECEBER, CONTA_ACRESCIMO1, CODIGO_TIPO_BAIXA, VALOR_BRUTO, VALOR_LIQUIDO,"),
+        QStringLiteral("  ACRESCIMO1, ACRESCIMO2, DESCONTO1, DESCONTO2, DATA, CONTA_ACRESCIMO2, CONTA_DESCONTO1,"),
+        QStringLiteral("  CONTA_DESCONTO2, OBSERVACAO)"),
+        QStringLiteral("VALUES (:SEQUENCIAL_MOVIMENTO_BANCARIO, :SEQUENCIAL_CHEQUE_PRE, :SEQUENCIAL_TITULO_RECEBER,"),
+        QStringLiteral("  DECODE(NVL(:ACRESCIMO1, 0), 0, NULL, :CONTA_ACRESCIMO1), :CODIGO_TIPO_BAIXA, :VALOR_BRUTO,"),
+        QStringLiteral("  :VALOR_LIQUIDO, :ACRESCIMO1, :ACRESCIMO2, :DESCONTO1, :DESCONTO2, TRUNC(:DATA),"),
+        QStringLiteral("  DECODE(NVL(:ACRESCIMO2, 0), 0, NULL, :CONTA_ACRESCIMO2),"),
+        QStringLiteral("  DECODE(NVL(:DESCONTO1, 0), 0, NULL, :CONTA_DESCONTO1),"),
+        QStringLiteral("  DECODE(NVL(:DESCONTO2, 0), 0, NULL, :CONTA_DESCONTO2), :OBSERVACAO)"),
+    };
+}
+
+QStringList SqlExcluiTrabalho()
+{
+    return {
+        QStringLiteral("DELETE FROM WORK_RECEBIMENTO"),
+        QStringLiteral(" WHERE SEQUENCIAL_MOVIMENTO_BANCARIO = :OLD_SEQUENCIAL_MOVIMENTO_BANCARIO"),
+        QStringLiteral("   AND SEQUENCIAL_CHEQUE_PRE = :OLD_SEQUENCIAL_CHEQUE_PRE"),
+        QStringLiteral("   AND SEQUENCIAL_TITULO_RECEBER = :OLD_SEQUENCIAL_TITULO_RECEBER"),
+    };
+}
+
+QStringList SqlModificaContas(Lancamento tipo)
+{
+    return {
+        QStringLiteral("UPDATE %1 SET").arg(QLatin1String(tabelaLancada(tipo))),
+        QStringLiteral("  CONTA_ACRESCIMO1 = :CONTA_ACRESCIMO1, CONTA_ACRESCIMO2 = :CONTA_ACRESCIMO2,"),
+        QStringLiteral("  CONTA_DESCONTO1 = :CONTA_DESCONTO1, CONTA_DESCONTO2 = :CONTA_DESCONTO2"),
+        QStringLiteral(" WHERE ") + chaveLancada(tipo, QStringLiteral("OLD_")),
+    };
+}
+
+namespace {
+
+const char* kColunasCheque[] = {"SEQUENCIAL_COBRANCA", "CODIGO_CLIENTE", "CODIGO_EMPENHO", "CODIGO_TIPO_BAIXA",
+                                "CODIGO_BANCO", "CODIGO_AGENCIA", "NUMERO_CONTA", "NUMERO_CHEQUE", "TIPO_PESSOA", "CPF",
+                                "VALOR", "DATA", "VENCIMENTO_ORIGINAL", "VENCIMENTO", "DATA_DEVOLUCAO",
+                                "NUMERO_COBRANCA", "ACRESCIMO", "DESCONTO", "SEQUENCIAL_AGENCIA", "PORTADOR",
+                                "CODIGO_REPRESENTANTE", "SEQUENCIAL_ESPECIE_TITULO", "CODIGO_BARRA"};
+
+QString valorCheque(const QString& c)
+{
+    if (c == QLatin1String("DATA") || c.startsWith(QLatin1String("VENCIMENTO")) || c == QLatin1String("DATA_DEVOLUCAO"))
+        return QStringLiteral("TRUNC(:%1)").arg(c);
+    if (c == QLatin1String("NUMERO_COBRANCA"))
+        return QStringLiteral("NVL(:NUMERO_COBRANCA, 0)");
+    return QStringLiteral(":") + c;
+}
+
+} // namespace
+
+QStringList SqlModificaCheque()
+{
+    QStringList sets;
+    for (const char* c : kColunasCheque)
+        sets << QStringLiteral("  %1 = %2").arg(QLatin1String(c), valorCheque(QLatin1String(c)));
+    QStringList sql{QStringLiteral("UPDATE TALVO_FIN.CHEQUE_PRE SET")};
+    sql << sets.join(QStringLiteral(",\n")).split(u'\n');
+    sql << QStringLiteral(" WHERE SEQUENCIAL_CHEQUE_PRE = :OLD_SEQUENCIAL_CHEQUE_PRE");
+    return sql;
+}
+
+QStringList SqlInsereCheque()
+{
+    QStringList colunas{QStringLiteral("SEQUENCIAL_CHEQUE_PRE"), QStringLiteral("CODIGO_EMPRESA"),
+                        QStringLiteral("CODIGO_EMPRESA_LOCAL"), QStringLiteral("SEQUENCIAL_CONTA_CORRENTE")};
+    QStringList valores{QStringLiteral(":SEQUENCIAL_CHEQUE_PRE"), QStringLiteral(":CODIGO_EMPRESA"),
+                        QStringLiteral(":CODIGO_EMPRESA_LOCAL"), QStringLiteral(":SEQUENCIAL_CONTA_CORRENTE")};
+    for (const char* c : kColunasCheque) {
+        colunas << QLatin1String(c);
+        valores << valorCheque(QLatin1String(c));
+    }
+    return {QStringLiteral("INSERT INTO TALVO_FIN.CHEQUE_PRE (") + colunas.join(QStringLiteral(", ")) + QStringLiteral(")"),
+            QStringLiteral("VALUES (") + valores.join(QStringLiteral(", ")) + QStringLiteral(")")};
+}
+
+QStringList SqlExcluiCheque()
+{
+    return {QStringLiteral("DELETE FROM TALVO_FIN.CHEQUE_PRE"),
+            QStringLiteral(" WHERE SEQUENCIAL_CHEQUE_PRE = :OLD_SEQUENCIAL_CHEQUE_PRE")};
+}
+
+QStringList SqlEmpresa()
+{
+    return {
+        QStringLiteral("SELECT CODIGO_EMPRESA, DESCRICAO FROM ("),
+        QStringLiteral("SELECT 0 CODIGO_EMPRESA, '(0) <Todas> ' DESCRICAO FROM DUAL"),
+        QStringLiteral("UNION ALL"),
+        QStringLiteral("SELECT E.CODIGO_EMPRESA, '(' || TRIM(TO_CHAR(E.CODIGO_EMPRESA, '00')) || ') ' || E.RAZAO_SOCIAL"),
+        QStringLiteral("  FROM TALVO_FIS.EMPRESA E"),
+        QStringLiteral(" WHERE TALVO.PERMISSAO_EMPRESA(E.CODIGO_EMPRESA) = 1)"),
+        QStringLiteral(" ORDER BY DESCRICAO"),
+    };
+}
+
+QStringList SqlTipoBaixaFiltro()
+{
+    return {
+        QStringLiteral("SELECT CODIGO_TIPO_BAIXA, DESCRICAO FROM ("),
+        QStringLiteral("SELECT 0 CODIGO_TIPO_BAIXA, '<Todos>' DESCRICAO FROM DUAL"),
+        QStringLiteral("UNION ALL"),
+        QStringLiteral("SELECT CODIGO_TIPO_BAIXA, DESCRICAO FROM TALVO_FIN.TIPO_BAIXA"),
+        QStringLiteral(" WHERE TIPO IN ('C', 'B', 'N', 'D', 'F', 'V')"),
+        QStringLiteral("   AND RECEBER = 1 AND talvo_fin.pkg_tipo_baixa.permissao_usuario(codigo_tipo_baixa) = 1)"),
+        QStringLiteral(" ORDER BY CODIGO_TIPO_BAIXA"),
+    };
+}
+
+QStringList SqlPesquisaTipoBaixa()
+{
+    return {
+        QStringLiteral("SELECT Descricao \"Descrição\", Codigo_Tipo_Baixa \"Código\", "),
+        QStringLiteral("       DECODE(Tipo,'C', 'Cheque Pré-Datado', 'B', 'Banco', 'N', 'Cancelamento', 'F', 'Desconto Folha', "
+                       "'D', 'A Vista', 'V', 'Conversão', '') \"Tipo\" "),
+        QStringLiteral("  FROM TALVO_FIN.Tipo_Baixa "),
+        QStringLiteral(" WHERE Descricao like :wordsearch "),
+        QStringLiteral("   AND Tipo in ('C', 'B', 'N', 'D', 'F', 'V' ) "),
+        QStringLiteral("   AND RECEBER = 1 AND talvo_fin.pkg_tipo_baixa.permissao_usuario(codigo_tipo_baixa) = 1 "),
+    };
+}
+
+QStringList Criterios()
+{
+    return {QStringLiteral("Chave"),   QStringLiteral("Número Título"), QStringLiteral("Cliente"),
+            QStringLiteral("Período"), QStringLiteral("Código Barras"), QStringLiteral("Representante")};
+}
+
+QStringList FiltroCriterio(Criterio c)
+{
+    switch (c) {
+    case Criterio::Chave:
+        return {QStringLiteral("AND SEQUENCIAL_TITULO_RECEBER = :chave ")};
+    case Criterio::NumeroTitulo:
+        return {QStringLiteral("AND NUMERO_TITULO = :numero_titulo ")};
+    case Criterio::Cliente:
+        return FiltroClienteMes();
+    case Criterio::Periodo:
+        return {QStringLiteral("AND TRUNC(DATA_VENCIMENTO) BETWEEN :data_inicial AND :data_final ")};
+    case Criterio::CodigoBarras:
+        // The bar code read from a slip names the title through its digitable line.
+        return {QStringLiteral("AND SEQUENCIAL_TITULO_RECEBER IN (SELECT B.SEQUENCIAL_TITULO_RECEBER"),
+                QStringLiteral("  FROM TALVO_FIN.TITULO_RECEBER B"),
+                QStringLiteral(" WHERE TALVO.SO_NUMERO(B.LINHA_DIGITAVEL_BOLETO) = TALVO.SO_NUMERO(:codigo_barras)) ")};
+    case Criterio::Representante:
+        return {QStringLiteral("AND CODIGO_REPRESENTANTE = :representante ")};
+    }
+    return {};
+}
+
+} // namespace talvo::finance::liquidacao
+

@@ -89,3 +89,42 @@ struct ResultadoBaixa {
 ResultadoBaixa PreparaBaixa(db::Database& db, const PedidoBaixa& p);
 
 } // namespace talvo::finance::liquidacao
+
+namespace talvo::finance::liquidacao {
+
+// The work-row dataset: every column of the session's work rows with the title's
+// facts, the account numbers, the open value and the sums of additions and
+// discounts; only rows whose title, movement and cheque are above 0.
+QStringList SqlRecebimentoTitulo();
+// The same select list over a posted settlement row (the table aliased as the work
+// table), keyed by :CHAVE (and :TITULO for a bank movement), for a change of accounts.
+QStringList SqlRecebimentoLancado(Lancamento tipo);
+// Update statements of the work rows, keyed by the old movement, cheque and title:
+// the date truncated to the day, an account stored only beside a non-zero amount.
+QStringList SqlModificaTrabalho();
+QStringList SqlInsereTrabalho();
+QStringList SqlExcluiTrabalho();
+// A posted row's change of accounts writes only its four account columns.
+QStringList SqlModificaContas(Lancamento tipo);
+
+// The cheque dataset's update statements on TALVO_FIN.CHEQUE_PRE (dates truncated to
+// the day; a new cheque without collection number stores 0).
+QStringList SqlModificaCheque();
+QStringList SqlInsereCheque();
+QStringList SqlExcluiCheque();
+
+// The companies the user may see, with "(0) <Todas> " first.
+QStringList SqlEmpresa();
+// The usable types of the six letters for the settled filter, "<Todos>" first.
+QStringList SqlTipoBaixaFiltro();
+// The type search window's statement.
+QStringList SqlPesquisaTipoBaixa();
+
+// Criteria of the open-title search, in the order of the criterion box.
+enum class Criterio { Chave, NumeroTitulo, Cliente, Periodo, CodigoBarras, Representante };
+QStringList Criterios();
+// The lines a criterion adds to the open-titles statement and the parameters they use.
+QStringList FiltroCriterio(Criterio c);
+
+} // namespace talvo::finance::liquidacao
+

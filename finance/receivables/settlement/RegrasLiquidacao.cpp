@@ -2,6 +2,7 @@
 
 #include "platform/db/Database.h"
 #include "platform/db/Query.h"
+#include "platform/format/Numbers.h"
 
 #include <QDateTime>
 
@@ -341,8 +342,9 @@ qlonglong GravaMovimento(db::Database& db, const Movimento& m)
     const QVariant data = dia(m.data);
     executa(db,
             {QStringLiteral("INSERT INTO TALVO_FIN.MOVIMENTO_BANCARIO (SEQUENCIAL_MOVIMENTO_BANCARIO, CODIGO_EMPRESA,"),
-             QStringLiteral(" SEQUENCIAL_CONTA_CORRENTE, DATA, CODIGO_HISTORICO, CODIGO_ESPECIE_MOVIMENTO, DOCUMENTO, VALOR)"),
-             QStringLiteral("SELECT :MOVIMENTO, :EMPRESA, :CONTA, TRUNC(:DATA), :HISTORICO, :ESPECIE, :DOCUMENTO,"),
+             QStringLiteral(" SEQUENCIAL_CONTA_CORRENTE, DATA, CODIGO_HISTORICO, CODIGO_ESPECIE_MOVIMENTO, DOCUMENTO, ORIGEM,"),
+             QStringLiteral(" VALOR)"),
+             QStringLiteral("SELECT :MOVIMENTO, :EMPRESA, :CONTA, TRUNC(:DATA), :HISTORICO, :ESPECIE, :DOCUMENTO, 'R',"),
              QStringLiteral("       NVL(SUM(VALOR_LIQUIDO), 0) FROM WORK_RECEBIMENTO")},
             {{QStringLiteral("MOVIMENTO"), chave},
              {QStringLiteral("EMPRESA"), m.empresa},
@@ -356,14 +358,106 @@ qlonglong GravaMovimento(db::Database& db, const Movimento& m)
              QStringLiteral("SET work_recebimento.sequencial_movimento_bancario = :movimento, "),
              QStringLiteral("    work_recebimento.data = :data")},
             {{QStringLiteral("movimento"), chave}, {QStringLiteral("data"), data}});
+    // An empty account reaches the receipt as 0.
     QStringList sql{QStringLiteral("INSERT INTO TALVO_FIN.RECEBIMENTO_TITULO (SEQUENCIAL_RECEBIMENTO_TITULO,"),
                     QStringLiteral(" SEQUENCIAL_MOVIMENTO_BANCARIO,")};
     sql << colunasLinha << QStringLiteral(")")
-        << QStringLiteral("SELECT TALVO_FIN.SQ_RECEBIMENTO_TITULO.NEXTVAL, SEQUENCIAL_MOVIMENTO_BANCARIO,") << colunasLinha
+        << QStringLiteral("SELECT TALVO_FIN.SQ_RECEBIMENTO_TITULO.NEXTVAL, SEQUENCIAL_MOVIMENTO_BANCARIO,")
+        << QStringLiteral(" SEQUENCIAL_TITULO_RECEBER, NVL(CONTA_ACRESCIMO1, 0), CODIGO_TIPO_BAIXA, VALOR_BRUTO, VALOR_LIQUIDO,")
+        << QStringLiteral(" ACRESCIMO1, ACRESCIMO2, DESCONTO1, DESCONTO2, DATA, NVL(CONTA_ACRESCIMO2, 0), NVL(CONTA_DESCONTO1, 0),")
+        << QStringLiteral(" NVL(CONTA_DESCONTO2, 0), OBSERVACAO")
         << QStringLiteral("  FROM WORK_RECEBIMENTO WHERE SEQUENCIAL_MOVIMENTO_BANCARIO = :movimento");
     executa(db, sql, {{QStringLiteral("movimento"), chave}});
+    // The titles show what was received and when, as the settled list reads them.
+    executa(db,
+            {QStringLiteral("UPDATE TALVO_FIN.TITULO_RECEBER T"),
+             QStringLiteral("   SET VALOR_RECEBIDO = NVL(VALOR_RECEBIDO, 0) + (SELECT SUM(W.VALOR_BRUTO) FROM WORK_RECEBIMENTO W"),
+             QStringLiteral("                          WHERE W.SEQUENCIAL_TITULO_RECEBER = T.SEQUENCIAL_TITULO_RECEBER),"),
+             QStringLiteral("       CODIGO_TIPO_BAIXA = (SELECT MAX(W.CODIGO_TIPO_BAIXA) FROM WORK_RECEBIMENTO W"),
+             QStringLiteral("                             WHERE W.SEQUENCIAL_TITULO_RECEBER = T.SEQUENCIAL_TITULO_RECEBER),"),
+             QStringLiteral("       DATA_BAIXA = TRUNC(:data), USUARIO_BAIXA = USER"),
+             QStringLiteral(" WHERE T.SEQUENCIAL_TITULO_RECEBER IN (SELECT W.SEQUENCIAL_TITULO_RECEBER FROM WORK_RECEBIMENTO W"),
+             QStringLiteral("                                        WHERE W.SEQUENCIAL_MOVIMENTO_BANCARIO = :movimento)")},
+            {{QStringLiteral("movimento"), chave}, {QStringLiteral("data"), data}});
     t.commit();
     return chave;
+}
+
+void GravaRecebimentoCheques(db::Database& db, const QList<qlonglong>& cheques)
+{
+    db::Transaction t(db);
+    db::Query trabalho;
+    prepara(trabalho, db,
+            {QStringLiteral("SELECT SEQUENCIAL_TITULO_RECEBER FROM WORK_RECEBIMENTO ORDER BY SEQUENCIAL_TITULO_RECEBER")}, {});
+    for (trabalho.Open(); !trabalho.Eof(); trabalho.Next()) {
+        const QVariant titulo = trabalho.Fields()[0]->Value();
+        db::Query seq;
+        prepara(seq, db, {QStringLiteral("select talvo_fin.sq_recebimento_titulo_cheque.nextval sequence"),
+                          QStringLiteral("from dual")}, {});
+        seq.Open();
+        const qlonglong id = seq.Fields()[0]->AsLargeInt();
+        executa(db,
+                {QStringLiteral("INSERT INTO TALVO_FIN.RECEBIMENTO_TITULO_CHEQUE (ID_RECEBIMENTO_TITULO_CHEQUE,"),
+                 QStringLiteral(" SEQUENCIAL_TITULO_RECEBER, CONTA_ACRESCIMO1, CODIGO_TIPO_BAIXA, VALOR_BRUTO, VALOR_LIQUIDO,"),
+                 QStringLiteral(" ACRESCIMO1, ACRESCIMO2, DESCONTO1, DESCONTO2, DATA, CONTA_ACRESCIMO2, CONTA_DESCONTO1,"),
+                 QStringLiteral(" CONTA_DESCONTO2)"),
+                 QStringLiteral("SELECT :ID, SEQUENCIAL_TITULO_RECEBER, NVL(CONTA_ACRESCIMO1, 0), CODIGO_TIPO_BAIXA, VALOR_BRUTO,"),
+                 QStringLiteral(" VALOR_LIQUIDO, ACRESCIMO1, ACRESCIMO2, DESCONTO1, DESCONTO2, DATA, NVL(CONTA_ACRESCIMO2, 0),"),
+                 QStringLiteral(" NVL(CONTA_DESCONTO1, 0), NVL(CONTA_DESCONTO2, 0)"),
+                 QStringLiteral("  FROM WORK_RECEBIMENTO WHERE SEQUENCIAL_TITULO_RECEBER = :TITULO")},
+                {{QStringLiteral("ID"), id}, {QStringLiteral("TITULO"), titulo}});
+        for (qlonglong cheque : cheques)
+            executa(db,
+                    {QStringLiteral("INSERT INTO TALVO_FIN.LINK_RECEBIMENTO_CHEQUE (ID_LINK_RECEBIMENTO_CHEQUE,"),
+                     QStringLiteral(" ID_RECEBIMENTO_TITULO_CHEQUE, SEQUENCIAL_CHEQUE_PRE)"),
+                     QStringLiteral("VALUES (TALVO_FIN.SQ_LINK_RECEBIMENTO_CHEQUE.NEXTVAL, :ID, :CHEQUE)")},
+                    {{QStringLiteral("ID"), id}, {QStringLiteral("CHEQUE"), cheque}});
+    }
+    executa(db,
+            {QStringLiteral("UPDATE TALVO_FIN.TITULO_RECEBER T"),
+             QStringLiteral("   SET VALOR_RECEBIDO = NVL(VALOR_RECEBIDO, 0) + (SELECT SUM(W.VALOR_BRUTO) FROM WORK_RECEBIMENTO W"),
+             QStringLiteral("                          WHERE W.SEQUENCIAL_TITULO_RECEBER = T.SEQUENCIAL_TITULO_RECEBER),"),
+             QStringLiteral("       CODIGO_TIPO_BAIXA = (SELECT MAX(W.CODIGO_TIPO_BAIXA) FROM WORK_RECEBIMENTO W"),
+             QStringLiteral("                             WHERE W.SEQUENCIAL_TITULO_RECEBER = T.SEQUENCIAL_TITULO_RECEBER),"),
+             QStringLiteral("       DATA_BAIXA = (SELECT MAX(W.DATA) FROM WORK_RECEBIMENTO W"),
+             QStringLiteral("                      WHERE W.SEQUENCIAL_TITULO_RECEBER = T.SEQUENCIAL_TITULO_RECEBER),"),
+             QStringLiteral("       USUARIO_BAIXA = USER"),
+             QStringLiteral(" WHERE T.SEQUENCIAL_TITULO_RECEBER IN (SELECT W.SEQUENCIAL_TITULO_RECEBER FROM WORK_RECEBIMENTO W)")});
+    t.commit();
+}
+
+std::optional<ContaCorrente> LeContaCorrente(db::Database& db, const QString& numero, int tipoBaixa, int empresa,
+                                             bool soEmpresa)
+{
+    QStringList sql{
+        QStringLiteral("SELECT c.sequencial_conta_corrente, c.numero_conta, c.nome nome_conta, c.codigo_banco,"),
+        QStringLiteral("       b.nome nome_banco, a.codigo_agencia, a.nome nome_agencia"),
+        QStringLiteral("  FROM talvo_fin.conta_corrente c, talvo_fin.agencia a, talvo_fin.banco b"),
+        QStringLiteral(" WHERE a.sequencial_agencia(+) = c.sequencial_agencia"),
+        QStringLiteral("   AND b.codigo_banco(+) = c.codigo_banco"),
+        QStringLiteral("   AND c.numero_conta = :numero_conta"),
+        QStringLiteral("   AND c.ativa = 1"),
+        QStringLiteral("   AND talvo_fin.pkg_tipo_baixa.permissao_conta_corrente(:tipo_baixa, c.sequencial_conta_corrente) = 1"),
+    };
+    Binds binds{{QStringLiteral("numero_conta"), numero.trimmed()}, {QStringLiteral("tipo_baixa"), tipoBaixa}};
+    if (soEmpresa) {
+        sql << QStringLiteral("   AND (c.codigo_empresa = :codigo_empresa OR c.codigo_empresa IN (SELECT f.codigo_empresa")
+            << QStringLiteral("        FROM talvo_fis.filial f WHERE f.codigo_empresa_filial = :codigo_empresa))");
+        binds << std::pair{QStringLiteral("codigo_empresa"), QVariant(empresa)};
+    }
+    db::Query q;
+    prepara(q, db, sql, binds);
+    q.Open();
+    if (q.IsEmpty())
+        return std::nullopt;
+    auto t = [&](const char* c) { return q.FieldByName(QLatin1String(c))->AsString(); };
+    return ContaCorrente{q.FieldByName(QStringLiteral("SEQUENCIAL_CONTA_CORRENTE"))->Value(), t("NOME_CONTA"),
+                         t("CODIGO_BANCO"), t("NOME_BANCO"), t("CODIGO_AGENCIA"), t("NOME_AGENCIA")};
+}
+
+bool TotaisConferem(double titulos, double cheques)
+{
+    return format::FormatFloat(QStringLiteral(",##0.00"), titulos) == format::FormatFloat(QStringLiteral(",##0.00"), cheques);
 }
 
 void CancelaBaixa(db::Database& db, Lancamento tipo, qlonglong id)
@@ -377,6 +471,13 @@ void CancelaBaixa(db::Database& db, Lancamento tipo, qlonglong id)
                 {{QStringLiteral("sequencial_recebimento_fatura"), id}});
         break;
     case Lancamento::Movimento:
+        executa(db,
+                {QStringLiteral("UPDATE TALVO_FIN.TITULO_RECEBER"),
+                 QStringLiteral("SET VALOR_RECEBIDO=0, CODIGO_TIPO_BAIXA=NULL, DATA_BAIXA=NULL, USUARIO_BAIXA=NULL"),
+                 QStringLiteral("WHERE SEQUENCIAL_TITULO_RECEBER IN (SELECT R.SEQUENCIAL_TITULO_RECEBER"),
+                 QStringLiteral("  FROM TALVO_FIN.RECEBIMENTO_TITULO R"),
+                 QStringLiteral(" WHERE R.SEQUENCIAL_MOVIMENTO_BANCARIO = :sequencial_movimento_bancario)")},
+                {{QStringLiteral("sequencial_movimento_bancario"), id}});
         executa(db,
                 {QStringLiteral("delete from talvo_fin.recebimento_titulo"),
                  QStringLiteral(" where sequencial_movimento_bancario = :sequencial_movimento_bancario")},

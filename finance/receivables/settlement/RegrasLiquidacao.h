@@ -111,6 +111,22 @@ bool DocumentoUsado(db::Database& db, const QVariant& contaCorrente, const QStri
 // together, or rolled back on a failure. Returns the movement's id.
 qlonglong GravaMovimento(db::Database& db, const Movimento& m);
 
+// A cheque settlement's OK: one receipt per work row (an empty account as 0) and one
+// link per pair of work row and cheque, the titles' settlement columns written; all
+// committed together, or rolled back on a failure.
+void GravaRecebimentoCheques(db::Database& db, const QList<qlonglong>& cheques);
+// The totals of titles and cheques agree as the window shows them, at two decimals.
+bool TotaisConferem(double titulos, double cheques);
+
+// An active current account by its number that the settlement type may be received
+// in, of the company or a company it is a branch of when `soEmpresa`; none otherwise.
+struct ContaCorrente {
+    QVariant sequencial;
+    QString nome, banco, nomeBanco, agencia, nomeAgencia;
+};
+std::optional<ContaCorrente> LeContaCorrente(db::Database& db, const QString& numero, int tipoBaixa, int empresa,
+                                             bool soEmpresa);
+
 // The kinds of a settled entry.
 enum class Lancamento { Fatura, Movimento, Cheque, Conversao };
 // Reverses a settled entry: its rows are deleted and committed, or, on a failure,

@@ -277,7 +277,7 @@ TEST_F(Liquidacao, ReversalsAreCommittedEvenInsideAnOpenTransaction)
              "INSERT INTO talvo_fin.cheque_pre (sequencial_cheque_pre, valor) VALUES (3, 150.5)",
              "INSERT INTO talvo_fin.recebimento_titulo_cheque (id_recebimento_titulo_cheque, sequencial_titulo_receber, "
              "codigo_tipo_baixa, valor_bruto, valor_liquido, data) VALUES (21, 6, 3, 150.5, 150.5, SYSDATE)",
-             "INSERT INTO talvo_fin.link_recebimento_cheque VALUES (3, 21)",
+             "INSERT INTO talvo_fin.link_recebimento_cheque (sequencial_cheque_pre, id_recebimento_titulo_cheque) VALUES (3, 21)",
              "INSERT INTO talvo_fin.conversao_titulo_receber (sequencial_conversao, codigo_cliente) VALUES (4, 1)",
              "INSERT INTO talvo_fin.conversao_titulo_receber (sequencial_conversao, codigo_cliente) VALUES (5, 1)",
              "INSERT INTO talvo_fin.item_conversao_receber VALUES (1, 4, 1, NULL)",
@@ -346,7 +346,7 @@ TEST_F(Liquidacao, ABankSettlementRecordsOneMovementForItsTitlesOrNothing)
               QStringLiteral("%1|1|10|10|DEP|D-9|294,75|%2 00:00").arg(id).arg(hoje.addDays(1).toString("dd/MM/yyyy")));
     EXPECT_EQ(rows("SELECT sequencial_titulo_receber || '|' || sequencial_movimento_bancario || '|' || valor_bruto || '|' "
                    "|| valor_liquido || '|' || conta_acrescimo1 FROM talvo_fin.recebimento_titulo ORDER BY 1"),
-              QStringLiteral("1|%1|100|100|;2|%1|190|194,75|501").arg(id));
+              QStringLiteral("1|%1|100|100|0;2|%1|190|194,75|501").arg(id));
     EXPECT_EQ(rows("SELECT DISTINCT sequencial_movimento_bancario FROM work_recebimento"), QString::number(id));
     // Received from the movement's day on.
     EXPECT_EQ(rows("SELECT TALVO_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO(1, SYSDATE) || '|' || "
@@ -527,10 +527,10 @@ TEST(TipoBaixa, ASelectedEntryOpensTheDetailOfItsKind)
 
 TEST_F(Liquidacao, OnlyUsableTypesAreReadForTheTypeField)
 {
-    exec("INSERT INTO talvo_fin.tipo_baixa VALUES (4, 'SO PAGAR', 'D', 0)");
-    exec("INSERT INTO talvo_fin.tipo_baixa VALUES (5, 'RESTRITA', 'B', 1)");
+    exec("INSERT INTO talvo_fin.tipo_baixa (codigo_tipo_baixa, descricao, tipo, receber) VALUES (4, 'SO PAGAR', 'D', 0)");
+    exec("INSERT INTO talvo_fin.tipo_baixa (codigo_tipo_baixa, descricao, tipo, receber) VALUES (5, 'RESTRITA', 'B', 1)");
     exec("INSERT INTO talvo_fin.tipo_baixa_usuario VALUES (5, 'OUTRO')");
-    exec("INSERT INTO talvo_fin.tipo_baixa VALUES (6, 'DO TALVO', 'C', 1)");
+    exec("INSERT INTO talvo_fin.tipo_baixa (codigo_tipo_baixa, descricao, tipo, receber) VALUES (6, 'DO TALVO', 'C', 1)");
     exec("INSERT INTO talvo_fin.tipo_baixa_usuario VALUES (6, 'TALVO')");
     QStringList lidos;
     for (int codigo : {2, 4, 5, 6, 99}) {
@@ -571,7 +571,7 @@ TEST_F(Liquidacao, TheOpenListFollowsSettlementAndReversal)
 TEST_F(Liquidacao, TheSettledListShowsEachKindOfTheLocalCompanyAndPeriod)
 {
     for (const char* sql : {
-             "INSERT INTO talvo_fin.historico_bancario VALUES (10, 'RECEBIMENTO DE TITULOS')",
+             "INSERT INTO talvo_fin.historico_bancario (codigo_historico, descricao) VALUES (10, 'RECEBIMENTO DE TITULOS')",
              // a direct settlement of title 2, and one of company 2 (title 4) left out
              "INSERT INTO talvo_fin.recebimento_fatura (sequencial_recebimento_fatura, sequencial_titulo_receber, "
              "codigo_tipo_baixa, data, valor_bruto, valor_liquido) VALUES (31, 2, 2, TRUNC(SYSDATE), 190, 194.75)",
@@ -592,7 +592,7 @@ TEST_F(Liquidacao, TheSettledListShowsEachKindOfTheLocalCompanyAndPeriod)
              "VALUES (3, '000123', 150.5, TRUNC(SYSDATE))",
              "INSERT INTO talvo_fin.recebimento_titulo_cheque (id_recebimento_titulo_cheque, sequencial_titulo_receber, "
              "codigo_tipo_baixa, valor_bruto, valor_liquido, data) VALUES (21, 6, 3, 150.5, 150.5, TRUNC(SYSDATE))",
-             "INSERT INTO talvo_fin.link_recebimento_cheque VALUES (3, 21)",
+             "INSERT INTO talvo_fin.link_recebimento_cheque (sequencial_cheque_pre, id_recebimento_titulo_cheque) VALUES (3, 21)",
              "UPDATE talvo_fin.titulo_receber SET valor_recebido = 150.5 WHERE sequencial_titulo_receber = 6",
              // title 5 converted into title 4
              "INSERT INTO talvo_fin.conversao_titulo_receber (sequencial_conversao, codigo_cliente, data) "
@@ -639,8 +639,8 @@ TEST_F(Liquidacao, TheSettledListShowsEachKindOfTheLocalCompanyAndPeriod)
 
 TEST_F(Liquidacao, SettlingChecksTheTypeAndSpeciesThenWritesTheWorkRowsOfTheRightStep)
 {
-    exec("INSERT INTO talvo_fin.tipo_baixa VALUES (4, 'SO PAGAR', 'D', 0)");
-    exec("INSERT INTO talvo_fin.tipo_baixa VALUES (8, 'ESTRANHA', 'X', 1)");
+    exec("INSERT INTO talvo_fin.tipo_baixa (codigo_tipo_baixa, descricao, tipo, receber) VALUES (4, 'SO PAGAR', 'D', 0)");
+    exec("INSERT INTO talvo_fin.tipo_baixa (codigo_tipo_baixa, descricao, tipo, receber) VALUES (8, 'ESTRANHA', 'X', 1)");
     exec("UPDATE talvo_fin.titulo_receber SET id_especie_cobranca = 2 WHERE sequencial_titulo_receber IN (3, 6)");
     exec("UPDATE talvo_fin.titulo_receber SET codigo_empresa_local = 3 WHERE sequencial_titulo_receber = 5");
     using Passo = ResultadoBaixa::Passo;

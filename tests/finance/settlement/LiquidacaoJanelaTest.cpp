@@ -1,0 +1,463 @@
+// The settlement window in returns mode and on its own, with its title detail: the
+// type check, a direct settlement posting what the detail left, a whole return, the
+// settled list with its reversal and change of accounts, and the session's work rows.
+
+#include "finance/receivables/settlement/RegrasLiquidacao.h"
+#include "finance/receivables/settlement/U_Recebimento_Titulo.h"
+#include "finance/receivables/settlement/U_Recebimento_Titulo_Banco.h"
+#include "finance/receivables/settlement/U_Recebimento_Titulo_Cheque.h"
+#include "finance/receivables/settlement/U_Recebimento_Titulo_Banco_Detalhe.h"
+#include "tests/finance/ReceivablesFixture.h"
+
+namespace talvo::test {
+namespace {
+
+using namespace finance;
+using ui::testing::ScriptedAnswerer;
+
+class JanelaLiquidacao : public ReceivablesFixture {
+protected:
+    void SetUp() override
+    {
+        ReceivablesFixture::SetUp();
+        for (const char* sql : {
+                 "INSERT INTO talvo_fin.tipo_baixa (codigo_tipo_baixa, descricao, tipo, receber) VALUES (2, 'A VISTA', 'D', 1)",
+                 "INSERT INTO talvo_fin.tipo_baixa (codigo_tipo_baixa, descricao, tipo, receber) VALUES (5, 'PAGAR', 'D', 0)",
+                 "INSERT INTO talvo_fin.tipo_baixa (codigo_tipo_baixa, descricao, tipo, receber) VALUES (6, 'RESTRITA', 'D', 1)",
+                 "INSERT INTO talvo_fin.tipo_baixa (codigo_tipo_baixa, descricao, tipo, receber) VALUES (8, 'PERMUTA', 'X', 1)",
+                 "INSERT INTO talvo_fin.tipo_baixa (codigo_tipo_baixa, descricao, tipo, receber) VALUES (9, 'CANCELA', 'N', 1)",
+                 "UPDATE talvo_fin.tipo_baixa SET receber = 1 WHERE codigo_tipo_baixa = 1",
+                 "INSERT INTO talvo_fin.tipo_baixa_usuario (codigo_tipo_baixa, usuario) VALUES (6, 'OUTRO')",
+                 "INSERT INTO talvo_fis.conta_contabil (conta, codigo_empresa, descricao, codigo_conta_contabil) VALUES (3301, 1, 'JUROS', 501)",
+                 "INSERT INTO talvo_fis.conta_contabil (conta, codigo_empresa, descricao, codigo_conta_contabil) VALUES (3302, 1, 'MULTAS', 502)",
+                 "INSERT INTO talvo_fis.conta_contabil (conta, codigo_empresa, descricao, codigo_conta_contabil) VALUES (4401, 1, 'DESCONTOS', 601)",
+                 "UPDATE talvo_fin.parametros SET rec_acrescimo1 = 501, rec_desconto1 = 601, rec_acrescimo1_multa = 1, "
+                 "rec_acrescimo1_mora = 1, rec_desconto1_abatimento = 1, rec_acrescimo1_permite_conta = 1, "
+                 "rec_acrescimo1_permite_valor = 1, rec_acrescimo2_permite_valor = 1, rec_acrescimo2_permite_conta = 1, "
+                 "rec_desconto1_permite_valor = 1, rec_desconto1_permite_conta = 1 WHERE codigo_empresa = 1",
+                 "UPDATE talvo_fin.titulo_receber SET multa = 2, mora_diaria = 0.1, abatimento = 10 "
+                 "WHERE sequencial_titulo_receber = 2",
+                 "UPDATE talvo_rh.funcionario SET cancelar_liquidacao = 1",
+                 "INSERT INTO talvo_fin.banco (codigo_banco, nome) VALUES (341, 'BANCO TRES')",
+                 "INSERT INTO talvo_fin.agencia (sequencial_agencia, codigo_banco, codigo_agencia, nome) VALUES (1, 341, '0501', 'CENTRO')",
+                 "INSERT INTO talvo_fin.conta_corrente (sequencial_conta_corrente, codigo_banco, codigo_empresa, nome, "
+                 "numero_conta, ativa, sequencial_agencia) VALUES (11, 341, 1, 'MOVIMENTO', '12345-6', 1, 1)",
+                 "INSERT INTO talvo_fin.conta_corrente (sequencial_conta_corrente, codigo_banco, codigo_empresa, nome, "
+                 "numero_conta, ativa, sequencial_agencia) VALUES (12, 341, 1, 'ENCERRADA', '777-0', 0, 1)",
+                 "INSERT INTO talvo_fin.historico_bancario (codigo_historico, descricao, codigo_especie_movimento, "
+                 "permite_alterar_especie) VALUES (40, 'RECEBIMENTO DE TITULOS', 'DEP', 0)",
+                 "UPDATE talvo_fin.tipo_baixa SET sequencial_conta_corrente = 11, codigo_historico_bancario = 40, "
+                 "permite_alterar_historico = 0 WHERE codigo_tipo_baixa = 1",
+                 "UPDATE talvo_fis.empresa SET codigo_historico_recebimento = 40 WHERE codigo_empresa = 1",
+                 "INSERT INTO talvo_fin.tipo_baixa (codigo_tipo_baixa, descricao, tipo, receber, sequencial_conta_corrente, "
+                 "permite_alterar_conta) VALUES (3, 'CHEQUE PRE', 'C', 1, 11, 0)",
+             })
+            exec(sql);
+    }
+
+    // The open titles the window lists.
+    static QString abertos(TF_Recebimento_Titulo& w)
+    {
+        return w.Q_Titulo_Aberto->Active() ? chaves(*w.Q_Titulo_Aberto, "SEQUENCIAL_TITULO_RECEBER") : QStringLiteral("-");
+    }
+
+    static void vaiPara(TF_Recebimento_Titulo& w, int titulo)
+    {
+        ASSERT_TRUE(w.Q_Titulo_Aberto->Locate(QStringLiteral("SEQUENCIAL_TITULO_RECEBER"), titulo));
+    }
+
+    static void tipo(TF_Recebimento_Titulo& w, int codigo)
+    {
+        w.Edit3->SetText(QString::number(codigo));
+        w.Edit3Exit();
+    }
+
+    static void poe(TF_Recebimento_Titulo_Banco_Detalhe& d, const char* campo, const QVariant& v)
+    {
+        db::Query* q = d.MainTable;
+        q->FieldByName(QString::fromLatin1(campo))->SetValue(v);
+    }
+};
+
+TEST_F(JanelaLiquidacao, TheTypeCheckEnablesSettlingOnlyForAUsableTypeOfTheSixLetters)
+{
+    struct Caso {
+        int codigo;
+        bool habilita;
+        bool mensagem;
+        const char* descricao;
+    } casos[] = {
+        {2, true, false, "A VISTA"},  {1, true, false, "BANCARIA"}, {5, false, false, ""},
+        {6, false, false, ""},        {77, false, false, ""},       {8, false, true, "PERMUTA"},
+        {0, false, false, ""},
+    };
+    TF_Recebimento_Titulo w;
+    for (const Caso& c : casos) {
+        ScriptedAnswerer respostas;
+        if (c.mensagem)
+            respostas.answerMessage(ui::mrOk);
+        w.Edit3->SetText(QString::number(c.codigo));
+        ui::guarded(&w, [&] { w.Edit3Exit(); });
+        EXPECT_EQ(w.b_baixar->Enabled(), c.habilita) << c.codigo;
+        EXPECT_EQ(w.Label4->text(), QString::fromLatin1(c.descricao)) << c.codigo;
+        ASSERT_EQ(respostas.messages().size(), c.mensagem ? 1u : 0u) << c.codigo;
+        if (c.mensagem)
+            EXPECT_EQ(respostas.messages()[0].text,
+                      "Tipo de baixa inválida !\nSó serão permitidas os tipos de baixa 'Cheque Pré-Datado', 'Banco', "
+                      "'Cancelamento', 'Desconto Folha', 'Conversão' e 'A Vista'.");
+    }
+    tipo(w, 1);
+    EXPECT_TRUE(w.DBGrid3->Options() & dataaware::dgMultiSelect);
+    tipo(w, 2);
+    EXPECT_FALSE(w.DBGrid3->Options() & dataaware::dgMultiSelect);
+}
+
+TEST_F(JanelaLiquidacao, InReturnsModeACashSettlementPostsWhatTheDetailLeftAndTheReversalIsCommitted)
+{
+    // The settled list looks at the local company of the open title that stays.
+    exec("UPDATE talvo_fin.titulo_receber SET codigo_empresa_local = 1 WHERE sequencial_titulo_receber = 4");
+    ScriptedAnswerer respostas;
+    respostas.driveModal<TF_Recebimento_Titulo>([&](TF_Recebimento_Titulo& w) {
+        EXPECT_TRUE(w.devolucao);
+        EXPECT_EQ(w.Edit2->Text(), "2");
+        EXPECT_EQ(w.Label2->text(), "BETA, FILIAL SUL");
+        EXPECT_FALSE(w.ComboBox1->isEnabled());
+        EXPECT_FALSE(w.DataBase->isEnabled());
+        EXPECT_EQ(abertos(w), "2,4");
+        EXPECT_TRUE(w.b_detalhes->Enabled());
+        tipo(w, 2);
+        vaiPara(w, 2);
+        // Left with Sair: nothing is written.
+        respostas.driveModal<TF_Recebimento_Titulo_Banco_Detalhe>([&](TF_Recebimento_Titulo_Banco_Detalhe& d) {
+            EXPECT_TRUE(d.VuvoduDBDateTimeEdit1->isEnabled());
+            EXPECT_EQ(d.DBEdit1->text(), "190,00");
+            poe(d, "DESCONTO1", 0);
+            d.B_Sair->click();
+        });
+        w.b_baixar->click();
+        EXPECT_EQ(rows("SELECT COUNT(*) FROM talvo_fin.recebimento_fatura"), "0");
+        EXPECT_EQ(abertos(w), "2,4");
+
+        vaiPara(w, 2);
+        respostas.driveModal<TF_Recebimento_Titulo_Banco_Detalhe>([&](TF_Recebimento_Titulo_Banco_Detalhe& d) {
+            EXPECT_EQ(d.Label22->text(), "JUROS");
+            EXPECT_EQ(d.Label2->text(), "DESCONTOS");
+            poe(d, "DESCONTO1", 0);
+            poe(d, "ACRESCIMO2", 1.25);
+            poe(d, "OBSERVACAO", QStringLiteral("PAGO NO CAIXA"));
+            // An addition without its account stops Grava.
+            respostas.answerMessage(ui::mrOk);
+            d.B_Grava->click();
+            EXPECT_EQ(d.Tag, 0);
+            EXPECT_TRUE(d.isVisible());
+            poe(d, "CONTA_CA2", 3302);
+            d.B_Grava->click();
+            EXPECT_EQ(d.Tag, 1);
+        });
+        w.b_baixar->click();
+        EXPECT_EQ(rows("SELECT sequencial_titulo_receber, codigo_tipo_baixa, valor_bruto, valor_liquido, acrescimo1, "
+                       "acrescimo2, desconto1, desconto2, conta_acrescimo1, conta_acrescimo2, conta_desconto1, observacao, "
+                       "TO_CHAR(data, 'HH24:MI') FROM talvo_fin.recebimento_fatura"),
+                  "2|2|190|196|4,75|1,25|0|0|501|502|NULL|PAGO NO CAIXA|00:00");
+        EXPECT_EQ(abertos(w), "4");
+        EXPECT_FALSE(db->InTransaction());
+
+        // Tab 2 finds the settlement of today by itself.
+        w.PageControl1->setCurrentIndex(1);
+        ASSERT_TRUE(w.Q_Baixa->Active());
+        ASSERT_EQ(w.Q_Baixa->RecordCount(), 1);
+        EXPECT_EQ(w.Q_Baixa->FieldByName("DOCUMENTO")->AsString(), "1002");
+        EXPECT_EQ(w.Label_Valor_Total->text(), "196,00");
+        EXPECT_EQ(w.Label_Quantidade->text(), "1");
+        EXPECT_TRUE(w.b_cancelar->Enabled());
+        EXPECT_TRUE(w.b_modifica->Enabled());
+        EXPECT_FALSE(w.SpeedButton2->Enabled());
+        EXPECT_FALSE(w.B_Imprime->Visible());
+        EXPECT_EQ(w.DBGrid2->GetDataSource()->DataSet(), w.Q_Recebimento_Fatura);
+
+        // Change of accounts: the values stay, the accounts are written.
+        respostas.driveModal<TF_Recebimento_Titulo_Banco_Detalhe>([&](TF_Recebimento_Titulo_Banco_Detalhe& d) {
+            EXPECT_TRUE(d.DBEdit1->ReadOnly());
+            EXPECT_TRUE(d.DBEdit9->ReadOnly());
+            EXPECT_EQ(d.Label1->text(), "MULTAS");
+            poe(d, "CONTA_CA1", 3302);
+            d.B_Grava->click();
+        });
+        w.b_modifica->click();
+        EXPECT_EQ(rows("SELECT valor_liquido, conta_acrescimo1, conta_acrescimo2 FROM talvo_fin.recebimento_fatura"),
+                  "196|502|502");
+        EXPECT_FALSE(db->InTransaction());
+
+        respostas.answerMessage(ui::mrNo);
+        w.b_cancelar->click();
+        EXPECT_EQ(rows("SELECT COUNT(*) FROM talvo_fin.recebimento_fatura"), "1");
+        respostas.answerMessage(ui::mrYes);
+        w.b_cancelar->click();
+        EXPECT_FALSE(db->InTransaction());
+        EXPECT_EQ(rows("SELECT COUNT(*) FROM talvo_fin.recebimento_fatura"), "0");
+        EXPECT_EQ(abertos(w), "2,4");
+        EXPECT_TRUE(w.Q_Baixa->IsEmpty());
+        EXPECT_FALSE(w.b_cancelar->Enabled());
+        EXPECT_FALSE(w.b_modifica->Enabled());
+        w.B_Sair->click();
+    });
+    AbreLiquidacaoDevolucao(nullptr, 2, QStringLiteral("BETA, FILIAL SUL"), false,
+                            liquidacao::SqlTituloAberto().join(u'\n'));
+    EXPECT_EQ(F_Recebimento_Titulo, nullptr);
+    EXPECT_EQ(respostas.pendingSteps(), 0u);
+    ASSERT_EQ(respostas.messages().size(), 3u);
+    EXPECT_EQ(respostas.messages()[0].text, "Falta Conta Acréscimo 2 !");
+    EXPECT_EQ(respostas.messages()[0].icon, ui::MessageIcon::Error);
+    EXPECT_EQ(respostas.messages()[1].text, "Deseja Realmente Cancelar a Baixa ?");
+    EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+}
+
+TEST_F(JanelaLiquidacao, ABankSettlementRecordsOneMovementForTheMarkedTitlesOrNothing)
+{
+    TF_Recebimento_Titulo w;
+    w.FormShow(&w);
+    w.Edit2->SetText("1");
+    w.b_executa->click();
+    ASSERT_EQ(abertos(w), "1,3,5,6");
+    tipo(w, 1);
+    for (int t : {1, 6}) {
+        vaiPara(w, t);
+        w.DBGrid3->SelectedRows().SetCurrentRowSelected(true);
+    }
+    ScriptedAnswerer respostas;
+    respostas.driveModal<TF_Recebimento_Titulo_Banco>([&](TF_Recebimento_Titulo_Banco& b) {
+        EXPECT_EQ(b.Edit7->Text(), "DIVERSOS");
+        EXPECT_EQ(b.Label9->text(), "250,50");
+        EXPECT_EQ(b.Edit3->Text(), "12345-6");
+        EXPECT_EQ(b.Edit5->Text(), "40");
+        EXPECT_TRUE(b.Edit5->ReadOnly());
+        EXPECT_FALSE(b.b_historico->Enabled());
+        EXPECT_EQ(b.Edit6->Text(), "DEP");
+        EXPECT_EQ(b.Label13->text(), "RECEBIMENTO DE TITULOS");
+        // An inactive account stops OK.
+        b.Edit3->SetText("777-0");
+        respostas.answerMessage(ui::mrOk);
+        b.B_OK->click();
+        EXPECT_TRUE(b.isVisible());
+        // A history that is no number fails the recording: nothing stays.
+        b.Edit3->SetText("12345-6");
+        b.Edit5->SetText("4X");
+        b.B_OK->click();
+        EXPECT_TRUE(b.isVisible());
+        EXPECT_FALSE(db->InTransaction());
+        EXPECT_EQ(rows("SELECT COUNT(*) FROM talvo_fin.movimento_bancario"), "0");
+        b.Edit5->SetText("40");
+        b.DateEdit1->setDate(hoje.addDays(-1));
+        b.B_OK->click();
+    });
+    w.b_baixar->click();
+    EXPECT_EQ(respostas.pendingSteps(), 0u);
+    ASSERT_EQ(respostas.messages().size(), 1u);
+    EXPECT_EQ(respostas.messages()[0].text, "Número de Conta Corrente Inválido !");
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_EQ(errors[0], "'4X' is not a valid integer value");
+    EXPECT_EQ(rows("SELECT codigo_empresa, sequencial_conta_corrente, codigo_historico, codigo_especie_movimento, "
+                   "documento, origem, valor, TO_CHAR(data, 'DD/MM/YYYY') FROM talvo_fin.movimento_bancario"),
+              QStringLiteral("1|11|40|DEP|DIVERSOS|R|250,5|%1").arg(hoje.addDays(-1).toString("dd/MM/yyyy")));
+    EXPECT_EQ(rows("SELECT sequencial_titulo_receber, valor_liquido, conta_acrescimo1, conta_desconto1, "
+                   "TO_CHAR(data, 'DD/MM/YYYY') FROM talvo_fin.recebimento_titulo ORDER BY 1"),
+              QStringLiteral("1|100|0|0|%1;6|150,5|0|0|%1").arg(hoje.addDays(-1).toString("dd/MM/yyyy")));
+    EXPECT_EQ(abertos(w), "3,5");
+    EXPECT_FALSE(db->InTransaction());
+
+    // The movement is listed on the day it was recorded; one title leaves it, then
+    // the whole movement is reversed.
+    w.PageControl1->setCurrentIndex(1);
+    w.VuvoduDateTimeEdit1->setDate(hoje.addDays(-1));
+    w.SpeedButton1->click();
+    ASSERT_EQ(w.Q_Baixa->RecordCount(), 1);
+    EXPECT_EQ(w.Q_Baixa->FieldByName("ESPECIE")->AsString(), "DEP");
+    EXPECT_EQ(w.Q_Baixa->FieldByName("DESCRICAO_HISTORICO")->AsString(), "RECEBIMENTO DE TITULOS");
+    EXPECT_EQ(w.DBGrid2->GetDataSource()->DataSet(), w.Q_Recebimento);
+    EXPECT_TRUE(w.SpeedButton2->Enabled());
+    ASSERT_TRUE(w.Q_Recebimento->Locate("SEQUENCIAL_TITULO_RECEBER", 6));
+    w.SpeedButton2->click();
+    EXPECT_EQ(rows("SELECT valor FROM talvo_fin.movimento_bancario"), "100");
+    EXPECT_EQ(abertos(w), "3,5,6");
+    respostas.answerMessage(ui::mrYes);
+    w.b_cancelar->click();
+    EXPECT_EQ(rows("SELECT COUNT(*) FROM talvo_fin.movimento_bancario"), "0");
+    EXPECT_EQ(abertos(w), "1,3,5,6");
+    EXPECT_FALSE(db->InTransaction());
+
+    // A later bank window left with Cancel undoes nothing of it.
+    tipo(w, 1);
+    vaiPara(w, 1);
+    respostas.driveModal<TF_Recebimento_Titulo_Banco>([&](TF_Recebimento_Titulo_Banco& b) {
+        EXPECT_EQ(b.Edit7->Text(), "1001");
+        b.B_Cancela->click();
+    });
+    w.b_baixar->click();
+    EXPECT_EQ(rows("SELECT COUNT(*) FROM talvo_fin.movimento_bancario"), "0");
+    EXPECT_EQ(rows("SELECT COUNT(*) FROM talvo_fin.recebimento_titulo"), "0");
+    EXPECT_EQ(abertos(w), "1,3,5,6");
+}
+
+// The cheque window of a settlement of the titles, with each cheque typed in the
+// cheque detail and saved, then `fim` run on the cheque window.
+void chequesDe(ScriptedAnswerer& respostas, std::vector<double> valores,
+               std::function<void(TF_Recebimento_Titulo_Cheque&)> fim, QStringList* iniciais = nullptr)
+{
+    respostas.driveModal<TF_Recebimento_Titulo_Cheque>([&respostas, valores, fim, iniciais](TF_Recebimento_Titulo_Cheque& c) {
+        EXPECT_EQ(c.Edit3->Text(), "12345-6");
+        EXPECT_TRUE(c.Edit3->ReadOnly());
+        EXPECT_EQ(c.Label12->text(), "MOVIMENTO");
+        int n = 0;
+        for (double v : valores) {
+            respostas.driveModal<TF_Recebimento_Titulo_Cheque_Detalhe>([&, v](TF_Recebimento_Titulo_Cheque_Detalhe& d) {
+                db::Query* q = d.MainTable;
+                if (iniciais)
+                    *iniciais << q->FieldByName("VALOR")->AsString();
+                q->FieldByName("CODIGO_BANCO")->SetAsInteger(341);
+                q->FieldByName("CODIGO_AGENCIA")->SetAsString("0501");
+                q->FieldByName("NUMERO_CONTA")->SetAsString("88001");
+                q->FieldByName("NUMERO_CHEQUE")->SetAsString(QString::number(70 + ++n));
+                q->FieldByName("VENCIMENTO")->SetValue(QDateTime(QDate::currentDate().addDays(30 * n), QTime(0, 0)));
+                q->FieldByName("VALOR")->SetAsFloat(v);
+                d.B_Grava->click();
+            });
+            c.SpeedButton1->click();
+        }
+        fim(c);
+    });
+}
+
+TEST_F(JanelaLiquidacao, ThreeChequesPayOneTitleOnceTheyAddUpAndCancelTakesTheCheques)
+{
+    TF_Recebimento_Titulo w;
+    w.FormShow(&w);
+    w.Edit2->SetText("1");
+    w.b_executa->click();
+    tipo(w, 3);
+    vaiPara(w, 1);
+    ScriptedAnswerer respostas;
+    QStringList iniciais;
+    chequesDe(
+        respostas, {40, 30, 29.99},
+        [&](TF_Recebimento_Titulo_Cheque& c) {
+            EXPECT_EQ(c.lbTotalCheque->text(), "99,99");
+            EXPECT_EQ(rows("SELECT COUNT(*) FROM talvo_fin.cheque_pre WHERE sequencial_conta_corrente = 11"), "3");
+            respostas.answerMessage(ui::mrOk);
+            c.B_OK->click();
+            EXPECT_TRUE(c.isVisible());
+            EXPECT_EQ(rows("SELECT COUNT(*) FROM talvo_fin.recebimento_titulo_cheque"), "0");
+            ASSERT_TRUE(w.Q_Cheque_Pre->Locate("NUMERO_CHEQUE", "73"));
+            respostas.driveModal<TF_Recebimento_Titulo_Cheque_Detalhe>([&](TF_Recebimento_Titulo_Cheque_Detalhe& d) {
+                d.MainTable->FieldByName("VALOR")->SetAsFloat(30);
+                d.B_Grava->click();
+            });
+            c.SpeedButton2->click();
+            c.B_OK->click();
+        },
+        &iniciais);
+    w.b_baixar->click();
+    EXPECT_EQ(respostas.pendingSteps(), 0u);
+    EXPECT_EQ(iniciais, (QStringList{"100", "", ""}));
+    ASSERT_EQ(respostas.messages().size(), 1u);
+    EXPECT_EQ(respostas.messages()[0].text,
+              "Valores do(s) Recebimento(s) e do(s) Cheque(s) não podem ser diferentes !\rProcessamento Cancelado.");
+    EXPECT_EQ(rows("SELECT sequencial_titulo_receber, valor_liquido, conta_acrescimo1 FROM talvo_fin.recebimento_titulo_cheque"),
+              "1|100|0");
+    EXPECT_EQ(rows("SELECT COUNT(*) FROM talvo_fin.link_recebimento_cheque"), "3");
+    EXPECT_EQ(rows("SELECT numero_cheque, valor, codigo_cliente, tipo_pessoa, numero_cobranca, sequencial_agencia "
+                   "FROM talvo_fin.cheque_pre ORDER BY 1"),
+              "71|40|1|F|0|1;72|30|1|F|0|1;73|30|1|F|0|1");
+    EXPECT_EQ(abertos(w), "3,5,6");
+    EXPECT_FALSE(db->InTransaction());
+
+    // Two titles, one cheque: the second is refused; Cancel takes the saved cheque away.
+    vaiPara(w, 6);
+    w.DBGrid3->SelectedRows().SetCurrentRowSelected(true);
+    vaiPara(w, 3);
+    w.DBGrid3->SelectedRows().SetCurrentRowSelected(true);
+    iniciais.clear();
+    chequesDe(
+        respostas, {450.5},
+        [&](TF_Recebimento_Titulo_Cheque& c) {
+            EXPECT_FALSE(c.SpeedButton1->Enabled());
+            EXPECT_EQ(rows("SELECT COUNT(*) FROM talvo_fin.cheque_pre"), "4");
+            c.B_Cancela->click();
+        },
+        &iniciais);
+    w.b_baixar->click();
+    EXPECT_EQ(iniciais, QStringList{"450,5"});
+    EXPECT_EQ(rows("SELECT COUNT(*) FROM talvo_fin.cheque_pre"), "3");
+    EXPECT_EQ(abertos(w), "3,5,6");
+    EXPECT_FALSE(db->InTransaction());
+    EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+}
+
+TEST_F(JanelaLiquidacao, AWholeReturnSettlesWithZeroValuesAndNoAccounts)
+{
+    ScriptedAnswerer respostas;
+    respostas.driveModal<TF_Recebimento_Titulo>([&](TF_Recebimento_Titulo& w) {
+        tipo(w, 9);
+        vaiPara(w, 2);
+        respostas.driveModal<TF_Recebimento_Titulo_Banco_Detalhe>(
+            [&](TF_Recebimento_Titulo_Banco_Detalhe& d) { d.B_Grava->click(); });
+        w.b_baixar->click();
+        w.B_Sair->click();
+    });
+    AbreLiquidacaoDevolucao(nullptr, 2, QStringLiteral("BETA"), true, liquidacao::SqlTituloAberto().join(u'\n'));
+    EXPECT_EQ(rows("SELECT codigo_tipo_baixa, valor_bruto, valor_liquido, acrescimo1, desconto1, conta_acrescimo1, "
+                   "conta_desconto1 FROM talvo_fin.recebimento_fatura"),
+              "9|0|0|0|0|NULL|NULL");
+    EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+}
+
+TEST_F(JanelaLiquidacao, OnItsOwnTheWindowSearchesByCriterionAndACustomerWithoutTitlesDisablesDetails)
+{
+    TF_Recebimento_Titulo w;
+    w.FormShow(&w);
+    struct Caso {
+        liquidacao::Criterio c;
+        std::function<void()> preenche;
+        const char* esperado;
+    } casos[] = {
+        {liquidacao::Criterio::Chave, [&] { w.Edit1->SetText("4"); }, "4"},
+        {liquidacao::Criterio::NumeroTitulo, [&] { w.Edit4->SetText("1001"); }, "1"},
+        {liquidacao::Criterio::Cliente, [&] { w.Edit2->SetText("1"); w.Edit_Mes->SetText("0"); }, "1,3,5,6"},
+        {liquidacao::Criterio::Cliente, [&] { w.Edit2->SetText("3"); }, ""},
+        {liquidacao::Criterio::Periodo,
+         [&] {
+             w.VuvoduDateTimeEdit3->setDate(hoje.addDays(-5));
+             w.VuvoduDateTimeEdit4->setDate(hoje);
+         },
+         "2,3,6"},
+    };
+    for (const Caso& c : casos) {
+        w.ComboBox1->SetItemIndex(int(c.c));
+        c.preenche();
+        w.b_executa->click();
+        EXPECT_EQ(abertos(w), QString::fromLatin1(c.esperado)) << int(c.c);
+        EXPECT_EQ(w.b_detalhes->Enabled(), *c.esperado != 0) << int(c.c);
+    }
+    EXPECT_TRUE(w.Edit6->isHidden());
+    w.ComboBox1->SetItemIndex(int(liquidacao::Criterio::Representante));
+    EXPECT_FALSE(w.Edit6->isHidden());
+    EXPECT_TRUE(w.Edit2->isHidden());
+    EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+}
+
+TEST_F(JanelaLiquidacao, CreatingTheWindowKeepsTheSessionsPendingWorkAndEmptiesOnlyItsOwnRows)
+{
+    db->StartTransaction();
+    exec("INSERT INTO talvo_fin.tipo_baixa (codigo_tipo_baixa, descricao, tipo, receber) VALUES (40, 'PENDENTE', 'D', 1)");
+    exec("INSERT INTO work_recebimento (sequencial_titulo_receber, sequencial_movimento_bancario, sequencial_cheque_pre) "
+         "VALUES (1, 1, 1)");
+    {
+        TF_Recebimento_Titulo w;
+        EXPECT_TRUE(db->InTransaction());
+        EXPECT_EQ(rows("SELECT COUNT(*) FROM work_recebimento"), "0");
+    }
+    db->Rollback();
+    EXPECT_EQ(rows("SELECT COUNT(*) FROM talvo_fin.tipo_baixa WHERE codigo_tipo_baixa = 40"), "0");
+}
+
+} // namespace
+} // namespace talvo::test
