@@ -41,7 +41,13 @@ TEST(HostPrint, TheExportsListEveryOutgoingFormWithItsKind)
                               "patchmod_2\tex_impressao_nota_avulsa_monteiva\tB",
                               "patchmod_2\tex_impressao_nota_avulsa_monteiva_morvale\tB",
                               "patchmod_2\tex_impressao_nota_avulsa_monteiva_casteno\tB",
-                              "patchmod_2\tex_ImpressaoNotaAvulsaDunavel\tB"})
+                              "patchmod_2\tex_ImpressaoNotaAvulsaDunavel\tB",
+                              "patchmod_2\tex_impressao_nota_saida_monteiva_morvale\tA",
+                              "patchmod_2\tex_impressao_nota_saida_monteiva_casteno\tA",
+                              "patchmod_2\tex_impressao_nota_saida_monteiva\tA",
+                              "patchmod_2\tex_impressao_nota_saida_monteiva_continuo\tA",
+                              "patchmod_2\tex_impressao_nota_saida_praxedo\tA",
+                              "patchmod_2\tex_impressao_nota_saida_monteiva_ruvel\tA"})
         EXPECT_TRUE(s.texto.contains(QString::fromLatin1(linha))) << linha;
 }
 
