@@ -98,5 +98,36 @@ TEST(HostPrint, TheStandaloneFormPrintsFromThePlugInsWindow)
     EXPECT_EQ(linhas[17].mid(12, 18), "45.678.912/0001-55");
 }
 
+// The Monteiva firm's continuous forms over the demo: load 1 (company 1) prints on the
+// form itself, 88 rows a page; the current note of load 41 (company 4) hands the load
+// over to the Morvale form and that of load 45 (company 5) to Casteno's; load 49's note
+// (company 9) prints on Ruvel's form with the Torvena producer.
+TEST(HostPrint, TheMonteivaContinuousFormsPrintTheDemoLoadsOrHandThemOver)
+{
+    struct Caso {
+        const char* exportacao;
+        const char* carga;
+        int linha, coluna;
+        const char* texto;
+    };
+    const QString dados = QString::fromStdString(tempDir()) + "/continuo";
+    for (const Caso c : {Caso{"ex_impressao_nota_saida_monteiva_continuo", "1", 3, 102, "XX"},
+                         Caso{"ex_impressao_nota_saida_monteiva_continuo", "41", 3, 87, "XX"},
+                         Caso{"ex_impressao_nota_saida_praxedo", "45", 2, 85, "XX"},
+                         Caso{"ex_impressao_nota_saida_monteiva_ruvel", "49", 66, 3,
+                              "MERCADORIA PRODUZIDA POR TORVENA IND. COM. ALIM. LTDA. SIF 2213"}}) {
+        SCOPED_TRACE(std::string(c.exportacao) + " " + c.carga);
+        const QString arquivo = dados + "/" + c.exportacao + c.carga + ".txt";
+        const Saida s = host({"print", c.exportacao, "--load", c.carga, "--out", arquivo}, dados);
+        ASSERT_EQ(s.codigo, 0) << s.texto.toStdString();
+        QFile f(arquivo);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QStringList linhas = QString::fromUtf8(f.readAll()).split(u'\n');
+        const QString texto = QString::fromLatin1(c.texto);
+        ASSERT_GT(linhas.size(), c.linha);
+        EXPECT_EQ(linhas[c.linha - 1].mid(c.coluna - 1, texto.size()), texto);
+    }
+}
+
 } // namespace
 } // namespace talvo::test
