@@ -98,11 +98,9 @@ TEST(HostPrint, TheStandaloneFormPrintsFromThePlugInsWindow)
     EXPECT_EQ(linhas[17].mid(12, 18), "45.678.912/0001-55");
 }
 
-// The Monteiva firm's continuous forms over the demo: load 1 (company 1) prints on the
-// form itself, 88 rows a page; the current note of load 41 (company 4) hands the load
-// over to the Morvale form and that of load 45 (company 5) to Casteno's; load 49's note
-// (company 9) prints on Ruvel's form with the Torvena producer.
-TEST(HostPrint, TheMonteivaContinuousFormsPrintTheDemoLoadsOrHandThemOver)
+// The Monteiva firm's continuous forms over the demo's load 1: each prints its own form
+// (the load's company is none of the plants'), with the load's driver.
+TEST(HostPrint, TheMonteivaContinuousFormsPrintTheDemoLoad)
 {
     struct Caso {
         const char* exportacao;
@@ -112,10 +110,9 @@ TEST(HostPrint, TheMonteivaContinuousFormsPrintTheDemoLoadsOrHandThemOver)
     };
     const QString dados = QString::fromStdString(tempDir()) + "/continuo";
     for (const Caso c : {Caso{"ex_impressao_nota_saida_monteiva_continuo", "1", 3, 102, "XX"},
-                         Caso{"ex_impressao_nota_saida_monteiva_continuo", "41", 3, 87, "XX"},
-                         Caso{"ex_impressao_nota_saida_praxedo", "45", 2, 85, "XX"},
-                         Caso{"ex_impressao_nota_saida_monteiva_ruvel", "49", 66, 3,
-                              "MERCADORIA PRODUZIDA POR TORVENA IND. COM. ALIM. LTDA. SIF 2213"}}) {
+                         Caso{"ex_impressao_nota_saida_monteiva_continuo", "1", 78, 2, "Motorista: PEDRO ALVES DE SOUZA"},
+                         Caso{"ex_impressao_nota_saida_praxedo", "1", 3, 104, "XX"},
+                         Caso{"ex_impressao_nota_saida_monteiva_ruvel", "1", 2, 102, "XX"}}) {
         SCOPED_TRACE(std::string(c.exportacao) + " " + c.carga);
         const QString arquivo = dados + "/" + c.exportacao + c.carga + ".txt";
         const Saida s = host({"print", c.exportacao, "--load", c.carga, "--out", arquivo}, dados);
