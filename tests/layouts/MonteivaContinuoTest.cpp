@@ -170,7 +170,7 @@ TEST_F(MonteivaContinuo, TwentySixBodyLinesCarryOverToASecondPage)
 
 // Where each form carries: the firm's form and Ruvel at the 26th body line, Praxedo at
 // the 25th; the carry line on row 53 (52 for the other two) with the total of the lines
-// before it; the first line of the next page below the amount carried.
+// before it; the first line of the next page below the amount carried. All previews.
 TEST_F(MonteivaContinuo, EachFormCarriesAtItsOwnBodyLimit)
 {
     sql("UPDATE talvo_ven.item_grupo_icms SET observacao = NULL");
@@ -198,6 +198,9 @@ TEST_F(MonteivaContinuo, EachFormCarriesAtItsOwnBodyLimit)
         const auto jobs = trabalhos();
         ASSERT_EQ(jobs.size(), 1u);
         ASSERT_EQ(jobs[0]->job.pages.size(), size_t(c.paginas));
+        // A preview numbers nothing and marks nothing.
+        EXPECT_EQ(rows("SELECT situacao, nota_saida FROM talvo_mat.nota_saida WHERE sequencial_nota_saida = 1"), "G|0");
+        EXPECT_EQ(rows("SELECT sequencia_nota FROM talvo_mat.nota_saida_sequencia"), "4711");
         if (c.paginas == 1)
             continue;
         const QStringList l1 = pageLines(jobs[0]->job.pages[0]);
