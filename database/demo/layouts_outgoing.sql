@@ -10,3 +10,9 @@ INSERT INTO talvo_mat.nota_saida_sequencia (codigo_empresa, sequencia_nota) VALU
 UPDATE talvo_ven.pedido SET codigo_representante = 1 WHERE sequencial_pedido = 5 AND codigo_representante IS NULL;
 INSERT INTO talvo_mat.nota_saida_sequencia (codigo_empresa, sequencia_nota) VALUES (2, 501);
 INSERT INTO talvo_ven.item_pedido_lote (id_item_pedido_lote, sequencial_item_pedido, sequencial_pedido, peso, id_item_saida_produto) VALUES (90601, 8, 5, 12.5, 11);
+
+-- The Monteiva firm's forms: their fiscal price list reads table 90, where load 1's
+-- picanha and contra file stand above their invoiced price.
+UPDATE talvo.config_talvo SET tabela_pauta = 90;
+INSERT INTO talvo_ven.item_preco (sequencial_tabela_preco, sequencial_produto, preco) VALUES (90, 1, 65.00);
+INSERT INTO talvo_ven.item_preco (sequencial_tabela_preco, sequencial_produto, preco) VALUES (90, 6, 50.00);

@@ -10,6 +10,9 @@
 #include "layouts/outgoing/U_Impressao_Nota_Saida_Monteiva.h"
 #include "layouts/outgoing/U_Impressao_Nota_Saida_Monteiva_Casteno.h"
 #include "layouts/outgoing/U_Impressao_Nota_Saida_Monteiva_Morvale.h"
+#include "layouts/outgoing/U_Impressao_Nota_Saida_Monteiva_Continuo.h"
+#include "layouts/outgoing/U_Impressao_Nota_Saida_Monteiva_Praxedo.h"
+#include "layouts/outgoing/U_Impressao_Nota_Saida_Monteiva_Ruvel.h"
 #include "layouts/standalone/U_ImpressaoNotaSaidaAvulsaServicoCalvesa.h"
 #include "layouts/standalone/U_ImpressaoNotaAvulsaDunavel.h"
 #include "layouts/standalone/U_Impressao_Nota_Avulsa_Monteiva.h"
@@ -43,6 +46,9 @@ TALVO_PRINT_EXPORT_B(ex_impressao_nota_avulsa_monteiva_ruvel, ImprimeNotaAvulsaM
 TALVO_PRINT_EXPORT_B(ex_ImpressaoNotaAvulsaCalvesaTirolim, ImprimeNotaAvulsaCalvesaTirolim)
 TALVO_PRINT_EXPORT_B(ex_impressao_nota_avulsa_tremora, ImprimeNotaAvulsaTremora)
 TALVO_PRINT_EXPORT_B(ex_impressao_nota_avulsa_tremoraduo, ImprimeNotaAvulsaTremoraDuo)
+TALVO_PRINT_EXPORT_A(ex_impressao_nota_saida_monteiva_continuo, ImprimeNotaSaidaMonteivaContinuo)
+TALVO_PRINT_EXPORT_A(ex_impressao_nota_saida_praxedo, ImprimeNotaSaidaMonteivaPraxedo)
+TALVO_PRINT_EXPORT_A(ex_impressao_nota_saida_monteiva_ruvel, ImprimeNotaSaidaMonteivaRuvel)
 
 namespace talvo::plugin {
 
@@ -69,6 +75,9 @@ std::vector<ExportEntry> entradasNotaSaida()
         TALVO_PRINT_ENTRY(ex_ImpressaoNotaAvulsaCalvesaTirolim, PrintB, ImprimeNotaAvulsaCalvesaTirolim),
         TALVO_PRINT_ENTRY(ex_impressao_nota_avulsa_tremora, PrintB, ImprimeNotaAvulsaTremora),
         TALVO_PRINT_ENTRY(ex_impressao_nota_avulsa_tremoraduo, PrintB, ImprimeNotaAvulsaTremoraDuo),
+        TALVO_PRINT_ENTRY(ex_impressao_nota_saida_monteiva_continuo, PrintA, ImprimeNotaSaidaMonteivaContinuo),
+        TALVO_PRINT_ENTRY(ex_impressao_nota_saida_praxedo, PrintA, ImprimeNotaSaidaMonteivaPraxedo),
+        TALVO_PRINT_ENTRY(ex_impressao_nota_saida_monteiva_ruvel, PrintA, ImprimeNotaSaidaMonteivaRuvel),
     };
 }
 

@@ -47,7 +47,13 @@ TEST(HostPrint, TheExportsListEveryOutgoingFormWithItsKind)
                               "patchmod_2\tex_impressao_nota_avulsa_monteiva_ruvel\tB",
                               "patchmod_2\tex_ImpressaoNotaAvulsaCalvesaTirolim\tB",
                               "patchmod_2\tex_impressao_nota_avulsa_tremora\tB",
-                              "patchmod_2\tex_impressao_nota_avulsa_tremoraduo\tB"})
+                              "patchmod_2\tex_impressao_nota_avulsa_tremoraduo\tB",
+                              "patchmod_2\tex_impressao_nota_saida_monteiva_morvale\tA",
+                              "patchmod_2\tex_impressao_nota_saida_monteiva_casteno\tA",
+                              "patchmod_2\tex_impressao_nota_saida_monteiva\tA",
+                              "patchmod_2\tex_impressao_nota_saida_monteiva_continuo\tA",
+                              "patchmod_2\tex_impressao_nota_saida_praxedo\tA",
+                              "patchmod_2\tex_impressao_nota_saida_monteiva_ruvel\tA"})
         EXPECT_TRUE(s.texto.contains(QString::fromLatin1(linha))) << linha;
 }
 
@@ -115,6 +121,34 @@ TEST(HostPrint, TheStandaloneFormsPrintTheChosenNotes)
     EXPECT_EQ(linhas[52].mid(9, 17), "A TRANSPORTAR....");
     EXPECT_EQ(linhas[88], "\f"); // page 2 begins on the next line
     EXPECT_EQ(linhas[89 + 27].mid(9, 17), "DE TRANSPORTE....");
+}
+
+// The Monteiva firm's continuous forms over the demo's load 1: each prints its own form
+// (the load's company is none of the plants'), with the load's driver.
+TEST(HostPrint, TheMonteivaContinuousFormsPrintTheDemoLoad)
+{
+    struct Caso {
+        const char* exportacao;
+        const char* carga;
+        int linha, coluna;
+        const char* texto;
+    };
+    const QString dados = QString::fromStdString(tempDir()) + "/continuo";
+    for (const Caso c : {Caso{"ex_impressao_nota_saida_monteiva_continuo", "1", 3, 102, "XX"},
+                         Caso{"ex_impressao_nota_saida_monteiva_continuo", "1", 78, 2, "Motorista: PEDRO ALVES DE SOUZA"},
+                         Caso{"ex_impressao_nota_saida_praxedo", "1", 3, 104, "XX"},
+                         Caso{"ex_impressao_nota_saida_monteiva_ruvel", "1", 2, 102, "XX"}}) {
+        SCOPED_TRACE(std::string(c.exportacao) + " " + c.carga);
+        const QString arquivo = dados + "/" + c.exportacao + c.carga + ".txt";
+        const Saida s = host({"print", c.exportacao, "--load", c.carga, "--out", arquivo}, dados);
+        ASSERT_EQ(s.codigo, 0) << s.texto.toStdString();
+        QFile f(arquivo);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QStringList linhas = QString::fromUtf8(f.readAll()).split(u'\n');
+        const QString texto = QString::fromLatin1(c.texto);
+        ASSERT_GT(linhas.size(), c.linha);
+        EXPECT_EQ(linhas[c.linha - 1].mid(c.coluna - 1, texto.size()), texto);
+    }
 }
 
 } // namespace

@@ -444,5 +444,73 @@ TEST_F(MonteivaPlantas, AForeignCustomerGetsNoSummaryNorPriceList)
         EXPECT_EQ(semBrancosFinais(l[r - 1]), "") << r;
 }
 
+// Two invoices of twelve body lines each: the body count starts again for each, so both
+// print, one job each, with consecutive numbers.
+TEST_F(MonteivaPlantas, TwoTwelveLineInvoicesPrintWithConsecutiveNumbers)
+{
+    sql("UPDATE talvo_ven.item_grupo_icms SET observacao = NULL");
+    for (int seq : {1, 2}) {
+        nota(seq, 0);
+        for (int i = 0; i < 12; ++i)
+            item(seq, 1 + i % 2, 10, 1);
+    }
+    seleciona({1, 2});
+    layouts::ImprimeNotaSaidaMonteivaMorvale(variavel());
+    const auto jobs = trabalhos();
+    ASSERT_EQ(jobs.size(), 2u);
+    for (size_t j = 0; j < 2; ++j) {
+        ASSERT_EQ(jobs[j]->job.pages.size(), 1u);
+        const QStringList l = pageLines(jobs[j]->job.pages[0]);
+        EXPECT_EQ(l[2].mid(119, 6), j == 0 ? "004712" : "004713");
+        EXPECT_EQ(l[21 + 11].mid(5, 7), "    202");
+        EXPECT_EQ(semBrancosFinais(l[21 + 12]), "");
+    }
+    EXPECT_EQ(rows("SELECT nota_saida FROM talvo_mat.nota_saida WHERE sequencial_nota_saida IN (1, 2) ORDER BY 1"),
+              "4712;4713");
+    EXPECT_EQ(rows("SELECT sequencia_nota FROM talvo_mat.nota_saida_sequencia WHERE codigo_empresa = 1"), "4713");
+}
+
+// A company that reduces the ICMS base (PERCENTUAL_BASE not 0) prints no ICMS summary;
+// the price list stays.
+TEST_F(MonteivaPlantas, AReducedBaseLeavesOutTheSummaryButNotThePriceList)
+{
+    notaCompleta(1, 0);
+    sql("UPDATE talvo_ven.parametros SET percentual_base = 41.67");
+    sql("UPDATE talvo_fis.empresa SET sif = NULL");
+    seleciona({1});
+    layouts::ImprimeNotaSaidaMonteivaMorvale(variavel());
+    ASSERT_EQ(trabalhos().size(), 1u);
+    const QStringList l = pageLines(trabalhos()[0]->job.pages[0]);
+    PaginaEsperada p(59);
+    p.em(54, 30, "Pedido No. - 5001");
+    p.em(56, 5, "Pauta Fiscal:").em(57, 5, "Produto   Valor Pauta");
+    p.em(58, 5, "    101").em(58, 14, "       12,00").em(59, 5, "    202").em(59, 14, "       11,00");
+    for (int r = 54; r <= 59; ++r)
+        EXPECT_EQ(semBrancosFinais(l[r - 1]).toStdString(), semBrancosFinais(p.l[r - 1]).toStdString()) << r;
+}
+
+// The longest SIF text the company's name allows (136 characters) prints in three pieces
+// of 48 on rows 55 to 57.
+TEST_F(MonteivaPlantas, ALongSifTextPrintsInThreePiecesOf48)
+{
+    notaCompleta(1, 0);
+    sql("UPDATE talvo.config_talvo SET tabela_pauta = 99");
+    sql("UPDATE talvo_ven.parametros SET percentual_base = 10");
+    // The company's name holds 100 characters; the SIF number makes up the rest.
+    sql("UPDATE talvo_fis.empresa SET sif = 999999");
+    const QString razao = QString(50, u'R') + QString(50, u'S');
+    sql("UPDATE talvo_fis.empresa SET razao_social = '" + razao + "' WHERE codigo_empresa = 1");
+    seleciona({1});
+    layouts::ImprimeNotaSaidaMonteivaMorvale(variavel());
+    ASSERT_EQ(trabalhos().size(), 1u);
+    const QStringList l = pageLines(trabalhos()[0]->job.pages[0]);
+    const QString sif = QStringLiteral("MERCADORIA PRODUZIDA POR ") + razao + QStringLiteral(" SIF 999999");
+    ASSERT_EQ(sif.size(), 136);
+    PaginaEsperada p(58);
+    p.em(55, 5, sif.mid(0, 48)).em(56, 5, sif.mid(48, 48)).em(57, 5, sif.mid(96, 48));
+    for (int r = 55; r <= 58; ++r)
+        EXPECT_EQ(semBrancosFinais(l[r - 1]).toStdString(), semBrancosFinais(p.l[r - 1]).toStdString()) << r;
+}
+
 } // namespace
 } // namespace talvo::test
