@@ -5,6 +5,7 @@
 #include "frame/U_RotinasBanco.h"
 #include "framework/C_PesquisaGlobal5.h"
 #include "invoice_maintenance/Componentes.h"
+#include "invoice_maintenance/ItensNotaFiscal.h"
 #include "invoice_maintenance/U_NotasFiscais.h"
 #include "invoice_maintenance/U_NotasFiscaisTributacaoDetalhe.h"
 #include "platform/ui/Dialogs.h"
@@ -371,6 +372,8 @@ TF_NotasFiscaisDetalhe::TF_NotasFiscaisDetalhe(TF_NotasFiscais* lista) : framewo
                  2, QStringLiteral("descricao_indice"), QStringLiteral("TALVO_FIN.Indice"), QStringLiteral("Descricao"),
                  QStringLiteral("Codigo_Indice"));
 
+    criaItens();
+    criaJanelasItens();
     F_NotasFiscaisTributacaoDetalhe = new TF_NotasFiscaisTributacaoDetalhe(this);
 }
 
@@ -402,6 +405,9 @@ void TF_NotasFiscaisDetalhe::ligaConsulta(dataaware::TDBEdit* campo, dataaware::
 
 TF_NotasFiscaisDetalhe::~TF_NotasFiscaisDetalhe()
 {
+    for (QWidget* w : std::initializer_list<QWidget*>{F_NotasFiscaisFaturamentoItensDetalhe, F_NotasFiscaisAvulsasItensDetalhe,
+                                                      F_NotasFiscaisDevolucaoItensDetalhe, F_NotasFiscaisGadoItensDetalhe})
+        delete w;
     delete F_NotasFiscaisTributacaoDetalhe;
 }
 
@@ -1078,19 +1084,15 @@ void TF_NotasFiscaisDetalhe::FormShow(QObject* Sender)
     LabelFrete->setText(v_calculo_faturamento == QLatin1String("METODO_C") ? QStringLiteral("Base de Cálculo Frete")
                                                                            : QStringLiteral("Valor Frete"));
 
-    const QString origem = MainTable->FieldByName(QStringLiteral("DESC_ORIGEM"))->AsString();
-    const bool cliente = origem == QLatin1String("Avulsa") || origem == QLatin1String("Faturamento");
-    LabelClienteFornecedor->setText(cliente ? QStringLiteral("Cliente") : QStringLiteral("Fornecedor"));
-    DBEdit5->SetDataField(cliente ? QStringLiteral("CODIGO_CLIENTE") : QStringLiteral("CODIGO_FORNECEDOR"));
-    DBTextClienteFornecedor->SetDataField(cliente ? QStringLiteral("RAZAO_SOCIAL_CLIENTE")
-                                                  : QStringLiteral("RAZAO_SOCIAL_FORNECEDOR"));
-    PageControl1->setCurrentWidget(TbCorpoNota);
+    const QString ramo = frame::RamoAtividadeEmpresa(empresa.toDouble());
+    escolheItens(ramo);
 
     reabreModalidadesFrete();
     reabreTributacao();
     reabreDescontos();
+    reabreTotais();
 
-    mostraPropriedadeRural(frame::RamoAtividadeEmpresa(empresa.toDouble()));
+    mostraPropriedadeRural(ramo);
 
     const bool autorizado = Usuario_Autorizado_Alterar_Notas();
     for (QWidget* w : {static_cast<QWidget*>(DBEditValorTotal), static_cast<QWidget*>(DBEditTotalProdutos)})

@@ -636,7 +636,7 @@ CREATE TABLE talvo_ven.categoria_pedido_empresa (
 
 -- The rural properties as the sales windows show them.
 CREATE VIEW talvo_ven.v_propriedade_rural AS
-  SELECT p.id_propriedade_rural, p.id_entidade, p.descricao, p.cep
+  SELECT p.id_propriedade_rural, p.id_entidade, p.descricao, p.cep, p.inscricao_produtor, p.endereco
     FROM talvo_pec.propriedade_rural p;
 
 -- Trips of a carrier: the vehicle and driver of a journey and when its freight
