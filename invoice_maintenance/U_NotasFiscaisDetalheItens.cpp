@@ -785,8 +785,9 @@ void TF_NotasFiscaisDetalhe::B_Modifica_GadoClick(QObject*)
 
 double TF_NotasFiscaisDetalhe::ArredondaValores(double Vr, unsigned char Casas)
 {
-    const double escala = std::pow(10.0, Casas);
-    return std::nearbyint(Vr * escala) / escala;
+    // In extended precision, as the stored value is: 2.675 is a little below and gives 2.67.
+    const long double escala = std::pow(10.0L, Casas);
+    return double(std::nearbyintl(static_cast<long double>(Vr) * escala) / escala);
 }
 
 QString TF_NotasFiscaisDetalhe::obrigaNaturezaReceitaNTributada(const QString& codigoSituacaoPisCofins)

@@ -145,3 +145,12 @@ CREATE VIEW talvo_mat.v_item_nota_devolucao AS
     JOIN talvo_mat.nota_devolucao d ON d.sequencial_nota_devolucao = i.sequencial_nota_devolucao
     LEFT JOIN talvo_mat.nota_entrada e ON e.sequencial_nota_entrada = i.sequencial_nota_entrada
     LEFT JOIN talvo_mat.material m ON m.codigo_material = i.codigo_material;
+
+-- How a PIS/COFINS situation's base is taken: its exception flag and what it deducts.
+ALTER TABLE talvo_fis.situacao_tributaria_pis_cofins ADD (
+  possui_excecao_base_pis_cofins NUMBER(1),
+  deduz_icms_base_pis            NUMBER(1),
+  deduz_icms_base_cofins         NUMBER(1),
+  deduz_fecp_base_pis            NUMBER(1),
+  deduz_fecp_base_cofins         NUMBER(1)
+);
