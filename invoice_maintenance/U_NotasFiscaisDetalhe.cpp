@@ -357,6 +357,11 @@ TF_NotasFiscaisDetalhe::TF_NotasFiscaisDetalhe(TF_NotasFiscais* lista) : framewo
                  QStringLiteral("descricao_uf"), QStringLiteral("TALVO_MAT.estado"), QStringLiteral("nome"),
                  QStringLiteral("uf"));
     DBEditPropriedade->OnExit = [this](QObject* s) { DBEditPropriedadeExit(s); };
+    DBEditPropriedade->OnKeyDown = [this](QObject*, ui::Word& Key, ui::TShiftState) {
+        if (Key == ui::VK_F3 && b_propriedade->isEnabled())
+            b_propriedade->Click();
+    };
+    b_propriedade->OnClick = [this](QObject* s) { b_propriedadeClick(s); };
     ligaConsulta(DBEditCategoria, b_categoria,
                  QStringLiteral("SELECT /*PRG #6753*/ descricao \"Descrição\", sequencial_categoria_pedido \"Código\" "
                                 "FROM TALVO_VEN.categoria_pedido"),
@@ -751,6 +756,27 @@ void TF_NotasFiscaisDetalhe::DBEditPropriedadeExit(QObject*)
         ->SetValue(frame::BuscaCampoTabela(QStringLiteral("TALVO_VEN.V_PROPRIEDADE_RURAL"), QStringLiteral("DESCRICAO"),
                                            QStringLiteral("ID_PROPRIEDADE_RURAL"), QString(),
                                            MainTable->FieldByName(QStringLiteral("ID_PROPRIEDADE_RURAL"))->Value()));
+}
+
+QString TF_NotasFiscaisDetalhe::sqlPropriedadesRurais() const
+{
+    // The customer code goes into the text as a number taken from the row.
+    return QStringLiteral("SELECT /*PRG #6753*/ P.ID_PROPRIEDADE_RURAL \"Código\", P.INSCRICAO_PRODUTOR \"Inscrição\", "
+                          "P.DESCRICAO \"Nome\", P.ENDERECO \"Endereço\" "
+                          "FROM TALVO_VEN.V_PROPRIEDADE_RURAL P, TALVO_FIN.CLIENTE C "
+                          "WHERE P.ID_ENTIDADE = C.ID_ENTIDADE AND C.CODIGO_CLIENTE = %1")
+        .arg(static_cast<qlonglong>(MainTable->FieldByName(QStringLiteral("CODIGO_CLIENTE"))->AsFloat()));
+}
+
+void TF_NotasFiscaisDetalhe::b_propriedadeClick(QObject*)
+{
+    if (DBEditPropriedade->isEnabled())
+        DBEditPropriedade->setFocus();
+    const QVariant escolha = standalone_invoice::Pesquisa5(sqlPropriedadesRurais(), 1, 4, 1, framework::pgWordSearch);
+    if (escolha.isNull())
+        return;
+    MainTable->FieldByName(QStringLiteral("ID_PROPRIEDADE_RURAL"))->SetValue(escolha);
+    DBEditPropriedadeExit(DBEditPropriedade);
 }
 
 void TF_NotasFiscaisDetalhe::DBEditCodigoPdvExit(QObject*)

@@ -169,6 +169,9 @@ public:
     void DBEditCodigoPdvExit(QObject* Sender);
     // Rural property typed: its name, unless the invoice was already issued ("I").
     void DBEditPropriedadeExit(QObject* Sender);
+    // The properties of the invoice's customer: code, producer registration, name, address.
+    void b_propriedadeClick(QObject* Sender);
+    QString sqlPropriedadesRurais() const;
     // The customer's latest block entry (latest date, then highest id) blocks it.
     static bool ClienteBloqueado(const QVariant& codigoCliente);
     // The invoice this one refers to, chosen among the company's invoices to the same tax

@@ -545,6 +545,17 @@ TEST_F(NotasFiscaisItens, ItemWindowHearsOfANewStValueWhileEditing)
     }
 }
 
+TEST_F(NotasFiscaisItens, RuralPropertySearchListsTheCustomersProperties)
+{
+    exec("INSERT INTO talvo_pec.propriedade_rural (id_propriedade_rural, id_entidade, descricao, inscricao_produtor, endereco) "
+         "VALUES (3, 1, 'FAZENDA TRES', '28.123.456-7', 'ESTRADA DO BOI KM 4')");
+    exec("INSERT INTO talvo_pec.propriedade_rural (id_propriedade_rural, id_entidade, descricao) VALUES (4, 2, 'DO FORNECEDOR')");
+    ScriptedAnswerer respostas;
+    abre(1001, respostas, [&](TF_NotasFiscaisDetalhe& d) {
+        EXPECT_EQ(rows(d.sqlPropriedadesRurais()), "3|28.123.456-7|FAZENDA TRES|ESTRADA DO BOI KM 4");
+    });
+}
+
 TEST_F(NotasFiscaisItens, RoutinesTheItemWindowsCallBack)
 {
     using D = TF_NotasFiscaisDetalhe;
