@@ -72,6 +72,9 @@ public:
     QLabel* LabelFrete;
     dataaware::TDBNumEdit* DBEditFrete;
     dataaware::TDBNumEdit* DBEditAliquotaFrete;
+    dataaware::TDBDateEdit* DBEditSaida;
+    dataaware::TDBDateEdit* DBEditEmissao;
+    QGroupBox* GrupoLivroFiscal;
     dataaware::TDBNumEdit* DBEditTotalProdutos;
     dataaware::TDBNumEdit* DBEditValorTotal;
 

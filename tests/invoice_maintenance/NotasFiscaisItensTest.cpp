@@ -9,10 +9,13 @@
 #include "invoice_maintenance/ItensNotaFiscal.h"
 #include "invoice_maintenance/U_NotasFiscais.h"
 #include "invoice_maintenance/U_NotasFiscaisDetalhe.h"
+#include "invoice_maintenance/U_NotasFiscaisTributacaoDetalhe.h"
 
 #include "platform/format/DateTime.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QPixmap>
 
 #include <functional>
 
@@ -576,6 +579,55 @@ TEST_F(NotasFiscaisItens, RoutinesTheItemWindowsCallBack)
         EXPECT_THROW(D::validaNCM(QString::fromLatin1(ncm)), ui::SilentAbort) << ncm;
     }
     EXPECT_EQ(respostas.messages().size(), 2u);
+}
+
+// Pictures of the window on each item page and of the tax window, for the
+// documentation: run with TALVO_DOCS_INVOICE_MAINTENANCE set to the folder that takes them.
+TEST_F(NotasFiscaisItens, ScreensForTheDocumentation)
+{
+    const QString pasta = qEnvironmentVariable("TALVO_DOCS_INVOICE_MAINTENANCE");
+    if (pasta.isEmpty())
+        GTEST_SKIP() << "TALVO_DOCS_INVOICE_MAINTENANCE names the folder of the pictures";
+    exec("UPDATE talvo_fis.empresa SET ramo_atividade = 'VARE'");
+    exec("INSERT INTO talvo_fis.tributacao_saida (sequencial_tributacao_saida, sequencial_nota_saida, codigo_tipo_imposto, "
+         "codigo_tipo_tributacao, codigo_natureza_operacao, base_calculo, aliquota, imposto_debitado) VALUES (1, 1, 1, 1, 5101, 30, 12, 3.6)");
+    exec("INSERT INTO talvo_mat.nota_saida_desconto (id_nota_saida_desconto, sequencial_nota_saida, tipo, valor, percentual) VALUES (1, 1, 'SF', 10, 0)");
+    auto foto = [&](QWidget& w, const char* arquivo) {
+        QApplication::processEvents();
+        w.grab().save(QDir(pasta).filePath(QString::fromLatin1(arquivo)));
+    };
+    struct Tela {
+        int nota;
+        const char* preparo;
+        const char* arquivo;
+    };
+    for (const Tela& t : {Tela{1001, nullptr, "detalhe-itens-faturamento.png"}, Tela{1002, nullptr, "detalhe-itens-avulsa.png"},
+                          Tela{1004, nullptr, "detalhe-itens-devolucao.png"},
+                          Tela{1004, "UPDATE talvo_mat.item_nota_devolucao SET sequencial_nota_devolucao = 99 WHERE id_item = 1; "
+                                     "UPDATE talvo_fis.empresa SET ramo_atividade = 'FRIG'",
+                               "detalhe-itens-gado.png"}}) {
+        if (t.preparo)
+            for (const QString& sql : QString::fromLatin1(t.preparo).split(u';'))
+                exec(sql);
+        ScriptedAnswerer respostas;
+        abre(t.nota, respostas, [&](TF_NotasFiscaisDetalhe& d) {
+            for (QWidget* p : {d.tbItensAvulsa, d.tbItensFaturamento, d.tbItensDevolucao, d.tbItensGado})
+                if (d.PageControl1->isTabVisible(d.PageControl1->indexOf(p)))
+                    d.PageControl1->setCurrentWidget(p);
+            foto(d, t.arquivo);
+            if (t.nota == 1001) {
+                d.PageControl1->setCurrentWidget(d.tbValores);
+                foto(d, "detalhe-valores.png");
+                respostas.driveModal<invoice_maintenance::TF_NotasFiscaisTributacaoDetalhe>(
+                    [&](invoice_maintenance::TF_NotasFiscaisTributacaoDetalhe& t) {
+                        foto(t, "tributacao-detalhe.png");
+                        t.MainTable->Cancel();
+                        t.B_Sair->click();
+                    });
+                d.B_Modifica_Trib->click();
+            }
+        });
+    }
 }
 
 } // namespace
