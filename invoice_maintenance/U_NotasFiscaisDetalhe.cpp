@@ -13,6 +13,7 @@
 #include "standalone_invoice/PesquisaNotaAvulsa.h"
 
 #include <QGridLayout>
+#include <QScrollArea>
 #include <QScreen>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -195,7 +196,17 @@ TF_NotasFiscaisDetalhe::TF_NotasFiscaisDetalhe(TF_NotasFiscais* lista) : framewo
                                 {"DATA_EMISSAO", "Emissão"}, {"VALOR_TOTAL", "Valor "}});
     (new QVBoxLayout(TabDocumentosReferenciados))->addWidget(GridDocumentos);
 
-    auto* corpoNota = new QVBoxLayout(TbCorpoNota);
+    // The body scrolls: the window keeps the height its category gives it.
+    auto* rolagem = new QScrollArea(TbCorpoNota);
+    rolagem->setWidgetResizable(true);
+    rolagem->setFrameShape(QFrame::NoFrame);
+    auto* conteudoCorpo = new QWidget;
+    conteudoCorpo->setObjectName(QStringLiteral("ConteudoCorpoNota"));
+    rolagem->setWidget(conteudoCorpo);
+    auto* paginaCorpo = new QVBoxLayout(TbCorpoNota);
+    paginaCorpo->setContentsMargins(0, 0, 0, 0);
+    paginaCorpo->addWidget(rolagem);
+    auto* corpoNota = new QVBoxLayout(conteudoCorpo);
     PainelNotaReferencia = new QGroupBox(QStringLiteral("Nota Referência"), TbCorpoNota);
     PainelNotaReferencia->setObjectName(QStringLiteral("PainelNotaReferencia"));
     {
