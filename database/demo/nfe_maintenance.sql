@@ -29,22 +29,13 @@ UPDATE talvo_pdv.cupom SET xml_sefaz = '<?xml version="1.0" encoding="UTF-8"?><n
 -- The return 2903 goes back to its supplier.
 UPDATE talvo_mat.nota_devolucao SET codigo_fornecedor = 107 WHERE sequencial_nota_devolucao = 2901;
 
--- The detail window's items, discounts and referenced documents.
+-- The detail window's items and a customer released after a block.
 -- Sale items of 2901 with their NF-e ICMS group and NCM; the return item 2901 with its typed unit.
 INSERT INTO talvo_mat.unidade_medida (codigo_unidade_medida, descricao) SELECT 'UN', 'UNIDADE' FROM dual WHERE NOT EXISTS (SELECT 1 FROM talvo_mat.unidade_medida WHERE codigo_unidade_medida = 'UN');
 INSERT INTO talvo_mat.unidade_medida (codigo_unidade_medida, descricao) SELECT 'KG', 'QUILOGRAMA' FROM dual WHERE NOT EXISTS (SELECT 1 FROM talvo_mat.unidade_medida WHERE codigo_unidade_medida = 'KG');
 UPDATE talvo_ven.item_saida_produto SET situacao_tributaria_icms = codigo_situacao_tributaria, base_calculo_icms = base_calculo, aliquota_icms_nfe = aliquota_icms, valor_icms_nfe = valor_icms, codigo_ncm = '02013000' WHERE sequencial_nota_saida = 121;
 UPDATE talvo_mat.item_nota_devolucao SET codigo_unidade_digitada = 'UN', quantidade_digitada = 50, codigo_unidade_medida = 'UN', codigo_almoxarifado = 1, codigo_ncm = '02013000' WHERE id_item = 2901;
 UPDATE talvo_mat.item_nota_servico SET codigo_ncm = '02013000' WHERE sequencial_item_nota_servico = 2902;
--- Invoice 2902's discounts, one of each type (the special one is left out of the total).
-UPDATE talvo_mat.nota_saida_desconto SET tipo = 'PR' WHERE id_nota_saida_desconto = 2901;
-UPDATE talvo_mat.nota_saida_desconto SET tipo = 'CO' WHERE id_nota_saida_desconto = 2902;
-INSERT INTO talvo_mat.nota_saida_desconto (id_nota_saida_desconto, sequencial_nota_saida, tipo, valor, percentual) VALUES (2903, 122, 'ES', 3.00, 0);
-INSERT INTO talvo_mat.nota_saida_desconto (id_nota_saida_desconto, sequencial_nota_saida, tipo, valor, percentual) VALUES (2904, 122, 'TR', 2.00, 0);
-INSERT INTO talvo_mat.nota_saida_desconto (id_nota_saida_desconto, sequencial_nota_saida, tipo, valor, percentual) VALUES (2905, 122, 'SF', 1.50, 0);
-INSERT INTO talvo_mat.nota_saida_desconto (id_nota_saida_desconto, sequencial_nota_saida, tipo, valor, percentual) VALUES (2906, 122, 'IC', 1.00, 0);
--- 2902 refers to the invoice 2901 it complements.
-INSERT INTO talvo_mat.nota_saida_documentos (id_nota_saida_documentos, sequencial_nota_saida, id_nota_fiscal) VALUES (2901, 122, 2901);
 -- A customer blocked once and released since: the latest entry counts.
 INSERT INTO talvo_fin.historico_bloqueio_cliente (id_historico_bloqueio, codigo_cliente, data, tipo, motivo) VALUES (2901, 1, TO_DATE('05/01/2025', 'DD/MM/YYYY'), 'B', 'CHEQUE DEVOLVIDO');
 INSERT INTO talvo_fin.historico_bloqueio_cliente (id_historico_bloqueio, codigo_cliente, data, tipo, motivo) VALUES (2902, 1, TO_DATE('20/01/2025', 'DD/MM/YYYY'), 'D', 'CHEQUE PAGO');
