@@ -5,6 +5,7 @@
 #include "frame/U_RotinasBanco.h"
 #include "framework/C_PesquisaGlobal5.h"
 #include "invoice_maintenance/Componentes.h"
+#include "invoice_maintenance/ItensNotaFiscal.h"
 #include "invoice_maintenance/U_NotasFiscais.h"
 #include "invoice_maintenance/U_NotasFiscaisTributacaoDetalhe.h"
 #include "platform/ui/Dialogs.h"
@@ -12,6 +13,7 @@
 #include "standalone_invoice/PesquisaNotaAvulsa.h"
 
 #include <QGridLayout>
+#include <QScrollArea>
 #include <QScreen>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -194,7 +196,17 @@ TF_NotasFiscaisDetalhe::TF_NotasFiscaisDetalhe(TF_NotasFiscais* lista) : framewo
                                 {"DATA_EMISSAO", "Emissão"}, {"VALOR_TOTAL", "Valor "}});
     (new QVBoxLayout(TabDocumentosReferenciados))->addWidget(GridDocumentos);
 
-    auto* corpoNota = new QVBoxLayout(TbCorpoNota);
+    // The body scrolls: the window keeps the height its category gives it.
+    auto* rolagem = new QScrollArea(TbCorpoNota);
+    rolagem->setWidgetResizable(true);
+    rolagem->setFrameShape(QFrame::NoFrame);
+    auto* conteudoCorpo = new QWidget;
+    conteudoCorpo->setObjectName(QStringLiteral("ConteudoCorpoNota"));
+    rolagem->setWidget(conteudoCorpo);
+    auto* paginaCorpo = new QVBoxLayout(TbCorpoNota);
+    paginaCorpo->setContentsMargins(0, 0, 0, 0);
+    paginaCorpo->addWidget(rolagem);
+    auto* corpoNota = new QVBoxLayout(conteudoCorpo);
     PainelNotaReferencia = new QGroupBox(QStringLiteral("Nota Referência"), TbCorpoNota);
     PainelNotaReferencia->setObjectName(QStringLiteral("PainelNotaReferencia"));
     {
@@ -242,7 +254,71 @@ TF_NotasFiscaisDetalhe::TF_NotasFiscaisDetalhe(TF_NotasFiscais* lista) : framewo
     }
     corpoNota->addWidget(PainelNotaReferencia);
     corpoNota->addWidget(PainelCupomFiscal);
-    corpoNota->addStretch(1);
+    {
+        auto* datas = new QGridLayout;
+        auto data = [&](const char* nome, const char* campo) {
+            auto* e = new dataaware::TDBDateEdit(TbCorpoNota);
+            e->setObjectName(QString::fromLatin1(nome));
+            e->SetDataSource(fonte);
+            e->SetDataField(QString::fromLatin1(campo));
+            return e;
+        };
+        DBEditSaida = data("DBEditSaida", "DATA_SAIDA");
+        DBEditEmissao = data("DBEditEmissao", "DATA_EMISSAO");
+        datas->addWidget(new QLabel(QStringLiteral("Saída"), TbCorpoNota), 0, 0);
+        datas->addWidget(DBEditSaida, 0, 1);
+        datas->addWidget(new QLabel(QStringLiteral("Emissão"), TbCorpoNota), 0, 2);
+        datas->addWidget(DBEditEmissao, 0, 3);
+        datas->addWidget(new QLabel(QStringLiteral("Selo Fiscal"), TbCorpoNota), 0, 4);
+        datas->addWidget(edit(TbCorpoNota, "DBEditSeloNumero", "SELO_FISCAL_NUMERO"), 0, 5);
+        auto* digito = edit(TbCorpoNota, "DBEditSeloDigito", "SELO_FISCAL_DIGITO");
+        digito->SetCharCase(dataaware::ecUpperCase);
+        datas->addWidget(digito, 0, 6);
+        datas->addWidget(new QLabel(QStringLiteral("Série"), TbCorpoNota), 0, 7);
+        auto* serieSelo = edit(TbCorpoNota, "DBEditSeloSerie", "SELO_FISCAL_SERIE");
+        serieSelo->SetCharCase(dataaware::ecUpperCase);
+        datas->addWidget(serieSelo, 0, 8);
+        corpoNota->addLayout(datas);
+
+        auto* volumes = new QGroupBox(QStringLiteral("&Características dos Volumes"), TbCorpoNota);
+        auto* lv = new QGridLayout(volumes);
+        lv->addWidget(new QLabel(QStringLiteral("Espécie"), volumes), 0, 0);
+        lv->addWidget(edit(volumes, "DBEditEspecieVolumes", "ESPECIE_VOLUMES"), 0, 1);
+        lv->addWidget(new QLabel(QStringLiteral("Quantidade"), volumes), 0, 2);
+        lv->addWidget(numero(volumes, "DBEditQuantidadeVolumes", "QUANTIDADE_VOLUMES"), 0, 3);
+        lv->addWidget(new QLabel(QStringLiteral("Marca"), volumes), 0, 4);
+        lv->addWidget(edit(volumes, "DBEditMarca", "MARCA"), 0, 5);
+        lv->addWidget(new QLabel(QStringLiteral("Peso Líquido"), volumes), 1, 0);
+        lv->addWidget(campoNumero(volumes, "DBEditPesoLiquido", fonte, "PESO_LIQUIDO", 3), 1, 1);
+        lv->addWidget(new QLabel(QStringLiteral("Peso Bruto"), volumes), 1, 2);
+        lv->addWidget(campoNumero(volumes, "DBEditPesoBruto", fonte, "PESO_BRUTO", 3), 1, 3);
+        lv->addWidget(new QLabel(QStringLiteral("Despesas Acessórias"), volumes), 1, 4);
+        auto* despesas = numero(volumes, "DBEditDespesasAcessorias", "DESPESAS_ACESSORIAS");
+        despesas->SetReadOnly(true);
+        lv->addWidget(despesas, 1, 5);
+        corpoNota->addWidget(volumes);
+
+        auto memo = [&](QWidget* dono, const char* nome, const char* campo) {
+            auto* m = new dataaware::TDBMemo(dono);
+            m->setObjectName(QString::fromLatin1(nome));
+            m->SetDataSource(fonte);
+            m->SetDataField(QString::fromLatin1(campo));
+            return m;
+        };
+        auto* observacoes = new QHBoxLayout;
+        auto* corpo = new QGroupBox(QStringLiteral("&Observação Corpo"), TbCorpoNota);
+        (new QVBoxLayout(corpo))->addWidget(memo(corpo, "DBMemoObservacoesCorpo", "OBSERVACOES_CORPO"));
+        auto* gerais = new QGroupBox(QStringLiteral("&Observações"), TbCorpoNota);
+        (new QVBoxLayout(gerais))->addWidget(memo(gerais, "DBMemoObservacoes", "OBSERVACOES"));
+        observacoes->addWidget(corpo);
+        observacoes->addWidget(gerais);
+        corpoNota->addLayout(observacoes, 1);
+        GrupoLivroFiscal = new QGroupBox(QStringLiteral("Observação &Livro Fiscal"), TbCorpoNota);
+        GrupoLivroFiscal->setObjectName(QStringLiteral("GrupoLivroFiscal"));
+        (new QVBoxLayout(GrupoLivroFiscal))->addWidget(memo(GrupoLivroFiscal, "DBMemoLivroFiscal", "OBSERVACAO_MANUAL_LIVRO"));
+        GrupoLivroFiscal->setVisible(false);
+        corpoNota->addWidget(GrupoLivroFiscal);
+    }
 
     auto* transporte = new QGridLayout(tbTransporte);
     LabelFrete = new QLabel(QStringLiteral("Valor Frete"), tbTransporte);
@@ -261,6 +337,15 @@ TF_NotasFiscaisDetalhe::TF_NotasFiscaisDetalhe(TF_NotasFiscais* lista) : framewo
     transporte->addWidget(DBEditFrete, 0, 1);
     transporte->addWidget(new QLabel(QStringLiteral("Alíquota Frete"), tbTransporte), 0, 2);
     transporte->addWidget(DBEditAliquotaFrete, 0, 3);
+    {
+        auto* placa = edit(tbTransporte, "DBEditPlaca", "PLACA_VEICULO");
+        auto* ufPlaca = edit(tbTransporte, "DBEditUFPlaca", "UF_PLACA");
+        placa->SetCharCase(dataaware::ecUpperCase);
+        ufPlaca->SetCharCase(dataaware::ecUpperCase);
+        transporte->addWidget(new QLabel(QStringLiteral("Placa / UF"), tbTransporte), 3, 0);
+        transporte->addWidget(placa, 3, 1);
+        transporte->addWidget(ufPlaca, 3, 2);
+    }
     DBEditValorIcmsFrete = numero(tbTransporte, "DBEditValorIcmsFrete", "VALOR_ICMS_FRETE");
     DBEditValorIcmsFrete->SetReadOnly(true);
     transporte->addWidget(new QLabel(QStringLiteral("Valor ICMS Frete"), tbTransporte), 0, 4);
@@ -288,7 +373,7 @@ TF_NotasFiscaisDetalhe::TF_NotasFiscaisDetalhe(TF_NotasFiscais* lista) : framewo
     transporte->addWidget(DBLookupModalidadeFrete, 1, 1, 1, 5);
     DBEditFrete->OnExit = [this](QObject* s) { CalculaIcmsFrete(s); };
     DBEditAliquotaFrete->OnExit = [this](QObject* s) { CalculaIcmsFrete(s); };
-    transporte->setRowStretch(3, 1);
+    transporte->setRowStretch(4, 1);
 
     auto* valores = new QVBoxLayout(tbValores);
     auto* totais = new QGroupBox(QStringLiteral("Totais Nota"), tbValores);
@@ -356,6 +441,11 @@ TF_NotasFiscaisDetalhe::TF_NotasFiscaisDetalhe(TF_NotasFiscais* lista) : framewo
                  QStringLiteral("descricao_uf"), QStringLiteral("TALVO_MAT.estado"), QStringLiteral("nome"),
                  QStringLiteral("uf"));
     DBEditPropriedade->OnExit = [this](QObject* s) { DBEditPropriedadeExit(s); };
+    DBEditPropriedade->OnKeyDown = [this](QObject*, ui::Word& Key, ui::TShiftState) {
+        if (Key == ui::VK_F3 && b_propriedade->isEnabled())
+            b_propriedade->Click();
+    };
+    b_propriedade->OnClick = [this](QObject* s) { b_propriedadeClick(s); };
     ligaConsulta(DBEditCategoria, b_categoria,
                  QStringLiteral("SELECT /*PRG #6753*/ descricao \"Descrição\", sequencial_categoria_pedido \"Código\" "
                                 "FROM TALVO_VEN.categoria_pedido"),
@@ -371,6 +461,8 @@ TF_NotasFiscaisDetalhe::TF_NotasFiscaisDetalhe(TF_NotasFiscais* lista) : framewo
                  2, QStringLiteral("descricao_indice"), QStringLiteral("TALVO_FIN.Indice"), QStringLiteral("Descricao"),
                  QStringLiteral("Codigo_Indice"));
 
+    criaItens();
+    criaJanelasItens();
     F_NotasFiscaisTributacaoDetalhe = new TF_NotasFiscaisTributacaoDetalhe(this);
 }
 
@@ -402,6 +494,9 @@ void TF_NotasFiscaisDetalhe::ligaConsulta(dataaware::TDBEdit* campo, dataaware::
 
 TF_NotasFiscaisDetalhe::~TF_NotasFiscaisDetalhe()
 {
+    for (QWidget* w : std::initializer_list<QWidget*>{F_NotasFiscaisFaturamentoItensDetalhe, F_NotasFiscaisAvulsasItensDetalhe,
+                                                      F_NotasFiscaisDevolucaoItensDetalhe, F_NotasFiscaisGadoItensDetalhe})
+        delete w;
     delete F_NotasFiscaisTributacaoDetalhe;
 }
 
@@ -747,6 +842,27 @@ void TF_NotasFiscaisDetalhe::DBEditPropriedadeExit(QObject*)
                                            MainTable->FieldByName(QStringLiteral("ID_PROPRIEDADE_RURAL"))->Value()));
 }
 
+QString TF_NotasFiscaisDetalhe::sqlPropriedadesRurais() const
+{
+    // The customer code goes into the text as a number taken from the row.
+    return QStringLiteral("SELECT /*PRG #6753*/ P.ID_PROPRIEDADE_RURAL \"Código\", P.INSCRICAO_PRODUTOR \"Inscrição\", "
+                          "P.DESCRICAO \"Nome\", P.ENDERECO \"Endereço\" "
+                          "FROM TALVO_VEN.V_PROPRIEDADE_RURAL P, TALVO_FIN.CLIENTE C "
+                          "WHERE P.ID_ENTIDADE = C.ID_ENTIDADE AND C.CODIGO_CLIENTE = %1")
+        .arg(static_cast<qlonglong>(MainTable->FieldByName(QStringLiteral("CODIGO_CLIENTE"))->AsFloat()));
+}
+
+void TF_NotasFiscaisDetalhe::b_propriedadeClick(QObject*)
+{
+    if (DBEditPropriedade->isEnabled())
+        DBEditPropriedade->setFocus();
+    const QVariant escolha = standalone_invoice::Pesquisa5(sqlPropriedadesRurais(), 1, 4, 1, framework::pgWordSearch);
+    if (escolha.isNull())
+        return;
+    MainTable->FieldByName(QStringLiteral("ID_PROPRIEDADE_RURAL"))->SetValue(escolha);
+    DBEditPropriedadeExit(DBEditPropriedade);
+}
+
 void TF_NotasFiscaisDetalhe::DBEditCodigoPdvExit(QObject*)
 {
     db::Field* codigo = MainTable->FieldByName(QStringLiteral("CODIGO_PDV"));
@@ -1035,10 +1151,15 @@ void TF_NotasFiscaisDetalhe::habilitaCampos()
         CorFundo(DBEditPropriedade, frame::clWhite);
         b_propriedade->setEnabled(true);
     }
-    for (QWidget* w : {static_cast<QWidget*>(DBEditFrete), static_cast<QWidget*>(DBEditAliquotaFrete)})
+    for (QWidget* w : {static_cast<QWidget*>(DBEditFrete), static_cast<QWidget*>(DBEditAliquotaFrete),
+                       static_cast<QWidget*>(DBEditSaida), static_cast<QWidget*>(DBEditEmissao)})
         campoIdentidade(w, true);
-    for (QWidget* w : {static_cast<QWidget*>(DBEdit5), static_cast<QWidget*>(DBEditEmpresa)})
+    for (const char* nome : {"DBEditNota", "DBEditEspecie", "DBEditSerie"})
+        CorFundo(Panel1->findChild<QWidget*>(QString::fromLatin1(nome)), frame::clWhite);
+    for (QWidget* w : {static_cast<QWidget*>(DBEdit5), static_cast<QWidget*>(DBEditEmpresa), static_cast<QWidget*>(DBEditUF)})
         CorFundo(w, frame::clWhite);
+    for (QWidget* b : {static_cast<QWidget*>(b_empresa), static_cast<QWidget*>(b_uf), static_cast<QWidget*>(b_cliente)})
+        b->setEnabled(true);
 }
 
 void TF_NotasFiscaisDetalhe::desabilitaCampos()
@@ -1049,10 +1170,15 @@ void TF_NotasFiscaisDetalhe::desabilitaCampos()
         CorFundo(DBEditPropriedade, frame::clMenu);
         b_propriedade->setEnabled(false);
     }
-    for (QWidget* w : {static_cast<QWidget*>(DBEditFrete), static_cast<QWidget*>(DBEditAliquotaFrete)})
+    for (QWidget* w : {static_cast<QWidget*>(DBEditFrete), static_cast<QWidget*>(DBEditAliquotaFrete),
+                       static_cast<QWidget*>(DBEditSaida), static_cast<QWidget*>(DBEditEmissao)})
         campoIdentidade(w, false);
-    for (QWidget* w : {static_cast<QWidget*>(DBEdit5), static_cast<QWidget*>(DBEditEmpresa)})
+    for (const char* nome : {"DBEditNota", "DBEditEspecie", "DBEditSerie"})
+        CorFundo(Panel1->findChild<QWidget*>(QString::fromLatin1(nome)), frame::clMenu);
+    for (QWidget* w : {static_cast<QWidget*>(DBEdit5), static_cast<QWidget*>(DBEditEmpresa), static_cast<QWidget*>(DBEditUF)})
         CorFundo(w, frame::clMenu);
+    for (QWidget* b : {static_cast<QWidget*>(b_empresa), static_cast<QWidget*>(b_uf), static_cast<QWidget*>(b_cliente)})
+        b->setEnabled(false);
 }
 
 void TF_NotasFiscaisDetalhe::FormShow(QObject* Sender)
@@ -1072,25 +1198,22 @@ void TF_NotasFiscaisDetalhe::FormShow(QObject* Sender)
 
     FirstTabField = DBEditEmpresa;
     framework::TF_DetailGrid5::FormShow(Sender);
+    GrupoLivroFiscal->setVisible(true);
 
     v_calculo_faturamento = frame::ValorConfiguracao(QStringLiteral("calculo_faturamento")).toString();
     alterou_tributacao = false;
     LabelFrete->setText(v_calculo_faturamento == QLatin1String("METODO_C") ? QStringLiteral("Base de Cálculo Frete")
                                                                            : QStringLiteral("Valor Frete"));
 
-    const QString origem = MainTable->FieldByName(QStringLiteral("DESC_ORIGEM"))->AsString();
-    const bool cliente = origem == QLatin1String("Avulsa") || origem == QLatin1String("Faturamento");
-    LabelClienteFornecedor->setText(cliente ? QStringLiteral("Cliente") : QStringLiteral("Fornecedor"));
-    DBEdit5->SetDataField(cliente ? QStringLiteral("CODIGO_CLIENTE") : QStringLiteral("CODIGO_FORNECEDOR"));
-    DBTextClienteFornecedor->SetDataField(cliente ? QStringLiteral("RAZAO_SOCIAL_CLIENTE")
-                                                  : QStringLiteral("RAZAO_SOCIAL_FORNECEDOR"));
-    PageControl1->setCurrentWidget(TbCorpoNota);
+    const QString ramo = frame::RamoAtividadeEmpresa(empresa.toDouble());
+    escolheItens(ramo);
 
     reabreModalidadesFrete();
     reabreTributacao();
     reabreDescontos();
+    reabreTotais();
 
-    mostraPropriedadeRural(frame::RamoAtividadeEmpresa(empresa.toDouble()));
+    mostraPropriedadeRural(ramo);
 
     const bool autorizado = Usuario_Autorizado_Alterar_Notas();
     for (QWidget* w : {static_cast<QWidget*>(DBEditValorTotal), static_cast<QWidget*>(DBEditTotalProdutos)})

@@ -21,6 +21,7 @@ namespace talvo::invoice_maintenance {
 
 class TF_NotasFiscais;
 class TF_NotasFiscaisTributacaoDetalhe;
+class TF_ItemNotaFiscalDetalhe;
 
 // Text of a taxation kind code in the tax summary; empty outside 1 to 5.
 QString TextoTipoTributacao(int codigo);
@@ -71,6 +72,9 @@ public:
     QLabel* LabelFrete;
     dataaware::TDBNumEdit* DBEditFrete;
     dataaware::TDBNumEdit* DBEditAliquotaFrete;
+    dataaware::TDBDateEdit* DBEditSaida;
+    dataaware::TDBDateEdit* DBEditEmissao;
+    QGroupBox* GrupoLivroFiscal;
     dataaware::TDBNumEdit* DBEditTotalProdutos;
     dataaware::TDBNumEdit* DBEditValorTotal;
 
@@ -98,6 +102,52 @@ public:
 
     db::StoredProc* SP_CalculoIcms;
 
+    // Item pages: one visible, by the kind of invoice. Each list is read-only; a row is
+    // changed in its item window, which edits this window's dataset in place.
+    QWidget* tbItensAvulsa;
+    QWidget* tbItensFaturamento;
+    QWidget* tbItensDevolucao;
+    QWidget* tbItensGado;
+    db::Query* Q_Item_Saida;
+    db::UpdateSQL* Upd_Item_Saida;
+    dataaware::DataSource* DS_Item_Saida;
+    dataaware::TDBGrid* DBGridItemSaida;
+    dataaware::TSpeedButton* B_Modifica_Saida;
+    db::Query* Q_Item_Servico;
+    db::UpdateSQL* Upd_Item_Servico;
+    dataaware::DataSource* DS_Item_Servico;
+    dataaware::TDBGrid* DBGridItemServico;
+    dataaware::TSpeedButton* B_Modifica_Servico;
+    db::Query* Q_Item_Devolucao;
+    db::UpdateSQL* Upd_Item_Devolucao;
+    dataaware::DataSource* DS_Item_Devolucao;
+    dataaware::TDBGrid* DBGridItemDevolucao;
+    dataaware::TSpeedButton* B_Modifica_Devolucao;
+    db::Query* Q_Item_Gado;
+    db::UpdateSQL* Upd_Item_Gado;
+    dataaware::DataSource* DS_Item_Gado;
+    dataaware::TDBGrid* DBGridItemGado;
+    dataaware::TSpeedButton* B_Modifica_Gado;
+    db::Query* Q_UF;
+    // The invoice's totals as stored when the window was shown.
+    db::Query* Q_Totais;
+    dataaware::DataSource* DS_Totais;
+    dataaware::TDBNumEdit* DBEditDescontos;
+    db::Query* QValidarUNMedida;
+    // The hidden pop-up entries of the window.
+    dataaware::TMenuItem* Itens1;
+    dataaware::TMenuItem* Transporte1;
+    dataaware::TMenuItem* Valores1;
+    dataaware::TMenuItem* Titulos1;
+
+    // The item windows, made once with this window; nullptr for a kind whose window
+    // is not there.
+    TF_ItemNotaFiscalDetalhe* F_NotasFiscaisFaturamentoItensDetalhe = nullptr;
+    TF_ItemNotaFiscalDetalhe* F_NotasFiscaisAvulsasItensDetalhe = nullptr;
+    TF_ItemNotaFiscalDetalhe* F_NotasFiscaisDevolucaoItensDetalhe = nullptr;
+    TF_ItemNotaFiscalDetalhe* F_NotasFiscaisGadoItensDetalhe = nullptr;
+    QString Log_Talvo;
+
     TF_NotasFiscaisTributacaoDetalhe* F_NotasFiscaisTributacaoDetalhe = nullptr;
 
     QString v_calculo_faturamento;
@@ -122,6 +172,9 @@ public:
     void DBEditCodigoPdvExit(QObject* Sender);
     // Rural property typed: its name, unless the invoice was already issued ("I").
     void DBEditPropriedadeExit(QObject* Sender);
+    // The properties of the invoice's customer: code, producer registration, name, address.
+    void b_propriedadeClick(QObject* Sender);
+    QString sqlPropriedadesRurais() const;
     // The customer's latest block entry (latest date, then highest id) blocks it.
     static bool ClienteBloqueado(const QVariant& codigoCliente);
     // The invoice this one refers to, chosen among the company's invoices to the same tax
@@ -140,6 +193,27 @@ public:
                      double& p_aliquota_icms, double& p_reducao_icms, double& p_base_calculo_icms,
                      double& p_valor_desconto, double& p_despesas_acessorias_item, double& p_valor_icms_nfe);
 
+    // Vr rounded to Casas places, ties to even.
+    static double ArredondaValores(double Vr, unsigned char Casas);
+    // "O" when items of that PIS/COFINS situation must name a revenue nature, else "N".
+    static QString obrigaNaturezaReceitaNTributada(const QString& codigoSituacaoPisCofins);
+    // Aborts with a message when the NCM (digits compared) is not registered.
+    static void validaNCM(const QString& NCM);
+    // Warns about the return's materials whose units diverge from their product's.
+    void validaUnidadeMedida(double ID_NOTA_DEVOLUCAO);
+
+    void B_Modifica_SaidaClick(QObject* Sender);
+    void B_Modifica_ServicoClick(QObject* Sender);
+    void B_Modifica_DevolucaoClick(QObject* Sender);
+    void B_Modifica_GadoClick(QObject* Sender);
+    void Q_Item_SaidaBeforePost(db::DataSet& DataSet);
+    void Q_Item_SaidaAfterPost(db::DataSet& DataSet);
+    void Q_Item_ServicoBeforePost(db::DataSet& DataSet);
+    void Q_Item_ServicoAfterPost(db::DataSet& DataSet);
+    void Q_Item_DevolucaoBeforePost(db::DataSet& DataSet);
+    void Q_Item_DevolucaoAfterPost(db::DataSet& DataSet);
+    void Q_Item_GadoAfterPost(db::DataSet& DataSet);
+
     void B_Adiciona_TribClick(QObject* Sender);
     void B_Modifica_TribClick(QObject* Sender);
     void B_Exclui_TribClick(QObject* Sender);
@@ -150,6 +224,23 @@ public:
 
 private:
     void criaTributacao();
+    void criaItens();
+    void criaJanelasItens();
+    // Step 8 of the showing: the item list of the invoice's kind, its page alone visible.
+    void escolheItens(const QString& ramo);
+    void reabreItens(db::Query* itens, const QString& chave, const QVariant& valor);
+    void reabreTotais();
+    // The guideline price of a product (by id, or by code through the product table);
+    // 0 when the price table has none.
+    double precoPauta(const QString& condicaoProduto, const QVariant& produto);
+    // The deferred-ICMS percentage check of every item kind.
+    static void validaIcmsDiferido(db::DataSet& d);
+    static void validaIcmsStNegativo(db::DataSet& d);
+    static void zeraDifalNegativo(db::DataSet& d);
+    // Re-reads the invoice's weights into the header without touching its other changes.
+    void atualizaPesosCabecalho();
+    void abreItem(TF_ItemNotaFiscalDetalhe* janela, db::Query* itens, bool gravaCabecalho);
+    void notificaDief(TF_ItemNotaFiscalDetalhe* janela, db::DataSet& itens, db::Field* campo, bool retido);
     // A code field's search (word search, no order) and its exit step: the name column
     // from `tabela`, then `depois` when given.
     void ligaConsulta(dataaware::TDBEdit* campo, dataaware::TSpeedButton* botao, const QString& sql, int resultado,

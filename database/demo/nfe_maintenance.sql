@@ -28,3 +28,14 @@ UPDATE talvo_pdv.cupom SET xml_sefaz = '<?xml version="1.0" encoding="UTF-8"?><n
 
 -- The return 2903 goes back to its supplier.
 UPDATE talvo_mat.nota_devolucao SET codigo_fornecedor = 107 WHERE sequencial_nota_devolucao = 2901;
+
+-- The detail window's items and a customer released after a block.
+-- Sale items of 2901 with their NF-e ICMS group and NCM; the return item 2901 with its typed unit.
+INSERT INTO talvo_mat.unidade_medida (codigo_unidade_medida, descricao) SELECT 'UN', 'UNIDADE' FROM dual WHERE NOT EXISTS (SELECT 1 FROM talvo_mat.unidade_medida WHERE codigo_unidade_medida = 'UN');
+INSERT INTO talvo_mat.unidade_medida (codigo_unidade_medida, descricao) SELECT 'KG', 'QUILOGRAMA' FROM dual WHERE NOT EXISTS (SELECT 1 FROM talvo_mat.unidade_medida WHERE codigo_unidade_medida = 'KG');
+UPDATE talvo_ven.item_saida_produto SET situacao_tributaria_icms = codigo_situacao_tributaria, base_calculo_icms = base_calculo, aliquota_icms_nfe = aliquota_icms, valor_icms_nfe = valor_icms, codigo_ncm = '02013000' WHERE sequencial_nota_saida = 121;
+UPDATE talvo_mat.item_nota_devolucao SET codigo_unidade_digitada = 'UN', quantidade_digitada = 50, codigo_unidade_medida = 'UN', codigo_almoxarifado = 1, codigo_ncm = '02013000' WHERE id_item = 2901;
+UPDATE talvo_mat.item_nota_servico SET codigo_ncm = '02013000' WHERE sequencial_item_nota_servico = 2902;
+-- A customer blocked once and released since: the latest entry counts.
+INSERT INTO talvo_fin.historico_bloqueio_cliente (id_historico_bloqueio, codigo_cliente, data, tipo, motivo) VALUES (2901, 1, TO_DATE('05/01/2025', 'DD/MM/YYYY'), 'B', 'CHEQUE DEVOLVIDO');
+INSERT INTO talvo_fin.historico_bloqueio_cliente (id_historico_bloqueio, codigo_cliente, data, tipo, motivo) VALUES (2902, 1, TO_DATE('20/01/2025', 'DD/MM/YYYY'), 'D', 'CHEQUE PAGO');

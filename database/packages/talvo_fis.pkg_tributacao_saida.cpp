@@ -48,7 +48,8 @@ void registerPkgTributacaoSaida(oracle::Registry& registry)
         }
     });
 
-    // The invoice's whole summary again from its items (kept in TALVO_MAT.ITEM_NOTA_SERVICO):
+    // The invoice's whole summary again from its items (stand-alone items in
+    // TALVO_MAT.ITEM_NOTA_SERVICO, sale items in TALVO_VEN.ITEM_SAIDA_PRODUTO):
     // per nature of operation and rate, one ICMS row (tax 1) taxed when the items bear
     // ICMS, exempt (kind 2, value 0) for the items without it; and one IPI row (tax 2) of
     // the items that bear IPI. Every earlier row of the invoice goes.
@@ -68,6 +69,13 @@ void registerPkgTributacaoSaida(oracle::Registry& registry)
             "WHERE SEQUENCIAL_NOTA_SAIDA = ?1 AND NVL(VALOR_ICMS_NFE, 0) = 0 GROUP BY CODIGO_NATUREZA_OPERACAO ORDER BY 3",
             "SELECT 2, 1, CODIGO_NATUREZA_OPERACAO, SUM(NVL(BASE_CALCULO_IPI, VALOR_TOTAL)), NVL(ALIQUOTA_IPI_NFE, 0), "
             "SUM(VALOR_IPI_NFE) FROM TALVO_MAT.ITEM_NOTA_SERVICO WHERE SEQUENCIAL_NOTA_SAIDA = ?1 "
+            "AND NVL(VALOR_IPI_NFE, 0) > 0 GROUP BY CODIGO_NATUREZA_OPERACAO, NVL(ALIQUOTA_IPI_NFE, 0) ORDER BY 3, 5",
+            // Sale items of an invoiced order: their taxed ICMS and IPI.
+            "SELECT 1, 1, CODIGO_NATUREZA_OPERACAO, SUM(NVL(BASE_CALCULO_ICMS, 0)), NVL(ALIQUOTA_ICMS_NFE, 0), "
+            "SUM(VALOR_ICMS_NFE) FROM TALVO_VEN.ITEM_SAIDA_PRODUTO WHERE SEQUENCIAL_NOTA_SAIDA = ?1 "
+            "AND NVL(VALOR_ICMS_NFE, 0) > 0 GROUP BY CODIGO_NATUREZA_OPERACAO, NVL(ALIQUOTA_ICMS_NFE, 0) ORDER BY 3, 5",
+            "SELECT 2, 1, CODIGO_NATUREZA_OPERACAO, SUM(NVL(BASE_CALCULO_IPI, 0)), NVL(ALIQUOTA_IPI_NFE, 0), "
+            "SUM(VALOR_IPI_NFE) FROM TALVO_VEN.ITEM_SAIDA_PRODUTO WHERE SEQUENCIAL_NOTA_SAIDA = ?1 "
             "AND NVL(VALOR_IPI_NFE, 0) > 0 GROUP BY CODIGO_NATUREZA_OPERACAO, NVL(ALIQUOTA_IPI_NFE, 0) ORDER BY 3, 5",
         };
         std::vector<QVariantList> linhas;

@@ -254,6 +254,11 @@ CREATE TABLE talvo_fis.situacao_tributaria_pis_cofins (
   codigo_tipo_tributacao      NUMBER(2),
   tributado_aliquota_zero     NUMBER(1),
   operacao                    VARCHAR2(1),
+  possui_excecao_base_pis_cofins NUMBER(1),
+  deduz_icms_base_pis            NUMBER(1),
+  deduz_icms_base_cofins         NUMBER(1),
+  deduz_fecp_base_pis            NUMBER(1),
+  deduz_fecp_base_cofins         NUMBER(1),
   CONSTRAINT pk_situacao_trib_pis_cofins PRIMARY KEY (codigo_situacao_pis_cofins)
 );
 

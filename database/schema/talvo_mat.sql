@@ -428,6 +428,9 @@ CREATE TABLE talvo_mat.item_nota_servico (
   responsavel_bem               VARCHAR2(100),
   observacao_local_bem          VARCHAR2(400),
   descricao_situacao_cofins     VARCHAR2(200),
+  id_especie_gado               NUMBER(10),
+  id_item_nota                  NUMBER(12),
+  situacao_tributaria_icms      VARCHAR2(3),
   CONSTRAINT pk_item_nota_servico PRIMARY KEY (sequencial_item_nota_servico)
 );
 
@@ -544,6 +547,7 @@ CREATE TABLE talvo_mat.item_entrada (
   valor_icms_st             NUMBER(15,2),
   situacao_tributaria_pis   VARCHAR2(3),
   situacao_tributaria_cofins VARCHAR2(3),
+  codigo_almoxarifado NUMBER(6),
   CONSTRAINT pk_item_entrada PRIMARY KEY (sequencial_item_entrada)
 );
 
@@ -634,6 +638,39 @@ CREATE TABLE talvo_mat.item_nota_devolucao (
   base_calculo_cofins         NUMBER(15,2),
   aliquota_cofins             NUMBER(7,4),
   valor_cofins                NUMBER(15,2),
+  codigo_almoxarifado           NUMBER(6),
+  codigo_unidade_digitada       VARCHAR2(6),
+  quantidade_digitada           NUMBER(15,3),
+  codigo_unidade_medida         VARCHAR2(6),
+  modalidade_base_calculo       NUMBER(1),
+  modalidade_base_calculo_st    NUMBER(1),
+  base_calculo_st               NUMBER(15,2),
+  aliquota_icms_st              NUMBER(7,4),
+  aliquota_reducao_st           NUMBER(7,4),
+  valor_icms_st                 NUMBER(15,2),
+  situacao_tributaria_ipi       VARCHAR2(3),
+  base_calculo_ipi              NUMBER(15,2),
+  aliquota_ipi                  NUMBER(7,4),
+  valor_ipi                     NUMBER(15,2),
+  codigo_ncm                    VARCHAR2(10),
+  id_item_nota                  NUMBER(12),
+  difal_base_icms_destino       NUMBER(15,2),
+  difal_aliquota_icms_destino   NUMBER(7,4),
+  difal_valor_icms_destino      NUMBER(15,2),
+  difal_aliquota_reducao_destino NUMBER(7,4),
+  difal_percentual_partilha     NUMBER(7,4),
+  difal_percentual_pobreza      NUMBER(7,4),
+  difal_valor_combate_pobreza   NUMBER(15,2),
+  difal_valor_icms_inicio       NUMBER(15,2),
+  difal_aliquota_interestadual  NUMBER(7,4),
+  operacao_st_dief              VARCHAR2(10),
+  icms_diferido                 NUMBER(7,4),
+  forma_calculo_difal           VARCHAR2(1),
+  gera_estorno_debito_indevido  NUMBER(1),
+  perc_mercadoria_devolvida     NUMBER(7,4),
+  valor_ipi_devolvido           NUMBER(15,2),
+  valor_icms_destacado_nfe      NUMBER(15,2),
+  percentual_destino            NUMBER(7,4),
   CONSTRAINT pk_item_nota_devolucao PRIMARY KEY (id_item)
 );
 

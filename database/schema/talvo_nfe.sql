@@ -38,6 +38,7 @@ CREATE TABLE talvo_nfe.item_nota (
   valor_total       NUMBER(15,2),
   base_calculo_icms NUMBER(15,2),
   valor_icms        NUMBER(15,2),
+  codigo_ncm VARCHAR2(10),
   CONSTRAINT pk_item_nota PRIMARY KEY (id_item_nota)
 );
 

@@ -253,6 +253,17 @@ CREATE TABLE talvo_pec.item_nota_devolucao (
   base_calculo_cofins         NUMBER(15,2),
   aliquota_cofins             NUMBER(7,4),
   valor_cofins                NUMBER(15,2),
+  codigo_unidade_medida         VARCHAR2(6),
+  situacao_tributaria_icms      VARCHAR2(3),
+  situacao_tributaria_ipi       VARCHAR2(3),
+  modalidade_base_calculo       NUMBER(1),
+  modalidade_base_calculo_st    NUMBER(1),
+  base_calculo_st               NUMBER(15,2),
+  aliquota_icms_st              NUMBER(7,4),
+  valor_icms_st                 NUMBER(15,2),
+  base_calculo_ipi              NUMBER(15,2),
+  aliquota_ipi                  NUMBER(7,4),
+  valor_ipi                     NUMBER(15,2),
   CONSTRAINT pk_item_nota_devolucao_pec PRIMARY KEY (id_item)
 );
 

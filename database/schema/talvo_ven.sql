@@ -456,6 +456,46 @@ CREATE TABLE talvo_ven.item_saida_produto (
   base_calculo_cofins         NUMBER(15,2),
   aliquota_cofins             NUMBER(7,4),
   valor_cofins_nfe            NUMBER(15,2),
+  situacao_tributaria_icms      VARCHAR2(3),
+  base_calculo_icms             NUMBER(15,2),
+  agrega_ipi_base_icms          NUMBER(1),
+  anulacao_proporcional         NUMBER(7,4),
+  codigo_ncm                    VARCHAR2(10),
+  id_item_nota                  NUMBER(12),
+  id_natureza_receita_pis_cofins NUMBER(10),
+  frete                         NUMBER(15,2),
+  total_item                    NUMBER(15,2),
+  base_calculo_icms_uf_destino  NUMBER(15,2),
+  aliq_icms_interna_uf_destino  NUMBER(7,4),
+  percentual_combate_pobreza    NUMBER(7,4),
+  percentual_icms_inter_part    NUMBER(7,4),
+  aliquota_icms_inter           NUMBER(7,4),
+  valor_icms_inter_uf_destino   NUMBER(15,2),
+  valor_icms_inter_uf_rem       NUMBER(15,2),
+  valor_combate_pobreza         NUMBER(15,2),
+  valor_icms_st_retido          NUMBER(15,2),
+  base_calculo_icms_st_retido   NUMBER(15,2),
+  aliquota_red_icms_st_retido   NUMBER(7,4),
+  aliquota_icms_st_retido       NUMBER(7,4),
+  operacao_st_dief              VARCHAR2(10),
+  icms_diferido                 NUMBER(7,4),
+  forma_calculo_difal           VARCHAR2(1),
+  aliquota_desoneracao          NUMBER(7,4),
+  valor_desoneracao             NUMBER(15,2),
+  motivo_desoneracao_icms       VARCHAR2(2),
+  cod_ajuste_icms_desonerado    VARCHAR2(10),
+  possui_resolucao_icms_sefaz   NUMBER(1),
+  qbcmonoreten                  NUMBER(15,4),
+  adremicmsreten                NUMBER(15,4),
+  vicmsmonoreten                NUMBER(15,2),
+  motredadrem                   NUMBER(2),
+  vicmsmonoop                   NUMBER(15,2),
+  vicmsmonodif                  NUMBER(15,2),
+  qbcmonoret                    NUMBER(15,4),
+  adremicmsret                  NUMBER(15,4),
+  vicmsmonoret                  NUMBER(15,2),
+  percentual_indice_mistura     NUMBER(7,4),
+  percentual_destino            NUMBER(7,4),
   CONSTRAINT pk_item_saida_produto PRIMARY KEY (id_item_saida_produto)
 );
 
@@ -644,7 +684,7 @@ CREATE TABLE talvo_ven.categoria_pedido_empresa (
 
 -- The rural properties as the sales windows show them.
 CREATE VIEW talvo_ven.v_propriedade_rural AS
-  SELECT p.id_propriedade_rural, p.id_entidade, p.descricao, p.cep
+  SELECT p.id_propriedade_rural, p.id_entidade, p.descricao, p.cep, p.inscricao_produtor, p.endereco
     FROM talvo_pec.propriedade_rural p;
 
 -- Trips of a carrier: the vehicle and driver of a journey and when its freight
