@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <functional>
 #include <sstream>
 #include <string>
@@ -348,6 +349,42 @@ TEST_F(Interfaces, DeclarationsKeepEveryParameterNameInOrder)
     EXPECT_STREQ(WSNFe::INFe().guid, "{962A44B6-80C1-3A54-84D7-09A893F36BCC}");
     EXPECT_STREQ(WSCTe::ICTe().guid, "{34419398-8DEB-8BCA-3692-08ABF2F5E622}");
     EXPECT_STREQ(WSMDFe::IMDFe().guid, "{5C66A51F-2581-396D-29FE-2EF0CA825275}");
+}
+
+// The namespace a parameter or result registers is the one its type is registered under:
+// some type of that XML name (the class name less its suffix) lives there.
+TEST_F(Interfaces, ParametersAndResultsUseTheNamespacesOfTheirTypes)
+{
+    // Class and array suffixes are one digit; enumerations and most arrays have none.
+    const auto xml = [](std::string nome) {
+        if (!nome.empty() && std::isdigit(static_cast<unsigned char>(nome.back())))
+            nome.pop_back();
+        return nome;
+    };
+    const std::string zev = dataContractNamespace("ZEV.WebService");
+    const std::vector<std::pair<const char*, const std::vector<OperacaoServico>*>> tabelas{
+        {"ICargas", &WSCargas::OperacoesICargas()},
+        {"INFe", &WSNFe::OperacoesINFe()},
+        {"ICTe", &WSCTe::OperacoesICTe()},
+        {"IMDFe", &WSMDFe::OperacoesIMDFe()},
+    };
+    int conferidos = 0;
+    for (const auto& [nome, operacoes] : tabelas) {
+        for (const OperacaoServico& op : *operacoes) {
+            SCOPED_TRACE(std::string(nome) + "." + op.nome);
+            EXPECT_NE(remTypeRegistry().find(zev, xml(op.resultado)), nullptr) << op.resultado;
+            for (const ParametroServico& p : op.parametros) {
+                if (p.tipo != TipoParametro::Contrato && p.tipo != TipoParametro::Lista
+                    && p.tipo != TipoParametro::Enumeracao)
+                    continue;
+                ++conferidos;
+                const std::string ns = dataContractNamespace(p.espaco);
+                EXPECT_TRUE(remTypeRegistry().find(ns, xml(p.tipoNome)) || remTypeRegistry().find(ns, p.tipoNome))
+                    << p.nome << ": " << p.tipoNome;
+            }
+        }
+    }
+    EXPECT_GT(conferidos, 0);
 }
 
 TEST_F(Interfaces, CteReturnDocumentChoiceIsAnEnumerationWithoutFlags)
