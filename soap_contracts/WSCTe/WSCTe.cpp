@@ -1,5 +1,6 @@
 #include "soap_contracts/WSCTe/WSCTe.h"
 
+#include "soap_contracts/WSCTe/ICTe.h"
 #include "soap_contracts/WSCTe/Cadastros.h"
 #include "soap_contracts/WSCTe/Conhecimentos.h"
 #include "soap_contracts/WSCTe/Localidades.h"
@@ -12,19 +13,40 @@ namespace {
 int entryCount = 0;
 }
 
+void RegistraTiposWSCTeParte1(talvo::soap::TRemotableTypeRegistry& registry)
+{
+    RegistraTiposValoresWSCTe(registry);
+    RegistraTiposLocalidadesWSCTe(registry);
+}
+
+void RegistraTiposWSCTeParte2(talvo::soap::TRemotableTypeRegistry& registry)
+{
+    RegistraTiposCargasWSCTe(registry);
+    RegistraTiposPessoasWSCTe(registry);
+    RegistraTiposFinanceiroWSCTe(registry);
+}
+
+void RegistraTiposWSCTeParte3(talvo::soap::TRemotableTypeRegistry& registry)
+{
+    RegistraTiposConhecimentosWSCTe(registry);
+}
+
+void RegistraTiposWSCTeParte4(talvo::soap::TRemotableTypeRegistry& registry)
+{
+    RegistraTiposServicosWSCTe(registry);
+    RegistraTiposRetornosWSCTe(registry);
+}
+
 void InicializaWSCTe()
 {
     if (entryCount-- != 0)
         return;
+    registraInterface(talvo::soap::invRegistry(), ICTe(), OperacoesICTe());
     auto& registry = talvo::soap::remTypeRegistry();
-    RegistraTiposValoresWSCTe(registry);
-    RegistraTiposLocalidadesWSCTe(registry);
-    RegistraTiposCargasWSCTe(registry);
-    RegistraTiposPessoasWSCTe(registry);
-    RegistraTiposFinanceiroWSCTe(registry);
-    RegistraTiposConhecimentosWSCTe(registry);
-    RegistraTiposServicosWSCTe(registry);
-    RegistraTiposRetornosWSCTe(registry);
+    RegistraTiposWSCTeParte1(registry);
+    RegistraTiposWSCTeParte2(registry);
+    RegistraTiposWSCTeParte3(registry);
+    RegistraTiposWSCTeParte4(registry);
 }
 
 void FinalizaWSCTe()

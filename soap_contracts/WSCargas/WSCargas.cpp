@@ -1,5 +1,6 @@
 #include "soap_contracts/WSCargas/WSCargas.h"
 
+#include "soap_contracts/WSCargas/ICargas.h"
 #include "soap_contracts/WSCargas/Localidades.h"
 #include "soap_contracts/WSCargas/Servico.h"
 #include "soap_contracts/WSCargas/Tipos.h"
@@ -57,6 +58,7 @@ void InicializaWSCargas()
 {
     if (entryCount-- != 0)
         return;
+    registraInterface(talvo::soap::invRegistry(), ICargas(), OperacoesICargas());
     auto& registry = talvo::soap::remTypeRegistry();
     RegistraTiposWSCargasParte1(registry);
     RegistraTiposWSCargasParte2(registry);

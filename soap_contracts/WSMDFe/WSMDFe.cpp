@@ -1,5 +1,6 @@
 #include "soap_contracts/WSMDFe/WSMDFe.h"
 
+#include "soap_contracts/WSMDFe/IMDFe.h"
 #include "soap_contracts/WSMDFe/Cadastros.h"
 #include "soap_contracts/WSMDFe/Localidades.h"
 #include "soap_contracts/WSMDFe/Retornos.h"
@@ -11,17 +12,23 @@ namespace {
 int entryCount = 0;
 }
 
-void InicializaWSMDFe()
+void RegistraTiposWSMDFe(talvo::soap::TRemotableTypeRegistry& registry)
 {
-    if (entryCount-- != 0)
-        return;
-    auto& registry = talvo::soap::remTypeRegistry();
     RegistraTiposValoresWSMDFe(registry);
     RegistraTiposLocalidadesWSMDFe(registry);
     RegistraTiposCargasWSMDFe(registry);
     RegistraTiposPessoasWSMDFe(registry);
     RegistraTiposManifestosWSMDFe(registry);
     RegistraTiposRetornosWSMDFe(registry);
+}
+
+void InicializaWSMDFe()
+{
+    if (entryCount-- != 0)
+        return;
+    registraInterface(talvo::soap::invRegistry(), IMDFe(), OperacoesIMDFe());
+    auto& registry = talvo::soap::remTypeRegistry();
+    RegistraTiposWSMDFe(registry);
 }
 
 void FinalizaWSMDFe()

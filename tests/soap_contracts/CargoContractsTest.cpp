@@ -2998,6 +2998,24 @@ TEST_F(CargoContracts, EveryPairIsRegisteredUnderItsNamespaceAndXmlType)
     EXPECT_EQ(vistos.size(), 234u);
 }
 
+// The seven routines alone, in order, on an empty registry: the first type found under each
+// XML name is the contract class, and all 117 item names were kept.
+TEST_F(CargoContracts, RoutinesRegisterEachContractBeforeItsElement)
+{
+    TRemotableTypeRegistry so;
+    for (auto passo : {WSCargas::RegistraTiposWSCargasParte1, WSCargas::RegistraTiposWSCargasParte2,
+                       WSCargas::RegistraTiposWSCargasParte3, WSCargas::RegistraTiposWSCargasParte4,
+                       WSCargas::RegistraTiposWSCargasParte5, WSCargas::RegistraTiposWSCargasParte6,
+                       WSCargas::RegistraTiposWSCargasParte7})
+        passo(so);
+    for (const Par& p : pares()) {
+        SCOPED_TRACE(p.nomeContrato);
+        EXPECT_EQ(so.find(p.ns, p.xmlTipo), p.contrato);
+        EXPECT_NE(so.entry(*p.elemento), nullptr);
+    }
+    EXPECT_EQ(so.propOptionCount(), 117u);
+}
+
 TEST_F(CargoContracts, ArrayMembersCarryTheirItemNames)
 {
     const auto& r = remTypeRegistry();

@@ -16,6 +16,9 @@
 #include "soap_contracts/WSNFe/Cadastros.h"
 #include "soap_contracts/WSNFe/NotasFiscais.h"
 #include "soap_contracts/WSNFe/Retornos.h"
+#include "soap_contracts/WSCTe/WSCTe.h"
+#include "soap_contracts/WSMDFe/WSMDFe.h"
+#include "soap_contracts/WSNFe/WSNFe.h"
 
 #include "platform/soap/Converter.h"
 #include "platform/xml/Xml.h"
@@ -2500,6 +2503,35 @@ TEST_F(SharedRecords, EveryUnitRegistersItsClassesWithTheirItemNames)
     }
     const std::map<std::string, int> esperado = {{"WSNFe", 81}, {"WSCTe", 113}, {"WSMDFe", 41}, {"WSCargas", 55}};
     EXPECT_EQ(porUnidade, esperado);
+}
+
+// Each fiscal unit's routines alone, in order, on an empty registry: the first type found
+// under a class's XML name is its contract class, so no element class came first, and no
+// item name was dropped for coming before its class.
+TEST_F(SharedRecords, EachFiscalUnitRegistersContractsBeforeTheirElements)
+{
+    using Passos = void (*)(TRemotableTypeRegistry&);
+    const std::map<std::string, std::vector<Passos>> unidades{
+        {"WSNFe", {WSNFe::RegistraTiposWSNFeParte1, WSNFe::RegistraTiposWSNFeParte2, WSNFe::RegistraTiposWSNFeParte3}},
+        {"WSCTe", {WSCTe::RegistraTiposWSCTeParte1, WSCTe::RegistraTiposWSCTeParte2, WSCTe::RegistraTiposWSCTeParte3,
+                   WSCTe::RegistraTiposWSCTeParte4}},
+        {"WSMDFe", {WSMDFe::RegistraTiposWSMDFe}},
+    };
+    std::map<std::string, TRemotableTypeRegistry> sos;
+    for (const auto& [nome, passos] : unidades)
+        for (Passos passo : passos)
+            passo(sos[nome]);
+    for (const Classe& c : classes()) {
+        if (!unidades.count(c.unidade))
+            continue;
+        SCOPED_TRACE(std::string(c.unidade) + "::" + c.nomeContrato);
+        const auto& so = sos.at(c.unidade);
+        EXPECT_EQ(so.find(c.ns, c.xmlTipo), c.contrato);
+        EXPECT_NE(so.entry(*c.elemento), nullptr);
+    }
+    EXPECT_EQ(sos.at("WSNFe").propOptionCount(), 32u);
+    EXPECT_EQ(sos.at("WSCTe").propOptionCount(), 53u);
+    EXPECT_EQ(sos.at("WSMDFe").propOptionCount(), 21u);
 }
 
 // An instance with every member written: a value per kind, one item per list, contracts
