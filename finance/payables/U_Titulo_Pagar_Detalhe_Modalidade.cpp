@@ -577,18 +577,25 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::AplicaEfeitos(const EfeitosPaginaModali
             g->setTitle(it.value());
     }
     for (auto it = e.itens.begin(); it != e.itens.end(); ++it) {
+        // A rule may name an item the group does not hold: that item is left alone.
         for (auto i = it.value().begin(); i != it.value().end(); ++i) {
-            if (auto* g = findChild<dataaware::TDBRadioGroup*>(it.key()))
-                g->SetItemEnabled(i.key() - 1, i.value());
-            else if (auto* r = findChild<dataaware::TRadioGroup*>(it.key()))
-                r->SetItemEnabled(i.key() - 1, i.value());
+            if (auto* g = findChild<dataaware::TDBRadioGroup*>(it.key())) {
+                if (i.key() <= g->Items().size())
+                    g->SetItemEnabled(i.key() - 1, i.value());
+            } else if (auto* r = findChild<dataaware::TRadioGroup*>(it.key())) {
+                if (i.key() <= r->Items().size())
+                    r->SetItemEnabled(i.key() - 1, i.value());
+            }
         }
     }
     for (auto it = e.escolhido.begin(); it != e.escolhido.end(); ++it) {
-        if (auto* g = findChild<dataaware::TDBRadioGroup*>(it.key()))
-            g->SetItemIndex(it.value() - 1);
-        else if (auto* r = findChild<dataaware::TRadioGroup*>(it.key()))
-            r->SetItemIndex(it.value() - 1);
+        if (auto* g = findChild<dataaware::TDBRadioGroup*>(it.key())) {
+            if (it.value() <= g->Items().size())
+                g->SetItemIndex(it.value() - 1);
+        } else if (auto* r = findChild<dataaware::TRadioGroup*>(it.key())) {
+            if (it.value() <= r->Items().size())
+                r->SetItemIndex(it.value() - 1);
+        }
     }
     if (!e.campos.isEmpty() && editando(modalidade())) {
         RegistroDataSet r(*modalidade());
@@ -777,12 +784,15 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::B_GravaClick(QObject* Sender)
     try {
         m->Post();
         m->ApplyUpdates();
+        // What was applied is no longer a change to ask about on close: the question's
+        // save would commit the wizard's transaction.
+        m->CommitUpdates();
     } catch (...) {
         if (m->State() != db::dsEdit && m->State() != db::dsInsert)
             m->Edit();
         throw;
     }
-    close();
+    Close();
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::Grava()
