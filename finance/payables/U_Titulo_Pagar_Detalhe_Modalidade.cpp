@@ -245,6 +245,29 @@ int subPaginaDe(const QString& nome, const std::vector<SubPagina>& subs)
     return i < 0 ? 0 : i;
 }
 
+// The items and values of the service-type choices whose page rules enable items.
+std::pair<QStringList, QStringList> itensEscolha(const QString& nome)
+{
+    static const QMap<QString, QList<std::pair<const char*, const char*>>> m = {
+        {"rgTipoServicoItau",
+         {{"Dividendos", "10"}, {"Debêntures ", "15"}, {"Fornecedores", "20"}, {"Tributos", "22"}, {"Salários", "30"},
+          {"Fundos De Investimentos", "40"}, {"Sinistros De Seguros", "50"}, {"Despesas Viajante Em Trânsito", "60"}}},
+        {"rgTipoServicoDupItau", {{"Pagamento Fornecedores", "20"}, {"Pagamentos Diversos", "98"}, {"Tributos", "22"}}},
+        {"rgTipoServicoBradesco",
+         {{" Crédito em Conta", "01"}, {"Pagamento de Aluguel/Condomínio", "02"}, {"Pagamento de Duplicata/Títulos", "03"},
+          {"Pagamento de Dividendos", "04"}, {"Pagamento de Mensalidade Escolar", "05"}, {"Pagamento de Salários", "06"},
+          {"Pagamento a Fornecedores", "07"}, {"Operações de Câmbios/Fundos/Bolsa de Valores", "08"}}},
+        {"rgTipoServicoDupBradesco",
+         {{"Pagamento Fornecedores", "20"}, {"Pagamentos Diversos", "98"}, {"Tributos", "22"}}},
+    };
+    QStringList itens, valores;
+    for (const auto& [t, v] : m.value(nome)) {
+        itens << QString::fromUtf8(t);
+        valores << QString::fromLatin1(v);
+    }
+    return {itens, valores};
+}
+
 } // namespace
 
 TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(TF_Titulo_Pagar_Detalhe* editor)
@@ -308,7 +331,11 @@ QWidget* TF_Titulo_Pagar_Detalhe_Modalidade::garante(QWidget* dono, const QStrin
         w = new QLabel(nome, dono);
     } else if (comeca({"rg", "cxDBRG", "VuvoduRadioGroup", "VuvoduDBRadioGroup", "ckb_", "cxTipoChave"})) {
         auto* g = new dataaware::TDBRadioGroup(dono);
-        g->setTitle(nome);
+        g->setTitle(QStringLiteral("Tipo de Serviço"));
+        const auto [itens, valores] = itensEscolha(nome);
+        g->SetItems(itens);
+        g->SetValues(valores);
+        g->SetColumns(2);
         w = g;
     } else if (comeca({"ckPag"})) {
         auto* c = new dataaware::TDBCheckBox(dono);
@@ -321,7 +348,6 @@ QWidget* TF_Titulo_Pagar_Detalhe_Modalidade::garante(QWidget* dono, const QStrin
         f->setFrameShape(QFrame::StyledPanel);
         auto* l = new QHBoxLayout(f);
         l->setContentsMargins(4, 2, 4, 2);
-        l->addWidget(new QLabel(nome.mid(3), f));
         w = f;
     } else if (comeca({"psq", "btn", "SpeedButton"})) {
         w = new dataaware::TSpeedButton(nome, QStringLiteral("..."), QString(), dono);
@@ -331,6 +357,8 @@ QWidget* TF_Titulo_Pagar_Detalhe_Modalidade::garante(QWidget* dono, const QStrin
         w = e;
     }
     w->setObjectName(nome);
+    if (qobject_cast<QLabel*>(w))
+        static_cast<QLabel*>(w)->clear();
     if (dono->layout())
         dono->layout()->addWidget(w);
     return w;
@@ -547,17 +575,18 @@ EntradaPaginaModalidade TF_Titulo_Pagar_Detalhe_Modalidade::entrada() const
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::AplicaEfeitos(const EfeitosPaginaModalidade& e)
 {
-    for (auto it = e.ativa.begin(); it != e.ativa.end(); ++it) {
-        auto* pc = findChild<TPageControl*>(it.key());
-        auto* aba = findChild<TTabSheet*>(it.value());
-        if (pc && aba)
-            pc->SetActivePage(aba);
-    }
+    // Shown first: a sub-page is made active once its tab is back.
     for (auto it = e.visivel.begin(); it != e.visivel.end(); ++it) {
         if (auto* aba = findChild<TTabSheet*>(it.key()))
             aba->SetTabVisible(it.value());
         else if (auto* w = findChild<QWidget*>(it.key()))
             w->setVisible(it.value());
+    }
+    for (auto it = e.ativa.begin(); it != e.ativa.end(); ++it) {
+        auto* pc = findChild<TPageControl*>(it.key());
+        auto* aba = findChild<TTabSheet*>(it.value());
+        if (pc && aba)
+            pc->SetActivePage(aba);
     }
     for (auto it = e.habilitado.begin(); it != e.habilitado.end(); ++it)
         if (auto* w = findChild<QWidget*>(it.key()))
