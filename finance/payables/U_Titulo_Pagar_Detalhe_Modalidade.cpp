@@ -67,16 +67,16 @@ const std::vector<PaginaDef>& paginas()
         {"TabBradescoCNAB240", "Bradesco", "pgFormaLancBradesco", "DBCBFormaLancamentoBradesco", true,
          {{"TabCreditoCCBradesco", kCC}, {"TabDupBancariaBradesco", kDup}, {"TabTributoBradesco", "Tributo "},
           {"TabIpvaBradeco", "Ipva"}, {"TabContasTributosComCodigoBarras", kBar}, {"TabPix", "Pix"}}},
-        {"TbSSicoob", "SICOOB", "PgCSicoob", "dblcbSicoobFormaLancamento", false,
+        {"TbSSicoob", "SICOOB", "PgCSicoob", "DBLkC_ModalidadeSicoob", false,
          {{"TbSCreditoCCSicoob", kCC}, {"TbSDupBancariaSicoob", kDup},
           {"TbSContasTributosComCodigoBarrasSicoob", kBar}, {"TbSTributoSicoob", "Tributo "}}},
-        {"tabSofisa", "Sofisa", "pgcSofisaTipoDocumentos", "dblcbSofisaFormaLancamento", false,
+        {"tabSofisa", "Sofisa", "pgcSofisaTipoDocumentos", "cmbSofisaModalidade", false,
          {{"tabSofisaContaCorrente", kCC}, {"tabSofisaTT", kDup}, {"tabSofisaContasTributosComCodigoBarras", kBar},
           {"tabSofisaTributo", "Tributo"}, {"tabSofisaPIX", "PIX"}}},
-        {"tabBanrisul", "Banrisul", "pgcBanrisulTipoDocumentos", "dblcbBanrisulFormaLancamento", false,
+        {"tabBanrisul", "Banrisul", "pgcBanrisulTipoDocumentos", "cmbBanrisulModalidade", false,
          {{"tabBanrisulContaCorrente", kCC}, {"tabBanrisulTT", kDup},
           {"tabBanrisulContasTributosComCodigoBarras", kBar}, {"tabBanrisulTributo", "Tributo"}}},
-        {"tabSafra", "Safra", "pgcSafraTipoDocumentos", "dblcbSafraFormaLancamento", false,
+        {"tabSafra", "Safra", "pgcSafraTipoDocumentos", "cmbSafraModalidade", false,
          {{"tabSafraContaCorrente", kCC}, {"tabSafraTitulo", kDup}}},
     };
     return p;
@@ -304,6 +304,37 @@ TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(TF_Titulo
     h->addWidget(DBText2, 1);
     formLayout()->addWidget(Panel1);
 
+    struct Parametro {
+        const char* consulta;
+        const char* fonte;
+        const char* sql;
+        dataaware::DataSource** ds;
+    };
+    for (const Parametro& p :
+         {Parametro{"Q_ModalidadePagFor", "DS_ModalidadePagFor",
+                    "SELECT /*PRG #6018 */ d.modalidade_pagamento, d.descricao_modalidade, d.codigo_banco, d.tipo, "
+                    "d.eviar_observacao FROM talvo_fin.v_descricao_modalidade_pagto d WHERE d.codigo_banco = :codigo_banco "
+                    "ORDER BY d.descricao_modalidade",
+                    &DS_ModalidadePagFor},
+          Parametro{"Q_FinalidadeDocPagto", "DS_FinalidadeDocPagto",
+                    "SELECT /*PRG #6018 */ finalidade_doc, descricao_finalidade_doc, codigo_banco FROM "
+                    "talvo_fin.v_finalidade_doc_pagto WHERE codigo_banco = :codigo_banco",
+                    &DS_FinalidadeDocPagto},
+          Parametro{"Q_CompTipoServicoPagto", "DS_CompTipoServicoPagto",
+                    "SELECT /*PRG #6018 */ comp_tipo_servico, descricao_comp_tipo_servico, codigo_banco FROM "
+                    "talvo_fin.v_comp_tipo_servico_pagto WHERE codigo_banco = :codigo_banco",
+                    &DS_CompTipoServicoPagto},
+          Parametro{"Q_FinalidadeTedPagto", "DS_FinalidadeTedPagto",
+                    "SELECT /*PRG #6018 */ finalidade_ted, descricao_finalidade_ted, codigo_banco FROM "
+                    "talvo_fin.v_finalidade_ted_pagto WHERE codigo_banco = :codigo_banco",
+                    &DS_FinalidadeTedPagto}}) {
+        db::Query* q = novaConsulta(this, p.consulta, {QString::fromUtf8(p.sql)});
+        *p.ds = new dataaware::DataSource(this);
+        (*p.ds)->setObjectName(QString::fromLatin1(p.fonte));
+        (*p.ds)->SetDataSet(q);
+        parametros_.push_back(q);
+    }
+
     PageControl1 = new TPageControl(QStringLiteral("PageControl1"), this);
     formLayout()->addWidget(PageControl1, 1);
     criaPaginas();
@@ -331,7 +362,12 @@ QWidget* TF_Titulo_Pagar_Detalhe_Modalidade::garante(QWidget* dono, const QStrin
         w = new QLabel(nome, dono);
     } else if (comeca({"rg", "cxDBRG", "VuvoduRadioGroup", "VuvoduDBRadioGroup", "ckb_", "cxTipoChave"})) {
         auto* g = new dataaware::TDBRadioGroup(dono);
-        g->setTitle(QStringLiteral("Tipo de Serviço"));
+        g->setTitle(nome.contains(QLatin1String("TipoConta"))    ? QStringLiteral("Tipo de Conta")
+                    : nome.contains(QLatin1String("Camara"))     ? QStringLiteral("Câmara de Compensação")
+                    : nome.contains(QLatin1String("have"))       ? QStringLiteral("Tipo PIX")
+                    : nome.contains(QLatin1String("pix"))        ? QStringLiteral("Finalidade PIX")
+                    : nome.contains(QLatin1String("pagamento"))  ? QStringLiteral("Tipo de Pagamento")
+                                                                 : QStringLiteral("Tipo de Serviço"));
         const auto [itens, valores] = itensEscolha(nome);
         g->SetItems(itens);
         g->SetValues(valores);
@@ -392,9 +428,20 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::criaPaginas()
             auto* c = new dataaware::TDBLookupComboBox(cab);
             c->SetDataSource(ds_);
             c->SetDataField(QStringLiteral("MODALIDADE_PAGAMENTO"));
+            c->SetListSource(DS_ModalidadePagFor);
+            c->SetKeyField(QStringLiteral("MODALIDADE_PAGAMENTO"));
+            c->SetListField(QStringLiteral("DESCRICAO_MODALIDADE"));
+            c->setMaxVisibleItems(8);
+            // The chosen form's description goes with its code.
+            connect(c, &QComboBox::activated, this, [this, c](int) {
+                if (editando(modalidade()))
+                    modalidade()->FieldByName(QStringLiteral("DESCRICAO_MODALIDADE"))->SetAsString(c->Text());
+                ConfiguraPaginaBanco();
+            });
             combo = c;
         }
         combo->setObjectName(QString::fromLatin1(p.combo));
+        combo->setMinimumWidth(320);
         g->addWidget(combo, 0, 1, 1, 3);
         g->addWidget(new QLabel(QStringLiteral("Valor"), cab), 0, 4);
         g->addWidget(edit(cab, QStringLiteral("edtValor_") + nomePagina, "VALOR"), 0, 5);
@@ -476,6 +523,26 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::criaPaginas()
                 }
             }
             cc->layout()->addWidget(conta);
+            // Purpose, service complement and TED purpose from the bank's parameter lists.
+            if (!p.listaFixa && nomePagina != QLatin1String("tabSafra")) {
+                auto* lp = new QGridLayout;
+                int linha = 0;
+                for (const auto& [rotulo, campo, fonte] :
+                     {std::tuple{"Finalidade DOC", "FINALIDADE_DOC", DS_FinalidadeDocPagto},
+                      std::tuple{"Complemento Tipo Serviço", "COMP_TIPO_SERVICO", DS_CompTipoServicoPagto},
+                      std::tuple{"Finalidade TED", "FINALIDADE_TED", DS_FinalidadeTedPagto}}) {
+                    auto* c = new dataaware::TDBLookupComboBox(cc);
+                    c->setObjectName(QStringLiteral("dblc%1_%2").arg(QString::fromLatin1(campo), nomePagina));
+                    c->SetDataSource(ds_);
+                    c->SetDataField(QString::fromLatin1(campo));
+                    c->SetListSource(fonte);
+                    c->SetKeyField(QString::fromLatin1(campo));
+                    c->SetListField(QStringLiteral("DESCRICAO_") + QString::fromLatin1(campo));
+                    lp->addWidget(new QLabel(QString::fromUtf8(rotulo), cc), linha, 0);
+                    lp->addWidget(c, linha++, 1);
+                }
+                static_cast<QVBoxLayout*>(cc->layout())->addLayout(lp);
+            }
         }
         for (const QString& n : controlesPagina().value(nomePagina))
             garante(subs[size_t(subPaginaDe(n, p.subs))], n);
@@ -646,7 +713,20 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MostraTabBanco()
     if (auto* aba = findChild<TTabSheet*>(pagina))
         PageControl1->SetActivePage(aba);
     V_ModalidadePagamento.clear();
+    const int banco = aberto ? int(m->FieldByName(QStringLiteral("CODIGO_BANCO_MODALIDADE"))->AsFloat()) : 0;
+    if (banco == 41 || banco == 422 || banco == 637 || banco == 756)
+        AbreParametrosBanco();
     ConfiguraPaginaBanco();
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::AbreParametrosBanco()
+{
+    const QVariant banco = modalidade()->FieldByName(QStringLiteral("CODIGO_BANCO_MODALIDADE"))->Value();
+    for (db::Query* q : parametros_) {
+        q->Close();
+        q->ParamByName(QStringLiteral("codigo_banco"))->SetValue(banco);
+        q->Open();
+    }
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::ConfiguraPaginaBanco()

@@ -12,6 +12,8 @@
 
 #include <QLabel>
 
+#include <vector>
+
 namespace talvo::finance::payables {
 
 class TF_Titulo_Pagar_Detalhe;
@@ -35,6 +37,11 @@ public:
     dataaware::TSpeedButton* SpeedButton7;
     dataaware::TPageControl* PageControl1;
     db::Query* Q_EmpresaLocal;
+    // The parameter lists of the banks whose payment forms come from the database.
+    dataaware::DataSource* DS_ModalidadePagFor = nullptr;
+    dataaware::DataSource* DS_FinalidadeDocPagto = nullptr;
+    dataaware::DataSource* DS_CompTipoServicoPagto = nullptr;
+    dataaware::DataSource* DS_FinalidadeTedPagto = nullptr;
 
     void FormShow(QObject* Sender) override;
     void B_GravaClick(QObject* Sender) override;
@@ -43,6 +50,7 @@ public:
 
     void MostraTabBanco();
     void ConfiguraPaginaBanco();
+    void AbreParametrosBanco();
     // The effects of a page rule on the window's controls, found by name.
     void AplicaEfeitos(const EfeitosPaginaModalidade& e);
 
@@ -57,6 +65,7 @@ private:
     TF_Titulo_Pagar_Detalhe* editor_;
     dataaware::DataSource* ds_;
     QString V_ModalidadePagamento;
+    std::vector<db::Query*> parametros_;
 };
 
 } // namespace talvo::finance::payables
