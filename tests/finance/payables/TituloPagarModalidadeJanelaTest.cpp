@@ -319,5 +319,42 @@ TEST_F(PayableModalityWindow, TheSaveStoresTheRowAndTheWizardModeAppliesItWithou
     EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
 }
 
+
+// A view-driven bank lists the forms of its own parameters, by description; the form
+// chosen brings its description into the row and shows its sub-page.
+TEST_F(PayableModalityWindow, ABanrisulRowListsTheBanksOwnFormsAndTakesTheChosenDescription)
+{
+    for (const char* sql : {
+             "INSERT INTO talvo_fin.parametro_pagamento_banco (codigo_banco, grupo, codigo, descricao) VALUES "
+             "(41, 'M', '01', 'Crédito em Conta Corrente')",
+             "INSERT INTO talvo_fin.parametro_pagamento_banco (codigo_banco, grupo, codigo, descricao) VALUES "
+             "(41, 'M', '31', 'Boleto de Outros Bancos')",
+             "INSERT INTO talvo_fin.parametro_pagamento_banco (codigo_banco, grupo, codigo, descricao) VALUES "
+             "(756, 'M', '45', 'Pix Sicoob')",
+             "INSERT INTO talvo_fin.parametro_pagamento_banco (codigo_banco, grupo, codigo, descricao) VALUES "
+             "(41, 'F', '01', 'Crédito em Conta')",
+         })
+        exec(sql);
+    ScriptedAnswerer respostas;
+    lista([&](TF_Titulo_Pagar& l) {
+        naModalidade(l, 1, respostas, [&](TF_Titulo_Pagar_Detalhe& e) {
+            abreLinha(e, respostas, 6, [&](TF_Titulo_Pagar_Detalhe_Modalidade& j) {
+                auto* c = controle<dataaware::TDBLookupComboBox>(j, "cmbBanrisulModalidade");
+                QStringList itens;
+                for (int i = 0; i < c->count(); ++i)
+                    itens << c->itemText(i);
+                EXPECT_EQ(itens.join(u'|'), QStringLiteral("Boleto de Outros Bancos|Crédito em Conta Corrente"));
+                c->setCurrentIndex(0);
+                emit c->activated(0);
+                EXPECT_EQ(campo(j.MainTable, "MODALIDADE_PAGAMENTO"), QStringLiteral("31"));
+                EXPECT_EQ(campo(j.MainTable, "DESCRICAO_MODALIDADE"), QStringLiteral("Boleto de Outros Bancos"));
+                EXPECT_EQ(controle<dataaware::TPageControl>(j, "pgcBanrisulTipoDocumentos")->ActivePage()->objectName(),
+                          QStringLiteral("tabBanrisulTT"));
+            });
+        });
+    });
+    EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+}
+
 } // namespace
 } // namespace talvo::test
