@@ -356,5 +356,30 @@ TEST_F(PayableModalityWindow, ABanrisulRowListsTheBanksOwnFormsAndTakesTheChosen
     EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
 }
 
+
+// The Itaú page names the paying company and, as drawer, the favoured party of the row.
+TEST_F(PayableModalityWindow, AnItauBillRowTakesTheCompanyAsPayerAndTheFavouredAsDrawer)
+{
+    exec("UPDATE talvo_fis.empresa SET cgc = '11.444.777/0001-61', tipo_pessoa = 'J' WHERE codigo_empresa = 1");
+    exec("INSERT INTO talvo_fin.titulo_pagar_modalidade (id_titulo_pagar_modalidade, sequencial_titulo_pagar, valor, "
+         "modalidade_pagamento, codigo_banco_modalidade, razao_social_favorecido, tipo_pessoa_favorecido, "
+         "cnpj_cpf_favorecido) VALUES (8, 1, 100, '31', 341, 'CEDENTE LTDA', 'J', '22.333.444/0001-05')");
+    ScriptedAnswerer respostas;
+    lista([&](TF_Titulo_Pagar& l) {
+        naModalidade(l, 1, respostas, [&](TF_Titulo_Pagar_Detalhe& e) {
+            abreLinha(e, respostas, 8, [&](TF_Titulo_Pagar_Detalhe_Modalidade& j) {
+                QStringList v;
+                for (const char* c : {"RAZAO_SOCIAL_PAGADOR", "TIPO_PESSOA_PAGADOR", "CNPJ_CPF_PAGADOR",
+                                      "RAZAO_SOCIAL_SACADOR", "TIPO_PESSOA_SACADOR", "CNPJ_CPF_SACADOR"})
+                    v << campo(j.MainTable, c);
+                EXPECT_EQ(v.join(u'|'), QStringLiteral("FRIGORIFICO UM|J|11.444.777/0001-61|CEDENTE LTDA|J|"
+                                                       "22.333.444/0001-05"));
+                EXPECT_FALSE(controle<QWidget>(j, "pnlPagadorItau")->isHidden());
+            });
+        });
+    });
+    EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+}
+
 } // namespace
 } // namespace talvo::test
