@@ -2,6 +2,7 @@
 // documentation: run with TALVO_DOCS_PAYABLES set to the folder that takes them.
 
 #include "finance/payables/U_Titulo_Pagar_Detalhe_Custo.h"
+#include "finance/payables/U_Titulo_Pagar_Detalhe_Modalidade.h"
 #include "tests/finance/payables/PayablesFixture.h"
 
 #include <QDir>
@@ -59,6 +60,52 @@ TEST(PayableScreens, EditorTabsOverTheDemo)
             respostas.answerMessage(ui::mrNo);
         l.B_Altera->click();
     }
+}
+
+
+// The modality editor on each bank page of the demo's title 17, with its row's sub-page.
+TEST(PayableScreens, ModalityEditorOnEachBankPage)
+{
+    const QString pasta = qEnvironmentVariable("TALVO_DOCS_PAYABLES");
+    if (pasta.isEmpty())
+        GTEST_SKIP() << "TALVO_DOCS_PAYABLES names the folder of the pictures";
+    db::Database base;
+    abreBaseDemo(base, "payables_modality_screens.db");
+    finance::payables::TF_Titulo_Pagar l;
+    l.show();
+    l.CheckBox2->setChecked(true);
+    l.CheckBox3->setChecked(true);
+    l.B_PesquisaClick(l.B_Pesquisa);
+    ASSERT_TRUE(l.Q_TituloPagar->Locate(QStringLiteral("SEQUENCIAL_TITULO_PAGAR"), 17));
+    ui::testing::ScriptedAnswerer respostas;
+    respostas.driveModal<TF_Titulo_Pagar_Detalhe>([&](TF_Titulo_Pagar_Detalhe& e) {
+        e.PageControl1->setCurrentWidget(e.TabSheet4);
+        e.PageControl1Change(e.PageControl1);
+        db::Query* m = e.Q_Titulo_Modalidade;
+        for (m->First(); !m->Eof(); m->Next()) {
+            const QString nome = QStringLiteral("payable-modality-%1-%2.png")
+                                     .arg(m->FieldByName(QStringLiteral("CODIGO_BANCO_MODALIDADE"))->AsInteger())
+                                     .arg(m->FieldByName(QStringLiteral("MODALIDADE_PAGAMENTO"))->AsString());
+            respostas.driveModal<finance::payables::TF_Titulo_Pagar_Detalhe_Modalidade>(
+                [&](finance::payables::TF_Titulo_Pagar_Detalhe_Modalidade& j) {
+                    j.grab().save(QDir(pasta).filePath(nome));
+                    j.MainTable->Cancel();
+                    j.B_Sair->click();
+                });
+            db::Query* atual = m;
+            const db::Bookmark linha = m->GetBookmark();
+            e.F_Titulo_Pagar_Detalhe_Modalidade->AlteraRegistro(atual);
+            m->GotoBookmark(linha);
+        }
+        for (db::Query* q : {m, e.MainTable}) {
+            if (q->State() != db::dsBrowse)
+                q->Cancel();
+            if (q->UpdatesPending())
+                q->CancelUpdates();
+        }
+        e.B_Sair->click();
+    });
+    l.B_Altera->click();
 }
 
 } // namespace

@@ -1,0 +1,925 @@
+#include "finance/payables/U_Titulo_Pagar_Detalhe_Modalidade.h"
+
+#include "finance/payables/DetalheApoio.h"
+#include "finance/payables/FormaLancamentoRegras.h"
+#include "finance/payables/PaginaModalidadeBancos.h"
+#include "finance/payables/TituloPagarModalidade.h"
+#include "finance/payables/U_Titulo_Pagar_Detalhe.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/Guard.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+namespace talvo::finance::payables {
+
+using namespace apoio;
+using dataaware::TPageControl;
+using dataaware::TTabSheet;
+
+namespace {
+
+struct SubPagina {
+    const char* nome;
+    const char* legenda;
+};
+
+// A bank page: its tab, the sub-page control, the payment-form combo, the suffix of
+// its favoured panels and account edits, and its sub-pages (the first takes the account).
+struct PaginaDef {
+    const char* nome;
+    const char* legenda;
+    const char* controle;
+    const char* combo;
+    bool listaFixa;
+    std::vector<SubPagina> subs;
+};
+
+const char* kCC = "Crédito em Conta Corrente";
+const char* kDup = "Liquidação de Títulos em Carteira de Cobrança";
+const char* kBar = "Contas e Tributos com Código de Barras";
+
+const std::vector<PaginaDef>& paginas()
+{
+    static const std::vector<PaginaDef> p = {
+        {"TabBradesco", "Bradesco", "PageControl2", "DBComboBox1", true,
+         {{"TabSheet_cc", kCC}, {"TabSheet_doc", "DOC - Documento de Ordem de Crédito"},
+          {"TabSheet_terceiro", "Título de Terceiro"}, {"TabSheet_ChequeOp", "Cheque OP"},
+          {"TabDDA", "Rastreamento de Títulos (DDA)"}}},
+        {"TabHSBC", "HSBC", "PageControl3", "DBComboBox2", true,
+         {{"TabSheet1", kCC}, {"TabSheet2", "Liquidação de Títulos em Carteira de Cobrança no HSBC"}}},
+        {"TabBrasil", "Banco do Brasil", "pgFormaLancBB", "dbFormaLancamento", true,
+         {{"TabCreditoCCBB", kCC}, {"TabDupBancariaBB", kDup}, {"TabTributoBB", "Tributo"}}},
+        {"TabReal", "Banco Real", "pgFormaLancReal", "dbFormaLancamentoReal", true,
+         {{"TabCreditoCCReal", kCC}, {"TabDupBancariaReal", kDup}, {"TabTributoReal", "Tributo "},
+          {"TabIpvaReal", "Ipva"}}},
+        {"TabUnibanco", "Unibanco", "pgFormaLancUnb", "dbFormaLancamentoUnb", true,
+         {{"TabCreditoCCUnb", kCC}, {"TabDupBancariaUnb", kDup}, {"TabTributoUnb", "Tributo "}}},
+        {"TabCitibank", "CitiBank", "pgFormaLancCtb", "dbFormaLancamentoCtb", true,
+         {{"TabCreditoCCCtb", kCC}, {"TabDupBancariaCtb", kDup}}},
+        {"TabItau", "Itaú", "pgFormaLancItau", "dbFormaLancamentoItau", true,
+         {{"TabCreditoCCItau", kCC}, {"TabDupBancariaItau", kDup}, {"TabTributoItau", "Tributo "},
+          {"TabIpvaItau", "Ipva"}, {"tbPIX", "Pix"}}},
+        {"TabSantander", "Santander", "pgFormaLancSantander", "dbFormaLancamentoSantander", true,
+         {{"TabCreditoCCSantander", kCC}, {"TabDupBancariaSantander", kDup}, {"TabTributoSantander", "Tributo "},
+          {"TabIpvaSantander", "Ipva"}, {"TabContasTributosComCodigoBarrasSantander", kBar}}},
+        {"TabBradescoCNAB240", "Bradesco", "pgFormaLancBradesco", "DBCBFormaLancamentoBradesco", true,
+         {{"TabCreditoCCBradesco", kCC}, {"TabDupBancariaBradesco", kDup}, {"TabTributoBradesco", "Tributo "},
+          {"TabIpvaBradeco", "Ipva"}, {"TabContasTributosComCodigoBarras", kBar}, {"TabPix", "Pix"}}},
+        {"TbSSicoob", "SICOOB", "PgCSicoob", "DBLkC_ModalidadeSicoob", false,
+         {{"TbSCreditoCCSicoob", kCC}, {"TbSDupBancariaSicoob", kDup},
+          {"TbSContasTributosComCodigoBarrasSicoob", kBar}, {"TbSTributoSicoob", "Tributo "}}},
+        {"tabSofisa", "Sofisa", "pgcSofisaTipoDocumentos", "cmbSofisaModalidade", false,
+         {{"tabSofisaContaCorrente", kCC}, {"tabSofisaTT", kDup}, {"tabSofisaContasTributosComCodigoBarras", kBar},
+          {"tabSofisaTributo", "Tributo"}, {"tabSofisaPIX", "PIX"}}},
+        {"tabBanrisul", "Banrisul", "pgcBanrisulTipoDocumentos", "cmbBanrisulModalidade", false,
+         {{"tabBanrisulContaCorrente", kCC}, {"tabBanrisulTT", kDup},
+          {"tabBanrisulContasTributosComCodigoBarras", kBar}, {"tabBanrisulTributo", "Tributo"}}},
+        {"tabSafra", "Safra", "pgcSafraTipoDocumentos", "cmbSafraModalidade", false,
+         {{"tabSafraContaCorrente", kCC}, {"tabSafraTitulo", kDup}}},
+    };
+    return p;
+}
+
+// The favoured panel pair of a page (name panel, document panel inside it), its account
+// edits (bank, agency, agency digit, account, account digit) and its bank look-up.
+struct Favorecido {
+    QString nome, documento;
+    QStringList conta;
+    QString pesquisa;
+};
+
+Favorecido favorecidoDe(const QString& pagina)
+{
+    const auto antigo = [](const char* s) {
+        const QString b = QString::fromLatin1(s);
+        return QStringList{QStringLiteral("edt%1CodigoBanco").arg(b), QStringLiteral("edt%1Agencia").arg(b),
+                           QStringLiteral("edt%1DigitoAgencia").arg(b), QStringLiteral("edt%1Conta").arg(b),
+                           QStringLiteral("edt%1DigitoConta").arg(b)};
+    };
+    const auto fixo = [](const char* s, const char* banco) {
+        const QString b = QString::fromLatin1(s);
+        return QStringList{QString::fromLatin1(banco), QStringLiteral("dbAgForn%1").arg(b),
+                           QStringLiteral("dbDigAgForn%1").arg(b), QStringLiteral("dbCcForn%1").arg(b),
+                           QStringLiteral("dbDigCcForn%1").arg(b)};
+    };
+    const auto par = [](const char* s) {
+        const QString b = QString::fromLatin1(s);
+        return std::pair{QStringLiteral("pnlFavorecido%1").arg(b), QStringLiteral("pnlDadosFavorecido%1").arg(b)};
+    };
+    auto f = [&](const char* s, const char* banco, const char* pesquisa) {
+        auto [n, d] = par(s);
+        return Favorecido{n, d, fixo(s, banco), QString::fromLatin1(pesquisa)};
+    };
+    if (pagina == QLatin1String("TabBradesco"))
+        return {QStringLiteral("pnlFavorecidoBradescoDoc"), QStringLiteral("pnlDadosFavorecidoBradescoDoc"),
+                fixo("BradescoDoc", "DBEdit19"), QStringLiteral("SpeedButton29")};
+    if (pagina == QLatin1String("TabHSBC"))
+        return {QStringLiteral("pnlFavorecidoHSBC"), QStringLiteral("pnlDadosFavorecidoHSBC"), fixo("HSBC", "edBanco"),
+                QStringLiteral("SpeedButton8")};
+    if (pagina == QLatin1String("TabBrasil"))
+        return f("BB", "dbeCodBancoForn", "psqBancoBB1");
+    if (pagina == QLatin1String("TabReal"))
+        return f("Real", "dbeCodBancoFornReal", "psqBancoReal1");
+    if (pagina == QLatin1String("TabUnibanco"))
+        return f("Unb", "dbeCodBancoFornUnb", "psqBancoUnb1");
+    if (pagina == QLatin1String("TabCitibank"))
+        return f("Ctb", "dbeCodBancoFornCtb", "psqBancoCtb1");
+    if (pagina == QLatin1String("TabItau"))
+        return f("Itau", "dbeCodBancoFornItau", "psqBancoItau1");
+    if (pagina == QLatin1String("TabSantander"))
+        return f("Santander", "dbeCodBancoFornSantander", "psqBancoSantander1");
+    if (pagina == QLatin1String("TabBradescoCNAB240"))
+        return f("Bradesco", "dbeCodBancoFornBradesco", "psqBancoBradesco");
+    if (pagina == QLatin1String("TbSSicoob"))
+        return {QStringLiteral("PnlFavorecidoSicoob"), QStringLiteral("PnlFavorecidoCPF_CNPJSicoob"), antigo("Sicoob"),
+                QStringLiteral("btnSicoobBanco")};
+    if (pagina == QLatin1String("tabSofisa"))
+        return {QStringLiteral("pnlSofisaFavorecido"), QStringLiteral("pnlSofisaFavorecidoDoc"), antigo("Sofisa"),
+                QStringLiteral("btnSofisaBanco")};
+    if (pagina == QLatin1String("tabBanrisul"))
+        return {QStringLiteral("PnlBanrisulFavorecido"), QStringLiteral("PnlBanrisulFavorecidoDoc"),
+                antigo("Banrisul"), QStringLiteral("btnBanrisulBanco")};
+    return {QStringLiteral("PnlSafraFavorecido"), QStringLiteral("PnlSafraFavorecidoDoc"), antigo("Safra"),
+            QStringLiteral("btnSafraBanco")};
+}
+
+// Further controls the page rules name on each page, placed by what they hold.
+const QMap<QString, QStringList>& controlesPagina()
+{
+    static const QMap<QString, QStringList> m = {
+        {"TabBradesco",
+         QStringLiteral("DBEdit1 DBEdit3 DBEdit7 DBEdit8 DBEdit9 DBEdit10 DBEdit11 DBText4 Label2 Label3 Label17 Label45 "
+                        "Panel14 SpeedButton2 SpeedButton9 VuvoduDBDateTimeEdit1 VuvoduDBDateTimeEdit4 "
+                        "VuvoduDBRadioGroup12 VuvoduRadioGroup2 VuvoduRadioGroup3 VuvoduRadioGroup4 VuvoduRadioGroup5")
+             .split(' ')},
+        {"TabBrasil", QStringLiteral("ckPagFGTSBB lblExercicioBB pnlDataExercicioBB pnlDividaAtivaTributoBB pnlFGTSBB "
+                                     "pnlIeTributoBB pnlParcelaTributoBB pnlReceitaTributoBB pnlTipoServPagBB "
+                                     "pnlTipoServicoTributoBB pnlValorOutrasEntidadesBB rgTipoServicoBB rgTipoServicoDupBB")
+                          .split(' ')},
+        {"TabReal", QStringLiteral("ckPagFGTSReal pnlDividaAtivaTributoReal pnlFGTSReal pnlIeTributoReal "
+                                   "pnlParcelaIpvaReal pnlParcelaTributoReal pnlReceitaTributoReal "
+                                   "pnlTipoServicoTributoReal pnlValorOutrasEntidadesReal rgTipoServicoDupReal "
+                                   "rgCamaraCompensacaoReal rgTipoServicoReal")
+                        .split(' ')},
+        {"TabUnibanco", QStringLiteral("dbeReferenciaTributoUnb lblExercicioUnb lblReferenciaTributoUnb pnlDataExercicioUnb "
+                                       "pnlDividaAtivaTributoUnb pnlFGTSUnb pnlIeTributoUnb pnlParcelaTributoUnb "
+                                       "pnlReceitaTributoUnb pnlTipoDocumentoTribUnb pnlTipoServicoTributoUnb "
+                                       "pnlValorOutrasEntidadesUnb psqCodPagGPSUnb rgCamaraCompensacaoUnb rgTipoServicoUnb")
+                            .split(' ')},
+        {"TabCitibank", {QStringLiteral("pnlFilialCCCtb")}},
+        {"TabItau", QStringLiteral("lblAgFornItau lblContaFornItau lblDigAgFornItau lblDigContaFornItau lblExercicioItau "
+                                   "pnlDataExercicioItau pnlDividaAtivaTributoItau pnlHonorarioItau pnlIeTributoItau "
+                                   "pnlNumReferenciaItau pnlParcelaTributoItau pnlReceitaTributoItau "
+                                   "pnlTipoServicoTributoItau pnlValorOutrasEntidadesItau rgTipoServicoDupItau "
+                                   "rgTipoServicoItau cxDBRG_itau_pix memoChave memoQRCode")
+                        .split(' ')},
+        {"TabSantander",
+         QStringLiteral("dbeReferenciaTributoSantander edtCodBarraSantanderCtaTriComCodigoBarra "
+                        "edtDataVencimentoSantanderCtaTriComCodigoBarra edtLinDig1SantanderCtaTriComCodigoBarra "
+                        "edtValorSantanderCtaTriComCodigoBarra lblExercicioSantander lblReferenciaTributoSantander "
+                        "pnlCamaraCompensacaoSantander pnlDataExercicioSantander pnlDividaAtivaTributoSantander "
+                        "pnlFGTSSantander pnlIeTributoSantander pnlParcelaTributoSantander pnlReceitaTributoSantander "
+                        "pnlTipoContaSantander pnlTipoServicoSantander pnlTipoServicoTributoSantander "
+                        "pnlValorOutrasEntidadesSantander")
+             .split(' ')},
+        {"TabBradescoCNAB240",
+         QStringLiteral("edtCodBarraBradescoCtaTriComCodigoBarra edtLinDig1BradescoCtaTriComCodigoBarra "
+                        "edtDataVencimentoCtaTriComCodigoBarra edtValorCtaTriComCodigoBarra lblAgFornBradesco "
+                        "lblContaFornBradesco lblDigAgFornBradesco lblDigContaFornBradesco lblExercicioBradesco "
+                        "lblExercicio lblReferenciaTributo dbeReferenciaTributo pnlCodigoPagamento pnlDataExercicio "
+                        "pnlCodigoPagamentoBradesco pnlDataExercicioBradesco pnlDividaAtivaTributoBradesco "
+                        "pnlHonorarioBradesco pnlIeTributoBradesco pnlNumReferenciaBradesco pnlParcelaTributoBradesco "
+                        "pnlReceitaTributoBradesco pnlTipoServicoTributoBradesco pnlValorOutrasEntidadesBradesco "
+                        "rgTipoServicoBradesco rgTipoServicoDupBradesco DBM_chave_pix DBM_pix_qrcode "
+                        "cxDBRG_tipo_chave_pix cxDBRG_tipo_do_pagamento cxTipoChave")
+             .split(' ')},
+        {"TbSSicoob", QStringLiteral("EdtCodBarraSicoobCtaTriComCodigoBarra EdtDataVencimentoSicoobCtaTriComCodigoBarra "
+                                     "EdtLinDig1SicoobCtaTriComCodigoBarra edtSicoobExercicio "
+                                     "edtValorSicoobCtaTriComCodigoBarra lblSicoobExercicio pnlSicoobReferenciaTributo "
+                                     "rgpSicoobCamaraCompensacao")
+                          .split(' ')},
+        {"tabSofisa", QStringLiteral("EdtCodBarraSofisaCtaTriComCodigoBarra EdtDataVencimentoSofisaCtaTriComCodigoBarra "
+                                     "EdtLinDig1SofisaCtaTriComCodigoBarra edtSofisaChavePix edtSofisaExercicio "
+                                     "edtSofisaPixQRCode edtValorSofisaCtaTriComCodigoBarra lblSofisaExercicio "
+                                     "pnlSofisaReferenciaTributo rgpSofisaCamaraCompensacao rgpSofisaTipoChave")
+                          .split(' ')},
+        {"tabBanrisul", QStringLiteral("EdtCodBarraBanrisulCtaTriComCodigoBarra EdtLinDig1BanrisulCtaTriComCodigoBarra "
+                                       "edtBanrisulExercicio edtDataVencimentoBanrisulCtaTriComCodigoBarra "
+                                       "edtValorBanrisulCtaTriComCodigoBarra lblBanrisulExercicio pnlBanrisulPix "
+                                       "pnlBanrisulReferenciaTributo rgpBanrisulTipoConta")
+                            .split(' ')},
+        {"tabSafra", QStringLiteral("pnlSafraCamaraCompensacao rgpSafraCamaraCompensacao").split(' ')},
+    };
+    return m;
+}
+
+// Which sub-page of a page holds a control, by what its name says it holds.
+int subPaginaDe(const QString& nome, const std::vector<SubPagina>& subs)
+{
+    const auto acha = [&](const QStringList& partes) {
+        for (size_t i = 0; i < subs.size(); ++i)
+            for (const QString& p : partes)
+                if (QString::fromLatin1(subs[i].nome).contains(p, Qt::CaseInsensitive))
+                    return int(i);
+        return -1;
+    };
+    int i = -1;
+    if (nome.contains(QLatin1String("CodigoBarra")))
+        i = acha({QStringLiteral("CodigoBarras")});
+    else if (nome.contains(QLatin1String("pix"), Qt::CaseInsensitive) || nome.contains(QLatin1String("Chave"))
+             || nome.contains(QLatin1String("QRCode")))
+        i = acha({QStringLiteral("pix")});
+    else if (nome.contains(QLatin1String("Ipva")))
+        i = acha({QStringLiteral("Ipva")});
+    else if (nome.contains(QLatin1String("Dup")))
+        i = acha({QStringLiteral("Dup")});
+    else
+        for (const char* p : {"Tribut", "FGTS", "Exercicio", "Receita", "Parcela", "Divida", "IeTrib", "Honorario",
+                              "OutrasEntidades", "Referencia", "CodigoPagamento", "CodPag"})
+            if (nome.contains(QLatin1String(p))) {
+                i = acha({QStringLiteral("Tribut")});
+                break;
+            }
+    return i < 0 ? 0 : i;
+}
+
+// The items and values of the service-type choices whose page rules enable items.
+std::pair<QStringList, QStringList> itensEscolha(const QString& nome)
+{
+    static const QMap<QString, QList<std::pair<const char*, const char*>>> m = {
+        {"rgTipoServicoItau",
+         {{"Dividendos", "10"}, {"Debêntures ", "15"}, {"Fornecedores", "20"}, {"Tributos", "22"}, {"Salários", "30"},
+          {"Fundos De Investimentos", "40"}, {"Sinistros De Seguros", "50"}, {"Despesas Viajante Em Trânsito", "60"}}},
+        {"rgTipoServicoDupItau", {{"Pagamento Fornecedores", "20"}, {"Pagamentos Diversos", "98"}, {"Tributos", "22"}}},
+        {"rgTipoServicoBradesco",
+         {{" Crédito em Conta", "01"}, {"Pagamento de Aluguel/Condomínio", "02"}, {"Pagamento de Duplicata/Títulos", "03"},
+          {"Pagamento de Dividendos", "04"}, {"Pagamento de Mensalidade Escolar", "05"}, {"Pagamento de Salários", "06"},
+          {"Pagamento a Fornecedores", "07"}, {"Operações de Câmbios/Fundos/Bolsa de Valores", "08"}}},
+        {"rgTipoServicoDupBradesco",
+         {{"Pagamento Fornecedores", "20"}, {"Pagamentos Diversos", "98"}, {"Tributos", "22"}}},
+    };
+    QStringList itens, valores;
+    for (const auto& [t, v] : m.value(nome)) {
+        itens << QString::fromUtf8(t);
+        valores << QString::fromLatin1(v);
+    }
+    return {itens, valores};
+}
+
+} // namespace
+
+TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(TF_Titulo_Pagar_Detalhe* editor)
+    : framework::TF_DetailGrid2(editor), editor_(editor)
+{
+    setObjectName(QStringLiteral("F_Titulo_Pagar_Detalhe_Modalidade"));
+    SetCaption(QStringLiteral("Modalidade de Pagamento"));
+    ds_ = editor->DS_Titulo_Modalidade;
+    B_AtualizaCadForn = new dataaware::TSpeedButton(
+        QStringLiteral("B_AtualizaCadForn"), QStringLiteral("&Atualizar Fornecedor"),
+        QStringLiteral("Atualizar dados de conta corrente no cadastro do fornecedor"), ToolBar1);
+    B_Leitor = new dataaware::TSpeedButton(QStringLiteral("B_Leitor"), QStringLiteral("&Leitor"),
+                                           QStringLiteral("Possibilita configurar o Dispositivo Óptico (Leitor CodBar)"),
+                                           ToolBar1);
+    ToolBar1->add(B_AtualizaCadForn);
+    ToolBar1->add(B_Leitor);
+
+    Panel1 = new QWidget(this);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    auto* h = new QHBoxLayout(Panel1);
+    h->addWidget(new QLabel(QStringLiteral("Banco"), Panel1));
+    DBEdit2 = new dataaware::TDBEdit(Panel1);
+    DBEdit2->setObjectName(QStringLiteral("DBEdit2"));
+    DBEdit2->SetDataSource(ds_);
+    DBEdit2->SetDataField(QStringLiteral("CODIGO_BANCO_MODALIDADE"));
+    h->addWidget(DBEdit2);
+    SpeedButton6 = new dataaware::TSpeedButton(QStringLiteral("SpeedButton6"), QStringLiteral("..."),
+                                               QStringLiteral("Pesquisa Banco"), Panel1);
+    SpeedButton7 = new dataaware::TSpeedButton(QStringLiteral("SpeedButton7"), QStringLiteral("+"),
+                                               QStringLiteral("Cadastrar Bancos"), Panel1);
+    h->addWidget(SpeedButton6);
+    h->addWidget(SpeedButton7);
+    DBText2 = texto(Panel1, "DBText2", ds_, "BANCO_MODALIDADE");
+    h->addWidget(DBText2, 1);
+    formLayout()->addWidget(Panel1);
+
+    struct Parametro {
+        const char* consulta;
+        const char* fonte;
+        const char* sql;
+        dataaware::DataSource** ds;
+    };
+    for (const Parametro& p :
+         {Parametro{"Q_ModalidadePagFor", "DS_ModalidadePagFor",
+                    "SELECT /*PRG #6018 */ d.modalidade_pagamento, d.descricao_modalidade, d.codigo_banco, d.tipo, "
+                    "d.eviar_observacao FROM talvo_fin.v_descricao_modalidade_pagto d WHERE d.codigo_banco = :codigo_banco "
+                    "ORDER BY d.descricao_modalidade",
+                    &DS_ModalidadePagFor},
+          Parametro{"Q_FinalidadeDocPagto", "DS_FinalidadeDocPagto",
+                    "SELECT /*PRG #6018 */ finalidade_doc, descricao_finalidade_doc, codigo_banco FROM "
+                    "talvo_fin.v_finalidade_doc_pagto WHERE codigo_banco = :codigo_banco",
+                    &DS_FinalidadeDocPagto},
+          Parametro{"Q_CompTipoServicoPagto", "DS_CompTipoServicoPagto",
+                    "SELECT /*PRG #6018 */ comp_tipo_servico, descricao_comp_tipo_servico, codigo_banco FROM "
+                    "talvo_fin.v_comp_tipo_servico_pagto WHERE codigo_banco = :codigo_banco",
+                    &DS_CompTipoServicoPagto},
+          Parametro{"Q_FinalidadeTedPagto", "DS_FinalidadeTedPagto",
+                    "SELECT /*PRG #6018 */ finalidade_ted, descricao_finalidade_ted, codigo_banco FROM "
+                    "talvo_fin.v_finalidade_ted_pagto WHERE codigo_banco = :codigo_banco",
+                    &DS_FinalidadeTedPagto}}) {
+        db::Query* q = novaConsulta(this, p.consulta, {QString::fromUtf8(p.sql)});
+        *p.ds = new dataaware::DataSource(this);
+        (*p.ds)->setObjectName(QString::fromLatin1(p.fonte));
+        (*p.ds)->SetDataSet(q);
+        parametros_.push_back(q);
+    }
+
+    PageControl1 = new TPageControl(QStringLiteral("PageControl1"), this);
+    formLayout()->addWidget(PageControl1, 1);
+    criaPaginas();
+    PageControl1->OnChange = [this](QObject* s) { PageControl1Change(s); };
+
+    Q_EmpresaLocal = novaConsulta(this, "Q_EmpresaLocal",
+                                  {QStringLiteral("SELECT /*PRG #6018 */ e.cgc, e.razao_social, e.tipo_pessoa"),
+                                   QStringLiteral("FROM talvo_fis.empresa e"),
+                                   QStringLiteral("WHERE e.codigo_empresa = :codigo_empresa")});
+    resize(900, 620);
+}
+
+QWidget* TF_Titulo_Pagar_Detalhe_Modalidade::garante(QWidget* dono, const QString& nome)
+{
+    if (QWidget* w = findChild<QWidget*>(nome))
+        return w;
+    QWidget* w = nullptr;
+    const auto comeca = [&](std::initializer_list<const char*> ps) {
+        for (const char* p : ps)
+            if (nome.startsWith(QLatin1String(p)))
+                return true;
+        return false;
+    };
+    if (comeca({"lbl", "Label"})) {
+        w = new QLabel(nome, dono);
+    } else if (comeca({"rg", "cxDBRG", "VuvoduRadioGroup", "VuvoduDBRadioGroup", "ckb_", "cxTipoChave"})) {
+        auto* g = new dataaware::TDBRadioGroup(dono);
+        g->setTitle(nome.contains(QLatin1String("TipoConta"))    ? QStringLiteral("Tipo de Conta")
+                    : nome.contains(QLatin1String("Camara"))     ? QStringLiteral("Câmara de Compensação")
+                    : nome.contains(QLatin1String("have"))       ? QStringLiteral("Tipo PIX")
+                    : nome.contains(QLatin1String("pix"))        ? QStringLiteral("Finalidade PIX")
+                    : nome.contains(QLatin1String("pagamento"))  ? QStringLiteral("Tipo de Pagamento")
+                                                                 : QStringLiteral("Tipo de Serviço"));
+        const auto [itens, valores] = itensEscolha(nome);
+        g->SetItems(itens);
+        g->SetValues(valores);
+        g->SetColumns(2);
+        w = g;
+    } else if (comeca({"ckPag"})) {
+        auto* c = new dataaware::TDBCheckBox(dono);
+        c->setText(QStringLiteral("Pagamento FGTS"));
+        c->SetDataSource(ds_);
+        c->SetDataField(QStringLiteral("PAGAMENTO_FGTS"));
+        w = c;
+    } else if (comeca({"pnl", "Pnl", "Panel"})) {
+        auto* f = new QFrame(dono);
+        f->setFrameShape(QFrame::StyledPanel);
+        auto* l = new QHBoxLayout(f);
+        l->setContentsMargins(4, 2, 4, 2);
+        w = f;
+    } else if (comeca({"psq", "btn", "SpeedButton"})) {
+        w = new dataaware::TSpeedButton(nome, QStringLiteral("..."), QString(), dono);
+    } else {
+        auto* e = new dataaware::TDBEdit(dono);
+        e->SetDataSource(ds_);
+        w = e;
+    }
+    w->setObjectName(nome);
+    if (qobject_cast<QLabel*>(w))
+        static_cast<QLabel*>(w)->clear();
+    if (dono->layout())
+        dono->layout()->addWidget(w);
+    return w;
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::criaPaginas()
+{
+    const auto edit = [this](QWidget* dono, const QString& nome, const char* campo) {
+        auto* e = new dataaware::TDBEdit(dono);
+        e->setObjectName(nome);
+        e->SetDataSource(ds_);
+        e->SetDataField(QString::fromLatin1(campo));
+        return e;
+    };
+    for (const PaginaDef& p : paginas()) {
+        const QString nomePagina = QString::fromLatin1(p.nome);
+        auto* aba = new TTabSheet(nomePagina, QString::fromUtf8(p.legenda), PageControl1);
+        auto* coluna = new QVBoxLayout(aba);
+        // Header: payment form, amount, favoured party.
+        auto* cab = new QWidget(aba);
+        auto* g = new QGridLayout(cab);
+        g->addWidget(new QLabel(QStringLiteral("Forma de Lançamento"), cab), 0, 0);
+        QWidget* combo;
+        if (p.listaFixa) {
+            auto* c = new dataaware::TDBComboBox(cab);
+            c->SetItems(ItensFormaLancamento(QString::fromLatin1(p.combo)));
+            c->SetDataSource(ds_);
+            c->SetDataField(QStringLiteral("DESCRICAO_MODALIDADE"));
+            combo = c;
+        } else {
+            auto* c = new dataaware::TDBLookupComboBox(cab);
+            c->SetDataSource(ds_);
+            c->SetDataField(QStringLiteral("MODALIDADE_PAGAMENTO"));
+            c->SetListSource(DS_ModalidadePagFor);
+            c->SetKeyField(QStringLiteral("MODALIDADE_PAGAMENTO"));
+            c->SetListField(QStringLiteral("DESCRICAO_MODALIDADE"));
+            c->setMaxVisibleItems(8);
+            // The chosen form's description goes with its code.
+            connect(c, &QComboBox::activated, this, [this, c](int) {
+                if (editando(modalidade()))
+                    modalidade()->FieldByName(QStringLiteral("DESCRICAO_MODALIDADE"))->SetAsString(c->Text());
+                ConfiguraPaginaBanco();
+            });
+            combo = c;
+        }
+        combo->setObjectName(QString::fromLatin1(p.combo));
+        combo->setMinimumWidth(320);
+        g->addWidget(combo, 0, 1, 1, 3);
+        g->addWidget(new QLabel(QStringLiteral("Valor"), cab), 0, 4);
+        g->addWidget(edit(cab, QStringLiteral("edtValor_") + nomePagina, "VALOR"), 0, 5);
+        const Favorecido f = favorecidoDe(nomePagina);
+        auto* pnlNome = new QFrame(cab);
+        pnlNome->setObjectName(f.nome);
+        auto* ln = new QHBoxLayout(pnlNome);
+        ln->setContentsMargins(0, 0, 0, 0);
+        ln->addWidget(new QLabel(QStringLiteral("Favorecido"), pnlNome));
+        ln->addWidget(edit(pnlNome, QStringLiteral("edtFavorecido_") + nomePagina, "RAZAO_SOCIAL_FAVORECIDO"), 1);
+        auto* pnlDoc = new QFrame(pnlNome);
+        pnlDoc->setObjectName(f.documento);
+        auto* ld = new QHBoxLayout(pnlDoc);
+        ld->setContentsMargins(0, 0, 0, 0);
+        auto* pessoa = new dataaware::TDBRadioGroup(pnlDoc);
+        pessoa->setObjectName(QStringLiteral("rgTipoPessoa_") + nomePagina);
+        pessoa->SetItems({QStringLiteral("Física"), QStringLiteral("Jurídica")});
+        pessoa->SetValues({QStringLiteral("F"), QStringLiteral("J")});
+        pessoa->SetColumns(2);
+        pessoa->SetDataSource(ds_);
+        pessoa->SetDataField(QStringLiteral("TIPO_PESSOA_FAVORECIDO"));
+        ld->addWidget(pessoa);
+        ld->addWidget(new QLabel(QStringLiteral("CNPJ/CPF"), pnlDoc));
+        ld->addWidget(edit(pnlDoc, QStringLiteral("edtCnpjFavorecido_") + nomePagina, "CNPJ_CPF_FAVORECIDO"));
+        ln->addWidget(pnlDoc);
+        g->addWidget(pnlNome, 1, 0, 1, 6);
+        if (nomePagina == QLatin1String("TabItau")) {
+            auto* pag = new QFrame(cab);
+            pag->setObjectName(QStringLiteral("pnlPagadorItau"));
+            auto* lp = new QHBoxLayout(pag);
+            lp->setContentsMargins(0, 0, 0, 0);
+            lp->addWidget(new QLabel(QStringLiteral("Pagador"), pag));
+            lp->addWidget(edit(pag, QStringLiteral("edtPagadorItau"), "RAZAO_SOCIAL_PAGADOR"), 1);
+            lp->addWidget(edit(pag, QStringLiteral("edtCnpjPagadorItau"), "CNPJ_CPF_PAGADOR"));
+            lp->addWidget(new QLabel(QStringLiteral("Sacador"), pag));
+            lp->addWidget(edit(pag, QStringLiteral("edtSacadorItau"), "RAZAO_SOCIAL_SACADOR"), 1);
+            lp->addWidget(edit(pag, QStringLiteral("edtCnpjSacadorItau"), "CNPJ_CPF_SACADOR"));
+            g->addWidget(pag, 2, 0, 1, 6);
+        }
+        if (nomePagina == QLatin1String("TabSantander")) {
+            auto* obs = new QFrame(cab);
+            obs->setObjectName(QStringLiteral("pnlObservacao"));
+            auto* lo = new QHBoxLayout(obs);
+            lo->setContentsMargins(0, 0, 0, 0);
+            lo->addWidget(new QLabel(QStringLiteral("Observação"), obs));
+            auto* e = texto(obs, "edtObservacaoPagFor", editor_->DS_TituloPagar, "OBSERVACAO_PAGFOR");
+            lo->addWidget(e, 1);
+            g->addWidget(obs, 2, 0, 1, 6);
+        }
+        coluna->addWidget(cab);
+        // Sub-pages; the account of the favoured party on the first.
+        auto* pc = new TPageControl(QString::fromLatin1(p.controle), aba);
+        coluna->addWidget(pc, 1);
+        std::vector<QWidget*> subs;
+        for (const SubPagina& s : p.subs) {
+            auto* sub = new TTabSheet(QString::fromLatin1(s.nome), QString::fromUtf8(s.legenda), pc);
+            auto* fl = new QVBoxLayout(sub);
+            fl->setAlignment(Qt::AlignTop);
+            subs.push_back(sub);
+        }
+        {
+            QWidget* cc = subs.front();
+            auto* conta = new QWidget(cc);
+            auto* lc = new QGridLayout(conta);
+            static const char* campos[] = {"CODIGO_BANCO_FORNECEDOR", "CODIGO_AGENCIA_FORNECEDOR",
+                                           "DIGITO_AGENCIA_FORNECEDOR", "CONTA_CORRENTE_FORNECEDOR",
+                                           "DIGITO_CONTA_FORNECEDOR"};
+            static const char* rotulos[] = {"Banco", "Agência", "Dígito", "Conta Corrente", "Dígito"};
+            for (int i = 0; i < 5; ++i) {
+                lc->addWidget(new QLabel(QString::fromUtf8(rotulos[i]), conta), 0, i * 2 + (i > 0 ? 1 : 0));
+                lc->addWidget(edit(conta, f.conta[i], campos[i]), 1, i * 2 + (i > 0 ? 1 : 0));
+                if (i == 0) {
+                    lc->addWidget(new dataaware::TSpeedButton(f.pesquisa, QStringLiteral("..."),
+                                                              QStringLiteral("Pesquisa Banco"), conta),
+                                  1, 1);
+                    lc->addWidget(texto(conta, qPrintable(QStringLiteral("dbtBancoCredito_") + nomePagina), ds_,
+                                        "BANCO_CREDITO"),
+                                  2, 0, 1, 3);
+                }
+            }
+            cc->layout()->addWidget(conta);
+            // Purpose, service complement and TED purpose from the bank's parameter lists.
+            if (!p.listaFixa && nomePagina != QLatin1String("tabSafra")) {
+                auto* lp = new QGridLayout;
+                int linha = 0;
+                for (const auto& [rotulo, campo, fonte] :
+                     {std::tuple{"Finalidade DOC", "FINALIDADE_DOC", DS_FinalidadeDocPagto},
+                      std::tuple{"Complemento Tipo Serviço", "COMP_TIPO_SERVICO", DS_CompTipoServicoPagto},
+                      std::tuple{"Finalidade TED", "FINALIDADE_TED", DS_FinalidadeTedPagto}}) {
+                    auto* c = new dataaware::TDBLookupComboBox(cc);
+                    c->setObjectName(QStringLiteral("dblc%1_%2").arg(QString::fromLatin1(campo), nomePagina));
+                    c->SetDataSource(ds_);
+                    c->SetDataField(QString::fromLatin1(campo));
+                    c->SetListSource(fonte);
+                    c->SetKeyField(QString::fromLatin1(campo));
+                    c->SetListField(QStringLiteral("DESCRICAO_") + QString::fromLatin1(campo));
+                    lp->addWidget(new QLabel(QString::fromUtf8(rotulo), cc), linha, 0);
+                    lp->addWidget(c, linha++, 1);
+                }
+                static_cast<QVBoxLayout*>(cc->layout())->addLayout(lp);
+            }
+        }
+        for (const QString& n : controlesPagina().value(nomePagina))
+            garante(subs[size_t(subPaginaDe(n, p.subs))], n);
+    }
+    // The layout choices and the plain bar-code boxes of the bill sub-pages.
+    struct Bill {
+        const char* sub;
+        const char* escolha;
+        const char* caixa;
+    };
+    for (const Bill& b : {Bill{"TabSheet_terceiro", "rg_Linha_Barra", "ed_Codigo_Barra"},
+                          Bill{"TabSheet2", "rgTipoLayoutHSBC", "edtCodBarHSBC"},
+                          Bill{"TabDupBancariaBB", "rgTipoLayoutBB", "edtCodBarBB"},
+                          Bill{"TabDupBancariaReal", "rgTipoLayoutReal", "edtCodBarReal"},
+                          Bill{"TabDupBancariaUnb", "rgTipoLayoutUnb", "edtCodBarUnb"},
+                          Bill{"TabDupBancariaCtb", "rgTipoLayoutCtb", "edtCodBarCtb"},
+                          Bill{"TabDupBancariaItau", "rgTipoLayoutItau", "edtCodBarItau"},
+                          Bill{"TabDupBancariaSantander", "rgTipoLayoutSantander", "edtCodBarSantander"},
+                          Bill{"TabDupBancariaBradesco", "rgTipoLayoutBradesco", "edtCodBarBradesco"},
+                          Bill{"TbSDupBancariaSicoob", "RdGTipoLayoutSicoob", nullptr},
+                          Bill{"TbSContasTributosComCodigoBarrasSicoob", "RdGTipoLayoutTributosSicoob", nullptr},
+                          Bill{"TabContasTributosComCodigoBarrasSantander", "rgTipoLayoutSantanderCtaTriComCodigoBarra",
+                               nullptr},
+                          Bill{"TabContasTributosComCodigoBarras", "rgTipoLayoutBradescoCtaTriComCodigoBarra", nullptr},
+                          Bill{"tabBanrisulTT", "rgpBanrisulTipoLayout", nullptr},
+                          Bill{"tabSafraTitulo", "rgpSafraTipoLayout", nullptr},
+                          Bill{"tabSofisaTT", "rgpSofisaTipoLayout", nullptr}}) {
+        auto* sub = findChild<QWidget*>(QString::fromLatin1(b.sub));
+        auto* rg = new dataaware::TRadioGroup(QString::fromLatin1(b.escolha), QStringLiteral("Tipo"),
+                                              {QStringLiteral("Código de Barra"), QStringLiteral("Linha Digitável")}, 2,
+                                              sub);
+        rg->SetItemIndex(0);
+        sub->layout()->addWidget(rg);
+        if (b.caixa) {
+            auto* e = new QLineEdit(sub);
+            e->setObjectName(QString::fromLatin1(b.caixa));
+            sub->layout()->addWidget(e);
+        }
+    }
+    // The Banrisul clearing and Pix key choices the save checks.
+    QWidget* cc = findChild<QWidget*>(QStringLiteral("tabBanrisulContaCorrente"));
+    auto* camara = new dataaware::TDBRadioGroup(cc);
+    camara->setObjectName(QStringLiteral("rgpBanrisulCamaraCompensacao"));
+    camara->setTitle(QStringLiteral("Câmara de Compensação"));
+    camara->SetItems({QStringLiteral("DOC"), QStringLiteral("TED"), QStringLiteral("PIX")});
+    camara->SetValues({QStringLiteral("700"), QStringLiteral("018"), QStringLiteral("009")});
+    camara->SetColumns(3);
+    camara->SetDataSource(ds_);
+    camara->SetDataField(QStringLiteral("CODIGO_COMPENSACAO"));
+    cc->layout()->addWidget(camara);
+    QWidget* pix = findChild<QWidget*>(QStringLiteral("pnlBanrisulPix"));
+    auto* tipo = new dataaware::TDBRadioGroup(pix);
+    tipo->setObjectName(QStringLiteral("ckb_Banrisul_tipo_chave_pix"));
+    tipo->setTitle(QStringLiteral("Tipo PIX"));
+    tipo->SetItems({QStringLiteral("Telefone"), QStringLiteral("E-mail"), QStringLiteral("CPF/CNPJ"),
+                    QStringLiteral("Chave Aleatória"), QStringLiteral("Dados Bancários")});
+    tipo->SetValues({QStringLiteral("01"), QStringLiteral("02"), QStringLiteral("03"), QStringLiteral("04"),
+                     QStringLiteral("05")});
+    tipo->SetColumns(5);
+    tipo->SetDataSource(ds_);
+    tipo->SetDataField(QStringLiteral("TIPO_CHAVE"));
+    pix->layout()->addWidget(tipo);
+    auto* chave = new dataaware::TDBMemo(pix);
+    chave->setObjectName(QStringLiteral("edt_Banrisul_chave_pix"));
+    chave->SetDataSource(ds_);
+    chave->SetDataField(QStringLiteral("CHAVE_PIX"));
+    chave->setMaximumHeight(40);
+    pix->layout()->addWidget(chave);
+}
+
+db::Query* TF_Titulo_Pagar_Detalhe_Modalidade::modalidade() const
+{
+    return editor_->Q_Titulo_Modalidade;
+}
+
+db::Query* TF_Titulo_Pagar_Detalhe_Modalidade::titulo() const
+{
+    return editor_->MainTable;
+}
+
+EntradaPaginaModalidade TF_Titulo_Pagar_Detalhe_Modalidade::entrada() const
+{
+    db::Query* m = modalidade();
+    EntradaPaginaModalidade e;
+    e.banco = int(m->FieldByName(QStringLiteral("CODIGO_BANCO_MODALIDADE"))->AsFloat());
+    e.leiautePagfor = leiaute_pagfor;
+    e.codigo = m->FieldByName(QStringLiteral("MODALIDADE_PAGAMENTO"))->AsString();
+    e.pagamentoFgts = m->FieldByName(QStringLiteral("PAGAMENTO_FGTS"))->AsFloat();
+    e.inserindo = m->State() == db::dsInsert;
+    e.codigoFavorecido = titulo()->FieldByName(QStringLiteral("CODIGO_FAVORECIDO"))->AsFloat();
+    if (auto* c = findChild<QComboBox*>(QStringLiteral("dbFormaLancamentoSantander")))
+        e.textoFormaSantander = c->currentText();
+    e.descricaoModalidade = m->FieldByName(QStringLiteral("DESCRICAO_MODALIDADE"))->AsString();
+    e.codigoBancoFornecedor = m->FieldByName(QStringLiteral("CODIGO_BANCO_FORNECEDOR"))->Value();
+    return e;
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::AplicaEfeitos(const EfeitosPaginaModalidade& e)
+{
+    // Shown first: a sub-page is made active once its tab is back.
+    for (auto it = e.visivel.begin(); it != e.visivel.end(); ++it) {
+        if (auto* aba = findChild<TTabSheet*>(it.key()))
+            aba->SetTabVisible(it.value());
+        else if (auto* w = findChild<QWidget*>(it.key()))
+            w->setVisible(it.value());
+    }
+    for (auto it = e.ativa.begin(); it != e.ativa.end(); ++it) {
+        auto* pc = findChild<TPageControl*>(it.key());
+        auto* aba = findChild<TTabSheet*>(it.value());
+        if (pc && aba)
+            pc->SetActivePage(aba);
+    }
+    for (auto it = e.habilitado.begin(); it != e.habilitado.end(); ++it)
+        if (auto* w = findChild<QWidget*>(it.key()))
+            w->setEnabled(it.value());
+    for (auto it = e.editavel.begin(); it != e.editavel.end(); ++it) {
+        if (auto* d = findChild<dataaware::TDBEdit*>(it.key()))
+            d->SetReadOnly(!it.value());
+        else if (auto* l = findChild<QLineEdit*>(it.key()))
+            l->setReadOnly(!it.value());
+    }
+    for (auto it = e.legenda.begin(); it != e.legenda.end(); ++it) {
+        if (auto* aba = findChild<TTabSheet*>(it.key()))
+            aba->SetCaption(it.value());
+        else if (auto* l = findChild<QLabel*>(it.key()))
+            l->setText(it.value());
+        else if (auto* g = findChild<QGroupBox*>(it.key()))
+            g->setTitle(it.value());
+    }
+    for (auto it = e.itens.begin(); it != e.itens.end(); ++it) {
+        // A rule may name an item the group does not hold: that item is left alone.
+        for (auto i = it.value().begin(); i != it.value().end(); ++i) {
+            if (auto* g = findChild<dataaware::TDBRadioGroup*>(it.key())) {
+                if (i.key() <= g->Items().size())
+                    g->SetItemEnabled(i.key() - 1, i.value());
+            } else if (auto* r = findChild<dataaware::TRadioGroup*>(it.key())) {
+                if (i.key() <= r->Items().size())
+                    r->SetItemEnabled(i.key() - 1, i.value());
+            }
+        }
+    }
+    for (auto it = e.escolhido.begin(); it != e.escolhido.end(); ++it) {
+        if (auto* g = findChild<dataaware::TDBRadioGroup*>(it.key())) {
+            if (it.value() <= g->Items().size())
+                g->SetItemIndex(it.value() - 1);
+        } else if (auto* r = findChild<dataaware::TRadioGroup*>(it.key())) {
+            if (it.value() <= r->Items().size())
+                r->SetItemIndex(it.value() - 1);
+        }
+    }
+    if (!e.campos.isEmpty() && editando(modalidade())) {
+        RegistroDataSet r(*modalidade());
+        for (auto it = e.campos.begin(); it != e.campos.end(); ++it)
+            r.define(it.key(), it.value());
+    }
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::MostraTabBanco()
+{
+    db::Query* m = modalidade();
+    const bool aberto = MainTable && MainTable->Active();
+    const QString pagina =
+        aberto ? PaginaDoBanco(int(m->FieldByName(QStringLiteral("CODIGO_BANCO_MODALIDADE"))->AsFloat()), leiaute_pagfor)
+               : QString();
+    for (const QString& p : PaginasBanco())
+        if (auto* aba = findChild<TTabSheet*>(p))
+            aba->SetTabVisible(p == pagina);
+    if (auto* aba = findChild<TTabSheet*>(pagina))
+        PageControl1->SetActivePage(aba);
+    V_ModalidadePagamento.clear();
+    const int banco = aberto ? int(m->FieldByName(QStringLiteral("CODIGO_BANCO_MODALIDADE"))->AsFloat()) : 0;
+    if (banco == 41 || banco == 422 || banco == 637 || banco == 756)
+        AbreParametrosBanco();
+    ConfiguraPaginaBanco();
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::AbreParametrosBanco()
+{
+    const QVariant banco = modalidade()->FieldByName(QStringLiteral("CODIGO_BANCO_MODALIDADE"))->Value();
+    for (db::Query* q : parametros_) {
+        q->Close();
+        q->ParamByName(QStringLiteral("codigo_banco"))->SetValue(banco);
+        q->Open();
+    }
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::ConfiguraPaginaBanco()
+{
+    db::Query* m = modalidade();
+    if (!m->Active())
+        return;
+    const EntradaPaginaModalidade in = entrada();
+    AplicaEfeitos(RegrasPaginaBanco(in));
+    if (in.banco == 41 || in.banco == 422 || in.banco == 637 || in.banco == 756) {
+        const EfeitosFormaLancamento f = MostraFormaLancamento(in, m->State() == db::dsEdit);
+        AplicaEfeitos(f);
+        if (editando(m)) {
+            RegistroDataSet r(*m);
+            for (auto it = f.padroesSeVazios.begin(); it != f.padroesSeVazios.end(); ++it)
+                if (r.vazio(it.key()))
+                    r.define(it.key(), it.value());
+            ContextoLimpeza c;
+            c.banco = in.banco;
+            c.inserindo = in.inserindo;
+            c.codigo = in.codigo;
+            c.vModalidadePagamento = &V_ModalidadePagamento;
+            if (auto* t = findChild<dataaware::TDBRadioGroup*>(QStringLiteral("ckb_Banrisul_tipo_chave_pix")))
+                c.tipoChaveEscolhido = t->Value();
+            const EfeitosLimpeza l = LimpaCampos(r, c);
+            for (auto it = l.habilitado.begin(); it != l.habilitado.end(); ++it)
+                if (auto* w = findChild<QWidget*>(it.key()))
+                    w->setEnabled(it.value());
+        }
+    }
+    if (!editando(m))
+        return;
+    TituloPadroesModalidade t;
+    db::Query* ti = titulo();
+    t.codigoFavorecido = ti->FieldByName(QStringLiteral("CODIGO_FAVORECIDO"))->AsFloat();
+    for (const char* c : {"RAZAO_SOCIAL_FORNECEDOR", "TIPO_PESSOA_FORNECEDOR", "CGC_FORNECEDOR", "RAZAO_FAVORECIDO",
+                          "CGC_FAVORECIDO", "CODIGO_BANCO_FAVORECIDO_CCE", "AGENCIA_FAVORECIDO_CCE",
+                          "DIGITO_AGENCIA_CCE", "CONTA_FAVORECIDO_CCE", "DIGITO_CONTA_FAVORECIDO_CCE"})
+        if (db::Field* f = ti->FindField(QString::fromLatin1(c)))
+            t.campos.insert(QString::fromLatin1(c), f->Value());
+    if (auto* it = findChild<QWidget*>(QStringLiteral("pnlFavorecidoItau")); it && !it->isHidden()) {
+        Q_EmpresaLocal->Close();
+        Q_EmpresaLocal->ParamByName(QStringLiteral("codigo_empresa"))
+            ->SetAsFloat(ti->FieldByName(QStringLiteral("CODIGO_EMPRESA_LOCAL"))->AsFloat());
+        Q_EmpresaLocal->Open();
+        t.temEmpresa = !Q_EmpresaLocal->IsEmpty();
+        if (t.temEmpresa) {
+            t.razaoEmpresa = Q_EmpresaLocal->FieldByName(QStringLiteral("razao_social"))->AsString();
+            t.tipoPessoaEmpresa = Q_EmpresaLocal->FieldByName(QStringLiteral("tipo_pessoa"))->AsString();
+            t.cgcEmpresa = Q_EmpresaLocal->FieldByName(QStringLiteral("cgc"))->AsString();
+        }
+    }
+    RegistroDataSet r(*m);
+    AplicaPadroesPaginaModalidade(r, in.banco, leiaute_pagfor, in.inserindo, t, [this](const QString& nome) {
+        if (auto* aba = findChild<TTabSheet*>(nome))
+            return aba->TabVisible();
+        auto* w = findChild<QWidget*>(nome);
+        return w && !w->isHidden();
+    });
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::PageControl1Change(QObject*)
+{
+    ConfiguraPaginaBanco();
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::bloqueiaFavorecido(bool bloqueia)
+{
+    for (const char* b : {"SpeedButton29", "SpeedButton2", "SpeedButton8", "psqBancoBB1", "psqBancoReal1",
+                          "psqBancoUnb1", "psqBancoCtb1", "psqBancoItau1", "psqBancoSantander1", "psqBancoBradesco"})
+        if (auto* w = findChild<QWidget*>(QString::fromLatin1(b)))
+            w->setEnabled(!bloqueia);
+    static const QStringList campos{QStringLiteral("CODIGO_BANCO_FORNECEDOR"),   QStringLiteral("CODIGO_AGENCIA_FORNECEDOR"),
+                                    QStringLiteral("DIGITO_AGENCIA_FORNECEDOR"), QStringLiteral("DIGITO_CONTA_FORNECEDOR"),
+                                    QStringLiteral("RAZAO_SOCIAL_FAVORECIDO"),   QStringLiteral("CONTA_CORRENTE_FORNECEDOR"),
+                                    QStringLiteral("CNPJ_CPF_FAVORECIDO")};
+    for (auto* e : findChildren<dataaware::TDBEdit*>())
+        if (campos.contains(e->DataField().toUpper())) {
+            e->SetReadOnly(bloqueia);
+            dataaware::showReadOnlyLook(e, bloqueia);
+        }
+    for (auto* g : findChildren<dataaware::TDBRadioGroup*>())
+        if (g->DataField().toUpper() == QLatin1String("TIPO_PESSOA_FAVORECIDO"))
+            g->SetReadOnly(bloqueia);
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::FormShow(QObject* Sender)
+{
+    db::Query* m = modalidade();
+    db::Query* ti = titulo();
+    FirstTabField = DBEdit2;
+    MainTable = m;
+    B_Novo->SetEnabled(!editor_->ModoDevolucao());
+    if (m->State() == db::dsEdit)
+        leiaute_pagfor = m->FieldByName(QStringLiteral("LEIAUTE_PAGFOR"))->AsString();
+    findChild<QWidget*>(QStringLiteral("pnlPagadorItau"))->setVisible(false);
+    MostraTabBanco();
+    TF_DetailGrid2::FormShow(Sender);
+    for (const char* c : {"ed_Codigo_Barra", "edtCodBarHSBC", "edtCodBarBB", "edtCodBarReal", "edtCodBarUnb",
+                          "edtCodBarCtb", "edtCodBarItau", "edtCodBarSantander", "edtCodBarBradesco"})
+        findChild<QLineEdit*>(QString::fromLatin1(c))->clear();
+    for (const char* c : {"rg_Linha_Barra", "rgTipoLayoutHSBC", "rgTipoLayoutBB", "rgTipoLayoutReal", "rgTipoLayoutUnb",
+                          "rgTipoLayoutCtb", "rgTipoLayoutItau", "rgTipoLayoutSantander", "rgTipoLayoutBradesco",
+                          "RdGTipoLayoutSicoob", "RdGTipoLayoutTributosSicoob",
+                          "rgTipoLayoutSantanderCtaTriComCodigoBarra", "rgTipoLayoutBradescoCtaTriComCodigoBarra"})
+        findChild<dataaware::TRadioGroup*>(QString::fromLatin1(c))->SetItemIndex(0);
+    const EntradaPaginaModalidade in = entrada();
+    if (findChild<TTabSheet*>(QStringLiteral("TabBradesco"))->TabVisible())
+        AplicaEfeitos(ConfiguracaoAberturaBradesco(in));
+    else
+        AplicaEfeitos(ConfiguracaoAberturaHSBC(in));
+    findChild<TTabSheet*>(QStringLiteral("TabPix"))->SetTabVisible(false);
+    ConfiguraPaginaBanco();
+    const QString codigo = m->FieldByName(QStringLiteral("MODALIDADE_PAGAMENTO"))->AsString();
+    if (m->State() == db::dsInsert) {
+        // Each column on its own: a supplier register without one of them leaves the others.
+        const QVariant fornecedor = ti->FieldByName(QStringLiteral("CODIGO_FORNECEDOR"))->Value();
+        for (const auto& [coluna, doFornecedor] :
+             {std::pair{"codigo_banco_fornecedor", "codigo_banco"},
+              std::pair{"conta_corrente_fornecedor", "conta_corrente_fornecedor"},
+              std::pair{"digito_conta_fornecedor", "digito_conta_corrente"},
+              std::pair{"codigo_agencia_fornecedor", "codigo_agencia"},
+              std::pair{"digito_agencia_fornecedor", "digito_agencia"}}) {
+            try {
+                db::Field* f = m->FieldByName(QString::fromLatin1(coluna));
+                if (f->AsString().isEmpty())
+                    f->SetAsString(buscaCampo(QStringLiteral("TALVO_MAT.Fornecedor"), QString::fromLatin1(doFornecedor),
+                                              QStringLiteral("Codigo_Fornecedor"), fornecedor)
+                                       .toString());
+            } catch (const std::exception&) {
+            }
+        }
+    }
+    const bool pix45 = codigo == QLatin1String("45");
+    const bool qr47 = codigo == QLatin1String("47") && m->State() == db::dsEdit;
+    if (pix45 || qr47) {
+        if (!editando(m))
+            m->Edit();
+        for (const char* c : {"CODIGO_BANCO_FORNECEDOR", "BANCO_CREDITO", "CODIGO_AGENCIA_FORNECEDOR",
+                              "DIGITO_AGENCIA_FORNECEDOR", "CONTA_CORRENTE_FORNECEDOR", "DIGITO_CONTA_FORNECEDOR"})
+            m->FieldByName(QString::fromLatin1(c))->Clear();
+        if (pix45)
+            m->FieldByName(QStringLiteral("PIX_QRCODE"))->Clear();
+        else {
+            m->FieldByName(QStringLiteral("TIPO_CHAVE"))->Clear();
+            m->FieldByName(QStringLiteral("CHAVE_PIX"))->Clear();
+        }
+    }
+    const double favorecido = ti->FieldByName(QStringLiteral("CODIGO_FAVORECIDO"))->AsFloat();
+    B_AtualizaCadForn->SetEnabled(favorecido == 0);
+    // The same window serves every row: a title without a registered favoured party
+    // must not inherit the lock of the previous one.
+    bloqueiaFavorecido(favorecido > 0);
+    NovoCodBanco = m->FieldByName(QStringLiteral("CODIGO_BANCO_FORNECEDOR"))->AsFloat();
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::B_GravaClick(QObject* Sender)
+{
+    db::Query* m = modalidade();
+    if (!editor_->ModoDevolucao()) {
+        TF_DetailGrid2::B_GravaClick(Sender);
+        return;
+    }
+    try {
+        m->Post();
+        m->ApplyUpdates();
+        // What was applied is no longer a change to ask about on close: the question's
+        // save would commit the wizard's transaction.
+        m->CommitUpdates();
+    } catch (...) {
+        if (m->State() != db::dsEdit && m->State() != db::dsInsert)
+            m->Edit();
+        throw;
+    }
+    Close();
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::Grava()
+{
+    db::Query* m = modalidade();
+    if (m->FieldByName(QStringLiteral("CODIGO_BANCO_MODALIDADE"))->AsFloat() == 41) {
+        auto* camara = findChild<dataaware::TDBRadioGroup*>(QStringLiteral("rgpBanrisulCamaraCompensacao"));
+        auto* tipo = findChild<dataaware::TDBRadioGroup*>(QStringLiteral("ckb_Banrisul_tipo_chave_pix"));
+        auto* chave = findChild<dataaware::TDBMemo*>(QStringLiteral("edt_Banrisul_chave_pix"));
+        const std::optional<RecusaGravacao> r =
+            ValidaGravacaoBanrisul(41, m->FieldByName(QStringLiteral("MODALIDADE_PAGAMENTO"))->AsString(),
+                                   camara->ItemIndex(), tipo->ItemIndex(), chave->toPlainText());
+        if (r) {
+            ui::MessageBox(r->mensagem, r->legenda, ui::MB_ICONINFORMATION);
+            ui::Abort();
+        }
+    }
+    TF_DetailGrid2::Grava();
+}
+
+} // namespace talvo::finance::payables

@@ -1,0 +1,385 @@
+// The payment modality editor over a title's rows: the bank page, sub-page and fields a
+// row shows, what the show writes into it, the favoured party's lock and the save.
+
+#include "finance/payables/U_Titulo_Pagar_Detalhe_Modalidade.h"
+#include "tests/finance/payables/PayablesFixture.h"
+
+namespace talvo::test {
+namespace {
+
+using finance::payables::TF_Titulo_Pagar;
+using finance::payables::TF_Titulo_Pagar_Detalhe;
+using finance::payables::TF_Titulo_Pagar_Detalhe_Modalidade;
+using ui::testing::ScriptedAnswerer;
+
+class PayableModalityWindow : public PayablesFixture {
+protected:
+    void SetUp() override
+    {
+        PayablesFixture::SetUp();
+        for (const char* sql : {
+                 "UPDATE talvo_mat.fornecedor SET tipo_pessoa = 'J', cgc = '11.222.333/0001-81', codigo_banco = 237, "
+                 "codigo_agencia = '0456', digito_agencia = '7', conta_corrente_fornecedor = '112233', "
+                 "digito_conta_corrente = '4' WHERE codigo_fornecedor = 10",
+                 "UPDATE talvo_mat.fornecedor SET tipo_pessoa = 'J', cgc = '22.333.444/0001-05', codigo_banco = 341, "
+                 "codigo_agencia = '1234', digito_agencia = '5', conta_corrente_fornecedor = '00077', "
+                 "digito_conta_corrente = '1' WHERE codigo_fornecedor = 12",
+                 // Title 2 pays the registered favoured party 12.
+                 "UPDATE talvo_fin.titulo_pagar SET codigo_favorecido = 12 WHERE sequencial_titulo_pagar = 2",
+                 "INSERT INTO talvo_fin.banco (codigo_banco, nome) VALUES (1, 'BANCO DO BRASIL')",
+                 "INSERT INTO talvo_fin.banco (codigo_banco, nome) VALUES (41, 'BANRISUL')",
+                 "INSERT INTO talvo_fin.banco (codigo_banco, nome, leiaute_pagfor) VALUES (341, 'ITAU', 'CNAB 240')",
+                 "INSERT INTO talvo_fin.titulo_pagar_modalidade (id_titulo_pagar_modalidade, sequencial_titulo_pagar, "
+                 "valor, modalidade_pagamento, codigo_banco_modalidade) VALUES (1, 1, 100, '01', 1)",
+                 "INSERT INTO talvo_fin.titulo_pagar_modalidade (id_titulo_pagar_modalidade, sequencial_titulo_pagar, "
+                 "valor, modalidade_pagamento, codigo_banco_modalidade) VALUES (2, 1, 100, '31', 1)",
+                 "INSERT INTO talvo_fin.titulo_pagar_modalidade (id_titulo_pagar_modalidade, sequencial_titulo_pagar, "
+                 "valor, modalidade_pagamento, codigo_banco_modalidade, finalidade_doc) VALUES (3, 1, 100, '11', 1, '01')",
+                 "INSERT INTO talvo_fin.titulo_pagar_modalidade (id_titulo_pagar_modalidade, sequencial_titulo_pagar, "
+                 "valor, modalidade_pagamento, codigo_banco_modalidade, codigo_banco_fornecedor, "
+                 "codigo_agencia_fornecedor, conta_corrente_fornecedor, tipo_chave, chave_pix, pix_qrcode) "
+                 "VALUES (4, 1, 50, '45', 1, 1, '0001', '0000123', '04', 'abc', 'QR')",
+                 "INSERT INTO talvo_fin.titulo_pagar_modalidade (id_titulo_pagar_modalidade, sequencial_titulo_pagar, "
+                 "valor, modalidade_pagamento, codigo_banco_modalidade, codigo_banco_fornecedor, "
+                 "codigo_agencia_fornecedor, conta_corrente_fornecedor, tipo_chave, chave_pix, pix_qrcode) "
+                 "VALUES (5, 1, 50, '47', 1, 1, '0001', '0000123', '04', 'abc', 'QR')",
+                 "INSERT INTO talvo_fin.titulo_pagar_modalidade (id_titulo_pagar_modalidade, sequencial_titulo_pagar, "
+                 "valor, modalidade_pagamento, codigo_banco_modalidade) VALUES (6, 1, 100, '01', 41)",
+                 "INSERT INTO talvo_fin.titulo_pagar_modalidade (id_titulo_pagar_modalidade, sequencial_titulo_pagar, "
+                 "valor, modalidade_pagamento, codigo_banco_modalidade, codigo_banco_fornecedor, "
+                 "codigo_agencia_fornecedor, conta_corrente_fornecedor) VALUES (7, 2, 100, '01', 1, 341, '1234', '00077')",
+                 "DROP SEQUENCE talvo_fin.sq_titulo_pagar_modalidade",
+                 "CREATE SEQUENCE talvo_fin.sq_titulo_pagar_modalidade START WITH 10",
+             })
+            exec(sql);
+    }
+
+    // In the editor of title `chave`, with its modality rows open, runs `passo`.
+    void naModalidade(TF_Titulo_Pagar& l, int chave, ScriptedAnswerer& respostas,
+                      const std::function<void(TF_Titulo_Pagar_Detalhe&)>& passo)
+    {
+        ASSERT_TRUE(l.Q_TituloPagar->Locate(QStringLiteral("SEQUENCIAL_TITULO_PAGAR"), chave));
+        respostas.driveModal<TF_Titulo_Pagar_Detalhe>([&](TF_Titulo_Pagar_Detalhe& e) {
+            e.PageControl1->setCurrentWidget(e.TabSheet4);
+            e.PageControl1Change(e.PageControl1);
+            passo(e);
+            for (db::Query* q : {e.Q_Titulo_Modalidade, e.MainTable}) {
+                if (q->State() != db::dsBrowse)
+                    q->Cancel();
+                if (q->UpdatesPending())
+                    q->CancelUpdates();
+            }
+            e.B_Sair->click();
+        });
+        l.B_Altera->click();
+    }
+
+    // Opens row `id` of the editor's rows in the modality editor and runs `passo` in it.
+    void abreLinha(TF_Titulo_Pagar_Detalhe& e, ScriptedAnswerer& respostas, int id,
+                   const std::function<void(TF_Titulo_Pagar_Detalhe_Modalidade&)>& passo)
+    {
+        ASSERT_TRUE(e.Q_Titulo_Modalidade->Locate(QStringLiteral("ID_TITULO_PAGAR_MODALIDADE"), id));
+        respostas.driveModal<TF_Titulo_Pagar_Detalhe_Modalidade>([&](TF_Titulo_Pagar_Detalhe_Modalidade& j) {
+            passo(j);
+            if (j.MainTable->State() != db::dsBrowse)
+                j.MainTable->Cancel();
+            j.B_Sair->click();
+        });
+        e.F_Titulo_Pagar_Detalhe_Modalidade->AlteraRegistro(e.Q_Titulo_Modalidade);
+    }
+
+    void lista(const std::function<void(TF_Titulo_Pagar&)>& passo)
+    {
+        TF_Titulo_Pagar l;
+        l.show();
+        l.CheckBox2->setChecked(true);
+        l.CheckBox3->setChecked(true);
+        l.B_PesquisaClick(l.B_Pesquisa);
+        passo(l);
+    }
+
+    template <class T>
+    static T* controle(QWidget& j, const char* nome)
+    {
+        T* c = j.findChild<T*>(QString::fromLatin1(nome));
+        EXPECT_NE(c, nullptr) << nome;
+        return c;
+    }
+    static QString campo(db::DataSet* d, const char* nome)
+    {
+        db::Field* f = d->FieldByName(QString::fromLatin1(nome));
+        return f->IsNull() ? QStringLiteral("NULL") : f->AsString();
+    }
+};
+
+TEST_F(PayableModalityWindow, ARowShowsItsBanksPageAndTheSubPageOfItsForm)
+{
+    struct Caso {
+        int id;
+        const char* pagina;
+        const char* controle;
+        const char* ativa;
+        const char* oculta; // a sub-page tab of the same page left hidden
+        const char* finalidade;
+    };
+    const std::vector<Caso> casos = {
+        {1, "TabBrasil", "pgFormaLancBB", "TabCreditoCCBB", "TabDupBancariaBB", "NULL"},
+        {2, "TabBrasil", "pgFormaLancBB", "TabDupBancariaBB", "TabCreditoCCBB", "NULL"},
+        // A collection by bar code without FGTS is a DOC of purpose 98.
+        {3, "TabBrasil", "pgFormaLancBB", "TabDupBancariaBB", "TabTributoBB", "98"},
+        {6, "tabBanrisul", "pgcBanrisulTipoDocumentos", "tabBanrisulContaCorrente", "tabBanrisulTT", nullptr},
+    };
+    ScriptedAnswerer respostas;
+    lista([&](TF_Titulo_Pagar& l) {
+        naModalidade(l, 1, respostas, [&](TF_Titulo_Pagar_Detalhe& e) {
+            for (const Caso& c : casos)
+                abreLinha(e, respostas, c.id, [&](TF_Titulo_Pagar_Detalhe_Modalidade& j) {
+                    SCOPED_TRACE(c.id);
+                    for (const QString& p : {QStringLiteral("TabBrasil"), QStringLiteral("tabBanrisul"),
+                                             QStringLiteral("TabItau"), QStringLiteral("TabBradesco")})
+                        EXPECT_EQ(controle<dataaware::TTabSheet>(j, qPrintable(p))->TabVisible(),
+                                  p == QLatin1String(c.pagina))
+                            << p.toStdString();
+                    auto* pc = controle<dataaware::TPageControl>(j, c.controle);
+                    EXPECT_EQ(pc->ActivePage()->objectName(), QString::fromLatin1(c.ativa));
+                    EXPECT_FALSE(controle<dataaware::TTabSheet>(j, c.oculta)->TabVisible());
+                    if (c.finalidade)
+                        EXPECT_EQ(campo(j.MainTable, "FINALIDADE_DOC"), QString::fromLatin1(c.finalidade));
+                });
+        });
+    });
+    EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+}
+
+TEST_F(PayableModalityWindow, PixRowsLoseTheAccountOnShowAndANewRowTakesTheSuppliersAccount)
+{
+    ScriptedAnswerer respostas;
+    lista([&](TF_Titulo_Pagar& l) {
+        naModalidade(l, 1, respostas, [&](TF_Titulo_Pagar_Detalhe& e) {
+            // By key: account and QR code cleared, the key kept.
+            abreLinha(e, respostas, 4, [&](TF_Titulo_Pagar_Detalhe_Modalidade& j) {
+                EXPECT_EQ(QStringList({campo(j.MainTable, "CODIGO_BANCO_FORNECEDOR"),
+                                       campo(j.MainTable, "CODIGO_AGENCIA_FORNECEDOR"),
+                                       campo(j.MainTable, "CONTA_CORRENTE_FORNECEDOR"), campo(j.MainTable, "PIX_QRCODE"),
+                                       campo(j.MainTable, "TIPO_CHAVE"), campo(j.MainTable, "CHAVE_PIX")})
+                              .join(u'|'),
+                          QStringLiteral("NULL|NULL|NULL|NULL|04|abc"));
+            });
+            // By QR code while changed: account and key cleared, the QR code kept.
+            abreLinha(e, respostas, 5, [&](TF_Titulo_Pagar_Detalhe_Modalidade& j) {
+                EXPECT_EQ(QStringList({campo(j.MainTable, "CODIGO_BANCO_FORNECEDOR"),
+                                       campo(j.MainTable, "CONTA_CORRENTE_FORNECEDOR"), campo(j.MainTable, "PIX_QRCODE"),
+                                       campo(j.MainTable, "TIPO_CHAVE"), campo(j.MainTable, "CHAVE_PIX")})
+                              .join(u'|'),
+                          QStringLiteral("NULL|NULL|QR|NULL|NULL"));
+            });
+            // A new row: the supplier's bank, agency and account, each with its digit.
+            respostas.driveModal<TF_Titulo_Pagar_Detalhe_Modalidade>([&](TF_Titulo_Pagar_Detalhe_Modalidade& j) {
+                EXPECT_EQ(j.MainTable->State(), db::dsInsert);
+                EXPECT_EQ(QStringList({campo(j.MainTable, "CODIGO_BANCO_FORNECEDOR"),
+                                       campo(j.MainTable, "CODIGO_AGENCIA_FORNECEDOR"),
+                                       campo(j.MainTable, "DIGITO_AGENCIA_FORNECEDOR"),
+                                       campo(j.MainTable, "CONTA_CORRENTE_FORNECEDOR"),
+                                       campo(j.MainTable, "DIGITO_CONTA_FORNECEDOR")})
+                              .join(u'|'),
+                          QStringLiteral("237|0456|7|112233|4"));
+                EXPECT_TRUE(j.B_AtualizaCadForn->isEnabled());
+                j.MainTable->Cancel();
+                j.B_Sair->click();
+            });
+            e.F_Titulo_Pagar_Detalhe_Modalidade->NovoRegistro(e.Q_Titulo_Modalidade);
+        });
+    });
+    // Nothing of the show was stored.
+    EXPECT_EQ(rows("SELECT id_titulo_pagar_modalidade, codigo_agencia_fornecedor, chave_pix, pix_qrcode FROM "
+                   "talvo_fin.titulo_pagar_modalidade WHERE id_titulo_pagar_modalidade IN (4, 5) ORDER BY 1"),
+              QStringLiteral("4|0001|abc|QR;5|0001|abc|QR"));
+    EXPECT_EQ(rows("SELECT COUNT(*) FROM talvo_fin.titulo_pagar_modalidade"), QStringLiteral("7"));
+    EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+}
+
+// The same window serves every title the list opens: the lock of a title with a
+// registered favoured party must not stay for the next title.
+TEST_F(PayableModalityWindow, TheFavouredPartysLockHoldsOnlyForATitleThatHasOne)
+{
+    ScriptedAnswerer respostas;
+    struct Estado {
+        bool agencia, conta, documento, pesquisa, pessoa, atualiza;
+    };
+    const auto estado = [](TF_Titulo_Pagar_Detalhe_Modalidade& j) {
+        return Estado{controle<dataaware::TDBEdit>(j, "dbAgFornBB")->ReadOnly(),
+                      controle<dataaware::TDBEdit>(j, "dbCcFornBB")->ReadOnly(),
+                      controle<dataaware::TDBEdit>(j, "edtCnpjFavorecido_TabBrasil")->ReadOnly(),
+                      controle<QWidget>(j, "psqBancoBB1")->isEnabled(),
+                      controle<dataaware::TDBRadioGroup>(j, "rgTipoPessoa_TabBrasil")->ReadOnly(),
+                      j.B_AtualizaCadForn->isEnabled()};
+    };
+    std::vector<Estado> vistos;
+    lista([&](TF_Titulo_Pagar& l) {
+        naModalidade(l, 2, respostas, [&](TF_Titulo_Pagar_Detalhe& e) {
+            abreLinha(e, respostas, 7, [&](TF_Titulo_Pagar_Detalhe_Modalidade& j) { vistos.push_back(estado(j)); });
+        });
+        naModalidade(l, 1, respostas, [&](TF_Titulo_Pagar_Detalhe& e) {
+            abreLinha(e, respostas, 1, [&](TF_Titulo_Pagar_Detalhe_Modalidade& j) { vistos.push_back(estado(j)); });
+        });
+    });
+    ASSERT_EQ(vistos.size(), 2u);
+    EXPECT_TRUE(vistos[0].agencia && vistos[0].conta && vistos[0].documento && vistos[0].pessoa);
+    EXPECT_FALSE(vistos[0].pesquisa);
+    EXPECT_FALSE(vistos[0].atualiza);
+    EXPECT_FALSE(vistos[1].agencia || vistos[1].conta || vistos[1].documento || vistos[1].pessoa);
+    EXPECT_TRUE(vistos[1].pesquisa);
+    EXPECT_TRUE(vistos[1].atualiza);
+    EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+}
+
+TEST_F(PayableModalityWindow, ABanrisulRowIsRefusedPixWithoutItsFormTypeOrKey)
+{
+    const QString legenda = QStringLiteral(".:: Opção Não Disponível ::.");
+    struct Caso {
+        const char* codigo;
+        int camara, tipo;
+        const char* chave;
+        QString mensagem;
+    };
+    const std::vector<Caso> casos = {
+        {"01", 2, -1, "",
+         QStringLiteral("Atenção: Somente é permitido PIX para Forma de Lançamento = \"Transferências via PIX\"")},
+        {"45", 2, -1, "",
+         QStringLiteral("Atenção: para Forma de Lançamento = \"Transferências via PIX\" é obrigatório o campo \"Tipo "
+                        "PIX\" prenchido! Por favor verifique")},
+        {"45", 2, 0, "   ",
+         QStringLiteral("Atenção: para Forma de Lançamento = \"Transferências via PIX\" é obrigatório o campo \"CHAVE "
+                        "PIX\" prenchido! Por favor verifique")},
+    };
+    ScriptedAnswerer respostas;
+    std::vector<ui::Message> esperadas;
+    lista([&](TF_Titulo_Pagar& l) {
+        naModalidade(l, 1, respostas, [&](TF_Titulo_Pagar_Detalhe& e) {
+            abreLinha(e, respostas, 6, [&](TF_Titulo_Pagar_Detalhe_Modalidade& j) {
+                for (const Caso& c : casos) {
+                    SCOPED_TRACE(c.mensagem.toStdString());
+                    j.MainTable->FieldByName(QStringLiteral("MODALIDADE_PAGAMENTO"))
+                        ->SetAsString(QString::fromLatin1(c.codigo));
+                    controle<dataaware::TDBRadioGroup>(j, "rgpBanrisulCamaraCompensacao")->SetItemIndex(c.camara);
+                    controle<dataaware::TDBRadioGroup>(j, "ckb_Banrisul_tipo_chave_pix")->SetItemIndex(c.tipo);
+                    controle<dataaware::TDBMemo>(j, "edt_Banrisul_chave_pix")->setPlainText(QString::fromLatin1(c.chave));
+                    respostas.answerMessage(ui::mrOk);
+                    esperadas.push_back(ui::boxMessage(c.mensagem, legenda, ui::MB_ICONINFORMATION));
+                    EXPECT_TRUE(aborta([&] { j.B_GravaClick(j.B_Grava); }));
+                    EXPECT_EQ(j.MainTable->State(), db::dsEdit);
+                }
+            });
+        });
+    });
+    EXPECT_EQ(respostas.messages(), esperadas);
+    EXPECT_EQ(rows("SELECT modalidade_pagamento FROM talvo_fin.titulo_pagar_modalidade WHERE "
+                   "id_titulo_pagar_modalidade = 6"),
+              QStringLiteral("01"));
+    EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+}
+
+TEST_F(PayableModalityWindow, TheSaveStoresTheRowAndTheWizardModeAppliesItWithoutACommit)
+{
+    ScriptedAnswerer respostas;
+    lista([&](TF_Titulo_Pagar& l) {
+        naModalidade(l, 1, respostas, [&](TF_Titulo_Pagar_Detalhe& e) {
+            abreLinha(e, respostas, 1, [&](TF_Titulo_Pagar_Detalhe_Modalidade& j) {
+                EXPECT_TRUE(j.B_Novo->isEnabled());
+                j.MainTable->FieldByName(QStringLiteral("VALOR"))->SetAsFloat(90);
+                j.B_GravaClick(j.B_Grava);
+                EXPECT_FALSE(j.isVisible());
+            });
+        });
+        EXPECT_EQ(rows("SELECT valor FROM talvo_fin.titulo_pagar_modalidade WHERE id_titulo_pagar_modalidade = 1"),
+                  QStringLiteral("90"));
+        // The goods-return wizard drives the title: the row is posted and applied in its
+        // transaction, which the wizard finishes.
+        l.utiliza_devolucao = 1;
+        naModalidade(l, 1, respostas, [&](TF_Titulo_Pagar_Detalhe& e) {
+            ASSERT_TRUE(e.Q_Titulo_Modalidade->Locate(QStringLiteral("ID_TITULO_PAGAR_MODALIDADE"), 2));
+            e.Q_Titulo_Modalidade->Edit();
+            db->StartTransaction();
+            respostas.driveModal<TF_Titulo_Pagar_Detalhe_Modalidade>([&](TF_Titulo_Pagar_Detalhe_Modalidade& j) {
+                EXPECT_FALSE(j.B_Novo->isEnabled());
+                j.MainTable->FieldByName(QStringLiteral("VALOR"))->SetAsFloat(80);
+                j.B_GravaClick(j.B_Grava);
+            });
+            e.F_Titulo_Pagar_Detalhe_Modalidade->ShowModal();
+            EXPECT_EQ(e.Q_Titulo_Modalidade->State(), db::dsBrowse);
+            EXPECT_TRUE(db->InTransaction());
+            EXPECT_EQ(rows("SELECT valor FROM talvo_fin.titulo_pagar_modalidade WHERE id_titulo_pagar_modalidade = 2"),
+                      QStringLiteral("80"));
+            db->Rollback();
+        });
+        l.utiliza_devolucao = 0;
+    });
+    EXPECT_EQ(rows("SELECT valor FROM talvo_fin.titulo_pagar_modalidade WHERE id_titulo_pagar_modalidade = 2"),
+              QStringLiteral("100"));
+    EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+}
+
+
+// A view-driven bank lists the forms of its own parameters, by description; the form
+// chosen brings its description into the row and shows its sub-page.
+TEST_F(PayableModalityWindow, ABanrisulRowListsTheBanksOwnFormsAndTakesTheChosenDescription)
+{
+    for (const char* sql : {
+             "INSERT INTO talvo_fin.parametro_pagamento_banco (codigo_banco, grupo, codigo, descricao) VALUES "
+             "(41, 'M', '01', 'Crédito em Conta Corrente')",
+             "INSERT INTO talvo_fin.parametro_pagamento_banco (codigo_banco, grupo, codigo, descricao) VALUES "
+             "(41, 'M', '31', 'Boleto de Outros Bancos')",
+             "INSERT INTO talvo_fin.parametro_pagamento_banco (codigo_banco, grupo, codigo, descricao) VALUES "
+             "(756, 'M', '45', 'Pix Sicoob')",
+             "INSERT INTO talvo_fin.parametro_pagamento_banco (codigo_banco, grupo, codigo, descricao) VALUES "
+             "(41, 'F', '01', 'Crédito em Conta')",
+         })
+        exec(sql);
+    ScriptedAnswerer respostas;
+    lista([&](TF_Titulo_Pagar& l) {
+        naModalidade(l, 1, respostas, [&](TF_Titulo_Pagar_Detalhe& e) {
+            abreLinha(e, respostas, 6, [&](TF_Titulo_Pagar_Detalhe_Modalidade& j) {
+                auto* c = controle<dataaware::TDBLookupComboBox>(j, "cmbBanrisulModalidade");
+                QStringList itens;
+                for (int i = 0; i < c->count(); ++i)
+                    itens << c->itemText(i);
+                EXPECT_EQ(itens.join(u'|'), QStringLiteral("Boleto de Outros Bancos|Crédito em Conta Corrente"));
+                c->setCurrentIndex(0);
+                emit c->activated(0);
+                EXPECT_EQ(campo(j.MainTable, "MODALIDADE_PAGAMENTO"), QStringLiteral("31"));
+                EXPECT_EQ(campo(j.MainTable, "DESCRICAO_MODALIDADE"), QStringLiteral("Boleto de Outros Bancos"));
+                EXPECT_EQ(controle<dataaware::TPageControl>(j, "pgcBanrisulTipoDocumentos")->ActivePage()->objectName(),
+                          QStringLiteral("tabBanrisulTT"));
+            });
+        });
+    });
+    EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+}
+
+
+// The Itaú page names the paying company and, as drawer, the favoured party of the row.
+TEST_F(PayableModalityWindow, AnItauBillRowTakesTheCompanyAsPayerAndTheFavouredAsDrawer)
+{
+    exec("UPDATE talvo_fis.empresa SET cgc = '11.444.777/0001-61', tipo_pessoa = 'J' WHERE codigo_empresa = 1");
+    exec("INSERT INTO talvo_fin.titulo_pagar_modalidade (id_titulo_pagar_modalidade, sequencial_titulo_pagar, valor, "
+         "modalidade_pagamento, codigo_banco_modalidade, razao_social_favorecido, tipo_pessoa_favorecido, "
+         "cnpj_cpf_favorecido) VALUES (8, 1, 100, '31', 341, 'CEDENTE LTDA', 'J', '22.333.444/0001-05')");
+    ScriptedAnswerer respostas;
+    lista([&](TF_Titulo_Pagar& l) {
+        naModalidade(l, 1, respostas, [&](TF_Titulo_Pagar_Detalhe& e) {
+            abreLinha(e, respostas, 8, [&](TF_Titulo_Pagar_Detalhe_Modalidade& j) {
+                QStringList v;
+                for (const char* c : {"RAZAO_SOCIAL_PAGADOR", "TIPO_PESSOA_PAGADOR", "CNPJ_CPF_PAGADOR",
+                                      "RAZAO_SOCIAL_SACADOR", "TIPO_PESSOA_SACADOR", "CNPJ_CPF_SACADOR"})
+                    v << campo(j.MainTable, c);
+                EXPECT_EQ(v.join(u'|'), QStringLiteral("FRIGORIFICO UM|J|11.444.777/0001-61|CEDENTE LTDA|J|"
+                                                       "22.333.444/0001-05"));
+                EXPECT_FALSE(controle<QWidget>(j, "pnlPagadorItau")->isHidden());
+            });
+        });
+    });
+    EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+}
+
+} // namespace
+} // namespace talvo::test
