@@ -6,6 +6,7 @@
 #include "finance/receivables/settlement/U_Recebimento_Titulo_Banco.h"
 #include "finance/receivables/settlement/U_Recebimento_Titulo_Banco_Detalhe.h"
 #include "finance/receivables/settlement/U_Recebimento_Titulo_Cheque.h"
+#include "finance/receivables/settlement/U_Recebimento_Titulo_Conversao.h"
 #include "finance/receivables/slips/U_MensagemNossoNumero.h"
 #include "finance/receivables/titles/U_Titulo_Receber_Novo.h"
 #include "finance/receivables/titles/U_Titulo_Receber_Novo_Detalhe.h"
@@ -357,7 +358,7 @@ QWidget* detalheLiquidacao()
     return detalhe;
 }
 
-// The bank or cheque window over the demo customer's two titles 102 and 104.
+// The bank, cheque or conversion window over the demo customer's titles 102 and 104.
 QWidget* baixaDemo(const char* tipo)
 {
     auto* janela = liquidacao(false, 0);
@@ -368,6 +369,11 @@ QWidget* baixaDemo(const char* tipo)
             auto* banco = janela->CriaBanco();
             banco->FormShow();
             baixa = banco;
+        } else if (QLatin1String(tipo) == QLatin1String("V")) {
+            janela->PreparaTrabalho(7, {102});
+            auto* conversao = janela->CriaConversao();
+            conversao->FormShow();
+            baixa = conversao;
         } else {
             janela->PreparaTrabalho(4, {102});
             auto* cheque = janela->CriaCheque();
@@ -404,6 +410,7 @@ const std::map<QString, Factory>& factories()
         {"TF_Recebimento_Titulo_Banco", [] { return baixaDemo("B"); }},
         {"TF_Recebimento_Titulo_Banco_Detalhe", [] { return detalheLiquidacao(); }},
         {"TF_Recebimento_Titulo_Cheque", [] { return baixaDemo("C"); }},
+        {"TF_Recebimento_Titulo_Conversao", [] { return baixaDemo("V"); }},
         // Demo order 9102 opened in the return order entry, with its items.
         {"TF_DevolucaoDigitacaoPedido",
          []() -> QWidget* {

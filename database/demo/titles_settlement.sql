@@ -41,3 +41,5 @@ UPDATE talvo_fin.parametros SET rec_acrescimo1_permite_conta = 1, rec_acrescimo2
   rec_desconto2_permite_conta = 1, rec_desconto1_permite_valor = 1, rec_desconto2_permite_valor = 1
  WHERE codigo_empresa = 1;
 UPDATE talvo_rh.funcionario SET cancelar_liquidacao = 1 WHERE username = 'TALVO';
+-- The species a conversion gives its new titles.
+INSERT INTO talvo_fin.especie_titulo (sequencial_especie_titulo, codigo_especie, descricao, necessita_aprovacao) VALUES (640, 'NPR', 'NOTA PROMISSORIA', 0);

@@ -9,6 +9,9 @@
 //
 // TALVO_FIN.DESCRICAO_TITULO_RECEBER(titulo): the payer of a receivable title, its
 // customer's company name; null for a title not stored.
+//
+// TALVO_FIN.DESCRICAO_REPRESENTANTE(codigo): an agent's company name; null when
+// there is no such agent.
 
 #include "database/packages/PackageSupport.h"
 
@@ -46,6 +49,10 @@ void registerPkgTipoBaixa(oracle::Registry& registry)
         return scalar(c.connection,
                       "SELECT C.RAZAO_SOCIAL FROM TALVO_FIN.TITULO_RECEBER T, TALVO_FIN.CLIENTE C "
                       "WHERE C.CODIGO_CLIENTE(+) = T.CODIGO_CLIENTE AND T.SEQUENCIAL_TITULO_RECEBER = ?1",
+                      {a.value(0)});
+    });
+    registry.addFunction("TALVO_FIN.DESCRICAO_REPRESENTANTE", [](oracle::CallContext& c, const QVariantList& a) -> QVariant {
+        return scalar(c.connection, "SELECT RAZAO_SOCIAL FROM TALVO_FIN.REPRESENTANTE WHERE CODIGO_REPRESENTANTE = ?1",
                       {a.value(0)});
     });
 }

@@ -310,6 +310,11 @@ CREATE TABLE talvo_fin.titulo_receber (
   id_integracao_plugboleto   VARCHAR2(60),
   id_frete_ctrc              NUMBER(12),
   supplier_codigo_autorizacao VARCHAR2(60),
+  codigo_empresa_origem      NUMBER(4),
+  juros                      NUMBER(15,4),
+  juros_banco                NUMBER(15,4),
+  juros_cheque               NUMBER(15,4),
+  juros_dinheiro             NUMBER(15,4),
   CONSTRAINT pk_titulo_receber PRIMARY KEY (sequencial_titulo_receber)
 );
 

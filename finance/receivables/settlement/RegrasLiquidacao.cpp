@@ -495,7 +495,13 @@ void CancelaBaixa(db::Database& db, Lancamento tipo, qlonglong id)
         break;
     case Lancamento::Conversao:
         executa(db,
-                {QStringLiteral("BEGIN"), QStringLiteral(" delete from talvo_fin.item_conversao_receber i "),
+                {QStringLiteral("BEGIN"),
+                 QStringLiteral(" delete from talvo_fin.recebimento_fatura f "),
+                 QStringLiteral("  where f.codigo_tipo_baixa in (select b.codigo_tipo_baixa from talvo_fin.tipo_baixa b "
+                                "where b.tipo = 'V') "),
+                 QStringLiteral("    and f.sequencial_titulo_receber in (select i.sequencial_titulo_origem "
+                                "from talvo_fin.item_conversao_receber i where i.sequencial_conversao = :sequencial_conversao); "),
+                 QStringLiteral(" delete from talvo_fin.item_conversao_receber i "),
                  QStringLiteral("  where i.sequencial_conversao = :sequencial_conversao; "),
                  QStringLiteral(" delete from talvo_fin.conversao_titulo_receber c "),
                  QStringLiteral("  where c.sequencial_conversao = :sequencial_conversao; "), QStringLiteral("END;")},

@@ -4,6 +4,7 @@
 #include "finance/receivables/settlement/U_Recebimento_Titulo_Banco.h"
 #include "finance/receivables/settlement/U_Recebimento_Titulo_Banco_Detalhe.h"
 #include "finance/receivables/settlement/U_Recebimento_Titulo_Cheque.h"
+#include "finance/receivables/settlement/U_Recebimento_Titulo_Conversao.h"
 #include "finance/receivables/titles/U_Titulo_Receber_Novo.h"
 #include "finance/receivables/titles/U_Titulo_Receber_Novo_Detalhe.h"
 #include "frame/U_DataModule_Library.h"
@@ -430,6 +431,7 @@ TF_Recebimento_Titulo::TF_Recebimento_Titulo(QWidget* parent) : framework::TF_Si
     ComboBox1Change();
     AbreBanco = [this] { abreBanco(); };
     AbreCheque = [this] { abreCheque(); };
+    AbreConversao = [this] { abreConversao(); };
     resize(900, 600);
 }
 
@@ -819,6 +821,20 @@ void TF_Recebimento_Titulo::abreCheque()
 {
     std::unique_ptr<TF_Recebimento_Titulo_Cheque> cheque(CriaCheque());
     cheque->ShowModal();
+}
+
+TF_Recebimento_Titulo_Conversao* TF_Recebimento_Titulo::CriaConversao()
+{
+    auto* conversao = new TF_Recebimento_Titulo_Conversao(this);
+    conversao->Q_Titulo_Destino->Close();
+    conversao->Q_Titulo_Destino->Open();
+    return conversao;
+}
+
+void TF_Recebimento_Titulo::abreConversao()
+{
+    std::unique_ptr<TF_Recebimento_Titulo_Conversao> conversao(CriaConversao());
+    conversao->ShowModal();
 }
 
 void TF_Recebimento_Titulo::PreparaTrabalho(int tipoBaixa, const QList<qlonglong>& titulos)

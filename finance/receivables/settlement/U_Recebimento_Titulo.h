@@ -27,6 +27,7 @@ namespace talvo::finance {
 class TF_Recebimento_Titulo_Banco;
 class TF_Recebimento_Titulo_Banco_Detalhe;
 class TF_Recebimento_Titulo_Cheque;
+class TF_Recebimento_Titulo_Conversao;
 
 class TF_Recebimento_Titulo : public framework::TF_Single_Form {
     Q_OBJECT
@@ -154,6 +155,8 @@ public:
     // settlement hands over to them (owned by this window, not shown yet).
     TF_Recebimento_Titulo_Banco* CriaBanco();
     TF_Recebimento_Titulo_Cheque* CriaCheque();
+    // The conversion window over the prepared work rows, its destination list opened empty.
+    TF_Recebimento_Titulo_Conversao* CriaConversao();
     // Writes the work rows of the titles for a type and opens the title query on them.
     void PreparaTrabalho(int tipoBaixa, const QList<qlonglong>& titulos);
 
@@ -165,6 +168,7 @@ private:
     void reiniciaRecebimento();
     void abreBanco();
     void abreCheque();
+    void abreConversao();
     void Q_Cheque_PreAfterInsert();
     void abreTrabalho(const QList<qlonglong>& titulos, bool varios);
     void lancamentoDireto(qlonglong titulo);

@@ -280,8 +280,10 @@ TEST_F(Liquidacao, ReversalsAreCommittedEvenInsideAnOpenTransaction)
              "INSERT INTO talvo_fin.link_recebimento_cheque (sequencial_cheque_pre, id_recebimento_titulo_cheque) VALUES (3, 21)",
              "INSERT INTO talvo_fin.conversao_titulo_receber (sequencial_conversao, codigo_cliente) VALUES (4, 1)",
              "INSERT INTO talvo_fin.conversao_titulo_receber (sequencial_conversao, codigo_cliente) VALUES (5, 1)",
-             "INSERT INTO talvo_fin.item_conversao_receber VALUES (1, 4, 1, NULL)",
+             "INSERT INTO talvo_fin.item_conversao_receber VALUES (1, 4, 3, NULL)",
              "INSERT INTO talvo_fin.item_conversao_receber VALUES (2, 5, 6, NULL)",
+             "INSERT INTO talvo_fin.recebimento_fatura (sequencial_recebimento_fatura, sequencial_titulo_receber, "
+             "codigo_tipo_baixa, valor_bruto, valor_liquido, data) VALUES (31, 3, 7, 100, 100, SYSDATE)",
          })
         exec(sql);
     EXPECT_EQ(QString::number(aberto(1)) + '|' + QString::number(aberto(2)) + '|' + QString::number(aberto(6)), "0|0|0");
@@ -310,6 +312,7 @@ TEST_F(Liquidacao, ReversalsAreCommittedEvenInsideAnOpenTransaction)
     EXPECT_EQ(rows("SELECT sequencial_conversao FROM talvo_fin.conversao_titulo_receber"), "5");
     EXPECT_EQ(rows("SELECT sequencial_conversao || '-' || sequencial_titulo_origem FROM talvo_fin.item_conversao_receber"),
               "5-6");
+    EXPECT_EQ(rows("SELECT COUNT(*) FROM talvo_fin.recebimento_fatura"), "0");
     EXPECT_FALSE(db->InTransaction());
 }
 
