@@ -36,7 +36,10 @@ QString numeroTexto(const QVariant& v)
 std::unique_ptr<db::Query> consulta(db::Database* banco, const QString& sql)
 {
     auto q = std::make_unique<db::Query>();
-    q->SetDatabase(banco);
+    if (banco)
+        q->SetDatabase(banco);
+    else
+        q->SetDatabaseName(QStringLiteral("Data_Base"));
     q->SQL().setLines({sql});
     return q;
 }

@@ -92,6 +92,7 @@ std::optional<FalhaEntrada> verificaEntrada(const EntradaInutilizacao& e, TipoIn
 
 class Inutilizacao {
 public:
+    // A null database: the plug-in's "Data_Base", found by name.
     Inutilizacao(db::Database* banco, TipoInutilizacao tipo);
     ~Inutilizacao();
 

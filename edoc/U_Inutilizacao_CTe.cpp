@@ -35,7 +35,7 @@ QVariant numero(const dataaware::TEdit* e)
 std::unique_ptr<db::Query> consulta(const QString& sql)
 {
     auto q = std::make_unique<db::Query>();
-    q->SetDatabase(db::Database::find(QStringLiteral("Data_Base")));
+    q->SetDatabaseName(QStringLiteral("Data_Base"));
     q->SQL().setLines({sql});
     return q;
 }
@@ -64,13 +64,14 @@ TF_Inutilizacao_CTe::TF_Inutilizacao_CTe(QWidget* parent) : framework::TF_Detail
     B_Novo->setVisible(false);
     B_Grava->setText(QStringLiteral("&Inutilizar"));
     B_Grava->setToolTip(QStringLiteral("Inutiliza faixa de numeração"));
-    inutilizacao_ = std::make_unique<Inutilizacao>(db::Database::find(QStringLiteral("Data_Base")), TipoInutilizacao::CTe);
+    inutilizacao_ = std::make_unique<Inutilizacao>(nullptr, TipoInutilizacao::CTe);
 
     auto* corpo = new QWidget(this);
     auto* v = new QVBoxLayout(corpo);
     auto* f = new QFormLayout;
     Q_Empresa = new db::Query(this);
     Q_Empresa->setObjectName(QStringLiteral("Q_Empresa"));
+    Q_Empresa->SetDatabaseName(QStringLiteral("Data_Base"));
     Q_Empresa->SQL().setLines({QStringLiteral(
         "SELECT codigo_empresa \"Empresa\", '(' || TO_CHAR(codigo_empresa, '09') || ') ' || razao_social \"Razão Social\""
         "  FROM talvo_fis.empresa"
@@ -121,6 +122,7 @@ TF_Inutilizacao_CTe::TF_Inutilizacao_CTe(QWidget* parent) : framework::TF_Detail
 
     Q_Inutilizacoes = new db::Query(this);
     Q_Inutilizacoes->setObjectName(QStringLiteral("Q_Inutilizacoes"));
+    Q_Inutilizacoes->SetDatabaseName(QStringLiteral("Data_Base"));
     Q_Inutilizacoes->SQL().setLines({Inutilizacao::sqlHistorico(TipoInutilizacao::CTe)});
     dsInutilizacoes_ = new dataaware::DataSource(this);
     dsInutilizacoes_->SetDataSet(Q_Inutilizacoes);

@@ -58,7 +58,7 @@ TF_Inutilizacao_eDoc::TF_Inutilizacao_eDoc(QWidget* parent) : framework::TF_Deta
     B_Grava->setText(QStringLiteral("&Inutilizar"));
     B_Grava->setToolTip(QStringLiteral("Inutiliza faixa de numeração"));
     inutilizacao_ = std::make_unique<Inutilizacao>(
-        db::Database::find(QStringLiteral("Data_Base")),
+        nullptr,
         g_notaServicoEletronica != 0 ? TipoInutilizacao::NFSe : TipoInutilizacao::NFe);
 
     auto* corpo = new QWidget(this);
@@ -93,6 +93,7 @@ TF_Inutilizacao_eDoc::TF_Inutilizacao_eDoc(QWidget* parent) : framework::TF_Deta
 
     Q_Inutilizacoes = new db::Query(this);
     Q_Inutilizacoes->setObjectName(QStringLiteral("Q_Inutilizacoes"));
+    Q_Inutilizacoes->SetDatabaseName(QStringLiteral("Data_Base"));
     Q_Inutilizacoes->SQL().setLines({Inutilizacao::sqlHistorico(TipoInutilizacao::NFe)});
     dsInutilizacoes_ = new dataaware::DataSource(this);
     dsInutilizacoes_->SetDataSet(Q_Inutilizacoes);

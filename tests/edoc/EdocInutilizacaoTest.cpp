@@ -3,6 +3,11 @@
 // path, and the rows written only for accepted voidings.
 
 #include "edoc/U_Inutilizacao.h"
+#include "edoc/U_Inutilizacao_CTe.h"
+#include "edoc/U_Inutilizacao_eDoc.h"
+#include "platform/dataaware/StdCtrls.h"
+
+#include <QLabel>
 
 #include "tests/edoc/EdocDialogFixture.h"
 #include "tests/support/fakeedoc/FakeEdocManager.h"
@@ -357,6 +362,69 @@ TEST_F(Inutilizacoes, CredentialThatBreaksTheCookieIsRefused)
                                                      "não permitidos (; & = ou quebra de linha)!")});
     EXPECT_FALSE(textos()[0].contains(QStringLiteral("root")));
     EXPECT_EQ(fake.inutilizacoes().size(), 0);
+}
+
+TEST_F(Inutilizacoes, NFeWindowAsksFirstAndVoidsTheKindItWasTold)
+{
+    db->Execute(QStringLiteral("BEGIN TALVO.PKG_TALVO.SET_EMPRESA(1); END;"));
+    TF_Inutilizacao_eDoc::setarTipoInutilizacao(1);
+    TF_Inutilizacao_eDoc janela;
+    janela.FormShow(nullptr);
+    EXPECT_EQ(janela.B_Grava->text(), QStringLiteral("&Inutilizar"));
+    janela.DBEdit1->setText(QStringLiteral("7"));
+    janela.DBEdit2->setText(QStringLiteral("30"));
+    janela.DBEdit3->setText(QStringLiteral("31"));
+    janela.DBEdit4->setText(kMotivo);
+    respostas.answerMessage(ui::mrNo);
+    janela.B_GravaClick(nullptr);
+    EXPECT_EQ(fake.inutilizacoes().size(), 0);
+    respostas.answerMessage(ui::mrYes);
+    oks(1);
+    janela.B_GravaClick(nullptr);
+    ASSERT_EQ(fake.inutilizacoes().size(), 1);
+    EXPECT_EQ(fake.inutilizacoes()[0].caminho, QStringLiteral("/ManagerAPIWeb/nfse/inutiliza"));
+    EXPECT_EQ(textos()[0], QStringLiteral("Deseja realmente Inutilizar essa faixa de numeração?"));
+    // the history lists the service-note voiding of the company's NFS-e series, the entry is empty again
+    EXPECT_EQ(janela.Q_Inutilizacoes->RecordCount(), 1);
+    EXPECT_EQ(janela.DBEdit2->text(), QString());
+    EXPECT_EQ(TF_Inutilizacao_eDoc::protocolo(), QStringLiteral("135260000000001"));
+    TF_Inutilizacao_eDoc::setarTipoInutilizacao(0);
+}
+
+TEST_F(Inutilizacoes, CTeWindowTakesTheCompanysOwnCarrier)
+{
+    // company 1's own CNPJ is carrier 60's; company 2 has none
+    executa(QStringLiteral("INSERT INTO talvo_ven.entidade (id_entidade, codigo_entidade, nome, cpf_cnpj) VALUES (60, 600, 'FRIGO UM TRANSPORTES', '12345678000190')"));
+    executa(QStringLiteral("INSERT INTO talvo_ven.transportadora (sequencial_transportadora, razao_social, id_entidade, gerar_conhecimento_transporte) VALUES (1, 'FRIGO UM TRANSPORTES', 60, 1)"));
+    executa(QStringLiteral("INSERT INTO talvo_ven.transportadora (sequencial_transportadora, razao_social, id_entidade, gerar_conhecimento_transporte) VALUES (2, 'TRANSPORTES UM', 50, 1)"));
+    parametros(3, QStringLiteral("M"));
+    executa(QStringLiteral("INSERT INTO talvo_fis.empresa (codigo_empresa, razao_social, cgc) VALUES (3, 'FRIGORIFICO TRES', '33.333.333/0001-33')"));
+    db->Execute(QStringLiteral("BEGIN TALVO.PKG_TALVO.SET_EMPRESA(1); END;"));
+    TF_Inutilizacao_CTe janela;
+    janela.FormShow(nullptr);
+    EXPECT_EQ(janela.empresaEscolhida().toInt(), 1);
+    EXPECT_EQ(janela.edtEmitente->text(), QStringLiteral("600"));
+    EXPECT_EQ(janela.lblEmitente->text(), QStringLiteral("FRIGO UM TRANSPORTES"));
+    EXPECT_EQ(janela.inutilizacao().entrada.idEntidadeEmit.toInt(), 60);
+
+    // company 3 has no carrier of its own: its voidings are stored without a company
+    janela.escolheEmpresa(3);
+    janela.setarEmitenteDefault();
+    janela.edtEmitente->setText(QStringLiteral("500"));
+    janela.edtEmitenteExit();
+    EXPECT_EQ(janela.lblEmitente->text(), QStringLiteral("TRANSPORTES UM"));
+    janela.DBEdit1->setText(QStringLiteral("1"));
+    janela.DBEdit2->setText(QStringLiteral("8"));
+    janela.DBEdit3->setText(QStringLiteral("9"));
+    janela.DBEdit4->setText(kMotivo);
+    oks(1);
+    janela.inutiliza();
+    EXPECT_EQ(linhasCTe(), QStringList{QStringLiteral("1|1|8|9|") + kMotivo + QStringLiteral("||135260000000001|50")});
+    EXPECT_EQ(fake.inutilizacoes()[0].campos.value("cnpj"), QStringLiteral("11222333000144"));
+    // the issuer is gone until its field is left again
+    EXPECT_TRUE(janela.inutilizacao().entrada.idEntidadeEmit.isNull());
+    janela.edtEmitenteExit();
+    EXPECT_EQ(janela.Q_Inutilizacoes->RecordCount(), 1);
 }
 
 } // namespace
