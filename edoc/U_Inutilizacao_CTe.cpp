@@ -11,7 +11,6 @@
 #include "platform/db/Query.h"
 #include "platform/ui/Dialogs.h"
 
-#include <QCloseEvent>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QIntValidator>
@@ -264,13 +263,6 @@ void TF_Inutilizacao_CTe::inutiliza()
     for (dataaware::TEdit* e : {DBEdit1, DBEdit2, DBEdit3, DBEdit4})
         e->clear();
     atualizaGrid();
-}
-
-void TF_Inutilizacao_CTe::closeEvent(QCloseEvent* event)
-{
-    g_protocolo.clear();
-    g_retorno.clear();
-    framework::TF_DetailGrid5::closeEvent(event);
 }
 
 } // namespace talvo::edoc

@@ -60,9 +60,6 @@ public:
     static QString retorno();
     double vEmitente = 0;
 
-protected:
-    void closeEvent(QCloseEvent* event) override;
-
 private:
     std::unique_ptr<Inutilizacao> inutilizacao_;
     dataaware::DataSource* dsInutilizacoes_;
