@@ -364,6 +364,20 @@ TEST_F(Inutilizacoes, CredentialThatBreaksTheCookieIsRefused)
     EXPECT_EQ(fake.inutilizacoes().size(), 0);
 }
 
+TEST_F(Inutilizacoes, HangingManagerIsGivenUpAndNothingSaved)
+{
+    oks(1);
+    fake.atraso(QStringLiteral("/ManagerAPIWeb/nfe/inutiliza"), 3000);
+    auto i = nova(TipoInutilizacao::NFe, 1, 1, 2, 1);
+    i->cliente().tempoTotalMs = 400;
+    EXPECT_FALSE(i->inutiliza());
+    ASSERT_EQ(textos().size(), 1);
+    EXPECT_TRUE(textos()[0].startsWith(QStringLiteral("Problemas ao inutilizar faixa de numeração!") + kCR)) << textos()[0].toStdString();
+    EXPECT_TRUE(textos()[0].endsWith(QStringLiteral("\rO Gerenciador e-Doc não respondeu em 1 segundos. Verifique o serviço e tente novamente.")))
+        << textos()[0].toStdString();
+    EXPECT_EQ(linhasNFe(), QStringList());
+}
+
 TEST_F(Inutilizacoes, NFeWindowAsksFirstAndVoidsTheKindItWasTold)
 {
     db->Execute(QStringLiteral("BEGIN TALVO.PKG_TALVO.SET_EMPRESA(1); END;"));
