@@ -54,6 +54,25 @@ QString textoLimpo(QString s)
 }
 
 
+QString cookieManager(QString cnpj, const QString& grupo, const QString& usuario, const QString& senha)
+{
+    cnpj.remove(QRegularExpression(QStringLiteral("[^0-9]")));
+    // The manager reads its credentials from the cookie as stored; a character that
+    // separates the cookie's fields would change them, so such values are refused.
+    const QList<QPair<QString, QString>> partes{{QStringLiteral("Grupo"), grupo},
+                                                {QStringLiteral("Usuario"), usuario},
+                                                {QStringLiteral("Senha"), senha}};
+    for (const auto& [nome, valor] : partes) {
+        for (QChar c : valor) {
+            if (c == u';' || c == u'&' || c == u'=' || c == u'\r' || c == u'\n')
+                throw ErroManager(QStringLiteral("Atenção! O parâmetro ") + nome
+                                  + QStringLiteral(" do Gerenciador e-Doc contém caracteres não permitidos (; & = ou quebra de linha)!"));
+        }
+    }
+    return QStringLiteral("ManagerAPIWeb=cnpj=") + cnpj + QStringLiteral("&grupo=") + grupo + QStringLiteral("&usuario=")
+        + usuario + QStringLiteral("&senha=") + senha + QStringLiteral(";");
+}
+
 ErroManager::ErroManager(const QString& texto)
     : std::runtime_error(texto.toStdString())
     , texto_(texto)
@@ -78,24 +97,9 @@ void ManagerEdoc::configurar(const ParametrosManager& p, const QVariant& cnpj)
     if (p.edoc_delimitador.isNull() || texto(p.edoc_delimitador).isEmpty())
         throw ErroManager(QStringLiteral("Atenção! Delimitador não configurado!"));
     QString numero = cnpj.isNull() ? texto(p.cnpj) : texto(cnpj);
-    numero.remove(QRegularExpression(QStringLiteral("[^0-9]")));
-
-    // The manager reads its credentials from the cookie as stored; a character that
-    // separates the cookie's fields would change them, so such values are refused.
-    const QList<QPair<QString, QString>> partes{{QStringLiteral("Grupo"), texto(p.edoc_grupo)},
-                                                {QStringLiteral("Usuario"), texto(p.edoc_usuario)},
-                                                {QStringLiteral("Senha"), texto(p.edoc_senha)}};
-    for (const auto& [nome, valor] : partes) {
-        for (QChar c : valor) {
-            if (c == u';' || c == u'&' || c == u'=' || c == u'\r' || c == u'\n')
-                throw ErroManager(QStringLiteral("Atenção! O parâmetro ") + nome
-                                  + QStringLiteral(" do Gerenciador e-Doc contém caracteres não permitidos (; & = ou quebra de linha)!"));
-        }
-    }
+    const QString cookie = cookieManager(numero, texto(p.edoc_grupo), texto(p.edoc_usuario), texto(p.edoc_senha));
     ServerURL = QStringLiteral("http://") + texto(p.edoc_host) + QStringLiteral(":") + texto(p.edoc_porta);
-    cookie_ = QStringLiteral("ManagerAPIWeb=cnpj=") + numero + QStringLiteral("&grupo=") + texto(p.edoc_grupo)
-        + QStringLiteral("&usuario=") + texto(p.edoc_usuario) + QStringLiteral("&senha=") + texto(p.edoc_senha)
-        + QStringLiteral(";");
+    cookie_ = cookie;
     delimitador = texto(p.edoc_delimitador);
 }
 

@@ -33,6 +33,10 @@ private:
     QString texto_;
 };
 
+// The value of the manager's cookie (without "Cookie: "): the cnpj's digits and the
+// credentials. Throws ErroManager when a credential holds ; & = CR or LF.
+QString cookieManager(QString cnpj, const QString& grupo, const QString& usuario, const QString& senha);
+
 // The tab the window shows: the reply readers differ on a few of them.
 enum class AbaEdoc { NFe, Romaneio, OrdemCompra, CTe, Viagem, NFSe, MDFe, DFe };
 

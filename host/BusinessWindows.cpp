@@ -1,6 +1,8 @@
 #include "host/BusinessWindows.h"
 
 #include "edoc/U_eDoc.h"
+#include "edoc/U_Inutilizacao_CTe.h"
+#include "edoc/U_Inutilizacao_eDoc.h"
 #include "finance/payables/U_Titulo_Pagar.h"
 #include "finance/receivables/settlement/U_Recebimento_Titulo.h"
 #include "finance/receivables/settlement/U_Recebimento_Titulo_Banco.h"
@@ -515,6 +517,16 @@ const std::map<QString, Factory>& factories()
              janela->abrirNFe(3007);
              return janela;
          }},
+        // The voiding windows of the current company (NF-e, NFS-e) and of its CT-e carrier.
+        {"TF_Inutilizacao_eDoc", []() -> QWidget* {
+             edoc::TF_Inutilizacao_eDoc::setarTipoInutilizacao(0);
+             return new edoc::TF_Inutilizacao_eDoc();
+         }},
+        {"TF_Inutilizacao_eDoc.NFSe", []() -> QWidget* {
+             edoc::TF_Inutilizacao_eDoc::setarTipoInutilizacao(1);
+             return new edoc::TF_Inutilizacao_eDoc();
+         }},
+        {"TF_Inutilizacao_CTe", [] { return new edoc::TF_Inutilizacao_CTe(); }},
         {"TF_Faturamento_Nota_Saida", [] { return editorNotaSaida(0); }},
         {"TF_Faturamento_Nota_Saida.Valores", [] { return editorNotaSaida(2, 1, 2); }},
         {"TF_Faturamento_Nota_Saida.Titulos", [] { return editorNotaSaida(3); }},

@@ -62,6 +62,8 @@ QString legenda(const QString& nome)
          "Detalhes da Nota Fiscal de Saída Manual - Documentos Referenciados"},
         {"TF_Nota_Avulsa_Detalhe_Item", "Detalhes Serviços"},
         {"TF_eDoc", "Gerenciador e-Doc"},
+        {"TF_Inutilizacao_eDoc", "Inutilização"},
+        {"TF_Inutilizacao_CTe", "Inutilização CTe"},
         {"TF_MensagemNossoNumero", "Limite da Faixa de Nosso Número atingido ..."},
         {"TF_Titulo_Receber_Novo", "Títulos a Receber"},
         {"TF_Titulo_Receber_Novo_Detalhe", "Detalhes do Título a Receber"},

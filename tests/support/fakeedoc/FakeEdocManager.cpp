@@ -70,17 +70,97 @@ QStringList notas(const QString& lote)
     return r;
 }
 
-QString falhaEsquema(const QString& xml, const char* esquema)
+QString falhaEsquema(const QString& xml, const char* esquema, const char* pasta = "/nfe/")
 {
     try {
-        fiscalkit::validateXml(xml.toStdString(), std::string(TALVO_FISCAL_SCHEMAS "/nfe/") + esquema);
+        fiscalkit::validateXml(xml.toStdString(), std::string(TALVO_FISCAL_SCHEMAS) + pasta + esquema);
     } catch (const fiscalkit::KitError& e) {
         return e.text();
     }
     return {};
 }
 
+// The fields of a form body, each name and value decoded.
+QMap<QString, QString> camposForm(const std::string& corpo)
+{
+    QMap<QString, QString> r;
+    for (const QString& par : QString::fromStdString(corpo).split(u'&', Qt::SkipEmptyParts))
+        r[pct(par.section(u'=', 0, 0).toStdString())] = pct(par.section(u'=', 1).toStdString());
+    return r;
+}
+
+QString escapaXml(QString s)
+{
+    return s.replace(u'&', QStringLiteral("&amp;")).replace(u'<', QStringLiteral("&lt;")).replace(u'>', QStringLiteral("&gt;"));
+}
+
+QString digitos(const QString& s, int largura)
+{
+    return s.trimmed().rightJustified(largura, u'0');
+}
+
 } // namespace
+
+void FakeEdocManager::respostasInutilizacao(const QString& caminho, const QStringList& respostas)
+{
+    std::lock_guard l(m_);
+    respostasInut_[caminho] = respostas;
+}
+
+QList<InutilizacaoManager> FakeEdocManager::inutilizacoes() const
+{
+    std::lock_guard l(m_);
+    return inutilizacoes_;
+}
+
+// The manager builds the authority's request from the posted fields, signs it and checks it
+// against the schema first; a failure comes back as the authority's schema rejection.
+FakeReply FakeEdocManager::receberInutilizacao(const QString& caminho, const std::string& corpo)
+{
+    InutilizacaoManager inut;
+    inut.caminho = caminho;
+    inut.campos = camposForm(corpo);
+    const bool cte = caminho.startsWith(QStringLiteral("/ManagerAPIWeb/cte/"));
+    const auto& c = inut.campos;
+    QString xml;
+    if (cte) {
+        // The CT-e fields come again inside "arquivo", encoded by the window before the post.
+        QMap<QString, QString> arquivo;
+        for (const QString& linha : pct(c.value(QStringLiteral("arquivo")).toStdString()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts))
+            arquivo[linha.section(u'=', 0, 0)] = linha.section(u'=', 1);
+        for (auto i = arquivo.cbegin(); i != arquivo.cend(); ++i)
+            inut.campos[QStringLiteral("arquivo.") + i.key()] = i.value();
+        const QString id = QStringLiteral("ID35") + digitos(arquivo.value("cnpj"), 14) + QStringLiteral("57")
+            + digitos(arquivo.value("Serie"), 3) + digitos(arquivo.value("CTIni"), 9) + digitos(arquivo.value("CTFin"), 9);
+        xml = QStringLiteral("<inutCTe xmlns=\"http://www.portalfiscal.inf.br/cte\" versao=\"4.00\"><infInut Id=\"%1\">"
+                             "<tpAmb>2</tpAmb><xServ>INUTILIZAR</xServ><cUF>35</cUF><ano>%2</ano><CNPJ>%3</CNPJ><mod>57</mod>"
+                             "<serie>%4</serie><nCTIni>%5</nCTIni><nCTFin>%6</nCTFin><xJust>%7</xJust></infInut></inutCTe>")
+                  .arg(id, digitos(arquivo.value("Ano"), 2), escapaXml(arquivo.value("cnpj")), escapaXml(arquivo.value("Serie")),
+                       escapaXml(arquivo.value("CTIni")), escapaXml(arquivo.value("CTFin")),
+                       escapaXml(arquivo.value("Justificativa")));
+    } else if (caminho.startsWith(QStringLiteral("/ManagerAPIWeb/nfe/"))) {
+        const QString id = QStringLiteral("ID35") + digitos(c.value("Ano"), 2) + digitos(c.value("CNPJ"), 14)
+            + QStringLiteral("55") + digitos(c.value("Serie"), 3) + digitos(c.value("NFIni"), 9) + digitos(c.value("NFFin"), 9);
+        xml = QStringLiteral("<inutNFe xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"4.00\"><infInut Id=\"%1\">"
+                             "<tpAmb>2</tpAmb><xServ>INUTILIZAR</xServ><cUF>35</cUF><ano>%2</ano><CNPJ>%3</CNPJ><mod>55</mod>"
+                             "<serie>%4</serie><nNFIni>%5</nNFIni><nNFFin>%6</nNFFin><xJust>%7</xJust></infInut></inutNFe>")
+                  .arg(id, digitos(c.value("Ano"), 2), escapaXml(c.value("CNPJ")), escapaXml(c.value("Serie")),
+                       escapaXml(c.value("NFIni")), escapaXml(c.value("NFFin")), escapaXml(c.value("Justificativa")));
+    }
+    // The service notes go to the city hall, which has no voiding schema here.
+    if (!xml.isEmpty()) try {
+        inut.xml = QString::fromStdString(fiscalkit::signXml(xml.toStdString(), certificado()));
+        inut.falhaEsquema = cte ? falhaEsquema(inut.xml, "inutCTe_v4.00.xsd", "/cte/") : falhaEsquema(inut.xml, "inutNFe_v4.00.xsd");
+    } catch (const fiscalkit::KitError& e) {
+        inut.falhaEsquema = e.text();
+    }
+    inutilizacoes_ << inut;
+    if (!respostasInut_.value(caminho).isEmpty())
+        return texto(respostasInut_[caminho].takeFirst());
+    if (!inut.falhaEsquema.isEmpty())
+        return texto(QStringLiteral("REJEICAO|225|Rejeição: Falha no Schema XML da inutilização"));
+    return texto(QStringLiteral("1352600000%1|102|Inutilização de número homologado").arg(++protocolosInut_, 5, 10, QLatin1Char('0')));
+}
 
 FakeEdocManager::FakeEdocManager(QString delimitador)
     : d_(std::move(delimitador))
@@ -399,6 +479,9 @@ FakeReply FakeEdocManager::responder(const FakeRequest& r)
         if (op == QLatin1String("cte/cancela") || op == QLatin1String("nfse/cancela"))
             return texto(QStringLiteral("OK") + d_ + QStringLiteral("135") + d_
                          + QStringLiteral("Evento registrado e vinculado a NF-e"));
+        if (op == QLatin1String("nfe/inutiliza") || op == QLatin1String("nfse/inutiliza")
+            || op == QLatin1String("cte/inutiliza"))
+            return receberInutilizacao(caminho, r.body);
         if (op == QLatin1String("nfe/imprime")) {
             // url=1: the address of the document's PDF; printer mode: printed, nothing to read.
             if (consulta.contains(QStringLiteral("url=1")))

@@ -33,6 +33,15 @@ struct DocumentoManager {
     QString xml;                                      // the signed note, when the manager received it
 };
 
+// A number-range voiding as the manager received it: its path, the form fields decoded
+// (the CT-e "arquivo" once more), and the signed inutNFe or inutCTe built from them.
+struct InutilizacaoManager {
+    QString caminho;
+    QMap<QString, QString> campos;
+    QString xml;
+    QString falhaEsquema;
+};
+
 class FakeEdocManager {
 public:
     explicit FakeEdocManager(QString delimitador = QStringLiteral("|"));
@@ -66,6 +75,11 @@ public:
     // One field of a form body ("a=1&b=2"), decoded.
     static QString campoForm(const std::string& corpoForm, const QString& campo);
 
+    // Voidings (nfe/, nfse/ and cte/inutiliza): the next replies of that path, in order,
+    // instead of the built one; and every voiding received.
+    void respostasInutilizacao(const QString& caminho, const QStringList& respostas);
+    QList<InutilizacaoManager> inutilizacoes() const;
+
     // Batches received: number -> keys in order.
     QMap<QString, QStringList> lotes() const;
     // The TX2 batch as nfe/envia receives it; the reply text.
@@ -85,6 +99,7 @@ private:
     QString processada(const QString& chave, const QString& protocolo) const;
     FakeReply receberLote(const QString& tx2);
     FakeReply naoEncontrada(const QString& chave) const;
+    FakeReply receberInutilizacao(const QString& caminho, const std::string& corpo);
 
     FakeHttpServer server_;
     QString d_;
@@ -103,6 +118,9 @@ private:
     QMap<QString, QStringList> eventos_;
     QStringList respostasCCe_;
     QList<QMap<QString, QString>> cartasCCe_;
+    QMap<QString, QStringList> respostasInut_;
+    QList<InutilizacaoManager> inutilizacoes_;
+    int protocolosInut_ = 0;
 };
 
 } // namespace talvo::test
