@@ -5,6 +5,7 @@
 
 #include "layouts/outgoing/U_Impressao_Nota_Saida_Brandoa.h"
 #include "layouts/outgoing/U_Impressao_Nota_Saida_Zoltara.h"
+#include "layouts/outgoing/U_Impressao_Nota_Saida_Caldessa.h"
 #include "layouts/outgoing/U_NotaSaidaDunavel.h"
 #include "layouts/outgoing/U_NotaSaidaVorlena.h"
 #include "layouts/outgoing/U_Impressao_Nota_Saida_Monteiva.h"
@@ -37,6 +38,7 @@ TALVO_PRINT_EXPORT_B(ex_ImpressaoNotaAvulsaDunavel, ImprimeNotaAvulsaDunavel)
 TALVO_PRINT_EXPORT_A(ex_impressao_nota_saida_monteiva_continuo, ImprimeNotaSaidaMonteivaContinuo)
 TALVO_PRINT_EXPORT_A(ex_impressao_nota_saida_praxedo, ImprimeNotaSaidaMonteivaPraxedo)
 TALVO_PRINT_EXPORT_A(ex_impressao_nota_saida_monteiva_ruvel, ImprimeNotaSaidaMonteivaRuvel)
+TALVO_PRINT_EXPORT_A(ex_impressao_nota_saida_caldessa, ImprimeNotaSaidaCaldessa)
 
 namespace talvo::plugin {
 
@@ -60,6 +62,7 @@ std::vector<ExportEntry> entradasNotaSaida()
         TALVO_PRINT_ENTRY(ex_impressao_nota_saida_monteiva_continuo, PrintA, ImprimeNotaSaidaMonteivaContinuo),
         TALVO_PRINT_ENTRY(ex_impressao_nota_saida_praxedo, PrintA, ImprimeNotaSaidaMonteivaPraxedo),
         TALVO_PRINT_ENTRY(ex_impressao_nota_saida_monteiva_ruvel, PrintA, ImprimeNotaSaidaMonteivaRuvel),
+        TALVO_PRINT_ENTRY(ex_impressao_nota_saida_caldessa, PrintA, ImprimeNotaSaidaCaldessa),
     };
 }
 
