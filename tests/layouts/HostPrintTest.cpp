@@ -48,7 +48,9 @@ TEST(HostPrint, TheExportsListEveryOutgoingFormWithItsKind)
                               "patchmod_2\tex_impressao_nota_saida_monteiva_continuo\tA",
                               "patchmod_2\tex_impressao_nota_saida_praxedo\tA",
                               "patchmod_2\tex_impressao_nota_saida_monteiva_ruvel\tA",
-                              "patchmod_2\tex_impressao_nota_saida_caldessa\tA"})
+                              "patchmod_2\tex_impressao_nota_saida_caldessa\tA",
+                              "patchmod_2\tex_impressao_nota_saida_lisbarro\tA",
+                              "patchmod_2\tex_ImpressaoNotaSaidaPintavo\tA"})
         EXPECT_TRUE(s.texto.contains(QString::fromLatin1(linha))) << linha;
 }
 
