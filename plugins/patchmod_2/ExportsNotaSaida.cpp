@@ -5,6 +5,9 @@
 
 #include "layouts/outgoing/U_Impressao_Nota_Saida_Brandoa.h"
 #include "layouts/outgoing/U_Impressao_Nota_Saida_Zoltara.h"
+#include "layouts/outgoing/U_Impressao_Nota_Saida_Caldessa.h"
+#include "layouts/outgoing/U_Impressao_Nota_Saida_Lisbarro.h"
+#include "layouts/outgoing/U_ImpressaoNotaSaidaPintavo.h"
 #include "layouts/outgoing/U_NotaSaidaDunavel.h"
 #include "layouts/outgoing/U_NotaSaidaVorlena.h"
 #include "layouts/outgoing/U_Impressao_Nota_Saida_Monteiva.h"
@@ -49,6 +52,9 @@ TALVO_PRINT_EXPORT_B(ex_impressao_nota_avulsa_tremoraduo, ImprimeNotaAvulsaTremo
 TALVO_PRINT_EXPORT_A(ex_impressao_nota_saida_monteiva_continuo, ImprimeNotaSaidaMonteivaContinuo)
 TALVO_PRINT_EXPORT_A(ex_impressao_nota_saida_praxedo, ImprimeNotaSaidaMonteivaPraxedo)
 TALVO_PRINT_EXPORT_A(ex_impressao_nota_saida_monteiva_ruvel, ImprimeNotaSaidaMonteivaRuvel)
+TALVO_PRINT_EXPORT_A(ex_impressao_nota_saida_caldessa, ImprimeNotaSaidaCaldessa)
+TALVO_PRINT_EXPORT_A(ex_impressao_nota_saida_lisbarro, ImprimeNotaSaidaLisbarro)
+TALVO_PRINT_EXPORT_A(ex_ImpressaoNotaSaidaPintavo, ImprimeNotaSaidaPintavo)
 
 namespace talvo::plugin {
 
@@ -78,6 +84,9 @@ std::vector<ExportEntry> entradasNotaSaida()
         TALVO_PRINT_ENTRY(ex_impressao_nota_saida_monteiva_continuo, PrintA, ImprimeNotaSaidaMonteivaContinuo),
         TALVO_PRINT_ENTRY(ex_impressao_nota_saida_praxedo, PrintA, ImprimeNotaSaidaMonteivaPraxedo),
         TALVO_PRINT_ENTRY(ex_impressao_nota_saida_monteiva_ruvel, PrintA, ImprimeNotaSaidaMonteivaRuvel),
+        TALVO_PRINT_ENTRY(ex_impressao_nota_saida_caldessa, PrintA, ImprimeNotaSaidaCaldessa),
+        TALVO_PRINT_ENTRY(ex_impressao_nota_saida_lisbarro, PrintA, ImprimeNotaSaidaLisbarro),
+        TALVO_PRINT_ENTRY(ex_ImpressaoNotaSaidaPintavo, PrintA, ImprimeNotaSaidaPintavo),
     };
 }
 

@@ -53,7 +53,10 @@ TEST(HostPrint, TheExportsListEveryOutgoingFormWithItsKind)
                               "patchmod_2\tex_impressao_nota_saida_monteiva\tA",
                               "patchmod_2\tex_impressao_nota_saida_monteiva_continuo\tA",
                               "patchmod_2\tex_impressao_nota_saida_praxedo\tA",
-                              "patchmod_2\tex_impressao_nota_saida_monteiva_ruvel\tA"})
+                              "patchmod_2\tex_impressao_nota_saida_monteiva_ruvel\tA",
+                              "patchmod_2\tex_impressao_nota_saida_caldessa\tA",
+                              "patchmod_2\tex_impressao_nota_saida_lisbarro\tA",
+                              "patchmod_2\tex_ImpressaoNotaSaidaPintavo\tA"})
         EXPECT_TRUE(s.texto.contains(QString::fromLatin1(linha))) << linha;
 }
 
@@ -149,6 +152,20 @@ TEST(HostPrint, TheMonteivaContinuousFormsPrintTheDemoLoad)
         ASSERT_GT(linhas.size(), c.linha);
         EXPECT_EQ(linhas[c.linha - 1].mid(c.coluna - 1, texto.size()), texto);
     }
+}
+
+// Caldessa over the demo's load 1: the preview the form always asks for goes to the file.
+TEST(HostPrint, TheCaldessaFormPrintsTheDemoLoad)
+{
+    const QString dados = QString::fromStdString(tempDir()) + "/caldessa";
+    const QString arquivo = dados + "/caldessa.txt";
+    const Saida s = host({"print", "ex_impressao_nota_saida_caldessa", "--load", "1", "--out", arquivo}, dados);
+    ASSERT_EQ(s.codigo, 0) << s.texto.toStdString();
+    QFile f(arquivo);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QStringList linhas = QString::fromUtf8(f.readAll()).split(u'\n');
+    ASSERT_GT(linhas.size(), 4);
+    EXPECT_EQ(linhas[3].mid(109, 2), "XX");
 }
 
 } // namespace

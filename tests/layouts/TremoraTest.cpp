@@ -1,0 +1,167 @@
+// The Tremora firm's company-six form against golden pages written from the form's rows
+// and columns: a carried invoice over two sheets with IPI columns, the ICMS summary and the
+// due dates; the print dialog; a missing series.
+
+#include "tests/layouts/NotaSaidaFixture.h"
+
+#include "layouts/outgoing/U_Impressao_Nota_Saida_Tremora.h"
+#include "platform/textprint/TRDprint.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/Guard.h"
+#include "tests/support/PaginaEsperada.h"
+
+namespace talvo::test {
+namespace {
+
+using namespace textprint;
+
+class TremoraSeis : public NotaSaidaFixture {
+protected:
+    void SetUp() override
+    {
+        NotaSaidaFixture::SetUp();
+        sql("INSERT INTO talvo_fis.classificacao_fiscal (id_classificacao_fiscal, codigo_classificacao, codigo_ncm) "
+            "VALUES (201300, 'A', '02013000')");
+    }
+
+    void imprime(bool confirma = true)
+    {
+        if (confirma)
+            respostas.answerPrint(ui::PrintChoice{QStringLiteral("Matricial"), 1});
+        else
+            respostas.answerPrint(std::nullopt);
+        layouts::ImprimeNotaSaidaTremoraAlternativa(variavel());
+    }
+
+    static void cabecalho(PaginaEsperada& p)
+    {
+        p.em(4, 108, "XX").em(4, 144, "000321", expandido);
+        p.em(9, 5, "VENDA DE PRODUCAO DO ESTABELECIMENTO", comp17).em(9, 50, "5.101");
+        p.em(12, 5, "11 - MERCADO CENTRAL").em(12, 105, "11.222.333/0001-81").em(12, 148, "14/12/2026");
+        p.em(14, 5, "RUA A 10").em(14, 90, "CENTRO").em(14, 124, "01001-000").em(14, 148, "15/12/2026");
+        p.em(16, 5, "SAO PAULO").em(16, 66, "1133334444").em(16, 96, "SP").em(16, 106, "110042490114");
+    }
+    static void picanha(PaginaEsperada& p, int linha)
+    {
+        p.em(linha, 6, "    101").em(linha, 22, "PICANHA BOVINA RESFRIADA").em(linha, 63, "2013").em(linha, 67, "000");
+        p.em(linha, 75, "KG").em(linha, 82, "    001").em(linha, 97, "     10,00").em(linha, 112, "    100,00");
+        p.em(linha, 135, "12").em(linha, 142, "0").em(linha, 150, "0,00");
+    }
+    static void rodape(PaginaEsperada& p)
+    {
+        p.em(61, 31, "Cliente: 11 - MERCADO CENTRAL").em(61, 96, "Valor Total: 1.600,00").em(62, 142, "000321", expandido);
+    }
+};
+
+// Sixteen rows: fifteen on the first sheet, the carried total at its foot and on top of the
+// second, which holds the sixteenth row and the closing blocks.
+TEST_F(TremoraSeis, ASixteenRowInvoiceCarriesToASecondSheet)
+{
+    nota(1, 321, 1600);
+    for (int i = 0; i < 16; ++i)
+        item(1, 1, 10, 10);
+    titulo(1, 11, QStringLiteral("5001-1"), QStringLiteral("2027-01-14"), 1600);
+    icms(1, 1600, 192);
+    seleciona({1});
+    imprime();
+    const auto jobs = trabalhos();
+    ASSERT_EQ(jobs.size(), 1u);
+    ASSERT_EQ(jobs[0]->job.pages.size(), 2u);
+    const Page& primeira = jobs[0]->job.pages[0];
+    EXPECT_EQ(primeira.lines, 66);
+    EXPECT_EQ(primeira.columns, 166);
+    EXPECT_EQ(primeira.pitch, S20cpp);
+    EXPECT_TRUE(jobs[0]->settings.spooler);
+
+    PaginaEsperada p1(66);
+    cabecalho(p1);
+    for (int linha = 20; linha <= 34; ++linha)
+        picanha(p1, linha);
+    p1.em(35, 28, "A TRANSPORTAR....    1.500,00");
+    for (int linha : {39, 41})
+        for (int coluna : {12, 44, 80, 110, 138})
+            p1.em(linha, coluna, "******");
+    p1.em(44, 4, "****************").em(44, 100, "**").em(44, 104, "********").em(44, 128, "********");
+    p1.em(46, 4, "****************").em(46, 84, "****************").em(46, 122, "***").em(46, 128, "*********");
+    p1.em(48, 12, "***").em(48, 22, "*****").em(48, 118, "*******").em(48, 144, "*******");
+    p1.em(56, 3, "Folha 01 / 02 - Continua...");
+    rodape(p1);
+    confere(primeira, p1);
+
+    PaginaEsperada p2(66);
+    cabecalho(p2);
+    p2.em(20, 10, "DE TRANSPORTE .....  1.500,00");
+    picanha(p2, 21);
+    p2.em(22, 2, "NCM: 02013000");
+    p2.em(39, 12, "1.600,00").em(39, 44, "192,00").em(39, 80, "0,00").em(39, 110, "0,00").em(39, 138, "1.600,00");
+    p2.em(41, 12, "0,00").em(41, 44, "0,00").em(41, 80, "0,00").em(41, 110, "0,00").em(41, 138, "1.600,00");
+    p2.em(44, 4, "TRANSPORTES RAPIDO LTDA").em(44, 100, "1").em(44, 104, "ABC1234", comp12).em(44, 128, "22333444000155");
+    p2.em(46, 4, "AV B 200").em(46, 84, "CAMPINAS").em(46, 122, "SP").em(46, 128, "123456789");
+    p2.em(48, 12, "12").em(48, 22, "CAIXAS").em(48, 52, "DUNAVEL").em(48, 118, "310,50").em(48, 144, "300,00");
+    p2.em(50, 30, "Pedido No. - 5001");
+    p2.em(51, 3, "Nat. Op. Base Calculo ICMS                     Valor do ICMS  Aliquota");
+    p2.em(52, 2, "   5101").em(52, 11, "    1.600,00").em(52, 24, "VENDA                 ").em(52, 49, "      192,00");
+    p2.em(52, 66, "12,00");
+    p2.em(56, 5, "Data Vencimento: 14/01/2027").em(56, 45, "Folha 02 / 02");
+    p2.em(57, 3, "A-02013000");
+    rodape(p2);
+    confere(jobs[0]->job.pages[1], p2);
+    EXPECT_EQ(rows("SELECT situacao, serie FROM talvo_mat.nota_saida WHERE sequencial_nota_saida = 1"), "I|2");
+    EXPECT_TRUE(erros.isEmpty()) << erros.join(u'\n').toStdString();
+}
+
+// Sheets by the rows: after a carried total a sheet holds 14, a break waits for a further
+// row, and the count after the slash is the sheets made.
+TEST_F(TremoraSeis, PageCountsFollowTheRealCapacityOfTheSheets)
+{
+    struct Caso {
+        int linhas;
+        double preco;
+        int folhas;
+    };
+    int seq = 0;
+    for (const Caso c : {Caso{15, 10, 1}, Caso{16, 10, 2}, Caso{29, 10, 2}, Caso{30, 10, 3}, Caso{30, 0, 2}}) {
+        ++seq;
+        SCOPED_TRACE(c.linhas);
+        sink.deliveries.clear();
+        nota(seq, 400 + seq, 100);
+        for (int i = 0; i < c.linhas; ++i)
+            item(seq, 1, 10, c.preco);
+        seleciona({seq});
+        imprime();
+        const auto jobs = trabalhos();
+        ASSERT_EQ(jobs.size(), 1u);
+        ASSERT_EQ(int(jobs[0]->job.pages.size()), c.folhas);
+        const QStringList ultima = pageLines(jobs[0]->job.pages.back());
+        if (c.folhas > 1)
+            EXPECT_EQ(ultima.value(55).mid(44, 13), QStringLiteral("Folha %1 / %1").arg(c.folhas, 2, 10, QChar(u'0')));
+        // The last sheet always holds an item row.
+        const int primeiraItem = c.folhas > 1 && c.preco > 0 ? 20 : 19;
+        EXPECT_EQ(ultima.value(primeiraItem).mid(5, 7), QStringLiteral("    101"));
+    }
+}
+
+// A cancelled dialog prints and changes nothing; a company without a series stops the
+// run after the print with the warning, the invoice left as it was.
+TEST_F(TremoraSeis, TheDialogAndTheSeriesGuardTheRun)
+{
+    nota(1, 321, 100);
+    item(1, 1, 10, 10);
+    seleciona({1});
+    imprime(false);
+    EXPECT_TRUE(sink.deliveries.empty());
+    EXPECT_EQ(rows("SELECT situacao FROM talvo_mat.nota_saida WHERE sequencial_nota_saida = 1"), "G");
+
+    sql("UPDATE talvo_ven.parametros SET serie = NULL");
+    respostas.answerPrint(ui::PrintChoice{QStringLiteral("Matricial"), 1});
+    respostas.answerMessage(ui::mrOk);
+    EXPECT_THROW(layouts::ImprimeNotaSaidaTremoraAlternativa(variavel()), ui::SilentAbort);
+    ASSERT_EQ(respostas.messages().size(), 1u);
+    EXPECT_EQ(respostas.messages()[0].text, QStringLiteral("É necessário informar a Série no Cadastro de Parâmetros de "
+                                                           "Vendas, na aba Faturamento, para a empresa 1."));
+    EXPECT_EQ(rows("SELECT situacao FROM talvo_mat.nota_saida WHERE sequencial_nota_saida = 1"), "G");
+    EXPECT_FALSE(janela().RDprint->jobOpen());
+}
+
+} // namespace
+} // namespace talvo::test
