@@ -112,5 +112,27 @@ protected:
 // Marks the invoice printed (unless it already is), renumbers its titles after it and
 // moves the company's counter up to its number, committing.
 void AtualizaNotaAvulsa(const db::Query& notas);
+// The same with the number given at print time, stored in NOTA_SAIDA as well.
+void AtualizaNotaAvulsa(const db::Query& notas, double numero);
+
+// The company's next form number, drawn under the counter's table lock in a transaction
+// of its own that lasts until the after-print block commits it; a company without a
+// counter row starts at 1 and gets its row. A draw never committed is rolled back.
+class NumeroAvulsa {
+public:
+    NumeroAvulsa();
+    ~NumeroAvulsa();
+    NumeroAvulsa(const NumeroAvulsa&) = delete;
+    NumeroAvulsa& operator=(const NumeroAvulsa&) = delete;
+
+    double proximo(const QVariant& empresa);
+
+private:
+    bool iniciada_ = false;
+};
+
+// The six printed digits never read 000000: a number of more than six digits whose last
+// six are zeros moves on by one.
+double PulaSeisZeros(double numero);
 
 } // namespace talvo::layouts

@@ -12,6 +12,9 @@
 #include "layouts/outgoing/U_Impressao_Nota_Saida_Monteiva_Morvale.h"
 #include "layouts/standalone/U_ImpressaoNotaSaidaAvulsaServicoCalvesa.h"
 #include "layouts/standalone/U_ImpressaoNotaAvulsaDunavel.h"
+#include "layouts/standalone/U_Impressao_Nota_Avulsa_Ostrova.h"
+#include "layouts/standalone/U_Impressao_Nota_Avulsa_Vorlena.h"
+#include "layouts/standalone/U_Impressao_Nota_Avulsa_VorlenaNorte.h"
 #include "layouts/standalone/U_Impressao_Nota_Avulsa_Monteiva.h"
 #include "layouts/standalone/U_ImpressaoNotaAvulsaCalvesaTirolim.h"
 #include "layouts/standalone/U_Impressao_Nota_Avulsa_Monteiva_Continuo.h"
@@ -43,6 +46,9 @@ TALVO_PRINT_EXPORT_B(ex_impressao_nota_avulsa_monteiva_ruvel, ImprimeNotaAvulsaM
 TALVO_PRINT_EXPORT_B(ex_ImpressaoNotaAvulsaCalvesaTirolim, ImprimeNotaAvulsaCalvesaTirolim)
 TALVO_PRINT_EXPORT_B(ex_impressao_nota_avulsa_tremora, ImprimeNotaAvulsaTremora)
 TALVO_PRINT_EXPORT_B(ex_impressao_nota_avulsa_tremoraduo, ImprimeNotaAvulsaTremoraDuo)
+TALVO_PRINT_EXPORT_B(ex_impressao_nota_avulsa_vorlena, ImprimeNotaAvulsaVorlena)
+TALVO_PRINT_EXPORT_B(ex_impressao_nota_avulsa_vorlenanorte, ImprimeNotaAvulsaVorlenaNorte)
+TALVO_PRINT_EXPORT_B(ex_impressao_nota_avulsa_ostrova, ImprimeNotaAvulsaOstrova)
 
 namespace talvo::plugin {
 
@@ -69,6 +75,9 @@ std::vector<ExportEntry> entradasNotaSaida()
         TALVO_PRINT_ENTRY(ex_ImpressaoNotaAvulsaCalvesaTirolim, PrintB, ImprimeNotaAvulsaCalvesaTirolim),
         TALVO_PRINT_ENTRY(ex_impressao_nota_avulsa_tremora, PrintB, ImprimeNotaAvulsaTremora),
         TALVO_PRINT_ENTRY(ex_impressao_nota_avulsa_tremoraduo, PrintB, ImprimeNotaAvulsaTremoraDuo),
+        TALVO_PRINT_ENTRY(ex_impressao_nota_avulsa_vorlena, PrintB, ImprimeNotaAvulsaVorlena),
+        TALVO_PRINT_ENTRY(ex_impressao_nota_avulsa_vorlenanorte, PrintB, ImprimeNotaAvulsaVorlenaNorte),
+        TALVO_PRINT_ENTRY(ex_impressao_nota_avulsa_ostrova, PrintB, ImprimeNotaAvulsaOstrova),
     };
 }
 

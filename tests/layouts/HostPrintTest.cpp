@@ -47,7 +47,10 @@ TEST(HostPrint, TheExportsListEveryOutgoingFormWithItsKind)
                               "patchmod_2\tex_impressao_nota_avulsa_monteiva_ruvel\tB",
                               "patchmod_2\tex_ImpressaoNotaAvulsaCalvesaTirolim\tB",
                               "patchmod_2\tex_impressao_nota_avulsa_tremora\tB",
-                              "patchmod_2\tex_impressao_nota_avulsa_tremoraduo\tB"})
+                              "patchmod_2\tex_impressao_nota_avulsa_tremoraduo\tB",
+                              "patchmod_2\tex_impressao_nota_avulsa_vorlena\tB",
+                              "patchmod_2\tex_impressao_nota_avulsa_vorlenanorte\tB",
+                              "patchmod_2\tex_impressao_nota_avulsa_ostrova\tB"})
         EXPECT_TRUE(s.texto.contains(QString::fromLatin1(linha))) << linha;
 }
 
