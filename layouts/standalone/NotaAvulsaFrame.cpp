@@ -427,38 +427,46 @@ void AtualizaNotaAvulsa(const db::Query& notas, double numero)
         atualiza(notas, numero, true);
 }
 
-NumeroAvulsa::NumeroAvulsa() = default;
+NumeroAvulsa::NumeroAvulsa() : NumeroAvulsa(frame::Data_Base()) {}
+
+NumeroAvulsa::NumeroAvulsa(db::Database& banco) : banco_(banco) {}
 
 NumeroAvulsa::~NumeroAvulsa()
 {
-    db::Database& banco = frame::Data_Base();
-    if (iniciada_ && banco.InTransaction())
-        banco.Rollback();
+    if (iniciada_ && banco_.InTransaction())
+        banco_.Rollback();
+}
+
+std::unique_ptr<db::Query> NumeroAvulsa::consulta(const QStringList& linhas)
+{
+    auto q = std::make_unique<db::Query>();
+    q->SetDatabase(&banco_);
+    q->SQL().setLines(linhas);
+    return q;
 }
 
 double NumeroAvulsa::proximo(const QVariant& empresa)
 {
-    db::Database& banco = frame::Data_Base();
     // One transaction from the lock to the after-print commit: the lock must still hold
     // when the drawn number is stored.
-    if (!banco.InTransaction()) {
-        banco.StartTransaction();
+    if (!banco_.InTransaction()) {
+        banco_.StartTransaction();
         iniciada_ = true;
     }
-    ConsultaPropria({QStringLiteral("Begin "), QStringLiteral("lock table talvo_mat.nota_saida_sequencia in exclusive mode; "),
-                     QStringLiteral("End; ")})
+    consulta({QStringLiteral("Begin "), QStringLiteral("lock table talvo_mat.nota_saida_sequencia in exclusive mode; "),
+              QStringLiteral("End; ")})
         ->ExecSQL();
-    auto proxima = ConsultaPropria({QStringLiteral("Select Max(sequencia_nota) + 1 proxima_nota "),
-                                    QStringLiteral("  from talvo_mat.nota_saida_sequencia "),
-                                    QStringLiteral(" where codigo_empresa = :empresa ")});
+    auto proxima = consulta({QStringLiteral("Select Max(sequencia_nota) + 1 proxima_nota "),
+                             QStringLiteral("  from talvo_mat.nota_saida_sequencia "),
+                             QStringLiteral(" where codigo_empresa = :empresa ")});
     proxima->ParamByName(QStringLiteral("empresa"))->SetValue(empresa);
     proxima->Open();
     if (!proxima->FieldByName(QStringLiteral("proxima_nota"))->IsNull())
         return proxima->FieldByName(QStringLiteral("proxima_nota"))->AsFloat();
     // Without a row every invoice of the company would get 0 and the counter never move.
-    auto cria = ConsultaPropria({QStringLiteral("INSERT INTO talvo_mat.nota_saida_sequencia (codigo_empresa, sequencia_nota)"),
-                                 QStringLiteral(" SELECT :empresa, 0 FROM DUAL WHERE NOT EXISTS (SELECT 1"),
-                                 QStringLiteral("   FROM talvo_mat.nota_saida_sequencia WHERE codigo_empresa = :empresa)")});
+    auto cria = consulta({QStringLiteral("INSERT INTO talvo_mat.nota_saida_sequencia (codigo_empresa, sequencia_nota)"),
+                          QStringLiteral(" SELECT :empresa, 0 FROM DUAL WHERE NOT EXISTS (SELECT 1"),
+                          QStringLiteral("   FROM talvo_mat.nota_saida_sequencia WHERE codigo_empresa = :empresa)")});
     cria->ParamByName(QStringLiteral("empresa"))->SetValue(empresa);
     cria->ExecSQL();
     return 1;

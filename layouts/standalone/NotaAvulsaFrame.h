@@ -12,6 +12,7 @@
 #include <memory>
 
 namespace talvo::db {
+class Database;
 class Query;
 }
 
@@ -120,7 +121,8 @@ void AtualizaNotaAvulsa(const db::Query& notas, double numero);
 // counter row starts at 1 and gets its row. A draw never committed is rolled back.
 class NumeroAvulsa {
 public:
-    NumeroAvulsa();
+    NumeroAvulsa(); // on the library's "Data_Base"
+    explicit NumeroAvulsa(db::Database& banco);
     ~NumeroAvulsa();
     NumeroAvulsa(const NumeroAvulsa&) = delete;
     NumeroAvulsa& operator=(const NumeroAvulsa&) = delete;
@@ -128,6 +130,9 @@ public:
     double proximo(const QVariant& empresa);
 
 private:
+    std::unique_ptr<db::Query> consulta(const QStringList& linhas);
+
+    db::Database& banco_;
     bool iniciada_ = false;
 };
 

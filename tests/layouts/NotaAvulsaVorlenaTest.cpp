@@ -8,6 +8,9 @@
 #include "layouts/standalone/U_Impressao_Nota_Avulsa_Ostrova.h"
 #include "layouts/standalone/U_Impressao_Nota_Avulsa_Vorlena.h"
 #include "layouts/standalone/U_Impressao_Nota_Avulsa_VorlenaNorte.h"
+#include "layouts/standalone/NotaAvulsaFrame.h"
+#include "platform/db/Query.h"
+#include "platform/oracle/Engine.h"
 #include "platform/textprint/TRDprint.h"
 #include "tests/support/PaginaEsperada.h"
 
@@ -301,6 +304,39 @@ TEST_F(NotaAvulsaVorlena, AnUnconfirmedPrintDoesNothing)
     EXPECT_TRUE(trabalhos().empty());
     EXPECT_EQ(rows("SELECT situacao, nota_saida FROM talvo_mat.nota_saida WHERE sequencial_nota_saida = 1"), "G|0");
     EXPECT_EQ(rows("SELECT sequencia_nota FROM talvo_mat.nota_saida_sequencia WHERE codigo_empresa = 1"), "4711");
+}
+
+// Two workstations: the second cannot draw while the first holds the counter, and draws
+// the next number once the first one's after-print block stored and committed its own.
+TEST_F(NotaAvulsaVorlena, TwoSessionsDrawingNumbersGetDifferentOnes)
+{
+    auto outra = std::make_unique<db::Database>();
+    outra->SetDatabaseName(QStringLiteral("Outra"));
+    outra->Params() << db->paramValue(QStringLiteral("SERVER NAME")).prepend(QStringLiteral("SERVER NAME="))
+                    << QStringLiteral("USER NAME=VENDAS") << QStringLiteral("BUSY TIMEOUT=50");
+    outra->Open();
+    avulsa(1, 0);
+    seleciona({1});
+    {
+        layouts::NumeroAvulsa primeira;
+        EXPECT_EQ(primeira.proximo(1), 4712);
+        EXPECT_TRUE(db->InTransaction());
+        int esperas = 0;
+        oracle::setLockWaitHandler([&](const std::string&, int) { return ++esperas < 3; });
+        layouts::NumeroAvulsa segunda(*outra);
+        EXPECT_ANY_THROW(segunda.proximo(1));
+        oracle::setLockWaitHandler({});
+        EXPECT_EQ(esperas, 3);
+        db::Query notas;
+        notas.SetDatabase(db.get());
+        notas.SQL().setLines({QStringLiteral("SELECT sequencial_nota_saida, codigo_empresa, situacao FROM talvo_mat.nota_saida"),
+                              QStringLiteral(" WHERE sequencial_nota_saida = 1")});
+        notas.Open();
+        layouts::AtualizaNotaAvulsa(notas, 4712);
+    }
+    EXPECT_FALSE(db->InTransaction());
+    layouts::NumeroAvulsa segunda(*outra);
+    EXPECT_EQ(segunda.proximo(1), 4713);
 }
 
 } // namespace
