@@ -5,6 +5,8 @@
 #include "frame/Extenso.h"
 #include "frame/U_Rotinas.h"
 #include "frame/U_Utilitarios.h"
+#include "frame/U_DataModule_Library.h"
+#include "platform/db/Database.h"
 #include "platform/db/Query.h"
 #include "platform/format/Numbers.h"
 #include "platform/ui/Dialogs.h"
@@ -383,15 +385,15 @@ QVariant NotaAvulsaLayout::chave() const
     return notas_->FieldByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA"))->Value();
 }
 
-void AtualizaNotaAvulsa(const db::Query& notas)
+namespace {
+
+void atualiza(const db::Query& notas, double numero, bool gravaNumero)
 {
-    if (campo(notas, "SITUACAO") == u"I")
-        return;
     // The counter only goes up: reprinting an older invoice must not hand its number out again.
     auto q = ConsultaPropria({
         QStringLiteral("BEGIN"),
         QStringLiteral("UPDATE TALVO_MAT.NOTA_SAIDA"),
-        QStringLiteral("SET SITUACAO = 'I'"),
+        gravaNumero ? QStringLiteral("SET SITUACAO = 'I', NOTA_SAIDA = :nota") : QStringLiteral("SET SITUACAO = 'I'"),
         QStringLiteral("WHERE SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida;"),
         QStringLiteral("UPDATE TALVO_FIN.TITULO_RECEBER T"),
         QStringLiteral("SET T.NUMERO_TITULO = TO_CHAR(:nota)||SUBSTR(T.NUMERO_TITULO,TALVO.POS(T.NUMERO_TITULO,'-'),LENGTH(T.NUMERO_TITULO))"),
@@ -404,11 +406,78 @@ void AtualizaNotaAvulsa(const db::Query& notas)
         QStringLiteral("COMMIT;"),
         QStringLiteral("END;"),
     });
-    q->ParamByName(QStringLiteral("nota"))->SetAsFloat(numero(notas, "NOTA_SAIDA"));
+    q->ParamByName(QStringLiteral("nota"))->SetAsFloat(numero);
     q->ParamByName(QStringLiteral("empresa"))->SetValue(notas.FieldByName(QStringLiteral("CODIGO_EMPRESA"))->Value());
     q->ParamByName(QStringLiteral("sequencial_nota_saida"))
         ->SetValue(notas.FieldByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA"))->Value());
     q->ExecSQL();
+}
+
+} // namespace
+
+void AtualizaNotaAvulsa(const db::Query& notas)
+{
+    if (campo(notas, "SITUACAO") != u"I")
+        atualiza(notas, numero(notas, "NOTA_SAIDA"), false);
+}
+
+void AtualizaNotaAvulsa(const db::Query& notas, double numero)
+{
+    if (campo(notas, "SITUACAO") != u"I")
+        atualiza(notas, numero, true);
+}
+
+NumeroAvulsa::NumeroAvulsa() : NumeroAvulsa(frame::Data_Base()) {}
+
+NumeroAvulsa::NumeroAvulsa(db::Database& banco) : banco_(banco) {}
+
+NumeroAvulsa::~NumeroAvulsa()
+{
+    if (iniciada_ && banco_.InTransaction())
+        banco_.Rollback();
+}
+
+std::unique_ptr<db::Query> NumeroAvulsa::consulta(const QStringList& linhas)
+{
+    auto q = std::make_unique<db::Query>();
+    q->SetDatabase(&banco_);
+    q->SQL().setLines(linhas);
+    return q;
+}
+
+double NumeroAvulsa::proximo(const QVariant& empresa)
+{
+    // One transaction from the lock to the after-print commit: the lock must still hold
+    // when the drawn number is stored.
+    if (!banco_.InTransaction()) {
+        banco_.StartTransaction();
+        iniciada_ = true;
+    }
+    consulta({QStringLiteral("Begin "), QStringLiteral("lock table talvo_mat.nota_saida_sequencia in exclusive mode; "),
+              QStringLiteral("End; ")})
+        ->ExecSQL();
+    auto proxima = consulta({QStringLiteral("Select Max(sequencia_nota) + 1 proxima_nota "),
+                             QStringLiteral("  from talvo_mat.nota_saida_sequencia "),
+                             QStringLiteral(" where codigo_empresa = :empresa ")});
+    proxima->ParamByName(QStringLiteral("empresa"))->SetValue(empresa);
+    proxima->Open();
+    if (!proxima->FieldByName(QStringLiteral("proxima_nota"))->IsNull())
+        return proxima->FieldByName(QStringLiteral("proxima_nota"))->AsFloat();
+    // Without a row every invoice of the company would get 0 and the counter never move.
+    auto cria = consulta({QStringLiteral("INSERT INTO talvo_mat.nota_saida_sequencia (codigo_empresa, sequencia_nota)"),
+                          QStringLiteral(" SELECT :empresa, 0 FROM DUAL WHERE NOT EXISTS (SELECT 1"),
+                          QStringLiteral("   FROM talvo_mat.nota_saida_sequencia WHERE codigo_empresa = :empresa)")});
+    cria->ParamByName(QStringLiteral("empresa"))->SetValue(empresa);
+    cria->ExecSQL();
+    return 1;
+}
+
+double PulaSeisZeros(double numero)
+{
+    const QString digitos = QString::number(qint64(numero));
+    if (digitos.size() > 6 && digitos.right(6) == QLatin1String("000000"))
+        return numero + 1;
+    return numero;
 }
 
 } // namespace talvo::layouts

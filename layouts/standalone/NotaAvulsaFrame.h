@@ -12,6 +12,7 @@
 #include <memory>
 
 namespace talvo::db {
+class Database;
 class Query;
 }
 
@@ -112,5 +113,31 @@ protected:
 // Marks the invoice printed (unless it already is), renumbers its titles after it and
 // moves the company's counter up to its number, committing.
 void AtualizaNotaAvulsa(const db::Query& notas);
+// The same with the number given at print time, stored in NOTA_SAIDA as well.
+void AtualizaNotaAvulsa(const db::Query& notas, double numero);
+
+// The company's next form number, drawn under the counter's table lock in a transaction
+// of its own that lasts until the after-print block commits it; a company without a
+// counter row starts at 1 and gets its row. A draw never committed is rolled back.
+class NumeroAvulsa {
+public:
+    NumeroAvulsa(); // on the library's "Data_Base"
+    explicit NumeroAvulsa(db::Database& banco);
+    ~NumeroAvulsa();
+    NumeroAvulsa(const NumeroAvulsa&) = delete;
+    NumeroAvulsa& operator=(const NumeroAvulsa&) = delete;
+
+    double proximo(const QVariant& empresa);
+
+private:
+    std::unique_ptr<db::Query> consulta(const QStringList& linhas);
+
+    db::Database& banco_;
+    bool iniciada_ = false;
+};
+
+// The six printed digits never read 000000: a number of more than six digits whose last
+// six are zeros moves on by one.
+double PulaSeisZeros(double numero);
 
 } // namespace talvo::layouts

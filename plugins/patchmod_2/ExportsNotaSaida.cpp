@@ -18,6 +18,9 @@
 #include "layouts/outgoing/U_Impressao_Nota_Saida_Monteiva_Ruvel.h"
 #include "layouts/standalone/U_ImpressaoNotaSaidaAvulsaServicoCalvesa.h"
 #include "layouts/standalone/U_ImpressaoNotaAvulsaDunavel.h"
+#include "layouts/standalone/U_Impressao_Nota_Avulsa_Ostrova.h"
+#include "layouts/standalone/U_Impressao_Nota_Avulsa_Vorlena.h"
+#include "layouts/standalone/U_Impressao_Nota_Avulsa_VorlenaNorte.h"
 #include "layouts/standalone/U_Impressao_Nota_Avulsa_Monteiva.h"
 #include "layouts/standalone/U_ImpressaoNotaAvulsaCalvesaTirolim.h"
 #include "layouts/standalone/U_Impressao_Nota_Avulsa_Monteiva_Continuo.h"
@@ -55,6 +58,9 @@ TALVO_PRINT_EXPORT_A(ex_impressao_nota_saida_monteiva_ruvel, ImprimeNotaSaidaMon
 TALVO_PRINT_EXPORT_A(ex_impressao_nota_saida_caldessa, ImprimeNotaSaidaCaldessa)
 TALVO_PRINT_EXPORT_A(ex_impressao_nota_saida_lisbarro, ImprimeNotaSaidaLisbarro)
 TALVO_PRINT_EXPORT_A(ex_ImpressaoNotaSaidaPintavo, ImprimeNotaSaidaPintavo)
+TALVO_PRINT_EXPORT_B(ex_impressao_nota_avulsa_vorlena, ImprimeNotaAvulsaVorlena)
+TALVO_PRINT_EXPORT_B(ex_impressao_nota_avulsa_vorlenanorte, ImprimeNotaAvulsaVorlenaNorte)
+TALVO_PRINT_EXPORT_B(ex_impressao_nota_avulsa_ostrova, ImprimeNotaAvulsaOstrova)
 
 namespace talvo::plugin {
 
@@ -87,6 +93,9 @@ std::vector<ExportEntry> entradasNotaSaida()
         TALVO_PRINT_ENTRY(ex_impressao_nota_saida_caldessa, PrintA, ImprimeNotaSaidaCaldessa),
         TALVO_PRINT_ENTRY(ex_impressao_nota_saida_lisbarro, PrintA, ImprimeNotaSaidaLisbarro),
         TALVO_PRINT_ENTRY(ex_ImpressaoNotaSaidaPintavo, PrintA, ImprimeNotaSaidaPintavo),
+        TALVO_PRINT_ENTRY(ex_impressao_nota_avulsa_vorlena, PrintB, ImprimeNotaAvulsaVorlena),
+        TALVO_PRINT_ENTRY(ex_impressao_nota_avulsa_vorlenanorte, PrintB, ImprimeNotaAvulsaVorlenaNorte),
+        TALVO_PRINT_ENTRY(ex_impressao_nota_avulsa_ostrova, PrintB, ImprimeNotaAvulsaOstrova),
     };
 }
 

@@ -56,7 +56,10 @@ TEST(HostPrint, TheExportsListEveryOutgoingFormWithItsKind)
                               "patchmod_2\tex_impressao_nota_saida_monteiva_ruvel\tA",
                               "patchmod_2\tex_impressao_nota_saida_caldessa\tA",
                               "patchmod_2\tex_impressao_nota_saida_lisbarro\tA",
-                              "patchmod_2\tex_ImpressaoNotaSaidaPintavo\tA"})
+                              "patchmod_2\tex_ImpressaoNotaSaidaPintavo\tA",
+                              "patchmod_2\tex_impressao_nota_avulsa_vorlena\tB",
+                              "patchmod_2\tex_impressao_nota_avulsa_vorlenanorte\tB",
+                              "patchmod_2\tex_impressao_nota_avulsa_ostrova\tB"})
         EXPECT_TRUE(s.texto.contains(QString::fromLatin1(linha))) << linha;
 }
 
