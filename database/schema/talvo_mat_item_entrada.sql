@@ -1,0 +1,32 @@
+-- Entry-tax ICMS: the ad rem rate of monophasic fuels by ANP product and period,
+-- the parameters that choose the form of the DIFAL calculation, and the columns of
+-- the classification, supplier and configuration those choices read.
+CREATE TABLE talvo_fis.combustiveis_trib_monofasic (
+  codigo_produto_anp  NUMBER(10) NOT NULL,
+  adrem_icms          NUMBER(15,4),
+  inicio_vigencia     DATE,
+  fim_vigencia        DATE
+);
+
+CREATE TABLE talvo_fis.parametro_imp_ent_icms (
+  id_parametro_imp_ent_icms      NUMBER(10) NOT NULL,
+  difal_forma_calculo            VARCHAR2(1),
+  natureza_estabelecimento       NUMBER(10),
+  enquadramento_estabelecimento  NUMBER(10),
+  id_classificacao_fiscal        NUMBER(10),
+  codigo_natureza_operacao       NUMBER(10),
+  codigo_situacao_tributaria     VARCHAR2(3),
+  data_inicial                   DATE,
+  data_final                     DATE,
+  uf_origem                      VARCHAR2(2),
+  uf_destino                     VARCHAR2(2),
+  sequencial_categoria_entrada   NUMBER(10),
+  CONSTRAINT pk_parametro_imp_ent_icms PRIMARY KEY (id_parametro_imp_ent_icms)
+);
+
+ALTER TABLE talvo_fis.classificacao_fiscal ADD forma_calculo_difal VARCHAR2(1);
+ALTER TABLE talvo_fis.classificacao_fiscal ADD possui_excecao_regra_difal NUMBER(1);
+ALTER TABLE talvo_mat.fornecedor ADD forma_calculo_difal VARCHAR2(1);
+ALTER TABLE talvo_mat.fornecedor ADD liminar_excluir_icms_base_pis VARCHAR2(1);
+ALTER TABLE talvo.config_talvo ADD ativa_nota_entrada_unificada NUMBER(1);
+ALTER TABLE talvo.config_talvo ADD inicio_imposto_entrada_auto VARCHAR2(10);
