@@ -30,3 +30,14 @@ ALTER TABLE talvo_mat.fornecedor ADD forma_calculo_difal VARCHAR2(1);
 ALTER TABLE talvo_mat.fornecedor ADD liminar_excluir_icms_base_pis VARCHAR2(1);
 ALTER TABLE talvo.config_talvo ADD ativa_nota_entrada_unificada NUMBER(1);
 ALTER TABLE talvo.config_talvo ADD inicio_imposto_entrada_auto VARCHAR2(10);
+
+-- DIEF operations of ICMS ST: those of outgoing notes are the ones the item windows offer.
+CREATE TABLE talvo_fis.operacao_st_dief (
+  codigo     NUMBER(2) NOT NULL,
+  descricao  VARCHAR2(100),
+  tipo       VARCHAR2(1) NOT NULL,
+  CONSTRAINT pk_operacao_st_dief PRIMARY KEY (codigo, tipo)
+);
+
+CREATE VIEW talvo_fis.v_op_st_dief_saida AS
+  SELECT O.CODIGO, O.DESCRICAO FROM TALVO_FIS.OPERACAO_ST_DIEF O WHERE O.TIPO = 'S';
