@@ -1,6 +1,5 @@
--- Entry-tax ICMS: the ad rem rate of monophasic fuels by ANP product and period,
--- the parameters that choose the form of the DIFAL calculation, and the columns of
--- the classification, supplier and configuration those choices read.
+-- Entry-tax ICMS: the ad rem rate of monophasic fuels by ANP product and period
+-- and the parameters that choose the form of the DIFAL calculation.
 CREATE TABLE talvo_fis.combustiveis_trib_monofasic (
   codigo_produto_anp  NUMBER(10) NOT NULL,
   adrem_icms          NUMBER(15,4),
@@ -24,12 +23,6 @@ CREATE TABLE talvo_fis.parametro_imp_ent_icms (
   CONSTRAINT pk_parametro_imp_ent_icms PRIMARY KEY (id_parametro_imp_ent_icms)
 );
 
-ALTER TABLE talvo_fis.classificacao_fiscal ADD forma_calculo_difal VARCHAR2(1);
-ALTER TABLE talvo_fis.classificacao_fiscal ADD possui_excecao_regra_difal NUMBER(1);
-ALTER TABLE talvo_mat.fornecedor ADD forma_calculo_difal VARCHAR2(1);
-ALTER TABLE talvo_mat.fornecedor ADD liminar_excluir_icms_base_pis VARCHAR2(1);
-ALTER TABLE talvo.config_talvo ADD ativa_nota_entrada_unificada NUMBER(1);
-ALTER TABLE talvo.config_talvo ADD inicio_imposto_entrada_auto VARCHAR2(10);
 
 -- DIEF operations of ICMS ST: those of outgoing notes are the ones the item windows offer.
 CREATE TABLE talvo_fis.operacao_st_dief (
