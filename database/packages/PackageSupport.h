@@ -82,6 +82,7 @@ void registerPkgNotaEntradaCusto(oracle::Registry& registry);
 void registerPkgTabelaRateioItem(oracle::Registry& registry);
 void registerValorIpi(oracle::Registry& registry);
 void registerNumeroContrato(oracle::Registry& registry);
+void registerPkgItemEntrada(oracle::Registry& registry);
 
 // The first column of the first row, or null when there is none. Runs in the
 // caller's transaction.

@@ -88,6 +88,7 @@ void registerPackages()
         registerPkgTabelaRateioItem(r);
         registerValorIpi(r);
         registerNumeroContrato(r);
+        registerPkgItemEntrada(r);
     });
 }
 

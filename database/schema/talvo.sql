@@ -67,7 +67,9 @@ CREATE TABLE talvo.config_talvo (
   condicao_pagamento_vista       NUMBER(10),
   controla_numeracao_pedido      NUMBER(1),
   recupera_ipi                   NUMBER(1) DEFAULT 0,  -- the NF-e carries the items' IPI records
-  impressao_vencimento_fat       VARCHAR2(1)  -- 'O': invoices print their titles' original due dates
+  impressao_vencimento_fat       VARCHAR2(1),  -- 'O': invoices print their titles' original due dates
+  ativa_nota_entrada_unificada   NUMBER(1),
+  inicio_imposto_entrada_auto    VARCHAR2(10)
 );
 
 -- Audit log: who did what in which window; written only when the audit switch is 0.

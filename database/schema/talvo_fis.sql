@@ -120,6 +120,8 @@ CREATE TABLE talvo_fis.classificacao_fiscal (
   aliquota_cofins_fisica          NUMBER(7,4),
   id_natureza_receita_pc_fisica   NUMBER(10),
   id_observacao_pc_fisica         NUMBER(10),
+  forma_calculo_difal             VARCHAR2(1),
+  possui_excecao_regra_difal      NUMBER(1),
   CONSTRAINT pk_classificacao_fiscal PRIMARY KEY (id_classificacao_fiscal)
 );
 

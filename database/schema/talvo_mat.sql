@@ -228,6 +228,8 @@ CREATE TABLE talvo_mat.fornecedor (
   cep                    VARCHAR2(9),
   inscricao_estadual     VARCHAR2(20),
   natureza_estabelecimento NUMBER(2),
+  forma_calculo_difal  VARCHAR2(1),
+  liminar_excluir_icms_base_pis  NUMBER(1),
   CONSTRAINT pk_fornecedor PRIMARY KEY (codigo_fornecedor)
 );
 
