@@ -1,5 +1,7 @@
 #include "finance/receivables/settlement/U_Recebimento_Titulo.h"
 
+#include "finance/receivables/settlement/U_RRelatorioNotaPromissoria.h"
+
 #include "finance/receivables/settlement/RegrasLiquidacao.h"
 #include "finance/receivables/settlement/U_Recebimento_Titulo_Banco.h"
 #include "finance/receivables/settlement/U_Recebimento_Titulo_Banco_Detalhe.h"
@@ -432,6 +434,7 @@ TF_Recebimento_Titulo::TF_Recebimento_Titulo(QWidget* parent) : framework::TF_Si
     AbreBanco = [this] { abreBanco(); };
     AbreCheque = [this] { abreCheque(); };
     AbreConversao = [this] { abreConversao(); };
+    AbreNotaPromissoria = [](qlonglong conversao) { ImprimeNotasConversao(conversao); };
     resize(900, 600);
 }
 

@@ -1,6 +1,7 @@
 #include "finance/receivables/settlement/U_Recebimento_Titulo_Conversao.h"
 
 #include "finance/receivables/settlement/RegrasLiquidacao.h"
+#include "finance/receivables/settlement/U_RRelatorioNotaPromissoria.h"
 #include "finance/receivables/settlement/U_Recebimento_Titulo.h"
 #include "frame/U_DataModule_Library.h"
 #include "frame/U_RotinasBanco.h"
@@ -524,6 +525,7 @@ TF_Recebimento_Titulo_Conversao::TF_Recebimento_Titulo_Conversao(TF_Recebimento_
     setObjectName(QStringLiteral("F_Recebimento_Titulo_Conversao"));
     SetCaption(QStringLiteral("Detalhes Recebimento"));
     F_Recebimento_Titulo_Conversao = this;
+    AbreNotaPromissoria = [](qlonglong titulo) { ImprimeNotasPromissorias({double(titulo)}); };
 
     Q_Total = new db::Query(this);
     Q_Total->setObjectName(QStringLiteral("Q_Total"));
