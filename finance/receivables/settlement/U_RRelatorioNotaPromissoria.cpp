@@ -131,7 +131,9 @@ TF_RRelatorioNotaPromissoria::TF_RRelatorioNotaPromissoria()
     const double largura = page.printableWidth();
     DetailBand1 = &body.addBand(report::BandKind::Detail, QStringLiteral("DetailBand1"), mmDePixels(299));
     auto linha = [&](report::Band& b, const QString& nome, double x, double y, double w, bool pontilhada) {
-        auto& s = b.add<report::Shape>(nome, {mmDePixels(x), mmDePixels(y), mmDePixels(w), 0});
+        // The dotted lines under the words are drawn in the middle of a label-high box,
+        // so they fall under the text's baseline.
+        auto& s = b.add<report::Shape>(nome, {mmDePixels(x), mmDePixels(y), mmDePixels(w), pontilhada ? mmDePixels(17) : 0});
         s.shape = report::ShapeKind::HorizontalLine;
         if (pontilhada)
             s.penColor = Qt::gray;

@@ -196,9 +196,52 @@ TEST_F(NotaPromissoriaPaginas, TwoNotesWithTheirLinkedTitles)
     EXPECT_EQ(pagina(), esperado);
 }
 
+// The page image of the documentation, with the print metrics of the fonts:
+// TALVO_DOCS_RECEIVABLES names the folder it is written to.
+TEST_F(NotaPromissoriaPaginas, PageImageForTheDocumentation)
+{
+    const QString pasta = qEnvironmentVariable("TALVO_DOCS_RECEIVABLES");
+    if (pasta.isEmpty())
+        GTEST_SKIP() << "TALVO_DOCS_RECEIVABLES not set";
+    rel->medeRotulo = nullptr;
+    nota("501", "05", "março", "2026", "NP-501", 1234.5);
+    const report::Document doc = report::Engine(*rel, QDateTime(QDate(2026, 3, 1), QTime(8, 0))).run();
+    ASSERT_TRUE(doc.pageImage(0, 1.5).save(pasta + QStringLiteral("/nota-promissoria.png")));
+}
+
 TEST_F(NotaPromissoriaPaginas, NoTitlesGiveOnePageWithoutANote)
 {
     EXPECT_EQ(pagina(), QStringList{QStringLiteral("== Page 1/1 210.1x137.6")});
+}
+
+} // namespace
+
+namespace {
+
+class NotaPromissoriaConversao : public test::ReceivablesFixture {};
+
+TEST_F(NotaPromissoriaConversao, PreviewsTheDestinationTitlesOfTheConversionOnly)
+{
+    exec("INSERT INTO talvo.clausula_in (chave, numero) VALUES (0, 99)");
+    exec("INSERT INTO talvo_fin.item_conversao_receber (sequencial_item_conversao, sequencial_conversao, "
+         "sequencial_titulo_origem, sequencial_titulo_destino) VALUES (1, 7, 1, 11)");
+    exec("INSERT INTO talvo_fin.item_conversao_receber (sequencial_item_conversao, sequencial_conversao, "
+         "sequencial_titulo_origem, sequencial_titulo_destino) VALUES (2, 7, 2, 12)");
+    exec("INSERT INTO talvo_fin.item_conversao_receber (sequencial_item_conversao, sequencial_conversao, "
+         "sequencial_titulo_origem, sequencial_titulo_destino) VALUES (3, 8, 3, 13)");
+    QStringList chaves;
+    int previas = 0;
+    report::Report::setScreenHandler([&](report::Report& r) {
+        ++previas;
+        ASSERT_EQ(r.name, QStringLiteral("TF_RRelatorioNotaPromissoria"));
+        auto& nota = static_cast<TF_RRelatorioNotaPromissoria&>(r);
+        EXPECT_TRUE(nota.Q_Relatorio->Active());
+        chaves << rows("SELECT numero FROM talvo.clausula_in WHERE chave = 0 ORDER BY numero");
+    });
+    ImprimeNotasConversao(7);
+    report::Report::setScreenHandler({});
+    EXPECT_EQ(previas, 1);
+    EXPECT_EQ(chaves, QStringList{QStringLiteral("11;12")});
 }
 
 } // namespace
