@@ -1451,6 +1451,17 @@ CREATE TABLE talvo_fin.link_recebimento_cheque (
   CONSTRAINT pk_link_recebimento_cheque PRIMARY KEY (sequencial_cheque_pre, id_recebimento_titulo_cheque)
 );
 
+-- Which title settlements a promissory note stands for: the note's title and the
+-- settlement rows of the titles it paid.
+CREATE TABLE talvo_fin.link_recebimento_nota (
+  id_link_recebimento_nota      NUMBER(12) NOT NULL,
+  sequencial_titulo_receber     NUMBER(12) NOT NULL,
+  id_recebimento_titulo         NUMBER(12) NOT NULL,
+  CONSTRAINT pk_link_recebimento_nota PRIMARY KEY (id_link_recebimento_nota)
+);
+
+CREATE SEQUENCE talvo_fin.sq_link_recebimento_nota START WITH 1;
+
 -- Conversions of receivable titles into new ones; the items name the origin titles.
 CREATE TABLE talvo_fin.conversao_titulo_receber (
   sequencial_conversao  NUMBER(12) NOT NULL,

@@ -119,7 +119,7 @@ TF_RRelatorioNotaPromissoria::TF_RRelatorioNotaPromissoria()
         QStringLiteral("  FROM talvo_fin.link_recebimento_nota lr, talvo_fin.recebimento_titulo r, "),
         QStringLiteral("       talvo_fin.titulo_receber t "),
         QStringLiteral(" WHERE lr.sequencial_titulo_receber = :sequencial_titulo_receber "),
-        QStringLiteral("   AND r.id_recebimento_titulo = lr.id_recebimento_titulo "),
+        QStringLiteral("   AND r.sequencial_recebimento_titulo = lr.id_recebimento_titulo "),
         QStringLiteral("   AND t.sequencial_titulo_receber = r.sequencial_titulo_receber "),
     });
     fonteNotas_.setDataSet(Q_Relatorio);

@@ -245,3 +245,42 @@ TEST_F(NotaPromissoriaConversao, PreviewsTheDestinationTitlesOfTheConversionOnly
 }
 
 } // namespace
+
+namespace {
+
+class NotaPromissoriaTitulos : public test::ReceivablesFixture {};
+
+// The linked titles of a note are the titles its settlement rows paid: rows linked to
+// another note, and settlements of the note's title itself, stay out.
+TEST_F(NotaPromissoriaTitulos, TheStatementReadsTheSettlementsLinkedToTheNote)
+{
+    titulo(501, 1, 1, "NP-1", 30, 1234.50, std::nullopt, "TALVO");
+    titulo(502, 1, 1, "DUP-2", -5, 700.00, 0, "TALVO");
+    titulo(503, 1, 1, "DUP-3", -5, 534.50, 0, "TALVO");
+    titulo(504, 1, 1, "DUP-4", -5, 80.00, 0, "TALVO");
+    for (const char* sql : {
+             "INSERT INTO talvo_fin.recebimento_titulo (sequencial_recebimento_titulo, sequencial_titulo_receber, "
+             "valor, valor_liquido) VALUES (21, 502, 700, 690.5)",
+             "INSERT INTO talvo_fin.recebimento_titulo (sequencial_recebimento_titulo, sequencial_titulo_receber, "
+             "valor, valor_liquido) VALUES (22, 503, 534.5, 534.5)",
+             "INSERT INTO talvo_fin.recebimento_titulo (sequencial_recebimento_titulo, sequencial_titulo_receber, "
+             "valor, valor_liquido) VALUES (23, 504, 80, 80)",
+             "INSERT INTO talvo_fin.recebimento_titulo (sequencial_recebimento_titulo, sequencial_titulo_receber, "
+             "valor, valor_liquido) VALUES (24, 501, 10, 10)",
+             "INSERT INTO talvo_fin.link_recebimento_nota VALUES (1, 501, 21)",
+             "INSERT INTO talvo_fin.link_recebimento_nota VALUES (2, 501, 22)",
+             "INSERT INTO talvo_fin.link_recebimento_nota VALUES (3, 509, 23)",
+         })
+        exec(sql);
+    TF_RRelatorioNotaPromissoria rel;
+    rel.Q_Titulos->ParamByName(QStringLiteral("sequencial_titulo_receber"))->SetAsInteger(501);
+    rel.Q_Titulos->Open();
+    QStringList lidos;
+    for (rel.Q_Titulos->First(); !rel.Q_Titulos->Eof(); rel.Q_Titulos->Next())
+        lidos << rel.Q_Titulos->FieldByName(QStringLiteral("NUMERO_TITULO"))->AsString() + u'|'
+                     + QString::number(rel.Q_Titulos->FieldByName(QStringLiteral("VALOR_LIQUIDO"))->AsFloat());
+    lidos.sort();
+    EXPECT_EQ(lidos.join(u';'), QStringLiteral("DUP-2|690.5;DUP-3|534.5"));
+}
+
+} // namespace
