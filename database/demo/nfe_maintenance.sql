@@ -39,3 +39,25 @@ UPDATE talvo_mat.item_nota_servico SET codigo_ncm = '02013000' WHERE sequencial_
 -- A customer blocked once and released since: the latest entry counts.
 INSERT INTO talvo_fin.historico_bloqueio_cliente (id_historico_bloqueio, codigo_cliente, data, tipo, motivo) VALUES (2901, 1, TO_DATE('05/01/2025', 'DD/MM/YYYY'), 'B', 'CHEQUE DEVOLVIDO');
 INSERT INTO talvo_fin.historico_bloqueio_cliente (id_historico_bloqueio, codigo_cliente, data, tipo, motivo) VALUES (2902, 1, TO_DATE('20/01/2025', 'DD/MM/YYYY'), 'D', 'CHEQUE PAGO');
+
+-- Invoices the detail window shows on their own (notes 124 and 125, other keys 9601 up), apart
+-- from the NF-e samples.
+-- The cattle return 124 (note 9601): two head of the purchase 9601 go back to rancher Pedro, with the
+-- stand-alone copy of the cattle item the invoice prints.
+INSERT INTO talvo_mat.nota_entrada (sequencial_nota_entrada, nota_entrada, codigo_empresa, codigo_fornecedor, especie, serie, data_entrada, origem, data_emissao, valor_total, total_produtos, descontos) VALUES (9601, 9601, 1, 2902, 'NF', '1', TO_DATE('13/12/2026', 'DD/MM/YYYY'), 'G', TO_DATE('13/12/2026', 'DD/MM/YYYY'), 1500.00, 1500.00, 0);
+INSERT INTO talvo_mat.nota_saida (sequencial_nota_saida, nota_saida, codigo_cliente, codigo_fornecedor, codigo_empresa, codigo_indice, especie, serie, data_saida, data_emissao, total_produtos, valor_total, desconto_valor, frete, despesas_acessorias, valor_ipi, observacoes_corpo, situacao, origem, nota_manual, uf) VALUES (124, 9601, 2, 2902, 1, 1, 'NF', '1', TO_DATE('16/12/2026', 'DD/MM/YYYY'), TO_DATE('16/12/2026', 'DD/MM/YYYY'), 300.00, 300.00, 0, 0, 0, 0, 'DEVOLUCAO DE 2 CABECAS REFUGADAS', 'G', NULL, 1, 'MS');
+INSERT INTO talvo_mat.nota_devolucao (sequencial_nota_devolucao, sequencial_nota_saida, data_devolucao, codigo_natureza_operacao, tipo_frete, quantidade_volume, especie_volume, codigo_fornecedor) VALUES (9601, 124, TO_DATE('16/12/2026', 'DD/MM/YYYY'), 5949, 'C', 2, 'CABECAS', 2902);
+INSERT INTO talvo_mat.entrada_nota_devolucao (sequencial_nota_devolucao, sequencial_nota_entrada) VALUES (9601, 9601);
+INSERT INTO talvo_pec.item_nota_devolucao (id_item, sequencial_nota_devolucao, sequencial_nota_entrada, descricao, quantidade, valor_unitario, valor_total, unidade, codigo_unidade_medida, codigo_natureza_operacao, codigo_situacao_tributaria, situacao_tributaria_icms, situacao_tributaria_pis, situacao_tributaria_cofins) VALUES (9601, 9601, 9601, 'BOI GORDO', 2, 150.000000, 300.00, 'CB', 'UN', 5949, '040', '040', '49', '49');
+INSERT INTO talvo_mat.item_nota_servico (sequencial_item_nota_servico, sequencial_nota_saida, contador, descricao, unidade, quantidade, valor_unitario, valor_total, codigo_natureza_operacao, codigo_situacao_tributaria, situacao_tributaria_pis, situacao_tributaria_cofins, codigo_ncm) VALUES (9601, 124, 1, 'BOI GORDO', 'CB', 2, 150.000000, 300.00, 5949, '040', '49', '49', '01022990');
+
+-- The stand-alone sale 125 (note 9602): one discount of every type and the NF-e it refers to.
+INSERT INTO talvo_mat.nota_saida (sequencial_nota_saida, nota_saida, codigo_cliente, codigo_empresa, codigo_indice, especie, serie, data_saida, data_emissao, total_produtos, valor_total, desconto_valor, frete, despesas_acessorias, valor_ipi, observacoes_corpo, situacao, origem, nota_manual, uf) VALUES (125, 9602, 1, 1, 1, 'NF', '1', TO_DATE('17/12/2026', 'DD/MM/YYYY'), TO_DATE('17/12/2026', 'DD/MM/YYYY'), 1000.00, 913.00, 87.00, 0, 0, 0, 'VENDA COM DESCONTOS', 'G', 'M', 1, 'MS');
+INSERT INTO talvo_mat.item_nota_servico (sequencial_item_nota_servico, sequencial_nota_saida, contador, descricao, unidade, quantidade, valor_unitario, valor_total, codigo_natureza_operacao, codigo_situacao_tributaria, situacao_tributaria_pis, situacao_tributaria_cofins, codigo_ncm) VALUES (9602, 125, 1, 'CARNE BOVINA RESFRIADA', 'KG', 100, 10.000000, 1000.00, 5101, '000', '01', '01', '02013000');
+INSERT INTO talvo_mat.nota_saida_desconto (id_nota_saida_desconto, sequencial_nota_saida, tipo, valor, percentual) VALUES (9601, 125, 'PR', 20.00, 2);
+INSERT INTO talvo_mat.nota_saida_desconto (id_nota_saida_desconto, sequencial_nota_saida, tipo, valor, percentual) VALUES (9602, 125, 'ES', 15.00, 1.5);
+INSERT INTO talvo_mat.nota_saida_desconto (id_nota_saida_desconto, sequencial_nota_saida, tipo, valor, percentual) VALUES (9603, 125, 'CO', 10.00, 1);
+INSERT INTO talvo_mat.nota_saida_desconto (id_nota_saida_desconto, sequencial_nota_saida, tipo, valor, percentual) VALUES (9604, 125, 'TR', 5.00, 0.5);
+INSERT INTO talvo_mat.nota_saida_desconto (id_nota_saida_desconto, sequencial_nota_saida, tipo, valor, percentual) VALUES (9605, 125, 'SF', 25.00, 2.5);
+INSERT INTO talvo_mat.nota_saida_desconto (id_nota_saida_desconto, sequencial_nota_saida, tipo, valor, percentual) VALUES (9606, 125, 'IC', 12.00, 1.2);
+INSERT INTO talvo_mat.nota_saida_documentos (id_nota_saida_documentos, sequencial_nota_saida, chave_acesso) VALUES (9601, 125, '50261211444777000161550010000029011000029017');

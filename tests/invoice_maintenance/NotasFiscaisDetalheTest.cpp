@@ -9,6 +9,8 @@
 #include "framework/C_PesquisaGlobal5.h"
 #include "invoice_maintenance/U_NotasFiscaisTributacaoDetalhe.h"
 
+#include "platform/dataaware/DBControls.h"
+
 #include <QApplication>
 
 #include <functional>
@@ -321,6 +323,35 @@ TEST_F(NotasFiscaisDetalhe, ClosingAnswersCoverThePendingDiscountRow)
         ASSERT_EQ(respostas.messages().size(), 1u);
         EXPECT_EQ(respostas.messages()[0].text, "Dados alterados. Deseja gravar o registro?");
     }
+}
+
+TEST_F(NotasFiscaisDetalhe, FiscalSealIsShownEditedAndSaved)
+{
+    // Invoice 1 holds a seal; invoice 2's must not leak into it.
+    exec("UPDATE talvo_mat.nota_saida SET selo_fiscal_numero = 1234567, selo_fiscal_digito = 8, selo_fiscal_serie = 'AB' "
+         "WHERE sequencial_nota_saida = 1");
+    exec("UPDATE talvo_mat.nota_saida SET selo_fiscal_numero = 999, selo_fiscal_digito = 1, selo_fiscal_serie = 'ZZ' "
+         "WHERE sequencial_nota_saida = 2");
+    ScriptedAnswerer respostas;
+    abre(1001, respostas, [&](TF_NotasFiscaisDetalhe& d) {
+        auto texto = [&](const char* nome) {
+            auto* e = d.findChild<dataaware::TDBEdit*>(QLatin1String(nome));
+            return e ? e->text() : QStringLiteral("(no edit)");
+        };
+        EXPECT_EQ(texto("DBEditSeloNumero"), "1234567");
+        EXPECT_EQ(texto("DBEditSeloDigito"), "8");
+        EXPECT_EQ(texto("DBEditSeloSerie"), "AB");
+        d.MainTable->Edit();
+        d.MainTable->FieldByName(QStringLiteral("SELO_FISCAL_NUMERO"))->SetAsInteger(7654321);
+        d.MainTable->FieldByName(QStringLiteral("SELO_FISCAL_DIGITO"))->SetAsInteger(3);
+        d.MainTable->FieldByName(QStringLiteral("SELO_FISCAL_SERIE"))->SetAsString(QStringLiteral("CD"));
+        d.Grava();
+        d.B_Sair->click();
+    });
+    EXPECT_EQ(rows("SELECT sequencial_nota_saida, selo_fiscal_numero, selo_fiscal_digito, selo_fiscal_serie "
+                   "FROM talvo_mat.nota_saida WHERE sequencial_nota_saida IN (1, 2) ORDER BY 1"),
+              "1|7654321|3|CD;2|999|1|ZZ");
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
 }
 
 TEST_F(NotasFiscaisDetalhe, InvoiceWithoutDiscountsHasTheGridDisabled)

@@ -11,6 +11,7 @@
 #include "invoice_maintenance/U_NotasFiscaisDetalhe.h"
 #include "invoice_maintenance/U_NotasFiscaisTributacaoDetalhe.h"
 
+#include "frame/U_RotinasBanco.h"
 #include "platform/format/DateTime.h"
 
 #include <QApplication>
@@ -293,6 +294,32 @@ TEST_F(NotasFiscaisItens, SavedSaleItemIsWrittenAuditedAndTaxesRegenerated)
     EXPECT_EQ(rows("SELECT codigo_tipo_imposto, codigo_tipo_tributacao, codigo_natureza_operacao, base_calculo, aliquota, "
                    "imposto_debitado FROM talvo_fis.tributacao_saida WHERE sequencial_nota_saida = 1"),
               "1|1|5101|30|12|3,6");
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+}
+
+TEST_F(NotasFiscaisItens, SavedItemWritesOneAuditRowUnderTheUsersName)
+{
+    // The schema owner is never audited: this one runs as an ordinary user.
+    exec("UPDATE talvo_fis.empresa SET ramo_atividade = 'VARE'");
+    exec("UPDATE talvo.config_talvo SET ativa_log_auditoria = 0");
+    exec("INSERT INTO talvo.usuario_empresa (username, codigo_empresa) VALUES ('MARIA', 1)");
+    host->session().user = "MARIA";
+    const QString hoje = format::DateToStr(QDate::currentDate());
+    ScriptedAnswerer respostas;
+    abre(1001, respostas, [&](TF_NotasFiscaisDetalhe& d) {
+        ASSERT_TRUE(d.Q_Item_Saida->Locate(QStringLiteral("ID_ITEM_SAIDA_PRODUTO"), 11));
+        editaItem(respostas, d.B_Modifica_Saida, [](db::DataSet& i) { i.FieldByName("PESO")->SetAsFloat(12); });
+        // A header change saved on its own writes no audit row.
+        d.MainTable->Edit();
+        d.MainTable->FieldByName(QStringLiteral("MARCA"))->SetAsString(QStringLiteral("NOVA"));
+        d.Grava();
+    });
+    EXPECT_EQ(rows("SELECT usuario, form, action, observacao FROM talvo.log_talvo"),
+              "MARIA|F_Faturamento_Nota_Saida|update|(Alteração - Itens NF [Gravação]) - ID Item Saida Produto: 11 - "
+              "Quantidade: 2 - Peso: 12 - Total: 30 - Usuário: MARIA - Data: "
+                  + hoje);
+    EXPECT_EQ(rows("SELECT marca FROM talvo_mat.nota_saida WHERE sequencial_nota_saida = 1"), "NOVA");
+    frame::AuditoriaHabilitada = false;
     EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
 }
 
