@@ -20,6 +20,7 @@
 #include "layouts/standalone/U_ImpressaoNotaAvulsaDunavel.h"
 #include "layouts/standalone/U_Impressao_Nota_Avulsa_Ostrova.h"
 #include "layouts/standalone/U_Impressao_Nota_Avulsa_Gelvari.h"
+#include "layouts/standalone/U_Impressao_Nota_Avulsa_Brandoa.h"
 #include "layouts/standalone/U_Impressao_Nota_Avulsa_Vorlena.h"
 #include "layouts/standalone/U_Impressao_Nota_Avulsa_VorlenaNorte.h"
 #include "layouts/standalone/U_Impressao_Nota_Avulsa_Monteiva.h"
@@ -63,6 +64,7 @@ TALVO_PRINT_EXPORT_B(ex_impressao_nota_avulsa_vorlena, ImprimeNotaAvulsaVorlena)
 TALVO_PRINT_EXPORT_B(ex_impressao_nota_avulsa_vorlenanorte, ImprimeNotaAvulsaVorlenaNorte)
 TALVO_PRINT_EXPORT_B(ex_impressao_nota_avulsa_ostrova, ImprimeNotaAvulsaOstrova)
 TALVO_PRINT_EXPORT_B(ex_impressao_nota_avulsa_gelvari, ImprimeNotaAvulsaGelvari)
+TALVO_PRINT_EXPORT_B(ex_impressao_nota_avulsa_brandoa, ImprimeNotaAvulsaBrandoa)
 
 namespace talvo::plugin {
 
@@ -99,6 +101,7 @@ std::vector<ExportEntry> entradasNotaSaida()
         TALVO_PRINT_ENTRY(ex_impressao_nota_avulsa_vorlenanorte, PrintB, ImprimeNotaAvulsaVorlenaNorte),
         TALVO_PRINT_ENTRY(ex_impressao_nota_avulsa_ostrova, PrintB, ImprimeNotaAvulsaOstrova),
         TALVO_PRINT_ENTRY(ex_impressao_nota_avulsa_gelvari, PrintB, ImprimeNotaAvulsaGelvari),
+        TALVO_PRINT_ENTRY(ex_impressao_nota_avulsa_brandoa, PrintB, ImprimeNotaAvulsaBrandoa),
     };
 }
 
