@@ -116,7 +116,12 @@ private:
 
     void escreve(const db::Query& nota)
     {
-        const QString c = de(nota, "CGC_CLIENTE");
+        // Cut by position from the digits: a number stored with its punctuation would
+        // otherwise print scrambled.
+        QString c;
+        for (const QChar ch : de(nota, "CGC_CLIENTE"))
+            if (ch.isDigit())
+                c += ch;
         documento_ = de(nota, "TIPO_PESSOA") == u"J"
                          ? c.mid(0, 2) + u'.' + c.mid(2, 3) + u'.' + c.mid(5, 3) + u'/' + c.mid(8, 4) + u'-' + c.mid(12, 2)
                          : c.mid(0, 3) + u'.' + c.mid(3, 3) + u'.' + c.mid(6, 3) + u'-' + c.mid(9, 2);
