@@ -19,6 +19,9 @@
 #include "layouts/standalone/U_ImpressaoNotaSaidaAvulsaServicoCalvesa.h"
 #include "layouts/standalone/U_ImpressaoNotaAvulsaDunavel.h"
 #include "layouts/standalone/U_Impressao_Nota_Avulsa_Ostrova.h"
+#include "layouts/standalone/U_Impressao_Nota_Avulsa_Gelvari.h"
+#include "layouts/standalone/U_Impressao_Nota_Avulsa_Brandoa.h"
+#include "layouts/standalone/U_Impressao_Nota_Avulsa_Pluvessa.h"
 #include "layouts/standalone/U_Impressao_Nota_Avulsa_Vorlena.h"
 #include "layouts/standalone/U_Impressao_Nota_Avulsa_VorlenaNorte.h"
 #include "layouts/standalone/U_Impressao_Nota_Avulsa_Monteiva.h"
@@ -61,6 +64,9 @@ TALVO_PRINT_EXPORT_A(ex_ImpressaoNotaSaidaPintavo, ImprimeNotaSaidaPintavo)
 TALVO_PRINT_EXPORT_B(ex_impressao_nota_avulsa_vorlena, ImprimeNotaAvulsaVorlena)
 TALVO_PRINT_EXPORT_B(ex_impressao_nota_avulsa_vorlenanorte, ImprimeNotaAvulsaVorlenaNorte)
 TALVO_PRINT_EXPORT_B(ex_impressao_nota_avulsa_ostrova, ImprimeNotaAvulsaOstrova)
+TALVO_PRINT_EXPORT_B(ex_impressao_nota_avulsa_gelvari, ImprimeNotaAvulsaGelvari)
+TALVO_PRINT_EXPORT_B(ex_impressao_nota_avulsa_brandoa, ImprimeNotaAvulsaBrandoa)
+TALVO_PRINT_EXPORT_B(ex_impressao_nota_avulsa_pluvessa, ImprimeNotaAvulsaPluvessa)
 
 namespace talvo::plugin {
 
@@ -96,6 +102,9 @@ std::vector<ExportEntry> entradasNotaSaida()
         TALVO_PRINT_ENTRY(ex_impressao_nota_avulsa_vorlena, PrintB, ImprimeNotaAvulsaVorlena),
         TALVO_PRINT_ENTRY(ex_impressao_nota_avulsa_vorlenanorte, PrintB, ImprimeNotaAvulsaVorlenaNorte),
         TALVO_PRINT_ENTRY(ex_impressao_nota_avulsa_ostrova, PrintB, ImprimeNotaAvulsaOstrova),
+        TALVO_PRINT_ENTRY(ex_impressao_nota_avulsa_gelvari, PrintB, ImprimeNotaAvulsaGelvari),
+        TALVO_PRINT_ENTRY(ex_impressao_nota_avulsa_brandoa, PrintB, ImprimeNotaAvulsaBrandoa),
+        TALVO_PRINT_ENTRY(ex_impressao_nota_avulsa_pluvessa, PrintB, ImprimeNotaAvulsaPluvessa),
     };
 }
 
