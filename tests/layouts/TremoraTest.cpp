@@ -5,6 +5,7 @@
 #include "tests/layouts/NotaSaidaFixture.h"
 
 #include "layouts/outgoing/U_Impressao_Nota_Saida_Tremora.h"
+#include "layouts/outgoing/U_Impressao_Nota_Saida_TremoraDuo.h"
 #include "platform/textprint/TRDprint.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Guard.h"
@@ -323,6 +324,73 @@ TEST_F(Tremora, ACurrentRowOfCompanySixHandsTheSelectionOver)
     const auto jobs = trabalhos();
     ASSERT_EQ(jobs.size(), 1u);
     EXPECT_EQ(jobs[0]->job.pages[0].columns, 166);
+    EXPECT_EQ(rows("SELECT situacao, serie FROM talvo_mat.nota_saida WHERE sequencial_nota_saida = 1"), "I|2");
+}
+
+// The second plant: 13 rows from row 25 on the spooler after the set-up window, widened
+// to column 159; fourteen rows carry the fourteenth to a second sheet.
+TEST_F(Tremora, TheSecondPlantCarriesAFourteenRowInvoiceToASecondSheet)
+{
+    nota(1, 321, 1400);
+    for (int i = 0; i < 14; ++i)
+        item(1, 1, 10, 10);
+    icms(1, 1400, 168);
+    seleciona({1});
+    layouts::ImprimeNotaSaidaTremoraDuo(variavel());
+    ASSERT_TRUE(erros.isEmpty()) << erros.join(u'\n').toStdString();
+    const auto jobs = trabalhos();
+    ASSERT_EQ(jobs.size(), 1u);
+    EXPECT_EQ(sink.setupCount, 1);
+    EXPECT_TRUE(jobs[0]->settings.spooler);
+    ASSERT_EQ(jobs[0]->job.pages.size(), 2u);
+    EXPECT_EQ(jobs[0]->job.pages[0].columns, 159);
+
+    const auto cabecalhoDuo = [](PaginaEsperada& p) {
+        p.em(4, 144, "000321", expandido).em(8, 102, "XX");
+        p.em(14, 2, "VENDA DE PRODUCAO DO ESTABELECIMENTO", comp17).em(14, 49, "5.101");
+        p.em(17, 2, "11 - MERCADO CENTRAL").em(17, 104, "11.222.333/0001-81").em(17, 148, "14/12/2026");
+        p.em(19, 4, "RUA A 10").em(19, 79, "CENTRO").em(19, 124, "01001-000").em(19, 148, "15/12/2026");
+        p.em(21, 4, "SAO PAULO").em(21, 66, "1133334444").em(21, 95, "SP").em(21, 106, "110042490114");
+    };
+    const auto picanhaDuo = [](PaginaEsperada& p, int linha) {
+        p.em(linha, 2, "    101").em(linha, 12, "PICANHA BOVINA RESFRIADA").em(linha, 72, "  10,00").em(linha, 83, "2013");
+        p.em(linha, 88, "000").em(linha, 94, "KG").em(linha, 99, "    001").em(linha, 119, "     10,00");
+        p.em(linha, 145, "    100,00").em(linha, 156, "12,0");
+    };
+    PaginaEsperada p1(66);
+    cabecalhoDuo(p1);
+    for (int linha = 25; linha <= 37; ++linha)
+        picanhaDuo(p1, linha);
+    p1.em(38, 28, "A TRANSPORTAR....    1.300,00");
+    p1.em(39, 12, "EMISSAO AUTORIZADA PELA PORTARIA CAT No. 32/96 ARTIGO 32");
+    for (int linha : {42, 44})
+        for (int coluna : {12, 44, 80, 110, 138})
+            p1.em(linha, coluna, "******");
+    p1.em(47, 2, "****************").em(47, 98, "**").em(47, 102, "********").em(47, 128, "********");
+    p1.em(49, 2, "****************").em(49, 82, "****************").em(49, 120, "***").em(49, 128, "*********");
+    p1.em(51, 12, "***").em(51, 20, "*****").em(51, 116, "*******").em(51, 142, "*******");
+    p1.em(52, 2, "Folha 01 / 02 - Continua...");
+    p1.em(63, 63, "Cliente: 11 - MERCADO CENTRAL").em(63, 115, "Valor Total: 1.400,00").em(63, 144, "000321", expandido);
+    confere(jobs[0]->job.pages[0], p1);
+
+    PaginaEsperada p2(66);
+    cabecalhoDuo(p2);
+    p2.em(25, 10, "DE TRANSPORTE .....  1.300,00");
+    picanhaDuo(p2, 26);
+    p2.em(27, 2, "NCM: 02013000");
+    p2.em(39, 88, "EMISSAO AUTORIZADA PELA PORTARIA CAT No. 32/96 ARTIGO 32");
+    p2.em(42, 12, "1.400,00").em(42, 44, "168,00").em(42, 80, "0,00").em(42, 110, "0,00").em(42, 138, "1.400,00");
+    p2.em(44, 12, "0,00").em(44, 44, "0,00").em(44, 80, "0,00").em(44, 110, "0,00").em(44, 138, "1.400,00");
+    p2.em(47, 2, "TRANSPORTES RAPIDO LTDA").em(47, 99, "1").em(47, 102, "ABC1234", comp12).em(47, 128, "22333444000155");
+    p2.em(49, 2, "AV B 200").em(49, 82, "CAMPINAS").em(49, 120, "SP").em(49, 128, "123456789");
+    p2.em(51, 12, "12").em(51, 20, "CAIXAS").em(51, 50, "DUNAVEL").em(51, 116, "310,50").em(51, 142, "300,00");
+    p2.em(52, 2, "Folha 02 / 02").em(52, 30, "Pedido No. - 5001");
+    p2.em(53, 2, "Nat. Op. Base Calculo ICMS                     Valor do ICMS  Aliquota");
+    p2.em(54, 2, "   5101").em(54, 11, "    1.400,00").em(54, 24, "VENDA                 ").em(54, 49, "      168,00");
+    p2.em(54, 66, "12,00");
+    p2.em(60, 2, "A-02013000");
+    p2.em(63, 63, "Cliente: 11 - MERCADO CENTRAL").em(63, 115, "Total: 1.400,00").em(63, 144, "000321", expandido);
+    confere(jobs[0]->job.pages[1], p2);
     EXPECT_EQ(rows("SELECT situacao, serie FROM talvo_mat.nota_saida WHERE sequencial_nota_saida = 1"), "I|2");
 }
 
