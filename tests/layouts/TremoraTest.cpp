@@ -394,5 +394,28 @@ TEST_F(Tremora, TheSecondPlantCarriesAFourteenRowInvoiceToASecondSheet)
     EXPECT_EQ(rows("SELECT situacao, serie FROM talvo_mat.nota_saida WHERE sequencial_nota_saida = 1"), "I|2");
 }
 
+// An NS shipment of category 99 goes to the shipments' port; a domestic one prints the
+// plant's three fixed lines under the ICMS summary instead of the guideline block, and no brand.
+TEST_F(Tremora, AShipmentOfTheSecondPlantGoesToItsPortWithThePlantsNewAddress)
+{
+    sql("INSERT INTO talvo_ven.categoria_pedido (sequencial_categoria_pedido, descricao, operacao, serie, especie, "
+        "ativa, valida_suframa) VALUES (99, 'REMESSA', 'R', '1', 'NS', 1, 0)");
+    nota(1, 321, 100);
+    item(1, 1, 10, 10);
+    icms(1, 100, 12);
+    sql("UPDATE talvo_mat.nota_saida SET especie = 'NS', sequencial_categoria_pedido = 99");
+    seleciona({1});
+    layouts::ImprimeNotaSaidaTremoraDuo(variavel());
+    ASSERT_TRUE(erros.isEmpty()) << erros.join(u'\n').toStdString();
+    const auto jobs = trabalhos();
+    ASSERT_EQ(jobs.size(), 1u);
+    EXPECT_EQ(jobs[0]->settings.port, QStringLiteral("LPT3"));
+    const QStringList linhas = pageLines(jobs[0]->job.pages[0]);
+    EXPECT_EQ(linhas.value(54).mid(1).trimmed(), QStringLiteral("NOVA INSCRIÇÃO ESTADUAL: 110.042.490.115"));
+    EXPECT_EQ(linhas.value(55).mid(1).trimmed(), QStringLiteral("NOVO ENDEREÇO: ROD. SP 330 KM 12"));
+    EXPECT_EQ(linhas.value(56).mid(1).trimmed(), QStringLiteral("DISTRITO INDUSTRIAL - CAMPINAS - SP - 13000-000"));
+    EXPECT_EQ(linhas.value(50).mid(49, 7).trimmed(), QString());
+}
+
 } // namespace
 } // namespace talvo::test
