@@ -16,3 +16,7 @@ INSERT INTO talvo_ven.item_pedido_lote (id_item_pedido_lote, sequencial_item_ped
 UPDATE talvo.config_talvo SET tabela_pauta = 90;
 INSERT INTO talvo_ven.item_preco (sequencial_tabela_preco, sequencial_produto, preco) VALUES (90, 1, 65.00);
 INSERT INTO talvo_ven.item_preco (sequencial_tabela_preco, sequencial_produto, preco) VALUES (90, 6, 50.00);
+
+-- Printer ports of the billing types: sales, NS shipments; NA shipments have none.
+INSERT INTO talvo_ven.tipo_faturamento (id_tipo_faturamento, descricao, porta_impressora) VALUES (3, 'VENDA', 'LPT1');
+INSERT INTO talvo_ven.tipo_faturamento (id_tipo_faturamento, descricao, porta_impressora) VALUES (4, 'REMESSA NS', 'LPT2');

@@ -945,3 +945,12 @@ CREATE TABLE talvo_ven.layout_arquivo_exp_rec (
   formato                    VARCHAR2(20),
   CONSTRAINT pk_layout_arquivo_exp_rec PRIMARY KEY (id_layout_arquivo_exp_rec)
 );
+
+-- Billing types of the outgoing invoices (3 sale, 4 shipment NS/99, 5 shipment NA/150);
+-- PORTA_IMPRESSORA is the printer port the invoice forms of that type go to.
+CREATE TABLE talvo_ven.tipo_faturamento (
+  id_tipo_faturamento  NUMBER(4) NOT NULL,
+  descricao            VARCHAR2(40),
+  porta_impressora     VARCHAR2(100),
+  CONSTRAINT pk_tipo_faturamento PRIMARY KEY (id_tipo_faturamento)
+);

@@ -7,6 +7,8 @@
 #include "layouts/outgoing/U_Impressao_Nota_Saida_Zoltara.h"
 #include "layouts/outgoing/U_Impressao_Nota_Saida_Caldessa.h"
 #include "layouts/outgoing/U_Impressao_Nota_Saida_Lisbarro.h"
+#include "layouts/outgoing/U_Impressao_Nota_Saida_Tremora.h"
+#include "layouts/outgoing/U_Impressao_Nota_Saida_TremoraDuo.h"
 #include "layouts/outgoing/U_ImpressaoNotaSaidaPintavo.h"
 #include "layouts/outgoing/U_NotaSaidaDunavel.h"
 #include "layouts/outgoing/U_NotaSaidaVorlena.h"
@@ -60,6 +62,8 @@ TALVO_PRINT_EXPORT_A(ex_impressao_nota_saida_praxedo, ImprimeNotaSaidaMonteivaPr
 TALVO_PRINT_EXPORT_A(ex_impressao_nota_saida_monteiva_ruvel, ImprimeNotaSaidaMonteivaRuvel)
 TALVO_PRINT_EXPORT_A(ex_impressao_nota_saida_caldessa, ImprimeNotaSaidaCaldessa)
 TALVO_PRINT_EXPORT_A(ex_impressao_nota_saida_lisbarro, ImprimeNotaSaidaLisbarro)
+TALVO_PRINT_EXPORT_A(ex_impressao_nota_saida_tremora, ImprimeNotaSaidaTremora)
+TALVO_PRINT_EXPORT_A(ex_impressao_nota_saida_tremoraduo, ImprimeNotaSaidaTremoraDuo)
 TALVO_PRINT_EXPORT_A(ex_ImpressaoNotaSaidaPintavo, ImprimeNotaSaidaPintavo)
 TALVO_PRINT_EXPORT_B(ex_impressao_nota_avulsa_vorlena, ImprimeNotaAvulsaVorlena)
 TALVO_PRINT_EXPORT_B(ex_impressao_nota_avulsa_vorlenanorte, ImprimeNotaAvulsaVorlenaNorte)
@@ -98,6 +102,8 @@ std::vector<ExportEntry> entradasNotaSaida()
         TALVO_PRINT_ENTRY(ex_impressao_nota_saida_monteiva_ruvel, PrintA, ImprimeNotaSaidaMonteivaRuvel),
         TALVO_PRINT_ENTRY(ex_impressao_nota_saida_caldessa, PrintA, ImprimeNotaSaidaCaldessa),
         TALVO_PRINT_ENTRY(ex_impressao_nota_saida_lisbarro, PrintA, ImprimeNotaSaidaLisbarro),
+        TALVO_PRINT_ENTRY(ex_impressao_nota_saida_tremora, PrintA, ImprimeNotaSaidaTremora),
+        TALVO_PRINT_ENTRY(ex_impressao_nota_saida_tremoraduo, PrintA, ImprimeNotaSaidaTremoraDuo),
         TALVO_PRINT_ENTRY(ex_ImpressaoNotaSaidaPintavo, PrintA, ImprimeNotaSaidaPintavo),
         TALVO_PRINT_ENTRY(ex_impressao_nota_avulsa_vorlena, PrintB, ImprimeNotaAvulsaVorlena),
         TALVO_PRINT_ENTRY(ex_impressao_nota_avulsa_vorlenanorte, PrintB, ImprimeNotaAvulsaVorlenaNorte),

@@ -57,6 +57,8 @@ TEST(HostPrint, TheExportsListEveryOutgoingFormWithItsKind)
                               "patchmod_2\tex_impressao_nota_saida_caldessa\tA",
                               "patchmod_2\tex_impressao_nota_saida_lisbarro\tA",
                               "patchmod_2\tex_ImpressaoNotaSaidaPintavo\tA",
+                              "patchmod_2\tex_impressao_nota_saida_tremora\tA",
+                              "patchmod_2\tex_impressao_nota_saida_tremoraduo\tA",
                               "patchmod_2\tex_impressao_nota_avulsa_vorlena\tB",
                               "patchmod_2\tex_impressao_nota_avulsa_vorlenanorte\tB",
                               "patchmod_2\tex_impressao_nota_avulsa_ostrova\tB"})

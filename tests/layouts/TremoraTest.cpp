@@ -5,6 +5,7 @@
 #include "tests/layouts/NotaSaidaFixture.h"
 
 #include "layouts/outgoing/U_Impressao_Nota_Saida_Tremora.h"
+#include "layouts/outgoing/U_Impressao_Nota_Saida_TremoraDuo.h"
 #include "platform/textprint/TRDprint.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Guard.h"
@@ -161,6 +162,259 @@ TEST_F(TremoraSeis, TheDialogAndTheSeriesGuardTheRun)
                                                            "Vendas, na aba Faturamento, para a empresa 1."));
     EXPECT_EQ(rows("SELECT situacao FROM talvo_mat.nota_saida WHERE sequencial_nota_saida = 1"), "G");
     EXPECT_FALSE(janela().RDprint->jobOpen());
+}
+
+} // namespace
+} // namespace talvo::test
+
+namespace talvo::test {
+namespace {
+
+using namespace textprint;
+
+// The main form: port by billing type, 14 rows from row 20, widened to column 157.
+class Tremora : public NotaSaidaFixture {
+protected:
+    void SetUp() override
+    {
+        NotaSaidaFixture::SetUp();
+        sql("INSERT INTO talvo_fis.classificacao_fiscal (id_classificacao_fiscal, codigo_classificacao, codigo_ncm) "
+            "VALUES (201300, 'A', '02013000')");
+        sql("INSERT INTO talvo_ven.tipo_faturamento (id_tipo_faturamento, descricao, porta_impressora) "
+            "VALUES (3, 'VENDA', 'LPT2')");
+        sql("INSERT INTO talvo_ven.tipo_faturamento (id_tipo_faturamento, descricao, porta_impressora) "
+            "VALUES (4, 'REMESSA', 'LPT3')");
+    }
+
+    static void cabecalho(PaginaEsperada& p)
+    {
+        p.em(4, 106, "XX").em(4, 144, "000321", expandido);
+        p.em(9, 2, "VENDA DE PRODUCAO DO ESTABELECIMENTO", comp17).em(9, 49, "5.101");
+        p.em(12, 2, "11 - MERCADO CENTRAL").em(12, 104, "11.222.333/0001-81").em(12, 148, "14/12/2026");
+        p.em(14, 4, "RUA A 10").em(14, 90, "CENTRO").em(14, 124, "01001-000").em(14, 148, "15/12/2026");
+        p.em(16, 4, "SAO PAULO").em(16, 66, "1133334444").em(16, 95, "SP").em(16, 106, "110042490114");
+    }
+    static void picanha(PaginaEsperada& p, int linha)
+    {
+        p.em(linha, 2, "    101").em(linha, 12, "PICANHA BOVINA RESFRIADA").em(linha, 58, "  10,00").em(linha, 70, "2013");
+        p.em(linha, 75, "000").em(linha, 81, "KG").em(linha, 87, "    001").em(linha, 100, "     10,00");
+        p.em(linha, 120, "    100,00").em(linha, 136, "12,0");
+    }
+    static void rodape(PaginaEsperada& p)
+    {
+        p.em(61, 30, "Cliente: 11 - MERCADO CENTRAL").em(61, 95, "Valor Total: 1.500,00").em(62, 144, "000321", expandido);
+    }
+};
+
+// Fifteen rows: fourteen on the first sheet with the carried total on row 34, the
+// fifteenth under "DE TRANSPORTE" on the second, which closes the invoice.
+TEST_F(Tremora, AFifteenRowInvoiceCarriesToASecondSheetOnThePortOfItsBillingType)
+{
+    nota(1, 321, 1500);
+    for (int i = 0; i < 15; ++i)
+        item(1, 1, 10, 10);
+    icms(1, 1500, 180);
+    seleciona({1});
+    layouts::ImprimeNotaSaidaTremora(variavel());
+    ASSERT_TRUE(erros.isEmpty()) << erros.join(u'\n').toStdString();
+    const auto jobs = trabalhos();
+    ASSERT_EQ(jobs.size(), 1u);
+    EXPECT_EQ(jobs[0]->settings.port, QStringLiteral("LPT2"));
+    EXPECT_FALSE(jobs[0]->settings.spooler);
+    ASSERT_EQ(jobs[0]->job.pages.size(), 2u);
+    EXPECT_EQ(jobs[0]->job.pages[0].columns, 157);
+
+    PaginaEsperada p1(66);
+    cabecalho(p1);
+    for (int linha = 20; linha <= 33; ++linha)
+        picanha(p1, linha);
+    p1.em(34, 28, "A TRANSPORTAR....    1.400,00");
+    p1.em(36, 12, "EMISSAO AUTORIZADA PELA PORTARIA CAT No. 32/96 ARTIGO 32");
+    for (int linha : {39, 41})
+        for (int coluna : {12, 44, 80, 110, 138})
+            p1.em(linha, coluna, "******");
+    p1.em(44, 2, "****************").em(44, 98, "**").em(44, 102, "********").em(44, 128, "********");
+    p1.em(46, 2, "****************").em(46, 82, "****************").em(46, 120, "***").em(46, 128, "*********");
+    p1.em(48, 12, "***").em(48, 20, "*****").em(48, 116, "*******").em(48, 142, "*******");
+    p1.em(56, 2, "Folha 01 / 02 - Continua...");
+    rodape(p1);
+    confere(jobs[0]->job.pages[0], p1);
+
+    PaginaEsperada p2(66);
+    cabecalho(p2);
+    p2.em(20, 10, "DE TRANSPORTE .....  1.400,00");
+    picanha(p2, 21);
+    p2.em(22, 2, "NCM: 02013000");
+    p2.em(36, 88, "EMISSAO AUTORIZADA PELA PORTARIA CAT No. 32/96 ARTIGO 32");
+    p2.em(39, 12, "1.500,00").em(39, 44, "180,00").em(39, 80, "0,00").em(39, 110, "0,00").em(39, 138, "1.500,00");
+    p2.em(41, 12, "0,00").em(41, 44, "0,00").em(41, 80, "0,00").em(41, 110, "0,00").em(41, 138, "1.500,00");
+    p2.em(44, 2, "TRANSPORTES RAPIDO LTDA").em(44, 99, "1").em(44, 102, "ABC1234", comp12).em(44, 128, "22333444000155");
+    p2.em(46, 2, "AV B 200").em(46, 82, "CAMPINAS").em(46, 120, "SP").em(46, 128, "123456789");
+    p2.em(48, 12, "12").em(48, 20, "CAIXAS").em(48, 50, "DUNAVEL").em(48, 116, "310,50").em(48, 142, "300,00");
+    p2.em(49, 30, "Pedido No. - 5001");
+    p2.em(50, 2, "Nat. Op. Base Calculo ICMS                     Valor do ICMS  Aliquota");
+    p2.em(51, 2, "   5101").em(51, 11, "    1.500,00").em(51, 24, "VENDA                 ").em(51, 49, "      180,00");
+    p2.em(51, 66, "12,00");
+    p2.em(56, 2, "Folha 02 / 02");
+    p2.em(57, 2, "A-02013000");
+    rodape(p2);
+    confere(jobs[0]->job.pages[1], p2);
+    EXPECT_EQ(rows("SELECT situacao, serie FROM talvo_mat.nota_saida WHERE sequencial_nota_saida = 1"), "I|2");
+}
+
+// Sheets by the rows: after a carried total a sheet holds 13, a break waits for a further
+// row, and the count after the slash is the sheets made.
+TEST_F(Tremora, PageCountsFollowTheRealCapacityOfTheSheets)
+{
+    struct Caso {
+        int linhas;
+        double preco;
+        int folhas;
+    };
+    int seq = 0;
+    for (const Caso c : {Caso{14, 10, 1}, Caso{15, 10, 2}, Caso{27, 10, 2}, Caso{28, 10, 3}, Caso{28, 0, 2}}) {
+        ++seq;
+        SCOPED_TRACE(c.linhas);
+        sink.deliveries.clear();
+        sql(QStringLiteral("DELETE FROM talvo.clausula_in"));
+        nota(seq, 400 + seq, 100);
+        for (int i = 0; i < c.linhas; ++i)
+            item(seq, 1, 10, c.preco);
+        seleciona({seq});
+        layouts::ImprimeNotaSaidaTremora(variavel());
+        const auto jobs = trabalhos();
+        ASSERT_EQ(jobs.size(), 1u);
+        ASSERT_EQ(int(jobs[0]->job.pages.size()), c.folhas);
+        const QStringList ultima = pageLines(jobs[0]->job.pages.back());
+        if (c.folhas > 1)
+            EXPECT_EQ(ultima.value(55).mid(1, 13), QStringLiteral("Folha %1 / %1").arg(c.folhas, 2, 10, QChar(u'0')));
+        const int primeiraItem = c.folhas > 1 && c.preco > 0 ? 20 : 19;
+        EXPECT_EQ(ultima.value(primeiraItem).mid(1, 7), QStringLiteral("    101"));
+    }
+}
+
+// No port for the billing type stops before the job opens, the invoice unchanged.
+TEST_F(Tremora, AMissingPortStopsBeforeTheJobOpens)
+{
+    sql("DELETE FROM talvo_ven.tipo_faturamento WHERE id_tipo_faturamento = 3");
+    nota(1, 321, 100);
+    item(1, 1, 10, 10);
+    seleciona({1});
+    respostas.answerMessage(ui::mrOk);
+    EXPECT_THROW(layouts::ImprimeNotaSaidaTremora(variavel()), ui::SilentAbort);
+    ASSERT_EQ(respostas.messages().size(), 1u);
+    EXPECT_EQ(respostas.messages()[0].text,
+              QStringLiteral("Não há cadastro de porta para impressão para o tipo de faturamento."));
+    EXPECT_TRUE(trabalhos().empty());
+    EXPECT_EQ(rows("SELECT situacao FROM talvo_mat.nota_saida WHERE sequencial_nota_saida = 1"), "G");
+    EXPECT_FALSE(janela().RDprint->jobOpen());
+}
+
+// A current list row of company 6 prints the selection on the company-six form and
+// nothing on the main one.
+TEST_F(Tremora, ACurrentRowOfCompanySixHandsTheSelectionOver)
+{
+    nota(1, 321, 100);
+    item(1, 1, 10, 10);
+    seleciona({1});
+    janela();
+    sql("UPDATE talvo_mat.nota_saida SET codigo_empresa = 6 WHERE sequencial_nota_saida = 1");
+    respostas.answerPrint(ui::PrintChoice{QStringLiteral("Matricial"), 1});
+    EXPECT_THROW(layouts::ImprimeNotaSaidaTremora(variavel()), ui::SilentAbort);
+    const auto jobs = trabalhos();
+    ASSERT_EQ(jobs.size(), 1u);
+    EXPECT_EQ(jobs[0]->job.pages[0].columns, 166);
+    EXPECT_EQ(rows("SELECT situacao, serie FROM talvo_mat.nota_saida WHERE sequencial_nota_saida = 1"), "I|2");
+}
+
+// The second plant: 13 rows from row 25 on the spooler after the set-up window, widened
+// to column 159; fourteen rows carry the fourteenth to a second sheet.
+TEST_F(Tremora, TheSecondPlantCarriesAFourteenRowInvoiceToASecondSheet)
+{
+    nota(1, 321, 1400);
+    for (int i = 0; i < 14; ++i)
+        item(1, 1, 10, 10);
+    icms(1, 1400, 168);
+    seleciona({1});
+    layouts::ImprimeNotaSaidaTremoraDuo(variavel());
+    ASSERT_TRUE(erros.isEmpty()) << erros.join(u'\n').toStdString();
+    const auto jobs = trabalhos();
+    ASSERT_EQ(jobs.size(), 1u);
+    EXPECT_EQ(sink.setupCount, 1);
+    EXPECT_TRUE(jobs[0]->settings.spooler);
+    ASSERT_EQ(jobs[0]->job.pages.size(), 2u);
+    EXPECT_EQ(jobs[0]->job.pages[0].columns, 159);
+
+    const auto cabecalhoDuo = [](PaginaEsperada& p) {
+        p.em(4, 144, "000321", expandido).em(8, 102, "XX");
+        p.em(14, 2, "VENDA DE PRODUCAO DO ESTABELECIMENTO", comp17).em(14, 49, "5.101");
+        p.em(17, 2, "11 - MERCADO CENTRAL").em(17, 104, "11.222.333/0001-81").em(17, 148, "14/12/2026");
+        p.em(19, 4, "RUA A 10").em(19, 79, "CENTRO").em(19, 124, "01001-000").em(19, 148, "15/12/2026");
+        p.em(21, 4, "SAO PAULO").em(21, 66, "1133334444").em(21, 95, "SP").em(21, 106, "110042490114");
+    };
+    const auto picanhaDuo = [](PaginaEsperada& p, int linha) {
+        p.em(linha, 2, "    101").em(linha, 12, "PICANHA BOVINA RESFRIADA").em(linha, 72, "  10,00").em(linha, 83, "2013");
+        p.em(linha, 88, "000").em(linha, 94, "KG").em(linha, 99, "    001").em(linha, 119, "     10,00");
+        p.em(linha, 145, "    100,00").em(linha, 156, "12,0");
+    };
+    PaginaEsperada p1(66);
+    cabecalhoDuo(p1);
+    for (int linha = 25; linha <= 37; ++linha)
+        picanhaDuo(p1, linha);
+    p1.em(38, 28, "A TRANSPORTAR....    1.300,00");
+    p1.em(39, 12, "EMISSAO AUTORIZADA PELA PORTARIA CAT No. 32/96 ARTIGO 32");
+    for (int linha : {42, 44})
+        for (int coluna : {12, 44, 80, 110, 138})
+            p1.em(linha, coluna, "******");
+    p1.em(47, 2, "****************").em(47, 98, "**").em(47, 102, "********").em(47, 128, "********");
+    p1.em(49, 2, "****************").em(49, 82, "****************").em(49, 120, "***").em(49, 128, "*********");
+    p1.em(51, 12, "***").em(51, 20, "*****").em(51, 116, "*******").em(51, 142, "*******");
+    p1.em(52, 2, "Folha 01 / 02 - Continua...");
+    p1.em(63, 63, "Cliente: 11 - MERCADO CENTRAL").em(63, 115, "Valor Total: 1.400,00").em(63, 144, "000321", expandido);
+    confere(jobs[0]->job.pages[0], p1);
+
+    PaginaEsperada p2(66);
+    cabecalhoDuo(p2);
+    p2.em(25, 10, "DE TRANSPORTE .....  1.300,00");
+    picanhaDuo(p2, 26);
+    p2.em(27, 2, "NCM: 02013000");
+    p2.em(39, 88, "EMISSAO AUTORIZADA PELA PORTARIA CAT No. 32/96 ARTIGO 32");
+    p2.em(42, 12, "1.400,00").em(42, 44, "168,00").em(42, 80, "0,00").em(42, 110, "0,00").em(42, 138, "1.400,00");
+    p2.em(44, 12, "0,00").em(44, 44, "0,00").em(44, 80, "0,00").em(44, 110, "0,00").em(44, 138, "1.400,00");
+    p2.em(47, 2, "TRANSPORTES RAPIDO LTDA").em(47, 99, "1").em(47, 102, "ABC1234", comp12).em(47, 128, "22333444000155");
+    p2.em(49, 2, "AV B 200").em(49, 82, "CAMPINAS").em(49, 120, "SP").em(49, 128, "123456789");
+    p2.em(51, 12, "12").em(51, 20, "CAIXAS").em(51, 50, "DUNAVEL").em(51, 116, "310,50").em(51, 142, "300,00");
+    p2.em(52, 2, "Folha 02 / 02").em(52, 30, "Pedido No. - 5001");
+    p2.em(53, 2, "Nat. Op. Base Calculo ICMS                     Valor do ICMS  Aliquota");
+    p2.em(54, 2, "   5101").em(54, 11, "    1.400,00").em(54, 24, "VENDA                 ").em(54, 49, "      168,00");
+    p2.em(54, 66, "12,00");
+    p2.em(60, 2, "A-02013000");
+    p2.em(63, 63, "Cliente: 11 - MERCADO CENTRAL").em(63, 115, "Total: 1.400,00").em(63, 144, "000321", expandido);
+    confere(jobs[0]->job.pages[1], p2);
+    EXPECT_EQ(rows("SELECT situacao, serie FROM talvo_mat.nota_saida WHERE sequencial_nota_saida = 1"), "I|2");
+}
+
+// An NS shipment of category 99 goes to the shipments' port; a domestic one prints the
+// plant's three fixed lines under the ICMS summary instead of the guideline block, and no brand.
+TEST_F(Tremora, AShipmentOfTheSecondPlantGoesToItsPortWithThePlantsNewAddress)
+{
+    sql("INSERT INTO talvo_ven.categoria_pedido (sequencial_categoria_pedido, descricao, operacao, serie, especie, "
+        "ativa, valida_suframa) VALUES (99, 'REMESSA', 'R', '1', 'NS', 1, 0)");
+    nota(1, 321, 100);
+    item(1, 1, 10, 10);
+    icms(1, 100, 12);
+    sql("UPDATE talvo_mat.nota_saida SET especie = 'NS', sequencial_categoria_pedido = 99");
+    seleciona({1});
+    layouts::ImprimeNotaSaidaTremoraDuo(variavel());
+    ASSERT_TRUE(erros.isEmpty()) << erros.join(u'\n').toStdString();
+    const auto jobs = trabalhos();
+    ASSERT_EQ(jobs.size(), 1u);
+    EXPECT_EQ(jobs[0]->settings.port, QStringLiteral("LPT3"));
+    const QStringList linhas = pageLines(jobs[0]->job.pages[0]);
+    EXPECT_EQ(linhas.value(54).mid(1).trimmed(), QStringLiteral("NOVA INSCRIÇÃO ESTADUAL: 110.042.490.115"));
+    EXPECT_EQ(linhas.value(55).mid(1).trimmed(), QStringLiteral("NOVO ENDEREÇO: ROD. SP 330 KM 12"));
+    EXPECT_EQ(linhas.value(56).mid(1).trimmed(), QStringLiteral("DISTRITO INDUSTRIAL - CAMPINAS - SP - 13000-000"));
+    EXPECT_EQ(linhas.value(50).mid(49, 7).trimmed(), QString());
 }
 
 } // namespace
