@@ -43,6 +43,10 @@ function(talvo_test name)
   set_tests_properties(${name} PROPERTIES
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TALVO_BUILD_DIR=${PROJECT_BINARY_DIR};TALVO_SOURCE_DIR=${PROJECT_SOURCE_DIR}"
     TIMEOUT 600)
+  if(TALVO_SANITIZE)
+    # the sanitized build runs several times slower
+    set_tests_properties(${name} PROPERTIES TIMEOUT 1500)
+  endif()
   if(ARG_LABELS)
     set_tests_properties(${name} PROPERTIES LABELS "${ARG_LABELS}")
   endif()
