@@ -1,3 +1,4 @@
+#include "finance/receivables/settlement/ComponentesLiquidacao.h"
 #include "finance/receivables/settlement/U_Recebimento_Titulo_Banco.h"
 
 #include "finance/receivables/settlement/RegrasLiquidacao.h"
@@ -26,42 +27,13 @@ TF_Recebimento_Titulo_Banco* F_Recebimento_Titulo_Banco = nullptr;
 
 namespace {
 
-void cor(QWidget* w, bool editavel)
-{
-    if (auto* e = qobject_cast<QLineEdit*>(w))
-        e->setReadOnly(!editavel);
-    QPalette p = w->palette();
-    p.setColor(QPalette::Base, editavel ? frame::clWhite : QColor(192, 192, 192));
-    w->setPalette(p);
-}
-
-QLabel* rotulo(QWidget* dono, const char* nome)
-{
-    auto* l = new QLabel(QStringLiteral("-"), dono);
-    l->setObjectName(QString::fromLatin1(nome));
-    return l;
-}
+using liquidacao::cor;
+using liquidacao::rotulo;
+using liquidacao::pesquisa;
 
 // The company filter of the account check and search.
 const char* kFiltroEmpresa = "   AND (c.codigo_empresa = :codigo_empresa OR c.codigo_empresa IN (SELECT f.codigo_empresa "
                              "FROM talvo_fis.filial f WHERE f.codigo_empresa_filial = :codigo_empresa))";
-
-QVariant pesquisa(const QStringList& sql, const QVariantMap& params, int resultado, bool palavra)
-{
-    std::unique_ptr<framework::TF_PesquisaGlobal> propria;
-    framework::TF_PesquisaGlobal* janela = framework::F_PesquisaGlobal;
-    if (!janela) {
-        propria = std::make_unique<framework::TF_PesquisaGlobal>();
-        janela = propria.get();
-    }
-    janela->Query->Close();
-    janela->Query->SQL().setLines(sql);
-    for (auto it = params.begin(); it != params.end(); ++it)
-        janela->Query->ParamByName(it.key())->SetValue(it.value());
-    janela->ResultField = resultado;
-    janela->WordSearch = palavra;
-    return janela->Open();
-}
 
 } // namespace
 

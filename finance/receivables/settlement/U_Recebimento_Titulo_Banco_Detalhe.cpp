@@ -1,3 +1,4 @@
+#include "finance/receivables/settlement/ComponentesLiquidacao.h"
 #include "finance/receivables/settlement/U_Recebimento_Titulo_Banco_Detalhe.h"
 
 #include "finance/receivables/settlement/RegrasLiquidacao.h"
@@ -21,6 +22,9 @@ TF_Recebimento_Titulo_Banco_Detalhe* F_Recebimento_Titulo_Banco_Detalhe = nullpt
 
 namespace {
 
+using liquidacao::edit;
+using liquidacao::texto;
+
 // Enabled fields are white, the others take the menu colour.
 void cor(QWidget* w, bool habilitado, const QColor& desligado = frame::clMenu)
 {
@@ -28,23 +32,6 @@ void cor(QWidget* w, bool habilitado, const QColor& desligado = frame::clMenu)
     QPalette p = w->palette();
     p.setColor(QPalette::Base, habilitado ? frame::clWhite : desligado);
     w->setPalette(p);
-}
-
-dataaware::TDBEdit* edit(QWidget* dono, const char* nome, dataaware::DataSource* ds, const char* campo)
-{
-    auto* e = new dataaware::TDBEdit(dono);
-    e->setObjectName(QString::fromLatin1(nome));
-    e->SetDataSource(ds);
-    e->SetDataField(QString::fromLatin1(campo));
-    return e;
-}
-
-dataaware::TDBText* texto(QWidget* dono, const char* nome, dataaware::DataSource* ds, const char* campo)
-{
-    auto* t = new dataaware::TDBText(QString::fromLatin1(nome), dono);
-    t->SetDataSource(ds);
-    t->SetDataField(QString::fromLatin1(campo));
-    return t;
 }
 
 double valor(db::Query* q, const char* campo)

@@ -1,3 +1,4 @@
+#include "finance/receivables/settlement/ComponentesLiquidacao.h"
 #include "finance/receivables/settlement/U_Recebimento_Titulo_Conversao.h"
 
 #include "finance/receivables/settlement/RegrasLiquidacao.h"
@@ -24,6 +25,8 @@ TF_Recebimento_Titulo_Conversao* F_Recebimento_Titulo_Conversao = nullptr;
 TF_Recebimento_Titulo_Conversao_Detalhe* F_Recebimento_Titulo_Conversao_Detalhe = nullptr;
 
 namespace {
+
+using liquidacao::pesquisa;
 
 const QStringList kColunasDestino{
     "SEQUENCIAL_TITULO_RECEBER", "CODIGO_EMPENHO", "CODIGO_CLIENTE", "DATA_EMISSAO", "DATA_VENCIMENTO_ORIGINAL",
@@ -76,23 +79,6 @@ QStringList sqlTituloDestino()
         QStringLiteral("   AND EC.ID_ESPECIE_COBRANCA(+) = T.ID_ESPECIE_COBRANCA"),
         QStringLiteral("   AND T.SEQUENCIAL_TITULO_RECEBER = -1"),
     };
-}
-
-QVariant pesquisa(const QStringList& sql, const QVariantMap& params, int resultado, bool palavra)
-{
-    std::unique_ptr<framework::TF_PesquisaGlobal> propria;
-    framework::TF_PesquisaGlobal* janela = framework::F_PesquisaGlobal;
-    if (!janela) {
-        propria = std::make_unique<framework::TF_PesquisaGlobal>();
-        janela = propria.get();
-    }
-    janela->Query->Close();
-    janela->Query->SQL().setLines(sql);
-    for (auto it = params.begin(); it != params.end(); ++it)
-        janela->Query->ParamByName(it.key())->SetValue(it.value());
-    janela->ResultField = resultado;
-    janela->WordSearch = palavra;
-    return janela->Open();
 }
 
 double soma(db::Query* q, const char* campo)
