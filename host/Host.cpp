@@ -70,6 +70,12 @@ void Host::openDatabase()
         options_.connection = QString::fromStdString(o.connection);
         where = "server " + options_.connection;
         connection_ = oracle::openWithLogin(o);
+        // USER, the rights checks and the audit name the clerk whose login the server
+        // accepted, not a name typed at start
+        const QString login = QString::fromStdString(oracle::loginName(o.connection)).toUpper();
+        if (!options_.user.isEmpty() && options_.user.toUpper() != login)
+            say("on the database server the user is the login " + login + ", not " + options_.user.toUpper());
+        options_.user = login;
         // the product's rights (the hand-over table's too) sit behind the role password
         const QString rolePassword = oracle::deployedRolePassword();
         if (!rolePassword.isEmpty())
@@ -119,7 +125,8 @@ void Host::writeHandOver()
 void Host::choose(int company, const QString& user, int language)
 {
     options_.company = company;
-    options_.user = user.trimmed().toUpper();
+    if (!userIsTheLogin())
+        options_.user = user.trimmed().toUpper();
     options_.language = language;
     if (!connection_)
         return;

@@ -22,7 +22,9 @@ struct HostOptions {
     QString connection;
     int language = 1;   // hand-over "LANGUAGE": 1 Portuguese, 2 Spanish, 3 English
     int company = 1;    // the session's current company, handed over as "DEFAULT COMPANY"
-    QString user;       // the user handed over as "USER NAME"; empty: the session's own
+    // The user handed over as "USER NAME"; empty: the session's own. On the shared server
+    // the user is always the clerk's own login, whatever is given here.
+    QString user;
 };
 
 // The database the host works on, from the settings (Talvo/talvo.ini): "database/target"
@@ -59,10 +61,13 @@ public:
     void writeHandOver();
 
     const HostOptions& options() const { return options_; }
+    // The user is the shared server's login and cannot be chosen.
+    bool userIsTheLogin() const { return options_.target == oracle::Target::Postgres && connection_ != nullptr; }
     // The language handed over to the plug-ins loaded from now on.
     void setLanguage(int language) { options_.language = language; }
     // Company, user and language chosen at start: the session takes the company and
-    // the user, and the hand-over rows carry all three to the plug-ins loaded next.
+    // the user, and the hand-over rows carry all three to the plug-ins loaded next. On
+    // the shared server the user stays the login's.
     void choose(int company, const QString& user, int language);
 
 private:

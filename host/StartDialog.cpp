@@ -20,6 +20,8 @@ StartDialog::StartDialog(Host& host, QWidget* parent)
     E_Usuario = new QLineEdit(host.options().user, this);
     E_Usuario->setObjectName(QStringLiteral("E_Usuario"));
     E_Usuario->setPlaceholderText(QStringLiteral("TALVO"));
+    // on the shared server she is who her login is
+    E_Usuario->setReadOnly(host.userIsTheLogin());
     CB_Idioma = new QComboBox(this);
     CB_Idioma->setObjectName(QStringLiteral("CB_Idioma"));
     CB_Idioma->addItem(QStringLiteral("Português"), 1);

@@ -120,6 +120,32 @@ std::string connectionAs(const std::string& connection, const std::string& user,
     return out + (out.empty() ? "" : " ") + "user=" + quoted(user) + " password=" + quoted(password);
 }
 
+std::string loginName(const std::string& connection)
+{
+    char* error = nullptr;
+    PQconninfoOption* options = PQconninfoParse(connection.c_str(), &error);
+    if (!options) {
+        if (error)
+            PQfreemem(error);
+        throw makeError(12154, "TNS:could not resolve the connect identifier specified");
+    }
+    std::string user;
+    for (const PQconninfoOption* o = options; o->keyword; ++o)
+        if (o->val && std::string_view(o->keyword) == "user")
+            user = o->val;
+    PQconninfoFree(options);
+    if (!user.empty())
+        return user;
+    // as libpq fills in a user the string leaves out
+    PQconninfoOption* defaults = PQconndefaults();
+    for (const PQconninfoOption* o = defaults; o && o->keyword; ++o)
+        if (o->val && std::string_view(o->keyword) == "user")
+            user = o->val;
+    if (defaults)
+        PQconninfoFree(defaults);
+    return user;
+}
+
 void setPasswordPrompt(PasswordPrompt p)
 {
     std::lock_guard lock(promptMutex);

@@ -28,6 +28,10 @@ std::string connectionWithoutPassword(const std::string& connection, bool* hadPa
 // (as keywords). ORA-12154 when libpq cannot read it.
 std::string connectionAs(const std::string& connection, const std::string& user, const std::string& password);
 
+// The login a connection string logs in as: its user, else libpq's default (PGUSER, else
+// the system's user name). ORA-12154 when libpq cannot read the string.
+std::string loginName(const std::string& connection);
+
 // Asks the person for the password of a login to `connection` (shown without password);
 // `again` when the server refused the last one typed. std::nullopt: none given.
 using PasswordPrompt = std::function<std::optional<std::string>(const std::string& connection, bool again)>;

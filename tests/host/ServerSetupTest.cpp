@@ -749,7 +749,7 @@ TEST_F(ServerSetupTest, TheProductAndItsDemoInstallWholeOnAnEmptyDatabaseOnce)
     }
 
     // A clerk's login, member of nothing, works with the product there once the product
-    // took its role with the role password.
+    // took its role with the role password, numbering past the demo's ids.
     const std::string clerk = "balconista_" + std::to_string(::getpid());
     db->value("DROP ROLE IF EXISTS " + clerk + "; CREATE ROLE " + clerk + " LOGIN PASSWORD 'b1'");
     std::string clerkSaw;
@@ -768,7 +768,7 @@ TEST_F(ServerSetupTest, TheProductAndItsDemoInstallWholeOnAnEmptyDatabaseOnce)
                              "(select numero from talvo.clausula_in), "
                              "(select count(*) from talvo_fis.empresa e where talvo.permissao_empresa(e.codigo_empresa) = 1), "
                              "(select count(*) from talvo_nfe.vw_item_nfe2 where id_nota_fiscal = 2901), "
-                             "talvo_mat.sq_nota_saida.nextval - (select max(sequencial_nota_saida) from talvo_mat.nota_saida) "
+                             "sign(talvo_mat.sq_nota_saida.nextval - (select max(sequencial_nota_saida) from talvo_mat.nota_saida)) "
                              "from dual");
         while (st->step())
             for (int i = 0; i < st->columnCount(); ++i)
@@ -903,7 +903,7 @@ TEST(HostOnTheServer, HandsOverTheTargetAndTheConnectionButNeverThePassword)
         rows << st->value(0).toString() + "|" + st->value(1).toString() + "|" + st->value(2).toString();
         params << st->value(0).toString().mid(5) + "=" + st->value(2).toString();
     }
-    EXPECT_EQ(rows, (QStringList{"*BDE*SERVER NAME|1|", "*BDE*USER NAME|2|TALVO", "*BDE*PASSWORD|3|",
+    EXPECT_EQ(rows, (QStringList{"*BDE*SERVER NAME|1|", "*BDE*USER NAME|2|POSTGRES", "*BDE*PASSWORD|3|",
                                  "*BDE*DEFAULT COMPANY|4|7", "*BDE*LANGUAGE|5|2", "*BDE*TARGET|6|POSTGRES",
                                  "*BDE*CONNECTION|7|" + QString::fromStdString(kept)}));
 
@@ -917,11 +917,9 @@ TEST(HostOnTheServer, HandsOverTheTargetAndTheConnectionButNeverThePassword)
     EXPECT_EQ(back->value(0).toInt(), 0);
 }
 
-// Desktops sharing the server start together: each host's plug-ins read the rows that
-// host wrote, and deleting them takes nobody else's.
 // A clerk's desktop on a database setup-server made: her login holds no right, the host
-// takes the product's role with the deployment's role password and hands over as usual,
-// naming her.
+// takes the product's role with the deployment's role password and hands over as usual.
+// USER, the hand-over and the audit name her login, whatever name was typed at start.
 TEST(HostOnTheServer, AClerksHostTakesTheProductsRoleBeforeItHandsOver)
 {
     TALVO_REQUIRE_PG_TEST();
@@ -929,36 +927,50 @@ TEST(HostOnTheServer, AClerksHostTakesTheProductsRoleBeforeItHandsOver)
     oracle::ServerSetup s;
     s.connection = db.connection();
     s.rolePassword = kRolePassword;
-    s.applySchema = [](oracle::Connection& c) { c.execute(handOverTable()); };
+    s.applySchema = [](oracle::Connection& c) {
+        c.execute(handOverTable());
+        c.execute("CREATE TABLE talvo.log_talvo (usuario VARCHAR2(30), form VARCHAR2(30))");
+    };
     oracle::setupServer(s);
     const std::string clerk = "desk_" + std::to_string(::getpid());
+    const QString her = QString::fromStdString(clerk).toUpper();
     db.value("DROP ROLE IF EXISTS " + clerk + "; CREATE ROLE " + clerk + " LOGIN PASSWORD 'd1'");
     // as ~/.pgpass and talvo.ini would give them
     qputenv("PGPASSWORD", "d1");
     qputenv("TALVO_ROLE_PASSWORD", QByteArray::fromStdString(kRolePassword));
-    QStringList rows;
+    QStringList rows, log;
+    QString chosen;
     std::string error;
     try {
         host::HostOptions o;
         o.target = oracle::Target::Postgres;
         o.connection = QString::fromStdString(db.connection() + " user=" + clerk);
-        o.user = "ANA";
-        host::Host h(o, [](const QString&) {});
+        o.user = "gerente";
+        host::Host h(o, [&](const QString& line) { log << line; });
+        h.choose(1, "GERENTE", 1);
+        chosen = h.options().user;
         h.writeHandOver();
         auto st = h.connection()->prepare(
             "select c_value from talvo.talvo_session where name like '*BDE*%' order by n_value");
         while (st->step())
             rows << st->value(0).toString();
+        h.connection()->execute("insert into talvo.log_talvo (usuario, form) values (user, 'TF_TESTE')");
     } catch (const std::exception& e) {
         error = e.what();
     }
     qunsetenv("PGPASSWORD");
     qunsetenv("TALVO_ROLE_PASSWORD");
+    const std::string audit = db.value("SELECT string_agg(\"USUARIO\", ',') FROM \"TALVO.LOG_TALVO\"");
     db.value("DROP ROLE " + clerk);
     EXPECT_EQ(error, "");
-    EXPECT_EQ(rows.mid(1, 3), (QStringList{"ANA", "", "1"}));
+    EXPECT_EQ(log.value(0), "on the database server the user is the login " + her + ", not GERENTE");
+    EXPECT_EQ(chosen, her);
+    EXPECT_EQ(rows.mid(1, 3), (QStringList{her, "", "1"}));
+    EXPECT_EQ(audit, her.toStdString());
 }
 
+// Desktops sharing the server start together: each host's plug-ins read the rows that
+// host wrote, and deleting them takes nobody else's.
 TEST(HostOnTheServer, EachDesktopReadsOnlyItsOwnHandOverRows)
 {
     TALVO_REQUIRE_PG_TEST();
@@ -974,7 +986,6 @@ TEST(HostOnTheServer, EachDesktopReadsOnlyItsOwnHandOverRows)
         o.target = oracle::Target::Postgres;
         o.connection = QString::fromStdString(database);
         o.company = company;
-        o.user = "CAIXA" + QString::number(company);
         auto h = std::make_unique<host::Host>(o, [](const QString&) {});
         h->writeHandOver();
         return h;
@@ -994,8 +1005,8 @@ TEST(HostOnTheServer, EachDesktopReadsOnlyItsOwnHandOverRows)
         a = start(1);
         other.join();
         ASSERT_TRUE(a && b);
-        EXPECT_EQ(readAndDelete(*a), "CAIXA1,,1") << round;
-        EXPECT_EQ(readAndDelete(*b), "CAIXA2,,2") << round;
+        EXPECT_EQ(readAndDelete(*a), "POSTGRES,,1") << round;
+        EXPECT_EQ(readAndDelete(*b), "POSTGRES,,2") << round;
     }
 }
 
