@@ -362,7 +362,8 @@ public:
         if (PQstatus(c_.get()) != CONNECTION_OK)
             fail("connect");
     }
-    std::vector<std::string> run(const std::string& sql)
+    // `shown`: the statement as an error may name it (without the password it carries)
+    std::vector<std::string> run(const std::string& sql, const std::string& shown = {})
     {
         PGresult* r = PQexec(c_.get(), sql.c_str());
         const ExecStatusType st = PQresultStatus(r);
@@ -372,7 +373,7 @@ public:
                 rows.emplace_back(PQgetisnull(r, i, 0) ? "" : PQgetvalue(r, i, 0));
         PQclear(r);
         if (st != PGRES_COMMAND_OK && st != PGRES_TUPLES_OK)
-            fail(sql);
+            fail(shown.empty() ? sql : shown);
         return rows;
     }
 
@@ -604,7 +605,9 @@ void PgLinks::importTables(Link& l)
     }
     if (c.run("SELECT count(*) FROM pg_user_mappings WHERE srvname = " + sqlQuote(server)
               + " AND usename = current_user").at(0) == "0")
-        c.run("CREATE USER MAPPING FOR CURRENT_USER SERVER " + server + " OPTIONS (" + mapping + ")");
+        c.run("CREATE USER MAPPING FOR CURRENT_USER SERVER " + server + " OPTIONS (" + mapping + ")",
+              "CREATE USER MAPPING FOR CURRENT_USER SERVER " + server + " OPTIONS (user " + sqlQuote(user)
+                  + (password.empty() ? "" : ", password '********'") + ")");
     if (c.run("SELECT to_regnamespace(" + sqlQuote(l.schema) + ") IS NULL").at(0) == "t")
         c.run("CREATE SCHEMA " + l.schema);
     const auto have = c.run("SELECT quote_ident(c.relname) FROM pg_class c WHERE c.relnamespace = "

@@ -607,15 +607,10 @@ TEST_F(ServerSetupTest, AClerksSessionWorksThroughTheLinkTheOwnerSetUp)
     const std::string role = db->productRole();
     db->value("CREATE SERVER talvo_link_master FOREIGN DATA WRAPPER postgres_fdw OPTIONS (port '" + port + "', host '"
               + host + "', dbname '" + master->name() + "');"
-              "CREATE SCHEMA talvo_link_master;"
-              "GRANT USAGE ON FOREIGN SERVER talvo_link_master TO " + role + ";"
-              "GRANT USAGE, CREATE ON SCHEMA talvo_link_master TO " + role + ";"
-              "CREATE USER MAPPING FOR " + role + " SERVER talvo_link_master OPTIONS (user '"
-              + master->productRole() + "', password '" + kRolePassword + "')");
+              "CREATE SCHEMA talvo_link_master");
     const std::string clerk = "caixa_" + std::to_string(::getpid());
     db->value("DROP ROLE IF EXISTS " + clerk + "; CREATE ROLE " + clerk + " LOGIN PASSWORD 'c1'");
-    std::string seen;
-    try {
+    const auto clerkSession = [&] {
         oracle::Options o;
         o.target = oracle::Target::Postgres;
         o.connection = db->connection() + " user=" + clerk + " password=c1";
@@ -623,6 +618,31 @@ TEST_F(ServerSetupTest, AClerksSessionWorksThroughTheLinkTheOwnerSetUp)
         o.user = "ANA";
         auto c = oracle::Connection::open(o);
         c->execute("SET ROLE TALVO_USER IDENTIFIED BY \"" + kRolePassword + "\"");
+        return c;
+    };
+    // The owner has not granted the link yet: refused as a link not set up, and neither
+    // the message nor the statement it names carries the link's password.
+    {
+        auto c = clerkSession();
+        std::string error, statement;
+        try {
+            c->execute("insert into talvo.item (n) select n from talvo.caixa@master");
+        } catch (const oracle::OracleError& e) {
+            error = e.what();
+            statement = e.statement();
+        }
+        EXPECT_EQ(error, "ORA-02019: connection description for remote database not found (ERROR:  permission denied "
+                         "for foreign server talvo_link_master)");
+        EXPECT_EQ(statement, "CREATE USER MAPPING FOR CURRENT_USER SERVER talvo_link_master OPTIONS (user '" + clerk
+                                 + "', password '********')");
+    }
+    db->value("GRANT USAGE ON FOREIGN SERVER talvo_link_master TO " + role + ";"
+              "GRANT USAGE, CREATE ON SCHEMA talvo_link_master TO " + role + ";"
+              "CREATE USER MAPPING FOR " + role + " SERVER talvo_link_master OPTIONS (user '"
+              + master->productRole() + "', password '" + kRolePassword + "')");
+    std::string seen;
+    try {
+        auto c = clerkSession();
         c->startTransaction();
         c->execute("insert into talvo.caixa@master (n, dono) values (2, user)");
         c->execute("insert into talvo.item (n) select n from talvo.caixa@master where n = 1");
