@@ -522,6 +522,9 @@ TEST_F(ServerSetupTest, InstallsTheSchemasAndGrantsTheProductsObjectsToItsLoginR
         {"SELECT talvo_pkg.\"TALVO.DOBRO\"(1)", "permission denied for schema talvo_pkg"},
         {"SET ROLE " + role, "permission denied to set role \"" + role + "\""},
         {"CREATE TABLE public.minha (n int)", "permission denied for schema public"},
+        {"CREATE FUNCTION talvo_rt.minha() RETURNS int LANGUAGE sql AS 'SELECT 1'",
+         "permission denied for schema talvo_rt"},
+        {"CREATE SCHEMA minha", "permission denied for database " + db->name()},
         {"CREATE SERVER outro FOREIGN DATA WRAPPER postgres_fdw OPTIONS (host '127.0.0.1', port '22')",
          "permission denied for foreign-data wrapper postgres_fdw"},
     };
