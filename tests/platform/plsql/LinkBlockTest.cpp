@@ -343,41 +343,74 @@ TEST_P(LinkBlockFixture, ACommitRefusedOnEitherSideLeavesBothAsTheyWere)
 // A session that ended between the two phases of its commit left its master side
 // prepared: the next session that opens the link commits it when the local transaction
 // committed and rolls it back when it did not. Halves another database left there (a
-// plant whose database has the same name on its own server, numbering its transactions
-// apart) carry that database's identity: they are left alone, whatever their numbers.
+// second plant linked to the same master, or one whose database has the same name on its
+// own server, numbering its transactions apart) carry that database's identity: each
+// database settles only its own, by its own decisions, whatever the others' numbers.
 TEST_P(LinkBlockFixture, ACommitCutBetweenItsPhasesIsSettledByTheNextSession)
 {
     if (!onPostgres())
         GTEST_SKIP() << "one transaction of the embedded file covers both sides: its commit has one phase";
+    oracle::Options plantB = optionsFor("plant_b");
+    plantB.masterPath = address(masterOptions);
+    oracle::Connection::open(plantB);
     const std::string local = onServer(localOptions.connection, "SELECT talvo_rt.database_identity()");
+    const std::string other = onServer(plantB.connection, "SELECT talvo_rt.database_identity()");
     const std::string name = onServer(localOptions.connection, "SELECT current_database()");
     ASSERT_EQ(local.find(name), std::string::npos);
+    ASSERT_NE(local, other);
     auto prepareOnMaster = [&](const std::string& box, const std::string& gid) {
         onServer(masterOptions.connection,
                  "BEGIN; INSERT INTO public.\"TALVO_VEN.ITEM_PEDIDO_LOTE\" VALUES (" + box + ", 20, 7, 1, 'CX" + box
                      + "', 1, 'TALVO'); PREPARE TRANSACTION '" + gid + "'");
     };
+    // each plant's session cut between the phases, once after its local commit, once before
+    struct Cut {
+        const char* box;
+        const oracle::Options* plant;
+        const std::string* identity;
+        const char* outcome;
+    };
     std::string committed;
-    for (const auto& [box, outcome] : {std::pair{"42", "COMMIT"}, std::pair{"43", "ROLLBACK"}}) {
-        const std::string xid = onServer(localOptions.connection, {"BEGIN", "SELECT txid_current()", outcome});
-        if (std::string(outcome) == "COMMIT")
+    for (const Cut& cut : {Cut{"42", &localOptions, &local, "COMMIT"}, Cut{"43", &localOptions, &local, "ROLLBACK"},
+                           Cut{"44", &plantB, &other, "COMMIT"}, Cut{"45", &plantB, &other, "ROLLBACK"}}) {
+        const std::string xid = onServer(cut.plant->connection, {"BEGIN", "SELECT txid_current()", cut.outcome});
+        if (cut.plant == &localOptions && std::string(cut.outcome) == "COMMIT")
             committed = xid;
-        prepareOnMaster(box, "talvo_link:" + local + ":" + xid + ":MASTER");
+        prepareOnMaster(cut.box, "talvo_link:" + *cut.identity + ":" + xid + ":MASTER");
     }
-    // another plant's: one numbered past this server's counter, one by a number this
-    // server committed; and one named as before, by the database's name
-    const std::vector<std::string> others = {"talvo_link:outra" + local + ":999999999:MASTER",
-                                             "talvo_link:outra" + local + ":" + committed + ":MASTER",
-                                             "talvo_link:" + name + ":" + committed + ":MASTER"};
-    for (std::size_t i = 0; i < others.size(); ++i)
-        prepareOnMaster(std::to_string(50 + i), others[i]);
-    const std::string prepared = "SELECT string_agg(gid, ',' ORDER BY gid) FROM pg_prepared_xacts WHERE database = current_database()";
+    // a plant on a server of its own: one numbered past this server's counter, one by a
+    // number this server committed; and one named as before, by the database's name
+    const std::vector<std::string> strangers = {"talvo_link:outra" + local + ":999999999:MASTER",
+                                                "talvo_link:outra" + local + ":" + committed + ":MASTER",
+                                                "talvo_link:" + name + ":" + committed + ":MASTER"};
+    for (std::size_t i = 0; i < strangers.size(); ++i)
+        prepareOnMaster(std::to_string(50 + i), strangers[i]);
+    // whose halves are still prepared on the master: their databases' identities
+    const std::string prepared = "SELECT string_agg(split_part(gid, ':', 2), ',' ORDER BY split_part(gid, ':', 2) "
+                                 "COLLATE \"C\") FROM pg_prepared_xacts WHERE database = current_database()";
+    const auto identities = [](std::vector<std::string> gids) {
+        std::vector<std::string> ids;
+        for (const std::string& gid : gids)
+            ids.push_back(gid.substr(11, gid.find(':', 11) - 11));
+        std::sort(ids.begin(), ids.end());
+        std::string out;
+        for (const std::string& id : ids)
+            out += (out.empty() ? "" : ",") + id;
+        return out;
+    };
+    // this plant's two, and the strangers'
+    std::vector<std::string> left = strangers;
+    left.insert(left.end(), 2, "talvo_link:" + local + ":");
+    const std::string boxes = "select id_item_pedido_lote from talvo_ven.item_pedido_lote@master order by 1";
+    // plant B first: its own halves only
+    auto b = oracle::Connection::open(plantB);
+    EXPECT_EQ(query(*b, boxes), "40;44");
+    EXPECT_EQ(onServer(masterOptions.connection, prepared), identities(left));
+    // then this plant, by its own decisions
     auto next = oracle::Connection::open(localOptions);
-    EXPECT_EQ(query(*next, "select id_item_pedido_lote from talvo_ven.item_pedido_lote@master order by 1"), "40;42");
-    std::vector<std::string> left = others;
-    std::sort(left.begin(), left.end());
-    EXPECT_EQ(onServer(masterOptions.connection, prepared), left[0] + "," + left[1] + "," + left[2]);
-    for (const std::string& gid : others)
+    EXPECT_EQ(query(*next, boxes), "40;42;44");
+    EXPECT_EQ(onServer(masterOptions.connection, prepared), identities(strangers));
+    for (const std::string& gid : strangers)
         onServer(masterOptions.connection, "ROLLBACK PREPARED '" + gid + "'");
 }
 
