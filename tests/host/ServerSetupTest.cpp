@@ -451,7 +451,8 @@ TEST_F(ServerSetupTest, InstallsTheSchemasAndGrantsTheProductsObjectsToItsLoginR
 {
     oracle::ServerSetup s = setup([](oracle::Connection& c) {
         c.execute("CREATE TABLE talvo.api_config (servico VARCHAR2(20), senha VARCHAR2(40))");
-        c.execute("CREATE TABLE talvo.usuario_permissao (usuario VARCHAR2(30), permissao VARCHAR2(30))");
+        c.execute("CREATE TABLE talvo.usuario_permissao (usuario VARCHAR2(30), permissao VARCHAR2(30), "
+                  "usuario_criacao VARCHAR2(30) DEFAULT USER)");
         c.execute("CREATE SEQUENCE talvo.sq_nota");
         c.execute("CREATE GLOBAL TEMPORARY TABLE talvo.passagem (n NUMBER) ON COMMIT PRESERVE ROWS");
         c.execute("INSERT INTO talvo.api_config VALUES ('sefaz', 'token-secreto')");
@@ -571,14 +572,15 @@ TEST_F(ServerSetupTest, InstallsTheSchemasAndGrantsTheProductsObjectsToItsLoginR
         ASSERT_TRUE(kept->step());
         EXPECT_EQ(kept->value(0).toInt(), 1);
         c->execute("insert into talvo.usuario_permissao (usuario, permissao) values (user, 'GRAVOU')");
-        auto st = c->prepare("select user, (select usuario from talvo.usuario_permissao where permissao = 'GRAVOU'), "
+        auto st = c->prepare("select user, (select usuario || '/' || usuario_criacao from talvo.usuario_permissao "
+                             "where permissao = 'GRAVOU'), "
                              "(select senha from talvo.api_config), talvo.sq_nota.nextval from dual");
         while (st->step())
             for (int i = 0; i < st->columnCount(); ++i)
                 seen += (i ? "|" : "") + st->value(i).toString().toStdString();
         EXPECT_EQ(c->session().role, "TALVO_USER");
     }
-    EXPECT_EQ(seen, "ANA|ANA|token-secreto|1");
+    EXPECT_EQ(seen, "ANA|ANA/ANA|token-secreto|1");
     db->value("DROP ROLE " + clerk);
 }
 
