@@ -83,6 +83,26 @@ TEST(ServerLogin, AStringLibpqCannotReadFailsWithoutQuotingIt)
             << bad;
 }
 
+// The login the host names its user by: as libpq logs in.
+TEST(ServerLogin, TheLoginIsTheStringsUserElseLibpqsDefault)
+{
+    const QByteArray before = qgetenv("PGUSER");
+    qputenv("PGUSER", "caio");
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"host=db1 dbname=talvo user=ana", "ana"},
+        {"postgresql://bia:segredo@db1/talvo", "bia"},
+        {"host=db1 dbname=talvo", "caio"},
+    };
+    for (const auto& [connection, login] : cases)
+        EXPECT_EQ(oracle::loginName(connection), login) << connection;
+    EXPECT_EQ(message([] { oracle::loginName("hots=db1 password=segredo"); }),
+              "ORA-12154: TNS:could not resolve the connect identifier specified");
+    if (before.isNull())
+        qunsetenv("PGUSER");
+    else
+        qputenv("PGUSER", before);
+}
+
 TEST(ServerLogin, TargetsByName)
 {
     const std::vector<std::pair<std::string, std::optional<oracle::Target>>> cases = {
