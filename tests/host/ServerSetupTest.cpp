@@ -821,6 +821,23 @@ TEST_F(ServerSetupTest, TheProductAndItsDemoInstallWholeOnAnEmptyDatabaseOnce)
     } catch (const std::exception& e) {
         clerkSaw = e.what();
     }
+    // and from any other tool, no table, view, sequence or routine of the product is hers
+    // to read, change or run (the database's identity aside)
+    const std::string c = "'" + clerk + "'";
+    EXPECT_EQ(db->value("SELECT concat_ws(',', "
+                        "(SELECT count(*) > 500 FROM pg_class k JOIN pg_namespace n ON n.oid = k.relnamespace"
+                        "  WHERE n.nspname = 'public'),"
+                        "(SELECT count(*) FROM pg_class k JOIN pg_namespace n ON n.oid = k.relnamespace"
+                        "  WHERE n.nspname IN ('public', 'talvo_rt', 'talvo_pkg') AND k.oid <> 'talvo_rt.installation'::regclass"
+                        "  AND CASE WHEN k.relkind IN ('r', 'p', 'v', 'm', 'f') THEN has_table_privilege(" + c
+                        + ", k.oid, 'SELECT,INSERT,UPDATE,DELETE,TRUNCATE,REFERENCES,TRIGGER') END),"
+                        "(SELECT count(*) FROM pg_class k JOIN pg_namespace n ON n.oid = k.relnamespace"
+                        "  WHERE n.nspname IN ('public', 'talvo_rt', 'talvo_pkg')"
+                        "  AND CASE WHEN k.relkind = 'S' THEN has_sequence_privilege(" + c + ", k.oid, 'USAGE,SELECT,UPDATE') END),"
+                        "(SELECT count(*) FROM pg_proc p JOIN pg_namespace n ON n.oid = p.pronamespace"
+                        "  WHERE n.nspname IN ('public', 'talvo_rt', 'talvo_pkg')"
+                        "  AND has_function_privilege(" + c + ", p.oid, 'EXECUTE')))"),
+              "t,0,0,0");
     db->value("DROP ROLE " + clerk);
     EXPECT_EQ(clerkSaw, "1|15|5|2|1");
 
