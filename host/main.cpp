@@ -358,7 +358,7 @@ int main(int argc, char** argv)
     QCommandLineOption languageOpt("language", "Language handed to the plug-ins: 1 Portuguese, 2 Spanish, 3 English.",
                                    "n", "1");
     QCommandLineOption companyOpt("company", "Current company of the session.", "code", "1");
-    QCommandLineOption userOpt("user", "User of the session, handed over to the plug-ins.", "name");
+    QCommandLineOption userOpt("user", "User of the session, handed over to the plug-ins (on the database server: the login's).", "name");
     QCommandLineOption loadOpt("load", "Load of the billing window (the invoiced-notes window).", "n", "1");
     QCommandLineOption answerOpt("answer",
                                  "Button that answers the next question of a headless run (yes, no, ok, cancel, ...); "
