@@ -313,17 +313,25 @@ TEST_F(Parcelas, InContractModeTheTitleIsTheFirstInstalmentOfTheContractsValue)
          "data_vencimento_original = TO_DATE('10/01/2023', 'DD/MM/YYYY') WHERE sequencial_titulo_receber = 1");
     const struct {
         int parcelas;
+        const char* valor;
         double contrato;
         QStringList mensagens;
         const char* escritos;
     } casos[] = {
-        {1, 100, {"Confirma a criação das parcelas?", "Parcelas geradas com sucesso !"}, ""},
-        {2, 250, {"Confirma a criação das parcelas?", "Valor total parcelas diferente do valor do contrato !"}, ""},
-        {3, 300, {"Confirma a criação das parcelas?", "Parcelas geradas com sucesso !"},
+        {1, "100", 100, {"Confirma a criação das parcelas?", "Parcelas geradas com sucesso !"}, ""},
+        {2, "100", 250, {"Confirma a criação das parcelas?", "Valor total parcelas diferente do valor do contrato !"}, ""},
+        {3, "100", 300, {"Confirma a criação das parcelas?", "Parcelas geradas com sucesso !"},
          "900-2|10/01/2023;900-3|10/01/2023"},
+        // Three times 100.10 is the contract's 300.30 to the cent.
+        {3, "100.10", 300.30, {"Confirma a criação das parcelas?", "Parcelas geradas com sucesso !"},
+         "900-2|10/01/2023;900-3|10/01/2023"},
+        {3, "100.10", 300.31,
+         {"Confirma a criação das parcelas?", "Valor total parcelas diferente do valor do contrato !"}, ""},
     };
     for (const auto& c : casos) {
         exec("DELETE FROM talvo_fin.titulo_receber WHERE sequencial_titulo_receber > 6");
+        exec(QStringLiteral("UPDATE talvo_fin.titulo_receber SET valor = %1 WHERE sequencial_titulo_receber = 1")
+                 .arg(QString::fromLatin1(c.valor)));
         ScriptedAnswerer r;
         TF_GerarParcelasContasReceber* d = ParcelasContrato(1, c.contrato);
         EXPECT_EQ(d->VuvoduRadioGroup1->ItemIndex(), 0);

@@ -1432,8 +1432,10 @@ void TF_Titulo_Receber_Novo_Detalhe::DBEdit4Exit(QObject*)
         Q_Cotacao->ParamByName(QStringLiteral("VALOR"))->SetValue(f("VALOR")->Value());
         Q_Cotacao->ParamByName(QStringLiteral("CODIGO_INDICE"))->SetValue(f("CODIGO_INDICE")->Value());
         Q_Cotacao->ParamByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER"))->SetValue(f("CHAVE")->Value());
-        Q_Cotacao->ParamByName(QStringLiteral("VALOR_LIQUIDO_E1"))->SetAsFloat(0);
-        Q_Cotacao->ParamByName(QStringLiteral("VALOR_LIQUIDO_E2"))->SetAsFloat(0);
+        const bool resumo = Q_Resumo->Active() && !Q_Resumo->IsEmpty();
+        for (const char* c : {"VALOR_LIQUIDO_E1", "VALOR_LIQUIDO_E2"})
+            Q_Cotacao->ParamByName(QString::fromLatin1(c))
+                ->SetAsFloat(resumo ? Q_Resumo->FieldByName(QString::fromLatin1(c))->AsFloat() : 0);
         Q_Cotacao->ParamByName(QStringLiteral("VALOR_TOTAL"))->SetValue(f("VALOR_TOTAL_CONVERTIDO")->Value());
         Q_Cotacao->Open();
         const double hoje = CotacaoIndiceHoje(f("CODIGO_INDICE")->AsFloat());
@@ -1681,7 +1683,7 @@ void TF_Titulo_Receber_Novo_Detalhe::B_EnviarAprovacaoClick(QObject*)
             q.ParamByName(QStringLiteral("CHAVE"))->SetValue(chave);
             q.ExecSQL();
             if (envia)
-                GeraRelatorio(1, frame::DataServidor().date(), chave.toDouble());
+                titulos_->GeraRelatorio(1, frame::DataServidor().date(), chave.toDouble());
             if (propria)
                 base.Commit();
         } catch (...) {
