@@ -14,6 +14,7 @@
 #include "platform/report/Engine.h"
 #include "tests/finance/ReceivablesFixture.h"
 
+#include <QTextCursor>
 #include <QRegularExpression>
 #include <QTemporaryFile>
 
@@ -486,6 +487,12 @@ TEST_F(PaginasTitulo, TheInstructionEditorOpensTheComplementItsInstructionTakes)
             EXPECT_EQ(textos(antes), (QStringList{"A instrução de cobrança informada não é válida.",
                                                   "Operação não permitida! Usuário: \"TALVO\", não tem permissão na "
                                                   "instrução de cobrança: \"RESTRITA\".  Por favor, verifique"}));
+            // The observation stops at the column's 1024 characters, what was pasted
+            // past them dropped.
+            i.DBMemo1->setPlainText(QString(1000, QLatin1Char('a')));
+            i.DBMemo1->moveCursor(QTextCursor::Start);
+            i.DBMemo1->insertPlainText(QString(30, QLatin1Char('b')));
+            EXPECT_EQ(i.DBMemo1->toPlainText(), QString(24, QLatin1Char('b')) + QString(1000, QLatin1Char('a')));
             // A complement the instruction takes must be typed.
             codigo->SetAsInteger(61);
             i.DBEdit1Exit(&i);

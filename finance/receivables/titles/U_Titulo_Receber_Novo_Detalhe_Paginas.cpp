@@ -1503,9 +1503,15 @@ void TF_Titulo_Receber_Novo_Detalhe::DBEdit13Exit(QObject*)
     for (const char* c : {"MULTA", "VALOR_ATUALIZADO", "VALOR_CONVERTIDO", "VALOR_ABERTO", "DESPESAS", "ABATIMENTO"})
         if (db::Field* f = t.FindField(QString::fromLatin1(c)))
             f->SetDisplayFormat(formato);
-    if (Q_Baixa->Active())
-        if (db::Field* f = Q_Baixa->FindField(QStringLiteral("VALOR")))
+    // The receipt history names its received value VALOR_RECEBIDO once its page
+    // lists it; the shell's own query calls it VALOR.
+    if (Q_Baixa->Active()) {
+        db::Field* f = Q_Baixa->FindField(QStringLiteral("VALOR_RECEBIDO"));
+        if (!f)
+            f = Q_Baixa->FindField(QStringLiteral("VALOR"));
+        if (f)
             f->SetDisplayFormat(formato);
+    }
 }
 
 void TF_Titulo_Receber_Novo_Detalhe::DBLookupComboBox1Exit(QObject*)
