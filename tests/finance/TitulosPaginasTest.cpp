@@ -182,6 +182,46 @@ TEST_F(PaginasTitulo, TheAccountIsValidatedAgainstTheBankAndTheLocalCompany)
     }
 }
 
+// An account without number whose id changed on a title with a correspondent bank:
+// only its active flag is read, and an inactive account is refused.
+TEST_F(PaginasTitulo, AnInactiveAccountIsRefusedWhenOnlyItsIdChanged)
+{
+    const struct {
+        const char* ativa;
+        bool recusa;
+        const char* depois; // SEQUENCIAL_CONTA_CORRENTE|BANCO_CORRESPONDENTE
+    } casos[] = {
+        {"0", true, "NULL|2"},
+        {"1", false, "NULL|NULL"},
+        {"NULL", false, "NULL|NULL"},
+    };
+    for (const auto& c : casos) {
+        exec(QStringLiteral("UPDATE talvo_fin.conta_corrente SET ativa = %1 WHERE sequencial_conta_corrente = 10")
+                 .arg(QString::fromLatin1(c.ativa)));
+        editaTitulo(1, [&](TF_Titulo_Receber_Novo_Detalhe& e) {
+            db::Query& t = *e.Titulos()->Q_Titulo_Receber;
+            t.FieldByName("CODIGO_BANCO")->SetAsInteger(1);
+            t.FieldByName("SEQUENCIAL_CONTA_CORRENTE")->SetAsInteger(10);
+            t.FieldByName("NUMERO_CONTA")->Clear();
+            t.FieldByName("BANCO_CORRESPONDENTE")->SetAsInteger(2);
+            e.old_banco = 1;
+            e.old_conta = 0;
+            e.PesquisarConta = false;
+            const std::size_t antes = respostas.messages().size();
+            if (c.recusa)
+                respostas.answerMessage(ui::mrOk);
+            EXPECT_EQ(ui::guarded([&] { e.ValidaContaCorrente(); }), !c.recusa) << c.ativa;
+            EXPECT_EQ(textos(antes), c.recusa ? QStringList{"Número da conta inválido! Verifique!"} : QStringList{})
+                << c.ativa;
+            EXPECT_EQ(e.PesquisarConta, c.recusa) << c.ativa;
+            QStringList v;
+            for (const char* col : {"SEQUENCIAL_CONTA_CORRENTE", "BANCO_CORRESPONDENTE"})
+                v << (t.FieldByName(col)->IsNull() ? QStringLiteral("NULL") : t.FieldByName(col)->AsString());
+            EXPECT_EQ(v.join('|'), QString::fromLatin1(c.depois)) << c.ativa;
+        });
+    }
+}
+
 TEST_F(PaginasTitulo, SendingForApprovalStoresTheStateAndTheReportTogether)
 {
     exec("UPDATE talvo_fin.parametros SET obrig_aprov_receber_manuais = 1 WHERE codigo_empresa = 1");
