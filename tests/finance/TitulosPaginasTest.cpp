@@ -541,6 +541,18 @@ TEST_F(PaginasTitulo, TheInstructionEditorOpensTheComplementItsInstructionTakes)
             i.B_Grava->click();
             EXPECT_EQ(respostas.messages().back().text,
                       "É necessário preencher o complemento para esta instrução! Por Favor verifique! .");
+            // A code of no instruction type is not stored: the code's check warns
+            // and the post refuses it.
+            codigo->SetAsInteger(99);
+            complemento->SetAsString(".");
+            const std::size_t antesDoGrava = respostas.messages().size();
+            respostas.answerMessage(ui::mrOk).answerMessage(ui::mrOk);
+            i.B_Grava->click();
+            EXPECT_EQ(textos(antesDoGrava),
+                      (QStringList{"A instrução de cobrança informada não é válida.",
+                                   "Operação não permitida! Usuário: \"TALVO\", não tem permissão na instrução de "
+                                   "cobrança: \"\".  Por favor, verifique"}));
+            EXPECT_EQ(rows("SELECT COUNT(*) FROM talvo_fin.instrucao_titulo WHERE codigo_instrucao_cobranca = 99"), "0");
             fecha(i);
         });
         e.b_add_instrucaoClick(&e);

@@ -524,6 +524,8 @@ void TF_Titulo_Receber_Novo_Detalhe::criaPaginas()
                                  QStringLiteral("  FROM TALVO_FIN.INSTRUCAO_COBRANCA WHERE CODIGO_INSTRUCAO_COBRANCA = :CODIGO")});
             tipo.ParamByName(QStringLiteral("CODIGO"))->SetValue(i.codigo);
             tipo.Open();
+            // A code of no instruction type carries no permission: it is not stored.
+            i.permissao = 0;
             if (!tipo.IsEmpty()) {
                 i.campoModificacao = tipo.FieldByName(QStringLiteral("CAMPO_MODIFICACAO"))->AsString();
                 i.descricao = tipo.FieldByName(QStringLiteral("DESCRICAO"))->AsString();
