@@ -1603,3 +1603,6 @@ CREATE VIEW talvo_fin.v_finalidade_ted_pagto AS
 SELECT p.codigo finalidade_ted, p.descricao descricao_finalidade_ted, p.codigo_banco
   FROM talvo_fin.parametro_pagamento_banco p
  WHERE p.grupo = 'T';
+
+-- One approval attachment per receivable title.
+CREATE UNIQUE INDEX talvo_fin.ix_titulo_receber_anexo_titulo ON talvo_fin.titulo_receber_anexo (sequencial_titulo_receber);

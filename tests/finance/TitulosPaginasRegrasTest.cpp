@@ -145,7 +145,10 @@ TEST(RegrasPaginas, TitleUpdatingInstructionsAreDeletedNewestFirst)
     EXPECT_EQ(RecusaExcluirInstrucaoUsuario(1, 0, QStringLiteral("TALVO")),
               (Recusa{Recusa::Informacao, QStringLiteral("Operação não permitida! Usuário: \"TALVO\", não tem permissão "
                                                          "na instrução de cobrança.  Por favor, verifique!")}));
-    EXPECT_EQ(RecusaExcluirInstrucaoUsuario(QVariant(), QVariant(), QStringLiteral("TALVO")), std::nullopt);
+    // A user without an employee row has no right to read.
+    EXPECT_EQ(RecusaExcluirInstrucaoUsuario(QVariant(), QVariant(), QStringLiteral("TALVO")),
+              (Recusa{Recusa::Informacao, QStringLiteral("Usuário não possui permissão para excluir a Instrução !")}));
+    EXPECT_EQ(RecusaExcluirInstrucaoUsuario(1, 1, QStringLiteral("TALVO")), std::nullopt);
 }
 
 TEST(RegrasPaginas, SentOrAnsweredInstructionsStayAndApprovedOnesAreNotModified)

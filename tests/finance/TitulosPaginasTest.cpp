@@ -14,6 +14,7 @@
 #include "platform/report/Engine.h"
 #include "tests/finance/ReceivablesFixture.h"
 
+#include <QTextCursor>
 #include <QRegularExpression>
 #include <QTemporaryFile>
 
@@ -181,6 +182,46 @@ TEST_F(PaginasTitulo, TheAccountIsValidatedAgainstTheBankAndTheLocalCompany)
     }
 }
 
+// An account without number whose id changed on a title with a correspondent bank:
+// only its active flag is read, and an inactive account is refused.
+TEST_F(PaginasTitulo, AnInactiveAccountIsRefusedWhenOnlyItsIdChanged)
+{
+    const struct {
+        const char* ativa;
+        bool recusa;
+        const char* depois; // SEQUENCIAL_CONTA_CORRENTE|BANCO_CORRESPONDENTE
+    } casos[] = {
+        {"0", true, "NULL|2"},
+        {"1", false, "NULL|NULL"},
+        {"NULL", false, "NULL|NULL"},
+    };
+    for (const auto& c : casos) {
+        exec(QStringLiteral("UPDATE talvo_fin.conta_corrente SET ativa = %1 WHERE sequencial_conta_corrente = 10")
+                 .arg(QString::fromLatin1(c.ativa)));
+        editaTitulo(1, [&](TF_Titulo_Receber_Novo_Detalhe& e) {
+            db::Query& t = *e.Titulos()->Q_Titulo_Receber;
+            t.FieldByName("CODIGO_BANCO")->SetAsInteger(1);
+            t.FieldByName("SEQUENCIAL_CONTA_CORRENTE")->SetAsInteger(10);
+            t.FieldByName("NUMERO_CONTA")->Clear();
+            t.FieldByName("BANCO_CORRESPONDENTE")->SetAsInteger(2);
+            e.old_banco = 1;
+            e.old_conta = 0;
+            e.PesquisarConta = false;
+            const std::size_t antes = respostas.messages().size();
+            if (c.recusa)
+                respostas.answerMessage(ui::mrOk);
+            EXPECT_EQ(ui::guarded([&] { e.ValidaContaCorrente(); }), !c.recusa) << c.ativa;
+            EXPECT_EQ(textos(antes), c.recusa ? QStringList{"Número da conta inválido! Verifique!"} : QStringList{})
+                << c.ativa;
+            EXPECT_EQ(e.PesquisarConta, c.recusa) << c.ativa;
+            QStringList v;
+            for (const char* col : {"SEQUENCIAL_CONTA_CORRENTE", "BANCO_CORRESPONDENTE"})
+                v << (t.FieldByName(col)->IsNull() ? QStringLiteral("NULL") : t.FieldByName(col)->AsString());
+            EXPECT_EQ(v.join('|'), QString::fromLatin1(c.depois)) << c.ativa;
+        });
+    }
+}
+
 TEST_F(PaginasTitulo, SendingForApprovalStoresTheStateAndTheReportTogether)
 {
     exec("UPDATE talvo_fin.parametros SET obrig_aprov_receber_manuais = 1 WHERE codigo_empresa = 1");
@@ -313,17 +354,25 @@ TEST_F(Parcelas, InContractModeTheTitleIsTheFirstInstalmentOfTheContractsValue)
          "data_vencimento_original = TO_DATE('10/01/2023', 'DD/MM/YYYY') WHERE sequencial_titulo_receber = 1");
     const struct {
         int parcelas;
+        const char* valor;
         double contrato;
         QStringList mensagens;
         const char* escritos;
     } casos[] = {
-        {1, 100, {"Confirma a criação das parcelas?", "Parcelas geradas com sucesso !"}, ""},
-        {2, 250, {"Confirma a criação das parcelas?", "Valor total parcelas diferente do valor do contrato !"}, ""},
-        {3, 300, {"Confirma a criação das parcelas?", "Parcelas geradas com sucesso !"},
+        {1, "100", 100, {"Confirma a criação das parcelas?", "Parcelas geradas com sucesso !"}, ""},
+        {2, "100", 250, {"Confirma a criação das parcelas?", "Valor total parcelas diferente do valor do contrato !"}, ""},
+        {3, "100", 300, {"Confirma a criação das parcelas?", "Parcelas geradas com sucesso !"},
          "900-2|10/01/2023;900-3|10/01/2023"},
+        // Three times 100.10 is the contract's 300.30 to the cent.
+        {3, "100.10", 300.30, {"Confirma a criação das parcelas?", "Parcelas geradas com sucesso !"},
+         "900-2|10/01/2023;900-3|10/01/2023"},
+        {3, "100.10", 300.31,
+         {"Confirma a criação das parcelas?", "Valor total parcelas diferente do valor do contrato !"}, ""},
     };
     for (const auto& c : casos) {
         exec("DELETE FROM talvo_fin.titulo_receber WHERE sequencial_titulo_receber > 6");
+        exec(QStringLiteral("UPDATE talvo_fin.titulo_receber SET valor = %1 WHERE sequencial_titulo_receber = 1")
+                 .arg(QString::fromLatin1(c.valor)));
         ScriptedAnswerer r;
         TF_GerarParcelasContasReceber* d = ParcelasContrato(1, c.contrato);
         EXPECT_EQ(d->VuvoduRadioGroup1->ItemIndex(), 0);
@@ -478,6 +527,12 @@ TEST_F(PaginasTitulo, TheInstructionEditorOpensTheComplementItsInstructionTakes)
             EXPECT_EQ(textos(antes), (QStringList{"A instrução de cobrança informada não é válida.",
                                                   "Operação não permitida! Usuário: \"TALVO\", não tem permissão na "
                                                   "instrução de cobrança: \"RESTRITA\".  Por favor, verifique"}));
+            // The observation stops at the column's 1024 characters, what was pasted
+            // past them dropped.
+            i.DBMemo1->setPlainText(QString(1000, QLatin1Char('a')));
+            i.DBMemo1->moveCursor(QTextCursor::Start);
+            i.DBMemo1->insertPlainText(QString(30, QLatin1Char('b')));
+            EXPECT_EQ(i.DBMemo1->toPlainText(), QString(24, QLatin1Char('b')) + QString(1000, QLatin1Char('a')));
             // A complement the instruction takes must be typed.
             codigo->SetAsInteger(61);
             i.DBEdit1Exit(&i);
@@ -486,6 +541,18 @@ TEST_F(PaginasTitulo, TheInstructionEditorOpensTheComplementItsInstructionTakes)
             i.B_Grava->click();
             EXPECT_EQ(respostas.messages().back().text,
                       "É necessário preencher o complemento para esta instrução! Por Favor verifique! .");
+            // A code of no instruction type is not stored: the code's check warns
+            // and the post refuses it.
+            codigo->SetAsInteger(99);
+            complemento->SetAsString(".");
+            const std::size_t antesDoGrava = respostas.messages().size();
+            respostas.answerMessage(ui::mrOk).answerMessage(ui::mrOk);
+            i.B_Grava->click();
+            EXPECT_EQ(textos(antesDoGrava),
+                      (QStringList{"A instrução de cobrança informada não é válida.",
+                                   "Operação não permitida! Usuário: \"TALVO\", não tem permissão na instrução de "
+                                   "cobrança: \"\".  Por favor, verifique"}));
+            EXPECT_EQ(rows("SELECT COUNT(*) FROM talvo_fin.instrucao_titulo WHERE codigo_instrucao_cobranca = 99"), "0");
             fecha(i);
         });
         e.b_add_instrucaoClick(&e);

@@ -119,9 +119,10 @@ std::optional<Recusa> RecusaExclusaoInstrucao(bool atualizaTitulo, const QDateTi
 std::optional<Recusa> RecusaExcluirInstrucaoUsuario(const QVariant& permiteExcluir, const QVariant& permissao,
                                                     const QString& usuario)
 {
-    if (!permiteExcluir.isNull() && permiteExcluir.toInt() == 0)
+    // A user who is no employee, or whose flag is unset, holds no right to delete.
+    if (permiteExcluir.isNull() || permiteExcluir.toInt() == 0)
         return Recusa{Recusa::Informacao, QStringLiteral("Usuário não possui permissão para excluir a Instrução !")};
-    if (!permissao.isNull() && permissao.toInt() == 0)
+    if (permissao.isNull() || permissao.toInt() == 0)
         return Recusa{Recusa::Informacao, QStringLiteral("Operação não permitida! Usuário: \"") + usuario
                                               + QStringLiteral("\", não tem permissão na instrução de cobrança.  Por "
                                                                "favor, verifique!")};

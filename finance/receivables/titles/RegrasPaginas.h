@@ -80,7 +80,7 @@ std::optional<Recusa> RecusaExclusaoInstrucao(bool atualizaTitulo, const QDateTi
                                               const QDateTime& dataCriacao, const QVariant& idBoletim);
 
 // "Exclui" of the instruction page: the employee's right and the user's right to the
-// instruction.
+// instruction; a right that cannot be read (no employee row) is no right.
 std::optional<Recusa> RecusaExcluirInstrucaoUsuario(const QVariant& permiteExcluir, const QVariant& permissao,
                                                     const QString& usuario);
 

@@ -29,6 +29,12 @@ QString valorTexto(double v)
     return format::FormatFloat(QStringLiteral("##,###,##0.00"), v);
 }
 
+// Money is compared in cents: 3 x 100.10 must match a contract of 300.30.
+bool difereDoContrato(double contrato, int parcelas, double valor)
+{
+    return qRound64(contrato * 100.0) != qRound64(parcelas * valor * 100.0);
+}
+
 } // namespace
 
 TF_GerarParcelasContasReceber::TF_GerarParcelasContasReceber(TF_Titulo_Receber_Novo_Detalhe* editor)
@@ -132,7 +138,7 @@ void TF_GerarParcelasContasReceber::Edit1Exit()
     const int n = format::StrToIntDef(Edit1->text().trimmed(), 0);
     if (!Label8->isHidden())
         Label8->setText(valorTexto(n * valor));
-    if (modoContrato() && valorContrato_ != n * valor) {
+    if (modoContrato() && difereDoContrato(valorContrato_, n, valor)) {
         ui::MessageDlg(QStringLiteral("Valor total parcelas diferente do valor do contrato !"), ui::mtError, {ui::mbOK});
         Edit1->setFocus(Qt::OtherFocusReason);
     }
@@ -149,7 +155,7 @@ void TF_GerarParcelasContasReceber::B_OKClick(QObject*)
     const double valor = t.FieldByName(QStringLiteral("VALOR"))->AsFloat();
     int k = n;
     if (modoContrato()) {
-        if (valorContrato_ != n * valor) {
+        if (difereDoContrato(valorContrato_, n, valor)) {
             ui::MessageDlg(QStringLiteral("Valor total parcelas diferente do valor do contrato !"), ui::mtError, {ui::mbOK});
             Edit1->setFocus(Qt::OtherFocusReason);
             return;

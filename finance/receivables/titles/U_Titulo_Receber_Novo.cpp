@@ -4,6 +4,7 @@
 #include "finance/receivables/titles/FaixasGrade.h"
 #include "finance/receivables/titles/JanelasVizinhas.h"
 #include "finance/receivables/titles/RegrasTitulo.h"
+#include "finance/receivables/titles/RelatorioTituloReceber.h"
 #include "finance/receivables/titles/U_Titulo_Receber_Novo_Detalhe.h"
 #include "frame/U_DataModule_Library.h"
 #include "frame/U_RotinasBanco.h"
@@ -327,6 +328,11 @@ TF_Titulo_Receber_Novo::~TF_Titulo_Receber_Novo()
     delete F_Detalhe;
     if (F_Titulo_Receber_Novo == this)
         F_Titulo_Receber_Novo = nullptr;
+}
+
+void TF_Titulo_Receber_Novo::GeraRelatorio(int GeraArquivo, const QDate& Data, double Chave)
+{
+    finance::GeraRelatorio(GeraArquivo, Data, Chave);
 }
 
 void TF_Titulo_Receber_Novo::inicializaParametros()

@@ -120,6 +120,9 @@ public:
     void RelacionaTitulosNota();
     // The listing report of the list (built for each print).
     std::unique_ptr<report::Report> MontaRelatorio();
+    // The record report of one title, asked for by the editor: previewed (0) or
+    // stored as the title's approval attachment (1).
+    void GeraRelatorio(int GeraArquivo, const QDate& Data, double Chave);
 
     const QString& OrdenacaoCxGrid() const { return OrdenacaoCxGrid_; }
     bool Selecionando() const { return vSelecao; }

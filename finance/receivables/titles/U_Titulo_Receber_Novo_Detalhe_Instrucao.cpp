@@ -11,6 +11,7 @@
 #include <QAction>
 #include <QGridLayout>
 #include <QLabel>
+#include <QTextCursor>
 
 namespace talvo::finance {
 
@@ -18,6 +19,8 @@ namespace {
 
 const QColor clWindow(Qt::white);
 const QColor clMenu(240, 240, 240);
+// The instruction's observation column holds 1024 characters.
+constexpr int kMaxObservacao = 1024;
 
 void pinta(QWidget* w, const QColor& cor)
 {
@@ -72,6 +75,19 @@ TF_Titulo_Receber_Novo_Detalhe_Instrucao::TF_Titulo_Receber_Novo_Detalhe_Instruc
     formLayout()->addWidget(corpo, 1);
     FirstTabField = VuvoduDBDateTimeEdit1;
 
+    // What goes past the column's size is dropped where it was typed or pasted,
+    // so the save never meets a value too long for it.
+    connect(DBMemo1, &QPlainTextEdit::textChanged, this, [this] {
+        const int excesso = DBMemo1->toPlainText().size() - kMaxObservacao;
+        if (excesso <= 0)
+            return;
+        QTextCursor c = DBMemo1->textCursor();
+        const int fim = c.position() >= excesso ? c.position() : DBMemo1->toPlainText().size();
+        c.setPosition(fim - excesso);
+        c.setPosition(fim, QTextCursor::KeepAnchor);
+        c.removeSelectedText();
+        DBMemo1->setTextCursor(c);
+    });
     b_instrucao->OnClick = [this](QObject* s) { b_instrucaoClick(s); };
     DBEdit1->OnExit = [this](QObject* s) { DBEdit1Exit(s); };
     auto* atalho = new QAction(DBEdit1);

@@ -524,6 +524,8 @@ void TF_Titulo_Receber_Novo_Detalhe::criaPaginas()
                                  QStringLiteral("  FROM TALVO_FIN.INSTRUCAO_COBRANCA WHERE CODIGO_INSTRUCAO_COBRANCA = :CODIGO")});
             tipo.ParamByName(QStringLiteral("CODIGO"))->SetValue(i.codigo);
             tipo.Open();
+            // A code of no instruction type carries no permission: it is not stored.
+            i.permissao = 0;
             if (!tipo.IsEmpty()) {
                 i.campoModificacao = tipo.FieldByName(QStringLiteral("CAMPO_MODIFICACAO"))->AsString();
                 i.descricao = tipo.FieldByName(QStringLiteral("DESCRICAO"))->AsString();
@@ -1432,8 +1434,10 @@ void TF_Titulo_Receber_Novo_Detalhe::DBEdit4Exit(QObject*)
         Q_Cotacao->ParamByName(QStringLiteral("VALOR"))->SetValue(f("VALOR")->Value());
         Q_Cotacao->ParamByName(QStringLiteral("CODIGO_INDICE"))->SetValue(f("CODIGO_INDICE")->Value());
         Q_Cotacao->ParamByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER"))->SetValue(f("CHAVE")->Value());
-        Q_Cotacao->ParamByName(QStringLiteral("VALOR_LIQUIDO_E1"))->SetAsFloat(0);
-        Q_Cotacao->ParamByName(QStringLiteral("VALOR_LIQUIDO_E2"))->SetAsFloat(0);
+        const bool resumo = Q_Resumo->Active() && !Q_Resumo->IsEmpty();
+        for (const char* c : {"VALOR_LIQUIDO_E1", "VALOR_LIQUIDO_E2"})
+            Q_Cotacao->ParamByName(QString::fromLatin1(c))
+                ->SetAsFloat(resumo ? Q_Resumo->FieldByName(QString::fromLatin1(c))->AsFloat() : 0);
         Q_Cotacao->ParamByName(QStringLiteral("VALOR_TOTAL"))->SetValue(f("VALOR_TOTAL_CONVERTIDO")->Value());
         Q_Cotacao->Open();
         const double hoje = CotacaoIndiceHoje(f("CODIGO_INDICE")->AsFloat());
@@ -1501,9 +1505,15 @@ void TF_Titulo_Receber_Novo_Detalhe::DBEdit13Exit(QObject*)
     for (const char* c : {"MULTA", "VALOR_ATUALIZADO", "VALOR_CONVERTIDO", "VALOR_ABERTO", "DESPESAS", "ABATIMENTO"})
         if (db::Field* f = t.FindField(QString::fromLatin1(c)))
             f->SetDisplayFormat(formato);
-    if (Q_Baixa->Active())
-        if (db::Field* f = Q_Baixa->FindField(QStringLiteral("VALOR")))
+    // The receipt history names its received value VALOR_RECEBIDO once its page
+    // lists it; the shell's own query calls it VALOR.
+    if (Q_Baixa->Active()) {
+        db::Field* f = Q_Baixa->FindField(QStringLiteral("VALOR_RECEBIDO"));
+        if (!f)
+            f = Q_Baixa->FindField(QStringLiteral("VALOR"));
+        if (f)
             f->SetDisplayFormat(formato);
+    }
 }
 
 void TF_Titulo_Receber_Novo_Detalhe::DBLookupComboBox1Exit(QObject*)
@@ -1681,7 +1691,7 @@ void TF_Titulo_Receber_Novo_Detalhe::B_EnviarAprovacaoClick(QObject*)
             q.ParamByName(QStringLiteral("CHAVE"))->SetValue(chave);
             q.ExecSQL();
             if (envia)
-                GeraRelatorio(1, frame::DataServidor().date(), chave.toDouble());
+                titulos_->GeraRelatorio(1, frame::DataServidor().date(), chave.toDouble());
             if (propria)
                 base.Commit();
         } catch (...) {
