@@ -137,11 +137,16 @@ QString RemoveChar(const QString& Line)
 
 int VerificaProdutoComestivelNaoComestivel(const plugin::PrintForm& forma)
 {
+    return ComestivelDaNota(forma, QStringLiteral("SELECT /*PRG#8939*/ DISTINCT NVL(PROD.COMESTIVEL,0) COMESTIVEL"));
+}
+
+int ComestivelDaNota(const plugin::PrintForm& forma, const QString& primeiraLinha)
+{
     // By the invoice's key: its number alone may also be another company's or series' invoice.
     db::Query q;
     q.SetDatabase(&frame::Data_Base());
     q.SQL().setLines({
-        QStringLiteral("SELECT /*PRG#8939*/ DISTINCT NVL(PROD.COMESTIVEL,0) COMESTIVEL"),
+        primeiraLinha,
         QStringLiteral("  FROM TALVO_MAT.NOTA_SAIDA NOTA,"),
         QStringLiteral("       TALVO_MAT.ITEM_NOTA_SERVICO ITEM,"),
         QStringLiteral("       TALVO_VEN.PRODUTO PROD"),
