@@ -122,10 +122,10 @@ const Membro kGuiaMonteivaLavrin{"SELECT /*PRG#8275*/ DISTINCT NVL(PROD.COMESTIV
     conjunto(16, 18, 0, {8, 80, 103, 122, 8, 8}, kMonteivaLavrin, comColuna(kMonteivaLavrin, {9}, 107)),
     conjunto(16, 18, 0, {8, 80, 103, 122, 8, 8}, kMonteivaLavrin, comColuna(kMonteivaLavrin, {7, 9}, 107))};
 
-// The inedible set takes one count of twelve item rows for every bound: its data block
-// starts twelve rows below the first item row.
+// Twelve item rows in both sets, for every bound: the data block starts on row 27, twelve
+// rows below the first item row, and a thirteenth item row would print over it.
 const Membro kGuiaLavrin{kSemComentario, 120, Texto8::Marca, true, true, true, true, false,
-    conjunto(15, 13, 7, {20, 80, 101, 122, 7, 8}, comNormal(kLavrin, true), comNormal(kLavrin, false)),
+    conjunto(15, 12, 7, {20, 80, 101, 122, 7, 8}, comNormal(kLavrin, true), comNormal(kLavrin, false)),
     conjunto(15, 12, 7, {20, 80, 101, 122, 8, 8}, comNormal(comColuna(kLavrin, {16}, 104), false),
              comNormal(kLavrin, true))};
 
