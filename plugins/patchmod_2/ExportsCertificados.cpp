@@ -7,6 +7,8 @@
 #include "layouts/certificates/U_Impressao_Certificado_Avulso_Monteiva.h"
 #include "layouts/certificates/U_Impressao_Certificado_Avulso_Vorlena.h"
 #include "layouts/certificates/U_Impressao_Certificado_Guia_Familia.h"
+#include "layouts/certificates/U_Impressao_Certificado_Avulso_Tremora.h"
+#include "layouts/certificates/U_Impressao_Guia_Transito_Avulso_Vorlena.h"
 #include "platform/plugin/ExportMacros.h"
 
 using namespace talvo::layouts::certificates;
@@ -25,6 +27,9 @@ TALVO_PRINT_EXPORT_A(ex_impressao_guia_transito_monteiva, ImprimeGuiaTransitoAvu
 TALVO_PRINT_EXPORT_A(ex_impressao_guia_transito_monteiva_praxedo, ImprimeGuiaTransitoAvulsoMonteivaPraxedo)
 TALVO_PRINT_EXPORT_A(ex_ImpressaoGuiaTransitoMonteivaLavrin, ImprimeGuiaTransitoAvulsoMonteivaLavrin)
 TALVO_PRINT_EXPORT_A(ex_impressao_guia_transito_lavrin, ImprimeGuiaTransitoAvulsoLavrin)
+TALVO_PRINT_EXPORT_A(ex_impressao_certificado_sanitario_tremora, ImprimeCertificadoAvulsoTremora)
+TALVO_PRINT_EXPORT_A(ex_impressao_certificado_sanitario_ferraldo, ImprimeCertificadoAvulsoFerraldo)
+TALVO_PRINT_EXPORT_A(ex_impressao_guia_transito_vorlena, ImprimeGuiaTransitoAvulsoVorlena)
 
 namespace talvo::plugin {
 
@@ -45,6 +50,9 @@ std::vector<ExportEntry> exportsCertificados()
         TALVO_PRINT_ENTRY(ex_impressao_guia_transito_monteiva_praxedo, PrintA, ImprimeGuiaTransitoAvulsoMonteivaPraxedo),
         TALVO_PRINT_ENTRY(ex_ImpressaoGuiaTransitoMonteivaLavrin, PrintA, ImprimeGuiaTransitoAvulsoMonteivaLavrin),
         TALVO_PRINT_ENTRY(ex_impressao_guia_transito_lavrin, PrintA, ImprimeGuiaTransitoAvulsoLavrin),
+        TALVO_PRINT_ENTRY(ex_impressao_certificado_sanitario_tremora, PrintA, ImprimeCertificadoAvulsoTremora),
+        TALVO_PRINT_ENTRY(ex_impressao_certificado_sanitario_ferraldo, PrintA, ImprimeCertificadoAvulsoFerraldo),
+        TALVO_PRINT_ENTRY(ex_impressao_guia_transito_vorlena, PrintA, ImprimeGuiaTransitoAvulsoVorlena),
     };
 }
 

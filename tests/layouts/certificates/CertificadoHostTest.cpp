@@ -24,12 +24,14 @@ const char* const kExports[] = {
     "ex_impressao_certificado_sanitario_quelmar",
 };
 
-// The large family, names as they are spelled, letter case included.
+// The large family and the Tremora, Ferraldo and Vorlena forms, names as they are
+// spelled, letter case included.
 const char* const kFamilia[] = {
     "ex_ImpressaoCertificadoSanitarioMonteivaLavrin", "ex_impressao_certificado_sanitario_jurevo",
     "ex_impressao_guia_transito_pedrulha",            "ex_impressao_guia_transito_monteiva",
     "ex_impressao_guia_transito_monteiva_praxedo",    "ex_ImpressaoGuiaTransitoMonteivaLavrin",
-    "ex_impressao_guia_transito_lavrin",
+    "ex_impressao_guia_transito_lavrin",              "ex_impressao_certificado_sanitario_tremora",
+    "ex_impressao_certificado_sanitario_ferraldo",    "ex_impressao_guia_transito_vorlena",
 };
 
 TEST(CertificadosNoHost, PatchmodTwoExportsTheSevenCertificatesOfKindA)
@@ -41,7 +43,7 @@ TEST(CertificadosNoHost, PatchmodTwoExportsTheSevenCertificatesOfKindA)
     }
 }
 
-TEST(CertificadosNoHost, PatchmodTwoExportsTheLargeFamilyByItsExactNames)
+TEST(CertificadosNoHost, PatchmodTwoExportsTheSecondSetByItsExactNames)
 {
     const auto nomes = plugin::exportedFunctions(buildDir() + "/plugins/libpatchmod_2.so");
     for (const char* nome : kFamilia) {
@@ -72,6 +74,8 @@ TEST(CertificadosNoHost, TheHostPrintsEachCertificateIntoAFile)
         {kFamilia[0], "MONTEIVA", 3}, {kFamilia[1], "MONTEIVA", 3}, {kFamilia[2], "FRICALVESA", 3},
         {kFamilia[3], "MONTEIVA", 3}, {kFamilia[4], "MONTEIVA", 4}, {kFamilia[5], "MONTEIVA", 3},
         {kFamilia[6], "1001/", 4},
+        // ten items a page and the observation on a fifth; the guide's block on every page
+        {kFamilia[7], "Temp.: ", 5}, {kFamilia[8], "FERRALDO - SIF", 5}, {kFamilia[9], "CARIMBO OFICIAL", 4},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nome);
