@@ -22,6 +22,12 @@ plugin::PrintForm& formaCertificado(void* formVariable)
     auto* forma = formVariable ? *static_cast<plugin::PrintForm**>(formVariable) : nullptr;
     if (!forma)
         throw std::runtime_error("Formulário de parâmetros do certificado não informado");
+    // The layouts read this window's parts by name: another form's would be misread.
+    const QString esperado = QStringLiteral("F_Rel_Nota_Avulsa_Certificado_Inspecao");
+    if (forma->formName().compare(esperado, Qt::CaseInsensitive) != 0)
+        throw std::runtime_error(QStringLiteral("Esta impressão é feita a partir de %1, não de %2.")
+                                     .arg(esperado, forma->formName())
+                                     .toStdString());
     return *forma;
 }
 

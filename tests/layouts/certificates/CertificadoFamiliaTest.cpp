@@ -5,6 +5,9 @@
 #include "tests/layouts/certificates/FixtureCertificado.h"
 #include "tests/layouts/certificates/PaginaCertificado.h"
 
+#include "layouts/certificates/U_Impressao_Certificado_Avulso_Tremora.h"
+#include "layouts/certificates/U_Impressao_Certificado_Guia_Familia.h"
+#include "layouts/certificates/U_Impressao_Guia_Transito_Avulso_Vorlena.h"
 #include "platform/db/Query.h"
 
 #include <array>
@@ -403,6 +406,33 @@ TEST_F(Familia, AnInvoiceWhoseItemsHaveNoProductPrintsNothingThoughAnotherInvoic
     EXPECT_FALSE(captura.deliveries[0].job.hasCells());
     EXPECT_FALSE(captura.deliveries[0].settings.preview.Preview);
     EXPECT_FALSE(j->RDprint1->jobOpen());
+}
+
+// Another window's form is refused before anything is read or printed.
+class OutraForma : public plugin::PrintForm {
+public:
+    QString formName() const override { return QStringLiteral("F_Nota_Avulsa"); }
+    QVariant field(const QString&) const override { return {}; }
+    bool setField(const QString&, const QVariant&) override { return false; }
+    db::Query* query(const QString&) const override { return nullptr; }
+    textprint::TRDprint* printer(const QString&) const override { return nullptr; }
+};
+
+TEST(FormaDosCertificados, ALayoutCalledWithAnotherWindowsFormRefusesIt)
+{
+    namespace c = layouts::certificates;
+    OutraForma outra;
+    plugin::PrintForm* variavel = &outra;
+    for (void (*layout)(void*) : {&c::ImprimeCertificadoAvulsoJurevo, &c::ImprimeGuiaTransitoAvulsoLavrin,
+                                  &c::ImprimeCertificadoAvulsoFerraldo, &c::ImprimeGuiaTransitoAvulsoVorlena}) {
+        try {
+            layout(&variavel);
+            ADD_FAILURE() << "no refusal";
+        } catch (const std::runtime_error& e) {
+            EXPECT_EQ(QString::fromUtf8(e.what()), QStringLiteral("Esta impressão é feita a partir de "
+                                                                  "F_Rel_Nota_Avulsa_Certificado_Inspecao, não de F_Nota_Avulsa."));
+        }
+    }
 }
 
 } // namespace
