@@ -90,6 +90,8 @@ protected:
         EXPECT_EQ(captura.deliveries.size(), 1u);
         return captura.deliveries.back().job;
     }
+
+    void confereLavrinDuasPaginas();
 };
 
 constexpr Colunas kColunasMonteiva{8, 80, 103, 122};
@@ -323,7 +325,7 @@ void itemLavrin(PaginaCertificado& p, int linha, const QString& codigo, const QS
     linhaItem(p, linha, {20, 80, 101, 122}, descricao, natureza);
 }
 
-TEST_F(Familia, LavrinGuideInedibleTakesTwelveRowsAPage)
+void Familia::confereLavrinDuasPaginas()
 {
     configura(nullptr, "ex_impressao_guia_transito_lavrin");
     sebos(13);
@@ -345,6 +347,29 @@ TEST_F(Familia, LavrinGuideInedibleTakesTwelveRowsAPage)
     fillers(p2, 16, 26, 8);
     blocoLavrin(kPeso10, kQtd1).em(p2, lavrin(false, 104));
     confere(job.pages[1], p2);
+}
+
+TEST_F(Familia, LavrinGuideInedibleTakesTwelveRowsAPage)
+{
+    confereLavrinDuasPaginas();
+}
+
+// The guide's query variant on the shared server, where the SQL goes out in its dialect.
+class FamiliaNoServidor : public Familia {
+protected:
+    void SetUp() override
+    {
+        if (!pgTestAvailable())
+            return;
+        servidor = true;
+        Certificados::SetUp();
+    }
+};
+
+TEST_F(FamiliaNoServidor, LavrinGuideReadsTheProductsSifCodeOnTheSharedServer)
+{
+    TALVO_REQUIRE_PG_TEST();
+    confereLavrinDuasPaginas();
 }
 
 TEST_F(Familia, LavrinGuideEdiblePrintsTheObservationUnderTheItemsAndLosesNone)

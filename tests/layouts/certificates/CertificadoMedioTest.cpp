@@ -30,6 +30,44 @@ protected:
         EXPECT_EQ(captura.deliveries.size(), 1u);
         return captura.deliveries.back().job;
     }
+
+    void confereGuiaPorProduto()
+    {
+        configura(nullptr, "ex_impressao_guia_transito_vorlena");
+        struct Caso {
+            const char* razao;
+            QString remetente, embarcador;
+        } casos[] = {
+            {"CORVELINA", QStringLiteral("VORLENA ALIMENTOS SA"), QStringLiteral("FRIGORIFICO VORLENA LTDA")},
+            {"Corvelina", QStringLiteral("Corvelina"), QStringLiteral("Corvelina")},
+        };
+        nota(20, 700, 4, 2, "I", "");
+        item(20, "SEBO", QStringLiteral("ACEM SEBOSO"), 1, 10);
+        item(20, "BOV", QStringLiteral("PALETA"), 1, 10);
+        for (const Caso& c : casos) {
+            SCOPED_TRACE(c.razao);
+            captura.deliveries.clear();
+            db->Execute(QStringLiteral("UPDATE talvo_fis.empresa SET razao_social = '%1' WHERE codigo_empresa = 4")
+                            .arg(QLatin1String(c.razao)));
+            auto j = janela(20, 4);
+            const textprint::Job& job = imprimeGuia(*j);
+            ASSERT_EQ(job.pages.size(), 1u);
+            PaginaCertificado p(44);
+            p.em(12, 5, "PALETA").em(12, 76, "         10,000").em(12, 96, "     1,00").em(12, 115, "CAIXA");
+            p.em(13, 5, "ACEM SEBOSO").em(13, 76, "         10,000").em(13, 96, "     1,00").em(13, 115, "FARDO");
+            p.em(14, 5, QString(126, u'*'));
+            // the company's own defaults: series 1, no degrees, three copies
+            p.em(27, 18, "700").em(27, 58, "1").em(27, 76, "         20,000").em(27, 96, "     2,00").em(27, 122, "0 GRAUS");
+            p.em(29, 28, "RONDONOPOLIS - MT").em(29, 84, c.remetente);
+            p.em(31, 28, "CARIMBO OFICIAL").em(31, 84, "ATACADO NORTE SA");
+            p.em(32, 35, "S.I.F 4455").em(32, 86, c.embarcador);
+            p.em(34, 33, "CAMINHAO").em(34, 84, "MANAUS - AM");
+            p.em(35, 35, "14:30:00").em(35, 84, "778899 / S.I.F 4455");
+            p.em(37, 74, "03").em(39, 72, "RONDONOPOLIS");
+            p.normal(39, 98, diaHoje()).normal(39, 110, mesHoje()).normal(39, 128, anoHoje(true));
+            confere(job.pages[0], p);
+        }
+    }
 };
 
 // ---- Tremora ----
@@ -238,40 +276,25 @@ TEST_F(Medios, VorlenaGuideClosesEachPageWithTheBlockAndCrossesOutTheLast)
 
 TEST_F(Medios, VorlenaGuideSortsByProductAndNamesTheHeadOfficeForCorvelinaOnly)
 {
-    configura(nullptr, "ex_impressao_guia_transito_vorlena");
-    struct Caso {
-        const char* razao;
-        QString remetente, embarcador;
-    } casos[] = {
-        {"CORVELINA", QStringLiteral("VORLENA ALIMENTOS SA"), QStringLiteral("FRIGORIFICO VORLENA LTDA")},
-        {"Corvelina", QStringLiteral("Corvelina"), QStringLiteral("Corvelina")},
-    };
-    nota(20, 700, 4, 2, "I", "");
-    item(20, "SEBO", QStringLiteral("ACEM SEBOSO"), 1, 10);
-    item(20, "BOV", QStringLiteral("PALETA"), 1, 10);
-    for (const Caso& c : casos) {
-        SCOPED_TRACE(c.razao);
-        captura.deliveries.clear();
-        db->Execute(QStringLiteral("UPDATE talvo_fis.empresa SET razao_social = '%1' WHERE codigo_empresa = 4")
-                        .arg(QLatin1String(c.razao)));
-        auto j = janela(20, 4);
-        const textprint::Job& job = imprimeGuia(*j);
-        ASSERT_EQ(job.pages.size(), 1u);
-        PaginaCertificado p(44);
-        p.em(12, 5, "PALETA").em(12, 76, "         10,000").em(12, 96, "     1,00").em(12, 115, "CAIXA");
-        p.em(13, 5, "ACEM SEBOSO").em(13, 76, "         10,000").em(13, 96, "     1,00").em(13, 115, "FARDO");
-        p.em(14, 5, QString(126, u'*'));
-        // the company's own defaults: series 1, no degrees, three copies
-        p.em(27, 18, "700").em(27, 58, "1").em(27, 76, "         20,000").em(27, 96, "     2,00").em(27, 122, "0 GRAUS");
-        p.em(29, 28, "RONDONOPOLIS - MT").em(29, 84, c.remetente);
-        p.em(31, 28, "CARIMBO OFICIAL").em(31, 84, "ATACADO NORTE SA");
-        p.em(32, 35, "S.I.F 4455").em(32, 86, c.embarcador);
-        p.em(34, 33, "CAMINHAO").em(34, 84, "MANAUS - AM");
-        p.em(35, 35, "14:30:00").em(35, 84, "778899 / S.I.F 4455");
-        p.em(37, 74, "03").em(39, 72, "RONDONOPOLIS");
-        p.normal(39, 98, diaHoje()).normal(39, 110, mesHoje()).normal(39, 128, anoHoje(true));
-        confere(job.pages[0], p);
+    confereGuiaPorProduto();
+}
+
+// The guide's wrapped query on the shared server, where the SQL goes out in its dialect.
+class MediosNoServidor : public Medios {
+protected:
+    void SetUp() override
+    {
+        if (!pgTestAvailable())
+            return;
+        servidor = true;
+        Certificados::SetUp();
     }
+};
+
+TEST_F(MediosNoServidor, VorlenaGuideSortsByProductOnTheSharedServer)
+{
+    TALVO_REQUIRE_PG_TEST();
+    confereGuiaPorProduto();
 }
 
 } // namespace
