@@ -89,6 +89,9 @@ QString callCertificatePrint(plugin::PluginLibrary& library, const std::string& 
     std::unique_ptr<cert::TF_Rel_Nota_Avulsa_Certificado_Inspecao> janela(createCertificateForm(sequencialNotaSaida));
     const QString name = QString::fromStdString(entry);
     const bool guia = name.contains(QLatin1String("guia"), Qt::CaseInsensitive);
+    // The Lavrin guide reads the query variant with the product code and SIF, as the window gives it.
+    if (name == QLatin1String("ex_impressao_guia_transito_lavrin"))
+        janela->Q_Relatorio->SQL().Assign(janela->Q_RelatorioRudessa->SQL());
     janela->Q_Relatorio->ParamByName(QStringLiteral("NOTA_SAIDA"))->SetAsFloat(sequencialNotaSaida);
     janela->Q_Relatorio->Open();
     if (janela->Q_Relatorio->IsEmpty())

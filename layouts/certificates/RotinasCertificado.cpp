@@ -22,6 +22,12 @@ plugin::PrintForm& formaCertificado(void* formVariable)
     auto* forma = formVariable ? *static_cast<plugin::PrintForm**>(formVariable) : nullptr;
     if (!forma)
         throw std::runtime_error("Formulário de parâmetros do certificado não informado");
+    // The layouts read this window's parts by name: another form's would be misread.
+    const QString esperado = QStringLiteral("F_Rel_Nota_Avulsa_Certificado_Inspecao");
+    if (forma->formName().compare(esperado, Qt::CaseInsensitive) != 0)
+        throw std::runtime_error(QStringLiteral("Esta impressão é feita a partir de %1, não de %2.")
+                                     .arg(esperado, forma->formName())
+                                     .toStdString());
     return *forma;
 }
 
@@ -137,11 +143,16 @@ QString RemoveChar(const QString& Line)
 
 int VerificaProdutoComestivelNaoComestivel(const plugin::PrintForm& forma)
 {
+    return ComestivelDaNota(forma, QStringLiteral("SELECT /*PRG#8939*/ DISTINCT NVL(PROD.COMESTIVEL,0) COMESTIVEL"));
+}
+
+int ComestivelDaNota(const plugin::PrintForm& forma, const QString& primeiraLinha)
+{
     // By the invoice's key: its number alone may also be another company's or series' invoice.
     db::Query q;
     q.SetDatabase(&frame::Data_Base());
     q.SQL().setLines({
-        QStringLiteral("SELECT /*PRG#8939*/ DISTINCT NVL(PROD.COMESTIVEL,0) COMESTIVEL"),
+        primeiraLinha,
         QStringLiteral("  FROM TALVO_MAT.NOTA_SAIDA NOTA,"),
         QStringLiteral("       TALVO_MAT.ITEM_NOTA_SERVICO ITEM,"),
         QStringLiteral("       TALVO_VEN.PRODUTO PROD"),

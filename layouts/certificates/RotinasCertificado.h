@@ -49,6 +49,8 @@ QString RemoveChar(const QString& Line);
 // The edible check of the window's invoice: the first COMESTIVEL of its products.
 // No product row: the message and a silent abort.
 int VerificaProdutoComestivelNaoComestivel(const plugin::PrintForm& forma);
+// The same check as a layout runs it, with its own first SQL line.
+int ComestivelDaNota(const plugin::PrintForm& forma, const QString& primeiraLinha);
 
 // Lower blocks of the second set of layouts, printed at the window's job.
 void ImprimeTotaisCertificadoSanitario(plugin::PrintForm& forma);

@@ -297,21 +297,36 @@ void TF_Rel_Nota_Avulsa_Certificado_Inspecao::B_VisualizaClick(QObject* Sender)
             layout_comestivel = VerificaProdutoComestivelNaoComestivel();
         aplicaGeometria(*RDprint1, geometriaGuia(guia, layout_comestivel != 0));
         RDprint1->Abrir();
-        fechaJob(ImprimeGuiaConfigurada());
+        imprimeNoJob([this] { return ImprimeGuiaConfigurada(); });
     } else {
         const QString certificado = frame::NomeRotinaConfigurada(
             frame::ColunaRotinaImpressao(frame::FamiliaImpressao::CertificadoSanitario));
         aplicaGeometria(*RDprint1, geometriaCertificado(certificado));
         RDprint1->Abrir();
-        fechaJob(ImprimeCertificadoConfigurado());
+        imprimeNoJob([this] { return ImprimeCertificadoConfigurado(); });
     }
+}
+
+void TF_Rel_Nota_Avulsa_Certificado_Inspecao::imprimeNoJob(const std::function<bool()>& layout)
+{
+    bool impresso = false;
+    try {
+        impresso = layout();
+    } catch (...) {
+        // A layout that stops halfway prints nothing of its document, and leaves no
+        // open job behind for the next print; its error goes on to the caller.
+        RDprint1->dropToMark();
+        fechaJob(false);
+        throw;
+    }
+    fechaJob(impresso);
 }
 
 void TF_Rel_Nota_Avulsa_Certificado_Inspecao::fechaJob(bool impresso)
 {
-    // A job whose layout could not be called is closed empty: it goes nowhere, not
-    // even to an empty preview after the message.
-    if (!impresso)
+    // A job whose layout could not be called, or stopped before its first cell, is
+    // closed empty: it goes nowhere, not even to an empty preview after the message.
+    if (!impresso || !RDprint1->jobOpen() || !RDprint1->currentJob()->hasCells())
         RDprint1->OpcoesPreview.Preview = false;
     RDprint1->Fechar();
 }

@@ -11,6 +11,8 @@
 #include <QString>
 #include <QVariant>
 
+#include <functional>
+
 namespace talvo::db {
 class Query;
 }
@@ -106,6 +108,7 @@ public:
     textprint::TRDprint* printer(const QString& name) const override;
 
 private:
+    void imprimeNoJob(const std::function<bool()>& layout);
     void fechaJob(bool impresso);
 
     NotaCertificado nota_;

@@ -6,6 +6,9 @@
 #include "layouts/certificates/U_ImpressaoCertificadoAvulsoQuelmar.h"
 #include "layouts/certificates/U_Impressao_Certificado_Avulso_Monteiva.h"
 #include "layouts/certificates/U_Impressao_Certificado_Avulso_Vorlena.h"
+#include "layouts/certificates/U_Impressao_Certificado_Guia_Familia.h"
+#include "layouts/certificates/U_Impressao_Certificado_Avulso_Tremora.h"
+#include "layouts/certificates/U_Impressao_Guia_Transito_Avulso_Vorlena.h"
 #include "platform/plugin/ExportMacros.h"
 
 using namespace talvo::layouts::certificates;
@@ -17,6 +20,16 @@ TALVO_PRINT_EXPORT_A(ex_impressao_certificado_sanitario_vorlena, ImprimeCertific
 TALVO_PRINT_EXPORT_A(ex_impressao_certificado_sanitario_vorlenanorte, ImprimeCertificadoAvulsoVorlenaNorte)
 TALVO_PRINT_EXPORT_A(ex_impressao_certificado_sanitario_ostrova, ImprimeCertificadoAvulsoOstrova)
 TALVO_PRINT_EXPORT_A(ex_impressao_certificado_sanitario_quelmar, ImprimeCertificadoAvulsoQuelmar)
+TALVO_PRINT_EXPORT_A(ex_ImpressaoCertificadoSanitarioMonteivaLavrin, ImprimeCertificadoAvulsoMonteivaLavrin)
+TALVO_PRINT_EXPORT_A(ex_impressao_certificado_sanitario_jurevo, ImprimeCertificadoAvulsoJurevo)
+TALVO_PRINT_EXPORT_A(ex_impressao_guia_transito_pedrulha, ImprimeGuiaTransitoAvulsoPedrulha)
+TALVO_PRINT_EXPORT_A(ex_impressao_guia_transito_monteiva, ImprimeGuiaTransitoAvulsoMonteiva)
+TALVO_PRINT_EXPORT_A(ex_impressao_guia_transito_monteiva_praxedo, ImprimeGuiaTransitoAvulsoMonteivaPraxedo)
+TALVO_PRINT_EXPORT_A(ex_ImpressaoGuiaTransitoMonteivaLavrin, ImprimeGuiaTransitoAvulsoMonteivaLavrin)
+TALVO_PRINT_EXPORT_A(ex_impressao_guia_transito_lavrin, ImprimeGuiaTransitoAvulsoLavrin)
+TALVO_PRINT_EXPORT_A(ex_impressao_certificado_sanitario_tremora, ImprimeCertificadoAvulsoTremora)
+TALVO_PRINT_EXPORT_A(ex_impressao_certificado_sanitario_ferraldo, ImprimeCertificadoAvulsoFerraldo)
+TALVO_PRINT_EXPORT_A(ex_impressao_guia_transito_vorlena, ImprimeGuiaTransitoAvulsoVorlena)
 
 namespace talvo::plugin {
 
@@ -30,6 +43,16 @@ std::vector<ExportEntry> exportsCertificados()
         TALVO_PRINT_ENTRY(ex_impressao_certificado_sanitario_vorlenanorte, PrintA, ImprimeCertificadoAvulsoVorlenaNorte),
         TALVO_PRINT_ENTRY(ex_impressao_certificado_sanitario_ostrova, PrintA, ImprimeCertificadoAvulsoOstrova),
         TALVO_PRINT_ENTRY(ex_impressao_certificado_sanitario_quelmar, PrintA, ImprimeCertificadoAvulsoQuelmar),
+        TALVO_PRINT_ENTRY(ex_ImpressaoCertificadoSanitarioMonteivaLavrin, PrintA, ImprimeCertificadoAvulsoMonteivaLavrin),
+        TALVO_PRINT_ENTRY(ex_impressao_certificado_sanitario_jurevo, PrintA, ImprimeCertificadoAvulsoJurevo),
+        TALVO_PRINT_ENTRY(ex_impressao_guia_transito_pedrulha, PrintA, ImprimeGuiaTransitoAvulsoPedrulha),
+        TALVO_PRINT_ENTRY(ex_impressao_guia_transito_monteiva, PrintA, ImprimeGuiaTransitoAvulsoMonteiva),
+        TALVO_PRINT_ENTRY(ex_impressao_guia_transito_monteiva_praxedo, PrintA, ImprimeGuiaTransitoAvulsoMonteivaPraxedo),
+        TALVO_PRINT_ENTRY(ex_ImpressaoGuiaTransitoMonteivaLavrin, PrintA, ImprimeGuiaTransitoAvulsoMonteivaLavrin),
+        TALVO_PRINT_ENTRY(ex_impressao_guia_transito_lavrin, PrintA, ImprimeGuiaTransitoAvulsoLavrin),
+        TALVO_PRINT_ENTRY(ex_impressao_certificado_sanitario_tremora, PrintA, ImprimeCertificadoAvulsoTremora),
+        TALVO_PRINT_ENTRY(ex_impressao_certificado_sanitario_ferraldo, PrintA, ImprimeCertificadoAvulsoFerraldo),
+        TALVO_PRINT_ENTRY(ex_impressao_guia_transito_vorlena, PrintA, ImprimeGuiaTransitoAvulsoVorlena),
     };
 }
 

@@ -24,12 +24,35 @@ const char* const kExports[] = {
     "ex_impressao_certificado_sanitario_quelmar",
 };
 
+// The large family and the Tremora, Ferraldo and Vorlena forms, names as they are
+// spelled, letter case included.
+const char* const kFamilia[] = {
+    "ex_ImpressaoCertificadoSanitarioMonteivaLavrin", "ex_impressao_certificado_sanitario_jurevo",
+    "ex_impressao_guia_transito_pedrulha",            "ex_impressao_guia_transito_monteiva",
+    "ex_impressao_guia_transito_monteiva_praxedo",    "ex_ImpressaoGuiaTransitoMonteivaLavrin",
+    "ex_impressao_guia_transito_lavrin",              "ex_impressao_certificado_sanitario_tremora",
+    "ex_impressao_certificado_sanitario_ferraldo",    "ex_impressao_guia_transito_vorlena",
+};
+
 TEST(CertificadosNoHost, PatchmodTwoExportsTheSevenCertificatesOfKindA)
 {
     const auto nomes = plugin::exportedFunctions(buildDir() + "/plugins/libpatchmod_2.so");
     for (const char* nome : kExports) {
         EXPECT_NE(std::find(nomes.begin(), nomes.end(), std::string(nome)), nomes.end()) << nome;
         EXPECT_EQ(plugin::kindOfExport(nome), plugin::ExportKind::PrintA) << nome;
+    }
+}
+
+TEST(CertificadosNoHost, PatchmodTwoExportsTheSecondSetByItsExactNames)
+{
+    const auto nomes = plugin::exportedFunctions(buildDir() + "/plugins/libpatchmod_2.so");
+    for (const char* nome : kFamilia) {
+        EXPECT_NE(std::find(nomes.begin(), nomes.end(), std::string(nome)), nomes.end()) << nome;
+        EXPECT_EQ(plugin::kindOfExport(nome), plugin::ExportKind::PrintA) << nome;
+        // a name that differs only in letter case is another name
+        const std::string minusculo = QString::fromLatin1(nome).toLower().toStdString();
+        if (minusculo != nome)
+            EXPECT_EQ(std::find(nomes.begin(), nomes.end(), minusculo), nomes.end()) << minusculo;
     }
 }
 
@@ -46,6 +69,13 @@ TEST(CertificadosNoHost, TheHostPrintsEachCertificateIntoAFile)
         {kExports[0], "MONTEIVA", 3}, {kExports[1], "MONTEIVA", 4}, {kExports[2], "MONTEIVA", 3},
         {kExports[3], "CONTINUA...", 4}, {kExports[4], "BERMUNO DISTRIBUIDORA LTDA", 4},
         {kExports[5], "Obs:CARGA LACRADA", 0}, {kExports[6], "OBS: CARGA LACRADA", 5},
+        // the large family, with a one-line observation block: 17, 15, 13, 17, 11, 17 and
+        // 11 items on the first page
+        {kFamilia[0], "MONTEIVA", 3}, {kFamilia[1], "MONTEIVA", 3}, {kFamilia[2], "FRICALVESA", 3},
+        {kFamilia[3], "MONTEIVA", 3}, {kFamilia[4], "MONTEIVA", 4}, {kFamilia[5], "MONTEIVA", 3},
+        {kFamilia[6], "1001/", 4},
+        // ten items a page and the observation on a fifth; the guide's block on every page
+        {kFamilia[7], "Temp.: ", 5}, {kFamilia[8], "FERRALDO - SIF", 5}, {kFamilia[9], "CARIMBO OFICIAL", 4},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nome);

@@ -149,14 +149,14 @@ TEST_F(Certificados, ACertificateAfterAGuideStartsFromTheFormsSetUp)
     cortes(1);
     configura("ex_impressao_certificado_sanitario_vorlena", "ex_impressao_guia_transito_monteiva");
     auto j = janela();
-    // the guide's routine is not in this library: the set-up is made, the message shown
-    respostas.answerMessage(ui::mrOk);
     j->rgTipoDocumento->SetItemIndex(0);
     EXPECT_FALSE(clica(j->B_Imprime));
     EXPECT_EQ(j->RDprint1->TamanhoQteColunas, 155);
-    // the guide's job was closed again empty
+    // the guide printed on its own set-up
     ASSERT_EQ(captura.deliveries.size(), 1u);
-    EXPECT_FALSE(captura.deliveries[0].job.hasCells());
+    ASSERT_FALSE(captura.deliveries[0].job.pages.empty());
+    EXPECT_EQ(captura.deliveries[0].job.pages[0].columns, 155);
+    EXPECT_EQ(captura.deliveries[0].job.pages[0].lpp, Oito);
     captura.deliveries.clear();
     const Job& job = imprimeCertificado(*j);
     ASSERT_FALSE(job.pages.empty());
