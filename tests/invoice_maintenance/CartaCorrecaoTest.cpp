@@ -48,7 +48,7 @@ protected:
     // The letter window for invoice 101 in the messenger's mode: a new letter with each text,
     // OK pressed once per text (each answer: the box the send shows, if any).
     qint16 envia(ScriptedAnswerer& dialogs, const QString& mensageiro, const QStringList& textos,
-                 const QString& pastaKit = {})
+                 const QString& pastaKit = {}, qint32 nota = 101)
     {
         dialogs.driveModal<TF_CartaCorrecaoEletronica>([&](TF_CartaCorrecaoEletronica& w) {
             w.B_Novo->click();
@@ -67,7 +67,7 @@ protected:
         const QString anterior = invoice_maintenance::PastaConfiguracaoKit();
         if (!pastaKit.isEmpty())
             invoice_maintenance::PastaConfiguracaoKit() = pastaKit;
-        const qint16 n = invoice_maintenance::GerenciaCartasCorrecao(mensageiro, 101);
+        const qint16 n = invoice_maintenance::GerenciaCartasCorrecao(mensageiro, nota);
         invoice_maintenance::PastaConfiguracaoKit() = anterior;
         return n;
     }
@@ -105,6 +105,29 @@ TEST_F(CartaCorrecao, ManagerLetterIsSentWholeRecordedAndMailedToEachRecipient)
     EXPECT_EQ(dialogs.messages()[0].text, "Carta de Correção enviada com sucesso! ");
     EXPECT_TRUE(log[0].contains(QStringLiteral("    > XML enviado para fiscal@cliente.com.br")));
     EXPECT_FALSE(log[0].contains(QStringLiteral("S&nh@1"))) << "the password never shows";
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+}
+
+TEST_F(CartaCorrecao, FirstLetterToARecipientWithoutEmailIsNumberedOneAndWarnsOfTheMail)
+{
+    FakeEdocManager manager;
+    parametrosManager(manager.porta());
+    exec(QStringLiteral("UPDATE TALVO_NFE.NOTA_FISCAL SET ID_ENTIDADE_DEST = 2, TIPO_DOCUMENTO = 1 WHERE ID_NOTA_FISCAL = 102"));
+    ScriptedAnswerer dialogs;
+    const QString texto = QStringLiteral("Placa do veiculo correta: QAB1C23");
+    EXPECT_EQ(envia(dialogs, QStringLiteral("M"), {texto}, {}, 102), 1) << log.join(u'\n').toStdString();
+    ASSERT_EQ(manager.cartasCCe().size(), 1);
+    EXPECT_EQ(manager.cartasCCe()[0].value("SeqEvento"), "1");
+    EXPECT_EQ(rows("SELECT SEQUENCIAL_EVENTO, TEXTO_CORRECAO, NUMERO_PROTOCOLO, USUARIO_ULTIMO_EMAIL FROM TALVO_NFE.NOTA_FISCAL_CCE "
+                   "WHERE ID_NOTA_FISCAL = 102"),
+              "1|" + texto + "|350261200001|NULL");
+    for (const FakeRequest& r : manager.servidor().requests())
+        EXPECT_NE(r.path, "/ManagerAPIWeb/nfe/email");
+    EXPECT_TRUE(log[0].contains(QStringLiteral("Não Existe Emails Cadastrados para o Destinatário."))) << log[0].toStdString();
+    ASSERT_EQ(dialogs.messages().size(), 1u);
+    EXPECT_EQ(dialogs.messages()[0].text, QStringLiteral("Carta de Correção enviada com sucesso! \rATENÇÃO: Ocorreu um erro de envio de "
+                                          "e-mail do xml ao destinatário. Por favor execute o reenvio de e-mail manualmente "
+                                          "na tela anterior."));
     EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
 }
 
