@@ -7,7 +7,10 @@
 #include "invoice_maintenance/ListaNotasFiscais.h"
 #include "invoice_maintenance/U_HistoricoAlteracaoNFSaida.h"
 #include "invoice_maintenance/U_NotasFiscais.h"
+#include "platform/fiscalkit/Certificate.h"
+#include "platform/fiscalkit/Signer.h"
 #include "standalone_invoice/U_Nota_Avulsa.h"
+#include "tests/support/faketax/FakeTaxAuthority.h"
 
 #include <QApplication>
 #include <QDir>
@@ -257,6 +260,46 @@ TEST_F(NotasFiscais, ExportsOneXmlAsAFileAndSeveralInAZip)
     w->btnXML->click();
     EXPECT_EQ(dialogs.messages().size(), mensagens);
     EXPECT_EQ(rows("SELECT COUNT(1) FROM TALVO.CLAUSULA_IN WHERE CHAVE = 22"), "0");
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+}
+
+TEST_F(NotasFiscais, ExportedXmlOfAnAuthorisedNFeFollowsTheOfficialSchema)
+{
+    // A signed NF-e with its authorisation, stored as the kit keeps it (indented lines).
+    QFile golden(QString::fromStdString(sourceDir()) + QStringLiteral("/tests/platform/fiscalkit/fixtures/nfe-golden.xml"));
+    ASSERT_TRUE(golden.open(QIODevice::ReadOnly));
+    const QString envio = QString::fromUtf8(golden.readAll());
+    const qsizetype de = envio.indexOf(QStringLiteral("<NFe "));
+    const qsizetype ate = envio.indexOf(QStringLiteral("</NFe>")) + 6;
+    const std::string dir = tempDir() + "/exporta_xsd";
+    FakeTaxAuthority autoridade(dir);
+    const TaxInstall instalacao = autoridade.writeInstall(dir);
+    const auto certificado = fiscalkit::A1Certificate::open(QString::fromStdString(instalacao.a1),
+                                                            QString::fromStdString(instalacao.a1Password));
+    QString nfe = QString::fromStdString(fiscalkit::signXml(envio.mid(de, ate - de).toStdString(), certificado));
+    nfe = nfe.mid(nfe.indexOf(QStringLiteral("<NFe ")));
+    const QString proc = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<nfeProc xmlns=\"http://www.portalfiscal.inf.br/nfe\" "
+                                        "versao=\"4.00\">\n")
+        + nfe
+        + QStringLiteral("\n<protNFe versao=\"4.00\"><infProt><tpAmb>2</tpAmb><verAplic>SP_NFE_PL009_V4</verAplic>"
+                         "<chNFe>35240512345678000195550010000012341876543213</chNFe><dhRecbto>2024-05-10T08:31:02-03:00</dhRecbto>"
+                         "<nProt>135240000012345</nProt><digVal>abc=</digVal><cStat>100</cStat>"
+                         "<xMotivo>Autorizado o uso da NF-e</xMotivo></infProt></protNFe>\n</nfeProc>");
+    db::Query grava;
+    grava.SetDatabase(&frame::Data_Base());
+    grava.SQL().Add(QStringLiteral("UPDATE TALVO_NFE.NOTA_FISCAL SET ARQUIVO_NFE = :XML WHERE ID_NOTA_FISCAL = 101"));
+    grava.ParamByName(QStringLiteral("XML"))->SetAsMemo(proc);
+    grava.ExecSQL();
+
+    auto w = listaCompleta();
+    ScriptedAnswerer dialogs;
+    const QString destino = pasta("xsd");
+    marca(*w, {1001});
+    dialogs.answerFolder(destino).answerMessage(ui::mrOk);
+    w->btnXML->click();
+    const QByteArray exportado = conteudo(destino + u'/' + QLatin1String(kChave1) + ".xml");
+    ASSERT_FALSE(exportado.isEmpty());
+    EXPECT_NO_THROW(fiscalkit::validateXml(exportado.toStdString(), TALVO_XSD_DIR "/nfe/procNFe_v4.00.xsd"));
     EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
 }
 
