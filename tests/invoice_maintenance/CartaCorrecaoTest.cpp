@@ -131,6 +131,46 @@ TEST_F(CartaCorrecao, FirstLetterToARecipientWithoutEmailIsNumberedOneAndWarnsOf
     EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
 }
 
+TEST_F(CartaCorrecao, ManagerResendMailsTheLetterAsASendDoes)
+{
+    FakeEdocManager manager;
+    parametrosManager(manager.porta());
+    ScriptedAnswerer dialogs;
+    dialogs.driveModal<TF_CartaCorrecaoEletronica>([&](TF_CartaCorrecaoEletronica& w) {
+        // Before any send, on the first letter; then a new letter; then with no address left.
+        w.B_ReenviarEmail->click();
+        w.B_Novo->click();
+        exec(QStringLiteral("DELETE FROM TALVO_VEN.ENTIDADE_EMAIL"));
+        w.B_ReenviarEmail->click();
+        w.close();
+    });
+    dialogs.answerMessage(ui::mrYes).answerMessage(ui::mrOk);
+    dialogs.driveModal<TF_CartaCorrecaoEletronicaDetalhe>([&](TF_CartaCorrecaoEletronicaDetalhe& d) {
+        d.cxMemoTextoCorrecao->SetText(QStringLiteral("Corrigir o peso liquido para 1.250 kg"));
+        d.B_Grava->click();
+    });
+    dialogs.answerMessage(ui::mrOk);
+    dialogs.answerMessage(ui::mrYes).answerMessage(ui::mrOk);
+    invoice_maintenance::GerenciaCartasCorrecao(QStringLiteral("M"), 101);
+
+    std::vector<std::string> corpos;
+    for (const FakeRequest& r : manager.servidor().requests())
+        if (r.path == "/ManagerAPIWeb/nfe/email")
+            corpos.push_back(r.body);
+    ASSERT_EQ(corpos.size(), 4u);
+    EXPECT_EQ(corpos[0], corpos[2]) << "the same body before and after a send";
+    EXPECT_EQ(corpos[1], corpos[3]);
+    ASSERT_EQ(dialogs.messages().size(), 5u);
+    EXPECT_EQ(dialogs.messages()[0].text, "Deseja reenviar XML da Carta de Correção Eletrônica ?");
+    EXPECT_EQ(dialogs.messages()[1].text,
+              QStringLiteral("XML da Carta de Correção Eletrônica enviado com sucesso para o Destinatário da NFe!\r"
+                             "Enviada para: fiscal@cliente.com.br"));
+    EXPECT_EQ(dialogs.messages()[4].text,
+              QStringLiteral("Problemas ao reenviar e-mail!\nNão Existe Emails Cadastrados para o Destinatário."));
+    EXPECT_EQ(cartas(), "1|PRIMEIRA|NULL|TALVO;2|SEGUNDA|NULL|NULL;3|Corrigir o peso liquido para 1.250 kg|350261200003|TALVO");
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+}
+
 TEST_F(CartaCorrecao, ManagerDuplicateRaisesTheNumberForTheRetryAndRefusalsRecordNothing)
 {
     FakeEdocManager manager;
