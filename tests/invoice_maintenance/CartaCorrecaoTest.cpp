@@ -8,7 +8,10 @@
 #include "invoice_maintenance/correction_letter/U_CartaCorrecaoEletronica.h"
 #include "invoice_maintenance/correction_letter/U_CartaCorrecaoEletronicaDetalhe.h"
 #include "invoice_maintenance/correction_letter/U_CartaCorrecaoEletronicaImpressao.h"
+#include "invoice_maintenance/ListaNotasFiscais.h"
+#include "platform/fiscalkit/PrintSettings.h"
 #include "platform/fiscalkit/Signer.h"
+#include "platform/report/Document.h"
 #include "tests/support/fakeedoc/FakeEdocManager.h"
 #include "tests/support/fakesmtp/FakeSmtpServer.h"
 #include "tests/support/faketax/FakeTaxAuthority.h"
@@ -382,6 +385,72 @@ TEST_F(CartaCorrecao, KitLetterValidatesAndIsRecordedWithItsXml)
     EXPECT_TRUE(mensagem.contains(QString::fromLatin1(kChave1) + ".pdf") && mensagem.contains(QString::fromLatin1(kChave1) + ".xml"));
     EXPECT_FALSE(log[1].contains(QStringLiteral("Smtp#Senha-9")));
     EXPECT_EQ(rows("SELECT USUARIO_ULTIMO_EMAIL FROM TALVO_NFE.NOTA_FISCAL_CCE WHERE SEQUENCIAL_EVENTO = 4"), "TALVO");
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+}
+
+// Takes the kit's print jobs instead of a printer.
+class Impressoras : public fiscalkit::KitPrinters {
+public:
+    explicit Impressoras(QStringList* trabalhos) : trabalhos_(trabalhos) {}
+    QStringList names() const override { return {QStringLiteral("Balcao")}; }
+    QString defaultName() const override { return QStringLiteral("Balcao"); }
+    void print(const report::Document& documento, const QString& impressora, int copias) override
+    {
+        *trabalhos_ << QStringLiteral("%1|%2|%3").arg(impressora).arg(copias).arg(documento.pageCount());
+    }
+
+private:
+    QStringList* trabalhos_;
+};
+
+TEST_F(CartaCorrecao, KitPreviewPrintsTheLetterOnTheDefaultPrinterAndOpensItsPdfWhenThere)
+{
+    // A letter registered at the fake authority, its XML recorded on the first row.
+    const std::string dir = tempDir() + "/kit_cce_impressao";
+    FakeTaxAuthority autoridade(dir);
+    const TaxInstall instalacao = autoridade.writeInstall(dir);
+    exec(QStringLiteral("UPDATE TALVO_FIS.EMPRESA SET UF = 'SP' WHERE CODIGO_EMPRESA = 1"));
+    exec(QStringLiteral("INSERT INTO TALVO_NFE.PARAMETROS (CODIGO_EMPRESA, MENSAGEIRO, CAMINHO_CERTIFICADO, SENHA_CERTIFICADO) "
+                        "VALUES (1, 'N', '%1', '%2')")
+             .arg(QString::fromStdString(instalacao.a1), QString::fromStdString(instalacao.a1Password)));
+    autoridade.authorise(kChave1, "nfe");
+    const QString pastaKit = QString::fromStdString(dir);
+    auto kit = edoc::CriarComponenteNFe(1, pastaKit);
+    kit->EnviarCCe(QString::fromLatin1(kChave1), QStringLiteral("Peso liquido correto"),
+                   QStringLiteral("2026-12-10T09:15:00-03:00"), QStringLiteral("35"), QStringLiteral("0"), 1,
+                   QStringLiteral("-03:00"));
+    QFile carta(kit->DiretorioXmlDestinatario() + QString::fromLatin1(kChave1) + QStringLiteral("-cce.xml"));
+    ASSERT_TRUE(carta.open(QIODevice::ReadOnly));
+    db::Query grava;
+    grava.SetDatabase(&frame::Data_Base());
+    grava.SQL().Add(QStringLiteral("UPDATE TALVO_NFE.NOTA_FISCAL_CCE SET XML = :XML WHERE ID_NOTA_FISCAL_CCE = 1"));
+    grava.ParamByName(QStringLiteral("XML"))->SetAsMemo(QString::fromUtf8(carta.readAll()));
+    grava.ExecSQL();
+
+    QStringList trabalhos;
+    auto anteriores = fiscalkit::setKitPrinters(std::make_unique<Impressoras>(&trabalhos));
+    Desktop desktop;
+    const QString pdf = invoice_maintenance::PastaTemporaria() + u'/' + QLatin1String(kChave1) + ".pdf";
+    QFile::remove(pdf);
+    ScriptedAnswerer dialogs;
+    dialogs.driveModal<TF_CartaCorrecaoEletronica>([&](TF_CartaCorrecaoEletronica& w) {
+        w.B_Preview->click();
+        QFile feito(pdf);
+        feito.open(QIODevice::WriteOnly);
+        feito.write("%PDF-1.4\n");
+        feito.close();
+        w.B_Print->click();
+        w.close();
+    });
+    const QString anterior = invoice_maintenance::PastaConfiguracaoKit();
+    invoice_maintenance::PastaConfiguracaoKit() = pastaKit;
+    invoice_maintenance::GerenciaCartasCorrecao(QStringLiteral("N"), 101);
+    invoice_maintenance::PastaConfiguracaoKit() = anterior;
+    fiscalkit::setKitPrinters(std::move(anteriores));
+    QFile::remove(pdf);
+    ASSERT_EQ(trabalhos.size(), 2);
+    EXPECT_TRUE(trabalhos[0].startsWith(QStringLiteral("Balcao|1|"))) << trabalhos[0].toStdString();
+    EXPECT_EQ(desktop.abertos, QStringList{pdf}) << "only once the PDF is there";
     EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
 }
 
