@@ -22,6 +22,9 @@
 
 #include <QFileInfo>
 
+#include <atomic>
+#include <memory>
+
 namespace talvo::test {
 namespace {
 
@@ -211,12 +214,17 @@ TEST_F(CartaCorrecao, ManagerPreviewOpensOnlyAPdfOfTheManagersHost)
 {
     FakeEdocManager manager;
     parametrosManager(manager.porta());
-    manager.servidor().on("GET", "/arquivos/" + std::string(kChave1) + ".pdf",
-                          FakeReply::text(200, "%PDF-1.4\n%carta\n", "application/pdf"));
+    // The letter's PDF, then a page that is not one.
+    auto pedidos = std::make_shared<std::atomic<int>>(0);
+    manager.servidor().on("GET", "/arquivos/" + std::string(kChave1) + ".pdf", FakeHandler([pedidos](const FakeRequest&) {
+                              return ++*pedidos == 1 ? FakeReply::text(200, "%PDF-1.4\n%carta\n", "application/pdf")
+                                                     : FakeReply::text(200, "<html>login</html>", "text/html");
+                          }));
     Desktop desktop;
     ScriptedAnswerer dialogs;
     dialogs.driveModal<TF_CartaCorrecaoEletronica>([&](TF_CartaCorrecaoEletronica& w) {
         EXPECT_TRUE(w.B_Preview->isEnabled()) << "on the first of the two letters";
+        w.B_Preview->click();
         w.B_Preview->click();
         // An address elsewhere is refused.
         exec(QStringLiteral("UPDATE TALVO_NFE.PARAMETROS SET EDOC_HOST = 'localhost'"));
@@ -226,9 +234,10 @@ TEST_F(CartaCorrecao, ManagerPreviewOpensOnlyAPdfOfTheManagersHost)
     invoice_maintenance::GerenciaCartasCorrecao(QStringLiteral("M"), 101);
     ASSERT_EQ(desktop.abertos.size(), 1);
     EXPECT_TRUE(desktop.abertos[0].endsWith(QString::fromLatin1(kChave1) + ".pdf"));
-    ASSERT_EQ(errors.size(), 1);
-    EXPECT_TRUE(errors[0].startsWith(QStringLiteral("Endereço do PDF fora do Gerenciador e-Doc: http://127.0.0.1:")))
-        << errors[0].toStdString();
+    ASSERT_EQ(errors.size(), 2);
+    EXPECT_EQ(errors[0], "O Gerenciador e-Doc não devolveu um PDF.");
+    EXPECT_TRUE(errors[1].startsWith(QStringLiteral("Endereço do PDF fora do Gerenciador e-Doc: http://127.0.0.1:")))
+        << errors[1].toStdString();
 }
 
 TEST_F(CartaCorrecao, PrintGoesToTheUsersManagerPrinter)
