@@ -8,7 +8,10 @@
 #include "invoice_maintenance/correction_letter/U_CartaCorrecaoEletronica.h"
 #include "invoice_maintenance/correction_letter/U_CartaCorrecaoEletronicaDetalhe.h"
 #include "invoice_maintenance/correction_letter/U_CartaCorrecaoEletronicaImpressao.h"
+#include "invoice_maintenance/ListaNotasFiscais.h"
+#include "platform/fiscalkit/PrintSettings.h"
 #include "platform/fiscalkit/Signer.h"
+#include "platform/report/Document.h"
 #include "tests/support/fakeedoc/FakeEdocManager.h"
 #include "tests/support/fakesmtp/FakeSmtpServer.h"
 #include "tests/support/faketax/FakeTaxAuthority.h"
@@ -18,6 +21,9 @@
 #include <QUrl>
 
 #include <QFileInfo>
+
+#include <atomic>
+#include <memory>
 
 namespace talvo::test {
 namespace {
@@ -48,7 +54,7 @@ protected:
     // The letter window for invoice 101 in the messenger's mode: a new letter with each text,
     // OK pressed once per text (each answer: the box the send shows, if any).
     qint16 envia(ScriptedAnswerer& dialogs, const QString& mensageiro, const QStringList& textos,
-                 const QString& pastaKit = {})
+                 const QString& pastaKit = {}, qint32 nota = 101)
     {
         dialogs.driveModal<TF_CartaCorrecaoEletronica>([&](TF_CartaCorrecaoEletronica& w) {
             w.B_Novo->click();
@@ -67,7 +73,7 @@ protected:
         const QString anterior = invoice_maintenance::PastaConfiguracaoKit();
         if (!pastaKit.isEmpty())
             invoice_maintenance::PastaConfiguracaoKit() = pastaKit;
-        const qint16 n = invoice_maintenance::GerenciaCartasCorrecao(mensageiro, 101);
+        const qint16 n = invoice_maintenance::GerenciaCartasCorrecao(mensageiro, nota);
         invoice_maintenance::PastaConfiguracaoKit() = anterior;
         return n;
     }
@@ -108,6 +114,69 @@ TEST_F(CartaCorrecao, ManagerLetterIsSentWholeRecordedAndMailedToEachRecipient)
     EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
 }
 
+TEST_F(CartaCorrecao, FirstLetterToARecipientWithoutEmailIsNumberedOneAndWarnsOfTheMail)
+{
+    FakeEdocManager manager;
+    parametrosManager(manager.porta());
+    exec(QStringLiteral("UPDATE TALVO_NFE.NOTA_FISCAL SET ID_ENTIDADE_DEST = 2, TIPO_DOCUMENTO = 1 WHERE ID_NOTA_FISCAL = 102"));
+    ScriptedAnswerer dialogs;
+    const QString texto = QStringLiteral("Placa do veiculo correta: QAB1C23");
+    EXPECT_EQ(envia(dialogs, QStringLiteral("M"), {texto}, {}, 102), 1) << log.join(u'\n').toStdString();
+    ASSERT_EQ(manager.cartasCCe().size(), 1);
+    EXPECT_EQ(manager.cartasCCe()[0].value("SeqEvento"), "1");
+    EXPECT_EQ(rows("SELECT SEQUENCIAL_EVENTO, TEXTO_CORRECAO, NUMERO_PROTOCOLO, USUARIO_ULTIMO_EMAIL FROM TALVO_NFE.NOTA_FISCAL_CCE "
+                   "WHERE ID_NOTA_FISCAL = 102"),
+              "1|" + texto + "|350261200001|NULL");
+    for (const FakeRequest& r : manager.servidor().requests())
+        EXPECT_NE(r.path, "/ManagerAPIWeb/nfe/email");
+    EXPECT_TRUE(log[0].contains(QStringLiteral("Não Existe Emails Cadastrados para o Destinatário."))) << log[0].toStdString();
+    ASSERT_EQ(dialogs.messages().size(), 1u);
+    EXPECT_EQ(dialogs.messages()[0].text, QStringLiteral("Carta de Correção enviada com sucesso! \rATENÇÃO: Ocorreu um erro de envio de "
+                                          "e-mail do xml ao destinatário. Por favor execute o reenvio de e-mail manualmente "
+                                          "na tela anterior."));
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+}
+
+TEST_F(CartaCorrecao, ManagerResendMailsTheLetterAsASendDoes)
+{
+    FakeEdocManager manager;
+    parametrosManager(manager.porta());
+    ScriptedAnswerer dialogs;
+    dialogs.driveModal<TF_CartaCorrecaoEletronica>([&](TF_CartaCorrecaoEletronica& w) {
+        // Before any send, on the first letter; then a new letter; then with no address left.
+        w.B_ReenviarEmail->click();
+        w.B_Novo->click();
+        exec(QStringLiteral("DELETE FROM TALVO_VEN.ENTIDADE_EMAIL"));
+        w.B_ReenviarEmail->click();
+        w.close();
+    });
+    dialogs.answerMessage(ui::mrYes).answerMessage(ui::mrOk);
+    dialogs.driveModal<TF_CartaCorrecaoEletronicaDetalhe>([&](TF_CartaCorrecaoEletronicaDetalhe& d) {
+        d.cxMemoTextoCorrecao->SetText(QStringLiteral("Corrigir o peso liquido para 1.250 kg"));
+        d.B_Grava->click();
+    });
+    dialogs.answerMessage(ui::mrOk);
+    dialogs.answerMessage(ui::mrYes).answerMessage(ui::mrOk);
+    invoice_maintenance::GerenciaCartasCorrecao(QStringLiteral("M"), 101);
+
+    std::vector<std::string> corpos;
+    for (const FakeRequest& r : manager.servidor().requests())
+        if (r.path == "/ManagerAPIWeb/nfe/email")
+            corpos.push_back(r.body);
+    ASSERT_EQ(corpos.size(), 4u);
+    EXPECT_EQ(corpos[0], corpos[2]) << "the same body before and after a send";
+    EXPECT_EQ(corpos[1], corpos[3]);
+    ASSERT_EQ(dialogs.messages().size(), 5u);
+    EXPECT_EQ(dialogs.messages()[0].text, "Deseja reenviar XML da Carta de Correção Eletrônica ?");
+    EXPECT_EQ(dialogs.messages()[1].text,
+              QStringLiteral("XML da Carta de Correção Eletrônica enviado com sucesso para o Destinatário da NFe!\r"
+                             "Enviada para: fiscal@cliente.com.br"));
+    EXPECT_EQ(dialogs.messages()[4].text,
+              QStringLiteral("Problemas ao reenviar e-mail!\nNão Existe Emails Cadastrados para o Destinatário."));
+    EXPECT_EQ(cartas(), "1|PRIMEIRA|NULL|TALVO;2|SEGUNDA|NULL|NULL;3|Corrigir o peso liquido para 1.250 kg|350261200003|TALVO");
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+}
+
 TEST_F(CartaCorrecao, ManagerDuplicateRaisesTheNumberForTheRetryAndRefusalsRecordNothing)
 {
     FakeEdocManager manager;
@@ -145,12 +214,17 @@ TEST_F(CartaCorrecao, ManagerPreviewOpensOnlyAPdfOfTheManagersHost)
 {
     FakeEdocManager manager;
     parametrosManager(manager.porta());
-    manager.servidor().on("GET", "/arquivos/" + std::string(kChave1) + ".pdf",
-                          FakeReply::text(200, "%PDF-1.4\n%carta\n", "application/pdf"));
+    // The letter's PDF, then a page that is not one.
+    auto pedidos = std::make_shared<std::atomic<int>>(0);
+    manager.servidor().on("GET", "/arquivos/" + std::string(kChave1) + ".pdf", FakeHandler([pedidos](const FakeRequest&) {
+                              return ++*pedidos == 1 ? FakeReply::text(200, "%PDF-1.4\n%carta\n", "application/pdf")
+                                                     : FakeReply::text(200, "<html>login</html>", "text/html");
+                          }));
     Desktop desktop;
     ScriptedAnswerer dialogs;
     dialogs.driveModal<TF_CartaCorrecaoEletronica>([&](TF_CartaCorrecaoEletronica& w) {
         EXPECT_TRUE(w.B_Preview->isEnabled()) << "on the first of the two letters";
+        w.B_Preview->click();
         w.B_Preview->click();
         // An address elsewhere is refused.
         exec(QStringLiteral("UPDATE TALVO_NFE.PARAMETROS SET EDOC_HOST = 'localhost'"));
@@ -160,9 +234,10 @@ TEST_F(CartaCorrecao, ManagerPreviewOpensOnlyAPdfOfTheManagersHost)
     invoice_maintenance::GerenciaCartasCorrecao(QStringLiteral("M"), 101);
     ASSERT_EQ(desktop.abertos.size(), 1);
     EXPECT_TRUE(desktop.abertos[0].endsWith(QString::fromLatin1(kChave1) + ".pdf"));
-    ASSERT_EQ(errors.size(), 1);
-    EXPECT_TRUE(errors[0].startsWith(QStringLiteral("Endereço do PDF fora do Gerenciador e-Doc: http://127.0.0.1:")))
-        << errors[0].toStdString();
+    ASSERT_EQ(errors.size(), 2);
+    EXPECT_EQ(errors[0], "O Gerenciador e-Doc não devolveu um PDF.");
+    EXPECT_TRUE(errors[1].startsWith(QStringLiteral("Endereço do PDF fora do Gerenciador e-Doc: http://127.0.0.1:")))
+        << errors[1].toStdString();
 }
 
 TEST_F(CartaCorrecao, PrintGoesToTheUsersManagerPrinter)
@@ -319,6 +394,72 @@ TEST_F(CartaCorrecao, KitLetterValidatesAndIsRecordedWithItsXml)
     EXPECT_TRUE(mensagem.contains(QString::fromLatin1(kChave1) + ".pdf") && mensagem.contains(QString::fromLatin1(kChave1) + ".xml"));
     EXPECT_FALSE(log[1].contains(QStringLiteral("Smtp#Senha-9")));
     EXPECT_EQ(rows("SELECT USUARIO_ULTIMO_EMAIL FROM TALVO_NFE.NOTA_FISCAL_CCE WHERE SEQUENCIAL_EVENTO = 4"), "TALVO");
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+}
+
+// Takes the kit's print jobs instead of a printer.
+class Impressoras : public fiscalkit::KitPrinters {
+public:
+    explicit Impressoras(QStringList* trabalhos) : trabalhos_(trabalhos) {}
+    QStringList names() const override { return {QStringLiteral("Balcao")}; }
+    QString defaultName() const override { return QStringLiteral("Balcao"); }
+    void print(const report::Document& documento, const QString& impressora, int copias) override
+    {
+        *trabalhos_ << QStringLiteral("%1|%2|%3").arg(impressora).arg(copias).arg(documento.pageCount());
+    }
+
+private:
+    QStringList* trabalhos_;
+};
+
+TEST_F(CartaCorrecao, KitPreviewPrintsTheLetterOnTheDefaultPrinterAndOpensItsPdfWhenThere)
+{
+    // A letter registered at the fake authority, its XML recorded on the first row.
+    const std::string dir = tempDir() + "/kit_cce_impressao";
+    FakeTaxAuthority autoridade(dir);
+    const TaxInstall instalacao = autoridade.writeInstall(dir);
+    exec(QStringLiteral("UPDATE TALVO_FIS.EMPRESA SET UF = 'SP' WHERE CODIGO_EMPRESA = 1"));
+    exec(QStringLiteral("INSERT INTO TALVO_NFE.PARAMETROS (CODIGO_EMPRESA, MENSAGEIRO, CAMINHO_CERTIFICADO, SENHA_CERTIFICADO) "
+                        "VALUES (1, 'N', '%1', '%2')")
+             .arg(QString::fromStdString(instalacao.a1), QString::fromStdString(instalacao.a1Password)));
+    autoridade.authorise(kChave1, "nfe");
+    const QString pastaKit = QString::fromStdString(dir);
+    auto kit = edoc::CriarComponenteNFe(1, pastaKit);
+    kit->EnviarCCe(QString::fromLatin1(kChave1), QStringLiteral("Peso liquido correto"),
+                   QStringLiteral("2026-12-10T09:15:00-03:00"), QStringLiteral("35"), QStringLiteral("0"), 1,
+                   QStringLiteral("-03:00"));
+    QFile carta(kit->DiretorioXmlDestinatario() + QString::fromLatin1(kChave1) + QStringLiteral("-cce.xml"));
+    ASSERT_TRUE(carta.open(QIODevice::ReadOnly));
+    db::Query grava;
+    grava.SetDatabase(&frame::Data_Base());
+    grava.SQL().Add(QStringLiteral("UPDATE TALVO_NFE.NOTA_FISCAL_CCE SET XML = :XML WHERE ID_NOTA_FISCAL_CCE = 1"));
+    grava.ParamByName(QStringLiteral("XML"))->SetAsMemo(QString::fromUtf8(carta.readAll()));
+    grava.ExecSQL();
+
+    QStringList trabalhos;
+    auto anteriores = fiscalkit::setKitPrinters(std::make_unique<Impressoras>(&trabalhos));
+    Desktop desktop;
+    const QString pdf = invoice_maintenance::PastaTemporaria() + u'/' + QLatin1String(kChave1) + ".pdf";
+    QFile::remove(pdf);
+    ScriptedAnswerer dialogs;
+    dialogs.driveModal<TF_CartaCorrecaoEletronica>([&](TF_CartaCorrecaoEletronica& w) {
+        w.B_Preview->click();
+        QFile feito(pdf);
+        feito.open(QIODevice::WriteOnly);
+        feito.write("%PDF-1.4\n");
+        feito.close();
+        w.B_Print->click();
+        w.close();
+    });
+    const QString anterior = invoice_maintenance::PastaConfiguracaoKit();
+    invoice_maintenance::PastaConfiguracaoKit() = pastaKit;
+    invoice_maintenance::GerenciaCartasCorrecao(QStringLiteral("N"), 101);
+    invoice_maintenance::PastaConfiguracaoKit() = anterior;
+    fiscalkit::setKitPrinters(std::move(anteriores));
+    QFile::remove(pdf);
+    ASSERT_EQ(trabalhos.size(), 2);
+    EXPECT_TRUE(trabalhos[0].startsWith(QStringLiteral("Balcao|1|"))) << trabalhos[0].toStdString();
+    EXPECT_EQ(desktop.abertos, QStringList{pdf}) << "only once the PDF is there";
     EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
 }
 

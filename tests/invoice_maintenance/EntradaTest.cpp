@@ -9,6 +9,8 @@
 #include "framework/C_PesquisaGlobal5Report.h"
 #include "invoice_maintenance/U_NotasFiscais.h"
 
+#include <QRegularExpression>
+
 namespace talvo::test {
 namespace {
 
@@ -107,6 +109,37 @@ TEST_F(Entrada, TheLibrarysOwnSearchWindowReplacesTheReportSearchUntilLibExit)
     EXPECT_EQ(frame::F_Erro, nullptr);
     EXPECT_EQ(frame::DataModule_Library, nullptr);
     EXPECT_EQ(F_PesquisaGlobal5Report, nullptr);
+}
+
+TEST_F(Entrada, TheLibrarysSearchWindowLeavesSeveralRowsToTheUserAndSortsByATitle)
+{
+    using invoice_maintenance::F_PesquisaGlobalXE;
+    exec(QStringLiteral("INSERT INTO talvo_fis.empresa (codigo_empresa, razao_social) VALUES (3, 'FRIGORIFICO NORTE')"));
+    exec(QStringLiteral("INSERT INTO talvo_fis.empresa (codigo_empresa, razao_social) VALUES (4, 'CURTUME SUL')"));
+    const QString sql = QStringLiteral("SELECT ROWID, CODIGO_EMPRESA, RAZAO_SOCIAL FROM TALVO_FIS.EMPRESA");
+    ui::testing::ScriptedAnswerer dialogs;
+    QStringList passos;
+    // Three rows found: the window stays open on the first; a title click orders by that column.
+    dialogs.driveModal([&](QWidget& w) {
+        passos << QString::number(w.width()) + u'x' + QString::number(w.height());
+        passos << QString::number(F_PesquisaGlobalXE->DBGrid1->ColumnCount());
+        F_PesquisaGlobalXE->ComboBox2->setCurrentText(QStringLiteral("Contendo"));
+        F_PesquisaGlobalXE->Word_Search->setText(QStringLiteral("i"));
+        F_PesquisaGlobalXE->B_Localiza->click();
+        passos << QString::number(F_PesquisaGlobalXE->Query->RecordCount())
+               << F_PesquisaGlobalXE->Query->FieldByName(QStringLiteral("CODIGO_EMPRESA"))->AsString();
+        passos << (F_PesquisaGlobalXE->Query->SQL().lines().filter(QRegularExpression(QStringLiteral("^ORDER BY "))).isEmpty()
+                       ? "sem ordem"
+                       : "ordenada");
+        F_PesquisaGlobalXE->DBGrid1->OnTitleClick(F_PesquisaGlobalXE->DBGrid1->Columns(1));
+        passos << F_PesquisaGlobalXE->Query->SQL().lines().last();
+        F_PesquisaGlobalXE->Query->First();
+        passos << F_PesquisaGlobalXE->Query->FieldByName(QStringLiteral("CODIGO_EMPRESA"))->AsString();
+        w.close();
+    });
+    const QVariant cancelada = F_PesquisaGlobalXE->Open(sql, 2, 3, 1, framework::pgWordSearch, QString());
+    EXPECT_TRUE(cancelada.isNull());
+    EXPECT_EQ(passos, QStringList({"506x360", "2", "3", "1", "sem ordem", "ORDER BY \"RAZAO_SOCIAL\"", "2"}));
 }
 
 } // namespace

@@ -22,7 +22,7 @@ class Eventos : public NotasFiscaisFixture {
 protected:
     // One showing of the window for invoice 101: clicks Localizar (answering OK to the
     // message boxes it shows) and leaves.
-    void consulta(ScriptedAnswerer& dialogs, int mensagens = 0, const QString& pastaKit = {})
+    void consulta(ScriptedAnswerer& dialogs, int mensagens = 0, const QString& pastaKit = {}, double nota = 101)
     {
         TF_Consultar_Eventos_NFe janela;
         if (!pastaKit.isEmpty())
@@ -34,7 +34,7 @@ protected:
         });
         for (int i = 0; i < mensagens; ++i)
             dialogs.answerMessage(ui::mrOk);
-        janela.ConsultaEventosNFe(101);
+        janela.ConsultaEventosNFe(nota);
     }
     QString eventos()
     {
@@ -72,6 +72,24 @@ TEST_F(Eventos, ManagerLinesAreStoredOnceWithoutTheirCdata)
     // A second showing finds the same events and stores nothing more.
     consulta(dialogs);
     EXPECT_EQ(rows("SELECT COUNT(1) FROM TALVO_NFE.NOTA_FISCAL_EVENTOS"), "2");
+    EXPECT_TRUE(dialogs.messages().empty());
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+}
+
+TEST_F(Eventos, TheInvoicesOwnCompanyChoosesTheServer)
+{
+    // The current company (1) signs through the kit; the invoice's company (2) works through the manager.
+    FakeEdocManager manager;
+    manager.definirEventos(QStringLiteral("51261212345678000195550010000010081000010080"), {
+        "2001|2026-12-12T10:00:00|110110|151260000020001|135|Evento registrado e vinculado a NF-e|<procEventoNFe/>", "-"});
+    exec(QStringLiteral("INSERT INTO TALVO_NFE.PARAMETROS (CODIGO_EMPRESA, MENSAGEIRO) VALUES (1, 'N')"));
+    exec(QStringLiteral("INSERT INTO TALVO_NFE.PARAMETROS (CODIGO_EMPRESA, MENSAGEIRO, XML_HOST, XML_PORTA, XML_GRUPO, "
+                        "XML_USUARIO, XML_SENHA, EDOC_DELIMITADOR) VALUES (2, 'M', '127.0.0.1', '%1', 'FILIAL', 'fiscal', "
+                        "'demo', '|')")
+             .arg(manager.porta()));
+    ScriptedAnswerer dialogs;
+    consulta(dialogs, 0, {}, 108);
+    EXPECT_EQ(rows("SELECT ID_NOTA_FISCAL, HANDLE_EDOC, PROTOCOLO FROM TALVO_NFE.NOTA_FISCAL_EVENTOS"), "108|2001|151260000020001");
     EXPECT_TRUE(dialogs.messages().empty());
     EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
 }

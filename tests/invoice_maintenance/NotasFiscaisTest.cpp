@@ -7,7 +7,10 @@
 #include "invoice_maintenance/ListaNotasFiscais.h"
 #include "invoice_maintenance/U_HistoricoAlteracaoNFSaida.h"
 #include "invoice_maintenance/U_NotasFiscais.h"
+#include "platform/fiscalkit/Certificate.h"
+#include "platform/fiscalkit/Signer.h"
 #include "standalone_invoice/U_Nota_Avulsa.h"
+#include "tests/support/faketax/FakeTaxAuthority.h"
 
 #include <QApplication>
 #include <QDir>
@@ -72,6 +75,39 @@ protected:
         QFile f(arquivo);
         EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << arquivo.toStdString();
         return f.readAll();
+    }
+
+    // A signed NF-e with its authorisation, as the kit keeps it (indented lines).
+    static QString nfeProcAssinada()
+    {
+        QFile golden(QString::fromStdString(sourceDir()) + QStringLiteral("/tests/platform/fiscalkit/fixtures/nfe-golden.xml"));
+        EXPECT_TRUE(golden.open(QIODevice::ReadOnly));
+        const QString envio = QString::fromUtf8(golden.readAll());
+        const qsizetype de = envio.indexOf(QStringLiteral("<NFe "));
+        const qsizetype ate = envio.indexOf(QStringLiteral("</NFe>")) + 6;
+        const std::string dir = tempDir() + "/nfe_assinada";
+        FakeTaxAuthority autoridade(dir);
+        const TaxInstall instalacao = autoridade.writeInstall(dir);
+        const auto certificado = fiscalkit::A1Certificate::open(QString::fromStdString(instalacao.a1),
+                                                                QString::fromStdString(instalacao.a1Password));
+        QString nfe = QString::fromStdString(fiscalkit::signXml(envio.mid(de, ate - de).toStdString(), certificado));
+        nfe = nfe.mid(nfe.indexOf(QStringLiteral("<NFe ")));
+        return QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<nfeProc xmlns=\"http://www.portalfiscal.inf.br/nfe\" "
+                              "versao=\"4.00\">\n")
+            + nfe
+            + QStringLiteral("\n<protNFe versao=\"4.00\"><infProt><tpAmb>2</tpAmb><verAplic>SP_NFE_PL009_V4</verAplic>"
+                             "<chNFe>35240512345678000195550010000012341876543213</chNFe><dhRecbto>2024-05-10T08:31:02-03:00</dhRecbto>"
+                             "<nProt>135240000012345</nProt><digVal>abc=</digVal><cStat>100</cStat>"
+                             "<xMotivo>Autorizado o uso da NF-e</xMotivo></infProt></protNFe>\n</nfeProc>");
+    }
+    static void gravaXml(int idNotaFiscal, const QString& xml)
+    {
+        db::Query grava;
+        grava.SetDatabase(&frame::Data_Base());
+        grava.SQL().Add(QStringLiteral("UPDATE TALVO_NFE.NOTA_FISCAL SET ARQUIVO_NFE = :XML WHERE ID_NOTA_FISCAL = :ID"));
+        grava.ParamByName(QStringLiteral("XML"))->SetAsMemo(xml);
+        grava.ParamByName(QStringLiteral("ID"))->SetAsInteger(idNotaFiscal);
+        grava.ExecSQL();
     }
 };
 
@@ -256,6 +292,57 @@ TEST_F(NotasFiscais, ExportsOneXmlAsAFileAndSeveralInAZip)
     dialogs.answerFolder(std::nullopt);
     w->btnXML->click();
     EXPECT_EQ(dialogs.messages().size(), mensagens);
+    EXPECT_EQ(rows("SELECT COUNT(1) FROM TALVO.CLAUSULA_IN WHERE CHAVE = 22"), "0");
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+}
+
+TEST_F(NotasFiscais, ExportedXmlOfAnAuthorisedNFeFollowsTheOfficialSchema)
+{
+    gravaXml(101, nfeProcAssinada());
+    auto w = listaCompleta();
+    ScriptedAnswerer dialogs;
+    const QString destino = pasta("xsd");
+    marca(*w, {1001});
+    dialogs.answerFolder(destino).answerMessage(ui::mrOk);
+    w->btnXML->click();
+    const QByteArray exportado = conteudo(destino + u'/' + QLatin1String(kChave1) + ".xml");
+    ASSERT_FALSE(exportado.isEmpty());
+    EXPECT_NO_THROW(fiscalkit::validateXml(exportado.toStdString(), TALVO_XSD_DIR "/nfe/procNFe_v4.00.xsd"));
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+}
+
+TEST_F(NotasFiscais, DanfeOfOneNFeIsAPdfAndOfTwoAZip)
+{
+    const QString proc = nfeProcAssinada();
+    gravaXml(101, proc);
+    gravaXml(102, proc);
+    exec(QStringLiteral("INSERT INTO TALVO_NFE.PARAMETROS (CODIGO_EMPRESA, MENSAGEIRO, ARQUIVO_RTM) VALUES (1, 'N', 'Danfe/retrato.rtm')"));
+    auto w = listaCompleta();
+    ScriptedAnswerer dialogs;
+
+    const QString uma = pasta("danfe-uma");
+    marca(*w, {1001});
+    dialogs.answerFolder(uma).answerMessage(ui::mrOk);
+    w->btnDanfe->click();
+    ASSERT_EQ(QDir(uma).entryList(QDir::Files), QStringList{QString::fromLatin1(kChave1) + ".pdf"});
+    EXPECT_TRUE(conteudo(uma + u'/' + QLatin1String(kChave1) + ".pdf").startsWith("%PDF"));
+    ASSERT_EQ(dialogs.messages().size(), 1u);
+    EXPECT_EQ(dialogs.messages()[0].text, "Danfe(s) exportado(s) com sucesso!");
+
+    const QString duas = pasta("danfe-duas");
+    marca(*w, {1002});
+    dialogs.answerFolder(duas).answerMessage(ui::mrOk);
+    w->btnDanfe->click();
+    ASSERT_EQ(QDir(duas).entryList(QDir::Files), QStringList{"ArquivosCompactados - Danfe.zip"});
+    int erro = 0;
+    zip_t* z = zip_open(QFile::encodeName(duas + "/ArquivosCompactados - Danfe.zip").constData(), ZIP_RDONLY, &erro);
+    ASSERT_NE(z, nullptr);
+    QStringList nomes;
+    for (zip_int64_t i = 0; i < zip_get_num_entries(z, 0); ++i)
+        nomes << QString::fromUtf8(zip_get_name(z, zip_uint64_t(i), 0));
+    zip_close(z);
+    nomes.sort();
+    EXPECT_EQ(nomes, QStringList({QString::fromLatin1(kChave1) + ".pdf", "50261212345678000195550010000010021000010020.pdf"}));
     EXPECT_EQ(rows("SELECT COUNT(1) FROM TALVO.CLAUSULA_IN WHERE CHAVE = 22"), "0");
     EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
 }
