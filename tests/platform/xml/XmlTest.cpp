@@ -121,6 +121,20 @@ TEST(Xml, BoundsAttributesElementsAndTheReadersTime)
             t += "<a/>";
         return t + "</r>";
     };
+    // `levels` nested elements declaring `each` prefixes apiece, the innermost using one
+    const auto scopes = [](int levels, int each) {
+        std::string t;
+        for (int l = 0; l < levels; ++l) {
+            t += "<e";
+            for (int i = 0; i < each; ++i)
+                t += " xmlns:p" + std::to_string(l) + "_" + std::to_string(i) + "=\"urn:" + std::to_string(i) + "\"";
+            t += ">";
+        }
+        t += "<p0_0:c/>";
+        for (int l = 0; l < levels; ++l)
+            t += "</e>";
+        return t;
+    };
     ReadLimits few;
     few.maxElements = 100;
     ReadLimits late;
@@ -139,6 +153,10 @@ TEST(Xml, BoundsAttributesElementsAndTheReadersTime)
         {"a name repeated among many", attributes(40, " x25=\"2\""), {}, "XML inválido (linha 1): Attribute x25 redefined"},
         {"one name under two prefixes", attributes(30, " xmlns:p=\"urn:p\" xmlns:q=\"urn:p\" p:y=\"1\" q:y=\"2\""), {},
          "XML inválido (linha 1): Namespaced Attribute y in 'urn:p' redefined"},
+        {"declarations in scope at the cap", scopes(4, 250), {}, ""},
+        {"declarations in scope past the cap", scopes(5, 250) , {},
+         "XML com mais de 1000 declarações de espaço de nomes em vigor"},
+        {"declarations out of scope again", "<r>" + scopes(4, 250) + scopes(4, 250) + "</r>", {}, ""},
         {"elements at the cap", elements(100), few, ""},
         {"elements past the cap", elements(101), few, "XML com mais de 100 elementos"},
         {"a long read past the caller's time", elements(5000), late,
