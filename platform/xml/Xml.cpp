@@ -355,6 +355,15 @@ constexpr std::size_t ElementsBetweenClockChecks = 4096;
     throw Error("XML: a leitura passou do tempo limite da requisição");
 }
 
+// An element's attributes and declarations: refused past the document's cap, which with
+// the elements' bounds the memory a reply can take.
+void countAttributes(std::size_t& attributes, std::size_t more, const ReadLimits& limits)
+{
+    attributes += more;
+    if (attributes > limits.maxAttributesInDocument)
+        throw Error("XML com mais de " + std::to_string(limits.maxAttributesInDocument) + " atributos");
+}
+
 // One more element: refused past the cap, and the caller's clock looked at now and then.
 void countElement(std::size_t& elements, const ReadLimits& limits)
 {
@@ -418,6 +427,7 @@ struct ParseState {
     int depth = 0;
     std::size_t elements = 0;
     std::size_t namespacesInScope = 0;
+    std::size_t attributes = 0;
     std::string error;
 
     void fail(std::string message)
@@ -454,6 +464,7 @@ struct ParseState {
             if (s->namespacesInScope + std::size_t(nbNamespaces) > s->limits.maxNamespacesInScope)
                 tooManyNamespaces(s->limits);
             countElement(s->elements, s->limits);
+            countAttributes(s->attributes, std::size_t(nbAttributes) + std::size_t(nbNamespaces), s->limits);
         } catch (const Error& e) {
             s->fail(e.what());
             return;
@@ -1235,6 +1246,7 @@ private:
         }
 
         countElement(m_elements, m_limits);
+        countAttributes(m_attributesRead, m_attributes.size() + m_declarations.size(), m_limits);
         Element* e = m_arena.make(ns, internName(local), m_current);
         if (!m_root)
             m_root = e;
@@ -1295,6 +1307,7 @@ private:
     std::unordered_set<const std::string*> m_checkedUris;
     std::unordered_set<std::string_view> m_seen;  // a large start tag's names
     std::size_t m_elements = 0;
+    std::size_t m_attributesRead = 0;
     std::string m_scratch;
     const std::string* m_nameCache[64] = {};
 };
