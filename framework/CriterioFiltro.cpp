@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QSet>
 
+#include <algorithm>
 #include <optional>
 #include <utility>
 
@@ -89,6 +90,21 @@ const QSet<QString>& palavrasDaCondicao()
     return palavras;
 }
 
+// How deep the statement the server's parser receives nests, in its own steps, as the
+// criterion is written for it: each call and operator becomes a call, a CASE takes
+// several steps, parentheses right inside parentheses are written once. The embedded
+// engine's parser takes about a hundred steps, some of them the list's statement's own.
+constexpr int kPesoMaximo = 85;
+constexpr int kPesoNegacao = 1;
+constexpr int kPesoSinal = 1;
+constexpr int kPesoParenteses = 3;
+constexpr int kPesoChamada = 3;
+constexpr int kPesoChamadaLonga = 8; // GREATEST, LEAST: written with each argument twice
+constexpr int kPesoConcat = 5;       // CONCAT: as ||, a call of the text of each
+constexpr int kPesoLista = 8;        // IN (...): a comparison call for each member
+constexpr int kPesoOperador = 3;
+constexpr int kPesoCase = 6;
+
 class Analisador {
 public:
     Analisador(const QString& texto, const QStringList& campos) : s_(texto)
@@ -102,9 +118,12 @@ public:
         leTokens();
         if (tokens_.size() == 1)
             return; // nothing typed: no criterion
-        condicao();
+        const int peso = condicao();
         if (atual().tipo != Tipo::Fim)
             inesperado();
+        if (peso > kPesoMaximo)
+            recusa(QStringLiteral("O critério encadeia funções, operações ou negações demais para o servidor: "
+                                  "simplifique a condição."));
     }
 
 private:
@@ -269,59 +288,60 @@ private:
         int& p_;
     };
 
-    void condicao()
+    // Each of the parsing steps answers its weight (see kPesoMaximo).
+    int condicao()
     {
         Nivel nivel(profundidade_);
-        conjuncao();
+        int peso = conjuncao();
         while (aceitaPalavra("OR"))
-            conjuncao();
+            peso = std::max(peso, conjuncao());
+        return peso;
     }
 
-    void conjuncao()
+    int conjuncao()
     {
-        negacao();
+        int peso = negacao();
         while (aceitaPalavra("AND"))
-            negacao();
+            peso = std::max(peso, negacao());
+        return peso;
     }
 
-    void negacao()
+    int negacao()
     {
         if (aceitaPalavra("NOT")) {
             Nivel nivel(profundidade_);
-            negacao();
-            return;
+            return negacao() + kPesoNegacao;
         }
-        predicado();
+        return predicado();
     }
 
-    void predicado()
+    int predicado()
     {
-        expressao();
+        int peso = expressao();
         if (aceitaPalavra("IS")) {
             aceitaPalavra("NOT");
             esperaPalavra("NULL");
-            return;
+            return peso;
         }
         const bool negado = aceitaPalavra("NOT");
         if (aceitaPalavra("BETWEEN")) {
-            expressao();
+            peso = std::max(peso, expressao());
             esperaPalavra("AND");
-            expressao();
-            return;
+            return std::max(peso, expressao());
         }
         if (aceitaPalavra("LIKE")) {
-            expressao();
+            peso = std::max(peso, expressao());
             if (aceitaPalavra("ESCAPE"))
-                expressao();
-            return;
+                peso = std::max(peso, expressao());
+            return peso;
         }
         if (aceitaPalavra("IN")) {
             esperaSimbolo("(");
             if (ehPalavra("SELECT") || ehPalavra("WITH"))
                 recusa(QStringLiteral("O critério não pode conter consultas (SELECT)."));
-            lista();
+            peso = std::max(peso, lista().second + kPesoLista);
             esperaSimbolo(")");
-            return;
+            return peso;
         }
         if (negado)
             inesperado();
@@ -329,55 +349,63 @@ private:
             if (aceitaSimbolo(op)) {
                 if (ehPalavra("ANY") || ehPalavra("ALL") || ehPalavra("SOME"))
                     recusa(QStringLiteral("O critério não pode conter consultas (SELECT)."));
-                expressao();
-                return;
+                return std::max(peso, expressao());
             }
         }
+        return peso;
     }
 
-    int lista()
+    // The number of members and the heaviest one's weight.
+    std::pair<int, int> lista()
     {
         int n = 1;
-        condicao();
+        int peso = condicao();
         while (aceitaSimbolo(",")) {
-            condicao();
+            peso = std::max(peso, condicao());
             ++n;
         }
-        return n;
+        return {n, peso};
     }
 
-    void expressao()
+    // A run of operators is written as calls inside calls, the first operand deepest.
+    int expressao()
     {
-        termo();
-        while (aceitaSimbolo("+") || aceitaSimbolo("-") || aceitaSimbolo("||"))
-            termo();
+        int peso = termo();
+        bool juntando = false; // a run of || is one call
+        for (;;) {
+            const bool junta = aceitaSimbolo("||");
+            if (!junta && !aceitaSimbolo("+") && !aceitaSimbolo("-"))
+                return peso;
+            peso = std::max(peso, termo()) + (junta && juntando ? 0 : kPesoOperador);
+            juntando = junta;
+        }
     }
 
-    void termo()
+    int termo()
     {
-        fator();
+        int peso = fator();
         while (aceitaSimbolo("*") || aceitaSimbolo("/"))
-            fator();
+            peso = std::max(peso, fator()) + kPesoOperador;
+        return peso;
     }
 
-    void fator()
+    int fator()
     {
         if (aceitaSimbolo("-") || aceitaSimbolo("+")) {
             Nivel nivel(profundidade_);
-            fator();
-            return;
+            return fator() + kPesoSinal;
         }
-        primario();
+        return primario();
     }
 
-    void primario()
+    int primario()
     {
         const Token t = atual();
         switch (t.tipo) {
         case Tipo::Texto:
         case Tipo::Numero:
             ++pos_;
-            return;
+            return 1;
         case Tipo::NomeEntreAspas:
             if (seguinte().tipo == Tipo::Simbolo && seguinte().texto == QLatin1String("."))
                 qualificado();
@@ -386,25 +414,27 @@ private:
             if (!exatos_.contains(t.texto))
                 recusa(QStringLiteral("O critério usa \"%1\", que não é um campo da lista.").arg(t.texto));
             ++pos_;
-            return;
+            return 1;
         case Tipo::Simbolo:
             if (aceitaSimbolo("(")) {
                 if (ehPalavra("SELECT") || ehPalavra("WITH"))
                     recusa(QStringLiteral("O critério não pode conter consultas (SELECT)."));
-                condicao();
+                // parentheses right inside these are written as one pair with them
+                const bool dentro = ehSimbolo("(");
+                const int peso = condicao();
                 esperaSimbolo(")");
-                return;
+                return dentro ? peso : peso + kPesoParenteses;
             }
             inesperado();
         case Tipo::Nome:
-            nome(t);
-            return;
+            return nome(t);
         case Tipo::Fim:
             inesperado();
         }
+        return 0;
     }
 
-    void nome(const Token& t)
+    int nome(const Token& t)
     {
         if (t.texto == QLatin1String("SELECT") || t.texto == QLatin1String("WITH") || t.texto == QLatin1String("EXISTS"))
             recusa(QStringLiteral("O critério não pode conter consultas (SELECT)."));
@@ -417,36 +447,41 @@ private:
                 recusa(QStringLiteral("O critério chama a rotina %1, que não é permitida.").arg(t.texto));
             pos_ += 2;
             Nivel nivel(profundidade_);
-            const int argumentos = lista();
+            const auto [argumentos, peso] = lista();
             esperaSimbolo(")");
             if (argumentos < f->first || argumentos > f->second)
                 recusa(QStringLiteral("A função %1 não aceita %2 argumento(s).").arg(t.texto).arg(argumentos));
-            return;
+            const bool longa = t.texto == QLatin1String("GREATEST") || t.texto == QLatin1String("LEAST");
+            return peso + (longa                                   ? kPesoChamadaLonga
+                           : t.texto == QLatin1String("CONCAT") ? kPesoConcat
+                                                                : kPesoChamada);
         }
         if (t.texto == QLatin1String("NULL") || t.texto == QLatin1String("SYSDATE")) {
             ++pos_;
-            return;
+            return 1;
         }
         if (t.texto == QLatin1String("CASE")) {
             ++pos_;
             Nivel nivel(profundidade_);
+            int peso = 0;
             if (!ehPalavra("WHEN"))
-                expressao();
+                peso = expressao();
             esperaPalavra("WHEN");
             do {
-                condicao();
+                peso = std::max(peso, condicao());
                 esperaPalavra("THEN");
-                expressao();
+                peso = std::max(peso, expressao());
             } while (aceitaPalavra("WHEN"));
             if (aceitaPalavra("ELSE"))
-                expressao();
+                peso = std::max(peso, expressao());
             esperaPalavra("END");
-            return;
+            return peso + kPesoCase;
         }
         // An unquoted name is the upper-cased name, as on Oracle.
         if (palavrasDaCondicao().contains(t.texto) || !exatos_.contains(t.texto))
             recusa(QStringLiteral("O critério usa %1, que não é um campo da lista.").arg(t.texto));
         ++pos_;
+        return 1;
     }
 };
 

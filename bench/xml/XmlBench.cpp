@@ -14,7 +14,7 @@ using talvo::xml::Document;
 using talvo::xml::ReadLimits;
 namespace detail = talvo::xml::detail;
 
-// An element with `n` attributes (the cap raised to let it through).
+// An element with `n` attributes (the caps raised to let it through).
 std::string attributeBomb(int n)
 {
     std::string t = "<a";
@@ -39,6 +39,7 @@ ReadLimits open()
 {
     ReadLimits l;
     l.maxAttributes = 1000000;
+    l.maxNamespacesInScope = 1000000;
     return l;
 }
 
@@ -67,13 +68,37 @@ void BM_NamespaceBomb(benchmark::State& state)
 BENCHMARK(BM_NamespaceBomb)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 // libxml2 alone, where the quick reader leaves a document to it: its own prefix look-up
-// is a scan, so here the time grows faster than the bytes; the cap on attributes per
-// element and the caller's clock bound it.
+// is a scan, so past the caps the time grows faster than the bytes.
 void BM_NamespaceBombLibxml2(benchmark::State& state)
 {
     parse(state, namespaceBomb(int(state.range(0))), true);
 }
 BENCHMARK(BM_NamespaceBombLibxml2)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+// Under the reader's own caps (declarations in scope included) libxml2's scan has a
+// bound: as many prefixes in scope as allowed, ever more elements using the outermost.
+std::string namespacesAtTheCap(int elements)
+{
+    std::string t;
+    for (int l = 0; l < 4; ++l) {
+        t += "<e";
+        for (int i = 0; i < 250; ++i)
+            t += " xmlns:p" + std::to_string(l) + "_" + std::to_string(i) + "=\"urn:" + std::to_string(i) + "\"";
+        t += ">";
+    }
+    for (int i = 0; i < elements; ++i)
+        t += "<p0_" + std::to_string(i % 250) + ":c/>";
+    return t + "</e></e></e></e>";
+}
+
+void BM_NamespacesAtTheCapLibxml2(benchmark::State& state)
+{
+    const std::string text = namespacesAtTheCap(int(state.range(0)));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(detail::parseLibxml2(text, ReadLimits{}, false));
+    state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(text.size()));
+}
+BENCHMARK(BM_NamespacesAtTheCapLibxml2)->Arg(10000)->Arg(100000)->Arg(900000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -1985,6 +1985,12 @@ private:
                 text = fn(f == "GREATEST" ? Helper::Greatest : Helper::Least, expr(lp + 1, close));
             } else if (f == "DECODE") {
                 text = decode(t_[lp - 1].text, lp, close);
+            } else if (f == "CONCAT") {
+                // the same rules as ||: NULL is the empty text
+                const auto ranges = splitCommas(lp + 1, close);
+                if (ranges.size() != 2)
+                    fail(909, "invalid number of arguments", text_);
+                text = concatenation({expr(ranges[0].first, ranges[0].second), expr(ranges[1].first, ranges[1].second)});
             } else if (f == "COUNT" && close == lp + 2 && isOp(lp + 1, close, "*")) {
                 text = "count(*)";
             } else {
@@ -2140,6 +2146,27 @@ private:
         return fn(Helper::ListAgg, out);
     }
 
+    // One call joining every operand; a long run goes in calls of calls, since every
+    // engine caps a call's arguments (the shared server at 100).
+    std::string concatenation(std::vector<std::string> args)
+    {
+        constexpr std::size_t kPerCall = 50;
+        while (args.size() > kPerCall) {
+            std::vector<std::string> calls;
+            for (std::size_t from = 0; from < args.size(); from += kPerCall) {
+                std::string joined;
+                for (std::size_t i = from; i < std::min(args.size(), from + kPerCall); ++i)
+                    joined += (joined.empty() ? "" : ", ") + args[i];
+                calls.push_back(fn(Helper::Concat, joined));
+            }
+            args = std::move(calls);
+        }
+        std::string joined;
+        for (const std::string& a : args)
+            joined += (joined.empty() ? "" : ", ") + a;
+        return fn(Helper::Concat, joined);
+    }
+
     // Folds operators into calls that follow Oracle: exact decimals for + - * /
     // (SQLite's / of two integers would drop the fraction), dates plus days, NULL as
     // the empty text in ||.
@@ -2160,13 +2187,16 @@ private:
             return k < p.size() && p[k].kind == Piece::Operand;
         };
         auto operand = [&](size_t& k) {
-            std::string prefix;
+            int minus = 0;
             while (p[k].kind == Piece::Arith) {
                 if (p[k].text == "-")
-                    prefix += "-";
+                    ++minus;
                 ++k;
             }
-            std::string s = prefix.empty() ? p[k].text : prefix + p[k].text;
+            // one sign a blank apart from the next: "--" would start a comment
+            std::string s = p[k].text;
+            while (minus-- > 0)
+                s = (!s.empty() && s.front() == '-' ? "- " : "-") + s;
             ++k;
             return s;
         };
@@ -2197,20 +2227,22 @@ private:
             }
             // a run of || is one call with every operand
             std::string acc = t2[0];
-            std::string concatArgs;
+            std::vector<std::string> concatArgs;
             for (size_t k = 0; k < o2.size(); ++k) {
                 if (o2[k] == "||") {
-                    concatArgs += (concatArgs.empty() ? acc : std::string()) + ", " + t2[k + 1];
+                    if (concatArgs.empty())
+                        concatArgs.push_back(acc);
+                    concatArgs.push_back(t2[k + 1]);
                     continue;
                 }
                 if (!concatArgs.empty()) {
-                    acc = fn(Helper::Concat, concatArgs);
+                    acc = concatenation(std::move(concatArgs));
                     concatArgs.clear();
                 }
                 acc = fn(o2[k] == "+" ? Helper::Add : Helper::Sub, acc + ", " + t2[k + 1]);
             }
             if (!concatArgs.empty())
-                acc = fn(Helper::Concat, concatArgs);
+                acc = concatenation(std::move(concatArgs));
             units.push_back({true, acc, p[first].tb, p[i - 1].te, i - first == 1 ? &p[first] : nullptr});
         }
 

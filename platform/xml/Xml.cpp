@@ -337,6 +337,14 @@ constexpr std::size_t ElementsBetweenClockChecks = 4096;
     throw Error("XML com elemento de mais de " + std::to_string(limits.maxAttributes) + " atributos");
 }
 
+// libxml2 looks a prefix up by scanning every declaration in scope: bounding them bounds
+// the time each element takes, whichever reader reads it.
+[[noreturn]] void tooManyNamespaces(const ReadLimits& limits)
+{
+    throw Error("XML com mais de " + std::to_string(limits.maxNamespacesInScope)
+                + " declarações de espaço de nomes em vigor");
+}
+
 [[noreturn]] void tooManyElements(const ReadLimits& limits)
 {
     throw Error("XML com mais de " + std::to_string(limits.maxElements) + " elementos");
@@ -345,6 +353,15 @@ constexpr std::size_t ElementsBetweenClockChecks = 4096;
 [[noreturn]] void timeIsUp()
 {
     throw Error("XML: a leitura passou do tempo limite da requisição");
+}
+
+// An element's attributes and declarations: refused past the document's cap, which with
+// the elements' bounds the memory a reply can take.
+void countAttributes(std::size_t& attributes, std::size_t more, const ReadLimits& limits)
+{
+    attributes += more;
+    if (attributes > limits.maxAttributesInDocument)
+        throw Error("XML com mais de " + std::to_string(limits.maxAttributesInDocument) + " atributos");
 }
 
 // One more element: refused past the cap, and the caller's clock looked at now and then.
@@ -409,6 +426,8 @@ struct ParseState {
     Element* current = nullptr;
     int depth = 0;
     std::size_t elements = 0;
+    std::size_t namespacesInScope = 0;
+    std::size_t attributes = 0;
     std::string error;
 
     void fail(std::string message)
@@ -442,7 +461,10 @@ struct ParseState {
         try {
             if (std::size_t(nbAttributes) + std::size_t(nbNamespaces) > s->limits.maxAttributes)
                 tooManyAttributes(s->limits);
+            if (s->namespacesInScope + std::size_t(nbNamespaces) > s->limits.maxNamespacesInScope)
+                tooManyNamespaces(s->limits);
             countElement(s->elements, s->limits);
+            countAttributes(s->attributes, std::size_t(nbAttributes) + std::size_t(nbNamespaces), s->limits);
         } catch (const Error& e) {
             s->fail(e.what());
             return;
@@ -451,6 +473,7 @@ struct ParseState {
         Element* e = arena.make(arena.intern(ampersands(asView(uri))), arena.intern(asView(localname)), s->current);
         if (!s->current)
             s->root = e;
+        s->namespacesInScope += std::size_t(nbNamespaces);
         e->m_nsDecls.reserve(std::size_t(nbNamespaces));
         for (int i = 0; i < nbNamespaces; ++i)
             e->m_nsDecls.push_back(
@@ -472,6 +495,7 @@ struct ParseState {
         if (!s->error.empty() || !s->current)
             return;
         --s->depth;
+        s->namespacesInScope -= s->current->m_nsDecls.size();
         s->current = s->current->m_parent;
     }
 
@@ -1188,6 +1212,8 @@ private:
                 return false;
             bind(prefix, interned);
         }
+        if (m_bindings.size() - 1 > m_limits.maxNamespacesInScope) // the first is no declaration
+            tooManyNamespaces(m_limits);
 
         const std::string_view prefix = colon == std::string_view::npos ? std::string_view() : name.substr(0, colon);
         const std::string_view local = colon == std::string_view::npos ? name : name.substr(colon + 1);
@@ -1220,6 +1246,7 @@ private:
         }
 
         countElement(m_elements, m_limits);
+        countAttributes(m_attributesRead, m_attributes.size() + m_declarations.size(), m_limits);
         Element* e = m_arena.make(ns, internName(local), m_current);
         if (!m_root)
             m_root = e;
@@ -1280,6 +1307,7 @@ private:
     std::unordered_set<const std::string*> m_checkedUris;
     std::unordered_set<std::string_view> m_seen;  // a large start tag's names
     std::size_t m_elements = 0;
+    std::size_t m_attributesRead = 0;
     std::string m_scratch;
     const std::string* m_nameCache[64] = {};
 };

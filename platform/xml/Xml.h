@@ -160,6 +160,8 @@ struct ReadLimits {
     int maxDepth = 256;
     std::size_t maxAttributes = 1000;   // per element, namespace declarations included
     std::size_t maxElements = 1000000;  // in the whole document
+    std::size_t maxNamespacesInScope = 1000;  // prefixes declared by an element and its ancestors
+    std::size_t maxAttributesInDocument = 1000000;  // namespace declarations included
     // Asked every few thousand elements: true stops the reading (the caller's time is up).
     std::function<bool()> expired;
 };

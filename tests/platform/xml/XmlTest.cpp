@@ -121,8 +121,25 @@ TEST(Xml, BoundsAttributesElementsAndTheReadersTime)
             t += "<a/>";
         return t + "</r>";
     };
+    // `levels` nested elements declaring `each` prefixes apiece, the innermost using one
+    const auto scopes = [](int levels, int each) {
+        std::string t;
+        for (int l = 0; l < levels; ++l) {
+            t += "<e";
+            for (int i = 0; i < each; ++i)
+                t += " xmlns:p" + std::to_string(l) + "_" + std::to_string(i) + "=\"urn:" + std::to_string(i) + "\"";
+            t += ">";
+        }
+        t += "<p0_0:c/>";
+        for (int l = 0; l < levels; ++l)
+            t += "</e>";
+        return t;
+    };
     ReadLimits few;
     few.maxElements = 100;
+    ReadLimits fewAttributes;
+    fewAttributes.maxAttributesInDocument = 100;
+    const std::string ninetyNine = "<r xmlns:p=\"urn:p\">" + attributes(49) + attributes(49) + "</r>";
     ReadLimits late;
     late.expired = [] { return true; };
     struct Case {
@@ -139,6 +156,14 @@ TEST(Xml, BoundsAttributesElementsAndTheReadersTime)
         {"a name repeated among many", attributes(40, " x25=\"2\""), {}, "XML inválido (linha 1): Attribute x25 redefined"},
         {"one name under two prefixes", attributes(30, " xmlns:p=\"urn:p\" xmlns:q=\"urn:p\" p:y=\"1\" q:y=\"2\""), {},
          "XML inválido (linha 1): Namespaced Attribute y in 'urn:p' redefined"},
+        {"declarations in scope at the cap", scopes(4, 250), {}, ""},
+        {"declarations in scope past the cap", scopes(5, 250) , {},
+         "XML com mais de 1000 declarações de espaço de nomes em vigor"},
+        {"declarations out of scope again", "<r>" + scopes(4, 250) + scopes(4, 250) + "</r>", {}, ""},
+        {"attributes of the document at the cap", ninetyNine.substr(0, ninetyNine.size() - 4) + "<b y=\"1\"/></r>",
+         fewAttributes, ""},
+        {"attributes of the document past the cap", ninetyNine.substr(0, ninetyNine.size() - 4) + "<b y=\"1\" z=\"1\"/></r>",
+         fewAttributes, "XML com mais de 100 atributos"},
         {"elements at the cap", elements(100), few, ""},
         {"elements past the cap", elements(101), few, "XML com mais de 100 elementos"},
         {"a long read past the caller's time", elements(5000), late,
@@ -160,21 +185,23 @@ TEST(Xml, BoundsAttributesElementsAndTheReadersTime)
         }
     }
 
-    // A flood of empty elements under the size cap is refused by the element cap.
-    std::string flood = "<r>";
-    while (flood.size() < 63u * 1024u * 1024u)
-        flood += "<a/><a/><a/><a/><a/><a/><a/><a/>";
-    flood += "</r>";
-    EXPECT_THROW(
-        {
-            try {
-                Document::parse(flood);
-            } catch (const Error& e) {
-                EXPECT_STREQ(e.what(), "XML com mais de 1000000 elementos");
-                throw;
-            }
-        },
-        Error);
+    // Floods under the size cap are refused by the caps on elements and on attributes.
+    const std::string manyAttributes = attributes(1000);
+    for (const auto& [unit, error] : {std::pair<std::string, std::string>{"<a/><a/><a/><a/><a/><a/><a/><a/>",
+                                                                         "XML com mais de 1000000 elementos"},
+                                      {manyAttributes, "XML com mais de 1000000 atributos"}}) {
+        std::string flood = "<r>";
+        while (flood.size() < 63u * 1024u * 1024u)
+            flood += unit;
+        flood += "</r>";
+        std::string got;
+        try {
+            Document::parse(flood);
+        } catch (const Error& e) {
+            got = e.what();
+        }
+        EXPECT_EQ(got, error);
+    }
 }
 
 // Many prefixes in scope: each element finds its own binding, the innermost one.
