@@ -4,6 +4,8 @@
 #include "platform/db/Database.h"
 #include "platform/db/Field.h"
 #include "platform/db/Query.h"
+#include "edoc/U_eDocManager.h"
+#include "edoc/U_eDocTX2Grupos.h"
 
 #include <QMap>
 
@@ -298,9 +300,23 @@ void FonteTX2NFeBanco::hashResponsavelTecnico(std::vector<LinhaTX2>& cabecalhos,
     }
 }
 
-QString FonteTX2NFeBanco::categoriaSemEstorno(int)
+// An incoming note whose category moves no stock needs the movement kind that reverses it.
+QString FonteTX2NFeBanco::categoriaSemEstorno(int idNota)
 {
-    return {};
+    const std::optional<LinhaTX2> c = primeira(
+        {QStringLiteral("SELECT c.sequencial_categoria_entrada, c.descricao"),
+         QStringLiteral("  FROM TALVO_NFE.NOTA_FISCAL n, TALVO_MAT.CATEGORIA_NOTA_ENTRADA c"),
+         QStringLiteral(" WHERE n.categoria = c.sequencial_categoria_entrada"),
+         QStringLiteral("   AND c.atualiza_estoque_entrada = 'N'"),
+         QStringLiteral("   AND c.tipo_movimentacao_cancelamento IS NULL"),
+         QStringLiteral("   AND n.origem = 'ES'"),
+         QStringLiteral("   AND n.id_nota_fiscal = :id_nota")},
+        {{QStringLiteral("id_nota"), idNota}});
+    if (!c)
+        return {};
+    return QStringLiteral("Atenção! Operação não permitida! É necessário parametrizar o Tipo de Movimentação de "
+                          "Estorno(Saída) na Categoria da Nota!\rCategoria de Entrada: ")
+        + c->valores.value(0).toString() + u'-' + c->valores.value(1).toString();
 }
 
 bool FonteTX2NFeBanco::emitentePessoaFisica(int idNota)
@@ -470,10 +486,57 @@ std::optional<LinhaTX2> FonteTX2NFeBanco::creditoPresumido(int idItem)
                     {{QStringLiteral("id_nota"), notaAtual_}, {QStringLiteral("id_item"), idItem}});
 }
 
-void FonteTX2NFeBanco::autXml(QStringList& alvo, int idNota)
+namespace {
+
+db::Database* bancoDe(db::Database* banco)
+{
+    return banco ? banco : &frame::Data_Base();
+}
+
+std::vector<LinhaTX2> linhasDe(db::Database* banco, const QStringList& sql, const QMap<QString, QVariant>& parametros)
+{
+    db::Query q;
+    q.SetDatabase(bancoDe(banco));
+    q.SQL().setLines(sql);
+    for (auto it = parametros.begin(); it != parametros.end(); ++it) {
+        if (it.value().typeId() == QMetaType::Int)
+            q.ParamByName(it.key())->SetAsInteger(it.value().toInt());
+        else
+            q.ParamByName(it.key())->SetAsString(it.value().toString());
+    }
+    q.Open();
+    QStringList nomes;
+    for (int i = 0; i < q.FieldCount(); ++i)
+        nomes << q.Fields()[i]->FieldName();
+    return linhas(q, nomes);
+}
+
+// The item's export data: drawback act, registry, key of the indirect export's note and quantity.
+std::optional<LinhaTX2> exportacaoDoItem(db::Database* banco, int idNota, int idItem)
+{
+    std::vector<LinhaTX2> r = linhasDe(
+        banco,
+        {QStringLiteral("SELECT x.numero_drawback \"nDraw_I51\", SUBSTR(x.numero_registro, 1, 12) \"nRE_I53\", x.chave_nfe \"chNFe_I54\","),
+         QStringLiteral("       TO_CHAR(x.quantidade_exportada, 'FM99999999990.0000') \"qExport_I55\", 0 \"0 chave\""),
+         QStringLiteral("  FROM TALVO_NFE.ITEM_NOTA_EXPORTACAO x WHERE x.id_nota_fiscal = :id_nota AND x.id_item = :id_item")},
+        {{QStringLiteral("id_nota"), idNota}, {QStringLiteral("id_item"), idItem}});
+    if (r.empty())
+        return std::nullopt;
+    return r.front();
+}
+
+bool exportacaoIndireta(const std::optional<LinhaTX2>& x)
+{
+    return x && !x->valores.value(2).isNull();
+}
+
+} // namespace
+
+void gerarAutXmlTX2NFe(db::Database* banco, QStringList& alvo, int idNota)
 {
     const std::vector<LinhaTX2> leitores =
-        consulta({QStringLiteral("SELECT a.cnpj \"CNPJ_GA02\", DECODE(a.cnpj, NULL, a.cpf) \"CPF_GA03\", 0 \"0 chave\""),
+        linhasDe(banco,
+                 {QStringLiteral("SELECT a.cnpj \"CNPJ_GA02\", DECODE(a.cnpj, NULL, a.cpf) \"CPF_GA03\", 0 \"0 chave\""),
                   QStringLiteral("  FROM TALVO_NFE.AUTORIZADO_XML a, TALVO_NFE.NOTA_FISCAL n"),
                   QStringLiteral(" WHERE a.codigo_empresa = n.codigo_empresa AND n.id_nota_fiscal = :id_nota ORDER BY a.ordem")},
                  {{QStringLiteral("id_nota"), idNota}});
@@ -484,52 +547,94 @@ void FonteTX2NFeBanco::autXml(QStringList& alvo, int idNota)
     }
 }
 
-// The export data of an exported item: the drawback act directly, the registry, key and
-// quantity of an indirect export in its ExportInd part.
-void FonteTX2NFeBanco::exportacaoItem(QStringList& alvo, int idItem)
+// A direct export carries its drawback act in the item; an indirect one leaves it to the
+// detExport part, where the act goes with the registry and key.
+void gerarExportacaoItemTX2NFe(db::Database* banco, QStringList& alvo, int idNota, int idItem)
 {
-    exportacaoItem_ = primeira(
-        {QStringLiteral("SELECT x.numero_drawback \"nDraw_I51\", x.numero_registro \"nRE_I53\", x.chave_nfe \"chNFe_I54\","),
-         QStringLiteral("       TO_CHAR(x.quantidade_exportada, 'FM99999999990.0000') \"qExport_I55\", 0 \"0 chave\""),
-         QStringLiteral("  FROM TALVO_NFE.ITEM_NOTA_EXPORTACAO x WHERE x.id_nota_fiscal = :id_nota AND x.id_item = :id_item")},
-        {{QStringLiteral("id_nota"), notaAtual_}, {QStringLiteral("id_item"), idItem}});
-    if (exportacaoItem_ && !exportacaoItem_->valores.value(2).isNull())
-        return; // an indirect export goes in the parts of the drawback group
-    if (exportacaoItem_)
-        escreverTagsTX2(alvo, LinhaTX2{{exportacaoItem_->nomes.value(0), QStringLiteral("0 chave")},
-                                       {exportacaoItem_->valores.value(0), 0}});
-}
-
-void FonteTX2NFeBanco::drawback(QStringList& alvo, int)
-{
-    if (!exportacaoItem_ || exportacaoItem_->valores.value(2).isNull())
+    const std::optional<LinhaTX2> x = exportacaoDoItem(banco, idNota, idItem);
+    if (!x || exportacaoIndireta(x))
         return;
-    const LinhaTX2& x = *exportacaoItem_;
-    alvo << QStringLiteral("INCLUIRPARTE=detExport");
-    escreverTagsTX2(alvo, LinhaTX2{{x.nomes.value(0), QStringLiteral("0 chave")}, {x.valores.value(0), 0}});
-    alvo << QStringLiteral("INCLUIRPARTE=ExportInd");
-    escreverTagsTX2(alvo, LinhaTX2{x.nomes.mid(1), x.valores.mid(1)});
-    alvo << QStringLiteral("SALVARPARTE=ExportInd") << QStringLiteral("SALVARPARTE=detExport");
+    escreverTagsTX2(alvo, LinhaTX2{{x->nomes.value(0), QStringLiteral("0 chave")}, {x->valores.value(0), 0}});
 }
 
-// Payment (YA): the duplicates' bank slips; nothing paid on returns, adjustments and incoming
-// notes; otherwise cash.
-void FonteTX2NFeBanco::pagamento(QStringList& alvo, int idNota)
+void gerarDrawbackTX2NFe(db::Database* banco, QStringList& alvo, int idNota, int idItem)
 {
-    const std::optional<LinhaTX2> pag = primeira(
+    const std::optional<LinhaTX2> x = exportacaoDoItem(banco, idNota, idItem);
+    if (!exportacaoIndireta(x))
+        return;
+    gerarTagsExportacaoItem(alvo, {LinhaTX2{x->nomes.mid(1), x->valores.mid(1)}}, x->valores.value(0));
+}
+
+// Fuel origin of the item's product; the layout 3 notes carry it.
+void gerarCombustivelTX2NFe(db::Database* banco, QStringList& alvo, int idNota, int idItem)
+{
+    gerarTagsOrigemCombustivelItem(
+        alvo,
+        linhasDe(banco,
+                 {QStringLiteral("SELECT NVL(o.indicador_importacao, 0) \"indImport_LA19\", o.codigo_uf_origem \"cUFOrig_LA20\","),
+                  QStringLiteral("       TO_CHAR(o.percentual_origem, 'FM990.0000') \"pOrig_LA21\", 0 \"0 chave\""),
+                  QStringLiteral("  FROM TALVO_NFE.VW_ITEM_NFE2 x, TALVO_NFE.NOTA_FISCAL n, TALVO_NFE.PARAMETROS p,"),
+                  QStringLiteral("       TALVO_VEN.PRODUTO pr, TALVO_VEN.PRODUTO_ORIGEM_COMBUSTIVEL o"),
+                  QStringLiteral(" WHERE x.id_nota_fiscal = :id_nota AND x.nitem = :id_item"),
+                  QStringLiteral("   AND n.id_nota_fiscal = x.id_nota_fiscal AND p.codigo_empresa = n.codigo_empresa"),
+                  QStringLiteral("   AND SUBSTR(p.versao_xml, 1, 1) = '3'"),
+                  QStringLiteral("   AND pr.codigo_produto = x.cprod AND o.sequencial_produto = pr.sequencial_produto"),
+                  QStringLiteral(" ORDER BY o.id_produto_origem_combustivel")},
+                 {{QStringLiteral("id_nota"), idNota}, {QStringLiteral("id_item"), idItem}}));
+}
+
+// Payment (YA): nothing paid on adjustments, returns and incoming notes; bank slips when the
+// note has duplicates; otherwise cash. The intermediary (YB) only goes with indIntermed 1.
+QString gerarPagamentoTX2NFe(db::Database* banco, QStringList& alvo, int idNota, const QString& ambiente)
+{
+    const std::vector<LinhaTX2> pagamentos = linhasDe(
+        banco,
         {QStringLiteral("SELECT CASE WHEN v.finalidade IN (3, 4) OR v.tipo_documento = 0 OR NVL(v.vnf, 0) = 0 THEN '90'"),
          QStringLiteral("            WHEN EXISTS (SELECT 1 FROM TALVO_NFE.VW_FATURA2 f WHERE f.id_nota_fiscal = v.id_nota_fiscal AND f.vdup > 0) THEN '15'"),
-         QStringLiteral("            ELSE '01' END \"tPag_YA02\","),
+         QStringLiteral("            ELSE '01' END \"TPAG_YA02\","),
          QStringLiteral("       CASE WHEN v.finalidade IN (3, 4) OR v.tipo_documento = 0 THEN '0.00'"),
-         QStringLiteral("            ELSE TO_CHAR(NVL(v.vnf, 0), 'FM9999999999990.00') END \"vPag_YA03\","),
+         QStringLiteral("            ELSE TO_CHAR(NVL(v.vnf, 0), 'FM9999999999990.00') END \"VPAG_YA03\","),
          QStringLiteral("       v.id_nota_fiscal \"id_nota\""),
          QStringLiteral("  FROM TALVO_NFE.VW_NFE2 v WHERE v.id_nota_fiscal = :id_nota")},
         {{QStringLiteral("id_nota"), idNota}});
-    if (!pag)
-        return;
-    alvo << QStringLiteral("INCLUIRPARTE=YA");
-    escreverTagsTX2(alvo, *pag);
-    alvo << QStringLiteral("SALVARPARTE=YA");
+    const std::vector<LinhaTX2> dados =
+        linhasDe(banco, {QStringLiteral("SELECT n.tipo_documento, SYSDATE FROM TALVO_NFE.NOTA_FISCAL n WHERE n.id_nota_fiscal = :id_nota")},
+                 {{QStringLiteral("id_nota"), idNota}});
+    ContextoPagamentoNFe c;
+    // Technical note 2020.006 (payment codes 16 to 19, the intermediary) in force in both environments.
+    c.vigencia = QDate(2021, 4, 5);
+    c.hoje = QDate::currentDate();
+    c.dataServidor = dados.empty() ? c.hoje : dados.front().valores.value(1).toDate();
+    c.ambiente = ambiente;
+    c.notaSaida = dados.empty() || dados.front().valores.value(0).toString() == QLatin1String("1");
+    return gerarTagsPagamentoNFe(alvo, false, pagamentos, std::nullopt, c);
+}
+
+void FonteTX2NFeBanco::autXml(QStringList& alvo, int idNota)
+{
+    gerarAutXmlTX2NFe(banco_, alvo, idNota);
+}
+
+void FonteTX2NFeBanco::exportacaoItem(QStringList& alvo, int idItem)
+{
+    gerarExportacaoItemTX2NFe(banco_, alvo, notaAtual_, idItem);
+}
+
+void FonteTX2NFeBanco::drawback(QStringList& alvo, int idItem)
+{
+    gerarDrawbackTX2NFe(banco_, alvo, notaAtual_, idItem);
+}
+
+void FonteTX2NFeBanco::combustivel(QStringList& alvo, int idItem)
+{
+    gerarCombustivelTX2NFe(banco_, alvo, notaAtual_, idItem);
+}
+
+void FonteTX2NFeBanco::pagamento(QStringList& alvo, int idNota)
+{
+    const QString erro = gerarPagamentoTX2NFe(banco_, alvo, idNota, ambiente);
+    if (!erro.isEmpty())
+        throw ErroManager(erro);
 }
 
 std::vector<LinhaTX2> FonteTX2NFeBanco::itens(int idNota)

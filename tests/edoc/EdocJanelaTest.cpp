@@ -306,6 +306,61 @@ TEST_F(JanelaEdoc, DemoNoteTextsFromTheDatabase)
     EXPECT_THROW(gerarTX2NFe(fonte, semChave), ErroManager);
 }
 
+// The incoming-note category check stops the text before any line; the fuel origin of an
+// item's product goes out in layout 3 only.
+TEST_F(JanelaEdoc, CategoryCheckAndFuelOriginFromTheDatabase)
+{
+    FonteTX2NFeBanco fonte(db.get());
+    executa(QStringLiteral("INSERT INTO talvo_mat.categoria_nota_entrada (sequencial_categoria_entrada, descricao, "
+                           "atualiza_estoque_entrada, tipo_movimentacao_cancelamento) VALUES (77, 'DEVOLUCAO SEM ESTOQUE', 'N', NULL)"));
+    executa(QStringLiteral("INSERT INTO talvo_mat.categoria_nota_entrada (sequencial_categoria_entrada, descricao, "
+                           "atualiza_estoque_entrada, tipo_movimentacao_cancelamento) VALUES (78, 'ENTRADA COM ESTORNO', 'N', 5)"));
+    executa(QStringLiteral("INSERT INTO talvo_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, origem, tipo_documento, serie, "
+                           "numero_documento, categoria, data_emissao, data_saida_entrada, id_entidade_dest, situacao, forma_emissao, "
+                           "chave_acesso) VALUES (3090, 1, 'ES', 0, '1', 3090, 77, TO_DATE('15/12/2026', 'DD/MM/YYYY'), "
+                           "TO_DATE('15/12/2026', 'DD/MM/YYYY'), 1, 'D', '1', '50261212345678000195550010000030901000030905')"));
+    QStringList log;
+    TNFe semEstorno;
+    semEstorno.id_nota = 3090;
+    try {
+        gerarTX2NFe(fonte, semEstorno, [&](const QString& l) { log << l; });
+        ADD_FAILURE() << "the category without a reversal kind went through";
+    } catch (const ErroManager& e) {
+        EXPECT_EQ(QString::fromUtf8(e.what()),
+                  QStringLiteral("Atenção! Operação não permitida! É necessário parametrizar o Tipo de Movimentação de "
+                                 "Estorno(Saída) na Categoria da Nota!\rCategoria de Entrada: 77-DEVOLUCAO SEM ESTOQUE"));
+    }
+    EXPECT_EQ(log, QStringList{QStringLiteral("Validando Categoria da Nota de Entrada")});
+    EXPECT_TRUE(semEstorno.NFe.filter(QStringLiteral("versao_A02")).isEmpty());
+
+    log.clear();
+    executa(QStringLiteral("UPDATE talvo_nfe.nota_fiscal SET categoria = 78 WHERE id_nota_fiscal = 3090"));
+    TNFe comEstorno;
+    comEstorno.id_nota = 3090;
+    gerarTX2NFe(fonte, comEstorno, [&](const QString& l) { log << l; });
+    EXPECT_EQ(log, QStringList({QStringLiteral("Validando Categoria da Nota de Entrada"),
+                                QStringLiteral("Categoria da Nota de Entrada Validada!!")}));
+    EXPECT_TRUE(comEstorno.NFe.contains(QStringLiteral("tpNF_B11=0")));
+
+    // Product 1004 (the item of 3006) has two origins.
+    executa(QStringLiteral("INSERT INTO talvo_ven.produto_origem_combustivel (id_produto_origem_combustivel, sequencial_produto, "
+                           "indicador_importacao, codigo_uf_origem, percentual_origem) VALUES (91, 4, NULL, 50, 60)"));
+    executa(QStringLiteral("INSERT INTO talvo_ven.produto_origem_combustivel (id_produto_origem_combustivel, sequencial_produto, "
+                           "indicador_importacao, codigo_uf_origem, percentual_origem) VALUES (92, 4, 1, 35, 40)"));
+    const auto linhasItem = [&] {
+        TNFe nfe;
+        nfe.id_nota = 3006;
+        gerarTX2NFe(fonte, nfe);
+        const int de = nfe.NFe.indexOf(QStringLiteral("SALVARPARTE=I05G"));
+        return nfe.NFe.mid(de + 1, nfe.NFe.indexOf(QStringLiteral("SALVARITEM")) - de - 1);
+    };
+    EXPECT_EQ(linhasItem(), QStringList());
+    executa(QStringLiteral("UPDATE talvo_nfe.parametros SET versao_xml = '3.10' WHERE codigo_empresa = 1"));
+    EXPECT_EQ(linhasItem(), QStringList({"INCLUIRPARTE=LA18", "indImport_LA19=0", "cUFOrig_LA20=50", "pOrig_LA21=60.0000",
+                                         "SALVARPARTE=LA18", "INCLUIRPARTE=LA18", "indImport_LA19=1", "cUFOrig_LA20=35",
+                                         "pOrig_LA21=40.0000", "SALVARPARTE=LA18"}));
+}
+
 // The demo's way through against a manager that never saw the note: the note in processing
 // comes back to typing (the manager has no such handle, so nothing is discarded), then goes
 // out and is authorised with the manager's signed XML.
