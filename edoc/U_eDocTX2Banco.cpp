@@ -642,8 +642,9 @@ std::vector<LinhaTX2> FonteTX2NFeBanco::itens(int idNota)
     notaAtual_ = idNota;
     const QString cst = QStringLiteral("SUBSTR(x.cst, 2, 2)");
     const QString comBase = QStringLiteral("'00', '10', '20', '51', '70', '90'");
-    const QString pis = QStringLiteral("LPAD(NVL(x.cst_pis, '07'), 2, '0')");
-    const QString cofins = QStringLiteral("LPAD(NVL(x.cst_cofins, '07'), 2, '0')");
+    // The outgoing items keep the contributions' situation in three digits ('001').
+    const QString pis = QStringLiteral("LPAD(TO_CHAR(TO_NUMBER(NVL(x.cst_pis, '07'))), 2, '0')");
+    const QString cofins = QStringLiteral("LPAD(TO_CHAR(TO_NUMBER(NVL(x.cst_cofins, '07'))), 2, '0')");
     const QString semValor = QStringLiteral("'04', '05', '06', '07', '08', '09'");
     const QString comIpi = QStringLiteral("NVL(x.vipi, 0) > 0");
     const QMap<QString, QString> e{
@@ -675,7 +676,7 @@ std::vector<LinhaTX2> FonteTX2NFeBanco::itens(int idNota)
         {"pICMSST_N22", quando(cst, "'10', '70'", "TO_CHAR(x.picmsst, 'FM990.00')")},
         {"vICMSST_N23", quando(cst, "'10', '70'", dinheiro("x.vicmsst"))},
         {"cEnq_O06", "CASE WHEN " + comIpi + " THEN '999' END"},
-        {"CST_O09", "CASE WHEN " + comIpi + " THEN NVL(x.cst_ipi, '50') END"},
+        {"CST_O09", "CASE WHEN " + comIpi + " THEN LPAD(TO_CHAR(TO_NUMBER(NVL(x.cst_ipi, '50'))), 2, '0') END"},
         {"vBC_O10", "CASE WHEN " + comIpi + " THEN " + dinheiro("NVL(x.vbc_ipi, x.vprod)") + " END"},
         {"pIPI_O13", "CASE WHEN " + comIpi + " THEN TO_CHAR(x.pipi, 'FM990.00') END"},
         {"vIPI_O14", "CASE WHEN " + comIpi + " THEN " + dinheiro("x.vipi") + " END"},

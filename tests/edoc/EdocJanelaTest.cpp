@@ -265,12 +265,14 @@ TEST_F(JanelaEdoc, DemoNoteTextsFromTheDatabase)
     for (const QString& linha : QString::fromUtf8(exterior.readAll()).split(u'\n'))
         if (linha.startsWith(QStringLiteral("INSERT")))
             executa(linha.chopped(1));
+    executa(QStringLiteral("UPDATE talvo_nfe.nota_fiscal SET chave_acesso = '50261212345678000195550010000030101000030103' "
+                           "WHERE id_nota_fiscal = 3010"));
     FonteTX2NFeBanco fonte(db.get());
     const struct {
         int id;
         const char* grupo;
     } notas[] = {{3001, "billing, observation, readers"}, {3006, "presumed credit, e-mail"}, {3007, "return of a referenced note"},
-                 {3008, "export"}, {3009, "import declaration"}};
+                 {3008, "export"}, {3009, "import declaration"}, {3010, "outgoing note: tax line, titles, contributions"}};
     for (const auto& n : notas) {
         SCOPED_TRACE(n.grupo);
         TNFe nfe;
