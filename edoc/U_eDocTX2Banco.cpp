@@ -396,23 +396,20 @@ std::vector<LinhaTX2> FonteTX2NFeBanco::referenciadas(int idNota)
     return r;
 }
 
-namespace {
-
-// vDesc_Y05 goes out in homologation, from 03/09/2018 on, or when there is a discount.
-const char* const DescontoFatura = "CASE WHEN :ambiente = 2 OR n.data_emissao >= TO_DATE('03/09/2018', 'DD/MM/YYYY') THEN '0.00' END";
-
-} // namespace
-
+// vDesc_Y05 goes out ("0.00" when there is none) in homologation, from 03/09/2018 on, or
+// when the titles carry a discount.
 std::optional<LinhaTX2> FonteTX2NFeBanco::fatura(int idNota)
 {
-    return primeira({QStringLiteral("SELECT /*Q_TagsNFeFatura*/ TO_CHAR(n.numero_documento) \"nFat_Y03\","),
-                     QStringLiteral("       TO_CHAR(SUM(f.vdup), 'FM9999999999990.00') \"vOrig_Y04\", ")
-                         + QString::fromLatin1(DescontoFatura) + QStringLiteral(" \"vDesc_Y05\","),
-                     QStringLiteral("       TO_CHAR(SUM(f.vdup), 'FM9999999999990.00') \"vLiq_Y06\", n.id_nota_fiscal \"id_nota\""),
-                     QStringLiteral("  FROM TALVO_NFE.VW_FATURA2 f, TALVO_NFE.NOTA_FISCAL n"),
-                     QStringLiteral(" WHERE f.id_nota_fiscal = n.id_nota_fiscal AND f.vdup > 0 AND n.id_nota_fiscal = :id_nota"),
-                     QStringLiteral(" GROUP BY n.numero_documento, n.data_emissao, n.id_nota_fiscal")},
-                    {{QStringLiteral("id_nota"), idNota}, {QStringLiteral("ambiente"), ambienteEmpresa(idNota)}});
+    return primeira(
+        {QStringLiteral("SELECT /*Q_TagsNFeFatura*/ TO_CHAR(n.numero_documento) \"nFat_Y03\","),
+         QStringLiteral("       TO_CHAR(SUM(f.vdup), 'FM9999999999990.00') \"vOrig_Y04\","),
+         QStringLiteral("       CASE WHEN :ambiente = 2 OR n.data_emissao >= TO_DATE('03/09/2018', 'DD/MM/YYYY') OR NVL(SUM(f.vdesc), 0) <> 0"),
+         QStringLiteral("            THEN TO_CHAR(NVL(SUM(f.vdesc), 0), 'FM9999999999990.00') END \"vDesc_Y05\","),
+         QStringLiteral("       TO_CHAR(SUM(f.vdup) - NVL(SUM(f.vdesc), 0), 'FM9999999999990.00') \"vLiq_Y06\", n.id_nota_fiscal \"id_nota\""),
+         QStringLiteral("  FROM TALVO_NFE.VW_FATURA2 f, TALVO_NFE.NOTA_FISCAL n"),
+         QStringLiteral(" WHERE f.id_nota_fiscal = n.id_nota_fiscal AND f.vdup > 0 AND n.id_nota_fiscal = :id_nota"),
+         QStringLiteral(" GROUP BY n.numero_documento, n.data_emissao, n.id_nota_fiscal")},
+        {{QStringLiteral("id_nota"), idNota}, {QStringLiteral("ambiente"), ambienteEmpresa(idNota)}});
 }
 
 int FonteTX2NFeBanco::ambienteEmpresa(int idNota)

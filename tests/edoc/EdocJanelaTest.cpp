@@ -363,6 +363,40 @@ TEST_F(JanelaEdoc, CategoryCheckAndFuelOriginFromTheDatabase)
                                          "pOrig_LA21=40.0000", "SALVARPARTE=LA18"}));
 }
 
+// The invoice's discount line of 3010 (two titles of 6025.00): sent in homologation, from
+// 03/09/2018 on, or when a title has a discount; the net value less the discount.
+TEST_F(JanelaEdoc, InvoiceDiscountLineByEnvironmentDateAndDiscount)
+{
+    FonteTX2NFeBanco fonte(db.get());
+    const struct {
+        int ambiente;
+        const char* emissao;
+        const char* desconto;
+        QVariant vDesc;
+        const char* vLiq;
+    } casos[] = {
+        {2, "02/09/2018", "0", QStringLiteral("0.00"), "12050.00"},
+        {1, "02/09/2018", "0", QVariant(), "12050.00"},
+        {1, "03/09/2018", "0", QStringLiteral("0.00"), "12050.00"},
+        {1, "02/09/2018", "2", QStringLiteral("120.50"), "11929.50"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.emissao) + " ambiente " + std::to_string(c.ambiente) + " desconto " + c.desconto);
+        executa(QStringLiteral("UPDATE talvo_nfe.parametros SET identificacao_ambiente_nfe = %1 WHERE codigo_empresa = 1").arg(c.ambiente));
+        executa(QStringLiteral("UPDATE talvo_nfe.nota_fiscal SET data_emissao = TO_DATE('%1', 'DD/MM/YYYY') WHERE id_nota_fiscal = 3010")
+                    .arg(QLatin1String(c.emissao)));
+        executa(QStringLiteral("UPDATE talvo_fin.titulo_receber SET desconto = %1 WHERE sequencial_titulo_receber = 93")
+                    .arg(QLatin1String(c.desconto)));
+        const std::optional<LinhaTX2> f = fonte.fatura(3010);
+        ASSERT_TRUE(f);
+        EXPECT_EQ(f->nomes, QStringList({"nFat_Y03", "vOrig_Y04", "vDesc_Y05", "vLiq_Y06", "id_nota"}));
+        EXPECT_EQ(f->valores.value(1).toString(), QStringLiteral("12050.00"));
+        EXPECT_EQ(f->valores.value(2).isNull(), c.vDesc.isNull());
+        EXPECT_EQ(f->valores.value(2).toString(), c.vDesc.toString());
+        EXPECT_EQ(f->valores.value(3).toString(), QLatin1String(c.vLiq));
+    }
+}
+
 // The demo's way through against a manager that never saw the note: the note in processing
 // comes back to typing (the manager has no such handle, so nothing is discarded), then goes
 // out and is authorised with the manager's signed XML.
