@@ -644,6 +644,11 @@ std::vector<LinhaTX2> FonteTX2NFeBanco::itens(int idNota)
     const QString cofins = QStringLiteral("LPAD(TO_CHAR(TO_NUMBER(NVL(x.cst_cofins, '07'))), 2, '0')");
     const QString semValor = QStringLiteral("'04', '05', '06', '07', '08', '09'");
     const QString comIpi = QStringLiteral("NVL(x.vipi, 0) > 0");
+    // The customer's order of an outgoing note, as far as the layout takes it.
+    const QString pedidoCliente = QStringLiteral(
+        "(SELECT SUBSTR(TRIM(pe.pedido_cliente), 1, 15) FROM TALVO_NFE.NOTA_FISCAL nf, TALVO_MAT.NOTA_SAIDA ns, TALVO_VEN.PEDIDO pe"
+        " WHERE nf.id_nota_fiscal = x.id_nota_fiscal AND nf.origem = 'NS' AND ns.sequencial_nota_saida = nf.sequencial_nota"
+        " AND pe.sequencial_pedido = ns.sequencial_pedido)");
     const QMap<QString, QString> e{
         {"nItem_H02", "ROWNUM"},
         {"cProd_I02", "x.cprod"},
@@ -668,10 +673,10 @@ std::vector<LinhaTX2> FonteTX2NFeBanco::itens(int idNota)
         {"vICMS_N17", quando(cst, comBase, dinheiro("x.vicms"))},
         {"pRedBC_N14", "CASE WHEN " + cst + " IN ('20', '70') OR (" + cst
                            + " IN ('51', '90') AND x.predbc > 0) THEN TO_CHAR(x.predbc, 'FM990.00') END"},
-        {"modBCST_N18", quando(cst, "'10', '70'", "4")},
-        {"vBCST_N21", quando(cst, "'10', '70'", dinheiro("x.vbcst"))},
-        {"pICMSST_N22", quando(cst, "'10', '70'", "TO_CHAR(x.picmsst, 'FM990.00')")},
-        {"vICMSST_N23", quando(cst, "'10', '70'", dinheiro("x.vicmsst"))},
+        {"modBCST_N18", quando(cst, "'10', '30', '70'", "4")},
+        {"vBCST_N21", quando(cst, "'10', '30', '70'", dinheiro("x.vbcst"))},
+        {"pICMSST_N22", quando(cst, "'10', '30', '70'", "TO_CHAR(x.picmsst, 'FM990.00')")},
+        {"vICMSST_N23", quando(cst, "'10', '30', '70'", dinheiro("x.vicmsst"))},
         {"cEnq_O06", "CASE WHEN " + comIpi + " THEN '999' END"},
         {"CST_O09", "CASE WHEN " + comIpi + " THEN LPAD(TO_CHAR(TO_NUMBER(NVL(x.cst_ipi, '50'))), 2, '0') END"},
         {"vBC_O10", "CASE WHEN " + comIpi + " THEN " + dinheiro("NVL(x.vbc_ipi, x.vprod)") + " END"},
@@ -685,6 +690,8 @@ std::vector<LinhaTX2> FonteTX2NFeBanco::itens(int idNota)
         {"vBC_S07", "CASE WHEN " + cofins + " NOT IN (" + semValor + ") THEN " + dinheiro("x.vbc_cofins") + " END"},
         {"pcofins_S08", "CASE WHEN " + cofins + " NOT IN (" + semValor + ") THEN TO_CHAR(NVL(x.pcofins, 0), 'FM990.0000') END"},
         {"vcofins_S11", "CASE WHEN " + cofins + " NOT IN (" + semValor + ") THEN " + dinheiro("x.vcofins") + " END"},
+        {"xPED_I60", pedidoCliente},
+        {"nItemPed_I61", "CASE WHEN " + pedidoCliente + " IS NOT NULL THEN LPAD(ROWNUM, 6, '0') END"},
         {"id_item_nota", "x.nitem"},
     };
     QStringList sql{QStringLiteral("SELECT /*Q_TagsNFeItem*/")};

@@ -280,7 +280,7 @@ TEST_F(JanelaEdoc, DemoNoteTextsFromTheDatabase)
         gerarTX2NFe(fonte, nfe);
         QFile f(QString::fromStdString(test::sourceDir()) + QStringLiteral("/tests/edoc/golden/tx2_nfe_demo_%1.txt").arg(n.id));
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-        EXPECT_EQ(nfe.NFe.join(u'\n') + u'\n', QString::fromUtf8(f.readAll()));
+        EXPECT_EQ((nfe.NFe.join(u'\n') + u'\n').toStdString(), f.readAll().toStdString());
 
         EXPECT_EQ(fake.enviar(QStringLiteral("NumLote=%1\r\nFormato=tx2\r\n").arg(n.id) + textoTX2(nfe.NFe)),
                   QStringLiteral("OK|%1").arg(n.id));
