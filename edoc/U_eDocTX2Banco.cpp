@@ -442,9 +442,17 @@ std::optional<LinhaTX2> FonteTX2NFeBanco::exportacao(int idNota)
 
 std::optional<LinhaTX2> FonteTX2NFeBanco::observacaoContribuinte(int idNota)
 {
-    return primeira({QStringLiteral("SELECT /*Q_ObsCont*/ o.campo \"xCampo_Z05\", o.texto \"xTexto_Z06\", 0 \"0 chave\""),
-                     QStringLiteral("  FROM TALVO_NFE.NOTA_FISCAL_OBS_CONT o"),
-                     QStringLiteral(" WHERE o.id_nota_fiscal = :id_nota AND o.texto IS NOT NULL ORDER BY o.ordem")},
+    // The branch of an invoiced note's order comes first, then the note's own observations.
+    return primeira({QStringLiteral("SELECT /*Q_ObsCont*/ x.campo \"xCampo_Z05\", x.texto \"xTexto_Z06\", 0 \"0 chave\""),
+                     QStringLiteral("  FROM (SELECT 1 grupo, 0 ordem, 'Filial' campo, pe.obs_cont texto"),
+                     QStringLiteral("          FROM TALVO_NFE.NOTA_FISCAL n, TALVO_MAT.NOTA_SAIDA ns, TALVO_VEN.PEDIDO pe"),
+                     QStringLiteral("         WHERE n.id_nota_fiscal = :id_nota AND n.origem = 'NS' AND n.tipo_documento = 1"),
+                     QStringLiteral("           AND ns.sequencial_nota_saida = n.sequencial_nota AND ns.origem = 'F'"),
+                     QStringLiteral("           AND pe.sequencial_pedido = ns.sequencial_pedido AND pe.obs_cont IS NOT NULL"),
+                     QStringLiteral("        UNION ALL"),
+                     QStringLiteral("        SELECT 2, o.ordem, o.campo, o.texto FROM TALVO_NFE.NOTA_FISCAL_OBS_CONT o"),
+                     QStringLiteral("         WHERE o.id_nota_fiscal = :id_nota AND o.texto IS NOT NULL) x"),
+                     QStringLiteral(" ORDER BY x.grupo, x.ordem")},
                     {{QStringLiteral("id_nota"), idNota}});
 }
 

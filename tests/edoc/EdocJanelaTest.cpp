@@ -397,6 +397,33 @@ TEST_F(JanelaEdoc, InvoiceDiscountLineByEnvironmentDateAndDiscount)
     }
 }
 
+// The taxpayer observation: the branch of an invoiced note's order before the note's own,
+// only the first row written; a note of another origin keeps its own.
+TEST_F(JanelaEdoc, TaxpayerObservationOfTheOrdersBranchFirst)
+{
+    FonteTX2NFeBanco fonte(db.get());
+    const auto observacao = [&] {
+        const std::optional<LinhaTX2> o = fonte.observacaoContribuinte(3010);
+        return o ? o->valores.value(0).toString() + u'=' + o->valores.value(1).toString() : QString();
+    };
+    EXPECT_EQ(observacao(), QString());
+    executa(QStringLiteral("INSERT INTO talvo_nfe.nota_fiscal_obs_cont (id_nota_fiscal, ordem, campo, texto) VALUES (3010, 1, 'ValorContainer', '1500.00')"));
+    EXPECT_EQ(observacao(), QStringLiteral("ValorContainer=1500.00"));
+    executa(QStringLiteral("UPDATE talvo_ven.pedido SET obs_cont = 'FILIAL CUIABA' WHERE sequencial_pedido = 143"));
+    EXPECT_EQ(observacao(), QStringLiteral("ValorContainer=1500.00"));
+    executa(QStringLiteral("UPDATE talvo_mat.nota_saida SET origem = 'F' WHERE sequencial_nota_saida = 143"));
+    EXPECT_EQ(observacao(), QStringLiteral("Filial=FILIAL CUIABA"));
+
+    executa(QStringLiteral("UPDATE talvo_nfe.nota_fiscal SET chave_acesso = '50261212345678000195550010000030101000030103' "
+                           "WHERE id_nota_fiscal = 3010"));
+    TNFe nfe;
+    nfe.id_nota = 3010;
+    gerarTX2NFe(fonte, nfe);
+    const int i = nfe.NFe.indexOf(QStringLiteral("xCampo_Z05=Filial"));
+    ASSERT_GT(i, 0);
+    EXPECT_EQ(nfe.NFe.mid(i, 3), QStringList({"xCampo_Z05=Filial", "xTexto_Z06=FILIAL CUIABA", "INCLUIRPARTE=AUTXML"}));
+}
+
 // The demo's way through against a manager that never saw the note: the note in processing
 // comes back to typing (the manager has no such handle, so nothing is discarded), then goes
 // out and is authorised with the manager's signed XML.
