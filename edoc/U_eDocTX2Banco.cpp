@@ -136,6 +136,16 @@ std::vector<LinhaTX2> FonteTX2NFeBanco::cabecalho(int idNota)
     const QString semIcms = QStringLiteral("(NVL(p.regime_tributario, 3) = 1 AND :existeCST900 = 0) OR :existeCSTMonofasica = 1");
     const QString ieIsento = QStringLiteral("(d.rg_inscricao IS NULL OR UPPER(d.rg_inscricao) LIKE 'ISENT%')");
     const QString fuso = QStringLiteral("NVL(ue.fuso_horario, '-03:00')");
+    const QString enviaPlacas = QStringLiteral("(:NAO_ENVIA_TRANSP = 0 OR d.id_cidade = ce.id_cidade)");
+    // The trailer of the load list's vehicle; on a transshipment, of the master load list's.
+    const QString carreta = QStringLiteral(
+        "(SELECT UPPER(REPLACE(REPLACE(REPLACE(eq.placa_carreta, '-', ''), ' ', ''), '.', ''))"
+        "   FROM TALVO_MAT.NOTA_SAIDA ns, TALVO_VEN.ROMANEIO r, TALVO_VEN.ROMANEIO rm, TALVO_FRO.EQUIPAMENTO eq"
+        "  WHERE n.origem = 'NS' AND ns.sequencial_nota_saida = n.sequencial_nota"
+        "    AND r.sequencial_romaneio = ns.sequencial_romaneio"
+        "    AND rm.sequencial_romaneio = CASE WHEN NVL(r.transbordo_carga, 0) = 1"
+        "                                      THEN NVL(r.sequencial_romaneio_mestre, r.sequencial_romaneio) ELSE r.sequencial_romaneio END"
+        "    AND eq.codigo_equipamento = rm.codigo_veiculo)");
     QMap<QString, QString> e{
         {"versao_A02", "'4.00'"},
         {"ID_A03", "'NFe' || n.chave_acesso"},
@@ -155,7 +165,7 @@ std::vector<LinhaTX2> FonteTX2NFeBanco::cabecalho(int idNota)
         {"cDV_B23", "SUBSTR(n.chave_acesso, 44, 1)"},
         {"tpAmb_B24", "NVL(p.identificacao_ambiente_nfe, 2)"},
         {"finNFe_B25", "v.finalidade"},
-        {"indFinal_B25a", "CASE WHEN NVL(c.consumidor_final, NVL(d.consumidor_final, 0)) = 1 OR " + ieIsento
+        {"indFinal_B25a", "CASE WHEN NVL(c.consumidor_final, NVL(d.consumidor_final, 0)) = 1 OR d.uf = 'EX' OR " + ieIsento
                               + " THEN 1 ELSE 0 END"},
         {"indPres_B25b", "DECODE(v.finalidade, 2, 0, 3, 0, 9)"},
         {"indIntermed_b25c", "DECODE(v.finalidade, 2, NULL, 3, NULL, 0)"},
@@ -223,6 +233,9 @@ std::vector<LinhaTX2> FonteTX2NFeBanco::cabecalho(int idNota)
         {"placa_X19", "CASE WHEN :NAO_ENVIA_TRANSP = 0 OR d.id_cidade = ce.id_cidade THEN "
                       "UPPER(REPLACE(REPLACE(REPLACE(v.placa, '-', ''), ' ', ''), '.', '')) END"},
         {"UF_X20", "CASE WHEN v.placa IS NOT NULL AND (:NAO_ENVIA_TRANSP = 0 OR d.id_cidade = ce.id_cidade) THEN v.uf_placa END"},
+        {"placa_X23", "CASE WHEN " + enviaPlacas + " THEN " + carreta + " END"},
+        {"UF_X24", "CASE WHEN " + enviaPlacas + " THEN (SELECT MAX(eqc.uf_placa) FROM TALVO_FRO.EQUIPAMENTO eqc WHERE eqc.numero_placa = "
+                       + carreta + ") END"},
         {"qVol_X27", "v.qvol"},
         {"esp_X28", "v.esp"},
         {"marca_X29", "v.marca"},

@@ -424,6 +424,41 @@ TEST_F(JanelaEdoc, TaxpayerObservationOfTheOrdersBranchFirst)
     EXPECT_EQ(nfe.NFe.mid(i, 3), QStringList({"xCampo_Z05=Filial", "xTexto_Z06=FILIAL CUIABA", "INCLUIRPARTE=AUTXML"}));
 }
 
+// The trailer of the note's load list: its vehicle's, the master load list's on a
+// transshipment, the state from the trailer's own register when there is one.
+TEST_F(JanelaEdoc, TrailerPlateOfTheLoadList)
+{
+    FonteTX2NFeBanco fonte(db.get());
+    const auto reboque = [&] {
+        const LinhaTX2 c = fonte.cabecalho(3010).front();
+        return QStringList{c.valores.value(c.nomes.indexOf(QStringLiteral("placa_X23"))).toString(),
+                           c.valores.value(c.nomes.indexOf(QStringLiteral("UF_X24"))).toString()};
+    };
+    EXPECT_EQ(reboque(), QStringList({QString(), QString()}));
+    executa(QStringLiteral("UPDATE talvo_mat.nota_saida SET sequencial_romaneio = 2 WHERE sequencial_nota_saida = 143"));
+    executa(QStringLiteral("UPDATE talvo_ven.romaneio SET codigo_veiculo = NULL WHERE sequencial_romaneio = 2"));
+    EXPECT_EQ(reboque(), QStringList({QString(), QString()}));
+    executa(QStringLiteral("UPDATE talvo_ven.romaneio SET transbordo_carga = 1, sequencial_romaneio_mestre = 1 WHERE sequencial_romaneio = 2"));
+    EXPECT_EQ(reboque(), QStringList({QStringLiteral("RBO4B56"), QString()}));
+    executa(QStringLiteral("UPDATE talvo_fro.equipamento SET placa_carreta = 'rbo 4b56' WHERE codigo_equipamento = 1"));
+    executa(QStringLiteral("INSERT INTO talvo_fro.equipamento (codigo_equipamento, descricao, numero_placa, uf_placa) "
+                           "VALUES (77, 'CARRETA FRIGORIFICA', 'RBO4B56', 'MT')"));
+    EXPECT_EQ(reboque(), QStringList({QStringLiteral("RBO4B56"), QStringLiteral("MT")}));
+
+    // The trailer goes with the vehicle, and the authority's schema takes it.
+    executa(QStringLiteral("UPDATE talvo_nfe.nota_fiscal SET chave_acesso = '50261212345678000195550010000030101000030103' "
+                           "WHERE id_nota_fiscal = 3010"));
+    TNFe nfe;
+    nfe.id_nota = 3010;
+    gerarTX2NFe(fonte, nfe);
+    const int i = nfe.NFe.indexOf(QStringLiteral("placa_X19=RBO1A23"));
+    ASSERT_GT(i, 0);
+    EXPECT_EQ(nfe.NFe.mid(i, 4), QStringList({"placa_X19=RBO1A23", "UF_X20=MS", "placa_X23=RBO4B56", "UF_X24=MT"}));
+    EXPECT_EQ(fake.enviar(QStringLiteral("NumLote=3010\r\nFormato=tx2\r\n") + textoTX2(nfe.NFe)), QStringLiteral("OK|3010"));
+    EXPECT_EQ(fake.documento(nfe.chave_acesso).falhaEsquema, QString());
+    EXPECT_TRUE(fake.documento(nfe.chave_acesso).xml.contains(QStringLiteral("<reboque><placa>RBO4B56</placa><UF>MT</UF></reboque>")));
+}
+
 // The demo's way through against a manager that never saw the note: the note in processing
 // comes back to typing (the manager has no such handle, so nothing is discarded), then goes
 // out and is authorised with the manager's signed XML.
