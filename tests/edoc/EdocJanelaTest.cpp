@@ -459,6 +459,39 @@ TEST_F(JanelaEdoc, TrailerPlateOfTheLoadList)
     EXPECT_TRUE(fake.documento(nfe.chave_acesso).xml.contains(QStringLiteral("<reboque><placa>RBO4B56</placa><UF>MT</UF></reboque>")));
 }
 
+// The ICMS fields an item carries follow its situation: own ICMS, ST only, none.
+TEST_F(JanelaEdoc, ItemIcmsFieldsByTheItemsSituation)
+{
+    executa(QStringLiteral("UPDATE talvo_nfe.nota_fiscal SET chave_acesso = '50261212345678000195550010000030101000030103' "
+                           "WHERE id_nota_fiscal = 3010"));
+    executa(QStringLiteral("UPDATE talvo_ven.item_saida_produto SET base_calculo_st = 14400.00, aliquota_icms_st = 12, "
+                           "valor_icms_st = 288.00 WHERE id_item_saida_produto = 1431"));
+    FonteTX2NFeBanco fonte(db.get());
+    const struct {
+        const char* cst;
+        QStringList icms;
+    } casos[] = {
+        {"000", {"orig_N11=0", "CST_N12=00", "modBC_N13=3", "vBC_N15=12000.00", "pICMS_N16=12.00", "vICMS_N17=1440.00"}},
+        {"041", {"orig_N11=0", "CST_N12=41"}},
+        {"130", {"orig_N11=1", "CST_N12=30", "modBCST_N18=4", "vBCST_N21=14400.00", "pICMSST_N22=12.00", "vICMSST_N23=288.00"}},
+    };
+    TNFe nfe;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.cst);
+        executa(QStringLiteral("UPDATE talvo_ven.item_saida_produto SET codigo_situacao_tributaria = '%1' WHERE id_item_saida_produto = 1431")
+                    .arg(QLatin1String(c.cst)));
+        nfe = TNFe{};
+        nfe.id_nota = 3010;
+        gerarTX2NFe(fonte, nfe);
+        const int de = nfe.NFe.indexOf(QStringLiteral("indTot_I17b=1")) + 1;
+        EXPECT_EQ(nfe.NFe.mid(de, nfe.NFe.indexOf(QStringLiteral("CST_Q06=01")) - de), c.icms);
+    }
+    // The ST-only group as the authority's schema wants it.
+    EXPECT_EQ(fake.enviar(QStringLiteral("NumLote=130\r\nFormato=tx2\r\n") + textoTX2(nfe.NFe)), QStringLiteral("OK|130"));
+    EXPECT_EQ(fake.documento(nfe.chave_acesso).falhaEsquema, QString());
+    EXPECT_TRUE(fake.documento(nfe.chave_acesso).xml.contains(QStringLiteral("<ICMS30><orig>1</orig><CST>30</CST><modBCST>4</modBCST>")));
+}
+
 // The demo's way through against a manager that never saw the note: the note in processing
 // comes back to typing (the manager has no such handle, so nothing is discarded), then goes
 // out and is authorised with the manager's signed XML.
