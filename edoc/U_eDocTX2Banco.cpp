@@ -4,6 +4,8 @@
 #include "platform/db/Database.h"
 #include "platform/db/Field.h"
 #include "platform/db/Query.h"
+#include "edoc/U_eDocManager.h"
+#include "edoc/U_eDocTX2Grupos.h"
 
 #include <QMap>
 
@@ -134,6 +136,16 @@ std::vector<LinhaTX2> FonteTX2NFeBanco::cabecalho(int idNota)
     const QString semIcms = QStringLiteral("(NVL(p.regime_tributario, 3) = 1 AND :existeCST900 = 0) OR :existeCSTMonofasica = 1");
     const QString ieIsento = QStringLiteral("(d.rg_inscricao IS NULL OR UPPER(d.rg_inscricao) LIKE 'ISENT%')");
     const QString fuso = QStringLiteral("NVL(ue.fuso_horario, '-03:00')");
+    const QString enviaPlacas = QStringLiteral("(:NAO_ENVIA_TRANSP = 0 OR d.id_cidade = ce.id_cidade)");
+    // The trailer of the load list's vehicle; on a transshipment, of the master load list's.
+    const QString carreta = QStringLiteral(
+        "(SELECT UPPER(REPLACE(REPLACE(REPLACE(eq.placa_carreta, '-', ''), ' ', ''), '.', ''))"
+        "   FROM TALVO_MAT.NOTA_SAIDA ns, TALVO_VEN.ROMANEIO r, TALVO_VEN.ROMANEIO rm, TALVO_FRO.EQUIPAMENTO eq"
+        "  WHERE n.origem = 'NS' AND ns.sequencial_nota_saida = n.sequencial_nota"
+        "    AND r.sequencial_romaneio = ns.sequencial_romaneio"
+        "    AND rm.sequencial_romaneio = CASE WHEN NVL(r.transbordo_carga, 0) = 1"
+        "                                      THEN NVL(r.sequencial_romaneio_mestre, r.sequencial_romaneio) ELSE r.sequencial_romaneio END"
+        "    AND eq.codigo_equipamento = rm.codigo_veiculo)");
     QMap<QString, QString> e{
         {"versao_A02", "'4.00'"},
         {"ID_A03", "'NFe' || n.chave_acesso"},
@@ -153,7 +165,7 @@ std::vector<LinhaTX2> FonteTX2NFeBanco::cabecalho(int idNota)
         {"cDV_B23", "SUBSTR(n.chave_acesso, 44, 1)"},
         {"tpAmb_B24", "NVL(p.identificacao_ambiente_nfe, 2)"},
         {"finNFe_B25", "v.finalidade"},
-        {"indFinal_B25a", "CASE WHEN NVL(c.consumidor_final, NVL(d.consumidor_final, 0)) = 1 OR " + ieIsento
+        {"indFinal_B25a", "CASE WHEN NVL(c.consumidor_final, NVL(d.consumidor_final, 0)) = 1 OR d.uf = 'EX' OR " + ieIsento
                               + " THEN 1 ELSE 0 END"},
         {"indPres_B25b", "DECODE(v.finalidade, 2, 0, 3, 0, 9)"},
         {"indIntermed_b25c", "DECODE(v.finalidade, 2, NULL, 3, NULL, 0)"},
@@ -221,6 +233,9 @@ std::vector<LinhaTX2> FonteTX2NFeBanco::cabecalho(int idNota)
         {"placa_X19", "CASE WHEN :NAO_ENVIA_TRANSP = 0 OR d.id_cidade = ce.id_cidade THEN "
                       "UPPER(REPLACE(REPLACE(REPLACE(v.placa, '-', ''), ' ', ''), '.', '')) END"},
         {"UF_X20", "CASE WHEN v.placa IS NOT NULL AND (:NAO_ENVIA_TRANSP = 0 OR d.id_cidade = ce.id_cidade) THEN v.uf_placa END"},
+        {"placa_X23", "CASE WHEN " + enviaPlacas + " THEN " + carreta + " END"},
+        {"UF_X24", "CASE WHEN " + enviaPlacas + " THEN (SELECT MAX(eqc.uf_placa) FROM TALVO_FRO.EQUIPAMENTO eqc WHERE eqc.numero_placa = "
+                       + carreta + ") END"},
         {"qVol_X27", "v.qvol"},
         {"esp_X28", "v.esp"},
         {"marca_X29", "v.marca"},
@@ -298,9 +313,23 @@ void FonteTX2NFeBanco::hashResponsavelTecnico(std::vector<LinhaTX2>& cabecalhos,
     }
 }
 
-QString FonteTX2NFeBanco::categoriaSemEstorno(int)
+// An incoming note whose category moves no stock needs the movement kind that reverses it.
+QString FonteTX2NFeBanco::categoriaSemEstorno(int idNota)
 {
-    return {};
+    const std::optional<LinhaTX2> c = primeira(
+        {QStringLiteral("SELECT c.sequencial_categoria_entrada, c.descricao"),
+         QStringLiteral("  FROM TALVO_NFE.NOTA_FISCAL n, TALVO_MAT.CATEGORIA_NOTA_ENTRADA c"),
+         QStringLiteral(" WHERE n.categoria = c.sequencial_categoria_entrada"),
+         QStringLiteral("   AND c.atualiza_estoque_entrada = 'N'"),
+         QStringLiteral("   AND c.tipo_movimentacao_cancelamento IS NULL"),
+         QStringLiteral("   AND n.origem = 'ES'"),
+         QStringLiteral("   AND n.id_nota_fiscal = :id_nota")},
+        {{QStringLiteral("id_nota"), idNota}});
+    if (!c)
+        return {};
+    return QStringLiteral("Atenção! Operação não permitida! É necessário parametrizar o Tipo de Movimentação de "
+                          "Estorno(Saída) na Categoria da Nota!\rCategoria de Entrada: ")
+        + c->valores.value(0).toString() + u'-' + c->valores.value(1).toString();
 }
 
 bool FonteTX2NFeBanco::emitentePessoaFisica(int idNota)
@@ -380,23 +409,20 @@ std::vector<LinhaTX2> FonteTX2NFeBanco::referenciadas(int idNota)
     return r;
 }
 
-namespace {
-
-// vDesc_Y05 goes out in homologation, from 03/09/2018 on, or when there is a discount.
-const char* const DescontoFatura = "CASE WHEN :ambiente = 2 OR n.data_emissao >= TO_DATE('03/09/2018', 'DD/MM/YYYY') THEN '0.00' END";
-
-} // namespace
-
+// vDesc_Y05 goes out ("0.00" when there is none) in homologation, from 03/09/2018 on, or
+// when the titles carry a discount.
 std::optional<LinhaTX2> FonteTX2NFeBanco::fatura(int idNota)
 {
-    return primeira({QStringLiteral("SELECT /*Q_TagsNFeFatura*/ TO_CHAR(n.numero_documento) \"nFat_Y03\","),
-                     QStringLiteral("       TO_CHAR(SUM(f.vdup), 'FM9999999999990.00') \"vOrig_Y04\", ")
-                         + QString::fromLatin1(DescontoFatura) + QStringLiteral(" \"vDesc_Y05\","),
-                     QStringLiteral("       TO_CHAR(SUM(f.vdup), 'FM9999999999990.00') \"vLiq_Y06\", n.id_nota_fiscal \"id_nota\""),
-                     QStringLiteral("  FROM TALVO_NFE.VW_FATURA2 f, TALVO_NFE.NOTA_FISCAL n"),
-                     QStringLiteral(" WHERE f.id_nota_fiscal = n.id_nota_fiscal AND f.vdup > 0 AND n.id_nota_fiscal = :id_nota"),
-                     QStringLiteral(" GROUP BY n.numero_documento, n.data_emissao, n.id_nota_fiscal")},
-                    {{QStringLiteral("id_nota"), idNota}, {QStringLiteral("ambiente"), ambienteEmpresa(idNota)}});
+    return primeira(
+        {QStringLiteral("SELECT /*Q_TagsNFeFatura*/ TO_CHAR(n.numero_documento) \"nFat_Y03\","),
+         QStringLiteral("       TO_CHAR(SUM(f.vdup), 'FM9999999999990.00') \"vOrig_Y04\","),
+         QStringLiteral("       CASE WHEN :ambiente = 2 OR n.data_emissao >= TO_DATE('03/09/2018', 'DD/MM/YYYY') OR NVL(SUM(f.vdesc), 0) <> 0"),
+         QStringLiteral("            THEN TO_CHAR(NVL(SUM(f.vdesc), 0), 'FM9999999999990.00') END \"vDesc_Y05\","),
+         QStringLiteral("       TO_CHAR(SUM(f.vdup) - NVL(SUM(f.vdesc), 0), 'FM9999999999990.00') \"vLiq_Y06\", n.id_nota_fiscal \"id_nota\""),
+         QStringLiteral("  FROM TALVO_NFE.VW_FATURA2 f, TALVO_NFE.NOTA_FISCAL n"),
+         QStringLiteral(" WHERE f.id_nota_fiscal = n.id_nota_fiscal AND f.vdup > 0 AND n.id_nota_fiscal = :id_nota"),
+         QStringLiteral(" GROUP BY n.numero_documento, n.data_emissao, n.id_nota_fiscal")},
+        {{QStringLiteral("id_nota"), idNota}, {QStringLiteral("ambiente"), ambienteEmpresa(idNota)}});
 }
 
 int FonteTX2NFeBanco::ambienteEmpresa(int idNota)
@@ -429,9 +455,17 @@ std::optional<LinhaTX2> FonteTX2NFeBanco::exportacao(int idNota)
 
 std::optional<LinhaTX2> FonteTX2NFeBanco::observacaoContribuinte(int idNota)
 {
-    return primeira({QStringLiteral("SELECT /*Q_ObsCont*/ o.campo \"xCampo_Z05\", o.texto \"xTexto_Z06\", 0 \"0 chave\""),
-                     QStringLiteral("  FROM TALVO_NFE.NOTA_FISCAL_OBS_CONT o"),
-                     QStringLiteral(" WHERE o.id_nota_fiscal = :id_nota AND o.texto IS NOT NULL ORDER BY o.ordem")},
+    // The branch of an invoiced note's order comes first, then the note's own observations.
+    return primeira({QStringLiteral("SELECT /*Q_ObsCont*/ x.campo \"xCampo_Z05\", x.texto \"xTexto_Z06\", 0 \"0 chave\""),
+                     QStringLiteral("  FROM (SELECT 1 grupo, 0 ordem, 'Filial' campo, pe.obs_cont texto"),
+                     QStringLiteral("          FROM TALVO_NFE.NOTA_FISCAL n, TALVO_MAT.NOTA_SAIDA ns, TALVO_VEN.PEDIDO pe"),
+                     QStringLiteral("         WHERE n.id_nota_fiscal = :id_nota AND n.origem = 'NS' AND n.tipo_documento = 1"),
+                     QStringLiteral("           AND ns.sequencial_nota_saida = n.sequencial_nota AND ns.origem = 'F'"),
+                     QStringLiteral("           AND pe.sequencial_pedido = ns.sequencial_pedido AND pe.obs_cont IS NOT NULL"),
+                     QStringLiteral("        UNION ALL"),
+                     QStringLiteral("        SELECT 2, o.ordem, o.campo, o.texto FROM TALVO_NFE.NOTA_FISCAL_OBS_CONT o"),
+                     QStringLiteral("         WHERE o.id_nota_fiscal = :id_nota AND o.texto IS NOT NULL) x"),
+                     QStringLiteral(" ORDER BY x.grupo, x.ordem")},
                     {{QStringLiteral("id_nota"), idNota}});
 }
 
@@ -470,10 +504,57 @@ std::optional<LinhaTX2> FonteTX2NFeBanco::creditoPresumido(int idItem)
                     {{QStringLiteral("id_nota"), notaAtual_}, {QStringLiteral("id_item"), idItem}});
 }
 
-void FonteTX2NFeBanco::autXml(QStringList& alvo, int idNota)
+namespace {
+
+db::Database* bancoDe(db::Database* banco)
+{
+    return banco ? banco : &frame::Data_Base();
+}
+
+std::vector<LinhaTX2> linhasDe(db::Database* banco, const QStringList& sql, const QMap<QString, QVariant>& parametros)
+{
+    db::Query q;
+    q.SetDatabase(bancoDe(banco));
+    q.SQL().setLines(sql);
+    for (auto it = parametros.begin(); it != parametros.end(); ++it) {
+        if (it.value().typeId() == QMetaType::Int)
+            q.ParamByName(it.key())->SetAsInteger(it.value().toInt());
+        else
+            q.ParamByName(it.key())->SetAsString(it.value().toString());
+    }
+    q.Open();
+    QStringList nomes;
+    for (int i = 0; i < q.FieldCount(); ++i)
+        nomes << q.Fields()[i]->FieldName();
+    return linhas(q, nomes);
+}
+
+// The item's export data: drawback act, registry, key of the indirect export's note and quantity.
+std::optional<LinhaTX2> exportacaoDoItem(db::Database* banco, int idNota, int idItem)
+{
+    std::vector<LinhaTX2> r = linhasDe(
+        banco,
+        {QStringLiteral("SELECT x.numero_drawback \"nDraw_I51\", SUBSTR(x.numero_registro, 1, 12) \"nRE_I53\", x.chave_nfe \"chNFe_I54\","),
+         QStringLiteral("       TO_CHAR(x.quantidade_exportada, 'FM99999999990.0000') \"qExport_I55\", 0 \"0 chave\""),
+         QStringLiteral("  FROM TALVO_NFE.ITEM_NOTA_EXPORTACAO x WHERE x.id_nota_fiscal = :id_nota AND x.id_item = :id_item")},
+        {{QStringLiteral("id_nota"), idNota}, {QStringLiteral("id_item"), idItem}});
+    if (r.empty())
+        return std::nullopt;
+    return r.front();
+}
+
+bool exportacaoIndireta(const std::optional<LinhaTX2>& x)
+{
+    return x && !x->valores.value(2).isNull();
+}
+
+} // namespace
+
+void gerarAutXmlTX2NFe(db::Database* banco, QStringList& alvo, int idNota)
 {
     const std::vector<LinhaTX2> leitores =
-        consulta({QStringLiteral("SELECT a.cnpj \"CNPJ_GA02\", DECODE(a.cnpj, NULL, a.cpf) \"CPF_GA03\", 0 \"0 chave\""),
+        linhasDe(banco,
+                 {QStringLiteral("SELECT a.cnpj \"CNPJ_GA02\", DECODE(a.cnpj, NULL, a.cpf) \"CPF_GA03\", 0 \"0 chave\""),
                   QStringLiteral("  FROM TALVO_NFE.AUTORIZADO_XML a, TALVO_NFE.NOTA_FISCAL n"),
                   QStringLiteral(" WHERE a.codigo_empresa = n.codigo_empresa AND n.id_nota_fiscal = :id_nota ORDER BY a.ordem")},
                  {{QStringLiteral("id_nota"), idNota}});
@@ -484,52 +565,94 @@ void FonteTX2NFeBanco::autXml(QStringList& alvo, int idNota)
     }
 }
 
-// The export data of an exported item: the drawback act directly, the registry, key and
-// quantity of an indirect export in its ExportInd part.
-void FonteTX2NFeBanco::exportacaoItem(QStringList& alvo, int idItem)
+// A direct export carries its drawback act in the item; an indirect one leaves it to the
+// detExport part, where the act goes with the registry and key.
+void gerarExportacaoItemTX2NFe(db::Database* banco, QStringList& alvo, int idNota, int idItem)
 {
-    exportacaoItem_ = primeira(
-        {QStringLiteral("SELECT x.numero_drawback \"nDraw_I51\", x.numero_registro \"nRE_I53\", x.chave_nfe \"chNFe_I54\","),
-         QStringLiteral("       TO_CHAR(x.quantidade_exportada, 'FM99999999990.0000') \"qExport_I55\", 0 \"0 chave\""),
-         QStringLiteral("  FROM TALVO_NFE.ITEM_NOTA_EXPORTACAO x WHERE x.id_nota_fiscal = :id_nota AND x.id_item = :id_item")},
-        {{QStringLiteral("id_nota"), notaAtual_}, {QStringLiteral("id_item"), idItem}});
-    if (exportacaoItem_ && !exportacaoItem_->valores.value(2).isNull())
-        return; // an indirect export goes in the parts of the drawback group
-    if (exportacaoItem_)
-        escreverTagsTX2(alvo, LinhaTX2{{exportacaoItem_->nomes.value(0), QStringLiteral("0 chave")},
-                                       {exportacaoItem_->valores.value(0), 0}});
-}
-
-void FonteTX2NFeBanco::drawback(QStringList& alvo, int)
-{
-    if (!exportacaoItem_ || exportacaoItem_->valores.value(2).isNull())
+    const std::optional<LinhaTX2> x = exportacaoDoItem(banco, idNota, idItem);
+    if (!x || exportacaoIndireta(x))
         return;
-    const LinhaTX2& x = *exportacaoItem_;
-    alvo << QStringLiteral("INCLUIRPARTE=detExport");
-    escreverTagsTX2(alvo, LinhaTX2{{x.nomes.value(0), QStringLiteral("0 chave")}, {x.valores.value(0), 0}});
-    alvo << QStringLiteral("INCLUIRPARTE=ExportInd");
-    escreverTagsTX2(alvo, LinhaTX2{x.nomes.mid(1), x.valores.mid(1)});
-    alvo << QStringLiteral("SALVARPARTE=ExportInd") << QStringLiteral("SALVARPARTE=detExport");
+    escreverTagsTX2(alvo, LinhaTX2{{x->nomes.value(0), QStringLiteral("0 chave")}, {x->valores.value(0), 0}});
 }
 
-// Payment (YA): the duplicates' bank slips; nothing paid on returns, adjustments and incoming
-// notes; otherwise cash.
-void FonteTX2NFeBanco::pagamento(QStringList& alvo, int idNota)
+void gerarDrawbackTX2NFe(db::Database* banco, QStringList& alvo, int idNota, int idItem)
 {
-    const std::optional<LinhaTX2> pag = primeira(
+    const std::optional<LinhaTX2> x = exportacaoDoItem(banco, idNota, idItem);
+    if (!exportacaoIndireta(x))
+        return;
+    gerarTagsExportacaoItem(alvo, {LinhaTX2{x->nomes.mid(1), x->valores.mid(1)}}, x->valores.value(0));
+}
+
+// Fuel origin of the item's product; the layout 3 notes carry it.
+void gerarCombustivelTX2NFe(db::Database* banco, QStringList& alvo, int idNota, int idItem)
+{
+    gerarTagsOrigemCombustivelItem(
+        alvo,
+        linhasDe(banco,
+                 {QStringLiteral("SELECT NVL(o.indicador_importacao, 0) \"indImport_LA19\", o.codigo_uf_origem \"cUFOrig_LA20\","),
+                  QStringLiteral("       TO_CHAR(o.percentual_origem, 'FM990.0000') \"pOrig_LA21\", 0 \"0 chave\""),
+                  QStringLiteral("  FROM TALVO_NFE.VW_ITEM_NFE2 x, TALVO_NFE.NOTA_FISCAL n, TALVO_NFE.PARAMETROS p,"),
+                  QStringLiteral("       TALVO_VEN.PRODUTO pr, TALVO_VEN.PRODUTO_ORIGEM_COMBUSTIVEL o"),
+                  QStringLiteral(" WHERE x.id_nota_fiscal = :id_nota AND x.nitem = :id_item"),
+                  QStringLiteral("   AND n.id_nota_fiscal = x.id_nota_fiscal AND p.codigo_empresa = n.codigo_empresa"),
+                  QStringLiteral("   AND SUBSTR(p.versao_xml, 1, 1) = '3'"),
+                  QStringLiteral("   AND pr.codigo_produto = x.cprod AND o.sequencial_produto = pr.sequencial_produto"),
+                  QStringLiteral(" ORDER BY o.id_produto_origem_combustivel")},
+                 {{QStringLiteral("id_nota"), idNota}, {QStringLiteral("id_item"), idItem}}));
+}
+
+// Payment (YA): nothing paid on adjustments, returns and incoming notes; bank slips when the
+// note has duplicates; otherwise cash. The intermediary (YB) only goes with indIntermed 1.
+QString gerarPagamentoTX2NFe(db::Database* banco, QStringList& alvo, int idNota, const QString& ambiente)
+{
+    const std::vector<LinhaTX2> pagamentos = linhasDe(
+        banco,
         {QStringLiteral("SELECT CASE WHEN v.finalidade IN (3, 4) OR v.tipo_documento = 0 OR NVL(v.vnf, 0) = 0 THEN '90'"),
          QStringLiteral("            WHEN EXISTS (SELECT 1 FROM TALVO_NFE.VW_FATURA2 f WHERE f.id_nota_fiscal = v.id_nota_fiscal AND f.vdup > 0) THEN '15'"),
-         QStringLiteral("            ELSE '01' END \"tPag_YA02\","),
+         QStringLiteral("            ELSE '01' END \"TPAG_YA02\","),
          QStringLiteral("       CASE WHEN v.finalidade IN (3, 4) OR v.tipo_documento = 0 THEN '0.00'"),
-         QStringLiteral("            ELSE TO_CHAR(NVL(v.vnf, 0), 'FM9999999999990.00') END \"vPag_YA03\","),
+         QStringLiteral("            ELSE TO_CHAR(NVL(v.vnf, 0), 'FM9999999999990.00') END \"VPAG_YA03\","),
          QStringLiteral("       v.id_nota_fiscal \"id_nota\""),
          QStringLiteral("  FROM TALVO_NFE.VW_NFE2 v WHERE v.id_nota_fiscal = :id_nota")},
         {{QStringLiteral("id_nota"), idNota}});
-    if (!pag)
-        return;
-    alvo << QStringLiteral("INCLUIRPARTE=YA");
-    escreverTagsTX2(alvo, *pag);
-    alvo << QStringLiteral("SALVARPARTE=YA");
+    const std::vector<LinhaTX2> dados =
+        linhasDe(banco, {QStringLiteral("SELECT n.tipo_documento, SYSDATE FROM TALVO_NFE.NOTA_FISCAL n WHERE n.id_nota_fiscal = :id_nota")},
+                 {{QStringLiteral("id_nota"), idNota}});
+    ContextoPagamentoNFe c;
+    // Technical note 2020.006 (payment codes 16 to 19, the intermediary) in force in both environments.
+    c.vigencia = QDate(2021, 4, 5);
+    c.hoje = QDate::currentDate();
+    c.dataServidor = dados.empty() ? c.hoje : dados.front().valores.value(1).toDate();
+    c.ambiente = ambiente;
+    c.notaSaida = dados.empty() || dados.front().valores.value(0).toString() == QLatin1String("1");
+    return gerarTagsPagamentoNFe(alvo, false, pagamentos, std::nullopt, c);
+}
+
+void FonteTX2NFeBanco::autXml(QStringList& alvo, int idNota)
+{
+    gerarAutXmlTX2NFe(banco_, alvo, idNota);
+}
+
+void FonteTX2NFeBanco::exportacaoItem(QStringList& alvo, int idItem)
+{
+    gerarExportacaoItemTX2NFe(banco_, alvo, notaAtual_, idItem);
+}
+
+void FonteTX2NFeBanco::drawback(QStringList& alvo, int idItem)
+{
+    gerarDrawbackTX2NFe(banco_, alvo, notaAtual_, idItem);
+}
+
+void FonteTX2NFeBanco::combustivel(QStringList& alvo, int idItem)
+{
+    gerarCombustivelTX2NFe(banco_, alvo, notaAtual_, idItem);
+}
+
+void FonteTX2NFeBanco::pagamento(QStringList& alvo, int idNota)
+{
+    const QString erro = gerarPagamentoTX2NFe(banco_, alvo, idNota, ambiente);
+    if (!erro.isEmpty())
+        throw ErroManager(erro);
 }
 
 std::vector<LinhaTX2> FonteTX2NFeBanco::itens(int idNota)
@@ -537,10 +660,16 @@ std::vector<LinhaTX2> FonteTX2NFeBanco::itens(int idNota)
     notaAtual_ = idNota;
     const QString cst = QStringLiteral("SUBSTR(x.cst, 2, 2)");
     const QString comBase = QStringLiteral("'00', '10', '20', '51', '70', '90'");
-    const QString pis = QStringLiteral("LPAD(NVL(x.cst_pis, '07'), 2, '0')");
-    const QString cofins = QStringLiteral("LPAD(NVL(x.cst_cofins, '07'), 2, '0')");
+    // The outgoing items keep the contributions' situation in three digits ('001').
+    const QString pis = QStringLiteral("LPAD(TO_CHAR(TO_NUMBER(NVL(x.cst_pis, '07'))), 2, '0')");
+    const QString cofins = QStringLiteral("LPAD(TO_CHAR(TO_NUMBER(NVL(x.cst_cofins, '07'))), 2, '0')");
     const QString semValor = QStringLiteral("'04', '05', '06', '07', '08', '09'");
     const QString comIpi = QStringLiteral("NVL(x.vipi, 0) > 0");
+    // The customer's order of an outgoing note, as far as the layout takes it.
+    const QString pedidoCliente = QStringLiteral(
+        "(SELECT SUBSTR(TRIM(pe.pedido_cliente), 1, 15) FROM TALVO_NFE.NOTA_FISCAL nf, TALVO_MAT.NOTA_SAIDA ns, TALVO_VEN.PEDIDO pe"
+        " WHERE nf.id_nota_fiscal = x.id_nota_fiscal AND nf.origem = 'NS' AND ns.sequencial_nota_saida = nf.sequencial_nota"
+        " AND pe.sequencial_pedido = ns.sequencial_pedido)");
     const QMap<QString, QString> e{
         {"nItem_H02", "ROWNUM"},
         {"cProd_I02", "x.cprod"},
@@ -565,12 +694,12 @@ std::vector<LinhaTX2> FonteTX2NFeBanco::itens(int idNota)
         {"vICMS_N17", quando(cst, comBase, dinheiro("x.vicms"))},
         {"pRedBC_N14", "CASE WHEN " + cst + " IN ('20', '70') OR (" + cst
                            + " IN ('51', '90') AND x.predbc > 0) THEN TO_CHAR(x.predbc, 'FM990.00') END"},
-        {"modBCST_N18", quando(cst, "'10', '70'", "4")},
-        {"vBCST_N21", quando(cst, "'10', '70'", dinheiro("x.vbcst"))},
-        {"pICMSST_N22", quando(cst, "'10', '70'", "TO_CHAR(x.picmsst, 'FM990.00')")},
-        {"vICMSST_N23", quando(cst, "'10', '70'", dinheiro("x.vicmsst"))},
+        {"modBCST_N18", quando(cst, "'10', '30', '70'", "4")},
+        {"vBCST_N21", quando(cst, "'10', '30', '70'", dinheiro("x.vbcst"))},
+        {"pICMSST_N22", quando(cst, "'10', '30', '70'", "TO_CHAR(x.picmsst, 'FM990.00')")},
+        {"vICMSST_N23", quando(cst, "'10', '30', '70'", dinheiro("x.vicmsst"))},
         {"cEnq_O06", "CASE WHEN " + comIpi + " THEN '999' END"},
-        {"CST_O09", "CASE WHEN " + comIpi + " THEN NVL(x.cst_ipi, '50') END"},
+        {"CST_O09", "CASE WHEN " + comIpi + " THEN LPAD(TO_CHAR(TO_NUMBER(NVL(x.cst_ipi, '50'))), 2, '0') END"},
         {"vBC_O10", "CASE WHEN " + comIpi + " THEN " + dinheiro("NVL(x.vbc_ipi, x.vprod)") + " END"},
         {"pIPI_O13", "CASE WHEN " + comIpi + " THEN TO_CHAR(x.pipi, 'FM990.00') END"},
         {"vIPI_O14", "CASE WHEN " + comIpi + " THEN " + dinheiro("x.vipi") + " END"},
@@ -582,6 +711,8 @@ std::vector<LinhaTX2> FonteTX2NFeBanco::itens(int idNota)
         {"vBC_S07", "CASE WHEN " + cofins + " NOT IN (" + semValor + ") THEN " + dinheiro("x.vbc_cofins") + " END"},
         {"pcofins_S08", "CASE WHEN " + cofins + " NOT IN (" + semValor + ") THEN TO_CHAR(NVL(x.pcofins, 0), 'FM990.0000') END"},
         {"vcofins_S11", "CASE WHEN " + cofins + " NOT IN (" + semValor + ") THEN " + dinheiro("x.vcofins") + " END"},
+        {"xPED_I60", pedidoCliente},
+        {"nItemPed_I61", "CASE WHEN " + pedidoCliente + " IS NOT NULL THEN LPAD(ROWNUM, 6, '0') END"},
         {"id_item_nota", "x.nitem"},
     };
     QStringList sql{QStringLiteral("SELECT /*Q_TagsNFeItem*/")};

@@ -20,6 +20,15 @@ const QStringList& rotulosCabecalhoNFe();
 // The item labels of the layout, in order, the key id_item_nota last.
 const QStringList& rotulosItemNFe();
 
+// The groups of the note the document window also writes: authorised readers (AUTXML), the
+// item's export lines, its detExport/ExportInd parts, its fuel origin (LA18), and the payment
+// (YA, YB). The payment hands back the text of a code not valid yet (nothing written then).
+void gerarAutXmlTX2NFe(db::Database* banco, QStringList& alvo, int idNota);
+void gerarExportacaoItemTX2NFe(db::Database* banco, QStringList& alvo, int idNota, int idItem);
+void gerarDrawbackTX2NFe(db::Database* banco, QStringList& alvo, int idNota, int idItem);
+void gerarCombustivelTX2NFe(db::Database* banco, QStringList& alvo, int idNota, int idItem);
+QString gerarPagamentoTX2NFe(db::Database* banco, QStringList& alvo, int idNota, const QString& ambiente);
+
 class FonteTX2NFeBanco : public FonteTX2NFe {
 public:
     explicit FonteTX2NFeBanco(db::Database* banco = nullptr);
@@ -44,6 +53,7 @@ public:
     void autXml(QStringList& alvo, int idNota) override;
     void exportacaoItem(QStringList& alvo, int idItem) override;
     void drawback(QStringList& alvo, int idItem) override;
+    void combustivel(QStringList& alvo, int idItem) override;
     void pagamento(QStringList& alvo, int idNota) override;
     void gravarTX2(int idNota, const QString& texto) override;
 
@@ -56,7 +66,6 @@ private:
     void hashResponsavelTecnico(std::vector<LinhaTX2>& cabecalhos, int idNota);
     db::Database* banco_;
     int notaAtual_ = 0;                        // the note whose items are being written
-    std::optional<LinhaTX2> exportacaoItem_;   // the current item's export data
 };
 
 } // namespace talvo::edoc

@@ -683,6 +683,9 @@ CREATE TABLE talvo_mat.categoria_nota_entrada (
   id_modelo_documento_efd       NUMBER(10),
   -- 1: the category enters returned goods.
   devolucao                     NUMBER(1) DEFAULT 0,
+  -- 'N': the category moves no stock; its cancellation then needs the reversing movement kind.
+  atualiza_estoque_entrada        VARCHAR2(1),
+  tipo_movimentacao_cancelamento  NUMBER(6),
   CONSTRAINT pk_categoria_nota_entrada PRIMARY KEY (sequencial_categoria_entrada)
 );
 

@@ -332,6 +332,8 @@ CREATE TABLE talvo_ven.pedido (
   situacao                       VARCHAR2(1),
   mercado                        VARCHAR2(1),
   pedido_cliente                 VARCHAR2(30),
+  -- The selling branch, told to the authority in the invoiced note's taxpayer observation.
+  obs_cont                       VARCHAR2(60),
   sequencial_romaneio            NUMBER(12),
   sequencial_categoria_pedido    NUMBER(10),
   sequencial_condicao_pagamento  NUMBER(10),

@@ -265,12 +265,14 @@ TEST_F(JanelaEdoc, DemoNoteTextsFromTheDatabase)
     for (const QString& linha : QString::fromUtf8(exterior.readAll()).split(u'\n'))
         if (linha.startsWith(QStringLiteral("INSERT")))
             executa(linha.chopped(1));
+    executa(QStringLiteral("UPDATE talvo_nfe.nota_fiscal SET chave_acesso = '50261212345678000195550010000030101000030103' "
+                           "WHERE id_nota_fiscal = 3010"));
     FonteTX2NFeBanco fonte(db.get());
     const struct {
         int id;
         const char* grupo;
     } notas[] = {{3001, "billing, observation, readers"}, {3006, "presumed credit, e-mail"}, {3007, "return of a referenced note"},
-                 {3008, "export"}, {3009, "import declaration"}};
+                 {3008, "export"}, {3009, "import declaration"}, {3010, "outgoing note: tax line, titles, contributions"}};
     for (const auto& n : notas) {
         SCOPED_TRACE(n.grupo);
         TNFe nfe;
@@ -278,7 +280,7 @@ TEST_F(JanelaEdoc, DemoNoteTextsFromTheDatabase)
         gerarTX2NFe(fonte, nfe);
         QFile f(QString::fromStdString(test::sourceDir()) + QStringLiteral("/tests/edoc/golden/tx2_nfe_demo_%1.txt").arg(n.id));
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-        EXPECT_EQ(nfe.NFe.join(u'\n') + u'\n', QString::fromUtf8(f.readAll()));
+        EXPECT_EQ((nfe.NFe.join(u'\n') + u'\n').toStdString(), f.readAll().toStdString());
 
         EXPECT_EQ(fake.enviar(QStringLiteral("NumLote=%1\r\nFormato=tx2\r\n").arg(n.id) + textoTX2(nfe.NFe)),
                   QStringLiteral("OK|%1").arg(n.id));
@@ -304,6 +306,190 @@ TEST_F(JanelaEdoc, DemoNoteTextsFromTheDatabase)
     TNFe semChave;
     semChave.id_nota = 3002;
     EXPECT_THROW(gerarTX2NFe(fonte, semChave), ErroManager);
+}
+
+// The incoming-note category check stops the text before any line; the fuel origin of an
+// item's product goes out in layout 3 only.
+TEST_F(JanelaEdoc, CategoryCheckAndFuelOriginFromTheDatabase)
+{
+    FonteTX2NFeBanco fonte(db.get());
+    executa(QStringLiteral("INSERT INTO talvo_mat.categoria_nota_entrada (sequencial_categoria_entrada, descricao, "
+                           "atualiza_estoque_entrada, tipo_movimentacao_cancelamento) VALUES (77, 'DEVOLUCAO SEM ESTOQUE', 'N', NULL)"));
+    executa(QStringLiteral("INSERT INTO talvo_mat.categoria_nota_entrada (sequencial_categoria_entrada, descricao, "
+                           "atualiza_estoque_entrada, tipo_movimentacao_cancelamento) VALUES (78, 'ENTRADA COM ESTORNO', 'N', 5)"));
+    executa(QStringLiteral("INSERT INTO talvo_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, origem, tipo_documento, serie, "
+                           "numero_documento, categoria, data_emissao, data_saida_entrada, id_entidade_dest, situacao, forma_emissao, "
+                           "chave_acesso) VALUES (3090, 1, 'ES', 0, '1', 3090, 77, TO_DATE('15/12/2026', 'DD/MM/YYYY'), "
+                           "TO_DATE('15/12/2026', 'DD/MM/YYYY'), 1, 'D', '1', '50261212345678000195550010000030901000030905')"));
+    QStringList log;
+    TNFe semEstorno;
+    semEstorno.id_nota = 3090;
+    try {
+        gerarTX2NFe(fonte, semEstorno, [&](const QString& l) { log << l; });
+        ADD_FAILURE() << "the category without a reversal kind went through";
+    } catch (const ErroManager& e) {
+        EXPECT_EQ(QString::fromUtf8(e.what()),
+                  QStringLiteral("Atenção! Operação não permitida! É necessário parametrizar o Tipo de Movimentação de "
+                                 "Estorno(Saída) na Categoria da Nota!\rCategoria de Entrada: 77-DEVOLUCAO SEM ESTOQUE"));
+    }
+    EXPECT_EQ(log, QStringList{QStringLiteral("Validando Categoria da Nota de Entrada")});
+    EXPECT_TRUE(semEstorno.NFe.filter(QStringLiteral("versao_A02")).isEmpty());
+
+    log.clear();
+    executa(QStringLiteral("UPDATE talvo_nfe.nota_fiscal SET categoria = 78 WHERE id_nota_fiscal = 3090"));
+    TNFe comEstorno;
+    comEstorno.id_nota = 3090;
+    gerarTX2NFe(fonte, comEstorno, [&](const QString& l) { log << l; });
+    EXPECT_EQ(log, QStringList({QStringLiteral("Validando Categoria da Nota de Entrada"),
+                                QStringLiteral("Categoria da Nota de Entrada Validada!!")}));
+    EXPECT_TRUE(comEstorno.NFe.contains(QStringLiteral("tpNF_B11=0")));
+
+    // Product 1004 (the item of 3006) has two origins.
+    executa(QStringLiteral("INSERT INTO talvo_ven.produto_origem_combustivel (id_produto_origem_combustivel, sequencial_produto, "
+                           "indicador_importacao, codigo_uf_origem, percentual_origem) VALUES (91, 4, NULL, 50, 60)"));
+    executa(QStringLiteral("INSERT INTO talvo_ven.produto_origem_combustivel (id_produto_origem_combustivel, sequencial_produto, "
+                           "indicador_importacao, codigo_uf_origem, percentual_origem) VALUES (92, 4, 1, 35, 40)"));
+    const auto linhasItem = [&] {
+        TNFe nfe;
+        nfe.id_nota = 3006;
+        gerarTX2NFe(fonte, nfe);
+        const int de = nfe.NFe.indexOf(QStringLiteral("SALVARPARTE=I05G"));
+        return nfe.NFe.mid(de + 1, nfe.NFe.indexOf(QStringLiteral("SALVARITEM")) - de - 1);
+    };
+    EXPECT_EQ(linhasItem(), QStringList());
+    executa(QStringLiteral("UPDATE talvo_nfe.parametros SET versao_xml = '3.10' WHERE codigo_empresa = 1"));
+    EXPECT_EQ(linhasItem(), QStringList({"INCLUIRPARTE=LA18", "indImport_LA19=0", "cUFOrig_LA20=50", "pOrig_LA21=60.0000",
+                                         "SALVARPARTE=LA18", "INCLUIRPARTE=LA18", "indImport_LA19=1", "cUFOrig_LA20=35",
+                                         "pOrig_LA21=40.0000", "SALVARPARTE=LA18"}));
+}
+
+// The invoice's discount line of 3010 (two titles of 6025.00): sent in homologation, from
+// 03/09/2018 on, or when a title has a discount; the net value less the discount.
+TEST_F(JanelaEdoc, InvoiceDiscountLineByEnvironmentDateAndDiscount)
+{
+    FonteTX2NFeBanco fonte(db.get());
+    const struct {
+        int ambiente;
+        const char* emissao;
+        const char* desconto;
+        QVariant vDesc;
+        const char* vLiq;
+    } casos[] = {
+        {2, "02/09/2018", "0", QStringLiteral("0.00"), "12050.00"},
+        {1, "02/09/2018", "0", QVariant(), "12050.00"},
+        {1, "03/09/2018", "0", QStringLiteral("0.00"), "12050.00"},
+        {1, "02/09/2018", "2", QStringLiteral("120.50"), "11929.50"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.emissao) + " ambiente " + std::to_string(c.ambiente) + " desconto " + c.desconto);
+        executa(QStringLiteral("UPDATE talvo_nfe.parametros SET identificacao_ambiente_nfe = %1 WHERE codigo_empresa = 1").arg(c.ambiente));
+        executa(QStringLiteral("UPDATE talvo_nfe.nota_fiscal SET data_emissao = TO_DATE('%1', 'DD/MM/YYYY') WHERE id_nota_fiscal = 3010")
+                    .arg(QLatin1String(c.emissao)));
+        executa(QStringLiteral("UPDATE talvo_fin.titulo_receber SET desconto = %1 WHERE sequencial_titulo_receber = 93")
+                    .arg(QLatin1String(c.desconto)));
+        const std::optional<LinhaTX2> f = fonte.fatura(3010);
+        ASSERT_TRUE(f);
+        EXPECT_EQ(f->nomes, QStringList({"nFat_Y03", "vOrig_Y04", "vDesc_Y05", "vLiq_Y06", "id_nota"}));
+        EXPECT_EQ(f->valores.value(1).toString(), QStringLiteral("12050.00"));
+        EXPECT_EQ(f->valores.value(2).isNull(), c.vDesc.isNull());
+        EXPECT_EQ(f->valores.value(2).toString(), c.vDesc.toString());
+        EXPECT_EQ(f->valores.value(3).toString(), QLatin1String(c.vLiq));
+    }
+}
+
+// The taxpayer observation: the branch of an invoiced note's order before the note's own,
+// only the first row written; a note of another origin keeps its own.
+TEST_F(JanelaEdoc, TaxpayerObservationOfTheOrdersBranchFirst)
+{
+    FonteTX2NFeBanco fonte(db.get());
+    const auto observacao = [&] {
+        const std::optional<LinhaTX2> o = fonte.observacaoContribuinte(3010);
+        return o ? o->valores.value(0).toString() + u'=' + o->valores.value(1).toString() : QString();
+    };
+    EXPECT_EQ(observacao(), QString());
+    executa(QStringLiteral("INSERT INTO talvo_nfe.nota_fiscal_obs_cont (id_nota_fiscal, ordem, campo, texto) VALUES (3010, 1, 'ValorContainer', '1500.00')"));
+    EXPECT_EQ(observacao(), QStringLiteral("ValorContainer=1500.00"));
+    executa(QStringLiteral("UPDATE talvo_ven.pedido SET obs_cont = 'FILIAL CUIABA' WHERE sequencial_pedido = 143"));
+    EXPECT_EQ(observacao(), QStringLiteral("ValorContainer=1500.00"));
+    executa(QStringLiteral("UPDATE talvo_mat.nota_saida SET origem = 'F' WHERE sequencial_nota_saida = 143"));
+    EXPECT_EQ(observacao(), QStringLiteral("Filial=FILIAL CUIABA"));
+
+    executa(QStringLiteral("UPDATE talvo_nfe.nota_fiscal SET chave_acesso = '50261212345678000195550010000030101000030103' "
+                           "WHERE id_nota_fiscal = 3010"));
+    TNFe nfe;
+    nfe.id_nota = 3010;
+    gerarTX2NFe(fonte, nfe);
+    const int i = nfe.NFe.indexOf(QStringLiteral("xCampo_Z05=Filial"));
+    ASSERT_GT(i, 0);
+    EXPECT_EQ(nfe.NFe.mid(i, 3), QStringList({"xCampo_Z05=Filial", "xTexto_Z06=FILIAL CUIABA", "INCLUIRPARTE=AUTXML"}));
+}
+
+// The trailer of the note's load list: its vehicle's, the master load list's on a
+// transshipment, the state from the trailer's own register when there is one.
+TEST_F(JanelaEdoc, TrailerPlateOfTheLoadList)
+{
+    FonteTX2NFeBanco fonte(db.get());
+    const auto reboque = [&] {
+        const LinhaTX2 c = fonte.cabecalho(3010).front();
+        return QStringList{c.valores.value(c.nomes.indexOf(QStringLiteral("placa_X23"))).toString(),
+                           c.valores.value(c.nomes.indexOf(QStringLiteral("UF_X24"))).toString()};
+    };
+    EXPECT_EQ(reboque(), QStringList({QString(), QString()}));
+    executa(QStringLiteral("UPDATE talvo_mat.nota_saida SET sequencial_romaneio = 2 WHERE sequencial_nota_saida = 143"));
+    executa(QStringLiteral("UPDATE talvo_ven.romaneio SET codigo_veiculo = NULL WHERE sequencial_romaneio = 2"));
+    EXPECT_EQ(reboque(), QStringList({QString(), QString()}));
+    executa(QStringLiteral("UPDATE talvo_ven.romaneio SET transbordo_carga = 1, sequencial_romaneio_mestre = 1 WHERE sequencial_romaneio = 2"));
+    EXPECT_EQ(reboque(), QStringList({QStringLiteral("RBO4B56"), QString()}));
+    executa(QStringLiteral("UPDATE talvo_fro.equipamento SET placa_carreta = 'rbo 4b56' WHERE codigo_equipamento = 1"));
+    executa(QStringLiteral("INSERT INTO talvo_fro.equipamento (codigo_equipamento, descricao, numero_placa, uf_placa) "
+                           "VALUES (77, 'CARRETA FRIGORIFICA', 'RBO4B56', 'MT')"));
+    EXPECT_EQ(reboque(), QStringList({QStringLiteral("RBO4B56"), QStringLiteral("MT")}));
+
+    // The trailer goes with the vehicle, and the authority's schema takes it.
+    executa(QStringLiteral("UPDATE talvo_nfe.nota_fiscal SET chave_acesso = '50261212345678000195550010000030101000030103' "
+                           "WHERE id_nota_fiscal = 3010"));
+    TNFe nfe;
+    nfe.id_nota = 3010;
+    gerarTX2NFe(fonte, nfe);
+    const int i = nfe.NFe.indexOf(QStringLiteral("placa_X19=RBO1A23"));
+    ASSERT_GT(i, 0);
+    EXPECT_EQ(nfe.NFe.mid(i, 4), QStringList({"placa_X19=RBO1A23", "UF_X20=MS", "placa_X23=RBO4B56", "UF_X24=MT"}));
+    EXPECT_EQ(fake.enviar(QStringLiteral("NumLote=3010\r\nFormato=tx2\r\n") + textoTX2(nfe.NFe)), QStringLiteral("OK|3010"));
+    EXPECT_EQ(fake.documento(nfe.chave_acesso).falhaEsquema, QString());
+    EXPECT_TRUE(fake.documento(nfe.chave_acesso).xml.contains(QStringLiteral("<reboque><placa>RBO4B56</placa><UF>MT</UF></reboque>")));
+}
+
+// The ICMS fields an item carries follow its situation: own ICMS, ST only, none.
+TEST_F(JanelaEdoc, ItemIcmsFieldsByTheItemsSituation)
+{
+    executa(QStringLiteral("UPDATE talvo_nfe.nota_fiscal SET chave_acesso = '50261212345678000195550010000030101000030103' "
+                           "WHERE id_nota_fiscal = 3010"));
+    executa(QStringLiteral("UPDATE talvo_ven.item_saida_produto SET base_calculo_st = 14400.00, aliquota_icms_st = 12, "
+                           "valor_icms_st = 288.00 WHERE id_item_saida_produto = 1431"));
+    FonteTX2NFeBanco fonte(db.get());
+    const struct {
+        const char* cst;
+        QStringList icms;
+    } casos[] = {
+        {"000", {"orig_N11=0", "CST_N12=00", "modBC_N13=3", "vBC_N15=12000.00", "pICMS_N16=12.00", "vICMS_N17=1440.00"}},
+        {"041", {"orig_N11=0", "CST_N12=41"}},
+        {"130", {"orig_N11=1", "CST_N12=30", "modBCST_N18=4", "vBCST_N21=14400.00", "pICMSST_N22=12.00", "vICMSST_N23=288.00"}},
+    };
+    TNFe nfe;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.cst);
+        executa(QStringLiteral("UPDATE talvo_ven.item_saida_produto SET codigo_situacao_tributaria = '%1' WHERE id_item_saida_produto = 1431")
+                    .arg(QLatin1String(c.cst)));
+        nfe = TNFe{};
+        nfe.id_nota = 3010;
+        gerarTX2NFe(fonte, nfe);
+        const int de = nfe.NFe.indexOf(QStringLiteral("indTot_I17b=1")) + 1;
+        EXPECT_EQ(nfe.NFe.mid(de, nfe.NFe.indexOf(QStringLiteral("CST_Q06=01")) - de), c.icms);
+    }
+    // The ST-only group as the authority's schema wants it.
+    EXPECT_EQ(fake.enviar(QStringLiteral("NumLote=130\r\nFormato=tx2\r\n") + textoTX2(nfe.NFe)), QStringLiteral("OK|130"));
+    EXPECT_EQ(fake.documento(nfe.chave_acesso).falhaEsquema, QString());
+    EXPECT_TRUE(fake.documento(nfe.chave_acesso).xml.contains(QStringLiteral("<ICMS30><orig>1</orig><CST>30</CST><modBCST>4</modBCST>")));
 }
 
 // The demo's way through against a manager that never saw the note: the note in processing
