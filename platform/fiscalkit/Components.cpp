@@ -2,6 +2,7 @@
 
 #include "platform/fiscalkit/Convert.h"
 #include "platform/fiscalkit/KitError.h"
+#include "platform/fiscalkit/SchemaRoot.h"
 #include "platform/fiscalkit/Signer.h"
 
 #include <QDir>
@@ -88,7 +89,7 @@ void KitComponent::LoadConfig(const QString& path)
     const QString templates = ini.requiredPath(pastas, QStringLiteral("Templates"));
     const QString esquemas = ini.value(pastas, QStringLiteral("Esquemas"))
         ? ini.requiredPath(pastas, QStringLiteral("Esquemas"))
-        : QStringLiteral(TALVO_FISCAL_SCHEMAS "/") + schemaFolder(m_section);
+        : QString::fromStdString(schemaRoot()) + u'/' + schemaFolder(m_section);
     const QString enviados = ini.requiredPath(pastas, QStringLiteral("Enviados"));
     const QString log = ini.requiredPath(pastas, QStringLiteral("Log"));
     KitConnection c;
