@@ -662,6 +662,19 @@ TEST(EdocEnvio, CancellationReplyGivesTheMessageAndTheNotesConsult)
               QStringLiteral("OK|218|Rejeição: NF-e já está cancelada na base de dados da SEFAZ"));
     EXPECT_EQ(c.manager.nfeConsultaChave(chaveDe(1002)),
               QStringLiteral("EXCEPTION|EspdManNFeHandleNotFoundException|Nenhum documento encontrado para a chave ") + chaveDe(1002));
+
+    // A CT-e's cancellation is checked against the CT-e event's schemas the same way.
+    const QString cte = QStringLiteral("50261212345678000195570010000004561000004564");
+    EXPECT_EQ(c.manager.cteCancela(cte, QStringLiteral("Erro"), QStringLiteral("-04:00"), QStringLiteral("1"), QStringLiteral("g")),
+              QStringLiteral("OK|215|Rejeição: Falha no schema XML"));
+    EXPECT_TRUE(c.fake.eventos().last().falhaEsquema.contains(
+        QStringLiteral("Element '{http://www.portalfiscal.inf.br/cte}xJust': [facet 'minLength']")))
+        << c.fake.eventos().last().falhaEsquema.toStdString();
+    EXPECT_EQ(c.manager.cteCancela(cte, QStringLiteral("Frete lançado em duplicidade"), QStringLiteral("-04:00"), QStringLiteral("1"),
+                                   QStringLiteral("g")),
+              QStringLiteral("OK|135|Evento registrado e vinculado a NF-e"));
+    EXPECT_EQ(c.fake.eventos().last().falhaEsquema, QString());
+    EXPECT_TRUE(c.fake.eventos().last().xml.contains(QStringLiteral("<dhEvento>")));
 }
 
 // Every group the window's own writers add, on a note the manager converts, signs and checks
