@@ -114,6 +114,7 @@ TEST(KitSigner, EventsAreSignedAsDocumentsAndASecondSignatureReplacesTheFirst)
         "<xJust>NOTA EMITIDA COM VALOR ERRADO</xJust></detEvento></infEvento></evento></envEvento>");
     const QString once = nfe.AssinarXml(evento);
     EXPECT_TRUE(once.contains(QStringLiteral("</infEvento><Signature")));
+    EXPECT_EQ(schemaProblems(once, QStringLiteral("nfe/envEventoCancNFe_v1.00.xsd")), QString());
     QString out;
     EXPECT_TRUE(verifies(once, QStringLiteral("infEvento"), &out)) << out.toStdString();
     const QString twice = nfe.AssinarXml(once);
