@@ -6,6 +6,8 @@
 // answers the outcome the test set for it; otherwise a note that fails the schema is
 // rejected (225) and a sound one authorised. A cancellation turns an authorised key into a
 // cancelled one; a key the manager never received answers its handle-not-found exception.
+// The cancellation and correction-letter events it builds from what it receives are signed
+// and checked against their schemas too; one the schema refuses answers 215.
 // Paths can be made to answer an "EXCEPTION" reply, to hang, or to answer a line of the
 // test's own.
 
