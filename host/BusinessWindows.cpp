@@ -509,12 +509,12 @@ const std::map<QString, Factory>& factories()
         {"TF_Nota_Faturada_CTRC", [] { return naCarga(new invoicing::TF_Nota_Faturada_CTRC()); }},
         {"TF_ManifestoCarga", [] { return new invoicing::TF_ManifestoCarga(); }},
         {"TF_ManifestoCargaDetalhe", [] { return manifestoDemo(); }},
-        // The manager-mode window on a demo return whose key is drawn and which waits to be
-        // sent; the manager it reaches is the one of the company's parameters (the fake
-        // manager when started by hand), so it can be sent, consulted and cancelled.
+        // The manager-mode window on the demo note that is numbered and waits to be sent; the
+        // manager it reaches is the one of the company's parameters (the fake manager when
+        // started by hand), so it can be sent, consulted and cancelled.
         {"TF_eDoc", []() -> QWidget* {
              auto* janela = new edoc::TF_eDoc();
-             janela->abrirNFe(3007);
+             janela->abrirNFe(3001);
              return janela;
          }},
         // The voiding windows of the current company (NF-e, NFS-e) and of its CT-e carrier.

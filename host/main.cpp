@@ -4,11 +4,13 @@
 //   talvo-host run                   headless: load both plug-ins, hand over the session, tear down
 //   talvo-host exports               list every entry point with its argument kind
 //   talvo-host open <entry> [--screenshot file.png]   open a plug-in window (modeless) and capture it
-//   talvo-host show <Window> [--screenshot file.png] [--click B_Name --modal-screenshot file.png]
+//   talvo-host show <Window> [--screenshot file.png] [--click B_Name --modal-screenshot file.png
+//                    --after-screenshot file.png]
 //                                    open a business window (F_Host: the main window;
 //                                    F_Faturamento: the billing window) in the host's own process over its
-//                                    database; optionally click a button and capture the modal
-//                                    window it opens
+//                                    database; optionally click a button (--click repeated: one after
+//                                    the other) and capture the modal window it opens and the window
+//                                    once the clicks are done
 //   talvo-host print <export> --out file [--format text|escp|pdf] [--note id ...] [--number n]
 //                    [--return id ...] [--property id]
 //                                    run a print entry point of any kind as the host calls it (on
@@ -237,7 +239,7 @@ int printDocument(host::Host& h, const QString& entry, const QString& file, cons
 }
 
 int showBusinessWindow(host::Host& h, host::HeadlessDialogs& dialogs, const QString& name, const QString& screenshot,
-                       const QString& click, const QString& modalScreenshot)
+                       const QStringList& clicks, const QString& modalScreenshot, const QString& afterScreenshot)
 {
     std::unique_ptr<QWidget> window;
     if (name == QStringLiteral("F_Host")) {
@@ -271,25 +273,30 @@ int showBusinessWindow(host::Host& h, host::HeadlessDialogs& dialogs, const QStr
         rc |= window->grab().save(screenshot) ? 0 : 1;
         out() << "saved " << screenshot << '\n';
     }
-    if (!click.isEmpty()) {
+    for (const QString& click : clicks) {
         auto* button = window->findChild<QAbstractButton*>(click);
         if (!button) {
             out() << name << " has no button " << click << '\n';
             rc = 2;
-        } else {
-            bool captured = false;
-            dialogs.onModal = [&](QWidget& modal) {
-                if (!modalScreenshot.isEmpty() && !captured) {
-                    captured = modal.grab().save(modalScreenshot);
-                    out() << "saved " << modalScreenshot << '\n';
-                }
-            };
-            button->click();
-            QApplication::processEvents();
-            dialogs.onModal = nullptr;
-            if (!modalScreenshot.isEmpty() && !captured)
-                rc = 1;
+            break;
         }
+        // The modal capture is of the last click's window.
+        bool captured = false;
+        dialogs.onModal = [&](QWidget& modal) {
+            if (!modalScreenshot.isEmpty() && !captured && click == clicks.last()) {
+                captured = modal.grab().save(modalScreenshot);
+                out() << "saved " << modalScreenshot << '\n';
+            }
+        };
+        button->click();
+        QApplication::processEvents();
+        dialogs.onModal = nullptr;
+        if (!modalScreenshot.isEmpty() && !captured && click == clicks.last())
+            rc = 1;
+    }
+    if (!afterScreenshot.isEmpty() && rc != 2) {
+        rc |= window->grab().save(afterScreenshot) ? 0 : 1;
+        out() << "saved " << afterScreenshot << '\n';
     }
     window.reset();
     host::releaseBusinessWindows();
@@ -354,6 +361,7 @@ int main(int argc, char** argv)
     QCommandLineOption outOpt("out", "File the print command writes.", "file");
     QCommandLineOption clickOpt("click", "Button of the shown window to click.", "name");
     QCommandLineOption modalShotOpt("modal-screenshot", "Save the modal window the click opens as PNG.", "file");
+    QCommandLineOption afterShotOpt("after-screenshot", "Save the shown window as PNG once the clicks are done.", "file");
     QCommandLineOption formatOpt("format", "Output of the print command: text, escp or pdf.", "format", "text");
     QCommandLineOption languageOpt("language", "Language handed to the plug-ins: 1 Portuguese, 2 Spanish, 3 English.",
                                    "n", "1");
@@ -374,7 +382,7 @@ int main(int argc, char** argv)
     QCommandLineOption propertyOpt("property", "Rural property of the return-notes window for the print command.", "id");
     parser.addOptions({noteOpt, numberOpt, returnOpt, propertyOpt});
     parser.addOptions(
-        {pluginsOpt, dataOpt, targetOpt, connectionOpt, shotOpt, outOpt, formatOpt, clickOpt, modalShotOpt, languageOpt, companyOpt, userOpt, answerOpt, loadOpt});
+        {pluginsOpt, dataOpt, targetOpt, connectionOpt, shotOpt, outOpt, formatOpt, clickOpt, modalShotOpt, afterShotOpt, languageOpt, companyOpt, userOpt, answerOpt, loadOpt});
     parser.process(app);
 
     const QStringList args = parser.positionalArguments();
@@ -436,8 +444,8 @@ int main(int argc, char** argv)
         if (command == "open")
             return openWindow(h, args.value(1), parser.value(shotOpt));
         if (command == "show")
-            return showBusinessWindow(h, headless, args.value(1), parser.value(shotOpt), parser.value(clickOpt),
-                                      parser.value(modalShotOpt));
+            return showBusinessWindow(h, headless, args.value(1), parser.value(shotOpt), parser.values(clickOpt),
+                                      parser.value(modalShotOpt), parser.value(afterShotOpt));
         if (command == "print")
             return printDocument(h, args.value(1), parser.value(outOpt), parser.value(formatOpt), parser.values(noteOpt),
                                  parser.value(numberOpt), parser.values(returnOpt), parser.value(propertyOpt));

@@ -57,3 +57,5 @@ INSERT INTO talvo_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa,
 INSERT INTO talvo_fin.relacionamento_titulo_receber (id_relacionamento_titulo_receb, sequencial_titulo_receber, sequencial_nota_saida) VALUES (93, 93, 143);
 INSERT INTO talvo_fin.relacionamento_titulo_receber (id_relacionamento_titulo_receb, sequencial_titulo_receber, sequencial_nota_saida) VALUES (94, 94, 143);
 INSERT INTO talvo_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, origem, sequencial_nota, tipo_documento, especie, serie, numero_documento, data_emissao, data_saida_entrada, id_entidade_dest, sequencial_transportadora, valor_total, situacao, forma_emissao, emitente, chave_acesso, usuario_criacao, data_criacao) VALUES (3010, 1, 'NS', 143, 1, 'NFE', '1', 3010, TO_DATE('16/12/2026 10:30:00', 'DD/MM/YYYY HH24:MI:SS'), TO_DATE('16/12/2026 11:00:00', 'DD/MM/YYYY HH24:MI:SS'), 1, 1, 12050.00, 'D', '1', 0, NULL, 'TALVO', TO_DATE('16/12/2026', 'DD/MM/YYYY'));
+-- 3001 is numbered and waits to be sent: the host's document window opens on it.
+UPDATE talvo_nfe.nota_fiscal SET chave_acesso = '50261212345678000195550010000030011000030015' WHERE id_nota_fiscal = 3001;

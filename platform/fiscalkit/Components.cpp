@@ -2,6 +2,7 @@
 
 #include "platform/fiscalkit/Convert.h"
 #include "platform/fiscalkit/KitError.h"
+#include "platform/fiscalkit/SchemaRoot.h"
 #include "platform/fiscalkit/Signer.h"
 
 #include <QDir>
@@ -42,6 +43,25 @@ QString schemaFolder(const char* section)
 {
     const QString s = QString::fromLatin1(section).toLower();
     return s == QLatin1String("nfce") ? QStringLiteral("nfe") : s;
+}
+
+// The road modal inside a CT-e's or MDF-e's infModal has a schema of its own, which the
+// document's schema leaves unchecked: the authority checks both.
+struct ModalSchema {
+    const char* document;
+    const char* modal;
+    const char* ns;
+};
+const ModalSchema ModalSchemas[] = {
+    {"cte_v4.00.xsd", "cteModalRodoviario_v4.00.xsd", "http://www.portalfiscal.inf.br/cte"},
+    {"mdfe_v3.00.xsd", "mdfeModalRodoviario_v3.00.xsd", "http://www.portalfiscal.inf.br/mdfe"},
+};
+
+void checkSchema(const std::string& xml, const QString& xsd)
+{
+    if (!QFileInfo(xsd).isFile())
+        throw KitError(QStringLiteral("Esquema %1 não encontrado; o XML não foi validado.").arg(xsd));
+    validateXml(xml, QFile::encodeName(xsd).toStdString());
 }
 
 } // namespace
@@ -88,7 +108,7 @@ void KitComponent::LoadConfig(const QString& path)
     const QString templates = ini.requiredPath(pastas, QStringLiteral("Templates"));
     const QString esquemas = ini.value(pastas, QStringLiteral("Esquemas"))
         ? ini.requiredPath(pastas, QStringLiteral("Esquemas"))
-        : QStringLiteral(TALVO_FISCAL_SCHEMAS "/") + schemaFolder(m_section);
+        : QString::fromStdString(schemaRoot()) + u'/' + schemaFolder(m_section);
     const QString enviados = ini.requiredPath(pastas, QStringLiteral("Enviados"));
     const QString log = ini.requiredPath(pastas, QStringLiteral("Log"));
     KitConnection c;
@@ -194,10 +214,14 @@ std::string KitComponent::signChecked(const std::string& xml, const QString& sch
                            .arg(MaxSizeLoteEnvio));
     if (ValidarEsquemaAntesEnvio) {
         // A missing schema is a failed check, never a pass.
-        const QString xsd = DiretorioEsquemas() + schemaFile;
-        if (!QFileInfo(xsd).isFile())
-            throw KitError(QStringLiteral("Esquema %1 não encontrado; o XML não foi validado.").arg(xsd));
-        validateXml(signedXml, QFile::encodeName(xsd).toStdString());
+        checkSchema(signedXml, DiretorioEsquemas() + schemaFile);
+        for (const ModalSchema& m : ModalSchemas) {
+            const std::size_t from = signedXml.find("<rodo>"), to = signedXml.find("</rodo>");
+            if (schemaFile != QLatin1String(m.document) || from == std::string::npos || to == std::string::npos || to < from)
+                continue;
+            checkSchema("<rodo xmlns=\"" + std::string(m.ns) + "\">" + signedXml.substr(from + 6, to + 7 - from - 6),
+                        DiretorioEsquemas() + QLatin1String(m.modal));
+        }
     }
     return signedXml;
 }

@@ -80,11 +80,19 @@ TEST_F(CTeAuthority, SynchronousSendByAnswer)
     }
 }
 
-// The road modal has its own schema: the kit checks the CT-e's, the authority both.
+// The road modal has its own schema: the kit checks it before sending as the authority does,
+// and sent anyway it is rejected.
 TEST_F(CTeAuthority, AModalTheSchemaRefusesIsRejected)
 {
     QString bad = cte.GerarXMLporTX2(
         kitFixture(QStringLiteral("cte.tx2")).replace(QStringLiteral("RNTRC_305=12345678"), QStringLiteral("RNTRC_305=ABC")));
+    QString kept = bad;
+    const QString refused = errorOf([&] { cte.AssinarCT(kept); });
+    EXPECT_TRUE(refused.startsWith(QStringLiteral("XML recusado pelo esquema ") + cte.DiretorioEsquemas()
+                                   + QStringLiteral("cteModalRodoviario_v4.00.xsd: Element '{http://www.portalfiscal.inf.br/cte}RNTRC': ")))
+        << refused.toStdString();
+    EXPECT_TRUE(fake().requests().empty());
+    cte.ValidarEsquemaAntesEnvio = false;
     cte.AssinarCT(bad);
     const TRetornoManager r = LerRetornoEnvioLote(cte.EnviarCTSincrono(bad));
     EXPECT_EQ(r.situacao, QStringLiteral("225"));

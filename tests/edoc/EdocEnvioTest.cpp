@@ -630,21 +630,51 @@ TEST(EdocEnvio, CancellationReplyGivesTheMessageAndTheNotesConsult)
     auto sel = c.selecao({1001});
     ASSERT_TRUE(c.fluxo.transmitirNFe(sel));
     ASSERT_EQ(c.banco.notas[1001].situacao, QStringLiteral("A")) << c.fake.documento(chaveDe(1001)).falhaEsquema.toStdString();
+    // A justification shorter than the authority's 15 characters fails the event's schema:
+    // the manager answers the schema rejection and the note stays authorised.
+    EXPECT_EQ(c.manager.nfeCancela(chaveDe(1001), QStringLiteral("Erro"), QStringLiteral("1"), QStringLiteral("g")),
+              QStringLiteral("OK|215|Rejeição: Falha no schema XML"));
+    EXPECT_EQ(c.fake.documento(chaveDe(1001)).situacao, QStringLiteral("AUTORIZADA"));
+    ASSERT_EQ(c.fake.eventos().size(), 1);
+    EXPECT_TRUE(c.fake.eventos()[0].falhaEsquema.contains(
+        QStringLiteral("Element '{http://www.portalfiscal.inf.br/nfe}xJust': [facet 'minLength']")))
+        << c.fake.eventos()[0].falhaEsquema.toStdString();
     const QString resposta = c.manager.nfeCancela(chaveDe(1001), QStringLiteral("Erro na emissão & valor"), QStringLiteral("1"),
                                                   QStringLiteral("g"));
     TRetornoManager r;
     EXPECT_EQ(c.fluxo.validaRetornoCancelamento(resposta, chaveDe(1001), r, 1001),
               QStringLiteral("Evento registrado e vinculado a NF-e"));
     EXPECT_EQ(r.situacao, QStringLiteral("C"));
+    ASSERT_EQ(c.fake.eventos().size(), 2);
+    EXPECT_EQ(c.fake.eventos()[1].falhaEsquema, QString());
+    EXPECT_TRUE(c.fake.eventos()[1].xml.contains(QStringLiteral("<xJust>Erro na emissão &amp; valor</xJust>")));
     EXPECT_EQ(r.descricaoSituacao, QStringLiteral("Situação C"));
     EXPECT_EQ(r.id_documento, 1001);
     EXPECT_FALSE(r.protocoloCancelamento.isEmpty());
 
-    // Cancelling it again is refused; a key the manager never received is not found.
+    // A consult now finds it cancelled, and cancelling it again is refused; a key the manager
+    // never received is not found.
+    const TRetornoManager consulta = c.fluxo.consultarNFe(chaveDe(1001), 1001);
+    EXPECT_EQ(consulta.situacao, QStringLiteral("C"));
+    EXPECT_EQ(consulta.codigoRetorno, QStringLiteral("101"));
+    EXPECT_FALSE(consulta.dataCancelamento.isEmpty());
     EXPECT_EQ(c.manager.nfeCancela(chaveDe(1001), QStringLiteral("De novo"), QStringLiteral("1"), QStringLiteral("g")),
               QStringLiteral("OK|218|Rejeição: NF-e já está cancelada na base de dados da SEFAZ"));
     EXPECT_EQ(c.manager.nfeConsultaChave(chaveDe(1002)),
               QStringLiteral("EXCEPTION|EspdManNFeHandleNotFoundException|Nenhum documento encontrado para a chave ") + chaveDe(1002));
+
+    // A CT-e's cancellation is checked against the CT-e event's schemas the same way.
+    const QString cte = QStringLiteral("50261212345678000195570010000004561000004564");
+    EXPECT_EQ(c.manager.cteCancela(cte, QStringLiteral("Erro"), QStringLiteral("-04:00"), QStringLiteral("1"), QStringLiteral("g")),
+              QStringLiteral("OK|215|Rejeição: Falha no schema XML"));
+    EXPECT_TRUE(c.fake.eventos().last().falhaEsquema.contains(
+        QStringLiteral("Element '{http://www.portalfiscal.inf.br/cte}xJust': [facet 'minLength']")))
+        << c.fake.eventos().last().falhaEsquema.toStdString();
+    EXPECT_EQ(c.manager.cteCancela(cte, QStringLiteral("Frete lançado em duplicidade"), QStringLiteral("-04:00"), QStringLiteral("1"),
+                                   QStringLiteral("g")),
+              QStringLiteral("OK|135|Evento registrado e vinculado a NF-e"));
+    EXPECT_EQ(c.fake.eventos().last().falhaEsquema, QString());
+    EXPECT_TRUE(c.fake.eventos().last().xml.contains(QStringLiteral("<dhEvento>")));
 }
 
 // Every group the window's own writers add, on a note the manager converts, signs and checks

@@ -49,9 +49,6 @@ protected:
         database::applySchema(db->connection());
         database::applyDemoData(db->connection());
         executa(QStringLiteral("UPDATE talvo_nfe.parametros SET edoc_porta = '%1' WHERE codigo_empresa = 1").arg(fake.porta()));
-        // The note to send got its key when it was numbered.
-        executa(QStringLiteral("UPDATE talvo_nfe.nota_fiscal SET chave_acesso = '50261212345678000195550010000030011000030015' "
-                               "WHERE id_nota_fiscal = 3001"));
     }
 
     void executa(const QString& sql)

@@ -21,6 +21,7 @@
 #include "frame/U_DataModule_Library.h"
 #include "platform/ui/Guard.h"
 #include "tests/support/TestPaths.h"
+#include "tests/support/fakeedoc/FakeEdocManager.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -325,4 +326,39 @@ TEST_F(HostWindows, PrintsOfEveryKindCrossWithTheirArguments)
     };
     for (const auto& r : recusas)
         EXPECT_EQ(host::callPrint(lib, r.entry, host::PrintArguments{}), QString::fromUtf8(r.reason)) << r.entry;
+}
+
+// The host's document window over the demo note that waits to be sent, against the fake
+// manager: the note leaves through the manager's conversion and schema check authorised.
+TEST_F(HostWindows, TheDocumentWindowSendsTheDemoNoteThroughTheManager)
+{
+    Recorder rec;
+    test::FakeEdocManager manager;
+    oracle::Connection& c = *host_->connection();
+    c.execute("UPDATE talvo_nfe.parametros SET edoc_porta = '" + std::to_string(manager.porta()) + "' WHERE codigo_empresa = 1");
+    const auto situacao = [&] {
+        auto st = c.prepare("SELECT situacao FROM talvo_nfe.nota_fiscal WHERE id_nota_fiscal = 3001");
+        return st->step() ? st->value(0).toString() : QString();
+    };
+    EXPECT_EQ(situacao(), QStringLiteral("D"));
+    host_->writeHandOver();
+    std::unique_ptr<QWidget> janela(host::createBusinessWindow(QStringLiteral("TF_eDoc"), host_->connection()));
+    ASSERT_NE(janela, nullptr);
+    janela->show();
+    QApplication::processEvents();
+    auto* envia = janela->findChild<QPushButton*>(QStringLiteral("btnEnvia"));
+    ASSERT_NE(envia, nullptr);
+    envia->click();
+    QApplication::processEvents();
+    EXPECT_EQ(situacao(), QStringLiteral("A"));
+    const test::DocumentoManager d = manager.documento(QStringLiteral("50261212345678000195550010000030011000030015"));
+    EXPECT_EQ(d.situacao, QStringLiteral("AUTORIZADA"));
+    EXPECT_EQ(d.falhaEsquema, QString());
+    EXPECT_EQ(rec.errors, QStringList());
+    janela.reset();
+    host::releaseBusinessWindows();
+    // The other cases see the demo as it was.
+    c.execute("UPDATE talvo_nfe.nota_fiscal SET situacao = 'D', numero_protocolo = NULL, data_autorizacao = NULL, "
+              "arquivo_nfe = NULL, usuario_transmissao = NULL WHERE id_nota_fiscal = 3001");
+    c.execute("UPDATE talvo_nfe.parametros SET edoc_porta = '8099' WHERE codigo_empresa = 1");
 }

@@ -88,6 +88,7 @@ protected:
 TEST_F(CartaCorrecao, ManagerLetterIsSentWholeRecordedAndMailedToEachRecipient)
 {
     FakeEdocManager manager;
+    manager.definir(QString::fromLatin1(kChave1), DocumentoManager{}); // the note the manager authorised
     manager.setCookieExigido(QStringLiteral("ManagerAPIWeb=cnpj=12345678000195&grupo=MATRIZ&usuario=fiscal&senha=S&nh@1;"));
     parametrosManager(manager.porta());
     ScriptedAnswerer dialogs;
@@ -101,6 +102,11 @@ TEST_F(CartaCorrecao, ManagerLetterIsSentWholeRecordedAndMailedToEachRecipient)
     EXPECT_EQ(carta.value("orgao"), "50");
     EXPECT_EQ(carta.value("fuso"), "-04:00");
     EXPECT_TRUE(carta.value("arquivo").contains(QStringLiteral("correcao=Peso & valor = 10% corrigido; chavenota=X  linha 2\r\n")));
+    // The event the manager made of it passes the authority's schema.
+    ASSERT_EQ(manager.eventos().size(), 1);
+    EXPECT_EQ(manager.eventos()[0].falhaEsquema, QString());
+    EXPECT_TRUE(manager.eventos()[0].xml.contains(
+        QStringLiteral("<xCorrecao>Peso &amp; valor = 10% corrigido; chavenota=X  linha 2</xCorrecao>")));
     EXPECT_EQ(cartas(), "1|PRIMEIRA|NULL|NULL;2|SEGUNDA|NULL|NULL;3|" + texto + "|350261200003|TALVO");
     int emails = 0;
     for (const FakeRequest& r : manager.servidor().requests())
@@ -180,6 +186,7 @@ TEST_F(CartaCorrecao, ManagerResendMailsTheLetterAsASendDoes)
 TEST_F(CartaCorrecao, ManagerDuplicateRaisesTheNumberForTheRetryAndRefusalsRecordNothing)
 {
     FakeEdocManager manager;
+    manager.definir(QString::fromLatin1(kChave1), DocumentoManager{});
     parametrosManager(manager.porta());
     manager.respostasCCe({QStringLiteral("REJEITADA|1|573|Rejeicao: Duplicidade de evento"),
                           QStringLiteral("EXCEPTION|EspdManCCeException|Texto da correção inválido")});

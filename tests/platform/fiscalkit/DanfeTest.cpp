@@ -222,6 +222,29 @@ TEST(Danfe, PrintsOnTheNamedOrDefaultPrinterWithTheCopies)
     EXPECT_EQ(jobs[1].printer, QStringLiteral("Balcao"));  // the system's default
     EXPECT_EQ(jobs[2].printer, QStringLiteral("Expedicao"));  // the application's current printer
     EXPECT_EQ(jobs[2].copies, 1);
+
+    // The entry/exit box and its two lines sit under the title of the DANFE block, clear of it.
+    const std::vector<report::PageItem>& items = jobs[0].firstPage.items;
+    const auto texto = [&](const QString& t) -> const report::PageItem* {
+        for (const report::PageItem& i : items)
+            if (i.kind == report::PageItem::Text && QString(i.text).replace(u'\n', u' ') == t)
+                return &i;
+        return nullptr;
+    };
+    const report::PageItem* titulo = texto(QStringLiteral("DOCUMENTO AUXILIAR DA NOTA FISCAL ELETRÔNICA"));
+    const report::PageItem* linhas = texto(QStringLiteral("0 - ENTRADA 1 - SAÍDA"));
+    ASSERT_NE(titulo, nullptr);
+    ASSERT_NE(linhas, nullptr);
+    const report::PageItem* caixa = nullptr;  // the box right of the two lines
+    for (const report::PageItem& i : items)
+        if (i.kind == report::PageItem::Rect && i.rect.left() >= linhas->rect.left() && i.rect.left() < titulo->rect.right()
+            && i.rect.top() < linhas->rect.bottom() && i.rect.bottom() > linhas->rect.top())
+            caixa = &i;
+    ASSERT_NE(caixa, nullptr);
+    for (const report::PageItem* i : {linhas, caixa}) {
+        EXPECT_FALSE(i->rect.intersects(titulo->rect)) << i->rect.top() << " / " << titulo->rect.bottom();
+        EXPECT_GE(i->rect.top(), titulo->rect.bottom());
+    }
 }
 
 } // namespace

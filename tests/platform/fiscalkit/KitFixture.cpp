@@ -1,6 +1,7 @@
 #include "tests/platform/fiscalkit/KitFixture.h"
 
 #include "platform/fiscalkit/KitError.h"
+#include "platform/fiscalkit/SchemaRoot.h"
 #include "platform/fiscalkit/Signer.h"
 #include "tests/support/TestPaths.h"
 
@@ -128,7 +129,7 @@ bool verifies(const QString& xml, const QString& idElement, QString* output)
 QString schemaProblems(const QString& xml, const QString& schema)
 {
     try {
-        validateXml(xml.toStdString(), TALVO_FISCAL_SCHEMAS "/" + schema.toStdString());
+        validateXml(xml.toStdString(), schemaRoot() + "/" + schema.toStdString());
     } catch (const KitError& e) {
         return e.text();
     }

@@ -1,7 +1,9 @@
 // Settings, certificate and design values of the components.
 
+#include "platform/fiscalkit/Certificate.h"
 #include "platform/fiscalkit/Components.h"
 #include "platform/fiscalkit/KitError.h"
+#include "platform/fiscalkit/Signer.h"
 #include "tests/platform/fiscalkit/KitFixture.h"
 
 #include <QDir>
@@ -112,6 +114,7 @@ TEST(KitSigner, EventsAreSignedAsDocumentsAndASecondSignatureReplacesTheFirst)
         "<xJust>NOTA EMITIDA COM VALOR ERRADO</xJust></detEvento></infEvento></evento></envEvento>");
     const QString once = nfe.AssinarXml(evento);
     EXPECT_TRUE(once.contains(QStringLiteral("</infEvento><Signature")));
+    EXPECT_EQ(schemaProblems(once, QStringLiteral("nfe/envEventoCancNFe_v1.00.xsd")), QString());
     QString out;
     EXPECT_TRUE(verifies(once, QStringLiteral("infEvento"), &out)) << out.toStdString();
     const QString twice = nfe.AssinarXml(once);
@@ -122,4 +125,37 @@ TEST(KitSigner, EventsAreSignedAsDocumentsAndASecondSignatureReplacesTheFirst)
               QStringLiteral("XML sem elemento a assinar (infNFe, infCte, infMDFe, infEvento ou infInut com Id)."));
     EXPECT_EQ(errorOf([&] { nfe.AssinarXml(QStringLiteral("<NFe><infNFe Id=\"x\">")); }),
               QStringLiteral("XML mal formado: não foi possível lê-lo para assinar."));
+}
+
+// The hand-written goldens are documents the authorities accept: signed with the test
+// certificate, each passes its own schema (a batch of the NF-e, the CT-e and its road modal,
+// the MDF-e and its road modal).
+TEST(KitGoldens, SignedTheyPassTheAuthoritiesSchemas)
+{
+    const A1Certificate a1 = A1Certificate::open(install().certificate, install().password);
+    struct Case {
+        const char* golden;
+        const char* schema;
+        const char* modal;       // the element the modal schema checks, empty: none
+        const char* modalSchema;
+        const char* ns;
+    } cases[] = {
+        {"nfe-golden.xml", "nfe/enviNFe_v4.00.xsd", "", "", ""},
+        {"cte-golden.xml", "cte/cte_v4.00.xsd", "rodo", "cte/cteModalRodoviario_v4.00.xsd", "http://www.portalfiscal.inf.br/cte"},
+        {"mdfe-golden.xml", "mdfe/mdfe_v3.00.xsd", "rodo", "mdfe/mdfeModalRodoviario_v3.00.xsd",
+         "http://www.portalfiscal.inf.br/mdfe"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.golden);
+        const QString xml = QString::fromStdString(signXml(golden(QString::fromLatin1(c.golden)).toStdString(), a1));
+        EXPECT_EQ(schemaProblems(xml, QString::fromLatin1(c.schema)), QString());
+        if (!*c.modal)
+            continue;
+        const QString open = QStringLiteral("<%1>").arg(QString::fromLatin1(c.modal));
+        const QString close = QStringLiteral("</%1>").arg(QString::fromLatin1(c.modal));
+        ASSERT_TRUE(xml.contains(open));
+        const QString modal = QStringLiteral("<%1 xmlns=\"%2\">").arg(QString::fromLatin1(c.modal), QString::fromLatin1(c.ns))
+            + xml.section(open, 1).section(close, 0, 0) + close;
+        EXPECT_EQ(schemaProblems(modal, QString::fromLatin1(c.modalSchema)), QString());
+    }
 }

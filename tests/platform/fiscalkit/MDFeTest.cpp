@@ -41,6 +41,19 @@ TEST_F(MDFeTest, SignedMDFeVerifiesAndATamperedOneDoesNot)
     EXPECT_FALSE(verifies(tampered, QStringLiteral("infMDFe")));
 }
 
+// Asked to check before sending, the kit checks the MDF-e's schema and its road modal's.
+TEST_F(MDFeTest, TheCheckWhenTurnedOnCoversTheRoadModal)
+{
+    mdfe.ValidarEsquemaAntesEnvio = true;
+    EXPECT_NO_THROW(mdfe.AssinarMDFe(mdfe.ConverterTx2ParaXml(fixture(QStringLiteral("mdfe.tx2")))));
+    const QString bad = mdfe.ConverterTx2ParaXml(
+        replaceLine(fixture(QStringLiteral("mdfe.tx2")), QStringLiteral("RNTRC_RODO_2="), QStringLiteral("RNTRC_RODO_2=ABC")));
+    const QString refused = errorOf([&] { mdfe.AssinarMDFe(bad); });
+    EXPECT_TRUE(refused.startsWith(QStringLiteral("XML recusado pelo esquema ") + mdfe.DiretorioEsquemas()
+                                   + QStringLiteral("mdfeModalRodoviario_v3.00.xsd: Element '{http://www.portalfiscal.inf.br/mdfe}RNTRC': ")))
+        << refused.toStdString();
+}
+
 TEST_F(MDFeTest, ContingencyQrCodeCarriesTheSignedKey)
 {
     const std::string first43 = "3524051234567800019558001000000789212345678";

@@ -3,6 +3,7 @@
 #include "platform/fiscalkit/Components.h"
 #include "platform/fiscalkit/Convert.h"
 #include "platform/fiscalkit/KitError.h"
+#include "platform/fiscalkit/SchemaRoot.h"
 #include "tests/platform/fiscalkit/KitFixture.h"
 
 #include <QDir>
@@ -180,7 +181,7 @@ TEST_F(NFeTest, SizeAndSchemaChecksBeforeTheBatchLeaves)
 
     // The signed batch passes the authority's schema; a note the authority would refuse never leaves.
     EXPECT_EQ(schemaProblems(nfe.AssinarNota(xml), QStringLiteral("nfe/enviNFe_v4.00.xsd")), QString());
-    const QString xsd = QStringLiteral(TALVO_FISCAL_SCHEMAS "/nfe/enviNFe_v4.00.xsd");
+    const QString xsd = QString::fromStdString(schemaRoot()) + QStringLiteral("/nfe/enviNFe_v4.00.xsd");
     const QRegularExpression transp(QStringLiteral("<transp>.*</transp>"));
     const QRegularExpression nfref(QStringLiteral("(<cMunFG>[0-9]*</cMunFG>)(.*)(<NFref>.*</NFref>)"));
     struct Case {

@@ -86,7 +86,8 @@ QString nfeProc(const QStringList& edits, bool withProtocol)
 
 void RecordingPrinters::print(const report::Document& document, const QString& printer, int copies)
 {
-    jobs_->push_back({printer, copies, document.pageCount(), document.title});
+    jobs_->push_back({printer, copies, document.pageCount(), document.title,
+                      document.pages.empty() ? report::Page{} : document.pages.front()});
 }
 
 } // namespace talvo::fiscalkit::test

@@ -3,6 +3,7 @@
 // what they were given.
 
 #include "platform/fiscalkit/PrintSettings.h"
+#include "platform/report/Document.h"
 
 #include <QString>
 #include <QStringList>
@@ -32,6 +33,7 @@ struct PrintedJob {
     int copies = 0;
     int pages = 0;
     QString title;
+    report::Page firstPage; // what was drawn on the first sheet
 };
 
 class RecordingPrinters : public KitPrinters {

@@ -4,9 +4,11 @@
 #include "platform/fiscalkit/Components.h"
 #include "platform/fiscalkit/Convert.h"
 #include "platform/fiscalkit/KitError.h"
+#include "platform/fiscalkit/SchemaRoot.h"
 #include "platform/fiscalkit/Signer.h"
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QDir>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -73,7 +75,7 @@ QStringList notas(const QString& lote)
 QString falhaEsquema(const QString& xml, const char* esquema, const char* pasta = "/nfe/")
 {
     try {
-        fiscalkit::validateXml(xml.toStdString(), std::string(TALVO_FISCAL_SCHEMAS) + pasta + esquema);
+        fiscalkit::validateXml(xml.toStdString(), fiscalkit::schemaRoot() + pasta + esquema);
     } catch (const fiscalkit::KitError& e) {
         return e.text();
     }
@@ -99,7 +101,83 @@ QString digitos(const QString& s, int largura)
     return s.trimmed().rightJustified(largura, u'0');
 }
 
+// The event's date-time as the authority takes it: the posted one (a server date or an ISO
+// text) with its time zone, or now at -03:00.
+QString dataHoraEvento(const QString& dada, const QString& fuso)
+{
+    const QString tz = fuso.trimmed().isEmpty() ? QStringLiteral("-03:00") : fuso.trimmed();
+    if (dada.trimmed().isEmpty())
+        return QDateTime::currentDateTimeUtc().addSecs(-3 * 3600).toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss"))
+            + QStringLiteral("-03:00");
+    for (const char* f : {"dd/MM/yyyy HH:mm:ss", "dd/MM/yyyy", "yyyy-MM-ddTHH:mm:ss"}) {
+        const QDateTime d = QDateTime::fromString(dada.trimmed().left(19), QString::fromLatin1(f));
+        if (d.isValid())
+            return d.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss")) + tz;
+    }
+    return dada;
+}
+
+// The fixed conditions of use of a correction letter, as the schema lists them.
+const char* const CondicoesCCe =
+    "A Carta de Correcao e disciplinada pelo paragrafo 1o-A do art. 7o do Convenio S/N, de 15 de dezembro de 1970 e "
+    "pode ser utilizada para regularizacao de erro ocorrido na emissao de documento fiscal, desde que o erro nao esteja "
+    "relacionado com: I - as variaveis que determinam o valor do imposto tais como: base de calculo, aliquota, "
+    "diferenca de preco, quantidade, valor da operacao ou da prestacao; II - a correcao de dados cadastrais que "
+    "implique mudanca do remetente ou do destinatario; III - a data de emissao ou de saida.";
+
+const QString RejeicaoEsquemaEvento = QStringLiteral("Rejeição: Falha no schema XML");
+
 } // namespace
+
+QList<EventoManager> FakeEdocManager::eventos() const
+{
+    std::lock_guard l(m_);
+    return eventosRecebidos_;
+}
+
+// The manager builds the authority's event from the posted fields, signs it and checks it
+// against the event's schema, as it does before it sends. detalhe is the inside of detEvento.
+EventoManager FakeEdocManager::receberEvento(const QString& tipo, const QString& chave, const QString& detalhe,
+                                             const QString& dhEvento, const QString& sequencia, const QString& lote,
+                                             bool cte)
+{
+    EventoManager e;
+    e.tipo = tipo;
+    e.chave = chave;
+    const QString seq = sequencia.trimmed().isEmpty() ? QStringLiteral("1") : sequencia.trimmed();
+    const QString inf = QStringLiteral("<infEvento Id=\"ID%1%2%3\"><cOrgao>%4</cOrgao><tpAmb>2</tpAmb><CNPJ>%5</CNPJ>")
+                            .arg(tipo, escapaXml(chave), seq.rightJustified(cte ? 3 : 2, u'0'), escapaXml(chave.left(2)),
+                                 escapaXml(chave.mid(6, 14)))
+        + (cte ? QStringLiteral("<chCTe>") : QStringLiteral("<chNFe>")) + escapaXml(chave)
+        + (cte ? QStringLiteral("</chCTe>") : QStringLiteral("</chNFe>")) + QStringLiteral("<dhEvento>") + escapaXml(dhEvento)
+        + QStringLiteral("</dhEvento><tpEvento>") + tipo + QStringLiteral("</tpEvento><nSeqEvento>") + escapaXml(seq)
+        + QStringLiteral("</nSeqEvento>") + (cte ? QString() : QStringLiteral("<verEvento>1.00</verEvento>"))
+        + (cte ? QStringLiteral("<detEvento versaoEvento=\"4.00\">") : QStringLiteral("<detEvento versao=\"1.00\">"))
+        + detalhe + QStringLiteral("</detEvento></infEvento>");
+    const QString xml = cte
+        ? QStringLiteral("<eventoCTe xmlns=\"http://www.portalfiscal.inf.br/cte\" versao=\"4.00\">") + inf
+            + QStringLiteral("</eventoCTe>")
+        : QStringLiteral("<envEvento xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"1.00\"><idLote>")
+            + (lote.trimmed().isEmpty() ? QStringLiteral("1") : escapaXml(lote.trimmed()))
+            + QStringLiteral("</idLote><evento versao=\"1.00\">") + inf + QStringLiteral("</evento></envEvento>");
+    try {
+        e.xml = QString::fromStdString(fiscalkit::signXml(xml.toStdString(), certificado()));
+        if (cte) {
+            e.falhaEsquema = falhaEsquema(e.xml, "eventoCTe_v4.00.xsd", "/cte/");
+            // detEvento is not checked by the envelope: the cancellation has its own schema.
+            if (e.falhaEsquema.isEmpty())
+                e.falhaEsquema = falhaEsquema(QStringLiteral("<evCancCTe xmlns=\"http://www.portalfiscal.inf.br/cte\"")
+                                                  + detalhe.section(QStringLiteral("<evCancCTe"), 1),
+                                              "evCancCTe_v4.00.xsd", "/cte/");
+        } else {
+            e.falhaEsquema = falhaEsquema(e.xml, tipo == QLatin1String("110111") ? "envEventoCancNFe_v1.00.xsd" : "envCCe_v1.00.xsd");
+        }
+    } catch (const fiscalkit::KitError& erro) {
+        e.falhaEsquema = erro.text();
+    }
+    eventosRecebidos_ << e;
+    return e;
+}
 
 void FakeEdocManager::respostasInutilizacao(const QString& caminho, const QStringList& respostas)
 {
@@ -402,6 +480,16 @@ FakeReply FakeEdocManager::responder(const FakeRequest& r)
                                             "fuso", "arquivo"})
                     carta[nome] = campoForm(r.body, nome);
                 cartasCCe_ << carta;
+                const EventoManager e = receberEvento(
+                    QStringLiteral("110110"), carta.value("chavenota"),
+                    QStringLiteral("<descEvento>Carta de Correcao</descEvento><xCorrecao>") + escapaXml(carta.value("correcao"))
+                        + QStringLiteral("</xCorrecao><xCondUso>") + QString::fromLatin1(CondicoesCCe)
+                        + QStringLiteral("</xCondUso>"),
+                    dataHoraEvento(carta.value("dhEvento"), carta.value("fuso")), carta.value("SeqEvento"),
+                    carta.value("lote"));
+                if (!e.falhaEsquema.isEmpty())
+                    return texto(QStringLiteral("REJEITADA") + d_ + carta.value("SeqEvento") + d_ + QStringLiteral("215") + d_
+                                 + RejeicaoEsquemaEvento);
                 if (!respostasCCe_.isEmpty())
                     return texto(respostasCCe_.takeFirst());
                 return texto(QStringLiteral("AUTORIZADA") + d_ + QStringLiteral("35026120000") + carta.value("SeqEvento")
@@ -426,6 +514,8 @@ FakeReply FakeEdocManager::responder(const FakeRequest& r)
             } else if (filtro.startsWith(QStringLiteral("chave="))
                        && consulta.contains(QStringLiteral("Campos=nprotenvio,chave,motivo,situacao"))) {
                 const QString chave = filtro.mid(6);
+                if (!documentos_.contains(chave))
+                    return naoEncontrada(chave);
                 const DocumentoManager doc = documentos_.value(chave);
                 linhas << QStringList{QStringLiteral("1") + chave.mid(25, 14), chave, doc.motivo, doc.situacao,
                                       QStringLiteral("N"), QString()}
@@ -470,13 +560,35 @@ FakeReply FakeEdocManager::responder(const FakeRequest& r)
             if (d.situacao != QLatin1String("AUTORIZADA"))
                 return texto(QStringLiteral("OK") + d_ + QStringLiteral("217") + d_
                              + QStringLiteral("Rejeição: NF-e não consta na base de dados da SEFAZ"));
+            const QString protocolo = d.protocolo.isEmpty() ? QStringLiteral("1") + chave.mid(25, 14) : d.protocolo;
+            const EventoManager e = receberEvento(
+                QStringLiteral("110111"), chave,
+                QStringLiteral("<descEvento>Cancelamento</descEvento><nProt>") + escapaXml(protocolo)
+                    + QStringLiteral("</nProt><xJust>") + escapaXml(campoForm(r.body, QStringLiteral("Justificativa")))
+                    + QStringLiteral("</xJust>"),
+                dataHoraEvento(QString(), QString()), QStringLiteral("1"), QString());
+            if (!e.falhaEsquema.isEmpty())
+                return texto(QStringLiteral("OK") + d_ + QStringLiteral("215") + d_ + RejeicaoEsquemaEvento);
             d.situacao = QStringLiteral("CANCELADA");
             d.cstat = QStringLiteral("101");
             d.motivo = QStringLiteral("Cancelamento de NF-e homologado");
             return texto(QStringLiteral("OK") + d_ + QStringLiteral("135") + d_
                          + QStringLiteral("Evento registrado e vinculado a NF-e"));
         }
-        if (op == QLatin1String("cte/cancela") || op == QLatin1String("nfse/cancela"))
+        if (op == QLatin1String("cte/cancela")) {
+            const QString chave = QString::fromStdString(r.body).section(QStringLiteral("ChaveNota="), 1).section(u'&', 0, 0);
+            const EventoManager e = receberEvento(
+                QStringLiteral("110111"), chave,
+                QStringLiteral("<evCancCTe><descEvento>Cancelamento</descEvento><nProt>1") + escapaXml(chave.mid(25, 14))
+                    + QStringLiteral("</nProt><xJust>") + escapaXml(campoForm(r.body, QStringLiteral("Justificativa")))
+                    + QStringLiteral("</xJust></evCancCTe>"),
+                dataHoraEvento(QString(), campoForm(r.body, QStringLiteral("fuso"))), QStringLiteral("1"), QString(), true);
+            if (!e.falhaEsquema.isEmpty())
+                return texto(QStringLiteral("OK") + d_ + QStringLiteral("215") + d_ + RejeicaoEsquemaEvento);
+            return texto(QStringLiteral("OK") + d_ + QStringLiteral("135") + d_
+                         + QStringLiteral("Evento registrado e vinculado a NF-e"));
+        }
+        if (op == QLatin1String("nfse/cancela"))
             return texto(QStringLiteral("OK") + d_ + QStringLiteral("135") + d_
                          + QStringLiteral("Evento registrado e vinculado a NF-e"));
         if (op == QLatin1String("nfe/inutiliza") || op == QLatin1String("nfse/inutiliza")

@@ -6,6 +6,8 @@
 // answers the outcome the test set for it; otherwise a note that fails the schema is
 // rejected (225) and a sound one authorised. A cancellation turns an authorised key into a
 // cancelled one; a key the manager never received answers its handle-not-found exception.
+// The cancellation and correction-letter events it builds from what it receives are signed
+// and checked against their schemas too; one the schema refuses answers 215.
 // Paths can be made to answer an "EXCEPTION" reply, to hang, or to answer a line of the
 // test's own.
 
@@ -31,6 +33,15 @@ struct DocumentoManager {
     QString linhaCrua;                                // answered instead of the built line
     QString falhaEsquema;                             // the validator's message of a rejected note
     QString xml;                                      // the signed note, when the manager received it
+};
+
+// An event the manager built from a cancellation or a correction letter it received, signed,
+// and the validator's message when the authority's schema refused it.
+struct EventoManager {
+    QString tipo;  // "110111" cancellation, "110110" correction letter
+    QString chave;
+    QString xml;
+    QString falhaEsquema;
 };
 
 // A number-range voiding as the manager received it: its path, the form fields decoded
@@ -80,6 +91,9 @@ public:
     void respostasInutilizacao(const QString& caminho, const QStringList& respostas);
     QList<InutilizacaoManager> inutilizacoes() const;
 
+    // Cancellation events and correction letters received, in order.
+    QList<EventoManager> eventos() const;
+
     // Batches received: number -> keys in order.
     QMap<QString, QStringList> lotes() const;
     // The TX2 batch as nfe/envia receives it; the reply text.
@@ -100,6 +114,9 @@ private:
     FakeReply receberLote(const QString& tx2);
     FakeReply naoEncontrada(const QString& chave) const;
     FakeReply receberInutilizacao(const QString& caminho, const std::string& corpo);
+    EventoManager receberEvento(const QString& tipo, const QString& chave, const QString& detalhe,
+                                const QString& dhEvento, const QString& sequencia, const QString& lote,
+                                bool cte = false);
 
     FakeHttpServer server_;
     QString d_;
@@ -120,6 +137,7 @@ private:
     QList<QMap<QString, QString>> cartasCCe_;
     QMap<QString, QStringList> respostasInut_;
     QList<InutilizacaoManager> inutilizacoes_;
+    QList<EventoManager> eventosRecebidos_;
     int protocolosInut_ = 0;
 };
 

@@ -7,6 +7,7 @@
 #include "platform/db/Query.h"
 #include "tests/support/fakeedoc/FakeEdocManager.h"
 
+#include <QDate>
 #include <QFileInfo>
 #include <QString>
 
@@ -43,6 +44,9 @@ int main(int argc, char** argv)
     std::signal(SIGINT, aoSinal);
     std::signal(SIGTERM, aoSinal);
     talvo::test::FakeEdocManager manager;
+    // A certificate that is valid for the next year, so the window warns of nothing.
+    manager.setVencimentoCertificado(QDate::currentDate().addYears(1).toString(QStringLiteral("dd/MM/yyyy"))
+                                     + QStringLiteral(" 23:59:59"));
     const unsigned porta = manager.porta();
     std::printf("Gerenciador e-Doc de teste em http://127.0.0.1:%u/ManagerAPIWeb/\n", porta);
     if (argc > 1) {

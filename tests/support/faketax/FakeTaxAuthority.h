@@ -8,6 +8,7 @@
 // authorities' schemas as the real services do: a document that fails answers 225, the
 // message around it 215.
 
+#include "platform/fiscalkit/SchemaRoot.h"
 #include "tests/support/fakehttp/FakeHttpServer.h"
 #include "tests/support/fakehttp/TestCertificates.h"
 
@@ -82,7 +83,7 @@ public:
     // Receipt queries answer "in process" (105) this many times before the batch is processed.
     void setProcessingQueries(int n);
     void setTimeoutDelayMs(int ms) { m_timeoutDelayMs = ms; }
-    // The folder holding nfe/, cte/ and mdfe/ (by default the schemas kept with the kit).
+    // The folder holding nfe/, cte/ and mdfe/ (by default the kit's, see schemaRoot).
     void setSchemaFolder(const std::string& folder) { m_schemas = folder; }
 
     std::vector<TaxRequest> requests() const;
@@ -116,7 +117,7 @@ private:
     int m_timeoutDelayMs = 8000;
     long long m_counter = 0;
     TaxAnswer m_current = TaxAnswer::Authorized;
-    std::string m_schemas = TALVO_FISCAL_SCHEMAS;
+    std::string m_schemas = fiscalkit::schemaRoot();
 };
 
 } // namespace talvo::test
