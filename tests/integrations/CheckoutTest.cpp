@@ -384,6 +384,33 @@ TEST_F(Checkout, NoAnswerAtAllGivesTheBareMessageLikeAServerError)
     EXPECT_EQ(historico(), "");
 }
 
+class CheckoutNoServidor : public Checkout {
+protected:
+    void SetUp() override
+    {
+        alvo = oracle::Target::Postgres;
+        Checkout::SetUp();
+    }
+};
+
+TEST_F(CheckoutNoServidor, TokenCardHistoryAndLogOutliveTheHostsRollback)
+{
+    cielo.on("GET", "/orders/ord9", FakeReply::json(200, R"({"cart":{"items":[{"unitPrice":"50000"}]},)"
+                                                         R"("payment":{"createdDate":"2024-05-02T10:00:00.000Z",)"
+                                                         R"("finishedDate":"2024-05-02T10:05:00.000Z","status":"Denied",)"
+                                                         R"("authorizationCode":"A1B2","brand":"Visa"}})"));
+    host->startTransaction();
+    exec("UPDATE talvo_ven.produto SET descricao = 'EM EDICAO' WHERE sequencial_produto = 1");
+    QString retorno;
+    EXPECT_EQ(TCieloCheckout().ConsultarPagamentoCheckoutOrderNumber(QStringLiteral("300"), retorno), "OK");
+    host->rollback();
+    EXPECT_EQ(rows("select token from talvo_mat.integracao_api where id_integracao_api = 2"), "tok-1");
+    EXPECT_EQ(pedido(), "A|R|lnk1");
+    EXPECT_EQ(historico(), "C|3|500|Visa");
+    EXPECT_EQ(rows("select identificador, situacao from talvo_mat.integracao_log"), "CONSULTA|Integração Concluida");
+    EXPECT_EQ(rows("select descricao from talvo_ven.produto where sequencial_produto = 1"), "PICANHA BOVINA RESFRIADA");
+}
+
 TEST(CodigoStatusPagamento, TextsAndCaptureMessages)
 {
     struct Case {

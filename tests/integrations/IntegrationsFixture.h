@@ -9,6 +9,7 @@
 #include "database/packages/Packages.h"
 #include "platform/oracle/Engine.h"
 #include "platform/plsql/Block.h"
+#include "tests/support/TargetDatabase.h"
 #include "tests/support/TestPaths.h"
 #include "tests/support/fakewebhook/FakeWebhook.h"
 
@@ -31,14 +32,21 @@ protected:
         plsql::install();
         static int n = 0;
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        options.path = talvo::test::tempDir() + "/" + info->test_suite_name() + "_" + info->name() + "_"
-            + std::to_string(++n) + ".db";
+        if (!talvo::test::freshDatabaseOn(alvo, false,
+                                          talvo::test::tempDir() + "/" + info->test_suite_name() + "_" + info->name()
+                                              + "_" + std::to_string(++n) + ".db",
+                                          options))
+            return;
         host = oracle::Connection::open(options);
         oracle::applySchemaFiles(*host, talvo::test::sourceDir() + "/database/schema");
         int ordem = 0;
-        for (const auto& [nome, valor] : QList<QPair<QString, QString>>{
-                 {"SERVER NAME", QString::fromStdString(options.path)}, {"USER NAME", "TALVO"},
-                 {"DEFAULT COMPANY", "1"}, {"LANGUAGE", "1"}}) {
+        QList<QPair<QString, QString>> parametros{{"USER NAME", "TALVO"}, {"DEFAULT COMPANY", "1"}, {"LANGUAGE", "1"}};
+        if (alvo == oracle::Target::Postgres)
+            parametros << qMakePair(QStringLiteral("TARGET"), QStringLiteral("POSTGRES"))
+                       << qMakePair(QStringLiteral("CONNECTION"), QString::fromStdString(options.connection));
+        else
+            parametros << qMakePair(QStringLiteral("SERVER NAME"), QString::fromStdString(options.path));
+        for (const auto& [nome, valor] : parametros) {
             auto st = host->prepare("INSERT INTO talvo.talvo_session (name, n_value, c_value) VALUES (?1, ?2, ?3)");
             st->bind(1, "*BDE*" + nome);
             st->bind(2, ++ordem);
@@ -50,7 +58,11 @@ protected:
         registraApi(webhook.baseUrl() + "/");
     }
 
-    void TearDown() override { frame::LibExit(); }
+    void TearDown() override
+    {
+        if (host)
+            frame::LibExit();
+    }
 
     // The webhook API (name "MervaneWebhooks", user and password with blanks around,
     // as clerks type them) and its reclassification resource.
@@ -81,6 +93,7 @@ protected:
 
     void exec(const std::string& sql) { host->execute(sql); }
 
+    oracle::Target alvo = oracle::Target::Embedded; // set by a fixture of the shared server before SetUp
     oracle::Options options;
     std::unique_ptr<oracle::Connection> host;
     talvo::test::FakeWebhook webhook{"integra", "s3nha"};
