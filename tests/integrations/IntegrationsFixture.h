@@ -1,11 +1,12 @@
 #pragma once
-// A fresh embedded database per test with the product's schemas, the library started on
-// it as after DBSync, and the webhook API of the integration registry pointing at a
-// loopback fake service.
+// A fresh database per test with the product's schemas (or a copy of the demo), the
+// library started on it as after DBSync, and the webhook API of the integration registry
+// pointing at a loopback fake service.
 
 #include "frame_windows/U_Biblioteca.h"
 #include "frame/U_DataModule_Library.h"
 
+#include "database/demo/Demo.h"
 #include "database/packages/Packages.h"
 #include "platform/oracle/Engine.h"
 #include "platform/plsql/Block.h"
@@ -16,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <QDateTime>
+#include <QFile>
 #include <QStringList>
 
 #include <cstdlib>
@@ -37,8 +39,13 @@ protected:
                                               + "_" + std::to_string(++n) + ".db",
                                           options))
             return;
+        if (demo)
+            QFile::copy(QString::fromStdString(bancoDemo()), QString::fromStdString(options.path));
         host = oracle::Connection::open(options);
-        oracle::applySchemaFiles(*host, talvo::test::sourceDir() + "/database/schema");
+        if (demo)
+            exec("DELETE FROM talvo.talvo_session WHERE name LIKE '*BDE*%'");
+        else
+            oracle::applySchemaFiles(*host, talvo::test::sourceDir() + "/database/schema");
         int ordem = 0;
         QList<QPair<QString, QString>> parametros{{"USER NAME", "TALVO"}, {"DEFAULT COMPANY", "1"}, {"LANGUAGE", "1"}};
         if (alvo == oracle::Target::Postgres)
@@ -55,7 +62,8 @@ protected:
         }
         frame::IniciaBiblioteca();
         frame::DBSync(host.get());
-        registraApi(webhook.baseUrl() + "/");
+        if (!demo)
+            registraApi(webhook.baseUrl() + "/");
     }
 
     void TearDown() override
@@ -93,7 +101,20 @@ protected:
 
     void exec(const std::string& sql) { host->execute(sql); }
 
+    // The demo database, made once per run.
+    static std::string bancoDemo()
+    {
+        static const std::string caminho = [] {
+            const std::string c = talvo::test::tempDir() + "/integracoes_demo.db";
+            QFile::remove(QString::fromStdString(c));
+            database::createDemoDatabase(c);
+            return c;
+        }();
+        return caminho;
+    }
+
     oracle::Target alvo = oracle::Target::Embedded; // set by a fixture of the shared server before SetUp
+    bool demo = false;                               // start from a copy of the demo database
     oracle::Options options;
     std::unique_ptr<oracle::Connection> host;
     talvo::test::FakeWebhook webhook{"integra", "s3nha"};
