@@ -108,9 +108,24 @@ TEST_F(RequestJson, RepliesOfTheServiceAsTheCallerAndTheLogSeeThem)
 
 TEST_F(RequestJson, TheRequestCarriesTheBodyAuthenticationAndHeadersOfTheOldClient)
 {
-    chama();
+    QStringList registrado;
+    chama({}, QStringLiteral("77"), QStringLiteral("webhooks/reclassificacao"), [&registrado](TConexao& c) {
+        c.idHTTP().setLogHook([&registrado](const net::HttpLogEntry& e) {
+            for (const auto& h : e.requestHeaders)
+                registrado << h.name + ": " + h.value;
+            registrado << e.url << e.requestBody << e.responseBody;
+        });
+    });
     ASSERT_EQ(webhook.requestCount(), 1u);
     const auto pedido = webhook.requests().front();
+    const QString basic = QByteArray("integra:s3nha").toBase64();
+    EXPECT_EQ(pedido.header("Authorization"), "Basic " + basic.toStdString()) << "user and password trimmed";
+    ASSERT_FALSE(registrado.isEmpty());
+    EXPECT_FALSE(registrado.join('\n').contains("s3nha")) << registrado.join('\n').toStdString();
+    EXPECT_FALSE(registrado.join('\n').contains(basic)) << "the HTTP log masks the credentials";
+    EXPECT_EQ(rows("select count(*) from talvo_mat.integracao_log where json_envio like '%s3nha%' "
+                   "or json_retorno like '%s3nha%' or mensagem_retorno like '%s3nha%'"),
+              "0");
     EXPECT_EQ(pedido.method, "POST");
     EXPECT_EQ(pedido.path, "/webhooks/reclassificacao") << "one trailing slash of the URL removed";
     EXPECT_EQ(pedido.body, R"({"documento":"Reclassificacao","operacao":"insert","id_integracao":77})");
