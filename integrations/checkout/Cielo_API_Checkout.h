@@ -35,6 +35,8 @@ public:
 private:
     QString executa(Operacao operacao, const QString& AIdPedido, QString& AJsonRetorno);
     QString ValidaToken(const QString& AIdAPI);
+
+    QString tokenGerado_; // the token ValidaToken just asked for, empty when the stored one served
 };
 
 // Payment status codes of the service's texts (upper case compared): 1 pending, 2 paid,

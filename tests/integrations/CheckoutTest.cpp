@@ -384,6 +384,25 @@ TEST_F(Checkout, NoAnswerAtAllGivesTheBareMessageLikeAServerError)
     EXPECT_EQ(historico(), "");
 }
 
+TEST_F(Checkout, OnTheEmbeddedFileANewTokenServesTheCallWhileTheHostHoldsItsTransaction)
+{
+    cielo.on("GET", "/orders/ord9", FakeReply::json(200, R"({"cart":{"items":[{"unitPrice":"50000"}]},)"
+                                                         R"("payment":{"createdDate":"2024-05-02T10:00:00.000Z",)"
+                                                         R"("finishedDate":"2024-05-02T10:05:00.000Z","status":"Paid",)"
+                                                         R"("authorizationCode":"A1B2","brand":"Visa"}})"));
+    host->startTransaction();
+    exec("UPDATE talvo_ven.produto SET descricao = 'EM EDICAO' WHERE sequencial_produto = 1");
+    QString retorno;
+    EXPECT_EQ(TCieloCheckout().ConsultarPagamentoCheckoutOrderNumber(QStringLiteral("300"), retorno), "OK")
+        << "the token just asked for, not the stored one still waiting to be written";
+    ASSERT_EQ(cielo.requests().size(), 2u);
+    EXPECT_EQ(cielo.requests()[1].header("Authorization"), "Bearer tok-1");
+    EXPECT_EQ(rows("select token from talvo_mat.integracao_api where id_integracao_api = 2"), "tok-antigo");
+    host->rollback();
+    EXPECT_EQ(rows("select token from talvo_mat.integracao_api where id_integracao_api = 2"), "tok-1");
+    EXPECT_EQ(historico(), "F|2|500|Visa");
+}
+
 class CheckoutNoServidor : public Checkout {
 protected:
     void SetUp() override
