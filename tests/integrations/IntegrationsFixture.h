@@ -8,6 +8,7 @@
 
 #include "database/demo/Demo.h"
 #include "database/packages/Packages.h"
+#include "database/packages/server/ServerForms.h"
 #include "platform/oracle/Engine.h"
 #include "platform/plsql/Block.h"
 #include "tests/support/TargetDatabase.h"
@@ -15,6 +16,7 @@
 #include "tests/support/fakewebhook/FakeWebhook.h"
 
 #include <gtest/gtest.h>
+#include <libpq-fe.h>
 
 #include <QDateTime>
 #include <QFile>
@@ -46,6 +48,8 @@ protected:
             exec("DELETE FROM talvo.talvo_session WHERE name LIKE '*BDE*%'");
         else
             oracle::applySchemaFiles(*host, talvo::test::sourceDir() + "/database/schema");
+        if (alvo == oracle::Target::Postgres)
+            instalaFormasDoServidor();
         int ordem = 0;
         QList<QPair<QString, QString>> parametros{{"USER NAME", "TALVO"}, {"DEFAULT COMPANY", "1"}, {"LANGUAGE", "1"}};
         if (alvo == oracle::Target::Postgres)
@@ -64,6 +68,17 @@ protected:
         frame::DBSync(host.get());
         if (!demo)
             registraApi(webhook.baseUrl() + "/");
+    }
+
+    // The server's own forms of the routines that statements call with column arguments.
+    void instalaFormasDoServidor()
+    {
+        std::unique_ptr<PGconn, decltype(&PQfinish)> pg(PQconnectdb(options.connection.c_str()), &PQfinish);
+        PQsetNoticeProcessor(pg.get(), [](void*, const char*) {}, nullptr);
+        std::unique_ptr<PGresult, decltype(&PQclear)> r(PQexec(pg.get(), database::serverRoutineForms().c_str()),
+                                                        &PQclear);
+        ASSERT_TRUE(PQresultStatus(r.get()) == PGRES_COMMAND_OK || PQresultStatus(r.get()) == PGRES_TUPLES_OK)
+            << PQresultErrorMessage(r.get());
     }
 
     void TearDown() override

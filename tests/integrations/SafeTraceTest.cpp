@@ -105,47 +105,53 @@ protected:
     std::vector<std::string> recebidos, autorizacoes;
 };
 
+// The XML of order 700, written from the element table.
+QString xmlDoPedido700()
+{
+    return QStringLiteral(
+           "<?xml version=\"1.0\"?>\n<pedido><tipoProteina>BOVINO</tipoProteina><numeroPedido>700</numeroPedido>"
+           "<emailRetorno>qualidade@frigorifico.test</emailRetorno><sifFrigorifico>4682</sifFrigorifico>"
+           "<siglaWebService>SAFETRACE</siglaWebService><entradas>"
+           "<entrada><codigoArquivo>1</codigoArquivo><numeroPedido>40</numeroPedido><dataAbate>2024-03-01 05:00:00 UTC</dataAbate>"
+           "<loteAbate>12</loteAbate><sequencialAbateLote>7</sequencialAbateLote><sexo>M</sexo><idBanda>1</idBanda>"
+           "<qtdeDentes>4</qtdeDentes><acabamento>MEDIANA</acabamento><pesoCarcacaQuente>130.500</pesoCarcacaQuente>"
+           "<dataDesossa>2024-03-02 06:00:00 UTC</dataDesossa><loteDesossa>8001</loteDesossa><nomeQuarto>TRASEIRO</nomeQuarto>"
+           "<sifFrigorifico>4682</sifFrigorifico><razaosocialFrigorifico>FRIGORIFICO MODELO</razaosocialFrigorifico>"
+           "<cnpjFrigorifico>12345678000195</cnpjFrigorifico><ufFrigorifico>MS</ufFrigorifico>"
+           "<municipioFrigorifico>CAMPO GRANDE</municipioFrigorifico><nomePropriedade>FAZENDA BOA VISTA</nomePropriedade>"
+           "<razaoSocialPropriedade>JOAO PECUARISTA</razaoSocialPropriedade><cnpjPropriedade/><ufPropriedade>MS</ufPropriedade>"
+           "<nirfPropriedade>N123</nirfPropriedade><municipioPropriedade>CAMPO GRANDE</municipioPropriedade>"
+           "<latitudePropriedade>-20.44</latitudePropriedade><longitudePropriedade>-54.64</longitudePropriedade>"
+           "<CAR>MS-5000</CAR><codPropriedade>70</codPropriedade><nfPropriedade>444</nfPropriedade><GTA>33002</GTA>"
+           "<sifDesossa>4682</sifDesossa></entrada>"
+           "<entrada><codigoArquivo>1</codigoArquivo><numeroPedido>40</numeroPedido><dataAbate>2024-03-01 05:00:00 UTC</dataAbate>"
+           "<loteAbate>12</loteAbate><sequencialAbateLote>8</sequencialAbateLote><sexo>F</sexo><idBanda>2</idBanda>"
+           "<qtdeDentes>2</qtdeDentes><acabamento>MEDIANA</acabamento><pesoCarcacaQuente>1,139.250</pesoCarcacaQuente>"
+           "<dataDesossa>2024-03-02 06:00:00 UTC</dataDesossa><loteDesossa>8001</loteDesossa><nomeQuarto>TRASEIRO</nomeQuarto>"
+           "<sifFrigorifico>4682</sifFrigorifico><razaosocialFrigorifico>FRIGORIFICO MODELO</razaosocialFrigorifico>"
+           "<cnpjFrigorifico>12345678000195</cnpjFrigorifico><ufFrigorifico>MS</ufFrigorifico>"
+           "<municipioFrigorifico>CAMPO GRANDE</municipioFrigorifico><nomePropriedade>FAZENDA BOA VISTA</nomePropriedade>"
+           "<razaoSocialPropriedade>JOAO PECUARISTA</razaoSocialPropriedade><cnpjPropriedade/><ufPropriedade>MS</ufPropriedade>"
+           "<nirfPropriedade>N123</nirfPropriedade><municipioPropriedade>CAMPO GRANDE</municipioPropriedade>"
+           "<latitudePropriedade>-20.44</latitudePropriedade><longitudePropriedade>-54.64</longitudePropriedade>"
+           "<CAR>MS-5000</CAR><codPropriedade>70</codPropriedade><nfPropriedade>444</nfPropriedade><GTA>33002</GTA>"
+           "<sifDesossa>4682</sifDesossa></entrada></entradas><caixas>"
+           "<caixa><codigoArquivo>2</codigoArquivo><numeroPedido>700</numeroPedido><codigoProduto>7891234567895</codigoProduto>"
+           "<nomeProduto>PICANHA BOVINA RESFRIADA </nomeProduto><pesoLiquidoProduto>1,234.500</pesoLiquidoProduto>"
+           "<idCaixa>CX0000000000501</idCaixa><dataDesossa>2024-03-03 07:30:00 UTC</dataDesossa>"
+           "<loteDesossa><inter>2024-03-01 UTC</inter></loteDesossa><sifFrigorifico>4682</sifFrigorifico>"
+           "<numeroNota>5501</numeroNota><palete>9</palete><cnpjDestino>98765432000110</cnpjDestino></caixa>"
+           "<caixa><codigoArquivo>2</codigoArquivo><numeroPedido>700</numeroPedido><codigoProduto>7890000000017</codigoProduto>"
+           "<nomeProduto>ALCATRA</nomeProduto><pesoLiquidoProduto>20.250</pesoLiquidoProduto><idCaixa>CX502</idCaixa>"
+           "<dataDesossa>2024-03-04 08:00:00 UTC</dataDesossa><loteDesossa><inter/></loteDesossa>"
+           "<sifFrigorifico>4682</sifFrigorifico><numeroNota>5501</numeroNota><palete/><cnpjDestino>98765432000110</cnpjDestino>"
+           "</caixa></caixas></pedido>\n");
+}
+
 TEST_F(SafeTrace, AnOrdersXmlTiesEachBoxToItsCarcasses)
 {
     EnviarIntegracaoSafeTrace(true, 1, 77);
-    const QString esperado = QStringLiteral(
-        "<?xml version=\"1.0\"?>\n<pedido><tipoProteina>BOVINO</tipoProteina><numeroPedido>700</numeroPedido>"
-        "<emailRetorno>qualidade@frigorifico.test</emailRetorno><sifFrigorifico>4682</sifFrigorifico>"
-        "<siglaWebService>SAFETRACE</siglaWebService><entradas>"
-        "<entrada><codigoArquivo>1</codigoArquivo><numeroPedido>40</numeroPedido><dataAbate>2024-03-01 05:00:00 UTC</dataAbate>"
-        "<loteAbate>12</loteAbate><sequencialAbateLote>7</sequencialAbateLote><sexo>M</sexo><idBanda>1</idBanda>"
-        "<qtdeDentes>4</qtdeDentes><acabamento>MEDIANA</acabamento><pesoCarcacaQuente>130.500</pesoCarcacaQuente>"
-        "<dataDesossa>2024-03-02 06:00:00 UTC</dataDesossa><loteDesossa>8001</loteDesossa><nomeQuarto>TRASEIRO</nomeQuarto>"
-        "<sifFrigorifico>4682</sifFrigorifico><razaosocialFrigorifico>FRIGORIFICO MODELO</razaosocialFrigorifico>"
-        "<cnpjFrigorifico>12345678000195</cnpjFrigorifico><ufFrigorifico>MS</ufFrigorifico>"
-        "<municipioFrigorifico>CAMPO GRANDE</municipioFrigorifico><nomePropriedade>FAZENDA BOA VISTA</nomePropriedade>"
-        "<razaoSocialPropriedade>JOAO PECUARISTA</razaoSocialPropriedade><cnpjPropriedade/><ufPropriedade>MS</ufPropriedade>"
-        "<nirfPropriedade>N123</nirfPropriedade><municipioPropriedade>CAMPO GRANDE</municipioPropriedade>"
-        "<latitudePropriedade>-20.44</latitudePropriedade><longitudePropriedade>-54.64</longitudePropriedade>"
-        "<CAR>MS-5000</CAR><codPropriedade>70</codPropriedade><nfPropriedade>444</nfPropriedade><GTA>33002</GTA>"
-        "<sifDesossa>4682</sifDesossa></entrada>"
-        "<entrada><codigoArquivo>1</codigoArquivo><numeroPedido>40</numeroPedido><dataAbate>2024-03-01 05:00:00 UTC</dataAbate>"
-        "<loteAbate>12</loteAbate><sequencialAbateLote>8</sequencialAbateLote><sexo>F</sexo><idBanda>2</idBanda>"
-        "<qtdeDentes>2</qtdeDentes><acabamento>MEDIANA</acabamento><pesoCarcacaQuente>1,139.250</pesoCarcacaQuente>"
-        "<dataDesossa>2024-03-02 06:00:00 UTC</dataDesossa><loteDesossa>8001</loteDesossa><nomeQuarto>TRASEIRO</nomeQuarto>"
-        "<sifFrigorifico>4682</sifFrigorifico><razaosocialFrigorifico>FRIGORIFICO MODELO</razaosocialFrigorifico>"
-        "<cnpjFrigorifico>12345678000195</cnpjFrigorifico><ufFrigorifico>MS</ufFrigorifico>"
-        "<municipioFrigorifico>CAMPO GRANDE</municipioFrigorifico><nomePropriedade>FAZENDA BOA VISTA</nomePropriedade>"
-        "<razaoSocialPropriedade>JOAO PECUARISTA</razaoSocialPropriedade><cnpjPropriedade/><ufPropriedade>MS</ufPropriedade>"
-        "<nirfPropriedade>N123</nirfPropriedade><municipioPropriedade>CAMPO GRANDE</municipioPropriedade>"
-        "<latitudePropriedade>-20.44</latitudePropriedade><longitudePropriedade>-54.64</longitudePropriedade>"
-        "<CAR>MS-5000</CAR><codPropriedade>70</codPropriedade><nfPropriedade>444</nfPropriedade><GTA>33002</GTA>"
-        "<sifDesossa>4682</sifDesossa></entrada></entradas><caixas>"
-        "<caixa><codigoArquivo>2</codigoArquivo><numeroPedido>700</numeroPedido><codigoProduto>7891234567895</codigoProduto>"
-        "<nomeProduto>PICANHA BOVINA RESFRIADA </nomeProduto><pesoLiquidoProduto>1,234.500</pesoLiquidoProduto>"
-        "<idCaixa>CX0000000000501</idCaixa><dataDesossa>2024-03-03 07:30:00 UTC</dataDesossa>"
-        "<loteDesossa><inter>2024-03-01 UTC</inter></loteDesossa><sifFrigorifico>4682</sifFrigorifico>"
-        "<numeroNota>5501</numeroNota><palete>9</palete><cnpjDestino>98765432000110</cnpjDestino></caixa>"
-        "<caixa><codigoArquivo>2</codigoArquivo><numeroPedido>700</numeroPedido><codigoProduto>7890000000017</codigoProduto>"
-        "<nomeProduto>ALCATRA</nomeProduto><pesoLiquidoProduto>20.250</pesoLiquidoProduto><idCaixa>CX502</idCaixa>"
-        "<dataDesossa>2024-03-04 08:00:00 UTC</dataDesossa><loteDesossa><inter/></loteDesossa>"
-        "<sifFrigorifico>4682</sifFrigorifico><numeroNota>5501</numeroNota><palete/><cnpjDestino>98765432000110</cnpjDestino>"
-        "</caixa></caixas></pedido>\n");
+    const QString esperado = xmlDoPedido700();
     EXPECT_EQ(rows("select to_char(xml_remessa) from talvo_ven.safetrace_pedido where sequencial_pedido = 700"),
               esperado.toStdString());
     ASSERT_EQ(recebidos.size(), 1u) << "the branch's order is built and stored but not sent";
@@ -154,6 +160,25 @@ TEST_F(SafeTrace, AnOrdersXmlTiesEachBoxToItsCarcasses)
     EXPECT_EQ(rows("select sequencial_pedido, situacao from talvo_ven.safetrace_pedido order by 1"), "700|E;701|E");
     EXPECT_EQ(rows("select sequencial_romaneio, situacao, nvl(usuario_envio, '-') from talvo_ven.safetrace"), "77|E|TALVO");
     EXPECT_EQ(rows("select count(*) from talvo_ven.safetrace_pedido where sequencial_pedido = 702"), "0");
+}
+
+class SafeTraceNoServidor : public SafeTrace {
+protected:
+    void SetUp() override
+    {
+        alvo = oracle::Target::Postgres;
+        SafeTrace::SetUp();
+    }
+};
+
+TEST_F(SafeTraceNoServidor, TheSameXmlIsBuiltStoredAndSent)
+{
+    EnviarIntegracaoSafeTrace(true, 1, 77);
+    EXPECT_EQ(rows("select to_char(xml_remessa) from talvo_ven.safetrace_pedido where sequencial_pedido = 700"),
+              xmlDoPedido700().toStdString());
+    ASSERT_EQ(recebidos.size(), 1u);
+    EXPECT_EQ(QString::fromStdString(recebidos[0]), xmlDoPedido700());
+    EXPECT_EQ(rows("select sequencial_romaneio, situacao from talvo_ven.safetrace"), "77|E");
 }
 
 TEST_F(SafeTrace, WithoutSlaughterRecordsTheBoxTakesItsRawMaterialsDateAndSif)
