@@ -399,6 +399,7 @@ bool TCieloCheckout::VigenciaAutorizacaoValida(TMervaneCheckoutConn& conexao, co
 QString TCieloCheckout::ValidaToken(const QString& AIdAPI)
 {
     const qlonglong id = AIdAPI.trimmed().toLongLong();
+    tokenGerado_.clear();
     TMervaneCheckoutConn conexao;
     auto api = consulta(conexao.FDConnection(), QStringLiteral(
         "SELECT API.ID_INTEGRACAO_API, API.NOME, TRIM(API.USUARIO) USUARIO, TRIM(API.SENHA) SENHA, "
@@ -437,6 +438,7 @@ QString TCieloCheckout::ValidaToken(const QString& AIdAPI)
             q->ParamByName("ID")->SetAsInteger(id);
             q->ExecSQL();
         });
+        tokenGerado_ = novo;
     } catch (const std::exception&) {
         return QStringLiteral("Falha ao gerar novo token.");
     }
@@ -522,6 +524,8 @@ QString TCieloCheckout::executa(Operacao operacao, const QString& AIdPedido, QSt
         const QString token = ValidaToken(idApi);
         if (token != QLatin1String("OK"))
             return token;
+        if (!tokenGerado_.isEmpty())
+            conexao.UsaToken(tokenGerado_);
         int status = 0;
         const bool vigencia = operacao == Op::PagamentoIdLink;
         const bool vigente = vigencia ? VigenciaAutorizacaoValida(conexao, AIdPedido) : true;

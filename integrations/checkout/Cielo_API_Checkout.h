@@ -4,6 +4,8 @@
 // and void of the pre-authorised transaction. Each operation records its outcome on the
 // order and in its card history, committed on the checkout connection's own session.
 
+#include "integrations/checkout/ICheckoutPedido.h"
+
 #include <QDateTime>
 #include <QString>
 
@@ -11,7 +13,7 @@ namespace talvo::integrations {
 
 class TMervaneCheckoutConn;
 
-class TCieloCheckout {
+class TCieloCheckout : public ICheckoutPedido {
 public:
     // AIdPedido: the order id as text. AJsonRetorno: the service's reply, filled only when
     // the service was called. Result "OK", else the text to show; nothing is raised.
@@ -20,8 +22,8 @@ public:
     QString ConsultarLinkPagamento(const QString& AIdPedido, QString& AJsonRetorno);
     QString ExcluirLinkPagamento(const QString& AIdPedido, QString& AJsonRetorno);
     QString ConsultarPagamentoIDLink(const QString& AIdPedido, QString& AJsonRetorno);
-    QString ConsultarPagamentoCheckoutOrderNumber(const QString& AIdPedido, QString& AJsonRetorno);
-    QString CapturarTransacao(const QString& AIdPedido, QString& AJsonRetorno);
+    QString ConsultarPagamentoCheckoutOrderNumber(const QString& AIdPedido, QString& AJsonRetorno) override;
+    QString CapturarTransacao(const QString& AIdPedido, QString& AJsonRetorno) override;
     QString CancelarTransacao(const QString& AIdPedido, QString& AJsonRetorno);
 
     // True while the order's pre-authorisation is valid (its latest validity, or the
@@ -33,6 +35,8 @@ public:
 private:
     QString executa(Operacao operacao, const QString& AIdPedido, QString& AJsonRetorno);
     QString ValidaToken(const QString& AIdAPI);
+
+    QString tokenGerado_; // the token ValidaToken just asked for, empty when the stored one served
 };
 
 // Payment status codes of the service's texts (upper case compared): 1 pending, 2 paid,

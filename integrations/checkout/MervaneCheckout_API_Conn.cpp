@@ -135,7 +135,8 @@ QString TMervaneCheckoutConn::RequestJson(const QString& AIdAPI, const QString& 
             pedido.auth = AAutenticacao == TAutenticacao::BASIC
                 ? net::HttpAuth::basic(dadosApi->FieldByName("usuario")->AsString(),
                                        dadosApi->FieldByName("senha")->AsString())
-                : net::HttpAuth::bearer(dadosApi->FieldByName("token")->AsString());
+                : net::HttpAuth::bearer(tokenVigente_.isEmpty() ? dadosApi->FieldByName("token")->AsString()
+                                                                  : tokenVigente_);
             const net::HttpResponse resposta = cliente_.send(pedido);
             // A status of 500 or more, or no reply at all, is raised before anything is read.
             if (resposta.transportOk() && resposta.status < 500) {

@@ -41,6 +41,10 @@ public:
 
     net::HttpClient& RESTClient() { return cliente_; }
 
+    // The bearer token of the calls in place of the stored one: a token just asked for,
+    // whose write may still wait for the host's transaction on the embedded file.
+    void UsaToken(const QString& token) { tokenVigente_ = token; }
+
 private:
     void GravaLogIntegracao(const QString& AIdAPI, const QString& ARecurso, const QString& ATextoBase,
                             const QString& AJsonRetorno, const QString& AJsonEnvio, const QString& Aid_integracao,
@@ -48,6 +52,7 @@ private:
 
     SessaoIntegracao sessao_{true};
     net::HttpClient cliente_;
+    QString tokenVigente_;
 };
 
 // The reply the service would give for a pre-authorisation that has expired: every date

@@ -221,9 +221,10 @@ void TConexao::GravaLogIntegracao(const QString& AServico, const QString& AMetod
         auto resolve = consulta(banco, {"update talvo_mat.integracao_log",
                                         "   set id_resolve_integracao = :novo, resolve_integracao = 0",
                                         " where id_integracao_recurso = :id_integracao_recurso",
-                                        "   and id_integracao_log < :novo", "   and identificador = :identificador",
+                                        "   and id_integracao_log < :id_integracao_log", "   and identificador = :identificador",
                                         "   and resolve_integracao = 1", "   and chave = :chave"});
         resolve->ParamByName("novo")->SetAsInteger(novo);
+        resolve->ParamByName("id_integracao_log")->SetAsInteger(novo);
         resolve->ParamByName("id_integracao_recurso")->SetAsInteger(idRecurso);
         resolve->ParamByName("identificador")->SetAsString(rotulo);
         resolve->ParamByName("chave")->SetAsString(Aid_integracao);

@@ -1,4 +1,5 @@
 #include "integrations/traceability/SafeTrace.h"
+#include "integrations/traceability/ISafeTrace.h"
 
 #include "integrations/registry/SessaoIntegracao.h"
 #include "integrations/traceability/WSIntegracaoSafeTrace.h"
@@ -572,6 +573,16 @@ void ExibirLogSafeTrace(QTextEdit* log, const QString& texto, const QColor& cor)
         log->setFocus();
     log->repaint();
     QApplication::processEvents();
+}
+
+void TSafeTrace::EnviarIntegracaoSafeTrace(bool grava, double empresa, double romaneio)
+{
+    integrations::EnviarIntegracaoSafeTrace(grava, empresa, romaneio);
+}
+
+void TSafeTrace::ExibirLogSafeTrace(QTextEdit* log, const QString& texto, const QColor& cor)
+{
+    integrations::ExibirLogSafeTrace(log, texto, cor);
 }
 
 } // namespace talvo::integrations

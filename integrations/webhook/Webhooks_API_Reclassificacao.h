@@ -3,6 +3,7 @@
 // entry invoice "NF", a load "FAT", a deboning production order "EP") to the webhook
 // service: which product became which, in which warehouse, with quantity and weight.
 
+#include "integrations/webhook/IReclassificacao.h"
 #include "platform/db/Query.h"
 #include "platform/json/Json.h"
 
@@ -10,7 +11,7 @@
 
 namespace talvo::integrations {
 
-class TReclassificacao {
+class TReclassificacao : public IReclassificacao {
 public:
     TReclassificacao();
 
@@ -19,7 +20,7 @@ public:
     // otherwise the text to show. Only a failure to reach the database while the
     // connection is set up is raised.
     QString Post_Reclassificacao(const QString& AId_Reclassificacao, const QString& AOperacao,
-                                 const QString& ATipoReclassificacao, const QString& AJsonRetorno);
+                                 const QString& ATipoReclassificacao, const QString& AJsonRetorno) override;
 
     db::Query TReclassificacao_;      // the document: company, date, document text
     db::Query TItemReclassificacao;   // origin and destination products with quantity and weight

@@ -110,8 +110,9 @@ TEST_F(Checkout, CaptureAsksForTheInvoicedAmountAndRecordsWhatTheServiceAnswers)
         for (const auto& r : servico.requests())
             feitos.push_back(r.method + " " + r.target);
         EXPECT_EQ(feitos, c.caminhos) << c.what;
-        if (feitos.size() == 2)
+        if (feitos.size() == 2) {
             EXPECT_EQ(servico.requests()[1].body, "{}") << c.what;
+        }
         EXPECT_EQ(pedido(), c.pedido) << c.what;
         EXPECT_EQ(historico(), c.historico) << c.what;
         exec("DELETE FROM talvo_ven.historico_transacao_cartao WHERE id_historico_transacao_cartao > 1");
@@ -251,6 +252,182 @@ TEST_F(Checkout, AServerErrorGivesTheBareMessageAndIsLoggedUnderTheCallersCode)
     EXPECT_EQ(rows("select situacao, json_retorno from talvo_mat.integracao_log"),
               R"(ERRO DESCONHECIDO|{"errorCode":"404","status":"Erro","message":"Erro ao executar "})");
     EXPECT_EQ(historico(), "");
+}
+
+TEST_F(Checkout, EachOperationGoesToItsPathWithItsMethodAndBodyOnOneToken)
+{
+    cielo.on("*", "/*", [](const talvo::test::FakeRequest& r) {
+        if (r.path.rfind("/products", 0) == 0 && r.path.find("/payments") == std::string::npos)
+            return r.method == "DELETE" ? FakeReply::json(200, "")
+                                        : FakeReply::json(200, R"({"id":"lnk1","shortUrl":"https://pague.test/x","price":"50000"})");
+        if (r.path.find("/payments") != std::string::npos)
+            return FakeReply::json(200, R"({"productId":"p1","orders":[]})");
+        if (r.path.find("/capture") != std::string::npos || r.path.find("/void") != std::string::npos)
+            return FakeReply::json(200, R"({"status":0})");
+        return FakeReply::json(200, R"({"payment":{"status":"Pending"}})");
+    });
+    const std::string produto = "Type,name,description,showDescription,price,weight,shipping,SoftDescriptor";
+    const std::string produtoSemDescricao = "Type,name,description,price,weight,shipping,SoftDescriptor";
+    struct Case {
+        QString (TCieloCheckout::*operacao)(const QString&, QString&);
+        std::string pedido;
+        std::string corpo; // the keys of the product object, or the body itself
+    } cases[] = {
+        {&TCieloCheckout::CriarLinkPagamento, "POST /products", produto},
+        {&TCieloCheckout::AtualizarLinkPagamento, "PUT /products/lnk1", produtoSemDescricao},
+        {&TCieloCheckout::ConsultarLinkPagamento, "GET /products/lnk1", "{}"},
+        {&TCieloCheckout::ExcluirLinkPagamento, "DELETE /products/lnk1", "{}"},
+        {&TCieloCheckout::ConsultarPagamentoIDLink, "GET /products/lnk1/payments", "{}"},
+        {&TCieloCheckout::ConsultarPagamentoCheckoutOrderNumber, "GET /orders/ord9", "{}"},
+        {&TCieloCheckout::CapturarTransacao, "PUT /orders/ord9/capture?amount=45000", "{}"},
+        {&TCieloCheckout::CancelarTransacao, "PUT /orders/ord9/void?amount=45000", "{}"},
+    };
+    for (const auto& c : cases) {
+        // the link operations move the order on; each case starts from the paid order
+        exec("UPDATE talvo_ven.pedido SET id_link = 'lnk1', cartao_situacao = 'A' WHERE sequencial_pedido = 300");
+        exec("DELETE FROM talvo_ven.historico_transacao_cartao WHERE id_historico_transacao_cartao > 1");
+        const std::size_t antes = cielo.requests().size();
+        TCieloCheckout checkout;
+        QString retorno;
+        EXPECT_EQ((checkout.*c.operacao)(QStringLiteral("300"), retorno), "OK") << c.pedido;
+        const auto feitos = cielo.requests();
+        ASSERT_GT(feitos.size(), antes) << c.pedido;
+        const auto& feito = feitos.back();
+        EXPECT_EQ(feito.method + " " + feito.target, c.pedido);
+        EXPECT_EQ(feito.header("Authorization"), "Bearer tok-1") << c.pedido;
+        EXPECT_EQ(feito.header("Content-Type").rfind("application/json", 0), 0u) << c.pedido;
+        if (c.corpo == "{}") {
+            EXPECT_EQ(feito.body, "{}") << c.pedido;
+        } else {
+            const json::Json corpo = json::parse(QByteArray::fromStdString(feito.body));
+            QStringList chaves;
+            for (auto it = corpo.begin(); it != corpo.end(); ++it)
+                chaves << QString::fromStdString(it.key());
+            EXPECT_EQ(chaves.join(',').toStdString(), c.corpo) << c.pedido;
+        }
+    }
+    EXPECT_EQ(cielo.tokenRequests(), 1) << "the token stored by the first operation serves the others";
+    EXPECT_EQ(rows("select identificador, count(*) from talvo_mat.integracao_log group by identificador order by 1"),
+              "ALTERAÇÃO|3;CONSULTA|3;EXCLUSÃO|1;INCLUSÃO|1");
+}
+
+TEST_F(Checkout, PaymentQueriesRecordWhatEachStatusMeans)
+{
+    struct Case {
+        const char* status;
+        std::string pedido, historico; // the order's situation and card status; its new card-history row
+    };
+    const Case porLink[] = {
+        {"Paid", "A|A|ord10", "P|2|500|-"},      {"Authorized", "A|A|ord10", "P|7|500|-"},
+        {"Denied", "C|R|ord10", "C|3|500|-"},    {"Expired", "C|C|ord10", "C|4|500|-"},
+        {"Voided", "C|C|ord10", "C|5|500|-"},    {"Chargeback", "C|C|ord10", "C|8|500|-"},
+        {"Pending", "E|P|ord9", ""},             {"Not Finished", "E|P|ord9", ""},
+        {"whatever", "E|P|ord9", ""},
+    };
+    const Case porOrderNumber[] = {
+        {"Paid", "E|A|ord9", "F|2|500|Visa"},    {"Authorized", "E|A|ord9", "F|7|500|Visa"},
+        {"Denied", "E|R|ord9", "C|3|500|Visa"},  {"Canceled", "E|C|ord9", "C|5|500|Visa"},
+        {"Pending", "E|P|ord9", ""},             {"whatever", "E|P|ord9", ""},
+    };
+    const auto estado = [this] {
+        return rows("select situacao, cartao_situacao, order_number_link from talvo_ven.pedido where sequencial_pedido = 300");
+    };
+    const auto recomeca = [this] {
+        exec("UPDATE talvo_ven.pedido SET situacao = 'E', cartao_situacao = 'P', order_number_link = 'ord9' "
+             "WHERE sequencial_pedido = 300");
+        exec("DELETE FROM talvo_ven.historico_transacao_cartao WHERE id_historico_transacao_cartao > 1");
+    };
+    for (const auto& c : porLink) {
+        recomeca();
+        cielo.on("GET", "/products/lnk1/payments",
+                 FakeReply::json(200, std::string(R"({"productId":"p1","orders":[{"orderNumber":"ord10",)")
+                                          + R"("payment":{"createdDate":"2024-05-02T10:00:00.000Z","status":")" + c.status
+                                          + R"(","price":"50000"}}]})"));
+        QString retorno;
+        EXPECT_EQ(TCieloCheckout().ConsultarPagamentoIDLink(QStringLiteral("300"), retorno), "OK") << c.status;
+        EXPECT_EQ(estado(), c.pedido) << "by link, " << c.status;
+        EXPECT_EQ(historico(), c.historico) << "by link, " << c.status;
+    }
+    for (const auto& c : porOrderNumber) {
+        recomeca();
+        cielo.on("GET", "/orders/ord9",
+                 FakeReply::json(200, std::string(R"({"cart":{"items":[{"unitPrice":"50000"}]},"payment":{)")
+                                          + R"("createdDate":"2024-05-02T10:00:00.000Z","finishedDate":"2024-05-02T10:05:00.000Z",)"
+                                          + R"("status":")" + c.status + R"(","authorizationCode":"A1B2","brand":"Visa"}})"));
+        QString retorno;
+        TCieloCheckout cieloCheckout;
+        ICheckoutPedido& checkout = cieloCheckout;
+        EXPECT_EQ(checkout.ConsultarPagamentoCheckoutOrderNumber(QStringLiteral("300"), retorno), "OK") << c.status;
+        EXPECT_EQ(estado(), c.pedido) << "by order number, " << c.status;
+        EXPECT_EQ(historico(), c.historico) << "by order number, " << c.status;
+    }
+
+    recomeca();
+    cielo.on("GET", "/orders/ord9", FakeReply::json(200, ""));
+    QString retorno;
+    EXPECT_EQ(TCieloCheckout().ConsultarPagamentoCheckoutOrderNumber(QStringLiteral("300"), retorno),
+              "Retorno da API vazio. Por favor verifique.");
+    EXPECT_EQ(historico(), "");
+}
+
+TEST_F(Checkout, NoAnswerAtAllGivesTheBareMessageLikeAServerError)
+{
+    FakeReply fechada;
+    fechada.dropConnection = true;
+    cielo.on("PUT", "/orders/ord9/capture", fechada);
+    QString retorno;
+    EXPECT_EQ(TCieloCheckout().CapturarTransacao(QStringLiteral("300"), retorno),
+              R"({"errorCode":"404","status":"Erro","message":"Erro ao executar "})");
+    EXPECT_EQ(retorno, "");
+    EXPECT_EQ(rows("select situacao, identificador, chave from talvo_mat.integracao_log"), "ERRO DESCONHECIDO|ALTERAÇÃO|300")
+        << "logged under the caller's initial code";
+    EXPECT_EQ(historico(), "");
+}
+
+TEST_F(Checkout, OnTheEmbeddedFileANewTokenServesTheCallWhileTheHostHoldsItsTransaction)
+{
+    cielo.on("GET", "/orders/ord9", FakeReply::json(200, R"({"cart":{"items":[{"unitPrice":"50000"}]},)"
+                                                         R"("payment":{"createdDate":"2024-05-02T10:00:00.000Z",)"
+                                                         R"("finishedDate":"2024-05-02T10:05:00.000Z","status":"Paid",)"
+                                                         R"("authorizationCode":"A1B2","brand":"Visa"}})"));
+    host->startTransaction();
+    exec("UPDATE talvo_ven.produto SET descricao = 'EM EDICAO' WHERE sequencial_produto = 1");
+    QString retorno;
+    EXPECT_EQ(TCieloCheckout().ConsultarPagamentoCheckoutOrderNumber(QStringLiteral("300"), retorno), "OK")
+        << "the token just asked for, not the stored one still waiting to be written";
+    ASSERT_EQ(cielo.requests().size(), 2u);
+    EXPECT_EQ(cielo.requests()[1].header("Authorization"), "Bearer tok-1");
+    EXPECT_EQ(rows("select token from talvo_mat.integracao_api where id_integracao_api = 2"), "tok-antigo");
+    host->rollback();
+    EXPECT_EQ(rows("select token from talvo_mat.integracao_api where id_integracao_api = 2"), "tok-1");
+    EXPECT_EQ(historico(), "F|2|500|Visa");
+}
+
+class CheckoutNoServidor : public Checkout {
+protected:
+    void SetUp() override
+    {
+        alvo = oracle::Target::Postgres;
+        Checkout::SetUp();
+    }
+};
+
+TEST_F(CheckoutNoServidor, TokenCardHistoryAndLogOutliveTheHostsRollback)
+{
+    cielo.on("GET", "/orders/ord9", FakeReply::json(200, R"({"cart":{"items":[{"unitPrice":"50000"}]},)"
+                                                         R"("payment":{"createdDate":"2024-05-02T10:00:00.000Z",)"
+                                                         R"("finishedDate":"2024-05-02T10:05:00.000Z","status":"Denied",)"
+                                                         R"("authorizationCode":"A1B2","brand":"Visa"}})"));
+    host->startTransaction();
+    exec("UPDATE talvo_ven.produto SET descricao = 'EM EDICAO' WHERE sequencial_produto = 1");
+    QString retorno;
+    EXPECT_EQ(TCieloCheckout().ConsultarPagamentoCheckoutOrderNumber(QStringLiteral("300"), retorno), "OK");
+    host->rollback();
+    EXPECT_EQ(rows("select token from talvo_mat.integracao_api where id_integracao_api = 2"), "tok-1");
+    EXPECT_EQ(pedido(), "A|R|lnk1");
+    EXPECT_EQ(historico(), "C|3|500|Visa");
+    EXPECT_EQ(rows("select identificador, situacao from talvo_mat.integracao_log"), "CONSULTA|Integração Concluida");
+    EXPECT_EQ(rows("select descricao from talvo_ven.produto where sequencial_produto = 1"), "PICANHA BOVINA RESFRIADA");
 }
 
 TEST(CodigoStatusPagamento, TextsAndCaptureMessages)

@@ -108,9 +108,24 @@ TEST_F(RequestJson, RepliesOfTheServiceAsTheCallerAndTheLogSeeThem)
 
 TEST_F(RequestJson, TheRequestCarriesTheBodyAuthenticationAndHeadersOfTheOldClient)
 {
-    chama();
+    QStringList registrado;
+    chama({}, QStringLiteral("77"), QStringLiteral("webhooks/reclassificacao"), [&registrado](TConexao& c) {
+        c.idHTTP().setLogHook([&registrado](const net::HttpLogEntry& e) {
+            for (const auto& h : e.requestHeaders)
+                registrado << h.name + ": " + h.value;
+            registrado << e.url << e.requestBody << e.responseBody;
+        });
+    });
     ASSERT_EQ(webhook.requestCount(), 1u);
     const auto pedido = webhook.requests().front();
+    const QString basic = QByteArray("integra:s3nha").toBase64();
+    EXPECT_EQ(pedido.header("Authorization"), "Basic " + basic.toStdString()) << "user and password trimmed";
+    ASSERT_FALSE(registrado.isEmpty());
+    EXPECT_FALSE(registrado.join('\n').contains("s3nha")) << registrado.join('\n').toStdString();
+    EXPECT_FALSE(registrado.join('\n').contains(basic)) << "the HTTP log masks the credentials";
+    EXPECT_EQ(rows("select count(*) from talvo_mat.integracao_log where json_envio like '%s3nha%' "
+                   "or json_retorno like '%s3nha%' or mensagem_retorno like '%s3nha%'"),
+              "0");
     EXPECT_EQ(pedido.method, "POST");
     EXPECT_EQ(pedido.path, "/webhooks/reclassificacao") << "one trailing slash of the URL removed";
     EXPECT_EQ(pedido.body, R"({"documento":"Reclassificacao","operacao":"insert","id_integracao":77})");
@@ -163,8 +178,9 @@ TEST_F(RequestJson, FailuresWithoutAReplyAreLoggedByTheirCodeAndRaised)
                                   c.ajusta);
         EXPECT_TRUE(r.raised) << c.what;
         EXPECT_EQ(r.status, -1) << c.what << ": the caller's code is left as it was";
-        if (recusada)
+        if (recusada) {
             EXPECT_EQ(r.texto.trimmed().mid(15, 5), "10061") << r.texto.toStdString();
+        }
         EXPECT_EQ(rows("select situacao, json_retorno, resolve_integracao from talvo_mat.integracao_log"),
                   c.situacao + "|" + RetornaJsonErro(r.texto).toStdString() + "|1")
             << c.what;
@@ -231,6 +247,29 @@ TEST_F(RequestJson, OnTheEmbeddedFileTheLogWaitsForTheHostsTransactionAndOutlive
     EXPECT_EQ(rows("select count(*) from talvo_mat.integracao_log"), "0");
     host->rollback();
     EXPECT_EQ(rows("select situacao, resolve_integracao from talvo_mat.integracao_log"), "Integração Concluida|0");
+    EXPECT_EQ(rows("select nvl(dominio, '-') from talvo_mat.integracao_api"), "-");
+}
+
+class RequestJsonNoServidor : public RequestJson {
+protected:
+    void SetUp() override
+    {
+        alvo = oracle::Target::Postgres;
+        RequestJson::SetUp();
+    }
+};
+
+TEST_F(RequestJsonNoServidor, TheLogIsWrittenAtOnceAndOutlivesTheHostsRollback)
+{
+    host->startTransaction();
+    exec("UPDATE talvo_mat.integracao_api SET dominio = 'em edição'");
+    const Resultado r = chama(QStringLiteral("N"));
+    EXPECT_EQ(r.texto, "OK") << r.texto.toStdString();
+    EXPECT_EQ(rows("select situacao, resolve_integracao from talvo_mat.integracao_log"), "Integração Concluida|0")
+        << "committed on the log's own session while the host's transaction is open";
+    host->rollback();
+    EXPECT_EQ(rows("select situacao, resolve_integracao from talvo_mat.integracao_log"), "Integração Concluida|0");
+    EXPECT_EQ(rows("select ultima_mensagem from talvo_mat.integracao_recurso"), "Integração OK");
     EXPECT_EQ(rows("select nvl(dominio, '-') from talvo_mat.integracao_api"), "-");
 }
 

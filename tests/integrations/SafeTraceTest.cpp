@@ -9,6 +9,7 @@
 #include "platform/ui/testing/ScriptedAnswerer.h"
 
 #include <QDir>
+#include <QRegularExpression>
 
 namespace talvo::integrations::test {
 namespace {
@@ -104,47 +105,53 @@ protected:
     std::vector<std::string> recebidos, autorizacoes;
 };
 
+// The XML of order 700, written from the element table.
+QString xmlDoPedido700()
+{
+    return QStringLiteral(
+           "<?xml version=\"1.0\"?>\n<pedido><tipoProteina>BOVINO</tipoProteina><numeroPedido>700</numeroPedido>"
+           "<emailRetorno>qualidade@frigorifico.test</emailRetorno><sifFrigorifico>4682</sifFrigorifico>"
+           "<siglaWebService>SAFETRACE</siglaWebService><entradas>"
+           "<entrada><codigoArquivo>1</codigoArquivo><numeroPedido>40</numeroPedido><dataAbate>2024-03-01 05:00:00 UTC</dataAbate>"
+           "<loteAbate>12</loteAbate><sequencialAbateLote>7</sequencialAbateLote><sexo>M</sexo><idBanda>1</idBanda>"
+           "<qtdeDentes>4</qtdeDentes><acabamento>MEDIANA</acabamento><pesoCarcacaQuente>130.500</pesoCarcacaQuente>"
+           "<dataDesossa>2024-03-02 06:00:00 UTC</dataDesossa><loteDesossa>8001</loteDesossa><nomeQuarto>TRASEIRO</nomeQuarto>"
+           "<sifFrigorifico>4682</sifFrigorifico><razaosocialFrigorifico>FRIGORIFICO MODELO</razaosocialFrigorifico>"
+           "<cnpjFrigorifico>12345678000195</cnpjFrigorifico><ufFrigorifico>MS</ufFrigorifico>"
+           "<municipioFrigorifico>CAMPO GRANDE</municipioFrigorifico><nomePropriedade>FAZENDA BOA VISTA</nomePropriedade>"
+           "<razaoSocialPropriedade>JOAO PECUARISTA</razaoSocialPropriedade><cnpjPropriedade/><ufPropriedade>MS</ufPropriedade>"
+           "<nirfPropriedade>N123</nirfPropriedade><municipioPropriedade>CAMPO GRANDE</municipioPropriedade>"
+           "<latitudePropriedade>-20.44</latitudePropriedade><longitudePropriedade>-54.64</longitudePropriedade>"
+           "<CAR>MS-5000</CAR><codPropriedade>70</codPropriedade><nfPropriedade>444</nfPropriedade><GTA>33002</GTA>"
+           "<sifDesossa>4682</sifDesossa></entrada>"
+           "<entrada><codigoArquivo>1</codigoArquivo><numeroPedido>40</numeroPedido><dataAbate>2024-03-01 05:00:00 UTC</dataAbate>"
+           "<loteAbate>12</loteAbate><sequencialAbateLote>8</sequencialAbateLote><sexo>F</sexo><idBanda>2</idBanda>"
+           "<qtdeDentes>2</qtdeDentes><acabamento>MEDIANA</acabamento><pesoCarcacaQuente>1,139.250</pesoCarcacaQuente>"
+           "<dataDesossa>2024-03-02 06:00:00 UTC</dataDesossa><loteDesossa>8001</loteDesossa><nomeQuarto>TRASEIRO</nomeQuarto>"
+           "<sifFrigorifico>4682</sifFrigorifico><razaosocialFrigorifico>FRIGORIFICO MODELO</razaosocialFrigorifico>"
+           "<cnpjFrigorifico>12345678000195</cnpjFrigorifico><ufFrigorifico>MS</ufFrigorifico>"
+           "<municipioFrigorifico>CAMPO GRANDE</municipioFrigorifico><nomePropriedade>FAZENDA BOA VISTA</nomePropriedade>"
+           "<razaoSocialPropriedade>JOAO PECUARISTA</razaoSocialPropriedade><cnpjPropriedade/><ufPropriedade>MS</ufPropriedade>"
+           "<nirfPropriedade>N123</nirfPropriedade><municipioPropriedade>CAMPO GRANDE</municipioPropriedade>"
+           "<latitudePropriedade>-20.44</latitudePropriedade><longitudePropriedade>-54.64</longitudePropriedade>"
+           "<CAR>MS-5000</CAR><codPropriedade>70</codPropriedade><nfPropriedade>444</nfPropriedade><GTA>33002</GTA>"
+           "<sifDesossa>4682</sifDesossa></entrada></entradas><caixas>"
+           "<caixa><codigoArquivo>2</codigoArquivo><numeroPedido>700</numeroPedido><codigoProduto>7891234567895</codigoProduto>"
+           "<nomeProduto>PICANHA BOVINA RESFRIADA </nomeProduto><pesoLiquidoProduto>1,234.500</pesoLiquidoProduto>"
+           "<idCaixa>CX0000000000501</idCaixa><dataDesossa>2024-03-03 07:30:00 UTC</dataDesossa>"
+           "<loteDesossa><inter>2024-03-01 UTC</inter></loteDesossa><sifFrigorifico>4682</sifFrigorifico>"
+           "<numeroNota>5501</numeroNota><palete>9</palete><cnpjDestino>98765432000110</cnpjDestino></caixa>"
+           "<caixa><codigoArquivo>2</codigoArquivo><numeroPedido>700</numeroPedido><codigoProduto>7890000000017</codigoProduto>"
+           "<nomeProduto>ALCATRA</nomeProduto><pesoLiquidoProduto>20.250</pesoLiquidoProduto><idCaixa>CX502</idCaixa>"
+           "<dataDesossa>2024-03-04 08:00:00 UTC</dataDesossa><loteDesossa><inter/></loteDesossa>"
+           "<sifFrigorifico>4682</sifFrigorifico><numeroNota>5501</numeroNota><palete/><cnpjDestino>98765432000110</cnpjDestino>"
+           "</caixa></caixas></pedido>\n");
+}
+
 TEST_F(SafeTrace, AnOrdersXmlTiesEachBoxToItsCarcasses)
 {
     EnviarIntegracaoSafeTrace(true, 1, 77);
-    const QString esperado = QStringLiteral(
-        "<?xml version=\"1.0\"?>\n<pedido><tipoProteina>BOVINO</tipoProteina><numeroPedido>700</numeroPedido>"
-        "<emailRetorno>qualidade@frigorifico.test</emailRetorno><sifFrigorifico>4682</sifFrigorifico>"
-        "<siglaWebService>SAFETRACE</siglaWebService><entradas>"
-        "<entrada><codigoArquivo>1</codigoArquivo><numeroPedido>40</numeroPedido><dataAbate>2024-03-01 05:00:00 UTC</dataAbate>"
-        "<loteAbate>12</loteAbate><sequencialAbateLote>7</sequencialAbateLote><sexo>M</sexo><idBanda>1</idBanda>"
-        "<qtdeDentes>4</qtdeDentes><acabamento>MEDIANA</acabamento><pesoCarcacaQuente>130.500</pesoCarcacaQuente>"
-        "<dataDesossa>2024-03-02 06:00:00 UTC</dataDesossa><loteDesossa>8001</loteDesossa><nomeQuarto>TRASEIRO</nomeQuarto>"
-        "<sifFrigorifico>4682</sifFrigorifico><razaosocialFrigorifico>FRIGORIFICO MODELO</razaosocialFrigorifico>"
-        "<cnpjFrigorifico>12345678000195</cnpjFrigorifico><ufFrigorifico>MS</ufFrigorifico>"
-        "<municipioFrigorifico>CAMPO GRANDE</municipioFrigorifico><nomePropriedade>FAZENDA BOA VISTA</nomePropriedade>"
-        "<razaoSocialPropriedade>JOAO PECUARISTA</razaoSocialPropriedade><cnpjPropriedade/><ufPropriedade>MS</ufPropriedade>"
-        "<nirfPropriedade>N123</nirfPropriedade><municipioPropriedade>CAMPO GRANDE</municipioPropriedade>"
-        "<latitudePropriedade>-20.44</latitudePropriedade><longitudePropriedade>-54.64</longitudePropriedade>"
-        "<CAR>MS-5000</CAR><codPropriedade>70</codPropriedade><nfPropriedade>444</nfPropriedade><GTA>33002</GTA>"
-        "<sifDesossa>4682</sifDesossa></entrada>"
-        "<entrada><codigoArquivo>1</codigoArquivo><numeroPedido>40</numeroPedido><dataAbate>2024-03-01 05:00:00 UTC</dataAbate>"
-        "<loteAbate>12</loteAbate><sequencialAbateLote>8</sequencialAbateLote><sexo>F</sexo><idBanda>2</idBanda>"
-        "<qtdeDentes>2</qtdeDentes><acabamento>MEDIANA</acabamento><pesoCarcacaQuente>1,139.250</pesoCarcacaQuente>"
-        "<dataDesossa>2024-03-02 06:00:00 UTC</dataDesossa><loteDesossa>8001</loteDesossa><nomeQuarto>TRASEIRO</nomeQuarto>"
-        "<sifFrigorifico>4682</sifFrigorifico><razaosocialFrigorifico>FRIGORIFICO MODELO</razaosocialFrigorifico>"
-        "<cnpjFrigorifico>12345678000195</cnpjFrigorifico><ufFrigorifico>MS</ufFrigorifico>"
-        "<municipioFrigorifico>CAMPO GRANDE</municipioFrigorifico><nomePropriedade>FAZENDA BOA VISTA</nomePropriedade>"
-        "<razaoSocialPropriedade>JOAO PECUARISTA</razaoSocialPropriedade><cnpjPropriedade/><ufPropriedade>MS</ufPropriedade>"
-        "<nirfPropriedade>N123</nirfPropriedade><municipioPropriedade>CAMPO GRANDE</municipioPropriedade>"
-        "<latitudePropriedade>-20.44</latitudePropriedade><longitudePropriedade>-54.64</longitudePropriedade>"
-        "<CAR>MS-5000</CAR><codPropriedade>70</codPropriedade><nfPropriedade>444</nfPropriedade><GTA>33002</GTA>"
-        "<sifDesossa>4682</sifDesossa></entrada></entradas><caixas>"
-        "<caixa><codigoArquivo>2</codigoArquivo><numeroPedido>700</numeroPedido><codigoProduto>7891234567895</codigoProduto>"
-        "<nomeProduto>PICANHA BOVINA RESFRIADA </nomeProduto><pesoLiquidoProduto>1,234.500</pesoLiquidoProduto>"
-        "<idCaixa>CX0000000000501</idCaixa><dataDesossa>2024-03-03 07:30:00 UTC</dataDesossa>"
-        "<loteDesossa><inter>2024-03-01 UTC</inter></loteDesossa><sifFrigorifico>4682</sifFrigorifico>"
-        "<numeroNota>5501</numeroNota><palete>9</palete><cnpjDestino>98765432000110</cnpjDestino></caixa>"
-        "<caixa><codigoArquivo>2</codigoArquivo><numeroPedido>700</numeroPedido><codigoProduto>7890000000017</codigoProduto>"
-        "<nomeProduto>ALCATRA</nomeProduto><pesoLiquidoProduto>20.250</pesoLiquidoProduto><idCaixa>CX502</idCaixa>"
-        "<dataDesossa>2024-03-04 08:00:00 UTC</dataDesossa><loteDesossa><inter/></loteDesossa>"
-        "<sifFrigorifico>4682</sifFrigorifico><numeroNota>5501</numeroNota><palete/><cnpjDestino>98765432000110</cnpjDestino>"
-        "</caixa></caixas></pedido>\n");
+    const QString esperado = xmlDoPedido700();
     EXPECT_EQ(rows("select to_char(xml_remessa) from talvo_ven.safetrace_pedido where sequencial_pedido = 700"),
               esperado.toStdString());
     ASSERT_EQ(recebidos.size(), 1u) << "the branch's order is built and stored but not sent";
@@ -153,6 +160,25 @@ TEST_F(SafeTrace, AnOrdersXmlTiesEachBoxToItsCarcasses)
     EXPECT_EQ(rows("select sequencial_pedido, situacao from talvo_ven.safetrace_pedido order by 1"), "700|E;701|E");
     EXPECT_EQ(rows("select sequencial_romaneio, situacao, nvl(usuario_envio, '-') from talvo_ven.safetrace"), "77|E|TALVO");
     EXPECT_EQ(rows("select count(*) from talvo_ven.safetrace_pedido where sequencial_pedido = 702"), "0");
+}
+
+class SafeTraceNoServidor : public SafeTrace {
+protected:
+    void SetUp() override
+    {
+        alvo = oracle::Target::Postgres;
+        SafeTrace::SetUp();
+    }
+};
+
+TEST_F(SafeTraceNoServidor, TheSameXmlIsBuiltStoredAndSent)
+{
+    EnviarIntegracaoSafeTrace(true, 1, 77);
+    EXPECT_EQ(rows("select to_char(xml_remessa) from talvo_ven.safetrace_pedido where sequencial_pedido = 700"),
+              xmlDoPedido700().toStdString());
+    ASSERT_EQ(recebidos.size(), 1u);
+    EXPECT_EQ(QString::fromStdString(recebidos[0]), xmlDoPedido700());
+    EXPECT_EQ(rows("select sequencial_romaneio, situacao from talvo_ven.safetrace"), "77|E");
 }
 
 TEST_F(SafeTrace, WithoutSlaughterRecordsTheBoxTakesItsRawMaterialsDateAndSif)
@@ -233,6 +259,86 @@ TEST_F(SafeTrace, StopsWithoutTheLibraryOrAParameterAndDoesNothingForADisabledCo
                   "Falha no envio do XML. Erro: DLLSafeTrace não localizada na raiz da aplicação! Por favor verifique.");
     }
     EXPECT_EQ(rows("select situacao from talvo_ven.safetrace"), "P");
+}
+
+// Order 700's deboned lot also holds a quarter of an animal slaughtered at a second plant,
+// whose slaughter records live behind that plant's database link.
+class SafeTraceOutraPlanta : public SafeTrace {
+protected:
+    void SetUp() override
+    {
+        oracle::Options planta;
+        planta.path = talvo::test::tempDir() + "/planta2_" + std::to_string(++n_) + "_"
+            + ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".db";
+        {
+            auto remota = oracle::Connection::open(planta);
+            oracle::applySchemaFiles(*remota, talvo::test::sourceDir() + "/database/schema");
+            for (const char* sql : {
+                     "INSERT INTO talvo_pec.registro_abate (id_registro_abate, id_lote_abate, id_carcaca_pesagem, "
+                     "codigo_empresa, sequencial_abate, sexo, qtde_dentes) VALUES (902, 56, 3, 7, 9, 'M', 6)",
+                     "INSERT INTO talvo_pec.carcaca_pesagem (id_carcaca_pesagem, id_qualidade_carcaca, peso1, peso2) "
+                     "VALUES (3, 2, 150, 151)",
+                     "INSERT INTO talvo_pec.qualidade_carcaca (id_qualidade_carcaca, descricao) VALUES (2, 'BOA')",
+                     "INSERT INTO talvo_pec.lote_abate (id_lote_abate, sequencial_lote, data_abate, id_ordem_compra_gado) "
+                     "VALUES (56, 21, TO_DATE('27/02/2024 04:00:00', 'DD/MM/YYYY HH24:MI:SS'), 66)",
+                     "INSERT INTO talvo_fis.empresa (codigo_empresa, razao_social, sif, cnpj, uf, cidade) "
+                     "VALUES (7, 'FRIGORIFICO PARCEIRO', 999, '11.222.333/0001-81', 'MT', 'CUIABA')",
+                     "INSERT INTO talvo_pec.ordem_compra_gado (id_ordem_compra_gado, id_propriedade_rural) VALUES (66, 76)",
+                     "INSERT INTO talvo_pec.propriedade_rural (id_propriedade_rural, id_entidade, nome, nirf, car) "
+                     "VALUES (76, 86, 'FAZENDA LONGE', 'N9', 'MT-1')",
+                     "INSERT INTO talvo_ven.entidade (id_entidade, nome, cpf_cnpj) VALUES (86, 'MARIA CRIADORA', '123.456.789-09')",
+                 })
+                remota->execute(sql);
+        }
+        options.links["PLANTA2"] = planta.path;
+        SafeTrace::SetUp();
+        exec("INSERT INTO talvo_pcp.quarteio (id_quarteio, id_lote_entrada, id_registro_abate, banda) VALUES (3, 600, 902, 1)");
+        exec("INSERT INTO talvo.unidade (codigo_unidade, descricao, dblink) VALUES (2, 'PLANTA 2', 'planta2')");
+        exec("INSERT INTO talvo_ven.consistencia_item_recepcao (id_consistencia_item_recepcao, sequencial_pedido, "
+             "codigo_unidade) VALUES (1, 700, 2)");
+    }
+
+    std::string entradas(qlonglong pedido)
+    {
+        const QString xml = QString::fromStdString(
+            rows("select to_char(xml_remessa) from talvo_ven.safetrace_pedido where sequencial_pedido = " + std::to_string(pedido)));
+        QStringList out;
+        static const QRegularExpression entrada(
+            QStringLiteral("<entrada>.*?<sequencialAbateLote>(\\d+)</sequencialAbateLote>.*?"
+                           "<razaosocialFrigorifico>([^<]*)</razaosocialFrigorifico>.*?</entrada>"));
+        for (auto it = entrada.globalMatch(xml); it.hasNext();) {
+            const auto m = it.next();
+            out << m.captured(1) + " " + m.captured(2);
+        }
+        return out.join(';').toStdString();
+    }
+
+    static inline int n_ = 0;
+};
+
+TEST_F(SafeTraceOutraPlanta, TheOtherPlantsCarcassesAreReadThroughItsLinkBesideTheOwnOnes)
+{
+    EnviarIntegracaoSafeTrace(true, 1, 77);
+    EXPECT_EQ(entradas(700), "7 FRIGORIFICO MODELO;8 FRIGORIFICO MODELO;9 FRIGORIFICO PARCEIRO");
+    EXPECT_EQ(rows("select situacao from talvo_ven.safetrace"), "E");
+}
+
+TEST_F(SafeTraceOutraPlanta, ALinkNameThatIsNotAConfiguredLinkFailsTheOrderUnread)
+{
+    for (const char* nome : {"planta3", "planta2 p, talvo_fin.cliente", "planta2--"}) {
+        exec(std::string("UPDATE talvo.unidade SET dblink = '") + nome + "'");
+        QString erro;
+        try {
+            EnviarIntegracaoSafeTrace(true, 1, 77);
+        } catch (const std::exception& e) {
+            erro = QString::fromUtf8(e.what());
+        }
+        EXPECT_EQ(erro, QStringLiteral("Falha no envio do XML. Erro: Erro na geração dos dados de Integração Safe Trace: "
+                                       "O link de banco de dados \"%1\" da unidade do pedido 700 não está configurado.")
+                            .arg(QString::fromUtf8(nome)));
+        EXPECT_EQ(rows("select count(*) from talvo_ven.safetrace_pedido"), "0") << nome << ": nothing built, nothing stored";
+    }
+    EXPECT_TRUE(recebidos.empty());
 }
 
 TEST(PesoSafeTrace, PointDecimalsAndCommaGroups)
