@@ -123,6 +123,7 @@ TEST_F(CartaCorrecao, ManagerLetterIsSentWholeRecordedAndMailedToEachRecipient)
 TEST_F(CartaCorrecao, FirstLetterToARecipientWithoutEmailIsNumberedOneAndWarnsOfTheMail)
 {
     FakeEdocManager manager;
+    manager.definir(QStringLiteral("50261212345678000195550010000010021000010020"), DocumentoManager{});
     parametrosManager(manager.porta());
     exec(QStringLiteral("UPDATE TALVO_NFE.NOTA_FISCAL SET ID_ENTIDADE_DEST = 2, TIPO_DOCUMENTO = 1 WHERE ID_NOTA_FISCAL = 102"));
     ScriptedAnswerer dialogs;
@@ -146,6 +147,7 @@ TEST_F(CartaCorrecao, FirstLetterToARecipientWithoutEmailIsNumberedOneAndWarnsOf
 TEST_F(CartaCorrecao, ManagerResendMailsTheLetterAsASendDoes)
 {
     FakeEdocManager manager;
+    manager.definir(QString::fromLatin1(kChave1), DocumentoManager{});
     parametrosManager(manager.porta());
     ScriptedAnswerer dialogs;
     dialogs.driveModal<TF_CartaCorrecaoEletronica>([&](TF_CartaCorrecaoEletronica& w) {
