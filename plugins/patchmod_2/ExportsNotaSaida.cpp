@@ -33,6 +33,7 @@
 #include "layouts/standalone/U_Impressao_Nota_Avulsa_Monteiva_Ruvel.h"
 #include "layouts/standalone/U_Impressao_Nota_Avulsa_Tremora.h"
 #include "layouts/standalone/U_Impressao_Nota_Avulsa_TremoraDuo.h"
+#include "layouts/outgoing/U_Impressao_Nota_Saida_Bermuno.h"
 #include "platform/plugin/ExportMacros.h"
 
 using namespace talvo::layouts;
@@ -71,6 +72,7 @@ TALVO_PRINT_EXPORT_B(ex_impressao_nota_avulsa_ostrova, ImprimeNotaAvulsaOstrova)
 TALVO_PRINT_EXPORT_B(ex_impressao_nota_avulsa_gelvari, ImprimeNotaAvulsaGelvari)
 TALVO_PRINT_EXPORT_B(ex_impressao_nota_avulsa_brandoa, ImprimeNotaAvulsaBrandoa)
 TALVO_PRINT_EXPORT_B(ex_impressao_nota_avulsa_pluvessa, ImprimeNotaAvulsaPluvessa)
+TALVO_PRINT_EXPORT_A(ex_impressao_nota_saida_bermuno, ImprimeNotaSaidaBermuno)
 
 namespace talvo::plugin {
 
@@ -111,6 +113,7 @@ std::vector<ExportEntry> entradasNotaSaida()
         TALVO_PRINT_ENTRY(ex_impressao_nota_avulsa_gelvari, PrintB, ImprimeNotaAvulsaGelvari),
         TALVO_PRINT_ENTRY(ex_impressao_nota_avulsa_brandoa, PrintB, ImprimeNotaAvulsaBrandoa),
         TALVO_PRINT_ENTRY(ex_impressao_nota_avulsa_pluvessa, PrintB, ImprimeNotaAvulsaPluvessa),
+        TALVO_PRINT_ENTRY(ex_impressao_nota_saida_bermuno, PrintA, ImprimeNotaSaidaBermuno),
     };
 }
 
