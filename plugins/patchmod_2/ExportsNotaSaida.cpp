@@ -34,6 +34,7 @@
 #include "layouts/standalone/U_Impressao_Nota_Avulsa_Tremora.h"
 #include "layouts/standalone/U_Impressao_Nota_Avulsa_TremoraDuo.h"
 #include "layouts/outgoing/U_Impressao_Nota_Saida_Bermuno.h"
+#include "layouts/outgoing/U_Impressao_Nota_Saida_Ormelo.h"
 #include "platform/plugin/ExportMacros.h"
 
 using namespace talvo::layouts;
@@ -73,6 +74,7 @@ TALVO_PRINT_EXPORT_B(ex_impressao_nota_avulsa_gelvari, ImprimeNotaAvulsaGelvari)
 TALVO_PRINT_EXPORT_B(ex_impressao_nota_avulsa_brandoa, ImprimeNotaAvulsaBrandoa)
 TALVO_PRINT_EXPORT_B(ex_impressao_nota_avulsa_pluvessa, ImprimeNotaAvulsaPluvessa)
 TALVO_PRINT_EXPORT_A(ex_impressao_nota_saida_bermuno, ImprimeNotaSaidaBermuno)
+TALVO_PRINT_EXPORT_A(ex_impressao_nota_saida_ormelo, ImprimeNotaSaidaOrmelo)
 
 namespace talvo::plugin {
 
@@ -114,6 +116,7 @@ std::vector<ExportEntry> entradasNotaSaida()
         TALVO_PRINT_ENTRY(ex_impressao_nota_avulsa_brandoa, PrintB, ImprimeNotaAvulsaBrandoa),
         TALVO_PRINT_ENTRY(ex_impressao_nota_avulsa_pluvessa, PrintB, ImprimeNotaAvulsaPluvessa),
         TALVO_PRINT_ENTRY(ex_impressao_nota_saida_bermuno, PrintA, ImprimeNotaSaidaBermuno),
+        TALVO_PRINT_ENTRY(ex_impressao_nota_saida_ormelo, PrintA, ImprimeNotaSaidaOrmelo),
     };
 }
 
