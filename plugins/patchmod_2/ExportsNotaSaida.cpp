@@ -35,6 +35,7 @@
 #include "layouts/standalone/U_Impressao_Nota_Avulsa_TremoraDuo.h"
 #include "layouts/outgoing/U_Impressao_Nota_Saida_Bermuno.h"
 #include "layouts/outgoing/U_Impressao_Nota_Saida_Ormelo.h"
+#include "layouts/outgoing/U_Impressao_Nota_Saida_Vistral.h"
 #include "platform/plugin/ExportMacros.h"
 
 using namespace talvo::layouts;
@@ -75,6 +76,7 @@ TALVO_PRINT_EXPORT_B(ex_impressao_nota_avulsa_brandoa, ImprimeNotaAvulsaBrandoa)
 TALVO_PRINT_EXPORT_B(ex_impressao_nota_avulsa_pluvessa, ImprimeNotaAvulsaPluvessa)
 TALVO_PRINT_EXPORT_A(ex_impressao_nota_saida_bermuno, ImprimeNotaSaidaBermuno)
 TALVO_PRINT_EXPORT_A(ex_impressao_nota_saida_ormelo, ImprimeNotaSaidaOrmelo)
+TALVO_PRINT_EXPORT_A(ex_impressao_nota_saida_vistral, ImprimeNotaSaidaVistral)
 
 namespace talvo::plugin {
 
@@ -117,6 +119,7 @@ std::vector<ExportEntry> entradasNotaSaida()
         TALVO_PRINT_ENTRY(ex_impressao_nota_avulsa_pluvessa, PrintB, ImprimeNotaAvulsaPluvessa),
         TALVO_PRINT_ENTRY(ex_impressao_nota_saida_bermuno, PrintA, ImprimeNotaSaidaBermuno),
         TALVO_PRINT_ENTRY(ex_impressao_nota_saida_ormelo, PrintA, ImprimeNotaSaidaOrmelo),
+        TALVO_PRINT_ENTRY(ex_impressao_nota_saida_vistral, PrintA, ImprimeNotaSaidaVistral),
     };
 }
 
