@@ -65,7 +65,8 @@ TEST(HostPrint, TheExportsListEveryOutgoingFormWithItsKind)
                               "patchmod_2\tex_impressao_nota_avulsa_vorlenanorte\tB",
                               "patchmod_2\tex_impressao_nota_avulsa_ostrova\tB",
                               "patchmod_2\tex_impressao_nota_saida_bermuno\tA",
-                              "patchmod_2\tex_impressao_nota_saida_ormelo\tA"})
+                              "patchmod_2\tex_impressao_nota_saida_ormelo\tA",
+                              "patchmod_2\tex_impressao_nota_saida_vistral\tA"})
         EXPECT_TRUE(s.texto.contains(QString::fromLatin1(linha))) << linha;
 }
 
@@ -177,8 +178,8 @@ TEST(HostPrint, TheCaldessaFormPrintsTheDemoLoad)
     EXPECT_EQ(linhas[3].mid(109, 2), "XX");
 }
 
-// The dialog-first forms of the second set over the demo's note 2, with the counter's
-// next number in their number boxes.
+// The second set's forms over the demo's note 2, with the counter's next number in
+// their number boxes.
 TEST(HostPrint, TheSecondSetsDialogFormsPrintTheDemoNote)
 {
     struct Celula {
@@ -190,7 +191,8 @@ TEST(HostPrint, TheSecondSetsDialogFormsPrintTheDemoNote)
         std::vector<Celula> celulas;
     };
     for (const Caso& c : {Caso{"ex_impressao_nota_saida_bermuno", {{2, 88, "001006"}, {51, 20, "Pedido No. - 5002"}}},
-                          Caso{"ex_impressao_nota_saida_ormelo", {{7, 148, "001006"}, {26, 65, "NCM"}}}}) {
+                          Caso{"ex_impressao_nota_saida_ormelo", {{7, 148, "001006"}, {26, 65, "NCM"}}},
+                          Caso{"ex_impressao_nota_saida_vistral", {{7, 106, "001006"}, {67, 12, "PEDRO ALVES DE SOUZA"}}}}) {
         SCOPED_TRACE(c.exportacao);
         const QString dados = QString::fromStdString(tempDir()) + "/" + c.exportacao;
         const QString arquivo = dados + "/pagina.txt";
