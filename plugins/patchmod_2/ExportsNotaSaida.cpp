@@ -36,6 +36,7 @@
 #include "layouts/outgoing/U_Impressao_Nota_Saida_Bermuno.h"
 #include "layouts/outgoing/U_Impressao_Nota_Saida_Ormelo.h"
 #include "layouts/outgoing/U_Impressao_Nota_Saida_Vistral.h"
+#include "layouts/outgoing/U_Impressao_Nota_Saida_Salvira.h"
 #include "platform/plugin/ExportMacros.h"
 
 using namespace talvo::layouts;
@@ -77,6 +78,7 @@ TALVO_PRINT_EXPORT_B(ex_impressao_nota_avulsa_pluvessa, ImprimeNotaAvulsaPluvess
 TALVO_PRINT_EXPORT_A(ex_impressao_nota_saida_bermuno, ImprimeNotaSaidaBermuno)
 TALVO_PRINT_EXPORT_A(ex_impressao_nota_saida_ormelo, ImprimeNotaSaidaOrmelo)
 TALVO_PRINT_EXPORT_A(ex_impressao_nota_saida_vistral, ImprimeNotaSaidaVistral)
+TALVO_PRINT_EXPORT_A(ex_impressao_nota_saida_salvira, ImprimeNotaSaidaSalvira)
 
 namespace talvo::plugin {
 
@@ -120,6 +122,7 @@ std::vector<ExportEntry> entradasNotaSaida()
         TALVO_PRINT_ENTRY(ex_impressao_nota_saida_bermuno, PrintA, ImprimeNotaSaidaBermuno),
         TALVO_PRINT_ENTRY(ex_impressao_nota_saida_ormelo, PrintA, ImprimeNotaSaidaOrmelo),
         TALVO_PRINT_ENTRY(ex_impressao_nota_saida_vistral, PrintA, ImprimeNotaSaidaVistral),
+        TALVO_PRINT_ENTRY(ex_impressao_nota_saida_salvira, PrintA, ImprimeNotaSaidaSalvira),
     };
 }
 
