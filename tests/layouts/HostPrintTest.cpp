@@ -66,7 +66,8 @@ TEST(HostPrint, TheExportsListEveryOutgoingFormWithItsKind)
                               "patchmod_2\tex_impressao_nota_avulsa_ostrova\tB",
                               "patchmod_2\tex_impressao_nota_saida_bermuno\tA",
                               "patchmod_2\tex_impressao_nota_saida_ormelo\tA",
-                              "patchmod_2\tex_impressao_nota_saida_vistral\tA"})
+                              "patchmod_2\tex_impressao_nota_saida_vistral\tA",
+                              "patchmod_2\tex_impressao_nota_saida_salvira\tA"})
         EXPECT_TRUE(s.texto.contains(QString::fromLatin1(linha))) << linha;
 }
 
