@@ -374,6 +374,7 @@ CREATE TABLE talvo_ven.pedido (
   cartao_situacao           VARCHAR2(1),
   perc_pre_autorizacao      NUMBER(7,4),
   data_alteracao            DATE,
+  sequencial_transportadora      NUMBER(10),  -- the carrier chosen on the order
   CONSTRAINT pk_pedido PRIMARY KEY (sequencial_pedido)
 );
 
@@ -758,6 +759,7 @@ CREATE TABLE talvo_ven.item_romaneio (
   sequencial_produto          NUMBER(10),
   quantidade                  NUMBER(15,4),
   peso                        NUMBER(15,3),
+  tipo_item                   VARCHAR2(2),  -- GE general goods, EX export: the loads' invoices some forms print
   CONSTRAINT pk_item_romaneio PRIMARY KEY (id_item_romaneio)
 );
 

@@ -33,6 +33,10 @@
 #include "layouts/standalone/U_Impressao_Nota_Avulsa_Monteiva_Ruvel.h"
 #include "layouts/standalone/U_Impressao_Nota_Avulsa_Tremora.h"
 #include "layouts/standalone/U_Impressao_Nota_Avulsa_TremoraDuo.h"
+#include "layouts/outgoing/U_Impressao_Nota_Saida_Bermuno.h"
+#include "layouts/outgoing/U_Impressao_Nota_Saida_Ormelo.h"
+#include "layouts/outgoing/U_Impressao_Nota_Saida_Vistral.h"
+#include "layouts/outgoing/U_Impressao_Nota_Saida_Salvira.h"
 #include "platform/plugin/ExportMacros.h"
 
 using namespace talvo::layouts;
@@ -71,6 +75,10 @@ TALVO_PRINT_EXPORT_B(ex_impressao_nota_avulsa_ostrova, ImprimeNotaAvulsaOstrova)
 TALVO_PRINT_EXPORT_B(ex_impressao_nota_avulsa_gelvari, ImprimeNotaAvulsaGelvari)
 TALVO_PRINT_EXPORT_B(ex_impressao_nota_avulsa_brandoa, ImprimeNotaAvulsaBrandoa)
 TALVO_PRINT_EXPORT_B(ex_impressao_nota_avulsa_pluvessa, ImprimeNotaAvulsaPluvessa)
+TALVO_PRINT_EXPORT_A(ex_impressao_nota_saida_bermuno, ImprimeNotaSaidaBermuno)
+TALVO_PRINT_EXPORT_A(ex_impressao_nota_saida_ormelo, ImprimeNotaSaidaOrmelo)
+TALVO_PRINT_EXPORT_A(ex_impressao_nota_saida_vistral, ImprimeNotaSaidaVistral)
+TALVO_PRINT_EXPORT_A(ex_impressao_nota_saida_salvira, ImprimeNotaSaidaSalvira)
 
 namespace talvo::plugin {
 
@@ -111,6 +119,10 @@ std::vector<ExportEntry> entradasNotaSaida()
         TALVO_PRINT_ENTRY(ex_impressao_nota_avulsa_gelvari, PrintB, ImprimeNotaAvulsaGelvari),
         TALVO_PRINT_ENTRY(ex_impressao_nota_avulsa_brandoa, PrintB, ImprimeNotaAvulsaBrandoa),
         TALVO_PRINT_ENTRY(ex_impressao_nota_avulsa_pluvessa, PrintB, ImprimeNotaAvulsaPluvessa),
+        TALVO_PRINT_ENTRY(ex_impressao_nota_saida_bermuno, PrintA, ImprimeNotaSaidaBermuno),
+        TALVO_PRINT_ENTRY(ex_impressao_nota_saida_ormelo, PrintA, ImprimeNotaSaidaOrmelo),
+        TALVO_PRINT_ENTRY(ex_impressao_nota_saida_vistral, PrintA, ImprimeNotaSaidaVistral),
+        TALVO_PRINT_ENTRY(ex_impressao_nota_saida_salvira, PrintA, ImprimeNotaSaidaSalvira),
     };
 }
 

@@ -8,6 +8,8 @@
 #include <QFile>
 #include <QProcess>
 
+#include <vector>
+
 #include <gtest/gtest.h>
 
 namespace talvo::test {
@@ -61,7 +63,11 @@ TEST(HostPrint, TheExportsListEveryOutgoingFormWithItsKind)
                               "patchmod_2\tex_impressao_nota_saida_tremoraduo\tA",
                               "patchmod_2\tex_impressao_nota_avulsa_vorlena\tB",
                               "patchmod_2\tex_impressao_nota_avulsa_vorlenanorte\tB",
-                              "patchmod_2\tex_impressao_nota_avulsa_ostrova\tB"})
+                              "patchmod_2\tex_impressao_nota_avulsa_ostrova\tB",
+                              "patchmod_2\tex_impressao_nota_saida_bermuno\tA",
+                              "patchmod_2\tex_impressao_nota_saida_ormelo\tA",
+                              "patchmod_2\tex_impressao_nota_saida_vistral\tA",
+                              "patchmod_2\tex_impressao_nota_saida_salvira\tA"})
         EXPECT_TRUE(s.texto.contains(QString::fromLatin1(linha))) << linha;
 }
 
@@ -171,6 +177,37 @@ TEST(HostPrint, TheCaldessaFormPrintsTheDemoLoad)
     const QStringList linhas = QString::fromUtf8(f.readAll()).split(u'\n');
     ASSERT_GT(linhas.size(), 4);
     EXPECT_EQ(linhas[3].mid(109, 2), "XX");
+}
+
+// The second set's forms over the demo's note 2, with the counter's next number in
+// their number boxes.
+TEST(HostPrint, TheSecondSetsDialogFormsPrintTheDemoNote)
+{
+    struct Celula {
+        int linha, coluna;
+        const char* texto;
+    };
+    struct Caso {
+        const char* exportacao;
+        std::vector<Celula> celulas;
+    };
+    for (const Caso& c : {Caso{"ex_impressao_nota_saida_bermuno", {{2, 88, "001006"}, {51, 20, "Pedido No. - 5002"}}},
+                          Caso{"ex_impressao_nota_saida_ormelo", {{7, 148, "001006"}, {26, 65, "NCM"}}},
+                          Caso{"ex_impressao_nota_saida_vistral", {{7, 106, "001006"}, {67, 12, "PEDRO ALVES DE SOUZA"}}}}) {
+        SCOPED_TRACE(c.exportacao);
+        const QString dados = QString::fromStdString(tempDir()) + "/" + c.exportacao;
+        const QString arquivo = dados + "/pagina.txt";
+        const Saida s = host({"print", c.exportacao, "--load", "1", "--note", "2", "--out", arquivo, "--answer", "ok"}, dados);
+        ASSERT_EQ(s.codigo, 0) << s.texto.toStdString();
+        QFile f(arquivo);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QStringList linhas = QString::fromUtf8(f.readAll()).split(u'\n');
+        for (const Celula& cel : c.celulas) {
+            const QString texto = QString::fromLatin1(cel.texto);
+            ASSERT_GT(linhas.size(), cel.linha);
+            EXPECT_EQ(linhas[cel.linha - 1].mid(cel.coluna - 1, texto.size()), texto) << cel.linha;
+        }
+    }
 }
 
 } // namespace
