@@ -144,7 +144,7 @@ QString iso(const QDateTime& t)
     QString texto = local.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz"));
     const int offset = local.offsetFromUtc();
     const int h = std::abs(offset) / 3600, m = (std::abs(offset) % 3600) / 60;
-    texto += QStringLiteral("%1%2:%3").arg(offset < 0 ? u'-' : u'+').arg(h, 2, 10, u'0').arg(m, 2, 10, u'0');
+    texto += (offset < 0 ? QStringLiteral("-") : QStringLiteral("+")) + QStringLiteral("%1:%2").arg(h, 2, 10, QLatin1Char('0')).arg(m, 2, 10, QLatin1Char('0'));
     return texto;
 }
 

@@ -114,7 +114,7 @@ FakeReply FakeTripMonitoring::trafegus(const FakeRequest& request, const std::st
         const auto it = known.find(decoded(rest.substr(prefix.size())));
         return it == known.end() ? json(200, {}) : json(200, {{"codigo", QString::fromStdString(it->second)}});
     };
-    const std::string code = std::to_string(++next_);
+    auto novo = [this] { return std::to_string(++next_); };
     if (request.method == "GET") {
         if (startsWith(rest, "veiculo/"))
             return lookUp(vehicles_, "veiculo/");
@@ -130,6 +130,7 @@ FakeReply FakeTripMonitoring::trafegus(const FakeRequest& request, const std::st
             const QString plate = item(request.body, "veiculo").value("placa").toString();
             if (plate.isEmpty())
                 return json(200, {{"error", QJsonArray{"placa obrigatória"}}});
+            const std::string code = novo();
             vehicles_[plate.toStdString()] = code;
             return json(200, {{"codigo_veiculo", QString::fromStdString(code)}});
         }
@@ -137,16 +138,19 @@ FakeReply FakeTripMonitoring::trafegus(const FakeRequest& request, const std::st
             const QString cpf = item(request.body, "motorista").value("cpf_motorista").toString();
             if (cpf.isEmpty())
                 return json(200, {{"error", QJsonArray{"cpf_motorista obrigatório"}}});
+            const std::string code = novo();
             drivers_[cpf.toStdString()] = code;
             return json(200, {{"motorista", QJsonObject{{"codigo_motorista", QString::fromStdString(code)}}}});
         }
         if (rest == "ajudante") {
             const QString cpf = item(request.body, "ajudante").value("cpf_ajudante").toString();
+            const std::string code = novo();
             assistants_[cpf.toStdString()] = code;
             return json(200, {{"codigo_embarcador", QString::fromStdString(code)}});
         }
         if (rest == "transportador") {
             const QString doc = item(request.body, "transportador").value("documento_transportador").toString();
+            const std::string code = novo();
             carriers_[doc.toStdString()] = code;
             return json(200, {{"codigo_transportador", QString::fromStdString(code)}});
         }
