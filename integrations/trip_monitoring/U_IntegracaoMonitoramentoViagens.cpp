@@ -143,6 +143,12 @@ const char* const kPedido = R"(select p.sequencial_pedido, p.data_entrega, p.dat
    and p.sequencial_pedido = :sequencial_pedido
    and p.codigo_empresa = decode(:codigo_empresa, 0, p.codigo_empresa, :codigo_empresa))";
 
+const char* const kValidaClienteRavex = R"(select c.codigo_cliente, c.sequencial_tipo_cliente, c.id_integracao_ravex cliente_integracao_ravex,
+       tc.id_integracao_ravex tipo_cliente_integracao_ravex
+  from talvo_fin.cliente c, talvo_fin.tipo_cliente tc
+ where tc.sequencial_tipo_cliente (+) = c.sequencial_tipo_cliente
+   and c.codigo_cliente = :codigo_cliente)";
+
 void prepara(db::Query& q, const char* sql)
 {
     q.SetDatabaseName(QStringLiteral("Data_Base"));
@@ -271,7 +277,8 @@ TF_IntegracaoMonitoramentoViagens::TF_IntegracaoMonitoramentoViagens(QWidget* ow
              {&Q_BuscaAjudanteRomaneio, kBuscaAjudanteRomaneio},
              {&Q_ValidaRotaIdRomaneio, kValidaRotaIdRomaneio},
              {&Q_ValidaRotaMonitoramentoPOI, kValidaRotaMonitoramentoPOI},
-             {&Q_Pedido, kPedido}})
+             {&Q_Pedido, kPedido},
+             {&Q_ValidaClienteRavex, kValidaClienteRavex}})
         prepara(*q, sql);
     preparaTrafegus();
     DS_Romaneio.SetDataSet(&Q_Romaneio);
@@ -418,7 +425,12 @@ void TF_IntegracaoMonitoramentoViagens::openQuerys(const QString& vProcesso)
         Q_Pedido.ParamByName(QStringLiteral("codigo_empresa"))->SetAsInteger(vCodigoEmpresa);
         Q_Pedido.ParamByName(QStringLiteral("sequencial_pedido"))->SetAsFloat(vSequencialPedido);
         Q_Pedido.Open();
-        vCodigoCliente = Q_Pedido.FieldByName(QStringLiteral("codigo_cliente"))->AsFloat();
+        Q_ValidaClienteRavex.Close();
+        Q_ValidaClienteRavex.ParamByName(QStringLiteral("codigo_cliente"))
+            ->SetAsFloat(Q_Pedido.FieldByName(QStringLiteral("CODIGO_CLIENTE"))->AsFloat());
+        Q_ValidaClienteRavex.Open();
+        vCodigoCliente = Q_ValidaClienteRavex.FieldByName(QStringLiteral("codigo_cliente"))->AsFloat();
+        vSequencialTipoCliente = Q_ValidaClienteRavex.FieldByName(QStringLiteral("sequencial_tipo_cliente"))->AsFloat();
     }
 }
 

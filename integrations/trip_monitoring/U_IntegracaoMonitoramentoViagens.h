@@ -75,7 +75,7 @@ public:
     dataaware::DataSource DS_Romaneio;
 
     db::Query Q_Parametros, Q_ParametrosIntegracao, Q_ValidaToken, Q_Romaneio, Q_ValidaStatusRomaneio,
-        Q_BuscaAjudanteRomaneio, Q_ValidaRotaIdRomaneio, Q_ValidaRotaMonitoramentoPOI, Q_Pedido,
+        Q_BuscaAjudanteRomaneio, Q_ValidaRotaIdRomaneio, Q_ValidaRotaMonitoramentoPOI, Q_Pedido, Q_ValidaClienteRavex,
         Q_InserirViagemTrafegus, Q_VeiculoTrafegus, Q_MotoristaTrafegus, Q_OrigemEmpresaTrafegus,
         Q_LocalEntregaTrafegus, Q_ConhecimentosTrafegus, Q_NFeConhecimentosTrafegus,
         Q_ClienteUltimaEntregaTrafegus, Q_ConhecimentoUltimaEntregaTrafegus;

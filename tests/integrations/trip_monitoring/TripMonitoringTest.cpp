@@ -525,6 +525,7 @@ TEST_F(TripMonitoringTest, RavexLookUpsStoreOnThePlaceOrTheCustomer)
               "51|5103403");
     EXPECT_EQ(rows("SELECT nvl(id_uf_ravex, '-') FROM talvo_fin.cliente WHERE codigo_cliente = 902"), "-");
 
+    EXPECT_EQ(w->vCodigoCliente, 902);
     w->vSequencialPedido = 2822;
     ASSERT_TRUE(w->ObtemEstadoCidadePedido(22));
     EXPECT_EQ(rows("SELECT id_uf_ravex, id_cidade_ravex FROM talvo_fin.cliente WHERE codigo_cliente = 901"), "51|5103403");
