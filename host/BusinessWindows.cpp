@@ -16,6 +16,7 @@
 #include "frame/U_DataModule_Library.h"
 #include "frame/U_RotinasBanco.h"
 #include "frame_windows/U_Biblioteca.h"
+#include "integrations/trip_monitoring/U_IntegracaoMonitoramentoViagens.h"
 #include "invoicing/U_Fretes_CTRC.h"
 #include "invoicing/U_Fretes_CTRC_Detalhe.h"
 #include "invoicing/U_Fretes_CTRC_Titulo.h"
@@ -535,6 +536,20 @@ const std::map<QString, Factory>& factories()
         {"TF_LayoutDesigner", [] { return designerLayout(); }},
         // The certificate window over the demo's invoice of forty edible items.
         {"TF_Rel_Nota_Avulsa_Certificado_Inspecao", []() -> QWidget* { return createCertificateForm(91); }},
+        // The trip-monitoring window on the billing context's load (--load N), as the e-doc
+        // windows make it: the load's company, FormShow; the buttons reach the company's
+        // provider of the registry.
+        {"TF_IntegracaoMonitoramentoViagens", []() -> QWidget* {
+             auto* janela = new integrations::TF_IntegracaoMonitoramentoViagens();
+             integrations::F_IntegracaoMonitoramentoViagens = janela;
+             janela->vSequencialRomaneio = billingLoad;
+             janela->vCodigoEmpresa = frame::BuscaCampoTabela(QStringLiteral("talvo_ven.romaneio"),
+                                                              QStringLiteral("codigo_empresa"),
+                                                              QStringLiteral("sequencial_romaneio"), QString(), billingLoad)
+                                          .toInt();
+             janela->FormShow(janela);
+             return janela;
+         }},
     };
     return all;
 }

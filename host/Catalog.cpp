@@ -69,6 +69,7 @@ const std::vector<std::pair<QString, QString>>& rules()
         {"F_Historico", kFaturamento},
         {"F_Certificado", kLayouts},
         {"TF_Rel_Nota_Avulsa_Certificado_Inspecao", kLayouts},
+        {"TF_IntegracaoMonitoramentoViagens", kDocumentos},
     };
     return all;
 }

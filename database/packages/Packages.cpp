@@ -53,6 +53,7 @@ void registerPackages()
         registerPkgFreteCtrc(r);
         registerGerarNumeroCte(r);
         registerDescricaoEquipamento(r);
+        registerPkgEntidade(r);
         registerPkgRemessa(r);
         registerPkgChequePre(r);
         registerPkgTipoBaixa(r);

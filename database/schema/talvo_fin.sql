@@ -72,6 +72,13 @@ CREATE TABLE talvo_fin.cliente (
   numero_cobranca                VARCHAR2(10),
   codigo_conta_contabil          NUMBER(10),
   ponto_referencia               VARCHAR2(100),
+  -- coordinates and the route provider ids of the customer's address
+  latitude                      VARCHAR2(20),
+  longitude                     VARCHAR2(20),
+  id_uf_ravex                   VARCHAR2(60),
+  id_cidade_ravex               VARCHAR2(60),
+  id_integracao_ravex           VARCHAR2(60),
+  contato                       VARCHAR2(100),
   CONSTRAINT pk_cliente PRIMARY KEY (codigo_cliente)
 );
 
@@ -1176,6 +1183,11 @@ CREATE TABLE talvo_fin.local_entrega (
   nome                      VARCHAR2(100),
   cidade                    VARCHAR2(60),
   uf                        VARCHAR2(2),
+  codigo_cidade             NUMBER(10),
+  latitude                  VARCHAR2(20),
+  longitude                 VARCHAR2(20),
+  id_uf_ravex               VARCHAR2(60),
+  id_cidade_ravex           VARCHAR2(60),
   CONSTRAINT pk_local_entrega PRIMARY KEY (sequencial_local_entrega)
 );
 
@@ -1567,6 +1579,7 @@ CREATE INDEX talvo_fin.ix_contrato_cambio_titulo ON talvo_fin.contrato_cambio (s
 CREATE TABLE talvo_fin.tipo_cliente (
   sequencial_tipo_cliente  NUMBER(10) NOT NULL,
   descricao                VARCHAR2(60),
+  id_integracao_ravex      VARCHAR2(60),
   CONSTRAINT pk_tipo_cliente PRIMARY KEY (sequencial_tipo_cliente)
 );
 

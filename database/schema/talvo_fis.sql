@@ -339,6 +339,7 @@ CREATE TABLE talvo_fis.cte (
   serie               VARCHAR2(3),
   situacao            VARCHAR2(1),
   observacoes_gerais  VARCHAR2(4000),
+  valor_prestacao_servico_total  NUMBER(15,2),
   CONSTRAINT pk_cte PRIMARY KEY (id_cte)
 );
 
@@ -368,3 +369,18 @@ CREATE TABLE talvo_fis.cte_inutilizacao (
   CONSTRAINT pk_cte_inutilizacao PRIMARY KEY (id_cte_inutilizacao)
 );
 CREATE SEQUENCE talvo_fis.sq_cte_inutilizacao START WITH 1;
+
+-- The trips (loads) a CT-e carries and the outgoing notes of each trip's orders.
+CREATE TABLE talvo_fis.cte_viagem (
+  id_cte_viagem        NUMBER(12) NOT NULL,
+  id_cte               NUMBER(12),
+  sequencial_romaneio  NUMBER(12),
+  CONSTRAINT pk_cte_viagem PRIMARY KEY (id_cte_viagem)
+);
+
+CREATE TABLE talvo_fis.cte_viagem_pedido (
+  id_cte_viagem          NUMBER(12) NOT NULL,
+  sequencial_pedido      NUMBER(12) NOT NULL,
+  sequencial_nota_saida  NUMBER(12),
+  CONSTRAINT pk_cte_viagem_pedido PRIMARY KEY (id_cte_viagem, sequencial_pedido)
+);

@@ -15,6 +15,7 @@ CREATE TABLE talvo_fro.equipamento (
   sequencial_transportadora  NUMBER(10),
   ativo_inativo              VARCHAR2(1) DEFAULT 'A',
   codigo_marca               NUMBER(10),
+  id_integracao_trafegus     VARCHAR2(30),
   CONSTRAINT pk_equipamento PRIMARY KEY (codigo_equipamento)
 );
 

@@ -76,6 +76,8 @@ CREATE TABLE talvo_mat.nota_saida (
   valor_icms_st                  NUMBER(15,2),
   observacao_manual_livro        VARCHAR2(4000),
   bloqueia_integracao            NUMBER(1) DEFAULT 0,
+  -- state of the note's destination (interstate trips differ from those in the state)
+  uf_dest                       VARCHAR2(2),
   CONSTRAINT pk_nota_saida PRIMARY KEY (sequencial_nota_saida)
 );
 

@@ -27,6 +27,7 @@ CREATE TABLE talvo_rh.funcionario (
   permite_excluir_instrucoes   NUMBER(1) DEFAULT 1,
   cancelar_liquidacao          NUMBER(1) DEFAULT 0,
   alterar_valor_nota           NUMBER(1),
+  id_motorista_trafegus        VARCHAR2(30),
   CONSTRAINT pk_funcionario PRIMARY KEY (codigo_funcionario)
 );
 

@@ -314,6 +314,10 @@ CREATE TABLE talvo_ven.romaneio (
   data                         DATE,
   usuario_visto                VARCHAR2(30),
   observacoes                  VARCHAR2(4000),
+  -- delivery assistants of the load and the planned route sent with a Trafegus trip
+  codigo_entregador            NUMBER(10),
+  codigo_entregador2           NUMBER(10),
+  polyline_roteirizador        VARCHAR2(4000),
   CONSTRAINT pk_romaneio PRIMARY KEY (sequencial_romaneio)
 );
 
@@ -375,6 +379,11 @@ CREATE TABLE talvo_ven.pedido (
   perc_pre_autorizacao      NUMBER(7,4),
   data_alteracao            DATE,
   sequencial_transportadora      NUMBER(10),  -- the carrier chosen on the order
+  -- route planning: route id and point of interest of the order, the customer a shipment goes to
+  rota_monitoramento_id        VARCHAR2(60),
+  rota_monitoramento_poi       VARCHAR2(60),
+  codigo_cliente_remessa       NUMBER(10),
+  id_integracao_ravex          VARCHAR2(60),
   CONSTRAINT pk_pedido PRIMARY KEY (sequencial_pedido)
 );
 
@@ -597,6 +606,15 @@ CREATE TABLE talvo_ven.parametros (
   -- returned goods is demanded (1), or receptions are made automatically (1).
   exige_recepcao_cancelamento  NUMBER(1) DEFAULT 0,
   realiza_recepcao_auto        NUMBER(1) DEFAULT 0,
+  -- trip monitoring: the registry API of each provider, the risk plan (PGR) of Trafegus trips
+  id_api_carga_pathfind         NUMBER(10),
+  id_api_carga_trafegus         NUMBER(10),
+  codigo_pgr_padrao             NUMBER(10),
+  id_api_ravex                  NUMBER(10),
+  id_empresa_ravex              NUMBER(10),
+  id_embarcador_ravex           NUMBER(10),
+  id_api_apisul                 NUMBER(10),
+  cnpj_embarcador_apisullog     VARCHAR2(18),
   CONSTRAINT pk_parametros_ven PRIMARY KEY (codigo_empresa)
 );
 

@@ -59,6 +59,7 @@ struct HostContexts {
     OrderHistoryContext* orderHistory = nullptr;
     CertificateContext* certificate = nullptr;
     class ReturnNotesContext* returnNotes = nullptr;
+    class RoutingContext* routing = nullptr;
 };
 
 HostContexts& hostContexts();
@@ -126,6 +127,16 @@ public:
     // The rural property whose address replaces the customer's (IdPropriedadeRural);
     // 0 or an id of no property: none.
     virtual double idPropriedadeRural() const = 0;
+};
+
+// The routing window's current row (vehicle and delivery grid of the route planning), read
+// by the trip-monitoring window's vehicle registration and routing return by field name:
+// CODIGO (equipment code), FRETE_PADRAO (default freight modality), DESCRICAO_TIPO_CLIENTE.
+class RoutingContext {
+public:
+    virtual ~RoutingContext() = default;
+    QVariantMap linha;   // keys in upper case
+    QVariant campo(const QString& nome) const { return linha.value(nome.toUpper()); }
 };
 
 } // namespace talvo::plugin

@@ -52,3 +52,11 @@ LANGUAGE sql STABLE PARALLEL SAFE AS $$
            WHERE x."ID_ITEM_SAIDA_PRODUTO" = p_item) l
    WHERE l.lote IS NOT NULL
 $$;
+
+-- TALVO_VEN.PKG_ENTIDADE.TELEFONE_ENTIDADE: the phone of an entity; null when none.
+CREATE OR REPLACE FUNCTION talvo_pkg."TALVO_VEN.PKG_ENTIDADE.TELEFONE_ENTIDADE"(p_id_entidade numeric) RETURNS text
+LANGUAGE sql STABLE PARALLEL SAFE AS $$
+  SELECT nullif(e."FONE", '') FROM public."TALVO_VEN.ENTIDADE" e
+   WHERE e."ID_ENTIDADE" = p_id_entidade
+   LIMIT 1
+$$;

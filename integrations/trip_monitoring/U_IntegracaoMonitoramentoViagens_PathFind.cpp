@@ -1,0 +1,162 @@
+// PathFind: the loaded POIs of the route confirmed, the trip's release asked for and
+// followed, and its reversal. Bearer token.
+
+#include "integrations/trip_monitoring/U_IntegracaoMonitoramentoViagens.h"
+
+#include "platform/db/Field.h"
+#include "platform/json/Json.h"
+#include "platform/ui/Guard.h"
+
+namespace talvo::integrations {
+namespace {
+
+QString campo(db::Query& q, const char* nome)
+{
+    db::Field* f = q.FindField(QString::fromLatin1(nome));
+    return f && !f->IsNull() ? f->AsString() : QString();
+}
+
+// The top-level "status" of a reply object; raises when there is none.
+QString statusResposta(const QString& resposta)
+{
+    const json::Json j = json::parse(resposta);
+    if (!json::isValid(j) || !j.is_object() || !j.contains("status"))
+        throw std::runtime_error("status");
+    return json::text(j["status"]);
+}
+
+} // namespace
+
+bool TF_IntegracaoMonitoramentoViagens::ConfirmarCarregamento(double AIdAPI, const QString& ARecurso)
+{
+    exibirLog(QStringLiteral("Enviando Carregamento dos Pedidos"), Qt::black);
+    if (!verificaRecurso(AIdAPI, ARecurso, QStringLiteral("confirmarCarregamento")))
+        ui::Abort();
+    Chamada c;
+    c.method = QStringLiteral("POST");
+    c.url = recurso();
+    json::Json item = json::Json::object();
+    item["idRoute"] = campo(Q_ValidaRotaMonitoramentoPOI, "rota_monitoramento_id").toStdString();
+    json::Json pois = json::Json::array();
+    for (; !Q_ValidaRotaMonitoramentoPOI.Eof(); Q_ValidaRotaMonitoramentoPOI.Next())
+        pois.push_back(campo(Q_ValidaRotaMonitoramentoPOI, "rota_monitoramento_poi").toStdString());
+    item["pois"] = std::move(pois);
+    c.body = json::toText(json::Json::array({item}));
+    try {
+        envia(c);
+        if (restResponse.status != 200)
+            ui::Abort();
+        vStatusCode = 200;
+        executa(QStringLiteral("UPDATE talvo_ven.romaneio SET status_monitoramento = 1 WHERE sequencial_romaneio = :romaneio"),
+                {{QStringLiteral("romaneio"), vSequencialRomaneio}});
+        GravaLogIntegracaoViagem(ARecurso, 0, QStringLiteral("Confirmação de Careregamento Concluído"),
+                                 restResponse.text(), c.body, romaneioTexto(), 200, AIdAPI);
+        exibirLog(QStringLiteral("Carregamento de Pedidos confirmado"), Qt::darkGreen);
+        return true;
+    } catch (const std::exception&) {
+        falha(restResponse.status, QStringLiteral("confirmarCarregamento"), c.body,
+              QStringLiteral("Confirmação de Careregamento Pendente"));
+        exibirLog(QStringLiteral("Atenção! Falha na Confirmação do Carregamento de Pedidos - ") + restResponse.text()
+                      + QStringLiteral(", verique no console de integração"),
+                  Qt::red);
+        ui::Abort();
+    }
+}
+
+bool TF_IntegracaoMonitoramentoViagens::LiberarViagem(double AIdAPI, const QString& ARecurso)
+{
+    exibirLog(QStringLiteral("Enviando Liberação de Viagem"), Qt::black);
+    if (!verificaRecurso(AIdAPI, ARecurso, QStringLiteral("liberarViagem")))
+        ui::Abort();
+    Q_Romaneio.First();
+    Chamada c;
+    c.method = QStringLiteral("POST");
+    c.url = recurso().replace(QStringLiteral(":idRoute"), campo(Q_Romaneio, "rota_monitoramento_id"));
+    try {
+        envia(c);
+        if (restResponse.status != 202)
+            ui::Abort();
+        vStatusCode = 202;
+        executa(QStringLiteral("UPDATE talvo_ven.romaneio SET status_monitoramento = 2 WHERE sequencial_romaneio = :romaneio"),
+                {{QStringLiteral("romaneio"), vSequencialRomaneio}});
+        exibirLog(QStringLiteral("Liberação de Viagem enviada, utilize o botão Resolve para verificar se a Viagem foi "
+                                 "Liberada pelo sistema de monitoramento"),
+                  corDestaque);
+        GravaLogIntegracaoViagem(ARecurso, 0, QStringLiteral("Liberação de Viagem Concluído"), restResponse.text(), c.url,
+                                 romaneioTexto(), 202, AIdAPI);
+        return true;
+    } catch (const std::exception&) {
+        falha(restResponse.status, QStringLiteral("liberarViagem"), QStringLiteral("Apenas url: ") + c.url,
+              QStringLiteral("Liberação de Viagem Pendente"));
+        exibirLog(QStringLiteral("Atenção! Falha na Liberação da Viagem - ") + restResponse.text(), Qt::red);
+        ui::Abort();
+    }
+}
+
+bool TF_IntegracaoMonitoramentoViagens::ConsultarLiberacaoViagem(double AIdAPI, const QString& ARecurso)
+{
+    exibirLog(QStringLiteral("Consultando Liberação de Viagem"), Qt::black);
+    if (!verificaRecurso(AIdAPI, ARecurso, QStringLiteral("ConsultarLiberacaoViagem")))
+        ui::Abort();
+    Q_Romaneio.First();
+    Chamada c;
+    c.url = recurso().replace(QStringLiteral(":idRoute"), campo(Q_Romaneio, "rota_monitoramento_id"));
+    try {
+        envia(c);
+        const QString resposta = restResponse.text();
+        if (statusResposta(resposta) != u"DONE") {
+            exibirLog(QStringLiteral("Processo de Liberação Viagem pendente no Pathfind"), corDestaque);
+            return true;
+        }
+        vStatusCode = restResponse.status;
+        executa(QStringLiteral("UPDATE talvo_ven.romaneio SET status_monitoramento = 3 WHERE sequencial_romaneio = :romaneio"),
+                {{QStringLiteral("romaneio"), vSequencialRomaneio}});
+        exibirLog(QStringLiteral("Processo de Liberação de Viagem Concluído"), Qt::darkGreen);
+        GravaLogIntegracaoViagem(ARecurso, 0, QStringLiteral("Processo de Liberação de Viagem Concluído"), resposta, c.url,
+                                 romaneioTexto(), restResponse.status, AIdAPI);
+        return true;
+    } catch (const std::exception&) {
+        falha(restResponse.status, QStringLiteral("ConsultarLiberacaoViagem"), QStringLiteral("Apenas url: ") + c.url,
+              QStringLiteral("Processo de Liberação de Viagem Pendente"));
+        exibirLog(QStringLiteral("Atenção! Falha na Liberação da Viagem - ") + restResponse.text(), Qt::red);
+        ui::Abort();
+    }
+}
+
+bool TF_IntegracaoMonitoramentoViagens::ReverterLiberacaoViagem(double AIdAPI, const QString& ARecurso)
+{
+    exibirLog(QStringLiteral("Cancelando Liberação de Viagem"), Qt::black);
+    if (!verificaRecurso(AIdAPI, ARecurso, QStringLiteral("ReverterLiberacaoViagem")))
+        ui::Abort();
+    Q_Romaneio.First();
+    Chamada c;
+    c.method = QStringLiteral("POST");
+    c.url = recurso().replace(QStringLiteral(":idRoute"), campo(Q_Romaneio, "rota_monitoramento_id"));
+    try {
+        envia(c);
+        const QString resposta = restResponse.text();
+        if (statusResposta(resposta) != u"REVERTED") {
+            exibirLog(QStringLiteral("statuscode: ") + QString::number(restResponse.status) + QStringLiteral(" error: ")
+                          + resposta,
+                      Qt::red);
+            return true;
+        }
+        vStatusCode = restResponse.status;
+        executa(QStringLiteral("UPDATE talvo_ven.romaneio SET status_monitoramento = 0 WHERE sequencial_romaneio = :romaneio"),
+                {{QStringLiteral("romaneio"), vSequencialRomaneio}});
+        exibirLog(QStringLiteral("Liberação de Viagem Cancelada"), Qt::darkGreen);
+        GravaLogIntegracaoViagem(ARecurso, 0,
+                                 QStringLiteral("Processo de Cancelamento da Liberação de Viagem Concluído"), resposta,
+                                 c.url, romaneioTexto(), restResponse.status, AIdAPI);
+        return true;
+    } catch (const std::exception&) {
+        vStatusCode = restResponse.status;
+        vJsonEnvio = QStringLiteral("Apenas url: ") + c.url;
+        vIdentificador = QStringLiteral("Processo de Cancelamento da Liberação de Viagem Pendente");
+        exibirLog(QStringLiteral("Atenção! Falha no Cancelamento da Liberação da Viagem - ") + restResponse.text(),
+                  Qt::red);
+        return false;
+    }
+}
+
+} // namespace talvo::integrations

@@ -1,0 +1,567 @@
+// The trip-monitoring window against loopback Trafegus, PathFind and Ravex fakes, on a small
+// fixture: load 280 of company 1 (Trafegus) with two stops, one of them with an authorised
+// CT-e, load 281 of company 2 (PathFind) on two routes, and an order of company 3 (Ravex).
+
+#include "integrations/trip_monitoring/U_IntegracaoMonitoramentoViagens.h"
+
+#include "edoc/U_eDoc.h"
+#include "platform/dataaware/RichEdit.h"
+#include "platform/json/Json.h"
+#include "platform/ui/testing/ScriptedAnswerer.h"
+#include "tests/integrations/IntegrationsFixture.h"
+#include "tests/support/fakehttp/TestCertificates.h"
+#include "tests/support/faketrip/FakeTripMonitoring.h"
+
+#include <QFile>
+#include <QTextDocument>
+
+#include <memory>
+
+namespace talvo::integrations::test {
+namespace {
+
+using talvo::test::FakeReply;
+using talvo::test::FakeTripMonitoring;
+
+class TripMonitoringTest : public IntegrationsFixture {
+protected:
+    void SetUp() override
+    {
+        IntegrationsFixture::SetUp();
+        const std::string url = fake.baseUrl();
+        for (const char* sql : {
+                 "INSERT INTO talvo_fis.empresa (codigo_empresa, razao_social, fantasia, cgc, endereco, numero, bairro, cep, cidade, uf) "
+                 "VALUES (1, 'FRIGORIFICO DEMO LTDA', 'FRIGODEMO', '11.111.111/0001-11', 'ROD BR 364', '10', 'DISTRITO', '78000-000', 'CUIABA', 'MT')",
+                 "INSERT INTO talvo_fis.empresa (codigo_empresa, razao_social, fantasia, cgc, uf) VALUES (2, 'FRIGO NORTE', 'NORTE', '11.111.111/0002-02', 'MT')",
+                 "INSERT INTO talvo_fis.empresa (codigo_empresa, razao_social, fantasia, cgc, uf) VALUES (3, 'FRIGO SUL', 'SUL', '11.111.111/0003-03', 'MT')",
+                 "INSERT INTO talvo_ven.parametros (codigo_empresa, utiliza_monitoramento_viagem, layout_integracao, id_api_carga_trafegus, codigo_pgr_padrao) VALUES (1, 1, 'T', 20, 55)",
+                 "INSERT INTO talvo_ven.parametros (codigo_empresa, utiliza_monitoramento_viagem, layout_integracao, id_api_carga_pathfind) VALUES (2, 1, 'P', 21)",
+                 "INSERT INTO talvo_ven.parametros (codigo_empresa, utiliza_monitoramento_viagem, layout_integracao, id_api_ravex) VALUES (3, 1, 'X', 22)",
+                 "INSERT INTO talvo_fin.cidade (id_cidade, descricao, uf, codigo_municipio_ibge) VALUES (5103403, 'CUIABA', 'MT', 5103403)",
+                 "INSERT INTO talvo_fin.cidade (id_cidade, descricao, uf, codigo_municipio_ibge) VALUES (5208707, 'GOIANIA', 'GO', 5208707)",
+                 // the company as a customer gives the origin's coordinates
+                 "INSERT INTO talvo_fin.cliente (codigo_cliente, razao_social, cgc, latitude, longitude, uf) VALUES (900, 'FRIGORIFICO DEMO LTDA', '11.111.111/0001-11', '-15.60', '-56.10', 'MT')",
+                 "INSERT INTO talvo_fin.cliente (codigo_cliente, razao_social, nome_fantazia, cgc, endereco, numero, bairro, cep, cidade, uf, codigo_cidade, latitude, longitude) "
+                 "VALUES (901, 'MERCADO CENTRAL LTDA', 'MERCADO SÃO JOÃO', '33.444.555/0001-66', 'RUA DAS AÇUCENAS', '100', 'CENTRO', '78005-100', 'CUIABA', 'MT', 5103403, '-15.601', '-56.0970001')",
+                 "INSERT INTO talvo_fin.cliente (codigo_cliente, razao_social, nome_fantazia, cgc, endereco, numero, cidade, uf, codigo_cidade) "
+                 "VALUES (902, 'ATACADO GOIAS LTDA', 'ATACADO GOIÁS', '44.555.666/0001-77', 'RUA SEM USO', '1', 'ANAPOLIS', 'GO', 5208707)",
+                 "INSERT INTO talvo_fin.cliente (codigo_cliente, razao_social, cgc, cidade, uf) VALUES (903, 'EXPORTADORA', '55.666.777/0001-88', 'LISBOA', 'EX')",
+                 "INSERT INTO talvo_fin.local_entrega (sequencial_local_entrega, codigo_cliente, endereco, numero, bairro, cep, cidade, uf, codigo_cidade, latitude, longitude) "
+                 "VALUES (77, 902, 'AV GOIAS', '55', 'SETOR SUL', '74000-000', 'GOIANIA', 'GO', 5208707, '-16.68', '-49.25')",
+                 "INSERT INTO talvo_ven.entidade (id_entidade, nome, cpf_cnpj) VALUES (500, 'JOAO MOTORISTA', '12345678909')",
+                 "INSERT INTO talvo_ven.entidade (id_entidade, nome, cpf_cnpj) VALUES (501, 'PEDRO AJUDANTE', '98765432100')",
+                 "INSERT INTO talvo_ven.entidade (id_entidade, nome, cpf_cnpj) VALUES (502, 'TRANSPORTES DEMO LTDA', '22333444000155')",
+                 "INSERT INTO talvo_rh.funcionario (codigo_funcionario, nome, id_entidade) VALUES (50, 'JOAO MOTORISTA', 500)",
+                 "INSERT INTO talvo_rh.funcionario (codigo_funcionario, nome, id_entidade) VALUES (51, 'PEDRO AJUDANTE', 501)",
+                 "INSERT INTO talvo_ven.transportadora (sequencial_transportadora, id_entidade, razao_social, cgc) VALUES (7, 502, 'TRANSPORTES DEMO LTDA', '22333444000155')",
+                 "INSERT INTO talvo_fro.equipamento (codigo_equipamento, descricao, numero_placa, uf_placa, tipo_rodado) VALUES (30, 'CAVALO VOLVO', 'ABC1D23', 'MT', '03')",
+                 "INSERT INTO talvo_ven.romaneio (sequencial_romaneio, codigo_empresa, sequencial_transportadora, codigo_motorista, codigo_entregador, codigo_veiculo, placa_veiculo, polyline_roteirizador) "
+                 "VALUES (280, 1, 7, 50, 51, 30, 'ABC 1D23', 'abc~polyline')",
+                 "INSERT INTO talvo_ven.pedido (sequencial_pedido, codigo_empresa, codigo_cliente, sequencial_romaneio, ordem_carregamento) VALUES (2801, 1, 901, 280, 1)",
+                 "INSERT INTO talvo_ven.pedido (sequencial_pedido, codigo_empresa, codigo_cliente, sequencial_romaneio, ordem_carregamento, sequencial_local_entrega) VALUES (2802, 1, 902, 280, 2, 77)",
+                 "INSERT INTO talvo_ven.pedido (sequencial_pedido, codigo_empresa, codigo_cliente, sequencial_romaneio, ordem_carregamento) VALUES (2803, 1, 903, 280, 3)",
+                 "INSERT INTO talvo_mat.nota_saida (sequencial_nota_saida, nota_saida, codigo_empresa, sequencial_pedido, codigo_cliente, sequencial_romaneio, valor_total, uf, uf_dest) VALUES (280, 5001, 1, 2801, 901, 280, 1000, 'MT', 'MT')",
+                 "INSERT INTO talvo_mat.nota_saida (sequencial_nota_saida, nota_saida, codigo_empresa, sequencial_pedido, codigo_cliente, sequencial_romaneio, valor_total, uf, uf_dest) VALUES (281, 5002, 1, 2802, 902, 280, 234.5, 'MT', 'GO')",
+                 "INSERT INTO talvo_fis.cte (id_cte, codigo_empresa, numero_cte, situacao, valor_prestacao_servico_total) VALUES (40, 1, 700, 'A', 150.75)",
+                 "INSERT INTO talvo_fis.cte (id_cte, codigo_empresa, numero_cte, situacao, valor_prestacao_servico_total) VALUES (42, 1, 701, 'C', 99)",
+                 "INSERT INTO talvo_fis.cte_viagem (id_cte_viagem, id_cte, sequencial_romaneio) VALUES (41, 40, 280)",
+                 "INSERT INTO talvo_fis.cte_viagem (id_cte_viagem, id_cte, sequencial_romaneio) VALUES (43, 42, 280)",
+                 "INSERT INTO talvo_fis.cte_viagem_pedido (id_cte_viagem, sequencial_pedido, sequencial_nota_saida) VALUES (41, 2801, 280)",
+                 "INSERT INTO talvo_fis.cte_viagem_pedido (id_cte_viagem, sequencial_pedido, sequencial_nota_saida) VALUES (43, 2802, 281)",
+                 // PathFind load: two routes, POIs on both
+                 "INSERT INTO talvo_ven.romaneio (sequencial_romaneio, codigo_empresa, codigo_motorista, codigo_veiculo, placa_veiculo) VALUES (281, 2, 50, 30, 'ABC1D23')",
+                 "INSERT INTO talvo_ven.pedido (sequencial_pedido, codigo_empresa, codigo_cliente, sequencial_romaneio, ordem_carregamento, rota_monitoramento_id, rota_monitoramento_poi) VALUES (2811, 2, 901, 281, 1, 'R-10', 'POI-1')",
+                 "INSERT INTO talvo_ven.pedido (sequencial_pedido, codigo_empresa, codigo_cliente, sequencial_romaneio, ordem_carregamento, rota_monitoramento_id, rota_monitoramento_poi) VALUES (2812, 2, 902, 281, 2, 'R-11', 'POI-2')",
+                 // Ravex order: delivery place of its own state, no provider ids yet
+                 "INSERT INTO talvo_ven.pedido (sequencial_pedido, codigo_empresa, codigo_cliente, sequencial_local_entrega) VALUES (2821, 3, 902, 77)",
+                 "INSERT INTO talvo_ven.pedido (sequencial_pedido, codigo_empresa, codigo_cliente) VALUES (2822, 3, 901)"})
+            exec(sql);
+        api(20, "/trafegus/", "", {{"Authenticate", "auth"}, {"BuscarVeiculo", "veiculo/"}, {"BuscarMotorista", "motorista/"},
+                                   {"BuscarAjudante", "ajudante/"}, {"BuscarTransportador", "transportador/"},
+                                   {"EnviarVeiculo", "veiculo"}, {"EnviarMotorista", "motorista"},
+                                   {"EnviarAjudante", "ajudante"}, {"EnviarTransportador", "transportador"},
+                                   {"InserirViagem", "viagem"}, {"AtualizarViagem", "viagem/:id_viagem/status"},
+                                   {"cancelarViagem", "viagem/:id_viagem/status"}, {"AtualizarMotorista", "motorista/"},
+                                   {"AtualizarVeiculo", "veiculo/"}});
+        api(21, "/pathfind/", "OP1", {{"Authenticate", "auth"}, {"confirmarCarregamento", "loading"},
+                                     {"consultarliberacaoViagem", "routes/:idRoute/release"},
+                                     {"liberarViagem", "routes/:idRoute/release"},
+                                     {"consultaliberacaoViagem", "routes/:idRoute/release"},
+                                     {"reverterliberacaoViagem", "routes/:idRoute/revert"}});
+        api(22, "/ravex/", "", {{"Authenticate", "token"}, {"obterEstado", "estado/:sigla/:pais"},
+                                {"obterCidade", "cidade/:estadoId/:nome"}});
+        setenv("TALVO_TRAFEGUS_APP", "321", 1);
+    }
+
+    void api(int id, const std::string& path, const std::string& dominio,
+             const std::vector<std::pair<std::string, std::string>>& recursos)
+    {
+        exec("INSERT INTO talvo_mat.integracao_api (id_integracao_api, nome, dominio, url, usuario, senha) VALUES ("
+             + std::to_string(id) + ", 'API" + std::to_string(id) + "', '" + dominio + "', '" + fake.baseUrl() + path
+             + "', 'trip', 's3cret')");
+        int n = 0;
+        for (const auto& [nome, sp] : recursos)
+            exec("INSERT INTO talvo_mat.integracao_recurso (id_integracao_recurso, id_integracao_api, nome_recurso, "
+                 "stored_procedure) VALUES (" + std::to_string(id * 100 + ++n) + ", " + std::to_string(id) + ", '" + nome
+                 + "', '" + sp + "')");
+    }
+
+    std::unique_ptr<TF_IntegracaoMonitoramentoViagens> janela(int empresa, double romaneio, const char* acao = "Envia")
+    {
+        auto w = std::make_unique<TF_IntegracaoMonitoramentoViagens>();
+        F_IntegracaoMonitoramentoViagens = w.get();
+        w->vCodigoEmpresa = empresa;
+        w->vSequencialRomaneio = romaneio;
+        w->tempoLimiteMs = 20000;
+        w->relogio = [] { return QDateTime(QDate(2026, 12, 19), QTime(10, 0, 0)); };
+        w->FormShow(nullptr);
+        w->actionButton = QString::fromLatin1(acao);
+        return w;
+    }
+
+    static std::string memo(TF_IntegracaoMonitoramentoViagens& w)
+    {
+        // Every line is followed by an empty one: "a|b|" for two lines.
+        QString t = w.memoRetorno->toPlainText();
+        while (t.endsWith(u'\n'))
+            t.chop(1);
+        if (t.isEmpty() && w.memoRetorno->document()->blockCount() <= 1)
+            return {};
+        t.replace(QStringLiteral("\n\n"), QStringLiteral("|"));
+        return t.toStdString() + "|";
+    }
+
+    std::string logs(const std::string& where = "1 = 1")
+    {
+        return rows("SELECT l.identificador, l.chave, l.situacao, l.resolve_integracao FROM talvo_mat.integracao_log l "
+                    "WHERE " + where + " ORDER BY l.id_integracao_log");
+    }
+
+    FakeTripMonitoring fake{"trip", "s3cret", "321"};
+};
+
+TEST_F(TripMonitoringTest, StatusTextsAndLogSituations)
+{
+    const std::vector<std::pair<int, std::string>> textos = {
+        {399, ""},
+        {400, "Falha de Comunicação, verifique a URL no Cadastro de API"},
+        {401, "Acesso não Autorizado, verifique as Credenciais no Cadastro de API"},
+        {402, "Falha de Comunicação"},
+        {403, "Falha de Comunicação, verifique as regras de Acesso a Internet"},
+        {404, "Falha de Comunicação, verifique a URL no Cadastro de API"},
+        {499, "Falha de Comunicação"},
+        {500, ""}};
+    for (const auto& [status, texto] : textos) {
+        if (texto.empty()) {
+            EXPECT_NO_THROW(ValidaStatusRetorno(status)) << status;
+            continue;
+        }
+        try {
+            ValidaStatusRetorno(status);
+            ADD_FAILURE() << status << " raised nothing";
+        } catch (const std::runtime_error& e) {
+            EXPECT_EQ(e.what(), texto) << status;
+        }
+    }
+    const std::vector<std::tuple<int, std::string, int>> situacoes = {
+        {200, "Integração Concluida", 0}, {299, "Integração Concluida", 0}, {300, "Integração Pendente (Cliente)", 1},
+        {414, "Integração Pendente (Cliente)", 1}, {415, "ERRO DESCONHECIDO", 1},
+        {500, "Integração Pendente (Servidor)", 1}, {512, "ERRO DESCONHECIDO", 1},
+        {999, "Integração Pendente (Falha)", 1}};
+    for (const auto& [status, situacao, resolve] : situacoes) {
+        int r = -1;
+        EXPECT_EQ(SituacaoLogIntegracaoViagem(status, r).toStdString(), situacao) << status;
+        EXPECT_EQ(r, resolve) << status;
+    }
+}
+
+TEST_F(TripMonitoringTest, ParameterAndStatusValidation)
+{
+    struct Caso {
+        int empresa;
+        double romaneio;
+        const char* status;   // status_monitoramento of the load (NULL: none)
+        const char* ajuste;   // statement run first, or ""
+        const char* acao;
+        bool resultado;
+        std::string memo;
+        std::string recurso;
+    };
+    const std::string api = "Atenção, API para comunicação com sistema de monitoramento não parametrizada. Verifique nos "
+                            "Parâmetros Comerciais, aba Sistema Monitoramento|";
+    const std::vector<Caso> casos = {
+        {1, 280, "NULL", "", "Envia", true, "", ""},
+        {1, 280, "'1'", "", "Envia", false, "Atenção Viagem Agendada, utilize a opção resolve!|", "Validação Romaneio Trafegus"},
+        {1, 280, "'2'", "", "Envia", false, "Atenção Viagem Enviada!|", "Validação Romaneio Trafegus"},
+        {1, 280, "'3'", "", "Cancela", false, "Atenção, Viagem Cancelada|", "Validação Romaneio Trafegus"},
+        {1, 280, "'3'", "", "Resolve", false, "Atenção Viagem Cancelada|", "Validação Romaneio Trafegus"},
+        {1, 280, "NULL", "", "Resolve", false, "Atenção, viagem não enviada, utilize o botão Envia|", "Validação Romaneio Trafegus"},
+        {1, 280, "NULL", "UPDATE talvo_ven.parametros SET codigo_pgr_padrao = NULL WHERE codigo_empresa = 1", "Envia", false,
+         "Atenção, Código PGR Padrão para comunicação com sistema de monitoramento não parametrizada. Verifique nos "
+         "Parâmetros Comerciais, aba Sistema Monitoramento|", "Parametrização"},
+        {2, 281, "'2'", "UPDATE talvo_ven.parametros SET id_api_carga_pathfind = NULL WHERE codigo_empresa = 2", "Envia", false,
+         api + "Viagem em Liberação, utilize a opção Resolve|", "Validação Romaneio Pathfind"},
+        {2, 281, "'3'", "", "Envia", false, "Viagem Liberada|", "Validação Romaneio Pathfind"},
+        {2, 281, "'2'", "", "Cancela", false, "Atenção viagem não liberada!|", "Validação Romaneio "},
+        {2, 281, "NULL", "", "Envia", true, "", ""},
+        {2, 281, "NULL", "UPDATE talvo_ven.pedido SET rota_monitoramento_id = NULL WHERE sequencial_pedido = 2812", "Envia", false,
+         "Atenção, pedido 2812 não possui id de monitoramento informado |", "Validação Romaneio"},
+        {2, 281, "NULL", "UPDATE talvo_ven.pedido SET rota_monitoramento_poi = NULL WHERE sequencial_romaneio = 281", "Envia", false,
+         "Atenção, pedido  não possui poi de monitoramento informado |", "Validação Romaneio"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.acao) + " " + c.status + " " + c.ajuste);
+        for (const char* volta : {"UPDATE talvo_ven.parametros SET codigo_pgr_padrao = 55 WHERE codigo_empresa = 1",
+                                  "UPDATE talvo_ven.parametros SET id_api_carga_pathfind = 21 WHERE codigo_empresa = 2",
+                                  "UPDATE talvo_ven.pedido SET rota_monitoramento_id = 'R-1' || (ordem_carregamento - 1), "
+                                  "rota_monitoramento_poi = 'POI-' || ordem_carregamento WHERE sequencial_romaneio = 281"})
+            exec(volta);
+        if (*c.ajuste)
+            exec(c.ajuste);
+        exec("UPDATE talvo_ven.romaneio SET status_monitoramento = " + std::string(c.status)
+             + " WHERE sequencial_romaneio = " + std::to_string(int(c.romaneio)));
+        auto w = janela(c.empresa, c.romaneio, c.acao);
+        const QString letra = c.empresa == 1 ? QStringLiteral("T") : QStringLiteral("P");
+        EXPECT_EQ(w->ValidaParametrizacao(letra), c.resultado);
+        EXPECT_EQ(memo(*w), c.memo);
+        EXPECT_EQ(w->vErro, !c.resultado);
+        if (!c.resultado) {
+            EXPECT_EQ(w->vStatusCode, 999);
+            EXPECT_EQ(w->vRecurso.toStdString(), c.recurso);
+        }
+    }
+}
+
+TEST_F(TripMonitoringTest, PathFindTokenReusedToTheSecondAndMasked)
+{
+    auto w = janela(2, 281);
+    // First sign-in: the secret goes on the wire, never into the log.
+    ASSERT_TRUE(w->Autenticacao(21, "Authenticate", "P"));
+    ASSERT_EQ(fake.requestsTo("/pathfind/auth").size(), 1u);
+    EXPECT_EQ(fake.requestsTo("/pathfind/auth")[0].body, R"({"operationCode":"OP1","userCode":"trip","uuid":"s3cret"})");
+    EXPECT_EQ(rows("SELECT token FROM talvo_mat.integracao_api WHERE id_integracao_api = 21"), "pf-token-1");
+    EXPECT_EQ(rows("SELECT identificador, json_envio, json_retorno, situacao FROM talvo_mat.integracao_log"),
+              R"(Atualização Token INCLUSÃO|{"operationCode":"OP1","userCode":"trip","uuid":"********"}|{"token":"********"}|Integração Concluida)");
+    EXPECT_EQ(rows("SELECT ponteiro_integracao FROM talvo_mat.integracao_recurso WHERE id_integracao_recurso = 2101"),
+              "19/12/2026 10:00:00");
+
+    // Valid up to the pointer plus 120 minutes, to the second.
+    w->relogio = [] { return QDateTime(QDate(2026, 12, 19), QTime(12, 0, 0)); };
+    ASSERT_TRUE(w->Autenticacao(21, "Authenticate", "P"));
+    EXPECT_EQ(fake.requestsTo("/pathfind/auth").size(), 1u);
+    w->relogio = [] { return QDateTime(QDate(2026, 12, 19), QTime(12, 0, 1)); };
+    fake.pathfindToken = "pf-token-2";
+    ASSERT_TRUE(w->Autenticacao(21, "Authenticate", "P"));
+    EXPECT_EQ(fake.requestsTo("/pathfind/auth").size(), 2u);
+    EXPECT_EQ(w->accessToken.toStdString(), "pf-token-2");
+    EXPECT_EQ(rows("SELECT ponteiro_integracao FROM talvo_mat.integracao_recurso WHERE id_integracao_recurso = 2101"),
+              "19/12/2026 12:00:01");
+}
+
+TEST_F(TripMonitoringTest, FailedSignInKeepsThePointer)
+{
+    exec("UPDATE talvo_mat.integracao_recurso SET ponteiro_integracao = '19/12/2026 07:00:00' WHERE id_integracao_recurso = 2101");
+    exec("UPDATE talvo_mat.integracao_api SET token = 'velho' WHERE id_integracao_api = 21");
+    exec("UPDATE talvo_mat.integracao_api SET senha = 'errada' WHERE id_integracao_api = 21");
+    auto w = janela(2, 281);
+    EXPECT_FALSE(w->Autenticacao(21, "Authenticate", "P"));
+    EXPECT_TRUE(w->vErro);
+    EXPECT_EQ(w->vStatusCode, 401);
+    EXPECT_EQ(w->vIdentificador.toStdString(), "Validação Token Pendente");
+    EXPECT_EQ(memo(*w), "Executando Autenticação|Erro ao executar {\"message\":\"invalid credentials\"}|");
+    EXPECT_EQ(rows("SELECT identificador, json_envio, situacao FROM talvo_mat.integracao_log"),
+              R"(Atualização Token Falha INCLUSÃO|{"operationCode":"OP1","userCode":"trip","uuid":"********"}|Integração Pendente (Falha))");
+    EXPECT_EQ(rows("SELECT ponteiro_integracao FROM talvo_mat.integracao_recurso WHERE id_integracao_recurso = 2101"),
+              "19/12/2026 07:00:00");
+    EXPECT_EQ(rows("SELECT token FROM talvo_mat.integracao_api WHERE id_integracao_api = 21"), "velho");
+}
+
+TEST_F(TripMonitoringTest, TrafegusSendRegistersWhatIsMissingAndTheTrip)
+{
+    fake.knowVehicle("ABC1D23", "V-9");
+    auto w = janela(1, 280);
+    w->btn_EnviaClick(nullptr);
+
+    EXPECT_TRUE(w->vViagemFaturada);
+    EXPECT_EQ(rows("SELECT status_monitoramento, id_viagem_trafegus FROM talvo_ven.romaneio WHERE sequencial_romaneio = 280"), "2|987");
+    EXPECT_EQ(rows("SELECT id_integracao_trafegus FROM talvo_fro.equipamento WHERE codigo_equipamento = 30"), "V-9");
+    EXPECT_EQ(rows("SELECT codigo_funcionario, id_motorista_trafegus FROM talvo_rh.funcionario ORDER BY 1"), "50|101;51|102");
+
+    std::vector<std::string> chamadas;
+    for (const auto& r : fake.requests()) {
+        chamadas.push_back(r.method + " " + r.path);
+        EXPECT_EQ(r.header("X-App-Trafegus"), "321");
+        EXPECT_EQ(r.header("Authorization"), "Basic dHJpcDpzM2NyZXQ=");
+    }
+    EXPECT_EQ(chamadas, (std::vector<std::string>{
+                            "GET /trafegus/veiculo/ABC1D23", "GET /trafegus/motorista/12345678909",
+                            "POST /trafegus/motorista", "GET /trafegus/ajudante/98765432100", "POST /trafegus/ajudante",
+                            "GET /trafegus/transportador/22333444000155", "POST /trafegus/transportador",
+                            "POST /trafegus/viagem", "PUT /trafegus/viagem/987/status"}));
+    EXPECT_EQ(fake.requestsTo("/trafegus/motorista")[1].body,
+              R"({"motorista":[{"cpf_motorista":"12345678909","nome":"JOAO MOTORISTA"}]})");
+    EXPECT_EQ(fake.requestsTo("/trafegus/viagem/")[0].body, R"( {"status_viagem":{"id_novo_status":1}})");
+
+    // The trip body against the page written from the request's table.
+    QFile golden(QString::fromStdString(talvo::test::sourceDir() + "/tests/integrations/trip_monitoring/viagem_trafegus.json"));
+    ASSERT_TRUE(golden.open(QIODevice::ReadOnly));
+    json::Json esperado = json::parse(golden.readAll());
+    json::Json enviado = json::parse(QByteArray::fromStdString(fake.requestsTo("/trafegus/viagem")[0].body));
+    ASSERT_TRUE(json::isValid(enviado));
+    auto& v = enviado["viagem"][0];
+    EXPECT_EQ(v["viag_previsao_inicio"].get<std::string>().substr(0, 23), "2026-12-19T10:10:00.000");
+    EXPECT_EQ(v["viag_previsao_fim"].get<std::string>().substr(0, 23), "2026-12-20T10:00:00.000");
+    v["viag_previsao_inicio"] = "<inicio>";
+    v["viag_previsao_fim"] = "<fim>";
+    EXPECT_EQ(enviado.dump(2), esperado.dump(2));
+
+    EXPECT_EQ(logs("l.identificador LIKE 'InserirViagem%' OR l.identificador LIKE 'Efetivando%'"),
+              "InserirViagem Romaneio: 280 INCLUSÃO|280|Integração Concluida|0;"
+              "Efetivando viagem INCLUSÃO|280|Integração Concluida|0");
+    EXPECT_EQ(rows("SELECT DISTINCT mensagem_retorno FROM talvo_mat.integracao_log WHERE identificador LIKE 'InserirViagem%'"),
+              "Sucesso");
+}
+
+TEST_F(TripMonitoringTest, TrafegusTripOutcomes)
+{
+    fake.knowVehicle("ABC1D23", "V-9");
+    fake.knowDriver("12345678909", "M-1");
+    fake.knowCarrier("22333444000155", "T-1");
+    exec("UPDATE talvo_ven.romaneio SET codigo_entregador = NULL WHERE sequencial_romaneio = 280");
+    exec("UPDATE talvo_mat.nota_saida SET uf_dest = 'MT' WHERE sequencial_nota_saida = 281");
+    {
+        SCOPED_TRACE("refused trip: row 999, no activation");
+        fake.tripCode = "";
+        fake.tripRefusalMember = "error";
+        auto w = janela(1, 280);
+        w->btn_EnviaClick(nullptr);
+        EXPECT_FALSE(w->vViagemFaturada);
+        EXPECT_EQ(fake.requestsTo("/trafegus/ajudante").size(), 0u);
+        EXPECT_EQ(fake.requestsTo("/trafegus/viagem/").size(), 0u);
+        EXPECT_NE(memo(*w).find("Enviando Viagem|[\"Veículo sem rastreador\"]|"), std::string::npos) << memo(*w);
+        EXPECT_EQ(logs("l.identificador LIKE 'InserirViagem%'"),
+                  "InserirViagem Romaneio: 280 INCLUSÃO|280|Integração Pendente (Falha)|1");
+        const json::Json corpo = json::parse(QByteArray::fromStdString(fake.requestsTo("/trafegus/viagem")[0].body));
+        EXPECT_EQ(corpo["viagem"][0]["viag_ttra_codigo"], "1");
+        EXPECT_EQ(rows("SELECT nvl(status_monitoramento, 'nada') FROM talvo_ven.romaneio WHERE sequencial_romaneio = 280"), "nada");
+    }
+    {
+        SCOPED_TRACE("activation answered 200: the trip stays inserted");
+        fake.tripCode = "987";
+        fake.statusPutReply = 200;
+        auto w = janela(1, 280);
+        w->btn_EnviaClick(nullptr);
+        EXPECT_TRUE(w->vViagemFaturada);
+        EXPECT_EQ(rows("SELECT status_monitoramento, id_viagem_trafegus FROM talvo_ven.romaneio WHERE sequencial_romaneio = 280"), "1|987");
+        EXPECT_EQ(logs("l.identificador LIKE 'Efetivando%'"), "Efetivando viagem INCLUSÃO|280|Integração Concluida|0");
+        EXPECT_EQ(rows("SELECT mensagem_retorno FROM talvo_mat.integracao_log WHERE identificador LIKE 'Efetivando%'"), "Falha");
+    }
+    {
+        SCOPED_TRACE("resolve makes it effective, cancel cancels it");
+        fake.statusPutReply = 201;
+        auto w = janela(1, 280, "Resolve");
+        w->btnCorrigeClick(nullptr);
+        EXPECT_EQ(rows("SELECT status_monitoramento FROM talvo_ven.romaneio WHERE sequencial_romaneio = 280"), "2");
+        ui::testing::ScriptedAnswerer respostas;
+        respostas.answerMessage(ui::mrYes);
+        w->btnCancelaClick(nullptr);
+        EXPECT_EQ(rows("SELECT status_monitoramento FROM talvo_ven.romaneio WHERE sequencial_romaneio = 280"), "3");
+        EXPECT_EQ(fake.requestsTo("/trafegus/viagem/").back().body, R"( {"status_viagem":{"id_novo_status":2}})");
+        EXPECT_NE(memo(*w).find("Viagem Cancelada com sucesso!|"), std::string::npos);
+    }
+}
+
+TEST_F(TripMonitoringTest, TrafegusUpdateMembers)
+{
+    exec("UPDATE talvo_rh.funcionario SET id_motorista_trafegus = 'M-1' WHERE codigo_funcionario = 50");
+    fake.queue("/trafegus/motorista/M-1", FakeReply::json(200, R"({"codigo":"M-2"})"));
+    fake.queue("/trafegus/veiculo/ABC1D23", FakeReply::json(200, R"({"veiculo":{"codigo":"V-5"}})"));
+    auto w = janela(1, 280);
+    EXPECT_TRUE(w->AtualizarMotorista(20, "AtualizarMotorista"));
+    EXPECT_TRUE(w->AtualizarVeiculo(20, "AtualizarVeiculo"));
+    EXPECT_EQ(fake.requestsTo("/trafegus/motorista/M-1")[0].method, "PUT");
+    EXPECT_EQ(fake.requestsTo("/trafegus/motorista/M-1")[0].body, R"({"cpf_motorista":"12345678909","nome":"JOAO MOTORISTA"})");
+    EXPECT_EQ(rows("SELECT id_motorista_trafegus FROM talvo_rh.funcionario WHERE codigo_funcionario = 50"), "M-2");
+    EXPECT_EQ(rows("SELECT id_integracao_trafegus FROM talvo_fro.equipamento WHERE codigo_equipamento = 30"), "V-5");
+    EXPECT_EQ(logs(), "280 ALTERAÇÃO|500|Integração Concluida|0;ABC1D23 ALTERAÇÃO|280|Integração Concluida|0");
+}
+
+TEST_F(TripMonitoringTest, SendHandlerTextsAndLogRows)
+{
+    struct Caso {
+        FakeReply reply;
+        std::string texto;
+        int status;
+    };
+    FakeReply semResposta = FakeReply::json(200, "{}");
+    semResposta.delayMs = 5000;
+    const std::vector<Caso> casos = {
+        {FakeReply::json(400, R"({"error":["x"]})"), "Falha de Comunicação, verifique a URL no Cadastro de API", 400},
+        {FakeReply::json(401, "{}"), "Acesso não Autorizado, verifique as Credenciais no Cadastro de API", 401},
+        {FakeReply::json(403, "{}"), "Falha de Comunicação, verifique as regras de Acesso a Internet", 403},
+        {FakeReply::json(404, "{}"), "Falha de Comunicação, verifique a URL no Cadastro de API", 404},
+        // no status text of its own: the exception's message
+        {FakeReply::json(500, "oops"), "HTTP/1.1 500 Internal Server Error", 500},
+        {semResposta, "Read timed out.", 0},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.status);
+        exec("DELETE FROM talvo_mat.integracao_log");
+        fake.queue("/trafegus/veiculo/", c.reply);
+        auto w = janela(1, 280);
+        if (c.status == 0)
+            w->tempoLimiteMs = 1000;
+        w->btn_EnviaClick(nullptr);
+        EXPECT_FALSE(w->vViagemFaturada);
+        const QString texto = w->memoRetorno->toPlainText();
+        EXPECT_TRUE(texto.contains(QStringLiteral("Atenção! Falha na Busca de Veículo - ")));
+        EXPECT_EQ(w->vJsonRetorno.toStdString(), c.texto);
+        EXPECT_EQ(rows("SELECT identificador, chave, json_retorno FROM talvo_mat.integracao_log"),
+                  "BuscarVeiculo Placa: ABC1D23 INCLUSÃO|280|" + (c.texto.empty() ? std::string("NULL") : c.texto));
+        EXPECT_EQ(w->vStatusCode, c.status);
+    }
+}
+
+TEST_F(TripMonitoringTest, UntrustedCertificateEndsInTheHandlersRow)
+{
+    const auto certs = talvo::test::TestCertificates::generate(talvo::test::tempDir() + "/trip_certs");
+    FakeTripMonitoring seguro("trip", "s3cret", "321", {certs.serverCert, certs.serverKey, "", false});
+    exec("UPDATE talvo_mat.integracao_api SET url = '" + seguro.baseUrl() + "/trafegus/' WHERE id_integracao_api = 20");
+    auto w = janela(1, 280);
+    w->btn_EnviaClick(nullptr);
+    EXPECT_EQ(seguro.requestCount(), 0u);
+    EXPECT_EQ(rows("SELECT identificador, situacao FROM talvo_mat.integracao_log"),
+              "BuscarVeiculo Placa: ABC1D23 INCLUSÃO|ERRO DESCONHECIDO");
+    EXPECT_FALSE(w->vJsonRetorno.isEmpty());
+}
+
+TEST_F(TripMonitoringTest, LongReplyIsCutAndRequestKeptWhole)
+{
+    auto w = janela(1, 280);
+    const QString resposta(2500, u'r');
+    const QString pedido(2600, u'p');
+    w->GravaLogIntegracaoViagem("InserirViagem", 0, "", resposta, pedido, "280", 999, 20);
+    EXPECT_EQ(rows("SELECT length(json_retorno), length(json_envio), identificador, situacao, resolve_integracao "
+                   "FROM talvo_mat.integracao_log"),
+              "2000|2600|INCLUSÃO|Integração Pendente (Falha)|1");
+    // No resource of that name: nothing is written.
+    w->GravaLogIntegracaoViagem("naoExiste", 2, "x", "{}", "{}", "280", 200, 20);
+    EXPECT_EQ(rows("SELECT count(*) FROM talvo_mat.integracao_log"), "1");
+}
+
+TEST_F(TripMonitoringTest, PathFindConfirmReleaseResolveAndReversal)
+{
+    auto w = janela(2, 281);
+    w->btn_EnviaClick(nullptr);
+    EXPECT_EQ(rows("SELECT status_monitoramento FROM talvo_ven.romaneio WHERE sequencial_romaneio = 281"), "2");
+    EXPECT_EQ(fake.requestsTo("/pathfind/loading")[0].body, R"([{"idRoute":"R-10","pois":["POI-1","POI-2"]}])");
+    EXPECT_EQ(fake.requestsTo("/pathfind/routes/R-10/release")[0].method, "POST");
+    EXPECT_EQ(fake.requestsTo("/pathfind/routes/R-10/release")[0].header("Authorization"), "Bearer pf-token-1");
+    EXPECT_EQ(logs("l.identificador NOT LIKE 'Atualização%'"),
+              "Confirmação de Careregamento Concluído INCLUSÃO|281|Integração Concluida|0;"
+              "Liberação de Viagem Concluído INCLUSÃO|281|Integração Concluida|0");
+
+    fake.releaseState = "done";
+    auto r = janela(2, 281, "Resolve");
+    r->btnCorrigeClick(nullptr);
+    EXPECT_EQ(rows("SELECT status_monitoramento FROM talvo_ven.romaneio WHERE sequencial_romaneio = 281"), "2");
+    EXPECT_NE(memo(*r).find("Processo de Liberação Viagem pendente no Pathfind|"), std::string::npos);
+    fake.releaseState = "DONE";
+    r->btnCorrigeClick(nullptr);
+    EXPECT_EQ(rows("SELECT status_monitoramento FROM talvo_ven.romaneio WHERE sequencial_romaneio = 281"), "3");
+
+    ui::testing::ScriptedAnswerer respostas;
+    respostas.answerMessage(ui::mrYes);
+    auto c = janela(2, 281, "Cancela");
+    c->btnCancelaClick(nullptr);
+    EXPECT_EQ(rows("SELECT status_monitoramento FROM talvo_ven.romaneio WHERE sequencial_romaneio = 281"), "0");
+    EXPECT_EQ(fake.requestsTo("/pathfind/routes/R-10/revert").size(), 1u);
+}
+
+TEST_F(TripMonitoringTest, PathFindConfirmationRefusedStopsBeforeRelease)
+{
+    fake.queue("/pathfind/loading", FakeReply::json(409, R"({"message":"poi desconhecido"})"));
+    auto w = janela(2, 281);
+    w->btn_EnviaClick(nullptr);
+    EXPECT_EQ(rows("SELECT nvl(status_monitoramento, '0') FROM talvo_ven.romaneio WHERE sequencial_romaneio = 281"), "0");
+    EXPECT_EQ(fake.requestsTo("/pathfind/routes/").size(), 0u);
+    EXPECT_NE(memo(*w).find("Atenção! Falha na Confirmação do Carregamento de Pedidos - {\"message\":\"poi desconhecido\"}, "
+                            "verique no console de integração|"),
+              std::string::npos);
+    EXPECT_EQ(logs("l.identificador NOT LIKE 'Atualização%'"),
+              "Confirmação de Careregamento Pendente INCLUSÃO|281|Integração Pendente (Cliente)|1");
+}
+
+TEST_F(TripMonitoringTest, ProgressGoesToTheVisibleManagerWindow)
+{
+    ui::testing::ScriptedAnswerer respostas;
+    respostas.answerMessage(ui::mrOk);  // the manager's own configuration complaint
+    edoc::TF_eDoc gerenciador;
+    edoc::F_eDoc = &gerenciador;
+    gerenciador.show();
+    auto w = janela(1, 280);
+    w->exibirLog("linha", Qt::red);
+    EXPECT_EQ(w->memoRetorno->toPlainText().toStdString(), "");
+    gerenciador.hide();
+    w->exibirLog("linha", Qt::red);
+    EXPECT_EQ(memo(*w), "linha|");
+    edoc::F_eDoc = nullptr;
+}
+
+TEST_F(TripMonitoringTest, RavexLookUpsStoreOnThePlaceOrTheCustomer)
+{
+    auto w = janela(3, 0);
+    ASSERT_TRUE(w->Autenticacao(22, "Authenticate", "X"));
+    EXPECT_EQ(fake.requestsTo("/ravex/token")[0].body, "grant_type=password&username=trip&password=s3cret");
+    EXPECT_EQ(rows("SELECT json_envio, json_retorno FROM talvo_mat.integracao_log"),
+              R"({}|{"access_token":"********","token_type":"bearer"})");
+
+    // Both ids missing: the city look-up carries the state id just stored.
+    w->vSequencialPedido = 2821;
+    ASSERT_TRUE(w->ObtemEstadoCidadePedido(22));
+    EXPECT_EQ(fake.requestsTo("/ravex/estado/")[0].path, "/ravex/estado/GO/Brasil");
+    EXPECT_EQ(fake.requestsTo("/ravex/cidade/")[0].path, "/ravex/cidade/51/GOIANIA");
+    EXPECT_EQ(rows("SELECT id_uf_ravex, id_cidade_ravex FROM talvo_fin.local_entrega WHERE sequencial_local_entrega = 77"),
+              "51|5103403");
+    EXPECT_EQ(rows("SELECT nvl(id_uf_ravex, '-') FROM talvo_fin.cliente WHERE codigo_cliente = 902"), "-");
+
+    EXPECT_EQ(w->vCodigoCliente, 902);
+    w->vSequencialPedido = 2822;
+    ASSERT_TRUE(w->ObtemEstadoCidadePedido(22));
+    EXPECT_EQ(rows("SELECT id_uf_ravex, id_cidade_ravex FROM talvo_fin.cliente WHERE codigo_cliente = 901"), "51|5103403");
+    EXPECT_EQ(logs("l.identificador LIKE 'Obter%'"),
+              "ObterEstado INCLUSÃO|2821|Integração Concluida|0;ObterCidade INCLUSÃO|2821|Integração Concluida|0;"
+              "ObterEstado INCLUSÃO|2822|Integração Concluida|0;ObterCidade INCLUSÃO|2822|Integração Concluida|0");
+}
+
+TEST_F(TripMonitoringTest, RoutingOperationsNeedTheRoutingWindow)
+{
+    auto w = janela(3, 0, "Envia Carga");
+    w->btnEnviaCargaClick(nullptr);
+    EXPECT_NE(memo(*w).find("Atenção, nenhum veículo selecionado na janela de roteirização|"), std::string::npos) << memo(*w);
+    EXPECT_EQ(fake.requestsTo("/ravex/").size(), 1u);  // the sign-in only
+}
+
+TEST_F(TripMonitoringTest, EarlierErrorFlagDoesNotSilenceResolve)
+{
+    exec("UPDATE talvo_ven.romaneio SET status_monitoramento = '1', id_viagem_trafegus = 987 WHERE sequencial_romaneio = 280");
+    auto w = janela(1, 280, "Resolve");
+    w->vErro = true;
+    w->btnCorrigeClick(nullptr);
+    EXPECT_EQ(rows("SELECT status_monitoramento FROM talvo_ven.romaneio WHERE sequencial_romaneio = 280"), "2");
+}
+
+TEST_F(TripMonitoringTest, UnknownLetterStopsAtSignIn)
+{
+    exec("UPDATE talvo_ven.parametros SET layout_integracao = 'Z' WHERE codigo_empresa = 1");
+    auto w = janela(1, 280);
+    EXPECT_EQ(w->windowTitle().toStdString(), "Integração Monioramento de Viagem");
+    EXPECT_EQ(w->vIdApi, 0);
+    w->btn_EnviaClick(nullptr);
+    EXPECT_EQ(memo(*w), "Executando Autenticação|Atenção, recurso login não parametrizado no Console de Integração|"
+                        "Atenção, recurso Authenticate não parametrizado na API 0, verifique no console de Integração.|");
+    EXPECT_EQ(fake.requestCount(), 0u);
+}
+
+} // namespace
+} // namespace talvo::integrations::test
