@@ -18,6 +18,8 @@ protected:
     void SetUp() override
     {
         IntegrationsFixture::SetUp();
+        if (IsSkipped())
+            return; // no test server: the fixture skipped
         exec("INSERT INTO talvo_mat.integracao_api (id_integracao_api, nome, url, usuario, senha, token, validade_token) "
              "VALUES (2, 'CieloCheckout', '" + cielo.baseUrl() + "/', 'loja', 'segredo', 'tok-antigo', SYSDATE - 1)");
         int id = 20;

@@ -20,6 +20,8 @@ protected:
     {
         demo = true;
         IntegrationsFixture::SetUp();
+        if (IsSkipped())
+            return; // no test server: the fixture skipped
         rastreio.on("POST", "/leitor", [this](const talvo::test::FakeRequest& r) {
             recebidos.push_back(r.body);
             return FakeReply::text(200, "Recebido com sucesso");

@@ -15,6 +15,8 @@ protected:
     void SetUp() override
     {
         IntegrationsFixture::SetUp();
+        if (IsSkipped())
+            return; // no test server: the fixture skipped
         for (const char* sql : {
                  "INSERT INTO talvo_fis.tipo_item_efd (id_tipo_item_efd, codigo, descricao) VALUES (1, '04', 'PRODUTO ACABADO')",
                  "INSERT INTO talvo_mat.material (codigo_material, descricao, id_tipo_item_efd) VALUES (100, 'CARCACA', 1)",

@@ -22,6 +22,8 @@ protected:
     void SetUp() override
     {
         IntegrationsFixture::SetUp();
+        if (IsSkipped())
+            return; // no test server: the fixture skipped
         servico.on("POST", "/leitor", [this](const talvo::test::FakeRequest& r) {
             recebidos.push_back(r.body);
             autorizacoes.push_back(r.header("Authorization"));

@@ -28,6 +28,8 @@ protected:
     void SetUp() override
     {
         IntegrationsFixture::SetUp();
+        if (IsSkipped())
+            return; // no test server: the fixture skipped
         const std::string url = fake.baseUrl();
         for (const char* sql : {
                  "INSERT INTO talvo_fis.empresa (codigo_empresa, razao_social, fantasia, cgc, endereco, numero, bairro, cep, cidade, uf) "
