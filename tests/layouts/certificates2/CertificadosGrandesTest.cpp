@@ -185,6 +185,27 @@ TEST_F(CertificadoJanela, MonteivaPaginasComObservacao)
     }
 }
 
+// An observation longer than the item area goes on over further pages, never past the
+// area: 2,500 characters are 21 lines, 17 below the one row and 4 on a second page.
+TEST_F(CertificadoJanela, MonteivaObservacaoMaiorQueAPagina)
+{
+    QString obs;
+    for (int i = 0; i < 21; ++i)
+        obs += QString(i < 20 ? 120 : 100, QChar(u'A' + i));
+    cortes(1, 500, 1, obs);
+    EXPECT_FALSE(imprime(&ImprimeCertificadoSanitarioMonteiva));
+    PaginaEsperada p1(50);
+    itensEm(p1, 16, 1, 1);
+    for (int i = 0; i < 17; ++i)
+        p1.em(17 + i, 8, obs.mid(i * 120, 120), comp17);
+    Bloco(pesoDe(1), qtdDe(1)).em(p1, kMonteiva);
+    PaginaEsperada p2(50);
+    for (int i = 17; i < 21; ++i)
+        p2.em(16 + i - 17, 8, obs.mid(i * 120, 120), comp17);
+    Bloco(QStringLiteral("          0,000"), QStringLiteral("      0,00")).em(p2, kMonteiva);
+    confereTrabalho(trabalho(), {p1, p2});
+}
+
 TEST_F(CertificadoJanela, MonteivaInedivel)
 {
     cortes(2, 501, 2);

@@ -27,14 +27,14 @@ TEST_F(CertificadoJanela, VerificaDiversosCertificado)
 {
     const QString c = QStringLiteral("MERCADO CENTRAL LTDA"), d = QStringLiteral("SAO PAULO - SP");
     const CasoDiversos casos[] = {
-        {"both differ, two orders", false, 2, c, d, {"ATACADO NORTE SA", c}, {"MANAUS - AM", d}, true},
-        {"both differ, METODO_C", true, 2, c, d, {"ATACADO NORTE SA", c}, {"MANAUS - AM", d}, true},
-        {"selection of one", false, 1, c, d, {"ATACADO NORTE SA", c}, {"MANAUS - AM", d}, false},
-        {"selection of none", false, 0, c, d, {"ATACADO NORTE SA", c}, {"MANAUS - AM", d}, false},
-        {"only the consignee differs", false, 2, c, d, {"ATACADO NORTE SA", c}, {d, d}, false},
-        {"only the destination differs", false, 2, c, d, {c, c}, {"MANAUS - AM", d}, false},
-        {"case differs", false, 2, c, d, {"Mercado Central Ltda", c}, {"Sao Paulo - SP", d}, true},
-        {"trailing blank", false, 2, c, d, {c + u' ', c}, {d + u' ', d}, true},
+        {"both differ, two orders", false, 2, c, d, {c, "ATACADO NORTE SA"}, {d, "MANAUS - AM"}, true},
+        {"both differ, METODO_C", true, 2, c, d, {c, "ATACADO NORTE SA"}, {d, "MANAUS - AM"}, true},
+        {"selection of one", false, 1, c, d, {c, "ATACADO NORTE SA"}, {d, "MANAUS - AM"}, false},
+        {"selection of none", false, 0, c, d, {c, "ATACADO NORTE SA"}, {d, "MANAUS - AM"}, false},
+        {"only the consignee differs", false, 2, c, d, {c, "ATACADO NORTE SA"}, {d, d}, false},
+        {"only the destination differs", false, 2, c, d, {c, c}, {d, "MANAUS - AM"}, false},
+        {"case differs", false, 2, c, d, {c, "Mercado Central Ltda"}, {d, "Sao Paulo - SP"}, true},
+        {"trailing blank", false, 2, c, d, {c, c + u' '}, {d, d + u' '}, true},
         {"one row, METODO_C", true, 2, c, d, {c}, {d}, false},
     };
     for (const CasoDiversos& caso : casos) {
@@ -114,6 +114,7 @@ protected:
         janela.campos[QStringLiteral("TotalPesoPagina")] = 30.0;
         janela.campos[QStringLiteral("ConsignatarioAnterior")] = QStringLiteral("MERCADO CENTRAL LTDA");
         janela.campos[QStringLiteral("edObsGeral")] = QStringLiteral("GERAL");
+        rd1.TamanhoQteColunas = 180; // the block reaches column B+153
         rd1.Abrir();
         ImprimeDadosCertificadoOrmelo(janela);
         rd1.Fechar();

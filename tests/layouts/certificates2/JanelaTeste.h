@@ -92,7 +92,7 @@ protected:
                  "sequencial_produto NUMBER(10), codigo_empresa NUMBER(4), descricao VARCHAR2(100), peso NUMBER(15,3), "
                  "quantidade NUMBER(15,4), natureza_volume VARCHAR2(30), consignatario VARCHAR2(100), "
                  "embarcador VARCHAR2(100), remetente VARCHAR2(100), data_emissao DATE, destino VARCHAR2(100), "
-                 "observacao_certificado VARCHAR2(2000), notas VARCHAR2(40), ponto_embarque VARCHAR2(60), "
+                 "observacao_certificado VARCHAR2(4000), notas VARCHAR2(40), ponto_embarque VARCHAR2(60), "
                  "marca VARCHAR2(60), estabelecimento_origem VARCHAR2(60), sif VARCHAR2(10), placas VARCHAR2(40), "
                  "placa_veiculo VARCHAR2(10), numero_lacre VARCHAR2(20), meio_transporte VARCHAR2(40))",
                  "CREATE TABLE talvo.certificado_sif_teste (sif NUMBER(6))",
