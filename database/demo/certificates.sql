@@ -59,3 +59,22 @@ INSERT INTO talvo_mat.nota_saida (sequencial_nota_saida, nota_saida, codigo_clie
 INSERT INTO talvo_mat.item_nota_servico (sequencial_item_nota_servico, sequencial_nota_saida, contador, tipo, codigo_produto, descricao, unidade, codigo_unidade_medida, quantidade, peso, valor_unitario, valor_total, codigo_natureza_operacao) VALUES (55046, 94, 1, 'P', '1004', 'COSTELA BOVINA CONGELADA', 'KG', 'KG', 40, 800.000, 10, 8000.00, 5101);
 INSERT INTO talvo_mat.item_nota_servico (sequencial_item_nota_servico, sequencial_nota_saida, contador, tipo, codigo_produto, descricao, unidade, codigo_unidade_medida, quantidade, peso, valor_unitario, valor_total, codigo_natureza_operacao) VALUES (55047, 94, 2, 'P', '9001', 'SEBO BOVINO INDUSTRIAL', 'UN', 'UN', 5, 500.000, 10, 5000.00, 5101);
 INSERT INTO talvo_mat.item_nota_servico (sequencial_item_nota_servico, sequencial_nota_saida, contador, tipo, codigo_produto, descricao, unidade, codigo_unidade_medida, quantidade, peso, valor_unitario, valor_total, codigo_natureza_operacao) VALUES (55048, 94, 3, 'P', NULL, 'COURO BOVINO SALGADO', 'UN', 'UN', 20, 600.000, 10, 6000.00, 5101);
+-- The host's certificate window: order 240 of three edible items and order 241 of
+-- inedible goods, each with its invoice; the batches of order 240, one of them under
+-- another plant's SIF.
+INSERT INTO talvo_ven.pedido (sequencial_pedido, numero_pedido, codigo_empresa, codigo_cliente, data_emissao, situacao) VALUES (240, 240, 1, 1, TO_DATE('10/03/2025', 'DD/MM/YYYY'), 'F');
+INSERT INTO talvo_ven.pedido (sequencial_pedido, numero_pedido, codigo_empresa, codigo_cliente, data_emissao, situacao) VALUES (241, 241, 1, 1, TO_DATE('10/03/2025', 'DD/MM/YYYY'), 'F');
+INSERT INTO talvo_mat.nota_saida (sequencial_nota_saida, nota_saida, codigo_cliente, codigo_empresa, especie, serie, data_saida, data_emissao, situacao, marca, placa_veiculo, uf_placa, sequencial_pedido, origem, uf, observacoes_corpo) VALUES (240, 9240, 1, 1, 'NF', '1', TO_DATE('10/03/2025', 'DD/MM/YYYY'), TO_DATE('10/03/2025', 'DD/MM/YYYY'), 'I', 'SERRA AZUL', 'RBO1A23', 'MS', 240, 'F', 'MS', 'MANTER RESFRIADO ENTRE 0 E 4 GRAUS');
+INSERT INTO talvo_mat.nota_saida (sequencial_nota_saida, nota_saida, codigo_cliente, codigo_empresa, especie, serie, data_saida, data_emissao, situacao, marca, placa_veiculo, uf_placa, sequencial_pedido, origem, uf) VALUES (241, 9241, 1, 1, 'NF', '1', TO_DATE('10/03/2025', 'DD/MM/YYYY'), TO_DATE('10/03/2025', 'DD/MM/YYYY'), 'I', 'SERRA AZUL', 'RBO1A23', 'MS', 241, 'F', 'MS');
+INSERT INTO talvo_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, sequencial_produto, quantidade) VALUES (2401, 240, 1, 20);
+INSERT INTO talvo_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, sequencial_produto, quantidade) VALUES (2402, 240, 2, 15);
+INSERT INTO talvo_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, sequencial_produto, quantidade) VALUES (2403, 240, 3, 10);
+INSERT INTO talvo_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, sequencial_produto, quantidade) VALUES (2404, 241, 7, 40);
+INSERT INTO talvo_ven.item_saida_produto (id_item_saida_produto, sequencial_nota_saida, sequencial_produto, sequencial_item_pedido, quantidade, peso) VALUES (2401, 240, 1, 2401, 20, 400.000);
+INSERT INTO talvo_ven.item_saida_produto (id_item_saida_produto, sequencial_nota_saida, sequencial_produto, sequencial_item_pedido, quantidade, peso) VALUES (2402, 240, 2, 2402, 15, 310.500);
+INSERT INTO talvo_ven.item_saida_produto (id_item_saida_produto, sequencial_nota_saida, sequencial_produto, sequencial_item_pedido, quantidade, peso) VALUES (2403, 240, 3, 2403, 10, 205.250);
+INSERT INTO talvo_ven.item_saida_produto (id_item_saida_produto, sequencial_nota_saida, sequencial_produto, sequencial_item_pedido, quantidade, peso) VALUES (2404, 241, 7, 2404, 40, 800.000);
+INSERT INTO talvo_ven.item_pedido_lote (id_item_pedido_lote, sequencial_item_pedido, sequencial_pedido, sequencial_produto) VALUES (2401, 2401, 240, 1);
+INSERT INTO talvo_ven.item_pedido_lote (id_item_pedido_lote, sequencial_item_pedido, sequencial_pedido, sequencial_produto) VALUES (2402, 2402, 240, 2);
+INSERT INTO talvo_pcp.lote_entrada (id_lote_entrada, numero_caixa, codigo_sif, id_item_pedido_lote, sequencial_produto) VALUES (2401, '240001', 1234, 2401, 1);
+INSERT INTO talvo_pcp.lote_entrada (id_lote_entrada, numero_caixa, codigo_sif, id_item_pedido_lote, sequencial_produto) VALUES (2402, '240002', 4455, 2402, 2);
