@@ -300,6 +300,77 @@ TEST_F(CertificadoJanela, RuvelComestivel)
     confereTrabalho(trabalho(), {pg});
 }
 
+// Ruvel's inedible form: the seal number three columns right at a page break, the
+// consignee three columns right at the end.
+TEST_F(CertificadoJanela, RuvelInedivelQuebraEFim)
+{
+    cortes(17, 501, 2);
+    janela.campos[QStringLiteral("edit_data_emissao")] = QDate(2025, 3, 10);
+    Posicoes p{{38, 30}, {38, 60}, {38, 77}, {38, 100}, {38, 130}, {40, 37}, {40, 110}, {42, 37}, {42, 112},
+               {44, 40}, {44, 112}, {46, 34}, {46, 112}, {48, 49}, {48, 115}, {50, 90}, 53, 62, 101, 117, 150};
+    EXPECT_FALSE(imprime(&ImprimeCertificadoSanitarioMonteivaRuvel));
+    const Itens colunas{8, 77, 100, 130};
+    PaginaEsperada p1(53);
+    itensEm(p1, 20, 1, 16, colunas);
+    Bloco b1(pesoDe(16), qtdDe(16));
+    b1.ano = QStringLiteral("25");
+    b1.em(p1, p);
+    PaginaEsperada p2(53);
+    itensEm(p2, 20, 17, 17, colunas);
+    xEm(p2, 21, 35);
+    p.lacre = {48, 112};
+    p.consignatario = {42, 115};
+    Bloco b2(pesoDe(1), qtdDe(1));
+    b2.ano = QStringLiteral("25");
+    b2.em(p2, p);
+    confereTrabalho(trabalho(), {p1, p2});
+}
+
+// Vistral's inedible form: its own lines and the issue date whatever the company prints.
+TEST_F(CertificadoJanela, VistralInedivel)
+{
+    cortes(1, 501, 2);
+    const Posicoes p{{36, 30}, {36, 60}, {36, 78}, {36, 100}, {39, 120}, {39, 37}, {39, 106}, {41, 37}, {41, 106},
+                     {43, 49}, {43, 106}, {45, 36}, {45, 106}, {45, 49}, {47, 110}, {50, 88}, 53, 52, 86, 105, 140};
+    EXPECT_FALSE(imprime(&ImprimeCertificadoSanitarioVistral));
+    PaginaEsperada pg(53);
+    itensEm(pg, 24, 1, 1, kItensInedivel);
+    xEm(pg, 25, 34);
+    Bloco b(pesoDe(1), qtdDe(1));
+    b.remetente = QStringLiteral("FRIGORIFICO VISTRAL LTDA");
+    b.placas = QStringLiteral("ROD: ABC1234");
+    b.em(pg, p);
+    confereTrabalho(trabalho(), {pg});
+}
+
+// Jurevo's edible form and company 6's inedible shipper.
+TEST_F(CertificadoJanela, JurevoComestivelEEmpresa6)
+{
+    db->Execute(QStringLiteral("UPDATE talvo_ven.parametros SET imprime_dados_certificado = 1"));
+    cortes(1);
+    const Posicoes p{{35, 34}, {35, 64}, {35, 84}, {35, 107}, {35, 126}, {37, 41}, {37, 110}, {39, 41}, {39, 110},
+                     {41, 53}, {41, 110}, {43, 40}, {43, 110}, {45, 53}, {45, 110}, {47, 103}, 49, 57, 96, 112, 146};
+    janela.campos[QStringLiteral("Memo1")] = QStringLiteral("  LIVRE  ");
+    EXPECT_FALSE(imprime(&ImprimeCertificadoSanitarioJurevo));
+    PaginaEsperada pg(49);
+    itensEm(pg, 18, 1, 1, {12, 84, 107, 126});
+    xEm(pg, 19, 32, 12);
+    pg.em(33, 12, QStringLiteral("LIVRE"), comp17);
+    Bloco(pesoDe(1), qtdDe(1)).em(pg, p);
+    confereTrabalho(trabalho(), {pg});
+
+    db->Execute(QStringLiteral("DELETE FROM talvo.certificado_itens_teste"));
+    captura.deliveries.clear();
+    Linha l;
+    l.pedido = 501;
+    l.produto = 2;
+    l.descricao = corte(1);
+    l.empresa = 6;
+    linha(l);
+    EXPECT_FALSE(imprime(&ImprimeCertificadoSanitarioJurevo));
+    EXPECT_TRUE(textprint::pageLines(trabalho().pages.at(0)).join(u'\n').contains(QStringLiteral("IND. COM. ALIM. VALMIRA LTDA")));
+}
+
 // Lavrin's inedible order prints the edible form, under its own program comment.
 TEST_F(CertificadoJanela, LavrinInedivelImprimeFormaComestivel)
 {
