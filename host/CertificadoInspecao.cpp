@@ -232,6 +232,86 @@ int TF_CertificadoInspecao::selectedRows(const QString& grade) const
     return grade == QLatin1String("DBGrid2") ? int(pedidos_.size()) : 0;
 }
 
+TF_CertificadoInspecaoAvulsa::TF_CertificadoInspecaoAvulsa(QWidget* parent)
+    : QWidget(parent), RDprint1(new textprint::TRDprint(this)), Q_Certificado_Avulsa(new db::Query(this))
+{
+    setObjectName(QStringLiteral("F_CertificadoInspecaoAvulsa"));
+    setWindowTitle(QStringLiteral("Certificado Inspeção Avulsa"));
+    RDprint1->setObjectName(QStringLiteral("RDprint1"));
+    // The typed items live in the window's own table (key 4 of the key table's rows is
+    // not theirs): a query over the database's dual rows the user fills.
+    Q_Certificado_Avulsa->SetDatabase(&frame::Data_Base());
+    Q_Certificado_Avulsa->SQL().setLines({QStringLiteral(
+        "SELECT CAST(NULL AS VARCHAR2(100)) DESCRICAO, 0 PESO, 0 VOLUME, CAST(NULL AS VARCHAR2(30)) NATUREZA FROM TALVO.DUAL WHERE 1 = 0")});
+    auto* form = new QFormLayout(this);
+    const auto edit = [&](const char* nome, const char* rotulo, const QString& texto = {}) {
+        auto* e = new QLineEdit(texto, this);
+        e->setObjectName(QString::fromLatin1(nome));
+        form->addRow(QString::fromUtf8(rotulo), e);
+    };
+    edit("Edit8", "Nota Fiscal Nº");
+    edit("Edit9", "Série", QStringLiteral("1"));
+    edit("Edit10", "Graus", QStringLiteral("0"));
+    edit("Edit11", "Unidade", QStringLiteral("GRAUS"));
+    edit("Edit13", "Remetente:");
+    edit("Edit2", "Consignatário:");
+    edit("Edit15", "Embarcador:");
+    edit("Edit14", "Estabelecimento de Origem:");
+    edit("Edit3", "Meio de Transporte:", QStringLiteral("PLACA: "));
+    edit("Edit4", "Destino:");
+    edit("Edit5", "Hora de Lacração do veículo:", QStringLiteral("00:00:00"));
+    edit("Edit6", "Nº dop Lacre:");
+    edit("Edit7", "Quantidade de via(s):", QStringLiteral("03"));
+    auto* memo = new QPlainTextEdit(this);
+    memo->setObjectName(QStringLiteral("Memo1"));
+    form->addRow(QStringLiteral("Observação"), memo);
+}
+
+QVariant TF_CertificadoInspecaoAvulsa::field(const QString& nome) const
+{
+    QWidget* w = findChild<QWidget*>(nome);
+    if (auto* e = qobject_cast<QLineEdit*>(w))
+        return e->text();
+    if (auto* m = qobject_cast<QPlainTextEdit*>(w))
+        return m->toPlainText();
+    return {};
+}
+
+bool TF_CertificadoInspecaoAvulsa::setField(const QString& nome, const QVariant& valor)
+{
+    QWidget* w = findChild<QWidget*>(nome);
+    if (auto* e = qobject_cast<QLineEdit*>(w))
+        e->setText(valor.toString());
+    else if (auto* m = qobject_cast<QPlainTextEdit*>(w))
+        m->setPlainText(valor.toString());
+    else
+        return false;
+    return true;
+}
+
+db::Query* TF_CertificadoInspecaoAvulsa::query(const QString& nome) const
+{
+    return nome == QLatin1String("Q_Certificado_Avulsa") ? Q_Certificado_Avulsa : nullptr;
+}
+
+textprint::TRDprint* TF_CertificadoInspecaoAvulsa::printer(const QString& nome) const
+{
+    return nome == QLatin1String("RDprint1") ? RDprint1 : nullptr;
+}
+
+QString TF_CertificadoInspecaoAvulsa::imprime(plugin::PluginLibrary& biblioteca, const std::string& entrada)
+{
+    if (plugin::kindOfExport(entrada) != plugin::ExportKind::PrintA)
+        return QStringLiteral("%1 não é um ponto de entrada de impressão.").arg(QString::fromStdString(entrada));
+    if (!Q_Certificado_Avulsa->Active())
+        Q_Certificado_Avulsa->Open();
+    RDprint1->Abrir();
+    plugin::PrintForm* variavel = this;
+    biblioteca.printA(entrada, &variavel);
+    RDprint1->Fechar();
+    return {};
+}
+
 QString componenteDaImpressao(const std::string& entrada)
 {
     static const char* const segundo[] = {

@@ -52,6 +52,26 @@ private:
     QVariantMap valores_; // kept values of the run
 };
 
+// The host's stand-alone certificate window: the items the user types (DESCRICAO, PESO,
+// VOLUME, NATUREZA) in Q_Certificado_Avulsa and the transport edits, printed on its one
+// printer component.
+class TF_CertificadoInspecaoAvulsa : public QWidget, public plugin::PrintForm {
+public:
+    explicit TF_CertificadoInspecaoAvulsa(QWidget* parent = nullptr);
+
+    // Opens the job on RDprint1, calls the export, closes the job. Empty when called.
+    QString imprime(plugin::PluginLibrary& biblioteca, const std::string& entrada);
+
+    QString formName() const override { return QStringLiteral("F_CertificadoInspecaoAvulsa"); }
+    QVariant field(const QString& nome) const override;
+    bool setField(const QString& nome, const QVariant& valor) override;
+    db::Query* query(const QString& nome) const override;
+    textprint::TRDprint* printer(const QString& nome) const override;
+
+    textprint::TRDprint* RDprint1;
+    db::Query* Q_Certificado_Avulsa;
+};
+
 // The printer component a certificate or guide export of patchmod prints through.
 QString componenteDaImpressao(const std::string& entrada);
 
