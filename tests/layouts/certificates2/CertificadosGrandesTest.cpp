@@ -185,6 +185,44 @@ TEST_F(CertificadoJanela, MonteivaPaginasComObservacao)
     }
 }
 
+// Without an observation 18 rows fill one page; the 19th opens a second one.
+TEST_F(CertificadoJanela, MonteivaDezoitoEDezenoveLinhasSemObservacao)
+{
+    for (int n : {18, 19}) {
+        SCOPED_TRACE(n);
+        db->Execute(QStringLiteral("DELETE FROM talvo.certificado_itens_teste"));
+        captura.deliveries.clear();
+        cortes(n);
+        EXPECT_FALSE(imprime(&ImprimeCertificadoSanitarioMonteiva));
+        PaginaEsperada p1(50);
+        itensEm(p1, 16, 1, 18);
+        Bloco(pesoDe(18), qtdDe(18)).em(p1, kMonteiva);
+        if (n == 18) {
+            confereTrabalho(trabalho(), {p1});
+            continue;
+        }
+        PaginaEsperada p2(50);
+        itensEm(p2, 16, 19, 19);
+        xEm(p2, 17, 33);
+        Bloco(pesoDe(1), qtdDe(1)).em(p2, kMonteiva);
+        confereTrabalho(trabalho(), {p1, p2});
+    }
+}
+
+// One character of observation: one line on the last line of the area.
+TEST_F(CertificadoJanela, MonteivaObservacaoDeUmCaractere)
+{
+    janela.campos[QStringLiteral("Memo1")] = QStringLiteral("Z");
+    cortes(1);
+    EXPECT_FALSE(imprime(&ImprimeCertificadoSanitarioMonteiva));
+    PaginaEsperada pg(50);
+    itensEm(pg, 16, 1, 1);
+    xEm(pg, 17, 32);
+    pg.em(33, 8, QStringLiteral("Z"), comp17);
+    Bloco(pesoDe(1), qtdDe(1)).em(pg, kMonteiva);
+    confereTrabalho(trabalho(), {pg});
+}
+
 // An observation longer than the item area goes on over further pages, never past the
 // area: 2,500 characters are 21 lines, 17 below the one row and 4 on a second page.
 TEST_F(CertificadoJanela, MonteivaObservacaoMaiorQueAPagina)
