@@ -78,3 +78,8 @@ INSERT INTO talvo_ven.item_pedido_lote (id_item_pedido_lote, sequencial_item_ped
 INSERT INTO talvo_ven.item_pedido_lote (id_item_pedido_lote, sequencial_item_pedido, sequencial_pedido, sequencial_produto) VALUES (2402, 2402, 240, 2);
 INSERT INTO talvo_pcp.lote_entrada (id_lote_entrada, numero_caixa, codigo_sif, id_item_pedido_lote, sequencial_produto) VALUES (2401, '240001', 1234, 2401, 1);
 INSERT INTO talvo_pcp.lote_entrada (id_lote_entrada, numero_caixa, codigo_sif, id_item_pedido_lote, sequencial_produto) VALUES (2402, '240002', 4455, 2402, 2);
+-- Order 242 of the same load to another consignee: with order 240 the window reads DIVERSOS.
+INSERT INTO talvo_ven.pedido (sequencial_pedido, numero_pedido, codigo_empresa, codigo_cliente, data_emissao, situacao) VALUES (242, 242, 1, 2, TO_DATE('10/03/2025', 'DD/MM/YYYY'), 'F');
+INSERT INTO talvo_mat.nota_saida (sequencial_nota_saida, nota_saida, codigo_cliente, codigo_empresa, especie, serie, data_saida, data_emissao, situacao, marca, placa_veiculo, uf_placa, sequencial_pedido, origem, uf) VALUES (242, 9242, 2, 1, 'NF', '1', TO_DATE('10/03/2025', 'DD/MM/YYYY'), TO_DATE('10/03/2025', 'DD/MM/YYYY'), 'I', 'SERRA AZUL', 'RBO1A23', 'MS', 242, 'M', 'MS');
+INSERT INTO talvo_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, sequencial_produto, quantidade) VALUES (2405, 242, 2, 12);
+INSERT INTO talvo_ven.item_saida_produto (id_item_saida_produto, sequencial_nota_saida, sequencial_produto, sequencial_item_pedido, quantidade, peso, codigo_natureza_operacao, codigo_situacao_tributaria) VALUES (2405, 242, 2, 2405, 12, 250.000, 5101, '000');

@@ -58,5 +58,28 @@ TEST(CertificadosJanelaNoHost, TheHostPrintsEachFromItsCertificateWindow)
     }
 }
 
+// Two orders to two consignees: the window's items read DIVERSOS and the first and the
+// last invoice number.
+TEST(CertificadosJanelaNoHost, TwoConsigneesPrintDiversos)
+{
+    const QString pasta = QString::fromStdString(tempDir());
+    const QString saida = pasta + QStringLiteral("/diversos.txt");
+    QProcess host;
+    host.setProgram(QString::fromStdString(buildDir() + "/bin/talvo-host"));
+    host.setArguments({QStringLiteral("--plugins"), QString::fromStdString(buildDir() + "/plugins"), QStringLiteral("--data"),
+                       pasta + QStringLiteral("/dados"), QStringLiteral("print"),
+                       QStringLiteral("patchmod:ex_impressao_certificado_sanitario_monteiva"), QStringLiteral("--note"),
+                       QStringLiteral("240"), QStringLiteral("--note"), QStringLiteral("242"), QStringLiteral("--out"), saida});
+    host.start();
+    ASSERT_TRUE(host.waitForFinished(180000));
+    EXPECT_EQ(host.exitCode(), 0) << host.readAllStandardOutput().toStdString();
+    QFile f(saida);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QString texto = QString::fromUtf8(f.readAll());
+    EXPECT_TRUE(texto.contains(QStringLiteral("9240 a 9242"))) << texto.toStdString();
+    EXPECT_EQ(texto.count(QStringLiteral("DIVERSOS")), 2) << texto.toStdString();
+    EXPECT_FALSE(texto.contains(QStringLiteral("BOI GORDO")));
+}
+
 } // namespace
 } // namespace talvo::test
