@@ -500,4 +500,90 @@ QString retornaFormatoLayoutExportacao(double idLayout, db::Database* banco)
     return q.Eof() ? QString() : q.Fields()[0]->AsString();
 }
 
+namespace {
+
+QDate vigencia(db::Database& banco, const QString& nota, const QString& modelo, const QString& ambiente, double versao,
+               double codigoEmpresa)
+{
+    db::Query q;
+    q.SetDatabase(&banco);
+    q.SQL().setLines({QStringLiteral("SELECT talvo_pdv.datavigencianotatecnica(:CODTECNICO, :EMPRESA, :MODELO_DOCUMENTO, "
+                                     ":VERSAO, :AMBIENTE) AS DATA_VIGENCIA FROM DUAL")});
+    q.ParamByName(QStringLiteral("CODTECNICO"))->SetAsString(nota);
+    q.ParamByName(QStringLiteral("EMPRESA"))->SetAsFloat(codigoEmpresa);
+    q.ParamByName(QStringLiteral("MODELO_DOCUMENTO"))->SetAsString(modelo);
+    q.ParamByName(QStringLiteral("VERSAO"))->SetAsFloat(versao);
+    q.ParamByName(QStringLiteral("AMBIENTE"))->SetAsString(ambiente);
+    q.Open();
+    if (q.Eof() || q.FieldByName(QStringLiteral("DATA_VIGENCIA"))->IsNull())
+        return {};
+    return q.FieldByName(QStringLiteral("DATA_VIGENCIA"))->AsDateTime().date();
+}
+
+QString texto(db::Database& banco, const QString& sql, int idNota)
+{
+    db::Query q;
+    q.SetDatabase(&banco);
+    q.SQL().setLines({sql});
+    q.ParamByName(QStringLiteral("NOTA"))->SetAsInteger(idNota);
+    q.Open();
+    return q.Eof() ? QString() : q.Fields()[0]->AsString().trimmed();
+}
+
+} // namespace
+
+QDate consultaDataVigenciaNotaTecnica(const QString& nota, const QString& modelo, const QString& ambiente,
+                                      double versao, double codigoEmpresa, db::Database* banco)
+{
+    return vigencia(banco ? *banco : frame::Data_Base(), nota, modelo, ambiente, versao, codigoEmpresa);
+}
+
+QDate dataVigenciaNotaTecnicaPDV(const QString& nota, const QString& modelo, const QString& ambiente, double versao,
+                                 double codigoEmpresa, TTipoConexao tipoConexao, db::Database* pdv)
+{
+    return vigencia(conexaoPDV(tipoConexao, pdv), nota, modelo, ambiente, versao, codigoEmpresa);
+}
+
+QDate dataVigenciaNotaTecnica(const QString& nota, double versao, double idMdfe, const QString& ambienteCaption,
+                              db::Database* informado)
+{
+    db::Database& banco = informado ? *informado : frame::Data_Base();
+    db::Query q;
+    q.SetDatabase(&banco);
+    q.SQL().setLines({QStringLiteral("SELECT CODIGO_EMPRESA, NVL(MODELO_CODIGO_DOCUMENTO, '58') MODELO FROM TALVO_FIS.MDFE"),
+                      QStringLiteral(" WHERE ID_MDFE = :ID_MDFE")});
+    q.ParamByName(QStringLiteral("ID_MDFE"))->SetAsFloat(idMdfe);
+    q.Open();
+    if (q.Eof())
+        return QDate(2021, 1, 1);
+    const QString letra = ambienteCaption.trimmed().isEmpty() ? QStringLiteral("P") : ambienteCaption.trimmed().left(1);
+    return vigencia(banco, nota, q.FieldByName(QStringLiteral("MODELO"))->AsString(), letra, versao,
+                    q.FieldByName(QStringLiteral("CODIGO_EMPRESA"))->AsFloat());
+}
+
+QString modeloDocumentoNFe(int idNota, db::Database* banco)
+{
+    const QString m = texto(banco ? *banco : frame::Data_Base(),
+                            QStringLiteral("SELECT M.CODIGO FROM TALVO_NFE.NOTA_FISCAL N, TALVO_FIS.MODELO_DOCUMENTO_EFD M "
+                                           "WHERE N.ID_NOTA_FISCAL = :NOTA AND M.ID_MODELO_DOCUMENTO_EFD = N.ID_MODELO_DOCUMENTO_EFD"),
+                            idNota);
+    return m.isEmpty() ? QStringLiteral("55") : m;
+}
+
+QString retornaCNPJIntermediadorNFe(int idNota, db::Database* banco)
+{
+    return texto(banco ? *banco : frame::Data_Base(),
+                 QStringLiteral("SELECT C.CNPJ_INTERMEDIADOR FROM TALVO_NFE.NOTA_FISCAL N, TALVO_VEN.CATEGORIA_PEDIDO C "
+                                "WHERE N.ID_NOTA_FISCAL = :NOTA AND C.SEQUENCIAL_CATEGORIA_PEDIDO = N.CATEGORIA"),
+                 idNota);
+}
+
+QString retornaPerfilNFe(int idNota, db::Database* banco)
+{
+    return texto(banco ? *banco : frame::Data_Base(),
+                 QStringLiteral("SELECT C.IDENTIFICACAO_PERFIL FROM TALVO_NFE.NOTA_FISCAL N, TALVO_VEN.CATEGORIA_PEDIDO C "
+                                "WHERE N.ID_NOTA_FISCAL = :NOTA AND C.SEQUENCIAL_CATEGORIA_PEDIDO = N.CATEGORIA"),
+                 idNota);
+}
+
 } // namespace talvo::edoc

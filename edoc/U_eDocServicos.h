@@ -151,4 +151,21 @@ double empresaNotaFiscal(double idNota, db::Database* banco = nullptr);
 // FORMATO of an export file layout; empty when there is none.
 QString retornaFormatoLayoutExportacao(double idLayout, db::Database* banco = nullptr);
 
+// Technical-note validity (TALVO_PDV.DATAVIGENCIANOTATECNICA): the date a note is in force
+// from for a model and environment letter; invalid when the note is not registered.
+QDate consultaDataVigenciaNotaTecnica(const QString& nota, const QString& modelo, const QString& ambiente,
+                                      double versao, double codigoEmpresa, db::Database* banco = nullptr);
+// The same on the point-of-sale session.
+QDate dataVigenciaNotaTecnicaPDV(const QString& nota, const QString& modelo, const QString& ambiente, double versao,
+                                 double codigoEmpresa, TTipoConexao tipoConexao, db::Database* pdv = nullptr);
+// For an MDF-e: its company and model ("58" when empty), the environment caption's first
+// letter ("P" when empty); 01/01/2021 when the MDF-e does not exist.
+QDate dataVigenciaNotaTecnica(const QString& nota, double versao, double idMdfe, const QString& ambienteCaption,
+                              db::Database* banco = nullptr);
+// Model code of the NF-e's EFD document model; "55" when it has none.
+QString modeloDocumentoNFe(int idNota, db::Database* banco = nullptr);
+// Intermediary CNPJ and profile id of the NF-e's invoicing category; empty when none.
+QString retornaCNPJIntermediadorNFe(int idNota, db::Database* banco = nullptr);
+QString retornaPerfilNFe(int idNota, db::Database* banco = nullptr);
+
 } // namespace talvo::edoc

@@ -1,4 +1,5 @@
 #include "edoc/U_eDocTX2Banco.h"
+#include "edoc/U_eDocServicos.h"
 
 #include "frame/U_DataModule_Library.h"
 #include "platform/db/Database.h"
@@ -601,11 +602,33 @@ void gerarCombustivelTX2NFe(db::Database* banco, QStringList& alvo, int idNota, 
                  {{QStringLiteral("id_nota"), idNota}, {QStringLiteral("id_item"), idItem}}));
 }
 
-// Payment (YA): nothing paid on adjustments, returns and incoming notes; bank slips when the
-// note has duplicates; otherwise cash. The intermediary (YB) only goes with indIntermed 1.
+// Payment (YA): the order's card payment when the checkout service reported one; otherwise
+// nothing paid on adjustments, returns and incoming notes, bank slips when the note has
+// duplicates, else cash. The intermediary (YB) only goes with indIntermed 1.
 QString gerarPagamentoTX2NFe(db::Database* banco, QStringList& alvo, int idNota, const QString& ambiente)
 {
-    const std::vector<LinhaTX2> pagamentos = linhasDe(
+    const QMap<QString, QVariant> nota{{QStringLiteral("id_nota"), idNota}};
+    // The order's latest card event stands for its payment: paid, found or captured.
+    std::vector<LinhaTX2> cartoes = linhasDe(
+        banco,
+        {QStringLiteral("SELECT '03' \"TPAG_YA02\", TO_CHAR(NVL(v.vnf, 0), 'FM9999999999990.00') \"VPAG_YA03\","),
+         QStringLiteral("       '2' \"TPINTEGRA_YA04A\", h.bandeira \"TBAND_YA06\", h.codigo_autorizacao \"CAUT_YA07\","),
+         QStringLiteral("       '0.00' \"VTROCO_YA09\", v.id_nota_fiscal \"id_nota\""),
+         QStringLiteral("  FROM TALVO_NFE.VW_NFE2 v, TALVO_NFE.NOTA_FISCAL n, TALVO_MAT.NOTA_SAIDA ns,"),
+         QStringLiteral("       TALVO_VEN.HISTORICO_TRANSACAO_CARTAO h"),
+         QStringLiteral(" WHERE v.id_nota_fiscal = :id_nota AND n.id_nota_fiscal = v.id_nota_fiscal"),
+         QStringLiteral("   AND n.origem = 'NS' AND n.tipo_documento = 1 AND NVL(v.finalidade, 1) = 1"),
+         QStringLiteral("   AND ns.sequencial_nota_saida = n.sequencial_nota"),
+         QStringLiteral("   AND h.id_historico_transacao_cartao = (SELECT MAX(h2.id_historico_transacao_cartao)"),
+         QStringLiteral("          FROM TALVO_VEN.HISTORICO_TRANSACAO_CARTAO h2 WHERE h2.sequencial_pedido = ns.sequencial_pedido)"),
+         QStringLiteral("   AND h.operacao IN ('P', 'F', 'V')")},
+        nota);
+    for (LinhaTX2& l : cartoes) {
+        const int i = l.nomes.indexOf(QStringLiteral("TBAND_YA06"));
+        l.valores[i] = bandeiraCartaoNFe(l.valores.value(i).toString().trimmed());
+    }
+    const bool cartao = !cartoes.empty();
+    const std::vector<LinhaTX2> pagamentos = cartao ? cartoes : linhasDe(
         banco,
         {QStringLiteral("SELECT CASE WHEN v.finalidade IN (3, 4) OR v.tipo_documento = 0 OR NVL(v.vnf, 0) = 0 THEN '90'"),
          QStringLiteral("            WHEN EXISTS (SELECT 1 FROM TALVO_NFE.VW_FATURA2 f WHERE f.id_nota_fiscal = v.id_nota_fiscal AND f.vdup > 0) THEN '15'"),
@@ -614,18 +637,26 @@ QString gerarPagamentoTX2NFe(db::Database* banco, QStringList& alvo, int idNota,
          QStringLiteral("            ELSE TO_CHAR(NVL(v.vnf, 0), 'FM9999999999990.00') END \"VPAG_YA03\","),
          QStringLiteral("       v.id_nota_fiscal \"id_nota\""),
          QStringLiteral("  FROM TALVO_NFE.VW_NFE2 v WHERE v.id_nota_fiscal = :id_nota")},
-        {{QStringLiteral("id_nota"), idNota}});
-    const std::vector<LinhaTX2> dados =
-        linhasDe(banco, {QStringLiteral("SELECT n.tipo_documento, SYSDATE FROM TALVO_NFE.NOTA_FISCAL n WHERE n.id_nota_fiscal = :id_nota")},
-                 {{QStringLiteral("id_nota"), idNota}});
+        nota);
+    // The intermediary's row only when the note says one took part.
+    std::optional<LinhaTX2> intermediador;
+    const QString cnpjIntermediador = retornaCNPJIntermediadorNFe(idNota, banco);
+    if (intermediadorEnviado(alvo) == QLatin1String("1") && !cnpjIntermediador.isEmpty())
+        intermediador = LinhaTX2{{QStringLiteral("CNPJ_YB02"), QStringLiteral("idCadIntTran_YB03"), QStringLiteral("0 chave")},
+                                 {cnpjIntermediador, retornaPerfilNFe(idNota, banco), 0}};
+    const std::vector<LinhaTX2> dados = linhasDe(
+        banco, {QStringLiteral("SELECT n.tipo_documento, SYSDATE, n.codigo_empresa FROM TALVO_NFE.NOTA_FISCAL n WHERE n.id_nota_fiscal = :id_nota")},
+        nota);
     ContextoPagamentoNFe c;
-    // Technical note 2020.006 (payment codes 16 to 19, the intermediary) in force in both environments.
-    c.vigencia = QDate(2021, 4, 5);
     c.hoje = QDate::currentDate();
     c.dataServidor = dados.empty() ? c.hoje : dados.front().valores.value(1).toDate();
-    c.ambiente = ambiente;
+    c.ambiente = ambiente.trimmed().isEmpty() ? QStringLiteral("P") : ambiente.trimmed();
     c.notaSaida = dados.empty() || dados.front().valores.value(0).toString() == QLatin1String("1");
-    return gerarTagsPagamentoNFe(alvo, false, pagamentos, std::nullopt, c);
+    // Technical note 2020.006 brought the payment codes 16 to 19 and the intermediary.
+    c.vigencia = consultaDataVigenciaNotaTecnica(QStringLiteral("2020.006"), modeloDocumentoNFe(idNota, banco),
+                                                 c.ambiente.left(1), 1,
+                                                 dados.empty() ? 0 : dados.front().valores.value(2).toDouble(), banco);
+    return gerarTagsPagamentoNFe(alvo, cartao, pagamentos, intermediador, c);
 }
 
 void FonteTX2NFeBanco::autXml(QStringList& alvo, int idNota)
