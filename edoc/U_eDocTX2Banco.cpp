@@ -169,7 +169,9 @@ std::vector<LinhaTX2> FonteTX2NFeBanco::cabecalho(int idNota)
         {"indFinal_B25a", "CASE WHEN NVL(c.consumidor_final, NVL(d.consumidor_final, 0)) = 1 OR d.uf = 'EX' OR " + ieIsento
                               + " THEN 1 ELSE 0 END"},
         {"indPres_B25b", "DECODE(v.finalidade, 2, 0, 3, 0, 9)"},
-        {"indIntermed_b25c", "DECODE(v.finalidade, 2, NULL, 3, NULL, 0)"},
+        // A sale through a marketplace: the note's category names the intermediary.
+        {"indIntermed_b25c", "DECODE(v.finalidade, 2, NULL, 3, NULL, CASE WHEN EXISTS (SELECT 1 FROM TALVO_VEN.CATEGORIA_PEDIDO ci "
+                             "WHERE ci.sequencial_categoria_pedido = n.categoria AND ci.cnpj_intermediador IS NOT NULL) THEN 1 ELSE 0 END)"},
         {"procEmi_B26", "0"},
         {"verProc_B27", "'TALVO'"},
         {"CNPJ_C02", "talvo.so_numero(NVL(e.cnpj, e.cgc))"},

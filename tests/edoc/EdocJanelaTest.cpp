@@ -7,6 +7,8 @@
 #include "database/packages/Packages.h"
 #include "frame/U_RotinasBanco.h"
 #include "edoc/U_eDoc.h"
+#include "edoc/U_eDocServicos.h"
+#include "edoc/U_eDocTX2Banco.h"
 #include "platform/db/Database.h"
 #include "platform/db/Field.h"
 #include "platform/db/Query.h"
@@ -661,4 +663,112 @@ TEST_F(JanelaEdoc, CertificatePanelOnEntry)
     EXPECT_EQ(respostas.messages().back().text,
               QStringLiteral("Não foi possível localizar o certificado digital. Favor verifique o cadastro no Manager eDoc!\r"
                              "EspdManCertificadoException Certificado não cadastrado"));
+}
+
+// The validity of a technical note: the company's own row before the one for all, by
+// model, environment and version; an MDF-e's own company and model.
+TEST_F(JanelaEdoc, TechnicalNoteValidityByCompanyModelAndEnvironment)
+{
+    executa(QStringLiteral("INSERT INTO talvo_pdv.nota_tecnica_vigencia (codigo_nota_tecnica, versao, modelo_documento, ambiente, "
+                           "codigo_empresa, data_vigencia) VALUES ('2020.006', 1, '55', 'P', 1, TO_DATE('01/06/2021', 'DD/MM/YYYY'))"));
+    executa(QStringLiteral("INSERT INTO talvo_pdv.nota_tecnica_vigencia (codigo_nota_tecnica, versao, modelo_documento, ambiente, "
+                           "codigo_empresa, data_vigencia) VALUES ('2022.001', 1, '58', 'P', NULL, TO_DATE('01/02/2022', 'DD/MM/YYYY'))"));
+    const struct {
+        const char* modelo;
+        const char* ambiente;
+        double versao;
+        double empresa;
+        QDate esperada;
+    } casos[] = {
+        {"55", "P", 1, 1, QDate(2021, 6, 1)},  {"55", "P", 1, 2, QDate(2021, 4, 5)}, {"55", "H", 1, 1, QDate(2021, 4, 5)},
+        {"65", "P", 1, 1, QDate(2021, 4, 5)},  {"57", "P", 1, 1, QDate()},           {"55", "P", 2, 1, QDate()},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.modelo) + c.ambiente + std::to_string(c.versao) + std::to_string(c.empresa));
+        EXPECT_EQ(consultaDataVigenciaNotaTecnica(QStringLiteral("2020.006"), QLatin1String(c.modelo), QLatin1String(c.ambiente),
+                                                  c.versao, c.empresa, db.get()),
+                  c.esperada);
+        EXPECT_EQ(dataVigenciaNotaTecnicaPDV(QStringLiteral("2020.006"), QLatin1String(c.modelo), QLatin1String(c.ambiente),
+                                             c.versao, c.empresa, TTipoConexao::tcDBE, db.get()),
+                  c.esperada);
+    }
+    EXPECT_EQ(dataVigenciaNotaTecnica(QStringLiteral("2022.001"), 1, 3020, QString(), db.get()), QDate(2021, 1, 1));
+    executa(QStringLiteral("INSERT INTO talvo_fis.mdfe (id_mdfe, codigo_empresa, numero_mdfe, situacao_mdfe) VALUES (3020, 1, 3020, 'D')"));
+    EXPECT_EQ(dataVigenciaNotaTecnica(QStringLiteral("2022.001"), 1, 3020, QString(), db.get()), QDate(2022, 2, 1));
+    EXPECT_EQ(dataVigenciaNotaTecnica(QStringLiteral("2022.001"), 1, 3020, QStringLiteral("Homologação"), db.get()), QDate());
+    executa(QStringLiteral("UPDATE talvo_fis.mdfe SET modelo_codigo_documento = '59' WHERE id_mdfe = 3020"));
+    EXPECT_EQ(dataVigenciaNotaTecnica(QStringLiteral("2022.001"), 1, 3020, QStringLiteral("Produção"), db.get()), QDate());
+}
+
+// A note whose order was paid by card carries the card's brand and authorisation; the
+// brand the old table misspelt is American Express all the same.
+TEST_F(JanelaEdoc, CardPaymentOfTheOrderWithItsBrand)
+{
+    executa(QStringLiteral("INSERT INTO talvo_ven.historico_transacao_cartao (id_historico_transacao_cartao, sequencial_pedido, operacao, "
+                           "valor, bandeira) VALUES (9001, 143, 'A', 12050.00, NULL)"));
+    executa(QStringLiteral("INSERT INTO talvo_ven.historico_transacao_cartao (id_historico_transacao_cartao, sequencial_pedido, operacao, "
+                           "valor, bandeira, codigo_autorizacao) VALUES (9002, 143, 'P', 12050.00, 'VISA', 'AUT123')"));
+    // Another order's card payment stays out.
+    executa(QStringLiteral("INSERT INTO talvo_ven.historico_transacao_cartao (id_historico_transacao_cartao, sequencial_pedido, operacao, "
+                           "valor, bandeira, codigo_autorizacao) VALUES (9003, 142, 'P', 10.00, 'ELO', 'OUTRO')"));
+    const struct {
+        const char* bandeira;
+        const char* tband;
+    } casos[] = {{"VISA", "01"}, {"American Express", "03"}, {"AMEREICAN EXPRESS", "03"}, {"ticket", "27"}, {"NUBANK", "99"}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.bandeira);
+        executa(QStringLiteral("UPDATE talvo_ven.historico_transacao_cartao SET bandeira = '%1' WHERE id_historico_transacao_cartao = 9002")
+                    .arg(QLatin1String(c.bandeira)));
+        QStringList alvo{QStringLiteral("indIntermed_b25c=0")};
+        EXPECT_EQ(gerarPagamentoTX2NFe(db.get(), alvo, 3010, QStringLiteral("P")), QString());
+        EXPECT_EQ(alvo, (QStringList{QStringLiteral("indIntermed_b25c=0"), QStringLiteral("INCLUIRPARTE=YA"), QStringLiteral("TPAG_YA02=03"),
+                                     QStringLiteral("VPAG_YA03=12050.00"), QStringLiteral("TPINTEGRA_YA04A=2"),
+                                     QStringLiteral("TBAND_YA06=") + QLatin1String(c.tband), QStringLiteral("CAUT_YA07=AUT123"),
+                                     QStringLiteral("VTROCO_YA09=0.00"), QStringLiteral("SALVARPARTE=YA")}));
+    }
+    // A payment voided last is no card payment: the note's own payment form goes.
+    executa(QStringLiteral("INSERT INTO talvo_ven.historico_transacao_cartao (id_historico_transacao_cartao, sequencial_pedido, operacao, "
+                           "valor, bandeira) VALUES (9004, 143, 'C', 12050.00, 'VISA')"));
+    QStringList alvo;
+    EXPECT_EQ(gerarPagamentoTX2NFe(db.get(), alvo, 3010, QStringLiteral("P")), QString());
+    ASSERT_EQ(alvo.size(), 4);
+    EXPECT_NE(alvo[1], QStringLiteral("TPAG_YA02=03"));
+}
+
+// A marketplace sale: the category's intermediary goes in infIntermed once note 2020.006 is
+// in force; before it the note loses its indicator and the group.
+TEST_F(JanelaEdoc, IntermediaryOfTheCategoryAndTheCardThroughTheSchema)
+{
+    executa(QStringLiteral("UPDATE talvo_nfe.nota_fiscal SET chave_acesso = '50261212345678000195550010000030101000030103' "
+                           "WHERE id_nota_fiscal = 3010"));
+    const QVariant categoria = valor(QStringLiteral("SELECT MIN(sequencial_categoria_pedido) FROM talvo_ven.categoria_pedido"));
+    executa(QStringLiteral("UPDATE talvo_ven.categoria_pedido SET cnpj_intermediador = '11222333000181', identificacao_perfil = 'LOJA-77' "
+                           "WHERE sequencial_categoria_pedido = %1").arg(categoria.toString()));
+    executa(QStringLiteral("UPDATE talvo_nfe.nota_fiscal SET categoria = %1 WHERE id_nota_fiscal = 3010").arg(categoria.toString()));
+    executa(QStringLiteral("INSERT INTO talvo_ven.historico_transacao_cartao (id_historico_transacao_cartao, sequencial_pedido, operacao, "
+                           "valor, bandeira, codigo_autorizacao) VALUES (9002, 143, 'V', 12050.00, 'American Express', 'AUT123')"));
+    FonteTX2NFeBanco fonte(db.get());
+    TNFe nfe;
+    nfe.id_nota = 3010;
+    gerarTX2NFe(fonte, nfe);
+    EXPECT_TRUE(nfe.NFe.contains(QStringLiteral("indIntermed_b25c=1")));
+    const int yb = nfe.NFe.indexOf(QStringLiteral("INCLUIRPARTE=YB"));
+    ASSERT_GT(yb, 0);
+    EXPECT_EQ(nfe.NFe.mid(yb, 4), (QStringList{QStringLiteral("INCLUIRPARTE=YB"), QStringLiteral("CNPJ_YB02=11222333000181"),
+                                               QStringLiteral("idCadIntTran_YB03=LOJA-77"), QStringLiteral("SALVARPARTE=YB")}));
+    EXPECT_EQ(fake.enviar(QStringLiteral("NumLote=3010\r\nFormato=tx2\r\n") + textoTX2(nfe.NFe)), QStringLiteral("OK|3010"));
+    const test::DocumentoManager d = fake.documento(nfe.chave_acesso);
+    EXPECT_EQ(d.falhaEsquema, QString());
+    EXPECT_TRUE(d.xml.contains(QStringLiteral("<card><tpIntegra>2</tpIntegra><tBand>03</tBand><cAut>AUT123</cAut></card>"))) << d.xml.toStdString();
+    EXPECT_TRUE(d.xml.contains(QStringLiteral("<infIntermed><CNPJ>11222333000181</CNPJ><idCadIntTran>LOJA-77</idCadIntTran></infIntermed>")));
+
+    // Before the note is in force, a note paid otherwise goes without indicator and group.
+    executa(QStringLiteral("DELETE FROM talvo_ven.historico_transacao_cartao"));
+    executa(QStringLiteral("UPDATE talvo_pdv.nota_tecnica_vigencia SET data_vigencia = TRUNC(SYSDATE) + 30 WHERE modelo_documento = '55'"));
+    nfe = TNFe{};
+    nfe.id_nota = 3010;
+    gerarTX2NFe(fonte, nfe);
+    EXPECT_FALSE(nfe.NFe.join(u'\n').contains(QStringLiteral("indIntermed"), Qt::CaseInsensitive));
+    EXPECT_FALSE(nfe.NFe.contains(QStringLiteral("INCLUIRPARTE=YB")));
+    EXPECT_TRUE(nfe.NFe.contains(QStringLiteral("INCLUIRPARTE=YA")));
 }
