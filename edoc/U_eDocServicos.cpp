@@ -561,6 +561,23 @@ QDate dataVigenciaNotaTecnica(const QString& nota, double versao, double idMdfe,
                     q.FieldByName(QStringLiteral("CODIGO_EMPRESA"))->AsFloat());
 }
 
+bool notaTecnicaVigente(const QString& nota, double versao, double idMdfe, const QString& ambienteCaption,
+                        db::Database* informado)
+{
+    db::Database& banco = informado ? *informado : frame::Data_Base();
+    db::Query q;
+    q.SetDatabase(&banco);
+    q.SQL().setLines({QStringLiteral("SELECT SYSDATE FROM DUAL")});
+    q.Open();
+    return notaTecnicaVigente(dataVigenciaNotaTecnica(nota, versao, idMdfe, ambienteCaption, &banco),
+                              q.Fields()[0]->AsDateTime().date());
+}
+
+bool notaTecnica2021001Vigente(double idMdfe, const QString& ambienteCaption, db::Database* banco)
+{
+    return notaTecnicaVigente(QStringLiteral("2021.001"), 1.01, idMdfe, ambienteCaption, banco);
+}
+
 QString modeloDocumentoNFe(int idNota, db::Database* banco)
 {
     const QString m = texto(banco ? *banco : frame::Data_Base(),

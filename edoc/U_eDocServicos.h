@@ -162,6 +162,11 @@ QDate dataVigenciaNotaTecnicaPDV(const QString& nota, const QString& modelo, con
 // letter ("P" when empty); 01/01/2021 when the MDF-e does not exist.
 QDate dataVigenciaNotaTecnica(const QString& nota, double versao, double idMdfe, const QString& ambienteCaption,
                               db::Database* banco = nullptr);
+// Whether a technical note is in force for an MDF-e (its start read as above, against the
+// server's date); notaTecnica2021001Vigente asks for "2021.001", version 1.01.
+bool notaTecnicaVigente(const QString& nota, double versao, double idMdfe, const QString& ambienteCaption,
+                        db::Database* banco = nullptr);
+bool notaTecnica2021001Vigente(double idMdfe, const QString& ambienteCaption, db::Database* banco = nullptr);
 // Model code of the NF-e's EFD document model; "55" when it has none.
 QString modeloDocumentoNFe(int idNota, db::Database* banco = nullptr);
 // Intermediary CNPJ and profile id of the NF-e's invoicing category; empty when none.

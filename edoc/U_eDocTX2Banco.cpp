@@ -561,10 +561,21 @@ void gerarAutXmlTX2NFe(db::Database* banco, QStringList& alvo, int idNota)
                   QStringLiteral("  FROM TALVO_NFE.AUTORIZADO_XML a, TALVO_NFE.NOTA_FISCAL n"),
                   QStringLiteral(" WHERE a.codigo_empresa = n.codigo_empresa AND n.id_nota_fiscal = :id_nota ORDER BY a.ordem")},
                  {{QStringLiteral("id_nota"), idNota}});
-    for (const LinhaTX2& l : leitores) {
-        alvo << QStringLiteral("INCLUIRPARTE=AUTXML");
-        escreverTagsTX2(alvo, l);
-        alvo << QStringLiteral("SALVARPARTE=AUTXML");
+    // Then the parties the note itself names: a 14-digit document is a CNPJ, a shorter one a CPF.
+    const std::vector<LinhaTX2> daNota = linhasDe(
+        banco,
+        {QStringLiteral("SELECT CASE WHEN LENGTH(TALVO.SO_NUMERO(e.cpf_cnpj)) = 14 THEN TALVO.SO_NUMERO(e.cpf_cnpj) END \"CNPJ_GA02\","),
+         QStringLiteral("       CASE WHEN LENGTH(TALVO.SO_NUMERO(e.cpf_cnpj)) < 14 THEN TALVO.SO_NUMERO(e.cpf_cnpj) END \"CPF_GA03\", 0 \"chave\""),
+         QStringLiteral("  FROM TALVO_NFE.NOTA_FISCAL_AUTORIZA_XML a, TALVO_VEN.ENTIDADE e"),
+         QStringLiteral(" WHERE a.id_nota_fiscal = :id_nota AND e.id_entidade = a.id_entidade"),
+         QStringLiteral(" ORDER BY a.id_nota_fiscal_autoriza_xml")},
+        {{QStringLiteral("id_nota"), idNota}});
+    for (const std::vector<LinhaTX2>* grupo : {&leitores, &daNota}) {
+        for (const LinhaTX2& l : *grupo) {
+            alvo << QStringLiteral("INCLUIRPARTE=AUTXML");
+            escreverTagsTX2(alvo, l);
+            alvo << QStringLiteral("SALVARPARTE=AUTXML");
+        }
     }
 }
 

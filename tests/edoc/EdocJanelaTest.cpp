@@ -696,8 +696,39 @@ TEST_F(JanelaEdoc, TechnicalNoteValidityByCompanyModelAndEnvironment)
     executa(QStringLiteral("INSERT INTO talvo_fis.mdfe (id_mdfe, codigo_empresa, numero_mdfe, situacao_mdfe) VALUES (3020, 1, 3020, 'D')"));
     EXPECT_EQ(dataVigenciaNotaTecnica(QStringLiteral("2022.001"), 1, 3020, QString(), db.get()), QDate(2022, 2, 1));
     EXPECT_EQ(dataVigenciaNotaTecnica(QStringLiteral("2022.001"), 1, 3020, QStringLiteral("Homologação"), db.get()), QDate());
+    EXPECT_TRUE(notaTecnicaVigente(QStringLiteral("2022.001"), 1, 3020, QString(), db.get()));
+    // Exactly 01/01/2021 (also what a missing MDF-e gives) is not in force, nor a start after today.
+    EXPECT_FALSE(notaTecnicaVigente(QStringLiteral("2022.001"), 1, 3099, QString(), db.get()));
+    executa(QStringLiteral("UPDATE talvo_pdv.nota_tecnica_vigencia SET data_vigencia = TO_DATE('01/01/2021', 'DD/MM/YYYY') "
+                           "WHERE codigo_nota_tecnica = '2022.001'"));
+    EXPECT_FALSE(notaTecnicaVigente(QStringLiteral("2022.001"), 1, 3020, QString(), db.get()));
+    executa(QStringLiteral("UPDATE talvo_pdv.nota_tecnica_vigencia SET data_vigencia = TRUNC(SYSDATE) + 1 "
+                           "WHERE codigo_nota_tecnica = '2022.001'"));
+    EXPECT_FALSE(notaTecnicaVigente(QStringLiteral("2022.001"), 1, 3020, QString(), db.get()));
+    executa(QStringLiteral("INSERT INTO talvo_pdv.nota_tecnica_vigencia (codigo_nota_tecnica, versao, modelo_documento, ambiente, "
+                           "codigo_empresa, data_vigencia) VALUES ('2021.001', 1.01, '58', 'H', NULL, TRUNC(SYSDATE))"));
+    EXPECT_TRUE(notaTecnica2021001Vigente(3020, QStringLiteral("Homologação"), db.get()));
+    EXPECT_FALSE(notaTecnica2021001Vigente(3020, QStringLiteral("Produção"), db.get()));
     executa(QStringLiteral("UPDATE talvo_fis.mdfe SET modelo_codigo_documento = '59' WHERE id_mdfe = 3020"));
     EXPECT_EQ(dataVigenciaNotaTecnica(QStringLiteral("2022.001"), 1, 3020, QStringLiteral("Produção"), db.get()), QDate());
+}
+
+// The parties the note names after the company's: by the length of their document.
+TEST_F(JanelaEdoc, NoteReadersOfTheXmlByTheirDocument)
+{
+    executa(QStringLiteral("INSERT INTO talvo_ven.entidade (id_entidade, nome, cpf_cnpj, ativa) VALUES (9020, 'CONTADOR', '123.456.789-09', 1)"));
+    executa(QStringLiteral("INSERT INTO talvo_nfe.nota_fiscal_autoriza_xml (id_nota_fiscal_autoriza_xml, id_nota_fiscal, id_entidade) VALUES (2, 3010, 9020)"));
+    executa(QStringLiteral("INSERT INTO talvo_nfe.nota_fiscal_autoriza_xml (id_nota_fiscal_autoriza_xml, id_nota_fiscal, id_entidade) VALUES (1, 3010, 2)"));
+    // Another note's reader stays out.
+    executa(QStringLiteral("INSERT INTO talvo_nfe.nota_fiscal_autoriza_xml (id_nota_fiscal_autoriza_xml, id_nota_fiscal, id_entidade) VALUES (3, 3002, 3)"));
+    QStringList daEmpresa;
+    gerarAutXmlTX2NFe(db.get(), daEmpresa, 3001);
+    QStringList alvo;
+    gerarAutXmlTX2NFe(db.get(), alvo, 3010);
+    EXPECT_EQ(alvo, (daEmpresa + QStringList{QStringLiteral("INCLUIRPARTE=AUTXML"), QStringLiteral("CNPJ_GA02=78912345000109"),
+                                             QStringLiteral("SALVARPARTE=AUTXML"), QStringLiteral("INCLUIRPARTE=AUTXML"),
+                                             QStringLiteral("CPF_GA03=12345678909"), QStringLiteral("SALVARPARTE=AUTXML")}));
+    EXPECT_FALSE(daEmpresa.isEmpty());
 }
 
 // A note whose order was paid by card carries the card's brand and authorisation; the
@@ -736,7 +767,8 @@ TEST_F(JanelaEdoc, CardPaymentOfTheOrderWithItsBrand)
 }
 
 // A marketplace sale: the category's intermediary goes in infIntermed once note 2020.006 is
-// in force; before it the note loses its indicator and the group.
+// in force; before it the note loses its indicator and the group. With the card and the
+// note's own XML readers the batch passes the authority's schema.
 TEST_F(JanelaEdoc, IntermediaryOfTheCategoryAndTheCardThroughTheSchema)
 {
     executa(QStringLiteral("UPDATE talvo_nfe.nota_fiscal SET chave_acesso = '50261212345678000195550010000030101000030103' "
@@ -747,6 +779,9 @@ TEST_F(JanelaEdoc, IntermediaryOfTheCategoryAndTheCardThroughTheSchema)
     executa(QStringLiteral("UPDATE talvo_nfe.nota_fiscal SET categoria = %1 WHERE id_nota_fiscal = 3010").arg(categoria.toString()));
     executa(QStringLiteral("INSERT INTO talvo_ven.historico_transacao_cartao (id_historico_transacao_cartao, sequencial_pedido, operacao, "
                            "valor, bandeira, codigo_autorizacao) VALUES (9002, 143, 'V', 12050.00, 'American Express', 'AUT123')"));
+    executa(QStringLiteral("INSERT INTO talvo_ven.entidade (id_entidade, nome, cpf_cnpj, ativa) VALUES (9020, 'CONTADOR', '123.456.789-09', 1)"));
+    executa(QStringLiteral("INSERT INTO talvo_nfe.nota_fiscal_autoriza_xml (id_nota_fiscal_autoriza_xml, id_nota_fiscal, id_entidade) VALUES (1, 3010, 9020)"));
+    executa(QStringLiteral("INSERT INTO talvo_nfe.nota_fiscal_autoriza_xml (id_nota_fiscal_autoriza_xml, id_nota_fiscal, id_entidade) VALUES (2, 3010, 2)"));
     FonteTX2NFeBanco fonte(db.get());
     TNFe nfe;
     nfe.id_nota = 3010;
@@ -761,6 +796,7 @@ TEST_F(JanelaEdoc, IntermediaryOfTheCategoryAndTheCardThroughTheSchema)
     EXPECT_EQ(d.falhaEsquema, QString());
     EXPECT_TRUE(d.xml.contains(QStringLiteral("<card><tpIntegra>2</tpIntegra><tBand>03</tBand><cAut>AUT123</cAut></card>"))) << d.xml.toStdString();
     EXPECT_TRUE(d.xml.contains(QStringLiteral("<infIntermed><CNPJ>11222333000181</CNPJ><idCadIntTran>LOJA-77</idCadIntTran></infIntermed>")));
+    EXPECT_TRUE(d.xml.contains(QStringLiteral("<autXML><CPF>12345678909</CPF></autXML><autXML><CNPJ>78912345000109</CNPJ></autXML>")));
 
     // Before the note is in force, a note paid otherwise goes without indicator and group.
     executa(QStringLiteral("DELETE FROM talvo_ven.historico_transacao_cartao"));
