@@ -616,8 +616,9 @@ void gerarCombustivelTX2NFe(db::Database* banco, QStringList& alvo, int idNota, 
 }
 
 // Payment (YA): the order's card payment when the checkout service reported one; otherwise
-// nothing paid on adjustments, returns and incoming notes, bank slips when the note has
-// duplicates, else cash. The intermediary (YB) only goes with indIntermed 1.
+// nothing paid (90) on notes of another purpose, "other" (99) on incoming notes, and on
+// normal outgoing notes the form of their receivable kind. The intermediary (YB) only goes
+// with indIntermed 1.
 QString gerarPagamentoTX2NFe(db::Database* banco, QStringList& alvo, int idNota, const QString& ambiente)
 {
     const QMap<QString, QVariant> nota{{QStringLiteral("id_nota"), idNota}};
@@ -643,13 +644,20 @@ QString gerarPagamentoTX2NFe(db::Database* banco, QStringList& alvo, int idNota,
     const bool cartao = !cartoes.empty();
     const std::vector<LinhaTX2> pagamentos = cartao ? cartoes : linhasDe(
         banco,
-        {QStringLiteral("SELECT CASE WHEN v.finalidade IN (3, 4) OR v.tipo_documento = 0 OR NVL(v.vnf, 0) = 0 THEN '90'"),
-         QStringLiteral("            WHEN EXISTS (SELECT 1 FROM TALVO_NFE.VW_FATURA2 f WHERE f.id_nota_fiscal = v.id_nota_fiscal AND f.vdup > 0) THEN '15'"),
-         QStringLiteral("            ELSE '01' END \"TPAG_YA02\","),
-         QStringLiteral("       CASE WHEN v.finalidade IN (3, 4) OR v.tipo_documento = 0 THEN '0.00'"),
-         QStringLiteral("            ELSE TO_CHAR(NVL(v.vnf, 0), 'FM9999999999990.00') END \"VPAG_YA03\","),
-         QStringLiteral("       v.id_nota_fiscal \"id_nota\""),
-         QStringLiteral("  FROM TALVO_NFE.VW_NFE2 v WHERE v.id_nota_fiscal = :id_nota")},
+        {QStringLiteral("SELECT x.tpag \"TPAG_YA02\","),
+         QStringLiteral("       DECODE(x.tpag, '90', '0.00', TO_CHAR(NVL(x.vnf, 0), 'FM9999999999990.00')) \"VPAG_YA03\","),
+         QStringLiteral("       x.id_nota_fiscal \"id_nota\""),
+         QStringLiteral("  FROM (SELECT v.id_nota_fiscal, v.vnf,"),
+         QStringLiteral("               CASE WHEN NVL(v.finalidade, 1) <> 1 THEN '90'"),
+         QStringLiteral("                    WHEN v.tipo_documento = 0 THEN '99'"),
+         // The collection type of the note's receivable kind.
+         QStringLiteral("                    ELSE DECODE((SELECT ec.tipo FROM TALVO_NFE.NOTA_FISCAL n, TALVO_MAT.NOTA_SAIDA ns,"),
+         QStringLiteral("                                        TALVO_FIN.ESPECIE_COBRANCA ec"),
+         QStringLiteral("                                  WHERE n.id_nota_fiscal = v.id_nota_fiscal AND n.origem = 'NS'"),
+         QStringLiteral("                                    AND ns.sequencial_nota_saida = n.sequencial_nota"),
+         QStringLiteral("                                    AND ec.id_especie_cobranca = ns.id_especie_cobranca),"),
+         QStringLiteral("                                'AV', '01', 'CH', '02', 'CA', '05', 'CO', '15', '99') END tpag"),
+         QStringLiteral("          FROM TALVO_NFE.VW_NFE2 v WHERE v.id_nota_fiscal = :id_nota) x")},
         nota);
     // The intermediary's row only when the note says one took part.
     std::optional<LinhaTX2> intermediador;

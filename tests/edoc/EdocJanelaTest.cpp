@@ -757,13 +757,28 @@ TEST_F(JanelaEdoc, CardPaymentOfTheOrderWithItsBrand)
                                      QStringLiteral("TBAND_YA06=") + QLatin1String(c.tband), QStringLiteral("CAUT_YA07=AUT123"),
                                      QStringLiteral("VTROCO_YA09=0.00"), QStringLiteral("SALVARPARTE=YA")}));
     }
-    // A payment voided last is no card payment: the note's own payment form goes.
+    // A payment voided last is no card payment: the form of the note's receivable kind goes,
+    // nothing paid on a note of another purpose.
     executa(QStringLiteral("INSERT INTO talvo_ven.historico_transacao_cartao (id_historico_transacao_cartao, sequencial_pedido, operacao, "
                            "valor, bandeira) VALUES (9004, 143, 'C', 12050.00, 'VISA')"));
-    QStringList alvo;
-    EXPECT_EQ(gerarPagamentoTX2NFe(db.get(), alvo, 3010, QStringLiteral("P")), QString());
-    ASSERT_EQ(alvo.size(), 4);
-    EXPECT_NE(alvo[1], QStringLiteral("TPAG_YA02=03"));
+    executa(QStringLiteral("INSERT INTO talvo_fin.especie_cobranca (id_especie_cobranca, descricao, tipo) VALUES (9021, 'A VISTA', 'AV')"));
+    executa(QStringLiteral("INSERT INTO talvo_fin.especie_cobranca (id_especie_cobranca, descricao, tipo) VALUES (9022, 'CHEQUE', 'CH')"));
+    const struct {
+        const char* especie;
+        int finalidade;
+        const char* tpag;
+        const char* vpag;
+    } formas[] = {{"9021", 1, "01", "12050.00"}, {"9022", 1, "02", "12050.00"}, {"2", 1, "05", "12050.00"},
+                  {"1", 1, "15", "12050.00"},    {"NULL", 1, "99", "12050.00"}, {"1", 2, "90", "0.00"}};
+    for (const auto& f : formas) {
+        SCOPED_TRACE(std::string(f.especie) + " " + std::to_string(f.finalidade));
+        executa(QStringLiteral("UPDATE talvo_mat.nota_saida SET id_especie_cobranca = %1, finalidade_emissao = %2 "
+                               "WHERE sequencial_nota_saida = 143").arg(QLatin1String(f.especie)).arg(f.finalidade));
+        QStringList alvo;
+        EXPECT_EQ(gerarPagamentoTX2NFe(db.get(), alvo, 3010, QStringLiteral("P")), QString());
+        EXPECT_EQ(alvo, (QStringList{QStringLiteral("INCLUIRPARTE=YA"), QStringLiteral("TPAG_YA02=") + QLatin1String(f.tpag),
+                                     QStringLiteral("VPAG_YA03=") + QLatin1String(f.vpag), QStringLiteral("SALVARPARTE=YA")}));
+    }
 }
 
 // A marketplace sale: the category's intermediary goes in infIntermed once note 2020.006 is
