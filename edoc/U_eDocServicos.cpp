@@ -5,7 +5,9 @@
 #include "platform/db/Database.h"
 #include "platform/db/Field.h"
 #include "platform/db/Query.h"
+#include "platform/ui/Dialogs.h"
 
+#include <QColor>
 #include <QComboBox>
 #include <QDateTime>
 #include <QStandardItemModel>
@@ -601,6 +603,72 @@ QString retornaPerfilNFe(int idNota, db::Database* banco)
                  QStringLiteral("SELECT C.IDENTIFICACAO_PERFIL FROM TALVO_NFE.NOTA_FISCAL N, TALVO_VEN.CATEGORIA_PEDIDO C "
                                 "WHERE N.ID_NOTA_FISCAL = :NOTA AND C.SEQUENCIAL_CATEGORIA_PEDIDO = N.CATEGORIA"),
                  idNota);
+}
+
+void enviarMonitoramentoViagem(double codigoEmpresa, const std::function<std::unique_ptr<MonitoramentoViagem>()>& criarJanela,
+                               const std::function<void(const QString&, const QColor&)>& log, db::Database* informado)
+{
+    db::Query q;
+    q.SetDatabase(informado ? informado : &frame::Data_Base());
+    q.SQL().setLines(
+        {QStringLiteral("SELECT NVL(P.UTILIZA_MONITORAMENTO_VIAGEM, 0) UTILIZA_MONITORAMENTO_VIAGEM,"),
+         QStringLiteral("       DECODE(R.TRANSBORDO_CARGA, 1, R.SEQUENCIAL_ROMANEIO_MESTRE, R.SEQUENCIAL_ROMANEIO) SEQUENCIAL_ROMANEIO,"),
+         QStringLiteral("       NVL(R.TRANSBORDO_CARGA, 0) POSSUI_ROMANEIO_TRANSBORDO,"),
+         QStringLiteral("       (SELECT COUNT(*) FROM TALVO_MAT.NOTA_SAIDA NS WHERE NS.SEQUENCIAL_ROMANEIO = R.SEQUENCIAL_ROMANEIO"),
+         QStringLiteral("           AND NVL(NS.SITUACAO, 'G') = 'G') POSSUI_NOTA_PENDENTES,"),
+         QStringLiteral("       (SELECT COUNT(*) FROM TALVO_MAT.NOTA_SAIDA NS WHERE NS.SEQUENCIAL_ROMANEIO = R.SEQUENCIAL_ROMANEIO"),
+         QStringLiteral("           AND NS.SITUACAO = 'I') POSSUI_NOTA_APROVADAS,"),
+         QStringLiteral("       NVL(R.STATUS_MONITORAMENTO, 'P') STATUS_MONITORAMENTO"),
+         QStringLiteral("  FROM TALVO_VEN.ROMANEIO R, TALVO_VEN.PARAMETROS P"),
+         QStringLiteral(" WHERE R.SEQUENCIAL_ROMANEIO IN (SELECT NUMERO FROM TALVO.CLAUSULA_IN WHERE CHAVE = 14)"),
+         QStringLiteral("   AND P.CODIGO_EMPRESA = R.CODIGO_EMPRESA AND P.UTILIZA_MONITORAMENTO_VIAGEM = 1"),
+         QStringLiteral("   AND P.LAYOUT_INTEGRACAO IN ('T', 'A')")});
+    q.Open();
+    if (!q.Eof())
+        log(QStringLiteral("Iniciando Integração"), Qt::black);
+    const QColor verde(0, 128, 0);
+    for (q.First(); !q.Eof(); q.Next()) {
+        const QString romaneio = q.FieldByName(QStringLiteral("SEQUENCIAL_ROMANEIO"))->AsString();
+        try {
+            const QString status = q.FieldByName(QStringLiteral("STATUS_MONITORAMENTO"))->AsString().trimmed();
+            if (q.FieldByName(QStringLiteral("UTILIZA_MONITORAMENTO_VIAGEM"))->AsInteger() != 1
+                || q.FieldByName(QStringLiteral("POSSUI_NOTA_PENDENTES"))->AsFloat() > 0
+                || (status != QLatin1String("P") && status != QLatin1String("0")))
+                continue;
+            log(QStringLiteral(" "), Qt::black);
+            std::unique_ptr<MonitoramentoViagem> janela = criarJanela();
+            janela->vCodigoEmpresa = codigoEmpresa;
+            janela->vSequencialRomaneio = q.FieldByName(QStringLiteral("SEQUENCIAL_ROMANEIO"))->AsFloat();
+            janela->FormShow();
+            janela->btn_EnviaClick();
+            if (janela->vViagemFaturada) {
+                log(QStringLiteral("Envio da Integração Concluída!"), verde);
+                log(janela->memoRetorno(), verde);
+            } else {
+                log(QStringLiteral("Erro: ") + janela->memoRetorno(), Qt::red);
+            }
+        } catch (const std::exception& e) {
+            log(QStringLiteral("Falha ao enviar o integração da Viagem Monitoramento do Romaneio: ") + romaneio
+                    + QStringLiteral(". Erro: ") + QString::fromUtf8(e.what()),
+                Qt::red);
+        }
+    }
+}
+
+void descricaoSituacaoPDV(const QString& situacao, QString& descricao, TTipoConexao tipoConexao, db::Database* pdv)
+{
+    try {
+        db::Query q;
+        q.SetDatabase(&conexaoPDV(tipoConexao, pdv));
+        q.SQL().setLines({QStringLiteral("SELECT SUBSTR(TALVO_PDV.DESCRICAO_SITUACAO(:SITUACAO),1,100) DESCRICAO_SITUACAO"),
+                          QStringLiteral("  FROM DUAL")});
+        q.ParamByName(QStringLiteral("SITUACAO"))->SetAsString(situacao);
+        q.Open();
+        descricao = q.FieldByName(QStringLiteral("DESCRICAO_SITUACAO"))->AsString();
+    } catch (const std::exception& e) {
+        ui::MessageDlg(QStringLiteral("Ocorreu o seguinte erro ao buscar a situação da NFCe:") + QString::fromUtf8(e.what()),
+                       ui::mtWarning, {ui::mbOK});
+    }
 }
 
 } // namespace talvo::edoc

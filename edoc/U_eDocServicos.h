@@ -13,7 +13,9 @@
 #include <QVariant>
 
 #include <functional>
+#include <memory>
 
+class QColor;
 class QComboBox;
 
 namespace talvo::db {
@@ -172,5 +174,30 @@ QString modeloDocumentoNFe(int idNota, db::Database* banco = nullptr);
 // Intermediary CNPJ and profile id of the NF-e's invoicing category; empty when none.
 QString retornaCNPJIntermediadorNFe(int idNota, db::Database* banco = nullptr);
 QString retornaPerfilNFe(int idNota, db::Database* banco = nullptr);
+
+// The trip-monitoring window as the hand-over drives it: filled, shown and sent without
+// being displayed; `vViagemFaturada` says whether the trip went through.
+class MonitoramentoViagem {
+public:
+    virtual ~MonitoramentoViagem() = default;
+    double vCodigoEmpresa = 0;
+    double vSequencialRomaneio = 0;
+    bool vViagemFaturada = false;
+    virtual QString memoRetorno() const = 0;
+    virtual void FormShow() = 0;
+    virtual void btn_EnviaClick() = 0;
+};
+
+// Hands the dispatched romaneios under key 14 of TALVO.CLAUSULA_IN (the master one of a
+// transshipment) to trip monitoring, one window each, when none of their notes is still in
+// emission and they were not handed over yet. A failure is logged and the next one goes.
+void enviarMonitoramentoViagem(double codigoEmpresa, const std::function<std::unique_ptr<MonitoramentoViagem>()>& criarJanela,
+                               const std::function<void(const QString&, const QColor&)>& log,
+                               db::Database* banco = nullptr);
+
+// The words of a coupon's status letter (TALVO_PDV.DESCRICAO_SITUACAO); on an error the
+// warning is shown and `descricao` keeps its value.
+void descricaoSituacaoPDV(const QString& situacao, QString& descricao, TTipoConexao tipoConexao,
+                          db::Database* pdv = nullptr);
 
 } // namespace talvo::edoc

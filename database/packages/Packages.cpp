@@ -90,6 +90,7 @@ void registerPackages()
         registerNumeroContrato(r);
         registerPkgItemEntrada(r);
         registerDataVigenciaNotaTecnica(r);
+        registerDescricaoSituacaoPdv(r);
     });
 }
 

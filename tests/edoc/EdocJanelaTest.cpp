@@ -28,6 +28,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <stdexcept>
+
 using namespace talvo;
 using namespace talvo::edoc;
 
@@ -822,4 +825,101 @@ TEST_F(JanelaEdoc, IntermediaryOfTheCategoryAndTheCardThroughTheSchema)
     EXPECT_FALSE(nfe.NFe.join(u'\n').contains(QStringLiteral("indIntermed"), Qt::CaseInsensitive));
     EXPECT_FALSE(nfe.NFe.contains(QStringLiteral("INCLUIRPARTE=YB")));
     EXPECT_TRUE(nfe.NFe.contains(QStringLiteral("INCLUIRPARTE=YA")));
+}
+
+namespace {
+
+// Records what the hand-over set and answers as the trip-monitoring service did.
+struct JanelaMonitoramento : MonitoramentoViagem {
+    std::vector<double>* enviados = nullptr;
+    bool falha = false;
+    QString memoRetorno() const override { return QStringLiteral("Viagem %1 registrada").arg(vSequencialRomaneio); }
+    void FormShow() override {}
+    void btn_EnviaClick() override
+    {
+        if (falha)
+            throw std::runtime_error("serviço indisponível");
+        enviados->push_back(vSequencialRomaneio);
+        vViagemFaturada = vSequencialRomaneio != 9034;
+    }
+};
+
+} // namespace
+
+// Only loads whose notes all left emission and that were not handed over yet go; a
+// transshipment hands over its master load.
+TEST_F(JanelaEdoc, TripMonitoringHandOverOfTheDispatchedLoads)
+{
+    executa(QStringLiteral("UPDATE talvo_ven.parametros SET utiliza_monitoramento_viagem = 1, layout_integracao = 'T' WHERE codigo_empresa = 1"));
+    const struct {
+        int romaneio;
+        const char* status;
+        int transbordo;
+        const char* notas; // situations of its notes
+    } cargas[] = {{9031, "NULL", 0, "II"}, {9032, "NULL", 0, "IG"}, {9033, "'A'", 0, "I"},
+                  {9034, "'0'", 0, "I"},   {9035, "'P'", 1, "I"},   {9037, "'1'", 0, "I"}};
+    int nota = 350;
+    for (const auto& c : cargas) {
+        executa(QStringLiteral("INSERT INTO talvo_ven.romaneio (sequencial_romaneio, codigo_empresa, status_monitoramento, transbordo_carga, "
+                               "sequencial_romaneio_mestre) VALUES (%1, 1, %2, %3, %4)")
+                    .arg(c.romaneio).arg(QLatin1String(c.status)).arg(c.transbordo).arg(c.transbordo ? QStringLiteral("9036") : QStringLiteral("NULL")));
+        for (const char* s = c.notas; *s; ++s, ++nota)
+            executa(QStringLiteral("INSERT INTO talvo_mat.nota_saida (sequencial_nota_saida, nota_saida, codigo_empresa, sequencial_romaneio, "
+                                   "situacao) VALUES (%1, %1, 1, %2, '%3')").arg(nota).arg(c.romaneio).arg(QLatin1Char(*s)));
+        executa(QStringLiteral("INSERT INTO talvo.clausula_in (chave, numero) VALUES (14, %1)").arg(c.romaneio));
+    }
+    // A load of a company without trip monitoring stays out.
+    executa(QStringLiteral("INSERT INTO talvo_ven.romaneio (sequencial_romaneio, codigo_empresa) VALUES (9038, 2)"));
+    executa(QStringLiteral("INSERT INTO talvo.clausula_in (chave, numero) VALUES (14, 9038)"));
+
+    std::vector<double> enviados;
+    QStringList linhas;
+    const auto log = [&](const QString& t, const QColor& cor) {
+        linhas << (cor == Qt::red ? QStringLiteral("red: ") : cor == Qt::black ? QString() : QStringLiteral("green: ")) + t;
+    };
+    enviarMonitoramentoViagem(1, [&] {
+        auto j = std::make_unique<JanelaMonitoramento>();
+        j->enviados = &enviados;
+        return std::unique_ptr<MonitoramentoViagem>(std::move(j));
+    }, log, db.get());
+    std::sort(enviados.begin(), enviados.end());
+    EXPECT_EQ(enviados, (std::vector<double>{9031, 9034, 9036}));
+    EXPECT_EQ(linhas.first(), QStringLiteral("Iniciando Integração"));
+    EXPECT_TRUE(linhas.contains(QStringLiteral("green: Envio da Integração Concluída!")));
+    EXPECT_TRUE(linhas.contains(QStringLiteral("green: Viagem 9031 registrada")));
+    EXPECT_TRUE(linhas.contains(QStringLiteral("red: Erro: Viagem 9034 registrada")));
+    EXPECT_EQ(linhas.count(QStringLiteral(" ")), 3);
+
+    // A failing window is logged per load and the others still go.
+    linhas.clear();
+    enviarMonitoramentoViagem(1, [&] {
+        auto j = std::make_unique<JanelaMonitoramento>();
+        j->enviados = &enviados;
+        j->falha = true;
+        return std::unique_ptr<MonitoramentoViagem>(std::move(j));
+    }, log, db.get());
+    EXPECT_EQ(linhas.filter(QStringLiteral("red: Falha ao enviar o integração da Viagem Monitoramento do Romaneio: ")).size(), 3);
+    EXPECT_TRUE(linhas.contains(QStringLiteral("red: Falha ao enviar o integração da Viagem Monitoramento do Romaneio: 9036. Erro: serviço indisponível")));
+}
+
+// The words of a coupon's status on the point-of-sale session; an error keeps the caller's text.
+TEST_F(JanelaEdoc, CouponStatusDescription)
+{
+    const struct {
+        const char* letra;
+        const char* texto;
+    } casos[] = {{"A", "Autorizada"}, {"B", "Não Transmitida"}, {"c", "Cancelada"}, {"X", ""}};
+    for (const auto& c : casos) {
+        QString descricao = QStringLiteral("anterior");
+        descricaoSituacaoPDV(QLatin1String(c.letra), descricao, TTipoConexao::tcDBE, db.get());
+        EXPECT_EQ(descricao, QString::fromUtf8(c.texto)) << c.letra;
+    }
+    ui::testing::ScriptedAnswerer respostas;
+    respostas.answerMessage(ui::mrOk);
+    QString descricao = QStringLiteral("anterior");
+    descricaoSituacaoPDV(QStringLiteral("A"), descricao, TTipoConexao::tcDBE, nullptr);
+    EXPECT_EQ(descricao, QStringLiteral("anterior"));
+    ASSERT_FALSE(respostas.messages().empty());
+    EXPECT_EQ(respostas.messages().back().text,
+              QStringLiteral("Ocorreu o seguinte erro ao buscar a situação da NFCe:Conexão do PDV não informada!"));
 }
