@@ -5,7 +5,9 @@
 #include "platform/db/Database.h"
 #include "platform/db/Field.h"
 #include "platform/db/Query.h"
+#include "platform/ui/Dialogs.h"
 
+#include <QColor>
 #include <QComboBox>
 #include <QDateTime>
 #include <QStandardItemModel>
@@ -498,6 +500,175 @@ QString retornaFormatoLayoutExportacao(double idLayout, db::Database* banco)
     q.ParamByName(QStringLiteral("ID"))->SetAsFloat(idLayout);
     q.Open();
     return q.Eof() ? QString() : q.Fields()[0]->AsString();
+}
+
+namespace {
+
+QDate vigencia(db::Database& banco, const QString& nota, const QString& modelo, const QString& ambiente, double versao,
+               double codigoEmpresa)
+{
+    db::Query q;
+    q.SetDatabase(&banco);
+    q.SQL().setLines({QStringLiteral("SELECT talvo_pdv.datavigencianotatecnica(:CODTECNICO, :EMPRESA, :MODELO_DOCUMENTO, "
+                                     ":VERSAO, :AMBIENTE) AS DATA_VIGENCIA FROM DUAL")});
+    q.ParamByName(QStringLiteral("CODTECNICO"))->SetAsString(nota);
+    q.ParamByName(QStringLiteral("EMPRESA"))->SetAsFloat(codigoEmpresa);
+    q.ParamByName(QStringLiteral("MODELO_DOCUMENTO"))->SetAsString(modelo);
+    q.ParamByName(QStringLiteral("VERSAO"))->SetAsFloat(versao);
+    q.ParamByName(QStringLiteral("AMBIENTE"))->SetAsString(ambiente);
+    q.Open();
+    if (q.Eof() || q.FieldByName(QStringLiteral("DATA_VIGENCIA"))->IsNull())
+        return {};
+    return q.FieldByName(QStringLiteral("DATA_VIGENCIA"))->AsDateTime().date();
+}
+
+QString texto(db::Database& banco, const QString& sql, int idNota)
+{
+    db::Query q;
+    q.SetDatabase(&banco);
+    q.SQL().setLines({sql});
+    q.ParamByName(QStringLiteral("NOTA"))->SetAsInteger(idNota);
+    q.Open();
+    return q.Eof() ? QString() : q.Fields()[0]->AsString().trimmed();
+}
+
+} // namespace
+
+QDate consultaDataVigenciaNotaTecnica(const QString& nota, const QString& modelo, const QString& ambiente,
+                                      double versao, double codigoEmpresa, db::Database* banco)
+{
+    return vigencia(banco ? *banco : frame::Data_Base(), nota, modelo, ambiente, versao, codigoEmpresa);
+}
+
+QDate dataVigenciaNotaTecnicaPDV(const QString& nota, const QString& modelo, const QString& ambiente, double versao,
+                                 double codigoEmpresa, TTipoConexao tipoConexao, db::Database* pdv)
+{
+    return vigencia(conexaoPDV(tipoConexao, pdv), nota, modelo, ambiente, versao, codigoEmpresa);
+}
+
+QDate dataVigenciaNotaTecnica(const QString& nota, double versao, double idMdfe, const QString& ambienteCaption,
+                              db::Database* informado)
+{
+    db::Database& banco = informado ? *informado : frame::Data_Base();
+    db::Query q;
+    q.SetDatabase(&banco);
+    q.SQL().setLines({QStringLiteral("SELECT CODIGO_EMPRESA, NVL(MODELO_CODIGO_DOCUMENTO, '58') MODELO FROM TALVO_FIS.MDFE"),
+                      QStringLiteral(" WHERE ID_MDFE = :ID_MDFE")});
+    q.ParamByName(QStringLiteral("ID_MDFE"))->SetAsFloat(idMdfe);
+    q.Open();
+    if (q.Eof())
+        return QDate(2021, 1, 1);
+    const QString letra = ambienteCaption.trimmed().isEmpty() ? QStringLiteral("P") : ambienteCaption.trimmed().left(1);
+    return vigencia(banco, nota, q.FieldByName(QStringLiteral("MODELO"))->AsString(), letra, versao,
+                    q.FieldByName(QStringLiteral("CODIGO_EMPRESA"))->AsFloat());
+}
+
+bool notaTecnicaVigente(const QString& nota, double versao, double idMdfe, const QString& ambienteCaption,
+                        db::Database* informado)
+{
+    db::Database& banco = informado ? *informado : frame::Data_Base();
+    db::Query q;
+    q.SetDatabase(&banco);
+    q.SQL().setLines({QStringLiteral("SELECT SYSDATE FROM DUAL")});
+    q.Open();
+    return notaTecnicaVigente(dataVigenciaNotaTecnica(nota, versao, idMdfe, ambienteCaption, &banco),
+                              q.Fields()[0]->AsDateTime().date());
+}
+
+bool notaTecnica2021001Vigente(double idMdfe, const QString& ambienteCaption, db::Database* banco)
+{
+    return notaTecnicaVigente(QStringLiteral("2021.001"), 1.01, idMdfe, ambienteCaption, banco);
+}
+
+QString modeloDocumentoNFe(int idNota, db::Database* banco)
+{
+    const QString m = texto(banco ? *banco : frame::Data_Base(),
+                            QStringLiteral("SELECT M.CODIGO FROM TALVO_NFE.NOTA_FISCAL N, TALVO_FIS.MODELO_DOCUMENTO_EFD M "
+                                           "WHERE N.ID_NOTA_FISCAL = :NOTA AND M.ID_MODELO_DOCUMENTO_EFD = N.ID_MODELO_DOCUMENTO_EFD"),
+                            idNota);
+    return m.isEmpty() ? QStringLiteral("55") : m;
+}
+
+QString retornaCNPJIntermediadorNFe(int idNota, db::Database* banco)
+{
+    return texto(banco ? *banco : frame::Data_Base(),
+                 QStringLiteral("SELECT C.CNPJ_INTERMEDIADOR FROM TALVO_NFE.NOTA_FISCAL N, TALVO_VEN.CATEGORIA_PEDIDO C "
+                                "WHERE N.ID_NOTA_FISCAL = :NOTA AND C.SEQUENCIAL_CATEGORIA_PEDIDO = N.CATEGORIA"),
+                 idNota);
+}
+
+QString retornaPerfilNFe(int idNota, db::Database* banco)
+{
+    return texto(banco ? *banco : frame::Data_Base(),
+                 QStringLiteral("SELECT C.IDENTIFICACAO_PERFIL FROM TALVO_NFE.NOTA_FISCAL N, TALVO_VEN.CATEGORIA_PEDIDO C "
+                                "WHERE N.ID_NOTA_FISCAL = :NOTA AND C.SEQUENCIAL_CATEGORIA_PEDIDO = N.CATEGORIA"),
+                 idNota);
+}
+
+void enviarMonitoramentoViagem(double codigoEmpresa, const std::function<std::unique_ptr<MonitoramentoViagem>()>& criarJanela,
+                               const std::function<void(const QString&, const QColor&)>& log, db::Database* informado)
+{
+    db::Query q;
+    q.SetDatabase(informado ? informado : &frame::Data_Base());
+    q.SQL().setLines(
+        {QStringLiteral("SELECT NVL(P.UTILIZA_MONITORAMENTO_VIAGEM, 0) UTILIZA_MONITORAMENTO_VIAGEM,"),
+         QStringLiteral("       DECODE(R.TRANSBORDO_CARGA, 1, R.SEQUENCIAL_ROMANEIO_MESTRE, R.SEQUENCIAL_ROMANEIO) SEQUENCIAL_ROMANEIO,"),
+         QStringLiteral("       NVL(R.TRANSBORDO_CARGA, 0) POSSUI_ROMANEIO_TRANSBORDO,"),
+         QStringLiteral("       (SELECT COUNT(*) FROM TALVO_MAT.NOTA_SAIDA NS WHERE NS.SEQUENCIAL_ROMANEIO = R.SEQUENCIAL_ROMANEIO"),
+         QStringLiteral("           AND NVL(NS.SITUACAO, 'G') = 'G') POSSUI_NOTA_PENDENTES,"),
+         QStringLiteral("       (SELECT COUNT(*) FROM TALVO_MAT.NOTA_SAIDA NS WHERE NS.SEQUENCIAL_ROMANEIO = R.SEQUENCIAL_ROMANEIO"),
+         QStringLiteral("           AND NS.SITUACAO = 'I') POSSUI_NOTA_APROVADAS,"),
+         QStringLiteral("       NVL(R.STATUS_MONITORAMENTO, 'P') STATUS_MONITORAMENTO"),
+         QStringLiteral("  FROM TALVO_VEN.ROMANEIO R, TALVO_VEN.PARAMETROS P"),
+         QStringLiteral(" WHERE R.SEQUENCIAL_ROMANEIO IN (SELECT NUMERO FROM TALVO.CLAUSULA_IN WHERE CHAVE = 14)"),
+         QStringLiteral("   AND P.CODIGO_EMPRESA = R.CODIGO_EMPRESA AND P.UTILIZA_MONITORAMENTO_VIAGEM = 1"),
+         QStringLiteral("   AND P.LAYOUT_INTEGRACAO IN ('T', 'A')")});
+    q.Open();
+    if (!q.Eof())
+        log(QStringLiteral("Iniciando Integração"), Qt::black);
+    const QColor verde(0, 128, 0);
+    for (q.First(); !q.Eof(); q.Next()) {
+        const QString romaneio = q.FieldByName(QStringLiteral("SEQUENCIAL_ROMANEIO"))->AsString();
+        try {
+            const QString status = q.FieldByName(QStringLiteral("STATUS_MONITORAMENTO"))->AsString().trimmed();
+            if (q.FieldByName(QStringLiteral("UTILIZA_MONITORAMENTO_VIAGEM"))->AsInteger() != 1
+                || q.FieldByName(QStringLiteral("POSSUI_NOTA_PENDENTES"))->AsFloat() > 0
+                || (status != QLatin1String("P") && status != QLatin1String("0")))
+                continue;
+            log(QStringLiteral(" "), Qt::black);
+            std::unique_ptr<MonitoramentoViagem> janela = criarJanela();
+            janela->vCodigoEmpresa = codigoEmpresa;
+            janela->vSequencialRomaneio = q.FieldByName(QStringLiteral("SEQUENCIAL_ROMANEIO"))->AsFloat();
+            janela->FormShow();
+            janela->btn_EnviaClick();
+            if (janela->vViagemFaturada) {
+                log(QStringLiteral("Envio da Integração Concluída!"), verde);
+                log(janela->memoRetorno(), verde);
+            } else {
+                log(QStringLiteral("Erro: ") + janela->memoRetorno(), Qt::red);
+            }
+        } catch (const std::exception& e) {
+            log(QStringLiteral("Falha ao enviar o integração da Viagem Monitoramento do Romaneio: ") + romaneio
+                    + QStringLiteral(". Erro: ") + QString::fromUtf8(e.what()),
+                Qt::red);
+        }
+    }
+}
+
+void descricaoSituacaoPDV(const QString& situacao, QString& descricao, TTipoConexao tipoConexao, db::Database* pdv)
+{
+    try {
+        db::Query q;
+        q.SetDatabase(&conexaoPDV(tipoConexao, pdv));
+        q.SQL().setLines({QStringLiteral("SELECT SUBSTR(TALVO_PDV.DESCRICAO_SITUACAO(:SITUACAO),1,100) DESCRICAO_SITUACAO"),
+                          QStringLiteral("  FROM DUAL")});
+        q.ParamByName(QStringLiteral("SITUACAO"))->SetAsString(situacao);
+        q.Open();
+        descricao = q.FieldByName(QStringLiteral("DESCRICAO_SITUACAO"))->AsString();
+    } catch (const std::exception& e) {
+        ui::MessageDlg(QStringLiteral("Ocorreu o seguinte erro ao buscar a situação da NFCe:") + QString::fromUtf8(e.what()),
+                       ui::mtWarning, {ui::mbOK});
+    }
 }
 
 } // namespace talvo::edoc

@@ -13,7 +13,9 @@
 #include <QVariant>
 
 #include <functional>
+#include <memory>
 
+class QColor;
 class QComboBox;
 
 namespace talvo::db {
@@ -150,5 +152,52 @@ double empresaNotaFiscal(double idNota, db::Database* banco = nullptr);
 
 // FORMATO of an export file layout; empty when there is none.
 QString retornaFormatoLayoutExportacao(double idLayout, db::Database* banco = nullptr);
+
+// Technical-note validity (TALVO_PDV.DATAVIGENCIANOTATECNICA): the date a note is in force
+// from for a model and environment letter; invalid when the note is not registered.
+QDate consultaDataVigenciaNotaTecnica(const QString& nota, const QString& modelo, const QString& ambiente,
+                                      double versao, double codigoEmpresa, db::Database* banco = nullptr);
+// The same on the point-of-sale session.
+QDate dataVigenciaNotaTecnicaPDV(const QString& nota, const QString& modelo, const QString& ambiente, double versao,
+                                 double codigoEmpresa, TTipoConexao tipoConexao, db::Database* pdv = nullptr);
+// For an MDF-e: its company and model ("58" when empty), the environment caption's first
+// letter ("P" when empty); 01/01/2021 when the MDF-e does not exist.
+QDate dataVigenciaNotaTecnica(const QString& nota, double versao, double idMdfe, const QString& ambienteCaption,
+                              db::Database* banco = nullptr);
+// Whether a technical note is in force for an MDF-e (its start read as above, against the
+// server's date); notaTecnica2021001Vigente asks for "2021.001", version 1.01.
+bool notaTecnicaVigente(const QString& nota, double versao, double idMdfe, const QString& ambienteCaption,
+                        db::Database* banco = nullptr);
+bool notaTecnica2021001Vigente(double idMdfe, const QString& ambienteCaption, db::Database* banco = nullptr);
+// Model code of the NF-e's EFD document model; "55" when it has none.
+QString modeloDocumentoNFe(int idNota, db::Database* banco = nullptr);
+// Intermediary CNPJ and profile id of the NF-e's invoicing category; empty when none.
+QString retornaCNPJIntermediadorNFe(int idNota, db::Database* banco = nullptr);
+QString retornaPerfilNFe(int idNota, db::Database* banco = nullptr);
+
+// The trip-monitoring window as the hand-over drives it: filled, shown and sent without
+// being displayed; `vViagemFaturada` says whether the trip went through.
+class MonitoramentoViagem {
+public:
+    virtual ~MonitoramentoViagem() = default;
+    double vCodigoEmpresa = 0;
+    double vSequencialRomaneio = 0;
+    bool vViagemFaturada = false;
+    virtual QString memoRetorno() const = 0;
+    virtual void FormShow() = 0;
+    virtual void btn_EnviaClick() = 0;
+};
+
+// Hands the dispatched romaneios under key 14 of TALVO.CLAUSULA_IN (the master one of a
+// transshipment) to trip monitoring, one window each, when none of their notes is still in
+// emission and they were not handed over yet. A failure is logged and the next one goes.
+void enviarMonitoramentoViagem(double codigoEmpresa, const std::function<std::unique_ptr<MonitoramentoViagem>()>& criarJanela,
+                               const std::function<void(const QString&, const QColor&)>& log,
+                               db::Database* banco = nullptr);
+
+// The words of a coupon's status letter (TALVO_PDV.DESCRICAO_SITUACAO); on an error the
+// warning is shown and `descricao` keeps its value.
+void descricaoSituacaoPDV(const QString& situacao, QString& descricao, TTipoConexao tipoConexao,
+                          db::Database* pdv = nullptr);
 
 } // namespace talvo::edoc

@@ -1,4 +1,5 @@
 #include "edoc/U_eDocTX2Banco.h"
+#include "edoc/U_eDocServicos.h"
 
 #include "frame/U_DataModule_Library.h"
 #include "platform/db/Database.h"
@@ -168,7 +169,9 @@ std::vector<LinhaTX2> FonteTX2NFeBanco::cabecalho(int idNota)
         {"indFinal_B25a", "CASE WHEN NVL(c.consumidor_final, NVL(d.consumidor_final, 0)) = 1 OR d.uf = 'EX' OR " + ieIsento
                               + " THEN 1 ELSE 0 END"},
         {"indPres_B25b", "DECODE(v.finalidade, 2, 0, 3, 0, 9)"},
-        {"indIntermed_b25c", "DECODE(v.finalidade, 2, NULL, 3, NULL, 0)"},
+        // A sale through a marketplace: the note's category names the intermediary.
+        {"indIntermed_b25c", "DECODE(v.finalidade, 2, NULL, 3, NULL, CASE WHEN EXISTS (SELECT 1 FROM TALVO_VEN.CATEGORIA_PEDIDO ci "
+                             "WHERE ci.sequencial_categoria_pedido = n.categoria AND ci.cnpj_intermediador IS NOT NULL) THEN 1 ELSE 0 END)"},
         {"procEmi_B26", "0"},
         {"verProc_B27", "'TALVO'"},
         {"CNPJ_C02", "talvo.so_numero(NVL(e.cnpj, e.cgc))"},
@@ -558,10 +561,21 @@ void gerarAutXmlTX2NFe(db::Database* banco, QStringList& alvo, int idNota)
                   QStringLiteral("  FROM TALVO_NFE.AUTORIZADO_XML a, TALVO_NFE.NOTA_FISCAL n"),
                   QStringLiteral(" WHERE a.codigo_empresa = n.codigo_empresa AND n.id_nota_fiscal = :id_nota ORDER BY a.ordem")},
                  {{QStringLiteral("id_nota"), idNota}});
-    for (const LinhaTX2& l : leitores) {
-        alvo << QStringLiteral("INCLUIRPARTE=AUTXML");
-        escreverTagsTX2(alvo, l);
-        alvo << QStringLiteral("SALVARPARTE=AUTXML");
+    // Then the parties the note itself names: a 14-digit document is a CNPJ, a shorter one a CPF.
+    const std::vector<LinhaTX2> daNota = linhasDe(
+        banco,
+        {QStringLiteral("SELECT CASE WHEN LENGTH(TALVO.SO_NUMERO(e.cpf_cnpj)) = 14 THEN TALVO.SO_NUMERO(e.cpf_cnpj) END \"CNPJ_GA02\","),
+         QStringLiteral("       CASE WHEN LENGTH(TALVO.SO_NUMERO(e.cpf_cnpj)) < 14 THEN TALVO.SO_NUMERO(e.cpf_cnpj) END \"CPF_GA03\", 0 \"chave\""),
+         QStringLiteral("  FROM TALVO_NFE.NOTA_FISCAL_AUTORIZA_XML a, TALVO_VEN.ENTIDADE e"),
+         QStringLiteral(" WHERE a.id_nota_fiscal = :id_nota AND e.id_entidade = a.id_entidade"),
+         QStringLiteral(" ORDER BY a.id_nota_fiscal_autoriza_xml")},
+        {{QStringLiteral("id_nota"), idNota}});
+    for (const std::vector<LinhaTX2>* grupo : {&leitores, &daNota}) {
+        for (const LinhaTX2& l : *grupo) {
+            alvo << QStringLiteral("INCLUIRPARTE=AUTXML");
+            escreverTagsTX2(alvo, l);
+            alvo << QStringLiteral("SALVARPARTE=AUTXML");
+        }
     }
 }
 
@@ -601,31 +615,69 @@ void gerarCombustivelTX2NFe(db::Database* banco, QStringList& alvo, int idNota, 
                  {{QStringLiteral("id_nota"), idNota}, {QStringLiteral("id_item"), idItem}}));
 }
 
-// Payment (YA): nothing paid on adjustments, returns and incoming notes; bank slips when the
-// note has duplicates; otherwise cash. The intermediary (YB) only goes with indIntermed 1.
+// Payment (YA): the order's card payment when the checkout service reported one; otherwise
+// nothing paid (90) on notes of another purpose, "other" (99) on incoming notes, and on
+// normal outgoing notes the form of their receivable kind. The intermediary (YB) only goes
+// with indIntermed 1.
 QString gerarPagamentoTX2NFe(db::Database* banco, QStringList& alvo, int idNota, const QString& ambiente)
 {
-    const std::vector<LinhaTX2> pagamentos = linhasDe(
+    const QMap<QString, QVariant> nota{{QStringLiteral("id_nota"), idNota}};
+    // The order's latest card event stands for its payment: paid, found or captured.
+    std::vector<LinhaTX2> cartoes = linhasDe(
         banco,
-        {QStringLiteral("SELECT CASE WHEN v.finalidade IN (3, 4) OR v.tipo_documento = 0 OR NVL(v.vnf, 0) = 0 THEN '90'"),
-         QStringLiteral("            WHEN EXISTS (SELECT 1 FROM TALVO_NFE.VW_FATURA2 f WHERE f.id_nota_fiscal = v.id_nota_fiscal AND f.vdup > 0) THEN '15'"),
-         QStringLiteral("            ELSE '01' END \"TPAG_YA02\","),
-         QStringLiteral("       CASE WHEN v.finalidade IN (3, 4) OR v.tipo_documento = 0 THEN '0.00'"),
-         QStringLiteral("            ELSE TO_CHAR(NVL(v.vnf, 0), 'FM9999999999990.00') END \"VPAG_YA03\","),
-         QStringLiteral("       v.id_nota_fiscal \"id_nota\""),
-         QStringLiteral("  FROM TALVO_NFE.VW_NFE2 v WHERE v.id_nota_fiscal = :id_nota")},
-        {{QStringLiteral("id_nota"), idNota}});
-    const std::vector<LinhaTX2> dados =
-        linhasDe(banco, {QStringLiteral("SELECT n.tipo_documento, SYSDATE FROM TALVO_NFE.NOTA_FISCAL n WHERE n.id_nota_fiscal = :id_nota")},
-                 {{QStringLiteral("id_nota"), idNota}});
+        {QStringLiteral("SELECT '03' \"TPAG_YA02\", TO_CHAR(NVL(v.vnf, 0), 'FM9999999999990.00') \"VPAG_YA03\","),
+         QStringLiteral("       '2' \"TPINTEGRA_YA04A\", h.bandeira \"TBAND_YA06\", h.codigo_autorizacao \"CAUT_YA07\","),
+         QStringLiteral("       '0.00' \"VTROCO_YA09\", v.id_nota_fiscal \"id_nota\""),
+         QStringLiteral("  FROM TALVO_NFE.VW_NFE2 v, TALVO_NFE.NOTA_FISCAL n, TALVO_MAT.NOTA_SAIDA ns,"),
+         QStringLiteral("       TALVO_VEN.HISTORICO_TRANSACAO_CARTAO h"),
+         QStringLiteral(" WHERE v.id_nota_fiscal = :id_nota AND n.id_nota_fiscal = v.id_nota_fiscal"),
+         QStringLiteral("   AND n.origem = 'NS' AND n.tipo_documento = 1 AND NVL(v.finalidade, 1) = 1"),
+         QStringLiteral("   AND ns.sequencial_nota_saida = n.sequencial_nota"),
+         QStringLiteral("   AND h.id_historico_transacao_cartao = (SELECT MAX(h2.id_historico_transacao_cartao)"),
+         QStringLiteral("          FROM TALVO_VEN.HISTORICO_TRANSACAO_CARTAO h2 WHERE h2.sequencial_pedido = ns.sequencial_pedido)"),
+         QStringLiteral("   AND h.operacao IN ('P', 'F', 'V')")},
+        nota);
+    for (LinhaTX2& l : cartoes) {
+        const int i = l.nomes.indexOf(QStringLiteral("TBAND_YA06"));
+        l.valores[i] = bandeiraCartaoNFe(l.valores.value(i).toString().trimmed());
+    }
+    const bool cartao = !cartoes.empty();
+    const std::vector<LinhaTX2> pagamentos = cartao ? cartoes : linhasDe(
+        banco,
+        {QStringLiteral("SELECT x.tpag \"TPAG_YA02\","),
+         QStringLiteral("       DECODE(x.tpag, '90', '0.00', TO_CHAR(NVL(x.vnf, 0), 'FM9999999999990.00')) \"VPAG_YA03\","),
+         QStringLiteral("       x.id_nota_fiscal \"id_nota\""),
+         QStringLiteral("  FROM (SELECT v.id_nota_fiscal, v.vnf,"),
+         QStringLiteral("               CASE WHEN NVL(v.finalidade, 1) <> 1 THEN '90'"),
+         QStringLiteral("                    WHEN v.tipo_documento = 0 THEN '99'"),
+         // The collection type of the note's receivable kind.
+         QStringLiteral("                    ELSE DECODE((SELECT ec.tipo FROM TALVO_NFE.NOTA_FISCAL n, TALVO_MAT.NOTA_SAIDA ns,"),
+         QStringLiteral("                                        TALVO_FIN.ESPECIE_COBRANCA ec"),
+         QStringLiteral("                                  WHERE n.id_nota_fiscal = v.id_nota_fiscal AND n.origem = 'NS'"),
+         QStringLiteral("                                    AND ns.sequencial_nota_saida = n.sequencial_nota"),
+         QStringLiteral("                                    AND ec.id_especie_cobranca = ns.id_especie_cobranca),"),
+         QStringLiteral("                                'AV', '01', 'CH', '02', 'CA', '05', 'CO', '15', '99') END tpag"),
+         QStringLiteral("          FROM TALVO_NFE.VW_NFE2 v WHERE v.id_nota_fiscal = :id_nota) x")},
+        nota);
+    // The intermediary's row only when the note says one took part.
+    std::optional<LinhaTX2> intermediador;
+    const QString cnpjIntermediador = retornaCNPJIntermediadorNFe(idNota, banco);
+    if (intermediadorEnviado(alvo) == QLatin1String("1") && !cnpjIntermediador.isEmpty())
+        intermediador = LinhaTX2{{QStringLiteral("CNPJ_YB02"), QStringLiteral("idCadIntTran_YB03"), QStringLiteral("0 chave")},
+                                 {cnpjIntermediador, retornaPerfilNFe(idNota, banco), 0}};
+    const std::vector<LinhaTX2> dados = linhasDe(
+        banco, {QStringLiteral("SELECT n.tipo_documento, SYSDATE, n.codigo_empresa FROM TALVO_NFE.NOTA_FISCAL n WHERE n.id_nota_fiscal = :id_nota")},
+        nota);
     ContextoPagamentoNFe c;
-    // Technical note 2020.006 (payment codes 16 to 19, the intermediary) in force in both environments.
-    c.vigencia = QDate(2021, 4, 5);
     c.hoje = QDate::currentDate();
     c.dataServidor = dados.empty() ? c.hoje : dados.front().valores.value(1).toDate();
-    c.ambiente = ambiente;
+    c.ambiente = ambiente.trimmed().isEmpty() ? QStringLiteral("P") : ambiente.trimmed();
     c.notaSaida = dados.empty() || dados.front().valores.value(0).toString() == QLatin1String("1");
-    return gerarTagsPagamentoNFe(alvo, false, pagamentos, std::nullopt, c);
+    // Technical note 2020.006 brought the payment codes 16 to 19 and the intermediary.
+    c.vigencia = consultaDataVigenciaNotaTecnica(QStringLiteral("2020.006"), modeloDocumentoNFe(idNota, banco),
+                                                 c.ambiente.left(1), 1,
+                                                 dados.empty() ? 0 : dados.front().valores.value(2).toDouble(), banco);
+    return gerarTagsPagamentoNFe(alvo, cartao, pagamentos, intermediador, c);
 }
 
 void FonteTX2NFeBanco::autXml(QStringList& alvo, int idNota)

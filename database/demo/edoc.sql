@@ -59,3 +59,10 @@ INSERT INTO talvo_fin.relacionamento_titulo_receber (id_relacionamento_titulo_re
 INSERT INTO talvo_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, origem, sequencial_nota, tipo_documento, especie, serie, numero_documento, data_emissao, data_saida_entrada, id_entidade_dest, sequencial_transportadora, valor_total, situacao, forma_emissao, emitente, chave_acesso, usuario_criacao, data_criacao) VALUES (3010, 1, 'NS', 143, 1, 'NFE', '1', 3010, TO_DATE('16/12/2026 10:30:00', 'DD/MM/YYYY HH24:MI:SS'), TO_DATE('16/12/2026 11:00:00', 'DD/MM/YYYY HH24:MI:SS'), 1, 1, 12050.00, 'D', '1', 0, NULL, 'TALVO', TO_DATE('16/12/2026', 'DD/MM/YYYY'));
 -- 3001 is numbered and waits to be sent: the host's document window opens on it.
 UPDATE talvo_nfe.nota_fiscal SET chave_acesso = '50261212345678000195550010000030011000030015' WHERE id_nota_fiscal = 3001;
+
+-- Technical note 2020.006 (payment codes 16 to 19, the intermediary) for NF-e and NFC-e,
+-- in force for every company since April 2021 in both environments.
+INSERT INTO talvo_pdv.nota_tecnica_vigencia (codigo_nota_tecnica, versao, modelo_documento, ambiente, codigo_empresa, data_vigencia) VALUES ('2020.006', 1, '55', 'P', NULL, TO_DATE('05/04/2021', 'DD/MM/YYYY'));
+INSERT INTO talvo_pdv.nota_tecnica_vigencia (codigo_nota_tecnica, versao, modelo_documento, ambiente, codigo_empresa, data_vigencia) VALUES ('2020.006', 1, '55', 'H', NULL, TO_DATE('05/04/2021', 'DD/MM/YYYY'));
+INSERT INTO talvo_pdv.nota_tecnica_vigencia (codigo_nota_tecnica, versao, modelo_documento, ambiente, codigo_empresa, data_vigencia) VALUES ('2020.006', 1, '65', 'P', NULL, TO_DATE('05/04/2021', 'DD/MM/YYYY'));
+INSERT INTO talvo_pdv.nota_tecnica_vigencia (codigo_nota_tecnica, versao, modelo_documento, ambiente, codigo_empresa, data_vigencia) VALUES ('2020.006', 1, '65', 'H', NULL, TO_DATE('05/04/2021', 'DD/MM/YYYY'));

@@ -14,6 +14,8 @@ void registerPkgInconsistenciaContabil(oracle::Registry& registry);
 void registerPkgTituloPagar(oracle::Registry& registry);
 void registerPkgTituloReceber(oracle::Registry& registry);
 void registerPkgProdutoOrigemCombustivel(oracle::Registry& registry);
+void registerDataVigenciaNotaTecnica(oracle::Registry& registry);
+void registerDescricaoSituacaoPdv(oracle::Registry& registry);
 void registerPkgItemNotaServico(oracle::Registry& registry);
 void registerPkgFinanceiro(oracle::Registry& registry);
 void registerPkgContaContabil(oracle::Registry& registry);

@@ -90,6 +90,8 @@ void registerPackages()
         registerValorIpi(r);
         registerNumeroContrato(r);
         registerPkgItemEntrada(r);
+        registerDataVigenciaNotaTecnica(r);
+        registerDescricaoSituacaoPdv(r);
     });
 }
 

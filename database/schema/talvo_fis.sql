@@ -350,6 +350,7 @@ CREATE TABLE talvo_fis.mdfe (
   numero_mdfe              NUMBER(10),
   situacao_mdfe            VARCHAR2(1),
   informacao_complementar  VARCHAR2(4000),
+  modelo_codigo_documento  VARCHAR2(2),
   CONSTRAINT pk_mdfe PRIMARY KEY (id_mdfe)
 );
 

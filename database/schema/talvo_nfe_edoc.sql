@@ -176,3 +176,11 @@ CREATE TABLE talvo_nfe.autorizado_xml (
   cpf             VARCHAR2(11),
   CONSTRAINT pk_autorizado_xml PRIMARY KEY (codigo_empresa, ordem)
 );
+
+-- Parties authorised to download the XML of one note (autXML), besides the company's own.
+CREATE TABLE talvo_nfe.nota_fiscal_autoriza_xml (
+  id_nota_fiscal_autoriza_xml  NUMBER(12) NOT NULL,
+  id_nota_fiscal               NUMBER(12) NOT NULL,
+  id_entidade                  NUMBER(10) NOT NULL,
+  CONSTRAINT pk_nota_fiscal_autoriza_xml PRIMARY KEY (id_nota_fiscal_autoriza_xml)
+);

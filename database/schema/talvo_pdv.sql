@@ -52,3 +52,15 @@ CREATE TABLE talvo_pdv.pdv_log_tipo_emissao (
   CONSTRAINT pk_pdv_log_tipo_emissao PRIMARY KEY (id_pdv_log_tipo_emissao)
 );
 CREATE SEQUENCE talvo_pdv.sq_pdv_log_tipo_emissao START WITH 1;
+
+-- From which date a technical note of the tax authority is in force for a document
+-- model and environment ('P' production, 'H' homologation); CODIGO_EMPRESA empty for
+-- every company, a company's own row prevails. Read by TALVO_PDV.DATAVIGENCIANOTATECNICA.
+CREATE TABLE talvo_pdv.nota_tecnica_vigencia (
+  codigo_nota_tecnica  VARCHAR2(10) NOT NULL,
+  versao               NUMBER(6,2) NOT NULL,
+  modelo_documento     VARCHAR2(2) NOT NULL,
+  ambiente             VARCHAR2(1) NOT NULL,
+  codigo_empresa       NUMBER(4),
+  data_vigencia        DATE NOT NULL
+);

@@ -87,6 +87,8 @@ CREATE TABLE talvo_ven.categoria_pedido (
   informar_ref_nfe              NUMBER(1) DEFAULT 0,
   categoria_default              NUMBER(1) DEFAULT 0,
   gera_estorno_deb_ind_devolucao NUMBER(1) DEFAULT 0,
+  cnpj_intermediador             VARCHAR2(14),  -- the marketplace that sold, for the NF-e's infIntermed
+  identificacao_perfil           VARCHAR2(60),
   CONSTRAINT pk_categoria_pedido PRIMARY KEY (sequencial_categoria_pedido)
 );
 

@@ -7,6 +7,8 @@
 #include "database/packages/Packages.h"
 #include "frame/U_RotinasBanco.h"
 #include "edoc/U_eDoc.h"
+#include "edoc/U_eDocServicos.h"
+#include "edoc/U_eDocTX2Banco.h"
 #include "platform/db/Database.h"
 #include "platform/db/Field.h"
 #include "platform/db/Query.h"
@@ -25,6 +27,9 @@
 #include <QTextEdit>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <stdexcept>
 
 using namespace talvo;
 using namespace talvo::edoc;
@@ -661,4 +666,260 @@ TEST_F(JanelaEdoc, CertificatePanelOnEntry)
     EXPECT_EQ(respostas.messages().back().text,
               QStringLiteral("Não foi possível localizar o certificado digital. Favor verifique o cadastro no Manager eDoc!\r"
                              "EspdManCertificadoException Certificado não cadastrado"));
+}
+
+// The validity of a technical note: the company's own row before the one for all, by
+// model, environment and version; an MDF-e's own company and model.
+TEST_F(JanelaEdoc, TechnicalNoteValidityByCompanyModelAndEnvironment)
+{
+    executa(QStringLiteral("INSERT INTO talvo_pdv.nota_tecnica_vigencia (codigo_nota_tecnica, versao, modelo_documento, ambiente, "
+                           "codigo_empresa, data_vigencia) VALUES ('2020.006', 1, '55', 'P', 1, TO_DATE('01/06/2021', 'DD/MM/YYYY'))"));
+    executa(QStringLiteral("INSERT INTO talvo_pdv.nota_tecnica_vigencia (codigo_nota_tecnica, versao, modelo_documento, ambiente, "
+                           "codigo_empresa, data_vigencia) VALUES ('2022.001', 1, '58', 'P', NULL, TO_DATE('01/02/2022', 'DD/MM/YYYY'))"));
+    const struct {
+        const char* modelo;
+        const char* ambiente;
+        double versao;
+        double empresa;
+        QDate esperada;
+    } casos[] = {
+        {"55", "P", 1, 1, QDate(2021, 6, 1)},  {"55", "P", 1, 2, QDate(2021, 4, 5)}, {"55", "H", 1, 1, QDate(2021, 4, 5)},
+        {"65", "P", 1, 1, QDate(2021, 4, 5)},  {"57", "P", 1, 1, QDate()},           {"55", "P", 2, 1, QDate()},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.modelo) + c.ambiente + std::to_string(c.versao) + std::to_string(c.empresa));
+        EXPECT_EQ(consultaDataVigenciaNotaTecnica(QStringLiteral("2020.006"), QLatin1String(c.modelo), QLatin1String(c.ambiente),
+                                                  c.versao, c.empresa, db.get()),
+                  c.esperada);
+        EXPECT_EQ(dataVigenciaNotaTecnicaPDV(QStringLiteral("2020.006"), QLatin1String(c.modelo), QLatin1String(c.ambiente),
+                                             c.versao, c.empresa, TTipoConexao::tcDBE, db.get()),
+                  c.esperada);
+    }
+    EXPECT_EQ(dataVigenciaNotaTecnica(QStringLiteral("2022.001"), 1, 3020, QString(), db.get()), QDate(2021, 1, 1));
+    executa(QStringLiteral("INSERT INTO talvo_fis.mdfe (id_mdfe, codigo_empresa, numero_mdfe, situacao_mdfe) VALUES (3020, 1, 3020, 'D')"));
+    EXPECT_EQ(dataVigenciaNotaTecnica(QStringLiteral("2022.001"), 1, 3020, QString(), db.get()), QDate(2022, 2, 1));
+    EXPECT_EQ(dataVigenciaNotaTecnica(QStringLiteral("2022.001"), 1, 3020, QStringLiteral("Homologação"), db.get()), QDate());
+    EXPECT_TRUE(notaTecnicaVigente(QStringLiteral("2022.001"), 1, 3020, QString(), db.get()));
+    // Exactly 01/01/2021 (also what a missing MDF-e gives) is not in force, nor a start after today.
+    EXPECT_FALSE(notaTecnicaVigente(QStringLiteral("2022.001"), 1, 3099, QString(), db.get()));
+    executa(QStringLiteral("UPDATE talvo_pdv.nota_tecnica_vigencia SET data_vigencia = TO_DATE('01/01/2021', 'DD/MM/YYYY') "
+                           "WHERE codigo_nota_tecnica = '2022.001'"));
+    EXPECT_FALSE(notaTecnicaVigente(QStringLiteral("2022.001"), 1, 3020, QString(), db.get()));
+    executa(QStringLiteral("UPDATE talvo_pdv.nota_tecnica_vigencia SET data_vigencia = TRUNC(SYSDATE) + 1 "
+                           "WHERE codigo_nota_tecnica = '2022.001'"));
+    EXPECT_FALSE(notaTecnicaVigente(QStringLiteral("2022.001"), 1, 3020, QString(), db.get()));
+    executa(QStringLiteral("INSERT INTO talvo_pdv.nota_tecnica_vigencia (codigo_nota_tecnica, versao, modelo_documento, ambiente, "
+                           "codigo_empresa, data_vigencia) VALUES ('2021.001', 1.01, '58', 'H', NULL, TRUNC(SYSDATE))"));
+    EXPECT_TRUE(notaTecnica2021001Vigente(3020, QStringLiteral("Homologação"), db.get()));
+    EXPECT_FALSE(notaTecnica2021001Vigente(3020, QStringLiteral("Produção"), db.get()));
+    executa(QStringLiteral("UPDATE talvo_fis.mdfe SET modelo_codigo_documento = '59' WHERE id_mdfe = 3020"));
+    EXPECT_EQ(dataVigenciaNotaTecnica(QStringLiteral("2022.001"), 1, 3020, QStringLiteral("Produção"), db.get()), QDate());
+}
+
+// The parties the note names after the company's: by the length of their document.
+TEST_F(JanelaEdoc, NoteReadersOfTheXmlByTheirDocument)
+{
+    executa(QStringLiteral("INSERT INTO talvo_ven.entidade (id_entidade, nome, cpf_cnpj, ativa) VALUES (9020, 'CONTADOR', '123.456.789-09', 1)"));
+    executa(QStringLiteral("INSERT INTO talvo_nfe.nota_fiscal_autoriza_xml (id_nota_fiscal_autoriza_xml, id_nota_fiscal, id_entidade) VALUES (2, 3010, 9020)"));
+    executa(QStringLiteral("INSERT INTO talvo_nfe.nota_fiscal_autoriza_xml (id_nota_fiscal_autoriza_xml, id_nota_fiscal, id_entidade) VALUES (1, 3010, 2)"));
+    // Another note's reader stays out.
+    executa(QStringLiteral("INSERT INTO talvo_nfe.nota_fiscal_autoriza_xml (id_nota_fiscal_autoriza_xml, id_nota_fiscal, id_entidade) VALUES (3, 3002, 3)"));
+    QStringList daEmpresa;
+    gerarAutXmlTX2NFe(db.get(), daEmpresa, 3001);
+    QStringList alvo;
+    gerarAutXmlTX2NFe(db.get(), alvo, 3010);
+    EXPECT_EQ(alvo, (daEmpresa + QStringList{QStringLiteral("INCLUIRPARTE=AUTXML"), QStringLiteral("CNPJ_GA02=78912345000109"),
+                                             QStringLiteral("SALVARPARTE=AUTXML"), QStringLiteral("INCLUIRPARTE=AUTXML"),
+                                             QStringLiteral("CPF_GA03=12345678909"), QStringLiteral("SALVARPARTE=AUTXML")}));
+    EXPECT_FALSE(daEmpresa.isEmpty());
+}
+
+// A note whose order was paid by card carries the card's brand and authorisation; the
+// brand the old table misspelt is American Express all the same.
+TEST_F(JanelaEdoc, CardPaymentOfTheOrderWithItsBrand)
+{
+    executa(QStringLiteral("INSERT INTO talvo_ven.historico_transacao_cartao (id_historico_transacao_cartao, sequencial_pedido, operacao, "
+                           "valor, bandeira) VALUES (9001, 143, 'A', 12050.00, NULL)"));
+    executa(QStringLiteral("INSERT INTO talvo_ven.historico_transacao_cartao (id_historico_transacao_cartao, sequencial_pedido, operacao, "
+                           "valor, bandeira, codigo_autorizacao) VALUES (9002, 143, 'P', 12050.00, 'VISA', 'AUT123')"));
+    // Another order's card payment stays out.
+    executa(QStringLiteral("INSERT INTO talvo_ven.historico_transacao_cartao (id_historico_transacao_cartao, sequencial_pedido, operacao, "
+                           "valor, bandeira, codigo_autorizacao) VALUES (9003, 142, 'P', 10.00, 'ELO', 'OUTRO')"));
+    const struct {
+        const char* bandeira;
+        const char* tband;
+    } casos[] = {{"VISA", "01"}, {"American Express", "03"}, {"AMEREICAN EXPRESS", "03"}, {"ticket", "27"}, {"NUBANK", "99"}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.bandeira);
+        executa(QStringLiteral("UPDATE talvo_ven.historico_transacao_cartao SET bandeira = '%1' WHERE id_historico_transacao_cartao = 9002")
+                    .arg(QLatin1String(c.bandeira)));
+        QStringList alvo{QStringLiteral("indIntermed_b25c=0")};
+        EXPECT_EQ(gerarPagamentoTX2NFe(db.get(), alvo, 3010, QStringLiteral("P")), QString());
+        EXPECT_EQ(alvo, (QStringList{QStringLiteral("indIntermed_b25c=0"), QStringLiteral("INCLUIRPARTE=YA"), QStringLiteral("TPAG_YA02=03"),
+                                     QStringLiteral("VPAG_YA03=12050.00"), QStringLiteral("TPINTEGRA_YA04A=2"),
+                                     QStringLiteral("TBAND_YA06=") + QLatin1String(c.tband), QStringLiteral("CAUT_YA07=AUT123"),
+                                     QStringLiteral("VTROCO_YA09=0.00"), QStringLiteral("SALVARPARTE=YA")}));
+    }
+    // A payment voided last is no card payment: the form of the note's receivable kind goes,
+    // nothing paid on a note of another purpose.
+    executa(QStringLiteral("INSERT INTO talvo_ven.historico_transacao_cartao (id_historico_transacao_cartao, sequencial_pedido, operacao, "
+                           "valor, bandeira) VALUES (9004, 143, 'C', 12050.00, 'VISA')"));
+    executa(QStringLiteral("INSERT INTO talvo_fin.especie_cobranca (id_especie_cobranca, descricao, tipo) VALUES (9021, 'A VISTA', 'AV')"));
+    executa(QStringLiteral("INSERT INTO talvo_fin.especie_cobranca (id_especie_cobranca, descricao, tipo) VALUES (9022, 'CHEQUE', 'CH')"));
+    const struct {
+        const char* especie;
+        int finalidade;
+        const char* tpag;
+        const char* vpag;
+    } formas[] = {{"9021", 1, "01", "12050.00"}, {"9022", 1, "02", "12050.00"}, {"2", 1, "05", "12050.00"},
+                  {"1", 1, "15", "12050.00"},    {"NULL", 1, "99", "12050.00"}, {"1", 2, "90", "0.00"}};
+    for (const auto& f : formas) {
+        SCOPED_TRACE(std::string(f.especie) + " " + std::to_string(f.finalidade));
+        executa(QStringLiteral("UPDATE talvo_mat.nota_saida SET id_especie_cobranca = %1, finalidade_emissao = %2 "
+                               "WHERE sequencial_nota_saida = 143").arg(QLatin1String(f.especie)).arg(f.finalidade));
+        QStringList alvo;
+        EXPECT_EQ(gerarPagamentoTX2NFe(db.get(), alvo, 3010, QStringLiteral("P")), QString());
+        EXPECT_EQ(alvo, (QStringList{QStringLiteral("INCLUIRPARTE=YA"), QStringLiteral("TPAG_YA02=") + QLatin1String(f.tpag),
+                                     QStringLiteral("VPAG_YA03=") + QLatin1String(f.vpag), QStringLiteral("SALVARPARTE=YA")}));
+    }
+}
+
+// A marketplace sale: the category's intermediary goes in infIntermed once note 2020.006 is
+// in force; before it the note loses its indicator and the group. With the card and the
+// note's own XML readers the batch passes the authority's schema.
+TEST_F(JanelaEdoc, IntermediaryOfTheCategoryAndTheCardThroughTheSchema)
+{
+    executa(QStringLiteral("UPDATE talvo_nfe.nota_fiscal SET chave_acesso = '50261212345678000195550010000030101000030103' "
+                           "WHERE id_nota_fiscal = 3010"));
+    const QVariant categoria = valor(QStringLiteral("SELECT MIN(sequencial_categoria_pedido) FROM talvo_ven.categoria_pedido"));
+    executa(QStringLiteral("UPDATE talvo_ven.categoria_pedido SET cnpj_intermediador = '11222333000181', identificacao_perfil = 'LOJA-77' "
+                           "WHERE sequencial_categoria_pedido = %1").arg(categoria.toString()));
+    executa(QStringLiteral("UPDATE talvo_nfe.nota_fiscal SET categoria = %1 WHERE id_nota_fiscal = 3010").arg(categoria.toString()));
+    executa(QStringLiteral("INSERT INTO talvo_ven.historico_transacao_cartao (id_historico_transacao_cartao, sequencial_pedido, operacao, "
+                           "valor, bandeira, codigo_autorizacao) VALUES (9002, 143, 'V', 12050.00, 'American Express', 'AUT123')"));
+    executa(QStringLiteral("INSERT INTO talvo_ven.entidade (id_entidade, nome, cpf_cnpj, ativa) VALUES (9020, 'CONTADOR', '123.456.789-09', 1)"));
+    executa(QStringLiteral("INSERT INTO talvo_nfe.nota_fiscal_autoriza_xml (id_nota_fiscal_autoriza_xml, id_nota_fiscal, id_entidade) VALUES (1, 3010, 9020)"));
+    executa(QStringLiteral("INSERT INTO talvo_nfe.nota_fiscal_autoriza_xml (id_nota_fiscal_autoriza_xml, id_nota_fiscal, id_entidade) VALUES (2, 3010, 2)"));
+    FonteTX2NFeBanco fonte(db.get());
+    TNFe nfe;
+    nfe.id_nota = 3010;
+    gerarTX2NFe(fonte, nfe);
+    EXPECT_TRUE(nfe.NFe.contains(QStringLiteral("indIntermed_b25c=1")));
+    const int yb = nfe.NFe.indexOf(QStringLiteral("INCLUIRPARTE=YB"));
+    ASSERT_GT(yb, 0);
+    EXPECT_EQ(nfe.NFe.mid(yb, 4), (QStringList{QStringLiteral("INCLUIRPARTE=YB"), QStringLiteral("CNPJ_YB02=11222333000181"),
+                                               QStringLiteral("idCadIntTran_YB03=LOJA-77"), QStringLiteral("SALVARPARTE=YB")}));
+    EXPECT_EQ(fake.enviar(QStringLiteral("NumLote=3010\r\nFormato=tx2\r\n") + textoTX2(nfe.NFe)), QStringLiteral("OK|3010"));
+    const test::DocumentoManager d = fake.documento(nfe.chave_acesso);
+    EXPECT_EQ(d.falhaEsquema, QString());
+    EXPECT_TRUE(d.xml.contains(QStringLiteral("<card><tpIntegra>2</tpIntegra><tBand>03</tBand><cAut>AUT123</cAut></card>"))) << d.xml.toStdString();
+    EXPECT_TRUE(d.xml.contains(QStringLiteral("<infIntermed><CNPJ>11222333000181</CNPJ><idCadIntTran>LOJA-77</idCadIntTran></infIntermed>")));
+    EXPECT_TRUE(d.xml.contains(QStringLiteral("<autXML><CPF>12345678909</CPF></autXML><autXML><CNPJ>78912345000109</CNPJ></autXML>")));
+
+    // Before the note is in force, a note paid otherwise goes without indicator and group.
+    executa(QStringLiteral("DELETE FROM talvo_ven.historico_transacao_cartao"));
+    executa(QStringLiteral("UPDATE talvo_pdv.nota_tecnica_vigencia SET data_vigencia = TRUNC(SYSDATE) + 30 WHERE modelo_documento = '55'"));
+    nfe = TNFe{};
+    nfe.id_nota = 3010;
+    gerarTX2NFe(fonte, nfe);
+    EXPECT_FALSE(nfe.NFe.join(u'\n').contains(QStringLiteral("indIntermed"), Qt::CaseInsensitive));
+    EXPECT_FALSE(nfe.NFe.contains(QStringLiteral("INCLUIRPARTE=YB")));
+    EXPECT_TRUE(nfe.NFe.contains(QStringLiteral("INCLUIRPARTE=YA")));
+}
+
+namespace {
+
+// Records what the hand-over set and answers as the trip-monitoring service did.
+struct JanelaMonitoramento : MonitoramentoViagem {
+    std::vector<double>* enviados = nullptr;
+    bool falha = false;
+    QString memoRetorno() const override { return QStringLiteral("Viagem %1 registrada").arg(vSequencialRomaneio); }
+    void FormShow() override {}
+    void btn_EnviaClick() override
+    {
+        if (falha)
+            throw std::runtime_error("serviço indisponível");
+        enviados->push_back(vSequencialRomaneio);
+        vViagemFaturada = vSequencialRomaneio != 9034;
+    }
+};
+
+} // namespace
+
+// Only loads whose notes all left emission and that were not handed over yet go; a
+// transshipment hands over its master load.
+TEST_F(JanelaEdoc, TripMonitoringHandOverOfTheDispatchedLoads)
+{
+    executa(QStringLiteral("UPDATE talvo_ven.parametros SET utiliza_monitoramento_viagem = 1, layout_integracao = 'T' WHERE codigo_empresa = 1"));
+    const struct {
+        int romaneio;
+        const char* status;
+        int transbordo;
+        const char* notas; // situations of its notes
+    } cargas[] = {{9031, "NULL", 0, "II"}, {9032, "NULL", 0, "IG"}, {9033, "'A'", 0, "I"},
+                  {9034, "'0'", 0, "I"},   {9035, "'P'", 1, "I"},   {9037, "'1'", 0, "I"}};
+    int nota = 350;
+    for (const auto& c : cargas) {
+        executa(QStringLiteral("INSERT INTO talvo_ven.romaneio (sequencial_romaneio, codigo_empresa, status_monitoramento, transbordo_carga, "
+                               "sequencial_romaneio_mestre) VALUES (%1, 1, %2, %3, %4)")
+                    .arg(c.romaneio).arg(QLatin1String(c.status)).arg(c.transbordo).arg(c.transbordo ? QStringLiteral("9036") : QStringLiteral("NULL")));
+        for (const char* s = c.notas; *s; ++s, ++nota)
+            executa(QStringLiteral("INSERT INTO talvo_mat.nota_saida (sequencial_nota_saida, nota_saida, codigo_empresa, sequencial_romaneio, "
+                                   "situacao) VALUES (%1, %1, 1, %2, '%3')").arg(nota).arg(c.romaneio).arg(QLatin1Char(*s)));
+        executa(QStringLiteral("INSERT INTO talvo.clausula_in (chave, numero) VALUES (14, %1)").arg(c.romaneio));
+    }
+    // A load of a company without trip monitoring stays out.
+    executa(QStringLiteral("INSERT INTO talvo_ven.romaneio (sequencial_romaneio, codigo_empresa) VALUES (9038, 2)"));
+    executa(QStringLiteral("INSERT INTO talvo.clausula_in (chave, numero) VALUES (14, 9038)"));
+
+    std::vector<double> enviados;
+    QStringList linhas;
+    const auto log = [&](const QString& t, const QColor& cor) {
+        linhas << (cor == Qt::red ? QStringLiteral("red: ") : cor == Qt::black ? QString() : QStringLiteral("green: ")) + t;
+    };
+    enviarMonitoramentoViagem(1, [&] {
+        auto j = std::make_unique<JanelaMonitoramento>();
+        j->enviados = &enviados;
+        return std::unique_ptr<MonitoramentoViagem>(std::move(j));
+    }, log, db.get());
+    std::sort(enviados.begin(), enviados.end());
+    EXPECT_EQ(enviados, (std::vector<double>{9031, 9034, 9036}));
+    EXPECT_EQ(linhas.first(), QStringLiteral("Iniciando Integração"));
+    EXPECT_TRUE(linhas.contains(QStringLiteral("green: Envio da Integração Concluída!")));
+    EXPECT_TRUE(linhas.contains(QStringLiteral("green: Viagem 9031 registrada")));
+    EXPECT_TRUE(linhas.contains(QStringLiteral("red: Erro: Viagem 9034 registrada")));
+    EXPECT_EQ(linhas.count(QStringLiteral(" ")), 3);
+
+    // A failing window is logged per load and the others still go.
+    linhas.clear();
+    enviarMonitoramentoViagem(1, [&] {
+        auto j = std::make_unique<JanelaMonitoramento>();
+        j->enviados = &enviados;
+        j->falha = true;
+        return std::unique_ptr<MonitoramentoViagem>(std::move(j));
+    }, log, db.get());
+    EXPECT_EQ(linhas.filter(QStringLiteral("red: Falha ao enviar o integração da Viagem Monitoramento do Romaneio: ")).size(), 3);
+    EXPECT_TRUE(linhas.contains(QStringLiteral("red: Falha ao enviar o integração da Viagem Monitoramento do Romaneio: 9036. Erro: serviço indisponível")));
+}
+
+// The words of a coupon's status on the point-of-sale session; an error keeps the caller's text.
+TEST_F(JanelaEdoc, CouponStatusDescription)
+{
+    const struct {
+        const char* letra;
+        const char* texto;
+    } casos[] = {{"A", "Autorizada"}, {"B", "Não Transmitida"}, {"c", "Cancelada"}, {"X", ""}};
+    for (const auto& c : casos) {
+        QString descricao = QStringLiteral("anterior");
+        descricaoSituacaoPDV(QLatin1String(c.letra), descricao, TTipoConexao::tcDBE, db.get());
+        EXPECT_EQ(descricao, QString::fromUtf8(c.texto)) << c.letra;
+    }
+    ui::testing::ScriptedAnswerer respostas;
+    respostas.answerMessage(ui::mrOk);
+    QString descricao = QStringLiteral("anterior");
+    descricaoSituacaoPDV(QStringLiteral("A"), descricao, TTipoConexao::tcDBE, nullptr);
+    EXPECT_EQ(descricao, QStringLiteral("anterior"));
+    ASSERT_FALSE(respostas.messages().empty());
+    EXPECT_EQ(respostas.messages().back().text,
+              QStringLiteral("Ocorreu o seguinte erro ao buscar a situação da NFCe:Conexão do PDV não informada!"));
 }
