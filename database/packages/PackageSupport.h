@@ -44,6 +44,7 @@ void registerDescricaoTitulo(oracle::Registry& registry);
 void registerPkgFreteCtrc(oracle::Registry& registry);
 void registerGerarNumeroCte(oracle::Registry& registry);
 void registerDescricaoEquipamento(oracle::Registry& registry);
+void registerPkgAcerto(oracle::Registry& registry);
 void registerPkgRemessa(oracle::Registry& registry);
 void registerPkgChequePre(oracle::Registry& registry);
 void registerPkgTipoBaixa(oracle::Registry& registry);

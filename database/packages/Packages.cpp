@@ -89,6 +89,7 @@ void registerPackages()
         registerValorIpi(r);
         registerNumeroContrato(r);
         registerPkgItemEntrada(r);
+        registerPkgAcerto(r);
     });
 }
 
