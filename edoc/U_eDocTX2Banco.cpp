@@ -147,6 +147,13 @@ std::vector<LinhaTX2> FonteTX2NFeBanco::cabecalho(int idNota)
         "    AND rm.sequencial_romaneio = CASE WHEN NVL(r.transbordo_carga, 0) = 1"
         "                                      THEN NVL(r.sequencial_romaneio_mestre, r.sequencial_romaneio) ELSE r.sequencial_romaneio END"
         "    AND eq.codigo_equipamento = rm.codigo_veiculo)");
+    // The destination state's share of the items' ICMS (interstate sales to final consumers).
+    const auto partilha = [](const QString& coluna) {
+        return QStringLiteral("(SELECT SUM(i.") + coluna
+            + QStringLiteral(") FROM TALVO_VEN.ITEM_SAIDA_PRODUTO i WHERE n.origem = 'NS' AND i.sequencial_nota_saida = n.sequencial_nota"
+                             " AND NVL(i.base_calculo_icms_uf_destino, 0) > 0)");
+    };
+    const QString placa = QStringLiteral("UPPER(REPLACE(REPLACE(REPLACE(v.placa, '-', ''), ' ', ''), '.', ''))");
     QMap<QString, QString> e{
         {"versao_A02", "'4.00'"},
         {"ID_A03", "'NFe' || n.chave_acesso"},
@@ -167,7 +174,7 @@ std::vector<LinhaTX2> FonteTX2NFeBanco::cabecalho(int idNota)
         {"tpAmb_B24", "NVL(p.identificacao_ambiente_nfe, 2)"},
         {"finNFe_B25", "v.finalidade"},
         {"indFinal_B25a", "CASE WHEN NVL(c.consumidor_final, NVL(d.consumidor_final, 0)) = 1 OR d.uf = 'EX' OR " + ieIsento
-                              + " THEN 1 ELSE 0 END"},
+                              + " OR NVL(" + partilha("valor_icms_inter_uf_destino") + ", 0) > 0 THEN 1 ELSE 0 END"},
         {"indPres_B25b", "DECODE(v.finalidade, 2, 0, 3, 0, 9)"},
         // A sale through a marketplace: the note's category names the intermediary.
         {"indIntermed_b25c", "DECODE(v.finalidade, 2, NULL, 3, NULL, CASE WHEN EXISTS (SELECT 1 FROM TALVO_VEN.CATEGORIA_PEDIDO ci "
@@ -236,6 +243,8 @@ std::vector<LinhaTX2> FonteTX2NFeBanco::cabecalho(int idNota)
         {"placa_X19", "CASE WHEN :NAO_ENVIA_TRANSP = 0 OR d.id_cidade = ce.id_cidade THEN "
                       "UPPER(REPLACE(REPLACE(REPLACE(v.placa, '-', ''), ' ', ''), '.', '')) END"},
         {"UF_X20", "CASE WHEN v.placa IS NOT NULL AND (:NAO_ENVIA_TRANSP = 0 OR d.id_cidade = ce.id_cidade) THEN v.uf_placa END"},
+        {"RNTC_X21", "CASE WHEN v.placa IS NOT NULL AND " + enviaPlacas + " THEN (SELECT MAX(eqv.rntrc) FROM TALVO_FRO.EQUIPAMENTO eqv "
+                         "WHERE eqv.numero_placa = " + placa + ") END"},
         {"placa_X23", "CASE WHEN " + enviaPlacas + " THEN " + carreta + " END"},
         {"UF_X24", "CASE WHEN " + enviaPlacas + " THEN (SELECT MAX(eqc.uf_placa) FROM TALVO_FRO.EQUIPAMENTO eqc WHERE eqc.numero_placa = "
                        + carreta + ") END"},
@@ -248,6 +257,9 @@ std::vector<LinhaTX2> FonteTX2NFeBanco::cabecalho(int idNota)
         {"infCpl_Z03", "v.infcpl"},
         {"impressora", ":impressora_edoc"},
         {"idDest_B11a", "CASE WHEN d.uf = 'EX' THEN 3 WHEN d.uf = e.uf THEN 1 ELSE 2 END"},
+        {"vFCPUFDest_W04c", dinheiro(partilha("valor_combate_pobreza"))},
+        {"vICMSUFDest_W04e", dinheiro(partilha("valor_icms_inter_uf_destino"))},
+        {"vICMSUFRemet_W04g", dinheiro(partilha("valor_icms_inter_uf_rem"))},
         {"vFCP_W04h", "'0'"},
         {"id_nota", "n.id_nota_fiscal"},
     };
@@ -405,11 +417,34 @@ std::vector<LinhaTX2> FonteTX2NFeBanco::referenciadas(int idNota)
         // Q_TagsNFeRefDevolucaoExportIndireta
         {modelo1 + porTipo.arg(QStringLiteral("DX"), semChave)},
     };
+    // Layout 2 names the same fields by its own identifiers.
+    static const QMap<QString, QString> leiaute2{
+        {"refNFe_BA02", "refNFe_B13"}, {"cUF_BA04", "cUF_B15"},     {"AAMM_BA05", "AAMM_B16"},  {"CNPJ_BA06", "CNPJ_B17"},
+        {"mod_BA07", "mod_B18"},       {"serie_BA08", "serie_B19"}, {"nNF_BA09", "nNF_B20"},    {"cUF_BA11", "cUF_B20b"},
+        {"AAMM_BA12", "AAMM_B20c"},    {"CNPJ_BA13", "CNPJ_B20d"},  {"CPF_BA14", "CPF_B20e"},   {"IE_BA15", "IE_B20f"},
+        {"mod_BA16", "mod_B20g"},      {"serie_BA17", "serie_B20h"}, {"nNF_BA18", "nNF_B20ha"}};
+    const bool versao2 = versaoLeiaute(idNota) == QLatin1Char('2');
     std::vector<LinhaTX2> r;
     for (const QStringList& sql : consultas)
-        for (LinhaTX2& l : consulta(sql, {{QStringLiteral("id_nota"), idNota}}))
+        for (LinhaTX2& l : consulta(sql, {{QStringLiteral("id_nota"), idNota}})) {
+            if (versao2)
+                for (QString& nome : l.nomes)
+                    nome = leiaute2.value(nome, nome);
             r.push_back(std::move(l));
+        }
     return r;
+}
+
+// The first character of the company's layout version ('4' when it has none).
+QChar FonteTX2NFeBanco::versaoLeiaute(int idNota)
+{
+    db::Query q;
+    abrir(q,
+          {QStringLiteral("SELECT NVL(SUBSTR(p.versao_xml, 1, 1), '4') FROM TALVO_NFE.NOTA_FISCAL n, TALVO_NFE.PARAMETROS p"),
+           QStringLiteral(" WHERE p.codigo_empresa(+) = n.codigo_empresa AND n.id_nota_fiscal = :id_nota")},
+          {{QStringLiteral("id_nota"), idNota}});
+    const QString v = q.Eof() ? QString() : q.Fields()[0]->AsString();
+    return v.isEmpty() ? QLatin1Char('4') : v.front();
 }
 
 // vDesc_Y05 goes out ("0.00" when there is none) in homologation, from 03/09/2018 on, or
@@ -466,8 +501,26 @@ std::optional<LinhaTX2> FonteTX2NFeBanco::observacaoContribuinte(int idNota)
                      QStringLiteral("           AND ns.sequencial_nota_saida = n.sequencial_nota AND ns.origem = 'F'"),
                      QStringLiteral("           AND pe.sequencial_pedido = ns.sequencial_pedido AND pe.obs_cont IS NOT NULL"),
                      QStringLiteral("        UNION ALL"),
-                     QStringLiteral("        SELECT 2, o.ordem, o.campo, o.texto FROM TALVO_NFE.NOTA_FISCAL_OBS_CONT o"),
+                     // The incentive map of the settlement of an incoming cattle note with an incentive species.
+                     QStringLiteral("        SELECT 2, 0, 'Precoce_MS', TALVO_PEC.PKG_ACERTO.NUMERO_MAPA_INCENTIVO_PRECOCE(a.id_acerto)"),
+                     QStringLiteral("          FROM TALVO_NFE.NOTA_FISCAL n, TALVO_PEC.ACERTO a"),
+                     QStringLiteral("         WHERE n.id_nota_fiscal = :id_nota AND n.origem = 'NE' AND n.tipo_documento = 0"),
+                     QStringLiteral("           AND a.sequencial_nota_entrada = n.sequencial_nota"),
+                     QStringLiteral("           AND EXISTS (SELECT 1 FROM TALVO_PEC.ITEM_ESPECIE_NOTA i, TALVO_PEC.ESPECIE_INCENTIVO_PRECOCE ep"),
+                     QStringLiteral("                        WHERE i.sequencial_nota_entrada = n.sequencial_nota AND ep.id_especie_gado = i.id_especie_gado)"),
+                     QStringLiteral("        UNION ALL"),
+                     // The containers' coverage of an invoiced export note, when the company's export parameters send it.
+                     QStringLiteral("        SELECT 3, 0, 'ValorContainer', TRIM(TO_CHAR(vc.valor_cobertura, '9999999999990D99'))"),
+                     QStringLiteral("          FROM TALVO_NFE.NOTA_FISCAL n, TALVO_MAT.NOTA_SAIDA ns, TALVO_VEN.PARAMETROS_EXPORTACAO pe,"),
+                     QStringLiteral("               TALVO_VEN.NOTA_SAIDA_VALOR_CONTAINER vc"),
+                     QStringLiteral("         WHERE n.id_nota_fiscal = :id_nota AND n.origem = 'NS' AND n.tipo_documento = 1"),
+                     QStringLiteral("           AND ns.sequencial_nota_saida = n.sequencial_nota AND ns.origem = 'F'"),
+                     QStringLiteral("           AND pe.codigo_empresa = n.codigo_empresa AND NVL(pe.envia_valor_container_nfe, 0) = 1"),
+                     QStringLiteral("           AND vc.sequencial_nota_saida = ns.sequencial_nota_saida AND vc.valor_cobertura IS NOT NULL"),
+                     QStringLiteral("        UNION ALL"),
+                     QStringLiteral("        SELECT 4, o.ordem, o.campo, o.texto FROM TALVO_NFE.NOTA_FISCAL_OBS_CONT o"),
                      QStringLiteral("         WHERE o.id_nota_fiscal = :id_nota AND o.texto IS NOT NULL) x"),
+                     QStringLiteral(" WHERE x.texto IS NOT NULL"),
                      QStringLiteral(" ORDER BY x.grupo, x.ordem")},
                     {{QStringLiteral("id_nota"), idNota}});
 }
@@ -722,7 +775,7 @@ std::vector<LinhaTX2> FonteTX2NFeBanco::itens(int idNota)
         "(SELECT SUBSTR(TRIM(pe.pedido_cliente), 1, 15) FROM TALVO_NFE.NOTA_FISCAL nf, TALVO_MAT.NOTA_SAIDA ns, TALVO_VEN.PEDIDO pe"
         " WHERE nf.id_nota_fiscal = x.id_nota_fiscal AND nf.origem = 'NS' AND ns.sequencial_nota_saida = nf.sequencial_nota"
         " AND pe.sequencial_pedido = ns.sequencial_pedido)");
-    const QMap<QString, QString> e{
+    QMap<QString, QString> e{
         {"nItem_H02", "ROWNUM"},
         {"cProd_I02", "x.cprod"},
         {"cEAN_I03", "'SEM GTIN'"},
@@ -767,12 +820,79 @@ std::vector<LinhaTX2> FonteTX2NFeBanco::itens(int idNota)
         {"nItemPed_I61", "CASE WHEN " + pedidoCliente + " IS NOT NULL THEN LPAD(ROWNUM, 6, '0') END"},
         {"id_item_nota", "x.nitem"},
     };
+    // A column of the outgoing note's item behind the line.
+    const auto saida = [](const QString& coluna) {
+        return QStringLiteral("(SELECT s.") + coluna
+            + QStringLiteral(" FROM TALVO_VEN.ITEM_SAIDA_PRODUTO s, TALVO_NFE.NOTA_FISCAL nf WHERE nf.id_nota_fiscal = x.id_nota_fiscal"
+                             " AND nf.origem = 'NS' AND s.id_item_saida_produto = x.nitem)");
+    };
+    const auto percentual = [](const QString& expr) { return QStringLiteral("TO_CHAR(") + expr + QStringLiteral(", 'FM990.00')"); };
+    // The destination state's share: interstate sales to a final consumer.
+    const QString difal = QStringLiteral("NVL(") + saida(QStringLiteral("base_calculo_icms_uf_destino")) + QStringLiteral(", 0) > 0");
+    const QString pobreza = QStringLiteral("NVL(") + saida(QStringLiteral("percentual_combate_pobreza")) + QStringLiteral(", 0) > 0");
+    const auto seDifal = [&](const QString& expr) { return QStringLiteral("CASE WHEN ") + difal + QStringLiteral(" THEN ") + expr + QStringLiteral(" END"); };
+    const auto seFcp = [&](const QString& expr) {
+        return QStringLiteral("CASE WHEN ") + difal + QStringLiteral(" AND ") + pobreza + QStringLiteral(" THEN ") + expr + QStringLiteral(" END");
+    };
+    e.insert(QStringLiteral("vBCUFDest_NA03"), seDifal(dinheiro(saida(QStringLiteral("base_calculo_icms_uf_destino")))));
+    e.insert(QStringLiteral("vBCFCPUfDest_NA04"), seFcp(dinheiro(saida(QStringLiteral("base_calculo_icms_uf_destino")))));
+    e.insert(QStringLiteral("pFCPUFDest_NA05"), seFcp(percentual(saida(QStringLiteral("percentual_combate_pobreza")))));
+    e.insert(QStringLiteral("pICMSUFDest_NA07"), seDifal(percentual(QStringLiteral("NVL(") + saida(QStringLiteral("aliq_icms_interna_uf_destino")) + QStringLiteral(", 0)"))));
+    e.insert(QStringLiteral("pICMSInter_NA09"), seDifal(percentual(QStringLiteral("NVL(") + saida(QStringLiteral("aliquota_icms_inter")) + QStringLiteral(", x.picms)"))));
+    e.insert(QStringLiteral("pICMSInterPart_NA11"), seDifal(percentual(QStringLiteral("NVL(") + saida(QStringLiteral("percentual_icms_inter_part")) + QStringLiteral(", 100)"))));
+    e.insert(QStringLiteral("vFCPUFDest_NA13"), seFcp(dinheiro(saida(QStringLiteral("valor_combate_pobreza")))));
+    e.insert(QStringLiteral("vICMSUFDest_NA15"), seDifal(dinheiro(saida(QStringLiteral("valor_icms_inter_uf_destino")))));
+    e.insert(QStringLiteral("vICMSUFRemet_NA17"), seDifal(dinheiro(saida(QStringLiteral("valor_icms_inter_uf_rem")))));
+    if (regimeTributario(idNota) == 1)
+        icmsSimplesNacional(e, saida(QStringLiteral("codigo_csosn")), saida(QStringLiteral("aliquota_credito_sn")),
+                            saida(QStringLiteral("valor_credito_sn")));
     QStringList sql{QStringLiteral("SELECT /*Q_TagsNFeItem*/")};
     sql << colunas(rotulosItemNFe(), e)
         << QStringLiteral("  FROM (SELECT v.* FROM TALVO_NFE.VW_ITEM_NFE2 v WHERE v.id_nota_fiscal = :id_nota_fiscal ORDER BY v.nitem) x");
     db::Query q;
     abrir(q, sql, {{QStringLiteral("id_nota_fiscal"), idNota}});
     return linhas(q, rotulosItemNFe());
+}
+
+int FonteTX2NFeBanco::regimeTributario(int idNota)
+{
+    db::Query q;
+    abrir(q,
+          {QStringLiteral("SELECT NVL(p.regime_tributario, 3) FROM TALVO_NFE.NOTA_FISCAL n, TALVO_NFE.PARAMETROS p"),
+           QStringLiteral(" WHERE p.codigo_empresa(+) = n.codigo_empresa AND n.id_nota_fiscal = :id_nota")},
+          {{QStringLiteral("id_nota"), idNota}});
+    return q.Eof() ? 3 : q.Fields()[0]->AsInteger();
+}
+
+// A Simples Nacional issuer's items go by their CSOSN instead of the CST: the credit it
+// allows (101, 201, 900), the substitution it carries (201, 202, 203, 900) and its own ICMS
+// (900 with a base).
+void FonteTX2NFeBanco::icmsSimplesNacional(QMap<QString, QString>& e, const QString& csosn, const QString& pCred,
+                                           const QString& vCred)
+{
+    static const QStringList proprios{
+        "CST_N12", "modBC_N13", "vBC_N15", "pICMS_N16", "vICMS_N17", "pRedBC_N14", "modBCST_N18", "vBCST_N21",
+        "pICMSST_N22", "vICMSST_N23", "pMVAST_N19", "pRedBCST_N20"};
+    for (const QString& r : proprios)
+        e.remove(r);
+    const QString st = QStringLiteral("'201', '202', '203'");
+    const QString credito = QStringLiteral("'101', '201'");
+    const QString quandoCsosn = QStringLiteral("CASE WHEN %1 IN (%2) OR (%1 = '900' AND %3) THEN %4 END");
+    const QString comBase = QStringLiteral("NVL(x.vbc, 0) > 0");
+    const QString comSt = QStringLiteral("NVL(x.vbcst, 0) > 0");
+    const QString comCredito = QStringLiteral("NVL(") + pCred + QStringLiteral(", 0) > 0");
+    e.insert(QStringLiteral("CSOSN_N12a"), csosn);
+    e.insert(QStringLiteral("modBC_N13"), quandoCsosn.arg(csosn, QStringLiteral("'-'"), comBase, QStringLiteral("NVL(x.modbc, 3)")));
+    e.insert(QStringLiteral("vBC_N15"), quandoCsosn.arg(csosn, QStringLiteral("'-'"), comBase, dinheiro(QStringLiteral("x.vbc"))));
+    e.insert(QStringLiteral("pICMS_N16"), quandoCsosn.arg(csosn, QStringLiteral("'-'"), comBase, QStringLiteral("TO_CHAR(x.picms, 'FM990.00')")));
+    e.insert(QStringLiteral("vICMS_N17"), quandoCsosn.arg(csosn, QStringLiteral("'-'"), comBase, dinheiro(QStringLiteral("x.vicms"))));
+    e.insert(QStringLiteral("modBCST_N18"), quandoCsosn.arg(csosn, st, comSt, QStringLiteral("4")));
+    e.insert(QStringLiteral("vBCST_N21"), quandoCsosn.arg(csosn, st, comSt, dinheiro(QStringLiteral("x.vbcst"))));
+    e.insert(QStringLiteral("pICMSST_N22"), quandoCsosn.arg(csosn, st, comSt, QStringLiteral("TO_CHAR(x.picmsst, 'FM990.00')")));
+    e.insert(QStringLiteral("vICMSST_N23"), quandoCsosn.arg(csosn, st, comSt, dinheiro(QStringLiteral("x.vicmsst"))));
+    e.insert(QStringLiteral("pCredSN_N29"),
+             quandoCsosn.arg(csosn, credito, comCredito, QStringLiteral("TO_CHAR(NVL(") + pCred + QStringLiteral(", 0), 'FM990.00')")));
+    e.insert(QStringLiteral("vCredICMSSN_N30"), quandoCsosn.arg(csosn, credito, comCredito, dinheiro(vCred)));
 }
 
 EmailsNota FonteTX2NFeBanco::emails(int idNota)

@@ -63,6 +63,9 @@ private:
     std::optional<LinhaTX2> primeira(const QStringList& sql, const QMap<QString, QVariant>& parametros);
     bool existeCst(int idNota, const QString& lista);
     int ambienteEmpresa(int idNota);
+    int regimeTributario(int idNota);
+    QChar versaoLeiaute(int idNota);
+    static void icmsSimplesNacional(QMap<QString, QString>& e, const QString& csosn, const QString& pCred, const QString& vCred);
     void hashResponsavelTecnico(std::vector<LinhaTX2>& cabecalhos, int idNota);
     db::Database* banco_;
     int notaAtual_ = 0;                        // the note whose items are being written

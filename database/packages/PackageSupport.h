@@ -47,6 +47,7 @@ void registerPkgFreteCtrc(oracle::Registry& registry);
 void registerGerarNumeroCte(oracle::Registry& registry);
 void registerDescricaoEquipamento(oracle::Registry& registry);
 void registerPkgEntidade(oracle::Registry& registry);
+void registerPkgAcerto(oracle::Registry& registry);
 void registerPkgRemessa(oracle::Registry& registry);
 void registerPkgChequePre(oracle::Registry& registry);
 void registerPkgTipoBaixa(oracle::Registry& registry);

@@ -92,6 +92,7 @@ void registerPackages()
         registerPkgItemEntrada(r);
         registerDataVigenciaNotaTecnica(r);
         registerDescricaoSituacaoPdv(r);
+        registerPkgAcerto(r);
     });
 }
 

@@ -424,3 +424,16 @@ CREATE TABLE talvo_pec.ordem_compra_guia_rec_icms (
   numero_guia                    VARCHAR2(30),
   CONSTRAINT pk_ordem_compra_guia_rec_icms PRIMARY KEY (id_ordem_compra_guia_rec_icms)
 );
+
+-- Species of cattle that count for the early-slaughter incentive of Mato Grosso do Sul, and
+-- the incentive map a settlement's cattle went on.
+CREATE TABLE talvo_pec.especie_incentivo_precoce (
+  id_especie_gado  NUMBER(10) NOT NULL,
+  CONSTRAINT pk_especie_incentivo_precoce PRIMARY KEY (id_especie_gado)
+);
+
+CREATE TABLE talvo_pec.acerto_mapa_precoce (
+  id_acerto    NUMBER(12) NOT NULL,
+  numero_mapa  VARCHAR2(30),
+  CONSTRAINT pk_acerto_mapa_precoce PRIMARY KEY (id_acerto)
+);

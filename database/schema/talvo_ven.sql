@@ -510,6 +510,10 @@ CREATE TABLE talvo_ven.item_saida_produto (
   vicmsmonoret                  NUMBER(15,2),
   percentual_indice_mistura     NUMBER(7,4),
   percentual_destino            NUMBER(7,4),
+  -- A Simples Nacional issuer's situation of the item and the ICMS credit it allows.
+  codigo_csosn                  VARCHAR2(3),
+  aliquota_credito_sn           NUMBER(7,4),
+  valor_credito_sn              NUMBER(15,2),
   CONSTRAINT pk_item_saida_produto PRIMARY KEY (id_item_saida_produto)
 );
 
@@ -977,4 +981,19 @@ CREATE TABLE talvo_ven.tipo_faturamento (
   descricao            VARCHAR2(40),
   porta_impressora     VARCHAR2(100),
   CONSTRAINT pk_tipo_faturamento PRIMARY KEY (id_tipo_faturamento)
+);
+
+-- Export parameters of a company: ENVIA_VALOR_CONTAINER_NFE 1 sends an export note's
+-- container coverage value in the NF-e's taxpayer observations.
+CREATE TABLE talvo_ven.parametros_exportacao (
+  codigo_empresa             NUMBER(4) NOT NULL,
+  envia_valor_container_nfe  NUMBER(1) DEFAULT 0,
+  CONSTRAINT pk_parametros_exportacao PRIMARY KEY (codigo_empresa)
+);
+
+-- The coverage (insurance) value of the containers an export note ships.
+CREATE TABLE talvo_ven.nota_saida_valor_container (
+  sequencial_nota_saida  NUMBER(12) NOT NULL,
+  valor_cobertura        NUMBER(15,2),
+  CONSTRAINT pk_nota_saida_valor_container PRIMARY KEY (sequencial_nota_saida)
 );

@@ -86,6 +86,7 @@ protected:
 };
 
 const QString kChave3001 = QStringLiteral("50261212345678000195550010000030011000030015");
+const QString kChave3011 = QStringLiteral("50261212345678000195550010000030111000030119");
 
 } // namespace
 
@@ -269,12 +270,14 @@ TEST_F(JanelaEdoc, DemoNoteTextsFromTheDatabase)
             executa(linha.chopped(1));
     executa(QStringLiteral("UPDATE talvo_nfe.nota_fiscal SET chave_acesso = '50261212345678000195550010000030101000030103' "
                            "WHERE id_nota_fiscal = 3010"));
+    executa(QStringLiteral("UPDATE talvo_nfe.nota_fiscal SET chave_acesso = '%1' WHERE id_nota_fiscal = 3011").arg(kChave3011));
     FonteTX2NFeBanco fonte(db.get());
     const struct {
         int id;
         const char* grupo;
     } notas[] = {{3001, "billing, observation, readers"}, {3006, "presumed credit, e-mail"}, {3007, "return of a referenced note"},
-                 {3008, "export"}, {3009, "import declaration"}, {3010, "outgoing note: tax line, titles, contributions"}};
+                 {3008, "export"}, {3009, "import declaration"}, {3010, "outgoing note: tax line, titles, contributions"},
+                 {3011, "interstate sale to a final consumer's state: destination shares, carrier registration"}};
     for (const auto& n : notas) {
         SCOPED_TRACE(n.grupo);
         TNFe nfe;
@@ -455,7 +458,7 @@ TEST_F(JanelaEdoc, TrailerPlateOfTheLoadList)
     gerarTX2NFe(fonte, nfe);
     const int i = nfe.NFe.indexOf(QStringLiteral("placa_X19=RBO1A23"));
     ASSERT_GT(i, 0);
-    EXPECT_EQ(nfe.NFe.mid(i, 4), QStringList({"placa_X19=RBO1A23", "UF_X20=MS", "placa_X23=RBO4B56", "UF_X24=MT"}));
+    EXPECT_EQ(nfe.NFe.mid(i, 5), QStringList({"placa_X19=RBO1A23", "UF_X20=MS", "RNTC_X21=45871236", "placa_X23=RBO4B56", "UF_X24=MT"}));
     EXPECT_EQ(fake.enviar(QStringLiteral("NumLote=3010\r\nFormato=tx2\r\n") + textoTX2(nfe.NFe)), QStringLiteral("OK|3010"));
     EXPECT_EQ(fake.documento(nfe.chave_acesso).falhaEsquema, QString());
     EXPECT_TRUE(fake.documento(nfe.chave_acesso).xml.contains(QStringLiteral("<reboque><placa>RBO4B56</placa><UF>MT</UF></reboque>")));
@@ -922,4 +925,186 @@ TEST_F(JanelaEdoc, CouponStatusDescription)
     ASSERT_FALSE(respostas.messages().empty());
     EXPECT_EQ(respostas.messages().back().text,
               QStringLiteral("Ocorreu o seguinte erro ao buscar a situação da NFCe:Conexão do PDV não informada!"));
+
+// A Simples Nacional issuer's item goes by its CSOSN: the credit of 101 and 201, the
+// substitution of 201, the own ICMS of a 900 with a base; the authority's schema takes each.
+TEST_F(JanelaEdoc, SimplesNacionalItemsGoByTheirCsosn)
+{
+    executa(QStringLiteral("UPDATE talvo_nfe.nota_fiscal SET chave_acesso = '%1' WHERE id_nota_fiscal = 3011").arg(kChave3011));
+    executa(QStringLiteral("UPDATE talvo_nfe.parametros SET regime_tributario = 1 WHERE codigo_empresa = 1"));
+    executa(QStringLiteral("UPDATE talvo_ven.item_saida_produto SET base_calculo_st = 6600.00, aliquota_icms_st = 17, "
+                           "valor_icms_st = 462.00 WHERE id_item_saida_produto = 2330"));
+    FonteTX2NFeBanco fonte(db.get());
+    const struct {
+        const char* csosn;
+        const char* credito;
+        QStringList icms;
+    } casos[] = {
+        {"101", "1.25", {"orig_N11=0", "CSOSN_N12a=101", "pCredSN_N29=1.25", "vCredICMSSN_N30=68.75"}},
+        {"102", "NULL", {"orig_N11=0", "CSOSN_N12a=102"}},
+        {"201", "1.25",
+         {"orig_N11=0", "modBCST_N18=4", "vBCST_N21=6600.00", "pICMSST_N22=17.00", "vICMSST_N23=462.00", "CSOSN_N12a=201",
+          "pCredSN_N29=1.25", "vCredICMSSN_N30=68.75"}},
+        {"900", "NULL",
+         {"orig_N11=0", "modBC_N13=3", "vBC_N15=5500.00", "pICMS_N16=12.00", "vICMS_N17=660.00", "modBCST_N18=4",
+          "vBCST_N21=6600.00", "pICMSST_N22=17.00", "vICMSST_N23=462.00", "CSOSN_N12a=900"}},
+    };
+    int lote = 900;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.csosn);
+        const QString valor = QLatin1String(c.credito) == QLatin1String("NULL") ? QStringLiteral("NULL") : QStringLiteral("68.75");
+        executa(QStringLiteral("UPDATE talvo_ven.item_saida_produto SET codigo_csosn = '%1', aliquota_credito_sn = %2, "
+                               "valor_credito_sn = %3 WHERE id_item_saida_produto = 2330")
+                    .arg(QLatin1String(c.csosn), QLatin1String(c.credito), valor));
+        TNFe nfe;
+        nfe.id_nota = 3011;
+        gerarTX2NFe(fonte, nfe);
+        EXPECT_TRUE(nfe.NFe.contains(QStringLiteral("CRT_C21=1")));
+        EXPECT_TRUE(nfe.NFe.contains(QStringLiteral("vBC_W03=0")));
+        EXPECT_TRUE(nfe.NFe.contains(QStringLiteral("vICMS_W04=0")));
+        const int de = nfe.NFe.indexOf(QStringLiteral("indTot_I17b=1")) + 1;
+        EXPECT_EQ(nfe.NFe.mid(de, nfe.NFe.indexOf(QStringLiteral("CST_Q06=01")) - de), c.icms);
+        ++lote;
+        EXPECT_EQ(fake.enviar(QStringLiteral("NumLote=%1\r\nFormato=tx2\r\n").arg(lote) + textoTX2(nfe.NFe)),
+                  QStringLiteral("OK|%1").arg(lote));
+        EXPECT_EQ(fake.documento(nfe.chave_acesso).falhaEsquema, QString());
+    }
+}
+
+// Layout 2 names the referenced documents by its own identifiers (an NF-e, a model 1 note, a
+// producer's note); the other layouts by the BA ones. The schema takes both.
+TEST_F(JanelaEdoc, ReferencedDocumentsByTheLayoutsIdentifiers)
+{
+    executa(QStringLiteral("INSERT INTO talvo_nfe.nota_fiscal_referenciada (id_nota_fiscal_referenciada, id_nota_fiscal, tipo_referencia, "
+                           "codigo_uf, ano_mes, cnpj, modelo, serie, numero_documento) VALUES (3301, 3007, 'DS', 50, '2611', "
+                           "'78912345000109', '01', '1', 456)"));
+    executa(QStringLiteral("INSERT INTO talvo_nfe.nota_fiscal_referenciada (id_nota_fiscal_referenciada, id_nota_fiscal, tipo_referencia, "
+                           "codigo_uf, ano_mes, cpf, inscricao_estadual, modelo, serie, numero_documento) VALUES (3302, 3007, 'PR', 50, "
+                           "'2611', '52998224725', '283990011', '04', '0', 77)"));
+    // A reference of another note stays out.
+    executa(QStringLiteral("INSERT INTO talvo_nfe.nota_fiscal_referenciada (id_nota_fiscal_referenciada, id_nota_fiscal, tipo_referencia, "
+                           "codigo_uf, ano_mes, cnpj, modelo, serie, numero_documento) VALUES (3303, 3006, 'DS', 35, '2610', "
+                           "'45678912000155', '01', '2', 999)"));
+    FonteTX2NFeBanco fonte(db.get());
+    const struct {
+        const char* versao;
+        QStringList nref;
+    } casos[] = {
+        {"2.00",
+         {"INCLUIRPARTE=Nref", "refNFe_B13=50261178912345000109550010000004561000004565", "SALVARPARTE=Nref", "INCLUIRPARTE=Nref",
+          "cUF_B15=50", "AAMM_B16=2611", "CNPJ_B17=78912345000109", "mod_B18=01", "serie_B19=1", "nNF_B20=456",
+          "SALVARPARTE=Nref", "INCLUIRPARTE=Nref", "cUF_B20b=50", "AAMM_B20c=2611", "CPF_B20e=52998224725", "IE_B20f=283990011",
+          "mod_B20g=04", "serie_B20h=0", "nNF_B20ha=77", "SALVARPARTE=Nref"}},
+        {"4.00",
+         {"INCLUIRPARTE=Nref", "refNFe_BA02=50261178912345000109550010000004561000004565", "SALVARPARTE=Nref", "INCLUIRPARTE=Nref",
+          "cUF_BA04=50", "AAMM_BA05=2611", "CNPJ_BA06=78912345000109", "mod_BA07=01", "serie_BA08=1", "nNF_BA09=456",
+          "SALVARPARTE=Nref", "INCLUIRPARTE=Nref", "cUF_BA11=50", "AAMM_BA12=2611", "CPF_BA14=52998224725", "IE_BA15=283990011",
+          "mod_BA16=04", "serie_BA17=0", "nNF_BA18=77", "SALVARPARTE=Nref"}},
+    };
+    int lote = 700;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.versao);
+        executa(QStringLiteral("UPDATE talvo_nfe.parametros SET versao_xml = '%1' WHERE codigo_empresa = 1").arg(QLatin1String(c.versao)));
+        TNFe nfe;
+        nfe.id_nota = 3007;
+        gerarTX2NFe(fonte, nfe);
+        const int de = nfe.NFe.indexOf(QStringLiteral("INCLUIRPARTE=Nref"));
+        ASSERT_GT(de, 0);
+        EXPECT_EQ(nfe.NFe.mid(de, nfe.NFe.lastIndexOf(QStringLiteral("SALVARPARTE=Nref")) + 1 - de), c.nref);
+        ++lote;
+        EXPECT_EQ(fake.enviar(QStringLiteral("NumLote=%1\r\nFormato=tx2\r\n").arg(lote) + textoTX2(nfe.NFe)),
+                  QStringLiteral("OK|%1").arg(lote));
+        const test::DocumentoManager d = fake.documento(nfe.chave_acesso);
+        EXPECT_EQ(d.falhaEsquema, QString());
+        EXPECT_TRUE(d.xml.contains(QStringLiteral("<refNF><cUF>50</cUF><AAMM>2611</AAMM><CNPJ>78912345000109</CNPJ><mod>01</mod>")));
+        EXPECT_TRUE(d.xml.contains(QStringLiteral("<refNFP><cUF>50</cUF><AAMM>2611</AAMM><CPF>52998224725</CPF><IE>283990011</IE>")));
+    }
+}
+
+// The incentive map of an incoming cattle note: only with a species of the incentive and a
+// settlement on a map.
+TEST_F(JanelaEdoc, EarlySlaughterIncentiveObservationOfAnIncomingCattleNote)
+{
+    for (const char* sql : {
+             "INSERT INTO talvo_pec.especie_gado (id_especie_gado, descricao, unidade) VALUES (77, 'NOVILHO PRECOCE', 'CB')",
+             "INSERT INTO talvo_pec.especie_gado (id_especie_gado, descricao, unidade) VALUES (78, 'VACA', 'CB')",
+             "INSERT INTO talvo_mat.nota_entrada (sequencial_nota_entrada, nota_entrada, codigo_empresa, codigo_fornecedor, especie, serie, "
+             "data_entrada, data_emissao, valor_total, total_produtos) VALUES (2330, 3012, 1, 1, 'NF', '1', TO_DATE('15/12/2026', 'DD/MM/YYYY'), "
+             "TO_DATE('15/12/2026', 'DD/MM/YYYY'), 9000.00, 9000.00)",
+             "INSERT INTO talvo_pec.item_especie_nota (id_item_especie_nota, sequencial_nota_entrada, id_especie_gado, quantidade, "
+             "valor_unitario, valor_total, codigo_situacao_tributaria) VALUES (2331, 2330, 78, 3, 3000, 9000.00, '041')",
+             "INSERT INTO talvo_pec.acerto (id_acerto, sequencial_nota_entrada) VALUES (2330, 2330)",
+             "INSERT INTO talvo_pec.acerto (id_acerto, sequencial_nota_entrada) VALUES (2331, 2901)",
+             "INSERT INTO talvo_pec.acerto_mapa_precoce (id_acerto, numero_mapa) VALUES (2331, 'MS-2026-000999')",
+             "INSERT INTO talvo_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, origem, sequencial_nota, tipo_documento, serie, "
+             "numero_documento, data_emissao, data_saida_entrada, id_entidade_dest, situacao) VALUES (3012, 1, 'NE', 2330, 0, '1', 3012, "
+             "TO_DATE('15/12/2026', 'DD/MM/YYYY'), TO_DATE('15/12/2026', 'DD/MM/YYYY'), 4, 'D')"})
+        executa(QString::fromLatin1(sql));
+    FonteTX2NFeBanco fonte(db.get());
+    const auto observacao = [&] {
+        const std::optional<LinhaTX2> o = fonte.observacaoContribuinte(3012);
+        return o ? o->valores.value(0).toString() + u'=' + o->valores.value(1).toString() : QString();
+    };
+    const struct {
+        const char* passo;
+        const char* sql;
+        const char* esperado;
+    } passos[] = {
+        {"a species outside the incentive", "UPDATE talvo_pec.acerto SET id_ordem_compra_gado = NULL WHERE id_acerto = 2330", ""},
+        {"the settlement on no map", "INSERT INTO talvo_pec.especie_incentivo_precoce (id_especie_gado) VALUES (78)", ""},
+        {"the map of the settlement", "INSERT INTO talvo_pec.acerto_mapa_precoce (id_acerto, numero_mapa) VALUES (2330, 'MS-2026-000123')",
+         "Precoce_MS=MS-2026-000123"},
+        {"an outgoing note's settlement is none of it", "UPDATE talvo_nfe.nota_fiscal SET tipo_documento = 1 WHERE id_nota_fiscal = 3012", ""},
+    };
+    for (const auto& p : passos) {
+        SCOPED_TRACE(p.passo);
+        executa(QString::fromLatin1(p.sql));
+        EXPECT_EQ(observacao(), QString::fromLatin1(p.esperado));
+    }
+}
+
+// The containers' coverage of an invoiced export note, when the company's export parameters
+// send it: after the order's branch, and through the authority's schema. The value goes in
+// the session's decimal comma.
+TEST_F(JanelaEdoc, ContainerCoverageObservationByTheExportParameters)
+{
+    executa(QStringLiteral("UPDATE talvo_nfe.nota_fiscal SET chave_acesso = '50261212345678000195550010000030101000030103' "
+                           "WHERE id_nota_fiscal = 3010"));
+    executa(QStringLiteral("INSERT INTO talvo_ven.nota_saida_valor_container (sequencial_nota_saida, valor_cobertura) VALUES (143, 48250.5)"));
+    executa(QStringLiteral("INSERT INTO talvo_ven.nota_saida_valor_container (sequencial_nota_saida, valor_cobertura) VALUES (330, 999)"));
+    FonteTX2NFeBanco fonte(db.get());
+    const auto observacao = [&] {
+        const std::optional<LinhaTX2> o = fonte.observacaoContribuinte(3010);
+        return o ? o->valores.value(0).toString() + u'=' + o->valores.value(1).toString() : QString();
+    };
+    const struct {
+        const char* passo;
+        const char* sql;
+        const char* esperado;
+    } passos[] = {
+        {"a note not invoiced", "INSERT INTO talvo_ven.parametros_exportacao (codigo_empresa, envia_valor_container_nfe) VALUES (1, 1)", ""},
+        {"invoiced, the parameters send it", "UPDATE talvo_mat.nota_saida SET origem = 'F' WHERE sequencial_nota_saida = 143",
+         "ValorContainer=48250,50"},
+        {"the parameters do not send it", "UPDATE talvo_ven.parametros_exportacao SET envia_valor_container_nfe = 0 WHERE codigo_empresa = 1", ""},
+        {"sent again", "UPDATE talvo_ven.parametros_exportacao SET envia_valor_container_nfe = 1 WHERE codigo_empresa = 1",
+         "ValorContainer=48250,50"},
+        {"the order's branch first", "UPDATE talvo_ven.pedido SET obs_cont = 'FILIAL SANTOS' WHERE sequencial_pedido = 143",
+         "Filial=FILIAL SANTOS"},
+        {"back to the coverage", "UPDATE talvo_ven.pedido SET obs_cont = NULL WHERE sequencial_pedido = 143", "ValorContainer=48250,50"},
+    };
+    for (const auto& p : passos) {
+        SCOPED_TRACE(p.passo);
+        executa(QString::fromLatin1(p.sql));
+        EXPECT_EQ(observacao(), QString::fromLatin1(p.esperado));
+    }
+    TNFe nfe;
+    nfe.id_nota = 3010;
+    gerarTX2NFe(fonte, nfe);
+    const int i = nfe.NFe.indexOf(QStringLiteral("xCampo_Z05=ValorContainer"));
+    ASSERT_GT(i, 0);
+    EXPECT_EQ(nfe.NFe.mid(i, 3), QStringList({"xCampo_Z05=ValorContainer", "xTexto_Z06=48250,50", "INCLUIRPARTE=AUTXML"}));
+    EXPECT_EQ(fake.enviar(QStringLiteral("NumLote=3010\r\nFormato=tx2\r\n") + textoTX2(nfe.NFe)), QStringLiteral("OK|3010"));
+    EXPECT_EQ(fake.documento(nfe.chave_acesso).falhaEsquema, QString());
+    EXPECT_TRUE(fake.documento(nfe.chave_acesso).xml.contains(
+        QStringLiteral("<obsCont xCampo=\"ValorContainer\"><xTexto>48250,50</xTexto></obsCont>")));
 }
