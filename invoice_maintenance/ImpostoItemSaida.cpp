@@ -1,45 +1,18 @@
 #include "invoice_maintenance/ImpostoItemSaida.h"
 
-#include "frame/U_DataModule_Library.h"
+#include "invoice_maintenance/CamposItem.h"
 #include "frame/U_RotinasBanco.h"
 #include "frame/U_Utilitarios.h"
-#include "platform/db/Query.h"
 
 #include <QDateTime>
-#include <QStringList>
 
-#include <cmath>
-#include <memory>
+#include <algorithm>
 
 namespace talvo::invoice_maintenance {
 
 namespace {
 
-std::unique_ptr<db::Query> abre(const QStringList& linhas, const std::function<void(db::Query&)>& parametros)
-{
-    auto q = std::make_unique<db::Query>();
-    q->SetDatabase(&frame::Data_Base());
-    for (const auto& l : linhas)
-        q->SQL().Add(l);
-    parametros(*q);
-    q->Open();
-    return q;
-}
-
-// Some columns come under an older name in the sale item statement: the first present wins.
-db::Field* campo(db::DataSet& d, std::initializer_list<const char*> nomes)
-{
-    for (const char* n : nomes)
-        if (db::Field* f = d.FindField(QLatin1String(n)))
-            return f;
-    return d.FieldByName(QLatin1String(*nomes.begin()));
-}
-
-double num(db::DataSet& d, const char* nome) { return d.FieldByName(QLatin1String(nome))->AsFloat(); }
-QString txt(db::DataSet& d, const char* nome) { return d.FieldByName(QLatin1String(nome))->AsString(); }
-void poe(db::DataSet& d, const char* nome, double v) { d.FieldByName(QLatin1String(nome))->SetAsFloat(v); }
-
-bool emEdicao(const db::DataSet& d) { return d.State() == db::dsEdit || d.State() == db::dsInsert; }
+using namespace campos;
 
 double round2(double v) { return frame::Arredonda(2, v); }
 double round4(double v) { return frame::Arredonda(4, v); }

@@ -1,0 +1,184 @@
+#include "invoice_maintenance/ImpostoItemDevolucao.h"
+
+#include "invoice_maintenance/CamposItem.h"
+
+#include <algorithm>
+
+namespace talvo::invoice_maintenance::devolucao {
+
+namespace {
+
+using namespace campos;
+
+db::Field* aliquotaPis(db::DataSet& item) { return campo(item, {"ALIQUOTA_PERCENTUAL_PIS", "ALIQUOTA_PIS"}); }
+db::Field* aliquotaCofins(db::DataSet& item) { return campo(item, {"ALIQUOTA_PERCENTUAL_COFINS", "ALIQUOTA_COFINS"}); }
+
+bool temLiminar(db::DataSet& nota) { return LiminarExcluirIcmsBasePis(num(nota, "CODIGO_FORNECEDOR")) == 1; }
+
+} // namespace
+
+double ArredondaNoBanco(int casas, double valor)
+{
+    auto q = abre({"select round(:valor,:casas_decimais) valor from dual "}, [&](db::Query& c) {
+        c.ParamByName("valor")->SetAsFloat(valor);
+        c.ParamByName("casas_decimais")->SetAsFloat(casas);
+    });
+    return q->FieldByName("valor")->AsFloat();
+}
+
+int LiminarExcluirIcmsBasePis(double codigoFornecedor)
+{
+    auto q = abre({"SELECT NVL(LIMINAR_EXCLUIR_ICMS_BASE_PIS,0)LIMINAR_EXCLUIR_ICMS_BASE_PIS ",
+                   "  FROM TALVO_MAT.FORNECEDOR WHERE CODIGO_FORNECEDOR = :CODIGO_FORNECEDOR"},
+                  [&](db::Query& c) { c.ParamByName("CODIGO_FORNECEDOR")->SetAsFloat(codigoFornecedor); });
+    return q->IsEmpty() ? 0 : int(q->FieldByName("LIMINAR_EXCLUIR_ICMS_BASE_PIS")->AsFloat());
+}
+
+double SequencialProdutoMaterial(double codigoMaterial)
+{
+    auto q = abre({"SELECT SEQUENCIAL_PRODUTO FROM TALVO_VEN.PRODUTO WHERE CODIGO_MATERIAL = :CODIGO_MATERIAL",
+                   " ORDER BY SEQUENCIAL_PRODUTO"},
+                  [&](db::Query& c) { c.ParamByName("CODIGO_MATERIAL")->SetAsFloat(codigoMaterial); });
+    return q->IsEmpty() ? 0 : q->FieldByName("SEQUENCIAL_PRODUTO")->AsFloat();
+}
+
+void CalculaValorIcms(db::DataSet& item, db::DataSet& nota, EstadoImpostoItemDevolucao& estado,
+                      const Passo& aplicaSituacoes)
+{
+    if (!emEdicao(item))
+        return;
+    double valor = num(item, "ALIQUOTA_ICMS_NFE") * num(item, "BASE_CALCULO_ICMS") / 100;
+    valor = (1 - num(item, "ICMS_DIFERIDO") / 100) * valor;
+    poe(item, "VALOR_ICMS_NFE", valor);
+    if (temLiminar(nota))
+        AtualizaIcmsDestacado(item, estado, aplicaSituacoes);
+}
+
+void CalculaBaseValorIcms(db::DataSet& item, db::DataSet& nota, const EstadoImpostoItemDevolucao& estado,
+                          const CalculoIcmsNota& calculo, const Passo& preparaMonofasico)
+{
+    double aliquota = num(item, "ALIQUOTA_ICMS_NFE");
+    double reducao = num(item, "REDUCAO_BASE_ICMS");
+    double base = num(item, "BASE_CALCULO_ICMS");
+    double desconto = 0;
+    double despesas = num(item, "DESPESAS_ACESSORIAS");
+    double valor = num(item, "VALOR_ICMS_NFE");
+    const double ipi = num(item, "DESTACA_IPI_BASE_CALCULO_ICMS") == 1 ? num(item, "VALOR_IPI_NFE") : 0;
+    calculo(num(nota, "DESCONTO"), num(item, "VALOR_TOTAL"), num(nota, "TOTAL_PRODUTOS"),
+            num(nota, "DESPESAS_ACESSORIAS"), num(item, "VALOR_FRETE"), ipi, num(item, "CODIGO_TIPO_TRIBUTACAO_ICMS"),
+            true, true, aliquota, reducao, base, desconto, despesas, valor);
+    if (estado.V_TributacaoMonofasica) {
+        preparaMonofasico();
+        return;
+    }
+    poe(item, "BASE_CALCULO_ICMS", base);
+    poe(item, "VALOR_ICMS_NFE", valor);
+}
+
+void CalculaValorIcmsST(db::DataSet& item)
+{
+    const double aliquota = num(item, "ALIQUOTA_ICMS_ST");
+    if (aliquota <= 0)
+        return;
+    poe(item, "VALOR_ICMS_ST",
+        campo(item, {"BASE_CALCULO_ICMS_ST", "BASE_CALCULO_ST"})->AsFloat() * aliquota / 100 - num(item, "VALOR_ICMS_NFE"));
+}
+
+void CalculaValorPisCofins(db::DataSet& item, db::DataSet& nota, bool cofins, bool saiuAliquota)
+{
+    db::Field* aliquota = cofins ? aliquotaCofins(item) : aliquotaPis(item);
+    const double base = num(item, cofins ? "BASE_CALCULO_COFINS" : "BASE_CALCULO_PIS");
+    if (saiuAliquota || (base > 0 && aliquota->AsFloat() > 0))
+        poe(item, cofins ? "VALOR_COFINS_NFE" : "VALOR_PIS_NFE", aliquota->AsFloat() * base / 100);
+    if (num(item, "VALOR_ICMS_DESTACADO_NFE") > 0)
+        CalculaBasePisCofinsLiminar(item, nota);
+}
+
+void EntraIcmsDestacado(db::DataSet& item, EstadoImpostoItemDevolucao& estado)
+{
+    estado.Valor_Icms_Destacado_Nfe_Old = num(item, "VALOR_ICMS_DESTACADO_NFE");
+}
+
+void SaiIcmsDestacado(db::DataSet& item, EstadoImpostoItemDevolucao& estado, const Passo& aplicaSituacoes)
+{
+    estado.Valor_Icms_Destacado_Nfe_New = num(item, "VALOR_ICMS_DESTACADO_NFE");
+    if (estado.Valor_Icms_Destacado_Nfe_New != estado.Valor_Icms_Destacado_Nfe_Old)
+        aplicaSituacoes();
+}
+
+void AtualizaIcmsDestacado(db::DataSet& item, const EstadoImpostoItemDevolucao& estado, const Passo& aplicaSituacoes)
+{
+    if (estado.V_CodigoTipoTributacao == 1 && !estado.V_TributacaoMonofasica)
+        poe(item, "VALOR_ICMS_DESTACADO_NFE", num(item, "VALOR_ICMS_NFE"));
+    aplicaSituacoes();
+}
+
+void SaiIpiDevolvido(db::DataSet& item)
+{
+    const double ipi = num(item, "VALOR_IPI_DEVOLVIDO");
+    if (ipi != 0) {
+        if (ipi > 0 && num(item, "PERC_MERCADORIA_DEVOLVIDA") == 0)
+            CalculaPercentualMercadoriaDevolvida(item);
+    } else if (num(item, "PERC_MERCADORIA_DEVOLVIDA") > 0)
+        poe(item, "PERC_MERCADORIA_DEVOLVIDA", 0);
+}
+
+void CalculaPercentualMercadoriaDevolvida(db::DataSet& item)
+{
+    auto q = abre({" SELECT NVL(IE.QUANTIDADE,0)QUANTIDADE   ",
+                   "   FROM TALVO_MAT.ENTRADA_NOTA_DEVOLUCAO EN",
+                   "  INNER JOIN TALVO_MAT.ITEM_ENTRADA IE ON IE.SEQUENCIAL_NOTA_ENTRADA = EN.SEQUENCIAL_NOTA_ENTRADA",
+                   "  WHERE IE.CODIGO_MATERIAL = :CODIGO_MATERIAL",
+                   "    AND EN.ID_ENTRADA_NOTA_DEVOLUCAO = :ID_ENTRADA_NOTA_DEVOLUCAO",
+                   "  ORDER BY IE.SEQUENCIAL_ITEM_ENTRADA"},
+                  [&](db::Query& c) {
+                      c.ParamByName("CODIGO_MATERIAL")->SetAsFloat(num(item, "CODIGO_MATERIAL"));
+                      c.ParamByName("ID_ENTRADA_NOTA_DEVOLUCAO")->SetAsFloat(num(item, "ID_ENTRADA_NOTA_DEVOLUCAO"));
+                  });
+    const double entrada = q->IsEmpty() ? 0 : q->FieldByName("QUANTIDADE")->AsFloat();
+    const double digitada = num(item, "QUANTIDADE_DIGITADA");
+    if (entrada > 0 && digitada > 0 && num(item, "VALOR_IPI_DEVOLVIDO") > 0)
+        poe(item, "PERC_MERCADORIA_DEVOLVIDA", ArredondaNoBanco(2, digitada / entrada * 100));
+}
+
+void CalculaBasePisCofinsLiminar(db::DataSet& item, db::DataSet& nota)
+{
+    if (!temLiminar(nota))
+        return;
+    db::Query q;
+    q.SetDatabase(&frame::Data_Base());
+    q.SQL().Add(QStringLiteral("SELECT NVL(S.DEDUZ_ICMS_BASE_PIS,0) ICMS_PIS, NVL(S.DEDUZ_ICMS_BASE_COFINS,0) ICMS_COFINS,"));
+    q.SQL().Add(QStringLiteral("       NVL(S.DEDUZ_FECP_BASE_PIS,0) FECP_PIS, NVL(S.DEDUZ_FECP_BASE_COFINS,0) FECP_COFINS,"));
+    q.SQL().Add(QStringLiteral("       NVL(S.POSSUI_EXCECAO_BASE_PIS_COFINS,0) POSSUI_EXCECAO_BASE_PIS_COFINS"));
+    q.SQL().Add(QStringLiteral("  FROM TALVO_FIS.SITUACAO_TRIBUTARIA_PIS_COFINS S"));
+    q.SQL().Add(QStringLiteral(" WHERE CODIGO_SITUACAO_PIS_COFINS = :CODIGO_SITUACAO_PIS_COFINS"));
+    q.ParamByName("CODIGO_SITUACAO_PIS_COFINS")
+        ->SetAsString(campo(item, {"ST_NOTA_ENTRADA_PIS_COFINS", "SITUACAO_TRIBUTARIA_PIS"})->AsString());
+    q.Open();
+    if (q.IsEmpty() || q.FieldByName("POSSUI_EXCECAO_BASE_PIS_COFINS")->AsFloat() != 1) {
+        q.Close();
+        q.SQL().Clear();
+        q.SQL().Add(QStringLiteral("SELECT NVL(E.DEDUZ_ICMS_PIS,0) ICMS_PIS, NVL(E.DEDUZ_ICMS_COFINS,0) ICMS_COFINS,"));
+        q.SQL().Add(QStringLiteral("       NVL(E.DEDUZ_FECP_BASE_PIS,0) FECP_PIS, NVL(E.DEDUZ_FECP_BASE_COFINS,0) FECP_COFINS"));
+        q.SQL().Add(QStringLiteral("  FROM TALVO_FIS.EMPRESA E"));
+        q.SQL().Add(QStringLiteral(" WHERE E.CODIGO_EMPRESA = :CODIGO_EMPRESA"));
+        q.ParamByName("CODIGO_EMPRESA")->SetAsFloat(num(nota, "CODIGO_EMPRESA"));
+        q.Open();
+    }
+    const auto flag = [&](const char* nome) { return !q.IsEmpty() && q.FieldByName(QLatin1String(nome))->AsFloat() == 1; };
+    const double baseIcms = num(item, "BASE_CALCULO_ICMS");
+    const double destacado = num(item, "VALOR_ICMS_DESTACADO_NFE");
+    const double fundo = num(item, "DIFAL_VALOR_COMBATE_POBREZA");
+    const double basePis =
+        std::max(0.0, baseIcms - (flag("ICMS_PIS") ? destacado : 0) - (flag("FECP_PIS") ? fundo : 0));
+    const double baseCofins =
+        std::max(0.0, baseIcms - (flag("ICMS_COFINS") ? destacado : 0) - (flag("FECP_COFINS") ? fundo : 0));
+    poe(item, "BASE_CALCULO_PIS", basePis);
+    poe(item, "BASE_CALCULO_COFINS", baseCofins);
+    if (basePis > 0 && aliquotaPis(item)->AsFloat() > 0)
+        poe(item, "VALOR_PIS_NFE", basePis * aliquotaPis(item)->AsFloat() / 100);
+    if (baseCofins > 0 && aliquotaCofins(item)->AsFloat() > 0)
+        poe(item, "VALOR_COFINS_NFE", baseCofins * aliquotaCofins(item)->AsFloat() / 100);
+}
+
+} // namespace talvo::invoice_maintenance::devolucao

@@ -1,0 +1,64 @@
+#pragma once
+// The tax calculations of the return item window, without its widgets: they run on
+// the return item row being edited and the invoice row, and write the item row only.
+// Roundings go through the database's ROUND (half away from zero), unlike the sale
+// window's half to even.
+
+#include "platform/db/DataSet.h"
+
+#include <functional>
+
+namespace talvo::invoice_maintenance::devolucao {
+
+// Window fields these calculations read and keep.
+struct EstadoImpostoItemDevolucao {
+    int V_CodigoTipoTributacao = 0;
+    bool V_TributacaoMonofasica = false;
+    double Valor_Icms_Destacado_Nfe_Old = 0;
+    double Valor_Icms_Destacado_Nfe_New = 0;
+};
+
+// The window's steps these calculations hand over to (the situations applied again,
+// the monophasic preparation).
+using Passo = std::function<void()>;
+
+// The detail window's ICMS through the database, as its CalculoIcms takes it.
+using CalculoIcmsNota = std::function<void(double p_descontos, double p_valor_mercadoria, double p_total_produtos,
+                                           double p_despesas_acessorias_nota, double p_valor_frete, double p_valor_ipi,
+                                           double p_tipo_tributacao_icms, bool p_atualiza_base,
+                                           bool p_atualiza_valor_imposto, double& p_aliquota_icms,
+                                           double& p_reducao_icms, double& p_base_calculo_icms,
+                                           double& p_valor_desconto, double& p_despesas_acessorias_item,
+                                           double& p_valor_icms_nfe)>;
+
+// `valor` rounded to `casas` decimals by the database.
+double ArredondaNoBanco(int casas, double valor);
+// 1 when a court injunction excludes ICMS from the supplier's PIS/COFINS base.
+int LiminarExcluirIcmsBasePis(double codigoFornecedor);
+// The product of a material, 0 when none.
+double SequencialProdutoMaterial(double codigoMaterial);
+
+// ICMS value with the deferral (unrounded), only in edit; with the injunction the
+// highlighted ICMS follows.
+void CalculaValorIcms(db::DataSet& item, db::DataSet& nota, EstadoImpostoItemDevolucao& estado,
+                      const Passo& aplicaSituacoes);
+// Leaving the base reduction: base and value through `calculo`; for a monophasic
+// situation only `preparaMonofasico` runs and the results are dropped.
+void CalculaBaseValorIcms(db::DataSet& item, db::DataSet& nota, const EstadoImpostoItemDevolucao& estado,
+                          const CalculoIcmsNota& calculo, const Passo& preparaMonofasico);
+// Leaving the ST base or rate.
+void CalculaValorIcmsST(db::DataSet& item);
+// Leaving the PIS (or COFINS) base or rate.
+void CalculaValorPisCofins(db::DataSet& item, db::DataSet& nota, bool cofins, bool saiuAliquota);
+// Entering and leaving the highlighted ICMS.
+void EntraIcmsDestacado(db::DataSet& item, EstadoImpostoItemDevolucao& estado);
+void SaiIcmsDestacado(db::DataSet& item, EstadoImpostoItemDevolucao& estado, const Passo& aplicaSituacoes);
+void AtualizaIcmsDestacado(db::DataSet& item, const EstadoImpostoItemDevolucao& estado, const Passo& aplicaSituacoes);
+// Leaving the returned IPI.
+void SaiIpiDevolvido(db::DataSet& item);
+void CalculaPercentualMercadoriaDevolvida(db::DataSet& item);
+// PIS and COFINS bases less the highlighted ICMS and the poverty fund, by the
+// situation's or the company's flags; only with the injunction.
+void CalculaBasePisCofinsLiminar(db::DataSet& item, db::DataSet& nota);
+
+} // namespace talvo::invoice_maintenance::devolucao

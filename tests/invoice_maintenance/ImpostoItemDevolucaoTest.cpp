@@ -1,0 +1,292 @@
+// The return item's tax calculations on an item row held in memory, over a fixture
+// with a supplier under a court injunction and one without, PIS/COFINS situations
+// with and without their own deduction flags, and two entry notes of the return that
+// both hold the returned material.
+
+#include "frame/U_Utilitarios.h"
+#include "invoice_maintenance/ImpostoItemDevolucao.h"
+#include "platform/db/ClientDataSet.h"
+#include "tests/invoice_maintenance/NotasFiscaisFixture.h"
+
+namespace talvo::test {
+namespace {
+
+using namespace invoice_maintenance::devolucao;
+
+QString n4(double v) { return QString::number(v, 'f', 4); }
+
+class ImpostoItemDevolucaoTest : public NotasFiscaisFixture {
+protected:
+    void SetUp() override
+    {
+        NotasFiscaisFixture::SetUp();
+        for (const char* sql : {
+                 "UPDATE talvo_mat.fornecedor SET liminar_excluir_icms_base_pis = 1 WHERE codigo_fornecedor = 5",
+                 "INSERT INTO talvo_mat.fornecedor (codigo_fornecedor, razao_social) VALUES (6, 'SEM LIMINAR')",
+                 "UPDATE talvo_fis.empresa SET deduz_icms_pis = 0, deduz_icms_cofins = 1, deduz_fecp_base_pis = 0, "
+                 "deduz_fecp_base_cofins = 0 WHERE codigo_empresa = 1",
+                 "INSERT INTO talvo_fis.situacao_tributaria_pis_cofins (codigo_situacao_pis_cofins, possui_excecao_base_pis_cofins, "
+                 "deduz_icms_base_pis, deduz_icms_base_cofins, deduz_fecp_base_pis, deduz_fecp_base_cofins) VALUES ('50', 1, 1, 1, 0, 1)",
+                 // Flags of its own, but no exception: the company's count.
+                 "INSERT INTO talvo_fis.situacao_tributaria_pis_cofins (codigo_situacao_pis_cofins, possui_excecao_base_pis_cofins, "
+                 "deduz_icms_base_pis, deduz_icms_base_cofins, deduz_fecp_base_pis, deduz_fecp_base_cofins) VALUES ('51', 0, 1, 1, 1, 1)",
+                 "INSERT INTO talvo_mat.material (codigo_material, descricao) VALUES (300, 'SAL GROSSO')",
+                 "INSERT INTO talvo_mat.material (codigo_material, descricao) VALUES (301, 'EMBALAGEM')",
+                 "INSERT INTO talvo_ven.produto (sequencial_produto, codigo_produto, codigo_material) VALUES (3002, 'SAL-B', 300)",
+                 "INSERT INTO talvo_ven.produto (sequencial_produto, codigo_produto, codigo_material) VALUES (3001, 'SAL-A', 300)",
+                 "INSERT INTO talvo_mat.entrada_nota_devolucao (sequencial_nota_devolucao, sequencial_nota_entrada, id_entrada_nota_devolucao) VALUES (1, 10, 7)",
+                 "INSERT INTO talvo_mat.entrada_nota_devolucao (sequencial_nota_devolucao, sequencial_nota_entrada, id_entrada_nota_devolucao) VALUES (1, 11, 8)",
+                 "INSERT INTO talvo_mat.item_entrada (sequencial_item_entrada, sequencial_nota_entrada, codigo_material, quantidade) VALUES (1, 10, 301, 50)",
+                 "INSERT INTO talvo_mat.item_entrada (sequencial_item_entrada, sequencial_nota_entrada, codigo_material, quantidade) VALUES (2, 10, 300, 120)",
+                 "INSERT INTO talvo_mat.item_entrada (sequencial_item_entrada, sequencial_nota_entrada, codigo_material, quantidade) VALUES (3, 11, 300, 999)",
+             })
+            exec(QString::fromUtf8(sql));
+
+        auto& i = item.GetFieldDefs();
+        for (const char* c : {"ALIQUOTA_ICMS_NFE", "BASE_CALCULO_ICMS", "ICMS_DIFERIDO", "VALOR_ICMS_NFE", "REDUCAO_BASE_ICMS",
+                              "VALOR_TOTAL", "VALOR_FRETE", "VALOR_IPI_NFE", "DESTACA_IPI_BASE_CALCULO_ICMS",
+                              "CODIGO_TIPO_TRIBUTACAO_ICMS", "DESPESAS_ACESSORIAS", "BASE_CALCULO_ICMS_ST",
+                              "ALIQUOTA_ICMS_ST", "VALOR_ICMS_ST", "BASE_CALCULO_PIS", "ALIQUOTA_PIS", "VALOR_PIS_NFE",
+                              "BASE_CALCULO_COFINS", "ALIQUOTA_COFINS", "VALOR_COFINS_NFE", "VALOR_ICMS_DESTACADO_NFE",
+                              "DIFAL_VALOR_COMBATE_POBREZA", "VALOR_IPI_DEVOLVIDO", "PERC_MERCADORIA_DEVOLVIDA",
+                              "QUANTIDADE_DIGITADA", "CODIGO_MATERIAL", "ID_ENTRADA_NOTA_DEVOLUCAO"})
+            i.Add(QLatin1String(c), db::ftFloat);
+        i.Add(QStringLiteral("ST_NOTA_ENTRADA_PIS_COFINS"), db::ftString, 3);
+        item.CreateDataSet();
+        item.Append();
+
+        auto& n = nota.GetFieldDefs();
+        for (const char* c : {"CODIGO_EMPRESA", "CODIGO_FORNECEDOR", "DESCONTO", "TOTAL_PRODUTOS", "DESPESAS_ACESSORIAS"})
+            n.Add(QLatin1String(c), db::ftFloat);
+        nota.CreateDataSet();
+        nota.Append();
+        nota.FieldByName(QStringLiteral("CODIGO_EMPRESA"))->SetAsFloat(1);
+        nota.FieldByName(QStringLiteral("CODIGO_FORNECEDOR"))->SetAsFloat(5);
+    }
+
+    void poe(const char* campo, const QVariant& v) { item.FieldByName(QLatin1String(campo))->SetValue(v); }
+    QString valores(std::initializer_list<const char*> campos)
+    {
+        QStringList out;
+        for (const char* c : campos) {
+            db::Field* f = item.FieldByName(QLatin1String(c));
+            out << (f->IsNull() ? QStringLiteral("NULL") : n4(f->AsFloat()));
+        }
+        return out.join(u'|');
+    }
+
+    db::ClientDataSet item;
+    db::ClientDataSet nota;
+    int aplicadas = 0;
+    const Passo aplica = [this] { ++aplicadas; };
+};
+
+TEST_F(ImpostoItemDevolucaoTest, ArredondaNoBancoLiminarEProdutoDoMaterial)
+{
+    // The database rounds half away from zero; the sale window ties to even.
+    EXPECT_EQ(ArredondaNoBanco(2, 0.125), 0.13);
+    EXPECT_EQ(frame::Arredonda(2, 0.125), 0.12);
+    EXPECT_EQ(ArredondaNoBanco(0, 2.5), 3);
+    EXPECT_EQ(frame::Arredonda(0, 2.5), 2);
+    EXPECT_EQ(ArredondaNoBanco(0, -2.5), -3);
+
+    EXPECT_EQ(LiminarExcluirIcmsBasePis(5), 1);
+    EXPECT_EQ(LiminarExcluirIcmsBasePis(6), 0);
+    EXPECT_EQ(LiminarExcluirIcmsBasePis(999), 0);
+    EXPECT_EQ(SequencialProdutoMaterial(300), 3001);
+    EXPECT_EQ(SequencialProdutoMaterial(301), 0);
+}
+
+TEST_F(ImpostoItemDevolucaoTest, IcmsComDiferimentoEIcmsDestacado)
+{
+    EstadoImpostoItemDevolucao e;
+    e.V_CodigoTipoTributacao = 1;
+    poe("ALIQUOTA_ICMS_NFE", 18);
+    poe("BASE_CALCULO_ICMS", 1000);
+    poe("ICMS_DIFERIDO", 0);
+    CalculaValorIcms(item, nota, e, aplica);
+    // With the injunction the highlighted ICMS follows and the situations are applied again.
+    EXPECT_EQ(valores({"VALOR_ICMS_NFE", "VALOR_ICMS_DESTACADO_NFE"}), QStringLiteral("180.0000|180.0000"));
+    EXPECT_EQ(aplicadas, 1);
+    poe("ICMS_DIFERIDO", 33.33);
+    CalculaValorIcms(item, nota, e, aplica);
+    EXPECT_EQ(QString::number(item.FieldByName(QStringLiteral("VALOR_ICMS_NFE"))->AsFloat(), 'f', 6),
+              QStringLiteral("120.006000"));
+
+    // A monophasic situation keeps the highlighted ICMS, the situations still apply.
+    e.V_TributacaoMonofasica = true;
+    poe("VALOR_ICMS_DESTACADO_NFE", 9);
+    CalculaValorIcms(item, nota, e, aplica);
+    EXPECT_EQ(valores({"VALOR_ICMS_DESTACADO_NFE"}), QStringLiteral("9.0000"));
+    EXPECT_EQ(aplicadas, 3);
+    // Without the injunction nothing but the value.
+    nota.FieldByName(QStringLiteral("CODIGO_FORNECEDOR"))->SetAsFloat(6);
+    e.V_TributacaoMonofasica = false;
+    CalculaValorIcms(item, nota, e, aplica);
+    EXPECT_EQ(valores({"VALOR_ICMS_DESTACADO_NFE"}), QStringLiteral("9.0000"));
+    EXPECT_EQ(aplicadas, 3);
+
+    // Entering and leaving the highlighted ICMS unchanged applies nothing.
+    EntraIcmsDestacado(item, e);
+    SaiIcmsDestacado(item, e, aplica);
+    EXPECT_EQ(aplicadas, 3);
+    EntraIcmsDestacado(item, e);
+    poe("VALOR_ICMS_DESTACADO_NFE", 12);
+    SaiIcmsDestacado(item, e, aplica);
+    EXPECT_EQ(aplicadas, 4);
+
+    // Outside edit the value is not computed.
+    poe("VALOR_ICMS_NFE", 1);
+    item.Post();
+    CalculaValorIcms(item, nota, e, aplica);
+    EXPECT_EQ(valores({"VALOR_ICMS_NFE"}), QStringLiteral("1.0000"));
+}
+
+TEST_F(ImpostoItemDevolucaoTest, BaseEValorPeloCalculoDaNota)
+{
+    poe("ALIQUOTA_ICMS_NFE", 12);
+    poe("REDUCAO_BASE_ICMS", 10);
+    poe("BASE_CALCULO_ICMS", 1);
+    poe("VALOR_ICMS_NFE", 2);
+    poe("VALOR_TOTAL", 500);
+    poe("VALOR_FRETE", 15);
+    poe("VALOR_IPI_NFE", 25);
+    poe("DESTACA_IPI_BASE_CALCULO_ICMS", 1);
+    poe("CODIGO_TIPO_TRIBUTACAO_ICMS", 1);
+    poe("DESPESAS_ACESSORIAS", 3);
+    nota.FieldByName(QStringLiteral("DESCONTO"))->SetAsFloat(8);
+    nota.FieldByName(QStringLiteral("TOTAL_PRODUTOS"))->SetAsFloat(4000);
+    nota.FieldByName(QStringLiteral("DESPESAS_ACESSORIAS"))->SetAsFloat(60);
+    QString chamada;
+    const CalculoIcmsNota calculo = [&](double descontos, double mercadoria, double total, double despesas, double frete,
+                                        double ipi, double tipo, bool base, bool valorImposto, double& aliquota,
+                                        double& reducao, double& baseIcms, double& desconto, double& despesasItem,
+                                        double& valorIcms) {
+        chamada = QStringLiteral("%1 %2 %3 %4 %5 %6 %7 %8 %9 / %10 %11 %12 %13 %14 %15")
+                      .arg(descontos).arg(mercadoria).arg(total).arg(despesas).arg(frete).arg(ipi).arg(tipo)
+                      .arg(int(base)).arg(int(valorImposto)).arg(aliquota).arg(reducao).arg(baseIcms).arg(desconto)
+                      .arg(despesasItem).arg(valorIcms);
+        baseIcms = 486;
+        valorIcms = 58.32;
+    };
+    EstadoImpostoItemDevolucao e;
+    int preparados = 0;
+    CalculaBaseValorIcms(item, nota, e, calculo, [&] { ++preparados; });
+    EXPECT_EQ(chamada, QStringLiteral("8 500 4000 60 15 25 1 1 1 / 12 10 1 0 3 2"));
+    EXPECT_EQ(valores({"BASE_CALCULO_ICMS", "VALOR_ICMS_NFE"}), QStringLiteral("486.0000|58.3200"));
+    EXPECT_EQ(preparados, 0);
+    // The IPI enters only when flagged; a monophasic item keeps nothing returned.
+    poe("DESTACA_IPI_BASE_CALCULO_ICMS", 0);
+    poe("BASE_CALCULO_ICMS", 1);
+    e.V_TributacaoMonofasica = true;
+    CalculaBaseValorIcms(item, nota, e, calculo, [&] { ++preparados; });
+    EXPECT_TRUE(chamada.startsWith(QStringLiteral("8 500 4000 60 15 0 1")));
+    EXPECT_EQ(valores({"BASE_CALCULO_ICMS", "VALOR_ICMS_NFE"}), QStringLiteral("1.0000|58.3200"));
+    EXPECT_EQ(preparados, 1);
+}
+
+TEST_F(ImpostoItemDevolucaoTest, ValorStEPisCofins)
+{
+    struct CasoSt {
+        double aliquota;
+        const char* esperado;
+    } casos[] = {{0, "7.0000"}, {12, "44.0000"}};
+    for (const auto& c : casos) {
+        poe("VALOR_ICMS_ST", 7);
+        poe("ALIQUOTA_ICMS_ST", c.aliquota);
+        poe("BASE_CALCULO_ICMS_ST", 1200);
+        poe("VALOR_ICMS_NFE", 100);
+        CalculaValorIcmsST(item);
+        EXPECT_EQ(valores({"VALOR_ICMS_ST"}), QString::fromLatin1(c.esperado)) << c.aliquota;
+    }
+
+    struct CasoPis {
+        bool cofins, saiuAliquota;
+        double base, aliquota;
+        const char* esperado;
+    } pis[] = {
+        {false, false, 1000, 0, "5.0000"},  {false, true, 0, 1.65, "0.0000"}, {false, false, 1000, 1.65, "16.5000"},
+        {false, true, -10, 1.65, "-0.1650"}, {true, false, 0, 7.6, "5.0000"},  {true, true, 1000, 7.6, "76.0000"},
+    };
+    for (const auto& c : pis) {
+        const char* valor = c.cofins ? "VALOR_COFINS_NFE" : "VALOR_PIS_NFE";
+        poe(valor, 5);
+        poe(c.cofins ? "BASE_CALCULO_COFINS" : "BASE_CALCULO_PIS", c.base);
+        poe(c.cofins ? "ALIQUOTA_COFINS" : "ALIQUOTA_PIS", c.aliquota);
+        CalculaValorPisCofins(item, nota, c.cofins, c.saiuAliquota);
+        EXPECT_EQ(valores({valor}), QString::fromLatin1(c.esperado)) << c.cofins << c.saiuAliquota << c.base;
+    }
+}
+
+TEST_F(ImpostoItemDevolucaoTest, BasesPisCofinsPelaLiminar)
+{
+    struct Caso {
+        int fornecedor;
+        const char* situacao;
+        double destacado;
+        const char* esperado; // base PIS|base COFINS|valor PIS|valor COFINS
+    } casos[] = {
+        {5, "50", 120, "880.0000|860.0000|14.5200|65.3600"},
+        {5, "51", 120, "1000.0000|880.0000|16.5000|66.8800"},
+        // A situation without a row takes the company's flags.
+        {5, "99", 120, "1000.0000|880.0000|16.5000|66.8800"},
+        {5, "50", 1200, "0.0000|0.0000|1.0000|2.0000"},
+        {6, "50", 120, "700.0000|600.0000|1.0000|2.0000"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.situacao) + " " + std::to_string(c.fornecedor));
+        nota.FieldByName(QStringLiteral("CODIGO_FORNECEDOR"))->SetAsFloat(c.fornecedor);
+        poe("ST_NOTA_ENTRADA_PIS_COFINS", c.situacao);
+        poe("BASE_CALCULO_ICMS", 1000);
+        poe("VALOR_ICMS_DESTACADO_NFE", c.destacado);
+        poe("DIFAL_VALOR_COMBATE_POBREZA", 20);
+        poe("BASE_CALCULO_PIS", 700);
+        poe("BASE_CALCULO_COFINS", 600);
+        poe("ALIQUOTA_PIS", 1.65);
+        poe("ALIQUOTA_COFINS", 7.6);
+        poe("VALOR_PIS_NFE", 1);
+        poe("VALOR_COFINS_NFE", 2);
+        CalculaBasePisCofinsLiminar(item, nota);
+        EXPECT_EQ(valores({"BASE_CALCULO_PIS", "BASE_CALCULO_COFINS", "VALOR_PIS_NFE", "VALOR_COFINS_NFE"}),
+                  QString::fromLatin1(c.esperado));
+    }
+    // Leaving a PIS rate with a highlighted ICMS runs the injunction's bases.
+    nota.FieldByName(QStringLiteral("CODIGO_FORNECEDOR"))->SetAsFloat(5);
+    poe("ST_NOTA_ENTRADA_PIS_COFINS", "50");
+    poe("VALOR_ICMS_DESTACADO_NFE", 120);
+    CalculaValorPisCofins(item, nota, false, true);
+    EXPECT_EQ(valores({"BASE_CALCULO_PIS", "BASE_CALCULO_COFINS"}), QStringLiteral("880.0000|860.0000"));
+}
+
+TEST_F(ImpostoItemDevolucaoTest, PercentualDeMercadoriaDevolvida)
+{
+    struct Caso {
+        double ipi, percentual, digitada, entrada;
+        const char* esperado;
+    } casos[] = {
+        {10, 0, 30, 7, "25.0000"},   // 30 of the 120 entered on note 10 (not the 999 of note 11)
+        {10, 0, 40, 7, "33.3300"},
+        {10, 12, 30, 7, "12.0000"},  // already computed: kept
+        {0, 25, 30, 7, "0.0000"},    // no returned IPI: reset
+        {-5, 25, 30, 7, "25.0000"},  // negative: nothing
+        {10, 0, 30, 9, "0.0000"},    // no entry item: unchanged
+        {10, 0, 0, 7, "0.0000"},
+    };
+    for (const auto& c : casos) {
+        poe("VALOR_IPI_DEVOLVIDO", c.ipi);
+        poe("PERC_MERCADORIA_DEVOLVIDA", c.percentual);
+        poe("QUANTIDADE_DIGITADA", c.digitada);
+        poe("CODIGO_MATERIAL", 300);
+        poe("ID_ENTRADA_NOTA_DEVOLUCAO", c.entrada);
+        SaiIpiDevolvido(item);
+        EXPECT_EQ(valores({"PERC_MERCADORIA_DEVOLVIDA"}), QString::fromLatin1(c.esperado))
+            << c.ipi << " " << c.percentual << " " << c.digitada << " " << c.entrada;
+    }
+    poe("VALOR_IPI_DEVOLVIDO", QVariant());
+    poe("PERC_MERCADORIA_DEVOLVIDA", 25);
+    SaiIpiDevolvido(item);
+    EXPECT_EQ(valores({"PERC_MERCADORIA_DEVOLVIDA"}), QStringLiteral("0.0000"));
+}
+
+} // namespace
+} // namespace talvo::test
