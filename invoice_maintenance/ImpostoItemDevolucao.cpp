@@ -1,6 +1,7 @@
 #include "invoice_maintenance/ImpostoItemDevolucao.h"
 
 #include "invoice_maintenance/CamposItem.h"
+#include "invoice_maintenance/RotinasImpostoEntrada.h"
 
 #include <algorithm>
 
@@ -179,6 +180,110 @@ void CalculaBasePisCofinsLiminar(db::DataSet& item, db::DataSet& nota)
         poe(item, "VALOR_PIS_NFE", basePis * aliquotaPis(item)->AsFloat() / 100);
     if (baseCofins > 0 && aliquotaCofins(item)->AsFloat() > 0)
         poe(item, "VALOR_COFINS_NFE", baseCofins * aliquotaCofins(item)->AsFloat() / 100);
+}
+
+bool HabilitaAbaDifal(const QString& codigoNaturezaDevolucao)
+{
+    const QString primeiro = codigoNaturezaDevolucao.trimmed().left(1);
+    return !primeiro.isEmpty() && QStringLiteral("6,7").contains(primeiro);
+}
+
+QString CalculaDifal(db::DataSet& item, db::DataSet& nota)
+{
+    QString forma = txt(item, "FORMA_CALCULO_DIFAL");
+    if (forma.trimmed().isEmpty())
+        BuscaFormaCalculoDifalEntrada(txt(item, "CODIGO_SITUACAO_TRIBUTARIA"), txt(nota, "UF_CLIENTE_FORNECEDOR"),
+                                      txt(nota, "UF_EMPRESA"), nota.FieldByName(QStringLiteral("DATA_ENTRADA"))->AsDateTime(),
+                                      num(item, "CODIGO_NATUREZA_OPERACAO"), num(item, "ID_CLASSIFICACAO_FISCAL"),
+                                      num(nota, "ENQUADRAMENTO"), int(num(nota, "NATUREZA_ESTABELECIMENTO")),
+                                      int(num(nota, "SEQUENCIAL_CATEGORIA_ENTRADA")),
+                                      item.FieldByName(QStringLiteral("CODIGO_MATERIAL"))->Value(),
+                                      num(nota, "CODIGO_FORNECEDOR"), forma);
+    struct GravaForma {
+        db::DataSet& item;
+        const QString& forma;
+        // Written on every way out, a database error included.
+        ~GravaForma()
+        {
+            try {
+                item.FieldByName(QStringLiteral("FORMA_CALCULO_DIFAL"))->SetAsString(forma);
+            } catch (...) {
+            }
+        }
+    } gravaForma{item, forma};
+
+    if (num(item, "DIFAL_PERCENTUAL_PARTILHA") <= 0)
+        poe(item, "DIFAL_PERCENTUAL_PARTILHA", 100);
+    if (num(item, "DIFAL_PERCENTUAL_POBREZA") <= 0)
+        poe(item, "DIFAL_PERCENTUAL_POBREZA", 0);
+    const double PP = num(item, "DIFAL_PERCENTUAL_PARTILHA");
+    const double FP = num(item, "DIFAL_PERCENTUAL_POBREZA");
+    const double AD = num(item, "DIFAL_ALIQUOTA_ICMS_DESTINO");
+    const double AI = num(item, "DIFAL_ALIQUOTA_INTERESTADUAL");
+    const double RD = num(item, "DIFAL_ALIQUOTA_REDUCAO_DESTINO");
+    if (!(AD > 0 && AI > 0)) {
+        poe(item, "DIFAL_VALOR_ICMS_INICIO", 0);
+        poe(item, "DIFAL_VALOR_ICMS_DESTINO", 0);
+        poe(item, "DIFAL_VALOR_COMBATE_POBREZA", 0);
+        return {};
+    }
+    if (num(item, "VALOR_MERCADORIA") <= 0)
+        return {};
+
+    const double base = num(item, "BASE_CALCULO_ICMS");
+    const double t = DiferencialAliquota(AD, AI);
+    const double B = CalculaBaseDifAliquota(forma, base, t, AI, AD, 0, 0);
+    double V = CalculaValorDifAliquota(forma, base, B, t, AD, AI);
+    const double O = ArredondaNoBanco(2, base * AI / 100);
+
+    if (forma == QLatin1String("U")) {
+        poe(item, "DIFAL_BASE_ICMS_DESTINO", B);
+        if (RD > 0) {
+            const double r = ArredondaNoBanco(2, B - B * RD / 100);
+            V = ArredondaNoBanco(2, AD / 100 * r) - O;
+        }
+        poe(item, "DIFAL_VALOR_ICMS_DESTINO", ArredondaNoBanco(2, PP / 100 * V));
+        poe(item, "DIFAL_VALOR_ICMS_INICIO", ArredondaNoBanco(2, (100 - PP) / 100 * V));
+        poe(item, "DIFAL_VALOR_COMBATE_POBREZA", FP > 0 ? ArredondaNoBanco(2, FP / 100 * B) : 0);
+        return {};
+    }
+
+    if (RD <= 0 && FP <= 0) {
+        poe(item, "DIFAL_BASE_ICMS_DESTINO", B);
+    } else {
+        double d = (AD + FP) / 100;
+        if (d >= 1 && AD < 100)
+            d = AD / 100;
+        if (d >= 1)
+            return QStringLiteral("Não é possível calcular o DIFAL: com a Alíquota UF Término de %1% não há base de "
+                                  "cálculo por dentro! Os valores da aba DIFAL não foram alterados.")
+                .arg(AD);
+        double r = ArredondaNoBanco(2, base - O);
+        if (RD > 0)
+            r = ArredondaNoBanco(2, r - RD * r / 100);
+        const double destino = ArredondaNoBanco(2, r / (1 - d));
+        poe(item, "DIFAL_BASE_ICMS_DESTINO", destino);
+        V = ArredondaNoBanco(2, destino * d) - O;
+    }
+    const double pobreza = FP > 0 ? ArredondaNoBanco(2, FP / 100 * base) : 0;
+    poe(item, "DIFAL_VALOR_COMBATE_POBREZA", pobreza);
+    const double parteDestino = ArredondaNoBanco(2, PP * (V - pobreza) / 100);
+    poe(item, "DIFAL_VALOR_ICMS_DESTINO", parteDestino);
+    poe(item, "DIFAL_VALOR_ICMS_INICIO", ArredondaNoBanco(2, (V - pobreza) - parteDestino));
+    return {};
+}
+
+QString CalcularDifalBotao(db::DataSet& item, db::DataSet& nota, const std::function<bool()>& confirma,
+                           const Passo& aplicaSituacoes)
+{
+    QString recusa;
+    const bool semValores = num(item, "DIFAL_VALOR_ICMS_INICIO") <= 0 && num(item, "DIFAL_VALOR_ICMS_DESTINO") <= 0 &&
+                            num(item, "DIFAL_VALOR_COMBATE_POBREZA") <= 0;
+    if (semValores || confirma())
+        recusa = CalculaDifal(item, nota);
+    if (temLiminar(nota) && num(item, "VALOR_ICMS_DESTACADO_NFE") > 0)
+        aplicaSituacoes();
+    return recusa;
 }
 
 } // namespace talvo::invoice_maintenance::devolucao

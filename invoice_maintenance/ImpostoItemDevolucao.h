@@ -6,6 +6,8 @@
 
 #include "platform/db/DataSet.h"
 
+#include <QString>
+
 #include <functional>
 
 namespace talvo::invoice_maintenance::devolucao {
@@ -60,5 +62,16 @@ void CalculaPercentualMercadoriaDevolvida(db::DataSet& item);
 // PIS and COFINS bases less the highlighted ICMS and the poverty fund, by the
 // situation's or the company's flags; only with the injunction.
 void CalculaBasePisCofinsLiminar(db::DataSet& item, db::DataSet& nota);
+
+// Whether the DIFAL tab is shown for the return's nature of operation (6… or 7…).
+bool HabilitaAbaDifal(const QString& codigoNaturezaDevolucao);
+// The DIFAL of the item by its stored form, else the entry parameters' form: single base
+// or double base with the inside gross-up. A gross-up without a base (destination rate
+// and fund of 100 or more) is refused: the values stay and the message is returned.
+QString CalculaDifal(db::DataSet& item, db::DataSet& nota);
+// "Calcular": asks through `confirma` before replacing values already there; with the
+// injunction and a highlighted ICMS the situations are applied again in every case.
+QString CalcularDifalBotao(db::DataSet& item, db::DataSet& nota, const std::function<bool()>& confirma,
+                           const Passo& aplicaSituacoes);
 
 } // namespace talvo::invoice_maintenance::devolucao

@@ -8,6 +8,10 @@
 #include "platform/db/ClientDataSet.h"
 #include "tests/invoice_maintenance/NotasFiscaisFixture.h"
 
+#include <QDateTime>
+
+#include <utility>
+
 namespace talvo::test {
 namespace {
 
@@ -49,19 +53,32 @@ protected:
                               "ALIQUOTA_ICMS_ST", "VALOR_ICMS_ST", "BASE_CALCULO_PIS", "ALIQUOTA_PIS", "VALOR_PIS_NFE",
                               "BASE_CALCULO_COFINS", "ALIQUOTA_COFINS", "VALOR_COFINS_NFE", "VALOR_ICMS_DESTACADO_NFE",
                               "DIFAL_VALOR_COMBATE_POBREZA", "VALOR_IPI_DEVOLVIDO", "PERC_MERCADORIA_DEVOLVIDA",
-                              "QUANTIDADE_DIGITADA", "CODIGO_MATERIAL", "ID_ENTRADA_NOTA_DEVOLUCAO"})
+                              "QUANTIDADE_DIGITADA", "CODIGO_MATERIAL", "ID_ENTRADA_NOTA_DEVOLUCAO",
+                              "VALOR_MERCADORIA", "ID_CLASSIFICACAO_FISCAL", "CODIGO_NATUREZA_OPERACAO",
+                              "DIFAL_BASE_ICMS_DESTINO", "DIFAL_ALIQUOTA_ICMS_DESTINO", "DIFAL_PERCENTUAL_PARTILHA",
+                              "DIFAL_VALOR_ICMS_INICIO", "DIFAL_VALOR_ICMS_DESTINO", "DIFAL_PERCENTUAL_POBREZA",
+                              "DIFAL_ALIQUOTA_REDUCAO_DESTINO", "DIFAL_ALIQUOTA_INTERESTADUAL"})
             i.Add(QLatin1String(c), db::ftFloat);
         i.Add(QStringLiteral("ST_NOTA_ENTRADA_PIS_COFINS"), db::ftString, 3);
+        i.Add(QStringLiteral("CODIGO_SITUACAO_TRIBUTARIA"), db::ftString, 3);
+        i.Add(QStringLiteral("FORMA_CALCULO_DIFAL"), db::ftString, 1);
         item.CreateDataSet();
         item.Append();
 
         auto& n = nota.GetFieldDefs();
-        for (const char* c : {"CODIGO_EMPRESA", "CODIGO_FORNECEDOR", "DESCONTO", "TOTAL_PRODUTOS", "DESPESAS_ACESSORIAS"})
+        for (const char* c : {"CODIGO_EMPRESA", "CODIGO_FORNECEDOR", "DESCONTO", "TOTAL_PRODUTOS", "DESPESAS_ACESSORIAS",
+                              "SEQUENCIAL_CATEGORIA_ENTRADA", "NATUREZA_ESTABELECIMENTO", "ENQUADRAMENTO"})
             n.Add(QLatin1String(c), db::ftFloat);
+        n.Add(QStringLiteral("UF_EMPRESA"), db::ftString, 2);
+        n.Add(QStringLiteral("UF_CLIENTE_FORNECEDOR"), db::ftString, 2);
+        n.Add(QStringLiteral("DATA_ENTRADA"), db::ftDateTime);
         nota.CreateDataSet();
         nota.Append();
         nota.FieldByName(QStringLiteral("CODIGO_EMPRESA"))->SetAsFloat(1);
         nota.FieldByName(QStringLiteral("CODIGO_FORNECEDOR"))->SetAsFloat(5);
+        nota.FieldByName(QStringLiteral("UF_EMPRESA"))->SetAsString(QStringLiteral("MS"));
+        nota.FieldByName(QStringLiteral("UF_CLIENTE_FORNECEDOR"))->SetAsString(QStringLiteral("SP"));
+        nota.FieldByName(QStringLiteral("DATA_ENTRADA"))->SetAsDateTime(QDateTime(QDate(2026, 6, 10), QTime(0, 0)));
     }
 
     void poe(const char* campo, const QVariant& v) { item.FieldByName(QLatin1String(campo))->SetValue(v); }
@@ -286,6 +303,102 @@ TEST_F(ImpostoItemDevolucaoTest, PercentualDeMercadoriaDevolvida)
     poe("PERC_MERCADORIA_DEVOLVIDA", 25);
     SaiIpiDevolvido(item);
     EXPECT_EQ(valores({"PERC_MERCADORIA_DEVOLVIDA"}), QStringLiteral("0.0000"));
+}
+
+TEST_F(ImpostoItemDevolucaoTest, DifalPorFormaDeCalculo)
+{
+    struct Caso {
+        const char* forma;
+        double AD, AI, FP, RD, partilha, mercadoria;
+        const char* esperado; // base destino|destino|inicio|pobreza|partilha|% pobreza|forma
+    } casos[] = {
+        {"U", 18, 12, -1, 0, -1, 1000, "1000.0000|60.0000|0.0000|0.0000|100.0000|0.0000|U"},
+        {"U", 18, 12, 0, 0, 80, 1000, "1000.0000|48.0000|12.0000|0.0000|80.0000|0.0000|U"},
+        {"U", 18, 12, 2, 0, 100, 1000, "1000.0000|60.0000|0.0000|20.0000|100.0000|2.0000|U"},
+        {"U", 18, 12, 0, 10, 100, 1000, "1000.0000|42.0000|0.0000|0.0000|100.0000|0.0000|U"},
+        {"D", 18, 12, 2, 0, 100, 1000, "1100.0000|80.0000|0.0000|20.0000|100.0000|2.0000|D"},
+        // Neither reduction nor fund: the package's base and value as they come.
+        {"D", 18, 12, 0, 0, 100, 1000, "1073.1700|73.1700|0.0000|0.0000|100.0000|0.0000|D"},
+        {"D", 95, 12, 10, 0, 100, 1000, "17600.0000|16500.0000|0.0000|100.0000|100.0000|10.0000|D"},
+        // Any form but "U" is a double base.
+        {"X", 18, 12, 2, 0, 100, 1000, "1100.0000|80.0000|0.0000|20.0000|100.0000|2.0000|X"},
+        // Without a stored form the supplier's (empty here) is taken: double-base rules on the
+        // package's single base.
+        {"", 18, 12, 0, 0, 100, 1000, "1000.0000|60.0000|0.0000|0.0000|100.0000|0.0000|"},
+        // Missing rates zero the values (not the base); no merchandise changes nothing.
+        {"D", 18, 0, -1, 0, -1, 1000, "5.0000|0.0000|0.0000|0.0000|100.0000|0.0000|D"},
+        {"D", 18, 12, 2, 0, 100, 0, "5.0000|5.0000|5.0000|5.0000|100.0000|2.0000|D"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.forma) + " " + c.esperado);
+        poe("FORMA_CALCULO_DIFAL", c.forma);
+        poe("BASE_CALCULO_ICMS", 1000);
+        poe("VALOR_MERCADORIA", c.mercadoria);
+        poe("DIFAL_ALIQUOTA_ICMS_DESTINO", c.AD);
+        poe("DIFAL_ALIQUOTA_INTERESTADUAL", c.AI);
+        poe("DIFAL_PERCENTUAL_POBREZA", c.FP < 0 ? QVariant() : QVariant(c.FP));
+        poe("DIFAL_ALIQUOTA_REDUCAO_DESTINO", c.RD);
+        poe("DIFAL_PERCENTUAL_PARTILHA", c.partilha < 0 ? QVariant() : QVariant(c.partilha));
+        for (const char* f : {"DIFAL_BASE_ICMS_DESTINO", "DIFAL_VALOR_ICMS_DESTINO", "DIFAL_VALOR_ICMS_INICIO",
+                              "DIFAL_VALOR_COMBATE_POBREZA"})
+            poe(f, 5);
+        EXPECT_EQ(CalculaDifal(item, nota), QString());
+        EXPECT_EQ(valores({"DIFAL_BASE_ICMS_DESTINO", "DIFAL_VALOR_ICMS_DESTINO", "DIFAL_VALOR_ICMS_INICIO",
+                           "DIFAL_VALOR_COMBATE_POBREZA", "DIFAL_PERCENTUAL_PARTILHA", "DIFAL_PERCENTUAL_POBREZA"}) +
+                      u'|' + item.FieldByName(QStringLiteral("FORMA_CALCULO_DIFAL"))->AsString(),
+                  QString::fromLatin1(c.esperado));
+    }
+
+    // A destination rate of 100 with a fund leaves the gross-up without a base: refused.
+    poe("FORMA_CALCULO_DIFAL", "");
+    exec("UPDATE talvo_mat.fornecedor SET forma_calculo_difal = 'D' WHERE codigo_fornecedor = 5");
+    poe("VALOR_MERCADORIA", 1000);
+    poe("DIFAL_ALIQUOTA_ICMS_DESTINO", 100);
+    poe("DIFAL_PERCENTUAL_POBREZA", 2);
+    EXPECT_EQ(CalculaDifal(item, nota),
+              QStringLiteral("Não é possível calcular o DIFAL: com a Alíquota UF Término de 100% não há base de cálculo "
+                             "por dentro! Os valores da aba DIFAL não foram alterados."));
+    EXPECT_EQ(valores({"DIFAL_BASE_ICMS_DESTINO", "DIFAL_VALOR_ICMS_DESTINO", "DIFAL_VALOR_ICMS_INICIO",
+                       "DIFAL_VALOR_COMBATE_POBREZA"}),
+              QStringLiteral("5.0000|5.0000|5.0000|5.0000"));
+    EXPECT_EQ(item.FieldByName(QStringLiteral("FORMA_CALCULO_DIFAL"))->AsString(), QStringLiteral("D"));
+
+    for (const auto& [natureza, mostra] : {std::pair{"5102", false}, {"6102", true}, {"7101", true}, {"", false}})
+        EXPECT_EQ(HabilitaAbaDifal(QString::fromLatin1(natureza)), mostra) << natureza;
+}
+
+TEST_F(ImpostoItemDevolucaoTest, BotaoCalcularDifal)
+{
+    poe("FORMA_CALCULO_DIFAL", "U");
+    poe("BASE_CALCULO_ICMS", 1000);
+    poe("VALOR_MERCADORIA", 1000);
+    poe("DIFAL_ALIQUOTA_ICMS_DESTINO", 18);
+    poe("DIFAL_ALIQUOTA_INTERESTADUAL", 12);
+    poe("VALOR_ICMS_DESTACADO_NFE", 120);
+    int perguntas = 0;
+    bool resposta = false;
+    const auto confirma = [&] {
+        ++perguntas;
+        return resposta;
+    };
+    // Nothing there yet: computed without asking; the injunction refreshes the PIS/COFINS bases.
+    EXPECT_EQ(CalcularDifalBotao(item, nota, confirma, aplica), QString());
+    EXPECT_EQ(perguntas, 0);
+    EXPECT_EQ(aplicadas, 1);
+    EXPECT_EQ(valores({"DIFAL_VALOR_ICMS_DESTINO"}), QStringLiteral("60.0000"));
+    // Values present: "No" keeps them, and the bases are still refreshed.
+    poe("DIFAL_PERCENTUAL_PARTILHA", 80);
+    CalcularDifalBotao(item, nota, confirma, aplica);
+    EXPECT_EQ(perguntas, 1);
+    EXPECT_EQ(aplicadas, 2);
+    EXPECT_EQ(valores({"DIFAL_VALOR_ICMS_DESTINO"}), QStringLiteral("60.0000"));
+    resposta = true;
+    CalcularDifalBotao(item, nota, confirma, aplica);
+    EXPECT_EQ(valores({"DIFAL_VALOR_ICMS_DESTINO", "DIFAL_VALOR_ICMS_INICIO"}), QStringLiteral("48.0000|12.0000"));
+    // Without the injunction nothing else runs.
+    nota.FieldByName(QStringLiteral("CODIGO_FORNECEDOR"))->SetAsFloat(6);
+    CalcularDifalBotao(item, nota, confirma, aplica);
+    EXPECT_EQ(aplicadas, 3);
 }
 
 } // namespace
