@@ -1,5 +1,6 @@
 #include "invoice_maintenance/ImpostoItemDevolucao.h"
 
+#include "frame/U_RotinasBanco.h"
 #include "invoice_maintenance/CamposItem.h"
 #include "invoice_maintenance/RotinasImpostoEntrada.h"
 
@@ -180,6 +181,157 @@ void CalculaBasePisCofinsLiminar(db::DataSet& item, db::DataSet& nota)
         poe(item, "VALOR_PIS_NFE", basePis * aliquotaPis(item)->AsFloat() / 100);
     if (baseCofins > 0 && aliquotaCofins(item)->AsFloat() > 0)
         poe(item, "VALOR_COFINS_NFE", baseCofins * aliquotaCofins(item)->AsFloat() / 100);
+}
+
+bool SituacaoMonofasica(const QString& situacao)
+{
+    return situacao == QLatin1String("002") || situacao == QLatin1String("015") || situacao == QLatin1String("053") ||
+           situacao == QLatin1String("061");
+}
+
+double QuantidadeUnidadeTributavel(db::DataSet& item, double codigoMaterial)
+{
+    const double q = num(item, "QUANTIDADE");
+    const QString unidade = txt(item, "CODIGO_UNIDADE_MEDIDA").toUpper();
+    const QString tributavel = frame::UnidadeTributavelProduto(SequencialProdutoMaterial(codigoMaterial));
+    if (unidade == tributavel)
+        return q;
+    if (tributavel == QLatin1String("TON") && unidade == QLatin1String("KG"))
+        return q > 0 ? q / 1000 : 0;
+    if (tributavel == QLatin1String("G") && unidade == QLatin1String("KG"))
+        return q > 0 ? q * 1000 : 0;
+    if (tributavel == QLatin1String("KG") && unidade == QLatin1String("MC"))
+        return q > 0 ? q : 0;
+    return q;
+}
+
+void PreparaIcmsMonofasico(db::DataSet& item, db::DataSet& nota, EstadoImpostoItemDevolucao& estado)
+{
+    const QString situacao = txt(item, "SITUACAO_TRIBUTARIA_ICMS");
+    const QString sufixo = situacao.right(2);
+    BuscaAdRemICMSCombustivel(nota.FieldByName(QStringLiteral("DATA_ENTRADA"))->AsDateTime(),
+                              item.FieldByName(QStringLiteral("CODIGO_MATERIAL"))->Value(), estado.v_aliquota_adrem_icms,
+                              estado.v_indice_mistura);
+    const double A = estado.v_aliquota_adrem_icms;
+    const double I = estado.v_indice_mistura;
+    const double R = num(item, "REDUCAO_BASE_ICMS");
+    const double D = num(item, "ICMS_DIFERIDO");
+    const double M = num(item, "MOTREDADREM");
+    const double P = num(item, "PERCENTUAL_DESTINO");
+    const double RA = num(item, "ADREMICMSRET") > 0 ? num(item, "ADREMICMSRET") : A;
+    if (!emEdicao(item))
+        return;
+    const auto zera = [&](std::initializer_list<const char*> nomes) {
+        for (const char* n : nomes)
+            poe(item, n, 0);
+    };
+    if (!frame::CSTMonofasica(situacao)) {
+        zera({"ALIQUOTA_ICMS_NFE", "QBCMONORETEN", "ADREMICMSRETEN", "VICMSMONORETEN", "QBCMONORET", "ADREMICMSRET",
+              "VICMSMONORET", "VICMSMONOOP", "VICMSMONODIF", "PERCENTUAL_INDICE_MISTURA", "PERCENTUAL_DESTINO"});
+        poe(item, "MOTREDADREM", 9);
+        return;
+    }
+    poe(item, "VALOR_ICMS_DESTACADO_NFE", 0);
+    if (sufixo == QLatin1String("02")) {
+        poe(item, "ALIQUOTA_ICMS_NFE", A);
+        poe(item, "MOTREDADREM", 9);
+        zera({"QBCMONORETEN", "ADREMICMSRETEN", "VICMSMONORETEN", "QBCMONORET", "ADREMICMSRET", "VICMSMONORET",
+              "VICMSMONOOP", "VICMSMONODIF", "PERCENTUAL_INDICE_MISTURA", "PERCENTUAL_DESTINO"});
+    } else if (sufixo == QLatin1String("15")) {
+        poe(item, "ALIQUOTA_ICMS_NFE", ArredondaNoBanco(4, A - A * R / 100));
+        poe(item, "ADREMICMSRETEN", ArredondaNoBanco(4, A));
+        poe(item, "REDUCAO_BASE_ICMS", R);
+        poe(item, "MOTREDADREM", M);
+        poe(item, "PERCENTUAL_INDICE_MISTURA", I);
+        poe(item, "PERCENTUAL_DESTINO", P);
+        zera({"QBCMONORET", "ADREMICMSRET", "VICMSMONORET", "VICMSMONOOP", "VICMSMONODIF"});
+    } else if (sufixo == QLatin1String("53")) {
+        poe(item, "ALIQUOTA_ICMS_NFE", A);
+        poe(item, "REDUCAO_BASE_ICMS", R);
+        poe(item, "ICMS_DIFERIDO", D);
+        poe(item, "MOTREDADREM", 9);
+        zera({"QBCMONORETEN", "ADREMICMSRETEN", "VICMSMONORETEN", "QBCMONORET", "ADREMICMSRET", "VICMSMONORET",
+              "VICMSMONOOP", "VICMSMONODIF", "PERCENTUAL_INDICE_MISTURA", "PERCENTUAL_DESTINO"});
+    } else if (sufixo == QLatin1String("61")) {
+        poe(item, "ALIQUOTA_ICMS_NFE", 0);
+        poe(item, "ADREMICMSRET", RA);
+        poe(item, "MOTREDADREM", 9);
+        zera({"QBCMONORETEN", "ADREMICMSRETEN", "VICMSMONORETEN", "VICMSMONOOP", "VICMSMONODIF",
+              "PERCENTUAL_INDICE_MISTURA", "PERCENTUAL_DESTINO"});
+    }
+}
+
+void CalculaIcmsMonofasico(db::DataSet& item)
+{
+    const QString situacao = txt(item, "SITUACAO_TRIBUTARIA_ICMS");
+    if (!frame::CSTMonofasica(situacao) || item.FieldByName(QStringLiteral("CODIGO_MATERIAL"))->IsNull())
+        return;
+    const QString sufixo = situacao.right(2);
+    const double Q = QuantidadeUnidadeTributavel(item, num(item, "CODIGO_MATERIAL"));
+    const double aliquota = num(item, "ALIQUOTA_ICMS_NFE");
+    if (sufixo == QLatin1String("02")) {
+        poe(item, "BASE_CALCULO_ICMS", Q);
+        poe(item, "VALOR_ICMS_NFE", ArredondaNoBanco(2, aliquota * Q));
+    } else if (sufixo == QLatin1String("15")) {
+        const double mistura = num(item, "PERCENTUAL_INDICE_MISTURA");
+        const double base = ArredondaNoBanco(4, Q - Q * mistura / 100);
+        poe(item, "BASE_CALCULO_ICMS", base);
+        poe(item, "VALOR_ICMS_NFE", ArredondaNoBanco(2, aliquota * base));
+        // Nothing is left to retain once the mixture reaches 100%.
+        const double baseRetencao = mistura >= 100 ? 0 : ArredondaNoBanco(2, mistura / 100 * (base / (1 - mistura / 100)));
+        poe(item, "QBCMONORETEN", baseRetencao);
+        double retencao = ArredondaNoBanco(2, num(item, "ADREMICMSRETEN") * baseRetencao);
+        const double destino = num(item, "PERCENTUAL_DESTINO");
+        const double anp = num(item, "CODIGO_PRODUTO_ANP");
+        if (destino > 0 && (anp == 420102004 || anp == 420102005 || anp == 420105001))
+            retencao = ArredondaNoBanco(2, retencao * destino / (destino > 2 ? 100 : 1));
+        poe(item, "VICMSMONORETEN", retencao);
+    } else if (sufixo == QLatin1String("53")) {
+        poe(item, "BASE_CALCULO_ICMS", Q);
+        const double operacao = ArredondaNoBanco(2, aliquota * Q);
+        poe(item, "VICMSMONOOP", operacao);
+        const double diferido = num(item, "ICMS_DIFERIDO");
+        const double valorDiferido = diferido > 0 ? ArredondaNoBanco(2, diferido / 100 * operacao) : 0;
+        poe(item, "VICMSMONODIF", valorDiferido);
+        poe(item, "VALOR_ICMS_NFE", ArredondaNoBanco(2, operacao - valorDiferido));
+    } else if (sufixo == QLatin1String("61")) {
+        poe(item, "BASE_CALCULO_ICMS", 0);
+        poe(item, "VALOR_ICMS_NFE", 0);
+        poe(item, "QBCMONORET", Q);
+        poe(item, "VICMSMONORET", ArredondaNoBanco(2, num(item, "ADREMICMSRET") * Q));
+    }
+}
+
+QString ValidaTrocaSituacaoIcms(const EstadoImpostoItemDevolucao& estado, const QString& novaSituacao)
+{
+    const bool novaMonofasica = SituacaoMonofasica(novaSituacao);
+    if (estado.V_TributacaoMonofasica && !novaMonofasica)
+        return QStringLiteral("Não é possível gravar! A Situação Tributária de ICMS deste item é de Tributação "
+                              "Monofásica e não pode ser modificada para outra que não seja do mesmo tipo!");
+    if (!estado.V_TributacaoMonofasica && novaMonofasica)
+        return QStringLiteral("Não é possível gravar! A Situação Tributária de ICMS deste item NÃO é de Tributação "
+                              "Monofásica e não pode ser modificada para uma que seja do tipo Monofásico. A alteração "
+                              "deve ser feita para uma situação tributária do mesmo tipo.");
+    const bool nova015 = novaSituacao == QLatin1String("015");
+    if (novaMonofasica && estado.Old_SituacaoTributariaIcms_015 != nova015)
+        return QStringLiteral("Não é permitido alterar a situação Tributária do item quando ela reflete no Valor Total "
+                              "da Nota!.");
+    return {};
+}
+
+double ValorAoEntrar(db::DataSet& item, const char* campo, bool soPositivo)
+{
+    const double v = num(item, campo);
+    return soPositivo && v <= 0 ? 0 : v;
+}
+
+bool SaiValorMonofasico(db::DataSet& item, const char* campo, double valorAoEntrar, double& valorAoSair)
+{
+    valorAoSair = num(item, campo);
+    if (valorAoSair == valorAoEntrar)
+        return false;
+    CalculaIcmsMonofasico(item);
+    return true;
 }
 
 bool HabilitaAbaDifal(const QString& codigoNaturezaDevolucao)

@@ -18,6 +18,9 @@ struct EstadoImpostoItemDevolucao {
     bool V_TributacaoMonofasica = false;
     double Valor_Icms_Destacado_Nfe_Old = 0;
     double Valor_Icms_Destacado_Nfe_New = 0;
+    bool Old_SituacaoTributariaIcms_015 = false;
+    double v_aliquota_adrem_icms = 0;
+    double v_indice_mistura = 0;
 };
 
 // The window's steps these calculations hand over to (the situations applied again,
@@ -62,6 +65,25 @@ void CalculaPercentualMercadoriaDevolvida(db::DataSet& item);
 // PIS and COFINS bases less the highlighted ICMS and the poverty fund, by the
 // situation's or the company's flags; only with the injunction.
 void CalculaBasePisCofinsLiminar(db::DataSet& item, db::DataSet& nota);
+
+// Whether the situation text is one of the four monophasic ones ("002", "015", "053", "061").
+bool SituacaoMonofasica(const QString& situacao);
+// The item's quantity in the taxable unit of its material's product.
+double QuantidadeUnidadeTributavel(db::DataSet& item, double codigoMaterial);
+// The monophasic defaults by the situation's suffix, with the fuel's ad rem rate and
+// mixture index at the entry date (kept in the state); only while in edit. The window
+// adjusts its layout.
+void PreparaIcmsMonofasico(db::DataSet& item, db::DataSet& nota, EstadoImpostoItemDevolucao& estado);
+// The monophasic values by suffix (ad rem rates on quantities). A mixture index of 100
+// or more gives a retention base of 0.
+void CalculaIcmsMonofasico(db::DataSet& item);
+// The refusal of an ICMS situation change across the monophasic boundary, or into or out
+// of "015"; empty when accepted.
+QString ValidaTrocaSituacaoIcms(const EstadoImpostoItemDevolucao& estado, const QString& novaSituacao);
+// An ad rem or destination-share edit: its value on entering (0 when not positive for
+// the rates), and on leaving whether it changed, which recomputes the monophasic ICMS.
+double ValorAoEntrar(db::DataSet& item, const char* campo, bool soPositivo);
+bool SaiValorMonofasico(db::DataSet& item, const char* campo, double valorAoEntrar, double& valorAoSair);
 
 // Whether the DIFAL tab is shown for the return's nature of operation (6… or 7…).
 bool HabilitaAbaDifal(const QString& codigoNaturezaDevolucao);

@@ -43,6 +43,18 @@ protected:
                  "INSERT INTO talvo_mat.item_entrada (sequencial_item_entrada, sequencial_nota_entrada, codigo_material, quantidade) VALUES (1, 10, 301, 50)",
                  "INSERT INTO talvo_mat.item_entrada (sequencial_item_entrada, sequencial_nota_entrada, codigo_material, quantidade) VALUES (2, 10, 300, 120)",
                  "INSERT INTO talvo_mat.item_entrada (sequencial_item_entrada, sequencial_nota_entrada, codigo_material, quantidade) VALUES (3, 11, 300, 999)",
+                 // A diesel with an ad rem rate from June on.
+                 "INSERT INTO talvo_fis.classificacao_fiscal (id_classificacao_fiscal, codigo_ncm, unidade_tributavel) VALUES (82, '27101921', 'LT')",
+                 "INSERT INTO talvo_mat.material (codigo_material, descricao, codigo_unidade_medida) VALUES (920, 'OLEO DIESEL', 'LT')",
+                 "INSERT INTO talvo_ven.produto (sequencial_produto, codigo_produto, codigo_material, codigo_unidade_medida, "
+                 "codigo_produto_anp, indice_mistura, id_classificacao_fiscal) VALUES (9201, 'DSL', 920, 'LT', 420102004, 12, 82)",
+                 "INSERT INTO talvo_fis.combustiveis_trib_monofasic (codigo_produto_anp, adrem_icms, inicio_vigencia) "
+                 "VALUES (420102004, 1.2345, TO_DATE('01/06/2026', 'DD/MM/YYYY'))",
+                 "INSERT INTO talvo_fis.situacao_tributaria (codigo_situacao_tributaria, tributacao_monofasica) VALUES ('002', 1)",
+                 "INSERT INTO talvo_fis.situacao_tributaria (codigo_situacao_tributaria, tributacao_monofasica) VALUES ('015', 1)",
+                 "INSERT INTO talvo_fis.situacao_tributaria (codigo_situacao_tributaria, tributacao_monofasica) VALUES ('053', 1)",
+                 "INSERT INTO talvo_fis.situacao_tributaria (codigo_situacao_tributaria, tributacao_monofasica) VALUES ('061', 1)",
+                 "INSERT INTO talvo_fis.situacao_tributaria (codigo_situacao_tributaria, tributacao_monofasica) VALUES ('000', 0)",
              })
             exec(QString::fromUtf8(sql));
 
@@ -57,11 +69,16 @@ protected:
                               "VALOR_MERCADORIA", "ID_CLASSIFICACAO_FISCAL", "CODIGO_NATUREZA_OPERACAO",
                               "DIFAL_BASE_ICMS_DESTINO", "DIFAL_ALIQUOTA_ICMS_DESTINO", "DIFAL_PERCENTUAL_PARTILHA",
                               "DIFAL_VALOR_ICMS_INICIO", "DIFAL_VALOR_ICMS_DESTINO", "DIFAL_PERCENTUAL_POBREZA",
-                              "DIFAL_ALIQUOTA_REDUCAO_DESTINO", "DIFAL_ALIQUOTA_INTERESTADUAL"})
+                              "DIFAL_ALIQUOTA_REDUCAO_DESTINO", "DIFAL_ALIQUOTA_INTERESTADUAL", "QUANTIDADE",
+                              "QBCMONORETEN", "ADREMICMSRETEN", "VICMSMONORETEN", "QBCMONORET", "ADREMICMSRET",
+                              "VICMSMONORET", "VICMSMONOOP", "VICMSMONODIF", "MOTREDADREM", "PERCENTUAL_DESTINO",
+                              "PERCENTUAL_INDICE_MISTURA", "CODIGO_PRODUTO_ANP"})
             i.Add(QLatin1String(c), db::ftFloat);
         i.Add(QStringLiteral("ST_NOTA_ENTRADA_PIS_COFINS"), db::ftString, 3);
         i.Add(QStringLiteral("CODIGO_SITUACAO_TRIBUTARIA"), db::ftString, 3);
         i.Add(QStringLiteral("FORMA_CALCULO_DIFAL"), db::ftString, 1);
+        i.Add(QStringLiteral("SITUACAO_TRIBUTARIA_ICMS"), db::ftString, 3);
+        i.Add(QStringLiteral("CODIGO_UNIDADE_MEDIDA"), db::ftString, 6);
         item.CreateDataSet();
         item.Append();
 
@@ -399,6 +416,161 @@ TEST_F(ImpostoItemDevolucaoTest, BotaoCalcularDifal)
     nota.FieldByName(QStringLiteral("CODIGO_FORNECEDOR"))->SetAsFloat(6);
     CalcularDifalBotao(item, nota, confirma, aplica);
     EXPECT_EQ(aplicadas, 3);
+}
+
+TEST_F(ImpostoItemDevolucaoTest, QuantidadeNaUnidadeTributavelDoMaterial)
+{
+    struct Caso {
+        const char* tributavel;
+        const char* unidade;
+        double quantidade, esperado;
+    } casos[] = {
+        {"TON", "KG", 2500, 2.5}, {"TON", "KG", -5, 0}, {"G", "kg", 2, 2000}, {"KG", "MC", 5, 5},
+        {"KG", "MC", -1, 0},      {"LT", "lt", 1000, 1000}, {"LT", "KG", 7, 7},
+    };
+    for (const auto& c : casos) {
+        exec(QStringLiteral("UPDATE talvo_fis.classificacao_fiscal SET unidade_tributavel = '%1' WHERE id_classificacao_fiscal = 82")
+                 .arg(QLatin1String(c.tributavel)));
+        poe("CODIGO_UNIDADE_MEDIDA", c.unidade);
+        poe("QUANTIDADE", c.quantidade);
+        EXPECT_EQ(QuantidadeUnidadeTributavel(item, 920), c.esperado) << c.tributavel << " " << c.unidade << " " << c.quantidade;
+    }
+}
+
+TEST_F(ImpostoItemDevolucaoTest, PadroesMonofasicosPorSufixo)
+{
+    struct Caso {
+        const char* situacao;
+        double adRemRet;
+        // ALIQUOTA_ICMS_NFE|ADREMICMSRETEN|ADREMICMSRET|MOTREDADREM|PERCENTUAL_INDICE_MISTURA|PERCENTUAL_DESTINO|ICMS_DIFERIDO|VICMSMONOOP|VALOR_ICMS_DESTACADO_NFE
+        const char* esperado;
+    } casos[] = {
+        {"002", 0, "1.2345|0.0000|0.0000|9.0000|0.0000|0.0000|40.0000|0.0000|0.0000"},
+        {"015", 0, "1.2345|1.2345|0.0000|1.0000|12.0000|50.0000|40.0000|0.0000|0.0000"},
+        {"053", 0, "1.2345|0.0000|0.0000|9.0000|0.0000|0.0000|40.0000|0.0000|0.0000"},
+        {"061", 0, "0.0000|0.0000|1.2345|9.0000|0.0000|0.0000|40.0000|0.0000|0.0000"},
+        {"061", 0.5, "0.0000|0.0000|0.5000|9.0000|0.0000|0.0000|40.0000|0.0000|0.0000"},
+        {"000", 0.5, "0.0000|0.0000|0.0000|9.0000|0.0000|0.0000|40.0000|0.0000|77.0000"},
+    };
+    nota.FieldByName(QStringLiteral("DATA_ENTRADA"))->SetAsDateTime(QDateTime(QDate(2026, 6, 10), QTime(0, 0)));
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.situacao) + " " + std::to_string(c.adRemRet));
+        poe("SITUACAO_TRIBUTARIA_ICMS", c.situacao);
+        poe("CODIGO_MATERIAL", 920);
+        poe("REDUCAO_BASE_ICMS", 0);
+        poe("ICMS_DIFERIDO", 40);
+        poe("MOTREDADREM", 1);
+        poe("PERCENTUAL_DESTINO", 50);
+        poe("ADREMICMSRET", c.adRemRet);
+        for (const char* f : {"ADREMICMSRETEN", "VICMSMONOOP", "PERCENTUAL_INDICE_MISTURA"})
+            poe(f, 3);
+        poe("VALOR_ICMS_DESTACADO_NFE", 77);
+        EstadoImpostoItemDevolucao e;
+        PreparaIcmsMonofasico(item, nota, e);
+        EXPECT_EQ(QStringLiteral("%1 %2").arg(e.v_aliquota_adrem_icms).arg(e.v_indice_mistura), QStringLiteral("1.2345 12"));
+        EXPECT_EQ(valores({"ALIQUOTA_ICMS_NFE", "ADREMICMSRETEN", "ADREMICMSRET", "MOTREDADREM", "PERCENTUAL_INDICE_MISTURA",
+                           "PERCENTUAL_DESTINO", "ICMS_DIFERIDO", "VICMSMONOOP", "VALOR_ICMS_DESTACADO_NFE"}),
+                  QString::fromLatin1(c.esperado));
+    }
+    // Before the rate's period the fuel has neither rate nor index.
+    nota.FieldByName(QStringLiteral("DATA_ENTRADA"))->SetAsDateTime(QDateTime(QDate(2026, 5, 31), QTime(23, 0)));
+    poe("SITUACAO_TRIBUTARIA_ICMS", "002");
+    EstadoImpostoItemDevolucao e;
+    PreparaIcmsMonofasico(item, nota, e);
+    EXPECT_EQ(valores({"ALIQUOTA_ICMS_NFE"}), QStringLiteral("0.0000"));
+    // Outside edit only the state is loaded.
+    nota.FieldByName(QStringLiteral("DATA_ENTRADA"))->SetAsDateTime(QDateTime(QDate(2026, 6, 10), QTime(0, 0)));
+    item.Post();
+    PreparaIcmsMonofasico(item, nota, e);
+    EXPECT_EQ(e.v_aliquota_adrem_icms, 1.2345);
+    EXPECT_EQ(valores({"ALIQUOTA_ICMS_NFE"}), QStringLiteral("0.0000"));
+}
+
+TEST_F(ImpostoItemDevolucaoTest, IcmsMonofasicoPorSufixo)
+{
+    struct Caso {
+        const char* situacao;
+        double mistura, destino, anp, diferido;
+        // base|valor|qBCMonoReten|vICMSMonoReten|vICMSMonoOp|vICMSMonoDif|qBCMonoRet|vICMSMonoRet; 9 untouched
+        const char* esperado;
+    } casos[] = {
+        {"002", 0, 0, 0, 0, "1000.0000|1234.5000|9.0000|9.0000|9.0000|9.0000|9.0000|9.0000"},
+        {"015", 12, 0, 420102004, 0, "880.0000|1086.3600|120.0000|148.1400|9.0000|9.0000|9.0000|9.0000"},
+        {"015", 12, 50, 420102004, 0, "880.0000|1086.3600|120.0000|74.0700|9.0000|9.0000|9.0000|9.0000"},
+        {"015", 12, 0.5, 420102005, 0, "880.0000|1086.3600|120.0000|74.0700|9.0000|9.0000|9.0000|9.0000"},
+        {"015", 12, 50, 320102001, 0, "880.0000|1086.3600|120.0000|148.1400|9.0000|9.0000|9.0000|9.0000"},
+        // All of it mixed: nothing left to retain (no division by zero).
+        {"015", 100, 0, 420102004, 0, "0.0000|0.0000|0.0000|0.0000|9.0000|9.0000|9.0000|9.0000"},
+        {"053", 0, 0, 0, 0, "1000.0000|1234.5000|9.0000|9.0000|1234.5000|0.0000|9.0000|9.0000"},
+        {"053", 0, 0, 0, 40, "1000.0000|740.7000|9.0000|9.0000|1234.5000|493.8000|9.0000|9.0000"},
+        {"061", 0, 0, 0, 0, "0.0000|0.0000|9.0000|9.0000|9.0000|9.0000|1000.0000|500.0000"},
+        {"000", 0, 0, 0, 0, "9.0000|9.0000|9.0000|9.0000|9.0000|9.0000|9.0000|9.0000"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.situacao) + " " + c.esperado);
+        for (const char* f : {"BASE_CALCULO_ICMS", "VALOR_ICMS_NFE", "QBCMONORETEN", "VICMSMONORETEN", "VICMSMONOOP",
+                              "VICMSMONODIF", "QBCMONORET", "VICMSMONORET"})
+            poe(f, 9);
+        poe("SITUACAO_TRIBUTARIA_ICMS", c.situacao);
+        poe("CODIGO_MATERIAL", 920);
+        poe("CODIGO_UNIDADE_MEDIDA", "LT");
+        poe("QUANTIDADE", 1000);
+        poe("ALIQUOTA_ICMS_NFE", 1.2345);
+        poe("ADREMICMSRETEN", 1.2345);
+        poe("ADREMICMSRET", 0.5);
+        poe("PERCENTUAL_INDICE_MISTURA", c.mistura);
+        poe("PERCENTUAL_DESTINO", c.destino);
+        poe("CODIGO_PRODUTO_ANP", c.anp);
+        poe("ICMS_DIFERIDO", c.diferido);
+        CalculaIcmsMonofasico(item);
+        EXPECT_EQ(valores({"BASE_CALCULO_ICMS", "VALOR_ICMS_NFE", "QBCMONORETEN", "VICMSMONORETEN", "VICMSMONOOP",
+                           "VICMSMONODIF", "QBCMONORET", "VICMSMONORET"}),
+                  QString::fromLatin1(c.esperado));
+    }
+
+    // Leaving an ad rem edit unchanged recomputes nothing; a change does.
+    poe("SITUACAO_TRIBUTARIA_ICMS", "002");
+    poe("ADREMICMSRETEN", -1);
+    EXPECT_EQ(ValorAoEntrar(item, "ADREMICMSRETEN", true), 0);
+    poe("ADREMICMSRET", 0.5);
+    const double antes = ValorAoEntrar(item, "ADREMICMSRET", true);
+    poe("BASE_CALCULO_ICMS", 9);
+    double depois = 0;
+    EXPECT_FALSE(SaiValorMonofasico(item, "ADREMICMSRET", antes, depois));
+    EXPECT_EQ(valores({"BASE_CALCULO_ICMS"}), QStringLiteral("9.0000"));
+    poe("ADREMICMSRET", 0.7);
+    EXPECT_TRUE(SaiValorMonofasico(item, "ADREMICMSRET", antes, depois));
+    EXPECT_EQ(depois, 0.7);
+    EXPECT_EQ(valores({"BASE_CALCULO_ICMS"}), QStringLiteral("1000.0000"));
+}
+
+TEST_F(ImpostoItemDevolucaoTest, TrocaDeSituacaoMonofasica)
+{
+    const QString outroTipo = QStringLiteral(
+        "Não é possível gravar! A Situação Tributária de ICMS deste item é de Tributação Monofásica e não pode ser "
+        "modificada para outra que não seja do mesmo tipo!");
+    const QString paraMonofasica = QStringLiteral(
+        "Não é possível gravar! A Situação Tributária de ICMS deste item NÃO é de Tributação Monofásica e não pode ser "
+        "modificada para uma que seja do tipo Monofásico. A alteração deve ser feita para uma situação tributária do "
+        "mesmo tipo.");
+    const QString valorTotal =
+        QStringLiteral("Não é permitido alterar a situação Tributária do item quando ela reflete no Valor Total da Nota!.");
+    struct Caso {
+        bool monofasica, era015;
+        const char* nova;
+        QString esperado;
+    } casos[] = {
+        {true, true, "002", valorTotal}, {true, false, "053", QString()}, {true, false, "000", outroTipo},
+        {false, false, "015", paraMonofasica}, {false, false, "020", QString()}, {true, false, "015", valorTotal},
+        {true, true, "015", QString()}, {true, true, "15", outroTipo},
+    };
+    for (const auto& c : casos) {
+        EstadoImpostoItemDevolucao e;
+        e.V_TributacaoMonofasica = c.monofasica;
+        e.Old_SituacaoTributariaIcms_015 = c.era015;
+        EXPECT_EQ(ValidaTrocaSituacaoIcms(e, QString::fromLatin1(c.nova)), c.esperado)
+            << c.monofasica << c.era015 << c.nova;
+    }
 }
 
 } // namespace
