@@ -2,6 +2,7 @@
 
 #include "frame/U_RotinasBanco.h"
 #include "invoice_maintenance/CamposItem.h"
+#include "invoice_maintenance/ImpostoItemSaida.h"
 #include "invoice_maintenance/RotinasImpostoEntrada.h"
 
 #include <algorithm>
@@ -304,19 +305,8 @@ void CalculaIcmsMonofasico(db::DataSet& item)
 
 QString ValidaTrocaSituacaoIcms(const EstadoImpostoItemDevolucao& estado, const QString& novaSituacao)
 {
-    const bool novaMonofasica = SituacaoMonofasica(novaSituacao);
-    if (estado.V_TributacaoMonofasica && !novaMonofasica)
-        return QStringLiteral("Não é possível gravar! A Situação Tributária de ICMS deste item é de Tributação "
-                              "Monofásica e não pode ser modificada para outra que não seja do mesmo tipo!");
-    if (!estado.V_TributacaoMonofasica && novaMonofasica)
-        return QStringLiteral("Não é possível gravar! A Situação Tributária de ICMS deste item NÃO é de Tributação "
-                              "Monofásica e não pode ser modificada para uma que seja do tipo Monofásico. A alteração "
-                              "deve ser feita para uma situação tributária do mesmo tipo.");
-    const bool nova015 = novaSituacao == QLatin1String("015");
-    if (novaMonofasica && estado.Old_SituacaoTributariaIcms_015 != nova015)
-        return QStringLiteral("Não é permitido alterar a situação Tributária do item quando ela reflete no Valor Total "
-                              "da Nota!.");
-    return {};
+    // The same guard as the sale window's, on the situation before the change.
+    return ValidaSituacaoMonofasica(estado.V_TributacaoMonofasica, estado.Old_SituacaoTributariaIcms_015, novaSituacao);
 }
 
 double ValorAoEntrar(db::DataSet& item, const char* campo, bool soPositivo)

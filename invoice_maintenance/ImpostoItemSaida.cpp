@@ -1,6 +1,7 @@
 #include "invoice_maintenance/ImpostoItemSaida.h"
 
 #include "invoice_maintenance/CamposItem.h"
+#include "invoice_maintenance/ImpostoItemDevolucao.h"
 #include "frame/U_RotinasBanco.h"
 #include "frame/U_Utilitarios.h"
 
@@ -25,6 +26,22 @@ const char* const kRegiaoCliente =
     " WHERE C.CODIGO_CLIENTE = :CODIGO_CLIENTE)";
 
 } // namespace
+
+QString ValidaSituacaoMonofasica(bool eraMonofasica, bool era015, const QString& novaSituacao)
+{
+    const bool novaMonofasica = devolucao::SituacaoMonofasica(novaSituacao);
+    if (eraMonofasica && !novaMonofasica)
+        return QStringLiteral("Não é possível gravar! A Situação Tributária de ICMS deste item é de Tributação "
+                              "Monofásica e não pode ser modificada para outra que não seja do mesmo tipo!");
+    if (!eraMonofasica && novaMonofasica)
+        return QStringLiteral("Não é possível gravar! A Situação Tributária de ICMS deste item NÃO é de Tributação "
+                              "Monofásica e não pode ser modificada para uma que seja do tipo Monofásico. A alteração "
+                              "deve ser feita para uma situação tributária do mesmo tipo.");
+    if (novaMonofasica && era015 != (novaSituacao == QLatin1String("015")))
+        return QStringLiteral("Não é permitido alterar a situação Tributária do item quando ela reflete no Valor Total "
+                              "da Nota!.");
+    return {};
+}
 
 void calculaICMS(db::DataSet& item)
 {

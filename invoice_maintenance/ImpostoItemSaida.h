@@ -45,6 +45,11 @@ using CalculoIcmsNota = std::function<void(double p_descontos, double p_valor_me
                                            double& p_valor_desconto, double& p_despesas_acessorias_item,
                                            double& p_valor_icms_nfe)>;
 
+// The refusal of an ICMS situation change across the monophasic boundary ("002", "015",
+// "053", "061"), or into or out of "015"; empty when accepted. `eraMonofasica` and
+// `era015` describe the situation the item had before.
+QString ValidaSituacaoMonofasica(bool eraMonofasica, bool era015, const QString& novaSituacao);
+
 // The item's own ICMS (rate on base, less the deferred share); only while in edit.
 void calculaICMS(db::DataSet& item);
 

@@ -612,5 +612,32 @@ TEST_F(ImpostoItemSaidaTest, BeneficioFiscalEPadroesDoGrupo)
     EXPECT_FALSE(PadroesGrupoIcmsItem(9200, nota, 0, 0).encontrado);
 }
 
+TEST_F(ImpostoItemSaidaTest, TrocaDeSituacaoDoItemMonofasico)
+{
+    const QString valorTotal =
+        QStringLiteral("Não é permitido alterar a situação Tributária do item quando ela reflete no Valor Total da Nota!.");
+    struct Caso {
+        bool eraMonofasica, era015;
+        const char* nova;
+        QString esperado;
+    } casos[] = {
+        {true, true, "015", QString()},
+        {true, true, "053", valorTotal},
+        {true, false, "015", valorTotal},
+        {true, false, "061", QString()},
+        {true, false, "020",
+         QStringLiteral("Não é possível gravar! A Situação Tributária de ICMS deste item é de Tributação Monofásica e "
+                        "não pode ser modificada para outra que não seja do mesmo tipo!")},
+        {false, false, "002",
+         QStringLiteral("Não é possível gravar! A Situação Tributária de ICMS deste item NÃO é de Tributação Monofásica "
+                        "e não pode ser modificada para uma que seja do tipo Monofásico. A alteração deve ser feita para "
+                        "uma situação tributária do mesmo tipo.")},
+        {false, false, "040", QString()},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(ValidaSituacaoMonofasica(c.eraMonofasica, c.era015, QString::fromLatin1(c.nova)), c.esperado)
+            << c.eraMonofasica << c.era015 << c.nova;
+}
+
 } // namespace
 } // namespace talvo::test
