@@ -1,9 +1,9 @@
 #include "invoice_maintenance/ImpostoItemSaida.h"
 
-#include "invoice_maintenance/CamposItem.h"
-#include "invoice_maintenance/ImpostoItemDevolucao.h"
 #include "frame/U_RotinasBanco.h"
 #include "frame/U_Utilitarios.h"
+#include "invoice_maintenance/CamposItem.h"
+#include "invoice_maintenance/ImpostoItemDevolucao.h"
 
 #include <QDateTime>
 
