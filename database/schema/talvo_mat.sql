@@ -185,6 +185,8 @@ CREATE TABLE talvo_mat.nota_devolucao (
 CREATE TABLE talvo_mat.entrada_nota_devolucao (
   sequencial_nota_devolucao  NUMBER(12) NOT NULL,
   sequencial_nota_entrada    NUMBER(12) NOT NULL,
+  -- The entry note as a return item names it.
+  id_entrada_nota_devolucao  NUMBER(12),
   CONSTRAINT pk_entrada_nota_devolucao PRIMARY KEY (sequencial_nota_devolucao, sequencial_nota_entrada)
 );
 
