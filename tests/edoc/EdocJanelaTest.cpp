@@ -925,6 +925,7 @@ TEST_F(JanelaEdoc, CouponStatusDescription)
     ASSERT_FALSE(respostas.messages().empty());
     EXPECT_EQ(respostas.messages().back().text,
               QStringLiteral("Ocorreu o seguinte erro ao buscar a situação da NFCe:Conexão do PDV não informada!"));
+}
 
 // A Simples Nacional issuer's item goes by its CSOSN: the credit of 101 and 201, the
 // substitution of 201, the own ICMS of a 900 with a base; the authority's schema takes each.
