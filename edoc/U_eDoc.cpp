@@ -834,6 +834,40 @@ void TF_eDoc::btnResolveClick(QObject*)
     habilitaBotoes(true, false);
 }
 
+void TF_eDoc::resolverNFeFacade(db::Query* lista)
+{
+    if (FSemControle) {
+        ui::MessageDlg(QStringLiteral("Atenção! \"Não poder ser efetuado o Evento de Resolver\"! Processo sem Controle."),
+                       ui::mtWarning, {ui::mbOK});
+        return;
+    }
+    habilitaBotoes(false, false);
+    try {
+        RichProgresso->clear();
+        if (formaEmissaoAtual().codigo != 1) {
+            ui::MessageDlg(QStringLiteral("Atenção! Somente é possível utilizar o Resolve no modo Normal!"), ui::mtWarning, {ui::mbOK});
+        } else if (lista && fluxo().validarOperacaoNFe(notasSelecionadas(Q_NFeSelecionada), QStringLiteral("R"))) {
+            // Every note of the list from its row on; the caller counts the rows passed.
+            while (!lista->Eof()) {
+                NotaSelecionada n;
+                n.id_nota_fiscal = lista->FieldByName(QStringLiteral("ID_NOTA_FISCAL"))->AsInteger();
+                n.numero_documento = lista->FieldByName(QStringLiteral("NUMERO_DOCUMENTO"))->AsString();
+                n.serie = lista->FieldByName(QStringLiteral("SERIE"))->AsString();
+                n.situacao = lista->FieldByName(QStringLiteral("SITUACAO"))->AsString();
+                n.chave_acesso = lista->FieldByName(QStringLiteral("CHAVE_ACESSO"))->AsString();
+                n.forma_emissao = lista->FieldByName(QStringLiteral("FORMA_EMISSAO"))->AsString();
+                n.tipo_documento = lista->FieldByName(QStringLiteral("TIPO_DOCUMENTO"))->AsInteger();
+                fluxo().resolverSelecao({n});
+                lista->Next();
+            }
+        }
+    } catch (const std::exception& e) {
+        exibirLog(textoErro(e), kCorErro);
+    }
+    remarcarSelecao(Q_NFeSelecionada);
+    habilitaBotoes(true, false);
+}
+
 void TF_eDoc::btnAtualizaStatusClick(QObject*)
 {
     try {
