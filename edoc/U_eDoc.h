@@ -120,7 +120,7 @@ public:
 
     // IResolvedorNFe: the resolve of the selection (key 1), walking `lista` from its row.
     void resolverNFeFacade(db::Query* lista) override;
-    db::Query* selecaoNFe() override { return Q_NFeSelecionada; }
+    db::Query* selecaoNFe() override;
     QTextEdit* progressoNFe() override { return RichProgresso; }
 
     // Opens the NF-e tab on a note without the modal run (the entry does both).
@@ -252,6 +252,11 @@ public:
     void b_DesmarcarTodosClick(QObject* Sender);
     void b_InverterSelecaoClick(QObject* Sender);
     void btnObservacoesRomaneioClick(QObject* Sender);
+    // The EPEC list, in Normal mode only.
+    void btnContingenciaClick(QObject* Sender);
+    // The voiding window of the tab (none for MDF-e).
+    void btnInutilizaClick(QObject* Sender);
+    void inutilizarFacade();
     void btnObservacoesCompraGadoClick(QObject* Sender);
     void observacoes();
     void consultarStatusServico();
