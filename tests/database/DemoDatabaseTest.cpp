@@ -148,8 +148,8 @@ TEST_P(DemoData, BuildsTheCompaniesAndDocumentsInEveryState)
     EXPECT_EQ(q("select distinct situacao from talvo_mat.nota_saida where origem <> 'M' order by 1"), "C;G;I;R");
     EXPECT_EQ(q("select distinct nvl(situacao, '-') from talvo_mat.nota_saida where origem = 'M' order by 1"),
               "-;C;G;I;R");
-    // electronic states D typing, P processing, A authorised, C cancelled, G denied
-    EXPECT_EQ(q("select distinct situacao from talvo_nfe.nota_fiscal order by 1"), "A;C;D;G;P");
+    // electronic states D typing, P processing, A authorised, C cancelled, G denied, R rejected
+    EXPECT_EQ(q("select distinct situacao from talvo_nfe.nota_fiscal order by 1"), "A;C;D;G;P;R");
     EXPECT_EQ(q("select count(*) from talvo.config_talvo"), "1");
     EXPECT_EQ(q("select imprime_nota_saida, calculo_faturamento, forma_faturamento from talvo.config_talvo"),
               "ex_impressao_nota_saida_monteiva|METODO_C|P");

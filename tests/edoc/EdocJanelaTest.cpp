@@ -497,6 +497,8 @@ TEST_F(JanelaEdoc, EpecListResolvesThroughTheManagerWindow)
     executa(QStringLiteral("UPDATE talvo_nfe.nota_fiscal SET situacao = 'P', forma_emissao = '4' WHERE id_nota_fiscal = 3004"));
     fake.definir(QStringLiteral("50261212345678000195550010000030024000030021"), test::DocumentoManager{});
     fake.definir(QStringLiteral("50261212345678000195550010000030041000030041"), test::DocumentoManager{});
+    // Here the list holds the notes in processing only.
+    executa(QStringLiteral("UPDATE talvo_nfe.nota_fiscal SET forma_emissao = '1' WHERE id_nota_fiscal = 3101"));
     // The demo's own EPEC note in processing: rejected by the authority.
     test::DocumentoManager rejeitada;
     rejeitada.situacao = QStringLiteral("REJEITADA");
