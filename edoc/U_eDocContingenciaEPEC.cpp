@@ -69,7 +69,7 @@ QString TF_eDocContingenciaEPEC::sqlNotas()
     return QStringLiteral(
         "SELECT CASE WHEN nf.situacao IN ('P', 'D', 'R') THEN 1 ELSE 0 END sel,\n"
         "       NVL(mod_nfe.codigo, '55') modelo, nf.especie, nf.serie, nf.numero_documento,\n"
-        "       SUBSTR(talvo_nfe.descricao_situacao(nf.situacao), 1, 100) Situacao_nota,\n"
+        "       SUBSTR(talvo_nfe.descricao_situacao(nf.situacao, 'NF'), 1, 100) Situacao_nota,\n"
         "       SUBSTR(talvo_nfe.descricao_forma_emissao(nf.forma_emissao), 1, 100) Modo,\n"
         "       nf.categoria, nf.id_entidade_dest, ent.codigo_entidade codigo_entidade_dest, nf.nome_dest,\n"
         "       nf.data_emissao, nf.data_saida_entrada, nf.valor_total,\n"

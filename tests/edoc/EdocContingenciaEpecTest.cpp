@@ -169,8 +169,11 @@ TEST_F(ContingenciaEpec, ListaAsNotasEpecEmProcessamentoOuRejeitadasMarcadas)
     q->First();
     EXPECT_EQ(q->FieldByName(QStringLiteral("MODELO"))->AsString(), QStringLiteral("65"));
     EXPECT_EQ(q->FieldByName(QStringLiteral("CODIGO_ENTIDADE_DEST"))->AsInteger(), 500);
+    EXPECT_EQ(q->FieldByName(QStringLiteral("SITUACAO_NOTA"))->AsString(), QStringLiteral("Processamento"));
+    EXPECT_EQ(q->FieldByName(QStringLiteral("MODO"))->AsString(), QStringLiteral("EPEC"));
     q->Next();
     EXPECT_EQ(q->FieldByName(QStringLiteral("MODELO"))->AsString(), QStringLiteral("55"));
+    EXPECT_EQ(q->FieldByName(QStringLiteral("SITUACAO_NOTA"))->AsString(), QStringLiteral("Rejeitada"));
     EXPECT_EQ(janela->lblTransmQTD->text(), QStringLiteral("0 / 3"));
     EXPECT_EQ(janela->lblAutorizadosQTD->text(), QStringLiteral("0"));
     EXPECT_EQ(janela->lblErrosQTD->text(), QStringLiteral("3"));

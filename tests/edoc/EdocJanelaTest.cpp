@@ -523,6 +523,10 @@ TEST_F(JanelaEdoc, EpecListResolvesThroughTheManagerWindow)
         lista.reabrir();
         EXPECT_EQ(lista.Q_Nota->RecordCount(), 3);
         EXPECT_EQ(lista.lblAutorizadosQTD->text(), QStringLiteral("2"));
+        if (qEnvironmentVariableIsSet("TALVO_EDOC_SCREENSHOT")) {
+            lista.show();
+            lista.grab().save(QString::fromStdString(test::sourceDir()) + QStringLiteral("/docs/edoc/contingencia_epec.png"));
+        }
     }
     EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM talvo_nfe.nota_fiscal WHERE id_nota_fiscal IN (3002, 3004) AND situacao = 'A'"))
                   .toInt(),
