@@ -533,7 +533,7 @@ const std::map<QString, Factory>& factories()
         // document window that is open.
         {"TF_eDocContingenciaEPEC", [] { return new edoc::TF_eDocContingenciaEPEC(); }},
         // The cancellation dialog of the load-list tab over the authorised notes of demo
-        // load list 1, with the selection and parameters of a manager window.
+        // load list 30, with the selection and parameters of a manager window.
         {"TF_eDocNFeCancelamento", []() -> QWidget* {
              auto* dono = new edoc::TF_eDoc();
              frame::LimpaClausulaIn(1);
@@ -542,7 +542,7 @@ const std::map<QString, Factory>& factories()
              notas.SQL().setLines({QStringLiteral(
                  "SELECT nf.id_nota_fiscal FROM talvo_nfe.nota_fiscal nf, talvo_mat.nota_saida ns, talvo_ven.pedido p"
                  " WHERE nf.origem = 'NS' AND nf.sequencial_nota = ns.sequencial_nota_saida"
-                 "   AND ns.sequencial_pedido = p.sequencial_pedido AND p.sequencial_romaneio = 1 AND nf.situacao = 'A'")});
+                 "   AND ns.sequencial_pedido = p.sequencial_pedido AND p.sequencial_romaneio = 30 AND nf.situacao = 'A'")});
              notas.Open();
              for (; !notas.Eof(); notas.Next())
                  frame::InsereClausulaIn(1, notas.Fields()[0]->AsInteger());

@@ -345,7 +345,7 @@ TEST(DemoDatabase, EnsureCreatesOnceAndThenLeavesTheFileAlone)
     EXPECT_FALSE(talvo::database::ensureDemoDatabase(path));
     auto c = openFile(path);
     EXPECT_EQ(query(*c, "select razao_social from talvo_fin.cliente where codigo_cliente = 1"), "MUDADO");
-    EXPECT_EQ(query(*c, "select count(*) from talvo_mat.nota_saida where origem <> 'M'"), "6");
+    EXPECT_EQ(query(*c, "select count(*) from talvo_mat.nota_saida where origem <> 'M'"), "8");
 }
 
 TEST(DemoDatabase, CreateRefusesAnExistingFile)
