@@ -1,4 +1,7 @@
 #include "edoc/U_eDoc.h"
+#include "edoc/U_Inutilizacao_CTe.h"
+#include "edoc/U_Inutilizacao_eDoc.h"
+#include "edoc/U_eDocContingenciaEPEC.h"
 #include "edoc/U_eDocObservacao.h"
 #include "edoc/U_eDocServicos.h"
 
@@ -8,6 +11,7 @@
 #include "platform/db/Query.h"
 #include "platform/db/UpdateSQL.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/Guard.h"
 #include "platform/ui/Timer.h"
 
 #include <QApplication>
@@ -345,6 +349,8 @@ TF_eDoc::TF_eDoc(QWidget* parent)
 
     connect(btnEnvia, &QPushButton::clicked, this, [this] { btnEnviaClick(btnEnvia); });
     connect(btnResolve, &QPushButton::clicked, this, [this] { btnResolveClick(btnResolve); });
+    connect(btnContingencia, &QPushButton::clicked, this, [this] { ui::guarded(this, [this] { btnContingenciaClick(btnContingencia); }); });
+    connect(btnInutiliza, &QPushButton::clicked, this, [this] { ui::guarded(this, [this] { btnInutilizaClick(btnInutiliza); }); });
     connect(btnAtualizaStatus, &QPushButton::clicked, this, [this] { btnAtualizaStatusClick(btnAtualizaStatus); });
     connect(comboModo, &QComboBox::currentIndexChanged, this, [this] { comboModoChange(comboModo); });
     connect(comboModo, &QComboBox::activated, this, [this] { comboModoCloseUp(comboModo); });
@@ -831,6 +837,80 @@ void TF_eDoc::btnResolveClick(QObject*)
         exibirLog(textoErro(e), kCorErro);
     }
     remarcarSelecao(selecao);
+    habilitaBotoes(true, false);
+}
+
+void TF_eDoc::btnContingenciaClick(QObject*)
+{
+    if (formaEmissaoAtual().descricao.toUpper() != QLatin1String("NORMAL")) {
+        ui::MessageDlg(QStringLiteral("A forma de emissão deve estar no Modo Normal para realizar as transmissões. Por Favor Verifique"),
+                       ui::mtWarning, {ui::mbOK});
+        return;
+    }
+    TF_eDocContingenciaEPEC lista(this);
+    lista.ShowModal();
+}
+
+void TF_eDoc::btnInutilizaClick(QObject*)
+{
+    RichProgresso->clear();
+    inutilizarFacade();
+}
+
+void TF_eDoc::inutilizarFacade()
+{
+    const AbaEdoc aba = abaAtual();
+    if (aba == AbaEdoc::MDFe) {
+        ui::MessageDlg(QStringLiteral("Falta Desenvolver!"), ui::mtWarning, {ui::mbOK});
+        return;
+    }
+    if (aba == AbaEdoc::CTe || aba == AbaEdoc::Viagem) {
+        TF_Inutilizacao_CTe janela(this);
+        janela.ShowModal();
+        return;
+    }
+    TF_Inutilizacao_eDoc::setarTipoInutilizacao(aba == AbaEdoc::NFSe ? 1 : 0);
+    TF_Inutilizacao_eDoc janela(this);
+    janela.ShowModal();
+}
+
+db::Query* TF_eDoc::selecaoNFe()
+{
+    Q_NFeSelecionada->SetDatabase(&frame::Data_Base());
+    return Q_NFeSelecionada;
+}
+
+void TF_eDoc::resolverNFeFacade(db::Query* lista)
+{
+    if (FSemControle) {
+        ui::MessageDlg(QStringLiteral("Atenção! \"Não poder ser efetuado o Evento de Resolver\"! Processo sem Controle."),
+                       ui::mtWarning, {ui::mbOK});
+        return;
+    }
+    habilitaBotoes(false, false);
+    try {
+        RichProgresso->clear();
+        if (formaEmissaoAtual().codigo != 1) {
+            ui::MessageDlg(QStringLiteral("Atenção! Somente é possível utilizar o Resolve no modo Normal!"), ui::mtWarning, {ui::mbOK});
+        } else if (lista && fluxo().validarOperacaoNFe(notasSelecionadas(Q_NFeSelecionada), QStringLiteral("R"))) {
+            // Every note of the list from its row on; the caller counts the rows passed.
+            while (!lista->Eof()) {
+                NotaSelecionada n;
+                n.id_nota_fiscal = lista->FieldByName(QStringLiteral("ID_NOTA_FISCAL"))->AsInteger();
+                n.numero_documento = lista->FieldByName(QStringLiteral("NUMERO_DOCUMENTO"))->AsString();
+                n.serie = lista->FieldByName(QStringLiteral("SERIE"))->AsString();
+                n.situacao = lista->FieldByName(QStringLiteral("SITUACAO"))->AsString();
+                n.chave_acesso = lista->FieldByName(QStringLiteral("CHAVE_ACESSO"))->AsString();
+                n.forma_emissao = lista->FieldByName(QStringLiteral("FORMA_EMISSAO"))->AsString();
+                n.tipo_documento = lista->FieldByName(QStringLiteral("TIPO_DOCUMENTO"))->AsInteger();
+                fluxo().resolverSelecao({n});
+                lista->Next();
+            }
+        }
+    } catch (const std::exception& e) {
+        exibirLog(textoErro(e), kCorErro);
+    }
+    remarcarSelecao(Q_NFeSelecionada);
     habilitaBotoes(true, false);
 }
 

@@ -8,6 +8,7 @@
 
 #include "edoc/U_eDocEnvio.h"
 #include "edoc/U_eDocManager.h"
+#include "edoc/U_ResolvedorNFe.h"
 #include "edoc/U_eDocTX2Banco.h"
 #include "edoc/U_eDocTipos.h"
 #include "framework/C_Form5.h"
@@ -94,7 +95,7 @@ struct EstadoCancelamento {
 };
 extern EstadoCancelamento estadoCancelamento;
 
-class TF_eDoc : public framework::TF_Single_Form5, public IImplementsEdoc {
+class TF_eDoc : public framework::TF_Single_Form5, public IImplementsEdoc, public IResolvedorNFe {
     Q_OBJECT
 public:
     explicit TF_eDoc(QWidget* parent = nullptr);
@@ -116,6 +117,11 @@ public:
     void fncSetEmitenteCTe(double pEmitente) override;
     db::Query* selecionarNFe() override;
     db::Query* selecionarCTe() override;
+
+    // IResolvedorNFe: the resolve of the selection (key 1), walking `lista` from its row.
+    void resolverNFeFacade(db::Query* lista) override;
+    db::Query* selecaoNFe() override;
+    QTextEdit* progressoNFe() override { return RichProgresso; }
 
     // Opens the NF-e tab on a note without the modal run (the entry does both).
     bool abrirNFe(int id_nota_fiscal);
@@ -246,6 +252,11 @@ public:
     void b_DesmarcarTodosClick(QObject* Sender);
     void b_InverterSelecaoClick(QObject* Sender);
     void btnObservacoesRomaneioClick(QObject* Sender);
+    // The EPEC list, in Normal mode only.
+    void btnContingenciaClick(QObject* Sender);
+    // The voiding window of the tab (none for MDF-e).
+    void btnInutilizaClick(QObject* Sender);
+    void inutilizarFacade();
     void btnObservacoesCompraGadoClick(QObject* Sender);
     void observacoes();
     void consultarStatusServico();

@@ -3,6 +3,8 @@
 #include "edoc/U_eDoc.h"
 #include "edoc/U_Inutilizacao_CTe.h"
 #include "edoc/U_Inutilizacao_eDoc.h"
+#include "edoc/U_eDocContingenciaEPEC.h"
+#include "edoc/U_eDocNFeCancelamento.h"
 #include "finance/payables/U_Titulo_Pagar.h"
 #include "finance/receivables/settlement/U_Recebimento_Titulo.h"
 #include "finance/receivables/settlement/U_Recebimento_Titulo_Banco.h"
@@ -529,6 +531,32 @@ const std::map<QString, Factory>& factories()
              return new edoc::TF_Inutilizacao_eDoc();
          }},
         {"TF_Inutilizacao_CTe", [] { return new edoc::TF_Inutilizacao_CTe(); }},
+        // The EPEC notes of every company still to be authorised; its resolve goes to the
+        // document window that is open.
+        {"TF_eDocContingenciaEPEC", [] { return new edoc::TF_eDocContingenciaEPEC(); }},
+        // The cancellation dialog of the load-list tab over the authorised notes of demo
+        // load list 30, with the selection and parameters of a manager window.
+        {"TF_eDocNFeCancelamento", []() -> QWidget* {
+             auto* dono = new edoc::TF_eDoc();
+             frame::LimpaClausulaIn(1);
+             db::Query notas;
+             notas.SetDatabase(&frame::Data_Base());
+             notas.SQL().setLines({QStringLiteral(
+                 "SELECT nf.id_nota_fiscal FROM talvo_nfe.nota_fiscal nf, talvo_mat.nota_saida ns, talvo_ven.pedido p"
+                 " WHERE nf.origem = 'NS' AND nf.sequencial_nota = ns.sequencial_nota_saida"
+                 "   AND ns.sequencial_pedido = p.sequencial_pedido AND p.sequencial_romaneio = 30 AND nf.situacao = 'A'")});
+             notas.Open();
+             for (; !notas.Eof(); notas.Next())
+                 frame::InsereClausulaIn(1, notas.Fields()[0]->AsInteger());
+             dono->Q_NFeSelecionada->SetDatabase(&frame::Data_Base());
+             dono->Q_NFeSelecionada->Open();
+             dono->Q_ParametrosVendas->SetDatabase(&frame::Data_Base());
+             dono->Q_ParametrosVendas->ParamByName(QStringLiteral("CODIGO_EMPRESA"))->SetAsInteger(1);
+             dono->Q_ParametrosVendas->Open();
+             return presoA(edoc::TF_eDocNFeCancelamento::create(nullptr, dono->Q_NFeSelecionada, dono->Q_ParametrosVendas,
+                                                                true, nullptr),
+                           dono);
+         }},
         {"TF_Faturamento_Nota_Saida", [] { return editorNotaSaida(0); }},
         {"TF_Faturamento_Nota_Saida.Valores", [] { return editorNotaSaida(2, 1, 2); }},
         {"TF_Faturamento_Nota_Saida.Titulos", [] { return editorNotaSaida(3); }},

@@ -64,6 +64,8 @@ QString legenda(const QString& nome)
         {"TF_eDoc", "Gerenciador e-Doc"},
         {"TF_Inutilizacao_eDoc", "Inutilização"},
         {"TF_Inutilizacao_CTe", "Inutilização CTe"},
+        {"TF_eDocContingenciaEPEC", "Documentos em Contingência EPEC não Autorizados"},
+        {"TF_eDocNFeCancelamento", "Cancelamento"},
         {"TF_MensagemNossoNumero", "Limite da Faixa de Nosso Número atingido ..."},
         {"TF_Titulo_Receber_Novo", "Títulos a Receber"},
         {"TF_Titulo_Receber_Novo_Detalhe", "Detalhes do Título a Receber"},

@@ -31,6 +31,7 @@ void registerDescricaoSituacao(oracle::Registry& registry)
             if (s == "C") return QStringLiteral("Cancelada");
             if (s == "G") return QStringLiteral("Denegada");
             if (s == "E") return QStringLiteral("Encerrada");
+            if (s == "R") return QStringLiteral("Rejeitada");
             return QVariant();
         }
         if (s.isEmpty()) return QStringLiteral("Aberta");

@@ -148,8 +148,8 @@ TEST_P(DemoData, BuildsTheCompaniesAndDocumentsInEveryState)
     EXPECT_EQ(q("select distinct situacao from talvo_mat.nota_saida where origem <> 'M' order by 1"), "C;G;I;R");
     EXPECT_EQ(q("select distinct nvl(situacao, '-') from talvo_mat.nota_saida where origem = 'M' order by 1"),
               "-;C;G;I;R");
-    // electronic states D typing, P processing, A authorised, C cancelled, G denied
-    EXPECT_EQ(q("select distinct situacao from talvo_nfe.nota_fiscal order by 1"), "A;C;D;G;P");
+    // electronic states D typing, P processing, A authorised, C cancelled, G denied, R rejected
+    EXPECT_EQ(q("select distinct situacao from talvo_nfe.nota_fiscal order by 1"), "A;C;D;G;P;R");
     EXPECT_EQ(q("select count(*) from talvo.config_talvo"), "1");
     EXPECT_EQ(q("select imprime_nota_saida, calculo_faturamento, forma_faturamento from talvo.config_talvo"),
               "ex_impressao_nota_saida_monteiva|METODO_C|P");
@@ -347,7 +347,7 @@ TEST(DemoDatabase, EnsureCreatesOnceAndThenLeavesTheFileAlone)
     EXPECT_FALSE(talvo::database::ensureDemoDatabase(path));
     auto c = openFile(path);
     EXPECT_EQ(query(*c, "select razao_social from talvo_fin.cliente where codigo_cliente = 1"), "MUDADO");
-    EXPECT_EQ(query(*c, "select count(*) from talvo_mat.nota_saida where origem <> 'M'"), "6");
+    EXPECT_EQ(query(*c, "select count(*) from talvo_mat.nota_saida where origem <> 'M'"), "8");
 }
 
 TEST(DemoDatabase, CreateRefusesAnExistingFile)

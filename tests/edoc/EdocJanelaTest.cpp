@@ -9,6 +9,9 @@
 #include "edoc/U_eDoc.h"
 #include "edoc/U_eDocServicos.h"
 #include "edoc/U_eDocTX2Banco.h"
+#include "edoc/U_Inutilizacao_eDoc.h"
+#include "edoc/U_eDocContingenciaEPEC.h"
+#include "platform/dataaware/Controls.h"
 #include "platform/db/Database.h"
 #include "platform/db/Field.h"
 #include "platform/db/Query.h"
@@ -1108,4 +1111,98 @@ TEST_F(JanelaEdoc, ContainerCoverageObservationByTheExportParameters)
     EXPECT_EQ(fake.documento(nfe.chave_acesso).falhaEsquema, QString());
     EXPECT_TRUE(fake.documento(nfe.chave_acesso).xml.contains(
         QStringLiteral("<obsCont xCampo=\"ValorContainer\"><xTexto>48250,50</xTexto></obsCont>")));
+}
+
+// The EPEC list over this window: the notes in processing are resolved by the window
+// and its log comes back to the list; the list opens only in Normal mode.
+TEST_F(JanelaEdoc, EpecListResolvesThroughTheManagerWindow)
+{
+    ui::testing::ScriptedAnswerer respostas;
+    TF_eDoc w;
+    ASSERT_TRUE(w.abrirNFe(3004));
+    w.FormShow(&w);
+    F_eDoc = &w;
+    executa(QStringLiteral("UPDATE talvo_nfe.nota_fiscal SET situacao = 'P', forma_emissao = '4', "
+                           "chave_acesso = '50261212345678000195550010000030024000030021' WHERE id_nota_fiscal = 3002"));
+    executa(QStringLiteral("UPDATE talvo_nfe.nota_fiscal SET situacao = 'P', forma_emissao = '4' WHERE id_nota_fiscal = 3004"));
+    fake.definir(QStringLiteral("50261212345678000195550010000030024000030021"), test::DocumentoManager{});
+    fake.definir(QStringLiteral("50261212345678000195550010000030041000030041"), test::DocumentoManager{});
+    // Here the list holds the notes in processing only.
+    executa(QStringLiteral("UPDATE talvo_nfe.nota_fiscal SET forma_emissao = '1' WHERE id_nota_fiscal = 3101"));
+    // The demo's own EPEC note in processing: rejected by the authority.
+    test::DocumentoManager rejeitada;
+    rejeitada.situacao = QStringLiteral("REJEITADA");
+    rejeitada.cstat = QStringLiteral("539");
+    rejeitada.motivo = QStringLiteral("Duplicidade de NF-e com diferença na Chave de Acesso");
+    fake.definir(QStringLiteral("50261212345678000195550010000030054000030051"), rejeitada);
+    {
+        TF_eDocContingenciaEPEC lista;
+        lista.reabrir();
+        ASSERT_EQ(lista.Q_Nota->RecordCount(), 3);
+        lista.B_Grava->Click();
+        EXPECT_EQ(lista.RichProgresso->toPlainText().toStdString(),
+                  std::string("Consultando NFe ...\nProcessando retorno...\nNFe: 3002 : Autorizado o uso da NF-e\n\n"
+                                 "Consultando NFe ...\nProcessando retorno...\nNFe: 3004 : Autorizado o uso da NF-e\n\n"
+                                 "Consultando NFe ...\nSetando parâmetros ...\nResolvendo NFe...\nProcessando retorno...\n"
+                                 "Envio NFe...\nEnviando NFe...aguardando retorno da SEFAZ\nProcessando retorno...\n"
+                                 "NFe: 3005 : Código 539  Duplicidade de NF-e com diferença na Chave de Acesso\n"
+                                 "NFe: 3005 : Código 539  Duplicidade de NF-e com diferença na Chave de Acesso\n\n"
+                                 "Processo Concluído"));
+        EXPECT_EQ(lista.lblTransmQTD->text(), QStringLiteral("3 / 3"));
+        // Authorised and processed by this list: still listed, unmarked.
+        lista.reabrir();
+        EXPECT_EQ(lista.Q_Nota->RecordCount(), 3);
+        EXPECT_EQ(lista.lblAutorizadosQTD->text(), QStringLiteral("2"));
+        if (qEnvironmentVariableIsSet("TALVO_EDOC_SCREENSHOT")) {
+            lista.show();
+            lista.grab().save(QString::fromStdString(test::sourceDir()) + QStringLiteral("/docs/edoc/contingencia_epec.png"));
+        }
+    }
+    EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM talvo_nfe.nota_fiscal WHERE id_nota_fiscal IN (3002, 3004) AND situacao = 'A'"))
+                  .toInt(),
+              2);
+
+    respostas.driveModal([](QWidget& janela) { static_cast<ui::Form&>(janela).setModalResult(ui::mrCancel); });
+    w.btnContingencia->click();
+    w.comboModo->setCurrentIndex(3);
+    respostas.answerMessage(ui::mrOk);
+    w.btnContingencia->click();
+    ASSERT_EQ(respostas.modalWindows().size(), 1u);
+    EXPECT_EQ(respostas.modalWindows()[0], QStringLiteral("talvo::edoc::TF_eDocContingenciaEPEC/F_eDocContingenciaEPEC"));
+    EXPECT_EQ(respostas.messages().back().text,
+              QStringLiteral("A forma de emissão deve estar no Modo Normal para realizar as transmissões. Por Favor Verifique"));
+    F_eDoc = nullptr;
+}
+
+// Inutiliza opens the voiding window of the tab: the CT-e one on the CT-e and trip
+// tabs, the NF-e/NFS-e one told which, nothing yet on the MDF-e tab.
+TEST_F(JanelaEdoc, VoidingButtonOpensTheTabsWindow)
+{
+    ui::testing::ScriptedAnswerer respostas;
+    TF_eDoc w;
+    std::vector<double> tipos;
+    const auto fechar = [&](QWidget& janela) {
+        tipos.push_back(TF_Inutilizacao_eDoc::tipoInutilizacao());
+        static_cast<ui::Form&>(janela).setModalResult(ui::mrCancel);
+    };
+    w.RichProgresso->setPlainText(QStringLiteral("antes"));
+    for (QWidget* aba : {w.TabSheetNFe, w.TabSheetNFSe, w.TabSheetCTe, w.TabSheetViagem}) {
+        w.mostrarAba(aba);
+        respostas.driveModal(fechar);
+        w.btnInutiliza->click();
+    }
+    EXPECT_TRUE(w.RichProgresso->toPlainText().isEmpty());
+    EXPECT_EQ(respostas.modalWindows(),
+              (std::vector<QString>{QStringLiteral("talvo::edoc::TF_Inutilizacao_eDoc/F_Inutilizacao_eDoc"),
+                                    QStringLiteral("talvo::edoc::TF_Inutilizacao_eDoc/F_Inutilizacao_eDoc"),
+                                    QStringLiteral("talvo::edoc::TF_Inutilizacao_CTe/F_Inutilizacao_CTe"),
+                                    QStringLiteral("talvo::edoc::TF_Inutilizacao_CTe/F_Inutilizacao_CTe")}));
+    EXPECT_EQ(tipos[0], 0);
+    EXPECT_EQ(tipos[1], 1);
+
+    w.mostrarAba(w.TabSheetMDFe);
+    respostas.answerMessage(ui::mrOk);
+    w.btnInutiliza->click();
+    EXPECT_EQ(respostas.messages().back().text, QStringLiteral("Falta Desenvolver!"));
+    EXPECT_EQ(respostas.modalWindows().size(), 4u);
 }

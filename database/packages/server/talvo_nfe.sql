@@ -7,7 +7,8 @@ LANGUAGE sql IMMUTABLE PARALLEL SAFE AS $$
   SELECT CASE WHEN upper(talvo_pkg.apara(p_tipo)) = 'NF' THEN
            CASE upper(talvo_pkg.apara(p_situacao))
              WHEN 'D' THEN 'Digitação' WHEN 'P' THEN 'Processamento' WHEN 'A' THEN 'Autorizada'
-             WHEN 'C' THEN 'Cancelada' WHEN 'G' THEN 'Denegada' WHEN 'E' THEN 'Encerrada' END
+             WHEN 'C' THEN 'Cancelada' WHEN 'G' THEN 'Denegada' WHEN 'E' THEN 'Encerrada'
+             WHEN 'R' THEN 'Rejeitada' END
          ELSE
            CASE coalesce(upper(talvo_pkg.apara(p_situacao)), '')
              WHEN '' THEN 'Aberta' WHEN 'G' THEN 'Em Emissão' WHEN 'I' THEN 'Emitida'
