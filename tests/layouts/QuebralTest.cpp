@@ -267,6 +267,27 @@ TEST_F(Quebral, InstallmentsInAnIndex)
     EXPECT_EQ(pageLines(trabalhos()[0]->job.pages[0])[16].mid(30), "         550,00");
 }
 
+// The third invoice fails while it is numbered: the first two stay printed and numbered,
+// the third's page leaves the job and its number goes back, the error reaches the caller.
+TEST_F(Quebral, AnErrorOnTheThirdInvoiceKeepsTheFirstTwo)
+{
+    for (int seq = 1; seq <= 3; ++seq)
+        notaQuebral(seq, 3000 + seq, 1);
+    titulo(3, 31, QStringLiteral("3003-1"), QStringLiteral("2027-01-14"), 10);
+    // A title number that the new form number makes too long for its column.
+    sql("UPDATE talvo_fin.titulo_receber SET numero_titulo = '9-123456789012345678' WHERE sequencial_nota_saida = 3");
+    janela().clausula_in = QStringLiteral("1,2,3");
+    EXPECT_ANY_THROW(layouts::ImprimeNotaSaidaQuebral(variavel()));
+    const auto jobs = trabalhos();
+    ASSERT_EQ(jobs.size(), 1u);
+    EXPECT_EQ(jobs[0]->job.pages.size(), 2u);
+    EXPECT_EQ(rows("SELECT sequencial_nota_saida, situacao, nota_saida FROM talvo_mat.nota_saida "
+                   "WHERE sequencial_nota_saida <= 3 ORDER BY 1"),
+              "1|I|4712;2|I|4713;3|G|3003");
+    EXPECT_EQ(rows("SELECT sequencia_nota FROM talvo_mat.nota_saida_sequencia"), "4713");
+    EXPECT_FALSE(janela().RDprint3->jobOpen());
+}
+
 TEST_F(Quebral, NothingToPrintOrCancelledSetupWritesNothing)
 {
     notaQuebral(1, 3001, 2);
