@@ -20,3 +20,11 @@ INSERT INTO talvo_ven.item_preco (sequencial_tabela_preco, sequencial_produto, p
 -- Printer ports of the billing types: sales, NS shipments; NA shipments have none.
 INSERT INTO talvo_ven.tipo_faturamento (id_tipo_faturamento, descricao, porta_impressora) VALUES (3, 'VENDA', 'LPT1');
 INSERT INTO talvo_ven.tipo_faturamento (id_tipo_faturamento, descricao, porta_impressora) VALUES (4, 'REMESSA NS', 'LPT2');
+
+-- The Quebral form reads a note through its load item: the agribusiness company's note 6
+-- of load 3 goes out as goods, its batch stands in the stock account.
+INSERT INTO talvo_ven.item_romaneio (id_item_romaneio, sequencial_romaneio, sequencial_nota_saida, sequencial_pedido, tipo_item) VALUES (260, 3, 6, 5, 'GE');
+DROP SEQUENCE talvo_ven.sq_item_romaneio;
+CREATE SEQUENCE talvo_ven.sq_item_romaneio START WITH 400;
+INSERT INTO talvo_ven.conta_corrente_produto (sequencial_conta_corrente, sequencial_produto, operacao, quantidade, peso) VALUES (260, 2, 'S', 12.5, 12.5);
+UPDATE talvo_ven.item_pedido_lote SET sequencial_conta_corrente = 260 WHERE id_item_pedido_lote = 90601;

@@ -37,6 +37,7 @@
 #include "layouts/outgoing/U_Impressao_Nota_Saida_Ormelo.h"
 #include "layouts/outgoing/U_Impressao_Nota_Saida_Vistral.h"
 #include "layouts/outgoing/U_Impressao_Nota_Saida_Salvira.h"
+#include "layouts/outgoing/U_Impressao_Nota_Saida_Quebral.h"
 #include "platform/plugin/ExportMacros.h"
 
 using namespace talvo::layouts;
@@ -79,6 +80,7 @@ TALVO_PRINT_EXPORT_A(ex_impressao_nota_saida_bermuno, ImprimeNotaSaidaBermuno)
 TALVO_PRINT_EXPORT_A(ex_impressao_nota_saida_ormelo, ImprimeNotaSaidaOrmelo)
 TALVO_PRINT_EXPORT_A(ex_impressao_nota_saida_vistral, ImprimeNotaSaidaVistral)
 TALVO_PRINT_EXPORT_A(ex_impressao_nota_saida_salvira, ImprimeNotaSaidaSalvira)
+TALVO_PRINT_EXPORT_A(ex_impressao_nota_saida_quebral, ImprimeNotaSaidaQuebral)
 
 namespace talvo::plugin {
 
@@ -123,6 +125,7 @@ std::vector<ExportEntry> entradasNotaSaida()
         TALVO_PRINT_ENTRY(ex_impressao_nota_saida_ormelo, PrintA, ImprimeNotaSaidaOrmelo),
         TALVO_PRINT_ENTRY(ex_impressao_nota_saida_vistral, PrintA, ImprimeNotaSaidaVistral),
         TALVO_PRINT_ENTRY(ex_impressao_nota_saida_salvira, PrintA, ImprimeNotaSaidaSalvira),
+        TALVO_PRINT_ENTRY(ex_impressao_nota_saida_quebral, PrintA, ImprimeNotaSaidaQuebral),
     };
 }
 

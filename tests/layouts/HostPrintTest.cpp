@@ -67,7 +67,8 @@ TEST(HostPrint, TheExportsListEveryOutgoingFormWithItsKind)
                               "patchmod_2\tex_impressao_nota_saida_bermuno\tA",
                               "patchmod_2\tex_impressao_nota_saida_ormelo\tA",
                               "patchmod_2\tex_impressao_nota_saida_vistral\tA",
-                              "patchmod_2\tex_impressao_nota_saida_salvira\tA"})
+                              "patchmod_2\tex_impressao_nota_saida_salvira\tA",
+                              "patchmod_2\tex_impressao_nota_saida_quebral\tA"})
         EXPECT_TRUE(s.texto.contains(QString::fromLatin1(linha))) << linha;
 }
 
@@ -208,6 +209,26 @@ TEST(HostPrint, TheSecondSetsDialogFormsPrintTheDemoNote)
             EXPECT_EQ(linhas[cel.linha - 1].mid(cel.coluna - 1, texto.size()), texto) << cel.linha;
         }
     }
+}
+
+// Quebral reads the list channel: the agribusiness company's note 6 of load 3, numbered
+// from the company's counter, its batch stock entry stamped with the number.
+TEST(HostPrint, TheQuebralFormPrintsTheAgribusinessNote)
+{
+    const QString dados = QString::fromStdString(tempDir()) + "/quebral";
+    const QString arquivo = dados + "/pagina.txt";
+    const Saida s = host({"print", "ex_impressao_nota_saida_quebral", "--load", "3", "--note", "6", "--out", arquivo,
+                          "--answer", "ok"},
+                         dados);
+    ASSERT_EQ(s.codigo, 0) << s.texto.toStdString();
+    QFile f(arquivo);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QStringList linhas = QString::fromUtf8(f.readAll()).split(u'\n');
+    ASSERT_GT(linhas.size(), 53);
+    EXPECT_EQ(linhas[1].mid(62, 2), "XX");
+    EXPECT_EQ(linhas[38].mid(7, 16), "Nr. Pedido: 7001");
+    EXPECT_EQ(linhas[39].mid(77, 19), "REG. SIF 4126 - MS.");
+    EXPECT_EQ(linhas[52].mid(1, 10), "Declaramos");
 }
 
 } // namespace
