@@ -33,6 +33,7 @@
 #include "invoicing/U_Faturamento_Nota_Saida_Item.h"
 #include "invoicing/U_LayoutDesigner.h"
 #include "invoicing/U_LayoutNotaFiscal.h"
+#include "host/CertificadoInspecao.h"
 #include "layouts/certificates/U_Rel_Nota_Avulsa_Certificado_Inspecao.h"
 #include "platform/dataaware/StdCtrls.h"
 #include "platform/report/Report.h"
@@ -550,6 +551,13 @@ const std::map<QString, Factory>& factories()
              janela->FormShow(janela);
              return janela;
          }},
+        // The host's certificate window of company 1 over the demo's order 240.
+        {"TF_CertificadoInspecao", []() -> QWidget* {
+             auto* w = new TF_CertificadoInspecao(1);
+             w->selecionaPedidos({240});
+             return w;
+         }},
+        {"TF_CertificadoInspecaoAvulsa", []() -> QWidget* { return new TF_CertificadoInspecaoAvulsa(); }},
     };
     return all;
 }

@@ -70,6 +70,8 @@ const std::vector<std::pair<QString, QString>>& rules()
         {"F_Certificado", kLayouts},
         {"TF_Rel_Nota_Avulsa_Certificado_Inspecao", kLayouts},
         {"TF_IntegracaoMonitoramentoViagens", kDocumentos},
+        {"TF_CertificadoInspecao", kLayouts},
+        {"TF_CertificadoInspecaoAvulsa", kLayouts},
     };
     return all;
 }

@@ -73,6 +73,8 @@ QString legenda(const QString& nome)
         {"TF_LayoutNotaFiscal", "Layout Nota Fiscal"},
         {"TF_Rel_Nota_Avulsa_Certificado_Inspecao", "Parâmetros de Impressão do Certificado / Guia"},
         {"TF_IntegracaoMonitoramentoViagens", "Integração Monioramento de Viagem"},
+        {"TF_CertificadoInspecao", "Certificado de Inspeção"},
+        {"TF_CertificadoInspecaoAvulsa", "Certificado Inspeção Avulsa"},
     };
     return legendas.value(nome.section(QLatin1Char('.'), 0, 0));
 }

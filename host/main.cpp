@@ -41,6 +41,7 @@
 #include "host/Host.h"
 #include "host/LoginPrompt.h"
 #include "host/MainWindow.h"
+#include "host/CertificadoInspecao.h"
 #include "host/Printing.h"
 #include "host/StartDialog.h"
 
@@ -59,6 +60,7 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
+#include <QFileInfo>
 #include <QStandardPaths>
 #include <QTextStream>
 #include <QWidget>
@@ -157,7 +159,7 @@ int openWindow(host::Host& h, const QString& entry, const QString& screenshot)
 
 // The host's own print of a document: its owner window and its print component,
 // the component's output going to a file instead of a printer.
-int printDocument(host::Host& h, const QString& entry, const QString& file, const QString& format,
+int printDocument(host::Host& h, const QString& qualifiedEntry, const QString& file, const QString& format,
                   const QStringList& notes, const QString& number, const QStringList& returns = {},
                   const QString& property = {})
 {
@@ -172,9 +174,19 @@ int printDocument(host::Host& h, const QString& entry, const QString& file, cons
         out() << "unknown format " << format << " (text, escp or pdf)\n";
         return 2;
     }
-    auto* lib = libraryExporting(h, entry);
+    // "library:entry" prints the entry of that library where both export the name.
+    QString entry = qualifiedEntry;
+    plugin::PluginLibrary* lib = nullptr;
+    if (const qsizetype colon = qualifiedEntry.indexOf(u':'); colon > 0) {
+        const QString name = qualifiedEntry.left(colon);
+        entry = qualifiedEntry.mid(colon + 1);
+        if (host::Host::pluginNames().contains(name) && h.load(name).symbol(entry.toStdString()))
+            lib = &h.load(name);
+    } else {
+        lib = libraryExporting(h, entry);
+    }
     if (!lib) {
-        out() << "no plug-in exports " << entry << '\n';
+        out() << "no plug-in exports " << qualifiedEntry << '\n';
         h.unloadAll();
         return 2;
     }
@@ -200,6 +212,14 @@ int printDocument(host::Host& h, const QString& entry, const QString& file, cons
                     out() << "return " << ids.first() << " is not a return of company " << h.options().company << '\n';
                 refused = janela.imprime(*lib, entry.toStdString(), ids);
             }
+        } else if (host::isCertificateEntry(entry.toStdString())
+                   && QFileInfo(QString::fromStdString(lib->path())).fileName() == QLatin1String("libpatchmod.so")) {
+            // patchmod's certificates print from the host's certificate window over the
+            // orders of the given invoices (the demo's edible load when none is given).
+            QList<int> ids;
+            for (const QString& note : notes)
+                ids << note.toInt();
+            refused = host::callCertificateWindowPrint(*lib, entry.toStdString(), ids.isEmpty() ? QList<int>{240} : ids);
         } else if (host::isCertificateEntry(entry.toStdString())) {
             // Without --note, the demo's stand-alone invoice with edible and inedible items.
             refused = host::callCertificatePrint(*lib, entry.toStdString(), notes.isEmpty() ? 91 : notes.value(0).toDouble());

@@ -113,6 +113,9 @@ CREATE TABLE talvo_pcp.lote_entrada (
   data_abate               DATE,
   id_pallet_expedicao      NUMBER(12),
   id_item_recepcao_produto NUMBER(12),
+  -- The certificate or guide that last covered the batch: G guide, C certificate.
+  tipo_documento           VARCHAR2(1),
+  numero_documento         NUMBER(10),
   CONSTRAINT pk_lote_entrada PRIMARY KEY (id_lote_entrada)
 );
 

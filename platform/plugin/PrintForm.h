@@ -37,6 +37,8 @@ public:
     virtual db::Query* query(const QString& name) const = 0;
     // The form's text-mode print components by name; null when none.
     virtual textprint::TRDprint* printer(const QString& name) const = 0;
+    // The selected rows of a multi-select grid of the form (DBGrid2); 0 when none.
+    virtual int selectedRows(const QString& grid) const { return 0; }
     // The form's system printer dialogs (PrintDialog1) by name; null when none.
     virtual ui::PrintDialog* printDialog(const QString& name) const { return nullptr; }
 };

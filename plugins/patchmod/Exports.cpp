@@ -5,6 +5,7 @@
 #include "invoice_maintenance/C_PesquisaGlobalXE.h"
 #include "invoice_maintenance/U_NotasFiscais.h"
 #include "platform/plugin/ExportMacros.h"
+#include "plugins/patchmod/ExportsCertificados.h"
 
 #include <cstdint>
 
@@ -32,10 +33,15 @@ namespace talvo::plugin {
 
 const ExportTable& ownExports()
 {
-    static const ExportTable table({
-        TALVO_SESSION_ENTRIES,
-        ExportEntry{"Ex_F_NotasFiscais", ExportKind::Window, reinterpret_cast<void*>(&Ex_F_NotasFiscais)},
-    });
+    static const ExportTable table([] {
+        std::vector<ExportEntry> entries{
+            TALVO_SESSION_ENTRIES,
+            ExportEntry{"Ex_F_NotasFiscais", ExportKind::Window, reinterpret_cast<void*>(&Ex_F_NotasFiscais)},
+        };
+        for (const ExportEntry& e : exportsCertificadosJanela())
+            entries.push_back(e);
+        return entries;
+    }());
     return table;
 }
 

@@ -1,0 +1,81 @@
+#pragma once
+// The host's certificate window: the company, its orders under key 0 of
+// TALVO.CLAUSULA_IN, the print parameters typed by the user and the values kept for one
+// print run. patchmod's certificate layouts read it through the print interface only;
+// it opens the job on the layout's printer component, calls the export with the address
+// of its variable and closes the job.
+
+#include "platform/db/Query.h"
+#include "platform/plugin/PrintForm.h"
+#include "platform/textprint/TRDprint.h"
+
+#include <QList>
+#include <QVariantMap>
+#include <QWidget>
+
+#include <map>
+#include <string>
+
+namespace talvo::plugin {
+class PluginLibrary;
+}
+
+namespace talvo::host {
+
+class TF_CertificadoInspecao : public QWidget, public plugin::PrintForm {
+public:
+    explicit TF_CertificadoInspecao(int codigoEmpresa, QWidget* parent = nullptr);
+
+    // Orders of the company's invoices; the selected ones go under key 0.
+    void selecionaPedidos(const QList<int>& pedidos);
+
+    // The run: kept values cleared, datasets opened on key 0, the job opened on the
+    // export's printer component, the export called, the job closed. Empty when called.
+    QString imprime(plugin::PluginLibrary& biblioteca, const std::string& entrada);
+
+    QString formName() const override { return QStringLiteral("F_CertificadoInspecao"); }
+    QVariant field(const QString& nome) const override;
+    bool setField(const QString& nome, const QVariant& valor) override;
+    db::Query* query(const QString& nome) const override;
+    textprint::TRDprint* printer(const QString& nome) const override;
+    int selectedRows(const QString& grade) const override;
+
+    textprint::TRDprint* RDprint1;
+    textprint::TRDprint* RDprint2;
+
+private:
+    void limpaValoresDaExecucao();
+
+    int empresa_;
+    QList<int> pedidos_;
+    mutable std::map<QString, db::Query*> consultas_;
+    QVariantMap valores_; // kept values of the run
+};
+
+// The host's stand-alone certificate window: the items the user types (DESCRICAO, PESO,
+// VOLUME, NATUREZA) in Q_Certificado_Avulsa and the transport edits, printed on its one
+// printer component.
+class TF_CertificadoInspecaoAvulsa : public QWidget, public plugin::PrintForm {
+public:
+    explicit TF_CertificadoInspecaoAvulsa(QWidget* parent = nullptr);
+
+    // Opens the job on RDprint1, calls the export, closes the job. Empty when called.
+    QString imprime(plugin::PluginLibrary& biblioteca, const std::string& entrada);
+
+    QString formName() const override { return QStringLiteral("F_CertificadoInspecaoAvulsa"); }
+    QVariant field(const QString& nome) const override;
+    bool setField(const QString& nome, const QVariant& valor) override;
+    db::Query* query(const QString& nome) const override;
+    textprint::TRDprint* printer(const QString& nome) const override;
+
+    textprint::TRDprint* RDprint1;
+    db::Query* Q_Certificado_Avulsa;
+};
+
+// The printer component a certificate or guide export of patchmod prints through.
+QString componenteDaImpressao(const std::string& entrada);
+
+// The invoices' orders; the window prints them for the invoices' company.
+QString callCertificateWindowPrint(plugin::PluginLibrary& library, const std::string& entry, const QList<int>& notas);
+
+} // namespace talvo::host

@@ -1,0 +1,32 @@
+// The certificate layouts among patchmod's exports: each takes the address of the
+// host's certificate window variable.
+
+#include "plugins/patchmod/ExportsCertificados.h"
+
+#include "layouts/certificates2/U_CertificadosGrandes.h"
+#include "platform/plugin/ExportMacros.h"
+
+using namespace talvo::layouts::certificados2;
+
+TALVO_PRINT_EXPORT_A(ex_impressao_certificado_sanitario_monteiva, ImprimeCertificadoSanitarioMonteiva)
+TALVO_PRINT_EXPORT_A(ex_impressao_certificado_sanitario_monteiva_praxedo, ImprimeCertificadoSanitarioMonteivaPraxedo)
+TALVO_PRINT_EXPORT_A(ex_impressao_certificado_sanitario_monteiva_ruvel, ImprimeCertificadoSanitarioMonteivaRuvel)
+TALVO_PRINT_EXPORT_A(ex_ImpressaoCertificadoSanitarioMonteivaLavrin, ImprimeCertificadoSanitarioMonteivaLavrin)
+TALVO_PRINT_EXPORT_A(ex_impressao_certificado_sanitario_jurevo, ImprimeCertificadoSanitarioJurevo)
+TALVO_PRINT_EXPORT_A(ex_impressao_certificado_sanitario_vistral, ImprimeCertificadoSanitarioVistral)
+
+namespace talvo::plugin {
+
+std::vector<ExportEntry> exportsCertificadosJanela()
+{
+    return {
+        TALVO_PRINT_ENTRY(ex_impressao_certificado_sanitario_monteiva, PrintA, ImprimeCertificadoSanitarioMonteiva),
+        TALVO_PRINT_ENTRY(ex_impressao_certificado_sanitario_monteiva_praxedo, PrintA, ImprimeCertificadoSanitarioMonteivaPraxedo),
+        TALVO_PRINT_ENTRY(ex_impressao_certificado_sanitario_monteiva_ruvel, PrintA, ImprimeCertificadoSanitarioMonteivaRuvel),
+        TALVO_PRINT_ENTRY(ex_ImpressaoCertificadoSanitarioMonteivaLavrin, PrintA, ImprimeCertificadoSanitarioMonteivaLavrin),
+        TALVO_PRINT_ENTRY(ex_impressao_certificado_sanitario_jurevo, PrintA, ImprimeCertificadoSanitarioJurevo),
+        TALVO_PRINT_ENTRY(ex_impressao_certificado_sanitario_vistral, PrintA, ImprimeCertificadoSanitarioVistral),
+    };
+}
+
+} // namespace talvo::plugin

@@ -1,0 +1,85 @@
+// patchmod's certificate exports at the plug-in boundary: in libpatchmod.so's table by
+// their exact names, and printed by the stand-in host from its certificate window over
+// the demo's order 240 (three edible items) into a file.
+
+#include "platform/plugin/ElfExports.h"
+#include "platform/plugin/ExportTable.h"
+#include "platform/plugin/PluginLibrary.h"
+#include "tests/support/TestPaths.h"
+
+#include <QFile>
+#include <QProcess>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace talvo::test {
+namespace {
+
+const char* const kExports[] = {
+    "ex_impressao_certificado_sanitario_monteiva",       "ex_impressao_certificado_sanitario_monteiva_praxedo",
+    "ex_impressao_certificado_sanitario_monteiva_ruvel", "ex_ImpressaoCertificadoSanitarioMonteivaLavrin",
+    "ex_impressao_certificado_sanitario_jurevo",         "ex_impressao_certificado_sanitario_vistral",
+};
+
+TEST(CertificadosJanelaNoHost, PatchmodExportsTheSixByTheirExactNames)
+{
+    const auto nomes = plugin::exportedFunctions(buildDir() + "/plugins/libpatchmod.so");
+    for (const char* nome : kExports) {
+        EXPECT_NE(std::find(nomes.begin(), nomes.end(), std::string(nome)), nomes.end()) << nome;
+        EXPECT_EQ(plugin::kindOfExport(nome), plugin::ExportKind::PrintA) << nome;
+    }
+}
+
+TEST(CertificadosJanelaNoHost, TheHostPrintsEachFromItsCertificateWindow)
+{
+    const QString pasta = QString::fromStdString(tempDir());
+    for (const char* nome : kExports) {
+        SCOPED_TRACE(nome);
+        const QString saida = pasta + u'/' + QString::fromLatin1(nome) + QStringLiteral(".txt");
+        QProcess host;
+        host.setProgram(QString::fromStdString(buildDir() + "/bin/talvo-host"));
+        host.setArguments({QStringLiteral("--plugins"), QString::fromStdString(buildDir() + "/plugins"),
+                           QStringLiteral("--data"), pasta + QStringLiteral("/dados"), QStringLiteral("print"),
+                           QStringLiteral("patchmod:") + QString::fromLatin1(nome), QStringLiteral("--note"),
+                           QStringLiteral("240"), QStringLiteral("--out"), saida});
+        host.start();
+        ASSERT_TRUE(host.waitForFinished(180000));
+        EXPECT_EQ(host.exitCode(), 0) << host.readAllStandardOutput().toStdString();
+        QFile f(saida);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QString texto = QString::fromUtf8(f.readAll());
+        // The three items, the invoice number, the city's date line, the filler lines.
+        for (const char* t : {"PICANHA BOVINA RESFRIADA", "CONTRA FILE BOVINO RESFRIADO", "ALCATRA BOVINA CONGELADA", "9240",
+                              "CAMPO GRANDE - MS", "MANTER RESFRIADO ENTRE 0 E 4 GRAUS", "xxxxxxxxxx", "915,750"})
+            EXPECT_TRUE(texto.contains(QString::fromUtf8(t))) << t << "\n" << texto.toStdString();
+        EXPECT_EQ(texto.count(QStringLiteral("\f\n")), 0);
+    }
+}
+
+// Two orders to two consignees: the window's items read DIVERSOS and the first and the
+// last invoice number.
+TEST(CertificadosJanelaNoHost, TwoConsigneesPrintDiversos)
+{
+    const QString pasta = QString::fromStdString(tempDir());
+    const QString saida = pasta + QStringLiteral("/diversos.txt");
+    QProcess host;
+    host.setProgram(QString::fromStdString(buildDir() + "/bin/talvo-host"));
+    host.setArguments({QStringLiteral("--plugins"), QString::fromStdString(buildDir() + "/plugins"), QStringLiteral("--data"),
+                       pasta + QStringLiteral("/dados"), QStringLiteral("print"),
+                       QStringLiteral("patchmod:ex_impressao_certificado_sanitario_monteiva"), QStringLiteral("--note"),
+                       QStringLiteral("240"), QStringLiteral("--note"), QStringLiteral("242"), QStringLiteral("--out"), saida});
+    host.start();
+    ASSERT_TRUE(host.waitForFinished(180000));
+    EXPECT_EQ(host.exitCode(), 0) << host.readAllStandardOutput().toStdString();
+    QFile f(saida);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QString texto = QString::fromUtf8(f.readAll());
+    EXPECT_TRUE(texto.contains(QStringLiteral("9240 a 9242"))) << texto.toStdString();
+    EXPECT_EQ(texto.count(QStringLiteral("DIVERSOS")), 2) << texto.toStdString();
+    EXPECT_FALSE(texto.contains(QStringLiteral("BOI GORDO")));
+}
+
+} // namespace
+} // namespace talvo::test
