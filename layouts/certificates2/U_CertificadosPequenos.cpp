@@ -314,7 +314,148 @@ private:
     double quantidadePagina_ = 0;
 };
 
+// Orvinha: pages of 22 rows from line 15, an optional validity line under a row, the data
+// block at fixed lines 38 to 51.
+class ExecucaoOrvinha {
+public:
+    explicit ExecucaoOrvinha(void* variavel) : variavel_(variavel) {}
+
+    void roda()
+    {
+        janelaCertificado(variavel_);
+        db::Query& q = itens(j());
+        q.First();
+        const auto editOu = [&](const char* edit, const char* col) {
+            const QString t = texto(j(), QString::fromLatin1(edit));
+            return t.trimmed().isEmpty() ? coluna(j(), QString::fromLatin1(col)) : t;
+        };
+        consignatario_ = editOu("edit_consignatario", "CONSIGNATARIO");
+        remetente_ = editOu("edit_remetente", "REMETENTE");
+        embarcador_ = editOu("edit_embarcador", "EMBARCADOR");
+        emissao_ = data(j(), QStringLiteral("edit_data_emissao"));
+        if (!emissao_.isValid())
+            emissao_ = QDate::currentDate();
+        const QString primeiroDestino = coluna(j(), QStringLiteral("DESTINO"));
+        CarimboLotes carimbo(j(), QStringLiteral("/*PRG# 6111*/"));
+        if (!q.IsEmpty())
+            carimbo.umaVez();
+        while (!q.Eof()) {
+            if (cheia())
+                quebra(linha_ - 1);
+            const double peso = q.FieldByName(QStringLiteral("PESO"))->AsFloat();
+            const double quantidade = q.FieldByName(QStringLiteral("QUANTIDADE"))->AsFloat();
+            imp(linha_, 7, coluna(j(), QStringLiteral("DESCRICAO")));
+            imp(linha_, 93, frame::PreencheEsquerda(format::FormatFloat(QStringLiteral(",0.000"), peso), 15));
+            imp(linha_, 113, frame::PreencheEsquerda(format::FormatFloat(QStringLiteral(",0.00"), quantidade), 12));
+            imp(linha_, 130, coluna(j(), QStringLiteral("NATUREZA_VOLUME")));
+            const QString validade = coluna(j(), QStringLiteral("PRODUCAO_VALIDADE_PRODUTO")).trimmed();
+            if (!validade.isEmpty() && marcado(j(), QStringLiteral("CheckBox1"))) {
+                ++linha_;
+                imp(linha_, 7, validade + frame::ReplicaCaractere(u'*', 150 - int(validade.size())));
+            }
+            pesoPagina_ += peso;
+            quantidadePagina_ += quantidade;
+            q.Next();
+            ++linha_;
+            plugin::PrintForm& w = j();
+            w.setField(QStringLiteral("ConsignatarioInicial"), consignatario_);
+            w.setField(QStringLiteral("DestinoInicial"), primeiroDestino);
+            w.setField(QStringLiteral("TotalQuantidade"), quantidadePagina_);
+            w.setField(QStringLiteral("TotalPeso"), pesoPagina_);
+            VerificaDiversosCertificado(w);
+        }
+        const QString memo = frame::JuntaLinhas(texto(j(), QStringLiteral("Memo1")).trimmed());
+        QString obs = memo.trimmed().isEmpty() ? QString() : QStringLiteral("OBS: ") + memo;
+        while (!obs.isEmpty()) {
+            if (cheia())
+                quebra(linha_);
+            const QString parte = obs.left(150);
+            imp(linha_, 7, parte + frame::ReplicaCaractere(u'*', 150 - int(parte.size())));
+            obs.remove(0, parte.size());
+            ++linha_;
+        }
+        while (linha_ - kP < kL) {
+            imp(linha_, 7, frame::ReplicaCaractere(u'*', 150));
+            ++linha_;
+        }
+        blocoDados();
+        carimbo.concluir();
+    }
+
+private:
+    static constexpr int kP = 15, kL = 22;
+
+    plugin::PrintForm& j() const { return janelaCertificado(variavel_); }
+
+    void imp(int l, int c, const QString& t, TFonte estilo = comp17) { impressora(j()).ImpF(l, c, t, estilo, clNone); }
+
+    bool cheia() const { return linha_ - kP >= kL; }
+
+    void quebra(int linhaContinua)
+    {
+        blocoDados();
+        imp(linhaContinua, 135, QStringLiteral("CONTINUA..."));
+        impressora(j()).Novapagina();
+        pesoPagina_ = quantidadePagina_ = 0;
+        linha_ = kP;
+    }
+
+    QString transferencia(const char* edit, const QString& senao) const
+    {
+        return marcado(j(), QStringLiteral("CheckBox2")) ? texto(j(), QString::fromLatin1(edit)) : senao;
+    }
+
+    void blocoDados()
+    {
+        const plugin::PrintForm& w = j();
+        const bool diversos = marcado(w, QStringLiteral("DiversosConsignatarios"));
+        const QString notas = texto(w, QStringLiteral("edit_notas"));
+        imp(38, 20, notas.isEmpty() ? coluna(w, QStringLiteral("NOTAS")) : notas);
+        imp(38, 78, texto(w, QStringLiteral("edSerie")));
+        imp(38, 93, frame::PreencheEsquerda(format::FormatFloat(QStringLiteral(",0.000"), pesoPagina_), 15));
+        imp(38, 130, texto(w, QStringLiteral("edGrau1")) + u' ' + texto(w, QStringLiteral("edGrau2")));
+        imp(41, 29, transferencia("edtPontoEmbarque", coluna(w, QStringLiteral("PONTO_EMBARQUE"))));
+        imp(41, 96, transferencia("edtRemetente", remetente_));
+        imp(42, 28, transferencia("edtMarca", coluna(w, QStringLiteral("MARCA"))));
+        const QString editConsignatario = texto(w, QStringLiteral("edit_consignatario"));
+        imp(42, 98, !editConsignatario.isEmpty() ? editConsignatario : diversos ? QStringLiteral("DIVERSOS") : consignatario_);
+        if (marcado(w, QStringLiteral("CheckBox2")))
+            imp(43, 35, texto(w, QStringLiteral("edtEstabelecimentoOrigem")));
+        else if (metodoC())
+            imp(43, 35, !coluna(w, QStringLiteral("ESTABELECIMENTO_ORIGEM")).isEmpty()
+                            ? coluna(w, QStringLiteral("ESTABELECIMENTO_ORIGEM"))
+                            : coluna(w, QStringLiteral("MARCA")) + QStringLiteral(" - S.I.F ") + coluna(w, QStringLiteral("SIF")));
+        imp(43, 95, transferencia("edtEmbarcador", embarcador_));
+        imp(44, 28, coluna(w, QStringLiteral("MEIO_TRANSPORTE")));
+        const QString editDestino = texto(w, QStringLiteral("edit_destino"));
+        imp(44, 93, !editDestino.isEmpty() ? editDestino : diversos ? QStringLiteral("DIVERSOS") : coluna(w, QStringLiteral("DESTINO")));
+        const QTime lacre = hora(w, QStringLiteral("VuvoduDateTimeEdit3"));
+        if (lacre != QTime(0, 0))
+            imp(45, 43, format::TimeToStr(lacre));
+        imp(46, 25, coluna(w, QStringLiteral("NUMERO_LACRE")));
+        const double vias = numero(w, QStringLiteral("edVias"));
+        if (vias > 0)
+            imp(47, 94, format::FormatFloat(QStringLiteral("00"), vias));
+        imp(51, 67, frame::PreencheEsquerda(coluna(w, QStringLiteral("CIDADE")), 24), normal);
+        imp(51, 115, diaData(emissao_), normal);
+        imp(51, 124, mesData(emissao_), normal);
+        imp(51, 152, anoData(emissao_, true), normal);
+    }
+
+    void* variavel_;
+    int linha_ = kP;
+    double pesoPagina_ = 0;
+    double quantidadePagina_ = 0;
+    QString consignatario_, remetente_, embarcador_;
+    QDate emissao_;
+};
+
 } // namespace
+
+void ImprimeCertificadoSanitarioOrvinha(void* janela)
+{
+    ExecucaoOrvinha(janela).roda();
+}
 
 void ImprimeCertificadoSanitarioOrmelo(void* janela)
 {

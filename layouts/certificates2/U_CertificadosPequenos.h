@@ -9,5 +9,6 @@ void ImprimeCertificadoSanitarioQuelmar(void* janela);
 void ImprimeCertificadoSanitarioPendrix(void* janela);
 void ImprimeCertificadoSanitarioLunardo(void* janela);
 void ImprimeCertificadoSanitarioOrmelo(void* janela);
+void ImprimeCertificadoSanitarioOrvinha(void* janela);
 
 } // namespace talvo::layouts::certificados2

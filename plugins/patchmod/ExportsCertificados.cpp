@@ -19,6 +19,7 @@ TALVO_PRINT_EXPORT_A(ex_impressao_certificado_sanitario_quelmar, ImprimeCertific
 TALVO_PRINT_EXPORT_A(ex_impressao_certificado_sanitario_pendrix, ImprimeCertificadoSanitarioPendrix)
 TALVO_PRINT_EXPORT_A(ex_impressao_certificado_sanitario_lunardo, ImprimeCertificadoSanitarioLunardo)
 TALVO_PRINT_EXPORT_A(ex_impressao_certificado_sanitario_ormelo, ImprimeCertificadoSanitarioOrmelo)
+TALVO_PRINT_EXPORT_A(ex_impressao_certificado_sanitario_orvinha, ImprimeCertificadoSanitarioOrvinha)
 
 namespace talvo::plugin {
 
@@ -35,6 +36,7 @@ std::vector<ExportEntry> exportsCertificadosJanela()
         TALVO_PRINT_ENTRY(ex_impressao_certificado_sanitario_pendrix, PrintA, ImprimeCertificadoSanitarioPendrix),
         TALVO_PRINT_ENTRY(ex_impressao_certificado_sanitario_lunardo, PrintA, ImprimeCertificadoSanitarioLunardo),
         TALVO_PRINT_ENTRY(ex_impressao_certificado_sanitario_ormelo, PrintA, ImprimeCertificadoSanitarioOrmelo),
+        TALVO_PRINT_ENTRY(ex_impressao_certificado_sanitario_orvinha, PrintA, ImprimeCertificadoSanitarioOrvinha),
     };
 }
 

@@ -89,7 +89,7 @@ TEST(CertificadosJanelaNoHost, TheHostPrintsTheSmallOnes)
     const QString pasta = QString::fromStdString(tempDir());
     for (const char* nome : {"ex_impressao_certificado_sanitario_quelmar", "ex_impressao_certificado_sanitario_pendrix",
                              "ex_impressao_certificado_sanitario_lunardo",
-                             "ex_impressao_certificado_sanitario_ormelo"}) {
+                             "ex_impressao_certificado_sanitario_ormelo", "ex_impressao_certificado_sanitario_orvinha"}) {
         SCOPED_TRACE(nome);
         EXPECT_NE(std::find(nomes.begin(), nomes.end(), std::string(nome)), nomes.end());
         EXPECT_EQ(plugin::kindOfExport(nome), plugin::ExportKind::PrintA);

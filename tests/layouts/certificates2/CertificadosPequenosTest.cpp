@@ -423,6 +423,61 @@ TEST_F(CertificadoPequeno, OrmeloMetodoC)
     EXPECT_EQ(linhas.value(20).trimmed(), QStringLiteral("Z"));
 }
 
+// 23 rows with the validity box checked: the validity text of row 22 (the page's last
+// item line) takes the next line, "CONTINUA..." goes on it and row 23 starts page 2.
+TEST_F(CertificadoPequeno, OrvinhaValidadeNaUltimaLinhaDoItem)
+{
+    db->Execute(QStringLiteral("ALTER TABLE talvo.certificado_itens_teste ADD cidade VARCHAR2(60)"));
+    db->Execute(QStringLiteral("ALTER TABLE talvo.certificado_itens_teste ADD producao_validade_produto VARCHAR2(60)"));
+    pedidos({500});
+    cortes(23);
+    db->Execute(QStringLiteral("UPDATE talvo.certificado_itens_teste SET cidade = 'CAMPO GRANDE - MS'"));
+    db->Execute(QStringLiteral("UPDATE talvo.certificado_itens_teste SET producao_validade_produto = ' VALIDADE 90 DIAS ' "
+                               "WHERE descricao = 'CORTE 22'"));
+    janela.campos[QStringLiteral("CheckBox1")] = true;
+    janela.campos[QStringLiteral("edit_data_emissao")] = QDate(2025, 3, 10);
+    EXPECT_FALSE(imprime(&ImprimeCertificadoSanitarioOrvinha)) << erro.toStdString();
+
+    const auto item = [](PaginaEsperada& pg, int linha, int i) {
+        pg.em(linha, 7, corte(i), comp17);
+        pg.em(linha, 93, QStringLiteral("         10,000"), comp17);
+        pg.em(linha, 113, QStringLiteral("        1,00"), comp17);
+        pg.em(linha, 130, QStringLiteral("CAIXAS"), comp17);
+    };
+    const auto bloco = [](PaginaEsperada& pg, const QString& peso) {
+        pg.em(38, 20, QStringLiteral("5500 a 5502"), comp17);
+        pg.em(38, 78, QStringLiteral("A"), comp17);
+        pg.em(38, 93, peso, comp17);
+        pg.em(38, 130, QStringLiteral("-18 GRAUS"), comp17);
+        pg.em(41, 29, QStringLiteral("CAMPO GRANDE - MS"), comp17);
+        pg.em(41, 96, QStringLiteral("SERRA AZUL MATRIZ"), comp17);
+        pg.em(42, 28, QStringLiteral("SERRA AZUL"), comp17);
+        pg.em(42, 98, QStringLiteral("MERCADO CENTRAL LTDA"), comp17);
+        pg.em(43, 95, QStringLiteral("FRIGORIFICO SERRA AZUL LTDA"), comp17);
+        pg.em(44, 28, QStringLiteral("CAMINHAO"), comp17);
+        pg.em(44, 93, QStringLiteral("SAO PAULO - SP"), comp17);
+        pg.em(45, 43, QStringLiteral("14:30:00"), comp17);
+        pg.em(46, 25, QStringLiteral("778899"), comp17);
+        pg.em(47, 94, QStringLiteral("03"), comp17);
+        pg.em(51, 67, QStringLiteral("       CAMPO GRANDE - MS"), normal);
+        pg.em(51, 115, QStringLiteral("10"), normal);
+        pg.em(51, 124, QStringLiteral("Março"), normal);
+        pg.em(51, 152, QStringLiteral("2025"), normal);
+    };
+    PaginaEsperada p1(51);
+    for (int i = 1; i <= 22; ++i)
+        item(p1, 14 + i, i);
+    p1.em(37, 7, QStringLiteral("VALIDADE 90 DIAS") + QString(134, u'*'), comp17);
+    bloco(p1, pesoDe(22));
+    p1.em(37, 135, QStringLiteral("CONTINUA..."), comp17);
+    PaginaEsperada p2(51);
+    item(p2, 15, 23);
+    asteriscosEm(p2, 16, 36, 7, 150);
+    bloco(p2, pesoDe(1));
+    confereTrabalho({p1, p2});
+    EXPECT_EQ(carimbos(), (QStringList{"C/777", "C/777", "-", "-", "-"}));
+}
+
 TEST(JustificaTexto, AlargaPelosBrancosDaEsquerda)
 {
     const struct {
