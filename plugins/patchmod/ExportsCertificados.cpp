@@ -4,6 +4,7 @@
 #include "plugins/patchmod/ExportsCertificados.h"
 
 #include "layouts/certificates2/U_CertificadosGrandes.h"
+#include "layouts/certificates2/U_CertificadosPequenos.h"
 #include "platform/plugin/ExportMacros.h"
 
 using namespace talvo::layouts::certificados2;
@@ -14,6 +15,11 @@ TALVO_PRINT_EXPORT_A(ex_impressao_certificado_sanitario_monteiva_ruvel, ImprimeC
 TALVO_PRINT_EXPORT_A(ex_ImpressaoCertificadoSanitarioMonteivaLavrin, ImprimeCertificadoSanitarioMonteivaLavrin)
 TALVO_PRINT_EXPORT_A(ex_impressao_certificado_sanitario_jurevo, ImprimeCertificadoSanitarioJurevo)
 TALVO_PRINT_EXPORT_A(ex_impressao_certificado_sanitario_vistral, ImprimeCertificadoSanitarioVistral)
+TALVO_PRINT_EXPORT_A(ex_impressao_certificado_sanitario_quelmar, ImprimeCertificadoSanitarioQuelmar)
+TALVO_PRINT_EXPORT_A(ex_impressao_certificado_sanitario_pendrix, ImprimeCertificadoSanitarioPendrix)
+TALVO_PRINT_EXPORT_A(ex_impressao_certificado_sanitario_lunardo, ImprimeCertificadoSanitarioLunardo)
+TALVO_PRINT_EXPORT_A(ex_impressao_certificado_sanitario_ormelo, ImprimeCertificadoSanitarioOrmelo)
+TALVO_PRINT_EXPORT_A(ex_impressao_certificado_sanitario_orvinha, ImprimeCertificadoSanitarioOrvinha)
 
 namespace talvo::plugin {
 
@@ -26,6 +32,11 @@ std::vector<ExportEntry> exportsCertificadosJanela()
         TALVO_PRINT_ENTRY(ex_ImpressaoCertificadoSanitarioMonteivaLavrin, PrintA, ImprimeCertificadoSanitarioMonteivaLavrin),
         TALVO_PRINT_ENTRY(ex_impressao_certificado_sanitario_jurevo, PrintA, ImprimeCertificadoSanitarioJurevo),
         TALVO_PRINT_ENTRY(ex_impressao_certificado_sanitario_vistral, PrintA, ImprimeCertificadoSanitarioVistral),
+        TALVO_PRINT_ENTRY(ex_impressao_certificado_sanitario_quelmar, PrintA, ImprimeCertificadoSanitarioQuelmar),
+        TALVO_PRINT_ENTRY(ex_impressao_certificado_sanitario_pendrix, PrintA, ImprimeCertificadoSanitarioPendrix),
+        TALVO_PRINT_ENTRY(ex_impressao_certificado_sanitario_lunardo, PrintA, ImprimeCertificadoSanitarioLunardo),
+        TALVO_PRINT_ENTRY(ex_impressao_certificado_sanitario_ormelo, PrintA, ImprimeCertificadoSanitarioOrmelo),
+        TALVO_PRINT_ENTRY(ex_impressao_certificado_sanitario_orvinha, PrintA, ImprimeCertificadoSanitarioOrvinha),
     };
 }
 

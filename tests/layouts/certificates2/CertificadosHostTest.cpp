@@ -81,5 +81,36 @@ TEST(CertificadosJanelaNoHost, TwoConsigneesPrintDiversos)
     EXPECT_FALSE(texto.contains(QStringLiteral("BOI GORDO")));
 }
 
+// The small certificates: in the table, and printed by the host over order 240 with their
+// asterisk fillers.
+TEST(CertificadosJanelaNoHost, TheHostPrintsTheSmallOnes)
+{
+    const auto nomes = plugin::exportedFunctions(buildDir() + "/plugins/libpatchmod.so");
+    const QString pasta = QString::fromStdString(tempDir());
+    for (const char* nome : {"ex_impressao_certificado_sanitario_quelmar", "ex_impressao_certificado_sanitario_pendrix",
+                             "ex_impressao_certificado_sanitario_lunardo",
+                             "ex_impressao_certificado_sanitario_ormelo", "ex_impressao_certificado_sanitario_orvinha"}) {
+        SCOPED_TRACE(nome);
+        EXPECT_NE(std::find(nomes.begin(), nomes.end(), std::string(nome)), nomes.end());
+        EXPECT_EQ(plugin::kindOfExport(nome), plugin::ExportKind::PrintA);
+        const QString saida = pasta + u'/' + QString::fromLatin1(nome) + QStringLiteral(".txt");
+        QProcess host;
+        host.setProgram(QString::fromStdString(buildDir() + "/bin/talvo-host"));
+        host.setArguments({QStringLiteral("--plugins"), QString::fromStdString(buildDir() + "/plugins"),
+                           QStringLiteral("--data"), pasta + QStringLiteral("/dados"), QStringLiteral("print"),
+                           QStringLiteral("patchmod:") + QString::fromLatin1(nome), QStringLiteral("--note"),
+                           QStringLiteral("240"), QStringLiteral("--out"), saida});
+        host.start();
+        ASSERT_TRUE(host.waitForFinished(180000));
+        EXPECT_EQ(host.exitCode(), 0) << host.readAllStandardOutput().toStdString();
+        QFile f(saida);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QString texto = QString::fromUtf8(f.readAll());
+        for (const char* t : {"PICANHA BOVINA RESFRIADA", "CONTRA FILE BOVINO RESFRIADO", "ALCATRA BOVINA CONGELADA", "9240",
+                              "**********"})
+            EXPECT_TRUE(texto.contains(QString::fromUtf8(t))) << t << "\n" << texto.toStdString();
+    }
+}
+
 } // namespace
 } // namespace talvo::test
