@@ -16,6 +16,12 @@ CREATE TABLE talvo_fro.equipamento (
   ativo_inativo              VARCHAR2(1) DEFAULT 'A',
   codigo_marca               NUMBER(10),
   id_integracao_trafegus     VARCHAR2(30),
+  -- owner and fleet type; asset number and tare; the route provider's id of the vehicle
+  codigo_proprietario        NUMBER(10),
+  codigo_tipo_frota          NUMBER(10),
+  numero_patrimonio          VARCHAR2(20),
+  tara_kg                    NUMBER(15,3),
+  id_integracao_ravex        VARCHAR2(60),
   CONSTRAINT pk_equipamento PRIMARY KEY (codigo_equipamento)
 );
 
@@ -24,4 +30,23 @@ CREATE TABLE talvo_fro.marca (
   codigo_marca  NUMBER(10) NOT NULL,
   descricao     VARCHAR2(60),
   CONSTRAINT pk_marca PRIMARY KEY (codigo_marca)
+);
+
+-- Vehicle owners (the carriers of the fleet register).
+CREATE TABLE talvo_fro.proprietario (
+  codigo_proprietario  NUMBER(10) NOT NULL,
+  descricao            VARCHAR2(100),
+  cnpj_cpf             VARCHAR2(20),
+  id_integracao_ravex  VARCHAR2(60),
+  CONSTRAINT pk_proprietario PRIMARY KEY (codigo_proprietario)
+);
+
+-- Fleet types: capacities in cubic metres and kilograms.
+CREATE TABLE talvo_fro.tipo_frota (
+  codigo_tipo          NUMBER(10) NOT NULL,
+  descricao            VARCHAR2(60),
+  capacidade_m3        NUMBER(15,3),
+  capacidade_kg        NUMBER(15,3),
+  id_integracao_ravex  VARCHAR2(60),
+  CONSTRAINT pk_tipo_frota PRIMARY KEY (codigo_tipo)
 );

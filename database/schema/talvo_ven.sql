@@ -141,6 +141,9 @@ CREATE TABLE talvo_ven.produto (
   -- Description printed on sanitary certificates instead of the product's own.
   descricao_certificado     VARCHAR2(200),
   codigo_barra             VARCHAR2(20),
+  -- unit as the state animal-health agency names it; the route provider's id
+  unidade_medida_indea      VARCHAR2(6),
+  id_integracao_ravex       VARCHAR2(60),
   CONSTRAINT pk_produto PRIMARY KEY (sequencial_produto)
 );
 
@@ -421,6 +424,7 @@ CREATE TABLE talvo_ven.item_pedido (
   peso_medio_estoque             NUMBER(15,4),
   descricao_faturamento       VARCHAR2(120),
   sequencial_produto_faturamento  NUMBER(10),
+  id_integracao_ravex            VARCHAR2(60),
   CONSTRAINT pk_item_pedido PRIMARY KEY (sequencial_item_pedido)
 );
 
@@ -997,3 +1001,14 @@ CREATE TABLE talvo_ven.nota_saida_valor_container (
   valor_cobertura        NUMBER(15,2),
   CONSTRAINT pk_nota_saida_valor_container PRIMARY KEY (sequencial_nota_saida)
 );
+-- Orders handed to an outside system (SITUACAO_INTEGRACAO E: sent).
+CREATE TABLE talvo_ven.pedido_integracao (
+  id_pedido_integracao  NUMBER(12) NOT NULL,
+  sequencial_pedido     NUMBER(12) NOT NULL,
+  situacao_pedido       VARCHAR2(1),
+  situacao_integracao   VARCHAR2(1),
+  nome_arquivo          VARCHAR2(200),
+  CONSTRAINT pk_pedido_integracao PRIMARY KEY (id_pedido_integracao)
+);
+
+CREATE SEQUENCE talvo_ven.sq_pedido_integracao START WITH 1;

@@ -281,6 +281,7 @@ TF_IntegracaoMonitoramentoViagens::TF_IntegracaoMonitoramentoViagens(QWidget* ow
              {&Q_ValidaClienteRavex, kValidaClienteRavex}})
         prepara(*q, sql);
     preparaTrafegus();
+    preparaRavex();
     DS_Romaneio.SetDataSet(&Q_Romaneio);
 
     auto* layoutJanela = new QVBoxLayout(this);
@@ -602,7 +603,7 @@ QString TF_IntegracaoMonitoramentoViagens::OperacaoEnviaCarga(double AIdAPI, con
         exibirLog(QStringLiteral("Atenção, nenhum veículo selecionado na janela de roteirização"), Qt::red);
         return {};
     }
-    // The vehicle registration itself is the Ravex registration unit's.
+    EnviaCargaRavex(AIdAPI, roteirizacao->campo(QStringLiteral("CODIGO")).toDouble());
     return {};
 }
 
@@ -611,6 +612,7 @@ QString TF_IntegracaoMonitoramentoViagens::OperacaoEnviaPedido(double AIdAPI, co
     vErro = false;
     if (!ValidaParametrizacao(AIntegracao) || !Autenticacao(AIdAPI, QStringLiteral("Authenticate"), AIntegracao))
         return {};
+    EnviaPedidosRavex(AIdAPI);
     return {};
 }
 

@@ -79,6 +79,8 @@ public:
         Q_InserirViagemTrafegus, Q_VeiculoTrafegus, Q_MotoristaTrafegus, Q_OrigemEmpresaTrafegus,
         Q_LocalEntregaTrafegus, Q_ConhecimentosTrafegus, Q_NFeConhecimentosTrafegus,
         Q_ClienteUltimaEntregaTrafegus, Q_ConhecimentoUltimaEntregaTrafegus;
+    // Ravex registrations
+    db::Query Q_Peso, Q_ItemPedido, Q_PedidoIntegracao, Q_TipoVeiculo, Q_Veiculo;
 
     // Fields
     int token = 0;
@@ -172,6 +174,22 @@ public:
     // its ids are missing; false when a look-up failed.
     bool ObtemEstadoCidadePedido(double AIdAPI);
 
+    // Ravex registrations: each stores the id the provider returns on the record's row.
+    bool enviarTipoVeiculo(double AIdAPI, const QString& ARecurso);
+    bool localizarTransportadora(double AIdAPI, const QString& ARecurso);
+    bool enviarVeiculoRavex(double AIdAPI, const QString& ARecurso);
+    bool alterarVeiculoRavex(double AIdAPI, const QString& ARecurso);
+    bool enviarGrupoReferencia(double AIdAPI, const QString& ARecurso);
+    bool enviarPontoReferencia(double AIdAPI, const QString& ARecurso);
+    bool alterarPontoReferencia(double AIdAPI, const QString& ARecurso);
+    bool enviarProdutos(double AIdAPI, const QString& ARecurso);
+    bool enviarPedido(double AIdAPI, const QString& ARecurso);
+    bool enviarItensPedido(double AIdAPI, const QString& ARecurso);
+    // The vehicle chosen in the routing window, and the selected orders (key 1 of
+    // TALVO.CLAUSULA_IN), registered at Ravex.
+    void EnviaCargaRavex(double AIdAPI, double codigoEquipamento);
+    void EnviaPedidosRavex(double AIdAPI);
+
     static const QColor corDestaque;
 
 private:
@@ -198,6 +216,9 @@ private:
                   const QString& AJsonEnvio, const QString& AChave, int AStatus, double AIdApi, bool carimba);
     void preparaTrafegus();
     void gravaIdRavex(const char* coluna, const QString& id);
+    void preparaRavex();
+    struct RegistroRavex;
+    bool registraRavex(double AIdAPI, const QString& ARecurso, const RegistroRavex& r);
     void tratarFalhaHandler(const std::exception& e, bool textoStatus, bool sem404, const QString& recursoLog);
 
     net::HttpAuth autenticador_;

@@ -7,6 +7,8 @@
 #include "edoc/U_eDoc.h"
 #include "platform/dataaware/RichEdit.h"
 #include "platform/json/Json.h"
+#include "platform/plugin/HostContexts.h"
+#include "platform/ui/Guard.h"
 #include "platform/ui/testing/ScriptedAnswerer.h"
 #include "tests/integrations/IntegrationsFixture.h"
 #include "tests/support/fakehttp/TestCertificates.h"
@@ -91,7 +93,12 @@ protected:
                                      {"consultaliberacaoViagem", "routes/:idRoute/release"},
                                      {"reverterliberacaoViagem", "routes/:idRoute/revert"}});
         api(22, "/ravex/", "", {{"Authenticate", "token"}, {"obterEstado", "estado/:sigla/:pais"},
-                                {"obterCidade", "cidade/:estadoId/:nome"}});
+                                {"obterCidade", "cidade/:estadoId/:nome"}, {"enviarTipoVeiculo", "tipoveiculo"},
+                                {"localizarTransportadora", "transportadora/"}, {"enviarVeiculo", "veiculo"},
+                                {"alterarVeiculo", "veiculo/"}, {"enviarGrupoReferencia", "grupo"},
+                                {"enviarPontoReferencia", "ponto"}, {"alterarPontoReferencia", "ponto/"},
+                                {"enviarProdutos", "produto"}, {"enviarPedido", "pedido"},
+                                {"enviarItensPedido", "pedido/:id_pedido/itens"}});
         setenv("TALVO_TRAFEGUS_APP", "321", 1);
     }
 
@@ -563,6 +570,240 @@ TEST_F(TripMonitoringTest, UnknownLetterStopsAtSignIn)
     EXPECT_EQ(memo(*w), "Executando Autenticação|Atenção, recurso login não parametrizado no Console de Integração|"
                         "Atenção, recurso Authenticate não parametrizado na API 0, verifique no console de Integração.|");
     EXPECT_EQ(fake.requestCount(), 0u);
+}
+
+// Ravex registrations: order 2822 of company 3 (customer 901 of a type the provider does
+// not know yet), two items, one of them of a product already registered; order 2821 is
+// not selected.
+class RavexRegistrationTest : public TripMonitoringTest {
+protected:
+    void SetUp() override
+    {
+        TripMonitoringTest::SetUp();
+        for (const char* sql : {
+                 "UPDATE talvo_ven.parametros SET id_empresa_ravex = 44 WHERE codigo_empresa = 3",
+                 "INSERT INTO talvo_fin.tipo_cliente (sequencial_tipo_cliente, descricao) VALUES (10, 'SUPERMERCADO')",
+                 "UPDATE talvo_fin.cliente SET sequencial_tipo_cliente = 10, inscricao_estadual = '13.123.456-7', "
+                 "e_mail = 'compras@mercado.com' WHERE codigo_cliente = 901",
+                 "UPDATE talvo_ven.pedido SET data_emissao = TO_DATE('01/12/2026 08:30', 'DD/MM/YYYY HH24:MI'), "
+                 "observacao = 'ENTREGAR CEDO' WHERE sequencial_pedido = 2822",
+                 "INSERT INTO talvo_ven.produto (sequencial_produto, codigo_produto, descricao, unidade_medida_indea, peso_bruto, peso_liquido) "
+                 "VALUES (60, 'P60', 'PICANHA', 'KG', 10.5, 10)",
+                 "INSERT INTO talvo_ven.produto (sequencial_produto, codigo_produto, descricao, peso_bruto, peso_liquido, id_integracao_ravex) "
+                 "VALUES (61, 'P61', 'ALCATRA', 5, 5, 'PD-OLD')",
+                 "INSERT INTO talvo_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, sequencial_produto, quantidade, valor_unitario) "
+                 "VALUES (28221, 2822, 60, 2, 12.5)",
+                 "INSERT INTO talvo_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, sequencial_produto, quantidade, valor_unitario) "
+                 "VALUES (28222, 2822, 61, 3, 7)",
+                 "INSERT INTO talvo.clausula_in (chave, numero) VALUES (1, 2822)",
+                 "INSERT INTO talvo.clausula_in (chave, numero) VALUES (2, 2821)",
+                 // the vehicle of the routing window, its owner and fleet type; 31 only
+                 // gives the type its largest tare
+                 "INSERT INTO talvo_fro.proprietario (codigo_proprietario, descricao, cnpj_cpf) VALUES (8, 'TRANSPORTES DEMO LTDA', '22333444000155')",
+                 "INSERT INTO talvo_fro.tipo_frota (codigo_tipo, descricao, capacidade_m3, capacidade_kg) VALUES (5, 'TRUCK', 80, 25000.5)",
+                 "UPDATE talvo_fro.equipamento SET codigo_proprietario = 8, codigo_tipo_frota = 5, numero_patrimonio = 'F-30', "
+                 "tara_kg = 7200.5 WHERE codigo_equipamento = 30",
+                 "INSERT INTO talvo_fro.equipamento (codigo_equipamento, numero_placa, codigo_tipo_frota, tara_kg, tipo_rodado) "
+                 "VALUES (31, 'XYZ9K88', 5, 8000, '02')"}) {
+            SCOPED_TRACE(sql);
+            ASSERT_NO_THROW(exec(sql));
+        }
+    }
+
+    std::string corpos(const std::string& prefixo)
+    {
+        std::string out;
+        for (const auto& r : fake.requestsTo(prefixo))
+            out += r.method + " " + r.path + " " + r.body + "\n";
+        return out;
+    }
+};
+
+TEST_F(RavexRegistrationTest, OrderSendRegistersWhatIsMissingAndMarksTheOrder)
+{
+    auto w = janela(3, 0, "Envia Pedido");
+    w->btnEnviaPedidosClick(nullptr);
+    EXPECT_EQ(corpos("/ravex/grupo"), "POST /ravex/grupo {\"nome\":\"SUPERMERCADO\"}\n");
+    EXPECT_EQ(fake.requestsTo("/ravex/cidade/")[0].path, "/ravex/cidade/51/CUIABA");
+    EXPECT_EQ(corpos("/ravex/ponto"),
+              "POST /ravex/ponto {\"codigo\":\"901\",\"tipoPessoa\":\"F\",\"cnPjCpf\":\"33.444.555/0001-66\","
+              "\"numeroIdentificacao\":\"13.123.456-7\",\"nome\":\"MERCADO CENTRAL LTDA\",\"telefone\":\"\","
+              "\"email\":\"compras@mercado.com\",\"contato\":\"compras@mercado.com\",\"endereco\":\"RUA DAS AÇUCENAS, 100\","
+              "\"complemento\":\"\",\"bairro\":\"CENTRO\",\"cep\":\"78005100\",\"latitude\":\"-15.601\","
+              "\"longitude\":\"-56.0970001\",\"grupoReferenciaId\":\"RX-101\",\"cidadeId\":\"5103403\"}\n");
+    // only the product without an id; the null delivery date is the zero date
+    EXPECT_EQ(corpos("/ravex/produto"),
+              "POST /ravex/produto {\"codigo\":\"P60\",\"descricao\":\"PICANHA\",\"unidade\":\"KG\",\"pesoLiquido\":\"10\","
+              "\"pesoBruto\":\"10,5\"}\n");
+    EXPECT_EQ(corpos("/ravex/pedido"),
+              "POST /ravex/pedido {\"numero\":\"2822\",\"estimativaEntrega\":\"1899-12-30T00:00:00.000Z\","
+              "\"dataPedido\":\"2026-12-01T08:30:00.000Z\",\"pesoBruto\":\"2.00\",\"pesoLiquido\":\"2.00\","
+              "\"valorPedido\":\"46\",\"observacoes\":\"ENTREGAR CEDO\",\"unidadeId\":\"44\",\"pontoReferenciaId\":\"RX-102\"}\n"
+              "POST /ravex/pedido/RX-104/itens {\"quantidade\":\"2\",\"valorUnitario\":\"12.5\",\"produtoId\":\"RX-103\"}\n"
+              "POST /ravex/pedido/RX-104/itens {\"quantidade\":\"3\",\"valorUnitario\":\"7\",\"produtoId\":\"PD-OLD\"}\n");
+    EXPECT_EQ(rows("SELECT t.id_integracao_ravex, c.id_integracao_ravex FROM talvo_fin.tipo_cliente t, talvo_fin.cliente c "
+                   "WHERE t.sequencial_tipo_cliente = 10 AND c.codigo_cliente = 901"),
+              "RX-101|RX-102");
+    EXPECT_EQ(rows("SELECT sequencial_produto, id_integracao_ravex FROM talvo_ven.produto ORDER BY 1"), "60|RX-103;61|PD-OLD");
+    EXPECT_EQ(rows("SELECT sequencial_pedido, nvl(id_integracao_ravex, '-') FROM talvo_ven.pedido WHERE codigo_empresa = 3 ORDER BY 1"),
+              "2821|-;2822|RX-104");
+    EXPECT_EQ(rows("SELECT id_integracao_ravex FROM talvo_ven.item_pedido ORDER BY sequencial_item_pedido"), "RX-105;RX-106");
+    EXPECT_EQ(rows("SELECT sequencial_pedido, situacao_pedido, situacao_integracao, nome_arquivo FROM talvo_ven.pedido_integracao"),
+              "2822|F|E|API");
+    EXPECT_EQ(logs("l.identificador NOT LIKE 'Obter%' AND l.identificador NOT LIKE 'Atualiza%'"),
+              "Confirmação de Envio do Grupo de Referência Concluído INCLUSÃO|NULL|Integração Concluida|0;"
+              "Envio de Ponto de Referência Concluído INCLUSÃO|RX-102|Integração Concluida|0;"
+              "Envio de Produto Concluído INCLUSÃO|60|Integração Concluida|0;"
+              "Confirmação de Envio do Pedido Concluído INCLUSÃO|RX-104|Integração Concluida|0;"
+              "Confirmação de Envio de Itens do Pedido Concluído INCLUSÃO|28221|Integração Concluida|0;"
+              "Confirmação de Envio de Itens do Pedido Concluído INCLUSÃO|28222|Integração Concluida|0");
+    const std::string m = memo(*w);
+    EXPECT_NE(m.find("Integrando Pedido 2822...|Enviando Tipo de Cliente...|Tipo de Cliente enviado com sucesso...|"),
+              std::string::npos) << m;
+    EXPECT_NE(m.find("Enviando Produto: 60|Produto: 60 enviado com sucesso!|Enviando Pedido|Enviando Item: 28221|"
+                     "Itens do Pedido: 28221 enviado com sucesso...|Enviando Item: 28222|Itens do Pedido: 28222 enviado com sucesso...|"
+                     "Pedido 2822 integrado com sucesso...|" + std::string(36, '.') + "|"),
+              std::string::npos) << m;
+    EXPECT_TRUE(fake.requestsTo("/ravex/pedido/").size() == 2u);
+
+    // Sent again: everything has its id, an existing mark other than "E" is set back.
+    exec("UPDATE talvo_ven.pedido_integracao SET situacao_integracao = 'P'");
+    const std::size_t antes = fake.requestCount();
+    auto w2 = janela(3, 0, "Envia Pedido");
+    w2->btnEnviaPedidosClick(nullptr);
+    EXPECT_EQ(fake.requestCount(), antes);  // the token is still valid
+    EXPECT_EQ(rows("SELECT count(*), max(situacao_integracao) FROM talvo_ven.pedido_integracao"), "1|E");
+}
+
+TEST_F(RavexRegistrationTest, OrderSendStops)
+{
+    struct Caso {
+        const char* nome;
+        std::function<void()> prepara;
+        std::string linha;       // the progress log ends so
+        const char* prefixo;     // one request at most reaches this prefix (the refused one)
+        std::size_t maximo;
+    };
+    const std::vector<Caso> casos = {
+        // a refused item ends the walk with no line of its own and leaves the order unmarked
+        {"item", [&] { fake.queue("/ravex/pedido/", FakeReply::json(200, R"({"success":"false"})")); },
+         "Enviando Pedido|Enviando Item: 28221|", "/ravex/pedido/", 1},
+        {"cidade", [&] { fake.queue("/ravex/cidade/", FakeReply::json(200, R"({"success":false})")); },
+         "Cidade não encontrada|Enviando Ponto de Referencia...|cidadeId não encontrada, verifique se a cidade informada do cliente possui cadastro na "
+         "plataforma Ravex e envie novamente.|Operation aborted|",
+         "/ravex/ponto", 0},
+        {"produto", [&] { fake.queue("/ravex/produto", FakeReply::json(400, R"({"success":false,"message":"unidade"})")); },
+         "Atenção! Falha no Envio do Produto - {\"success\":false,\"message\":\"unidade\"}, verifique no console de integração|",
+         "/ravex/pedido", 0},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        exec("DELETE FROM talvo_mat.integracao_log");
+        c.prepara();
+        const std::size_t antes = fake.requestsTo(c.prefixo).size();
+        auto w = janela(3, 0, "Envia Pedido");
+        w->btnEnviaPedidosClick(nullptr);
+        const std::string m = memo(*w);
+        EXPECT_TRUE(m.size() >= c.linha.size() && m.compare(m.size() - c.linha.size(), c.linha.size(), c.linha) == 0) << m;
+        EXPECT_EQ(m.find("integrado com sucesso"), std::string::npos) << m;
+        EXPECT_EQ(fake.requestsTo(c.prefixo).size() - antes, c.maximo);
+        if (std::string(c.nome) == "produto")
+            EXPECT_EQ(w->vIdentificador, u"Envio de Produto Pendente");
+        EXPECT_EQ(rows("SELECT count(*) FROM talvo_ven.pedido_integracao"), "0");
+        exec("UPDATE talvo_fin.cliente SET id_integracao_ravex = NULL, id_cidade_ravex = NULL, id_uf_ravex = NULL");
+        exec("UPDATE talvo_fin.tipo_cliente SET id_integracao_ravex = NULL");
+        exec("UPDATE talvo_ven.produto SET id_integracao_ravex = NULL WHERE sequencial_produto = 60");
+        exec("UPDATE talvo_ven.pedido SET id_integracao_ravex = NULL");
+        exec("UPDATE talvo_ven.item_pedido SET id_integracao_ravex = NULL");
+    }
+}
+
+TEST_F(RavexRegistrationTest, VehicleOfTheRoutingWindow)
+{
+    plugin::RoutingContext roteirizacao;
+    roteirizacao.linha.insert(QStringLiteral("CODIGO"), 30);
+    plugin::hostContexts().routing = &roteirizacao;
+    struct Guarda {
+        ~Guarda() { plugin::hostContexts().routing = nullptr; }
+    } guarda;
+
+    // a carrier the provider does not know: the vehicle is registered
+    auto w = janela(3, 0, "Envia Carga");
+    w->btnEnviaCargaClick(nullptr);
+    EXPECT_EQ(corpos("/ravex/tipoveiculo"),
+              "POST /ravex/tipoveiculo {\"nome\":\"TRANSPORTES DEMO LTDA\",\"peso\":\"25000,5\",\"cubagem\":\"80\",\"tara\":\"8000\","
+              "\"descricao\":\"\",\"ehCavalo\":false}\n");
+    EXPECT_EQ(corpos("/ravex/transportadora/"), "GET /ravex/transportadora/22333444000155 {}\n");
+    EXPECT_EQ(corpos("/ravex/veiculo"),
+              "POST /ravex/veiculo {\"transportadoraId\":\"\",\"tipoVeiculoId\":\"RX-101\",\"frota\":\"F-30\",\"placa\":\"ABC1D23\","
+              "\"peso\":\"25000.5\",\"cubagem\":\"80\",\"tara\":\"7200.5\",\"eixos\":\"3\",\"spot\":false,\"estrangeiro\":false}\n");
+    EXPECT_EQ(rows("SELECT id_integracao_ravex FROM talvo_fro.tipo_frota"), "RX-101");
+    EXPECT_EQ(rows("SELECT nvl(id_integracao_ravex, '-') FROM talvo_fro.proprietario"), "-");
+    EXPECT_EQ(rows("SELECT id_integracao_ravex FROM talvo_fro.equipamento WHERE codigo_equipamento = 30"), "RX-102");
+    EXPECT_NE(memo(*w).find("Localizando Transportadora...|Transportadora não localizada|Enviando Veículo|Veículo enviado com sucesso...|"),
+              std::string::npos) << memo(*w);
+
+    // a known carrier: its id is stored and no vehicle is sent
+    exec("UPDATE talvo_fro.equipamento SET id_integracao_ravex = NULL");
+    fake.knowRavexCarrier("22333444000155", "TR-9");
+    auto w2 = janela(3, 0, "Envia Carga");
+    w2->btnEnviaCargaClick(nullptr);
+    EXPECT_EQ(fake.requestsTo("/ravex/tipoveiculo").size(), 1u);
+    EXPECT_EQ(fake.requestsTo("/ravex/veiculo").size(), 1u);
+    EXPECT_EQ(rows("SELECT id_integracao_ravex FROM talvo_fro.proprietario"), "TR-9");
+    EXPECT_EQ(memo(*w2).find("Transportadora não localizada"), std::string::npos) << memo(*w2);
+}
+
+TEST_F(RavexRegistrationTest, UpdatesAndFailurePaths)
+{
+    auto w = janela(3, 0);
+    ASSERT_TRUE(w->Autenticacao(22, "Authenticate", "X"));
+    exec("UPDATE talvo_fro.equipamento SET id_integracao_ravex = 'VE-7' WHERE codigo_equipamento = 30");
+    exec("UPDATE talvo_fro.tipo_frota SET id_integracao_ravex = 'TV-3'");
+    exec("UPDATE talvo_fin.cliente SET id_integracao_ravex = 'PR-5' WHERE codigo_cliente = 901");
+    w->Q_Veiculo.ParamByName(QStringLiteral("codigo_equipamento"))->SetAsInteger(30);
+    w->Q_Veiculo.Open();
+    w->vSequencialPedido = 2822;
+    w->openQuerys(QStringLiteral("EnviaPedidoRavex"));
+
+    EXPECT_TRUE(w->alterarVeiculoRavex(22, "alterarVeiculo"));
+    EXPECT_TRUE(w->alterarPontoReferencia(22, "alterarPontoReferencia"));
+    EXPECT_EQ(corpos("/ravex/veiculo/"),
+              "PUT /ravex/veiculo/ {\"tipoVeiculoId\":\"TV-3\",\"frota\":\"F-30\",\"peso\":\"25000,5\",\"cubagem\":\"80\","
+              "\"tara\":\"7200,5\",\"spot\":true}\n");
+    EXPECT_EQ(fake.requestsTo("/ravex/ponto/")[0].path, "/ravex/ponto/PR-5");
+    EXPECT_EQ(fake.requestsTo("/ravex/ponto/")[0].body.find("cidadeId"), std::string::npos);
+    EXPECT_EQ(rows("SELECT id_integracao_ravex FROM talvo_fin.cliente WHERE codigo_cliente = 901"), "RX-102");
+
+    // success without a scalar id keeps the row without one
+    fake.queue("/ravex/veiculo/", FakeReply::json(200, R"({"success":"true","data":{"x":1}})"));
+    EXPECT_TRUE(w->alterarVeiculoRavex(22, "alterarVeiculo"));
+    EXPECT_EQ(rows("SELECT nvl(id_integracao_ravex, '-') FROM talvo_fro.equipamento WHERE codigo_equipamento = 30"), "-");
+
+    // refused: the failure record, the red line and the silent abort
+    fake.queue("/ravex/veiculo/", FakeReply::json(200, R"({"success":false,"message":"placa"})"));
+    EXPECT_THROW(w->alterarVeiculoRavex(22, "alterarVeiculo"), ui::SilentAbort);
+    EXPECT_EQ(w->vRecurso, u"alterarVeiculo");
+    EXPECT_EQ(w->vIdentificador, u"Atualização de Veículo Pendente");
+    EXPECT_EQ(w->vStatusCode, 200);
+    EXPECT_NE(memo(*w).find("Atenção! Falha na Atualização do Veículo - {\"success\":false,\"message\":\"placa\"}, verifique no "
+                            "console de integração|"),
+              std::string::npos);
+
+    // no answer: the order's failure ends with false and its own wording
+    FakeReply semResposta = FakeReply::json(200, "{}");
+    semResposta.delayMs = 5000;
+    fake.queue("/ravex/pedido", semResposta);
+    w->tempoLimiteMs = 1000;
+    EXPECT_FALSE(w->enviarPedido(22, "enviarPedido"));
+    EXPECT_EQ(w->vIdentificador, u"Envio de Pedido Pendente");
+    EXPECT_NE(memo(*w).find("Atenção! Falha no Envio do Pedido - , verique no console de integração|"), std::string::npos);
+
+    // a resource the API lacks: nothing is sent
+    const std::size_t antes = fake.requestCount();
+    EXPECT_THROW(w->enviarTipoVeiculo(22, "enviarTipoVeiculoX"), ui::SilentAbort);
+    EXPECT_EQ(fake.requestCount(), antes);
+    EXPECT_EQ(w->vIdentificador, u"Recurso Pendente");
 }
 
 } // namespace

@@ -64,6 +64,12 @@ void FakeTripMonitoring::knowDriver(const std::string& cpf, const std::string& c
     drivers_[cpf] = code;
 }
 
+void FakeTripMonitoring::knowRavexCarrier(const std::string& document, const std::string& id)
+{
+    std::lock_guard lock(mutex_);
+    ravexCarriers_[document] = id;
+}
+
 void FakeTripMonitoring::knowCarrier(const std::string& document, const std::string& code)
 {
     std::lock_guard lock(mutex_);
@@ -209,6 +215,24 @@ FakeReply FakeTripMonitoring::ravex(const FakeRequest& request, const std::strin
         if (estado != ravexStateId)
             return json(200, {{"success", false}, {"message", "estado não encontrado"}});
         return json(200, {{"success", true}, {"data", QJsonObject{{"id", QString::fromStdString(ravexCityId)}}}});
+    }
+    if (startsWith(rest, "transportadora/")) {
+        std::lock_guard lock(mutex_);
+        const auto found = ravexCarriers_.find(rest.substr(15));
+        if (found == ravexCarriers_.end())
+            return json(200, {{"success", false}, {"message", "transportadora não encontrada"}});
+        return json(200, {{"success", true}, {"data", QJsonObject{{"id", QString::fromStdString(found->second)}}}});
+    }
+    // Registrations and updates: the new id as "data" ("id" inside it for a client update).
+    if (request.method == "POST" || request.method == "PUT") {
+        std::string id;
+        {
+            std::lock_guard lock(mutex_);
+            id = "RX-" + std::to_string(++next_);
+        }
+        if (request.method == "PUT" && startsWith(rest, "ponto/"))
+            return json(200, {{"success", true}, {"data", QJsonObject{{"id", QString::fromStdString(id)}}}});
+        return json(200, {{"success", true}, {"data", QString::fromStdString(id)}});
     }
     return FakeReply::text(404, "not found");
 }

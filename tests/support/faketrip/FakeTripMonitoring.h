@@ -9,7 +9,10 @@
 //   /pathfind/...  JSON sign-in answering {"token":...}; the loading confirmation (200),
 //                  the release (202), its state ({"status":...}) and reversal
 //                  ({"status":"REVERTED"}), all behind the bearer token.
-//   /ravex/...     password-grant sign-in ({"access_token":...}); state and city look-ups.
+//   /ravex/...     password-grant sign-in ({"access_token":...}); state and city look-ups;
+//                  the carrier look-up (transportadora/<document>) of known carriers;
+//                  any other POST or PUT registers: {"success":true,"data":"RX-<n>"}
+//                  (a client update, PUT ponto/<id>, answers the id inside "data").
 // A test can queue one-off replies per path prefix (errors, delays, dropped connections).
 
 #include "tests/support/fakehttp/FakeHttpServer.h"
@@ -31,6 +34,7 @@ public:
     void knowVehicle(const std::string& plate, const std::string& code);
     void knowDriver(const std::string& cpf, const std::string& code);
     void knowCarrier(const std::string& document, const std::string& code);
+    void knowRavexCarrier(const std::string& document, const std::string& id);
 
     // The next request whose path starts with prefix gets this reply instead.
     void queue(const std::string& prefix, FakeReply reply);
@@ -59,7 +63,7 @@ private:
 
     std::string user_, password_, appCode_, basic_;
     std::mutex mutex_;
-    std::map<std::string, std::string> vehicles_, drivers_, assistants_, carriers_;
+    std::map<std::string, std::string> vehicles_, drivers_, assistants_, carriers_, ravexCarriers_;
     std::deque<std::pair<std::string, FakeReply>> queued_;
     int next_ = 100;
     FakeHttpServer server_;
