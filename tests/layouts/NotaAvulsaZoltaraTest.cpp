@@ -240,5 +240,26 @@ TEST_F(NotaAvulsaZoltara, EachInvoiceOfTheSelectionIsNumberedInTurn)
               "1|4712;2|4713");
 }
 
+// A numbering that fails rolls its transaction back and ends the run with its error; the
+// job still closes, so the invoice printed before it reaches the printer, alone.
+TEST_F(NotaAvulsaZoltara, AFailedNumberingStopsTheRunAndKeepsTheEarlierInvoice)
+{
+    avulsa(1, 321, 1, 1500.0, "I");
+    avulsa(2, 0);
+    servico(1, 101, QStringLiteral("PICANHA"));
+    servico(2, 101, QStringLiteral("ALCATRA"));
+    seleciona({1, 2});
+    sql("DROP TABLE talvo_mat.nota_saida_sequencia");
+    EXPECT_ANY_THROW(imprime(layouts::ImprimeNotaAvulsaZoltara));
+    EXPECT_FALSE(db->InTransaction());
+    ASSERT_EQ(trabalhos().size(), 1u);
+    ASSERT_EQ(paginas().size(), 1u);
+    EXPECT_EQ(pageLines(paginas()[0]).value(2).mid(129), "321");
+    EXPECT_EQ(pageLines(paginas()[0]).value(18).mid(32, 7), "PICANHA");
+    EXPECT_EQ(rows("SELECT sequencial_nota_saida, situacao, nota_saida FROM talvo_mat.nota_saida "
+                   "WHERE sequencial_nota_saida IN (1, 2) ORDER BY 1"),
+              "1|I|321;2|G|0");
+}
+
 } // namespace
 } // namespace talvo::test
