@@ -52,17 +52,26 @@ QString AlinhaDireita(const QString& texto, int n)
     return texto.size() >= n ? texto : QString(n - texto.size(), u' ') + texto;
 }
 
-// The plant's new registration and address, printed on its NS shipments: installation
-// settings, the demo's values when none are set.
-QStringList LinhasDaPlanta()
+// The plant's new registration and address, printed on its NS shipments: the invoicing
+// company's own row, unless the installation overrides a line in its settings.
+QStringList LinhasDaPlanta(const QVariant& empresa)
 {
+    auto q = ConsultaPropria({QStringLiteral("SELECT E.INSCRICAO_ESTADUAL, E.ENDERECO, E.NUMERO, E.BAIRRO, E.CIDADE, E.UF, E.CEP"),
+                              QStringLiteral("  FROM TALVO_FIS.EMPRESA E WHERE E.CODIGO_EMPRESA = :empresa")});
+    q->ParamByName(QStringLiteral("empresa"))->SetValue(empresa);
+    q->Open();
+    const auto c = [&q](const char* nome) { return q->FieldByName(QString::fromLatin1(nome))->AsString().trimmed(); };
+    QStringList endereco{c("ENDERECO")}, local;
+    if (!c("NUMERO").isEmpty())
+        endereco << c("NUMERO");
+    for (const char* nome : {"BAIRRO", "CIDADE", "UF", "CEP"})
+        if (!c(nome).isEmpty())
+            local << c(nome);
     QSettings s;
     return {QStringLiteral("NOVA INSCRIÇÃO ESTADUAL: ")
-                + s.value(QStringLiteral("Layouts/TremoraDuoInscricao"), QStringLiteral("110.042.490.115")).toString(),
-            QStringLiteral("NOVO ENDEREÇO: ")
-                + s.value(QStringLiteral("Layouts/TremoraDuoEndereco"), QStringLiteral("ROD. SP 330 KM 12")).toString(),
-            s.value(QStringLiteral("Layouts/TremoraDuoLocal"), QStringLiteral("DISTRITO INDUSTRIAL - CAMPINAS - SP - 13000-000"))
-                .toString()};
+                + s.value(QStringLiteral("Layouts/TremoraDuoInscricao"), c("INSCRICAO_ESTADUAL")).toString(),
+            QStringLiteral("NOVO ENDEREÇO: ") + s.value(QStringLiteral("Layouts/TremoraDuoEndereco"), endereco.join(u' ')).toString(),
+            s.value(QStringLiteral("Layouts/TremoraDuoLocal"), local.join(QStringLiteral(" - "))).toString()};
 }
 
 // The second plant's form: 13 item rows from row 25, 12 on every page after a carried total.
@@ -391,7 +400,7 @@ private:
             }
         }
         if (texto("ESPECIE") == u"NS" && texto("CATEGORIA_PEDIDO_NOTA") == u"99") {
-            for (const QString& fixa : LinhasDaPlanta())
+            for (const QString& fixa : LinhasDaPlanta(bruto("CODIGO_EMPRESA")))
                 rd_.Imp(++linha, 2, fixa);
             linha = 60;
             return;

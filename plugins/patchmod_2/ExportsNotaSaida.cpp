@@ -39,6 +39,8 @@
 #include "layouts/outgoing/U_Impressao_Nota_Saida_Salvira.h"
 #include "layouts/outgoing/U_Impressao_Nota_Saida_Quebral.h"
 #include "platform/plugin/ExportMacros.h"
+#include "layouts/standalone/U_Impressao_Nota_Avulsa_Zoltara.h"
+#include "layouts/standalone/U_ImpressaoNotaAvulsaZoltaraNovo.h"
 
 using namespace talvo::layouts;
 
@@ -81,6 +83,8 @@ TALVO_PRINT_EXPORT_A(ex_impressao_nota_saida_ormelo, ImprimeNotaSaidaOrmelo)
 TALVO_PRINT_EXPORT_A(ex_impressao_nota_saida_vistral, ImprimeNotaSaidaVistral)
 TALVO_PRINT_EXPORT_A(ex_impressao_nota_saida_salvira, ImprimeNotaSaidaSalvira)
 TALVO_PRINT_EXPORT_A(ex_impressao_nota_saida_quebral, ImprimeNotaSaidaQuebral)
+TALVO_PRINT_EXPORT_B(ex_impressao_nota_avulsa_zoltara, ImprimeNotaAvulsaZoltara)
+TALVO_PRINT_EXPORT_B(ex_ImpressaoNotaAvulsaZoltaraNovo, ImprimeNotaAvulsaZoltaraNovo)
 
 namespace talvo::plugin {
 
@@ -126,6 +130,8 @@ std::vector<ExportEntry> entradasNotaSaida()
         TALVO_PRINT_ENTRY(ex_impressao_nota_saida_vistral, PrintA, ImprimeNotaSaidaVistral),
         TALVO_PRINT_ENTRY(ex_impressao_nota_saida_salvira, PrintA, ImprimeNotaSaidaSalvira),
         TALVO_PRINT_ENTRY(ex_impressao_nota_saida_quebral, PrintA, ImprimeNotaSaidaQuebral),
+        TALVO_PRINT_ENTRY(ex_impressao_nota_avulsa_zoltara, PrintB, ImprimeNotaAvulsaZoltara),
+        TALVO_PRINT_ENTRY(ex_ImpressaoNotaAvulsaZoltaraNovo, PrintB, ImprimeNotaAvulsaZoltaraNovo),
     };
 }
 

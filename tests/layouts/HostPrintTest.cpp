@@ -64,6 +64,8 @@ TEST(HostPrint, TheExportsListEveryOutgoingFormWithItsKind)
                               "patchmod_2\tex_impressao_nota_avulsa_vorlena\tB",
                               "patchmod_2\tex_impressao_nota_avulsa_vorlenanorte\tB",
                               "patchmod_2\tex_impressao_nota_avulsa_ostrova\tB",
+                              "patchmod_2\tex_impressao_nota_avulsa_zoltara\tB",
+                              "patchmod_2\tex_ImpressaoNotaAvulsaZoltaraNovo\tB",
                               "patchmod_2\tex_impressao_nota_saida_bermuno\tA",
                               "patchmod_2\tex_impressao_nota_saida_ormelo\tA",
                               "patchmod_2\tex_impressao_nota_saida_vistral\tA",
@@ -136,6 +138,27 @@ TEST(HostPrint, TheStandaloneFormsPrintTheChosenNotes)
     EXPECT_EQ(linhas[52].mid(9, 17), "A TRANSPORTAR....");
     EXPECT_EQ(linhas[88], "\f"); // page 2 begins on the next line
     EXPECT_EQ(linhas[89 + 27].mid(9, 17), "DE TRANSPORTE....");
+}
+
+// Zoltara's stand-alone form over the demo's note of fifteen items: the stored number (the
+// demo's form is not controlled), fourteen items and the carried total on page 1, the
+// total brought forward on row 18 of page 2.
+TEST(HostPrint, TheZoltaraStandaloneFormCarriesTheDemoNote)
+{
+    const QString dados = QString::fromStdString(tempDir()) + "/avulsa_zoltara";
+    const QString arquivo = dados + "/zoltara.txt";
+    const Saida s = host({"print", "ex_impressao_nota_avulsa_zoltara", "--note", "280", "--out", arquivo}, dados);
+    ASSERT_EQ(s.codigo, 0) << s.texto.toStdString();
+    QFile f(arquivo);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QStringList linhas = QString::fromUtf8(f.readAll()).split(u'\n');
+    ASSERT_GT(linhas.size(), 68 + 19);
+    EXPECT_EQ(linhas[2].mid(129), "1190");
+    EXPECT_EQ(linhas[31].mid(32, 20), "CORTE BOVINO LOTE 14");
+    EXPECT_EQ(linhas[33].mid(31), "A TRANSPORTAR....    1.400,00");
+    EXPECT_EQ(linhas[68], "\f");
+    EXPECT_EQ(linhas[68 + 18].mid(31), "DE TRANSPORTE .....  1.400,00");
+    EXPECT_EQ(linhas[68 + 19].mid(32, 20), "CORTE BOVINO LOTE 15");
 }
 
 // The Monteiva firm's continuous forms over the demo's load 1: each prints its own form

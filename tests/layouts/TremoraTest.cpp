@@ -395,7 +395,8 @@ TEST_F(Tremora, TheSecondPlantCarriesAFourteenRowInvoiceToASecondSheet)
 }
 
 // An NS shipment of category 99 goes to the shipments' port; a domestic one prints the
-// plant's three fixed lines under the ICMS summary instead of the guideline block, and no brand.
+// plant's three fixed lines (the invoicing company's registration and address, not another
+// company's) under the ICMS summary instead of the guideline block, and no brand.
 TEST_F(Tremora, AShipmentOfTheSecondPlantGoesToItsPortWithThePlantsNewAddress)
 {
     sql("INSERT INTO talvo_ven.categoria_pedido (sequencial_categoria_pedido, descricao, operacao, serie, especie, "
@@ -404,6 +405,10 @@ TEST_F(Tremora, AShipmentOfTheSecondPlantGoesToItsPortWithThePlantsNewAddress)
     item(1, 1, 10, 10);
     icms(1, 100, 12);
     sql("UPDATE talvo_mat.nota_saida SET especie = 'NS', sequencial_categoria_pedido = 99");
+    sql("UPDATE talvo_fis.empresa SET inscricao_estadual = '110.042.490.115', endereco = 'ROD. SP 330 KM 12', "
+        "numero = NULL, bairro = 'DISTRITO INDUSTRIAL', cidade = 'CAMPINAS', uf = 'SP', cep = '13000-000' "
+        "WHERE codigo_empresa = 1");
+    sql("UPDATE talvo_fis.empresa SET inscricao_estadual = '999', endereco = 'OUTRA' WHERE codigo_empresa <> 1");
     seleciona({1});
     layouts::ImprimeNotaSaidaTremoraDuo(variavel());
     ASSERT_TRUE(erros.isEmpty()) << erros.join(u'\n').toStdString();
