@@ -15,6 +15,12 @@
 #include "platform/ui/Timer.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QCursor>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QTextCursor>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
@@ -36,7 +42,8 @@ EstadoCancelamento estadoCancelamento;
 std::function<std::unique_ptr<IEditorObservacao>(QWidget*)> criarEditorObservacao = [](QWidget* dono) {
     return std::unique_ptr<IEditorObservacao>(std::make_unique<TF_eDocObservacao>(dono));
 };
-std::function<IImplementsEdoc*()> criarEdocNativo;
+std::function<EdocNativo()> criarEdocNativo;
+std::function<std::unique_ptr<ImpressaoDocumento>()> criarImpressaoDocumento;
 
 namespace {
 
@@ -187,7 +194,7 @@ TF_eDoc::TF_eDoc(QWidget* parent)
     Q_ParametrosVendas = novaQuery("Q_ParametrosVendas");
     Q_ParametrosVendas->SQL().setLines({
         QStringLiteral("SELECT DECODE(P.UTILIZA_MONITORAMENTO_VIAGEM, 1, DECODE(P.LAYOUT_INTEGRACAO, 'R', 1, 0), 0)"),
-        QStringLiteral("       UTILIZA_MONITORAMENTO_VIAGEM, P.UTILIZA_NFE, E.TIPO_PESSOA"),
+        QStringLiteral("       UTILIZA_MONITORAMENTO_VIAGEM, P.UTILIZA_NFE, E.TIPO_PESSOA, P.ID_DOCUMENTO_TERMO_COMPROMISSO"),
         QStringLiteral("  FROM TALVO_VEN.PARAMETROS P, TALVO_FIS.EMPRESA E"),
         QStringLiteral(" WHERE P.CODIGO_EMPRESA = E.CODIGO_EMPRESA"),
         QStringLiteral("   AND P.CODIGO_EMPRESA = :CODIGO_EMPRESA"),
@@ -293,6 +300,8 @@ TF_eDoc::TF_eDoc(QWidget* parent)
             valor->setTextInteractionFlags(Qt::TextSelectableByMouse);
             f->addRow(titulo, valor);
             camposNFe_ << qMakePair(campo, valor);
+            if (campo == QLatin1String("CHAVE_ACESSO"))
+                DBText4 = valor;
         }
         GroupCancelamento = new QGroupBox(QStringLiteral("Cancelamento"), TabSheetNFe);
         GroupCancelamento->setObjectName(QStringLiteral("GroupCancelamento"));
@@ -306,6 +315,15 @@ TF_eDoc::TF_eDoc(QWidget* parent)
         GroupCancelamento->hide();
         f->addRow(GroupCancelamento);
     }
+    // The romaneio tab's key label; its list is not on this tab yet.
+    DBText18 = new QLabel(TabSheetRomaneio);
+    DBText18->setObjectName(QStringLiteral("DBText18"));
+    ppChaveAcesso = new QMenu(this);
+    ppChaveAcesso->setObjectName(QStringLiteral("ppChaveAcesso"));
+    CopiarChaveAcesso1 = ppChaveAcesso->addAction(QStringLiteral("Copiar Chave Acesso"));
+    CopiarChaveAcesso1->setObjectName(QStringLiteral("CopiarChaveAcesso1"));
+    for (QLabel* l : {DBText4, DBText18})
+        l->installEventFilter(this);
     btnObservacoesRomaneio = botao(TabSheetRomaneio, "btnObservacoesRomaneio", QStringLiteral("Observações"));
     btnDesfazer = botao(TabSheetRomaneio, "btnDesfazer", QStringLiteral("Desfazer Faturamento"));
     btnObservacoesCompraGado = botao(TabSheetOrdemCompra, "btnObservacoesCompraGado", QStringLiteral("Observações"));
@@ -360,12 +378,103 @@ TF_eDoc::TF_eDoc(QWidget* parent)
     connect(btnObservacoesRomaneio, &QPushButton::clicked, this, [this] { btnObservacoesRomaneioClick(btnObservacoesRomaneio); });
     connect(btnObservacoesCompraGado, &QPushButton::clicked, this,
             [this] { btnObservacoesCompraGadoClick(btnObservacoesCompraGado); });
+    connect(btnTermoCompromisso, &QPushButton::clicked, this,
+            [this] { ui::guarded(this, [this] { btnTermoCompromissoClick(btnTermoCompromisso); }); });
+    connect(CopiarChaveAcesso1, &QAction::triggered, this, [this] { CopiarChaveAcesso1Click(CopiarChaveAcesso1); });
     OnShow = [this](QObject* s) { FormShow(s); };
 
     fluxo_ = std::make_unique<FluxoNFe>(manager, banco_, fonteTX2_);
     fluxo_->exibirLog = [this](const QString& t, const QColor& c) { exibirLog(t, c); };
     fluxo_->avisar = [](const Aviso& a) { ui::MessageDlg(a.texto, ui::mtWarning, {ui::mbOK}); };
     fluxo_->limparLog = [this] { RichProgresso->clear(); };
+    FormCreate(this);
+}
+
+void TF_eDoc::FormCreate(QObject*)
+{
+    FSemControle = false;
+    vParametroDataFaturamento = 0;
+    vDataFaturamento.clear();
+    V_ValidaSigSifApuracaoFechamentoAbate = false;
+    V_ExistGuiaRecolhimento = false;
+    PageControl1->setTabVisible(PageControl1->indexOf(TabSheetDFe), false);
+}
+
+bool TF_eDoc::eventFilter(QObject* alvo, QEvent* evento)
+{
+    if ((alvo == DBText4 || alvo == DBText18) && evento->type() == QEvent::MouseButtonRelease) {
+        DBText4Click(alvo);
+        return true;
+    }
+    return TF_Single_Form5::eventFilter(alvo, evento);
+}
+
+void TF_eDoc::DBText4Click(QObject*)
+{
+    ppChaveAcesso->popup(QCursor::pos());
+}
+
+void TF_eDoc::CopiarChaveAcesso1Click(QObject*)
+{
+    if (Q_NFe->Active() && !Q_NFe->IsEmpty())
+        QGuiApplication::clipboard()->setText(Q_NFe->FieldByName(QStringLiteral("CHAVE_ACESSO"))->AsString());
+}
+
+void TF_eDoc::exibirFalhaComunicacao(bool exibir, const QString& texto)
+{
+    QFont fonte = MemoMensagemFalhaComunicacao->font();
+    if (texto.length() > 99) {
+        fonte.setPointSize(8);
+        fonte.setBold(false);
+        MemoMensagemFalhaComunicacao->setFont(fonte);
+        MemoMensagemFalhaComunicacao->setPlainText(texto);
+        MemoMensagemFalhaComunicacao->setAlignment(Qt::AlignLeft);
+    } else {
+        fonte.setPointSize(12);
+        fonte.setBold(true);
+        MemoMensagemFalhaComunicacao->setFont(fonte);
+        MemoMensagemFalhaComunicacao->setPlainText(QStringLiteral("\n\n") + texto);
+        MemoMensagemFalhaComunicacao->selectAll();
+        MemoMensagemFalhaComunicacao->setAlignment(Qt::AlignHCenter);
+        MemoMensagemFalhaComunicacao->moveCursor(QTextCursor::Start);
+    }
+    pnlStatusComunicacaoManager->setVisible(exibir);
+    habilitaBotoes(!exibir, !pnlStatusComunicacaoManager->isHidden());
+    GroupBoxProgresso->setVisible(!exibir);
+    GroupBoxEdoc->setVisible(!exibir);
+}
+
+bool TF_eDoc::verificarCertificadoVencido(const QString& retorno)
+{
+    const QString aviso = textoCertificadoVencido(retorno);
+    exibirFalhaComunicacao(!aviso.isEmpty(), aviso);
+    return !aviso.isEmpty();
+}
+
+bool TF_eDoc::apuracaoSigSifFechada(qint32 idOrdemCompraGado)
+{
+    return edoc::apuracaoSigSifFechada(idOrdemCompraGado);
+}
+
+void TF_eDoc::btnTermoCompromissoClick(QObject*)
+{
+    if (!Q_ParametrosVendas->Active()) {
+        double empresa = vCodigoEmpresa;
+        if (db::Query* doc = documentoAtual())
+            empresa = doc->FieldByName(QStringLiteral("CODIGO_EMPRESA"))->AsFloat();
+        Q_ParametrosVendas->SetDatabase(&frame::Data_Base());
+        Q_ParametrosVendas->ParamByName(QStringLiteral("CODIGO_EMPRESA"))->SetAsFloat(empresa);
+        Q_ParametrosVendas->Open();
+    }
+    const QVariant documento = Q_ParametrosVendas->IsEmpty()
+                                   ? QVariant()
+                                   : Q_ParametrosVendas->FieldByName(QStringLiteral("ID_DOCUMENTO_TERMO_COMPROMISSO"))->Value();
+    if (documento.isNull() || !documento.isValid()) {
+        imprimirTermoCompromisso(QVariant(), criarImpressaoDocumento);
+        return;
+    }
+    selecionarNFe();
+    imprimirTermoCompromisso(documento, criarImpressaoDocumento);
 }
 
 TF_eDoc::~TF_eDoc()
@@ -461,13 +570,19 @@ void TF_eDoc::montarPainelOperacoes(QWidget* painel)
     (new QVBoxLayout(GroupBoxProgresso))->addWidget(RichProgresso);
     v->addWidget(GroupBoxProgresso, 1);
 
-    MemoMensagemFalhaComunicacao = new QTextEdit(painel);
+    pnlStatusComunicacaoManager = new QWidget(painel);
+    pnlStatusComunicacaoManager->setObjectName(QStringLiteral("pnlStatusComunicacaoManager"));
+    MemoMensagemFalhaComunicacao = new QTextEdit(pnlStatusComunicacaoManager);
     MemoMensagemFalhaComunicacao->setObjectName(QStringLiteral("MemoMensagemFalhaComunicacao"));
     MemoMensagemFalhaComunicacao->setReadOnly(true);
-    MemoMensagemFalhaComunicacao->setMaximumHeight(60);
     MemoMensagemFalhaComunicacao->setStyleSheet(QStringLiteral("color: red;"));
-    MemoMensagemFalhaComunicacao->hide();
-    v->addWidget(MemoMensagemFalhaComunicacao);
+    {
+        auto* l = new QVBoxLayout(pnlStatusComunicacaoManager);
+        l->setContentsMargins(0, 0, 0, 0);
+        l->addWidget(MemoMensagemFalhaComunicacao);
+    }
+    pnlStatusComunicacaoManager->hide();
+    v->addWidget(pnlStatusComunicacaoManager, 1);
 }
 
 FluxoNFe& TF_eDoc::fluxo()
@@ -712,11 +827,10 @@ void carregarModoPadrao(TF_eDoc& w)
             w.comboModo->setCurrentIndex(3);
         w.GroupBoxMotivoContingencia->setVisible(w.comboModo->currentIndex() != 0);
         w.FSemControle = false;
-        w.MemoMensagemFalhaComunicacao->hide();
+        w.exibirFalhaComunicacao(false);
     } catch (const std::exception& e) {
         w.FSemControle = true;
-        w.MemoMensagemFalhaComunicacao->setPlainText(QStringLiteral("Falha na comunicação com o Gerenciador e-Doc: ") + textoErro(e));
-        w.MemoMensagemFalhaComunicacao->show();
+        w.exibirFalhaComunicacao(true, QStringLiteral("Falha na comunicação com o Gerenciador e-Doc: ") + textoErro(e));
     }
 }
 } // namespace
@@ -806,11 +920,17 @@ void TF_eDoc::btnEnviaClick(QObject*)
         selecao = selecionarNFe();
         auto notas = notasSelecionadas(selecao);
         fluxo().transmitirNFe(notas);
+        remarcarSelecao(selecao);
+        // The dispatched loads go to trip monitoring when the company uses it (the
+        // hand-over reads the sales parameters of each load's company).
+        if (criarMonitoramentoViagem)
+            enviarMonitoramentoViagem(vCodigoEmpresa, criarMonitoramentoViagem,
+                                      [this](const QString& t, const QColor& c) { exibirLog(t, c); });
     } catch (const std::exception& e) {
         exibirLog(QString(), kCorErro);
         exibirLog(textoErro(e), kCorErro);
+        remarcarSelecao(selecao);
     }
-    remarcarSelecao(selecao);
     habilitaBotoes(true, false);
 }
 
@@ -933,8 +1053,7 @@ void TF_eDoc::consultarStatusServico()
     exibirLog(QStringLiteral("Consultando Status do Serviço..."), kCorProgresso);
     const QString r = manager.nfeStatus();
     if (r.toUpper().contains(QStringLiteral("CERTIFICADO VENCIDO EM"))) {
-        MemoMensagemFalhaComunicacao->setPlainText(r);
-        MemoMensagemFalhaComunicacao->show();
+        verificarCertificadoVencido(r);
         return;
     }
     carregarModosRomaneio();
@@ -1153,9 +1272,7 @@ void TF_eDoc::VerificaVencimentoCertificado(const QString& tipo)
     }
     const AvisoCertificado a = edoc::VerificaVencimentoCertificado(manager, tipo, p, hoje);
     if (!a.falhaComunicacao.isEmpty()) {
-        MemoMensagemFalhaComunicacao->setPlainText(QStringLiteral("Falha na comunicação com o Gerenciador e-Doc: ")
-                                                   + a.falhaComunicacao);
-        MemoMensagemFalhaComunicacao->show();
+        exibirFalhaComunicacao(true, QStringLiteral("Falha na comunicação com o Gerenciador e-Doc: ") + a.falhaComunicacao);
         return;
     }
     if (!a.erro.isEmpty()) {
@@ -1186,8 +1303,8 @@ TNFe TF_eDoc::gerenciarNFe(qint32 id_nota_fiscal)
         return r;
     }
     ShowModal();
-    V_ValidaSigSifApuracaoFechamentoAbate = 0;
-    V_ExistGuiaRecolhimento = 0;
+    V_ValidaSigSifApuracaoFechamentoAbate = false;
+    V_ExistGuiaRecolhimento = false;
     Q_NFe->Close();
     Q_NFe->Open();
     if (!Q_NFe->IsEmpty()) {
@@ -1245,7 +1362,7 @@ QString RetornaMensageiro(qint32 codigoEmpresa)
     return ParametrosEdoc().MENSAGEIRO;
 }
 
-void AbrirGerenciadorEdoc(double codigoEmpresa, IImplementsEdoc*& edoc)
+void AbrirGerenciadorEdoc(double codigoEmpresa, IImplementsEdoc*& edoc, const QString& pasta)
 {
     CarregarParametrosEdoc(codigoEmpresa);
     if (ParametrosEdoc().MENSAGEIRO == QLatin1String("M")) {
@@ -1256,7 +1373,18 @@ void AbrirGerenciadorEdoc(double codigoEmpresa, IImplementsEdoc*& edoc)
         edoc = F_eDoc;
         return;
     }
-    edoc = criarEdocNativo ? criarEdocNativo() : nullptr;
+    if (!criarEdocNativo) {
+        edoc = nullptr;
+        return;
+    }
+    const EdocNativo nativo = criarEdocNativo();
+    if (nativo.spdNFe)
+        ConfigurarSpdNFe(*nativo.spdNFe, pasta);
+    if (nativo.spdCTe)
+        ConfigurarSpdCTe(*nativo.spdCTe, pasta);
+    if (nativo.spdMDFe)
+        ConfigurarSpdMDFe(*nativo.spdMDFe, pasta);
+    edoc = nativo.edoc;
 }
 
 } // namespace talvo::edoc

@@ -6,9 +6,11 @@
 // The NF-e road itself is FluxoNFe; this class holds the window's state, its queries,
 // the manager connection, the mode combo, the timers and the EPEC indicator.
 
+#include "edoc/U_ControleTipoDocumento.h"
 #include "edoc/U_eDocEnvio.h"
 #include "edoc/U_eDocManager.h"
 #include "edoc/U_ResolvedorNFe.h"
+#include "edoc/U_eDocServicos.h"
 #include "edoc/U_eDocTX2Banco.h"
 #include "edoc/U_eDocTipos.h"
 #include "framework/C_Form5.h"
@@ -24,7 +26,10 @@
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
+class QAction;
+class QEvent;
 class QLabel;
+class QMenu;
 class QPushButton;
 class QTabWidget;
 class QTextEdit;
@@ -170,6 +175,7 @@ public:
     QComboBox* ComboBoxImpressoras;
     QGroupBox* GroupBoxProgresso;
     QTextEdit* RichProgresso;
+    QWidget* pnlStatusComunicacaoManager;
     QTextEdit* MemoMensagemFalhaComunicacao;
     QWidget* Panel4;
     QPushButton* b_InverterSelecao;
@@ -184,6 +190,11 @@ public:
     QWidget* pnlAlerta;
     QPushButton* btnContingencia;
     QLabel* lblTextoDocumentosPendentes;
+    // The access-key labels of the NF-e tab and their menu.
+    QLabel* DBText4;
+    QLabel* DBText18;
+    QMenu* ppChaveAcesso;
+    QAction* CopiarChaveAcesso1;
     ui::TTimer* TimerAtualizaStatus;
     ui::TTimer* TimerStandBy;
 
@@ -204,8 +215,8 @@ public:
     QString vDataFaturamento;
     bool utilizaSistemaMonitoramento = false;
     bool utilizaIntegracaoSafeTrace = false;
-    int V_ValidaSigSifApuracaoFechamentoAbate = 0;
-    int V_ExistGuiaRecolhimento = 0;
+    bool V_ValidaSigSifApuracaoFechamentoAbate = false;
+    bool V_ExistGuiaRecolhimento = false;
     int V_QtdeReentradaSelecionado = 0;
     int v_sequencial_romaneio_selecionado = 0;
     bool vPermiteContigenciaFSDA = true;
@@ -239,8 +250,22 @@ public:
     void remarcarSelecao(db::Query* processada);
     std::vector<NotaSelecionada> notasSelecionadas(db::Query* selecao);
 
+    // The window's initial state (run by the constructor).
+    void FormCreate(QObject* Sender);
+    // The failure panel: shown with `texto`, the buttons off and the log and mode hidden.
+    void exibirFalhaComunicacao(bool exibir, const QString& texto = QString());
+    // True, with the panel's warning, when the reply says the certificate expired; else
+    // the panel goes away.
+    bool verificarCertificadoVencido(const QString& retorno);
+    // Whether the cattle purchase has batches in a closed SIGSIF apuration.
+    bool apuracaoSigSifFechada(qint32 idOrdemCompraGado);
+
     // Handlers
     void FormShow(QObject* Sender) override;
+    void btnTermoCompromissoClick(QObject* Sender);
+    // Pops the access-key menu up at the mouse.
+    void DBText4Click(QObject* Sender);
+    void CopiarChaveAcesso1Click(QObject* Sender);
     void btnEnviaClick(QObject* Sender);
     void btnResolveClick(QObject* Sender);
     void btnAtualizaStatusClick(QObject* Sender);
@@ -265,6 +290,9 @@ public:
     // The grid the selection buttons work on (the first visible list tab); none yet.
     std::function<GradeSelecao*()> gradeAtiva;
 
+protected:
+    bool eventFilter(QObject* alvo, QEvent* evento) override;
+
 private:
     FluxoNFe& fluxo();
     void mostrarSomente(QWidget* aba);
@@ -280,12 +308,23 @@ private:
 };
 
 extern TF_eDoc* F_eDoc;
+// Set by the document-template unit: the printer of the commitment term.
+extern std::function<std::unique_ptr<ImpressaoDocumento>()> criarImpressaoDocumento;
 
 // The factory: the company's manager-mode window when its messenger is "M", else the
 // native-mode window (when that unit has registered its maker). Null when neither.
 void CarregarParametrosEdoc(double codigoEmpresa);
 QString RetornaMensageiro(qint32 codigoEmpresa);
-void AbrirGerenciadorEdoc(double codigoEmpresa, IImplementsEdoc*& edoc);
-extern std::function<IImplementsEdoc*()> criarEdocNativo;
+// The native window as its maker hands it over: its interface and its three kit
+// components, which the factory sets up (NF-e, CT-e, MDF-e, in this order) from the
+// settings files of `pasta`.
+struct EdocNativo {
+    IImplementsEdoc* edoc = nullptr;
+    fiscalkit::KitNFe* spdNFe = nullptr;
+    fiscalkit::KitCTe* spdCTe = nullptr;
+    fiscalkit::KitMDFe* spdMDFe = nullptr;
+};
+void AbrirGerenciadorEdoc(double codigoEmpresa, IImplementsEdoc*& edoc, const QString& pasta = PastaConfiguracaoEdoc());
+extern std::function<EdocNativo()> criarEdocNativo;
 
 } // namespace talvo::edoc

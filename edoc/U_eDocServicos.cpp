@@ -10,6 +10,7 @@
 #include <QColor>
 #include <QComboBox>
 #include <QDateTime>
+#include <QDir>
 #include <QStandardItemModel>
 
 namespace talvo::edoc {
@@ -286,12 +287,13 @@ void AtualizarTipoEmissaoPDVs(const QString& tipoEmissao, TTipoConexao tipoConex
     db::Query q;
     q.SetDatabase(&banco);
     q.SQL().setLines({QStringLiteral("UPDATE TALVO_PDV.PDV SET TIPO_EMISSAO = :tipo, CONTINGENCIA_MOTIVO = :motivo,"),
-                      QStringLiteral("       CONTINGENCIA_DATA = :data"),
+                      QStringLiteral("       CONTINGENCIA_DATA = TALVO_PDV.FORMAT_DATE_PDV(:data)"),
                       QStringLiteral(" WHERE CODIGO_EMPRESA = :empresa AND ATIVO = 1")});
     q.ParamByName(QStringLiteral("tipo"))->SetAsString(tipoEmissao);
     q.ParamByName(QStringLiteral("motivo"))->SetAsString(motivoContingencia);
+    // The point of sale keeps the date as the station writes it, read back by its function.
     if (dataContingencia.isValid())
-        q.ParamByName(QStringLiteral("data"))->SetAsDateTime(dataContingencia);
+        q.ParamByName(QStringLiteral("data"))->SetAsString(dataContingencia.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")));
     else
         q.ParamByName(QStringLiteral("data"))->Clear();
     q.ParamByName(QStringLiteral("empresa"))->SetAsFloat(codigoEmpresa);
@@ -605,6 +607,8 @@ QString retornaPerfilNFe(int idNota, db::Database* banco)
                  idNota);
 }
 
+std::function<std::unique_ptr<MonitoramentoViagem>()> criarMonitoramentoViagem;
+
 void enviarMonitoramentoViagem(double codigoEmpresa, const std::function<std::unique_ptr<MonitoramentoViagem>()>& criarJanela,
                                const std::function<void(const QString&, const QColor&)>& log, db::Database* informado)
 {
@@ -637,15 +641,14 @@ void enviarMonitoramentoViagem(double codigoEmpresa, const std::function<std::un
                 continue;
             log(QStringLiteral(" "), Qt::black);
             std::unique_ptr<MonitoramentoViagem> janela = criarJanela();
-            janela->vCodigoEmpresa = codigoEmpresa;
-            janela->vSequencialRomaneio = q.FieldByName(QStringLiteral("SEQUENCIAL_ROMANEIO"))->AsFloat();
+            janela->definirRomaneio(codigoEmpresa, q.FieldByName(QStringLiteral("SEQUENCIAL_ROMANEIO"))->AsFloat());
             janela->FormShow();
             janela->btn_EnviaClick();
-            if (janela->vViagemFaturada) {
+            if (janela->viagemFaturada()) {
                 log(QStringLiteral("Envio da Integração Concluída!"), verde);
-                log(janela->memoRetorno(), verde);
+                log(janela->textoRetorno(), verde);
             } else {
-                log(QStringLiteral("Erro: ") + janela->memoRetorno(), Qt::red);
+                log(QStringLiteral("Erro: ") + janela->textoRetorno(), Qt::red);
             }
         } catch (const std::exception& e) {
             log(QStringLiteral("Falha ao enviar o integração da Viagem Monitoramento do Romaneio: ") + romaneio
@@ -669,6 +672,70 @@ void descricaoSituacaoPDV(const QString& situacao, QString& descricao, TTipoCone
         ui::MessageDlg(QStringLiteral("Ocorreu o seguinte erro ao buscar a situação da NFCe:") + QString::fromUtf8(e.what()),
                        ui::mtWarning, {ui::mbOK});
     }
+}
+
+bool apuracaoSigSifFechada(qint32 idOrdemCompraGado, db::Database* informado)
+{
+    return numero(informado ? *informado : frame::Data_Base(),
+                  QStringLiteral("SELECT COUNT(DISTINCT LA.ID_LOTE_ABATE) QTDE"
+                                 "  FROM TALVO_PEC.ACERTO A, TALVO_PEC.ACERTO_LOTE AL, TALVO_PEC.LOTE_ABATE LA,"
+                                 "       TALVO_PCP.SIGSIF_APURACAO_ABATE SA, TALVO_PCP.SIGSIF_APURACAO_ABATE_LOTE SAL"
+                                 " WHERE A.ID_ORDEM_COMPRA_GADO = :ORDEM"
+                                 "   AND AL.ID_ACERTO = A.ID_ACERTO"
+                                 "   AND LA.ID_LOTE_ABATE = AL.ID_LOTE_ABATE"
+                                 "   AND SAL.ID_LOTE_ABATE = LA.ID_LOTE_ABATE"
+                                 "   AND SA.ID_SIGSIF_APURACAO_ABATE = SAL.ID_SIGSIF_APURACAO_ABATE"
+                                 "   AND TRUNC(SA.DATA_ABATE) = TRUNC(LA.DATA_ABATE)"
+                                 "   AND SA.FECHAMENTO_DATA IS NOT NULL"
+                                 "   AND NVL(SA.SITUACAO, ' ') <> 'A'"),
+                  QStringLiteral("ORDEM"), idOrdemCompraGado)
+         > 0;
+}
+
+QString romaneiosTermoCompromisso(db::Database* informado)
+{
+    db::Query q;
+    q.SetDatabase(informado ? informado : &frame::Data_Base());
+    q.SQL().setLines({QStringLiteral("SELECT DISTINCT NS.SEQUENCIAL_ROMANEIO FROM TALVO_MAT.NOTA_SAIDA NS, TALVO_NFE.NOTA_FISCAL NF"),
+                      QStringLiteral(" WHERE NF.SEQUENCIAL_NOTA = NS.SEQUENCIAL_NOTA_SAIDA"),
+                      QStringLiteral("   AND NF.ORIGEM = 'S'"),
+                      QStringLiteral("   AND NS.SEQUENCIAL_ROMANEIO IS NOT NULL"),
+                      QStringLiteral("   AND NF.ID_NOTA_FISCAL IN (SELECT NUMERO FROM TALVO.CLAUSULA_IN WHERE CHAVE = 1)"),
+                      QStringLiteral(" ORDER BY NS.SEQUENCIAL_ROMANEIO")});
+    q.Open();
+    QStringList r;
+    for (; !q.Eof(); q.Next())
+        r << q.Fields()[0]->AsString();
+    return r.join(QStringLiteral("\r\n"));
+}
+
+bool imprimirTermoCompromisso(const QVariant& idDocumento, const std::function<std::unique_ptr<ImpressaoDocumento>()>& criar,
+                              db::Database* banco)
+{
+    if (idDocumento.isNull() || !idDocumento.isValid()) {
+        ui::MessageDlg(QStringLiteral("É necessário parametrizar o documento referente ao Termo de Compromisso nos Parâmetros "
+                                      "Comerciais aba Faturamento. Verifique!"),
+                       ui::mtWarning, {ui::mbOK});
+        return false;
+    }
+    const QString romaneios = romaneiosTermoCompromisso(banco);
+    if (romaneios.isEmpty())
+        return true;
+    if (!criar)
+        throw ErroManager(QStringLiteral("Impressão de documentos não disponível."));
+    std::unique_ptr<ImpressaoDocumento> janela = criar();
+    janela->ImprimeDocumentoSemTela(idDocumento.toDouble(), {{QStringLiteral("SEQUENCIAL_ROMANEIO"), romaneios}});
+    return true;
+}
+
+QString GetNomeDiretorioTemp()
+{
+    QString pasta = QDir::toNativeSeparators(QDir::tempPath());
+    if (pasta.isEmpty())
+        return {};
+    if (!pasta.endsWith(QDir::separator()))
+        pasta += QDir::separator();
+    return pasta.left(260);
 }
 
 } // namespace talvo::edoc

@@ -9,6 +9,8 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QList>
+#include <QPair>
 #include <QString>
 #include <QVariant>
 
@@ -16,6 +18,7 @@
 #include <memory>
 
 class QColor;
+class QObject;
 class QComboBox;
 
 namespace talvo::db {
@@ -175,18 +178,19 @@ QString modeloDocumentoNFe(int idNota, db::Database* banco = nullptr);
 QString retornaCNPJIntermediadorNFe(int idNota, db::Database* banco = nullptr);
 QString retornaPerfilNFe(int idNota, db::Database* banco = nullptr);
 
-// The trip-monitoring window as the hand-over drives it: filled, shown and sent without
-// being displayed; `vViagemFaturada` says whether the trip went through.
+// The trip-monitoring window as the hand-over drives it: given its company and load,
+// shown and sent without being displayed; viagemFaturada says whether the trip went through.
 class MonitoramentoViagem {
 public:
     virtual ~MonitoramentoViagem() = default;
-    double vCodigoEmpresa = 0;
-    double vSequencialRomaneio = 0;
-    bool vViagemFaturada = false;
-    virtual QString memoRetorno() const = 0;
-    virtual void FormShow() = 0;
-    virtual void btn_EnviaClick() = 0;
+    virtual void definirRomaneio(double codigoEmpresa, double sequencialRomaneio) = 0;
+    virtual void FormShow(QObject* Sender = nullptr) = 0;
+    virtual void btn_EnviaClick(QObject* Sender = nullptr) = 0;
+    virtual QString textoRetorno() const = 0;
+    virtual bool viagemFaturada() const = 0;
 };
+// Set by the trip-monitoring unit; without it nothing is handed over.
+extern std::function<std::unique_ptr<MonitoramentoViagem>()> criarMonitoramentoViagem;
 
 // Hands the dispatched romaneios under key 14 of TALVO.CLAUSULA_IN (the master one of a
 // transshipment) to trip monitoring, one window each, when none of their notes is still in
@@ -199,5 +203,27 @@ void enviarMonitoramentoViagem(double codigoEmpresa, const std::function<std::un
 // warning is shown and `descricao` keeps its value.
 void descricaoSituacaoPDV(const QString& situacao, QString& descricao, TTipoConexao tipoConexao,
                           db::Database* pdv = nullptr);
+
+// The cattle purchase has slaughter batches in a closed SIGSIF apuration of their
+// slaughter day (closed and not reopened): its settlement can no longer change.
+bool apuracaoSigSifFechada(qint32 idOrdemCompraGado, db::Database* banco = nullptr);
+
+// The document-template printer as the commitment term uses it: the template printed
+// straight away, its input parameters by name.
+class ImpressaoDocumento {
+public:
+    virtual ~ImpressaoDocumento() = default;
+    virtual void ImprimeDocumentoSemTela(double idDocumento, const QList<QPair<QString, QString>>& parametros) = 0;
+};
+// The distinct romaneios of the notes under key 1, one a line (CR LF between two).
+QString romaneiosTermoCompromisso(db::Database* banco = nullptr);
+// The commitment term of the romaneios of the notes under key 1 through template
+// `idDocumento` (Null: the warning, and false); nothing is printed without romaneios.
+bool imprimirTermoCompromisso(const QVariant& idDocumento, const std::function<std::unique_ptr<ImpressaoDocumento>()>& criar,
+                              db::Database* banco = nullptr);
+
+// The station's temporary folder with its trailing separator (260 characters at most);
+// empty when there is none.
+QString GetNomeDiretorioTemp();
 
 } // namespace talvo::edoc

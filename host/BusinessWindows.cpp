@@ -611,6 +611,8 @@ void bindHostFrame(void* sessionHandle)
     frame::Biblioteca().setName(QStringLiteral("talvo-host"));
     frame::IniciaBiblioteca();
     frame::DBSync(sessionHandle);
+    // The document window hands its dispatched loads to this trip-monitoring window.
+    integrations::registrarMonitoramentoViagem();
     bound = true;
 }
 

@@ -437,3 +437,11 @@ CREATE TABLE talvo_pec.acerto_mapa_precoce (
   numero_mapa  VARCHAR2(30),
   CONSTRAINT pk_acerto_mapa_precoce PRIMARY KEY (id_acerto)
 );
+
+-- The slaughter batches a cattle settlement pays.
+CREATE TABLE talvo_pec.acerto_lote (
+  id_acerto_lote  NUMBER(12) NOT NULL,
+  id_acerto       NUMBER(12) NOT NULL,
+  id_lote_abate   NUMBER(12) NOT NULL,
+  CONSTRAINT pk_acerto_lote PRIMARY KEY (id_acerto_lote)
+);

@@ -625,6 +625,7 @@ CREATE TABLE talvo_ven.parametros (
   id_embarcador_ravex           NUMBER(10),
   id_api_apisul                 NUMBER(10),
   cnpj_embarcador_apisullog     VARCHAR2(18),
+  id_documento_termo_compromisso NUMBER(10),
   CONSTRAINT pk_parametros_ven PRIMARY KEY (codigo_empresa)
 );
 

@@ -947,4 +947,22 @@ const net::HttpResponse& TF_IntegracaoMonitoramentoViagens::envia(const Chamada&
     return restResponse;
 }
 
+void TF_IntegracaoMonitoramentoViagens::definirRomaneio(double codigoEmpresa, double sequencialRomaneio)
+{
+    vCodigoEmpresa = static_cast<int>(codigoEmpresa);
+    vSequencialRomaneio = sequencialRomaneio;
+}
+
+QString TF_IntegracaoMonitoramentoViagens::textoRetorno() const
+{
+    return memoRetorno->toPlainText();
+}
+
+void registrarMonitoramentoViagem()
+{
+    edoc::criarMonitoramentoViagem = [] {
+        return std::unique_ptr<edoc::MonitoramentoViagem>(std::make_unique<TF_IntegracaoMonitoramentoViagens>());
+    };
+}
+
 } // namespace talvo::integrations

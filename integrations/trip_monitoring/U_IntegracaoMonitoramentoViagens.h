@@ -6,6 +6,7 @@
 // memoRetorno's text and vViagemFaturada. Each provider's calls live in a unit of their own
 // (U_IntegracaoMonitoramentoViagens_<Provider>.cpp).
 
+#include "edoc/U_eDocServicos.h"
 #include "platform/dataaware/DataSource.h"
 #include "platform/db/Query.h"
 #include "platform/net/HttpClient.h"
@@ -43,7 +44,7 @@ QString SituacaoLogIntegracaoViagem(int status, int& resolve);
 // "********" (anything that is no JSON object comes back unchanged).
 QString MascaraSegredosJson(const QString& json, const QStringList& membros);
 
-class TF_IntegracaoMonitoramentoViagens : public QDialog {
+class TF_IntegracaoMonitoramentoViagens : public QDialog, public edoc::MonitoramentoViagem {
 public:
     explicit TF_IntegracaoMonitoramentoViagens(QWidget* owner = nullptr);
     ~TF_IntegracaoMonitoramentoViagens() override;
@@ -105,11 +106,16 @@ public:
     // Code of the integration that Trafegus assigned (setting integracoes/trafegus_app_codigo).
     QString codigoAppTrafegus;
 
+    // The document window's hand-over (edoc::MonitoramentoViagem).
+    void definirRomaneio(double codigoEmpresa, double sequencialRomaneio) override;
+    QString textoRetorno() const override;
+    bool viagemFaturada() const override { return vViagemFaturada; }
+
     // Entry and handlers
-    void FormShow(QObject* Sender = nullptr);
+    void FormShow(QObject* Sender = nullptr) override;
     void CarregaDadosRomaneio(double CodigoEmpresa, double SequencialRomaneio);
     void openQuerys(const QString& vProcesso);
-    void btn_EnviaClick(QObject* Sender = nullptr);
+    void btn_EnviaClick(QObject* Sender = nullptr) override;
     void btnCorrigeClick(QObject* Sender = nullptr);
     void btnCancelaClick(QObject* Sender = nullptr);
     void btnEnviaCargaClick(QObject* Sender = nullptr);
@@ -225,5 +231,8 @@ private:
 };
 
 extern TF_IntegracaoMonitoramentoViagens* F_IntegracaoMonitoramentoViagens;
+
+// The document window creates this window for its trip hand-over.
+void registrarMonitoramentoViagem();
 
 } // namespace talvo::integrations

@@ -20,8 +20,13 @@
 #include "platform/ui/testing/ScriptedAnswerer.h"
 #include "tests/support/TestPaths.h"
 #include "tests/support/fakeedoc/FakeEdocManager.h"
+#include "tests/support/faketax/FakeTaxAuthority.h"
 
+#include <QClipboard>
 #include <QComboBox>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QTabWidget>
 #include <QDir>
 #include <QGroupBox>
 #include <QLabel>
@@ -214,11 +219,13 @@ TEST_F(JanelaEdoc, UnreachableManagerLeavesTheWindowWithoutControl)
     ASSERT_TRUE(w.abrirNFe(3001));
     // The certificate cannot be read either: told by the communication panel, without a box.
     EXPECT_TRUE(respostas.messages().empty());
-    EXPECT_TRUE(w.MemoMensagemFalhaComunicacao->toPlainText().startsWith(
+    EXPECT_TRUE(w.MemoMensagemFalhaComunicacao->toPlainText().trimmed().startsWith(
         QStringLiteral("Falha na comunicação com o Gerenciador e-Doc: Socket Error # 10061")));
     w.FormShow(&w);
     EXPECT_TRUE(w.FSemControle);
-    EXPECT_FALSE(w.MemoMensagemFalhaComunicacao->isHidden());
+    EXPECT_FALSE(w.pnlStatusComunicacaoManager->isHidden());
+    EXPECT_TRUE(w.GroupBoxEdoc->isHidden());
+    EXPECT_FALSE(w.btnEnvia->isEnabled());
     if (qEnvironmentVariableIsSet("TALVO_EDOC_SCREENSHOT")) {
         w.show();
         w.grab().save(QString::fromStdString(test::sourceDir()) + QStringLiteral("/docs/edoc/TF_eDoc_falha_comunicacao.png"));
@@ -839,9 +846,13 @@ namespace {
 struct JanelaMonitoramento : MonitoramentoViagem {
     std::vector<double>* enviados = nullptr;
     bool falha = false;
-    QString memoRetorno() const override { return QStringLiteral("Viagem %1 registrada").arg(vSequencialRomaneio); }
-    void FormShow() override {}
-    void btn_EnviaClick() override
+    double vSequencialRomaneio = 0;
+    bool vViagemFaturada = false;
+    void definirRomaneio(double, double romaneio) override { vSequencialRomaneio = romaneio; }
+    QString textoRetorno() const override { return QStringLiteral("Viagem %1 registrada").arg(vSequencialRomaneio); }
+    bool viagemFaturada() const override { return vViagemFaturada; }
+    void FormShow(QObject*) override {}
+    void btn_EnviaClick(QObject*) override
     {
         if (falha)
             throw std::runtime_error("serviço indisponível");
@@ -1205,4 +1216,147 @@ TEST_F(JanelaEdoc, VoidingButtonOpensTheTabsWindow)
     w.btnInutiliza->click();
     EXPECT_EQ(respostas.messages().back().text, QStringLiteral("Falta Desenvolver!"));
     EXPECT_EQ(respostas.modalWindows().size(), 4u);
+}
+
+// The failure panel: a long text small and left, a short one large and centred below two
+// blank lines; the log, the mode box and the buttons come back when it goes.
+TEST_F(JanelaEdoc, CommunicationFailurePanelAndExpiredCertificate)
+{
+    TF_eDoc w;
+    const QString longo = QString(120, u'x');
+    w.exibirFalhaComunicacao(true, longo);
+    EXPECT_FALSE(w.pnlStatusComunicacaoManager->isHidden());
+    EXPECT_EQ(w.MemoMensagemFalhaComunicacao->toPlainText(), longo);
+    EXPECT_EQ(w.MemoMensagemFalhaComunicacao->font().pointSize(), 8);
+    EXPECT_FALSE(w.MemoMensagemFalhaComunicacao->font().bold());
+    EXPECT_TRUE(w.GroupBoxProgresso->isHidden());
+    EXPECT_TRUE(w.GroupBoxEdoc->isHidden());
+    EXPECT_FALSE(w.btnEnvia->isEnabled());
+    // Buttons that work without the manager stay on while the panel shows.
+    EXPECT_TRUE(w.btnDocumentos->isEnabled());
+
+    EXPECT_TRUE(w.verificarCertificadoVencido(QStringLiteral("Erro: certificado vencido em 10/10/2026 23:59:59 - renove o certificado")));
+    EXPECT_EQ(w.MemoMensagemFalhaComunicacao->toPlainText(),
+              QStringLiteral("\n\nAtenção! certificado vencido em 10/10/2026 23:59:59 "));
+    EXPECT_EQ(w.MemoMensagemFalhaComunicacao->font().pointSize(), 12);
+    EXPECT_TRUE(w.MemoMensagemFalhaComunicacao->font().bold());
+    EXPECT_EQ(w.MemoMensagemFalhaComunicacao->alignment(), Qt::AlignHCenter);
+
+    EXPECT_FALSE(w.verificarCertificadoVencido(QStringLiteral("cStat=107|xMotivo=Servico em Operacao")));
+    EXPECT_TRUE(w.pnlStatusComunicacaoManager->isHidden());
+    EXPECT_FALSE(w.GroupBoxProgresso->isHidden());
+    EXPECT_FALSE(w.GroupBoxEdoc->isHidden());
+    EXPECT_TRUE(w.btnEnvia->isEnabled());
+}
+
+// A new window starts with every control off; the DFe tab is not offered; the key label
+// pops its menu up and the menu copies the shown note's key.
+TEST_F(JanelaEdoc, CreationResetsAndTheAccessKeyMenu)
+{
+    TF_eDoc w;
+    EXPECT_FALSE(w.FSemControle);
+    EXPECT_EQ(w.vParametroDataFaturamento, 0);
+    EXPECT_TRUE(w.vDataFaturamento.isEmpty());
+    EXPECT_FALSE(w.V_ValidaSigSifApuracaoFechamentoAbate);
+    EXPECT_FALSE(w.V_ExistGuiaRecolhimento);
+    EXPECT_FALSE(w.PageControl1->isTabVisible(w.PageControl1->indexOf(w.TabSheetDFe)));
+    w.parametroControleDataFaturamento(1, QStringLiteral("18/12/2026"), 1);
+    w.FormCreate(&w);
+    EXPECT_EQ(w.vParametroDataFaturamento, 0);
+    EXPECT_TRUE(w.vDataFaturamento.isEmpty());
+
+    executa(QStringLiteral("UPDATE talvo_nfe.nota_fiscal SET chave_acesso = '35261212345678000195550010000030011000030010' "
+                           "WHERE id_nota_fiscal = 3001"));
+    ASSERT_TRUE(w.abrirNFe(3001));
+    EXPECT_EQ(w.ppChaveAcesso->actions().value(0)->text(), QStringLiteral("Copiar Chave Acesso"));
+    w.DBText4Click(w.DBText4);
+    EXPECT_TRUE(w.ppChaveAcesso->isVisible());
+    w.ppChaveAcesso->hide();
+    QGuiApplication::clipboard()->clear();
+    w.CopiarChaveAcesso1->trigger();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("35261212345678000195550010000030011000030010"));
+}
+
+namespace {
+struct ImpressaoTermo : ImpressaoDocumento {
+    static inline QStringList chamadas;
+    void ImprimeDocumentoSemTela(double id, const QList<QPair<QString, QString>>& p) override
+    {
+        chamadas << QString::number(id) + QLatin1Char(' ') + p.value(0).first + QLatin1Char('=') + p.value(0).second;
+    }
+};
+} // namespace
+
+// The term of the window's note: its company's template, or the warning when there is none.
+TEST_F(JanelaEdoc, CommitmentTermButton)
+{
+    ui::testing::ScriptedAnswerer respostas;
+    criarImpressaoDocumento = [] { return std::unique_ptr<ImpressaoDocumento>(std::make_unique<ImpressaoTermo>()); };
+    ImpressaoTermo::chamadas.clear();
+    TF_eDoc w;
+    ASSERT_TRUE(w.abrirNFe(3001));
+    respostas.answerMessage(ui::mrOk);
+    w.btnTermoCompromissoClick(w.btnTermoCompromisso);
+    ASSERT_FALSE(respostas.messages().empty());
+    EXPECT_EQ(respostas.messages().back().text, QStringLiteral("É necessário parametrizar o documento referente ao Termo de "
+                                                               "Compromisso nos Parâmetros Comerciais aba Faturamento. Verifique!"));
+    EXPECT_TRUE(ImpressaoTermo::chamadas.isEmpty());
+
+    executa(QStringLiteral("UPDATE talvo_ven.parametros SET id_documento_termo_compromisso = 40 WHERE codigo_empresa = 1"));
+    const QString romaneio = valor(QStringLiteral("SELECT NVL(MAX(ns.sequencial_romaneio), 0) FROM talvo_mat.nota_saida ns, "
+                                                  "talvo_nfe.nota_fiscal n WHERE n.id_nota_fiscal = 3001 AND n.origem = 'S' "
+                                                  "AND ns.sequencial_nota_saida = n.sequencial_nota")).toString();
+    w.Q_ParametrosVendas->Close();
+    const auto antes = respostas.messages().size();
+    w.btnTermoCompromissoClick(w.btnTermoCompromisso);
+    EXPECT_EQ(respostas.messages().size(), antes);
+    if (romaneio != QLatin1String("0"))
+        EXPECT_EQ(ImpressaoTermo::chamadas, QStringList{QStringLiteral("40 SEQUENCIAL_ROMANEIO=") + romaneio});
+    else
+        EXPECT_TRUE(ImpressaoTermo::chamadas.isEmpty());
+    criarImpressaoDocumento = nullptr;
+}
+
+namespace {
+struct JanelaNativa : IImplementsEdoc {
+    fiscalkit::KitNFe nfe;
+    fiscalkit::KitCTe cte;
+    fiscalkit::KitMDFe mdfe;
+    void parametroControleDataFaturamento(qint32, const QString&, qint32) override {}
+    void gerenciarRomaneio() override {}
+    void gerenciarCTe() override {}
+    void gerenciarMDFe() override {}
+    void gerenciarViagem() override {}
+    void gerenciarNFSe(qint32) override {}
+    void gerenciarOrdemCompra(qint32) override {}
+    TNFe gerenciarNFe(qint32) override { return {}; }
+    void fncSetIdentificador(const QString&) override {}
+    void fncSetEmitenteCTe(double) override {}
+    db::Query* selecionarNFe() override { return nullptr; }
+    db::Query* selecionarCTe() override { return nullptr; }
+};
+} // namespace
+
+// The native maker hands its three kit components over and the factory sets each up
+// from its settings file with the company's tax number and logo.
+TEST_F(JanelaEdoc, FactorySetsUpTheNativeWindowsKits)
+{
+    const std::string dir = test::tempDir() + "/edoc_fabrica_nativa";
+    test::FakeTaxAuthority sefaz(dir);
+    const QString pasta = QString::fromStdString(sefaz.writeInstall(dir).dir);
+    executa(QStringLiteral("UPDATE talvo_nfe.parametros SET arquivo_logo = 'logo2.bmp' WHERE codigo_empresa = 2"));
+    JanelaNativa janela;
+    criarEdocNativo = [&] { return EdocNativo{&janela, &janela.nfe, &janela.cte, &janela.mdfe}; };
+    IImplementsEdoc* edoc = nullptr;
+    AbrirGerenciadorEdoc(2, edoc, pasta);
+    criarEdocNativo = nullptr;
+    EXPECT_EQ(edoc, &janela);
+    const QString cnpj = ParametrosEdoc().CNPJ;
+    EXPECT_FALSE(cnpj.isEmpty());
+    EXPECT_EQ(janela.nfe.CNPJ, cnpj);
+    EXPECT_EQ(janela.cte.CNPJ, cnpj);
+    EXPECT_EQ(janela.mdfe.CNPJ, cnpj);
+    EXPECT_EQ(janela.nfe.DanfeSettings.LogotipoEmitente, QStringLiteral("logo2.bmp"));
+    EXPECT_EQ(janela.cte.DacteSettings.LogotipoEmitente, QStringLiteral("logo2.bmp"));
+    EXPECT_EQ(janela.mdfe.DAMDFESettings.LogotipoEmitente, QStringLiteral("logo2.bmp"));
 }

@@ -9,6 +9,8 @@
 #include "platform/db/Field.h"
 #include "platform/db/Query.h"
 #include "platform/plsql/Block.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/testing/ScriptedAnswerer.h"
 #include "tests/support/TestPaths.h"
 #include "tests/support/fakeedoc/FakeEdocManager.h"
 
@@ -533,4 +535,101 @@ TEST(StatusNFeParametros, ExpiredCertificateLeavesTheResultEmpty)
     } catch (const ErroManager& e) {
         EXPECT_EQ(e.texto(), QStringLiteral("EspdManException Sem serviço"));
     }
+}
+
+// Batches of a purchase count when their apuration of that slaughter day is closed and
+// not reopened; an open one, a reopened one or one of another day leave it free.
+TEST_F(BancoServicos, SigSifApurationClosesThePurchaseBatches)
+{
+    // Apurations: 1 closed, 2 open, 3 reopened ('A'), 4 closed on another day, 5 closed without situation.
+    executar({QStringLiteral("INSERT INTO talvo_pcp.sigsif_apuracao_abate VALUES (1, 1, DATE '2026-11-02', DATE '2026-11-03', 'F')"),
+              QStringLiteral("INSERT INTO talvo_pcp.sigsif_apuracao_abate VALUES (2, 1, DATE '2026-11-02', NULL, 'F')"),
+              QStringLiteral("INSERT INTO talvo_pcp.sigsif_apuracao_abate VALUES (3, 1, DATE '2026-11-02', DATE '2026-11-03', 'A')"),
+              QStringLiteral("INSERT INTO talvo_pcp.sigsif_apuracao_abate VALUES (4, 1, DATE '2026-11-05', DATE '2026-11-06', 'F')"),
+              QStringLiteral("INSERT INTO talvo_pcp.sigsif_apuracao_abate VALUES (5, 1, DATE '2026-11-02', DATE '2026-11-03', NULL)")});
+    struct Caso {
+        int ordem;
+        int apuracao; // 0: the batch is in no apuration
+        bool fechada;
+    };
+    const std::vector<Caso> casos{{10, 1, true}, {11, 2, false}, {12, 3, false}, {13, 4, false}, {14, 0, false}, {15, 5, true}};
+    for (const Caso& c : casos) {
+        const int lote = c.ordem * 10;
+        executar({QStringLiteral("INSERT INTO talvo_pec.acerto (id_acerto, id_ordem_compra_gado) VALUES (%1, %1)").arg(c.ordem),
+                  QStringLiteral("INSERT INTO talvo_pec.lote_abate (id_lote_abate, data_abate, id_ordem_compra_gado) "
+                                 "VALUES (%1, DATE '2026-11-02', %2)").arg(lote).arg(c.ordem),
+                  QStringLiteral("INSERT INTO talvo_pec.acerto_lote VALUES (%1, %2, %1)").arg(lote).arg(c.ordem)});
+        if (c.apuracao)
+            banco.Execute(QStringLiteral("INSERT INTO talvo_pcp.sigsif_apuracao_abate_lote VALUES (%1, %2, %1)").arg(lote).arg(c.apuracao));
+    }
+    for (const Caso& c : casos)
+        EXPECT_EQ(apuracaoSigSifFechada(c.ordem, &banco), c.fechada) << c.ordem;
+    EXPECT_FALSE(apuracaoSigSifFechada(99, &banco));
+}
+
+namespace {
+struct ImpressaoGravada : ImpressaoDocumento {
+    std::vector<std::pair<double, QList<QPair<QString, QString>>>>* chamadas = nullptr;
+    void ImprimeDocumentoSemTela(double id, const QList<QPair<QString, QString>>& parametros) override
+    {
+        chamadas->push_back({id, parametros});
+    }
+};
+} // namespace
+
+// The term goes once for the distinct romaneios of the chosen notes, one a line.
+TEST_F(BancoServicos, CommitmentTermOfTheChosenNotesRomaneios)
+{
+    executar({QStringLiteral("INSERT INTO talvo_mat.nota_saida (sequencial_nota_saida, nota_saida, codigo_empresa, sequencial_romaneio) "
+                             "VALUES (71, 71, 1, 124)"),
+              QStringLiteral("INSERT INTO talvo_mat.nota_saida (sequencial_nota_saida, nota_saida, codigo_empresa, sequencial_romaneio) "
+                             "VALUES (72, 72, 1, 123)"),
+              QStringLiteral("INSERT INTO talvo_mat.nota_saida (sequencial_nota_saida, nota_saida, codigo_empresa, sequencial_romaneio) "
+                             "VALUES (73, 73, 1, 124)"),
+              QStringLiteral("INSERT INTO talvo_mat.nota_saida (sequencial_nota_saida, nota_saida, codigo_empresa, sequencial_romaneio) "
+                             "VALUES (74, 74, 1, 125)"),
+              QStringLiteral("INSERT INTO talvo_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, origem, sequencial_nota) VALUES (1071, 1, 'S', 71)"),
+              QStringLiteral("INSERT INTO talvo_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, origem, sequencial_nota) VALUES (1072, 1, 'S', 72)"),
+              QStringLiteral("INSERT INTO talvo_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, origem, sequencial_nota) VALUES (1073, 1, 'S', 73)"),
+              // Not chosen, and a stand-alone note under the same number.
+              QStringLiteral("INSERT INTO talvo_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, origem, sequencial_nota) VALUES (1074, 1, 'S', 74)"),
+              QStringLiteral("INSERT INTO talvo_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, origem, sequencial_nota) VALUES (1075, 1, 'M', 74)"),
+              QStringLiteral("INSERT INTO talvo.clausula_in (chave, numero) VALUES (1, 1071)"),
+              QStringLiteral("INSERT INTO talvo.clausula_in (chave, numero) VALUES (1, 1072)"),
+              QStringLiteral("INSERT INTO talvo.clausula_in (chave, numero) VALUES (1, 1073)"),
+              QStringLiteral("INSERT INTO talvo.clausula_in (chave, numero) VALUES (1, 1075)"),
+              QStringLiteral("INSERT INTO talvo.clausula_in (chave, numero) VALUES (2, 1074)")});
+    std::vector<std::pair<double, QList<QPair<QString, QString>>>> chamadas;
+    const auto criar = [&] {
+        auto j = std::make_unique<ImpressaoGravada>();
+        j->chamadas = &chamadas;
+        return std::unique_ptr<ImpressaoDocumento>(std::move(j));
+    };
+    EXPECT_TRUE(imprimirTermoCompromisso(QVariant(40), criar, &banco));
+    ASSERT_EQ(chamadas.size(), 1u);
+    EXPECT_EQ(chamadas[0].first, 40);
+    EXPECT_EQ(chamadas[0].second, (QList<QPair<QString, QString>>{{QStringLiteral("SEQUENCIAL_ROMANEIO"), QStringLiteral("123\r\n124")}}));
+
+    // Without the template: the warning and nothing printed; without romaneios: nothing either.
+    ui::testing::ScriptedAnswerer respostas;
+    respostas.answerMessage(ui::mrOk);
+    EXPECT_FALSE(imprimirTermoCompromisso(QVariant(), criar, &banco));
+    ASSERT_EQ(respostas.messages().size(), 1u);
+    EXPECT_EQ(respostas.messages()[0].text, QStringLiteral("É necessário parametrizar o documento referente ao Termo de Compromisso "
+                                                           "nos Parâmetros Comerciais aba Faturamento. Verifique!"));
+    banco.Execute(QStringLiteral("DELETE FROM talvo.clausula_in WHERE chave = 1 AND numero <> 1075"));
+    EXPECT_TRUE(imprimirTermoCompromisso(QVariant(40), criar, &banco));
+    EXPECT_EQ(chamadas.size(), 1u);
+}
+
+TEST_F(BancoServicos, PointOfSaleDateTextAndTheTemporaryFolder)
+{
+    EXPECT_EQ(linhas(QStringLiteral("SELECT TO_CHAR(TALVO_PDV.FORMAT_DATE_PDV('05/03/2024 10:20:30'), 'DD/MM/YYYY HH24:MI:SS'), "
+                                    "TO_CHAR(TALVO_PDV.FORMAT_DATE_PDV('05/03/2024'), 'DD/MM/YYYY HH24:MI:SS'), "
+                                    "NVL(TO_CHAR(TALVO_PDV.FORMAT_DATE_PDV(''), 'DD/MM/YYYY'), 'nula') FROM DUAL")),
+              QStringList{QStringLiteral("05/03/2024 10:20:30|05/03/2024 00:00:00|nula")});
+    EXPECT_THROW(linhas(QStringLiteral("SELECT TALVO_PDV.FORMAT_DATE_PDV('31/02/2024') FROM DUAL")), std::exception);
+    const QString temp = GetNomeDiretorioTemp();
+    EXPECT_TRUE(temp.endsWith(QDir::separator())) << temp.toStdString();
+    EXPECT_TRUE(QDir(temp).exists());
 }
