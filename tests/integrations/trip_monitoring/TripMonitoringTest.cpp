@@ -806,5 +806,32 @@ TEST_F(RavexRegistrationTest, UpdatesAndFailurePaths)
     EXPECT_EQ(w->vIdentificador, u"Recurso Pendente");
 }
 
+// The document window's hand-over reaches this window through its interface: the load of
+// a Trafegus company whose notes were all authorised goes, and its reply is logged.
+TEST_F(TripMonitoringTest, DocumentWindowHandOverDrivesTheWindow)
+{
+    fake.knowVehicle("ABC1D23", "V-9");
+    exec("UPDATE talvo_mat.nota_saida SET situacao = 'I' WHERE sequencial_romaneio = 280");
+    exec("INSERT INTO talvo.clausula_in (chave, numero) VALUES (14, 280)");
+    registrarMonitoramentoViagem();
+    ASSERT_TRUE(edoc::criarMonitoramentoViagem);
+    QStringList linhas;
+    edoc::enviarMonitoramentoViagem(
+        1,
+        [] {
+            auto j = edoc::criarMonitoramentoViagem();
+            auto* w = dynamic_cast<TF_IntegracaoMonitoramentoViagens*>(j.get());
+            w->tempoLimiteMs = 20000;
+            w->relogio = [] { return QDateTime(QDate(2026, 12, 19), QTime(10, 0, 0)); };
+            return j;
+        },
+        [&](const QString& t, const QColor&) { linhas << t; });
+    EXPECT_EQ(rows("SELECT status_monitoramento, id_viagem_trafegus FROM talvo_ven.romaneio WHERE sequencial_romaneio = 280"), "2|987");
+    ASSERT_GE(linhas.size(), 3);
+    EXPECT_EQ(linhas[0], QStringLiteral("Iniciando Integração"));
+    EXPECT_TRUE(linhas.contains(QStringLiteral("Envio da Integração Concluída!"))) << linhas.join(u'/').toStdString();
+    edoc::criarMonitoramentoViagem = nullptr;
+}
+
 } // namespace
 } // namespace talvo::integrations::test
