@@ -11,6 +11,7 @@
 #include "edoc/U_eDocTX2Banco.h"
 #include "edoc/U_Inutilizacao_eDoc.h"
 #include "edoc/U_eDocContingenciaEPEC.h"
+#include "edoc/U_EventosNFe.h"
 #include "platform/dataaware/Controls.h"
 #include "platform/db/Database.h"
 #include "platform/db/Field.h"
@@ -1359,4 +1360,10 @@ TEST_F(JanelaEdoc, FactorySetsUpTheNativeWindowsKits)
     EXPECT_EQ(janela.nfe.DanfeSettings.LogotipoEmitente, QStringLiteral("logo2.bmp"));
     EXPECT_EQ(janela.cte.DacteSettings.LogotipoEmitente, QStringLiteral("logo2.bmp"));
     EXPECT_EQ(janela.mdfe.DAMDFESettings.LogotipoEmitente, QStringLiteral("logo2.bmp"));
+
+    // The NFC-e component of the native work loads the company it is made for.
+    ParametrosEdoc() = TParametrosEdoc{};
+    const std::unique_ptr<fiscalkit::KitNFCe> nfce = CriarComponenteNFCe(2, pasta);
+    EXPECT_EQ(nfce->CNPJ, cnpj);
+    EXPECT_EQ(nfce->DanfceSettings.LogotipoEmitente, QStringLiteral("logo2.bmp"));
 }
