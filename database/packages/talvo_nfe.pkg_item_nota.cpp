@@ -9,7 +9,9 @@
 //
 // Origins: 'F' invoiced order, 'A' stand-alone and 'DE' return to the supplier over
 // TALVO_MAT.NOTA_SAIDA; 'ES' purchase, 'FE'/'FEA'/'FEM' cattle purchase and 'DS' customer
-// return over TALVO_MAT.NOTA_ENTRADA; the NF-e rows kept as 'NS' and 'NE' likewise.
+// return over TALVO_MAT.NOTA_ENTRADA. The NF-e rows kept as 'NS' and 'NE' have their header
+// refreshed the same way; their lines are read from the source note itself, so they keep
+// whatever lines they hold.
 
 #include "database/packages/PackageSupport.h"
 
@@ -192,7 +194,7 @@ void registerPkgItemNota(oracle::Registry& registry)
                 "CATEGORIA = ?5, VALOR_TOTAL = ?6, DATA_SAIDA_ENTRADA = ?7 WHERE ID_NOTA_FISCAL = ?1",
                 {idNota, entidade, nome, fonte->value(1), fonte->value(2), fonte->value(3), fonte->value(4)});
         // The lines come again, item by item, from GERAR_ITEM_NFE.
-        if (a.value(2).toInt() == 1)
+        if (a.value(2).toInt() == 1 && !fontesItem(origem).empty())
             executa(c.connection, "DELETE FROM TALVO_NFE.ITEM_NOTA WHERE ID_NOTA_FISCAL = ?1", {idNota});
     });
     registry.setParameterNames("TALVO_NFE.PKG_NOTA_FISCAL.GERAR_NFE", {"P_SEQUENCIAL_NOTA", "P_ORIGEM", "P_REGERAR"});

@@ -72,6 +72,8 @@ const char* const kFontes = R"(
     INSERT INTO talvo_ven.item_saida_produto (id_item_saida_produto, sequencial_nota_saida, sequencial_produto, tipo_unidade_medida, quantidade, valor_unitario) VALUES (94, 911, 999, 'U', 1, 40);
     INSERT INTO talvo_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, origem, sequencial_nota, tipo_documento, serie, numero_documento, situacao, forma_emissao, valor_total) VALUES (711, 1, 'F', 911, 1, '1', 37, 'P', '4', 1);
     INSERT INTO talvo_nfe.item_nota (id_item_nota, id_nota_fiscal, codigo_produto, quantidade, valor_total) VALUES (5005, 711, '99', 1, 40);
+    INSERT INTO talvo_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, origem, sequencial_nota, tipo_documento, serie, numero_documento, situacao, forma_emissao, valor_total) VALUES (712, 1, 'NS', 911, 1, '1', 38, 'R', '4', 1);
+    INSERT INTO talvo_nfe.item_nota (id_item_nota, id_nota_fiscal, codigo_produto, quantidade, valor_total) VALUES (5006, 712, '55', 1, 40);
     INSERT INTO talvo_nfe.item_nota (id_item_nota, id_nota_fiscal, codigo_produto, quantidade, valor_total) VALUES (5001, 701, '12', 1, 100);
     INSERT INTO talvo_nfe.item_nota (id_item_nota, id_nota_fiscal, codigo_produto, quantidade, valor_total) VALUES (5002, 703, '12', 2, 60);
     INSERT INTO talvo_nfe.item_nota (id_item_nota, id_nota_fiscal, codigo_produto, quantidade, valor_total) VALUES (5003, 708, '77', 1, 75);
@@ -116,8 +118,9 @@ protected:
     void TearDown() override
     {
         lista.reset();
-        if (db)
+        if (db) {
             EXPECT_FALSE(db->InTransaction()) << "a transaction was left open";
+        }
         db.reset();
     }
 
@@ -178,6 +181,8 @@ TEST_P(RegeneracaoNFe, CadaOrigemRefazCabecalhoELinhasDaSuaNotaDeOrigem)
          "NULL|NULL|GTA 123456|NULL|1|150|150|NULL|NULL|NULL|NULL|NULL|NULL"},
         {709, "50|FRIGORIFICO DESTINO LTDA|NULL|NULL|50|NULL|35|1|4|P",
          "12|NULL|PICANHA BOVINA RESFRIADA|KG|2|25|50|1202|0|NULL|NULL|NULL|02013000"},
+        // Kept as an outgoing NF-e: the header from the note, the line it holds kept.
+        {712, "50|FRIGORIFICO DESTINO LTDA|NULL|NULL|40|NULL|38|1|4|R", "55|NULL|NULL|NULL|1|NULL|40|NULL|NULL|NULL|NULL|NULL|NULL"},
     };
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.nota);
@@ -191,7 +196,7 @@ TEST_P(RegeneracaoNFe, CadaOrigemRefazCabecalhoELinhasDaSuaNotaDeOrigem)
               QStringLiteral("35261212345678000195550010000000304000000701"));
     EXPECT_EQ(rows(QStringLiteral("SELECT id_item_nota, id_nota_fiscal FROM talvo_nfe.item_nota"
                                   " WHERE id_item_nota < 10000 ORDER BY 1")),
-              QStringLiteral("5002|703;5003|708;5005|711"));
+              QStringLiteral("5002|703;5003|708;5005|711;5006|712"));
     // The outgoing items name their new lines; the item of the other note names none.
     EXPECT_EQ(rows(QStringLiteral("SELECT i.id_item_saida_produto, n.valor_total FROM talvo_ven.item_saida_produto i"
                                   " LEFT JOIN talvo_nfe.item_nota n ON n.id_item_nota = i.id_item_nota ORDER BY 1")),
