@@ -93,6 +93,7 @@ void registerPackages()
         registerDataVigenciaNotaTecnica(r);
         registerDescricaoSituacaoPdv(r);
         registerPkgAcerto(r);
+        registerPkgItemNota(r);
     });
 }
 

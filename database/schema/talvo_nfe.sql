@@ -137,3 +137,6 @@ CREATE TABLE talvo_nfe.nota_fiscal_eventos (
 
 CREATE SEQUENCE talvo_nfe.sq_nota_fiscal_eventos START WITH 1;
 CREATE INDEX talvo_nfe.ix_nota_fiscal_eventos_nota ON talvo_nfe.nota_fiscal_eventos (id_nota_fiscal);
+
+-- Lines of the NF-e rebuilt from their source notes.
+CREATE SEQUENCE talvo_nfe.sq_item_nota START WITH 10000;

@@ -46,30 +46,11 @@ public:
     QTextEdit* progressoNFe() override { return &log; }
 };
 
-// What the regeneration packages were asked, and the replication mode they saw.
-struct Regeneracao {
-    QStringList chamadas;
-    int falharEm = 0;
-};
-Regeneracao g_regeneracao;
-
-void registrarPacotesDeTeste()
+void registrarFuncaoDeTeste()
 {
-    auto& r = oracle::Registry::instance();
-    r.addProcedure("TALVO_NFE.PKG_NOTA_FISCAL.GERAR_NFE", [](oracle::CallContext& c, QVariantList& a) {
-        g_regeneracao.chamadas << QStringLiteral("nfe %1 %2 %3 rpl=%4")
-                                      .arg(a.value(0).toLongLong())
-                                      .arg(a.value(1).toString())
-                                      .arg(a.value(2).toLongLong())
-                                      .arg(c.session.replicationMode ? 1 : 0);
-        if (a.value(0).toLongLong() == g_regeneracao.falharEm)
-            throw oracle::makeError(20001, "Nota de origem sem itens.");
-    });
-    r.addProcedure("TALVO_NFE.PKG_ITEM_NOTA.GERAR_ITEM_NFE", [](oracle::CallContext&, QVariantList& a) {
-        g_regeneracao.chamadas << QStringLiteral("item %1 %2").arg(a.value(0).toLongLong()).arg(a.value(1).toString());
-    });
-    r.addFunction("TALVO.TESTE_MODO_REPLICACAO",
-                  [](oracle::CallContext& c, const QVariantList&) -> QVariant { return c.session.replicationMode ? 1 : 0; });
+    oracle::Registry::instance().addFunction(
+        "TALVO.TESTE_MODO_REPLICACAO",
+        [](oracle::CallContext& c, const QVariantList&) -> QVariant { return c.session.replicationMode ? 1 : 0; });
 }
 
 class ContingenciaEpec : public test::EdocDialogFixture {
@@ -77,8 +58,7 @@ protected:
     void SetUp() override
     {
         EdocDialogFixture::SetUp();
-        registrarPacotesDeTeste();
-        g_regeneracao = {};
+        registrarFuncaoDeTeste();
         executa(QStringLiteral("INSERT INTO talvo_fis.modelo_documento_efd (id_modelo_documento_efd, codigo) VALUES (7, '65')"));
         executa(QStringLiteral("INSERT INTO talvo_ven.entidade (id_entidade, codigo_entidade, nome) VALUES (50, 500, 'Frigorífico Destino')"));
         // id, number, situation, emission form, model, origin, source note
@@ -112,8 +92,12 @@ protected:
                         .arg(n.sequencial));
         executa(QStringLiteral("INSERT INTO talvo_fis.empresa (codigo_empresa, razao_social) VALUES (1, 'Matriz')"));
         executa(QStringLiteral("INSERT INTO talvo_nfe.parametros (codigo_empresa, mensageiro) VALUES (1, 'N')"));
-        // Items of the sources: 901 has two outgoing items, 902 one incoming item; an
-        // item of another note stays out.
+        // The sources: 901 has two outgoing items, 902 one incoming item; an item of
+        // another note stays out.
+        executa(QStringLiteral("INSERT INTO talvo_ven.produto (sequencial_produto, codigo_produto, descricao_faturamento) VALUES (1, '12', 'PICANHA')"));
+        executa(QStringLiteral("INSERT INTO talvo_mat.nota_saida (sequencial_nota_saida, codigo_empresa, valor_total) VALUES (901, 1, 100)"));
+        executa(QStringLiteral("INSERT INTO talvo_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, valor_total) VALUES (902, 1, 100)"));
+        executa(QStringLiteral("INSERT INTO talvo_mat.nota_saida (sequencial_nota_saida, codigo_empresa, valor_total) VALUES (906, 1, 100)"));
         executa(QStringLiteral("INSERT INTO talvo_ven.item_saida_produto (id_item_saida_produto, sequencial_nota_saida, sequencial_produto) VALUES (91, 901, 1)"));
         executa(QStringLiteral("INSERT INTO talvo_ven.item_saida_produto (id_item_saida_produto, sequencial_nota_saida, sequencial_produto) VALUES (92, 901, 1)"));
         executa(QStringLiteral("INSERT INTO talvo_ven.item_saida_produto (id_item_saida_produto, sequencial_nota_saida, sequencial_produto) VALUES (93, 902, 1)"));
@@ -221,7 +205,7 @@ TEST_F(ContingenciaEpec, TransmitirEntregaAListaInteiraEASelecaoDasMarcadas)
     EXPECT_EQ(janela->lblTransmQTD->text(), QStringLiteral("3 / 3"));
     EXPECT_EQ(chave(1), (std::vector<int>{701}));
     EXPECT_EQ(chave(2), (std::vector<int>{701}));
-    EXPECT_TRUE(g_regeneracao.chamadas.isEmpty());
+    EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM talvo_nfe.item_nota")).toInt(), 0);
     EXPECT_EQ(janela->RichProgresso->toPlainText(),
               QStringLiteral("NFe: 702 : Autorizado o uso da NF-e\nProcesso Concluído"));
     EXPECT_FALSE(janela->vEnviandoSefaz);
@@ -260,10 +244,12 @@ TEST_F(ContingenciaEpec, TransmitirSemMarcadasAindaChamaOResolve)
 TEST_F(ContingenciaEpec, ResolverRegeneraAsMarcadasPorOrigemEDesligaAReplicacao)
 {
     janela->b_Resolver->Click();
-    EXPECT_EQ(g_regeneracao.chamadas,
-              (QStringList{QStringLiteral("nfe 902 ES 1 rpl=1"), QStringLiteral("item 81 ES"),
-                           QStringLiteral("nfe 901 F 1 rpl=1"), QStringLiteral("item 91 F"), QStringLiteral("item 92 F"),
-                           QStringLiteral("nfe 906 DE 1 rpl=1"), QStringLiteral("item 71 DE")}));
+    // Each marked note has its lines again, from the items of its own origin.
+    auto q = consulta(QStringLiteral("SELECT id_nota_fiscal, COUNT(*) FROM talvo_nfe.item_nota GROUP BY id_nota_fiscal ORDER BY 1"));
+    QStringList porNota;
+    for (; !q->Eof(); q->Next())
+        porNota << q->Fields()[0]->AsString() + u':' + q->Fields()[1]->AsString();
+    EXPECT_EQ(porNota, (QStringList{QStringLiteral("701:2"), QStringLiteral("702:1"), QStringLiteral("706:1")}));
     EXPECT_EQ(valor(QStringLiteral("SELECT talvo.teste_modo_replicacao FROM dual")).toInt(), 0);
     EXPECT_EQ(resolvedor.chamadas, 1);
     EXPECT_EQ(chave(2), (std::vector<int>{701, 702, 706}));
@@ -271,12 +257,12 @@ TEST_F(ContingenciaEpec, ResolverRegeneraAsMarcadasPorOrigemEDesligaAReplicacao)
 
 TEST_F(ContingenciaEpec, FalhaDaRegeneracaoParaNaNotaComAReplicacaoDesligada)
 {
-    g_regeneracao.falharEm = 901;
+    executa(QStringLiteral("DELETE FROM talvo_mat.nota_saida WHERE sequencial_nota_saida = 901"));
     try {
         janela->processaNotas(true);
         FAIL() << "the run went on";
     } catch (const std::exception& e) {
-        EXPECT_NE(QString::fromUtf8(e.what()).indexOf(QStringLiteral("Nota de origem sem itens.")), -1) << e.what();
+        EXPECT_NE(QString::fromUtf8(e.what()).indexOf(QStringLiteral("Nota de origem 901 (origem F) não encontrada.")), -1) << e.what();
     }
     EXPECT_EQ(valor(QStringLiteral("SELECT talvo.teste_modo_replicacao FROM dual")).toInt(), 0);
     EXPECT_EQ(resolvedor.chamadas, 0);
