@@ -227,7 +227,8 @@ TEST_F(Ferraldo, PageCountsFollowTheRowsOfTheInvoice)
         double preco;
         int folhas;
     };
-    const Caso casos[] = {{11, 10, 1}, {12, 10, 2}, {21, 10, 2}, {22, 10, 2}, {22, 0, 2}, {23, 0, 3}};
+    const Caso casos[] = {{11, 10, 1}, {12, 10, 2}, {21, 10, 2}, {22, 10, 2}, {11, 0, 1},
+                          {12, 0, 2},  {21, 0, 2},  {22, 0, 2},  {23, 0, 3}};
     int seq = 0;
     for (const Caso& c : casos) {
         ++seq;
