@@ -668,6 +668,7 @@ CREATE TABLE talvo_ven.ordem_venda (
   numero_referencia_cliente      VARCHAR2(30),
   id_ordem_venda  NUMBER(12),
   descricao       VARCHAR2(100),
+  codigo_moeda    NUMBER(4),
   CONSTRAINT pk_ordem_venda PRIMARY KEY (sequencial_ordem_venda)
 );
 
@@ -687,6 +688,9 @@ CREATE TABLE talvo_ven.container (
   sequencial_invoice    NUMBER(10),
   sequencial_pedido     NUMBER(12),
   numero_container      VARCHAR2(20),
+  id_container          NUMBER(12),
+  id_invoice            NUMBER(12),
+  valor_taxa_cambio     NUMBER(15,6),
   CONSTRAINT pk_container PRIMARY KEY (sequencial_container)
 );
 -- Payment conditions: the code users type and the instalments it stands for.
@@ -1013,3 +1017,11 @@ CREATE TABLE talvo_ven.pedido_integracao (
 );
 
 CREATE SEQUENCE talvo_ven.sq_pedido_integracao START WITH 1;
+
+-- The products packed in an export container.
+CREATE TABLE talvo_ven.container_produto (
+  id_container_produto  NUMBER(12) NOT NULL,
+  id_container          NUMBER(12),
+  sequencial_produto    NUMBER(10),
+  CONSTRAINT pk_container_produto PRIMARY KEY (id_container_produto)
+);

@@ -6,6 +6,7 @@
 #include "layouts/outgoing/U_Impressao_Nota_Saida_Brandoa.h"
 #include "layouts/outgoing/U_Impressao_Nota_Saida_Zoltara.h"
 #include "layouts/outgoing/U_Impressao_Nota_Saida_Caldessa.h"
+#include "layouts/outgoing/U_Impressao_Nota_Saida_Ferraldo.h"
 #include "layouts/outgoing/U_Impressao_Nota_Saida_Lisbarro.h"
 #include "layouts/outgoing/U_Impressao_Nota_Saida_Tremora.h"
 #include "layouts/outgoing/U_Impressao_Nota_Saida_TremoraDuo.h"
@@ -85,6 +86,7 @@ TALVO_PRINT_EXPORT_A(ex_impressao_nota_saida_salvira, ImprimeNotaSaidaSalvira)
 TALVO_PRINT_EXPORT_A(ex_impressao_nota_saida_quebral, ImprimeNotaSaidaQuebral)
 TALVO_PRINT_EXPORT_B(ex_impressao_nota_avulsa_zoltara, ImprimeNotaAvulsaZoltara)
 TALVO_PRINT_EXPORT_B(ex_ImpressaoNotaAvulsaZoltaraNovo, ImprimeNotaAvulsaZoltaraNovo)
+TALVO_PRINT_EXPORT_A(ex_impressao_nota_saida_ferraldo, ImprimeNotaSaidaFerraldo)
 
 namespace talvo::plugin {
 
@@ -132,6 +134,7 @@ std::vector<ExportEntry> entradasNotaSaida()
         TALVO_PRINT_ENTRY(ex_impressao_nota_saida_quebral, PrintA, ImprimeNotaSaidaQuebral),
         TALVO_PRINT_ENTRY(ex_impressao_nota_avulsa_zoltara, PrintB, ImprimeNotaAvulsaZoltara),
         TALVO_PRINT_ENTRY(ex_ImpressaoNotaAvulsaZoltaraNovo, PrintB, ImprimeNotaAvulsaZoltaraNovo),
+        TALVO_PRINT_ENTRY(ex_impressao_nota_saida_ferraldo, PrintA, ImprimeNotaSaidaFerraldo),
     };
 }
 

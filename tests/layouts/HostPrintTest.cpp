@@ -70,7 +70,8 @@ TEST(HostPrint, TheExportsListEveryOutgoingFormWithItsKind)
                               "patchmod_2\tex_impressao_nota_saida_ormelo\tA",
                               "patchmod_2\tex_impressao_nota_saida_vistral\tA",
                               "patchmod_2\tex_impressao_nota_saida_salvira\tA",
-                              "patchmod_2\tex_impressao_nota_saida_quebral\tA"})
+                              "patchmod_2\tex_impressao_nota_saida_quebral\tA",
+                              "patchmod_2\tex_impressao_nota_saida_ferraldo\tA"})
         EXPECT_TRUE(s.texto.contains(QString::fromLatin1(linha))) << linha;
 }
 
@@ -201,6 +202,20 @@ TEST(HostPrint, TheCaldessaFormPrintsTheDemoLoad)
     const QStringList linhas = QString::fromUtf8(f.readAll()).split(u'\n');
     ASSERT_GT(linhas.size(), 4);
     EXPECT_EQ(linhas[3].mid(109, 2), "XX");
+}
+
+// Ferraldo over the demo's load 1: the port of the notes' billing type is mapped to the file.
+TEST(HostPrint, TheFerraldoFormPrintsTheDemoLoadOnItsBillingTypesPort)
+{
+    const QString dados = QString::fromStdString(tempDir()) + "/ferraldo";
+    const QString arquivo = dados + "/ferraldo.txt";
+    const Saida s = host({"print", "ex_impressao_nota_saida_ferraldo", "--load", "1", "--out", arquivo}, dados);
+    ASSERT_EQ(s.codigo, 0) << s.texto.toStdString();
+    QFile f(arquivo);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QStringList linhas = QString::fromUtf8(f.readAll()).split(u'\n');
+    ASSERT_GT(linhas.size(), 6);
+    EXPECT_EQ(linhas[5].mid(51, 2), "XX");
 }
 
 // The second set's forms over the demo's note 2, with the counter's next number in

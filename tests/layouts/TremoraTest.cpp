@@ -1,6 +1,8 @@
-// The Tremora firm's company-six form against golden pages written from the form's rows
-// and columns: a carried invoice over two sheets with IPI columns, the ICMS summary and the
-// due dates; the print dialog; a missing series.
+// The Tremora firm's forms against golden pages written from the form's rows and columns:
+// the company-six form (a carried invoice with IPI columns, the ICMS summary and the due
+// dates; the print dialog; a missing series) and the two plants' main forms (carried
+// invoices, the port by billing type, the hand-over, the guideline and export blocks, the
+// second plant's stops).
 
 #include "tests/layouts/NotaSaidaFixture.h"
 
@@ -420,6 +422,161 @@ TEST_F(Tremora, AShipmentOfTheSecondPlantGoesToItsPortWithThePlantsNewAddress)
     EXPECT_EQ(linhas.value(55).mid(1).trimmed(), QStringLiteral("NOVO ENDEREÇO: ROD. SP 330 KM 12"));
     EXPECT_EQ(linhas.value(56).mid(1).trimmed(), QStringLiteral("DISTRITO INDUSTRIAL - CAMPINAS - SP - 13000-000"));
     EXPECT_EQ(linhas.value(50).mid(49, 7).trimmed(), QString());
+}
+
+// The rows `de` to `ate` of a page against a golden page that holds only their cells.
+void confereLinhas(const Page& pagina, const PaginaEsperada& p, int de, int ate)
+{
+    const QStringList linhas = pageLines(pagina);
+    for (int l = de; l <= ate; ++l)
+        EXPECT_EQ(semBrancosFinais(linhas.value(l - 1)).toStdString(), semBrancosFinais(p.l.value(l - 1)).toStdString())
+            << "line " << l;
+}
+
+struct Membro {
+    const char* nome;
+    void (*imprime)(void*);
+    int resumo;      // first row of the ICMS summary lines
+    int ultimaPauta; // last guideline row of a one-sheet invoice
+    int lista;       // row of the classification list after the domestic block
+};
+// The second plant's list starts on row 60, the guideline block's last row: the list wins
+// the columns they share.
+const Membro kMembros[] = {{"Tremora", layouts::ImprimeNotaSaidaTremora, 51, 56, 57},
+                           {"TremoraDuo", layouts::ImprimeNotaSaidaTremoraDuo, 54, 60, 60}};
+
+// The guideline block under the ICMS summary: its heading right below the summary (one row
+// further down when the summary takes two rows), a line for each item whose guideline price
+// is above its unit price, with the order's reduction and rate, until the block's last
+// row. Base and tax are 12 wide 7 columns apart: the tax wins the columns they share.
+TEST_F(Tremora, TheGuidelineBlockListsItemsPricedBelowTheGuidelineUpToItsLastRow)
+{
+    sql("UPDATE talvo.config_talvo SET tabela_pauta = 9");
+    sql("INSERT INTO talvo_ven.item_preco (sequencial_tabela_preco, sequencial_produto, preco) VALUES (9, 1, 10)");
+    sql("INSERT INTO talvo_ven.item_preco (sequencial_tabela_preco, sequencial_produto, preco) VALUES (9, 2, 15)");
+    sql("UPDATE talvo_ven.item_grupo_icms SET reducao = 10");
+    sql("UPDATE talvo_ven.pedido SET sequencial_categoria_pedido = 1 WHERE sequencial_pedido = 50");
+    sql("INSERT INTO talvo_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, sequencial_produto) VALUES (1, 50, 2)");
+    int seq = 0;
+    for (const Membro& m : kMembros)
+        for (int resumos : {1, 2}) {
+            ++seq;
+            SCOPED_TRACE(QStringLiteral("%1, %2 summary rows").arg(QLatin1String(m.nome)).arg(resumos).toStdString());
+            sink.deliveries.clear();
+            nota(seq, 400 + seq, 700);
+            item(seq, 1, 10, 10); // guideline 10: not above the price, no line
+            for (int i = 0; i < 6; ++i)
+                item(seq, 2, 10, 10);
+            icms(seq, 700, 84);
+            if (resumos == 2)
+                sql(QStringLiteral("INSERT INTO talvo_fis.tributacao_saida (sequencial_tributacao_saida, "
+                                   "sequencial_nota_saida, codigo_tipo_imposto, codigo_tipo_tributacao, "
+                                   "codigo_natureza_operacao, base_calculo, aliquota, imposto_debitado, observacoes) "
+                                   "VALUES (%1, %2, 1, 1, 5101, 100, 7, 7, 'OUTRA')")
+                        .arg(1000 + seq)
+                        .arg(seq));
+            seleciona({seq});
+            m.imprime(variavel());
+            ASSERT_TRUE(erros.isEmpty()) << erros.join(u'\n').toStdString();
+            const auto jobs = trabalhos();
+            ASSERT_EQ(jobs.size(), 1u);
+            ASSERT_EQ(jobs[0]->job.pages.size(), 1u);
+
+            const int cabeca = m.resumo + resumos;
+            PaginaEsperada p(66);
+            p.em(cabeca, 2, "Pauta Fiscal:   Produto   Base Calculo   ICMS");
+            // (10 kg x 15,00 - 100,00) less 10% = 45,00 at 12% = 5,40
+            for (int linha = cabeca + 1; linha <= m.ultimaPauta; ++linha)
+                p.em(linha, 16, "    202").em(linha, 28, "       45,00").em(linha, 35, "        5,40");
+            p.em(m.lista, 2, "A-02013000");
+            confereLinhas(jobs[0]->job.pages[0], p, cabeca, m.lista);
+        }
+}
+
+// An export client (state EX: no state on the print row) gets the contract, the order's
+// note in pieces of 73 and the exchange rate of its containers instead of the ICMS summary
+// and the guideline block; the rate is printed after the note and wins its columns.
+TEST_F(Tremora, AnExportClientGetsTheContractTheOrderNoteAndTheExchangeRate)
+{
+    sql("INSERT INTO talvo_fis.classificacao_fiscal (id_classificacao_fiscal, codigo_classificacao, codigo_ncm) "
+        "VALUES (202200, 'B', '02022000')");
+    sql("INSERT INTO talvo_mat.estado (uf, nome, codigo_regiao_uf) VALUES ('EX', 'EXTERIOR', 9)");
+    sql("UPDATE talvo_fin.cliente SET uf = 'EX' WHERE codigo_cliente = 1");
+    const QString observacao = QString(73, u'A') + QString(73, u'B') + QString(14, u'C');
+    sql(QStringLiteral("UPDATE talvo_ven.pedido SET observacao_nota = '%1' WHERE sequencial_pedido = 50").arg(observacao));
+    sql("INSERT INTO talvo_pcp.contrato_pedido (sequencial_pedido, numero_contrato) VALUES (50, 'CT-2026/77')");
+    sql("INSERT INTO talvo_fin.indice (codigo_indice, descricao) VALUES (2, 'DOLAR')");
+    sql("INSERT INTO talvo_ven.ordem_venda (sequencial_ordem_venda, id_ordem_venda, codigo_moeda) VALUES (1, 1, 2)");
+    sql("INSERT INTO talvo_ven.invoice (sequencial_invoice, id_invoice, id_ordem_venda) VALUES (1, 1, 1)");
+    sql("INSERT INTO talvo_ven.container (sequencial_container, id_container, id_invoice, sequencial_pedido, "
+        "valor_taxa_cambio) VALUES (1, 1, 1, 50, 5.4321)");
+    sql("INSERT INTO talvo_ven.container (sequencial_container, id_container, id_invoice, sequencial_pedido, "
+        "valor_taxa_cambio) VALUES (2, 2, 1, 60, 9.9)");
+    sql("INSERT INTO talvo_ven.container_produto (id_container_produto, id_container, sequencial_produto) VALUES (1, 1, 1)");
+    sql("INSERT INTO talvo_ven.container_produto (id_container_produto, id_container, sequencial_produto) VALUES (2, 2, 1)");
+    struct Caso {
+        const Membro& membro;
+        int contrato; // row of the contract and the order number
+        int nota;     // first row of the note
+        int cotacao;  // row of the exchange rate
+        int lista;    // row of the classification list
+    };
+    int seq = 0;
+    for (const Caso& c : {Caso{kMembros[0], 49, 50, 53, 59}, Caso{kMembros[1], 52, 53, 55, 60}}) {
+        ++seq;
+        SCOPED_TRACE(c.membro.nome);
+        sink.deliveries.clear();
+        nota(seq, 400 + seq, 100);
+        item(seq, 1, 10, 10);
+        icms(seq, 100, 12);
+        seleciona({seq});
+        c.membro.imprime(variavel());
+        ASSERT_TRUE(erros.isEmpty()) << erros.join(u'\n').toStdString();
+        const auto jobs = trabalhos();
+        ASSERT_EQ(jobs.size(), 1u);
+        ASSERT_EQ(jobs[0]->job.pages.size(), 1u);
+
+        PaginaEsperada p(66);
+        p.em(c.contrato, 30, "Pedido No. - 5001").em(c.contrato, 60, "CT-2026/77");
+        p.em(c.nota, 2, QString(73, u'A')).em(c.nota + 1, 2, QString(73, u'B')).em(c.nota + 2, 2, QString(14, u'C'));
+        p.em(c.cotacao, 2, "COTACAO DOLAR R$5,432");
+        p.em(c.lista, 2, "A-02013000");
+        confereLinhas(jobs[0]->job.pages[0], p, c.contrato, c.lista);
+        EXPECT_EQ(rows(QStringLiteral("SELECT situacao FROM talvo_mat.nota_saida WHERE sequencial_nota_saida = %1").arg(seq)),
+                  "I");
+    }
+}
+
+// The second plant's stops: no port for the billing type stops before the job opens; a
+// company without a series stops after the print with the warning. Both leave the invoice
+// as it was.
+TEST_F(Tremora, TheSecondPlantStopsWithoutAPortOrASeries)
+{
+    nota(1, 321, 100);
+    item(1, 1, 10, 10);
+    seleciona({1});
+    sql("DELETE FROM talvo_ven.tipo_faturamento WHERE id_tipo_faturamento = 3");
+    respostas.answerMessage(ui::mrOk);
+    EXPECT_THROW(layouts::ImprimeNotaSaidaTremoraDuo(variavel()), ui::SilentAbort);
+    ASSERT_EQ(respostas.messages().size(), 1u);
+    EXPECT_EQ(respostas.messages()[0].text,
+              QStringLiteral("Não há cadastro de porta para impressão para o tipo de faturamento."));
+    EXPECT_TRUE(trabalhos().empty());
+    EXPECT_EQ(sink.setupCount, 0);
+    EXPECT_EQ(rows("SELECT situacao, serie FROM talvo_mat.nota_saida WHERE sequencial_nota_saida = 1"), "G|1");
+    EXPECT_FALSE(janela().RDprint->jobOpen());
+
+    sql("INSERT INTO talvo_ven.tipo_faturamento (id_tipo_faturamento, descricao, porta_impressora) "
+        "VALUES (3, 'VENDA', 'LPT2')");
+    sql("UPDATE talvo_ven.parametros SET serie = NULL");
+    respostas.answerMessage(ui::mrOk);
+    EXPECT_THROW(layouts::ImprimeNotaSaidaTremoraDuo(variavel()), ui::SilentAbort);
+    ASSERT_EQ(respostas.messages().size(), 2u);
+    EXPECT_EQ(respostas.messages()[1].text, QStringLiteral("É necessário informar a Série no Cadastro de Parâmetros de "
+                                                           "Vendas, na aba Faturamento, para a empresa 1."));
+    EXPECT_EQ(rows("SELECT situacao, serie FROM talvo_mat.nota_saida WHERE sequencial_nota_saida = 1"), "G|1");
+    EXPECT_EQ(rows("SELECT COUNT(*) FROM talvo_ven.pedido WHERE data_impressao_nota IS NOT NULL"), "0");
+    EXPECT_FALSE(janela().RDprint->jobOpen());
 }
 
 } // namespace
