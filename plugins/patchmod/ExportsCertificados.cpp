@@ -4,6 +4,7 @@
 #include "plugins/patchmod/ExportsCertificados.h"
 
 #include "layouts/certificates2/U_CertificadosGrandes.h"
+#include "layouts/certificates2/U_CertificadosMedios.h"
 #include "layouts/certificates2/U_CertificadosPequenos.h"
 #include "platform/plugin/ExportMacros.h"
 
@@ -20,6 +21,9 @@ TALVO_PRINT_EXPORT_A(ex_impressao_certificado_sanitario_pendrix, ImprimeCertific
 TALVO_PRINT_EXPORT_A(ex_impressao_certificado_sanitario_lunardo, ImprimeCertificadoSanitarioLunardo)
 TALVO_PRINT_EXPORT_A(ex_impressao_certificado_sanitario_ormelo, ImprimeCertificadoSanitarioOrmelo)
 TALVO_PRINT_EXPORT_A(ex_impressao_certificado_sanitario_orvinha, ImprimeCertificadoSanitarioOrvinha)
+TALVO_PRINT_EXPORT_A(ex_impressao_certificado_sanitario_tremora, ImprimeCertificadoSanitarioTremora)
+TALVO_PRINT_EXPORT_A(ex_impressao_certificado_sanitario_tremora_vevovo, ImprimeCertificadoSanitarioTremoraVevovo)
+TALVO_PRINT_EXPORT_A(ex_impressao_certificado_sanitario_ferraldo, ImprimeCertificadoSanitarioFerraldo)
 
 namespace talvo::plugin {
 
@@ -37,6 +41,9 @@ std::vector<ExportEntry> exportsCertificadosJanela()
         TALVO_PRINT_ENTRY(ex_impressao_certificado_sanitario_lunardo, PrintA, ImprimeCertificadoSanitarioLunardo),
         TALVO_PRINT_ENTRY(ex_impressao_certificado_sanitario_ormelo, PrintA, ImprimeCertificadoSanitarioOrmelo),
         TALVO_PRINT_ENTRY(ex_impressao_certificado_sanitario_orvinha, PrintA, ImprimeCertificadoSanitarioOrvinha),
+        TALVO_PRINT_ENTRY(ex_impressao_certificado_sanitario_tremora, PrintA, ImprimeCertificadoSanitarioTremora),
+        TALVO_PRINT_ENTRY(ex_impressao_certificado_sanitario_tremora_vevovo, PrintA, ImprimeCertificadoSanitarioTremoraVevovo),
+        TALVO_PRINT_ENTRY(ex_impressao_certificado_sanitario_ferraldo, PrintA, ImprimeCertificadoSanitarioFerraldo),
     };
 }
 
