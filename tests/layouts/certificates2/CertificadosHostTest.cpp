@@ -112,5 +112,37 @@ TEST(CertificadosJanelaNoHost, TheHostPrintsTheSmallOnes)
     }
 }
 
+// The medium certificates of the current order: in the table, and printed by the host over
+// order 240 (Tremora and Ferraldo on RDprint1, TremoraVevovo on RDprint2) with the order's
+// observation and the temperature line where the form has one.
+TEST(CertificadosJanelaNoHost, TheHostPrintsTremoraTremoraVevovoAndFerraldo)
+{
+    const auto nomes = plugin::exportedFunctions(buildDir() + "/plugins/libpatchmod.so");
+    const QString pasta = QString::fromStdString(tempDir());
+    for (const char* nome : {"ex_impressao_certificado_sanitario_tremora", "ex_impressao_certificado_sanitario_tremora_vevovo",
+                             "ex_impressao_certificado_sanitario_ferraldo"}) {
+        SCOPED_TRACE(nome);
+        EXPECT_NE(std::find(nomes.begin(), nomes.end(), std::string(nome)), nomes.end());
+        EXPECT_EQ(plugin::kindOfExport(nome), plugin::ExportKind::PrintA);
+        const QString saida = pasta + u'/' + QString::fromLatin1(nome) + QStringLiteral(".txt");
+        QProcess host;
+        host.setProgram(QString::fromStdString(buildDir() + "/bin/talvo-host"));
+        host.setArguments({QStringLiteral("--plugins"), QString::fromStdString(buildDir() + "/plugins"),
+                           QStringLiteral("--data"), pasta + QStringLiteral("/dados"), QStringLiteral("print"),
+                           QStringLiteral("patchmod:") + QString::fromLatin1(nome), QStringLiteral("--note"),
+                           QStringLiteral("240"), QStringLiteral("--out"), saida});
+        host.start();
+        ASSERT_TRUE(host.waitForFinished(180000));
+        EXPECT_EQ(host.exitCode(), 0) << host.readAllStandardOutput().toStdString();
+        QFile f(saida);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QString texto = QString::fromUtf8(f.readAll());
+        const bool ferraldo = std::string(nome) == "ex_impressao_certificado_sanitario_ferraldo";
+        for (const char* t : {"PICANHA BOVINA RESFRIADA", "CONTRA FILE BOVINO RESFRIADO", "ALCATRA BOVINA CONGELADA", "9240",
+                              "MANTER RESFRIADO ENTRE 0 E 4 GRAUS", ferraldo ? "FERRALDO - SIF " : "Temp.: "})
+            EXPECT_TRUE(texto.contains(QString::fromUtf8(t))) << t << "\n" << texto.toStdString();
+    }
+}
+
 } // namespace
 } // namespace talvo::test
