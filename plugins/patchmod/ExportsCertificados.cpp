@@ -5,6 +5,7 @@
 
 #include "layouts/certificates2/U_CertificadosGrandes.h"
 #include "layouts/certificates2/U_CertificadosMedios.h"
+#include "layouts/certificates2/U_CertificadosOstrova.h"
 #include "layouts/certificates2/U_CertificadosPequenos.h"
 #include "platform/plugin/ExportMacros.h"
 
@@ -24,6 +25,8 @@ TALVO_PRINT_EXPORT_A(ex_impressao_certificado_sanitario_orvinha, ImprimeCertific
 TALVO_PRINT_EXPORT_A(ex_impressao_certificado_sanitario_tremora, ImprimeCertificadoSanitarioTremora)
 TALVO_PRINT_EXPORT_A(ex_impressao_certificado_sanitario_tremora_vevovo, ImprimeCertificadoSanitarioTremoraVevovo)
 TALVO_PRINT_EXPORT_A(ex_impressao_certificado_sanitario_ferraldo, ImprimeCertificadoSanitarioFerraldo)
+TALVO_PRINT_EXPORT_A(ex_impressao_certificado_sanitario_vorlena, ImprimeCertificadoSanitarioVorlena)
+TALVO_PRINT_EXPORT_A(ex_impressao_certificado_sanitario_avulso_ostrova, ImprimeCertificadoSanitarioAvulsoOstrova)
 
 namespace talvo::plugin {
 
@@ -44,6 +47,8 @@ std::vector<ExportEntry> exportsCertificadosJanela()
         TALVO_PRINT_ENTRY(ex_impressao_certificado_sanitario_tremora, PrintA, ImprimeCertificadoSanitarioTremora),
         TALVO_PRINT_ENTRY(ex_impressao_certificado_sanitario_tremora_vevovo, PrintA, ImprimeCertificadoSanitarioTremoraVevovo),
         TALVO_PRINT_ENTRY(ex_impressao_certificado_sanitario_ferraldo, PrintA, ImprimeCertificadoSanitarioFerraldo),
+        TALVO_PRINT_ENTRY(ex_impressao_certificado_sanitario_vorlena, PrintA, ImprimeCertificadoSanitarioVorlena),
+        TALVO_PRINT_ENTRY(ex_impressao_certificado_sanitario_avulso_ostrova, PrintA, ImprimeCertificadoSanitarioAvulsoOstrova),
     };
 }
 

@@ -1,11 +1,12 @@
-// The medium certificates that take the observation from the current order (Tremora,
-// TremoraVevovo, Ferraldo), printed as the host prints them and compared with golden
-// pages written from the forms' cells.
+// The medium certificates: those that take the observation from the current order
+// (Tremora, TremoraVevovo, Ferraldo), Vorlena and the stand-alone Ostrova, printed as the
+// host prints them and compared with golden pages written from the forms' cells.
 
 #include "tests/layouts/certificates2/JanelaTeste.h"
 #include "tests/support/PaginaEsperada.h"
 
 #include "layouts/certificates2/U_CertificadosMedios.h"
+#include "layouts/certificates2/U_CertificadosOstrova.h"
 
 #include <QDate>
 
@@ -368,6 +369,247 @@ TEST_F(CertificadoMedio, OutraJanelaRecusada)
         EXPECT_ANY_THROW(layout(&variavel));
     }
     EXPECT_TRUE(captura.deliveries.empty());
+}
+
+const Itens kItensOstrova{9, 76, 97, 110, 15, 10};
+
+// The Ostrova family's block (Vorlena from the fixture's rows and window); n items on
+// the page.
+struct ValoresOstrova {
+    QString notas = QStringLiteral("5500 a 5502");
+    QString serie = QStringLiteral("A");
+    QString graus = QStringLiteral("-18 GRAUS");
+    QString remetente = QStringLiteral("SERRA AZUL MATRIZ");
+    QString consignatario = QStringLiteral("MERCADO CENTRAL LTDA");
+    QString embarcador = QStringLiteral("FRIGORIFICO SERRA AZUL LTDA");
+    QString origem; // stand-alone only
+    QString transporte = QStringLiteral("CAMINHAO");
+    QString destino = QStringLiteral("SAO PAULO - SP");
+    QString hora = QStringLiteral("14:30:00");
+    QString lacre = QStringLiteral("778899");
+    QString vias = QStringLiteral("03");
+
+    void em(PaginaEsperada& pg, int n) const
+    {
+        const QDate hoje = QDate::currentDate();
+        pg.em(24, 22, notas, comp17);
+        pg.em(24, 52, serie, comp17);
+        pg.em(24, 76, peso(n), comp17);
+        pg.em(24, 97, qtd(n), comp17);
+        pg.em(24, 116, graus, comp17);
+        pg.em(26, 86, remetente, comp17);
+        pg.em(27, 86, consignatario, comp17);
+        if (!origem.isEmpty())
+            pg.em(28, 36, origem, comp17);
+        pg.em(28, 86, embarcador, comp17);
+        pg.em(29, 29, transporte, comp17);
+        pg.em(29, 86, destino, comp17);
+        pg.em(30, 30, hora, comp17);
+        pg.em(30, 86, lacre, comp17);
+        pg.em(31, 61, vias, comp17);
+        pg.em(34, 76, dd(hoje), normal);
+        pg.em(34, 86, kMeses[hoje.month() - 1], normal);
+        pg.em(34, 126, yy(hoje), normal);
+    }
+};
+
+// REMETENTE exactly "CORVELINA": company 3's name and the fixed shipper; any other
+// spelling keeps the data's.
+TEST_F(CertificadoMedio, VorlenaRemetenteCorvelina)
+{
+    db->Execute(QStringLiteral("INSERT INTO talvo_fis.empresa (codigo_empresa, razao_social, cidade, uf, sif, ativa) "
+                               "VALUES (3, 'CORVELINA ALIMENTOS S/A', 'DOURADOS', 'MS', 4321, 1)"));
+    for (const QString& remetente : {QStringLiteral("CORVELINA"), QStringLiteral("Corvelina"), QStringLiteral("CORVELINA ")}) {
+        SCOPED_TRACE(remetente.toStdString());
+        captura.deliveries.clear();
+        db->Execute(QStringLiteral("DELETE FROM talvo.certificado_itens_teste"));
+        cortes(2);
+        db->Execute(QStringLiteral("UPDATE talvo.certificado_itens_teste SET remetente = '%1'").arg(remetente));
+        roda(&ImprimeCertificadoSanitarioVorlena, rd2);
+        PaginaEsperada pg(34);
+        itensEm(pg, 11, 1, 2, kItensOstrova);
+        pg.em(13, 9, QString(73, u'*'), normal);
+        ValoresOstrova v;
+        if (remetente == QLatin1String("CORVELINA")) {
+            v.remetente = QStringLiteral("CORVELINA ALIMENTOS S/A");
+            v.embarcador = QStringLiteral("FRIGORIFICO VORLENA LTDA");
+        } else {
+            v.remetente = remetente;
+        }
+        v.em(pg, 2);
+        confereTrabalho({pg});
+    }
+}
+
+// Thirteen items: the break before the thirteenth prints the block and "CONTINUA..." on
+// the twelfth item's line; the memo's third chunk starts at its 253rd character, so a
+// memo of 253 keeps its last one; a memo of one character prints nothing.
+TEST_F(CertificadoMedio, VorlenaQuebraEObservacao)
+{
+    cortes(13);
+    QString obs;
+    for (int i = 0; obs.size() < 253; ++i)
+        obs += QChar(u'A' + i % 26);
+    janela.campos[QStringLiteral("Memo1")] = QStringLiteral(" ") + obs + QStringLiteral(" ");
+    roda(&ImprimeCertificadoSanitarioVorlena, rd2);
+    PaginaEsperada p1(34);
+    itensEm(p1, 11, 1, 12, kItensOstrova);
+    p1.em(22, 124, QStringLiteral("CONTINUA..."), comp17);
+    ValoresOstrova().em(p1, 12);
+    PaginaEsperada p2(34);
+    itensEm(p2, 11, 13, 13, kItensOstrova);
+    p2.em(12, 9, QString(73, u'*'), normal);
+    p2.em(13, 9, obs.left(126), comp17);
+    p2.em(14, 9, obs.mid(126, 126), comp17);
+    p2.em(15, 9, obs.mid(252), comp17);
+    ValoresOstrova().em(p2, 1);
+    confereTrabalho({p1, p2});
+
+    captura.deliveries.clear();
+    db->Execute(QStringLiteral("DELETE FROM talvo.certificado_itens_teste"));
+    cortes(1);
+    janela.campos[QStringLiteral("Memo1")] = QStringLiteral("X");
+    roda(&ImprimeCertificadoSanitarioVorlena, rd2);
+    PaginaEsperada pg(34);
+    itensEm(pg, 11, 1, 1, kItensOstrova);
+    pg.em(12, 9, QString(73, u'*'), normal);
+    ValoresOstrova().em(pg, 1);
+    confereTrabalho({pg});
+}
+
+// The stand-alone window: its typed items, every other value from its edits.
+class CertificadoAvulso : public CertificadoMedio {
+protected:
+    void SetUp() override
+    {
+        CertificadoMedio::SetUp();
+        db->Execute(QStringLiteral("CREATE TABLE talvo.certificado_avulsa_teste (ordem NUMBER(4), descricao VARCHAR2(100), "
+                                   "peso NUMBER(15,3), volume NUMBER(15,4), natureza VARCHAR2(30))"));
+        avulsa.SetDatabase(db.get());
+        avulsa.SQL().setLines({QStringLiteral("SELECT descricao, peso, volume, natureza FROM talvo.certificado_avulsa_teste ORDER BY ordem")});
+        janela.nome = QStringLiteral("F_CertificadoInspecaoAvulsa");
+        janela.consultas = {{QStringLiteral("Q_Certificado_Avulsa"), &avulsa}};
+        janela.campos = {
+            {QStringLiteral("Edit8"), QStringLiteral("5501")},
+            {QStringLiteral("Edit9"), QStringLiteral("1")},
+            {QStringLiteral("Edit10"), QStringLiteral("0")},
+            {QStringLiteral("Edit11"), QStringLiteral("GRAUS")},
+            {QStringLiteral("Edit13"), QStringLiteral("SERRA AZUL MATRIZ")},
+            {QStringLiteral("Edit2"), QStringLiteral("MERCADO CENTRAL LTDA")},
+            {QStringLiteral("Edit15"), QStringLiteral("FRIGORIFICO SERRA AZUL LTDA")},
+            {QStringLiteral("Edit14"), QStringLiteral("FABRICA 1")},
+            {QStringLiteral("Edit3"), QStringLiteral("PLACA: ABC1234")},
+            {QStringLiteral("Edit4"), QStringLiteral("SAO PAULO - SP")},
+            {QStringLiteral("Edit5"), QStringLiteral("14:30:00")},
+            {QStringLiteral("Edit6"), QStringLiteral("778899")},
+            {QStringLiteral("Edit7"), QStringLiteral("03")},
+        };
+    }
+
+    void itensAvulsos(int n)
+    {
+        for (int i = 1; i <= n; ++i)
+            db->Execute(QStringLiteral("INSERT INTO talvo.certificado_avulsa_teste VALUES (%1, '%2', 10, 1, 'CAIXAS')")
+                            .arg(i)
+                            .arg(corte(i)));
+    }
+
+    void roda()
+    {
+        avulsa.Close();
+        avulsa.Open();
+        rd1.Abrir();
+        plugin::PrintForm* variavel = &janela;
+        erro.clear();
+        try {
+            ImprimeCertificadoSanitarioAvulsoOstrova(&variavel);
+        } catch (const std::exception& e) {
+            erro = QString::fromUtf8(e.what());
+        }
+        rd1.Fechar();
+        EXPECT_TRUE(erro.isEmpty()) << erro.toStdString();
+    }
+
+    static ValoresOstrova valores()
+    {
+        ValoresOstrova v;
+        v.notas = QStringLiteral("5501");
+        v.serie = QStringLiteral("1");
+        v.graus = QStringLiteral("0 GRAUS");
+        v.origem = QStringLiteral("FABRICA 1");
+        v.transporte = QStringLiteral("PLACA: ABC1234");
+        v.lacre = QStringLiteral("778899 / FABRICA 1");
+        return v;
+    }
+
+    db::Query avulsa;
+};
+
+const QString kXs(126, u'X');
+
+// An empty memo: 3 items close with asterisks and fill the area with "X"; 12 fill it
+// alone; the thirteenth breaks the page on the twelfth's line.
+TEST_F(CertificadoAvulso, MemoVazioTresDozeETrezeItens)
+{
+    {
+        SCOPED_TRACE("3");
+        itensAvulsos(3);
+        roda();
+        PaginaEsperada pg(34);
+        itensEm(pg, 11, 1, 3, kItensOstrova);
+        pg.em(14, 9, QString(73, u'*'), normal);
+        for (int l = 15; l <= 22; ++l)
+            pg.em(l, 9, kXs, comp17);
+        valores().em(pg, 3);
+        confereTrabalho({pg});
+    }
+    {
+        SCOPED_TRACE("12");
+        captura.deliveries.clear();
+        db->Execute(QStringLiteral("DELETE FROM talvo.certificado_avulsa_teste"));
+        itensAvulsos(12);
+        roda();
+        PaginaEsperada pg(34);
+        itensEm(pg, 11, 1, 12, kItensOstrova);
+        valores().em(pg, 12);
+        confereTrabalho({pg});
+    }
+    {
+        SCOPED_TRACE("13");
+        captura.deliveries.clear();
+        db->Execute(QStringLiteral("DELETE FROM talvo.certificado_avulsa_teste"));
+        itensAvulsos(13);
+        roda();
+        PaginaEsperada p1(34);
+        itensEm(p1, 11, 1, 12, kItensOstrova);
+        p1.em(22, 124, QStringLiteral("CONTINUA..."), comp17);
+        valores().em(p1, 12);
+        PaginaEsperada p2(34);
+        itensEm(p2, 11, 13, 13, kItensOstrova);
+        p2.em(12, 9, QString(73, u'*'), normal);
+        for (int l = 13; l <= 22; ++l)
+            p2.em(l, 9, kXs, comp17);
+        valores().em(p2, 1);
+        confereTrabalho({p1, p2});
+    }
+}
+
+// A typed observation prints once, its last chunk filled with "X", and the area after it.
+TEST_F(CertificadoAvulso, ObservacaoImpressaUmaVez)
+{
+    itensAvulsos(2);
+    const QString memo = QStringLiteral("MANTER RESFRIADO ") + QString(130, u'O');
+    janela.campos[QStringLiteral("Memo1")] = QStringLiteral(" ") + memo + QStringLiteral("\n");
+    roda();
+    PaginaEsperada pg(34);
+    itensEm(pg, 11, 1, 2, kItensOstrova);
+    pg.em(13, 9, QString(73, u'*'), normal);
+    pg.em(14, 9, memo.left(126), comp17);
+    pg.em(15, 9, memo.mid(126) + QString(126 - (memo.size() - 126), u'X'), comp17);
+    for (int l = 16; l <= 22; ++l)
+        pg.em(l, 9, kXs, comp17);
+    valores().em(pg, 2);
+    confereTrabalho({pg});
 }
 
 } // namespace
