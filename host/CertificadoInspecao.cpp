@@ -305,6 +305,9 @@ QString TF_CertificadoInspecaoAvulsa::imprime(plugin::PluginLibrary& biblioteca,
         return QStringLiteral("%1 não é um ponto de entrada de impressão.").arg(QString::fromStdString(entrada));
     if (!Q_Certificado_Avulsa->Active())
         Q_Certificado_Avulsa->Open();
+    // The certificate form's page, as on the certificate window.
+    RDprint1->TamanhoQteLinhas = 66;
+    RDprint1->TamanhoQteColunas = 160;
     RDprint1->Abrir();
     plugin::PrintForm* variavel = this;
     biblioteca.printA(entrada, &variavel);
@@ -350,6 +353,11 @@ QString TF_CertificadoInspecao::imprime(plugin::PluginLibrary& biblioteca, const
 
 QString callCertificateWindowPrint(plugin::PluginLibrary& library, const std::string& entry, const QList<int>& notas)
 {
+    // The stand-alone certificate prints what is typed in its own window, not an order's.
+    if (entry == "ex_impressao_certificado_sanitario_avulso_ostrova") {
+        TF_CertificadoInspecaoAvulsa janela;
+        return janela.imprime(library, entry);
+    }
     QList<int> pedidos;
     int empresa = 0;
     for (int nota : notas) {

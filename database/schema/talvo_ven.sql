@@ -144,6 +144,7 @@ CREATE TABLE talvo_ven.produto (
   -- unit as the state animal-health agency names it; the route provider's id
   unidade_medida_indea      VARCHAR2(6),
   id_integracao_ravex       VARCHAR2(60),
+  sif                       NUMBER(6),        -- inspection number printed on the certificates
   CONSTRAINT pk_produto PRIMARY KEY (sequencial_produto)
 );
 
@@ -389,6 +390,7 @@ CREATE TABLE talvo_ven.pedido (
   rota_monitoramento_poi       VARCHAR2(60),
   codigo_cliente_remessa       NUMBER(10),
   id_integracao_ravex          VARCHAR2(60),
+  observacao_certificado       VARCHAR2(4000),  -- printed on the sanitary certificates
   CONSTRAINT pk_pedido PRIMARY KEY (sequencial_pedido)
 );
 
@@ -1024,4 +1026,13 @@ CREATE TABLE talvo_ven.container_produto (
   id_container          NUMBER(12),
   sequencial_produto    NUMBER(10),
   CONSTRAINT pk_container_produto PRIMARY KEY (id_container_produto)
+-- How a product prints on the sanitary certificates: DESCRICAO replaces its own (null: the
+-- product's), QUANTIDADE multiplies the invoiced quantity and PERCENTUAL takes that share of
+-- the weight (null or 0: as invoiced).
+CREATE TABLE talvo_ven.composicao_certificado (
+  sequencial_produto  NUMBER(10) NOT NULL,
+  descricao           VARCHAR2(200),
+  quantidade          NUMBER(15,4),
+  percentual          NUMBER(7,4),
+  CONSTRAINT pk_composicao_certificado PRIMARY KEY (sequencial_produto)
 );

@@ -4,6 +4,8 @@
 #include "plugins/patchmod/ExportsCertificados.h"
 
 #include "layouts/certificates2/U_CertificadosGrandes.h"
+#include "layouts/certificates2/U_CertificadosMedios.h"
+#include "layouts/certificates2/U_CertificadosOstrova.h"
 #include "layouts/certificates2/U_CertificadosPequenos.h"
 #include "platform/plugin/ExportMacros.h"
 
@@ -20,6 +22,11 @@ TALVO_PRINT_EXPORT_A(ex_impressao_certificado_sanitario_pendrix, ImprimeCertific
 TALVO_PRINT_EXPORT_A(ex_impressao_certificado_sanitario_lunardo, ImprimeCertificadoSanitarioLunardo)
 TALVO_PRINT_EXPORT_A(ex_impressao_certificado_sanitario_ormelo, ImprimeCertificadoSanitarioOrmelo)
 TALVO_PRINT_EXPORT_A(ex_impressao_certificado_sanitario_orvinha, ImprimeCertificadoSanitarioOrvinha)
+TALVO_PRINT_EXPORT_A(ex_impressao_certificado_sanitario_tremora, ImprimeCertificadoSanitarioTremora)
+TALVO_PRINT_EXPORT_A(ex_impressao_certificado_sanitario_tremora_vevovo, ImprimeCertificadoSanitarioTremoraVevovo)
+TALVO_PRINT_EXPORT_A(ex_impressao_certificado_sanitario_ferraldo, ImprimeCertificadoSanitarioFerraldo)
+TALVO_PRINT_EXPORT_A(ex_impressao_certificado_sanitario_vorlena, ImprimeCertificadoSanitarioVorlena)
+TALVO_PRINT_EXPORT_A(ex_impressao_certificado_sanitario_avulso_ostrova, ImprimeCertificadoSanitarioAvulsoOstrova)
 
 namespace talvo::plugin {
 
@@ -37,6 +44,11 @@ std::vector<ExportEntry> exportsCertificadosJanela()
         TALVO_PRINT_ENTRY(ex_impressao_certificado_sanitario_lunardo, PrintA, ImprimeCertificadoSanitarioLunardo),
         TALVO_PRINT_ENTRY(ex_impressao_certificado_sanitario_ormelo, PrintA, ImprimeCertificadoSanitarioOrmelo),
         TALVO_PRINT_ENTRY(ex_impressao_certificado_sanitario_orvinha, PrintA, ImprimeCertificadoSanitarioOrvinha),
+        TALVO_PRINT_ENTRY(ex_impressao_certificado_sanitario_tremora, PrintA, ImprimeCertificadoSanitarioTremora),
+        TALVO_PRINT_ENTRY(ex_impressao_certificado_sanitario_tremora_vevovo, PrintA, ImprimeCertificadoSanitarioTremoraVevovo),
+        TALVO_PRINT_ENTRY(ex_impressao_certificado_sanitario_ferraldo, PrintA, ImprimeCertificadoSanitarioFerraldo),
+        TALVO_PRINT_ENTRY(ex_impressao_certificado_sanitario_vorlena, PrintA, ImprimeCertificadoSanitarioVorlena),
+        TALVO_PRINT_ENTRY(ex_impressao_certificado_sanitario_avulso_ostrova, PrintA, ImprimeCertificadoSanitarioAvulsoOstrova),
     };
 }
 

@@ -223,6 +223,14 @@ const Row kRows[] = {
      "20, 2, NULL, 20, 10"},
     {"TALVO_FRO.EQUIPAMENTO", "codigo_equipamento, descricao", "7, 'CAMINHAO TRUCK'"},
     {"TALVO_FRO.EQUIPAMENTO", "codigo_equipamento, descricao", "8, NULL"},
+    // billing dates: company 1 open on the 9th and the 10th (the 11th not yet opened, the
+    // 12th closed); company 2 has none open
+    {"TALVO_FIS.CONTROLE_DATA_FATURAMENTO", "data_faturamento, codigo_empresa, situacao", "DATE '2026-03-09', 1, 'A'"},
+    {"TALVO_FIS.CONTROLE_DATA_FATURAMENTO", "data_faturamento, codigo_empresa, situacao", "DATE '2026-03-10', 1, 'A'"},
+    {"TALVO_FIS.CONTROLE_DATA_FATURAMENTO", "data_faturamento, codigo_empresa, situacao", "DATE '2026-03-11', 1, 'P'"},
+    {"TALVO_FIS.CONTROLE_DATA_FATURAMENTO", "data_faturamento, codigo_empresa, situacao", "DATE '2026-03-12', 1, 'F'"},
+    {"TALVO_FIS.CONTROLE_DATA_FATURAMENTO", "data_faturamento, codigo_empresa, situacao", "DATE '2026-03-13', 2, NULL"},
+    {"TALVO_FIS.CONTROLE_DATA_FATURAMENTO", "data_faturamento, codigo_empresa, situacao", "DATE '2026-03-14', 2, 'F'"},
 };
 
 // The same tables on PostgreSQL, in the types the shared server gives the schema's
@@ -294,6 +302,8 @@ const char* const kPgTables[] = {
     "CREATE TABLE \"TALVO_FIS.CONTA_CONTABIL\" (\"CONTA\" numeric(10), \"CODIGO_EMPRESA\" numeric(4), \"CONTA_PAI\" numeric(10), "
     "\"CODIGO_CONTA_CONTABIL\" numeric(10), \"CODIGO_CONTA_PAI\" numeric(10))",
     "CREATE TABLE \"TALVO_FRO.EQUIPAMENTO\" (\"CODIGO_EQUIPAMENTO\" numeric(10), \"DESCRICAO\" varchar(100))",
+    "CREATE TABLE \"TALVO_FIS.CONTROLE_DATA_FATURAMENTO\" (\"DATA_FATURAMENTO\" timestamp(0), \"CODIGO_EMPRESA\" numeric(4), "
+    "\"SITUACAO\" varchar(1))",
 };
 
 const char* const kUser = "VENDAS";
@@ -681,6 +691,10 @@ TEST_F(ServerForms, CompanyStateAndNoteRoutinesReadTheSameRows)
         {"[TALVO_FRO.DESCRICAO_EQUIPAMENTO](7)", "CAMINHAO TRUCK"},
         {"[TALVO_FRO.DESCRICAO_EQUIPAMENTO](8)", "NULL"},
         {"[TALVO_FRO.DESCRICAO_EQUIPAMENTO](99)", "NULL"},
+        // the latest open billing date of a company
+        {"[TALVO_VEN.PKG_NOTA_SAIDA.DATA_FATURAMENTO](1)", "2026-03-10 00:00:00"},
+        {"[TALVO_VEN.PKG_NOTA_SAIDA.DATA_FATURAMENTO](2)", "NULL"},
+        {"[TALVO_VEN.PKG_NOTA_SAIDA.DATA_FATURAMENTO](9)", "NULL"},
     };
     Pg* pg = server();
     expectSameAnswers(cases, std::size(cases), pg, &ServerForms::embedded);

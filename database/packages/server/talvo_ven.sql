@@ -60,3 +60,11 @@ LANGUAGE sql STABLE PARALLEL SAFE AS $$
    WHERE e."ID_ENTIDADE" = p_id_entidade
    LIMIT 1
 $$;
+
+-- TALVO_VEN.PKG_NOTA_SAIDA.DATA_FATURAMENTO: the company's billing date, the latest of
+-- its open dates (neither 'P' nor 'F' nor empty); null when none is open.
+CREATE OR REPLACE FUNCTION talvo_pkg."TALVO_VEN.PKG_NOTA_SAIDA.DATA_FATURAMENTO"(p_codigo_empresa numeric)
+RETURNS timestamp(0) LANGUAGE sql STABLE PARALLEL SAFE AS $$
+  SELECT max(d."DATA_FATURAMENTO")::date::timestamp(0) FROM public."TALVO_FIS.CONTROLE_DATA_FATURAMENTO" d
+   WHERE d."CODIGO_EMPRESA" = p_codigo_empresa AND d."SITUACAO" NOT IN ('P', 'F')
+$$;

@@ -112,5 +112,68 @@ TEST(CertificadosJanelaNoHost, TheHostPrintsTheSmallOnes)
     }
 }
 
+// The medium certificates: in the table, and printed by the host over order 240 (Tremora
+// and Ferraldo on RDprint1, TremoraVevovo and Vorlena on RDprint2), those of the current
+// order with its observation and the temperature line where the form has one.
+TEST(CertificadosJanelaNoHost, TheHostPrintsTremoraTremoraVevovoAndFerraldo)
+{
+    const auto nomes = plugin::exportedFunctions(buildDir() + "/plugins/libpatchmod.so");
+    const QString pasta = QString::fromStdString(tempDir());
+    for (const char* nome : {"ex_impressao_certificado_sanitario_tremora", "ex_impressao_certificado_sanitario_tremora_vevovo",
+                             "ex_impressao_certificado_sanitario_ferraldo", "ex_impressao_certificado_sanitario_vorlena"}) {
+        SCOPED_TRACE(nome);
+        EXPECT_NE(std::find(nomes.begin(), nomes.end(), std::string(nome)), nomes.end());
+        EXPECT_EQ(plugin::kindOfExport(nome), plugin::ExportKind::PrintA);
+        const QString saida = pasta + u'/' + QString::fromLatin1(nome) + QStringLiteral(".txt");
+        QProcess host;
+        host.setProgram(QString::fromStdString(buildDir() + "/bin/talvo-host"));
+        host.setArguments({QStringLiteral("--plugins"), QString::fromStdString(buildDir() + "/plugins"),
+                           QStringLiteral("--data"), pasta + QStringLiteral("/dados"), QStringLiteral("print"),
+                           QStringLiteral("patchmod:") + QString::fromLatin1(nome), QStringLiteral("--note"),
+                           QStringLiteral("240"), QStringLiteral("--out"), saida});
+        host.start();
+        ASSERT_TRUE(host.waitForFinished(180000));
+        EXPECT_EQ(host.exitCode(), 0) << host.readAllStandardOutput().toStdString();
+        QFile f(saida);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QString texto = QString::fromUtf8(f.readAll());
+        const std::string n(nome);
+        const char* proprio = n == "ex_impressao_certificado_sanitario_ferraldo" ? "FERRALDO - SIF "
+                              : n == "ex_impressao_certificado_sanitario_vorlena" ? "*************************"
+                                                                                  : "Temp.: ";
+        for (const char* t : {"PICANHA BOVINA RESFRIADA", "CONTRA FILE BOVINO RESFRIADO", "ALCATRA BOVINA CONGELADA", "9240",
+                              n == "ex_impressao_certificado_sanitario_vorlena" ? "9240" : "MANTER RESFRIADO ENTRE 0 E 4 GRAUS",
+                              proprio})
+            EXPECT_TRUE(texto.contains(QString::fromUtf8(t))) << t << "\n" << texto.toStdString();
+    }
+}
+
+// The stand-alone Ostrova prints from the host's stand-alone window: nothing typed, the
+// item area below its first line filled with "X", the window's default edits in the block.
+TEST(CertificadosJanelaNoHost, TheHostPrintsTheStandAloneOstrovaFromItsWindow)
+{
+    const char* nome = "ex_impressao_certificado_sanitario_avulso_ostrova";
+    const auto nomes = plugin::exportedFunctions(buildDir() + "/plugins/libpatchmod.so");
+    EXPECT_NE(std::find(nomes.begin(), nomes.end(), std::string(nome)), nomes.end());
+    EXPECT_EQ(plugin::kindOfExport(nome), plugin::ExportKind::PrintA);
+    const QString pasta = QString::fromStdString(tempDir());
+    const QString saida = pasta + QStringLiteral("/avulso_ostrova.txt");
+    QProcess host;
+    host.setProgram(QString::fromStdString(buildDir() + "/bin/talvo-host"));
+    host.setArguments({QStringLiteral("--plugins"), QString::fromStdString(buildDir() + "/plugins"), QStringLiteral("--data"),
+                       pasta + QStringLiteral("/dados"), QStringLiteral("print"),
+                       QStringLiteral("patchmod:") + QString::fromLatin1(nome), QStringLiteral("--note"),
+                       QStringLiteral("240"), QStringLiteral("--out"), saida});
+    host.start();
+    ASSERT_TRUE(host.waitForFinished(180000));
+    EXPECT_EQ(host.exitCode(), 0) << host.readAllStandardOutput().toStdString();
+    QFile f(saida);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QString texto = QString::fromUtf8(f.readAll());
+    EXPECT_EQ(texto.count(QString(126, u'X')), 11) << texto.toStdString();
+    EXPECT_TRUE(texto.contains(QStringLiteral("0 GRAUS"))) << texto.toStdString();
+    EXPECT_FALSE(texto.contains(QStringLiteral("PICANHA")));
+}
+
 } // namespace
 } // namespace talvo::test
