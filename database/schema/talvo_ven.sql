@@ -1026,6 +1026,8 @@ CREATE TABLE talvo_ven.container_produto (
   id_container          NUMBER(12),
   sequencial_produto    NUMBER(10),
   CONSTRAINT pk_container_produto PRIMARY KEY (id_container_produto)
+);
+
 -- How a product prints on the sanitary certificates: DESCRICAO replaces its own (null: the
 -- product's), QUANTIDADE multiplies the invoiced quantity and PERCENTUAL takes that share of
 -- the weight (null or 0: as invoiced).
