@@ -3,6 +3,7 @@
 // before an item row is posted and what follows its post.
 
 #include "invoice_maintenance/U_NotasFiscaisDetalhe.h"
+#include "invoice_maintenance/U_NotasFiscaisFaturamentoItensDetalhe.h"
 
 #include "frame/U_DataModule_Library.h"
 #include "frame/U_RotinasBanco.h"
@@ -28,7 +29,10 @@ using standalone_invoice::AbreConsulta;
 
 FabricaItemNotaFiscal& FabricaItensNotaFiscal(ListaItensNota lista)
 {
-    static std::map<ListaItensNota, FabricaItemNotaFiscal> fabricas;
+    static std::map<ListaItensNota, FabricaItemNotaFiscal> fabricas{
+        {ListaItensNota::Faturamento,
+         [](TF_NotasFiscaisDetalhe* d) -> TF_ItemNotaFiscalDetalhe* { return new TF_NotasFiscaisFaturamentoItensDetalhe(d); }},
+    };
     return fabricas[lista];
 }
 
@@ -70,7 +74,7 @@ const char* const kColunasSaida[] = {
     "ALIQUOTA_RED_ICMS_ST_RETIDO", "ALIQUOTA_ICMS_ST_RETIDO", "OPERACAO_ST_DIEF", "ICMS_DIFERIDO",
     "FORMA_CALCULO_DIFAL", "ALIQUOTA_DESONERACAO", "VALOR_DESONERACAO", "MOTIVO_DESONERACAO_ICMS",
     "COD_AJUSTE_ICMS_DESONERADO", "POSSUI_RESOLUCAO_ICMS_SEFAZ", "CODIGO_UNIDADE_MEDIDA", "PERCENTUAL_DESTINO",
-    "ID_ITEM_NOTA",
+    "ID_ITEM_NOTA", "FORMATO_ICMS_ST_RETIDO",
 };
 
 // Single-phase fuel columns: null reads 0 (the reduction reason 9).
@@ -199,7 +203,8 @@ static QStringList sqlGravaItemSaida()
                                  "VALOR_IPI_NFE", "SITUACAO_TRIBUTARIA_PIS", "BASE_CALCULO_PIS", "ALIQUOTA_PIS",
                                  "VALOR_PIS_NFE", "BASE_CALCULO_COFINS", "ALIQUOTA_COFINS", "VALOR_COFINS_NFE",
                                  "CODIGO_NCM", "ID_NATUREZA_RECEITA_PIS_COFINS", "ANULACAO_PROPORCIONAL",
-                                 "OPERACAO_ST_DIEF", "ICMS_DIFERIDO", "FORMA_CALCULO_DIFAL"});
+                                 "OPERACAO_ST_DIEF", "ICMS_DIFERIDO", "FORMA_CALCULO_DIFAL",
+                                 "FORMATO_ICMS_ST_RETIDO"});
     colunas << kDifal << kStRetido << kDesoneracao << kMonofasicosGravados;
     return {
         QStringLiteral("update /*PRG #6753*/ talvo_ven.item_saida_produto"),

@@ -48,12 +48,14 @@ protected:
     {
         NotasFiscaisFixture::SetUp();
         for (ListaItensNota l : {ListaItensNota::Faturamento, ListaItensNota::Avulsa, ListaItensNota::Devolucao,
-                                 ListaItensNota::Gado})
+                                 ListaItensNota::Gado}) {
+            reais[int(l)] = FabricaItensNotaFiscal(l);
             FabricaItensNotaFiscal(l) = [this, l](TF_NotasFiscaisDetalhe*) {
                 auto* j = new JanelaItem(l);
                 janelas[int(l)] = j;
                 return j;
             };
+        }
         for (const char* sql : kItens)
             host->execute(sql);
     }
@@ -62,7 +64,7 @@ protected:
     {
         for (ListaItensNota l : {ListaItensNota::Faturamento, ListaItensNota::Avulsa, ListaItensNota::Devolucao,
                                  ListaItensNota::Gado})
-            FabricaItensNotaFiscal(l) = nullptr;
+            FabricaItensNotaFiscal(l) = reais[int(l)];
         NotasFiscaisFixture::TearDown();
     }
 
@@ -120,6 +122,8 @@ protected:
     }
 
     JanelaItem* janelas[4] = {};
+    // The library's own windows, given back after each case.
+    invoice_maintenance::FabricaItemNotaFiscal reais[4];
 
     static inline const char* const kItens[] = {
         "INSERT INTO talvo_mat.natureza_operacao (codigo_natureza_operacao, nome, operacao, tipo_natureza) VALUES (5101, 'VENDA', 'S', 'DE')",
