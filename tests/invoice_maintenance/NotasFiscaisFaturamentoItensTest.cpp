@@ -100,6 +100,14 @@ protected:
         "VALUES (19, 2, 1, 1, 1, 1, 'U', 0)",
         "INSERT INTO talvo_ven.item_saida_produto_lote (id_item_saida_produto_lote, id_item_saida_produto, peso) VALUES (4, 19, 50)",
         "UPDATE talvo_mat.nota_saida SET uf = 'MS' WHERE sequencial_nota_saida = 1",
+        // A diesel taxed once at its origin, sold with retention to another state.
+        "INSERT INTO talvo_fis.situacao_tributaria (codigo_situacao_tributaria, descricao, codigo_tipo_tributacao, tributacao_monofasica) VALUES ('061', 'MONOFASICA RETIDA ANTES', 1, 1)",
+        "INSERT INTO talvo_ven.produto (sequencial_produto, codigo_produto, descricao, codigo_produto_anp) VALUES (4, 'DSL', 'OLEO DIESEL B S10', 420102004)",
+        "INSERT INTO talvo_ven.produto_origem_combustivel (id_produto_origem_combustivel, sequencial_produto, tipo) VALUES (1, 4, 'P')",
+        "INSERT INTO talvo_ven.item_saida_produto (id_item_saida_produto, sequencial_nota_saida, sequencial_produto, quantidade, peso, valor_unitario, tipo_unidade_medida, desconto, codigo_natureza_operacao, situacao_tributaria_icms, codigo_situacao_tributaria, "
+        "aliquota_icms_nfe, base_calculo_icms, valor_icms_nfe, qbcmonoreten, adremicmsreten, vicmsmonoreten, percentual_indice_mistura, "
+        "valor_icms_inter_uf_rem, valor_icms_inter_uf_destino, aliquota_icms_inter, aliq_icms_interna_uf_destino, percentual_icms_inter_part, base_calculo_icms_uf_destino) "
+        "VALUES (14, 1, 4, 1000, 0, 6, 'U', 0, 6101, '015', '015', 1.12, 880, 985.6, 120, 1.3, 156, 12, 10, 20, 12, 18, 100, 6000)",
     };
 };
 
@@ -299,6 +307,73 @@ TEST_F(FaturamentoItens, TaxedSituationWithoutReductionClosesTheReductionAndExem
         EXPECT_TRUE(j.DBEdit30->isEnabled());
     });
     EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+}
+
+TEST_F(FaturamentoItens, MonophasicProductWidensTheWindowAndOpensTheEditsOfItsSituation)
+{
+    struct Caso {
+        const char* situacao;
+        const char* abertos;
+    } casos[] = {
+        {"015", "DBEdit21,BEdt_adRemICMSReten"},
+        {"061", "Edt_adRemICMSRet"},
+        {"053", "DBEdit21,DBEditdiferido"},
+        {"002", "DBEdit21"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.situacao);
+        exec(QStringLiteral("UPDATE talvo_ven.item_saida_produto SET situacao_tributaria_icms = '%1', "
+                            "codigo_situacao_tributaria = '%1' WHERE id_item_saida_produto = 14")
+                 .arg(QLatin1String(c.situacao)));
+        ScriptedAnswerer respostas;
+        editor(14, respostas, [&](Janela& j, TF_NotasFiscaisDetalhe&) {
+            EXPECT_EQ(j.width(), 781);
+            EXPECT_EQ(j.DBText15->width(), 189);
+            EXPECT_TRUE(j.Pn_TributacaoMonofasica->isVisible());
+            EXPECT_EQ(j.LbAliquotaIcms->text(), "Valor ad rem");
+            EXPECT_EQ(j.LbBaseIcms->text(), "Base ICMS Monofásico");
+            QStringList abertos;
+            for (QWidget* w : std::initializer_list<QWidget*>{
+                     j.DBEdit21, j.DBEdit30, j.DBEditdiferido, j.edtAliquotaDesoneracao, j.edtValorDesoneracao,
+                     j.BEdt_qBCMonoReten, j.BEdt_adRemICMSReten, j.Edt_vICMSMonoReten, j.Edt_qBCMonoRet,
+                     j.Edt_adRemICMSRet, j.Edt_vICMSMonoRet})
+                if (w->isEnabled())
+                    abertos << w->objectName();
+            EXPECT_EQ(abertos.join(u','), c.abertos);
+        });
+        EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+    }
+}
+
+TEST_F(FaturamentoItens, CalcularAsksBeforeReplacingDifalValues)
+{
+    ScriptedAnswerer respostas;
+    editor(14, respostas, [&](Janela& j, TF_NotasFiscaisDetalhe&) {
+        EXPECT_TRUE(j.PageControl1->isTabVisible(j.PageControl1->indexOf(j.TsDifal)));
+        respostas.answerMessage(ui::mrNo);
+        j.btnCalculoDifal1->Click();
+        ASSERT_EQ(respostas.messages().size(), 1u);
+        EXPECT_EQ(respostas.messages()[0].text, "Deseja recalcular o DIFAL? Os valores da aba DIFAL serão atualizados.");
+        EXPECT_EQ(j.MainTable->FieldByName(QStringLiteral("VALOR_ICMS_INTER_UF_DESTINO"))->AsFloat(), 20);
+    });
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+}
+
+TEST_F(FaturamentoItens, ScreensForTheDocumentation)
+{
+    const QString pasta = qEnvironmentVariable("TALVO_DOCS_INVOICE_MAINTENANCE");
+    if (pasta.isEmpty())
+        GTEST_SKIP() << "TALVO_DOCS_INVOICE_MAINTENANCE names the folder of the pictures";
+    ScriptedAnswerer respostas;
+    editor(14, respostas, [&](Janela& j, TF_NotasFiscaisDetalhe&) {
+        auto foto = [&](const char* arquivo) {
+            QApplication::processEvents();
+            j.grab().save(QDir(pasta).filePath(QString::fromLatin1(arquivo)));
+        };
+        foto("item-faturamento-icms-monofasico.png");
+        j.PageControl1->setCurrentWidget(j.TsDifal);
+        foto("item-faturamento-difal.png");
+    });
 }
 
 } // namespace
