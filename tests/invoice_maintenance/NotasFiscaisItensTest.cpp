@@ -463,6 +463,10 @@ TEST_F(NotasFiscaisItens, ReturnItemsAreListedCheckedAndWritten)
                  .arg(100000 + i));
     }
     exec("INSERT INTO talvo_mat.item_entrada (sequencial_item_entrada, sequencial_nota_entrada, codigo_material, codigo_almoxarifado) VALUES (1, 41, 71, 1)");
+    exec("UPDATE talvo_mat.item_nota_devolucao SET st_nota_entrada_pis_cofins = '50', destaca_ipi_base_calculo_icms = 1, "
+         "valor_frete = 3, despesas_acessorias = 4, id_entrada_nota_devolucao = 77, valor_mercadoria = 10, adremicmsret = 1.5 "
+         "WHERE id_item = 1");
+    exec("UPDATE talvo_ven.produto SET codigo_produto_anp = 420102004, id_classificacao_fiscal = 1 WHERE sequencial_produto = 1");
     QStringList codigos;
     for (int i = 0; i < 40; ++i)
         codigos << QString::number(100000 + i);
@@ -479,6 +483,12 @@ TEST_F(NotasFiscaisItens, ReturnItemsAreListedCheckedAndWritten)
         ASSERT_TRUE(q.Locate(QStringLiteral("ID_ITEM_NOTA_DEVOLUCAO"), 1));
         EXPECT_EQ(q.FieldByName(QStringLiteral("NOTA_ENTRADA"))->AsString(), "900");
         EXPECT_EQ(q.FieldByName(QStringLiteral("NOME_MATERIAL"))->AsString(), "SAL GROSSO");
+        QStringList lidos;
+        for (const char* c : {"SITUACAO_TRIBUTARIA_ICMS", "ST_NOTA_ENTRADA_PIS_COFINS", "DESTACA_IPI_BASE_CALCULO_ICMS",
+                              "VALOR_FRETE", "DESPESAS_ACESSORIAS", "ID_ENTRADA_NOTA_DEVOLUCAO", "VALOR_MERCADORIA",
+                              "ADREMICMSRET", "QBCMONORETEN", "MOTREDADREM", "CODIGO_PRODUTO_ANP", "ID_CLASSIFICACAO_FISCAL"})
+            lidos << q.FieldByName(QLatin1String(c))->AsString();
+        EXPECT_EQ(lidos.join(u'|'), "|50|1|3|4|77|10|1,5|0|9|420102004|1") << "the item's own columns, the product's fuel code";
         EXPECT_EQ(q.FieldByName(QStringLiteral("UNIDADE_MEDIDA"))->AsString(), "QUILO");
         EXPECT_EQ(q.FieldByName(QStringLiteral("VALOR_UNITARIO"))->DisplayText(), "2,00000000");
         EXPECT_FALSE(q.Locate(QStringLiteral("ID_ITEM_NOTA_DEVOLUCAO"), 2)) << "another return's item";
