@@ -3,6 +3,7 @@
 // before an item row is posted and what follows its post.
 
 #include "invoice_maintenance/U_NotasFiscaisDetalhe.h"
+#include "invoice_maintenance/U_NotasFiscaisDevolucaoItensDetalhe.h"
 #include "invoice_maintenance/U_NotasFiscaisFaturamentoItensDetalhe.h"
 
 #include "frame/U_DataModule_Library.h"
@@ -32,6 +33,8 @@ FabricaItemNotaFiscal& FabricaItensNotaFiscal(ListaItensNota lista)
     static std::map<ListaItensNota, FabricaItemNotaFiscal> fabricas{
         {ListaItensNota::Faturamento,
          [](TF_NotasFiscaisDetalhe* d) -> TF_ItemNotaFiscalDetalhe* { return new TF_NotasFiscaisFaturamentoItensDetalhe(d); }},
+        {ListaItensNota::Devolucao,
+         [](TF_NotasFiscaisDetalhe* d) -> TF_ItemNotaFiscalDetalhe* { return new TF_NotasFiscaisDevolucaoItensDetalhe(d); }},
     };
     return fabricas[lista];
 }
@@ -312,6 +315,7 @@ static QStringList sqlItemDevolucao()
         QStringLiteral("       SP.DEDUZ_FECP_BASE_PIS, SP.DEDUZ_FECP_BASE_COFINS,"),
         // What the item window and its tax calculations read besides the list's columns.
         QStringLiteral("       V.CODIGO_SITUACAO_TRIBUTARIA SITUACAO_TRIBUTARIA_ICMS, IT.ST_NOTA_ENTRADA_PIS_COFINS,"),
+        QStringLiteral("       NO.OPERACAO, NO.TIPO_NATUREZA,"),
         QStringLiteral("       NVL(IT.DESTACA_IPI_BASE_CALCULO_ICMS, 0) DESTACA_IPI_BASE_CALCULO_ICMS, NVL(IT.VALOR_FRETE, 0) VALOR_FRETE,"),
         QStringLiteral("       NVL(IT.DESPESAS_ACESSORIAS, 0) DESPESAS_ACESSORIAS, IT.ID_ENTRADA_NOTA_DEVOLUCAO,"),
         QStringLiteral("       NVL(IT.VALOR_MERCADORIA, 0) VALOR_MERCADORIA, NVL(IT.QBCMONORETEN, 0) QBCMONORETEN,"),

@@ -1048,6 +1048,8 @@ void TF_NotasFiscaisFaturamentoItensDetalhe::configurarDief(const QString& p_ope
     if (!dentro && emEdicao(item()))
         item().FieldByName(QStringLiteral("OPERACAO_ST_DIEF"))->Clear();
     ReabreOperacoesDief(*qryDief, p_operacao, p_localOperacao, p_valorImposto);
+    // Reopening the list refreshes the combo, which takes its state from the row again.
+    lkpcb_Dief->setEnabled(dentro);
 }
 
 void TF_NotasFiscaisFaturamentoItensDetalhe::AjustaTelaMonofasica(bool produtoMonofasico)
