@@ -352,7 +352,12 @@ static QStringList sqlGravaItemDevolucao()
                                                    "DIFAL_ALIQUOTA_REDUCAO_DESTINO", "DIFAL_PERCENTUAL_PARTILHA",
                                                    "DIFAL_PERCENTUAL_POBREZA", "DIFAL_VALOR_COMBATE_POBREZA",
                                                    "DIFAL_VALOR_ICMS_INICIO", "DIFAL_ALIQUOTA_INTERESTADUAL",
-                                                   "OPERACAO_ST_DIEF", "ICMS_DIFERIDO", "FORMA_CALCULO_DIFAL"})};
+                                                   "OPERACAO_ST_DIEF", "ICMS_DIFERIDO", "FORMA_CALCULO_DIFAL",
+                                                   // What the item window edits besides.
+                                                   "VALOR_ICMS_DESTACADO_NFE", "ST_NOTA_ENTRADA_PIS_COFINS",
+                                                   "PERCENTUAL_DESTINO", "QBCMONORETEN", "ADREMICMSRETEN",
+                                                   "VICMSMONORETEN", "QBCMONORET", "ADREMICMSRET", "VICMSMONORET",
+                                                   "VICMSMONOOP", "VICMSMONODIF", "PERCENTUAL_INDICE_MISTURA"})};
     return {
         QStringLiteral("update /*PRG #6753*/ TALVO_MAT.ITEM_NOTA_DEVOLUCAO"),
         QStringLiteral("   set ")
@@ -364,6 +369,7 @@ static QStringList sqlGravaItemDevolucao()
                            {"SITUACAO_TRIBUTARIA_COFINS", ":SITUACAO_TRIBUTARIA_PIS"},
                            {"CODIGO_NATUREZA_OPERACAO", ":CODIGO_NATUREZA_DEVOLUCAO"},
                            {"GERA_ESTORNO_DEBITO_INDEVIDO", "NVL(:GERA_ESTORNO_DEBITO_INDEVIDO, 0)"},
+                           {"MOTREDADREM", "NVL(:MOTREDADREM, 9)"},
                            {"PERC_MERCADORIA_DEVOLVIDA", "NVL(:PERC_MERCADORIA_DEVOLVIDA, 0)"},
                            {"VALOR_IPI_DEVOLVIDO", "NVL(:VALOR_IPI_DEVOLVIDO, 0)"}},
                           colunas),

@@ -497,12 +497,17 @@ TEST_F(NotasFiscaisItens, ReturnItemsAreListedCheckedAndWritten)
         editaItem(respostas, d.B_Modifica_Devolucao, [](db::DataSet& i) {
             i.FieldByName("CODIGO_NATUREZA_DEVOLUCAO")->SetAsFloat(6101);
             i.FieldByName("ICMS_DIFERIDO")->SetAsFloat(0);
+            i.FieldByName("VALOR_ICMS_DESTACADO_NFE")->SetAsFloat(12.5);
+            i.FieldByName("ADREMICMSRET")->SetAsFloat(1.25);
         });
         EXPECT_EQ(janelas[int(ListaItensNota::Devolucao)]->Gera_Estorno_Debito_Indevido_Devolucao, 1);
     }, true);
     EXPECT_EQ(rows("SELECT codigo_natureza_operacao, situacao_tributaria_cofins, codigo_ncm, gera_estorno_debito_indevido, "
                    "perc_mercadoria_devolvida, valor_ipi_devolvido FROM talvo_mat.item_nota_devolucao WHERE id_item = 1"),
               "6101|01|0201.30.00|0|0|0");
+    EXPECT_EQ(rows("SELECT valor_icms_destacado_nfe, adremicmsret, motredadrem, st_nota_entrada_pis_cofins "
+                   "FROM talvo_mat.item_nota_devolucao WHERE id_item = 1"),
+              "12,5|1,25|9|50");
     EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
 }
 
