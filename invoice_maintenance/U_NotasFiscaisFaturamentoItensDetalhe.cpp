@@ -411,6 +411,17 @@ TF_NotasFiscaisFaturamentoItensDetalhe::TF_NotasFiscaisFaturamentoItensDetalhe(T
     b_situacao_pis->OnClick = [this](QObject* s) { b_situacao_pisClick(s); };
     DBEdit48->OnEnter = [this](QObject*) { situacaoTributariaIPIAnterior = txt(item(), "SITUACAO_TRIBUTARIA_IPI"); };
     DBEdit48->OnExit = [this](QObject* s) { DBEdit48Exit(s); };
+    SpeedButton4->OnClick = [this](QObject*) {
+        const QVariant escolha = standalone_invoice::Pesquisa5(
+            QStringLiteral("SELECT /*PRG #7424*/ CODIGO_SITUACAO_IPI \"Código\", DESCRICAO \"Descrição\"\n"
+                           "  FROM TALVO_FIS.SITUACAO_TRIBUTARIA_IPI\n"
+                           " ORDER BY CODIGO_SITUACAO_IPI"),
+            1, 1, 1, framework::pgWordSearch);
+        if (escolha.isNull())
+            return;
+        item().FieldByName(QStringLiteral("SITUACAO_TRIBUTARIA_IPI"))->SetAsString(escolha.toString());
+        DBEdit48Exit(DBEdit48);
+    };
     btnNaturezaReceita->OnClick = [this](QObject* s) { btnNaturezaReceitaClick(s); };
     edtNaturezaReceita->OnExit = [this](QObject* s) { edtNaturezaReceitaExit(s); };
     btnCalculoDifal1->OnClick = [this](QObject* s) { btnCalculoDifal1Click(s); };
