@@ -141,6 +141,11 @@ const Coluna kColunasCalculadas[] = {
     {"ORGAO_PUBLICO", "CL.ORGAO_PUBLICO", nullptr},
     {"SUFRAMA", "CL.SUFRAMA", nullptr},
     {"DATA_VALIDADE_SUFRAMA", "CL.DATA_VALIDADE_SUFRAMA", nullptr},
+    // The entry date of the goods returned: the fuel's ad rem rate valid then.
+    {"DATA_ENTRADA", "NULL",
+     "(SELECT MAX(NE.DATA_ENTRADA) FROM TALVO_MAT.ENTRADA_NOTA_DEVOLUCAO ED,"
+     " TALVO_MAT.NOTA_ENTRADA NE WHERE ED.SEQUENCIAL_NOTA_DEVOLUCAO = D.SEQUENCIAL_NOTA_DEVOLUCAO"
+     " AND NE.SEQUENCIAL_NOTA_ENTRADA = ED.SEQUENCIAL_NOTA_ENTRADA)"},
 };
 #undef DEST
 

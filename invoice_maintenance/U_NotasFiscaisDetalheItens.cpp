@@ -3,6 +3,8 @@
 // before an item row is posted and what follows its post.
 
 #include "invoice_maintenance/U_NotasFiscaisDetalhe.h"
+#include "invoice_maintenance/U_NotasFiscaisDevolucaoItensDetalhe.h"
+#include "invoice_maintenance/U_NotasFiscaisFaturamentoItensDetalhe.h"
 
 #include "frame/U_DataModule_Library.h"
 #include "frame/U_RotinasBanco.h"
@@ -28,7 +30,12 @@ using standalone_invoice::AbreConsulta;
 
 FabricaItemNotaFiscal& FabricaItensNotaFiscal(ListaItensNota lista)
 {
-    static std::map<ListaItensNota, FabricaItemNotaFiscal> fabricas;
+    static std::map<ListaItensNota, FabricaItemNotaFiscal> fabricas{
+        {ListaItensNota::Faturamento,
+         [](TF_NotasFiscaisDetalhe* d) -> TF_ItemNotaFiscalDetalhe* { return new TF_NotasFiscaisFaturamentoItensDetalhe(d); }},
+        {ListaItensNota::Devolucao,
+         [](TF_NotasFiscaisDetalhe* d) -> TF_ItemNotaFiscalDetalhe* { return new TF_NotasFiscaisDevolucaoItensDetalhe(d); }},
+    };
     return fabricas[lista];
 }
 
@@ -70,7 +77,7 @@ const char* const kColunasSaida[] = {
     "ALIQUOTA_RED_ICMS_ST_RETIDO", "ALIQUOTA_ICMS_ST_RETIDO", "OPERACAO_ST_DIEF", "ICMS_DIFERIDO",
     "FORMA_CALCULO_DIFAL", "ALIQUOTA_DESONERACAO", "VALOR_DESONERACAO", "MOTIVO_DESONERACAO_ICMS",
     "COD_AJUSTE_ICMS_DESONERADO", "POSSUI_RESOLUCAO_ICMS_SEFAZ", "CODIGO_UNIDADE_MEDIDA", "PERCENTUAL_DESTINO",
-    "ID_ITEM_NOTA",
+    "ID_ITEM_NOTA", "FORMATO_ICMS_ST_RETIDO",
 };
 
 // Single-phase fuel columns: null reads 0 (the reduction reason 9).
@@ -199,7 +206,8 @@ static QStringList sqlGravaItemSaida()
                                  "VALOR_IPI_NFE", "SITUACAO_TRIBUTARIA_PIS", "BASE_CALCULO_PIS", "ALIQUOTA_PIS",
                                  "VALOR_PIS_NFE", "BASE_CALCULO_COFINS", "ALIQUOTA_COFINS", "VALOR_COFINS_NFE",
                                  "CODIGO_NCM", "ID_NATUREZA_RECEITA_PIS_COFINS", "ANULACAO_PROPORCIONAL",
-                                 "OPERACAO_ST_DIEF", "ICMS_DIFERIDO", "FORMA_CALCULO_DIFAL"});
+                                 "OPERACAO_ST_DIEF", "ICMS_DIFERIDO", "FORMA_CALCULO_DIFAL",
+                                 "FORMATO_ICMS_ST_RETIDO"});
     colunas << kDifal << kStRetido << kDesoneracao << kMonofasicosGravados;
     return {
         QStringLiteral("update /*PRG #6753*/ talvo_ven.item_saida_produto"),
@@ -304,8 +312,21 @@ static QStringList sqlItemDevolucao()
         QStringLiteral("       ST.CODIGO_TIPO_TRIBUTACAO CODIGO_TIPO_TRIBUTACAO_ICMS, NVL(V.CODIGO_NCM, INF.CODIGO_NCM) NCM,"),
         QStringLiteral("       V.BASE_CALCULO_PIS BASE_CALCULO_PIS_DESTACADO, V.BASE_CALCULO_COFINS BASE_CALCULO_COFINS_DESTACADO,"),
         QStringLiteral("       SP.POSSUI_EXCECAO_BASE_PIS_COFINS, SP.DEDUZ_ICMS_BASE_PIS, SP.DEDUZ_ICMS_BASE_COFINS,"),
-        QStringLiteral("       SP.DEDUZ_FECP_BASE_PIS, SP.DEDUZ_FECP_BASE_COFINS"),
+        QStringLiteral("       SP.DEDUZ_FECP_BASE_PIS, SP.DEDUZ_FECP_BASE_COFINS,"),
+        // What the item window and its tax calculations read besides the list's columns.
+        QStringLiteral("       V.CODIGO_SITUACAO_TRIBUTARIA SITUACAO_TRIBUTARIA_ICMS, IT.ST_NOTA_ENTRADA_PIS_COFINS,"),
+        QStringLiteral("       NO.OPERACAO, NO.TIPO_NATUREZA,"),
+        QStringLiteral("       NVL(IT.DESTACA_IPI_BASE_CALCULO_ICMS, 0) DESTACA_IPI_BASE_CALCULO_ICMS, NVL(IT.VALOR_FRETE, 0) VALOR_FRETE,"),
+        QStringLiteral("       NVL(IT.DESPESAS_ACESSORIAS, 0) DESPESAS_ACESSORIAS, IT.ID_ENTRADA_NOTA_DEVOLUCAO,"),
+        QStringLiteral("       NVL(IT.VALOR_MERCADORIA, 0) VALOR_MERCADORIA, NVL(IT.QBCMONORETEN, 0) QBCMONORETEN,"),
+        QStringLiteral("       NVL(IT.ADREMICMSRETEN, 0) ADREMICMSRETEN, NVL(IT.VICMSMONORETEN, 0) VICMSMONORETEN,"),
+        QStringLiteral("       NVL(IT.MOTREDADREM, 9) MOTREDADREM, NVL(IT.QBCMONORET, 0) QBCMONORET, NVL(IT.ADREMICMSRET, 0) ADREMICMSRET,"),
+        QStringLiteral("       NVL(IT.VICMSMONORET, 0) VICMSMONORET, NVL(IT.VICMSMONOOP, 0) VICMSMONOOP, NVL(IT.VICMSMONODIF, 0) VICMSMONODIF,"),
+        QStringLiteral("       NVL(IT.PERCENTUAL_INDICE_MISTURA, 0) PERCENTUAL_INDICE_MISTURA,"),
+        QStringLiteral("       (SELECT MIN(P.CODIGO_PRODUTO_ANP) FROM TALVO_VEN.PRODUTO P WHERE P.CODIGO_MATERIAL = V.CODIGO_MATERIAL) CODIGO_PRODUTO_ANP,"),
+        QStringLiteral("       (SELECT MIN(P.ID_CLASSIFICACAO_FISCAL) FROM TALVO_VEN.PRODUTO P WHERE P.CODIGO_MATERIAL = V.CODIGO_MATERIAL) ID_CLASSIFICACAO_FISCAL"),
         QStringLiteral("  FROM TALVO_MAT.V_ITEM_NOTA_DEVOLUCAO V"),
+        QStringLiteral("  JOIN TALVO_MAT.ITEM_NOTA_DEVOLUCAO IT ON IT.ID_ITEM = V.ID_ITEM_NOTA_DEVOLUCAO"),
         QStringLiteral(" INNER JOIN TALVO_MAT.UNIDADE_MEDIDA UM ON UM.CODIGO_UNIDADE_MEDIDA = V.CODIGO_UNIDADE_DIGITADA"),
         QStringLiteral("  LEFT JOIN TALVO_MAT.NATUREZA_OPERACAO NO ON NO.CODIGO_NATUREZA_OPERACAO = V.CODIGO_NATUREZA_DEVOLUCAO"),
         QStringLiteral("  LEFT JOIN TALVO_FIS.SITUACAO_TRIBUTARIA ST ON ST.CODIGO_SITUACAO_TRIBUTARIA = V.CODIGO_SITUACAO_TRIBUTARIA"),
@@ -331,7 +352,12 @@ static QStringList sqlGravaItemDevolucao()
                                                    "DIFAL_ALIQUOTA_REDUCAO_DESTINO", "DIFAL_PERCENTUAL_PARTILHA",
                                                    "DIFAL_PERCENTUAL_POBREZA", "DIFAL_VALOR_COMBATE_POBREZA",
                                                    "DIFAL_VALOR_ICMS_INICIO", "DIFAL_ALIQUOTA_INTERESTADUAL",
-                                                   "OPERACAO_ST_DIEF", "ICMS_DIFERIDO", "FORMA_CALCULO_DIFAL"})};
+                                                   "OPERACAO_ST_DIEF", "ICMS_DIFERIDO", "FORMA_CALCULO_DIFAL",
+                                                   // What the item window edits besides.
+                                                   "VALOR_ICMS_DESTACADO_NFE", "ST_NOTA_ENTRADA_PIS_COFINS",
+                                                   "PERCENTUAL_DESTINO", "QBCMONORETEN", "ADREMICMSRETEN",
+                                                   "VICMSMONORETEN", "QBCMONORET", "ADREMICMSRET", "VICMSMONORET",
+                                                   "VICMSMONOOP", "VICMSMONODIF", "PERCENTUAL_INDICE_MISTURA"})};
     return {
         QStringLiteral("update /*PRG #6753*/ TALVO_MAT.ITEM_NOTA_DEVOLUCAO"),
         QStringLiteral("   set ")
@@ -343,6 +369,7 @@ static QStringList sqlGravaItemDevolucao()
                            {"SITUACAO_TRIBUTARIA_COFINS", ":SITUACAO_TRIBUTARIA_PIS"},
                            {"CODIGO_NATUREZA_OPERACAO", ":CODIGO_NATUREZA_DEVOLUCAO"},
                            {"GERA_ESTORNO_DEBITO_INDEVIDO", "NVL(:GERA_ESTORNO_DEBITO_INDEVIDO, 0)"},
+                           {"MOTREDADREM", "NVL(:MOTREDADREM, 9)"},
                            {"PERC_MERCADORIA_DEVOLVIDA", "NVL(:PERC_MERCADORIA_DEVOLVIDA, 0)"},
                            {"VALOR_IPI_DEVOLVIDO", "NVL(:VALOR_IPI_DEVOLVIDO, 0)"}},
                           colunas),

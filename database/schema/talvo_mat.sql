@@ -677,6 +677,25 @@ CREATE TABLE talvo_mat.item_nota_devolucao (
   valor_ipi_devolvido           NUMBER(15,2),
   valor_icms_destacado_nfe      NUMBER(15,2),
   percentual_destino            NUMBER(7,4),
+  -- The entry note's PIS/COFINS situation, its IPI-in-ICMS-base flag and the values the
+  -- ICMS base is taken on; the entry being returned.
+  st_nota_entrada_pis_cofins    VARCHAR2(3),
+  destaca_ipi_base_calculo_icms NUMBER(1),
+  valor_frete                   NUMBER(15,2),
+  despesas_acessorias           NUMBER(15,2),
+  id_entrada_nota_devolucao     NUMBER(12),
+  valor_mercadoria              NUMBER(15,2),
+  -- Monophasic fuel ICMS of the returned item.
+  qbcmonoreten                  NUMBER(15,4),
+  adremicmsreten                NUMBER(15,4),
+  vicmsmonoreten                NUMBER(15,2),
+  motredadrem                   NUMBER(1),
+  qbcmonoret                    NUMBER(15,4),
+  adremicmsret                  NUMBER(15,4),
+  vicmsmonoret                  NUMBER(15,2),
+  vicmsmonoop                   NUMBER(15,2),
+  vicmsmonodif                  NUMBER(15,2),
+  percentual_indice_mistura     NUMBER(7,4),
   CONSTRAINT pk_item_nota_devolucao PRIMARY KEY (id_item)
 );
 

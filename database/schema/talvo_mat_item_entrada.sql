@@ -34,3 +34,13 @@ CREATE TABLE talvo_fis.operacao_st_dief (
 
 CREATE VIEW talvo_fis.v_op_st_dief_saida AS
   SELECT O.CODIGO, O.DESCRICAO FROM TALVO_FIS.OPERACAO_ST_DIEF O WHERE O.TIPO = 'S';
+
+-- Forms of the ICMS ST retained before that an outgoing item can name.
+CREATE TABLE talvo_fis.formato_icms_st_retido (
+  codigo     VARCHAR2(1) NOT NULL,
+  descricao  VARCHAR2(100),
+  CONSTRAINT pk_formato_icms_st_retido PRIMARY KEY (codigo)
+);
+
+CREATE VIEW talvo_fis.vw_formato_icms_st_retido AS
+  SELECT F.CODIGO, F.DESCRICAO FROM TALVO_FIS.FORMATO_ICMS_ST_RETIDO F;

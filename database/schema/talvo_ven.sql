@@ -520,6 +520,8 @@ CREATE TABLE talvo_ven.item_saida_produto (
   codigo_csosn                  VARCHAR2(3),
   aliquota_credito_sn           NUMBER(7,4),
   valor_credito_sn              NUMBER(15,2),
+  -- Form of the ICMS ST retained before (no credit taken).
+  formato_icms_st_retido        VARCHAR2(1),
   CONSTRAINT pk_item_saida_produto PRIMARY KEY (id_item_saida_produto)
 );
 

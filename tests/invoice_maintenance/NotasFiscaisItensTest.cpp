@@ -48,12 +48,14 @@ protected:
     {
         NotasFiscaisFixture::SetUp();
         for (ListaItensNota l : {ListaItensNota::Faturamento, ListaItensNota::Avulsa, ListaItensNota::Devolucao,
-                                 ListaItensNota::Gado})
+                                 ListaItensNota::Gado}) {
+            reais[int(l)] = FabricaItensNotaFiscal(l);
             FabricaItensNotaFiscal(l) = [this, l](TF_NotasFiscaisDetalhe*) {
                 auto* j = new JanelaItem(l);
                 janelas[int(l)] = j;
                 return j;
             };
+        }
         for (const char* sql : kItens)
             host->execute(sql);
     }
@@ -62,7 +64,7 @@ protected:
     {
         for (ListaItensNota l : {ListaItensNota::Faturamento, ListaItensNota::Avulsa, ListaItensNota::Devolucao,
                                  ListaItensNota::Gado})
-            FabricaItensNotaFiscal(l) = nullptr;
+            FabricaItensNotaFiscal(l) = reais[int(l)];
         NotasFiscaisFixture::TearDown();
     }
 
@@ -120,6 +122,8 @@ protected:
     }
 
     JanelaItem* janelas[4] = {};
+    // The library's own windows, given back after each case.
+    invoice_maintenance::FabricaItemNotaFiscal reais[4];
 
     static inline const char* const kItens[] = {
         "INSERT INTO talvo_mat.natureza_operacao (codigo_natureza_operacao, nome, operacao, tipo_natureza) VALUES (5101, 'VENDA', 'S', 'DE')",
@@ -459,6 +463,10 @@ TEST_F(NotasFiscaisItens, ReturnItemsAreListedCheckedAndWritten)
                  .arg(100000 + i));
     }
     exec("INSERT INTO talvo_mat.item_entrada (sequencial_item_entrada, sequencial_nota_entrada, codigo_material, codigo_almoxarifado) VALUES (1, 41, 71, 1)");
+    exec("UPDATE talvo_mat.item_nota_devolucao SET st_nota_entrada_pis_cofins = '50', destaca_ipi_base_calculo_icms = 1, "
+         "valor_frete = 3, despesas_acessorias = 4, id_entrada_nota_devolucao = 77, valor_mercadoria = 10, adremicmsret = 1.5 "
+         "WHERE id_item = 1");
+    exec("UPDATE talvo_ven.produto SET codigo_produto_anp = 420102004, id_classificacao_fiscal = 1 WHERE sequencial_produto = 1");
     QStringList codigos;
     for (int i = 0; i < 40; ++i)
         codigos << QString::number(100000 + i);
@@ -475,6 +483,12 @@ TEST_F(NotasFiscaisItens, ReturnItemsAreListedCheckedAndWritten)
         ASSERT_TRUE(q.Locate(QStringLiteral("ID_ITEM_NOTA_DEVOLUCAO"), 1));
         EXPECT_EQ(q.FieldByName(QStringLiteral("NOTA_ENTRADA"))->AsString(), "900");
         EXPECT_EQ(q.FieldByName(QStringLiteral("NOME_MATERIAL"))->AsString(), "SAL GROSSO");
+        QStringList lidos;
+        for (const char* c : {"SITUACAO_TRIBUTARIA_ICMS", "ST_NOTA_ENTRADA_PIS_COFINS", "DESTACA_IPI_BASE_CALCULO_ICMS",
+                              "VALOR_FRETE", "DESPESAS_ACESSORIAS", "ID_ENTRADA_NOTA_DEVOLUCAO", "VALOR_MERCADORIA",
+                              "ADREMICMSRET", "QBCMONORETEN", "MOTREDADREM", "CODIGO_PRODUTO_ANP", "ID_CLASSIFICACAO_FISCAL"})
+            lidos << q.FieldByName(QLatin1String(c))->AsString();
+        EXPECT_EQ(lidos.join(u'|'), "|50|1|3|4|77|10|1,5|0|9|420102004|1") << "the item's own columns, the product's fuel code";
         EXPECT_EQ(q.FieldByName(QStringLiteral("UNIDADE_MEDIDA"))->AsString(), "QUILO");
         EXPECT_EQ(q.FieldByName(QStringLiteral("VALOR_UNITARIO"))->DisplayText(), "2,00000000");
         EXPECT_FALSE(q.Locate(QStringLiteral("ID_ITEM_NOTA_DEVOLUCAO"), 2)) << "another return's item";
@@ -483,12 +497,17 @@ TEST_F(NotasFiscaisItens, ReturnItemsAreListedCheckedAndWritten)
         editaItem(respostas, d.B_Modifica_Devolucao, [](db::DataSet& i) {
             i.FieldByName("CODIGO_NATUREZA_DEVOLUCAO")->SetAsFloat(6101);
             i.FieldByName("ICMS_DIFERIDO")->SetAsFloat(0);
+            i.FieldByName("VALOR_ICMS_DESTACADO_NFE")->SetAsFloat(12.5);
+            i.FieldByName("ADREMICMSRET")->SetAsFloat(1.25);
         });
         EXPECT_EQ(janelas[int(ListaItensNota::Devolucao)]->Gera_Estorno_Debito_Indevido_Devolucao, 1);
     }, true);
     EXPECT_EQ(rows("SELECT codigo_natureza_operacao, situacao_tributaria_cofins, codigo_ncm, gera_estorno_debito_indevido, "
                    "perc_mercadoria_devolvida, valor_ipi_devolvido FROM talvo_mat.item_nota_devolucao WHERE id_item = 1"),
               "6101|01|0201.30.00|0|0|0");
+    EXPECT_EQ(rows("SELECT valor_icms_destacado_nfe, adremicmsret, motredadrem, st_nota_entrada_pis_cofins "
+                   "FROM talvo_mat.item_nota_devolucao WHERE id_item = 1"),
+              "12,5|1,25|9|50");
     EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
 }
 
