@@ -205,6 +205,18 @@ TEST_F(JanelaLiquidacao, InReturnsModeACashSettlementPostsWhatTheDetailLeftAndTh
         EXPECT_TRUE(w.Q_Baixa->IsEmpty());
         EXPECT_FALSE(w.b_cancelar->Enabled());
         EXPECT_FALSE(w.b_modifica->Enabled());
+
+        // A bank settlement cancelled afterwards rolls back its own work only.
+        w.PageControl1->setCurrentIndex(0);
+        tipo(w, 1);
+        vaiPara(w, 2);
+        w.DBGrid3->SelectedRows().SetCurrentRowSelected(true);
+        respostas.driveModal<TF_Recebimento_Titulo_Banco>([&](TF_Recebimento_Titulo_Banco& b) { b.B_Cancela->click(); });
+        w.b_baixar->click();
+        EXPECT_FALSE(db->InTransaction());
+        EXPECT_EQ(rows("SELECT COUNT(*) FROM talvo_fin.recebimento_fatura"), "0");
+        EXPECT_EQ(rows("SELECT COUNT(*) FROM talvo_fin.movimento_bancario"), "0");
+        EXPECT_EQ(abertos(w), "2,4");
         w.B_Sair->click();
     });
     AbreLiquidacaoDevolucao(nullptr, 2, QStringLiteral("BETA, FILIAL SUL"), false,
