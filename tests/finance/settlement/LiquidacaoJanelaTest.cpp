@@ -622,8 +622,11 @@ TEST_F(LeitorJanela, TheStationsRowDecidesHowTheLineIsEnteredAndATypedLineIsChec
         bool barraEditavel;
         const char* campos;
         const char* mensagem;
+        bool botao = false; // the bar code button unlocks the field first
     } casos[] = {
         {nullptr, "", "", nullptr, false, "|||||", nullptr},
+        {nullptr, "", "", "12345678<9012345678>901234567890", false,
+         "123|BANCO CENTO E VINTE E TRES|4567|234567|456789|123456789012345678901234567890", nullptr, true},
         {"L", "", "NULL, NULL, NULL, NULL, NULL", "12345678<9012345678>901234567890", true,
          "123|BANCO CENTO E VINTE E TRES|4567|234567|456789|123456789012345678901234567890", nullptr},
         {"L", "", "NULL, NULL, NULL, NULL, NULL", "12345678901234567890123456789", true, "123|BANCO CENTO E VINTE E TRES|4567|234567|456789|"
@@ -639,7 +642,7 @@ TEST_F(LeitorJanela, TheStationsRowDecidesHowTheLineIsEnteredAndATypedLineIsChec
         if (c.tipo)
             estacao(QString::fromLatin1(c.tipo), QString::fromLatin1(c.porta), c.resto);
         ScriptedAnswerer respostas;
-        const std::string caso = c.tipo ? std::string(c.tipo) + " " + (c.digitado ? c.digitado : "") : "sem linha";
+        const std::string caso = std::string(c.tipo ? c.tipo : "sem linha") + " " + (c.digitado ? c.digitado : "");
         umCheque(respostas, [&](TF_Recebimento_Titulo_Cheque_Detalhe& d) {
             EXPECT_FALSE(d.ComPort->Connected()) << caso;
             EXPECT_EQ(d.ComLed1->toolTip(), "Leitor Desativado") << caso;
@@ -654,8 +657,14 @@ TEST_F(LeitorJanela, TheStationsRowDecidesHowTheLineIsEnteredAndATypedLineIsChec
             if (c.digitado) {
                 if (c.mensagem)
                     respostas.answerMessage(ui::mrOk);
+                if (c.botao) {
+                    EXPECT_TRUE(ativa(d)) << caso;
+                    d.B_CodigoBarra->click();
+                    EXPECT_FALSE(d.DBEdit4->isReadOnly()) << caso;
+                }
                 digita(d, QString::fromLatin1(c.digitado));
                 EXPECT_EQ(d.focusWidget(), c.mensagem ? static_cast<QWidget*>(d.DBEdit4) : d.DBDateEdit1) << caso;
+                EXPECT_EQ(d.DBEdit4->isReadOnly(), !c.barraEditavel) << caso;
             }
             EXPECT_EQ(linha(d), QString::fromUtf8(c.campos)) << caso;
             d.B_Sair->click();
