@@ -394,6 +394,40 @@ QWidget* baixaDemo(const char* tipo)
     return baixa;
 }
 
+// A new cheque for the demo title 102 in the cheque detail, typed by hand (the demo
+// reads no reader: utiliza_leitor_cheque 0).
+QWidget* chequeDetalheDemo()
+{
+    auto* janela = liquidacao(false, 0);
+    QWidget* detalhe = nullptr;
+    ui::guarded([&] {
+        janela->PreparaTrabalho(4, {102});
+        auto* cheque = janela->CriaCheque();
+        cheque->FormShow();
+        db::Query* q = janela->Q_Cheque_Pre;
+        q->Append();
+        cheque->operacao = QStringLiteral("N");
+        auto* d = cheque->detalheCheque();
+        d->mostra_valor = true;
+        d->MainTable = q;
+        q->FieldByName(QStringLiteral("CODIGO_BANCO"))->SetAsInteger(341);
+        d->DBEdit1Exit();
+        q->FieldByName(QStringLiteral("CODIGO_AGENCIA"))->SetAsString(QStringLiteral("0501"));
+        q->FieldByName(QStringLiteral("NUMERO_CONTA"))->SetAsString(QStringLiteral("88001"));
+        q->FieldByName(QStringLiteral("NUMERO_CHEQUE"))->SetAsString(QStringLiteral("000123"));
+        const QDateTime vencimento(QDate::currentDate().addDays(30), QTime(0, 0));
+        q->FieldByName(QStringLiteral("VENCIMENTO_ORIGINAL"))->SetValue(vencimento);
+        q->FieldByName(QStringLiteral("VENCIMENTO"))->SetValue(vencimento);
+        d->FormShow(d);
+        detalhe = d;
+    });
+    if (!detalhe)
+        return janela;
+    detalhe->setParent(nullptr, detalhe->windowFlags());
+    QObject::connect(detalhe, &QObject::destroyed, janela, &QObject::deleteLater);
+    return detalhe;
+}
+
 const std::map<QString, Factory>& factories()
 {
     static const std::map<QString, Factory> all = {
@@ -416,6 +450,7 @@ const std::map<QString, Factory>& factories()
         {"TF_Recebimento_Titulo_Banco", [] { return baixaDemo("B"); }},
         {"TF_Recebimento_Titulo_Banco_Detalhe", [] { return detalheLiquidacao(); }},
         {"TF_Recebimento_Titulo_Cheque", [] { return baixaDemo("C"); }},
+        {"TF_Recebimento_Titulo_Cheque_Detalhe", [] { return chequeDetalheDemo(); }},
         {"TF_Recebimento_Titulo_Conversao", [] { return baixaDemo("V"); }},
         // Demo order 9102 opened in the return order entry, with its items.
         {"TF_DevolucaoDigitacaoPedido",

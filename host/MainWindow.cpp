@@ -51,6 +51,7 @@ QString legenda(const QString& nome)
         {"TF_Recebimento_Titulo_Banco", "Recebimento Título"},
         {"TF_Recebimento_Titulo_Banco_Detalhe", "Detalhes Recebimento Título"},
         {"TF_Recebimento_Titulo_Cheque", "Detalhes Recebimento"},
+        {"TF_Recebimento_Titulo_Cheque_Detalhe", "Detalhe Recebimento Cheque"},
         {"TF_Recebimento_Titulo_Conversao", "Detalhes Recebimento"},
         {"TF_Nota_Faturada", "Notas Faturadas"},
         {"TF_Nota_Faturada_CTRC", "Opções"},

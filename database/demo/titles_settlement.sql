@@ -43,3 +43,7 @@ UPDATE talvo_fin.parametros SET rec_acrescimo1_permite_conta = 1, rec_acrescimo2
 UPDATE talvo_rh.funcionario SET cancelar_liquidacao = 1 WHERE username = 'TALVO';
 -- The species a conversion gives its new titles.
 INSERT INTO talvo_fin.especie_titulo (sequencial_especie_titulo, codigo_especie, descricao, necessita_aprovacao) VALUES (640, 'NPR', 'NOTA PROMISSORIA', 0);
+-- The cheque reader of two cashier stations of company 1 (used once
+-- utiliza_leitor_cheque is 1): a serial reader on COM2, and one typing the line.
+INSERT INTO talvo_pcp.parametro_balanca (codigo_empresa, estacao, tipo_leitor, porta_leitor, bits_segundos_leitor, bits_dados_leitor, bits_parada_leitor, paridade_leitor, controle_fluxo_leitor) VALUES (1, 'CAIXA01', 'S', 'COM2', 9600, 8, 1, 'Nenhum', 'Nenhum');
+INSERT INTO talvo_pcp.parametro_balanca (codigo_empresa, estacao, tipo_leitor, porta_leitor, bits_segundos_leitor, bits_dados_leitor, bits_parada_leitor, paridade_leitor, controle_fluxo_leitor) VALUES (1, 'CAIXA02', 'L', NULL, NULL, NULL, NULL, NULL, NULL);

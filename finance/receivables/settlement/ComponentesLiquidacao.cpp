@@ -10,7 +10,10 @@ namespace talvo::finance::liquidacao {
 
 void cor(QWidget* w, bool editavel)
 {
-    if (auto* e = qobject_cast<QLineEdit*>(w))
+    // A data-aware edit keeps its lock in its binder, which repaints it on every row.
+    if (auto* d = qobject_cast<dataaware::TDBEdit*>(w))
+        d->SetReadOnly(!editavel);
+    else if (auto* e = qobject_cast<QLineEdit*>(w))
         e->setReadOnly(!editavel);
     QPalette p = w->palette();
     p.setColor(QPalette::Base, editavel ? frame::clWhite : QColor(192, 192, 192));

@@ -1,6 +1,7 @@
 #include "finance/receivables/settlement/ComponentesLiquidacao.h"
 #include "finance/receivables/settlement/U_Recebimento_Titulo_Cheque.h"
 
+#include "finance/receivables/settlement/LeitorCheque.h"
 #include "finance/receivables/settlement/RegrasLiquidacao.h"
 #include "finance/receivables/settlement/U_Recebimento_Titulo.h"
 #include "finance/receivables/settlement/U_Recebimento_Titulo_Banco_Detalhe.h"
@@ -121,6 +122,8 @@ TF_Recebimento_Titulo_Cheque_Detalhe::TF_Recebimento_Titulo_Cheque_Detalhe(TF_Re
     DBDateEdit2->OnExit = [this](QObject*) { DBDateEdit2Exit(); };
     b_banco->OnClick = [this](QObject*) { b_bancoClick(); };
     B_Especie->OnClick = [this](QObject*) { B_EspecieClick(); };
+    DBEdit4->OnExit = [this](QObject*) { DBEdit4Exit(); };
+    B_CodigoBarra->OnClick = [this](QObject*) { B_CodigoBarraClick(); };
     DBEdit1->OnKeyDown = [this](QObject*, ui::Word& key, ui::TShiftState) {
         if (key == ui::VK_F3 && b_banco->isEnabled())
             b_banco->Click();
@@ -129,6 +132,40 @@ TF_Recebimento_Titulo_Cheque_Detalhe::TF_Recebimento_Titulo_Cheque_Detalhe(TF_Re
         if (key == ui::VK_F3 && B_Especie->isEnabled())
             B_Especie->Click();
     };
+
+    // The reader as the window was designed: COM2 at 2400 baud, 7 data bits, no parity,
+    // one stop bit, no flow control; the station's row changes it at every show.
+    ComPort = new serial::TComPort(this);
+    ComPort->setObjectName(QStringLiteral("ComPort"));
+    ComPort->Port = QStringLiteral("COM2");
+    ComPort->BaudRate = serial::br2400;
+    ComPort->DataBits = serial::dbSeven;
+    ComPort->Parity.Bits = serial::prNone;
+    ComPort->StopBits = serial::sbOneStopBit;
+    ComPort->FlowControl.setFlowControl(serial::fcNone);
+    ComDataPacket1 = new serial::TComDataPacket(this);
+    ComDataPacket1->setObjectName(QStringLiteral("ComDataPacket1"));
+    ComDataPacket1->setComPort(ComPort);
+    ComDataPacket1->StartString = liquidacao::InicioPacote();
+    ComDataPacket1->StopString = liquidacao::FimPacote();
+    ComDataPacket1->OnPacket = [this](QObject*, const QString& texto) { ComDataPacket1Packet(texto); };
+    B_Porta = new dataaware::TSpeedButton(QStringLiteral("B_Porta"), QStringLiteral("Configurar"), QString(), ToolBar1);
+    ToolBar1->insertBefore(B_Porta, B_Sair);
+    B_Porta->OnClick = [this](QObject*) { B_PortaClick(); };
+    ComLed1 = new serial::TComLed(ToolBar1);
+    ComLed1->setObjectName(QStringLiteral("ComLed1"));
+    ComLed1->Kind = serial::lkBlueLight;
+    ComLed1->setComPort(ComPort);
+    ComLed1->setToolTip(QStringLiteral("Leitor Desativado"));
+    ToolBar1->insertBefore(ComLed1, B_Sair);
+    ComPort->OnAfterOpen = [this](QObject*) { ComLed1->setToolTip(QStringLiteral("Leitor Ativado")); };
+    ComPort->OnAfterClose = [this](QObject*) { ComLed1->setToolTip(QStringLiteral("Leitor Desativado")); };
+    Q_ParametroPerifericos = new db::Query(this);
+    Q_ParametroPerifericos->setObjectName(QStringLiteral("Q_ParametroPerifericos"));
+    Q_ParametroPerifericos->SetDatabase(&frame::Data_Base());
+    Q_ParametroPerifericos->SQL().setLines({QStringLiteral("SELECT /*PRG #6018 */ * FROM talvo_pcp.parametro_balanca"),
+                                            QStringLiteral(" WHERE codigo_empresa = :codigo_empresa"),
+                                            QStringLiteral("   AND estacao        = :estacao")});
     resize(520, 420);
 }
 
@@ -173,13 +210,122 @@ void TF_Recebimento_Titulo_Cheque_Detalhe::FormShow(QObject* Sender)
         B_Novo->SetEnabled(false);
     }
     utiliza_leitor_cheque = frame::ValorConfiguracao(QStringLiteral("utiliza_leitor_cheque")).toInt();
-    // Typed by hand: the bar code only comes from a reader.
-    for (QWidget* w : std::initializer_list<QWidget*>{DBEdit1, DBEdit7, DBEdit2, DBEdit3})
-        cor(w, true);
-    b_banco->SetEnabled(true);
-    cor(DBEdit4, false);
-    B_CodigoBarra->SetEnabled(false);
+    const std::initializer_list<QWidget*> linha{DBEdit1, DBEdit7, DBEdit2, DBEdit3};
+    if (utiliza_leitor_cheque != 1) {
+        // Typed by hand: the bar code only comes from a reader.
+        B_Porta->hide();
+        ComLed1->hide();
+        for (QWidget* w : linha)
+            cor(w, true);
+        b_banco->SetEnabled(true);
+        cor(DBEdit4, false);
+        B_CodigoBarra->SetEnabled(false);
+        framework::TF_DetailGrid2::FormShow(Sender);
+        return;
+    }
+    // The line gives bank, agency, account and cheque number.
+    try {
+        B_Porta->show();
+        ComLed1->show();
+        for (QWidget* w : linha)
+            cor(w, false);
+        b_banco->SetEnabled(false);
+        ConfiguraLeitor();
+        const bool digitada = Tipo_Leitor == QLatin1String("L");
+        cor(DBEdit4, digitada);
+        B_CodigoBarra->SetEnabled(!digitada);
+    } catch (const std::exception&) {
+        cor(DBEdit4, true);
+        B_CodigoBarra->SetEnabled(false);
+    }
     framework::TF_DetailGrid2::FormShow(Sender);
+    DBEdit4->setFocus(Qt::OtherFocusReason);
+}
+
+void TF_Recebimento_Titulo_Cheque_Detalhe::ConfiguraLeitor()
+{
+    try {
+        Q_ParametroPerifericos->Close();
+        Q_ParametroPerifericos->ParamByName(QStringLiteral("codigo_empresa"))->SetAsInteger(frame::EmpresaAtual().toInt());
+        Q_ParametroPerifericos->ParamByName(QStringLiteral("estacao"))->SetAsString(frame::NomeEstacao().toUpper());
+        Q_ParametroPerifericos->Open();
+        const bool temLinha = !Q_ParametroPerifericos->IsEmpty();
+        Tipo_Leitor = temLinha ? Q_ParametroPerifericos->FieldByName(QStringLiteral("TIPO_LEITOR"))->AsString() : QString();
+        if (!temLinha || Tipo_Leitor != QLatin1String("S"))
+            return;
+        if (ComPort->Connected())
+            ComPort->Close();
+        auto coluna = [this](const char* nome) { return Q_ParametroPerifericos->FieldByName(QString::fromLatin1(nome))->Value(); };
+        liquidacao::AplicaParametrosLeitor(*ComPort, {coluna("PORTA_LEITOR"), coluna("BITS_SEGUNDOS_LEITOR"),
+                                                      coluna("BITS_DADOS_LEITOR"), coluna("BITS_PARADA_LEITOR"),
+                                                      coluna("PARIDADE_LEITOR"), coluna("CONTROLE_FLUXO_LEITOR")});
+        ComDataPacket1->StartString = liquidacao::InicioPacote();
+        ComDataPacket1->StopString = liquidacao::FimPacote();
+        ComPort->Open();
+    } catch (const std::exception&) {
+        ui::MessageDlg(QStringLiteral("Problemas ao abrir conexão com o leitor de CodBar!\r"
+                                      "Verifique as suas configurações no cadastro de parâmetros ou no botão \"Leitor\" "
+                                      "desta Tela!"),
+                       ui::mtError, {ui::mbOK});
+    }
+}
+
+void TF_Recebimento_Titulo_Cheque_Detalhe::ComDataPacket1Packet(const QString& Str)
+{
+    // A frame read while another window is in front belongs to no cheque.
+    if (!isActiveWindow())
+        return;
+    try {
+        const liquidacao::LinhaCheque l = liquidacao::LeLinhaCheque(Str);
+        db::Query* c = cheque();
+        c->FieldByName(QStringLiteral("CODIGO_BANCO"))->SetAsString(l.banco);
+        DBEdit1Exit();
+        c->FieldByName(QStringLiteral("CODIGO_AGENCIA"))->SetAsString(l.agencia);
+        c->FieldByName(QStringLiteral("NUMERO_CHEQUE"))->SetAsString(l.cheque);
+        c->FieldByName(QStringLiteral("NUMERO_CONTA"))->SetAsString(l.conta);
+        c->FieldByName(QStringLiteral("CODIGO_BARRA"))->SetAsString(l.barra);
+        if (DBDateEdit1->isEnabled())
+            DBDateEdit1->setFocus(Qt::OtherFocusReason);
+    } catch (const std::exception&) {
+        ui::MessageDlg(QStringLiteral("Erro na leitura do cheque!"), ui::mtError, {ui::mbOK});
+    }
+}
+
+void TF_Recebimento_Titulo_Cheque_Detalhe::B_PortaClick()
+{
+    // The choices last until the next show reads the station's row again.
+    try {
+        if (ComPort->Connected())
+            ComPort->Close();
+        ComPort->ShowSetupDialog();
+        if (!ComPort->Connected())
+            ComPort->Open();
+    } catch (const std::exception&) {
+    }
+}
+
+void TF_Recebimento_Titulo_Cheque_Detalhe::B_CodigoBarraClick()
+{
+    cor(DBEdit4, true);
+    if (!DBEdit4->hasFocus()) {
+        ExecutaOnExit();
+        DBEdit4->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+void TF_Recebimento_Titulo_Cheque_Detalhe::DBEdit4Exit()
+{
+    db::Query* c = cheque();
+    if (utiliza_leitor_cheque == 1 && !DBEdit4->isReadOnly())
+        ComDataPacket1Packet(c->FieldByName(QStringLiteral("CODIGO_BARRA"))->AsString());
+    const QString barra = c->FieldByName(QStringLiteral("CODIGO_BARRA"))->AsString();
+    if (c->State() == db::dsInsert && !barra.isEmpty() && barra.size() != 30) {
+        ui::MessageDlg(QStringLiteral("Quantidade de caracteres inválida para o código de barras !"), ui::mtError, {ui::mbOK});
+        DBEdit4->setFocus(Qt::OtherFocusReason);
+        ui::Abort();
+    }
+    if (B_CodigoBarra->Enabled())
+        cor(DBEdit4, false);
 }
 
 void TF_Recebimento_Titulo_Cheque_Detalhe::DBEdit1Exit()

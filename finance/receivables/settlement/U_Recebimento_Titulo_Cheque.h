@@ -12,6 +12,7 @@
 #include "platform/dataaware/DBGrid.h"
 #include "platform/dataaware/StdCtrls.h"
 #include "platform/db/Query.h"
+#include "platform/serial/ComPort.h"
 
 #include <QLabel>
 
@@ -50,6 +51,12 @@ public:
     QLabel* Label6;
     dataaware::TDBText* DBText3;
     dataaware::TDBText* DBText4;
+    // The cheque reader: the port, its framing, its lamp and its set-up button.
+    serial::TComPort* ComPort;
+    serial::TComDataPacket* ComDataPacket1;
+    serial::TComLed* ComLed1;
+    dataaware::TSpeedButton* B_Porta;
+    db::Query* Q_ParametroPerifericos;
 
     void FormShow(QObject* Sender) override;
     void B_GravaClick(QObject* Sender) override;
@@ -61,6 +68,11 @@ public:
     void DBDateEdit2Exit();
     void b_bancoClick();
     void B_EspecieClick();
+    void ConfiguraLeitor();
+    void ComDataPacket1Packet(const QString& Str);
+    void B_PortaClick();
+    void B_CodigoBarraClick();
+    void DBEdit4Exit();
 
 private:
     db::Query* cheque() const;

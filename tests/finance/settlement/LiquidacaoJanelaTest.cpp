@@ -7,7 +7,13 @@
 #include "finance/receivables/settlement/U_Recebimento_Titulo_Banco.h"
 #include "finance/receivables/settlement/U_Recebimento_Titulo_Cheque.h"
 #include "finance/receivables/settlement/U_Recebimento_Titulo_Banco_Detalhe.h"
+#include "platform/serial/SetupDialog.h"
 #include "tests/finance/ReceivablesFixture.h"
+#include "tests/platform/serial/FakeSerialDevice.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QTest>
 
 namespace talvo::test {
 namespace {
@@ -199,6 +205,18 @@ TEST_F(JanelaLiquidacao, InReturnsModeACashSettlementPostsWhatTheDetailLeftAndTh
         EXPECT_TRUE(w.Q_Baixa->IsEmpty());
         EXPECT_FALSE(w.b_cancelar->Enabled());
         EXPECT_FALSE(w.b_modifica->Enabled());
+
+        // A bank settlement cancelled afterwards rolls back its own work only.
+        w.PageControl1->setCurrentIndex(0);
+        tipo(w, 1);
+        vaiPara(w, 2);
+        w.DBGrid3->SelectedRows().SetCurrentRowSelected(true);
+        respostas.driveModal<TF_Recebimento_Titulo_Banco>([&](TF_Recebimento_Titulo_Banco& b) { b.B_Cancela->click(); });
+        w.b_baixar->click();
+        EXPECT_FALSE(db->InTransaction());
+        EXPECT_EQ(rows("SELECT COUNT(*) FROM talvo_fin.recebimento_fatura"), "0");
+        EXPECT_EQ(rows("SELECT COUNT(*) FROM talvo_fin.movimento_bancario"), "0");
+        EXPECT_EQ(abertos(w), "2,4");
         w.B_Sair->click();
     });
     AbreLiquidacaoDevolucao(nullptr, 2, QStringLiteral("BETA, FILIAL SUL"), false,
@@ -457,6 +475,260 @@ TEST_F(JanelaLiquidacao, CreatingTheWindowKeepsTheSessionsPendingWorkAndEmptiesO
     }
     db->Rollback();
     EXPECT_EQ(rows("SELECT COUNT(*) FROM talvo_fin.tipo_baixa WHERE codigo_tipo_baixa = 40"), "0");
+}
+
+// Runs the UI thread's events until the condition holds or the time is up.
+template <class Condicao>
+bool espera(Condicao condicao, int ms = 10000)
+{
+    QDeadlineTimer prazo(ms);
+    while (!condicao() && !prazo.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    return condicao();
+}
+
+bool ativa(QWidget& janela)
+{
+    janela.activateWindow();
+    return espera([&] { return janela.isActiveWindow(); });
+}
+
+// Types the line into the bar code field of the detail in front and leaves it for the portador.
+void digita(TF_Recebimento_Titulo_Cheque_Detalhe& d, const QString& texto)
+{
+    ASSERT_TRUE(ativa(d));
+    d.DBEdit4->setFocus(Qt::OtherFocusReason);
+    ASSERT_TRUE(espera([&] { return d.DBEdit4->hasFocus(); }));
+    QTest::keyClicks(d.DBEdit4, texto);
+    d.DBEdit5->setFocus(Qt::TabFocusReason);
+    QCoreApplication::processEvents();
+}
+
+// The cheque reader of the station: reader entry switched on, the station named
+// CAIXA01 and its peripheral row given by the test.
+class LeitorJanela : public JanelaLiquidacao {
+protected:
+    void SetUp() override
+    {
+        JanelaLiquidacao::SetUp();
+        estacao_ = qgetenv("ClientName");
+        qputenv("ClientName", "caixa01");
+        exec("BEGIN TALVO.PKG_TALVO.SET_EMPRESA(1); END;");
+        exec("UPDATE talvo.config_talvo SET utiliza_leitor_cheque = 1");
+        exec("INSERT INTO talvo_fin.banco (codigo_banco, nome) VALUES (123, 'BANCO CENTO E VINTE E TRES')");
+    }
+    void TearDown() override
+    {
+        qputenv("ClientName", estacao_);
+        JanelaLiquidacao::TearDown();
+    }
+
+    void estacao(const QString& tipo, const QString& porta, const char* resto = "9600, 8, 1, 'Nenhum', 'Nenhum'")
+    {
+        exec(QStringLiteral("INSERT INTO talvo_pcp.parametro_balanca (codigo_empresa, estacao, tipo_leitor, porta_leitor, "
+                            "bits_segundos_leitor, bits_dados_leitor, bits_parada_leitor, paridade_leitor, "
+                            "controle_fluxo_leitor) VALUES (1, 'CAIXA01', '%1', '%2', %3)")
+                 .arg(tipo, porta, QString::fromLatin1(resto)));
+    }
+
+    // A cheque settlement of title 1 whose first cheque detail runs `detalhe`; the
+    // cheque window is then cancelled. `aviso`: the detail's showing gives a message.
+    void umCheque(ScriptedAnswerer& respostas, std::function<void(TF_Recebimento_Titulo_Cheque_Detalhe&)> detalhe,
+                  bool aviso = false)
+    {
+        TF_Recebimento_Titulo w;
+        w.FormShow(&w);
+        w.Edit2->SetText("1");
+        w.b_executa->click();
+        tipo(w, 3);
+        vaiPara(w, 1);
+        respostas.driveModal<TF_Recebimento_Titulo_Cheque>([&](TF_Recebimento_Titulo_Cheque& c) {
+            respostas.driveModal<TF_Recebimento_Titulo_Cheque_Detalhe>(
+                [&](TF_Recebimento_Titulo_Cheque_Detalhe& d) { detalhe(d); });
+            if (aviso)
+                respostas.answerMessage(ui::mrOk);
+            c.SpeedButton1->click();
+            c.B_Cancela->click();
+        });
+        w.b_baixar->click();
+        EXPECT_EQ(respostas.pendingSteps(), 0u);
+    }
+
+    static QString linha(TF_Recebimento_Titulo_Cheque_Detalhe& d)
+    {
+        QStringList campos;
+        for (const char* c : {"CODIGO_BANCO", "BANCO", "CODIGO_AGENCIA", "NUMERO_CHEQUE", "NUMERO_CONTA", "CODIGO_BARRA"})
+            campos << d.MainTable->FieldByName(QString::fromLatin1(c))->AsString();
+        return campos.join(u'|');
+    }
+
+    QByteArray estacao_;
+};
+
+TEST_F(LeitorJanela, AFrameOnTheSerialReaderFillsTheChequeOnlyWhileItsDetailIsInFront)
+{
+    test::FakeSerialDevice leitor;
+    // A pseudo-terminal takes eight data bits and no parity only.
+    estacao("S", leitor.portName(), "19200, 8, 2, 'Nenhum', 'Nenhum'");
+    ScriptedAnswerer respostas;
+    umCheque(respostas, [&](TF_Recebimento_Titulo_Cheque_Detalhe& d) {
+        EXPECT_EQ(d.Tipo_Leitor, "S");
+        ASSERT_TRUE(d.ComPort->Connected());
+        EXPECT_EQ(d.ComPort->BaudRate, serial::br19200);
+        EXPECT_EQ(d.ComPort->StopBits, serial::sbTwoStopBits);
+        EXPECT_EQ(d.ComPort->Parity.Bits, serial::prNone);
+        EXPECT_EQ(d.ComLed1->State(), serial::lsOn);
+        EXPECT_EQ(d.ComLed1->toolTip(), "Leitor Ativado");
+        EXPECT_FALSE(d.B_Porta->isHidden());
+        EXPECT_TRUE(d.DBEdit1->isReadOnly());
+        EXPECT_TRUE(d.DBEdit3->isReadOnly());
+        EXPECT_FALSE(d.b_banco->Enabled());
+        EXPECT_TRUE(d.DBEdit4->isReadOnly());
+        EXPECT_TRUE(d.B_CodigoBarra->Enabled());
+
+        int pacotes = 0;
+        QObject::connect(d.ComDataPacket1, &serial::TComDataPacket::packetReceived, [&] { ++pacotes; });
+        const QByteArray quadro("\x02<12345678<9012345678>901234567890:\x03");
+        // The cheque list in front: the frame belongs to no cheque.
+        auto* lista = qobject_cast<QWidget*>(d.parent());
+        ASSERT_TRUE(ativa(*lista));
+        leitor.send(quadro);
+        ASSERT_TRUE(espera([&] { return pacotes == 1; }));
+        EXPECT_EQ(linha(d), "|||||");
+
+        ASSERT_TRUE(ativa(d));
+        leitor.send(quadro);
+        ASSERT_TRUE(espera([&] { return pacotes == 2; }));
+        EXPECT_EQ(linha(d), "123|BANCO CENTO E VINTE E TRES|4567|234567|456789|123456789012345678901234567890");
+        EXPECT_EQ(d.focusWidget(), d.DBDateEdit1);
+
+        d.MainTable->FieldByName("VENCIMENTO")->SetValue(QDateTime(QDate::currentDate().addDays(10), QTime(0, 0)));
+        d.MainTable->FieldByName("VALOR")->SetAsFloat(100);
+        d.B_Grava->click();
+        EXPECT_EQ(rows("SELECT codigo_banco, codigo_agencia, numero_cheque, numero_conta, codigo_barra FROM talvo_fin.cheque_pre"),
+                  "123|4567|234567|456789|123456789012345678901234567890");
+    });
+    EXPECT_TRUE(respostas.messages().empty());
+    EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+}
+
+TEST_F(LeitorJanela, TheStationsRowDecidesHowTheLineIsEnteredAndATypedLineIsCheckedWhileAdding)
+{
+    struct Caso {
+        const char* tipo;    // nullptr: the station has no row
+        const char* porta;
+        const char* resto;   // rate, data bits, stop bits, parity, flow
+        const char* digitado; // typed into the bar code field; nullptr: nothing typed
+        bool barraEditavel;
+        const char* campos;
+        const char* mensagem;
+        bool botao = false; // the bar code button unlocks the field first
+    } casos[] = {
+        {nullptr, "", "", nullptr, false, "|||||", nullptr},
+        {nullptr, "", "", "12345678<9012345678>901234567890", false,
+         "123|BANCO CENTO E VINTE E TRES|4567|234567|456789|123456789012345678901234567890", nullptr, true},
+        {"L", "", "NULL, NULL, NULL, NULL, NULL", "12345678<9012345678>901234567890", true,
+         "123|BANCO CENTO E VINTE E TRES|4567|234567|456789|123456789012345678901234567890", nullptr},
+        {"L", "", "NULL, NULL, NULL, NULL, NULL", "12345678901234567890123456789", true, "123|BANCO CENTO E VINTE E TRES|4567|234567|456789|"
+                                                          "12345678901234567890123456789",
+         "Quantidade de caracteres inválida para o código de barras !"},
+        // The settings are taken before the port fails to open; 115200 keeps the design's 2400.
+        {"S", "/nao/existe/tty", "115200, 7, 1.5, 'Espaço', 'Nenhum'", nullptr, false, "|||||",
+         "Problemas ao abrir conexão com o leitor de CodBar!\rVerifique as suas configurações no cadastro de "
+         "parâmetros ou no botão \"Leitor\" desta Tela!"},
+    };
+    for (const Caso& c : casos) {
+        exec("DELETE FROM talvo_pcp.parametro_balanca");
+        if (c.tipo)
+            estacao(QString::fromLatin1(c.tipo), QString::fromLatin1(c.porta), c.resto);
+        ScriptedAnswerer respostas;
+        const std::string caso = std::string(c.tipo ? c.tipo : "sem linha") + " " + (c.digitado ? c.digitado : "");
+        umCheque(respostas, [&](TF_Recebimento_Titulo_Cheque_Detalhe& d) {
+            EXPECT_FALSE(d.ComPort->Connected()) << caso;
+            EXPECT_EQ(d.ComLed1->toolTip(), "Leitor Desativado") << caso;
+            EXPECT_EQ(d.DBEdit4->isReadOnly(), !c.barraEditavel) << caso;
+            EXPECT_EQ(d.B_CodigoBarra->Enabled(), !c.barraEditavel) << caso;
+            if (d.Tipo_Leitor == "S") {
+                EXPECT_EQ(d.ComPort->BaudRate, serial::br2400);
+                EXPECT_EQ(d.ComPort->DataBits, serial::dbSeven);
+                EXPECT_EQ(d.ComPort->StopBits, serial::sbOne5StopBits);
+                EXPECT_EQ(d.ComPort->Parity.Bits, serial::prSpace);
+            }
+            if (c.digitado) {
+                if (c.mensagem)
+                    respostas.answerMessage(ui::mrOk);
+                if (c.botao) {
+                    EXPECT_TRUE(ativa(d)) << caso;
+                    d.B_CodigoBarra->click();
+                    EXPECT_FALSE(d.DBEdit4->isReadOnly()) << caso;
+                }
+                digita(d, QString::fromLatin1(c.digitado));
+                EXPECT_EQ(d.focusWidget(), c.mensagem ? static_cast<QWidget*>(d.DBEdit4) : d.DBDateEdit1) << caso;
+                EXPECT_EQ(d.DBEdit4->isReadOnly(), !c.barraEditavel) << caso;
+            }
+            EXPECT_EQ(linha(d), QString::fromUtf8(c.campos)) << caso;
+            d.B_Sair->click();
+        }, c.mensagem && !c.digitado);
+        ASSERT_EQ(respostas.messages().size(), c.mensagem ? 1u : 0u) << caso;
+        if (c.mensagem)
+            EXPECT_EQ(respostas.messages()[0].text, QString::fromUtf8(c.mensagem)) << caso;
+    }
+    EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+}
+
+TEST_F(LeitorJanela, AShortLineIsAcceptedWhileChangingACheque)
+{
+    estacao("L", "");
+    TF_Recebimento_Titulo w;
+    w.FormShow(&w);
+    w.Edit2->SetText("1");
+    w.b_executa->click();
+    tipo(w, 3);
+    vaiPara(w, 1);
+    ScriptedAnswerer respostas;
+    respostas.driveModal<TF_Recebimento_Titulo_Cheque>([&](TF_Recebimento_Titulo_Cheque& c) {
+        respostas.driveModal<TF_Recebimento_Titulo_Cheque_Detalhe>([&](TF_Recebimento_Titulo_Cheque_Detalhe& d) {
+            digita(d, "12345678<9012345678>901234567890");
+            d.MainTable->FieldByName("VENCIMENTO")->SetValue(QDateTime(QDate::currentDate(), QTime(0, 0)));
+            d.MainTable->FieldByName("VALOR")->SetAsFloat(100);
+            d.B_Grava->click();
+        });
+        c.SpeedButton1->click();
+        respostas.driveModal<TF_Recebimento_Titulo_Cheque_Detalhe>([&](TF_Recebimento_Titulo_Cheque_Detalhe& d) {
+            EXPECT_FALSE(d.DBEdit4->isReadOnly());
+            d.MainTable->FieldByName("CODIGO_BARRA")->Clear();
+            digita(d, "99900011111222222333333444444");
+            d.B_Grava->click();
+        });
+        c.SpeedButton2->click();
+        c.B_OK->click();
+    });
+    w.b_baixar->click();
+    EXPECT_TRUE(respostas.messages().empty());
+    EXPECT_EQ(rows("SELECT codigo_banco, codigo_agencia, numero_cheque, numero_conta, codigo_barra FROM talvo_fin.cheque_pre"),
+              "999|0001|222222|444444|99900011111222222333333444444");
+    EXPECT_EQ(rows("SELECT COUNT(*) FROM talvo_fin.link_recebimento_cheque"), "1");
+    EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+}
+
+TEST_F(LeitorJanela, ConfigurarReopensThePortWithTheDialogsChoices)
+{
+    test::FakeSerialDevice leitor;
+    estacao("S", leitor.portName());
+    ScriptedAnswerer respostas;
+    umCheque(respostas, [&](TF_Recebimento_Titulo_Cheque_Detalhe& d) {
+        ASSERT_TRUE(d.ComPort->Connected());
+        respostas.driveModal<serial::TComSetupDialog>([&](serial::TComSetupDialog& dialogo) {
+            EXPECT_FALSE(d.ComPort->Connected());
+            EXPECT_EQ(d.ComLed1->toolTip(), "Leitor Desativado");
+            dialogo.reject();
+        });
+        d.B_Porta->click();
+        EXPECT_TRUE(d.ComPort->Connected());
+        EXPECT_EQ(d.ComLed1->toolTip(), "Leitor Ativado");
+        d.B_Sair->click();
+    });
+    EXPECT_TRUE(respostas.messages().empty());
 }
 
 } // namespace
