@@ -9,6 +9,7 @@
 
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -173,6 +174,37 @@ TEST(CertificadosJanelaNoHost, TheHostPrintsTheStandAloneOstrovaFromItsWindow)
     EXPECT_EQ(texto.count(QString(126, u'X')), 11) << texto.toStdString();
     EXPECT_TRUE(texto.contains(QStringLiteral("0 GRAUS"))) << texto.toStdString();
     EXPECT_FALSE(texto.contains(QStringLiteral("PICANHA")));
+}
+
+// Ostrova and VorlenaNorte over the orders of invoices 1001 and 1002 (demo load 1): a
+// certificate per invoice, in the table by their exact names.
+TEST(CertificadosJanelaNoHost, TheHostPrintsOstrovaAndVorlenaNorteAnInvoiceEach)
+{
+    const auto nomes = plugin::exportedFunctions(buildDir() + "/plugins/libpatchmod.so");
+    const QString pasta = QString::fromStdString(tempDir());
+    for (const char* nome : {"ex_impressao_certificado_sanitario_ostrova", "ex_impressao_certificado_sanitario_vorlenanorte"}) {
+        SCOPED_TRACE(nome);
+        EXPECT_NE(std::find(nomes.begin(), nomes.end(), std::string(nome)), nomes.end());
+        EXPECT_EQ(plugin::kindOfExport(nome), plugin::ExportKind::PrintA);
+        const QString saida = pasta + u'/' + QString::fromLatin1(nome) + QStringLiteral(".txt");
+        QProcess host;
+        host.setProgram(QString::fromStdString(buildDir() + "/bin/talvo-host"));
+        host.setArguments({QStringLiteral("--plugins"), QString::fromStdString(buildDir() + "/plugins"),
+                           QStringLiteral("--data"), pasta + QStringLiteral("/dados"), QStringLiteral("print"),
+                           QStringLiteral("patchmod:") + QString::fromLatin1(nome), QStringLiteral("--note"),
+                           QStringLiteral("1"), QStringLiteral("--note"), QStringLiteral("2"), QStringLiteral("--out"), saida});
+        host.start();
+        ASSERT_TRUE(host.waitForFinished(180000));
+        EXPECT_EQ(host.exitCode(), 0) << host.readAllStandardOutput().toStdString();
+        QFile f(saida);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QString texto = QString::fromUtf8(f.readAll());
+        for (const char* t : {"PICANHA BOVINA RESFRIADA", "MIUDOS BOVINOS CONGELADOS", "980,000", "330,500", "PLACA: RBO1A23"})
+            EXPECT_TRUE(texto.contains(QString::fromUtf8(t))) << t << "\n" << texto.toStdString();
+        const QStringList linhas = texto.split(u'\n');
+        EXPECT_EQ(linhas.filter(QRegularExpression(QStringLiteral("^ {21}1001 "))).size(), 1) << texto.toStdString();
+        EXPECT_EQ(linhas.filter(QRegularExpression(QStringLiteral("^ {21}1002 "))).size(), 1) << texto.toStdString();
+    }
 }
 
 } // namespace
