@@ -207,5 +207,48 @@ TEST(CertificadosJanelaNoHost, TheHostPrintsOstrovaAndVorlenaNorteAnInvoiceEach)
     }
 }
 
+// The demo's billing method is METODO_C, so Ormelo's columns start ten to the left; the
+// host's switch stores another method first. An unknown method is refused.
+TEST(CertificadosJanelaNoHost, OrmeloUnderTheBillingMethodTheHostSets)
+{
+    const QString pasta = QString::fromStdString(tempDir());
+    struct Caso {
+        const char* metodo;
+        int coluna; // of the first item's description
+        int saida;
+    } casos[] = {{nullptr, 10, 0}, {"METODO_A", 20, 0}, {"METODO_C", 10, 0}, {"metodo_a'; drop", 0, 2}};
+    int n = 0;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.metodo ? c.metodo : "demo");
+        const QString dados = pasta + QStringLiteral("/metodo%1").arg(++n);
+        const QString saida = dados + QStringLiteral(".txt");
+        QStringList args{QStringLiteral("--plugins"), QString::fromStdString(buildDir() + "/plugins"), QStringLiteral("--data"),
+                         dados};
+        if (c.metodo)
+            args << QStringLiteral("--billing-method") << QString::fromLatin1(c.metodo);
+        args << QStringLiteral("print") << QStringLiteral("patchmod:ex_impressao_certificado_sanitario_ormelo")
+             << QStringLiteral("--note") << QStringLiteral("240") << QStringLiteral("--out") << saida;
+        QProcess host;
+        host.setProgram(QString::fromStdString(buildDir() + "/bin/talvo-host"));
+        host.setArguments(args);
+        host.start();
+        ASSERT_TRUE(host.waitForFinished(180000));
+        const QString saidaHost = QString::fromUtf8(host.readAllStandardOutput());
+        EXPECT_EQ(host.exitCode(), c.saida) << saidaHost.toStdString();
+        if (c.saida != 0) {
+            EXPECT_TRUE(saidaHost.contains(QStringLiteral("unknown billing method metodo_a'; drop (METODO_A, METODO_B, ...)")))
+                << saidaHost.toStdString();
+            EXPECT_FALSE(QFile::exists(saida));
+            continue;
+        }
+        QFile f(saida);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QString texto = QString::fromUtf8(f.readAll());
+        const qsizetype linha = texto.indexOf(QStringLiteral("PICANHA BOVINA RESFRIADA"));
+        ASSERT_GE(linha, 0) << texto.toStdString();
+        EXPECT_EQ(linha - texto.lastIndexOf(u'\n', linha), c.coluna) << texto.toStdString();
+    }
+}
+
 } // namespace
 } // namespace talvo::test
