@@ -125,11 +125,13 @@ TF_CertificadoInspecao::TF_CertificadoInspecao(int codigoEmpresa, QWidget* paren
     consultas_[QStringLiteral("Q_Empresa")] = consulta(
         this, {QStringLiteral("SELECT E.CIDADE || ' - ' || E.UF CIDADE, E.RAZAO_SOCIAL NOME_EMPRESA FROM TALVO_FIS.EMPRESA E"),
                QStringLiteral(" WHERE E.CODIGO_EMPRESA = %1").arg(codigoEmpresa)});
+    // The grid DBGrid2 lists the company's invoiced orders; the chosen ones are its
+    // selected rows.
     consultas_[QStringLiteral("Q_Pedidos")] = consulta(
         this, {QStringLiteral("SELECT P.SEQUENCIAL_PEDIDO, MAX(N.OBSERVACOES_CORPO) OBSERVACAO_CERTIFICADO"),
                QStringLiteral("  FROM TALVO_VEN.PEDIDO P, TALVO_MAT.NOTA_SAIDA N"),
                QStringLiteral(" WHERE N.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO"),
-               QStringLiteral("   AND P.SEQUENCIAL_PEDIDO IN (SELECT NUMERO FROM TALVO.CLAUSULA_IN WHERE CHAVE = 0)"),
+               QStringLiteral("   AND N.CODIGO_EMPRESA = %1").arg(codigoEmpresa),
                QStringLiteral(" GROUP BY P.SEQUENCIAL_PEDIDO ORDER BY P.SEQUENCIAL_PEDIDO")});
     consultas_[QStringLiteral("Q_SIF")] = consulta(
         this, {QStringLiteral("SELECT DISTINCT LE.CODIGO_SIF SIF"),
@@ -230,6 +232,16 @@ textprint::TRDprint* TF_CertificadoInspecao::printer(const QString& nome) const
 int TF_CertificadoInspecao::selectedRows(const QString& grade) const
 {
     return grade == QLatin1String("DBGrid2") ? int(pedidos_.size()) : 0;
+}
+
+bool TF_CertificadoInspecao::gotoSelectedRow(const QString& grade, int indice)
+{
+    if (grade != QLatin1String("DBGrid2") || indice < 0 || indice >= pedidos_.size())
+        return false;
+    db::Query* pedidos = query(QStringLiteral("Q_Pedidos"));
+    if (!pedidos->Active())
+        pedidos->Open();
+    return pedidos->Locate(QStringLiteral("SEQUENCIAL_PEDIDO"), pedidos_[indice], {});
 }
 
 TF_CertificadoInspecaoAvulsa::TF_CertificadoInspecaoAvulsa(QWidget* parent)
@@ -341,6 +353,8 @@ QString TF_CertificadoInspecao::imprime(plugin::PluginLibrary& biblioteca, const
         q->Close();
         q->Open();
     }
+    // The grid's current row is the first chosen order.
+    gotoSelectedRow(QStringLiteral("DBGrid2"), 0);
     textprint::TRDprint& rd = *printer(componenteDaImpressao(entrada));
     rd.TamanhoQteLinhas = 66;
     rd.TamanhoQteColunas = 160;

@@ -39,6 +39,7 @@ public:
     db::Query* query(const QString& nome) const override;
     textprint::TRDprint* printer(const QString& nome) const override;
     int selectedRows(const QString& grade) const override;
+    bool gotoSelectedRow(const QString& grade, int indice) override;
 
     textprint::TRDprint* RDprint1;
     textprint::TRDprint* RDprint2;

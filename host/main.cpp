@@ -28,6 +28,8 @@
 // The database: the settings' database/target and database/connection (Talvo/talvo.ini), or
 // --target embedded|postgres and --connection STRING; the server's password comes from
 // ~/.pgpass or is asked for (a dialog in the window, the terminal otherwise).
+// --billing-method METODO_X stores the billing calculation method in the embedded database's
+// configuration first (the layouts that depend on it).
 // Options: --plugins DIR, --data DIR (the embedded database, made on first run),
 // --language 1|2|3 and --company N (handed over to the plug-ins), --load N (the billing
 // window's load for the invoiced-notes window).
@@ -61,6 +63,7 @@
 #include <QCommandLineParser>
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTextStream>
 #include <QWidget>
@@ -400,7 +403,11 @@ int main(int argc, char** argv)
     QCommandLineOption returnOpt("return", "Return (id_devolucao_cliente) the print command prints from the return-notes "
                                  "window; repeat for more; the first is the window's current one.", "id");
     QCommandLineOption propertyOpt("property", "Rural property of the return-notes window for the print command.", "id");
-    parser.addOptions({noteOpt, numberOpt, returnOpt, propertyOpt});
+    QCommandLineOption methodOpt("billing-method",
+                                 "Billing calculation method (METODO_A, METODO_B, METODO_C, ...) stored in the embedded "
+                                 "database's configuration before the command runs, to see the layouts that depend on it.",
+                                 "method");
+    parser.addOptions({noteOpt, numberOpt, returnOpt, propertyOpt, methodOpt});
     parser.addOptions(
         {pluginsOpt, dataOpt, targetOpt, connectionOpt, shotOpt, outOpt, formatOpt, clickOpt, modalShotOpt, afterShotOpt, languageOpt, companyOpt, userOpt, answerOpt, loadOpt});
     parser.process(app);
@@ -450,6 +457,21 @@ int main(int argc, char** argv)
         return 1;
     }
     host::Host& h = *host;
+    if (parser.isSet(methodOpt)) {
+        const QString metodo = parser.value(methodOpt).trimmed().toUpper();
+        if (!QRegularExpression(QStringLiteral("^METODO_[A-Z]$")).match(metodo).hasMatch()) {
+            out() << "unknown billing method " << parser.value(methodOpt) << " (METODO_A, METODO_B, ...)\n";
+            return 2;
+        }
+        // A demo switch: the shared server's configuration is its administrators' business.
+        if (options.target != oracle::Target::Embedded || !h.connection()) {
+            out() << "--billing-method changes the embedded database only\n";
+            return 2;
+        }
+        auto st = h.connection()->prepare("update talvo.config_talvo set calculo_faturamento = ?1");
+        st->bind(1, metodo);
+        st->step();
+    }
 
     host::HeadlessDialogs headless([](const QString& line) { out() << line << '\n'; out().flush(); });
     headless.scriptAnswers(parser.values(answerOpt));

@@ -39,6 +39,9 @@ public:
     virtual textprint::TRDprint* printer(const QString& name) const = 0;
     // The selected rows of a multi-select grid of the form (DBGrid2); 0 when none.
     virtual int selectedRows(const QString& grid) const { return 0; }
+    // Moves the grid's dataset to its index-th selected row (0-based, in selection
+    // order); false when the grid has no such row.
+    virtual bool gotoSelectedRow(const QString& grid, int index) { return false; }
     // The form's system printer dialogs (PrintDialog1) by name; null when none.
     virtual ui::PrintDialog* printDialog(const QString& name) const { return nullptr; }
 };

@@ -27,6 +27,8 @@ TALVO_PRINT_EXPORT_A(ex_impressao_certificado_sanitario_tremora_vevovo, ImprimeC
 TALVO_PRINT_EXPORT_A(ex_impressao_certificado_sanitario_ferraldo, ImprimeCertificadoSanitarioFerraldo)
 TALVO_PRINT_EXPORT_A(ex_impressao_certificado_sanitario_vorlena, ImprimeCertificadoSanitarioVorlena)
 TALVO_PRINT_EXPORT_A(ex_impressao_certificado_sanitario_avulso_ostrova, ImprimeCertificadoSanitarioAvulsoOstrova)
+TALVO_PRINT_EXPORT_A(ex_impressao_certificado_sanitario_ostrova, ImprimeCertificadoSanitarioOstrova)
+TALVO_PRINT_EXPORT_A(ex_impressao_certificado_sanitario_vorlenanorte, ImprimeCertificadoSanitarioVorlenaNorte)
 
 namespace talvo::plugin {
 
@@ -49,6 +51,8 @@ std::vector<ExportEntry> exportsCertificadosJanela()
         TALVO_PRINT_ENTRY(ex_impressao_certificado_sanitario_ferraldo, PrintA, ImprimeCertificadoSanitarioFerraldo),
         TALVO_PRINT_ENTRY(ex_impressao_certificado_sanitario_vorlena, PrintA, ImprimeCertificadoSanitarioVorlena),
         TALVO_PRINT_ENTRY(ex_impressao_certificado_sanitario_avulso_ostrova, PrintA, ImprimeCertificadoSanitarioAvulsoOstrova),
+        TALVO_PRINT_ENTRY(ex_impressao_certificado_sanitario_ostrova, PrintA, ImprimeCertificadoSanitarioOstrova),
+        TALVO_PRINT_ENTRY(ex_impressao_certificado_sanitario_vorlenanorte, PrintA, ImprimeCertificadoSanitarioVorlenaNorte),
     };
 }
 

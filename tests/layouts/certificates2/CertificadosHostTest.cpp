@@ -9,6 +9,7 @@
 
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -173,6 +174,80 @@ TEST(CertificadosJanelaNoHost, TheHostPrintsTheStandAloneOstrovaFromItsWindow)
     EXPECT_EQ(texto.count(QString(126, u'X')), 11) << texto.toStdString();
     EXPECT_TRUE(texto.contains(QStringLiteral("0 GRAUS"))) << texto.toStdString();
     EXPECT_FALSE(texto.contains(QStringLiteral("PICANHA")));
+}
+
+// Ostrova and VorlenaNorte over the orders of invoices 1001 and 1002 (demo load 1): a
+// certificate per invoice, in the table by their exact names.
+TEST(CertificadosJanelaNoHost, TheHostPrintsOstrovaAndVorlenaNorteAnInvoiceEach)
+{
+    const auto nomes = plugin::exportedFunctions(buildDir() + "/plugins/libpatchmod.so");
+    const QString pasta = QString::fromStdString(tempDir());
+    for (const char* nome : {"ex_impressao_certificado_sanitario_ostrova", "ex_impressao_certificado_sanitario_vorlenanorte"}) {
+        SCOPED_TRACE(nome);
+        EXPECT_NE(std::find(nomes.begin(), nomes.end(), std::string(nome)), nomes.end());
+        EXPECT_EQ(plugin::kindOfExport(nome), plugin::ExportKind::PrintA);
+        const QString saida = pasta + u'/' + QString::fromLatin1(nome) + QStringLiteral(".txt");
+        QProcess host;
+        host.setProgram(QString::fromStdString(buildDir() + "/bin/talvo-host"));
+        host.setArguments({QStringLiteral("--plugins"), QString::fromStdString(buildDir() + "/plugins"),
+                           QStringLiteral("--data"), pasta + QStringLiteral("/dados"), QStringLiteral("print"),
+                           QStringLiteral("patchmod:") + QString::fromLatin1(nome), QStringLiteral("--note"),
+                           QStringLiteral("1"), QStringLiteral("--note"), QStringLiteral("2"), QStringLiteral("--out"), saida});
+        host.start();
+        ASSERT_TRUE(host.waitForFinished(180000));
+        EXPECT_EQ(host.exitCode(), 0) << host.readAllStandardOutput().toStdString();
+        QFile f(saida);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QString texto = QString::fromUtf8(f.readAll());
+        for (const char* t : {"PICANHA BOVINA RESFRIADA", "MIUDOS BOVINOS CONGELADOS", "980,000", "330,500", "PLACA: RBO1A23"})
+            EXPECT_TRUE(texto.contains(QString::fromUtf8(t))) << t << "\n" << texto.toStdString();
+        const QStringList linhas = texto.split(u'\n');
+        EXPECT_EQ(linhas.filter(QRegularExpression(QStringLiteral("^ {21}1001 "))).size(), 1) << texto.toStdString();
+        EXPECT_EQ(linhas.filter(QRegularExpression(QStringLiteral("^ {21}1002 "))).size(), 1) << texto.toStdString();
+    }
+}
+
+// The demo's billing method is METODO_C, so Ormelo's columns start ten to the left; the
+// host's switch stores another method first. An unknown method is refused.
+TEST(CertificadosJanelaNoHost, OrmeloUnderTheBillingMethodTheHostSets)
+{
+    const QString pasta = QString::fromStdString(tempDir());
+    struct Caso {
+        const char* metodo;
+        int coluna; // of the first item's description
+        int saida;
+    } casos[] = {{nullptr, 10, 0}, {"METODO_A", 20, 0}, {"METODO_C", 10, 0}, {"metodo_a'; drop", 0, 2}};
+    int n = 0;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.metodo ? c.metodo : "demo");
+        const QString dados = pasta + QStringLiteral("/metodo%1").arg(++n);
+        const QString saida = dados + QStringLiteral(".txt");
+        QStringList args{QStringLiteral("--plugins"), QString::fromStdString(buildDir() + "/plugins"), QStringLiteral("--data"),
+                         dados};
+        if (c.metodo)
+            args << QStringLiteral("--billing-method") << QString::fromLatin1(c.metodo);
+        args << QStringLiteral("print") << QStringLiteral("patchmod:ex_impressao_certificado_sanitario_ormelo")
+             << QStringLiteral("--note") << QStringLiteral("240") << QStringLiteral("--out") << saida;
+        QProcess host;
+        host.setProgram(QString::fromStdString(buildDir() + "/bin/talvo-host"));
+        host.setArguments(args);
+        host.start();
+        ASSERT_TRUE(host.waitForFinished(180000));
+        const QString saidaHost = QString::fromUtf8(host.readAllStandardOutput());
+        EXPECT_EQ(host.exitCode(), c.saida) << saidaHost.toStdString();
+        if (c.saida != 0) {
+            EXPECT_TRUE(saidaHost.contains(QStringLiteral("unknown billing method metodo_a'; drop (METODO_A, METODO_B, ...)")))
+                << saidaHost.toStdString();
+            EXPECT_FALSE(QFile::exists(saida));
+            continue;
+        }
+        QFile f(saida);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QString texto = QString::fromUtf8(f.readAll());
+        const qsizetype linha = texto.indexOf(QStringLiteral("PICANHA BOVINA RESFRIADA"));
+        ASSERT_GE(linha, 0) << texto.toStdString();
+        EXPECT_EQ(linha - texto.lastIndexOf(u'\n', linha), c.coluna) << texto.toStdString();
+    }
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 
 #include "layouts/certificates2/U_CertificadosMedios.h"
 #include "layouts/certificates2/U_CertificadosOstrova.h"
+#include "frame/U_RotinasBanco.h"
 
 #include <QDate>
 
@@ -610,6 +611,288 @@ TEST_F(CertificadoAvulso, ObservacaoImpressaUmaVez)
         pg.em(l, 9, kXs, comp17);
     valores().em(pg, 2);
     confereTrabalho({pg});
+}
+
+// Ostrova and VorlenaNorte rebuild the items from the invoices of the orders under key 0:
+// load 70 (seal 778899, vehicle 5) carries order 600 (invoice 5600, customer 1) and order
+// 602, which is not chosen; load 71 (seal 112233, vehicle 6) carries order 601 (invoice
+// 5601, customer 2); order 603 is chosen but its invoice is cancelled. Products 11 to 23
+// are "CORTE 01" to "CORTE 13", 10 kg and one box an item.
+class CertificadoPorNota : public CertificadoMedio {
+protected:
+    void SetUp() override
+    {
+        CertificadoMedio::SetUp();
+        if (HasFatalFailure())
+            return;
+        for (const char* sql : {
+                 "INSERT INTO talvo_fin.cliente (codigo_cliente, razao_social, cidade, uf, endereco, numero) "
+                 "VALUES (1, 'MERCADO CENTRAL LTDA', 'SAO PAULO', 'SP', 'RUA A', '10')",
+                 "INSERT INTO talvo_fin.cliente (codigo_cliente, razao_social, cidade, uf, endereco, numero) "
+                 "VALUES (2, 'ACOUGUE BOM PRECO', 'RIO DE JANEIRO', 'RJ', 'RUA B', '20')",
+                 "INSERT INTO talvo_fro.equipamento (codigo_equipamento, descricao) VALUES (5, 'CAMINHAO BAU')",
+                 "INSERT INTO talvo_fro.equipamento (codigo_equipamento, descricao) VALUES (6, 'CARRETA')",
+                 "INSERT INTO talvo_ven.romaneio (sequencial_romaneio, codigo_empresa, numero_lacre, data_saida, "
+                 "codigo_veiculo, placa_veiculo) VALUES (70, 1, '778899', TO_DATE('10/03/2025 06:45', 'DD/MM/YYYY HH24:MI'), 5, 'ABC1234')",
+                 "INSERT INTO talvo_ven.romaneio (sequencial_romaneio, codigo_empresa, numero_lacre, data_saida, "
+                 "codigo_veiculo, placa_veiculo) VALUES (71, 1, '112233', TO_DATE('10/03/2025 07:10', 'DD/MM/YYYY HH24:MI'), 6, 'XYZ9876')",
+             })
+            db->Execute(QString::fromUtf8(sql));
+        for (int i = 1; i <= 13; ++i)
+            db->Execute(QStringLiteral("INSERT INTO talvo_ven.produto (sequencial_produto, codigo_produto, descricao, "
+                                       "descricao_certificado, especie_volume, comestivel) VALUES (%1, 'P%2', 'PRODUTO %2', '%3', 'CAIXAS', 1)")
+                            .arg(10 + i).arg(i, 2, 10, QLatin1Char('0')).arg(corte(i)));
+        pedidoNaCarga(600, 5600, 1, 70, QStringLiteral("I"));
+        pedidoNaCarga(601, 5601, 2, 71, QStringLiteral("G"));
+        pedidoNaCarga(602, 5602, 1, 70, QStringLiteral("I"));
+        pedidoNaCarga(603, 5603, 1, 70, QStringLiteral("C"));
+        item(5602, 1);
+        item(5603, 1);
+        frame::LimpaClausulaIn(0);
+        for (int p : {600, 601, 603})
+            frame::InsereClausulaIn(0, p);
+        empresa.SQL().setLines({QStringLiteral("SELECT 'CAMPO GRANDE - MS' CIDADE, 'SERRA AZUL EXPEDICAO' NOME_EMPRESA FROM talvo.dual")});
+        pedidosQ.SQL().setLines({QStringLiteral("SELECT sequencial_pedido FROM talvo_ven.pedido ORDER BY sequencial_pedido")});
+        janela.campos[QStringLiteral("edit_data_emissao")] = QDate();
+    }
+
+    void pedidoNaCarga(int pedido, int nota, int cliente, int romaneio, const QString& situacao)
+    {
+        db->Execute(QStringLiteral("INSERT INTO talvo_ven.pedido (sequencial_pedido, codigo_empresa, codigo_cliente, "
+                                   "sequencial_romaneio) VALUES (%1, 1, %2, %3)").arg(pedido).arg(cliente).arg(romaneio));
+        db->Execute(QStringLiteral("INSERT INTO talvo_mat.nota_saida (sequencial_nota_saida, nota_saida, codigo_empresa, "
+                                   "codigo_cliente, serie, situacao, sequencial_pedido, sequencial_romaneio, data_emissao) "
+                                   "VALUES (%1, %1, 1, %2, '1', '%3', %4, %5, TO_DATE('10/03/2025', 'DD/MM/YYYY'))")
+                        .arg(nota).arg(cliente).arg(situacao).arg(pedido).arg(romaneio));
+    }
+
+    // Item i ("CORTE i") of an invoice.
+    void item(int nota, int i, double peso = 10)
+    {
+        static int id = 7000;
+        db->Execute(QStringLiteral("INSERT INTO talvo_ven.item_saida_produto (id_item_saida_produto, sequencial_nota_saida, "
+                                   "sequencial_produto, peso, quantidade) VALUES (%1, %2, %3, %4, 1)")
+                        .arg(++id).arg(nota).arg(10 + i).arg(peso));
+    }
+    void itensDaNota(int nota, int n)
+    {
+        for (int i = 1; i <= n; ++i)
+            item(nota, i);
+    }
+
+    void observacaoCertificado(int pedido, const QString& t)
+    {
+        db->Execute(QStringLiteral("UPDATE talvo_ven.pedido SET observacao_certificado = '%1' WHERE sequencial_pedido = %2")
+                        .arg(t).arg(pedido));
+    }
+
+    QList<int> chave0()
+    {
+        db::Query q;
+        q.SetDatabase(db.get());
+        q.SQL().setLines({QStringLiteral("SELECT numero FROM talvo.clausula_in WHERE chave = 0 ORDER BY numero")});
+        q.Open();
+        QList<int> r;
+        for (; !q.Eof(); q.Next())
+            r << q.Fields()[0]->AsInteger();
+        return r;
+    }
+};
+
+// A data block of the rebuilt items: invoice 5600's values unless told.
+struct BlocoPorNota {
+    QString notas = QStringLiteral("5600");
+    int colunaQuantidade = 97;
+    QString remetente = QStringLiteral("FRIGORIFICO SERRA AZUL LTDA");
+    QString consignatario = QStringLiteral("MERCADO CENTRAL LTDA");
+    QString embarcador = QStringLiteral("FRIGORIFICO SERRA AZUL LTDA");
+    QString transporte = QStringLiteral("CAMINHAO BAU PLACA: ABC1234");
+    QString destino = QStringLiteral("SAO PAULO - SP");
+    QString lacre = QStringLiteral("778899");
+    QString empresaNaLinha28; // VorlenaNorte's block of a closing-line break
+    QDate hoje = QDate::currentDate();
+
+    void em(PaginaEsperada& pg, int n, double pesoTotal = -1) const
+    {
+        pg.em(24, 22, notas, comp17);
+        pg.em(24, 52, QStringLiteral("A"), comp17);
+        pg.em(24, 76, pesoTotal < 0 ? peso(n) : QStringLiteral("%1,000").arg(pesoTotal).rightJustified(15), comp17);
+        pg.em(24, colunaQuantidade, qtd(n), comp17);
+        pg.em(24, 116, QStringLiteral("-18 GRAUS"), comp17);
+        pg.em(26, 86, remetente, comp17);
+        pg.em(27, 86, consignatario, comp17);
+        if (!empresaNaLinha28.isEmpty())
+            pg.em(28, 30, empresaNaLinha28, comp17);
+        pg.em(28, 86, embarcador, comp17);
+        pg.em(29, 29, transporte, comp17);
+        pg.em(29, 86, destino, comp17);
+        pg.em(30, 30, QStringLiteral("14:30:00"), comp17);
+        pg.em(30, 86, lacre, comp17);
+        pg.em(31, 61, QStringLiteral("03"), comp17);
+        pg.em(34, 76, dd(hoje), normal);
+        pg.em(34, 86, kMeses[hoje.month() - 1], normal);
+        pg.em(34, 126, yy(hoje), normal);
+    }
+};
+
+BlocoPorNota nota5601(BlocoPorNota b = {})
+{
+    b.notas = QStringLiteral("5601");
+    b.transporte = QStringLiteral("CARRETA PLACA: XYZ9876");
+    b.destino = QStringLiteral("RIO DE JANEIRO - RJ");
+    b.lacre = QStringLiteral("112233");
+    return b;
+}
+
+// One invoice of 12 items and an order observation of two lines: after the tenth item
+// the observation (126 asterisks, then "Obs:"); the eleventh breaks the page with
+// "CONTINUA..." on line 23; after the twelfth the observation again and "X" lines down
+// to the area's last line. The query stays rebuilt on the window's dataset.
+TEST_F(CertificadoPorNota, OstrovaDozeItensComObservacao)
+{
+    itensDaNota(5600, 12);
+    observacaoCertificado(600, QStringLiteral("MANTER CONGELADO"));
+    roda(&ImprimeCertificadoSanitarioOstrova, rd2);
+    const QString estrelas(126, u'*');
+    const QString obs = QStringLiteral("Obs:MANTER CONGELADO").leftJustified(126, u'X');
+    PaginaEsperada p1(34);
+    itensEm(p1, 11, 1, 10, kItensOstrova);
+    p1.em(21, 9, estrelas, comp17);
+    p1.em(22, 9, obs, comp17);
+    p1.em(23, 124, QStringLiteral("CONTINUA..."), comp17);
+    BlocoPorNota().em(p1, 10);
+    PaginaEsperada p2(34);
+    itensEm(p2, 11, 11, 12, kItensOstrova);
+    p2.em(13, 9, estrelas, comp17);
+    p2.em(14, 9, obs, comp17);
+    for (int l = 15; l <= 22; ++l)
+        p2.em(l, 9, QString(126, u'X'), comp17);
+    BlocoPorNota().em(p2, 2);
+    confereTrabalho({p1, p2});
+    EXPECT_TRUE(itens.SQL().Text().contains(QStringLiteral("COUNT(1) OVER(PARTITION BY NOTAS) QTDE_ITEM_NOTA")));
+    EXPECT_EQ(chave0(), (QList<int>{600, 601, 603}));
+}
+
+// Two invoices: each its own certificate, totals from 0; the first invoice's block shows
+// its own number, transport, destination and seal, not the next invoice's; the consignee
+// is the first row's throughout. A composed product prints the composition's description
+// and share of the weight. No observation: 126 asterisks under the last item.
+TEST_F(CertificadoPorNota, OstrovaDuasNotasCadaUmaComOsSeusDados)
+{
+    item(5600, 1);
+    item(5600, 2);
+    item(5601, 3);
+    db->Execute(QStringLiteral("INSERT INTO talvo_ven.composicao_certificado (sequencial_produto, descricao, quantidade, "
+                               "percentual) VALUES (12, 'CORTE 02 COMPOSTO', 0, 50)"));
+    roda(&ImprimeCertificadoSanitarioOstrova, rd2);
+    PaginaEsperada p1(34);
+    itensEm(p1, 11, 1, 1, kItensOstrova);
+    p1.em(12, 9, QStringLiteral("CORTE 02 COMPOSTO"), comp17);
+    p1.em(12, 76, QStringLiteral("5,000").rightJustified(15), comp17);
+    p1.em(12, 97, QStringLiteral("1,00").rightJustified(10), comp17);
+    p1.em(12, 110, QStringLiteral("CAIXAS"), comp17);
+    BlocoPorNota().em(p1, 2, 15);
+    PaginaEsperada p2(34);
+    itensEm(p2, 11, 3, 3, kItensOstrova);
+    p2.em(12, 9, QString(126, u'*'), comp17);
+    nota5601().em(p2, 1);
+    confereTrabalho({p1, p2});
+}
+
+// REMETENTE exactly "CORVELINA" (the company's name): company 3's name and the fixed
+// shipper, whatever the sender and shipper edits hold; otherwise the edits win.
+TEST_F(CertificadoPorNota, OstrovaRemetenteCorvelinaEEdits)
+{
+    db->Execute(QStringLiteral("INSERT INTO talvo_fis.empresa (codigo_empresa, razao_social, cidade, uf, sif, ativa) "
+                               "VALUES (3, 'CORVELINA ALIMENTOS S/A', 'DOURADOS', 'MS', 4321, 1)"));
+    itensDaNota(5600, 1);
+    janela.campos[QStringLiteral("edit_remetente")] = QStringLiteral("REMETENTE DIGITADO");
+    janela.campos[QStringLiteral("edit_embarcador")] = QStringLiteral("EMBARCADOR DIGITADO");
+    janela.campos[QStringLiteral("edit_consignatario")] = QStringLiteral("CONSIGNATARIO DIGITADO");
+    janela.campos[QStringLiteral("edit_data_emissao")] = QDate(2025, 3, 12);
+    struct Caso {
+        const char* razao;
+        const char* remetente;
+        const char* embarcador;
+    } casos[] = {
+        {"CORVELINA", "CORVELINA ALIMENTOS S/A", "FRIGORIFICO VORLENA LTDA"},
+        {"Corvelina", "REMETENTE DIGITADO", "EMBARCADOR DIGITADO"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.razao);
+        captura.deliveries.clear();
+        db->Execute(QStringLiteral("UPDATE talvo_fis.empresa SET razao_social = '%1' WHERE codigo_empresa = 1")
+                        .arg(QString::fromLatin1(c.razao)));
+        roda(&ImprimeCertificadoSanitarioOstrova, rd2);
+        PaginaEsperada pg(34);
+        itensEm(pg, 11, 1, 1, kItensOstrova);
+        pg.em(12, 9, QString(126, u'*'), comp17);
+        BlocoPorNota b;
+        b.remetente = QString::fromLatin1(c.remetente);
+        b.embarcador = QString::fromLatin1(c.embarcador);
+        b.consignatario = QStringLiteral("CONSIGNATARIO DIGITADO");
+        b.hoje = QDate(2025, 3, 12);
+        b.em(pg, 1);
+        confereTrabalho({pg});
+    }
+}
+
+// VorlenaNorte puts under key 0 exactly the orders chosen in the grid (602, there before,
+// goes), prints an invoice per certificate with each block's sender from its own rows,
+// the quantity total one column left and the shipper from the company; a memo of 253
+// characters prints in three chunks.
+TEST_F(CertificadoPorNota, VorlenaNorteSelecaoDaGradeEObservacao)
+{
+    frame::LimpaClausulaIn(0);
+    frame::InsereClausulaIn(0, 602);
+    janela.selecao = {600, 601, 603};
+    item(5600, 1);
+    item(5600, 2);
+    item(5601, 3);
+    QString obs;
+    for (int i = 0; obs.size() < 253; ++i)
+        obs += QChar(u'A' + i % 26);
+    janela.campos[QStringLiteral("Memo1")] = obs;
+    roda(&ImprimeCertificadoSanitarioVorlenaNorte, rd2);
+    EXPECT_EQ(chave0(), (QList<int>{600, 601, 603}));
+    BlocoPorNota b;
+    b.colunaQuantidade = 96;
+    b.embarcador = QStringLiteral("SERRA AZUL EXPEDICAO");
+    PaginaEsperada p1(34);
+    itensEm(p1, 11, 1, 2, kItensOstrova);
+    b.em(p1, 2);
+    PaginaEsperada p2(34);
+    itensEm(p2, 11, 3, 3, kItensOstrova);
+    p2.em(12, 9, QString(73, u'*'), normal);
+    p2.em(13, 9, obs.left(126), comp17);
+    p2.em(14, 9, obs.mid(126, 126), comp17);
+    p2.em(15, 9, obs.mid(252), comp17);
+    nota5601(b).em(p2, 1);
+    confereTrabalho({p1, p2});
+}
+
+// Twelve items fill the page: the closing line's break prints the block with the
+// company's name on line 28 and "CONTINUA..." on the last item's line; the memo follows
+// on the next page.
+TEST_F(CertificadoPorNota, VorlenaNorteQuebraNaLinhaDeFechamento)
+{
+    janela.selecao = {600};
+    itensDaNota(5600, 12);
+    janela.campos[QStringLiteral("Memo1")] = QStringLiteral("MANTER CONGELADO");
+    roda(&ImprimeCertificadoSanitarioVorlenaNorte, rd2);
+    BlocoPorNota b;
+    b.colunaQuantidade = 96;
+    b.embarcador = QStringLiteral("SERRA AZUL EXPEDICAO");
+    PaginaEsperada p1(34);
+    itensEm(p1, 11, 1, 12, kItensOstrova);
+    p1.em(22, 124, QStringLiteral("CONTINUA..."), comp17);
+    BlocoPorNota quebra = b;
+    quebra.empresaNaLinha28 = QStringLiteral("SERRA AZUL EXPEDICAO");
+    quebra.em(p1, 12);
+    PaginaEsperada p2(34);
+    p2.em(12, 9, QStringLiteral("MANTER CONGELADO"), comp17);
+    b.em(p2, 0);
+    confereTrabalho({p1, p2});
 }
 
 } // namespace

@@ -18,6 +18,7 @@
 #include "tests/support/TestPaths.h"
 
 #include <QFile>
+#include <QList>
 #include <QVariantMap>
 
 #include <gtest/gtest.h>
@@ -58,6 +59,19 @@ public:
     {
         auto it = impressoras.find(n);
         return it == impressoras.end() ? nullptr : it->second;
+    }
+    // DBGrid2's selected rows: orders of Q_Pedidos by SEQUENCIAL_PEDIDO.
+    QList<int> selecao;
+    int selectedRows(const QString& grade) const override
+    {
+        return grade == QLatin1String("DBGrid2") ? int(selecao.size()) : 0;
+    }
+    bool gotoSelectedRow(const QString& grade, int i) override
+    {
+        db::Query* pedidos = query(QStringLiteral("Q_Pedidos"));
+        if (grade != QLatin1String("DBGrid2") || !pedidos || i < 0 || i >= selecao.size())
+            return false;
+        return pedidos->Locate(QStringLiteral("SEQUENCIAL_PEDIDO"), selecao[i]);
     }
 };
 
