@@ -324,6 +324,29 @@ CREATE TABLE talvo_ven.romaneio (
   codigo_entregador            NUMBER(10),
   codigo_entregador2           NUMBER(10),
   polyline_roteirizador        VARCHAR2(4000),
+  -- loads made from a routing provider's route
+  id_integracao_ravex          VARCHAR2(60),
+  id_retorno_roteirizador      NUMBER(12),
+  local_expedicao              VARCHAR2(1),
+  codigo_modalidade_frete      VARCHAR2(10),
+  km_inicial                   NUMBER(12,3),
+  km_final                     NUMBER(12,3),
+  km_total_viagem_roteirizacao NUMBER(12,3),
+  exportacao                   NUMBER(1),
+  valor_frete                  NUMBER(15,2),
+  possui_romaneio_transbordo   NUMBER(1),
+  vale                         NUMBER(15,2),
+  sobra                        NUMBER(15,2),
+  em_expedicao                 NUMBER(1),
+  impresso_faturamento         NUMBER(1),
+  impresso_estoque             NUMBER(1),
+  nao_possui_bo                NUMBER(1),
+  nao_possui_cheque            NUMBER(1),
+  pagar_descarga               NUMBER(1),
+  pagar_entrega                NUMBER(1),
+  despesa_adicional_frete      NUMBER(15,2),
+  expedicao_palm               NUMBER(1),
+  valor_pedagio                NUMBER(15,2),
   CONSTRAINT pk_romaneio PRIMARY KEY (sequencial_romaneio)
 );
 
@@ -391,6 +414,8 @@ CREATE TABLE talvo_ven.pedido (
   codigo_cliente_remessa       NUMBER(10),
   id_integracao_ravex          VARCHAR2(60),
   observacao_certificado       VARCHAR2(4000),  -- printed on the sanitary certificates
+  usuario_inclusao_romaneio    VARCHAR2(30),
+  data_inclusao_romaneio       DATE,
   CONSTRAINT pk_pedido PRIMARY KEY (sequencial_pedido)
 );
 
@@ -1040,3 +1065,38 @@ CREATE TABLE talvo_ven.composicao_certificado (
   percentual          NUMBER(7,4),
   CONSTRAINT pk_composicao_certificado PRIMARY KEY (sequencial_produto)
 );
+
+-- Routes received from the routing provider: one row per route, the orders it accepted
+-- and the plates it named that the fleet does not know.
+CREATE TABLE talvo_ven.retorno_roteirizador (
+  id_retorno_roteirizador      NUMBER(12) NOT NULL,
+  codigo_empresa               NUMBER(4),
+  data_importacao              DATE,
+  nome_arquivo                 VARCHAR2(200),
+  situacao                     VARCHAR2(1),
+  CONSTRAINT pk_retorno_roteirizador PRIMARY KEY (id_retorno_roteirizador)
+);
+CREATE SEQUENCE talvo_ven.sq_retorno_roteirizador START WITH 1;
+
+CREATE TABLE talvo_ven.retorno_roteirizador_pedido (
+  id_retorno_roteirizador_pedido NUMBER(12) NOT NULL,
+  id_retorno_roteirizador      NUMBER(12) NOT NULL,
+  codigo_empresa               NUMBER(4),
+  placa                        VARCHAR2(10),
+  ordem_carregamento           NUMBER(6),
+  sequencial_pedido            NUMBER(12),
+  CONSTRAINT pk_retorno_roteirizador_pedido PRIMARY KEY (id_retorno_roteirizador_pedido)
+);
+CREATE SEQUENCE talvo_ven.sq_retorno_roteirizador_pedido START WITH 1;
+
+CREATE TABLE talvo_ven.retorno_roteirizador_inconsis (
+  id_inconsistencia            NUMBER(12) NOT NULL,
+  sequencial_romaneio          NUMBER(12),
+  descricao_inconsistencia     VARCHAR2(400),
+  codigo_empresa               NUMBER(4),
+  data_importacao              DATE,
+  sequencial_pedido            NUMBER(12),
+  placa                        VARCHAR2(10),
+  CONSTRAINT pk_retorno_roteirizador_incons PRIMARY KEY (id_inconsistencia)
+);
+CREATE SEQUENCE talvo_ven.sq_retorno_roteirizador_incon START WITH 1;

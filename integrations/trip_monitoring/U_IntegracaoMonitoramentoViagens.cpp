@@ -621,6 +621,7 @@ QString TF_IntegracaoMonitoramentoViagens::OperacaoRoteirizadorRetorno(double AI
     vErro = false;
     if (!ValidaParametrizacao(AIntegracao) || !Autenticacao(AIdAPI, QStringLiteral("Authenticate"), AIntegracao))
         return {};
+    obterRotas(AIdAPI, QStringLiteral("obterRotas"));
     return {};
 }
 
@@ -629,6 +630,7 @@ QString TF_IntegracaoMonitoramentoViagens::OperacaoRoteirizadorCancelaRotas(doub
     vErro = false;
     if (!ValidaParametrizacao(AIntegracao) || !Autenticacao(AIdAPI, QStringLiteral("Authenticate"), AIntegracao))
         return {};
+    cancelarRota(AIdAPI, QStringLiteral("cancelarRota"));
     return {};
 }
 
@@ -678,7 +680,9 @@ void TF_IntegracaoMonitoramentoViagens::gravaLog(const QString& ARecurso, int AT
              {QStringLiteral("retorno"), retorno},
              {QStringLiteral("mensagem"), layout() == u"T" ? vMsgRetorno : retorno},
              {QStringLiteral("resolve"), resolve}});
-    if (carimba && ARecurso != u"obterRotas")
+    // The routes' pointer moves only after a whole import (the handler's row names the
+    // resource as registered, in capitals).
+    if (carimba && ARecurso.compare(u"obterRotas", Qt::CaseInsensitive) != 0)
         executa(QStringLiteral("UPDATE talvo_mat.integracao_recurso SET ponteiro_integracao = :momento "
                                "WHERE id_integracao_recurso = :recurso"),
                 {{QStringLiteral("momento"), agora}, {QStringLiteral("recurso"), idRecurso}});
@@ -702,6 +706,8 @@ void TF_IntegracaoMonitoramentoViagens::executa(const QString& sql, const QList<
             p->SetAsFloat(valor.toDouble());
         else if (valor.typeId() == QMetaType::Int || valor.typeId() == QMetaType::LongLong)
             p->SetAsInteger(valor.toLongLong());
+        else if (valor.typeId() == QMetaType::QDateTime)
+            p->SetAsDateTime(valor.toDateTime());
         else
             p->SetAsString(valor.toString());
     }

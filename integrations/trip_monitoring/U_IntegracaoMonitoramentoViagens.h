@@ -196,6 +196,20 @@ public:
     void EnviaCargaRavex(double AIdAPI, double codigoEquipamento);
     void EnviaPedidosRavex(double AIdAPI);
 
+    // Ravex routing: the routes planned since the last import made into loads of the
+    // company, and the cancellation of a route and its orders at the provider.
+    bool obterRotas(double AIdAPI, const QString& ARecurso);
+    bool obterItensRota(double AIdAPI, const QString& ARecurso, const QString& APlaca, double idRetornoRoterizador);
+    bool cancelarRota(double AIdAPI, const QString& ARecurso);
+    bool cancelarPedido(double AIdAPI, const QString& ARecurso);
+    // The active vehicle of a plate (dashes and blanks ignored); none: an inconsistency row
+    // and a silent abort.
+    int BuscaVeiculoRoteirizacao(const QString& placa, int codigoEmpresa, double sequencialRomaneio);
+    // True when the order is rejected (with its red line).
+    bool PedidoForaDaEmpresa(const QString& placa, int codigoEmpresa, double pedido);
+    bool PedidoJaVinculado(const QString& placa, int codigoEmpresa, double pedido);
+    bool PedidoCancelado(const QString& placa, int codigoEmpresa, double pedido, double sequencialRomaneio);
+
     static const QColor corDestaque;
 
 private:
@@ -225,6 +239,7 @@ private:
     void preparaRavex();
     struct RegistroRavex;
     bool registraRavex(double AIdAPI, const QString& ARecurso, const RegistroRavex& r);
+    bool cancelaRotaOuPedido(double AIdAPI, const QString& ARecurso, bool rota);
     void tratarFalhaHandler(const std::exception& e, bool textoStatus, bool sem404, const QString& recursoLog);
 
     net::HttpAuth autenticador_;

@@ -3,7 +3,11 @@
 
 #include "integrations/trip_monitoring/U_IntegracaoMonitoramentoViagens.h"
 
+#include "frame/U_DataModule_Library.h"
+#include "frame/U_RotinasBanco.h"
 #include "platform/db/Field.h"
+#include "platform/format/DateTime.h"
+#include "platform/ui/Guard.h"
 #include "platform/json/Json.h"
 #include "platform/plugin/HostContexts.h"
 
@@ -718,6 +722,340 @@ void TF_IntegracaoMonitoramentoViagens::EnviaPedidosRavex(double AIdAPI)
         }
         exibirLog(QString(36, u'.'), Qt::black);
     }
+}
+
+} // namespace talvo::integrations
+
+// ---------------------------------------------------------------------------------------
+// Routing return and route cancellation
+
+namespace talvo::integrations {
+namespace {
+
+std::unique_ptr<db::Query> consultaRota(const QString& sql, const QList<QPair<QString, QVariant>>& params)
+{
+    auto q = std::make_unique<db::Query>();
+    q->SetDatabaseName(QStringLiteral("Data_Base"));
+    q->SQL().SetText(sql);
+    for (const auto& [nome, valor] : params)
+        q->ParamByName(nome)->SetValue(valor);
+    q->Open();
+    return q;
+}
+
+// ISO 8601 with milliseconds and the "Z" the provider expects (the value is not moved to UTC).
+QString isoRota(const QDateTime& d)
+{
+    return d.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz")) + u'Z';
+}
+
+QString inteiroTexto(double valor)
+{
+    return QString::number(valor, 'f', 0);
+}
+
+const json::Json* membro(const json::Json& j, const char* nome)
+{
+    if (!j.is_object())
+        return nullptr;
+    auto it = j.find(nome);
+    return it == j.end() ? nullptr : &*it;
+}
+
+} // namespace
+
+int TF_IntegracaoMonitoramentoViagens::BuscaVeiculoRoteirizacao(const QString& placa, int codigoEmpresa,
+                                                               double sequencialRomaneio)
+{
+    auto q = consultaRota(QStringLiteral("SELECT E.CODIGO_EQUIPAMENTO FROM TALVO_FRO.EQUIPAMENTO E"
+                                         " WHERE REPLACE(REPLACE(E.NUMERO_PLACA, '-', ''), ' ', '') ="
+                                         "       REPLACE(REPLACE(:placa, '-', ''), ' ', '')"
+                                         "   AND E.ATIVO_INATIVO = 'A'"
+                                         " ORDER BY E.CODIGO_EQUIPAMENTO"),
+                          {{QStringLiteral("placa"), placa}});
+    if (!q->IsEmpty())
+        return q->Fields()[0]->AsInteger();
+    executa(QStringLiteral("INSERT INTO talvo_ven.retorno_roteirizador_inconsis (id_inconsistencia, sequencial_romaneio, "
+                           "descricao_inconsistencia, codigo_empresa, data_importacao, sequencial_pedido, placa) "
+                           "VALUES (:id, :romaneio, 'Veículo não cadastrado.', :empresa, :data, 0, :placa)"),
+            {{QStringLiteral("id"), Sequence(QStringLiteral("TALVO_VEN.SQ_RETORNO_ROTEIRIZADOR_INCON"))},
+             {QStringLiteral("romaneio"), sequencialRomaneio},
+             {QStringLiteral("empresa"), codigoEmpresa},
+             {QStringLiteral("data"), frame::DataServidor()},
+             {QStringLiteral("placa"), placa}});
+    if (frame::Data_Base().InTransaction())
+        frame::Data_Base().Commit();
+    exibirLog(QStringLiteral("Atenção! Veículo não cadastrado, verifique no console de integração"), Qt::red);
+    ui::Abort();
+}
+
+bool TF_IntegracaoMonitoramentoViagens::PedidoForaDaEmpresa(const QString&, int codigoEmpresa, double pedido)
+{
+    auto q = consultaRota(QStringLiteral("SELECT COUNT(*) FROM TALVO_VEN.PEDIDO P"
+                                         " WHERE P.SEQUENCIAL_PEDIDO = :pedido AND P.CODIGO_EMPRESA = :empresa"),
+                          {{QStringLiteral("pedido"), pedido}, {QStringLiteral("empresa"), codigoEmpresa}});
+    if (q->Fields()[0]->AsInteger() > 0)
+        return false;
+    exibirLog(QStringLiteral("Pedido não é da empresa corrente"), Qt::red);
+    return true;
+}
+
+bool TF_IntegracaoMonitoramentoViagens::PedidoJaVinculado(const QString&, int codigoEmpresa, double pedido)
+{
+    auto q = consultaRota(QStringLiteral("SELECT COUNT(*) FROM TALVO_VEN.PEDIDO P, TALVO_VEN.ROMANEIO R"
+                                         " WHERE P.SEQUENCIAL_ROMANEIO = R.SEQUENCIAL_ROMANEIO"
+                                         "   AND P.SEQUENCIAL_PEDIDO = :pedido AND P.CODIGO_EMPRESA = :empresa"),
+                          {{QStringLiteral("pedido"), pedido}, {QStringLiteral("empresa"), codigoEmpresa}});
+    if (q->Fields()[0]->AsInteger() == 0)
+        return false;
+    exibirLog(QStringLiteral("Pedido já está vinculado a um romaneio"), Qt::red);
+    return true;
+}
+
+bool TF_IntegracaoMonitoramentoViagens::PedidoCancelado(const QString&, int codigoEmpresa, double pedido,
+                                                        double sequencialRomaneio)
+{
+    auto q = consultaRota(QStringLiteral("SELECT COUNT(*) FROM TALVO_VEN.PEDIDO P"
+                                         " WHERE P.SEQUENCIAL_PEDIDO = :pedido AND P.CODIGO_EMPRESA = :empresa"
+                                         "   AND P.SITUACAO IN ('C', 'R')"),
+                          {{QStringLiteral("pedido"), pedido}, {QStringLiteral("empresa"), codigoEmpresa}});
+    if (q->Fields()[0]->AsInteger() == 0)
+        return false;
+    exibirLog(QStringLiteral("O Pedido ") + inteiroTexto(pedido) + QStringLiteral(" está cancelado e não será vinculado ao Romaneio ")
+                  + inteiroTexto(sequencialRomaneio),
+              Qt::red);
+    return true;
+}
+
+// Each route is one load made in one transaction (its return row, the load and the orders
+// accepted); a rejected order is logged and skipped; the summary row and the pointer
+// follow the last route. A route already made into a load of the company is not made again.
+bool TF_IntegracaoMonitoramentoViagens::obterRotas(double AIdAPI, const QString& ARecurso)
+{
+    exibirLog(QStringLiteral("Localizando Rotas"), Qt::black);
+    if (!verificaRecurso(AIdAPI, ARecurso, QStringLiteral("obterRotas")))
+        ui::Abort();
+    const QDateTime inicio = Q_ParametrosIntegracao.FieldByName(QStringLiteral("dataInicial"))->AsDateTime();
+    const double idRecurso = Q_ParametrosIntegracao.FieldByName(QStringLiteral("id_integracao_recurso"))->AsFloat();
+    Chamada c;
+    c.url = recurso() + QStringLiteral("pDataInicial=") + isoRota(inicio) + QStringLiteral("&pDataFinal=")
+        + isoRota(inicio.addDays(1));
+    db::Database& banco = frame::Data_Base();
+    try {
+        envia(c);
+        const QString resposta = restResponse.text();
+        const json::Json raiz = json::parse(resposta);
+        const json::Json* dados = membro(raiz, "data");
+        if (restResponse.status != 200 || getCamposJsonString(resposta, QStringLiteral("success")) != u"true" || !dados
+            || !dados->is_array()) {
+            GravaLogIntegracaoViagem(ARecurso, 0, QStringLiteral("Rotas Pendente"), resposta, c.body,
+                                     getCamposJsonString(resposta, QStringLiteral("id")), restResponse.status, AIdAPI);
+            ui::Abort();
+        }
+        vStatusCode = 200;
+        QString resumo;
+        if (dados->empty()) {
+            exibirLog(QStringLiteral("Nenhuma Roteirização Disponível..."), corDestaque);
+            resumo = QStringLiteral("Roteirização id: ") + vIdRota + QStringLiteral(" concluída...");
+        } else {
+            exibirLog(QStringLiteral("Rotas Localizadas"), Qt::black);
+        }
+        for (const json::Json& rota : *dados) {
+            exibirLog(QStringLiteral("Iniciando Roteirização"), Qt::black);
+            const QString textoRota = json::toText(rota);
+            const QString idRota = getCamposJsonString(textoRota, QStringLiteral("id"));
+            auto jaFeita = consultaRota(QStringLiteral("SELECT MIN(R.SEQUENCIAL_ROMANEIO) FROM TALVO_VEN.ROMANEIO R"
+                                                       " WHERE R.ID_INTEGRACAO_RAVEX = :rota AND R.CODIGO_EMPRESA = :empresa"),
+                                        {{QStringLiteral("rota"), idRota}, {QStringLiteral("empresa"), vCodigoEmpresa}});
+            if (!jaFeita->Fields()[0]->IsNull()) {
+                vIdRota = idRota;
+                exibirLog(QStringLiteral("Roteirização id: ") + idRota + QStringLiteral(" já importada no Romaneio ")
+                              + jaFeita->Fields()[0]->AsString(),
+                          corDestaque);
+                continue;
+            }
+            const plugin::RoutingContext* roteirizacao = plugin::hostContexts().routing;
+            QString frete = roteirizacao ? roteirizacao->campo(QStringLiteral("FRETE_PADRAO")).toString().trimmed() : QString();
+            if (frete.isEmpty())
+                frete = QStringLiteral("0");
+            vSequencialRomaneio = Sequence(QStringLiteral("TALVO_VEN.SQ_ROMANEIO"));
+            const json::Json* veiculo = membro(rota, "veiculo");
+            const QString placa = veiculo ? getCamposJsonString(json::toText(*veiculo), QStringLiteral("Placa")) : QString();
+            const json::Json distanciaTexto =
+                json::decimalFromText(getCamposJsonString(textoRota, QStringLiteral("distanciaAjustadaemMetros")));
+            const double km = (distanciaTexto.is_number() ? distanciaTexto.get<double>() : 0.0) / 1000;
+            const int codigoVeiculo = BuscaVeiculoRoteirizacao(placa, vCodigoEmpresa, vSequencialRomaneio);
+            vIdRota = idRota;
+            if (!banco.InTransaction())
+                banco.StartTransaction();
+            const double idRetorno = Sequence(QStringLiteral("TALVO_VEN.SQ_RETORNO_ROTEIRIZADOR"));
+            const QDateTime agora = frame::DataServidor();
+            executa(QStringLiteral("INSERT INTO talvo_ven.retorno_roteirizador (id_retorno_roteirizador, codigo_empresa, "
+                                   "data_importacao, nome_arquivo, situacao) VALUES (:id, :empresa, :data, "
+                                   "'Retorno Integração RAVEX', 'F')"),
+                    {{QStringLiteral("id"), idRetorno}, {QStringLiteral("empresa"), vCodigoEmpresa}, {QStringLiteral("data"), agora}});
+            executa(QStringLiteral(
+                        "INSERT INTO talvo_ven.romaneio (id_integracao_ravex, id_retorno_roteirizador, sequencial_romaneio, "
+                        "codigo_empresa, tipo_transporte, liberado, local_expedicao, codigo_modalidade_frete, frete, data, "
+                        "data_saida, km_final, km_total_viagem_roteirizacao, usuario_visto, codigo_veiculo, exportacao, "
+                        "expedido, valor_frete, possui_romaneio_transbordo, km_inicial, vale, sobra, em_expedicao, "
+                        "impresso_faturamento, impresso_estoque, nao_possui_bo, nao_possui_cheque, pagar_descarga, "
+                        "pagar_entrega, despesa_adicional_frete, expedicao_palm, valor_pedagio) VALUES (:rota, :retorno, "
+                        ":romaneio, :empresa, 'PR', 1, 'L', :frete, 'E', :data, :data, :km, :km, :usuario, :veiculo, 0, 0, "
+                        "0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0)"),
+                    {{QStringLiteral("rota"), idRota},
+                     {QStringLiteral("retorno"), idRetorno},
+                     {QStringLiteral("romaneio"), vSequencialRomaneio},
+                     {QStringLiteral("empresa"), vCodigoEmpresa},
+                     {QStringLiteral("frete"), frete},
+                     {QStringLiteral("data"), agora},
+                     {QStringLiteral("km"), km},
+                     {QStringLiteral("usuario"), frame::UsuarioBanco()},
+                     {QStringLiteral("veiculo"), codigoVeiculo}});
+            obterItensRota(AIdAPI, QStringLiteral("obterItensRota"), placa, idRetorno);
+            if (banco.InTransaction())
+                banco.Commit();
+            resumo = QStringLiteral("Roteirização id: ") + vIdRota + QStringLiteral(" concluída...");
+            exibirLog(resumo, Qt::darkGreen);
+        }
+        if (resumo.isEmpty())
+            resumo = QStringLiteral("Roteirização id: ") + vIdRota + QStringLiteral(" concluída...");
+        GravaLogIntegracaoViagem(ARecurso, 0, resumo, resposta, c.body, getCamposJsonString(resposta, QStringLiteral("id")),
+                                 vStatusCode, AIdAPI);
+        if (banco.InTransaction())
+            banco.Commit();
+        // The log writer leaves this resource's pointer alone: the next import starts here.
+        executa(QStringLiteral("UPDATE talvo_mat.integracao_recurso SET ponteiro_integracao = :momento "
+                               "WHERE id_integracao_recurso = :recurso"),
+                {{QStringLiteral("momento"), format::DateTimeToStr(relogio())}, {QStringLiteral("recurso"), idRecurso}});
+        return true;
+    } catch (const std::exception&) {
+        falha(restResponse.status, QStringLiteral("obterRotas"), c.body, QStringLiteral("Atualização de Rotas Pendente"));
+        exibirLog(QStringLiteral("Atenção! Falha na Atualização de Rotas"), Qt::red);
+        if (banco.InTransaction())
+            banco.Rollback();
+        ui::Abort();
+    }
+}
+
+bool TF_IntegracaoMonitoramentoViagens::obterItensRota(double AIdAPI, const QString& ARecurso, const QString& APlaca,
+                                                      double idRetornoRoterizador)
+{
+    exibirLog(QStringLiteral("Localizando Ítens Rotas..."), Qt::black);
+    if (!verificaRecurso(AIdAPI, ARecurso, QStringLiteral("obterItensRotas")))
+        ui::Abort();
+    Chamada c;
+    c.url = recurso().replace(QStringLiteral(":id_rota"), vIdRota);
+    db::Database& banco = frame::Data_Base();
+    if (!banco.InTransaction())
+        banco.StartTransaction();
+    try {
+        envia(c);
+        const QString resposta = restResponse.text();
+        const json::Json raiz = json::parse(resposta);
+        const json::Json* dados = membro(raiz, "data");
+        if (restResponse.status != 200 || getCamposJsonString(resposta, QStringLiteral("success")) != u"true" || !dados
+            || !dados->is_array())
+            ui::Abort();
+        vStatusCode = 200;
+        const QString chave = getCamposJsonString(resposta, QStringLiteral("id"));
+        auto registra = [&](const QString& identificador) {
+            GravaLogIntegracaoViagem(ARecurso, 0, identificador, resposta, c.body, chave, vStatusCode, AIdAPI);
+        };
+        double ordemCarregamento = 0;
+        for (const json::Json& item : *dados) {
+            const json::Json* pedidoJson = membro(item, "pedido");
+            const json::Json* numero = pedidoJson ? membro(*pedidoJson, "numero") : nullptr;
+            const json::Json numeroPedido = json::decimalFromText(numero ? json::text(*numero) : QString());
+            const double pedido = numeroPedido.is_number() ? numeroPedido.get<double>() : 0;
+            if (const json::Json* ordem = membro(item, "ordemCarregamento"); ordem && !ordem->is_null()) {
+                const json::Json v = json::decimalFromText(json::text(*ordem));
+                ordemCarregamento = v.is_number() ? v.get<double>() : 0;
+            }
+            if (PedidoForaDaEmpresa(APlaca, vCodigoEmpresa, pedido) || PedidoJaVinculado(APlaca, vCodigoEmpresa, pedido)) {
+                registra(QStringLiteral("Atualização de Ítens Rotas Pendente"));
+                continue;
+            }
+            if (PedidoCancelado(APlaca, vCodigoEmpresa, pedido, vSequencialRomaneio)) {
+                registra(QStringLiteral("O Pedido ") + inteiroTexto(pedido) + QStringLiteral(" está cancelado e não será vinculado ao Romaneio ")
+                         + inteiroTexto(vSequencialRomaneio));
+                continue;
+            }
+            executa(QStringLiteral("INSERT INTO talvo_ven.retorno_roteirizador_pedido (id_retorno_roteirizador_pedido, "
+                                   "id_retorno_roteirizador, codigo_empresa, placa, ordem_carregamento, sequencial_pedido) "
+                                   "VALUES (:id, :retorno, :empresa, :placa, :ordem, :pedido)"),
+                    {{QStringLiteral("id"), Sequence(QStringLiteral("TALVO_VEN.SQ_RETORNO_ROTEIRIZADOR_PEDIDO"))},
+                     {QStringLiteral("retorno"), idRetornoRoterizador},
+                     {QStringLiteral("empresa"), vCodigoEmpresa},
+                     {QStringLiteral("placa"), APlaca},
+                     {QStringLiteral("ordem"), ordemCarregamento},
+                     {QStringLiteral("pedido"), pedido}});
+            executa(QStringLiteral("UPDATE talvo_ven.pedido SET sequencial_romaneio = :romaneio, usuario_inclusao_romaneio = "
+                                   ":usuario, data_inclusao_romaneio = :data WHERE sequencial_pedido = :pedido"),
+                    {{QStringLiteral("romaneio"), vSequencialRomaneio},
+                     {QStringLiteral("usuario"), frame::UsuarioBanco()},
+                     {QStringLiteral("data"), frame::DataServidor()},
+                     {QStringLiteral("pedido"), pedido}});
+            registra(QStringLiteral("Atualização de Ítens Rotas Concluído"));
+        }
+        return true;
+    } catch (const std::exception&) {
+        falha(restResponse.status, QStringLiteral("obterRotas"), c.body, QStringLiteral("Atualização de Ítens Rotas Pendente"));
+        exibirLog(QStringLiteral("Atenção! Falha na Atualização de Ítens Rotas - ") + restResponse.text()
+                      + QStringLiteral(", verifique no console de integração"),
+                  Qt::red);
+        if (banco.InTransaction())
+            banco.Rollback();
+        ui::Abort();
+    }
+}
+
+bool TF_IntegracaoMonitoramentoViagens::cancelaRotaOuPedido(double AIdAPI, const QString& ARecurso, bool rota)
+{
+    exibirLog(rota ? QStringLiteral("Cancelando Rota...") : QStringLiteral("Cancelando Pedidos..."), Qt::black);
+    const QString rotulo = rota ? QStringLiteral("cancelarRota") : QStringLiteral("cancelarPedido");
+    const QString pendente = QStringLiteral("Cancelamento da Roteirização Pendente");
+    const QString mensagem = rota ? QStringLiteral("Atenção! Falha no Cancelamento da Roteirização - ")
+                                  : QStringLiteral("Atenção! Falha na Atualização do Veículo - ");
+    if (!verificaRecurso(AIdAPI, ARecurso, rotulo))
+        ui::Abort();
+    Chamada c;
+    c.method = QStringLiteral("PUT");
+    // With no return chosen the provider would be asked to cancel route "0".
+    if (vidRetornoRoteirizador == 0) {
+        falha(0, rotulo, c.body, pendente);
+        exibirLog(QStringLiteral("Nenhum retorno de roteirização selecionado para cancelar."), Qt::red);
+        ui::Abort();
+    }
+    c.url = recurso().replace(QStringLiteral(":roteiro_integracao_ravex"), inteiroTexto(vidRetornoRoteirizador));
+    try {
+        envia(c);
+        const QString resposta = restResponse.text();
+        if (restResponse.status != 200 || getCamposJsonString(resposta, QStringLiteral("success")) != u"true")
+            ui::Abort();
+        vStatusCode = 200;
+        if (rota && !cancelarPedido(AIdAPI, QStringLiteral("cancelarPedido")))
+            return true;
+        if (!rota)
+            exibirLog(QStringLiteral("Roteirização Cancelada com sucesso..."), Qt::darkGreen);
+        GravaLogIntegracaoViagem(ARecurso, 0, json::findFieldText(resposta, QStringLiteral("data")), resposta, c.body,
+                                 Q_Veiculo.Active() ? campo(Q_Veiculo, "CODIGO_EQUIPAMENTO") : QString(), vStatusCode, AIdAPI);
+        return true;
+    } catch (const std::exception&) {
+        falha(restResponse.status, rotulo, c.body, pendente);
+        exibirLog(mensagem + restResponse.text() + QStringLiteral(", verifique no console de integração"), Qt::red);
+        ui::Abort();
+    }
+}
+
+bool TF_IntegracaoMonitoramentoViagens::cancelarRota(double AIdAPI, const QString& ARecurso)
+{
+    return cancelaRotaOuPedido(AIdAPI, ARecurso, true);
+}
+
+bool TF_IntegracaoMonitoramentoViagens::cancelarPedido(double AIdAPI, const QString& ARecurso)
+{
+    return cancelaRotaOuPedido(AIdAPI, ARecurso, false);
 }
 
 } // namespace talvo::integrations

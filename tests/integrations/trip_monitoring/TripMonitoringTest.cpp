@@ -833,5 +833,166 @@ TEST_F(TripMonitoringTest, DocumentWindowHandOverDrivesTheWindow)
     edoc::criarMonitoramentoViagem = nullptr;
 }
 
+// Ravex routing of company 3: the routes planned since the pointer (18/12/2026 06:00)
+// become loads. Orders 2821 and 2822 are free orders of the company; 2823 is cancelled;
+// 2824 is company 1's; 2825 is already on load 280. Vehicle 30 is plate "ABC1D23",
+// 32 "QWE 4R56" and 33 an inactive one.
+class RavexRoutingTest : public TripMonitoringTest {
+protected:
+    void SetUp() override
+    {
+        TripMonitoringTest::SetUp();
+        if (IsSkipped())
+            return;
+        for (const char* sql : {
+                 "INSERT INTO talvo_mat.integracao_recurso (id_integracao_recurso, id_integracao_api, nome_recurso, "
+                 "stored_procedure, ponteiro_integracao) VALUES (2291, 22, 'obterRotas', 'rotas?', '18/12/2026 06:00:00')",
+                 "INSERT INTO talvo_mat.integracao_recurso (id_integracao_recurso, id_integracao_api, nome_recurso, "
+                 "stored_procedure) VALUES (2292, 22, 'obterItensRota', 'rota/:id_rota/itens')",
+                 "INSERT INTO talvo_mat.integracao_recurso (id_integracao_recurso, id_integracao_api, nome_recurso, "
+                 "stored_procedure) VALUES (2293, 22, 'cancelarRota', 'roteiro/:roteiro_integracao_ravex/cancelar')",
+                 "INSERT INTO talvo_mat.integracao_recurso (id_integracao_recurso, id_integracao_api, nome_recurso, "
+                 "stored_procedure) VALUES (2294, 22, 'cancelarPedido', 'roteiro/:roteiro_integracao_ravex/pedidos')",
+                 "INSERT INTO talvo_fro.equipamento (codigo_equipamento, descricao, numero_placa, ativo_inativo) VALUES (32, 'TRUCK', 'QWE 4R56', 'A')",
+                 "INSERT INTO talvo_fro.equipamento (codigo_equipamento, descricao, numero_placa, ativo_inativo) VALUES (33, 'VELHO', 'ZZZ9Z99', 'I')",
+                 "INSERT INTO talvo_ven.pedido (sequencial_pedido, codigo_empresa, codigo_cliente, situacao) VALUES (2823, 3, 901, 'C')",
+                 "INSERT INTO talvo_ven.pedido (sequencial_pedido, codigo_empresa, codigo_cliente) VALUES (2824, 1, 901)",
+                 "INSERT INTO talvo_ven.pedido (sequencial_pedido, codigo_empresa, codigo_cliente, sequencial_romaneio) VALUES (2825, 3, 901, 280)",
+             }) {
+            SCOPED_TRACE(sql);
+            ASSERT_NO_THROW(exec(sql));
+        }
+    }
+
+    void rotas(const std::string& dados) { fake.queue("/ravex/rotas", FakeReply::json(200, R"({"success":true,"data":)" + dados + "}")); }
+    void itens(const std::string& rota, const std::string& dados)
+    {
+        fake.queue("/ravex/rota/" + rota + "/", FakeReply::json(200, R"({"success":true,"data":)" + dados + "}"));
+    }
+    std::string ponteiro()
+    {
+        return rows("SELECT ponteiro_integracao FROM talvo_mat.integracao_recurso WHERE id_integracao_recurso = 2291");
+    }
+};
+
+// Two routes: each a load with its vehicle (the plate's dash and blank ignored) and its
+// distance in km; the accepted orders linked with their loading order (a null one takes
+// the previous item's); an order of another company, one on a load and a cancelled one
+// are logged and skipped while the rest of the route and the next route go on; the
+// summary row and the pointer follow. The same route answered again makes no second load.
+TEST_F(RavexRoutingTest, TwoRoutesMakeTwoLoadsAndSkipTheRejectedOrders)
+{
+    rotas(R"([{"id":"RT-1","distanciaAjustadaemMetros":"125400","veiculo":{"Placa":"ABC-1D23"}},)"
+          R"({"id":"RT-2","distanciaAjustadaemMetros":80000,"veiculo":{"Placa":"QWE-4R56"}}])");
+    itens("RT-1", R"([{"pedido":{"numero":2821},"ordemCarregamento":3},{"pedido":{"numero":2824},"ordemCarregamento":null},)"
+                  R"({"pedido":{"numero":2822},"ordemCarregamento":null}])");
+    itens("RT-2", R"([{"pedido":{"numero":2823},"ordemCarregamento":1},{"pedido":{"numero":2825},"ordemCarregamento":2}])");
+    auto w = janela(3, 0, "Processa Retorno");
+    w->btnProcessaRetornoClick(nullptr);
+    EXPECT_EQ(memo(*w), "Executando Autenticação|Localizando Rotas|Rotas Localizadas|Iniciando Roteirização|"
+                        "Localizando Ítens Rotas...|Pedido não é da empresa corrente|Roteirização id: RT-1 concluída...|"
+                        "Iniciando Roteirização|Localizando Ítens Rotas...|O Pedido 2823 está cancelado e não será "
+                        "vinculado ao Romaneio 2|Pedido já está vinculado a um romaneio|Roteirização id: RT-2 concluída...|");
+    const auto pedidosDeRota = fake.requestsTo("/ravex/rotas");
+    ASSERT_EQ(pedidosDeRota.size(), 1u);
+    EXPECT_EQ(pedidosDeRota[0].method + " " + pedidosDeRota[0].target,
+              "GET /ravex/rotas?pDataInicial=2026-12-18T06:00:00.000Z&pDataFinal=2026-12-19T06:00:00.000Z");
+    EXPECT_EQ(rows("SELECT r.sequencial_romaneio, r.id_integracao_ravex, r.codigo_empresa, r.codigo_veiculo, r.km_final, "
+                   "r.km_total_viagem_roteirizacao, r.tipo_transporte, r.liberado, r.local_expedicao, r.codigo_modalidade_frete, "
+                   "r.frete, r.valor_pedagio, rr.situacao, rr.nome_arquivo FROM talvo_ven.romaneio r, talvo_ven.retorno_roteirizador rr "
+                   "WHERE rr.id_retorno_roteirizador = r.id_retorno_roteirizador ORDER BY 1"),
+              "1|RT-1|3|30|125.4|125.4|PR|1|L|0|E|0|F|Retorno Integração RAVEX;"
+              "2|RT-2|3|32|80|80|PR|1|L|0|E|0|F|Retorno Integração RAVEX");
+    EXPECT_EQ(rows("SELECT p.id_retorno_roteirizador, p.placa, p.ordem_carregamento, p.sequencial_pedido "
+                   "FROM talvo_ven.retorno_roteirizador_pedido p ORDER BY p.sequencial_pedido"),
+              "1|ABC-1D23|3|2821;1|ABC-1D23|3|2822");
+    const std::string usuario = rows("SELECT user FROM dual");
+    EXPECT_EQ(rows("SELECT sequencial_pedido, nvl(sequencial_romaneio, 0), nvl(usuario_inclusao_romaneio, '-') FROM talvo_ven.pedido "
+                   "WHERE sequencial_pedido BETWEEN 2821 AND 2825 ORDER BY 1"),
+              "2821|1|" + usuario + ";2822|1|" + usuario + ";2823|0|-;2824|0|-;2825|280|-");
+    EXPECT_EQ(logs("l.id_integracao_recurso IN (2291, 2292)"),
+              "Atualização de Ítens Rotas Concluído INCLUSÃO|NULL|Integração Concluida|0;"
+              "Atualização de Ítens Rotas Pendente INCLUSÃO|NULL|Integração Concluida|0;"
+              "Atualização de Ítens Rotas Concluído INCLUSÃO|NULL|Integração Concluida|0;"
+              "O Pedido 2823 está cancelado e não será vinculado ao Romaneio 2 INCLUSÃO|NULL|Integração Concluida|0;"
+              "Atualização de Ítens Rotas Pendente INCLUSÃO|NULL|Integração Concluida|0;"
+              "Roteirização id: RT-2 concluída... INCLUSÃO|RT-1|Integração Concluida|0");
+    EXPECT_EQ(ponteiro(), "19/12/2026 10:00:00");
+
+    rotas(R"([{"id":"RT-1","distanciaAjustadaemMetros":"125400","veiculo":{"Placa":"ABC-1D23"}}])");
+    w->memoRetorno->clear();
+    w->btnProcessaRetornoClick(nullptr);
+    EXPECT_EQ(memo(*w), "Executando Autenticação|Localizando Rotas|Rotas Localizadas|Iniciando Roteirização|"
+                        "Roteirização id: RT-1 já importada no Romaneio 1|");
+    EXPECT_EQ(rows("SELECT COUNT(*) FROM talvo_ven.romaneio WHERE id_integracao_ravex IS NOT NULL"), "2");
+}
+
+// No route: the notice, the summary row and the pointer. An unknown (or inactive) plate:
+// the inconsistency row stays, nothing else of the route, the pointer does not move. A
+// time-out keeps the pointer too.
+TEST_F(RavexRoutingTest, NoRouteUnknownPlateAndTimeOut)
+{
+    rotas("[]");
+    auto w = janela(3, 0, "Processa Retorno");
+    w->btnProcessaRetornoClick(nullptr);
+    EXPECT_EQ(memo(*w), "Executando Autenticação|Localizando Rotas|Nenhuma Roteirização Disponível...|");
+    EXPECT_EQ(logs("l.id_integracao_recurso = 2291"), "Roteirização id:  concluída... INCLUSÃO|NULL|Integração Concluida|0");
+    EXPECT_EQ(ponteiro(), "19/12/2026 10:00:00");
+
+    exec("UPDATE talvo_mat.integracao_recurso SET ponteiro_integracao = '18/12/2026 06:00:00' WHERE id_integracao_recurso = 2291");
+    rotas(R"([{"id":"RT-9","distanciaAjustadaemMetros":"1000","veiculo":{"Placa":"ZZZ-9Z99"}}])");
+    w->memoRetorno->clear();
+    w->btnProcessaRetornoClick(nullptr);
+    EXPECT_EQ(memo(*w), "Executando Autenticação|Localizando Rotas|Rotas Localizadas|Iniciando Roteirização|"
+                        "Atenção! Veículo não cadastrado, verifique no console de integração|"
+                        "Atenção! Falha na Atualização de Rotas|Operation aborted|");
+    EXPECT_EQ(rows("SELECT sequencial_romaneio, descricao_inconsistencia, codigo_empresa, sequencial_pedido, placa "
+                   "FROM talvo_ven.retorno_roteirizador_inconsis"),
+              "1|Veículo não cadastrado.|3|0|ZZZ-9Z99");
+    EXPECT_EQ(rows("SELECT COUNT(*) FROM talvo_ven.retorno_roteirizador"), "0");
+    EXPECT_EQ(rows("SELECT COUNT(*) FROM talvo_ven.romaneio WHERE codigo_empresa = 3"), "0");
+    EXPECT_EQ(ponteiro(), "18/12/2026 06:00:00");
+
+    FakeReply lenta = FakeReply::json(200, R"({"success":true,"data":[]})");
+    lenta.delayMs = 3000;
+    fake.queue("/ravex/rotas", lenta);
+    w->tempoLimiteMs = 500;
+    w->memoRetorno->clear();
+    w->btnProcessaRetornoClick(nullptr);
+    EXPECT_EQ(memo(*w).rfind("Executando Autenticação|Localizando Rotas|Atenção! Falha na Atualização de Rotas|", 0), 0u)
+        << memo(*w);
+    EXPECT_EQ(ponteiro(), "18/12/2026 06:00:00");
+}
+
+// The route cancellation: with no return chosen nothing reaches the provider; with one,
+// the route and then its orders are cancelled; a refusal shows the reply.
+TEST_F(RavexRoutingTest, RouteCancellation)
+{
+    auto w = janela(3, 0, "Cancela Rota");
+    w->btnCancelaRotaClick(nullptr);
+    EXPECT_EQ(memo(*w), "Executando Autenticação|Cancelando Rota...|Nenhum retorno de roteirização selecionado para cancelar.|"
+                        "Operation aborted|");
+    EXPECT_TRUE(fake.requestsTo("/ravex/roteiro/").empty());
+
+    w->vidRetornoRoteirizador = 77;
+    w->memoRetorno->clear();
+    w->btnCancelaRotaClick(nullptr);
+    EXPECT_EQ(memo(*w), "Executando Autenticação|Cancelando Rota...|Cancelando Pedidos...|Roteirização Cancelada com sucesso...|");
+    const auto pedidos = fake.requestsTo("/ravex/roteiro/");
+    ASSERT_EQ(pedidos.size(), 2u);
+    EXPECT_EQ(pedidos[0].method + " " + pedidos[0].path + " " + pedidos[0].body, "PUT /ravex/roteiro/77/cancelar {}");
+    EXPECT_EQ(pedidos[1].method + " " + pedidos[1].path + " " + pedidos[1].body, "PUT /ravex/roteiro/77/pedidos {}");
+    EXPECT_EQ(logs("l.id_integracao_recurso IN (2293, 2294)"),
+              "Cancelamento da Roteirização Pendente INCLUSÃO|0|ERRO DESCONHECIDO|1;"
+              "RX-102 INCLUSÃO|NULL|Integração Concluida|0;RX-101 INCLUSÃO|NULL|Integração Concluida|0");
+
+    fake.queue("/ravex/roteiro/77/cancelar", FakeReply::json(200, R"({"success":false,"message":"rota em viagem"})"));
+    w->memoRetorno->clear();
+    w->btnCancelaRotaClick(nullptr);
+    EXPECT_EQ(memo(*w), "Executando Autenticação|Cancelando Rota...|Atenção! Falha no Cancelamento da Roteirização - "
+                        "{\"success\":false,\"message\":\"rota em viagem\"}, verifique no console de integração|"
+                        "Operation aborted|");
+}
+
 } // namespace
 } // namespace talvo::integrations::test
