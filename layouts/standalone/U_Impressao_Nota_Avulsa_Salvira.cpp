@@ -10,6 +10,7 @@
 #include "platform/db/Query.h"
 #include "platform/format/Numbers.h"
 
+#include <QRegularExpression>
 #include <QTime>
 
 #include <cmath>
@@ -171,7 +172,10 @@ private:
         // Both ways the form shows the invoice's own number; counting from 0 at each
         // run would print numbers no invoice has.
         numero_ = valor("NOTA_SAIDA");
-        const QString cgc = texto("CGC_CLIENTE");
+        // Cut from the digits, as every form of the set does: a number stored with its
+        // punctuation would otherwise come out scrambled.
+        QString cgc = texto("CGC_CLIENTE");
+        cgc.remove(QRegularExpression(QStringLiteral("[^0-9]")));
         documento_ = texto("TIPO_PESSOA") == u"J"
             ? cgc.mid(0, 2) + u'.' + cgc.mid(2, 3) + u'.' + cgc.mid(5, 3) + u'/' + cgc.mid(8, 4) + u'-' + cgc.mid(12, 2)
             : cgc.mid(0, 3) + u'.' + cgc.mid(3, 3) + u'.' + cgc.mid(6, 3) + u'-' + cgc.mid(9, 2);
