@@ -174,6 +174,47 @@ TEST_F(NotaAvulsaFerraldo, AnInvoiceOfServicesPrintsItsAdditionalObservations)
     EXPECT_EQ(linhas[38].mid(7), "FRETE REFRIGERADO 1");
 }
 
+// The observation block from row 59: a sale to a public body prints the ICMS it was
+// discounted (the invoice's discount percentage off each item's base) and then the
+// additional observations; another sale prints its reduced bases by rate instead.
+TEST_F(NotaAvulsaFerraldo, TheObservationBlockShowsTheDiscountedIcmsOrTheReducedBases)
+{
+    struct Caso {
+        const char* nome;
+        bool orgaoPublico;
+        std::vector<std::pair<int, QString>> linhas; // row, text from column 2
+        std::vector<int> vazias;
+    } casos[] = {
+        {"public body", true, {{59, "Valor do ICMS descontado R$ 34,02"}, {60, "ENTREGAR PELA MANHA"}}, {61}},
+        {"reduced base", false, {{59, "Base Calc.Reduzida12%.R$       252,00"}}, {60}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        reinicia();
+        avulsa(1, 7001);
+        sql("UPDATE talvo_mat.nota_saida SET observacoes_adicionais = 'ENTREGAR PELA MANHA' WHERE sequencial_nota_saida = 1");
+        sql("INSERT INTO talvo_fis.situacao_tributaria (codigo_situacao_tributaria, descricao) VALUES ('000', 'TRIBUTADA')");
+        produtos(1, 1);
+        if (c.orgaoPublico) {
+            sql("UPDATE talvo_ven.categoria_pedido SET venda_orgao_publico = 1");
+            sql("INSERT INTO talvo_mat.nota_saida_desconto (id_nota_saida_desconto, sequencial_nota_saida, valor, percentual) "
+                "VALUES (1, 1, 31.5, 10)");
+        } else {
+            sql("UPDATE talvo_mat.item_nota_servico SET reducao_base_icms = 20");
+            sql("UPDATE talvo_ven.item_grupo_icms SET reducao = 20");
+            icms(1, 252, 30.24);
+        }
+        seleciona({1});
+        imprime(layouts::ImprimeNotaAvulsaFerraldo);
+        ASSERT_EQ(trabalhos().size(), 1u);
+        const QStringList linhas = pageLines(paginas()[0]);
+        for (const auto& [linha, texto] : c.linhas)
+            EXPECT_EQ(linhas[linha - 1].mid(1), texto) << linha;
+        for (int linha : c.vazias)
+            EXPECT_TRUE(linhas[linha - 1].trimmed().isEmpty()) << linha;
+    }
+}
+
 void cabecalhoCaldessa(PaginaEsperada& p)
 {
     p.em(4, 110, "XX").em(4, 155, "007001");

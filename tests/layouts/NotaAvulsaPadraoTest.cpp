@@ -231,6 +231,37 @@ TEST_F(NotaAvulsaPadrao, CompanyThreeInTheSelectionPrintsItAllOnTheGelvariForm)
     }
 }
 
+// Nine classification pairs: eight fill the legend's two rows of four, the ninth is left out.
+TEST_F(NotaAvulsaPadrao, TheLegendHoldsEightPairs)
+{
+    avulsa(1, 7001);
+    for (int i = 1; i <= 9; ++i) {
+        sql(QStringLiteral("INSERT INTO talvo_fis.classificacao_fiscal (id_classificacao_fiscal, codigo_classificacao, codigo_ncm) "
+                           "VALUES (%1, '%2', '0201000%1')")
+                .arg(i)
+                .arg(QChar(u'A' + i)));
+        sql(QStringLiteral("INSERT INTO talvo_ven.produto (sequencial_produto, codigo_produto, descricao, id_classificacao_fiscal, "
+                           "codigo_unidade_medida, sequencial_grupo_icms) VALUES (%1, %2, 'CORTE', %3, 'KG', 1)")
+                .arg(10 + i)
+                .arg(300 + i)
+                .arg(i));
+        servico(1, 300 + i, QStringLiteral("CORTE %1").arg(i));
+    }
+    seleciona({1});
+    imprime(layouts::ImprimeNotaAvulsaLisbarro);
+    ASSERT_EQ(trabalhos().size(), 1u);
+    // The database's order decides which pair is left out.
+    const QStringList linhas = pageLines(paginas()[0]);
+    QStringList legenda;
+    for (int linha : {85, 86})
+        for (int coluna : {91, 107, 123, 139})
+            legenda << linhas[linha - 1].mid(coluna - 1, 10);
+    int impressos = 0;
+    for (int i = 1; i <= 9; ++i)
+        impressos += int(legenda.count(QStringLiteral("%1-0201000%2").arg(QChar(u'A' + i)).arg(i)));
+    EXPECT_EQ(impressos, 8) << legenda.join(u' ').toStdString();
+}
+
 // Twenty body lines fit; the twenty-first stops the run with the message. The invoice
 // before it stays marked and its page printed; the overflowing one is neither.
 TEST_F(NotaAvulsaPadrao, TwentyBodyLinesFitAndOneMoreStopsTheRun)
