@@ -104,7 +104,11 @@ private:
                 ++linha_;
             }
         }
-        const int L = int(apara(texto).size());
+        // Slices are counted in the memo's text as the form holds it, two characters a line
+        // break.
+        QString memoCrLf = texto;
+        memoCrLf.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\n', QStringLiteral("\r\n"));
+        const int L = int(apara(memoCrLf).size());
         const int W = m_.larguraObservacao;
         for (int fatia = 0; fatia < 3; ++fatia) {
             // A slice is printed once the text reaches past the ones before it; a text of
@@ -113,7 +117,7 @@ private:
                 break;
             if (cheia())
                 fecha(fatia == 0 ? m_.continuaFatia1 : m_.continuaFatias);
-            rd_.ImpF(linha_, m_.colunaObservacao, RemoveChar(texto.mid(fatia * W, W).trimmed()), comp17);
+            rd_.ImpF(linha_, m_.colunaObservacao, RemoveChar(memoCrLf.mid(fatia * W, W).trimmed()), comp17);
             ++linha_;
         }
     }
