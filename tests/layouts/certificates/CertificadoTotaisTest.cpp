@@ -139,27 +139,32 @@ protected:
         EXPECT_EQ(captura.deliveries.size(), 1u);
         return captura.deliveries.back().job;
     }
+
+    void confereOrmeloDuasPaginas()
+    {
+        configura("ex_impressao_certificado_sanitario_ormelo");
+        cortes(10);
+        auto j = janela();
+        const QString obs = QString(126, u'A') + QString(74, u'B');
+        j->Memo1->SetText(obs);
+        const textprint::Job& job = imprimeCertificado(*j);
+        ASSERT_EQ(job.pages.size(), 2u);
+        EXPECT_EQ(job.pages[0].lines, 44);
+        PaginaCertificado p1(44);
+        itens(p1, 12, {15, 76, 97, 113}, 1, 10);
+        blocoOrmelo(p1, false, 10);
+        p1.em(21, 125, "CONTINUA...");
+        confere(job.pages[0], p1);
+        PaginaCertificado p2(44);
+        p2.em(12, 15, QString(126, u'A')).em(13, 15, QString(74, u'B'));
+        blocoOrmelo(p2, false, 10);
+        confere(job.pages[1], p2);
+    }
 };
 
 TEST_F(Totais, OrmeloTenItemsAndAnObservationCloseThePageAndStartTheNextWithoutSeparator)
 {
-    configura("ex_impressao_certificado_sanitario_ormelo");
-    cortes(10);
-    auto j = janela();
-    const QString obs = QString(126, u'A') + QString(74, u'B');
-    j->Memo1->SetText(obs);
-    const textprint::Job& job = imprimeCertificado(*j);
-    ASSERT_EQ(job.pages.size(), 2u);
-    EXPECT_EQ(job.pages[0].lines, 44);
-    PaginaCertificado p1(44);
-    itens(p1, 12, {15, 76, 97, 113}, 1, 10);
-    blocoOrmelo(p1, false, 10);
-    p1.em(21, 125, "CONTINUA...");
-    confere(job.pages[0], p1);
-    PaginaCertificado p2(44);
-    p2.em(12, 15, QString(126, u'A')).em(13, 15, QString(74, u'B'));
-    blocoOrmelo(p2, false, 10);
-    confere(job.pages[1], p2);
+    confereOrmeloDuasPaginas();
 }
 
 TEST_F(Totais, OrmeloTenItemsWithoutObservationPrintOnePageAndOneBlock)
@@ -402,6 +407,25 @@ TEST_F(Totais, SeveralConsigneesFoundAtTheFirstItemPrintDiversosInTheBlocks)
     v.consignatario = v.destino = QStringLiteral("DIVERSOS");
     blocoPeravel(p, 2, v);
     confere(job.pages[0], p);
+}
+
+// The billing method and the window's block on the shared server, where the SQL goes out
+// in its dialect.
+class TotaisNoServidor : public Totais {
+protected:
+    void SetUp() override
+    {
+        if (!pgTestAvailable())
+            return;
+        servidor = true;
+        Certificados::SetUp();
+    }
+};
+
+TEST_F(TotaisNoServidor, OrmeloPrintsTheSamePagesFromTheSharedServer)
+{
+    TALVO_REQUIRE_PG_TEST();
+    confereOrmeloDuasPaginas();
 }
 
 } // namespace
