@@ -1,5 +1,6 @@
 #pragma once
-// The Orvinha sanitary certificate of a stand-alone invoice (64 x 160 at 8 lpi), on the window's Orvinha data block.
+// The Orvinha sanitary certificate of a stand-alone invoice (64 x 160 at 8 lpi), on the
+// window's Orvinha data block.
 
 namespace talvo::layouts::certificates {
 

@@ -1,5 +1,6 @@
 #pragma once
-// The Tambora sanitary certificate of a stand-alone invoice (64 x 133 at 8 lpi, widened to 136).
+// The Tambora sanitary certificate of a stand-alone invoice (64 x 133 at 8 lpi, widened to
+// 136).
 
 namespace talvo::layouts::certificates {
 

@@ -1,5 +1,6 @@
 #pragma once
-// The Rudessa_Peravel transit guide of a stand-alone invoice (48 lines), with a data block of its own.
+// The Rudessa_Peravel transit guide of a stand-alone invoice (48 lines), with a data block
+// of its own.
 
 namespace talvo::layouts::certificates {
 
