@@ -718,6 +718,9 @@ layouts::certificates::TF_Rel_Nota_Avulsa_Certificado_Inspecao* createCertificat
     nota.codigoEmpresa = q.FieldByName(QStringLiteral("CODIGO_EMPRESA"))->Value();
     nota.cidadeDocumento = q.FieldByName(QStringLiteral("CIDADE"))->AsString();
     nota.nomeEmpresaDocumento = q.FieldByName(QStringLiteral("RAZAO_SOCIAL"))->AsString();
+    // the stand-alone invoice window stands on the invoice's company
+    nota.cidadeEmpresa = nota.cidadeDocumento;
+    nota.nomeEmpresa = nota.nomeEmpresaDocumento;
     auto* janela = new layouts::certificates::TF_Rel_Nota_Avulsa_Certificado_Inspecao(nota);
     janela->FormShow(janela);
     janela->rgTipoDocumento->SetItemIndex(1);

@@ -35,6 +35,11 @@ NotaCertificado notaDaJanelaAvulsa(const QString& cidadeDocumento, const QString
             nota.sequencialNotaSaida = q->FieldByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA"))->AsFloat();
             nota.notaSaida = q->FieldByName(QStringLiteral("NOTA_SAIDA"))->AsFloat();
         }
+        db::Query* empresa = F_Nota_Avulsa->Q_Empresa;
+        if (empresa->Active() && !empresa->IsEmpty()) {
+            nota.cidadeEmpresa = empresa->FieldByName(QStringLiteral("CIDADE"))->AsString();
+            nota.nomeEmpresa = empresa->FieldByName(QStringLiteral("NOME_EMPRESA"))->AsString();
+        }
     }
     return nota;
 }
@@ -423,6 +428,8 @@ QVariant TF_Rel_Nota_Avulsa_Certificado_Inspecao::field(const QString& name) con
     if (name == QLatin1String("CODIGO_EMPRESA")) return nota_.codigoEmpresa;
     if (name == QLatin1String("Q_NFeSelecionada.CIDADE")) return nota_.cidadeDocumento;
     if (name == QLatin1String("Q_NFeSelecionada.NOME_EMPRESA")) return nota_.nomeEmpresaDocumento;
+    if (name == QLatin1String("Q_Empresa.CIDADE")) return nota_.cidadeEmpresa;
+    if (name == QLatin1String("Q_Empresa.NOME_EMPRESA")) return nota_.nomeEmpresa;
     return {};
 }
 

@@ -30,14 +30,17 @@ class TRDprint;
 
 namespace talvo::layouts::certificates {
 
-// The invoice the window prints for, and the selected row of the electronic-document
-// window that opened it (its company's city and name, for the lower blocks).
+// The invoice the window prints for, the selected row of the electronic-document
+// window that opened it (its company's city and name, for the lower blocks) and the
+// current company row of the stand-alone invoice window.
 struct NotaCertificado {
     double sequencialNotaSaida = 0;
     double notaSaida = 0;
     QVariant codigoEmpresa;
     QString cidadeDocumento;
     QString nomeEmpresaDocumento;
+    QString cidadeEmpresa;
+    QString nomeEmpresa;
 };
 
 // The current invoice and company of the stand-alone invoice window, with the given

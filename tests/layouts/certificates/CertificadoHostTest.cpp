@@ -13,6 +13,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
+#include <vector>
 
 namespace talvo::test {
 namespace {
@@ -34,6 +36,17 @@ const char* const kFamilia[] = {
     "ex_impressao_certificado_sanitario_ferraldo",    "ex_impressao_guia_transito_vorlena",
 };
 
+// The small forms, spelled as they are ("ex_impressaoGuiaTransitoRudessa" with its small "i").
+const char* const kPequenos[] = {
+    "ex_ImpressaoGuiaTransitoQuelmar",                   "ex_impressao_certificado_sanitario_tambora",
+    "ex_impressao_guia_transito_tambora",                "ex_impressao_certificado_sanitario_avulso_pendrix",
+    "ex_impressao_guia_transito_avulso_pendrix",         "ex_impressao_certificado_sanitario_lunardo",
+    "ex_impressao_guia_transito_lunardo",                "ex_impressao_certificado_sanitario_orvinha",
+    "ex_impressao_guia_transito_orvinha",                "ex_impressao_certificado_sanitario_ormelo",
+    "ex_impressao_guia_transito_bruvena",                "ex_impressaoGuiaTransitoRudessa",
+    "ex_impressao_guia_transito_rudessa_peravel",
+};
+
 TEST(CertificadosNoHost, PatchmodTwoExportsTheSevenCertificatesOfKindA)
 {
     const auto nomes = plugin::exportedFunctions(buildDir() + "/plugins/libpatchmod_2.so");
@@ -46,7 +59,9 @@ TEST(CertificadosNoHost, PatchmodTwoExportsTheSevenCertificatesOfKindA)
 TEST(CertificadosNoHost, PatchmodTwoExportsTheSecondSetByItsExactNames)
 {
     const auto nomes = plugin::exportedFunctions(buildDir() + "/plugins/libpatchmod_2.so");
-    for (const char* nome : kFamilia) {
+    std::vector<const char*> todos(std::begin(kFamilia), std::end(kFamilia));
+    todos.insert(todos.end(), std::begin(kPequenos), std::end(kPequenos));
+    for (const char* nome : todos) {
         EXPECT_NE(std::find(nomes.begin(), nomes.end(), std::string(nome)), nomes.end()) << nome;
         EXPECT_EQ(plugin::kindOfExport(nome), plugin::ExportKind::PrintA) << nome;
         // a name that differs only in letter case is another name
@@ -76,6 +91,15 @@ TEST(CertificadosNoHost, TheHostPrintsEachCertificateIntoAFile)
         {kFamilia[6], "1001/", 4},
         // ten items a page and the observation on a fifth; the guide's block on every page
         {kFamilia[7], "Temp.: ", 5}, {kFamilia[8], "FERRALDO - SIF", 5}, {kFamilia[9], "CARIMBO OFICIAL", 4},
+        // the small forms (the demo bills by METODO_C): 10, 16, 12 (edible), 11, 22 or 12
+        // items a page; a full last page before the observation takes one more
+        {kPequenos[0], "OBS: CARGA LACRADA", 5}, {kPequenos[1], "OBS: CARGA LACRADA", 3},
+        {kPequenos[2], "OBS: CARGA LACRADA", 3}, {kPequenos[3], "OBS: CARGA LACRADA", 5},
+        {kPequenos[4], "OBS: CARGA LACRADA", 4}, {kPequenos[5], "OBS: CARGA LACRADA", 4},
+        {kPequenos[6], "OBS: CARGA LACRADA", 4}, {kPequenos[7], "OBS: CARGA LACRADA", 2},
+        {kPequenos[8], "OBS: CARGA LACRADA", 2}, {kPequenos[9], "RUDESSA", 5},
+        {kPequenos[10], "BRUVENA - S.I.F.: 6193", 5}, {kPequenos[11], "RUDESSA", 4},
+        {kPequenos[12], "RUDESSA", 4},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nome);

@@ -175,14 +175,15 @@ TEST_F(Certificados, ThePendrixGuideAsksTheEdibleCheckBeforeItsSetUp)
     } casos[] = {{10, 1, 1, 63, 140}, {11, 2, 0, 44, 136}};
     cortes(1);
     for (const auto& c : casos) {
-        ui::testing::ScriptedAnswerer r;
-        r.answerMessage(ui::mrOk); // the guide's routine is not in this library
+        captura.deliveries.clear();
         auto j = janela(c.nota, c.empresa);
         j->rgTipoDocumento->SetItemIndex(0);
         EXPECT_FALSE(clica(j->B_Imprime));
         EXPECT_EQ(j->layout_comestivel, c.comestivel);
         EXPECT_EQ(j->RDprint1->TamanhoQteLinhas, c.linhas);
         EXPECT_EQ(j->RDprint1->TamanhoQteColunas, c.colunas);
+        ASSERT_EQ(captura.deliveries.size(), 1u);
+        EXPECT_EQ(captura.deliveries.back().job.pages.at(0).lines, c.linhas);
     }
 }
 

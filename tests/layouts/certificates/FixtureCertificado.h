@@ -132,6 +132,8 @@ protected:
         nota.codigoEmpresa = empresa;
         nota.cidadeDocumento = QStringLiteral("CAMPO GRANDE - MS");
         nota.nomeEmpresaDocumento = QStringLiteral("FRIGORIFICO SERRA AZUL LTDA");
+        nota.cidadeEmpresa = QStringLiteral("CAMPO GRANDE - MS");
+        nota.nomeEmpresa = QStringLiteral("FRIGORIFICO SERRA AZUL LTDA - UNIDADE CAMPO GRANDE");
         auto j = std::make_unique<layouts::certificates::TF_Rel_Nota_Avulsa_Certificado_Inspecao>(nota);
         j->FormShow(j.get());
         j->edMeioTransporte->SetText(QStringLiteral("CAMINHAO"));

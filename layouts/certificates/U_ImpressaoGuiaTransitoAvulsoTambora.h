@@ -1,0 +1,8 @@
+#pragma once
+// The Tambora transit guide of a stand-alone invoice (64 x 133 at 8 lpi, widened to 136).
+
+namespace talvo::layouts::certificates {
+
+void ImprimeGuiaTransitoAvulsoTambora(void* formVariable);
+
+} // namespace talvo::layouts::certificates
