@@ -315,7 +315,8 @@ CREATE TABLE talvo_ven.romaneio (
   transbordo_carga             NUMBER(1) DEFAULT 0,
   status_monitoramento         VARCHAR2(1),
   id_viagem_trafegus           NUMBER(12),
-  id_integracao_apisul         NUMBER(12),
+  -- the Apisul SMP of the load as "NumeroSMP/AnoSMP"
+  id_integracao_apisul         VARCHAR2(20),
   id_viagem_monitoramento      VARCHAR2(60),
   data                         DATE,
   usuario_visto                VARCHAR2(30),
@@ -324,6 +325,9 @@ CREATE TABLE talvo_ven.romaneio (
   codigo_entregador            NUMBER(10),
   codigo_entregador2           NUMBER(10),
   polyline_roteirizador        VARCHAR2(4000),
+  -- departure time and transport operation type of an Apisul SMP
+  hora_saida                   DATE,
+  id_tipo_operacao_transp      NUMBER(10),
   CONSTRAINT pk_romaneio PRIMARY KEY (sequencial_romaneio)
 );
 
@@ -1040,3 +1044,21 @@ CREATE TABLE talvo_ven.composicao_certificado (
   percentual          NUMBER(7,4),
   CONSTRAINT pk_composicao_certificado PRIMARY KEY (sequencial_produto)
 );
+
+-- Transport operation types of the loads; CODIGO_INTEGRACAO_APISULLOG is the operation
+-- type id the Apisul trip-monitoring service knows it by.
+CREATE TABLE talvo_ven.tipo_operacao_transp (
+  id_tipo_operacao_transp      NUMBER(10) NOT NULL,
+  descricao                    VARCHAR2(60),
+  codigo_integracao_apisullog  NUMBER(5),
+  CONSTRAINT pk_tipo_operacao_transp PRIMARY KEY (id_tipo_operacao_transp)
+);
+
+-- Billing of the loads: one row per outgoing note of a load that is not cancelled, with
+-- its order and customer and the note's total accounting value.
+CREATE VIEW talvo_ven.v_relacao_faturamento AS
+  SELECT n.sequencial_romaneio, n.sequencial_pedido, n.codigo_cliente, n.codigo_empresa,
+         n.sequencial_nota_saida, n.nota_saida, n.valor_total valor_contabil_total
+    FROM talvo_mat.nota_saida n
+   WHERE n.sequencial_romaneio IS NOT NULL
+     AND n.data_cancelamento IS NULL;
