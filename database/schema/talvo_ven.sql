@@ -1054,11 +1054,12 @@ CREATE TABLE talvo_ven.tipo_operacao_transp (
   CONSTRAINT pk_tipo_operacao_transp PRIMARY KEY (id_tipo_operacao_transp)
 );
 
--- Billing of the loads: one row per outgoing note of a load that is not cancelled, with
--- its order and customer and the note's total accounting value.
+-- Billing of the loads: one row per outgoing note of a load that is neither cancelled nor
+-- denied, with its order and customer and the note's total accounting value.
 CREATE VIEW talvo_ven.v_relacao_faturamento AS
   SELECT n.sequencial_romaneio, n.sequencial_pedido, n.codigo_cliente, n.codigo_empresa,
          n.sequencial_nota_saida, n.nota_saida, n.valor_total valor_contabil_total
     FROM talvo_mat.nota_saida n
    WHERE n.sequencial_romaneio IS NOT NULL
-     AND n.data_cancelamento IS NULL;
+     AND n.data_cancelamento IS NULL
+     AND NVL(n.situacao, 'G') NOT IN ('C', 'R');

@@ -12,6 +12,7 @@
 #include "platform/ui/Guard.h"
 
 #include <QPlainTextEdit>
+#include <QRegularExpression>
 
 #include <stdexcept>
 
@@ -137,6 +138,13 @@ QStringList mensagens(const A& lista, const char* separador)
             linhas << QStringLiteral("Código: ") + QString::number(m->Codigo()) + QString::fromUtf8(separador)
                     + m->Mensagem();
     return linhas;
+}
+
+// The request as the log keeps it: the access token never goes there in clear.
+QString semToken(const QString& request)
+{
+    static const QRegularExpression token(QStringLiteral("(<(?:\\w+:)?token>)[^<]*(</)"));
+    return QString(request).replace(token, QStringLiteral("\\1********\\2"));
 }
 
 } // namespace
@@ -304,7 +312,7 @@ void TF_IntegracaoMonitoramentoViagens::btnApisulEnviaClick(QObject*)
         } catch (const std::exception& e) {
             const QString erro = QStringLiteral("Erro: ") + QString::fromUtf8(e.what());
             exibirLog(erro, Qt::red);
-            GravaLogIntegracaoViagem(recurso, 0, QStringLiteral("InsereSMP"), erro, mmRequest->toPlainText(), carga, 500,
+            GravaLogIntegracaoViagem(recurso, 0, QStringLiteral("InsereSMP"), erro, semToken(mmRequest->toPlainText()), carga, 500,
                                      idApi);
             ui::Abort();
         }
@@ -326,17 +334,17 @@ void TF_IntegracaoMonitoramentoViagens::btnApisulEnviaClick(QObject*)
                 exibirLog(linha, azul);
             exibirLog(QStringLiteral("SMP Inserido"), verde);
             GravaLogIntegracaoViagem(recurso, 0, QStringLiteral("InsereSMP"), memoRetorno->toPlainText(),
-                                     mmRequest->toPlainText(), carga, 200, idApi);
+                                     semToken(mmRequest->toPlainText()), carga, 200, idApi);
         } else {
             for (const QString& linha : mensagens(retorno->MensagensErro(), " - Mensagem: "))
                 exibirLog(linha, Qt::red);
             GravaLogIntegracaoViagem(recurso, 0, QStringLiteral("InsereSMP"), memoRetorno->toPlainText(),
-                                     mmRequest->toPlainText(), carga, 400, idApi);
+                                     semToken(mmRequest->toPlainText()), carga, 400, idApi);
         }
     } catch (const std::exception& e) {
         const QString erro = QStringLiteral("Erro: ") + QString::fromUtf8(e.what());
         exibirLog(erro, Qt::red);
-        GravaLogIntegracaoViagem(recurso, 0, QStringLiteral("InsereSMP"), erro, mmRequest->toPlainText(), carga, 500,
+        GravaLogIntegracaoViagem(recurso, 0, QStringLiteral("InsereSMP"), erro, semToken(mmRequest->toPlainText()), carga, 500,
                                  idApi);
     }
 }
