@@ -155,7 +155,9 @@ TEST_F(ApisulTest, SendOutcomes)
          "NULL|NULL", false, "InsereSMP INCLUSÃO" + servidor + ";InsereSMP INCLUSÃO" + servidor},
         {"no result element", {Resposta::SemResultado, ""}, {"V Erro: Resposta do serviço SMP sem resultado", abortado},
          "NULL|NULL", false, "InsereSMP INCLUSÃO" + servidor + ";InsereSMP INCLUSÃO" + servidor},
-        {"time-out", {Resposta::Atraso, insereOk({{1, "tarde demais"}}, {}, numeros), 15000}, {"(time-out)", abortado},
+        {"no answer", {Resposta::SemResposta, ""}, {"V Erro: Connection Closed Gracefully.", abortado},
+         "NULL|NULL", false, "InsereSMP INCLUSÃO" + servidor + ";InsereSMP INCLUSÃO" + servidor},
+        {"time-out", {Resposta::Atraso, insereOk({{1, "tarde demais"}}, {}, numeros), 15000}, {"V Erro: Read timed out.", abortado},
          "NULL|NULL", false, "InsereSMP INCLUSÃO" + servidor + ";InsereSMP INCLUSÃO" + servidor, 400},
     };
     for (const Caso& c : casos) {
@@ -169,10 +171,7 @@ TEST_F(ApisulTest, SendOutcomes)
         w->btn_EnviaClick(nullptr);
         std::vector<std::string> esperadas = inicio;
         esperadas.insert(esperadas.end(), c.linhas.begin(), c.linhas.end());
-        std::vector<std::string> lidas = linhas(*w);
-        if (c.linhas.front() == "(time-out)" && lidas.size() > 2 && lidas[2].rfind("V Erro: ", 0) == 0)
-            lidas[2] = "(time-out)";
-        EXPECT_EQ(lidas, esperadas);
+        EXPECT_EQ(linhas(*w), esperadas);
         EXPECT_EQ(romaneio(), c.romaneio);
         EXPECT_EQ(w->vViagemFaturada, c.faturada);
         EXPECT_EQ(logs(), c.logs);
@@ -244,6 +243,9 @@ TEST_F(ApisulTest, SearchAndCancellation)
          {}, "7|1234/2025", ""},
         {"cancellation refused", true, {Resposta::Resultado, FakeSMP::mensagens("MensagensErro", {{7, "SMP já finalizada"}}) + "<b:TransacaoOk>false</b:TransacaoOk>"},
          {"V Código: 7 - Mensagem: SMP já finalizada"}, "7|1234/2025", "CancelamentoSMP INCLUSÃO|32|Integração Pendente (Cliente)|1"},
+        // A failed cancellation is logged as the provider's refusal (400), as the search's is as 500.
+        {"cancellation fault", true, {Resposta::Falha, "SMP fora do ar"}, {"V Erro: SMP fora do ar", "P Operation aborted"},
+         "7|1234/2025", "CancelamentoSMP INCLUSÃO|32|Integração Pendente (Cliente)|1;INCLUSÃO|32|ERRO DESCONHECIDO|1"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
