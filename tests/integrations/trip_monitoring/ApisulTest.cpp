@@ -5,6 +5,7 @@
 #include "integrations/trip_monitoring/U_IntegracaoMonitoramentoViagens.h"
 
 #include "integrations/soap_contracts/UnidadesSOAP.h"
+#include "edoc/U_eDocServicos.h"
 #include "platform/dataaware/RichEdit.h"
 #include "platform/ui/testing/ScriptedAnswerer.h"
 #include "tests/integrations/IntegrationsFixture.h"
@@ -272,6 +273,53 @@ TEST_F(ApisulTest, SearchAndCancellation)
         EXPECT_NE(pedido.body.find("<ns1:AnoSMP>2025</ns1:AnoSMP><ns1:NumeroSMP>1234</ns1:NumeroSMP>"), std::string::npos)
             << pedido.body;
     }
+}
+
+// The document window's hand-over: a registered SMP is reported as a completed send (the
+// window now says the trip was billed), a refused one as an error with the progress text.
+TEST_F(ApisulTest, DocumentWindowReportsTheSMPOutcome)
+{
+    exec("UPDATE talvo_ven.parametros SET utiliza_monitoramento_viagem = 1 WHERE codigo_empresa = 32");
+    exec("UPDATE talvo_mat.nota_saida SET situacao = 'I' WHERE sequencial_romaneio = 32");
+    exec("INSERT INTO talvo.clausula_in (chave, numero) VALUES (14, 32)");
+    registrarMonitoramentoViagem();
+    struct Caso {
+        const char* nome;
+        std::string resultado;
+        std::string romaneio;
+        std::vector<std::string> linhas; // each logged text's lines, "/" between texts
+    };
+    const std::string inicio = "Iniciando Integração/ /";
+    const Caso casos[] = {
+        {"registered", insereOk({{1, "SMP incluída"}}, {}, "<a:AnoSMP>2025</a:AnoSMP><a:NumeroSMP>1234</a:NumeroSMP>"),
+         "7|1234/2025",
+         {inicio + "Envio da Integração Concluída!/Executando Autenticação", "Enviando Romaneio:32",
+          "Código: 1 - SMP incluída", "SMP Inserido"}},
+        {"refused", FakeSMP::mensagens("MensagensErro", {{10, "Placa inválida"}}) + "<b:TransacaoOk>false</b:TransacaoOk>",
+         "NULL|NULL",
+         {inicio + "Erro: Executando Autenticação", "Enviando Romaneio:32", "Código: 10 - Mensagem: Placa inválida"}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        exec("UPDATE talvo_ven.romaneio SET status_monitoramento = NULL, id_integracao_apisul = NULL "
+             "WHERE sequencial_romaneio = 32");
+        fake.responde("InsereSMP", {Resposta::Resultado, c.resultado});
+        QStringList textos;
+        edoc::enviarMonitoramentoViagem(
+            32,
+            [] {
+                auto j = edoc::criarMonitoramentoViagem();
+                dynamic_cast<TF_IntegracaoMonitoramentoViagens*>(j.get())->tempoLimiteMs = 20000;
+                return j;
+            },
+            [&](const QString& t, const QColor&) { textos << t; });
+        EXPECT_EQ(romaneio(), c.romaneio);
+        std::vector<std::string> lidas;
+        for (const QString& l : textos.join(u'/').split(u'\n', Qt::SkipEmptyParts))
+            lidas.push_back(l.toStdString());
+        EXPECT_EQ(lidas, c.linhas);
+    }
+    edoc::criarMonitoramentoViagem = nullptr;
 }
 
 } // namespace
