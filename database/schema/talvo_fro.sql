@@ -22,6 +22,10 @@ CREATE TABLE talvo_fro.equipamento (
   numero_patrimonio          VARCHAR2(20),
   tara_kg                    NUMBER(15,3),
   id_integracao_ravex        VARCHAR2(60),
+  -- the vehicle's tracker: number, maker id and communication type id (Apisul's ids)
+  numero_rastreador              VARCHAR2(30),
+  id_fabricante_rastreador       NUMBER(10),
+  id_tipo_comunicacao_rastreador NUMBER(3),
   CONSTRAINT pk_equipamento PRIMARY KEY (codigo_equipamento)
 );
 

@@ -315,7 +315,8 @@ CREATE TABLE talvo_ven.romaneio (
   transbordo_carga             NUMBER(1) DEFAULT 0,
   status_monitoramento         VARCHAR2(1),
   id_viagem_trafegus           NUMBER(12),
-  id_integracao_apisul         NUMBER(12),
+  -- the Apisul SMP of the load as "NumeroSMP/AnoSMP"
+  id_integracao_apisul         VARCHAR2(20),
   id_viagem_monitoramento      VARCHAR2(60),
   data                         DATE,
   usuario_visto                VARCHAR2(30),
@@ -347,6 +348,9 @@ CREATE TABLE talvo_ven.romaneio (
   despesa_adicional_frete      NUMBER(15,2),
   expedicao_palm               NUMBER(1),
   valor_pedagio                NUMBER(15,2),
+  -- departure time and transport operation type of an Apisul SMP
+  hora_saida                   DATE,
+  id_tipo_operacao_transp      NUMBER(10),
   CONSTRAINT pk_romaneio PRIMARY KEY (sequencial_romaneio)
 );
 
@@ -1100,3 +1104,21 @@ CREATE TABLE talvo_ven.retorno_roteirizador_inconsis (
   CONSTRAINT pk_retorno_roteirizador_incons PRIMARY KEY (id_inconsistencia)
 );
 CREATE SEQUENCE talvo_ven.sq_retorno_roteirizador_incon START WITH 1;
+-- Transport operation types of the loads; CODIGO_INTEGRACAO_APISULLOG is the operation
+-- type id the Apisul trip-monitoring service knows it by.
+CREATE TABLE talvo_ven.tipo_operacao_transp (
+  id_tipo_operacao_transp      NUMBER(10) NOT NULL,
+  descricao                    VARCHAR2(60),
+  codigo_integracao_apisullog  NUMBER(5),
+  CONSTRAINT pk_tipo_operacao_transp PRIMARY KEY (id_tipo_operacao_transp)
+);
+
+-- Billing of the loads: one row per outgoing note of a load that is neither cancelled nor
+-- denied, with its order and customer and the note's total accounting value.
+CREATE VIEW talvo_ven.v_relacao_faturamento AS
+  SELECT n.sequencial_romaneio, n.sequencial_pedido, n.codigo_cliente, n.codigo_empresa,
+         n.sequencial_nota_saida, n.nota_saida, n.valor_total valor_contabil_total
+    FROM talvo_mat.nota_saida n
+   WHERE n.sequencial_romaneio IS NOT NULL
+     AND n.data_cancelamento IS NULL
+     AND NVL(n.situacao, 'G') NOT IN ('C', 'R');

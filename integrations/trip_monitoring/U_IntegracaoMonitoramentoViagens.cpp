@@ -282,6 +282,7 @@ TF_IntegracaoMonitoramentoViagens::TF_IntegracaoMonitoramentoViagens(QWidget* ow
         prepara(*q, sql);
     preparaTrafegus();
     preparaRavex();
+    preparaApisul();
     DS_Romaneio.SetDataSet(&Q_Romaneio);
 
     auto* layoutJanela = new QVBoxLayout(this);
@@ -500,11 +501,6 @@ void TF_IntegracaoMonitoramentoViagens::btnCancelaClick(QObject*)
         tratarFalhaHandler(e, false, false, texto(Q_ParametrosIntegracao, "nome_recurso"));
     }
 }
-
-// The Apisul requests are built by the Apisul unit of this window.
-void TF_IntegracaoMonitoramentoViagens::btnApisulEnviaClick(QObject*) {}
-void TF_IntegracaoMonitoramentoViagens::btnApisulCancelaClick(QObject*) {}
-void TF_IntegracaoMonitoramentoViagens::btnApisulBuscaClick(QObject*) {}
 
 void TF_IntegracaoMonitoramentoViagens::HTTPRIOBeforeExecute(const QString&, QByteArray& SOAPRequest)
 {

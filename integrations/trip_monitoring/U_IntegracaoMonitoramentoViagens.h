@@ -10,6 +10,7 @@
 #include "platform/dataaware/DataSource.h"
 #include "platform/db/Query.h"
 #include "platform/net/HttpClient.h"
+#include "platform/soap/Client.h"
 
 #include <QColor>
 #include <QDateTime>
@@ -17,6 +18,7 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 
 class QGroupBox;
 class QLabel;
@@ -27,6 +29,10 @@ class QFrame;
 namespace talvo::dataaware {
 class TDBText;
 class TRichEdit;
+}
+
+namespace talvo::integrations::smp {
+class SMPModeloIntegracao2;
 }
 
 namespace talvo::integrations {
@@ -80,6 +86,11 @@ public:
         Q_InserirViagemTrafegus, Q_VeiculoTrafegus, Q_MotoristaTrafegus, Q_OrigemEmpresaTrafegus,
         Q_LocalEntregaTrafegus, Q_ConhecimentosTrafegus, Q_NFeConhecimentosTrafegus,
         Q_ClienteUltimaEntregaTrafegus, Q_ConhecimentoUltimaEntregaTrafegus;
+    // Apisul SMP
+    db::Query Q_RomaneioApisul, Q_TipoOPeracaoApisul, Q_VeiculoApisul, Q_MotoristaApisul, Q_LocalEntregaApisul,
+        Q_CargaApisul;
+    // The remote object of the Apisul send: its request text goes to mmRequest.
+    soap::THTTPRIO HTTPRIO;
     // Ravex registrations
     db::Query Q_Peso, Q_ItemPedido, Q_PedidoIntegracao, Q_TipoVeiculo, Q_Veiculo;
 
@@ -167,6 +178,11 @@ public:
     // The trip request of the load (queries reopened by InserirViagem).
     QString MontaJsonViagemTrafegus();
 
+    // Apisul: the time zone of a state ("-03:00"; empty when the state has none) and the SMP
+    // of the load (queries reopened).
+    QString BuscaFusoHorario(const QString& UF);
+    std::unique_ptr<smp::SMPModeloIntegracao2> MontaSMPApisul();
+
     // PathFind
     bool ConfirmarCarregamento(double AIdAPI, const QString& ARecurso);
     bool LiberarViagem(double AIdAPI, const QString& ARecurso);
@@ -237,6 +253,9 @@ private:
     void preparaTrafegus();
     void gravaIdRavex(const char* coluna, const QString& id);
     void preparaRavex();
+    void preparaApisul();
+    // The registry's token of the current resource row as an integer (into token).
+    int tokenApisul();
     struct RegistroRavex;
     bool registraRavex(double AIdAPI, const QString& ARecurso, const RegistroRavex& r);
     bool cancelaRotaOuPedido(double AIdAPI, const QString& ARecurso, bool rota);

@@ -1,8 +1,10 @@
-// Unit initialization of the outside-service integrations this library carries: the
-// traceability service's contract and interface are registered when it is loaded.
+// Unit initialization of the outside-service integrations this library carries: the SOAP
+// proxy units (trip monitoring, postal code, traceability, freight payment, NF-e custody,
+// route planning, recipient documents) register their interfaces and contracts when it is
+// loaded, in their start-up order.
 
 #include "frame/U_DataModule_Library.h"
-#include "integrations/traceability/WSIntegracaoSafeTrace.h"
+#include "integrations/soap_contracts/UnidadesSOAP.h"
 
 #include "platform/ui/Guard.h"
 
@@ -11,7 +13,7 @@ namespace {
 struct RegistroIntegracoes {
     RegistroIntegracoes()
     {
-        talvo::ui::guarded(talvo::frame::Biblioteca(), [] { talvo::integrations::safetrace::RegistraSafeTrace(); });
+        talvo::ui::guarded(talvo::frame::Biblioteca(), [] { talvo::integrations::RegistraUnidadesSOAP(); });
     }
 } registro;
 
