@@ -211,7 +211,7 @@ TEST_F(PayableModalityWindow, TheFavouredPartysLockHoldsOnlyForATitleThatHasOne)
                       controle<dataaware::TDBEdit>(j, "dbCcFornBB")->ReadOnly(),
                       controle<dataaware::TDBEdit>(j, "edtCnpjFavorecido_TabBrasil")->ReadOnly(),
                       controle<QWidget>(j, "psqBancoBB1")->isEnabled(),
-                      controle<dataaware::TDBRadioGroup>(j, "rgTipoPessoa_TabBrasil")->ReadOnly(),
+                      controle<dataaware::TDBRadioGroup>(j, "rgTipoPessoaBB")->ReadOnly(),
                       j.B_AtualizaCadForn->isEnabled()};
     };
     std::vector<Estado> vistos;
