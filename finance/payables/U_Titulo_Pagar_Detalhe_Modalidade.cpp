@@ -1115,6 +1115,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::FormShow(QObject* Sender)
     findChild<QWidget*>(QStringLiteral("pnlPagadorItau"))->setVisible(false);
     MostraTabBanco();
     TF_DetailGrid2::FormShow(Sender);
+    Q_Grid->Close();
     for (const char* c : {"ed_Codigo_Barra", "edtCodBarHSBC", "edtCodBarBB", "edtCodBarReal", "edtCodBarUnb",
                           "edtCodBarCtb", "edtCodBarItau", "edtCodBarSantander", "edtCodBarBradesco"})
         findChild<QLineEdit*>(QString::fromLatin1(c))->clear();
