@@ -276,6 +276,10 @@ public:
     void Q_Titulo_ModalidadeBeforePost();
     // Add, change and delete a modality row through the modality editor (in the
     // goods-return wizard's mode without a transaction of their own).
+    dataaware::TPopupMenu* PopupMenu3; // the modality list's menu
+    dataaware::TMenuItem* MenuItem1;
+    dataaware::TMenuItem* MenuItem2;
+    dataaware::TMenuItem* MenuItem3;
     void SpeedButton1Click(QObject* Sender);
     void SpeedButton2Click(QObject* Sender);
     void SpeedButton3Click(QObject* Sender);

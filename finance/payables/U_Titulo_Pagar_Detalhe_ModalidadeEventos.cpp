@@ -51,6 +51,17 @@ void TF_Titulo_Pagar_Detalhe::criaControlesModalidade()
         if (SpeedButton2->isEnabled())
             SpeedButton2Click(s);
     };
+    PopupMenu3 = new dataaware::TPopupMenu(QStringLiteral("PopupMenu3"), this);
+    MenuItem1 = PopupMenu3->add(new dataaware::TMenuItem(QStringLiteral("MenuItem1"), QStringLiteral("Ad&iciona"),
+                                                         QKeySequence(Qt::Key_Insert), this));
+    MenuItem2 = PopupMenu3->add(new dataaware::TMenuItem(QStringLiteral("MenuItem2"), QStringLiteral("&Modifica"),
+                                                         QKeySequence(Qt::Key_Return), this));
+    MenuItem3 = PopupMenu3->add(new dataaware::TMenuItem(QStringLiteral("MenuItem3"), QStringLiteral("Excl&ui"),
+                                                         QKeySequence(Qt::CTRL | Qt::Key_Delete), this));
+    MenuItem1->OnClick = [this](QObject* s) { SpeedButton1Click(s); };
+    MenuItem2->OnClick = [this](QObject* s) { SpeedButton2Click(s); };
+    MenuItem3->OnClick = [this](QObject* s) { SpeedButton3Click(s); };
+    SetControlPopupMenu(DBGrid3, PopupMenu3);
     Q_Titulo_Modalidade->BeforeOpen = [this](db::DataSet&) {
         Q_Titulo_Modalidade->ParamByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR"))->SetAsFloat(chave());
     };

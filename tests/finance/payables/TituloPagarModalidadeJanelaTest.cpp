@@ -549,7 +549,22 @@ TEST_F(PayableModalityWindow, TheTitleEditorAddsAndDeletesRowsThroughTheModality
             EXPECT_EQ(e.Q_Titulo_Modalidade->RecordCount(), 6);
             EXPECT_EQ(e.Q_Titulo_Modalidade->State(), db::dsBrowse);
         });
+        // While the goods-return wizard drives the title, the delete is applied in the
+        // wizard's transaction without a question and without a commit.
+        l.utiliza_devolucao = 1;
+        naModalidade(l, 1, respostas, [&](TF_Titulo_Pagar_Detalhe& e) {
+            ASSERT_TRUE(e.Q_Titulo_Modalidade->Locate(QStringLiteral("ID_TITULO_PAGAR_MODALIDADE"), 4));
+            db->StartTransaction();
+            e.MenuItem3->Click();
+            EXPECT_TRUE(db->InTransaction());
+            EXPECT_EQ(rows("SELECT COUNT(*) FROM talvo_fin.titulo_pagar_modalidade WHERE id_titulo_pagar_modalidade = 4"),
+                      QStringLiteral("0"));
+            db->Rollback();
+        });
+        l.utiliza_devolucao = 0;
     });
+    EXPECT_EQ(rows("SELECT COUNT(*) FROM talvo_fin.titulo_pagar_modalidade WHERE id_titulo_pagar_modalidade = 4"),
+              QStringLiteral("1"));
     EXPECT_EQ(rows("SELECT id_titulo_pagar_modalidade, valor, modalidade_pagamento FROM "
                    "talvo_fin.titulo_pagar_modalidade WHERE id_titulo_pagar_modalidade IN (3, 10)"),
               QStringLiteral("10|25|01"));
