@@ -203,13 +203,13 @@ const QMap<QString, QStringList>& controlesPagina()
                         "pnlValorOutrasEntidadesBradesco rgTipoServicoBradesco rgTipoServicoDupBradesco "
                         "cxDBRG_tipo_chave_pix cxDBRG_tipo_do_pagamento DBM_chave_pix DBM_pix_qrcode")
              .split(' ')},
-        {"TbSSicoob", QStringLiteral("edtSicoobExercicio lblSicoobExercicio pnlSicoobReferenciaTributo "
+        {"TbSSicoob", QStringLiteral("lblSicoobExercicio edtSicoobExercicio pnlSicoobReferenciaTributo "
                                      "rgpSicoobCamaraCompensacao")
                           .split(' ')},
-        {"tabSofisa", QStringLiteral("edtSofisaChavePix edtSofisaExercicio edtSofisaPixQRCode lblSofisaExercicio "
+        {"tabSofisa", QStringLiteral("lblSofisaExercicio edtSofisaExercicio edtSofisaChavePix edtSofisaPixQRCode "
                                      "pnlSofisaReferenciaTributo rgpSofisaCamaraCompensacao rgpSofisaTipoChave")
                           .split(' ')},
-        {"tabBanrisul", QStringLiteral("edtBanrisulExercicio lblBanrisulExercicio pnlBanrisulPix "
+        {"tabBanrisul", QStringLiteral("lblBanrisulExercicio edtBanrisulExercicio pnlBanrisulPix "
                                        "pnlBanrisulReferenciaTributo rgpBanrisulTipoConta")
                             .split(' ')},
         {"tabSafra", QStringLiteral("pnlSafraCamaraCompensacao rgpSafraCamaraCompensacao").split(' ')},
@@ -220,11 +220,16 @@ const QMap<QString, QStringList>& controlesPagina()
 // Which sub-page of a page holds a control, by what its name says it holds.
 int subPaginaDe(const QString& nome, const std::vector<SubPagina>& subs)
 {
+    // The bills-and-taxes sub-page is not the taxes' one, although its name says "Tributos".
     const auto acha = [&](const QStringList& partes) {
-        for (size_t i = 0; i < subs.size(); ++i)
+        for (size_t i = 0; i < subs.size(); ++i) {
+            const QString sub = QString::fromLatin1(subs[i].nome);
+            if (sub.contains(QLatin1String("CodigoBarras")) && !partes.contains(QStringLiteral("CodigoBarras")))
+                continue;
             for (const QString& p : partes)
-                if (QString::fromLatin1(subs[i].nome).contains(p, Qt::CaseInsensitive))
+                if (sub.contains(p, Qt::CaseInsensitive))
                     return int(i);
+        }
         return -1;
     };
     int i = -1;
