@@ -429,10 +429,23 @@ TEST_F(PayableModalityWindow, TheFieldGridFollowsTheBarCodeLayoutAndReachesTheSt
                 EXPECT_EQ(grade(j), QStringLiteral("Valor da Linha|1000|VALOR_DOCUMENTO"));
                 controle<dataaware::TRadioGroup>(j, "rgTipoLayoutBB")->SetItemIndex(0);
                 j.AtualizaGridCampos();
+                // Leaving a grid row gives its value to the row at once.
                 ASSERT_TRUE(j.Q_Grid->Locate(QStringLiteral("NOME_CAMPO"), QStringLiteral("NOSSO_NUMERO")));
                 j.Q_Grid->Edit();
                 j.Q_Grid->FieldByName(QStringLiteral("VALOR_CAMPO"))->SetAsString(QStringLiteral("12345678901"));
                 j.Q_Grid->Post();
+                j.Q_Grid->First();
+                EXPECT_EQ(campo(j.MainTable, "NOSSO_NUMERO"), QStringLiteral("12345678901"));
+                // The value still in the grid reaches the row when it is stored.
+                ASSERT_TRUE(j.Q_Grid->Locate(QStringLiteral("NOME_CAMPO"), QStringLiteral("VALOR_DOCUMENTO")));
+                j.Q_Grid->Edit();
+                j.Q_Grid->FieldByName(QStringLiteral("VALOR_CAMPO"))->SetAsString(QStringLiteral("1000,00"));
+                j.Q_Grid->Post();
+                ASSERT_TRUE(j.Q_Grid->Locate(QStringLiteral("NOME_CAMPO"), QStringLiteral("CAMPO_LIVRE")));
+                j.Q_Grid->Edit();
+                j.Q_Grid->FieldByName(QStringLiteral("VALOR_CAMPO"))->SetAsString(QStringLiteral("77"));
+                j.Q_Grid->Post();
+                EXPECT_EQ(campo(j.MainTable, "CAMPO_LIVRE"), QStringLiteral("NULL"));
                 j.B_GravaClick(j.B_Grava);
             });
             // A row without a bar-code type shows no grid.
@@ -442,9 +455,9 @@ TEST_F(PayableModalityWindow, TheFieldGridFollowsTheBarCodeLayoutAndReachesTheSt
         });
     });
     // The typed value is stored; what was only shown is left as the row had it.
-    EXPECT_EQ(rows("SELECT nosso_numero, NVL(campo_livre, 'NULL'), valor_documento, carteira FROM "
+    EXPECT_EQ(rows("SELECT nosso_numero, campo_livre, valor_documento, carteira FROM "
                    "talvo_fin.titulo_pagar_modalidade WHERE id_titulo_pagar_modalidade = 2"),
-              QStringLiteral("12345678901|NULL|1000|17"));
+              QStringLiteral("12345678901|77|1000|17"));
     EXPECT_TRUE(respostas.messages().empty());
     EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
 }
@@ -570,6 +583,37 @@ TEST_F(PayableModalityWindow, TheTitleEditorAddsAndDeletesRowsThroughTheModality
               QStringLiteral("10|25|01"));
     ASSERT_EQ(respostas.messages().size(), 1u);
     EXPECT_EQ(respostas.messages()[0].text, QStringLiteral("Deseja excluir registro?"));
+    EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+}
+
+// The bills-and-taxes pages take the code or the four blocks as their layout choice
+// says; the amount comes from the code and is never typed.
+TEST_F(PayableModalityWindow, ABillsAndTaxesPageTakesTheCodeOrTheBlocksByItsLayoutChoice)
+{
+    exec("INSERT INTO talvo_fin.titulo_pagar_modalidade (id_titulo_pagar_modalidade, sequencial_titulo_pagar, valor, "
+         "modalidade_pagamento, codigo_banco_modalidade) VALUES (23, 1, 10, '11', 756)");
+    const auto modo = [](TF_Titulo_Pagar_Detalhe_Modalidade& j) {
+        QStringList v;
+        for (const char* e : {"EdtCodBarraSicoobCtaTriComCodigoBarra", "EdtLinDig1SicoobCtaTriComCodigoBarra",
+                              "EdtLinDig4SicoobCtaTriComCodigoBarra", "EdtDataVencimentoSicoobCtaTriComCodigoBarra",
+                              "edtValorSicoobCtaTriComCodigoBarra"})
+            v << (controle<dataaware::TDBEdit>(j, e)->ReadOnly() ? QStringLiteral("ro") : QStringLiteral("rw"));
+        return v.join(u'|');
+    };
+    ScriptedAnswerer respostas;
+    lista([&](TF_Titulo_Pagar& l) {
+        naModalidade(l, 1, respostas, [&](TF_Titulo_Pagar_Detalhe& e) {
+            abreLinha(e, respostas, 23, [&](TF_Titulo_Pagar_Detalhe_Modalidade& j) {
+                EXPECT_EQ(controle<dataaware::TPageControl>(j, "PgCSicoob")->ActivePage()->objectName(),
+                          QStringLiteral("TbSContasTributosComCodigoBarrasSicoob"));
+                EXPECT_EQ(modo(j), QStringLiteral("rw|ro|ro|rw|ro"));
+                controle<dataaware::TRadioGroup>(j, "RdGTipoLayoutTributosSicoob")->SetItemIndex(1);
+                j.ConfiguraPaginaBanco();
+                EXPECT_EQ(modo(j), QStringLiteral("ro|rw|rw|rw|ro"));
+                controle<dataaware::TRadioGroup>(j, "RdGTipoLayoutTributosSicoob")->SetItemIndex(0);
+            });
+        });
+    });
     EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
 }
 
