@@ -1619,3 +1619,36 @@ SELECT p.codigo finalidade_ted, p.descricao descricao_finalidade_ted, p.codigo_b
 
 -- One approval attachment per receivable title.
 CREATE UNIQUE INDEX talvo_fin.ix_titulo_receber_anexo_titulo ON talvo_fin.titulo_receber_anexo (sequencial_titulo_receber);
+
+-- Bar-code types of a bank: how a supplier's bank slip of that bank is cut into the
+-- columns of a payment modality row. At most one default type per bank.
+CREATE TABLE talvo_fin.tipo_codbar (
+  id_tipo_codbar       NUMBER(10) NOT NULL,
+  codigo_banco         NUMBER(5),
+  descricao            VARCHAR2(100),
+  codigo_barra_padrao  NUMBER(1) DEFAULT 0,
+  CONSTRAINT pk_tipo_codbar PRIMARY KEY (id_tipo_codbar)
+);
+CREATE SEQUENCE talvo_fin.sq_tipo_codbar START WITH 100;
+
+-- The pieces of a bar-code type: TIPO 0 in the bar code, 1 in the digitable line; each
+-- names a column of talvo_fin.titulo_pagar_modalidade, its start (from 1) and length.
+CREATE TABLE talvo_fin.config_boleto (
+  sequencial_config_boleto NUMBER(10) NOT NULL,
+  id_tipo_codbar           NUMBER(10) NOT NULL,
+  codigo_banco             NUMBER(5),
+  ordem                    NUMBER(5),
+  descricao                VARCHAR2(100),
+  nome_campo               VARCHAR2(30),
+  posicao                  NUMBER(5),
+  tamanho                  NUMBER(5),
+  tipo                     NUMBER(1) DEFAULT 0,
+  CONSTRAINT pk_config_boleto PRIMARY KEY (sequencial_config_boleto)
+);
+CREATE SEQUENCE talvo_fin.sq_config_boleto START WITH 1000;
+
+CREATE VIEW talvo_fin.v_config_boleto AS
+SELECT c.sequencial_config_boleto, c.id_tipo_codbar, c.codigo_banco, c.ordem, c.descricao, c.nome_campo,
+       c.posicao, c.tamanho, c.tipo,
+       DECODE(c.tipo, 0, 'Código Barra', 1, 'Linha Digitável') descricao_tipo
+  FROM talvo_fin.config_boleto c;

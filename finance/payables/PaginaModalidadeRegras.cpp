@@ -862,3 +862,56 @@ std::optional<RecusaGravacao> ValidaGravacaoBanrisul(int banco, const QString& c
 }
 
 } // namespace talvo::finance::payables
+
+#include "platform/format/Numbers.h"
+
+namespace talvo::finance::payables {
+
+QString EscolhaLayoutGrid(int banco)
+{
+    switch (banco) {
+    case 1: return QStringLiteral("rgTipoLayoutBB");
+    case 33: return QStringLiteral("rgTipoLayoutSantander");
+    case 41: return QStringLiteral("rgpBanrisulTipoLayout");
+    case 237: return QStringLiteral("rg_Linha_Barra");
+    case 341: return QStringLiteral("rgTipoLayoutItau");
+    case 356: return QStringLiteral("rgTipoLayoutReal");
+    case 399: return QStringLiteral("rgTipoLayoutHSBC");
+    case 409: return QStringLiteral("rgTipoLayoutUnb");
+    case 422: return QStringLiteral("rgpSafraTipoLayout");
+    case 637: return QStringLiteral("rgpSofisaTipoLayout");
+    case 745: return QStringLiteral("rgTipoLayoutCtb");
+    case 756: return QStringLiteral("RdGTipoLayoutSicoob");
+    default: return {};
+    }
+}
+
+QString ValorCampoGrid(const QVariant& valor, bool pontoFlutuante)
+{
+    if (pontoFlutuante)
+        return format::FormatFloat(QStringLiteral("0.##"), valor.isNull() ? 0.0 : valor.toDouble());
+    const QString t = valor.isNull() ? QString() : valor.toString();
+    return t.isEmpty() ? QStringLiteral(" ") : t;
+}
+
+QString sqlLinhaGridCampos()
+{
+    return QStringLiteral("Select /*PRG #6018 */ :DESCRICAO_CAMPO DESCRICAO_CAMPO, :VALOR_CAMPO VALOR_CAMPO, "
+                          ":NOME_CAMPO NOME_CAMPO FROM DUAL");
+}
+
+QStringList sqlGridCampos(const QString& sqlLinha, int linhas)
+{
+    QStringList copias;
+    for (int i = 1; i <= linhas; ++i) {
+        QString s = sqlLinha;
+        for (const char* p : {"DESCRICAO_CAMPO", "VALOR_CAMPO", "NOME_CAMPO"}) {
+            const QString nome = QLatin1Char(':') + QString::fromLatin1(p);
+            s.replace(nome + QLatin1Char(' '), QStringLiteral("%1_%2 ").arg(nome).arg(i));
+        }
+        copias << s;
+    }
+    return {copias.join(QStringLiteral(" UNION ALL "))};
+}
+
+} // namespace talvo::finance::payables

@@ -86,3 +86,19 @@ std::optional<RecusaGravacao> ValidaGravacaoBanrisul(int banco, const QString& c
                                                      const QString& chave);
 
 } // namespace talvo::finance::payables
+
+namespace talvo::finance::payables {
+
+// The field grid of the bill sub-pages: the layout choice of the paying bank's page
+// (both Bradesco pages share one; empty for a bank without a grid).
+QString EscolhaLayoutGrid(int banco);
+// A column's value as the grid shows it: a floating-point column with "0.##" (null
+// reads 0), any other its text, and a single blank for empty text.
+QString ValorCampoGrid(const QVariant& valor, bool pontoFlutuante);
+// The one-row select the grid is built from, its values bound.
+QString sqlLinhaGridCampos();
+// Q_Grid's text for `linhas` layout rows: one copy of `sqlLinha` per row joined by
+// " UNION ALL ", each copy's parameters numbered by its row (DESCRICAO_CAMPO_1 ...).
+QStringList sqlGridCampos(const QString& sqlLinha, int linhas);
+
+} // namespace talvo::finance::payables

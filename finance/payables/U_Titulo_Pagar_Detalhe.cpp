@@ -356,9 +356,9 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(TF_Titulo_Pagar* lista)
     DBGrid3 = grade(TabSheet4, "DBGrid3", Q_Titulo_Modalidade);
     DS_Titulo_Modalidade = DBGrid3->GetDataSource();
     DS_Titulo_Modalidade->setObjectName(QStringLiteral("DS_Titulo_Modalidade"));
-    SpeedButton1 = botao(TabSheet4, "SpeedButton1", QStringLiteral("&Adiciona"));
+    SpeedButton1 = botao(TabSheet4, "SpeedButton1", QStringLiteral("Ad&iciona"));
     SpeedButton2 = botao(TabSheet4, "SpeedButton2", QStringLiteral("&Modifica"));
-    SpeedButton3 = botao(TabSheet4, "SpeedButton3", QStringLiteral("&Exclui"));
+    SpeedButton3 = botao(TabSheet4, "SpeedButton3", QStringLiteral("Excl&ui"));
     comBotoes(TabSheet4, DBGrid3, {SpeedButton1, SpeedButton2, SpeedButton3});
     DBGrid1 = grade(TabSheet3, "DBGrid1", Q_Baixa);
     b_imprimir = botao(TabSheet3, "b_imprimir", QStringLiteral("&Imprimir"));

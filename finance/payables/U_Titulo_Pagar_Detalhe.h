@@ -274,6 +274,15 @@ public:
     void Q_Titulo_ModalidadeAfterInsert();
     // Every check of a row before it is stored; a refusal shows its message and aborts.
     void Q_Titulo_ModalidadeBeforePost();
+    // Add, change and delete a modality row through the modality editor (in the
+    // goods-return wizard's mode without a transaction of their own).
+    dataaware::TPopupMenu* PopupMenu3; // the modality list's menu
+    dataaware::TMenuItem* MenuItem1;
+    dataaware::TMenuItem* MenuItem2;
+    dataaware::TMenuItem* MenuItem3;
+    void SpeedButton1Click(QObject* Sender);
+    void SpeedButton2Click(QObject* Sender);
+    void SpeedButton3Click(QObject* Sender);
 
     // ---- cost split ----
     db::UpdateSQL* Upd_Custo_Titulo_Pagar;
@@ -332,6 +341,8 @@ private:
     bool valorIgualAoGravado();
     void criaControlesOrigem();
     void criaControlesModalidade();
+    void gravaTituloParaModalidade();
+    void reabreModalidades();
     // The entry-invoice links were removed in a transaction of the editor's own, which
     // the title's save commits and leaving without saving rolls back.
     bool desvinculoPendente_ = false;

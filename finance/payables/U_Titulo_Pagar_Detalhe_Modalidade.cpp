@@ -5,10 +5,16 @@
 #include "finance/payables/PaginaModalidadeBancos.h"
 #include "finance/payables/TituloPagarModalidade.h"
 #include "finance/payables/U_Titulo_Pagar_Detalhe.h"
+#include "platform/dataaware/DBCtrlGrid.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Guard.h"
 
 #include <QGridLayout>
+#include <QScopeGuard>
+#include <QEvent>
+
+#include <array>
+#include <string_view>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
@@ -116,7 +122,9 @@ Favorecido favorecidoDe(const QString& pagina)
         return {QStringLiteral("pnlFavorecidoBradescoDoc"), QStringLiteral("pnlDadosFavorecidoBradescoDoc"),
                 fixo("BradescoDoc", "DBEdit19"), QStringLiteral("SpeedButton29")};
     if (pagina == QLatin1String("TabHSBC"))
-        return {QStringLiteral("pnlFavorecidoHSBC"), QStringLiteral("pnlDadosFavorecidoHSBC"), fixo("HSBC", "edBanco"),
+        return {QStringLiteral("pnlFavorecidoHSBC"), QStringLiteral("pnlDadosFavorecidoHSBC"),
+                {QStringLiteral("edBanco"), QStringLiteral("DBEdit7"), QStringLiteral("DBEdit9"), QStringLiteral("DBEdit8"),
+                 QStringLiteral("DBEdit10")},
                 QStringLiteral("SpeedButton8")};
     if (pagina == QLatin1String("TabBrasil"))
         return f("BB", "dbeCodBancoForn", "psqBancoBB1");
@@ -145,20 +153,25 @@ Favorecido favorecidoDe(const QString& pagina)
             QStringLiteral("btnSafraBanco")};
 }
 
-// Further controls the page rules name on each page, placed by what they hold.
+// Further controls the page rules name on each page, placed by what they hold; a name
+// followed by "@" and a sub-page goes to that sub-page.
 const QMap<QString, QStringList>& controlesPagina()
 {
     static const QMap<QString, QStringList> m = {
         {"TabBradesco",
-         QStringLiteral("DBEdit1 DBEdit3 DBEdit7 DBEdit8 DBEdit9 DBEdit10 DBEdit11 DBText4 Label2 Label3 Label17 Label45 "
-                        "Panel14 SpeedButton2 SpeedButton9 VuvoduDBDateTimeEdit1 VuvoduDBDateTimeEdit4 "
-                        "VuvoduDBRadioGroup12 VuvoduRadioGroup2 VuvoduRadioGroup3 VuvoduRadioGroup4 VuvoduRadioGroup5")
+         QStringLiteral("Label3 VuvoduDBDateTimeEdit1 Label45 VuvoduRadioGroup5 Edit1 "
+                        "VuvoduRadioGroup2@TabSheet_doc VuvoduRadioGroup3@TabSheet_doc VuvoduRadioGroup4@TabSheet_doc "
+                        "Label2@TabSheet_doc VuvoduDBDateTimeEdit4@TabSheet_doc SpeedButton2@TabSheet_terceiro "
+                        "Panel14@TabDDA")
              .split(' ')},
+        {"TabHSBC", QStringLiteral("VuvoduDBRadioGroup12 Label17 DBEdit11 SpeedButton9 DBText4 DBEdit13@TabSheet2")
+                        .split(' ')},
         {"TabBrasil", QStringLiteral("ckPagFGTSBB lblExercicioBB pnlDataExercicioBB pnlDividaAtivaTributoBB pnlFGTSBB "
                                      "pnlIeTributoBB pnlParcelaTributoBB pnlReceitaTributoBB pnlTipoServPagBB "
                                      "pnlTipoServicoTributoBB pnlValorOutrasEntidadesBB rgTipoServicoBB rgTipoServicoDupBB")
                           .split(' ')},
-        {"TabReal", QStringLiteral("ckPagFGTSReal pnlDividaAtivaTributoReal pnlFGTSReal pnlIeTributoReal "
+        {"TabReal", QStringLiteral("ckPagFGTSReal lblExercicio pnlDataExercicio lblReferenciaTributo "
+                                   "dbeReferenciaTributo pnlDividaAtivaTributoReal pnlFGTSReal pnlIeTributoReal "
                                    "pnlParcelaIpvaReal pnlParcelaTributoReal pnlReceitaTributoReal "
                                    "pnlTipoServicoTributoReal pnlValorOutrasEntidadesReal rgTipoServicoDupReal "
                                    "rgCamaraCompensacaoReal rgTipoServicoReal")
@@ -171,43 +184,32 @@ const QMap<QString, QStringList>& controlesPagina()
         {"TabCitibank", {QStringLiteral("pnlFilialCCCtb")}},
         {"TabItau", QStringLiteral("lblAgFornItau lblContaFornItau lblDigAgFornItau lblDigContaFornItau lblExercicioItau "
                                    "pnlDataExercicioItau pnlDividaAtivaTributoItau pnlHonorarioItau pnlIeTributoItau "
-                                   "pnlNumReferenciaItau pnlParcelaTributoItau pnlReceitaTributoItau "
+                                   "pnlNumReferenciaItau pnlParcelaTributoItau pnlReceitaTributoItau pnlCodigoPagamento "
                                    "pnlTipoServicoTributoItau pnlValorOutrasEntidadesItau rgTipoServicoDupItau "
-                                   "rgTipoServicoItau cxDBRG_itau_pix memoChave memoQRCode")
+                                   "rgTipoServicoItau cxDBRG_itau_pix cxTipoChave memoChave memoQRCode")
                         .split(' ')},
         {"TabSantander",
-         QStringLiteral("dbeReferenciaTributoSantander edtCodBarraSantanderCtaTriComCodigoBarra "
-                        "edtDataVencimentoSantanderCtaTriComCodigoBarra edtLinDig1SantanderCtaTriComCodigoBarra "
-                        "edtValorSantanderCtaTriComCodigoBarra lblExercicioSantander lblReferenciaTributoSantander "
+         QStringLiteral("dbeReferenciaTributoSantander lblExercicioSantander lblReferenciaTributoSantander "
                         "pnlCamaraCompensacaoSantander pnlDataExercicioSantander pnlDividaAtivaTributoSantander "
                         "pnlFGTSSantander pnlIeTributoSantander pnlParcelaTributoSantander pnlReceitaTributoSantander "
                         "pnlTipoContaSantander pnlTipoServicoSantander pnlTipoServicoTributoSantander "
                         "pnlValorOutrasEntidadesSantander")
              .split(' ')},
         {"TabBradescoCNAB240",
-         QStringLiteral("edtCodBarraBradescoCtaTriComCodigoBarra edtLinDig1BradescoCtaTriComCodigoBarra "
-                        "edtDataVencimentoCtaTriComCodigoBarra edtValorCtaTriComCodigoBarra lblAgFornBradesco "
-                        "lblContaFornBradesco lblDigAgFornBradesco lblDigContaFornBradesco lblExercicioBradesco "
-                        "lblExercicio lblReferenciaTributo dbeReferenciaTributo pnlCodigoPagamento pnlDataExercicio "
-                        "pnlCodigoPagamentoBradesco pnlDataExercicioBradesco pnlDividaAtivaTributoBradesco "
-                        "pnlHonorarioBradesco pnlIeTributoBradesco pnlNumReferenciaBradesco pnlParcelaTributoBradesco "
-                        "pnlReceitaTributoBradesco pnlTipoServicoTributoBradesco pnlValorOutrasEntidadesBradesco "
-                        "rgTipoServicoBradesco rgTipoServicoDupBradesco DBM_chave_pix DBM_pix_qrcode "
-                        "cxDBRG_tipo_chave_pix cxDBRG_tipo_do_pagamento cxTipoChave")
+         QStringLiteral("lblAgFornBradesco lblContaFornBradesco lblDigAgFornBradesco lblDigContaFornBradesco "
+                        "lblExercicioBradesco pnlCodigoPagamentoBradesco pnlDataExercicioBradesco "
+                        "pnlDividaAtivaTributoBradesco pnlHonorarioBradesco pnlIeTributoBradesco pnlNumReferenciaBradesco "
+                        "pnlParcelaTributoBradesco pnlReceitaTributoBradesco pnlTipoServicoTributoBradesco "
+                        "pnlValorOutrasEntidadesBradesco rgTipoServicoBradesco rgTipoServicoDupBradesco "
+                        "cxDBRG_tipo_chave_pix cxDBRG_tipo_do_pagamento DBM_chave_pix DBM_pix_qrcode")
              .split(' ')},
-        {"TbSSicoob", QStringLiteral("EdtCodBarraSicoobCtaTriComCodigoBarra EdtDataVencimentoSicoobCtaTriComCodigoBarra "
-                                     "EdtLinDig1SicoobCtaTriComCodigoBarra edtSicoobExercicio "
-                                     "edtValorSicoobCtaTriComCodigoBarra lblSicoobExercicio pnlSicoobReferenciaTributo "
+        {"TbSSicoob", QStringLiteral("lblSicoobExercicio edtSicoobExercicio pnlSicoobReferenciaTributo "
                                      "rgpSicoobCamaraCompensacao")
                           .split(' ')},
-        {"tabSofisa", QStringLiteral("EdtCodBarraSofisaCtaTriComCodigoBarra EdtDataVencimentoSofisaCtaTriComCodigoBarra "
-                                     "EdtLinDig1SofisaCtaTriComCodigoBarra edtSofisaChavePix edtSofisaExercicio "
-                                     "edtSofisaPixQRCode edtValorSofisaCtaTriComCodigoBarra lblSofisaExercicio "
+        {"tabSofisa", QStringLiteral("lblSofisaExercicio edtSofisaExercicio edtSofisaChavePix edtSofisaPixQRCode "
                                      "pnlSofisaReferenciaTributo rgpSofisaCamaraCompensacao rgpSofisaTipoChave")
                           .split(' ')},
-        {"tabBanrisul", QStringLiteral("EdtCodBarraBanrisulCtaTriComCodigoBarra EdtLinDig1BanrisulCtaTriComCodigoBarra "
-                                       "edtBanrisulExercicio edtDataVencimentoBanrisulCtaTriComCodigoBarra "
-                                       "edtValorBanrisulCtaTriComCodigoBarra lblBanrisulExercicio pnlBanrisulPix "
+        {"tabBanrisul", QStringLiteral("lblBanrisulExercicio edtBanrisulExercicio pnlBanrisulPix "
                                        "pnlBanrisulReferenciaTributo rgpBanrisulTipoConta")
                             .split(' ')},
         {"tabSafra", QStringLiteral("pnlSafraCamaraCompensacao rgpSafraCamaraCompensacao").split(' ')},
@@ -218,11 +220,16 @@ const QMap<QString, QStringList>& controlesPagina()
 // Which sub-page of a page holds a control, by what its name says it holds.
 int subPaginaDe(const QString& nome, const std::vector<SubPagina>& subs)
 {
+    // The bills-and-taxes sub-page is not the taxes' one, although its name says "Tributos".
     const auto acha = [&](const QStringList& partes) {
-        for (size_t i = 0; i < subs.size(); ++i)
+        for (size_t i = 0; i < subs.size(); ++i) {
+            const QString sub = QString::fromLatin1(subs[i].nome);
+            if (sub.contains(QLatin1String("CodigoBarras")) && !partes.contains(QStringLiteral("CodigoBarras")))
+                continue;
             for (const QString& p : partes)
-                if (QString::fromLatin1(subs[i].nome).contains(p, Qt::CaseInsensitive))
+                if (sub.contains(p, Qt::CaseInsensitive))
                     return int(i);
+        }
         return -1;
     };
     int i = -1;
@@ -245,6 +252,195 @@ int subPaginaDe(const QString& nome, const std::vector<SubPagina>& subs)
     return i < 0 ? 0 : i;
 }
 
+// Runs a page's show handler when the page is shown.
+class AoMostrar : public QObject {
+public:
+    AoMostrar(QWidget* alvo, std::function<void()> f) : QObject(alvo), f_(std::move(f)) { alvo->installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::Show)
+            ui::guarded(f_);
+        return false;
+    }
+
+private:
+    std::function<void()> f_;
+};
+
+// What the panels of the pages hold: the container, the control, its label and the
+// row's column it shows. A control the page rules already placed is only bound.
+struct Conteudo {
+    QString dono, nome, rotulo, campo;
+};
+
+std::vector<Conteudo> conteudos()
+{
+    std::vector<Conteudo> v;
+    const auto c = [&](const QString& dono, const QString& nome, const char* rotulo, const char* campo) {
+        v.push_back({dono, nome, QString::fromUtf8(rotulo), QString::fromLatin1(campo)});
+    };
+    // Tax panels of the fixed-list pages: (suffix, date panel, its label, reference edit, sub-page).
+    struct Tributo {
+        const char* sufixo;
+        const char* data;
+        const char* rotuloData;
+        const char* referencia;
+        const char* sub;
+    };
+    for (const Tributo& t : {Tributo{"BB", "pnlDataExercicioBB", "lblExercicioBB", nullptr, "TabTributoBB"},
+                             Tributo{"Real", "pnlDataExercicio", "lblExercicio", "dbeReferenciaTributo", "TabTributoReal"},
+                             Tributo{"Unb", "pnlDataExercicioUnb", "lblExercicioUnb", "dbeReferenciaTributoUnb",
+                                     "TabTributoUnb"},
+                             Tributo{"Santander", "pnlDataExercicioSantander", "lblExercicioSantander",
+                                     "dbeReferenciaTributoSantander", "TabTributoSantander"},
+                             Tributo{"Itau", "pnlDataExercicioItau", "lblExercicioItau", "dbeReferenciaTributoItau",
+                                     "TabTributoItau"},
+                             Tributo{"Bradesco", "pnlDataExercicioBradesco", "lblExercicioBradesco",
+                                     "dbeReferenciaTributoBradesco", "TabTributoBradesco"}}) {
+        const QString s = QString::fromLatin1(t.sufixo);
+        const QString contribuinte = QStringLiteral("pnlContribuinte") + s;
+        c(QString::fromLatin1(t.sub), contribuinte, "", "");
+        c(contribuinte, QStringLiteral("dbeTipoContribuinte") + s, "Tipo Contribuinte", "TIPO_CONTRIBUINTE");
+        c(contribuinte, QStringLiteral("dbeIdContribuinte") + s, "CNPJ/CPF Contribuinte", "ID_CONTRIBUINTE");
+        c(contribuinte, QStringLiteral("dbeNomeContribuinte") + s, "Nome Contribuinte", "NOME_CONTRIBUINTE");
+        c(contribuinte, QStringLiteral("dbeReceitaTributo") + s, "Código Receita", "CODIGO_RECEITA_TRIBUTO");
+        c(QString::fromLatin1(t.data), QString::fromLatin1(t.rotuloData), "", "");
+        c(QString::fromLatin1(t.data), QStringLiteral("dbeExercicio") + s, "", "EXERCICIO");
+        c(QStringLiteral("pnlParcelaTributo") + s, QStringLiteral("dbeParcelaTributo") + s, "Nº Parcela/Notificação",
+          "NUMERO_PARCELA_NOTIFICACAO");
+        c(QStringLiteral("pnlReceitaTributo") + s, QStringLiteral("dbeReceitaBruta") + s, "Receita Bruta Acumulada",
+          "VALOR_RECEITA_BRUTA_ACUMULADA");
+        c(QStringLiteral("pnlValorOutrasEntidades") + s, QStringLiteral("dbeOutrasEntidades") + s,
+          "Valor Outras Entidades", "VALOR_OUTRAS_ENTIDADES");
+        c(QStringLiteral("pnlIeTributo") + s, QStringLiteral("dbeIeTributo") + s, "Inscrição Estadual",
+          "INSCRICAO_ESTADUAL");
+        c(QStringLiteral("pnlDividaAtivaTributo") + s, QStringLiteral("dbeDividaAtiva") + s, "Dívida Ativa / Etiqueta",
+          "CODIGO_DIVIDA_ATIVA");
+        c(QStringLiteral("pnlTipoServicoTributo") + s, QStringLiteral("dbeTipoServicoTributo") + s, "Tipo de Serviço",
+          "FINALIDADE_DOC");
+        c(QStringLiteral("pnlFGTS") + s, QStringLiteral("dbeIdFGTS") + s, "Identificador FGTS", "ID_FGTS");
+        c(QStringLiteral("pnlFGTS") + s, QStringLiteral("dbeLacreFGTS") + s, "Lacre Conectividade Social",
+          "NUMERO_LACRE_CONECT_SOCIAL");
+        c(QStringLiteral("pnlFGTS") + s, QStringLiteral("dbeDigitoLacreFGTS") + s, "Dígito Lacre",
+          "DIGITO_LACRE_CONECT_SOCIAL");
+        c(QStringLiteral("pnlHonorario") + s, QStringLiteral("dbeHonorario") + s, "Valor Honorário", "VALOR_HONORARIO");
+        if (t.referencia) {
+            const QString dono = s == QLatin1String("Itau") || s == QLatin1String("Bradesco")
+                                     ? QStringLiteral("pnlNumReferencia") + s
+                                     : QString::fromLatin1(t.sub);
+            c(dono, QString::fromLatin1(t.referencia), "Nº Referência", "NUMERO_REFERENCIA_TRIBUTO");
+        }
+    }
+    for (const char* pnl : {"pnlCodigoPagamento", "pnlCodigoPagamentoBradesco"}) {
+        const QString s = QString::fromLatin1(pnl).mid(18);
+        c(QString::fromLatin1(pnl), QStringLiteral("dbeCodigoPagamento") + s, "Código Pagamento",
+          "CODIGO_PARAMETRO_PAG_INSS");
+        c(QString::fromLatin1(pnl), QStringLiteral("dbtCodigoPagamento") + s, "", "DESCRICAO_PARAMETRO_PAG_INSS");
+    }
+    // Vehicle tax.
+    for (const auto& [sub, s] : {std::pair{"TabIpvaReal", "Real"}, std::pair{"TabIpvaItau", "Itau"},
+                                 std::pair{"TabIpvaSantander", "Santander"}, std::pair{"TabIpvaBradeco", "Bradesco"}}) {
+        const QString b = QString::fromLatin1(s), dono = QString::fromLatin1(sub);
+        c(dono, QStringLiteral("dbeRenavam") + b, "Renavam", "RENAVAM");
+        if (b == QLatin1String("Santander"))
+            c(dono, QStringLiteral("dbeNovoRenavam") + b, "Novo Renavam", "NOVO_RENAVAM");
+        c(dono, QStringLiteral("dbeUF") + b, "UF", "UNIDADE_FEDERATIVA");
+        c(dono, QStringLiteral("dbeMunicipio") + b, "Município", "CODIGO_MUNICIPIO");
+        c(dono, QStringLiteral("dbePlaca") + b, "Placa", "PLACA");
+    }
+    c(QStringLiteral("pnlParcelaIpvaReal"), QStringLiteral("dbeParcelaIpvaReal"), "Nº Parcela", "NUMERO_PARCELA_NOTIFICACAO");
+    // Bills and taxes with a collection bar code: (sub-page, bar code, block prefix, due date, value, bank).
+    struct Barras {
+        const char *sub, *codigo, *bloco, *bloco1, *vencimento, *valor, *pagamento;
+    };
+    for (const Barras& b :
+         {Barras{"TabContasTributosComCodigoBarrasSantander", "edtCodBarraSantanderCtaTriComCodigoBarra", "edtLinDig%1SantanderCtaTriComCodigoBarra",
+                 nullptr, "edtDataVencimentoSantanderCtaTriComCodigoBarra", "edtValorSantanderCtaTriComCodigoBarra",
+                 "edtDataPagamentoSantanderCtaTriComCodigoBarra"},
+          Barras{"TabContasTributosComCodigoBarras", "edtCodBarraBradescoCtaTriComCodigoBarra", "edtLinDig%1BradescoCtaTriComCodigoBarra",
+                 nullptr, "edtDataVencimentoCtaTriComCodigoBarra", "edtValorCtaTriComCodigoBarra",
+                 "edtDataPagamentoCtaTriComCodigoBarra"},
+          Barras{"TbSContasTributosComCodigoBarrasSicoob", "EdtCodBarraSicoobCtaTriComCodigoBarra", "EdtLinDig%1SicoobCtaTriComCodigoBarra",
+                 nullptr, "EdtDataVencimentoSicoobCtaTriComCodigoBarra", "edtValorSicoobCtaTriComCodigoBarra",
+                 "EdtDataPagamentoSicoobCtaTriComCodigoBarra"},
+          Barras{"tabSofisaContasTributosComCodigoBarras", "EdtCodBarraSofisaCtaTriComCodigoBarra", "EdtLinDig%1SofisaCtaTriComCodigoBarra",
+                 nullptr, "EdtDataVencimentoSofisaCtaTriComCodigoBarra", "edtValorSofisaCtaTriComCodigoBarra",
+                 "EdtDataPagamentoSofisaCtaTriComCodigoBarra"},
+          Barras{"tabBanrisulContasTributosComCodigoBarras", "EdtCodBarraBanrisulCtaTriComCodigoBarra", "edtLinDig%1BanrisulCtaTriComCodigoBarra",
+                 "EdtLinDig1BanrisulCtaTriComCodigoBarra", "edtDataVencimentoBanrisulCtaTriComCodigoBarra",
+                 "edtValorBanrisulCtaTriComCodigoBarra", "edtDataPagamentoBanrisulCtaTriComCodigoBarra"}}) {
+        const QString dono = QString::fromLatin1(b.sub);
+        c(dono, QString::fromLatin1(b.codigo), "Código de Barras", "CODIGO_BARRA_BOLETO");
+        for (int i = 1; i <= 4; ++i) {
+            const QString nome = i == 1 && b.bloco1 ? QString::fromLatin1(b.bloco1) : QString::fromLatin1(b.bloco).arg(i);
+            v.push_back({dono, nome, i == 1 ? QStringLiteral("Linha Digitável") : QString(),
+                         QStringLiteral("LINHA_DIGITAVEL_BLOCO%1").arg(i)});
+        }
+        c(dono, QString::fromLatin1(b.vencimento), "Vencimento", "DATA_VENCIMENTO_BOLETO");
+        c(dono, QString::fromLatin1(b.valor), "Valor", "VALOR");
+        c(dono, QString::fromLatin1(b.pagamento), "Data Pagamento", "DATA_PAGAMENTO_BOLETO");
+    }
+    // Pix.
+    c(QStringLiteral("tbPIX"), QStringLiteral("cxDBRG_itau_pix"), "", "FINALIDADE_DOC");
+    c(QStringLiteral("tbPIX"), QStringLiteral("cxTipoChave"), "", "TIPO_CHAVE");
+    c(QStringLiteral("tbPIX"), QStringLiteral("memoChave"), "Chave Pix", "CHAVE_PIX");
+    c(QStringLiteral("tbPIX"), QStringLiteral("memoQRCode"), "Pix QR-CODE", "PIX_QRCODE");
+    c(QStringLiteral("TabPix"), QStringLiteral("cxDBRG_tipo_do_pagamento"), "", "FINALIDADE_DOC");
+    c(QStringLiteral("TabPix"), QStringLiteral("cxDBRG_tipo_chave_pix"), "", "TIPO_CHAVE");
+    c(QStringLiteral("TabPix"), QStringLiteral("DBM_chave_pix"), "Chave Pix", "CHAVE_PIX");
+    c(QStringLiteral("TabPix"), QStringLiteral("DBM_pix_qrcode"), "Pix QR-CODE", "PIX_QRCODE");
+    c(QStringLiteral("tabSofisaPIX"), QStringLiteral("rgpSofisaTipoChave"), "", "TIPO_CHAVE");
+    c(QStringLiteral("tabSofisaPIX"), QStringLiteral("edtSofisaChavePix"), "Chave Pix", "CHAVE_PIX");
+    c(QStringLiteral("tabSofisaPIX"), QStringLiteral("edtSofisaPixQRCode"), "Pix QR-CODE", "PIX_QRCODE");
+    c(QStringLiteral("pnlBanrisulPix"), QStringLiteral("rgpBanrisulTipoConta"), "", "TIPO_CONTA");
+    // Taxes of the view-driven banks.
+    for (const char* b : {"Sicoob", "Sofisa", "Banrisul"}) {
+        const QString s = QString::fromLatin1(b);
+        const QString sub = s == QLatin1String("Sicoob") ? QStringLiteral("TbSTributoSicoob") : QStringLiteral("tab%1Tributo").arg(s);
+        c(sub, QStringLiteral("lbl%1Exercicio").arg(s), "", "");
+        c(sub, QStringLiteral("edt%1Exercicio").arg(s), "", "EXERCICIO");
+        c(sub, QStringLiteral("edt%1ReceitaTributo").arg(s), "Código Receita", "CODIGO_RECEITA_TRIBUTO");
+        c(sub, QStringLiteral("edt%1IdContribuinte").arg(s), "CNPJ/CPF Contribuinte", "ID_CONTRIBUINTE");
+        c(sub, QStringLiteral("edt%1NomeContribuinte").arg(s), "Nome Contribuinte", "NOME_CONTRIBUINTE");
+        c(sub, QStringLiteral("edt%1OutrasEntidades").arg(s), "Valor Outras Entidades", "VALOR_OUTRAS_ENTIDADES");
+        const QString ref = QStringLiteral("pnl%1ReferenciaTributo").arg(s);
+        c(ref, QStringLiteral("edt%1Referencia").arg(s), "Nº Referência", "NUMERO_REFERENCIA_TRIBUTO");
+        c(ref, QStringLiteral("edt%1CodigoPagamento").arg(s), "Código Pagamento", "CODIGO_PARAMETRO_PAG_INSS");
+        c(ref, QStringLiteral("dbt%1CodigoPagamento").arg(s), "", "DESCRICAO_PARAMETRO_PAG_INSS");
+    }
+    // The collection pages' bank of the bill.
+    c(QStringLiteral("tabBanrisulTT"), QStringLiteral("edtBanrisulBancoFornecedorTT"), "Banco", "CODIGO_BANCO_FORNECEDOR");
+    c(QStringLiteral("tabSafraTitulo"), QStringLiteral("edtSafraBancoFornecedorTT"), "Banco", "CODIGO_BANCO_FORNECEDOR");
+    c(QStringLiteral("tabSofisaTT"), QStringLiteral("edtSofisaBancoFornecedorTT"), "Banco", "CODIGO_BANCO_FORNECEDOR");
+    c(QStringLiteral("TbSDupBancariaSicoob"), QStringLiteral("DBEdtCodBancoFornSicoob"), "Banco", "CODIGO_BANCO_FORNECEDOR");
+    // The older Bradesco page.
+    c(QStringLiteral("TabSheet_cc"), QStringLiteral("Label45"), "Tipo Documento", "");
+    c(QStringLiteral("TabSheet_cc"), QStringLiteral("VuvoduRadioGroup5"), "", "TIPO_DOCUMENTO");
+    c(QStringLiteral("TabSheet_cc"), QStringLiteral("Label3"), "Hora Consulta Saldo", "");
+    c(QStringLiteral("TabSheet_cc"), QStringLiteral("VuvoduDBDateTimeEdit1"), "", "HORA_CONSULTA_SALDO");
+    c(QStringLiteral("TabSheet_doc"), QStringLiteral("Label2"), "Hora Consulta Saldo", "");
+    c(QStringLiteral("TabSheet_doc"), QStringLiteral("VuvoduDBDateTimeEdit4"), "", "HORA_CONSULTA_SALDO");
+    c(QStringLiteral("TabSheet_doc"), QStringLiteral("VuvoduRadioGroup2"), "", "CAMPO_LIVRE");
+    c(QStringLiteral("TabSheet_doc"), QStringLiteral("VuvoduRadioGroup3"), "", "FINALIDADE_DOC");
+    c(QStringLiteral("TabSheet_ChequeOp"), QStringLiteral("Edit1"), "Instrução", "INSTRUCAO");
+    c(QStringLiteral("TabDDA"), QStringLiteral("dbeCodigoRastreamento"), "Código Rastreamento", "CODIGO_RASTREAMENTO");
+    c(QStringLiteral("Panel14"), QStringLiteral("dbeMoeda"), "Moeda", "MOEDA");
+    c(QStringLiteral("Panel14"), QStringLiteral("dbeCampoLivre"), "Campo Livre", "CAMPO_LIVRE");
+    c(QStringLiteral("Panel14"), QStringLiteral("dbeDigitoCodigoBarra"), "Dígito Código Barra", "DIGITO_CODIGO_BARRA");
+    c(QStringLiteral("Panel14"), QStringLiteral("dbeReconhecimentoDivida"), "Reconhecimento Dívida",
+      "RECONHECIMENTO_DIVIDA");
+    c(QStringLiteral("Panel14"), QStringLiteral("dbeMotivoAlegacao"), "Motivo Alegação", "CODIGO_MOTIVO_ALEGACAO");
+    // HSBC.
+    c(QStringLiteral("TabSheet1"), QStringLiteral("VuvoduDBRadioGroup12"), "", "FINALIDADE_DOC");
+    c(QStringLiteral("TabSheet1"), QStringLiteral("Label17"), "Código Pagamento INSS", "");
+    c(QStringLiteral("TabSheet1"), QStringLiteral("DBEdit11"), "", "CODIGO_PARAMETRO_PAG_INSS");
+    c(QStringLiteral("TabSheet1"), QStringLiteral("DBText4"), "", "DESCRICAO_PARAMETRO_PAG_INSS");
+    c(QStringLiteral("TabSheet2"), QStringLiteral("DBEdit13"), "Banco", "CODIGO_BANCO_FORNECEDOR");
+    // Citibank branch.
+    c(QStringLiteral("pnlFilialCCCtb"), QStringLiteral("dbeFilialCitiBank"), "Filial", "CODIGO_FILIAL");
+    return v;
+}
+
 // The items and values of the service-type choices whose page rules enable items.
 std::pair<QStringList, QStringList> itensEscolha(const QString& nome)
 {
@@ -259,7 +455,20 @@ std::pair<QStringList, QStringList> itensEscolha(const QString& nome)
           {"Pagamento a Fornecedores", "07"}, {"Operações de Câmbios/Fundos/Bolsa de Valores", "08"}}},
         {"rgTipoServicoDupBradesco",
          {{"Pagamento Fornecedores", "20"}, {"Pagamentos Diversos", "98"}, {"Tributos", "22"}}},
+        {"cxTipoChave", {{"Telefone", "01"}, {"E-mail", "02"}, {"CPF/CNPJ", "03"}, {"Chave Aleatória", "04"}}},
+        {"cxDBRG_tipo_chave_pix", {{"Telefone", "01"}, {"E-mail", "02"}, {"CPF/CNPJ", "03"}, {"Chave Aleatória", "04"}}},
+        {"rgpSofisaTipoChave", {{"Telefone", "01"}, {"E-mail", "02"}, {"CPF/CNPJ", "03"}, {"Chave Aleatória", "04"}}},
+        {"rgpBanrisulTipoConta", {{"Conta Corrente", "01"}, {"Conta Poupança", "02"}}},
+        {"VuvoduRadioGroup2", {{"Outra Titularidade", "C"}, {"Mesma Titularidade", "D"}}},
+        {"VuvoduRadioGroup4", {{"Crédito em Conta Corrente", "1"}, {"DOC para Depósito Judicial", "12"}}},
+        {"VuvoduRadioGroup5",
+         {{"Nota Fiscal Fatura", "01"}, {"Fatura", "02"}, {"Nota Fiscal", "03"}, {"Duplicata", "04"}, {"Outros", "05"}}},
     };
+    // The Pix purposes follow the service types of their page.
+    if (nome == QLatin1String("cxDBRG_itau_pix"))
+        return itensEscolha(QStringLiteral("rgTipoServicoItau"));
+    if (nome == QLatin1String("cxDBRG_tipo_do_pagamento"))
+        return itensEscolha(QStringLiteral("rgTipoServicoBradesco"));
     QStringList itens, valores;
     for (const auto& [t, v] : m.value(nome)) {
         itens << QString::fromUtf8(t);
@@ -335,10 +544,47 @@ TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(TF_Titulo
         parametros_.push_back(q);
     }
 
+    SQL_Boleto = sqlLinhaGridCampos();
+    Q_Grid = novaConsulta(this, "Q_Grid", {SQL_Boleto}, true);
+    Upd_Grid = new db::UpdateSQL(this);
+    Upd_Grid->setObjectName(QStringLiteral("Upd_Grid"));
+    Q_Grid->SetUpdateObject(Upd_Grid);
+    DS_Grid = new dataaware::DataSource(this);
+    DS_Grid->setObjectName(QStringLiteral("DS_Grid"));
+    DS_Grid->SetDataSet(Q_Grid);
+    Q_Grid->BeforeInsert = [this](db::DataSet&) { Q_GridBeforeInsert(); };
+    Q_Grid->BeforeScroll = [this](db::DataSet&) { Q_GridBeforeScroll(); };
+    Q_Grid->AfterScroll = [this](db::DataSet&) { Q_GridAfterScroll(); };
+
     PageControl1 = new TPageControl(QStringLiteral("PageControl1"), this);
     formLayout()->addWidget(PageControl1, 1);
     criaPaginas();
+    criaPaineis();
+    criaGrades();
     PageControl1->OnChange = [this](QObject* s) { PageControl1Change(s); };
+    const std::pair<const char*, void (TF_Titulo_Pagar_Detalhe_Modalidade::*)(QObject*)> combos[] = {
+        {"dbFormaLancamento", &TF_Titulo_Pagar_Detalhe_Modalidade::dbFormaLancamentoChange},
+        {"dbFormaLancamentoReal", &TF_Titulo_Pagar_Detalhe_Modalidade::dbFormaLancamentoRealChange},
+        {"dbFormaLancamentoUnb", &TF_Titulo_Pagar_Detalhe_Modalidade::dbFormaLancamentoUnbChange},
+        {"dbFormaLancamentoCtb", &TF_Titulo_Pagar_Detalhe_Modalidade::dbFormaLancamentoCtbChange},
+        {"dbFormaLancamentoItau", &TF_Titulo_Pagar_Detalhe_Modalidade::dbFormaLancamentoItauChange},
+        {"dbFormaLancamentoSantander", &TF_Titulo_Pagar_Detalhe_Modalidade::dbFormaLancamentoSantanderChange},
+        {"DBCBFormaLancamentoBradesco", &TF_Titulo_Pagar_Detalhe_Modalidade::DBCBFormaLancamentoBradescoChange},
+        {"DBComboBox1", &TF_Titulo_Pagar_Detalhe_Modalidade::DBComboBox1Change},
+        {"DBComboBox2", &TF_Titulo_Pagar_Detalhe_Modalidade::DBComboBox2Change},
+    };
+    for (const auto& [nome, handler] : combos) {
+        auto* c = findChild<dataaware::TDBComboBox*>(QString::fromLatin1(nome));
+        if (nome == std::string_view("DBCBFormaLancamentoBradesco") || nome == std::string_view("dbFormaLancamento")
+            || std::string_view(nome).starts_with("dbForma"))
+            c->SetStyle(dataaware::csDropDownList);
+        c->OnChange = [this, h = handler](QObject* s) { (this->*h)(s); };
+    }
+    new AoMostrar(findChild<QWidget*>(QStringLiteral("TabBrasil")), [this] { TabBrasilShow(this); });
+    new AoMostrar(findChild<QWidget*>(QStringLiteral("TabReal")), [this] { TabRealShow(this); });
+    for (const char* aba : {"TabCreditoCCBB", "TabCreditoCCReal", "TabCreditoCCUnb", "TabCreditoCCItau",
+                            "TabCreditoCCSantander", "TabCreditoCCBradesco"})
+        new AoMostrar(findChild<QWidget*>(QString::fromLatin1(aba)), [this] { TabCreditoCCBBShow(this); });
 
     Q_EmpresaLocal = novaConsulta(this, "Q_EmpresaLocal",
                                   {QStringLiteral("SELECT /*PRG #6018 */ e.cgc, e.razao_social, e.tipo_pessoa"),
@@ -385,6 +631,11 @@ QWidget* TF_Titulo_Pagar_Detalhe_Modalidade::garante(QWidget* dono, const QStrin
         auto* l = new QHBoxLayout(f);
         l->setContentsMargins(4, 2, 4, 2);
         w = f;
+    } else if (comeca({"memo", "DBM_"}) || nome == QLatin1String("edtSofisaPixQRCode")) {
+        auto* m = new dataaware::TDBMemo(dono);
+        m->SetDataSource(ds_);
+        m->setMaximumHeight(60);
+        w = m;
     } else if (comeca({"psq", "btn", "SpeedButton"})) {
         w = new dataaware::TSpeedButton(nome, QStringLiteral("..."), QString(), dono);
     } else {
@@ -444,7 +695,11 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::criaPaginas()
         combo->setMinimumWidth(320);
         g->addWidget(combo, 0, 1, 1, 3);
         g->addWidget(new QLabel(QStringLiteral("Valor"), cab), 0, 4);
-        g->addWidget(edit(cab, QStringLiteral("edtValor_") + nomePagina, "VALOR"), 0, 5);
+        // The amount edits of the older Bradesco and of the HSBC page are the ones their rules name.
+        const QString valor = nomePagina == QLatin1String("TabBradesco") ? QStringLiteral("DBEdit1")
+                              : nomePagina == QLatin1String("TabHSBC")   ? QStringLiteral("DBEdit3")
+                                                                         : QStringLiteral("edtValor_") + nomePagina;
+        g->addWidget(edit(cab, valor, "VALOR"), 0, 5);
         const Favorecido f = favorecidoDe(nomePagina);
         auto* pnlNome = new QFrame(cab);
         pnlNome->setObjectName(f.nome);
@@ -457,7 +712,9 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::criaPaginas()
         auto* ld = new QHBoxLayout(pnlDoc);
         ld->setContentsMargins(0, 0, 0, 0);
         auto* pessoa = new dataaware::TDBRadioGroup(pnlDoc);
-        pessoa->setObjectName(QStringLiteral("rgTipoPessoa_") + nomePagina);
+        pessoa->setObjectName(nomePagina == QLatin1String("TabBrasil") ? QStringLiteral("rgTipoPessoaBB")
+                              : nomePagina == QLatin1String("TabReal") ? QStringLiteral("rgTipoPessoaReal")
+                                                                       : QStringLiteral("rgTipoPessoa_") + nomePagina);
         pessoa->SetItems({QStringLiteral("Física"), QStringLiteral("Jurídica")});
         pessoa->SetValues({QStringLiteral("F"), QStringLiteral("J")});
         pessoa->SetColumns(2);
@@ -544,8 +801,13 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::criaPaginas()
                 static_cast<QVBoxLayout*>(cc->layout())->addLayout(lp);
             }
         }
-        for (const QString& n : controlesPagina().value(nomePagina))
-            garante(subs[size_t(subPaginaDe(n, p.subs))], n);
+        for (const QString& n : controlesPagina().value(nomePagina)) {
+            const QStringList partes = n.split(u'@');
+            QWidget* dono = subs[size_t(subPaginaDe(partes[0], p.subs))];
+            if (partes.size() > 1)
+                dono = findChild<QWidget*>(partes[1]);
+            garante(dono, partes[0]);
+        }
     }
     // The layout choices and the plain bar-code boxes of the bill sub-pages.
     struct Bill {
@@ -562,14 +824,16 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::criaPaginas()
                           Bill{"TabDupBancariaItau", "rgTipoLayoutItau", "edtCodBarItau"},
                           Bill{"TabDupBancariaSantander", "rgTipoLayoutSantander", "edtCodBarSantander"},
                           Bill{"TabDupBancariaBradesco", "rgTipoLayoutBradesco", "edtCodBarBradesco"},
-                          Bill{"TbSDupBancariaSicoob", "RdGTipoLayoutSicoob", nullptr},
-                          Bill{"TbSContasTributosComCodigoBarrasSicoob", "RdGTipoLayoutTributosSicoob", nullptr},
+                          Bill{"TbSDupBancariaSicoob", "RdGTipoLayoutSicoob", "EdtCodBarraSicoob"},
                           Bill{"TabContasTributosComCodigoBarrasSantander", "rgTipoLayoutSantanderCtaTriComCodigoBarra",
                                nullptr},
                           Bill{"TabContasTributosComCodigoBarras", "rgTipoLayoutBradescoCtaTriComCodigoBarra", nullptr},
-                          Bill{"tabBanrisulTT", "rgpBanrisulTipoLayout", nullptr},
-                          Bill{"tabSafraTitulo", "rgpSafraTipoLayout", nullptr},
-                          Bill{"tabSofisaTT", "rgpSofisaTipoLayout", nullptr}}) {
+                          Bill{"TbSContasTributosComCodigoBarrasSicoob", "RdGTipoLayoutTributosSicoob", nullptr},
+                          Bill{"tabBanrisulContasTributosComCodigoBarras", "RdGTipoLayoutTributosBanrisul", nullptr},
+                          Bill{"tabSofisaContasTributosComCodigoBarras", "RdGTipoLayoutTributosSofisa", nullptr},
+                          Bill{"tabBanrisulTT", "rgpBanrisulTipoLayout", "edtBanrisulCodBarraTT"},
+                          Bill{"tabSafraTitulo", "rgpSafraTipoLayout", "edtSafraCodBarraTT"},
+                          Bill{"tabSofisaTT", "rgpSofisaTipoLayout", "edtSofisaCodBarraTT"}}) {
         auto* sub = findChild<QWidget*>(QString::fromLatin1(b.sub));
         auto* rg = new dataaware::TRadioGroup(QString::fromLatin1(b.escolha), QStringLiteral("Tipo"),
                                               {QStringLiteral("Código de Barra"), QStringLiteral("Linha Digitável")}, 2,
@@ -579,6 +843,8 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::criaPaginas()
         if (b.caixa) {
             auto* e = new QLineEdit(sub);
             e->setObjectName(QString::fromLatin1(b.caixa));
+            e->setMaxLength(47);
+            e->setPlaceholderText(QStringLiteral("Código de barras ou linha digitável"));
             sub->layout()->addWidget(e);
         }
     }
@@ -659,8 +925,11 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::AplicaEfeitos(const EfeitosPaginaModali
         if (auto* w = findChild<QWidget*>(it.key()))
             w->setEnabled(it.value());
     for (auto it = e.editavel.begin(); it != e.editavel.end(); ++it) {
-        if (auto* d = findChild<dataaware::TDBEdit*>(it.key()))
+        if (auto* d = findChild<dataaware::TDBEdit*>(it.key())) {
             d->SetReadOnly(!it.value());
+            dataaware::showReadOnlyLook(d, !it.value());
+        } else if (auto* g = findChild<dataaware::TDBRadioGroup*>(it.key()))
+            g->SetReadOnly(!it.value());
         else if (auto* l = findChild<QLineEdit*>(it.key()))
             l->setReadOnly(!it.value());
     }
@@ -698,6 +967,10 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::AplicaEfeitos(const EfeitosPaginaModali
         for (auto it = e.campos.begin(); it != e.campos.end(); ++it)
             r.define(it.key(), it.value());
     }
+    if (e.modoCodigoBarras)
+        AlternaModoEntrada(QStringLiteral("B"));
+    if (e.atualizaGrid)
+        AtualizaGridCampos();
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::MostraTabBanco()
@@ -739,6 +1012,16 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::ConfiguraPaginaBanco()
     if (in.banco == 41 || in.banco == 422 || in.banco == 637 || in.banco == 756) {
         const EfeitosFormaLancamento f = MostraFormaLancamento(in, m->State() == db::dsEdit);
         AplicaEfeitos(f);
+        for (auto it = f.tamanho.begin(); it != f.tamanho.end(); ++it)
+            if (auto* d = findChild<dataaware::TDBEdit*>(it.key()))
+                d->SetMaxLength(it.value());
+        if (f.alternaModoPelaEscolha) {
+            const QString escolha = in.banco == 41    ? QStringLiteral("RdGTipoLayoutTributosBanrisul")
+                                    : in.banco == 637 ? QStringLiteral("RdGTipoLayoutTributosSofisa")
+                                                      : QStringLiteral("RdGTipoLayoutTributosSicoob");
+            auto* rg = findChild<dataaware::TRadioGroup*>(escolha);
+            AlternaModoEntrada(rg && rg->ItemIndex() == 0 ? QStringLiteral("B") : QStringLiteral("L"));
+        }
         if (editando(m)) {
             RegistroDataSet r(*m);
             for (auto it = f.padroesSeVazios.begin(); it != f.padroesSeVazios.end(); ++it)
@@ -755,6 +1038,18 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::ConfiguraPaginaBanco()
             for (auto it = l.habilitado.begin(); it != l.habilitado.end(); ++it)
                 if (auto* w = findChild<QWidget*>(it.key()))
                     w->setEnabled(it.value());
+            if (l.esvaziaCaixaCodigo) {
+                const char* caixa = in.banco == 41    ? "edtBanrisulCodBarraTT"
+                                    : in.banco == 422 ? "edtSafraCodBarraTT"
+                                    : in.banco == 637 ? "edtSofisaCodBarraTT"
+                                                      : "EdtCodBarraSicoob";
+                if (auto* e = findChild<QLineEdit*>(QString::fromLatin1(caixa)))
+                    e->clear();
+            }
+            if (l.reiniciaTipoCodBar)
+                m->FieldByName(QStringLiteral("ID_TIPO_CODBAR"))->Clear();
+            if (l.fechaGrid)
+                Q_Grid->Close();
         }
     }
     if (!editando(m))
@@ -825,6 +1120,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::FormShow(QObject* Sender)
     findChild<QWidget*>(QStringLiteral("pnlPagadorItau"))->setVisible(false);
     MostraTabBanco();
     TF_DetailGrid2::FormShow(Sender);
+    Q_Grid->Close();
     for (const char* c : {"ed_Codigo_Barra", "edtCodBarHSBC", "edtCodBarBB", "edtCodBarReal", "edtCodBarUnb",
                           "edtCodBarCtb", "edtCodBarItau", "edtCodBarSantander", "edtCodBarBradesco"})
         findChild<QLineEdit*>(QString::fromLatin1(c))->clear();
@@ -839,6 +1135,10 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::FormShow(QObject* Sender)
     else
         AplicaEfeitos(ConfiguracaoAberturaHSBC(in));
     findChild<TTabSheet*>(QStringLiteral("TabPix"))->SetTabVisible(false);
+    // The Banco do Brasil row gets the code of the entry its stored text names.
+    escolheForma(QStringLiteral("dbFormaLancamento"),
+                 ItensFormaLancamento(QStringLiteral("dbFormaLancamento"))
+                     .indexOf(m->FieldByName(QStringLiteral("DESCRICAO_MODALIDADE"))->AsString()));
     ConfiguraPaginaBanco();
     const QString codigo = m->FieldByName(QStringLiteral("MODALIDADE_PAGAMENTO"))->AsString();
     if (m->State() == db::dsInsert) {
@@ -920,6 +1220,332 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::Grava()
         }
     }
     TF_DetailGrid2::Grava();
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::criaPaineis()
+{
+    for (const Conteudo& c : conteudos()) {
+        QWidget* dono = findChild<QWidget*>(c.dono);
+        if (!dono)
+            continue;
+        if (!dono->layout())
+            new QHBoxLayout(dono);
+        QWidget* w = findChild<QWidget*>(c.nome);
+        if (w && w->parentWidget() != dono) {
+            w->setParent(dono);
+            dono->layout()->addWidget(w);
+        }
+        if (!w) {
+            if (!c.rotulo.isEmpty() && !c.campo.isEmpty())
+                dono->layout()->addWidget(new QLabel(c.rotulo, dono));
+            w = garante(dono, c.nome);
+        }
+        if (auto* l = qobject_cast<QLabel*>(w); l && l->text().isEmpty())
+            l->setText(c.rotulo);
+        if (c.campo.isEmpty())
+            continue;
+        const bool soLeitura = c.nome.startsWith(QLatin1String("dbt")) || c.nome.startsWith(QLatin1String("DBText"));
+        if (auto* e = qobject_cast<dataaware::TDBEdit*>(w)) {
+            e->SetDataSource(ds_);
+            e->SetDataField(c.campo);
+            if (soLeitura) {
+                e->SetReadOnly(true);
+                e->setFocusPolicy(Qt::NoFocus);
+            }
+            if (c.campo.startsWith(QLatin1String("LINHA_DIGITAVEL_BLOCO")))
+                e->SetMaxLength(12);
+        } else if (auto* m = qobject_cast<dataaware::TDBMemo*>(w)) {
+            m->SetDataSource(ds_);
+            m->SetDataField(c.campo);
+        } else if (auto* g = qobject_cast<dataaware::TDBRadioGroup*>(w)) {
+            g->SetDataSource(ds_);
+            g->SetDataField(c.campo);
+        }
+    }
+    // The DOC purpose of the older Bradesco page is the title's own.
+    if (auto* g = findChild<dataaware::TDBRadioGroup*>(QStringLiteral("VuvoduRadioGroup4"))) {
+        g->SetDataSource(editor_->DS_TituloPagar);
+        g->SetDataField(QStringLiteral("FINALIDADE_DOC"));
+    }
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::criaGrades()
+{
+    struct Grade {
+        const char *sub, *grade, *valor;
+    };
+    for (const Grade& g : {Grade{"TabDupBancariaBB", "DBCtrlGrid1", "dbeCampoBoletoBB"},
+                           Grade{"TabDupBancariaSantander", "DBCtrlGrid2", "dbeCampoBoletoSantander"},
+                           Grade{"TabDupBancariaItau", "DBCtrlGrid3", "dbeCampoBoletoItau"},
+                           Grade{"TabDupBancariaBradesco", "DBCtrlGrid4", "DBEdit157"},
+                           Grade{"TabSheet_terceiro", "DBCtrlGrid5", "dbeCampoBoletoBrd"},
+                           Grade{"TabDupBancariaReal", "DBCtrlGrid6", "dbeCampoBoletoReal"},
+                           Grade{"TabSheet2", "DBCtrlGrid7", "dbeCampoBoletoHSBC"},
+                           Grade{"TbSDupBancariaSicoob", "DBCtrlGrid8", "DBEdit184"},
+                           Grade{"tabBanrisulTT", "DBCtrlGrid9", "edtBanrisulCampoCodBarraTT"},
+                           Grade{"tabSofisaTT", "DBCtrlGrid10", "edtSofisaCampoCodBarraTT"},
+                           Grade{"TabDupBancariaUnb", "dbCtrlGrdUnb", "dbeCampoBoletoUnb"},
+                           Grade{"TabDupBancariaCtb", "dbCtrlGrdCtb", "dbeCampoBoletouCtb"},
+                           Grade{"tabSafraTitulo", "grdSafraCodigoBarras", "edtSafraCampoCodBarraTT"}}) {
+        QWidget* sub = findChild<QWidget*>(QString::fromLatin1(g.sub));
+        auto* grade = new dataaware::TDBCtrlGrid(QString::fromLatin1(g.grade), sub);
+        const QString valor = QString::fromLatin1(g.valor);
+        grade->SetPanelHeight(28);
+        grade->SetPanelBuilder([this, valor](QWidget& painel, dataaware::DataSource* fonte) {
+            auto* l = new QHBoxLayout(&painel);
+            l->setContentsMargins(2, 2, 2, 2);
+            l->addWidget(texto(&painel, "lblDescricaoCampo", fonte, "DESCRICAO_CAMPO"), 1);
+            auto* e = new dataaware::TDBEdit(&painel);
+            e->setObjectName(valor);
+            e->SetDataSource(fonte);
+            e->SetDataField(QStringLiteral("VALOR_CAMPO"));
+            e->OnExit = [this](QObject*) { SetaValorCampoBoleto(false); };
+            l->addWidget(e, 1);
+        });
+        grade->SetDataSource(DS_Grid);
+        grade->SetRowCount(6);
+        grade->setMinimumHeight(6 * 28 + 4);
+        sub->layout()->addWidget(grade);
+    }
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::AtualizaGridCampos()
+{
+    db::Query* m = modalidade();
+    const QString escolha = EscolhaLayoutGrid(int(m->FieldByName(QStringLiteral("CODIGO_BANCO_MODALIDADE"))->AsFloat()));
+    auto* rg = findChild<dataaware::TRadioGroup*>(escolha);
+    if (!rg)
+        return;
+    db::Field* tipo = m->FieldByName(QStringLiteral("Id_Tipo_CodBar"));
+    if (tipo->AsString().isEmpty())
+        return;
+    db::Query q;
+    q.SetDatabase(&frame::Data_Base());
+    q.SQL().setLines({QStringLiteral("Select /*PRG #6018 */ Distinct C.DESCRICAO, C.NOME_CAMPO"),
+                      QStringLiteral("  From talvo_fin.V_Config_Boleto C"),
+                      QStringLiteral(" Where NVL(C.Id_Tipo_CodBar,0) = :Id_Tipo_CodBar"),
+                      QStringLiteral("   and C.Tipo = :Tipo")});
+    q.ParamByName(QStringLiteral("Id_Tipo_CodBar"))->SetAsFloat(tipo->AsFloat());
+    q.ParamByName(QStringLiteral("Tipo"))->SetAsFloat(rg->ItemIndex());
+    q.Open();
+    Q_Grid->Close();
+    if (q.IsEmpty())
+        return;
+    std::vector<std::array<QString, 3>> linhas;
+    for (q.First(); !q.Eof(); q.Next()) {
+        const QString nome = q.FieldByName(QStringLiteral("NOME_CAMPO"))->AsString();
+        db::Field* f = m->FieldByName(nome);
+        linhas.push_back({q.FieldByName(QStringLiteral("DESCRICAO"))->AsString(),
+                          ValorCampoGrid(f->Value(), db::isFloatType(f->DataType())), nome});
+    }
+    Q_Grid->SQL().setLines(sqlGridCampos(SQL_Boleto, int(linhas.size())));
+    for (size_t i = 0; i < linhas.size(); ++i) {
+        const QString n = QString::number(i + 1);
+        Q_Grid->ParamByName(QStringLiteral("DESCRICAO_CAMPO_") + n)->SetAsString(linhas[i][0]);
+        Q_Grid->ParamByName(QStringLiteral("VALOR_CAMPO_") + n)->SetAsString(linhas[i][1]);
+        Q_Grid->ParamByName(QStringLiteral("NOME_CAMPO_") + n)->SetAsString(linhas[i][2]);
+    }
+    copiando_ = true;
+    const auto fim = qScopeGuard([this] { copiando_ = false; });
+    Q_Grid->Open();
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::SetaValorCampoBoleto(bool todosCampos)
+{
+    db::Query* m = modalidade();
+    if (!editando(m) || !Q_Grid->Active() || Q_Grid->IsEmpty())
+        return;
+    const auto copia = [&] {
+        const QString nome = Q_Grid->FieldByName(QStringLiteral("NOME_CAMPO"))->AsString().trimmed();
+        if (nome.isEmpty())
+            return;
+        db::Field* f = m->FieldByName(nome);
+        const QString valor = Q_Grid->FieldByName(QStringLiteral("VALOR_CAMPO"))->AsString();
+        // What the grid still shows as the row holds it was not typed: the row keeps its
+        // own value (a null column is not turned into the grid's 0 or blank).
+        if (valor == ValorCampoGrid(f->Value(), db::isFloatType(f->DataType())))
+            return;
+        if (valor.trimmed().isEmpty())
+            f->Clear();
+        else
+            f->SetAsString(valor);
+    };
+    if (!todosCampos) {
+        copia();
+        return;
+    }
+    copiando_ = true;
+    const auto fim = qScopeGuard([this] { copiando_ = false; });
+    const db::Bookmark marca = Q_Grid->GetBookmark();
+    for (Q_Grid->First(); !Q_Grid->Eof(); Q_Grid->Next())
+        copia();
+    Q_Grid->GotoBookmark(marca);
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::Q_GridBeforeInsert()
+{
+    ui::Abort();
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::Q_GridBeforeScroll()
+{
+    if (!copiando_)
+        SetaValorCampoBoleto(false);
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::Q_GridAfterScroll()
+{
+    if (!copiando_)
+        SetaValorCampoBoleto(false);
+}
+
+namespace {
+
+void fonteNormal(QWidget* w)
+{
+    if (!w)
+        return;
+    QFont f = w->font();
+    f.setBold(false);
+    f.setItalic(false);
+    f.setUnderline(false);
+    f.setStrikeOut(false);
+    w->setFont(f);
+}
+
+} // namespace
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::TabBrasilShow(QObject*)
+{
+    fonteNormal(findChild<QWidget*>(QStringLiteral("rgTipoPessoaBB")));
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::TabRealShow(QObject*)
+{
+    fonteNormal(findChild<QWidget*>(QStringLiteral("rgTipoPessoaReal")));
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::TabCreditoCCBBShow(QObject*)
+{
+    fonteNormal(findChild<QWidget*>(QStringLiteral("rgCamaraCompensacaoReal")));
+    fonteNormal(findChild<QWidget*>(QStringLiteral("rgTipoServicoReal")));
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::escolheForma(const QString& combo, int posicao)
+{
+    db::Query* m = modalidade();
+    if (!m->Active())
+        return;
+    if (!editando(m))
+        m->Edit();
+    db::Query* ti = titulo();
+    const QVariant fornecedor = ti->FieldByName(QStringLiteral("CODIGO_FORNECEDOR"))->Value();
+    ContextoFormaLancamento c;
+    c.inserindo = m->State() == db::dsInsert;
+    if ((combo == QLatin1String("dbFormaLancamentoItau") && posicao == 21)
+        || (combo == QLatin1String("DBCBFormaLancamentoBradesco") && posicao == 18)) {
+        c.chavePixFornecedor = buscaCampo(QStringLiteral("TALVO_MAT.Fornecedor"), QStringLiteral("CHAVE_PIX"),
+                                          QStringLiteral("Codigo_Fornecedor"), fornecedor);
+        c.tipoChaveFornecedor = buscaCampo(QStringLiteral("TALVO_MAT.Fornecedor"), QStringLiteral("TIPO_CHAVE"),
+                                           QStringLiteral("Codigo_Fornecedor"), fornecedor);
+    }
+    if (db::Field* o = editor_->MainTable->FindField(QStringLiteral("OBSERVACAO_PAGFOR")))
+        c.observacaoPagfor = o->AsString();
+    if (combo == QLatin1String("dbFormaLancamentoSantander") && posicao != 0
+        && m->FieldByName(QStringLiteral("CODIGO_BANCO_MODALIDADE"))->AsFloat() == 33) {
+        db::Query q;
+        q.SetDatabase(&frame::Data_Base());
+        q.SQL().setLines(sqlBancoFavorecidoSantander());
+        q.ParamByName(QStringLiteral("titulo"))
+            ->SetAsString(m->FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR"))->AsString());
+        q.ParamByName(QStringLiteral("titulo_modalidade"))
+            ->SetAsString(m->FieldByName(QStringLiteral("ID_TITULO_PAGAR_MODALIDADE"))->AsString());
+        q.Open();
+        if (!q.IsEmpty() && !q.Fields()[0]->IsNull()) {
+            c.bancoFavorecidoRelido = q.Fields()[0]->Value();
+            c.nomeBancoRelido = buscaCampo(QStringLiteral("TALVO_FIN.BANCO"), QStringLiteral("NOME"),
+                                           QStringLiteral("CODIGO_BANCO"), c.bancoFavorecidoRelido);
+        }
+    }
+    if (auto* b = findChild<QLineEdit*>(QStringLiteral("edBanco")))
+        c.bancoHsbcVazio = b->text().trimmed().isEmpty();
+    RegistroDataSet r(*m);
+    const EfeitosFormaCombo x = EscolheFormaLancamento(combo, posicao, r, c);
+    AplicaEfeitos(x);
+    if (!x.mensagem.isEmpty()) {
+        if (!x.legendaMensagem.isEmpty())
+            ui::MessageBox(x.mensagem, x.legendaMensagem, ui::MB_ICONINFORMATION);
+        else
+            ui::MessageDlg(x.mensagem, ui::mtWarning, {ui::mbOK});
+    }
+    if (x.configuraPagina)
+        ConfiguraPaginaBanco();
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::escolheForma(const QString& combo)
+{
+    auto* c = findChild<dataaware::TDBComboBox*>(combo);
+    escolheForma(combo, c ? c->currentIndex() : -1);
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::dbFormaLancamentoChange(QObject*)
+{
+    escolheForma(QStringLiteral("dbFormaLancamento"));
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::dbFormaLancamentoRealChange(QObject*)
+{
+    escolheForma(QStringLiteral("dbFormaLancamentoReal"));
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::dbFormaLancamentoUnbChange(QObject*)
+{
+    escolheForma(QStringLiteral("dbFormaLancamentoUnb"));
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::dbFormaLancamentoCtbChange(QObject*)
+{
+    escolheForma(QStringLiteral("dbFormaLancamentoCtb"));
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::dbFormaLancamentoItauChange(QObject*)
+{
+    escolheForma(QStringLiteral("dbFormaLancamentoItau"));
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::dbFormaLancamentoSantanderChange(QObject*)
+{
+    escolheForma(QStringLiteral("dbFormaLancamentoSantander"));
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::DBCBFormaLancamentoBradescoChange(QObject*)
+{
+    escolheForma(QStringLiteral("DBCBFormaLancamentoBradesco"));
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::DBComboBox1Change(QObject*)
+{
+    escolheForma(QStringLiteral("DBComboBox1"));
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::DBComboBox2Change(QObject*)
+{
+    escolheForma(QStringLiteral("DBComboBox2"));
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::AlternaModoEntrada(const QString& modo)
+{
+    db::Query* m = modalidade();
+    QDate emissao;
+    if (db::Field* f = titulo()->FindField(QStringLiteral("DATA_EMISSAO")))
+        emissao = f->AsDateTime().date();
+    const bool vencimento =
+        CodigoBarrasTemVencimento(m->FieldByName(QStringLiteral("CODIGO_BARRA_BOLETO"))->AsString(), emissao);
+    const QMap<QString, bool> e = AlternaModoEntradaCodigo(
+        int(m->FieldByName(QStringLiteral("CODIGO_BANCO_MODALIDADE"))->AsFloat()), modo, vencimento);
+    for (auto it = e.begin(); it != e.end(); ++it)
+        if (auto* d = findChild<dataaware::TDBEdit*>(it.key()))
+            d->SetReadOnly(!it.value());
 }
 
 } // namespace talvo::finance::payables

@@ -9,6 +9,7 @@
 #include "platform/dataaware/DBControls.h"
 #include "platform/dataaware/DataSource.h"
 #include "platform/dataaware/StdCtrls.h"
+#include "platform/db/UpdateSQL.h"
 
 #include <QLabel>
 
@@ -42,11 +43,37 @@ public:
     dataaware::DataSource* DS_FinalidadeDocPagto = nullptr;
     dataaware::DataSource* DS_CompTipoServicoPagto = nullptr;
     dataaware::DataSource* DS_FinalidadeTedPagto = nullptr;
+    // The field grid of the bill sub-pages: never written to the database.
+    db::Query* Q_Grid;
+    dataaware::DataSource* DS_Grid;
+    db::UpdateSQL* Upd_Grid;
 
     void FormShow(QObject* Sender) override;
     void B_GravaClick(QObject* Sender) override;
     void Grava() override;
     void PageControl1Change(QObject* Sender);
+    void TabBrasilShow(QObject* Sender);
+    void TabRealShow(QObject* Sender);
+    void TabCreditoCCBBShow(QObject* Sender);
+
+    // The payment-form combos of the fixed-list pages.
+    void dbFormaLancamentoChange(QObject* Sender);
+    void dbFormaLancamentoRealChange(QObject* Sender);
+    void dbFormaLancamentoUnbChange(QObject* Sender);
+    void dbFormaLancamentoCtbChange(QObject* Sender);
+    void dbFormaLancamentoItauChange(QObject* Sender);
+    void dbFormaLancamentoSantanderChange(QObject* Sender);
+    void DBCBFormaLancamentoBradescoChange(QObject* Sender);
+    void DBComboBox1Change(QObject* Sender);
+    void DBComboBox2Change(QObject* Sender);
+
+    // The field grid: rebuilt from the bar-code type's layout for the page's layout
+    // choice; its values go back into the row (all rows, or the current one).
+    void AtualizaGridCampos();
+    void SetaValorCampoBoleto(bool todosCampos);
+    void Q_GridBeforeInsert();
+    void Q_GridBeforeScroll();
+    void Q_GridAfterScroll();
 
     void MostraTabBanco();
     void ConfiguraPaginaBanco();
@@ -61,10 +88,19 @@ private:
     void criaPaginas();
     QWidget* garante(QWidget* dono, const QString& nome);
     void bloqueiaFavorecido(bool bloqueia);
+    // The choice of entry `posicao` of a fixed-list combo (its current entry without one).
+    void escolheForma(const QString& combo, int posicao);
+    void escolheForma(const QString& combo);
+    // The bills-and-taxes page of the paying bank in entry mode "B" or "L".
+    void AlternaModoEntrada(const QString& modo);
+    void criaGrades();
+    void criaPaineis();
 
     TF_Titulo_Pagar_Detalhe* editor_;
     dataaware::DataSource* ds_;
     QString V_ModalidadePagamento;
+    QString SQL_Boleto;
+    bool copiando_ = false; // the grid moves by code: its scrolls copy nothing
     std::vector<db::Query*> parametros_;
 };
 

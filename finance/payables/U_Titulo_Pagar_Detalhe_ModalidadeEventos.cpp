@@ -44,6 +44,24 @@ void TF_Titulo_Pagar_Detalhe::criaControlesModalidade()
     Q_Titulo_Modalidade->AfterOpen = [this](db::DataSet&) { Q_Titulo_ModalidadeAfterOpen(); };
     Q_Titulo_Modalidade->AfterInsert = [this](db::DataSet&) { Q_Titulo_ModalidadeAfterInsert(); };
     Q_Titulo_Modalidade->BeforePost = [this](db::DataSet&) { Q_Titulo_ModalidadeBeforePost(); };
+    SpeedButton1->OnClick = [this](QObject* s) { SpeedButton1Click(s); };
+    SpeedButton2->OnClick = [this](QObject* s) { SpeedButton2Click(s); };
+    SpeedButton3->OnClick = [this](QObject* s) { SpeedButton3Click(s); };
+    DBGrid3->OnDblClick = [this](QObject* s) {
+        if (SpeedButton2->isEnabled())
+            SpeedButton2Click(s);
+    };
+    PopupMenu3 = new dataaware::TPopupMenu(QStringLiteral("PopupMenu3"), this);
+    MenuItem1 = PopupMenu3->add(new dataaware::TMenuItem(QStringLiteral("MenuItem1"), QStringLiteral("Ad&iciona"),
+                                                         QKeySequence(Qt::Key_Insert), this));
+    MenuItem2 = PopupMenu3->add(new dataaware::TMenuItem(QStringLiteral("MenuItem2"), QStringLiteral("&Modifica"),
+                                                         QKeySequence(Qt::Key_Return), this));
+    MenuItem3 = PopupMenu3->add(new dataaware::TMenuItem(QStringLiteral("MenuItem3"), QStringLiteral("Excl&ui"),
+                                                         QKeySequence(Qt::CTRL | Qt::Key_Delete), this));
+    MenuItem1->OnClick = [this](QObject* s) { SpeedButton1Click(s); };
+    MenuItem2->OnClick = [this](QObject* s) { SpeedButton2Click(s); };
+    MenuItem3->OnClick = [this](QObject* s) { SpeedButton3Click(s); };
+    SetControlPopupMenu(DBGrid3, PopupMenu3);
     Q_Titulo_Modalidade->BeforeOpen = [this](db::DataSet&) {
         Q_Titulo_Modalidade->ParamByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR"))->SetAsFloat(chave());
     };
@@ -137,12 +155,96 @@ void TF_Titulo_Pagar_Detalhe::Q_Titulo_ModalidadeBeforePost()
     c.valor = campo(MainTable, "valor")->AsFloat();
     c.valorAberto = campo(MainTable, "valor_aberto")->AsFloat();
     c.valorAtualizado = campo(MainTable, "valor_atualizado")->AsFloat();
+    if (F_Titulo_Pagar_Detalhe_Modalidade)
+        c.copiaCamposBoleto = [this] { F_Titulo_Pagar_Detalhe_Modalidade->SetaValorCampoBoleto(true); };
     RegistroDataSet r(*m);
     const ResultadoModalidade recusa = ValidaModalidadeAntesGravar(r, c);
     if (!recusa)
         return;
     ui::MessageDlg(recusa->mensagem, recusa->erro ? ui::mtError : ui::mtWarning, {ui::mbOK});
     ui::Abort();
+}
+
+namespace {
+
+void reabre(db::Query* q)
+{
+    q->Close();
+    q->Open();
+}
+
+} // namespace
+
+// The title is stored before a row refers to it: in the wizard's mode by its plain
+// post, otherwise by the framework's save; it goes on in edit.
+void TF_Titulo_Pagar_Detalhe::gravaTituloParaModalidade()
+{
+    if (ModoDevolucao()) {
+        Gravar(MainTable);
+        return;
+    }
+    TF_DetailGrid2::Grava();
+    if (!editando(MainTable))
+        MainTable->Edit();
+}
+
+void TF_Titulo_Pagar_Detalhe::reabreModalidades()
+{
+    Q_Total_Modalidade->ParamByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR"))->SetAsFloat(chave());
+    reabre(Q_Titulo_Modalidade);
+    reabre(Q_Total_Modalidade);
+}
+
+void TF_Titulo_Pagar_Detalhe::SpeedButton1Click(QObject*)
+{
+    if (SpeedButton1->isEnabled() && editando(MainTable)) {
+        gravaTituloParaModalidade();
+        if (ModoDevolucao()) {
+            Q_Titulo_Modalidade->Insert();
+            F_Titulo_Pagar_Detalhe_Modalidade->ShowModal();
+        } else {
+            F_Titulo_Pagar_Detalhe_Modalidade->NovoRegistro(Q_Titulo_Modalidade);
+        }
+    }
+    if (!editando(MainTable))
+        MainTable->Edit();
+    reabreModalidades();
+}
+
+void TF_Titulo_Pagar_Detalhe::SpeedButton2Click(QObject*)
+{
+    if (Q_Titulo_Modalidade->IsEmpty())
+        return;
+    if (MainTable->State() == db::dsInsert) {
+        gravaTituloParaModalidade();
+        if (!editando(MainTable))
+            MainTable->Edit();
+    }
+    if (ModoDevolucao()) {
+        if (!editando(Q_Titulo_Modalidade))
+            Q_Titulo_Modalidade->Edit();
+        F_Titulo_Pagar_Detalhe_Modalidade->ShowModal();
+    } else {
+        F_Titulo_Pagar_Detalhe_Modalidade->AlteraRegistro(Q_Titulo_Modalidade);
+    }
+    reabreModalidades();
+}
+
+void TF_Titulo_Pagar_Detalhe::SpeedButton3Click(QObject*)
+{
+    if (!SpeedButton3->isEnabled() || Q_Titulo_Modalidade->IsEmpty())
+        return;
+    if (ModoDevolucao()) {
+        // Applied in the wizard's transaction, which the wizard finishes.
+        Q_Titulo_Modalidade->Delete();
+        Q_Titulo_Modalidade->ApplyUpdates();
+        Q_Titulo_Modalidade->CommitUpdates();
+    } else {
+        F_Titulo_Pagar_Detalhe_Modalidade->ExcluiRegistro(Q_Titulo_Modalidade);
+        reabre(Q_Titulo_Modalidade);
+    }
+    Q_Total_Modalidade->ParamByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR"))->SetAsFloat(chave());
+    reabre(Q_Total_Modalidade);
 }
 
 } // namespace talvo::finance::payables

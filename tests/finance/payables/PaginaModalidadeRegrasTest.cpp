@@ -437,5 +437,37 @@ TEST(PayableModalityPages, TheBanrisulSaveChecks)
     }
 }
 
+// The field grid shows a number as "0.##" under the decimal comma (a null as 0), a text
+// as it stands and an empty text as one blank; each copy of the one-row select binds its
+// own values.
+TEST(PayableModalityPages, TheFieldGridShowsEachValueAndBindsEachRowApart)
+{
+    const struct {
+        QVariant valor;
+        bool flutuante;
+        const char* texto;
+    } casos[] = {
+        {1234.5, true, "1234,5"}, {100.0, true, "100"}, {0.125, true, "0,13"}, {QVariant(), true, "0"},
+        {QStringLiteral("00012"), false, "00012"}, {QString(), false, " "}, {QVariant(), false, " "},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(finance::payables::ValorCampoGrid(c.valor, c.flutuante), QString::fromLatin1(c.texto))
+            << c.valor.toString().toStdString();
+    EXPECT_EQ(finance::payables::sqlGridCampos(finance::payables::sqlLinhaGridCampos(), 2).join(u'\n'),
+              QStringLiteral("Select /*PRG #6018 */ :DESCRICAO_CAMPO_1 DESCRICAO_CAMPO, :VALOR_CAMPO_1 VALOR_CAMPO, "
+                             ":NOME_CAMPO_1 NOME_CAMPO FROM DUAL UNION ALL Select /*PRG #6018 */ :DESCRICAO_CAMPO_2 "
+                             "DESCRICAO_CAMPO, :VALOR_CAMPO_2 VALOR_CAMPO, :NOME_CAMPO_2 NOME_CAMPO FROM DUAL"));
+    const struct {
+        int banco;
+        const char* escolha;
+    } bancos[] = {{1, "rgTipoLayoutBB"},          {33, "rgTipoLayoutSantander"}, {41, "rgpBanrisulTipoLayout"},
+                  {237, "rg_Linha_Barra"},        {341, "rgTipoLayoutItau"},     {356, "rgTipoLayoutReal"},
+                  {399, "rgTipoLayoutHSBC"},      {409, "rgTipoLayoutUnb"},      {422, "rgpSafraTipoLayout"},
+                  {637, "rgpSofisaTipoLayout"},   {745, "rgTipoLayoutCtb"},      {756, "RdGTipoLayoutSicoob"},
+                  {104, ""}};
+    for (const auto& b : bancos)
+        EXPECT_EQ(finance::payables::EscolhaLayoutGrid(b.banco), QString::fromLatin1(b.escolha)) << b.banco;
+}
+
 } // namespace
 } // namespace talvo::test

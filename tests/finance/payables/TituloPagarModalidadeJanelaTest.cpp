@@ -211,7 +211,7 @@ TEST_F(PayableModalityWindow, TheFavouredPartysLockHoldsOnlyForATitleThatHasOne)
                       controle<dataaware::TDBEdit>(j, "dbCcFornBB")->ReadOnly(),
                       controle<dataaware::TDBEdit>(j, "edtCnpjFavorecido_TabBrasil")->ReadOnly(),
                       controle<QWidget>(j, "psqBancoBB1")->isEnabled(),
-                      controle<dataaware::TDBRadioGroup>(j, "rgTipoPessoa_TabBrasil")->ReadOnly(),
+                      controle<dataaware::TDBRadioGroup>(j, "rgTipoPessoaBB")->ReadOnly(),
                       j.B_AtualizaCadForn->isEnabled()};
     };
     std::vector<Estado> vistos;
@@ -375,6 +375,242 @@ TEST_F(PayableModalityWindow, AnItauBillRowTakesTheCompanyAsPayerAndTheFavouredA
                 EXPECT_EQ(v.join(u'|'), QStringLiteral("FRIGORIFICO UM|J|11.444.777/0001-61|CEDENTE LTDA|J|"
                                                        "22.333.444/0001-05"));
                 EXPECT_FALSE(controle<QWidget>(j, "pnlPagadorItau")->isHidden());
+            });
+        });
+    });
+    EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+}
+
+// The field grid of a bill sub-page lists the layout of the row's bar-code type for
+// the page's layout choice, shows the row's values and gives a typed value back to the
+// row when it is stored; a row without a type has no grid.
+TEST_F(PayableModalityWindow, TheFieldGridFollowsTheBarCodeLayoutAndReachesTheStoredRow)
+{
+    for (const char* sql : {
+             "INSERT INTO talvo_fin.tipo_codbar (id_tipo_codbar, codigo_banco, descricao) VALUES (5, 1, 'BB')",
+             "INSERT INTO talvo_fin.tipo_codbar (id_tipo_codbar, codigo_banco, descricao) VALUES (6, 1, 'OUTRO')",
+             "INSERT INTO talvo_fin.config_boleto (sequencial_config_boleto, id_tipo_codbar, ordem, descricao, nome_campo, "
+             "posicao, tamanho, tipo) VALUES (1, 5, 1, 'Valor', 'VALOR_DOCUMENTO', 10, 10, 0)",
+             "INSERT INTO talvo_fin.config_boleto (sequencial_config_boleto, id_tipo_codbar, ordem, descricao, nome_campo, "
+             "posicao, tamanho, tipo) VALUES (2, 5, 2, 'Campo Livre', 'CAMPO_LIVRE', 20, 5, 0)",
+             // A second piece of the same column is one grid row.
+             "INSERT INTO talvo_fin.config_boleto (sequencial_config_boleto, id_tipo_codbar, ordem, descricao, nome_campo, "
+             "posicao, tamanho, tipo) VALUES (3, 5, 3, 'Campo Livre', 'CAMPO_LIVRE', 25, 20, 0)",
+             "INSERT INTO talvo_fin.config_boleto (sequencial_config_boleto, id_tipo_codbar, ordem, descricao, nome_campo, "
+             "posicao, tamanho, tipo) VALUES (4, 5, 4, 'Nosso Número', 'NOSSO_NUMERO', 30, 11, 0)",
+             "INSERT INTO talvo_fin.config_boleto (sequencial_config_boleto, id_tipo_codbar, ordem, descricao, nome_campo, "
+             "posicao, tamanho, tipo) VALUES (5, 6, 1, 'Carteira', 'CARTEIRA', 1, 3, 0)",
+             "INSERT INTO talvo_fin.config_boleto (sequencial_config_boleto, id_tipo_codbar, ordem, descricao, nome_campo, "
+             "posicao, tamanho, tipo) VALUES (6, 5, 1, 'Valor da Linha', 'VALOR_DOCUMENTO', 38, 10, 1)",
+             "UPDATE talvo_fin.titulo_pagar_modalidade SET id_tipo_codbar = 5, valor_documento = 1000, "
+             "carteira = '17' WHERE id_titulo_pagar_modalidade = 2",
+         })
+        exec(sql);
+    const auto grade = [](TF_Titulo_Pagar_Detalhe_Modalidade& j) {
+        QStringList linhas;
+        if (!j.Q_Grid->Active())
+            return QStringLiteral("closed");
+        for (j.Q_Grid->First(); !j.Q_Grid->Eof(); j.Q_Grid->Next())
+            linhas << campo(j.Q_Grid, "DESCRICAO_CAMPO") + u'|' + campo(j.Q_Grid, "VALOR_CAMPO") + u'|'
+                          + campo(j.Q_Grid, "NOME_CAMPO");
+        linhas.sort();
+        return linhas.join(u';');
+    };
+    ScriptedAnswerer respostas;
+    lista([&](TF_Titulo_Pagar& l) {
+        naModalidade(l, 1, respostas, [&](TF_Titulo_Pagar_Detalhe& e) {
+            abreLinha(e, respostas, 2, [&](TF_Titulo_Pagar_Detalhe_Modalidade& j) {
+                EXPECT_EQ(grade(j), QStringLiteral("Campo Livre| |CAMPO_LIVRE;Nosso Número| |NOSSO_NUMERO;"
+                                                   "Valor|1000|VALOR_DOCUMENTO"));
+                EXPECT_TRUE(aborta([&] { j.Q_Grid->Insert(); }));
+                // The digitable-line half of the layout.
+                controle<dataaware::TRadioGroup>(j, "rgTipoLayoutBB")->SetItemIndex(1);
+                j.AtualizaGridCampos();
+                EXPECT_EQ(grade(j), QStringLiteral("Valor da Linha|1000|VALOR_DOCUMENTO"));
+                controle<dataaware::TRadioGroup>(j, "rgTipoLayoutBB")->SetItemIndex(0);
+                j.AtualizaGridCampos();
+                // Leaving a grid row gives its value to the row at once.
+                ASSERT_TRUE(j.Q_Grid->Locate(QStringLiteral("NOME_CAMPO"), QStringLiteral("NOSSO_NUMERO")));
+                j.Q_Grid->Edit();
+                j.Q_Grid->FieldByName(QStringLiteral("VALOR_CAMPO"))->SetAsString(QStringLiteral("12345678901"));
+                j.Q_Grid->Post();
+                j.Q_Grid->First();
+                EXPECT_EQ(campo(j.MainTable, "NOSSO_NUMERO"), QStringLiteral("12345678901"));
+                // The value still in the grid reaches the row when it is stored.
+                ASSERT_TRUE(j.Q_Grid->Locate(QStringLiteral("NOME_CAMPO"), QStringLiteral("VALOR_DOCUMENTO")));
+                j.Q_Grid->Edit();
+                j.Q_Grid->FieldByName(QStringLiteral("VALOR_CAMPO"))->SetAsString(QStringLiteral("1000,00"));
+                j.Q_Grid->Post();
+                ASSERT_TRUE(j.Q_Grid->Locate(QStringLiteral("NOME_CAMPO"), QStringLiteral("CAMPO_LIVRE")));
+                j.Q_Grid->Edit();
+                j.Q_Grid->FieldByName(QStringLiteral("VALOR_CAMPO"))->SetAsString(QStringLiteral("77"));
+                j.Q_Grid->Post();
+                EXPECT_EQ(campo(j.MainTable, "CAMPO_LIVRE"), QStringLiteral("NULL"));
+                j.B_GravaClick(j.B_Grava);
+            });
+            // A row without a bar-code type shows no grid.
+            abreLinha(e, respostas, 1, [&](TF_Titulo_Pagar_Detalhe_Modalidade& j) {
+                EXPECT_EQ(grade(j), QStringLiteral("closed"));
+            });
+        });
+    });
+    // The typed value is stored; what was only shown is left as the row had it.
+    EXPECT_EQ(rows("SELECT nosso_numero, campo_livre, valor_documento, carteira FROM "
+                   "talvo_fin.titulo_pagar_modalidade WHERE id_titulo_pagar_modalidade = 2"),
+              QStringLiteral("12345678901|77|1000|17"));
+    EXPECT_TRUE(respostas.messages().empty());
+    EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+}
+
+// The payment-form combos store the chosen entry's code and effects and set the page up
+// for it; a Banco do Brasil row gets the code of its stored text when it is shown.
+TEST_F(PayableModalityWindow, APaymentFormChoiceStoresItsCodeAndSetsThePageUp)
+{
+    for (const char* sql : {
+             "INSERT INTO talvo_fin.banco (codigo_banco, nome) VALUES (33, 'SANTANDER')",
+             "UPDATE talvo_mat.fornecedor SET chave_pix = 'fin@fornecedor.com.br', tipo_chave = '02' "
+             "WHERE codigo_fornecedor = 10",
+             "INSERT INTO talvo_fin.titulo_pagar_modalidade (id_titulo_pagar_modalidade, sequencial_titulo_pagar, "
+             "valor, modalidade_pagamento, codigo_banco_modalidade, codigo_banco_fornecedor) VALUES (20, 1, 10, '03', 33, 341)",
+             "INSERT INTO talvo_fin.titulo_pagar_modalidade (id_titulo_pagar_modalidade, sequencial_titulo_pagar, "
+             "valor, modalidade_pagamento, codigo_banco_modalidade, codigo_banco_fornecedor, codigo_agencia_fornecedor) "
+             "VALUES (21, 1, 10, '01', 341, 341, '1234')",
+             "INSERT INTO talvo_fin.titulo_pagar_modalidade (id_titulo_pagar_modalidade, sequencial_titulo_pagar, "
+             "valor, modalidade_pagamento, descricao_modalidade, codigo_banco_modalidade) "
+             "VALUES (22, 1, 10, '01', 'Cartão Salário', 1)",
+         })
+        exec(sql);
+    const auto escolhe = [](TF_Titulo_Pagar_Detalhe_Modalidade& j, const char* combo, int posicao) {
+        auto* c = controle<dataaware::TDBComboBox>(j, combo);
+        c->setCurrentIndex(posicao);
+        c->OnChange(c);
+    };
+    const auto ativa = [](TF_Titulo_Pagar_Detalhe_Modalidade& j, const char* pc) {
+        return controle<dataaware::TPageControl>(j, pc)->ActivePage()->objectName();
+    };
+    ScriptedAnswerer respostas;
+    lista([&](TF_Titulo_Pagar& l) {
+        naModalidade(l, 1, respostas, [&](TF_Titulo_Pagar_Detalhe& e) {
+            abreLinha(e, respostas, 20, [&](TF_Titulo_Pagar_Detalhe_Modalidade& j) {
+                // A current-account credit needs a Santander account.
+                respostas.answerMessage(ui::mrOk);
+                escolhe(j, "dbFormaLancamentoSantander", 0);
+                EXPECT_EQ(QStringList({campo(j.MainTable, "MODALIDADE_PAGAMENTO"),
+                                       campo(j.MainTable, "CODIGO_BANCO_FORNECEDOR"),
+                                       campo(j.MainTable, "CODIGO_COMPENSACAO")})
+                              .join(u'|'),
+                          QStringLiteral("01|33|000"));
+                // A tax form: the favoured bank read again as the stored row has it.
+                escolhe(j, "dbFormaLancamentoSantander", 5);
+                EXPECT_EQ(QStringList({campo(j.MainTable, "MODALIDADE_PAGAMENTO"),
+                                       campo(j.MainTable, "CODIGO_BANCO_FORNECEDOR"), campo(j.MainTable, "BANCO_CREDITO")})
+                              .join(u'|'),
+                          QStringLiteral("16|341|ITAU"));
+                EXPECT_EQ(ativa(j, "pgFormaLancSantander"), QStringLiteral("TabTributoSantander"));
+                EXPECT_EQ(controle<dataaware::TTabSheet>(j, "TabTributoSantander")->Caption(),
+                          QStringLiteral("Tributos e Impostos SEM código de barras - Tributo - DARF Normal"));
+            });
+            abreLinha(e, respostas, 21, [&](TF_Titulo_Pagar_Detalhe_Modalidade& j) {
+                escolhe(j, "dbFormaLancamentoItau", 21);
+                EXPECT_EQ(QStringList({campo(j.MainTable, "MODALIDADE_PAGAMENTO"), campo(j.MainTable, "CHAVE_PIX"),
+                                       campo(j.MainTable, "TIPO_CHAVE"), campo(j.MainTable, "CODIGO_BANCO_FORNECEDOR"),
+                                       campo(j.MainTable, "CODIGO_AGENCIA_FORNECEDOR"),
+                                       campo(j.MainTable, "FINALIDADE_DOC")})
+                              .join(u'|'),
+                          QStringLiteral("45|fin@fornecedor.com.br|02|NULL|NULL|20"));
+                EXPECT_EQ(ativa(j, "pgFormaLancItau"), QStringLiteral("tbPIX"));
+                EXPECT_FALSE(controle<dataaware::TTabSheet>(j, "TabCreditoCCItau")->TabVisible());
+                EXPECT_TRUE(controle<QWidget>(j, "memoChave")->isEnabled());
+                EXPECT_FALSE(controle<QWidget>(j, "memoQRCode")->isEnabled());
+                escolhe(j, "dbFormaLancamentoItau", 0);
+                EXPECT_TRUE(controle<dataaware::TTabSheet>(j, "TabCreditoCCItau")->TabVisible());
+            });
+            abreLinha(e, respostas, 22, [&](TF_Titulo_Pagar_Detalhe_Modalidade& j) {
+                EXPECT_EQ(campo(j.MainTable, "MODALIDADE_PAGAMENTO") + u'|' + campo(j.MainTable, "FINALIDADE_DOC"),
+                          QStringLiteral("04|30"));
+                EXPECT_EQ(ativa(j, "pgFormaLancBB"), QStringLiteral("TabCreditoCCBB"));
+            });
+        });
+    });
+    EXPECT_EQ(respostas.messages(),
+              std::vector<ui::Message>{ui::boxMessage(
+                  QStringLiteral("Atenção !\r\n\r\nÉ necessário que o fornecedor, possua uma conta no Banco Santander "
+                                 "para efetuar o pagamento!!"),
+                  QStringLiteral(".:: Somente Transferência Bancária ::."), ui::MB_ICONINFORMATION)});
+    EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+}
+
+// The title editor's modality buttons: a row added through the modality editor is
+// stored, a row deleted after the question is gone, and the lists are read again.
+TEST_F(PayableModalityWindow, TheTitleEditorAddsAndDeletesRowsThroughTheModalityEditor)
+{
+    ScriptedAnswerer respostas;
+    lista([&](TF_Titulo_Pagar& l) {
+        naModalidade(l, 1, respostas, [&](TF_Titulo_Pagar_Detalhe& e) {
+            ASSERT_TRUE(e.SpeedButton1->isEnabled());
+            respostas.driveModal<TF_Titulo_Pagar_Detalhe_Modalidade>([&](TF_Titulo_Pagar_Detalhe_Modalidade& j) {
+                EXPECT_EQ(j.MainTable->State(), db::dsInsert);
+                j.MainTable->FieldByName(QStringLiteral("CODIGO_BANCO_MODALIDADE"))->SetAsFloat(1);
+                j.MainTable->FieldByName(QStringLiteral("VALOR"))->SetAsFloat(25);
+                j.B_GravaClick(j.B_Grava);
+            });
+            e.SpeedButton1->click();
+            EXPECT_EQ(e.Q_Titulo_Modalidade->RecordCount(), 7);
+            ASSERT_TRUE(e.Q_Titulo_Modalidade->Locate(QStringLiteral("ID_TITULO_PAGAR_MODALIDADE"), 3));
+            respostas.answerMessage(ui::mrYes);
+            e.SpeedButton3->click();
+            EXPECT_EQ(e.Q_Titulo_Modalidade->RecordCount(), 6);
+            EXPECT_EQ(e.Q_Titulo_Modalidade->State(), db::dsBrowse);
+        });
+        // While the goods-return wizard drives the title, the delete is applied in the
+        // wizard's transaction without a question and without a commit.
+        l.utiliza_devolucao = 1;
+        naModalidade(l, 1, respostas, [&](TF_Titulo_Pagar_Detalhe& e) {
+            ASSERT_TRUE(e.Q_Titulo_Modalidade->Locate(QStringLiteral("ID_TITULO_PAGAR_MODALIDADE"), 4));
+            db->StartTransaction();
+            e.MenuItem3->Click();
+            EXPECT_TRUE(db->InTransaction());
+            EXPECT_EQ(rows("SELECT COUNT(*) FROM talvo_fin.titulo_pagar_modalidade WHERE id_titulo_pagar_modalidade = 4"),
+                      QStringLiteral("0"));
+            db->Rollback();
+        });
+        l.utiliza_devolucao = 0;
+    });
+    EXPECT_EQ(rows("SELECT COUNT(*) FROM talvo_fin.titulo_pagar_modalidade WHERE id_titulo_pagar_modalidade = 4"),
+              QStringLiteral("1"));
+    EXPECT_EQ(rows("SELECT id_titulo_pagar_modalidade, valor, modalidade_pagamento FROM "
+                   "talvo_fin.titulo_pagar_modalidade WHERE id_titulo_pagar_modalidade IN (3, 10)"),
+              QStringLiteral("10|25|01"));
+    ASSERT_EQ(respostas.messages().size(), 1u);
+    EXPECT_EQ(respostas.messages()[0].text, QStringLiteral("Deseja excluir registro?"));
+    EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+}
+
+// The bills-and-taxes pages take the code or the four blocks as their layout choice
+// says; the amount comes from the code and is never typed.
+TEST_F(PayableModalityWindow, ABillsAndTaxesPageTakesTheCodeOrTheBlocksByItsLayoutChoice)
+{
+    exec("INSERT INTO talvo_fin.titulo_pagar_modalidade (id_titulo_pagar_modalidade, sequencial_titulo_pagar, valor, "
+         "modalidade_pagamento, codigo_banco_modalidade) VALUES (23, 1, 10, '11', 756)");
+    const auto modo = [](TF_Titulo_Pagar_Detalhe_Modalidade& j) {
+        QStringList v;
+        for (const char* e : {"EdtCodBarraSicoobCtaTriComCodigoBarra", "EdtLinDig1SicoobCtaTriComCodigoBarra",
+                              "EdtLinDig4SicoobCtaTriComCodigoBarra", "EdtDataVencimentoSicoobCtaTriComCodigoBarra",
+                              "edtValorSicoobCtaTriComCodigoBarra"})
+            v << (controle<dataaware::TDBEdit>(j, e)->ReadOnly() ? QStringLiteral("ro") : QStringLiteral("rw"));
+        return v.join(u'|');
+    };
+    ScriptedAnswerer respostas;
+    lista([&](TF_Titulo_Pagar& l) {
+        naModalidade(l, 1, respostas, [&](TF_Titulo_Pagar_Detalhe& e) {
+            abreLinha(e, respostas, 23, [&](TF_Titulo_Pagar_Detalhe_Modalidade& j) {
+                EXPECT_EQ(controle<dataaware::TPageControl>(j, "PgCSicoob")->ActivePage()->objectName(),
+                          QStringLiteral("TbSContasTributosComCodigoBarrasSicoob"));
+                EXPECT_EQ(modo(j), QStringLiteral("rw|ro|ro|rw|ro"));
+                controle<dataaware::TRadioGroup>(j, "RdGTipoLayoutTributosSicoob")->SetItemIndex(1);
+                j.ConfiguraPaginaBanco();
+                EXPECT_EQ(modo(j), QStringLiteral("ro|rw|rw|rw|ro"));
+                controle<dataaware::TRadioGroup>(j, "RdGTipoLayoutTributosSicoob")->SetItemIndex(0);
             });
         });
     });

@@ -88,6 +88,15 @@ TEST(PayableScreens, ModalityEditorOnEachBankPage)
                                      .arg(m->FieldByName(QStringLiteral("MODALIDADE_PAGAMENTO"))->AsString());
             respostas.driveModal<finance::payables::TF_Titulo_Pagar_Detalhe_Modalidade>(
                 [&](finance::payables::TF_Titulo_Pagar_Detalhe_Modalidade& j) {
+                    // A form that makes no sub-page active keeps the one shown before; the
+                    // picture shows the tab the user would click, as the row's own.
+                    for (auto* pc : j.findChildren<dataaware::TPageControl*>())
+                        if (pc->currentIndex() >= 0 && !pc->isTabVisible(pc->currentIndex()))
+                            for (int i = 0; i < pc->count(); ++i)
+                                if (pc->isTabVisible(i)) {
+                                    pc->setCurrentIndex(i);
+                                    break;
+                                }
                     j.grab().save(QDir(pasta).filePath(nome));
                     j.MainTable->Cancel();
                     j.B_Sair->click();
