@@ -7,6 +7,7 @@
 
 #include "layouts/return/U_Impressao_Nota_Devolucao_Tremora.h"
 #include "layouts/return/U_Impressao_Nota_Devolucao_TremoraDuo.h"
+#include "platform/db/Query.h"
 #include "tests/support/PaginaEsperada.h"
 
 #include <algorithm>
@@ -308,6 +309,97 @@ TEST_F(TremoraDevolucao, TheRowsOfEachPage)
                 EXPECT_EQ(folha, QStringLiteral("Folha %1 / %1").arg(total, 2, 10, QChar('0')));
         }
     }
+}
+
+// TremoraDuo with the forms not controlled: the next series-6 number past the company's
+// series-6 entry and outgoing notes and the numbers its returns were printed with, so two
+// returns of one run get two numbers; the first is 1. A return already printed prints its
+// stored number; a return whose entry note is printed draws one and stores nothing.
+TEST_F(TremoraDevolucao, TremoraDuoDrawsTheNextSeriesSixNumber)
+{
+    devolucaoCaixas(1, 4801, 1);
+    devolucaoCaixas(2, 4802, 1);
+    seleciona({1, 2});
+    const struct {
+        const char* caso;
+        int controla;
+        bool notasSerie6;
+        const char* situacoes; // return and entry note, of returns 1 and 2
+        const char* impressos;
+        const char* gravados;
+    } casos[] = {
+        {"no series-6 note", 0, false, "AA", "000001;000002", "1|I|1;2|I|2"},
+        {"past the series-6 notes", 0, true, "AA", "000706;000707", "1|I|706;2|I|707"},
+        {"forms controlled", 1, true, "AA", "004801;004802", "1|I|4801;2|I|4802"},
+        // Return 1 keeps its stored number, which return 2's draw passes.
+        {"return printed", 0, true, "IA", "004801;004802", "1|I|4801;2|I|4802"},
+        {"entry note printed", 0, true, "AI", "000706;000706", "1|A|NULL;2|A|NULL"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        sink.deliveries.clear();
+        sql(QStringLiteral("UPDATE talvo.config_talvo SET controla_formulario = %1").arg(c.controla));
+        sql(QStringLiteral("UPDATE talvo_ven.devolucao_cliente SET situacao = '%1', numero_nota_entrada = NULL "
+                           "WHERE id_devolucao_cliente IN (1, 2)")
+                .arg(QChar::fromLatin1(c.situacoes[0])));
+        sql(QStringLiteral("UPDATE talvo_ven.devolucao_cliente SET numero_nota_entrada = sequencial_nota_entrada + 4800 "
+                           "WHERE situacao = 'I' AND id_devolucao_cliente IN (1, 2)"));
+        sql(QStringLiteral("UPDATE talvo_mat.nota_entrada SET situacao = '%1' WHERE sequencial_nota_entrada IN (1, 2)")
+                .arg(QChar::fromLatin1(c.situacoes[1])));
+        sql("DELETE FROM talvo_mat.nota_entrada WHERE sequencial_nota_entrada = 50");
+        sql("DELETE FROM talvo_mat.nota_saida WHERE sequencial_nota_saida = 50");
+        if (c.notasSerie6) {
+            sql("INSERT INTO talvo_mat.nota_entrada (sequencial_nota_entrada, nota_entrada, codigo_empresa, codigo_cliente, "
+                "especie, serie, situacao) VALUES (50, 700, 1, 1, 'NF', '6', 'A')");
+            sql("INSERT INTO talvo_mat.nota_saida (sequencial_nota_saida, nota_saida, codigo_cliente, codigo_empresa, "
+                "especie, serie, situacao) VALUES (50, 705, 1, 1, 'NF', '6', 'I')");
+        }
+        if (QLatin1String(c.caso) == u"return printed")
+            sql("UPDATE talvo_ven.devolucao_cliente SET situacao = 'A', numero_nota_entrada = NULL WHERE id_devolucao_cliente = 2");
+        layouts::ImprimeNotaDevolucaoTremoraDuo(nullptr, &rd);
+        ASSERT_EQ(trabalhos().size(), 1u);
+        QStringList impressos;
+        for (const Page& pagina : trabalhos()[0]->job.pages)
+            impressos << pageLines(pagina).value(3).mid(143, 6);
+        EXPECT_EQ(impressos.join(u';').toStdString(), c.impressos);
+        EXPECT_EQ(rows("SELECT id_devolucao_cliente, situacao, numero_nota_entrada FROM talvo_ven.devolucao_cliente "
+                       "WHERE id_devolucao_cliente IN (1, 2) ORDER BY 1")
+                      .toStdString(),
+                  c.gravados);
+    }
+}
+
+// Two workstations: the second reads the number the first stored in its return.
+TEST_F(TremoraDevolucao, TwoWorkstationsDrawTwoSeriesSixNumbers)
+{
+    sql("UPDATE talvo.config_talvo SET controla_formulario = 0");
+    devolucaoCaixas(1, 4801, 1);
+    devolucaoCaixas(2, 4802, 1);
+    seleciona({1});
+    layouts::ImprimeNotaDevolucaoTremoraDuo(nullptr, &rd);
+    QString caminho;
+    for (const QString& p : db->Params())
+        if (p.startsWith(QStringLiteral("SERVER NAME=")))
+            caminho = p.mid(12);
+    {
+        // The newest database of that name is the one the layouts use.
+        db::Database outra;
+        outra.SetDatabaseName(QStringLiteral("Data_Base"));
+        outra.Params() << QStringLiteral("SERVER NAME=") + caminho << QStringLiteral("USER NAME=VENDAS");
+        outra.Open();
+        db::Query selecao;
+        selecao.SetDatabase(&outra);
+        selecao.SQL().Add(QStringLiteral("INSERT INTO talvo.clausula_in (chave, numero) VALUES (0, 2)"));
+        selecao.ExecSQL();
+        selecao.SQL().Clear();
+        selecao.SQL().Add(QStringLiteral("DELETE FROM talvo.clausula_in WHERE chave = 0 AND numero = 1"));
+        selecao.ExecSQL();
+        layouts::ImprimeNotaDevolucaoTremoraDuo(nullptr, &rd);
+        EXPECT_FALSE(outra.InTransaction());
+    }
+    EXPECT_EQ(rows("SELECT id_devolucao_cliente, numero_nota_entrada FROM talvo_ven.devolucao_cliente "
+                   "WHERE id_devolucao_cliente IN (1, 2) ORDER BY 1"),
+              "1|1;2|2");
 }
 
 } // namespace
