@@ -345,9 +345,9 @@ double NumeroDevolucao::sorteia(const QVariant& empresa)
 
 double NumeroDevolucao::sorteiaSerie6(const QVariant& empresa)
 {
-    // Under the counter's lock, and past every number the company's returns were printed
-    // with (the series-6 rule stores its number in the return alone), so two returns of a
-    // run or two workstations never print one number.
+    // Under the counter's lock, and past the numbers drawn for the company's returns (a
+    // stored number other than the entry note's own: the series-6 rule keeps its number in
+    // the return alone), so two returns of a run or two workstations never print one number.
     trava();
     auto q = ConsultaPropria({
         QStringLiteral("        SELECT NVL(MAX(nota_entrada), 0)+1 numero_nota "),
@@ -367,7 +367,8 @@ double NumeroDevolucao::sorteiaSerie6(const QVariant& empresa)
         QStringLiteral("        SELECT MAX(dc.numero_nota_entrada) nota_entrada "),
         QStringLiteral("          FROM talvo_ven.devolucao_cliente dc, talvo_mat.nota_entrada ne "),
         QStringLiteral("         WHERE ne.sequencial_nota_entrada = dc.sequencial_nota_entrada "),
-        QStringLiteral("           AND ne.codigo_empresa = :codigo_empresa ) "),
+        QStringLiteral("           AND ne.codigo_empresa = :codigo_empresa "),
+        QStringLiteral("           AND dc.numero_nota_entrada <> ne.nota_entrada ) "),
     });
     q->ParamByName(QStringLiteral("codigo_empresa"))->SetValue(empresa);
     q->Open();

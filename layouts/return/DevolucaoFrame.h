@@ -129,8 +129,7 @@ public:
     // The company's next number (1 for a company without a counter row).
     double sorteia(const QVariant& empresa);
     // The company's next series-6 number: past its series-6 entry and outgoing notes and
-    // the numbers its returns were printed with, read under the same lock; 1 when there
-    // is none.
+    // the numbers drawn for its returns, read under the same lock; 1 when there is none.
     double sorteiaSerie6(const QVariant& empresa);
     // Marks the return printed with `nota`; the company's counter moves up to it, never
     // down, and is created when missing. Commits.

@@ -312,8 +312,8 @@ TEST_F(TremoraDevolucao, TheRowsOfEachPage)
 }
 
 // TremoraDuo with the forms not controlled: the next series-6 number past the company's
-// series-6 entry and outgoing notes and the numbers its returns were printed with, so two
-// returns of one run get two numbers; the first is 1. A return already printed prints its
+// series-6 entry and outgoing notes and the numbers drawn for its returns, so two returns
+// of one run get two numbers; the first is 1. A return already printed prints its
 // stored number; a return whose entry note is printed draws one and stores nothing.
 TEST_F(TremoraDevolucao, TremoraDuoDrawsTheNextSeriesSixNumber)
 {
@@ -331,8 +331,8 @@ TEST_F(TremoraDevolucao, TremoraDuoDrawsTheNextSeriesSixNumber)
         {"no series-6 note", 0, false, "AA", "000001;000002", "1|I|1;2|I|2"},
         {"past the series-6 notes", 0, true, "AA", "000706;000707", "1|I|706;2|I|707"},
         {"forms controlled", 1, true, "AA", "004801;004802", "1|I|4801;2|I|4802"},
-        // Return 1 keeps its stored number, which return 2's draw passes.
-        {"return printed", 0, true, "IA", "004801;004802", "1|I|4801;2|I|4802"},
+        // Return 1 keeps the number of its entry note, which is no series-6 number.
+        {"return printed", 0, true, "IA", "004801;000706", "1|I|4801;2|I|706"},
         {"entry note printed", 0, true, "AI", "000706;000706", "1|A|NULL;2|A|NULL"},
     };
     for (const auto& c : casos) {
