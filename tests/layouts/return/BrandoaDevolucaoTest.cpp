@@ -50,6 +50,27 @@ protected:
         p.em(l, 85, "CX").em(l, 94, direita("001", 7)).em(l, 106, direita("10,00", 10)).em(l, 126, direita("10,00", 10));
         p.em(l, 140, "12,0");
     }
+    static void continuacao(PaginaEsperada& p, const char* folha)
+    {
+        p.em(39, 12, "EMISSAO AUTORIZADA PELA PORTARIA CAT No. 32/96 ARTIGO 32");
+        for (int l : {42, 44})
+            for (int c : {12, 44, 80, 110, 138})
+                p.em(l, c, "******");
+        p.em(47, 2, "****************").em(47, 94, "**").em(47, 102, "********").em(47, 128, "********");
+        p.em(49, 2, "****************").em(49, 82, "****************").em(49, 120, "***").em(49, 128, "*********");
+        p.em(51, 5, "***").em(51, 20, "*****").em(51, 116, "*******").em(51, 142, "*******");
+        p.em(59, 2, folha);
+        canhoto(p);
+    }
+    static void fechamento(PaginaEsperada& p, const char* volumes)
+    {
+        p.em(42, 12, "150,00").em(42, 44, "18,00").em(42, 80, "0,00").em(42, 110, "0,00").em(42, 138, "1.500,00");
+        p.em(44, 12, "45,50").em(44, 44, "0,00").em(44, 80, "12,25").em(44, 110, "0,00").em(44, 138, "1.545,50");
+        p.em(47, 1, "TRANSPORTES RAPIDO LTDA").em(47, 94, "1").em(47, 102, "ABC1234", comp12).em(47, 128, "22.333.444/0001-55");
+        p.em(49, 1, "AV B 200").em(49, 82, "CAMPINAS").em(49, 120, "SP").em(49, 128, "123456789");
+        p.em(51, 5, volumes).em(51, 20, "CAIXAS").em(51, 116, "310,50").em(51, 142, "300,00");
+        p.em(54, 23, "ENTRADA DEVOLUCAO REFERENTE A:").em(55, 23, "NOTA FISCAL Nro. 5011 EMITIDA EM: 20/11/2026");
+    }
     static void canhoto(PaginaEsperada& p)
     {
         p.em(63, 40, "Cliente: 11 - MERCADO CENTRAL").em(63, 105, "Valor Total: 1.545,50").em(63, 144, "004801", expandido);
@@ -88,32 +109,55 @@ TEST_F(BrandoaDevolucao, EighteenRecordsTakeTwoPages)
     for (int l = 20; l <= 35; ++l)
         caixa(p1, l);
     p1.em(36, 28, "A TRANSPORTAR....    1.160,00");
-    p1.em(39, 12, "EMISSAO AUTORIZADA PELA PORTARIA CAT No. 32/96 ARTIGO 32");
-    for (int l : {42, 44})
-        for (int c : {12, 44, 80, 110, 138})
-            p1.em(l, c, "******");
-    p1.em(47, 2, "****************").em(47, 94, "**").em(47, 102, "********").em(47, 128, "********");
-    p1.em(49, 2, "****************").em(49, 82, "****************").em(49, 120, "***").em(49, 128, "*********");
-    p1.em(51, 5, "***").em(51, 20, "*****").em(51, 116, "*******").em(51, 142, "*******");
-    p1.em(59, 2, "Folha 01 / 02 - Continua...");
-    canhoto(p1);
+    continuacao(p1, "Folha 01 / 02 - Continua...");
     confere(jobs[0]->job.pages[0], p1);
 
     PaginaEsperada p2(66);
     cabecalho(p2, 148);
     p2.em(19, 10, "DE TRANSPORTE .....  1.160,00");
     caixa(p2, 20);
-    p2.em(42, 12, "150,00").em(42, 44, "18,00").em(42, 80, "0,00").em(42, 110, "0,00").em(42, 138, "1.500,00");
-    p2.em(44, 12, "45,50").em(44, 44, "0,00").em(44, 80, "12,25").em(44, 110, "0,00").em(44, 138, "1.545,50");
-    p2.em(47, 1, "TRANSPORTES RAPIDO LTDA").em(47, 94, "1").em(47, 102, "ABC1234", comp12).em(47, 128, "22.333.444/0001-55");
-    p2.em(49, 1, "AV B 200").em(49, 82, "CAMPINAS").em(49, 120, "SP").em(49, 128, "123456789");
-    p2.em(51, 5, "19").em(51, 20, "CAIXAS").em(51, 116, "310,50").em(51, 142, "300,00");
-    p2.em(54, 23, "ENTRADA DEVOLUCAO REFERENTE A:").em(55, 23, "NOTA FISCAL Nro. 5011 EMITIDA EM: 20/11/2026");
+    fechamento(p2, "19");
     p2.em(59, 2, "Folha 02 / 02");
     canhoto(p2);
     confere(jobs[0]->job.pages[1], p2);
     EXPECT_EQ(rows("SELECT situacao, numero_nota_entrada FROM talvo_ven.devolucao_cliente WHERE id_devolucao_cliente = 1"),
               "I|4801");
+}
+
+// 34 records: 17, 16 after the carried total, and the last one on a third page, each
+// page closing with its running total and its label.
+TEST_F(BrandoaDevolucao, ThirtyFourRecordsTakeThreePages)
+{
+    novaDevolucao(34);
+    imprime();
+    const auto jobs = trabalhos();
+    ASSERT_EQ(jobs.size(), 1u);
+    ASSERT_EQ(jobs[0]->job.pages.size(), 3u);
+    PaginaEsperada p1(66);
+    cabecalho(p1, 146);
+    for (int l = 19; l <= 35; ++l)
+        caixa(p1, l);
+    p1.em(36, 28, "A TRANSPORTAR....    170,00");
+    continuacao(p1, "Folha 01 / 03 - Continua...");
+    confere(jobs[0]->job.pages[0], p1);
+
+    PaginaEsperada p2(66);
+    cabecalho(p2, 148);
+    p2.em(19, 10, "DE TRANSPORTE .....  170,00");
+    for (int l = 20; l <= 35; ++l)
+        caixa(p2, l);
+    p2.em(36, 28, "A TRANSPORTAR....    330,00");
+    continuacao(p2, "Folha 02 / 03 - Continua...");
+    confere(jobs[0]->job.pages[1], p2);
+
+    PaginaEsperada p3(66);
+    cabecalho(p3, 148);
+    p3.em(19, 10, "DE TRANSPORTE .....  330,00");
+    caixa(p3, 20);
+    fechamento(p3, "34");
+    p3.em(59, 2, "Folha 03 / 03");
+    canhoto(p3);
+    confere(jobs[0]->job.pages[2], p3);
 }
 
 // Records a page and the sheet labels: 17 one page without a label, 18 and 33 two pages
