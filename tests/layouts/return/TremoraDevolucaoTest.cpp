@@ -11,6 +11,7 @@
 #include "tests/support/PaginaEsperada.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace talvo::test {
@@ -400,6 +401,47 @@ TEST_F(TremoraDevolucao, TwoWorkstationsDrawTwoSeriesSixNumbers)
     EXPECT_EQ(rows("SELECT id_devolucao_cliente, numero_nota_entrada FROM talvo_ven.devolucao_cliente "
                    "WHERE id_devolucao_cliente IN (1, 2) ORDER BY 1"),
               "1|1;2|2");
+}
+
+// An invoice's body observation of three lines, joined by carriage returns, prints on
+// three rows from column 2 and is one row of the page: 12 products and it fit one page.
+// A zero running total at a break opens the next page without a carry-in line, which
+// comes once a row has brought the total above 0.
+TEST_F(TremoraDevolucao, ObservationRowsAndAZeroTotalAtTheBreak)
+{
+    devolucaoCaixas(1, 4801, 12);
+    sql("UPDATE talvo_mat.nota_saida SET observacoes_corpo = 'LINHA UM' || CHR(13) || CHR(10) || 'LINHA DOIS' || CHR(13) "
+        "|| CHR(10) || 'LINHA TRES' WHERE sequencial_nota_saida = 11");
+    seleciona({1});
+    layouts::ImprimeNotaDevolucaoTremora(nullptr, &rd);
+    ASSERT_EQ(trabalhos().size(), 1u);
+    ASSERT_EQ(trabalhos()[0]->job.pages.size(), 1u);
+    QStringList linhas = pageLines(trabalhos()[0]->job.pages[0]);
+    EXPECT_TRUE(linhas.value(30).contains(QStringLiteral("HAMBURGUER")));
+    for (const auto& [linha, texto] : {std::pair{32, "LINHA UM"}, std::pair{33, "LINHA DOIS"}, std::pair{34, "LINHA TRES"}})
+        EXPECT_EQ(linhas.value(linha - 1).trimmed().toStdString(), texto) << linha;
+    EXPECT_EQ(linhas.value(55).trimmed(), "");
+
+    sink.deliveries.clear();
+    sql("UPDATE talvo_mat.nota_saida SET observacoes_corpo = NULL");
+    devolucao(2, 4802);
+    for (int i = 0; i < 15; ++i)
+        item(2, 11, 1, 1, 1, 0);
+    for (int i = 0; i < 3; ++i)
+        item(2, 11, 2, 1, 1, 10);
+    seleciona({2});
+    layouts::ImprimeNotaDevolucaoTremora(nullptr, &rd);
+    ASSERT_EQ(trabalhos().size(), 1u);
+    ASSERT_EQ(trabalhos()[0]->job.pages.size(), 2u);
+    linhas = pageLines(trabalhos()[0]->job.pages[0]);
+    EXPECT_EQ(linhas.value(33).trimmed().toStdString(), "A TRANSPORTAR....    0,00");
+    linhas = pageLines(trabalhos()[0]->job.pages[1]);
+    EXPECT_TRUE(linhas.value(20).contains(QStringLiteral("PICANHA")));
+    EXPECT_TRUE(linhas.value(21).contains(QStringLiteral("HAMBURGUER")));
+    EXPECT_EQ(linhas.value(22).trimmed().toStdString(), "DE TRANSPORTE .....  10,00");
+    EXPECT_TRUE(linhas.value(23).contains(QStringLiteral("HAMBURGUER")));
+    EXPECT_TRUE(linhas.value(24).contains(QStringLiteral("HAMBURGUER")));
+    EXPECT_EQ(linhas.value(55).trimmed(), "Folha 02 / 02");
 }
 
 } // namespace
