@@ -39,7 +39,7 @@ TF_NotasFiscaisAvulsasItensDetalhe::TF_NotasFiscaisAvulsasItensDetalhe(TF_NotasF
     setObjectName(QStringLiteral("F_NotasFiscaisAvulsasItensDetalhe"));
     SetCaption(QStringLiteral("Detalhes Item Saída - Serviços"));
     B_Novo->SetVisible(false);
-    const CamposItem c(detalhe->DS_Item_Servico, 90);
+    const CamposItem c(detalhe->DS_Item_Servico, 80);
     const auto rotulo = &CamposItem::rotulo;
     auto linha = [](std::initializer_list<QWidget*> ws) { return CamposItem::linha(ws); };
 

@@ -113,6 +113,7 @@ void TF_NotasFiscaisAvulsasItensDetalhe::criaImpostos()
     vm->addWidget(ret);
     vm->addStretch(1);
     auto* hi = new QHBoxLayout(TsIcms);
+    hi->setContentsMargins(4, 4, 4, 4);
     hi->addLayout(gi, 1);
     hi->addWidget(Pn_TributacaoMonofasica);
 

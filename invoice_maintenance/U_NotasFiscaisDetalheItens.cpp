@@ -110,7 +110,7 @@ QStringList parteItemSaida(const QString& quantidade, const QString& bruto, cons
             << QStringLiteral("ST.CODIGO_TIPO_TRIBUTACAO CODIGO_TIPO_TRIBUTACAO_ICMS")
             << QStringLiteral("ST.DESCRICAO DESCRICAO_SITUACAO_ICMS") << QStringLiteral("SI.DESCRICAO DESCRICAO_SITUACAO_IPI")
             << QStringLiteral("SP.DESCRICAO DESCRICAO_SITUACAO_PIS") << QStringLiteral("SC.DESCRICAO DESCRICAO_SITUACAO_COFINS")
-            << QStringLiteral("NR.CODIGO CODIGO_NATUREZA_RECEITA") << QStringLiteral("NR.DESCRICAO DESCRICAO_NATUREZA_RECEITA")
+            << QStringLiteral("NR.CODIGO_NATUREZA_RECEITA") << QStringLiteral("NR.DESCRICAO DESCRICAO_NATUREZA_RECEITA")
             << descricao + QStringLiteral(" DESCRICAO_PRODUTO") << QStringLiteral("P.CODIGO_PRODUTO")
             << QStringLiteral("P.ESPECIE_VOLUME") << QStringLiteral("P.MARCA") << QStringLiteral("P.CODIGO_PRODUTO_ANP")
             << QStringLiteral("CASE WHEN NVL(I.TOTAL_ITEM, 0) <> 0 THEN I.TOTAL_ITEM"
@@ -259,7 +259,7 @@ static QStringList sqlItemServico()
             << QStringLiteral("ST.CODIGO_TIPO_TRIBUTACAO CODIGO_TIPO_TRIBUTACAO_ICMS")
             << QStringLiteral("ST.DESCRICAO DESCRICAO_SITUACAO_ICMS") << QStringLiteral("SI.DESCRICAO DESCRICAO_SITUACAO_IPI")
             << QStringLiteral("SP.DESCRICAO DESCRICAO_SITUACAO_PIS") << QStringLiteral("SC.DESCRICAO DESCRICAO_SITUACAO_COFINS")
-            << QStringLiteral("NR.CODIGO CODIGO_NATUREZA_RECEITA") << QStringLiteral("NR.DESCRICAO DESCRICAO_NATUREZA_RECEITA")
+            << QStringLiteral("NR.CODIGO_NATUREZA_RECEITA") << QStringLiteral("NR.DESCRICAO DESCRICAO_NATUREZA_RECEITA")
             << QStringLiteral("P.CODIGO_PRODUTO_ANP") << QStringLiteral("NO.NOME DESCRICAO_NATUREZA_OPERACAO")
             << QStringLiteral("NO.OPERACAO") << QStringLiteral("NO.TIPO_NATUREZA");
     return {
