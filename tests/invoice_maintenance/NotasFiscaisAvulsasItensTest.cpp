@@ -351,6 +351,31 @@ TEST_F(AvulsasItens, CalcularAsksBeforeReplacingDifalValues)
                                                    "Contribuinte de ICMS!"),
                                     ui::mtInformation, {ui::mbOK}));
         EXPECT_EQ(valores(j, campos), "0|0|0|0|N");
+        // The same customer with the group form 'D': double base grossed up by rate and fund.
+        exec("UPDATE talvo_ven.item_grupo_icms SET forma_difal_consumidor_final = 'D' WHERE sequencial_item_grupo_icms = 602");
+        poe(j, "ALIQ_ICMS_INTERNA_UF_DESTINO", 18);
+        j.btnCalculoDifal1->Click();
+        EXPECT_EQ(respostas.messages().size(), 3u) << "no value above 0 yet: no question";
+        EXPECT_EQ(valores(j, campos), "1100|80|0|20|D");
+        // A destination rate of 100 leaves the gross-up without a base: refused, nothing changed.
+        poe(j, "ALIQ_ICMS_INTERNA_UF_DESTINO", 100);
+        respostas.answerMessage(ui::mrYes);
+        respostas.answerMessage(ui::mrOk);
+        j.btnCalculoDifal1->Click();
+        ASSERT_EQ(respostas.messages().size(), 5u);
+        EXPECT_EQ(respostas.messages()[4],
+                  ui::dialogMessage(QStringLiteral("Não é possível calcular o DIFAL: com a Alíquota Interna da UF de destino "
+                                                   "de 100% ou mais não há base de cálculo! Os valores da aba DIFAL não "
+                                                   "foram alterados."),
+                                    ui::mtError, {ui::mbOK}));
+        EXPECT_EQ(valores(j, campos), "1100|80|0|20|D");
+        // A non-contributor whose destination rate equals the interstate one owes nothing: form 'N'.
+        exec("UPDATE talvo_ven.entidade SET nao_contribuinte_icms = 1 WHERE id_entidade = 1");
+        j.Q_Entidade->Close();
+        poe(j, "ALIQ_ICMS_INTERNA_UF_DESTINO", 12);
+        respostas.answerMessage(ui::mrYes);
+        j.btnCalculoDifal1->Click();
+        EXPECT_EQ(valores(j, campos), "1000|0|0|20|N");
     });
     EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
 }
