@@ -487,10 +487,11 @@ ResultadoDifal CalcularDIFAL(db::DataSet& item, db::DataSet& nota, db::DataSet& 
     double k = (interna + fundo) / 100;
     if (k >= 1 && interna < 100)
         k = interna / 100;
-    // The gross-up divides by 1 - k: refuse before anything of the item changes.
-    if (baseDupla && k == 1) {
+    // The gross-up divides by 1 - k, which an internal rate of 100 or more leaves at 0 or
+    // below: refuse before anything of the item changes.
+    if (baseDupla && k >= 1) {
         resultado.recusa = QStringLiteral(
-            "Não é possível calcular o DIFAL: com a Alíquota Interna da UF de destino de 100% não há base de "
+            "Não é possível calcular o DIFAL: com a Alíquota Interna da UF de destino de 100% ou mais não há base de "
             "cálculo! Os valores da aba DIFAL não foram alterados.");
         return resultado;
     }

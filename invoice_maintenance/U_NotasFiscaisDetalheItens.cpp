@@ -3,8 +3,10 @@
 // before an item row is posted and what follows its post.
 
 #include "invoice_maintenance/U_NotasFiscaisDetalhe.h"
+#include "invoice_maintenance/U_NotasFiscaisAvulsasItensDetalhe.h"
 #include "invoice_maintenance/U_NotasFiscaisDevolucaoItensDetalhe.h"
 #include "invoice_maintenance/U_NotasFiscaisFaturamentoItensDetalhe.h"
+#include "invoice_maintenance/U_NotasFiscaisGadoItensDetalhe.h"
 
 #include "frame/U_DataModule_Library.h"
 #include "frame/U_RotinasBanco.h"
@@ -35,6 +37,10 @@ FabricaItemNotaFiscal& FabricaItensNotaFiscal(ListaItensNota lista)
          [](TF_NotasFiscaisDetalhe* d) -> TF_ItemNotaFiscalDetalhe* { return new TF_NotasFiscaisFaturamentoItensDetalhe(d); }},
         {ListaItensNota::Devolucao,
          [](TF_NotasFiscaisDetalhe* d) -> TF_ItemNotaFiscalDetalhe* { return new TF_NotasFiscaisDevolucaoItensDetalhe(d); }},
+        {ListaItensNota::Avulsa,
+         [](TF_NotasFiscaisDetalhe* d) -> TF_ItemNotaFiscalDetalhe* { return new TF_NotasFiscaisAvulsasItensDetalhe(d); }},
+        {ListaItensNota::Gado,
+         [](TF_NotasFiscaisDetalhe* d) -> TF_ItemNotaFiscalDetalhe* { return new TF_NotasFiscaisGadoItensDetalhe(d); }},
     };
     return fabricas[lista];
 }
@@ -104,7 +110,7 @@ QStringList parteItemSaida(const QString& quantidade, const QString& bruto, cons
             << QStringLiteral("ST.CODIGO_TIPO_TRIBUTACAO CODIGO_TIPO_TRIBUTACAO_ICMS")
             << QStringLiteral("ST.DESCRICAO DESCRICAO_SITUACAO_ICMS") << QStringLiteral("SI.DESCRICAO DESCRICAO_SITUACAO_IPI")
             << QStringLiteral("SP.DESCRICAO DESCRICAO_SITUACAO_PIS") << QStringLiteral("SC.DESCRICAO DESCRICAO_SITUACAO_COFINS")
-            << QStringLiteral("NR.CODIGO CODIGO_NATUREZA_RECEITA") << QStringLiteral("NR.DESCRICAO DESCRICAO_NATUREZA_RECEITA")
+            << QStringLiteral("NR.CODIGO_NATUREZA_RECEITA") << QStringLiteral("NR.DESCRICAO DESCRICAO_NATUREZA_RECEITA")
             << descricao + QStringLiteral(" DESCRICAO_PRODUTO") << QStringLiteral("P.CODIGO_PRODUTO")
             << QStringLiteral("P.ESPECIE_VOLUME") << QStringLiteral("P.MARCA") << QStringLiteral("P.CODIGO_PRODUTO_ANP")
             << QStringLiteral("CASE WHEN NVL(I.TOTAL_ITEM, 0) <> 0 THEN I.TOTAL_ITEM"
@@ -241,7 +247,7 @@ static QStringList sqlItemServico()
           "VALOR_COMBATE_POBREZA", "OPERACAO_ST_DIEF", "FORMA_CALCULO_DIFAL", "ALIQUOTA_DESONERACAO",
           "VALOR_DESONERACAO", "MOTIVO_DESONERACAO_ICMS", "COD_AJUSTE_ICMS_DESONERADO", "QBCMONORETEN",
           "ADREMICMSRETEN", "VICMSMONORETEN", "VICMSMONOOP", "VICMSMONODIF", "QBCMONORET", "ADREMICMSRET",
-          "VICMSMONORET", "PERCENTUAL_DESTINO", "SEQUENCIAL_PRODUTO", "ID_ITEM_NOTA"})
+          "VICMSMONORET", "PERCENTUAL_DESTINO", "SEQUENCIAL_PRODUTO", "ID_ITEM_NOTA", "ALIQ_INT_REDUCAO_DEST_DIFAL"})
         colunas << QStringLiteral("I.") + QLatin1String(c);
     colunas << QStringLiteral("SUBSTR(I.DESCRICAO, 1, 200) DESCRICAO")
             << QStringLiteral("CASE WHEN I.ID_ESPECIE_GADO IS NOT NULL THEN 'M' ELSE I.TIPO END TIPO")
@@ -253,7 +259,7 @@ static QStringList sqlItemServico()
             << QStringLiteral("ST.CODIGO_TIPO_TRIBUTACAO CODIGO_TIPO_TRIBUTACAO_ICMS")
             << QStringLiteral("ST.DESCRICAO DESCRICAO_SITUACAO_ICMS") << QStringLiteral("SI.DESCRICAO DESCRICAO_SITUACAO_IPI")
             << QStringLiteral("SP.DESCRICAO DESCRICAO_SITUACAO_PIS") << QStringLiteral("SC.DESCRICAO DESCRICAO_SITUACAO_COFINS")
-            << QStringLiteral("NR.CODIGO CODIGO_NATUREZA_RECEITA") << QStringLiteral("NR.DESCRICAO DESCRICAO_NATUREZA_RECEITA")
+            << QStringLiteral("NR.CODIGO_NATUREZA_RECEITA") << QStringLiteral("NR.DESCRICAO DESCRICAO_NATUREZA_RECEITA")
             << QStringLiteral("P.CODIGO_PRODUTO_ANP") << QStringLiteral("NO.NOME DESCRICAO_NATUREZA_OPERACAO")
             << QStringLiteral("NO.OPERACAO") << QStringLiteral("NO.TIPO_NATUREZA");
     return {
@@ -285,7 +291,7 @@ static QStringList sqlGravaItemServico()
                                  "BASE_CALCULO_PIS", "ALIQUOTA_PERCENTUAL_PIS", "VALOR_PIS_NFE", "BASE_CALCULO_COFINS",
                                  "ALIQUOTA_PERCENTUAL_COFINS", "VALOR_COFINS_NFE", "DESPESAS_ACESSORIAS", "CODIGO_NCM",
                                  "ID_NATUREZA_RECEITA_PIS_COFINS", "OPERACAO_ST_DIEF", "ICMS_DIFERIDO",
-                                 "FORMA_CALCULO_DIFAL", "BASE_ICMS_MANUAL"});
+                                 "FORMA_CALCULO_DIFAL", "BASE_ICMS_MANUAL", "ALIQ_INT_REDUCAO_DEST_DIFAL"});
     colunas << kDifal << kStRetido << kDesoneracao << kMonofasicosGravados;
     return {
         QStringLiteral("update /*PRG #6753*/ talvo_mat.item_nota_servico"),

@@ -4,6 +4,7 @@
 #include "frame/U_RotinasBanco.h"
 #include "invoice_maintenance/CamposItem.h"
 #include "invoice_maintenance/Componentes.h"
+#include "invoice_maintenance/ComponentesItem.h"
 #include "invoice_maintenance/OperacoesDief.h"
 #include "invoice_maintenance/RotinasImpostoEntrada.h"
 #include "invoice_maintenance/U_NotasFiscaisDetalhe.h"
@@ -27,16 +28,9 @@ namespace dev = devolucao;
 
 namespace {
 
-const QColor clInactiveBorder{244, 247, 252};
-const QColor clBtnFace{240, 240, 240};
-
 bool emEdicao(db::DataSet& d) { return d.State() == db::dsEdit || d.State() == db::dsInsert; }
 
-void pinta(QWidget* w, bool on, const QColor& desligado)
-{
-    w->setEnabled(on);
-    CorFundo(w, on ? frame::clWhite : desligado);
-}
+const auto pinta = &Pinta;
 
 } // namespace
 
@@ -48,51 +42,18 @@ TF_NotasFiscaisDevolucaoItensDetalhe::TF_NotasFiscaisDevolucaoItensDetalhe(TF_No
     B_Novo->SetVisible(false);
     dataaware::DataSource* fonte = detalhe->DS_Item_Devolucao;
 
-    auto texto = [&](QWidget* dono, const char* nome, const char* campo) { return campoTexto(dono, nome, fonte, campo); };
+    const CamposItem c(fonte, 80);
+    auto texto = [&](QWidget* dono, const char* nome, const char* campo) { return c.texto(dono, nome, campo); };
     auto numero = [&](QWidget* dono, const char* nome, const char* campo, int casas) {
-        auto* e = campoNumero(dono, nome, fonte, campo, casas);
-        e->setFixedWidth(80);
-        return e;
+        return c.numero(dono, nome, campo, casas);
     };
-    auto exibe = [&](QWidget* dono, const char* nome, const char* campo) {
-        auto* t = new dataaware::TDBText(dono);
-        t->setObjectName(QString::fromLatin1(nome));
-        t->SetDataSource(fonte);
-        t->SetDataField(QString::fromLatin1(campo));
-        t->setStyleSheet(QStringLiteral("color: navy; font-weight: bold;"));
-        return t;
-    };
-    auto pesquisa = [&](QWidget* dono, const char* nome) {
-        auto* b = new dataaware::TSpeedButton(QString::fromLatin1(nome), QStringLiteral("..."),
-                                              QStringLiteral("Pesquisa (F3)"), dono);
-        b->setMaximumWidth(26);
-        return b;
-    };
+    auto exibe = [&](QWidget* dono, const char* nome, const char* campo) { return c.exibe(dono, nome, campo); };
     auto radio = [&](QWidget* dono, const char* nome, const char* titulo, const char* campo, QStringList itens,
-                     QStringList valores) {
-        auto* r = new dataaware::TcxDBRadioGroup(dono);
-        r->setObjectName(QString::fromLatin1(nome));
-        r->setTitle(QString::fromUtf8(titulo));
-        r->SetItems(itens);
-        r->SetValues(valores);
-        r->SetColumns(2);
-        r->SetDataSource(fonte);
-        r->SetDataField(QString::fromLatin1(campo));
-        return r;
-    };
-    auto rotulo = [](QWidget* dono, const char* t) { return new QLabel(QString::fromUtf8(t), dono); };
-    auto linha = [](std::initializer_list<QWidget*> ws) {
-        auto* h = new QHBoxLayout;
-        h->setSpacing(4);
-        for (QWidget* w : ws)
-            h->addWidget(w);
-        h->addStretch(1);
-        return h;
-    };
-    auto desliga = [](std::initializer_list<QWidget*> ws) {
-        for (QWidget* w : ws)
-            pinta(w, false, frame::clMenu);
-    };
+                     QStringList valores) { return c.radio(dono, nome, titulo, campo, itens, valores); };
+    const auto pesquisa = &CamposItem::pesquisa;
+    const auto rotulo = &CamposItem::rotulo;
+    auto linha = [](std::initializer_list<QWidget*> ws) { return CamposItem::linha(ws); };
+    const auto desliga = &CamposItem::desliga;
 
     // Top: the item, shown only, and its NCM.
     auto* material = texto(this, "DBEditMaterial", "CODIGO_MATERIAL");
@@ -373,12 +334,7 @@ TF_NotasFiscaisDevolucaoItensDetalhe::TF_NotasFiscaisDevolucaoItensDetalhe(TF_No
     formLayout()->addWidget(PageControl1, 1);
 
     // Events.
-    auto f3 = [](dataaware::TDBEdit* e, dataaware::TSpeedButton* b) {
-        e->OnKeyDown = [b](QObject*, ui::Word& Key, ui::TShiftState) {
-            if (Key == ui::VK_F3 && b->isEnabled())
-                b->Click();
-        };
-    };
+    const auto f3 = &LigaF3;
     f3(DBEditSituacaoIcms, b_situacao);
     f3(DBEditSituacaoPis, b_situacao_pis);
     f3(DBEditCFOP, b_natureza);
@@ -743,35 +699,21 @@ void TF_NotasFiscaisDevolucaoItensDetalhe::SituacaoPisExit(QObject*)
     AplicaSituacoesTributarias(txt(i, "SITUACAO_TRIBUTARIA_ICMS"), txt(i, "SITUACAO_TRIBUTARIA_IPI"), situacao, situacao);
 }
 
-void TF_NotasFiscaisDevolucaoItensDetalhe::refrescaUF()
+QString TF_NotasFiscaisDevolucaoItensDetalhe::refrescaUF()
 {
-    detalhe_->Q_UF->Close();
-    detalhe_->Q_UF->ParamByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA"))
-        ->SetValue(item().FieldByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA"))->Value());
-    detalhe_->Q_UF->Open();
+    return ReabreUF(*detalhe_->Q_UF, item().FieldByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA"))->Value());
 }
 
 void TF_NotasFiscaisDevolucaoItensDetalhe::b_naturezaClick(QObject*)
 {
     if (DBEditCFOP->isEnabled())
         DBEditCFOP->setFocus();
-    refrescaUF();
-    QString titulo = QStringLiteral("Descrição"), filtro;
-    if (detalhe_->valida_cfop == 1) {
-        const QString uf = detalhe_->Q_UF->FieldByName(QStringLiteral("uf_cliente_fornecedor"))->AsString();
-        if (txt(nota(), "UF_EMPRESA") == uf) {
-            titulo = QStringLiteral("Nome");
-            filtro = QStringLiteral("   AND TIPO_NATUREZA = 'DE'\n");
-        } else {
-            filtro = uf == QLatin1String("EX") ? QStringLiteral("   AND TIPO_NATUREZA = 'EI'\n")
-                                               : QStringLiteral("   AND TIPO_NATUREZA = 'FE'\n");
-        }
-    }
-    const QString sql = QStringLiteral("SELECT /*PRG #6752*/ NOME \"%1\", CODIGO_NATUREZA_OPERACAO \"Código\"\n"
-                                       "  FROM TALVO_MAT.NATUREZA_OPERACAO\n"
-                                       " WHERE OPERACAO = 'S'\n%2"
-                                       " ORDER BY NOME")
-                            .arg(titulo, filtro);
+    const QString uf = refrescaUF();
+    QString tipo;
+    if (detalhe_->valida_cfop == 1)
+        tipo = TipoNaturezaExigido(txt(nota(), "UF_EMPRESA"), uf);
+    const QString sql = SqlPesquisaNatureza(QStringLiteral("/*PRG #6752*/"), tipo,
+                                            tipo == QLatin1String("DE") ? QStringLiteral("Nome") : QStringLiteral("Descrição"));
     const QVariant escolha = standalone_invoice::Pesquisa5(sql, 2, 2, 1, framework::pgWordSearch);
     if (escolha.isNull())
         return;
@@ -788,31 +730,19 @@ void TF_NotasFiscaisDevolucaoItensDetalhe::CfopExit(QObject*)
     db::DataSet& i = item();
     if (!emEdicao(i) || DBEditCFOP->text().trimmed().isEmpty())
         return;
-    refrescaUF();
+    const QString uf = refrescaUF();
     auto q = AbreConsulta({QStringLiteral("SELECT /*PRG #6752*/ OPERACAO, TIPO_NATUREZA, NOME"),
                            QStringLiteral("  FROM TALVO_MAT.NATUREZA_OPERACAO"),
                            QStringLiteral(" WHERE CODIGO_NATUREZA_OPERACAO = :CODIGO_NATUREZA_OPERACAO"),
                            QStringLiteral("   AND OPERACAO      = 'S' ")},
                           {{QStringLiteral("CODIGO_NATUREZA_OPERACAO"),
                             i.FieldByName(QStringLiteral("CODIGO_NATUREZA_DEVOLUCAO"))->Value()}});
-    auto recusa = [&](const QString& texto) {
-        ui::MessageDlg(texto, ui::mtError, {ui::mbOK});
-        DBEditCFOP->setFocus();
-        ui::Abort();
-    };
     if (q->IsEmpty())
-        recusa(QStringLiteral("Natureza de Operação inexistente !"));
+        RecusaCampo(DBEditCFOP, QStringLiteral("Natureza de Operação inexistente !"));
     const QString tipo = q->FieldByName(QStringLiteral("TIPO_NATUREZA"))->AsString();
-    if (detalhe_->valida_cfop == 1) {
-        const QString uf = detalhe_->Q_UF->FieldByName(QStringLiteral("uf_cliente_fornecedor"))->AsString();
-        const QString ufEmpresa = txt(nota(), "UF_EMPRESA");
-        if (ufEmpresa == uf && tipo != QLatin1String("DE"))
-            recusa(QStringLiteral("Não pode utilizar esta Natureza de Operação, pois não é de Dentro do Estado!"));
-        if (uf == QLatin1String("EX") && tipo != QLatin1String("EI"))
-            recusa(QStringLiteral("Não pode utilizar esta Natureza de Operação, pois não é Exportação/Importação !"));
-        if (ufEmpresa != uf && tipo != QLatin1String("FE") && uf != QLatin1String("EX"))
-            recusa(QStringLiteral("Não pode utilizar esta Natureza de Operação, pois não é Fora do Estado!"));
-    }
+    const QString recusa = RecusaNaturezaOperacao(detalhe_->valida_cfop, tipo, txt(nota(), "UF_EMPRESA"), uf);
+    if (!recusa.isEmpty())
+        RecusaCampo(DBEditCFOP, recusa);
     i.FieldByName(QStringLiteral("DESCRICAO_NATUREZA_OPERACAO"))->SetValue(q->FieldByName(QStringLiteral("NOME"))->Value());
     configurarDief(q->FieldByName(QStringLiteral("OPERACAO"))->AsString(), tipo, num(i, "VALOR_ICMS_ST"));
 }

@@ -126,7 +126,7 @@ private:
     void aplica();
     void preparaMonofasico();
     bool produtoMonofasico();
-    void refrescaUF();
+    QString refrescaUF();
     devolucao::CalculoIcmsNota calculoIcms();
 
     TF_NotasFiscaisDetalhe* detalhe_;

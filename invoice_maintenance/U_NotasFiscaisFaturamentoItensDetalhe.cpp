@@ -4,6 +4,7 @@
 #include "frame/U_RotinasBanco.h"
 #include "invoice_maintenance/CamposItem.h"
 #include "invoice_maintenance/Componentes.h"
+#include "invoice_maintenance/ComponentesItem.h"
 #include "invoice_maintenance/OperacoesDief.h"
 #include "invoice_maintenance/U_NotasFiscaisDetalhe.h"
 #include "platform/format/Numbers.h"
@@ -28,17 +29,9 @@ using standalone_invoice::CorFundo;
 
 namespace {
 
-const QColor clInactiveBorder{244, 247, 252};
-// The Windows button face, behind a switched-off edit.
-const QColor clBtnFace{240, 240, 240};
-
 bool emEdicao(db::DataSet& d) { return d.State() == db::dsEdit || d.State() == db::dsInsert; }
 
-void habilita(QWidget* w, bool on)
-{
-    w->setEnabled(on);
-    CorFundo(w, on ? frame::clWhite : clBtnFace);
-}
+void habilita(QWidget* w, bool on) { Pinta(w, on, clBtnFace); }
 
 bool situacaoMonofasica(const QString& s)
 {
@@ -56,47 +49,19 @@ TF_NotasFiscaisFaturamentoItensDetalhe::TF_NotasFiscaisFaturamentoItensDetalhe(T
     B_Novo->SetVisible(false);
     dataaware::DataSource* fonte = detalhe->DS_Item_Saida;
 
-    auto texto = [&](QWidget* dono, const char* nome, const char* campo) { return campoTexto(dono, nome, fonte, campo); };
+    const CamposItem c(fonte, 100);
+    auto texto = [&](QWidget* dono, const char* nome, const char* campo) { return c.texto(dono, nome, campo); };
     auto numero = [&](QWidget* dono, const char* nome, const char* campo, int casas) {
-        auto* e = campoNumero(dono, nome, fonte, campo, casas);
-        e->setFixedWidth(100);
-        return e;
+        return c.numero(dono, nome, campo, casas);
     };
-    auto exibe = [&](QWidget* dono, const char* nome, const char* campo) {
-        auto* t = new dataaware::TDBText(dono);
-        t->setObjectName(QString::fromLatin1(nome));
-        t->SetDataSource(fonte);
-        t->SetDataField(QString::fromLatin1(campo));
-        t->setStyleSheet(QStringLiteral("color: navy; font-weight: bold;"));
-        return t;
-    };
-    auto pesquisa = [&](QWidget* dono, const char* nome) {
-        auto* b = new dataaware::TSpeedButton(QString::fromLatin1(nome), QStringLiteral("..."),
-                                              QStringLiteral("Pesquisa (F3)"), dono);
-        b->setMaximumWidth(26);
-        return b;
-    };
+    auto exibe = [&](QWidget* dono, const char* nome, const char* campo) { return c.exibe(dono, nome, campo); };
     auto radio = [&](QWidget* dono, const char* nome, const char* titulo, const char* campo) {
-        auto* r = new dataaware::TcxDBRadioGroup(dono);
-        r->setObjectName(QString::fromLatin1(nome));
-        r->setTitle(QString::fromUtf8(titulo));
-        r->SetItems({QStringLiteral("Sim"), QStringLiteral("Não")});
-        r->SetValues({QStringLiteral("1"), QStringLiteral("3")});
-        r->SetColumns(2);
-        r->SetDataSource(fonte);
-        r->SetDataField(QString::fromLatin1(campo));
-        return r;
+        return c.radio(dono, nome, titulo, campo, {QStringLiteral("Sim"), QStringLiteral("Não")},
+                       {QStringLiteral("1"), QStringLiteral("3")});
     };
-    auto rotulo = [](QWidget* dono, const char* t) { return new QLabel(QString::fromUtf8(t), dono); };
-    auto linha = [](std::initializer_list<QWidget*> ws, bool estica = true) {
-        auto* h = new QHBoxLayout;
-        h->setSpacing(4);
-        for (QWidget* w : ws)
-            h->addWidget(w);
-        if (estica)
-            h->addStretch(1);
-        return h;
-    };
+    const auto pesquisa = &CamposItem::pesquisa;
+    const auto rotulo = &CamposItem::rotulo;
+    auto linha = [](std::initializer_list<QWidget*> ws, bool estica = true) { return CamposItem::linha(ws, estica); };
 
     // Top: the product, shown only.
     DBEdit1 = texto(this, "DBEdit1", "CODIGO_PRODUTO");
@@ -390,12 +355,7 @@ TF_NotasFiscaisFaturamentoItensDetalhe::TF_NotasFiscaisFaturamentoItensDetalhe(T
     Q_Entidade = novaConsulta(this, "Q_Entidade", {SqlEntidadeContribuinte()});
 
     // Events.
-    auto f3 = [](dataaware::TDBEdit* e, dataaware::TSpeedButton* b) {
-        e->OnKeyDown = [b](QObject*, ui::Word& Key, ui::TShiftState) {
-            if (Key == ui::VK_F3 && b->isEnabled())
-                b->Click();
-        };
-    };
+    const auto f3 = &LigaF3;
     f3(DBEdit5, SpeedButton1);
     f3(DBEdit47, b_situacao);
     f3(DBEdit29, b_situacao_pis);
@@ -679,21 +639,11 @@ void TF_NotasFiscaisFaturamentoItensDetalhe::verifica_situacao(const QString& si
 
 void TF_NotasFiscaisFaturamentoItensDetalhe::SpeedButton1Click(QObject*)
 {
-    QString sql = QStringLiteral("SELECT NOME \"Nome\", CODIGO_NATUREZA_OPERACAO \"Código\"\n"
-                                 "  FROM TALVO_MAT.NATUREZA_OPERACAO\n"
-                                 " WHERE OPERACAO = 'S'\n");
-    if (detalhe_->valida_cfop == 1) {
-        detalhe_->Q_UF->Close();
-        detalhe_->Q_UF->ParamByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA"))
-            ->SetValue(item().FieldByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA"))->Value());
-        detalhe_->Q_UF->Open();
-        const QString uf = detalhe_->Q_UF->FieldByName(QStringLiteral("uf_cliente_fornecedor"))->AsString();
-        const QString tipo = txt(nota(), "UF_EMPRESA") == uf ? QStringLiteral("DE")
-                             : uf == QLatin1String("EX")    ? QStringLiteral("EI")
-                                                            : QStringLiteral("FE");
-        sql += QStringLiteral("   AND TIPO_NATUREZA = '%1'\n").arg(tipo);
-    }
-    sql += QStringLiteral(" ORDER BY NOME");
+    QString tipo;
+    if (detalhe_->valida_cfop == 1)
+        tipo = TipoNaturezaExigido(txt(nota(), "UF_EMPRESA"),
+                                   ReabreUF(*detalhe_->Q_UF, item().FieldByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA"))->Value()));
+    const QString sql = SqlPesquisaNatureza(QString(), tipo, QStringLiteral("Nome"));
     const QVariant escolha = standalone_invoice::Pesquisa5(sql, 2, 2, 1, framework::pgWordSearch);
     if (escolha.isNull())
         return;
@@ -716,27 +666,14 @@ void TF_NotasFiscaisFaturamentoItensDetalhe::DBEdit5Exit(QObject*)
                            QStringLiteral(" WHERE CODIGO_NATUREZA_OPERACAO = :CODIGO_NATUREZA_OPERACAO"),
                            QStringLiteral("   AND OPERACAO = 'S'")},
                           {{QStringLiteral("CODIGO_NATUREZA_OPERACAO"), codigo->Value()}});
-    auto recusa = [&](const QString& texto) {
-        ui::MessageDlg(texto, ui::mtError, {ui::mbOK});
-        DBEdit5->setFocus();
-        ui::Abort();
-    };
     if (q->IsEmpty())
-        recusa(QStringLiteral("Natureza de Operação inexistente !"));
+        RecusaCampo(DBEdit5, QStringLiteral("Natureza de Operação inexistente !"));
     const QString tipo = q->FieldByName(QStringLiteral("TIPO_NATUREZA"))->AsString();
     if (detalhe_->valida_cfop == 1) {
-        detalhe_->Q_UF->Close();
-        detalhe_->Q_UF->ParamByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA"))
-            ->SetValue(i.FieldByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA"))->Value());
-        detalhe_->Q_UF->Open();
-        const QString uf = detalhe_->Q_UF->FieldByName(QStringLiteral("uf_cliente_fornecedor"))->AsString();
-        const QString ufEmpresa = txt(nota(), "UF_EMPRESA");
-        if (ufEmpresa == uf && tipo != QLatin1String("DE"))
-            recusa(QStringLiteral("Não pode utilizar esta Natureza de Operação, pois não é de Dentro do Estado!"));
-        if (uf == QLatin1String("EX") && tipo != QLatin1String("EI"))
-            recusa(QStringLiteral("Não pode utilizar esta Natureza de Operação, pois não é Exportação/Importação !"));
-        if (ufEmpresa != uf && tipo != QLatin1String("FE") && uf != QLatin1String("EX"))
-            recusa(QStringLiteral("Não pode utilizar esta Natureza de Operação, pois não é Fora do Estado!"));
+        const QString uf = ReabreUF(*detalhe_->Q_UF, i.FieldByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA"))->Value());
+        const QString recusa = RecusaNaturezaOperacao(1, tipo, txt(nota(), "UF_EMPRESA"), uf);
+        if (!recusa.isEmpty())
+            RecusaCampo(DBEdit5, recusa);
     }
     i.FieldByName(QStringLiteral("NATUREZA_OPERACAO"))->SetValue(q->FieldByName(QStringLiteral("NOME"))->Value());
     configurarDief(q->FieldByName(QStringLiteral("OPERACAO"))->AsString(), tipo,

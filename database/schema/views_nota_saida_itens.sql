@@ -6,6 +6,8 @@ CREATE TABLE talvo_fis.natureza_receita_pis_cofins (
   id_natureza_receita_pis_cofins  NUMBER(10) NOT NULL,
   codigo                          VARCHAR2(3),
   descricao                       VARCHAR2(400),
+  codigo_situacao_pis_cofins      VARCHAR2(3),
+  codigo_natureza_receita         VARCHAR2(3),
   CONSTRAINT pk_natureza_receita_pis_cofins PRIMARY KEY (id_natureza_receita_pis_cofins)
 );
 

@@ -549,7 +549,7 @@ TEST_F(ImpostoItemSaidaTest, Difal)
     poe("ALIQ_ICMS_INTERNA_UF_DESTINO", 100);
     r = CalcularDIFAL(item, nota, *e);
     EXPECT_EQ(r.recusa, QStringLiteral("Não é possível calcular o DIFAL: com a Alíquota Interna da UF de destino de "
-                                       "100% não há base de cálculo! Os valores da aba DIFAL não foram alterados."));
+                                       "100% ou mais não há base de cálculo! Os valores da aba DIFAL não foram alterados."));
     EXPECT_EQ(resultado(), QStringLiteral("1.0000|1.0000|1.0000|1.0000|NULL|X"));
 
     // Another order category finds the line of 'U'; without an internal rate only the values are cleared.
