@@ -145,6 +145,9 @@ CREATE TABLE talvo_ven.produto (
   unidade_medida_indea      VARCHAR2(6),
   id_integracao_ravex       VARCHAR2(60),
   sif                       NUMBER(6),        -- inspection number printed on the certificates
+  -- the collective packaging's weight and the packaging, for the gross weight shipped
+  embalagem_coletiva        NUMBER(15,4),
+  sequencial_embalagem      NUMBER(10),
   CONSTRAINT pk_produto PRIMARY KEY (sequencial_produto)
 );
 
@@ -324,6 +327,16 @@ CREATE TABLE talvo_ven.romaneio (
   codigo_entregador            NUMBER(10),
   codigo_entregador2           NUMBER(10),
   polyline_roteirizador        VARCHAR2(4000),
+  -- layout R (SOAP trip monitoring): the weighing, transshipment mark and the last exchange
+  id_pesagem                   NUMBER(12),
+  possui_romaneio_transbordo   NUMBER(1) DEFAULT 0,
+  xml_envio_monitoramento      CLOB,
+  xml_retorno_monitoramento    CLOB,
+  data_envio_monitoramento     DATE,
+  usuario_envio_monitoramento  VARCHAR2(30),
+  protocolo_envio_moni         NUMBER(12),
+  data_cancelamento_moni       DATE,
+  usuario_cancelamento_moni    VARCHAR2(30),
   CONSTRAINT pk_romaneio PRIMARY KEY (sequencial_romaneio)
 );
 
@@ -427,6 +440,8 @@ CREATE TABLE talvo_ven.item_pedido (
   descricao_faturamento       VARCHAR2(120),
   sequencial_produto_faturamento  NUMBER(10),
   id_integracao_ravex            VARCHAR2(60),
+  -- gross weight shipped of an item loaded by gross weight (modo_embarque 'B')
+  quantidade_peso_bruto     NUMBER(15,3),
   CONSTRAINT pk_item_pedido PRIMARY KEY (sequencial_item_pedido)
 );
 
@@ -630,6 +645,16 @@ CREATE TABLE talvo_ven.parametros (
   id_api_apisul                 NUMBER(10),
   cnpj_embarcador_apisullog     VARCHAR2(18),
   id_documento_termo_compromisso NUMBER(10),
+  -- layout R (SOAP trip monitoring): the service and what every trip carries
+  web_service_host              VARCHAR2(200),
+  web_service_url               VARCHAR2(400),
+  web_service_usuario           VARCHAR2(60),
+  web_service_senha             VARCHAR2(60),
+  caminho_exportacao_xml        VARCHAR2(255),
+  codigo_cancelamento           VARCHAR2(30),
+  tipo_monitoramento            VARCHAR2(30),
+  temperatura_minima            NUMBER(5),
+  temperatura_maxima            NUMBER(5),
   CONSTRAINT pk_parametros_ven PRIMARY KEY (codigo_empresa)
 );
 
@@ -1039,4 +1064,12 @@ CREATE TABLE talvo_ven.composicao_certificado (
   quantidade          NUMBER(15,4),
   percentual          NUMBER(7,4),
   CONSTRAINT pk_composicao_certificado PRIMARY KEY (sequencial_produto)
+);
+
+-- Packagings of the products; their weight counts in the gross weight shipped.
+CREATE TABLE talvo_ven.embalagem (
+  sequencial_embalagem  NUMBER(10) NOT NULL,
+  descricao             VARCHAR2(60),
+  peso                  NUMBER(15,4),
+  CONSTRAINT pk_embalagem PRIMARY KEY (sequencial_embalagem)
 );

@@ -3,6 +3,7 @@
 
 #include "frame/U_DataModule_Library.h"
 #include "integrations/traceability/WSIntegracaoSafeTrace.h"
+#include "integrations/soap_contracts/WSIntegracaoRavex.h"
 
 #include "platform/ui/Guard.h"
 
@@ -12,6 +13,7 @@ struct RegistroIntegracoes {
     RegistroIntegracoes()
     {
         talvo::ui::guarded(talvo::frame::Biblioteca(), [] { talvo::integrations::safetrace::RegistraSafeTrace(); });
+        talvo::ui::guarded(talvo::frame::Biblioteca(), [] { talvo::integrations::ravex::RegistraRavex(); });
     }
 } registro;
 
