@@ -377,5 +377,36 @@ TEST_F(MonitoramentoSoap, LogLinesTakeTheirColourAndWeight)
     EXPECT_EQ(i, 3);
 }
 
+
+// The demo's layout-R company, pointed at the fake: its load goes with the invoice of the
+// load transshipped from it.
+class MonitoramentoSoapDemo : public IntegrationsFixture {
+protected:
+    static void SetUpTestSuite() { ravex::RegistraRavex(); }
+    void SetUp() override
+    {
+        demo = true;
+        IntegrationsFixture::SetUp();
+    }
+    FakeHttpServer fake;
+};
+
+TEST_F(MonitoramentoSoapDemo, DemoLoadGoesWithItsTransshippedLoad)
+{
+    const std::string url = fake.url(kCaminho);
+    exec("UPDATE talvo_ven.parametros SET web_service_url = '" + url + "' WHERE codigo_empresa = 32");
+    fake.on("POST", kCaminho, xml(200, resposta("ImportarViagem", "<Id>4521</Id><Mensagem>OK</Mensagem>")));
+    QString envio, retorno, mensagem;
+    int codigo = 0;
+    EnviarViagemMonitoramento(20, 32, true, envio, retorno, codigo, mensagem);
+    EXPECT_EQ(mensagem, "4521 - OK");
+    const FakeRequest pedido = fake.lastRequest();
+    EXPECT_NE(pedido.body.find("<Numero>3220</Numero>"), std::string::npos) << pedido.body;
+    EXPECT_NE(pedido.body.find("<Numero>3221</Numero>"), std::string::npos) << pedido.body;
+    EXPECT_NE(pedido.body.find("<Destino>GRANDE CAMPO GRANDE</Destino>"), std::string::npos);
+    EXPECT_EQ(rows("SELECT status_monitoramento, protocolo_envio_moni FROM talvo_ven.romaneio WHERE sequencial_romaneio = 20"),
+              "A|4521");
+}
+
 } // namespace
 } // namespace talvo::integrations::test
