@@ -10,6 +10,7 @@
 #include "frame/U_RotinasBanco.h"
 #include "tests/integrations/IntegrationsFixture.h"
 #include "tests/support/fakehttp/FakeHttpServer.h"
+#include "tests/support/fakehttp/TestCertificates.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -331,6 +332,19 @@ TEST_F(MonitoramentoSoap, FailuresAreReportedAndNothingIsStored)
     EXPECT_EQ(estado(), "P|NULL|NULL|NULL|NULL|NULL|NULL|NULL");
 }
 
+TEST_F(MonitoramentoSoap, UntrustedCertificateFailsTheSendBeforeAnythingGoes)
+{
+    const auto certs = talvo::test::TestCertificates::generate(talvo::test::tempDir() + "/ravex_certs");
+    FakeHttpServer seguro(talvo::test::FakeTlsOptions{certs.serverCert, certs.serverKey, "", false});
+    seguro.on("POST", kCaminho, xml(200, resposta("ImportarViagem", "<Id>1</Id>")));
+    parametros("web_service_url = '" + seguro.url(kCaminho) + "'");
+    const Envio e = envia();
+    EXPECT_EQ(e.codigo, -1);
+    EXPECT_TRUE(e.mensagem.startsWith("Falha no envio do XML. Erro: ")) << e.mensagem.toStdString();
+    EXPECT_EQ(seguro.requestCount(), 0u);
+    EXPECT_EQ(estado(), "P|NULL|NULL|NULL|NULL|NULL|NULL|NULL");
+}
+
 TEST_F(MonitoramentoSoap, CancelMarksTheRomaneioOnlyWhenAccepted)
 {
     exec("UPDATE talvo_ven.romaneio SET status_monitoramento = 'A', protocolo_envio_moni = 123 WHERE sequencial_romaneio = 700");
@@ -377,6 +391,39 @@ TEST_F(MonitoramentoSoap, LogLinesTakeTheirColourAndWeight)
     EXPECT_EQ(i, 3);
 }
 
+
+// The same statements on the shared server: the four queries, the CLOB copies and the
+// typed nulls of a refused send.
+class MonitoramentoSoapNoServidor : public MonitoramentoSoap {
+protected:
+    void SetUp() override
+    {
+        alvo = oracle::Target::Postgres;
+        MonitoramentoSoap::SetUp();
+    }
+};
+
+TEST_F(MonitoramentoSoapNoServidor, SendRefusalAndCancelKeepTheirRows)
+{
+    fake.on("POST", kCaminho, xml(200, resposta("ImportarViagem", "<Id>0</Id><Mensagem>recusada</Mensagem>")));
+    Envio e = envia();
+    EXPECT_EQ(e.mensagem, "0 - recusada");
+    EXPECT_EQ(estado(), "P|NULL|NULL|NULL|E|R|NULL|NULL");
+    const FakeRequest pedido = fake.lastRequest();
+    for (const char* nota : {"<Numero>1001</Numero>", "<Numero>1002</Numero>", "<Numero>1003</Numero>"})
+        EXPECT_NE(pedido.body.find(nota), std::string::npos) << nota;
+    EXPECT_NE(pedido.body.find("<PesoTotalBruto>104</PesoTotalBruto>"), std::string::npos) << pedido.body;
+    EXPECT_EQ(rows("SELECT to_char(xml_envio_monitoramento) FROM talvo_ven.romaneio WHERE sequencial_romaneio = 700"),
+              e.xmlEnvio.toStdString());
+
+    fake.on("POST", kCaminho, xml(200, resposta("ImportarViagem", "<Id>321</Id><Mensagem>ok</Mensagem>")));
+    e = envia();
+    EXPECT_EQ(estado(), "A|D|" + frame::UsuarioBanco().toStdString() + "|321|E|R|NULL|NULL");
+    fake.on("POST", kCaminho, xml(200, resposta("CancelarViagem", "<Id>321</Id><Mensagem>ok</Mensagem>")));
+    e = cancela(321);
+    EXPECT_EQ(e.mensagem, "321 - ok");
+    EXPECT_EQ(estado(), "C|D|" + frame::UsuarioBanco().toStdString() + "|321|E|R|D|" + frame::UsuarioBanco().toStdString());
+}
 
 // The demo's layout-R company, pointed at the fake: its load goes with the invoice of the
 // load transshipped from it.
