@@ -393,6 +393,8 @@ CREATE TABLE talvo_fin.representante (
   codigo_representante  NUMBER(10) NOT NULL,
   id_entidade           NUMBER(10),
   razao_social          VARCHAR2(100) NOT NULL,
+  fone                   VARCHAR2(20),
+  e_mail                 VARCHAR2(200),
   CONSTRAINT pk_representante PRIMARY KEY (codigo_representante)
 );
 
@@ -1188,6 +1190,8 @@ CREATE TABLE talvo_fin.local_entrega (
   longitude                 VARCHAR2(20),
   id_uf_ravex               VARCHAR2(60),
   id_cidade_ravex           VARCHAR2(60),
+  -- the place's own code, sent as the delivery code of a trip
+  codigo_local           VARCHAR2(30),
   CONSTRAINT pk_local_entrega PRIMARY KEY (sequencial_local_entrega)
 );
 

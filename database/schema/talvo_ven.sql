@@ -146,6 +146,9 @@ CREATE TABLE talvo_ven.produto (
   id_integracao_ravex       VARCHAR2(60),
   sif                       NUMBER(6),        -- inspection number printed on the certificates
   aliquota_ipi              NUMBER(7,4),  -- IPI rate some return forms print beside the item's IPI
+  -- the collective packaging's weight and the packaging, for the gross weight shipped
+  embalagem_coletiva        NUMBER(15,4),
+  sequencial_embalagem      NUMBER(10),
   CONSTRAINT pk_produto PRIMARY KEY (sequencial_produto)
 );
 
@@ -338,7 +341,6 @@ CREATE TABLE talvo_ven.romaneio (
   km_total_viagem_roteirizacao NUMBER(12,3),
   exportacao                   NUMBER(1),
   valor_frete                  NUMBER(15,2),
-  possui_romaneio_transbordo   NUMBER(1),
   vale                         NUMBER(15,2),
   sobra                        NUMBER(15,2),
   em_expedicao                 NUMBER(1),
@@ -354,6 +356,16 @@ CREATE TABLE talvo_ven.romaneio (
   -- departure time and transport operation type of an Apisul SMP
   hora_saida                   DATE,
   id_tipo_operacao_transp      NUMBER(10),
+  -- layout R (SOAP trip monitoring): the weighing, transshipment mark and the last exchange
+  id_pesagem                   NUMBER(12),
+  possui_romaneio_transbordo   NUMBER(1) DEFAULT 0,
+  xml_envio_monitoramento      CLOB,
+  xml_retorno_monitoramento    CLOB,
+  data_envio_monitoramento     DATE,
+  usuario_envio_monitoramento  VARCHAR2(30),
+  protocolo_envio_moni         NUMBER(12),
+  data_cancelamento_moni       DATE,
+  usuario_cancelamento_moni    VARCHAR2(30),
   CONSTRAINT pk_romaneio PRIMARY KEY (sequencial_romaneio)
 );
 
@@ -459,6 +471,8 @@ CREATE TABLE talvo_ven.item_pedido (
   descricao_faturamento       VARCHAR2(120),
   sequencial_produto_faturamento  NUMBER(10),
   id_integracao_ravex            VARCHAR2(60),
+  -- gross weight shipped of an item loaded by gross weight (modo_embarque 'B')
+  quantidade_peso_bruto     NUMBER(15,3),
   CONSTRAINT pk_item_pedido PRIMARY KEY (sequencial_item_pedido)
 );
 
@@ -662,6 +676,16 @@ CREATE TABLE talvo_ven.parametros (
   id_api_apisul                 NUMBER(10),
   cnpj_embarcador_apisullog     VARCHAR2(18),
   id_documento_termo_compromisso NUMBER(10),
+  -- layout R (SOAP trip monitoring): the service and what every trip carries
+  web_service_host              VARCHAR2(200),
+  web_service_url               VARCHAR2(400),
+  web_service_usuario           VARCHAR2(60),
+  web_service_senha             VARCHAR2(60),
+  caminho_exportacao_xml        VARCHAR2(255),
+  codigo_cancelamento           VARCHAR2(30),
+  tipo_monitoramento            VARCHAR2(30),
+  temperatura_minima            NUMBER(5),
+  temperatura_maxima            NUMBER(5),
   CONSTRAINT pk_parametros_ven PRIMARY KEY (codigo_empresa)
 );
 
@@ -1125,3 +1149,10 @@ CREATE VIEW talvo_ven.v_relacao_faturamento AS
    WHERE n.sequencial_romaneio IS NOT NULL
      AND n.data_cancelamento IS NULL
      AND NVL(n.situacao, 'G') NOT IN ('C', 'R');
+-- Packagings of the products; their weight counts in the gross weight shipped.
+CREATE TABLE talvo_ven.embalagem (
+  sequencial_embalagem  NUMBER(10) NOT NULL,
+  descricao             VARCHAR2(60),
+  peso                  NUMBER(15,4),
+  CONSTRAINT pk_embalagem PRIMARY KEY (sequencial_embalagem)
+);

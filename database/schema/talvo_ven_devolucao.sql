@@ -116,6 +116,10 @@ CREATE TABLE talvo_pcp.lote_entrada (
   -- The certificate or guide that last covered the batch: G guide, C certificate.
   tipo_documento           VARCHAR2(1),
   numero_documento         NUMBER(10),
+  -- expiry, tare and count of the batch
+  data_validade          DATE,
+  tara_total             NUMBER(15,3),
+  quantidade             NUMBER(15,4),
   CONSTRAINT pk_lote_entrada PRIMARY KEY (id_lote_entrada)
 );
 

@@ -5,6 +5,7 @@
 
 #include "frame/U_DataModule_Library.h"
 #include "integrations/soap_contracts/UnidadesSOAP.h"
+#include "integrations/soap_contracts/WSIntegracaoRavex.h"
 
 #include "platform/ui/Guard.h"
 
@@ -14,6 +15,7 @@ struct RegistroIntegracoes {
     RegistroIntegracoes()
     {
         talvo::ui::guarded(talvo::frame::Biblioteca(), [] { talvo::integrations::RegistraUnidadesSOAP(); });
+        talvo::ui::guarded(talvo::frame::Biblioteca(), [] { talvo::integrations::ravex::RegistraRavex(); });
     }
 } registro;
 
