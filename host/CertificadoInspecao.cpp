@@ -39,7 +39,8 @@ const QStringList kItens{
     QStringLiteral("       N.MARCA, E.ESTABELECIMENTO_ORIGEM, TO_CHAR(E.SIF) SIF, TO_CHAR(E.SIF) SIF_EMPRESA,"),
     QStringLiteral("       N.PLACA_VEICULO PLACAS, N.PLACA_VEICULO, R.NUMERO_LACRE, 'RODOVIARIO' MEIO_TRANSPORTE,"),
     QStringLiteral("       E.CIDADE, N.CODIGO_EMPRESA, E.FANTASIA NOME_FANTASIA, N.DATA_EMISSAO,"),
-    QStringLiteral("       N.OBSERVACOES_CORPO OBSERVACAO_CERTIFICADO, N.DATA_EMISSAO PRODUCAO_VALIDADE_PRODUTO"),
+    QStringLiteral("       N.OBSERVACOES_CORPO OBSERVACAO_CERTIFICADO, N.DATA_EMISSAO PRODUCAO_VALIDADE_PRODUTO,"),
+    QStringLiteral("       TO_CHAR(R.DATA_SAIDA, 'HH24:MI') HORA_LACRE, NVL(PR.COMESTIVEL, 0) COMESTIVEL"),
     QStringLiteral("  FROM TALVO_MAT.NOTA_SAIDA N, TALVO_VEN.ITEM_SAIDA_PRODUTO I, TALVO_VEN.PRODUTO PR,"),
     QStringLiteral("       TALVO_FIN.CLIENTE C, TALVO_FIS.EMPRESA E, TALVO_VEN.PEDIDO P, TALVO_VEN.ROMANEIO R"),
     QStringLiteral(" WHERE I.SEQUENCIAL_NOTA_SAIDA = N.SEQUENCIAL_NOTA_SAIDA"),
@@ -141,7 +142,8 @@ TF_CertificadoInspecao::TF_CertificadoInspecao(int codigoEmpresa, QWidget* paren
                QStringLiteral("   AND IP.SEQUENCIAL_PEDIDO IN (SELECT NUMERO FROM TALVO.CLAUSULA_IN WHERE CHAVE = 0)"),
                QStringLiteral(" ORDER BY 1")});
     consultas_[QStringLiteral("Q_Verifica_Imprime_Dados")] = consulta(
-        this, {QStringLiteral("SELECT NVL(IMPRIME_DADOS_CERTIFICADO, 0) IMPRIME_DADOS_CERTIFICADO FROM TALVO_VEN.PARAMETROS"),
+        this, {QStringLiteral("SELECT NVL(IMPRIME_DADOS_CERTIFICADO, 0) IMPRIME_DADOS_CERTIFICADO, NVL(SOMA_FRETE_NOTA, 0) SOMA_FRETE_NOTA"),
+               QStringLiteral("  FROM TALVO_VEN.PARAMETROS"),
                QStringLiteral(" WHERE CODIGO_EMPRESA = %1").arg(codigoEmpresa)});
     limpaValoresDaExecucao();
 }
@@ -339,6 +341,65 @@ QString componenteDaImpressao(const std::string& entrada)
     return QStringLiteral("RDprint1");
 }
 
+namespace {
+
+struct Geometria {
+    int linhas, colunas;
+};
+
+// The guide forms' pages: the plant's set-up, widened where a cell runs past it; the
+// plants with no set-up of their own get 44 x 136.
+Geometria geometriaDaGuia(const std::string& entrada, bool comestivel)
+{
+    static const std::map<std::string, Geometria> guias{
+        {"ex_impressao_guia_transito_ormelo", {44, 136}},
+        {"ex_ImpressaoGuiaTransitoRudessa", {44, 136}},
+        {"ex_impressao_guia_transito_rudessa_peravel", {48, 136}},
+        {"ex_impressao_guia_transito_lavrin", {44, 144}},
+        {"ex_ImpressaoGuiaTransitoQuelmar", {48, 136}},
+        {"ex_impressao_guia_transito_orvinha", {64, 160}},
+        {"ex_impressao_guia_transito_lunardo", {44, 136}},
+    };
+    if (entrada == "ex_impressao_guia_transito_pendrix")
+        return comestivel ? Geometria{63, 140} : Geometria{44, 136};
+    auto it = guias.find(entrada);
+    return it == guias.end() ? Geometria{44, 136} : it->second;
+}
+
+} // namespace
+
+bool eGuiaDeTransito(const std::string& entrada)
+{
+    const QString n = QString::fromStdString(entrada).toLower();
+    return n.startsWith(QLatin1String("ex_impressao_guia_transito")) || n.startsWith(QLatin1String("ex_impressaoguiatransito"));
+}
+
+void TF_CertificadoInspecao::preparaGuia(const std::string& entrada, textprint::TRDprint& rd)
+{
+    // A guide is the transit-guide document; the data blocks print the first row's
+    // consignee and the guide's totals unless the layout sums its pages itself.
+    setField(QStringLiteral("VuvoduRadioGroup1"), 0);
+    db::Query& q = *query(QStringLiteral("Q_ItensCertificado"));
+    double quantidade = 0, peso = 0;
+    bool comestivel = false;
+    for (q.First(); !q.Eof(); q.Next()) {
+        quantidade += q.FieldByName(QStringLiteral("QUANTIDADE"))->AsFloat();
+        peso += q.FieldByName(QStringLiteral("PESO"))->AsFloat();
+    }
+    q.First();
+    if (!q.IsEmpty()) {
+        valores_[QStringLiteral("ConsignatarioAnterior")] = q.FieldByName(QStringLiteral("CONSIGNATARIO"))->AsString();
+        valores_[QStringLiteral("DestinoAnterior")] = q.FieldByName(QStringLiteral("DESTINO"))->AsString();
+        comestivel = q.FieldByName(QStringLiteral("COMESTIVEL"))->AsInteger() == 1;
+    }
+    valores_[QStringLiteral("TotalQuantidadePagina")] = quantidade;
+    valores_[QStringLiteral("TotalPesoPagina")] = peso;
+    valores_[QStringLiteral("layout_comestivel")] = comestivel ? 1 : 0;
+    const Geometria g = geometriaDaGuia(entrada, comestivel);
+    rd.TamanhoQteLinhas = g.linhas;
+    rd.TamanhoQteColunas = g.colunas;
+}
+
 QString TF_CertificadoInspecao::imprime(plugin::PluginLibrary& biblioteca, const std::string& entrada)
 {
     if (plugin::kindOfExport(entrada) != plugin::ExportKind::PrintA)
@@ -358,6 +419,8 @@ QString TF_CertificadoInspecao::imprime(plugin::PluginLibrary& biblioteca, const
     textprint::TRDprint& rd = *printer(componenteDaImpressao(entrada));
     rd.TamanhoQteLinhas = 66;
     rd.TamanhoQteColunas = 160;
+    if (eGuiaDeTransito(entrada))
+        preparaGuia(entrada, rd);
     rd.Abrir();
     plugin::PrintForm* variavel = this;
     biblioteca.printA(entrada, &variavel);
