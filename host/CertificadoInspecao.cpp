@@ -257,6 +257,11 @@ TF_CertificadoInspecaoAvulsa::TF_CertificadoInspecaoAvulsa(QWidget* parent)
     Q_Certificado_Avulsa->SetDatabase(&frame::Data_Base());
     Q_Certificado_Avulsa->SQL().setLines({QStringLiteral(
         "SELECT CAST(NULL AS VARCHAR2(100)) DESCRICAO, 0 PESO, 0 VOLUME, CAST(NULL AS VARCHAR2(30)) NATUREZA FROM TALVO.DUAL WHERE 1 = 0")});
+    // The company whose city closes the stand-alone guide: the session's.
+    Q_Empresa = new db::Query(this);
+    Q_Empresa->SetDatabase(&frame::Data_Base());
+    Q_Empresa->SQL().setLines({QStringLiteral("SELECT E.CIDADE || ' - ' || E.UF DESCRICAO_CIDADE FROM TALVO_FIS.EMPRESA E"),
+                               QStringLiteral(" WHERE E.CODIGO_EMPRESA = (SELECT MIN(CODIGO_EMPRESA) FROM TALVO_FIS.EMPRESA)")});
     auto* form = new QFormLayout(this);
     const auto edit = [&](const char* nome, const char* rotulo, const QString& texto = {}) {
         auto* e = new QLineEdit(texto, this);
@@ -267,6 +272,7 @@ TF_CertificadoInspecaoAvulsa::TF_CertificadoInspecaoAvulsa(QWidget* parent)
     edit("Edit9", "Série", QStringLiteral("1"));
     edit("Edit10", "Graus", QStringLiteral("0"));
     edit("Edit11", "Unidade", QStringLiteral("GRAUS"));
+    edit("Edit12", "Ponto de Embarque:");
     edit("Edit13", "Remetente:");
     edit("Edit2", "Consignatário:");
     edit("Edit15", "Embarcador:");
@@ -305,6 +311,8 @@ bool TF_CertificadoInspecaoAvulsa::setField(const QString& nome, const QVariant&
 
 db::Query* TF_CertificadoInspecaoAvulsa::query(const QString& nome) const
 {
+    if (nome == QLatin1String("Q_Empresa"))
+        return Q_Empresa;
     return nome == QLatin1String("Q_Certificado_Avulsa") ? Q_Certificado_Avulsa : nullptr;
 }
 
@@ -319,6 +327,8 @@ QString TF_CertificadoInspecaoAvulsa::imprime(plugin::PluginLibrary& biblioteca,
         return QStringLiteral("%1 não é um ponto de entrada de impressão.").arg(QString::fromStdString(entrada));
     if (!Q_Certificado_Avulsa->Active())
         Q_Certificado_Avulsa->Open();
+    if (!Q_Empresa->Active())
+        Q_Empresa->Open();
     // The certificate form's page, as on the certificate window.
     RDprint1->TamanhoQteLinhas = 66;
     RDprint1->TamanhoQteColunas = 160;
@@ -334,6 +344,7 @@ QString componenteDaImpressao(const std::string& entrada)
     static const char* const segundo[] = {
         "ex_impressao_certificado_sanitario_vorlena", "ex_impressao_certificado_sanitario_vorlenanorte",
         "ex_impressao_certificado_sanitario_ostrova", "ex_impressao_certificado_sanitario_tremora_vevovo",
+        "ex_impressao_guia_transito_ostrovabeef",
     };
     for (const char* n : segundo)
         if (entrada == n)
@@ -431,7 +442,7 @@ QString TF_CertificadoInspecao::imprime(plugin::PluginLibrary& biblioteca, const
 QString callCertificateWindowPrint(plugin::PluginLibrary& library, const std::string& entry, const QList<int>& notas)
 {
     // The stand-alone certificate prints what is typed in its own window, not an order's.
-    if (entry == "ex_impressao_certificado_sanitario_avulso_ostrova") {
+    if (entry == "ex_impressao_certificado_sanitario_avulso_ostrova" || entry == "ex_impressao_guia_transito_avulso_ostrova") {
         TF_CertificadoInspecaoAvulsa janela;
         return janela.imprime(library, entry);
     }

@@ -72,6 +72,7 @@ public:
 
     textprint::TRDprint* RDprint1;
     db::Query* Q_Certificado_Avulsa;
+    db::Query* Q_Empresa;
 };
 
 // A transit-guide export (its job gets the guide form's page and the guide's set-up).

@@ -15,6 +15,8 @@
 #include "layouts/transit_guide_second_edition/U_ImpressaoGuiaTransitoOrvinha.h"
 #include "layouts/transit_guide_second_edition/U_ImpressaoGuiaTransitoPendrix.h"
 #include "layouts/transit_guide_second_edition/U_ImpressaoGuiaTransitoLunardo.h"
+#include "layouts/transit_guide_second_edition/U_Impressao_Guia_Transito_Avulso_Ostrova.h"
+#include "layouts/transit_guide_second_edition/U_Impressao_Guia_Transito_Ostrova.h"
 #include "platform/plugin/ExportMacros.h"
 
 using namespace talvo::layouts::certificados2;
@@ -46,6 +48,8 @@ TALVO_PRINT_EXPORT_A(ex_ImpressaoGuiaTransitoQuelmar, ImprimeGuiaTransitoQuelmar
 TALVO_PRINT_EXPORT_A(ex_impressao_guia_transito_orvinha, ImprimeGuiaTransitoOrvinha)
 TALVO_PRINT_EXPORT_A(ex_impressao_guia_transito_pendrix, ImprimeGuiaTransitoPendrix)
 TALVO_PRINT_EXPORT_A(ex_impressao_guia_transito_lunardo, ImprimeGuiaTransitoLunardo)
+TALVO_PRINT_EXPORT_A(ex_impressao_guia_transito_avulso_ostrova, ImprimeGuiaTransitoAvulsoOstrova)
+TALVO_PRINT_EXPORT_A(ex_impressao_guia_transito_ostrovabeef, ImprimeGuiaTransitoOstrova)
 
 namespace talvo::plugin {
 
@@ -78,6 +82,8 @@ std::vector<ExportEntry> exportsCertificadosJanela()
         TALVO_PRINT_ENTRY(ex_impressao_guia_transito_orvinha, PrintA, ImprimeGuiaTransitoOrvinha),
         TALVO_PRINT_ENTRY(ex_impressao_guia_transito_pendrix, PrintA, ImprimeGuiaTransitoPendrix),
         TALVO_PRINT_ENTRY(ex_impressao_guia_transito_lunardo, PrintA, ImprimeGuiaTransitoLunardo),
+        TALVO_PRINT_ENTRY(ex_impressao_guia_transito_avulso_ostrova, PrintA, ImprimeGuiaTransitoAvulsoOstrova),
+        TALVO_PRINT_ENTRY(ex_impressao_guia_transito_ostrovabeef, PrintA, ImprimeGuiaTransitoOstrova),
     };
 }
 
