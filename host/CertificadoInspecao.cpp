@@ -39,7 +39,8 @@ const QStringList kItens{
     QStringLiteral("       N.MARCA, E.ESTABELECIMENTO_ORIGEM, TO_CHAR(E.SIF) SIF, TO_CHAR(E.SIF) SIF_EMPRESA,"),
     QStringLiteral("       N.PLACA_VEICULO PLACAS, N.PLACA_VEICULO, R.NUMERO_LACRE, 'RODOVIARIO' MEIO_TRANSPORTE,"),
     QStringLiteral("       E.CIDADE, N.CODIGO_EMPRESA, E.FANTASIA NOME_FANTASIA, N.DATA_EMISSAO,"),
-    QStringLiteral("       N.OBSERVACOES_CORPO OBSERVACAO_CERTIFICADO, N.DATA_EMISSAO PRODUCAO_VALIDADE_PRODUTO"),
+    QStringLiteral("       N.OBSERVACOES_CORPO OBSERVACAO_CERTIFICADO, N.DATA_EMISSAO PRODUCAO_VALIDADE_PRODUTO,"),
+    QStringLiteral("       TO_CHAR(R.DATA_SAIDA, 'HH24:MI') HORA_LACRE, NVL(PR.COMESTIVEL, 0) COMESTIVEL"),
     QStringLiteral("  FROM TALVO_MAT.NOTA_SAIDA N, TALVO_VEN.ITEM_SAIDA_PRODUTO I, TALVO_VEN.PRODUTO PR,"),
     QStringLiteral("       TALVO_FIN.CLIENTE C, TALVO_FIS.EMPRESA E, TALVO_VEN.PEDIDO P, TALVO_VEN.ROMANEIO R"),
     QStringLiteral(" WHERE I.SEQUENCIAL_NOTA_SAIDA = N.SEQUENCIAL_NOTA_SAIDA"),
@@ -141,7 +142,8 @@ TF_CertificadoInspecao::TF_CertificadoInspecao(int codigoEmpresa, QWidget* paren
                QStringLiteral("   AND IP.SEQUENCIAL_PEDIDO IN (SELECT NUMERO FROM TALVO.CLAUSULA_IN WHERE CHAVE = 0)"),
                QStringLiteral(" ORDER BY 1")});
     consultas_[QStringLiteral("Q_Verifica_Imprime_Dados")] = consulta(
-        this, {QStringLiteral("SELECT NVL(IMPRIME_DADOS_CERTIFICADO, 0) IMPRIME_DADOS_CERTIFICADO FROM TALVO_VEN.PARAMETROS"),
+        this, {QStringLiteral("SELECT NVL(IMPRIME_DADOS_CERTIFICADO, 0) IMPRIME_DADOS_CERTIFICADO, NVL(SOMA_FRETE_NOTA, 0) SOMA_FRETE_NOTA"),
+               QStringLiteral("  FROM TALVO_VEN.PARAMETROS"),
                QStringLiteral(" WHERE CODIGO_EMPRESA = %1").arg(codigoEmpresa)});
     limpaValoresDaExecucao();
 }
@@ -255,6 +257,11 @@ TF_CertificadoInspecaoAvulsa::TF_CertificadoInspecaoAvulsa(QWidget* parent)
     Q_Certificado_Avulsa->SetDatabase(&frame::Data_Base());
     Q_Certificado_Avulsa->SQL().setLines({QStringLiteral(
         "SELECT CAST(NULL AS VARCHAR2(100)) DESCRICAO, 0 PESO, 0 VOLUME, CAST(NULL AS VARCHAR2(30)) NATUREZA FROM TALVO.DUAL WHERE 1 = 0")});
+    // The company whose city closes the stand-alone guide: the session's.
+    Q_Empresa = new db::Query(this);
+    Q_Empresa->SetDatabase(&frame::Data_Base());
+    Q_Empresa->SQL().setLines({QStringLiteral("SELECT E.CIDADE || ' - ' || E.UF DESCRICAO_CIDADE FROM TALVO_FIS.EMPRESA E"),
+                               QStringLiteral(" WHERE E.CODIGO_EMPRESA = (SELECT MIN(CODIGO_EMPRESA) FROM TALVO_FIS.EMPRESA)")});
     auto* form = new QFormLayout(this);
     const auto edit = [&](const char* nome, const char* rotulo, const QString& texto = {}) {
         auto* e = new QLineEdit(texto, this);
@@ -265,6 +272,7 @@ TF_CertificadoInspecaoAvulsa::TF_CertificadoInspecaoAvulsa(QWidget* parent)
     edit("Edit9", "Série", QStringLiteral("1"));
     edit("Edit10", "Graus", QStringLiteral("0"));
     edit("Edit11", "Unidade", QStringLiteral("GRAUS"));
+    edit("Edit12", "Ponto de Embarque:");
     edit("Edit13", "Remetente:");
     edit("Edit2", "Consignatário:");
     edit("Edit15", "Embarcador:");
@@ -303,6 +311,8 @@ bool TF_CertificadoInspecaoAvulsa::setField(const QString& nome, const QVariant&
 
 db::Query* TF_CertificadoInspecaoAvulsa::query(const QString& nome) const
 {
+    if (nome == QLatin1String("Q_Empresa"))
+        return Q_Empresa;
     return nome == QLatin1String("Q_Certificado_Avulsa") ? Q_Certificado_Avulsa : nullptr;
 }
 
@@ -317,6 +327,8 @@ QString TF_CertificadoInspecaoAvulsa::imprime(plugin::PluginLibrary& biblioteca,
         return QStringLiteral("%1 não é um ponto de entrada de impressão.").arg(QString::fromStdString(entrada));
     if (!Q_Certificado_Avulsa->Active())
         Q_Certificado_Avulsa->Open();
+    if (!Q_Empresa->Active())
+        Q_Empresa->Open();
     // The certificate form's page, as on the certificate window.
     RDprint1->TamanhoQteLinhas = 66;
     RDprint1->TamanhoQteColunas = 160;
@@ -332,11 +344,71 @@ QString componenteDaImpressao(const std::string& entrada)
     static const char* const segundo[] = {
         "ex_impressao_certificado_sanitario_vorlena", "ex_impressao_certificado_sanitario_vorlenanorte",
         "ex_impressao_certificado_sanitario_ostrova", "ex_impressao_certificado_sanitario_tremora_vevovo",
+        "ex_impressao_guia_transito_ostrovabeef",
     };
     for (const char* n : segundo)
         if (entrada == n)
             return QStringLiteral("RDprint2");
     return QStringLiteral("RDprint1");
+}
+
+namespace {
+
+struct Geometria {
+    int linhas, colunas;
+};
+
+// The guide forms' pages: the plant's set-up, widened where a cell runs past it; the
+// plants with no set-up of their own get 44 x 136.
+Geometria geometriaDaGuia(const std::string& entrada, bool comestivel)
+{
+    static const std::map<std::string, Geometria> guias{
+        {"ex_impressao_guia_transito_ormelo", {44, 136}},
+        {"ex_ImpressaoGuiaTransitoRudessa", {44, 136}},
+        {"ex_impressao_guia_transito_rudessa_peravel", {48, 136}},
+        {"ex_impressao_guia_transito_lavrin", {44, 144}},
+        {"ex_ImpressaoGuiaTransitoQuelmar", {48, 136}},
+        {"ex_impressao_guia_transito_orvinha", {64, 160}},
+        {"ex_impressao_guia_transito_lunardo", {44, 136}},
+    };
+    if (entrada == "ex_impressao_guia_transito_pendrix")
+        return comestivel ? Geometria{63, 140} : Geometria{44, 136};
+    auto it = guias.find(entrada);
+    return it == guias.end() ? Geometria{44, 136} : it->second;
+}
+
+} // namespace
+
+bool eGuiaDeTransito(const std::string& entrada)
+{
+    const QString n = QString::fromStdString(entrada).toLower();
+    return n.startsWith(QLatin1String("ex_impressao_guia_transito")) || n.startsWith(QLatin1String("ex_impressaoguiatransito"));
+}
+
+void TF_CertificadoInspecao::preparaGuia(const std::string& entrada, textprint::TRDprint& rd)
+{
+    // A guide is the transit-guide document; the data blocks print the first row's
+    // consignee and the guide's totals unless the layout sums its pages itself.
+    setField(QStringLiteral("VuvoduRadioGroup1"), 0);
+    db::Query& q = *query(QStringLiteral("Q_ItensCertificado"));
+    double quantidade = 0, peso = 0;
+    bool comestivel = false;
+    for (q.First(); !q.Eof(); q.Next()) {
+        quantidade += q.FieldByName(QStringLiteral("QUANTIDADE"))->AsFloat();
+        peso += q.FieldByName(QStringLiteral("PESO"))->AsFloat();
+    }
+    q.First();
+    if (!q.IsEmpty()) {
+        valores_[QStringLiteral("ConsignatarioAnterior")] = q.FieldByName(QStringLiteral("CONSIGNATARIO"))->AsString();
+        valores_[QStringLiteral("DestinoAnterior")] = q.FieldByName(QStringLiteral("DESTINO"))->AsString();
+        comestivel = q.FieldByName(QStringLiteral("COMESTIVEL"))->AsInteger() == 1;
+    }
+    valores_[QStringLiteral("TotalQuantidadePagina")] = quantidade;
+    valores_[QStringLiteral("TotalPesoPagina")] = peso;
+    valores_[QStringLiteral("layout_comestivel")] = comestivel ? 1 : 0;
+    const Geometria g = geometriaDaGuia(entrada, comestivel);
+    rd.TamanhoQteLinhas = g.linhas;
+    rd.TamanhoQteColunas = g.colunas;
 }
 
 QString TF_CertificadoInspecao::imprime(plugin::PluginLibrary& biblioteca, const std::string& entrada)
@@ -358,6 +430,8 @@ QString TF_CertificadoInspecao::imprime(plugin::PluginLibrary& biblioteca, const
     textprint::TRDprint& rd = *printer(componenteDaImpressao(entrada));
     rd.TamanhoQteLinhas = 66;
     rd.TamanhoQteColunas = 160;
+    if (eGuiaDeTransito(entrada))
+        preparaGuia(entrada, rd);
     rd.Abrir();
     plugin::PrintForm* variavel = this;
     biblioteca.printA(entrada, &variavel);
@@ -368,7 +442,7 @@ QString TF_CertificadoInspecao::imprime(plugin::PluginLibrary& biblioteca, const
 QString callCertificateWindowPrint(plugin::PluginLibrary& library, const std::string& entry, const QList<int>& notas)
 {
     // The stand-alone certificate prints what is typed in its own window, not an order's.
-    if (entry == "ex_impressao_certificado_sanitario_avulso_ostrova") {
+    if (entry == "ex_impressao_certificado_sanitario_avulso_ostrova" || entry == "ex_impressao_guia_transito_avulso_ostrova") {
         TF_CertificadoInspecaoAvulsa janela;
         return janela.imprime(library, entry);
     }

@@ -46,6 +46,7 @@ public:
 
 private:
     void limpaValoresDaExecucao();
+    void preparaGuia(const std::string& entrada, textprint::TRDprint& rd);
 
     int empresa_;
     QList<int> pedidos_;
@@ -71,7 +72,11 @@ public:
 
     textprint::TRDprint* RDprint1;
     db::Query* Q_Certificado_Avulsa;
+    db::Query* Q_Empresa;
 };
+
+// A transit-guide export (its job gets the guide form's page and the guide's set-up).
+bool eGuiaDeTransito(const std::string& entrada);
 
 // The printer component a certificate or guide export of patchmod prints through.
 QString componenteDaImpressao(const std::string& entrada);

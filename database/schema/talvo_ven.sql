@@ -655,6 +655,7 @@ CREATE TABLE talvo_ven.parametros (
   graus_certificado              VARCHAR2(10),
   vias_certificado               NUMBER(2),
   informar_numero_sif            NUMBER(1),
+  soma_frete_nota                NUMBER(1) DEFAULT 0,
   integra_safe_trace       NUMBER(1) DEFAULT 0,
   host_safe_trace          VARCHAR2(200),
   url_safe_trace           VARCHAR2(500),

@@ -7,9 +7,20 @@
 #include "layouts/certificates2/U_CertificadosMedios.h"
 #include "layouts/certificates2/U_CertificadosOstrova.h"
 #include "layouts/certificates2/U_CertificadosPequenos.h"
+#include "layouts/transit_guide_second_edition/U_Impressao_Guia_Transito_Ormelo.h"
+#include "layouts/transit_guide_second_edition/U_ImpressaoGuiaTransitoRudessa.h"
+#include "layouts/transit_guide_second_edition/U_ImpressaoGuiaTransitoRudessaPeravel.h"
+#include "layouts/transit_guide_second_edition/U_Impressao_Guia_Transito_Lavrin.h"
+#include "layouts/transit_guide_second_edition/U_ImpressaoGuiaTransitoQuelmar.h"
+#include "layouts/transit_guide_second_edition/U_ImpressaoGuiaTransitoOrvinha.h"
+#include "layouts/transit_guide_second_edition/U_ImpressaoGuiaTransitoPendrix.h"
+#include "layouts/transit_guide_second_edition/U_ImpressaoGuiaTransitoLunardo.h"
+#include "layouts/transit_guide_second_edition/U_Impressao_Guia_Transito_Avulso_Ostrova.h"
+#include "layouts/transit_guide_second_edition/U_Impressao_Guia_Transito_Ostrova.h"
 #include "platform/plugin/ExportMacros.h"
 
 using namespace talvo::layouts::certificados2;
+using namespace talvo::layouts::guias2;
 
 TALVO_PRINT_EXPORT_A(ex_impressao_certificado_sanitario_monteiva, ImprimeCertificadoSanitarioMonteiva)
 TALVO_PRINT_EXPORT_A(ex_impressao_certificado_sanitario_monteiva_praxedo, ImprimeCertificadoSanitarioMonteivaPraxedo)
@@ -29,6 +40,16 @@ TALVO_PRINT_EXPORT_A(ex_impressao_certificado_sanitario_vorlena, ImprimeCertific
 TALVO_PRINT_EXPORT_A(ex_impressao_certificado_sanitario_avulso_ostrova, ImprimeCertificadoSanitarioAvulsoOstrova)
 TALVO_PRINT_EXPORT_A(ex_impressao_certificado_sanitario_ostrova, ImprimeCertificadoSanitarioOstrova)
 TALVO_PRINT_EXPORT_A(ex_impressao_certificado_sanitario_vorlenanorte, ImprimeCertificadoSanitarioVorlenaNorte)
+TALVO_PRINT_EXPORT_A(ex_impressao_guia_transito_ormelo, ImprimeGuiaTransitoOrmelo)
+TALVO_PRINT_EXPORT_A(ex_ImpressaoGuiaTransitoRudessa, ImprimeGuiaTransitoRudessa)
+TALVO_PRINT_EXPORT_A(ex_impressao_guia_transito_rudessa_peravel, ImprimeGuiaTransitoRudessaPeravel)
+TALVO_PRINT_EXPORT_A(ex_impressao_guia_transito_lavrin, ImprimeGuiaTransitoLavrin)
+TALVO_PRINT_EXPORT_A(ex_ImpressaoGuiaTransitoQuelmar, ImprimeGuiaTransitoQuelmar)
+TALVO_PRINT_EXPORT_A(ex_impressao_guia_transito_orvinha, ImprimeGuiaTransitoOrvinha)
+TALVO_PRINT_EXPORT_A(ex_impressao_guia_transito_pendrix, ImprimeGuiaTransitoPendrix)
+TALVO_PRINT_EXPORT_A(ex_impressao_guia_transito_lunardo, ImprimeGuiaTransitoLunardo)
+TALVO_PRINT_EXPORT_A(ex_impressao_guia_transito_avulso_ostrova, ImprimeGuiaTransitoAvulsoOstrova)
+TALVO_PRINT_EXPORT_A(ex_impressao_guia_transito_ostrovabeef, ImprimeGuiaTransitoOstrova)
 
 namespace talvo::plugin {
 
@@ -53,6 +74,16 @@ std::vector<ExportEntry> exportsCertificadosJanela()
         TALVO_PRINT_ENTRY(ex_impressao_certificado_sanitario_avulso_ostrova, PrintA, ImprimeCertificadoSanitarioAvulsoOstrova),
         TALVO_PRINT_ENTRY(ex_impressao_certificado_sanitario_ostrova, PrintA, ImprimeCertificadoSanitarioOstrova),
         TALVO_PRINT_ENTRY(ex_impressao_certificado_sanitario_vorlenanorte, PrintA, ImprimeCertificadoSanitarioVorlenaNorte),
+        TALVO_PRINT_ENTRY(ex_impressao_guia_transito_ormelo, PrintA, ImprimeGuiaTransitoOrmelo),
+        TALVO_PRINT_ENTRY(ex_ImpressaoGuiaTransitoRudessa, PrintA, ImprimeGuiaTransitoRudessa),
+        TALVO_PRINT_ENTRY(ex_impressao_guia_transito_rudessa_peravel, PrintA, ImprimeGuiaTransitoRudessaPeravel),
+        TALVO_PRINT_ENTRY(ex_impressao_guia_transito_lavrin, PrintA, ImprimeGuiaTransitoLavrin),
+        TALVO_PRINT_ENTRY(ex_ImpressaoGuiaTransitoQuelmar, PrintA, ImprimeGuiaTransitoQuelmar),
+        TALVO_PRINT_ENTRY(ex_impressao_guia_transito_orvinha, PrintA, ImprimeGuiaTransitoOrvinha),
+        TALVO_PRINT_ENTRY(ex_impressao_guia_transito_pendrix, PrintA, ImprimeGuiaTransitoPendrix),
+        TALVO_PRINT_ENTRY(ex_impressao_guia_transito_lunardo, PrintA, ImprimeGuiaTransitoLunardo),
+        TALVO_PRINT_ENTRY(ex_impressao_guia_transito_avulso_ostrova, PrintA, ImprimeGuiaTransitoAvulsoOstrova),
+        TALVO_PRINT_ENTRY(ex_impressao_guia_transito_ostrovabeef, PrintA, ImprimeGuiaTransitoOstrova),
     };
 }
 

@@ -1,0 +1,9 @@
+#pragma once
+// Orvinha's transit guide: the guide lines, the observation text in rows filled with
+// asterisks and the plant's own data block under the body, "CONTINUA..." at each break.
+
+namespace talvo::layouts::guias2 {
+
+void ImprimeGuiaTransitoOrvinha(void* janela);
+
+} // namespace talvo::layouts::guias2
