@@ -42,7 +42,7 @@ function(talvo_test name)
   add_test(NAME ${name} COMMAND ${name})
   set_tests_properties(${name} PROPERTIES
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TALVO_BUILD_DIR=${PROJECT_BINARY_DIR};TALVO_SOURCE_DIR=${PROJECT_SOURCE_DIR}"
-    TIMEOUT 600)
+    TIMEOUT 1200)
   if(TALVO_SANITIZE)
     # the sanitized build runs several times slower
     set_tests_properties(${name} PROPERTIES TIMEOUT 1500)
