@@ -24,6 +24,7 @@
 #include "invoicing/U_Fretes_CTRC_Titulo.h"
 #include "invoicing/U_ExportacaoProdutosExpedidos.h"
 #include "platform/ui/Guard.h"
+#include "finance/receivables/banks/U_Instrucao_Titulo.h"
 #include "invoicing/U_GerarFrete.h"
 #include "invoicing/U_ManifestoCarga.h"
 #include "invoicing/U_ManifestoCargaDetalhe.h"
@@ -443,6 +444,7 @@ const std::map<QString, Factory>& factories()
              return janela;
          }},
         {"TF_MotivoDevolucao", [] { return new invoicing::TF_MotivoDevolucao(); }},
+        {"TF_Instrucao_Titulo", [] { return new finance::TF_Instrucao_Titulo(); }},
         {"TF_Recebimento_Titulo", [] { return liquidacao(false, 0); }},
         {"TF_Recebimento_Titulo.Liquidados", [] { return liquidacao(false, 1); }},
         {"TF_Recebimento_Titulo.Devolucao", [] { return liquidacao(true, 0); }},

@@ -347,6 +347,7 @@ CREATE TABLE talvo_ven.romaneio (
   despesa_adicional_frete      NUMBER(15,2),
   expedicao_palm               NUMBER(1),
   valor_pedagio                NUMBER(15,2),
+  data_baixa                   DATE,          -- the folder was closed
   CONSTRAINT pk_romaneio PRIMARY KEY (sequencial_romaneio)
 );
 
