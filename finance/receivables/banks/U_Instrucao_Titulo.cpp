@@ -40,12 +40,6 @@ QString texto(const QStringList& linhas)
     return linhas.join(u'\n');
 }
 
-// Money as the database reads it back: plain decimal text, no grouping.
-QString decimal(double v)
-{
-    return QString::number(v, 'f', 2);
-}
-
 QString formata(double v)
 {
     return QLocale(QLocale::Portuguese, QLocale::Brazil).toString(v, 'f', 2);
@@ -66,6 +60,14 @@ bool numero(const QString& s, double& v)
     bool ok = false;
     v = s.trimmed().toDouble(&ok);
     return ok;
+}
+
+// A number typed by the user: the Brazilian form first, then the plain one.
+bool numeroDigitado(const QString& s, double& v)
+{
+    bool ok = false;
+    v = QLocale(QLocale::Portuguese, QLocale::Brazil).toDouble(s.trimmed(), &ok);
+    return ok || numero(s, v);
 }
 
 db::Query* consulta(QObject* dono, const QStringList& linhas)
@@ -106,17 +108,27 @@ PredicadoPesquisa Predicado(const QString& operador, const QString& palavra)
     return {u' ' + op + QStringLiteral(" :PALAVRA_PESQUISA"), p};
 }
 
-QString ValorInstrucaoDevolucao(const plugin::ReturnContext& r, double valor, double abatimento, double valorAberto)
+double ValorInstrucaoDevolucao(const plugin::ReturnContext& r, double valor, double abatimento, double valorAberto)
 {
     if (r.composicao == QLatin1String("O"))
-        return decimal(Truncar(r.descontoSobrepreco));
+        return Truncar(r.descontoSobrepreco);
     if (r.pedidoAgrupado == 1)
-        return decimal(valor < abatimento + r.totalDesconto ? valor - abatimento : r.totalDesconto);
+        return valor < abatimento + r.totalDesconto ? valor - abatimento : r.totalDesconto;
     if (r.abrangencia == 1 || r.tipoDevolucao == 3 || r.tipoDevolucao == 6) {
         const double v = r.totalDesconto2 + r.totalValorIcmsSt;
-        return decimal(valorAberto >= v ? v : valorAberto);
+        return valorAberto >= v ? v : valorAberto;
     }
-    return decimal(r.totalGeral);
+    return r.totalGeral;
+}
+
+QString TextoDecimalSessao(double valor)
+{
+    db::Query q;
+    q.SetDatabase(&frame::Data_Base());
+    q.SQL().setLines({QStringLiteral("SELECT TO_CHAR(:VALOR, 'FM999999999999990D00') TEXTO FROM DUAL")});
+    q.ParamByName(QStringLiteral("VALOR"))->SetAsFloat(valor);
+    q.Open();
+    return q.Fields()[0]->AsString();
 }
 
 void TContaCorrente::carregaDados(double sequencial)
@@ -210,7 +222,7 @@ void TF_Instrucao_Titulo_Detalhe::B_OKClick(QObject* Sender)
     const QString complemento = DBEdit_Complemento->text().trimmed();
     if (tipo == QLatin1String("N")) {
         double v = 0;
-        if (!numero(complemento, v))
+        if (!numeroDigitado(complemento, v))
             throw std::runtime_error(
                 QStringLiteral("'%1' is not a valid floating point value").arg(complemento).toStdString());
         if (v < 0) {
@@ -240,7 +252,8 @@ void TF_Instrucao_Titulo_Detalhe::B_OKClick(QObject* Sender)
     }
     if (janela_->DBGrid1->SelectedRows().Count() >= 2)
         janela_->Q_Instrucao->FieldByName(QStringLiteral("COMPLEMENTO"))->SetAsString(DBEdit_Complemento->text());
-    framework::TFilter::B_OKClick(Sender);
+    (void)Sender;
+    setModalResult(ui::mrOk);
 }
 
 // --- window ---------------------------------------------------------------
@@ -1076,9 +1089,9 @@ void TF_Instrucao_Titulo::b_adicionaClick()
         if (!devolucao || !retorno)
             return;
         Q_Instrucao->FieldByName(QStringLiteral("COMPLEMENTO"))
-            ->SetAsString(ValorInstrucaoDevolucao(*retorno, Q_Titulo->FieldByName(QStringLiteral("Valor"))->AsFloat(),
+            ->SetAsString(TextoDecimalSessao(ValorInstrucaoDevolucao(*retorno, Q_Titulo->FieldByName(QStringLiteral("Valor"))->AsFloat(),
                                                   Q_Titulo->FieldByName(QStringLiteral("ABATIMENTO"))->AsFloat(),
-                                                  Q_Titulo->FieldByName(QStringLiteral("VALOR_ABERTO"))->AsFloat()));
+                                                  Q_Titulo->FieldByName(QStringLiteral("VALOR_ABERTO"))->AsFloat())));
     };
     const QDateTime hoje(QDate::currentDate(), QTime(0, 0));
     Q_Instrucao->Append();

@@ -39,9 +39,12 @@ struct PredicadoPesquisa {
 };
 PredicadoPesquisa Predicado(const QString& operador, const QString& palavra);
 
-// The complement of a returns instruction for the current title, as plain decimal text.
-QString ValorInstrucaoDevolucao(const plugin::ReturnContext& retorno, double valor, double abatimento,
-                                double valorAberto);
+// What a returns instruction is worth for the current title.
+double ValorInstrucaoDevolucao(const plugin::ReturnContext& retorno, double valor, double abatimento,
+                               double valorAberto);
+// A value as plain decimal text in the session's number format, so that the database
+// reads the stored complement back as the same number.
+QString TextoDecimalSessao(double valor);
 
 // The current account chosen for a species-change instruction.
 class TContaCorrente {
