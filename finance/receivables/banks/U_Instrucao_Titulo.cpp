@@ -309,8 +309,10 @@ TF_Instrucao_Titulo::TF_Instrucao_Titulo(QWidget* parent) : framework::TF_Single
 {
     setObjectName(QStringLiteral("F_Instrucao_Titulo"));
     SetCaption(QStringLiteral("Instruções"));
-    auto botao = [this](const char* nome, const char* legenda, QWidget* pai) {
-        return new dataaware::TSpeedButton(QString::fromLatin1(nome), QString::fromUtf8(legenda), QString(), pai);
+    auto botao = [](const char* nome, const char* legenda, QWidget* pai) {
+        auto* b = new dataaware::TSpeedButton(QString::fromLatin1(nome), QString::fromUtf8(legenda), QString(), pai);
+        b->setMinimumWidth(b->fontMetrics().horizontalAdvance(b->text()) + 24);
+        return b;
     };
     auto edit = [](const char* nome, QWidget* pai) {
         auto* e = new dataaware::TEdit(pai);
@@ -580,8 +582,12 @@ void TF_Instrucao_Titulo::FormShow(QObject* Sender)
         Q_Titulo->SQL().SetText(sql_anterior_titulo);
         abreTitulos();
     } else if (Q_Titulo->Active()) {
+        if (db::Field* f = Q_Titulo->FindField(QStringLiteral("Valor")))
+            f->SetDisplayFormat(QStringLiteral(",0.00"));
         b_adiciona->setEnabled(!Q_Titulo->IsEmpty());
     }
+    if (DBLookupComboBox1->KeyValue().isNull())
+        DBLookupComboBox1->SetKeyValue(0);
     QStringList campos;
     if (Q_Titulo->Active())
         for (int i = 0; i < Q_Titulo->FieldCount(); ++i)
@@ -589,8 +595,17 @@ void TF_Instrucao_Titulo::FormShow(QObject* Sender)
     ComboBox1->SetItems(campos);
     ComboBox1->SetText(QStringLiteral("Favorecido"));
     ComboBox2->SetItemIndex(0);
-    if (!Q_Instrucao->Active())
+    if (!Q_Instrucao->Active()) {
         Q_Instrucao->CreateDataSet();
+        const std::pair<const char*, const char*> legendas[] = {
+            {"SEQUENCIAL_TITULO_RECEBER", "Chave"}, {"NUMERO_TITULO", "Número"},
+            {"NUMERO_TITULO_BANCO", "No Título Banco"}, {"DATA_VENCIMENTO", "Vencimento"},
+            {"VALOR", "Valor"}, {"FAVORECIDO", "Favorecido"}, {"COMPLEMENTO", "Complemento"}, {"DESCRICAO_INSTRUCAO", "Instrução"},
+            {"OBSERVACAO", "Observação"}};
+        for (const auto& [campo, legenda] : legendas)
+            Q_Instrucao->FieldByName(QString::fromLatin1(campo))->SetDisplayLabel(QString::fromUtf8(legenda));
+        Q_Instrucao->FieldByName(QStringLiteral("VALOR"))->SetDisplayFormat(QStringLiteral(",0.00"));
+    }
     Q_Instrucao->EmptyDataSet();
     b_remove->setEnabled(false);
     b_confirmar->setEnabled(false);
