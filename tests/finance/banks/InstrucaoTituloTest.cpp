@@ -127,6 +127,15 @@ protected:
         return l.join(u';');
     }
 
+    // The title keys in list order.
+    static QString emOrdem(TF_Instrucao_Titulo& w)
+    {
+        QStringList l;
+        for (w.Q_Titulo->First(); !w.Q_Titulo->Eof(); w.Q_Titulo->Next())
+            l << w.Q_Titulo->FieldByName("Chave")->AsString();
+        return l.join(u',');
+    }
+
     // Adds with the editor filled and confirmed.
     static void adiciona(TF_Instrucao_Titulo& w, const QString& complemento, const QString& observacao)
     {
@@ -320,6 +329,69 @@ TEST_F(JanelaInstrucao, AConfirmationFailingHalfwayWritesNothingAndKeepsThePendi
     EXPECT_EQ(pendentes(w), "1:.:A;2:.:B");
     EXPECT_TRUE(w.b_confirmar->isEnabled());
     EXPECT_FALSE(db->InTransaction());
+}
+
+TEST_F(JanelaInstrucao, ClosedFoldersSearchAndSortOverTheTitleList)
+{
+    for (const char* sql : {
+             "UPDATE talvo_fin.especie_titulo SET remessa_bancaria = 1 WHERE codigo_especie = 'DUP'",
+             "UPDATE talvo_fin.titulo_receber SET id_especie_cobranca = 8 WHERE sequencial_titulo_receber = 6",
+             "INSERT INTO talvo_fin.instrucao_cobranca (codigo_instrucao_cobranca, descricao, gera_remessa) "
+             "VALUES (30, 'REMESSA', 1)",
+             "INSERT INTO talvo_fin.instrucao_titulo (sequencial_instrucao_receber, sequencial_titulo_receber, "
+             "codigo_instrucao_cobranca) VALUES (50, 4, 30)",
+             "INSERT INTO talvo_fin.instrucao_titulo (sequencial_instrucao_receber, sequencial_titulo_receber, "
+             "codigo_instrucao_cobranca) VALUES (51, 7, 10)",
+             "INSERT INTO talvo_ven.romaneio (sequencial_romaneio, codigo_empresa, data_baixa) VALUES (1, 1, TRUNC(SYSDATE))",
+             "INSERT INTO talvo_ven.romaneio (sequencial_romaneio, codigo_empresa) VALUES (2, 1)",
+             "INSERT INTO talvo_ven.item_romaneio (id_item_romaneio, sequencial_romaneio, sequencial_pedido) VALUES (1, 1, 10)",
+             "INSERT INTO talvo_ven.item_romaneio (id_item_romaneio, sequencial_romaneio, sequencial_pedido) VALUES (2, 2, 11)",
+         })
+        exec(sql);
+    // Titles 1, 4, 6 and 7 of the closed folder's order; 2 of the open folder's.
+    int id = 1;
+    for (const auto& [titulo, pedido] : std::initializer_list<std::pair<int, int>>{{1, 10}, {4, 10}, {6, 10}, {7, 10}, {2, 11}})
+        exec(QStringLiteral("INSERT INTO talvo_fin.relacionamento_titulo_receber (id_relacionamento_titulo_receb, "
+                            "sequencial_titulo_receber, sequencial_pedido) VALUES (%1, %2, %3)")
+                 .arg(id++)
+                 .arg(titulo)
+                 .arg(pedido));
+    TF_Instrucao_Titulo w;
+    w.FormShow(&w);
+    w.CheckBox2->setChecked(true);
+    w.CheckBox2Click();
+    w.B_PesquisaClick();
+    // 4 already has a remittance instruction, 6 is not collected by a bank; 7's instruction is not remitted.
+    EXPECT_EQ(chaves(*w.Q_Titulo, "Chave"), "1,7");
+    w.cbEspecie->setChecked(true);
+    w.cbEspecieClick();
+    w.edEspecie->SetText(QStringLiteral("NP"));
+    w.B_PesquisaClick();
+    EXPECT_EQ(chaves(*w.Q_Titulo, "Chave"), "");
+
+    // The plain list searched by number, then sorted by value and by number.
+    w.CheckBox2->setChecked(false);
+    w.CheckBox2Click();
+    w.ComboBox1->SetText(QStringLiteral("Numero"));
+    w.ComboBox2->SetText(QStringLiteral("Iniciado"));
+    w.Edit_Pesquisa->SetText(QStringLiteral("100"));
+    w.B_PesquisaClick();
+    EXPECT_EQ(chaves(*w.Q_Titulo, "Chave"), "1,2,6,7,8");
+    w.Ordena_Titulos(QStringLiteral("Valor"));
+    EXPECT_EQ(emOrdem(w), "7,8,1,6,2");
+    w.Ordena_Titulos(QStringLiteral("Numero"));
+    EXPECT_EQ(emOrdem(w), "1,2,6,7,8");
+    EXPECT_EQ(w.Q_Titulo->SQL().Text().count(QStringLiteral("/* Clausula ORDER BY T */")), 1);
+
+    // Search and add: the found title goes to the pending list at once and the list keeps what was found.
+    instrucao(w, 10);
+    w.Edit_Pesquisa->SetText(QStringLiteral("1006"));
+    w.ComboBox2->SetText(QStringLiteral("="));
+    ScriptedAnswerer respostas;
+    respostas.driveModal<TF_Instrucao_Titulo_Detalhe>([&](TF_Instrucao_Titulo_Detalhe& d) { d.B_OK->click(); });
+    w.SpeedButton2Click();
+    EXPECT_EQ(pendentes(w), "7:.:");
+    EXPECT_EQ(chaves(*w.Q_Titulo, "Chave"), "");
 }
 
 class InstrucaoDevolucao : public JanelaInstrucao {
