@@ -24,6 +24,7 @@
 #include "invoicing/U_Fretes_CTRC_Titulo.h"
 #include "invoicing/U_ExportacaoProdutosExpedidos.h"
 #include "platform/ui/Guard.h"
+#include "finance/receivables/banks/U_Instrucao_Titulo.h"
 #include "invoicing/U_GerarFrete.h"
 #include "invoicing/U_ManifestoCarga.h"
 #include "invoicing/U_ManifestoCargaDetalhe.h"
@@ -428,6 +429,29 @@ QWidget* chequeDetalheDemo()
     return detalhe;
 }
 
+// The instruction window as the goods-return wizard opens it on the demo order 1,
+// the company's integral-return instruction preset.
+finance::TF_Instrucao_Titulo* instrucaoDevolucao()
+{
+    auto* janela = new finance::TF_Instrucao_Titulo();
+    janela->devolucao = true;
+    janela->pedidoDevolucao = 1;
+    janela->Q_Titulo->SQL().SetText(finance::TF_Instrucao_Titulo::SqlTitulos(1)
+                                    + QStringLiteral("\n   AND T.SEQUENCIAL_TITULO_RECEBER IN (SELECT R.SEQUENCIAL_TITULO_RECEBER"
+                                                     " FROM TALVO_FIN.RELACIONAMENTO_TITULO_RECEBER R"
+                                                     " WHERE R.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO)"));
+    janela->Q_Titulo->ParamByName(QStringLiteral("empresa"))->SetAsFloat(0);
+    janela->Q_Titulo->ParamByName(QStringLiteral("codigo_empresa_local"))->SetAsFloat(0);
+    janela->Q_Titulo->ParamByName(QStringLiteral("SEQUENCIAL_PEDIDO"))->SetAsFloat(1);
+    janela->Q_Titulo->Open();
+    for (QWidget* w : std::initializer_list<QWidget*>{janela->ComboBox1, janela->ComboBox2, janela->B_Pesquisa,
+                                                      janela->CheckBox1, janela->DBLookupComboBox1, janela->b_seleciona})
+        w->setEnabled(false);
+    janela->Edit_Instrucao->SetText(QStringLiteral("4"));
+    janela->Lb_Instrucao->setText(QStringLiteral("CONCEDER ABATIMENTO"));
+    return janela;
+}
+
 const std::map<QString, Factory>& factories()
 {
     static const std::map<QString, Factory> all = {
@@ -443,6 +467,8 @@ const std::map<QString, Factory>& factories()
              return janela;
          }},
         {"TF_MotivoDevolucao", [] { return new invoicing::TF_MotivoDevolucao(); }},
+        {"TF_Instrucao_Titulo", [] { return new finance::TF_Instrucao_Titulo(); }},
+        {"TF_Instrucao_Titulo.Devolucao", [] { return instrucaoDevolucao(); }},
         {"TF_Recebimento_Titulo", [] { return liquidacao(false, 0); }},
         {"TF_Recebimento_Titulo.Liquidados", [] { return liquidacao(false, 1); }},
         {"TF_Recebimento_Titulo.Devolucao", [] { return liquidacao(true, 0); }},

@@ -10,6 +10,7 @@
 #include "platform/db/Query.h"
 #include "platform/ui/Guard.h"
 
+#include <cmath>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
@@ -33,11 +34,12 @@ db::Query* consulta(db::Query& q, const QStringList& sql)
 // windows list them.
 const QString kSqlTitulos = QStringLiteral(
     "SELECT T.SEQUENCIAL_TITULO_RECEBER \"Chave\", T.NUMERO_TITULO \"Numero\", T.CODIGO_EMPRESA \"Codigo Empresa\",\n"
-    "       T.CODIGO_ESPECIE \"Especie\", C.RAZAO_SOCIAL \"Favorecido\", T.DATA_VENCIMENTO \"Vencimento\",\n"
-    "       T.VALOR \"Valor\"\n"
-    "  FROM TALVO_FIN.TITULO_RECEBER T, TALVO_FIN.CLIENTE C\n"
-    " WHERE T.CODIGO_CLIENTE = C.CODIGO_CLIENTE\n"
-    "   AND T.DATA_BAIXA IS NULL\n"
+    "       T.CODIGO_ESPECIE \"Especie\", T.FAVORECIDO \"Favorecido\", T.DATA_VENCIMENTO \"Vencimento\",\n"
+    "       T.VALOR \"Valor\", T.CODIGO_CLIENTE \"Codigo Cliente\", T.DATA_EMISSAO \"Data Emissão\", T.ORIGEM \"Origem\",\n"
+    "       T.CODIGO_BANCO \"Codigo Banco\", T.ABATIMENTO, T.NUMERO_TITULO_BANCO,\n"
+    "       TALVO_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO(T.SEQUENCIAL_TITULO_RECEBER) VALOR_ABERTO\n"
+    "  FROM TALVO_FIN.V_TITULO_RECEBER T\n"
+    " WHERE T.DATA_BAIXA IS NULL\n"
     "   AND T.SEQUENCIAL_TITULO_RECEBER IN (SELECT R.SEQUENCIAL_TITULO_RECEBER\n"
     "                                        FROM TALVO_FIN.RELACIONAMENTO_TITULO_RECEBER R\n"
     "                                       WHERE R.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO)");
@@ -249,6 +251,25 @@ void ReturnWindow::preencheContexto()
     contexto.numeroLacre = q.FieldByName(QStringLiteral("NUMERO_LACRE"))->AsString();
     contexto.sequencialTransportadora = q.FieldByName(QStringLiteral("SEQUENCIAL_TRANSPORTADORA"))->AsFloat();
     contexto.pedidoAgrupado = 0;
+    // The stand-in has no discount columns: the returned goods' value stands for each total.
+    double total = 0;
+    for (Itens.First(); !Itens.Eof(); Itens.Next())
+        total += Itens.FieldByName(QStringLiteral("QUANTIDADE"))->AsFloat()
+            * Itens.FieldByName(QStringLiteral("VALOR_UNITARIO"))->AsFloat();
+    Itens.First();
+    contexto.totalDesconto = contexto.totalDesconto2 = contexto.totalGeral = std::round(total * 100) / 100;
+    contexto.totalValorIcmsSt = 0;
+    contexto.descontoSobrepreco = 0;
+    {
+        db::Query r;
+        consulta(r, {QStringLiteral("select tc.composicao from talvo_ven.pedido p"),
+                     QStringLiteral("  join talvo_fin.representante_comissao rc on rc.codigo_representante = p.codigo_representante"),
+                     QStringLiteral("  join talvo_fin.tipo_comissao tc on tc.codigo_tipo_comissao = rc.codigo_tipo_comissao"),
+                     QStringLiteral(" where p.sequencial_pedido = :pedido")});
+        r.ParamByName(QStringLiteral("pedido"))->SetAsFloat(ped);
+        r.Open();
+        contexto.composicao = r.IsEmpty() ? QString() : r.Fields()[0]->AsString();
+    }
     plugin::hostContexts().goodsReturn = &contexto;
     L_Pedido->setText(QStringLiteral("Nota %1, cliente %2 - %3")
                           .arg(q.FieldByName(QStringLiteral("NOTA_SAIDA"))->AsString())

@@ -1,5 +1,6 @@
 #include "invoicing/U_DevolucaoMercadoriaAssistente.h"
 
+#include "finance/receivables/banks/U_Instrucao_Titulo.h"
 #include "finance/receivables/settlement/U_Recebimento_Titulo.h"
 
 #include "finance/payables/U_Titulo_Pagar.h"
@@ -275,6 +276,10 @@ TF_DevolucaoMercadoriaAssistente::TF_DevolucaoMercadoriaAssistente(QWidget* pare
     AbreExportacaoManual = [this] {
         TF_DevolucaoExportacaoProdutosManual janela(this);
         janela.ShowModal();
+    };
+    AbreInstrucao = [this](const InstrucaoDevolucao& i) {
+        finance::AbreInstrucaoDevolucao(this, i.sqlTitulos, i.pedido, i.codigoInstrucao, i.descricaoInstrucao, i.integral,
+                                        i.idDevolucao);
     };
     AbreLiquidacao = [this](const LiquidacaoDevolucao& l) {
         finance::AbreLiquidacaoDevolucao(this, l.cliente, l.razaoSocial, l.integral, l.sqlTitulos);

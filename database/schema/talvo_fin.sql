@@ -239,6 +239,8 @@ CREATE TABLE talvo_fin.especie_cobranca (
   -- percentage the pre-authorisation adds to the order's value.
   id_auto_texto_integracao   NUMBER(10),
   prec_acresc_pre_autorizado NUMBER(7,4),
+  -- 1: the collection is sent to the bank electronically.
+  cobranca_eletronica        NUMBER(1) DEFAULT 0,
   CONSTRAINT pk_especie_cobranca PRIMARY KEY (id_especie_cobranca)
 );
 
@@ -385,6 +387,8 @@ CREATE TABLE talvo_fin.especie_titulo (
   necessita_aprovacao        NUMBER(1) DEFAULT 0,
   -- 1: the cost split of a payable title of the species must add up to its value.
   obrigatorio_rateio_custo_pagar  NUMBER(1) DEFAULT 0,
+  -- 1: titles of the species go to the bank in a remittance.
+  remessa_bancaria           NUMBER(1) DEFAULT 0,
   CONSTRAINT pk_especie_titulo PRIMARY KEY (sequencial_especie_titulo)
 );
 
@@ -569,6 +573,17 @@ CREATE TABLE talvo_fin.parametros (
   rec_desconto2_permite_conta  NUMBER(1) DEFAULT 0,
   rec_desconto1_permite_valor  NUMBER(1) DEFAULT 0,
   rec_desconto2_permite_valor  NUMBER(1) DEFAULT 0,
+  -- Collection instructions: the highest code the instruction window offers, and
+  -- those a goods return gives by extent, species delivery and kind.
+  codigo_instrucao_cobranca    NUMBER(6),
+  codigo_instrucao_parcial     NUMBER(6),
+  codigo_instrucao_integral    NUMBER(6),
+  instrucao_parcial_deposito   NUMBER(6),
+  instrucao_integral_deposito  NUMBER(6),
+  classificacao_sem_envio      NUMBER(6),
+  classificacao_com_envio      NUMBER(6),
+  devolucao_outra_venda_c_envio NUMBER(6),
+  devolucao_outra_venda_s_envio NUMBER(6),
   CONSTRAINT pk_parametros_fin PRIMARY KEY (codigo_empresa)
 );
 
@@ -1656,3 +1671,12 @@ SELECT c.sequencial_config_boleto, c.id_tipo_codbar, c.codigo_banco, c.ordem, c.
        c.posicao, c.tamanho, c.tipo,
        DECODE(c.tipo, 0, 'Código Barra', 1, 'Linha Digitável') descricao_tipo
   FROM talvo_fin.config_boleto c;
+-- Receivable titles with their species code and payer, settled or not.
+CREATE VIEW talvo_fin.v_titulo_receber AS
+SELECT t.sequencial_titulo_receber, t.codigo_empresa, t.codigo_empresa_local, t.numero_titulo, t.numero_titulo_banco,
+       e.codigo_especie, SUBSTR(NVL(c.razao_social, t.descricao_titulo), 1, 40) favorecido, t.codigo_cliente,
+       t.data_emissao, t.data_vencimento, t.data_baixa, t.valor, NVL(t.abatimento, 0) abatimento, t.origem,
+       t.codigo_banco, t.id_especie_cobranca, t.sequencial_bordero, t.multa, t.mora_diaria
+  FROM talvo_fin.titulo_receber t, talvo_fin.especie_titulo e, talvo_fin.cliente c
+ WHERE e.sequencial_especie_titulo(+) = t.sequencial_especie_titulo
+   AND c.codigo_cliente(+) = t.codigo_cliente;

@@ -366,6 +366,7 @@ CREATE TABLE talvo_ven.romaneio (
   protocolo_envio_moni         NUMBER(12),
   data_cancelamento_moni       DATE,
   usuario_cancelamento_moni    VARCHAR2(30),
+  data_baixa                   DATE,          -- the folder was closed
   CONSTRAINT pk_romaneio PRIMARY KEY (sequencial_romaneio)
 );
 

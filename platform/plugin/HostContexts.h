@@ -84,7 +84,7 @@ public:
     db::DataSet* itens = nullptr;
     // The company's financial return parameters by lower-case column name
     // (codigo_instrucao_parcial, codigo_instrucao_integral, codigo_bonificacao,
-    // classificacao_sem_envio, devolucao_outra_venda_s_envio).
+    // classificacao_sem_envio, devolucao_outra_venda_s_envio, devolucao_outra_venda_c_envio).
     QVariantMap parametros;
     // The open receivable titles of an order (parameter SEQUENCIAL_PEDIDO).
     QString sqlTitulos;
@@ -99,6 +99,16 @@ public:
     // The window's undo of the current item: reverses its return and removes it from
     // the item list.
     std::function<void()> desfazItem;
+
+    // The current row of the window's return items (TOTAL_DESCONTO, TOTAL_DESCONTO_2,
+    // TOTAL_VALOR_ICMS_ST, TOTAL_GERAL, DESCONTO_SOBREPRECO) and the representative's
+    // COMPOSICAO: what a returns collection instruction is worth.
+    double totalDesconto = 0;
+    double totalDesconto2 = 0;
+    double totalValorIcmsSt = 0;
+    double totalGeral = 0;
+    double descontoSobrepreco = 0;
+    QString composicao;
 
     // Written by the wizard.
     double idDevolucaoPedido = 0;

@@ -5,6 +5,7 @@
 #include "host/BusinessWindows.h"
 #include "host/Host.h"
 #include "host/ReturnWindow.h"
+#include "finance/receivables/banks/U_Instrucao_Titulo.h"
 
 #include "invoicing/U_DevolucaoMercadoriaAssistente.h"
 #include "platform/dataaware/StdCtrls.h"
@@ -121,6 +122,13 @@ TEST_F(HostReturn, RunsTheWizardAndShowsWhatItLeftInTheContext)
         w.B_Avancar[w.pgInstrucaoAbatimento]->Click();
     });
     respostas.answerMessage(ui::mrYes).answerMessage(ui::mrOk);
+    // The instruction step opens the instruction window on the order's open titles.
+    respostas.driveModal<finance::TF_Instrucao_Titulo>([](finance::TF_Instrucao_Titulo& w) {
+        EXPECT_TRUE(w.devolucao);
+        EXPECT_FALSE(w.B_Pesquisa->isEnabled());
+        EXPECT_FALSE(w.Q_Titulo->IsEmpty());
+        w.B_Sair->click();
+    });
     janela.B_Assistente->click();
     EXPECT_TRUE(janela.contexto.concluido);
     EXPECT_GT(janela.contexto.idDevolucaoPedido, 0);
