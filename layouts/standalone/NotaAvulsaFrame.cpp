@@ -47,9 +47,9 @@ int EmpresaDaSelecao()
     return int(q->FieldByName(QStringLiteral("codigo_empresa"))->AsFloat());
 }
 
-std::unique_ptr<db::Query> AbreNotasAvulsas()
+QStringList LinhasNotasAvulsas()
 {
-    auto q = ConsultaPropria({
+    return {
         QStringLiteral("SELECT NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA, NOTA_SAIDA.NOTA_SAIDA, NOTA_SAIDA.SEQUENCIAL_PEDIDO,"),
         QStringLiteral(" NOTA_SAIDA.CODIGO_FORNECEDOR, NOTA_SAIDA.ESPECIE, NOTA_SAIDA.SERIE, NOTA_SAIDA.DATA_SAIDA,"),
         QStringLiteral(" NOTA_SAIDA.DATA_EMISSAO, NOTA_SAIDA.TOTAL_PRODUTOS, NOTA_SAIDA.VALOR_TOTAL, NOTA_SAIDA.OBSERVACOES,"),
@@ -115,7 +115,12 @@ std::unique_ptr<db::Query> AbreNotasAvulsas()
         QStringLiteral("   AND NOTA_SAIDA.CODIGO_EMPRESA = E.CODIGO_EMPRESA"),
         QStringLiteral("   AND NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA IN (SELECT NUMERO FROM TALVO.CLAUSULA_IN WHERE CHAVE = 0)"),
         QStringLiteral("   AND NOTA_SAIDA.ORIGEM = 'M'"),
-    });
+    };
+}
+
+std::unique_ptr<db::Query> AbreNotasAvulsas()
+{
+    auto q = ConsultaPropria(LinhasNotasAvulsas());
     q->Open();
     return q;
 }

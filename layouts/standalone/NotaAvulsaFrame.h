@@ -23,6 +23,8 @@ int EmpresaDaSelecao();
 
 // The selected stand-alone invoices, opened, in the order the database gives them.
 std::unique_ptr<db::Query> AbreNotasAvulsas();
+// Its text, for the forms that change a column of it.
+QStringList LinhasNotasAvulsas();
 // The per-invoice queries, opened for the invoice id.
 std::unique_ptr<db::Query> AbreItensAvulsa(const QVariant& nota);
 std::unique_ptr<db::Query> AbreTitulosAvulsa(const QVariant& nota);

@@ -42,6 +42,12 @@
 #include "platform/plugin/ExportMacros.h"
 #include "layouts/standalone/U_Impressao_Nota_Avulsa_Zoltara.h"
 #include "layouts/standalone/U_ImpressaoNotaAvulsaZoltaraNovo.h"
+#include "layouts/standalone/U_Impressao_Nota_Avulsa_Lisbarro.h"
+#include "layouts/standalone/U_ImpressaoNotaAvulsaPintavo.h"
+#include "layouts/standalone/U_Impressao_Nota_Avulsa_Vistral.h"
+#include "layouts/standalone/U_Impressao_Nota_Avulsa_Ferraldo.h"
+#include "layouts/standalone/U_Impressao_Nota_Avulsa_Caldessa.h"
+#include "layouts/standalone/U_Impressao_Nota_Avulsa_Salvira.h"
 
 using namespace talvo::layouts;
 
@@ -87,6 +93,12 @@ TALVO_PRINT_EXPORT_A(ex_impressao_nota_saida_quebral, ImprimeNotaSaidaQuebral)
 TALVO_PRINT_EXPORT_B(ex_impressao_nota_avulsa_zoltara, ImprimeNotaAvulsaZoltara)
 TALVO_PRINT_EXPORT_B(ex_ImpressaoNotaAvulsaZoltaraNovo, ImprimeNotaAvulsaZoltaraNovo)
 TALVO_PRINT_EXPORT_A(ex_impressao_nota_saida_ferraldo, ImprimeNotaSaidaFerraldo)
+TALVO_PRINT_EXPORT_B(ex_impressao_nota_avulsa_lisbarro, ImprimeNotaAvulsaLisbarro)
+TALVO_PRINT_EXPORT_B(ex_ImpressaoNotaAvulsaPintavo, ImprimeNotaAvulsaPintavo)
+TALVO_PRINT_EXPORT_B(ex_impressao_nota_avulsa_vistral, ImprimeNotaAvulsaVistral)
+TALVO_PRINT_EXPORT_B(ex_impressao_nota_avulsa_ferraldo, ImprimeNotaAvulsaFerraldo)
+TALVO_PRINT_EXPORT_B(ex_impressao_nota_avulsa_caldessa, ImprimeNotaAvulsaCaldessa)
+TALVO_PRINT_EXPORT_B(ex_impressao_nota_avulsa_salvira, ImprimeNotaAvulsaSalvira)
 
 namespace talvo::plugin {
 
@@ -135,6 +147,12 @@ std::vector<ExportEntry> entradasNotaSaida()
         TALVO_PRINT_ENTRY(ex_impressao_nota_avulsa_zoltara, PrintB, ImprimeNotaAvulsaZoltara),
         TALVO_PRINT_ENTRY(ex_ImpressaoNotaAvulsaZoltaraNovo, PrintB, ImprimeNotaAvulsaZoltaraNovo),
         TALVO_PRINT_ENTRY(ex_impressao_nota_saida_ferraldo, PrintA, ImprimeNotaSaidaFerraldo),
+        TALVO_PRINT_ENTRY(ex_impressao_nota_avulsa_lisbarro, PrintB, ImprimeNotaAvulsaLisbarro),
+        TALVO_PRINT_ENTRY(ex_ImpressaoNotaAvulsaPintavo, PrintB, ImprimeNotaAvulsaPintavo),
+        TALVO_PRINT_ENTRY(ex_impressao_nota_avulsa_vistral, PrintB, ImprimeNotaAvulsaVistral),
+        TALVO_PRINT_ENTRY(ex_impressao_nota_avulsa_ferraldo, PrintB, ImprimeNotaAvulsaFerraldo),
+        TALVO_PRINT_ENTRY(ex_impressao_nota_avulsa_caldessa, PrintB, ImprimeNotaAvulsaCaldessa),
+        TALVO_PRINT_ENTRY(ex_impressao_nota_avulsa_salvira, PrintB, ImprimeNotaAvulsaSalvira),
     };
 }
 

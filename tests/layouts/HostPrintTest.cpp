@@ -269,5 +269,48 @@ TEST(HostPrint, TheQuebralFormPrintsTheAgribusinessNote)
     EXPECT_EQ(linhas[52].mid(1, 10), "Declaramos");
 }
 
+// The second set's stand-alone forms are kind-B exports, and the print command runs each
+// on a demo note chosen with --note: the single-page forms on note 420, Ferraldo and
+// Caldessa carried to a second page by note 421, Salvira by note 422.
+TEST(HostPrint, TheSecondSetsStandaloneFormsPrintTheDemoNotes)
+{
+    const QString dados = QString::fromStdString(tempDir()) + "/avulsa_segunda";
+    const Saida lista = host({"exports"}, dados);
+    ASSERT_EQ(lista.codigo, 0) << lista.texto.toStdString();
+    struct Celula {
+        int pagina, linha, coluna;
+        const char* texto;
+    };
+    struct Caso {
+        const char* exportacao;
+        const char* nota;
+        std::vector<Celula> celulas;
+    } casos[] = {
+        {"ex_impressao_nota_avulsa_lisbarro", "420", {{1, 4, 106, "001192"}, {1, 6, 108, "XX"}, {1, 78, 97, "Nat. Op."}}},
+        {"ex_ImpressaoNotaAvulsaPintavo", "420", {{1, 1, 127, "001192"}, {1, 75, 97, "Nat. Op."}}},
+        {"ex_impressao_nota_avulsa_vistral", "420", {{1, 7, 106, "001192"}, {1, 34, 20, "SEBO BOVINO INDUSTRIAL"}}},
+        {"ex_impressao_nota_avulsa_ferraldo", "421", {{1, 35, 28, "A TRANSPORTAR....    3.000,00"}, {2, 25, 8, "DE TRANSPORTE ..... 3.000,00"}}},
+        {"ex_impressao_nota_avulsa_caldessa", "421", {{1, 41, 28, "A TRANSPORTAR....    3.000,00"}, {2, 31, 8, "DE TRANSPORTE ..... 3.000,00"}}},
+        {"ex_impressao_nota_avulsa_salvira", "422", {{1, 36, 28, "A TRANSPORTAR....    3.500,00"}, {2, 20, 10, "DE TRANSPORTE .....  3.500,00"}}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.exportacao);
+        EXPECT_TRUE(lista.texto.contains(QStringLiteral("patchmod_2\t%1\tB").arg(QLatin1String(c.exportacao))));
+        const QString arquivo = dados + "/" + c.exportacao + ".txt";
+        const Saida s = host({"print", c.exportacao, "--note", c.nota, "--out", arquivo, "--answer", "ok"}, dados);
+        ASSERT_EQ(s.codigo, 0) << s.texto.toStdString();
+        QFile f(arquivo);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QStringList paginas = QString::fromUtf8(f.readAll()).split(QStringLiteral("\f\n"));
+        for (const Celula& cel : c.celulas) {
+            ASSERT_GE(paginas.size(), cel.pagina);
+            const QStringList linhas = paginas[cel.pagina - 1].split(u'\n');
+            const QString texto = QString::fromLatin1(cel.texto);
+            ASSERT_GT(linhas.size(), cel.linha - 1);
+            EXPECT_EQ(linhas[cel.linha - 1].mid(cel.coluna - 1, texto.size()), texto) << cel.pagina << " " << cel.linha;
+        }
+    }
+}
+
 } // namespace
 } // namespace talvo::test
