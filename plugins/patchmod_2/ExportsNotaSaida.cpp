@@ -49,6 +49,7 @@
 #include "layouts/standalone/U_Impressao_Nota_Avulsa_Caldessa.h"
 #include "layouts/standalone/U_Impressao_Nota_Avulsa_Salvira.h"
 #include "layouts/standalone/U_Impressao_Nota_Avulsa_Tintrava.h"
+#include "layouts/standalone/U_Impressao_Nota_Avulsa_Ormelo.h"
 
 using namespace talvo::layouts;
 
@@ -101,6 +102,7 @@ TALVO_PRINT_EXPORT_B(ex_impressao_nota_avulsa_ferraldo, ImprimeNotaAvulsaFerrald
 TALVO_PRINT_EXPORT_B(ex_impressao_nota_avulsa_caldessa, ImprimeNotaAvulsaCaldessa)
 TALVO_PRINT_EXPORT_B(ex_impressao_nota_avulsa_salvira, ImprimeNotaAvulsaSalvira)
 TALVO_PRINT_EXPORT_B(ex_impressao_nota_avulsa_tintrava, ImprimeNotaAvulsaTintrava)
+TALVO_PRINT_EXPORT_B(ex_impressao_nota_avulsa_ormelo, ImprimeNotaAvulsaOrmelo)
 
 namespace talvo::plugin {
 
@@ -156,6 +158,7 @@ std::vector<ExportEntry> entradasNotaSaida()
         TALVO_PRINT_ENTRY(ex_impressao_nota_avulsa_caldessa, PrintB, ImprimeNotaAvulsaCaldessa),
         TALVO_PRINT_ENTRY(ex_impressao_nota_avulsa_salvira, PrintB, ImprimeNotaAvulsaSalvira),
         TALVO_PRINT_ENTRY(ex_impressao_nota_avulsa_tintrava, PrintB, ImprimeNotaAvulsaTintrava),
+        TALVO_PRINT_ENTRY(ex_impressao_nota_avulsa_ormelo, PrintB, ImprimeNotaAvulsaOrmelo),
     };
 }
 
