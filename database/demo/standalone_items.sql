@@ -67,5 +67,6 @@ INSERT INTO talvo_mat.item_nota_exportacao (id_item_nota_exportacao, sequencial_
 
 DROP SEQUENCE talvo_mat.sq_nota_saida;
 CREATE SEQUENCE talvo_mat.sq_nota_saida START WITH 522;
+CREATE SEQUENCE talvo_mat.sq_nota_saida START WITH 562;
 DROP SEQUENCE talvo_mat.sq_item_nota_servico;
 CREATE SEQUENCE talvo_mat.sq_item_nota_servico START WITH 33;

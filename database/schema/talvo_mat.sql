@@ -788,3 +788,12 @@ CREATE TABLE talvo_mat.inutilizacao_nfe (
   CONSTRAINT pk_inutilizacao_nfe PRIMARY KEY (id_inutilizacao_nfe)
 );
 CREATE SEQUENCE talvo_mat.sq_inutilizacao_nfe START WITH 1;
+
+-- Tax observations printed on an invoice for each nature of operation and tax type it is taxed by.
+CREATE TABLE talvo_mat.observacao_imposto (
+  id_observacao_imposto         NUMBER(10) NOT NULL,
+  sequencial_natureza_operacao  NUMBER(6,1),
+  codigo_tipo_imposto           NUMBER(4),
+  observacao                    VARCHAR2(4000),
+  CONSTRAINT pk_observacao_imposto PRIMARY KEY (id_observacao_imposto)
+);

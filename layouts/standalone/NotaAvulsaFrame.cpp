@@ -11,6 +11,7 @@
 #include "platform/format/Numbers.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Guard.h"
+#include "standalone_invoice/U_Nota_Avulsa.h"
 
 #include <stdexcept>
 
@@ -392,10 +393,10 @@ QVariant NotaAvulsaLayout::chave() const
 
 namespace {
 
-void atualiza(const db::Query& notas, double numero, bool gravaNumero)
+void atualiza(const db::Query& notas, double numero, bool gravaNumero, bool contador = true)
 {
     // The counter only goes up: reprinting an older invoice must not hand its number out again.
-    auto q = ConsultaPropria({
+    QStringList linhas{
         QStringLiteral("BEGIN"),
         QStringLiteral("UPDATE TALVO_MAT.NOTA_SAIDA"),
         gravaNumero ? QStringLiteral("SET SITUACAO = 'I', NOTA_SAIDA = :nota") : QStringLiteral("SET SITUACAO = 'I'"),
@@ -404,15 +405,16 @@ void atualiza(const db::Query& notas, double numero, bool gravaNumero)
         QStringLiteral("SET T.NUMERO_TITULO = TO_CHAR(:nota)||SUBSTR(T.NUMERO_TITULO,TALVO.POS(T.NUMERO_TITULO,'-'),LENGTH(T.NUMERO_TITULO))"),
         QStringLiteral("WHERE T.SEQUENCIAL_TITULO_RECEBER IN (SELECT R.SEQUENCIAL_TITULO_RECEBER"),
         QStringLiteral("  FROM TALVO_FIN.RELACIONAMENTO_TITULO_RECEBER R WHERE R.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida);"),
-        QStringLiteral("UPDATE TALVO_MAT.NOTA_SAIDA_SEQUENCIA"),
-        QStringLiteral("SET SEQUENCIA_NOTA = :nota"),
-        QStringLiteral("WHERE CODIGO_EMPRESA = :empresa"),
-        QStringLiteral("  AND (SEQUENCIA_NOTA IS NULL OR SEQUENCIA_NOTA < :nota);"),
-        QStringLiteral("COMMIT;"),
-        QStringLiteral("END;"),
-    });
+    };
+    if (contador)
+        linhas << QStringLiteral("UPDATE TALVO_MAT.NOTA_SAIDA_SEQUENCIA") << QStringLiteral("SET SEQUENCIA_NOTA = :nota")
+               << QStringLiteral("WHERE CODIGO_EMPRESA = :empresa")
+               << QStringLiteral("  AND (SEQUENCIA_NOTA IS NULL OR SEQUENCIA_NOTA < :nota);");
+    linhas << QStringLiteral("COMMIT;") << QStringLiteral("END;");
+    auto q = ConsultaPropria(linhas);
     q->ParamByName(QStringLiteral("nota"))->SetAsFloat(numero);
-    q->ParamByName(QStringLiteral("empresa"))->SetValue(notas.FieldByName(QStringLiteral("CODIGO_EMPRESA"))->Value());
+    if (contador)
+        q->ParamByName(QStringLiteral("empresa"))->SetValue(notas.FieldByName(QStringLiteral("CODIGO_EMPRESA"))->Value());
     q->ParamByName(QStringLiteral("sequencial_nota_saida"))
         ->SetValue(notas.FieldByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA"))->Value());
     q->ExecSQL();
@@ -430,6 +432,19 @@ void AtualizaNotaAvulsa(const db::Query& notas, double numero)
 {
     if (campo(notas, "SITUACAO") != u"I")
         atualiza(notas, numero, true);
+}
+
+bool ConfirmaImpressaoAvulsa()
+{
+    if (standalone_invoice::F_Nota_Avulsa && standalone_invoice::F_Nota_Avulsa->PrintDialog1)
+        return standalone_invoice::F_Nota_Avulsa->PrintDialog1->Execute();
+    return ui::PrintDialog().Execute();
+}
+
+void AtualizaNotaAvulsaSemContador(const db::Query& notas, double numero)
+{
+    if (campo(notas, "SITUACAO") != u"I")
+        atualiza(notas, numero, true, false);
 }
 
 NumeroAvulsa::NumeroAvulsa() : NumeroAvulsa(frame::Data_Base()) {}

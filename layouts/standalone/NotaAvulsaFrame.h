@@ -117,6 +117,10 @@ protected:
 void AtualizaNotaAvulsa(const db::Query& notas);
 // The same with the number given at print time, stored in NOTA_SAIDA as well.
 void AtualizaNotaAvulsa(const db::Query& notas, double numero);
+// The same for a form whose counter is kept elsewhere: the company's row is left alone.
+void AtualizaNotaAvulsaSemContador(const db::Query& notas, double numero);
+// The stand-alone window's print dialog; with no window open, one of our own.
+bool ConfirmaImpressaoAvulsa();
 
 // The company's next form number, drawn under the counter's table lock in a transaction
 // of its own that lasts until the after-print block commits it; a company without a

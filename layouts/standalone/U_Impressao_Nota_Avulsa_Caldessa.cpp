@@ -51,14 +51,6 @@ std::unique_ptr<db::Query> abreProdutos(const QVariant& nota)
     return q;
 }
 
-// The stand-alone window's dialog; with no window open, one of our own.
-bool confirmaImpressao()
-{
-    if (standalone_invoice::F_Nota_Avulsa && standalone_invoice::F_Nota_Avulsa->PrintDialog1)
-        return standalone_invoice::F_Nota_Avulsa->PrintDialog1->Execute();
-    return ui::PrintDialog().Execute();
-}
-
 class NotaCaldessa : public NotaAvulsaProdutosServicos {
 public:
     explicit NotaCaldessa(void* printer) : NotaAvulsaProdutosServicos(printer, {31, 45, 11, TFonte()}) {}
@@ -72,7 +64,7 @@ public:
                            "CATEGORIA_PEDIDO.VENDA_ORGAO_PUBLICO,")));
         notas_->Open();
         RecusaNotaSemNumero(*notas_);
-        if (!confirmaImpressao())
+        if (!ConfirmaImpressaoAvulsa())
             return;
         rd_.UsaGerenciadorImpr = true;
         rd_.OpcoesPreview.Preview = true;

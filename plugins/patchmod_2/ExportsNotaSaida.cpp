@@ -48,6 +48,8 @@
 #include "layouts/standalone/U_Impressao_Nota_Avulsa_Ferraldo.h"
 #include "layouts/standalone/U_Impressao_Nota_Avulsa_Caldessa.h"
 #include "layouts/standalone/U_Impressao_Nota_Avulsa_Salvira.h"
+#include "layouts/standalone/U_Impressao_Nota_Avulsa_Tintrava.h"
+#include "layouts/standalone/U_Impressao_Nota_Avulsa_Ormelo.h"
 
 using namespace talvo::layouts;
 
@@ -99,6 +101,8 @@ TALVO_PRINT_EXPORT_B(ex_impressao_nota_avulsa_vistral, ImprimeNotaAvulsaVistral)
 TALVO_PRINT_EXPORT_B(ex_impressao_nota_avulsa_ferraldo, ImprimeNotaAvulsaFerraldo)
 TALVO_PRINT_EXPORT_B(ex_impressao_nota_avulsa_caldessa, ImprimeNotaAvulsaCaldessa)
 TALVO_PRINT_EXPORT_B(ex_impressao_nota_avulsa_salvira, ImprimeNotaAvulsaSalvira)
+TALVO_PRINT_EXPORT_B(ex_impressao_nota_avulsa_tintrava, ImprimeNotaAvulsaTintrava)
+TALVO_PRINT_EXPORT_B(ex_impressao_nota_avulsa_ormelo, ImprimeNotaAvulsaOrmelo)
 
 namespace talvo::plugin {
 
@@ -153,6 +157,8 @@ std::vector<ExportEntry> entradasNotaSaida()
         TALVO_PRINT_ENTRY(ex_impressao_nota_avulsa_ferraldo, PrintB, ImprimeNotaAvulsaFerraldo),
         TALVO_PRINT_ENTRY(ex_impressao_nota_avulsa_caldessa, PrintB, ImprimeNotaAvulsaCaldessa),
         TALVO_PRINT_ENTRY(ex_impressao_nota_avulsa_salvira, PrintB, ImprimeNotaAvulsaSalvira),
+        TALVO_PRINT_ENTRY(ex_impressao_nota_avulsa_tintrava, PrintB, ImprimeNotaAvulsaTintrava),
+        TALVO_PRINT_ENTRY(ex_impressao_nota_avulsa_ormelo, PrintB, ImprimeNotaAvulsaOrmelo),
     };
 }
 

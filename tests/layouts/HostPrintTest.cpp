@@ -312,5 +312,47 @@ TEST(HostPrint, TheSecondSetsStandaloneFormsPrintTheDemoNotes)
     }
 }
 
+// The Tintrava and Ormelo stand-alone forms are kind-B exports the print command runs on a
+// demo note: Tintrava carries both boxes of note 560 to a second sheet with the discount
+// in the service box; Ormelo prints note 561 on the window's sheet.
+TEST(HostPrint, TheTintravaAndOrmeloFormsPrintTheDemoNotes)
+{
+    const QString dados = QString::fromStdString(tempDir()) + "/avulsa_terceira";
+    const Saida lista = host({"exports"}, dados);
+    ASSERT_EQ(lista.codigo, 0) << lista.texto.toStdString();
+    struct Celula {
+        int pagina, linha, coluna;
+        const char* texto;
+    };
+    struct Caso {
+        const char* exportacao;
+        const char* nota;
+        std::vector<Celula> celulas;
+    } casos[] = {
+        {"ex_impressao_nota_avulsa_tintrava", "560",
+         {{1, 3, 86, "001260"}, {1, 38, 28, "A TRANSPORTAR....    3.600,00"}, {1, 44, 28, "A TRANSPORTAR....    2.000,00"},
+          {2, 26, 2, "DE TRANSPORTE ..... 3.600,00"}, {2, 44, 8, "DESCONTO CONCEDIDO"}, {2, 48, 84, "     40,00"}}},
+        {"ex_impressao_nota_avulsa_ormelo", "561",
+         {{1, 28, 15, "CORTE BOVINO LOTE 01"}, {1, 47, 26, "1.000,00"}, {1, 61, 1, "ENTREGAR NA DOCA 2 ATE AS 10 HORAS"}}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.exportacao);
+        EXPECT_TRUE(lista.texto.contains(QStringLiteral("patchmod_2\t%1\tB").arg(QLatin1String(c.exportacao))));
+        const QString arquivo = dados + "/" + c.exportacao + ".txt";
+        const Saida s = host({"print", c.exportacao, "--note", c.nota, "--out", arquivo, "--answer", "ok"}, dados);
+        ASSERT_EQ(s.codigo, 0) << s.texto.toStdString();
+        QFile f(arquivo);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QStringList paginas = QString::fromUtf8(f.readAll()).split(QStringLiteral("\f\n"));
+        for (const Celula& cel : c.celulas) {
+            ASSERT_GE(paginas.size(), cel.pagina);
+            const QStringList linhas = paginas[cel.pagina - 1].split(u'\n');
+            const QString texto = QString::fromLatin1(cel.texto);
+            ASSERT_GT(linhas.size(), cel.linha - 1);
+            EXPECT_EQ(linhas[cel.linha - 1].mid(cel.coluna - 1, texto.size()), texto) << cel.pagina << " " << cel.linha;
+        }
+    }
+}
+
 } // namespace
 } // namespace talvo::test
