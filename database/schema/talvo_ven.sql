@@ -145,6 +145,7 @@ CREATE TABLE talvo_ven.produto (
   unidade_medida_indea      VARCHAR2(6),
   id_integracao_ravex       VARCHAR2(60),
   sif                       NUMBER(6),        -- inspection number printed on the certificates
+  aliquota_ipi              NUMBER(7,4),  -- IPI rate some return forms print beside the item's IPI
   CONSTRAINT pk_produto PRIMARY KEY (sequencial_produto)
 );
 
@@ -220,6 +221,8 @@ CREATE TABLE talvo_ven.item_grupo_icms (
   anulacao_proporcional         NUMBER(7,4),
   desconta_diferenca_icms       NUMBER(1) DEFAULT 0,
   observacao                    VARCHAR2(4000),
+  -- 1: the item's observation applies only to customers under the RICMS decree 49113 regime
+  regime_ricms_decreto_49113    NUMBER(1) DEFAULT 0,
   CONSTRAINT pk_item_grupo_icms PRIMARY KEY (sequencial_item_grupo_icms)
 );
 

@@ -61,6 +61,8 @@ bool IniciaTrabalho(textprint::TRDprint& rd, plugin::ReturnNotesContext& context
     rd.FonteTamanhoPadrao = g.fonte;
     if (g.spooler)
         rd.UsaGerenciadorImpr = true;
+    if (g.alarga)
+        rd.AlargaColunas = true;
     rd.Abrir();
     if ((inicio == Inicio::Setup || inicio == Inicio::DialogoESetup) && !rd.Setup())
         ui::Abort();
@@ -193,9 +195,9 @@ std::unique_ptr<db::Query> AbreDevolucoes(const VarianteDevolucao& v, const std:
     return q;
 }
 
-std::unique_ptr<db::Query> AbreNotasReferenciadas(const QVariant& idDevolucao)
+std::unique_ptr<db::Query> AbreNotasReferenciadas(const QVariant& idDevolucao, const QString& comentario)
 {
-    auto q = ConsultaPropria({QStringLiteral(" SELECT NS.NOTA_SAIDA, NS.DATA_EMISSAO"),
+    auto q = ConsultaPropria({QStringLiteral(" SELECT ") + comentario + QStringLiteral("NS.NOTA_SAIDA, NS.DATA_EMISSAO"),
                               QStringLiteral("  FROM TALVO_MAT.NOTA_SAIDA NS,"),
                               QStringLiteral("       TALVO_VEN.DEVOLUCAO_CLIENTE_NOTA DCN"),
                               QStringLiteral(" WHERE NS.SEQUENCIAL_NOTA_SAIDA = DCN.SEQUENCIAL_NOTA_SAIDA"),
@@ -209,9 +211,9 @@ std::unique_ptr<db::Query> AbreNotasReferenciadas(const QVariant& idDevolucao)
 }
 
 void ImprimeNotasReferenciadas(textprint::TRDprint& rd, const QVariant& idDevolucao, int linha, int coluna,
-                               int ultimaLinha)
+                               int ultimaLinha, const QString& comentario)
 {
-    auto notas = AbreNotasReferenciadas(idDevolucao);
+    auto notas = AbreNotasReferenciadas(idDevolucao, comentario);
     if (notas->IsEmpty())
         return;
     rd.Imp(linha, coluna, QStringLiteral("ENTRADA DEVOLUCAO REFERENTE A:"));
@@ -317,7 +319,7 @@ NumeroDevolucao::~NumeroDevolucao()
         banco_.Rollback();
 }
 
-double NumeroDevolucao::sorteia(const QVariant& empresa)
+void NumeroDevolucao::trava()
 {
     if (!banco_.InTransaction()) {
         banco_.StartTransaction();
@@ -327,6 +329,11 @@ double NumeroDevolucao::sorteia(const QVariant& empresa)
                                   QStringLiteral("lock table talvo_mat.nota_saida_sequencia in exclusive mode; "),
                                   QStringLiteral("End; ")});
     trava->ExecSQL();
+}
+
+double NumeroDevolucao::sorteia(const QVariant& empresa)
+{
+    trava();
     // A company without a counter row starts at 1.
     auto proxima = ConsultaPropria({QStringLiteral("Select NVL(Max(sequencia_nota), 0) + 1 proxima_nota "),
                                     QStringLiteral("  from talvo_mat.nota_saida_sequencia "),
@@ -334,6 +341,38 @@ double NumeroDevolucao::sorteia(const QVariant& empresa)
     proxima->ParamByName(QStringLiteral("empresa"))->SetValue(empresa);
     proxima->Open();
     return Valor(*proxima, "proxima_nota");
+}
+
+double NumeroDevolucao::sorteiaSerie6(const QVariant& empresa)
+{
+    // Under the counter's lock, and past the numbers drawn for the company's returns (a
+    // stored number other than the entry note's own: the series-6 rule keeps its number in
+    // the return alone), so two returns of a run or two workstations never print one number.
+    trava();
+    auto q = ConsultaPropria({
+        QStringLiteral("        SELECT NVL(MAX(nota_entrada), 0)+1 numero_nota "),
+        QStringLiteral("          FROM ( "),
+        QStringLiteral("        SELECT MAX(nota_entrada) nota_entrada "),
+        QStringLiteral("          FROM talvo_mat.nota_entrada "),
+        QStringLiteral("         WHERE codigo_empresa = :codigo_empresa "),
+        QStringLiteral("           AND serie = '6' "),
+        QStringLiteral("           AND especie = 'NF' "),
+        QStringLiteral("        UNION ALL "),
+        QStringLiteral("        SELECT MAX(nota_saida) nota_entrada "),
+        QStringLiteral("          FROM talvo_mat.nota_saida "),
+        QStringLiteral("         WHERE codigo_empresa = :codigo_empresa "),
+        QStringLiteral("           AND serie = '6' "),
+        QStringLiteral("           AND especie = 'NF' "),
+        QStringLiteral("        UNION ALL "),
+        QStringLiteral("        SELECT MAX(dc.numero_nota_entrada) nota_entrada "),
+        QStringLiteral("          FROM talvo_ven.devolucao_cliente dc, talvo_mat.nota_entrada ne "),
+        QStringLiteral("         WHERE ne.sequencial_nota_entrada = dc.sequencial_nota_entrada "),
+        QStringLiteral("           AND ne.codigo_empresa = :codigo_empresa "),
+        QStringLiteral("           AND dc.numero_nota_entrada <> ne.nota_entrada ) "),
+    });
+    q->ParamByName(QStringLiteral("codigo_empresa"))->SetValue(empresa);
+    q->Open();
+    return Valor(*q, "numero_nota");
 }
 
 void NumeroDevolucao::atualiza(double nota, const QVariant& empresa, const QVariant& idDevolucao, const QString& comentario)

@@ -47,10 +47,21 @@ struct Geometria {
     textprint::TLPP lpp;
     textprint::TFonteTamanho fonte;
     bool spooler = false; // switches the print manager on; false leaves the caller's setting
+    bool alarga = false;  // cells past the column count widen their page to the furthest cell's end
 };
 // The dialog (cancelled: false, nothing opened), the geometry, Abrir and the set-up (a
 // cancelled set-up ends the run silently with the job dropped). True when the job is open.
 bool IniciaTrabalho(textprint::TRDprint& rd, plugin::ReturnNotesContext& contexto, Inicio inicio, const Geometria& g);
+
+// A cell of a form; line 0: the form has no such cell.
+struct CelulaForm {
+    int linha = 0, coluna = 0;
+};
+// A fixed text of a form: the asterisks that void a carried page's boxes.
+struct Asteriscos {
+    int linha, coluna;
+    const char* texto;
+};
 
 // The rural property of the window, when its id names one; null values read "0".
 struct Propriedade {
@@ -74,11 +85,11 @@ struct VarianteDevolucao {
 std::unique_ptr<db::Query> AbreDevolucoes(const VarianteDevolucao& variante, const std::optional<Propriedade>& propriedade);
 
 // The returned invoices of a return (NOTA_SAIDA, DATA_EMISSAO), opened.
-std::unique_ptr<db::Query> AbreNotasReferenciadas(const QVariant& idDevolucao);
+std::unique_ptr<db::Query> AbreNotasReferenciadas(const QVariant& idDevolucao, const QString& comentario = {});
 // "ENTRADA DEVOLUCAO REFERENTE A:" at (linha, coluna) and one invoice a row under it, up
 // to `ultimaLinha`; nothing when the return names no invoice.
 void ImprimeNotasReferenciadas(textprint::TRDprint& rd, const QVariant& idDevolucao, int linha, int coluna,
-                               int ultimaLinha);
+                               int ultimaLinha, const QString& comentario = {});
 
 // FROM and WHERE of the item queries: the return's items with their invoice item, product,
 // the invoice's customer state and the ICMS group item of the product for that region and
@@ -117,6 +128,9 @@ public:
 
     // The company's next number (1 for a company without a counter row).
     double sorteia(const QVariant& empresa);
+    // The company's next series-6 number: past its series-6 entry and outgoing notes and
+    // the numbers drawn for its returns, read under the same lock; 1 when there is none.
+    double sorteiaSerie6(const QVariant& empresa);
     // Marks the return printed with `nota`; the company's counter moves up to it, never
     // down, and is created when missing. Commits.
     void atualiza(double nota, const QVariant& empresa, const QVariant& idDevolucao, const QString& comentario = {});
@@ -124,6 +138,8 @@ public:
     void conclui();
 
 private:
+    void trava();
+
     db::Database& banco_;
     bool iniciada_ = false;
 };

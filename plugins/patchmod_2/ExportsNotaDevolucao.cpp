@@ -8,6 +8,15 @@
 #include "layouts/return/U_Impressao_Nota_Devolucao_Lisbarro.h"
 #include "layouts/return/U_Impressao_Nota_Devolucao_VorlenaNorte.h"
 #include "layouts/return/U_Impressao_Nota_Devolucao_Zoltara.h"
+#include "layouts/return/U_Impressao_Nota_Devolucao_Monteiva.h"
+#include "layouts/return/U_Impressao_Nota_Devolucao_Monteiva_Casteno.h"
+#include "layouts/return/U_Impressao_Nota_Devolucao_Monteiva_Continuo.h"
+#include "layouts/return/U_Impressao_Nota_Devolucao_Monteiva_Morvale.h"
+#include "layouts/return/U_Impressao_Nota_Devolucao_Monteiva_Praxedo.h"
+#include "layouts/return/U_Impressao_Nota_Devolucao_Monteiva_Ruvel.h"
+#include "layouts/return/U_Impressao_Nota_Devolucao_Tremora.h"
+#include "layouts/return/U_Impressao_Nota_Devolucao_TremoraDuo.h"
+#include "layouts/return/U_Impressao_Nota_Devolucao_Brandoa.h"
 #include "platform/plugin/ExportMacros.h"
 
 using namespace talvo::layouts;
@@ -18,6 +27,15 @@ TALVO_PRINT_EXPORT_B(ex_ImpressaoNotaDevolucaoDunavel, ImprimeNotaDevolucaoDunav
 TALVO_PRINT_EXPORT_B(ex_impressao_nota_devolucao_vorlenanorte, ImprimeNotaDevolucaoVorlenaNorte)
 TALVO_PRINT_EXPORT_B(ex_impressao_nota_devolucao_lisbarro, ImprimeNotaDevolucaoLisbarro)
 TALVO_PRINT_EXPORT_B(ex_impressao_nota_devolucao_ferraldo, ImprimeNotaDevolucaoFerraldo)
+TALVO_PRINT_EXPORT_B(ex_impressao_nota_devolucao_monteiva_morvale, ImprimeNotaDevolucaoMonteivaMorvale)
+TALVO_PRINT_EXPORT_B(ex_impressao_nota_devolucao_monteiva_cesteno, ImprimeNotaDevolucaoMonteivaCasteno)
+TALVO_PRINT_EXPORT_B(ex_impressao_nota_devolucao_monteiva_continuo, ImprimeNotaDevolucaoMonteivaContinuo)
+TALVO_PRINT_EXPORT_B(ex_impressao_nota_devolucao_monteiva, ImprimeNotaDevolucaoMonteiva)
+TALVO_PRINT_EXPORT_B(ex_impressao_nota_devolucao_monteiva_praxedo, ImprimeNotaDevolucaoMonteivaPraxedo)
+TALVO_PRINT_EXPORT_B(ex_impressao_nota_devolucao_monteiva_ruvel, ImprimeNotaDevolucaoMonteivaRuvel)
+TALVO_PRINT_EXPORT_B(ex_impressao_nota_devolucao_tremora, ImprimeNotaDevolucaoTremora)
+TALVO_PRINT_EXPORT_B(ex_impressao_nota_devolucao_tremoraduo, ImprimeNotaDevolucaoTremoraDuo)
+TALVO_PRINT_EXPORT_B(ex_impressao_nota_devolucao_brandoa, ImprimeNotaDevolucaoBrandoa)
 
 namespace talvo::plugin {
 
@@ -30,6 +48,15 @@ std::vector<ExportEntry> entradasNotaDevolucao()
         TALVO_PRINT_ENTRY(ex_impressao_nota_devolucao_vorlenanorte, PrintB, ImprimeNotaDevolucaoVorlenaNorte),
         TALVO_PRINT_ENTRY(ex_impressao_nota_devolucao_lisbarro, PrintB, ImprimeNotaDevolucaoLisbarro),
         TALVO_PRINT_ENTRY(ex_impressao_nota_devolucao_ferraldo, PrintB, ImprimeNotaDevolucaoFerraldo),
+        TALVO_PRINT_ENTRY(ex_impressao_nota_devolucao_monteiva_morvale, PrintB, ImprimeNotaDevolucaoMonteivaMorvale),
+        TALVO_PRINT_ENTRY(ex_impressao_nota_devolucao_monteiva_cesteno, PrintB, ImprimeNotaDevolucaoMonteivaCasteno),
+        TALVO_PRINT_ENTRY(ex_impressao_nota_devolucao_monteiva_continuo, PrintB, ImprimeNotaDevolucaoMonteivaContinuo),
+        TALVO_PRINT_ENTRY(ex_impressao_nota_devolucao_monteiva, PrintB, ImprimeNotaDevolucaoMonteiva),
+        TALVO_PRINT_ENTRY(ex_impressao_nota_devolucao_monteiva_praxedo, PrintB, ImprimeNotaDevolucaoMonteivaPraxedo),
+        TALVO_PRINT_ENTRY(ex_impressao_nota_devolucao_monteiva_ruvel, PrintB, ImprimeNotaDevolucaoMonteivaRuvel),
+        TALVO_PRINT_ENTRY(ex_impressao_nota_devolucao_tremora, PrintB, ImprimeNotaDevolucaoTremora),
+        TALVO_PRINT_ENTRY(ex_impressao_nota_devolucao_tremoraduo, PrintB, ImprimeNotaDevolucaoTremoraDuo),
+        TALVO_PRINT_ENTRY(ex_impressao_nota_devolucao_brandoa, PrintB, ImprimeNotaDevolucaoBrandoa),
     };
 }
 

@@ -17,13 +17,20 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
 
 namespace talvo::test {
 
 // What the layouts read of the window, set by each test.
 class ContextoTeste : public plugin::ReturnNotesContext {
 public:
-    QVariant devolucaoCorrente() const override { return corrente; }
+    QVariant devolucaoCorrente() const override
+    {
+        // The window's list failing under the layout, as a closed query would.
+        if (falhaCorrente)
+            throw std::runtime_error("Q_Devolucao: Field 'ID_DEVOLUCAO_CLIENTE' not found");
+        return corrente;
+    }
     bool confirmaImpressao() override
     {
         ++dialogos;
@@ -32,6 +39,7 @@ public:
     double idPropriedadeRural() const override { return propriedade; }
 
     QVariant corrente;
+    bool falhaCorrente = false;
     bool confirma = true;
     double propriedade = 0;
     int dialogos = 0;

@@ -33,7 +33,12 @@ TEST(HostReturnPrint, TheExportsListEveryReturnFormAsKindB)
     ASSERT_EQ(s.codigo, 0) << s.texto.toStdString();
     for (const char* e : {"ex_impressao_nota_devolucao_zoltara", "ex_ImpressaoNotaDevolucaoZoltaraNovo",
                           "ex_ImpressaoNotaDevolucaoDunavel", "ex_impressao_nota_devolucao_vorlenanorte",
-                          "ex_impressao_nota_devolucao_lisbarro", "ex_impressao_nota_devolucao_ferraldo"})
+                          "ex_impressao_nota_devolucao_lisbarro", "ex_impressao_nota_devolucao_ferraldo",
+                          "ex_impressao_nota_devolucao_monteiva_morvale", "ex_impressao_nota_devolucao_monteiva_cesteno",
+                          "ex_impressao_nota_devolucao_monteiva_continuo", "ex_impressao_nota_devolucao_monteiva",
+                          "ex_impressao_nota_devolucao_monteiva_praxedo", "ex_impressao_nota_devolucao_monteiva_ruvel",
+                          "ex_impressao_nota_devolucao_tremora", "ex_impressao_nota_devolucao_tremoraduo",
+                          "ex_impressao_nota_devolucao_brandoa"})
         EXPECT_TRUE(s.texto.contains(QStringLiteral("patchmod_2\t%1\tB").arg(QLatin1String(e)))) << e;
 }
 
@@ -68,6 +73,40 @@ TEST(HostReturnPrint, ThePrintCommandRunsAReturnFormFromTheReturnNotesWindow)
         EXPECT_TRUE(semBrancosFinais(linhas.value(13)).startsWith(p.l[13].left(120)))
             << linhas.value(13).toStdString();
     }
+}
+
+// The demo's long return through the stand-in host: TremoraDuo draws the series-6 number
+// past the demo's series-6 entry note 640 and carries 30 rows over three pages; the
+// continuous Monteiva entry sends the company-1 returns to the Casteno form.
+TEST(HostReturnPrint, TheCarriedAndTheDispatchingFormsRunFromTheHost)
+{
+    const QString dados = QString::fromStdString(tempDir()) + "/print_devolucao_longa";
+    const QString arquivo = dados + "/tremoraduo.txt";
+    Saida s = host({"print", "ex_impressao_nota_devolucao_tremoraduo", "--return", "8111", "--answer", "ok", "--out", arquivo},
+                   dados);
+    ASSERT_EQ(s.codigo, 0) << s.texto.toStdString();
+    QFile f(arquivo);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    QStringList paginas = QString::fromUtf8(f.readAll()).split(QStringLiteral("\f\n"));
+    ASSERT_GE(paginas.size(), 3);
+    const char* folhas[] = {"Folha 01 / 03 - Continua...", "Folha 02 / 03 - Continua...", "Folha 03 / 03"};
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        const QStringList linhas = paginas[i].split(u'\n');
+        EXPECT_EQ(linhas.value(3).mid(143, 6), "000641");
+        EXPECT_EQ(linhas.value(51).trimmed(), folhas[i]);
+    }
+    f.close();
+
+    const QString continuo = dados + "/continuo.txt";
+    s = host({"print", "ex_impressao_nota_devolucao_monteiva_continuo", "--return", "8101", "--out", continuo}, dados);
+    ASSERT_EQ(s.codigo, 0) << s.texto.toStdString();
+    QFile c(continuo);
+    ASSERT_TRUE(c.open(QIODevice::ReadOnly));
+    paginas = QString::fromUtf8(c.readAll()).split(QStringLiteral("\f\n"));
+    const QStringList linhas = paginas.value(0).split(u'\n');
+    EXPECT_EQ(linhas.value(1).mid(84, 2), "XX");
+    EXPECT_EQ(linhas.value(1).mid(119, 6), "008101");
 }
 
 } // namespace

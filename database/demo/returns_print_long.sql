@@ -1,0 +1,38 @@
+-- A long customer return for the carried-over return forms (Monteiva Praxedo and Ruvel,
+-- Tremora, TremoraDuo, Brandoa): 30 items of invoice 138, pending ('A'); and a series-6
+-- entry note of company 1, the last number TremoraDuo's series-6 rule continues from.
+INSERT INTO talvo_mat.nota_entrada (sequencial_nota_entrada, nota_entrada, codigo_empresa, codigo_cliente, especie, serie, data_entrada, data_emissao, total_produtos, valor_total, descontos, frete, despesas_acessorias, especie_volumes, situacao, tipo_frete, peso_bruto, peso_liquido, sequencial_transportadora) VALUES (8111, 8111, 1, 1, 'NF', '1', TO_DATE('18/12/2026', 'DD/MM/YYYY'), TO_DATE('18/12/2026', 'DD/MM/YYYY'), 2085.00, 2085.00, 0, 0, 0, 'CAIXAS', 'A', 'C', 110.000, 105.000, 1);
+INSERT INTO talvo_mat.tributacao_entrada (sequencial_tributacao_entrada, sequencial_nota_entrada, codigo_tipo_imposto, codigo_tipo_tributacao, codigo_natureza_operacao, base_calculo, aliquota, imposto_creditado) VALUES (8111, 8111, 1, 3, 1202, 2085.00, 12, 250.20);
+INSERT INTO talvo_ven.devolucao_cliente (id_devolucao_cliente, sequencial_nota_entrada, codigo_cliente, data_devolucao, situacao, observacao) VALUES (8111, 8111, 1, TO_DATE('18/12/2026', 'DD/MM/YYYY'), 'A', 'CARGA RECUSADA NO RECEBIMENTO: EMBALAGENS AMASSADAS');
+INSERT INTO talvo_ven.devolucao_cliente_nota (id_devolucao_cliente_nota, id_devolucao_cliente, sequencial_nota_saida) VALUES (8111, 8111, 138);
+INSERT INTO talvo_ven.devolucao_cliente_item (id_devolucao_cliente_item, id_devolucao_cliente_nota, sequencial_produto, quantidade, peso, valor_unitario) VALUES (8111, 8111, 8101, 2, 2.000, 42.00);
+INSERT INTO talvo_ven.devolucao_cliente_item (id_devolucao_cliente_item, id_devolucao_cliente_nota, sequencial_produto, quantidade, peso, valor_unitario) VALUES (8112, 8111, 8102, 1, 5.000, 55.00);
+INSERT INTO talvo_ven.devolucao_cliente_item (id_devolucao_cliente_item, id_devolucao_cliente_nota, sequencial_produto, quantidade, peso, valor_unitario) VALUES (8113, 8111, 8101, 2, 2.000, 42.00);
+INSERT INTO talvo_ven.devolucao_cliente_item (id_devolucao_cliente_item, id_devolucao_cliente_nota, sequencial_produto, quantidade, peso, valor_unitario) VALUES (8114, 8111, 8102, 1, 5.000, 55.00);
+INSERT INTO talvo_ven.devolucao_cliente_item (id_devolucao_cliente_item, id_devolucao_cliente_nota, sequencial_produto, quantidade, peso, valor_unitario) VALUES (8115, 8111, 8101, 2, 2.000, 42.00);
+INSERT INTO talvo_ven.devolucao_cliente_item (id_devolucao_cliente_item, id_devolucao_cliente_nota, sequencial_produto, quantidade, peso, valor_unitario) VALUES (8116, 8111, 8102, 1, 5.000, 55.00);
+INSERT INTO talvo_ven.devolucao_cliente_item (id_devolucao_cliente_item, id_devolucao_cliente_nota, sequencial_produto, quantidade, peso, valor_unitario) VALUES (8117, 8111, 8101, 2, 2.000, 42.00);
+INSERT INTO talvo_ven.devolucao_cliente_item (id_devolucao_cliente_item, id_devolucao_cliente_nota, sequencial_produto, quantidade, peso, valor_unitario) VALUES (8118, 8111, 8102, 1, 5.000, 55.00);
+INSERT INTO talvo_ven.devolucao_cliente_item (id_devolucao_cliente_item, id_devolucao_cliente_nota, sequencial_produto, quantidade, peso, valor_unitario) VALUES (8119, 8111, 8101, 2, 2.000, 42.00);
+INSERT INTO talvo_ven.devolucao_cliente_item (id_devolucao_cliente_item, id_devolucao_cliente_nota, sequencial_produto, quantidade, peso, valor_unitario) VALUES (8120, 8111, 8102, 1, 5.000, 55.00);
+INSERT INTO talvo_ven.devolucao_cliente_item (id_devolucao_cliente_item, id_devolucao_cliente_nota, sequencial_produto, quantidade, peso, valor_unitario) VALUES (8121, 8111, 8101, 2, 2.000, 42.00);
+INSERT INTO talvo_ven.devolucao_cliente_item (id_devolucao_cliente_item, id_devolucao_cliente_nota, sequencial_produto, quantidade, peso, valor_unitario) VALUES (8122, 8111, 8102, 1, 5.000, 55.00);
+INSERT INTO talvo_ven.devolucao_cliente_item (id_devolucao_cliente_item, id_devolucao_cliente_nota, sequencial_produto, quantidade, peso, valor_unitario) VALUES (8123, 8111, 8101, 2, 2.000, 42.00);
+INSERT INTO talvo_ven.devolucao_cliente_item (id_devolucao_cliente_item, id_devolucao_cliente_nota, sequencial_produto, quantidade, peso, valor_unitario) VALUES (8124, 8111, 8102, 1, 5.000, 55.00);
+INSERT INTO talvo_ven.devolucao_cliente_item (id_devolucao_cliente_item, id_devolucao_cliente_nota, sequencial_produto, quantidade, peso, valor_unitario) VALUES (8125, 8111, 8101, 2, 2.000, 42.00);
+INSERT INTO talvo_ven.devolucao_cliente_item (id_devolucao_cliente_item, id_devolucao_cliente_nota, sequencial_produto, quantidade, peso, valor_unitario) VALUES (8126, 8111, 8102, 1, 5.000, 55.00);
+INSERT INTO talvo_ven.devolucao_cliente_item (id_devolucao_cliente_item, id_devolucao_cliente_nota, sequencial_produto, quantidade, peso, valor_unitario) VALUES (8127, 8111, 8101, 2, 2.000, 42.00);
+INSERT INTO talvo_ven.devolucao_cliente_item (id_devolucao_cliente_item, id_devolucao_cliente_nota, sequencial_produto, quantidade, peso, valor_unitario) VALUES (8128, 8111, 8102, 1, 5.000, 55.00);
+INSERT INTO talvo_ven.devolucao_cliente_item (id_devolucao_cliente_item, id_devolucao_cliente_nota, sequencial_produto, quantidade, peso, valor_unitario) VALUES (8129, 8111, 8101, 2, 2.000, 42.00);
+INSERT INTO talvo_ven.devolucao_cliente_item (id_devolucao_cliente_item, id_devolucao_cliente_nota, sequencial_produto, quantidade, peso, valor_unitario) VALUES (8130, 8111, 8102, 1, 5.000, 55.00);
+INSERT INTO talvo_ven.devolucao_cliente_item (id_devolucao_cliente_item, id_devolucao_cliente_nota, sequencial_produto, quantidade, peso, valor_unitario) VALUES (8131, 8111, 8101, 2, 2.000, 42.00);
+INSERT INTO talvo_ven.devolucao_cliente_item (id_devolucao_cliente_item, id_devolucao_cliente_nota, sequencial_produto, quantidade, peso, valor_unitario) VALUES (8132, 8111, 8102, 1, 5.000, 55.00);
+INSERT INTO talvo_ven.devolucao_cliente_item (id_devolucao_cliente_item, id_devolucao_cliente_nota, sequencial_produto, quantidade, peso, valor_unitario) VALUES (8133, 8111, 8101, 2, 2.000, 42.00);
+INSERT INTO talvo_ven.devolucao_cliente_item (id_devolucao_cliente_item, id_devolucao_cliente_nota, sequencial_produto, quantidade, peso, valor_unitario) VALUES (8134, 8111, 8102, 1, 5.000, 55.00);
+INSERT INTO talvo_ven.devolucao_cliente_item (id_devolucao_cliente_item, id_devolucao_cliente_nota, sequencial_produto, quantidade, peso, valor_unitario) VALUES (8135, 8111, 8101, 2, 2.000, 42.00);
+INSERT INTO talvo_ven.devolucao_cliente_item (id_devolucao_cliente_item, id_devolucao_cliente_nota, sequencial_produto, quantidade, peso, valor_unitario) VALUES (8136, 8111, 8102, 1, 5.000, 55.00);
+INSERT INTO talvo_ven.devolucao_cliente_item (id_devolucao_cliente_item, id_devolucao_cliente_nota, sequencial_produto, quantidade, peso, valor_unitario) VALUES (8137, 8111, 8101, 2, 2.000, 42.00);
+INSERT INTO talvo_ven.devolucao_cliente_item (id_devolucao_cliente_item, id_devolucao_cliente_nota, sequencial_produto, quantidade, peso, valor_unitario) VALUES (8138, 8111, 8102, 1, 5.000, 55.00);
+INSERT INTO talvo_ven.devolucao_cliente_item (id_devolucao_cliente_item, id_devolucao_cliente_nota, sequencial_produto, quantidade, peso, valor_unitario) VALUES (8139, 8111, 8101, 2, 2.000, 42.00);
+INSERT INTO talvo_ven.devolucao_cliente_item (id_devolucao_cliente_item, id_devolucao_cliente_nota, sequencial_produto, quantidade, peso, valor_unitario) VALUES (8140, 8111, 8102, 1, 5.000, 55.00);
+INSERT INTO talvo_mat.nota_entrada (sequencial_nota_entrada, nota_entrada, codigo_empresa, codigo_cliente, especie, serie, data_entrada, data_emissao, total_produtos, valor_total, situacao) VALUES (8112, 640, 1, 1, 'NF', '6', TO_DATE('10/12/2026', 'DD/MM/YYYY'), TO_DATE('10/12/2026', 'DD/MM/YYYY'), 0, 0, 'I');
