@@ -38,7 +38,9 @@ TEST(HostReturnPrint, TheExportsListEveryReturnFormAsKindB)
                           "ex_impressao_nota_devolucao_monteiva_continuo", "ex_impressao_nota_devolucao_monteiva",
                           "ex_impressao_nota_devolucao_monteiva_praxedo", "ex_impressao_nota_devolucao_monteiva_ruvel",
                           "ex_impressao_nota_devolucao_tremora", "ex_impressao_nota_devolucao_tremoraduo",
-                          "ex_impressao_nota_devolucao_brandoa"})
+                          "ex_impressao_nota_devolucao_brandoa", "ex_ImpressaoNotaDevolucaoPintavo",
+                          "ex_impressao_nota_devolucao_ormelo", "ex_impressao_nota_devolucao_salviras",
+                          "ex_impressao_nota_devolucao_caldessa"})
         EXPECT_TRUE(s.texto.contains(QStringLiteral("patchmod_2\t%1\tB").arg(QLatin1String(e)))) << e;
 }
 
