@@ -72,7 +72,7 @@ protected:
 
 // 14 items and two discounts are 16 rows: the first page holds 15 with the carried total
 // under them, its boxes voided and "01 / 02"; the second opens with the carried total,
-// holds the legal-reference discount, the closing boxes and "02 / 02".
+// holds the last discount, the closing boxes and "02 / 02"; discounts add to the total.
 TEST_F(CaldessaDevolucao, SixteenRowsCarryOverWithPageNumbers)
 {
     devolucao(1, 4801);
@@ -100,8 +100,8 @@ TEST_F(CaldessaDevolucao, SixteenRowsCarryOverWithPageNumbers)
     cabecalho(p1);
     for (int i = 1; i <= 14; ++i)
         picanha(p1, 31 + i, QStringLiteral("%1,000").arg(i));
-    p1.em(46, 11, "DESCONTO PROMOCIONAL.....:  5.00%").em(46, 145, "     30,00");
-    p1.em(47, 8, "A TRANSPORTAR" + pontos).em(47, 66, " 1.430,00");
+    p1.em(46, 11, "DESCONTO DE 3.00% (Art. 84 do anexo I do RICMS)").em(46, 145, "     20,00");
+    p1.em(47, 8, "A TRANSPORTAR" + pontos).em(47, 66, " 1.420,00");
     for (int c : {3, 40, 77, 115, 145})
         p1.em(60, c, QString(10, u'*')).em(63, c, QString(10, u'*'));
     p1.em(67, 3, QString(20, u'*')).em(67, 89, "**").em(67, 105, QString(10, u'*')).em(67, 124, "**");
@@ -115,8 +115,8 @@ TEST_F(CaldessaDevolucao, SixteenRowsCarryOverWithPageNumbers)
 
     PaginaEsperada p2(96);
     cabecalho(p2);
-    p2.em(32, 8, "DE TRANSPORTE" + pontos).em(32, 65, "  1.430,00");
-    p2.em(33, 11, "DESCONTO DE 3.00% (Art. 84 do anexo I do RICMS)").em(33, 145, "     20,00");
+    p2.em(32, 8, "DE TRANSPORTE" + pontos).em(32, 65, "  1.420,00");
+    p2.em(33, 11, "DESCONTO PROMOCIONAL.....:  5.00%").em(33, 145, "     30,00");
     fechamento(p2);
     transportadora(p2);
     p2.em(72, 6, "105").em(89, 153, "02 / 02");

@@ -51,7 +51,7 @@ TEST_F(OrmeloDevolucao, ADrawnNumberTheSubstitutionTotalsALongObservationAndTheE
     // The entry note's substitution tax: its own totals, not a credited row.
     sql("INSERT INTO talvo_mat.tributacao_entrada (sequencial_tributacao_entrada, sequencial_nota_entrada, "
         "codigo_tipo_imposto, codigo_tipo_tributacao, codigo_natureza_operacao, base_calculo, aliquota, imposto_creditado) "
-        "VALUES (14, 1, 9, 3, 1410, 250, 18, 45)");
+        "VALUES (14, 1, 9, 3, 1202, 250, 18, 45)");
     seleciona({1});
     imprime();
     EXPECT_EQ(contexto.dialogos, 1);

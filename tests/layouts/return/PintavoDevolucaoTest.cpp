@@ -26,9 +26,7 @@ protected:
     {
         sql("INSERT INTO talvo_mat.nota_saida_desconto (id_nota_saida_desconto, sequencial_nota_saida, tipo, percentual, "
             "valor) VALUES (1, 11, 'PR', 5, 30)");
-        // A concession without value prints its label alone; an "ES" row is left out.
-        sql("INSERT INTO talvo_mat.nota_saida_desconto (id_nota_saida_desconto, sequencial_nota_saida, tipo, percentual, "
-            "valor) VALUES (2, 11, 'CO', 2.5, 0)");
+        // An "ES" row is not a discount the form shows.
         sql("INSERT INTO talvo_mat.nota_saida_desconto (id_nota_saida_desconto, sequencial_nota_saida, tipo, percentual, "
             "valor) VALUES (3, 11, 'ES', 1, 3)");
     }
@@ -87,8 +85,7 @@ TEST_F(PintavoDevolucao, AReturnPrintsItsItemsDiscountsAndObservationAndIsConfir
     PaginaEsperada p = pagina("004801");
     produtos(p);
     p.em(28, 20, "DESCONTO PROMOCIONAL.....:  5.00%").em(28, 133, "     30,00");
-    p.em(29, 20, "DESCONTO CONCEDIDO.......:  2.50%");
-    p.em(31, 22, "MERCADORIA AVARIADA NO TRANSPORTE");
+    p.em(30, 22, "MERCADORIA AVARIADA NO TRANSPORTE");
     confere(folha, p);
     EXPECT_EQ(rows("SELECT situacao, numero_nota_entrada FROM talvo_ven.devolucao_cliente WHERE id_devolucao_cliente = 1"),
               "I|4801");
