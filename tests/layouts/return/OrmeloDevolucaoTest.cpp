@@ -5,6 +5,7 @@
 #include "tests/layouts/return/DevolucaoFixture.h"
 
 #include "layouts/return/U_Impressao_Nota_Devolucao_Ormelo.h"
+#include "platform/db/Query.h"
 #include "platform/textprint/Destination.h"
 #include "tests/support/PaginaEsperada.h"
 
@@ -161,6 +162,42 @@ TEST_F(OrmeloDevolucao, ACancelledDialogWritesNothing)
     EXPECT_EQ(rows("SELECT situacao, numero_nota_entrada FROM talvo_ven.devolucao_cliente WHERE id_devolucao_cliente = 1"),
               "A|NULL");
     EXPECT_EQ(rows("SELECT sequencia_nota FROM talvo_mat.nota_saida_sequencia"), "4711");
+}
+
+// Two workstations: the second draws past the number the first stored, on its own
+// connection, and leaves no transaction open.
+TEST_F(OrmeloDevolucao, TwoWorkstationsDrawDifferentNumbers)
+{
+    sql("UPDATE talvo.config_talvo SET controla_formulario = 0");
+    devolucaoCom(1);
+    devolucaoCom(2);
+    seleciona({1});
+    imprime();
+    QString caminho;
+    for (const QString& p : db->Params())
+        if (p.startsWith(QStringLiteral("SERVER NAME=")))
+            caminho = p.mid(12);
+    {
+        // The newest database of that name is the one the layouts use.
+        db::Database outra;
+        outra.SetDatabaseName(QStringLiteral("Data_Base"));
+        outra.Params() << QStringLiteral("SERVER NAME=") + caminho << QStringLiteral("USER NAME=VENDAS");
+        outra.Open();
+        db::Query selecao;
+        selecao.SetDatabase(&outra);
+        selecao.SQL().Add(QStringLiteral("INSERT INTO talvo.clausula_in (chave, numero) VALUES (0, 2)"));
+        selecao.ExecSQL();
+        selecao.SQL().Clear();
+        selecao.SQL().Add(QStringLiteral("DELETE FROM talvo.clausula_in WHERE chave = 0 AND numero = 1"));
+        selecao.ExecSQL();
+        imprime();
+        EXPECT_FALSE(outra.InTransaction());
+        EXPECT_TRUE(erros.isEmpty()) << erros.join(u'\n').toStdString();
+    }
+    EXPECT_EQ(rows("SELECT id_devolucao_cliente, numero_nota_entrada FROM talvo_ven.devolucao_cliente "
+                   "WHERE id_devolucao_cliente IN (1, 2) ORDER BY 1"),
+              "1|4712;2|4713");
+    EXPECT_EQ(rows("SELECT sequencia_nota FROM talvo_mat.nota_saida_sequencia"), "4713");
 }
 
 } // namespace
