@@ -124,13 +124,15 @@ std::unique_ptr<db::Query> AbreDevolucoes(const VarianteDevolucao& v, const std:
         QStringLiteral("       DECODE(NOTA_ENTRADA.TIPO_FRETE, 'C','1','2') TIPO_FRETE,"),
         QStringLiteral("       NOTA_ENTRADA.SEQUENCIAL_LANCAMENTO, NOTA_ENTRADA.PESO_BRUTO, NOTA_ENTRADA.PESO_LIQUIDO,"),
         QStringLiteral("       CLIENTE.CODIGO_CLIENTE, CLIENTE.SEQUENCIAL_MODELO_ROTULO, CLIENTE.SEQUENCIAL_REGIAO_VENDA,"),
-        QStringLiteral("       ENTIDADE.CODIGO_ENTIDADE ||' - '|| ENTIDADE.NOME RAZAO_SOCIAL_CLIENTE,"),
+        v.cliente ? QStringLiteral("       CLIENTE.RAZAO_SOCIAL RAZAO_SOCIAL_CLIENTE,")
+                  : QStringLiteral("       ENTIDADE.CODIGO_ENTIDADE ||' - '|| ENTIDADE.NOME RAZAO_SOCIAL_CLIENTE,"),
         QStringLiteral("       CLIENTE.NOME_FANTAZIA,"),
     };
     sql << colunasEndereco(propriedade.has_value());
-    sql << QStringLiteral("       DECODE(CONFIG_TALVO.CALCULO_FATURAMENTO, 'METODO_C',"
-                          " DECODE(ENTIDADE.UF,'EX','',REPLACE(REPLACE(REPLACE(ENTIDADE.CPF_CNPJ,'.',''),'-',''),'/','')),"
-                          " DECODE(CLIENTE.UF,'EX','',CLIENTE.CGC)) CGC_CLIENTE,")
+    sql << (v.cliente ? QStringLiteral("       CLIENTE.CGC CGC_CLIENTE,")
+                      : QStringLiteral("       DECODE(CONFIG_TALVO.CALCULO_FATURAMENTO, 'METODO_C',"
+                                       " DECODE(ENTIDADE.UF,'EX','',REPLACE(REPLACE(REPLACE(ENTIDADE.CPF_CNPJ,'.',''),'-',''),'/','')),"
+                                       " DECODE(CLIENTE.UF,'EX','',CLIENTE.CGC)) CGC_CLIENTE,"))
         << QStringLiteral("       CLIENTE.E_MAIL, CLIENTE.FONE FONE_CLIENTE, CLIENTE.FAX FAX_CLIENTE, CLIENTE.CEP_COBRANCA,")
         << QStringLiteral("       CLIENTE.CIDADE_COBRANCA, CLIENTE.CAIXA_POSTAL,")
         << QStringLiteral("       CLIENTE.ENDERECO_COBRANCA ||' '|| CLIENTE.NUMERO_COBRANCA ENDERECO_COBRANCA,")
@@ -181,6 +183,8 @@ std::unique_ptr<db::Query> AbreDevolucoes(const VarianteDevolucao& v, const std:
     if (v.tipoPessoaTransp)
         sql << QStringLiteral("   AND TRANSPORTADORA.ID_ENTIDADE = ENTIDADE_TRANSP.ID_ENTIDADE (+)");
     sql << QStringLiteral("   AND DEVOLUCAO_CLIENTE.ID_DEVOLUCAO_CLIENTE IN (select numero from talvo.clausula_in where chave = 0)");
+    if (v.cliente)
+        sql << QStringLiteral(" ORDER BY NOTA_ENTRADA.NOTA_ENTRADA");
     auto q = ConsultaPropria(sql);
     if (propriedade) {
         q->ParamByName(QStringLiteral("PR_ENDERECO"))->SetAsString(propriedade->endereco);

@@ -78,6 +78,7 @@ struct VarianteDevolucao {
     bool volumesZero = false;         // 0 QUANTIDADE_VOLUMES
     bool tipoPessoaTransp = false;    // the carrier entity's TIPO_ENTIDADE TIPO_PESSOA_TRANSP
     bool validadeSuframa = false;     // CLIENTE.DATA_VALIDADE_SUFRAMA after CLIENTE.SUFRAMA
+    bool cliente = false;             // CLIENTE.RAZAO_SOCIAL and CLIENTE.CGC, by entry number
     QString comentario;               // the program comment of the first line
 };
 // The return query of the selection (key 0 of TALVO.CLAUSULA_IN), the property's values

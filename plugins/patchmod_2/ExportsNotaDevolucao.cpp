@@ -17,6 +17,10 @@
 #include "layouts/return/U_Impressao_Nota_Devolucao_Tremora.h"
 #include "layouts/return/U_Impressao_Nota_Devolucao_TremoraDuo.h"
 #include "layouts/return/U_Impressao_Nota_Devolucao_Brandoa.h"
+#include "layouts/return/U_ImpressaoNotaDevolucaoPintavo.h"
+#include "layouts/return/U_Impressao_Nota_Devolucao_Ormelo.h"
+#include "layouts/return/U_Impressao_Nota_Devolucao_Salviras.h"
+#include "layouts/return/U_Impressao_Nota_Devolucao_Caldessa.h"
 #include "platform/plugin/ExportMacros.h"
 
 using namespace talvo::layouts;
@@ -36,6 +40,10 @@ TALVO_PRINT_EXPORT_B(ex_impressao_nota_devolucao_monteiva_ruvel, ImprimeNotaDevo
 TALVO_PRINT_EXPORT_B(ex_impressao_nota_devolucao_tremora, ImprimeNotaDevolucaoTremora)
 TALVO_PRINT_EXPORT_B(ex_impressao_nota_devolucao_tremoraduo, ImprimeNotaDevolucaoTremoraDuo)
 TALVO_PRINT_EXPORT_B(ex_impressao_nota_devolucao_brandoa, ImprimeNotaDevolucaoBrandoa)
+TALVO_PRINT_EXPORT_B(ex_ImpressaoNotaDevolucaoPintavo, ImprimeNotaDevolucaoPintavo)
+TALVO_PRINT_EXPORT_B(ex_impressao_nota_devolucao_ormelo, ImprimeNotaDevolucaoOrmelo)
+TALVO_PRINT_EXPORT_B(ex_impressao_nota_devolucao_salviras, ImprimeNotaDevolucaoSalviras)
+TALVO_PRINT_EXPORT_B(ex_impressao_nota_devolucao_caldessa, ImprimeNotaDevolucaoCaldessa)
 
 namespace talvo::plugin {
 
@@ -57,6 +65,10 @@ std::vector<ExportEntry> entradasNotaDevolucao()
         TALVO_PRINT_ENTRY(ex_impressao_nota_devolucao_tremora, PrintB, ImprimeNotaDevolucaoTremora),
         TALVO_PRINT_ENTRY(ex_impressao_nota_devolucao_tremoraduo, PrintB, ImprimeNotaDevolucaoTremoraDuo),
         TALVO_PRINT_ENTRY(ex_impressao_nota_devolucao_brandoa, PrintB, ImprimeNotaDevolucaoBrandoa),
+        TALVO_PRINT_ENTRY(ex_ImpressaoNotaDevolucaoPintavo, PrintB, ImprimeNotaDevolucaoPintavo),
+        TALVO_PRINT_ENTRY(ex_impressao_nota_devolucao_ormelo, PrintB, ImprimeNotaDevolucaoOrmelo),
+        TALVO_PRINT_ENTRY(ex_impressao_nota_devolucao_salviras, PrintB, ImprimeNotaDevolucaoSalviras),
+        TALVO_PRINT_ENTRY(ex_impressao_nota_devolucao_caldessa, PrintB, ImprimeNotaDevolucaoCaldessa),
     };
 }
 

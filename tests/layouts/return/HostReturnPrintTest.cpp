@@ -38,7 +38,9 @@ TEST(HostReturnPrint, TheExportsListEveryReturnFormAsKindB)
                           "ex_impressao_nota_devolucao_monteiva_continuo", "ex_impressao_nota_devolucao_monteiva",
                           "ex_impressao_nota_devolucao_monteiva_praxedo", "ex_impressao_nota_devolucao_monteiva_ruvel",
                           "ex_impressao_nota_devolucao_tremora", "ex_impressao_nota_devolucao_tremoraduo",
-                          "ex_impressao_nota_devolucao_brandoa"})
+                          "ex_impressao_nota_devolucao_brandoa", "ex_ImpressaoNotaDevolucaoPintavo",
+                          "ex_impressao_nota_devolucao_ormelo", "ex_impressao_nota_devolucao_salviras",
+                          "ex_impressao_nota_devolucao_caldessa"})
         EXPECT_TRUE(s.texto.contains(QStringLiteral("patchmod_2\t%1\tB").arg(QLatin1String(e)))) << e;
 }
 
@@ -107,6 +109,35 @@ TEST(HostReturnPrint, TheCarriedAndTheDispatchingFormsRunFromTheHost)
     const QStringList linhas = paginas.value(0).split(u'\n');
     EXPECT_EQ(linhas.value(1).mid(84, 2), "XX");
     EXPECT_EQ(linhas.value(1).mid(119, 6), "008101");
+}
+
+// The second group's forms print the demo's own returns into a file: Caldessa numbers its
+// carried pages, Salviras carries its 20 items, Ormelo prints the long observation.
+TEST(HostReturnPrint, TheSecondGroupsFormsPrintTheirDemoReturns)
+{
+    struct Caso {
+        const char* exportacao;
+        const char* devolucao;
+        int linha, coluna;
+        const char* texto;
+    };
+    const Caso casos[] = {
+        {"ex_impressao_nota_devolucao_caldessa", "8122", 89, 153, "01 / 02"},
+        {"ex_impressao_nota_devolucao_salviras", "8124", 39, 28, "A TRANSPORTAR....    990,00"},
+        {"ex_impressao_nota_devolucao_ormelo", "8123", 41, 9, "MERCADORIA RECUSADA NO RECEBIMENTO"},
+        {"ex_ImpressaoNotaDevolucaoPintavo", "8101", 1, 127, "008101"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.exportacao);
+        const QString dados = QString::fromStdString(tempDir()) + "/print_devolucao_" + QLatin1String(c.exportacao);
+        const QString arquivo = dados + "/pagina.txt";
+        const Saida s = host({"print", c.exportacao, "--return", c.devolucao, "--answer", "ok", "--out", arquivo}, dados);
+        ASSERT_EQ(s.codigo, 0) << s.texto.toStdString();
+        QFile f(arquivo);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QStringList linhas = QString::fromUtf8(f.readAll()).split(QStringLiteral("\f\n")).value(0).split(u'\n');
+        EXPECT_EQ(linhas.value(c.linha - 1).mid(c.coluna - 1, qsizetype(strlen(c.texto))).toStdString(), c.texto);
+    }
 }
 
 } // namespace
