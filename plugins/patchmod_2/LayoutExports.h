@@ -11,5 +11,6 @@ namespace talvo::plugin {
 
 std::vector<ExportEntry> entradasNotaSaida();
 std::vector<ExportEntry> entradasNotaDevolucao();
+std::vector<ExportEntry> entradasBoletos();
 
 } // namespace talvo::plugin

@@ -354,5 +354,46 @@ TEST(HostPrint, TheTintravaAndOrmeloFormsPrintTheDemoNotes)
     }
 }
 
+// The bank slips are kind-C exports; the print command gives each the slip query over
+// the chosen note's titles, numbered from --number, one page per title.
+TEST(HostPrint, TheBankSlipsPrintTheChosenNotesTitles)
+{
+    const QString dados = QString::fromStdString(tempDir()) + "/boletos";
+    const Saida lista = host({"exports"}, dados);
+    const struct {
+        const char* entry;
+        int linhaValor, fimValor; // 1-based row, column of the amount's last character
+        int linhaContador;        // 0: the slip number is not printed
+    } casos[] = {
+        {"ex_impressao_boleto_ormelo", 7, 71, 0},
+        {"ex_imprime_boletos_nota_saida_banco_do_brasil", 6, 80, 8},
+        {"ex_imprime_boletos_nota_saida_bradesco", 6, 77, 10},
+        {"ex_imprime_boletos_nota_saida_credinosp", 9, 69, 0},
+        {"ex_imprime_boletos_nota_saida_real", 7, 77, 0},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.entry);
+        EXPECT_TRUE(lista.texto.contains(QStringLiteral("patchmod_2\t%1\tC").arg(QLatin1String(c.entry))));
+        QDir(dados).removeRecursively();
+        const QString arquivo = dados + "/slip.txt";
+        const Saida s = host({"print", c.entry, "--load", "1", "--note", "1", "--number", "500", "--out", arquivo,
+                              "--answer", "ok"},
+                             dados);
+        ASSERT_EQ(s.codigo, 0) << s.texto.toStdString();
+        QFile f(arquivo);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QStringList paginas = QString::fromUtf8(f.readAll()).split(u'\f');
+        ASSERT_EQ(paginas.size(), 2) << "the note's two titles, a page each";
+        for (int i = 0; i < 2; ++i) {
+            const QStringList linhas = paginas[i].split(u'\n');
+            const int pular = (i > 0 && linhas.value(0).isEmpty()) ? 1 : 0; // the form feed's line end
+            const QString valor = QStringLiteral("27.221,00");
+            EXPECT_EQ(linhas.value(c.linhaValor - 1 + pular).mid(c.fimValor - valor.size(), valor.size()), valor) << i;
+            if (c.linhaContador)
+                EXPECT_EQ(linhas.value(c.linhaContador - 1 + pular).trimmed(), QString::number(500 + i)) << i;
+        }
+    }
+}
+
 } // namespace
 } // namespace talvo::test
