@@ -81,8 +81,8 @@ protected:
                  "(2, 2, 'BETA, FILIAL SUL', 'BETA')",
                  "INSERT INTO talvo_fin.cliente (codigo_cliente, id_entidade, razao_social) VALUES (3, 3, 'GAMA INATIVA')",
                  "INSERT INTO talvo_fin.cliente (codigo_cliente, id_entidade, razao_social) VALUES (4, 99, 'DELTA SEM ENTIDADE')",
-                 "INSERT INTO talvo_fin.representante VALUES (1, 1, 'AGENTE ATIVO')",
-                 "INSERT INTO talvo_fin.representante VALUES (2, 5, 'AGENTE INATIVO')",
+                 "INSERT INTO talvo_fin.representante (codigo_representante, id_entidade, razao_social) VALUES (1, 1, 'AGENTE ATIVO')",
+                 "INSERT INTO talvo_fin.representante (codigo_representante, id_entidade, razao_social) VALUES (2, 5, 'AGENTE INATIVO')",
                  "INSERT INTO talvo_fin.especie_cobranca (id_especie_cobranca, descricao, tipo) VALUES (1, 'BOLETO', 'CO')",
                  "INSERT INTO talvo_fin.tipo_baixa (codigo_tipo_baixa, descricao, tipo) VALUES (1, 'BANCARIA', 'B')",
                  "INSERT INTO talvo_rh.funcionario (codigo_funcionario, nome, username, visualizar_titulo_receber, "
