@@ -1254,6 +1254,15 @@ TEST_F(RavexInvoicedTripTest, RefusalsAndFailures)
          "Cancelando Viagem Faturada|Atenção! Falha no Cancelamento da Viagem Faturada - {\"message\":\"erro\"}, "
          "verique no console de integração|",
          enviados, "Envio de Viagem Faturada Pendente"},
+        // a delivery resource missing from the registry stops before any delivery is sent
+        {"recurso", [&] { exec("DELETE FROM talvo_mat.integracao_recurso WHERE nome_recurso = 'enviarEntregas'"); },
+         "Envia",
+         "Entrega do pedido: 2902|Atenção, recurso login não parametrizado no Console de Integração|"
+         "Atenção, recurso enviarEntregas não parametrizado na API 22, verifique no console de "
+         "Integração.|",
+         "I29001|-;I29002|-;I29011|-;I29031|KEEP;N2900|-;N2901|-;N2902|-;N2903|KEEP;P2901|-;P2902|-;P2903|KEEP;"
+         "R290|RX-111;R291|KEEP",
+         "Recurso Pendente"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
