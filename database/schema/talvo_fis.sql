@@ -340,6 +340,8 @@ CREATE TABLE talvo_fis.cte (
   situacao            VARCHAR2(1),
   observacoes_gerais  VARCHAR2(4000),
   valor_prestacao_servico_total  NUMBER(15,2),
+  data_emissao        DATE,
+  valor_total_carga   NUMBER(15,2),
   CONSTRAINT pk_cte PRIMARY KEY (id_cte)
 );
 

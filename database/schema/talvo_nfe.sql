@@ -39,6 +39,8 @@ CREATE TABLE talvo_nfe.item_nota (
   base_calculo_icms NUMBER(15,2),
   valor_icms        NUMBER(15,2),
   codigo_ncm VARCHAR2(10),
+  quantidade_volumes NUMBER(15,4),
+  id_integracao_monitoramento VARCHAR2(60),
   CONSTRAINT pk_item_nota PRIMARY KEY (id_item_nota)
 );
 
@@ -88,6 +90,8 @@ CREATE TABLE talvo_nfe.nota_fiscal (
   peso_liquido                    NUMBER(15,3),
   informacoes_complementares      VARCHAR2(4000),
   informacoes_fisco               VARCHAR2(2000),
+  -- the invoice in the trip-monitoring provider's invoiced trip
+  id_integracao_monitoramento     VARCHAR2(60),
   CONSTRAINT pk_nota_fiscal PRIMARY KEY (id_nota_fiscal)
 );
 

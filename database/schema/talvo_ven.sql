@@ -436,6 +436,8 @@ CREATE TABLE talvo_ven.pedido (
   observacao_certificado       VARCHAR2(4000),  -- printed on the sanitary certificates
   usuario_inclusao_romaneio    VARCHAR2(30),
   data_inclusao_romaneio       DATE,
+  -- the order's delivery in the provider's invoiced trip
+  id_entrega_monitoramento     VARCHAR2(60),
   CONSTRAINT pk_pedido PRIMARY KEY (sequencial_pedido)
 );
 

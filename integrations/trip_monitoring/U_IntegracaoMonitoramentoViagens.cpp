@@ -433,6 +433,10 @@ void TF_IntegracaoMonitoramentoViagens::openQuerys(const QString& vProcesso)
         Q_ValidaClienteRavex.Open();
         vCodigoCliente = Q_ValidaClienteRavex.FieldByName(QStringLiteral("codigo_cliente"))->AsFloat();
         vSequencialTipoCliente = Q_ValidaClienteRavex.FieldByName(QStringLiteral("sequencial_tipo_cliente"))->AsFloat();
+    } else if (vProcesso == u"MonitoramentoRavex") {
+        abreRomaneio(Q_ViagemFaturada);
+        abreRomaneio(Q_Entregas);
+        abreRomaneio(Q_NotasFiscais);
     }
 }
 
@@ -538,6 +542,8 @@ QString TF_IntegracaoMonitoramentoViagens::OperacaoEnvia(double AIdAPI, const QS
             return {};
         if (!vErro)
             AtualizarViagem(AIdAPI, QStringLiteral("AtualizarViagem"));
+    } else if (letra == u"X") {
+        EnviaViagemFaturadaRavex(AIdAPI);
     } else if (letra == u"A") {
         btnApisulEnviaClick(btnApisulEnvia);
     }
@@ -583,6 +589,8 @@ QString TF_IntegracaoMonitoramentoViagens::OperacaoCancela(double AIdAPI, const 
     } else if (letra == u"T") {
         if (status == u"1" || status == u"2")
             CancelarViagem(AIdAPI, QStringLiteral("cancelarViagem"));
+    } else if (letra == u"X") {
+        cancelarViagemFaturada(AIdAPI, QStringLiteral("cancelarViagemFaturada"));
     } else if (letra == u"A") {
         btnApisulCancelaClick(btnApisulCancela);
     }

@@ -93,6 +93,9 @@ public:
     soap::THTTPRIO HTTPRIO;
     // Ravex registrations
     db::Query Q_Peso, Q_ItemPedido, Q_PedidoIntegracao, Q_TipoVeiculo, Q_Veiculo;
+    // Ravex invoiced trip: the load, its deliveries (one per order), its authorised invoices
+    // and the items of one invoice.
+    db::Query Q_ViagemFaturada, Q_Entregas, Q_NotasFiscais, Q_ItensNotasFiscais;
 
     // Fields
     int token = 0;
@@ -207,6 +210,20 @@ public:
     bool enviarProdutos(double AIdAPI, const QString& ARecurso);
     bool enviarPedido(double AIdAPI, const QString& ARecurso);
     bool enviarItensPedido(double AIdAPI, const QString& ARecurso);
+    // Ravex invoiced trip of the load: the trip, its deliveries, invoices and their items,
+    // and the trip's cancellation, which clears every one of those ids.
+    bool localizarViagemFaturadaIdentificador(double AIdAPI, const QString& ARecurso);
+    bool enviarViagemFaturada(double AIdAPI, const QString& ARecurso);
+    bool localizarEntrega(double AIdAPI, const QString& ARecurso);
+    bool enviarEntrega(double AIdAPI, const QString& ARecurso);
+    bool enviarNotasFiscais(double AIdAPI, const QString& ARecurso);
+    bool enviarItensNotasFiscais(double AIdAPI, const QString& ARecurso);
+    bool cancelarViagemFaturada(double AIdAPI, const QString& ARecurso);
+    // The "Envia" walk of provider "X".
+    void EnviaViagemFaturadaRavex(double AIdAPI);
+    // Q_ItensNotasFiscais of the invoice vSequencialNota.
+    void abreItensNotaFiscal();
+
     // The vehicle chosen in the routing window, and the selected orders (key 1 of
     // TALVO.CLAUSULA_IN), registered at Ravex.
     void EnviaCargaRavex(double AIdAPI, double codigoEquipamento);
@@ -258,6 +275,8 @@ private:
     int tokenApisul();
     struct RegistroRavex;
     bool registraRavex(double AIdAPI, const QString& ARecurso, const RegistroRavex& r);
+    struct PassoViagemRavex;
+    bool passoViagemRavex(double AIdAPI, const QString& ARecurso, const PassoViagemRavex& p);
     bool cancelaRotaOuPedido(double AIdAPI, const QString& ARecurso, bool rota);
     void tratarFalhaHandler(const std::exception& e, bool textoStatus, bool sem404, const QString& recursoLog);
 

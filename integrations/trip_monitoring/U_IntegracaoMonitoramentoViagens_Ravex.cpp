@@ -240,6 +240,105 @@ QVariant idOuNulo(const QString& id)
     return id.isEmpty() ? QVariant() : QVariant(id);
 }
 
+
+// The load as one invoiced trip, unless it is transshipped, cancelled or one of its notes
+// came back.
+const char* const kViagemFaturada = R"(select r.sequencial_romaneio identificador, r.data_saida estimativainicio,
+       r.data_saida + 1 estimativafim, 0 temperaturaminima, 0 temperaturamaxima, 'DIS' tipo,
+       (select sum(n.peso_bruto) from talvo_mat.nota_saida n where n.sequencial_romaneio = r.sequencial_romaneio) pesobrutototal,
+       (select sum(n.peso_liquido) from talvo_mat.nota_saida n where n.sequencial_romaneio = r.sequencial_romaneio) pesoliquidototal,
+       (select sum(n.valor_total) from talvo_mat.nota_saida n where n.sequencial_romaneio = r.sequencial_romaneio) valor,
+       (select sum(n.quantidade_volumes) from talvo_mat.nota_saida n where n.sequencial_romaneio = r.sequencial_romaneio) quantidadecaixas,
+       r.km_final kmestimado, 0 possuemordemespecial, 0 divisaoempresarial, 0 origemid, 0 destinoid,
+       0 tabelafreteid, 0 motoristaid, 0 viagemplanejadaid, 0 projetoid,
+       pa.id_embarcador_ravex, pa.id_empresa_ravex unidadeid,
+       pr.id_integracao_ravex cooperativaid, pr.id_integracao_ravex transportadoraid, e.id_integracao_ravex veiculoid,
+       nvl(r.id_viagem_monitoramento, '0') id_monitoramento
+  from talvo_ven.romaneio r, talvo_ven.parametros pa, talvo_fro.equipamento e, talvo_fro.proprietario pr
+ where pa.codigo_empresa = r.codigo_empresa
+   and e.codigo_equipamento (+) = r.codigo_veiculo
+   and pr.codigo_proprietario (+) = e.codigo_proprietario
+   and nvl(r.transbordo_carga, 0) = 0
+   and nvl(r.situacao, ' ') <> 'C'
+   and not exists (select 1 from talvo_mat.nota_saida n, talvo_mat.nota_devolucao d
+                    where d.sequencial_nota_saida = n.sequencial_nota_saida
+                      and n.sequencial_romaneio = r.sequencial_romaneio)
+   and r.sequencial_romaneio = decode(:sequencial_romaneio, 0, r.sequencial_romaneio, :sequencial_romaneio)
+   and r.codigo_empresa = decode(:codigo_empresa, 0, r.codigo_empresa, :codigo_empresa))";
+
+// One delivery per order of the load, the last loaded first.
+const char* const kEntregas = R"(select row_number() over (order by p.ordem_carregamento desc, p.sequencial_pedido) sequencia,
+       1 quantidadeestimadanotasfiscais,
+       decode(le.sequencial_local_entrega, null, c.latitude, le.latitude) latitude,
+       decode(le.sequencial_local_entrega, null, c.longitude, le.longitude) longitude,
+       null dataestimadainicioentrega, null dataestimadafimentrega, null agendamentodatahora,
+       (select sum(n.peso_bruto) from talvo_mat.nota_saida n
+         where n.sequencial_pedido = p.sequencial_pedido and n.sequencial_romaneio = r.sequencial_romaneio) peso_bruto,
+       (select sum(n.peso_liquido) from talvo_mat.nota_saida n
+         where n.sequencial_pedido = p.sequencial_pedido and n.sequencial_romaneio = r.sequencial_romaneio) peso_liquido,
+       0 cubagem, tc.descricao tipocliente,
+       decode(le.sequencial_local_entrega, null, c.cidade || '/' || c.uf, le.cidade || '/' || le.uf) cidade,
+       decode(le.sequencial_local_entrega, null, c.bairro, le.bairro) bairro,
+       c.id_integracao_ravex pontoreferenciaid, p.sequencial_pedido, p.id_entrega_monitoramento
+  from talvo_ven.romaneio r, talvo_ven.pedido p, talvo_fin.cliente c, talvo_fin.local_entrega le,
+       talvo_fin.tipo_cliente tc
+ where p.sequencial_romaneio = r.sequencial_romaneio
+   and c.codigo_cliente = p.codigo_cliente
+   and le.sequencial_local_entrega (+) = p.sequencial_local_entrega
+   and tc.sequencial_tipo_cliente (+) = c.sequencial_tipo_cliente
+   and nvl(r.situacao, ' ') <> 'C'
+   and r.sequencial_romaneio = decode(:sequencial_romaneio, 0, r.sequencial_romaneio, :sequencial_romaneio)
+   and r.codigo_empresa = decode(:codigo_empresa, 0, r.codigo_empresa, :codigo_empresa)
+ order by p.ordem_carregamento desc, p.sequencial_pedido)";
+
+// The load's authorised invoices, each with its order's delivery id and the authorised CT-e
+// that carries it, when there is one.
+const char* const kNotasFiscais = R"(select 1 sequencia, 'E' tipoocorrencia, nf.numero_documento numero, nf.serie,
+       n.peso_bruto pesobruto, n.peso_liquido pesoliquido, n.valor_total valor, n.quantidade_volumes quantidadecaixas,
+       ct.numero_cte numerocte, ct.data_emissao dataemissaocte, nvl(ct.valor_total_carga, 0) valorcte,
+       pa.id_embarcador_ravex remetendeid, n.quantidade_volumes quantidadeestimadaitens,
+       r.id_viagem_monitoramento, n.sequencial_nota_saida, p.id_entrega_monitoramento numeropedido,
+       nf.id_integracao_monitoramento id_monitoramento_nota, nf.id_nota_fiscal
+  from talvo_mat.nota_saida n
+  left join (select cvp.sequencial_nota_saida, cv.sequencial_romaneio, c.numero_cte, c.data_emissao, c.valor_total_carga
+               from talvo_fis.cte c, talvo_fis.cte_viagem cv, talvo_fis.cte_viagem_pedido cvp
+              where cv.id_cte = c.id_cte
+                and cvp.id_cte_viagem = cv.id_cte_viagem
+                and c.situacao = 'A') ct
+    on ct.sequencial_nota_saida = n.sequencial_nota_saida and ct.sequencial_romaneio = n.sequencial_romaneio,
+       talvo_nfe.nota_fiscal nf, talvo_ven.romaneio r, talvo_ven.pedido p, talvo_ven.parametros pa
+ where nf.origem = 'NS'
+   and nf.sequencial_nota = n.sequencial_nota_saida
+   and nf.situacao = 'A'
+   and r.sequencial_romaneio = n.sequencial_romaneio
+   and p.sequencial_pedido = n.sequencial_pedido
+   and pa.codigo_empresa = r.codigo_empresa
+   and r.sequencial_romaneio = decode(:sequencial_romaneio, 0, r.sequencial_romaneio, :sequencial_romaneio)
+   and r.codigo_empresa = decode(:codigo_empresa, 0, r.codigo_empresa, :codigo_empresa)
+ order by nf.id_nota_fiscal)";
+
+// The items of one invoice of the load; a weight of an item not sold by the kilo is its
+// quantity times the product's gross weight.
+const char* const kItensNotasFiscais = R"(select row_number() over (order by i.id_nota_fiscal, i.id_item_nota) sequencia,
+       row_number() over (order by i.id_nota_fiscal, i.id_item_nota) prioridade,
+       i.codigo_produto referenciaitem, i.descricao descricaoitem, i.unidade_medida unidade,
+       i.valor_unitario valorunitario, i.quantidade_volumes quantidade,
+       decode(upper(i.unidade_medida), 'KG', i.quantidade, i.quantidade * pr.peso_bruto) pesobruto,
+       decode(upper(i.unidade_medida), 'KG', i.quantidade, i.quantidade * pr.peso_bruto) pesoliquido,
+       i.id_item_nota, i.id_integracao_monitoramento, i.id_nota_fiscal, pr.id_integracao_ravex produtoid
+  from talvo_nfe.item_nota i
+  left join talvo_ven.produto pr on pr.codigo_produto = i.codigo_produto,
+       talvo_nfe.nota_fiscal nf, talvo_mat.nota_saida n, talvo_ven.romaneio r
+ where nf.id_nota_fiscal = i.id_nota_fiscal
+   and nf.origem = 'NS'
+   and n.sequencial_nota_saida = nf.sequencial_nota
+   and r.sequencial_romaneio = n.sequencial_romaneio
+   and nvl(r.situacao, ' ') <> 'C'
+   and i.id_nota_fiscal = :id_nota_fiscal
+   and r.sequencial_romaneio = decode(:sequencial_romaneio, 0, r.sequencial_romaneio, :sequencial_romaneio)
+   and r.codigo_empresa = decode(:codigo_empresa, 0, r.codigo_empresa, :codigo_empresa)
+ order by i.id_nota_fiscal, i.id_item_nota)";
+
 } // namespace
 
 struct TF_IntegracaoMonitoramentoViagens::RegistroRavex {
@@ -264,7 +363,11 @@ void TF_IntegracaoMonitoramentoViagens::preparaRavex()
              {&Q_Veiculo, kVeiculo},
              {&Q_ItemPedido, kItemPedido},
              {&Q_Peso, kPeso},
-             {&Q_PedidoIntegracao, kPedidoIntegracao}}) {
+             {&Q_PedidoIntegracao, kPedidoIntegracao},
+             {&Q_ViagemFaturada, kViagemFaturada},
+             {&Q_Entregas, kEntregas},
+             {&Q_NotasFiscais, kNotasFiscais},
+             {&Q_ItensNotasFiscais, kItensNotasFiscais}}) {
         q->SetDatabaseName(QStringLiteral("Data_Base"));
         q->SQL().SetText(QString::fromUtf8(sql));
     }
@@ -1056,6 +1159,454 @@ bool TF_IntegracaoMonitoramentoViagens::cancelarRota(double AIdAPI, const QStrin
 bool TF_IntegracaoMonitoramentoViagens::cancelarPedido(double AIdAPI, const QString& ARecurso)
 {
     return cancelaRotaOuPedido(AIdAPI, ARecurso, false);
+}
+
+} // namespace talvo::integrations
+
+// ---------------------------------------------------------------------------------------
+// Invoiced trip
+
+namespace talvo::integrations {
+namespace {
+
+QString isoZ(const QDateTime& t)
+{
+    return t.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz")) + u'Z';
+}
+
+bool nulo(db::Query& q, const char* nome)
+{
+    db::Field* f = q.FindField(QString::fromLatin1(nome));
+    return !f || f->IsNull();
+}
+
+double valor(db::Query& q, const char* nome)
+{
+    db::Field* f = q.FindField(QString::fromLatin1(nome));
+    return f && !f->IsNull() ? f->AsFloat() : 0;
+}
+
+} // namespace
+
+struct TF_IntegracaoMonitoramentoViagens::PassoViagemRavex {
+    QString inicio;                 // start line, black; empty: none
+    QString rotulo;                 // label of the failure record and the checks
+    QString metodo = QStringLiteral("POST");
+    QString sufixo;
+    QList<QPair<QString, QString>> trocas;
+    std::function<json::Json()> corpo;  // none: the empty object
+    bool bandeira = false;          // flag style: a failure sets vErro and gives false
+    std::function<void(const QString& resposta, const QString& envio)> sucesso;
+    std::function<void(const QString& resposta)> recusa;  // a refused reply (result true)
+    QString identificadorFalha, mensagemFalha, fimMensagem = QStringLiteral(", verique no console de integração");
+};
+
+bool TF_IntegracaoMonitoramentoViagens::passoViagemRavex(double AIdAPI, const QString& ARecurso,
+                                                        const PassoViagemRavex& p)
+{
+    if (!p.inicio.isEmpty())
+        exibirLog(p.inicio, Qt::black);
+    if (!verificaRecurso(AIdAPI, ARecurso, p.rotulo)) {
+        if (!p.bandeira)
+            ui::Abort();
+        vErro = true;
+        return false;
+    }
+    Chamada c;
+    c.method = p.metodo;
+    c.url = recurso();
+    for (const auto& [de, para] : p.trocas)
+        c.url.replace(de, para);
+    c.url += p.sufixo;
+    try {
+        if (p.corpo)
+            c.body = json::toText(p.corpo());
+        envia(c);
+        const QString resposta = restResponse.text();
+        if (restResponse.status == 200 && getCamposJsonString(resposta, QStringLiteral("success")) == u"true") {
+            vStatusCode = 200;
+            p.sucesso(resposta, c.body);
+            return true;
+        }
+        if (p.recusa) {
+            p.recusa(resposta);
+            return true;
+        }
+        ui::Abort();
+    } catch (const std::exception&) {
+        falha(restResponse.status, p.rotulo, c.body, p.identificadorFalha);
+        exibirLog(p.mensagemFalha + restResponse.text() + p.fimMensagem, Qt::red);
+        if (p.bandeira)
+            vErro = true;
+        return false;
+    }
+}
+
+bool TF_IntegracaoMonitoramentoViagens::localizarViagemFaturadaIdentificador(double AIdAPI, const QString& ARecurso)
+{
+    PassoViagemRavex p;
+    p.inicio = QStringLiteral("Localizando Viagem Faturada");
+    p.rotulo = QStringLiteral("localizarViagemFaturadaIdentificador");
+    p.metodo = QStringLiteral("GET");
+    p.sufixo = campo(Q_ViagemFaturada, "identificador");
+    p.bandeira = true;
+    p.sucesso = [this, ARecurso, AIdAPI](const QString& resposta, const QString& envio) {
+        exibirLog(QStringLiteral("Viagem Faturada encontrada"), Qt::darkGreen);
+        GravaLogIntegracaoViagem(ARecurso, 0, QStringLiteral("Localiza Viagem Faturada"), resposta, envio,
+                                 campo(Q_ViagemFaturada, "identificador"), 200, AIdAPI);
+    };
+    p.recusa = [this](const QString&) { exibirLog(QStringLiteral("Viagem Faturada não encontrada"), corDestaque); };
+    p.identificadorFalha = QStringLiteral("Localiza Viagem Faturada Pendente");
+    p.mensagemFalha = QStringLiteral("Atenção! Falha no Localiza Viagem Faturada - ");
+    p.fimMensagem = QStringLiteral(", verifique no console de integração");
+    return passoViagemRavex(AIdAPI, ARecurso, p);
+}
+
+bool TF_IntegracaoMonitoramentoViagens::enviarViagemFaturada(double AIdAPI, const QString& ARecurso)
+{
+    PassoViagemRavex p;
+    p.inicio = QStringLiteral("Enviando Viagem Faturada");
+    p.rotulo = QStringLiteral("enviarViagemFaturada");
+    p.bandeira = true;
+    p.corpo = [this] {
+        db::Query& q = Q_ViagemFaturada;
+        json::Json j = json::Json::object();
+        j["identificador"] = s(campo(q, "Identificador"));
+        j["estimativaInicio"] = s(isoZ(frame::DataServidor()));
+        j["estimativaFim"] = s(isoZ(frame::DataServidor().addDays(1)));
+        j["temperaturaMinima"] = s(campo(q, "temperaturaMinima"));
+        j["temperaturaMaxima"] = s(campo(q, "temperaturaMaxima"));
+        j["produto"] = "";
+        j["observacoes"] = "";
+        j["tipo"] = s(campo(q, "tipo"));
+        j["pesoBrutoTotal"] = s(ponto(campo(q, "pesoBrutoTotal")));
+        j["pesoLiquidoTotal"] = s(ponto(campo(q, "pesoLiquidoTotal")));
+        j["valor"] = s(ponto(campo(q, "valor")));
+        j["numeroOrdemCarregamento"] = "";
+        j["kmEstimado"] = s(campo(q, "kmEstimado"));
+        j["quantidadeCaixas"] = s(campo(q, "quantidadeCaixas"));
+        j["possuiOrdemEspecial"] = false;
+        j["divisaoEmpresarial"] = s(campo(q, "divisaoEmpresarial"));
+        j["computarIndicador"] = true;
+        for (const char* m : {"origemId", "destinoId", "tabelaFreteId", "motoristaId"})
+            j[m] = s(campo(q, m));
+        j["embarcadorId"] = s(campo(q, "Id_Embarcador_Ravex"));
+        for (const char* m : {"unidadeId", "cooperativaId", "transportadoraId", "veiculoId", "viagemPlanejadaId"})
+            j[m] = s(campo(q, m));
+        j["projetoId"] = s(campo(q, "projetoID"));
+        return j;
+    };
+    p.sucesso = [this, ARecurso, AIdAPI](const QString& resposta, const QString& envio) {
+        executa(QStringLiteral("UPDATE talvo_ven.romaneio SET id_viagem_monitoramento = :id "
+                               "WHERE sequencial_romaneio = :chave"),
+                {{QStringLiteral("id"), idOuNulo(escalar(resposta, "data"))}, {QStringLiteral("chave"), vSequencialRomaneio}});
+        exibirLog(QStringLiteral("Viagem Faturada enviada com sucesso"), Qt::darkGreen);
+        GravaLogIntegracaoViagem(ARecurso, 0, QStringLiteral("Confirmação de Envio de Viagem Faturada Concluído"), resposta,
+                                 envio, QString(), 200, AIdAPI);
+    };
+    p.recusa = [this](const QString& resposta) {
+        exibirLog(resposta, Qt::red);
+        vErro = true;
+    };
+    p.identificadorFalha = QStringLiteral("Envio de Viagem Faturada Pendente");
+    p.mensagemFalha = QStringLiteral("Atenção! Falha no Envio de Viagem Faturada - ");
+    return passoViagemRavex(AIdAPI, ARecurso, p);
+}
+
+bool TF_IntegracaoMonitoramentoViagens::localizarEntrega(double AIdAPI, const QString& ARecurso)
+{
+    PassoViagemRavex p;
+    p.rotulo = QStringLiteral("localizarEntrega");
+    p.metodo = QStringLiteral("GET");
+    p.trocas = {{QStringLiteral(":id_viagem_monitoramento"), campo(Q_ViagemFaturada, "id_monitoramento")},
+                {QStringLiteral(":id_integracao_ravex_pedido"), campo(Q_Entregas, "pontoReferenciaID")}};
+    p.bandeira = true;
+    p.sucesso = [this, ARecurso, AIdAPI](const QString& resposta, const QString& envio) {
+        exibirLog(QStringLiteral("Entrega encontrada"), Qt::darkGreen);
+        GravaLogIntegracaoViagem(ARecurso, 0, QStringLiteral("Localiza Entrega"), resposta, envio,
+                                 campo(Q_ViagemFaturada, "identificador"), 200, AIdAPI);
+    };
+    p.recusa = [this](const QString&) { exibirLog(QStringLiteral("Entrega não encontrada"), corDestaque); };
+    p.identificadorFalha = QStringLiteral("Localiza Entrega Pendente");
+    p.mensagemFalha = QStringLiteral("Atenção! Falha no Localiza Entrega - ");
+    p.fimMensagem = QStringLiteral(", verifique no console de integração");
+    return passoViagemRavex(AIdAPI, ARecurso, p);
+}
+
+bool TF_IntegracaoMonitoramentoViagens::enviarEntrega(double AIdAPI, const QString& ARecurso)
+{
+    PassoViagemRavex p;
+    p.rotulo = QStringLiteral("enviarEntrega");
+    p.trocas = {{QStringLiteral(":id_viagem_monitoramento"), campo(Q_ViagemFaturada, "id_monitoramento")}};
+    p.bandeira = true;
+    p.corpo = [this] {
+        db::Query& q = Q_Entregas;
+        json::Json j = json::Json::object();
+        j["sequencia"] = s(campo(q, "Sequencia"));
+        j["quantidadeEstimadaNotasFiscais"] = s(campo(q, "quantidadeEstimadaNotasFiscais"));
+        j["latitude"] = s(campo(q, "latitude"));
+        j["longitude"] = s(campo(q, "longitude"));
+        j["dataEstimadaInicioEntrega"] = nullptr;
+        j["dataEstimadaFimEntrega"] = nullptr;
+        j["pesoBruto"] = s(ponto(campo(q, "PESO_BRUTO")));
+        j["pesoLiquido"] = s(ponto(campo(q, "PESO_LIQUIDO")));
+        j["cubagem"] = 0;
+        j["tipoCliente"] = s(campo(q, "tipoCliente"));
+        j["cidade"] = s(campo(q, "CIDADE"));
+        j["bairro"] = s(campo(q, "BAIRRO"));
+        j["pontoReferenciaId"] = s(campo(q, "pontoReferenciaID"));
+        j["agendamentoDataHora"] = nullptr;
+        return j;
+    };
+    p.sucesso = [this, ARecurso, AIdAPI](const QString& resposta, const QString& envio) {
+        executa(QStringLiteral("UPDATE talvo_ven.pedido SET id_entrega_monitoramento = :id WHERE sequencial_pedido = :chave"),
+                {{QStringLiteral("id"), idOuNulo(escalar(resposta, "data"))}, {QStringLiteral("chave"), vSequencialPedido}});
+        exibirLog(QStringLiteral("Entrega enviada com sucesso"), Qt::darkGreen);
+        GravaLogIntegracaoViagem(ARecurso, 0, QStringLiteral("Confirmação de Envio de Entrega Concluído"), resposta, envio,
+                                 numero(vSequencialPedido), 200, AIdAPI);
+    };
+    p.recusa = [this](const QString& resposta) {
+        exibirLog(resposta, Qt::red);
+        vErro = true;
+    };
+    p.identificadorFalha = QStringLiteral("Envio de Entrega Pendente");
+    p.mensagemFalha = QStringLiteral("Atenção! Falha no Envio de Entrega - ");
+    return passoViagemRavex(AIdAPI, ARecurso, p);
+}
+
+void TF_IntegracaoMonitoramentoViagens::abreItensNotaFiscal()
+{
+    Q_ItensNotasFiscais.Close();
+    Q_ItensNotasFiscais.ParamByName(QStringLiteral("id_nota_fiscal"))->SetAsFloat(vSequencialNota);
+    Q_ItensNotasFiscais.ParamByName(QStringLiteral("sequencial_romaneio"))->SetAsFloat(vSequencialRomaneio);
+    Q_ItensNotasFiscais.ParamByName(QStringLiteral("codigo_empresa"))->SetAsInteger(vCodigoEmpresa);
+    Q_ItensNotasFiscais.Open();
+}
+
+bool TF_IntegracaoMonitoramentoViagens::enviarNotasFiscais(double AIdAPI, const QString& ARecurso)
+{
+    PassoViagemRavex p;
+    p.rotulo = QStringLiteral("enviarNotasFiscais");
+    // The invoice goes under its own order's delivery, whichever delivery row is current.
+    p.trocas = {{QStringLiteral(":id_viagem_monitoramento"), campo(Q_NotasFiscais, "id_viagem_monitoramento")},
+                {QStringLiteral(":id_entrega_monitoramento"), campo(Q_NotasFiscais, "numeroPedido")}};
+    p.corpo = [this] {
+        db::Query& q = Q_NotasFiscais;
+        json::Json j = json::Json::object();
+        j["sequencia"] = s(campo(q, "Sequencia"));
+        j["numero"] = s(campo(q, "numero"));
+        j["serie"] = s(campo(q, "serie"));
+        j["tipoOperacao"] = s(campo(q, "tipoOcorrencia"));
+        j["estimativaInicio"] = nullptr;
+        j["estimativaFim"] = nullptr;
+        j["pesoBruto"] = s(ponto(campo(q, "pesoBruto")));
+        j["pesoLiquido"] = s(ponto(campo(q, "pesoLiquido")));
+        j["cubagem"] = 0;
+        j["valor"] = s(ponto(campo(q, "valor")));
+        j["quantidadeCaixas"] = s(ponto(campo(q, "quantidadeCaixas")));
+        j["observacoes"] = nullptr;
+        j["numeroOrdem"] = nullptr;
+        j["ordemEspecial"] = false;
+        if (!nulo(q, "numeroCte")) {
+            j["numeroCte"] = s(campo(q, "numeroCte"));
+            j["dataEmissaoCte"] = s(isoZ(q, "dataEmissaoCte"));
+            j["valorCte"] = s(ponto(campo(q, "valorCte")));
+        }
+        j["remetenteId"] = s(campo(q, "remetendeId"));
+        j["quantidadeEstimadaItens"] = s(ponto(campo(q, "quantidadeEstimadaItens")));
+        j["gerenteId"] = 0;
+        j["supervisorId"] = 0;
+        j["vendedorId"] = 0;
+        j["numeroPedido"] = s(campo(q, "numeroPedido"));
+        return j;
+    };
+    p.sucesso = [this, ARecurso, AIdAPI](const QString& resposta, const QString& envio) {
+        executa(QStringLiteral("UPDATE talvo_nfe.nota_fiscal SET id_integracao_monitoramento = :id "
+                               "WHERE id_nota_fiscal = :chave"),
+                {{QStringLiteral("id"), idOuNulo(escalar(resposta, "data"))}, {QStringLiteral("chave"), vSequencialNota}});
+        exibirLog(QStringLiteral("Nota Fiscal enviada com sucesso"), Qt::darkGreen);
+        GravaLogIntegracaoViagem(ARecurso, 0, QStringLiteral("Confirmação de Envio de Nota Fiscal Concluído"), resposta,
+                                 envio, numero(vSequencialNota), 200, AIdAPI);
+    };
+    p.identificadorFalha = QStringLiteral("Envio de Notas Fiscais Pendente");
+    p.mensagemFalha = QStringLiteral("Atenção! Falha no Envio de Notas Fiscais - ");
+    if (!passoViagemRavex(AIdAPI, ARecurso, p))
+        return false;
+
+    // Reopened with the new id, back on the invoice just sent: its items go under it and the
+    // window's walk goes on with the next invoice.
+    openQuerys(QStringLiteral("MonitoramentoRavex"));
+    Q_NotasFiscais.First();
+    while (!Q_NotasFiscais.Eof() && valor(Q_NotasFiscais, "id_nota_fiscal") != vSequencialNota)
+        Q_NotasFiscais.Next();
+    abreItensNotaFiscal();
+    exibirLog(QStringLiteral("Enviando Itens da Nota Fiscal"), Qt::black);
+    for (Q_ItensNotasFiscais.First(); !Q_ItensNotasFiscais.Eof(); Q_ItensNotasFiscais.Next()) {
+        const QString item = campo(Q_ItensNotasFiscais, "id_item_nota");
+        if (nulo(Q_ItensNotasFiscais, "id_integracao_monitoramento")) {
+            vSequencialItemNota = valor(Q_ItensNotasFiscais, "id_item_nota");
+            exibirLog(QStringLiteral("Item Nota Fiscal: ") + item, Qt::black);
+            if (!enviarItensNotasFiscais(AIdAPI, QStringLiteral("enviarItensNotasFiscais")))
+                break;
+        } else {
+            exibirLog(QStringLiteral("Item Nota Fiscal: ") + item + QStringLiteral(" já está integrado com Ravex"),
+                      corDestaque);
+        }
+    }
+    return true;
+}
+
+bool TF_IntegracaoMonitoramentoViagens::enviarItensNotasFiscais(double AIdAPI, const QString& ARecurso)
+{
+    PassoViagemRavex p;
+    p.rotulo = QStringLiteral("enviarItensNotasFiscais");
+    // Under the item's own invoice and that invoice's delivery.
+    p.trocas = {{QStringLiteral(":id_viagem_monitoramento"), campo(Q_NotasFiscais, "id_viagem_monitoramento")},
+                {QStringLiteral(":id_entrega_monitoramento"), campo(Q_NotasFiscais, "numeroPedido")},
+                {QStringLiteral(":id_integracao_monitoramento_nota"), campo(Q_NotasFiscais, "id_monitoramento_nota")}};
+    p.corpo = [this] {
+        db::Query& q = Q_ItensNotasFiscais;
+        json::Json j = json::Json::object();
+        j["sequencia"] = s(campo(q, "Sequencia"));
+        j["referenciaItem"] = s(campo(q, "referenciaItem"));
+        j["descricaoItem"] = s(campo(q, "descricaoItem"));
+        j["unidade"] = s(campo(q, "unidade"));
+        j["valorUnitario"] = s(ponto(campo(q, "valorUnitario")));
+        j["quantidade"] = s(ponto(campo(q, "quantidade")));
+        j["pesoBruto"] = s(ponto(campo(q, "pesoBruto")));
+        j["pesoLiquido"] = s(ponto(campo(q, "pesoLiquido")));
+        j["prioridade"] = s(campo(q, "prioridade"));
+        j["validoAte"] = nullptr;
+        j["dataFabricacao"] = nullptr;
+        j["produtoId"] = s(campo(q, "produtoId"));
+        return j;
+    };
+    p.sucesso = [this, ARecurso, AIdAPI](const QString& resposta, const QString& envio) {
+        executa(QStringLiteral("UPDATE talvo_nfe.item_nota SET id_integracao_monitoramento = :id WHERE id_item_nota = :chave"),
+                {{QStringLiteral("id"), idOuNulo(escalar(resposta, "data"))}, {QStringLiteral("chave"), vSequencialItemNota}});
+        exibirLog(QStringLiteral("Itens da Nota Fiscal enviado com sucesso..."), Qt::darkGreen);
+        GravaLogIntegracaoViagem(ARecurso, 0, QStringLiteral("Envio Itens da Nota Fiscal Concluído"), resposta, envio,
+                                 numero(vSequencialItemNota), 200, AIdAPI);
+    };
+    p.recusa = [this](const QString& resposta) { exibirLog(resposta, Qt::red); };
+    p.identificadorFalha = QStringLiteral("Envio de Itens da Nota Fiscal Pendente");
+    p.mensagemFalha = QStringLiteral("Atenção! Falha no Envio de Itens da Nota Fiscal - ");
+    return passoViagemRavex(AIdAPI, ARecurso, p);
+}
+
+bool TF_IntegracaoMonitoramentoViagens::cancelarViagemFaturada(double AIdAPI, const QString& ARecurso)
+{
+    exibirLog(QStringLiteral("Cancelando Viagem Faturada"), Qt::black);
+    abreRomaneio(Q_ViagemFaturada);
+    PassoViagemRavex p;
+    p.rotulo = QStringLiteral("cancelarViagemFaturada");
+    p.metodo = QStringLiteral("PUT");
+    p.trocas = {{QStringLiteral(":id_viagem_monitoramento"), campo(Q_ViagemFaturada, "id_monitoramento")}};
+    p.corpo = [] {
+        json::Json j = json::Json::object();
+        j["motivoId"] = 20020;
+        return j;
+    };
+    p.sucesso = [this, ARecurso, AIdAPI](const QString& resposta, const QString& envio) {
+        executa(QStringLiteral("UPDATE talvo_ven.romaneio SET id_viagem_monitoramento = NULL WHERE sequencial_romaneio = :chave"),
+                {{QStringLiteral("chave"), vSequencialRomaneio}});
+        openQuerys(QStringLiteral("MonitoramentoRavex"));
+        for (Q_Entregas.First(); !Q_Entregas.Eof(); Q_Entregas.Next()) {
+            vSequencialPedido = valor(Q_Entregas, "sequencial_pedido");
+            executa(QStringLiteral("UPDATE talvo_ven.pedido SET id_entrega_monitoramento = NULL WHERE sequencial_pedido = :chave"),
+                    {{QStringLiteral("chave"), vSequencialPedido}});
+        }
+        for (Q_NotasFiscais.First(); !Q_NotasFiscais.Eof(); Q_NotasFiscais.Next()) {
+            vSequencialNota = valor(Q_NotasFiscais, "id_nota_fiscal");
+            executa(QStringLiteral("UPDATE talvo_nfe.nota_fiscal SET id_integracao_monitoramento = NULL "
+                                   "WHERE id_nota_fiscal = :chave"),
+                    {{QStringLiteral("chave"), vSequencialNota}});
+            abreItensNotaFiscal();
+            for (Q_ItensNotasFiscais.First(); !Q_ItensNotasFiscais.Eof(); Q_ItensNotasFiscais.Next()) {
+                vSequencialItemNota = valor(Q_ItensNotasFiscais, "id_item_nota");
+                executa(QStringLiteral("UPDATE talvo_nfe.item_nota SET id_integracao_monitoramento = NULL "
+                                       "WHERE id_item_nota = :chave"),
+                        {{QStringLiteral("chave"), vSequencialItemNota}});
+            }
+        }
+        exibirLog(QStringLiteral("Viagem Faturada cancelada com sucesso"), Qt::darkGreen);
+        GravaLogIntegracaoViagem(ARecurso, 0, QStringLiteral("Cancelamento Viagem Faturada Concluído"), resposta, envio,
+                                 QString(), 200, AIdAPI);
+    };
+    p.recusa = [this](const QString& resposta) {
+        // Only an explicit refusal is shown; any other answer changes nothing.
+        if (getCamposJsonString(resposta, QStringLiteral("success")) == u"false")
+            exibirLog(resposta, Qt::red);
+    };
+    p.identificadorFalha = QStringLiteral("Envio de Viagem Faturada Pendente");
+    p.mensagemFalha = QStringLiteral("Atenção! Falha no Cancelamento da Viagem Faturada - ");
+    return passoViagemRavex(AIdAPI, ARecurso, p);
+}
+
+void TF_IntegracaoMonitoramentoViagens::EnviaViagemFaturadaRavex(double AIdAPI)
+{
+    abreRomaneio(Q_ViagemFaturada);
+    if (!localizarViagemFaturadaIdentificador(AIdAPI, QStringLiteral("localizarViagemFaturadaIdentificador")))
+        return;
+    const QString viagem = campo(Q_ViagemFaturada, "id_monitoramento");
+    if (viagem.isEmpty() || viagem == u"0") {
+        if (!enviarViagemFaturada(AIdAPI, QStringLiteral("enviarViagemFaturada")))
+            return;
+    } else {
+        exibirLog(QStringLiteral("Viagem já está integrado com Ravex"), corDestaque);
+    }
+    if (vErro)
+        return;
+    openQuerys(QStringLiteral("MonitoramentoRavex"));
+    for (Q_Entregas.First(); !Q_Entregas.Eof(); Q_Entregas.Next()) {
+        vSequencialPedido = valor(Q_Entregas, "sequencial_pedido");
+        const QString pedido = numero(vSequencialPedido);
+        exibirLog(QStringLiteral("Localizando Entrega: ") + pedido, Qt::black);
+        if (!localizarEntrega(AIdAPI, QStringLiteral("localizarEntrega")))
+            return;
+        exibirLog(QStringLiteral("Enviando Entrega"), Qt::black);
+        if (!nulo(Q_Entregas, "id_entrega_monitoramento") || vErro) {
+            exibirLog(vSequencialPedido == 0
+                          ? QStringLiteral("Entrega já está integrado com Ravex")
+                          : QStringLiteral("Entrega do pedido: ") + pedido + QStringLiteral(" já está integrado com Ravex"),
+                      corDestaque);
+        } else {
+            exibirLog(QStringLiteral("Entrega do pedido: ") + pedido, Qt::black);
+            if (!enviarEntrega(AIdAPI, QStringLiteral("enviarEntregas")))
+                return;
+        }
+    }
+    if (vErro)
+        return;
+    openQuerys(QStringLiteral("MonitoramentoRavex"));
+    exibirLog(QStringLiteral("Enviando Notas Fiscais"), Qt::black);
+    for (Q_NotasFiscais.First(); !Q_NotasFiscais.Eof(); Q_NotasFiscais.Next()) {
+        const QString nota = QStringLiteral("Nota Fiscal Documento: ") + campo(Q_NotasFiscais, "numero")
+            + QStringLiteral(" Série: ") + campo(Q_NotasFiscais, "serie");
+        vSequencialNota = valor(Q_NotasFiscais, "id_nota_fiscal");
+        if (nulo(Q_NotasFiscais, "id_monitoramento_nota")) {
+            exibirLog(nota, Qt::black);
+            if (!enviarNotasFiscais(AIdAPI, QStringLiteral("enviarNotasFiscais")))
+                return;
+            continue;
+        }
+        exibirLog(nota + QStringLiteral(" já está integrado com Ravex"), corDestaque);
+        abreItensNotaFiscal();
+        exibirLog(QStringLiteral("Verificando Itens Pendentes de Nota Fiscal Integrada"), Qt::black);
+        for (Q_ItensNotasFiscais.First(); !Q_ItensNotasFiscais.Eof(); Q_ItensNotasFiscais.Next()) {
+            const QString item = campo(Q_ItensNotasFiscais, "id_item_nota");
+            if (nulo(Q_ItensNotasFiscais, "id_integracao_monitoramento")) {
+                vSequencialItemNota = valor(Q_ItensNotasFiscais, "id_item_nota");
+                exibirLog(QStringLiteral("Item Nota Fiscal: ") + item, Qt::black);
+                if (!enviarItensNotasFiscais(AIdAPI, QStringLiteral("enviarItensNotasFiscais")))
+                    return;
+            } else {
+                exibirLog(QStringLiteral("Item Nota Fiscal: ") + item + QStringLiteral(" já está integrado com Ravex"),
+                          corDestaque);
+            }
+        }
+    }
+    exibirLog(QStringLiteral("Notas Fiscal Concluída"), Qt::darkGreen);
 }
 
 } // namespace talvo::integrations

@@ -994,5 +994,294 @@ TEST_F(RavexRoutingTest, RouteCancellation)
                         "Operation aborted|");
 }
 
+// Ravex invoiced trip of load 290 of company 3: order 2902 (customer 902, its delivery
+// place) is loaded last and so delivered first, 2901 (customer 901) second. Invoices: 2900
+// of order 2901 without a CT-e, 2901 of order 2902 carried by an authorised CT-e, 2902 of
+// order 2902 cancelled. Load 291 and its invoice 2903 already have ids that nothing may touch.
+class RavexInvoicedTripTest : public TripMonitoringTest {
+protected:
+    void SetUp() override
+    {
+        TripMonitoringTest::SetUp();
+        if (IsSkipped())
+            return;
+        for (const char* sql : {
+                 "UPDATE talvo_ven.parametros SET id_empresa_ravex = 44, id_embarcador_ravex = 55 WHERE codigo_empresa = 3",
+                 "INSERT INTO talvo_fin.tipo_cliente (sequencial_tipo_cliente, descricao) VALUES (10, 'SUPERMERCADO')",
+                 "UPDATE talvo_fin.cliente SET sequencial_tipo_cliente = 10, id_integracao_ravex = 'PR-901' WHERE codigo_cliente = 901",
+                 "UPDATE talvo_fin.cliente SET id_integracao_ravex = 'PR-902' WHERE codigo_cliente = 902",
+                 "INSERT INTO talvo_fro.proprietario (codigo_proprietario, descricao, cnpj_cpf, id_integracao_ravex) VALUES (8, 'TRANSPORTES DEMO LTDA', '22333444000155', 'TR-8')",
+                 "UPDATE talvo_fro.equipamento SET codigo_proprietario = 8, id_integracao_ravex = 'VE-30' WHERE codigo_equipamento = 30",
+                 "INSERT INTO talvo_ven.romaneio (sequencial_romaneio, codigo_empresa, codigo_veiculo, placa_veiculo, data_saida, km_final) "
+                 "VALUES (290, 3, 30, 'ABC1D23', TO_DATE('19/12/2026 07:00', 'DD/MM/YYYY HH24:MI'), 350.5)",
+                 "INSERT INTO talvo_ven.romaneio (sequencial_romaneio, codigo_empresa, codigo_veiculo, id_viagem_monitoramento) VALUES (291, 3, 30, 'KEEP')",
+                 "INSERT INTO talvo_ven.pedido (sequencial_pedido, codigo_empresa, codigo_cliente, sequencial_romaneio, ordem_carregamento) VALUES (2901, 3, 901, 290, 1)",
+                 "INSERT INTO talvo_ven.pedido (sequencial_pedido, codigo_empresa, codigo_cliente, sequencial_romaneio, ordem_carregamento, sequencial_local_entrega) VALUES (2902, 3, 902, 290, 2, 77)",
+                 "INSERT INTO talvo_ven.pedido (sequencial_pedido, codigo_empresa, codigo_cliente, sequencial_romaneio, ordem_carregamento, id_entrega_monitoramento) VALUES (2903, 3, 901, 291, 1, 'KEEP')",
+                 "INSERT INTO talvo_mat.nota_saida (sequencial_nota_saida, nota_saida, codigo_empresa, sequencial_pedido, codigo_cliente, sequencial_romaneio, valor_total, peso_bruto, peso_liquido, quantidade_volumes) "
+                 "VALUES (290, 5101, 3, 2901, 901, 290, 5000.25, 1234.5, 1200, 40)",
+                 "INSERT INTO talvo_mat.nota_saida (sequencial_nota_saida, nota_saida, codigo_empresa, sequencial_pedido, codigo_cliente, sequencial_romaneio, valor_total, peso_bruto, peso_liquido, quantidade_volumes) "
+                 "VALUES (291, 5102, 3, 2902, 902, 290, 1000, 500, 480, 10)",
+                 "INSERT INTO talvo_mat.nota_saida (sequencial_nota_saida, nota_saida, codigo_empresa, sequencial_pedido, codigo_cliente, sequencial_romaneio, valor_total, peso_bruto, peso_liquido, quantidade_volumes) "
+                 "VALUES (292, 5103, 3, 2902, 902, 290, 200, 100, 90, 2)",
+                 "INSERT INTO talvo_mat.nota_saida (sequencial_nota_saida, nota_saida, codigo_empresa, sequencial_pedido, codigo_cliente, sequencial_romaneio, valor_total) "
+                 "VALUES (293, 5104, 3, 2903, 901, 291, 10)",
+                 "INSERT INTO talvo_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, origem, sequencial_nota, tipo_documento, serie, numero_documento, situacao) VALUES (2900, 3, 'NS', 290, 1, '1', 5101, 'A')",
+                 "INSERT INTO talvo_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, origem, sequencial_nota, tipo_documento, serie, numero_documento, situacao) VALUES (2901, 3, 'NS', 291, 1, '1', 5102, 'A')",
+                 "INSERT INTO talvo_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, origem, sequencial_nota, tipo_documento, serie, numero_documento, situacao) VALUES (2902, 3, 'NS', 292, 1, '1', 5103, 'C')",
+                 "INSERT INTO talvo_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, origem, sequencial_nota, tipo_documento, serie, numero_documento, situacao, id_integracao_monitoramento) VALUES (2903, 3, 'NS', 293, 1, '1', 5104, 'A', 'KEEP')",
+                 "INSERT INTO talvo_ven.produto (sequencial_produto, codigo_produto, descricao, peso_bruto, peso_liquido, id_integracao_ravex) VALUES (60, 'P60', 'PICANHA', 1, 1, 'PD-60')",
+                 "INSERT INTO talvo_ven.produto (sequencial_produto, codigo_produto, descricao, peso_bruto, peso_liquido) VALUES (61, 'P61', 'ALCATRA', 5, 4.5)",
+                 "INSERT INTO talvo_nfe.item_nota (id_item_nota, id_nota_fiscal, codigo_produto, descricao, unidade_medida, valor_unitario, quantidade, quantidade_volumes) VALUES (29001, 2900, 'P60', 'PICANHA', 'KG', 30.5, 12.5, 2)",
+                 "INSERT INTO talvo_nfe.item_nota (id_item_nota, id_nota_fiscal, codigo_produto, descricao, unidade_medida, valor_unitario, quantidade, quantidade_volumes) VALUES (29002, 2900, 'P61', 'ALCATRA', 'CX', 7, 3, 3)",
+                 "INSERT INTO talvo_nfe.item_nota (id_item_nota, id_nota_fiscal, codigo_produto, descricao, unidade_medida, valor_unitario, quantidade, quantidade_volumes) VALUES (29011, 2901, 'P60', 'PICANHA', 'KG', 30.5, 4, 1)",
+                 "INSERT INTO talvo_nfe.item_nota (id_item_nota, id_nota_fiscal, codigo_produto, unidade_medida, quantidade, id_integracao_monitoramento) VALUES (29031, 2903, 'P60', 'KG', 1, 'KEEP')",
+                 "INSERT INTO talvo_fis.cte (id_cte, codigo_empresa, numero_cte, situacao, data_emissao, valor_total_carga) VALUES (45, 3, 800, 'A', TO_DATE('18/12/2026 14:00', 'DD/MM/YYYY HH24:MI'), 150.75)",
+                 "INSERT INTO talvo_fis.cte_viagem (id_cte_viagem, id_cte, sequencial_romaneio) VALUES (46, 45, 290)",
+                 "INSERT INTO talvo_fis.cte_viagem_pedido (id_cte_viagem, sequencial_pedido, sequencial_nota_saida) VALUES (46, 2902, 291)"}) {
+            SCOPED_TRACE(sql);
+            ASSERT_NO_THROW(exec(sql));
+        }
+        int n = 2250;
+        for (const auto& [nome, sp] : std::vector<std::pair<std::string, std::string>>{
+                 {"localizarViagemFaturadaIdentificador", "viagemfaturada/identificador/"},
+                 {"enviarViagemFaturada", "viagemfaturada"},
+                 {"localizarEntrega", "viagemfaturada/:id_viagem_monitoramento/entrega/:id_integracao_ravex_pedido"},
+                 {"enviarEntregas", "viagemfaturada/:id_viagem_monitoramento/entrega"},
+                 {"enviarNotasFiscais", "viagemfaturada/:id_viagem_monitoramento/entrega/:id_entrega_monitoramento/notafiscal"},
+                 {"enviarItensNotasFiscais", "viagemfaturada/:id_viagem_monitoramento/entrega/:id_entrega_monitoramento/"
+                                             "notafiscal/:id_integracao_monitoramento_nota/item"},
+                 {"cancelarViagemFaturada", "viagemfaturada/:id_viagem_monitoramento/cancelar"}})
+            exec("INSERT INTO talvo_mat.integracao_recurso (id_integracao_recurso, id_integracao_api, nome_recurso, "
+                 "stored_procedure) VALUES (" + std::to_string(++n) + ", 22, '" + nome + "', '" + sp + "')");
+    }
+
+    // The POSTs and PUTs that reached the fake (the look-ups are GETs), the trip's two
+    // server dates replaced by "D" once checked to be one day apart.
+    std::string envios()
+    {
+        std::string out;
+        for (const auto& r : fake.requestsTo("/ravex/viagemfaturada")) {
+            if (r.method == "GET")
+                continue;
+            std::string body = r.body;
+            const json::Json j = json::parse(QString::fromStdString(body));
+            if (json::isValid(j) && j.is_object() && j.contains("estimativaInicio") && j["estimativaInicio"].is_string()) {
+                const QDateTime inicio = QDateTime::fromString(QString::fromStdString(j["estimativaInicio"].get<std::string>()), Qt::ISODateWithMs);
+                const QDateTime fim = QDateTime::fromString(QString::fromStdString(j["estimativaFim"].get<std::string>()), Qt::ISODateWithMs);
+                EXPECT_TRUE(inicio.isValid()) << body;
+                EXPECT_EQ(inicio.daysTo(fim), 1) << body;
+                for (const char* m : {"estimativaInicio", "estimativaFim"}) {
+                    const std::string chave = std::string("\"") + m + "\":\"";
+                    const std::size_t i = body.find(chave) + chave.size();
+                    body.replace(i, body.find('"', i) - i, "D");
+                }
+            }
+            out += r.method + " " + r.path + " " + body + "\n";
+        }
+        return out;
+    }
+
+    std::string ids()
+    {
+        return rows("SELECT 'R' || sequencial_romaneio, nvl(id_viagem_monitoramento, '-') FROM talvo_ven.romaneio WHERE codigo_empresa = 3 "
+                    "UNION ALL SELECT 'P' || sequencial_pedido, nvl(id_entrega_monitoramento, '-') FROM talvo_ven.pedido WHERE sequencial_romaneio IN (290, 291) "
+                    "UNION ALL SELECT 'N' || id_nota_fiscal, nvl(id_integracao_monitoramento, '-') FROM talvo_nfe.nota_fiscal WHERE codigo_empresa = 3 "
+                    "UNION ALL SELECT 'I' || id_item_nota, nvl(id_integracao_monitoramento, '-') FROM talvo_nfe.item_nota "
+                    "ORDER BY 1");
+    }
+};
+
+TEST_F(RavexInvoicedTripTest, SendsTripDeliveriesInvoicesAndItemsThenCancelClearsThem)
+{
+    auto w = janela(3, 290);
+    w->btn_EnviaClick(nullptr);
+    // Each invoice and its items go under the delivery of the invoice's own order.
+    EXPECT_EQ(envios(),
+              "POST /ravex/viagemfaturada {\"identificador\":\"290\",\"estimativaInicio\":\"D\",\"estimativaFim\":\"D\","
+              "\"temperaturaMinima\":\"0\",\"temperaturaMaxima\":\"0\",\"produto\":\"\",\"observacoes\":\"\",\"tipo\":\"DIS\","
+              "\"pesoBrutoTotal\":\"1834.5\",\"pesoLiquidoTotal\":\"1770\",\"valor\":\"6200.25\",\"numeroOrdemCarregamento\":\"\","
+              "\"kmEstimado\":\"350,5\",\"quantidadeCaixas\":\"52\",\"possuiOrdemEspecial\":false,\"divisaoEmpresarial\":\"0\","
+              "\"computarIndicador\":true,\"origemId\":\"0\",\"destinoId\":\"0\",\"tabelaFreteId\":\"0\",\"motoristaId\":\"0\","
+              "\"embarcadorId\":\"55\",\"unidadeId\":\"44\",\"cooperativaId\":\"TR-8\",\"transportadoraId\":\"TR-8\","
+              "\"veiculoId\":\"VE-30\",\"viagemPlanejadaId\":\"0\",\"projetoId\":\"0\"}\n"
+              "POST /ravex/viagemfaturada/RX-101/entrega {\"sequencia\":\"1\",\"quantidadeEstimadaNotasFiscais\":\"1\","
+              "\"latitude\":\"-16.68\",\"longitude\":\"-49.25\",\"dataEstimadaInicioEntrega\":null,\"dataEstimadaFimEntrega\":null,"
+              "\"pesoBruto\":\"600\",\"pesoLiquido\":\"570\",\"cubagem\":0,\"tipoCliente\":\"\",\"cidade\":\"GOIANIA/GO\","
+              "\"bairro\":\"SETOR SUL\",\"pontoReferenciaId\":\"PR-902\",\"agendamentoDataHora\":null}\n"
+              "POST /ravex/viagemfaturada/RX-101/entrega {\"sequencia\":\"2\",\"quantidadeEstimadaNotasFiscais\":\"1\","
+              "\"latitude\":\"-15.601\",\"longitude\":\"-56.0970001\",\"dataEstimadaInicioEntrega\":null,\"dataEstimadaFimEntrega\":null,"
+              "\"pesoBruto\":\"1234.5\",\"pesoLiquido\":\"1200\",\"cubagem\":0,\"tipoCliente\":\"SUPERMERCADO\",\"cidade\":\"CUIABA/MT\","
+              "\"bairro\":\"CENTRO\",\"pontoReferenciaId\":\"PR-901\",\"agendamentoDataHora\":null}\n"
+              "POST /ravex/viagemfaturada/RX-101/entrega/RX-103/notafiscal {\"sequencia\":\"1\",\"numero\":\"5101\",\"serie\":\"1\","
+              "\"tipoOperacao\":\"E\",\"estimativaInicio\":null,\"estimativaFim\":null,\"pesoBruto\":\"1234.5\",\"pesoLiquido\":\"1200\","
+              "\"cubagem\":0,\"valor\":\"5000.25\",\"quantidadeCaixas\":\"40\",\"observacoes\":null,\"numeroOrdem\":null,"
+              "\"ordemEspecial\":false,\"remetenteId\":\"55\",\"quantidadeEstimadaItens\":\"40\",\"gerenteId\":0,\"supervisorId\":0,"
+              "\"vendedorId\":0,\"numeroPedido\":\"RX-103\"}\n"
+              "POST /ravex/viagemfaturada/RX-101/entrega/RX-103/notafiscal/RX-104/item {\"sequencia\":\"1\",\"referenciaItem\":\"P60\","
+              "\"descricaoItem\":\"PICANHA\",\"unidade\":\"KG\",\"valorUnitario\":\"30.5\",\"quantidade\":\"2\",\"pesoBruto\":\"12.5\","
+              "\"pesoLiquido\":\"12.5\",\"prioridade\":\"1\",\"validoAte\":null,\"dataFabricacao\":null,\"produtoId\":\"PD-60\"}\n"
+              "POST /ravex/viagemfaturada/RX-101/entrega/RX-103/notafiscal/RX-104/item {\"sequencia\":\"2\",\"referenciaItem\":\"P61\","
+              "\"descricaoItem\":\"ALCATRA\",\"unidade\":\"CX\",\"valorUnitario\":\"7\",\"quantidade\":\"3\",\"pesoBruto\":\"15\","
+              "\"pesoLiquido\":\"15\",\"prioridade\":\"2\",\"validoAte\":null,\"dataFabricacao\":null,\"produtoId\":\"\"}\n"
+              "POST /ravex/viagemfaturada/RX-101/entrega/RX-102/notafiscal {\"sequencia\":\"1\",\"numero\":\"5102\",\"serie\":\"1\","
+              "\"tipoOperacao\":\"E\",\"estimativaInicio\":null,\"estimativaFim\":null,\"pesoBruto\":\"500\",\"pesoLiquido\":\"480\","
+              "\"cubagem\":0,\"valor\":\"1000\",\"quantidadeCaixas\":\"10\",\"observacoes\":null,\"numeroOrdem\":null,"
+              "\"ordemEspecial\":false,\"numeroCte\":\"800\",\"dataEmissaoCte\":\"2026-12-18T14:00:00.000Z\",\"valorCte\":\"150.75\","
+              "\"remetenteId\":\"55\",\"quantidadeEstimadaItens\":\"10\",\"gerenteId\":0,\"supervisorId\":0,\"vendedorId\":0,"
+              "\"numeroPedido\":\"RX-102\"}\n"
+              "POST /ravex/viagemfaturada/RX-101/entrega/RX-102/notafiscal/RX-107/item {\"sequencia\":\"1\",\"referenciaItem\":\"P60\","
+              "\"descricaoItem\":\"PICANHA\",\"unidade\":\"KG\",\"valorUnitario\":\"30.5\",\"quantidade\":\"1\",\"pesoBruto\":\"4\","
+              "\"pesoLiquido\":\"4\",\"prioridade\":\"1\",\"validoAte\":null,\"dataFabricacao\":null,\"produtoId\":\"PD-60\"}\n");
+    EXPECT_EQ(fake.requestsTo("/ravex/viagemfaturada/identificador/290").size(), 1u);
+    EXPECT_EQ(fake.requestsTo("/ravex/viagemfaturada/RX-101/entrega/PR-902").size(), 1u);
+    EXPECT_EQ(ids(), "I29001|RX-105;I29002|RX-106;I29011|RX-108;I29031|KEEP;N2900|RX-104;N2901|RX-107;N2902|-;N2903|KEEP;"
+                     "P2901|RX-103;P2902|RX-102;P2903|KEEP;R290|RX-101;R291|KEEP");
+    EXPECT_EQ(logs("l.identificador NOT LIKE 'Atualiza%'"),
+              "Confirmação de Envio de Viagem Faturada Concluído INCLUSÃO|NULL|Integração Concluida|0;"
+              "Confirmação de Envio de Entrega Concluído INCLUSÃO|2902|Integração Concluida|0;"
+              "Confirmação de Envio de Entrega Concluído INCLUSÃO|2901|Integração Concluida|0;"
+              "Confirmação de Envio de Nota Fiscal Concluído INCLUSÃO|2900|Integração Concluida|0;"
+              "Envio Itens da Nota Fiscal Concluído INCLUSÃO|29001|Integração Concluida|0;"
+              "Envio Itens da Nota Fiscal Concluído INCLUSÃO|29002|Integração Concluida|0;"
+              "Confirmação de Envio de Nota Fiscal Concluído INCLUSÃO|2901|Integração Concluida|0;"
+              "Envio Itens da Nota Fiscal Concluído INCLUSÃO|29011|Integração Concluida|0");
+    std::string m = memo(*w);
+    EXPECT_NE(m.find("Localizando Viagem Faturada|Viagem Faturada não encontrada|Enviando Viagem Faturada|"
+                     "Viagem Faturada enviada com sucesso|Localizando Entrega: 2902|Entrega não encontrada|Enviando Entrega|"
+                     "Entrega do pedido: 2902|Entrega enviada com sucesso|Localizando Entrega: 2901|Entrega não encontrada|"
+                     "Enviando Entrega|Entrega do pedido: 2901|Entrega enviada com sucesso|Enviando Notas Fiscais|"
+                     "Nota Fiscal Documento: 5101 Série: 1|Nota Fiscal enviada com sucesso|Enviando Itens da Nota Fiscal|"
+                     "Item Nota Fiscal: 29001|Itens da Nota Fiscal enviado com sucesso...|Item Nota Fiscal: 29002|"
+                     "Itens da Nota Fiscal enviado com sucesso...|Nota Fiscal Documento: 5102 Série: 1|"
+                     "Nota Fiscal enviada com sucesso|Enviando Itens da Nota Fiscal|Item Nota Fiscal: 29011|"
+                     "Itens da Nota Fiscal enviado com sucesso...|Notas Fiscal Concluída|"),
+              std::string::npos) << m;
+
+    // Sent again with one item left without its id: the trip is found, nothing else but
+    // that item goes, under its own invoice and delivery.
+    exec("UPDATE talvo_nfe.item_nota SET id_integracao_monitoramento = NULL WHERE id_item_nota = 29002");
+    fake.queue("/ravex/viagemfaturada/identificador/", FakeReply::json(200, R"({"success":true,"data":{"id":"RX-101"}})"));
+    fake.queue("/ravex/viagemfaturada/RX-101/entrega/PR-902", FakeReply::json(200, R"({"success":"true"})"));
+    const std::size_t antes = envios().size();
+    auto w2 = janela(3, 290);
+    w2->btn_EnviaClick(nullptr);
+    EXPECT_EQ(envios().substr(antes),
+              "POST /ravex/viagemfaturada/RX-101/entrega/RX-103/notafiscal/RX-104/item {\"sequencia\":\"2\",\"referenciaItem\":\"P61\","
+              "\"descricaoItem\":\"ALCATRA\",\"unidade\":\"CX\",\"valorUnitario\":\"7\",\"quantidade\":\"3\",\"pesoBruto\":\"15\","
+              "\"pesoLiquido\":\"15\",\"prioridade\":\"2\",\"validoAte\":null,\"dataFabricacao\":null,\"produtoId\":\"\"}\n");
+    m = memo(*w2);
+    EXPECT_NE(m.find("Localizando Viagem Faturada|Viagem Faturada encontrada|Viagem já está integrado com Ravex|"
+                     "Localizando Entrega: 2902|Entrega encontrada|Enviando Entrega|Entrega do pedido: 2902 já está integrado com Ravex|"
+                     "Localizando Entrega: 2901|Entrega não encontrada|Enviando Entrega|Entrega do pedido: 2901 já está integrado com Ravex|"
+                     "Enviando Notas Fiscais|Nota Fiscal Documento: 5101 Série: 1 já está integrado com Ravex|"
+                     "Verificando Itens Pendentes de Nota Fiscal Integrada|Item Nota Fiscal: 29001 já está integrado com Ravex|"
+                     "Item Nota Fiscal: 29002|Itens da Nota Fiscal enviado com sucesso...|"
+                     "Nota Fiscal Documento: 5102 Série: 1 já está integrado com Ravex|"
+                     "Verificando Itens Pendentes de Nota Fiscal Integrada|Item Nota Fiscal: 29011 já está integrado com Ravex|"
+                     "Notas Fiscal Concluída|"),
+              std::string::npos) << m;
+    EXPECT_EQ(logs("l.identificador LIKE 'Localiza%'"),
+              "Localiza Viagem Faturada INCLUSÃO|290|Integração Concluida|0;Localiza Entrega INCLUSÃO|290|Integração Concluida|0");
+
+    // The cancellation clears every id of the load and only of the load.
+    auto c = janela(3, 290, "Cancela");
+    ui::testing::ScriptedAnswerer respostas;
+    respostas.answerMessage(ui::mrYes);
+    c->btnCancelaClick(nullptr);
+    EXPECT_EQ(fake.requestsTo("/ravex/viagemfaturada/RX-101/cancelar").size(), 1u);
+    EXPECT_EQ(fake.requestsTo("/ravex/viagemfaturada/RX-101/cancelar")[0].method, "PUT");
+    EXPECT_EQ(fake.requestsTo("/ravex/viagemfaturada/RX-101/cancelar")[0].body, R"({"motivoId":20020})");
+    EXPECT_EQ(ids(), "I29001|-;I29002|-;I29011|-;I29031|KEEP;N2900|-;N2901|-;N2902|-;N2903|KEEP;"
+                     "P2901|-;P2902|-;P2903|KEEP;R290|-;R291|KEEP");
+    EXPECT_NE(memo(*c).find("Cancelando Viagem Faturada|Viagem Faturada cancelada com sucesso|"), std::string::npos) << memo(*c);
+}
+
+TEST_F(RavexInvoicedTripTest, RefusalsAndFailures)
+{
+    const std::string enviados =
+        "I29001|RX-1;I29002|RX-2;I29011|RX-3;I29031|KEEP;N2900|RX-4;N2901|RX-5;N2902|-;N2903|KEEP;"
+        "P2901|RX-6;P2902|RX-7;P2903|KEEP;R290|RX-8;R291|KEEP";
+    auto enviado = [&] {
+        exec("UPDATE talvo_nfe.item_nota SET id_integracao_monitoramento = decode(id_item_nota, 29001, 'RX-1', 29002, 'RX-2', 'RX-3') "
+             "WHERE id_nota_fiscal IN (2900, 2901)");
+        exec("UPDATE talvo_nfe.nota_fiscal SET id_integracao_monitoramento = decode(id_nota_fiscal, 2900, 'RX-4', 'RX-5') WHERE id_nota_fiscal IN (2900, 2901)");
+        exec("UPDATE talvo_ven.pedido SET id_entrega_monitoramento = decode(sequencial_pedido, 2901, 'RX-6', 'RX-7') WHERE sequencial_pedido IN (2901, 2902)");
+        exec("UPDATE talvo_ven.romaneio SET id_viagem_monitoramento = 'RX-8' WHERE sequencial_romaneio = 290");
+    };
+    struct Caso {
+        const char* nome;
+        std::function<void()> prepara;
+        const char* acao;
+        std::string fim;        // the progress log ends so
+        std::string estado;     // the ids afterwards
+        const char* identificador;  // of the failure record
+    };
+    const std::string nada = "I29001|-;I29002|-;I29011|-;I29031|KEEP;N2900|-;N2901|-;N2902|-;N2903|KEEP;"
+                             "P2901|-;P2902|-;P2903|KEEP;R290|-;R291|KEEP";
+    const std::vector<Caso> casos = {
+        // a refused trip shows the reply and sends nothing more
+        {"viagem", [&] { fake.queue("/ravex/viagemfaturada", FakeReply::json(404, R"({"success":false})"));
+                         fake.queue("/ravex/viagemfaturada", FakeReply::json(200, R"({"success":"false","message":"placa"})")); },
+         "Envia", "Enviando Viagem Faturada|{\"success\":\"false\",\"message\":\"placa\"}|", nada, ""},
+        // a refused invoice ends the walk after its red line: the second invoice is not sent
+        {"nota", [&] { fake.queue("/ravex/viagemfaturada/RX-101/entrega/RX-103/notafiscal",
+                                  FakeReply::json(400, R"({"success":false,"message":"serie"})")); },
+         "Envia",
+         "Nota Fiscal Documento: 5101 Série: 1|Atenção! Falha no Envio de Notas Fiscais - {\"success\":false,\"message\":\"serie\"}, "
+         "verique no console de integração|",
+         "I29001|-;I29002|-;I29011|-;I29031|KEEP;N2900|-;N2901|-;N2902|-;N2903|KEEP;P2901|RX-103;P2902|RX-102;P2903|KEEP;"
+         "R290|RX-101;R291|KEEP",
+         "Envio de Notas Fiscais Pendente"},
+        // a refused item shows the reply and the walk goes on with the next one
+        {"item", [&] { fake.queue("/ravex/viagemfaturada/RX-104/entrega/RX-106/notafiscal/RX-107/item",
+                                  FakeReply::json(200, R"({"success":false,"message":"produto"})")); },
+         "Envia",
+         "Item Nota Fiscal: 29001|{\"success\":false,\"message\":\"produto\"}|Item Nota Fiscal: 29002|"
+         "Itens da Nota Fiscal enviado com sucesso...|Nota Fiscal Documento: 5102 Série: 1|Nota Fiscal enviada com sucesso|"
+         "Enviando Itens da Nota Fiscal|Item Nota Fiscal: 29011|Itens da Nota Fiscal enviado com sucesso...|Notas Fiscal Concluída|",
+         "I29001|-;I29002|RX-108;I29011|RX-110;I29031|KEEP;N2900|RX-107;N2901|RX-109;N2902|-;N2903|KEEP;P2901|RX-106;"
+         "P2902|RX-105;P2903|KEEP;R290|RX-104;R291|KEEP",
+         ""},
+        // cancellations that change nothing: a refusal is shown, an unclear answer is not,
+        // a server error is the failure path
+        {"recusa", [&] { enviado(); fake.queue("/ravex/viagemfaturada/RX-8/cancelar", FakeReply::json(200, R"({"success":"false","message":"em rota"})")); },
+         "Cancela", "Cancelando Viagem Faturada|{\"success\":\"false\",\"message\":\"em rota\"}|", enviados, ""},
+        {"incerto", [&] { enviado(); fake.queue("/ravex/viagemfaturada/RX-8/cancelar", FakeReply::json(200, R"({"success":"talvez"})")); },
+         "Cancela", "Cancelando Viagem Faturada|", enviados, ""},
+        {"servidor", [&] { enviado(); fake.queue("/ravex/viagemfaturada/RX-8/cancelar", FakeReply::json(500, R"({"message":"erro"})")); },
+         "Cancela",
+         "Cancelando Viagem Faturada|Atenção! Falha no Cancelamento da Viagem Faturada - {\"message\":\"erro\"}, "
+         "verique no console de integração|",
+         enviados, "Envio de Viagem Faturada Pendente"},
+        // a delivery resource missing from the registry stops before any delivery is sent
+        {"recurso", [&] { exec("DELETE FROM talvo_mat.integracao_recurso WHERE nome_recurso = 'enviarEntregas'"); },
+         "Envia",
+         "Entrega do pedido: 2902|Atenção, recurso login não parametrizado no Console de Integração|"
+         "Atenção, recurso enviarEntregas não parametrizado na API 22, verifique no console de "
+         "Integração.|",
+         "I29001|-;I29002|-;I29011|-;I29031|KEEP;N2900|-;N2901|-;N2902|-;N2903|KEEP;P2901|-;P2902|-;P2903|KEEP;"
+         "R290|RX-111;R291|KEEP",
+         "Recurso Pendente"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        exec("UPDATE talvo_nfe.item_nota SET id_integracao_monitoramento = NULL WHERE id_nota_fiscal IN (2900, 2901)");
+        exec("UPDATE talvo_nfe.nota_fiscal SET id_integracao_monitoramento = NULL WHERE id_nota_fiscal IN (2900, 2901)");
+        exec("UPDATE talvo_ven.pedido SET id_entrega_monitoramento = NULL WHERE sequencial_romaneio = 290");
+        exec("UPDATE talvo_ven.romaneio SET id_viagem_monitoramento = NULL WHERE sequencial_romaneio = 290");
+        c.prepara();
+        auto w = janela(3, 290, c.acao);
+        if (std::string(c.acao) == "Cancela")
+            w->OperacaoCancela(22, QStringLiteral("X"));
+        else
+            w->btn_EnviaClick(nullptr);
+        const std::string m = memo(*w);
+        EXPECT_TRUE(m.size() >= c.fim.size() && m.compare(m.size() - c.fim.size(), c.fim.size(), c.fim) == 0) << m;
+        EXPECT_EQ(w->vIdentificador.toStdString(), c.identificador);
+        EXPECT_EQ(ids(), c.estado);
+    }
+}
+
 } // namespace
 } // namespace talvo::integrations::test
