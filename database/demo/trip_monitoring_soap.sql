@@ -3,6 +3,8 @@
 -- there). Load 20 has an order of its own and load 21, transshipped from it, another;
 -- both invoices go out as deliveries of load 20's trip.
 INSERT INTO talvo_ven.parametros (codigo_empresa, utiliza_monitoramento_viagem, layout_integracao, web_service_host, web_service_url, web_service_usuario, web_service_senha, codigo_cancelamento, tipo_monitoramento, temperatura_minima, temperatura_maxima) VALUES (33, 1, 'R', '127.0.0.1', 'http://127.0.0.1:18089/sivirafull/Service.asmx', 'demo', 'demo', 'CANC', 'REFRIGERADO', 0, 7);
+-- the company's own postal code, read by the trip's origin
+INSERT INTO talvo_fin.cep (cep, codigo_cidade) VALUES ('79017-000', 1);
 INSERT INTO talvo_fin.regiao_venda (sequencial_regiao_venda, nome) VALUES (520, 'GRANDE CAMPO GRANDE');
 INSERT INTO talvo_ven.romaneio (sequencial_romaneio, codigo_empresa, data_emissao, data_saida, situacao, nome_motorista, placa_veiculo, uf_placa, sequencial_regiao_venda, possui_romaneio_transbordo, status_monitoramento) VALUES (20, 33, TO_DATE('14/03/2025', 'DD/MM/YYYY'), TO_DATE('14/03/2025', 'DD/MM/YYYY'), 'F', 'ANA PAULA REIS', 'QAB2C20', 'MS', 520, 0, 'P');
 INSERT INTO talvo_ven.romaneio (sequencial_romaneio, codigo_empresa, data_emissao, data_saida, situacao, nome_motorista, placa_veiculo, uf_placa, sequencial_regiao_venda, sequencial_romaneio_mestre, transbordo_carga) VALUES (21, 33, TO_DATE('14/03/2025', 'DD/MM/YYYY'), TO_DATE('14/03/2025', 'DD/MM/YYYY'), 'F', 'ANA PAULA REIS', 'QAB2C21', 'MS', 520, 20, 1);
