@@ -42,27 +42,33 @@ QVariant hoje(oracle::Connection& c)
 
 // Every table a settlement is recorded in counts: the bank receipts (by their gross
 // value when the movement left VALOR empty), the directly posted settlements and the
-// cheque settlements. Deleting the rows (a reversal) opens the title again.
-double somaRecebimentos(oracle::Connection& c, const QVariant& titulo, bool cancelamentos, const QVariant& data)
+// cheque settlements. Deleting the rows (a reversal) opens the title again. One
+// statement gives both sums, since the lists ask for them on every row: what was
+// received up to the date, and what left through cancelling settlements (type "X").
+struct Recebido {
+    double liquidado = 0, cancelado = 0;
+};
+
+Recebido somaRecebimentos(oracle::Connection& c, const QVariant& titulo, const QVariant& data)
 {
-    const std::string filtro = cancelamentos
-        ? "NVL(T.TIPO, ' ') = 'X'"
-        : "NVL(T.TIPO, ' ') <> 'X' AND TRUNC(R.DATA) <= TRUNC(?2)";
-    const QVariantList binds = cancelamentos ? QVariantList{titulo} : QVariantList{titulo, data};
-    double soma = 0;
-    for (const char* tabela : {"SELECT NVL(R.VALOR, R.VALOR_BRUTO) VALOR, R.CODIGO_TIPO_BAIXA, R.DATA, "
-                               "R.SEQUENCIAL_TITULO_RECEBER FROM TALVO_FIN.RECEBIMENTO_TITULO R "
-                               "WHERE NVL(R.CANCELADO, 0) = 0",
-                               "SELECT R.VALOR_BRUTO VALOR, R.CODIGO_TIPO_BAIXA, R.DATA, R.SEQUENCIAL_TITULO_RECEBER "
-                               "FROM TALVO_FIN.RECEBIMENTO_FATURA R WHERE R.VALOR_BRUTO IS NOT NULL",
-                               "SELECT R.VALOR_BRUTO VALOR, R.CODIGO_TIPO_BAIXA, R.DATA, R.SEQUENCIAL_TITULO_RECEBER "
-                               "FROM TALVO_FIN.RECEBIMENTO_TITULO_CHEQUE R WHERE R.VALOR_BRUTO IS NOT NULL"}) {
-        const std::string sql = std::string("SELECT NVL(SUM(R.VALOR), 0) FROM (") + tabela
-            + ") R, TALVO_FIN.TIPO_BAIXA T WHERE T.CODIGO_TIPO_BAIXA(+) = R.CODIGO_TIPO_BAIXA "
-              "AND R.SEQUENCIAL_TITULO_RECEBER = ?1 AND " + filtro;
-        soma += scalar(c, sql, binds).toDouble();
+    oracle::KeptStatement st(
+        c, "SELECT NVL(SUM(CASE WHEN NVL(T.TIPO, ' ') <> 'X' AND TRUNC(R.DATA) <= TRUNC(?2) THEN R.VALOR END), 0), "
+           "NVL(SUM(CASE WHEN NVL(T.TIPO, ' ') = 'X' THEN R.VALOR END), 0) "
+           "FROM (SELECT NVL(R.VALOR, R.VALOR_BRUTO) VALOR, R.CODIGO_TIPO_BAIXA, R.DATA "
+           "FROM TALVO_FIN.RECEBIMENTO_TITULO R WHERE R.SEQUENCIAL_TITULO_RECEBER = ?1 AND NVL(R.CANCELADO, 0) = 0 "
+           "UNION ALL SELECT R.VALOR_BRUTO VALOR, R.CODIGO_TIPO_BAIXA, R.DATA FROM TALVO_FIN.RECEBIMENTO_FATURA R "
+           "WHERE R.SEQUENCIAL_TITULO_RECEBER = ?1 AND R.VALOR_BRUTO IS NOT NULL "
+           "UNION ALL SELECT R.VALOR_BRUTO VALOR, R.CODIGO_TIPO_BAIXA, R.DATA FROM TALVO_FIN.RECEBIMENTO_TITULO_CHEQUE R "
+           "WHERE R.SEQUENCIAL_TITULO_RECEBER = ?1 AND R.VALOR_BRUTO IS NOT NULL) R, TALVO_FIN.TIPO_BAIXA T "
+           "WHERE T.CODIGO_TIPO_BAIXA(+) = R.CODIGO_TIPO_BAIXA");
+    st->bind(1, titulo);
+    st->bind(2, data);
+    Recebido r;
+    if (st->step()) {
+        r.liquidado = st->value(0).toDouble();
+        r.cancelado = st->value(1).toDouble();
     }
-    return soma;
+    return r;
 }
 
 struct Titulo {
@@ -90,8 +96,8 @@ Titulo leTitulo(oracle::Connection& c, const QVariant& titulo)
 
 double valorAberto(oracle::Connection& c, const QVariant& titulo, const QVariant& data, const Titulo& t)
 {
-    const double aberto = t.valor - t.abatimento - somaRecebimentos(c, titulo, false, data)
-        - somaRecebimentos(c, titulo, true, QVariant());
+    const Recebido r = somaRecebimentos(c, titulo, data);
+    const double aberto = t.valor - t.abatimento - r.liquidado - r.cancelado;
     return aberto > 0 ? arredonda2(aberto) : 0.0;
 }
 
@@ -206,13 +212,15 @@ void registerPkgTituloReceber(oracle::Registry& registry)
                          [](oracle::CallContext& c, const QVariantList& a) -> QVariant {
                              if (a.value(0).isNull())
                                  return QVariant();
-                             return arredonda2(somaRecebimentos(c.connection, a.value(0), false, dataOuHoje(c, a.value(1))));
+                             return arredonda2(somaRecebimentos(c.connection, a.value(0), dataOuHoje(c, a.value(1))).liquidado);
                          });
     registry.addFunction("TALVO_FIN.PKG_TITULO_RECEBER.VALOR_CANCELADO",
                          [](oracle::CallContext& c, const QVariantList& a) -> QVariant {
                              if (a.value(0).isNull())
                                  return QVariant();
-                             return arredonda2(somaRecebimentos(c.connection, a.value(0), true, QVariant()));
+                             // Cancellations count whatever their date: any date serves the statement.
+                             return arredonda2(
+                                 somaRecebimentos(c.connection, a.value(0), QDateTime(QDate(2000, 1, 1), QTime(0, 0))).cancelado);
                          });
     registry.addFunction("TALVO_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO",
                          [](oracle::CallContext& c, const QVariantList& a) -> QVariant {
