@@ -1619,3 +1619,9 @@ SELECT p.codigo finalidade_ted, p.descricao descricao_finalidade_ted, p.codigo_b
 
 -- One approval attachment per receivable title.
 CREATE UNIQUE INDEX talvo_fin.ix_titulo_receber_anexo_titulo ON talvo_fin.titulo_receber_anexo (sequencial_titulo_receber);
+-- The title lists at a plant's size: the settlements of a title, the company and the
+-- due-date order the payable list is read in.
+CREATE INDEX talvo_fin.ix_recebimento_fatura_titulo ON talvo_fin.recebimento_fatura (sequencial_titulo_receber);
+CREATE INDEX talvo_fin.ix_receb_tit_cheque_titulo ON talvo_fin.recebimento_titulo_cheque (sequencial_titulo_receber);
+CREATE INDEX talvo_fin.ix_titulo_pagar_empresa ON talvo_fin.titulo_pagar (codigo_empresa);
+CREATE INDEX talvo_fin.ix_titulo_pagar_vencimento ON talvo_fin.titulo_pagar (data_vencimento, sequencial_titulo_pagar);

@@ -1040,3 +1040,6 @@ CREATE TABLE talvo_ven.composicao_certificado (
   percentual          NUMBER(7,4),
   CONSTRAINT pk_composicao_certificado PRIMARY KEY (sequencial_produto)
 );
+-- The sale orders of a payable title, as its list joins them.
+CREATE INDEX talvo_ven.ix_invoice_id ON talvo_ven.invoice (id_invoice);
+CREATE INDEX talvo_ven.ix_ordem_venda_id ON talvo_ven.ordem_venda (id_ordem_venda);

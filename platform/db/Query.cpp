@@ -243,25 +243,26 @@ bool Query::fetchRow()
 {
     if (!stmt_)
         return false;
-    bool got = false;
+    // The text is joined for an error only: this runs once a row.
     try {
-        runEngine(
-            [&] {
-                got = stmt_->step();
-                if (got) {
-                    StoreSink sink(loadingStore());
-                    stmt_->readRow(sink);
-                    endLoadedRow();
-                } else {
-                    stmt_->reset();
-                }
-            },
-            sql_.Text());
-    } catch (...) {
+        if (!stmt_->step()) {
+            stmt_->reset();
+            return false;
+        }
+        StoreSink sink(loadingStore());
+        stmt_->readRow(sink);
+        endLoadedRow();
+        return true;
+    } catch (const oracle::OracleError& e) {
+        stmt_->reset();
+        throw DatabaseError(QString::fromUtf8(e.what()), sql_.Text(), e.code());
+    } catch (const DatabaseError&) {
         stmt_->reset();
         throw;
+    } catch (const std::exception& e) {
+        stmt_->reset();
+        throw DatabaseError(QString::fromUtf8(e.what()), sql_.Text());
     }
-    return got;
 }
 
 void Query::closeCursor()
