@@ -1,7 +1,9 @@
 // The receivable and payable title lists as their windows open them, over a copy of
 // the demo database grown to about 100,000 titles of each kind (copies of the demo's
 // titles that the lists' default filters show, under new keys). Reports the time to
-// the first screen of rows and to the last row, and the process's peak memory.
+// the first screen of rows and to the last row, the process's peak memory and what the
+// list's rows added to it; on the embedded file and, when TALVO_PG_TEST names the test
+// server, on PostgreSQL.
 
 #include "database/demo/Demo.h"
 #include "database/packages/Packages.h"
@@ -13,6 +15,8 @@
 #include "platform/db/Query.h"
 #include "platform/oracle/Sqlite.h"
 #include "platform/plsql/Block.h"
+#include "tests/database/DemoOnTargets.h"
+#include "tests/support/PgTestServer.h"
 
 #include <QDate>
 #include <QDir>
@@ -135,35 +139,81 @@ void grow(talvo::db::Database& db, const QString& table, const QString& key,
     c.commit();
 }
 
+// The grown database on one target: the embedded file, or a fresh database of the
+// PostgreSQL test server (TALVO_PG_TEST) set up as a plant's, with the same demo data.
 struct Grown {
     QTemporaryDir dir;
-    QString path;
-    Grown()
+    QStringList params;
+    std::string error, receivableError, payableError;
+    static std::string growing(const std::function<void()>& work)
     {
-        path = QDir(dir.path()).filePath(QStringLiteral("grown.db"));
-        talvo::database::createDemoDatabase(path.toStdString());
-        talvo::db::Database db;
-        db.SetDatabaseName(QStringLiteral("Grow"));
-        db.Params() << QStringLiteral("SERVER NAME=") + path << QStringLiteral("USER NAME=TALVO");
-        db.Open();
-        grow(db, QStringLiteral("TALVO_FIN.TITULO_RECEBER"), QStringLiteral("SEQUENCIAL_TITULO_RECEBER"),
-             prepareReceivable, kTitles);
-        grow(db, QStringLiteral("TALVO_FIN.TITULO_PAGAR"), QStringLiteral("SEQUENCIAL_TITULO_PAGAR"), preparePayable,
-             kTitles);
+        try {
+            work();
+        } catch (const talvo::db::DatabaseError& e) {
+            return e.message().toStdString();
+        } catch (const std::exception& e) {
+            return e.what();
+        }
+        return {};
+    }
+    const std::string& errorOf(bool receivable) const
+    {
+        return !error.empty() ? error : (receivable ? receivableError : payableError);
+    }
+    explicit Grown(talvo::oracle::Target target)
+    {
+        try {
+            if (target == talvo::oracle::Target::Postgres) {
+                const auto& demo = talvo::test::demoOn(target, "title_lists.db");
+                if (!demo.error.empty() || !talvo::test::pgTestAvailable()) {
+                    error = demo.error.empty() ? talvo::test::pgTestUnavailableReason() : demo.error;
+                    return;
+                }
+                params << QStringLiteral("TARGET=POSTGRES")
+                       << QStringLiteral("CONNECTION=") + QString::fromStdString(demo.options.connection);
+            } else {
+                const QString path = QDir(dir.path()).filePath(QStringLiteral("grown.db"));
+                talvo::database::createDemoDatabase(path.toStdString());
+                params << QStringLiteral("SERVER NAME=") + path;
+            }
+            params << QStringLiteral("USER NAME=TALVO");
+            talvo::db::Database db;
+            db.SetDatabaseName(QStringLiteral("Grow"));
+            db.Params() << params;
+            db.Open();
+            // Each list on its own: one that fails to run leaves the other measured.
+            receivableError = growing([&] {
+                grow(db, QStringLiteral("TALVO_FIN.TITULO_RECEBER"), QStringLiteral("SEQUENCIAL_TITULO_RECEBER"),
+                     prepareReceivable, kTitles);
+            });
+            if (db.InTransaction())
+                db.Rollback();
+            payableError = growing([&] {
+                grow(db, QStringLiteral("TALVO_FIN.TITULO_PAGAR"), QStringLiteral("SEQUENCIAL_TITULO_PAGAR"),
+                     preparePayable, kTitles);
+            });
+        } catch (const talvo::db::DatabaseError& e) {
+            error = e.message().toStdString();
+        } catch (const std::exception& e) {
+            error = e.what();
+        }
     }
 };
 
-Grown& grown()
+Grown& grown(talvo::oracle::Target target)
 {
-    static Grown g;
-    return g;
+    static Grown embedded(talvo::oracle::Target::Embedded);
+    if (target == talvo::oracle::Target::Embedded)
+        return embedded;
+    static Grown postgres(talvo::oracle::Target::Postgres);
+    return postgres;
 }
 
-std::unique_ptr<talvo::db::Database> session()
+std::unique_ptr<talvo::db::Database> session(talvo::oracle::Target target = talvo::oracle::Target::Embedded)
 {
     auto db = std::make_unique<talvo::db::Database>();
     db->SetDatabaseName(QStringLiteral("Data_Base"));
-    db->Params() << QStringLiteral("SERVER NAME=") + grown().path << QStringLiteral("USER NAME=TALVO");
+    db->Params() << grown(target).params;
     db->Open();
     return db;
 }
@@ -219,25 +269,35 @@ void openAndWalk(benchmark::State& state, talvo::db::Query& q, const std::functi
     state.counters["list_MB"] = double(after - before);
 }
 
+template <talvo::oracle::Target target>
 void BM_ReceivableTitles(benchmark::State& state)
 {
-    grown();
-    auto db = session();
+    if (!grown(target).errorOf(true).empty()) {
+        state.SkipWithError(grown(target).errorOf(true).c_str());
+        return;
+    }
+    auto db = session(target);
     talvo::db::Query q;
     q.SetDatabase(db.get());
     openAndWalk(state, q, [&] { prepareReceivable(q); });
 }
-BENCHMARK(BM_ReceivableTitles)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_TEMPLATE(BM_ReceivableTitles, talvo::oracle::Target::Embedded)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_TEMPLATE(BM_ReceivableTitles, talvo::oracle::Target::Postgres)->Unit(benchmark::kMillisecond)->Iterations(1);
 
+template <talvo::oracle::Target target>
 void BM_PayableTitles(benchmark::State& state)
 {
-    grown();
-    auto db = session();
+    if (!grown(target).errorOf(false).empty()) {
+        state.SkipWithError(grown(target).errorOf(false).c_str());
+        return;
+    }
+    auto db = session(target);
     talvo::db::Query q;
     q.SetDatabase(db.get());
     openAndWalk(state, q, [&] { preparePayable(q); });
 }
-BENCHMARK(BM_PayableTitles)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_TEMPLATE(BM_PayableTitles, talvo::oracle::Target::Embedded)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_TEMPLATE(BM_PayableTitles, talvo::oracle::Target::Postgres)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // "--plan": SQLite's plan of each list statement, to see which join or subquery
 // scans a table per row.
