@@ -292,7 +292,7 @@ AtualizacaoFornecedor AtualizaFornecedorModalidade(db::Database& base, RegistroM
         QString chave = r.texto(QStringLiteral("CHAVE_PIX"));
         const QString recusa = VerificaChavePix(r.texto(QStringLiteral("TIPO_CHAVE")), chave);
         if (!recusa.isEmpty())
-            throw std::runtime_error(recusa.toStdString());
+            throw RecusaChavePix(recusa.toStdString());
         if (!r.vazio(QStringLiteral("CHAVE_PIX")))
             r.define(QStringLiteral("CHAVE_PIX"), chave);
         q.SQL().setLines({QStringLiteral("UPDATE /*PRG #6018 */ talvo_mat.fornecedor "),

@@ -14,6 +14,7 @@
 #include <array>
 #include <functional>
 #include <optional>
+#include <stdexcept>
 #include <vector>
 
 namespace talvo::db {
@@ -95,6 +96,9 @@ QString VerificaChavePix(const QString& tipo, QString& chave);
 // The supplier's register from the modality: the Pix key for banks 341, 237, 41 and
 // 637 with forms "45" and "47", else bank, agency and account. Throws on a refused key
 // (its message) or a database error; answers the rows updated.
+struct RecusaChavePix : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
 struct AtualizacaoFornecedor {
     bool pix = false;
     int linhas = 0;

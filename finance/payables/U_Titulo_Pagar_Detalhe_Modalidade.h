@@ -10,6 +10,7 @@
 #include "platform/dataaware/DataSource.h"
 #include "platform/dataaware/StdCtrls.h"
 #include "platform/db/UpdateSQL.h"
+#include "platform/ui/Keys.h"
 
 #include <QLabel>
 
@@ -75,6 +76,10 @@ public:
     void Q_GridBeforeScroll();
     void Q_GridAfterScroll();
 
+    // The slip code box of the paying bank's page cut into the row by its layout.
+    void SetarCodBarraBoleto();
+    void B_AtualizaCadFornClick(QObject* Sender);
+
     void MostraTabBanco();
     void ConfiguraPaginaBanco();
     void AbreParametrosBanco();
@@ -95,6 +100,15 @@ private:
     void AlternaModoEntrada(const QString& modo);
     void criaGrades();
     void criaPaineis();
+    // The code boxes, bills-and-taxes boxes and Pix key boxes with their handlers.
+    void ligaCodigos();
+    void codigoBoletoKeyDown(const QString& caixa, ui::Word key);
+    void codigoBoletoExit(const QString& caixa);
+    void codigoArrecadacaoExit(int banco);
+    void blocoArrecadacaoExit(int banco, int bloco);
+    void tipoChavePixChange(const QString& escolha, const QString& chave, bool esvazia);
+    void chavePixKeyPress(const QString& escolha, QChar& tecla);
+    void chavePixExit(const QString& escolha, const QString& chave);
 
     TF_Titulo_Pagar_Detalhe* editor_;
     dataaware::DataSource* ds_;

@@ -341,7 +341,7 @@ TEST_F(AtualizaFornecedorTest, PixOrAccountByBankAndForm)
     try {
         AtualizaFornecedorModalidade(*db, r, 10);
         ADD_FAILURE() << "a malformed key was copied";
-    } catch (const std::runtime_error& e) {
+    } catch (const finance::payables::RecusaChavePix& e) {
         EXPECT_EQ(QString::fromUtf8(e.what()), "O padrão do Tipo Chave E-mail está incorreto\nFavor verificar.");
     }
     EXPECT_TRUE(fornecedor(10)[1].isNull());

@@ -617,5 +617,97 @@ TEST_F(PayableModalityWindow, ABillsAndTaxesPageTakesTheCodeOrTheBlocksByItsLayo
     EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
 }
 
+// A slip typed into the Banco do Brasil code box: Enter cuts it by the row's layout, the
+// exit refuses a wrong check digit and a line fills the fields by the line's layout.
+TEST_F(PayableModalityWindow, ASlipCodeIsCutByItsLayoutAndAWrongOneIsRefused)
+{
+    for (const char* sql : {
+             "INSERT INTO talvo_fin.tipo_codbar (id_tipo_codbar, codigo_banco, descricao) VALUES (5, 1, 'BB')",
+             "INSERT INTO talvo_fin.config_boleto (sequencial_config_boleto, id_tipo_codbar, ordem, descricao, nome_campo, "
+             "posicao, tamanho, tipo) VALUES (1, 5, 1, 'Valor', 'VALOR_DOCUMENTO', 10, 10, 0)",
+             "INSERT INTO talvo_fin.config_boleto (sequencial_config_boleto, id_tipo_codbar, ordem, descricao, nome_campo, "
+             "posicao, tamanho, tipo) VALUES (2, 5, 2, 'Campo Livre', 'CAMPO_LIVRE', 20, 5, 0)",
+             "INSERT INTO talvo_fin.config_boleto (sequencial_config_boleto, id_tipo_codbar, ordem, descricao, nome_campo, "
+             "posicao, tamanho, tipo) VALUES (3, 5, 3, 'Campo Livre', 'CAMPO_LIVRE', 25, 20, 0)",
+             "INSERT INTO talvo_fin.config_boleto (sequencial_config_boleto, id_tipo_codbar, ordem, descricao, nome_campo, "
+             "posicao, tamanho, tipo) VALUES (4, 5, 1, 'Fator', 'FATOR_VENCIMENTO', 34, 4, 1)",
+             // Another type's row the statement leaves out.
+             "INSERT INTO talvo_fin.config_boleto (sequencial_config_boleto, id_tipo_codbar, ordem, descricao, nome_campo, "
+             "posicao, tamanho, tipo) VALUES (5, 6, 1, 'Carteira', 'CARTEIRA', 1, 3, 0)",
+             "UPDATE talvo_fin.titulo_pagar_modalidade SET id_tipo_codbar = 5, carteira = '17' "
+             "WHERE id_titulo_pagar_modalidade = 2",
+         })
+        exec(sql);
+    const QString codigo = QStringLiteral("23796100000000150001234567890123456789012345");
+    const QString linha = QStringLiteral("23791234546789012345767890123457610000000015000");
+    ScriptedAnswerer respostas;
+    lista([&](TF_Titulo_Pagar& l) {
+        naModalidade(l, 1, respostas, [&](TF_Titulo_Pagar_Detalhe& e) {
+            abreLinha(e, respostas, 2, [&](TF_Titulo_Pagar_Detalhe_Modalidade& j) {
+                auto* caixa = controle<dataaware::TEdit>(j, "edtCodBarBB");
+                caixa->setText(codigo);
+                ui::Word enter = 13;
+                caixa->OnKeyDown(caixa, enter, {});
+                EXPECT_EQ(campo(j.MainTable, "VALOR_DOCUMENTO"), QStringLiteral("150"));
+                EXPECT_EQ(campo(j.MainTable, "CAMPO_LIVRE"), QStringLiteral("1234567890123456789012345"));
+                EXPECT_EQ(campo(j.MainTable, "CARTEIRA"), QStringLiteral("17"));
+                ASSERT_TRUE(j.Q_Grid->Locate(QStringLiteral("NOME_CAMPO"), QStringLiteral("CAMPO_LIVRE")));
+                EXPECT_EQ(campo(j.Q_Grid, "VALOR_CAMPO"), QStringLiteral("1234567890123456789012345"));
+                // A code that ends before the layout's last position writes nothing.
+                caixa->setText(codigo.left(30));
+                respostas.answerMessage(ui::IDOK);
+                EXPECT_TRUE(aborta([&] { caixa->OnKeyDown(caixa, enter, {}); }));
+                EXPECT_EQ(campo(j.MainTable, "CAMPO_LIVRE"), QStringLiteral("1234567890123456789012345"));
+                // A wrong general check digit is refused on exit, the row keeps its fields.
+                QString errado = codigo;
+                errado[4] = u'7';
+                caixa->setText(errado);
+                respostas.answerMessage(ui::IDOK);
+                EXPECT_TRUE(aborta([&] { caixa->OnExit(caixa); }));
+                // The line: the exit checks it and cuts it by the line's rows.
+                controle<dataaware::TRadioGroup>(j, "rgTipoLayoutBB")->SetItemIndex(1);
+                caixa->setText(linha);
+                caixa->OnExit(caixa);
+                EXPECT_EQ(campo(j.MainTable, "FATOR_VENCIMENTO"), QStringLiteral("1000"));
+                controle<dataaware::TRadioGroup>(j, "rgTipoLayoutBB")->SetItemIndex(0);
+            });
+        });
+    });
+    ASSERT_EQ(respostas.messages().size(), 2u);
+    EXPECT_EQ(respostas.messages()[0].text,
+              QStringLiteral("Atenção! Quantidade de dígitos do Código de Barra é insuficiente para a parametrização desse "
+                             "banco!\nExistem campos parametrizados que vão até a posição 44 e o código de barras "
+                             "informado possui apenas 30 posições."));
+    EXPECT_EQ(respostas.messages()[1].text,
+              QStringLiteral("Atenção! Código de Barra Incorreto!\nDígito verificador do Código de Barras não confere!"));
+    EXPECT_EQ(respostas.messages()[1].icon, ui::MessageIcon::Error);
+    EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+}
+
+// The supplier update copies the row's account into the title's supplier, as text.
+TEST_F(PayableModalityWindow, TheSupplierTakesTheRowsAccount)
+{
+    exec("UPDATE talvo_fin.titulo_pagar_modalidade SET codigo_banco_fornecedor = 1, codigo_agencia_fornecedor = '0001', "
+         "conta_corrente_fornecedor = '0000123' WHERE id_titulo_pagar_modalidade = 1");
+    ScriptedAnswerer respostas;
+    lista([&](TF_Titulo_Pagar& l) {
+        naModalidade(l, 1, respostas, [&](TF_Titulo_Pagar_Detalhe& e) {
+            abreLinha(e, respostas, 1, [&](TF_Titulo_Pagar_Detalhe_Modalidade& j) {
+                respostas.answerMessage(ui::IDNO).answerMessage(ui::IDYES).answerMessage(ui::IDOK);
+                j.B_AtualizaCadForn->click();
+                EXPECT_EQ(rows("SELECT codigo_agencia FROM talvo_mat.fornecedor WHERE codigo_fornecedor = 10"),
+                          QStringLiteral("0456"));
+                j.B_AtualizaCadForn->click();
+            });
+        });
+    });
+    EXPECT_EQ(rows("SELECT codigo_banco, codigo_agencia, conta_corrente_fornecedor FROM talvo_mat.fornecedor "
+                   "WHERE codigo_fornecedor IN (10, 12) ORDER BY codigo_fornecedor"),
+              QStringLiteral("1|0001|0000123;341|1234|00077"));
+    ASSERT_EQ(respostas.messages().size(), 3u);
+    EXPECT_EQ(respostas.messages()[2].text, QStringLiteral("Dados atualizados!"));
+    EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+}
+
 } // namespace
 } // namespace talvo::test

@@ -1,0 +1,353 @@
+// The modality editor's code entry: slip code boxes, the bills-and-taxes code and its
+// blocks, the Pix key boxes and the supplier update button.
+
+#include "finance/payables/CodigoBarrasModalidade.h"
+#include "finance/payables/DetalheApoio.h"
+#include "finance/payables/PaginaModalidadeBancos.h"
+#include "finance/payables/U_Titulo_Pagar_Detalhe.h"
+#include "finance/payables/U_Titulo_Pagar_Detalhe_Modalidade.h"
+#include "frame/U_RotinasBanco.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/Guard.h"
+
+#include <QTextCursor>
+
+#include <stdexcept>
+
+namespace talvo::finance::payables {
+
+using namespace apoio;
+
+namespace {
+
+// The bills-and-taxes page of a bank: layout choice, bar-code box, block boxes, due date.
+struct PaginaArrecadacao {
+    int banco;
+    const char *escolha, *codigo, *bloco, *bloco1, *vencimento;
+};
+const std::vector<PaginaArrecadacao>& paginasArrecadacao()
+{
+    static const std::vector<PaginaArrecadacao> p = {
+        {237, "rgTipoLayoutBradescoCtaTriComCodigoBarra", "edtCodBarraBradescoCtaTriComCodigoBarra",
+         "edtLinDig%1BradescoCtaTriComCodigoBarra", nullptr, "edtDataVencimentoCtaTriComCodigoBarra"},
+        {33, "rgTipoLayoutSantanderCtaTriComCodigoBarra", "edtCodBarraSantanderCtaTriComCodigoBarra",
+         "edtLinDig%1SantanderCtaTriComCodigoBarra", nullptr, "edtDataVencimentoSantanderCtaTriComCodigoBarra"},
+        {756, "RdGTipoLayoutTributosSicoob", "EdtCodBarraSicoobCtaTriComCodigoBarra",
+         "EdtLinDig%1SicoobCtaTriComCodigoBarra", nullptr, "EdtDataVencimentoSicoobCtaTriComCodigoBarra"},
+        {637, "RdGTipoLayoutTributosSofisa", "EdtCodBarraSofisaCtaTriComCodigoBarra",
+         "EdtLinDig%1SofisaCtaTriComCodigoBarra", nullptr, "EdtDataVencimentoSofisaCtaTriComCodigoBarra"},
+        {41, "RdGTipoLayoutTributosBanrisul", "EdtCodBarraBanrisulCtaTriComCodigoBarra",
+         "edtLinDig%1BanrisulCtaTriComCodigoBarra", "EdtLinDig1BanrisulCtaTriComCodigoBarra",
+         "edtDataVencimentoBanrisulCtaTriComCodigoBarra"},
+    };
+    return p;
+}
+
+const PaginaArrecadacao* paginaArrecadacao(int banco)
+{
+    for (const PaginaArrecadacao& p : paginasArrecadacao())
+        if (p.banco == banco)
+            return &p;
+    return nullptr;
+}
+
+QString nomeBloco(const PaginaArrecadacao& p, int i)
+{
+    return i == 1 && p.bloco1 ? QString::fromLatin1(p.bloco1) : QString::fromLatin1(p.bloco).arg(i);
+}
+
+// The Pix pages: key type choice and key box.
+struct PaginaPix {
+    const char *escolha, *chave;
+    bool esvazia; // the Itaú page empties the key when another type is picked
+};
+const PaginaPix kPix[] = {{"cxTipoChave", "memoChave", true},
+                          {"cxDBRG_tipo_chave_pix", "DBM_chave_pix", false},
+                          {"rgpSofisaTipoChave", "edtSofisaChavePix", false},
+                          {"ckb_Banrisul_tipo_chave_pix", "edt_Banrisul_chave_pix", false}};
+
+QString textoDe(QWidget* w)
+{
+    if (auto* e = qobject_cast<QLineEdit*>(w))
+        return e->text();
+    if (auto* m = qobject_cast<QPlainTextEdit*>(w))
+        return m->toPlainText();
+    return {};
+}
+
+void defineTexto(QWidget* w, const QString& t)
+{
+    if (auto* e = qobject_cast<QLineEdit*>(w)) {
+        e->setText(t);
+        e->setCursorPosition(int(t.size()));
+    } else if (auto* m = qobject_cast<QPlainTextEdit*>(w)) {
+        m->setPlainText(t);
+        m->moveCursor(QTextCursor::End);
+    }
+}
+
+void erro(const QString& mensagem)
+{
+    ui::MessageDlg(mensagem, ui::mtError, {ui::mbOK});
+}
+
+} // namespace
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::ligaCodigos()
+{
+    for (const CaixaCodigoBoleto& c : CaixasCodigoBoleto()) {
+        auto* e = findChild<dataaware::TEdit*>(c.caixa);
+        if (!e)
+            continue;
+        const QString nome = c.caixa;
+        e->OnKeyDown = [this, nome](QObject*, ui::Word& key, ui::TShiftState) { codigoBoletoKeyDown(nome, key); };
+        e->OnExit = [this, nome](QObject*) { codigoBoletoExit(nome); };
+    }
+    for (const PaginaArrecadacao& p : paginasArrecadacao()) {
+        const int banco = p.banco;
+        if (auto* c = dynamic_cast<dataaware::ControlEvents*>(findChild<QWidget*>(QString::fromLatin1(p.codigo))))
+            c->OnExit = [this, banco](QObject*) { codigoArrecadacaoExit(banco); };
+        for (int i = 1; i <= 4; ++i)
+            if (auto* c = dynamic_cast<dataaware::ControlEvents*>(findChild<QWidget*>(nomeBloco(p, i))))
+                c->OnExit = [this, banco, i](QObject*) { blocoArrecadacaoExit(banco, i); };
+    }
+    for (const PaginaPix& p : kPix) {
+        const QString escolha = QString::fromLatin1(p.escolha), chave = QString::fromLatin1(p.chave);
+        const bool esvazia = p.esvazia;
+        if (auto* g = findChild<dataaware::TDBRadioGroup*>(escolha)) {
+            auto anterior = g->OnChange;
+            g->OnChange = [this, anterior, escolha, chave, esvazia](QObject* s) {
+                if (anterior)
+                    anterior(s);
+                tipoChavePixChange(escolha, chave, esvazia);
+            };
+        }
+        if (auto* c = dynamic_cast<dataaware::ControlEvents*>(findChild<QWidget*>(chave))) {
+            c->OnKeyPress = [this, escolha](QObject*, QChar& k) { chavePixKeyPress(escolha, k); };
+            c->OnExit = [this, escolha, chave](QObject*) { chavePixExit(escolha, chave); };
+        }
+    }
+    B_AtualizaCadForn->OnClick = [this](QObject* s) { B_AtualizaCadFornClick(s); };
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::codigoBoletoKeyDown(const QString& caixa, ui::Word key)
+{
+    if (key != 13)
+        return;
+    auto* e = findChild<dataaware::TEdit*>(caixa);
+    const bool apara = caixa == QLatin1String("edtCodBarCtb");
+    const QString t = apara ? e->text().trimmed() : e->text();
+    if (!t.isEmpty() && t != QLatin1String("!"))
+        SetarCodBarraBoleto();
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::codigoBoletoExit(const QString& caixa)
+{
+    CaixaCodigoBoleto c;
+    for (const CaixaCodigoBoleto& x : CaixasCodigoBoleto())
+        if (x.caixa == caixa)
+            c = x;
+    auto* e = findChild<dataaware::TEdit*>(caixa);
+    db::Query* m = modalidade();
+    if (!c.caixaBanco.isEmpty()) {
+        auto* banco = findChild<QLineEdit*>(c.caixaBanco);
+        if (banco && banco->text().trimmed().isEmpty() && !e->text().trimmed().isEmpty()) {
+            ui::MessageBox(MensagemBancoFornecedorVazio(), QStringLiteral(".:: Advertência ::."), ui::MB_ICONWARNING);
+            banco->setFocus();
+            ui::Abort();
+        }
+    }
+    auto* rg = findChild<dataaware::TRadioGroup*>(c.escolha);
+    const bool linha = rg && rg->ItemIndex() == 1;
+    if (c.codigos.contains(m->FieldByName(QStringLiteral("MODALIDADE_PAGAMENTO"))->AsString()) && !e->text().isEmpty()) {
+        const QString recusa = VerificaCodigoBoleto(e->text(), linha);
+        if (!recusa.isEmpty()) {
+            erro(recusa);
+            e->setFocus();
+            ui::Abort();
+        }
+        if (c.guardaCodigo && editando(m))
+            m->FieldByName(QStringLiteral("CODIGO_BARRA_BOLETO"))
+                ->SetAsString(linha ? ConverteLinhaDigitavelCodigoBarras(e->text()) : e->text());
+    }
+    if (linha)
+        codigoBoletoKeyDown(caixa, 13);
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::SetarCodBarraBoleto()
+{
+    db::Query* m = modalidade();
+    const auto c = CaixaCodigoDoBanco(int(m->FieldByName(QStringLiteral("CODIGO_BANCO_MODALIDADE"))->AsFloat()),
+                                      leiaute_pagfor);
+    if (!c)
+        return;
+    auto* e = findChild<dataaware::TEdit*>(c->caixa);
+    auto* rg = findChild<dataaware::TRadioGroup*>(c->escolha);
+    if (!e || !rg || e->text().isEmpty() || e->text() == QLatin1String("!"))
+        return;
+    const auto grade = qScopeGuard([this] { AtualizaGridCampos(); });
+    db::Query q;
+    q.SetDatabase(&frame::Data_Base());
+    q.SQL().setLines({sqlLeiauteBoleto()});
+    q.ParamByName(QStringLiteral("Id_Tipo_CodBar"))->SetAsFloat(m->FieldByName(QStringLiteral("ID_TIPO_CODBAR"))->AsFloat());
+    q.ParamByName(QStringLiteral("Tipo"))->SetAsFloat(rg->ItemIndex());
+    q.Open();
+    std::vector<PecaLeiaute> pecas;
+    for (q.First(); !q.Eof(); q.Next())
+        pecas.push_back({q.FieldByName(QStringLiteral("NOME_CAMPO"))->AsString().toUpper(),
+                         int(q.FieldByName(QStringLiteral("POSICAO"))->AsFloat()),
+                         int(q.FieldByName(QStringLiteral("TAMANHO"))->AsFloat())});
+    RegistroDataSet r(*m);
+    const QString recusa = CortaCodigoBoleto(r, e->text(), pecas, [m](const QString& campo) {
+        return db::isFloatType(m->FieldByName(campo)->DataType());
+    });
+    if (!recusa.isEmpty()) {
+        erro(recusa);
+        ui::Abort();
+    }
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::codigoArrecadacaoExit(int banco)
+{
+    const PaginaArrecadacao* p = paginaArrecadacao(banco);
+    db::Query* m = modalidade();
+    const QString codigo = m->FieldByName(QStringLiteral("CODIGO_BARRA_BOLETO"))->AsString();
+    if (!p || codigo.isEmpty())
+        return;
+    TCodBarFEBRABAN cb;
+    const QString recusa =
+        DecompoeCodigoBarrasArrecadacao(codigo, titulo()->FieldByName(QStringLiteral("DATA_EMISSAO"))->AsDateTime().date(), cb);
+    if (!recusa.isEmpty()) {
+        erro(recusa);
+        ui::Abort();
+    }
+    RegistroDataSet r(*m);
+    GravaCodigoArrecadacao(r, cb, banco == 33);
+    if (auto* v = findChild<dataaware::TDBEdit*>(QString::fromLatin1(p->vencimento)))
+        v->SetReadOnly(cb.DataVencimento.isValid());
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::blocoArrecadacaoExit(int banco, int bloco)
+{
+    const PaginaArrecadacao* p = paginaArrecadacao(banco);
+    auto* rg = p ? findChild<dataaware::TRadioGroup*>(QString::fromLatin1(p->escolha)) : nullptr;
+    if (!rg || rg->ItemIndex() != 1)
+        return;
+    db::Query* m = modalidade();
+    std::array<QString, 4> blocos;
+    for (int i = 0; i < 4; ++i)
+        blocos[size_t(i)] = m->FieldByName(QStringLiteral("LINHA_DIGITAVEL_BLOCO%1").arg(i + 1))->AsString();
+    const VerificacaoBloco v = VerificaBlocoLinhaDigitavel(blocos, bloco - 1, banco == 637 || banco == 41);
+    if (!v.mensagem.isEmpty()) {
+        ui::MessageDlg(v.mensagem, v.erro ? ui::mtError : ui::mtWarning, {ui::mbOK});
+        const QString foco = v.foco == VerificacaoBloco::Foco::CodigoBarras ? QString::fromLatin1(p->codigo)
+                             : v.foco == VerificacaoBloco::Foco::Bloco1      ? nomeBloco(*p, 1)
+                                                                             : nomeBloco(*p, bloco);
+        if (QWidget* w = findChild<QWidget*>(foco))
+            w->setFocus();
+        ui::Abort();
+    }
+    if (!v.codigoBarras.isEmpty()) {
+        m->FieldByName(QStringLiteral("CODIGO_BARRA_BOLETO"))->SetAsString(v.codigoBarras);
+        codigoArrecadacaoExit(banco);
+    }
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::tipoChavePixChange(const QString& escolha, const QString& chave, bool esvazia)
+{
+    auto* g = findChild<dataaware::TDBRadioGroup*>(escolha);
+    QWidget* w = findChild<QWidget*>(chave);
+    if (!g || !w)
+        return;
+    const int n = TamanhoChavePix(g->Value());
+    if (auto* e = qobject_cast<QLineEdit*>(w))
+        e->setMaxLength(n);
+    else if (auto* mm = qobject_cast<dataaware::TDBMemo*>(w))
+        mm->setProperty("MaxLength", n);
+    db::Query* m = modalidade();
+    if (esvazia && editando(m))
+        m->FieldByName(QStringLiteral("CHAVE_PIX"))->Clear();
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::chavePixKeyPress(const QString& escolha, QChar& tecla)
+{
+    auto* g = findChild<dataaware::TDBRadioGroup*>(escolha);
+    if (!g || tecla.isNull())
+        return;
+    const QString tipo = g->Value();
+    QWidget* w = nullptr;
+    for (const PaginaPix& p : kPix)
+        if (escolha == QLatin1String(p.escolha))
+            w = findChild<QWidget*>(QString::fromLatin1(p.chave));
+    const QString texto = textoDe(w);
+    const auto depois = TeclaChavePix(tipo, texto, tecla);
+    if (!depois) {
+        tecla = QChar();
+        return;
+    }
+    // The first phone digit gets the country code in front; the key follows it.
+    if (tecla != QChar(8) && *depois != texto + tecla)
+        defineTexto(w, depois->chopped(1));
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::chavePixExit(const QString& escolha, const QString& chave)
+{
+    auto* g = findChild<dataaware::TDBRadioGroup*>(escolha);
+    db::Query* m = modalidade();
+    if (!g || !m->Active())
+        return;
+    db::Field* f = m->FieldByName(QStringLiteral("CHAVE_PIX"));
+    QString t = f->AsString();
+    const QString recusa = VerificaChavePix(g->Value(), t);
+    if (!recusa.isEmpty()) {
+        erro(recusa);
+        if (QWidget* w = findChild<QWidget*>(chave))
+            w->setFocus();
+        ui::Abort();
+    }
+    if (t != f->AsString() && editando(m))
+        f->SetAsString(t);
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::B_AtualizaCadFornClick(QObject*)
+{
+    if (ui::MessageBox(QStringLiteral("Confirma a atualização dos dados referente \r a banco, agência e conta-corrente no "
+                                      "cadastro do fornecedor?"),
+                       windowTitle(), ui::MB_ICONINFORMATION | ui::MB_YESNO)
+        != ui::IDYES)
+        return;
+    const auto falha = [this] {
+        ui::MessageBox(QStringLiteral("Não foi possível atualizar os dados no cad. do forncedor!"), windowTitle(),
+                       ui::MB_ICONWARNING);
+        ui::Abort();
+    };
+    AtualizacaoFornecedor a;
+    try {
+        db::Query* m = modalidade();
+        RegistroDataSet r(*m);
+        // The key check upper-cases the key of the row only while it is edited.
+        if (!editando(m)) {
+            RegistroMapa copia;
+            for (const char* c : {"CODIGO_BANCO_MODALIDADE", "MODALIDADE_PAGAMENTO", "TIPO_CHAVE", "CHAVE_PIX",
+                                  "CODIGO_BANCO_FORNECEDOR", "CODIGO_AGENCIA_FORNECEDOR", "DIGITO_AGENCIA_FORNECEDOR",
+                                  "CONTA_CORRENTE_FORNECEDOR", "DIGITO_CONTA_FORNECEDOR"})
+                copia.define(QString::fromLatin1(c), r.valor(QString::fromLatin1(c)));
+            a = AtualizaFornecedorModalidade(frame::Data_Base(), copia,
+                                             titulo()->FieldByName(QStringLiteral("CODIGO_FORNECEDOR"))->AsFloat());
+        } else {
+            a = AtualizaFornecedorModalidade(frame::Data_Base(), r,
+                                             titulo()->FieldByName(QStringLiteral("CODIGO_FORNECEDOR"))->AsFloat());
+        }
+    } catch (const RecusaChavePix& e) {
+        // A refused Pix key shows its own message first.
+        erro(QString::fromUtf8(e.what()));
+        falha();
+    } catch (const std::exception&) {
+        falha();
+    }
+    const QString msg = MensagemAtualizacaoFornecedor(a);
+    if (!msg.isEmpty())
+        ui::MessageBox(msg, windowTitle(), ui::MB_ICONWARNING);
+}
+
+} // namespace talvo::finance::payables
