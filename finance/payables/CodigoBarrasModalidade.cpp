@@ -238,6 +238,68 @@ VerificacaoBloco VerificaBlocoLinhaDigitavel(const std::array<QString, 4>& bloco
     return v;
 }
 
+QString CaixaLeitorCodBar(int banco, const QString& codigo, const QString& leiautePagfor)
+{
+    const bool contas = codigo == QLatin1String("11");
+    const auto dois = [&](const char* a, const char* b) { return QString::fromLatin1(contas ? a : b); };
+    switch (banco) {
+    case 1: return QStringLiteral("edtCodBarBB");
+    case 33: return dois("edtCodBarraSantanderCtaTriComCodigoBarra", "edtCodBarSantander");
+    case 41: return dois("EdtCodBarraBanrisulCtaTriComCodigoBarra", "edtBanrisulCodBarraTT");
+    case 237:
+        if (leiautePagfor == QLatin1String("CNAB 240"))
+            return dois("edtCodBarraBradescoCtaTriComCodigoBarra", "edtCodBarBradesco");
+        return QStringLiteral("ed_Codigo_Barra");
+    case 341: return QStringLiteral("edtCodBarItau");
+    case 356: return QStringLiteral("edtCodBarReal");
+    case 399: return QStringLiteral("edtCodBarHSBC");
+    case 409: return QStringLiteral("edtCodBarUnb");
+    case 422: return QStringLiteral("edtSafraCodBarraTT");
+    case 637: return dois("EdtCodBarraSofisaCtaTriComCodigoBarra", "edtSofisaCodBarraTT");
+    case 745: return QStringLiteral("edtCodBarCtb");
+    case 756: return dois("EdtCodBarraSicoobCtaTriComCodigoBarra", "EdtCodBarraSicoob");
+    default: return {};
+    }
+}
+
+QString TextoPacoteLeitor(const QString& pacote)
+{
+    qsizetype i = 0, f = pacote.size();
+    while (i < f && pacote.at(i).unicode() <= 32)
+        ++i;
+    while (f > i && pacote.at(f - 1).unicode() <= 32)
+        --f;
+    return pacote.mid(i, f - i);
+}
+
+const std::vector<LampadaLeitor>& LampadasLeitor()
+{
+    static const std::vector<LampadaLeitor> l = {
+        {"ComLed1", "lblCodBarBrd", "TabSheet_terceiro"},
+        {"ComLed2", "lblCodBarHSBC", "TabSheet2"},
+        {"ComLed3", "lblCodBarBrasil", "TabDupBancariaBB"},
+        {"ComLed4", "lblCodBarraReal", "TabDupBancariaReal"},
+        {"ComLed5", "lblCodBarraUnb", "TabDupBancariaUnb"},
+        {"ComLed6", "lblCodBarraCtb", "TabDupBancariaCtb"},
+        {"ComLed7", "lblCodBarraItau", "TabDupBancariaItau"},
+        {"ComLed8", "lblCodBarraSantander", "TabDupBancariaSantander"},
+        {"ComLed9", "Label235", "TabDupBancariaBradesco"},
+        {"ComLed10", "Label263", "TabContasTributosComCodigoBarras"},
+        {"ComLed11", "Label269", "TabContasTributosComCodigoBarrasSantander"},
+        {"ComLed12", "lblSofisaLeitorCodBarraDesativado", "tabSofisaTT"},
+        {"ComLed13", "lblBanrisulLeitorCodBarraDesativado", "tabBanrisulTT"},
+        {"ComLed14", "lblSafraLeitorCodBarraDesativado", "tabSafraTitulo"},
+        {"ComLedSicoob", "LblCodBarSicoob", "TbSDupBancariaSicoob"},
+        {"ComLedCtoSicoob", "LblCodBarCtoSicoob", "TbSContasTributosComCodigoBarrasSicoob"},
+    };
+    return l;
+}
+
+QString LegendaLeitor(bool ligado)
+{
+    return ligado ? QStringLiteral("Leitor CodBar ativado") : QStringLiteral("Leitor CodBar desativado");
+}
+
 int TamanhoChavePix(const QString& tipo)
 {
     if (tipo == QLatin1String("01") || tipo == QLatin1String("03"))

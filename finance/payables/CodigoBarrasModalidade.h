@@ -86,6 +86,18 @@ struct VerificacaoBloco {
 // `sofisaOuBanrisul`: those pages send the focus elsewhere after a refusal.
 VerificacaoBloco VerificaBlocoLinhaDigitavel(const std::array<QString, 4>& blocos, int indice, bool sofisaOuBanrisul);
 
+// The box a code read by the serial reader goes into, by the paying bank and payment
+// form ("11": bills and taxes); empty for a bank without one.
+QString CaixaLeitorCodBar(int banco, const QString& codigo, const QString& leiautePagfor);
+// The reader's packet without blanks and control characters at its ends.
+QString TextoPacoteLeitor(const QString& pacote);
+// The lamps of the code pages with the label beside each.
+struct LampadaLeitor {
+    const char *lampada, *rotulo, *pagina;
+};
+const std::vector<LampadaLeitor>& LampadasLeitor();
+QString LegendaLeitor(bool ligado);
+
 // Pix: "01" Telefone, "02" E-mail, "03" CPF/CNPJ, "04" Chave Aleatória, "05" Dados Bancários.
 int TamanhoChavePix(const QString& tipo);
 // A key typed into the key box: the text it then holds (nullopt: the key is dropped).

@@ -1181,6 +1181,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::FormShow(QObject* Sender)
     // must not inherit the lock of the previous one.
     bloqueiaFavorecido(favorecido > 0);
     NovoCodBanco = m->FieldByName(QStringLiteral("CODIGO_BANCO_FORNECEDOR"))->AsFloat();
+    ConfiguraLeitorCodBar();
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::B_GravaClick(QObject* Sender)

@@ -11,6 +11,7 @@
 #include "platform/dataaware/StdCtrls.h"
 #include "platform/db/UpdateSQL.h"
 #include "platform/ui/Keys.h"
+#include "platform/serial/ComPort.h"
 
 #include <QLabel>
 
@@ -79,6 +80,12 @@ public:
     // The slip code box of the paying bank's page cut into the row by its layout.
     void SetarCodBarraBoleto();
     void B_AtualizaCadFornClick(QObject* Sender);
+    // The serial bar-code reader of the station.
+    serial::TComPort* ComPortLeitor;
+    serial::TComDataPacket* ComDataPacketLeitor;
+    db::Query* Q_ParametroPerifericos;
+    void B_LeitorClick(QObject* Sender);
+    void ComDataPacketLeitorPacket(const QString& Str);
 
     void MostraTabBanco();
     void ConfiguraPaginaBanco();
@@ -102,6 +109,7 @@ private:
     void criaPaineis();
     // The code boxes, bills-and-taxes boxes and Pix key boxes with their handlers.
     void ligaCodigos();
+    void ConfiguraLeitorCodBar();
     void codigoBoletoKeyDown(const QString& caixa, ui::Word key);
     void codigoBoletoExit(const QString& caixa);
     void codigoArrecadacaoExit(int banco);

@@ -6,10 +6,13 @@
 #include "finance/payables/PaginaModalidadeBancos.h"
 #include "finance/payables/U_Titulo_Pagar_Detalhe.h"
 #include "finance/payables/U_Titulo_Pagar_Detalhe_Modalidade.h"
+#include "frame/U_Desktop.h"
 #include "frame/U_RotinasBanco.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Guard.h"
 
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QTextCursor>
 
 #include <stdexcept>
@@ -128,6 +131,95 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::ligaCodigos()
         }
     }
     B_AtualizaCadForn->OnClick = [this](QObject* s) { B_AtualizaCadFornClick(s); };
+
+    ComPortLeitor = new serial::TComPort(this);
+    ComPortLeitor->setObjectName(QStringLiteral("ComPortLeitor"));
+    ComPortLeitor->Port = QStringLiteral("COM2");
+    ComPortLeitor->FlowControl.OutCTSFlow = true;
+    ComPortLeitor->FlowControl.ControlRTS = serial::rtsHandshake;
+    ComDataPacketLeitor = new serial::TComDataPacket(this);
+    ComDataPacketLeitor->setObjectName(QStringLiteral("ComDataPacketLeitor"));
+    ComDataPacketLeitor->setComPort(ComPortLeitor);
+    ComDataPacketLeitor->StopString = QStringLiteral("\r\n");
+    ComDataPacketLeitor->OnPacket = [this](QObject*, const QString& p) { ComDataPacketLeitorPacket(p); };
+    Q_ParametroPerifericos = novaConsulta(this, "Q_ParametroPerifericos",
+                                          {QStringLiteral("SELECT /*PRG #6018 */ * FROM talvo_pcp.parametro_balanca"),
+                                           QStringLiteral(" WHERE codigo_empresa = :codigo_empresa"),
+                                           QStringLiteral("   AND estacao        = :estacao")});
+    for (const LampadaLeitor& l : LampadasLeitor()) {
+        QWidget* sub = findChild<QWidget*>(QString::fromLatin1(l.pagina));
+        if (!sub || !sub->layout())
+            continue;
+        auto* linha = new QWidget(sub);
+        auto* h = new QHBoxLayout(linha);
+        h->setContentsMargins(0, 0, 0, 0);
+        auto* led = new serial::TComLed(linha);
+        led->setObjectName(QString::fromLatin1(l.lampada));
+        led->Kind = serial::lkGreenLight;
+        auto* rotulo = new QLabel(LegendaLeitor(false), linha);
+        rotulo->setObjectName(QString::fromLatin1(l.rotulo));
+        h->addWidget(led);
+        h->addWidget(rotulo, 1);
+        sub->layout()->addWidget(linha);
+        led->OnChange = [rotulo](QObject*, serial::TLedState st) { rotulo->setText(LegendaLeitor(st == serial::lsOn)); };
+        led->setComPort(ComPortLeitor);
+    }
+    B_Leitor->OnClick = [this](QObject* s) { B_LeitorClick(s); };
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::ConfiguraLeitorCodBar()
+{
+    try {
+        if (ComPortLeitor->Connected())
+            ComPortLeitor->Close();
+        Q_ParametroPerifericos->Close();
+        Q_ParametroPerifericos->ParamByName(QStringLiteral("codigo_empresa"))->SetAsInteger(frame::EmpresaAtual().toInt());
+        Q_ParametroPerifericos->ParamByName(QStringLiteral("estacao"))->SetAsString(frame::NomeEstacao().toUpper());
+        Q_ParametroPerifericos->Open();
+        if (Q_ParametroPerifericos->IsEmpty())
+            return;
+        const auto coluna = [this](const char* nome) {
+            return Q_ParametroPerifericos->FieldByName(QString::fromLatin1(nome))->Value();
+        };
+        serial::applyPortParameters(*ComPortLeitor,
+                                    {coluna("PORTA_LEITOR").toString(), coluna("BITS_SEGUNDOS_LEITOR"),
+                                     coluna("BITS_DADOS_LEITOR"), coluna("BITS_PARADA_LEITOR"),
+                                     coluna("PARIDADE_LEITOR").toString(), coluna("CONTROLE_FLUXO_LEITOR").toString()});
+        ComDataPacketLeitor->StartString.clear();
+        ComDataPacketLeitor->StopString = QStringLiteral("\r\n");
+        ComPortLeitor->Open();
+    } catch (const std::exception&) {
+        erro(QStringLiteral("Problemas ao abrir conexão com o leitor de CodBar!\nVerifique as suas configurações no "
+                            "cadastro de parâmetros ou no botão \"Leitor\" desta Tela!"));
+    }
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::B_LeitorClick(QObject*)
+{
+    try {
+        if (ComPortLeitor->Connected())
+            ComPortLeitor->Close();
+        ComPortLeitor->ShowSetupDialog();
+        if (!ComPortLeitor->Connected())
+            ComPortLeitor->Open();
+    } catch (const std::exception&) {
+    }
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::ComDataPacketLeitorPacket(const QString& Str)
+{
+    const QString texto = TextoPacoteLeitor(Str);
+    if (!MainTable)
+        return;
+    const QString caixa =
+        CaixaLeitorCodBar(int(MainTable->FieldByName(QStringLiteral("CODIGO_BANCO_MODALIDADE"))->AsFloat()),
+                          MainTable->FieldByName(QStringLiteral("MODALIDADE_PAGAMENTO"))->AsString(), leiaute_pagfor);
+    auto* e = caixa.isEmpty() ? nullptr : findChild<QLineEdit*>(caixa);
+    if (!e) {
+        erro(QStringLiteral("Atenção!\nInforme o Banco da Modalidade para Ler o Codbar!"));
+        return;
+    }
+    e->setText(texto);
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::codigoBoletoKeyDown(const QString& caixa, ui::Word key)

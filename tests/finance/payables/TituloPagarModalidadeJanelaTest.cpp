@@ -2,7 +2,12 @@
 // row shows, what the show writes into it, the favoured party's lock and the save.
 
 #include "finance/payables/U_Titulo_Pagar_Detalhe_Modalidade.h"
+#include "frame/U_Desktop.h"
+#include "frame/U_RotinasBanco.h"
 #include "tests/finance/payables/PayablesFixture.h"
+#include "tests/platform/serial/FakeSerialDevice.h"
+
+#include <QDeadlineTimer>
 
 namespace talvo::test {
 namespace {
@@ -76,7 +81,7 @@ protected:
 
     // Opens row `id` of the editor's rows in the modality editor and runs `passo` in it.
     void abreLinha(TF_Titulo_Pagar_Detalhe& e, ScriptedAnswerer& respostas, int id,
-                   const std::function<void(TF_Titulo_Pagar_Detalhe_Modalidade&)>& passo)
+                   const std::function<void(TF_Titulo_Pagar_Detalhe_Modalidade&)>& passo, int okAoMostrar = 0)
     {
         ASSERT_TRUE(e.Q_Titulo_Modalidade->Locate(QStringLiteral("ID_TITULO_PAGAR_MODALIDADE"), id));
         respostas.driveModal<TF_Titulo_Pagar_Detalhe_Modalidade>([&](TF_Titulo_Pagar_Detalhe_Modalidade& j) {
@@ -85,6 +90,8 @@ protected:
                 j.MainTable->Cancel();
             j.B_Sair->click();
         });
+        for (int i = 0; i < okAoMostrar; ++i)
+            respostas.answerMessage(ui::IDOK);
         e.F_Titulo_Pagar_Detalhe_Modalidade->AlteraRegistro(e.Q_Titulo_Modalidade);
     }
 
@@ -706,6 +713,76 @@ TEST_F(PayableModalityWindow, TheSupplierTakesTheRowsAccount)
               QStringLiteral("1|0001|0000123;341|1234|00077"));
     ASSERT_EQ(respostas.messages().size(), 3u);
     EXPECT_EQ(respostas.messages()[2].text, QStringLiteral("Dados atualizados!"));
+    EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+}
+
+// The station's reader takes its stored settings at every show and its codes land in the
+// code box of the row's bank; a row without a bank with a box is told so. A pty takes
+// eight data bits only: seven are refused by the device, which the dialog reports.
+TEST_F(PayableModalityWindow, TheReaderTakesTheStationsSettingsAndFillsTheBanksBox)
+{
+    std::unique_ptr<FakeSerialDevice> leitor;
+    try {
+        leitor = std::make_unique<FakeSerialDevice>();
+    } catch (const std::runtime_error& e) {
+        GTEST_SKIP() << e.what();
+    }
+    exec(QStringLiteral("INSERT INTO talvo_pcp.parametro_balanca (codigo_empresa, estacao, tipo_leitor, porta_leitor, "
+                        "bits_segundos_leitor, bits_dados_leitor, bits_parada_leitor, paridade_leitor, "
+                        "controle_fluxo_leitor) VALUES (%1, '%2', 'S', '%3', 19200, 7, 2, 'Par', 'Nenhum')")
+             .arg(frame::EmpresaAtual().toInt())
+             .arg(frame::NomeEstacao().toUpper(), leitor->portName()));
+    // Another station's row the reader must not take.
+    exec("INSERT INTO talvo_pcp.parametro_balanca (codigo_empresa, estacao, porta_leitor, bits_segundos_leitor) "
+         "VALUES (99, 'OUTRA', 'COM9', 2400)");
+    exec("UPDATE talvo_fin.titulo_pagar_modalidade SET codigo_banco_modalidade = 0 WHERE id_titulo_pagar_modalidade = 3");
+    const QString codigo = QStringLiteral("23796100000000150001234567890123456789012345");
+    const QString problema = QStringLiteral(
+        "Problemas ao abrir conexão com o leitor de CodBar!\nVerifique as suas configurações no cadastro de parâmetros "
+        "ou no botão \"Leitor\" desta Tela!");
+    ScriptedAnswerer respostas;
+    const auto espera = [](const std::function<bool()>& pronto) {
+        QDeadlineTimer prazo(30000);
+        while (!pronto() && !prazo.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        return pronto();
+    };
+    lista([&](TF_Titulo_Pagar& l) {
+        naModalidade(l, 1, respostas, [&](TF_Titulo_Pagar_Detalhe& e) {
+            abreLinha(e, respostas, 2, [&](TF_Titulo_Pagar_Detalhe_Modalidade& j) {
+                serial::TComPort& p = *j.ComPortLeitor;
+                EXPECT_EQ(p.Port, leitor->portName());
+                EXPECT_EQ(p.BaudRate, serial::br19200);
+                EXPECT_EQ(p.DataBits, serial::dbSeven);
+                EXPECT_EQ(p.StopBits, serial::sbTwoStopBits);
+                EXPECT_EQ(p.Parity.Bits, serial::prEven);
+                EXPECT_EQ(p.FlowControl.FlowControl, serial::fcNone);
+                EXPECT_FALSE(p.Connected());
+            }, 1);
+            exec("UPDATE talvo_pcp.parametro_balanca SET paridade_leitor = 'nenhum' WHERE codigo_empresa <> 99");
+            abreLinha(e, respostas, 3, [&](TF_Titulo_Pagar_Detalhe_Modalidade& j) {
+                EXPECT_EQ(j.ComPortLeitor->Parity.Bits, serial::prSpace);
+                respostas.answerMessage(ui::IDOK);
+                j.ComDataPacketLeitorPacket(codigo);
+            }, 1);
+            exec("UPDATE talvo_pcp.parametro_balanca SET bits_segundos_leitor = 115200, bits_dados_leitor = 8, "
+                 "bits_parada_leitor = 1, paridade_leitor = 'Nenhum' WHERE codigo_empresa <> 99");
+            abreLinha(e, respostas, 2, [&](TF_Titulo_Pagar_Detalhe_Modalidade& j) {
+                serial::TComPort& p = *j.ComPortLeitor;
+                EXPECT_TRUE(p.Connected());
+                EXPECT_EQ(p.BaudRate, serial::br19200) << "an unknown speed keeps the current one";
+                EXPECT_EQ(controle<QLabel>(j, "lblCodBarBrasil")->text(), QStringLiteral("Leitor CodBar ativado"));
+                leitor->send("  " + codigo.toLatin1() + " \r\n");
+                EXPECT_TRUE(espera([&] { return controle<dataaware::TEdit>(j, "edtCodBarBB")->text() == codigo; }))
+                    << controle<dataaware::TEdit>(j, "edtCodBarBB")->text().toStdString();
+            });
+        });
+    });
+    QStringList textos;
+    for (const auto& m : respostas.messages())
+        textos << m.text;
+    EXPECT_EQ(textos, QStringList({problema, problema,
+                                   QStringLiteral("Atenção!\nInforme o Banco da Modalidade para Ler o Codbar!")}));
     EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
 }
 
