@@ -110,6 +110,8 @@ private:
     // The code boxes, bills-and-taxes boxes and Pix key boxes with their handlers.
     void ligaCodigos();
     void ConfiguraLeitorCodBar();
+    void ligaEscolhas();
+    void rgpBanrisulCamaraCompensacaoClick(QObject* Sender);
     void codigoBoletoKeyDown(const QString& caixa, ui::Word key);
     void codigoBoletoExit(const QString& caixa);
     void codigoArrecadacaoExit(int banco);

@@ -165,6 +165,76 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::ligaCodigos()
         led->setComPort(ComPortLeitor);
     }
     B_Leitor->OnClick = [this](QObject* s) { B_LeitorClick(s); };
+    ligaEscolhas();
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::ligaEscolhas()
+{
+    // The slip layout choices: the code label reads the chosen form, the grid follows it.
+    for (const auto& [escolha, rotulo] :
+         {std::pair{"rgTipoLayoutBB", "lblCodBarBB"}, std::pair{"rgTipoLayoutSantander", "lblCodBarSantander"},
+          std::pair{"rgpBanrisulTipoLayout", "lblBanrisulCodBarras"}, std::pair{"rgTipoLayoutBradesco", "Label230"},
+          std::pair{"rgTipoLayoutItau", "lblCodBarItau"}, std::pair{"rgTipoLayoutReal", "lblCodBarReal"},
+          std::pair{"rgTipoLayoutHSBC", "Label20"}, std::pair{"rgTipoLayoutUnb", "lblCodBarUnb"},
+          std::pair{"rgpSafraTipoLayout", "lblSafraCodBarras"}, std::pair{"rgpSofisaTipoLayout", "lblSofisaCodBarras"},
+          std::pair{"rgTipoLayoutCtb", "lblCodBarCtb"}, std::pair{"RdGTipoLayoutSicoob", "Label296"},
+          std::pair{"rg_Linha_Barra", "lb_Linha_Barra"}}) {
+        auto* rg = findChild<dataaware::TRadioGroup*>(QString::fromLatin1(escolha));
+        if (!rg || !rg->parentWidget() || !rg->parentWidget()->layout())
+            continue;
+        auto* l = findChild<QLabel*>(QString::fromLatin1(rotulo));
+        if (!l) {
+            l = new QLabel(QStringLiteral("Código de Barra"), rg->parentWidget());
+            l->setObjectName(QString::fromLatin1(rotulo));
+            rg->parentWidget()->layout()->addWidget(l);
+        }
+        rg->OnClick = [this, rg, l](QObject*) {
+            if (rg->ItemIndex() >= 0)
+                l->setText(rg->Items().value(rg->ItemIndex()));
+            if (MainTable && MainTable->Active())
+                AtualizaGridCampos();
+        };
+    }
+    // The bills-and-taxes choices switch which boxes take typing.
+    for (const PaginaArrecadacao& p : paginasArrecadacao())
+        if (auto* rg = findChild<dataaware::TRadioGroup*>(QString::fromLatin1(p.escolha)))
+            rg->OnClick = [this, rg](QObject*) {
+                if (MainTable && MainTable->Active())
+                    AlternaModoEntrada(rg->ItemIndex() == 0 ? QStringLiteral("B") : QStringLiteral("L"));
+            };
+    for (const char* c : {"rgpBanrisulCamaraCompensacao", "rgpSafraCamaraCompensacao"})
+        if (auto* g = findChild<dataaware::TDBRadioGroup*>(QString::fromLatin1(c))) {
+            auto anterior = g->OnClick;
+            g->OnClick = [this, anterior](QObject* s) {
+                if (anterior)
+                    anterior(s);
+                rgpBanrisulCamaraCompensacaoClick(s);
+            };
+        }
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::rgpBanrisulCamaraCompensacaoClick(QObject*)
+{
+    auto* camara = findChild<dataaware::TDBRadioGroup*>(QStringLiteral("rgpBanrisulCamaraCompensacao"));
+    db::Query* m = modalidade();
+    const bool pix = camara && camara->ItemIndex() == 2;
+    if (camara && camara->isEnabled()) {
+        for (const char* c : {"pnlBanrisulPix", "ckb_Banrisul_tipo_chave_pix", "ckb_Banrisul_tipo_conta_pix"})
+            if (QWidget* w = findChild<QWidget*>(QString::fromLatin1(c)))
+                w->setEnabled(pix);
+        if (QWidget* w = findChild<QWidget*>(QStringLiteral("edt_Banrisul_chave_pix")))
+            frame::AlteraEdicao(w, pix);
+    }
+    const bool pixPorChave = m->FieldByName(QStringLiteral("MODALIDADE_PAGAMENTO"))->AsString() == QLatin1String("45");
+    if (!pixPorChave && editando(m)) {
+        m->FieldByName(QStringLiteral("CHAVE_PIX"))->Clear();
+        m->FieldByName(QStringLiteral("TIPO_CHAVE"))->Clear();
+    }
+    if (pix && !pixPorChave) {
+        ui::MessageBox(QStringLiteral("Atenção: Somente é permitido PIX para Forma de Lançamento = \"Transferências via PIX\""),
+                       QStringLiteral(".:: Opção Não Disponível ::."), ui::MB_ICONINFORMATION);
+        ui::Abort();
+    }
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::ConfiguraLeitorCodBar()

@@ -786,5 +786,41 @@ TEST_F(PayableModalityWindow, TheReaderTakesTheStationsSettingsAndFillsTheBanksB
     EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
 }
 
+// The slip layout choice names the code form in the page's label and rebuilds the grid;
+// Banrisul's clearing choice offers Pix only to the Pix transfer form.
+TEST_F(PayableModalityWindow, TheLayoutChoiceNamesTheCodeAndTheClearingOffersPixOnlyToPix)
+{
+    exec("UPDATE talvo_fin.titulo_pagar_modalidade SET tipo_chave = '02', chave_pix = 'A@B.COM' "
+         "WHERE id_titulo_pagar_modalidade = 6");
+    ScriptedAnswerer respostas;
+    lista([&](TF_Titulo_Pagar& l) {
+        naModalidade(l, 1, respostas, [&](TF_Titulo_Pagar_Detalhe& e) {
+            abreLinha(e, respostas, 2, [&](TF_Titulo_Pagar_Detalhe_Modalidade& j) {
+                auto* rg = controle<dataaware::TRadioGroup>(j, "rgTipoLayoutBB");
+                rg->SetItemIndex(1);
+                EXPECT_EQ(controle<QLabel>(j, "lblCodBarBB")->text(), QStringLiteral("Linha Digitável"));
+                rg->SetItemIndex(0);
+                EXPECT_EQ(controle<QLabel>(j, "lblCodBarBB")->text(), QStringLiteral("Código de Barra"));
+            });
+            abreLinha(e, respostas, 6, [&](TF_Titulo_Pagar_Detalhe_Modalidade& j) {
+                auto* camara = controle<dataaware::TDBRadioGroup>(j, "rgpBanrisulCamaraCompensacao");
+                camara->setEnabled(true);
+                respostas.answerMessage(ui::IDOK);
+                camara->Buttons(2)->click();
+                EXPECT_EQ(campo(j.MainTable, "CHAVE_PIX"), QStringLiteral("NULL"));
+                EXPECT_EQ(campo(j.MainTable, "TIPO_CHAVE"), QStringLiteral("NULL"));
+                EXPECT_TRUE(controle<QWidget>(j, "pnlBanrisulPix")->isEnabled());
+                camara->Buttons(1)->click();
+                EXPECT_FALSE(controle<QWidget>(j, "pnlBanrisulPix")->isEnabled());
+            });
+        });
+    });
+    ASSERT_EQ(respostas.messages().size(), 1u);
+    EXPECT_EQ(respostas.messages()[0].text,
+              QStringLiteral("Atenção: Somente é permitido PIX para Forma de Lançamento = \"Transferências via PIX\""));
+    EXPECT_EQ(respostas.messages()[0].caption, QStringLiteral(".:: Opção Não Disponível ::."));
+    EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+}
+
 } // namespace
 } // namespace talvo::test
