@@ -202,6 +202,17 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::ligaEscolhas()
                 if (MainTable && MainTable->Active())
                     AlternaModoEntrada(rg->ItemIndex() == 0 ? QStringLiteral("B") : QStringLiteral("L"));
             };
+    // The FGTS flag: a new row paying FGTS is a type-2 contributor; the page follows the flag.
+    for (const char* c : {"ckPagFGTSBB", "ckPagFGTSReal", "CkBPgtoFGTSSicoob", "cxDBCheckBox1", "cxDBCheckBox2"})
+        if (auto* k = findChild<dataaware::TDBCheckBox*>(QString::fromLatin1(c)))
+            k->OnClick = [this](QObject*) {
+                db::Query* m = modalidade();
+                if (!editando(m))
+                    return;
+                if (m->State() == db::dsInsert && m->FieldByName(QStringLiteral("PAGAMENTO_FGTS"))->AsFloat() == 1)
+                    m->FieldByName(QStringLiteral("TIPO_CONTRIBUINTE"))->SetAsInteger(2);
+                ConfiguraPaginaBanco();
+            };
     for (const char* c : {"rgpBanrisulCamaraCompensacao", "rgpSafraCamaraCompensacao"})
         if (auto* g = findChild<dataaware::TDBRadioGroup*>(QString::fromLatin1(c))) {
             auto anterior = g->OnClick;

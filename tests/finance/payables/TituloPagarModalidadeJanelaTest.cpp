@@ -801,6 +801,18 @@ TEST_F(PayableModalityWindow, TheLayoutChoiceNamesTheCodeAndTheClearingOffersPix
                 EXPECT_EQ(controle<QLabel>(j, "lblCodBarBB")->text(), QStringLiteral("Linha Digitável"));
                 rg->SetItemIndex(0);
                 EXPECT_EQ(controle<QLabel>(j, "lblCodBarBB")->text(), QStringLiteral("Código de Barra"));
+                // The FGTS flag makes a contributor of type 2 only of a new row.
+                auto* fgts = controle<dataaware::TDBCheckBox>(j, "ckPagFGTSBB");
+                fgts->click();
+                EXPECT_EQ(campo(j.MainTable, "PAGAMENTO_FGTS"), QStringLiteral("1"));
+                EXPECT_EQ(campo(j.MainTable, "TIPO_CONTRIBUINTE"), QStringLiteral("NULL"));
+                j.MainTable->Cancel();
+                j.MainTable->Insert();
+                j.MainTable->FieldByName(QStringLiteral("CODIGO_BANCO_MODALIDADE"))->SetAsInteger(1);
+                j.MainTable->FieldByName(QStringLiteral("MODALIDADE_PAGAMENTO"))->SetAsString(QStringLiteral("11"));
+                fgts->click();
+                EXPECT_EQ(campo(j.MainTable, "PAGAMENTO_FGTS"), QStringLiteral("1"));
+                EXPECT_EQ(campo(j.MainTable, "TIPO_CONTRIBUINTE"), QStringLiteral("2"));
             });
             abreLinha(e, respostas, 6, [&](TF_Titulo_Pagar_Detalhe_Modalidade& j) {
                 auto* camara = controle<dataaware::TDBRadioGroup>(j, "rgpBanrisulCamaraCompensacao");
@@ -819,6 +831,40 @@ TEST_F(PayableModalityWindow, TheLayoutChoiceNamesTheCodeAndTheClearingOffersPix
     EXPECT_EQ(respostas.messages()[0].text,
               QStringLiteral("Atenção: Somente é permitido PIX para Forma de Lançamento = \"Transferências via PIX\""));
     EXPECT_EQ(respostas.messages()[0].caption, QStringLiteral(".:: Opção Não Disponível ::."));
+    EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+}
+
+// A collection code left on the Sicoob page fills the blocks, the line and the value; a
+// block with a wrong check digit is refused in line mode.
+TEST_F(PayableModalityWindow, ACollectionCodeFillsItsBlocksAndAWrongBlockIsRefused)
+{
+    exec("INSERT INTO talvo_fin.titulo_pagar_modalidade (id_titulo_pagar_modalidade, sequencial_titulo_pagar, valor, "
+         "modalidade_pagamento, codigo_banco_modalidade) VALUES (23, 1, 10, '11', 756)");
+    ScriptedAnswerer respostas;
+    lista([&](TF_Titulo_Pagar& l) {
+        naModalidade(l, 1, respostas, [&](TF_Titulo_Pagar_Detalhe& e) {
+            abreLinha(e, respostas, 23, [&](TF_Titulo_Pagar_Detalhe_Modalidade& j) {
+                auto* codigo = controle<dataaware::TDBEdit>(j, "EdtCodBarraSicoobCtaTriComCodigoBarra");
+                // Its date (15 March 2024) is before the title's emission: no due date.
+                j.MainTable->FieldByName(QStringLiteral("CODIGO_BARRA_BOLETO"))
+                    ->SetAsString(QStringLiteral("82610000000015012342024031512345678901234567"));
+                codigo->OnExit(codigo);
+                EXPECT_EQ(campo(j.MainTable, "LINHA_DIGITAVEL_BOLETO"),
+                          QStringLiteral("826100000007015012342026403151234560789012345672"));
+                EXPECT_DOUBLE_EQ(j.MainTable->FieldByName(QStringLiteral("VALOR"))->AsFloat(), 1.5);
+                EXPECT_EQ(campo(j.MainTable, "DATA_VENCIMENTO_BOLETO"), QStringLiteral("NULL"));
+                EXPECT_FALSE(controle<dataaware::TDBEdit>(j, "EdtDataVencimentoSicoobCtaTriComCodigoBarra")->ReadOnly());
+                controle<dataaware::TRadioGroup>(j, "RdGTipoLayoutTributosSicoob")->SetItemIndex(1);
+                j.MainTable->FieldByName(QStringLiteral("LINHA_DIGITAVEL_BLOCO4"))->SetAsString(QStringLiteral("789012345673"));
+                auto* bloco4 = controle<dataaware::TDBEdit>(j, "EdtLinDig4SicoobCtaTriComCodigoBarra");
+                respostas.answerMessage(ui::IDOK);
+                EXPECT_TRUE(aborta([&] { bloco4->OnExit(bloco4); }));
+                controle<dataaware::TRadioGroup>(j, "RdGTipoLayoutTributosSicoob")->SetItemIndex(0);
+            });
+        });
+    });
+    ASSERT_EQ(respostas.messages().size(), 1u);
+    EXPECT_EQ(respostas.messages()[0].text, QStringLiteral("Atenção! Dígito Verificardo não confere!"));
     EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
 }
 
