@@ -213,6 +213,36 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::ligaEscolhas()
                     m->FieldByName(QStringLiteral("TIPO_CONTRIBUINTE"))->SetAsInteger(2);
                 ConfiguraPaginaBanco();
             };
+    // The older Bradesco DOC: the purpose group of the kind of DOC, and its defaults.
+    auto* tipoDoc = findChild<dataaware::TDBRadioGroup*>(QStringLiteral("VuvoduRadioGroup2"));
+    auto* finalidade = findChild<QWidget*>(QStringLiteral("VuvoduRadioGroup3"));
+    auto* finalidadeTitulo = findChild<QWidget*>(QStringLiteral("VuvoduRadioGroup4"));
+    if (tipoDoc && finalidade && finalidadeTitulo) {
+        tipoDoc->OnClick = [tipoDoc, finalidade, finalidadeTitulo](QObject*) {
+            const bool mesma = tipoDoc->Value() == QLatin1String("D");
+            finalidade->setVisible(!mesma);
+            finalidadeTitulo->setVisible(mesma);
+        };
+        tipoDoc->OnExit = [this, finalidade, finalidadeTitulo](QObject*) {
+            db::Query* m = modalidade();
+            db::Field* f = m->FieldByName(QStringLiteral("FINALIDADE_DOC"));
+            if (!f->IsNull() || !editando(m))
+                return;
+            f->SetAsString(QStringLiteral("1"));
+            (finalidade->isVisible() ? finalidade : finalidadeTitulo)->setFocus();
+        };
+        if (auto* g = dynamic_cast<dataaware::ControlEvents*>(finalidade))
+            g->OnExit = [this](QObject*) {
+                db::Query* m = modalidade();
+                db::Field* f = m->FieldByName(QStringLiteral("TIPO_CONTA"));
+                const QString v = f->AsString();
+                if (!editando(m) || !(f->IsNull() || v == QLatin1String("1") || v == QLatin1String("2")))
+                    return;
+                f->SetAsString(QStringLiteral("01"));
+                if (QWidget* w = findChild<QWidget*>(QStringLiteral("VuvoduDBRadioGroup1")))
+                    w->setFocus();
+            };
+    }
     for (const char* c : {"rgpBanrisulCamaraCompensacao", "rgpSafraCamaraCompensacao"})
         if (auto* g = findChild<dataaware::TDBRadioGroup*>(QString::fromLatin1(c))) {
             auto anterior = g->OnClick;

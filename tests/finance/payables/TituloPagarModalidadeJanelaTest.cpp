@@ -868,5 +868,43 @@ TEST_F(PayableModalityWindow, ACollectionCodeFillsItsBlocksAndAWrongBlockIsRefus
     EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
 }
 
+// The older Bradesco DOC: the kind of DOC chooses which purpose group shows, and leaving
+// the groups fills the purpose and the account type only when they are empty.
+TEST_F(PayableModalityWindow, TheOlderBradescoDocFillsItsPurposeAndAccountTypeWhenEmpty)
+{
+    exec("INSERT INTO talvo_fin.banco (codigo_banco, nome) VALUES (237, 'BRADESCO')");
+    exec("INSERT INTO talvo_fin.titulo_pagar_modalidade (id_titulo_pagar_modalidade, sequencial_titulo_pagar, valor, "
+         "modalidade_pagamento, codigo_banco_modalidade, tipo_conta) VALUES (24, 1, 10, '03', 237, '2')");
+    ScriptedAnswerer respostas;
+    lista([&](TF_Titulo_Pagar& l) {
+        naModalidade(l, 1, respostas, [&](TF_Titulo_Pagar_Detalhe& e) {
+            abreLinha(e, respostas, 24, [&](TF_Titulo_Pagar_Detalhe_Modalidade& j) {
+                auto* tipo = controle<dataaware::TDBRadioGroup>(j, "VuvoduRadioGroup2");
+                auto* finalidade = controle<dataaware::TDBRadioGroup>(j, "VuvoduRadioGroup3");
+                auto* titulo = controle<QWidget>(j, "VuvoduRadioGroup4");
+                tipo->SetItemIndex(1);
+                tipo->OnClick(tipo);
+                EXPECT_TRUE(finalidade->isHidden());
+                EXPECT_FALSE(titulo->isHidden());
+                tipo->SetItemIndex(0);
+                tipo->OnClick(tipo);
+                EXPECT_FALSE(finalidade->isHidden());
+                EXPECT_TRUE(titulo->isHidden());
+                tipo->OnExit(tipo);
+                EXPECT_EQ(campo(j.MainTable, "FINALIDADE_DOC"), QStringLiteral("1"));
+                j.MainTable->FieldByName(QStringLiteral("FINALIDADE_DOC"))->SetAsString(QStringLiteral("7"));
+                tipo->OnExit(tipo);
+                EXPECT_EQ(campo(j.MainTable, "FINALIDADE_DOC"), QStringLiteral("7"));
+                finalidade->OnExit(finalidade);
+                EXPECT_EQ(campo(j.MainTable, "TIPO_CONTA"), QStringLiteral("01"));
+                j.MainTable->FieldByName(QStringLiteral("TIPO_CONTA"))->SetAsString(QStringLiteral("11"));
+                finalidade->OnExit(finalidade);
+                EXPECT_EQ(campo(j.MainTable, "TIPO_CONTA"), QStringLiteral("11"));
+            });
+        });
+    });
+    EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+}
+
 } // namespace
 } // namespace talvo::test
