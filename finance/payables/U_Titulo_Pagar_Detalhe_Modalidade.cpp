@@ -561,6 +561,7 @@ TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(TF_Titulo
     criaPaginas();
     criaPaineis();
     criaGrades();
+    ligaCodigos();
     PageControl1->OnChange = [this](QObject* s) { PageControl1Change(s); };
     const std::pair<const char*, void (TF_Titulo_Pagar_Detalhe_Modalidade::*)(QObject*)> combos[] = {
         {"dbFormaLancamento", &TF_Titulo_Pagar_Detalhe_Modalidade::dbFormaLancamentoChange},
@@ -841,8 +842,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::criaPaginas()
         rg->SetItemIndex(0);
         sub->layout()->addWidget(rg);
         if (b.caixa) {
-            auto* e = new QLineEdit(sub);
-            e->setObjectName(QString::fromLatin1(b.caixa));
+            auto* e = new dataaware::TEdit(QString::fromLatin1(b.caixa), sub);
             e->setMaxLength(47);
             e->setPlaceholderText(QStringLiteral("Código de barras ou linha digitável"));
             sub->layout()->addWidget(e);
@@ -1181,6 +1181,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::FormShow(QObject* Sender)
     // must not inherit the lock of the previous one.
     bloqueiaFavorecido(favorecido > 0);
     NovoCodBanco = m->FieldByName(QStringLiteral("CODIGO_BANCO_FORNECEDOR"))->AsFloat();
+    ConfiguraLeitorCodBar();
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::B_GravaClick(QObject* Sender)

@@ -10,6 +10,8 @@
 #include "platform/dataaware/DataSource.h"
 #include "platform/dataaware/StdCtrls.h"
 #include "platform/db/UpdateSQL.h"
+#include "platform/ui/Keys.h"
+#include "platform/serial/ComPort.h"
 
 #include <QLabel>
 
@@ -75,6 +77,16 @@ public:
     void Q_GridBeforeScroll();
     void Q_GridAfterScroll();
 
+    // The slip code box of the paying bank's page cut into the row by its layout.
+    void SetarCodBarraBoleto();
+    void B_AtualizaCadFornClick(QObject* Sender);
+    // The serial bar-code reader of the station.
+    serial::TComPort* ComPortLeitor;
+    serial::TComDataPacket* ComDataPacketLeitor;
+    db::Query* Q_ParametroPerifericos;
+    void B_LeitorClick(QObject* Sender);
+    void ComDataPacketLeitorPacket(const QString& Str);
+
     void MostraTabBanco();
     void ConfiguraPaginaBanco();
     void AbreParametrosBanco();
@@ -95,6 +107,18 @@ private:
     void AlternaModoEntrada(const QString& modo);
     void criaGrades();
     void criaPaineis();
+    // The code boxes, bills-and-taxes boxes and Pix key boxes with their handlers.
+    void ligaCodigos();
+    void ConfiguraLeitorCodBar();
+    void ligaEscolhas();
+    void rgpBanrisulCamaraCompensacaoClick(QObject* Sender);
+    void codigoBoletoKeyDown(const QString& caixa, ui::Word key);
+    void codigoBoletoExit(const QString& caixa);
+    void codigoArrecadacaoExit(int banco);
+    void blocoArrecadacaoExit(int banco, int bloco);
+    void tipoChavePixChange(const QString& escolha, const QString& chave, bool esvazia);
+    void chavePixKeyPress(const QString& escolha, QChar& tecla);
+    void chavePixExit(const QString& escolha, const QString& chave);
 
     TF_Titulo_Pagar_Detalhe* editor_;
     dataaware::DataSource* ds_;

@@ -2,7 +2,12 @@
 // row shows, what the show writes into it, the favoured party's lock and the save.
 
 #include "finance/payables/U_Titulo_Pagar_Detalhe_Modalidade.h"
+#include "frame/U_Desktop.h"
+#include "frame/U_RotinasBanco.h"
 #include "tests/finance/payables/PayablesFixture.h"
+#include "tests/platform/serial/FakeSerialDevice.h"
+
+#include <QDeadlineTimer>
 
 namespace talvo::test {
 namespace {
@@ -76,7 +81,7 @@ protected:
 
     // Opens row `id` of the editor's rows in the modality editor and runs `passo` in it.
     void abreLinha(TF_Titulo_Pagar_Detalhe& e, ScriptedAnswerer& respostas, int id,
-                   const std::function<void(TF_Titulo_Pagar_Detalhe_Modalidade&)>& passo)
+                   const std::function<void(TF_Titulo_Pagar_Detalhe_Modalidade&)>& passo, int okAoMostrar = 0)
     {
         ASSERT_TRUE(e.Q_Titulo_Modalidade->Locate(QStringLiteral("ID_TITULO_PAGAR_MODALIDADE"), id));
         respostas.driveModal<TF_Titulo_Pagar_Detalhe_Modalidade>([&](TF_Titulo_Pagar_Detalhe_Modalidade& j) {
@@ -85,6 +90,8 @@ protected:
                 j.MainTable->Cancel();
             j.B_Sair->click();
         });
+        for (int i = 0; i < okAoMostrar; ++i)
+            respostas.answerMessage(ui::IDOK);
         e.F_Titulo_Pagar_Detalhe_Modalidade->AlteraRegistro(e.Q_Titulo_Modalidade);
     }
 
@@ -611,6 +618,288 @@ TEST_F(PayableModalityWindow, ABillsAndTaxesPageTakesTheCodeOrTheBlocksByItsLayo
                 j.ConfiguraPaginaBanco();
                 EXPECT_EQ(modo(j), QStringLiteral("ro|rw|rw|rw|ro"));
                 controle<dataaware::TRadioGroup>(j, "RdGTipoLayoutTributosSicoob")->SetItemIndex(0);
+            });
+        });
+    });
+    EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+}
+
+// A slip typed into the Banco do Brasil code box: Enter cuts it by the row's layout, the
+// exit refuses a wrong check digit and a line fills the fields by the line's layout.
+TEST_F(PayableModalityWindow, ASlipCodeIsCutByItsLayoutAndAWrongOneIsRefused)
+{
+    for (const char* sql : {
+             "INSERT INTO talvo_fin.tipo_codbar (id_tipo_codbar, codigo_banco, descricao) VALUES (5, 1, 'BB')",
+             "INSERT INTO talvo_fin.config_boleto (sequencial_config_boleto, id_tipo_codbar, ordem, descricao, nome_campo, "
+             "posicao, tamanho, tipo) VALUES (1, 5, 1, 'Valor', 'VALOR_DOCUMENTO', 10, 10, 0)",
+             "INSERT INTO talvo_fin.config_boleto (sequencial_config_boleto, id_tipo_codbar, ordem, descricao, nome_campo, "
+             "posicao, tamanho, tipo) VALUES (2, 5, 2, 'Campo Livre', 'CAMPO_LIVRE', 20, 5, 0)",
+             "INSERT INTO talvo_fin.config_boleto (sequencial_config_boleto, id_tipo_codbar, ordem, descricao, nome_campo, "
+             "posicao, tamanho, tipo) VALUES (3, 5, 3, 'Campo Livre', 'CAMPO_LIVRE', 25, 20, 0)",
+             "INSERT INTO talvo_fin.config_boleto (sequencial_config_boleto, id_tipo_codbar, ordem, descricao, nome_campo, "
+             "posicao, tamanho, tipo) VALUES (4, 5, 1, 'Fator', 'FATOR_VENCIMENTO', 34, 4, 1)",
+             // Another type's row the statement leaves out.
+             "INSERT INTO talvo_fin.config_boleto (sequencial_config_boleto, id_tipo_codbar, ordem, descricao, nome_campo, "
+             "posicao, tamanho, tipo) VALUES (5, 6, 1, 'Carteira', 'CARTEIRA', 1, 3, 0)",
+             "UPDATE talvo_fin.titulo_pagar_modalidade SET id_tipo_codbar = 5, carteira = '17' "
+             "WHERE id_titulo_pagar_modalidade = 2",
+         })
+        exec(sql);
+    const QString codigo = QStringLiteral("23796100000000150001234567890123456789012345");
+    const QString linha = QStringLiteral("23791234546789012345767890123457610000000015000");
+    ScriptedAnswerer respostas;
+    lista([&](TF_Titulo_Pagar& l) {
+        naModalidade(l, 1, respostas, [&](TF_Titulo_Pagar_Detalhe& e) {
+            abreLinha(e, respostas, 2, [&](TF_Titulo_Pagar_Detalhe_Modalidade& j) {
+                auto* caixa = controle<dataaware::TEdit>(j, "edtCodBarBB");
+                caixa->setText(codigo);
+                ui::Word enter = 13;
+                caixa->OnKeyDown(caixa, enter, {});
+                EXPECT_EQ(campo(j.MainTable, "VALOR_DOCUMENTO"), QStringLiteral("150"));
+                EXPECT_EQ(campo(j.MainTable, "CAMPO_LIVRE"), QStringLiteral("1234567890123456789012345"));
+                EXPECT_EQ(campo(j.MainTable, "CARTEIRA"), QStringLiteral("17"));
+                ASSERT_TRUE(j.Q_Grid->Locate(QStringLiteral("NOME_CAMPO"), QStringLiteral("CAMPO_LIVRE")));
+                EXPECT_EQ(campo(j.Q_Grid, "VALOR_CAMPO"), QStringLiteral("1234567890123456789012345"));
+                // A code that ends before the layout's last position writes nothing.
+                caixa->setText(codigo.left(30));
+                respostas.answerMessage(ui::IDOK);
+                EXPECT_TRUE(aborta([&] { caixa->OnKeyDown(caixa, enter, {}); }));
+                EXPECT_EQ(campo(j.MainTable, "CAMPO_LIVRE"), QStringLiteral("1234567890123456789012345"));
+                // A wrong general check digit is refused on exit, the row keeps its fields.
+                QString errado = codigo;
+                errado[4] = u'7';
+                caixa->setText(errado);
+                respostas.answerMessage(ui::IDOK);
+                EXPECT_TRUE(aborta([&] { caixa->OnExit(caixa); }));
+                // The line: the exit checks it and cuts it by the line's rows.
+                controle<dataaware::TRadioGroup>(j, "rgTipoLayoutBB")->SetItemIndex(1);
+                caixa->setText(linha);
+                caixa->OnExit(caixa);
+                EXPECT_EQ(campo(j.MainTable, "FATOR_VENCIMENTO"), QStringLiteral("1000"));
+                controle<dataaware::TRadioGroup>(j, "rgTipoLayoutBB")->SetItemIndex(0);
+            });
+        });
+    });
+    ASSERT_EQ(respostas.messages().size(), 2u);
+    EXPECT_EQ(respostas.messages()[0].text,
+              QStringLiteral("Atenção! Quantidade de dígitos do Código de Barra é insuficiente para a parametrização desse "
+                             "banco!\nExistem campos parametrizados que vão até a posição 44 e o código de barras "
+                             "informado possui apenas 30 posições."));
+    EXPECT_EQ(respostas.messages()[1].text,
+              QStringLiteral("Atenção! Código de Barra Incorreto!\nDígito verificador do Código de Barras não confere!"));
+    EXPECT_EQ(respostas.messages()[1].icon, ui::MessageIcon::Error);
+    EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+}
+
+// The supplier update copies the row's account into the title's supplier, as text.
+TEST_F(PayableModalityWindow, TheSupplierTakesTheRowsAccount)
+{
+    exec("UPDATE talvo_fin.titulo_pagar_modalidade SET codigo_banco_fornecedor = 1, codigo_agencia_fornecedor = '0001', "
+         "conta_corrente_fornecedor = '0000123' WHERE id_titulo_pagar_modalidade = 1");
+    ScriptedAnswerer respostas;
+    lista([&](TF_Titulo_Pagar& l) {
+        naModalidade(l, 1, respostas, [&](TF_Titulo_Pagar_Detalhe& e) {
+            abreLinha(e, respostas, 1, [&](TF_Titulo_Pagar_Detalhe_Modalidade& j) {
+                respostas.answerMessage(ui::IDNO).answerMessage(ui::IDYES).answerMessage(ui::IDOK);
+                j.B_AtualizaCadForn->click();
+                EXPECT_EQ(rows("SELECT codigo_agencia FROM talvo_mat.fornecedor WHERE codigo_fornecedor = 10"),
+                          QStringLiteral("0456"));
+                j.B_AtualizaCadForn->click();
+            });
+        });
+    });
+    EXPECT_EQ(rows("SELECT codigo_banco, codigo_agencia, conta_corrente_fornecedor FROM talvo_mat.fornecedor "
+                   "WHERE codigo_fornecedor IN (10, 12) ORDER BY codigo_fornecedor"),
+              QStringLiteral("1|0001|0000123;341|1234|00077"));
+    ASSERT_EQ(respostas.messages().size(), 3u);
+    EXPECT_EQ(respostas.messages()[2].text, QStringLiteral("Dados atualizados!"));
+    EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+}
+
+// The station's reader takes its stored settings at every show and its codes land in the
+// code box of the row's bank; a row without a bank with a box is told so. A pty takes
+// eight data bits only: seven are refused by the device, which the dialog reports.
+TEST_F(PayableModalityWindow, TheReaderTakesTheStationsSettingsAndFillsTheBanksBox)
+{
+    std::unique_ptr<FakeSerialDevice> leitor;
+    try {
+        leitor = std::make_unique<FakeSerialDevice>();
+    } catch (const std::runtime_error& e) {
+        GTEST_SKIP() << e.what();
+    }
+    exec(QStringLiteral("INSERT INTO talvo_pcp.parametro_balanca (codigo_empresa, estacao, tipo_leitor, porta_leitor, "
+                        "bits_segundos_leitor, bits_dados_leitor, bits_parada_leitor, paridade_leitor, "
+                        "controle_fluxo_leitor) VALUES (%1, '%2', 'S', '%3', 19200, 7, 2, 'Par', 'Nenhum')")
+             .arg(frame::EmpresaAtual().toInt())
+             .arg(frame::NomeEstacao().toUpper(), leitor->portName()));
+    // Another station's row the reader must not take.
+    exec("INSERT INTO talvo_pcp.parametro_balanca (codigo_empresa, estacao, porta_leitor, bits_segundos_leitor) "
+         "VALUES (99, 'OUTRA', 'COM9', 2400)");
+    exec("UPDATE talvo_fin.titulo_pagar_modalidade SET codigo_banco_modalidade = 0 WHERE id_titulo_pagar_modalidade = 3");
+    const QString codigo = QStringLiteral("23796100000000150001234567890123456789012345");
+    const QString problema = QStringLiteral(
+        "Problemas ao abrir conexão com o leitor de CodBar!\nVerifique as suas configurações no cadastro de parâmetros "
+        "ou no botão \"Leitor\" desta Tela!");
+    ScriptedAnswerer respostas;
+    const auto espera = [](const std::function<bool()>& pronto) {
+        QDeadlineTimer prazo(30000);
+        while (!pronto() && !prazo.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        return pronto();
+    };
+    lista([&](TF_Titulo_Pagar& l) {
+        naModalidade(l, 1, respostas, [&](TF_Titulo_Pagar_Detalhe& e) {
+            abreLinha(e, respostas, 2, [&](TF_Titulo_Pagar_Detalhe_Modalidade& j) {
+                serial::TComPort& p = *j.ComPortLeitor;
+                EXPECT_EQ(p.Port, leitor->portName());
+                EXPECT_EQ(p.BaudRate, serial::br19200);
+                EXPECT_EQ(p.DataBits, serial::dbSeven);
+                EXPECT_EQ(p.StopBits, serial::sbTwoStopBits);
+                EXPECT_EQ(p.Parity.Bits, serial::prEven);
+                EXPECT_EQ(p.FlowControl.FlowControl, serial::fcNone);
+                EXPECT_FALSE(p.Connected());
+            }, 1);
+            exec("UPDATE talvo_pcp.parametro_balanca SET paridade_leitor = 'nenhum' WHERE codigo_empresa <> 99");
+            abreLinha(e, respostas, 3, [&](TF_Titulo_Pagar_Detalhe_Modalidade& j) {
+                EXPECT_EQ(j.ComPortLeitor->Parity.Bits, serial::prSpace);
+                respostas.answerMessage(ui::IDOK);
+                j.ComDataPacketLeitorPacket(codigo);
+            }, 1);
+            exec("UPDATE talvo_pcp.parametro_balanca SET bits_segundos_leitor = 115200, bits_dados_leitor = 8, "
+                 "bits_parada_leitor = 1, paridade_leitor = 'Nenhum' WHERE codigo_empresa <> 99");
+            abreLinha(e, respostas, 2, [&](TF_Titulo_Pagar_Detalhe_Modalidade& j) {
+                serial::TComPort& p = *j.ComPortLeitor;
+                EXPECT_TRUE(p.Connected());
+                EXPECT_EQ(p.BaudRate, serial::br19200) << "an unknown speed keeps the current one";
+                EXPECT_EQ(controle<QLabel>(j, "lblCodBarBrasil")->text(), QStringLiteral("Leitor CodBar ativado"));
+                leitor->send("  " + codigo.toLatin1() + " \r\n");
+                EXPECT_TRUE(espera([&] { return controle<dataaware::TEdit>(j, "edtCodBarBB")->text() == codigo; }))
+                    << controle<dataaware::TEdit>(j, "edtCodBarBB")->text().toStdString();
+            });
+        });
+    });
+    QStringList textos;
+    for (const auto& m : respostas.messages())
+        textos << m.text;
+    EXPECT_EQ(textos, QStringList({problema, problema,
+                                   QStringLiteral("Atenção!\nInforme o Banco da Modalidade para Ler o Codbar!")}));
+    EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+}
+
+// The slip layout choice names the code form in the page's label and rebuilds the grid;
+// Banrisul's clearing choice offers Pix only to the Pix transfer form.
+TEST_F(PayableModalityWindow, TheLayoutChoiceNamesTheCodeAndTheClearingOffersPixOnlyToPix)
+{
+    exec("UPDATE talvo_fin.titulo_pagar_modalidade SET tipo_chave = '02', chave_pix = 'A@B.COM' "
+         "WHERE id_titulo_pagar_modalidade = 6");
+    ScriptedAnswerer respostas;
+    lista([&](TF_Titulo_Pagar& l) {
+        naModalidade(l, 1, respostas, [&](TF_Titulo_Pagar_Detalhe& e) {
+            abreLinha(e, respostas, 2, [&](TF_Titulo_Pagar_Detalhe_Modalidade& j) {
+                auto* rg = controle<dataaware::TRadioGroup>(j, "rgTipoLayoutBB");
+                rg->SetItemIndex(1);
+                EXPECT_EQ(controle<QLabel>(j, "lblCodBarBB")->text(), QStringLiteral("Linha Digitável"));
+                rg->SetItemIndex(0);
+                EXPECT_EQ(controle<QLabel>(j, "lblCodBarBB")->text(), QStringLiteral("Código de Barra"));
+                // The FGTS flag makes a contributor of type 2 only of a new row.
+                auto* fgts = controle<dataaware::TDBCheckBox>(j, "ckPagFGTSBB");
+                fgts->click();
+                EXPECT_EQ(campo(j.MainTable, "PAGAMENTO_FGTS"), QStringLiteral("1"));
+                EXPECT_EQ(campo(j.MainTable, "TIPO_CONTRIBUINTE"), QStringLiteral("NULL"));
+                j.MainTable->Cancel();
+                j.MainTable->Insert();
+                j.MainTable->FieldByName(QStringLiteral("CODIGO_BANCO_MODALIDADE"))->SetAsInteger(1);
+                j.MainTable->FieldByName(QStringLiteral("MODALIDADE_PAGAMENTO"))->SetAsString(QStringLiteral("11"));
+                fgts->click();
+                EXPECT_EQ(campo(j.MainTable, "PAGAMENTO_FGTS"), QStringLiteral("1"));
+                EXPECT_EQ(campo(j.MainTable, "TIPO_CONTRIBUINTE"), QStringLiteral("2"));
+            });
+            abreLinha(e, respostas, 6, [&](TF_Titulo_Pagar_Detalhe_Modalidade& j) {
+                auto* camara = controle<dataaware::TDBRadioGroup>(j, "rgpBanrisulCamaraCompensacao");
+                camara->setEnabled(true);
+                respostas.answerMessage(ui::IDOK);
+                camara->Buttons(2)->click();
+                EXPECT_EQ(campo(j.MainTable, "CHAVE_PIX"), QStringLiteral("NULL"));
+                EXPECT_EQ(campo(j.MainTable, "TIPO_CHAVE"), QStringLiteral("NULL"));
+                EXPECT_TRUE(controle<QWidget>(j, "pnlBanrisulPix")->isEnabled());
+                camara->Buttons(1)->click();
+                EXPECT_FALSE(controle<QWidget>(j, "pnlBanrisulPix")->isEnabled());
+            });
+        });
+    });
+    ASSERT_EQ(respostas.messages().size(), 1u);
+    EXPECT_EQ(respostas.messages()[0].text,
+              QStringLiteral("Atenção: Somente é permitido PIX para Forma de Lançamento = \"Transferências via PIX\""));
+    EXPECT_EQ(respostas.messages()[0].caption, QStringLiteral(".:: Opção Não Disponível ::."));
+    EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+}
+
+// A collection code left on the Sicoob page fills the blocks, the line and the value; a
+// block with a wrong check digit is refused in line mode.
+TEST_F(PayableModalityWindow, ACollectionCodeFillsItsBlocksAndAWrongBlockIsRefused)
+{
+    exec("INSERT INTO talvo_fin.titulo_pagar_modalidade (id_titulo_pagar_modalidade, sequencial_titulo_pagar, valor, "
+         "modalidade_pagamento, codigo_banco_modalidade) VALUES (23, 1, 10, '11', 756)");
+    ScriptedAnswerer respostas;
+    lista([&](TF_Titulo_Pagar& l) {
+        naModalidade(l, 1, respostas, [&](TF_Titulo_Pagar_Detalhe& e) {
+            abreLinha(e, respostas, 23, [&](TF_Titulo_Pagar_Detalhe_Modalidade& j) {
+                auto* codigo = controle<dataaware::TDBEdit>(j, "EdtCodBarraSicoobCtaTriComCodigoBarra");
+                // Its date (15 March 2024) is before the title's emission: no due date.
+                j.MainTable->FieldByName(QStringLiteral("CODIGO_BARRA_BOLETO"))
+                    ->SetAsString(QStringLiteral("82610000000015012342024031512345678901234567"));
+                codigo->OnExit(codigo);
+                EXPECT_EQ(campo(j.MainTable, "LINHA_DIGITAVEL_BOLETO"),
+                          QStringLiteral("826100000007015012342026403151234560789012345672"));
+                EXPECT_DOUBLE_EQ(j.MainTable->FieldByName(QStringLiteral("VALOR"))->AsFloat(), 1.5);
+                EXPECT_EQ(campo(j.MainTable, "DATA_VENCIMENTO_BOLETO"), QStringLiteral("NULL"));
+                EXPECT_FALSE(controle<dataaware::TDBEdit>(j, "EdtDataVencimentoSicoobCtaTriComCodigoBarra")->ReadOnly());
+                controle<dataaware::TRadioGroup>(j, "RdGTipoLayoutTributosSicoob")->SetItemIndex(1);
+                j.MainTable->FieldByName(QStringLiteral("LINHA_DIGITAVEL_BLOCO4"))->SetAsString(QStringLiteral("789012345673"));
+                auto* bloco4 = controle<dataaware::TDBEdit>(j, "EdtLinDig4SicoobCtaTriComCodigoBarra");
+                respostas.answerMessage(ui::IDOK);
+                EXPECT_TRUE(aborta([&] { bloco4->OnExit(bloco4); }));
+                controle<dataaware::TRadioGroup>(j, "RdGTipoLayoutTributosSicoob")->SetItemIndex(0);
+            });
+        });
+    });
+    ASSERT_EQ(respostas.messages().size(), 1u);
+    EXPECT_EQ(respostas.messages()[0].text, QStringLiteral("Atenção! Dígito Verificardo não confere!"));
+    EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+}
+
+// The older Bradesco DOC: the kind of DOC chooses which purpose group shows, and leaving
+// the groups fills the purpose and the account type only when they are empty.
+TEST_F(PayableModalityWindow, TheOlderBradescoDocFillsItsPurposeAndAccountTypeWhenEmpty)
+{
+    exec("INSERT INTO talvo_fin.banco (codigo_banco, nome) VALUES (237, 'BRADESCO')");
+    exec("INSERT INTO talvo_fin.titulo_pagar_modalidade (id_titulo_pagar_modalidade, sequencial_titulo_pagar, valor, "
+         "modalidade_pagamento, codigo_banco_modalidade, tipo_conta) VALUES (24, 1, 10, '03', 237, '2')");
+    ScriptedAnswerer respostas;
+    lista([&](TF_Titulo_Pagar& l) {
+        naModalidade(l, 1, respostas, [&](TF_Titulo_Pagar_Detalhe& e) {
+            abreLinha(e, respostas, 24, [&](TF_Titulo_Pagar_Detalhe_Modalidade& j) {
+                auto* tipo = controle<dataaware::TDBRadioGroup>(j, "VuvoduRadioGroup2");
+                auto* finalidade = controle<dataaware::TDBRadioGroup>(j, "VuvoduRadioGroup3");
+                auto* titulo = controle<QWidget>(j, "VuvoduRadioGroup4");
+                tipo->SetItemIndex(1);
+                tipo->OnClick(tipo);
+                EXPECT_TRUE(finalidade->isHidden());
+                EXPECT_FALSE(titulo->isHidden());
+                tipo->SetItemIndex(0);
+                tipo->OnClick(tipo);
+                EXPECT_FALSE(finalidade->isHidden());
+                EXPECT_TRUE(titulo->isHidden());
+                tipo->OnExit(tipo);
+                EXPECT_EQ(campo(j.MainTable, "FINALIDADE_DOC"), QStringLiteral("1"));
+                j.MainTable->FieldByName(QStringLiteral("FINALIDADE_DOC"))->SetAsString(QStringLiteral("7"));
+                tipo->OnExit(tipo);
+                EXPECT_EQ(campo(j.MainTable, "FINALIDADE_DOC"), QStringLiteral("7"));
+                finalidade->OnExit(finalidade);
+                EXPECT_EQ(campo(j.MainTable, "TIPO_CONTA"), QStringLiteral("01"));
+                j.MainTable->FieldByName(QStringLiteral("TIPO_CONTA"))->SetAsString(QStringLiteral("11"));
+                finalidade->OnExit(finalidade);
+                EXPECT_EQ(campo(j.MainTable, "TIPO_CONTA"), QStringLiteral("11"));
             });
         });
     });

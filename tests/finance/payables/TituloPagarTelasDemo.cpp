@@ -3,6 +3,7 @@
 
 #include "finance/payables/U_Titulo_Pagar_Detalhe_Custo.h"
 #include "finance/payables/U_Titulo_Pagar_Detalhe_Modalidade.h"
+#include "platform/dataaware/StdCtrls.h"
 #include "tests/finance/payables/PayablesFixture.h"
 
 #include <QDir>
@@ -105,6 +106,56 @@ TEST(PayableScreens, ModalityEditorOnEachBankPage)
             const db::Bookmark linha = m->GetBookmark();
             e.F_Titulo_Pagar_Detalhe_Modalidade->AlteraRegistro(atual);
             m->GotoBookmark(linha);
+        }
+        for (db::Query* q : {m, e.MainTable}) {
+            if (q->State() != db::dsBrowse)
+                q->Cancel();
+            if (q->UpdatesPending())
+                q->CancelUpdates();
+        }
+        e.B_Sair->click();
+    });
+    l.B_Altera->click();
+}
+
+// A bill sub-page with the code typed and its field grid filled by the demo layout, and
+// the bills-and-taxes sub-page of the demo's Santander row.
+TEST(PayableScreens, ModalityCodeEntryPages)
+{
+    const QString pasta = qEnvironmentVariable("TALVO_DOCS_PAYABLES");
+    if (pasta.isEmpty())
+        GTEST_SKIP() << "TALVO_DOCS_PAYABLES names the folder of the pictures";
+    db::Database base;
+    abreBaseDemo(base, "payables_code_screens.db");
+    finance::payables::TF_Titulo_Pagar l;
+    l.show();
+    l.CheckBox2->setChecked(true);
+    l.CheckBox3->setChecked(true);
+    l.B_PesquisaClick(l.B_Pesquisa);
+    ASSERT_TRUE(l.Q_TituloPagar->Locate(QStringLiteral("SEQUENCIAL_TITULO_PAGAR"), 17));
+    ui::testing::ScriptedAnswerer respostas;
+    respostas.driveModal<TF_Titulo_Pagar_Detalhe>([&](TF_Titulo_Pagar_Detalhe& e) {
+        e.PageControl1->setCurrentWidget(e.TabSheet4);
+        e.PageControl1Change(e.PageControl1);
+        db::Query* m = e.Q_Titulo_Modalidade;
+        for (int id : {6, 3}) {
+            ASSERT_TRUE(m->Locate(QStringLiteral("ID_TITULO_PAGAR_MODALIDADE"), id));
+            respostas.driveModal<finance::payables::TF_Titulo_Pagar_Detalhe_Modalidade>(
+                [&](finance::payables::TF_Titulo_Pagar_Detalhe_Modalidade& j) {
+                    QString nome = QStringLiteral("payable-modality-33-11-contas-tributos.png");
+                    if (id == 6) {
+                        nome = QStringLiteral("payable-modality-341-31-codigo-barras.png");
+                        j.MainTable->FieldByName(QStringLiteral("ID_TIPO_CODBAR"))->SetAsInteger(1);
+                        auto* caixa = j.findChild<dataaware::TEdit*>(QStringLiteral("edtCodBarItau"));
+                        caixa->setText(QStringLiteral("23796100000000150001234567890123456789012345"));
+                        ui::Word enter = 13;
+                        caixa->OnKeyDown(caixa, enter, {});
+                    }
+                    j.grab().save(QDir(pasta).filePath(nome));
+                    j.MainTable->Cancel();
+                    j.B_Sair->click();
+                });
+            e.F_Titulo_Pagar_Detalhe_Modalidade->AlteraRegistro(m);
         }
         for (db::Query* q : {m, e.MainTable}) {
             if (q->State() != db::dsBrowse)
