@@ -1,7 +1,9 @@
 // The receivable and payable title lists as their windows open them, over a copy of
 // the demo database grown to about 100,000 titles of each kind (copies of the demo's
 // titles that the lists' default filters show, under new keys). Reports the time to
-// the first screen of rows and to the last row, and the process's peak memory.
+// the first screen of rows and to the last row, the process's peak memory and what the
+// list's rows added to it; on the embedded file and, when TALVO_PG_TEST names the test
+// server, on PostgreSQL.
 
 #include "database/demo/Demo.h"
 #include "database/packages/Packages.h"
@@ -13,6 +15,8 @@
 #include "platform/db/Query.h"
 #include "platform/oracle/Sqlite.h"
 #include "platform/plsql/Block.h"
+#include "tests/database/DemoOnTargets.h"
+#include "tests/support/PgTestServer.h"
 
 #include <QDate>
 #include <QDir>
@@ -21,10 +25,13 @@
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <cstdio>
 
+#include <algorithm>
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -37,10 +44,63 @@ constexpr int kScreen = 40;   // rows a list shows at once
 
 using Clock = std::chrono::steady_clock;
 
-// Copies the rows `filter` keeps, under keys past the largest, until the table holds `target` rows.
-void grow(talvo::oracle::Connection& c, const QString& table, const QString& key, const QString& filter, int target)
+void prepareReceivable(talvo::db::Query& q)
 {
+    q.SQL().setLines(talvo::finance::TextoConsultaTitulos());
+    talvo::finance::IniciaParametrosTitulos(q);
+    talvo::finance::AberturaTitulos a;
+    a.hoje = QDate::currentDate();
+    a.usuario = QStringLiteral("TALVO");
+    talvo::finance::PreparaAberturaTitulos(q, a);
+}
+
+void preparePayable(talvo::db::Query& q)
+{
+    namespace pay = talvo::finance::payables;
+    q.SQL().setLines(pay::sqlTituloPagar());
+    // The parameters' types, as the window declares them: those no search sets stay null.
+    for (const char* nome : {"HOJE", "DATA_EMISSAO", "DATA_VENCIMENTO", "DATA_BAIXA"})
+        q.ParamByName(QString::fromLatin1(nome))->SetDataType(talvo::db::ftDateTime);
+    for (const char* nome : {"EMPRESA", "CHAVE", "VALOR"})
+        q.ParamByName(QString::fromLatin1(nome))->SetDataType(talvo::db::ftFloat);
+    q.ParamByName(QStringLiteral("RETORNO_PAGFOR"))->SetDataType(talvo::db::ftInteger);
+    for (const char* nome : {"USUARIO", "ABERTO", "LIQUIDADO", "VENCIDO", "NUMERO_TITULO", "CODIGO_ESPECIE",
+                             "NUMERO_TITULO_BANCO", "FAVORECIDO", "NOME_FANTASIA", "NUMERO_ORDEM_VENDA",
+                             "NUMERO_REFERENCIA_FRIGORIFICO", "NUMERO_REFERENCIA_CLIENTE", "CODIGO_FORNECEDOR"})
+        q.ParamByName(QString::fromLatin1(nome))->SetDataType(talvo::db::ftString);
+    q.ParamByName(QStringLiteral("EMPRESA"))->SetAsFloat(0);
+    q.ParamByName(QStringLiteral("CHAVE"))->SetAsFloat(0);
+    q.ParamByName(QStringLiteral("RETORNO_PAGFOR"))->SetAsInteger(0);
+    q.ParamByName(QStringLiteral("ABERTO"))->SetAsString(QStringLiteral("S"));
+    q.ParamByName(QStringLiteral("LIQUIDADO"))->SetAsString(QStringLiteral("N"));
+    q.ParamByName(QStringLiteral("VENCIDO"))->SetAsString(QStringLiteral("N"));
+    talvo::frame::AlternaTrechosSQL(q, pay::blocosCriterio(), false);
+    q.ParamByName(QStringLiteral("HOJE"))->SetAsDateTime(QDateTime(QDate::currentDate(), QTime(0, 0)));
+    q.ParamByName(QStringLiteral("USUARIO"))->SetAsString(QStringLiteral("TALVO"));
+    talvo::frame::AlternaTrechosSQL(q, {QStringLiteral("CRITERIO-U2")}, true);
+    talvo::frame::AlternaTrechosSQL(q, pay::blocosStatus(QStringLiteral("S"), QStringLiteral("N"), QStringLiteral("N")),
+                                    true);
+}
+
+// Copies the titles `list` shows, under keys past the largest, until the list shows
+// `target` rows: a copy differs from its title by its key alone, so it shows too.
+void grow(talvo::db::Database& db, const QString& table, const QString& key,
+          const std::function<void(talvo::db::Query&)>& list, int target)
+{
+    talvo::oracle::Connection& c = db.connection();
     const auto [owner, name] = std::pair(table.section(u'.', 0, 0), table.section(u'.', 1, 1));
+    std::vector<qlonglong> shown;
+    {
+        talvo::db::Query q;
+        q.SetDatabase(&db);
+        list(q);
+        q.Open();
+        for (q.First(); !q.Eof(); q.Next())
+            shown.push_back(q.FieldByName(key)->AsLargeInt());
+    }
+    std::sort(shown.begin(), shown.end());
+    if (shown.empty())
+        return;
     QStringList cols;
     {
         auto st = c.prepare(QStringLiteral("SELECT COLUMN_NAME FROM SYS.ALL_TAB_COLUMNS WHERE OWNER = '%1' AND "
@@ -48,51 +108,112 @@ void grow(talvo::oracle::Connection& c, const QString& table, const QString& key
         while (st->step())
             cols << st->value(0).toString();
     }
-    QStringList select = cols;
-    for (;;) {
-        auto count = c.prepare(QStringLiteral("SELECT COUNT(*), MAX(%1) FROM %2").arg(key, table).toStdString());
-        count->step();
-        const qlonglong rows = count->value(0).toLongLong(), top = count->value(1).toLongLong();
-        if (rows >= target)
-            return;
-        select[cols.indexOf(key)] = QStringLiteral("%1 + %2").arg(key).arg(top);
-        c.execute(QStringLiteral("INSERT INTO %1 (%2) SELECT %3 FROM %1 WHERE %4 AND ROWNUM <= %5")
-                      .arg(table, cols.join(u','), select.join(u','), filter)
-                      .arg(target - rows)
+    const QString keys = owner + QStringLiteral(".BENCH_CHAVES_") + name;
+    c.execute(QStringLiteral("CREATE TABLE %1 (K NUMBER(15) PRIMARY KEY)").arg(keys).toStdString());
+    c.startTransaction();
+    for (std::size_t i = 0; i < shown.size(); i += 500) {
+        QStringList part;
+        for (std::size_t j = i; j < std::min(shown.size(), i + 500); ++j)
+            part << QString::number(shown[j]);
+        c.execute(QStringLiteral("INSERT INTO %1 (K) SELECT %2 FROM %3 WHERE %2 IN (%4)")
+                      .arg(keys, key, table, part.join(u','))
                       .toStdString());
     }
+    QStringList select = cols;
+    while (int(shown.size()) < target) {
+        auto top = c.prepare(QStringLiteral("SELECT MAX(%1) FROM %2").arg(key, table).toStdString());
+        top->step();
+        const qlonglong offset = top->value(0).toLongLong();
+        const std::size_t take = std::min(shown.size(), std::size_t(target) - shown.size());
+        const qlonglong upTo = shown[take - 1];
+        select[cols.indexOf(key)] = QStringLiteral("%1 + %2").arg(key).arg(offset);
+        c.execute(QStringLiteral("INSERT INTO %1 (%2) SELECT %3 FROM %1 WHERE %4 IN (SELECT K FROM %5 WHERE K <= %6)")
+                      .arg(table, cols.join(u','), select.join(u','), key, keys)
+                      .arg(upTo)
+                      .toStdString());
+        c.execute(QStringLiteral("INSERT INTO %1 (K) SELECT K + %2 FROM %1 WHERE K <= %3").arg(keys).arg(offset).arg(upTo)
+                      .toStdString());
+        for (std::size_t i = 0; i < take; ++i)
+            shown.push_back(shown[i] + offset);
+    }
+    c.commit();
 }
 
+// The grown database on one target: the embedded file, or a fresh database of the
+// PostgreSQL test server (TALVO_PG_TEST) set up as a plant's, with the same demo data.
 struct Grown {
     QTemporaryDir dir;
-    QString path;
-    Grown()
+    QStringList params;
+    std::string error, receivableError, payableError;
+    static std::string growing(const std::function<void()>& work)
     {
-        path = QDir(dir.path()).filePath(QStringLiteral("grown.db"));
-        talvo::database::createDemoDatabase(path.toStdString());
-        talvo::oracle::Options o;
-        o.path = path.toStdString();
-        auto c = talvo::oracle::Connection::open(o);
-        c->startTransaction();
-        grow(*c, QStringLiteral("TALVO_FIN.TITULO_RECEBER"), QStringLiteral("SEQUENCIAL_TITULO_RECEBER"),
-             QStringLiteral("DATA_BAIXA IS NULL AND DATA_VENCIMENTO >= TRUNC(SYSDATE)"), kTitles);
-        grow(*c, QStringLiteral("TALVO_FIN.TITULO_PAGAR"), QStringLiteral("SEQUENCIAL_TITULO_PAGAR"),
-             QStringLiteral("DATA_BAIXA IS NULL AND DATA_VENCIMENTO >= TRUNC(SYSDATE)"), kTitles);
-        c->commit();
+        try {
+            work();
+        } catch (const talvo::db::DatabaseError& e) {
+            return e.message().toStdString();
+        } catch (const std::exception& e) {
+            return e.what();
+        }
+        return {};
+    }
+    const std::string& errorOf(bool receivable) const
+    {
+        return !error.empty() ? error : (receivable ? receivableError : payableError);
+    }
+    explicit Grown(talvo::oracle::Target target)
+    {
+        try {
+            if (target == talvo::oracle::Target::Postgres) {
+                const auto& demo = talvo::test::demoOn(target, "title_lists.db");
+                if (!demo.error.empty() || !talvo::test::pgTestAvailable()) {
+                    error = demo.error.empty() ? talvo::test::pgTestUnavailableReason() : demo.error;
+                    return;
+                }
+                params << QStringLiteral("TARGET=POSTGRES")
+                       << QStringLiteral("CONNECTION=") + QString::fromStdString(demo.options.connection);
+            } else {
+                const QString path = QDir(dir.path()).filePath(QStringLiteral("grown.db"));
+                talvo::database::createDemoDatabase(path.toStdString());
+                params << QStringLiteral("SERVER NAME=") + path;
+            }
+            params << QStringLiteral("USER NAME=TALVO");
+            talvo::db::Database db;
+            db.SetDatabaseName(QStringLiteral("Grow"));
+            db.Params() << params;
+            db.Open();
+            // Each list on its own: one that fails to run leaves the other measured.
+            receivableError = growing([&] {
+                grow(db, QStringLiteral("TALVO_FIN.TITULO_RECEBER"), QStringLiteral("SEQUENCIAL_TITULO_RECEBER"),
+                     prepareReceivable, kTitles);
+            });
+            if (db.InTransaction())
+                db.Rollback();
+            payableError = growing([&] {
+                grow(db, QStringLiteral("TALVO_FIN.TITULO_PAGAR"), QStringLiteral("SEQUENCIAL_TITULO_PAGAR"),
+                     preparePayable, kTitles);
+            });
+        } catch (const talvo::db::DatabaseError& e) {
+            error = e.message().toStdString();
+        } catch (const std::exception& e) {
+            error = e.what();
+        }
     }
 };
 
-Grown& grown()
+Grown& grown(talvo::oracle::Target target)
 {
-    static Grown g;
-    return g;
+    static Grown embedded(talvo::oracle::Target::Embedded);
+    if (target == talvo::oracle::Target::Embedded)
+        return embedded;
+    static Grown postgres(talvo::oracle::Target::Postgres);
+    return postgres;
 }
 
-std::unique_ptr<talvo::db::Database> session()
+std::unique_ptr<talvo::db::Database> session(talvo::oracle::Target target = talvo::oracle::Target::Embedded)
 {
     auto db = std::make_unique<talvo::db::Database>();
     db->SetDatabaseName(QStringLiteral("Data_Base"));
-    db->Params() << QStringLiteral("SERVER NAME=") + grown().path << QStringLiteral("USER NAME=TALVO");
+    db->Params() << grown(target).params;
     db->Open();
     return db;
 }
@@ -104,14 +225,28 @@ long peakMb()
     return u.ru_maxrss / 1024;
 }
 
+// Resident memory now, to tell the list's own share from the growing's peak.
+long residentMb()
+{
+    long pages = 0, resident = 0;
+    if (FILE* f = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2)
+            resident = 0;
+        std::fclose(f);
+    }
+    return resident * (sysconf(_SC_PAGESIZE) / 1024) / 1024;
+}
+
 // Opens, reads the first screen, then walks to the last row, as the grid and a total do.
 void openAndWalk(benchmark::State& state, talvo::db::Query& q, const std::function<void()>& prepare)
 {
     double first = 0, all = 0;
     int rows = 0;
+    long before = 0, after = 0;
     for (auto _ : state) {
         q.Close();
         prepare();
+        before = residentMb();
         const auto start = Clock::now();
         q.Open();
         const int n = q.FieldCount();
@@ -124,67 +259,45 @@ void openAndWalk(benchmark::State& state, talvo::db::Query& q, const std::functi
             for (int c = 0; c < n; ++c)
                 benchmark::DoNotOptimize(q.Fields()[c]->Value());
         all = std::chrono::duration<double>(Clock::now() - start).count();
+        after = residentMb();
         rows = seen;
     }
     state.counters["rows"] = rows;
     state.counters["first_screen_s"] = first;
     state.counters["last_row_s"] = all;
     state.counters["peak_MB"] = double(peakMb());
+    state.counters["list_MB"] = double(after - before);
 }
 
+template <talvo::oracle::Target target>
 void BM_ReceivableTitles(benchmark::State& state)
 {
-    grown();
-    auto db = session();
+    if (!grown(target).errorOf(true).empty()) {
+        state.SkipWithError(grown(target).errorOf(true).c_str());
+        return;
+    }
+    auto db = session(target);
     talvo::db::Query q;
     q.SetDatabase(db.get());
-    q.SQL().setLines(talvo::finance::TextoConsultaTitulos());
-    talvo::finance::IniciaParametrosTitulos(q);
-    openAndWalk(state, q, [&] {
-        q.SQL().setLines(talvo::finance::TextoConsultaTitulos());
-        talvo::finance::AberturaTitulos a;
-        a.hoje = QDate::currentDate();
-        a.usuario = QStringLiteral("TALVO");
-        talvo::finance::PreparaAberturaTitulos(q, a);
-    });
+    openAndWalk(state, q, [&] { prepareReceivable(q); });
 }
-BENCHMARK(BM_ReceivableTitles)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_TEMPLATE(BM_ReceivableTitles, talvo::oracle::Target::Embedded)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_TEMPLATE(BM_ReceivableTitles, talvo::oracle::Target::Postgres)->Unit(benchmark::kMillisecond)->Iterations(1);
 
+template <talvo::oracle::Target target>
 void BM_PayableTitles(benchmark::State& state)
 {
-    namespace pay = talvo::finance::payables;
-    grown();
-    auto db = session();
+    if (!grown(target).errorOf(false).empty()) {
+        state.SkipWithError(grown(target).errorOf(false).c_str());
+        return;
+    }
+    auto db = session(target);
     talvo::db::Query q;
     q.SetDatabase(db.get());
-    q.SQL().setLines(pay::sqlTituloPagar());
-    // The parameters' types, as the window declares them: those no search sets stay null.
-    for (const char* nome : {"HOJE", "DATA_EMISSAO", "DATA_VENCIMENTO", "DATA_BAIXA"})
-        q.ParamByName(QString::fromLatin1(nome))->SetDataType(talvo::db::ftDateTime);
-    for (const char* nome : {"EMPRESA", "CHAVE", "VALOR"})
-        q.ParamByName(QString::fromLatin1(nome))->SetDataType(talvo::db::ftFloat);
-    q.ParamByName(QStringLiteral("RETORNO_PAGFOR"))->SetDataType(talvo::db::ftInteger);
-    for (const char* nome : {"USUARIO", "ABERTO", "LIQUIDADO", "VENCIDO", "NUMERO_TITULO", "CODIGO_ESPECIE",
-                             "NUMERO_TITULO_BANCO", "FAVORECIDO", "NOME_FANTASIA", "NUMERO_ORDEM_VENDA",
-                             "NUMERO_REFERENCIA_FRIGORIFICO", "NUMERO_REFERENCIA_CLIENTE", "CODIGO_FORNECEDOR"})
-        q.ParamByName(QString::fromLatin1(nome))->SetDataType(talvo::db::ftString);
-    openAndWalk(state, q, [&] {
-        q.SQL().setLines(pay::sqlTituloPagar());
-        q.ParamByName(QStringLiteral("EMPRESA"))->SetAsFloat(0);
-        q.ParamByName(QStringLiteral("CHAVE"))->SetAsFloat(0);
-        q.ParamByName(QStringLiteral("RETORNO_PAGFOR"))->SetAsInteger(0);
-        q.ParamByName(QStringLiteral("ABERTO"))->SetAsString(QStringLiteral("S"));
-        q.ParamByName(QStringLiteral("LIQUIDADO"))->SetAsString(QStringLiteral("N"));
-        q.ParamByName(QStringLiteral("VENCIDO"))->SetAsString(QStringLiteral("N"));
-        talvo::frame::AlternaTrechosSQL(q, pay::blocosCriterio(), false);
-        q.ParamByName(QStringLiteral("HOJE"))->SetAsDateTime(QDateTime(QDate::currentDate(), QTime(0, 0)));
-        q.ParamByName(QStringLiteral("USUARIO"))->SetAsString(QStringLiteral("TALVO"));
-        talvo::frame::AlternaTrechosSQL(q, {QStringLiteral("CRITERIO-U2")}, true);
-        talvo::frame::AlternaTrechosSQL(q, pay::blocosStatus(QStringLiteral("S"), QStringLiteral("N"), QStringLiteral("N")),
-                                        true);
-    });
+    openAndWalk(state, q, [&] { preparePayable(q); });
 }
-BENCHMARK(BM_PayableTitles)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_TEMPLATE(BM_PayableTitles, talvo::oracle::Target::Embedded)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_TEMPLATE(BM_PayableTitles, talvo::oracle::Target::Postgres)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // "--plan": SQLite's plan of each list statement, to see which join or subquery
 // scans a table per row.
@@ -210,26 +323,16 @@ void printPlan(talvo::db::Database& db, talvo::db::Query& q)
 
 void printPlans()
 {
-    namespace pay = talvo::finance::payables;
     auto db = session();
     {
         talvo::db::Query q;
         q.SetDatabase(db.get());
-        q.SQL().setLines(talvo::finance::TextoConsultaTitulos());
-        talvo::finance::IniciaParametrosTitulos(q);
-        talvo::finance::AberturaTitulos a;
-        a.hoje = QDate::currentDate();
-        a.usuario = QStringLiteral("TALVO");
-        talvo::finance::PreparaAberturaTitulos(q, a);
+        prepareReceivable(q);
         printPlan(*db, q);
     }
     talvo::db::Query q;
     q.SetDatabase(db.get());
-    q.SQL().setLines(pay::sqlTituloPagar());
-    talvo::frame::AlternaTrechosSQL(q, pay::blocosCriterio(), false);
-    for (int i = 0; i < q.ParamCount(); ++i)
-        q.Params()[i]->SetAsString(QString());
-    q.ParamByName(QStringLiteral("HOJE"))->SetAsDateTime(QDateTime(QDate::currentDate(), QTime(0, 0)));
+    preparePayable(q);
     printPlan(*db, q);
 }
 

@@ -28,11 +28,17 @@ const char* const kPago =
     "(SELECT NVL(SUM(NVL(PG.VALOR_MOEDA, PG.VALOR)), 0) FROM TALVO_FIN.PAGAMENTO_TITULO PG "
     "WHERE PG.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR AND TRUNC(PG.DATA_PAGAMENTO) <= TRUNC(?2))";
 
+// The title ?1 beside what was paid on it up to ?2 (P.PAGO), summed once however often
+// the value built on it names it.
+const char* const kTituloPago =
+    " FROM TALVO_FIN.TITULO_PAGAR T, (SELECT NVL(SUM(NVL(PG.VALOR_MOEDA, PG.VALOR)), 0) PAGO "
+    "FROM TALVO_FIN.PAGAMENTO_TITULO PG WHERE PG.SEQUENCIAL_TITULO_PAGAR = ?1 "
+    "AND TRUNC(PG.DATA_PAGAMENTO) <= TRUNC(?2)) P WHERE T.SEQUENCIAL_TITULO_PAGAR = ?1";
+
 std::string aberto()
 {
-    return std::string("CASE WHEN T.DATA_BAIXA IS NOT NULL AND TRUNC(T.DATA_BAIXA) <= TRUNC(?2) THEN 0 "
-                       "WHEN T.VALOR - NVL(T.ABATIMENTO, 0) - ")
-        + kPago + " < 0 THEN 0 ELSE T.VALOR - NVL(T.ABATIMENTO, 0) - " + kPago + " END";
+    return "CASE WHEN T.DATA_BAIXA IS NOT NULL AND TRUNC(T.DATA_BAIXA) <= TRUNC(?2) THEN 0 "
+           "WHEN T.VALOR - NVL(T.ABATIMENTO, 0) - P.PAGO < 0 THEN 0 ELSE T.VALOR - NVL(T.ABATIMENTO, 0) - P.PAGO END";
 }
 
 } // namespace
@@ -67,10 +73,7 @@ void registerPkgTituloPagar(oracle::Registry& registry)
                              // Without a date: open today.
                              const QVariant data =
                                  a.size() > 1 ? a.value(1) : scalar(c.connection, "SELECT SYSDATE FROM DUAL");
-                             return scalar(c.connection,
-                                           "SELECT " + aberto()
-                                               + " FROM TALVO_FIN.TITULO_PAGAR T WHERE T.SEQUENCIAL_TITULO_PAGAR = ?1",
-                                           {a.value(0), data});
+                             return scalar(c.connection, "SELECT " + aberto() + kTituloPago, {a.value(0), data});
                          });
     registry.addFunction("TALVO_FIN.PKG_TITULO_PAGAR.VALOR_PAGO",
                          [](oracle::CallContext& c, const QVariantList& a) -> QVariant {
@@ -88,7 +91,7 @@ void registerPkgTituloPagar(oracle::Registry& registry)
                 "   + " + ab + " * NVL(T.MORA_DIARIA, 0) / 100 * (TRUNC(?2) - TRUNC(T.DATA_VENCIMENTO)) ELSE 0 END"
                 " - CASE WHEN T.DATA_DESCONTO IS NOT NULL AND TRUNC(?2) <= TRUNC(T.DATA_DESCONTO) THEN"
                 "   DECODE(T.TIPO_DESCONTO, 'V', NVL(T.DESCONTO, 0), T.VALOR * NVL(T.DESCONTO, 0) / 100) ELSE 0 END, 2)"
-                " END FROM TALVO_FIN.TITULO_PAGAR T WHERE T.SEQUENCIAL_TITULO_PAGAR = ?1";
+                " END" + kTituloPago;
             return scalar(c.connection, sql, {a.value(0), a.value(1)});
         });
 }

@@ -42,40 +42,53 @@ QVariant hoje(oracle::Connection& c)
 
 // Every table a settlement is recorded in counts: the bank receipts (by their gross
 // value when the movement left VALOR empty), the directly posted settlements and the
-// cheque settlements. Deleting the rows (a reversal) opens the title again.
-double somaRecebimentos(oracle::Connection& c, const QVariant& titulo, bool cancelamentos, const QVariant& data)
+// cheque settlements. Deleting the rows (a reversal) opens the title again. One
+// statement gives both sums, since the lists ask for them on every row: what was
+// received up to the date, and what left through cancelling settlements (type "X").
+const char* const kRecebido =
+    "SELECT NVL(SUM(CASE WHEN NVL(T.TIPO, ' ') <> 'X' AND TRUNC(R.DATA) <= TRUNC(?2) THEN R.VALOR END), 0) LIQUIDADO, "
+    "NVL(SUM(CASE WHEN NVL(T.TIPO, ' ') = 'X' THEN R.VALOR END), 0) CANCELADO "
+    "FROM (SELECT NVL(R.VALOR, R.VALOR_BRUTO) VALOR, R.CODIGO_TIPO_BAIXA, R.DATA "
+    "FROM TALVO_FIN.RECEBIMENTO_TITULO R WHERE R.SEQUENCIAL_TITULO_RECEBER = ?1 AND NVL(R.CANCELADO, 0) = 0 "
+    "UNION ALL SELECT R.VALOR_BRUTO VALOR, R.CODIGO_TIPO_BAIXA, R.DATA FROM TALVO_FIN.RECEBIMENTO_FATURA R "
+    "WHERE R.SEQUENCIAL_TITULO_RECEBER = ?1 AND R.VALOR_BRUTO IS NOT NULL "
+    "UNION ALL SELECT R.VALOR_BRUTO VALOR, R.CODIGO_TIPO_BAIXA, R.DATA FROM TALVO_FIN.RECEBIMENTO_TITULO_CHEQUE R "
+    "WHERE R.SEQUENCIAL_TITULO_RECEBER = ?1 AND R.VALOR_BRUTO IS NOT NULL) R, TALVO_FIN.TIPO_BAIXA T "
+    "WHERE T.CODIGO_TIPO_BAIXA(+) = R.CODIGO_TIPO_BAIXA";
+
+struct Recebido {
+    double liquidado = 0, cancelado = 0;
+};
+
+Recebido somaRecebimentos(oracle::Connection& c, const QVariant& titulo, const QVariant& data)
 {
-    const std::string filtro = cancelamentos
-        ? "NVL(T.TIPO, ' ') = 'X'"
-        : "NVL(T.TIPO, ' ') <> 'X' AND TRUNC(R.DATA) <= TRUNC(?2)";
-    const QVariantList binds = cancelamentos ? QVariantList{titulo} : QVariantList{titulo, data};
-    double soma = 0;
-    for (const char* tabela : {"SELECT NVL(R.VALOR, R.VALOR_BRUTO) VALOR, R.CODIGO_TIPO_BAIXA, R.DATA, "
-                               "R.SEQUENCIAL_TITULO_RECEBER FROM TALVO_FIN.RECEBIMENTO_TITULO R "
-                               "WHERE NVL(R.CANCELADO, 0) = 0",
-                               "SELECT R.VALOR_BRUTO VALOR, R.CODIGO_TIPO_BAIXA, R.DATA, R.SEQUENCIAL_TITULO_RECEBER "
-                               "FROM TALVO_FIN.RECEBIMENTO_FATURA R WHERE R.VALOR_BRUTO IS NOT NULL",
-                               "SELECT R.VALOR_BRUTO VALOR, R.CODIGO_TIPO_BAIXA, R.DATA, R.SEQUENCIAL_TITULO_RECEBER "
-                               "FROM TALVO_FIN.RECEBIMENTO_TITULO_CHEQUE R WHERE R.VALOR_BRUTO IS NOT NULL"}) {
-        const std::string sql = std::string("SELECT NVL(SUM(R.VALOR), 0) FROM (") + tabela
-            + ") R, TALVO_FIN.TIPO_BAIXA T WHERE T.CODIGO_TIPO_BAIXA(+) = R.CODIGO_TIPO_BAIXA "
-              "AND R.SEQUENCIAL_TITULO_RECEBER = ?1 AND " + filtro;
-        soma += scalar(c, sql, binds).toDouble();
+    oracle::KeptStatement st(c, kRecebido);
+    st->bind(1, titulo);
+    st->bind(2, data);
+    Recebido r;
+    if (st->step()) {
+        r.liquidado = st->value(0).toDouble();
+        r.cancelado = st->value(1).toDouble();
     }
-    return soma;
+    return r;
 }
 
 struct Titulo {
     bool existe = false;
     double valor = 0, abatimento = 0, multa = 0, mora = 0;
     QDate vencimento;
+    Recebido recebido; // up to the date it was read for
 };
 
-Titulo leTitulo(oracle::Connection& c, const QVariant& titulo)
+// The title with what it received up to `data`, in one statement.
+Titulo leTitulo(oracle::Connection& c, const QVariant& titulo, const QVariant& data)
 {
-    oracle::KeptStatement st(c, "SELECT VALOR, NVL(ABATIMENTO, 0), NVL(MULTA, 0), NVL(MORA_DIARIA, 0), DATA_VENCIMENTO "
-                                "FROM TALVO_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = ?1");
+    oracle::KeptStatement st(c, std::string("SELECT T.VALOR, NVL(T.ABATIMENTO, 0), NVL(T.MULTA, 0), "
+                                            "NVL(T.MORA_DIARIA, 0), T.DATA_VENCIMENTO, S.LIQUIDADO, S.CANCELADO "
+                                            "FROM TALVO_FIN.TITULO_RECEBER T, (")
+                                    + kRecebido + ") S WHERE T.SEQUENCIAL_TITULO_RECEBER = ?1");
     st->bind(1, titulo);
+    st->bind(2, data);
     Titulo t;
     if (!st->step())
         return t;
@@ -85,13 +98,14 @@ Titulo leTitulo(oracle::Connection& c, const QVariant& titulo)
     t.multa = st->value(2).toDouble();
     t.mora = st->value(3).toDouble();
     t.vencimento = st->value(4).toDateTime().date();
+    t.recebido.liquidado = st->value(5).toDouble();
+    t.recebido.cancelado = st->value(6).toDouble();
     return t;
 }
 
-double valorAberto(oracle::Connection& c, const QVariant& titulo, const QVariant& data, const Titulo& t)
+double valorAberto(const Titulo& t)
 {
-    const double aberto = t.valor - t.abatimento - somaRecebimentos(c, titulo, false, data)
-        - somaRecebimentos(c, titulo, true, QVariant());
+    const double aberto = t.valor - t.abatimento - t.recebido.liquidado - t.recebido.cancelado;
     return aberto > 0 ? arredonda2(aberto) : 0.0;
 }
 
@@ -110,11 +124,11 @@ int diasAtraso(const Titulo& t, const QVariant& data)
 template <typename Calculo>
 QVariant encargo(oracle::CallContext& c, const QVariantList& a, Calculo calculo)
 {
-    const Titulo t = leTitulo(c.connection, a.value(0));
+    const QVariant data = dataOuHoje(c, a.value(1));
+    const Titulo t = leTitulo(c.connection, a.value(0), data);
     if (!t.existe)
         return QVariant();
-    const QVariant data = dataOuHoje(c, a.value(1));
-    return arredonda2(calculo(t, valorAberto(c.connection, a.value(0), data, t), diasAtraso(t, data)));
+    return arredonda2(calculo(t, valorAberto(t), diasAtraso(t, data)));
 }
 
 void geraNossoNumero(oracle::CallContext& c, const QVariant& titulo)
@@ -206,20 +220,22 @@ void registerPkgTituloReceber(oracle::Registry& registry)
                          [](oracle::CallContext& c, const QVariantList& a) -> QVariant {
                              if (a.value(0).isNull())
                                  return QVariant();
-                             return arredonda2(somaRecebimentos(c.connection, a.value(0), false, dataOuHoje(c, a.value(1))));
+                             return arredonda2(somaRecebimentos(c.connection, a.value(0), dataOuHoje(c, a.value(1))).liquidado);
                          });
     registry.addFunction("TALVO_FIN.PKG_TITULO_RECEBER.VALOR_CANCELADO",
                          [](oracle::CallContext& c, const QVariantList& a) -> QVariant {
                              if (a.value(0).isNull())
                                  return QVariant();
-                             return arredonda2(somaRecebimentos(c.connection, a.value(0), true, QVariant()));
+                             // Cancellations count whatever their date: any date serves the statement.
+                             return arredonda2(
+                                 somaRecebimentos(c.connection, a.value(0), QDateTime(QDate(2000, 1, 1), QTime(0, 0))).cancelado);
                          });
     registry.addFunction("TALVO_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO",
                          [](oracle::CallContext& c, const QVariantList& a) -> QVariant {
-                             const Titulo t = leTitulo(c.connection, a.value(0));
+                             const Titulo t = leTitulo(c.connection, a.value(0), dataOuHoje(c, a.value(1)));
                              if (!t.existe)
                                  return QVariant();
-                             return valorAberto(c.connection, a.value(0), dataOuHoje(c, a.value(1)), t);
+                             return valorAberto(t);
                          });
     // VALOR_MULTA(titulo, data) / VALOR_MORA(titulo, data): the fine and the interest
     // the updated value adds at that date (0 when not overdue).
@@ -237,11 +253,11 @@ void registerPkgTituloReceber(oracle::Registry& registry)
                          });
     registry.addFunction("TALVO_FIN.PKG_TITULO_RECEBER.VALOR_ATUALIZADO",
                          [](oracle::CallContext& c, const QVariantList& a) -> QVariant {
-                             const Titulo t = leTitulo(c.connection, a.value(0));
+                             const QVariant data = dataOuHoje(c, a.value(1));
+                             const Titulo t = leTitulo(c.connection, a.value(0), data);
                              if (!t.existe)
                                  return QVariant();
-                             const QVariant data = dataOuHoje(c, a.value(1));
-                             const double aberto = valorAberto(c.connection, a.value(0), data, t);
+                             const double aberto = valorAberto(t);
                              const QDate dia = data.toDateTime().date();
                              if (aberto <= 0 || !t.vencimento.isValid() || dia <= t.vencimento)
                                  return aberto;

@@ -1,7 +1,8 @@
 // TALVO_FIN.VALOR_INDICE(indice, data): the value of a currency index on a day, the
 // one of the latest day up to the date in TALVO_FIN.COTACAO_INDICE. The national
 // currency (MOEDA_NACIONAL of TALVO.CONFIG_TALVO) is worth 1 on a day without a row;
-// another index without a value answers null.
+// another index without a value answers null. The day is compared with the bare
+// column, so the key finds the latest day at once (the lists ask on every row).
 
 #include "database/packages/PackageSupport.h"
 
@@ -13,7 +14,7 @@ void registerValorIndice(oracle::Registry& registry)
         const QVariant valor = scalar(c.connection,
                                       "SELECT V.VALOR FROM TALVO_FIN.COTACAO_INDICE V WHERE V.CODIGO_INDICE = ?1 "
                                       "AND V.DATA = (SELECT MAX(X.DATA) FROM TALVO_FIN.COTACAO_INDICE X "
-                                      "WHERE X.CODIGO_INDICE = ?1 AND TRUNC(X.DATA) <= TRUNC(?2))",
+                                      "WHERE X.CODIGO_INDICE = ?1 AND X.DATA < TRUNC(?2) + 1)",
                                       {a.value(0), a.value(1)});
         if (!valor.isNull())
             return valor;

@@ -1680,3 +1680,9 @@ SELECT t.sequencial_titulo_receber, t.codigo_empresa, t.codigo_empresa_local, t.
   FROM talvo_fin.titulo_receber t, talvo_fin.especie_titulo e, talvo_fin.cliente c
  WHERE e.sequencial_especie_titulo(+) = t.sequencial_especie_titulo
    AND c.codigo_cliente(+) = t.codigo_cliente;
+-- The title lists at a plant's size: the settlements of a title, the company and the
+-- due-date order the payable list is read in.
+CREATE INDEX talvo_fin.ix_recebimento_fatura_titulo ON talvo_fin.recebimento_fatura (sequencial_titulo_receber);
+CREATE INDEX talvo_fin.ix_receb_tit_cheque_titulo ON talvo_fin.recebimento_titulo_cheque (sequencial_titulo_receber);
+CREATE INDEX talvo_fin.ix_titulo_pagar_empresa ON talvo_fin.titulo_pagar (codigo_empresa);
+CREATE INDEX talvo_fin.ix_titulo_pagar_vencimento ON talvo_fin.titulo_pagar (data_vencimento, sequencial_titulo_pagar);

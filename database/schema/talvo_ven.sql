@@ -1160,3 +1160,6 @@ CREATE TABLE talvo_ven.embalagem (
   peso                  NUMBER(15,4),
   CONSTRAINT pk_embalagem PRIMARY KEY (sequencial_embalagem)
 );
+-- The sale orders of a payable title, as its list joins them.
+CREATE INDEX talvo_ven.ix_invoice_id ON talvo_ven.invoice (id_invoice);
+CREATE INDEX talvo_ven.ix_ordem_venda_id ON talvo_ven.ordem_venda (id_ordem_venda);

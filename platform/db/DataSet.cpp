@@ -50,6 +50,13 @@ void DataSet::Open()
         filter_ = std::make_unique<FilterExpression>(filterText_, fields_);
         rebuildVisible();
     }
+    try {
+        ensureRow(0);
+    } catch (...) {
+        closeCursor();
+        clearRows();
+        throw;
+    }
     pos_ = visible_.empty() ? -1 : 0;
     bof_ = true;
     eof_ = visible_.empty();
@@ -82,7 +89,60 @@ void DataSet::clearRows()
     filter_.reset();
     pos_ = -1;
     bof_ = eof_ = true;
+    more_ = false;
     nextSeq_ = 1;
+}
+
+// ---- reading on demand --------------------------------------------------------------
+
+bool DataSet::fetchOne()
+{
+    if (!more_)
+        return false;
+    const std::size_t before = order_.size();
+    bool got = false;
+    try {
+        got = fetchRow();
+    } catch (...) {
+        more_ = false;
+        throw;
+    }
+    if (!got || order_.size() == before) {
+        more_ = false;
+        return false;
+    }
+    const int rec = order_.back();
+    if (passesFilter(rec)) {
+        visible_.push_back(rec);
+        return true;
+    }
+    return false;
+}
+
+void DataSet::ensureRow(int position) const
+{
+    auto* self = const_cast<DataSet*>(this);
+    while (more_ && int(visible_.size()) <= position)
+        self->fetchOne();
+}
+
+void DataSet::fetchAllRows() const
+{
+    auto* self = const_cast<DataSet*>(this);
+    while (more_)
+        self->fetchOne();
+}
+
+int DataSet::FetchRows(int count)
+{
+    const int before = int(visible_.size());
+    ensureRow(before + count - 1);
+    return int(visible_.size()) - before;
+}
+
+void DataSet::FetchAll()
+{
+    fetchAllRows();
 }
 
 void DataSet::setFields(const std::vector<ColumnDef>& columns)
@@ -163,6 +223,7 @@ QVariant DataSet::originalValue(int rec, int index) const
 
 QVariant DataSet::rowValue(int row, int field) const
 {
+    ensureRow(row);
     if (row < 0 || row >= int(visible_.size()) || field < 0 || field >= store_.columnCount())
         return {};
     return store_.value(visible_[std::size_t(row)], field);
@@ -170,6 +231,7 @@ QVariant DataSet::rowValue(int row, int field) const
 
 Bookmark DataSet::rowBookmark(int row) const
 {
+    ensureRow(row);
     if (row < 0 || row >= int(visible_.size()))
         return {};
     return Bookmark{visible_[std::size_t(row)]};
@@ -239,11 +301,13 @@ void DataSet::notifyLayout()
 
 bool DataSet::IsEmpty() const
 {
+    ensureRow(0);
     return visible_.empty() && state_ != dsInsert;
 }
 
 int DataSet::RecordCount() const
 {
+    fetchAllRows();
     return int(visible_.size());
 }
 
@@ -277,6 +341,7 @@ void DataSet::moveTo(int position)
 void DataSet::First()
 {
     beginScroll();
+    ensureRow(0);
     moveTo(0);
     bof_ = true;
     eof_ = visible_.empty();
@@ -286,6 +351,7 @@ void DataSet::First()
 void DataSet::Last()
 {
     beginScroll();
+    fetchAllRows();
     moveTo(int(visible_.size()) - 1);
     eof_ = true;
     bof_ = visible_.empty();
@@ -297,6 +363,7 @@ int DataSet::MoveBy(int distance)
     beginScroll();
     int moved = 0;
     if (distance > 0) {
+        ensureRow(pos_ + distance);
         const int room = int(visible_.size()) - 1 - pos_;
         moved = std::min(distance, std::max(room, 0));
         pos_ += moved;
@@ -331,6 +398,7 @@ void DataSet::Prior()
 void DataSet::SetRecNo(int recNo)
 {
     beginScroll();
+    ensureRow(recNo - 1);
     moveTo(recNo - 1);
     bof_ = pos_ <= 0;
     eof_ = visible_.empty();
@@ -388,7 +456,10 @@ bool DataSet::Locate(const QString& keyFields, const QVariant& keyValues, Locate
         wanted = keyValues.toList();
     if (wanted.size() != int(keys.size()))
         error(QStringLiteral("Locate needs one value for each of the fields %1").arg(keyFields));
-    for (int p = 0; p < int(visible_.size()); ++p) {
+    for (int p = 0;; ++p) {
+        ensureRow(p);
+        if (p >= int(visible_.size()))
+            break;
         bool all = true;
         for (std::size_t k = 0; all && k < keys.size(); ++k)
             all = locateMatch(*keys[k], store_.value(visible_[p], keys[k]->Index()), wanted[int(k)], options);
@@ -409,8 +480,16 @@ Bookmark DataSet::GetBookmark() const
     return Bookmark{rec};
 }
 
+void DataSet::ensureRec(qint64 rec) const
+{
+    auto* self = const_cast<DataSet*>(this);
+    while (more_ && qint64(recs_.size()) <= rec)
+        self->fetchOne();
+}
+
 bool DataSet::BookmarkValid(const Bookmark& bookmark) const
 {
+    ensureRec(bookmark.record);
     if (!Active() || bookmark.record < 0 || bookmark.record >= qint64(recs_.size()))
         return false;
     return positionOf(int(bookmark.record)) >= 0;
@@ -419,6 +498,7 @@ bool DataSet::BookmarkValid(const Bookmark& bookmark) const
 void DataSet::GotoBookmark(const Bookmark& bookmark)
 {
     checkActive();
+    ensureRec(bookmark.record);
     const int at = bookmark.record < 0 || bookmark.record >= qint64(recs_.size()) ? -1 : positionOf(int(bookmark.record));
     if (at < 0)
         error(QStringLiteral("Record not found"));
@@ -584,6 +664,9 @@ void DataSet::startInsert(bool append)
     modified_ = false;
     editRec_ = -1;
     insertBefore_ = append ? -1 : currentRec();
+    // A record added at the end stays after every row the result still holds.
+    if (insertBefore_ < 0)
+        fetchAllRows();
     bof_ = eof_ = false;
     setState(dsInsert);
     notify(Notice::Record);

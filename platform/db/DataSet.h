@@ -81,6 +81,7 @@ public:
     bool Eof() const { return eof_; }
     bool Bof() const { return bof_; }
     bool IsEmpty() const;
+    // Every row of the result: reads the rest of it first.
     int RecordCount() const;
     int RecNo() const; // 1-based; 0 when empty
     void SetRecNo(int recNo);
@@ -99,6 +100,15 @@ public:
     void SetFilter(const QString& expression);
     bool Filtered() const { return filtered_; }
     void SetFiltered(bool on);
+
+    // Reading on demand: a query keeps its result open and reads rows as navigation,
+    // a grid or a search needs them. MoreRows: the result may hold rows not read yet;
+    // FetchedCount: the rows navigation shows among those read; FetchRows reads up to
+    // `count` more that it shows and returns how many (no notice is sent).
+    bool MoreRows() const { return more_; }
+    int FetchedCount() const { return int(visible_.size()); }
+    int FetchRows(int count);
+    void FetchAll();
 
     void DisableControls();
     void EnableControls();
@@ -137,6 +147,7 @@ public:
     // Any row as navigation counts them (0 to RecordCount() - 1), read without moving
     // the cursor or firing an event: grids and look-up lists show every row this way.
     // The stored values: a row being edited shows what was typed only through Fields.
+    // A row past those read so far is read first.
     QVariant rowValue(int row, int field) const;
     Bookmark rowBookmark(int row) const;
     // Where the record being inserted shows among those rows: in front of the record
@@ -158,9 +169,14 @@ public:
     void notifyLayout();
 
 protected:
-    // Defines the fields (setFields) and loads every row (newRecord).
+    // Defines the fields (setFields) and loads the rows (endLoadedRow), every one or,
+    // reading on demand, the first ones with setMoreRows(true).
     virtual void openCursor() = 0;
     virtual void closeCursor() {}
+    // Reading on demand: loads the next row of the result; false at its end (the cursor
+    // is then done with). Raises DatabaseError when the read fails.
+    virtual bool fetchRow() { return false; }
+    void setMoreRows(bool on) { more_ = on; }
     // Writes one record to the database; the fields show the record being written
     // (Value the new values, OldValue the ones read). Raises DatabaseError on failure.
     virtual void applyRecord(UpdateKind kind);
@@ -206,6 +222,12 @@ private:
     };
 
     QVariant bufferedValue(int index) const;
+    bool fetchOne();
+    // Reads on until navigation shows `position` (0-based) or the result ends.
+    void ensureRow(int position) const;
+    void fetchAllRows() const;
+    // Reads on until record `rec` (a bookmark's) is read or the result ends.
+    void ensureRec(qint64 rec) const;
     std::vector<QVariant> recValues(int rec) const;
     std::vector<QVariant> originalValues(int rec) const;
     QVariant originalValue(int rec, int index) const;
@@ -238,6 +260,7 @@ private:
     std::vector<int> visible_; // what navigation walks: not deleted, passing the filter
     int pos_ = -1;             // index into visible_
     bool bof_ = true, eof_ = true;
+    bool more_ = false;        // the cursor may hold rows not read yet
 
     // edit buffer
     std::vector<QVariant> buffer_;

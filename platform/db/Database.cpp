@@ -173,6 +173,7 @@ void Database::StartTransaction()
     oracle::Connection& c = connection();
     if (c.inTransaction())
         throw DatabaseError(QStringLiteral("%1: a transaction is already in progress").arg(databaseName_));
+    finishReads();
     engine([&] { c.startTransaction(); });
 }
 
@@ -194,6 +195,7 @@ std::int64_t Database::Execute(const QString& sql)
 {
     std::int64_t n = 0;
     oracle::Connection& c = connection();
+    finishReads();
     engine([&] { n = c.execute(sql.toStdString()); }, sql);
     return n;
 }
@@ -221,6 +223,14 @@ void Database::attach(DataSet* ds)
 void Database::detach(DataSet* ds)
 {
     dataSets_.erase(std::remove(dataSets_.begin(), dataSets_.end(), ds), dataSets_.end());
+}
+
+void Database::finishReads()
+{
+    const std::vector<DataSet*> open = dataSets_;
+    for (DataSet* ds : open)
+        if (std::find(dataSets_.begin(), dataSets_.end(), ds) != dataSets_.end() && ds->Active() && ds->MoreRows())
+            ds->FetchAll();
 }
 
 Database* DatabaseRef::get(const QObject* owner) const

@@ -89,6 +89,10 @@ public:
     DataSet* DataSets(int i) const { return dataSets_.at(i); }
     void attach(DataSet* ds);
     void detach(DataSet* ds);
+    // Reads out every result its datasets still hold open. Before a write: an open
+    // result keeps the connection on its snapshot, which another session's commit
+    // would leave behind, and a table being read cannot be dropped.
+    void finishReads();
 
 private:
     void releaseStatements();

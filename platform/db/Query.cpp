@@ -118,6 +118,8 @@ void Query::Prepare()
 
 void Query::UnPrepare()
 {
+    if (Active())
+        FetchAll();
     stmt_.reset();
 }
 
@@ -148,6 +150,9 @@ struct StoreSink final : oracle::ValueSink {
     void date(const QDateTime& v) override { store.appendDate(v); }
     void bytes(QByteArray&& v) override { store.appendBytes(std::move(v)); }
 };
+
+// Rows read when the query opens: more than a grid shows at once; the rest follows on demand.
+constexpr int kFirstRows = 100;
 
 FieldType fieldTypeOf(const oracle::ColumnInfo& c)
 {
@@ -193,12 +198,16 @@ void Query::openCursor()
             }
             setFields(cols);
             StoreSink sink(loadingStore());
-            loadingStore().beginLoad();
-            while (st.step()) {
+            int read = 0;
+            for (; read < kFirstRows && st.step(); ++read) {
                 st.readRow(sink);
                 endLoadedRow();
             }
-            st.reset();
+            // The rest is read as it is needed; a short result is done with at once.
+            if (read == kFirstRows)
+                setMoreRows(true);
+            else
+                st.reset();
         },
         sql_.Text());
 
@@ -230,6 +239,32 @@ void Query::openCursor()
         findLiveTable(database().connection());
 }
 
+bool Query::fetchRow()
+{
+    if (!stmt_)
+        return false;
+    // The text is joined for an error only: this runs once a row.
+    try {
+        if (!stmt_->step()) {
+            stmt_->reset();
+            return false;
+        }
+        StoreSink sink(loadingStore());
+        stmt_->readRow(sink);
+        endLoadedRow();
+        return true;
+    } catch (const oracle::OracleError& e) {
+        stmt_->reset();
+        throw DatabaseError(QString::fromUtf8(e.what()), sql_.Text(), e.code());
+    } catch (const DatabaseError&) {
+        stmt_->reset();
+        throw;
+    } catch (const std::exception& e) {
+        stmt_->reset();
+        throw DatabaseError(QString::fromUtf8(e.what()), sql_.Text());
+    }
+}
+
 void Query::closeCursor()
 {
     if (stmt_)
@@ -238,6 +273,11 @@ void Query::closeCursor()
 
 void Query::ExecSQL()
 {
+    // The statement may be this query's own open result, and a write next to an open
+    // result could not see past the result's snapshot: every open result is read out.
+    if (Active())
+        FetchAll();
+    database().finishReads();
     oracle::Statement& st = prepared();
     runEngine(
         [&] {

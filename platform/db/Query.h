@@ -1,6 +1,6 @@
 #pragma once
 // A query (BDE's TQuery): SQL text held as lines with :name parameters, opened into
-// a dataset or executed. Written back through an UpdateSQL object, or, when asked to
+// a dataset (its first rows read at once, the rest as they are needed) or executed. Written back through an UpdateSQL object, or, when asked to
 // be live and selecting from one table, by statements the query makes itself.
 
 #include "platform/db/DataSet.h"
@@ -67,6 +67,7 @@ public:
 protected:
     void openCursor() override;
     void closeCursor() override;
+    bool fetchRow() override;
     void applyRecord(UpdateKind kind) override;
     bool writesThrough() const override;
     void runApply(const std::function<void()>& apply) override;

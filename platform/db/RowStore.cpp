@@ -6,8 +6,6 @@ void RowStore::reset(int columns)
 {
     columns_ = columns;
     rows_ = 0;
-    if (!cells_.empty())
-        lastCells_ = cells_.size();
     cells_ = {};
     texts_ = {};
     dates_ = {};

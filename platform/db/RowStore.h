@@ -22,9 +22,6 @@ public:
     int columnCount() const { return columns_; }
     int rowCount() const { return rows_; }
 
-    // Before loading a whole result: room for as many rows as the last load had (a
-    // dataset opened again mostly gets about as many).
-    void beginLoad() { cells_.reserve(lastCells_); }
     // Loading: append(value) for every column of the new row, in column order, then
     // endRow().
     void append(QVariant&& value)
@@ -131,7 +128,6 @@ private:
 
     int columns_ = 0;
     int rows_ = 0;
-    std::size_t lastCells_ = 0;
     std::vector<Cell> cells_;
     std::vector<QString> texts_;
     std::vector<QDateTime> dates_;
