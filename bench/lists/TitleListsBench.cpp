@@ -279,6 +279,7 @@ void BM_ReceivableTitles(benchmark::State& state)
     auto db = session(target);
     talvo::db::Query q;
     q.SetDatabase(db.get());
+    q.SetFetchOnDemand(true);
     openAndWalk(state, q, [&] { prepareReceivable(q); });
 }
 BENCHMARK_TEMPLATE(BM_ReceivableTitles, talvo::oracle::Target::Embedded)->Unit(benchmark::kMillisecond)->Iterations(1);
@@ -294,6 +295,7 @@ void BM_PayableTitles(benchmark::State& state)
     auto db = session(target);
     talvo::db::Query q;
     q.SetDatabase(db.get());
+    q.SetFetchOnDemand(true);
     openAndWalk(state, q, [&] { preparePayable(q); });
 }
 BENCHMARK_TEMPLATE(BM_PayableTitles, talvo::oracle::Target::Embedded)->Unit(benchmark::kMillisecond)->Iterations(1);

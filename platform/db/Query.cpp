@@ -4,6 +4,8 @@
 
 #include <QRegularExpression>
 
+#include <limits>
+
 namespace talvo::db {
 
 void runEngine(const std::function<void()>& work, const QString& sql)
@@ -198,13 +200,14 @@ void Query::openCursor()
             }
             setFields(cols);
             StoreSink sink(loadingStore());
+            const int first = fetchOnDemand_ ? kFirstRows : std::numeric_limits<int>::max();
             int read = 0;
-            for (; read < kFirstRows && st.step(); ++read) {
+            for (; read < first && st.step(); ++read) {
                 st.readRow(sink);
                 endLoadedRow();
             }
             // The rest is read as it is needed; a short result is done with at once.
-            if (read == kFirstRows)
+            if (read == first)
                 setMoreRows(true);
             else
                 st.reset();

@@ -52,6 +52,12 @@ public:
 
     bool RequestLive() const { return requestLive_; }
     void SetRequestLive(bool on);
+    // Off (the default), opening reads the whole result. On, it reads the first rows and
+    // keeps the result open for the rest, read as navigation or a grid needs them. On the
+    // embedded file an open result pins the connection to its snapshot until it is read
+    // out, so only lists that are read far more than they write turn it on.
+    bool FetchOnDemand() const { return fetchOnDemand_; }
+    void SetFetchOnDemand(bool on) { fetchOnDemand_ = on; }
     UpdateMode GetUpdateMode() const { return updateMode_; }
     void SetUpdateMode(UpdateMode m) { updateMode_ = m; }
     UpdateSQL* UpdateObject() const { return updateObject_; }
@@ -89,6 +95,7 @@ private:
     std::unique_ptr<oracle::Statement> stmt_;
     std::int64_t rowsAffected_ = 0;
     bool requestLive_ = false;
+    bool fetchOnDemand_ = false;
     UpdateMode updateMode_ = upWhereAll;
     UpdateSQL* updateObject_ = nullptr; // cleared by the update object when it goes
     QString liveTable_;

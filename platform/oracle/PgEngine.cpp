@@ -260,6 +260,7 @@ struct PgPlan {
     };
     std::map<std::vector<Oid>, Variant> variants;
     bool kept = false;
+    bool deferred = false;      // not prepared untyped: prepared on the first run
     std::uint64_t session = 0;  // the connection's login it was prepared on
     ~PgPlan();
 };
@@ -1106,9 +1107,13 @@ public:
             d = prepareNamed(plan.name, plan.text, types, oracle);
         } catch (const OracleError&) {
             plan.name.clear();
-            if (types.empty())
+            if (types.empty() && plan.params == 0)
                 throw;
-            return;  // its rows' values are compared with numbers: prepared when they are known
+            // Its rows' values are compared with numbers, or a parameter the server took for a
+            // text at one place is a date or a number at another: prepared when the values are
+            // bound, typed by them.
+            plan.deferred = true;
+            return;
         }
         describe(plan, d.get(), plan.columns, plan.readers);
         for (int i = 0; i < PQnparams(d.get()); ++i)
@@ -1520,7 +1525,7 @@ public:
 
     int columnCount() const override
     {
-        if (!columns_ && !plan_->tableTypes.empty() && !done_ && !result_)
+        if (!columns_ && (plan_->deferred || !plan_->tableTypes.empty()) && !done_ && !result_)
             // a table function's columns are typed by its rows: the statement runs when they
             // are first asked for, with the binds given so far, and step() reads that run
             const_cast<PgStatement*>(this)->start();

@@ -29,11 +29,12 @@ protected:
         t.commit();
     }
     // Live with cached updates, so an appended record stays in the dataset only.
-    std::unique_ptr<Query> lista()
+    std::unique_ptr<Query> lista(bool sobDemanda = true)
     {
         auto q = query("select codigo, nome, cidade, valor, cadastro from cliente order by codigo");
         q->SetRequestLive(true);
         q->SetCachedUpdates(true);
+        q->SetFetchOnDemand(sobDemanda);
         q->Open();
         return q;
     }
@@ -52,9 +53,9 @@ protected:
 
 TEST_P(SobDemanda, ReadingOnDemandGivesTheRowsOfReadingEverything)
 {
-    auto inteira = lista();
+    auto inteira = lista(false);
+    EXPECT_FALSE(inteira->MoreRows()) << "without reading on demand an opening reads everything";
     ASSERT_EQ(inteira->RecordCount(), kRows);
-    EXPECT_FALSE(inteira->MoreRows());
     const auto todos = walk(*inteira);
 
     auto q = lista();

@@ -244,6 +244,19 @@ TEST_P(OracleFixture, StoredValuesFollowTheColumnDeclaration)
     EXPECT_EQ(query(*db, "select preco from talvo_mat.produto where preco = 11.56"), "11.56");
 }
 
+// A parameter that reads as a text where it first stands (TO_CHAR takes many kinds) is
+// a date further on: it is typed by the value bound, not by the first use.
+TEST_P(OracleFixture, AParameterTakesTheKindOfItsValueWhereverItStands)
+{
+    auto st = db->prepare("select to_char(?1, 'DD/MM/YYYY'), codigo from talvo_mat.produto "
+                          "where data_cadastro < ?1 order by codigo");
+    st->bind(1, QDateTime(QDate(2024, 2, 1), QTime(0, 0)));
+    QStringList rows;
+    while (st->step())
+        rows << st->value(0).toString() + "|" + st->value(1).toString();
+    EXPECT_EQ(rows.join(',').toStdString(), "01/02/2024|1");
+}
+
 TEST_P(OracleFixture, SequencesGiveNextAndCurrentValues)
 {
     EXPECT_EQ(query(*db, "select talvo_mat.sq_produto.nextval from dual"), "100");
