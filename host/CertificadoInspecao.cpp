@@ -370,6 +370,9 @@ Geometria geometriaDaGuia(const std::string& entrada, bool comestivel)
         {"ex_ImpressaoGuiaTransitoQuelmar", {48, 136}},
         {"ex_impressao_guia_transito_orvinha", {64, 160}},
         {"ex_impressao_guia_transito_lunardo", {44, 136}},
+        {"ex_impressao_guia_transito_monteiva", {57, 155}},
+        {"ex_impressao_guia_transito_monteiva_praxedo", {57, 155}},
+        {"ex_ImpressaoGuiaTransitoMonteivaLavrin", {57, 155}},
     };
     if (entrada == "ex_impressao_guia_transito_pendrix")
         return comestivel ? Geometria{63, 140} : Geometria{44, 136};

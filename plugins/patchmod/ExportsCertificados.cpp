@@ -17,6 +17,10 @@
 #include "layouts/transit_guide_second_edition/U_ImpressaoGuiaTransitoLunardo.h"
 #include "layouts/transit_guide_second_edition/U_Impressao_Guia_Transito_Avulso_Ostrova.h"
 #include "layouts/transit_guide_second_edition/U_Impressao_Guia_Transito_Ostrova.h"
+#include "layouts/transit_guide_second_edition/U_Impressao_Guia_Transito_Monteiva.h"
+#include "layouts/transit_guide_second_edition/U_Impressao_Guia_Transito_Monteiva_Praxedo.h"
+#include "layouts/transit_guide_second_edition/U_ImpressaoGuiaTransitoMonteivaLavrin.h"
+#include "layouts/transit_guide_second_edition/U_Impressao_Guia_Transito_Pedrulha.h"
 #include "platform/plugin/ExportMacros.h"
 
 using namespace talvo::layouts::certificados2;
@@ -50,6 +54,10 @@ TALVO_PRINT_EXPORT_A(ex_impressao_guia_transito_pendrix, ImprimeGuiaTransitoPend
 TALVO_PRINT_EXPORT_A(ex_impressao_guia_transito_lunardo, ImprimeGuiaTransitoLunardo)
 TALVO_PRINT_EXPORT_A(ex_impressao_guia_transito_avulso_ostrova, ImprimeGuiaTransitoAvulsoOstrova)
 TALVO_PRINT_EXPORT_A(ex_impressao_guia_transito_ostrovabeef, ImprimeGuiaTransitoOstrova)
+TALVO_PRINT_EXPORT_A(ex_impressao_guia_transito_monteiva, ImprimeGuiaTransitoMonteiva)
+TALVO_PRINT_EXPORT_A(ex_impressao_guia_transito_monteiva_praxedo, ImprimeGuiaTransitoMonteivaPraxedo)
+TALVO_PRINT_EXPORT_A(ex_ImpressaoGuiaTransitoMonteivaLavrin, ImprimeGuiaTransitoMonteivaLavrin)
+TALVO_PRINT_EXPORT_A(ex_impressao_guia_transito_pedrulha, ImprimeGuiaTransitoPedrulha)
 
 namespace talvo::plugin {
 
@@ -84,6 +92,10 @@ std::vector<ExportEntry> exportsCertificadosJanela()
         TALVO_PRINT_ENTRY(ex_impressao_guia_transito_lunardo, PrintA, ImprimeGuiaTransitoLunardo),
         TALVO_PRINT_ENTRY(ex_impressao_guia_transito_avulso_ostrova, PrintA, ImprimeGuiaTransitoAvulsoOstrova),
         TALVO_PRINT_ENTRY(ex_impressao_guia_transito_ostrovabeef, PrintA, ImprimeGuiaTransitoOstrova),
+        TALVO_PRINT_ENTRY(ex_impressao_guia_transito_monteiva, PrintA, ImprimeGuiaTransitoMonteiva),
+        TALVO_PRINT_ENTRY(ex_impressao_guia_transito_monteiva_praxedo, PrintA, ImprimeGuiaTransitoMonteivaPraxedo),
+        TALVO_PRINT_ENTRY(ex_ImpressaoGuiaTransitoMonteivaLavrin, PrintA, ImprimeGuiaTransitoMonteivaLavrin),
+        TALVO_PRINT_ENTRY(ex_impressao_guia_transito_pedrulha, PrintA, ImprimeGuiaTransitoPedrulha),
     };
 }
 
