@@ -21,7 +21,7 @@ namespace {
 const QStringList kItens{
     QStringLiteral("SELECT N.SEQUENCIAL_PEDIDO, I.SEQUENCIAL_PRODUTO,"),
     QStringLiteral("       NVL(PR.DESCRICAO_CERTIFICADO, PR.DESCRICAO) DESCRICAO, PR.ESPECIE_VOLUME NATUREZA_VOLUME,"),
-    QStringLiteral("       I.PESO, I.QUANTIDADE,"),
+    QStringLiteral("       I.PESO, I.QUANTIDADE, I.QUANTIDADE NUMERO_VOLUMES, PR.EMBALAGEM,"),
     // The orders disagree: the header reads DIVERSOS.
     QStringLiteral("       CASE WHEN (SELECT COUNT(DISTINCT N2.CODIGO_CLIENTE) FROM TALVO_MAT.NOTA_SAIDA N2"),
     QStringLiteral("                   WHERE N2.SEQUENCIAL_PEDIDO IN (SELECT NUMERO FROM TALVO.CLAUSULA_IN WHERE CHAVE = 0)) > 1"),
@@ -345,6 +345,9 @@ QString componenteDaImpressao(const std::string& entrada)
         "ex_impressao_certificado_sanitario_vorlena", "ex_impressao_certificado_sanitario_vorlenanorte",
         "ex_impressao_certificado_sanitario_ostrova", "ex_impressao_certificado_sanitario_tremora_vevovo",
         "ex_impressao_guia_transito_ostrovabeef",
+        "ex_impressao_guia_transito_vorlenanorte", "ex_impressao_guia_transito_zoltara",
+        "ex_impressao_guia_transito_bruvena", "ex_impressao_guia_transito_tremora",
+        "ex_impressao_guia_transito_tremora_vevovo",
     };
     for (const char* n : segundo)
         if (entrada == n)

@@ -21,6 +21,11 @@
 #include "layouts/transit_guide_second_edition/U_Impressao_Guia_Transito_Monteiva_Praxedo.h"
 #include "layouts/transit_guide_second_edition/U_ImpressaoGuiaTransitoMonteivaLavrin.h"
 #include "layouts/transit_guide_second_edition/U_Impressao_Guia_Transito_Pedrulha.h"
+#include "layouts/transit_guide_second_edition/U_Impressao_Guia_Transito_VorlenaNorte.h"
+#include "layouts/transit_guide_second_edition/U_Impressao_Guia_Transito_Zoltara.h"
+#include "layouts/transit_guide_second_edition/U_Impressao_Guia_Transito_Bruvena.h"
+#include "layouts/transit_guide_second_edition/U_Impressao_Guia_Transito_Tremora.h"
+#include "layouts/transit_guide_second_edition/U_Impressao_Guia_Transito_Tremora_Vevovo.h"
 #include "platform/plugin/ExportMacros.h"
 
 using namespace talvo::layouts::certificados2;
@@ -58,6 +63,11 @@ TALVO_PRINT_EXPORT_A(ex_impressao_guia_transito_monteiva, ImprimeGuiaTransitoMon
 TALVO_PRINT_EXPORT_A(ex_impressao_guia_transito_monteiva_praxedo, ImprimeGuiaTransitoMonteivaPraxedo)
 TALVO_PRINT_EXPORT_A(ex_ImpressaoGuiaTransitoMonteivaLavrin, ImprimeGuiaTransitoMonteivaLavrin)
 TALVO_PRINT_EXPORT_A(ex_impressao_guia_transito_pedrulha, ImprimeGuiaTransitoPedrulha)
+TALVO_PRINT_EXPORT_A(ex_impressao_guia_transito_vorlenanorte, ImprimeGuiaTransitoVorlenaNorte)
+TALVO_PRINT_EXPORT_A(ex_impressao_guia_transito_zoltara, ImprimeGuiaTransitoZoltara)
+TALVO_PRINT_EXPORT_A(ex_impressao_guia_transito_bruvena, ImprimeGuiaTransitoBruvena)
+TALVO_PRINT_EXPORT_A(ex_impressao_guia_transito_tremora, ImprimeGuiaTransitoTremora)
+TALVO_PRINT_EXPORT_A(ex_impressao_guia_transito_tremora_vevovo, ImprimeGuiaTransitoTremoraVevovo)
 
 namespace talvo::plugin {
 
@@ -96,6 +106,11 @@ std::vector<ExportEntry> exportsCertificadosJanela()
         TALVO_PRINT_ENTRY(ex_impressao_guia_transito_monteiva_praxedo, PrintA, ImprimeGuiaTransitoMonteivaPraxedo),
         TALVO_PRINT_ENTRY(ex_ImpressaoGuiaTransitoMonteivaLavrin, PrintA, ImprimeGuiaTransitoMonteivaLavrin),
         TALVO_PRINT_ENTRY(ex_impressao_guia_transito_pedrulha, PrintA, ImprimeGuiaTransitoPedrulha),
+        TALVO_PRINT_ENTRY(ex_impressao_guia_transito_vorlenanorte, PrintA, ImprimeGuiaTransitoVorlenaNorte),
+        TALVO_PRINT_ENTRY(ex_impressao_guia_transito_zoltara, PrintA, ImprimeGuiaTransitoZoltara),
+        TALVO_PRINT_ENTRY(ex_impressao_guia_transito_bruvena, PrintA, ImprimeGuiaTransitoBruvena),
+        TALVO_PRINT_ENTRY(ex_impressao_guia_transito_tremora, PrintA, ImprimeGuiaTransitoTremora),
+        TALVO_PRINT_ENTRY(ex_impressao_guia_transito_tremora_vevovo, PrintA, ImprimeGuiaTransitoTremoraVevovo),
     };
 }
 
