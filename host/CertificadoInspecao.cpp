@@ -347,7 +347,7 @@ QString componenteDaImpressao(const std::string& entrada)
         "ex_impressao_guia_transito_ostrovabeef",
         "ex_impressao_guia_transito_vorlenanorte", "ex_impressao_guia_transito_zoltara",
         "ex_impressao_guia_transito_bruvena", "ex_impressao_guia_transito_tremora",
-        "ex_impressao_guia_transito_tremora_vevovo",
+        "ex_impressao_guia_transito_tremora_vevovo", "ex_impressao_guia_transito_vorlena",
     };
     for (const char* n : segundo)
         if (entrada == n)

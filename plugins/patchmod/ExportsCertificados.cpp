@@ -26,6 +26,7 @@
 #include "layouts/transit_guide_second_edition/U_Impressao_Guia_Transito_Bruvena.h"
 #include "layouts/transit_guide_second_edition/U_Impressao_Guia_Transito_Tremora.h"
 #include "layouts/transit_guide_second_edition/U_Impressao_Guia_Transito_Tremora_Vevovo.h"
+#include "layouts/transit_guide_second_edition/U_Impressao_Guia_Transito_Vorlena.h"
 #include "platform/plugin/ExportMacros.h"
 
 using namespace talvo::layouts::certificados2;
@@ -68,6 +69,7 @@ TALVO_PRINT_EXPORT_A(ex_impressao_guia_transito_zoltara, ImprimeGuiaTransitoZolt
 TALVO_PRINT_EXPORT_A(ex_impressao_guia_transito_bruvena, ImprimeGuiaTransitoBruvena)
 TALVO_PRINT_EXPORT_A(ex_impressao_guia_transito_tremora, ImprimeGuiaTransitoTremora)
 TALVO_PRINT_EXPORT_A(ex_impressao_guia_transito_tremora_vevovo, ImprimeGuiaTransitoTremoraVevovo)
+TALVO_PRINT_EXPORT_A(ex_impressao_guia_transito_vorlena, ImprimeGuiaTransitoVorlena)
 
 namespace talvo::plugin {
 
@@ -111,6 +113,7 @@ std::vector<ExportEntry> exportsCertificadosJanela()
         TALVO_PRINT_ENTRY(ex_impressao_guia_transito_bruvena, PrintA, ImprimeGuiaTransitoBruvena),
         TALVO_PRINT_ENTRY(ex_impressao_guia_transito_tremora, PrintA, ImprimeGuiaTransitoTremora),
         TALVO_PRINT_ENTRY(ex_impressao_guia_transito_tremora_vevovo, PrintA, ImprimeGuiaTransitoTremoraVevovo),
+        TALVO_PRINT_ENTRY(ex_impressao_guia_transito_vorlena, PrintA, ImprimeGuiaTransitoVorlena),
     };
 }
 
