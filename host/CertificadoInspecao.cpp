@@ -21,7 +21,7 @@ namespace {
 const QStringList kItens{
     QStringLiteral("SELECT N.SEQUENCIAL_PEDIDO, I.SEQUENCIAL_PRODUTO,"),
     QStringLiteral("       NVL(PR.DESCRICAO_CERTIFICADO, PR.DESCRICAO) DESCRICAO, PR.ESPECIE_VOLUME NATUREZA_VOLUME,"),
-    QStringLiteral("       I.PESO, I.QUANTIDADE,"),
+    QStringLiteral("       I.PESO, I.QUANTIDADE, I.QUANTIDADE NUMERO_VOLUMES, PR.EMBALAGEM,"),
     // The orders disagree: the header reads DIVERSOS.
     QStringLiteral("       CASE WHEN (SELECT COUNT(DISTINCT N2.CODIGO_CLIENTE) FROM TALVO_MAT.NOTA_SAIDA N2"),
     QStringLiteral("                   WHERE N2.SEQUENCIAL_PEDIDO IN (SELECT NUMERO FROM TALVO.CLAUSULA_IN WHERE CHAVE = 0)) > 1"),
@@ -345,6 +345,9 @@ QString componenteDaImpressao(const std::string& entrada)
         "ex_impressao_certificado_sanitario_vorlena", "ex_impressao_certificado_sanitario_vorlenanorte",
         "ex_impressao_certificado_sanitario_ostrova", "ex_impressao_certificado_sanitario_tremora_vevovo",
         "ex_impressao_guia_transito_ostrovabeef",
+        "ex_impressao_guia_transito_vorlenanorte", "ex_impressao_guia_transito_zoltara",
+        "ex_impressao_guia_transito_bruvena", "ex_impressao_guia_transito_tremora",
+        "ex_impressao_guia_transito_tremora_vevovo", "ex_impressao_guia_transito_vorlena",
     };
     for (const char* n : segundo)
         if (entrada == n)
@@ -370,6 +373,9 @@ Geometria geometriaDaGuia(const std::string& entrada, bool comestivel)
         {"ex_ImpressaoGuiaTransitoQuelmar", {48, 136}},
         {"ex_impressao_guia_transito_orvinha", {64, 160}},
         {"ex_impressao_guia_transito_lunardo", {44, 136}},
+        {"ex_impressao_guia_transito_monteiva", {57, 155}},
+        {"ex_impressao_guia_transito_monteiva_praxedo", {57, 155}},
+        {"ex_ImpressaoGuiaTransitoMonteivaLavrin", {57, 155}},
     };
     if (entrada == "ex_impressao_guia_transito_pendrix")
         return comestivel ? Geometria{63, 140} : Geometria{44, 136};

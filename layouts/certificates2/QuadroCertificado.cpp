@@ -31,12 +31,13 @@ int primeiroComestivel(db::Query& q)
 
 } // namespace
 
-int comestivelDoPedido(int sequencialPedido)
+int comestivelDoPedido(int sequencialPedido, const QString& programa)
 {
     db::Query q;
     q.SetDatabase(&frame::Data_Base());
     q.SQL().setLines({
-        QStringLiteral("SELECT DISTINCT NVL(PROD.COMESTIVEL,0) COMESTIVEL "),
+        programa.isEmpty() ? QStringLiteral("SELECT DISTINCT NVL(PROD.COMESTIVEL,0) COMESTIVEL ")
+                           : QStringLiteral("SELECT %1 DISTINCT NVL(PROD.COMESTIVEL,0) COMESTIVEL ").arg(programa),
         QStringLiteral("  FROM TALVO_MAT.NOTA_SAIDA NOTA "),
         QStringLiteral("     , TALVO_VEN.ITEM_SAIDA_PRODUTO ITEM "),
         QStringLiteral("     , TALVO_VEN.PRODUTO PROD"),

@@ -21,7 +21,8 @@ bool metodoC();
 
 // COMESTIVEL of the first product of one order's invoices, or of the orders under key 0.
 // No product: the message and a silent abort.
-int comestivelDoPedido(int sequencialPedido);
+// `programa` ("/*PRG# 8273*/") goes after the SELECT; empty: none.
+int comestivelDoPedido(int sequencialPedido, const QString& programa = {});
 int comestivelDosPedidos(const QString& programa);
 
 // "G" for the transit guide (item 0 of VuvoduRadioGroup1), "C" otherwise.

@@ -17,6 +17,16 @@
 #include "layouts/transit_guide_second_edition/U_ImpressaoGuiaTransitoLunardo.h"
 #include "layouts/transit_guide_second_edition/U_Impressao_Guia_Transito_Avulso_Ostrova.h"
 #include "layouts/transit_guide_second_edition/U_Impressao_Guia_Transito_Ostrova.h"
+#include "layouts/transit_guide_second_edition/U_Impressao_Guia_Transito_Monteiva.h"
+#include "layouts/transit_guide_second_edition/U_Impressao_Guia_Transito_Monteiva_Praxedo.h"
+#include "layouts/transit_guide_second_edition/U_ImpressaoGuiaTransitoMonteivaLavrin.h"
+#include "layouts/transit_guide_second_edition/U_Impressao_Guia_Transito_Pedrulha.h"
+#include "layouts/transit_guide_second_edition/U_Impressao_Guia_Transito_VorlenaNorte.h"
+#include "layouts/transit_guide_second_edition/U_Impressao_Guia_Transito_Zoltara.h"
+#include "layouts/transit_guide_second_edition/U_Impressao_Guia_Transito_Bruvena.h"
+#include "layouts/transit_guide_second_edition/U_Impressao_Guia_Transito_Tremora.h"
+#include "layouts/transit_guide_second_edition/U_Impressao_Guia_Transito_Tremora_Vevovo.h"
+#include "layouts/transit_guide_second_edition/U_Impressao_Guia_Transito_Vorlena.h"
 #include "platform/plugin/ExportMacros.h"
 
 using namespace talvo::layouts::certificados2;
@@ -50,6 +60,16 @@ TALVO_PRINT_EXPORT_A(ex_impressao_guia_transito_pendrix, ImprimeGuiaTransitoPend
 TALVO_PRINT_EXPORT_A(ex_impressao_guia_transito_lunardo, ImprimeGuiaTransitoLunardo)
 TALVO_PRINT_EXPORT_A(ex_impressao_guia_transito_avulso_ostrova, ImprimeGuiaTransitoAvulsoOstrova)
 TALVO_PRINT_EXPORT_A(ex_impressao_guia_transito_ostrovabeef, ImprimeGuiaTransitoOstrova)
+TALVO_PRINT_EXPORT_A(ex_impressao_guia_transito_monteiva, ImprimeGuiaTransitoMonteiva)
+TALVO_PRINT_EXPORT_A(ex_impressao_guia_transito_monteiva_praxedo, ImprimeGuiaTransitoMonteivaPraxedo)
+TALVO_PRINT_EXPORT_A(ex_ImpressaoGuiaTransitoMonteivaLavrin, ImprimeGuiaTransitoMonteivaLavrin)
+TALVO_PRINT_EXPORT_A(ex_impressao_guia_transito_pedrulha, ImprimeGuiaTransitoPedrulha)
+TALVO_PRINT_EXPORT_A(ex_impressao_guia_transito_vorlenanorte, ImprimeGuiaTransitoVorlenaNorte)
+TALVO_PRINT_EXPORT_A(ex_impressao_guia_transito_zoltara, ImprimeGuiaTransitoZoltara)
+TALVO_PRINT_EXPORT_A(ex_impressao_guia_transito_bruvena, ImprimeGuiaTransitoBruvena)
+TALVO_PRINT_EXPORT_A(ex_impressao_guia_transito_tremora, ImprimeGuiaTransitoTremora)
+TALVO_PRINT_EXPORT_A(ex_impressao_guia_transito_tremora_vevovo, ImprimeGuiaTransitoTremoraVevovo)
+TALVO_PRINT_EXPORT_A(ex_impressao_guia_transito_vorlena, ImprimeGuiaTransitoVorlena)
 
 namespace talvo::plugin {
 
@@ -84,6 +104,16 @@ std::vector<ExportEntry> exportsCertificadosJanela()
         TALVO_PRINT_ENTRY(ex_impressao_guia_transito_lunardo, PrintA, ImprimeGuiaTransitoLunardo),
         TALVO_PRINT_ENTRY(ex_impressao_guia_transito_avulso_ostrova, PrintA, ImprimeGuiaTransitoAvulsoOstrova),
         TALVO_PRINT_ENTRY(ex_impressao_guia_transito_ostrovabeef, PrintA, ImprimeGuiaTransitoOstrova),
+        TALVO_PRINT_ENTRY(ex_impressao_guia_transito_monteiva, PrintA, ImprimeGuiaTransitoMonteiva),
+        TALVO_PRINT_ENTRY(ex_impressao_guia_transito_monteiva_praxedo, PrintA, ImprimeGuiaTransitoMonteivaPraxedo),
+        TALVO_PRINT_ENTRY(ex_ImpressaoGuiaTransitoMonteivaLavrin, PrintA, ImprimeGuiaTransitoMonteivaLavrin),
+        TALVO_PRINT_ENTRY(ex_impressao_guia_transito_pedrulha, PrintA, ImprimeGuiaTransitoPedrulha),
+        TALVO_PRINT_ENTRY(ex_impressao_guia_transito_vorlenanorte, PrintA, ImprimeGuiaTransitoVorlenaNorte),
+        TALVO_PRINT_ENTRY(ex_impressao_guia_transito_zoltara, PrintA, ImprimeGuiaTransitoZoltara),
+        TALVO_PRINT_ENTRY(ex_impressao_guia_transito_bruvena, PrintA, ImprimeGuiaTransitoBruvena),
+        TALVO_PRINT_ENTRY(ex_impressao_guia_transito_tremora, PrintA, ImprimeGuiaTransitoTremora),
+        TALVO_PRINT_ENTRY(ex_impressao_guia_transito_tremora_vevovo, PrintA, ImprimeGuiaTransitoTremoraVevovo),
+        TALVO_PRINT_ENTRY(ex_impressao_guia_transito_vorlena, PrintA, ImprimeGuiaTransitoVorlena),
     };
 }
 

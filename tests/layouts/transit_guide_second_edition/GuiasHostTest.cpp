@@ -81,5 +81,47 @@ TEST(GuiasNoHost, TheOstrovaGuides)
     }
 }
 
+// The large and medium guides over the demo's orders 630 (20 items of customer 1, edible
+// and inedible) and 631 (customer 2): every one in the table, printed into a file with
+// the first item and the invoices; Vorlena's guide query finds no load for them and
+// prints its block alone.
+TEST(GuiasNoHost, TheLargeAndMediumGuides)
+{
+    const struct {
+        const char* nome;
+        int paginas;
+    } guias[] = {
+        {"ex_impressao_guia_transito_monteiva", 2},     {"ex_impressao_guia_transito_monteiva_praxedo", 2},
+        {"ex_ImpressaoGuiaTransitoMonteivaLavrin", 2},  {"ex_impressao_guia_transito_pedrulha", 2},
+        {"ex_impressao_guia_transito_vorlenanorte", 3}, {"ex_impressao_guia_transito_zoltara", 2},
+        {"ex_impressao_guia_transito_bruvena", 3},      {"ex_impressao_guia_transito_tremora", 3},
+        {"ex_impressao_guia_transito_tremora_vevovo", 2}, {"ex_impressao_guia_transito_vorlena", 1},
+    };
+    const auto nomes = plugin::exportedFunctions(buildDir() + "/plugins/libpatchmod.so");
+    const QString pasta = QString::fromStdString(tempDir());
+    for (const auto& g : guias) {
+        SCOPED_TRACE(g.nome);
+        EXPECT_NE(std::find(nomes.begin(), nomes.end(), std::string(g.nome)), nomes.end());
+        EXPECT_EQ(plugin::kindOfExport(g.nome), plugin::ExportKind::PrintA);
+        const QString saida = pasta + u'/' + QString::fromLatin1(g.nome) + QStringLiteral(".txt");
+        QProcess host;
+        host.setProgram(QString::fromStdString(buildDir() + "/bin/talvo-host"));
+        host.setArguments({QStringLiteral("--plugins"), QString::fromStdString(buildDir() + "/plugins"),
+                           QStringLiteral("--data"), pasta + QStringLiteral("/dados"), QStringLiteral("print"),
+                           QStringLiteral("patchmod:") + QString::fromLatin1(g.nome), QStringLiteral("--note"),
+                           QStringLiteral("630"), QStringLiteral("--note"), QStringLiteral("631"),
+                           QStringLiteral("--out"), saida});
+        host.start();
+        ASSERT_TRUE(host.waitForFinished(180000));
+        EXPECT_EQ(host.exitCode(), 0) << host.readAllStandardOutput().toStdString();
+        QFile f(saida);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QString texto = QString::fromUtf8(f.readAll());
+        EXPECT_EQ(texto.count(QStringLiteral("\f")) + 1, g.paginas) << texto.toStdString();
+        if (g.paginas > 1)
+            EXPECT_TRUE(texto.contains(QStringLiteral("PICANHA BOVINA RESFRIADA"))) << texto.toStdString();
+    }
+}
+
 } // namespace
 } // namespace talvo::test
