@@ -512,6 +512,8 @@ CREATE TABLE talvo_mat.material (
   codigo_grupo_material  NUMBER(6),
   -- EFD item type: a material with one is reclassified by the stock books.
   id_tipo_item_efd       NUMBER(10),
+  -- "S": the material is sold under lot and validity control (agricultural inputs).
+  utiliza_lote_validade  VARCHAR2(1),
   CONSTRAINT pk_material PRIMARY KEY (codigo_material)
 );
 
@@ -797,3 +799,10 @@ CREATE TABLE talvo_mat.observacao_imposto (
   observacao                    VARCHAR2(4000),
   CONSTRAINT pk_observacao_imposto PRIMARY KEY (id_observacao_imposto)
 );
+
+-- Materials as the sales forms read them; a material whose lot control was never set
+-- answers "N".
+CREATE VIEW talvo_mat.v_material AS
+SELECT m.codigo_material, m.descricao, m.nome, m.tipo_material, m.codigo_unidade_medida, m.codigo_grupo_material,
+       m.id_classificacao_fiscal, NVL(m.utiliza_lote_validade, 'N') utiliza_lote_validade
+  FROM talvo_mat.material m;
