@@ -514,6 +514,9 @@ CREATE TABLE talvo_mat.material (
   id_tipo_item_efd       NUMBER(10),
   -- "S": the material is sold under lot and validity control (agricultural inputs).
   utiliza_lote_validade  VARCHAR2(1),
+  -- The material's family and, within it, its group.
+  codigo_familia         NUMBER(6),
+  codigo_grupo           NUMBER(6),
   CONSTRAINT pk_material PRIMARY KEY (codigo_material)
 );
 
@@ -806,3 +809,16 @@ CREATE VIEW talvo_mat.v_material AS
 SELECT m.codigo_material, m.descricao, m.nome, m.tipo_material, m.codigo_unidade_medida, m.codigo_grupo_material,
        m.id_classificacao_fiscal, NVL(m.utiliza_lote_validade, 'N') utiliza_lote_validade
   FROM talvo_mat.material m;
+
+-- Families of materials, and the groups within a family.
+CREATE TABLE talvo_mat.familia (
+  codigo_familia  NUMBER(6) NOT NULL,
+  descricao       VARCHAR2(60),
+  CONSTRAINT pk_familia PRIMARY KEY (codigo_familia)
+);
+CREATE TABLE talvo_mat.grupo (
+  codigo_familia  NUMBER(6) NOT NULL,
+  codigo_grupo    NUMBER(6) NOT NULL,
+  descricao       VARCHAR2(60),
+  CONSTRAINT pk_grupo PRIMARY KEY (codigo_familia, codigo_grupo)
+);
