@@ -235,13 +235,9 @@ private:
             rd_.Novapagina();
     }
 
-    QString documento() const
-    {
-        const QString c = texto("CGC_CLIENTE");
-        if (texto("TIPO_PESSOA") == u"J")
-            return c.mid(0, 2) + u'.' + c.mid(2, 3) + u'.' + c.mid(5, 3) + u'/' + c.mid(8, 4) + u'-' + c.mid(12, 2);
-        return c.mid(0, 3) + u'.' + c.mid(3, 3) + u'.' + c.mid(6, 3) + u'-' + c.mid(9, 2);
-    }
+    // Shaped from the digits: a number stored with its points and slash would otherwise
+    // be cut at the wrong places.
+    QString documento() const { return DocumentoCliente(texto("TIPO_PESSOA"), texto("CGC_CLIENTE")); }
 
     void cabecalho()
     {
