@@ -264,6 +264,21 @@ TEST_F(NotaAvulsaQuebral, NumberingByModeAndState)
     }
 }
 
+// A numbering that fails rolls its transaction back and passes the error on: the invoice
+// keeps its state and number, no lock or transaction is left, and the job is closed
+// without the failing invoice's pages.
+TEST_F(NotaAvulsaQuebral, AFailedNumberingLeavesNothingBehind)
+{
+    avulsa(1, 7001);
+    produtos(1, 1);
+    seleciona({1});
+    sql("DROP TABLE talvo_mat.nota_saida_sequencia");
+    EXPECT_ANY_THROW(imprime());
+    EXPECT_FALSE(db->InTransaction());
+    EXPECT_TRUE(trabalhos().empty());
+    EXPECT_EQ(rows("SELECT situacao, nota_saida FROM talvo_mat.nota_saida WHERE sequencial_nota_saida = 1"), "G|7001");
+}
+
 // The greatest company of the selection chooses the form for every selected invoice; a
 // company form's run ends with the silent stop. The company-3 form prints its mark on
 // row 1, the company-7 form its nature on row 8, the plant's form its mark on row 2.

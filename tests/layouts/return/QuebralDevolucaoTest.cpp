@@ -229,6 +229,23 @@ TEST_F(QuebralDevolucao, NumberingByModeAndState)
     sink.onSetup = nullptr;
 }
 
+// A numbering that fails rolls its transaction back and passes the error on: the return
+// keeps its state, no transaction is left open and no page of it prints.
+TEST_F(QuebralDevolucao, AFailedNumberingLeavesNothingBehind)
+{
+    devolucaoCom(1, 1);
+    seleciona({1});
+    sql("DROP TABLE talvo_mat.nota_saida_sequencia");
+    EXPECT_ANY_THROW(imprime());
+    EXPECT_FALSE(db->InTransaction());
+    EXPECT_TRUE(trabalhos().empty());
+    EXPECT_EQ(rows("SELECT situacao, NVL(TO_CHAR(numero_nota_entrada), 'NULL') FROM talvo_ven.devolucao_cliente "
+                   "WHERE id_devolucao_cliente = 1"),
+              "A|NULL");
+    EXPECT_EQ(rows("SELECT NVL(documento, 0) FROM talvo_ven.conta_corrente_produto WHERE sequencial_conta_corrente = 501"),
+              "0");
+}
+
 // The first returned invoice of the job's first return chooses the address of every
 // return: its rural property (the district a blank), or the clients' own.
 TEST_F(QuebralDevolucao, ThePropertyOfTheFirstReturnedInvoice)
