@@ -67,5 +67,6 @@ INSERT INTO talvo_mat.item_nota_exportacao (id_item_nota_exportacao, sequencial_
 
 DROP SEQUENCE talvo_mat.sq_nota_saida;
 CREATE SEQUENCE talvo_mat.sq_nota_saida START WITH 632;
+CREATE SEQUENCE talvo_mat.sq_nota_saida START WITH 672;
 DROP SEQUENCE talvo_mat.sq_item_nota_servico;
 CREATE SEQUENCE talvo_mat.sq_item_nota_servico START WITH 33;

@@ -78,6 +78,7 @@ void registerSaldoProdutoNsExpLote(oracle::Registry& registry);
 void registerPkgNotaSaidaTitulo(oracle::Registry& registry);
 void registerPkgTabelaPreco(oracle::Registry& registry);
 void registerPkgItemSaidaProduto(oracle::Registry& registry);
+void registerPkgDevolucaoClienteItem(oracle::Registry& registry);
 void registerPkgInstrucaoCobranca(oracle::Registry& registry);
 void registerSituacaoFornecedor(oracle::Registry& registry);
 void registerPkgOrdemCompraEntregue(oracle::Registry& registry);

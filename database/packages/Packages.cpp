@@ -81,6 +81,7 @@ void registerPackages()
         registerPkgNotaSaidaTitulo(r);
         registerPkgTabelaPreco(r);
         registerPkgItemSaidaProduto(r);
+        registerPkgDevolucaoClienteItem(r);
         registerPkgInstrucaoCobranca(r);
         registerSituacaoFornecedor(r);
         registerPkgOrdemCompraEntregue(r);

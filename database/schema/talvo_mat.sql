@@ -512,6 +512,11 @@ CREATE TABLE talvo_mat.material (
   codigo_grupo_material  NUMBER(6),
   -- EFD item type: a material with one is reclassified by the stock books.
   id_tipo_item_efd       NUMBER(10),
+  -- "S": the material is sold under lot and validity control (agricultural inputs).
+  utiliza_lote_validade  VARCHAR2(1),
+  -- The material's family and, within it, its group.
+  codigo_familia         NUMBER(6),
+  codigo_grupo           NUMBER(6),
   CONSTRAINT pk_material PRIMARY KEY (codigo_material)
 );
 
@@ -796,4 +801,24 @@ CREATE TABLE talvo_mat.observacao_imposto (
   codigo_tipo_imposto           NUMBER(4),
   observacao                    VARCHAR2(4000),
   CONSTRAINT pk_observacao_imposto PRIMARY KEY (id_observacao_imposto)
+);
+
+-- Materials as the sales forms read them; a material whose lot control was never set
+-- answers "N".
+CREATE VIEW talvo_mat.v_material AS
+SELECT m.codigo_material, m.descricao, m.nome, m.tipo_material, m.codigo_unidade_medida, m.codigo_grupo_material,
+       m.id_classificacao_fiscal, NVL(m.utiliza_lote_validade, 'N') utiliza_lote_validade
+  FROM talvo_mat.material m;
+
+-- Families of materials, and the groups within a family.
+CREATE TABLE talvo_mat.familia (
+  codigo_familia  NUMBER(6) NOT NULL,
+  descricao       VARCHAR2(60),
+  CONSTRAINT pk_familia PRIMARY KEY (codigo_familia)
+);
+CREATE TABLE talvo_mat.grupo (
+  codigo_familia  NUMBER(6) NOT NULL,
+  codigo_grupo    NUMBER(6) NOT NULL,
+  descricao       VARCHAR2(60),
+  CONSTRAINT pk_grupo PRIMARY KEY (codigo_familia, codigo_grupo)
 );

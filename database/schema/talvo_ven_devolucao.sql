@@ -298,3 +298,16 @@ CREATE TABLE talvo_fin.regiao_usuario (
   usuario                  VARCHAR2(30) NOT NULL,
   CONSTRAINT pk_regiao_usuario PRIMARY KEY (sequencial_regiao_venda, usuario)
 );
+
+-- The lots a returned item goes back to stock in: one row each, with the stock movement
+-- (TALVO_VEN.CONTA_CORRENTE_PRODUTO) that put the lot back.
+CREATE TABLE talvo_ven.devolucao_cliente_item_lote (
+  id_devolucao_cliente_item_lote  NUMBER(12) NOT NULL,
+  id_devolucao_cliente_item       NUMBER(12) NOT NULL,
+  numero_lote                     VARCHAR2(30),
+  quantidade                      NUMBER(15,3),
+  peso                            NUMBER(15,3),
+  sequencial_conta_corrente       NUMBER(12),
+  CONSTRAINT pk_devolucao_cliente_item_lote PRIMARY KEY (id_devolucao_cliente_item_lote)
+);
+CREATE SEQUENCE talvo_ven.sq_devolucao_cliente_item_lote START WITH 1;

@@ -19,6 +19,7 @@
 #include "layouts/return/U_Impressao_Nota_Devolucao_Brandoa.h"
 #include "layouts/return/U_ImpressaoNotaDevolucaoPintavo.h"
 #include "layouts/return/U_Impressao_Nota_Devolucao_Ormelo.h"
+#include "layouts/return/U_Impressao_Nota_Devolucao_Quebral.h"
 #include "layouts/return/U_Impressao_Nota_Devolucao_Salviras.h"
 #include "layouts/return/U_Impressao_Nota_Devolucao_Caldessa.h"
 #include "platform/plugin/ExportMacros.h"
@@ -42,6 +43,7 @@ TALVO_PRINT_EXPORT_B(ex_impressao_nota_devolucao_tremoraduo, ImprimeNotaDevoluca
 TALVO_PRINT_EXPORT_B(ex_impressao_nota_devolucao_brandoa, ImprimeNotaDevolucaoBrandoa)
 TALVO_PRINT_EXPORT_B(ex_ImpressaoNotaDevolucaoPintavo, ImprimeNotaDevolucaoPintavo)
 TALVO_PRINT_EXPORT_B(ex_impressao_nota_devolucao_ormelo, ImprimeNotaDevolucaoOrmelo)
+TALVO_PRINT_EXPORT_B(ex_impressao_nota_devolucao_quebral, ImprimeNotaDevolucaoQuebral)
 TALVO_PRINT_EXPORT_B(ex_impressao_nota_devolucao_salviras, ImprimeNotaDevolucaoSalviras)
 TALVO_PRINT_EXPORT_B(ex_impressao_nota_devolucao_caldessa, ImprimeNotaDevolucaoCaldessa)
 
@@ -67,6 +69,7 @@ std::vector<ExportEntry> entradasNotaDevolucao()
         TALVO_PRINT_ENTRY(ex_impressao_nota_devolucao_brandoa, PrintB, ImprimeNotaDevolucaoBrandoa),
         TALVO_PRINT_ENTRY(ex_ImpressaoNotaDevolucaoPintavo, PrintB, ImprimeNotaDevolucaoPintavo),
         TALVO_PRINT_ENTRY(ex_impressao_nota_devolucao_ormelo, PrintB, ImprimeNotaDevolucaoOrmelo),
+        TALVO_PRINT_ENTRY(ex_impressao_nota_devolucao_quebral, PrintB, ImprimeNotaDevolucaoQuebral),
         TALVO_PRINT_ENTRY(ex_impressao_nota_devolucao_salviras, PrintB, ImprimeNotaDevolucaoSalviras),
         TALVO_PRINT_ENTRY(ex_impressao_nota_devolucao_caldessa, PrintB, ImprimeNotaDevolucaoCaldessa),
     };

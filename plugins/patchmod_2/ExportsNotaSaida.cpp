@@ -50,6 +50,7 @@
 #include "layouts/standalone/U_Impressao_Nota_Avulsa_Salvira.h"
 #include "layouts/standalone/U_Impressao_Nota_Avulsa_Tintrava.h"
 #include "layouts/standalone/U_Impressao_Nota_Avulsa_Ormelo.h"
+#include "layouts/standalone/U_Impressao_Nota_Avulsa_Quebral.h"
 
 using namespace talvo::layouts;
 
@@ -103,6 +104,7 @@ TALVO_PRINT_EXPORT_B(ex_impressao_nota_avulsa_caldessa, ImprimeNotaAvulsaCaldess
 TALVO_PRINT_EXPORT_B(ex_impressao_nota_avulsa_salvira, ImprimeNotaAvulsaSalvira)
 TALVO_PRINT_EXPORT_B(ex_impressao_nota_avulsa_tintrava, ImprimeNotaAvulsaTintrava)
 TALVO_PRINT_EXPORT_B(ex_impressao_nota_avulsa_ormelo, ImprimeNotaAvulsaOrmelo)
+TALVO_PRINT_EXPORT_B(ex_impressao_nota_avulsa_quebral, ImprimeNotaAvulsaQuebral)
 
 namespace talvo::plugin {
 
@@ -159,6 +161,7 @@ std::vector<ExportEntry> entradasNotaSaida()
         TALVO_PRINT_ENTRY(ex_impressao_nota_avulsa_salvira, PrintB, ImprimeNotaAvulsaSalvira),
         TALVO_PRINT_ENTRY(ex_impressao_nota_avulsa_tintrava, PrintB, ImprimeNotaAvulsaTintrava),
         TALVO_PRINT_ENTRY(ex_impressao_nota_avulsa_ormelo, PrintB, ImprimeNotaAvulsaOrmelo),
+        TALVO_PRINT_ENTRY(ex_impressao_nota_avulsa_quebral, PrintB, ImprimeNotaAvulsaQuebral),
     };
 }
 

@@ -172,6 +172,11 @@ const Row kRows[] = {
     {"TALVO_VEN.ITEM_SAIDA_PRODUTO_LOTE", "id_item_saida_produto_lote, id_item_saida_produto, lote", "3, 1, 'b-2'"},
     {"TALVO_VEN.ITEM_SAIDA_PRODUTO_LOTE", "id_item_saida_produto_lote, id_item_saida_produto, lote", "4, 1, NULL"},
     {"TALVO_VEN.ITEM_SAIDA_PRODUTO_LOTE", "id_item_saida_produto_lote, id_item_saida_produto, lote", "5, 2, 'Z'"},
+    {"TALVO_VEN.DEVOLUCAO_CLIENTE_ITEM_LOTE", "id_devolucao_cliente_item_lote, id_devolucao_cliente_item, numero_lote", "1, 1, 'L-2'"},
+    {"TALVO_VEN.DEVOLUCAO_CLIENTE_ITEM_LOTE", "id_devolucao_cliente_item_lote, id_devolucao_cliente_item, numero_lote", "2, 1, 'L-1'"},
+    {"TALVO_VEN.DEVOLUCAO_CLIENTE_ITEM_LOTE", "id_devolucao_cliente_item_lote, id_devolucao_cliente_item, numero_lote", "3, 1, 'L-2'"},
+    {"TALVO_VEN.DEVOLUCAO_CLIENTE_ITEM_LOTE", "id_devolucao_cliente_item_lote, id_devolucao_cliente_item, numero_lote", "4, 1, NULL"},
+    {"TALVO_VEN.DEVOLUCAO_CLIENTE_ITEM_LOTE", "id_devolucao_cliente_item_lote, id_devolucao_cliente_item, numero_lote", "5, 2, 'Z'"},
     {"TALVO_MAT.TRIBUTACAO_ENTRADA",
      "sequencial_tributacao_entrada, sequencial_nota_entrada, codigo_tipo_imposto, base_calculo, imposto_creditado, "
      "codigo_natureza_operacao",
@@ -285,6 +290,8 @@ const char* const kPgTables[] = {
     "\"VALOR_ICMS_ST\" numeric(15,2), \"CODIGO_NATUREZA_OPERACAO\" numeric(6,1))",
     "CREATE TABLE \"TALVO_VEN.ITEM_SAIDA_PRODUTO_LOTE\" (\"ID_ITEM_SAIDA_PRODUTO_LOTE\" numeric(12), "
     "\"ID_ITEM_SAIDA_PRODUTO\" numeric(12), \"LOTE\" varchar(30))",
+    "CREATE TABLE \"TALVO_VEN.DEVOLUCAO_CLIENTE_ITEM_LOTE\" (\"ID_DEVOLUCAO_CLIENTE_ITEM_LOTE\" numeric(12), "
+    "\"ID_DEVOLUCAO_CLIENTE_ITEM\" numeric(12), \"NUMERO_LOTE\" varchar(30))",
     "CREATE TABLE \"TALVO_MAT.TRIBUTACAO_ENTRADA\" (\"SEQUENCIAL_TRIBUTACAO_ENTRADA\" numeric(12), "
     "\"SEQUENCIAL_NOTA_ENTRADA\" numeric(12), \"CODIGO_TIPO_IMPOSTO\" numeric(4), \"BASE_CALCULO\" numeric(15,2), "
     "\"IMPOSTO_CREDITADO\" numeric(15,2), \"CODIGO_NATUREZA_OPERACAO\" numeric(6,1))",
@@ -660,6 +667,9 @@ TEST_F(ServerForms, CompanyStateAndNoteRoutinesReadTheSameRows)
         // an outgoing item's purchase batches, distinct, in character order
         {"[TALVO_VEN.PKG_ITEM_SAIDA_PRODUTO.LOTE_COMPRA](1)", "B-1, b-2"},
         {"[TALVO_VEN.PKG_ITEM_SAIDA_PRODUTO.LOTE_COMPRA](3)", "NULL"},
+        // a returned item's lots, distinct, in order
+        {"[TALVO_VEN.PKG_DEVOLUCAO_CLIENTE_ITEM.NUMERO_LOTE](1)", "L-1, L-2"},
+        {"[TALVO_VEN.PKG_DEVOLUCAO_CLIENTE_ITEM.NUMERO_LOTE](3)", "NULL"},
         // compositions and the balance of a lot-formation note
         {"[TALVO_MAT.COMPOSICAO_VIRTUAL](900)", "1"},
         {"[TALVO_MAT.COMPOSICAO_VIRTUAL](901)", "0"},

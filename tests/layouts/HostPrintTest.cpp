@@ -354,6 +354,39 @@ TEST(HostPrint, TheTintravaAndOrmeloFormsPrintTheDemoNotes)
     }
 }
 
+// The Quebral stand-alone form is a kind-B export the print command runs on a demo note:
+// note 670 to a rural property is numbered from the company's counter, carried to a
+// second sheet and closed by the packaging declaration of its herbicide under lot control.
+TEST(HostPrint, TheQuebralFormPrintsTheDemoNote)
+{
+    const QString dados = QString::fromStdString(tempDir()) + "/avulsa_quebral";
+    const Saida lista = host({"exports"}, dados);
+    ASSERT_EQ(lista.codigo, 0) << lista.texto.toStdString();
+    EXPECT_TRUE(lista.texto.contains(QStringLiteral("patchmod_2\tex_impressao_nota_avulsa_quebral\tB")));
+    const QString arquivo = dados + "/quebral.txt";
+    const Saida s = host({"print", "ex_impressao_nota_avulsa_quebral", "--note", "670", "--out", arquivo, "--answer", "ok"}, dados);
+    ASSERT_EQ(s.codigo, 0) << s.texto.toStdString();
+    QFile f(arquivo);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QStringList paginas = QString::fromUtf8(f.readAll()).split(QStringLiteral("\f\n"));
+    ASSERT_EQ(paginas.size(), 2);
+    struct Celula {
+        int pagina, linha, coluna;
+        const char* texto;
+    } celulas[] = {
+        {1, 12, 2, "SITIO BOA ESPERANCA-RODOVIA MS 040 KM 18"}, {1, 14, 63, "28.345.678-9"},
+        {1, 35, 28, "A TRANSPORTAR....    3.900,00"}, {1, 63, 5, "1006"}, {2, 2, 86, "001006"},
+        {2, 22, 1, "DE TRANSPORTE ..... 3.900,00"}, {2, 23, 7, "HERBICIDA GLIFOSATO 20L"},
+        {2, 54, 2, "Declaramos que o(s) produto(s)"}, {2, 60, 2, " 5) 3321-4500"},
+    };
+    for (const Celula& cel : celulas) {
+        const QStringList linhas = paginas[cel.pagina - 1].split(u'\n');
+        const QString texto = QString::fromUtf8(cel.texto);
+        ASSERT_GT(linhas.size(), cel.linha - 1);
+        EXPECT_EQ(linhas[cel.linha - 1].mid(cel.coluna - 1, texto.size()), texto) << cel.pagina << " " << cel.linha;
+    }
+}
+
 // The bank slips are kind-C exports; the print command gives each the slip query over
 // the chosen note's titles, numbered from --number, one page per title.
 TEST(HostPrint, TheBankSlipsPrintTheChosenNotesTitles)

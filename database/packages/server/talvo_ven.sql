@@ -68,3 +68,13 @@ RETURNS timestamp(0) LANGUAGE sql STABLE PARALLEL SAFE AS $$
   SELECT max(d."DATA_FATURAMENTO")::date::timestamp(0) FROM public."TALVO_FIS.CONTROLE_DATA_FATURAMENTO" d
    WHERE d."CODIGO_EMPRESA" = p_codigo_empresa AND d."SITUACAO" NOT IN ('P', 'F')
 $$;
+
+-- TALVO_VEN.PKG_DEVOLUCAO_CLIENTE_ITEM.NUMERO_LOTE: the lots a returned item goes back to,
+-- its distinct lot numbers in order joined by ", "; null when it has none.
+CREATE OR REPLACE FUNCTION talvo_pkg."TALVO_VEN.PKG_DEVOLUCAO_CLIENTE_ITEM.NUMERO_LOTE"(p_item numeric) RETURNS text
+LANGUAGE sql STABLE PARALLEL SAFE AS $$
+  SELECT string_agg(l.lote, ', ' ORDER BY l.lote COLLATE "C")
+    FROM (SELECT DISTINCT nullif(x."NUMERO_LOTE", '') AS lote FROM public."TALVO_VEN.DEVOLUCAO_CLIENTE_ITEM_LOTE" x
+           WHERE x."ID_DEVOLUCAO_CLIENTE_ITEM" = p_item) l
+   WHERE l.lote IS NOT NULL
+$$;

@@ -40,7 +40,7 @@ TEST(HostReturnPrint, TheExportsListEveryReturnFormAsKindB)
                           "ex_impressao_nota_devolucao_tremora", "ex_impressao_nota_devolucao_tremoraduo",
                           "ex_impressao_nota_devolucao_brandoa", "ex_ImpressaoNotaDevolucaoPintavo",
                           "ex_impressao_nota_devolucao_ormelo", "ex_impressao_nota_devolucao_salviras",
-                          "ex_impressao_nota_devolucao_caldessa"})
+                          "ex_impressao_nota_devolucao_caldessa", "ex_impressao_nota_devolucao_quebral"})
         EXPECT_TRUE(s.texto.contains(QStringLiteral("patchmod_2\t%1\tB").arg(QLatin1String(e)))) << e;
 }
 
@@ -112,7 +112,8 @@ TEST(HostReturnPrint, TheCarriedAndTheDispatchingFormsRunFromTheHost)
 }
 
 // The second group's forms print the demo's own returns into a file: Caldessa numbers its
-// carried pages, Salviras carries its 20 items, Ormelo prints the long observation.
+// carried pages, Salviras carries its 20 items, Ormelo prints the long observation,
+// Quebral carries its 17 items and prints the lots of the first.
 TEST(HostReturnPrint, TheSecondGroupsFormsPrintTheirDemoReturns)
 {
     struct Caso {
@@ -126,6 +127,8 @@ TEST(HostReturnPrint, TheSecondGroupsFormsPrintTheirDemoReturns)
         {"ex_impressao_nota_devolucao_salviras", "8124", 39, 28, "A TRANSPORTAR....    990,00"},
         {"ex_impressao_nota_devolucao_ormelo", "8123", 41, 9, "MERCADORIA RECUSADA NO RECEBIMENTO"},
         {"ex_ImpressaoNotaDevolucaoPintavo", "8101", 1, 127, "008101"},
+        {"ex_impressao_nota_devolucao_quebral", "8131", 37, 28, "A TRANSPORTAR....    588,00"},
+        {"ex_impressao_nota_devolucao_quebral", "8131", 23, 8, "Lotes: LA-0412, LA-0413"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.exportacao);
