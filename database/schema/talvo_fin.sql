@@ -338,6 +338,7 @@ CREATE TABLE talvo_fin.relacionamento_titulo_receber (
   sequencial_nota_saida           NUMBER(12),
   sequencial_pedido               NUMBER(12),
   titulo_adiantamento             NUMBER(1) DEFAULT 0,  -- 1: an advance, not renumbered at print
+  id_venda_pdv                    NUMBER(12),           -- the point-of-sale sale the title came from
   CONSTRAINT pk_relacionamento_titulo_receb PRIMARY KEY (id_relacionamento_titulo_receb)
 );
 
@@ -1680,3 +1681,13 @@ SELECT t.sequencial_titulo_receber, t.codigo_empresa, t.codigo_empresa_local, t.
   FROM talvo_fin.titulo_receber t, talvo_fin.especie_titulo e, talvo_fin.cliente c
  WHERE e.sequencial_especie_titulo(+) = t.sequencial_especie_titulo
    AND c.codigo_cliente(+) = t.codigo_cliente;
+
+-- Sales of the point of sale that left receivable titles; a co-operative's sale names
+-- the member's rural property it was made for.
+CREATE TABLE talvo_fin.venda_pdv (
+  id_venda_pdv          NUMBER(12) NOT NULL,
+  codigo_empresa        NUMBER(6),
+  data_venda            DATE,
+  id_propriedade_rural  NUMBER(10),
+  CONSTRAINT pk_venda_pdv PRIMARY KEY (id_venda_pdv)
+);

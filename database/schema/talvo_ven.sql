@@ -1160,3 +1160,12 @@ CREATE TABLE talvo_ven.embalagem (
   peso                  NUMBER(15,4),
   CONSTRAINT pk_embalagem PRIMARY KEY (sequencial_embalagem)
 );
+
+-- Instalments of a payment condition: each falls due its days after the issue.
+CREATE TABLE talvo_ven.parcela_condicao (
+  sequencial_parcela_condicao    NUMBER(10) NOT NULL,
+  sequencial_condicao_pagamento  NUMBER(10) NOT NULL,
+  numero_parcela                 NUMBER(3),
+  quantidade_dias                NUMBER(5),
+  CONSTRAINT pk_parcela_condicao PRIMARY KEY (sequencial_parcela_condicao)
+);

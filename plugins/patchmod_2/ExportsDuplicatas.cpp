@@ -1,0 +1,21 @@
+// The trade bills: kind A, the address of the invoiced-notes window's variable.
+
+#include "plugins/patchmod_2/LayoutExports.h"
+
+#include "layouts/tradebill/U_Impressao_Duplicata_Ostrova.h"
+#include "platform/plugin/ExportMacros.h"
+
+using namespace talvo::layouts;
+
+TALVO_PRINT_EXPORT_A(ex_impressao_duplicata_ostrova, ImprimeDuplicataOstrova)
+
+namespace talvo::plugin {
+
+std::vector<ExportEntry> entradasDuplicatas()
+{
+    return {
+        TALVO_PRINT_ENTRY(ex_impressao_duplicata_ostrova, PrintA, ImprimeDuplicataOstrova),
+    };
+}
+
+} // namespace talvo::plugin
