@@ -2,12 +2,16 @@
 
 #include "plugins/patchmod_2/LayoutExports.h"
 
+#include "layouts/tradebill/U_Impressao_Duplicata_Bermuno.h"
+#include "layouts/tradebill/U_Impressao_Duplicata_Ormelo.h"
 #include "layouts/tradebill/U_Impressao_Duplicata_Ostrova.h"
 #include "platform/plugin/ExportMacros.h"
 
 using namespace talvo::layouts;
 
 TALVO_PRINT_EXPORT_A(ex_impressao_duplicata_ostrova, ImprimeDuplicataOstrova)
+TALVO_PRINT_EXPORT_A(ex_impressao_duplicata_ormelo, ImprimeDuplicataOrmelo)
+TALVO_PRINT_EXPORT_A(ex_impressao_duplicata_bermuno, ImprimeDuplicataBermuno)
 
 namespace talvo::plugin {
 
@@ -15,6 +19,8 @@ std::vector<ExportEntry> entradasDuplicatas()
 {
     return {
         TALVO_PRINT_ENTRY(ex_impressao_duplicata_ostrova, PrintA, ImprimeDuplicataOstrova),
+        TALVO_PRINT_ENTRY(ex_impressao_duplicata_ormelo, PrintA, ImprimeDuplicataOrmelo),
+        TALVO_PRINT_ENTRY(ex_impressao_duplicata_bermuno, PrintA, ImprimeDuplicataBermuno),
     };
 }
 
