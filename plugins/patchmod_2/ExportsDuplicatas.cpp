@@ -5,6 +5,7 @@
 #include "layouts/tradebill/U_Impressao_Duplicata_Bermuno.h"
 #include "layouts/tradebill/U_Impressao_Duplicata_Ormelo.h"
 #include "layouts/tradebill/U_Impressao_Duplicata_Ostrova.h"
+#include "layouts/tradebill/U_Impressao_Duplicata_Zoltara.h"
 #include "platform/plugin/ExportMacros.h"
 
 using namespace talvo::layouts;
@@ -12,6 +13,7 @@ using namespace talvo::layouts;
 TALVO_PRINT_EXPORT_A(ex_impressao_duplicata_ostrova, ImprimeDuplicataOstrova)
 TALVO_PRINT_EXPORT_A(ex_impressao_duplicata_ormelo, ImprimeDuplicataOrmelo)
 TALVO_PRINT_EXPORT_A(ex_impressao_duplicata_bermuno, ImprimeDuplicataBermuno)
+TALVO_PRINT_EXPORT_A(ex_impressao_duplicata_zoltara, ImprimeDuplicataZoltara)
 
 namespace talvo::plugin {
 
@@ -21,6 +23,7 @@ std::vector<ExportEntry> entradasDuplicatas()
         TALVO_PRINT_ENTRY(ex_impressao_duplicata_ostrova, PrintA, ImprimeDuplicataOstrova),
         TALVO_PRINT_ENTRY(ex_impressao_duplicata_ormelo, PrintA, ImprimeDuplicataOrmelo),
         TALVO_PRINT_ENTRY(ex_impressao_duplicata_bermuno, PrintA, ImprimeDuplicataBermuno),
+        TALVO_PRINT_ENTRY(ex_impressao_duplicata_zoltara, PrintA, ImprimeDuplicataZoltara),
     };
 }
 

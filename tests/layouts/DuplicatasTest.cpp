@@ -8,6 +8,7 @@
 #include "layouts/tradebill/U_Impressao_Duplicata_Bermuno.h"
 #include "layouts/tradebill/U_Impressao_Duplicata_Ormelo.h"
 #include "layouts/tradebill/U_Impressao_Duplicata_Ostrova.h"
+#include "layouts/tradebill/U_Impressao_Duplicata_Zoltara.h"
 #include "platform/db/Query.h"
 #include "platform/textprint/Destination.h"
 #include "platform/textprint/TRDprint.h"
@@ -239,6 +240,160 @@ TEST_F(Duplicatas, BermunoPrintsTitlesAndTheInstalmentsOfANoteWithoutTitles)
                + bill("003003", "1.234,50", "3003", "12/02/2027", mil) + l("\x1b\x12"))
                   .toStdString());
     EXPECT_EQ(marcas(), "11|G;12|A;19|G");
+}
+
+// The component bills: titles 11 and 12 under key 2 with their billing place, a property
+// of the co-operative for title 12's sale, observations and an agreement for title 11.
+class DuplicatasComponente : public Duplicatas {
+protected:
+    void SetUp() override
+    {
+        Duplicatas::SetUp();
+        sql("UPDATE talvo_fin.titulo_receber SET situacao_duplicata = 'G', codigo_representante = 3");
+        sql("UPDATE talvo_fin.titulo_receber SET abatimento = 10, desconto = 3.5, data_desconto = DATE '2026-12-20' "
+            "WHERE sequencial_titulo_receber = 11");
+        sql("UPDATE talvo_fin.titulo_receber SET desconto = 2.5, data_desconto = DATE '2026-12-10' "
+            "WHERE sequencial_titulo_receber = 12");
+        // A settled title under key 2 stays off the bills.
+        titulo(1, 13, QStringLiteral("3001-2"), QStringLiteral("2027-02-14"), 40);
+        sql("UPDATE talvo_fin.titulo_receber SET data_emissao = DATE '2026-12-14', situacao_duplicata = 'G', "
+            "data_baixa = DATE '2026-12-16' WHERE sequencial_titulo_receber = 13");
+        sql("UPDATE talvo_fin.cliente SET endereco_cobranca = 'AVENIDA DOS COBRADORES DE TITULOS EM ATRASO', "
+            "numero_cobranca = '99', cep_cobranca = '02002-000', cidade_cobranca = 'GUARULHOS', uf_cobranca = 'SP'");
+        sql("INSERT INTO talvo_coop.propriedade_rural (id_propriedade_rural, descricao, endereco, cidade, cep, uf, "
+            "inscricao_produtor) VALUES (1, 'SITIO BOA VISTA', 'ESTRADA VELHA KM 5', 'IBIUNA', '18150-000', 'SP', 'P-123')");
+        sql("INSERT INTO talvo_fin.venda_pdv (id_venda_pdv, codigo_empresa, id_propriedade_rural) VALUES (1, 1, 1)");
+        sql("UPDATE talvo_fin.relacionamento_titulo_receber SET id_venda_pdv = 1 WHERE sequencial_titulo_receber = 12");
+        sql("INSERT INTO talvo_fin.instrucao_cobranca (codigo_instrucao_cobranca, descricao, campo_modificacao) "
+            "VALUES (5, 'ABATIMENTO', 'A')");
+        sql("INSERT INTO talvo_fin.instrucao_titulo (sequencial_instrucao_receber, sequencial_titulo_receber, "
+            "codigo_instrucao_cobranca) VALUES (1, 11, 5)");
+        sql("INSERT INTO talvo_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, sequencial_produto, "
+            "desconto_contratual) VALUES (1, 50, 1, 2)");
+        int id = 0;
+        for (const char* o : {"'A1', 'B1', 'C1', '12'", "'A2', 'B2', 'C2', '3'"})
+            sql(QStringLiteral("INSERT INTO talvo_fin.titulo_receber_observacao (id_titulo_receber_observacao, "
+                               "sequencial_titulo_receber, observacao1, observacao2, observacao3, observacao4) "
+                               "VALUES (%1, 11, %2)")
+                    .arg(++id)
+                    .arg(QLatin1String(o)));
+        sql("INSERT INTO talvo_fin.titulo_receber_observacao (id_titulo_receber_observacao, sequencial_titulo_receber, "
+            "observacao1) VALUES (9, 19, 'OUTRA')");
+        for (int t : {11, 12, 13})
+            sql(QStringLiteral("INSERT INTO talvo.clausula_in (chave, numero) VALUES (2, %1)").arg(t));
+    }
+
+    const Page& pagina(size_t job)
+    {
+        static const Page vazia;
+        const auto jobs = trabalhos();
+        if (jobs.size() <= job || jobs[job]->job.pages.empty()) {
+            ADD_FAILURE() << "no job " << job;
+            return vazia;
+        }
+        return jobs[job]->job.pages[0];
+    }
+
+    // What both of Zoltara's bills print alike.
+    static PaginaEsperada zoltara()
+    {
+        PaginaEsperada p(36);
+        p.em(7, 56, "14 DE DEZEMBRO DE 2026");
+        p.em(9, 7, "DEZEMBRO").em(9, 22, "2026");
+        p.em(11, 38, "R$");
+        p.em(15, 39, QStringLiteral("AÇOUGUE SÃO JOÃO LTDA"));
+        p.em(18, 39, "AVENIDA DOS COBRADORES DE TITULOS EM ATRASO 99 - CEP.02002-000 - GUARU", comp17);
+        p.em(19, 39, "CENTRO", comp17);
+        p.em(20, 39, "11.222.333/0001-81", comp17);
+        p.em(31, 29, "15").em(32, 29, "CARTEIRA").em(33, 29, "REPRESENTANTE.: 3 - JOAO VENDAS");
+        return p;
+    }
+};
+
+TEST_F(DuplicatasComponente, ZoltaraPrintsEachOpenTitleUnderKeyTwoAsAJobOfItsOwn)
+{
+    respostas.answerInput(QStringLiteral("2%"));
+    layouts::ImprimeDuplicataZoltara(variavel());
+    ASSERT_EQ(respostas.inputs().size(), 1u);
+    EXPECT_EQ(respostas.inputs()[0].caption.toStdString(), "Condições Especiais");
+    EXPECT_EQ(respostas.inputs()[0].value.toStdString(), "5,00%");
+    ASSERT_EQ(trabalhos().size(), 2u);
+    const QString condicoes = QStringLiteral("APOS VCTO COBRAR COMIS.DE PERMANEN.DE 2% AO MES");
+
+    // The abatement with the agreement's reference, not the discount; the observations
+    // from row 13; the amount in words of 95 characters, asterisks after it.
+    PaginaEsperada p = zoltara();
+    p.em(11, 29, "3001-1", comp17).em(11, 41, "777.477,57").em(11, 53, "3001-1", comp17);
+    p.em(11, 62, "14/01/2027", comp12);
+    p.em(13, 2, "A1").em(13, 5, "B1").em(13, 13, "C1").em(13, 17, "     12,00");
+    p.em(14, 2, "A2").em(14, 5, "B2").em(14, 13, "C2").em(14, 17, "      3,00");
+    p.em(13, 36, "R$ 10 REF. ACORDO COMERCIAL", comp17);
+    p.em(14, 38, condicoes, comp17);
+    p.em(16, 39, "RUA A 10").em(17, 39, "SAO PAULO").em(17, 66, "01001-000", comp17).em(17, 77, "SP", comp17);
+    p.em(20, 66, "110042490114", comp17);
+    const QString palavras = kPalavras95 + u' ' + QString(33, u'*');
+    for (int i = 0; i < 3; ++i)
+        p.em(22 + i, 38, palavras.mid(i * 43, 43));
+    confere(pagina(0), p);
+    EXPECT_EQ(pagina(0).columns, 108);
+    EXPECT_EQ(pagina(0).lines, 36);
+
+    // Due on its issue day; the discount and its date; the co-operative's property.
+    PaginaEsperada q = zoltara();
+    q.em(11, 29, "3002-1", comp17).em(11, 41, "     80,00").em(11, 53, "3002-1", comp17);
+    q.em(11, 62, "C/Apresen.", comp12);
+    q.em(13, 38, "2,5").em(13, 60, "10/12/2026");
+    q.em(14, 38, condicoes, comp17);
+    q.em(16, 39, "ESTRADA VELHA KM 5").em(17, 39, "IBIUNA").em(17, 66, "18150-000", comp17).em(17, 77, "SP", comp17);
+    q.em(20, 66, "P-123", comp17);
+    q.em(22, 38, QStringLiteral("OITENTA REAIS ") + QString(29, u'*'));
+    q.em(23, 38, QString(43, u'*')).em(24, 38, QString(43, u'*'));
+    confere(pagina(1), q);
+
+    EXPECT_EQ(janela().RDPrintDup->TamanhoQteColunas, 80);
+    EXPECT_EQ(marcas(), "11|I;12|I;13|G;19|G");
+}
+
+TEST_F(DuplicatasComponente, ZoltaraAsksTheSpecialConditionsOncePerPrint)
+{
+    const struct {
+        std::optional<QString> resposta;
+        const char* condicoes;
+    } casos[] = {
+        {QStringLiteral("  "), ""},
+        {std::nullopt, "APOS VCTO COBRAR COMIS.DE PERMANEN.DE 5,00% AO MES"},
+    };
+    for (const auto& c : casos) {
+        janela().VerificouCondEspeciais = false;
+        respostas.answerInput(c.resposta);
+        layouts::ImprimeDuplicataZoltara(variavel());
+        EXPECT_EQ(janela().CondEspeciais.toStdString(), c.condicoes);
+    }
+    // A second bill of the same print asks nothing.
+    const size_t perguntas = respostas.inputs().size();
+    layouts::ImprimeDuplicataZoltara(variavel());
+    EXPECT_EQ(respostas.inputs().size(), perguntas);
+    EXPECT_EQ(perguntas, 2u);
+}
+
+TEST_F(DuplicatasComponente, ZoltaraWithNoTitleUnderKeyTwoAsksAndPrintsNothing)
+{
+    sql("DELETE FROM talvo.clausula_in WHERE chave = 2");
+    respostas.answerInput(QStringLiteral("5,00%"));
+    layouts::ImprimeDuplicataZoltara(variavel());
+    EXPECT_EQ(respostas.inputs().size(), 1u);
+    EXPECT_TRUE(trabalhos().empty());
+}
+
+TEST_F(DuplicatasComponente, ZoltaraLeavesTheTitleOfACancelledSetupUnmarked)
+{
+    int setups = 0;
+    sink.onSetup = [&](TRDprint&) { return ++setups != 1; };
+    respostas.answerInput(QStringLiteral("5,00%"));
+    layouts::ImprimeDuplicataZoltara(variavel());
+    ASSERT_EQ(trabalhos().size(), 1u);
+    EXPECT_EQ(setups, 2);
+    EXPECT_EQ(marcas(), "11|G;12|I;13|G;19|G");
 }
 
 } // namespace
