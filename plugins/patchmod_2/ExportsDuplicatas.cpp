@@ -5,6 +5,7 @@
 #include "layouts/tradebill/U_Impressao_Duplicata_Bermuno.h"
 #include "layouts/tradebill/U_Impressao_Duplicata_Ormelo.h"
 #include "layouts/tradebill/U_Impressao_Duplicata_Ostrova.h"
+#include "layouts/tradebill/U_Impressao_Duplicata_Quebral.h"
 #include "layouts/tradebill/U_Impressao_Duplicata_Zoltara.h"
 #include "platform/plugin/ExportMacros.h"
 
@@ -14,6 +15,7 @@ TALVO_PRINT_EXPORT_A(ex_impressao_duplicata_ostrova, ImprimeDuplicataOstrova)
 TALVO_PRINT_EXPORT_A(ex_impressao_duplicata_ormelo, ImprimeDuplicataOrmelo)
 TALVO_PRINT_EXPORT_A(ex_impressao_duplicata_bermuno, ImprimeDuplicataBermuno)
 TALVO_PRINT_EXPORT_A(ex_impressao_duplicata_zoltara, ImprimeDuplicataZoltara)
+TALVO_PRINT_EXPORT_A(ex_impressao_duplicata_quebral, ImprimeDuplicataQuebral)
 
 namespace talvo::plugin {
 
@@ -24,6 +26,7 @@ std::vector<ExportEntry> entradasDuplicatas()
         TALVO_PRINT_ENTRY(ex_impressao_duplicata_ormelo, PrintA, ImprimeDuplicataOrmelo),
         TALVO_PRINT_ENTRY(ex_impressao_duplicata_bermuno, PrintA, ImprimeDuplicataBermuno),
         TALVO_PRINT_ENTRY(ex_impressao_duplicata_zoltara, PrintA, ImprimeDuplicataZoltara),
+        TALVO_PRINT_ENTRY(ex_impressao_duplicata_quebral, PrintA, ImprimeDuplicataQuebral),
     };
 }
 

@@ -8,6 +8,7 @@
 #include "layouts/tradebill/U_Impressao_Duplicata_Bermuno.h"
 #include "layouts/tradebill/U_Impressao_Duplicata_Ormelo.h"
 #include "layouts/tradebill/U_Impressao_Duplicata_Ostrova.h"
+#include "layouts/tradebill/U_Impressao_Duplicata_Quebral.h"
 #include "layouts/tradebill/U_Impressao_Duplicata_Zoltara.h"
 #include "platform/db/Query.h"
 #include "platform/textprint/Destination.h"
@@ -394,6 +395,124 @@ TEST_F(DuplicatasComponente, ZoltaraLeavesTheTitleOfACancelledSetupUnmarked)
     ASSERT_EQ(trabalhos().size(), 1u);
     EXPECT_EQ(setups, 2);
     EXPECT_EQ(marcas(), "11|G;12|I;13|G;19|G");
+}
+
+// Quebral: the window's titles of the notes under key 1, title 12 linked to an index
+// worth `cotacao` on the notes' issue day.
+class DuplicatasQuebral : public DuplicatasComponente {
+protected:
+    void SetUp() override
+    {
+        DuplicatasComponente::SetUp();
+        sql("DELETE FROM talvo_fin.titulo_receber WHERE sequencial_titulo_receber = 13");
+        sql("INSERT INTO talvo_fin.indice (codigo_indice, descricao, mascara) VALUES (2, 'DOLAR', '###,##0.0000')");
+        sql("INSERT INTO talvo_fin.cotacao_indice (codigo_indice, data, valor) VALUES (2, DATE '2026-12-01', 5.25)");
+        // A later value is not the issue day's.
+        sql("INSERT INTO talvo_fin.cotacao_indice (codigo_indice, data, valor) VALUES (2, DATE '2026-12-20', 9)");
+        sql("UPDATE talvo_fin.titulo_receber SET codigo_indice = 2, mora_diaria = 0.33 WHERE sequencial_titulo_receber = 12");
+        // The index is read at the issue of a note of the title's order: all of them share the day.
+        sql("UPDATE talvo_mat.nota_saida SET data_emissao = DATE '2026-12-14' WHERE sequencial_nota_saida = 91");
+    }
+    static PaginaEsperada quebral()
+    {
+        PaginaEsperada p(36);
+        p.em(7, 39, "14 DE DEZEMBRO DE 2026");
+        p.em(12, 3, "R$").em(12, 5, "  1.500,00").em(12, 28, "R$");
+        p.em(14, 43, "_", comp12);
+        p.em(18, 27, QStringLiteral("AÇOUGUE SÃO JOÃO LTDA"));
+        p.em(19, 27, "AVENIDA DOS COBRADORES DE TITULOS EM ATRASO");
+        p.em(20, 27, "GUARULHOS").em(20, 63, "SP", comp17);
+        p.em(21, 27, "GUARULHOS").em(21, 63, "02002-000", comp17);
+        p.em(22, 27, "11.222.333/0001-81", comp17).em(22, 59, "110042490114", comp17);
+        p.em(32, 23, "14").em(32, 29, "12").em(32, 35, "2026");
+        return p;
+    }
+};
+
+TEST_F(DuplicatasQuebral, QuebralPrintsTheTitlesOfKeyOneAtTheirIndexValue)
+{
+    imprime(layouts::ImprimeDuplicataQuebral);
+    ASSERT_EQ(trabalhos().size(), 2u);
+    EXPECT_EQ(respostas.inputs().size(), 0u);
+    EXPECT_EQ(sink.setupCount, 2);
+
+    // No index: the title's own amount.
+    PaginaEsperada p = quebral();
+    p.em(12, 16, "3001").em(12, 30, "777.477,57").em(12, 41, "3001-1").em(12, 53, "14/01/2027", comp12);
+    p.em(14, 28, "3,5").em(14, 50, "20/12/2026");
+    const QString palavras = kPalavras95 + u' ' + QString(33, u'*');
+    for (int i = 0; i < 3; ++i)
+        p.em(24 + i, 28, palavras.mid(i * 43, 43));
+    p.em(30, 27, " 0,00");
+    confere(pagina(0), p);
+    EXPECT_EQ(pagina(0).columns, 80);
+
+    // 80,00 at 5,25: 420,00.
+    PaginaEsperada q = quebral();
+    q.em(12, 16, "3002").em(12, 30, "    420,00").em(12, 41, "3002-1").em(12, 53, "C/Apresen.", comp12);
+    q.em(14, 28, "2,5").em(14, 50, "10/12/2026");
+    q.em(24, 28, QStringLiteral("QUATROCENTOS E VINTE REAIS ") + QString(16, u'*'));
+    q.em(25, 28, QString(43, u'*')).em(26, 28, QString(43, u'*'));
+    q.em(30, 27, " 0,33");
+    confere(pagina(1), q);
+    EXPECT_EQ(marcas(), "11|G;12|G;19|G");
+}
+
+// A bill that fails takes its pages out and ends its job; the bills before it stand.
+TEST_F(DuplicatasQuebral, AnErrorInsideABillEndsItsJobWithoutItsPages)
+{
+    // 20.000.000,00 at 999.999.999: past what the amount in words can say.
+    sql("UPDATE talvo_fin.cotacao_indice SET valor = 999999999 WHERE data = DATE '2026-12-01'");
+    sql("UPDATE talvo_fin.titulo_receber SET valor = 20000000 WHERE sequencial_titulo_receber = 12");
+    EXPECT_THROW(imprime(layouts::ImprimeDuplicataQuebral), std::out_of_range);
+    ASSERT_EQ(sink.deliveries.size(), 2u);
+    EXPECT_TRUE(sink.deliveries[0].job.hasCells());
+    EXPECT_FALSE(sink.deliveries[1].job.hasCells());
+    EXPECT_FALSE(janela().RDPrintDup->jobOpen());
+}
+
+// A document without digits prints as stored; a person's gets the CPF shape.
+TEST_F(DuplicatasQuebral, TheCustomersDocumentByItsKind)
+{
+    const struct {
+        const char *tipo, *cgc, *impresso;
+    } casos[] = {
+        {"F", "ISENTO", "ISENTO"},
+        {"F", "123.456.789-1", "012.345.678-91"},
+    };
+    for (const auto& c : casos) {
+        sink.deliveries.clear();
+        sql(QStringLiteral("UPDATE talvo_fin.cliente SET tipo_pessoa = '%1', cgc = '%2'")
+                .arg(QLatin1String(c.tipo), QLatin1String(c.cgc)));
+        imprime(layouts::ImprimeDuplicataQuebral);
+        ASSERT_EQ(trabalhos().size(), 2u);
+        EXPECT_EQ(pageLines(pagina(0)).value(21).mid(26, 18).trimmed().toStdString(), c.impresso) << c.cgc;
+    }
+}
+
+// A dealer's load whose note has no title: the notes-without-titles rows at their own
+// value, one per instalment; the window's query has its own text again afterwards.
+TEST_F(DuplicatasQuebral, QuebralFallsBackToTheNotesWithoutTitlesAndPutsItsTextBack)
+{
+    notaSemTitulo();
+    const QString projeto = janela().query(QStringLiteral("Q_Impressao_Duplicata_Quebral"))->SQL().Text();
+    sql("INSERT INTO talvo_fin.representante_comissao (codigo_representante, codigo_tipo_comissao) VALUES (3, 3)");
+    seleciona({3});
+    sql("INSERT INTO talvo.clausula_in (chave, numero) VALUES (1, 3)");
+    layouts::ImprimeDuplicataQuebral(variavel());
+    ASSERT_EQ(trabalhos().size(), 2u);
+    const char* vencimentos[] = {"13/01/2027", "12/02/2027"};
+    for (size_t i = 0; i < 2; ++i) {
+        PaginaEsperada p = quebral();
+        p.em(12, 5, "  1.234,50").em(12, 16, "3003").em(12, 30, "  1.234,50").em(12, 41, "3003");
+        p.em(12, 53, vencimentos[i], comp12);
+        p.em(14, 50, "_", comp12);
+        p.em(24, 28, "MIL DUZENTOS E TRINTA E QUATRO REAIS E CINQ");
+        p.em(25, 28, QStringLiteral("UENTA CENTAVOS ") + QString(28, u'*')).em(26, 28, QString(43, u'*'));
+        p.em(30, 27, " 0,00");
+        confere(pagina(i), p);
+    }
+    EXPECT_EQ(janela().query(QStringLiteral("Q_Impressao_Duplicata_Quebral"))->SQL().Text(), projeto);
 }
 
 } // namespace
