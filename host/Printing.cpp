@@ -132,7 +132,7 @@ void selectNotes(plugin::PrintForm& form, const PrintSelection& selection, QList
     if (!list)
         return;
     QString clause;
-    QList<int> listed;
+    QList<int> listed, chosen;
     frame::LimpaClausulaIn(0);
     for (list->First(); !list->Eof(); list->Next()) {
         const int id = list->FieldByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA"))->AsInteger();
@@ -142,6 +142,7 @@ void selectNotes(plugin::PrintForm& form, const PrintSelection& selection, QList
             continue;
         if (!selection.notes.isEmpty() && !selection.notes.contains(id))
             continue;
+        chosen << id;
         const QString branch = frame::RamoAtividadeEmpresa(list->FieldByName(QStringLiteral("CODIGO_EMPRESA"))->AsFloat());
         if (branch == u"FRIG" || branch == u"SOAP")
             frame::InsereClausulaIn(0, id);
@@ -150,6 +151,22 @@ void selectNotes(plugin::PrintForm& form, const PrintSelection& selection, QList
     }
     list->First();
     form.setField(QStringLiteral("clausula_in"), clause);
+    // The trade-bill button's keys: every chosen note under key 1, and their titles under
+    // key 2, which the Zoltara bill reads and no window of the bills fills.
+    frame::LimpaClausulaIn(1);
+    frame::LimpaClausulaIn(2);
+    for (int id : chosen) {
+        frame::InsereClausulaIn(1, id);
+        db::Query titles;
+        titles.SetDatabase(&frame::Data_Base());
+        titles.SQL().Add(QStringLiteral("select distinct r.sequencial_titulo_receber from talvo_fin.relacionamento_titulo_receber r"
+                                        " where r.sequencial_nota_saida = :nota order by 1"));
+        titles.ParamByName(QStringLiteral("nota"))->SetAsInteger(id);
+        titles.Open();
+        for (; !titles.Eof(); titles.Next())
+            frame::InsereClausulaIn(2, titles.Fields()[0]->AsFloat());
+    }
+    form.setField(QStringLiteral("VerificouCondEspeciais"), false);
     for (int id : selection.notes)
         if (!listed.contains(id))
             notInLoad << id;

@@ -52,6 +52,7 @@
 #include "platform/oracle/ServerLogin.h"
 #include "platform/oracle/Setup.h"
 #include "platform/plsql/Block.h"
+#include "platform/textprint/Destination.h"
 #include "platform/textprint/Sink.h"
 #include "platform/textprint/TRDprint.h"
 #include "platform/ui/Guard.h"
@@ -194,6 +195,9 @@ int printDocument(host::Host& h, const QString& qualifiedEntry, const QString& f
         return 2;
     }
     textprint::FileSink sink(file, chosen->second);
+    // A text file for the printer port (the text-file trade bills) lands in the output file too.
+    QFile::remove(file);
+    textprint::PortMap::set(QStringLiteral("PRN"), QStringLiteral("file:") + file);
     QString refused;
     {
         textprint::ScopedPrintSink scoped(sink);
@@ -252,6 +256,11 @@ int printDocument(host::Host& h, const QString& qualifiedEntry, const QString& f
         return 2;
     }
     h.unloadAll();
+    textprint::PortMap::set(QStringLiteral("PRN"), QString());
+    if (sink.files().isEmpty() && QFileInfo(file).size() > 0) {
+        out() << "wrote " << file << '\n';
+        return 0;
+    }
     if (sink.files().isEmpty()) {
         out() << entry << " printed nothing\n";
         return 1;

@@ -189,6 +189,7 @@ public:
     db::Query* query(const QString& name) const override;
     textprint::TRDprint* printer(const QString& name) const override;
     ui::PrintDialog* printDialog(const QString& name) const override;
+    textprint::TextPrintFile* textFile(const QString& name) override;
 
     // The branch of the list's first row, which lays out the whole list.
     QString ramo() const { return ramo_; }

@@ -68,5 +68,6 @@ INSERT INTO talvo_mat.item_nota_exportacao (id_item_nota_exportacao, sequencial_
 DROP SEQUENCE talvo_mat.sq_nota_saida;
 CREATE SEQUENCE talvo_mat.sq_nota_saida START WITH 632;
 CREATE SEQUENCE talvo_mat.sq_nota_saida START WITH 672;
+CREATE SEQUENCE talvo_mat.sq_nota_saida START WITH 661;
 DROP SEQUENCE talvo_mat.sq_item_nota_servico;
 CREATE SEQUENCE talvo_mat.sq_item_nota_servico START WITH 33;

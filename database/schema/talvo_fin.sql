@@ -338,6 +338,7 @@ CREATE TABLE talvo_fin.relacionamento_titulo_receber (
   sequencial_nota_saida           NUMBER(12),
   sequencial_pedido               NUMBER(12),
   titulo_adiantamento             NUMBER(1) DEFAULT 0,  -- 1: an advance, not renumbered at print
+  id_venda_pdv                    NUMBER(12),           -- the point-of-sale sale the title came from
   CONSTRAINT pk_relacionamento_titulo_receb PRIMARY KEY (id_relacionamento_titulo_receb)
 );
 
@@ -1686,3 +1687,13 @@ CREATE INDEX talvo_fin.ix_recebimento_fatura_titulo ON talvo_fin.recebimento_fat
 CREATE INDEX talvo_fin.ix_receb_tit_cheque_titulo ON talvo_fin.recebimento_titulo_cheque (sequencial_titulo_receber);
 CREATE INDEX talvo_fin.ix_titulo_pagar_empresa ON talvo_fin.titulo_pagar (codigo_empresa);
 CREATE INDEX talvo_fin.ix_titulo_pagar_vencimento ON talvo_fin.titulo_pagar (data_vencimento, sequencial_titulo_pagar);
+
+-- Sales of the point of sale that left receivable titles; a co-operative's sale names
+-- the member's rural property it was made for.
+CREATE TABLE talvo_fin.venda_pdv (
+  id_venda_pdv          NUMBER(12) NOT NULL,
+  codigo_empresa        NUMBER(6),
+  data_venda            DATE,
+  id_propriedade_rural  NUMBER(10),
+  CONSTRAINT pk_venda_pdv PRIMARY KEY (id_venda_pdv)
+);

@@ -1163,3 +1163,12 @@ CREATE TABLE talvo_ven.embalagem (
 -- The sale orders of a payable title, as its list joins them.
 CREATE INDEX talvo_ven.ix_invoice_id ON talvo_ven.invoice (id_invoice);
 CREATE INDEX talvo_ven.ix_ordem_venda_id ON talvo_ven.ordem_venda (id_ordem_venda);
+
+-- Instalments of a payment condition: each falls due its days after the issue.
+CREATE TABLE talvo_ven.parcela_condicao (
+  sequencial_parcela_condicao    NUMBER(10) NOT NULL,
+  sequencial_condicao_pagamento  NUMBER(10) NOT NULL,
+  numero_parcela                 NUMBER(3),
+  quantidade_dias                NUMBER(5),
+  CONSTRAINT pk_parcela_condicao PRIMARY KEY (sequencial_parcela_condicao)
+);

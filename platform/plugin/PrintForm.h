@@ -14,6 +14,7 @@ class Query;
 }
 namespace talvo::textprint {
 class TRDprint;
+class TextPrintFile;
 }
 namespace talvo::ui {
 class PrintDialog;
@@ -44,6 +45,8 @@ public:
     virtual bool gotoSelectedRow(const QString& grid, int index) { return false; }
     // The form's system printer dialogs (PrintDialog1) by name; null when none.
     virtual ui::PrintDialog* printDialog(const QString& name) const { return nullptr; }
+    // The form's text files for the printer (F) by name; null when none.
+    virtual textprint::TextPrintFile* textFile(const QString& name) { return nullptr; }
 };
 
 } // namespace talvo::plugin

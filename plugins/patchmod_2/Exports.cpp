@@ -41,7 +41,7 @@ const ExportTable& ownExports()
             TALVO_SESSION_ENTRIES,
             ExportEntry{"ex_nota_avulsa", ExportKind::Window, reinterpret_cast<void*>(&ex_nota_avulsa)},
         };
-        for (const auto& familia : {entradasNotaSaida(), entradasNotaDevolucao(), entradasBoletos()})
+        for (const auto& familia : {entradasNotaSaida(), entradasNotaDevolucao(), entradasBoletos(), entradasDuplicatas()})
             entries.insert(entries.end(), familia.begin(), familia.end());
         for (const ExportEntry& e : exportsCertificados())
             entries.push_back(e);

@@ -12,5 +12,6 @@ namespace talvo::plugin {
 std::vector<ExportEntry> entradasNotaSaida();
 std::vector<ExportEntry> entradasNotaDevolucao();
 std::vector<ExportEntry> entradasBoletos();
+std::vector<ExportEntry> entradasDuplicatas();
 
 } // namespace talvo::plugin

@@ -183,11 +183,12 @@ TEST_F(HostWindows, BillingWindowFillsTheLoadContextTheNotesWindowReads)
     Recorder rec;
     host::bindHostFrame(host_->sessionHandle());
     host::BillingWindow billing(1);
-    // Company 1 has loads 1, 2, 8 (the traceability demo's) and 30 (the reader list's); load 3 is company 2's.
+    // Company 1 has loads 1, 2, 8 (the traceability demo's), 30 (the reader list's) and 34 (the trade
+    // bills' dealer load); load 3 is company 2's.
     QList<int> cargas;
     for (int i = 0; i < billing.CB_Romaneio->count(); ++i)
         cargas << billing.CB_Romaneio->itemData(i).toInt();
-    EXPECT_EQ(cargas, (QList<int>{1, 2, 8, 30}));
+    EXPECT_EQ(cargas, (QList<int>{1, 2, 8, 30, 34}));
 
     billing.CB_Romaneio->setCurrentIndex(billing.CB_Romaneio->findData(2));
     billing.CB_Romaneio->setCurrentIndex(billing.CB_Romaneio->findData(1));

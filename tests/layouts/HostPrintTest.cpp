@@ -428,5 +428,45 @@ TEST(HostPrint, TheBankSlipsPrintTheChosenNotesTitles)
     }
 }
 
+// The trade bills are kind-A exports. The text-file bills of the dealer's load 34 reach
+// the port "PRN", which the print command sends to its output file: a bill per
+// instalment of note 660, which has no titles. The component bills print note 1's titles.
+TEST(HostPrint, TheTradeBillsPrintTheChosenNotes)
+{
+    const QString dados = QString::fromStdString(tempDir()) + "/duplicatas";
+    const Saida lista = host({"exports"}, dados);
+    for (const char* e : {"ostrova", "ormelo", "bermuno"}) {
+        SCOPED_TRACE(e);
+        const QString entry = QStringLiteral("ex_impressao_duplicata_") + QLatin1String(e);
+        EXPECT_TRUE(lista.texto.contains(QStringLiteral("patchmod_2\t%1\tA").arg(entry)));
+        const QString arquivo = dados + "/" + entry + ".prn";
+        const Saida s = host({"print", entry, "--load", "34", "--note", "660", "--out", arquivo}, dados);
+        ASSERT_EQ(s.codigo, 0) << s.texto.toStdString();
+        QFile f(arquivo);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QByteArray bytes = f.readAll();
+        EXPECT_EQ(bytes.count("\x1b\x0f\r\n"), 2) << "a bill per instalment";
+        EXPECT_TRUE(bytes.endsWith("\x1b\x12\r\n"));
+        for (const char* vencimento : {"16/04/2025", "16/05/2025"})
+            EXPECT_TRUE(bytes.contains(QByteArray("18.450,00                 1660")) && bytes.contains(vencimento)) << vencimento;
+    }
+    const struct {
+        const char *e, *titulo;
+    } componente[] = {{"zoltara", "R$  27.221,00  100102"}, {"quebral", "R$ 27.221,00 100102"}};
+    for (const auto& [e, titulo] : componente) {
+        SCOPED_TRACE(e);
+        const QString entry = QStringLiteral("ex_impressao_duplicata_") + QLatin1String(e);
+        EXPECT_TRUE(lista.texto.contains(QStringLiteral("patchmod_2\t%1\tA").arg(entry)));
+        const QString arquivo = dados + "/" + entry + ".txt";
+        const Saida s = host({"print", entry, "--load", "1", "--note", "1", "--out", arquivo, "--answer", "ok"}, dados);
+        ASSERT_EQ(s.codigo, 0) << s.texto.toStdString();
+        QFile f(arquivo);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QString texto = QString::fromUtf8(f.readAll());
+        EXPECT_TRUE(texto.contains(QStringLiteral("10 DE MARÇO DE 2025"))) << texto.toStdString();
+        EXPECT_TRUE(texto.contains(QLatin1String(titulo))) << texto.toStdString();
+    }
+}
+
 } // namespace
 } // namespace talvo::test

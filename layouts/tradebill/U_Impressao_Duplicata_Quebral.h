@@ -1,0 +1,9 @@
+#pragma once
+// The Quebral trade bill of the invoiced notes; the argument is the address of the
+// variable F_Nota_Faturada.
+
+namespace talvo::layouts {
+
+void ImprimeDuplicataQuebral(void* formVariable);
+
+} // namespace talvo::layouts
