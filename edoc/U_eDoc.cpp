@@ -2,6 +2,7 @@
 #include "edoc/U_Inutilizacao_CTe.h"
 #include "edoc/U_Inutilizacao_eDoc.h"
 #include "edoc/U_eDocContingenciaEPEC.h"
+#include "edoc/U_eDocExpedicao.h"
 #include "edoc/U_eDocObservacao.h"
 #include "edoc/U_eDocServicos.h"
 
@@ -621,6 +622,15 @@ void TF_eDoc::mostrarSomente(QWidget* aba)
     for (int i = 0; i < PageControl1->count(); ++i)
         PageControl1->setTabVisible(i, PageControl1->widget(i) == aba);
     PageControl1->setCurrentWidget(aba);
+}
+
+void TF_eDoc::enviarArquivosExpedicao(db::Query* selecao)
+{
+    ArquivoExpedicao expedicao(
+        frame::Data_Base(), [this](const QString& texto, const QColor& cor) { exibirLog(texto, cor); },
+        GetNomeDiretorioTemp());
+    expedicao.enviarArquivosExpedicao(*selecao);
+    FcontrolaExibicaoMSGExpedicao = expedicao.FcontrolaExibicaoMSGExpedicao;
 }
 
 void TF_eDoc::exibirLog(const QString& texto, const QColor& cor)

@@ -248,6 +248,8 @@ public:
     void VerificaVencimentoCertificado(const QString& tipo);
     bool permiteContingenciaFSDA(double codigoEmpresa);
     void remarcarSelecao(db::Query* processada);
+    // The expedition file of each note of the selection whose customer wants one.
+    void enviarArquivosExpedicao(db::Query* selecao);
     std::vector<NotaSelecionada> notasSelecionadas(db::Query* selecao);
 
     // The window's initial state (run by the constructor).
