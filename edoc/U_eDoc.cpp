@@ -3,6 +3,7 @@
 #include "edoc/U_Inutilizacao_eDoc.h"
 #include "edoc/U_eDocContingenciaEPEC.h"
 #include "edoc/U_eDocExpedicao.h"
+#include "edoc/U_eDocTransportadora.h"
 #include "edoc/U_eDocObservacao.h"
 #include "edoc/U_eDocServicos.h"
 
@@ -631,6 +632,11 @@ void TF_eDoc::enviarArquivosExpedicao(db::Query* selecao)
         GetNomeDiretorioTemp());
     expedicao.enviarArquivosExpedicao(*selecao);
     FcontrolaExibicaoMSGExpedicao = expedicao.FcontrolaExibicaoMSGExpedicao;
+}
+
+void TF_eDoc::EnviarEmailTransportadora(db::Query* selecao)
+{
+    edoc::EnviarEmailTransportadora(*selecao, [this](const QString& texto, const QColor& cor) { exibirLog(texto, cor); });
 }
 
 void TF_eDoc::exibirLog(const QString& texto, const QColor& cor)

@@ -250,6 +250,8 @@ public:
     void remarcarSelecao(db::Query* processada);
     // The expedition file of each note of the selection whose customer wants one.
     void enviarArquivosExpedicao(db::Query* selecao);
+    // The carriers' notice of the load lists of the selection's authorised notes.
+    void EnviarEmailTransportadora(db::Query* selecao);
     std::vector<NotaSelecionada> notasSelecionadas(db::Query* selecao);
 
     // The window's initial state (run by the constructor).
