@@ -376,6 +376,7 @@ CREATE SEQUENCE talvo_ven.sq_romaneio START WITH 1;
 -- the order is dispatched on.
 CREATE TABLE talvo_ven.pedido (
   sequencial_pedido              NUMBER(12) NOT NULL,
+  reentrega                      NUMBER(1) DEFAULT 0,
   numero_pedido                  NUMBER(10),
   codigo_empresa                 NUMBER(4) NOT NULL,
   codigo_cliente                 NUMBER(10) NOT NULL,
@@ -1209,3 +1210,15 @@ CREATE VIEW talvo_ven.v_dados_layout_arquivo_exp_rec AS
    WHERE ns.id_nota_fiscal = nf.id_nota_fiscal
      AND i.sequencial_nota_saida = ns.sequencial_nota_saida
      AND e.id_entidade(+) = nf.id_entidade_dest;
+
+-- Deliveries of a re-delivery order per load list: SITUACAO 'F' once the re-delivery is
+-- closed, which lets the order's notes into the load list's NF-e list.
+CREATE TABLE talvo_ven.controle_pedido_entregas (
+  id_controle_pedido_entregas  NUMBER(12) NOT NULL,
+  sequencial_pedido            NUMBER(12) NOT NULL,
+  sequencial_romaneio          NUMBER(12),
+  situacao                     VARCHAR2(1),
+  CONSTRAINT pk_controle_pedido_entregas PRIMARY KEY (id_controle_pedido_entregas)
+);
+
+CREATE SEQUENCE talvo_ven.sq_controle_pedido_entregas START WITH 1000;
