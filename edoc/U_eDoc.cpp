@@ -630,6 +630,9 @@ void TF_eDoc::montarPainelOperacoes(QWidget* painel)
     ops->addWidget(btnExporta, 2, 2);
     ops->addWidget(btnDocumentos, 3, 2);
     ops->addWidget(BtnCertificados, 4, 2);
+    ops->addWidget(btnComprovantes, 3, 1);
+    ops->addWidget(btnTermoCompromisso, 4, 1);
+    ops->addWidget(BtnMonitoramento, 5, 0);
     v->addLayout(ops);
 
     GroupBoxEdoc = new QGroupBox(QStringLiteral("Gerenciador e-Doc"), painel);
