@@ -1050,6 +1050,13 @@ void TF_eDoc::btnEnviaClick(QObject*)
         auto notas = notasSelecionadas(selecao);
         fluxo().transmitirNFe(notas);
         remarcarSelecao(selecao);
+        if (abaAtual() == AbaEdoc::Romaneio) {
+            // the notes as the send left them: only authorised ones reach the carriers
+            selecao->Close();
+            selecao->Open();
+            EnviarEmailTransportadora(selecao);
+            enviarArquivosExpedicao(selecao);
+        }
         // The dispatched loads go to trip monitoring when the company uses it (the
         // hand-over reads the sales parameters of each load's company).
         if (criarMonitoramentoViagem)

@@ -18,6 +18,7 @@
 #include <QDir>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTextEdit>
 
 #include <gtest/gtest.h>
 
@@ -175,4 +176,36 @@ TEST_F(Romaneio, UndoFromTheButtonAsksAboutTheReDeliveryLeftOut)
     EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM talvo_mat.nota_saida WHERE sequencial_nota_saida = 330")).toInt(), 1);
     EXPECT_TRUE(w.btnEnvia->isEnabled());
 
+}
+
+// A send from the load-list tab authorises the ticked notes at the fake manager (which checks
+// each batch against the schema) and then tells the carrier and the customers who asked.
+TEST_F(Romaneio, SendFromTheLoadListTabMailsTheCarrierAndTheExpeditionFile)
+{
+    for (const char* s : {
+             "UPDATE talvo_ven.transportadora SET enviar_email_transportadora = 1, id_auto_texto = 481 WHERE sequencial_transportadora = 1",
+             "INSERT INTO talvo.auto_texto (id_auto_texto, id_processo_notificacao, assunto, mensagem) "
+             "VALUES (481, 3, 'Carga <sequencial_romaneio>', '<lista_dados_notas>')",
+             "INSERT INTO talvo_ven.entidade_email (id_entidade_email, id_entidade, tipo_mail, email) VALUES (481, 5, 'FA', 'frota@rodoboi.com.br')",
+             "UPDATE talvo_fis.empresa SET mail_faturamento_saida = 'fat@serra.com.br' WHERE codigo_empresa = 1",
+             "UPDATE talvo_nfe.nota_fiscal SET chave_acesso = '50261212345678000195550010000030101000030103' WHERE id_nota_fiscal = 3010",
+         })
+        executa(QString::fromUtf8(s));
+    ui::testing::ScriptedAnswerer respostas;
+    TF_eDoc w;
+    ASSERT_TRUE(w.abrirRomaneio());
+    w.FormShow(&w);
+    // only note 3010 goes
+    w.gradeAtiva()->definirSel(1, 0);
+    w.btnEnviaClick(w.btnEnvia);
+    EXPECT_EQ(valor(QStringLiteral("SELECT situacao FROM talvo_nfe.nota_fiscal WHERE id_nota_fiscal = 3010")).toString(),
+              QStringLiteral("A"));
+    EXPECT_EQ(valor(QStringLiteral("SELECT situacao FROM talvo_nfe.nota_fiscal WHERE id_nota_fiscal = 3011")).toString(),
+              QStringLiteral("D"));
+    const QString log = w.RichProgresso->toPlainText();
+    EXPECT_TRUE(log.contains(QStringLiteral("E-mail do Romaneio (480) enviado para Transportadora (1)."))) << log.toStdString();
+    EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM talvo.notificacao WHERE destinatario = 'frota@rodoboi.com.br' "
+                                   "AND assunto = 'Carga 480' AND chave = '3010'"))
+                  .toInt(),
+              1);
 }
