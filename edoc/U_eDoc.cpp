@@ -1036,6 +1036,15 @@ db::Query* TF_eDoc::selecionarCTe()
     return nullptr;
 }
 
+VendasCartao TF_eDoc::vendasCartao()
+{
+    VendasCartao v([this](const QString& texto, const QColor& cor) { exibirLog(texto, cor); },
+                   [this](int idNota) { banco_.setarSituacaoNFeProcessamento(idNota); });
+    if (criarCheckout)
+        v.criarCheckout = criarCheckout;
+    return v;
+}
+
 void TF_eDoc::btnEnviaClick(QObject*)
 {
     if (FSemControle) {
@@ -1047,10 +1056,19 @@ void TF_eDoc::btnEnviaClick(QObject*)
     db::Query* selecao = nullptr;
     try {
         selecao = selecionarNFe();
+        const bool romaneio = abaAtual() == AbaEdoc::Romaneio;
+        if (romaneio) {
+            // a note whose card pre-authorisation cannot pay for it waits in processing
+            vendasCartao().consultarVendasCartao();
+            selecao->Close();
+            selecao->Open();
+        }
         auto notas = notasSelecionadas(selecao);
         fluxo().transmitirNFe(notas);
+        if (romaneio)
+            vendasCartao().capturarVendasCartao();
         remarcarSelecao(selecao);
-        if (abaAtual() == AbaEdoc::Romaneio) {
+        if (romaneio) {
             // the notes as the send left them: only authorised ones reach the carriers
             selecao->Close();
             selecao->Open();
@@ -1086,8 +1104,11 @@ void TF_eDoc::btnResolveClick(QObject*)
         } else {
             selecao = selecionarNFe();
             auto notas = notasSelecionadas(selecao);
-            if (fluxo().validarOperacaoNFe(notas, QStringLiteral("R")))
+            if (fluxo().validarOperacaoNFe(notas, QStringLiteral("R"))) {
                 fluxo().resolverSelecao(notas);
+                if (abaAtual() == AbaEdoc::Romaneio)
+                    vendasCartao().capturarVendasCartao();
+            }
         }
     } catch (const std::exception& e) {
         exibirLog(textoErro(e), kCorErro);

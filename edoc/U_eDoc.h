@@ -10,6 +10,7 @@
 #include "edoc/U_eDocEnvio.h"
 #include "edoc/U_eDocManager.h"
 #include "edoc/U_ResolvedorNFe.h"
+#include "edoc/U_eDocCartao.h"
 #include "edoc/U_eDocRomaneio.h"
 #include "edoc/U_eDocServicos.h"
 #include "edoc/U_eDocTX2Banco.h"
@@ -315,6 +316,9 @@ public:
     std::function<void(TF_eDoc&, double sequencialRomaneio, bool romaneio)> carregarViagemMDFe;
     // The undo's steps, replaceable in tests (the webhook client).
     std::function<std::unique_ptr<DesfazerFaturamento>()> criarDesfazerFaturamento;
+    // The card-checkout client of the card steps; empty: the card company's.
+    std::function<std::unique_ptr<integrations::ICheckoutPedido>()> criarCheckout;
+    VendasCartao vendasCartao();
     // Opens the load-list tab on the load lists of key 14 without the modal run.
     bool abrirRomaneio();
 
