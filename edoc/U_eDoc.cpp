@@ -2,11 +2,16 @@
 #include "edoc/U_Inutilizacao_CTe.h"
 #include "edoc/U_Inutilizacao_eDoc.h"
 #include "edoc/U_eDocContingenciaEPEC.h"
+#include "edoc/U_eDocExpedicao.h"
+#include "edoc/U_eDocTransportadora.h"
 #include "edoc/U_eDocObservacao.h"
 #include "edoc/U_eDocServicos.h"
 
 #include "frame/U_DataModule_Library.h"
+#include "frame/U_Desktop.h"
 #include "frame/U_RotinasBanco.h"
+#include "platform/dataaware/CxGrid.h"
+#include "platform/dataaware/DataSource.h"
 #include "platform/db/Field.h"
 #include "platform/db/Query.h"
 #include "platform/db/UpdateSQL.h"
@@ -29,6 +34,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSet>
 #include <QStandardItemModel>
 #include <QTabWidget>
@@ -194,7 +200,8 @@ TF_eDoc::TF_eDoc(QWidget* parent)
     Q_ParametrosVendas = novaQuery("Q_ParametrosVendas");
     Q_ParametrosVendas->SQL().setLines({
         QStringLiteral("SELECT DECODE(P.UTILIZA_MONITORAMENTO_VIAGEM, 1, DECODE(P.LAYOUT_INTEGRACAO, 'R', 1, 0), 0)"),
-        QStringLiteral("       UTILIZA_MONITORAMENTO_VIAGEM, P.UTILIZA_NFE, E.TIPO_PESSOA, P.ID_DOCUMENTO_TERMO_COMPROMISSO"),
+        QStringLiteral("       UTILIZA_MONITORAMENTO_VIAGEM, P.UTILIZA_NFE, E.TIPO_PESSOA, P.ID_DOCUMENTO_TERMO_COMPROMISSO,"),
+        QStringLiteral("       NVL(P.INTEGRA_SAFE_TRACE, 0) INTEGRA_SAFE_TRACE"),
         QStringLiteral("  FROM TALVO_VEN.PARAMETROS P, TALVO_FIS.EMPRESA E"),
         QStringLiteral(" WHERE P.CODIGO_EMPRESA = E.CODIGO_EMPRESA"),
         QStringLiteral("   AND P.CODIGO_EMPRESA = :CODIGO_EMPRESA"),
@@ -231,6 +238,63 @@ TF_eDoc::TF_eDoc(QWidget* parent)
         QStringLiteral("SELECT 'ns' TIPO, OBSERVACOES_CORPO OBSERVACOES, ID_NOTA_FISCAL ID_DOCUMENTO"),
         QStringLiteral("  FROM TALVO_MAT.NOTA_SAIDA WHERE ID_NOTA_FISCAL = :ID_NOTA_FISCAL"),
     });
+    Q_Romaneio = novaQuery("Q_Romaneio");
+    Q_Romaneio->SQL().setLines({
+        QStringLiteral("SELECT /*9038*/ DECODE(nf.situacao, 'P', 1, 'D', 1, 0) sel, NVL(mod_nfe.codigo, '55') modelo,"),
+        QStringLiteral("       nf.especie, nf.serie, nf.numero_documento,"),
+        QStringLiteral("       SUBSTR(talvo_nfe.descricao_situacao(nf.situacao, 'NF'), 1, 100) situacao_nota,"),
+        QStringLiteral("       SUBSTR(talvo_nfe.descricao_forma_emissao(nf.forma_emissao), 1, 100) modo,"),
+        QStringLiteral("       cat.descricao categoria, nf.id_entidade_dest, ent.nome nome_dest, nf.data_emissao,"),
+        QStringLiteral("       TO_CHAR(nf.data_saida_entrada, 'dd/mm/yyyy') data_saida_entrada, nf.valor_total,"),
+        QStringLiteral("       ec.descricao especie_cobranca, bc.nome banco, nf.usuario_criacao criacao, nf.id_nota_fiscal,"),
+        QStringLiteral("       nf.chave_acesso, nf.situacao, nf.codigo_empresa, nf.tipo_documento, nf.forma_emissao,"),
+        QStringLiteral("       n.peso_bruto, t.sequencial_romaneio, t.distribuir,"),
+        QStringLiteral("       (SELECT COUNT(1) FROM talvo_ven.pedido p2, talvo_fin.cliente c2, talvo_fin.representante r2,"),
+        QStringLiteral("               talvo_fin.representante_comissao rc2, talvo_fin.tipo_comissao tc2"),
+        QStringLiteral("         WHERE p2.sequencial_romaneio = t.sequencial_romaneio"),
+        QStringLiteral("           AND c2.codigo_cliente = p2.codigo_cliente"),
+        QStringLiteral("           AND r2.codigo_representante = p2.codigo_representante"),
+        QStringLiteral("           AND r2.id_entidade = c2.id_entidade"),
+        QStringLiteral("           AND rc2.codigo_representante = r2.codigo_representante"),
+        QStringLiteral("           AND tc2.codigo_tipo_comissao = rc2.codigo_tipo_comissao"),
+        QStringLiteral("           AND tc2.composicao = 'R') marchant,"),
+        QStringLiteral("       DECODE(ec.tipo, 'CA', 'S', 'N') duplicata, n.sequencial_nota_saida, n.sequencial_pedido,"),
+        QStringLiteral("       emp.razao_social razao, tr.razao_social nome_transportadora,"),
+        QStringLiteral("       DECODE(NVL(ped.reentrega, 0), 1, 'Sim', 'Não') reentrega,"),
+        QStringLiteral("       (SELECT COUNT(1) FROM talvo_mat.nota_saida n3, talvo_ven.pedido p3"),
+        QStringLiteral("         WHERE n3.sequencial_romaneio IN (SELECT numero FROM talvo.clausula_in WHERE chave = 14)"),
+        QStringLiteral("           AND p3.sequencial_pedido = NVL(n3.sq_pedido_remessa_conta_ordem, n3.sequencial_pedido)"),
+        QStringLiteral("           AND NVL(p3.reentrega, 0) = 1) qtde_reentrega,"),
+        QStringLiteral("       ped.numero_pedido"),
+        QStringLiteral("  FROM TALVO_VEN.ROMANEIO t, TALVO_MAT.NOTA_SAIDA n, TALVO_NFE.NOTA_FISCAL nf, TALVO_VEN.PEDIDO ped,"),
+        QStringLiteral("       TALVO_FIN.ESPECIE_COBRANCA ec, TALVO_FIN.BANCO bc, talvo_fis.modelo_documento_efd mod_nfe,"),
+        QStringLiteral("       TALVO_VEN.CATEGORIA_PEDIDO cat, TALVO_VEN.ENTIDADE ent, TALVO_VEN.TRANSPORTADORA tr,"),
+        QStringLiteral("       TALVO_FIS.EMPRESA emp"),
+        QStringLiteral(" WHERE t.sequencial_romaneio IN (SELECT numero FROM talvo.clausula_in WHERE chave = 14)"),
+        QStringLiteral("   AND n.sequencial_romaneio = t.sequencial_romaneio"),
+        QStringLiteral("   AND nf.id_nota_fiscal = n.id_nota_fiscal"),
+        QStringLiteral("   AND ped.sequencial_pedido = NVL(n.sq_pedido_remessa_conta_ordem, n.sequencial_pedido)"),
+        QStringLiteral("   AND (NVL(ped.reentrega, 0) = 0"),
+        QStringLiteral("        OR EXISTS (SELECT 1 FROM talvo_ven.controle_pedido_entregas ce"),
+        QStringLiteral("                    WHERE ce.sequencial_pedido = ped.sequencial_pedido"),
+        QStringLiteral("                      AND ce.sequencial_romaneio = t.sequencial_romaneio"),
+        QStringLiteral("                      AND ce.situacao = 'F'))"),
+        QStringLiteral("   AND ec.id_especie_cobranca(+) = n.id_especie_cobranca"),
+        QStringLiteral("   AND bc.codigo_banco(+) = ec.codigo_banco"),
+        QStringLiteral("   AND mod_nfe.id_modelo_documento_efd(+) = nf.id_modelo_documento_efd"),
+        QStringLiteral("   AND cat.sequencial_categoria_pedido(+) = n.sequencial_categoria_pedido"),
+        QStringLiteral("   AND ent.id_entidade(+) = nf.id_entidade_dest"),
+        QStringLiteral("   AND tr.sequencial_transportadora(+) = t.sequencial_transportadora"),
+        QStringLiteral("   AND emp.codigo_empresa = nf.codigo_empresa"),
+        QStringLiteral(" ORDER BY nf.numero_documento"),
+    });
+    // The grid's ticks live in memory only.
+    Q_Romaneio->SetUpdateObject(new db::UpdateSQL(Q_Romaneio));
+    Q_Romaneio->UpdateObject()->setObjectName(QStringLiteral("upd_Romaneio"));
+    Q_Romaneio->SetCachedUpdates(true);
+    DS_Romaneio = new dataaware::DataSource(this);
+    DS_Romaneio->setObjectName(QStringLiteral("DS_Romaneio"));
+    DS_Romaneio->SetDataSet(Q_Romaneio);
 
     // Layout: the alert strip, the tabs and the selection buttons on the left; the
     // operations panel on the right.
@@ -326,6 +390,50 @@ TF_eDoc::TF_eDoc(QWidget* parent)
         l->installEventFilter(this);
     btnObservacoesRomaneio = botao(TabSheetRomaneio, "btnObservacoesRomaneio", QStringLiteral("Observações"));
     btnDesfazer = botao(TabSheetRomaneio, "btnDesfazer", QStringLiteral("Desfazer Faturamento"));
+    {
+        cxGrid2 = new dataaware::TcxGridDBTableView(TabSheetRomaneio);
+        cxGrid2->setObjectName(QStringLiteral("cxGrid2"));
+        cxGrid2->SetDataSource(DS_Romaneio);
+        using dataaware::ColumnSpec;
+        std::vector<ColumnSpec> colunas;
+        ColumnSpec marca{QStringLiteral("SEL"), QString(), {}, false, true};
+        marca.valueChecked = QStringLiteral("1");
+        marca.valueUnchecked = QStringLiteral("0");
+        colunas.push_back(marca);
+        const std::pair<const char*, QString> somenteLeitura[] = {
+            {"MODELO", QStringLiteral("Mod.")},
+            {"ESPECIE", QStringLiteral("Esp.")},
+            {"SERIE", QStringLiteral("Série")},
+            {"NUMERO_DOCUMENTO", QStringLiteral("Documento")},
+            {"SITUACAO_NOTA", QStringLiteral("Situação")},
+            {"MODO", QStringLiteral("Modo")},
+            {"NUMERO_PEDIDO", QStringLiteral("Pedido")},
+            {"REENTREGA", QStringLiteral("Reentrega")},
+            {"NOME_DEST", QStringLiteral("Razão Social")},
+            {"DATA_EMISSAO", QStringLiteral("Emissão")},
+            {"DATA_SAIDA_ENTRADA", QStringLiteral("Saída")},
+            {"VALOR_TOTAL", QStringLiteral("Valor Total")},
+            {"PESO_BRUTO", QStringLiteral("Peso Bruto")},
+            {"ESPECIE_COBRANCA", QStringLiteral("Espécie Cobrança")},
+            {"CATEGORIA", QStringLiteral("Categoria")},
+            {"NOME_TRANSPORTADORA", QStringLiteral("Transportadora")},
+            {"SEQUENCIAL_ROMANEIO", QStringLiteral("Romaneio")},
+            {"CHAVE_ACESSO", QStringLiteral("Chave de Acesso")},
+            {"ID_NOTA_FISCAL", QStringLiteral("ID")},
+        };
+        for (const auto& [campo, titulo] : somenteLeitura)
+            colunas.push_back(ColumnSpec{QString::fromLatin1(campo), titulo, {}, true});
+        cxGrid2->SetColumns(colunas);
+        auto* v = new QVBoxLayout(TabSheetRomaneio);
+        v->addWidget(cxGrid2, 1);
+        auto* linha = new QHBoxLayout;
+        linha->addWidget(DBText18, 1);
+        linha->addWidget(btnObservacoesRomaneio);
+        linha->addWidget(btnDesfazer);
+        v->addLayout(linha);
+        DBText18->setText(QString());
+        connect(btnDesfazer, &QPushButton::clicked, this, [this] { btnDesfazerClick(btnDesfazer); });
+    }
     btnObservacoesCompraGado = botao(TabSheetOrdemCompra, "btnObservacoesCompraGado", QStringLiteral("Observações"));
     esquerda->addWidget(PageControl1, 1);
 
@@ -339,6 +447,8 @@ TF_eDoc::TF_eDoc(QWidget* parent)
         b_SelecionarTodos = botao(Panel4, "b_SelecionarTodos", QStringLiteral("Selecionar"), QStringLiteral("Selecionar Todos"));
         btnExportaRomaneioExcel = botao(Panel4, "btnExportaRomaneioExcel", QStringLiteral("Excel"), QStringLiteral("Exportar para Excel"));
         btnExportaRomaneioExcel->hide();
+        connect(btnExportaRomaneioExcel, &QPushButton::clicked, this,
+                [this] { btnExportaRomaneioExcelClick(btnExportaRomaneioExcel); });
         l->addWidget(b_SelecionarTodos);
         l->addWidget(b_DesmarcarTodos);
         l->addWidget(b_InverterSelecao);
@@ -520,6 +630,9 @@ void TF_eDoc::montarPainelOperacoes(QWidget* painel)
     ops->addWidget(btnExporta, 2, 2);
     ops->addWidget(btnDocumentos, 3, 2);
     ops->addWidget(BtnCertificados, 4, 2);
+    ops->addWidget(btnComprovantes, 3, 1);
+    ops->addWidget(btnTermoCompromisso, 4, 1);
+    ops->addWidget(BtnMonitoramento, 5, 0);
     v->addLayout(ops);
 
     GroupBoxEdoc = new QGroupBox(QStringLiteral("Gerenciador e-Doc"), painel);
@@ -623,6 +736,20 @@ void TF_eDoc::mostrarSomente(QWidget* aba)
     PageControl1->setCurrentWidget(aba);
 }
 
+void TF_eDoc::enviarArquivosExpedicao(db::Query* selecao)
+{
+    ArquivoExpedicao expedicao(
+        frame::Data_Base(), [this](const QString& texto, const QColor& cor) { exibirLog(texto, cor); },
+        GetNomeDiretorioTemp());
+    expedicao.enviarArquivosExpedicao(*selecao);
+    FcontrolaExibicaoMSGExpedicao = expedicao.FcontrolaExibicaoMSGExpedicao;
+}
+
+void TF_eDoc::EnviarEmailTransportadora(db::Query* selecao)
+{
+    edoc::EnviarEmailTransportadora(*selecao, [this](const QString& texto, const QColor& cor) { exibirLog(texto, cor); });
+}
+
 void TF_eDoc::exibirLog(const QString& texto, const QColor& cor)
 {
     QTextCharFormat f;
@@ -645,6 +772,8 @@ void TF_eDoc::exibirLog(const QString& texto, const QColor& cor)
 
 db::Query* TF_eDoc::documentoAtual()
 {
+    if (abaAtual() == AbaEdoc::Romaneio)
+        return Q_Romaneio->Active() ? Q_Romaneio : nullptr;
     if (Q_NFe->Active() && !Q_NFe->IsEmpty())
         return Q_NFe;
     return nullptr;
@@ -907,6 +1036,15 @@ db::Query* TF_eDoc::selecionarCTe()
     return nullptr;
 }
 
+VendasCartao TF_eDoc::vendasCartao()
+{
+    VendasCartao v([this](const QString& texto, const QColor& cor) { exibirLog(texto, cor); },
+                   [this](int idNota) { banco_.setarSituacaoNFeProcessamento(idNota); });
+    if (criarCheckout)
+        v.criarCheckout = criarCheckout;
+    return v;
+}
+
 void TF_eDoc::btnEnviaClick(QObject*)
 {
     if (FSemControle) {
@@ -918,9 +1056,25 @@ void TF_eDoc::btnEnviaClick(QObject*)
     db::Query* selecao = nullptr;
     try {
         selecao = selecionarNFe();
+        const bool romaneio = abaAtual() == AbaEdoc::Romaneio;
+        if (romaneio) {
+            // a note whose card pre-authorisation cannot pay for it waits in processing
+            vendasCartao().consultarVendasCartao();
+            selecao->Close();
+            selecao->Open();
+        }
         auto notas = notasSelecionadas(selecao);
         fluxo().transmitirNFe(notas);
+        if (romaneio)
+            vendasCartao().capturarVendasCartao();
         remarcarSelecao(selecao);
+        if (romaneio) {
+            // the notes as the send left them: only authorised ones reach the carriers
+            selecao->Close();
+            selecao->Open();
+            EnviarEmailTransportadora(selecao);
+            enviarArquivosExpedicao(selecao);
+        }
         // The dispatched loads go to trip monitoring when the company uses it (the
         // hand-over reads the sales parameters of each load's company).
         if (criarMonitoramentoViagem)
@@ -950,8 +1104,11 @@ void TF_eDoc::btnResolveClick(QObject*)
         } else {
             selecao = selecionarNFe();
             auto notas = notasSelecionadas(selecao);
-            if (fluxo().validarOperacaoNFe(notas, QStringLiteral("R")))
+            if (fluxo().validarOperacaoNFe(notas, QStringLiteral("R"))) {
                 fluxo().resolverSelecao(notas);
+                if (abaAtual() == AbaEdoc::Romaneio)
+                    vendasCartao().capturarVendasCartao();
+            }
         }
     } catch (const std::exception& e) {
         exibirLog(textoErro(e), kCorErro);
@@ -1315,8 +1472,204 @@ TNFe TF_eDoc::gerenciarNFe(qint32 id_nota_fiscal)
     return r;
 }
 
+namespace {
+
+// The load-list grid as the selection buttons see it: the rows of the view, in its order.
+class GradeRomaneio : public GradeSelecao {
+public:
+    GradeRomaneio(dataaware::TcxGridDBTableView* v, db::Query* q) : v_(v), q_(q) {}
+    int linhas() const override { return q_->Active() ? v_->RowCount() : 0; }
+    int sel(int linha) const override { return valor(linha, "SEL").toInt(); }
+    void definirSel(int linha, int valor) override
+    {
+        if (!q_->Locate(QStringLiteral("ID_NOTA_FISCAL"), this->valor(linha, "ID_NOTA_FISCAL")))
+            return;
+        q_->Edit();
+        q_->FieldByName(QStringLiteral("SEL"))->SetAsInteger(valor);
+        q_->Post();
+    }
+    int idNotaFiscal(int linha) const override { return valor(linha, "ID_NOTA_FISCAL").toInt(); }
+    bool reentrega(int linha) const override { return valor(linha, "REENTREGA").toString() == QLatin1String("Sim"); }
+
+private:
+    QVariant valor(int linha, const char* campo) const
+    {
+        return v_->RowValue(linha, v_->GetColumnByFieldName(QString::fromLatin1(campo))->Index());
+    }
+    dataaware::TcxGridDBTableView* v_;
+    db::Query* q_;
+};
+
+} // namespace
+
+bool TF_eDoc::abrirRomaneio()
+{
+    mostrarSomente(TabSheetRomaneio);
+    btnExportaRomaneioExcel->show();
+    Panel4->show();
+    btnComprovantes->show();
+    if (!gradeRomaneio_)
+        gradeRomaneio_ = std::make_unique<GradeRomaneio>(cxGrid2, Q_Romaneio);
+    gradeAtiva = [this]() -> GradeSelecao* {
+        return PageControl1->isTabVisible(PageControl1->indexOf(TabSheetRomaneio)) ? gradeRomaneio_.get() : nullptr;
+    };
+    Q_Romaneio->Close();
+    Q_Romaneio->SetDatabase(&frame::Data_Base());
+    Q_Romaneio->Open();
+    const double empresa = Q_Romaneio->IsEmpty() ? vCodigoEmpresa : Q_Romaneio->FieldByName(QStringLiteral("CODIGO_EMPRESA"))->AsFloat();
+    Q_Parametros->Close();
+    Q_Parametros->SetDatabase(&frame::Data_Base());
+    Q_Parametros->ParamByName(QStringLiteral("codigo_empresa"))->SetAsFloat(empresa);
+    Q_Parametros->Open();
+    Q_ParametrosVendas->Close();
+    Q_ParametrosVendas->SetDatabase(&frame::Data_Base());
+    Q_ParametrosVendas->ParamByName(QStringLiteral("CODIGO_EMPRESA"))->SetAsFloat(empresa);
+    Q_ParametrosVendas->Open();
+    utilizaSistemaMonitoramento = !Q_ParametrosVendas->IsEmpty()
+                                  && Q_ParametrosVendas->FieldByName(QStringLiteral("UTILIZA_MONITORAMENTO_VIAGEM"))->AsInteger() == 1;
+    utilizaIntegracaoSafeTrace = !Q_ParametrosVendas->IsEmpty()
+                                 && Q_ParametrosVendas->FieldByName(QStringLiteral("INTEGRA_SAFE_TRACE"))->AsInteger() == 1;
+    if (Q_Romaneio->IsEmpty())
+        return false;
+    const bool utilizaNFe = !Q_ParametrosVendas->IsEmpty()
+                            && Q_ParametrosVendas->FieldByName(QStringLiteral("UTILIZA_NFE"))->AsInteger() == 1;
+    if (!utilizaNFe) {
+        Panel1->hide();
+        pnlVerificaCertificado->hide();
+        Pnl_Impressao->show();
+        resize(width(), 607 - Panel1->height());
+        btnImprimeNota->setEnabled(false);
+    } else {
+        pnlVerificaCertificado->show();
+        configurarManager();
+        if (!manager.ServerURL.isEmpty())
+            VerificaVencimentoCertificado(QStringLiteral("nfe"));
+        carregarMotivosContingencia(Q_Parametros->IsEmpty()
+                                        ? QString()
+                                        : Q_Parametros->FieldByName(QStringLiteral("EDOC_MOTIVOS_CONTINGENCIA"))->AsString());
+        Panel1->show();
+        Pnl_Impressao->hide();
+        resize(width(), 600);
+    }
+    const double romaneio = Q_Romaneio->FieldByName(QStringLiteral("SEQUENCIAL_ROMANEIO"))->AsFloat();
+    if (carregarViagemRomaneio)
+        carregarViagemRomaneio(*this, romaneio);
+    if (carregarViagemMDFe)
+        carregarViagemMDFe(*this, romaneio, true);
+    if (!carregarModoAtual)
+        carregarModoAtual = carregarModoPadrao;
+    return true;
+}
+
+void TF_eDoc::gerenciarRomaneio()
+{
+    const auto fim = qScopeGuard([this] {
+        try {
+            frame::LimpaClausulaIn(14);
+        } catch (const std::exception&) {
+            // the window closes all the same
+        }
+        frame::FechaConsultasForm(this);
+    });
+    if (!abrirRomaneio())
+        return;
+    ShowModal();
+    if (Q_Romaneio->Active() && !Q_Romaneio->IsEmpty())
+        Q_Romaneio->Edit();
+    carregarModosRomaneio();
+}
+
+void TF_eDoc::ValidarDataFaturamentoRomaneio()
+{
+    if (vParametroDataFaturamento != 1)
+        return;
+    for (Q_Romaneio->First(); !Q_Romaneio->Eof(); Q_Romaneio->Next()) {
+        if (Q_Romaneio->FieldByName(QStringLiteral("FORMA_EMISSAO"))->AsString() != QLatin1String("1"))
+            continue;
+        const QString erro = validaDataFaturamento(
+            vDataFaturamento, Q_Romaneio->FieldByName(QStringLiteral("DATA_SAIDA_ENTRADA"))->AsString(), vCodigoEmpresa);
+        if (!erro.isEmpty()) {
+            ui::MessageDlg(erro, ui::mtError, {ui::mbOK});
+            ui::Abort();
+        }
+    }
+}
+
+bool TF_eDoc::AbaMDFeAtiva() const
+{
+    return PageControl1->isTabVisible(PageControl1->indexOf(TabSheetMDFe)) && TabSheetMDFe->isVisible();
+}
+
+bool TF_eDoc::DadosMDFe(double idMdfe, double& codigoEmpresa, QString& modelo)
+{
+    return edoc::DadosMDFe(idMdfe, codigoEmpresa, modelo);
+}
+
+void TF_eDoc::btnExportaRomaneioExcelClick(QObject*)
+{
+    if (Q_Romaneio->Active() && !Q_Romaneio->IsEmpty())
+        frame::ExportaGridExcel(cxGrid2);
+}
+
+void TF_eDoc::btnDesfazerClick(QObject*)
+{
+    db::Query* selecao = selecionarNFe();
+    std::vector<LinhaFaturamento> linhas;
+    for (selecao->First(); !selecao->Eof(); selecao->Next()) {
+        LinhaFaturamento l;
+        l.idNotaFiscal = selecao->FieldByName(QStringLiteral("ID_NOTA_FISCAL"))->AsFloat();
+        l.situacao = selecao->FieldByName(QStringLiteral("SITUACAO"))->AsString();
+        l.cteImportadoTerceiro = selecao->FieldByName(QStringLiteral("CTE_IMPORTADO_TERCEIRO"))->AsInteger() == 1;
+        if (Q_Romaneio->Locate(QStringLiteral("ID_NOTA_FISCAL"), l.idNotaFiscal))
+            l.reentrega = Q_Romaneio->FieldByName(QStringLiteral("REENTREGA"))->AsString() == QLatin1String("Sim");
+        linhas.push_back(l);
+    }
+    const QString recusa = verificaSelecaoFaturamento(linhas, AbaFaturamento::NFe, pedidoFaturadoNota);
+    if (!recusa.isEmpty()) {
+        ui::MessageDlg(recusa, ui::mtWarning, {ui::mbOK});
+        ui::Abort();
+    }
+    if (ui::MessageDlg(QStringLiteral("Deseja desfazer o faturamento da(s) nota(s) selecionada(s)?"), ui::mtConfirmation,
+                       {ui::mbYes, ui::mbNo})
+        != ui::mrYes)
+        return;
+    Q_Romaneio->First();
+    const int reentregas = Q_Romaneio->IsEmpty() ? 0 : Q_Romaneio->FieldByName(QStringLiteral("QTDE_REENTREGA"))->AsInteger();
+    if (reentregas > 0 && reentregas != V_QtdeReentradaSelecionado
+        && ui::MessageDlg(QStringLiteral("Atenção! Este Romaneio possui pedidos de Reentrega que não foram selecionados. "
+                                         "Deseja continuar?"),
+                          ui::mtConfirmation, {ui::mbYes, ui::mbNo})
+               != ui::mrYes)
+        return;
+    habilitaBotoes(false, false);
+    // The rows of the list ticked, in its order.
+    std::vector<LinhaFaturamento> desfazer;
+    for (Q_Romaneio->First(); !Q_Romaneio->Eof(); Q_Romaneio->Next()) {
+        if (Q_Romaneio->FieldByName(QStringLiteral("SEL"))->AsInteger() != 1)
+            continue;
+        LinhaFaturamento l;
+        l.idNotaFiscal = Q_Romaneio->FieldByName(QStringLiteral("ID_NOTA_FISCAL"))->AsFloat();
+        l.sequencialRomaneio = Q_Romaneio->FieldByName(QStringLiteral("SEQUENCIAL_ROMANEIO"))->AsFloat();
+        l.sequencialPedido = Q_Romaneio->FieldByName(QStringLiteral("SEQUENCIAL_PEDIDO"))->AsFloat();
+        l.sequencialNotaSaida = Q_Romaneio->FieldByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA"))->AsFloat();
+        l.situacao = Q_Romaneio->FieldByName(QStringLiteral("SITUACAO"))->AsString();
+        l.reentrega = Q_Romaneio->FieldByName(QStringLiteral("REENTREGA"))->AsString() == QLatin1String("Sim");
+        desfazer.push_back(l);
+    }
+    try {
+        auto passos = criarDesfazerFaturamento ? criarDesfazerFaturamento() : std::make_unique<DesfazerFaturamento>();
+        passos->executar(desfazer);
+    } catch (...) {
+        habilitaBotoes(true, false);
+        remarcarSelecao(selecao);
+        throw;
+    }
+    ui::MessageDlg(QStringLiteral("Processamento Concluído!"), ui::mtInformation, {ui::mbOK});
+    remarcarSelecao(selecao);
+    habilitaBotoes(true, false);
+}
+
 // The other origins open their own tabs, which come with their workflows.
-void TF_eDoc::gerenciarRomaneio() {}
 void TF_eDoc::gerenciarCTe() {}
 void TF_eDoc::gerenciarMDFe() {}
 void TF_eDoc::gerenciarViagem() {}

@@ -10,6 +10,8 @@
 #include "edoc/U_eDocEnvio.h"
 #include "edoc/U_eDocManager.h"
 #include "edoc/U_ResolvedorNFe.h"
+#include "edoc/U_eDocCartao.h"
+#include "edoc/U_eDocRomaneio.h"
 #include "edoc/U_eDocServicos.h"
 #include "edoc/U_eDocTX2Banco.h"
 #include "edoc/U_eDocTipos.h"
@@ -41,6 +43,10 @@ class Query;
 namespace talvo::ui {
 class TTimer;
 }
+namespace talvo::dataaware {
+class DataSource;
+class TcxGridDBTableView;
+} // namespace talvo::dataaware
 
 namespace talvo::edoc {
 
@@ -203,6 +209,10 @@ public:
     db::Query* Q_ParametrosVendas;
     db::Query* Q_NFeSelecionada;
     db::Query* Q_Observacoes;
+    // The load-list tab: the notes of the load lists under CLAUSULA_IN key 14.
+    db::Query* Q_Romaneio;
+    dataaware::DataSource* DS_Romaneio;
+    dataaware::TcxGridDBTableView* cxGrid2;
 
     // State
     QString ServerURL() const { return manager.ServerURL; }
@@ -248,6 +258,10 @@ public:
     void VerificaVencimentoCertificado(const QString& tipo);
     bool permiteContingenciaFSDA(double codigoEmpresa);
     void remarcarSelecao(db::Query* processada);
+    // The expedition file of each note of the selection whose customer wants one.
+    void enviarArquivosExpedicao(db::Query* selecao);
+    // The carriers' notice of the load lists of the selection's authorised notes.
+    void EnviarEmailTransportadora(db::Query* selecao);
     std::vector<NotaSelecionada> notasSelecionadas(db::Query* selecao);
 
     // The window's initial state (run by the constructor).
@@ -287,8 +301,26 @@ public:
     void consultarStatusServico();
     void alterarModo(const QString& modo);
 
-    // The grid the selection buttons work on (the first visible list tab); none yet.
+    // The grid the selection buttons work on (the first visible list tab).
     std::function<GradeSelecao*()> gradeAtiva;
+
+    // Load-list routines.
+    void btnDesfazerClick(QObject* Sender);
+    // On a note that breaks the billing-date control: its error box and a silent abort.
+    void ValidarDataFaturamentoRomaneio();
+    void btnExportaRomaneioExcelClick(QObject* Sender);
+    bool AbaMDFeAtiva() const;
+    bool DadosMDFe(double idMdfe, double& codigoEmpresa, QString& modelo);
+    // The trip of the current load list and its MDF-e: the trip and MDF-e tabs fill them.
+    std::function<void(TF_eDoc&, double sequencialRomaneio)> carregarViagemRomaneio;
+    std::function<void(TF_eDoc&, double sequencialRomaneio, bool romaneio)> carregarViagemMDFe;
+    // The undo's steps, replaceable in tests (the webhook client).
+    std::function<std::unique_ptr<DesfazerFaturamento>()> criarDesfazerFaturamento;
+    // The card-checkout client of the card steps; empty: the card company's.
+    std::function<std::unique_ptr<integrations::ICheckoutPedido>()> criarCheckout;
+    VendasCartao vendasCartao();
+    // Opens the load-list tab on the load lists of key 14 without the modal run.
+    bool abrirRomaneio();
 
 protected:
     bool eventFilter(QObject* alvo, QEvent* evento) override;
@@ -303,6 +335,7 @@ private:
     FonteTX2NFeBanco fonteTX2_;
     BancoNFeOracle banco_;
     std::unique_ptr<FluxoNFe> fluxo_;
+    std::unique_ptr<GradeSelecao> gradeRomaneio_;
     int ultimaContagemEpec_ = 0;
     QList<QPair<QString, QLabel*>> camposNFe_;
 };

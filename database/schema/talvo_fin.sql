@@ -28,6 +28,8 @@ CREATE TABLE talvo_fin.cep (
 -- abroad. The *_COBRANCA columns are the billing address when it differs.
 CREATE TABLE talvo_fin.cliente (
   codigo_cliente                 NUMBER(10) NOT NULL,
+  enviar_arquivo_expedicao_email NUMBER(1) DEFAULT 0,
+  id_layout_arquivo_exp_rec      NUMBER(10),
   id_entidade                    NUMBER(10),
   razao_social                   VARCHAR2(100) NOT NULL,
   nome_fantazia                  VARCHAR2(100),

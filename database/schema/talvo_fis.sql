@@ -8,6 +8,8 @@
 CREATE TABLE talvo_fis.empresa (
   codigo_empresa              NUMBER(4) NOT NULL,
   razao_social                VARCHAR2(100) NOT NULL,
+  -- the sender of the invoicing e-mails (carrier notices)
+  mail_faturamento_saida      VARCHAR2(200),
   -- The bank history a receipt of its titles is booked under.
   codigo_historico_recebimento NUMBER(6),
   fantasia                    VARCHAR2(60),

@@ -6,6 +6,8 @@
 -- (TALVO_NFE.NOTA_FISCAL), which carries the electronic status.
 CREATE TABLE talvo_mat.nota_saida (
   sequencial_nota_saida          NUMBER(12) NOT NULL,
+  -- the order this note invoiced (above 0 once the order was invoiced)
+  sequencial_pedido_faturado     NUMBER(12),
   sequencial_lancamento          NUMBER(12),
   nota_saida                     NUMBER(10),
   sequencial_pedido              NUMBER(12),

@@ -376,6 +376,7 @@ CREATE SEQUENCE talvo_ven.sq_romaneio START WITH 1;
 -- the order is dispatched on.
 CREATE TABLE talvo_ven.pedido (
   sequencial_pedido              NUMBER(12) NOT NULL,
+  reentrega                      NUMBER(1) DEFAULT 0,
   numero_pedido                  NUMBER(10),
   codigo_empresa                 NUMBER(4) NOT NULL,
   codigo_cliente                 NUMBER(10) NOT NULL,
@@ -582,6 +583,7 @@ CREATE INDEX talvo_ven.ix_item_saida_produto_nota ON talvo_ven.item_saida_produt
 -- the electronic-document switches and the trip-monitoring provider letter.
 CREATE TABLE talvo_ven.parametros (
   codigo_empresa                NUMBER(4) NOT NULL,
+  id_auto_texto_exped_fat_email NUMBER(10),
   serie                         VARCHAR2(3),
   especie                       VARCHAR2(5),
   sequencial_transportadora     NUMBER(10),
@@ -1044,6 +1046,9 @@ CREATE TABLE talvo_ven.controle_icmsst_retido (
 CREATE TABLE talvo_ven.layout_arquivo_exp_rec (
   id_layout_arquivo_exp_rec  NUMBER(10) NOT NULL,
   formato                    VARCHAR2(20),
+  descricao                  VARCHAR2(100),
+  ativo                      NUMBER(1) DEFAULT 1,
+  tipo                       VARCHAR2(1) DEFAULT 'E',
   CONSTRAINT pk_layout_arquivo_exp_rec PRIMARY KEY (id_layout_arquivo_exp_rec)
 );
 
@@ -1172,3 +1177,60 @@ CREATE TABLE talvo_ven.parcela_condicao (
   quantidade_dias                NUMBER(5),
   CONSTRAINT pk_parcela_condicao PRIMARY KEY (sequencial_parcela_condicao)
 );
+
+-- The fields of an expedition or reception layout, in ORDEM order; FORMATO is the
+-- field's mask, its width or, for a fixed-text field, its text.
+CREATE TABLE talvo_ven.layout_exp_rec_campos (
+  id_layout_exp_rec_campos   NUMBER(10) NOT NULL,
+  id_layout_arquivo_exp_rec  NUMBER(10) NOT NULL,
+  campo                      VARCHAR2(30) NOT NULL,
+  formato                    VARCHAR2(100),
+  ordem                      NUMBER(4),
+  CONSTRAINT pk_layout_exp_rec_campos PRIMARY KEY (id_layout_exp_rec_campos)
+);
+
+CREATE SEQUENCE talvo_ven.sq_layout_exp_rec_campos START WITH 1000;
+
+-- The fields an expedition layout may use: each a column of V_DADOS_LAYOUT_ARQUIVO_EXP_REC,
+-- with its label in the file. Labels beginning "Texto Fixo" or "Zeros" are constants whose
+-- text is the layout field's FORMATO.
+CREATE TABLE talvo_ven.exp_expedicao_campos_disp (
+  campo           VARCHAR2(30) NOT NULL,
+  descricao       VARCHAR2(100),
+  permite_edicao  NUMBER(1) DEFAULT 1,
+  CONSTRAINT pk_exp_expedicao_campos_disp PRIMARY KEY (campo)
+);
+
+CREATE VIEW talvo_ven.v_exp_expedicao_campos_disp AS
+  SELECT campo, descricao, permite_edicao FROM talvo_ven.exp_expedicao_campos_disp;
+
+-- The layout fields as the expedition file reads them.
+CREATE VIEW talvo_ven.v_arquivo_expedicao AS
+  SELECT c.id_layout_arquivo_exp_rec, c.campo, c.formato, c.ordem
+    FROM talvo_ven.layout_exp_rec_campos c;
+
+-- The expedition data of an NF-e: one row per item of its outgoing note.
+CREATE VIEW talvo_ven.v_dados_layout_arquivo_exp_rec AS
+  SELECT nf.id_nota_fiscal, nf.numero_documento numero_nota, nf.serie, nf.data_emissao,
+         ns.data_saida hora_saida, nf.chave_acesso, e.cpf_cnpj cnpj_destinatario,
+         ns.sequencial_pedido numero_pedido, i.codigo_produto, i.descricao descricao_produto,
+         i.quantidade, i.peso, i.valor_unitario, i.valor_total,
+         CAST(NULL AS VARCHAR2(1)) texto_fixo_1, CAST(NULL AS VARCHAR2(1)) texto_fixo_2,
+         CAST(NULL AS VARCHAR2(1)) zeros_1
+    FROM talvo_nfe.nota_fiscal nf, talvo_mat.nota_saida ns, talvo_mat.item_nota_servico i,
+         talvo_ven.entidade e
+   WHERE ns.id_nota_fiscal = nf.id_nota_fiscal
+     AND i.sequencial_nota_saida = ns.sequencial_nota_saida
+     AND e.id_entidade(+) = nf.id_entidade_dest;
+
+-- Deliveries of a re-delivery order per load list: SITUACAO 'F' once the re-delivery is
+-- closed, which lets the order's notes into the load list's NF-e list.
+CREATE TABLE talvo_ven.controle_pedido_entregas (
+  id_controle_pedido_entregas  NUMBER(12) NOT NULL,
+  sequencial_pedido            NUMBER(12) NOT NULL,
+  sequencial_romaneio          NUMBER(12),
+  situacao                     VARCHAR2(1),
+  CONSTRAINT pk_controle_pedido_entregas PRIMARY KEY (id_controle_pedido_entregas)
+);
+
+CREATE SEQUENCE talvo_ven.sq_controle_pedido_entregas START WITH 1000;
