@@ -1,0 +1,140 @@
+#pragma once
+// Point-of-sale coupons as NFC-e through the document manager, without widgets: the
+// manager's parameters for a terminal, the service status, the coupon's status writes and
+// its operation log. The manager-mode window and the native window's coupon operations
+// both drive one NFCeEdoc; the caller's rich-text log reaches it as a FitaNFCe.
+
+#include "edoc/U_ControleTipoDocumento.h"
+#include "edoc/U_eDocManager.h"
+#include "edoc/U_eDocServicos.h"
+#include "platform/ui/Colors.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+class QComboBox;
+class QTextDocument;
+
+namespace talvo::db {
+class Database;
+class Query;
+} // namespace talvo::db
+
+namespace talvo::dataaware {
+class TRichEdit;
+}
+
+namespace talvo::edoc {
+
+// Who drives the coupon operations: the point-of-sale screen, the document manager's
+// screen, or a background send of the point-of-sale system.
+enum class TOrigemEnvio_Log { oePDV, oeGerenciadoreDOC, oeThreadEnvio };
+
+enum class TTipoEnvioNFCe { teNFCE, TeNFE, TeCFE };
+
+// The working copy of one coupon being sent.
+struct TNFCe {
+    double id_NFCe = 0;
+    QStringList NFCe; // the TX2 lines
+    QString chave_acesso;
+    QString situacao;
+    QString descricao_situacao;
+    TTipoEnvioNFCe TipoEnvio = TTipoEnvioNFCe::teNFCE;
+};
+
+// The caller's rich-text log (mmFita): its content as RTF, and a line added in the colour
+// and style last chosen.
+class FitaNFCe {
+public:
+    virtual ~FitaNFCe() = default;
+    virtual QByteArray conteudoRtf() const = 0;
+    virtual void adicionar(const QString& linha) = 0;
+    virtual void estilo(ui::TColor cor, bool negrito) = 0;
+};
+
+// A log kept in a text document (a background caller's, the tests').
+class FitaDocumento : public FitaNFCe {
+public:
+    FitaDocumento();
+    ~FitaDocumento() override;
+    QByteArray conteudoRtf() const override;
+    void adicionar(const QString& linha) override;
+    void estilo(ui::TColor cor, bool negrito) override;
+    QTextDocument& documento() { return *doc_; }
+    // Each line with its colour and "*" when bold: "   linha|0000FF*".
+    QStringList linhasComEstilo() const;
+
+private:
+    std::unique_ptr<QTextDocument> doc_;
+    ui::TColor cor_ = ui::clBlack;
+    bool negrito_ = false;
+};
+
+// The rich-edit box of a window (TRxDBRichEdit) as the log.
+class FitaRichEdit : public FitaNFCe {
+public:
+    explicit FitaRichEdit(dataaware::TRichEdit& edit) : edit_(edit) {}
+    QByteArray conteudoRtf() const override;
+    void adicionar(const QString& linha) override;
+    void estilo(ui::TColor cor, bool negrito) override;
+
+private:
+    dataaware::TRichEdit& edit_;
+};
+
+// The status reply of nfce/status. Modes: "Normal" 0, "FSDA" or "FS" 1, "DPEC" 2, "SCAN" 3;
+// another text leaves `anterior.Modo`.
+TStatusNFCe ValidarStatusNFCe(const QString& retorno, const TStatusNFCe& anterior = {});
+
+class NFCeEdoc {
+public:
+    // `pdv`: the point-of-sale connection (tcDBE); the host's session serves tcBDE.
+    explicit NFCeEdoc(db::Database* pdv = nullptr);
+    ~NFCeEdoc();
+
+    // Reads the company's manager settings on the connection (for tcDBE those of terminal
+    // `Sequencial_PDV`, 0 any) and prepares the address, cookie and delimiter. Without a
+    // row the previous ones stay. Throws ErroManager on a missing setting.
+    void setarParametrosEDocNFCe(int empresa, TTipoConexao tipoConexao, double Sequencial_PDV,
+                                 TOrigemEnvio_Log Origem_Envio_log);
+    // The terminal's parameters row (open after setarParametrosEDocNFCe on tcDBE).
+    db::Query& Q_Parametros_NFCe_DBE() { return *parametros_; }
+
+    TStatusNFCe ConsultarStatusNFCe(FitaNFCe* mmFita);
+    TStatusNFCe ConsultarStatusNFe(FitaNFCe* mmFita);
+    // Adds the configured motives to the combo's items; none ends selected.
+    void CarregarMotivosContingenciaNFCe(QComboBox* Combo);
+
+    // One log line in the caller's log and, for a coupon, its log columns.
+    void RegistrarLogNFCe(const QString& Ocorrencia, FitaNFCe* mmFita, double idCupom);
+
+    void SetarNFCeAutorizada(const TRetornoManager& retorno);
+    void SetarNFCeDenegada(double idCupom);
+    void SetarNFCeDigitacao(double idCupom);
+    void SetarNFCeProcessamento(double idCupom);
+    void GravarProtocoloCancelamentoNFCe(const QString& protocolo, double idCupom);
+    // A failure is ignored: the send goes on without a stored text.
+    void GravarTX2NFCe(const TNFCe& nfce);
+
+    ManagerEdoc& manager() { return manager_; }
+    db::Database& banco();
+    TTipoConexao tipoConexao() const { return FtipoConexao; }
+    TOrigemEnvio_Log origem() const { return fOrigemEnvioNota; }
+
+    // The last failed send or resolve failed with the manager's stand-by exception.
+    bool exceptionStandBy = false;
+
+private:
+    void executarBloco(const QString& sql, const QString& mensagem, const std::function<void(db::Query&)>& parametros = {});
+
+    ManagerEdoc manager_;
+    db::Database* pdv_;
+    TTipoConexao FtipoConexao = TTipoConexao::tcDBE;
+    TOrigemEnvio_Log fOrigemEnvioNota = TOrigemEnvio_Log::oePDV;
+    std::unique_ptr<db::Query> parametros_;
+};
+
+} // namespace talvo::edoc

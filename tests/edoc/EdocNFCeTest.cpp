@@ -1,0 +1,338 @@
+// Coupons as NFC-e through the document manager: the terminal's manager settings, the
+// service status, the coupon's status writes and its operation log.
+
+#include "database/demo/Demo.h"
+#include "database/packages/Packages.h"
+#include "edoc/U_eDocNFCe.h"
+#include "platform/db/Database.h"
+#include "platform/db/Field.h"
+#include "platform/db/Query.h"
+#include "platform/plsql/Block.h"
+#include "platform/ui/Rtf.h"
+#include "tests/support/TestPaths.h"
+#include "tests/support/fakeedoc/FakeEdocManager.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QTextDocument>
+
+#include <gtest/gtest.h>
+
+using namespace talvo;
+using namespace talvo::edoc;
+using talvo::test::FakeEdocManager;
+
+namespace {
+
+class CupomNFCe : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        database::registerPackages();
+        plsql::install();
+        static int n = 0;
+        const QString pasta = QString::fromStdString(test::tempDir()) + QStringLiteral("/edoc_nfce_%1").arg(++n);
+        QDir(pasta).removeRecursively();
+        QDir().mkpath(pasta);
+        banco.SetDatabaseName(QStringLiteral("PDV_NFCe"));
+        banco.Params() << QStringLiteral("SERVER NAME=") + pasta + QStringLiteral("/pdv.db") << QStringLiteral("USER NAME=CAIXA");
+        banco.Open();
+        database::applySchema(banco.connection());
+    }
+
+    void executar(const QStringList& sqls)
+    {
+        for (const QString& sql : sqls)
+            banco.Execute(sql);
+    }
+
+    QStringList linhas(const QString& sql)
+    {
+        db::Query q;
+        q.SetDatabase(&banco);
+        q.SQL().setLines({sql});
+        q.Open();
+        QStringList r;
+        for (; !q.Eof(); q.Next()) {
+            QStringList campos;
+            for (int i = 0; i < q.FieldCount(); ++i)
+                campos << q.Fields()[i]->AsString();
+            r << campos.join(u'|');
+        }
+        return r;
+    }
+
+    // Company 1 with terminals 3 and 4 on the given manager port; company 2 has parameters but no terminal.
+    void parametros(std::uint16_t porta, const QString& senha = QStringLiteral("s3nha"))
+    {
+        executar({QStringLiteral("INSERT INTO talvo_pdv.empresa (codigo_empresa, cgc) VALUES (1, '12.345.678/0001-90')"),
+                  QStringLiteral("INSERT INTO talvo_pdv.empresa (codigo_empresa, cgc) VALUES (2, '98.765.432/0001-10')"),
+                  QStringLiteral("INSERT INTO talvo_pdv.parametros (codigo_empresa, edoc_host, edoc_porta, edoc_grupo, edoc_usuario, "
+                                 "edoc_senha, edoc_delimitador, edoc_motivos_contingencia, versao_xml_nfce, versao_xml) VALUES "
+                                 "(1, ' 127.0.0.1 ', '%1', 'LOJA', 'caixa', '%2', '|', ' Sem internet ;; ;Queda da SEFAZ;', '4.00', '4.00')")
+                      .arg(porta)
+                      .arg(senha),
+                  QStringLiteral("INSERT INTO talvo_pdv.parametros (codigo_empresa, edoc_host, edoc_porta, edoc_grupo, edoc_usuario, "
+                                 "edoc_senha, edoc_delimitador) VALUES (2, 'outro', '1', 'G2', 'u', 'p', ';')"),
+                  QStringLiteral("INSERT INTO talvo_pdv.pdv (sequencial_pdv, codigo_empresa, nfce_impressora, forma_impressao) "
+                                 "VALUES (3, 1, 'BALCAO', 'E')"),
+                  QStringLiteral("INSERT INTO talvo_pdv.pdv (sequencial_pdv, codigo_empresa, nfce_impressora, forma_impressao, "
+                                 "contingencia_motivo, tipo_emissao_contingencia) VALUES (4, 1, NULL, 'L', 'Sem rede', 5)"),
+                  QStringLiteral("INSERT INTO talvo_pdv.parametros_venda (codigo_empresa, serie) VALUES (1, '7')")});
+    }
+
+    db::Database banco;
+};
+
+} // namespace
+
+TEST_F(CupomNFCe, TerminalSettingsPrepareTheManagerAndAMissingRowKeepsThem)
+{
+    FakeEdocManager fake;
+    parametros(fake.porta());
+    NFCeEdoc n(&banco);
+    n.setarParametrosEDocNFCe(1, TTipoConexao::tcDBE, 4, TOrigemEnvio_Log::oeGerenciadoreDOC);
+    EXPECT_EQ(n.manager().ServerURL, QStringLiteral("http://127.0.0.1:%1").arg(fake.porta()));
+    EXPECT_EQ(n.manager().linhaCookie(),
+              QStringLiteral("Cookie: ManagerAPIWeb=cnpj=12345678000190&grupo=LOJA&usuario=caixa&senha=s3nha;"));
+    EXPECT_EQ(n.manager().delimitador, QStringLiteral("|"));
+    EXPECT_EQ(n.origem(), TOrigemEnvio_Log::oeGerenciadoreDOC);
+    db::Query& q = n.Q_Parametros_NFCe_DBE();
+    EXPECT_EQ(q.FieldByName(QStringLiteral("SEQUENCIAL_PDV"))->AsInteger(), 4);
+    EXPECT_EQ(q.FieldByName(QStringLiteral("FORMA_IMPRESSAO"))->AsString(), QStringLiteral("L"));
+    EXPECT_EQ(q.FieldByName(QStringLiteral("SERIE_NFE"))->AsString(), QStringLiteral("7"));
+    EXPECT_EQ(q.FieldByName(QStringLiteral("TIPO_EMISSAO_CONTINGENCIA"))->AsInteger(), 5);
+    EXPECT_EQ(q.FieldByName(QStringLiteral("CONTINGENCIA_MOTIVO"))->AsString(), QStringLiteral("Sem rede"));
+
+    // Terminal 0 takes any of the company's; its defaults for a terminal without contingency settings.
+    n.setarParametrosEDocNFCe(1, TTipoConexao::tcDBE, 0, TOrigemEnvio_Log::oePDV);
+    EXPECT_EQ(q.FieldByName(QStringLiteral("SEQUENCIAL_PDV"))->AsInteger(), 3);
+    EXPECT_EQ(q.FieldByName(QStringLiteral("TIPO_EMISSAO_CONTINGENCIA"))->AsInteger(), 9);
+    EXPECT_EQ(q.FieldByName(QStringLiteral("CONTINGENCIA_MOTIVO"))->AsString(),
+              QStringLiteral("Contingência OFFLINE configurada automaticamente pelo sistema"));
+
+    // Company 2 has no terminal, terminal 9 does not exist: address, cookie, delimiter and origin stay.
+    for (const auto& [empresa, pdv] : std::vector<std::pair<int, double>>{{2, 0}, {1, 9}}) {
+        n.setarParametrosEDocNFCe(empresa, TTipoConexao::tcDBE, pdv, TOrigemEnvio_Log::oeThreadEnvio);
+        EXPECT_EQ(n.manager().ServerURL, QStringLiteral("http://127.0.0.1:%1").arg(fake.porta()));
+        EXPECT_EQ(n.manager().linhaCookie(),
+                  QStringLiteral("Cookie: ManagerAPIWeb=cnpj=12345678000190&grupo=LOJA&usuario=caixa&senha=s3nha;"));
+        EXPECT_EQ(n.origem(), TOrigemEnvio_Log::oePDV);
+    }
+
+    // The cookie reaches the manager.
+    fake.setCookieExigido(QStringLiteral("ManagerAPIWeb=cnpj=12345678000190&grupo=LOJA&usuario=caixa&senha=s3nha;"));
+    FitaDocumento fita;
+    const TStatusNFCe st = n.ConsultarStatusNFCe(&fita);
+    EXPECT_EQ(st.Ambiente, QStringLiteral("2 - Homologação"));
+    EXPECT_EQ(st.SitSefaz, QStringLiteral("Serviço em Operação"));
+}
+
+TEST_F(CupomNFCe, EachMissingSettingStopsInItsOrder)
+{
+    parametros(8080);
+    struct Caso {
+        QString coluna;
+        QString mensagem;
+    };
+    const std::vector<Caso> casos{{QStringLiteral("edoc_host"), QStringLiteral("Atenção! Host não configurado!")},
+                                  {QStringLiteral("edoc_porta"), QStringLiteral("Atenção! Porta não configurada!")},
+                                  {QStringLiteral("edoc_grupo"), QStringLiteral("Atenção! Grupo não configurado!")},
+                                  {QStringLiteral("edoc_usuario"), QStringLiteral("Atenção! Usuario não configurado!")},
+                                  {QStringLiteral("edoc_senha"), QStringLiteral("Atenção! Senha não configurada!")},
+                                  {QStringLiteral("edoc_delimitador"), QStringLiteral("Atenção! Delimitador não configurado!")}};
+    NFCeEdoc n(&banco);
+    n.setarParametrosEDocNFCe(1, TTipoConexao::tcDBE, 3, TOrigemEnvio_Log::oePDV);
+    for (const Caso& c : casos) {
+        // Blank after trimming; the settings after it stay set, so the order decides.
+        banco.Execute(QStringLiteral("UPDATE talvo_pdv.parametros SET %1 = '  ' WHERE codigo_empresa = 1").arg(c.coluna));
+        try {
+            n.setarParametrosEDocNFCe(1, TTipoConexao::tcDBE, 3, TOrigemEnvio_Log::oeThreadEnvio);
+            ADD_FAILURE() << c.coluna.toStdString();
+        } catch (const ErroManager& e) {
+            EXPECT_EQ(e.texto(), c.mensagem);
+        }
+        EXPECT_EQ(n.manager().ServerURL, QStringLiteral("http://127.0.0.1:8080"));
+        EXPECT_EQ(n.origem(), TOrigemEnvio_Log::oePDV);
+        banco.Execute(QStringLiteral("UPDATE talvo_pdv.parametros SET %1 = 'x' WHERE codigo_empresa = 1").arg(c.coluna));
+    }
+}
+
+TEST(StatusNFCe, ModesAndTheFieldsAroundThem)
+{
+    struct Caso {
+        QString modo;
+        int esperado;
+    };
+    const std::vector<Caso> casos{{QStringLiteral("Normal"), 0}, {QStringLiteral("FSDA"), 1}, {QStringLiteral("FS"), 1},
+                                  {QStringLiteral("DPEC"), 2},   {QStringLiteral("SCAN"), 3},
+                                  // unknown here, and the letter case counts: the previous mode stays
+                                  {QStringLiteral("SVCAN"), 2},  {QStringLiteral("NORMAL"), 2}};
+    for (const auto& c : casos) {
+        TStatusNFCe anterior;
+        anterior.Modo = 2;
+        // The manager's layout (scan before normal) and one without the scan's field.
+        const TStatusNFCe st = ValidarStatusNFCe(QStringLiteral("AMBIENTE=1 - Produção|\r\nMODOATUAL=") + c.modo
+                                                     + QStringLiteral(";\r\nSCAN=107|Scan em Operação\r\nNORMAL=107|Serviço em "
+                                                                      "Operação;\r\n[Estatística]\r\nTempoMedio=1"),
+                                                 anterior);
+        EXPECT_EQ(st.Modo, c.esperado) << c.modo.toStdString();
+        EXPECT_EQ(st.Ambiente, QStringLiteral("1 - Produção"));
+        EXPECT_EQ(st.SitScan, QStringLiteral("Scan em Operação"));
+        EXPECT_EQ(st.SitSefaz, QStringLiteral("Serviço em Operação"));
+        EXPECT_EQ(ValidarStatusNFCe(QStringLiteral("AMBIENTE=2|MODOATUAL=") + c.modo + QStringLiteral("|NORMAL=107|ok"), anterior).Modo,
+                  c.esperado);
+    }
+}
+
+TEST_F(CupomNFCe, StatusQueriesLogTheReplyAndRaiseTheManagersFailure)
+{
+    FakeEdocManager fake;
+    parametros(fake.porta());
+    NFCeEdoc n(&banco);
+    n.setarParametrosEDocNFCe(1, TTipoConexao::tcDBE, 3, TOrigemEnvio_Log::oePDV);
+    fake.setModo(QStringLiteral("FS"));
+    FitaDocumento fita;
+    EXPECT_EQ(n.ConsultarStatusNFCe(&fita).Modo, 1);
+    EXPECT_EQ(n.ConsultarStatusNFe(&fita).Modo, 1);
+    // The request line, then "   " + the reply as the log line (three blanks more), for each query.
+    const QStringList log = fita.documento().toPlainText().split(u'\n');
+    ASSERT_GE(log.size(), 3);
+    EXPECT_EQ(log[0], QStringLiteral("   Consultando Status do Serviço..."));
+    EXPECT_EQ(log[1].trimmed(), QStringLiteral("AMBIENTE=2 - Homologação"));
+    EXPECT_TRUE(log[1].startsWith(QStringLiteral("      AMBIENTE=")));
+    EXPECT_EQ(log.count(QStringLiteral("   Consultando Status do Serviço...")), 1);
+    EXPECT_EQ(fita.documento().toPlainText().count(QStringLiteral("      AMBIENTE=2")), 2);
+    fake.excecao(QStringLiteral("/ManagerAPIWeb/nfe/status"), QStringLiteral("EspdManException"), QStringLiteral("Certificado ausente"));
+    try {
+        n.ConsultarStatusNFe(&fita);
+        ADD_FAILURE();
+    } catch (const ErroManager& e) {
+        EXPECT_TRUE(e.texto().contains(QStringLiteral("Certificado ausente"))) << e.texto().toStdString();
+    }
+}
+
+TEST_F(CupomNFCe, ContingencyMotivesJoinTheItemsAlreadyThere)
+{
+    parametros(8080);
+    NFCeEdoc n(&banco);
+    n.setarParametrosEDocNFCe(1, TTipoConexao::tcDBE, 3, TOrigemEnvio_Log::oePDV);
+    QComboBox combo;
+    combo.addItem(QStringLiteral("Outro"));
+    combo.setCurrentIndex(0);
+    n.CarregarMotivosContingenciaNFCe(&combo);
+    QStringList itens;
+    for (int i = 0; i < combo.count(); ++i)
+        itens << combo.itemText(i);
+    EXPECT_EQ(itens, (QStringList{QStringLiteral("Outro"), QStringLiteral("Sem internet"), QStringLiteral("Queda da SEFAZ")}));
+    EXPECT_EQ(combo.currentIndex(), -1);
+}
+
+TEST_F(CupomNFCe, StatusWritesOfTheCoupon)
+{
+    executar({QStringLiteral("INSERT INTO talvo_pdv.cupom (id_cupom, situacao) VALUES (11, 'D')"),
+              QStringLiteral("INSERT INTO talvo_pdv.cupom (id_cupom, situacao) VALUES (12, 'D')")});
+    NFCeEdoc n(&banco);
+    n.SetarNFCeProcessamento(11);
+    EXPECT_EQ(linhas(QStringLiteral("SELECT id_cupom, situacao FROM talvo_pdv.cupom ORDER BY 1")),
+              (QStringList{QStringLiteral("11|P"), QStringLiteral("12|D")}));
+    TRetornoManager r;
+    r.id_documento = 11;
+    r.protocolo = QStringLiteral("135260000000011");
+    r.dataAutorizacao = QStringLiteral("18/12/2026 10:15:00");
+    r.chaveAcesso = QStringLiteral("50261212345678000190650010000088011000088015");
+    n.SetarNFCeAutorizada(r);
+    n.SetarNFCeDenegada(11);
+    n.GravarProtocoloCancelamentoNFCe(QStringLiteral("135260000000099"), 11);
+    EXPECT_EQ(linhas(QStringLiteral("SELECT situacao, numero_protocolo, TO_CHAR(data_autorizacao, 'DD/MM/YYYY HH24:MI:SS'), chave_acesso, "
+                                    "cancelamento_protocolo FROM talvo_pdv.cupom WHERE id_cupom = 11")),
+              QStringList{QStringLiteral("G|135260000000011|18/12/2026 10:15:00|50261212345678000190650010000088011000088015|135260000000099")});
+    n.SetarNFCeDigitacao(11);
+    EXPECT_EQ(linhas(QStringLiteral("SELECT situacao FROM talvo_pdv.cupom WHERE id_cupom = 11")), QStringList{QStringLiteral("D")});
+
+    // Without an authorisation date the coupon takes the computer's time.
+    r.id_documento = 12;
+    r.dataAutorizacao.clear();
+    const QDateTime antes = QDateTime::currentDateTime().addSecs(-1);
+    n.SetarNFCeAutorizada(r);
+    db::Query q;
+    q.SetDatabase(&banco);
+    q.SQL().setLines({QStringLiteral("SELECT situacao, data_autorizacao FROM talvo_pdv.cupom WHERE id_cupom = 12")});
+    q.Open();
+    EXPECT_EQ(q.FieldByName(QStringLiteral("SITUACAO"))->AsString(), QStringLiteral("A"));
+    EXPECT_GE(q.FieldByName(QStringLiteral("DATA_AUTORIZACAO"))->AsDateTime(), antes);
+
+    r.dataAutorizacao = QStringLiteral("ontem");
+    try {
+        n.SetarNFCeAutorizada(r);
+        ADD_FAILURE();
+    } catch (const ErroManager& e) {
+        EXPECT_TRUE(e.texto().startsWith(QStringLiteral("Ocorreu o seguinte erro ao atualizar a NFCe com autorizada: "))) << e.texto().toStdString();
+    }
+    EXPECT_FALSE(banco.InTransaction());
+}
+
+TEST_F(CupomNFCe, TheBatchTextIsStoredInTheAnsiCodePage)
+{
+    executar({QStringLiteral("INSERT INTO talvo_pdv.cupom (id_cupom) VALUES (11)")});
+    NFCeEdoc n(&banco);
+    TNFCe t;
+    t.id_NFCe = 11;
+    t.NFCe = QStringList{QStringLiteral("Formato=tx2"), QStringLiteral("XNOME_C03=AÇOUGUE \u20AC \u0416"), QStringLiteral("SALVAR")};
+    n.GravarTX2NFCe(t);
+    EXPECT_EQ(linhas(QStringLiteral("SELECT txt2 FROM talvo_pdv.cupom WHERE id_cupom = 11")),
+              QStringList{QStringLiteral("Formato=tx2\r\nXNOME_C03=AÇOUGUE \u20AC ?\r\nSALVAR\r\n")});
+}
+
+TEST_F(CupomNFCe, OperationLogByOrigin)
+{
+    executar({QStringLiteral("INSERT INTO talvo_pdv.cupom (id_cupom) VALUES (11)")});
+    auto guardado = [this](const QString& coluna) {
+        db::Query q;
+        q.SetDatabase(&banco);
+        q.SQL().setLines({QStringLiteral("SELECT %1 FROM talvo_pdv.cupom WHERE id_cupom = 11").arg(coluna)});
+        q.Open();
+        return q.FieldByName(coluna)->AsString();
+    };
+    auto textoRtf = [](const QString& rtf) {
+        QTextDocument d;
+        ui::rtf::read(rtf.toLatin1(), d);
+        return d.toPlainText();
+    };
+    NFCeEdoc n(&banco);
+
+    // The point-of-sale screen: the stored log is the window's before each line.
+    FitaDocumento pdv;
+    n.RegistrarLogNFCe(QStringLiteral("Início"), &pdv, 11);
+    EXPECT_EQ(textoRtf(guardado(QStringLiteral("LOG_OPERACAO_VENDA"))), QString());
+    pdv.estilo(ui::clRed, true);
+    n.RegistrarLogNFCe(QStringLiteral("Rejeitado"), &pdv, 11);
+    EXPECT_EQ(textoRtf(guardado(QStringLiteral("LOG_OPERACAO_VENDA"))), QStringLiteral("   Início"));
+    n.RegistrarLogNFCe(QString(), &pdv, 11);
+    EXPECT_EQ(textoRtf(guardado(QStringLiteral("LOG_OPERACAO_VENDA"))), QStringLiteral("   Início\n   Rejeitado"));
+    EXPECT_EQ(pdv.linhasComEstilo(),
+              (QStringList{QStringLiteral("   Início|000000"), QStringLiteral("   Rejeitado|0000FF*"), QStringLiteral("   |0000FF*")}));
+    // No coupon: the window only.
+    n.RegistrarLogNFCe(QStringLiteral("Status"), &pdv, 0);
+    EXPECT_EQ(textoRtf(guardado(QStringLiteral("LOG_OPERACAO_VENDA"))), QStringLiteral("   Início\n   Rejeitado"));
+
+    // A background send without a window: each line replaces the send column.
+    FakeEdocManager fake;
+    parametros(fake.porta());
+    n.setarParametrosEDocNFCe(1, TTipoConexao::tcDBE, 3, TOrigemEnvio_Log::oeThreadEnvio);
+    n.RegistrarLogNFCe(QStringLiteral("Enviando"), nullptr, 11);
+    n.RegistrarLogNFCe(QStringLiteral("Autorizado"), nullptr, 11);
+    EXPECT_EQ(guardado(QStringLiteral("LOG_OPERACAO_ENVIO")), QStringLiteral("Autorizado"));
+    n.RegistrarLogNFCe(QStringLiteral("Nada"), nullptr, 0);
+    EXPECT_EQ(guardado(QStringLiteral("LOG_OPERACAO_ENVIO")), QStringLiteral("Autorizado"));
+
+    // The manager's screen: lines reach the window only; "Gravar" keeps the sale's log first.
+    n.setarParametrosEDocNFCe(1, TTipoConexao::tcDBE, 3, TOrigemEnvio_Log::oeGerenciadoreDOC);
+    FitaDocumento gerenciador;
+    n.RegistrarLogNFCe(QStringLiteral("Consultando"), &gerenciador, 11);
+    EXPECT_EQ(textoRtf(guardado(QStringLiteral("LOG_OPERACAO_VENDA"))), QStringLiteral("   Início\n   Rejeitado"));
+    n.RegistrarLogNFCe(QStringLiteral("Gravar"), &gerenciador, 11);
+    EXPECT_EQ(textoRtf(guardado(QStringLiteral("LOG_OPERACAO_VENDA"))), QStringLiteral("   Início\n   Rejeitado\n   Consultando"));
+    EXPECT_EQ(gerenciador.documento().toPlainText(), QStringLiteral("   Consultando"));
+    EXPECT_FALSE(banco.InTransaction());
+}
