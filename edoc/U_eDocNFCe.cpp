@@ -174,6 +174,11 @@ NFCeEdoc::NFCeEdoc(db::Database* pdv) : pdv_(pdv), parametros_(std::make_unique<
 
 NFCeEdoc::~NFCeEdoc() = default;
 
+db::Database& NFCeEdoc::compartilhado()
+{
+    return sessaoCompartilhada ? *sessaoCompartilhada : frame::Data_Base();
+}
+
 db::Database& NFCeEdoc::banco()
 {
     return conexaoPDV(FtipoConexao, pdv_);

@@ -10,9 +10,11 @@
 #include "platform/ui/Colors.h"
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 
 class QComboBox;
@@ -119,6 +121,23 @@ public:
     // A failure is ignored: the send goes on without a stored text.
     void GravarTX2NFCe(const TNFCe& nfce);
 
+    // The TX2 body of the coupon nfce.id_NFCe into nfce.NFCe (the parameters row open).
+    void GerarTX2NFCe(TNFCe& nfce, FitaNFCe* mmFita);
+    // The window's environment caption; empty: the NFC-e status reply's environment.
+    QString lblAmbiente;
+
+    // The database server's date on the point-of-sale connection; fDataServidor turns a
+    // failure into "Erro ao buscar a Data Servidor".
+    QDateTime fDataServidor();
+    QDateTime ServerDate();
+    // Code of the coupon's EFD document model; empty when none.
+    QString modeloDocumentoCupom(double idCupom);
+    // The coupon's order category and its intermediary data (the host's session); 0 or
+    // empty when none.
+    double retornaCategoriaCupom(double idCupom);
+    QString retornaCNPJIntermediadorCupom(double categoria);
+    QString retornaPerfilCupom(double categoria);
+
     ManagerEdoc& manager() { return manager_; }
     db::Database& banco();
     TTipoConexao tipoConexao() const { return FtipoConexao; }
@@ -127,7 +146,17 @@ public:
     // The last failed send or resolve failed with the manager's stand-by exception.
     bool exceptionStandBy = false;
 
+    // The host's shared session (category look-ups, intermediary block); default Data_Base.
+    db::Database* sessaoCompartilhada = nullptr;
+
 private:
+    using Preparar = std::function<void(db::Query&, const QStringList&)>;
+    void GerarTX2ItensNFCe(QStringList& lista, FitaNFCe* mmFita, double idCupom, const Preparar& preparar);
+    void GerarTX2PagamentosNFCe(QStringList& lista, FitaNFCe* mmFita, double idCupom, const Preparar& preparar);
+    void GerarTX2EmailNFCe(QStringList& lista, FitaNFCe* mmFita, bool nfe, double idCupom);
+    QString ambienteTexto();
+    QString letraAmbiente();
+    db::Database& compartilhado();
     void executarBloco(const QString& sql, const QString& mensagem, const std::function<void(db::Query&)>& parametros = {});
 
     ManagerEdoc manager_;
@@ -135,6 +164,8 @@ private:
     TTipoConexao FtipoConexao = TTipoConexao::tcDBE;
     TOrigemEnvio_Log fOrigemEnvioNota = TOrigemEnvio_Log::oePDV;
     std::unique_ptr<db::Query> parametros_;
+    bool statusLido_ = false;
+    QString ambienteStatus_;
 };
 
 } // namespace talvo::edoc

@@ -70,6 +70,20 @@ CREATE TABLE talvo_pdv.cupom (
   criacao_data             DATE,
   email                    VARCHAR2(256),
   sequencial_categoria_pedido NUMBER(10),
+  -- What the coupon's TX2 reads: the key's code (else the coupon id), the model code
+  -- (65 NFC-e, 55 NF-e), the kind of note ('NFCE' or 'NFE'), the customer or the rural
+  -- property bought for, the CPF or CNPJ typed at the till ('00000000000' none), the change
+  -- given and the payment description of a code 99.
+  senha_chave_acesso       VARCHAR2(9),
+  codigo_modelo_documento  VARCHAR2(2),
+  tipo_nota                VARCHAR2(4),
+  id_cliente               NUMBER(10),
+  id_propriedade_rural     NUMBER(10),
+  cpf                      VARCHAR2(14),
+  inscricao_estadual       VARCHAR2(20),
+  observacoes              VARCHAR2(2000),
+  valor_troco              NUMBER(15,2),
+  desc_meio_pagamento_sefaz VARCHAR2(60),
   CONSTRAINT pk_cupom PRIMARY KEY (id_cupom)
 );
 
@@ -153,3 +167,185 @@ CREATE TABLE talvo_pdv.parametros_venda (
 -- Batch numbers of the NFC-e and of the NF-e of coupons sent to the document manager.
 CREATE SEQUENCE talvo_pdv.sq_numero_lote_nfce START WITH 1;
 CREATE SEQUENCE talvo_pdv.sq_numero_lote_nfe START WITH 1;
+
+-- The items of a coupon with their taxes as the till computed them. ICMS_CST is the
+-- three-digit code (origin digit first for a normal regime, the CSOSN for the simple one).
+CREATE TABLE talvo_pdv.cupom_item (
+  id_cupom_item               NUMBER(12) NOT NULL,
+  id_cupom                    NUMBER(12) NOT NULL,
+  sequencial_ins              NUMBER(6),
+  id_produto                  NUMBER(10),
+  codigo_barra                VARCHAR2(14),
+  codigo_natureza_operacao    VARCHAR2(5),
+  quantidade                  NUMBER(15,4),
+  valor_unitario              NUMBER(15,4),
+  valor_bruto                 NUMBER(15,2),
+  valor_desconto              NUMBER(15,2),
+  valor_desconto_venda        NUMBER(15,2),
+  valor_acrescimo             NUMBER(15,2),
+  valor_acrescimo_venda       NUMBER(15,2),
+  origem                      NUMBER(1),
+  icms_cst                    VARCHAR2(3),
+  icms_modalidade             NUMBER(1),
+  icms_base_calculo           NUMBER(15,2),
+  icms_aliquota               NUMBER(7,4),
+  icms_aliquota_reducao       NUMBER(7,4),
+  icms_valor                  NUMBER(15,2),
+  icms_st_base_calculo        NUMBER(15,2),
+  icms_st_valor               NUMBER(15,2),
+  icms_st_margem_lucro        NUMBER(7,4),
+  valor_desoneracao_beneficio NUMBER(15,2),
+  codigo_beneficio_icms       VARCHAR2(10),
+  ipi_cst                     VARCHAR2(3),
+  ipi_base_calculo            NUMBER(15,2),
+  ipi_aliquota                NUMBER(7,4),
+  ipi_valor                   NUMBER(15,2),
+  pis_cst                     VARCHAR2(2),
+  pis_base_calculo            NUMBER(15,2),
+  pis_aliquota                NUMBER(7,4),
+  pis_valor                   NUMBER(15,2),
+  cofins_cst                  VARCHAR2(2),
+  cofins_base_calculo         NUMBER(15,2),
+  cofins_aliquota             NUMBER(7,4),
+  cofins_valor                NUMBER(15,2),
+  valor_aproximado_tributos   NUMBER(15,2),
+  valor_total_tributos        NUMBER(15,2),
+  CONSTRAINT pk_cupom_item PRIMARY KEY (id_cupom_item)
+);
+
+-- What the customer paid with. ORIGEM 'T' through the card terminal (its TEF operations),
+-- 'M' or empty typed by hand; RECEBIMENTO_ENVIADO 1 once sent on to receivables.
+CREATE TABLE talvo_pdv.cupom_recebimento (
+  id_cupom_recebimento   NUMBER(12) NOT NULL,
+  id_cupom               NUMBER(12) NOT NULL,
+  id_forma_pagamento     NUMBER(10),
+  id_cartao_operadora    NUMBER(10),
+  valor                  NUMBER(15,2),
+  origem                 VARCHAR2(1),
+  rede_cartao            VARCHAR2(30),
+  nome_adm_cartao        VARCHAR2(60),
+  protocolo_autorizacao  VARCHAR2(20),
+  recebimento_enviado    NUMBER(1),
+  CONSTRAINT pk_cupom_recebimento PRIMARY KEY (id_cupom_recebimento)
+);
+
+-- Payment forms; CODIGO_FORMA_PGTO_SEFAZ the authority's code (01 cash, 03 credit card,
+-- 04 debit card, 05 store credit, 99 other); TIPO_PAGAMENTO 3 a card.
+CREATE TABLE talvo_pdv.forma_pagamento (
+  id_forma_pagamento       NUMBER(10) NOT NULL,
+  descricao                VARCHAR2(60),
+  codigo_forma_pgto_sefaz  VARCHAR2(2),
+  tipo_pagamento           NUMBER(2),
+  ativo                    NUMBER(1),
+  CONSTRAINT pk_forma_pagamento PRIMARY KEY (id_forma_pagamento)
+);
+
+-- Card companies (brands) with the entity that holds their tax number.
+CREATE TABLE talvo_pdv.cartao_operadora (
+  id_cartao_operadora  NUMBER(10) NOT NULL,
+  descricao            VARCHAR2(60),
+  rede_cartao          VARCHAR2(30),
+  id_entidade          NUMBER(10),
+  CONSTRAINT pk_cartao_operadora PRIMARY KEY (id_cartao_operadora)
+);
+
+-- The card terminal's operations of a receipt: TEF_TIPO 'CRT' a sale, 'CNC' its undoing.
+CREATE TABLE talvo_pdv.tef_operacao (
+  id_tef_operacao       NUMBER(12) NOT NULL,
+  id_cupom_recebimento  NUMBER(12),
+  tef_tipo              VARCHAR2(3),
+  CONSTRAINT pk_tef_operacao PRIMARY KEY (id_tef_operacao)
+);
+
+CREATE TABLE talvo_pdv.entidade (
+  id_entidade            NUMBER(10) NOT NULL,
+  razao_social           VARCHAR2(100),
+  cpf_cnpj               VARCHAR2(14),
+  nao_contribuinte_icms  NUMBER(1),
+  CONSTRAINT pk_pdv_entidade PRIMARY KEY (id_entidade)
+);
+
+-- Customers of the till; TIPO_PESSOA 'F' a person, 'J' a company, 'E' a foreigner.
+CREATE TABLE talvo_pdv.cliente (
+  id_cliente          NUMBER(10) NOT NULL,
+  id_entidade         NUMBER(10),
+  razao_social        VARCHAR2(100),
+  tipo_pessoa         VARCHAR2(1),
+  endereco            VARCHAR2(100),
+  numero              VARCHAR2(10),
+  bairro              VARCHAR2(60),
+  cep                 VARCHAR2(9),
+  uf                  VARCHAR2(2),
+  fone                VARCHAR2(20),
+  inscricao_estadual  VARCHAR2(20),
+  suframa             VARCHAR2(9),
+  CONSTRAINT pk_pdv_cliente PRIMARY KEY (id_cliente)
+);
+
+-- A farm a producer buys for: its own address and, when it has one, its CNPJ.
+CREATE TABLE talvo_pdv.propriedade_rural (
+  id_propriedade_rural  NUMBER(10) NOT NULL,
+  descricao             VARCHAR2(100),
+  cnpj_propriedade      VARCHAR2(18),
+  endereco              VARCHAR2(100),
+  numero                VARCHAR2(10),
+  bairro                VARCHAR2(60),
+  cep                   VARCHAR2(9),
+  telefone              VARCHAR2(20),
+  CONSTRAINT pk_pdv_propriedade_rural PRIMARY KEY (id_propriedade_rural)
+);
+
+-- Order categories of the till; UTILIZA_INTERMEDIADOR 1 sold through a marketplace.
+CREATE TABLE talvo_pdv.categoria_pedido (
+  sequencial_categoria_pedido  NUMBER(10) NOT NULL,
+  descricao                    VARCHAR2(100),
+  utiliza_intermediador        NUMBER(1),
+  cnpj_intermediador           VARCHAR2(14),
+  identificacao_perfil         VARCHAR2(60),
+  CONSTRAINT pk_pdv_categoria_pedido PRIMARY KEY (sequencial_categoria_pedido)
+);
+
+CREATE TABLE talvo_pdv.produto (
+  id_produto                NUMBER(10) NOT NULL,
+  codigo_produto            VARCHAR2(20),
+  descricao                 VARCHAR2(120),
+  codigo_unidade_medida     VARCHAR2(6),
+  id_classificacao_fiscal   NUMBER(10),
+  CONSTRAINT pk_pdv_produto PRIMARY KEY (id_produto)
+);
+
+CREATE TABLE talvo_pdv.classificacao_fiscal (
+  id_classificacao_fiscal  NUMBER(10) NOT NULL,
+  codigo_ncm               VARCHAR2(10),
+  codigo_cest              VARCHAR2(9),
+  CONSTRAINT pk_pdv_classificacao_fiscal PRIMARY KEY (id_classificacao_fiscal)
+);
+
+CREATE TABLE talvo_pdv.natureza_operacao (
+  codigo_natureza_operacao  VARCHAR2(5) NOT NULL,
+  descricao                 VARCHAR2(100),
+  CONSTRAINT pk_pdv_natureza_operacao PRIMARY KEY (codigo_natureza_operacao)
+);
+
+-- Postal codes and cities (CODIGO_IBGE the seven-digit city code).
+CREATE TABLE talvo_pdv.cep (
+  cep        VARCHAR2(9) NOT NULL,
+  id_cidade  NUMBER(10),
+  CONSTRAINT pk_pdv_cep PRIMARY KEY (cep)
+);
+
+CREATE TABLE talvo_pdv.cidade (
+  id_cidade    NUMBER(10) NOT NULL,
+  descricao    VARCHAR2(60),
+  uf           VARCHAR2(2),
+  codigo_ibge  VARCHAR2(7),
+  CONSTRAINT pk_pdv_cidade PRIMARY KEY (id_cidade)
+);
+
+-- EFD document models (CODIGO '65' NFC-e, '55' NF-e, '59' CF-e SAT).
+CREATE TABLE talvo_pdv.modelo_documento_efd (
+  id_modelo_documento_efd  NUMBER(10) NOT NULL,
+  codigo                   VARCHAR2(2),
+  descricao                VARCHAR2(60),
+  CONSTRAINT pk_pdv_modelo_documento_efd PRIMARY KEY (id_modelo_documento_efd)
+);

@@ -8,12 +8,15 @@
 #include "platform/db/Field.h"
 #include "platform/db/Query.h"
 #include "platform/plsql/Block.h"
+#include "platform/ui/Guard.h"
 #include "platform/ui/Rtf.h"
 #include "tests/support/TestPaths.h"
 #include "tests/support/fakeedoc/FakeEdocManager.h"
 
 #include <QComboBox>
+#include <QDebug>
 #include <QDir>
+#include <QFile>
 #include <QTextDocument>
 
 #include <gtest/gtest.h>
@@ -335,4 +338,146 @@ TEST_F(CupomNFCe, OperationLogByOrigin)
     EXPECT_EQ(textoRtf(guardado(QStringLiteral("LOG_OPERACAO_VENDA"))), QStringLiteral("   Início\n   Rejeitado\n   Consultando"));
     EXPECT_EQ(gerenciador.documento().toPlainText(), QStringLiteral("   Consultando"));
     EXPECT_FALSE(banco.InTransaction());
+}
+
+namespace {
+
+// The coupons of fixtures/cupons_nfce.sql on a session that is also the host's.
+class CorpoTX2 : public CupomNFCe {
+protected:
+    void SetUp() override
+    {
+        CupomNFCe::SetUp();
+        QFile f(QString::fromStdString(test::sourceDir()) + QStringLiteral("/tests/edoc/fixtures/cupons_nfce.sql"));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        for (const QString& linha : QString::fromUtf8(f.readAll()).split(u'\n')) {
+            const QString s = linha.trimmed();
+            if (s.isEmpty() || s.startsWith(QStringLiteral("--")))
+                continue;
+            banco.Execute(s.endsWith(u';') ? s.chopped(1) : s);
+        }
+        nfce = std::make_unique<NFCeEdoc>(&banco);
+        nfce->sessaoCompartilhada = &banco;
+        nfce->lblAmbiente = QStringLiteral("Homologação");
+        nfce->setarParametrosEDocNFCe(1, TTipoConexao::tcDBE, 3, TOrigemEnvio_Log::oePDV);
+    }
+
+    QStringList corpo(double id, TTipoEnvioNFCe tipo = TTipoEnvioNFCe::teNFCE)
+    {
+        TNFCe t;
+        t.id_NFCe = id;
+        t.TipoEnvio = tipo;
+        nfce->GerarTX2NFCe(t, &fita);
+        return t.NFCe;
+    }
+
+    static QStringList golden(const QString& nome)
+    {
+        QFile f(QString::fromStdString(test::sourceDir()) + QStringLiteral("/tests/edoc/golden/") + nome);
+        if (!f.open(QIODevice::ReadOnly))
+            return {QStringLiteral("missing golden ") + nome};
+        QStringList r = QString::fromUtf8(f.readAll()).split(u'\n');
+        while (!r.isEmpty() && r.last().isEmpty())
+            r.removeLast();
+        return r;
+    }
+
+    std::unique_ptr<NFCeEdoc> nfce;
+    FitaDocumento fita;
+};
+
+} // namespace
+
+TEST_F(CorpoTX2, BodiesAsTheLayoutWritesThem)
+{
+    struct Caso {
+        double cupom;
+        TTipoEnvioNFCe tipo;
+        QString versao;
+        QString golden;
+    };
+    const std::vector<Caso> casos{
+        {101, TTipoEnvioNFCe::teNFCE, QStringLiteral("4.00"), QStringLiteral("nfce_400_dinheiro.tx2")},
+        {102, TTipoEnvioNFCe::teNFCE, QStringLiteral("4.00"), QStringLiteral("nfce_400_tef.tx2")},
+        {103, TTipoEnvioNFCe::teNFCE, QStringLiteral("4.00"), QStringLiteral("nfce_400_cartao_manual.tx2")},
+        {104, TTipoEnvioNFCe::TeNFE, QStringLiteral("4.00"), QStringLiteral("nfe_cupom.tx2")},
+        {101, TTipoEnvioNFCe::teNFCE, QStringLiteral("3.10"), QStringLiteral("nfce_310.tx2")},
+    };
+    for (const Caso& c : casos) {
+        banco.Execute(QStringLiteral("UPDATE talvo_pdv.parametros SET versao_xml_nfce = '%1', versao_xml = '%1'").arg(c.versao));
+        nfce->setarParametrosEDocNFCe(1, TTipoConexao::tcDBE, 3, TOrigemEnvio_Log::oePDV);
+        EXPECT_EQ(corpo(c.cupom, c.tipo), golden(c.golden)) << c.golden.toStdString();
+    }
+}
+
+TEST_F(CorpoTX2, TheManagersSchemaTakesEachKindOfCoupon)
+{
+    // 105: zero CPF; 106: a CST 900 item beside a simple-regime one.
+    FakeEdocManager fake;
+    const std::vector<std::pair<double, TTipoEnvioNFCe>> cupons{{101, TTipoEnvioNFCe::teNFCE}, {102, TTipoEnvioNFCe::teNFCE},
+                                                                {103, TTipoEnvioNFCe::teNFCE}, {104, TTipoEnvioNFCe::TeNFE},
+                                                                {105, TTipoEnvioNFCe::teNFCE}, {106, TTipoEnvioNFCe::teNFCE}};
+    for (const auto& [id, tipo] : cupons) {
+        QStringList lote{QStringLiteral("Formato=tx2"), QStringLiteral("NumLote=%1").arg(id)};
+        lote << corpo(id, tipo);
+        EXPECT_EQ(fake.enviar(lote.join(QStringLiteral("\r\n"))), QStringLiteral("OK|%1").arg(id));
+        const QStringList chaves = fake.lotes().value(QString::number(id));
+        ASSERT_EQ(chaves.size(), 1) << id;
+        EXPECT_EQ(fake.documento(chaves[0]).falhaEsquema, QString()) << id;
+        EXPECT_EQ(fake.documento(chaves[0]).xml.contains(QStringLiteral("<mod>55</mod>")), tipo == TTipoEnvioNFCe::TeNFE) << id;
+    }
+}
+
+TEST_F(CorpoTX2, LinesThatDependOnTheCouponAndTheRules)
+{
+    auto temLinha = [](const QStringList& corpo, const QString& nome) {
+        for (const QString& l : corpo)
+            if (l.section(u'=', 0, 0) == nome)
+                return l;
+        return QString();
+    };
+    // Production: the real names.
+    banco.Execute(QStringLiteral("UPDATE talvo_pdv.parametros SET identificacao_ambiente_nfce = 1"));
+    nfce->lblAmbiente = QStringLiteral("Produção");
+    QStringList c = corpo(101);
+    EXPECT_EQ(temLinha(c, QStringLiteral("XNOME_E04")), QStringLiteral("XNOME_E04=JOAO DA SILVA"));
+    EXPECT_EQ(temLinha(c, QStringLiteral("XPROD_I04")), QStringLiteral("XPROD_I04=PICANHA BOVINA"));
+    EXPECT_EQ(temLinha(c, QStringLiteral("TPAMB_B24")), QStringLiteral("TPAMB_B24=1"));
+
+    // A zero CPF: no recipient but the indicator.
+    banco.Execute(QStringLiteral("UPDATE talvo_pdv.parametros SET identificacao_ambiente_nfce = 2"));
+    nfce->lblAmbiente = QStringLiteral("Homologação");
+    c = corpo(105);
+    for (const char* nome : {"CPF_E03", "CNPJ_E02", "XNOME_E04", "XLGR_E06", "NRO_E07", "XMUN_E11", "FONE_E16"})
+        EXPECT_EQ(temLinha(c, QString::fromLatin1(nome)), QString()) << nome;
+    EXPECT_EQ(temLinha(c, QStringLiteral("INDIEDEST_E16A")), QStringLiteral("INDIEDEST_E16A=9"));
+
+    // Simple regime: the listed bases only when a CST 900 item is there.
+    banco.Execute(QStringLiteral("UPDATE talvo_pdv.empresa SET regime_tributario = 1"));
+    EXPECT_EQ(temLinha(corpo(106), QStringLiteral("VBC_W03")), QStringLiteral("VBC_W03=40.00"));
+    EXPECT_EQ(temLinha(corpo(107), QStringLiteral("VBC_W03")), QStringLiteral("VBC_W03=0.00"));
+    const QStringList item900 = corpo(106);
+    for (const char* linha : {"CSOSN_N12A=900", "ORIG_N11=0", "VBC_N15=40.00", "PCREDSN_N29=17.00", "VCREDICMSSN_N30=6.80"})
+        EXPECT_TRUE(item900.contains(QString::fromLatin1(linha))) << linha;
+    EXPECT_EQ(temLinha(item900, QStringLiteral("CST_N12")), QString());
+
+    // Intermediary rules not in force yet: no indicator, no intermediary block, no card CNPJ.
+    banco.Execute(QStringLiteral("UPDATE talvo_pdv.nota_tecnica_vigencia SET data_vigencia = TRUNC(SYSDATE) + 30 "
+                                 "WHERE versao IN (1, 1.1)"));
+    c = corpo(103);
+    for (const char* nome : {"INDINTERMED_B25C", "CNPJ_YA05", "CNPJ_YB02"})
+        EXPECT_EQ(temLinha(c, QString::fromLatin1(nome)), QString()) << nome;
+    EXPECT_FALSE(c.contains(QStringLiteral("INCLUIRPARTE=YB")));
+    EXPECT_EQ(temLinha(c, QStringLiteral("TBAND_YA06")), QStringLiteral("TBAND_YA06=01"));
+}
+
+TEST_F(CorpoTX2, PaymentCodesBeforeTheirDateStopTheBody)
+{
+    banco.Execute(QStringLiteral("UPDATE talvo_pdv.forma_pagamento SET codigo_forma_pgto_sefaz = '17' WHERE id_forma_pagamento = 1"));
+    banco.Execute(QStringLiteral("UPDATE talvo_pdv.nota_tecnica_vigencia SET data_vigencia = TO_DATE('01/02/2099', 'DD/MM/YYYY') "
+                                 "WHERE versao = 1 AND modelo_documento = '65' AND ambiente = 'H'"));
+    EXPECT_THROW(corpo(101), ui::SilentAbort);
+    EXPECT_EQ(fita.linhasComEstilo(),
+              QStringList{QStringLiteral("Atenção! Os Códigos de Meio de Pagamento (16, 17, 18 e 19) só estarão válidos a partir do dia "
+                                         "01/02/2099 para o ambiente de Homologação.|0000FF")});
 }
