@@ -6,6 +6,7 @@
 
 #include "edoc/U_ControleTipoDocumento.h"
 #include "edoc/U_eDocManager.h"
+#include "edoc/U_eDocTipos.h"
 #include "edoc/U_eDocServicos.h"
 #include "platform/ui/Colors.h"
 
@@ -91,6 +92,27 @@ private:
 // another text leaves `anterior.Modo`.
 TStatusNFCe ValidarStatusNFCe(const QString& retorno, const TStatusNFCe& anterior = {});
 
+// A consult line of the manager (InterpretarConsultaManager): the fields in reply order, the
+// manager's word turned into a status letter, the texts that mean "still processing".
+using DescricaoSituacaoPDV = std::function<QString(const QString& situacao)>;
+void InterpretarConsultaManager(const QString& retorno, TRetornoManager& r, double idCupom, const QString& delimitador,
+                                const DescricaoSituacaoPDV& descricao = {});
+// The contingency reading of a send's consult (tratarRetornoContingencia); `r` is written
+// even when the reading fails, which raises the manager-problem text.
+void tratarRetornoContingencia(const QString& chave, const QString& retorno, double idCupom, bool nfe,
+                               const QString& formaEmissao, TRetornoManager& r, const QString& delimitador,
+                               const DescricaoSituacaoPDV& descricao = {});
+// The reply without its CDATA wrapper.
+QString LimparCDATA(const QString& retorno);
+// A manager reply that is an exception, a rejection or a confirmed voiding raises the text
+// after its second delimiter.
+void validaRejeicaoNFCe(const QString& retorno, const QString& delimitador);
+// Cancel and voiding replies: protocol, code, and the rest as the description.
+TRetornoManager lerRetornoCancelamentoNFCe(const QString& retorno, const QString& delimitador);
+void lerRetornoInutilizacaoNFCe(const QString& retorno, TRetornoManager& r, const QString& delimitador);
+// A 44-digit access key (the only text that names a coupon's files).
+bool chaveAcessoValida(const QString& chave);
+
 class NFCeEdoc {
 public:
     // `pdv`: the point-of-sale connection (tcDBE); the host's session serves tcBDE.
@@ -138,6 +160,54 @@ public:
     QString retornaCNPJIntermediadorCupom(double categoria);
     QString retornaPerfilCupom(double categoria);
 
+    // ---- send
+    bool EnviarNFCe(double idCupom, FitaNFCe* mmFita, const TFormaEmissao& FormaEmissaoSelecionada, TTipoEnvioNFCe TipoEnvio);
+    void EnviarLoteNFCe(FitaNFCe* mmFita, const TFormaEmissao& forma, TTipoEnvioNFCe TipoEnvio, double idCupom,
+                        TRetornoManager& retorno);
+    double GerarNFCeNumeroLote(TTipoEnvioNFCe TipoEnvio);
+    // Q_NFCe open on the coupon; operacao "E" send, "R" resolve.
+    bool ValidarSituacaoEnvioNFCe(db::Query& Q_NFCe, const QString& operacao, const TFormaEmissao& forma);
+    // The NF-e send of a coupon; filled by the unit that sends coupons as NF-e.
+    std::function<TRetornoManager(NFCeEdoc&, double idCupom, FitaNFCe* mmFita, const TFormaEmissao& forma)> EnviarNFeCupom;
+    // The window's coupon query, open on the coupon.
+    db::Query& Q_NFCe(double idCupom);
+
+    // ---- consult, resolve, discard
+    void InterpretarConsultaManager(const QString& retorno, TRetornoManager& r, double idCupom);
+    void ConsultarRetornoNFCe(const QString& chave, TTipoEnvioNFCe TipoEnvio, TRetornoManager& r, double idCupom);
+    TRetornoManager ConsultarNFCe(double id_Cupom, const QString& chave_Acesso, FitaNFCe* mmFita, TTipoEnvioNFCe TipoEnvio);
+    void AtualizarSituacaoNFCe(const TRetornoManager& r, FitaNFCe* mmFita, TTipoEnvioNFCe TipoEnvio);
+    QString ResolverNFCe(double id_cupom, const QString& chave_Acesso, FitaNFCe* mmFita, TTipoEnvioNFCe TipoEnvio);
+    QString PostarResolveNFCe(const QString& chave, TTipoEnvioNFCe TipoEnvio);
+    void DescartarNFCe(double id_cupom, const QString& chave_Acesso, FitaNFCe* mmFita, TTipoEnvioNFCe TipoEnvio);
+    QString PostarDescarteNFCe(const QString& chave, TTipoEnvioNFCe TipoEnvio);
+    void tratarRetornoContingencia(const QString& chave, const QString& retorno, double idCupom, bool nfe,
+                                   const QString& formaEmissao, TRetornoManager& r);
+
+    // ---- print, preview, e-mail, XML
+    QString ImprimirNFe_NFCeManagerEdoc(const QString& ID_CUPOM, const QString& chave_acesso, TTipoEnvioNFCe TipoEnvio,
+                                        const QString& TipoImpressao);
+    void ImprimirNFCe(const QString& chave_acesso, FitaNFCe* mmFita);
+    void PreviewNFCe(const QString& chave_acesso, FitaNFCe* mmFita);
+    void EnviarEmailNFCe(double idCupom, const QString& Emails, const QString& Chave_Acesso, FitaNFCe* mmFita,
+                         TTipoEnvioNFCe TipoEnvio);
+    QString PostarEmailNFCe(const QString& emails, const QString& chave, TTipoEnvioNFCe TipoEnvio);
+    void RecuperarXMLNFCe(const QString& chave_acesso, FitaNFCe* mmFita, double id_Cupom, TTipoEnvioNFCe TipoEnvio);
+    QString ConsultarXMLNFCe(const QString& chave, TTipoEnvioNFCe TipoEnvio);
+    // The shell's open and print verbs (tests record them instead).
+    std::function<bool(const QString&)> abrirArquivo;
+    std::function<bool(const QString&)> imprimirArquivo;
+    // The station's temporary folder (GetNomeDiretorioTemp unless set).
+    QString pastaTemporaria;
+
+    // ---- coupon records
+    bool ReenviarNFCe(double idCupom, FitaNFCe* mmFita, const TFormaEmissao& FormaEmissaoSelecionada, const QString& UserName,
+                      TTipoEnvioNFCe TipoEnvio, int docPendente);
+    void TratarRejeicaoManagerNFCe(const QString& retorno, double idCupom);
+    void setarSituacaoCupomCancelado(const QString& dataCancelamento, const QString& motivo, const QString& userName, double idCupom);
+    void atualizarDataEmissaoCupom(double idCupom);
+    void GravarXMLRetornoSefaz(const QString& XMLEnvio_RetornadoSEFAZ, const QString& RetornoSEFAZ, double id_cupom);
+
     ManagerEdoc& manager() { return manager_; }
     db::Database& banco();
     TTipoConexao tipoConexao() const { return FtipoConexao; }
@@ -157,6 +227,10 @@ private:
     QString ambienteTexto();
     QString letraAmbiente();
     db::Database& compartilhado();
+    QString descricaoSituacao(const QString& situacao);
+    QString baixarPdf(const QString& endereco, const QString& chave);
+    QString pasta();
+    void linha(FitaNFCe* mmFita, const QString& texto, double idCupom, ui::TColor cor, bool negrito);
     void executarBloco(const QString& sql, const QString& mensagem, const std::function<void(db::Query&)>& parametros = {});
 
     ManagerEdoc manager_;
@@ -164,6 +238,7 @@ private:
     TTipoConexao FtipoConexao = TTipoConexao::tcDBE;
     TOrigemEnvio_Log fOrigemEnvioNota = TOrigemEnvio_Log::oePDV;
     std::unique_ptr<db::Query> parametros_;
+    std::unique_ptr<db::Query> cupom_;
     bool statusLido_ = false;
     QString ambienteStatus_;
 };

@@ -481,3 +481,160 @@ TEST_F(CorpoTX2, PaymentCodesBeforeTheirDateStopTheBody)
               QStringList{QStringLiteral("Atenção! Os Códigos de Meio de Pagamento (16, 17, 18 e 19) só estarão válidos a partir do dia "
                                          "01/02/2099 para o ambiente de Homologação.|0000FF")});
 }
+
+TEST(ConsultaManagerNFCe, FieldsStatusWordsAndTheTextsOfProcessing)
+{
+    auto descricao = [](const QString& s) { return QStringLiteral("desc ") + s; };
+    auto linha = [](const QString& cstat, const QString& motivo, const QString& situacao) {
+        return QStringLiteral("135|50261212345678000190650010000088011100088015|") + cstat + u'|' + motivo + u'|' + situacao
+             + QStringLiteral("|S|a@b.com|||8801|1||<![CDATA[<nfeProc/>]]>");
+    };
+    struct Caso {
+        QString cstat, motivo, situacao, esperado;
+    };
+    const std::vector<Caso> casos{
+        {"100", "Autorizado o uso da NF-e", "AUTORIZADA", "A"},
+        {"101", "Cancelamento homologado", "cancelada", "C"},
+        {"110", "Uso Denegado", "DENEGADA", "G"},
+        {"225", "Rejeição: Falha no Schema", "REJEITADA", "D"},
+        {"102", "Inutilizado", "INUTILIZADA", "D"},
+        {"", "Registrada em contingência", "REGISTRADA", "REGISTRADA"},
+        {"", "", "R", "R"},
+        {"100", "Lote em processamento", "AUTORIZADA", "P"},
+        {"100", "lote EM processamento", "AUTORIZADA", "P"},
+        {"", "Uso indevido", "REJEITADA", "P"},
+        {"", "Existe NFe ja autorizado", "REJEITADA", "P"},
+        {"", "Rejeição: Duplicidade de NF-e", "REJEITADA", "P"},
+        {"", "InvalidContentType", "", "P"},
+        {"", "Operation timed out", "", "P"},
+        {"", "NFC-e nao consta na base de dados da SEFAZ", "", "P"},
+        {"", "NFC-e não consta na base de dados da SEFAZ", "", "P"},
+        {"", "Documento enviada", "", "P"},
+        {"", "Documento enviado", "", "P"},
+        {"", "NULL", "", "P"},
+        {"", "NULL", "REGISTRADA", "P"},
+        {"", "null", "AUTORIZADA", "A"},
+        {"", "NULL", "CANCELADA", "C"},
+        {"", "NULL", "DENEGADA", "G"},
+        {"", "Texto qualquer", "", ""},
+    };
+    for (const Caso& c : casos) {
+        TRetornoManager r;
+        InterpretarConsultaManager(linha(c.cstat, c.motivo, c.situacao), r, 101, QStringLiteral("|"), descricao);
+        EXPECT_EQ(r.situacao, c.esperado) << c.motivo.toStdString() << " " << c.situacao.toStdString();
+        EXPECT_EQ(r.descricaoSituacao, c.esperado.isEmpty() ? QString() : QStringLiteral("desc ") + c.esperado);
+    }
+    TRetornoManager r;
+    InterpretarConsultaManager(linha("100", "Autorizado", "AUTORIZADA"), r, 101, QStringLiteral("|"), descricao);
+    EXPECT_EQ(r.id_documento, 101);
+    EXPECT_EQ(r.protocolo, QStringLiteral("135"));
+    EXPECT_EQ(r.chaveAcesso, QStringLiteral("50261212345678000190650010000088011100088015"));
+    EXPECT_EQ(r.digitoChaveAcesso, QStringLiteral("5"));
+    EXPECT_EQ(r.codigoRetorno, QStringLiteral("100"));
+    EXPECT_EQ(r.eMailEnviado, QStringLiteral("S"));
+    EXPECT_EQ(r.destinatariosEmail, QStringLiteral("a@b.com"));
+    EXPECT_EQ(r.numero_documento, QStringLiteral("8801"));
+    EXPECT_EQ(r.serie_documento, QStringLiteral("1"));
+    EXPECT_EQ(r.protocoloCancelamento, QString());
+    EXPECT_EQ(r.xmlDestinatario, QStringLiteral("<![CDATA[<nfeProc/>]]>"));
+
+    // Fewer fields: what is missing stays empty and the series takes what is left.
+    TRetornoManager curto;
+    InterpretarConsultaManager(QStringLiteral("1|2|3|4|AUTORIZADA|6|7|8|9|10|resto sem mais campos"), curto, 5, QStringLiteral("|"));
+    EXPECT_EQ(curto.numero_documento, QStringLiteral("10"));
+    EXPECT_EQ(curto.serie_documento, QStringLiteral("resto sem mais campos"));
+    EXPECT_EQ(curto.protocoloCancelamento, QString());
+    EXPECT_EQ(curto.xmlDestinatario, QString());
+    TRetornoManager vazio;
+    InterpretarConsultaManager(QString(), vazio, 5, QStringLiteral("|"));
+    EXPECT_EQ(vazio.situacao, QString());
+    EXPECT_EQ(vazio.protocolo, QString());
+}
+
+TEST(ContingenciaNFCe, EachFormAndWhatItAccepts)
+{
+    const QString registrada = QStringLiteral("|K|999|Registrada em contingência|REGISTRADA|N|||||1||");
+    const QString recebida = QStringLiteral("|K|124|DPEC RECEBIDO|RECEBIDA|N|||||1||");
+    const QString normal = QStringLiteral("|K|100|Autorizado|AUTORIZADA|N|||||1||");
+    struct Caso {
+        QString forma, retorno;
+        bool nfe;
+        QString codigo, situacao, descricao, descricaoSituacao, descricaoForma;
+    };
+    const std::vector<Caso> casos{
+        {"FS-DA", registrada, false, "999", "REGISTRADA", "NFCe emitida em Contingência FS-DA", "", "FS-DA"},
+        {"FS-DA", QStringLiteral("|K|150|Registrada|REGISTRADA|N|||||1||"), false, "150", "REGISTRADA", "Registrada", "", ""},
+        {"fs-da", registrada, false, "999", "REGISTRADA", "Registrada em contingência", "", ""},
+        {"DPEC", recebida, true, "124", "RECEBIDA", "NFe emitida em Contingência DPEC", "", "DPEC"},
+        {"DPEC", QStringLiteral("|K|124|RECEBIDA|RECEBIDA|N|||||1||"), true, "124", "RECEBIDA", "RECEBIDA", "", ""},
+        {"OFFLINE", registrada, false, "999", "R", "NFCe emitida em Contingência OFFLINE", "Em Digitação", "OFFLINE"},
+        {"OFFLINE", normal, false, "100", "A", "Autorizado", "d A", ""},
+        {"FSDA", normal, false, "100", "P", "NFCe emitida em Contingência FSDA", "Processamento", "FSDA"},
+        {"FSDA", registrada, true, "999", "REGISTRADA", "NFe emitida em Contingência FSDA", "", "FSDA"},
+        {"Contingencia Offline", normal, false, "100", "P", "NFCe emitida em Contingência Contingencia Offline", "Processamento",
+         "Contingencia Offline"},
+        {"Normal", normal, false, "100", "A", "Autorizado", "d A", ""},
+    };
+    for (const Caso& c : casos) {
+        TRetornoManager r;
+        r.recibo = QStringLiteral("antes");
+        tratarRetornoContingencia(QStringLiteral("K"), c.retorno, 7, c.nfe, c.forma, r, QStringLiteral("|"),
+                                  [](const QString& s) { return s == QLatin1String("A") ? QStringLiteral("d A") : QString(); });
+        const std::string nome = (c.forma + " " + c.retorno).toStdString();
+        EXPECT_EQ(r.codigoRetorno, c.codigo) << nome;
+        EXPECT_EQ(r.situacao, c.situacao) << nome;
+        EXPECT_EQ(r.descricaoRetorno, c.descricao) << nome;
+        EXPECT_EQ(r.descricaoSituacao, c.descricaoSituacao) << nome;
+        EXPECT_EQ(r.descricaoFormaEmissao, c.descricaoForma) << nome;
+        EXPECT_EQ(r.id_documento, 7);
+        EXPECT_EQ(r.recibo, QString()) << nome;
+    }
+}
+
+TEST(RejeicaoNFCe, WhatRaisesAndItsText)
+{
+    struct Caso {
+        QString retorno, erro; // empty erro: quiet
+    };
+    const std::vector<Caso> casos{
+        {QStringLiteral("EXCEPTION|EspdManException|Falha ao comunicar"), QStringLiteral("Falha ao comunicar")},
+        {QStringLiteral("123|102|Inutilização de número homologado"), QStringLiteral("Inutilização de número homologado")},
+        {QStringLiteral("0|215|Rejeicao: Falha no schema"), QStringLiteral("Rejeicao: Falha no schema")},
+        {QStringLiteral("0|999|rejeição: texto em minúsculas"), QStringLiteral("rejeição: texto em minúsculas")},
+        {QStringLiteral("0|999|REJEIÇÃO: EM MAIÚSCULAS"), QStringLiteral("REJEIÇÃO: EM MAIÚSCULAS")},
+        {QStringLiteral("Exception|x|y"), QString()},
+        {QStringLiteral("135|101|Cancelamento homologado"), QString()},
+    };
+    for (const Caso& c : casos) {
+        try {
+            validaRejeicaoNFCe(c.retorno, QStringLiteral("|"));
+            EXPECT_TRUE(c.erro.isEmpty()) << c.retorno.toStdString();
+        } catch (const ErroManager& e) {
+            EXPECT_EQ(e.texto(), c.erro) << c.retorno.toStdString();
+        }
+    }
+    const TRetornoManager cancel = lerRetornoCancelamentoNFCe(QStringLiteral("135260000000099|135|Evento registrado | vinculado"), QStringLiteral("|"));
+    EXPECT_EQ(cancel.protocoloCancelamento, QStringLiteral("135260000000099"));
+    EXPECT_EQ(cancel.codigoRetorno, QStringLiteral("135"));
+    EXPECT_EQ(cancel.descricaoRetorno, QStringLiteral("Evento registrado | vinculado"));
+    TRetornoManager inut;
+    lerRetornoInutilizacaoNFCe(QStringLiteral("150000|102|Homologado"), inut, QStringLiteral("|"));
+    EXPECT_EQ(inut.protocolo, QStringLiteral("150000"));
+    EXPECT_EQ(inut.codigoRetorno, QStringLiteral("102"));
+    EXPECT_EQ(inut.descricaoRetorno, QStringLiteral("Homologado"));
+}
+
+TEST(CDATA, TheWrapperGoes)
+{
+    const std::vector<std::pair<QString, QString>> casos{
+        {QStringLiteral("<![CDATA[<nfeProc/>\\\\linedelimiter]]>"), QStringLiteral("<nfeProc/>")},
+        {QStringLiteral("<![CDATA[<nfeProc/>]]>"), QStringLiteral("<nfeProc/>")},
+        {QStringLiteral("<![cdata[<nfeProc/>]]>"), QStringLiteral("<nfeProc/>")},
+        // Not at the start but in the text: the first nine characters go all the same.
+        {QStringLiteral("123456789<![CDATA[<a/>]]>"), QStringLiteral("<![CDATA[<a/>")},
+        {QStringLiteral("<nfeProc/>"), QStringLiteral("<nfeProc/>")},
+        {QString(), QString()},
+    };
+    for (const auto& [entrada, saida] : casos)
+        EXPECT_EQ(LimparCDATA(entrada), saida) << entrada.toStdString();
+}
