@@ -10,6 +10,7 @@
 #include "platform/plsql/Block.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/Rtf.h"
+#include "platform/ui/testing/ScriptedAnswerer.h"
 #include "tests/support/TestPaths.h"
 #include "tests/support/fakeedoc/FakeEdocManager.h"
 
@@ -17,13 +18,17 @@
 #include <QDebug>
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 #include <QTextDocument>
+#include <QUrl>
 
 #include <gtest/gtest.h>
 
 using namespace talvo;
 using namespace talvo::edoc;
+using talvo::test::DocumentoManager;
 using talvo::test::FakeEdocManager;
+using talvo::test::FakeReply;
 
 namespace {
 
@@ -637,4 +642,420 @@ TEST(CDATA, TheWrapperGoes)
     };
     for (const auto& [entrada, saida] : casos)
         EXPECT_EQ(LimparCDATA(entrada), saida) << entrada.toStdString();
+}
+
+namespace {
+
+// The coupons against the fake manager, the terminal's print form chosen per test.
+class EnvioNFCe : public CorpoTX2 {
+protected:
+    void SetUp() override
+    {
+        CorpoTX2::SetUp();
+        banco.Execute(QStringLiteral("UPDATE talvo_pdv.parametros SET edoc_porta = '%1'").arg(fake.porta()));
+        nfce->setarParametrosEDocNFCe(1, TTipoConexao::tcDBE, 3, TOrigemEnvio_Log::oePDV);
+        nfce->pastaTemporaria = pasta.path();
+        nfce->abrirArquivo = [this](const QString& f) {
+            abertos << f;
+            return true;
+        };
+        nfce->imprimirArquivo = [this](const QString& f) {
+            impressos << f;
+            return true;
+        };
+    }
+
+    void formaImpressao(const QString& forma, const QString& impressora = QStringLiteral("BALCAO"))
+    {
+        banco.Execute(QStringLiteral("UPDATE talvo_pdv.pdv SET forma_impressao = '%1', nfce_impressora = %2")
+                          .arg(forma, impressora.isEmpty() ? QStringLiteral("NULL") : u'\'' + impressora + u'\''));
+        nfce->setarParametrosEDocNFCe(1, TTipoConexao::tcDBE, 3, TOrigemEnvio_Log::oePDV);
+    }
+
+    QString situacao(double id)
+    {
+        return linhas(QStringLiteral("SELECT situacao FROM talvo_pdv.cupom WHERE id_cupom = %1").arg(id)).value(0);
+    }
+
+    // The manager's paths asked, in order, without the query.
+    QStringList caminhos()
+    {
+        QStringList r;
+        for (const auto& q : fake.servidor().requests())
+            r << QString::fromStdString(q.method + " " + q.path);
+        return r;
+    }
+
+    static TFormaEmissao forma(qint16 codigo, const QString& descricao, const QString& motivo = QStringLiteral("Sem internet na loja"))
+    {
+        TFormaEmissao f;
+        f.codigo = codigo;
+        f.descricao = descricao;
+        f.MotivoContingencia = motivo;
+        return f;
+    }
+
+    FakeEdocManager fake;
+    QTemporaryDir pasta;
+    QStringList abertos, impressos;
+    ui::testing::ScriptedAnswerer respostas;
+};
+
+const QString K101 = QStringLiteral("50261212345678000190650010000088011100088015");
+const QString K102 = QStringLiteral("50261212345678000190650010000088021100088020");
+
+} // namespace
+
+TEST_F(EnvioNFCe, AnAuthorisedCouponIsStoredAndPrinted)
+{
+    formaImpressao(QStringLiteral("L"));
+    EXPECT_TRUE(nfce->EnviarNFCe(101, &fita, forma(1, QStringLiteral("Normal"), QString()), TTipoEnvioNFCe::teNFCE));
+    EXPECT_EQ(situacao(101), QStringLiteral("A"));
+    EXPECT_EQ(linhas(QStringLiteral("SELECT chave_acesso, numero_protocolo, TO_CHAR(data_autorizacao, 'DD/MM/YYYY HH24:MI:SS') "
+                                    "FROM talvo_pdv.cupom WHERE id_cupom = 101")),
+              QStringList{K101 + QStringLiteral("|1") + K101.mid(25, 14) + QStringLiteral("|18/12/2026 10:15:00")});
+    // The batch as stored, the authority's XML without its wrapper, the consult reply.
+    const QString tx2 = linhas(QStringLiteral("SELECT txt2 FROM talvo_pdv.cupom WHERE id_cupom = 101")).value(0);
+    EXPECT_TRUE(tx2.startsWith(QStringLiteral("Formato=tx2\r\nNumLote=1\r\nINCLUIR\r\n"))) << tx2.left(60).toStdString();
+    EXPECT_TRUE(tx2.endsWith(QStringLiteral("SALVAR\r\n")));
+    const QString xml = linhas(QStringLiteral("SELECT xml_sefaz FROM talvo_pdv.cupom WHERE id_cupom = 101")).value(0);
+    EXPECT_TRUE(xml.startsWith(QStringLiteral("<nfeProc"))) << xml.left(40).toStdString();
+    EXPECT_FALSE(xml.contains(QStringLiteral("]]>")));
+    EXPECT_TRUE(linhas(QStringLiteral("SELECT retorno_sefaz FROM talvo_pdv.cupom WHERE id_cupom = 101")).value(0).contains(QStringLiteral("AUTORIZADA")));
+    EXPECT_TRUE(fita.linhasComEstilo().contains(QStringLiteral("      Autorizado o uso da NFCe|008000*")));
+    EXPECT_EQ(impressos, QStringList{pasta.filePath(K101 + QStringLiteral(".pdf"))});
+    EXPECT_EQ(caminhos(), (QStringList{QStringLiteral("GET /ManagerAPIWeb/nfce/modo"), QStringLiteral("POST /ManagerAPIWeb/nfce/envia"),
+                                       QStringLiteral("GET /ManagerAPIWeb/nfce/consulta"), QStringLiteral("GET /ManagerAPIWeb/nfce/imprime"),
+                                       QStringLiteral("GET /arquivos/") + K101 + QStringLiteral(".pdf")}));
+    // The coupon's log: the point-of-sale screen's lines up to the last but one.
+    QTextDocument log;
+    ui::rtf::read(linhas(QStringLiteral("SELECT log_operacao_venda FROM talvo_pdv.cupom WHERE id_cupom = 101")).value(0).toLatin1(), log);
+    EXPECT_TRUE(log.toPlainText().contains(QStringLiteral("   Início do Envio da NFCe a SEFAZ")));
+    EXPECT_FALSE(nfce->exceptionStandBy);
+}
+
+TEST_F(EnvioNFCe, ContingencyRepliesAreAcceptedAndPrinted)
+{
+    formaImpressao(QStringLiteral("L"));
+    // The terminal made an off-line contingency key (9 at position 35).
+    const QString chave = QStringLiteral("50261212345678000190650010000088019100088010");
+    banco.Execute(QStringLiteral("UPDATE talvo_pdv.cupom SET chave_acesso = '%1' WHERE id_cupom = 101").arg(chave));
+    struct Caso {
+        QString forma, palavra, situacao, linha;
+        bool impresso;
+    };
+    const std::vector<Caso> casos{
+        {"FSDA", "REGISTRADA", "D", "      NFCe emitida em Contingência FSDA|008000*", true},
+        {"OFFLINE", "REGISTRADA", "D", "      NFCe emitida em Contingência OFFLINE|008000*", true},
+        {"SVC", "ENVIADA", "D", "      Emitida em contingência|008000*", true},
+        // FSDA takes any other word as still processing: red, and the coupon waits in P.
+        {"FSDA", "ENVIADA", "P", "      NFCe emitida em Contingência FSDA|0000FF*", false},
+    };
+    for (const Caso& c : casos) {
+        banco.Execute(QStringLiteral("UPDATE talvo_pdv.cupom SET situacao = 'D' WHERE id_cupom = 101"));
+        DocumentoManager d;
+        d.situacao = c.palavra;
+        d.cstat = QStringLiteral("999");
+        d.motivo = QStringLiteral("Emitida em contingência");
+        fake.definir(chave, d);
+        impressos.clear();
+        FitaDocumento f;
+        const std::string nome = (c.forma + " " + c.palavra).toStdString();
+        EXPECT_TRUE(nfce->EnviarNFCe(101, &f, forma(9, c.forma), TTipoEnvioNFCe::teNFCE)) << nome;
+        EXPECT_EQ(situacao(101), c.situacao) << nome;
+        EXPECT_TRUE(f.linhasComEstilo().contains(c.linha)) << nome << "\n" << f.linhasComEstilo().join(u'\n').toStdString();
+        EXPECT_EQ(impressos, c.impresso ? QStringList{pasta.filePath(chave + QStringLiteral(".pdf"))} : QStringList()) << nome;
+    }
+}
+
+TEST_F(EnvioNFCe, DeniedRefusedAndNotSentCoupons)
+{
+    // Denied: written as authorised, then G; red line, no print, and the caller may go on.
+    DocumentoManager negada;
+    negada.situacao = QStringLiteral("DENEGADA");
+    negada.cstat = QStringLiteral("302");
+    negada.motivo = QStringLiteral("Uso Denegado: Irregularidade fiscal do destinatário");
+    fake.definir(K101, negada);
+    EXPECT_TRUE(nfce->EnviarNFCe(101, &fita, forma(1, QStringLiteral("Normal")), TTipoEnvioNFCe::teNFCE));
+    EXPECT_EQ(situacao(101), QStringLiteral("G"));
+    EXPECT_TRUE(fita.linhasComEstilo().contains(QStringLiteral("      Uso Denegado: Irregularidade fiscal do destinatário|0000FF*")));
+    EXPECT_TRUE(impressos.isEmpty());
+
+    // A coupon that is not in D, and a contingency without its motive: warnings, nothing sent.
+    fake.servidor().clearRequests();
+    respostas.answerMessage(ui::mrOk);
+    respostas.answerMessage(ui::mrOk);
+    EXPECT_FALSE(nfce->EnviarNFCe(101, &fita, forma(9, QStringLiteral("FSDA"), QStringLiteral("  ")), TTipoEnvioNFCe::teNFCE));
+    ASSERT_EQ(respostas.messages().size(), 2u);
+    EXPECT_EQ(respostas.messages()[0].text, QStringLiteral("Atenção! Somente é permitido enviar NFCe em Digitação!\r"
+                                                           "Utilize o botão resolver caso tenha NFCe em Processamento."));
+    EXPECT_EQ(respostas.messages()[1].text, QStringLiteral("Atenção! Informe o motivo da Contingência para prosseguir! "));
+    EXPECT_EQ(caminhos(), QStringList());
+
+    // The manager numbers NFC-e itself: refused, the coupon keeps D.
+    fake.setNumeracaoAutomatica(true);
+    FitaDocumento f;
+    EXPECT_FALSE(nfce->EnviarNFCe(102, &f, forma(1, QStringLiteral("Normal")), TTipoEnvioNFCe::teNFCE));
+    EXPECT_EQ(situacao(102), QStringLiteral("D"));
+    EXPECT_TRUE(f.linhasComEstilo().contains(QStringLiteral("   Atenção! Operação não permitida!\r    O ducumento NFC-e está com numeração\r"
+                                                            "      automática ativa no ManagerEdoc.|0000FF*"))
+                || f.documento().toPlainText().contains(QStringLiteral("Atenção! Operação não permitida!")));
+    EXPECT_FALSE(caminhos().contains(QStringLiteral("POST /ManagerAPIWeb/nfce/envia")));
+    // A contingency form counts as done whatever the status.
+    EXPECT_TRUE(nfce->EnviarNFCe(102, &f, forma(9, QStringLiteral("FSDA")), TTipoEnvioNFCe::teNFCE));
+}
+
+TEST_F(EnvioNFCe, StandBySchemaFailureAndTheOfflineKey)
+{
+    fake.excecao(QStringLiteral("/ManagerAPIWeb/nfce/envia"), QStringLiteral("EspdManNFCeStandByException"),
+                 QStringLiteral("Manager em stand-by"));
+    EXPECT_FALSE(nfce->EnviarNFCe(101, &fita, forma(1, QStringLiteral("Normal")), TTipoEnvioNFCe::teNFCE));
+    EXPECT_TRUE(nfce->exceptionStandBy);
+    EXPECT_TRUE(fita.linhasComEstilo().contains(QStringLiteral("      EspdManNFCeStandByException Manager em stand-by|0000FF*")))
+        << fita.linhasComEstilo().join(u'\n').toStdString();
+
+    // A coupon the authority's schema refuses: discarded at the manager, back in D, red line.
+    FakeEdocManager outro;
+    banco.Execute(QStringLiteral("UPDATE talvo_pdv.parametros SET edoc_porta = '%1'").arg(outro.porta()));
+    banco.Execute(QStringLiteral("UPDATE talvo_pdv.cupom SET situacao = 'D' WHERE id_cupom = 102"));
+    banco.Execute(QStringLiteral("UPDATE talvo_pdv.cupom_item SET codigo_natureza_operacao = '9999' WHERE id_cupom = 102"));
+    nfce->setarParametrosEDocNFCe(1, TTipoConexao::tcDBE, 3, TOrigemEnvio_Log::oePDV);
+    FitaDocumento f;
+    EXPECT_FALSE(nfce->EnviarNFCe(102, &f, forma(1, QStringLiteral("Normal")), TTipoEnvioNFCe::teNFCE));
+    EXPECT_EQ(situacao(102), QStringLiteral("D"));
+    EXPECT_EQ(outro.descartadas(), QStringList{K102});
+    EXPECT_TRUE(f.linhasComEstilo().contains(QStringLiteral("      Rejeição: Falha no Schema XML da NFe|0000FF*")));
+
+    // A key made for off-line contingency goes unchanged in another form.
+    banco.Execute(QStringLiteral("UPDATE talvo_pdv.cupom SET situacao = 'D', chave_acesso = '%1' WHERE id_cupom = 101")
+                      .arg(QStringLiteral("50261212345678000190650010000088019100088010")));
+    TRetornoManager r;
+    nfce->EnviarLoteNFCe(&f, forma(1, QStringLiteral("Normal")), TTipoEnvioNFCe::teNFCE, 101, r);
+    EXPECT_TRUE(linhas(QStringLiteral("SELECT txt2 FROM talvo_pdv.cupom WHERE id_cupom = 101")).value(0).endsWith(QStringLiteral("SALVAR\r\nignorarmodo=true\r\n")));
+    banco.Execute(QStringLiteral("UPDATE talvo_pdv.cupom SET situacao = 'D' WHERE id_cupom = 101"));
+    nfce->EnviarLoteNFCe(&f, forma(9, QStringLiteral("FSDA")), TTipoEnvioNFCe::teNFCE, 101, r);
+    EXPECT_TRUE(linhas(QStringLiteral("SELECT txt2 FROM talvo_pdv.cupom WHERE id_cupom = 101")).value(0).endsWith(QStringLiteral("SALVAR\r\n")));
+}
+
+TEST_F(EnvioNFCe, ResolveAndItsFailures)
+{
+    banco.Execute(QStringLiteral("UPDATE talvo_pdv.cupom SET situacao = 'P' WHERE id_cupom IN (101, 102)"));
+    // Cancelled at the manager: only the refusal.
+    DocumentoManager cancelada;
+    cancelada.situacao = QStringLiteral("CANCELADA");
+    fake.definir(K101, cancelada);
+    EXPECT_EQ(nfce->ResolverNFCe(101, K101, &fita, TTipoEnvioNFCe::teNFCE), QString());
+    EXPECT_TRUE(fita.documento().toPlainText().contains(
+        QStringLiteral("   Somente os Cupons com a situação em: Processamento, Registrado, Enviado ou Recebido podem ser resolvidos!")));
+    EXPECT_EQ(fake.resolvidas(), QStringList());
+    EXPECT_EQ(situacao(101), QStringLiteral("P"));
+
+    // Sent in contingency, authorised by the resolve.
+    DocumentoManager enviada;
+    enviada.situacao = QStringLiteral("ENVIADA");
+    enviada.motivo = QStringLiteral("Aguardando");
+    enviada.aposResolver = QStringLiteral("AUTORIZADA");
+    fake.definir(K102, enviada);
+    EXPECT_EQ(nfce->ResolverNFCe(102, K102, &fita, TTipoEnvioNFCe::teNFCE), QStringLiteral("Resolvido: situacao AUTORIZADA"));
+    EXPECT_EQ(situacao(102), QStringLiteral("A"));
+
+    // The manager in contingency: no discard, the coupon goes back to D.
+    banco.Execute(QStringLiteral("UPDATE talvo_pdv.cupom SET situacao = 'P' WHERE id_cupom = 102"));
+    enviada.aposResolver.clear();
+    fake.definir(K102, enviada);
+    fake.excecao(QStringLiteral("/ManagerAPIWeb/nfce/resolve"), QStringLiteral("EspdManException"),
+                 QStringLiteral("O ManagerEdoc está em modo de contingência"));
+    nfce->ResolverNFCe(102, K102, &fita, TTipoEnvioNFCe::teNFCE);
+    EXPECT_EQ(situacao(102), QStringLiteral("D"));
+    EXPECT_EQ(fake.descartadas(), QStringList());
+    EXPECT_FALSE(nfce->exceptionStandBy);
+
+    // Any other exception: discarded there and D.
+    banco.Execute(QStringLiteral("UPDATE talvo_pdv.cupom SET situacao = 'P' WHERE id_cupom = 102"));
+    fake.excecao(QStringLiteral("/ManagerAPIWeb/nfce/resolve"), QStringLiteral("EspdManException"), QStringLiteral("Falha"));
+    nfce->ResolverNFCe(102, K102, &fita, TTipoEnvioNFCe::teNFCE);
+    EXPECT_EQ(situacao(102), QStringLiteral("D"));
+    EXPECT_EQ(fake.descartadas(), QStringList{K102});
+
+    // No answer at all: the coupon waits in P with a red line, nothing discarded.
+    banco.Execute(QStringLiteral("UPDATE talvo_pdv.cupom SET situacao = 'P' WHERE id_cupom = 102"));
+    FakeEdocManager mudo;
+    mudo.definir(K102, enviada);
+    mudo.atraso(QStringLiteral("/ManagerAPIWeb/nfce/resolve"), 20000);
+    banco.Execute(QStringLiteral("UPDATE talvo_pdv.parametros SET edoc_porta = '%1'").arg(mudo.porta()));
+    nfce->setarParametrosEDocNFCe(1, TTipoConexao::tcDBE, 3, TOrigemEnvio_Log::oePDV);
+    nfce->manager().tempoTotalMs = 1500;
+    FitaDocumento f;
+    nfce->ResolverNFCe(102, K102, &f, TTipoEnvioNFCe::teNFCE);
+    EXPECT_EQ(situacao(102), QStringLiteral("P"));
+    EXPECT_EQ(mudo.descartadas(), QStringList());
+    bool vermelha = false;
+    for (const QString& l : f.linhasComEstilo())
+        vermelha = vermelha || l.endsWith(QStringLiteral("|0000FF*"));
+    EXPECT_TRUE(vermelha) << f.linhasComEstilo().join(u'\n').toStdString();
+}
+
+TEST_F(EnvioNFCe, ResendReconcilesWithTheManager)
+{
+    const TFormaEmissao normal = forma(1, QStringLiteral("Normal"));
+    // Authorised there, P here: the coupon is brought up to date.
+    banco.Execute(QStringLiteral("UPDATE talvo_pdv.cupom SET situacao = 'P' WHERE id_cupom = 101"));
+    fake.definir(K101, DocumentoManager{});
+    EXPECT_TRUE(nfce->ReenviarNFCe(101, &fita, normal, QStringLiteral("CAIXA"), TTipoEnvioNFCe::teNFCE, 0));
+    EXPECT_EQ(situacao(101), QStringLiteral("A"));
+    EXPECT_TRUE(fita.documento().toPlainText().contains(QStringLiteral("   Atualização realizada!\n   Autorizado o uso da NFCe")));
+    // Already authorised on both sides: nothing logged.
+    FitaDocumento quieta;
+    EXPECT_TRUE(nfce->ReenviarNFCe(101, &quieta, normal, QStringLiteral("CAIXA"), TTipoEnvioNFCe::teNFCE, 0));
+    EXPECT_TRUE(quieta.documento().isEmpty());
+
+    // Cancelled there: cancelled here, with the manager's date.
+    DocumentoManager cancelada;
+    cancelada.situacao = QStringLiteral("CANCELADA");
+    fake.definir(K101, cancelada);
+    EXPECT_FALSE(nfce->ReenviarNFCe(101, &fita, normal, QStringLiteral("CAIXA"), TTipoEnvioNFCe::teNFCE, 0));
+    EXPECT_EQ(linhas(QStringLiteral("SELECT situacao, TO_CHAR(cancelamento_data, 'DD/MM/YYYY HH24:MI:SS'), cancelamento_motivo, "
+                                    "cancelamento_user, situacao_ws_offline FROM talvo_pdv.cupom WHERE id_cupom = 101")),
+              QStringList{QStringLiteral("C|18/12/2026 11:00:00|Cancelamento da NFCe|CAIXA|P")});
+
+    // Unknown there: a coupon marked "I" and not ignored becomes B; another one is sent again.
+    banco.Execute(QStringLiteral("UPDATE talvo_pdv.cupom SET situacao = 'I', situacao_cupom_ignorado = 'N' WHERE id_cupom = 102"));
+    FitaDocumento f;
+    EXPECT_FALSE(nfce->ReenviarNFCe(102, &f, normal, QStringLiteral("CAIXA"), TTipoEnvioNFCe::teNFCE, 0));
+    EXPECT_EQ(situacao(102), QStringLiteral("B"));
+    EXPECT_TRUE(f.documento().toPlainText().contains(QStringLiteral("   Documento Não encontrado. Cupom foi ANULADA")));
+    banco.Execute(QStringLiteral("UPDATE talvo_pdv.cupom SET situacao = 'P' WHERE id_cupom = 102"));
+    EXPECT_TRUE(nfce->ReenviarNFCe(102, &f, normal, QStringLiteral("CAIXA"), TTipoEnvioNFCe::teNFCE, 0));
+    EXPECT_EQ(situacao(102), QStringLiteral("A"));
+    EXPECT_EQ(fake.lotes().size(), 1);
+}
+
+TEST_F(EnvioNFCe, PrintFormAndKind)
+{
+    struct Caso {
+        QString forma, impressora, tipo;
+        QStringList pedidos; // method and target of each request
+        int impressos;
+    };
+    const QString k = K101;
+    const std::vector<Caso> casos{
+        {"E", "BALCAO", "I", {}, 0},
+        {"E", "BALCAO", "R",
+         {"GET /ManagerAPIWeb/nfce/imprime?ChaveNota=" + k + "&Url=0&ModoImpressao=impressora&Impressora=BALCAO&quantidade=1&TextoLivre=SEGUNDA%20VIA"}, 0},
+        {"E", "", "R", {"GET /ManagerAPIWeb/nfce/imprime?ChaveNota=" + k + "&Url=0&ModoImpressao=impressora&quantidade=1&TextoLivre=SEGUNDA%20VIA"}, 0},
+        {"L", "", "I", {"GET /ManagerAPIWeb/nfce/imprime?chavenota=" + k + "&url=1", "GET /arquivos/" + k + ".pdf"}, 1},
+        {"L", "", "R", {"GET /ManagerAPIWeb/nfce/imprime?chavenota=" + k + "&url=1&TextoLivre=SEGUNDA%20VIA", "GET /arquivos/" + k + ".pdf"}, 1},
+        {"P", "", "I", {}, 0},
+        {"P", "", "R", {"POST /ManagerAPIWeb/printmanager"}, 0},
+    };
+    for (const Caso& c : casos) {
+        formaImpressao(c.forma, c.impressora);
+        fake.servidor().clearRequests();
+        impressos.clear();
+        nfce->ImprimirNFe_NFCeManagerEdoc(QStringLiteral("101"), k, TTipoEnvioNFCe::teNFCE, c.tipo);
+        QStringList pedidos;
+        for (const auto& r : fake.servidor().requests())
+            pedidos << QString::fromStdString(r.method + " " + r.target);
+        EXPECT_EQ(pedidos, c.pedidos) << c.forma.toStdString() << c.tipo.toStdString();
+        EXPECT_EQ(impressos.size(), c.impressos) << c.forma.toStdString() << c.tipo.toStdString();
+        if (c.forma == QLatin1String("P") && c.tipo == QLatin1String("R"))
+            EXPECT_EQ(QUrl::fromPercentEncoding(QByteArray::fromStdString(fake.servidor().lastRequest().body)),
+                      QStringLiteral("chave=") + k + QStringLiteral("\r\nVisao=TspdNFCe\r\nsincronizadopm=0\r\ncnpj=12345678000190\r\ngrupo=LOJA\r\n"));
+    }
+    // The preview opens the NF-e path's PDF.
+    fake.servidor().clearRequests();
+    nfce->PreviewNFCe(k, &fita);
+    EXPECT_EQ(abertos, QStringList{pasta.filePath(k + QStringLiteral(".pdf"))});
+    // Nothing for an empty key; a key that is no key names no file.
+    fake.servidor().clearRequests();
+    nfce->ImprimirNFe_NFCeManagerEdoc(QString(), QStringLiteral("  "), TTipoEnvioNFCe::teNFCE, QStringLiteral("R"));
+    EXPECT_THROW(nfce->ImprimirNFe_NFCeManagerEdoc(QString(), QStringLiteral("../../etc/passwd"), TTipoEnvioNFCe::TeNFE, QStringLiteral("I")),
+                 ErroManager);
+    EXPECT_EQ(fake.servidor().requestCount(), 0u);
+}
+
+TEST_F(EnvioNFCe, PdfAddressesOnlyFromTheManagersHost)
+{
+    formaImpressao(QStringLiteral("L"));
+    fake.servidor().on("GET", "/ManagerAPIWeb/nfce/imprime", FakeReply::text(200, "http://192.0.2.1/x.pdf"));
+    EXPECT_THROW(nfce->ImprimirNFe_NFCeManagerEdoc(QString(), K101, TTipoEnvioNFCe::teNFCE, QStringLiteral("I")), ErroManager);
+    fake.servidor().on("GET", "/ManagerAPIWeb/nfce/imprime",
+                       FakeReply::text(200, fake.servidor().baseUrl() + "/ManagerAPIWeb/nfce/status"));
+    EXPECT_THROW(nfce->ImprimirNFe_NFCeManagerEdoc(QString(), K101, TTipoEnvioNFCe::teNFCE, QStringLiteral("I")), ErroManager);
+    EXPECT_TRUE(impressos.isEmpty());
+    EXPECT_FALSE(QFile::exists(pasta.filePath(K101 + QStringLiteral(".pdf"))));
+}
+
+TEST_F(EnvioNFCe, EmailAndXmlRecovery)
+{
+    nfce->EnviarEmailNFCe(101, QStringLiteral("joao@exemplo.com.br"), K101, &fita, TTipoEnvioNFCe::teNFCE);
+    EXPECT_EQ(fake.servidor().lastRequest().path, "/ManagerAPIWeb/nfce/email");
+    EXPECT_EQ(QUrl::fromPercentEncoding(QByteArray::fromStdString(fake.servidor().lastRequest().body)),
+              QStringLiteral("EmailDestinatario=joao@exemplo.com.br\r\nChaveNota=") + K101 + QStringLiteral("\r\n"));
+    EXPECT_TRUE(fita.documento().toPlainText().contains(QStringLiteral("      E-mail enviado com sucesso\n      E-mail enviado para: joao@exemplo.com.br")));
+    fake.excecao(QStringLiteral("/ManagerAPIWeb/nfce/email"), QStringLiteral("EspdManException"), QStringLiteral("SMTP fora"));
+    FitaDocumento falha;
+    EXPECT_THROW(nfce->EnviarEmailNFCe(101, QStringLiteral("a@b.c"), K101, &falha, TTipoEnvioNFCe::teNFCE), ErroManager);
+    EXPECT_TRUE(falha.documento().toPlainText().endsWith(QStringLiteral("      E-mail enviado para: a@b.c\n   ----------------------------------------")));
+
+    // Not authorised there: no file.
+    FitaDocumento x;
+    nfce->RecuperarXMLNFCe(K101, &x, 101, TTipoEnvioNFCe::teNFCE);
+    EXPECT_TRUE(x.documento().toPlainText().contains(QStringLiteral("     Não foi possível recuperar o xml.")));
+    EXPECT_FALSE(QFile::exists(pasta.filePath(K101 + QStringLiteral(".xml"))));
+    // Authorised: saved and, on Yes, opened.
+    fake.definir(K101, DocumentoManager{});
+    respostas.answerMessage(ui::mrYes);
+    nfce->RecuperarXMLNFCe(K101, &x, 101, TTipoEnvioNFCe::teNFCE);
+    QFile f(pasta.filePath(K101 + QStringLiteral(".xml")));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(f.readAll().startsWith("<nfeProc"));
+    ASSERT_EQ(respostas.messages().size(), 1u);
+    EXPECT_EQ(respostas.messages()[0].text, QStringLiteral("Deseja visualizar o arquivo XML referente ao cupom nº 101?"));
+    EXPECT_EQ(abertos, QStringList{pasta.filePath(K101 + QStringLiteral(".xml"))});
+}
+
+TEST_F(EnvioNFCe, CouponRecords)
+{
+    // The emission date follows the send only in the coupon's own month, before authorisation.
+    banco.Execute(QStringLiteral("UPDATE talvo_pdv.cupom SET data_emissao = ADD_MONTHS(TRUNC(SYSDATE), -1) WHERE id_cupom = 101"));
+    banco.Execute(QStringLiteral("UPDATE talvo_pdv.cupom SET data_emissao = TRUNC(SYSDATE) WHERE id_cupom IN (102, 103)"));
+    banco.Execute(QStringLiteral("UPDATE talvo_pdv.cupom SET data_autorizacao = SYSDATE WHERE id_cupom = 103"));
+    for (double id : {101, 102, 103})
+        nfce->atualizarDataEmissaoCupom(id);
+    EXPECT_EQ(linhas(QStringLiteral("SELECT id_cupom, CASE WHEN data_emissao = ADD_MONTHS(TRUNC(SYSDATE), -1) THEN 'mes anterior' "
+                                    "WHEN data_emissao = TRUNC(SYSDATE) THEN 'hoje 00:00' ELSE 'agora' END FROM talvo_pdv.cupom "
+                                    "WHERE id_cupom IN (101, 102, 103) ORDER BY 1")),
+              (QStringList{QStringLiteral("101|mes anterior"), QStringLiteral("102|agora"), QStringLiteral("103|hoje 00:00")}));
+
+    // Stand-by and late-emission rejections clear the off-line flag, only where it was 1.
+    banco.Execute(QStringLiteral("UPDATE talvo_pdv.cupom SET resolver_contingencia_offline = 1 WHERE id_cupom IN (101, 102)"));
+    nfce->TratarRejeicaoManagerNFCe(QStringLiteral("EXCEPTION|espdmannfcestandbyexception|parado"), 101);
+    nfce->TratarRejeicaoManagerNFCe(QStringLiteral("Rejeição: outra coisa"), 102);
+    nfce->TratarRejeicaoManagerNFCe(QStringLiteral("Rejeicao: Data-Hora de Emissao atrasada"), 103);
+    EXPECT_EQ(linhas(QStringLiteral("SELECT id_cupom, resolver_contingencia_offline FROM talvo_pdv.cupom WHERE id_cupom IN (101, 102, 103) ORDER BY 1")),
+              (QStringList{QStringLiteral("101|0"), QStringLiteral("102|1"), QStringLiteral("103|")}));
+
+    // A cancellation joins the caller's transaction; a store-credit form re-opens the receipts.
+    banco.Execute(QStringLiteral("UPDATE talvo_pdv.cupom_recebimento SET recebimento_enviado = 1"));
+    banco.Execute(QStringLiteral("UPDATE talvo_pdv.forma_pagamento SET codigo_forma_pgto_sefaz = '05' WHERE id_forma_pagamento = 3"));
+    banco.StartTransaction();
+    nfce->setarSituacaoCupomCancelado(QStringLiteral("18/12/2026 12:30:00"), QStringLiteral("Erro de digitação"), QStringLiteral("ANA"), 101);
+    banco.Rollback();
+    EXPECT_EQ(situacao(101), QStringLiteral("D"));
+    nfce->setarSituacaoCupomCancelado(QStringLiteral("18/12/2026 12:30:00"), QStringLiteral("Erro de digitação"), QStringLiteral("ANA"), 101);
+    EXPECT_EQ(linhas(QStringLiteral("SELECT id_cupom, recebimento_enviado FROM talvo_pdv.cupom_recebimento WHERE id_cupom IN (101, 102) ORDER BY 1")),
+              (QStringList{QStringLiteral("101|0"), QStringLiteral("102|1")}));
+    EXPECT_THROW(nfce->setarSituacaoCupomCancelado(QStringLiteral("ontem"), QString(), QString(), 101), ErroManager);
+
+    // The server's date, and the category look-ups on the host's session.
+    EXPECT_LE(std::abs(nfce->fDataServidor().secsTo(QDateTime::currentDateTime())), 5);
+    EXPECT_EQ(nfce->retornaCategoriaCupom(103), 7);
+    EXPECT_EQ(nfce->retornaCategoriaCupom(101), 0);
+    EXPECT_EQ(nfce->retornaCNPJIntermediadorCupom(7), QStringLiteral("33444555000166"));
+    EXPECT_EQ(nfce->retornaPerfilCupom(7), QStringLiteral("LOJA-MODELO"));
+    EXPECT_EQ(nfce->retornaPerfilCupom(8), QString());
+    const double lote = nfce->GerarNFCeNumeroLote(TTipoEnvioNFCe::teNFCE);
+    EXPECT_EQ(nfce->GerarNFCeNumeroLote(TTipoEnvioNFCe::teNFCE), lote + 1);
+    EXPECT_EQ(nfce->GerarNFCeNumeroLote(TTipoEnvioNFCe::TeNFE), 1);
 }
