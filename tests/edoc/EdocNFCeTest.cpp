@@ -1059,3 +1059,26 @@ TEST_F(EnvioNFCe, CouponRecords)
     EXPECT_EQ(nfce->GerarNFCeNumeroLote(TTipoEnvioNFCe::teNFCE), lote + 1);
     EXPECT_EQ(nfce->GerarNFCeNumeroLote(TTipoEnvioNFCe::TeNFE), 1);
 }
+
+TEST_F(CupomNFCe, DemoCouponsOfEachKindPassTheManagersSchema)
+{
+    database::applyDemoData(banco.connection());
+    NFCeEdoc n(&banco);
+    n.sessaoCompartilhada = &banco;
+    n.lblAmbiente = QStringLiteral("Homologação");
+    n.setarParametrosEDocNFCe(1, TTipoConexao::tcDBE, 49, TOrigemEnvio_Log::oePDV);
+    FakeEdocManager fake;
+    // Cash with change and e-mail, card terminal, zero CPF, rural property.
+    for (double id : {4901, 4902, 4903, 4904}) {
+        TNFCe t;
+        t.id_NFCe = id;
+        FitaDocumento f;
+        n.GerarTX2NFCe(t, &f);
+        QStringList lote{QStringLiteral("Formato=tx2"), QStringLiteral("NumLote=%1").arg(id)};
+        lote << t.NFCe;
+        EXPECT_EQ(fake.enviar(lote.join(QStringLiteral("\r\n"))), QStringLiteral("OK|%1").arg(id));
+        const QStringList chaves = fake.lotes().value(QString::number(id));
+        ASSERT_EQ(chaves.size(), 1) << id;
+        EXPECT_EQ(fake.documento(chaves[0]).falhaEsquema, QString()) << id;
+    }
+}
