@@ -1,5 +1,5 @@
 -- Point-of-sale coupons of company 1 to send as NFC-e through the document manager from
--- terminal 49 (homologation, receipts printed from the manager's PDF): 4901 cash with change
+-- terminal 49 (homologation, receipts printed by the manager on its printer BALCAO): 4901 cash with change
 -- and an e-mail address, 4902 a card through the card terminal, 4903 a zero CPF, 4904 for a
 -- rural property, 4905 in processing, 4906 authorised, 4907 not transmitted, 4908 marked "I".
 INSERT INTO talvo_pdv.empresa (codigo_empresa, cgc, razao_social, nome_fantasia, endereco, numero, bairro, cidade, uf, cep, fone, inscricao_estadual, regime_tributario, tipo_pessoa) VALUES (1, '12.345.678/0001-95', 'FRIGORIFICO SERRA AZUL LTDA', 'FRIGOSERRA', 'ROD BR 163 KM 12', 'S/N', 'DISTRITO INDUSTRIAL', 'CAMPO GRANDE', 'MS', '79002-000', '(67) 3321-4000', '283456781', 3, 'J');
@@ -8,7 +8,7 @@ INSERT INTO talvo_pdv.cidade (id_cidade, descricao, uf, codigo_ibge) VALUES (490
 INSERT INTO talvo_pdv.cep (cep, id_cidade) VALUES ('79002-000', 4901);
 INSERT INTO talvo_pdv.cep (cep, id_cidade) VALUES ('79800-000', 4902);
 INSERT INTO talvo_pdv.parametros (codigo_empresa, edoc_host, edoc_porta, edoc_grupo, edoc_usuario, edoc_senha, edoc_delimitador, edoc_motivos_contingencia, versao_xml_nfce, versao_xml, identificacao_ambiente_nfce, cnpj_resp_tecnico, nome_resp_tecnico, email_resp_tecnico, fone_resp_tecnico) VALUES (1, '127.0.0.1', '8089', 'FRIGOSERRA', 'caixa', 'caixa', '|', 'Sem conexão com a internet;Queda do serviço da SEFAZ', '4.00', '4.00', 2, '11222333000181', 'SUPORTE TALVO', 'suporte@talvo.com.br', '6733334444');
-INSERT INTO talvo_pdv.pdv (sequencial_pdv, codigo_empresa, descricao, ativo, modo_integracao, forma_impressao) VALUES (49, 1, 'CAIXA NFC-E HOMOLOGACAO', 1, 'ONLINE', 'L');
+INSERT INTO talvo_pdv.pdv (sequencial_pdv, codigo_empresa, descricao, ativo, modo_integracao, forma_impressao, nfce_impressora) VALUES (49, 1, 'CAIXA NFC-E HOMOLOGACAO', 1, 'ONLINE', 'E', 'BALCAO');
 INSERT INTO talvo_pdv.parametros_venda (codigo_empresa, serie) VALUES (1, '1');
 INSERT INTO talvo_pdv.modelo_documento_efd (id_modelo_documento_efd, codigo, descricao) VALUES (4965, '65', 'NOTA FISCAL DE CONSUMIDOR ELETRONICA');
 INSERT INTO talvo_pdv.nota_tecnica_vigencia (codigo_nota_tecnica, versao, modelo_documento, ambiente, codigo_empresa, data_vigencia) VALUES ('2020.006', 1.1, '65', 'H', NULL, TO_DATE('05/04/2021', 'DD/MM/YYYY'));

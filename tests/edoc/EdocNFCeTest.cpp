@@ -4,6 +4,7 @@
 #include "database/demo/Demo.h"
 #include "database/packages/Packages.h"
 #include "edoc/U_eDocNFCe.h"
+#include "platform/dataaware/RichEdit.h"
 #include "platform/db/Database.h"
 #include "platform/db/Field.h"
 #include "platform/db/Query.h"
@@ -1081,4 +1082,18 @@ TEST_F(CupomNFCe, DemoCouponsOfEachKindPassTheManagersSchema)
         ASSERT_EQ(chaves.size(), 1) << id;
         EXPECT_EQ(fake.documento(chaves[0]).falhaEsquema, QString()) << id;
     }
+}
+
+TEST(FitaNFCe, TheRichEditBoxTakesTheLinesInTheirColour)
+{
+    dataaware::TRichEdit edit;
+    edit.SetReadOnly(true);
+    FitaRichEdit fita(edit);
+    fita.adicionar(QStringLiteral("   primeira"));
+    fita.estilo(ui::clRed, true);
+    fita.adicionar(QStringLiteral("   segunda"));
+    EXPECT_EQ(edit.PlainText(), QStringLiteral("   primeira\n   segunda"));
+    QTextDocument d;
+    ui::rtf::read(fita.conteudoRtf(), d);
+    EXPECT_EQ(d.toPlainText(), QStringLiteral("   primeira\n   segunda"));
 }
