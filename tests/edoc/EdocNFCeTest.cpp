@@ -1097,3 +1097,31 @@ TEST(FitaNFCe, TheRichEditBoxTakesTheLinesInTheirColour)
     ui::rtf::read(fita.conteudoRtf(), d);
     EXPECT_EQ(d.toPlainText(), QStringLiteral("   primeira\n   segunda"));
 }
+
+TEST_F(EnvioNFCe, ConsultTextsAndTheResolveCheck)
+{
+    DocumentoManager foraDoPrazo;
+    foraDoPrazo.cstat = QStringLiteral("150");
+    foraDoPrazo.motivo = QStringLiteral("Autorizado o uso da NF-e, autorizacao fora de prazo");
+    fake.definir(K101, foraDoPrazo);
+    const TRetornoManager r = nfce->ConsultarNFCe(101, K101, &fita, TTipoEnvioNFCe::teNFCE);
+    EXPECT_EQ(r.situacao, QStringLiteral("A"));
+    EXPECT_EQ(r.descricaoRetorno, QStringLiteral("Autorizado o uso da NFCe, Autorização Fora Do Prazo"));
+    EXPECT_EQ(fita.documento().toPlainText(),
+              QStringLiteral("   ----------------------------------------\n   Consultando NFCe...\n      Aguardando retorno da SEFAZ...\n"
+                             "      Autorizado o uso da NFCe, Autorização Fora Do Prazo\n   Término da Consulta.\n"
+                             "   ----------------------------------------"));
+    // Window only: the coupon's log columns stay empty.
+    EXPECT_EQ(linhas(QStringLiteral("SELECT log_operacao_venda FROM talvo_pdv.cupom WHERE id_cupom = 101")), QStringList{QString()});
+    EXPECT_EQ(fake.servidor().lastRequest().target,
+              "/ManagerAPIWeb/nfce/consulta?limite=1&Campos=nprotenvio,chave,cstat,xmotivo,situacao,envemail,email,dtCancelamento,"
+              "dtAutorizacao,nnf,serie,nprotcanc,xmldestinatario&Visao=TspdNFCe&Filtro=chave=" + K101.toStdString());
+    // Resolving asks for a coupon in processing.
+    respostas.answerMessage(ui::mrOk);
+    EXPECT_FALSE(nfce->ValidarSituacaoEnvioNFCe(nfce->Q_NFCe(101), QStringLiteral("R"), forma(1, QStringLiteral("Normal"))));
+    ASSERT_EQ(respostas.messages().size(), 1u);
+    EXPECT_EQ(respostas.messages()[0].text, QStringLiteral("Atenção! Somente é permitido resolver NFCe em Processamento!\r"
+                                                           "Utilize o botão enviar caso tenha NFCe em Digitação."));
+    banco.Execute(QStringLiteral("UPDATE talvo_pdv.cupom SET situacao = 'P' WHERE id_cupom = 101"));
+    EXPECT_TRUE(nfce->ValidarSituacaoEnvioNFCe(nfce->Q_NFCe(101), QStringLiteral("R"), forma(9, QStringLiteral("FSDA"), QString())));
+}
