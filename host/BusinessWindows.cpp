@@ -1,3 +1,4 @@
+#include "host/PontoVendaNFCe.h"
 #include "host/BusinessWindows.h"
 
 #include "edoc/U_eDoc.h"
@@ -573,6 +574,8 @@ const std::map<QString, Factory>& factories()
         {"TF_GerarFrete", [] { return naCarga(new invoicing::TF_GerarFrete()); }},
         {"TF_Nota_Faturada_CTRC", [] { return naCarga(new invoicing::TF_Nota_Faturada_CTRC()); }},
         {"TF_ManifestoCarga", [] { return new invoicing::TF_ManifestoCarga(); }},
+        // A point of sale sending the demo terminal's coupons as NFC-e.
+        {"TF_PontoVenda_NFCe", [] { return new TF_PontoVenda_NFCe(); }},
         {"TF_ManifestoCargaDetalhe", [] { return manifestoDemo(); }},
         // The manager-mode window on the demo note that is numbered and waits to be sent; the
         // manager it reaches is the one of the company's parameters (the fake manager when

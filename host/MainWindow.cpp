@@ -46,6 +46,7 @@ QString legenda(const QString& nome)
         {"TF_GerarFrete", "Gerar Frete"},
         {"TF_ManifestoCarga", "Emissão de Manifesto Carga"},
         {"TF_ManifestoCargaDetalhe", "Manifesto Carga Detalhe"},
+        {"TF_PontoVenda_NFCe", "Ponto de Venda - NFC-e"},
         {"TF_MotivoDevolucao", "Motivo Devolução"},
         {"TF_Recebimento_Titulo", "Liquidação de Títulos"},
         {"TF_Instrucao_Titulo", "Instruções"},

@@ -328,6 +328,26 @@ void finishDocument(Builder& b, int lastLine, const ConvertOptions& options)
                 if (!detPag->child("indPag"))
                     addLeaf(*detPag, "indPag", it->second.first);
     }
+    // An NFC-e may go without its consumer: a recipient with no CNPJ, CPF nor foreign id is
+    // left out, as the manager does, instead of a dest the schema refuses.
+    if (inf.value("ide/mod") == "65") {
+        if (Node* dest = inf.child("dest"); dest && !dest->child("CNPJ") && !dest->child("CPF") && !dest->child("idEstrangeiro")) {
+            auto& filhos = inf.children;
+            for (auto it = filhos.begin(); it != filhos.end(); ++it)
+                if (it->get() == dest) {
+                    filhos.erase(it);
+                    break;
+                }
+        }
+    }
+    // The point of sale writes its kind before the key ("NFCE..." or "NFE..."): the Id is "NFe" + key.
+    for (auto& [name, value] : inf.attrs)
+        if (name == "Id" && value.size() > 44
+            && value.find_first_not_of("0123456789", value.size() - 44) == std::string::npos) {
+            const std::string kind = lowerAscii(value.substr(0, value.size() - 44));
+            if (kind == "nfce" || kind == "nfe")
+                value = "NFe" + value.substr(value.size() - 44);
+        }
     KeyPaths paths{"NFe", "id_a03", "ide/cUF", "ide/dhEmi", "emit/CNPJ", "emit/CPF", "ide/mod",
                    "ide/serie", "ide/nNF", "ide/tpEmis", "ide/cNF", "ide/cDV"};
     checkKeyAndEnvironment(b, inf, paths, "ide/tpAmb", options.tpAmb);

@@ -2424,8 +2424,10 @@ private:
         std::string sets;
         for (auto [sb, se] : splitCommas(i + 1, wherePos)) {
             int s = sb;
-            if (se - sb >= 3 && (t_[sb].type == TokType::Word || t_[sb].type == TokType::Quoted) && isOp(sb + 1, se, "."))
-                s = sb + 2;  // SQLite takes bare names on the left of SET
+            // SQLite takes bare names on the left of SET: alias.column and schema.table.column
+            while (se - s >= 3 && (t_[s].type == TokType::Word || t_[s].type == TokType::Quoted) && isOp(s + 1, se, ".")
+                   && (t_[s + 2].type == TokType::Word || t_[s + 2].type == TokType::Quoted))
+                s += 2;
             // column = value is an assignment, not a comparison
             int eq = s;
             while (eq < se && !isOp(eq, se, "="))

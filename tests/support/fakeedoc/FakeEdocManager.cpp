@@ -252,6 +252,12 @@ void FakeEdocManager::definir(const QString& chave, const DocumentoManager& docu
     documentos_[chave] = documento;
 }
 
+void FakeEdocManager::anteriores(const QString& chave, const QStringList& linhas)
+{
+    std::lock_guard l(m_);
+    anteriores_[chave] = linhas;
+}
+
 void FakeEdocManager::excecao(const QString& caminho, const QString& classe, const QString& texto)
 {
     std::lock_guard l(m_);
@@ -465,6 +471,8 @@ FakeReply FakeEdocManager::responder(const FakeRequest& r)
     }
     FakeReply resposta = [&]() -> FakeReply {
         std::lock_guard l(m_);
+        if (caminho.startsWith(QStringLiteral("/arquivos/")) && caminho.endsWith(QStringLiteral(".pdf")))
+            return FakeReply::text(200, "%PDF-1.4\n% " + caminho.toStdString() + "\n%%EOF\n", "application/pdf");
         if (!caminho.startsWith(QStringLiteral("/ManagerAPIWeb/")))
             return FakeReply::text(404, "Not Found");
         if (!cookieExigido_.isEmpty() && QString::fromStdString(r.header("Cookie")) != cookieExigido_)
@@ -498,6 +506,57 @@ FakeReply FakeEdocManager::responder(const FakeRequest& r)
             }
             return receberLote(decodificar(r.body, QStringLiteral("arquivo")));
         }
+        if (op == QLatin1String("nfce/envia"))
+            return receberLote(decodificar(r.body, QStringLiteral("arquivo")));
+        if (op == QLatin1String("nfce/consulta")) {
+            // By key (the XML recovery adds "+and+situacao=AUTORIZADA"); nothing for a key never received.
+            const QString filtro = consulta.section(QStringLiteral("Filtro=chave="), 1).section(u'&', 0, 0);
+            const QString chave = filtro.section(u' ', 0, 0).section(u'+', 0, 0);
+            if (!documentos_.contains(chave))
+                return texto(QString());
+            const DocumentoManager doc = documentos_.value(chave);
+            if (consulta.contains(QStringLiteral("Campos=xmldestinatario&"))) {
+                if (doc.situacao != QLatin1String("AUTORIZADA"))
+                    return texto(QString());
+                const QString protocolo = doc.protocolo.isEmpty() ? QStringLiteral("1") + chave.mid(25, 14) : doc.protocolo;
+                return texto(QStringLiteral("<![CDATA[") + processada(chave, protocolo) + QStringLiteral("\\\\linedelimiter]]>"));
+            }
+            // Newest first: the earlier documents the test set for the key follow the current one.
+            QStringList linhas{linhaConsulta(chave, true)};
+            linhas << anteriores_.value(chave);
+            if (consulta.contains(QStringLiteral("limite=1")))
+                linhas = linhas.mid(0, 1);
+            return texto(linhas.join(QStringLiteral("\r\n")));
+        }
+        if (op == QLatin1String("nfce/resolve") || op == QLatin1String("nfce/descarta")) {
+            const QString chave = decodificar(r.body, QStringLiteral("chaveNota"));
+            if (!documentos_.contains(chave))
+                return texto(QStringLiteral("EXCEPTION") + d_ + QStringLiteral("EspdManNFCeHandleNotFoundException") + d_
+                             + QStringLiteral("Nenhum documento encontrado para a chave ") + chave);
+            if (op == QLatin1String("nfce/descarta")) {
+                descartadas_ << chave;
+                return texto(QStringLiteral("OK") + d_ + QStringLiteral("Documento descartado"));
+            }
+            resolvidas_ << chave;
+            DocumentoManager& d = documentos_[chave];
+            if (!d.aposResolver.isEmpty()) {
+                d.situacao = d.aposResolver;
+                d.cstat = d.situacao == QLatin1String("AUTORIZADA") ? QStringLiteral("100") : d.cstat;
+                d.motivo = d.situacao == QLatin1String("AUTORIZADA") ? QStringLiteral("Autorizado o uso da NF-e") : d.motivo;
+            }
+            return texto(QStringLiteral("Resolvido: situação ") + d.situacao);
+        }
+        if (op == QLatin1String("nfce/imprime")) {
+            if (consulta.contains(QStringLiteral("url=1"), Qt::CaseInsensitive))
+                return texto(QString::fromStdString(server_.baseUrl()) + QStringLiteral("/arquivos/")
+                             + consulta.mid(consulta.indexOf(QStringLiteral("chavenota="), 0, Qt::CaseInsensitive) + 10).section(u'&', 0, 0)
+                             + QStringLiteral(".pdf"));
+            return texto(QStringLiteral("Impresso"));
+        }
+        if (op == QLatin1String("printmanager"))
+            return texto(QStringLiteral("OK") + d_ + QStringLiteral("Enviado ao gerenciador de impressão"));
+        if (op == QLatin1String("nfce/email"))
+            return texto(QStringLiteral("E-mail enviado com sucesso"));
         if (op == QLatin1String("nfe/consulta")) {
             const int f = consulta.indexOf(QStringLiteral("Filtro="));
             const QString filtro = f < 0 ? QString() : consulta.mid(f + 7);

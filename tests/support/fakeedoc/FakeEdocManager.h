@@ -33,6 +33,7 @@ struct DocumentoManager {
     QString linhaCrua;                                // answered instead of the built line
     QString falhaEsquema;                             // the validator's message of a rejected note
     QString xml;                                      // the signed note, when the manager received it
+    QString aposResolver;                             // nfce/resolve moves the document to this word
 };
 
 // An event the manager built from a cancellation or a correction letter it received, signed,
@@ -62,6 +63,8 @@ public:
 
     // Outcome of a key in the consults that follow.
     void definir(const QString& chave, const DocumentoManager& documento);
+    // nfce/consulta: older documents of the key, answered after the current one.
+    void anteriores(const QString& chave, const QStringList& linhas);
     // The path (without query) answers "EXCEPTION" + delimiter + classe + delimiter + texto.
     void excecao(const QString& caminho, const QString& classe, const QString& texto);
     // The path waits this long before answering.
@@ -123,6 +126,7 @@ private:
     mutable std::mutex m_;
     QMap<QString, DocumentoManager> documentos_;
     QMap<QString, QString> excecoes_;
+    QMap<QString, QStringList> anteriores_;
     QMap<QString, int> atrasos_;
     QStringList respostaLote_;
     QMap<QString, QStringList> lotes_;

@@ -35,6 +35,12 @@ void apontarBanco(const QString& arquivo, unsigned porta)
                       QStringLiteral(" WHERE mensageiro = 'M'")});
     q.ParamByName(QStringLiteral("porta"))->SetAsString(QString::number(porta));
     q.ExecSQL();
+    // The point of sale's coupons go to the same manager.
+    talvo::db::Query pdv;
+    pdv.SetDatabase(&banco);
+    pdv.SQL().setLines({QStringLiteral("UPDATE talvo_pdv.parametros SET edoc_host = '127.0.0.1', edoc_porta = :porta")});
+    pdv.ParamByName(QStringLiteral("porta"))->SetAsString(QString::number(porta));
+    pdv.ExecSQL();
     banco.Commit();
 }
 } // namespace

@@ -1,0 +1,185 @@
+#include "host/PontoVendaNFCe.h"
+
+#include "edoc/U_eDocNFCe.h"
+#include "frame/U_DataModule_Library.h"
+#include "platform/dataaware/RichEdit.h"
+#include "platform/db/Database.h"
+#include "platform/db/Field.h"
+#include "platform/db/Query.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace talvo::host {
+
+namespace {
+constexpr int TerminalDemo = 49;
+}
+
+TF_PontoVenda_NFCe::TF_PontoVenda_NFCe(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("TF_PontoVenda_NFCe"));
+    setWindowTitle(QStringLiteral("Ponto de Venda - NFC-e (terminal de demonstração)"));
+    resize(900, 560);
+    auto* layout = new QVBoxLayout(this);
+    auto* topo = new QHBoxLayout;
+    topo->addWidget(new QLabel(QStringLiteral("Cupom:"), this));
+    ComboCupom = new QComboBox(this);
+    ComboCupom->setObjectName(QStringLiteral("ComboCupom"));
+    ComboCupom->setMinimumWidth(380);
+    topo->addWidget(ComboCupom);
+    topo->addWidget(new QLabel(QStringLiteral("Emissão:"), this));
+    ComboFormaEmissao = new QComboBox(this);
+    ComboFormaEmissao->setObjectName(QStringLiteral("ComboFormaEmissao"));
+    ComboFormaEmissao->addItems({QStringLiteral("1 - Normal"), QStringLiteral("9 - Contingência Offline")});
+    topo->addWidget(ComboFormaEmissao);
+    LabelSituacao = new QLabel(this);
+    LabelSituacao->setObjectName(QStringLiteral("LabelSituacao"));
+    topo->addWidget(LabelSituacao, 1);
+    layout->addLayout(topo);
+
+    auto* botoes = new QGridLayout;
+    auto botao = [&](QPushButton*& b, const char* nome, const QString& texto, int linha, int coluna) {
+        b = new QPushButton(texto, this);
+        b->setObjectName(QString::fromLatin1(nome));
+        botoes->addWidget(b, linha, coluna);
+    };
+    botao(B_Enviar, "B_Enviar", QStringLiteral("&Enviar"), 0, 0);
+    botao(B_Reenviar, "B_Reenviar", QStringLiteral("&Reenviar"), 0, 1);
+    botao(B_Consultar, "B_Consultar", QStringLiteral("&Consultar"), 0, 2);
+    botao(B_Resolver, "B_Resolver", QStringLiteral("Re&solver"), 0, 3);
+    botao(B_Descartar, "B_Descartar", QStringLiteral("&Descartar"), 0, 4);
+    botao(B_Imprimir, "B_Imprimir", QStringLiteral("&Imprimir"), 1, 0);
+    botao(B_Visualizar, "B_Visualizar", QStringLiteral("&Visualizar"), 1, 1);
+    botao(B_Email, "B_Email", QStringLiteral("E-&mail"), 1, 2);
+    botao(B_XML, "B_XML", QStringLiteral("&XML"), 1, 3);
+    layout->addLayout(botoes);
+
+    mmFita = new dataaware::TRichEdit(this);
+    mmFita->setObjectName(QStringLiteral("mmFita"));
+    mmFita->SetReadOnly(true);
+    layout->addWidget(mmFita, 1);
+    fita_ = std::make_unique<edoc::FitaRichEdit>(*mmFita);
+
+    // The point of sale's own connection to the same database.
+    pdv_ = std::make_unique<db::Database>();
+    pdv_->SetDatabaseName(QStringLiteral("PDV_NFCe"));
+    pdv_->Params() = frame::Data_Base().Params();
+    pdv_->Open();
+    nfce_ = std::make_unique<edoc::NFCeEdoc>(pdv_.get());
+    nfce_->lblAmbiente = QStringLiteral("Homologação");
+    carregarCupons();
+    try {
+        nfce_->setarParametrosEDocNFCe(1, edoc::TTipoConexao::tcDBE, TerminalDemo, edoc::TOrigemEnvio_Log::oePDV);
+    } catch (const std::exception& e) {
+        mmFita->AddLine(QString::fromUtf8(e.what()), ui::clRed, true);
+    }
+
+    auto forma = [this] {
+        edoc::TFormaEmissao f;
+        if (ComboFormaEmissao->currentIndex() == 1) {
+            f.codigo = 9;
+            f.descricao = QStringLiteral("Contingencia Offline");
+            f.MotivoContingencia = QStringLiteral("Sem conexão com a internet");
+        } else {
+            f.descricao = QStringLiteral("Normal");
+        }
+        return f;
+    };
+    connect(ComboCupom, &QComboBox::currentIndexChanged, this, [this] { carregarCupons(); });
+    connect(B_Enviar, &QPushButton::clicked, this, [=, this] {
+        executar([=, this] { nfce_->EnviarNFCe(cupom(), fita_.get(), forma(), edoc::TTipoEnvioNFCe::teNFCE); });
+    });
+    connect(B_Reenviar, &QPushButton::clicked, this, [=, this] {
+        executar([=, this] {
+            nfce_->ReenviarNFCe(cupom(), fita_.get(), forma(), QStringLiteral("CAIXA"), edoc::TTipoEnvioNFCe::teNFCE, 0);
+        });
+    });
+    connect(B_Consultar, &QPushButton::clicked, this,
+            [this] { executar([this] { nfce_->ConsultarNFCe(cupom(), chave(), fita_.get(), edoc::TTipoEnvioNFCe::teNFCE); }); });
+    connect(B_Resolver, &QPushButton::clicked, this,
+            [this] { executar([this] { nfce_->ResolverNFCe(cupom(), chave(), fita_.get(), edoc::TTipoEnvioNFCe::teNFCE); }); });
+    connect(B_Descartar, &QPushButton::clicked, this,
+            [this] { executar([this] { nfce_->DescartarNFCe(cupom(), chave(), fita_.get(), edoc::TTipoEnvioNFCe::teNFCE); }); });
+    connect(B_Imprimir, &QPushButton::clicked, this, [this] { executar([this] { nfce_->ImprimirNFCe(chave(), fita_.get()); }); });
+    connect(B_Visualizar, &QPushButton::clicked, this, [this] { executar([this] { nfce_->PreviewNFCe(chave(), fita_.get()); }); });
+    connect(B_Email, &QPushButton::clicked, this, [this] {
+        executar([this] {
+            db::Query q;
+            q.SetDatabase(pdv_.get());
+            q.SQL().setLines({QStringLiteral("SELECT EMAIL FROM TALVO_PDV.CUPOM WHERE ID_CUPOM = :ID")});
+            q.ParamByName(QStringLiteral("ID"))->SetAsFloat(cupom());
+            q.Open();
+            nfce_->EnviarEmailNFCe(cupom(), q.IsEmpty() ? QString() : q.Fields()[0]->AsString().trimmed(), chave(), fita_.get(),
+                                   edoc::TTipoEnvioNFCe::teNFCE);
+        });
+    });
+    connect(B_XML, &QPushButton::clicked, this,
+            [this] { executar([this] { nfce_->RecuperarXMLNFCe(chave(), fita_.get(), cupom(), edoc::TTipoEnvioNFCe::teNFCE); }); });
+}
+
+TF_PontoVenda_NFCe::~TF_PontoVenda_NFCe()
+{
+    nfce_.reset();
+    if (pdv_ && pdv_->Connected())
+        pdv_->Close();
+}
+
+double TF_PontoVenda_NFCe::cupom() const
+{
+    return ComboCupom->currentData().toDouble();
+}
+
+QString TF_PontoVenda_NFCe::chave() const
+{
+    return ComboCupom->currentData(Qt::UserRole + 1).toString();
+}
+
+void TF_PontoVenda_NFCe::carregarCupons()
+{
+    const double atual = ComboCupom->count() ? cupom() : 0;
+    db::Query q;
+    q.SetDatabase(pdv_.get());
+    q.SQL().setLines({QStringLiteral("SELECT C.ID_CUPOM, C.NUMERO_CUPOM, C.SITUACAO, C.CHAVE_ACESSO,"),
+                      QStringLiteral("       SUBSTR(TALVO_PDV.DESCRICAO_SITUACAO(C.SITUACAO), 1, 40) DESCRICAO"),
+                      QStringLiteral("  FROM TALVO_PDV.CUPOM C"),
+                      QStringLiteral(" WHERE C.SEQUENCIAL_PDV = :PDV"),
+                      QStringLiteral(" ORDER BY C.ID_CUPOM")});
+    q.ParamByName(QStringLiteral("PDV"))->SetAsInteger(TerminalDemo);
+    q.Open();
+    const QSignalBlocker bloqueio(ComboCupom);
+    ComboCupom->clear();
+    for (; !q.Eof(); q.Next()) {
+        const QString situacao = q.FieldByName(QStringLiteral("SITUACAO"))->AsString();
+        const QString descricao = q.FieldByName(QStringLiteral("DESCRICAO"))->AsString();
+        ComboCupom->addItem(QStringLiteral("%1 - cupom %2 - %3").arg(q.FieldByName(QStringLiteral("ID_CUPOM"))->AsString(),
+                                                                    q.FieldByName(QStringLiteral("NUMERO_CUPOM"))->AsString(),
+                                                                    descricao.isEmpty() ? situacao : situacao + u' ' + descricao),
+                            q.FieldByName(QStringLiteral("ID_CUPOM"))->AsFloat());
+        ComboCupom->setItemData(ComboCupom->count() - 1, q.FieldByName(QStringLiteral("CHAVE_ACESSO"))->AsString(), Qt::UserRole + 1);
+    }
+    const int i = ComboCupom->findData(atual);
+    ComboCupom->setCurrentIndex(i >= 0 ? i : 0);
+    LabelSituacao->setText(ComboCupom->currentText().section(QStringLiteral(" - "), 2));
+}
+
+void TF_PontoVenda_NFCe::executar(const std::function<void()>& operacao)
+{
+    try {
+        operacao();
+    } catch (const std::exception& e) {
+        mmFita->AddLine(QStringLiteral("   ") + QString::fromUtf8(e.what()), ui::clRed, true);
+    }
+    // The point of sale keeps its tape with the coupon.
+    try {
+        nfce_->RegistrarLogNFCe(QStringLiteral("Gravar"), fita_.get(), cupom());
+    } catch (const std::exception&) {
+    }
+    carregarCupons();
+}
+
+} // namespace talvo::host

@@ -1,0 +1,50 @@
+#pragma once
+// A point-of-sale stand-in: the system's coupon operations are called by a point-of-sale
+// program, which this window plays. On a second connection of its own it prepares the
+// NFC-e operations for the demo terminal and runs them on the coupon chosen, its log a
+// rich-edit box as the point of sale's.
+
+#include <QDialog>
+
+#include <memory>
+
+class QComboBox;
+class QLabel;
+class QPushButton;
+
+namespace talvo::db {
+class Database;
+}
+namespace talvo::dataaware {
+class TRichEdit;
+}
+namespace talvo::edoc {
+class NFCeEdoc;
+class FitaRichEdit;
+} // namespace talvo::edoc
+
+namespace talvo::host {
+
+class TF_PontoVenda_NFCe : public QDialog {
+public:
+    explicit TF_PontoVenda_NFCe(QWidget* parent = nullptr);
+    ~TF_PontoVenda_NFCe() override;
+
+    QComboBox* ComboCupom;
+    QComboBox* ComboFormaEmissao;
+    QLabel* LabelSituacao;
+    QPushButton *B_Enviar, *B_Reenviar, *B_Consultar, *B_Resolver, *B_Descartar, *B_Imprimir, *B_Visualizar, *B_Email, *B_XML;
+    dataaware::TRichEdit* mmFita;
+
+private:
+    double cupom() const;
+    QString chave() const;
+    void carregarCupons();
+    void executar(const std::function<void()>& operacao);
+
+    std::unique_ptr<db::Database> pdv_;
+    std::unique_ptr<edoc::NFCeEdoc> nfce_;
+    std::unique_ptr<edoc::FitaRichEdit> fita_;
+};
+
+} // namespace talvo::host
