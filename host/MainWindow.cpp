@@ -49,6 +49,7 @@ QString legenda(const QString& nome)
         {"TF_MotivoDevolucao", "Motivo Devolução"},
         {"TF_Recebimento_Titulo", "Liquidação de Títulos"},
         {"TF_Instrucao_Titulo", "Instruções"},
+        {"TF_Banco", "Banco"},
         {"TF_Recebimento_Titulo_Banco", "Recebimento Título"},
         {"TF_Recebimento_Titulo_Banco_Detalhe", "Detalhes Recebimento Título"},
         {"TF_Recebimento_Titulo_Cheque", "Detalhes Recebimento"},
