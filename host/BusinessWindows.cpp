@@ -459,7 +459,14 @@ QWidget* bancoDemo(int codigo, int pagina, bool tipoCodBar)
     if (!janela)
         return lista;
     janela->setParent(nullptr, janela->windowFlags());
-    QObject::connect(janela, &QObject::destroyed, lista, &QObject::deleteLater);
+    // The editors belong to the list: the one shown here leaves it before the list goes.
+    QObject::connect(janela, &QObject::destroyed, lista, [lista, janela] {
+        if (lista->F_Banco_Detalhe == janela)
+            lista->F_Banco_Detalhe = nullptr;
+        else if (lista->F_Banco_Detalhe)
+            lista->F_Banco_Detalhe->F_TipoCodBar = nullptr;
+        lista->deleteLater();
+    });
     return janela;
 }
 

@@ -50,6 +50,8 @@ QString legenda(const QString& nome)
         {"TF_Recebimento_Titulo", "Liquidação de Títulos"},
         {"TF_Instrucao_Titulo", "Instruções"},
         {"TF_Banco", "Banco"},
+        {"TF_Banco_Detalhe", "Detalhes do Banco"},
+        {"TF_TipoCodBar", "Tipo de CodBar"},
         {"TF_Recebimento_Titulo_Banco", "Recebimento Título"},
         {"TF_Recebimento_Titulo_Banco_Detalhe", "Detalhes Recebimento Título"},
         {"TF_Recebimento_Titulo_Cheque", "Detalhes Recebimento"},
