@@ -101,6 +101,8 @@ bool Possui_Homologacao_Boleto(int codigoBanco)
 
 // ---------------------------------------------------------------- TF_Banco
 
+TF_Banco* F_Banco = nullptr;
+
 TF_Banco::TF_Banco(QWidget* parent) : framework::TF_EntryGrid2(parent)
 {
     setObjectName(QStringLiteral("F_Banco"));

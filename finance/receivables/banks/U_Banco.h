@@ -51,6 +51,9 @@ public:
     void Q_BancoBeforePost(db::DataSet& DataSet);
 };
 
+// The register as the payables modality window opens it, while it is open.
+extern TF_Banco* F_Banco;
+
 class TF_Banco_Detalhe : public framework::TF_DetailGrid2 {
     Q_OBJECT
 public:
