@@ -99,6 +99,10 @@ public:
     void ckb_Banrisul_tipo_chave_pixClick(QObject* Sender);
     // Account-type defaults of the HSBC credit and the older Bradesco DDA sub-pages.
     void VuvoduDBRadioGroup6Exit(QObject* Sender);
+    // Small defaults of the favoured's person type, the DOC purpose and the DOC/TED kind.
+    void DBEdit32Exit(QObject* Sender);
+    void DBEdit5Exit(QObject* Sender);
+    void VuvoduDBDateTimeEdit4Exit(QObject* Sender);
     void cxDBRadioGroup10Exit(QObject* Sender);
     // Opens the bank register modally (every "Cadastrar Bancos" button).
     void SpeedButton5Click(QObject* Sender);

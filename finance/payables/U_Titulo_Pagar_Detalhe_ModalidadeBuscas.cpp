@@ -389,6 +389,59 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::ligaBuscas()
         };
     }
 
+    // Clear buttons of the bills-and-taxes sub-pages: the code box, or the four blocks, and
+    // the stored code or line while the row is being changed.
+    const auto botaoLimpa = [this](const QString& nome, QLineEdit* junto) {
+        auto* b = findChild<dataaware::TSpeedButton*>(nome);
+        if (!b) {
+            b = new dataaware::TSpeedButton(nome, QStringLiteral("Limpa"), QStringLiteral("Limpa o código"),
+                                            junto->parentWidget());
+            if (auto* box = qobject_cast<QBoxLayout*>(junto->parentWidget()->layout()))
+                box->insertWidget(box->indexOf(junto) + 1, b);
+            else if (junto->parentWidget()->layout())
+                junto->parentWidget()->layout()->addWidget(b);
+        }
+        return b;
+    };
+    for (const auto& [botao, caixa] :
+         {std::pair{"SpeedButton30", "EdtCodBarraSicoobCtaTriComCodigoBarra"},
+          std::pair{"btnCodBarraSofisaCtaTriComCodigoBarra", "EdtCodBarraSofisaCtaTriComCodigoBarra"},
+          std::pair{"SpeedButton39", "EdtCodBarraBanrisulCtaTriComCodigoBarra"},
+          std::pair{"SpeedButton27", "edtCodBarraBradescoCtaTriComCodigoBarra"},
+          std::pair{"SpeedButton24", "edtCodBarraSantanderCtaTriComCodigoBarra"}}) {
+        auto* c = findChild<QLineEdit*>(L(caixa));
+        if (!c)
+            continue;
+        botaoLimpa(L(botao), c)->OnClick = [this, c](QObject*) {
+            c->clear();
+            c->setFocus(Qt::OtherFocusReason);
+            if (editando(modalidade()))
+                modalidade()->FieldByName(QStringLiteral("CODIGO_BARRA_BOLETO"))->Clear();
+        };
+    }
+    for (const auto& [botao, blocos, primeiro] :
+         {std::tuple{"SpeedButton32", "EdtLinDig%1SicoobCtaTriComCodigoBarra", ""},
+          std::tuple{"SpeedButton13", "edtLinDig%1BradescoCtaTriComCodigoBarra", ""},
+          std::tuple{"SpeedButton28", "edtLinDig%1SantanderCtaTriComCodigoBarra", ""},
+          std::tuple{"btnSofisaCodBrrasLimpaLinhaDigitavel", "EdtLinDig%1SofisaCtaTriComCodigoBarra", ""},
+          std::tuple{"btnBanrisulCodBrrasLimpaLinhaDigitavel", "edtLinDig%1BanrisulCtaTriComCodigoBarra",
+                     "EdtLinDig1BanrisulCtaTriComCodigoBarra"}}) {
+        std::vector<QLineEdit*> caixas;
+        for (int i = 1; i <= 4; ++i) {
+            const QString nome = i == 1 && *primeiro ? L(primeiro) : L(blocos).arg(i);
+            if (auto* c = findChild<QLineEdit*>(nome))
+                caixas.push_back(c);
+        }
+        if (caixas.size() != 4)
+            continue;
+        botaoLimpa(L(botao), caixas.back())->OnClick = [this, caixas](QObject*) {
+            for (QLineEdit* c : caixas)
+                c->clear();
+            if (editando(modalidade()))
+                modalidade()->FieldByName(QStringLiteral("LINHA_DIGITAVEL_BOLETO"))->Clear();
+        };
+    }
+
     // Banrisul's key type decides whether the account is typed.
     if (auto* g = findChild<dataaware::TDBRadioGroup*>(QStringLiteral("ckb_Banrisul_tipo_chave_pix")))
         g->OnClick = guarda([this] { ckb_Banrisul_tipo_chave_pixClick(nullptr); });
@@ -427,6 +480,17 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::ligaBuscas()
     conta6->OnExit = guarda([this] { VuvoduDBRadioGroup6Exit(nullptr); });
     conta10->OnExit = guarda([this] { cxDBRadioGroup10Exit(nullptr); });
 
+    // Small defaults: the favoured's person type, the DOC purpose, the DOC/TED kind, the grid value.
+    const auto aoSair = [this](const QString& nome, std::function<void()> f) {
+        if (auto* c = dynamic_cast<dataaware::ControlEvents*>(findChild<QWidget*>(nome)))
+            c->OnExit = [this, f](QObject*) { ui::guarded(this, f); };
+    };
+    for (const char* pagina : {"TabBradesco", "tabSofisa", "tabBanrisul", "tabSafra", "TabHSBC"})
+        aoSair(QStringLiteral("edtFavorecido_") + L(pagina), [this] { DBEdit32Exit(nullptr); });
+    aoSair(QStringLiteral("edtCnpjFavorecido_TabHSBC"), [this] { DBEdit5Exit(nullptr); });
+    aoSair(QStringLiteral("VuvoduDBDateTimeEdit4"), [this] { VuvoduDBDateTimeEdit4Exit(nullptr); });
+    aoSair(QStringLiteral("DBEdit184"), [this] { SetaValorCampoBoleto(false); });
+
     // The older modality combos are chosen with the mouse only.
     for (const char* nome : {"DBComboBox1", "DBComboBox2"})
         if (auto* c = findChild<dataaware::TDBComboBox*>(L(nome))) {
@@ -460,6 +524,30 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::ckb_Banrisul_tipo_chave_pixClick(QObjec
     for (const char* b : {"btnBanrisulBancoFornecedor", "btnBanrisulBanco"})
         if (auto* w = findChild<QWidget*>(L(b)))
             w->setEnabled(contaDigitada);
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::DBEdit32Exit(QObject*)
+{
+    db::Query* m = modalidade();
+    if (editando(m) && !m->FieldByName(QStringLiteral("RAZAO_SOCIAL_FAVORECIDO"))->AsString().isEmpty())
+        m->FieldByName(QStringLiteral("TIPO_PESSOA_FAVORECIDO"))->SetAsString(QStringLiteral("F"));
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::DBEdit5Exit(QObject*)
+{
+    db::Query* m = modalidade();
+    if (editando(m) && m->FieldByName(QStringLiteral("FINALIDADE_DOC"))->IsNull())
+        m->FieldByName(QStringLiteral("FINALIDADE_DOC"))->SetAsInteger(20);
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::VuvoduDBDateTimeEdit4Exit(QObject*)
+{
+    db::Query* m = modalidade();
+    const QString tipo = m->FieldByName(QStringLiteral("CAMPO_LIVRE"))->AsString();
+    if (editando(m) && tipo != QLatin1String("C") && tipo != QLatin1String("D"))
+        m->FieldByName(QStringLiteral("CAMPO_LIVRE"))->SetAsString(QStringLiteral("C"));
+    if (auto* g = findChild<QWidget*>(QStringLiteral("VuvoduRadioGroup2")))
+        g->setFocus(Qt::OtherFocusReason);
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::VuvoduDBRadioGroup6Exit(QObject*)

@@ -946,6 +946,16 @@ TEST_F(PayableModalityWindow, BanrisulsKeyTypeLocksTheAccountAndTheAccountTypesF
                 documento->setHidden(false);
                 j.cxDBRadioGroup10Exit(nullptr);
                 EXPECT_EQ(campo(m, "TIPO_DOCUMENTO"), "01");
+                // The small defaults: any favoured's name makes a person, also over "J".
+                m->FieldByName("TIPO_PESSOA_FAVORECIDO")->SetAsString("J");
+                m->FieldByName("RAZAO_SOCIAL_FAVORECIDO")->SetAsString("ANA");
+                j.DBEdit32Exit(nullptr);
+                EXPECT_EQ(campo(m, "TIPO_PESSOA_FAVORECIDO"), "F");
+                for (const auto& [antes, depois] : {std::pair{"D", "D"}, std::pair{"", "C"}, std::pair{"X", "C"}}) {
+                    m->FieldByName("CAMPO_LIVRE")->SetAsString(QString::fromLatin1(antes));
+                    j.VuvoduDBDateTimeEdit4Exit(nullptr);
+                    EXPECT_EQ(campo(m, "CAMPO_LIVRE"), QString::fromLatin1(depois)) << antes;
+                }
             });
         });
     });
@@ -1091,6 +1101,22 @@ TEST_F(ModalityLookups, F3OpensTheLookUpsByTheirConditionsAndTheListsWriteText)
         j.codigoPagamentoExit();
         EXPECT_EQ(r.messages().back().text, QString::fromUtf8("Atenção! \rCódigo de Pagamento não localizado!"));
         EXPECT_EQ(campo(m, "ID_PARAMETRO_PAGAMENTO_INSS"), "NULL");
+        // Clearing a bills-and-taxes code touches the stored code only while the row is changed.
+        auto* codigo = controle<QLineEdit>(j, "edtCodBarraBradescoCtaTriComCodigoBarra");
+        for (const bool edita : {true, false}) {
+            if (edita && m->State() == db::dsBrowse)
+                m->Edit();
+            if (!edita)
+                m->Cancel();
+            if (edita)
+                m->FieldByName("CODIGO_BARRA_BOLETO")->SetAsString("8");
+            codigo->setText(QStringLiteral("8"));
+            controle<dataaware::TSpeedButton>(j, "SpeedButton27")->Click();
+            EXPECT_TRUE(codigo->text().isEmpty());
+            if (edita)
+                EXPECT_EQ(campo(m, "CODIGO_BARRA_BOLETO"), "NULL");
+        }
+        m->Edit();
         // The bank register opens from the top panel.
         r.driveModal<finance::TF_Banco>([&](finance::TF_Banco& b) {
             EXPECT_EQ(finance::F_Banco, &b);
