@@ -197,8 +197,11 @@ dataaware::TDBEdit* TF_Titulo_Pagar_Detalhe_Modalidade::editBusca(const QString&
     e->setMaximumWidth(110);
     h->addWidget(e);
     h->addStretch(1);
+    // The rows placed here come first on the sub-page, in the order they were added.
+    const int antes = dono->property("linhasBusca").toInt();
+    dono->setProperty("linhasBusca", antes + 1);
     if (auto* box = qobject_cast<QBoxLayout*>(dono->layout()))
-        box->insertWidget(0, linha);
+        box->insertWidget(antes, linha);
     else if (dono->layout())
         dono->layout()->addWidget(linha);
     return e;
