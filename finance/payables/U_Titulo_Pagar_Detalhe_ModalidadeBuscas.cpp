@@ -180,8 +180,14 @@ dataaware::TDBEdit* TF_Titulo_Pagar_Detalhe_Modalidade::editBusca(const QString&
     QWidget* p = findChild<QWidget*>(pagina);
     for (const QString& n : {nome, alternativo})
         if (!n.isEmpty())
-            if (auto* e = p ? p->findChild<dataaware::TDBEdit*>(n) : nullptr)
+            if (auto* e = p ? p->findChild<dataaware::TDBEdit*>(n) : nullptr) {
+                // An edit the page rules placed by name only is bound here.
+                if (e->DataField().isEmpty()) {
+                    e->SetDataSource(ds_);
+                    e->SetDataField(campo);
+                }
                 return e;
+            }
     QWidget* dono = findChild<QWidget*>(sub);
     if (!dono)
         dono = p;
@@ -661,9 +667,10 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::DBEdit2Exit(QObject*)
             }
         }
         const QString condicao = QStringLiteral(" REMESSA_PAGAMENTO_ELETRONICO IS NOT NULL ");
-        m->FieldByName(QStringLiteral("BANCO_MODALIDADE"))
-            ->SetValue(frame::BuscaCampoTabela(QStringLiteral("TALVO_FIN.BANCO"), QStringLiteral("NOME"),
-                                               QStringLiteral("CODIGO_BANCO"), condicao, pagador->Value()));
+        if (editando(m))
+            m->FieldByName(QStringLiteral("BANCO_MODALIDADE"))
+                ->SetValue(frame::BuscaCampoTabela(QStringLiteral("TALVO_FIN.BANCO"), QStringLiteral("NOME"),
+                                                   QStringLiteral("CODIGO_BANCO"), condicao, pagador->Value()));
         leiaute_pagfor = frame::BuscaCampoTabela(QStringLiteral("TALVO_FIN.BANCO"), QStringLiteral("LEIAUTE_PAGFOR"),
                                                  QStringLiteral("CODIGO_BANCO"), condicao, pagador->Value())
                              .toString();

@@ -1117,6 +1117,9 @@ TEST_F(ModalityLookups, F3OpensTheLookUpsByTheirConditionsAndTheListsWriteText)
                 EXPECT_EQ(campo(m, "CODIGO_BARRA_BOLETO"), "NULL");
         }
         m->Edit();
+        // Edits the page rules placed by name carry their columns.
+        EXPECT_EQ(controle<dataaware::TDBEdit>(j, "DBEdit13")->DataField(), "CODIGO_BANCO_FORNECEDOR");
+        EXPECT_EQ(controle<dataaware::TDBEdit>(j, "DBEdit11")->DataField(), "CODIGO_PARAMETRO_PAG_INSS");
         // The bank register opens from the top panel.
         r.driveModal<finance::TF_Banco>([&](finance::TF_Banco& b) {
             EXPECT_EQ(finance::F_Banco, &b);
