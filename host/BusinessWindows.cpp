@@ -25,7 +25,9 @@
 #include "invoicing/U_Fretes_CTRC_Titulo.h"
 #include "invoicing/U_ExportacaoProdutosExpedidos.h"
 #include "platform/ui/Guard.h"
+#include "finance/receivables/banks/U_Banco.h"
 #include "finance/receivables/banks/U_Instrucao_Titulo.h"
+#include "finance/receivables/banks/U_TipoCodBar.h"
 #include "invoicing/U_GerarFrete.h"
 #include "invoicing/U_ManifestoCarga.h"
 #include "invoicing/U_ManifestoCargaDetalhe.h"
@@ -430,6 +432,45 @@ QWidget* chequeDetalheDemo()
     return detalhe;
 }
 
+// The bank editor over a demo bank (Banco do Brasil, whose slips were homologated, or
+// Bradesco) on one of its pages; with tipoCodBar the editor of the bank's first type.
+QWidget* bancoDemo(int codigo, int pagina, bool tipoCodBar)
+{
+    auto* lista = new finance::TF_Banco();
+    QWidget* janela = nullptr;
+    ui::guarded([&] {
+        lista->Q_Banco->Open();
+        if (!lista->Q_Banco->Locate(QStringLiteral("CODIGO_BANCO"), codigo))
+            return;
+        finance::TF_Banco_Detalhe* d = lista->F_Banco_Detalhe;
+        d->MainTable = lista->Q_Banco;
+        lista->Q_Banco->Edit();
+        d->FormShow(d);
+        // Each showing opens on "Extrato Bancário": the page is chosen once it is on screen.
+        QTimer::singleShot(0, d, [d, pagina] { d->PageControl1->SetActivePageIndex(pagina); });
+        janela = d;
+        if (tipoCodBar && !d->Q_TipoCodBar->IsEmpty()) {
+            finance::TF_TipoCodBar* t = d->F_TipoCodBar;
+            t->MainTable = d->Q_TipoCodBar;
+            d->Q_TipoCodBar->Edit();
+            t->FormShow(t);
+            janela = t;
+        }
+    });
+    if (!janela)
+        return lista;
+    janela->setParent(nullptr, janela->windowFlags());
+    // The editors belong to the list: the one shown here leaves it before the list goes.
+    QObject::connect(janela, &QObject::destroyed, lista, [lista, janela] {
+        if (lista->F_Banco_Detalhe == janela)
+            lista->F_Banco_Detalhe = nullptr;
+        else if (lista->F_Banco_Detalhe)
+            lista->F_Banco_Detalhe->F_TipoCodBar = nullptr;
+        lista->deleteLater();
+    });
+    return janela;
+}
+
 // The instruction window as the goods-return wizard opens it on the demo order 1,
 // the company's integral-return instruction preset.
 finance::TF_Instrucao_Titulo* instrucaoDevolucao()
@@ -470,6 +511,13 @@ const std::map<QString, Factory>& factories()
         {"TF_MotivoDevolucao", [] { return new invoicing::TF_MotivoDevolucao(); }},
         {"TF_Instrucao_Titulo", [] { return new finance::TF_Instrucao_Titulo(); }},
         {"TF_Instrucao_Titulo.Devolucao", [] { return instrucaoDevolucao(); }},
+        {"TF_Banco", [] { return new finance::TF_Banco(); }},
+        {"TF_Banco_Detalhe", [] { return bancoDemo(1, 3, false); }},
+        {"TF_Banco_Detalhe.PagamentoEletronico", [] { return bancoDemo(1, 0, false); }},
+        {"TF_Banco_Detalhe.Cheque", [] { return bancoDemo(1, 1, false); }},
+        {"TF_Banco_Detalhe.TiposCodBar", [] { return bancoDemo(237, 2, false); }},
+        {"TF_Banco_Detalhe.ProdutosFinanceiros", [] { return bancoDemo(1, 4, false); }},
+        {"TF_TipoCodBar", [] { return bancoDemo(237, 2, true); }},
         {"TF_Recebimento_Titulo", [] { return liquidacao(false, 0); }},
         {"TF_Recebimento_Titulo.Liquidados", [] { return liquidacao(false, 1); }},
         {"TF_Recebimento_Titulo.Devolucao", [] { return liquidacao(true, 0); }},

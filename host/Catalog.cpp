@@ -46,6 +46,7 @@ const std::vector<std::pair<QString, QString>>& rules()
         {"TF_Instrucao_Titulo", kReceber},
         {"TF_Recebimento_Titulo", kReceber},
         {"TF_Banco", kReceber},
+        {"TF_TipoCodBar", kReceber},
         {"TF_Titulo_Pagar", kPagar},
         {"TF_Aprovacao", kPagar},
         {"TF_Pagamento", kPagar},

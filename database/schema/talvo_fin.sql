@@ -1699,3 +1699,31 @@ CREATE TABLE talvo_fin.venda_pdv (
   id_propriedade_rural  NUMBER(10),
   CONSTRAINT pk_venda_pdv PRIMARY KEY (id_venda_pdv)
 );
+
+-- Financial products a bank offers (investments, credit lines), and which bank offers which.
+CREATE TABLE talvo_fin.produto_financeiro (
+  id_produto_financeiro  NUMBER(10) NOT NULL,
+  descricao              VARCHAR2(100),
+  CONSTRAINT pk_produto_financeiro PRIMARY KEY (id_produto_financeiro)
+);
+CREATE TABLE talvo_fin.banco_produto_financeiro (
+  id_banco_produto_financeiro  NUMBER(10) NOT NULL,
+  id_produto_financeiro        NUMBER(10) NOT NULL,
+  codigo_banco                 NUMBER(4) NOT NULL,
+  CONSTRAINT pk_banco_produto_financeiro PRIMARY KEY (id_banco_produto_financeiro)
+);
+CREATE SEQUENCE talvo_fin.sq_banco_produto_financeiro START WITH 100;
+
+-- Statement reconciliation: the bank history a statement line of a bank stands for,
+-- by its description (FORMA_BUSCA_HIST_BANCARIO 0 exact text, 1 text starting with it).
+CREATE TABLE talvo_fin.historico_conciliacao_extrato (
+  id_histor_conciliacao_extrato  NUMBER(10) NOT NULL,
+  codigo_banco                   NUMBER(4) NOT NULL,
+  historico_correspondente       VARCHAR2(200) NOT NULL,
+  codigo_historico_bancario      NUMBER(6),
+  codigo_historico_bancario_deb  NUMBER(6),
+  forma_busca_hist_bancario      NUMBER(1) DEFAULT 0,
+  atualiza_extrato               NUMBER(1) DEFAULT 1,
+  CONSTRAINT pk_historico_conciliacao_extr PRIMARY KEY (id_histor_conciliacao_extrato)
+);
+CREATE SEQUENCE talvo_fin.sq_histor_conciliacao_extrato START WITH 100;

@@ -591,6 +591,7 @@ TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(TF_Titulo
                                   {QStringLiteral("SELECT /*PRG #6018 */ e.cgc, e.razao_social, e.tipo_pessoa"),
                                    QStringLiteral("FROM talvo_fis.empresa e"),
                                    QStringLiteral("WHERE e.codigo_empresa = :codigo_empresa")});
+    ligaBuscas();
     resize(900, 620);
 }
 
@@ -1012,6 +1013,8 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::ConfiguraPaginaBanco()
     if (in.banco == 41 || in.banco == 422 || in.banco == 637 || in.banco == 756) {
         const EfeitosFormaLancamento f = MostraFormaLancamento(in, m->State() == db::dsEdit);
         AplicaEfeitos(f);
+        if (f.clicaTipoChave)
+            ckb_Banrisul_tipo_chave_pixClick(nullptr);
         for (auto it = f.tamanho.begin(); it != f.tamanho.end(); ++it)
             if (auto* d = findChild<dataaware::TDBEdit*>(it.key()))
                 d->SetMaxLength(it.value());
@@ -1050,6 +1053,8 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::ConfiguraPaginaBanco()
                 m->FieldByName(QStringLiteral("ID_TIPO_CODBAR"))->Clear();
             if (l.fechaGrid)
                 Q_Grid->Close();
+            if (l.clicaTipoChave)
+                ckb_Banrisul_tipo_chave_pixClick(nullptr);
         }
     }
     if (!editando(m))
@@ -1220,6 +1225,10 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::Grava()
             ui::Abort();
         }
     }
+    // The exit check of the focused edit runs first in the save and may rebuild the
+    // field grid: what was typed in the grid reaches the row before.
+    if (Q_Grid->Active() && editando(m))
+        SetaValorCampoBoleto(true);
     TF_DetailGrid2::Grava();
 }
 

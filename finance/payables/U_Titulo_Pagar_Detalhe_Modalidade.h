@@ -87,6 +87,28 @@ public:
     void B_LeitorClick(QObject* Sender);
     void ComDataPacketLeitorPacket(const QString& Str);
 
+    // Exit checks of the code edits and the look-ups that end in them.
+    void DBEdit2Exit(QObject* Sender);
+    void DBEdit11Exit(QObject* Sender);
+    void dbeFilialCitiBankExit(QObject* Sender);
+    void bancoFavorecidoExit(const QString& edit);
+    void bancoTituloExit(const QString& edit);
+    void tipoCodBarExit(const QString& edit);
+    void codigoPagamentoExit();
+    // Banrisul's account boxes are typed only for a key of kind "Dados Bancários" (or none).
+    void ckb_Banrisul_tipo_chave_pixClick(QObject* Sender);
+    // Account-type defaults of the HSBC credit and the older Bradesco DDA sub-pages.
+    void VuvoduDBRadioGroup6Exit(QObject* Sender);
+    // Small defaults of the favoured's person type, the DOC purpose and the DOC/TED kind.
+    void DBEdit32Exit(QObject* Sender);
+    void DBEdit5Exit(QObject* Sender);
+    void VuvoduDBDateTimeEdit4Exit(QObject* Sender);
+    void cxDBRadioGroup10Exit(QObject* Sender);
+    // Opens the bank register modally (every "Cadastrar Bancos" button).
+    void SpeedButton5Click(QObject* Sender);
+    void buscaNumerica(dataaware::TDBEdit* edit, const QString& campo, int variante, dataaware::TDBEdit* editBanco);
+    void buscaTexto(dataaware::TDBEdit* edit, const QString& campo, const QString& sql, int coluna);
+
     void MostraTabBanco();
     void ConfiguraPaginaBanco();
     void AbreParametrosBanco();
@@ -111,6 +133,14 @@ private:
     void ligaCodigos();
     void ConfiguraLeitorCodBar();
     void ligaEscolhas();
+    void ligaBuscas();
+    dataaware::TDBEdit* editBusca(const QString& pagina, const QString& sub, const QString& nome,
+                                  const QString& alternativo, const QString& rotulo, const QString& campo);
+    dataaware::TSpeedButton* botaoBusca(QWidget* edit, const QString& pagina, const QString& nome,
+                                        const QString& alternativo, const QString& legenda, const QString& dica);
+    QLabel* rotuloBusca(QWidget* junto, const QString& nome);
+    void ligaF3(QWidget* edit, dataaware::TSpeedButton* botao, int condicao);
+    QString nomeBanco(const QVariant& codigo) const;
     void rgpBanrisulCamaraCompensacaoClick(QObject* Sender);
     void codigoBoletoKeyDown(const QString& caixa, ui::Word key);
     void codigoBoletoExit(const QString& caixa);

@@ -2,6 +2,8 @@
 // row shows, what the show writes into it, the favoured party's lock and the save.
 
 #include "finance/payables/U_Titulo_Pagar_Detalhe_Modalidade.h"
+#include "finance/receivables/banks/U_Banco.h"
+#include "framework/C_PesquisaGlobal.h"
 #include "frame/U_Desktop.h"
 #include "frame/U_RotinasBanco.h"
 #include "tests/finance/payables/PayablesFixture.h"
@@ -34,6 +36,9 @@ protected:
                  "INSERT INTO talvo_fin.banco (codigo_banco, nome) VALUES (1, 'BANCO DO BRASIL')",
                  "INSERT INTO talvo_fin.banco (codigo_banco, nome) VALUES (41, 'BANRISUL')",
                  "INSERT INTO talvo_fin.banco (codigo_banco, nome, leiaute_pagfor) VALUES (341, 'ITAU', 'CNAB 240')",
+                 // Paying banks send electronic payments: leaving the paying bank checks it.
+                 "UPDATE talvo_fin.banco SET remessa_pagamento_eletronico = 'c:\\pagfor', "
+                 "leiaute_pagfor = 'CNAB 240'",
                  "INSERT INTO talvo_fin.titulo_pagar_modalidade (id_titulo_pagar_modalidade, sequencial_titulo_pagar, "
                  "valor, modalidade_pagamento, codigo_banco_modalidade) VALUES (1, 1, 100, '01', 1)",
                  "INSERT INTO talvo_fin.titulo_pagar_modalidade (id_titulo_pagar_modalidade, sequencial_titulo_pagar, "
@@ -904,6 +909,225 @@ TEST_F(PayableModalityWindow, TheOlderBradescoDocFillsItsPurposeAndAccountTypeWh
         });
     });
     EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+}
+
+TEST_F(PayableModalityWindow, BanrisulsKeyTypeLocksTheAccountAndTheAccountTypesFillTheirDefaults)
+{
+    lista([&](TF_Titulo_Pagar& l) {
+        ScriptedAnswerer respostas;
+        naModalidade(l, 1, respostas, [&](TF_Titulo_Pagar_Detalhe& e) {
+            abreLinha(e, respostas, 6, [&](TF_Titulo_Pagar_Detalhe_Modalidade& j) {
+                auto* tipo = controle<dataaware::TDBRadioGroup>(j, "ckb_Banrisul_tipo_chave_pix");
+                auto* banco = controle<dataaware::TDBEdit>(j, "edtBanrisulCodigoBanco");
+                auto* conta = controle<dataaware::TDBEdit>(j, "edtBanrisulConta");
+                auto* pesquisa = controle<QWidget>(j, "btnBanrisulBanco");
+                const struct {
+                    int item;
+                    bool habilitado;
+                    bool digita;
+                } casos[] = {{0, true, false}, {3, true, false}, {4, true, true}, {0, false, true}};
+                for (const auto& c : casos) {
+                    tipo->setEnabled(c.habilitado);
+                    tipo->SetItemIndex(c.item);
+                    j.ckb_Banrisul_tipo_chave_pixClick(tipo);
+                    EXPECT_EQ(banco->ReadOnly(), !c.digita) << c.item << c.habilitado;
+                    EXPECT_EQ(conta->ReadOnly(), !c.digita) << c.item << c.habilitado;
+                    EXPECT_EQ(pesquisa->isEnabled(), c.digita) << c.item << c.habilitado;
+                }
+                db::Query* m = j.MainTable;
+                m->FieldByName("FINALIDADE_DOC")->Clear();
+                j.VuvoduDBRadioGroup6Exit(nullptr);
+                EXPECT_EQ(campo(m, "FINALIDADE_DOC"), "20");
+                auto* documento = controle<QWidget>(j, "cxDBRadioGroup18");
+                m->FieldByName("TIPO_DOCUMENTO")->Clear();
+                documento->setHidden(true);
+                j.cxDBRadioGroup10Exit(nullptr);
+                EXPECT_EQ(campo(m, "TIPO_DOCUMENTO"), "NULL");
+                documento->setHidden(false);
+                j.cxDBRadioGroup10Exit(nullptr);
+                EXPECT_EQ(campo(m, "TIPO_DOCUMENTO"), "01");
+                // The small defaults: any favoured's name makes a person, also over "J".
+                m->FieldByName("TIPO_PESSOA_FAVORECIDO")->SetAsString("J");
+                m->FieldByName("RAZAO_SOCIAL_FAVORECIDO")->SetAsString("ANA");
+                j.DBEdit32Exit(nullptr);
+                EXPECT_EQ(campo(m, "TIPO_PESSOA_FAVORECIDO"), "F");
+                for (const auto& [antes, depois] : {std::pair{"D", "D"}, std::pair{"", "C"}, std::pair{"X", "C"}}) {
+                    m->FieldByName("CAMPO_LIVRE")->SetAsString(QString::fromLatin1(antes));
+                    j.VuvoduDBDateTimeEdit4Exit(nullptr);
+                    EXPECT_EQ(campo(m, "CAMPO_LIVRE"), QString::fromLatin1(depois)) << antes;
+                }
+            });
+        });
+    });
+    EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+}
+
+// The paying bank, the bill's bank with its default bar-code type, the look-ups and their F3 keys.
+class ModalityLookups : public PayableModalityWindow {
+protected:
+    void SetUp() override
+    {
+        PayableModalityWindow::SetUp();
+        for (const char* sql : {
+                 "UPDATE talvo_fin.banco SET remessa_pagamento_eletronico = NULL WHERE codigo_banco = 41",
+                 "INSERT INTO talvo_fin.tipo_codbar VALUES (1, 1, 'BB PADRAO', 1)",
+                 "INSERT INTO talvo_fin.tipo_codbar VALUES (2, 341, 'ITAU LIVRE', 0)",
+                 "INSERT INTO talvo_rh.parametro_pagamento_inss VALUES (5, '2100', 'EMPRESAS EM GERAL')",
+             })
+            exec(sql);
+    }
+
+    // Row `id` of title 1 open in the modality editor.
+    void naLinha(int id, const std::function<void(TF_Titulo_Pagar_Detalhe_Modalidade&, ScriptedAnswerer&)>& passo)
+    {
+        lista([&](TF_Titulo_Pagar& l) {
+            ScriptedAnswerer respostas;
+            naModalidade(l, 1, respostas, [&](TF_Titulo_Pagar_Detalhe& e) {
+                abreLinha(e, respostas, id, [&](TF_Titulo_Pagar_Detalhe_Modalidade& j) { passo(j, respostas); });
+            });
+        });
+    }
+    static void f3(QWidget* w)
+    {
+        ui::Word k = ui::VK_F3;
+        dynamic_cast<ui::KeyEvents*>(w)->OnKeyDown(w, k, ui::TShiftState{});
+    }
+};
+
+TEST_F(ModalityLookups, LeavingThePayingBankKeepsATypedFavouredBankAndRefusesABankWithoutRemittance)
+{
+    naLinha(2, [&](TF_Titulo_Pagar_Detalhe_Modalidade& j, ScriptedAnswerer& r) {
+        db::Query* m = j.MainTable;
+        ASSERT_EQ(m->State(), db::dsEdit);
+        m->FieldByName("CODIGO_BANCO_FORNECEDOR")->SetAsInteger(341);
+        j.DBEdit2Exit(j.DBEdit2);
+        EXPECT_EQ(campo(m, "CODIGO_BANCO_FORNECEDOR"), "341");
+        EXPECT_EQ(campo(m, "BANCO_CREDITO"), "ITAU");
+        EXPECT_EQ(campo(m, "BANCO_MODALIDADE"), "BANCO DO BRASIL");
+        EXPECT_EQ(j.leiaute_pagfor, "CNAB 240");
+        // An empty one takes the supplier's bank.
+        m->FieldByName("CODIGO_BANCO_FORNECEDOR")->Clear();
+        j.DBEdit2Exit(j.DBEdit2);
+        EXPECT_EQ(campo(m, "CODIGO_BANCO_FORNECEDOR"), "237");
+        m->FieldByName("CODIGO_BANCO_MODALIDADE")->SetAsInteger(41);
+        r.answerMessage(ui::mrOk);
+        EXPECT_FALSE(ui::guarded([&] { j.DBEdit2Exit(j.DBEdit2); }));
+        EXPECT_EQ(r.messages().back().text, QString::fromUtf8("Banco não Localizado! Por favor, verifique!"));
+        EXPECT_FALSE(controle<dataaware::TTabSheet>(j, "TabBrasil")->TabVisible());
+        EXPECT_FALSE(controle<dataaware::TTabSheet>(j, "tabSafra")->TabVisible());
+    });
+}
+
+TEST_F(ModalityLookups, TheBillsBankSettlesItsDefaultTypeOnlyOnAChangeOfBank)
+{
+    naLinha(2, [&](TF_Titulo_Pagar_Detalhe_Modalidade& j, ScriptedAnswerer& r) {
+        db::Query* m = j.MainTable;
+        auto* banco = controle<dataaware::TDBEdit>(j, "dbtCodBancoFornBB");
+        auto* rotuloBanco = controle<QLabel>(j, "lblBancoForn");
+        auto* rotuloTipo = controle<QLabel>(j, "lblTipoCodBarBB");
+        const struct {
+            QVariant banco;
+            const char* tipo;
+            const char* nome;
+            const char* descricao;
+        } casos[] = {{1, "1", "BANCO DO BRASIL", "BB PADRAO"},
+                     {341, "1", "ITAU", ""},  // no default for 341: the old type stays
+                     {341, "1", "ITAU", ""}}; // the same bank again, now with a default, touches nothing
+        for (const auto& c : casos) {
+            if (&c == &casos[2])
+                exec("UPDATE talvo_fin.tipo_codbar SET codigo_barra_padrao = 1 WHERE id_tipo_codbar = 2");
+            m->FieldByName("CODIGO_BANCO_FORNECEDOR")->SetValue(c.banco);
+            banco->setText(c.banco.toString());
+            j.bancoTituloExit(banco->objectName());
+            EXPECT_EQ(campo(m, "ID_TIPO_CODBAR"), c.tipo) << c.banco.toInt();
+            EXPECT_EQ(rotuloBanco->text(), QString::fromLatin1(c.nome));
+            EXPECT_EQ(rotuloTipo->text(), QString::fromLatin1(c.descricao));
+        }
+        // Without a bank: no type and the refusal.
+        m->FieldByName("CODIGO_BANCO_FORNECEDOR")->Clear();
+        m->FieldByName("ID_TIPO_CODBAR")->Clear();
+        banco->clear();
+        r.answerMessage(ui::IDOK);
+        EXPECT_FALSE(ui::guarded([&] { j.bancoTituloExit(banco->objectName()); }));
+        EXPECT_EQ(r.messages().back().text, "Informe o banco do fornecedor/pagamento para continuar!");
+        EXPECT_EQ(r.messages().back().caption, QString::fromUtf8(".:: Advertência ::."));
+        EXPECT_EQ(campo(m, "ID_TIPO_CODBAR"), "NULL");
+    });
+}
+
+TEST_F(ModalityLookups, F3OpensTheLookUpsByTheirConditionsAndTheListsWriteText)
+{
+    naLinha(2, [&](TF_Titulo_Pagar_Detalhe_Modalidade& j, ScriptedAnswerer& r) {
+        db::Query* m = j.MainTable;
+        auto* tipo = controle<dataaware::TDBEdit>(j, "dbtTipoCodBarBB");
+        tipo->setEnabled(false);
+        f3(tipo); // disabled: no search
+        QString bancos;
+        r.driveModal<framework::TF_PesquisaGlobal>([&](framework::TF_PesquisaGlobal& p) {
+            for (p.Query->First(); !p.Query->Eof(); p.Query->Next())
+                bancos += p.Query->Fields()[1]->AsString() + u' ';
+            p.B_Cancela->click();
+        });
+        f3(j.DBEdit2);
+        EXPECT_EQ(bancos, "1 341 ");
+        EXPECT_EQ(campo(m, "CODIGO_BANCO_MODALIDADE"), "1");
+        // Citibank's branch keeps its zeros and names it.
+        r.driveModal<framework::TF_PesquisaGlobal>([&](framework::TF_PesquisaGlobal& p) {
+            EXPECT_FALSE(p.WordSearch);
+            ASSERT_TRUE(p.Query->Locate(p.Query->Fields()[0]->FieldName(), QStringLiteral("010")));
+            p.B_OK->click();
+        });
+        controle<dataaware::TSpeedButton>(j, "psqFilialCitiBank")->Click();
+        EXPECT_EQ(campo(m, "CODIGO_FILIAL"), "010");
+        j.dbeFilialCitiBankExit(nullptr);
+        EXPECT_EQ(controle<QLabel>(j, "lblFilialCitiBank")->text(), "CURITUBA");
+        // Unibanco's GPS list: the code into the revenue code, the kind into the document type.
+        for (const auto& [botao, coluna, esperado] : {std::tuple{"psqCodPagGPSUnb", "CODIGO_RECEITA_TRIBUTO", "2100"},
+                                                      std::tuple{"psqTipoDocUnb", "TIPO_DOCUMENTO", "3"}}) {
+            r.driveModal<framework::TF_PesquisaGlobal>([&](framework::TF_PesquisaGlobal& p) {
+                ASSERT_TRUE(p.Query->Locate(p.Query->Fields()[0]->FieldName(), 2100));
+                p.B_OK->click();
+            });
+            controle<dataaware::TSpeedButton>(j, botao)->Click();
+            EXPECT_EQ(campo(m, coluna), QString::fromLatin1(esperado));
+        }
+        // A tribute payment code: found, then not found.
+        m->FieldByName("CODIGO_PARAMETRO_PAG_INSS")->SetAsInteger(2100);
+        j.codigoPagamentoExit();
+        EXPECT_EQ(campo(m, "ID_PARAMETRO_PAGAMENTO_INSS"), "5");
+        EXPECT_EQ(campo(m, "DESCRICAO_PARAMETRO_PAG_INSS"), "EMPRESAS EM GERAL");
+        m->FieldByName("CODIGO_PARAMETRO_PAG_INSS")->SetAsInteger(9999);
+        r.answerMessage(ui::mrOk);
+        j.codigoPagamentoExit();
+        EXPECT_EQ(r.messages().back().text, QString::fromUtf8("Atenção! \rCódigo de Pagamento não localizado!"));
+        EXPECT_EQ(campo(m, "ID_PARAMETRO_PAGAMENTO_INSS"), "NULL");
+        // Clearing a bills-and-taxes code touches the stored code only while the row is changed.
+        auto* codigo = controle<QLineEdit>(j, "edtCodBarraBradescoCtaTriComCodigoBarra");
+        for (const bool edita : {true, false}) {
+            if (edita && m->State() == db::dsBrowse)
+                m->Edit();
+            if (!edita)
+                m->Cancel();
+            if (edita)
+                m->FieldByName("CODIGO_BARRA_BOLETO")->SetAsString("8");
+            codigo->setText(QStringLiteral("8"));
+            controle<dataaware::TSpeedButton>(j, "SpeedButton27")->Click();
+            EXPECT_TRUE(codigo->text().isEmpty());
+            if (edita)
+                EXPECT_EQ(campo(m, "CODIGO_BARRA_BOLETO"), "NULL");
+        }
+        m->Edit();
+        // Edits the page rules placed by name carry their columns.
+        EXPECT_EQ(controle<dataaware::TDBEdit>(j, "DBEdit13")->DataField(), "CODIGO_BANCO_FORNECEDOR");
+        EXPECT_EQ(controle<dataaware::TDBEdit>(j, "DBEdit11")->DataField(), "CODIGO_PARAMETRO_PAG_INSS");
+        // The bank register opens from the top panel.
+        r.driveModal<finance::TF_Banco>([&](finance::TF_Banco& b) {
+            EXPECT_EQ(finance::F_Banco, &b);
+            b.B_Sair->click();
+        });
+        j.SpeedButton7->Click();
+        EXPECT_EQ(finance::F_Banco, nullptr);
+    });
 }
 
 } // namespace
