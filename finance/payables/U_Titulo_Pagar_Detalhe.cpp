@@ -386,7 +386,8 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(TF_Titulo_Pagar* lista)
     criaControlesModalidade();
     F_Titulo_Pagar_Detalhe_Custo = new TF_Titulo_Pagar_Detalhe_Custo(this);
     F_Titulo_Pagar_Detalhe_Modalidade = new TF_Titulo_Pagar_Detalhe_Modalidade(this);
-    F_GerarParcelasContasPagar = new TF_GerarParcelasContasPagar();
+    F_GerarParcelasContasPagar = new TF_GerarParcelasContasPagar(this);
+    b_parcela->OnClick = [this](QObject* s) { b_parcelaClick(s); };
     F_Titulo_Pagar_Detalhe_Ocorrencia = new TF_Titulo_Pagar_Detalhe_Ocorrencia();
     F_Titulo_Pagar_Detalhe_Anexos = new TF_Titulo_Pagar_Detalhe_Anexos();
     HabilitaItemOrigem(QStringLiteral("A"), false);

@@ -165,6 +165,9 @@ public:
     void Gravar(db::Query*& MTable);
     void AtivaDesativaControle();
     void RecarregaTitulo();
+    // Generates installments of the title (the generator dialog), then shows the last one made.
+    void b_parcelaClick(QObject* Sender);
+    TF_Titulo_Pagar* Lista() const { return lista_; }
     static double ArredondaValor(unsigned char Casas, double Valor);
     void MostraPaineisMoeda(bool Estrangeira);
     void HabilitaDataEmissao();
