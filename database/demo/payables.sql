@@ -23,8 +23,8 @@ INSERT INTO talvo_fin.tipo_contrato (id_tipo_contrato, descricao, tipo) VALUES (
 INSERT INTO talvo_fin.tipo_contrato (id_tipo_contrato, descricao, tipo) VALUES (2, 'COMPRA DE GADO', 'CG');
 INSERT INTO talvo_fin.contrato (id_contrato, id_tipo_contrato, codigo_fornecedor, descricao) VALUES (1, 2, 101, 'COMPRA DE BOIS GORDOS - SAFRA');
 
-INSERT INTO talvo_fin.ocorrencia_pagar (codigo_ocorrencia, descricao, tipo_complemento, campo_modificacao, tipo_modificacao, atualiza_titulo) VALUES (1, 'ABATIMENTO CONCEDIDO', 'N', 'A', 'A', 1);
-INSERT INTO talvo_fin.ocorrencia_pagar (codigo_ocorrencia, descricao, tipo_complemento, campo_modificacao, tipo_modificacao, atualiza_titulo) VALUES (2, 'PRORROGACAO DE VENCIMENTO', 'D', 'V', 'A', 1);
+INSERT INTO talvo_fin.ocorrencia_pagar (id_ocorrencia_pagar, descricao, tipo_complemento, campo_modificacao, tipo_modificacao, atualiza_titulo) VALUES (1, 'ABATIMENTO CONCEDIDO', 'N', 'A', 'A', 1);
+INSERT INTO talvo_fin.ocorrencia_pagar (id_ocorrencia_pagar, descricao, tipo_complemento, campo_modificacao, tipo_modificacao, atualiza_titulo) VALUES (2, 'PRORROGACAO DE VENCIMENTO', 'D', 'V', 'A', 1);
 
 -- Suppliers: cattle ranchers, packaging, freight, and customers refunded for returns.
 INSERT INTO talvo_mat.fornecedor (codigo_fornecedor, razao_social, nome_fantasia, tipo_pessoa, cgc, situacao, codigo_banco, codigo_agencia, digito_agencia, conta_corrente_fornecedor, digito_conta_corrente) VALUES (101, 'AGROPECUARIA SANTA LUZIA LTDA', 'FAZENDA SANTA LUZIA', 'J', '11.222.333/0001-81', 'A', 1, '1234', '5', '998877', '1');
@@ -77,7 +77,7 @@ INSERT INTO talvo_fin.movimento_bancario (sequencial_movimento_bancario, sequenc
 INSERT INTO talvo_fin.pagamento_titulo (id_pagamento_titulo, sequencial_titulo_pagar, sequencial_movimento_bancario, data_pagamento, valor, valor_moeda) VALUES (5, 11, 4, TRUNC(SYSDATE) - 15, 642.30, 642.30);
 -- The farming arm's open title.
 INSERT INTO talvo_fin.titulo_pagar (sequencial_titulo_pagar, codigo_empresa, codigo_empresa_local, codigo_fornecedor, sequencial_especie_titulo, codigo_indice, numero_titulo, numero_titulo_banco, data_emissao, data_vencimento_original, data_vencimento, valor, origem, situacao_aprovacao, modalidade_pagamento, tipo_desconto, usuario_criacao, codigo_usuario, data_criacao) VALUES (12, 2, 2, 104, 4, 1, 'NF 5510', '.', TRUNC(SYSDATE) - 5, TRUNC(SYSDATE) + 40, TRUNC(SYSDATE) + 40, 2150.00, 'D', 'N', '00', 'P', 'DEMO', 0, TRUNC(SYSDATE) - 5);
-INSERT INTO talvo_fin.historico_ocorrencia (id_historico_ocorrencia, sequencial_titulo_pagar, codigo_ocorrencia, complemento, data, usuario, observacao) VALUES (1, 4, 2, NULL, TRUNC(SYSDATE) - 12, 'TALVO', 'AGUARDANDO CONFERENCIA DO FRETE');
+INSERT INTO talvo_fin.historico_ocorrencia (id_historico_ocorrencia, sequencial_titulo_pagar, id_ocorrencia_pagar, complemento, data, usuario, observacao) VALUES (1, 4, 2, NULL, TRUNC(SYSDATE) - 12, 'TALVO', 'AGUARDANDO CONFERENCIA DO FRETE');
 
 -- The title editor's tabs: who may change a cost split, the entry invoices of titles 3
 -- and 9 with their splits, a supplier advance compensated by an invoice and by a

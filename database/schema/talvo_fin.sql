@@ -850,24 +850,32 @@ CREATE TABLE talvo_fin.contrato_cambio (
 -- CAMPO_MODIFICACAO A, TIPO_MODIFICACAO A and ATUALIZA_TITULO 1 abates the title by
 -- its numeric complement.
 CREATE TABLE talvo_fin.ocorrencia_pagar (
-  codigo_ocorrencia  NUMBER(10) NOT NULL,
+  id_ocorrencia_pagar  NUMBER(10) NOT NULL,
   descricao          VARCHAR2(100),
   tipo_complemento   VARCHAR2(1),
   campo_modificacao  VARCHAR2(1),
   tipo_modificacao   VARCHAR2(1),
   atualiza_titulo    NUMBER(1) DEFAULT 0,
-  CONSTRAINT pk_ocorrencia_pagar PRIMARY KEY (codigo_ocorrencia)
+  -- 1: the kind takes a complement (D date, C text preset by CAMPO_MODIFICACAO
+  -- U number / R bank number / G ".", V none, N a number).
+  complemento        NUMBER(1) DEFAULT 0,
+  CONSTRAINT pk_ocorrencia_pagar PRIMARY KEY (id_ocorrencia_pagar)
 );
 
 -- The occurrences recorded on payable titles, with their complement as typed.
+-- SEQUENCIAL_NOTA_ENTRADA and ORIGEM mark occurrences made by the entry invoice's
+-- due-date rules.
 CREATE TABLE talvo_fin.historico_ocorrencia (
   id_historico_ocorrencia  NUMBER(12) NOT NULL,
   sequencial_titulo_pagar  NUMBER(12) NOT NULL,
-  codigo_ocorrencia        NUMBER(10) NOT NULL,
+  id_ocorrencia_pagar      NUMBER(10) NOT NULL,
   complemento              VARCHAR2(200),
   data                     DATE,
   usuario                  VARCHAR2(30),
   observacao               VARCHAR2(4000),
+  data_criacao             DATE,
+  sequencial_nota_entrada  NUMBER(12),
+  origem                   VARCHAR2(1),
   CONSTRAINT pk_historico_ocorrencia PRIMARY KEY (id_historico_ocorrencia)
 );
 
@@ -1049,18 +1057,19 @@ CREATE TABLE talvo_fin.item_conversao_pagar (
   CONSTRAINT pk_item_conversao_pagar PRIMARY KEY (id_item_conversao_pagar)
 );
 
--- Files attached to payable titles, stored whole.
-CREATE TABLE talvo_fin.titulo_pagar_anexo (
-  id_titulo_pagar_anexo    NUMBER(12) NOT NULL,
+-- Files attached to payable titles, stored whole, with a description of their own.
+CREATE TABLE talvo_fin.titulo_pagar_anexos (
+  id_titulo_pagar_anexos   NUMBER(12) NOT NULL,
   sequencial_titulo_pagar  NUMBER(12) NOT NULL,
   nome_arquivo             VARCHAR2(255),
+  descricao                VARCHAR2(255),
   arquivo                  BLOB,
   data                     DATE,
   usuario                  VARCHAR2(30),
-  CONSTRAINT pk_titulo_pagar_anexo PRIMARY KEY (id_titulo_pagar_anexo)
+  CONSTRAINT pk_titulo_pagar_anexos PRIMARY KEY (id_titulo_pagar_anexos)
 );
 
-CREATE SEQUENCE talvo_fin.sq_titulo_pagar_anexo START WITH 1;
+CREATE SEQUENCE talvo_fin.sq_titulo_pagar_anexos START WITH 1;
 
 -- Electronic payments of payable titles that were cancelled before the bank paid them.
 CREATE TABLE talvo_fin.historico_cancelamento_pagfor (
@@ -1680,3 +1689,30 @@ SELECT t.sequencial_titulo_receber, t.codigo_empresa, t.codigo_empresa_local, t.
   FROM talvo_fin.titulo_receber t, talvo_fin.especie_titulo e, talvo_fin.cliente c
  WHERE e.sequencial_especie_titulo(+) = t.sequencial_especie_titulo
    AND c.codigo_cliente(+) = t.codigo_cliente;
+
+-- Occurrences of payable titles made by the logistics occurrence window.
+CREATE TABLE talvo_fin.ocorrencia_logistica (
+  id_ocorrencia_logistica  NUMBER(12) NOT NULL,
+  id_historico_ocorrencia  NUMBER(12),
+  CONSTRAINT pk_ocorrencia_logistica PRIMARY KEY (id_ocorrencia_logistica)
+);
+
+-- Who may use an occurrence kind of payable titles; a kind without rows is open to
+-- every user.
+CREATE TABLE talvo_fin.ocorrencia_pagar_usuario (
+  id_ocorrencia_pagar  NUMBER(10) NOT NULL,
+  username             VARCHAR2(30) NOT NULL,
+  CONSTRAINT pk_ocorrencia_pagar_usuario PRIMARY KEY (id_ocorrencia_pagar, username)
+);
+
+-- Settlements cancelled, per document (TIPO P: a payable title, ID_DOCUMENTO its key).
+CREATE TABLE talvo_fin.historico_cancelamento_liquida (
+  id_historico_cancelamento  NUMBER(12) NOT NULL,
+  tipo                       VARCHAR2(1),
+  id_documento               NUMBER(12),
+  data                       DATE,
+  valor                      NUMBER(15,2),
+  usuario                    VARCHAR2(30),
+  data_criacao               DATE,
+  CONSTRAINT pk_historico_cancelamento_liq PRIMARY KEY (id_historico_cancelamento)
+);

@@ -296,8 +296,8 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(TF_Titulo_Pagar* lista)
         true);
     Q_TituloPagarAnexos = novaConsulta(
         this, "Q_TituloPagarAnexos",
-        {QStringLiteral("SELECT /*PRG #4044*/ A.ID_TITULO_PAGAR_ANEXO, A.SEQUENCIAL_TITULO_PAGAR, A.NOME_ARQUIVO,"
-                        " A.DATA, A.USUARIO FROM TALVO_FIN.TITULO_PAGAR_ANEXO A"),
+        {QStringLiteral("SELECT /*PRG #4044*/ A.ID_TITULO_PAGAR_ANEXOS, A.SEQUENCIAL_TITULO_PAGAR, A.NOME_ARQUIVO,"
+                        " A.DATA, A.USUARIO FROM TALVO_FIN.TITULO_PAGAR_ANEXOS A"),
          QStringLiteral(" WHERE A.SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL_TITULO_PAGAR")},
         true);
     Q_HistoricoCancelamentoPagFor = novaConsulta(
@@ -384,11 +384,12 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(TF_Titulo_Pagar* lista)
 
     criaControlesAbas();
     criaControlesModalidade();
+    criaControlesOcorrencia();
     F_Titulo_Pagar_Detalhe_Custo = new TF_Titulo_Pagar_Detalhe_Custo(this);
     F_Titulo_Pagar_Detalhe_Modalidade = new TF_Titulo_Pagar_Detalhe_Modalidade(this);
     F_GerarParcelasContasPagar = new TF_GerarParcelasContasPagar(this);
     b_parcela->OnClick = [this](QObject* s) { b_parcelaClick(s); };
-    F_Titulo_Pagar_Detalhe_Ocorrencia = new TF_Titulo_Pagar_Detalhe_Ocorrencia();
+    F_Titulo_Pagar_Detalhe_Ocorrencia = new TF_Titulo_Pagar_Detalhe_Ocorrencia(this);
     F_Titulo_Pagar_Detalhe_Anexos = new TF_Titulo_Pagar_Detalhe_Anexos();
     HabilitaItemOrigem(QStringLiteral("A"), false);
     resize(1008, 574);
@@ -546,6 +547,7 @@ void TF_Titulo_Pagar_Detalhe::FormShow(QObject* Sender)
                          Q_TituloPagarAnexos, Q_HistoricoCancelamentoPagFor})
         reabreChave(q, QStringLiteral("SEQUENCIAL_TITULO_PAGAR"));
     PageControl1->setTabVisible(PageControl1->indexOf(TabSheet7), !Q_HistoricoCancelamentoPagFor->IsEmpty());
+    AbreHistoricoCancelamento();
     Q_Parametros->Close();
     Q_Parametros->Open();
     reabreChave(Q_HistoricoAprovacao, QStringLiteral("SEQUENCIAL_TITULO_PAGAR"));

@@ -287,6 +287,24 @@ public:
     void SpeedButton2Click(QObject* Sender);
     void SpeedButton3Click(QObject* Sender);
 
+    // ---- occurrences and cancelled settlements ----
+    db::UpdateSQL* Upd_HistoricoOcorrencia;
+    dataaware::DataSource* DS_HistoricoOcorrencia;
+    dataaware::TPopupMenu* PopupMenu4;
+    db::Query* Q_HistoricoCancelamento;
+    dataaware::DataSource* dsHistoricoCancelamento;
+    dataaware::TcxGrid* grdHistorico;
+    void b_add_ocorrenciaClick(QObject* Sender);
+    // Each refusal shows its message and aborts.
+    void b_del_ocorrenciaClick(QObject* Sender);
+    void Q_HistoricoOcorrenciaAfterInsert();
+    void Q_HistoricoOcorrenciaBeforePost();
+    void Q_HistoricoOcorrenciaBeforeDelete();
+    void Q_HistoricoCancelamentoAfterOpen();
+    void AbreHistoricoCancelamento();
+    // A click on the "Descrição" cell shows the row's observation.
+    void DBGrid4CellClick(QObject* Sender);
+
     // ---- cost split ----
     db::UpdateSQL* Upd_Custo_Titulo_Pagar;
     db::Query* Q_Total_Custo;
@@ -344,6 +362,8 @@ private:
     bool valorIgualAoGravado();
     void criaControlesOrigem();
     void criaControlesModalidade();
+    void criaControlesOcorrencia();
+    void gravaTituloParaOcorrencia();
     void gravaTituloParaModalidade();
     void reabreModalidades();
     // The entry-invoice links were removed in a transaction of the editor's own, which
