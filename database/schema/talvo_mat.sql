@@ -797,3 +797,13 @@ CREATE TABLE talvo_mat.observacao_imposto (
   observacao                    VARCHAR2(4000),
   CONSTRAINT pk_observacao_imposto PRIMARY KEY (id_observacao_imposto)
 );
+
+-- Files attached to entry invoices, stored whole.
+CREATE TABLE talvo_mat.nota_entrada_anexos (
+  id_nota_entrada_anexos   NUMBER(12) NOT NULL,
+  sequencial_nota_entrada  NUMBER(12) NOT NULL,
+  descricao                VARCHAR2(255),
+  nome_arquivo             VARCHAR2(255),
+  arquivo                  BLOB,
+  CONSTRAINT pk_nota_entrada_anexos PRIMARY KEY (id_nota_entrada_anexos)
+);

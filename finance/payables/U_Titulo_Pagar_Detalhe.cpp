@@ -370,10 +370,6 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(TF_Titulo_Pagar* lista)
     comBotoes(TabSheet5, DBGrid4, {b_add_ocorrencia, b_del_ocorrencia});
     cxGridAnexos = new dataaware::TcxGrid(tabAnexos);
     cxGridAnexos->setObjectName(QStringLiteral("cxGridAnexos"));
-    auto* dsAnexos = new dataaware::DataSource(this);
-    dsAnexos->SetDataSet(Q_TituloPagarAnexos);
-    cxGridAnexos->SetDataSource(dsAnexos);
-    (new QVBoxLayout(tabAnexos))->addWidget(cxGridAnexos);
 
     auto* corpo = new QWidget(this);
     auto* coluna = new QVBoxLayout(corpo);
@@ -385,12 +381,13 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(TF_Titulo_Pagar* lista)
     criaControlesAbas();
     criaControlesModalidade();
     criaControlesOcorrencia();
+    criaControlesAnexos();
     F_Titulo_Pagar_Detalhe_Custo = new TF_Titulo_Pagar_Detalhe_Custo(this);
     F_Titulo_Pagar_Detalhe_Modalidade = new TF_Titulo_Pagar_Detalhe_Modalidade(this);
     F_GerarParcelasContasPagar = new TF_GerarParcelasContasPagar(this);
     b_parcela->OnClick = [this](QObject* s) { b_parcelaClick(s); };
     F_Titulo_Pagar_Detalhe_Ocorrencia = new TF_Titulo_Pagar_Detalhe_Ocorrencia(this);
-    F_Titulo_Pagar_Detalhe_Anexos = new TF_Titulo_Pagar_Detalhe_Anexos();
+    F_Titulo_Pagar_Detalhe_Anexos = new TF_Titulo_Pagar_Detalhe_Anexos(this);
     HabilitaItemOrigem(QStringLiteral("A"), false);
     resize(1008, 574);
 }

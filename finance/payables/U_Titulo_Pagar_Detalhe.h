@@ -305,6 +305,31 @@ public:
     // A click on the "Descrição" cell shows the row's observation.
     void DBGrid4CellClick(QObject* Sender);
 
+    // ---- attachments ----
+    db::UpdateSQL* UPD_TituloPagarAnexos;
+    dataaware::DataSource* DS_TituloPagarAnexos;
+    dataaware::TSpeedButton* B_AdicionaAnexos;
+    dataaware::TSpeedButton* B_ModificaAnexos;
+    dataaware::TSpeedButton* B_ExcluiAnexos;
+    dataaware::TPopupMenu* PopupMenu7;
+    dataaware::TMenuItem* MenuItem4;
+    dataaware::TMenuItem* MenuItem5;
+    dataaware::TMenuItem* MenuItem7;
+    void tabAnexosShow();
+    void Q_TituloPagarAnexosAfterOpen();
+    void Q_TituloPagarAnexosAfterInsert();
+    // A row without file or description is refused (message, silent abort).
+    void Q_TituloPagarAnexosBeforePost();
+    // Writes the row, then the chosen file's bytes by their own statement.
+    void Q_TituloPagarAnexosAfterPost();
+    void B_AdicionaAnexosClick(QObject* Sender);
+    void B_ModificaAnexosClick(QObject* Sender);
+    void B_ExcluiAnexosClick(QObject* Sender);
+    void cxGridAnexosDBTVDblClick(QObject* Sender);
+    // Writes the attachment into the user's attachment folder and opens it.
+    void cxGridAnexosDBTVNOME_ARQUIVOPropertiesStartClick(QObject* Sender);
+    void B_AnexosNotaEntradaClick(QObject* Sender);
+
     // ---- cost split ----
     db::UpdateSQL* Upd_Custo_Titulo_Pagar;
     db::Query* Q_Total_Custo;
@@ -363,6 +388,8 @@ private:
     void criaControlesOrigem();
     void criaControlesModalidade();
     void criaControlesOcorrencia();
+    void criaControlesAnexos();
+    void gravaTituloParaAnexo();
     void gravaTituloParaOcorrencia();
     void gravaTituloParaModalidade();
     void reabreModalidades();
