@@ -1078,6 +1078,15 @@ CREATE TABLE talvo_fin.historico_cancelamento_pagfor (
   data                       DATE,
   usuario                    VARCHAR2(30),
   motivo                     VARCHAR2(400),
+  -- The electronic payment cancelled: its batch, payment date, modality row, the
+  -- bank's return (E sent, O ok, R rejected, F finished), who cancelled it and when.
+  sequencial_pagamento       NUMBER(12),
+  data_pagamento             DATE,
+  id_titulo_pagar_modalidade NUMBER(12),
+  retorno                    VARCHAR2(1),
+  usuario_cancelamento       VARCHAR2(30),
+  data_cancelamento          DATE,
+  data_baixa                 DATE,
   CONSTRAINT pk_historico_cancelamento_pagfor PRIMARY KEY (id_historico_cancelamento)
 );
 
@@ -1715,4 +1724,12 @@ CREATE TABLE talvo_fin.historico_cancelamento_liquida (
   usuario                    VARCHAR2(30),
   data_criacao               DATE,
   CONSTRAINT pk_historico_cancelamento_liq PRIMARY KEY (id_historico_cancelamento)
+);
+
+-- Electronic payment batches sent to the bank.
+CREATE TABLE talvo_fin.pagamento_eletronico (
+  sequencial_pagamento  NUMBER(12) NOT NULL,
+  numero_pagamento      NUMBER(12),
+  data                  DATE,
+  CONSTRAINT pk_pagamento_eletronico PRIMARY KEY (sequencial_pagamento)
 );

@@ -382,6 +382,7 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(TF_Titulo_Pagar* lista)
     criaControlesModalidade();
     criaControlesOcorrencia();
     criaControlesAnexos();
+    criaControlesHistorico();
     F_Titulo_Pagar_Detalhe_Custo = new TF_Titulo_Pagar_Detalhe_Custo(this);
     F_Titulo_Pagar_Detalhe_Modalidade = new TF_Titulo_Pagar_Detalhe_Modalidade(this);
     F_GerarParcelasContasPagar = new TF_GerarParcelasContasPagar(this);
@@ -465,12 +466,6 @@ double TF_Titulo_Pagar_Detalhe::ArredondaValor(unsigned char, double Valor)
     return std::nearbyint(Valor * 100) / 100;
 }
 
-void TF_Titulo_Pagar_Detalhe::MostraPaineisMoeda(bool Estrangeira)
-{
-    lbMoedaEstrangeira->setVisible(Estrangeira);
-    LbEstrangeira1->setVisible(Estrangeira);
-    LbEstrangeira2->setVisible(Estrangeira);
-}
 
 void TF_Titulo_Pagar_Detalhe::HabilitaDataEmissao()
 {
@@ -523,6 +518,7 @@ void TF_Titulo_Pagar_Detalhe::FormShow(QObject* Sender)
         && indice != frame::ValorConfiguracao(QStringLiteral("MOEDA_ESTRANGEIRA1")).toString();
     Label45->setVisible(cotacao);
     DBText28->setVisible(cotacao);
+    AplicaLayoutMoeda();
     // 13
     Q_Baixa->Close();
     Q_Baixa->SQL().SetText(sql_baixa);

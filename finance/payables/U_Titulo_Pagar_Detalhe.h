@@ -12,6 +12,7 @@
 #include "platform/dataaware/DataSource.h"
 
 #include <QColor>
+#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
@@ -305,6 +306,27 @@ public:
     // A click on the "Descrição" cell shows the row's observation.
     void DBGrid4CellClick(QObject* Sender);
 
+    // ---- payment history, its print and the history tabs ----
+    QWidget* Panel3;
+    QFrame* pLegenda;
+    QFrame* pMoedaNacional;
+    QFrame* pCotacao;
+    QFrame* pMoedaEstrangeira;
+    QLabel* Label42;
+    dataaware::TDBEdit* DBText27;
+    dataaware::TDBEdit* DBText15;
+    dataaware::TDBEdit* DBText35;
+    dataaware::TDBEdit* DBText41;
+    dataaware::TDBEdit* DBText42;
+    dataaware::TDBEdit* DBText43;
+    dataaware::TPopupMenu* PopupMenu5;
+    dataaware::TMenuItem* MenuItem6;
+    dataaware::TcxGrid* grdCancelamentoPagFor;
+    dataaware::TcxGrid* grdHistoricoAprovacao;
+    // The summary's rows and captions for the currencies of the title (show step).
+    void AplicaLayoutMoeda();
+    void b_imprimirClick(QObject* Sender);
+
     // ---- attachments ----
     db::UpdateSQL* UPD_TituloPagarAnexos;
     dataaware::DataSource* DS_TituloPagarAnexos;
@@ -389,6 +411,7 @@ private:
     void criaControlesModalidade();
     void criaControlesOcorrencia();
     void criaControlesAnexos();
+    void criaControlesHistorico();
     void gravaTituloParaAnexo();
     void gravaTituloParaOcorrencia();
     void gravaTituloParaModalidade();

@@ -462,6 +462,8 @@ void TF_Titulo_Pagar_Detalhe::DBGrid4CellClick(QObject*)
     TF_Titulo_Pagar_Ocorrencia janela;
     janela.mObservacao->Lines().Add(observacao);
     janela.ShowModal();
+    if (h->State() == db::dsBrowse)
+        h->Edit();
 }
 
 } // namespace talvo::finance::payables
