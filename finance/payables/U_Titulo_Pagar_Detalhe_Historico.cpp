@@ -230,7 +230,7 @@ void TF_Titulo_Pagar_Detalhe::criaControlesHistorico()
         dataaware::TDBEdit* e = texto(dono, nome, ds, campo);
         e->setFrame(false);
         e->setAlignment(Qt::AlignRight);
-        e->setGeometry(dono->objectName() == QLatin1String("pMoedaNacional") ? 100 : 4, topo, 70, 15);
+        e->setGeometry(dono->objectName() == QLatin1String("pMoedaNacional") ? 104 : 4, topo, 70, 15);
         return e;
     };
     auto rotulo = [](QWidget* dono, QLabel* l, const QString& texto, int topo) {
@@ -239,7 +239,7 @@ void TF_Titulo_Pagar_Detalhe::criaControlesHistorico()
         l->setParent(dono);
         if (!texto.isEmpty())
             l->setText(texto);
-        l->setGeometry(8, topo, 90, 15);
+        l->setGeometry(8, topo, 92, 15);
         return l;
     };
     auto* dsResumo = new dataaware::DataSource(this);
@@ -258,7 +258,7 @@ void TF_Titulo_Pagar_Detalhe::criaControlesHistorico()
     Label42 = rotulo(pMoedaNacional, nullptr, QStringLiteral("Em Aberto"), kTopos[5]);
     Label42->setObjectName(QStringLiteral("Label42"));
     DBText11->setParent(pMoedaNacional);
-    DBText11->setGeometry(100, kTopos[5], 70, 15);
+    DBText11->setGeometry(104, kTopos[5], 70, 15);
     valor(pCotacao, "DBText33", DS_TituloPagar, "VALOR_CAMBIO", kTopos[0]);
     valor(pCotacao, "DBText34", DS_TituloPagar, "COTACAO_HOJE", kTopos[1]);
     DBText35 = valor(pCotacao, "DBText35", DS_TituloPagar, "COTACAO_HOJE", kTopos[5]);
