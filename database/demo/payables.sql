@@ -23,8 +23,8 @@ INSERT INTO talvo_fin.tipo_contrato (id_tipo_contrato, descricao, tipo) VALUES (
 INSERT INTO talvo_fin.tipo_contrato (id_tipo_contrato, descricao, tipo) VALUES (2, 'COMPRA DE GADO', 'CG');
 INSERT INTO talvo_fin.contrato (id_contrato, id_tipo_contrato, codigo_fornecedor, descricao) VALUES (1, 2, 101, 'COMPRA DE BOIS GORDOS - SAFRA');
 
-INSERT INTO talvo_fin.ocorrencia_pagar (codigo_ocorrencia, descricao, tipo_complemento, campo_modificacao, tipo_modificacao, atualiza_titulo) VALUES (1, 'ABATIMENTO CONCEDIDO', 'N', 'A', 'A', 1);
-INSERT INTO talvo_fin.ocorrencia_pagar (codigo_ocorrencia, descricao, tipo_complemento, campo_modificacao, tipo_modificacao, atualiza_titulo) VALUES (2, 'PRORROGACAO DE VENCIMENTO', 'D', 'V', 'A', 1);
+INSERT INTO talvo_fin.ocorrencia_pagar (id_ocorrencia_pagar, descricao, tipo_complemento, campo_modificacao, tipo_modificacao, atualiza_titulo) VALUES (1, 'ABATIMENTO CONCEDIDO', 'N', 'A', 'A', 1);
+INSERT INTO talvo_fin.ocorrencia_pagar (id_ocorrencia_pagar, descricao, tipo_complemento, campo_modificacao, tipo_modificacao, atualiza_titulo) VALUES (2, 'PRORROGACAO DE VENCIMENTO', 'D', 'V', 'A', 1);
 
 -- Suppliers: cattle ranchers, packaging, freight, and customers refunded for returns.
 INSERT INTO talvo_mat.fornecedor (codigo_fornecedor, razao_social, nome_fantasia, tipo_pessoa, cgc, situacao, codigo_banco, codigo_agencia, digito_agencia, conta_corrente_fornecedor, digito_conta_corrente) VALUES (101, 'AGROPECUARIA SANTA LUZIA LTDA', 'FAZENDA SANTA LUZIA', 'J', '11.222.333/0001-81', 'A', 1, '1234', '5', '998877', '1');
@@ -77,7 +77,7 @@ INSERT INTO talvo_fin.movimento_bancario (sequencial_movimento_bancario, sequenc
 INSERT INTO talvo_fin.pagamento_titulo (id_pagamento_titulo, sequencial_titulo_pagar, sequencial_movimento_bancario, data_pagamento, valor, valor_moeda) VALUES (5, 11, 4, TRUNC(SYSDATE) - 15, 642.30, 642.30);
 -- The farming arm's open title.
 INSERT INTO talvo_fin.titulo_pagar (sequencial_titulo_pagar, codigo_empresa, codigo_empresa_local, codigo_fornecedor, sequencial_especie_titulo, codigo_indice, numero_titulo, numero_titulo_banco, data_emissao, data_vencimento_original, data_vencimento, valor, origem, situacao_aprovacao, modalidade_pagamento, tipo_desconto, usuario_criacao, codigo_usuario, data_criacao) VALUES (12, 2, 2, 104, 4, 1, 'NF 5510', '.', TRUNC(SYSDATE) - 5, TRUNC(SYSDATE) + 40, TRUNC(SYSDATE) + 40, 2150.00, 'D', 'N', '00', 'P', 'DEMO', 0, TRUNC(SYSDATE) - 5);
-INSERT INTO talvo_fin.historico_ocorrencia (id_historico_ocorrencia, sequencial_titulo_pagar, codigo_ocorrencia, complemento, data, usuario, observacao) VALUES (1, 4, 2, NULL, TRUNC(SYSDATE) - 12, 'TALVO', 'AGUARDANDO CONFERENCIA DO FRETE');
+INSERT INTO talvo_fin.historico_ocorrencia (id_historico_ocorrencia, sequencial_titulo_pagar, id_ocorrencia_pagar, complemento, data, usuario, observacao) VALUES (1, 4, 2, NULL, TRUNC(SYSDATE) - 12, 'TALVO', 'AGUARDANDO CONFERENCIA DO FRETE');
 
 -- The title editor's tabs: who may change a cost split, the entry invoices of titles 3
 -- and 9 with their splits, a supplier advance compensated by an invoice and by a
@@ -263,3 +263,30 @@ INSERT INTO talvo_fin.config_boleto (sequencial_config_boleto, id_tipo_codbar, c
 INSERT INTO talvo_fin.config_boleto (sequencial_config_boleto, id_tipo_codbar, codigo_banco, ordem, descricao, nome_campo, posicao, tamanho, tipo) VALUES (27, 4, 237, 2, 'Campo Livre', 'CAMPO_LIVRE', 11, 10, 1);
 INSERT INTO talvo_fin.config_boleto (sequencial_config_boleto, id_tipo_codbar, codigo_banco, ordem, descricao, nome_campo, posicao, tamanho, tipo) VALUES (28, 4, 237, 3, 'Campo Livre', 'CAMPO_LIVRE', 22, 10, 1);
 INSERT INTO talvo_pcp.parametro_balanca (codigo_empresa, estacao, tipo_leitor, porta_leitor, bits_segundos_leitor, bits_dados_leitor, bits_parada_leitor, paridade_leitor, controle_fluxo_leitor) VALUES (1, 'FINANCEIRO01', 'S', 'COM2', 9600, 8, 1, 'Nenhum', 'Nenhum');
+
+-- Occurrences of every complement kind on title 1 (one recorded by the logistics
+-- window, one by the fixed-day due-date rule of entry invoice 501 on title 3), and
+-- attachments on titles 1 and 2 with the same file name.
+UPDATE talvo_fin.ocorrencia_pagar SET complemento = 1 WHERE id_ocorrencia_pagar IN (1, 2);
+UPDATE talvo_fin.historico_ocorrencia SET data_criacao = TRUNC(SYSDATE) - 12 WHERE id_historico_ocorrencia = 1;
+INSERT INTO talvo_fin.ocorrencia_pagar (id_ocorrencia_pagar, descricao, tipo_complemento, campo_modificacao, atualiza_titulo, complemento) VALUES (3, 'ALTERACAO DO NUMERO', 'C', 'U', 0, 1);
+INSERT INTO talvo_fin.ocorrencia_pagar (id_ocorrencia_pagar, descricao, tipo_complemento, campo_modificacao, atualiza_titulo, complemento) VALUES (4, 'NOSSO NUMERO DO BANCO', 'C', 'R', 0, 1);
+INSERT INTO talvo_fin.ocorrencia_pagar (id_ocorrencia_pagar, descricao, tipo_complemento, campo_modificacao, atualiza_titulo, complemento) VALUES (5, 'PROTESTO', 'C', 'G', 0, 1);
+INSERT INTO talvo_fin.ocorrencia_pagar (id_ocorrencia_pagar, descricao, tipo_complemento, atualiza_titulo, complemento) VALUES (6, 'CONFERENCIA DE CARGA', 'V', 0, 1);
+INSERT INTO talvo_fin.ocorrencia_pagar (id_ocorrencia_pagar, descricao, atualiza_titulo, complemento) VALUES (7, 'AVISO AO FORNECEDOR', 0, 0);
+INSERT INTO talvo_fin.ocorrencia_pagar (id_ocorrencia_pagar, descricao, atualiza_titulo, complemento) VALUES (8, 'BLOQUEIO DIRETORIA', 0, 0);
+INSERT INTO talvo_fin.ocorrencia_pagar_usuario (id_ocorrencia_pagar, username) VALUES (8, 'TALVO');
+INSERT INTO talvo_fin.historico_ocorrencia (id_historico_ocorrencia, sequencial_titulo_pagar, id_ocorrencia_pagar, complemento, data, usuario, observacao, data_criacao) VALUES (2, 1, 1, '150,00', TRUNC(SYSDATE) - 2, 'TALVO', 'DESCONTO POR ATRASO NA ENTREGA', TRUNC(SYSDATE) - 2);
+INSERT INTO talvo_fin.historico_ocorrencia (id_historico_ocorrencia, sequencial_titulo_pagar, id_ocorrencia_pagar, complemento, data, usuario, observacao, data_criacao) VALUES (3, 1, 2, '15/02/2027', TRUNC(SYSDATE) - 1, 'TALVO', NULL, TRUNC(SYSDATE) - 1);
+INSERT INTO talvo_fin.historico_ocorrencia (id_historico_ocorrencia, sequencial_titulo_pagar, id_ocorrencia_pagar, complemento, data, usuario, observacao, data_criacao) VALUES (4, 1, 3, '004512-1A', TRUNC(SYSDATE) - 1, 'DEMO', NULL, TRUNC(SYSDATE) - 1 + 1/24);
+INSERT INTO talvo_fin.historico_ocorrencia (id_historico_ocorrencia, sequencial_titulo_pagar, id_ocorrencia_pagar, complemento, data, usuario, observacao, data_criacao) VALUES (5, 1, 5, '.', TRUNC(SYSDATE), 'DEMO', NULL, TRUNC(SYSDATE));
+INSERT INTO talvo_fin.historico_ocorrencia (id_historico_ocorrencia, sequencial_titulo_pagar, id_ocorrencia_pagar, complemento, data, usuario, observacao, data_criacao) VALUES (6, 1, 6, '.', TRUNC(SYSDATE), 'TALVO', 'CARGA CONFERIDA NA DOCA 3', TRUNC(SYSDATE) + 1/24);
+INSERT INTO talvo_fin.historico_ocorrencia (id_historico_ocorrencia, sequencial_titulo_pagar, id_ocorrencia_pagar, complemento, data, usuario, observacao, data_criacao) VALUES (7, 1, 7, '.', TRUNC(SYSDATE), 'TALVO', NULL, TRUNC(SYSDATE) + 2/24);
+INSERT INTO talvo_fin.historico_ocorrencia (id_historico_ocorrencia, sequencial_titulo_pagar, id_ocorrencia_pagar, complemento, data, usuario, observacao, data_criacao, sequencial_nota_entrada, origem) VALUES (8, 3, 2, '10/03/2027', TRUNC(SYSDATE) - 2, 'TALVO', '(CVF) VENCIMENTO FIXO NO DIA 10', TRUNC(SYSDATE) - 2, 501, 'A');
+INSERT INTO talvo_fin.ocorrencia_logistica (id_ocorrencia_logistica, id_historico_ocorrencia) VALUES (31, 6);
+DROP SEQUENCE talvo_fin.sq_historico_ocorrencia;
+CREATE SEQUENCE talvo_fin.sq_historico_ocorrencia START WITH 9;
+INSERT INTO talvo_fin.titulo_pagar_anexos (id_titulo_pagar_anexos, sequencial_titulo_pagar, descricao, nome_arquivo, arquivo) VALUES (1, 1, 'CONTRATO DE COMPRA DO LOTE 14', 'contrato.txt', NULL);
+INSERT INTO talvo_fin.titulo_pagar_anexos (id_titulo_pagar_anexos, sequencial_titulo_pagar, descricao, nome_arquivo, arquivo) VALUES (2, 2, 'CONTRATO DE FORNECIMENTO DE EMBALAGENS', 'contrato.txt', NULL);
+DROP SEQUENCE talvo_fin.sq_titulo_pagar_anexos;
+CREATE SEQUENCE talvo_fin.sq_titulo_pagar_anexos START WITH 3;

@@ -52,6 +52,7 @@ void registerPkgRemessa(oracle::Registry& registry);
 void registerPkgChequePre(oracle::Registry& registry);
 void registerPkgTipoBaixa(oracle::Registry& registry);
 void registerParcela(oracle::Registry& registry);
+void registerPkgOcorrenciaPagar(oracle::Registry& registry);
 void registerRetiraEspacosEnter(oracle::Registry& registry);
 // The NF-e export's functions: access key, UF code, registration, nature text, ICMS totals.
 void registerCodigoUfIbge(oracle::Registry& registry);

@@ -96,6 +96,7 @@ void registerPackages()
         registerPkgAcerto(r);
         registerPkgItemNota(r);
         registerFuncoesNFCe(r);
+        registerPkgOcorrenciaPagar(r);
     });
 }
 

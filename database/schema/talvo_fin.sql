@@ -853,24 +853,32 @@ CREATE TABLE talvo_fin.contrato_cambio (
 -- CAMPO_MODIFICACAO A, TIPO_MODIFICACAO A and ATUALIZA_TITULO 1 abates the title by
 -- its numeric complement.
 CREATE TABLE talvo_fin.ocorrencia_pagar (
-  codigo_ocorrencia  NUMBER(10) NOT NULL,
+  id_ocorrencia_pagar  NUMBER(10) NOT NULL,
   descricao          VARCHAR2(100),
   tipo_complemento   VARCHAR2(1),
   campo_modificacao  VARCHAR2(1),
   tipo_modificacao   VARCHAR2(1),
   atualiza_titulo    NUMBER(1) DEFAULT 0,
-  CONSTRAINT pk_ocorrencia_pagar PRIMARY KEY (codigo_ocorrencia)
+  -- 1: the kind takes a complement (D date, C text preset by CAMPO_MODIFICACAO
+  -- U number / R bank number / G ".", V none, N a number).
+  complemento        NUMBER(1) DEFAULT 0,
+  CONSTRAINT pk_ocorrencia_pagar PRIMARY KEY (id_ocorrencia_pagar)
 );
 
 -- The occurrences recorded on payable titles, with their complement as typed.
+-- SEQUENCIAL_NOTA_ENTRADA and ORIGEM mark occurrences made by the entry invoice's
+-- due-date rules.
 CREATE TABLE talvo_fin.historico_ocorrencia (
   id_historico_ocorrencia  NUMBER(12) NOT NULL,
   sequencial_titulo_pagar  NUMBER(12) NOT NULL,
-  codigo_ocorrencia        NUMBER(10) NOT NULL,
+  id_ocorrencia_pagar      NUMBER(10) NOT NULL,
   complemento              VARCHAR2(200),
   data                     DATE,
   usuario                  VARCHAR2(30),
   observacao               VARCHAR2(4000),
+  data_criacao             DATE,
+  sequencial_nota_entrada  NUMBER(12),
+  origem                   VARCHAR2(1),
   CONSTRAINT pk_historico_ocorrencia PRIMARY KEY (id_historico_ocorrencia)
 );
 
@@ -1052,18 +1060,19 @@ CREATE TABLE talvo_fin.item_conversao_pagar (
   CONSTRAINT pk_item_conversao_pagar PRIMARY KEY (id_item_conversao_pagar)
 );
 
--- Files attached to payable titles, stored whole.
-CREATE TABLE talvo_fin.titulo_pagar_anexo (
-  id_titulo_pagar_anexo    NUMBER(12) NOT NULL,
+-- Files attached to payable titles, stored whole, with a description of their own.
+CREATE TABLE talvo_fin.titulo_pagar_anexos (
+  id_titulo_pagar_anexos   NUMBER(12) NOT NULL,
   sequencial_titulo_pagar  NUMBER(12) NOT NULL,
   nome_arquivo             VARCHAR2(255),
+  descricao                VARCHAR2(255),
   arquivo                  BLOB,
   data                     DATE,
   usuario                  VARCHAR2(30),
-  CONSTRAINT pk_titulo_pagar_anexo PRIMARY KEY (id_titulo_pagar_anexo)
+  CONSTRAINT pk_titulo_pagar_anexos PRIMARY KEY (id_titulo_pagar_anexos)
 );
 
-CREATE SEQUENCE talvo_fin.sq_titulo_pagar_anexo START WITH 1;
+CREATE SEQUENCE talvo_fin.sq_titulo_pagar_anexos START WITH 1;
 
 -- Electronic payments of payable titles that were cancelled before the bank paid them.
 CREATE TABLE talvo_fin.historico_cancelamento_pagfor (
@@ -1072,6 +1081,15 @@ CREATE TABLE talvo_fin.historico_cancelamento_pagfor (
   data                       DATE,
   usuario                    VARCHAR2(30),
   motivo                     VARCHAR2(400),
+  -- The electronic payment cancelled: its batch, payment date, modality row, the
+  -- bank's return (E sent, O ok, R rejected, F finished), who cancelled it and when.
+  sequencial_pagamento       NUMBER(12),
+  data_pagamento             DATE,
+  id_titulo_pagar_modalidade NUMBER(12),
+  retorno                    VARCHAR2(1),
+  usuario_cancelamento       VARCHAR2(30),
+  data_cancelamento          DATE,
+  data_baixa                 DATE,
   CONSTRAINT pk_historico_cancelamento_pagfor PRIMARY KEY (id_historico_cancelamento)
 );
 
@@ -1727,3 +1745,38 @@ CREATE TABLE talvo_fin.historico_conciliacao_extrato (
   CONSTRAINT pk_historico_conciliacao_extr PRIMARY KEY (id_histor_conciliacao_extrato)
 );
 CREATE SEQUENCE talvo_fin.sq_histor_conciliacao_extrato START WITH 100;
+
+-- Occurrences of payable titles made by the logistics occurrence window.
+CREATE TABLE talvo_fin.ocorrencia_logistica (
+  id_ocorrencia_logistica  NUMBER(12) NOT NULL,
+  id_historico_ocorrencia  NUMBER(12),
+  CONSTRAINT pk_ocorrencia_logistica PRIMARY KEY (id_ocorrencia_logistica)
+);
+
+-- Who may use an occurrence kind of payable titles; a kind without rows is open to
+-- every user.
+CREATE TABLE talvo_fin.ocorrencia_pagar_usuario (
+  id_ocorrencia_pagar  NUMBER(10) NOT NULL,
+  username             VARCHAR2(30) NOT NULL,
+  CONSTRAINT pk_ocorrencia_pagar_usuario PRIMARY KEY (id_ocorrencia_pagar, username)
+);
+
+-- Settlements cancelled, per document (TIPO P: a payable title, ID_DOCUMENTO its key).
+CREATE TABLE talvo_fin.historico_cancelamento_liquida (
+  id_historico_cancelamento  NUMBER(12) NOT NULL,
+  tipo                       VARCHAR2(1),
+  id_documento               NUMBER(12),
+  data                       DATE,
+  valor                      NUMBER(15,2),
+  usuario                    VARCHAR2(30),
+  data_criacao               DATE,
+  CONSTRAINT pk_historico_cancelamento_liq PRIMARY KEY (id_historico_cancelamento)
+);
+
+-- Electronic payment batches sent to the bank.
+CREATE TABLE talvo_fin.pagamento_eletronico (
+  sequencial_pagamento  NUMBER(12) NOT NULL,
+  numero_pagamento      NUMBER(12),
+  data                  DATE,
+  CONSTRAINT pk_pagamento_eletronico PRIMARY KEY (sequencial_pagamento)
+);

@@ -823,4 +823,12 @@ CREATE TABLE talvo_mat.grupo (
   codigo_grupo    NUMBER(6) NOT NULL,
   descricao       VARCHAR2(60),
   CONSTRAINT pk_grupo PRIMARY KEY (codigo_familia, codigo_grupo)
+-- Files attached to entry invoices, stored whole.
+CREATE TABLE talvo_mat.nota_entrada_anexos (
+  id_nota_entrada_anexos   NUMBER(12) NOT NULL,
+  sequencial_nota_entrada  NUMBER(12) NOT NULL,
+  descricao                VARCHAR2(255),
+  nome_arquivo             VARCHAR2(255),
+  arquivo                  BLOB,
+  CONSTRAINT pk_nota_entrada_anexos PRIMARY KEY (id_nota_entrada_anexos)
 );

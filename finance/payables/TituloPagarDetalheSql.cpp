@@ -210,7 +210,7 @@ QStringList sqlTotalAdiantamento()
                       "\n           AND P.CODIGO_EMPRESA = TP.CODIGO_EMPRESA"
                       "\n           AND EXISTS (SELECT 1 FROM TALVO_FIN.HISTORICO_OCORRENCIA HO"
                       "\n                        WHERE HO.SEQUENCIAL_TITULO_PAGAR = TP.SEQUENCIAL_TITULO_PAGAR"
-                      "\n                          AND HO.CODIGO_OCORRENCIA = P.OCORRENCIA_ADIANTAMENTO)",
+                      "\n                          AND HO.ID_OCORRENCIA_PAGAR = P.OCORRENCIA_ADIANTAMENTO)",
                       // The commitment is joined outer here: any split row counts.
                       "           AND EXISTS (SELECT 1 FROM TALVO_FIN.CUSTO_TITULO_PAGAR CT\n"
                       "                        WHERE CT.SEQUENCIAL_TITULO_PAGAR = TP.SEQUENCIAL_TITULO_PAGAR)\n"

@@ -118,7 +118,7 @@ TF_Titulo_Pagar::TF_Titulo_Pagar(QWidget* parent) : framework::TF_EntryGrid2(par
         {QStringLiteral("SELECT /*PRG #4043*/ NVL(SUM(TO_NUMBER(H.COMPLEMENTO)), 0) VALOR"),
          QStringLiteral("  FROM TALVO_FIN.HISTORICO_OCORRENCIA H, TALVO_FIN.OCORRENCIA_PAGAR O"),
          QStringLiteral(" WHERE H.SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL_TITULO_PAGAR"),
-         QStringLiteral("   AND O.CODIGO_OCORRENCIA = H.CODIGO_OCORRENCIA"),
+         QStringLiteral("   AND O.ID_OCORRENCIA_PAGAR = H.ID_OCORRENCIA_PAGAR"),
          QStringLiteral("   AND O.TIPO_COMPLEMENTO = 'N' AND O.CAMPO_MODIFICACAO = 'A'"),
          QStringLiteral("   AND O.TIPO_MODIFICACAO = 'A' AND O.ATUALIZA_TITULO = 1")});
 

@@ -296,8 +296,8 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(TF_Titulo_Pagar* lista)
         true);
     Q_TituloPagarAnexos = novaConsulta(
         this, "Q_TituloPagarAnexos",
-        {QStringLiteral("SELECT /*PRG #4044*/ A.ID_TITULO_PAGAR_ANEXO, A.SEQUENCIAL_TITULO_PAGAR, A.NOME_ARQUIVO,"
-                        " A.DATA, A.USUARIO FROM TALVO_FIN.TITULO_PAGAR_ANEXO A"),
+        {QStringLiteral("SELECT /*PRG #4044*/ A.ID_TITULO_PAGAR_ANEXOS, A.SEQUENCIAL_TITULO_PAGAR, A.NOME_ARQUIVO,"
+                        " A.DATA, A.USUARIO FROM TALVO_FIN.TITULO_PAGAR_ANEXOS A"),
          QStringLiteral(" WHERE A.SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL_TITULO_PAGAR")},
         true);
     Q_HistoricoCancelamentoPagFor = novaConsulta(
@@ -370,10 +370,6 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(TF_Titulo_Pagar* lista)
     comBotoes(TabSheet5, DBGrid4, {b_add_ocorrencia, b_del_ocorrencia});
     cxGridAnexos = new dataaware::TcxGrid(tabAnexos);
     cxGridAnexos->setObjectName(QStringLiteral("cxGridAnexos"));
-    auto* dsAnexos = new dataaware::DataSource(this);
-    dsAnexos->SetDataSet(Q_TituloPagarAnexos);
-    cxGridAnexos->SetDataSource(dsAnexos);
-    (new QVBoxLayout(tabAnexos))->addWidget(cxGridAnexos);
 
     auto* corpo = new QWidget(this);
     auto* coluna = new QVBoxLayout(corpo);
@@ -384,11 +380,15 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(TF_Titulo_Pagar* lista)
 
     criaControlesAbas();
     criaControlesModalidade();
+    criaControlesOcorrencia();
+    criaControlesAnexos();
+    criaControlesHistorico();
     F_Titulo_Pagar_Detalhe_Custo = new TF_Titulo_Pagar_Detalhe_Custo(this);
     F_Titulo_Pagar_Detalhe_Modalidade = new TF_Titulo_Pagar_Detalhe_Modalidade(this);
-    F_GerarParcelasContasPagar = new TF_GerarParcelasContasPagar();
-    F_Titulo_Pagar_Detalhe_Ocorrencia = new TF_Titulo_Pagar_Detalhe_Ocorrencia();
-    F_Titulo_Pagar_Detalhe_Anexos = new TF_Titulo_Pagar_Detalhe_Anexos();
+    F_GerarParcelasContasPagar = new TF_GerarParcelasContasPagar(this);
+    b_parcela->OnClick = [this](QObject* s) { b_parcelaClick(s); };
+    F_Titulo_Pagar_Detalhe_Ocorrencia = new TF_Titulo_Pagar_Detalhe_Ocorrencia(this);
+    F_Titulo_Pagar_Detalhe_Anexos = new TF_Titulo_Pagar_Detalhe_Anexos(this);
     HabilitaItemOrigem(QStringLiteral("A"), false);
     resize(1008, 574);
 }
@@ -466,12 +466,6 @@ double TF_Titulo_Pagar_Detalhe::ArredondaValor(unsigned char, double Valor)
     return std::nearbyint(Valor * 100) / 100;
 }
 
-void TF_Titulo_Pagar_Detalhe::MostraPaineisMoeda(bool Estrangeira)
-{
-    lbMoedaEstrangeira->setVisible(Estrangeira);
-    LbEstrangeira1->setVisible(Estrangeira);
-    LbEstrangeira2->setVisible(Estrangeira);
-}
 
 void TF_Titulo_Pagar_Detalhe::HabilitaDataEmissao()
 {
@@ -524,6 +518,7 @@ void TF_Titulo_Pagar_Detalhe::FormShow(QObject* Sender)
         && indice != frame::ValorConfiguracao(QStringLiteral("MOEDA_ESTRANGEIRA1")).toString();
     Label45->setVisible(cotacao);
     DBText28->setVisible(cotacao);
+    AplicaLayoutMoeda();
     // 13
     Q_Baixa->Close();
     Q_Baixa->SQL().SetText(sql_baixa);
@@ -545,6 +540,7 @@ void TF_Titulo_Pagar_Detalhe::FormShow(QObject* Sender)
                          Q_TituloPagarAnexos, Q_HistoricoCancelamentoPagFor})
         reabreChave(q, QStringLiteral("SEQUENCIAL_TITULO_PAGAR"));
     PageControl1->setTabVisible(PageControl1->indexOf(TabSheet7), !Q_HistoricoCancelamentoPagFor->IsEmpty());
+    AbreHistoricoCancelamento();
     Q_Parametros->Close();
     Q_Parametros->Open();
     reabreChave(Q_HistoricoAprovacao, QStringLiteral("SEQUENCIAL_TITULO_PAGAR"));

@@ -12,6 +12,7 @@
 #include "platform/dataaware/DataSource.h"
 
 #include <QColor>
+#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
@@ -165,6 +166,9 @@ public:
     void Gravar(db::Query*& MTable);
     void AtivaDesativaControle();
     void RecarregaTitulo();
+    // Generates installments of the title (the generator dialog), then shows the last one made.
+    void b_parcelaClick(QObject* Sender);
+    TF_Titulo_Pagar* Lista() const { return lista_; }
     static double ArredondaValor(unsigned char Casas, double Valor);
     void MostraPaineisMoeda(bool Estrangeira);
     void HabilitaDataEmissao();
@@ -284,6 +288,70 @@ public:
     void SpeedButton2Click(QObject* Sender);
     void SpeedButton3Click(QObject* Sender);
 
+    // ---- occurrences and cancelled settlements ----
+    db::UpdateSQL* Upd_HistoricoOcorrencia;
+    dataaware::DataSource* DS_HistoricoOcorrencia;
+    dataaware::TPopupMenu* PopupMenu4;
+    db::Query* Q_HistoricoCancelamento;
+    dataaware::DataSource* dsHistoricoCancelamento;
+    dataaware::TcxGrid* grdHistorico;
+    void b_add_ocorrenciaClick(QObject* Sender);
+    // Each refusal shows its message and aborts.
+    void b_del_ocorrenciaClick(QObject* Sender);
+    void Q_HistoricoOcorrenciaAfterInsert();
+    void Q_HistoricoOcorrenciaBeforePost();
+    void Q_HistoricoOcorrenciaBeforeDelete();
+    void Q_HistoricoCancelamentoAfterOpen();
+    void AbreHistoricoCancelamento();
+    // A click on the "Descrição" cell shows the row's observation.
+    void DBGrid4CellClick(QObject* Sender);
+
+    // ---- payment history, its print and the history tabs ----
+    QWidget* Panel3;
+    QFrame* pLegenda;
+    QFrame* pMoedaNacional;
+    QFrame* pCotacao;
+    QFrame* pMoedaEstrangeira;
+    QLabel* Label42;
+    dataaware::TDBEdit* DBText27;
+    dataaware::TDBEdit* DBText15;
+    dataaware::TDBEdit* DBText35;
+    dataaware::TDBEdit* DBText41;
+    dataaware::TDBEdit* DBText42;
+    dataaware::TDBEdit* DBText43;
+    dataaware::TPopupMenu* PopupMenu5;
+    dataaware::TMenuItem* MenuItem6;
+    dataaware::TcxGrid* grdCancelamentoPagFor;
+    dataaware::TcxGrid* grdHistoricoAprovacao;
+    // The summary's rows and captions for the currencies of the title (show step).
+    void AplicaLayoutMoeda();
+    void b_imprimirClick(QObject* Sender);
+
+    // ---- attachments ----
+    db::UpdateSQL* UPD_TituloPagarAnexos;
+    dataaware::DataSource* DS_TituloPagarAnexos;
+    dataaware::TSpeedButton* B_AdicionaAnexos;
+    dataaware::TSpeedButton* B_ModificaAnexos;
+    dataaware::TSpeedButton* B_ExcluiAnexos;
+    dataaware::TPopupMenu* PopupMenu7;
+    dataaware::TMenuItem* MenuItem4;
+    dataaware::TMenuItem* MenuItem5;
+    dataaware::TMenuItem* MenuItem7;
+    void tabAnexosShow();
+    void Q_TituloPagarAnexosAfterOpen();
+    void Q_TituloPagarAnexosAfterInsert();
+    // A row without file or description is refused (message, silent abort).
+    void Q_TituloPagarAnexosBeforePost();
+    // Writes the row, then the chosen file's bytes by their own statement.
+    void Q_TituloPagarAnexosAfterPost();
+    void B_AdicionaAnexosClick(QObject* Sender);
+    void B_ModificaAnexosClick(QObject* Sender);
+    void B_ExcluiAnexosClick(QObject* Sender);
+    void cxGridAnexosDBTVDblClick(QObject* Sender);
+    // Writes the attachment into the user's attachment folder and opens it.
+    void cxGridAnexosDBTVNOME_ARQUIVOPropertiesStartClick(QObject* Sender);
+    void B_AnexosNotaEntradaClick(QObject* Sender);
+
     // ---- cost split ----
     db::UpdateSQL* Upd_Custo_Titulo_Pagar;
     db::Query* Q_Total_Custo;
@@ -341,6 +409,11 @@ private:
     bool valorIgualAoGravado();
     void criaControlesOrigem();
     void criaControlesModalidade();
+    void criaControlesOcorrencia();
+    void criaControlesAnexos();
+    void criaControlesHistorico();
+    void gravaTituloParaAnexo();
+    void gravaTituloParaOcorrencia();
     void gravaTituloParaModalidade();
     void reabreModalidades();
     // The entry-invoice links were removed in a transaction of the editor's own, which

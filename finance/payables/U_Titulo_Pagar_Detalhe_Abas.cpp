@@ -92,13 +92,7 @@ void TF_Titulo_Pagar_Detalhe::criaControlesAbas()
                          {QStringLiteral("DATA_CRIACAO"), QStringLiteral("Data Criação")},
                          {QStringLiteral("DESCRICAO_ORIGEM_LANCAMENTO"), QStringLiteral("Origem")}});
     DBText11 = doTitulo(TabSheet3, "DBText11", "VALOR_ATUALIZADO");
-    if (auto* l = qobject_cast<QVBoxLayout*>(TabSheet3->layout())) {
-        auto* h = new QHBoxLayout;
-        h->addWidget(new QLabel(QStringLiteral("Em Aberto"), TabSheet3));
-        h->addWidget(DBText11);
-        h->addStretch();
-        l->addLayout(h);
-    }
+    // Placed on the summary's national panel with its "Em Aberto" row.
 
     // "Favorecido".
     edtFavorecido = new dataaware::TDBEdit(tbFavorecido);

@@ -194,11 +194,16 @@ TEST_F(PayableRules, EachCheckBeforeASaveRefusesWithItsMessage)
 
 TEST_F(PayableRules, TheAbatementIsTheSumOfTheAbatingOccurrences)
 {
-    exec("INSERT INTO talvo_fin.ocorrencia_pagar VALUES (1, 'ABATIMENTO', 'N', 'A', 'A', 1)");
-    exec("INSERT INTO talvo_fin.ocorrencia_pagar VALUES (2, 'PRORROGACAO', 'D', 'V', 'A', 1)");
-    exec("INSERT INTO talvo_fin.historico_ocorrencia VALUES (1, 1, 1, '30', SYSDATE, 'VENDAS', NULL)");
-    exec("INSERT INTO talvo_fin.historico_ocorrencia VALUES (2, 1, 1, '12,5', SYSDATE, 'VENDAS', NULL)");
-    exec("INSERT INTO talvo_fin.historico_ocorrencia VALUES (3, 1, 2, NULL, SYSDATE, 'VENDAS', NULL)");
+    exec("INSERT INTO talvo_fin.ocorrencia_pagar (id_ocorrencia_pagar, descricao, tipo_complemento, campo_modificacao, "
+         "tipo_modificacao, atualiza_titulo) VALUES (1, 'ABATIMENTO', 'N', 'A', 'A', 1)");
+    exec("INSERT INTO talvo_fin.ocorrencia_pagar (id_ocorrencia_pagar, descricao, tipo_complemento, campo_modificacao, "
+         "tipo_modificacao, atualiza_titulo) VALUES (2, 'PRORROGACAO', 'D', 'V', 'A', 1)");
+    exec("INSERT INTO talvo_fin.historico_ocorrencia (id_historico_ocorrencia, sequencial_titulo_pagar, "
+         "id_ocorrencia_pagar, complemento, data, usuario, observacao) VALUES (1, 1, 1, '30', SYSDATE, 'VENDAS', NULL)");
+    exec("INSERT INTO talvo_fin.historico_ocorrencia (id_historico_ocorrencia, sequencial_titulo_pagar, "
+         "id_ocorrencia_pagar, complemento, data, usuario, observacao) VALUES (2, 1, 1, '12,5', SYSDATE, 'VENDAS', NULL)");
+    exec("INSERT INTO talvo_fin.historico_ocorrencia (id_historico_ocorrencia, sequencial_titulo_pagar, "
+         "id_ocorrencia_pagar, complemento, data, usuario, observacao) VALUES (3, 1, 2, NULL, SYSDATE, 'VENDAS', NULL)");
     TF_Titulo_Pagar l;
     abre(l);
     db::Query& q = *l.Q_TituloPagar;

@@ -1,6 +1,7 @@
 // Pictures of the payable title editor's tabs over the demo database, for the
 // documentation: run with TALVO_DOCS_PAYABLES set to the folder that takes them.
 
+#include "finance/payables/U_GerarParcelasContasPagar.h"
 #include "finance/payables/U_Titulo_Pagar_Detalhe_Custo.h"
 #include "finance/payables/U_Titulo_Pagar_Detalhe_Modalidade.h"
 #include "platform/dataaware/StdCtrls.h"
@@ -166,6 +167,50 @@ TEST(PayableScreens, ModalityCodeEntryPages)
         e.B_Sair->click();
     });
     l.B_Altera->click();
+}
+
+// The occurrence, attachment and payment-history tabs, and the installment dialog.
+TEST(PayableScreens, OccurrencesAttachmentsHistoryAndInstallments)
+{
+    const QString pasta = qEnvironmentVariable("TALVO_DOCS_PAYABLES");
+    if (pasta.isEmpty())
+        GTEST_SKIP() << "TALVO_DOCS_PAYABLES names the folder of the pictures";
+    db::Database base;
+    abreBaseDemo(base, "payables_screens2.db");
+    finance::payables::TF_Titulo_Pagar l;
+    l.show();
+    l.CheckBox2->setChecked(true);
+    l.CheckBox3->setChecked(true);
+    l.B_PesquisaClick(l.B_Pesquisa);
+    struct Tela {
+        int chave;
+        const char* aba;
+        const char* arquivo;
+    };
+    for (const Tela& t : {Tela{1, "TabSheet5", "payable-editor-ocorrencias.png"},
+                          Tela{1, "tabAnexos", "payable-editor-anexos.png"},
+                          Tela{9, "TabSheet3", "payable-editor-historico-moeda.png"},
+                          Tela{1, nullptr, "payable-installments-dialog.png"}}) {
+        ASSERT_TRUE(l.Q_TituloPagar->Locate(QStringLiteral("SEQUENCIAL_TITULO_PAGAR"), t.chave));
+        ui::testing::ScriptedAnswerer respostas;
+        respostas.driveModal<TF_Titulo_Pagar_Detalhe>([&](TF_Titulo_Pagar_Detalhe& e) {
+            if (t.aba) {
+                e.PageControl1->setCurrentWidget(e.PageControl1->findChild<QWidget*>(QString::fromLatin1(t.aba)));
+                e.grab().save(QDir(pasta).filePath(QString::fromLatin1(t.arquivo)));
+            } else {
+                finance::payables::TF_GerarParcelasContasPagar& d = *e.F_GerarParcelasContasPagar;
+                d.Edit1->setText(QStringLiteral("3"));
+                d.VuvoduRadioGroup1->SetItemIndex(2);
+                d.VuvoduRadioGroup1Click();
+                d.cxRadioGroup1->SetItemIndex(1);
+                d.grab().save(QDir(pasta).filePath(QString::fromLatin1(t.arquivo)));
+            }
+            e.MainTable->Cancel();
+            e.MainTable->CancelUpdates();
+            e.B_Sair->click();
+        });
+        l.B_Altera->click();
+    }
 }
 
 } // namespace
