@@ -5,6 +5,7 @@
 
 #include "finance/receivables/slips/FMXUtils.h"
 #include "finance/receivables/slips/U_PlugBoleto.h"
+#include "finance/receivables/slips/U_PlugBoletoMemo.h"
 
 #include "platform/format/ConvertError.h"
 #include "platform/format/Windows1252.h"
@@ -13,6 +14,8 @@
 #include "tests/support/fakehttp/TestCertificates.h"
 
 #include <QDir>
+#include <QTextBlock>
+#include <QTextEdit>
 #include <QFile>
 
 namespace talvo::test {
@@ -431,6 +434,22 @@ TEST_F(PlugBoleto, PlainHttpBaseIsRefused)
     } catch (const finance::PlugBoletoError& e) {
         EXPECT_EQ(e.texto(), QStringLiteral("O endereço do serviço de boletos deve usar HTTPS: \"http://127.0.0.1:1\""));
     }
+}
+
+TEST(PlugBoletoMemo, LinesKeepTheirColourAndColouredOnesAreBold)
+{
+    QTextEdit memo;
+    finance::MemoTextEdit m(memo);
+    m.EscreveMensagem(QStringLiteral("erro"), QColor(Qt::red));
+    m.EscreveMensagem(QStringLiteral("normal"), QColor(Qt::black));
+    ASSERT_EQ(memo.document()->blockCount(), 2);
+    const QTextCharFormat primeiro = memo.document()->firstBlock().begin().fragment().charFormat();
+    const QTextCharFormat segundo = memo.document()->lastBlock().begin().fragment().charFormat();
+    EXPECT_EQ(memo.document()->firstBlock().text(), QStringLiteral("erro"));
+    EXPECT_EQ(primeiro.foreground().color(), QColor(Qt::red));
+    EXPECT_EQ(primeiro.fontWeight(), QFont::Bold);
+    EXPECT_EQ(memo.document()->lastBlock().text(), QStringLiteral("normal"));
+    EXPECT_EQ(segundo.fontWeight(), QFont::Normal);
 }
 
 } // namespace
