@@ -738,7 +738,10 @@ void ConsultarBoletoPlugBoleto(db::DataSet& DataSet, const QString& Origem, cons
 
 void SolicitarPdfBoletosPlugBoleto(db::Query& Query, const QString& Modo, MemoPlugBoleto* Memo, const QString& Pasta)
 {
-    const QString arquivo = (Pasta.isEmpty() ? QDir::tempPath() + QLatin1Char('/') : Pasta) + QStringLiteral("MERVANEPlugBoleto.pdf");
+    QString pasta = Pasta.isEmpty() ? QDir::tempPath() : Pasta;
+    if (!pasta.endsWith(u'/'))
+        pasta += u'/';
+    const QString arquivo = pasta + QStringLiteral("MERVANEPlugBoleto.pdf");
     Query.Close();
     Query.Open();
     TServicosPlugBoleto servico;
