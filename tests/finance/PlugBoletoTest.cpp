@@ -12,6 +12,7 @@
 #include "tests/finance/ReceivablesFixture.h"
 #include "tests/support/fakehttp/FakeHttpServer.h"
 #include "tests/support/fakehttp/TestCertificates.h"
+#include "tests/support/fakeplugboleto/FakePlugBoleto.h"
 
 #include <QDir>
 #include <QTextBlock>
@@ -434,6 +435,95 @@ TEST_F(PlugBoleto, PlainHttpBaseIsRefused)
     } catch (const finance::PlugBoletoError& e) {
         EXPECT_EQ(e.texto(), QStringLiteral("O endereço do serviço de boletos deve usar HTTPS: \"http://127.0.0.1:1\""));
     }
+}
+
+// ---- against the service fake that keeps its slips
+
+class PlugBoletoServico : public PlugBoleto {
+protected:
+    void SetUp() override
+    {
+        PlugBoleto::SetUp();
+        finance::ConfiguracaoPlugBoleto cfg = finance::ConfiguracaoAtualPlugBoleto();
+        cfg.baseHomologacao = QString::fromStdString(servico.base());
+        cfg.baseApiHomologacao = QString::fromStdString(servico.baseApi());
+        finance::DefineConfiguracaoPlugBoleto(cfg);
+    }
+
+    QString consulta(const char* chaves)
+    {
+        abreTitulos(QString::fromLatin1(chaves));
+        try {
+            finance::ConsultarBoletoPlugBoleto(titulos, QStringLiteral("FINANCEIRO"), QStringLiteral("TITULOS_RECEBER"), {});
+        } catch (const finance::PlugBoletoError& e) {
+            return e.texto();
+        }
+        return {};
+    }
+
+    QString idDe(int titulo)
+    {
+        return rows(QStringLiteral("SELECT id_integracao_plugboleto FROM talvo_fin.titulo_receber WHERE sequencial_titulo_receber = %1")
+                        .arg(titulo));
+    }
+
+    FakePlugBoleto servico{certificados()};
+};
+
+TEST_F(PlugBoletoServico, RegisterConsultDiscardAndRegisterAgain)
+{
+    abreTitulos("1, 6");
+    MemoGravado memo;
+    finance::EnviarBoletosPlugBoleto(titulos, observacao, &memo);
+    EXPECT_EQ(idDe(1), QStringLiteral("PB1"));
+    EXPECT_EQ(idDe(6), QStringLiteral("PB2"));
+
+    EXPECT_EQ(consulta("1, 6"), QString());
+    EXPECT_EQ(rows("SELECT sequencial_titulo_receber, boleto_impresso FROM talvo_fin.titulo_receber_boleto "
+                   "WHERE id_titulo_receber_boleto > 2 ORDER BY 1"),
+              QStringLiteral("1|%1;6|%1").arg(QString::fromStdString(FakePlugBoleto::pdf())));
+
+    servico.marcaFalha("PB2", "Convenio nao cadastrado");
+    respostas.answerMessage(ui::mrOk);
+    EXPECT_EQ(consulta("6"), QStringLiteral("Convenio nao cadastrado"));
+    EXPECT_TRUE(servico.descartado("PB2"));
+    EXPECT_EQ(idDe(6), QStringLiteral("NULL"));
+
+    abreTitulos("6");
+    finance::EnviarBoletosPlugBoleto(titulos, observacao, &memo);
+    EXPECT_EQ(idDe(6), QStringLiteral("PB3")) << "a discarded slip is registered anew";
+}
+
+TEST_F(PlugBoletoServico, ConsultFailuresOnDemand)
+{
+    abreTitulos("6");
+    finance::EnviarBoletosPlugBoleto(titulos, observacao, nullptr);
+    using C = FakePlugBoleto::Chamada;
+    using F = FakePlugBoleto::Falha;
+    const std::vector<std::tuple<const char*, C, F, QString>> casos{
+        {"consulta 401", C::Consulta, F::Http401, "HTTP 401: {\"_status\":\"erro\",\"_mensagem\":\"Não autorizado\"}"},
+        {"consulta malformada", C::Consulta, F::JsonMalformado, "Resposta inválida do serviço de boletos: {\"_dados\":{\"_sucesso\":["},
+        {"pdf 500", C::SolicitaPdf, F::Http500, "HTTP 500: {\"_status\":\"erro\",\"_mensagem\":\"Erro interno\"}"},
+        {"processando", C::SolicitaPdf, F::Processando, "Impressão em processamento"},
+        {"nao pdf", C::BaixaPdf, F::NaoPdf, "O serviço de boletos não devolveu o PDF do boleto."},
+    };
+    for (const auto& [nome, chamada, falha, erro] : casos) {
+        SCOPED_TRACE(nome);
+        servico.falha(chamada, falha);
+        EXPECT_EQ(consulta("6"), erro);
+        servico.falha(chamada, F::Nenhuma);
+    }
+    EXPECT_EQ(rows("SELECT COUNT(*) FROM talvo_fin.titulo_receber_boleto WHERE sequencial_titulo_receber = 6"), QStringLiteral("0"));
+    EXPECT_EQ(consulta("6"), QString());
+    EXPECT_EQ(rows("SELECT COUNT(*) FROM talvo_fin.titulo_receber_boleto WHERE sequencial_titulo_receber = 6"), QStringLiteral("1"));
+
+    finance::ConfiguracaoPlugBoleto cfg = finance::ConfiguracaoAtualPlugBoleto();
+    cfg.http.totalTimeoutMs = 500;
+    finance::DefineConfiguracaoPlugBoleto(cfg);
+    servico.falha(C::Consulta, F::TempoEsgotado);
+    EXPECT_FALSE(consulta("6").isEmpty());
+    EXPECT_EQ(rows("SELECT resultado FROM talvo_fin.historico_plugboleto ORDER BY id_historico_plugboleto DESC").section(u';', 0, 0),
+              QStringLiteral("Erro"));
 }
 
 TEST(PlugBoletoMemo, LinesKeepTheirColourAndColouredOnesAreBold)
