@@ -97,6 +97,7 @@ void registerPackages()
         registerPkgItemNota(r);
         registerFuncoesNFCe(r);
         registerPkgOcorrenciaPagar(r);
+        registerPkgHistoricoPlugBoleto(r);
     });
 }
 

@@ -133,6 +133,7 @@ CREATE TABLE talvo_fin.conta_corrente (
   flag_mensagem              NUMBER(1) DEFAULT 0,
   tipo_impressao_plugboleto  NUMBER(1) DEFAULT 0,
   seq_conta_correspondente   NUMBER(10),
+  tipo_remessa               VARCHAR2(2),
   CONSTRAINT pk_conta_corrente PRIMARY KEY (sequencial_conta_corrente)
 );
 
@@ -326,6 +327,7 @@ CREATE TABLE talvo_fin.titulo_receber (
   juros_banco                NUMBER(15,4),
   juros_cheque               NUMBER(15,4),
   juros_dinheiro             NUMBER(15,4),
+  tipo_remessa               VARCHAR2(2),
   CONSTRAINT pk_titulo_receber PRIMARY KEY (sequencial_titulo_receber)
 );
 
@@ -1780,3 +1782,18 @@ CREATE TABLE talvo_fin.pagamento_eletronico (
   data                  DATE,
   CONSTRAINT pk_pagamento_eletronico PRIMARY KEY (sequencial_pagamento)
 );
+
+-- Exchanges with the bank-slip registration service, one row per title and call.
+CREATE TABLE talvo_fin.historico_plugboleto (
+  id_historico_plugboleto    NUMBER(12) NOT NULL,
+  sequencial_titulo_receber  NUMBER(12),
+  json_envio                 CLOB,
+  json_retorno               CLOB,
+  resultado                  VARCHAR2(20),
+  mensagem                   VARCHAR2(4000),
+  usuario_criacao            VARCHAR2(30),
+  data_criacao               DATE,
+  CONSTRAINT pk_historico_plugboleto PRIMARY KEY (id_historico_plugboleto)
+);
+
+CREATE SEQUENCE talvo_fin.sq_historico_plugboleto START WITH 1;

@@ -1,0 +1,175 @@
+#include "tests/support/fakeplugboleto/FakePlugBoleto.h"
+
+#include <nlohmann/json.hpp>
+
+#include <sstream>
+
+namespace talvo::test {
+
+using nlohmann::ordered_json;
+
+namespace {
+
+// The client sends its bodies in Windows-1252; the letters it uses are those of Latin-1.
+std::string utf8DoAnsi(const std::string& ansi)
+{
+    std::string out;
+    for (unsigned char c : ansi) {
+        if (c < 0x80) {
+            out += char(c);
+        } else {
+            out += char(0xC0 | (c >> 6));
+            out += char(0x80 | (c & 0x3F));
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+FakePlugBoleto::FakePlugBoleto(const TestCertificates& c)
+    : m_servidor(FakeTlsOptions{c.serverCert, c.serverKey, {}, false})
+{
+    m_servidor.on("POST", "/api/v1/boletos/lote", [this](const FakeRequest& r) { return responde(Chamada::Inclusao, r); });
+    m_servidor.on("GET", "/api/v1/boletos", [this](const FakeRequest& r) { return responde(Chamada::Consulta, r); });
+    m_servidor.on("POST", "/api/v1/boletos/impressao/lote", [this](const FakeRequest& r) { return responde(Chamada::SolicitaPdf, r); });
+    m_servidor.on("GET", "/banco/api/v1/boletos/impressao/lote/*", [this](const FakeRequest& r) { return responde(Chamada::BaixaPdf, r); });
+    m_servidor.on("POST", "/api/v1/boletos/descarta/lote", [this](const FakeRequest& r) { return responde(Chamada::Descarte, r); });
+}
+
+const std::string& FakePlugBoleto::pdf()
+{
+    static const std::string p = "%PDF-1.4\n% boleto de teste\n%%EOF\n";
+    return p;
+}
+
+void FakePlugBoleto::falha(Chamada chamada, Falha f)
+{
+    std::lock_guard lock(m_mutex);
+    m_falhas[chamada] = f;
+}
+
+void FakePlugBoleto::marcaFalha(const std::string& id, const std::string& motivo)
+{
+    std::lock_guard lock(m_mutex);
+    m_boletos[id].situacao = "FALHA";
+    m_boletos[id].motivo = motivo;
+}
+
+bool FakePlugBoleto::descartado(const std::string& id) const
+{
+    std::lock_guard lock(m_mutex);
+    const auto it = m_boletos.find(id);
+    return it != m_boletos.end() && it->second.descartado;
+}
+
+std::vector<std::string> FakePlugBoleto::registrados() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_ordem;
+}
+
+// The failures every call can be given; the ones that mean something of the service's
+// own (FALHA, PROCESSANDO, no PDF) are answered by the call itself.
+std::optional<FakeReply> FakePlugBoleto::falhaDe(Chamada chamada)
+{
+    const auto it = m_falhas.find(chamada);
+    const Falha f = it == m_falhas.end() ? Falha::Nenhuma : it->second;
+    switch (f) {
+    case Falha::Http400: return FakeReply::json(400, R"({"_status":"erro","_mensagem":"Requisição inválida"})");
+    case Falha::Http401: return FakeReply::json(401, R"({"_status":"erro","_mensagem":"Não autorizado"})");
+    case Falha::Http403: return FakeReply::json(403, R"({"_status":"erro","_mensagem":"Proibido"})");
+    case Falha::Http404: return FakeReply::json(404, R"({"_status":"erro","_mensagem":"Não encontrado"})");
+    case Falha::Http500: return FakeReply::json(500, R"({"_status":"erro","_mensagem":"Erro interno"})");
+    case Falha::JsonMalformado: return FakeReply::json(200, R"({"_dados":{"_sucesso":[)");
+    case Falha::TempoEsgotado: {
+        FakeReply r = FakeReply::json(200, "{}");
+        r.delayMs = 20000;
+        return r;
+    }
+    default: return std::nullopt;
+    }
+}
+
+FakeReply FakePlugBoleto::responde(Chamada chamada, const FakeRequest& r)
+{
+    std::lock_guard lock(m_mutex);
+    if (r.header("token-sh").empty() || r.header("cnpj-sh").empty())
+        return FakeReply::json(401, R"({"_status":"erro","_mensagem":"Software house não identificada"})");
+    if (auto f = falhaDe(chamada))
+        return *f;
+    const auto it = m_falhas.find(chamada);
+    const Falha pedida = it == m_falhas.end() ? Falha::Nenhuma : it->second;
+    switch (chamada) {
+    case Chamada::Inclusao: {
+        const ordered_json corpo = ordered_json::parse(utf8DoAnsi(r.body), nullptr, false);
+        if (corpo.is_discarded() || !corpo.is_array())
+            return FakeReply::json(400, R"({"_status":"erro","_mensagem":"JSON inválido"})");
+        ordered_json sucesso = ordered_json::array(), falha = ordered_json::array();
+        for (const auto& b : corpo) {
+            if (pedida == Falha::FalhaBoleto) {
+                falha.push_back({{"_dados", ordered_json::object()},
+                                 {"_erro", {{"erros", {{"CedenteContaNumero", "Campo obrigatório"}}}}}});
+                continue;
+            }
+            const std::string id = "PB" + std::to_string(m_ordem.size() + 1);
+            m_ordem.push_back(id);
+            m_boletos[id];
+            sucesso.push_back({{"idintegracao", id}, {"situacao", "SALVO"},
+                               {"TituloNossoNumero", b.value("TituloNossoNumero", "")}});
+        }
+        return FakeReply::json(200, ordered_json{{"_status", "sucesso"}, {"_dados", {{"_sucesso", sucesso}, {"_falha", falha}}}}.dump());
+    }
+    case Chamada::Consulta: {
+        std::string ids = r.query.substr(r.query.find('=') == std::string::npos ? r.query.size() : r.query.find('=') + 1);
+        ordered_json dados = ordered_json::array();
+        std::stringstream s(ids);
+        for (std::string id; std::getline(s, id, ',');) {
+            const auto b = m_boletos.find(id);
+            if (b == m_boletos.end() || b->second.descartado)
+                continue;
+            ordered_json e{{"idintegracao", id}, {"situacao", b->second.situacao}};
+            if (b->second.situacao == "FALHA")
+                e["motivo"] = b->second.motivo;
+            dados.push_back(e);
+        }
+        return FakeReply::json(200, ordered_json{{"_status", "sucesso"}, {"_dados", dados}}.dump());
+    }
+    case Chamada::SolicitaPdf: {
+        const ordered_json corpo = ordered_json::parse(utf8DoAnsi(r.body), nullptr, false);
+        bool emFalha = pedida == Falha::FalhaBoleto;
+        if (!corpo.is_discarded() && corpo.contains("Boletos"))
+            for (const auto& id : corpo["Boletos"])
+                if (id.is_string() && m_boletos.count(id.get<std::string>())
+                    && m_boletos[id.get<std::string>()].situacao == "FALHA")
+                    emFalha = true;
+        if (emFalha)
+            return FakeReply::json(200, R"({"_status":"erro","_dados":{"situacao":"FALHA"}})");
+        const std::string protocolo = "PROT" + std::to_string(++m_protocolo);
+        ordered_json dados{{"protocolo", protocolo}};
+        if (pedida == Falha::Processando) {
+            dados["situacao"] = "PROCESSANDO";
+            m_processando.insert(protocolo);
+        }
+        return FakeReply::json(200, ordered_json{{"_status", "sucesso"}, {"_dados", dados}}.dump());
+    }
+    case Chamada::BaixaPdf:
+        if (pedida == Falha::Processando || m_processando.count(r.path.substr(r.path.rfind('/') + 1)))
+            return FakeReply::json(200, R"({"_status":"sucesso","_dados":{"situacao":"PROCESSANDO"}})");
+        if (pedida == Falha::NaoPdf)
+            return FakeReply::html(200, "<html><body>Erro</body></html>");
+        return FakeReply::text(200, pdf(), "application/pdf");
+    case Chamada::Descarte: {
+        const ordered_json corpo = ordered_json::parse(utf8DoAnsi(r.body), nullptr, false);
+        if (corpo.is_discarded() || !corpo.is_array())
+            return FakeReply::json(400, R"({"_status":"erro","_mensagem":"JSON inválido"})");
+        for (const auto& id : corpo)
+            if (id.is_string() && m_boletos.count(id.get<std::string>()))
+                m_boletos[id.get<std::string>()].descartado = true;
+        return FakeReply::json(200, R"({"_status":"sucesso","_dados":{"_sucesso":[]}})");
+    }
+    }
+    return FakeReply::json(404, "{}");
+}
+
+} // namespace talvo::test

@@ -1,0 +1,66 @@
+#pragma once
+// A fake of the bank-slip registration service on 127.0.0.1 over HTTPS: it keeps the
+// slips it registered and answers the five calls of the client (inclusion, consult, PDF
+// request, PDF download under the bank-collection prefix, discard) as the service does.
+// Each call can be made to fail on demand.
+
+#include "tests/support/fakehttp/FakeHttpServer.h"
+#include "tests/support/fakehttp/TestCertificates.h"
+
+#include <map>
+#include <mutex>
+#include <optional>
+#include <set>
+#include <vector>
+#include <string>
+
+namespace talvo::test {
+
+class FakePlugBoleto {
+public:
+    enum class Chamada { Inclusao, Consulta, SolicitaPdf, BaixaPdf, Descarte };
+    enum class Falha {
+        Nenhuma,
+        Http400, Http401, Http403, Http404, Http500,
+        FalhaBoleto,     // inclusion: a "_falha" without id; PDF request: "FALHA" (the slip in failure)
+        Processando,     // PDF request answered "PROCESSANDO"; its download is not ready (no PDF)
+        JsonMalformado,
+        NaoPdf,          // download: an HTML page
+        TempoEsgotado    // answers after 20 s: the client's time-out must be shorter
+    };
+
+    explicit FakePlugBoleto(const TestCertificates& certificados);
+
+    // Registration service and bank-collection API bases (the API is a prefix of the same server).
+    std::string base() const { return m_servidor.baseUrl(); }
+    std::string baseApi() const { return m_servidor.baseUrl() + "/banco"; }
+
+    void falha(Chamada chamada, Falha f);
+    // A registered slip in failure: its consult reports "FALHA" with that reason.
+    void marcaFalha(const std::string& id, const std::string& motivo);
+    bool descartado(const std::string& id) const;
+    // Ids registered so far, in order.
+    std::vector<std::string> registrados() const;
+    static const std::string& pdf();
+
+    FakeHttpServer& servidor() { return m_servidor; }
+
+private:
+    struct Boleto {
+        std::string situacao = "EMITIDO";
+        std::string motivo;
+        bool descartado = false;
+    };
+    FakeReply responde(Chamada chamada, const FakeRequest& r);
+    std::optional<FakeReply> falhaDe(Chamada chamada);
+
+    FakeHttpServer m_servidor;
+    mutable std::mutex m_mutex;
+    std::map<Chamada, Falha> m_falhas;
+    std::vector<std::string> m_ordem;
+    std::map<std::string, Boleto> m_boletos;
+    std::set<std::string> m_processando; // protocols whose download is not ready
+    int m_protocolo = 0;
+};
+
+} // namespace talvo::test
