@@ -89,6 +89,8 @@ void registerNumeroContrato(oracle::Registry& registry);
 void registerPkgItemEntrada(oracle::Registry& registry);
 // NF-e rebuilt from its source note: PKG_NOTA_FISCAL.GERAR_NFE and PKG_ITEM_NOTA.GERAR_ITEM_NFE.
 void registerPkgItemNota(oracle::Registry& registry);
+// Status, form and issuer words of the CT-e and MDF-e lists.
+void registerPkgCteMdfeDescricoes(oracle::Registry& registry);
 
 // The first column of the first row, or null when there is none. Runs in the
 // caller's transaction.

@@ -94,6 +94,7 @@ void registerPackages()
         registerDescricaoSituacaoPdv(r);
         registerPkgAcerto(r);
         registerPkgItemNota(r);
+        registerPkgCteMdfeDescricoes(r);
     });
 }
 
