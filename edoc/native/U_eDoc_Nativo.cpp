@@ -612,6 +612,10 @@ void TF_eDoc_Nativo::montarTela()
     Pnl_Impressao->hide();
     p2->addWidget(Pnl_Impressao, 1);
     formLayout()->addWidget(corpo, 1);
+    // The entry points set the window's height (605, 600, 531 or the paper mode's).
+    if (layout())
+        layout()->setSizeConstraint(QLayout::SetNoConstraint);
+    formLayout()->setSizeConstraint(QLayout::SetNoConstraint);
 
     // Events. The family buttons run through the dispatch; the print ones come with printing.
     auto ligar = [this](QPushButton* b, void (TF_eDoc_Nativo::*h)(QObject*)) {
@@ -739,6 +743,8 @@ void TF_eDoc_Nativo::abrirParametros()
     Q_Parametros->ParamByName(QStringLiteral("CODIGO_EMPRESA"))->SetValue(empresaDaChamada());
     Q_Parametros->Open();
     manager_configurado_ = false;
+    // The reply rule splits at the company's delimiter before any request is made.
+    IdHTTP1.delimitador = temLinhas(Q_Parametros) ? Q_Parametros->FieldByName(QStringLiteral("EDOC_DELIMITADOR"))->AsString() : QString();
     Caminho_Logo = temLinhas(Q_Parametros) ? Q_Parametros->FieldByName(QStringLiteral("ARQUIVO_LOGO"))->AsString() : QString();
     Caminho_RTM = temLinhas(Q_Parametros) ? Q_Parametros->FieldByName(QStringLiteral("ARQUIVO_RTM"))->AsString() : QString();
     if (Caminho_RTM.isEmpty())

@@ -23,7 +23,7 @@
 
 namespace talvo::test {
 
-class EdocNativo : public ::testing::Test {
+class JanelaEdocNativo : public ::testing::Test {
 protected:
     void SetUp() override
     {
