@@ -747,8 +747,13 @@ void TF_eDoc_Nativo::abrirParametros()
     IdHTTP1.delimitador = temLinhas(Q_Parametros) ? Q_Parametros->FieldByName(QStringLiteral("EDOC_DELIMITADOR"))->AsString() : QString();
     Caminho_Logo = temLinhas(Q_Parametros) ? Q_Parametros->FieldByName(QStringLiteral("ARQUIVO_LOGO"))->AsString() : QString();
     Caminho_RTM = temLinhas(Q_Parametros) ? Q_Parametros->FieldByName(QStringLiteral("ARQUIVO_RTM"))->AsString() : QString();
-    if (Caminho_RTM.isEmpty())
-        Caminho_RTM = spdNFe.GetDiretorioTemplates() + QStringLiteral("Danfe/retrato.rtm");
+    if (Caminho_RTM.isEmpty()) {
+        try {
+            Caminho_RTM = spdNFe.GetDiretorioTemplates() + QStringLiteral("Danfe/retrato.rtm");
+        } catch (const std::exception&) {
+            // a kit without its settings has no template folder; printing says so later
+        }
+    }
 }
 
 void TF_eDoc_Nativo::abrirParametrosVendas()
@@ -924,10 +929,5 @@ void registrarEdocNativo()
         return r;
     };
 }
-
-namespace {
-// The factory finds the native window as soon as this unit is linked in.
-const bool registrado = (registrarEdocNativo(), true);
-} // namespace
 
 } // namespace talvo::edoc

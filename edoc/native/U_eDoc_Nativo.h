@@ -337,6 +337,8 @@ public:
 
 protected:
     bool eventFilter(QObject* alvo, QEvent* evento) override;
+    // The modal run of an entry point; the host's picture of a tab shows it without one.
+    virtual int mostrarModal() { return ShowModal(); }
 
 private:
     void montarTela();

@@ -175,7 +175,7 @@ TNFe TF_eDoc_Nativo::gerenciarNFe(qint32 id_nota_fiscal)
     } else {
         configurarKitNFe();
     }
-    ShowModal();
+    mostrarModal();
     Q_NFe->Close();
     Q_NFe->Open();
     if (temLinhas(Q_NFe)) {
@@ -222,7 +222,7 @@ void TF_eDoc_Nativo::gerenciarRomaneio()
         passosNativos().verificaViagemRomaneio(*this, romaneio);
     if (passosNativos().verificarMDFeViagem)
         passosNativos().verificarMDFeViagem(*this, romaneio, 0);
-    ShowModal();
+    mostrarModal();
 }
 
 void TF_eDoc_Nativo::gerenciarCTe()
@@ -247,7 +247,7 @@ void TF_eDoc_Nativo::gerenciarCTe()
     comboModo->setCurrentIndex(0);
     mostrarMotivoSe(spdCTe.GetModoOperacao() != fiscalkit::moNormal);
     ambienteDoKit(spdCTe);
-    ShowModal();
+    mostrarModal();
 }
 
 void TF_eDoc_Nativo::gerenciarViagem()
@@ -274,7 +274,7 @@ void TF_eDoc_Nativo::gerenciarViagem()
     ambienteDoKit(spdCTe);
     if (passosNativos().verificarMDFeViagem)
         passosNativos().verificarMDFeViagem(*this, 0, Q_Viagem->FieldByName(QStringLiteral("ID_CTE_VIAGEM"))->AsInteger());
-    ShowModal();
+    mostrarModal();
 }
 
 void TF_eDoc_Nativo::gerenciarMDFe()
@@ -301,7 +301,7 @@ void TF_eDoc_Nativo::gerenciarMDFe()
     statusServicoMDFe();
     mostrarMotivoSe(spdMDFe.GetModoOperacao() != fiscalkit::moNormal);
     ambienteDoKit(spdMDFe);
-    ShowModal();
+    mostrarModal();
 }
 
 void TF_eDoc_Nativo::gerenciarNFSe(qint32 id_nota_fiscal)
@@ -342,7 +342,7 @@ void TF_eDoc_Nativo::gerenciarNFSe(qint32 id_nota_fiscal)
     VerificaVencimentoCertificado(QStringLiteral("nfse"));
     carregarMotivosContingencia(Q_Parametros->FieldByName(QStringLiteral("EDOC_MOTIVOS_CONTINGENCIA"))->AsString());
     modoPapelOuEletronico(600, false);
-    ShowModal();
+    mostrarModal();
 }
 
 void TF_eDoc_Nativo::gerenciarOrdemCompra(qint32 id_ordem_compra)
@@ -377,7 +377,7 @@ void TF_eDoc_Nativo::gerenciarOrdemCompra(qint32 id_ordem_compra)
     VerificaVencimentoCertificado(QStringLiteral("nfe"));
     V_ValidaSigSifApuracaoFechamentoAbate = apuracaoAbateFechada(id_ordem_compra);
     V_ExistGuiaRecolhimento = existeGuiaRecolhimento(id_ordem_compra, Q_OrdemCompra->FieldByName(QStringLiteral("CODIGO_EMPRESA"))->Value());
-    ShowModal();
+    mostrarModal();
 }
 
 bool TF_eDoc_Nativo::apuracaoAbateFechada(qint32 idOrdemCompra)

@@ -314,6 +314,7 @@ TEST_F(JanelaEdocNativo, CreationWritesTheMissingNfeConfigKeysAndReadsThePrinter
 
 TEST_F(JanelaEdocNativo, FactoryOpensTheNativeWindowForACompanyOutsideTheManager)
 {
+    registrarEdocNativo();
     IImplementsEdoc* edoc = nullptr;
     AbrirGerenciadorEdoc(2, edoc, pasta);
     ASSERT_NE(edoc, nullptr);
