@@ -86,6 +86,19 @@ public:
         edoc::ConfigurarSpdMDFe(spdMDFe);
     }
 
+    // Without a kit installation beside the host there is no certificate to read: the
+    // panel says so instead of the error box an installation's missing certificate gives.
+    void VerificaVencimentoCertificado(const QString& tipo) override
+    {
+        try {
+            (void)spdNFe.Conexao();
+        } catch (const std::exception&) {
+            lblInfoCertificado->setText(QStringLiteral("Data de Validade do Certificado não encontrada!"));
+            return;
+        }
+        edoc::TF_eDoc_Nativo::VerificaVencimentoCertificado(tipo);
+    }
+
 protected:
     int mostrarModal() override { return 0; }
 };

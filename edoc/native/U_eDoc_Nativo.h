@@ -105,7 +105,7 @@ public:
     void modoPapelOuEletronico(int alturaEletronico, bool mostrarCertificado = true);
 
     // ---- entry points' checks
-    void VerificaVencimentoCertificado(const QString& tipo);
+    virtual void VerificaVencimentoCertificado(const QString& tipo);
     bool apuracaoAbateFechada(qint32 idOrdemCompra);
     bool existeGuiaRecolhimento(qint32 idOrdemCompra, const QVariant& codigoEmpresa);
     void dadosCancelamento(const QString& justificativa, const QString& motivo, int reimprime,

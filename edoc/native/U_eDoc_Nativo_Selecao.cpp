@@ -103,10 +103,12 @@ db::Query* TF_eDoc_Nativo::selecionarNFe()
     frame::LimpaClausulaIn(10);
     QWidget* atual = PageControl1->currentWidget();
     if (atual == TabSheetNFe && temLinhas(Q_NFe)) {
-        frame::InsereClausulaIn(1, Q_NFe->FieldByName(QStringLiteral("ID_NOTA_FISCAL"))->Value());
+        frame::InsereClausulaIn(1, Q_NFe->FieldByName(QStringLiteral("ID_NOTA_FISCAL"))->AsFloat());
     } else if (atual == TabSheetNFSe && temLinhas(Q_NFSe)) {
-        frame::InsereClausulaIn(1, Q_NFSe->FieldByName(QStringLiteral("ID_NOTA_FISCAL"))->Value());
-        frame::InsereClausulaIn(10, Q_NFSe->FieldByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER"))->Value());
+        frame::InsereClausulaIn(1, Q_NFSe->FieldByName(QStringLiteral("ID_NOTA_FISCAL"))->AsFloat());
+        // A service note without a receivable title puts none.
+        if (!Q_NFSe->FieldByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER"))->IsNull())
+            frame::InsereClausulaIn(10, Q_NFSe->FieldByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER"))->AsFloat());
     } else if (atual == TabSheetOrdemCompra) {
         lerMarcas(DBTVOrdemCompra, QStringLiteral("ID_NOTA_FISCAL"), 1);
     } else if (atual == TabSheetRomaneio) {

@@ -727,6 +727,7 @@ TEST_F(JanelaNativa, ModeChangeAsksAndARefusalPutsTheComboBack)
 TEST_F(JanelaNativa, EpecIndicatorCountsTheCompanysPendingModel55Notes)
 {
     executa(QStringLiteral("UPDATE talvo_nfe.parametros SET ativa_controle_epec = 1, controle_epec_intervalo = 10 WHERE codigo_empresa = 2"));
+    executa(QStringLiteral("DELETE FROM talvo_nfe.nota_fiscal WHERE codigo_empresa = 2 AND situacao = 'P'"));
     const QString k55 = QStringLiteral("35261212345678000195550010000091011400091010");
     const QString k65 = QStringLiteral("35261212345678000195650010000091021400091020");
     struct Nota {
@@ -771,4 +772,46 @@ TEST_F(JanelaNativa, EpecIndicatorCountsTheCompanysPendingModel55Notes)
     ASSERT_EQ(respostas.messages().size(), 1u);
     EXPECT_EQ(respostas.messages()[0].text,
               QStringLiteral("Intervalo para o Controle de Contingência EPEC não configurado nos Parametros da NFe. Por favor Verique!"));
+}
+
+// The stand-alone window passes its service notes under key 10, where the NF-e selection
+// puts the current row's title: a reopening still lists the notes of the call.
+TEST_F(JanelaNativa, ServiceNotesListStaysThatOfTheCall)
+{
+    carga(905, 2);
+    frame::LimpaClausulaIn(10);
+    frame::InsereClausulaIn(10, 90500);
+    frame::InsereClausulaIn(10, 90501);
+    ui::testing::ScriptedAnswerer respostas;
+    TF_eDoc_Nativo& w = configurada();
+    respostas.driveModal([&](QWidget& modal) {
+        EXPECT_TRUE(abaVisivel(w, w.TabSheetNFSe));
+        EXPECT_EQ(w.Q_NFSe->RecordCount(), 2);
+        w.selecionarNFe();
+        EXPECT_EQ(chave(1), QList<int>{90500});
+        w.Q_NFSe->Close();
+        w.Q_NFSe->Open();
+        EXPECT_EQ(w.Q_NFSe->RecordCount(), 2);
+        EXPECT_EQ(w.selecionarNFSe()->RecordCount(), 2);
+        modal.close();
+    });
+    w.gerenciarNFSe(10);
+}
+
+// Nothing in the window set the manager session up; the first request that needs it does,
+// from the company's parameters, and names what is missing.
+TEST_F(JanelaNativa, ManagerSessionIsSetUpAtTheFirstRequest)
+{
+    nota(9107);
+    TF_eDoc_Nativo& w = configurada();
+    w.Q_NFe->ParamByName(QStringLiteral("ID_NOTA_FISCAL"))->SetAsInteger(9107);
+    w.Q_NFe->Open();
+    w.abrirParametros();
+    try {
+        w.numeroAutomaticoManager(QStringLiteral("NFE"));
+        ADD_FAILURE() << "no error";
+    } catch (const ErroManager& e) {
+        EXPECT_EQ(e.texto(), QStringLiteral("Atenção! Host não configurado!"));
+    }
+    EXPECT_EQ(w.numeroAutomaticoManager(QStringLiteral("NFSE")), QString());
 }
