@@ -815,3 +815,42 @@ TEST_F(JanelaNativa, ManagerSessionIsSetUpAtTheFirstRequest)
     }
     EXPECT_EQ(w.numeroAutomaticoManager(QStringLiteral("NFSE")), QString());
 }
+
+// The demo's two closed MDF-e of the native company; a tab change to an empty MDF-e list
+// switches the buttons and leaves the parameters, motives and modes as they were.
+TEST_F(JanelaNativa, MDFeEntryAndTheTabChangeToAnEmptyList)
+{
+    frame::LimpaClausulaIn(16);
+    frame::InsereClausulaIn(16, 600);
+    frame::InsereClausulaIn(16, 601);
+    ui::testing::ScriptedAnswerer respostas;
+    TF_eDoc_Nativo& w = configurada();
+    respostas.driveModal([&](QWidget& modal) {
+        EXPECT_TRUE(abaVisivel(w, w.TabSheetMDFe));
+        EXPECT_EQ(w.Q_MDFe->RecordCount(), 2);
+        EXPECT_EQ(marcas(w.Q_MDFe), (QList<int>{1, 1}));
+        EXPECT_EQ(w.LblDanfeDacte->text(), QStringLiteral("DAMDFE"));
+        EXPECT_EQ(w.LblDanfeDacte->x(), 350);
+        EXPECT_EQ(w.btnPreview->x(), 350);
+        EXPECT_TRUE(w.btnEncerra->isVisible());
+        EXPECT_FALSE(w.btnInutiliza->isVisible());
+        EXPECT_EQ(itens(w.comboModo), (QStringList{"Normal", "Contingência"}));
+        EXPECT_EQ(w.modoMDFe().codigo, 1);
+        EXPECT_EQ(w.ComboBoxMotivoContingencia->count(), 2);
+        EXPECT_EQ(w.selecionarMDFe()->RecordCount(), 2);
+        EXPECT_EQ(chave(1), (QList<int>{600, 601}));
+        modal.close();
+    });
+    w.gerenciarMDFe();
+
+    frame::LimpaClausulaIn(16);
+    w.carregarMotivosContingencia(QStringLiteral("Um;Dois;Tres"));
+    w.listarModosNFe();
+    w.btnInutiliza->show();
+    w.ajustarAba();
+    EXPECT_EQ(w.Q_MDFe->RecordCount(), 0);
+    EXPECT_TRUE(w.btnInutiliza->isHidden());
+    EXPECT_FALSE(w.btnEncerra->isHidden());
+    EXPECT_EQ(w.ComboBoxMotivoContingencia->count(), 3);
+    EXPECT_EQ(itens(w.comboModo), (QStringList{"Normal", "SVC-AN", "EPEC"}));
+}
