@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QSettings>
 
 #include <functional>
 #include <optional>
@@ -112,7 +113,9 @@ QString configPath(const QString& pasta, const char* file)
 template <class Component>
 bool configure(Component& c, const QString& path)
 {
-    if (!QFileInfo::exists(path))
+    // The native window writes its own [NFe] keys into nfeConfig.ini and creates the file
+    // when it is missing: a file without the kit's section is no kit installation.
+    if (!QFileInfo::exists(path) || !QSettings(path, QSettings::IniFormat).childGroups().contains(QStringLiteral("Kit")))
         return false;
     c.AtualizarArquivoServidores = false;
     c.LoadConfig(path);

@@ -6,6 +6,7 @@
 #include "edoc/U_Inutilizacao_eDoc.h"
 #include "edoc/U_eDocContingenciaEPEC.h"
 #include "edoc/U_eDocNFeCancelamento.h"
+#include "edoc/native/U_eDoc_Nativo.h"
 #include "finance/payables/U_Titulo_Pagar.h"
 #include "finance/receivables/settlement/U_Recebimento_Titulo.h"
 #include "finance/receivables/settlement/U_Recebimento_Titulo_Banco.h"
@@ -76,6 +77,41 @@ const ExportTable& ownExports()
 namespace talvo::host {
 
 namespace {
+
+// The native document window as an entry point leaves it, shown by the host instead of
+// run modally; its kit components read the settings files beside the host program.
+class EdocNativoNoHost : public edoc::TF_eDoc_Nativo {
+public:
+    EdocNativoNoHost()
+    {
+        edoc::ConfigurarSpdNFe(spdNFe);
+        edoc::ConfigurarSpdCTe(spdCTe);
+        edoc::ConfigurarSpdMDFe(spdMDFe);
+    }
+
+    // Without a kit installation beside the host there is no certificate to read: the
+    // panel says so instead of the error box an installation's missing certificate gives.
+    void VerificaVencimentoCertificado(const QString& tipo) override
+    {
+        try {
+            (void)spdNFe.Conexao();
+        } catch (const std::exception&) {
+            lblInfoCertificado->setText(QStringLiteral("Data de Validade do Certificado não encontrada!"));
+            return;
+        }
+        edoc::TF_eDoc_Nativo::VerificaVencimentoCertificado(tipo);
+    }
+
+protected:
+    int mostrarModal() override { return 0; }
+};
+
+QWidget* edocNativo(const std::function<void(edoc::TF_eDoc_Nativo&)>& entrada)
+{
+    auto* janela = new EdocNativoNoHost();
+    entrada(*janela);
+    return janela;
+}
 
 using Factory = std::function<QWidget*()>;
 
@@ -633,6 +669,26 @@ const std::map<QString, Factory>& factories()
              janela->abrirNFe(3001);
              return janela;
          }},
+        // The native-mode window (company 2) on its authorised NF-e 600, on the notes of its
+        // load 3, on its two closed MDF-e; and company 31's typed note, which has no sales
+        // parameters and so is managed on paper.
+        {"TF_eDoc_Nativo", [] { return edocNativo([](edoc::TF_eDoc_Nativo& w) { w.gerenciarNFe(600); }); }},
+        {"TF_eDoc_Nativo.Romaneio", [] {
+             return edocNativo([](edoc::TF_eDoc_Nativo& w) {
+                 frame::LimpaClausulaIn(14);
+                 frame::InsereClausulaIn(14, 3);
+                 w.gerenciarRomaneio();
+             });
+         }},
+        {"TF_eDoc_Nativo.MDFe", [] {
+             return edocNativo([](edoc::TF_eDoc_Nativo& w) {
+                 frame::LimpaClausulaIn(16);
+                 frame::InsereClausulaIn(16, 600);
+                 frame::InsereClausulaIn(16, 601);
+                 w.gerenciarMDFe();
+             });
+         }},
+        {"TF_eDoc_Nativo.Papel", [] { return edocNativo([](edoc::TF_eDoc_Nativo& w) { w.gerenciarNFe(604); }); }},
         // The voiding windows of the current company (NF-e, NFS-e) and of its CT-e carrier.
         {"TF_Inutilizacao_eDoc", []() -> QWidget* {
              edoc::TF_Inutilizacao_eDoc::setarTipoInutilizacao(0);

@@ -94,6 +94,8 @@ void registerPkgItemNota(oracle::Registry& registry);
 // TALVO_PDV's NFC-e formatting functions (FORMAT_VALOR_NFCE, FORMAT_DATE_NFCE, SO_NUMERO, RETORNA_FORMA_PGTO_NFCE).
 void registerFuncoesNFCe(oracle::Registry& registry);
 void registerPkgHistoricoPlugBoleto(oracle::Registry& registry);
+// Status, form and issuer words of the CT-e and MDF-e lists.
+void registerPkgCteMdfeDescricoes(oracle::Registry& registry);
 
 // The first column of the first row, or null when there is none. Runs in the
 // caller's transaction.

@@ -98,6 +98,7 @@ void registerPackages()
         registerFuncoesNFCe(r);
         registerPkgOcorrenciaPagar(r);
         registerPkgHistoricoPlugBoleto(r);
+        registerPkgCteMdfeDescricoes(r);
     });
 }
 

@@ -344,6 +344,28 @@ CREATE TABLE talvo_fis.cte (
   valor_prestacao_servico_total  NUMBER(15,2),
   data_emissao        DATE,
   valor_total_carga   NUMBER(15,2),
+  modelo_documento_fiscal  VARCHAR2(2),
+  especie  VARCHAR2(5),
+  forma_emissao  NUMBER(1) DEFAULT 1,
+  chave_acesso  VARCHAR2(44),
+  tipo_cte  NUMBER(1) DEFAULT 0,
+  emitente_id_entidade  NUMBER(10),
+  remetente_id_entidade  NUMBER(10),
+  expedidor_id_entidade  NUMBER(10),
+  recebedor_id_entidade  NUMBER(10),
+  destinatario_id_entidade  NUMBER(10),
+  destinatario_razao_social  VARCHAR2(100),
+  tomador_id_entidade  NUMBER(10),
+  tomador_papel  NUMBER(1),
+  id_categoria_cte  NUMBER(10),
+  cte_importado_terceiro  NUMBER(1) DEFAULT 0,
+  fechado  NUMBER(1) DEFAULT 0,
+  usuario_criacao  VARCHAR2(30),
+  numero_protocolo  VARCHAR2(30),
+  data_autorizacao  DATE,
+  numero_protocolo_cancelamento  VARCHAR2(30),
+  data_cancelamento  DATE,
+  arquivo_cte  CLOB,
   CONSTRAINT pk_cte PRIMARY KEY (id_cte)
 );
 
@@ -355,6 +377,30 @@ CREATE TABLE talvo_fis.mdfe (
   situacao_mdfe            VARCHAR2(1),
   informacao_complementar  VARCHAR2(4000),
   modelo_codigo_documento  VARCHAR2(2),
+  serie  VARCHAR2(3),
+  forma_emissao  NUMBER(1) DEFAULT 1,
+  chave_acesso  VARCHAR2(44),
+  tipo_emitente  NUMBER(1),
+  emitente_id_entidade  NUMBER(10),
+  emitente_razao_social  VARCHAR2(100),
+  veiculo1_placa  VARCHAR2(8),
+  veiculo2_placa  VARCHAR2(8),
+  veiculo3_placa  VARCHAR2(8),
+  veiculo4_placa  VARCHAR2(8),
+  data_emissao  DATE,
+  total_valor_mercadoria_transp  NUMBER(15,2),
+  quantidade_cte  NUMBER(6),
+  quantidade_nfe  NUMBER(6),
+  quantidade_nf  NUMBER(6),
+  quantidade_mdfe  NUMBER(6),
+  situacao_fechamento  VARCHAR2(1),
+  usuario_criacao  VARCHAR2(30),
+  data_criacao  DATE,
+  usuario_cancelamento  VARCHAR2(30),
+  data_cancelamento  DATE,
+  numero_protocolo  VARCHAR2(30),
+  data_autorizacao  DATE,
+  arquivo_mdfe  CLOB,
   CONSTRAINT pk_mdfe PRIMARY KEY (id_mdfe)
 );
 
@@ -380,6 +426,7 @@ CREATE TABLE talvo_fis.cte_viagem (
   id_cte_viagem        NUMBER(12) NOT NULL,
   id_cte               NUMBER(12),
   sequencial_romaneio  NUMBER(12),
+  emitente_id_entidade  NUMBER(10),
   CONSTRAINT pk_cte_viagem PRIMARY KEY (id_cte_viagem)
 );
 
@@ -387,5 +434,26 @@ CREATE TABLE talvo_fis.cte_viagem_pedido (
   id_cte_viagem          NUMBER(12) NOT NULL,
   sequencial_pedido      NUMBER(12) NOT NULL,
   sequencial_nota_saida  NUMBER(12),
+  id_cte  NUMBER(12),
   CONSTRAINT pk_cte_viagem_pedido PRIMARY KEY (id_cte_viagem, sequencial_pedido)
+);
+
+-- Categories of CT-e; DOCUMENTO_MANUAL 1 marks CT-e issued by hand, which the native
+-- window never marks for sending.
+CREATE TABLE talvo_fis.categoria_cte (
+  id_categoria_cte  NUMBER(10) NOT NULL,
+  descricao         VARCHAR2(100),
+  documento_manual  NUMBER(1) DEFAULT 0,
+  CONSTRAINT pk_categoria_cte PRIMARY KEY (id_categoria_cte)
+);
+
+-- Cargo-insurance registrations of a CT-e; the CT-e lists show the one whose
+-- RESPONSAVEL_SEGURO is 4 (the taker's). SITUACAO_AVERBACAO: A, P or C.
+CREATE TABLE talvo_fis.cte_seguro (
+  id_cte_seguro       NUMBER(12) NOT NULL,
+  id_cte              NUMBER(12) NOT NULL,
+  responsavel_seguro  NUMBER(1),
+  numero_averbacao    VARCHAR2(40),
+  situacao_averbacao  VARCHAR2(1),
+  CONSTRAINT pk_cte_seguro PRIMARY KEY (id_cte_seguro)
 );

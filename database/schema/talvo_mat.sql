@@ -279,6 +279,10 @@ CREATE TABLE talvo_mat.nota_entrada (
   situacao                 VARCHAR2(1),
   sequencial_lancamento    NUMBER(12),
   uso_interno              VARCHAR2(4000),
+  importada  NUMBER(1) DEFAULT 0,
+  chave_acesso_nfe  VARCHAR2(44),
+  usuario  VARCHAR2(30),
+  nota_complemento  NUMBER(12),
   CONSTRAINT pk_nota_entrada PRIMARY KEY (sequencial_nota_entrada)
 );
 

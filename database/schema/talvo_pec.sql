@@ -226,6 +226,7 @@ CREATE TABLE talvo_pec.acerto (
   quantidade_lotes                   NUMBER(4) DEFAULT 1,
   data                               DATE,
   valor_adiantamento                 NUMBER(15,2),
+  encerrado  NUMBER(1) DEFAULT 0,
   CONSTRAINT pk_acerto PRIMARY KEY (id_acerto)
 );
 
@@ -271,6 +272,7 @@ CREATE TABLE talvo_pec.item_nota_devolucao (
 CREATE TABLE talvo_pec.acerto_nota_fiscal (
   id_acerto                NUMBER(12) NOT NULL,
   sequencial_nota_entrada  NUMBER(12) NOT NULL,
+  tipo  VARCHAR2(1) DEFAULT 'F',
   CONSTRAINT pk_acerto_nota_fiscal PRIMARY KEY (id_acerto, sequencial_nota_entrada)
 );
 
@@ -444,4 +446,14 @@ CREATE TABLE talvo_pec.acerto_lote (
   id_acerto       NUMBER(12) NOT NULL,
   id_lote_abate   NUMBER(12) NOT NULL,
   CONSTRAINT pk_acerto_lote PRIMARY KEY (id_acerto_lote)
+);
+
+-- Notes of a settlement that were cancelled and replaced: the outgoing or incoming note
+-- stays listed with the settlement's NF-e.
+CREATE TABLE talvo_pec.acerto_nota_cancelada (
+  id_acerto_nota_cancelada  NUMBER(12) NOT NULL,
+  id_acerto                 NUMBER(12) NOT NULL,
+  sequencial_nota_saida     NUMBER(12),
+  sequencial_nota_entrada   NUMBER(12),
+  CONSTRAINT pk_acerto_nota_cancelada PRIMARY KEY (id_acerto_nota_cancelada)
 );

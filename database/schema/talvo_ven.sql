@@ -692,6 +692,11 @@ CREATE TABLE talvo_ven.parametros (
   tipo_monitoramento            VARCHAR2(30),
   temperatura_minima            NUMBER(5),
   temperatura_maxima            NUMBER(5),
+  imprime_recibo_pgto_entrega   NUMBER(1) DEFAULT 0,
+  nao_enviar_transp_op_intermun NUMBER(1) DEFAULT 0,
+  permite_contigencia_fsda      NUMBER(1),
+  nfe_tarja_cancelada           NUMBER(1) DEFAULT 0,
+  imprime_documento_pdf         NUMBER(1) DEFAULT 0,
   CONSTRAINT pk_parametros_ven PRIMARY KEY (codigo_empresa)
 );
 
@@ -1234,3 +1239,21 @@ CREATE TABLE talvo_ven.controle_pedido_entregas (
 );
 
 CREATE SEQUENCE talvo_ven.sq_controle_pedido_entregas START WITH 1000;
+
+-- Re-deliveries: an order (SEQUENCIAL_PEDIDO) delivered again on another load
+-- (SEQUENCIAL_ROMANEIO_REENTREGA); SITUACAO 'F' once the re-delivery is invoiced.
+CREATE TABLE talvo_ven.controle_pedido_entregas (
+  id_controle_pedido_entregas    NUMBER(12) NOT NULL,
+  sequencial_pedido              NUMBER(12) NOT NULL,
+  sequencial_romaneio_reentrega  NUMBER(12),
+  situacao                       VARCHAR2(1),
+  CONSTRAINT pk_controle_pedido_entregas PRIMARY KEY (id_controle_pedido_entregas)
+);
+
+-- Acquirer notes referenced by the remittance notes of a load.
+CREATE TABLE talvo_ven.nota_venda_adquirente (
+  id_nota_venda_adquirente  NUMBER(12) NOT NULL,
+  sequencial_romaneio       NUMBER(12),
+  chave_acesso              VARCHAR2(44),
+  CONSTRAINT pk_nota_venda_adquirente PRIMARY KEY (id_nota_venda_adquirente)
+);

@@ -69,3 +69,39 @@ LANGUAGE sql STABLE PARALLEL SAFE AS $$
   SELECT coalesce(max(t."ALIQUOTA"), 0) FROM public."TALVO_FIS.TRIBUTACAO_SAIDA" t
    WHERE t."SEQUENCIAL_NOTA_SAIDA" = p_sequencial_nota_saida AND t."CODIGO_TIPO_IMPOSTO" = 1
 $$;
+
+-- TALVO_FIS.PKG_CTE.DESCRICAO_SITUACAO / PKG_MDFE.DESCRICAO_SITUACAO: a CT-e's or
+-- manifest's status in words (E, closed, for manifests only).
+CREATE OR REPLACE FUNCTION talvo_pkg."TALVO_FIS.PKG_CTE.DESCRICAO_SITUACAO"(p_situacao text) RETURNS text
+LANGUAGE sql IMMUTABLE PARALLEL SAFE AS $$
+  SELECT CASE upper(talvo_pkg.apara(p_situacao))
+           WHEN 'D' THEN 'Digitação' WHEN 'P' THEN 'Processamento' WHEN 'A' THEN 'Autorizado'
+           WHEN 'C' THEN 'Cancelado' WHEN 'G' THEN 'Denegado' WHEN 'I' THEN 'Inutilizado' END
+$$;
+
+CREATE OR REPLACE FUNCTION talvo_pkg."TALVO_FIS.PKG_MDFE.DESCRICAO_SITUACAO"(p_situacao text) RETURNS text
+LANGUAGE sql IMMUTABLE PARALLEL SAFE AS $$
+  SELECT CASE upper(talvo_pkg.apara(p_situacao))
+           WHEN 'E' THEN 'Encerrado' ELSE talvo_pkg."TALVO_FIS.PKG_CTE.DESCRICAO_SITUACAO"(p_situacao) END
+$$;
+
+-- The emission forms in words; null is the normal form.
+CREATE OR REPLACE FUNCTION talvo_pkg."TALVO_FIS.PKG_CTE.DESCRICAO_FORMA_EMISSAO"(p_forma numeric) RETURNS text
+LANGUAGE sql IMMUTABLE PARALLEL SAFE AS $$
+  SELECT CASE coalesce(trunc(p_forma), 1)
+           WHEN 1 THEN 'Normal' WHEN 2 THEN 'EPEC' WHEN 3 THEN 'NFF' WHEN 5 THEN 'FS-DA'
+           WHEN 7 THEN 'SVC-RS' WHEN 8 THEN 'SVC-SP' ELSE 'Contingência' END
+$$;
+
+CREATE OR REPLACE FUNCTION talvo_pkg."TALVO_FIS.PKG_MDFE.DESCRICAO_FORMA_EMISSAO"(p_forma numeric) RETURNS text
+LANGUAGE sql IMMUTABLE PARALLEL SAFE AS $$
+  SELECT CASE coalesce(trunc(p_forma), 1) WHEN 1 THEN 'Normal' ELSE 'Contingência' END
+$$;
+
+-- TALVO_FIS.PKG_MDFE.DESCRICAO_TIPO_EMITENTE: the manifest's issuer kind in words.
+CREATE OR REPLACE FUNCTION talvo_pkg."TALVO_FIS.PKG_MDFE.DESCRICAO_TIPO_EMITENTE"(p_tipo numeric) RETURNS text
+LANGUAGE sql IMMUTABLE PARALLEL SAFE AS $$
+  SELECT CASE trunc(p_tipo)
+           WHEN 1 THEN 'Prestador de Serviço de Transporte' WHEN 2 THEN 'Transportador de Carga Própria'
+           WHEN 3 THEN 'Prestador de Serviço de Transporte (CT-e Globalizado)' END
+$$;

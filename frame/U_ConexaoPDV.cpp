@@ -1,0 +1,11 @@
+#include "frame/U_ConexaoPDV.h"
+
+namespace talvo::frame {
+
+TConexaoPDV& ConexaoPDV()
+{
+    static TConexaoPDV conexao;
+    return conexao;
+}
+
+} // namespace talvo::frame

@@ -1,0 +1,14 @@
+// Both libraries carry the native document window: the factory finds it once the
+// library is loaded.
+
+#include "edoc/native/U_eDoc_Nativo.h"
+#include "frame/U_DataModule_Library.h"
+#include "platform/ui/Guard.h"
+
+namespace {
+
+struct RegistroEdocNativo {
+    RegistroEdocNativo() { talvo::ui::guarded(talvo::frame::Biblioteca(), [] { talvo::edoc::registrarEdocNativo(); }); }
+} registro;
+
+} // namespace
