@@ -277,7 +277,7 @@ TF_eDoc::TF_eDoc(QWidget* parent)
         QStringLiteral("   AND (NVL(ped.reentrega, 0) = 0"),
         QStringLiteral("        OR EXISTS (SELECT 1 FROM talvo_ven.controle_pedido_entregas ce"),
         QStringLiteral("                    WHERE ce.sequencial_pedido = ped.sequencial_pedido"),
-        QStringLiteral("                      AND ce.sequencial_romaneio = t.sequencial_romaneio"),
+        QStringLiteral("                      AND ce.sequencial_romaneio_reentrega = t.sequencial_romaneio"),
         QStringLiteral("                      AND ce.situacao = 'F'))"),
         QStringLiteral("   AND ec.id_especie_cobranca(+) = n.id_especie_cobranca"),
         QStringLiteral("   AND bc.codigo_banco(+) = ec.codigo_banco"),

@@ -827,6 +827,8 @@ CREATE TABLE talvo_mat.grupo (
   codigo_grupo    NUMBER(6) NOT NULL,
   descricao       VARCHAR2(60),
   CONSTRAINT pk_grupo PRIMARY KEY (codigo_familia, codigo_grupo)
+);
+
 -- Files attached to entry invoices, stored whole.
 CREATE TABLE talvo_mat.nota_entrada_anexos (
   id_nota_entrada_anexos   NUMBER(12) NOT NULL,

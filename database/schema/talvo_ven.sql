@@ -1228,20 +1228,11 @@ CREATE VIEW talvo_ven.v_dados_layout_arquivo_exp_rec AS
      AND i.sequencial_nota_saida = ns.sequencial_nota_saida
      AND e.id_entidade(+) = nf.id_entidade_dest;
 
--- Deliveries of a re-delivery order per load list: SITUACAO 'F' once the re-delivery is
--- closed, which lets the order's notes into the load list's NF-e list.
-CREATE TABLE talvo_ven.controle_pedido_entregas (
-  id_controle_pedido_entregas  NUMBER(12) NOT NULL,
-  sequencial_pedido            NUMBER(12) NOT NULL,
-  sequencial_romaneio          NUMBER(12),
-  situacao                     VARCHAR2(1),
-  CONSTRAINT pk_controle_pedido_entregas PRIMARY KEY (id_controle_pedido_entregas)
-);
-
 CREATE SEQUENCE talvo_ven.sq_controle_pedido_entregas START WITH 1000;
 
 -- Re-deliveries: an order (SEQUENCIAL_PEDIDO) delivered again on another load
--- (SEQUENCIAL_ROMANEIO_REENTREGA); SITUACAO 'F' once the re-delivery is invoiced.
+-- (SEQUENCIAL_ROMANEIO_REENTREGA); SITUACAO 'F' once the re-delivery is closed, which
+-- lets the order's notes into that load's NF-e list.
 CREATE TABLE talvo_ven.controle_pedido_entregas (
   id_controle_pedido_entregas    NUMBER(12) NOT NULL,
   sequencial_pedido              NUMBER(12) NOT NULL,

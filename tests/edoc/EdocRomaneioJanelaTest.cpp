@@ -123,7 +123,7 @@ TEST_F(Romaneio, TheEntryShowsTheLoadListTabAndEmptiesKey14)
 
     // closed for this load list, the re-delivery is listed
     executa(QStringLiteral("INSERT INTO talvo_ven.controle_pedido_entregas (id_controle_pedido_entregas, sequencial_pedido, "
-                           "sequencial_romaneio, situacao) VALUES (1, 330, 480, 'F')"));
+                           "sequencial_romaneio_reentrega, situacao) VALUES (1, 330, 480, 'F')"));
     frame::InsereClausulaIn(14, 480);
     respostas.driveModal(olhar);
     w.gerenciarRomaneio();
@@ -144,7 +144,7 @@ TEST_F(Romaneio, Key14IsEmptiedAfterAnError)
 TEST_F(Romaneio, UndoFromTheButtonAsksAboutTheReDeliveryLeftOut)
 {
     executa(QStringLiteral("INSERT INTO talvo_ven.controle_pedido_entregas (id_controle_pedido_entregas, sequencial_pedido, "
-                           "sequencial_romaneio, situacao) VALUES (1, 330, 480, 'F')"));
+                           "sequencial_romaneio_reentrega, situacao) VALUES (1, 330, 480, 'F')"));
     ui::testing::ScriptedAnswerer respostas;
     TF_eDoc w;
     w.criarDesfazerFaturamento = [] {
