@@ -518,6 +518,82 @@ TEST_F(JanelaNativa, InvertTwiceRestoresTheMarksAndTwoNotesOfOneNumberAreEachThe
     EXPECT_EQ(w.V_QtdeReentradaSelecionado, 0);
 }
 
+// The load list's columns built from the orders, their representatives and the titles:
+// load 910's order is sold by the customer's own entity on a composition-'R' commission,
+// is collected by a 'CA' kind and its category needs the acquirer's key; load 911's is
+// none of these. Titles of another note and another order must be left out.
+TEST_F(JanelaNativa, LoadListColumnsComeFromOrdersRepresentativesAndTitles)
+{
+    carga(910, 2, 1);
+    carga(911, 2, 11);
+    frame::InsereClausulaIn(14, 910);
+    for (const char* sql : {
+             "INSERT INTO talvo_fin.tipo_comissao (codigo_tipo_comissao, descricao, composicao) VALUES (9901, 'Composta', 'R')",
+             "INSERT INTO talvo_fin.tipo_comissao (codigo_tipo_comissao, descricao, composicao) VALUES (9902, 'Comum', 'C')",
+             "INSERT INTO talvo_fin.representante (codigo_representante, id_entidade, razao_social)"
+             " SELECT 9901, id_entidade, 'Cliente vendedor' FROM talvo_fin.cliente WHERE codigo_cliente = 1",
+             "INSERT INTO talvo_fin.representante (codigo_representante, id_entidade, razao_social)"
+             " SELECT 9902, id_entidade, 'Cliente comum' FROM talvo_fin.cliente WHERE codigo_cliente = 1",
+             "INSERT INTO talvo_fin.representante_comissao (codigo_representante, codigo_tipo_comissao) VALUES (9901, 9901)",
+             "INSERT INTO talvo_fin.representante_comissao (codigo_representante, codigo_tipo_comissao) VALUES (9902, 9902)",
+             "INSERT INTO talvo_fin.especie_cobranca (id_especie_cobranca, descricao, tipo) VALUES (9901, 'Carteira 9901', 'CA')",
+             "INSERT INTO talvo_fin.especie_cobranca (id_especie_cobranca, descricao, tipo) VALUES (9902, 'Boleto 9902', 'BO')",
+             "INSERT INTO talvo_fin.especie_cobranca (id_especie_cobranca, descricao, tipo) VALUES (9903, 'Boleto 9903', 'BO')",
+             "INSERT INTO talvo_fin.especie_cobranca (id_especie_cobranca, descricao, tipo) VALUES (9904, 'Alheia 9904', 'BO')",
+             "INSERT INTO talvo_fin.banco (codigo_banco, nome) VALUES (9901, 'Banco 9901')",
+             "INSERT INTO talvo_fin.banco (codigo_banco, nome) VALUES (9902, 'Banco 9902')",
+             "INSERT INTO talvo_fin.banco (codigo_banco, nome) VALUES (9904, 'Banco 9904')",
+             "INSERT INTO talvo_ven.categoria_pedido (sequencial_categoria_pedido, descricao, exigir_chave_adiquirente_roman)"
+             " VALUES (9901, 'Conta e ordem', 1)",
+             "INSERT INTO talvo_ven.categoria_pedido (sequencial_categoria_pedido, descricao, exigir_chave_adiquirente_roman)"
+             " VALUES (9902, 'Venda', 0)",
+             "UPDATE talvo_ven.pedido SET codigo_representante = 9901, id_especie_cobranca = 9901,"
+             " sequencial_categoria_pedido = 9901 WHERE sequencial_pedido = 910",
+             "UPDATE talvo_ven.pedido SET codigo_representante = 9902, id_especie_cobranca = 9902,"
+             " sequencial_categoria_pedido = 9902 WHERE sequencial_pedido = 911",
+             "UPDATE talvo_ven.romaneio SET data_fechamento_remessa = TRUNC(SYSDATE) WHERE sequencial_romaneio = 910",
+             // the first note's own titles; the second has none and takes its order's
+             "INSERT INTO talvo_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa, sequencial_nota_saida,"
+             " id_especie_cobranca, codigo_banco, valor) VALUES (99901, 2, 91000, 9903, 9901, 10)",
+             "INSERT INTO talvo_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa, sequencial_nota_saida,"
+             " id_especie_cobranca, codigo_banco, valor) VALUES (99902, 2, 91000, 9902, 9902, 10)",
+             "INSERT INTO talvo_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa, sequencial_pedido,"
+             " id_especie_cobranca, codigo_banco, valor) VALUES (99903, 2, 910, 9901, 9901, 10)",
+             "INSERT INTO talvo_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa, sequencial_nota_saida,"
+             " sequencial_pedido, id_especie_cobranca, codigo_banco, valor) VALUES (99904, 2, 99999, 99999, 9904, 9904, 10)",
+         })
+        executa(QString::fromUtf8(sql));
+
+    struct Linha {
+        int nota;
+        int marchant;
+        QString duplicata, especie, banco;
+        bool fechamento;
+    };
+    const QList<Linha> esperado{
+        {91000, 1, "S", "Boleto 9903", "Banco 9902", true},
+        {91001, 1, "S", "Carteira 9901", "Banco 9901", true},
+        {91100, 0, "N", "", "", false},
+        {91101, 0, "N", "", "", false},
+    };
+    TF_eDoc_Nativo& w = configurada();
+    w.Q_Romaneio->Open();
+    ASSERT_EQ(w.Q_Romaneio->RecordCount(), esperado.size());
+    w.Q_Romaneio->First();
+    for (const Linha& l : esperado) {
+        SCOPED_TRACE(l.nota);
+        auto campo = [&](const char* nome) { return w.Q_Romaneio->FieldByName(QString::fromUtf8(nome)); };
+        EXPECT_EQ(campo("SEQUENCIAL_NOTA_SAIDA")->AsInteger(), l.nota);
+        EXPECT_EQ(campo("MARCHANT")->AsInteger(), l.marchant);
+        EXPECT_EQ(campo("DUPLICATA")->AsString(), l.duplicata);
+        EXPECT_EQ(campo("ESPECIE_COBRANCA")->AsString(), l.especie);
+        EXPECT_EQ(campo("BANCO")->AsString(), l.banco);
+        EXPECT_EQ(campo("DATA_FECHAMENTO_REMESSA")->IsNull(), !l.fechamento);
+        EXPECT_EQ(campo("EXIGIR_CHAVE_ADIQUIRENTE_ROMAN")->AsInteger(), 2) << "the flag summed over the whole list";
+        w.Q_Romaneio->Next();
+    }
+}
+
 TEST_F(JanelaNativa, BillingDateControlStopsASendBeforeAnythingIsSent)
 {
     carga(904, 2);
