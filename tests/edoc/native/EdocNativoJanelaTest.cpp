@@ -8,6 +8,8 @@
 #include "edoc/native/U_eDoc_NativoRegras.h"
 #include "edoc/native/U_eDoc_Nativo_Familias.h"
 #include "finance/receivables/slips/JanelasEDoc.h"
+#include "frame/U_ConexaoPDV.h"
+#include "frame_windows/U_Biblioteca.h"
 #include "platform/dataaware/CxGrid.h"
 #include "edoc/U_eDoc.h"
 #include "platform/ui/Guard.h"
@@ -929,4 +931,44 @@ TEST_F(JanelaNativa, MDFeEntryAndTheTabChangeToAnEmptyList)
     EXPECT_FALSE(w.btnEncerra->isHidden());
     EXPECT_EQ(w.ComboBoxMotivoContingencia->count(), 3);
     EXPECT_EQ(itens(w.comboModo), (QStringList{"Normal", "SVC-AN", "EPEC"}));
+}
+
+// The PDV connection: DBSync logs a second connection in with the host's hand-over
+// parameters, in autocommit; no hand-over leaves it empty and the server date says so;
+// LibExit lets it go.
+TEST_F(JanelaEdocNativo, PdvConnectionIsOpenedAfterDBSyncAndLetGoAtLibExit)
+{
+    auto entrega = [&](const QStringList& linhas) {
+        for (int i = 0; i < linhas.size(); ++i)
+            executa(QStringLiteral("INSERT INTO talvo.talvo_session (name, n_value, c_value) VALUES ('*BDE*%1', %2, '%3')")
+                        .arg(linhas[i].section('=', 0, 0))
+                        .arg(i + 1)
+                        .arg(linhas[i].section('=', 1)));
+    };
+    entrega({QStringLiteral("SERVER NAME=") + pasta + QStringLiteral("/talvo.db"), QStringLiteral("USER NAME=TALVO")});
+    frame::DBSync(db->Handle());
+    db::Database* pdv = frame::ConexaoPDV().Conexao;
+    ASSERT_NE(pdv, nullptr);
+    EXPECT_TRUE(pdv->ownsConnection());
+    EXPECT_NE(pdv->Handle(), db->Handle()) << "a connection of its own";
+    EXPECT_EQ(janela().fDataServidor().date(), valor(QStringLiteral("SELECT SYSDATE FROM DUAL")).toDateTime().date());
+
+    // What it writes is there for the main session at once.
+    pdv->Execute(QStringLiteral("UPDATE talvo_nfe.parametros SET edoc_delimitador = '#' WHERE codigo_empresa = 2"));
+    EXPECT_EQ(valor(QStringLiteral("SELECT edoc_delimitador FROM talvo_nfe.parametros WHERE codigo_empresa = 2")).toString(),
+              QStringLiteral("#"));
+
+    frame::LibExit();
+    EXPECT_EQ(frame::ConexaoPDV().Conexao, nullptr);
+
+    // A DBSync without hand-over rows: no PDV connection, and the server date reports it.
+    frame::DBSync(db->Handle());
+    EXPECT_EQ(frame::ConexaoPDV().Conexao, nullptr);
+    try {
+        janela().fDataServidor();
+        ADD_FAILURE() << "no error without the PDV connection";
+    } catch (const std::exception& e) {
+        EXPECT_STREQ(e.what(), "Erro ao buscar a Data Servidor");
+    }
+    frame::LibExit();
 }
