@@ -2,6 +2,7 @@
 
 #include "frame/U_DataModule_Library.h"
 #include "frame/U_Erro.h"
+#include "frame/U_ConexaoPDV.h"
 #include "frame/U_RotinasBanco.h"
 #include "frame_windows/U_ProcessarContabilizacaoInconsistencia.h"
 
@@ -75,6 +76,8 @@ void DBSync(void* hostDatabaseHandle)
     banco.SetHandle(nullptr);
     banco.SetParams(parametros.isEmpty() ? QStringList() : parametros.split('\n'));
     banco.SetHandle(hostDatabaseHandle);
+    // The PDV routines run on a connection of their own, logged in with the same parameters.
+    AbreConexaoPDV(banco.Params());
 
     bool ok = false;
     const int idioma = banco.paramValue(QStringLiteral("LANGUAGE")).trimmed().toInt(&ok);
@@ -93,6 +96,7 @@ void LibExit()
         DataModule_Library = nullptr;
         delete modulo;
     }
+    FechaConexaoPDV();
     Biblioteca().setExceptionHandler({});
     iniciada = false;
 }

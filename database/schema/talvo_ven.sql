@@ -89,6 +89,8 @@ CREATE TABLE talvo_ven.categoria_pedido (
   gera_estorno_deb_ind_devolucao NUMBER(1) DEFAULT 0,
   cnpj_intermediador             VARCHAR2(14),  -- the marketplace that sold, for the NF-e's infIntermed
   identificacao_perfil           VARCHAR2(60),
+  -- 1: a load of this category's orders needs the acquirer's sale note key (third-party remittance)
+  exigir_chave_adiquirente_roman NUMBER(1) DEFAULT 0,
   CONSTRAINT pk_categoria_pedido PRIMARY KEY (sequencial_categoria_pedido)
 );
 
@@ -367,6 +369,7 @@ CREATE TABLE talvo_ven.romaneio (
   data_cancelamento_moni       DATE,
   usuario_cancelamento_moni    VARCHAR2(30),
   data_baixa                   DATE,          -- the folder was closed
+  data_fechamento_remessa      DATE,          -- the third-party remittance of the load was closed
   CONSTRAINT pk_romaneio PRIMARY KEY (sequencial_romaneio)
 );
 

@@ -8,6 +8,8 @@
 #include "edoc/native/U_eDoc_NativoRegras.h"
 #include "edoc/native/U_eDoc_Nativo_Familias.h"
 #include "finance/receivables/slips/JanelasEDoc.h"
+#include "frame/U_ConexaoPDV.h"
+#include "frame_windows/U_Biblioteca.h"
 #include "platform/dataaware/CxGrid.h"
 #include "edoc/U_eDoc.h"
 #include "platform/ui/Guard.h"
@@ -518,6 +520,82 @@ TEST_F(JanelaNativa, InvertTwiceRestoresTheMarksAndTwoNotesOfOneNumberAreEachThe
     EXPECT_EQ(w.V_QtdeReentradaSelecionado, 0);
 }
 
+// The load list's columns built from the orders, their representatives and the titles:
+// load 910's order is sold by the customer's own entity on a composition-'R' commission,
+// is collected by a 'CA' kind and its category needs the acquirer's key; load 911's is
+// none of these. Titles of another note and another order must be left out.
+TEST_F(JanelaNativa, LoadListColumnsComeFromOrdersRepresentativesAndTitles)
+{
+    carga(910, 2, 1);
+    carga(911, 2, 11);
+    frame::InsereClausulaIn(14, 910);
+    for (const char* sql : {
+             "INSERT INTO talvo_fin.tipo_comissao (codigo_tipo_comissao, descricao, composicao) VALUES (9901, 'Composta', 'R')",
+             "INSERT INTO talvo_fin.tipo_comissao (codigo_tipo_comissao, descricao, composicao) VALUES (9902, 'Comum', 'C')",
+             "INSERT INTO talvo_fin.representante (codigo_representante, id_entidade, razao_social)"
+             " SELECT 9901, id_entidade, 'Cliente vendedor' FROM talvo_fin.cliente WHERE codigo_cliente = 1",
+             "INSERT INTO talvo_fin.representante (codigo_representante, id_entidade, razao_social)"
+             " SELECT 9902, id_entidade, 'Cliente comum' FROM talvo_fin.cliente WHERE codigo_cliente = 1",
+             "INSERT INTO talvo_fin.representante_comissao (codigo_representante, codigo_tipo_comissao) VALUES (9901, 9901)",
+             "INSERT INTO talvo_fin.representante_comissao (codigo_representante, codigo_tipo_comissao) VALUES (9902, 9902)",
+             "INSERT INTO talvo_fin.especie_cobranca (id_especie_cobranca, descricao, tipo) VALUES (9901, 'Carteira 9901', 'CA')",
+             "INSERT INTO talvo_fin.especie_cobranca (id_especie_cobranca, descricao, tipo) VALUES (9902, 'Boleto 9902', 'BO')",
+             "INSERT INTO talvo_fin.especie_cobranca (id_especie_cobranca, descricao, tipo) VALUES (9903, 'Boleto 9903', 'BO')",
+             "INSERT INTO talvo_fin.especie_cobranca (id_especie_cobranca, descricao, tipo) VALUES (9904, 'Alheia 9904', 'BO')",
+             "INSERT INTO talvo_fin.banco (codigo_banco, nome) VALUES (9901, 'Banco 9901')",
+             "INSERT INTO talvo_fin.banco (codigo_banco, nome) VALUES (9902, 'Banco 9902')",
+             "INSERT INTO talvo_fin.banco (codigo_banco, nome) VALUES (9904, 'Banco 9904')",
+             "INSERT INTO talvo_ven.categoria_pedido (sequencial_categoria_pedido, descricao, exigir_chave_adiquirente_roman)"
+             " VALUES (9901, 'Conta e ordem', 1)",
+             "INSERT INTO talvo_ven.categoria_pedido (sequencial_categoria_pedido, descricao, exigir_chave_adiquirente_roman)"
+             " VALUES (9902, 'Venda', 0)",
+             "UPDATE talvo_ven.pedido SET codigo_representante = 9901, id_especie_cobranca = 9901,"
+             " sequencial_categoria_pedido = 9901 WHERE sequencial_pedido = 910",
+             "UPDATE talvo_ven.pedido SET codigo_representante = 9902, id_especie_cobranca = 9902,"
+             " sequencial_categoria_pedido = 9902 WHERE sequencial_pedido = 911",
+             "UPDATE talvo_ven.romaneio SET data_fechamento_remessa = TRUNC(SYSDATE) WHERE sequencial_romaneio = 910",
+             // the first note's own titles; the second has none and takes its order's
+             "INSERT INTO talvo_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa, sequencial_nota_saida,"
+             " id_especie_cobranca, codigo_banco, valor) VALUES (99901, 2, 91000, 9903, 9901, 10)",
+             "INSERT INTO talvo_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa, sequencial_nota_saida,"
+             " id_especie_cobranca, codigo_banco, valor) VALUES (99902, 2, 91000, 9902, 9902, 10)",
+             "INSERT INTO talvo_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa, sequencial_pedido,"
+             " id_especie_cobranca, codigo_banco, valor) VALUES (99903, 2, 910, 9901, 9901, 10)",
+             "INSERT INTO talvo_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa, sequencial_nota_saida,"
+             " sequencial_pedido, id_especie_cobranca, codigo_banco, valor) VALUES (99904, 2, 99999, 99999, 9904, 9904, 10)",
+         })
+        executa(QString::fromUtf8(sql));
+
+    struct Linha {
+        int nota;
+        int marchant;
+        QString duplicata, especie, banco;
+        bool fechamento;
+    };
+    const QList<Linha> esperado{
+        {91000, 1, "S", "Boleto 9903", "Banco 9902", true},
+        {91001, 1, "S", "Carteira 9901", "Banco 9901", true},
+        {91100, 0, "N", "", "", false},
+        {91101, 0, "N", "", "", false},
+    };
+    TF_eDoc_Nativo& w = configurada();
+    w.Q_Romaneio->Open();
+    ASSERT_EQ(w.Q_Romaneio->RecordCount(), esperado.size());
+    w.Q_Romaneio->First();
+    for (const Linha& l : esperado) {
+        SCOPED_TRACE(l.nota);
+        auto campo = [&](const char* nome) { return w.Q_Romaneio->FieldByName(QString::fromUtf8(nome)); };
+        EXPECT_EQ(campo("SEQUENCIAL_NOTA_SAIDA")->AsInteger(), l.nota);
+        EXPECT_EQ(campo("MARCHANT")->AsInteger(), l.marchant);
+        EXPECT_EQ(campo("DUPLICATA")->AsString(), l.duplicata);
+        EXPECT_EQ(campo("ESPECIE_COBRANCA")->AsString(), l.especie);
+        EXPECT_EQ(campo("BANCO")->AsString(), l.banco);
+        EXPECT_EQ(campo("DATA_FECHAMENTO_REMESSA")->IsNull(), !l.fechamento);
+        EXPECT_EQ(campo("EXIGIR_CHAVE_ADIQUIRENTE_ROMAN")->AsInteger(), 2) << "the flag summed over the whole list";
+        w.Q_Romaneio->Next();
+    }
+}
+
 TEST_F(JanelaNativa, BillingDateControlStopsASendBeforeAnythingIsSent)
 {
     carga(904, 2);
@@ -853,4 +931,44 @@ TEST_F(JanelaNativa, MDFeEntryAndTheTabChangeToAnEmptyList)
     EXPECT_FALSE(w.btnEncerra->isHidden());
     EXPECT_EQ(w.ComboBoxMotivoContingencia->count(), 3);
     EXPECT_EQ(itens(w.comboModo), (QStringList{"Normal", "SVC-AN", "EPEC"}));
+}
+
+// The PDV connection: DBSync logs a second connection in with the host's hand-over
+// parameters, in autocommit; no hand-over leaves it empty and the server date says so;
+// LibExit lets it go.
+TEST_F(JanelaEdocNativo, PdvConnectionIsOpenedAfterDBSyncAndLetGoAtLibExit)
+{
+    auto entrega = [&](const QStringList& linhas) {
+        for (int i = 0; i < linhas.size(); ++i)
+            executa(QStringLiteral("INSERT INTO talvo.talvo_session (name, n_value, c_value) VALUES ('*BDE*%1', %2, '%3')")
+                        .arg(linhas[i].section('=', 0, 0))
+                        .arg(i + 1)
+                        .arg(linhas[i].section('=', 1)));
+    };
+    entrega({QStringLiteral("SERVER NAME=") + pasta + QStringLiteral("/talvo.db"), QStringLiteral("USER NAME=TALVO")});
+    frame::DBSync(db->Handle());
+    db::Database* pdv = frame::ConexaoPDV().Conexao;
+    ASSERT_NE(pdv, nullptr);
+    EXPECT_TRUE(pdv->ownsConnection());
+    EXPECT_NE(pdv->Handle(), db->Handle()) << "a connection of its own";
+    EXPECT_EQ(janela().fDataServidor().date(), valor(QStringLiteral("SELECT SYSDATE FROM DUAL")).toDateTime().date());
+
+    // What it writes is there for the main session at once.
+    pdv->Execute(QStringLiteral("UPDATE talvo_nfe.parametros SET edoc_delimitador = '#' WHERE codigo_empresa = 2"));
+    EXPECT_EQ(valor(QStringLiteral("SELECT edoc_delimitador FROM talvo_nfe.parametros WHERE codigo_empresa = 2")).toString(),
+              QStringLiteral("#"));
+
+    frame::LibExit();
+    EXPECT_EQ(frame::ConexaoPDV().Conexao, nullptr);
+
+    // A DBSync without hand-over rows: no PDV connection, and the server date reports it.
+    frame::DBSync(db->Handle());
+    EXPECT_EQ(frame::ConexaoPDV().Conexao, nullptr);
+    try {
+        janela().fDataServidor();
+        ADD_FAILURE() << "no error without the PDV connection";
+    } catch (const std::exception& e) {
+        EXPECT_STREQ(e.what(), "Erro ao buscar a Data Servidor");
+    }
+    frame::LibExit();
 }
