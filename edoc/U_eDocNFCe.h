@@ -208,6 +208,21 @@ public:
     void atualizarDataEmissaoCupom(double idCupom);
     void GravarXMLRetornoSefaz(const QString& XMLEnvio_RetornadoSEFAZ, const QString& RetornoSEFAZ, double id_cupom);
 
+    // ---- cancellation and voiding
+    // One transaction of the point-of-sale connection across the post and the consult (a
+    // caller's open one is joined and ended); a failure shows its box and aborts silently.
+    void CancelarNFCe(double id_Cupom, const QString& chave_Acesso, const QString& Justificativa, FitaNFCe* mmFita,
+                      const QString& UserName, TTipoEnvioNFCe TipoEnvio);
+    // The posted key is the coupon's in the database (`chaveBanco`).
+    void PostarCancelamentoNFCe(const QString& Justificativa, TRetornoManager& r, TTipoEnvioNFCe TipoEnvio,
+                                const QString& chaveBanco);
+    // A cash closing of the coupon's terminal at or after the coupon's creation.
+    bool CaixaFechadoCupom(double idCupom);
+    TRetornoManager InutilizarNFCe(const QString& Serie, const QString& NotaIni, const QString& NotaFin, const QString& motivo,
+                                   bool MostrarExcecao, TTipoEnvioNFCe TipoEnvio);
+    QString PostarInutilizacaoNFCe(const QString& Serie, const QString& NotaIni, const QString& NotaFin,
+                                   const QString& Justificativa, TTipoEnvioNFCe TipoEnvio);
+
     ManagerEdoc& manager() { return manager_; }
     db::Database& banco();
     TTipoConexao tipoConexao() const { return FtipoConexao; }
@@ -225,6 +240,7 @@ private:
     void GerarTX2PagamentosNFCe(QStringList& lista, FitaNFCe* mmFita, double idCupom, const Preparar& preparar);
     void GerarTX2EmailNFCe(QStringList& lista, FitaNFCe* mmFita, bool nfe, double idCupom);
     QString ambienteTexto();
+    QString parametroManager(const char* campo);
     QString letraAmbiente();
     db::Database& compartilhado();
     QString descricaoSituacao(const QString& situacao);

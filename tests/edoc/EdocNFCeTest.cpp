@@ -1125,3 +1125,98 @@ TEST_F(EnvioNFCe, ConsultTextsAndTheResolveCheck)
     banco.Execute(QStringLiteral("UPDATE talvo_pdv.cupom SET situacao = 'P' WHERE id_cupom = 101"));
     EXPECT_TRUE(nfce->ValidarSituacaoEnvioNFCe(nfce->Q_NFCe(101), QStringLiteral("R"), forma(9, QStringLiteral("FSDA"), QString())));
 }
+
+namespace {
+
+TEST_F(EnvioNFCe, CancellationAndItsRefusals)
+{
+    banco.Execute(QStringLiteral("UPDATE talvo_pdv.cupom SET situacao = 'A', chave_acesso = '%1', sequencial_pdv = 3, "
+                                 "criacao_data = TO_DATE('18/12/2026 09:00:00', 'DD/MM/YYYY HH24:MI:SS') WHERE id_cupom = 101")
+                      .arg(K101));
+    auto cancelar = [&](const QString& justificativa, FitaDocumento& f) {
+        nfce->CancelarNFCe(101, K101, justificativa, &f, QStringLiteral("CAIXA"), TTipoEnvioNFCe::teNFCE);
+    };
+    const QString justificativa = QStringLiteral("Cliente desistiu da compra & pediu o estorno");
+
+    // The event registered but the coupon still authorised there: red line, rollback, A.
+    fake.definir(K101, DocumentoManager{});
+    fake.manterAutorizadaAoCancelar(true);
+    FitaDocumento f1;
+    cancelar(justificativa, f1);
+    EXPECT_EQ(situacao(101), QStringLiteral("A"));
+    EXPECT_TRUE(f1.linhasComEstilo().contains(QStringLiteral("   Evento registrado e vinculado a NF-e|0000FF*")));
+    // The typed text arrives whole, as one field, after the database's key.
+    ASSERT_EQ(fake.cancelamentosNFCe().size(), 1);
+    EXPECT_EQ(fake.cancelamentosNFCe()[0].value(QStringLiteral("Justificativa")), justificativa);
+    EXPECT_EQ(fake.cancelamentosNFCe()[0].value(QStringLiteral("ChaveNota")), K101);
+    EXPECT_EQ(fake.cancelamentosNFCe()[0].value(QStringLiteral("Grupo")), QStringLiteral("LOJA"));
+    EXPECT_EQ(fake.cancelamentosNFCe()[0].value(QStringLiteral("CNPJ")), QStringLiteral("12345678000190"));
+
+    // A 10-character justification fails the event's schema: rollback, A.
+    fake.manterAutorizadaAoCancelar(false);
+    FitaDocumento f2;
+    cancelar(QStringLiteral("Desistente"), f2);
+    EXPECT_EQ(situacao(101), QStringLiteral("A"));
+    EXPECT_EQ(linhas(QStringLiteral("SELECT cancelamento_motivo FROM talvo_pdv.cupom WHERE id_cupom = 101")), QStringList{QString()});
+
+    // Accepted: C with the server's date and the protocol, green line.
+    FitaDocumento f3;
+    cancelar(justificativa, f3);
+    // The protocol is the consult's, which replaced the cancellation's answer.
+    EXPECT_EQ(linhas(QStringLiteral("SELECT situacao, CASE WHEN cancelamento_data IS NULL THEN 'N' ELSE 'S' END, cancelamento_motivo, "
+                                    "cancelamento_user, cancelamento_protocolo FROM talvo_pdv.cupom WHERE id_cupom = 101")),
+              QStringList{QStringLiteral("C|S|") + justificativa + QStringLiteral("|CAIXA|9") + K101.mid(25, 14)});
+    EXPECT_TRUE(f3.linhasComEstilo().contains(QStringLiteral("   Evento Registrado e Vinculado a NFCe!|008000*")));
+
+    // No longer authorised: a warning and nothing sent.
+    fake.servidor().clearRequests();
+    respostas.answerMessage(ui::mrOk);
+    FitaDocumento f4;
+    cancelar(justificativa, f4);
+    ASSERT_EQ(respostas.messages().size(), 1u);
+    EXPECT_EQ(respostas.messages()[0].text, QStringLiteral("Atenção! Somente é permitido cancelar uma nota fiscal de consumidor "
+                                                           "eletrônica na situação \"Autorizada\"!"));
+    EXPECT_EQ(caminhos(), QStringList());
+
+    // After the terminal's cash closing: the error box, rollback, silent abort, no call.
+    banco.Execute(QStringLiteral("UPDATE talvo_pdv.cupom SET situacao = 'A' WHERE id_cupom = 101"));
+    banco.Execute(QStringLiteral("INSERT INTO talvo_pdv.fechamento (id_fechamento, sequencial_pdv, data_fechamento) VALUES "
+                                 "(1, 4, TO_DATE('18/12/2026 10:00:00', 'DD/MM/YYYY HH24:MI:SS'))"));
+    banco.Execute(QStringLiteral("INSERT INTO talvo_pdv.fechamento (id_fechamento, sequencial_pdv, data_fechamento) VALUES "
+                                 "(2, 3, TO_DATE('18/12/2026 08:00:00', 'DD/MM/YYYY HH24:MI:SS'))"));
+    EXPECT_FALSE(nfce->CaixaFechadoCupom(101));
+    banco.Execute(QStringLiteral("INSERT INTO talvo_pdv.fechamento (id_fechamento, sequencial_pdv, data_fechamento) VALUES "
+                                 "(3, 3, TO_DATE('18/12/2026 10:00:00', 'DD/MM/YYYY HH24:MI:SS'))"));
+    respostas.answerMessage(ui::mrOk);
+    FitaDocumento f5;
+    EXPECT_THROW(cancelar(justificativa, f5), ui::SilentAbort);
+    ASSERT_EQ(respostas.messages().size(), 2u);
+    EXPECT_EQ(respostas.messages()[1].text,
+              QStringLiteral("Ocorreu um erro durante o cancelamento do Cupom! Fechamento de caixa já realizado."));
+    EXPECT_EQ(situacao(101), QStringLiteral("A"));
+    EXPECT_FALSE(banco.InTransaction());
+    EXPECT_EQ(caminhos(), QStringList());
+}
+
+TEST_F(EnvioNFCe, VoidingTakesTheYearFromTheServer)
+{
+    TRetornoManager r = nfce->InutilizarNFCe(QStringLiteral("1"), QStringLiteral("8810"), QStringLiteral("8812"),
+                                             QStringLiteral("Numeração pulada pelo caixa"), false, TTipoEnvioNFCe::teNFCE);
+    ASSERT_EQ(fake.inutilizacoes().size(), 1);
+    const talvo::test::InutilizacaoManager i = fake.inutilizacoes()[0];
+    EXPECT_EQ(i.campos.value(QStringLiteral("Ano")), QStringLiteral("26"));
+    EXPECT_EQ(i.falhaEsquema, QString());
+    EXPECT_EQ(r.codigoRetorno, QStringLiteral("102"));
+    EXPECT_EQ(r.descricaoRetorno, QStringLiteral("Inutilização de número homologado"));
+    EXPECT_EQ(r.retorno_completo, r.protocolo + QStringLiteral("|102|Inutilização de número homologado"));
+    // Shown to the caller: a confirmed voiding raises the manager's text.
+    try {
+        nfce->InutilizarNFCe(QStringLiteral("1"), QStringLiteral("8813"), QStringLiteral("8813"),
+                             QStringLiteral("Numeração pulada pelo caixa"), true, TTipoEnvioNFCe::teNFCE);
+        ADD_FAILURE() << "no exception";
+    } catch (const ErroManager& e) {
+        EXPECT_EQ(e.texto(), QStringLiteral("Inutilização de número homologado"));
+    }
+}
+
+} // namespace
