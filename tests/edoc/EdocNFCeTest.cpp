@@ -1144,7 +1144,8 @@ TEST_F(EnvioNFCe, CancellationAndItsRefusals)
     FitaDocumento f1;
     cancelar(justificativa, f1);
     EXPECT_EQ(situacao(101), QStringLiteral("A"));
-    EXPECT_TRUE(f1.linhasComEstilo().contains(QStringLiteral("   Evento registrado e vinculado a NF-e|0000FF*")));
+    EXPECT_TRUE(f1.linhasComEstilo().contains(QStringLiteral("      Evento registrado e vinculado a NF-e|0000FF*")))
+        << f1.linhasComEstilo().join(u'\n').toStdString();
     // The typed text arrives whole, as one field, after the database's key.
     ASSERT_EQ(fake.cancelamentosNFCe().size(), 1);
     EXPECT_EQ(fake.cancelamentosNFCe()[0].value(QStringLiteral("Justificativa")), justificativa);
@@ -1166,7 +1167,8 @@ TEST_F(EnvioNFCe, CancellationAndItsRefusals)
     EXPECT_EQ(linhas(QStringLiteral("SELECT situacao, CASE WHEN cancelamento_data IS NULL THEN 'N' ELSE 'S' END, cancelamento_motivo, "
                                     "cancelamento_user, cancelamento_protocolo FROM talvo_pdv.cupom WHERE id_cupom = 101")),
               QStringList{QStringLiteral("C|S|") + justificativa + QStringLiteral("|CAIXA|9") + K101.mid(25, 14)});
-    EXPECT_TRUE(f3.linhasComEstilo().contains(QStringLiteral("   Evento Registrado e Vinculado a NFCe!|008000*")));
+    EXPECT_TRUE(f3.linhasComEstilo().contains(QStringLiteral("      Evento Registrado e Vinculado a NFCe!|008000*")))
+        << f3.linhasComEstilo().join(u'\n').toStdString();
 
     // No longer authorised: a warning and nothing sent.
     fake.servidor().clearRequests();
