@@ -485,8 +485,10 @@ void TF_eDoc::setarConexaoPDV(db::Database* pdv)
 
 NFCeEdoc& TF_eDoc::nfce()
 {
-    if (!nfce_)
+    if (!nfce_) {
         nfce_ = std::make_unique<NFCeEdoc>(conexaoPDV_);
+        nfce_->limparProgresso = [this] { RichProgresso->clear(); };
+    }
     return *nfce_;
 }
 

@@ -167,8 +167,11 @@ public:
     double GerarNFCeNumeroLote(TTipoEnvioNFCe TipoEnvio);
     // Q_NFCe open on the coupon; operacao "E" send, "R" resolve.
     bool ValidarSituacaoEnvioNFCe(db::Query& Q_NFCe, const QString& operacao, const TFormaEmissao& forma);
-    // The NF-e send of a coupon; filled by the unit that sends coupons as NF-e.
-    std::function<TRetornoManager(NFCeEdoc&, double idCupom, FitaNFCe* mmFita, const TFormaEmissao& forma)> EnviarNFeCupom;
+    // The NF-e send of a coupon (model 55): never raises; a failure is logged and its text
+    // left in `R.descricaoRetorno`.
+    void EnviarNFeCupom(FitaNFCe* mmFita, TFormaEmissao forma, TRetornoManager& R, TTipoEnvioNFCe TipoEnvio, double idCupom);
+    // The owning window's progress panel, cleared at the start of a coupon's NF-e send.
+    std::function<void()> limparProgresso;
     // The window's coupon query, open on the coupon.
     db::Query& Q_NFCe(double idCupom);
 

@@ -15,6 +15,7 @@
 #include "tests/support/TestPaths.h"
 #include "tests/support/fakeedoc/FakeEdocManager.h"
 
+#include <algorithm>
 #include <QComboBox>
 #include <QDebug>
 #include <QDir>
@@ -1219,6 +1220,71 @@ TEST_F(EnvioNFCe, VoidingTakesTheYearFromTheServer)
     } catch (const ErroManager& e) {
         EXPECT_EQ(e.texto(), QStringLiteral("Inutilização de número homologado"));
     }
+}
+
+TEST_F(EnvioNFCe, TheNFeOfACoupon)
+{
+    const QString K104 = QStringLiteral("50261212345678000190550010000045211100045214");
+    formaImpressao(QStringLiteral("L"));
+    struct Caso {
+        const char* nome;
+        TFormaEmissao forma;
+        QString palavra; // the manager's word; empty: the note as received
+        QString situacao;
+        QString linha;
+        bool impresso;
+    };
+    const std::vector<Caso> casos{
+        {"authorised", forma(1, QStringLiteral("Normal")), QString(), "A", "      Autorizado o uso da NFe|008000*", true},
+        {"registered in contingency", forma(9, QStringLiteral("OFFLINE")), QStringLiteral("REGISTRADA"), "", "|008000*", true},
+        {"registered in a normal send", forma(1, QStringLiteral("Normal")), QStringLiteral("REGISTRADA"), "", "|0000FF*", false},
+    };
+    for (const Caso& c : casos) {
+        banco.Execute(QStringLiteral("UPDATE talvo_pdv.cupom SET situacao = 'D' WHERE id_cupom = 104"));
+        fake.servidor().clearRequests();
+        abertos.clear();
+        // A contingency key carries its emission form at position 35.
+        const QString chave = c.forma.codigo == 1 ? K104 : QStringLiteral("50261212345678000190550010000045219100045210");
+        banco.Execute(QStringLiteral("UPDATE talvo_pdv.cupom SET chave_acesso = '%1' WHERE id_cupom = 104").arg(chave));
+        if (!c.palavra.isEmpty()) {
+            DocumentoManager d;
+            d.situacao = c.palavra;
+            d.cstat = QStringLiteral("999");
+            d.motivo = QStringLiteral("Emitida em contingência");
+            fake.definir(chave, d);
+        }
+        FitaDocumento f;
+        nfce->EnviarNFCe(104, &f, c.forma, TTipoEnvioNFCe::TeNFE);
+        const QStringList l = f.linhasComEstilo();
+        EXPECT_TRUE(std::any_of(l.begin(), l.end(), [&](const QString& x) { return x.endsWith(c.linha); }))
+            << c.nome << "\n" << l.join(u'\n').toStdString();
+        if (!c.situacao.isEmpty())
+            EXPECT_EQ(situacao(104), c.situacao) << c.nome;
+        // The DANFE of an NF-e opens as a PDF.
+        EXPECT_EQ(!abertos.isEmpty(), c.impresso) << c.nome;
+        const QStringList ida = caminhos();
+        EXPECT_TRUE(ida.contains(QStringLiteral("POST /ManagerAPIWeb/nfe/envia"))) << c.nome;
+        EXPECT_TRUE(ida.contains(QStringLiteral("GET /ManagerAPIWeb/nfe/consulta"))) << c.nome;
+        EXPECT_TRUE(l.contains(QStringLiteral("   Término do Envio da NFe a SEFAZ|000000"))) << c.nome;
+    }
+    // The note the manager received passed the schema as a model 55.
+    EXPECT_EQ(fake.documento(K104).falhaEsquema, QString());
+    // The batch as stored: the NF-e numbering.
+    EXPECT_TRUE(linhas(QStringLiteral("SELECT txt2 FROM talvo_pdv.cupom WHERE id_cupom = 104")).value(0).startsWith(
+        QStringLiteral("Formato=tx2\r\nNumLote=")));
+
+    // Automatic numbering of NF-e at the manager: refused in red, nothing sent, coupon untouched.
+    banco.Execute(QStringLiteral("UPDATE talvo_pdv.cupom SET situacao = 'D' WHERE id_cupom = 104"));
+    fake.servidor().clearRequests();
+    fake.setNumeracaoAutomatica(true);
+    FitaDocumento f;
+    nfce->EnviarNFCe(104, &f, forma(1, QStringLiteral("Normal")), TTipoEnvioNFCe::TeNFE);
+    EXPECT_EQ(situacao(104), QStringLiteral("D"));
+    EXPECT_TRUE(f.linhasComEstilo().contains(QStringLiteral("      Atenção! Operação não permitida!\r    O ducumento NF-e está com numeração\r"
+                                                            "      automática ativa no ManagerEdoc.|0000FF*"))
+                || f.documento().toPlainText().contains(QStringLiteral("O ducumento NF-e está com numeração")))
+        << f.linhasComEstilo().join(u'\n').toStdString();
+    EXPECT_FALSE(caminhos().contains(QStringLiteral("POST /ManagerAPIWeb/nfe/envia")));
 }
 
 } // namespace

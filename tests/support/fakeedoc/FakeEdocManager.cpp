@@ -593,7 +593,7 @@ FakeReply FakeEdocManager::responder(const FakeRequest& r)
                                       QStringLiteral("N"), QString()}
                               .join(d_);
             } else if (filtro.startsWith(QStringLiteral("chave="))) {
-                const QString chave = filtro.mid(6);
+                const QString chave = filtro.mid(6).section(u'&', 0, 0);
                 if (!documentos_.contains(chave))
                     return naoEncontrada(chave);
                 if (consulta.contains(QStringLiteral("Campos=xmlcancdestinatario")))
