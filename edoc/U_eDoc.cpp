@@ -587,6 +587,21 @@ void TF_eDoc::btnTermoCompromissoClick(QObject*)
     imprimirTermoCompromisso(documento, criarImpressaoDocumento);
 }
 
+void TF_eDoc::setarConexaoPDV(db::Database* pdv)
+{
+    conexaoPDV_ = pdv;
+    nfce_.reset();
+}
+
+NFCeEdoc& TF_eDoc::nfce()
+{
+    if (!nfce_) {
+        nfce_ = std::make_unique<NFCeEdoc>(conexaoPDV_);
+        nfce_->limparProgresso = [this] { RichProgresso->clear(); };
+    }
+    return *nfce_;
+}
+
 TF_eDoc::~TF_eDoc()
 {
     if (F_eDoc == this)

@@ -9,6 +9,7 @@
 #include "edoc/U_ControleTipoDocumento.h"
 #include "edoc/U_eDocEnvio.h"
 #include "edoc/U_eDocManager.h"
+#include "edoc/U_eDocNFCe.h"
 #include "edoc/U_ResolvedorNFe.h"
 #include "edoc/U_eDocCartao.h"
 #include "edoc/U_eDocRomaneio.h"
@@ -38,6 +39,7 @@ class QTextEdit;
 class QWidget;
 
 namespace talvo::db {
+class Database;
 class Query;
 }
 namespace talvo::ui {
@@ -322,6 +324,60 @@ public:
     // Opens the load-list tab on the load lists of key 14 without the modal run.
     bool abrirRomaneio();
 
+    // ---- point-of-sale coupons: a point-of-sale program opens the window on its own
+    // connection and drives its coupons through these (the work is the NFCeEdoc's).
+    void setarConexaoPDV(db::Database* pdv);
+    NFCeEdoc& nfce();
+    void setarParametrosEDocNFCe(int empresa, TTipoConexao tipoConexao, double Sequencial_PDV, TOrigemEnvio_Log origem)
+    {
+        nfce().setarParametrosEDocNFCe(empresa, tipoConexao, Sequencial_PDV, origem);
+    }
+    bool EnviarNFCe(double idCupom, FitaNFCe* mmFita, const TFormaEmissao& forma, TTipoEnvioNFCe TipoEnvio)
+    {
+        return nfce().EnviarNFCe(idCupom, mmFita, forma, TipoEnvio);
+    }
+    bool ReenviarNFCe(double idCupom, FitaNFCe* mmFita, const TFormaEmissao& forma, const QString& UserName,
+                      TTipoEnvioNFCe TipoEnvio, int docPendente)
+    {
+        return nfce().ReenviarNFCe(idCupom, mmFita, forma, UserName, TipoEnvio, docPendente);
+    }
+    TRetornoManager ConsultarNFCe(double idCupom, const QString& chave, FitaNFCe* mmFita, TTipoEnvioNFCe TipoEnvio)
+    {
+        return nfce().ConsultarNFCe(idCupom, chave, mmFita, TipoEnvio);
+    }
+    QString ResolverNFCe(double idCupom, const QString& chave, FitaNFCe* mmFita, TTipoEnvioNFCe TipoEnvio)
+    {
+        return nfce().ResolverNFCe(idCupom, chave, mmFita, TipoEnvio);
+    }
+    void DescartarNFCe(double idCupom, const QString& chave, FitaNFCe* mmFita, TTipoEnvioNFCe TipoEnvio)
+    {
+        nfce().DescartarNFCe(idCupom, chave, mmFita, TipoEnvio);
+    }
+    void ImprimirNFCe(const QString& chave, FitaNFCe* mmFita) { nfce().ImprimirNFCe(chave, mmFita); }
+    void PreviewNFCe(const QString& chave, FitaNFCe* mmFita) { nfce().PreviewNFCe(chave, mmFita); }
+    void EnviarEmailNFCe(double idCupom, const QString& Emails, const QString& chave, FitaNFCe* mmFita, TTipoEnvioNFCe TipoEnvio)
+    {
+        nfce().EnviarEmailNFCe(idCupom, Emails, chave, mmFita, TipoEnvio);
+    }
+    void RecuperarXMLNFCe(const QString& chave, FitaNFCe* mmFita, double idCupom, TTipoEnvioNFCe TipoEnvio)
+    {
+        nfce().RecuperarXMLNFCe(chave, mmFita, idCupom, TipoEnvio);
+    }
+    void RegistrarLogNFCe(const QString& Ocorrencia, FitaNFCe* mmFita, double idCupom)
+    {
+        nfce().RegistrarLogNFCe(Ocorrencia, mmFita, idCupom);
+    }
+    void CancelarNFCe(double idCupom, const QString& chave, const QString& Justificativa, FitaNFCe* mmFita,
+                      const QString& UserName, TTipoEnvioNFCe TipoEnvio)
+    {
+        nfce().CancelarNFCe(idCupom, chave, Justificativa, mmFita, UserName, TipoEnvio);
+    }
+    TRetornoManager InutilizarNFCe(const QString& Serie, const QString& NotaIni, const QString& NotaFin, const QString& motivo,
+                                   bool MostrarExcecao, TTipoEnvioNFCe TipoEnvio)
+    {
+        return nfce().InutilizarNFCe(Serie, NotaIni, NotaFin, motivo, MostrarExcecao, TipoEnvio);
+    }
+
 protected:
     bool eventFilter(QObject* alvo, QEvent* evento) override;
 
@@ -337,6 +393,8 @@ private:
     std::unique_ptr<FluxoNFe> fluxo_;
     std::unique_ptr<GradeSelecao> gradeRomaneio_;
     int ultimaContagemEpec_ = 0;
+    db::Database* conexaoPDV_ = nullptr;
+    std::unique_ptr<NFCeEdoc> nfce_;
     QList<QPair<QString, QLabel*>> camposNFe_;
 };
 

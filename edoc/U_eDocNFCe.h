@@ -167,8 +167,11 @@ public:
     double GerarNFCeNumeroLote(TTipoEnvioNFCe TipoEnvio);
     // Q_NFCe open on the coupon; operacao "E" send, "R" resolve.
     bool ValidarSituacaoEnvioNFCe(db::Query& Q_NFCe, const QString& operacao, const TFormaEmissao& forma);
-    // The NF-e send of a coupon; filled by the unit that sends coupons as NF-e.
-    std::function<TRetornoManager(NFCeEdoc&, double idCupom, FitaNFCe* mmFita, const TFormaEmissao& forma)> EnviarNFeCupom;
+    // The NF-e send of a coupon (model 55): never raises; a failure is logged and its text
+    // left in `R.descricaoRetorno`.
+    void EnviarNFeCupom(FitaNFCe* mmFita, TFormaEmissao forma, TRetornoManager& R, TTipoEnvioNFCe TipoEnvio, double idCupom);
+    // The owning window's progress panel, cleared at the start of a coupon's NF-e send.
+    std::function<void()> limparProgresso;
     // The window's coupon query, open on the coupon.
     db::Query& Q_NFCe(double idCupom);
 
@@ -208,6 +211,21 @@ public:
     void atualizarDataEmissaoCupom(double idCupom);
     void GravarXMLRetornoSefaz(const QString& XMLEnvio_RetornadoSEFAZ, const QString& RetornoSEFAZ, double id_cupom);
 
+    // ---- cancellation and voiding
+    // One transaction of the point-of-sale connection across the post and the consult (a
+    // caller's open one is joined and ended); a failure shows its box and aborts silently.
+    void CancelarNFCe(double id_Cupom, const QString& chave_Acesso, const QString& Justificativa, FitaNFCe* mmFita,
+                      const QString& UserName, TTipoEnvioNFCe TipoEnvio);
+    // The posted key is the coupon's in the database (`chaveBanco`).
+    void PostarCancelamentoNFCe(const QString& Justificativa, TRetornoManager& r, TTipoEnvioNFCe TipoEnvio,
+                                const QString& chaveBanco);
+    // A cash closing of the coupon's terminal at or after the coupon's creation.
+    bool CaixaFechadoCupom(double idCupom);
+    TRetornoManager InutilizarNFCe(const QString& Serie, const QString& NotaIni, const QString& NotaFin, const QString& motivo,
+                                   bool MostrarExcecao, TTipoEnvioNFCe TipoEnvio);
+    QString PostarInutilizacaoNFCe(const QString& Serie, const QString& NotaIni, const QString& NotaFin,
+                                   const QString& Justificativa, TTipoEnvioNFCe TipoEnvio);
+
     ManagerEdoc& manager() { return manager_; }
     db::Database& banco();
     TTipoConexao tipoConexao() const { return FtipoConexao; }
@@ -225,6 +243,7 @@ private:
     void GerarTX2PagamentosNFCe(QStringList& lista, FitaNFCe* mmFita, double idCupom, const Preparar& preparar);
     void GerarTX2EmailNFCe(QStringList& lista, FitaNFCe* mmFita, bool nfe, double idCupom);
     QString ambienteTexto();
+    QString parametroManager(const char* campo);
     QString letraAmbiente();
     db::Database& compartilhado();
     QString descricaoSituacao(const QString& situacao);

@@ -343,8 +343,8 @@ bool NFCeEdoc::EnviarNFCe(double idCupom, FitaNFCe* mmFita, const TFormaEmissao&
     TRetornoManager r;
     if (TipoEnvio == TTipoEnvioNFCe::teNFCE)
         EnviarLoteNFCe(mmFita, forma, TipoEnvio, idCupom, r);
-    else if (TipoEnvio == TTipoEnvioNFCe::TeNFE && EnviarNFeCupom)
-        r = EnviarNFeCupom(*this, idCupom, mmFita, forma);
+    else if (TipoEnvio == TTipoEnvioNFCe::TeNFE)
+        EnviarNFeCupom(mmFita, forma, r, TipoEnvio, idCupom);
     if (r.descricaoRetorno.contains(QStringLiteral("Exception")))
         return false;
     db::Query s;
@@ -500,6 +500,84 @@ void NFCeEdoc::AtualizarSituacaoNFCe(const TRetornoManager& r, FitaNFCe* mmFita,
     } else if (s.isEmpty() || s == QLatin1String("R") || s == QLatin1String("ENVIADA") || s == QLatin1String("RECEBIDA")
                || s == QLatin1String("REGISTRADA")) {
         SetarNFCeDigitacao(id);
+    }
+}
+
+void NFCeEdoc::EnviarNFeCupom(FitaNFCe* mmFita, TFormaEmissao forma, TRetornoManager& R, TTipoEnvioNFCe TipoEnvio, double idCupom)
+{
+    auto log = [&](const QString& t) { RegistrarLogNFCe(t, mmFita, idCupom); };
+    try {
+        if (limparProgresso)
+            limparProgresso();
+        if (consultaNumeroAutomatico(manager_, QStringLiteral("NFE")) == QLatin1String("1"))
+            throw ErroManager(QStringLiteral("Atenção! Operação não permitida!\r    O ducumento NF-e está com numeração\r      automática ativa no ManagerEdoc."));
+        TNFCe nfce;
+        nfce.id_NFCe = idCupom;
+        nfce.TipoEnvio = TipoEnvio;
+        QStringList lote{QStringLiteral("Formato=tx2"),
+                         QStringLiteral("NumLote=") + QString::number(static_cast<qint64>(GerarNFCeNumeroLote(TTipoEnvioNFCe::TeNFE)))};
+        log(Traco);
+        log(QStringLiteral("Início do Envio da NFe a SEFAZ"));
+        log(QStringLiteral(" "));
+        try {
+            SetarNFCeProcessamento(idCupom);
+        } catch (const std::exception& e) {
+            throw ErroManager(QStringLiteral("Problemas ao setar a situação da NFCe para Em Processamento!\r") + msg(e));
+        }
+        GerarTX2NFCe(nfce, mmFita);
+        lote << nfce.NFCe;
+        nfce.NFCe = lote;
+        GravarTX2NFCe(nfce);
+        log(QStringLiteral("   Enviando arquivo..."));
+        log(QStringLiteral("   Aguardando retorno da SEFAZ..."));
+        const QString envio = manager_.postForm(QStringLiteral("/ManagerAPIWeb/nfe/envia"),
+                                                {{QStringLiteral("arquivo"), framework::CodificaURL(textoTX2(lote))}});
+        // The same fields as the coupon's NFC-e consult: the shared reader takes the
+        // reply's fields by position and needs the return code in its place.
+        const QString chave = Q_NFCe(idCupom).FieldByName(QStringLiteral("CHAVE_ACESSO"))->AsString();
+        const QString consulta = manager_.get(QStringLiteral("/ManagerAPIWeb/nfe/consulta?&") + CamposConsulta
+                                              + QStringLiteral("&Visao=TspdNFe&Filtro=chave=") + chave + QStringLiteral("&Ordem=handle desc"));
+        QString resto = consulta;
+        const int p = resto.indexOf(manager_.delimitador);
+        resto = p < 0 ? QString() : resto.mid(p + manager_.delimitador.size());
+        const int q = resto.indexOf(manager_.delimitador);
+        nfce.chave_acesso = q < 0 ? resto : resto.left(q);
+        log(QStringLiteral("   Processando retorno da SEFAZ..."));
+        TRetornoManager r;
+        tratarRetornoContingencia(nfce.chave_acesso, consulta, idCupom, true, forma.descricao, r);
+        GravarXMLRetornoSefaz(r.xmlDestinatario, consulta, idCupom);
+        AtualizarSituacaoNFCe(r, mmFita, TipoEnvio);
+        if (r.situacao != QLatin1String("A"))
+            manager_.validaException(r.descricaoRetorno + envio);
+        if (r.eMailEnviado.trimmed() == QLatin1String("Sim"))
+            RegistrarLogNFCe(QStringLiteral("   E-mail enviado para: ") + r.destinatariosEmail, nullptr, 0);
+        const bool contingenciaAceita = r.situacao == QLatin1String("R") || r.situacao == QLatin1String("ENVIADA")
+                                     || r.situacao == QLatin1String("REGISTRADA");
+        const QString id = QString::number(static_cast<qint64>(idCupom));
+        if (r.situacao == QLatin1String("A")) {
+            linha(mmFita, QStringLiteral("   Autorizado o uso da NFe"), idCupom, ui::clGreen, true);
+            ImprimirNFe_NFCeManagerEdoc(id, nfce.chave_acesso, TTipoEnvioNFCe::TeNFE, QStringLiteral("I"));
+        } else if (forma.codigo != 1 && contingenciaAceita) {
+            linha(mmFita, QStringLiteral("   ") + r.descricaoRetorno, idCupom, ui::clGreen, true);
+            ImprimirNFe_NFCeManagerEdoc(id, nfce.chave_acesso, TTipoEnvioNFCe::TeNFE, QStringLiteral("I"));
+        } else {
+            linha(mmFita, QStringLiteral("   ") + r.descricaoRetorno, idCupom, ui::clRed, true);
+        }
+    } catch (const std::exception& e) {
+        const QString m = msg(e);
+        try {
+            linha(mmFita, QStringLiteral("   ") + m, idCupom, ui::clRed, true);
+        } catch (const std::exception&) {
+        }
+        R.descricaoRetorno = m;
+    }
+    if (mmFita)
+        mmFita->estilo(ui::clBlack, false);
+    try {
+        log(QStringLiteral(" "));
+        log(QStringLiteral("Término do Envio da NFe a SEFAZ"));
+        log(Traco);
+    } catch (const std::exception&) {
     }
 }
 

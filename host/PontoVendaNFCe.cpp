@@ -1,16 +1,18 @@
 #include "host/PontoVendaNFCe.h"
 
-#include "edoc/U_eDocNFCe.h"
+#include "edoc/U_eDoc.h"
 #include "frame/U_DataModule_Library.h"
 #include "platform/dataaware/RichEdit.h"
 #include "platform/db/Database.h"
 #include "platform/db/Field.h"
 #include "platform/db/Query.h"
+#include "platform/ui/Guard.h"
 
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -57,6 +59,10 @@ TF_PontoVenda_NFCe::TF_PontoVenda_NFCe(QWidget* parent) : QDialog(parent)
     botao(B_Visualizar, "B_Visualizar", QStringLiteral("&Visualizar"), 1, 1);
     botao(B_Email, "B_Email", QStringLiteral("E-&mail"), 1, 2);
     botao(B_XML, "B_XML", QStringLiteral("&XML"), 1, 3);
+    botao(B_Cancelar, "B_Cancelar", QStringLiteral("Cance&lar"), 1, 4);
+    EditJustificativa = new QLineEdit(QStringLiteral("Cancelamento solicitado pelo cliente no caixa"), this);
+    EditJustificativa->setObjectName(QStringLiteral("EditJustificativa"));
+    botoes->addWidget(EditJustificativa, 2, 0, 1, 5);
     layout->addLayout(botoes);
 
     mmFita = new dataaware::TRichEdit(this);
@@ -70,11 +76,13 @@ TF_PontoVenda_NFCe::TF_PontoVenda_NFCe(QWidget* parent) : QDialog(parent)
     pdv_->SetDatabaseName(QStringLiteral("PDV_NFCe"));
     pdv_->Params() = frame::Data_Base().Params();
     pdv_->Open();
-    nfce_ = std::make_unique<edoc::NFCeEdoc>(pdv_.get());
-    nfce_->lblAmbiente = QStringLiteral("Homologação");
+    // The document-manager window, hidden, on the point of sale's connection.
+    edoc_ = std::make_unique<edoc::TF_eDoc>();
+    edoc_->setarConexaoPDV(pdv_.get());
+    edoc_->nfce().lblAmbiente = QStringLiteral("Homologação");
     carregarCupons();
     try {
-        nfce_->setarParametrosEDocNFCe(1, edoc::TTipoConexao::tcDBE, TerminalDemo, edoc::TOrigemEnvio_Log::oePDV);
+        edoc_->setarParametrosEDocNFCe(1, edoc::TTipoConexao::tcDBE, TerminalDemo, edoc::TOrigemEnvio_Log::oePDV);
     } catch (const std::exception& e) {
         mmFita->AddLine(QString::fromUtf8(e.what()), ui::clRed, true);
     }
@@ -92,21 +100,21 @@ TF_PontoVenda_NFCe::TF_PontoVenda_NFCe(QWidget* parent) : QDialog(parent)
     };
     connect(ComboCupom, &QComboBox::currentIndexChanged, this, [this] { carregarCupons(); });
     connect(B_Enviar, &QPushButton::clicked, this, [=, this] {
-        executar([=, this] { nfce_->EnviarNFCe(cupom(), fita_.get(), forma(), edoc::TTipoEnvioNFCe::teNFCE); });
+        executar([=, this] { edoc_->EnviarNFCe(cupom(), fita_.get(), forma(), edoc::TTipoEnvioNFCe::teNFCE); });
     });
     connect(B_Reenviar, &QPushButton::clicked, this, [=, this] {
         executar([=, this] {
-            nfce_->ReenviarNFCe(cupom(), fita_.get(), forma(), QStringLiteral("CAIXA"), edoc::TTipoEnvioNFCe::teNFCE, 0);
+            edoc_->ReenviarNFCe(cupom(), fita_.get(), forma(), QStringLiteral("CAIXA"), edoc::TTipoEnvioNFCe::teNFCE, 0);
         });
     });
     connect(B_Consultar, &QPushButton::clicked, this,
-            [this] { executar([this] { nfce_->ConsultarNFCe(cupom(), chave(), fita_.get(), edoc::TTipoEnvioNFCe::teNFCE); }); });
+            [this] { executar([this] { edoc_->ConsultarNFCe(cupom(), chave(), fita_.get(), edoc::TTipoEnvioNFCe::teNFCE); }); });
     connect(B_Resolver, &QPushButton::clicked, this,
-            [this] { executar([this] { nfce_->ResolverNFCe(cupom(), chave(), fita_.get(), edoc::TTipoEnvioNFCe::teNFCE); }); });
+            [this] { executar([this] { edoc_->ResolverNFCe(cupom(), chave(), fita_.get(), edoc::TTipoEnvioNFCe::teNFCE); }); });
     connect(B_Descartar, &QPushButton::clicked, this,
-            [this] { executar([this] { nfce_->DescartarNFCe(cupom(), chave(), fita_.get(), edoc::TTipoEnvioNFCe::teNFCE); }); });
-    connect(B_Imprimir, &QPushButton::clicked, this, [this] { executar([this] { nfce_->ImprimirNFCe(chave(), fita_.get()); }); });
-    connect(B_Visualizar, &QPushButton::clicked, this, [this] { executar([this] { nfce_->PreviewNFCe(chave(), fita_.get()); }); });
+            [this] { executar([this] { edoc_->DescartarNFCe(cupom(), chave(), fita_.get(), edoc::TTipoEnvioNFCe::teNFCE); }); });
+    connect(B_Imprimir, &QPushButton::clicked, this, [this] { executar([this] { edoc_->ImprimirNFCe(chave(), fita_.get()); }); });
+    connect(B_Visualizar, &QPushButton::clicked, this, [this] { executar([this] { edoc_->PreviewNFCe(chave(), fita_.get()); }); });
     connect(B_Email, &QPushButton::clicked, this, [this] {
         executar([this] {
             db::Query q;
@@ -114,17 +122,23 @@ TF_PontoVenda_NFCe::TF_PontoVenda_NFCe(QWidget* parent) : QDialog(parent)
             q.SQL().setLines({QStringLiteral("SELECT EMAIL FROM TALVO_PDV.CUPOM WHERE ID_CUPOM = :ID")});
             q.ParamByName(QStringLiteral("ID"))->SetAsFloat(cupom());
             q.Open();
-            nfce_->EnviarEmailNFCe(cupom(), q.IsEmpty() ? QString() : q.Fields()[0]->AsString().trimmed(), chave(), fita_.get(),
+            edoc_->EnviarEmailNFCe(cupom(), q.IsEmpty() ? QString() : q.Fields()[0]->AsString().trimmed(), chave(), fita_.get(),
                                    edoc::TTipoEnvioNFCe::teNFCE);
         });
     });
+    connect(B_Cancelar, &QPushButton::clicked, this, [this] {
+        executar([this] {
+            edoc_->CancelarNFCe(cupom(), chave(), EditJustificativa->text(), fita_.get(), QStringLiteral("CAIXA"),
+                                edoc::TTipoEnvioNFCe::teNFCE);
+        });
+    });
     connect(B_XML, &QPushButton::clicked, this,
-            [this] { executar([this] { nfce_->RecuperarXMLNFCe(chave(), fita_.get(), cupom(), edoc::TTipoEnvioNFCe::teNFCE); }); });
+            [this] { executar([this] { edoc_->RecuperarXMLNFCe(chave(), fita_.get(), cupom(), edoc::TTipoEnvioNFCe::teNFCE); }); });
 }
 
 TF_PontoVenda_NFCe::~TF_PontoVenda_NFCe()
 {
-    nfce_.reset();
+    edoc_.reset();
     if (pdv_ && pdv_->Connected())
         pdv_->Close();
 }
@@ -171,12 +185,14 @@ void TF_PontoVenda_NFCe::executar(const std::function<void()>& operacao)
 {
     try {
         operacao();
+    } catch (const ui::SilentAbort&) {
+        // The operation has shown its box and logged its line.
     } catch (const std::exception& e) {
         mmFita->AddLine(QStringLiteral("   ") + QString::fromUtf8(e.what()), ui::clRed, true);
     }
     // The point of sale keeps its tape with the coupon.
     try {
-        nfce_->RegistrarLogNFCe(QStringLiteral("Gravar"), fita_.get(), cupom());
+        edoc_->RegistrarLogNFCe(QStringLiteral("Gravar"), fita_.get(), cupom());
     } catch (const std::exception&) {
     }
     carregarCupons();

@@ -10,6 +10,7 @@
 
 class QComboBox;
 class QLabel;
+class QLineEdit;
 class QPushButton;
 
 namespace talvo::db {
@@ -20,6 +21,7 @@ class TRichEdit;
 }
 namespace talvo::edoc {
 class NFCeEdoc;
+class TF_eDoc;
 class FitaRichEdit;
 } // namespace talvo::edoc
 
@@ -33,7 +35,8 @@ public:
     QComboBox* ComboCupom;
     QComboBox* ComboFormaEmissao;
     QLabel* LabelSituacao;
-    QPushButton *B_Enviar, *B_Reenviar, *B_Consultar, *B_Resolver, *B_Descartar, *B_Imprimir, *B_Visualizar, *B_Email, *B_XML;
+    QPushButton *B_Enviar, *B_Reenviar, *B_Consultar, *B_Resolver, *B_Descartar, *B_Imprimir, *B_Visualizar, *B_Email, *B_XML, *B_Cancelar;
+    QLineEdit* EditJustificativa;
     dataaware::TRichEdit* mmFita;
 
 private:
@@ -43,7 +46,7 @@ private:
     void executar(const std::function<void()>& operacao);
 
     std::unique_ptr<db::Database> pdv_;
-    std::unique_ptr<edoc::NFCeEdoc> nfce_;
+    std::unique_ptr<edoc::TF_eDoc> edoc_;
     std::unique_ptr<edoc::FitaRichEdit> fita_;
 };
 

@@ -349,3 +349,11 @@ CREATE TABLE talvo_pdv.modelo_documento_efd (
   descricao                VARCHAR2(60),
   CONSTRAINT pk_pdv_modelo_documento_efd PRIMARY KEY (id_modelo_documento_efd)
 );
+
+-- Cash closings of a terminal: coupons created up to a closing can no longer be cancelled.
+CREATE TABLE talvo_pdv.fechamento (
+  id_fechamento    NUMBER(10) NOT NULL,
+  sequencial_pdv   NUMBER(10) NOT NULL,
+  data_fechamento  DATE NOT NULL,
+  CONSTRAINT pk_pdv_fechamento PRIMARY KEY (id_fechamento)
+);

@@ -15,6 +15,7 @@
 #include "tests/support/TestPaths.h"
 #include "tests/support/fakeedoc/FakeEdocManager.h"
 
+#include <algorithm>
 #include <QComboBox>
 #include <QDebug>
 #include <QDir>
@@ -1125,3 +1126,165 @@ TEST_F(EnvioNFCe, ConsultTextsAndTheResolveCheck)
     banco.Execute(QStringLiteral("UPDATE talvo_pdv.cupom SET situacao = 'P' WHERE id_cupom = 101"));
     EXPECT_TRUE(nfce->ValidarSituacaoEnvioNFCe(nfce->Q_NFCe(101), QStringLiteral("R"), forma(9, QStringLiteral("FSDA"), QString())));
 }
+
+namespace {
+
+TEST_F(EnvioNFCe, CancellationAndItsRefusals)
+{
+    banco.Execute(QStringLiteral("UPDATE talvo_pdv.cupom SET situacao = 'A', chave_acesso = '%1', sequencial_pdv = 3, "
+                                 "criacao_data = TO_DATE('18/12/2026 09:00:00', 'DD/MM/YYYY HH24:MI:SS') WHERE id_cupom = 101")
+                      .arg(K101));
+    auto cancelar = [&](const QString& justificativa, FitaDocumento& f) {
+        nfce->CancelarNFCe(101, K101, justificativa, &f, QStringLiteral("CAIXA"), TTipoEnvioNFCe::teNFCE);
+    };
+    const QString justificativa = QStringLiteral("Cliente desistiu da compra & pediu o estorno");
+
+    // The event registered but the coupon still authorised there: red line, rollback, A.
+    fake.definir(K101, DocumentoManager{});
+    fake.manterAutorizadaAoCancelar(true);
+    FitaDocumento f1;
+    cancelar(justificativa, f1);
+    EXPECT_EQ(situacao(101), QStringLiteral("A"));
+    EXPECT_TRUE(f1.linhasComEstilo().contains(QStringLiteral("      Evento registrado e vinculado a NF-e|0000FF*")))
+        << f1.linhasComEstilo().join(u'\n').toStdString();
+    // The typed text arrives whole, as one field, after the database's key.
+    ASSERT_EQ(fake.cancelamentosNFCe().size(), 1);
+    EXPECT_EQ(fake.cancelamentosNFCe()[0].value(QStringLiteral("Justificativa")), justificativa);
+    EXPECT_EQ(fake.cancelamentosNFCe()[0].value(QStringLiteral("ChaveNota")), K101);
+    EXPECT_EQ(fake.cancelamentosNFCe()[0].value(QStringLiteral("Grupo")), QStringLiteral("LOJA"));
+    EXPECT_EQ(fake.cancelamentosNFCe()[0].value(QStringLiteral("CNPJ")), QStringLiteral("12345678000190"));
+
+    // A 10-character justification fails the event's schema: rollback, A.
+    fake.manterAutorizadaAoCancelar(false);
+    FitaDocumento f2;
+    cancelar(QStringLiteral("Desistente"), f2);
+    EXPECT_EQ(situacao(101), QStringLiteral("A"));
+    EXPECT_EQ(linhas(QStringLiteral("SELECT cancelamento_motivo FROM talvo_pdv.cupom WHERE id_cupom = 101")), QStringList{QString()});
+
+    // Accepted: C with the server's date and the protocol, green line.
+    FitaDocumento f3;
+    cancelar(justificativa, f3);
+    // The protocol is the consult's, which replaced the cancellation's answer.
+    EXPECT_EQ(linhas(QStringLiteral("SELECT situacao, CASE WHEN cancelamento_data IS NULL THEN 'N' ELSE 'S' END, cancelamento_motivo, "
+                                    "cancelamento_user, cancelamento_protocolo FROM talvo_pdv.cupom WHERE id_cupom = 101")),
+              QStringList{QStringLiteral("C|S|") + justificativa + QStringLiteral("|CAIXA|9") + K101.mid(25, 14)});
+    EXPECT_TRUE(f3.linhasComEstilo().contains(QStringLiteral("      Evento Registrado e Vinculado a NFCe!|008000*")))
+        << f3.linhasComEstilo().join(u'\n').toStdString();
+
+    // No longer authorised: a warning and nothing sent.
+    fake.servidor().clearRequests();
+    respostas.answerMessage(ui::mrOk);
+    FitaDocumento f4;
+    cancelar(justificativa, f4);
+    ASSERT_EQ(respostas.messages().size(), 1u);
+    EXPECT_EQ(respostas.messages()[0].text, QStringLiteral("Atenção! Somente é permitido cancelar uma nota fiscal de consumidor "
+                                                           "eletrônica na situação \"Autorizada\"!"));
+    EXPECT_EQ(caminhos(), QStringList());
+
+    // After the terminal's cash closing: the error box, rollback, silent abort, no call.
+    banco.Execute(QStringLiteral("UPDATE talvo_pdv.cupom SET situacao = 'A' WHERE id_cupom = 101"));
+    banco.Execute(QStringLiteral("INSERT INTO talvo_pdv.fechamento (id_fechamento, sequencial_pdv, data_fechamento) VALUES "
+                                 "(1, 4, TO_DATE('18/12/2026 10:00:00', 'DD/MM/YYYY HH24:MI:SS'))"));
+    banco.Execute(QStringLiteral("INSERT INTO talvo_pdv.fechamento (id_fechamento, sequencial_pdv, data_fechamento) VALUES "
+                                 "(2, 3, TO_DATE('18/12/2026 08:00:00', 'DD/MM/YYYY HH24:MI:SS'))"));
+    EXPECT_FALSE(nfce->CaixaFechadoCupom(101));
+    banco.Execute(QStringLiteral("INSERT INTO talvo_pdv.fechamento (id_fechamento, sequencial_pdv, data_fechamento) VALUES "
+                                 "(3, 3, TO_DATE('18/12/2026 10:00:00', 'DD/MM/YYYY HH24:MI:SS'))"));
+    respostas.answerMessage(ui::mrOk);
+    FitaDocumento f5;
+    EXPECT_THROW(cancelar(justificativa, f5), ui::SilentAbort);
+    ASSERT_EQ(respostas.messages().size(), 2u);
+    EXPECT_EQ(respostas.messages()[1].text,
+              QStringLiteral("Ocorreu um erro durante o cancelamento do Cupom! Fechamento de caixa já realizado."));
+    EXPECT_EQ(situacao(101), QStringLiteral("A"));
+    EXPECT_FALSE(banco.InTransaction());
+    EXPECT_EQ(caminhos(), QStringList());
+}
+
+TEST_F(EnvioNFCe, VoidingTakesTheYearFromTheServer)
+{
+    TRetornoManager r = nfce->InutilizarNFCe(QStringLiteral("1"), QStringLiteral("8810"), QStringLiteral("8812"),
+                                             QStringLiteral("Numeração pulada pelo caixa"), false, TTipoEnvioNFCe::teNFCE);
+    ASSERT_EQ(fake.inutilizacoes().size(), 1);
+    const talvo::test::InutilizacaoManager i = fake.inutilizacoes()[0];
+    EXPECT_EQ(i.campos.value(QStringLiteral("Ano")), QStringLiteral("26"));
+    EXPECT_EQ(i.falhaEsquema, QString());
+    EXPECT_EQ(r.codigoRetorno, QStringLiteral("102"));
+    EXPECT_EQ(r.descricaoRetorno, QStringLiteral("Inutilização de número homologado"));
+    EXPECT_EQ(r.retorno_completo, r.protocolo + QStringLiteral("|102|Inutilização de número homologado"));
+    // Shown to the caller: a confirmed voiding raises the manager's text.
+    try {
+        nfce->InutilizarNFCe(QStringLiteral("1"), QStringLiteral("8813"), QStringLiteral("8813"),
+                             QStringLiteral("Numeração pulada pelo caixa"), true, TTipoEnvioNFCe::teNFCE);
+        ADD_FAILURE() << "no exception";
+    } catch (const ErroManager& e) {
+        EXPECT_EQ(e.texto(), QStringLiteral("Inutilização de número homologado"));
+    }
+}
+
+TEST_F(EnvioNFCe, TheNFeOfACoupon)
+{
+    const QString K104 = QStringLiteral("50261212345678000190550010000045211100045214");
+    formaImpressao(QStringLiteral("L"));
+    struct Caso {
+        const char* nome;
+        TFormaEmissao forma;
+        QString palavra; // the manager's word; empty: the note as received
+        QString situacao;
+        QString linha;
+        bool impresso;
+    };
+    const std::vector<Caso> casos{
+        {"authorised", forma(1, QStringLiteral("Normal")), QString(), "A", "      Autorizado o uso da NFe|008000*", true},
+        {"registered in contingency", forma(9, QStringLiteral("OFFLINE")), QStringLiteral("REGISTRADA"), "", "|008000*", true},
+        {"registered in a normal send", forma(1, QStringLiteral("Normal")), QStringLiteral("REGISTRADA"), "", "|0000FF*", false},
+    };
+    for (const Caso& c : casos) {
+        banco.Execute(QStringLiteral("UPDATE talvo_pdv.cupom SET situacao = 'D' WHERE id_cupom = 104"));
+        fake.servidor().clearRequests();
+        abertos.clear();
+        // A contingency key carries its emission form at position 35.
+        const QString chave = c.forma.codigo == 1 ? K104 : QStringLiteral("50261212345678000190550010000045219100045210");
+        banco.Execute(QStringLiteral("UPDATE talvo_pdv.cupom SET chave_acesso = '%1' WHERE id_cupom = 104").arg(chave));
+        if (!c.palavra.isEmpty()) {
+            DocumentoManager d;
+            d.situacao = c.palavra;
+            d.cstat = QStringLiteral("999");
+            d.motivo = QStringLiteral("Emitida em contingência");
+            fake.definir(chave, d);
+        }
+        FitaDocumento f;
+        nfce->EnviarNFCe(104, &f, c.forma, TTipoEnvioNFCe::TeNFE);
+        const QStringList l = f.linhasComEstilo();
+        EXPECT_TRUE(std::any_of(l.begin(), l.end(), [&](const QString& x) { return x.endsWith(c.linha); }))
+            << c.nome << "\n" << l.join(u'\n').toStdString();
+        if (!c.situacao.isEmpty())
+            EXPECT_EQ(situacao(104), c.situacao) << c.nome;
+        // The DANFE of an NF-e opens as a PDF.
+        EXPECT_EQ(!abertos.isEmpty(), c.impresso) << c.nome;
+        const QStringList ida = caminhos();
+        EXPECT_TRUE(ida.contains(QStringLiteral("POST /ManagerAPIWeb/nfe/envia"))) << c.nome;
+        EXPECT_TRUE(ida.contains(QStringLiteral("GET /ManagerAPIWeb/nfe/consulta"))) << c.nome;
+        EXPECT_TRUE(l.contains(QStringLiteral("   Término do Envio da NFe a SEFAZ|000000"))) << c.nome;
+    }
+    // The note the manager received passed the schema as a model 55.
+    EXPECT_EQ(fake.documento(K104).falhaEsquema, QString());
+    // The batch as stored: the NF-e numbering.
+    EXPECT_TRUE(linhas(QStringLiteral("SELECT txt2 FROM talvo_pdv.cupom WHERE id_cupom = 104")).value(0).startsWith(
+        QStringLiteral("Formato=tx2\r\nNumLote=")));
+
+    // Automatic numbering of NF-e at the manager: refused in red, nothing sent, coupon untouched.
+    banco.Execute(QStringLiteral("UPDATE talvo_pdv.cupom SET situacao = 'D' WHERE id_cupom = 104"));
+    fake.servidor().clearRequests();
+    fake.setNumeracaoAutomatica(true);
+    FitaDocumento f;
+    nfce->EnviarNFCe(104, &f, forma(1, QStringLiteral("Normal")), TTipoEnvioNFCe::TeNFE);
+    EXPECT_EQ(situacao(104), QStringLiteral("D"));
+    EXPECT_TRUE(f.linhasComEstilo().contains(QStringLiteral("      Atenção! Operação não permitida!\r    O ducumento NF-e está com numeração\r"
+                                                            "      automática ativa no ManagerEdoc.|0000FF*"))
+                || f.documento().toPlainText().contains(QStringLiteral("O ducumento NF-e está com numeração")))
+        << f.linhasComEstilo().join(u'\n').toStdString();
+    EXPECT_FALSE(caminhos().contains(QStringLiteral("POST /ManagerAPIWeb/nfe/envia")));
+}
+
+} // namespace

@@ -185,6 +185,18 @@ void FakeEdocManager::respostasInutilizacao(const QString& caminho, const QStrin
     respostasInut_[caminho] = respostas;
 }
 
+QList<QMap<QString, QString>> FakeEdocManager::cancelamentosNFCe() const
+{
+    std::lock_guard l(m_);
+    return cancelamentosNFCe_;
+}
+
+void FakeEdocManager::manterAutorizadaAoCancelar(bool manter)
+{
+    std::lock_guard l(m_);
+    manterAutorizadaAoCancelar_ = manter;
+}
+
 QList<InutilizacaoManager> FakeEdocManager::inutilizacoes() const
 {
     std::lock_guard l(m_);
@@ -216,14 +228,15 @@ FakeReply FakeEdocManager::receberInutilizacao(const QString& caminho, const std
                   .arg(id, digitos(arquivo.value("Ano"), 2), escapaXml(arquivo.value("cnpj")), escapaXml(arquivo.value("Serie")),
                        escapaXml(arquivo.value("CTIni")), escapaXml(arquivo.value("CTFin")),
                        escapaXml(arquivo.value("Justificativa")));
-    } else if (caminho.startsWith(QStringLiteral("/ManagerAPIWeb/nfe/"))) {
+    } else if (caminho.startsWith(QStringLiteral("/ManagerAPIWeb/nfe/")) || caminho.startsWith(QStringLiteral("/ManagerAPIWeb/nfce/"))) {
+        const QString modelo = caminho.startsWith(QStringLiteral("/ManagerAPIWeb/nfce/")) ? QStringLiteral("65") : QStringLiteral("55");
         const QString id = QStringLiteral("ID35") + digitos(c.value("Ano"), 2) + digitos(c.value("CNPJ"), 14)
-            + QStringLiteral("55") + digitos(c.value("Serie"), 3) + digitos(c.value("NFIni"), 9) + digitos(c.value("NFFin"), 9);
+            + modelo + digitos(c.value("Serie"), 3) + digitos(c.value("NFIni"), 9) + digitos(c.value("NFFin"), 9);
         xml = QStringLiteral("<inutNFe xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"4.00\"><infInut Id=\"%1\">"
-                             "<tpAmb>2</tpAmb><xServ>INUTILIZAR</xServ><cUF>35</cUF><ano>%2</ano><CNPJ>%3</CNPJ><mod>55</mod>"
+                             "<tpAmb>2</tpAmb><xServ>INUTILIZAR</xServ><cUF>35</cUF><ano>%2</ano><CNPJ>%3</CNPJ><mod>%8</mod>"
                              "<serie>%4</serie><nNFIni>%5</nNFIni><nNFFin>%6</nNFFin><xJust>%7</xJust></infInut></inutNFe>")
                   .arg(id, digitos(c.value("Ano"), 2), escapaXml(c.value("CNPJ")), escapaXml(c.value("Serie")),
-                       escapaXml(c.value("NFIni")), escapaXml(c.value("NFFin")), escapaXml(c.value("Justificativa")));
+                       escapaXml(c.value("NFIni")), escapaXml(c.value("NFFin")), escapaXml(c.value("Justificativa")), modelo);
     }
     // The service notes go to the city hall, which has no voiding schema here.
     if (!xml.isEmpty()) try {
@@ -580,7 +593,7 @@ FakeReply FakeEdocManager::responder(const FakeRequest& r)
                                       QStringLiteral("N"), QString()}
                               .join(d_);
             } else if (filtro.startsWith(QStringLiteral("chave="))) {
-                const QString chave = filtro.mid(6);
+                const QString chave = filtro.mid(6).section(u'&', 0, 0);
                 if (!documentos_.contains(chave))
                     return naoEncontrada(chave);
                 if (consulta.contains(QStringLiteral("Campos=xmlcancdestinatario")))
@@ -608,6 +621,34 @@ FakeReply FakeEdocManager::responder(const FakeRequest& r)
             resolvidas_ << chave;
             return texto(linhaConsulta(chave, false));
         }
+        if (op == QLatin1String("nfce/cancela")) {
+            // The coupon's cancellation event, built from the posted fields and checked.
+            const QString chave = campoForm(r.body, QStringLiteral("ChaveNota"));
+            cancelamentosNFCe_ << camposForm(r.body);
+            if (!documentos_.contains(chave))
+                return naoEncontrada(chave);
+            DocumentoManager& d = documentos_[chave];
+            if (d.situacao != QLatin1String("AUTORIZADA"))
+                return texto(d_ + QStringLiteral("217") + d_ + QStringLiteral("Rejeição: NFC-e não consta na base de dados da SEFAZ"));
+            const QString protocolo = d.protocolo.isEmpty() ? QStringLiteral("1") + chave.mid(25, 14) : d.protocolo;
+            const EventoManager e = receberEvento(
+                QStringLiteral("110111"), chave,
+                QStringLiteral("<descEvento>Cancelamento</descEvento><nProt>") + escapaXml(protocolo)
+                    + QStringLiteral("</nProt><xJust>") + escapaXml(campoForm(r.body, QStringLiteral("Justificativa")))
+                    + QStringLiteral("</xJust>"),
+                dataHoraEvento(QString(), QString()), QStringLiteral("1"), QString());
+            if (!e.falhaEsquema.isEmpty())
+                return texto(d_ + QStringLiteral("215") + d_ + RejeicaoEsquemaEvento);
+            if (!manterAutorizadaAoCancelar_) {
+                d.situacao = QStringLiteral("CANCELADA");
+                d.cstat = QStringLiteral("101");
+                d.motivo = QStringLiteral("Cancelamento de NF-e homologado");
+            }
+            return texto(QStringLiteral("13526000009") + chave.mid(34, 4) + d_ + QStringLiteral("135") + d_
+                         + QStringLiteral("Evento registrado e vinculado a NF-e"));
+        }
+        if (op == QLatin1String("nfce/inutiliza"))
+            return receberInutilizacao(caminho, r.body);
         if (op == QLatin1String("nfe/cancela")) {
             const QString chave = QString::fromStdString(r.body).section(QStringLiteral("ChaveNota="), 1).section(u'&', 0, 0);
             if (!documentos_.contains(chave))

@@ -93,6 +93,10 @@ public:
     // instead of the built one; and every voiding received.
     void respostasInutilizacao(const QString& caminho, const QStringList& respostas);
     QList<InutilizacaoManager> inutilizacoes() const;
+    // Coupon cancellations (nfce/cancela): the fields of each post; with `manter` the event is
+    // registered but the coupon stays authorised at the manager.
+    QList<QMap<QString, QString>> cancelamentosNFCe() const;
+    void manterAutorizadaAoCancelar(bool manter);
 
     // Cancellation events and correction letters received, in order.
     QList<EventoManager> eventos() const;
@@ -141,6 +145,8 @@ private:
     QList<QMap<QString, QString>> cartasCCe_;
     QMap<QString, QStringList> respostasInut_;
     QList<InutilizacaoManager> inutilizacoes_;
+    QList<QMap<QString, QString>> cancelamentosNFCe_;
+    bool manterAutorizadaAoCancelar_ = false;
     QList<EventoManager> eventosRecebidos_;
     int protocolosInut_ = 0;
 };
