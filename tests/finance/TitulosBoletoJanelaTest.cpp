@@ -5,12 +5,15 @@
 // client are recorded; the titles query of the service runs for real.
 
 #include "finance/receivables/slips/U_EdocImpressaoBoleto.h"
+#include "finance/receivables/slips/U_PlugBoleto.h"
 #include "finance/receivables/titles/U_Titulo_Receber_Novo.h"
 #include "finance/receivables/titles/U_Titulo_Receber_Novo_Detalhe.h"
 #include "finance/receivables/titles/U_Titulo_Receber_Novo_Detalhe_Boleto.h"
 #include "platform/dataaware/Controls.h"
 #include "tests/finance/ReceivablesFixture.h"
+#include "tests/support/fakeplugboleto/FakePlugBoleto.h"
 
+#include <QApplication>
 #include <QDateEdit>
 #include <QGroupBox>
 #include <QPlainTextEdit>
@@ -352,6 +355,101 @@ TEST_F(JanelaBoleto, TheServiceQueryDeliversTheValueOfTheOption)
     q.ParamByName("TITULO_RECEBER")->SetAsFloat(3);
     q.Open();
     EXPECT_TRUE(q.IsEmpty());
+}
+
+const TestCertificates& certificados()
+{
+    static const TestCertificates c = TestCertificates::generate(tempDir() + "/boleto_janela_certs");
+    return c;
+}
+
+// The registration path with the real client against the loopback fake of the service.
+class JanelaBoletoServico : public JanelaBoleto {
+protected:
+    void SetUp() override
+    {
+        JanelaBoleto::SetUp();
+        anterior = ConfiguracaoAtualPlugBoleto();
+        ConfiguracaoPlugBoleto cfg;
+        cfg.baseProducao = cfg.baseHomologacao = QString::fromStdString(servico.base());
+        cfg.baseApiProducao = cfg.baseApiHomologacao = QString::fromStdString(servico.baseApi());
+        cfg.cnpjSh = QStringLiteral("11222333000144");
+        cfg.tokenSh = QStringLiteral("0123456789abcdef");
+        cfg.cnpjCedente = QStringLiteral("99888777000166");
+        cfg.http.tls.caFile = QString::fromStdString(certificados().caCert);
+        cfg.http.totalTimeoutMs = 60000;
+        DefineConfiguracaoPlugBoleto(cfg);
+        const AcoesBoletoTitulo gravadas = AcoesBoleto();
+        AcoesBoletoPadrao();
+        AcoesBoleto().imprimeBoletoGerado = gravadas.imprimeBoletoGerado;
+        AcoesBoleto().gerarBoleto = gravadas.gerarBoleto;
+    }
+    void TearDown() override
+    {
+        DefineConfiguracaoPlugBoleto(anterior);
+        JanelaBoleto::TearDown();
+    }
+
+    ConfiguracaoPlugBoleto anterior;
+    FakePlugBoleto servico{certificados()};
+};
+
+TEST_F(JanelaBoletoServico, ViewRegistersConsultsAndStoresTheSlipOfTheTitle)
+{
+    exec("DELETE FROM talvo_fin.titulo_receber_boleto WHERE sequencial_titulo_receber = 1");
+    TF_Titulo_Receber_Novo_Detalhe_Boleto janela;
+    janela.setSequencialTitulo(1);
+    janela.show();
+    preenche(janela);
+    janela.B_Visualiza->click();
+    EXPECT_EQ(servico.registrados(), std::vector<std::string>{"PB1"});
+    EXPECT_EQ(rows("SELECT id_integracao_plugboleto, numero_titulo_banco FROM talvo_fin.titulo_receber "
+                   "WHERE sequencial_titulo_receber = 1"),
+              "PB1|1");
+    EXPECT_EQ(rows("SELECT origem, justificativa, valor_boleto FROM talvo_fin.titulo_receber_boleto "
+                   "WHERE sequencial_titulo_receber = 1"),
+              "M|Cliente pediu 2a via|100");
+    EXPECT_EQ(chamadas, QStringList({"mostra 1 V"}));
+    EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+}
+
+TEST_F(JanelaBoletoServico, ARefusedRegistrationIsAnErrorBoxOrTheTitlesInconsistency)
+{
+    servico.falha(FakePlugBoleto::Chamada::Inclusao, FakePlugBoleto::Falha::Http500);
+    for (bool lote : {false, true}) {
+        SCOPED_TRACE(lote);
+        exec("DELETE FROM talvo_fin.titulo_receb_inconsistencia");
+        ScriptedAnswerer respostas;
+        if (!lote)
+            respostas.answerMessage(ui::mrOk);
+        TF_Titulo_Receber_Novo_Detalhe_Boleto janela;
+        janela.setSequencialTitulo(1);
+        janela.ImpressaoBoletoPelaTelaTituloReceber = lote;
+        janela.show();
+        preenche(janela);
+        janela.B_Visualiza->click();
+        EXPECT_TRUE(chamadas.isEmpty());
+        EXPECT_EQ(janela.isVisible(), !lote);
+        const QString texto = lote ? rows("SELECT descricao FROM talvo_fin.titulo_receb_inconsistencia WHERE sequencial_titulo_receber = 1")
+                                   : (respostas.messages().empty() ? QString() : respostas.messages()[0].text);
+        EXPECT_EQ(texto, QStringLiteral("Boleto com título nosso número 1 não foi incluído. \n"
+                                        "HTTP 500: {\"_status\":\"erro\",\"_mensagem\":\"Erro interno\"}"));
+        EXPECT_EQ(respostas.messages().size(), lote ? 0u : 1u);
+    }
+}
+
+// The dialog's picture for the documentation: TALVO_DOCS_RECEIVABLES names the folder.
+TEST_F(JanelaBoleto, PictureForTheDocumentation)
+{
+    const QString pasta = qEnvironmentVariable("TALVO_DOCS_RECEIVABLES");
+    if (pasta.isEmpty())
+        GTEST_SKIP() << "TALVO_DOCS_RECEIVABLES not set";
+    TF_Titulo_Receber_Novo_Detalhe_Boleto janela;
+    janela.setSequencialTitulo(1);
+    janela.show();
+    janela.mmJustificativa->setPlainText(QStringLiteral("Cliente pediu segunda via com novo vencimento"));
+    QApplication::processEvents();
+    ASSERT_TRUE(janela.grab().save(pasta + QStringLiteral("/TF_Titulo_Receber_Novo_Detalhe_Boleto.png")));
 }
 
 } // namespace
