@@ -255,6 +255,19 @@ TEST_F(JanelaBoleto, AFailingBankNumberStopsTheRegistration)
     EXPECT_EQ(respostas.messages()[0].text, QStringLiteral("Título sem banco: não é possível gerar o nosso número."));
     EXPECT_EQ(rows("SELECT numero_titulo_banco FROM talvo_fin.titulo_receber WHERE sequencial_titulo_receber = 2"), ".");
     EXPECT_TRUE(janela.opcaoValorHabilitada());
+
+    // In a slip run the same failure is the title's inconsistency, and the dialog closes.
+    exec("DELETE FROM talvo_fin.titulo_receb_inconsistencia");
+    TF_Titulo_Receber_Novo_Detalhe_Boleto lote;
+    lote.setSequencialTitulo(2);
+    lote.ImpressaoBoletoPelaTelaTituloReceber = true;
+    lote.show();
+    preenche(lote);
+    lote.B_Visualiza->click();
+    EXPECT_FALSE(lote.isVisible());
+    EXPECT_TRUE(chamadas.isEmpty());
+    EXPECT_EQ(respostas.messages().size(), 1u);
+    EXPECT_EQ(inconsistencias(), QStringLiteral("2|Título sem banco: não é possível gerar o nosso número."));
 }
 
 TEST_F(JanelaBoleto, BatchModeRecordsRefusalsAsInconsistenciesAndCloses)
