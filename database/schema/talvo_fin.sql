@@ -244,6 +244,8 @@ CREATE TABLE talvo_fin.especie_cobranca (
   prec_acresc_pre_autorizado NUMBER(7,4),
   -- 1: the collection is sent to the bank electronically.
   cobranca_eletronica        NUMBER(1) DEFAULT 0,
+  -- Set: the species' slips are registered through the registration service.
+  id_convenio_plugboleto     VARCHAR2(60),
   CONSTRAINT pk_especie_cobranca PRIMARY KEY (id_especie_cobranca)
 );
 
@@ -1125,6 +1127,7 @@ CREATE TABLE talvo_fin.carteira (
   especie_boleto          VARCHAR2(5),
   dias_protesto           NUMBER(4),
   tipo_cobranca_carteira  NUMBER(1),
+  codigo_protesto         VARCHAR2(2),
   CONSTRAINT pk_carteira PRIMARY KEY (codigo_banco, codigo_carteira)
 );
 
