@@ -191,7 +191,7 @@ TEST_F(PayableAttachments, TheEntryInvoiceListsItsOwnFilesThenThoseOfEveryTitleT
              "UPDATE talvo_fin.titulo_pagar SET sequencial_nota_entrada = 71 WHERE sequencial_titulo_pagar = 3",
              // Title 4 pays invoice 70 through a cattle settlement.
              "INSERT INTO talvo_pec.acerto (id_acerto) VALUES (5)",
-             "INSERT INTO talvo_pec.acerto_nota_fiscal VALUES (5, 70)",
+             "INSERT INTO talvo_pec.acerto_nota_fiscal (id_acerto, sequencial_nota_entrada) VALUES (5, 70)",
              "INSERT INTO talvo_pec.acerto_forma_pagamento (id_acerto_forma_pagamento, id_acerto, "
              "sequencial_titulo_pagar) VALUES (1, 5, 4)",
          })
