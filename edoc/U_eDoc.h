@@ -37,6 +37,9 @@ class QTabWidget;
 class QTextEdit;
 class QWidget;
 
+namespace talvo::finance {
+class JanelaEDoc;
+}
 namespace talvo::db {
 class Query;
 }
@@ -164,7 +167,7 @@ public:
     QPushButton* btnDocumentos;
     QPushButton* BtnCertificados;
     QPushButton* btnTermoCompromisso;
-    QPushButton* btnComprovantes;
+    QPushButton* btnComprovante;
     QPushButton* BtnMonitoramento;
     QPushButton* btnObservacoesRomaneio;
     QPushButton* btnDesfazer;
@@ -336,6 +339,8 @@ private:
     BancoNFeOracle banco_;
     std::unique_ptr<FluxoNFe> fluxo_;
     std::unique_ptr<GradeSelecao> gradeRomaneio_;
+    // What the bank-slip generation reads of this window while it exists.
+    std::unique_ptr<finance::JanelaEDoc> registroBoletos_;
     int ultimaContagemEpec_ = 0;
     QList<QPair<QString, QLabel*>> camposNFe_;
 };
