@@ -32,6 +32,8 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include "finance/receivables/slips/JanelasEDoc.h"
+
 #include <QLabel>
 #include <QPushButton>
 #include <QScopeGuard>
@@ -145,10 +147,28 @@ TFormaEmissao formaEmissaoDe(int item, const QString& texto)
 
 // ---------------------------------------------------------------- the window
 
+namespace {
+
+class RegistroBoletosEDoc : public finance::JanelaEDoc {
+public:
+    explicit RegistroBoletosEDoc(TF_eDoc& janela) : janela_(janela) {}
+    bool Showing() const override { return janela_.isVisible(); }
+    bool TabSheetNFeVisivel() const override { return janela_.PageControl1->currentWidget() == janela_.TabSheetNFe; }
+    bool TabSheetNFSeVisivel() const override { return janela_.PageControl1->currentWidget() == janela_.TabSheetNFSe; }
+    void exibirLog(const QString& texto, const QColor& cor) override { janela_.exibirLog(texto, cor); }
+
+private:
+    TF_eDoc& janela_;
+};
+
+} // namespace
+
 TF_eDoc::TF_eDoc(QWidget* parent)
     : TF_Single_Form5(parent)
+    , registroBoletos_(std::make_unique<RegistroBoletosEDoc>(*this))
 {
     setObjectName(QStringLiteral("F_eDoc"));
+    finance::EDoc().F_eDoc = registroBoletos_.get();
     SetCaption(QStringLiteral("Gerenciador e-Doc"));
     resize(997, 607);
     FSemControle = false;
@@ -604,6 +624,8 @@ NFCeEdoc& TF_eDoc::nfce()
 
 TF_eDoc::~TF_eDoc()
 {
+    if (finance::EDoc().F_eDoc == registroBoletos_.get())
+        finance::EDoc().F_eDoc = nullptr;
     if (F_eDoc == this)
         F_eDoc = nullptr;
 }
@@ -629,11 +651,11 @@ void TF_eDoc::montarPainelOperacoes(QWidget* painel)
     BtnCertificados = botao(painel, "BtnCertificados", QStringLiteral("Certificados"));
     btnEncerra = botao(painel, "btnEncerra", QStringLiteral("Encerra"));
     btnTermoCompromisso = botao(painel, "btnTermoCompromisso", QStringLiteral("Termo Compromisso"));
-    btnComprovantes = botao(painel, "btnComprovantes", QStringLiteral("Comprovantes"));
+    btnComprovante = botao(painel, "btnComprovante", QStringLiteral("Comprovantes"));
     BtnMonitoramento = botao(painel, "BtnMonitoramento", QStringLiteral("Monitoramento"));
     btnEncerra->hide();
     btnTermoCompromisso->hide();
-    btnComprovantes->hide();
+    btnComprovante->hide();
     BtnMonitoramento->hide();
     ops->addWidget(btnEnvia, 1, 0);
     ops->addWidget(btnResolve, 2, 0);
@@ -645,7 +667,7 @@ void TF_eDoc::montarPainelOperacoes(QWidget* painel)
     ops->addWidget(btnExporta, 2, 2);
     ops->addWidget(btnDocumentos, 3, 2);
     ops->addWidget(BtnCertificados, 4, 2);
-    ops->addWidget(btnComprovantes, 3, 1);
+    ops->addWidget(btnComprovante, 3, 1);
     ops->addWidget(btnTermoCompromisso, 4, 1);
     ops->addWidget(BtnMonitoramento, 5, 0);
     v->addLayout(ops);
@@ -798,10 +820,10 @@ void TF_eDoc::habilitaBotoes(bool habilitar, bool habilitarCasoErro)
 {
     for (QPushButton* b : {btnEnvia, btnResolve, btnCancela, btnImprime, btnPreview, btnReenvia, btnExporta, btnInutiliza,
                            btnEncerra, btnAtualizaStatus, btnObservacoesRomaneio, btnDocumentos, btnTermoCompromisso,
-                           btnObservacoesCompraGado, btnComprovantes})
+                           btnObservacoesCompraGado, btnComprovante})
         b->setEnabled(habilitar);
     if (habilitarCasoErro)
-        for (QPushButton* b : {btnObservacoesRomaneio, btnObservacoesCompraGado, btnDocumentos, btnTermoCompromisso, btnComprovantes})
+        for (QPushButton* b : {btnObservacoesRomaneio, btnObservacoesCompraGado, btnDocumentos, btnTermoCompromisso, btnComprovante})
             b->setEnabled(true);
 }
 
@@ -1522,7 +1544,7 @@ bool TF_eDoc::abrirRomaneio()
     mostrarSomente(TabSheetRomaneio);
     btnExportaRomaneioExcel->show();
     Panel4->show();
-    btnComprovantes->show();
+    btnComprovante->show();
     if (!gradeRomaneio_)
         gradeRomaneio_ = std::make_unique<GradeRomaneio>(cxGrid2, Q_Romaneio);
     gradeAtiva = [this]() -> GradeSelecao* {

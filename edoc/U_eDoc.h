@@ -38,6 +38,9 @@ class QTabWidget;
 class QTextEdit;
 class QWidget;
 
+namespace talvo::finance {
+class JanelaEDoc;
+}
 namespace talvo::db {
 class Database;
 class Query;
@@ -166,7 +169,7 @@ public:
     QPushButton* btnDocumentos;
     QPushButton* BtnCertificados;
     QPushButton* btnTermoCompromisso;
-    QPushButton* btnComprovantes;
+    QPushButton* btnComprovante;
     QPushButton* BtnMonitoramento;
     QPushButton* btnObservacoesRomaneio;
     QPushButton* btnDesfazer;
@@ -392,6 +395,8 @@ private:
     BancoNFeOracle banco_;
     std::unique_ptr<FluxoNFe> fluxo_;
     std::unique_ptr<GradeSelecao> gradeRomaneio_;
+    // What the bank-slip generation reads of this window while it exists.
+    std::unique_ptr<finance::JanelaEDoc> registroBoletos_;
     int ultimaContagemEpec_ = 0;
     db::Database* conexaoPDV_ = nullptr;
     std::unique_ptr<NFCeEdoc> nfce_;

@@ -49,6 +49,9 @@ public:
     virtual void usaNotasMarchant() = 0;
     // Q_Nota for the load, then Q_Indice; true when Q_Indice has a row.
     virtual bool abreNotas(double romaneio) = 0;
+    // The stand-alone form: Q_Nota from Q_Nota_Avulsa for one invoice, then Q_Indice
+    // with no load and kind 'A'; true when Q_Indice has a row.
+    virtual bool abreNotaAvulsa(double sequencialNotaSaida) = 0;
     // The date edit enabled with the server date, or disabled.
     virtual void habilitaData(bool habilita, const QDate& data) = 0;
     virtual void showModal() = 0;

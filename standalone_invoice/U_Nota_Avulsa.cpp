@@ -308,6 +308,12 @@ TF_Nota_Avulsa::TF_Nota_Avulsa(QWidget* parent) : framework::TF_EntryGrid2(paren
                                                          QKeySequence(Qt::CTRL | Qt::Key_L), this));
     eDoc1 = PopupMenu1->add(
         new dataaware::TMenuItem(QStringLiteral("eDoc1"), QStringLiteral("eDoc"), QKeySequence(Qt::CTRL | Qt::Key_D), this));
+    ImprimeBoleto1 = PopupMenu1->add(
+        new dataaware::TMenuItem(QStringLiteral("ImprimeBoleto1"), QStringLiteral("Imprime Boleto"), QKeySequence(), this));
+    ImprimeDuplicata1 = PopupMenu1->add(new dataaware::TMenuItem(
+        QStringLiteral("ImprimeDuplicata1"), QStringLiteral("Imprime Duplicata"), QKeySequence(), this));
+    LiberaImpressao1 = PopupMenu1->add(new dataaware::TMenuItem(
+        QStringLiteral("LiberaImpressao1"), QStringLiteral("Libera para Nova Impressão"), QKeySequence(), this));
     SetPopupMenu(PopupMenu1);
 
     // Filters.
@@ -403,6 +409,9 @@ TF_Nota_Avulsa::TF_Nota_Avulsa(QWidget* parent) : framework::TF_EntryGrid2(paren
     b_eDoc->OnClick = [this](QObject* s) { b_eDocClick(s); };
     Localiza1->OnClick = [this](QObject* s) { Localiza1Click(s); };
     eDoc1->OnClick = [this](QObject* s) { eDoc1Click(s); };
+    ImprimeBoleto1->OnClick = [this](QObject* s) { ui::guarded([&] { b_imprime_boletoClick(s); }); };
+    ImprimeDuplicata1->OnClick = [this](QObject* s) { ui::guarded([&] { b_imprime_duplicataClick(s); }); };
+    LiberaImpressao1->OnClick = [this](QObject* s) { ui::guarded([&] { SpeedButton1Click(s); }); };
     DBGrid1->OnDblClick = [this](QObject* s) { DBGrid1DblClick(s); };
     DBGrid1->OnTitleClick = [this](dataaware::TColumn* c) { ui::guarded([&] { OnCliqueTitulo(c); }); };
     OnClose = [this](QObject* s, framework::TCloseAction& a) { FormClose(s, a); };
@@ -410,6 +419,7 @@ TF_Nota_Avulsa::TF_Nota_Avulsa(QWidget* parent) : framework::TF_EntryGrid2(paren
 
     F_Nota_Avulsa_Detalhe = new TF_Nota_Avulsa_Detalhe(this);
     standalone_invoice::F_Nota_Avulsa_Detalhe = F_Nota_Avulsa_Detalhe;
+    criaNotasFaturadas();
     resize(1100, 560);
 }
 
@@ -633,8 +643,6 @@ void TF_Nota_Avulsa::eDoc1Click(QObject*)
 {
     b_eDoc->Click();
 }
-
-void TF_Nota_Avulsa::b_eDocClick(QObject*) {}
 
 void TF_Nota_Avulsa::RDprintCancel(QObject*)
 {

@@ -25,6 +25,10 @@ namespace talvo::textprint {
 class TRDprint;
 }
 
+namespace talvo::invoicing {
+class TF_Nota_Faturada;
+}
+
 namespace talvo::standalone_invoice {
 
 class TF_Nota_Avulsa_Detalhe;
@@ -90,6 +94,12 @@ public:
     dataaware::TSpeedButton* b_eDoc;
     dataaware::TMenuItem* Localiza1;
     dataaware::TMenuItem* eDoc1;
+    // The operations no button of the list offers.
+    dataaware::TMenuItem* ImprimeBoleto1;
+    dataaware::TMenuItem* ImprimeDuplicata1;
+    dataaware::TMenuItem* LiberaImpressao1;
+    // The hidden invoiced-notes window: the print context of the trade-bill routines.
+    invoicing::TF_Nota_Faturada* F_Nota_Faturada = nullptr;
 
     TF_Nota_Avulsa_Detalhe* F_Nota_Avulsa_Detalhe = nullptr;
 
@@ -126,9 +136,9 @@ public:
     // the electronic-document manager, the bank slip, the trade bill, the release
     // for reprint, the cancellation.
     virtual void b_eDocClick(QObject* Sender);
-    virtual void b_imprime_boletoClick(QObject* Sender) {}
-    virtual void b_imprime_duplicataClick(QObject* Sender) {}
-    virtual void SpeedButton1Click(QObject* Sender) {}
+    virtual void b_imprime_boletoClick(QObject* Sender);
+    virtual void b_imprime_duplicataClick(QObject* Sender);
+    virtual void SpeedButton1Click(QObject* Sender);
     virtual void b_cancelaClick(QObject* Sender) {}
 
 private:
@@ -137,6 +147,7 @@ private:
     // The same for species 'NF' (and, when asked, the parameters' series).
     qint64 proximoNumeroNF(bool filtraSerie, const QString& serie);
     void abreParametros();
+    void criaNotasFaturadas();
     // A Brazilian company's note without tax lines gets them when the list closes.
     void geraTributacaoAoFechar();
     void posicionaEmpresa();

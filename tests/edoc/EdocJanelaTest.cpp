@@ -29,6 +29,8 @@
 #include <QMenu>
 #include <QTabWidget>
 #include <QDir>
+#include "finance/receivables/slips/JanelasEDoc.h"
+
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -237,6 +239,31 @@ TEST_F(JanelaEdoc, UnreachableManagerLeavesTheWindowWithoutControl)
               QStringLiteral("Atenção! \"Não poder ser efetuado o Envio do Documento Fiscal\"! Processo sem Controle."));
     EXPECT_EQ(valor(QStringLiteral("SELECT situacao FROM talvo_nfe.nota_fiscal WHERE id_nota_fiscal = 3001")).toString(),
               QStringLiteral("D"));
+}
+
+TEST_F(JanelaEdoc, TheSlipGenerationSeesTheWindowWhileItExists)
+{
+    EXPECT_EQ(finance::EDoc().F_eDoc, nullptr);
+    {
+        TF_eDoc w;
+        finance::JanelaEDoc* j = finance::EDoc().F_eDoc;
+        ASSERT_NE(j, nullptr);
+        EXPECT_FALSE(j->Showing());
+        w.vCodigoEmpresa = 1;
+        CarregarParametrosEdoc(1);
+        w.show();
+        EXPECT_TRUE(j->Showing());
+        w.PageControl1->setCurrentWidget(w.TabSheetNFe);
+        EXPECT_TRUE(j->TabSheetNFeVisivel());
+        EXPECT_FALSE(j->TabSheetNFSeVisivel());
+        w.PageControl1->setCurrentWidget(w.TabSheetNFSe);
+        EXPECT_FALSE(j->TabSheetNFeVisivel());
+        EXPECT_TRUE(j->TabSheetNFSeVisivel());
+        w.RichProgresso->clear();
+        j->exibirLog(QStringLiteral("Boleto gerado"), QColor(0, 0, 255));
+        EXPECT_EQ(w.RichProgresso->toPlainText(), QStringLiteral("Boleto gerado"));
+    }
+    EXPECT_EQ(finance::EDoc().F_eDoc, nullptr);
 }
 
 TEST_F(JanelaEdoc, FactoryByMessengerAndMissingParameters)

@@ -104,7 +104,7 @@ TEST_F(Romaneio, TheEntryShowsTheLoadListTabAndEmptiesKey14)
         visto.excel = !w.btnExportaRomaneioExcel->isHidden();
         visto.selecao = !w.Panel4->isHidden();
         visto.operacoes = !w.Panel1->isHidden();
-        visto.comprovantes = !w.btnComprovantes->isHidden();
+        visto.comprovantes = !w.btnComprovante->isHidden();
         visto.altura = w.height();
         static_cast<ui::Form&>(w).setModalResult(ui::mrCancel);
     };

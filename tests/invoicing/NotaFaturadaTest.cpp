@@ -1136,6 +1136,11 @@ struct BoletosGravados : invoicing::DialogoBoletos {
         passos << QStringLiteral("romaneio %1").arg(romaneio);
         return true;
     }
+    bool abreNotaAvulsa(double nota) override
+    {
+        passos << QStringLiteral("avulsa %1").arg(nota);
+        return true;
+    }
     void habilitaData(bool habilita, const QDate& data) override
     {
         passos << QStringLiteral("data %1 %2").arg(habilita).arg(data.isValid());
