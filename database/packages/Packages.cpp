@@ -95,6 +95,7 @@ void registerPackages()
         registerPkgAcerto(r);
         registerPkgItemNota(r);
         registerPkgOcorrenciaPagar(r);
+        registerNotasPedido(r);
     });
 }
 

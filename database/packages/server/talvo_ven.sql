@@ -68,3 +68,12 @@ RETURNS timestamp(0) LANGUAGE sql STABLE PARALLEL SAFE AS $$
   SELECT max(d."DATA_FATURAMENTO")::date::timestamp(0) FROM public."TALVO_FIS.CONTROLE_DATA_FATURAMENTO" d
    WHERE d."CODIGO_EMPRESA" = p_codigo_empresa AND d."SITUACAO" NOT IN ('P', 'F')
 $$;
+
+-- TALVO_VEN.NOTAS_PEDIDO: the invoice numbers of an order, distinct and ascending,
+-- joined by ", "; null for an order without notes.
+CREATE OR REPLACE FUNCTION talvo_pkg."TALVO_VEN.NOTAS_PEDIDO"(p_sequencial_pedido numeric) RETURNS text
+LANGUAGE sql STABLE PARALLEL SAFE AS $$
+  SELECT string_agg(n.nota::text, ', ' ORDER BY n.nota)
+    FROM (SELECT DISTINCT s."NOTA_SAIDA"::bigint AS nota FROM public."TALVO_MAT.NOTA_SAIDA" s
+           WHERE s."SEQUENCIAL_PEDIDO" = p_sequencial_pedido AND s."NOTA_SAIDA" IS NOT NULL) n
+$$;
