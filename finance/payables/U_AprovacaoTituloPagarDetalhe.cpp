@@ -96,6 +96,7 @@ TF_AprovacaoTituloPagarDetalhe::TF_AprovacaoTituloPagarDetalhe(QWidget* parent) 
     SetCaption(QStringLiteral("Detalhes da Devolução"));
     b_detalhe->SetCaption(QStringLiteral("&Título Receber"));
     b_imprime->SetCaption(QStringLiteral("&Pedido"));
+    b_detalhe->setFixedWidth(100);
     b_legenda->hide();
     b_grafico->hide();
 
@@ -263,7 +264,7 @@ TF_AprovacaoTituloPagarDetalhe::TF_AprovacaoTituloPagarDetalhe(QWidget* parent) 
     TituloReceber1->OnClick = [this](QObject* s) { b_detalheClick(s); };
     b_detalhe->OnClick = [this](QObject* s) { b_detalheClick(s); };
     b_imprime->OnClick = [this](QObject* s) { b_imprimeClick(s); };
-    resize(860, 520);
+    resize(1040, 520);
     F_AprovacaoTituloPagarDetalhe = this;
 }
 
