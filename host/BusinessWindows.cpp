@@ -8,6 +8,7 @@
 #include "edoc/U_eDocNFeCancelamento.h"
 #include "edoc/native/U_eDoc_Nativo.h"
 #include "finance/payables/U_Titulo_Pagar.h"
+#include "finance/payables/U_AprovacaoTituloPagarDetalhe.h"
 #include "finance/receivables/settlement/U_Recebimento_Titulo.h"
 #include "finance/receivables/settlement/U_Recebimento_Titulo_Banco.h"
 #include "finance/receivables/settlement/U_Recebimento_Titulo_Banco_Detalhe.h"
@@ -27,6 +28,7 @@
 #include "invoicing/U_ExportacaoProdutosExpedidos.h"
 #include "platform/ui/Guard.h"
 #include "finance/receivables/banks/U_Banco.h"
+#include "platform/ui/Timer.h"
 #include "finance/receivables/banks/U_Instrucao_Titulo.h"
 #include "finance/receivables/banks/U_TipoCodBar.h"
 #include "invoicing/U_GerarFrete.h"
@@ -530,6 +532,61 @@ finance::TF_Instrucao_Titulo* instrucaoDevolucao()
     return janela;
 }
 
+// A stand-in payable-approval list over demo rows: company 1 and the receivable title
+// 95 the demo return of order 2 produced, with the timer it stops while the details
+// window shows the title.
+class ListaAprovacaoDemo : public QObject, public finance::payables::ListaAprovacaoTitulo {
+public:
+    explicit ListaAprovacaoDemo(QObject* dono) : QObject(dono), timer(QStringLiteral("Timer1"), 60000, this)
+    {
+        for (auto [q, sql] : {std::pair<db::Query*, const char*>{&empresa, "SELECT 1 CODIGO_EMPRESA FROM DUAL"},
+                              {&titulo, "SELECT 95 SEQUENCIAL_TITULO_RECEBER FROM DUAL"}}) {
+            q->SetDatabase(&frame::Data_Base());
+            q->SQL().Add(QString::fromLatin1(sql));
+            q->Open();
+        }
+        timer.SetEnabled(false);
+    }
+    db::DataSet* Empresa() override { return &empresa; }
+    db::DataSet* Titulo() override { return &titulo; }
+    ui::TTimer* Timer() override { return &timer; }
+    QWidget* Dono() override { return nullptr; }
+
+private:
+    db::Query empresa;
+    db::Query titulo;
+    ui::TTimer timer;
+};
+
+finance::payables::TF_AprovacaoTituloPagarDetalhe* detalhesDevolucaoAprovacao()
+{
+    auto* janela = new finance::payables::TF_AprovacaoTituloPagarDetalhe();
+    ui::guarded([&] { janela->ListaAprovacao = new ListaAprovacaoDemo(janela); });
+    return janela;
+}
+
+// The order history's context: the receivable title 95 of the demo return, while the
+// window that reads it is open.
+class HistoricoPedidoDemo : public QObject, public plugin::OrderHistoryContext {
+public:
+    explicit HistoricoPedidoDemo(QObject* dono) : QObject(dono)
+    {
+        titulo.SetDatabase(&frame::Data_Base());
+        titulo.SQL().Add(QStringLiteral("SELECT 95 SEQUENCIAL_TITULO_RECEBER FROM DUAL"));
+        titulo.Open();
+        tituloReceber = &titulo;
+        plugin::hostContexts().orderHistory = this;
+    }
+    ~HistoricoPedidoDemo() override
+    {
+        if (plugin::hostContexts().orderHistory == this)
+            plugin::hostContexts().orderHistory = nullptr;
+    }
+
+private:
+    db::Query titulo;
+};
+
 const std::map<QString, Factory>& factories()
 {
     static const std::map<QString, Factory> all = {
@@ -647,6 +704,22 @@ const std::map<QString, Factory>& factories()
         {"TF_Nota_Avulsa_Detalhe_Item.Monofasico", [] { return itemNotaAvulsa(1141); }},
         {"TF_Nota_Avulsa_Detalhe_Item.Exportacao", [] { return itemNotaAvulsaNaPagina(1142, "TabSheetExport"); }},
         {"TF_Titulo_Pagar", [] { return new finance::payables::TF_Titulo_Pagar(); }},
+        {"TF_AprovacaoTituloPagarDetalhe", [] { return detalhesDevolucaoAprovacao(); }},
+        // Demo order 2 from its history: "&Devolução" shows the return behind title 95.
+        {"TF_DevolucaoDigitacaoPedido.Historico",
+         []() -> QWidget* {
+             auto* q = invoicing::CriaQueryPedidoDevolucao(nullptr, nullptr);
+             q->ParamByName(QStringLiteral("SEQUENCIAL_PEDIDO"))->SetAsFloat(2);
+             auto* janela = new invoicing::TF_DevolucaoDigitacaoPedido(nullptr, q);
+             q->setParent(janela);
+             janela->Historico_Pedido = true;
+             ui::guarded([&] {
+                 new HistoricoPedidoDemo(janela);
+                 q->Open();
+                 janela->FormShow(janela);
+             });
+             return janela;
+         }},
         {"TF_Fretes_CTRC", [] { return new invoicing::TF_Fretes_CTRC(); }},
         {"TF_Fretes_CTRC_Detalhe", [] { return editorFrete(0); }},
         {"TF_Fretes_CTRC_Detalhe.DadosAdicionais", [] { return editorFrete(1); }},

@@ -37,6 +37,7 @@ QString legenda(const QString& nome)
         {"F_Devolucao", "Devolução de Produtos"},
         {"F_Devolucao_Nota_Saida", "Notas de Devolução"},
         {"TF_DevolucaoDigitacaoPedido", "Digitação Pedido"},
+        {"TF_AprovacaoTituloPagarDetalhe", "Detalhes da Devolução"},
         {"TF_ExportacaoProdutosExpedidos", "Exportação de Produtos Expedidos"},
         {"TF_Faturamento_Nota_Saida", "Detalhes Nota Fiscal"},
         {"TF_Faturamento_Nota_Saida_Item", "Detalhes Item"},

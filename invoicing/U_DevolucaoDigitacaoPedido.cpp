@@ -1,6 +1,8 @@
 #include "invoicing/U_DevolucaoDigitacaoPedido.h"
 
+#include "finance/payables/U_AprovacaoTituloPagarDetalhe.h"
 #include "frame/U_DataModule_Library.h"
+#include "frame/U_Desktop.h"
 #include "frame/U_RotinasBanco.h"
 #include "framework/C_PesquisaGlobal.h"
 #include "framework/C_PesquisaGlobal2.h"
@@ -582,6 +584,7 @@ TF_DevolucaoDigitacaoPedido::TF_DevolucaoDigitacaoPedido(TF_DevolucaoMercadoriaA
     b_adiciona->OnClick = [this](QObject*) { ui::guarded([&] { b_adicionaClick(); }); };
     b_Composicao->OnClick = [this](QObject*) { ui::guarded([&] { b_ComposicaoClick(); }); };
     SpeedButton4->OnClick = [this](QObject*) { ui::guarded([&] { SpeedButton4Click(); }); };
+    b_devolucao->OnClick = [this](QObject*) { ui::guarded([&] { b_devolucaoClick(); }); };
     DBGrid1->OnTitleClick = [this](dataaware::TColumn* coluna) {
         ui::guarded([&] { framework::OrdenaPesquisaPorColuna(DBGrid1, coluna); });
     };
@@ -1364,5 +1367,38 @@ void TF_DevolucaoDigitacaoPedido::FormClose(QObject* Sender, framework::TCloseAc
     if (!FechaPedidoDevolucao(f))
         Action = framework::caNone;
 }
+
+void TF_DevolucaoDigitacaoPedido::b_devolucaoClick()
+{
+    if (!Historico_Pedido)
+        return;
+    plugin::OrderHistoryContext* historico = plugin::hostContexts().orderHistory;
+    finance::payables::TF_AprovacaoTituloPagarDetalhe janela(this);
+    janela.titulo_historico = true;
+    janela.TituloHistorico = historico ? historico->tituloReceber : nullptr;
+    janela.PedidoHistorico = MainTable;
+    janela.ShowModal();
+}
+
+void MostraPedidoDevolucaoLeitura(QWidget* dono, double sequencialPedido)
+{
+    TF_DevolucaoMercadoriaAssistente assistente(dono);
+    assistente.Q_Pedido->Close();
+    assistente.Q_Pedido->ParamByName(QStringLiteral("SEQUENCIAL_PEDIDO"))->SetAsFloat(sequencialPedido);
+    assistente.Q_Pedido->Open();
+    TF_DevolucaoDigitacaoPedido janela(&assistente, assistente.Q_Pedido, dono);
+    frame::HabilitaControles(&janela, false);
+    janela.B_Sair->SetEnabled(true);
+    db::Query* tabela = assistente.Q_Pedido;
+    janela.AlteraRegistro(tabela);
+}
+
+namespace {
+// The return details window opens the return order through the entry, which lives above it.
+const bool pedidoDevolucaoRegistrado = [] {
+    finance::payables::AbrePedidoDevolucao() = &MostraPedidoDevolucaoLeitura;
+    return true;
+}();
+} // namespace
 
 } // namespace talvo::invoicing

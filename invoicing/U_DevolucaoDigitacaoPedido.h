@@ -23,6 +23,10 @@ class TF_DevolucaoMercadoriaAssistente;
 // totals the entry shows, and the statements that store its header.
 db::Query* CriaQueryPedidoDevolucao(QObject* dono, db::UpdateSQL** update);
 
+// The return order sequencialPedido shown read only in the return order entry, through
+// a goods-return wizard of its own; both are released when the entry closes.
+void MostraPedidoDevolucaoLeitura(QWidget* dono, double sequencialPedido);
+
 class TF_DevolucaoDigitacaoPedido : public framework::TF_DetailGrid2 {
     Q_OBJECT
 public:
@@ -117,6 +121,9 @@ public:
     void b_adicionaClick();
     void b_ComposicaoClick();
     void SpeedButton4Click();
+    // "&Devolução" of an order's history: the return details of the receivable title
+    // the history names, for this order.
+    void b_devolucaoClick();
     // The "Und" column: G, K, P give "KG"; N, U give "UN".
     void UnidadeTecla(QChar tecla);
     // The shown total of the current row by the stored rule (net weight for "UN").

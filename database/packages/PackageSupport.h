@@ -53,6 +53,7 @@ void registerPkgChequePre(oracle::Registry& registry);
 void registerPkgTipoBaixa(oracle::Registry& registry);
 void registerParcela(oracle::Registry& registry);
 void registerPkgOcorrenciaPagar(oracle::Registry& registry);
+void registerNotasPedido(oracle::Registry& registry);
 void registerRetiraEspacosEnter(oracle::Registry& registry);
 // The NF-e export's functions: access key, UF code, registration, nature text, ICMS totals.
 void registerCodigoUfIbge(oracle::Registry& registry);

@@ -99,6 +99,7 @@ void registerPackages()
         registerPkgOcorrenciaPagar(r);
         registerPkgHistoricoPlugBoleto(r);
         registerPkgCteMdfeDescricoes(r);
+        registerNotasPedido(r);
     });
 }
 

@@ -1800,3 +1800,28 @@ CREATE TABLE talvo_fin.historico_plugboleto (
 );
 
 CREATE SEQUENCE talvo_fin.sq_historico_plugboleto START WITH 1;
+-- Commission species of the agents' account; OPERACAO 'D' a debit (a discount).
+CREATE TABLE talvo_fin.especie_comissao (
+  codigo_especie_comissao  NUMBER(6) NOT NULL,
+  descricao                VARCHAR2(60),
+  operacao                 VARCHAR2(1),
+  CONSTRAINT pk_especie_comissao PRIMARY KEY (codigo_especie_comissao)
+);
+
+-- The agents' commission account by order. TIPO_LIBERACAO 'D': a reversal.
+CREATE TABLE talvo_fin.conta_corrente_agente (
+  id_conta_corrente_agente  NUMBER(12) NOT NULL,
+  sequencial_pedido         NUMBER(12),
+  codigo_representante      NUMBER(10),
+  codigo_especie_comissao   NUMBER(6),
+  tipo_liberacao            VARCHAR2(1),
+  data_criacao              DATE,
+  usuario                   VARCHAR2(30),
+  data                      DATE,
+  documento                 VARCHAR2(30),
+  valor                     NUMBER(15,2),
+  valor_base                NUMBER(15,2),
+  aliquota_comissao         NUMBER(7,4),
+  CONSTRAINT pk_conta_corrente_agente PRIMARY KEY (id_conta_corrente_agente)
+);
+CREATE SEQUENCE talvo_fin.sq_conta_corrente_agente START WITH 1000;

@@ -42,9 +42,13 @@ public:
     virtual ~GoodsReturnContext() = default;
 };
 
+// The order history the return order entry was opened from (Historico_Pedido): the
+// receivable title the return produced, as the row of a dataset whose current row holds
+// SEQUENCIAL_TITULO_RECEBER, read by the return details window.
 class OrderHistoryContext {
 public:
     virtual ~OrderHistoryContext() = default;
+    db::DataSet* tituloReceber = nullptr;
 };
 
 class CertificateContext {

@@ -78,3 +78,12 @@ LANGUAGE sql STABLE PARALLEL SAFE AS $$
            WHERE x."ID_DEVOLUCAO_CLIENTE_ITEM" = p_item) l
    WHERE l.lote IS NOT NULL
 $$;
+
+-- TALVO_VEN.NOTAS_PEDIDO: the invoice numbers of an order, distinct and ascending,
+-- joined by ", "; null for an order without notes.
+CREATE OR REPLACE FUNCTION talvo_pkg."TALVO_VEN.NOTAS_PEDIDO"(p_sequencial_pedido numeric) RETURNS text
+LANGUAGE sql STABLE PARALLEL SAFE AS $$
+  SELECT string_agg(n.nota::text, ', ' ORDER BY n.nota)
+    FROM (SELECT DISTINCT s."NOTA_SAIDA"::bigint AS nota FROM public."TALVO_MAT.NOTA_SAIDA" s
+           WHERE s."SEQUENCIAL_PEDIDO" = p_sequencial_pedido AND s."NOTA_SAIDA" IS NOT NULL) n
+$$;

@@ -1,6 +1,7 @@
 // Pictures of the payable title editor's tabs over the demo database, for the
 // documentation: run with TALVO_DOCS_PAYABLES set to the folder that takes them.
 
+#include "finance/payables/U_AprovacaoTituloPagarDetalhe.h"
 #include "finance/payables/U_GerarParcelasContasPagar.h"
 #include "finance/payables/U_Titulo_Pagar_Detalhe_Custo.h"
 #include "finance/payables/U_Titulo_Pagar_Detalhe_Modalidade.h"
@@ -210,6 +211,34 @@ TEST(PayableScreens, OccurrencesAttachmentsHistoryAndInstallments)
             e.B_Sair->click();
         });
         l.B_Altera->click();
+    }
+}
+
+TEST(PayableScreens, ReturnDetailsOfTheDemoReturn)
+{
+    const QString pasta = qEnvironmentVariable("TALVO_DOCS_PAYABLES");
+    if (pasta.isEmpty())
+        GTEST_SKIP() << "TALVO_DOCS_PAYABLES names the folder of the pictures";
+    db::Database base;
+    abreBaseDemo(base, "payables_return_screens.db");
+    db::Query titulo;
+    titulo.SetDatabase(&base);
+    titulo.SQL().Add(QStringLiteral("SELECT 95 SEQUENCIAL_TITULO_RECEBER FROM DUAL"));
+    titulo.Open();
+    db::Query pedido;
+    pedido.SetDatabase(&base);
+    pedido.SQL().Add(QStringLiteral("SELECT 2 SEQUENCIAL_PEDIDO FROM DUAL"));
+    pedido.Open();
+    finance::payables::TF_AprovacaoTituloPagarDetalhe v;
+    v.titulo_historico = true;
+    v.TituloHistorico = &titulo;
+    v.PedidoHistorico = &pedido;
+    v.show();
+    for (auto [pagina, arquivo] : {std::pair<int, const char*>{0, "payable-return-details-instrucoes.png"},
+                                   {1, "payable-return-details-itens.png"},
+                                   {2, "payable-return-details-conta-corrente.png"}}) {
+        v.PageControl1->setCurrentIndex(pagina);
+        v.grab().save(QDir(pasta).filePath(QString::fromLatin1(arquivo)));
     }
 }
 
