@@ -1,0 +1,66 @@
+#pragma once
+// The NF-e send of the native window without its widgets: the selection check shared
+// with the resolve, the batch straight to the authority through the kit with its receipt
+// queries, and the single-note send of an EPEC note. The window hands it its kit, its
+// current mode, the TX2 builder, the log, the message box and a clock.
+
+#include "edoc/U_eDocEnvio.h"
+#include "edoc/U_eDocTipos.h"
+#include "edoc/native/U_eDoc_Nativo_NFeRetorno.h"
+#include "platform/fiscalkit/Components.h"
+
+#include <QString>
+
+#include <functional>
+#include <vector>
+
+namespace talvo::db {
+class Database;
+}
+
+namespace talvo::edoc::nativo {
+
+class EnvioNFeNativo {
+public:
+    EnvioNFeNativo(fiscalkit::KitNFe& kit, RetornoNFeNativo& retorno, db::Database* banco = nullptr);
+
+    std::function<void(const QString& texto, const QColor& cor)> exibirLog;
+    // A warning (true) or an error box with OK.
+    std::function<void(const QString& texto, bool advertencia)> mensagem;
+    std::function<TFormaEmissao()> modoAtual;
+    // The note's TX2 (the builder of the window).
+    std::function<QString(int idNota)> montarTX2NFe;
+    // The reply check of the window: raises on the reply of a refused request.
+    std::function<void(const QString& resposta)> validaException;
+    // Waits that many milliseconds with the window painting; tests drive it.
+    std::function<void(int ms)> esperar;
+    // The row of the tab and of the selection get the note's number, series and key.
+    std::function<void(const NotaSelecionada& nota)> atualizarNumeracaoNFe;
+    // On the load tab: the load's remittance on account and order still lacks its buyer's
+    // key or its closing (empty: no such check).
+    std::function<bool()> remessaContaOrdemPendente;
+    bool abaOrdemCompra = false;
+    // After a normal end of the batch: the new selection and its automatic mail.
+    std::function<void()> aposEnvio;
+    int FIntervaloConsultaSefaz = 5000;
+    int FNumeroTentativas = 2;
+
+    // "E" send, "R" resolve.
+    bool validarSelecaoNFe(const std::vector<NotaSelecionada>& selecao, const QString& operacao);
+    TRetornoManager transmitirLoteNFe(std::vector<NotaSelecionada>& selecao);
+    TRetornoManager transmitirNFeUnica(int idNota);
+    void gravarReciboNFe(int idNota, const QString& recibo);
+    void gravarXmlNFe(int idNota, const QString& xml);
+
+private:
+    void log(const QString& texto, const QColor& cor = QColor(0, 0, 0));
+    TRetornoRecibo consultarRecibo(const QString& recibo, int notas);
+    QString xmlAutorizado(const QString& chave) const;
+
+    fiscalkit::KitNFe& kit_;
+    RetornoNFeNativo& retorno_;
+    db::Database* banco_;
+    BancoNFeOracle escritor_;
+};
+
+} // namespace talvo::edoc::nativo

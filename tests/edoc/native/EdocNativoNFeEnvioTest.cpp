@@ -1,0 +1,207 @@
+// The NF-e batch of the native window against the fake authority: the selection checks,
+// one batch of fifty notes, the receipt queries on a driven clock, the receipt and the
+// authorised XML stored, protocols of other keys ignored, rejection, and the single-note
+// send of an EPEC note.
+
+#include "tests/edoc/native/EdocNativoFixture.h"
+
+#include "edoc/native/U_eDoc_Nativo_NFeEnvio.h"
+#include "tests/edoc/AuthorityFixture.h"
+
+using namespace talvo;
+using namespace talvo::edoc;
+using talvo::test::JanelaEdocNativo;
+namespace kit = talvo::edoc::test;
+
+namespace {
+
+class EnvioNFe : public JanelaEdocNativo {
+protected:
+    void SetUp() override
+    {
+        JanelaEdocNativo::SetUp();
+        kit::freshStart();
+        kit::configure(nfe, kit::install().nfeConfig);
+        retorno = std::make_unique<edoc::nativo::RetornoNFeNativo>(db.get());
+        envio = std::make_unique<edoc::nativo::EnvioNFeNativo>(nfe, *retorno, db.get());
+        auto registra = [this](const QString& t, const QColor& c) { log << t + QStringLiteral(" ") + c.name(); };
+        retorno->exibirLog = registra;
+        envio->exibirLog = registra;
+        envio->mensagem = [this](const QString& t, bool) { mensagens << t; };
+        envio->modoAtual = [this] { return modo; };
+        envio->esperar = [this](int ms) { esperas << ms; };
+        envio->montarTX2NFe = [this](int id) { return kit::nfeTx2(id, tpEmis); };
+        retorno->transmitirNFeUnica = [this](int id) { return envio->transmitirNFeUnica(id); };
+        modo.descricao = QStringLiteral("Normal");
+    }
+    // Notes 1400.. of company 2 in typing with the kit fixture's keys, under key 1.
+    std::vector<NotaSelecionada> notas(int quantas, int primeiro = 1400)
+    {
+        std::vector<NotaSelecionada> r;
+        for (int n = primeiro; n < primeiro + quantas; ++n) {
+            executa(QStringLiteral("INSERT INTO talvo_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, tipo_documento, especie, "
+                                   "serie, numero_documento, situacao, forma_emissao, chave_acesso) VALUES (%1, 2, 1, 'NFE', "
+                                   "'1', %1, 'D', '1', '%2')")
+                        .arg(n)
+                        .arg(kit::nfeKey(n, tpEmis)));
+            executa(QStringLiteral("INSERT INTO talvo.clausula_in (chave, numero) VALUES (1, %1)").arg(n));
+            NotaSelecionada s;
+            s.id_nota_fiscal = n;
+            s.situacao = QStringLiteral("D");
+            s.forma_emissao = QStringLiteral("1");
+            r.push_back(s);
+        }
+        return r;
+    }
+    QString situacoes(int primeiro, int ultimo)
+    {
+        return valor(QStringLiteral("SELECT LISTAGG(situacao || forma_emissao || NVL2(numero_recibo, 'R', '-') || "
+                                    "NVL2(arquivo_nfe, 'X', '-') || NVL2(numero_protocolo, 'N', '-'), ',') WITHIN GROUP "
+                                    "(ORDER BY id_nota_fiscal) FROM talvo_nfe.nota_fiscal WHERE id_nota_fiscal BETWEEN %1 AND %2")
+                         .arg(primeiro)
+                         .arg(ultimo))
+            .toString();
+    }
+    int envios() const
+    {
+        int n = 0;
+        for (const auto& r : kit::fake().requests())
+            n += r.service == "NFeAutorizacao4";
+        return n;
+    }
+    fiscalkit::KitNFe nfe;
+    std::unique_ptr<edoc::nativo::RetornoNFeNativo> retorno;
+    std::unique_ptr<edoc::nativo::EnvioNFeNativo> envio;
+    TFormaEmissao modo;
+    int tpEmis = 1;
+    QStringList log, mensagens;
+    QList<int> esperas;
+};
+
+} // namespace
+
+TEST_F(EnvioNFe, SelectionChecks)
+{
+    EXPECT_FALSE(envio->validarSelecaoNFe({}, QStringLiteral("E")));
+    EXPECT_EQ(mensagens, QStringList{QStringLiteral("Atenção! Selecione uma nota para prosseguir! ")});
+
+    auto sel = notas(51);
+    mensagens.clear();
+    EXPECT_FALSE(envio->validarSelecaoNFe(sel, QStringLiteral("E")));
+    EXPECT_EQ(mensagens, QStringList{QStringLiteral("Atenção! Envio não permitido, selecione no máximo 50 NFe´s")});
+    sel.pop_back();
+    mensagens.clear();
+    EXPECT_TRUE(envio->validarSelecaoNFe(sel, QStringLiteral("E")));
+    EXPECT_TRUE(mensagens.isEmpty());
+
+    // one note in processing among notes in typing
+    executa(QStringLiteral("UPDATE talvo_nfe.nota_fiscal SET situacao = 'P' WHERE id_nota_fiscal = 1420"));
+    EXPECT_FALSE(envio->validarSelecaoNFe(sel, QStringLiteral("E")));
+    EXPECT_FALSE(envio->validarSelecaoNFe(sel, QStringLiteral("R")));
+    EXPECT_EQ(mensagens, (QStringList{QStringLiteral("Atenção! Somente é permitido enviar NFe em Digitação!\r"
+                                                     "Utilize o botão resolver caso tenha NFe em Processamento."),
+                                      QStringLiteral("Atenção! Somente é permitido resolver NFe em Processamento!\r"
+                                                     "Utilize o botão enviar caso tenha NFe em Digitação.")}));
+    executa(QStringLiteral("UPDATE talvo_nfe.nota_fiscal SET situacao = 'D' WHERE id_nota_fiscal = 1420"));
+    mensagens.clear();
+    modo = TFormaEmissao{6, QStringLiteral("SVC-AN"), QStringLiteral(" ")};
+    EXPECT_FALSE(envio->validarSelecaoNFe(sel, QStringLiteral("E")));
+    EXPECT_EQ(mensagens, QStringList{QStringLiteral("Atenção! Informe o motivo da Contingência para prosseguir! ")});
+    EXPECT_EQ(situacoes(1400, 1450).count(QStringLiteral("D1---")), 51) << "nothing written by a refusal";
+    EXPECT_EQ(envios(), 0);
+}
+
+TEST_F(EnvioNFe, FiftyNotesGoInOneBatchAndAreAuthorisedAtTheFirstQuery)
+{
+    auto sel = notas(50);
+    const TRetornoManager r = envio->transmitirLoteNFe(sel);
+    EXPECT_EQ(envios(), 1);
+    EXPECT_EQ(esperas, QList<int>{5000});
+    EXPECT_EQ(situacoes(1400, 1449), QStringList(50, QStringLiteral("A1RXN")).join(','));
+    EXPECT_EQ(r.situacao, "A");
+    EXPECT_EQ(r.numero_documento, "000001449");
+    EXPECT_EQ(log.first(), "Montando lote de envio NFe... #000000");
+    EXPECT_EQ(log[1], "NFe 1400 adicionado ao lote. #000000");
+    EXPECT_EQ(log[51], "Enviando Lote...aguardando retorno da SEFAZ #000000");
+    EXPECT_EQ(log[52], "Processando retorno... #000000");
+    EXPECT_EQ(log[53], "NFe: 000001400 : Autorizado o uso da NF-e #008000");
+    EXPECT_EQ(log.size(), 103);
+    EXPECT_TRUE(valor(QStringLiteral("SELECT arquivo_nfe FROM talvo_nfe.nota_fiscal WHERE id_nota_fiscal = 1400"))
+                    .toString()
+                    .contains(QStringLiteral("<nfeProc xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"4.00\"><NFe")));
+}
+
+TEST_F(EnvioNFe, ReceiptQueriesFollowTheClock)
+{
+    struct Caso {
+        const char* nome;
+        int emProcessamento;
+        int tentativas;
+        QList<int> esperas;
+        const char* situacao;
+    };
+    const Caso casos[] = {
+        {"105 then 104", 1, 2, {5000, 3000}, "A1RXN"},
+        {"105 to the end", 5, 2, {5000, 3000, 3000}, "P1R--"},
+        {"no further query", 1, 0, {5000}, "P1R--"},
+    };
+    int primeiro = 1400;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        kit::fake().setProcessingQueries(c.emProcessamento);
+        envio->FIntervaloConsultaSefaz = 3000;
+        envio->FNumeroTentativas = c.tentativas;
+        esperas.clear();
+        log.clear();
+        auto sel = notas(1, primeiro);
+        envio->transmitirLoteNFe(sel);
+        EXPECT_EQ(esperas, c.esperas);
+        EXPECT_EQ(situacoes(primeiro, primeiro), c.situacao);
+        if (c.situacao[0] == 'P')
+            EXPECT_EQ(log.last(), "Lote em processamento #000000");
+        ++primeiro;
+        kit::fake().setProcessingQueries(0);
+    }
+}
+
+TEST_F(EnvioNFe, RejectionsAndProtocolsOfOtherKeys)
+{
+    // a rejected note goes back to typing and to normal emission, without its XML
+    modo = TFormaEmissao{6, QStringLiteral("SVC-AN"), QStringLiteral("SEFAZ FORA DO AR")};
+    kit::fake().answer("NFeAutorizacao4", kit::TaxAnswer::Rejected);
+    auto sel = notas(1, 1400);
+    envio->transmitirLoteNFe(sel);
+    EXPECT_EQ(situacoes(1400, 1400), "D1R--");
+    EXPECT_EQ(log.last(), "NFe: 000001400 : Código 225  Rejeicao: Falha no Schema XML da NFe #ff0000");
+
+    // a protocol naming another key changes nothing
+    modo = TFormaEmissao{1, QStringLiteral("Normal"), {}};
+    kit::fake().answer("NFeAutorizacao4", kit::TaxAnswer::OtherKey);
+    auto outra = notas(1, 1401);
+    log.clear();
+    envio->transmitirLoteNFe(outra);
+    EXPECT_EQ(situacoes(1401, 1401), "P1R--");
+    EXPECT_EQ(log.last(), "Processando retorno... #000000");
+}
+
+TEST_F(EnvioNFe, AnEpecNoteIsSentAgainIgnoringTheKitsMode)
+{
+    tpEmis = 4;
+    notas(1, 1400);
+    executa(QStringLiteral("UPDATE talvo_nfe.nota_fiscal SET situacao = 'P', forma_emissao = '4' WHERE id_nota_fiscal = 1400"));
+    // the EPEC registration of the resolve re-sends the note at once
+    TRetornoManager registro;
+    registro.chaveAcesso = kit::nfeKey(1400, 4);
+    registro.situacao = QStringLiteral("124");
+    registro.descricaoSituacao = QStringLiteral("124 - EPEC recebido");
+    modo = TFormaEmissao{4, QStringLiteral("EPEC"), QStringLiteral("SEFAZ FORA DO AR")};
+    nfe.SetModoOperacao(fiscalkit::moEPEC);
+    retorno->aplicarSituacaoNFe(retorno->converterRetornoNFe(1400, registro, QStringLiteral("EPEC")), true);
+    EXPECT_EQ(situacoes(1400, 1400), "A4RXN");
+    const auto pedidos = kit::fake().requests();
+    ASSERT_FALSE(pedidos.empty());
+    EXPECT_EQ(pedidos.front().service, "NFeAutorizacao4");
+    EXPECT_NE(pedidos.front().authorizer, "EPEC");
+    EXPECT_EQ(log.first(), "Envio NFe... #000000");
+    EXPECT_EQ(log.last(), "NFe: 000001400 : Autorizado o uso da NF-e #008000");
+}
