@@ -95,6 +95,14 @@ NFeNativa::NFeNativa(TF_eDoc_Nativo& janela)
     envio.FIntervaloConsultaSefaz = janela.FIntervaloConsultaSefaz;
     envio.FNumeroTentativas = janela.FNumeroTentativas;
     envio.aposEnvio = [this] { janela_.selecionarNFe(); };
+    envio.confirmar = [](const QString& pergunta) { return confirmar(pergunta); };
+    envio.limparLog = [this] { janela_.RichProgresso->clear(); };
+}
+
+void NFeNativa::resolverNFeFacade(db::Query* selecao)
+{
+    envio.atualizarSelecao = [this, selecao] { atualizarSelecao(selecao); };
+    envio.resolverNFeFacade(notasDaSelecao(selecao));
 }
 
 void NFeNativa::atualizarSelecao(db::Query* selecao)
@@ -140,6 +148,7 @@ void NFeNativa::enviarNFeFacade(db::Query* selecao)
 void registrarNFeNativa()
 {
     familiaNFe().enviar = [](TF_eDoc_Nativo& janela, db::Query* selecao) { NFeNativa(janela).enviarNFeFacade(selecao); };
+    familiaNFe().resolver = [](TF_eDoc_Nativo& janela, db::Query* selecao) { NFeNativa(janela).resolverNFeFacade(selecao); };
     familiaNFe().atualizarSelecao = [](TF_eDoc_Nativo& janela, db::Query* selecao) {
         NFeNativa(janela).atualizarSelecao(selecao);
     };

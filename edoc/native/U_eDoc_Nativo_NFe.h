@@ -19,6 +19,7 @@ class NFeNativa {
 public:
     explicit NFeNativa(TF_eDoc_Nativo& janela);
     void enviarNFeFacade(db::Query* selecao);
+    void resolverNFeFacade(db::Query* selecao);
     // Reopens the active tab's list and marks the selection's notes again.
     void atualizarSelecao(db::Query* selecao);
 

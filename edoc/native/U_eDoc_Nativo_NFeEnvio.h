@@ -42,6 +42,10 @@ public:
     bool abaOrdemCompra = false;
     // After a normal end of the batch: the new selection and its automatic mail.
     std::function<void()> aposEnvio;
+    // The resolve's question and log clearing, and the refresh of the tab with the marks.
+    std::function<bool(const QString& pergunta)> confirmar;
+    std::function<void()> limparLog;
+    std::function<void()> atualizarSelecao;
     int FIntervaloConsultaSefaz = 5000;
     int FNumeroTentativas = 2;
 
@@ -49,6 +53,10 @@ public:
     bool validarSelecaoNFe(const std::vector<NotaSelecionada>& selecao, const QString& operacao);
     TRetornoManager transmitirLoteNFe(std::vector<NotaSelecionada>& selecao);
     TRetornoManager transmitirNFeUnica(int idNota);
+    // The resolve of notes in processing, from the selection's first note.
+    void resolverNFeFacade(const std::vector<NotaSelecionada>& notas);
+    TRetornoManager consultarNFe(const QString& chave, int idNota);
+    void aplicarConsultaNFe(int idNota, const QString& chave, TRetornoManager& resultado);
     void gravarReciboNFe(int idNota, const QString& recibo);
     void gravarXmlNFe(int idNota, const QString& xml);
 

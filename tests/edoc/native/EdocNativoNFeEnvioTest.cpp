@@ -205,3 +205,110 @@ TEST_F(EnvioNFe, AnEpecNoteIsSentAgainIgnoringTheKitsMode)
     EXPECT_EQ(log.first(), "Envio NFe... #000000");
     EXPECT_EQ(log.last(), "NFe: 000001400 : Autorizado o uso da NF-e #008000");
 }
+
+namespace {
+
+class ResolveNFe : public EnvioNFe {
+protected:
+    void SetUp() override
+    {
+        EnvioNFe::SetUp();
+        envio->confirmar = [this](const QString& p) {
+            perguntas << p;
+            return resposta;
+        };
+        envio->atualizarSelecao = [this] { ++atualizacoes; };
+        envio->FNumeroTentativas = 0;
+    }
+    QStringList perguntas;
+    bool resposta = true;
+    int atualizacoes = 0;
+};
+
+const QString kPergunta = QStringLiteral("Deseja resolver todos os documentos em \"Processamento\" deste mesmo Lote/Recibo?");
+
+} // namespace
+
+TEST_F(ResolveNFe, AWholeBatchByItsReceiptWhenTheUserSaysYes)
+{
+    kit::fake().setProcessingQueries(1);
+    auto sel = notas(2);
+    envio->transmitirLoteNFe(sel);
+    ASSERT_EQ(situacoes(1400, 1401), "P1R--,P1R--");
+    log.clear();
+    envio->resolverNFeFacade({sel.front()});
+    EXPECT_EQ(perguntas, QStringList{kPergunta});
+    EXPECT_EQ(situacoes(1400, 1401), "A1RXN,A1RXN");
+    EXPECT_EQ(log, (QStringList{"Processando retorno... #000000", "NFe: 000001400 : Autorizado o uso da NF-e #008000",
+                                "Processando retorno... #000000", "NFe: 000001401 : Autorizado o uso da NF-e #008000"}));
+    EXPECT_EQ(atualizacoes, 1);
+}
+
+TEST_F(ResolveNFe, NoToTheBatchResolvesOnlyTheSelectedNotesByKey)
+{
+    kit::fake().setProcessingQueries(1);
+    auto sel = notas(2);
+    envio->transmitirLoteNFe(sel);
+    resposta = false;
+    log.clear();
+    envio->resolverNFeFacade({sel.front()});
+    EXPECT_EQ(perguntas, QStringList{kPergunta});
+    EXPECT_EQ(situacoes(1400, 1401), "A1RXN,P1R--");
+    EXPECT_EQ(log, (QStringList{"Consultando NFe ... #000000", "Processando retorno... #000000",
+                                "NFe: 000001400 : Autorizado o uso da NF-e #008000", " #000000"}));
+}
+
+TEST_F(ResolveNFe, NoteByNote)
+{
+    // a note alone on its receipt asks nothing; one without a key goes back to typing;
+    // a note the authority does not know is rejected; a mode other than normal refuses
+    auto sel = notas(3);
+    executa(QStringLiteral("UPDATE talvo_nfe.nota_fiscal SET situacao = 'P', numero_recibo = '351000000000001' "
+                           "WHERE id_nota_fiscal = 1400"));
+    executa(QStringLiteral("UPDATE talvo_nfe.nota_fiscal SET situacao = 'P', chave_acesso = NULL WHERE id_nota_fiscal = 1401"));
+    executa(QStringLiteral("UPDATE talvo_nfe.nota_fiscal SET situacao = 'P', arquivo_nfe = 'guardado' WHERE id_nota_fiscal = 1402"));
+    kit::fake().authorise(kit::nfeKey(1400).toStdString(), "nfe");
+    kit::fake().authorise(kit::nfeKey(1402).toStdString(), "nfe");
+
+    modo = TFormaEmissao{6, QStringLiteral("SVC-AN"), QStringLiteral("x")};
+    envio->resolverNFeFacade(sel);
+    EXPECT_EQ(mensagens, QStringList{QStringLiteral("Atenção! Somente é possível utilizar o Resolve no modo Normal!")});
+    EXPECT_EQ(situacoes(1400, 1402), "P1R--,P1---,P1-X-");
+
+    modo = TFormaEmissao{1, QStringLiteral("Normal"), {}};
+    mensagens.clear();
+    envio->resolverNFeFacade(sel);
+    EXPECT_TRUE(perguntas.isEmpty());
+    EXPECT_TRUE(mensagens.isEmpty());
+    EXPECT_EQ(situacoes(1400, 1402), "A1R-N,D1---,A1-XN");
+    EXPECT_EQ(valor(QStringLiteral("SELECT arquivo_nfe FROM talvo_nfe.nota_fiscal WHERE id_nota_fiscal = 1402")).toString(),
+              "guardado");
+    EXPECT_TRUE(log.contains("Resolvendo NFe... #000000"));
+    EXPECT_TRUE(log.contains("NFe Resolvida!! #000000"));
+
+    // a note still in processing at the authority stays so
+    executa(QStringLiteral("UPDATE talvo_nfe.nota_fiscal SET situacao = 'P' WHERE id_nota_fiscal = 1401"));
+    log.clear();
+    TRetornoManager r = retorno->converterProtocoloNFe(TRetornoManager{0, {}, {}, kit::nfeKey(1401), {}, {}, {}, {}, {}, "105",
+                                                                        "Lote em processamento"},
+                                                        1401);
+    envio->aplicarConsultaNFe(1401, kit::nfeKey(1401), r);
+    EXPECT_EQ(situacoes(1401, 1401), "P1---");
+    EXPECT_EQ(log, (QStringList{"Setando parâmetros ... #000000", "Resolvendo NFe... #000000", "Processando retorno... #000000",
+                                "NFe: 000001401 : Código 105  Lote em processamento #ff0000"}));
+}
+
+TEST_F(ResolveNFe, AFailingQueryEndsTheLoopRefreshesAndLogsInRed)
+{
+    auto sel = notas(2);
+    executa(QStringLiteral("UPDATE talvo_nfe.nota_fiscal SET situacao = 'P' WHERE id_nota_fiscal IN (1400, 1401)"));
+    kit::fake().authorise(kit::nfeKey(1401).toStdString(), "nfe");
+    // the kit refuses the first note's key before asking
+    executa(QStringLiteral("UPDATE talvo_nfe.nota_fiscal SET chave_acesso = '3524051234567800019555001000001400187654321X' "
+                           "WHERE id_nota_fiscal = 1400"));
+    envio->resolverNFeFacade(sel);
+    EXPECT_EQ(situacoes(1400, 1401), "P1---,P1---");
+    EXPECT_EQ(log, (QStringList{"Consultando NFe ... #000000",
+                                "Chave de acesso inválida: \"3524051234567800019555001000001400187654321X\". #ff0000"}));
+    EXPECT_EQ(atualizacoes, 2);
+}
