@@ -1,12 +1,14 @@
 // The NF-e family of the native window: its send, resolve and cancellation buttons reach
 // the authority through the window's kit.
 
+#include "edoc/U_eDocNFeCancelamento.h"
 #include "edoc/U_eDocTX2Banco.h"
 #include "edoc/native/U_eDoc_Nativo.h"
 #include "edoc/native/U_eDoc_Nativo_Familias.h"
 #include "edoc/native/U_eDoc_Nativo_Interno.h"
 #include "edoc/native/U_eDoc_Nativo_NFe.h"
 #include "platform/db/Field.h"
+#include "platform/dataaware/StdCtrls.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -97,6 +99,11 @@ NFeNativa::NFeNativa(TF_eDoc_Nativo& janela)
     envio.aposEnvio = [this] { janela_.selecionarNFe(); };
     envio.confirmar = [](const QString& pergunta) { return confirmar(pergunta); };
     envio.limparLog = [this] { janela_.RichProgresso->clear(); };
+    envio.agora = [this] { return janela_.ServerDate(); };
+    retorno.valorSelecao = [this](const QString& campo) {
+        db::Field* f = temLinhas(janela_.Q_NFeSelecionada) ? janela_.Q_NFeSelecionada->FindField(campo) : nullptr;
+        return f && !f->IsNull() ? f->AsInteger() : 0;
+    };
 }
 
 void NFeNativa::resolverNFeFacade(db::Query* selecao)
@@ -145,8 +152,57 @@ void NFeNativa::enviarNFeFacade(db::Query* selecao)
     }
 }
 
+bool NFeNativa::verificaSelecaoCancelamento(db::Query* selecao)
+{
+    EnvioNFeNativo::ChecagemCancelamento c;
+    c.codigoModo = janela_.modoAtualNFe().codigo;
+    c.apuracaoAbateFechada = janela_.V_ValidaSigSifApuracaoFechamentoAbate;
+    c.existeGuiaRecolhimento = janela_.V_ExistGuiaRecolhimento;
+    return envio.verificaSelecaoCancelamento(notasDaSelecao(selecao), c, notaSaida_());
+}
+
+QString& NFeNativa::notaSaida_()
+{
+    // kept from the check to the dialog of the same cancellation
+    static QString flag = QStringLiteral("0");
+    return flag;
+}
+
+void NFeNativa::gerenciaCancelamento(db::Query* selecao)
+{
+    const bool romaneio = janela_.PageControl1->isTabVisible(janela_.PageControl1->indexOf(janela_.TabSheetRomaneio));
+    std::unique_ptr<TF_eDocNFeCancelamento> dialogo(TF_eDocNFeCancelamento::create(
+        &janela_, janela_.Q_NFeSelecionada, janela_.Q_ParametrosVendas, romaneio, [this](QWidget* sender) {
+            // InformacoesDoCancelamento
+            auto* d = qobject_cast<TF_eDocNFeCancelamento*>(sender);
+            if (!d)
+                return;
+            janela_.dadosCancelamento(d->MemoJustificativaCancelamento->Text(), d->vMotivoCancelamento, d->vReimprime,
+                                      d->vRecepcaoFisica, d->vPedidoDestino, d->vCancelar);
+        }));
+    dialogo->MemoJustificativaCancelamento->clear();
+    dialogo->vNotaFaturamento = notaSaida_() == QLatin1String("1");
+    dialogo->ShowModal();
+    if (!janela_.cancelamento_nota)
+        return;
+    retorno.resposta = {janela_.justificativa, janela_.motivo, janela_.reimprime, janela_.id_recepcao_produto,
+                        janela_.sequencial_pedido_destino, janela_.cancelamento_nota, dialogo->vVariosDocumentosComLeitor};
+    const bool utilizaNFe = janela_.utilizaNFe();
+    for (const NotaSelecionada& n : notasDaSelecao(selecao)) {
+        if (utilizaNFe)
+            envio.cancelarNFe(n.id_nota_fiscal, true);
+        else
+            envio.cancelarNotaSemNFe(n.id_nota_fiscal);
+    }
+    atualizarSelecao(selecao);
+}
+
 void registrarNFeNativa()
 {
+    familiaNFe().verificaCancelamento = [](TF_eDoc_Nativo& janela, db::Query* selecao) {
+        return NFeNativa(janela).verificaSelecaoCancelamento(selecao);
+    };
+    familiaNFe().cancelar = [](TF_eDoc_Nativo& janela, db::Query* selecao) { NFeNativa(janela).gerenciaCancelamento(selecao); };
     familiaNFe().enviar = [](TF_eDoc_Nativo& janela, db::Query* selecao) { NFeNativa(janela).enviarNFeFacade(selecao); };
     familiaNFe().resolver = [](TF_eDoc_Nativo& janela, db::Query* selecao) { NFeNativa(janela).resolverNFeFacade(selecao); };
     familiaNFe().atualizarSelecao = [](TF_eDoc_Nativo& janela, db::Query* selecao) {

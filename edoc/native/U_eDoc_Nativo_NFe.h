@@ -20,6 +20,9 @@ public:
     explicit NFeNativa(TF_eDoc_Nativo& janela);
     void enviarNFeFacade(db::Query* selecao);
     void resolverNFeFacade(db::Query* selecao);
+    bool verificaSelecaoCancelamento(db::Query* selecao);
+    // Shows the cancellation dialog and cancels each selected note by its answer.
+    void gerenciaCancelamento(db::Query* selecao);
     // Reopens the active tab's list and marks the selection's notes again.
     void atualizarSelecao(db::Query* selecao);
 
@@ -27,6 +30,7 @@ public:
     EnvioNFeNativo envio;
 
 private:
+    static QString& notaSaida_();
     TF_eDoc_Nativo& janela_;
 };
 

@@ -57,6 +57,26 @@ public:
     void resolverNFeFacade(const std::vector<NotaSelecionada>& notas);
     TRetornoManager consultarNFe(const QString& chave, int idNota);
     void aplicarConsultaNFe(int idNota, const QString& chave, TRetornoManager& resultado);
+    // Cancellation: the checks of the selection (false after the message), one note through
+    // the authority, one in the database only, and the voiding of a number range.
+    struct ChecagemCancelamento {
+        int codigoModo = 1;
+        bool apuracaoAbateFechada = false;
+        bool existeGuiaRecolhimento = false;
+    };
+    bool verificaSelecaoCancelamento(const std::vector<NotaSelecionada>& notas, const ChecagemCancelamento& c,
+                                     QString& notaSaida);
+    bool VerificaBO(int idNota);
+    bool verificarVinculoMDFe(int idCte, int idNota, QString& descricao);
+    // utilizaNFe: the company's utiliza_nfe (the error text depends on it).
+    void cancelarNFe(int idNota, bool utilizaNFe);
+    void cancelarNotaSemNFe(int idNota);
+    TRetornoManager InutilizarNFe(int aAno, const QString& aCNPJCPF, const QString& aModelo, const QString& aSerie,
+                                  const QString& aNFIni, const QString& aNFFin, const QString& aJustificativa);
+    // The server clock (event time).
+    std::function<QDateTime()> agora;
+    // Called after a note was cancelled (the supplier-payment cancellation of later work).
+    std::function<void(int idNota)> aposCancelamento;
     void gravarReciboNFe(int idNota, const QString& recibo);
     void gravarXmlNFe(int idNota, const QString& xml);
 

@@ -312,3 +312,168 @@ TEST_F(ResolveNFe, AFailingQueryEndsTheLoopRefreshesAndLogsInRed)
                                 "Chave de acesso inválida: \"3524051234567800019555001000001400187654321X\". #ff0000"}));
     EXPECT_EQ(atualizacoes, 2);
 }
+
+namespace {
+
+class CancelamentoNFe : public EnvioNFe {
+protected:
+    void SetUp() override
+    {
+        EnvioNFe::SetUp();
+        retorno->resposta.justificativa = QStringLiteral("Pedido cancelado pelo cliente antes da entrega");
+        retorno->resposta.cancelamento_nota = true;
+        envio->aposCancelamento = [this](int id) { cancelados << id; };
+    }
+    // Note 1400 authorised here and at the authority, with outgoing note 109 behind it.
+    void autorizada()
+    {
+        notas(1, 1400);
+        executa(QStringLiteral("UPDATE talvo_nfe.nota_fiscal SET situacao = 'A', numero_protocolo = '135240000000001' "
+                               "WHERE id_nota_fiscal = 1400"));
+        executa(QStringLiteral("UPDATE talvo_mat.nota_saida SET id_nota_fiscal = 1400, situacao = 'I', data_cancelamento = NULL "
+                               "WHERE sequencial_nota_saida = 109"));
+        kit::fake().authorise(kit::nfeKey(1400).toStdString(), "nfe");
+    }
+    QString estado()
+    {
+        return valor(QStringLiteral("SELECT nf.situacao || '|' || NVL(nf.numero_protocolo_cancelamento, '-') || '|' || "
+                                    "NVL2(nf.xml_cancelamento, 'X', '-') || '|' || NVL(nf.justificativa_cancelamento, '-') || '|' || "
+                                    "ns.situacao FROM talvo_nfe.nota_fiscal nf, talvo_mat.nota_saida ns "
+                                    "WHERE nf.id_nota_fiscal = 1400 AND ns.sequencial_nota_saida = 109"))
+            .toString();
+    }
+    int eventos() const
+    {
+        int n = 0;
+        for (const auto& r : kit::fake().requests())
+            n += r.service == "NFeRecepcaoEvento4";
+        return n;
+    }
+    QList<int> cancelados;
+};
+
+} // namespace
+
+TEST_F(CancelamentoNFe, SelectionRefusalsInOrder)
+{
+    auto sel = notas(2);
+    sel[0].numero_documento = QStringLiteral("1400");
+    sel[1].numero_documento = QStringLiteral("1401");
+    for (auto& n : sel)
+        n.situacao = QStringLiteral("A");
+    using C = edoc::nativo::EnvioNFeNativo::ChecagemCancelamento;
+    struct Caso {
+        const char* nome;
+        std::function<void()> prepara;
+        C checagem;
+        QString mensagem;
+    };
+    const Caso casos[] = {
+        {"not authorised", [&] { sel[1].situacao = QStringLiteral("D"); sel[0].situacao = QStringLiteral("P"); }, C{3, true, true},
+         QStringLiteral("Não é permitido o cancelamento da(s) nota(s) 1400,1401 pois somente é permitido o cancelamento de "
+                        "notas fiscais Autorizadas! ")},
+        {"SCAN note in normal mode", [&] { sel[0].situacao = sel[1].situacao = QStringLiteral("A"); sel[1].forma_emissao = QStringLiteral("3"); },
+         C{1, true, true},
+         QStringLiteral("Atenção! Para prosseguir altere o modo de emissão para SCAN, pois existe NFe selecionada transmitida "
+                        "em Contigência SCAN ")},
+        {"slaughter closed", [] {}, C{3, true, true},
+         QStringLiteral("Atenção! Operação não permitida, Data de Abate está fechada na Apuração do Mapa de Abate SIGSIF. Caso "
+                        "seja necessário reabra a apuração.!")},
+        {"tax guide", [] {}, C{3, false, true},
+         QStringLiteral("Atenção! Operação não permitida, Nota(s) de Entrada de Acerto selecionada(s) possui(em) Guia(s) de "
+                        "Recolhimento de ICMS vinculada(s). Deverá excluir todas as Guia Recolhimento ICMS Antes de prosseguir "
+                        "com o cancelamento.")},
+        {"nothing selected", [&] { sel.clear(); }, C{3, true, true},
+         QStringLiteral("Atenção! Selecione uma nota para prosseguir! ")},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        c.prepara();
+        mensagens.clear();
+        QString saida;
+        EXPECT_FALSE(envio->verificaSelecaoCancelamento(sel, c.checagem, saida));
+        EXPECT_EQ(mensagens, QStringList{c.mensagem});
+    }
+    auto ok = notas(1, 1410);
+    ok[0].situacao = QStringLiteral("A");
+    QString saida;
+    mensagens.clear();
+    EXPECT_TRUE(envio->verificaSelecaoCancelamento(ok, C{1, false, false}, saida));
+    EXPECT_EQ(saida, "1");
+    EXPECT_TRUE(mensagens.isEmpty());
+}
+
+TEST_F(CancelamentoNFe, TheAuthoritysCancellationReversesTheNoteOnce)
+{
+    autorizada();
+    envio->cancelarNFe(1400, true);
+    EXPECT_EQ(eventos(), 1);
+    const QString s = estado();
+    EXPECT_TRUE(s.startsWith("C|")) << s.toStdString();
+    EXPECT_TRUE(s.endsWith("|X|Pedido cancelado pelo cliente antes da entrega|C")) << s.toStdString();
+    EXPECT_NE(s.section('|', 1, 1), "-");
+    EXPECT_EQ(cancelados, QList<int>{1400});
+    EXPECT_EQ(log.mid(0, 3), (QStringList{"Configurando Cancelamento... #000000", "Carregando dados Cancelamento... #000000",
+                                          "Recebendo Retorno... #000000"}));
+    EXPECT_EQ(log.last().right(8), " #008000");
+    EXPECT_FALSE(db->InTransaction());
+}
+
+TEST_F(CancelamentoNFe, ARejectedEventRollsBackAndLeavesTheNoteInProcessing)
+{
+    autorizada();
+    kit::fake().answer("NFeRecepcaoEvento4", kit::TaxAnswer::EventRejected);
+    envio->cancelarNFe(1400, true);
+    EXPECT_EQ(estado(), "P|-|-|-|I");
+    EXPECT_TRUE(cancelados.isEmpty());
+    EXPECT_EQ(log.last().right(8), " #ff0000");
+    EXPECT_FALSE(db->InTransaction());
+}
+
+TEST_F(CancelamentoNFe, AFailedQueryAfterAnAcceptedEventStillCancels)
+{
+    autorizada();
+    kit::fake().answer("NFeConsultaProtocolo4", kit::TaxAnswer::Http500);
+    envio->cancelarNFe(1400, true);
+    const QString s = estado();
+    EXPECT_TRUE(s.startsWith("C|")) << s.toStdString();
+    EXPECT_NE(s.section('|', 1, 1), "-");
+    EXPECT_EQ(cancelados, QList<int>{1400});
+    // the event's registration time, as today's date
+    EXPECT_EQ(valor(QStringLiteral("SELECT TRUNC(data_cancelamento) - TRUNC(SYSDATE) FROM talvo_nfe.nota_fiscal "
+                                   "WHERE id_nota_fiscal = 1400")).toInt(),
+              0);
+}
+
+TEST_F(CancelamentoNFe, RefusalsOfOneNoteAndTheDatabaseOnlyCancellation)
+{
+    autorizada();
+    // linked to an MDF-e still authorised
+    executa(QStringLiteral("INSERT INTO talvo_fis.mdfe_documento (id_mdfe_documento, id_mdfe, id_nota_fiscal) VALUES (1, 600, 1400)"));
+    executa(QStringLiteral("UPDATE talvo_fis.mdfe SET situacao_mdfe = 'A' WHERE id_mdfe = 600"));
+    envio->cancelarNFe(1400, true);
+    ASSERT_EQ(mensagens.size(), 1);
+    EXPECT_TRUE(mensagens[0].startsWith(QStringLiteral("Atenção! A Nota Fiscal não poderá ser cancelada pois está ligada a um "
+                                                       "MDFe que está com a situação \"")));
+    EXPECT_TRUE(mensagens[0].endsWith(QStringLiteral("\"!")));
+    // a closed MDF-e does not hold the note; a company without NF-e never asks the authority
+    executa(QStringLiteral("UPDATE talvo_fis.mdfe SET situacao_mdfe = 'C' WHERE id_mdfe = 600"));
+    envio->cancelarNotaSemNFe(1400);
+    EXPECT_EQ(eventos(), 0);
+    EXPECT_EQ(estado().section('|', 0, 0), "C");
+    EXPECT_EQ(estado().section('|', 4, 4), "C");
+    mensagens.clear();
+    envio->cancelarNFe(1400, true);
+    EXPECT_EQ(mensagens,
+              QStringList{QStringLiteral("Atenção! Somente é permitido cancelar uma nota fiscal eletrônica na situação \"Autorizada\"!")});
+    EXPECT_EQ(eventos(), 0);
+}
+
+TEST_F(CancelamentoNFe, VoidingARange)
+{
+    const TRetornoManager r = envio->InutilizarNFe(24, QStringLiteral("12345678000195"), QStringLiteral("55"),
+                                                   QStringLiteral("1"), QStringLiteral("1500"), QStringLiteral("1510"),
+                                                   QStringLiteral("Numeracao pulada por falha do sistema"));
+    EXPECT_EQ(r.codigoRetorno, "102");
+    EXPECT_FALSE(r.protocolo.isEmpty());
+}
