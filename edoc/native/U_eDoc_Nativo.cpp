@@ -168,6 +168,7 @@ TF_eDoc_Nativo::TF_eDoc_Nativo(QWidget* parent, const QString& pastaPrograma, co
     OnClose = [this](QObject* s, framework::TCloseAction&) { FormClose(s); };
     FormCreate(this);
     finance::EDoc().F_eDoc_Nativo = this;
+    nativo::registrarInutilizacaoNativa(this);
 }
 
 TF_eDoc_Nativo::~TF_eDoc_Nativo()
@@ -176,6 +177,7 @@ TF_eDoc_Nativo::~TF_eDoc_Nativo()
         finance::EDoc().F_eDoc_Nativo = nullptr;
     if (F_eDoc_Nativo == this)
         F_eDoc_Nativo = nullptr;
+    nativo::retirarInutilizacaoNativa(this);
 }
 
 void TF_eDoc_Nativo::montarListas()

@@ -1,6 +1,7 @@
 // The NF-e family of the native window: its send, resolve and cancellation buttons reach
 // the authority through the window's kit.
 
+#include "edoc/U_Inutilizacao.h"
 #include "edoc/U_eDocNFeCancelamento.h"
 #include "edoc/U_eDocTX2Banco.h"
 #include "edoc/native/U_eDoc_Nativo.h"
@@ -195,6 +196,43 @@ void NFeNativa::gerenciaCancelamento(db::Query* selecao)
             envio.cancelarNotaSemNFe(n.id_nota_fiscal);
     }
     atualizarSelecao(selecao);
+}
+
+namespace {
+
+class InutilizacaoNativa : public IInutilizarNFe {
+public:
+    TF_eDoc_Nativo* janela = nullptr;
+    ResultadoInutilizacao InutilizarNFe(int aAno, const QString& aCNPJCPF, const QString& aModelo, const QString& aSerie,
+                                        const QString& aNFIni, const QString& aNFFin, const QString& aJustificativa) override
+    {
+        NFeNativa nfe(*janela);
+        const TRetornoManager r = nfe.envio.InutilizarNFe(aAno, aCNPJCPF, aModelo, aSerie, aNFIni, aNFFin, aJustificativa);
+        return {r.codigoRetorno, r.descricaoRetorno, r.protocolo, r.XML.join(QLatin1Char('\n'))};
+    }
+};
+
+InutilizacaoNativa& inutilizacao()
+{
+    static InutilizacaoNativa i;
+    return i;
+}
+
+} // namespace
+
+void registrarInutilizacaoNativa(TF_eDoc_Nativo* janela)
+{
+    inutilizacao().janela = janela;
+    registrarInutilizarNFe(&inutilizacao());
+}
+
+void retirarInutilizacaoNativa(TF_eDoc_Nativo* janela)
+{
+    if (inutilizacao().janela != janela)
+        return;
+    inutilizacao().janela = nullptr;
+    if (inutilizarNFeRegistrado() == &inutilizacao())
+        registrarInutilizarNFe(nullptr);
 }
 
 void registrarNFeNativa()

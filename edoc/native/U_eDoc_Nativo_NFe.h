@@ -34,6 +34,10 @@ private:
     TF_eDoc_Nativo& janela_;
 };
 
+// The voiding window reaches the living native window's kit.
+void registrarInutilizacaoNativa(TF_eDoc_Nativo* janela);
+void retirarInutilizacaoNativa(TF_eDoc_Nativo* janela);
+
 // Fills the NF-e entry of the native window's families.
 void registrarNFeNativa();
 

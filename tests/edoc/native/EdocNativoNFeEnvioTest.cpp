@@ -7,6 +7,7 @@
 
 #include "edoc/native/U_eDoc_Nativo_NFeEnvio.h"
 #include "tests/edoc/AuthorityFixture.h"
+#include "edoc/U_Inutilizacao.h"
 
 using namespace talvo;
 using namespace talvo::edoc;
@@ -476,4 +477,19 @@ TEST_F(CancelamentoNFe, VoidingARange)
                                                    QStringLiteral("Numeracao pulada por falha do sistema"));
     EXPECT_EQ(r.codigoRetorno, "102");
     EXPECT_FALSE(r.protocolo.isEmpty());
+}
+
+TEST_F(CancelamentoNFe, TheVoidingWindowReachesTheLivingNativeWindow)
+{
+    {
+        edoc::TF_eDoc_Nativo& w = janela();
+        kit::configure(w.spdNFe, kit::install().nfeConfig);
+        ASSERT_NE(inutilizarNFeRegistrado(), nullptr);
+        const ResultadoInutilizacao r = inutilizarNFeRegistrado()->InutilizarNFe(
+            24, QStringLiteral("12345678000195"), QStringLiteral("55"), QStringLiteral("1"), QStringLiteral("1600"),
+            QStringLiteral("1601"), QStringLiteral("Numeracao pulada por falha do sistema"));
+        EXPECT_EQ(r.codigoRetorno, "102");
+    }
+    janela_.reset();
+    EXPECT_EQ(inutilizarNFeRegistrado(), nullptr);
 }
