@@ -2,7 +2,10 @@
 // data_cancelamento, motivo_cancelamento, id_recepcao_fisica, sequencia_pedido_destino):
 // cancels an authorised electronic document and the outgoing note that carries it.
 // The document becomes 'C' with the justification and date; the note 'C' with the
-// date and the session's user. Any other status of the document is refused.
+// date and the session's user. The native window puts the document in processing before
+// it asks the authority, so 'P' is taken as well; a document already 'C' is left as it is,
+// so a second call after the authority's answer reverses nothing twice. Any other status
+// is refused.
 
 #include "database/packages/PackageSupport.h"
 
@@ -16,7 +19,9 @@ void registerPkgNotaFiscal(oracle::Registry& registry)
             scalar(c.connection, "SELECT NVL(SITUACAO, 'D') FROM TALVO_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = ?1", {id});
         if (situacao.isNull())
             throw oracle::makeError(20001, "Nota fiscal eletrônica " + id.toString().toStdString() + " não encontrada.");
-        if (situacao.toString() != QLatin1String("A"))
+        if (situacao.toString() == QLatin1String("C"))
+            return;
+        if (situacao.toString() != QLatin1String("A") && situacao.toString() != QLatin1String("P"))
             throw oracle::makeError(20001, "Somente uma NF-e autorizada pode ser cancelada.");
         auto executa = [&](const char* sql, const QVariantList& binds) {
             auto st = c.connection.prepare(sql);

@@ -457,3 +457,12 @@ CREATE TABLE talvo_fis.cte_seguro (
   situacao_averbacao  VARCHAR2(1),
   CONSTRAINT pk_cte_seguro PRIMARY KEY (id_cte_seguro)
 );
+
+-- The fiscal notes and CT-e an MDF-e carries.
+CREATE TABLE talvo_fis.mdfe_documento (
+  id_mdfe_documento  NUMBER(12) NOT NULL,
+  id_mdfe            NUMBER(12) NOT NULL,
+  id_nota_fiscal     NUMBER(12),
+  id_cte             NUMBER(12),
+  CONSTRAINT pk_mdfe_documento PRIMARY KEY (id_mdfe_documento)
+);

@@ -1251,3 +1251,13 @@ CREATE TABLE talvo_ven.nota_venda_adquirente (
   chave_acesso              VARCHAR2(44),
   CONSTRAINT pk_nota_venda_adquirente PRIMARY KEY (id_nota_venda_adquirente)
 );
+
+-- Items of the return-occurrence bulletins: an order with one may not have its note cancelled.
+CREATE TABLE talvo_ven.boletim_ocorrencia_dev_item (
+  id_boletim_ocorrencia_dev_item  NUMBER(12) NOT NULL,
+  id_boletim_ocorrencia_dev       NUMBER(12),
+  sequencial_pedido               NUMBER(12),
+  codigo_produto                  NUMBER(10),
+  quantidade                      NUMBER(15,3),
+  CONSTRAINT pk_boletim_ocorrencia_dev_item PRIMARY KEY (id_boletim_ocorrencia_dev_item)
+);

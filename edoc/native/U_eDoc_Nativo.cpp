@@ -1,4 +1,5 @@
 #include "edoc/native/U_eDoc_Nativo.h"
+#include "edoc/native/U_eDoc_Nativo_NFe.h"
 #include "edoc/native/U_eDoc_NativoRegras.h"
 #include "edoc/native/U_eDoc_Nativo_Familias.h"
 #include "edoc/native/U_eDoc_Nativo_Interno.h"
@@ -167,6 +168,7 @@ TF_eDoc_Nativo::TF_eDoc_Nativo(QWidget* parent, const QString& pastaPrograma, co
     OnClose = [this](QObject* s, framework::TCloseAction&) { FormClose(s); };
     FormCreate(this);
     finance::EDoc().F_eDoc_Nativo = this;
+    nativo::registrarInutilizacaoNativa(this);
 }
 
 TF_eDoc_Nativo::~TF_eDoc_Nativo()
@@ -175,6 +177,7 @@ TF_eDoc_Nativo::~TF_eDoc_Nativo()
         finance::EDoc().F_eDoc_Nativo = nullptr;
     if (F_eDoc_Nativo == this)
         F_eDoc_Nativo = nullptr;
+    nativo::retirarInutilizacaoNativa(this);
 }
 
 void TF_eDoc_Nativo::montarListas()
@@ -917,6 +920,7 @@ void TF_eDoc_Nativo::TimerAtualizaStatusTimer(QObject*)
 
 void registrarEdocNativo()
 {
+    nativo::registrarNFeNativa();
     criarEdocNativo = [] {
         // One window at a time: the previous call's window is done with.
         delete F_eDoc_Nativo;
