@@ -237,8 +237,14 @@ bool BancoCTeOracle::romaneioFaturadoComCTe()
 {
     if (sequencialRomaneio == 0)
         return false;
-    Comando q(banco_, {QStringLiteral("select 1 from talvo_fis.cte_viagem v where v.sequencial_romaneio = :seq")});
-    q.p("seq")->SetAsFloat(sequencialRomaneio);
+    // Q_VerificaFat_NFe_CTe: trip orders on the load list's notes that carry a CT-e
+    Comando q(banco_, {QStringLiteral("select cp.id_cte_viagem "),
+                       QStringLiteral("  from talvo_fis.cte_viagem_pedido cp, talvo_mat.nota_saida ns "),
+                       QStringLiteral(" where cp.sequencial_nota_saida = ns.sequencial_nota_saida "),
+                       QStringLiteral("   and ns.sequencial_romaneio = :sequencial_romaneio "),
+                       QStringLiteral("   and exists (select 1 from talvo_fis.cte c "),
+                       QStringLiteral("                where c.id_cte_viagem_pedido = cp.id_cte_viagem_pedido)")});
+    q.p("sequencial_romaneio")->SetAsFloat(sequencialRomaneio);
     q.q.Open();
     return !q.q.Eof();
 }

@@ -91,6 +91,8 @@ void registerPkgItemEntrada(oracle::Registry& registry);
 // NF-e rebuilt from its source note: PKG_NOTA_FISCAL.GERAR_NFE and PKG_ITEM_NOTA.GERAR_ITEM_NFE.
 void registerPkgItemNota(oracle::Registry& registry);
 
+void registerPkgCte(oracle::Registry& registry);
+
 // The first column of the first row, or null when there is none. Runs in the
 // caller's transaction.
 QVariant scalar(oracle::Connection& connection, const std::string& sql, const QVariantList& binds = {});

@@ -95,6 +95,7 @@ void registerPackages()
         registerDescricaoSituacaoPdv(r);
         registerPkgAcerto(r);
         registerPkgItemNota(r);
+        registerPkgCte(r);
     });
 }
 

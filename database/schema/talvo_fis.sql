@@ -344,8 +344,29 @@ CREATE TABLE talvo_fis.cte (
   valor_prestacao_servico_total  NUMBER(15,2),
   data_emissao        DATE,
   valor_total_carga   NUMBER(15,2),
+  -- the manager-mode send: status letter, emission form, protocols and documents
+  numero_documento    NUMBER(10),
+  chave_acesso        VARCHAR2(44),
+  fechado             NUMBER(1) DEFAULT 0,
+  id_categoria_cte    NUMBER(6),
+  tipo_cte            NUMBER(1) DEFAULT 0,
+  forma_emissao       NUMBER(1) DEFAULT 1,
+  contingencia_data   DATE,
+  contingencia_justificativa  VARCHAR2(255),
+  numero_protocolo    VARCHAR2(30),
+  data_autorizacao    DATE,
+  numero_protocolo_cancelamento  VARCHAR2(30),
+  justificativa_cancelamento     VARCHAR2(255),
+  usuario_cancelamento  VARCHAR2(30),
+  data_cancelamento   DATE,
+  xml_cancelamento    CLOB,
+  arquivo_cte         CLOB,
+  arquivo_tx2         CLOB,
+  usuario_transmissao VARCHAR2(30),
+  id_cte_viagem_pedido  NUMBER(12),
   CONSTRAINT pk_cte PRIMARY KEY (id_cte)
 );
+CREATE SEQUENCE talvo_fis.sq_cte_numero_lote START WITH 1;
 
 -- MDF-e of the company; INFORMACAO_COMPLEMENTAR is its additional information text.
 CREATE TABLE talvo_fis.mdfe (
@@ -387,5 +408,6 @@ CREATE TABLE talvo_fis.cte_viagem_pedido (
   id_cte_viagem          NUMBER(12) NOT NULL,
   sequencial_pedido      NUMBER(12) NOT NULL,
   sequencial_nota_saida  NUMBER(12),
+  id_cte_viagem_pedido   NUMBER(12),
   CONSTRAINT pk_cte_viagem_pedido PRIMARY KEY (id_cte_viagem, sequencial_pedido)
 );
