@@ -441,13 +441,14 @@ void FluxoCTe::prepararCTe(double idCte, QStringList& linhas)
 {
     setarFormaEmissao(idCte, nullptr);
     banco_.setarSituacaoCTeProcessamento(idCte);
-    if (!gerarTX2CTe)
-        throw ErroManager(QStringLiteral("O texto TX2 do CTe não pôde ser gerado."));
     linhas << gerarTX2CTe(idCte);
 }
 
 TRetornoManager FluxoCTe::enviarCTe(const std::vector<CTeSelecionado>& selecao)
 {
+    // without the TX2 writer nothing is marked in processing
+    if (!gerarTX2CTe)
+        throw ErroManager(QStringLiteral("O texto TX2 do CTe não pôde ser gerado."));
     if (manager_.numeracaoAutomatica(QStringLiteral("CTE")) == QLatin1String("1"))
         throw ErroManager(QStringLiteral("Atenção! Operação não permitida!") + kCR
                           + QStringLiteral("    O ducumento CT-e está com numeração") + kCR
