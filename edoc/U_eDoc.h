@@ -340,6 +340,10 @@ public:
     void remarcarSelecaoCTe(const std::vector<CTeSelecionado>& selecao);
     void consultarStatusServicoCTe();
     void alterarModoCTe(const QString& texto);
+    // The manager's current mode at show time, for the tab shown (the CT-e tabs read the
+    // CT-e configuration); a failure shows the communication panel.
+    QString retornaModoCTe();
+    void carregarModoAtualAbas();
 
 protected:
     bool eventFilter(QObject* alvo, QEvent* evento) override;

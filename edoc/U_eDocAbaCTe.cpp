@@ -18,6 +18,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalBlocker>
 #include <QTabWidget>
 #include <QTextEdit>
@@ -185,6 +186,7 @@ bool TF_eDoc::abrirCTe()
                                     ? QString()
                                     : Q_Parametros->FieldByName(QStringLiteral("EDOC_MOTIVOS_CONTINGENCIA"))->AsString());
     carregarModosCTe();
+    carregarModoAtual = [](TF_eDoc& w) { w.carregarModoAtualAbas(); };
     return true;
 }
 
@@ -320,6 +322,48 @@ void TF_eDoc::alterarModoCTe(const QString& texto)
         ui::MessageDlg(QStringLiteral("Problemas ao alterar Modo! Verifique a mensagem em vermelho no campo Progresso!\r")
                            + textoErroCTe(e),
                        ui::mtError, {ui::mbOK});
+    }
+}
+
+QString TF_eDoc::retornaModoCTe()
+{
+    const QString r = manager.get(QStringLiteral("/ManagerAPIWeb/cte/modo?getconfig"));
+    manager.validaException(r);
+    const QString u = r.toUpper();
+    if (!u.contains(QStringLiteral("MODOOPERACAO=FSDA")))
+        return QStringLiteral("NORMAL");
+    const int p = u.indexOf(QStringLiteral("AMBIENTE="));
+    lblAmbiente->setText(p >= 0 && u.mid(p + 9, 1) == QLatin1String("2") ? QStringLiteral("Homologação")
+                                                                       : QStringLiteral("Produção"));
+    comboModo->setCurrentIndex(1);
+    GroupBoxMotivoContingencia->setVisible(true);
+    return QStringLiteral("CONTINGENCIA");
+}
+
+void TF_eDoc::carregarModoAtualAbas()
+{
+    try {
+        if (telaCTeAtiva()) {
+            retornaModoCTe();
+        } else {
+            const bool mdfe = PageControl1->isTabVisible(PageControl1->indexOf(TabSheetMDFe));
+            const QString r = manager.get(mdfe ? QStringLiteral("/ManagerAPIWeb/mdfe/modo?getconfig")
+                                               : QStringLiteral("/ManagerAPIWeb/nfe/modo?getconfig"));
+            manager.validaException(r);
+            QString valor;
+            for (const QString& linha : r.split(QRegularExpression(QStringLiteral("[\r\n]+")), Qt::SkipEmptyParts))
+                if (linha.trimmed().startsWith(QStringLiteral("ModoOperacao="), Qt::CaseInsensitive))
+                    valor = linha.trimmed().mid(13);
+            const int item = itemModoAtual(valor);
+            if (item >= 0 && item < comboModo->count())
+                comboModo->setCurrentIndex(item);
+        }
+        GroupBoxMotivoContingencia->setVisible(comboModo->currentIndex() != 0);
+        exibirFalhaComunicacao(false);
+    } catch (const std::exception& e) {
+        FSemControle = true;
+        exibirFalhaComunicacao(true, QStringLiteral("Atenção! Falha de comunicação com o Manager eDoc! Verifique se ele está ativo. [")
+                                         + textoErroCTe(e) + QStringLiteral("]"));
     }
 }
 

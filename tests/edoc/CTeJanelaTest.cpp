@@ -178,3 +178,20 @@ TEST_F(CTeJanela, ResolveFromTheButtonWritesTheAuthorisation)
     ASSERT_TRUE(w.Q_Cte->Locate(QStringLiteral("ID_CTE"), 902));
     EXPECT_EQ(w.Q_Cte->FieldByName(QStringLiteral("SEL"))->AsString(), QStringLiteral("1"));
 }
+
+TEST_F(CTeJanela, CurrentModeAtShowTimeReadsTheCTeConfiguration)
+{
+    fake.setModo(QStringLiteral("FSDA"));
+    ui::testing::ScriptedAnswerer respostas;
+    TF_eDoc w;
+    ASSERT_TRUE(w.abrirCTe());
+    w.carregarModoAtual(w);
+    EXPECT_EQ(w.comboModo->currentIndex(), 1);
+    EXPECT_EQ(w.lblAmbiente->text(), QStringLiteral("Homologação"));
+    EXPECT_FALSE(w.FSemControle);
+
+    // a manager that cannot be reached leaves the window without control
+    w.manager.ServerURL = QStringLiteral("http://127.0.0.1:1");
+    w.carregarModoAtual(w);
+    EXPECT_TRUE(w.FSemControle);
+}
