@@ -486,6 +486,7 @@ TF_eDoc::TF_eDoc(QWidget* parent)
     Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setFixedWidth(360);
     montarPainelOperacoes(Panel1);
+    montarAbaCTe();
     h->addWidget(Panel1);
     formLayout()->addWidget(corpo, 1);
 
@@ -811,6 +812,8 @@ db::Query* TF_eDoc::documentoAtual()
 {
     if (abaAtual() == AbaEdoc::Romaneio)
         return Q_Romaneio->Active() ? Q_Romaneio : nullptr;
+    if (abaAtual() == AbaEdoc::CTe)
+        return Q_Cte->Active() ? Q_Cte : nullptr;
     if (Q_NFe->Active() && !Q_NFe->IsEmpty())
         return Q_NFe;
     return nullptr;
@@ -1067,12 +1070,6 @@ db::Query* TF_eDoc::selecionarNFe()
     return Q_NFeSelecionada;
 }
 
-db::Query* TF_eDoc::selecionarCTe()
-{
-    frame::LimpaClausulaIn(1);
-    return nullptr;
-}
-
 VendasCartao TF_eDoc::vendasCartao()
 {
     VendasCartao v([this](const QString& texto, const QColor& cor) { exibirLog(texto, cor); },
@@ -1090,6 +1087,16 @@ void TF_eDoc::btnEnviaClick(QObject*)
         return;
     }
     habilitaBotoes(false, false);
+    if (telaCTeAtiva()) {
+        try {
+            db::Query* selecao = selecionarCTe();
+            fluxoCTe().transmitirCTe(ctesSelecionados(selecao));
+        } catch (const std::exception& e) {
+            exibirLog(textoErro(e), kCorErro);
+        }
+        habilitaBotoes(true, false);
+        return;
+    }
     db::Query* selecao = nullptr;
     try {
         selecao = selecionarNFe();
@@ -1133,6 +1140,16 @@ void TF_eDoc::btnResolveClick(QObject*)
         return;
     }
     habilitaBotoes(false, false);
+    if (telaCTeAtiva()) {
+        try {
+            db::Query* selecao = selecionarCTe();
+            fluxoCTe().resolverCTeSelecionados(ctesSelecionados(selecao));
+        } catch (const std::exception& e) {
+            exibirLog(textoErro(e), kCorErro);
+        }
+        habilitaBotoes(true, false);
+        return;
+    }
     db::Query* selecao = nullptr;
     try {
         RichProgresso->clear();
@@ -1231,6 +1248,11 @@ void TF_eDoc::resolverNFeFacade(db::Query* lista)
 void TF_eDoc::btnAtualizaStatusClick(QObject*)
 {
     try {
+        if (telaCTeAtiva()) {
+            if (!pais5860())
+                consultarStatusServicoCTe();
+            return;
+        }
         consultarStatusServico();
     } catch (const std::exception& e) {
         exibirLog(textoErro(e), kCorErro);
@@ -1305,6 +1327,10 @@ void TF_eDoc::comboModoCloseUp(QObject*)
                        {ui::mbYes, ui::mbNo})
         != ui::mrYes)
         return;
+    if (telaCTeAtiva()) {
+        alterarModoCTe(formaEmissaoCTeAtual().descricao);
+        return;
+    }
     alterarModo(formaEmissaoAtual().descricao);
     HabilitarControleContingenciaEPEC(true);
 }
@@ -1707,7 +1733,6 @@ void TF_eDoc::btnDesfazerClick(QObject*)
 }
 
 // The other origins open their own tabs, which come with their workflows.
-void TF_eDoc::gerenciarCTe() {}
 void TF_eDoc::gerenciarMDFe() {}
 void TF_eDoc::gerenciarViagem() {}
 void TF_eDoc::gerenciarNFSe(qint32) {}

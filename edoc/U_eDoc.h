@@ -7,6 +7,7 @@
 // the manager connection, the mode combo, the timers and the EPEC indicator.
 
 #include "edoc/U_ControleTipoDocumento.h"
+#include "edoc/U_eDocCTe.h"
 #include "edoc/U_eDocEnvio.h"
 #include "edoc/U_eDocManager.h"
 #include "edoc/U_eDocNFCe.h"
@@ -381,6 +382,28 @@ public:
         return nfce().InutilizarNFCe(Serie, NotaIni, NotaFin, motivo, MostrarExcecao, TipoEnvio);
     }
 
+    // CT-e tabs: the list of key 15, the selection of key 1, the trip tab's grid (when built).
+    db::Query* Q_Cte = nullptr;
+    db::Query* Q_CTeSelecionado = nullptr;
+    dataaware::DataSource* DS_Cte = nullptr;
+    dataaware::TcxGridDBTableView* cxGridDBTCTeAvulso = nullptr;
+    dataaware::TcxGridDBTableView* cxGridDBTViagem = nullptr;
+    // Opens the CT-e tab on the CT-e of key 15 without the modal run; false when none.
+    bool abrirCTe();
+    bool telaCTeAtiva() const;
+    TFormaEmissao formaEmissaoCTeAtual() const;
+    void carregarModosCTe();
+    void carregarModosNFSe();
+    FluxoCTe& fluxoCTe();
+    std::vector<CTeSelecionado> ctesSelecionados(db::Query* selecao);
+    void remarcarSelecaoCTe(const std::vector<CTeSelecionado>& selecao);
+    void consultarStatusServicoCTe();
+    void alterarModoCTe(const QString& texto);
+    // The manager's current mode at show time, for the tab shown (the CT-e tabs read the
+    // CT-e configuration); a failure shows the communication panel.
+    QString retornaModoCTe();
+    void carregarModoAtualAbas();
+
 protected:
     bool eventFilter(QObject* alvo, QEvent* evento) override;
 
@@ -390,6 +413,9 @@ private:
     void preencherNFe();
     void montarPainelOperacoes(QWidget* painel);
     AbaEdoc abaAtual() const;
+    void montarAbaCTe();
+    std::unique_ptr<BancoCTeOracle> bancoCTe_;
+    std::unique_ptr<FluxoCTe> fluxoCTe_;
 
     FonteTX2NFeBanco fonteTX2_;
     BancoNFeOracle banco_;

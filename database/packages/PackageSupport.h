@@ -98,6 +98,8 @@ void registerPkgHistoricoPlugBoleto(oracle::Registry& registry);
 // Status, form and issuer words of the CT-e and MDF-e lists.
 void registerPkgCteMdfeDescricoes(oracle::Registry& registry);
 
+void registerPkgCte(oracle::Registry& registry);
+
 // The first column of the first row, or null when there is none. Runs in the
 // caller's transaction.
 QVariant scalar(oracle::Connection& connection, const std::string& sql, const QVariantList& binds = {});

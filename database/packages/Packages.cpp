@@ -100,6 +100,7 @@ void registerPackages()
         registerPkgHistoricoPlugBoleto(r);
         registerPkgCteMdfeDescricoes(r);
         registerNotasPedido(r);
+        registerPkgCte(r);
     });
 }
 

@@ -8,6 +8,7 @@
 // (SEPARADOR_SUFIXO_PARCELA, FORMATO_SUFIXO_PARCELA of TALVO_FIN.PARAMETROS) are used.
 // VALOR_LIQUIDADO(titulo, data, indice): what was received up to that date, by
 // receipts that are neither reversed nor of a cancelling settlement type ("X").
+// VALOR_RECEBIDO_TODOS(titulo): everything received so far, whatever the date.
 // VALOR_CANCELADO(titulo): what left the title through cancelling settlements.
 // VALOR_ABERTO(titulo, data): value less rebate, received and cancelled; never
 // below 0.
@@ -221,6 +222,13 @@ void registerPkgTituloReceber(oracle::Registry& registry)
                              if (a.value(0).isNull())
                                  return QVariant();
                              return arredonda2(somaRecebimentos(c.connection, a.value(0), dataOuHoje(c, a.value(1))).liquidado);
+                         });
+    registry.addFunction("TALVO_FIN.PKG_TITULO_RECEBER.VALOR_RECEBIDO_TODOS",
+                         [](oracle::CallContext& c, const QVariantList& a) -> QVariant {
+                             if (a.value(0).isNull())
+                                 return QVariant();
+                             return arredonda2(
+                                 somaRecebimentos(c.connection, a.value(0), QDateTime(QDate(9999, 12, 31), QTime(0, 0))).liquidado);
                          });
     registry.addFunction("TALVO_FIN.PKG_TITULO_RECEBER.VALOR_CANCELADO",
                          [](oracle::CallContext& c, const QVariantList& a) -> QVariant {

@@ -343,6 +343,18 @@ FakeReply FakeEdocManager::naoEncontrada(const QString& chave) const
                  + QStringLiteral("Nenhum documento encontrado para a chave ") + chave);
 }
 
+FakeReply FakeEdocManager::naoEncontradaCTe(const QString& chave) const
+{
+    return texto(QStringLiteral("EXCEPTION") + d_ + QStringLiteral("EspdManCTeHandleNotFoundException") + d_
+                 + QStringLiteral("Nenhum documento encontrado para a chave ") + chave);
+}
+
+QStringList FakeEdocManager::enviosCTe() const
+{
+    std::lock_guard l(m_);
+    return enviosCTe_;
+}
+
 FakeReply FakeEdocManager::receberLote(const QString& tx2)
 {
     QString lote;
@@ -675,6 +687,46 @@ FakeReply FakeEdocManager::responder(const FakeRequest& r)
             return texto(QStringLiteral("OK") + d_ + QStringLiteral("135") + d_
                          + QStringLiteral("Evento registrado e vinculado a NF-e"));
         }
+        if (op == QLatin1String("cte/envia")) {
+            enviosCTe_ << decodificar(r.body, QStringLiteral("arquivo"));
+            return texto(QStringLiteral("OK") + d_ + QStringLiteral("Documento recebido"));
+        }
+        if (op == QLatin1String("cte/consulta")) {
+            const int f = consulta.indexOf(QStringLiteral("Filtro="));
+            const QString filtro = f < 0 ? QString() : consulta.mid(f + 7);
+            if (filtro.startsWith(QStringLiteral("lote=")))
+                return texto(respostaLote_.join(QStringLiteral("\r\n")));
+            const QString chave = filtro.section(u'=', 1);
+            if (!documentos_.contains(chave))
+                return naoEncontradaCTe(chave);
+            if (consulta.contains(QStringLiteral("Campos=xmlctecancelamento")))
+                return texto(QStringLiteral("<![CDATA[<procEventoCTe><chCTe>") + chave
+                             + QStringLiteral("</chCTe></procEventoCTe>]]>"));
+            return texto(linhaConsulta(chave, false));
+        }
+        if (op == QLatin1String("cte/xml")) {
+            const QString chave = consulta.section(QStringLiteral("ChaveNota="), 1);
+            if (!documentos_.contains(chave))
+                return naoEncontradaCTe(chave);
+            const DocumentoManager& d = documentos_[chave];
+            return texto(d.xml.isEmpty() ? QStringLiteral("<cteProc><chCTe>") + chave + QStringLiteral("</chCTe></cteProc>")
+                                         : d.xml);
+        }
+        if (op == QLatin1String("cte/resolve") || op == QLatin1String("cte/descarta")) {
+            const QString chave = decodificar(r.body, QStringLiteral("chaveNota"));
+            if (!documentos_.contains(chave))
+                return naoEncontradaCTe(chave);
+            if (op == QLatin1String("cte/descarta")) {
+                descartadas_ << chave;
+                return texto(QStringLiteral("OK") + d_ + QStringLiteral("Documento descartado"));
+            }
+            resolvidas_ << chave;
+            return texto(linhaConsulta(chave, false));
+        }
+        if (op == QLatin1String("cte/status"))
+            return texto(QStringLiteral("AMBIENTE=2 - Homologação\r\nMODOATUAL=") + modo_
+                         + QStringLiteral("\r\nSCAN=107|Serviço em Operação\r\nNORMAL=107|Serviço em Operação\r\n"
+                                          "[Estatística]\r\nTempoMedio=1"));
         if (op == QLatin1String("cte/cancela")) {
             const QString chave = QString::fromStdString(r.body).section(QStringLiteral("ChaveNota="), 1).section(u'&', 0, 0);
             const EventoManager e = receberEvento(

@@ -110,6 +110,9 @@ public:
     // Keys discarded and resolved, in order.
     QStringList descartadas() const;
     QStringList resolvidas() const;
+    // The CT-e sends (cte/envia), the "arquivo" field decoded, in order. A CT-e key answers
+    // what the test set for it; the batch consult answers respostaLote.
+    QStringList enviosCTe() const;
 
     // The TX2 text of a sent batch (body decoded).
     static QString decodificar(const std::string& corpoForm, const QString& campo);
@@ -120,6 +123,7 @@ private:
     QString processada(const QString& chave, const QString& protocolo) const;
     FakeReply receberLote(const QString& tx2);
     FakeReply naoEncontrada(const QString& chave) const;
+    FakeReply naoEncontradaCTe(const QString& chave) const;
     FakeReply receberInutilizacao(const QString& caminho, const std::string& corpo);
     EventoManager receberEvento(const QString& tipo, const QString& chave, const QString& detalhe,
                                 const QString& dhEvento, const QString& sequencia, const QString& lote,
@@ -136,6 +140,7 @@ private:
     QMap<QString, QStringList> lotes_;
     QStringList descartadas_;
     QStringList resolvidas_;
+    QStringList enviosCTe_;
     QString modo_ = QStringLiteral("NORMAL");
     bool numeracaoAutomatica_ = false;
     QString vencimentoCertificado_;
