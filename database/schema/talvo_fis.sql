@@ -368,43 +368,23 @@ CREATE TABLE talvo_fis.cte (
   arquivo_cte  CLOB,
   -- the manager-mode send: status letter, emission form, protocols and documents
   numero_documento    NUMBER(10),
-  chave_acesso        VARCHAR2(44),
-  fechado             NUMBER(1) DEFAULT 0,
-  id_categoria_cte    NUMBER(6),
-  tipo_cte            NUMBER(1) DEFAULT 0,
-  forma_emissao       NUMBER(1) DEFAULT 1,
   contingencia_data   DATE,
   contingencia_justificativa  VARCHAR2(255),
-  numero_protocolo    VARCHAR2(30),
-  data_autorizacao    DATE,
-  numero_protocolo_cancelamento  VARCHAR2(30),
   justificativa_cancelamento     VARCHAR2(255),
   usuario_cancelamento  VARCHAR2(30),
-  data_cancelamento   DATE,
   xml_cancelamento    CLOB,
-  arquivo_cte         CLOB,
   arquivo_tx2         CLOB,
   usuario_transmissao VARCHAR2(30),
   id_cte_viagem_pedido  NUMBER(12),
-  especie             VARCHAR2(5),
   total               NUMBER(15,2),
-  tomador_papel       NUMBER(1),
-  emitente_id_entidade   NUMBER(10),
   emitente_razao_social  VARCHAR2(100),
   emitente_cidade     VARCHAR2(60),
   emitente_uf         VARCHAR2(2),
-  remetente_id_entidade     NUMBER(10),
   remetente_razao_social    VARCHAR2(100),
-  expedidor_id_entidade     NUMBER(10),
   expedidor_razao_social    VARCHAR2(100),
-  recebedor_id_entidade     NUMBER(10),
   recebedor_razao_social    VARCHAR2(100),
-  destinatario_id_entidade  NUMBER(10),
-  destinatario_razao_social VARCHAR2(100),
-  tomador_id_entidade       NUMBER(10),
   tomador_razao_social      VARCHAR2(100),
   sequencial_nota_saida     NUMBER(12),
-  cte_importado_terceiro    NUMBER(1) DEFAULT 0,
   documento_emitido_fora_sistema  NUMBER(1) DEFAULT 0,
   CONSTRAINT pk_cte PRIMARY KEY (id_cte)
 );
@@ -509,25 +489,7 @@ CREATE TABLE talvo_fis.cte_viagem_pedido (
   CONSTRAINT pk_cte_viagem_pedido PRIMARY KEY (id_cte_viagem, sequencial_pedido)
 );
 
--- Categories of CT-e; DOCUMENTO_MANUAL 1 marks CT-e issued by hand, which the native
--- window never marks for sending.
-CREATE TABLE talvo_fis.categoria_cte (
-  id_categoria_cte  NUMBER(10) NOT NULL,
-  descricao         VARCHAR2(100),
-  documento_manual  NUMBER(1) DEFAULT 0,
-  CONSTRAINT pk_categoria_cte PRIMARY KEY (id_categoria_cte)
-);
 
--- Cargo-insurance registrations of a CT-e; the CT-e lists show the one whose
--- RESPONSAVEL_SEGURO is 4 (the taker's). SITUACAO_AVERBACAO: A, P or C.
-CREATE TABLE talvo_fis.cte_seguro (
-  id_cte_seguro       NUMBER(12) NOT NULL,
-  id_cte              NUMBER(12) NOT NULL,
-  responsavel_seguro  NUMBER(1),
-  numero_averbacao    VARCHAR2(40),
-  situacao_averbacao  VARCHAR2(1),
-  CONSTRAINT pk_cte_seguro PRIMARY KEY (id_cte_seguro)
-);
 
 -- The fiscal notes and CT-e an MDF-e carries.
 CREATE TABLE talvo_fis.mdfe_documento (
