@@ -164,7 +164,7 @@ bool TF_eDoc::abrirCTe()
 {
     mostrarSomente(TabSheetCTe);
     for (QWidget* b : {static_cast<QWidget*>(btnExportaRomaneioExcel), static_cast<QWidget*>(BtnCertificados),
-                       static_cast<QWidget*>(btnTermoCompromisso), static_cast<QWidget*>(btnComprovantes)})
+                       static_cast<QWidget*>(btnTermoCompromisso), static_cast<QWidget*>(btnComprovante)})
         b->hide();
     Panel4->show();
     btnDocumentos->show();
