@@ -440,10 +440,11 @@ TEST_F(CancelamentoNFe, AFailedQueryAfterAnAcceptedEventStillCancels)
     EXPECT_TRUE(s.startsWith("C|")) << s.toStdString();
     EXPECT_NE(s.section('|', 1, 1), "-");
     EXPECT_EQ(cancelados, QList<int>{1400});
-    // the event's registration time, as today's date
-    EXPECT_EQ(valor(QStringLiteral("SELECT TRUNC(data_cancelamento) - TRUNC(SYSDATE) FROM talvo_nfe.nota_fiscal "
-                                   "WHERE id_nota_fiscal = 1400")).toInt(),
-              0);
+    // the event's registration time, stamped by the authority in its own zone: within a
+    // day of now (not the day's date, which differs from the machine's around midnight)
+    EXPECT_EQ(valor(QStringLiteral("SELECT CASE WHEN ABS(data_cancelamento - SYSDATE) < 1 THEN 1 ELSE 0 END "
+                                   "FROM talvo_nfe.nota_fiscal WHERE id_nota_fiscal = 1400")).toInt(),
+              1);
 }
 
 TEST_F(CancelamentoNFe, RefusalsOfOneNoteAndTheDatabaseOnlyCancellation)
