@@ -54,14 +54,14 @@ protected:
         // 903 still open, 906 outside key 15
         for (const QString& sql : {
                  QStringLiteral("INSERT INTO talvo_ven.entidade (id_entidade, nome, cpf_cnpj) VALUES (99001, 'TRANSPORTES CERRADO LTDA', '12345678000190')"),
-                 QStringLiteral("INSERT INTO talvo_fis.categoria_cte (id_categoria_cte, descricao, documento_manual) VALUES (1, 'NORMAL', 0)"),
-                 QStringLiteral("INSERT INTO talvo_fis.categoria_cte (id_categoria_cte, descricao, documento_manual) VALUES (2, 'MANUAL', 1)"),
-                 QStringLiteral("INSERT INTO talvo_fis.cte (id_cte, codigo_empresa, numero_documento, situacao, fechado, id_categoria_cte, emitente_id_entidade, chave_acesso, total, tipo_cte) VALUES (901, 1, 12, 'D', 1, 1, 99001, NULL, 250.5, 0)"),
-                 QStringLiteral("INSERT INTO talvo_fis.cte (id_cte, codigo_empresa, numero_documento, situacao, fechado, id_categoria_cte, emitente_id_entidade, chave_acesso, total, tipo_cte) VALUES (902, 1, 11, 'P', 1, 1, 99001, '") + kChave902 + QStringLiteral("', 1200, 1)"),
-                 QStringLiteral("INSERT INTO talvo_fis.cte (id_cte, codigo_empresa, numero_documento, situacao, fechado, id_categoria_cte, emitente_id_entidade) VALUES (903, 1, 15, 'D', 0, 1, 99001)"),
-                 QStringLiteral("INSERT INTO talvo_fis.cte (id_cte, codigo_empresa, numero_documento, situacao, fechado, id_categoria_cte, emitente_id_entidade) VALUES (904, 1, 13, 'D', 1, 2, 99001)"),
-                 QStringLiteral("INSERT INTO talvo_fis.cte (id_cte, codigo_empresa, numero_documento, situacao, fechado, id_categoria_cte, emitente_id_entidade) VALUES (905, 1, 14, 'A', 1, 1, 99001)"),
-                 QStringLiteral("INSERT INTO talvo_fis.cte (id_cte, codigo_empresa, numero_documento, situacao, fechado, id_categoria_cte, emitente_id_entidade) VALUES (906, 1, 10, 'D', 1, 1, 99001)"),
+                 QStringLiteral("INSERT INTO talvo_fis.categoria_cte (id_categoria_cte, descricao, documento_manual) VALUES (91, 'NORMAL', 0)"),
+                 QStringLiteral("INSERT INTO talvo_fis.categoria_cte (id_categoria_cte, descricao, documento_manual) VALUES (92, 'MANUAL', 1)"),
+                 QStringLiteral("INSERT INTO talvo_fis.cte (id_cte, codigo_empresa, numero_documento, situacao, fechado, id_categoria_cte, emitente_id_entidade, chave_acesso, total, tipo_cte) VALUES (901, 1, 12, 'D', 1, 91, 99001, NULL, 250.5, 0)"),
+                 QStringLiteral("INSERT INTO talvo_fis.cte (id_cte, codigo_empresa, numero_documento, situacao, fechado, id_categoria_cte, emitente_id_entidade, chave_acesso, total, tipo_cte) VALUES (902, 1, 11, 'P', 1, 91, 99001, '") + kChave902 + QStringLiteral("', 1200, 1)"),
+                 QStringLiteral("INSERT INTO talvo_fis.cte (id_cte, codigo_empresa, numero_documento, situacao, fechado, id_categoria_cte, emitente_id_entidade) VALUES (903, 1, 15, 'D', 0, 91, 99001)"),
+                 QStringLiteral("INSERT INTO talvo_fis.cte (id_cte, codigo_empresa, numero_documento, situacao, fechado, id_categoria_cte, emitente_id_entidade) VALUES (904, 1, 13, 'D', 1, 92, 99001)"),
+                 QStringLiteral("INSERT INTO talvo_fis.cte (id_cte, codigo_empresa, numero_documento, situacao, fechado, id_categoria_cte, emitente_id_entidade) VALUES (905, 1, 14, 'A', 1, 91, 99001)"),
+                 QStringLiteral("INSERT INTO talvo_fis.cte (id_cte, codigo_empresa, numero_documento, situacao, fechado, id_categoria_cte, emitente_id_entidade) VALUES (906, 1, 10, 'D', 1, 91, 99001)"),
                  QStringLiteral("INSERT INTO talvo_fis.cte_seguro (id_cte_seguro, id_cte, responsavel_seguro, numero_averbacao, situacao_averbacao) VALUES (1, 901, 1, 'AV-TOMADOR', 'A')"),
                  QStringLiteral("INSERT INTO talvo_fis.cte_seguro (id_cte_seguro, id_cte, responsavel_seguro, numero_averbacao, situacao_averbacao) VALUES (3, 901, 4, 'AV-SEGUNDA', 'P')"),
                  QStringLiteral("INSERT INTO talvo_fis.cte_seguro (id_cte_seguro, id_cte, responsavel_seguro, numero_averbacao, situacao_averbacao) VALUES (2, 901, 4, 'AV-PRIMEIRA', 'A')")})

@@ -343,8 +343,10 @@ TEST_F(NotaSaida, GeracaoPelaAbaDeTitulos)
 
 TEST_F(NotaSaida, PrimeiroTituloManualDoFrigorificoTomaAParcela1)
 {
-    // The meat plant's note 2 without its title: the first one typed is "1002-1".
-    exec("DELETE FROM talvo_fin.relacionamento_titulo_receber WHERE sequencial_nota_saida = 2");
+    // The meat plant's note 2 without its title (nor the order's return title, which the
+    // tab lists too): the first one typed is "1002-1".
+    exec("DELETE FROM talvo_fin.relacionamento_titulo_receber WHERE sequencial_nota_saida = 2"
+         " OR (sequencial_nota_saida IS NULL AND sequencial_pedido = 2)");
     notas->Close();
     notas->ParamByName(QStringLiteral("nota"))->SetAsFloat(2);
     notas->Open();
