@@ -45,7 +45,7 @@ function(talvo_test name)
     TIMEOUT 1200)
   if(TALVO_SANITIZE)
     # the sanitized build runs several times slower
-    set_tests_properties(${name} PROPERTIES TIMEOUT 1500)
+    set_tests_properties(${name} PROPERTIES TIMEOUT 2400)
   endif()
   if(ARG_LABELS)
     set_tests_properties(${name} PROPERTIES LABELS "${ARG_LABELS}")

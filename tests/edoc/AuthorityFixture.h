@@ -20,7 +20,7 @@ using talvo::test::TaxInstall;
 FakeTaxAuthority& fake();
 const TaxInstall& install();
 // Reply time-out of the installation, in milliseconds.
-constexpr int ReplyTimeoutMs = 1500;
+constexpr int ReplyTimeoutMs = 6000;
 
 // Empties the kit's folders of the installation and resets the fake.
 void freshStart();

@@ -154,7 +154,7 @@ TEST_F(MDFeAuthority, TimeOutOfTheClosingIsReportedOnce)
                                     QStringLiteral("2024-05-11"), QStringLiteral("35"), QStringLiteral("3550308"),
                                     QStringLiteral("-03:00"), QString());
               }),
-              QStringLiteral("O serviço MDFeRecepcaoEvento (SP) não respondeu no tempo configurado (1500 ms). O documento pode "
+              QStringLiteral("O serviço MDFeRecepcaoEvento (SP) não respondeu no tempo configurado (6000 ms). O documento pode "
                              "ter sido recebido pela SEFAZ: consulte-o antes de enviar de novo."));
     EXPECT_EQ(fake().requests().size(), 1u);
     EXPECT_EQ(filesIn(dest()), QStringList{Key + "-mdfe.xml"});

@@ -326,7 +326,7 @@ TEST_F(NFeAuthority, BrokenRepliesAreReportedAndNeverSentAgain)
         {TaxAnswer::Http500, "O serviço NFeStatusServico4 (SP) respondeu HTTP 500."},
         {TaxAnswer::Malformed, "Resposta inválida do serviço NFeStatusServico4 (SP): "},
         {TaxAnswer::Oversized, "A resposta do serviço NFeStatusServico4 (SP) passou do tamanho máximo configurado (262144 bytes)."},
-        {TaxAnswer::Timeout, "O serviço NFeStatusServico4 (SP) não respondeu no tempo configurado (1500 ms). O documento pode ter "
+        {TaxAnswer::Timeout, "O serviço NFeStatusServico4 (SP) não respondeu no tempo configurado (6000 ms). O documento pode ter "
                              "sido recebido pela SEFAZ: consulte-o antes de enviar de novo."},
     };
     for (const Case& c : cases) {
@@ -352,7 +352,7 @@ TEST_F(NFeAuthority, SendTimingOutIsReportedOnceAndWritesNothing)
     QElapsedTimer timer;
     timer.start();
     const QString message = errorOf([&] { nfe.EnviarNF(QStringLiteral("1"), batch, 0); });
-    EXPECT_EQ(message, QStringLiteral("O serviço NFeAutorizacao4 (SP) não respondeu no tempo configurado (1500 ms). O documento "
+    EXPECT_EQ(message, QStringLiteral("O serviço NFeAutorizacao4 (SP) não respondeu no tempo configurado (6000 ms). O documento "
                                       "pode ter sido recebido pela SEFAZ: consulte-o antes de enviar de novo."));
     EXPECT_LT(timer.elapsed(), ReplyTimeoutMs + 1000);
     EXPECT_EQ(fake().requests().size(), 1u);
