@@ -38,7 +38,7 @@ OperacoesFamiliaNativa& familiaCTe();
 OperacoesFamiliaNativa& familiaMDFe();
 OperacoesFamiliaNativa& familiaNFSe();
 
-// Steps of other Parts the window calls at fixed points; empty until their unit lands.
+// Steps of other units the window calls at fixed points; empty until their unit lands.
 struct PassosNativos {
     // After a send or a mail resend on the load tab: the carriers' mail, then the
     // expedition file.

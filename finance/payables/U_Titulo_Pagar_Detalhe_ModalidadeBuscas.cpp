@@ -516,7 +516,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::ckb_Banrisul_tipo_chave_pixClick(QObjec
     const bool contaDigitada =
         g->testAttribute(Qt::WA_ForceDisabled) || g->ItemIndex() < 0
         || g->Items().value(g->ItemIndex()) == QString::fromUtf8("Dados Bancários");
-    // The boxes as this window names them: the Part's name first, then the page's own.
+    // The boxes as this window names them: the shared name first, then the page's own.
     const std::pair<const char*, const char*> caixas[] = {
         {"edtBanrisulBancoFornecedor", "edtBanrisulCodigoBanco"},
         {"edtBanrisulAgenciaFornecedor", "edtBanrisulAgencia"},
