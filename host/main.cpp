@@ -69,6 +69,8 @@
 #include <QWidget>
 #include <cstdlib>
 #include <exception>
+#include "finance/receivables/slips/RegistroBoletos.h"
+
 #include <map>
 #include <memory>
 #include <optional>
@@ -369,6 +371,7 @@ int main(int argc, char** argv)
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
     QApplication app(argc, argv);
     QApplication::setApplicationName("talvo-host");
+    talvo::finance::RegistraJanelaBoletos();
 
     QCommandLineParser parser;
     parser.setApplicationDescription("Stand-in ERP host for the patchmod_2 and patchmod plug-ins");

@@ -1,5 +1,7 @@
 #include "standalone_invoice/U_Nota_Avulsa.h"
 
+#include "finance/receivables/slips/U_Nota_Faturada_Detalhe_Impressao.h"
+
 #include "frame/U_DataModule_Library.h"
 #include "frame/U_Desktop.h"
 #include "frame/U_RotinasBanco.h"
@@ -678,6 +680,17 @@ void TF_Nota_Avulsa::geraTributacaoAoFechar()
         d.Q_Gera_Tributacao->ParamByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA"))->SetValue(nota);
         d.Q_Gera_Tributacao->ExecSQL();
     }
+}
+
+void TF_Nota_Avulsa::b_imprime_boletoClick(QObject*)
+{
+    finance::TF_Nota_Faturada_Detalhe_Impressao janela(this, true);
+    janela.Empresa = empresaSelecionada();
+    janela.Q_Nota->Close();
+    janela.Q_Nota->SQL().Assign(janela.Q_Nota_Avulsa->SQL());
+    const double nota = Q_Nota_Saida->FieldByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA"))->AsFloat();
+    janela.HabilitaData(janela.AbreNotas(0, QStringLiteral("A"), nota), frame::DataServidor().date());
+    janela.ShowModal();
 }
 
 } // namespace talvo::standalone_invoice

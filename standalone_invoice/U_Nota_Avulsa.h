@@ -126,7 +126,7 @@ public:
     // the electronic-document manager, the bank slip, the trade bill, the release
     // for reprint, the cancellation.
     virtual void b_eDocClick(QObject* Sender);
-    virtual void b_imprime_boletoClick(QObject* Sender) {}
+    virtual void b_imprime_boletoClick(QObject* Sender);
     virtual void b_imprime_duplicataClick(QObject* Sender) {}
     virtual void SpeedButton1Click(QObject* Sender) {}
     virtual void b_cancelaClick(QObject* Sender) {}

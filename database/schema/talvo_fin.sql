@@ -79,6 +79,8 @@ CREATE TABLE talvo_fin.cliente (
   id_cidade_ravex               VARCHAR2(60),
   id_integracao_ravex           VARCHAR2(60),
   contato                       VARCHAR2(100),
+  utiliza_mora_diaria            NUMBER(1),
+  percentual_mora_diaria         NUMBER(7,4),
   CONSTRAINT pk_cliente PRIMARY KEY (codigo_cliente)
 );
 
@@ -399,6 +401,7 @@ CREATE TABLE talvo_fin.representante (
   razao_social          VARCHAR2(100) NOT NULL,
   fone                   VARCHAR2(20),
   e_mail                 VARCHAR2(200),
+  codigo_tipo_comissao   NUMBER(4),
   CONSTRAINT pk_representante PRIMARY KEY (codigo_representante)
 );
 
@@ -584,6 +587,7 @@ CREATE TABLE talvo_fin.parametros (
   classificacao_com_envio      NUMBER(6),
   devolucao_outra_venda_c_envio NUMBER(6),
   devolucao_outra_venda_s_envio NUMBER(6),
+  imprime_boleto_laser          NUMBER(1),
   CONSTRAINT pk_parametros_fin PRIMARY KEY (codigo_empresa)
 );
 
