@@ -519,9 +519,8 @@ void TF_Nota_Faturada_Detalhe_Impressao::b_imprimeClick(QObject*)
     for (Q_Nota->First(); !Q_Nota->Eof(); Q_Nota->Next()) {
         if (!DBGrid1->SelectedRows().CurrentRowSelected())
             continue;
-        const QVariant nota = Q_Nota->FieldByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA"))->Value();
         if (porChave) {
-            frame::InsereClausulaIn(0, nota);
+            frame::InsereClausulaIn(0, Q_Nota->FieldByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA"))->AsFloat());
         } else {
             if (!clausula_in.isEmpty())
                 clausula_in += u',';
