@@ -284,7 +284,10 @@ TF_Nota_Faturada_Detalhe_Impressao::TF_Nota_Faturada_Detalhe_Impressao(QWidget* 
     g->addWidget(boleto_1, 2, 1);
     g->addWidget(new QLabel(QStringLiteral("Confirme Nro. 1º Boleto")), 2, 2, 1, 2);
     g->addWidget(boleto_2, 2, 4);
-    g->setColumnStretch(3, 1);
+    for (QWidget* w : {static_cast<QWidget*>(VuvoduDateTimeEdit1), static_cast<QWidget*>(boleto_1),
+                       static_cast<QWidget*>(boleto_2)})
+        w->setMaximumWidth(120);
+    g->setColumnStretch(5, 1);
     coluna->addLayout(g);
 
     CheckBox1 = new QCheckBox(QStringLiteral("Selecionar Todos"));
