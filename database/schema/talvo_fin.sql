@@ -1684,3 +1684,29 @@ SELECT t.sequencial_titulo_receber, t.codigo_empresa, t.codigo_empresa_local, t.
   FROM talvo_fin.titulo_receber t, talvo_fin.especie_titulo e, talvo_fin.cliente c
  WHERE e.sequencial_especie_titulo(+) = t.sequencial_especie_titulo
    AND c.codigo_cliente(+) = t.codigo_cliente;
+
+-- The divergence list of the last bank-slip homologation check: changed field,
+-- recorded value and current value. Private to each session, so two users checking
+-- at once keep their own lists.
+CREATE GLOBAL TEMPORARY TABLE talvo_fin.divergencia_homologacao_boleto (
+  sequencial_conta_corrente  NUMBER(10),
+  id_especie_cobranca        NUMBER(10),
+  sequencial_titulo_receber  NUMBER(10),
+  campo_alterado             VARCHAR2(200),
+  valor_antigo               VARCHAR2(4000),
+  valor_novo                 VARCHAR2(4000)
+) ON COMMIT PRESERVE ROWS;
+
+-- One row per recording of a bank-slip fingerprint (TIPO 'B').
+CREATE TABLE talvo_fin.historico_homologacao (
+  id_historico_homologacao   NUMBER(10) NOT NULL,
+  sequencial_conta_corrente  NUMBER(10),
+  id_especie_cobranca        NUMBER(10),
+  tipo                       VARCHAR2(1),
+  sequencial_titulo_receber  NUMBER(10),
+  usuario                    VARCHAR2(30),
+  data                       DATE,
+  CONSTRAINT pk_historico_homologacao PRIMARY KEY (id_historico_homologacao)
+);
+
+CREATE SEQUENCE talvo_fin.sq_historico_homologacao START WITH 1;
