@@ -9,6 +9,7 @@
 #include "edoc/native/U_eDoc_Nativo.h"
 #include "finance/payables/U_Titulo_Pagar.h"
 #include "finance/payables/U_AprovacaoTituloPagarDetalhe.h"
+#include "finance/receivables/slips/U_Nota_Faturada_Detalhe_Impressao.h"
 #include "finance/receivables/settlement/U_Recebimento_Titulo.h"
 #include "finance/receivables/settlement/U_Recebimento_Titulo_Banco.h"
 #include "finance/receivables/settlement/U_Recebimento_Titulo_Banco_Detalhe.h"
@@ -649,6 +650,14 @@ const std::map<QString, Factory>& factories()
              return janela;
          }},
         {"TF_Nota_Faturada", [] { return new invoicing::TF_Nota_Faturada(nullptr, &fillBillingContext(billingLoad)); }},
+        // The bank-slip print options over the notes of the load (--load).
+        {"TF_Nota_Faturada_Detalhe_Impressao",
+         []() -> QWidget* {
+             auto* janela = new finance::TF_Nota_Faturada_Detalhe_Impressao();
+             janela->Empresa = frame::EmpresaAtual().toDouble();
+             janela->HabilitaData(janela->AbreNotas(billingLoad, QStringLiteral("F"), 0), frame::DataServidor().date());
+             return janela;
+         }},
         // Every title of the demo: open, overdue and settled.
         {"TF_Titulo_Receber_Novo",
          []() -> QWidget* {

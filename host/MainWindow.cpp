@@ -61,6 +61,7 @@ QString legenda(const QString& nome)
         {"TF_Recebimento_Titulo_Conversao", "Detalhes Recebimento"},
         {"TF_Nota_Faturada", "Notas Faturadas"},
         {"TF_Nota_Faturada_CTRC", "Opções"},
+        {"TF_Nota_Faturada_Detalhe_Impressao", "Detalhe Nota Faturada"},
         {"TF_Nota_Avulsa", "Nota Fiscal de Saída Manual"},
         {"ex_nota_avulsa", "Nota Fiscal de Saída Manual"},
         {"TF_Nota_Avulsa_Detalhe", "Detalhes da Nota Fiscal de Saída Manual"},

@@ -49,6 +49,7 @@
 
 #include "database/packages/Packages.h"
 #include "database/packages/server/ServerForms.h"
+#include "finance/receivables/slips/RegistroBoletos.h"
 #include "platform/oracle/ServerLogin.h"
 #include "platform/oracle/Setup.h"
 #include "platform/plsql/Block.h"
@@ -378,6 +379,7 @@ int main(int argc, char** argv)
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
     QApplication app(argc, argv);
     QApplication::setApplicationName("talvo-host");
+    talvo::finance::RegistraJanelaBoletos();
 
     QCommandLineParser parser;
     parser.setApplicationDescription("Stand-in ERP host for the patchmod_2 and patchmod plug-ins");

@@ -81,6 +81,8 @@ CREATE TABLE talvo_fin.cliente (
   id_cidade_ravex               VARCHAR2(60),
   id_integracao_ravex           VARCHAR2(60),
   contato                       VARCHAR2(100),
+  utiliza_mora_diaria            NUMBER(1),
+  percentual_mora_diaria         NUMBER(7,4),
   CONSTRAINT pk_cliente PRIMARY KEY (codigo_cliente)
 );
 
@@ -406,6 +408,7 @@ CREATE TABLE talvo_fin.representante (
   razao_social          VARCHAR2(100) NOT NULL,
   fone                   VARCHAR2(20),
   e_mail                 VARCHAR2(200),
+  codigo_tipo_comissao   NUMBER(4),
   CONSTRAINT pk_representante PRIMARY KEY (codigo_representante)
 );
 
@@ -591,6 +594,7 @@ CREATE TABLE talvo_fin.parametros (
   classificacao_com_envio      NUMBER(6),
   devolucao_outra_venda_c_envio NUMBER(6),
   devolucao_outra_venda_s_envio NUMBER(6),
+  imprime_boleto_laser          NUMBER(1),
   CONSTRAINT pk_parametros_fin PRIMARY KEY (codigo_empresa)
 );
 
@@ -1825,3 +1829,29 @@ CREATE TABLE talvo_fin.conta_corrente_agente (
   CONSTRAINT pk_conta_corrente_agente PRIMARY KEY (id_conta_corrente_agente)
 );
 CREATE SEQUENCE talvo_fin.sq_conta_corrente_agente START WITH 1000;
+
+-- The divergence list of the last bank-slip homologation check: changed field,
+-- recorded value and current value. Private to each session, so two users checking
+-- at once keep their own lists.
+CREATE GLOBAL TEMPORARY TABLE talvo_fin.divergencia_homologacao_boleto (
+  sequencial_conta_corrente  NUMBER(10),
+  id_especie_cobranca        NUMBER(10),
+  sequencial_titulo_receber  NUMBER(10),
+  campo_alterado             VARCHAR2(200),
+  valor_antigo               VARCHAR2(4000),
+  valor_novo                 VARCHAR2(4000)
+) ON COMMIT PRESERVE ROWS;
+
+-- One row per recording of a bank-slip fingerprint (TIPO 'B').
+CREATE TABLE talvo_fin.historico_homologacao (
+  id_historico_homologacao   NUMBER(10) NOT NULL,
+  sequencial_conta_corrente  NUMBER(10),
+  id_especie_cobranca        NUMBER(10),
+  tipo                       VARCHAR2(1),
+  sequencial_titulo_receber  NUMBER(10),
+  usuario                    VARCHAR2(30),
+  data                       DATE,
+  CONSTRAINT pk_historico_homologacao PRIMARY KEY (id_historico_homologacao)
+);
+
+CREATE SEQUENCE talvo_fin.sq_historico_homologacao START WITH 1;

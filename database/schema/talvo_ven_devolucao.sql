@@ -193,6 +193,7 @@ CREATE TABLE talvo_ven.tabela_preco (
   tipo_preco               VARCHAR2(2),
   cancelado                NUMBER(1) DEFAULT 0,
   sequencial_tabela_base   NUMBER(6),
+  codigo_indice            NUMBER(4),
   CONSTRAINT pk_tabela_preco PRIMARY KEY (sequencial_tabela_preco)
 );
 

@@ -1,4 +1,5 @@
 #include "finance/receivables/slips/U_EdocImpressaoBoleto.h"
+#include "finance/receivables/slips/U_ValidacaoHomologacaoBoleto.h"
 
 #include "finance/receivables/slips/Duplicata.h"
 #include "finance/receivables/slips/JanelasEDoc.h"
@@ -109,7 +110,7 @@ QStringList textoBoleto(bool avulso)
       << (avulso ? QStringLiteral("       CLI.CODIGO_CLIENTE || '/' || TR.CODIGO_REPRESENTANTE CODIGO_CLIENTE_REPRESENTANTE,")
                  : QStringLiteral("       CLI.CODIGO_CLIENTE || '/' || PD.CODIGO_REPRESENTANTE CODIGO_CLIENTE_REPRESENTANTE,"))
       << "       EMP.CODIGO_EMPRESA, EMP.CGC CNPJ, EMP.RAZAO_SOCIAL NOME_EMPRESA, EMP.EMAIL_FINANCEIRO,"
-      << "       B.CODIGO_BANCO,"
+      << "       B.CODIGO_BANCO, B.NUMERO_DOCUMENTO_BOLETO,"
       << "       DECODE(TR.SEQ_CONTA_CORRESPONDENTE, NULL, B.LOCAL_PAGAMENTO, BCC.LOCAL_PAGAMENTO) LOCAL_PAGAMENTO,"
       << "       " + conta("NOME") + " NOME_CEDENTE,";
     for (const char* c : {"IMPRIME_ENDERECO_CEDENTE", "USO_BANCO_COBRANCA", "IMPRIME_DIGITO_VERIFICADOR",
@@ -232,7 +233,7 @@ void SaidaPadrao()
 
 HomologacaoBoleto& Homologacao()
 {
-    static HomologacaoBoleto h;
+    static HomologacaoBoleto h{ValidaHomologacaoBoletoTitulo, QuantidadeDivergenciasHomologacao};
     return h;
 }
 

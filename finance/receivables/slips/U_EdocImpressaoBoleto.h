@@ -51,8 +51,8 @@ void SaidaPadrao();
 
 class TF_eDocImpressaoBoleto;
 
-// The homologation check of a title's slip configuration, written with the bank
-// register. Until it is there the generation runs without it.
+// The homologation check of a title's slip configuration (U_ValidacaoHomologacaoBoleto
+// by default); tests put their own in.
 struct HomologacaoBoleto {
     std::function<void(TF_eDocImpressaoBoleto&)> ValidaHomologacaoBoletoTitulo;
     std::function<bool()> QuantidadeDivergenciasHomologacao;
