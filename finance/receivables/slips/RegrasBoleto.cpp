@@ -612,3 +612,208 @@ void PreparaTituloCobreBemX(boleto::ContaCorrente& conta, const LinhaBoleto& l, 
 }
 
 } // namespace talvo::finance
+
+namespace talvo::finance {
+
+BoletoPreenchido PreencheTituloLaser(TgbTitulo& t, const LinhaBoleto& l, const ContextoBoleto& c, VarianteLaser variante)
+{
+    const bool geracao = variante == VarianteLaser::Geracao;
+    BoletoPreenchido r;
+    const int codigoBanco = banco(v(l, "CODIGO_BANCO"));
+    auto& conta = t.Cedente.ContaBancaria;
+
+    t.LocalPagamento = v(l, "LOCAL_PAGAMENTO").isNull()
+        ? (codigoBanco == 341 ? QStringLiteral("APÓS O VENCIMENTO PAGUE SOMENTE NO ITAÚ") : s(l, "CIDADE"))
+        : s(l, "LOCAL_PAGAMENTO");
+    if (geracao)
+        t.Cedente.LinhaDigitavelRecibPagador = i(l, "LINHA_DIGITAVEL_RECIB_PAGADOR");
+    t.DataVencimento = data(v(l, "DATA_VENCIMENTO"));
+    t.DataJuliana = s(l, "VENCIMENTO_JULIANO");
+    t.Parcela = i(l, "PARCELA");
+    t.TipoIdentificadorBoleto = i(l, "TIPO_IDENTIFICADOR_BOLETO");
+    t.CobrancaRegistrada = i(l, "COBRANCA_REGISTRADA");
+
+    conta.Banco.Codigo = (codigoBanco == 107 || codigoBanco == 741) ? QStringLiteral("237") : textoBanco(v(l, "CODIGO_BANCO"));
+
+    t.Cedente.Nome = s(l, "NOME_CEDENTE").isEmpty() ? s(c.dadosCedente, "CEDENTE") : s(l, "NOME_CEDENTE");
+    if (i(l, "IMPRIME_ENDERECO_CEDENTE") == 1)
+        t.Cedente.EnderecoCedente = s(l, "ENDERECO_CEDENTE");
+    t.Cedente.CodigoCedente = format::FormatFloat(QStringLiteral("000000000"), comoNumero(v(l, "CODIGO_CEDENTE")));
+    t.Cedente.DigitoCodigoCedente = s(l, "DIGITO_CEDENTE");
+    t.Cedente.IdentificacaoEmpresa = s(l, "IDENTIFICACAO_EMPRESA_COBRANCA");
+    t.Cedente.CodigoConvenio = s(l, "CODIGO_EMPRESA_BANCO");
+    if (geracao) {
+        t.Cedente.CodigoEmpresaBanco = s(l, "CODIGO_EMPRESA_BANCO");
+        if (codigoBanco == 246 || codigoBanco == 643)
+            t.Cedente.CodigoConvenio = s(l, "CODIGO_CONVENIO_PAGAMENTO");
+    }
+
+    conta.NumeroConta = s(l, "CONTA_CORRENTE_DEFAULT");
+    conta.DigitoConta = s(l, "DIGITO_CONTA_CORRENTE_DEFAULT");
+    conta.TipoConta = s(l, "TIPO_CONTA");
+    conta.BancoCorrespondente = textoBanco(v(l, "BANCO_CORRESPONDENTE"));
+    conta.UsoBanco = s(l, "USO_BANCO_COBRANCA");
+    conta.ImprimirDigitoBoleto = i(l, "IMPRIME_DIGITO_VERIFICADOR");
+    conta.CIP = s(l, "CIP");
+    if (geracao) {
+        conta.NossoNumeroRegraPadrao = i(l, "NOSSO_NUMERO_REGRA_PADRAO");
+        conta.BoletoResponsabilidade = s(l, "BOLETO_RESPONSABILIDADE").isEmpty() ? QStringLiteral("B")
+                                                                                 : s(l, "BOLETO_RESPONSABILIDADE");
+    }
+    t.AceiteDocumento = s(l, "ACEITE_COBRANCA") == QLatin1String("S") ? boleto::adSim : boleto::adNao;
+    if (codigoBanco == 453) {
+        const QString id = s(l, "IDENTIFICACAO_EMPRESA_COBRANCA");
+        conta.TipoContrato = id.mid(4, 2);
+        conta.NumeroContrato = id.mid(6, 7);
+        conta.DigitoContrato = id.mid(13, 1);
+    }
+
+    const bool correspondente320 = conta.BancoCorrespondente == QLatin1String("320");
+    if (correspondente320) {
+        t.Cedente.RazaoSocial = s(c.dadosCedente, "CEDENTE");
+        t.Cedente.NumeroCPFCGC = frame::FormataNumero15(s(c.dadosCedente, "CGC"));
+        t.Cedente.Endereco.Rua = s(c.dadosCedente, "ENDERECO");
+        t.Cedente.Endereco.CEP = s(c.dadosCedente, "CEP");
+        t.Cedente.Endereco.Bairro = s(c.dadosCedente, "BAIRRO");
+        t.Cedente.Endereco.Cidade = s(c.dadosCedente, "CIDADE");
+        t.Cedente.Endereco.Estado = s(c.dadosCedente, "UF");
+    }
+    if (conta.Banco.Codigo == QLatin1String("399") && i(l, "COBRANCA_REGISTRADA") == 0) {
+        t.Cedente.Endereco.Rua = s(l, "ENDERECO_CEDENTE");
+        t.Cedente.Endereco.Complemento = s(l, "COMPLEMENTO_CEDENTE");
+    }
+
+    const LinhaBoleto& a = c.agencia;
+    conta.CodigoAgencia = s(a, "CODIGO_AGENCIA_DEFAULT");
+    conta.DigitoAgencia = s(a, "DIGITO_AGENCIA_DEFAULT");
+    conta.CodigoAgenciaCorrespondente = s(a, "CODIGO_AGENCIA_CORRESPONDENTE");
+    conta.DigitoAgenciaCorrespondente = s(a, "DIGITO_AGENCIA_CORRESPONDENTE");
+    conta.NumeroContaCorrespondente = s(a, "NUMERO_CONTA_CORRESPONDENTE");
+    conta.DigitoContaCorrespondente = s(a, "DIGITO_CONTA_CORRESPONDENTE");
+    if (geracao)
+        conta.PostoAgencia = s(a, "POSTO_AGENCIA");
+
+    t.DataDocumento = data(v(l, "DATA_EMISSAO"));
+    t.NumeroDocumento = geracao ? frame::NomeArquivoValido(s(l, "NUMERO_TITULO")) : s(l, "NUMERO_TITULO");
+    t.DataProcessamento = c.agora.isValid() ? c.agora : QDateTime::currentDateTime();
+    t.NossoNumero = c.NumeroBoletoTitulo;
+
+    const bool metodoH = c.Metodo_Faturamento == QLatin1String("METODO_H");
+    const int registrada = i(l, "COBRANCA_REGISTRADA");
+    const int tipoCarteira = i(l, "TIPO_COBRANCA_CARTEIRA");
+    if (v(l, "CARTEIRA_IMPRESSAO").isNull()) {
+        if (codigoBanco == 453)
+            t.Carteira = QStringLiteral("CS-46");
+        else if (codigoBanco == 422 && metodoH)
+            t.Carteira = QStringLiteral("02");
+        else if (codigoBanco == 399)
+            t.Carteira = registrada != 1 ? QStringLiteral("CNR") : QStringLiteral("CSB");
+        else if (codigoBanco == 741)
+            t.Carteira = QStringLiteral("19");
+        else
+            t.Carteira = s(l, "CARTEIRA");
+    } else if (codigoBanco == 741) {
+        t.Carteira = QStringLiteral("19");
+    } else if (codigoBanco == 399 && registrada == 1 && tipoCarteira == 0) {
+        t.Carteira = QStringLiteral("CSB");
+    } else if (codigoBanco == 399 && registrada == 0 && tipoCarteira == 0) {
+        t.Carteira = QStringLiteral("CNR");
+    } else {
+        t.Carteira = s(l, "CARTEIRA_IMPRESSAO");
+    }
+
+    const double valor = n(l, "VALOR");
+    t.ValorDocumento = valor;
+    const QString& m = c.Metodo_Faturamento;
+    if (m == QLatin1String("METODO_C") || m == QLatin1String("METODO_H") || m == QLatin1String("METODO_E")) {
+        t.ValorAbatimento = n(l, "VALOR_DESCONTO");
+        if (m == QLatin1String("METODO_E"))
+            t.DataAbatimento = data(v(l, "DATA_DESCONTO"));
+    } else {
+        t.DataDesconto = data(v(l, "DATA_DESCONTO"));
+        t.ValorDesconto = n(l, "VALOR_DESCONTO");
+    }
+    t.ValorMoraJuros = c.Calculo_Mora == QLatin1String("METODO_C") ? valor * n(l, "MORA_DIARIA") / 100 : n(l, "MORA_DIARIA");
+
+    const QString especie = s(l, "ESPECIE_BOLETO").trimmed();
+    if (especie == QLatin1String("DM"))
+        t.EspecieDocumento = boleto::edDuplicataMercantil;
+    else if (especie == QLatin1String("DMI"))
+        t.EspecieDocumento = boleto::edDuplicataMercantialIndicacao;
+
+    t.Sacado.Nome = s(l, "NOME_CLIENTE");
+    const bool fisica = s(l, "TIPO_INSCRICAO") == QLatin1String("F");
+    t.Sacado.TipoInscricao = fisica ? boleto::tiPessoaFisica : boleto::tiPessoaJuridica;
+    t.Sacado.NumeroCPFCGC = (geracao && fisica) ? s(l, "CNPJ_CLIENTE") : frame::FormataNumero15(s(l, "CNPJ_CLIENTE"));
+    t.Sacado.Endereco.Rua = s(l, "ENDERECO");
+    t.Sacado.Endereco.CEP = s(l, "CEP");
+    t.Sacado.Endereco.Bairro = s(l, "BAIRRO");
+    t.Sacado.Endereco.Cidade = s(l, "CIDADE");
+    t.Sacado.Endereco.Estado = s(l, "UF");
+
+    if (!v(l, "BANCO_CORRESPONDENTE").isNull() || i(l, "IMPRIME_SACADOR_AVALISTA") == 1) {
+        t.SacadoAvalista.Nome = s(l, "SACADOR_AVALISTA");
+        t.SacadoAvalista.NumeroCPFCGC = geracao ? FormataNumero14(s(l, "SACADOR_AVALISTA_CNPJ"))
+                                                : frame::FormataNumero15(s(l, "CNPJ"));
+    }
+    if (c.temParametrosFinanceiro)
+        t.ImprimeComprovanteEntrega = c.imprimeComprovanteEntrega == 1 ? boleto::aSim : boleto::aNao;
+
+    // Observation, then the lines of the billing method.
+    t.Instrucoes.clear();
+    t.GeraObsevacaoPadraoVariaveis = 0;
+    r.V_ObservacaoBoleto = c.observacaoBoleto.isNull() ? QString() : c.observacaoBoleto.toString();
+    if (!c.observacaoBoleto.isNull()) {
+        if (!correspondente320)
+            t.Instrucoes << QStringLiteral("  ");
+        if (geracao)
+            t.GeraObsevacaoPadraoVariaveis = c.gerarObsPadraoVariaveis;
+        r.observacao = geracao ? CadeiaObservacao(c.observacaoBoleto.toString(), l, c.valores,
+                                                  c.gerarObsPadraoVariaveis, 0, r.estado)
+                               : CadeiaObservacao(c.observacaoBoleto.toString(), l, c.valores, 0, 0, r.estado,
+                                                  CadeiaJanela::Antiga);
+        t.Instrucoes << r.observacao;
+        r.observacaoPresente = true;
+    }
+    t.DescontoAbatimento = (c.descontoAbatimentoBoleto == 1 && !(geracao && r.estado.ObservacaoValorAbatimento != 0))
+        ? n(l, "DESCONTO_ABATIMENTO")
+        : 0;
+
+    const QString multaTexto = format::FloatToStr(n(l, "MULTA"));
+    if (m == QLatin1String("METODO_B") && i(l, "EMPRESA_LOCAL") == 1) {
+        if (!geracao)
+            t.Instrucoes << QStringLiteral("  ")
+                         << (valor > 300 ? QStringLiteral("PROTESTAR APOS 05 DIAS CORRIDOS DO VENCIMENTO")
+                                         : QStringLiteral("PROTESTAR APOS 20 DIAS CORRIDOS DO VENCIMENTO"))
+                         << QStringLiteral("  ");
+        t.Instrucoes << QStringLiteral("C.N.P.J./CEDENTE - ") + s(c.dadosCedente, "CGC") << QStringLiteral("  ");
+        if (!r.observacaoPresente)
+            t.Instrucoes << QStringLiteral("  ") << QStringLiteral("  ");
+        t.Instrucoes << QStringLiteral("(") + s(l, "CODIGO_CLIENTE_REPRESENTANTE") + QStringLiteral(") (NF: ")
+                            + format::FloatToStr(n(l, "NOTA_SAIDA")) + QStringLiteral(")");
+    } else if (m != QLatin1String("METODO_E") || r.observacaoPresente) {
+        if (metodoH && codigoBanco == 107) {
+            t.EspecieDocumento = boleto::edFatura;
+            t.Instrucoes << QStringLiteral("Após o vencimento cobrar R$") + dinheiro(n(l, "MULTA") * valor)
+                                + QStringLiteral(" diários, referentes a mora.")
+                         << QStringLiteral("Crédito empenhado ao banco BBM o pagamento somente pode ser feito por este boleto.");
+        }
+    } else if (codigoBanco == 453) {
+        t.EspecieDocumento = boleto::edFatura;
+        t.Instrucoes << QStringLiteral("Apos o vencimento cobrar ") + multaTexto + QStringLiteral("%")
+                     << QStringLiteral("Sujeito a protesto apos 05 dias do vencimento");
+    } else if (!correspondente320) {
+        t.EspecieDocumento = boleto::edFatura;
+        t.Instrucoes << QStringLiteral("Apos o vencimento cobrar ") + multaTexto + QStringLiteral("%");
+        // The state is this title's own: an earlier title's observation never drops the line.
+        if (!geracao || r.estado.ObservacaoDiasProtesto == 0)
+            t.Instrucoes << QStringLiteral("Sujeito a protesto apos 03 dias do vencimento");
+        t.Instrucoes << QStringLiteral("***Ordem de pagamento nao quita o boleto***");
+    }
+
+    r.localPagamento = t.LocalPagamento;
+    r.linhas = t.Instrucoes;
+    return r;
+}
+
+} // namespace talvo::finance

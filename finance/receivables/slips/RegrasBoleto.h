@@ -115,6 +115,14 @@ QVariant BancoObservacao(const LinhaBoleto& linha);
 // CodigoBarra() and GerarPDF().
 BoletoPreenchido PreencheTitulo(boleto::TgbTitulo& titulo, const LinhaBoleto& linha, const ContextoBoleto& contexto);
 
+// The laser slip of one title: the print-options window's rules, or the generation
+// window's with its own differences (full placeholder chain, file-name document
+// number, posting agency). Fill a fresh title per call: nothing of another title
+// reaches this one, and the observation state is this title's own.
+enum class VarianteLaser { Opcoes, Geracao };
+BoletoPreenchido PreencheTituloLaser(boleto::TgbTitulo& titulo, const LinhaBoleto& linha, const ContextoBoleto& contexto,
+                                     VarianteLaser variante);
+
 // The automation route. The caller checks the images path first.
 struct ContextoCobreBemX {
     QString caminhoImagens;     // CAMINHO_IMAGENS_COBREBEMX

@@ -229,6 +229,12 @@ void SaidaPadrao()
     s.imprime = [](const QString& arquivo) { return frame::ImprimeArquivo(arquivo); };
     s.mescla = [](const QStringList& arquivos, const QString& nome) { return frame::MesclaPDF(arquivos, nome); };
     s.imprimeCobreBemX = [](boleto::ContaCorrente& conta) { conta.ImprimeBoletosSemPreview(); };
+    s.laser = [](boleto::TgbTitulo& titulo, bool imprimir) {
+        if (imprimir)
+            titulo.Imprimir();
+        else
+            titulo.Visualizar();
+    };
 }
 
 HomologacaoBoleto& Homologacao()
@@ -347,6 +353,7 @@ TF_eDocImpressaoBoleto::TF_eDocImpressaoBoleto(QWidget* parent) : TFilter(parent
     B_ImpressaoLaser = new dataaware::TSpeedButton(QStringLiteral("B_ImpressaoLaser"), QStringLiteral("&Impressão"),
                                                    QString(), this);
     B_ImpressaoLaser->hide();
+    B_ImpressaoLaser->OnClick = [this](QObject* s) { B_ImpressaoLaserClick(s); };
     FormCreate();
 }
 
@@ -411,6 +418,11 @@ bool TF_eDocImpressaoBoleto::ExisteBoletoTitulo(double SequencialTitulo)
 }
 
 QString TF_eDocImpressaoBoleto::GeraNossoNumero(double SequencialTitulo)
+{
+    return NossoNumeroTitulo(SequencialTitulo);
+}
+
+QString NossoNumeroTitulo(double SequencialTitulo)
 {
     db::Database& banco = frame::Data_Base();
     // Only a transaction this step opened is committed here: the caller's own work
@@ -523,6 +535,11 @@ LinhaBoleto TF_eDocImpressaoBoleto::AbreAgencia(const LinhaBoleto& linha)
 }
 
 ValoresObservacao TF_eDocImpressaoBoleto::LeValoresObservacao(double SequencialTitulo)
+{
+    return ValoresObservacaoTitulo(SequencialTitulo);
+}
+
+ValoresObservacao ValoresObservacaoTitulo(double SequencialTitulo)
 {
     ValoresObservacao v;
     auto primeiro = [&](const QStringList& sql) -> QStringList {
@@ -1005,6 +1022,110 @@ bool TF_eDocImpressaoBoleto::GerarNotificacaoEnvioBoleto(double SequencialTitulo
         vAvisoNotificacaoExibido = true;
     }
     return false;
+}
+
+void TF_eDocImpressaoBoleto::B_ImpressaoLaserClick(QObject*)
+{
+    db::Query& q = *Q_Impressao_Boleto_Laser;
+    q.Close();
+    q.SQL().Clear();
+    q.SQL().SetText(JanelaEDocMostraAba(true) ? sql_boleto_avulso : sql_boleto_laser);
+    frame::AlternaTrechosSQL(q, {QStringLiteral("CRITERIO-00")}, false);
+    frame::AlternaTrechosSQL(q, {QStringLiteral("CRITERIO-01")}, true);
+    q.SQL().Add(QStringLiteral(" ORDER BY t.nota_saida "));
+    q.ParamByName(QStringLiteral("DATA_BASE"))->SetAsDateTime(frame::DataServidor());
+    q.ParamByName(QStringLiteral("OPCAO_VALOR"))->SetAsInteger(0);
+    q.Open();
+    q.First();
+    if (q.IsEmpty())
+        recusa(QStringLiteral("Não há boletos a serem impressos!"));
+    if (q.FieldByName(QStringLiteral("CODIGO_BANCO"))->IsNull())
+        recusa(QStringLiteral("O título referente a nota ") + textoCampo(q, "NOTA_SAIDA")
+               + QStringLiteral(" não esta relacionado a nenhum banco!"));
+    if (q.FieldByName(QStringLiteral("CONTA_CORRENTE_DEFAULT"))->IsNull())
+        recusa(QStringLiteral("Não existe Conta Corrente cadastrada no título e nenhuma conta default neste banco!"));
+    if (!frame::DLLDisponivel(QStringLiteral("PDFSplitMerge.DLL")) || !frame::DLLDisponivel(QStringLiteral("pdfkit.dll"))) {
+        bool instalou = true;
+        try {
+            frame::InstalaDLLsPDF(0);
+            instalou = frame::DLLDisponivel(QStringLiteral("PDFSplitMerge.DLL"));
+        } catch (...) {
+            instalou = false;
+        }
+        if (!instalou) {
+            const QString texto = QStringLiteral("É necessário Registrar as Dlls PDFSplitMerge.DLL e pdfkit.dll! Por favor, contacte o Setor de T.I. ");
+            if (ImpressaoBoletoPelaTelaTituloReceber)
+                throw std::runtime_error(texto.toStdString());
+            ui::MessageBox(texto, kErro, ui::MB_OK | ui::MB_ICONERROR);
+        }
+    }
+    const QVariant empresa = q.FieldByName(QStringLiteral("CODIGO_EMPRESA"))->Value();
+    for (db::Query* p : {Q_ParametrosFinanceiro, Q_Parametros}) {
+        p->Close();
+        p->ParamByName(QStringLiteral("CODIGO_EMPRESA"))->SetValue(empresa);
+        p->Open();
+    }
+    Q_DadosCedente->Close();
+    Q_DadosCedente->ParamByName(QStringLiteral("EMPRESA"))->SetValue(q.FieldByName(QStringLiteral("EMPRESA_LOCAL"))->Value());
+    Q_DadosCedente->Open();
+
+    for (; !q.Eof(); q.Next()) {
+        const LinhaBoleto linha = LinhaAtual(q);
+        Seq_Titulo = linha.value(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")).toDouble();
+        Codigo_Banco = linha.value(QStringLiteral("CODIGO_BANCO")).toDouble();
+        Banco_Correspondente = linha.value(QStringLiteral("BANCO_CORRESPONDENTE"));
+        NumeroBoletoTitulo = GeraNossoNumero(Seq_Titulo);
+        if (!Banco_Correspondente.isNull()) {
+            banco_NN = Banco_Correspondente.toDouble();
+            sequencial_conta = linha.value(QStringLiteral("SEQ_CONTA_CORRESPONDENTE")).toDouble();
+        } else {
+            banco_NN = Codigo_Banco;
+            sequencial_conta = linha.value(QStringLiteral("SEQ_CONTA_CORRENTE_DEFAULT")).toDouble();
+        }
+        AcabouFaixaNN(banco_NN, sequencial_conta);
+        if (linha.value(QStringLiteral("UTILIZA_COBREBEMX")).toInt() == 1) {
+            if (Codigo_Banco == 104)
+                NumeroBoletoTitulo.remove(0, 1);
+            ImprimeBoletoCobreBemX(linha);
+            return;
+        }
+
+        ContextoBoleto c;
+        c.Metodo_Faturamento = Metodo_Faturamento;
+        c.Calculo_Mora = Calculo_Mora;
+        c.Calculo_Multa = Calculo_Multa;
+        c.NumeroBoletoTitulo = NumeroBoletoTitulo;
+        c.dadosCedente = Q_DadosCedente->IsEmpty() ? LinhaBoleto() : LinhaAtual(*Q_DadosCedente);
+        c.descontoAbatimentoBoleto = Q_Parametros->IsEmpty()
+            ? 0
+            : Q_Parametros->FieldByName(QStringLiteral("DESCONTO_ABATIMENTO_BOLETO"))->AsInteger();
+        Q_ParametrosFinanceiro->Close();
+        Q_ParametrosFinanceiro->ParamByName(QStringLiteral("CODIGO_EMPRESA"))->SetValue(linha.value(QStringLiteral("CODIGO_EMPRESA")));
+        Q_ParametrosFinanceiro->Open();
+        c.temParametrosFinanceiro = !Q_ParametrosFinanceiro->IsEmpty();
+        c.imprimeComprovanteEntrega = c.temParametrosFinanceiro
+            ? Q_ParametrosFinanceiro->FieldByName(QStringLiteral("IMPRIME_COMPROVANTE_ENTREGA"))->AsInteger()
+            : 0;
+        c.agencia = AbreAgencia(linha);
+        Q_Observacao_Banco->Close();
+        Q_Observacao_Banco->ParamByName(QStringLiteral("BANCO"))->SetValue(BancoObservacao(linha));
+        Q_Observacao_Banco->ParamByName(QStringLiteral("SEQUENCIAL_CONTA_CORRENTE"))
+            ->SetValue(linha.value(QStringLiteral("SEQ_CONTA_CORRENTE_DEFAULT")));
+        Q_Observacao_Banco->Open();
+        if (!Q_Observacao_Banco->FieldByName(QStringLiteral("OBSERVACAO_BOLETO"))->IsNull()) {
+            c.observacaoBoleto = Q_Observacao_Banco->FieldByName(QStringLiteral("OBSERVACAO_BOLETO"))->AsString();
+            c.gerarObsPadraoVariaveis = Q_Observacao_Banco->FieldByName(QStringLiteral("GERAR_OBS_PADRAO_VARIAVEIS"))->AsInteger();
+            c.valores = LeValoresObservacao(Seq_Titulo);
+        }
+        Q_Observacao_Banco->Close();
+        c.agora = QDateTime::currentDateTime();
+
+        // A fresh title and observation state per slip: no guarantor, species, address,
+        // protest line or abatement of the previous title reaches this one.
+        boleto::TgbTitulo titulo;
+        PreencheTituloLaser(titulo, linha, c, VarianteLaser::Geracao);
+        Saida().laser(titulo, Imprimir != 0);
+    }
 }
 
 } // namespace talvo::finance

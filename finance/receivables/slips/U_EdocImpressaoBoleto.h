@@ -44,12 +44,20 @@ struct SaidaBoleto {
     std::function<bool(const QString& arquivo)> imprime;
     std::function<QString(const QStringList& arquivos, const QString& nome)> mescla;
     std::function<void(boleto::ContaCorrente& conta)> imprimeCobreBemX;
+    // A laser slip: printed without preview, or previewed.
+    std::function<void(boleto::TgbTitulo& titulo, bool imprimir)> laser;
 };
 SaidaBoleto& Saida();
 // Back to the desktop's programs.
 void SaidaPadrao();
 
 class TF_eDocImpressaoBoleto;
+
+// The title's bank number, made by the database when the title has none; a
+// transaction of this step's own is committed, the caller's is left to the caller.
+QString NossoNumeroTitulo(double SequencialTitulo);
+// Note, order, customer and agent of a title, for the observation's placeholders.
+ValoresObservacao ValoresObservacaoTitulo(double SequencialTitulo);
 
 // The homologation check of a title's slip configuration (U_ValidacaoHomologacaoBoleto
 // by default); tests put their own in.
@@ -107,6 +115,9 @@ public:
     bool GerarNotificacaoEnvioBoleto(double SequencialTitulo, bool Enviar);
 
     void b_SairClick(QObject* Sender);
+    // The hidden laser button: a slip per title of the notes under key 9, printed or
+    // previewed by Imprimir.
+    void B_ImpressaoLaserClick(QObject* Sender);
 
 private:
     void FormCreate();

@@ -1,6 +1,10 @@
 #include "finance/receivables/slips/U_Nota_Faturada_Detalhe_Impressao.h"
 
+#include "finance/receivables/slips/RegrasBoleto.h"
+#include "finance/receivables/slips/U_EdocImpressaoBoleto.h"
+#include "finance/receivables/slips/U_MensagemNossoNumero.h"
 #include "frame/PrintDispatch.h"
+#include "frame/U_PermissaoBoleto.h"
 #include "frame/U_DataModule_Library.h"
 #include "frame/U_RotinasBanco.h"
 #include "framework/C_PesquisaGlobal.h"
@@ -12,6 +16,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QPalette>
+#include <QSettings>
 #include <QVBoxLayout>
 
 #include <memory>
@@ -172,6 +177,128 @@ QStringList sqlImpressao(bool avulsa)
     return s;
 }
 
+// An account column of the title's own account, else of the bank's default account.
+QString conta(const QString& coluna)
+{
+    return QStringLiteral("DECODE(CT.SEQUENCIAL_CONTA_CORRENTE, NULL, CC.%1, CT.%1)").arg(coluna);
+}
+
+// The same, of the correspondent account when the title has one.
+QString correspondente(const QString& coluna)
+{
+    return QStringLiteral("DECODE(TR.SEQ_CONTA_CORRESPONDENTE, NULL, %1, CTC.%2)").arg(conta(coluna), coluna);
+}
+
+} // namespace
+
+QStringList TextoBoletoLaserNotas(bool avulsa)
+{
+    QStringList l;
+    l << "SELECT T.*,"
+      << "       ROUND(T.VALOR * NVL(T.DESCONTO, 0) / 100, 2) VALOR_DESCONTO,"
+      << "       TO_CHAR(T.DATA_VENCIMENTO, 'DDD') || SUBSTR(TO_CHAR(T.DATA_VENCIMENTO, 'YYYY'), 4, 1) VENCIMENTO_JULIANO,"
+      << "       TALVO_FIN.PKG_REMESSA.FORMATA_CODIGO_CEDENTE(T.CODIGO_BANCO, T.CODIGO_CEDENTE || T.DIGITO_CEDENTE) CODIGO_CEDENTE_FORMATADO"
+      << "  FROM ("
+      << "SELECT /*PRG# 4493*/ DISTINCT"
+      << "       TR.SEQUENCIAL_TITULO_RECEBER, TR.DATA_EMISSAO, TR.NUMERO_TITULO_BANCO, TR.DESCONTO, TR.DATA_DESCONTO,"
+      << "       TR.MORA_DIARIA, TR.SEQ_CONTA_CORRESPONDENTE, TR.BANCO_CORRESPONDENTE,"
+      << "       TR.CODIGO_EMPRESA_LOCAL EMPRESA_LOCAL,"
+      << (avulsa ? QStringLiteral("       NVL(DECODE(B.NUMERO_DOCUMENTO_BOLETO, 'P', TO_CHAR(PD.NUMERO_PEDIDO), 'N', TO_CHAR(NS.NOTA_SAIDA), TR.NUMERO_TITULO), TR.NUMERO_TITULO) NUMERO_TITULO,")
+                 : QStringLiteral("       DECODE(B.NUMERO_DOCUMENTO_BOLETO, 'P', TO_CHAR(PD.NUMERO_PEDIDO), 'N', TO_CHAR(NS.NOTA_SAIDA), TR.NUMERO_TITULO) NUMERO_TITULO,"))
+      << "       TR.NUMERO_TITULO NUMERO_DOCUMENTO,"
+      << "       DECODE(E.IMPRESSAO_VENCIMENTO_FAT, 'O', TR.DATA_VENCIMENTO_ORIGINAL, TR.DATA_VENCIMENTO) DATA_VENCIMENTO,"
+      << "       NVL(DECODE(:OPCAO_VALOR, 0, DECODE(NVL(TR.CODIGO_INDICE, 1), 1, TR.VALOR,"
+      << "                                          TR.VALOR * TALVO_FIN.VALOR_INDICE(TR.CODIGO_INDICE, :DATA_BASE)),"
+      << "                  TALVO_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO(TR.SEQUENCIAL_TITULO_RECEBER, :DATA_BASE)), 0) VALOR,"
+      << "       ROUND(TR.VALOR * NVL(TR.MULTA, 0) / 100, 2) VALOR_MULTA,"
+      << "       E.MULTA,"
+      << "       NVL(E.TIPO_IDENTIFICADOR_BOLETO, 4) TIPO_IDENTIFICADOR_BOLETO, NVL(E.COBRANCA_REGISTRADA, 1) COBRANCA_REGISTRADA,"
+      << "       E.CODIGO_CARTEIRA CARTEIRA, CA.CARTEIRA_IMPRESSAO, CA.ESPECIE_BOLETO,"
+      << "       NVL(CA.TIPO_COBRANCA_CARTEIRA, 0) TIPO_COBRANCA_CARTEIRA,"
+      << "       TALVO_FIN.PARCELA(TR.SEQUENCIAL_TITULO_RECEBER) PARCELA,"
+      << "       NVL((SELECT SUM(TO_NUMBER("
+      << (avulsa ? QStringLiteral("                   IT.COMPLEMENTO))")
+                 : QStringLiteral("                   REPLACE(REPLACE(IT.COMPLEMENTO, ' ', ''), ',', '.')))"))
+      << "              FROM TALVO_FIN.INSTRUCAO_TITULO IT, TALVO_FIN.INSTRUCAO_COBRANCA IC"
+      << "             WHERE IC.CODIGO_INSTRUCAO_COBRANCA = IT.CODIGO_INSTRUCAO_COBRANCA"
+      << "               AND IT.SEQUENCIAL_TITULO_RECEBER = TR.SEQUENCIAL_TITULO_RECEBER"
+      << (avulsa ? QStringLiteral("               AND IC.CAMPO_MODIFICACAO = 'A'), 0) DESCONTO_ABATIMENTO,")
+                 : QStringLiteral("               AND IC.CAMPO_MODIFICACAO = 'A' AND IC.TIPO_COMPLEMENTO = 'N'), 0) DESCONTO_ABATIMENTO,"))
+      << "       CLI.RAZAO_SOCIAL NOME_CLIENTE, CLI.TIPO_PESSOA TIPO_INSCRICAO,"
+      << (avulsa ? QStringLiteral("       CLI.CGC CNPJ_CLIENTE,")
+                 : QStringLiteral("       REPLACE(REPLACE(REPLACE(CLI.CGC, '.', ''), '/', ''), '-', '') CNPJ_CLIENTE,"))
+      << "       DECODE(TRIM(CLI.ENDERECO_COBRANCA), NULL, CLI.ENDERECO || ', ' || CLI.NUMERO, CLI.ENDERECO_COBRANCA) ENDERECO,"
+      << "       DECODE(TRIM(CLI.ENDERECO_COBRANCA), NULL, CLI.BAIRRO, CLI.BAIRRO_COBRANCA) BAIRRO,"
+      << "       REPLACE(REPLACE(DECODE(TRIM(CLI.ENDERECO_COBRANCA), NULL, CLI.CEP, CLI.CEP_COBRANCA), '-', ''), '.', '') CEP,"
+      << "       (SELECT CI.DESCRICAO FROM TALVO_FIN.CEP CE, TALVO_FIN.CIDADE CI WHERE CI.ID_CIDADE = CE.CODIGO_CIDADE"
+      << "           AND CE.CEP = DECODE(CLI.ENDERECO_COBRANCA, NULL, CLI.CEP, CLI.CEP_COBRANCA)) CIDADE,"
+      << "       (SELECT CI.UF FROM TALVO_FIN.CEP CE, TALVO_FIN.CIDADE CI WHERE CI.ID_CIDADE = CE.CODIGO_CIDADE"
+      << "           AND CE.CEP = DECODE(CLI.ENDERECO_COBRANCA, NULL, CLI.CEP, CLI.CEP_COBRANCA)) UF,"
+      << (avulsa ? QStringLiteral("       CLI.CODIGO_CLIENTE || '/' || TR.CODIGO_REPRESENTANTE CODIGO_CLIENTE_REPRESENTANTE,")
+                 : QStringLiteral("       CLI.CODIGO_CLIENTE || '/' || PD.CODIGO_REPRESENTANTE CODIGO_CLIENTE_REPRESENTANTE,"))
+      << "       EMP.CODIGO_EMPRESA, EMP.CGC CNPJ, EMP.RAZAO_SOCIAL NOME_EMPRESA, EMP.EMAIL_FINANCEIRO,"
+      << "       NS.NOTA_SAIDA, NS.SEQUENCIAL_NOTA_SAIDA, TR.CODIGO_BANCO,"
+      << "       DECODE(TR.SEQ_CONTA_CORRESPONDENTE, NULL, B.LOCAL_PAGAMENTO, BCC.LOCAL_PAGAMENTO) LOCAL_PAGAMENTO,"
+      << "       " + conta("NOME") + " NOME_CEDENTE,";
+    for (const char* c : {"IMPRIME_ENDERECO_CEDENTE", "USO_BANCO_COBRANCA", "IMPRIME_DIGITO_VERIFICADOR",
+                          "ACEITE_COBRANCA", "CODIGO_EMPRESA_BANCO", "IDENTIFICACAO_EMPRESA_COBRANCA", "UTILIZA_COBREBEMX"})
+        l << "       " + conta(QString::fromLatin1(c)) + " " + QString::fromLatin1(c) + ",";
+    l << "       " + conta("SEQUENCIAL_CONTA_CORRENTE") + " SEQ_CONTA_CORRENTE_DEFAULT,"
+      << "       " + conta("NUMERO_CONTA") + " CONTA_CORRENTE_DEFAULT,"
+      << "       " + conta("DIGITO") + " DIGITO_CONTA_CORRENTE_DEFAULT,"
+      << "       " + conta("ID_TIPO_CONTA") + " TIPO_CONTA,"
+      << "       NVL(" + conta("CIP") + ", '000') CIP,"
+      << "       DECODE(" + conta("IMPRIME_ENDERECO_CEDENTE") + ", 1,"
+      << "              " + conta("ENDERECO") + " || ',' || " + conta("NUMERO") + " || ' - ' || " + conta("BAIRRO")
+             + " || ' - ' || " + conta("CIDADE") + " || ' - ' || " + conta("UF") + " || ' - CEP: ' || " + conta("CEP") + ","
+      << (avulsa ? QStringLiteral("              EMP.ENDERECO || ', ' || EMP.NUMERO || ' ' || EMP.BAIRRO) ENDERECO_CEDENTE,")
+                 : QStringLiteral("              DECODE(ECT.ENDERECO, NULL, EMP.ENDERECO || ', ' || EMP.NUMERO || ' ' || EMP.BAIRRO,"
+                                  " ECT.ENDERECO || ', ' || ECT.NUMERO || ' ' || ECT.BAIRRO)) ENDERECO_CEDENTE,"))
+      << "       DECODE(ECT.CEP, NULL, EMP.CEP || ' ' || EMP.CIDADE || ' ' || EMP.UF, ECT.CEP || ' ' || ECT.CIDADE || ' ' || ECT.UF) COMPLEMENTO_CEDENTE,"
+      << "       DECODE(NVL(B.TIPO_NUMERACAO_BOLETO, 'B'), 'B', B.CODIGO_EMPRESA_BANCO, " + conta("CODIGO_CEDENTE") + ") CODIGO_CEDENTE,"
+      << "       DECODE(NVL(B.TIPO_NUMERACAO_BOLETO, 'B'), 'B', B.DIGITO_EMPRESA_BANCO, " + conta("DIGITO_CEDENTE") + ") DIGITO_CEDENTE,"
+      << "       " + correspondente("IMPRIME_SACADOR_AVALISTA") + " IMPRIME_SACADOR_AVALISTA,"
+      << "       " + correspondente("SACADOR_AVALISTA") + " SACADOR_AVALISTA"
+      << "  FROM TALVO_FIN.TITULO_RECEBER TR, TALVO_FIN.ESPECIE_COBRANCA E, TALVO_FIN.CLIENTE CLI, TALVO_FIS.EMPRESA EMP,"
+      << "       TALVO_FIN.BANCO B, TALVO_FIN.CONTA_CORRENTE CC, TALVO_FIN.CONTA_CORRENTE CT, TALVO_FIS.EMPRESA ECT,"
+      << "       TALVO_FIN.CONTA_CORRENTE CTC, TALVO_FIN.BANCO BCC, TALVO_FIN.CARTEIRA CA,"
+      << "       TALVO_FIN.RELACIONAMENTO_TITULO_RECEBER RT, TALVO_MAT.NOTA_SAIDA NS, TALVO_VEN.PEDIDO PD"
+      << " WHERE E.ID_ESPECIE_COBRANCA = TR.ID_ESPECIE_COBRANCA"
+      << "   AND E.TIPO = 'CO'"
+      << "   AND TR.DATA_BAIXA IS NULL"
+      << "   AND CLI.CODIGO_CLIENTE = TR.CODIGO_CLIENTE"
+      << "   AND EMP.CODIGO_EMPRESA = TR.CODIGO_EMPRESA"
+      << "   AND B.CODIGO_BANCO = TR.CODIGO_BANCO"
+      << "   AND B.CODIGO_BANCO = DECODE(:BANCO, 0, B.CODIGO_BANCO, :BANCO)"
+      << "   AND CC.SEQUENCIAL_CONTA_CORRENTE(+) = B.SEQUENCIAL_CONTA_CORRENTE"
+      << "   AND CT.SEQUENCIAL_CONTA_CORRENTE(+) = TR.SEQUENCIAL_CONTA_CORRENTE"
+      << "   AND ECT.CODIGO_EMPRESA(+) = CT.CODIGO_EMPRESA"
+      << "   AND CTC.SEQUENCIAL_CONTA_CORRENTE(+) = TR.SEQ_CONTA_CORRESPONDENTE"
+      << "   AND BCC.CODIGO_BANCO(+) = CTC.CODIGO_BANCO"
+      << "   AND CA.CODIGO_BANCO(+) = E.CODIGO_BANCO"
+      << "   AND CA.CODIGO_CARTEIRA(+) = E.CODIGO_CARTEIRA"
+      << "   AND RT.SEQUENCIAL_TITULO_RECEBER = TR.SEQUENCIAL_TITULO_RECEBER";
+    if (avulsa)
+        l << "   AND NS.SEQUENCIAL_NOTA_SAIDA = RT.SEQUENCIAL_NOTA_SAIDA"
+          << "   AND PD.SEQUENCIAL_PEDIDO(+) = NS.SEQUENCIAL_PEDIDO";
+    else
+        l << "   AND PD.SEQUENCIAL_PEDIDO = RT.SEQUENCIAL_PEDIDO"
+          << "   AND NS.SEQUENCIAL_PEDIDO = PD.SEQUENCIAL_PEDIDO";
+    l << ") T";
+    return l;
+}
+
+QStringList SqlBoletoLaserNotas(const QStringList& base, bool porChave, const QString& clausulaIn)
+{
+    QStringList s = base;
+    s << (porChave ? QStringLiteral(" WHERE t.sequencial_nota_saida in ( SELECT NUMERO FROM TALVO.CLAUSULA_IN WHERE CHAVE = 0) ")
+                   : QStringLiteral(" WHERE t.sequencial_nota_saida in (") + clausulaIn + QStringLiteral(") "));
+    s << QStringLiteral(" ORDER BY t.nota_saida ");
+    return s;
+}
+
+namespace {
+
 } // namespace
 
 bool RamoUsaChave(const QString& ramoAtividade)
@@ -238,6 +365,42 @@ TF_Nota_Faturada_Detalhe_Impressao::TF_Nota_Faturada_Detalhe_Impressao(QWidget* 
     });
     Q_Impressao_Boleto = consulta(this, "Q_Impressao_Boleto", sqlImpressao(false));
     Q_Impressao_Boleto_Avulsa = consulta(this, "Q_Impressao_Boleto_Avulsa", sqlImpressao(true));
+    Q_Impressao_Boleto_Laser = consulta(this, "Q_Impressao_Boleto_Laser", TextoBoletoLaserNotas(false));
+    Q_Impressao_Boleto_Avulsa_Laser = consulta(this, "Q_Impressao_Boleto_Avulsa_Laser", TextoBoletoLaserNotas(true));
+    Q_AgenciaBoleto = consulta(
+        this, "Q_AgenciaBoleto",
+        {"SELECT /*PRG# 4493*/ MAX(CODIGO_AGENCIA_DEFAULT) CODIGO_AGENCIA_DEFAULT,",
+         "       MAX(DIGITO_AGENCIA_DEFAULT) DIGITO_AGENCIA_DEFAULT, MAX(NUMERO_CONTA_DEFAULT) NUMERO_CONTA_DEFAULT,",
+         "       MAX(DIGITO_CONTA_DEFAULT) DIGITO_CONTA_DEFAULT, MAX(PREFIXO_BOLETO_DEFAULT) PREFIXO_BOLETO_DEFAULT,",
+         "       MAX(CODIGO_AGENCIA_CORRESPONDENTE) CODIGO_AGENCIA_CORRESPONDENTE,",
+         "       MAX(DIGITO_AGENCIA_CORRESPONDENTE) DIGITO_AGENCIA_CORRESPONDENTE,",
+         "       MAX(NUMERO_CONTA_CORRESPONDENTE) NUMERO_CONTA_CORRESPONDENTE,",
+         "       MAX(DIGITO_CONTA_CORRESPONDENTE) DIGITO_CONTA_CORRESPONDENTE,",
+         "       MAX(PREFIXO_BOLETO_CORRESPONDENTE) PREFIXO_BOLETO_CORRESPONDENTE",
+         "  FROM (SELECT A.CODIGO_AGENCIA CODIGO_AGENCIA_DEFAULT, A.DIGITO_AGENCIA DIGITO_AGENCIA_DEFAULT,",
+         "               C.NUMERO_CONTA NUMERO_CONTA_DEFAULT, C.DIGITO DIGITO_CONTA_DEFAULT, C.PREFIXO_BOLETO PREFIXO_BOLETO_DEFAULT,",
+         "               NULL CODIGO_AGENCIA_CORRESPONDENTE, NULL DIGITO_AGENCIA_CORRESPONDENTE,",
+         "               NULL NUMERO_CONTA_CORRESPONDENTE, NULL DIGITO_CONTA_CORRESPONDENTE, NULL PREFIXO_BOLETO_CORRESPONDENTE",
+         "          FROM TALVO_FIN.CONTA_CORRENTE C, TALVO_FIN.AGENCIA A",
+         "         WHERE A.SEQUENCIAL_AGENCIA(+) = C.SEQUENCIAL_AGENCIA",
+         "           AND C.SEQUENCIAL_CONTA_CORRENTE = :SEQUENCIAL_CONTA_CORRENTE",
+         "        UNION ALL",
+         "        SELECT NULL, NULL, NULL, NULL, NULL, A.CODIGO_AGENCIA, A.DIGITO_AGENCIA, C.NUMERO_CONTA, C.DIGITO, C.PREFIXO_BOLETO",
+         "          FROM TALVO_FIN.CONTA_CORRENTE C, TALVO_FIN.AGENCIA A",
+         "         WHERE A.SEQUENCIAL_AGENCIA(+) = C.SEQUENCIAL_AGENCIA",
+         "           AND C.SEQUENCIAL_CONTA_CORRENTE = :SEQ_CONTA_CORRESPONDENTE)"});
+    Q_Parametros = consulta(this, "Q_Parametros",
+                            {"SELECT /*PRG# 4493*/ VALOR_MINIMO_BOLETO, TAXA_ADICIONAL, NVL(DESCONTO_ABATIMENTO_BOLETO, 0) DESCONTO_ABATIMENTO_BOLETO",
+                             "  FROM TALVO_VEN.PARAMETROS WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA"});
+    Q_DadosCedente = consulta(this, "Q_DadosCedente",
+                              {"SELECT /*PRG# 4493*/ E.RAZAO_SOCIAL CEDENTE, E.CGC, E.ENDERECO, E.CEP, E.BAIRRO, E.CIDADE, E.UF",
+                               "  FROM TALVO_FIS.EMPRESA E, TALVO.CONFIG_TALVO C",
+                               " WHERE E.CODIGO_EMPRESA = DECODE(C.CALCULO_FATURAMENTO, 'METODO_E',",
+                               "                                 DECODE(:EMPRESA, 1, 3, 2, 4, :EMPRESA), :EMPRESA)"});
+    Q_Observacao_Banco = consulta(this, "Q_Observacao_Banco", TextoObservacaoBancoAntiga());
+    Q_ParametrosFinanceiro = consulta(this, "Q_ParametrosFinanceiro",
+                                      {"SELECT /*PRG# 4493*/ IMPRIME_COMPROVANTE_ENTREGA, CAMINHO_IMAGENS_COBREBEMX",
+                                       "  FROM TALVO_FIN.PARAMETROS WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA"});
     Q_Nota->AfterOpen = [this](db::DataSet&) { Q_NotaAfterOpen(); };
 
     b_Sair = new dataaware::TSpeedButton(QStringLiteral("b_Sair"), QStringLiteral("&Sair"), QString(), nullptr);
@@ -324,6 +487,7 @@ TF_Nota_Faturada_Detalhe_Impressao::TF_Nota_Faturada_Detalhe_Impressao(QWidget* 
 
     b_Sair->OnClick = [this](QObject* s) { b_SairClick(s); };
     b_imprime->OnClick = [this](QObject* s) { b_imprimeClick(s); };
+    B_ImpressaoLaser->OnClick = [this](QObject* s) { B_ImpressaoLaserClick(s); };
     b_banco->OnClick = [this](QObject* s) { b_bancoClick(s); };
     connect(CheckBox1, &QCheckBox::clicked, this, [this] { ui::guarded([this] { CheckBox1Click(CheckBox1); }); });
     connect(CurrencyEdit1, &QLineEdit::editingFinished, this, [this] { ui::guarded([this] { CurrencyEdit1Exit(); }); });
@@ -335,6 +499,9 @@ void TF_Nota_Faturada_Detalhe_Impressao::FormCreate(bool avulsa)
 {
     Empresa = 0;
     sql_impressao_boleto = avulsa ? Q_Impressao_Boleto_Avulsa->SQL().lines() : Q_Impressao_Boleto->SQL().lines();
+    sql_boleto_laser = Q_Impressao_Boleto_Laser->SQL().lines();
+    sql_boleto_avulso = Q_Impressao_Boleto_Avulsa_Laser->SQL().lines();
+    avulsa_ = avulsa;
 }
 
 void TF_Nota_Faturada_Detalhe_Impressao::showEvent(QShowEvent* event)
@@ -560,6 +727,193 @@ void TF_Nota_Faturada_Detalhe_Impressao::b_imprimeClick(QObject*)
 void TF_Nota_Faturada_Detalhe_Impressao::b_SairClick(QObject*)
 {
     close();
+}
+
+namespace {
+
+const QString kErroLaser = QStringLiteral(".:: Erro ::.");
+
+[[noreturn]] void recusaLaser(const QString& texto)
+{
+    ui::MessageBox(texto, kErroLaser, ui::MB_OK | ui::MB_ICONERROR);
+    ui::Abort();
+}
+
+} // namespace
+
+void TF_Nota_Faturada_Detalhe_Impressao::B_ImpressaoLaserClick(QObject*)
+{
+    const double digitado = numero(CurrencyEdit1);
+    if (digitado == 0) {
+        ui::ShowMessage(QStringLiteral("Não é possível imprimir os boletos para o banco 000!!!"));
+        ui::Abort();
+    }
+    if (!Q_Nota->Active() || DBGrid1->SelectedRows().Count() == 0) {
+        ui::Application->MessageBox(QStringLiteral("Selecione alguma Nota para poder imprimir o boleto!!!"),
+                                    QStringLiteral(".:: Advertência ::."), ui::MB_OK | ui::MB_ICONWARNING);
+        ui::Abort();
+    }
+
+    clausula_in.clear();
+    frame::LimpaClausulaIn(0);
+    const bool porChave = RamoUsaChave(RamoAtividade);
+    Q_Nota->DisableControls();
+    for (Q_Nota->First(); !Q_Nota->Eof(); Q_Nota->Next()) {
+        if (!DBGrid1->SelectedRows().CurrentRowSelected())
+            continue;
+        if (porChave) {
+            frame::InsereClausulaIn(0, Q_Nota->FieldByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA"))->AsFloat());
+        } else {
+            if (!clausula_in.isEmpty())
+                clausula_in += u',';
+            clausula_in += Q_Nota->FieldByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA"))->AsString();
+        }
+    }
+    Q_Nota->First();
+    Q_Nota->EnableControls();
+
+    db::Query& q = *Q_Impressao_Boleto_Laser;
+    q.Close();
+    q.SQL().setLines(SqlBoletoLaserNotas(avulsa_ ? sql_boleto_avulso : sql_boleto_laser, porChave, clausula_in));
+    q.ParamByName(QStringLiteral("BANCO"))->SetValue(digitado);
+    q.ParamByName(QStringLiteral("DATA_BASE"))->SetValue(VuvoduDateTimeEdit1->date());
+    q.ParamByName(QStringLiteral("OPCAO_VALOR"))->SetAsInteger(0);
+    q.Open();
+    q.First();
+    if (q.IsEmpty())
+        recusaLaser(QStringLiteral("Não há boletos a serem impressos para este banco!"));
+    if (q.FieldByName(QStringLiteral("CONTA_CORRENTE_DEFAULT"))->IsNull())
+        recusaLaser(QStringLiteral("Não existe Conta Corrente cadastrada no título e nenhuma conta default neste banco!"));
+    Q_ParametrosFinanceiro->Close();
+    Q_ParametrosFinanceiro->ParamByName(QStringLiteral("CODIGO_EMPRESA"))->SetValue(q.FieldByName(QStringLiteral("CODIGO_EMPRESA"))->Value());
+    Q_ParametrosFinanceiro->Open();
+
+    if (frame::BoletosNotaImprimiveis(q.FieldByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA"))->AsFloat())) {
+        for (; !q.Eof(); q.Next()) {
+            const LinhaBoleto linha = LinhaAtual(q);
+            Seq_Titulo = linha.value(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")).toDouble();
+            Codigo_Banco = linha.value(QStringLiteral("CODIGO_BANCO")).toDouble();
+            Banco_Correspondente = linha.value(QStringLiteral("BANCO_CORRESPONDENTE"));
+            conta_correspondente = linha.value(QStringLiteral("SEQ_CONTA_CORRESPONDENTE"));
+
+            Q_AgenciaBoleto->Close();
+            Q_AgenciaBoleto->ParamByName(QStringLiteral("SEQUENCIAL_CONTA_CORRENTE"))
+                ->SetValue(linha.value(QStringLiteral("SEQ_CONTA_CORRENTE_DEFAULT")));
+            Q_AgenciaBoleto->ParamByName(QStringLiteral("SEQ_CONTA_CORRESPONDENTE"))
+                ->SetValue(conta_correspondente.isNull() ? QVariant(0.0) : conta_correspondente);
+            Q_AgenciaBoleto->Open();
+            Q_Parametros->Close();
+            Q_Parametros->ParamByName(QStringLiteral("CODIGO_EMPRESA"))->SetValue(linha.value(QStringLiteral("CODIGO_EMPRESA")));
+            Q_Parametros->Open();
+            Q_DadosCedente->Close();
+            Q_DadosCedente->ParamByName(QStringLiteral("EMPRESA"))->SetValue(linha.value(QStringLiteral("EMPRESA_LOCAL")));
+            Q_DadosCedente->Open();
+
+            NumeroBoletoTitulo = NossoNumeroTitulo(Seq_Titulo);
+            if (Banco_Correspondente.isNull()) {
+                banco_NN = Codigo_Banco;
+                sequencial_conta = linha.value(QStringLiteral("SEQ_CONTA_CORRENTE_DEFAULT")).toDouble();
+            } else {
+                banco_NN = Banco_Correspondente.toDouble();
+                sequencial_conta = conta_correspondente.toDouble();
+            }
+            // The warning informs; the title prints all the same.
+            AcabouFaixaNN(banco_NN, sequencial_conta, QStringLiteral("/*PRG# 4493*/"));
+
+            if (linha.value(QStringLiteral("UTILIZA_COBREBEMX")).toInt() == 1) {
+                if (Codigo_Banco == 104)
+                    NumeroBoletoTitulo.remove(0, 1);
+                const LinhaBoleto agencia = LinhaAtual(*Q_AgenciaBoleto);
+                Q_AgenciaBoleto->Close();
+                imprimeBoletoCobreBemX(linha, agencia);
+                continue;
+            }
+
+            ContextoBoleto c;
+            c.Metodo_Faturamento = Metodo_Faturamento;
+            c.Calculo_Mora = Calculo_Mora;
+            c.Calculo_Multa = Calculo_Multa;
+            c.NumeroBoletoTitulo = NumeroBoletoTitulo;
+            c.dadosCedente = Q_DadosCedente->IsEmpty() ? LinhaBoleto() : LinhaAtual(*Q_DadosCedente);
+            c.descontoAbatimentoBoleto = Q_Parametros->IsEmpty()
+                ? 0
+                : Q_Parametros->FieldByName(QStringLiteral("DESCONTO_ABATIMENTO_BOLETO"))->AsInteger();
+            c.agencia = LinhaAtual(*Q_AgenciaBoleto);
+            Q_AgenciaBoleto->Close();
+            const QString correspondente = Banco_Correspondente.isNull() ? QString() : Banco_Correspondente.toString().trimmed();
+            const bool correspondente320 = !correspondente.isEmpty() && correspondente.toDouble() == 320;
+            Q_Observacao_Banco->Close();
+            Q_Observacao_Banco->ParamByName(QStringLiteral("BANCO"))->SetValue(correspondente320 ? 320.0 : Codigo_Banco);
+            Q_Observacao_Banco->ParamByName(QStringLiteral("SEQUENCIAL_CONTA_CORRENTE"))->SetValue(sequencial_conta);
+            Q_Observacao_Banco->Open();
+            if (!Q_Observacao_Banco->FieldByName(QStringLiteral("OBSERVACAO_BOLETO"))->IsNull()) {
+                c.observacaoBoleto = Q_Observacao_Banco->FieldByName(QStringLiteral("OBSERVACAO_BOLETO"))->AsString();
+                c.valores = ValoresObservacaoTitulo(Seq_Titulo);
+            }
+            Q_Observacao_Banco->Close();
+            Q_ParametrosFinanceiro->Close();
+            Q_ParametrosFinanceiro->ParamByName(QStringLiteral("CODIGO_EMPRESA"))->SetValue(linha.value(QStringLiteral("CODIGO_EMPRESA")));
+            Q_ParametrosFinanceiro->Open();
+            c.temParametrosFinanceiro = !Q_ParametrosFinanceiro->IsEmpty();
+            c.imprimeComprovanteEntrega = c.temParametrosFinanceiro
+                ? Q_ParametrosFinanceiro->FieldByName(QStringLiteral("IMPRIME_COMPROVANTE_ENTREGA"))->AsInteger()
+                : 0;
+            c.agora = QDateTime::currentDateTime();
+
+            // A fresh title per slip: nothing of the previous title (guarantor, species,
+            // addresses, protest line) reaches this one.
+            boleto::TgbTitulo titulo;
+            PreencheTituloLaser(titulo, linha, c, VarianteLaser::Opcoes);
+            Saida().laser(titulo, true);
+        }
+    }
+    Q_Nota->Close();
+    Q_Nota->Open();
+}
+
+void TF_Nota_Faturada_Detalhe_Impressao::imprimeBoletoCobreBemX(const QVariantMap& linha, const QVariantMap& agencia)
+{
+    if (Q_ParametrosFinanceiro->IsEmpty()
+        || Q_ParametrosFinanceiro->FieldByName(QStringLiteral("CAMINHO_IMAGENS_COBREBEMX"))->IsNull())
+        recusaLaser(QStringLiteral("É necessário informar o caminho das imagens nos Parâmetros Financeiro! "));
+    const QString nossoNumero = NumeroBoletoTitulo.trimmed();
+    bool numerico = false;
+    const double valorNossoNumero = nossoNumero.toDouble(&numerico);
+    if (nossoNumero.isEmpty() || !numerico || valorNossoNumero == 0)
+        recusaLaser(QStringLiteral("Nosso Número em branco ou Inválido (") + nossoNumero + QStringLiteral(")"));
+
+    ContextoCobreBemX c;
+    c.caminhoImagens = Q_ParametrosFinanceiro->FieldByName(QStringLiteral("CAMINHO_IMAGENS_COBREBEMX"))->AsString();
+    QSettings ajustes(QStringLiteral("Talvo"), QStringLiteral("talvo"));
+    c.smtpUsuario = ajustes.value(QStringLiteral("cobrebemx/smtp_usuario")).toString();
+    c.smtpSenha = ajustes.value(QStringLiteral("cobrebemx/smtp_senha")).toString();
+    c.htmlBoleto = frame::BuscaCampoTabela(QStringLiteral("TALVO_FIN.BANCO"), QStringLiteral("HTML_BOLETO_COBREBEMX"),
+                                           QStringLiteral("CODIGO_BANCO"), QString(), Codigo_Banco)
+                       .toString();
+    c.Calculo_Mora = Calculo_Mora;
+    c.Calculo_Multa = Calculo_Multa;
+    c.descontoAbatimentoBoleto = Q_Parametros->IsEmpty()
+        ? 0
+        : Q_Parametros->FieldByName(QStringLiteral("DESCONTO_ABATIMENTO_BOLETO"))->AsInteger();
+    c.NumeroBoletoTitulo = NumeroBoletoTitulo;
+    c.hoje = QDate::currentDate();
+    Q_Observacao_Banco->Close();
+    Q_Observacao_Banco->ParamByName(QStringLiteral("BANCO"))->SetValue(BancoObservacao(linha));
+    Q_Observacao_Banco->ParamByName(QStringLiteral("SEQUENCIAL_CONTA_CORRENTE"))
+        ->SetValue(linha.value(QStringLiteral("SEQ_CONTA_CORRENTE_DEFAULT")));
+    Q_Observacao_Banco->Open();
+    if (!Q_Observacao_Banco->FieldByName(QStringLiteral("OBSERVACAO_BOLETO"))->IsNull()) {
+        EstadoObservacao estado;
+        const QString bruta = Q_Observacao_Banco->FieldByName(QStringLiteral("OBSERVACAO_BOLETO"))->AsString();
+        c.observacaoTemAbatimento = bruta.contains(QStringLiteral("<valor abatimento>"));
+        c.observacao = CadeiaObservacao(bruta, linha, ValoresObservacaoTitulo(Seq_Titulo), 0, 0, estado);
+    }
+    Q_Observacao_Banco->Close();
+
+    boleto::ContaCorrente conta;
+    PreparaContaCobreBemX(conta, linha, agencia, c);
+    PreparaTituloCobreBemX(conta, linha, c);
+    Saida().imprimeCobreBemX(conta);
 }
 
 } // namespace talvo::finance

@@ -16,6 +16,8 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include <QVariant>
+
 #include <optional>
 
 namespace talvo::finance {
@@ -38,6 +40,13 @@ RecusaImpressaoBoleto ConfereImpressaoBoleto(double boleto1, double boleto2, con
 QStringList SqlImpressaoBoletoNotas(const QStringList& base, bool porChave, const QString& clausulaIn);
 
 bool RamoUsaChave(const QString& ramoAtividade);
+
+// The laser statement: open titles of the bank (0 = all) of the notes, with every
+// column the slip reads; `avulsa` reaches the notes through the title's relation
+// instead of the orders.
+QStringList TextoBoletoLaserNotas(bool avulsa);
+// The note filter and the order line appended to it.
+QStringList SqlBoletoLaserNotas(const QStringList& base, bool porChave, const QString& clausulaIn);
 
 class TF_Nota_Faturada_Detalhe_Impressao : public framework::TFilter {
     Q_OBJECT
@@ -65,6 +74,13 @@ public:
     db::Query* Q_Indice;
     db::Query* Q_Impressao_Boleto;
     db::Query* Q_Impressao_Boleto_Avulsa;
+    db::Query* Q_Impressao_Boleto_Laser;
+    db::Query* Q_Impressao_Boleto_Avulsa_Laser;
+    db::Query* Q_AgenciaBoleto;
+    db::Query* Q_Parametros;
+    db::Query* Q_DadosCedente;
+    db::Query* Q_Observacao_Banco;
+    db::Query* Q_ParametrosFinanceiro;
 
     double Empresa = 0;
     double banco = 0;
@@ -74,6 +90,16 @@ public:
     QString Calculo_Mora;
     QString Calculo_Multa;
     QString RamoAtividade;
+    QStringList sql_boleto_laser;
+    QStringList sql_boleto_avulso;
+    // Of the last title printed on the laser.
+    double Seq_Titulo = 0;
+    double Codigo_Banco = 0;
+    QVariant Banco_Correspondente;
+    QVariant conta_correspondente;
+    double banco_NN = 0;
+    double sequencial_conta = 0;
+    QString NumeroBoletoTitulo;
 
     void FormCreate(bool avulsa);
     void FormShow(QObject* Sender);
@@ -83,6 +109,7 @@ public:
     void b_bancoClick(QObject* Sender);
     void b_imprimeClick(QObject* Sender);
     void b_SairClick(QObject* Sender);
+    void B_ImpressaoLaserClick(QObject* Sender);
 
     // Steps 2 and 3 of the opening: Q_Nota with the load's or the invoice's notes, then
     // Q_Indice; true when some title is in an index currency.
@@ -96,6 +123,8 @@ protected:
 
 private:
     double numero(const QLineEdit* campo) const;
+    void imprimeBoletoCobreBemX(const QVariantMap& linha, const QVariantMap& agencia);
+    bool avulsa_ = false;
     bool mostrado_ = false;
 };
 
