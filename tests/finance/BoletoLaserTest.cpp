@@ -299,5 +299,25 @@ TEST_F(BoletoLaserJanela, TheGenerationWindowPreviewsTheNotesUnderKeyNine)
     }
 }
 
+// The generation window hands the first title on the automation route to the kit and
+// ends the run there: notes 1001 (Bradesco), 1002 (the Caixa account on the kit) and
+// 1005 (Banco do Brasil) give one laser slip and one kit slip.
+TEST_F(BoletoLaserJanela, TheGenerationWindowStopsAfterTheKit)
+{
+    exec("INSERT INTO talvo_fin.relacionamento_titulo_receber (id_relacionamento_titulo_receb, sequencial_titulo_receber, "
+         "sequencial_nota_saida, sequencial_pedido) VALUES (8102, 18, 2, 2)");
+    exec("UPDATE talvo_fin.parametros SET caminho_imagens_cobrebemx = '/tmp' WHERE codigo_empresa = 1");
+    frame::LimpaClausulaIn(9);
+    for (double nota : {1.0, 2.0, 5.0})
+        frame::InsereClausulaIn(9, nota);
+    TF_eDocImpressaoBoleto janela;
+    janela.B_ImpressaoLaserClick(nullptr);
+    ASSERT_EQ(slips.size(), 1u);
+    EXPECT_EQ(slips[0].banco, "237");
+    EXPECT_TRUE(slips[0].imprimir);
+    ASSERT_EQ(cobreBemX.size(), 1);
+    EXPECT_TRUE(cobreBemX[0].startsWith("104")) << cobreBemX[0].toStdString();
+}
+
 } // namespace
 } // namespace talvo::test
