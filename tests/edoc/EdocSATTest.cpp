@@ -535,3 +535,81 @@ TEST_F(CupomSAT, CancellingAtTheSatInOneTransaction)
     EXPECT_EQ(fake.cancelamentos().size(), 2);
     EXPECT_TRUE(fechado.linhasComEstilo().contains(QStringLiteral("      Fechamento de caixa já realizado.|0000FF*")));
 }
+
+TEST(CupomSATDemo, TheDemoTerminalsCouponsAtTheSat)
+{
+    database::registerPackages();
+    plsql::install();
+    const QString pasta = QString::fromStdString(test::tempDir()) + QStringLiteral("/edoc_sat_demo");
+    QDir(pasta).removeRecursively();
+    QDir().mkpath(pasta);
+    db::Database banco;
+    banco.SetDatabaseName(QStringLiteral("PDV_SAT_DEMO"));
+    banco.Params() << QStringLiteral("SERVER NAME=") + pasta + QStringLiteral("/pdv.db") << QStringLiteral("USER NAME=CAIXA");
+    banco.Open();
+    database::applySchema(banco.connection());
+    database::applyDemoData(banco.connection());
+    FakeSatManager fake;
+    banco.Execute(QStringLiteral("UPDATE talvo_pdv.pdv SET sat_porta = '%1' WHERE sat_ip IS NOT NULL").arg(fake.porta()));
+    // What the till sent before: 8401 and 8402 authorised, 8404 cancelled since.
+    for (const auto& [id, cancelada] : std::vector<std::pair<int, bool>>{{8401, false}, {8402, false}, {8404, true}}) {
+        sat::VendaSat v;
+        v.idIntegracao = QString::number(id);
+        db::Query q;
+        q.SetDatabase(&banco);
+        q.SQL().setLines({QStringLiteral("SELECT chave_acesso FROM talvo_pdv.cupom WHERE id_cupom = %1").arg(id)});
+        q.Open();
+        v.chave = q.Fields()[0]->AsString();
+        v.codigo = cancelada ? QStringLiteral("07000") : QStringLiteral("06000");
+        v.cancelada = cancelada;
+        v.numero = v.chave.mid(31, 6);
+        v.data = QDate(2026, 12, 1);
+        v.hora = QTime(10, 0);
+        fake.dispositivo().registrar(v);
+    }
+    NFCeEdoc n(&banco);
+    n.setarParametrosEDocNFCe(1, TTipoConexao::tcDBE, 8401, TOrigemEnvio_Log::oePDV);
+    n.pastaTemporaria = pasta;
+    QStringList impressos;
+    n.imprimirArquivo = [&](const QString& f) {
+        impressos << f;
+        return true;
+    };
+    auto situacao = [&](int id) {
+        db::Query q;
+        q.SetDatabase(&banco);
+        q.SQL().setLines({QStringLiteral("SELECT situacao FROM talvo_pdv.cupom WHERE id_cupom = %1").arg(id)});
+        q.Open();
+        return q.Fields()[0]->AsString();
+    };
+
+    EXPECT_EQ(n.EnviarCFeSAT(8405, nullptr, TFormaEmissao{}, TTipoEnvioNFCe::TeCFE).situacao, QStringLiteral("A"));
+    EXPECT_EQ(impressos.size(), 1);
+    // The card sale and the cash with its change.
+    const QString texto = fake.textosRecebidos().value(0);
+    EXPECT_TRUE(texto.contains(QStringLiteral("CMP_WA03=03\r\nVMP_WA04=59.90\r\n")));
+    EXPECT_TRUE(texto.contains(QStringLiteral("CMP_WA03=01\r\nVMP_WA04=30.10\r\n")));
+    EXPECT_TRUE(n.ReenviarCFe(8404, nullptr, TFormaEmissao{}, QStringLiteral("CAIXA"), TTipoEnvioNFCe::TeCFE));
+    EXPECT_EQ(situacao(8404), QStringLiteral("C"));
+    EXPECT_TRUE(n.ReenviarCFe(8403, nullptr, TFormaEmissao{}, QStringLiteral("CAIXA"), TTipoEnvioNFCe::TeCFE));
+    EXPECT_EQ(situacao(8403), QStringLiteral("A"));
+    EXPECT_EQ(fake.textosRecebidos().size(), 2);
+
+    ui::testing::ScriptedAnswerer respostas;
+    respostas.answerMessage(ui::mrOk);
+    EXPECT_THROW(n.CancelarCFe(8401, QStringLiteral("50261212345678000195599000040190001011001011"), QStringLiteral("Cliente desistiu"),
+                               nullptr, QStringLiteral("CAIXA"), TTipoEnvioNFCe::TeCFE),
+                 ui::SilentAbort);
+    EXPECT_EQ(situacao(8401), QStringLiteral("A"));
+    n.CancelarCFe(8402, QStringLiteral("50261212345678000195599000040190001021001022"), QStringLiteral("Cliente desistiu"), nullptr,
+                  QStringLiteral("CAIXA"), TTipoEnvioNFCe::TeCFE);
+    EXPECT_EQ(situacao(8402), QStringLiteral("C"));
+
+    try {
+        n.EnviarCFeSAT(8406, nullptr, TFormaEmissao{}, TTipoEnvioNFCe::TeCFE);
+        ADD_FAILURE();
+    } catch (const ErroManager& e) {
+        EXPECT_EQ(e.texto(), QStringLiteral("A assinatura do SAT não está parametrizada."));
+    }
+    EXPECT_EQ(situacao(8406), QStringLiteral("D"));
+}
