@@ -137,8 +137,10 @@ TF_PontoVenda_NFCe::TF_PontoVenda_NFCe(QWidget* parent) : QDialog(parent)
     connect(B_Inutilizar, &QPushButton::clicked, this, [this] {
         executar([this] {
             const edoc::TRetornoManager r = edoc_->InutilizarNFCe(EditSerie->text(), EditNotaIni->text(), EditNotaFin->text(),
-                                                                  EditJustificativa->text(), true, edoc::TTipoEnvioNFCe::teNFCE);
-            mmFita->AddLine(QStringLiteral("   ") + r.codigoRetorno + QStringLiteral(" ") + r.descricaoRetorno, ui::clGreen, true);
+                                                                  EditJustificativa->text(), false, edoc::TTipoEnvioNFCe::teNFCE);
+            // 102: the range is voided.
+            mmFita->AddLine(QStringLiteral("   ") + r.codigoRetorno + QStringLiteral(" ") + r.descricaoRetorno,
+                            r.codigoRetorno == QLatin1String("102") ? ui::clGreen : ui::clRed, true);
         });
     });
     connect(B_Enviar, &QPushButton::clicked, this, [=, this] {
