@@ -381,6 +381,19 @@ public:
     {
         return nfce().InutilizarNFCe(Serie, NotaIni, NotaFin, motivo, MostrarExcecao, TipoEnvio);
     }
+    TRetornoManager EnviarCFeSAT(double idCupom, FitaNFCe* mmFita, const TFormaEmissao& forma, TTipoEnvioNFCe TipoEnvio)
+    {
+        return nfce().EnviarCFeSAT(idCupom, mmFita, forma, TipoEnvio);
+    }
+    bool ReenviarCFe(double idCupom, FitaNFCe* mmFita, const TFormaEmissao& forma, const QString& UserName, TTipoEnvioNFCe TipoEnvio)
+    {
+        return nfce().ReenviarCFe(idCupom, mmFita, forma, UserName, TipoEnvio);
+    }
+    void CancelarCFe(double idCupom, const QString& chave, const QString& Justificativa, FitaNFCe* mmFita, const QString& UserName,
+                     TTipoEnvioNFCe TipoEnvio)
+    {
+        nfce().CancelarCFe(idCupom, chave, Justificativa, mmFita, UserName, TipoEnvio);
+    }
 
     // CT-e tabs: the list of key 15, the selection of key 1, the trip tab's grid (when built).
     db::Query* Q_Cte = nullptr;

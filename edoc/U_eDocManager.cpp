@@ -160,6 +160,12 @@ QString ManagerEdoc::postBlob(const QString& caminho, const QStringList& linhas)
                   QStringLiteral("application/x-www-form-urlencoded"));
 }
 
+QString ManagerEdoc::postTexto(const QString& caminho, const QString& texto)
+{
+    return enviar(QStringLiteral("POST"), caminho, framework::CodificaURL(texto).toUtf8(),
+                  QStringLiteral("application/x-www-form-urlencoded"));
+}
+
 QString ManagerEdoc::nfeEnvia(const QString& tx2)
 {
     return postForm(QStringLiteral("/ManagerAPIWeb/nfe/envia"), {{QStringLiteral("arquivo"), framework::CodificaURL(tx2)}});

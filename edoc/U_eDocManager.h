@@ -87,6 +87,8 @@ public:
     QString postForm(const QString& caminho, const CamposForm& campos);
     // A blob: one body line, CodificaURL of the name=value lines joined by CR LF.
     QString postBlob(const QString& caminho, const QStringList& linhas);
+    // The body is CodificaURL of the text as it stands.
+    QString postTexto(const QString& caminho, const QString& texto);
 
     // The operations of the NF-e and NFS-e workflows.
     QString nfeEnvia(const QString& tx2);

@@ -226,6 +226,16 @@ public:
     QString PostarInutilizacaoNFCe(const QString& Serie, const QString& NotaIni, const QString& NotaFin,
                                    const QString& Justificativa, TTipoEnvioNFCe TipoEnvio);
 
+    // ---- CF-e SAT (TSAT at the terminal's SAT): the send never raises once the client
+    // exists; the resend is true when the coupon ends authorised or cancelled at the SAT;
+    // the cancellation ends a failure in its box, the rollback and a silent abort.
+    TRetornoManager EnviarCFeSAT(double id_Cupom, FitaNFCe* mmFita, const TFormaEmissao& FormaEmissaoSelecionada,
+                                 TTipoEnvioNFCe TipoEnvio);
+    bool ReenviarCFe(double idCupom, FitaNFCe* mmFita, const TFormaEmissao& FormaEmissaoSelecionada, const QString& UserName,
+                     TTipoEnvioNFCe TipoEnvio);
+    void CancelarCFe(double id_Cupom, const QString& chave_Acesso, const QString& Justificativa, FitaNFCe* mmFita,
+                     const QString& UserName, TTipoEnvioNFCe TipoEnvio);
+
     ManagerEdoc& manager() { return manager_; }
     db::Database& banco();
     TTipoConexao tipoConexao() const { return FtipoConexao; }

@@ -742,6 +742,13 @@ const std::map<QString, Factory>& factories()
         {"TF_ManifestoCarga", [] { return new invoicing::TF_ManifestoCarga(); }},
         // A point of sale sending the demo terminal's coupons as NFC-e.
         {"TF_PontoVenda_NFCe", [] { return new TF_PontoVenda_NFCe(); }},
+        // The same on the SAT terminal 8401 (CF-e SAT coupons), on its coupon in typing.
+        {"TF_PontoVenda_NFCe.SAT", [] {
+             auto* janela = new TF_PontoVenda_NFCe();
+             janela->ComboTerminal->setCurrentIndex(1);
+             janela->ComboCupom->setCurrentIndex(janela->ComboCupom->findData(8405.0));
+             return janela;
+         }},
         {"TF_ManifestoCargaDetalhe", [] { return manifestoDemo(); }},
         // The manager-mode window on the demo note that is numbered and waits to be sent; the
         // manager it reaches is the one of the company's parameters (the fake manager when

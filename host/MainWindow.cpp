@@ -48,6 +48,7 @@ QString legenda(const QString& nome)
         {"TF_ManifestoCarga", "Emissão de Manifesto Carga"},
         {"TF_ManifestoCargaDetalhe", "Manifesto Carga Detalhe"},
         {"TF_PontoVenda_NFCe", "Ponto de Venda - NFC-e"},
+        {"TF_PontoVenda_NFCe.SAT", "Ponto de Venda - CF-e SAT"},
         {"TF_MotivoDevolucao", "Motivo Devolução"},
         {"TF_Recebimento_Titulo", "Liquidação de Títulos"},
         {"TF_Instrucao_Titulo", "Instruções"},

@@ -29,6 +29,14 @@ TF_PontoVenda_NFCe::TF_PontoVenda_NFCe(QWidget* parent) : QDialog(parent)
     resize(900, 560);
     auto* layout = new QVBoxLayout(this);
     auto* topo = new QHBoxLayout;
+    topo->addWidget(new QLabel(QStringLiteral("Terminal:"), this));
+    ComboTerminal = new QComboBox(this);
+    ComboTerminal->setObjectName(QStringLiteral("ComboTerminal"));
+    // The NFC-e terminal, the SAT terminal and the SAT terminal without its signature.
+    ComboTerminal->addItem(QStringLiteral("49 - NFC-e"), TerminalDemo);
+    ComboTerminal->addItem(QStringLiteral("8401 - SAT"), 8401);
+    ComboTerminal->addItem(QStringLiteral("8402 - SAT sem assinatura"), 8402);
+    topo->addWidget(ComboTerminal);
     topo->addWidget(new QLabel(QStringLiteral("Cupom:"), this));
     ComboCupom = new QComboBox(this);
     ComboCupom->setObjectName(QStringLiteral("ComboCupom"));
@@ -63,6 +71,20 @@ TF_PontoVenda_NFCe::TF_PontoVenda_NFCe(QWidget* parent) : QDialog(parent)
     EditJustificativa = new QLineEdit(QStringLiteral("Cancelamento solicitado pelo cliente no caixa"), this);
     EditJustificativa->setObjectName(QStringLiteral("EditJustificativa"));
     botoes->addWidget(EditJustificativa, 2, 0, 1, 5);
+    botao(B_EnviarCFe, "B_EnviarCFe", QStringLiteral("Enviar C&F-e SAT"), 3, 0);
+    botao(B_ReenviarCFe, "B_ReenviarCFe", QStringLiteral("Reenviar CF-e SA&T"), 3, 1);
+    botao(B_CancelarCFe, "B_CancelarCFe", QStringLiteral("Cancelar CF-e SAT"), 3, 2);
+    botao(B_Inutilizar, "B_Inutilizar", QStringLiteral("I&nutilizar"), 3, 3);
+    auto* faixa = new QHBoxLayout;
+    EditSerie = new QLineEdit(QStringLiteral("1"), this);
+    EditSerie->setObjectName(QStringLiteral("EditSerie"));
+    EditNotaIni = new QLineEdit(QStringLiteral("4950"), this);
+    EditNotaIni->setObjectName(QStringLiteral("EditNotaIni"));
+    EditNotaFin = new QLineEdit(QStringLiteral("4951"), this);
+    EditNotaFin->setObjectName(QStringLiteral("EditNotaFin"));
+    for (QLineEdit* e : {EditSerie, EditNotaIni, EditNotaFin})
+        faixa->addWidget(e);
+    botoes->addLayout(faixa, 3, 4);
     layout->addLayout(botoes);
 
     mmFita = new dataaware::TRichEdit(this);
@@ -81,11 +103,7 @@ TF_PontoVenda_NFCe::TF_PontoVenda_NFCe(QWidget* parent) : QDialog(parent)
     edoc_->setarConexaoPDV(pdv_.get());
     edoc_->nfce().lblAmbiente = QStringLiteral("Homologação");
     carregarCupons();
-    try {
-        edoc_->setarParametrosEDocNFCe(1, edoc::TTipoConexao::tcDBE, TerminalDemo, edoc::TOrigemEnvio_Log::oePDV);
-    } catch (const std::exception& e) {
-        mmFita->AddLine(QString::fromUtf8(e.what()), ui::clRed, true);
-    }
+    prepararTerminal();
 
     auto forma = [this] {
         edoc::TFormaEmissao f;
@@ -99,6 +117,32 @@ TF_PontoVenda_NFCe::TF_PontoVenda_NFCe(QWidget* parent) : QDialog(parent)
         return f;
     };
     connect(ComboCupom, &QComboBox::currentIndexChanged, this, [this] { carregarCupons(); });
+    connect(ComboTerminal, &QComboBox::currentIndexChanged, this, [this] {
+        ComboCupom->clear();
+        carregarCupons();
+        prepararTerminal();
+    });
+    connect(B_EnviarCFe, &QPushButton::clicked, this, [=, this] {
+        executar([=, this] { edoc_->EnviarCFeSAT(cupom(), fita_.get(), forma(), edoc::TTipoEnvioNFCe::TeCFE); });
+    });
+    connect(B_ReenviarCFe, &QPushButton::clicked, this, [=, this] {
+        executar([=, this] { edoc_->ReenviarCFe(cupom(), fita_.get(), forma(), QStringLiteral("CAIXA"), edoc::TTipoEnvioNFCe::TeCFE); });
+    });
+    connect(B_CancelarCFe, &QPushButton::clicked, this, [this] {
+        executar([this] {
+            edoc_->CancelarCFe(cupom(), chave(), EditJustificativa->text(), fita_.get(), QStringLiteral("CAIXA"),
+                               edoc::TTipoEnvioNFCe::TeCFE);
+        });
+    });
+    connect(B_Inutilizar, &QPushButton::clicked, this, [this] {
+        executar([this] {
+            const edoc::TRetornoManager r = edoc_->InutilizarNFCe(EditSerie->text(), EditNotaIni->text(), EditNotaFin->text(),
+                                                                  EditJustificativa->text(), false, edoc::TTipoEnvioNFCe::teNFCE);
+            // 102: the range is voided.
+            mmFita->AddLine(QStringLiteral("   ") + r.codigoRetorno + QStringLiteral(" ") + r.descricaoRetorno,
+                            r.codigoRetorno == QLatin1String("102") ? ui::clGreen : ui::clRed, true);
+        });
+    });
     connect(B_Enviar, &QPushButton::clicked, this, [=, this] {
         executar([=, this] { edoc_->EnviarNFCe(cupom(), fita_.get(), forma(), edoc::TTipoEnvioNFCe::teNFCE); });
     });
@@ -148,6 +192,20 @@ double TF_PontoVenda_NFCe::cupom() const
     return ComboCupom->currentData().toDouble();
 }
 
+int TF_PontoVenda_NFCe::terminal() const
+{
+    return ComboTerminal->currentData().toInt();
+}
+
+void TF_PontoVenda_NFCe::prepararTerminal()
+{
+    try {
+        edoc_->setarParametrosEDocNFCe(1, edoc::TTipoConexao::tcDBE, terminal(), edoc::TOrigemEnvio_Log::oePDV);
+    } catch (const std::exception& e) {
+        mmFita->AddLine(QString::fromUtf8(e.what()), ui::clRed, true);
+    }
+}
+
 QString TF_PontoVenda_NFCe::chave() const
 {
     return ComboCupom->currentData(Qt::UserRole + 1).toString();
@@ -163,7 +221,7 @@ void TF_PontoVenda_NFCe::carregarCupons()
                       QStringLiteral("  FROM TALVO_PDV.CUPOM C"),
                       QStringLiteral(" WHERE C.SEQUENCIAL_PDV = :PDV"),
                       QStringLiteral(" ORDER BY C.ID_CUPOM")});
-    q.ParamByName(QStringLiteral("PDV"))->SetAsInteger(TerminalDemo);
+    q.ParamByName(QStringLiteral("PDV"))->SetAsInteger(terminal());
     q.Open();
     const QSignalBlocker bloqueio(ComboCupom);
     ComboCupom->clear();

@@ -32,15 +32,21 @@ public:
     explicit TF_PontoVenda_NFCe(QWidget* parent = nullptr);
     ~TF_PontoVenda_NFCe() override;
 
+    QComboBox* ComboTerminal;
     QComboBox* ComboCupom;
     QComboBox* ComboFormaEmissao;
     QLabel* LabelSituacao;
     QPushButton *B_Enviar, *B_Reenviar, *B_Consultar, *B_Resolver, *B_Descartar, *B_Imprimir, *B_Visualizar, *B_Email, *B_XML, *B_Cancelar;
     QLineEdit* EditJustificativa;
+    // Voiding of unused numbers; the CF-e SAT operations of the SAT terminals.
+    QPushButton *B_Inutilizar, *B_EnviarCFe, *B_ReenviarCFe, *B_CancelarCFe;
+    QLineEdit *EditSerie, *EditNotaIni, *EditNotaFin;
     dataaware::TRichEdit* mmFita;
 
 private:
     double cupom() const;
+    int terminal() const;
+    void prepararTerminal();
     QString chave() const;
     void carregarCupons();
     void executar(const std::function<void()>& operacao);

@@ -2,6 +2,8 @@
 
 CREATE TABLE talvo_pdv.parametro_empresa (
   codigo_empresa  NUMBER(4) NOT NULL,
+  -- The tax number of the software house that wrote the till (CF-e SAT).
+  cnpj_software_house  VARCHAR2(14),
   CONSTRAINT pk_parametro_empresa PRIMARY KEY (codigo_empresa)
 );
 
@@ -23,6 +25,15 @@ CREATE TABLE talvo_pdv.pdv (
   serie_nota          VARCHAR2(3),
   contingencia_forma  VARCHAR2(30),
   tipo_emissao_contingencia NUMBER(2),
+  -- The terminal's SAT (CF-e SAT coupons): the address and port of the manager service
+  -- beside the device, the series it numbers, the layout version, the document model and
+  -- the software house's signature (signAC) the device was activated with.
+  sat_ip                   VARCHAR2(100),
+  sat_porta                VARCHAR2(10),
+  sat_serie                VARCHAR2(3),
+  sat_versao               VARCHAR2(5),
+  sat_id_modelo_documento  NUMBER(10),
+  sat_sign_ac              VARCHAR2(344),
   CONSTRAINT pk_pdv_equipamento PRIMARY KEY (sequencial_pdv)
 );
 
@@ -135,6 +146,8 @@ CREATE TABLE talvo_pdv.parametros (
   nome_resp_tecnico         VARCHAR2(60),
   email_resp_tecnico        VARCHAR2(60),
   fone_resp_tecnico         VARCHAR2(14),
+  -- Field delimiter of the replies of the terminals' SAT manager service.
+  sat_delimitador           VARCHAR2(5),
   CONSTRAINT pk_pdv_parametros PRIMARY KEY (codigo_empresa)
 );
 

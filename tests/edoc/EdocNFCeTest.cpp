@@ -1287,4 +1287,29 @@ TEST_F(EnvioNFCe, TheNFeOfACoupon)
     EXPECT_FALSE(caminhos().contains(QStringLiteral("POST /ManagerAPIWeb/nfe/envia")));
 }
 
+TEST_F(EnvioNFCe, TheNFeOfACouponTrustsTheConsult)
+{
+    const QString K104 = QStringLiteral("50261212345678000190550010000045211100045214");
+    formaImpressao(QStringLiteral("L"));
+    banco.Execute(QStringLiteral("UPDATE talvo_pdv.cupom SET situacao = 'D', chave_acesso = '%1' WHERE id_cupom = 104").arg(K104));
+    // The send answers an error, the consult an authorised note (the e-mail field "Sim" with
+    // blanks around it): authorised, printed, and neither the error nor the e-mail line on the tape.
+    fake.excecao(QStringLiteral("/ManagerAPIWeb/nfe/envia"), QStringLiteral("EspdManNFeTimeoutException"), QStringLiteral("Tempo esgotado"));
+    DocumentoManager d;
+    d.linhaCrua = QStringLiteral("135260000045211|") + K104
+                + QStringLiteral("|100|Autorizado o uso da NF-e|AUTORIZADA|  Sim  |cliente@acougue.com.br||18/12/2026 10:15:00|4521|1|");
+    fake.definir(K104, d);
+    FitaDocumento f;
+    nfce->EnviarNFCe(104, &f, forma(1, QStringLiteral("Normal")), TTipoEnvioNFCe::TeNFE);
+    EXPECT_EQ(situacao(104), QStringLiteral("A"));
+    EXPECT_EQ(abertos.size(), 1);
+    const QStringList l = f.linhasComEstilo();
+    EXPECT_TRUE(l.contains(QStringLiteral("      Autorizado o uso da NFe|008000*"))) << l.join(u'\n').toStdString();
+    EXPECT_FALSE(f.documento().toPlainText().contains(QStringLiteral("Tempo esgotado")));
+    EXPECT_FALSE(f.documento().toPlainText().contains(QStringLiteral("E-mail enviado para")));
+    EXPECT_FALSE(linhas(QStringLiteral("SELECT NVL(log_operacao_envio, '-') FROM talvo_pdv.cupom WHERE id_cupom = 104"))
+                     .value(0)
+                     .contains(QStringLiteral("E-mail")));
+}
+
 } // namespace
