@@ -58,6 +58,8 @@ protected:
                  QStringLiteral("INSERT INTO talvo_fis.cte_seguro (id_cte_seguro, id_cte, responsavel_seguro, id_seguradora, situacao_averbacao) VALUES (88002, 88002, 4, 88001, 'P')"),
                  QStringLiteral("INSERT INTO talvo_fis.cte_seguro (id_cte_seguro, id_cte, responsavel_seguro, id_seguradora, situacao_averbacao, xml_retorno_averbacao) VALUES (88003, 88003, 4, 88001, 'P', '<Response><AVERBADO/></Response>')")})
             executa(sql);
+        // the demo's own pending cancellation stays out of these runs
+        executa(QStringLiteral("UPDATE talvo_fis.cte_seguro SET situacao_averbacao = 'C' WHERE id_cte_seguro = 8700"));
         frame::LimpaClausulaIn(15);
         for (int id : {88001, 88002, 88003})
             frame::InsereClausulaIn(15, id);

@@ -9,6 +9,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/Field.h"
 #include "platform/db/Query.h"
+#include "platform/net/HttpLog.h"
 #include "platform/plsql/Block.h"
 #include "tests/support/TestPaths.h"
 #include "tests/support/fakehttp/TestCertificates.h"
@@ -277,6 +278,10 @@ TEST_F(Averbacao, SendsOnlyNormalCTeInsuredByTheIssuerAndNotCancelledAtTheInsure
         EXPECT_EQ(ch.soapAction, "urn:ATMWebSvr#averbaCTe20");
         EXPECT_EQ(ch.usuario, "cerrado.transp");
         EXPECT_EQ(ch.senha, "Pw#Cerrado77");
+        // what a request log would get of the call keeps the password out
+        const QString registrado = net::redactBody(QString::fromLatin1(ch.corpo), QString::fromStdString(ch.contentType));
+        EXPECT_FALSE(registrado.contains(QStringLiteral("Pw#Cerrado77"))) << registrado.toStdString();
+        EXPECT_TRUE(registrado.contains(QStringLiteral("cerrado.transp")));
         EXPECT_EQ(ch.codatm, "1122334");
         EXPECT_NE(ch.xml.find(c.xmlEnviado), std::string::npos) << ch.xml;
         EXPECT_EQ(r.NumDoc, QString::number(100 + c.id));
