@@ -55,6 +55,7 @@ class TcxGridDBTableView;
 } // namespace talvo::dataaware
 
 namespace talvo::edoc {
+struct TXMLAverbacao;
 
 // The observation editor the window opens (its five setters and its modal run).
 class IEditorObservacao {
@@ -416,6 +417,16 @@ public:
     // CT-e configuration); a failure shows the communication panel.
     QString retornaModoCTe();
     void carregarModoAtualAbas();
+    // Cargo insurance of the CT-e tabs (both buttons share the handler).
+    QPushButton* btnAverbarSeguroManual = nullptr;
+    QPushButton* btnAverbarSeguro = nullptr;
+    void montarAverbacaoCTe();
+    void btnAverbarSeguroClick();
+    // The user's CT-e, then the pending cancellations; the user's CT-e are marked again after.
+    void processaAverbacaoCTe(const std::vector<CTeSelecionado>& selecao, bool atualizarStatus);
+    db::Query* selecionarCTeAverbacaoPendente();
+    // The insurer call; unset: AverbarSeguroCTe.
+    std::function<TXMLAverbacao(int operacao, double idCte)> averbarSeguroCTe;
 
 protected:
     bool eventFilter(QObject* alvo, QEvent* evento) override;

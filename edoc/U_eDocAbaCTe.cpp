@@ -127,6 +127,7 @@ void TF_eDoc::montarAbaCTe()
     cxGridDBTCTeAvulso->SetColumns(colunas);
     auto* v = new QVBoxLayout(TabSheetCTe);
     v->addWidget(cxGridDBTCTeAvulso, 1);
+    montarAverbacaoCTe();
 }
 
 bool TF_eDoc::telaCTeAtiva() const
@@ -241,6 +242,7 @@ FluxoCTe& TF_eDoc::fluxoCTe()
         fluxoCTe_->limparLog = [this] { RichProgresso->clear(); };
         fluxoCTe_->consultarStatusServico = [this] { consultarStatusServicoCTe(); };
         fluxoCTe_->remarcarSelecao = [this](const std::vector<CTeSelecionado>& s) { remarcarSelecaoCTe(s); };
+        fluxoCTe_->averbarCTeEnviados = [this](const std::vector<CTeSelecionado>& s) { processaAverbacaoCTe(s, true); };
         fluxoCTe_->reabrirSelecao = [this] {
             Q_CTeSelecionado->Close();
             Q_CTeSelecionado->Open();

@@ -402,6 +402,15 @@ CREATE TABLE talvo_fis.cte_seguro (
   responsavel_seguro  NUMBER(1),
   numero_averbacao    VARCHAR2(40),
   situacao_averbacao  VARCHAR2(1),
+  -- the registration with the insurer: P pending, A registered, C cancelled
+  id_seguradora             NUMBER(10),
+  origem_averbacao          VARCHAR2(1),
+  xml_retorno_averbacao     CLOB,
+  xml_retorno_cancelamento  CLOB,
+  usuario_averbacao         VARCHAR2(30),
+  data_averbacao            DATE,
+  usuario_cancelamento      VARCHAR2(30),
+  data_cancelamento         DATE,
   CONSTRAINT pk_cte_seguro PRIMARY KEY (id_cte_seguro)
 );
 -- Freight letters of a CT-e and each print of one.
@@ -499,3 +508,39 @@ CREATE TABLE talvo_fis.mdfe_documento (
   id_cte             NUMBER(12),
   CONSTRAINT pk_mdfe_documento PRIMARY KEY (id_mdfe_documento)
 );
+
+-- Cargo insurers; the registration service's credentials (password kept as the provider
+-- issued it) and how long a pending registration cancellation is retried.
+CREATE TABLE talvo_fis.seguradora (
+  id_seguradora                 NUMBER(10) NOT NULL,
+  nome                          VARCHAR2(100),
+  utiliza_web_service           NUMBER(1) DEFAULT 0,
+  codigo_atm                    VARCHAR2(30),
+  usuario_web_service           VARCHAR2(60),
+  senha_web_service             VARCHAR2(60),
+  bo_enviar_averbacao_pendente  NUMBER(1) DEFAULT 0,
+  numero_dia_envio              NUMBER(4),
+  CONSTRAINT pk_seguradora PRIMARY KEY (id_seguradora)
+);
+-- The registration number of a trip order's insurance.
+CREATE TABLE talvo_fis.cte_viagem_pedido_seguro (
+  id_cte_viagem_pedido_seguro  NUMBER(12) NOT NULL,
+  id_cte_viagem_pedido         NUMBER(12),
+  id_seguradora                NUMBER(10),
+  numero_averbacao             VARCHAR2(40),
+  CONSTRAINT pk_cte_viagem_pedido_seguro PRIMARY KEY (id_cte_viagem_pedido_seguro)
+);
+-- The insurance of an MDF-e and the registration numbers it lists.
+CREATE TABLE talvo_fis.mdfe_seguro (
+  id_mdfe_seguro  NUMBER(12) NOT NULL,
+  id_mdfe         NUMBER(12),
+  id_seguradora   NUMBER(10),
+  CONSTRAINT pk_mdfe_seguro PRIMARY KEY (id_mdfe_seguro)
+);
+CREATE TABLE talvo_fis.mdfe_seguro_averbacao (
+  id_mdfe_seguro_averbacao  NUMBER(12) NOT NULL,
+  id_mdfe_seguro            NUMBER(12),
+  numero_averbacao          VARCHAR2(40),
+  CONSTRAINT pk_mdfe_seguro_averbacao PRIMARY KEY (id_mdfe_seguro_averbacao)
+);
+CREATE SEQUENCE talvo_fis.sq_mdfe_seguro_averbacao START WITH 8800;
