@@ -315,17 +315,20 @@ $$;
 -- TALVO.CLAUSULA_IN of one party (customer, else supplier), with a payment on the day
 -- when one is given; by due date and key.
 CREATE OR REPLACE FUNCTION talvo_pkg.titulos_recibo_pagar(p_codigo numeric, p_data timestamp(0))
-RETURNS SETOF public."TALVO_FIN.TITULO_PAGAR" LANGUAGE plpgsql STABLE AS $$
+RETURNS TABLE (ordem bigint, numero text, emissao timestamp(0), vencimento timestamp(0), observacao text)
+LANGUAGE plpgsql STABLE AS $$
 BEGIN
   RETURN QUERY
-  SELECT t.* FROM public."TALVO_FIN.TITULO_PAGAR" t
+  SELECT row_number() OVER (ORDER BY t."DATA_VENCIMENTO", t."SEQUENCIAL_TITULO_PAGAR"),
+         t."NUMERO_TITULO"::text, t."DATA_EMISSAO"::timestamp(0), t."DATA_VENCIMENTO"::timestamp(0),
+         t."OBSERVACAO"::text
+    FROM public."TALVO_FIN.TITULO_PAGAR" t
    WHERE EXISTS (SELECT 1 FROM pg_temp."TALVO.CLAUSULA_IN" c
                   WHERE c."CHAVE" = 0 AND c."NUMERO" = t."SEQUENCIAL_TITULO_PAGAR")
      AND coalesce(t."CODIGO_CLIENTE", t."CODIGO_FORNECEDOR") = p_codigo
      AND (p_data IS NULL OR EXISTS (SELECT 1 FROM public."TALVO_FIN.PAGAMENTO_TITULO" p
                                      WHERE p."SEQUENCIAL_TITULO_PAGAR" = t."SEQUENCIAL_TITULO_PAGAR"
-                                       AND date_trunc('day', p."DATA_PAGAMENTO") = date_trunc('day', p_data)))
-   ORDER BY t."DATA_VENCIMENTO", t."SEQUENCIAL_TITULO_PAGAR";
+                                       AND date_trunc('day', p."DATA_PAGAMENTO") = date_trunc('day', p_data)));
 END
 $$;
 
@@ -334,8 +337,8 @@ $$;
 CREATE OR REPLACE FUNCTION talvo_pkg."TALVO_FIN.PKG_TITULO_PAGAR.CONCATENA_NUMERO_TITULO"(
   p_codigo numeric, p_data timestamp(0)) RETURNS text
 LANGUAGE sql STABLE AS $$
-  SELECT nullif(string_agg(nullif(t."NUMERO_TITULO"::text, ''), ', ' ORDER BY t.ordinality), '')
-    FROM talvo_pkg.titulos_recibo_pagar(p_codigo, p_data) WITH ORDINALITY t
+  SELECT nullif(string_agg(nullif(t.numero, ''), ', ' ORDER BY t.ordem), '')
+    FROM talvo_pkg.titulos_recibo_pagar(p_codigo, p_data) t
 $$;
 
 -- The distinct days of a column of a receipt's titles, as dd/mm/yyyy in the titles'
@@ -360,8 +363,7 @@ CREATE OR REPLACE FUNCTION talvo_pkg."TALVO_FIN.PKG_TITULO_PAGAR.CONCATENA_DATA_
   p_codigo numeric, p_data timestamp(0)) RETURNS text
 LANGUAGE sql STABLE AS $$
   SELECT talvo_pkg.datas_recibo_pagar(ARRAY(
-    SELECT t."DATA_EMISSAO"::timestamp(0) FROM talvo_pkg.titulos_recibo_pagar(p_codigo, p_data) WITH ORDINALITY t
-     ORDER BY t.ordinality))
+    SELECT t.emissao FROM talvo_pkg.titulos_recibo_pagar(p_codigo, p_data) t ORDER BY t.ordem))
 $$;
 
 -- TALVO_FIN.PKG_TITULO_PAGAR.CONCATENA_DATA_VENCIMENTO: the due days of a receipt's titles.
@@ -369,8 +371,7 @@ CREATE OR REPLACE FUNCTION talvo_pkg."TALVO_FIN.PKG_TITULO_PAGAR.CONCATENA_DATA_
   p_codigo numeric, p_data timestamp(0)) RETURNS text
 LANGUAGE sql STABLE AS $$
   SELECT talvo_pkg.datas_recibo_pagar(ARRAY(
-    SELECT t."DATA_VENCIMENTO"::timestamp(0) FROM talvo_pkg.titulos_recibo_pagar(p_codigo, p_data) WITH ORDINALITY t
-     ORDER BY t.ordinality))
+    SELECT t.vencimento FROM talvo_pkg.titulos_recibo_pagar(p_codigo, p_data) t ORDER BY t.ordem))
 $$;
 
 -- TALVO_FIN.PKG_TITULO_PAGAR.CONCATENA_OBS_TITULO_RECIBO: the notes of a receipt's
@@ -378,6 +379,6 @@ $$;
 CREATE OR REPLACE FUNCTION talvo_pkg."TALVO_FIN.PKG_TITULO_PAGAR.CONCATENA_OBS_TITULO_RECIBO"(
   p_codigo numeric, p_data timestamp(0)) RETURNS text
 LANGUAGE sql STABLE AS $$
-  SELECT nullif(string_agg(nullif(t."OBSERVACAO"::text, ''), ' ' ORDER BY t.ordinality), '')
-    FROM talvo_pkg.titulos_recibo_pagar(p_codigo, p_data) WITH ORDINALITY t
+  SELECT nullif(string_agg(nullif(t.observacao, ''), ' ' ORDER BY t.ordem), '')
+    FROM talvo_pkg.titulos_recibo_pagar(p_codigo, p_data) t
 $$;
