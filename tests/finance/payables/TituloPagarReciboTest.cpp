@@ -476,6 +476,67 @@ TEST_F(PayableReceipts, LayoutsCAndDNameTheDaysPaymentsTotalPartialOrFinal)
     }
 }
 
+TEST_F(PayableReceipts, LayoutsEAndFAddDueDatesAndHowEachPaymentWasMade)
+{
+    const auto u = [](const char* s) { return QString::fromUtf8(s); };
+    {
+        layout("LAYOUT_E");
+        ScriptedAnswerer respostas;
+        TF_Titulo_Pagar l;
+        lista(l, {21, 22, 23}, 22);
+        const QStringList pagina = textos(recibo(l, respostas));
+        const QString vencimentos = QStringLiteral("08/03/2026, 11/03/2026, 26/03/2026");
+        EXPECT_EQ(doComponente(pagina, "VENCIMENTO"), QStringList({vencimentos, vencimentos, vencimentos, vencimentos}));
+        EXPECT_EQ(doComponente(pagina, "ppLabelVencimento").size(), 4);
+        EXPECT_EQ(doComponente(pagina, "ppValorRecebido"),
+                  QStringList({u("1.550,00"), u("1.550,00"), u("1.550,00"), u("1.550,00")}));
+    }
+    layout("LAYOUT_F");
+    for (const bool liquidados : {true, false}) {
+        SCOPED_TRACE(liquidados ? "settled" : "open");
+        ScriptedAnswerer respostas;
+        TF_Titulo_Pagar l;
+        exec("UPDATE talvo_fin.titulo_pagar SET observacao = 'COMPRA DE SAL' WHERE sequencial_titulo_pagar = 22");
+        if (liquidados)
+            lista(l, {24, 25}, 25);
+        else
+            lista(l, {22}, 22);
+        const QStringList pagina = textos(recibo(l, respostas));
+        const QString fecho = liquidados ? u("Por ser verdade, firmo o presente recibo, dando ampla, geral e irrevogável "
+                                             "quitação, nada mais tendo a receber. ")
+                                         : u("Por ser verdade, firmo o presente recibo. ");
+        EXPECT_EQ(doComponente(pagina, "ppFechamento"), QStringList({fecho, fecho}));
+        EXPECT_EQ(doComponente(pagina, "ppDeclaro"),
+                  QStringList(2, u("DECLARO, para os devidos fins de direito, ter recebido da empresa ")));
+        EXPECT_EQ(doComponente(pagina, "ppCidadeFirma"), QStringList(2, u("CAMPO GRANDE - MS")));
+        EXPECT_EQ(doComponente(pagina, "ppInscricao"), QStringList(2, u("28.345.678-9")));
+        EXPECT_EQ(doComponente(pagina, "ppCnpj"), QStringList(2, u("12.345.678/0001-95")));
+        const QStringList datas = liquidados ? QStringList{u("Data: 09/03/2026"), u("Data: 13/03/2026"), u("Data: 15/03/2026")}
+                                             : QStringList{u("Data: 14/03/2026"), u("Data: 14/03/2026")};
+        const QStringList valores = liquidados ? QStringList{u("Valor : 3.000,00"), u("Valor : 1.500,00"), u("Valor : 2.500,00")}
+                                               : QStringList{u("Valor : 500,00"), u("Valor : 250,00")};
+        EXPECT_EQ(doComponente(pagina, "DATA"), datas + datas);
+        QStringList v = doComponente(pagina, "VALOR");
+        QStringList esperados = valores + valores;
+        if (!liquidados) {
+            // Two payments of one day: either order.
+            v.sort();
+            esperados.sort();
+        }
+        EXPECT_EQ(v, esperados);
+        if (liquidados) {
+            const QStringList tipos = doComponente(pagina, "TIPO");
+            ASSERT_EQ(tipos.size(), 6);
+            EXPECT_EQ(tipos.first(), u("Tipo: ") + u("PAGAMENTO BANCARIO").leftJustified(30));
+            EXPECT_EQ(doComponente(pagina, "DOCUMENTO").first(), u("Documento: ") + u("(TED) 5033").leftJustified(35));
+            EXPECT_EQ(doComponente(pagina, "OBSERVACAO"), QStringList());
+        } else {
+            EXPECT_EQ(doComponente(pagina, "OBSERVACAO"), QStringList(2, u("COMPRA DE SAL")));
+        }
+        EXPECT_EQ(respostas.messages(), std::vector<ui::Message>{});
+    }
+}
+
 TEST_F(PayableReceipts, RefusalsPrintNothing)
 {
     struct Caso {
