@@ -75,7 +75,7 @@ private:
     void abrePagamento(const QVariant& parte);
     // The payment history of the current receipt row: heading text, amount, memos.
     // At most `limite` payments (0: all); the observations only where the layout has them.
-    void historico(report::Report& r, const QString& sufixo, int limite, bool observacoes);
+    void historico(report::Report& r, int limite, bool observacoes);
 
     framework::RelatorioDataSet dsRecibo_;
     framework::RelatorioDataSet dsFormaPagamento_;

@@ -232,17 +232,24 @@ void TF_Titulo_Pagar_DataPagamento::constroiRelatorios()
     ppReport2 = novo("ppReport2");
     {
         report::Band* d = copias(*ppReport2, Tipo::C);
+        // Four lines each, in a smaller type, so both lists fit the copy.
+        QFont miuda = report::TextComponent::defaultFont();
+        miuda.setPointSizeF(6.5);
         auto& formas = rotulo(*d, "ppLabelFormas", QStringLiteral("Através das formas de pagamento:"), 0, 84, 60, true);
         formas.visible = false;
-        memo(*d, "ppFormas", 0, 89, 120, 4 * kLinha).visible = false;
-        rotulo(*d, "ppLabelObs", u("Observações:"), 122, 84, 40, true).visible = false;
-        memo(*d, "ppObservacoes", 122, 89, 75, 4 * kLinha).visible = false;
-        fim(*d, 112, Tipo::C);
+        auto& descricoes = memo(*d, "ppFormas", 0, 88.5, 197, 12);
+        descricoes.font = miuda;
+        descricoes.visible = false;
+        rotulo(*d, "ppLabelObs", u("Observações:"), 0, 101, 22, true).visible = false;
+        auto& notas = memo(*d, "ppObservacoes", 22, 101, 175, 12);
+        notas.font = miuda;
+        notas.visible = false;
+        fim(*d, 114, Tipo::C);
         d->beforePrint = [this](report::Band& band) {
             const bool primeira = band.currentCopy() == 1;
             band.newPage = primeira;
             if (primeira)
-                historico(*ppReport2, QString(), 4, true);
+                historico(*ppReport2, 4, true);
             ppReport2->find<report::Label>(QStringLiteral("ppVia"))->text = primeira ? u("1ª Via") : u("2ª Via");
         };
     }
@@ -266,7 +273,7 @@ void TF_Titulo_Pagar_DataPagamento::constroiRelatorios()
         g.footer().height = 32;
         fim(g.footer(), 2, Tipo::D);
         r.beforePrint = [this, empresa](report::Report& rel) { empresa(rel, false); };
-        g.header().beforePrint = [this](report::Band&) { historico(*ppReport3, QString(), 0, false); };
+        g.header().beforePrint = [this](report::Band&) { historico(*ppReport3, 0, false); };
     }
 
     // Layout A: one receipt per title, two to a page.
@@ -324,7 +331,7 @@ void TF_Titulo_Pagar_DataPagamento::constroiRelatorios()
     }
 }
 
-void TF_Titulo_Pagar_DataPagamento::historico(report::Report& r, const QString&, int limite, bool observacoes)
+void TF_Titulo_Pagar_DataPagamento::historico(report::Report& r, int limite, bool observacoes)
 {
     v_valor_titulo = 0;
     QStringList descricoes, notas;

@@ -537,6 +537,39 @@ TEST_F(PayableReceipts, LayoutsEAndFAddDueDatesAndHowEachPaymentWasMade)
     }
 }
 
+TEST_F(PayableReceipts, LayoutCPrintsFourPaymentsOfTheDayAndLayoutDAll)
+{
+    for (int i = 0; i < 5; ++i)
+        pagamento(40 + i, 21, "10/03/2026", 10, 1, "PARCIAL");
+    for (const char* l : {"LAYOUT_C", "LAYOUT_D"}) {
+        SCOPED_TRACE(l);
+        layout(l);
+        ScriptedAnswerer respostas;
+        TF_Titulo_Pagar t;
+        lista(t, {21}, 21);
+        respostas.driveModal<TF_Titulo_Pagar_DataPagamento>([&](TF_Titulo_Pagar_DataPagamento& d) {
+            d.data_pagamento->setText(QStringLiteral("10/03/2026"));
+            d.B_OK->click();
+        });
+        const QStringList pagina = textos(recibo(t, respostas));
+        const QStringList formas = doComponente(pagina, "ppFormas");
+        const int linhas = QString::fromLatin1(l) == QLatin1String("LAYOUT_C") ? 4 : 5;
+        ASSERT_EQ(formas.size(), QString::fromLatin1(l) == QLatin1String("LAYOUT_C") ? 2 : 1);
+        // Counted by payment: a long line may wrap.
+        EXPECT_EQ(formas.first().count(QString::fromUtf8(" Nº ")), linhas);
+        EXPECT_TRUE(formas.first().startsWith(QString::fromUtf8("PAGAMENTO BANCARIO Nº 504")));
+        EXPECT_EQ(formas.first().count(QStringLiteral("R$10,00")), linhas);
+        // The whole day's amount, also where not every payment is listed.
+        EXPECT_EQ(doComponente(pagina, "ppValorRecebido").first(), QStringLiteral("50,00"));
+        if (linhas == 4) {
+            const QString notas = doComponente(pagina, "ppObservacoes").first();
+            EXPECT_TRUE(notas.startsWith(QString::fromUtf8("Título No. A-21: PARCIAL"))) << notas.toStdString();
+            EXPECT_EQ(notas.count(QStringLiteral("PARCIAL")), 4);
+            EXPECT_EQ(notas.count(QStringLiteral("A-21")), 1);
+        }
+    }
+}
+
 TEST_F(PayableReceipts, RefusalsPrintNothing)
 {
     struct Caso {
