@@ -713,6 +713,20 @@ const std::map<QString, Factory>& factories()
         {"TF_Nota_Avulsa_Detalhe_Item.Monofasico", [] { return itemNotaAvulsa(1141); }},
         {"TF_Nota_Avulsa_Detalhe_Item.Exportacao", [] { return itemNotaAvulsaNaPagina(1142, "TabSheetExport"); }},
         {"TF_Titulo_Pagar", [] { return new finance::payables::TF_Titulo_Pagar(); }},
+        // The demo's paid titles of two suppliers selected for their receipts ("&Recibo").
+        {"TF_Titulo_Pagar.Recibo",
+         []() -> QWidget* {
+             auto* janela = new finance::payables::TF_Titulo_Pagar();
+             ui::guarded([&] {
+                 janela->show();
+                 janela->CheckBox2->setChecked(true);
+                 janela->B_PesquisaClick(janela->B_Pesquisa);
+                 for (double chave : {8200.0, 8201.0, 8202.0})
+                     if (janela->Q_TituloPagar->Locate(QStringLiteral("SEQUENCIAL_TITULO_PAGAR"), chave))
+                         janela->DBGrid1->SelectedRows().SetCurrentRowSelected(true);
+             });
+             return janela;
+         }},
         {"TF_AprovacaoTituloPagarDetalhe", [] { return detalhesDevolucaoAprovacao(); }},
         // Demo order 2 from its history: "&Devolução" shows the return behind title 95.
         {"TF_DevolucaoDigitacaoPedido.Historico",

@@ -99,6 +99,9 @@ void registerPkgHistoricoPlugBoleto(oracle::Registry& registry);
 void registerPkgCteMdfeDescricoes(oracle::Registry& registry);
 
 void registerPkgCte(oracle::Registry& registry);
+// The payable receipts' functions: TALVO.FORMATA_CPF and TALVO_FIN.VALOR_LIQUIDO_PAGAR.
+void registerFormataCpf(oracle::Registry& registry);
+void registerValorLiquidoPagar(oracle::Registry& registry);
 
 // The first column of the first row, or null when there is none. Runs in the
 // caller's transaction.

@@ -101,6 +101,8 @@ void registerPackages()
         registerPkgCteMdfeDescricoes(r);
         registerNotasPedido(r);
         registerPkgCte(r);
+        registerFormataCpf(r);
+        registerValorLiquidoPagar(r);
     });
 }
 

@@ -17,6 +17,15 @@
 //   passed, less the discount (TIPO_DESCONTO P: % of VALOR; V: the value) up to the
 //   discount date; 0 when nothing is open. Rounded to cents.
 // A title that does not exist answers null.
+//
+// The receipt's texts, over the titles selected for it (TALVO.CLAUSULA_IN, key 0) of
+// one party (the customer of a title that has one, else its supplier) and, when a date
+// is given, only those with a payment on that day; ordered by due date and key:
+// - CONCATENA_NUMERO_TITULO(parte, data): their numbers, joined by ", ";
+// - CONCATENA_DATA_EMISSAO / CONCATENA_DATA_VENCIMENTO(parte, data): their distinct
+//   issue / due dates as dd/mm/yyyy, in that order, joined by ", ";
+// - CONCATENA_OBS_TITULO_RECIBO(parte, data): their notes, joined by " ".
+// Null when no title matches.
 
 #include "database/packages/PackageSupport.h"
 
@@ -39,6 +48,51 @@ std::string aberto()
 {
     return "CASE WHEN T.DATA_BAIXA IS NOT NULL AND TRUNC(T.DATA_BAIXA) <= TRUNC(?2) THEN 0 "
            "WHEN T.VALOR - NVL(T.ABATIMENTO, 0) - P.PAGO < 0 THEN 0 ELSE T.VALOR - NVL(T.ABATIMENTO, 0) - P.PAGO END";
+}
+
+// One column of the receipt's titles (see above), in their order.
+QVariantList colunaTitulosRecibo(oracle::Connection& connection, const char* coluna, const QVariantList& a)
+{
+    auto st = connection.prepare(std::string("SELECT T.") + coluna
+                                 + " FROM TALVO_FIN.TITULO_PAGAR T, TALVO.CLAUSULA_IN C"
+                                   " WHERE C.CHAVE = 0 AND C.NUMERO = T.SEQUENCIAL_TITULO_PAGAR"
+                                   " AND NVL(T.CODIGO_CLIENTE, T.CODIGO_FORNECEDOR) = ?1"
+                                   " AND (?2 IS NULL OR EXISTS (SELECT 1 FROM TALVO_FIN.PAGAMENTO_TITULO P"
+                                   " WHERE P.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR"
+                                   " AND TRUNC(P.DATA_PAGAMENTO) = TRUNC(?2)))"
+                                   " ORDER BY T.DATA_VENCIMENTO, T.SEQUENCIAL_TITULO_PAGAR");
+    st->bind(1, a.value(0));
+    st->bind(2, a.value(1));
+    QVariantList valores;
+    while (st->step())
+        valores << st->value(0);
+    return valores;
+}
+
+QVariant juntaTextos(const QVariantList& valores, const QString& separador)
+{
+    QStringList textos;
+    for (const QVariant& v : valores)
+        if (!v.isNull() && !v.toString().isEmpty())
+            textos << v.toString();
+    if (textos.isEmpty())
+        return {};
+    return textos.join(separador);
+}
+
+QVariant juntaDatas(const QVariantList& valores)
+{
+    QStringList datas;
+    for (const QVariant& v : valores) {
+        if (v.isNull())
+            continue;
+        const QString d = v.toDateTime().date().toString(QStringLiteral("dd/MM/yyyy"));
+        if (!datas.contains(d))
+            datas << d;
+    }
+    if (datas.isEmpty())
+        return {};
+    return datas.join(QStringLiteral(", "));
 }
 
 } // namespace
@@ -94,6 +148,26 @@ void registerPkgTituloPagar(oracle::Registry& registry)
                 " END" + kTituloPago;
             return scalar(c.connection, sql, {a.value(0), a.value(1)});
         });
+    registry.addFunction("TALVO_FIN.PKG_TITULO_PAGAR.CONCATENA_NUMERO_TITULO",
+                         [](oracle::CallContext& c, const QVariantList& a) -> QVariant {
+                             return juntaTextos(colunaTitulosRecibo(c.connection, "NUMERO_TITULO", a),
+                                                QStringLiteral(", "));
+                         });
+    registry.addFunction("TALVO_FIN.PKG_TITULO_PAGAR.CONCATENA_DATA_EMISSAO",
+                         [](oracle::CallContext& c, const QVariantList& a) -> QVariant {
+                             return juntaDatas(colunaTitulosRecibo(c.connection, "DATA_EMISSAO", a));
+                         });
+    registry.addFunction("TALVO_FIN.PKG_TITULO_PAGAR.CONCATENA_DATA_VENCIMENTO",
+                         [](oracle::CallContext& c, const QVariantList& a) -> QVariant {
+                             return juntaDatas(colunaTitulosRecibo(c.connection, "DATA_VENCIMENTO", a));
+                         });
+    registry.addFunction("TALVO_FIN.PKG_TITULO_PAGAR.CONCATENA_OBS_TITULO_RECIBO",
+                         [](oracle::CallContext& c, const QVariantList& a) -> QVariant {
+                             return juntaTextos(colunaTitulosRecibo(c.connection, "OBSERVACAO", a), QStringLiteral(" "));
+                         });
+    for (const char* nome : {"CONCATENA_NUMERO_TITULO", "CONCATENA_DATA_EMISSAO", "CONCATENA_DATA_VENCIMENTO",
+                             "CONCATENA_OBS_TITULO_RECIBO"})
+        registry.setParameterNames(std::string("TALVO_FIN.PKG_TITULO_PAGAR.") + nome, {"P_CODIGO", "P_DATA"});
 }
 
 } // namespace talvo::database

@@ -483,6 +483,9 @@ CREATE TABLE talvo_fin.tipo_baixa (
   permite_alterar_conta      NUMBER(1) DEFAULT 1,
   codigo_historico_bancario  NUMBER(6),
   permite_alterar_historico  NUMBER(1) DEFAULT 1,
+  -- 1: a paying movement of payable titles (with TIPO "B", "C" or "D"), which the
+  -- payment receipts count.
+  pagar              NUMBER(1) DEFAULT 0,
   CONSTRAINT pk_tipo_baixa PRIMARY KEY (codigo_tipo_baixa)
 );
 
@@ -1855,3 +1858,15 @@ CREATE TABLE talvo_fin.historico_homologacao (
 );
 
 CREATE SEQUENCE talvo_fin.sq_historico_homologacao START WITH 1;
+-- Payable titles with their net amount (the value TALVO_FIN.VALOR_LIQUIDO_PAGAR
+-- answers): what the payments and invoice payments add up to, VALOR without any.
+CREATE OR REPLACE VIEW talvo_fin.v_titulo_pagar AS
+SELECT t.*,
+       NVL((SELECT SUM(x.valor)
+              FROM (SELECT p.sequencial_titulo_pagar, NVL(p.valor_liquido, p.valor) valor
+                      FROM talvo_fin.pagamento_titulo p
+                    UNION ALL
+                    SELECT f.sequencial_titulo_pagar, NVL(f.valor_liquido, 0) valor
+                      FROM talvo_fin.pagamento_fatura f) x
+             WHERE x.sequencial_titulo_pagar = t.sequencial_titulo_pagar), t.valor) valor_liquido
+  FROM talvo_fin.titulo_pagar t;

@@ -236,6 +236,8 @@ CREATE TABLE talvo_mat.fornecedor (
   natureza_estabelecimento NUMBER(2),
   forma_calculo_difal  VARCHAR2(1),
   liminar_excluir_icms_base_pis  NUMBER(1),
+  -- The phone printed under the supplier on its payment receipts.
+  fone                   VARCHAR2(20),
   CONSTRAINT pk_fornecedor PRIMARY KEY (codigo_fornecedor)
 );
 

@@ -1,6 +1,7 @@
 #include "finance/payables/U_Titulo_Pagar.h"
 
 #include "finance/payables/DetalheApoio.h"
+#include "finance/payables/ReciboPagarSql.h"
 #include "finance/payables/TituloPagarRegras.h"
 #include "finance/payables/TituloPagarSql.h"
 #include "finance/payables/U_Titulo_Pagar_DataPagamento.h"
@@ -279,6 +280,7 @@ TF_Titulo_Pagar::TF_Titulo_Pagar(QWidget* parent) : framework::TF_EntryGrid2(par
     Grid = DBGrid1;
     B_Novo->OnClick = [this](QObject* s) { B_NovoClick(s); };
     B_Pesquisa->OnClick = [this](QObject* s) { B_PesquisaClick(s); };
+    B_Recibo->OnClick = [this](QObject* s) { B_ReciboClick(s); };
     DBGrid1->OnDblClick = [this](QObject* s) { B_AlteraClick(s); };
     DBGrid1->OnTitleClick = [this](dataaware::TColumn* c) { ui::guarded([&] { OnCliqueTitulo(c); }); };
     connect(Combo_Empresa, &QComboBox::activated, this, [this] { ui::guarded([this] { Combo_EmpresaCloseUp(Combo_Empresa); }); });
@@ -913,6 +915,67 @@ void TF_Titulo_Pagar::Q_TituloPagarBeforeDelete(db::DataSet& d)
         informa(QStringLiteral("Atenção! Não é permitido excluir um título já vistado!"));
     if (q.Fields()[2]->AsFloat() > 0)
         informa(QStringLiteral("Atenção! Não é permitido excluir um título reprovado!"));
+}
+
+void TF_Titulo_Pagar::B_ReciboClick(QObject*)
+{
+    if (!Q_TituloPagar->Active() || Q_TituloPagar->IsEmpty())
+        return;
+    dataaware::TBookmarkList& marcados = DBGrid1->SelectedRows();
+    if (marcados.Count() == 0 || !marcados.CurrentRowSelected()) {
+        ui::MessageDlg(QStringLiteral("ATENÇÃO: É necessário selecionar o(s) Título(s) !"), ui::mtInformation, {ui::mbOK});
+        DBGrid1->setFocus();
+        return;
+    }
+    TF_Titulo_Pagar_DataPagamento& d = *F_Titulo_Pagar_DataPagamento;
+    const db::Bookmark atual = Q_TituloPagar->GetBookmark();
+    frame::LimpaClausulaIn(0);
+    std::vector<db::Bookmark> linhas;
+    for (int i = 0; i < marcados.Count(); ++i)
+        linhas.push_back(marcados.Items(i));
+    for (const db::Bookmark& b : linhas) {
+        Q_TituloPagar->GotoBookmark(b);
+        frame::InsereClausulaIn(0, Q_TituloPagar->FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR"))->AsFloat());
+    }
+    Q_TituloPagar->GotoBookmark(atual);
+
+    const QVariant empresa = Q_TituloPagar->FieldByName(QStringLiteral("CODIGO_EMPRESA"))->Value();
+    for (db::Query* q : {d.Q_Empresa_Report, d.Q_Firma}) {
+        q->Close();
+        q->ParamByName(QStringLiteral("CODIGO_EMPRESA"))->SetValue(empresa);
+        q->Open();
+    }
+
+    const LayoutRecibo layout = layoutRecibo(frame::ValorConfiguracao(QStringLiteral("IMPRIME_RECIBO_PAGAR")));
+    if (pedeDataPagamento(layout)) {
+        const QVariant ultimo = valorConsulta(
+            sqlUltimoPagamento().join(u'\n'),
+            {{QStringLiteral("SEQUENCIAL_TITULO_PAGAR"), Q_TituloPagar->FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR"))->Value()}});
+        if (ultimo.isNull()) {
+            ui::MessageDlg(QStringLiteral("Não existe Pagamento nesta data!"), ui::mtWarning, {ui::mbOK});
+            return;
+        }
+        d.SetDataPagamento(ultimo.toDateTime().date());
+        if (!d.Pergunta())
+            return;
+    }
+    if (layout != LayoutRecibo::A) {
+        const QVariant pago = d.AbreDados(layout);
+        if (pago.isNull() || pago.toDouble() <= 0) {
+            ui::MessageDlg(QStringLiteral("Não existe pagamento para o título ")
+                               + Q_TituloPagar->FieldByName(QStringLiteral("NUMERO_TITULO"))->AsString()
+                               + QStringLiteral("!"),
+                           ui::mtWarning, {ui::mbOK});
+            return;
+        }
+    } else {
+        d.AbreDados(layout);
+    }
+    report::Report& r = d.Relatorio(layout);
+    r.deviceType = report::DeviceType::Screen;
+    framework::TF_Preview preview(this);
+    preview.ComoVisualizacaoDeListagem();
+    preview.Execute(r);
 }
 
 } // namespace talvo::finance::payables

@@ -73,6 +73,8 @@ public:
     void B_AlteraClick(QObject* Sender) override;
     void B_ExcluiClick(QObject* Sender) override;
     void B_PrintClick(QObject* Sender) override;
+    // Prints the payment receipts of the selected titles in the installation's layout.
+    void B_ReciboClick(QObject* Sender);
 
     void Q_TituloPagarBeforeOpen(db::DataSet& DataSet);
     void Q_TituloPagarAfterOpen(db::DataSet& DataSet);

@@ -196,3 +196,69 @@ BEGIN
   RETURN v_texto;
 END
 $$;
+
+-- TALVO.FORMATA_CPF: a person's tax number as printed, "999.999.999-99", up to 11
+-- digits filled with zeros; a text without digits (or with more than 11) as written.
+CREATE OR REPLACE FUNCTION talvo_pkg."TALVO.FORMATA_CPF"(p_cpf text) RETURNS text
+LANGUAGE plpgsql IMMUTABLE PARALLEL SAFE AS $$
+DECLARE
+  numero text := talvo_pkg.apara(p_cpf);
+  d text;
+  c text;
+BEGIN
+  IF nullif(numero, '') IS NULL THEN
+    RETURN NULL;
+  END IF;
+  d := coalesce(talvo_pkg."TALVO.SO_NUMERO"(numero), '');
+  IF d = '' OR length(d) > 11 THEN
+    RETURN numero;
+  END IF;
+  c := lpad(d, 11, '0');
+  RETURN substr(c, 1, 3) || '.' || substr(c, 4, 3) || '.' || substr(c, 7, 3) || '-' || substr(c, 10, 2);
+END
+$$;
+
+-- TALVO.FORMATA_RG_INSCRICAO: a state registration as printed: a company's takes its
+-- state's mask ('9' a digit) when it has that many digits; a person's RG, "ISENTO" and
+-- a registration of another length as written.
+CREATE OR REPLACE FUNCTION talvo_pkg."TALVO.FORMATA_RG_INSCRICAO"(p_inscricao text, p_tipo_pessoa text, p_uf text)
+RETURNS text LANGUAGE plpgsql IMMUTABLE PARALLEL SAFE AS $$
+DECLARE
+  escrita text := btrim(p_inscricao);
+  mascara text;
+  digitos text;
+  saida text := '';
+  proximo integer := 1;
+  i integer;
+BEGIN
+  IF nullif(escrita, '') IS NULL THEN
+    RETURN NULL;
+  END IF;
+  IF upper(btrim(coalesce(p_tipo_pessoa, ''))) = 'F' THEN
+    RETURN escrita;
+  END IF;
+  mascara := CASE upper(btrim(coalesce(p_uf, '')))
+    WHEN 'AC' THEN '99.999.999/999-99' WHEN 'AL' THEN '999999999' WHEN 'AM' THEN '99.999.999-9'
+    WHEN 'AP' THEN '999999999' WHEN 'BA' THEN '999999-99' WHEN 'CE' THEN '99999999-9'
+    WHEN 'DF' THEN '99999999999-99' WHEN 'ES' THEN '999999999' WHEN 'GO' THEN '99.999.999-9'
+    WHEN 'MA' THEN '999999999' WHEN 'MG' THEN '999.999.999/9999' WHEN 'MS' THEN '99.999.999-9'
+    WHEN 'MT' THEN '9999999999-9' WHEN 'PA' THEN '99-999999-9' WHEN 'PB' THEN '99999999-9'
+    WHEN 'PE' THEN '9999999-99' WHEN 'PI' THEN '999999999' WHEN 'PR' THEN '99999999-99'
+    WHEN 'RJ' THEN '99.999.99-9' WHEN 'RN' THEN '99.999.999-9' WHEN 'RO' THEN '9999999999999-9'
+    WHEN 'RR' THEN '99999999-9' WHEN 'RS' THEN '999/9999999' WHEN 'SC' THEN '999.999.999'
+    WHEN 'SE' THEN '999999999-9' WHEN 'SP' THEN '999.999.999.999' WHEN 'TO' THEN '99999999999' END;
+  digitos := coalesce(talvo_pkg."TALVO.SO_NUMERO"(escrita), '');
+  IF mascara IS NULL OR digitos = '' OR length(digitos) <> length(mascara) - length(replace(mascara, '9', '')) THEN
+    RETURN escrita;
+  END IF;
+  FOR i IN 1 .. length(mascara) LOOP
+    IF substr(mascara, i, 1) = '9' THEN
+      saida := saida || substr(digitos, proximo, 1);
+      proximo := proximo + 1;
+    ELSE
+      saida := saida || substr(mascara, i, 1);
+    END IF;
+  END LOOP;
+  RETURN saida;
+END
+$$;

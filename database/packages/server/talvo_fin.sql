@@ -295,3 +295,90 @@ RETURNS varchar LANGUAGE sql STABLE PARALLEL SAFE AS $$
   SELECT r."RAZAO_SOCIAL"::varchar FROM public."TALVO_FIN.REPRESENTANTE" r
    WHERE r."CODIGO_REPRESENTANTE" = p_codigo
 $$;
+
+-- TALVO_FIN.VALOR_LIQUIDO_PAGAR: what the payments and invoice payments of a payable
+-- title add up to (net values); its VALOR when it has none; null for a title not stored.
+CREATE OR REPLACE FUNCTION talvo_pkg."TALVO_FIN.VALOR_LIQUIDO_PAGAR"(p_titulo numeric) RETURNS numeric
+LANGUAGE sql STABLE PARALLEL SAFE AS $$
+  SELECT coalesce((SELECT sum(x.valor) FROM (
+                     SELECT coalesce(p."VALOR_LIQUIDO", p."VALOR") AS valor FROM public."TALVO_FIN.PAGAMENTO_TITULO" p
+                      WHERE p."SEQUENCIAL_TITULO_PAGAR" = p_titulo
+                     UNION ALL
+                     SELECT coalesce(f."VALOR_LIQUIDO", 0) FROM public."TALVO_FIN.PAGAMENTO_FATURA" f
+                      WHERE f."SEQUENCIAL_TITULO_PAGAR" = p_titulo) x), t."VALOR")
+    FROM public."TALVO_FIN.TITULO_PAGAR" t
+   WHERE t."SEQUENCIAL_TITULO_PAGAR" = p_titulo
+   LIMIT 1
+$$;
+
+-- The titles a receipt names: those selected under key 0 of the session's
+-- TALVO.CLAUSULA_IN of one party (customer, else supplier), with a payment on the day
+-- when one is given; by due date and key.
+CREATE OR REPLACE FUNCTION talvo_pkg.titulos_recibo_pagar(p_codigo numeric, p_data timestamp(0))
+RETURNS TABLE (ordem bigint, numero text, emissao timestamp(0), vencimento timestamp(0), observacao text)
+LANGUAGE plpgsql STABLE AS $$
+BEGIN
+  RETURN QUERY
+  SELECT row_number() OVER (ORDER BY t."DATA_VENCIMENTO", t."SEQUENCIAL_TITULO_PAGAR"),
+         t."NUMERO_TITULO"::text, t."DATA_EMISSAO"::timestamp(0), t."DATA_VENCIMENTO"::timestamp(0),
+         t."OBSERVACAO"::text
+    FROM public."TALVO_FIN.TITULO_PAGAR" t
+   WHERE EXISTS (SELECT 1 FROM pg_temp."TALVO.CLAUSULA_IN" c
+                  WHERE c."CHAVE" = 0 AND c."NUMERO" = t."SEQUENCIAL_TITULO_PAGAR")
+     AND coalesce(t."CODIGO_CLIENTE", t."CODIGO_FORNECEDOR") = p_codigo
+     AND (p_data IS NULL OR EXISTS (SELECT 1 FROM public."TALVO_FIN.PAGAMENTO_TITULO" p
+                                     WHERE p."SEQUENCIAL_TITULO_PAGAR" = t."SEQUENCIAL_TITULO_PAGAR"
+                                       AND date_trunc('day', p."DATA_PAGAMENTO") = date_trunc('day', p_data)));
+END
+$$;
+
+-- TALVO_FIN.PKG_TITULO_PAGAR.CONCATENA_NUMERO_TITULO: the numbers of a receipt's titles,
+-- joined by ", "; null when none.
+CREATE OR REPLACE FUNCTION talvo_pkg."TALVO_FIN.PKG_TITULO_PAGAR.CONCATENA_NUMERO_TITULO"(
+  p_codigo numeric, p_data timestamp(0)) RETURNS text
+LANGUAGE sql STABLE AS $$
+  SELECT nullif(string_agg(nullif(t.numero, ''), ', ' ORDER BY t.ordem), '')
+    FROM talvo_pkg.titulos_recibo_pagar(p_codigo, p_data) t
+$$;
+
+-- The distinct days of a column of a receipt's titles, as dd/mm/yyyy in the titles'
+-- order, joined by ", "; null when none.
+CREATE OR REPLACE FUNCTION talvo_pkg.datas_recibo_pagar(p_datas timestamp(0)[]) RETURNS text
+LANGUAGE plpgsql IMMUTABLE PARALLEL SAFE AS $$
+DECLARE
+  vistas text[] := '{}';
+  d timestamp(0);
+BEGIN
+  FOREACH d IN ARRAY coalesce(p_datas, '{}') LOOP
+    IF d IS NOT NULL AND NOT (to_char(d, 'DD/MM/YYYY') = ANY (vistas)) THEN
+      vistas := vistas || to_char(d, 'DD/MM/YYYY');
+    END IF;
+  END LOOP;
+  RETURN nullif(array_to_string(vistas, ', '), '');
+END
+$$;
+
+-- TALVO_FIN.PKG_TITULO_PAGAR.CONCATENA_DATA_EMISSAO: the issue days of a receipt's titles.
+CREATE OR REPLACE FUNCTION talvo_pkg."TALVO_FIN.PKG_TITULO_PAGAR.CONCATENA_DATA_EMISSAO"(
+  p_codigo numeric, p_data timestamp(0)) RETURNS text
+LANGUAGE sql STABLE AS $$
+  SELECT talvo_pkg.datas_recibo_pagar(ARRAY(
+    SELECT t.emissao FROM talvo_pkg.titulos_recibo_pagar(p_codigo, p_data) t ORDER BY t.ordem))
+$$;
+
+-- TALVO_FIN.PKG_TITULO_PAGAR.CONCATENA_DATA_VENCIMENTO: the due days of a receipt's titles.
+CREATE OR REPLACE FUNCTION talvo_pkg."TALVO_FIN.PKG_TITULO_PAGAR.CONCATENA_DATA_VENCIMENTO"(
+  p_codigo numeric, p_data timestamp(0)) RETURNS text
+LANGUAGE sql STABLE AS $$
+  SELECT talvo_pkg.datas_recibo_pagar(ARRAY(
+    SELECT t.vencimento FROM talvo_pkg.titulos_recibo_pagar(p_codigo, p_data) t ORDER BY t.ordem))
+$$;
+
+-- TALVO_FIN.PKG_TITULO_PAGAR.CONCATENA_OBS_TITULO_RECIBO: the notes of a receipt's
+-- titles, joined by " "; null when none.
+CREATE OR REPLACE FUNCTION talvo_pkg."TALVO_FIN.PKG_TITULO_PAGAR.CONCATENA_OBS_TITULO_RECIBO"(
+  p_codigo numeric, p_data timestamp(0)) RETURNS text
+LANGUAGE sql STABLE AS $$
+  SELECT nullif(string_agg(nullif(t.observacao, ''), ' ' ORDER BY t.ordem), '')
+    FROM talvo_pkg.titulos_recibo_pagar(p_codigo, p_data) t
+$$;

@@ -256,7 +256,7 @@ TEST(PayableDemo, TheDemoTitlesOpenInTheList)
         l.CheckBox2->setChecked(true);
         l.CheckBox3->setChecked(true);
         l.B_PesquisaClick(l.B_Pesquisa);
-        EXPECT_EQ(l.Q_TituloPagar->RecordCount(), 18);
+        EXPECT_EQ(l.Q_TituloPagar->RecordCount(), 21);
         // The editor opens over the demo's entry-invoice, settled, advance and converted titles.
         for (int chave : {2, 3, 9, 13, 16}) {
             SCOPED_TRACE(chave);
