@@ -85,7 +85,8 @@ protected:
     QString chave;
 };
 
-// The demo notes give the texts written by hand from their rows; 3001 of a company that
+// The demo notes give the texts written by hand from their rows (8501 the native company's
+// return: two returned notes, one of them also among its documents); 3001 of a company that
 // leaves the carrier out of its intermunicipal operations gives its own.
 TEST_F(TextoNFeNativo, DemoNotesGiveTheirHandWrittenTexts)
 {
@@ -94,6 +95,7 @@ TEST_F(TextoNFeNativo, DemoNotesGiveTheirHandWrittenTexts)
         SCOPED_TRACE(id);
         EXPECT_EQ(texto(id), golden(QStringLiteral("tx2_nfe_demo_%1.txt").arg(id)));
     }
+    EXPECT_EQ(texto(8501), golden(QStringLiteral("tx2_nfe_nativo_8501.txt")));
     EXPECT_EQ(valor(QStringLiteral("SELECT arquivo_tx2 FROM talvo_nfe.nota_fiscal WHERE id_nota_fiscal = 3009")).toString(),
               golden(QStringLiteral("tx2_nfe_demo_3009.txt")).join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
     executa(QStringLiteral("UPDATE talvo_ven.parametros SET nao_enviar_transp_op_intermun = 1 WHERE codigo_empresa = 1"));
@@ -231,13 +233,13 @@ TEST_F(TextoNFeNativo, ReferencedKeyOfTwoQueriesWrittenOnce)
     const QString devolvida = QStringLiteral("50261178912345000109550010000004561000004565");
     const QString outra = QStringLiteral("50261178912345000109550010000004571000004570");
     executa(QStringLiteral("INSERT INTO talvo_nfe.nota_fiscal_referenciada (id_nota_fiscal_referenciada, id_nota_fiscal, "
-                           "tipo_referencia, chave_acesso) VALUES (8501, 3007, 'DS', '%1')").arg(devolvida));
+                           "tipo_referencia, chave_acesso) VALUES (8511, 3007, 'DS', '%1')").arg(devolvida));
     executa(QStringLiteral("INSERT INTO talvo_nfe.nota_fiscal_referenciada (id_nota_fiscal_referenciada, id_nota_fiscal, "
-                           "tipo_referencia, chave_acesso) VALUES (8502, 3007, 'DS', '%1')").arg(outra));
+                           "tipo_referencia, chave_acesso) VALUES (8512, 3007, 'DS', '%1')").arg(outra));
     executa(QStringLiteral("INSERT INTO talvo_nfe.nota_fiscal_referenciada (id_nota_fiscal_referenciada, id_nota_fiscal, "
-                           "tipo_referencia, modelo, numero_ecf, numero_coo) VALUES (8503, 3007, 'EC', '2D', 1, 4521)"));
+                           "tipo_referencia, modelo, numero_ecf, numero_coo) VALUES (8513, 3007, 'EC', '2D', 1, 4521)"));
     executa(QStringLiteral("INSERT INTO talvo_nfe.nota_fiscal_referenciada (id_nota_fiscal_referenciada, id_nota_fiscal, "
-                           "tipo_referencia, chave_acesso) VALUES (8504, 3007, 'CU', '%1')").arg(outra));
+                           "tipo_referencia, chave_acesso) VALUES (8514, 3007, 'CU', '%1')").arg(outra));
     executa(QStringLiteral("INSERT INTO talvo.clausula_in (chave, caracter) VALUES (33, '%1')").arg(outra));
     const QStringList t = texto(3007);
     const int de = t.indexOf(QStringLiteral("INCLUIRPARTE=Nref"));
@@ -395,7 +397,7 @@ TEST_F(TextoNFeNativo, DemoNotesSentByTheNativeRoadPassTheSchema)
         return t.NFe.join(QStringLiteral("\r\n"));
     };
     std::vector<NotaSelecionada> selecao;
-    for (const int id : {3001, 3006, 3007, 3008, 3009}) {
+    for (const int id : {3001, 3006, 3007, 3008, 3009, 8501}) {
         executa(QStringLiteral("UPDATE talvo_nfe.nota_fiscal SET situacao = 'D', forma_emissao = '1' WHERE id_nota_fiscal = %1").arg(id));
         NotaSelecionada s;
         s.id_nota_fiscal = id;
@@ -405,9 +407,9 @@ TEST_F(TextoNFeNativo, DemoNotesSentByTheNativeRoadPassTheSchema)
     }
     envio.transmitirLoteNFe(selecao);
     EXPECT_EQ(valor(QStringLiteral("SELECT LISTAGG(id_nota_fiscal || situacao, ',') WITHIN GROUP (ORDER BY id_nota_fiscal) "
-                                   "FROM talvo_nfe.nota_fiscal WHERE id_nota_fiscal IN (3001, 3006, 3007, 3008, 3009)"))
+                                   "FROM talvo_nfe.nota_fiscal WHERE id_nota_fiscal IN (3001, 3006, 3007, 3008, 3009, 8501)"))
                   .toString(),
-              QStringLiteral("3001A,3006A,3007A,3008A,3009A"))
+              QStringLiteral("3001A,3006A,3007A,3008A,3009A,8501A"))
         << linhas.join(u'\n').toStdString();
 }
 
