@@ -175,12 +175,6 @@ TEST_F(EnvioNFe, RejectionsAndProtocolsOfOtherKeys)
     EXPECT_EQ(situacoes(1400, 1400), "D1R--");
     EXPECT_EQ(log.last(), "NFe: 000001400 : Código 225  Rejeicao: Falha no Schema XML da NFe #ff0000");
 
-    // a denial (302, the recipient's irregularity) leaves the note denied
-    kit::fake().answer("NFeAutorizacao4", kit::TaxAnswer::Denied);
-    auto negada = notas(1, 1402);
-    envio->transmitirLoteNFe(negada);
-    EXPECT_EQ(situacoes(1402, 1402).left(1), "G");
-
     // a protocol naming another key changes nothing
     modo = TFormaEmissao{1, QStringLiteral("Normal"), {}};
     kit::fake().answer("NFeAutorizacao4", kit::TaxAnswer::OtherKey);

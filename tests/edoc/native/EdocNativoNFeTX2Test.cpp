@@ -414,3 +414,67 @@ TEST_F(TextoNFeNativo, DemoNotesSentByTheNativeRoadPassTheSchema)
 }
 
 } // namespace
+
+namespace {
+
+// Outcomes of the authority on kit-built notes of company 2: a denial keeps the note denied;
+// a single-note send the authority does not take as a batch logs the reply's code and reason.
+class DesfechoNFe : public JanelaEdocNativo {
+protected:
+    void SetUp() override
+    {
+        JanelaEdocNativo::SetUp();
+        kit::freshStart();
+        kit::configure(nfe, kit::install().nfeConfig);
+        retorno = std::make_unique<RetornoNFeNativo>(db.get());
+        envio = std::make_unique<EnvioNFeNativo>(nfe, *retorno, db.get());
+        auto registra = [this](const QString& t, const QColor& c) { log << t + u' ' + c.name(); };
+        retorno->exibirLog = registra;
+        envio->exibirLog = registra;
+        envio->modoAtual = [] {
+            TFormaEmissao m;
+            m.descricao = QStringLiteral("Normal");
+            return m;
+        };
+        envio->esperar = [](int) {};
+        envio->montarTX2NFe = [](int id) { return kit::nfeTx2(id); };
+    }
+    std::vector<NotaSelecionada> nota(int n)
+    {
+        executa(QStringLiteral("INSERT INTO talvo_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, tipo_documento, especie, serie, "
+                               "numero_documento, situacao, forma_emissao, chave_acesso) VALUES (%1, 2, 1, 'NFE', '1', %1, 'D', '1', '%2')")
+                    .arg(n)
+                    .arg(kit::nfeKey(n)));
+        NotaSelecionada s;
+        s.id_nota_fiscal = n;
+        s.situacao = QStringLiteral("D");
+        s.forma_emissao = QStringLiteral("1");
+        return {s};
+    }
+    QString situacao(int n)
+    {
+        return valor(QStringLiteral("SELECT situacao FROM talvo_nfe.nota_fiscal WHERE id_nota_fiscal = %1").arg(n)).toString();
+    }
+    fiscalkit::KitNFe nfe;
+    std::unique_ptr<RetornoNFeNativo> retorno;
+    std::unique_ptr<EnvioNFeNativo> envio;
+    QStringList log;
+};
+
+TEST_F(DesfechoNFe, DenialAndASingleSendNotTakenAsABatch)
+{
+    kit::fake().answer("NFeAutorizacao4", kit::TaxAnswer::Denied);
+    auto negada = nota(1420);
+    envio->transmitirLoteNFe(negada);
+    EXPECT_EQ(situacao(1420), QStringLiteral("G")) << log.join(u'\n').toStdString();
+
+    kit::fake().answer("NFeAutorizacao4", kit::TaxAnswer::Duplicate);
+    nota(1421);
+    log.clear();
+    envio->transmitirNFeUnica(1421);
+    EXPECT_EQ(log.last(), QStringLiteral("NFe: 000001421 : Código 204  Rejeicao: Duplicidade de NF-e #ff0000"));
+    // left in processing for the resolve
+    EXPECT_EQ(situacao(1421), QStringLiteral("P"));
+}
+
+} // namespace
