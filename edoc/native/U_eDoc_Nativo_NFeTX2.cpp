@@ -68,14 +68,14 @@ bool FonteTX2NFeNativa::hashEmVigor(int idNota)
 {
     db::Query q;
     q.SetDatabase(bancoDe(bancoNativo_));
-    q.SQL().setLines({QStringLiteral("SELECT CASE WHEN TALVO_PDV.DATAVIGENCIANOTATECNICA('2020.005', N.CODIGO_EMPRESA, :MODELO_DOC, 1.20, "
-                                     ":AMBIENTE) <= SYSDATE THEN 1 ELSE 0 END VIGENTE"),
-                      QStringLiteral("  FROM TALVO_NFE.NOTA_FISCAL N WHERE N.ID_NOTA_FISCAL = :NOTA")});
-    q.ParamByName(QStringLiteral("MODELO_DOC"))->SetAsString(modeloDocumentoNFe(idNota, bancoNativo_));
-    q.ParamByName(QStringLiteral("AMBIENTE"))->SetAsString(parametros_.ambiente);
+    q.SQL().setLines({QStringLiteral("SELECT N.CODIGO_EMPRESA, SYSDATE AGORA FROM TALVO_NFE.NOTA_FISCAL N WHERE N.ID_NOTA_FISCAL = :NOTA")});
     q.ParamByName(QStringLiteral("NOTA"))->SetAsInteger(idNota);
     q.Open();
-    return !q.Eof() && q.Fields()[0]->AsInteger() == 1;
+    if (q.Eof())
+        return false;
+    const QDate vigencia = consultaDataVigenciaNotaTecnica(QStringLiteral("2020.005"), modeloDocumentoNFe(idNota, bancoNativo_),
+                                                           parametros_.ambiente, 1.20, q.Fields()[0]->AsFloat(), bancoNativo_);
+    return vigencia.isValid() && vigencia <= q.Fields()[1]->AsDateTime().date();
 }
 
 std::vector<LinhaTX2> FonteTX2NFeNativa::cabecalho(int idNota)

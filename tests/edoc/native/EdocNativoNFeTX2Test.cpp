@@ -72,9 +72,12 @@ protected:
             r << q.Fields()[0]->AsString();
         return r;
     }
-    // The demo's two notes with partners abroad (export 3008, import 3009).
+    // The demo's two notes with partners abroad (export 3008, import 3009), and the native
+    // company's return 8501 numbered.
     void notasExterior()
     {
+        executa(QStringLiteral("UPDATE talvo_nfe.nota_fiscal SET chave_acesso = '50261212345678000276550010000085011000850112' "
+                               "WHERE id_nota_fiscal = 8501"));
         QFile f(QString::fromStdString(talvo::test::sourceDir()) + QStringLiteral("/tests/edoc/fixtures/notas_exterior.sql"));
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));
         for (const QString& linha : QString::fromUtf8(f.readAll()).split(u'\n'))
