@@ -1249,6 +1249,9 @@ CREATE TABLE talvo_ven.nota_venda_adquirente (
   id_nota_venda_adquirente  NUMBER(12) NOT NULL,
   sequencial_romaneio       NUMBER(12),
   chave_acesso              VARCHAR2(44),
+  -- The remittance's order and the key of the buyer's sale note it goes on account of.
+  sequencial_pedido         NUMBER(12),
+  chave_acesso_nota_venda   VARCHAR2(44),
   CONSTRAINT pk_nota_venda_adquirente PRIMARY KEY (id_nota_venda_adquirente)
 );
 

@@ -8,6 +8,7 @@
 #include "edoc/native/U_eDoc_Nativo_Familias.h"
 #include "edoc/native/U_eDoc_Nativo_Interno.h"
 #include "edoc/native/U_eDoc_Nativo_NFe.h"
+#include "edoc/native/U_eDoc_Nativo_NFeTX2.h"
 #include "platform/db/Field.h"
 #include "platform/dataaware/StdCtrls.h"
 
@@ -68,13 +69,25 @@ NFeNativa::NFeNativa(TF_eDoc_Nativo& janela)
     envio.modoAtual = [this] { return janela_.modoAtualNFe(); };
     envio.validaException = [this](const QString& r) { janela_.validaException(r); };
     envio.montarTX2NFe = [this](int id) {
-        FonteTX2NFeBanco fonte;
-        fonte.impressora = janela_.FNomeImpressora;
-        fonte.ambiente = janela_.lblAmbiente->text().left(1);
+        nativo::ParametrosTX2NFe p;
+        p.ambiente = letraAmbiente(janela_.lblAmbiente->text());
+        db::DataSet* pref = janela_.Q_UsuarioPreferencias;
+        const bool existe = temLinhas(janela_.Q_UsuarioPreferencias) && pref->State() != db::dsInsert;
+        p.impressora = impressoraEdoc(existe, existe ? pref->FieldByName(QStringLiteral("UTILIZA_IMPRESSAO_EDOC"))->AsInteger() : 0,
+                                      existe ? pref->FieldByName(QStringLiteral("IMPRESSORA"))->AsString() : QString());
+        lerParametrosVendasTX2NFe(p, id);
+        FonteTX2NFeNativa fonte(p);
+        fonte.exibirLog = [this](const QString& t, const QColor& c) { janela_.exibirLog(t, c); };
+        fonte.setarDigitacao = [this](int nota) { retorno.setarNFeDigitacao(nota); };
         TNFe nfe;
         nfe.id_nota = id;
-        gerarTX2NFe(fonte, nfe, [this](const QString& t) { janela_.exibirLog(t, kPreto); });
+        montarTX2NFe(fonte, nfe);
         return nfe.NFe.join(QStringLiteral("\r\n"));
+    };
+    envio.remessaContaOrdemPendente = [this] {
+        const bool romaneio = janela_.PageControl1->isTabVisible(janela_.PageControl1->indexOf(janela_.TabSheetRomaneio));
+        return romaneio && verificarRemessaContaOrdem(janela_.v_sequencial_romaneio_selecionado, nullptr,
+                                                      [this](const QString& t, const QColor& c) { janela_.exibirLog(t, c); });
     };
     // The window keeps painting through the waits; its buttons are disabled meanwhile.
     envio.esperar = [](int ms) {

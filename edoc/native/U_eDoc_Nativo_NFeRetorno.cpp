@@ -59,6 +59,10 @@ TRetornoManager RetornoNFeNativo::converterProtocoloNFe(const TRetornoManager& p
         if (!ok)
             throw std::runtime_error(QStringLiteral("'%1' is not a valid integer value").arg(protocolo.situacao).toStdString());
         r.situacao = RetornaSituacaoCStat(cStat);
+        // The NF-e's denial protocol carries the reason's code (301 to 303), not 110: the
+        // number is spent, so the note must not go back to typing.
+        if (cStat >= 301 && cStat <= 303)
+            r.situacao = QStringLiteral("G");
         r.protocolo = protocolo.protocolo;
         r.dataAutorizacao = protocolo.dataAutorizacao;
         r.dataCancelamento = protocolo.dataCancelamento;
