@@ -2,6 +2,7 @@
 // combo of the CT-e tabs and the buttons' CT-e branch over FluxoCTe.
 
 #include "edoc/U_eDoc.h"
+#include "edoc/U_eDocCTeTX2.h"
 #include "edoc/U_eDocServicos.h"
 
 #include "frame/U_DataModule_Library.h"
@@ -245,6 +246,20 @@ FluxoCTe& TF_eDoc::fluxoCTe()
             Q_CTeSelecionado->Close();
             Q_CTeSelecionado->Open();
             return ctesSelecionados(Q_CTeSelecionado);
+        };
+        // the text and the checks read the window's connection, their lines go to its log
+        fluxoCTe_->gerarTX2CTe = [this](double id) {
+            TX2CTe tx2;
+            tx2.exibirLog = [this](const QString& t, const QColor& c) { exibirLog(t, c); };
+            TCTe te;
+            te.id_cte = int(id);
+            tx2.gerarTX2CTe(te);
+            return te.CTe;
+        };
+        fluxoCTe_->validarTagsCTe = [this](const QString& numero, double id) {
+            TX2CTe tx2;
+            tx2.exibirLog = [this](const QString& t, const QColor& c) { exibirLog(t, c); };
+            return tx2.validaDadosCTe(numero, int(id));
         };
         fluxoCTe_->numerosNaOrdemDaGrade = [this] {
             QStringList numeros;

@@ -464,7 +464,15 @@ TRetornoManager FluxoCTe::enviarCTe(const std::vector<CTeSelecionado>& selecao)
         for (const CTeSelecionado& c : selecao) {
             if (validarTagsCTe && !validarTagsCTe(c.numero_documento, c.id_cte))
                 continue;
-            prepararCTe(c.id_cte, linhas);
+            // a CT-e whose text cannot be written is logged; the others go on
+            const int antes = int(linhas.size());
+            try {
+                prepararCTe(c.id_cte, linhas);
+            } catch (const std::exception& e) {
+                linhas = linhas.mid(0, antes);
+                log(textoErro(e), kCorErro);
+                continue;
+            }
             algum = true;
             log(QStringLiteral("CTe ") + c.numero_documento + QStringLiteral(" adicionado ao lote."));
         }
@@ -511,7 +519,12 @@ TRetornoManager FluxoCTe::enviarCTe(const std::vector<CTeSelecionado>& selecao)
             continue;
         QStringList linhas{QStringLiteral("Formato=tx2")};
         if (!validarTagsCTe || validarTagsCTe(c->numero_documento, c->id_cte)) {
-            prepararCTe(c->id_cte, linhas);
+            try {
+                prepararCTe(c->id_cte, linhas);
+            } catch (const std::exception& e) {
+                log(textoErro(e), kCorErro);
+                continue;
+            }
             log(QStringLiteral("CTe ") + numero + QStringLiteral(" enviado a SEFAZ."));
             log(QStringLiteral("CTe ") + numero + QStringLiteral(" aguardando retorno da SEFAZ"));
         }
