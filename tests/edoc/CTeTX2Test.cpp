@@ -3,7 +3,9 @@
 // hash, the checks before a send, and the 4.00 text converted and checked by the schemas.
 
 #include "database/packages/Packages.h"
+#include "edoc/U_eDocCTe.h"
 #include "edoc/U_eDocCTeTX2.h"
+#include "edoc/U_eDocManager.h"
 #include "platform/db/Database.h"
 #include "platform/db/Field.h"
 #include "platform/db/Query.h"
@@ -400,4 +402,57 @@ TEST_F(CTeTX2, DataChecksReportEachFaultInRed)
         EXPECT_EQ(tx2.validaDadosCTe(QStringLiteral("456"), 8601), c.passa) << c.nome;
         EXPECT_EQ(txt(log), txt(c.linhas)) << c.nome;
     }
+}
+
+// The window's send of the "4.00" layout over the text and checks above: the manager converts
+// and checks each CT-e, authorises a sound one with the XML it validated, and refuses one its
+// schema rejects.
+TEST_F(CTeTX2, TheManagerChecksEachSentCTeAgainstTheSchemas)
+{
+    test::FakeEdocManager fake;
+    ManagerEdoc manager;
+    ParametrosManager p;
+    p.edoc_usuario = QStringLiteral("u");
+    p.edoc_host = QStringLiteral("127.0.0.1");
+    p.edoc_porta = QString::number(fake.porta());
+    p.edoc_grupo = QStringLiteral("g");
+    p.edoc_senha = QStringLiteral("s");
+    p.edoc_delimitador = QStringLiteral("|");
+    p.cnpj = QStringLiteral("12345678000195");
+    manager.configurar(p);
+    BancoCTeOracle banco(db.get());
+    FluxoCTe fluxo(manager, banco);
+    fluxo.exibirLog = [this](const QString& t, const QColor&) { log << t; };
+    fluxo.forma = formaEmissaoCTe(0);
+    fluxo.versaoLayout = QStringLiteral("4.00");
+    fluxo.validarTagsCTe = [this](const QString& n, double id) { return tx2.validaDadosCTe(n, int(id)); };
+    fluxo.gerarTX2CTe = [this](double id) {
+        TCTe te;
+        te.id_cte = int(id);
+        tx2.gerarTX2CTe(te);
+        return te.CTe;
+    };
+    // 8603: the same CT-e with an RNTRC the road modal's schema refuses
+    executa(QStringLiteral("INSERT INTO talvo_fis.cte (id_cte, codigo_empresa, versao_modal, numero_documento, serie, data_emissao, chave_acesso, tipo_cte, tipo_servico, forma_emissao, cfop, cfop_descricao, inicio_id_cidade, fim_id_cidade, tomador_papel, emitente_id_entidade, remetente_id_entidade, destinatario_id_entidade, valor_prestacao_servico_total, icms_situacao, icms_base_calculo, icms_aliquota, icms_valor, valor_total_carga, produto_predominante, rntrc, situacao) "
+                           "SELECT 8603, codigo_empresa, versao_modal, 457, serie, data_emissao, '35261112345678000195570010000004571876543221', tipo_cte, tipo_servico, forma_emissao, cfop, cfop_descricao, inicio_id_cidade, fim_id_cidade, 0, emitente_id_entidade, remetente_id_entidade, destinatario_id_entidade, valor_prestacao_servico_total, icms_situacao, icms_base_calculo, icms_aliquota, icms_valor, valor_total_carga, produto_predominante, 'RNTRC', 'D' FROM talvo_fis.cte WHERE id_cte = 8601"));
+    executa(QStringLiteral("INSERT INTO talvo_fis.cte_carga (id_cte_carga, id_cte, codigo_unidade, quantidade) VALUES (2, 8603, '01', 10)"));
+    executa(QStringLiteral("INSERT INTO talvo_fis.cte_veiculo (id_cte_veiculo, id_cte, placa, uf) VALUES (9, 8603, 'XYZ9A87', 'SP')"));
+    const QString k3 = QStringLiteral("35261112345678000195570010000004571876543221");
+    fluxo.transmitirCTe({{8601, QStringLiteral("456"), QStringLiteral("1"), QStringLiteral("D"), Chave},
+                         {8603, QStringLiteral("457"), QStringLiteral("1"), QStringLiteral("D"), k3}});
+
+    ASSERT_EQ(fake.enviosCTe().size(), 2);
+    EXPECT_TRUE(fake.enviosCTe()[0].startsWith(QStringLiteral("Formato=tx2\r\nincluirCTe\r\nversao_2=4.00\r\n")));
+    const test::DocumentoManager sound = fake.documento(Chave), refused = fake.documento(k3);
+    EXPECT_EQ(txt(sound.situacao), "AUTORIZADA");
+    EXPECT_EQ(txt(refused.situacao + u'|' + refused.cstat), "REJEITADA|225");
+    EXPECT_TRUE(refused.falhaEsquema.contains(QStringLiteral("cteModalRodoviario_v4.00.xsd"))) << txt(refused.falhaEsquema);
+    db::Query q;
+    q.SetDatabase(db.get());
+    q.SQL().setLines({QStringLiteral("SELECT situacao, arquivo_cte FROM talvo_fis.cte WHERE id_cte IN (8601, 8603) ORDER BY id_cte")});
+    q.Open();
+    EXPECT_EQ(txt(q.Fields()[0]->AsString()), "A");
+    EXPECT_EQ(txt(q.Fields()[1]->AsString()), txt(sound.xml));
+    q.Next();
+    EXPECT_NE(txt(q.Fields()[0]->AsString()), "A");
 }
