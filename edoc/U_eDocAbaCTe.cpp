@@ -89,7 +89,8 @@ void TF_eDoc::montarAbaCTe()
         QStringLiteral("       ns.id_nota_fiscal, n.emitente_id_entidade, cf.sequencial_carta_frete, ct.documento_manual,"),
         QStringLiteral("       CASE WHEN EXISTS (SELECT 1 FROM talvo_fis.cte_carta_frete_emissao cfe"),
         QStringLiteral("                          WHERE cfe.sequencial_carta_frete = cf.sequencial_carta_frete) THEN 1 ELSE 0 END impressa,"),
-        QStringLiteral("       '' linha_digitavel, n.cte_importado_terceiro, n.documento_emitido_fora_sistema"),
+        QStringLiteral("       '' linha_digitavel, n.cte_importado_terceiro,"),
+        QStringLiteral("       NVL(ct.documento_emitido_fora_sistema, 0) documento_emitido_fora_sistema"),
         QStringLiteral("  FROM talvo_fis.cte n, talvo_mat.nota_saida ns, talvo_fis.cte_carta_frete cf, talvo_fis.empresa em,"),
         QStringLiteral("       talvo_fis.categoria_cte ct"),
         QStringLiteral(" WHERE n.id_cte IN (SELECT numero FROM talvo.clausula_in WHERE chave = 1)"),
@@ -174,6 +175,8 @@ bool TF_eDoc::abrirCTe()
     Q_Cte->Close();
     Q_Cte->SetDatabase(&frame::Data_Base());
     Q_Cte->Open();
+    if (db::Field* sel = Q_Cte->FindField(QStringLiteral("SEL")))
+        sel->OnChange = [this](db::Field&) { cxGridDBTCTeAvulsoSelPropertiesEditValueChanged(); };
     if (Q_Cte->IsEmpty()) {
         ui::MessageDlg(QStringLiteral("Nenhum documento eletrônico (Próprio) a ser gerenciado"), ui::mtWarning, {ui::mbOK});
         return false;
@@ -380,6 +383,55 @@ void TF_eDoc::carregarModoAtualAbas()
         exibirFalhaComunicacao(true, QStringLiteral("Atenção! Falha de comunicação com o Manager eDoc! Verifique se ele está ativo. [")
                                          + textoErroCTe(e) + QStringLiteral("]"));
     }
+}
+
+// Ticking a CT-e enables the actions that fit the kind of the last selected document.
+void TF_eDoc::marcarCTeNaGrade(dataaware::TcxGridDBTableView* grade)
+{
+    frame::LimpaClausulaIn(1);
+    if (grade && grade->GetDataSource() && grade->GetDataSource()->DataSet() && grade->GetDataSource()->DataSet()->Active()) {
+        db::DataSet* lista = grade->GetDataSource()->DataSet();
+        const int sel = lista->FieldByName(QStringLiteral("SEL"))->Index();
+        const int id = lista->FieldByName(QStringLiteral("ID_CTE"))->Index();
+        // the row being ticked still holds its new value in the field, not yet in the row
+        const int atual = lista->RecNo() - 1;
+        for (int r = 0; r < lista->RecordCount(); ++r) {
+            const QString marca = r == atual ? lista->FieldByName(QStringLiteral("SEL"))->AsString() : lista->rowValue(r, sel).toString();
+            if (marca == QLatin1String("1"))
+                frame::InsereClausulaIn(1, lista->rowValue(r, id).toDouble());
+        }
+    }
+    Q_CTeSelecionado->Close();
+    Q_CTeSelecionado->SetDatabase(&frame::Data_Base());
+    Q_CTeSelecionado->Open();
+    Q_CTeSelecionado->Last();
+    const BotoesCTeMarcado b = botoesCTeMarcado(
+        Q_CTeSelecionado->IsEmpty() ? QString() : Q_CTeSelecionado->FieldByName(QStringLiteral("ESPECIE"))->AsString(),
+        Q_CTeSelecionado->IsEmpty() ? 0 : Q_CTeSelecionado->FieldByName(QStringLiteral("DOCUMENTO_EMITIDO_FORA_SISTEMA"))->AsInteger());
+    if (b.todos) {
+        habilitaBotoes(true, false);
+    } else if (b.impressao) {
+        btnImprime->setEnabled(true);
+        btnPreview->setEnabled(true);
+        for (QPushButton* x : {btnEnvia, btnResolve, btnCancela, btnEncerra, btnReenvia, btnExporta, btnInutiliza, btnDocumentos,
+                               BtnCertificados})
+            x->setEnabled(false);
+        btnTermoCompromisso->hide();
+    } else {
+        habilitaBotoes(false, false);
+    }
+    if (b.cancela)
+        btnCancela->setEnabled(true);
+}
+
+void TF_eDoc::cxGridDBTCTeAvulsoSelPropertiesEditValueChanged()
+{
+    marcarCTeNaGrade(cxGridDBTCTeAvulso);
+}
+
+void TF_eDoc::cxGridDBTViagemSelPropertiesEditValueChanged()
+{
+    marcarCTeNaGrade(cxGridDBTViagem);
 }
 
 } // namespace talvo::edoc

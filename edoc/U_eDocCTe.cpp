@@ -1,4 +1,5 @@
 #include "edoc/U_eDocCTe.h"
+#include "edoc/U_eDocCTeTX2.h"
 
 #include "frame/U_DataModule_Library.h"
 #include "frame/U_RotinasBanco.h"
@@ -721,7 +722,7 @@ QString FluxoCTe::xmlCancelamentoCTe(const QString& chave)
         const QString retorno = manager_.get(
             QStringLiteral("/ManagerAPIWeb/cte/consulta?limite=1&Campos=xmlctecancelamento&Visao=TspdCTe&Filtro=chave=") + chave);
         manager_.validaException(retorno);
-        return extrairXmlProcessado(retorno, QStringLiteral("</procEventoCTe>"));
+        return extrairProcEventoCTe(retorno);
     } catch (const std::exception&) {
         return {};
     }

@@ -320,6 +320,39 @@ bool UFValida(const QString& uf)
     return i >= 0 && i % 2 == 0;
 }
 
+QString extrairProcEventoCTe(const QString& retorno)
+{
+    return extrairXmlProcessado(retorno, QStringLiteral("</procEventoCTe>"));
+}
+
+BotoesCTeMarcado botoesCTeMarcado(const QString& especie, int documentoForaSistema)
+{
+    BotoesCTeMarcado b;
+    if (especie == QLatin1String("CTe")) {
+        b.todos = true;
+        b.impressao = true;
+        b.cancela = true;
+    } else if (especie == QLatin1String("CT")) {
+        b.impressao = true;
+        b.ocultarTermo = true;
+    }
+    if (documentoForaSistema == 1)
+        b.cancela = true;
+    return b;
+}
+
+int retornaDocumentoForaSistemaCTe(db::Database* banco, int idCte)
+{
+    db::Query q;
+    q.SetDatabase(banco ? banco : &frame::Data_Base());
+    q.SQL().setLines({QStringLiteral("SELECT NVL(ct.documento_emitido_fora_sistema, 0)"),
+                      QStringLiteral("  FROM talvo_fis.cte n, talvo_fis.categoria_cte ct"),
+                      QStringLiteral(" WHERE ct.id_categoria_cte = n.id_categoria_cte AND n.id_cte = :id_cte")});
+    q.ParamByName(QStringLiteral("id_cte"))->SetAsInteger(idCte);
+    q.Open();
+    return q.Eof() ? 0 : q.Fields()[0]->AsInteger();
+}
+
 TX2CTe::TX2CTe(db::Database* banco)
     : banco_(banco)
 {

@@ -30,6 +30,24 @@ QStringList sqlTagsCTe();
 // A two-letter federative unit of the fixed list, on a code boundary; empty is valid.
 bool UFValida(const QString& uf);
 
+// The cancellation event of a consult reply for xmlctecancelamento: the first 9 characters
+// dropped, cut after the first "</procEventoCTe>".
+QString extrairProcEventoCTe(const QString& retorno);
+
+// What ticking a CT-e in a grid leaves enabled, by the kind of the last selected document:
+// "CTe" every action, "CT" (paper freight bill) print and preview only, anything else none;
+// a CT-e issued outside the system may always be cancelled.
+struct BotoesCTeMarcado {
+    bool todos = false;
+    bool impressao = false;
+    bool ocultarTermo = false;
+    bool cancela = false;
+};
+BotoesCTeMarcado botoesCTeMarcado(const QString& especie, int documentoForaSistema);
+
+// documento_emitido_fora_sistema of the CT-e's category, 0 when null.
+int retornaDocumentoForaSistemaCTe(db::Database* banco, int idCte);
+
 class TX2CTe {
 public:
     explicit TX2CTe(db::Database* banco = nullptr);

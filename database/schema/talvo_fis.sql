@@ -448,6 +448,7 @@ CREATE TABLE talvo_fis.categoria_cte (
   id_categoria_cte  NUMBER(6) NOT NULL,
   descricao         VARCHAR2(60),
   documento_manual  NUMBER(1) DEFAULT 0,
+  documento_emitido_fora_sistema  NUMBER(1),
   CONSTRAINT pk_categoria_cte PRIMARY KEY (id_categoria_cte)
 );
 -- Cargo insurance of a CT-e; RESPONSAVEL_SEGURO 4 is the carrier's own policy.
