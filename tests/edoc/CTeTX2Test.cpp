@@ -456,3 +456,39 @@ TEST_F(CTeTX2, TheManagerChecksEachSentCTeAgainstTheSchemas)
     q.Next();
     EXPECT_NE(txt(q.Fields()[0]->AsString()), "A");
 }
+
+// The demo's CT-e: every one writes its text; the 4.00 ones pass the manager's checks.
+TEST(CTeTX2Demo, TheDemoCTeWriteTextsTheSchemasAccept)
+{
+    database::registerPackages();
+    plsql::install();
+    const QString arquivo = QString::fromStdString(test::tempDir()) + QStringLiteral("/cte_tx2_demo.db");
+    QFile::remove(arquivo);
+    db::Database db;
+    db.SetDatabaseName(QStringLiteral("Data_Base_Demo"));
+    db.Params() << QStringLiteral("SERVER NAME=") + arquivo << QStringLiteral("USER NAME=TALVO");
+    db.Open();
+    database::applySchema(db.connection());
+    database::applyDemoData(db.connection());
+    TX2CTe tx2(&db);
+    QStringList log;
+    tx2.exibirLog = [&](const QString& t, const QColor&) { log << t; };
+    for (int id : {8600, 8601, 8602, 8603}) {
+        TCTe te;
+        te.id_cte = id;
+        tx2.gerarTX2CTe(te);
+        ASSERT_FALSE(te.CTe.isEmpty()) << id;
+        if (id == 8602) {
+            EXPECT_TRUE(te.CTe.contains(QStringLiteral("versao_2=3.00"))) << id;
+            continue;
+        }
+        try {
+            const test::CTeRecebido r = test::FakeEdocManager::receberCTe(QStringLiteral("Formato=tx2\r\n") + te.CTe.join(QStringLiteral("\r\n")));
+            EXPECT_EQ(txt(r.falhaEsquema), "") << id;
+            EXPECT_EQ(txt(r.chave), txt(te.chave_acesso)) << id;
+        } catch (const fiscalkit::KitError& e) {
+            ADD_FAILURE() << id << ": " << txt(e.text());
+        }
+    }
+    EXPECT_TRUE(tx2.validaDadosCTe(QStringLiteral("8600"), 8600)) << txt(log);
+}
