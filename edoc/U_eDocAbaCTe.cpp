@@ -16,6 +16,7 @@
 #include "platform/ui/Timer.h"
 
 #include <QComboBox>
+#include <memory>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -162,6 +163,35 @@ void TF_eDoc::carregarModosNFSe()
     comboModo->setCurrentIndex(0);
 }
 
+namespace {
+
+// The CT-e grid under the select-all, clear and invert buttons; rows in the view's order.
+class GradeCTe : public GradeSelecao {
+public:
+    GradeCTe(dataaware::TcxGridDBTableView* v, db::Query* q) : v_(v), q_(q) {}
+    int linhas() const override { return q_->Active() ? v_->RowCount() : 0; }
+    int sel(int linha) const override { return valor(linha, "SEL").toInt(); }
+    void definirSel(int linha, int valor) override
+    {
+        if (!q_->Locate(QStringLiteral("ID_CTE"), this->valor(linha, "ID_CTE")))
+            return;
+        q_->Edit();
+        q_->FieldByName(QStringLiteral("SEL"))->SetAsInteger(valor);
+        q_->Post();
+    }
+    int idNotaFiscal(int linha) const override { return valor(linha, "ID_CTE").toInt(); }
+
+private:
+    QVariant valor(int linha, const char* campo) const
+    {
+        return v_->RowValue(linha, v_->GetColumnByFieldName(QString::fromLatin1(campo))->Index());
+    }
+    dataaware::TcxGridDBTableView* v_;
+    db::Query* q_;
+};
+
+} // namespace
+
 bool TF_eDoc::abrirCTe()
 {
     mostrarSomente(TabSheetCTe);
@@ -191,6 +221,8 @@ bool TF_eDoc::abrirCTe()
                                     : Q_Parametros->FieldByName(QStringLiteral("EDOC_MOTIVOS_CONTINGENCIA"))->AsString());
     carregarModosCTe();
     carregarModoAtual = [](TF_eDoc& w) { w.carregarModoAtualAbas(); };
+    auto grade = std::make_shared<GradeCTe>(cxGridDBTCTeAvulso, Q_Cte);
+    gradeAtiva = [this, grade]() -> GradeSelecao* { return telaCTeAtiva() ? grade.get() : nullptr; };
     return true;
 }
 
@@ -377,6 +409,7 @@ void TF_eDoc::carregarModoAtualAbas()
                 comboModo->setCurrentIndex(item);
         }
         GroupBoxMotivoContingencia->setVisible(comboModo->currentIndex() != 0);
+        FSemControle = false;
         exibirFalhaComunicacao(false);
     } catch (const std::exception& e) {
         FSemControle = true;

@@ -239,6 +239,11 @@ TEST_F(CTeJanela, TickingACTeEnablesWhatItsKindAllows)
     marcar(904, "0");
     marcar(905, "1");
     EXPECT_EQ(estado(), QStringLiteral("11111"));
+    if (qEnvironmentVariableIsSet("TALVO_EDOC_SCREENSHOT")) {
+        QDir().mkpath(QString::fromStdString(test::sourceDir()) + QStringLiteral("/docs/edoc"));
+        w.show();
+        w.grab().save(QString::fromStdString(test::sourceDir()) + QStringLiteral("/docs/edoc/TF_eDoc_CTe.png"));
+    }
     // nothing ticked: every action off
     marcar(905, "0");
     EXPECT_EQ(estado(), QStringLiteral("00000"));
