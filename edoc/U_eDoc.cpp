@@ -981,28 +981,8 @@ void TF_eDoc::FormShow(QObject* Sender)
     carregarModosRomaneio();
 }
 
-// The manager's mode at show time; a manager that cannot be reached leaves the window
-// without control (send, resolve and cancel refuse).
-namespace {
-void carregarModoPadrao(TF_eDoc& w)
-{
-    try {
-        const QString r = w.manager.get(QStringLiteral("/ManagerAPIWeb/nfe/modo?getconfig"));
-        w.manager.validaException(r);
-        const QString u = r.toUpper();
-        if (u.contains(QStringLiteral("MODOOPERACAO=FSDA")))
-            w.comboModo->setCurrentIndex(1);
-        else if (u.contains(QStringLiteral("MODOOPERACAO=EPEC")))
-            w.comboModo->setCurrentIndex(3);
-        w.GroupBoxMotivoContingencia->setVisible(w.comboModo->currentIndex() != 0);
-        w.FSemControle = false;
-        w.exibirFalhaComunicacao(false);
-    } catch (const std::exception& e) {
-        w.FSemControle = true;
-        w.exibirFalhaComunicacao(true, QStringLiteral("Falha na comunicação com o Gerenciador e-Doc: ") + textoErro(e));
-    }
-}
-} // namespace
+// The manager's mode at show time is read by carregarModoAtualAbas for every tab; a manager
+// that cannot be reached leaves the window without control (send, resolve and cancel refuse).
 
 void TF_eDoc::remarcarSelecao(db::Query* processada)
 {
@@ -1470,7 +1450,7 @@ bool TF_eDoc::abrirNFe(int id_nota_fiscal)
     if (!manager.ServerURL.isEmpty())
         VerificaVencimentoCertificado(QStringLiteral("nfe"));
     if (!carregarModoAtual)
-        carregarModoAtual = carregarModoPadrao;
+        carregarModoAtual = [](TF_eDoc& w) { w.carregarModoAtualAbas(); };
     return true;
 }
 
@@ -1620,7 +1600,7 @@ bool TF_eDoc::abrirRomaneio()
     if (carregarViagemMDFe)
         carregarViagemMDFe(*this, romaneio, true);
     if (!carregarModoAtual)
-        carregarModoAtual = carregarModoPadrao;
+        carregarModoAtual = [](TF_eDoc& w) { w.carregarModoAtualAbas(); };
     return true;
 }
 

@@ -253,6 +253,10 @@ public:
     void exibirLog(const QString& texto, const QColor& cor);
     db::Query* documentoAtual();
     void habilitaBotoes(bool habilitar, bool habilitarCasoErro);
+    // A tick in the CT-e or trip grid (the CT-e tab's handler is installed when the list opens).
+    void cxGridDBTCTeAvulsoSelPropertiesEditValueChanged();
+    void cxGridDBTViagemSelPropertiesEditValueChanged();
+    void marcarCTeNaGrade(dataaware::TcxGridDBTableView* grade);
     TFormaEmissao formaEmissaoAtual() const;
     QString motivoContingencia() const;
     void carregarMotivosContingencia(const QString& motivos);

@@ -2,6 +2,7 @@
 // combo of the CT-e tabs and the buttons' CT-e branch over FluxoCTe.
 
 #include "edoc/U_eDoc.h"
+#include "edoc/U_eDocCTeTX2.h"
 #include "edoc/U_eDocServicos.h"
 
 #include "frame/U_DataModule_Library.h"
@@ -15,6 +16,7 @@
 #include "platform/ui/Timer.h"
 
 #include <QComboBox>
+#include <memory>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -88,7 +90,8 @@ void TF_eDoc::montarAbaCTe()
         QStringLiteral("       ns.id_nota_fiscal, n.emitente_id_entidade, cf.sequencial_carta_frete, ct.documento_manual,"),
         QStringLiteral("       CASE WHEN EXISTS (SELECT 1 FROM talvo_fis.cte_carta_frete_emissao cfe"),
         QStringLiteral("                          WHERE cfe.sequencial_carta_frete = cf.sequencial_carta_frete) THEN 1 ELSE 0 END impressa,"),
-        QStringLiteral("       '' linha_digitavel, n.cte_importado_terceiro, n.documento_emitido_fora_sistema"),
+        QStringLiteral("       '' linha_digitavel, n.cte_importado_terceiro,"),
+        QStringLiteral("       NVL(ct.documento_emitido_fora_sistema, 0) documento_emitido_fora_sistema"),
         QStringLiteral("  FROM talvo_fis.cte n, talvo_mat.nota_saida ns, talvo_fis.cte_carta_frete cf, talvo_fis.empresa em,"),
         QStringLiteral("       talvo_fis.categoria_cte ct"),
         QStringLiteral(" WHERE n.id_cte IN (SELECT numero FROM talvo.clausula_in WHERE chave = 1)"),
@@ -161,6 +164,35 @@ void TF_eDoc::carregarModosNFSe()
     comboModo->setCurrentIndex(0);
 }
 
+namespace {
+
+// The CT-e grid under the select-all, clear and invert buttons; rows in the view's order.
+class GradeCTe : public GradeSelecao {
+public:
+    GradeCTe(dataaware::TcxGridDBTableView* v, db::Query* q) : v_(v), q_(q) {}
+    int linhas() const override { return q_->Active() ? v_->RowCount() : 0; }
+    int sel(int linha) const override { return valor(linha, "SEL").toInt(); }
+    void definirSel(int linha, int valor) override
+    {
+        if (!q_->Locate(QStringLiteral("ID_CTE"), this->valor(linha, "ID_CTE")))
+            return;
+        q_->Edit();
+        q_->FieldByName(QStringLiteral("SEL"))->SetAsInteger(valor);
+        q_->Post();
+    }
+    int idNotaFiscal(int linha) const override { return valor(linha, "ID_CTE").toInt(); }
+
+private:
+    QVariant valor(int linha, const char* campo) const
+    {
+        return v_->RowValue(linha, v_->GetColumnByFieldName(QString::fromLatin1(campo))->Index());
+    }
+    dataaware::TcxGridDBTableView* v_;
+    db::Query* q_;
+};
+
+} // namespace
+
 bool TF_eDoc::abrirCTe()
 {
     mostrarSomente(TabSheetCTe);
@@ -174,6 +206,8 @@ bool TF_eDoc::abrirCTe()
     Q_Cte->Close();
     Q_Cte->SetDatabase(&frame::Data_Base());
     Q_Cte->Open();
+    if (db::Field* sel = Q_Cte->FindField(QStringLiteral("SEL")))
+        sel->OnChange = [this](db::Field&) { cxGridDBTCTeAvulsoSelPropertiesEditValueChanged(); };
     if (Q_Cte->IsEmpty()) {
         ui::MessageDlg(QStringLiteral("Nenhum documento eletrônico (Próprio) a ser gerenciado"), ui::mtWarning, {ui::mbOK});
         return false;
@@ -188,6 +222,8 @@ bool TF_eDoc::abrirCTe()
                                     : Q_Parametros->FieldByName(QStringLiteral("EDOC_MOTIVOS_CONTINGENCIA"))->AsString());
     carregarModosCTe();
     carregarModoAtual = [](TF_eDoc& w) { w.carregarModoAtualAbas(); };
+    auto grade = std::make_shared<GradeCTe>(cxGridDBTCTeAvulso, Q_Cte);
+    gradeAtiva = [this, grade]() -> GradeSelecao* { return telaCTeAtiva() ? grade.get() : nullptr; };
     return true;
 }
 
@@ -247,6 +283,20 @@ FluxoCTe& TF_eDoc::fluxoCTe()
             Q_CTeSelecionado->Close();
             Q_CTeSelecionado->Open();
             return ctesSelecionados(Q_CTeSelecionado);
+        };
+        // the text and the checks read the window's connection, their lines go to its log
+        fluxoCTe_->gerarTX2CTe = [this](double id) {
+            TX2CTe tx2;
+            tx2.exibirLog = [this](const QString& t, const QColor& c) { exibirLog(t, c); };
+            TCTe te;
+            te.id_cte = int(id);
+            tx2.gerarTX2CTe(te);
+            return te.CTe;
+        };
+        fluxoCTe_->validarTagsCTe = [this](const QString& numero, double id) {
+            TX2CTe tx2;
+            tx2.exibirLog = [this](const QString& t, const QColor& c) { exibirLog(t, c); };
+            return tx2.validaDadosCTe(numero, int(id));
         };
         fluxoCTe_->numerosNaOrdemDaGrade = [this] {
             QStringList numeros;
@@ -361,12 +411,62 @@ void TF_eDoc::carregarModoAtualAbas()
                 comboModo->setCurrentIndex(item);
         }
         GroupBoxMotivoContingencia->setVisible(comboModo->currentIndex() != 0);
+        FSemControle = false;
         exibirFalhaComunicacao(false);
     } catch (const std::exception& e) {
         FSemControle = true;
         exibirFalhaComunicacao(true, QStringLiteral("Atenção! Falha de comunicação com o Manager eDoc! Verifique se ele está ativo. [")
                                          + textoErroCTe(e) + QStringLiteral("]"));
     }
+}
+
+// Ticking a CT-e enables the actions that fit the kind of the last selected document.
+void TF_eDoc::marcarCTeNaGrade(dataaware::TcxGridDBTableView* grade)
+{
+    frame::LimpaClausulaIn(1);
+    if (grade && grade->GetDataSource() && grade->GetDataSource()->DataSet() && grade->GetDataSource()->DataSet()->Active()) {
+        db::DataSet* lista = grade->GetDataSource()->DataSet();
+        const int sel = lista->FieldByName(QStringLiteral("SEL"))->Index();
+        const int id = lista->FieldByName(QStringLiteral("ID_CTE"))->Index();
+        // the row being ticked still holds its new value in the field, not yet in the row
+        const int atual = lista->RecNo() - 1;
+        for (int r = 0; r < lista->RecordCount(); ++r) {
+            const QString marca = r == atual ? lista->FieldByName(QStringLiteral("SEL"))->AsString() : lista->rowValue(r, sel).toString();
+            if (marca == QLatin1String("1"))
+                frame::InsereClausulaIn(1, lista->rowValue(r, id).toDouble());
+        }
+    }
+    Q_CTeSelecionado->Close();
+    Q_CTeSelecionado->SetDatabase(&frame::Data_Base());
+    Q_CTeSelecionado->Open();
+    Q_CTeSelecionado->Last();
+    const BotoesCTeMarcado b = botoesCTeMarcado(
+        Q_CTeSelecionado->IsEmpty() ? QString() : Q_CTeSelecionado->FieldByName(QStringLiteral("ESPECIE"))->AsString(),
+        Q_CTeSelecionado->IsEmpty() ? 0 : Q_CTeSelecionado->FieldByName(QStringLiteral("DOCUMENTO_EMITIDO_FORA_SISTEMA"))->AsInteger());
+    if (b.todos) {
+        habilitaBotoes(true, false);
+    } else if (b.impressao) {
+        btnImprime->setEnabled(true);
+        btnPreview->setEnabled(true);
+        for (QPushButton* x : {btnEnvia, btnResolve, btnCancela, btnEncerra, btnReenvia, btnExporta, btnInutiliza, btnDocumentos,
+                               BtnCertificados})
+            x->setEnabled(false);
+        btnTermoCompromisso->hide();
+    } else {
+        habilitaBotoes(false, false);
+    }
+    if (b.cancela)
+        btnCancela->setEnabled(true);
+}
+
+void TF_eDoc::cxGridDBTCTeAvulsoSelPropertiesEditValueChanged()
+{
+    marcarCTeNaGrade(cxGridDBTCTeAvulso);
+}
+
+void TF_eDoc::cxGridDBTViagemSelPropertiesEditValueChanged()
+{
+    marcarCTeNaGrade(cxGridDBTViagem);
 }
 
 } // namespace talvo::edoc

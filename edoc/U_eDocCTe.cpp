@@ -1,4 +1,5 @@
 #include "edoc/U_eDocCTe.h"
+#include "edoc/U_eDocCTeTX2.h"
 
 #include "frame/U_DataModule_Library.h"
 #include "frame/U_RotinasBanco.h"
@@ -464,7 +465,15 @@ TRetornoManager FluxoCTe::enviarCTe(const std::vector<CTeSelecionado>& selecao)
         for (const CTeSelecionado& c : selecao) {
             if (validarTagsCTe && !validarTagsCTe(c.numero_documento, c.id_cte))
                 continue;
-            prepararCTe(c.id_cte, linhas);
+            // a CT-e whose text cannot be written is logged; the others go on
+            const int antes = int(linhas.size());
+            try {
+                prepararCTe(c.id_cte, linhas);
+            } catch (const std::exception& e) {
+                linhas = linhas.mid(0, antes);
+                log(textoErro(e), kCorErro);
+                continue;
+            }
             algum = true;
             log(QStringLiteral("CTe ") + c.numero_documento + QStringLiteral(" adicionado ao lote."));
         }
@@ -511,7 +520,12 @@ TRetornoManager FluxoCTe::enviarCTe(const std::vector<CTeSelecionado>& selecao)
             continue;
         QStringList linhas{QStringLiteral("Formato=tx2")};
         if (!validarTagsCTe || validarTagsCTe(c->numero_documento, c->id_cte)) {
-            prepararCTe(c->id_cte, linhas);
+            try {
+                prepararCTe(c->id_cte, linhas);
+            } catch (const std::exception& e) {
+                log(textoErro(e), kCorErro);
+                continue;
+            }
             log(QStringLiteral("CTe ") + numero + QStringLiteral(" enviado a SEFAZ."));
             log(QStringLiteral("CTe ") + numero + QStringLiteral(" aguardando retorno da SEFAZ"));
         }
@@ -708,7 +722,7 @@ QString FluxoCTe::xmlCancelamentoCTe(const QString& chave)
         const QString retorno = manager_.get(
             QStringLiteral("/ManagerAPIWeb/cte/consulta?limite=1&Campos=xmlctecancelamento&Visao=TspdCTe&Filtro=chave=") + chave);
         manager_.validaException(retorno);
-        return extrairXmlProcessado(retorno, QStringLiteral("</procEventoCTe>"));
+        return extrairProcEventoCTe(retorno);
     } catch (const std::exception&) {
         return {};
     }

@@ -386,6 +386,61 @@ CREATE TABLE talvo_fis.cte (
   tomador_razao_social      VARCHAR2(100),
   sequencial_nota_saida     NUMBER(12),
   documento_emitido_fora_sistema  NUMBER(1) DEFAULT 0,
+  -- the CT-e's own text: layout, route, values, ICMS, road modal, substitution and annulment
+  versao_modal        VARCHAR2(10),
+  cfop                NUMBER(4),
+  cfop_descricao      VARCHAR2(60),
+  forma_pagamento     NUMBER(1),
+  tipo_impressao      NUMBER(1) DEFAULT 1,
+  chave_acesso_referenciado  VARCHAR2(44),
+  chave_acesso_complemento   VARCHAR2(44),
+  modal               VARCHAR2(2) DEFAULT '01',
+  tipo_servico        NUMBER(1) DEFAULT 0,
+  inicio_id_cidade    NUMBER(10),
+  fim_id_cidade       NUMBER(10),
+  retira              NUMBER(1) DEFAULT 1,
+  valor_prestacao_servico_receber  NUMBER(15,2),
+  icms_situacao       VARCHAR2(2),
+  icms_base_calculo   NUMBER(15,2),
+  icms_aliquota       NUMBER(5,2),
+  icms_aliquota_reducao  NUMBER(5,2),
+  icms_valor          NUMBER(15,2),
+  icms_desoneracao    NUMBER(15,2),
+  icms_codigo_beneficio  VARCHAR2(10),
+  icms_simples_nacional  NUMBER(1) DEFAULT 0,
+  informacao_fisco    VARCHAR2(2000),
+  produto_predominante  VARCHAR2(60),
+  rntrc               VARCHAR2(8),
+  data_previsao_entrega  DATE,
+  lotacao             NUMBER(1),
+  registro_ciot       VARCHAR2(12),
+  motorista_nome      VARCHAR2(60),
+  motorista_cpf       VARCHAR2(14),
+  retirada_diferente  NUMBER(1) DEFAULT 0,
+  retirada_id_entidade  NUMBER(10),
+  id_cte_substituido  NUMBER(12),
+  ctesub_chave        VARCHAR2(44),
+  ctesub_tomador_icms NUMBER(1) DEFAULT 0,
+  ctesub_chave_nfe    VARCHAR2(44),
+  ctesub_chave_cte    VARCHAR2(44),
+  ctesub_chave_anulacao  VARCHAR2(44),
+  ctesub_cnpj         VARCHAR2(18),
+  ctesub_modelo       VARCHAR2(2),
+  ctesub_serie        VARCHAR2(3),
+  ctesub_numero       NUMBER(10),
+  ctesub_valor_documento  NUMBER(15,2),
+  ctesub_data_emissao DATE,
+  anulacao_chave      VARCHAR2(44),
+  anulacao_data       DATE,
+  difa_aliquota_uf_destino  VARCHAR2(10),
+  difa_base_calculo   NUMBER(15,2),
+  difa_aliquota_interestadual  NUMBER(5,2),
+  difa_percentual_partilha  NUMBER(5,2),
+  difa_valor_uf_destino  NUMBER(15,2),
+  difa_valor_uf_inicio   NUMBER(15,2),
+  difa_aliquota_fcp   NUMBER(5,2),
+  difa_valor_fcp      NUMBER(15,2),
+  emissor_doc_anterior_papel  NUMBER(1),
   CONSTRAINT pk_cte PRIMARY KEY (id_cte)
 );
 -- CT-e categories; DOCUMENTO_MANUAL 1: printed by hand, never sent.
@@ -393,6 +448,7 @@ CREATE TABLE talvo_fis.categoria_cte (
   id_categoria_cte  NUMBER(6) NOT NULL,
   descricao         VARCHAR2(60),
   documento_manual  NUMBER(1) DEFAULT 0,
+  documento_emitido_fora_sistema  NUMBER(1),
   CONSTRAINT pk_categoria_cte PRIMARY KEY (id_categoria_cte)
 );
 -- Cargo insurance of a CT-e; RESPONSAVEL_SEGURO 4 is the carrier's own policy.
@@ -411,6 +467,9 @@ CREATE TABLE talvo_fis.cte_seguro (
   data_averbacao            DATE,
   usuario_cancelamento      VARCHAR2(30),
   data_cancelamento         DATE,
+  nome_seguradora     VARCHAR2(60),
+  numero_apolice      VARCHAR2(20),
+  valor_carga         NUMBER(15,2),
   CONSTRAINT pk_cte_seguro PRIMARY KEY (id_cte_seguro)
 );
 -- Freight letters of a CT-e and each print of one.
@@ -495,6 +554,7 @@ CREATE TABLE talvo_fis.cte_viagem_pedido (
   sequencial_nota_saida  NUMBER(12),
   id_cte  NUMBER(12),
   id_cte_viagem_pedido   NUMBER(12),
+  emissor_doc_anterior_papel  NUMBER(1),
   CONSTRAINT pk_cte_viagem_pedido PRIMARY KEY (id_cte_viagem, sequencial_pedido)
 );
 
@@ -544,3 +604,117 @@ CREATE TABLE talvo_fis.mdfe_seguro_averbacao (
   CONSTRAINT pk_mdfe_seguro_averbacao PRIMARY KEY (id_mdfe_seguro_averbacao)
 );
 CREATE SEQUENCE talvo_fis.sq_mdfe_seguro_averbacao START WITH 8800;
+-- The documents a CT-e carries: models 1, 4 and 55 are notes, 0, 10 and 99 other documents.
+CREATE TABLE talvo_fis.cte_documento (
+  id_cte_documento   NUMBER(12) NOT NULL,
+  id_cte             NUMBER(12) NOT NULL,
+  modelo_documento   NUMBER(2),
+  serie              VARCHAR2(3),
+  numero             VARCHAR2(20),
+  data_emissao       DATE,
+  valor_base_calculo NUMBER(15,2),
+  valor_icms         NUMBER(15,2),
+  valor_base_calculo_st  NUMBER(15,2),
+  valor_st           NUMBER(15,2),
+  valor_produtos     NUMBER(15,2),
+  valor_nota         NUMBER(15,2),
+  cfop               NUMBER(4),
+  nfe_chave_acesso   VARCHAR2(44),
+  pin                VARCHAR2(9),
+  valor_documento    NUMBER(15,2),
+  data_previsao_entrega  DATE,
+  CONSTRAINT pk_cte_documento PRIMARY KEY (id_cte_documento)
+);
+-- The service's components (freight, toll...), each a material, and their values on a CT-e.
+CREATE TABLE talvo_fis.cte_componente_transporte (
+  id_cte_componente_transporte  NUMBER(10) NOT NULL,
+  codigo_material    NUMBER(10),
+  CONSTRAINT pk_cte_componente_transporte PRIMARY KEY (id_cte_componente_transporte)
+);
+CREATE TABLE talvo_fis.cte_servico_componente (
+  id_cte_servico_componente     NUMBER(12) NOT NULL,
+  id_cte                        NUMBER(12) NOT NULL,
+  id_cte_componente_transporte  NUMBER(10),
+  valor                         NUMBER(15,2),
+  CONSTRAINT pk_cte_servico_componente PRIMARY KEY (id_cte_servico_componente)
+);
+-- Cargo quantities by unit (00 m3, 01 kg, 02 t, 03 units, 04 litres, 05 MMBTU).
+CREATE TABLE talvo_fis.cte_carga (
+  id_cte_carga       NUMBER(12) NOT NULL,
+  id_cte             NUMBER(12) NOT NULL,
+  codigo_unidade     VARCHAR2(2),
+  tipo_medida        VARCHAR2(20),
+  quantidade         NUMBER(15,4),
+  CONSTRAINT pk_cte_carga PRIMARY KEY (id_cte_carga)
+);
+CREATE TABLE talvo_fis.cte_unidade_medida (
+  codigo_unidade     VARCHAR2(2) NOT NULL,
+  tipo_medida        VARCHAR2(20),
+  CONSTRAINT pk_cte_unidade_medida PRIMARY KEY (codigo_unidade)
+);
+-- The CT-e a complement CT-e (type 1) completes, and the complemented values.
+CREATE TABLE talvo_fis.cte_complemento (
+  id_cte_complemento NUMBER(12) NOT NULL,
+  id_cte             NUMBER(12) NOT NULL,
+  chave_acesso       VARCHAR2(44),
+  CONSTRAINT pk_cte_complemento PRIMARY KEY (id_cte_complemento)
+);
+CREATE TABLE talvo_fis.cte_complemento_componente (
+  id_cte_complemento_componente  NUMBER(12) NOT NULL,
+  id_cte_complemento NUMBER(12) NOT NULL,
+  codigo_material    NUMBER(10),
+  valor              NUMBER(15,2),
+  CONSTRAINT pk_cte_complemento_componente PRIMARY KEY (id_cte_complemento_componente)
+);
+CREATE TABLE talvo_fis.cte_vale_pedagio (
+  id_cte_vale_pedagio  NUMBER(12) NOT NULL,
+  id_cte             NUMBER(12) NOT NULL,
+  cnpj_fornecedor    VARCHAR2(18),
+  numero_compra      VARCHAR2(20),
+  cnpj_pagador       VARCHAR2(18),
+  CONSTRAINT pk_cte_vale_pedagio PRIMARY KEY (id_cte_vale_pedagio)
+);
+-- Vehicles of a CT-e; TIPO_PROPRIEDADE_VEICULO 'T' a third party's, whose owner follows
+-- (PROPRIETARIO_TIPO 'F' person, 'J' company).
+CREATE TABLE talvo_fis.cte_veiculo (
+  id_cte_veiculo     NUMBER(12) NOT NULL,
+  id_cte             NUMBER(12) NOT NULL,
+  codigo_equipamento VARCHAR2(10),
+  renavam            VARCHAR2(11),
+  placa              VARCHAR2(8),
+  tara               NUMBER(6),
+  capacidade_kg      NUMBER(10),
+  capacidade_m3      NUMBER(6),
+  tipo_propriedade_veiculo  VARCHAR2(1),
+  tipo_rodado        VARCHAR2(2),
+  tipo_carroceria    VARCHAR2(2),
+  uf                 VARCHAR2(2),
+  proprietario_tipo  VARCHAR2(1),
+  proprietario_cpf_cnpj  VARCHAR2(18),
+  proprietario_rntrc VARCHAR2(8),
+  proprietario_nome  VARCHAR2(60),
+  proprietario_ie    VARCHAR2(20),
+  proprietario_uf    VARCHAR2(2),
+  CONSTRAINT pk_cte_veiculo PRIMARY KEY (id_cte_veiculo)
+);
+CREATE TABLE talvo_fis.cte_motorista (
+  id_cte_motorista   NUMBER(12) NOT NULL,
+  id_cte             NUMBER(12) NOT NULL,
+  nome               VARCHAR2(60),
+  cpf                VARCHAR2(14),
+  CONSTRAINT pk_cte_motorista PRIMARY KEY (id_cte_motorista)
+);
+-- Previous transport documents (their access keys), of a CT-e without trip order or of a
+-- trip order.
+CREATE TABLE talvo_fis.cte_docanterior (
+  id_cte_docanterior NUMBER(12) NOT NULL,
+  id_cte             NUMBER(12) NOT NULL,
+  chave_acesso       VARCHAR2(44),
+  CONSTRAINT pk_cte_docanterior PRIMARY KEY (id_cte_docanterior)
+);
+CREATE TABLE talvo_fis.viagem_pedido_docanterior (
+  id_viagem_pedido_docanterior  NUMBER(12) NOT NULL,
+  id_cte_viagem_pedido  NUMBER(12) NOT NULL,
+  chave_acesso       VARCHAR2(44),
+  CONSTRAINT pk_viagem_pedido_docanterior PRIMARY KEY (id_viagem_pedido_docanterior)
+);

@@ -5,6 +5,7 @@
 #include "database/demo/Demo.h"
 #include "database/packages/Packages.h"
 #include "edoc/U_eDoc.h"
+#include "edoc/U_eDocCTeTX2.h"
 #include "frame/U_RotinasBanco.h"
 #include "platform/dataaware/CxGrid.h"
 #include "platform/db/Database.h"
@@ -17,6 +18,7 @@
 #include "tests/support/fakeedoc/FakeEdocManager.h"
 
 #include <QComboBox>
+#include <QPushButton>
 #include <QDir>
 #include <QTextEdit>
 #include <QFile>
@@ -194,4 +196,55 @@ TEST_F(CTeJanela, CurrentModeAtShowTimeReadsTheCTeConfiguration)
     w.manager.ServerURL = QStringLiteral("http://127.0.0.1:1");
     w.carregarModoAtual(w);
     EXPECT_TRUE(w.FSemControle);
+}
+
+// Ticking a CT-e: an electronic one enables every action, a paper freight bill only printing,
+// and one its category marks as issued outside the system may also be cancelled.
+TEST_F(CTeJanela, TickingACTeEnablesWhatItsKindAllows)
+{
+    executa(QStringLiteral("UPDATE talvo_fis.cte SET especie = 'CTe' WHERE id_cte IN (901, 902, 905)"));
+    executa(QStringLiteral("UPDATE talvo_fis.cte SET especie = 'CT' WHERE id_cte = 904"));
+    ui::testing::ScriptedAnswerer respostas;
+    TF_eDoc w;
+    ASSERT_TRUE(w.abrirCTe());
+    const auto marcar = [&](int id, const char* valor) {
+        for (w.Q_Cte->First(); !w.Q_Cte->Eof(); w.Q_Cte->Next())
+            if (w.Q_Cte->FieldByName(QStringLiteral("ID_CTE"))->AsInteger() == id) {
+                w.Q_Cte->Edit();
+                w.Q_Cte->FieldByName(QStringLiteral("SEL"))->SetAsString(QString::fromLatin1(valor));
+                w.Q_Cte->Post();
+                return;
+            }
+        ADD_FAILURE() << id;
+    };
+    const auto estado = [&] {
+        QStringList r;
+        for (QPushButton* b : {w.btnEnvia, w.btnCancela, w.btnImprime, w.btnPreview, w.btnExporta})
+            r << (b->isEnabled() ? QStringLiteral("1") : QStringLiteral("0"));
+        return r.join(QString());
+    };
+    marcar(901, "0");
+    marcar(902, "0");
+    marcar(904, "1");
+    EXPECT_EQ(estado(), QStringLiteral("00110"));
+    EXPECT_TRUE(w.btnTermoCompromisso->isHidden());
+
+    executa(QStringLiteral("UPDATE talvo_fis.categoria_cte SET documento_emitido_fora_sistema = 1 WHERE id_categoria_cte = 92"));
+    marcar(904, "0");
+    marcar(904, "1");
+    EXPECT_EQ(estado(), QStringLiteral("01110"));
+    EXPECT_EQ(retornaDocumentoForaSistemaCTe(db.get(), 904), 1);
+    EXPECT_EQ(retornaDocumentoForaSistemaCTe(db.get(), 901), 0);
+
+    marcar(904, "0");
+    marcar(905, "1");
+    EXPECT_EQ(estado(), QStringLiteral("11111"));
+    if (qEnvironmentVariableIsSet("TALVO_EDOC_SCREENSHOT")) {
+        QDir().mkpath(QString::fromStdString(test::sourceDir()) + QStringLiteral("/docs/edoc"));
+        w.show();
+        w.grab().save(QString::fromStdString(test::sourceDir()) + QStringLiteral("/docs/edoc/TF_eDoc_CTe.png"));
+    }
+    // nothing ticked: every action off
+    marcar(905, "0");
+    EXPECT_EQ(estado(), QStringLiteral("00000"));
 }

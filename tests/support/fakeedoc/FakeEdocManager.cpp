@@ -349,6 +349,29 @@ FakeReply FakeEdocManager::naoEncontradaCTe(const QString& chave) const
                  + QStringLiteral("Nenhum documento encontrado para a chave ") + chave);
 }
 
+CTeRecebido FakeEdocManager::receberCTe(const QString& tx2)
+{
+    fiscalkit::ConvertOptions opcoes;
+    opcoes.removeAccents = QString::fromUtf8(fiscalkit::AcentosPadrao);
+    for (const QString& linha : tx2.split(QStringLiteral("\r\n")))
+        if (linha.startsWith(QStringLiteral("tpAmb_17="), Qt::CaseInsensitive))
+            opcoes.tpAmb = linha.mid(9).toInt();
+    opcoes.qrCodeBase = [](const std::string&) { return std::string("https://nfe.fazenda.sp.gov.br/CTeConsulta/qrCode"); };
+    opcoes.signKey = [](const std::string& chave) {
+        return std::string(QByteArray::fromStdString(chave).toBase64().constData());
+    };
+    CTeRecebido r;
+    r.xml = QString::fromStdString(fiscalkit::signXml(fiscalkit::convertCTe(tx2, opcoes), certificado()));
+    r.chave = r.xml.section(QStringLiteral("Id=\"CTe"), 1).left(44);
+    r.falhaEsquema = falhaEsquema(r.xml, "cte_v4.00.xsd", "/cte/");
+    const int de = r.xml.indexOf(QStringLiteral("<rodo>")), ate = r.xml.indexOf(QStringLiteral("</rodo>"));
+    if (r.falhaEsquema.isEmpty() && de >= 0 && ate > de)
+        r.falhaEsquema = falhaEsquema(QStringLiteral("<rodo xmlns=\"http://www.portalfiscal.inf.br/cte\">")
+                                          + r.xml.mid(de + 6, ate + 7 - de - 6),
+                                      "cteModalRodoviario_v4.00.xsd", "/cte/");
+    return r;
+}
+
 QStringList FakeEdocManager::enviosCTe() const
 {
     std::lock_guard l(m_);
@@ -688,7 +711,30 @@ FakeReply FakeEdocManager::responder(const FakeRequest& r)
                          + QStringLiteral("Evento registrado e vinculado a NF-e"));
         }
         if (op == QLatin1String("cte/envia")) {
-            enviosCTe_ << decodificar(r.body, QStringLiteral("arquivo"));
+            const QString arquivo = decodificar(r.body, QStringLiteral("arquivo"));
+            enviosCTe_ << arquivo;
+            // a CT-e of the one-per-request layout is checked as the authority would; the batch
+            // layouts before 4.00 have no schema here
+            const QStringList linhas = arquivo.split(QStringLiteral("\r\n"));
+            if (linhas.contains(QStringLiteral("incluirCTe"), Qt::CaseInsensitive)
+                && !linhas.contains(QStringLiteral("incluirenviCTe"), Qt::CaseInsensitive)) {
+                CTeRecebido c;
+                try {
+                    c = receberCTe(arquivo);
+                } catch (const fiscalkit::KitError& e) {
+                    return texto(QStringLiteral("EXCEPTION") + d_ + QStringLiteral("EspdManTx2Exception") + d_ + e.text());
+                }
+                const bool definido = documentos_.contains(c.chave); // the outcome the test set
+                DocumentoManager& d = documentos_[c.chave];
+                if (d.xml.isEmpty())
+                    d.xml = c.xml;
+                if (!definido && !c.falhaEsquema.isEmpty()) {
+                    d.situacao = QStringLiteral("REJEITADA");
+                    d.cstat = QStringLiteral("225");
+                    d.motivo = QStringLiteral("Rejeição: Falha no Schema XML do CTe");
+                    d.falhaEsquema = c.falhaEsquema;
+                }
+            }
             return texto(QStringLiteral("OK") + d_ + QStringLiteral("Documento recebido"));
         }
         if (op == QLatin1String("cte/consulta")) {

@@ -54,8 +54,19 @@ struct InutilizacaoManager {
     QString falhaEsquema;
 };
 
+// A CT-e as the manager takes it from cte/envia: converted from its TX2, signed, and checked
+// against the CT-e 4.00 schema and its road modal's; falhaEsquema is the validator's message.
+struct CTeRecebido {
+    QString chave;
+    QString xml;
+    QString falhaEsquema;
+};
+
 class FakeEdocManager {
 public:
+    // Converts, signs and checks one CT-e text (a conversion error is raised as KitError).
+    static CTeRecebido receberCTe(const QString& tx2);
+
     explicit FakeEdocManager(QString delimitador = QStringLiteral("|"));
 
     FakeHttpServer& servidor() { return server_; }
