@@ -240,7 +240,8 @@ TF_eDoc::TF_eDoc(QWidget* parent)
         QStringLiteral("         WHERE ns.sequencial_nota_saida = n.sequencial_nota AND ip.sequencial_pedido = ns.sequencial_pedido"),
         QStringLiteral("           AND ip.modo_embarque = 'L') qtd_itens_leitor,"),
         QStringLiteral("       0 id_recepcao_produto, 0 sequencial_pedido_destino, 0 finalizada_tranferencia_pedido,"),
-        QStringLiteral("       0 botao_tranferencia_pedido"),
+        QStringLiteral("       0 botao_tranferencia_pedido,"),
+        QStringLiteral("       talvo_nfe.pkg_nota_fiscal.linha_digitavel_nota(n.sequencial_nota) linha_digitavel"),
         QStringLiteral("  FROM TALVO_NFE.NOTA_FISCAL n, TALVO_FIS.EMPRESA e, TALVO_VEN.ENTIDADE d"),
         QStringLiteral(" WHERE n.codigo_empresa = e.codigo_empresa"),
         QStringLiteral("   AND n.id_entidade_dest = d.id_entidade(+)"),
@@ -496,8 +497,8 @@ TF_eDoc::TF_eDoc(QWidget* parent)
     TimerStandBy->SetEnabled(false);
     TimerStandBy->OnTimer = [this](QObject* s) { TimerStandByTimer(s); };
 
-    connect(btnEnvia, &QPushButton::clicked, this, [this] { btnEnviaClick(btnEnvia); });
-    connect(btnResolve, &QPushButton::clicked, this, [this] { btnResolveClick(btnResolve); });
+    connect(btnEnvia, &QPushButton::clicked, this, [this] { ui::guarded(this, [this] { btnEnviaClick(btnEnvia); }); });
+    connect(btnResolve, &QPushButton::clicked, this, [this] { ui::guarded(this, [this] { btnResolveClick(btnResolve); }); });
     connect(btnContingencia, &QPushButton::clicked, this, [this] { ui::guarded(this, [this] { btnContingenciaClick(btnContingencia); }); });
     connect(btnInutiliza, &QPushButton::clicked, this, [this] { ui::guarded(this, [this] { btnInutilizaClick(btnInutiliza); }); });
     connect(btnAtualizaStatus, &QPushButton::clicked, this, [this] { btnAtualizaStatusClick(btnAtualizaStatus); });
@@ -518,7 +519,59 @@ TF_eDoc::TF_eDoc(QWidget* parent)
     fluxo_->exibirLog = [this](const QString& t, const QColor& c) { exibirLog(t, c); };
     fluxo_->avisar = [](const Aviso& a) { ui::MessageDlg(a.texto, ui::mtWarning, {ui::mbOK}); };
     fluxo_->limparLog = [this] { RichProgresso->clear(); };
+    // the slip parameters' text is kept as created: every open appends to it
+    boletos_ = std::make_unique<BoletosPlugBoleto>(&frame::Data_Base());
+    boletos_->abaAtiva = [this] {
+        if (abaAtual() == AbaEdoc::Romaneio)
+            return AbaBoleto::Romaneio;
+        return abaAtual() == AbaEdoc::NFe ? AbaBoleto::NFe : AbaBoleto::Outra;
+    };
+    boletos_->romaneiosLista = [this] {
+        std::vector<double> r;
+        if (!Q_Romaneio->Active())
+            return r;
+        for (Q_Romaneio->First(); !Q_Romaneio->Eof(); Q_Romaneio->Next())
+            r.push_back(Q_Romaneio->FieldByName(QStringLiteral("SEQUENCIAL_ROMANEIO"))->AsFloat());
+        Q_Romaneio->First();
+        return r;
+    };
+    boletos_->notaAtual = [this] {
+        return Q_NFe->Active() && !Q_NFe->IsEmpty() ? Q_NFe->FieldByName(QStringLiteral("ID_NOTA_FISCAL"))->AsFloat() : 0.0;
+    };
+    boletos_->exibirLog = [this](const QString& t, const QColor& c) { exibirLog(t, c); };
+    boletos_->cursorOcupado = [](bool ocupado) {
+        if (ocupado)
+            QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+        else
+            QGuiApplication::restoreOverrideCursor();
+    };
+    servicos_ = std::make_unique<ServicosExternosEDoc>();
+    servicos_->exibirLog = [this](const QString& t, const QColor& c) { exibirLog(t, c); };
+    servicos_->empresaAtual = [this] {
+        db::Query* doc = documentoAtual();
+        return doc ? doc->FieldByName(QStringLiteral("CODIGO_EMPRESA"))->AsFloat() : double(vCodigoEmpresa);
+    };
+    servicos_->setarNFeProcessamento = [this](int id) { banco_.setarSituacaoNFeProcessamento(id); };
+    connect(BtnMonitoramento, &QPushButton::clicked, this,
+            [this] { ui::guarded(this, [this] { BtnMonitoramentoClick(BtnMonitoramento); }); });
     FormCreate(this);
+}
+
+void TF_eDoc::BtnMonitoramentoClick(QObject*)
+{
+    if (!BtnMonitoramento->isEnabled())
+        return;
+    if (ui::MessageDlg(QStringLiteral("Confirma o envio do XML Viagem para Monitoramento?"), ui::mtConfirmation,
+                       {ui::mbYes, ui::mbNo})
+        != ui::mrYes)
+        return;
+    enviarXMLViagemMonitoramento();
+}
+
+void TF_eDoc::gerenciarBoletosAposEnvio(db::Query* selecao)
+{
+    if (selecao)
+        boletos_->gerenciarBoletosAposEnvio(*selecao);
 }
 
 void TF_eDoc::FormCreate(QObject*)
@@ -1081,6 +1134,7 @@ VendasCartao TF_eDoc::vendasCartao()
 
 void TF_eDoc::btnEnviaClick(QObject*)
 {
+    ValidarDataFaturamentoRomaneio();
     if (FSemControle) {
         ui::MessageDlg(QStringLiteral("Atenção! \"Não poder ser efetuado o Envio do Documento Fiscal\"! Processo sem Controle."),
                        ui::mtWarning, {ui::mbOK});
@@ -1098,42 +1152,68 @@ void TF_eDoc::btnEnviaClick(QObject*)
         return;
     }
     db::Query* selecao = nullptr;
+    bool enviou = false;
     try {
         selecao = selecionarNFe();
         const bool romaneio = abaAtual() == AbaEdoc::Romaneio;
-        if (romaneio) {
-            // a note whose card pre-authorisation cannot pay for it waits in processing
-            vendasCartao().consultarVendasCartao();
-            selecao->Close();
-            selecao->Open();
-        }
         auto notas = notasSelecionadas(selecao);
-        fluxo().transmitirNFe(notas);
-        if (romaneio)
-            vendasCartao().capturarVendasCartao();
+        if (fluxo().validarOperacaoNFe(notas, QStringLiteral("E"))) {
+            RichProgresso->clear();
+            if (romaneio) {
+                // a failing pre-authorisation stops the send before anything goes
+                supplierPayValidarPreAutorizacoes();
+                // a note whose card pre-authorisation cannot pay for it waits in processing
+                vendasCartao().consultarVendasCartao();
+                selecao->Close();
+                selecao->Open();
+                notas = notasSelecionadas(selecao);
+                std::erase_if(notas, [](const NotaSelecionada& n) { return n.situacao != QLatin1String("D"); });
+            }
+            if (!notas.empty()) {
+                fluxo().enviarLoteNFe(notas);
+                exibirLog(QString(), kCorProgresso);
+            }
+            if (romaneio) {
+                supplierPayEnviarFaturamento();
+                supplierPaySolicitarBoletos();
+                vendasCartao().capturarVendasCartao();
+            }
+            exibirLog(QString(), kCorProgresso);
+            gerenciarBoletosAposEnvio(selecao);
+            remarcarSelecao(selecao);
+            if (utilizaSistemaMonitoramento)
+                enviarXMLViagemMonitoramento();
+            if (utilizaIntegracaoSafeTrace)
+                enviarXMLSafeTrace();
+            // The dispatched loads of layouts "T" and "A" (the hand-over reads the sales
+            // parameters of each load's company).
+            if (criarMonitoramentoViagem)
+                enviarMonitoramentoViagem(vCodigoEmpresa, criarMonitoramentoViagem,
+                                          [this](const QString& t, const QColor& c) { exibirLog(t, c); });
+            enviou = romaneio;
+        }
+    } catch (const std::exception& e) {
         remarcarSelecao(selecao);
-        if (romaneio) {
+        exibirLog(QString(), kCorErro);
+        exibirLog(textoErro(e), kCorErro);
+    }
+    if (enviou) {
+        try {
             // the notes as the send left them: only authorised ones reach the carriers
             selecao->Close();
             selecao->Open();
             EnviarEmailTransportadora(selecao);
             enviarArquivosExpedicao(selecao);
+        } catch (const std::exception& e) {
+            exibirLog(textoErro(e), kCorErro);
         }
-        // The dispatched loads go to trip monitoring when the company uses it (the
-        // hand-over reads the sales parameters of each load's company).
-        if (criarMonitoramentoViagem)
-            enviarMonitoramentoViagem(vCodigoEmpresa, criarMonitoramentoViagem,
-                                      [this](const QString& t, const QColor& c) { exibirLog(t, c); });
-    } catch (const std::exception& e) {
-        exibirLog(QString(), kCorErro);
-        exibirLog(textoErro(e), kCorErro);
-        remarcarSelecao(selecao);
     }
     habilitaBotoes(true, false);
 }
 
 void TF_eDoc::btnResolveClick(QObject*)
 {
+    ValidarDataFaturamentoRomaneio();
     if (FSemControle) {
         ui::MessageDlg(QStringLiteral("Atenção! \"Não poder ser efetuado o Evento de Resolver\"! Processo sem Controle."),
                        ui::mtWarning, {ui::mbOK});
@@ -1153,15 +1233,20 @@ void TF_eDoc::btnResolveClick(QObject*)
     db::Query* selecao = nullptr;
     try {
         RichProgresso->clear();
-        if (formaEmissaoAtual().codigo != 1) {
+        const int forma = formaEmissaoAtual().codigo;
+        if (forma != 1 && forma != 3) {
             ui::MessageDlg(QStringLiteral("Atenção! Somente é possível utilizar o Resolve no modo Normal!"), ui::mtWarning, {ui::mbOK});
         } else {
             selecao = selecionarNFe();
             auto notas = notasSelecionadas(selecao);
             if (fluxo().validarOperacaoNFe(notas, QStringLiteral("R"))) {
                 fluxo().resolverSelecao(notas);
+                supplierPayEnviarFaturamento();
+                supplierPaySolicitarBoletos();
                 if (abaAtual() == AbaEdoc::Romaneio)
                     vendasCartao().capturarVendasCartao();
+                for (const NotaSelecionada& n : notas)
+                    supplierPayCancelarFaturamento(n.id_nota_fiscal);
             }
         }
     } catch (const std::exception& e) {

@@ -14,6 +14,8 @@
 #include "edoc/U_ResolvedorNFe.h"
 #include "edoc/U_eDocCartao.h"
 #include "edoc/U_eDocRomaneio.h"
+#include "edoc/U_eDocPlugBoleto.h"
+#include "edoc/U_eDocServicosExternos.h"
 #include "edoc/U_eDocServicos.h"
 #include "edoc/U_eDocTX2Banco.h"
 #include "edoc/U_eDocTipos.h"
@@ -325,6 +327,22 @@ public:
     // The card-checkout client of the card steps; empty: the card company's.
     std::function<std::unique_ptr<integrations::ICheckoutPedido>()> criarCheckout;
     VendasCartao vendasCartao();
+    // The bank-slip steps of the window (registration route and slips after a send).
+    BoletosPlugBoleto& boletos() { return *boletos_; }
+    QString tipoRemessaContaPadrao() { return boletos_->tipoRemessaContaPadrao(); }
+    void incluirBoletosPlugBoleto() { boletos_->incluirBoletosPlugBoleto(); }
+    void gerenciarBoletosAposEnvio(db::Query* selecao);
+    // The outside services of the send, resolve and cancel (trip monitoring, traceability,
+    // Supplier Pay); clients replaceable in tests.
+    ServicosExternosEDoc& servicos() { return *servicos_; }
+    void enviarXMLViagemMonitoramento() { servicos_->enviarXMLViagemMonitoramento(); }
+    void cancelarViagemMonitoramento() { servicos_->cancelarViagemMonitoramento(); }
+    void BtnMonitoramentoClick(QObject* Sender);
+    void enviarXMLSafeTrace() { servicos_->enviarXMLSafeTrace(); }
+    void supplierPayValidarPreAutorizacoes() { servicos_->supplierPayValidarPreAutorizacoes(); }
+    void supplierPayEnviarFaturamento() { servicos_->supplierPayEnviarFaturamento(); }
+    void supplierPaySolicitarBoletos() { servicos_->supplierPaySolicitarBoletos(); }
+    void supplierPayCancelarFaturamento(double idNota) { servicos_->supplierPayCancelarFaturamento(idNota); }
     // Opens the load-list tab on the load lists of key 14 without the modal run.
     bool abrirRomaneio();
 
@@ -421,6 +439,8 @@ private:
     BancoNFeOracle banco_;
     std::unique_ptr<FluxoNFe> fluxo_;
     std::unique_ptr<GradeSelecao> gradeRomaneio_;
+    std::unique_ptr<BoletosPlugBoleto> boletos_;
+    std::unique_ptr<ServicosExternosEDoc> servicos_;
     // What the bank-slip generation reads of this window while it exists.
     std::unique_ptr<finance::JanelaEDoc> registroBoletos_;
     int ultimaContagemEpec_ = 0;

@@ -64,6 +64,8 @@ CREATE TABLE talvo_fin.cliente (
   orgao_publico                  NUMBER(1) DEFAULT 0,
   regime_ricms_decreto_49113     NUMBER(1) DEFAULT 0,
   ativo_safe_trace         NUMBER(1) DEFAULT 0,
+  forma_analise_credito          NUMBER(2),
+  id_tipo_analise_credito        NUMBER(10),
   sequencial_tipo_cliente        NUMBER(10),
   sequencial_modelo_rotulo       NUMBER(10),
   caixa_postal                   VARCHAR2(10),
@@ -134,6 +136,7 @@ CREATE TABLE talvo_fin.conta_corrente (
   tipo_impressao_plugboleto  NUMBER(1) DEFAULT 0,
   seq_conta_correspondente   NUMBER(10),
   tipo_remessa               VARCHAR2(2),
+  id_conta_plugboleto        VARCHAR2(60),
   CONSTRAINT pk_conta_corrente PRIMARY KEY (sequencial_conta_corrente)
 );
 
@@ -1825,3 +1828,12 @@ CREATE TABLE talvo_fin.conta_corrente_agente (
   CONSTRAINT pk_conta_corrente_agente PRIMARY KEY (id_conta_corrente_agente)
 );
 CREATE SEQUENCE talvo_fin.sq_conta_corrente_agente START WITH 1000;
+
+-- Credit analysis types of customers; SUPPLIER_ENVIO_NFE_FSDA 1 sends FS-DA notes
+-- still in processing to the Supplier Pay credit service.
+CREATE TABLE talvo_fin.tipo_analise_credito (
+  id_tipo_analise_credito  NUMBER(10) NOT NULL,
+  descricao                VARCHAR2(60),
+  supplier_envio_nfe_fsda  NUMBER(1) DEFAULT 0,
+  CONSTRAINT pk_tipo_analise_credito PRIMARY KEY (id_tipo_analise_credito)
+);
