@@ -175,7 +175,7 @@ void BoletosPlugBoleto::Q_SolicitaPlugBoletoBeforeOpen(db::DataSet&)
         return;
     p.First();
     while (!p.Eof()) {
-        frame::InsereClausulaIn(12, p.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER"))->Value());
+        frame::InsereClausulaIn(12, p.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER"))->AsFloat());
         p.Next();
     }
     p.First();
@@ -190,7 +190,7 @@ void BoletosPlugBoleto::Visi(db::DataSet&)
         db::Query& n = *Q_NotasPlugBoleto;
         if (n.Active())
             for (n.First(); !n.Eof(); n.Next())
-                frame::InsereClausulaIn(9, n.FieldByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA"))->Value());
+                frame::InsereClausulaIn(9, n.FieldByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA"))->AsFloat());
         frame::AlternaTrechosSQL(q, blocos, false);
         frame::AlternaTrechosSQL(q, {QStringLiteral("CRITERIO-01")}, true);
     } else if (aba() == AbaBoleto::NFe) {
@@ -198,7 +198,7 @@ void BoletosPlugBoleto::Visi(db::DataSet&)
         db::Query& t = *Q_NotaSaidaPlugBoleto;
         if (t.Active())
             for (t.First(); !t.Eof(); t.Next())
-                frame::InsereClausulaIn(10, t.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER"))->Value());
+                frame::InsereClausulaIn(10, t.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER"))->AsFloat());
         frame::AlternaTrechosSQL(q, blocos, false);
         frame::AlternaTrechosSQL(q, {QStringLiteral("CRITERIO-00")}, true);
     }
@@ -346,19 +346,22 @@ void BoletosPlugBoleto::gerenciarBoletosAposEnvio(db::Query& selecao)
         selecao.First();
         const bool linha = !selecao.IsEmpty() && selecao.FindField(QStringLiteral("LINHA_DIGITAVEL"))
                            && !selecao.FieldByName(QStringLiteral("LINHA_DIGITAVEL"))->AsString().trimmed().isEmpty();
-        gerarEnviarBoletos(selecao, linha ? 1 : 0);
+        gerarEnviarBoletos(selecao, linha ? 1 : 0, tipo);
     } else if (tipo == QLatin1String("PM") || tipo == QLatin1String("PA") || tipo == QLatin1String("PG")) {
         incluirBoletosPlugBoleto();
     }
 }
 
-void BoletosPlugBoleto::gerarEnviarBoletos(db::Query& selecao, int operacao)
+void BoletosPlugBoleto::gerarEnviarBoletos(db::Query& selecao, int operacao, QString tipo)
 {
     auto log = [this](const QString& t, const QColor& c) {
         if (exibirLog)
             exibirLog(t, c);
     };
     try {
+        // asked before key 9 is filled: the route's look-up refills it with the list's notes
+        if (tipo.isNull())
+            tipo = tipoRemessaContaPadrao();
         selecao.First();
         const double empresa = selecao.IsEmpty() ? 0 : selecao.FieldByName(QStringLiteral("CODIGO_EMPRESA"))->AsFloat();
         const bool devolucaoGera = devolucaoEntradaBoleto(empresa);
@@ -369,7 +372,7 @@ void BoletosPlugBoleto::gerarEnviarBoletos(db::Query& selecao, int operacao)
             if (!selecao.FieldByName(QStringLiteral("SITUACAO"))->AsString().startsWith(QLatin1Char('A')))
                 continue;
             if (origem != QLatin1String("DE") || devolucaoGera)
-                frame::InsereClausulaIn(7, selecao.FieldByName(QStringLiteral("ID_NOTA_FISCAL"))->Value());
+                frame::InsereClausulaIn(7, selecao.FieldByName(QStringLiteral("ID_NOTA_FISCAL"))->AsFloat());
         }
         db::Query& d = *Q_Documentos_Financeiros;
         reabre(d);
@@ -377,14 +380,14 @@ void BoletosPlugBoleto::gerarEnviarBoletos(db::Query& selecao, int operacao)
         bool algum = false;
         for (d.First(); !d.Eof(); d.Next())
             if (d.FieldByName(QStringLiteral("DUPLICATA"))->AsString() != QLatin1String("S")) {
-                frame::InsereClausulaIn(9, d.FieldByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA"))->Value());
+                frame::InsereClausulaIn(9, d.FieldByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA"))->AsFloat());
                 algum = true;
             }
         auto limpa = [] {
             frame::LimpaClausulaIn(7);
             frame::LimpaClausulaIn(9);
         };
-        if (algum && tipoRemessaContaPadrao() == QLatin1String("SM")) {
+        if (algum && tipo == QLatin1String("SM")) {
             try {
                 d.First();
                 const double empresaDoc = d.FieldByName(QStringLiteral("CODIGO_EMPRESA"))->AsFloat();

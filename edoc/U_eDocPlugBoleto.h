@@ -59,7 +59,8 @@ public:
     void gerenciarBoletosAposEnvio(db::Query& selecao);
     // The local route over the selection's authorised notes (returns of entry only when
     // the company's parameter says so, then with operation 2).
-    void gerarEnviarBoletos(db::Query& selecao, int operacao);
+    // `tipo`: the route when the caller knows it.
+    void gerarEnviarBoletos(db::Query& selecao, int operacao, QString tipo = QString());
     // Every (species, account, authorisation) group of key 7's titles homologated; false
     // without titles.
     bool verificarHomologacaoBoletos();
