@@ -1,0 +1,175 @@
+// The load-list send of the manager-mode window against the fake manager: the order of
+// its steps around the batch (Supplier Pay, card, slips), and what a failing step leaves.
+
+#include "database/demo/Demo.h"
+#include "database/packages/Packages.h"
+#include "edoc/U_eDoc.h"
+#include "frame/U_RotinasBanco.h"
+#include "platform/dataaware/CxGrid.h"
+#include "platform/db/Database.h"
+#include "platform/db/Field.h"
+#include "platform/db/Query.h"
+#include "platform/plsql/Block.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/testing/ScriptedAnswerer.h"
+#include "tests/support/TestPaths.h"
+#include "tests/support/fakeedoc/FakeEdocManager.h"
+#include "platform/oracle/Engine.h"
+#include "platform/oracle/Registry.h"
+
+#include <QDir>
+#include <QSet>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTextEdit>
+
+#include <gtest/gtest.h>
+
+using namespace talvo;
+using namespace talvo::edoc;
+
+inline void PrintTo(const QString& s, std::ostream* os)
+{
+    *os << '"' << s.toStdString() << '"';
+}
+
+namespace {
+
+class EnvioRomaneio : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        database::registerPackages();
+        plsql::install();
+        static int n = 0;
+        const QString path = QString::fromStdString(test::tempDir()) + QStringLiteral("/edoc_envio_romaneio_%1_%2.db")
+                                 .arg(QString::fromLatin1(::testing::UnitTest::GetInstance()->current_test_info()->name()))
+                                 .arg(++n);
+        QFile::remove(path);
+        db = std::make_unique<db::Database>();
+        db->SetDatabaseName(QStringLiteral("Data_Base"));
+        db->Params() << QStringLiteral("SERVER NAME=") + path << QStringLiteral("USER NAME=TALVO");
+        db->Open();
+        database::applySchema(db->connection());
+        database::applyDemoData(db->connection());
+        executa(QStringLiteral("UPDATE talvo_nfe.parametros SET edoc_porta = '%1' WHERE codigo_empresa = 1").arg(fake.porta()));
+        // Load list 480 carries notes 3010 (order 143) and 3011 (order 330, a re-delivery not closed yet).
+        executa(QStringLiteral("INSERT INTO talvo_ven.romaneio (sequencial_romaneio, codigo_empresa, sequencial_transportadora, "
+                               "placa_veiculo) VALUES (480, 1, 1, 'RVX4A80')"));
+        executa(QStringLiteral("UPDATE talvo_mat.nota_saida SET sequencial_romaneio = 480, situacao = 'G' WHERE sequencial_nota_saida IN (143, 330)"));
+        executa(QStringLiteral("UPDATE talvo_ven.pedido SET sequencial_romaneio = 480 WHERE sequencial_pedido IN (143, 330)"));
+        executa(QStringLiteral("UPDATE talvo_ven.pedido SET reentrega = 1 WHERE sequencial_pedido = 330"));
+        executa(QStringLiteral("UPDATE talvo_nfe.nota_fiscal SET situacao = 'D' WHERE id_nota_fiscal IN (3010, 3011)"));
+        frame::LimpaClausulaIn(14);
+        frame::InsereClausulaIn(14, 480);
+        executa(QStringLiteral("UPDATE talvo_nfe.nota_fiscal SET chave_acesso = '50261212345678000195550010000030101000030103' "
+                               "WHERE id_nota_fiscal = 3010"));
+        // order 143's customer uses the Supplier Pay credit analysis
+        executa(QStringLiteral("UPDATE talvo_fin.cliente SET forma_analise_credito = 2 WHERE codigo_cliente = "
+                               "(SELECT codigo_cliente FROM talvo_ven.pedido WHERE sequencial_pedido = 143)"));
+        chamadas = &passos;
+        falhas = &recusas;
+        for (const char* rotina : {"REVALIDARPREAUTORIZACAO", "ENVIARFATURAMENTO", "SOLICITARBOLETOS", "CANCELARFATURAMENTO"}) {
+            const std::string nome = std::string("TALVO_VEN.PKG_SUPPLIER_PAY.") + rotina;
+            const QString texto = QString::fromLatin1(rotina).toLower();
+            oracle::Registry::instance().addProcedure(nome, [texto](oracle::CallContext&, QVariantList& a) {
+                const QString chamada = texto + QLatin1Char(' ') + QString::number(a.value(0).toDouble());
+                *chamadas << chamada;
+                if (falhas->contains(chamada))
+                    throw oracle::OracleError(20001, "Cliente sem limite.");
+            });
+            oracle::Registry::instance().setParameterNames(nome, {QStringLiteral("P_ID_NOTA_FISCAL")});
+        }
+    }
+    void TearDown() override
+    {
+        chamadas = nullptr;
+        falhas = nullptr;
+    }
+
+    // Sends note 3010 alone from the load-list tab, the slips recorded.
+    void enviar(TF_eDoc& w)
+    {
+        ASSERT_TRUE(w.abrirRomaneio());
+        w.FormShow(&w);
+        w.boletos().gerarBoletosLocais = [this](double, int, bool) {
+            passos << QStringLiteral("boletos");
+            return true;
+        };
+        w.boletos().homologacaoBoletos = [] { return true; };
+        w.gradeAtiva()->definirSel(1, 0);
+        w.btnEnviaClick(w.btnEnvia);
+    }
+
+    QString situacao() { return valor(QStringLiteral("SELECT situacao FROM talvo_nfe.nota_fiscal WHERE id_nota_fiscal = 3010")).toString(); }
+
+    static inline QStringList* chamadas = nullptr;
+    static inline QSet<QString>* falhas = nullptr;
+    QStringList passos;
+    QSet<QString> recusas;
+
+    void executa(const QString& sql)
+    {
+        db::Query q;
+        q.SetDatabase(db.get());
+        q.SQL().setLines({sql});
+        q.ExecSQL();
+    }
+
+    QVariant valor(const QString& sql)
+    {
+        db::Query q;
+        q.SetDatabase(db.get());
+        q.SQL().setLines({sql});
+        q.Open();
+        return q.Fields()[0]->Value();
+    }
+
+    static bool abaVisivel(TF_eDoc& w, QWidget* aba) { return w.PageControl1->isTabVisible(w.PageControl1->indexOf(aba)); }
+
+    test::FakeEdocManager fake;
+    std::unique_ptr<db::Database> db;
+};
+
+} // namespace
+
+TEST_F(EnvioRomaneio, TheStepsRunInTheirOrderAroundTheBatch)
+{
+    ui::testing::ScriptedAnswerer respostas;
+    TF_eDoc w;
+    enviar(w);
+    EXPECT_EQ(situacao(), QStringLiteral("A"));
+    EXPECT_EQ(passos, (QStringList{QStringLiteral("revalidarpreautorizacao 3010"), QStringLiteral("enviarfaturamento 3010"),
+                                   QStringLiteral("solicitarboletos 3010"), QStringLiteral("boletos")}));
+    const QString log = w.RichProgresso->toPlainText();
+    const int pre = log.indexOf(QStringLiteral("Supplier Pay - Pré-Autorizações - Ok"));
+    const int lote = log.indexOf(QStringLiteral("Enviando Lote"));
+    const int faturamento = log.indexOf(QStringLiteral("Supplier Pay - Faturamento OK"));
+    const int boletos = log.indexOf(QStringLiteral("Supplier Pay - Boletos Ok"));
+    const int geracao = log.indexOf(QStringLiteral("Geração dos Boletos Concluída..."));
+    EXPECT_TRUE(pre >= 0 && pre < lote && lote < faturamento && faturamento < boletos && boletos < geracao) << log.toStdString();
+}
+
+TEST_F(EnvioRomaneio, AFailingPreAuthorisationSendsNothing)
+{
+    ui::testing::ScriptedAnswerer respostas;
+    recusas << QStringLiteral("revalidarpreautorizacao 3010");
+    TF_eDoc w;
+    enviar(w);
+    EXPECT_EQ(situacao(), QStringLiteral("D"));
+    EXPECT_EQ(passos, QStringList{QStringLiteral("revalidarpreautorizacao 3010")});
+    const QString log = w.RichProgresso->toPlainText();
+    EXPECT_FALSE(log.contains(QStringLiteral("Enviando Lote"))) << log.toStdString();
+    EXPECT_TRUE(log.contains(QStringLiteral("Cliente sem limite."))) << log.toStdString();
+}
+
+TEST_F(EnvioRomaneio, AFailingInvoicingPutsTheNoteBackInProcessing)
+{
+    ui::testing::ScriptedAnswerer respostas;
+    recusas << QStringLiteral("enviarfaturamento 3010");
+    TF_eDoc w;
+    enviar(w);
+    EXPECT_EQ(situacao(), QStringLiteral("P"));
+    // the slip request finds no authorised note any more; the local slips still run
+    EXPECT_EQ(passos, (QStringList{QStringLiteral("revalidarpreautorizacao 3010"), QStringLiteral("enviarfaturamento 3010")}));
+}
