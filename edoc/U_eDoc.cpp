@@ -545,6 +545,7 @@ TF_eDoc::TF_eDoc(QWidget* parent)
         else
             QGuiApplication::restoreOverrideCursor();
     };
+    banco_.numeracaoAtualizada = [this](const NotaSelecionada& n) { copiarNumeracaoNota(n); };
     servicos_ = std::make_unique<ServicosExternosEDoc>();
     servicos_->exibirLog = [this](const QString& t, const QColor& c) { exibirLog(t, c); };
     servicos_->empresaAtual = [this] {
@@ -555,6 +556,24 @@ TF_eDoc::TF_eDoc(QWidget* parent)
     connect(BtnMonitoramento, &QPushButton::clicked, this,
             [this] { ui::guarded(this, [this] { BtnMonitoramentoClick(BtnMonitoramento); }); });
     FormCreate(this);
+}
+
+void TF_eDoc::copiarNumeracaoNota(const NotaSelecionada& nota)
+{
+    // the list's row (a list that cannot be edited is reopened after the send anyway) and
+    // the selection's row of the note
+    for (db::Query* q : {documentoAtual(), Q_NFeSelecionada}) {
+        if (!q || !q->Active() || !q->CanModify())
+            continue;
+        if (!q->Locate(QStringLiteral("ID_NOTA_FISCAL"), nota.id_nota_fiscal))
+            continue;
+        q->Edit();
+        q->FieldByName(QStringLiteral("NUMERO_DOCUMENTO"))->SetAsString(nota.numero_documento);
+        q->FieldByName(QStringLiteral("SERIE"))->SetAsString(nota.serie);
+        q->FieldByName(QStringLiteral("CHAVE_ACESSO"))->SetAsString(nota.chave_acesso);
+        q->Post();
+    }
+    QCoreApplication::processEvents();
 }
 
 void TF_eDoc::BtnMonitoramentoClick(QObject*)

@@ -338,6 +338,9 @@ public:
     void enviarXMLViagemMonitoramento() { servicos_->enviarXMLViagemMonitoramento(); }
     void cancelarViagemMonitoramento() { servicos_->cancelarViagemMonitoramento(); }
     void BtnMonitoramentoClick(QObject* Sender);
+    // The note's number, series and key as the send refreshed them, into the list's row
+    // and the selection's.
+    void copiarNumeracaoNota(const NotaSelecionada& nota);
     void enviarXMLSafeTrace() { servicos_->enviarXMLSafeTrace(); }
     void supplierPayValidarPreAutorizacoes() { servicos_->supplierPayValidarPreAutorizacoes(); }
     void supplierPayEnviarFaturamento() { servicos_->supplierPayEnviarFaturamento(); }

@@ -173,3 +173,28 @@ TEST_F(EnvioRomaneio, AFailingInvoicingPutsTheNoteBackInProcessing)
     // the slip request finds no authorised note any more; the local slips still run
     EXPECT_EQ(passos, (QStringList{QStringLiteral("revalidarpreautorizacao 3010"), QStringLiteral("enviarfaturamento 3010")}));
 }
+
+TEST_F(EnvioRomaneio, TheRefreshedNumberReachesTheListAndTheSelection)
+{
+    ui::testing::ScriptedAnswerer respostas;
+    TF_eDoc w;
+    ASSERT_TRUE(w.abrirRomaneio());
+    w.FormShow(&w);
+    db::Query* selecao = w.selecionarNFe();
+    ASSERT_TRUE(selecao->Locate(QStringLiteral("ID_NOTA_FISCAL"), 3010));
+    NotaSelecionada n;
+    n.id_nota_fiscal = 3010;
+    n.numero_documento = QStringLiteral("777");
+    n.serie = QStringLiteral("9");
+    n.chave_acesso = QStringLiteral("50261212345678000195550090000007771000007779");
+    w.copiarNumeracaoNota(n);
+    for (db::Query* q : {w.Q_Romaneio, selecao}) {
+        ASSERT_TRUE(q->Locate(QStringLiteral("ID_NOTA_FISCAL"), 3010)) << q->objectName().toStdString();
+        EXPECT_EQ(q->FieldByName(QStringLiteral("NUMERO_DOCUMENTO"))->AsString(), QStringLiteral("777"));
+        EXPECT_EQ(q->FieldByName(QStringLiteral("SERIE"))->AsString(), QStringLiteral("9"));
+        EXPECT_EQ(q->FieldByName(QStringLiteral("CHAVE_ACESSO"))->AsString(), n.chave_acesso);
+    }
+    // nothing was written: the rows only mirror what the send stored
+    EXPECT_NE(valor(QStringLiteral("SELECT numero_documento FROM talvo_nfe.nota_fiscal WHERE id_nota_fiscal = 3010")).toString(),
+              QStringLiteral("777"));
+}
