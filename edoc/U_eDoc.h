@@ -92,6 +92,19 @@ void inverterGrade(GradeSelecao& grade);
 // Empty text: allowed.
 QString verificaSelecaoObservacoes(const QStringList& situacoes);
 
+// The warning that refuses printing the documents of these notes: only authorised ones, or
+// ones in typing or processing issued in a contingency form; empty when they may print.
+QString verificaSelecaoAutorizada(const std::vector<NotaSelecionada>& selecao);
+
+// The sanitary-certificate print window of one note as the Certificados button runs it.
+class ICertificadoInspecao {
+public:
+    virtual ~ICertificadoInspecao() = default;
+    virtual void ExecutaDialogoImpressao() = 0;
+};
+// Set by the certificate unit; without it the button does nothing after its check.
+extern std::function<std::unique_ptr<ICertificadoInspecao>(QWidget* dono, int idNotaFiscal)> criarCertificadoInspecao;
+
 // The contingency reasons of the parameter: split at ";", blank parts dropped, trimmed.
 QStringList motivosContingencia(const QString& parametro);
 
@@ -221,6 +234,12 @@ public:
     db::Query* Q_Romaneio;
     dataaware::DataSource* DS_Romaneio;
     dataaware::TcxGridDBTableView* cxGrid2;
+    // The purchase-order tab: the notes of one cattle purchase order.
+    db::Query* Q_OrdemCompra = nullptr;
+    dataaware::DataSource* DS_OrdemCompra = nullptr;
+    dataaware::TcxGridDBTableView* cxGridOrdemCompra = nullptr;
+    // Opens the purchase-order tab on the order without the modal run; false without notes.
+    bool abrirOrdemCompra(qint32 id_ordem_compra);
 
     // State
     QString ServerURL() const { return manager.ServerURL; }
@@ -338,6 +357,7 @@ public:
     void enviarXMLViagemMonitoramento() { servicos_->enviarXMLViagemMonitoramento(); }
     void cancelarViagemMonitoramento() { servicos_->cancelarViagemMonitoramento(); }
     void BtnMonitoramentoClick(QObject* Sender);
+    void BtnCertificadosClick(QObject* Sender);
     // The note's number, series and key as the send refreshed them, into the list's row
     // and the selection's.
     void copiarNumeracaoNota(const NotaSelecionada& nota);
@@ -442,6 +462,7 @@ private:
     BancoNFeOracle banco_;
     std::unique_ptr<FluxoNFe> fluxo_;
     std::unique_ptr<GradeSelecao> gradeRomaneio_;
+    std::unique_ptr<GradeSelecao> gradeOrdemCompra_;
     std::unique_ptr<BoletosPlugBoleto> boletos_;
     std::unique_ptr<ServicosExternosEDoc> servicos_;
     // What the bank-slip generation reads of this window while it exists.

@@ -11,6 +11,7 @@
 #include "platform/db/Query.h"
 #include "platform/plsql/Block.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/Guard.h"
 #include "platform/ui/testing/ScriptedAnswerer.h"
 #include "tests/support/TestPaths.h"
 #include "tests/support/fakeedoc/FakeEdocManager.h"
@@ -197,4 +198,120 @@ TEST_F(EnvioRomaneio, TheRefreshedNumberReachesTheListAndTheSelection)
     // nothing was written: the rows only mirror what the send stored
     EXPECT_NE(valor(QStringLiteral("SELECT numero_documento FROM talvo_nfe.nota_fiscal WHERE id_nota_fiscal = 3010")).toString(),
               QStringLiteral("777"));
+}
+
+TEST(VerificaSelecaoAutorizada, OnlyAuthorisedOrContingencyNotesPrint)
+{
+    auto nota = [](const char* numero, const char* situacao, const char* forma) {
+        NotaSelecionada n;
+        n.numero_documento = QString::fromLatin1(numero);
+        n.situacao = QString::fromLatin1(situacao);
+        n.forma_emissao = QString::fromLatin1(forma);
+        return n;
+    };
+    EXPECT_EQ(verificaSelecaoAutorizada({}), QStringLiteral("Atenção! Selecione uma nota para prosseguir! "));
+    EXPECT_EQ(verificaSelecaoAutorizada({nota("1", "A", "1"), nota("2", "P", "5"), nota("3", "D", "4")}), QString());
+    EXPECT_EQ(verificaSelecaoAutorizada({nota("1", "A", "1"), nota("2", "P", "1"), nota("3", "C", "5"), nota("4", "D", "1")}),
+              QStringLiteral("Não é permitido a impressão dos Documentos da(s) nota(s) 2,3,4 pois somente é permitido a impressão "
+                             "de Documentos de notas fiscais Autorizadas ou Emitidas em Contingência! "));
+}
+
+namespace {
+struct CertificadoGravado : ICertificadoInspecao {
+    QStringList* registro;
+    int nota;
+    void ExecutaDialogoImpressao() override { *registro << QStringLiteral("certificado %1").arg(nota); }
+};
+} // namespace
+
+TEST_F(EnvioRomaneio, CertificatesOfAuthorisedNotesOnly)
+{
+    ui::testing::ScriptedAnswerer respostas;
+    criarCertificadoInspecao = [this](QWidget*, int id) {
+        auto c = std::make_unique<CertificadoGravado>();
+        c->registro = &passos;
+        c->nota = id;
+        return std::unique_ptr<ICertificadoInspecao>(std::move(c));
+    };
+    TF_eDoc w;
+    ASSERT_TRUE(w.abrirRomaneio());
+    w.FormShow(&w);
+    w.gradeAtiva()->definirSel(1, 0);
+    respostas.answerMessage(ui::mrOk);
+    EXPECT_THROW(w.BtnCertificadosClick(w.BtnCertificados), ui::SilentAbort);
+    ASSERT_EQ(respostas.messages().size(), 1u);
+    EXPECT_TRUE(respostas.messages()[0].text.startsWith(QStringLiteral("Não é permitido a impressão dos Documentos da(s) nota(s) ")))
+        << respostas.messages()[0].text.toStdString();
+    EXPECT_TRUE(passos.isEmpty());
+    executa(QStringLiteral("UPDATE talvo_nfe.nota_fiscal SET situacao = 'A' WHERE id_nota_fiscal = 3010"));
+    w.BtnCertificadosClick(w.BtnCertificados);
+    EXPECT_EQ(passos, QStringList{QStringLiteral("certificado 3010")});
+    criarCertificadoInspecao = nullptr;
+}
+
+TEST_F(EnvioRomaneio, ThePurchaseOrderTabListsTheNotesOfClosedSettlements)
+{
+    // Order 8800: closed settlement 8800 with an incoming note (9801, in typing), its return
+    // incoming note (9802, authorised) and return outgoing note (9803, in typing); open
+    // settlement 8801 with a note in typing (9804) left out, unless already authorised
+    // (9805). Order 8899's note 9806 is not listed.
+    struct Nota {
+        int id, tipoDocumento;
+        const char* situacao;
+    };
+    for (const Nota& n : {Nota{9801, 0, "D"}, Nota{9802, 0, "A"}, Nota{9803, 1, "D"}, Nota{9804, 0, "D"}, Nota{9805, 0, "A"},
+                          Nota{9806, 0, "D"}})
+        executa(QStringLiteral("INSERT INTO talvo_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, especie, serie, numero_documento, "
+                               "situacao, forma_emissao, tipo_documento, sequencial_nota) VALUES (%1, 1, 'NFE', '1', %2, '%3', '1', %4, %1)")
+                    .arg(n.id)
+                    .arg(n.id - 9000)
+                    .arg(QString::fromLatin1(n.situacao))
+                    .arg(n.tipoDocumento));
+    for (const char* s : {
+             "INSERT INTO talvo_pec.acerto (id_acerto, id_ordem_compra_gado, encerrado, sequencial_nota_entrada_devolucao, "
+             "sequencial_nota_saida_devolucao) VALUES (8800, 8800, 1, 9802, 9803)",
+             "INSERT INTO talvo_pec.acerto (id_acerto, id_ordem_compra_gado, encerrado) VALUES (8801, 8800, 0)",
+             "INSERT INTO talvo_pec.acerto (id_acerto, id_ordem_compra_gado, encerrado) VALUES (8802, 8899, 1)",
+             "INSERT INTO talvo_pec.acerto_nota_fiscal (id_acerto, sequencial_nota_entrada, tipo) VALUES (8800, 9801, 'F')",
+             "INSERT INTO talvo_pec.acerto_nota_fiscal (id_acerto, sequencial_nota_entrada, tipo) VALUES (8801, 9804, 'P')",
+             "INSERT INTO talvo_pec.acerto_nota_fiscal (id_acerto, sequencial_nota_entrada, tipo) VALUES (8801, 9805, 'F')",
+             "INSERT INTO talvo_pec.acerto_nota_fiscal (id_acerto, sequencial_nota_entrada, tipo) VALUES (8802, 9806, 'F')",
+         })
+        executa(QString::fromUtf8(s));
+    ui::testing::ScriptedAnswerer respostas;
+    TF_eDoc w;
+    ASSERT_TRUE(w.abrirOrdemCompra(8800));
+    if (qEnvironmentVariableIsSet("TALVO_EDOC_SCREENSHOT")) {
+        w.show();
+        w.grab().save(QString::fromStdString(test::sourceDir()) + QStringLiteral("/docs/edoc/ordem_compra.png"));
+        w.hide();
+    }
+    EXPECT_TRUE(abaVisivel(w, w.TabSheetOrdemCompra));
+    EXPECT_FALSE(abaVisivel(w, w.TabSheetRomaneio));
+    EXPECT_FALSE(abaVisivel(w, w.TabSheetNFe));
+    EXPECT_FALSE(w.Panel4->isHidden());
+    EXPECT_TRUE(w.btnExportaRomaneioExcel->isHidden());
+    EXPECT_TRUE(w.btnComprovante->isHidden());
+    QStringList linhas;
+    for (w.Q_OrdemCompra->First(); !w.Q_OrdemCompra->Eof(); w.Q_OrdemCompra->Next())
+        linhas << w.Q_OrdemCompra->FieldByName(QStringLiteral("TIPO"))->AsString() + QLatin1Char('/')
+                      + w.Q_OrdemCompra->FieldByName(QStringLiteral("ID_NOTA_FISCAL"))->AsString() + QLatin1Char('/')
+                      + w.Q_OrdemCompra->FieldByName(QStringLiteral("SEL"))->AsString();
+    EXPECT_EQ(linhas, (QStringList{QStringLiteral("E/9801/1"), QStringLiteral("E/9802/0"), QStringLiteral("E/9805/0"),
+                                   QStringLiteral("S/9803/1")}));
+    // the selection buttons work on this tab; the selection takes the ticked notes
+    w.b_DesmarcarTodosClick(w.b_DesmarcarTodos);
+    w.gradeAtiva()->definirSel(0, 1);
+    db::Query* selecao = w.selecionarNFe();
+    EXPECT_EQ(selecao->RecordCount(), 1);
+    EXPECT_EQ(selecao->FieldByName(QStringLiteral("ID_NOTA_FISCAL"))->AsInteger(), 9801);
+
+    // an order without notes: the warning, no window
+    const size_t antes = respostas.messages().size();
+    TF_eDoc vazio;
+    respostas.answerMessage(ui::mrOk);
+    vazio.gerenciarOrdemCompra(8898);
+    ASSERT_EQ(respostas.messages().size(), antes + 1);
+    EXPECT_EQ(respostas.messages().back().text, QStringLiteral("Nenhum documento eletrônico (Próprio) a ser gerenciado"));
+    EXPECT_TRUE(respostas.modalWindows().empty());
 }
