@@ -1300,10 +1300,8 @@ void TF_eDoc::btnEnviaClick(QObject*)
                 notas = notasSelecionadas(selecao);
                 std::erase_if(notas, [](const NotaSelecionada& n) { return n.situacao != QLatin1String("D"); });
             }
-            if (!notas.empty()) {
+            if (!notas.empty())
                 fluxo().enviarLoteNFe(notas);
-                exibirLog(QString(), kCorProgresso);
-            }
             if (romaneio) {
                 supplierPayEnviarFaturamento();
                 supplierPaySolicitarBoletos();
