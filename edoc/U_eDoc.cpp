@@ -240,7 +240,8 @@ TF_eDoc::TF_eDoc(QWidget* parent)
         QStringLiteral("         WHERE ns.sequencial_nota_saida = n.sequencial_nota AND ip.sequencial_pedido = ns.sequencial_pedido"),
         QStringLiteral("           AND ip.modo_embarque = 'L') qtd_itens_leitor,"),
         QStringLiteral("       0 id_recepcao_produto, 0 sequencial_pedido_destino, 0 finalizada_tranferencia_pedido,"),
-        QStringLiteral("       0 botao_tranferencia_pedido"),
+        QStringLiteral("       0 botao_tranferencia_pedido,"),
+        QStringLiteral("       talvo_nfe.pkg_nota_fiscal.linha_digitavel_nota(n.sequencial_nota) linha_digitavel"),
         QStringLiteral("  FROM TALVO_NFE.NOTA_FISCAL n, TALVO_FIS.EMPRESA e, TALVO_VEN.ENTIDADE d"),
         QStringLiteral(" WHERE n.codigo_empresa = e.codigo_empresa"),
         QStringLiteral("   AND n.id_entidade_dest = d.id_entidade(+)"),
@@ -312,6 +313,47 @@ TF_eDoc::TF_eDoc(QWidget* parent)
     Q_Romaneio->SetUpdateObject(new db::UpdateSQL(Q_Romaneio));
     Q_Romaneio->UpdateObject()->setObjectName(QStringLiteral("upd_Romaneio"));
     Q_Romaneio->SetCachedUpdates(true);
+    Q_OrdemCompra = novaQuery("Q_OrdemCompra");
+    {
+        // one select per kind of note of the order's settlements; the situation and mode
+        // columns are the same in each
+        const QString colunas = QStringLiteral(
+            "SELECT /*9038*/ DECODE(nf.situacao, 'P', 1, 'D', 1, 0) sel, '%1' tipo, NVL(mod_nfe.codigo, '55') modelo,"
+            " nf.especie, nf.serie, nf.numero_documento,"
+            " SUBSTR(talvo_nfe.descricao_situacao(nf.situacao, 'NF'), 1, 100) situacao_nota,"
+            " SUBSTR(talvo_nfe.descricao_forma_emissao(nf.forma_emissao), 1, 100) modo,"
+            " NULL categoria, nf.id_entidade_dest, ent.nome nome_dest, nf.data_emissao,"
+            " TO_CHAR(nf.data_saida_entrada, 'dd/mm/yyyy') data_saida_entrada, nf.valor_total,"
+            " nf.usuario_criacao criacao, nf.id_nota_fiscal, nf.chave_acesso, nf.situacao, nf.codigo_empresa,"
+            " nf.tipo_documento, nf.forma_emissao");
+        const QString de = QStringLiteral(
+            "  FROM talvo_pec.acerto a, %1 talvo_nfe.nota_fiscal nf, talvo_fis.modelo_documento_efd mod_nfe, talvo_ven.entidade ent"
+            " WHERE a.id_ordem_compra_gado = :id_ordem_compra_gado"
+            "   AND (NVL(a.encerrado, 0) = 1 OR nf.situacao IN ('A', 'C', 'G'))"
+            "   AND mod_nfe.id_modelo_documento_efd(+) = nf.id_modelo_documento_efd"
+            "   AND ent.id_entidade(+) = nf.id_entidade_dest");
+        Q_OrdemCompra->SQL().setLines({
+            colunas.arg(QStringLiteral("E")),
+            de.arg(QStringLiteral("talvo_pec.acerto_nota_fiscal anf,")),
+            QStringLiteral("   AND anf.id_acerto = a.id_acerto AND anf.tipo IN ('F', 'P')"),
+            QStringLiteral("   AND nf.sequencial_nota = anf.sequencial_nota_entrada AND nf.tipo_documento = 0"),
+            QStringLiteral("UNION"),
+            colunas.arg(QStringLiteral("E")),
+            de.arg(QString()),
+            QStringLiteral("   AND nf.sequencial_nota = a.sequencial_nota_entrada_devolucao AND nf.tipo_documento = 0"),
+            QStringLiteral("UNION"),
+            colunas.arg(QStringLiteral("S")),
+            de.arg(QString()),
+            QStringLiteral("   AND nf.sequencial_nota = a.sequencial_nota_saida_devolucao AND nf.tipo_documento = 1"),
+            QStringLiteral(" ORDER BY 2, 16"),
+        });
+    }
+    Q_OrdemCompra->SetUpdateObject(new db::UpdateSQL(Q_OrdemCompra));
+    Q_OrdemCompra->UpdateObject()->setObjectName(QStringLiteral("upd_OrdemCompra"));
+    Q_OrdemCompra->SetCachedUpdates(true);
+    DS_OrdemCompra = new dataaware::DataSource(this);
+    DS_OrdemCompra->setObjectName(QStringLiteral("DS_OrdemCompra"));
+    DS_OrdemCompra->SetDataSet(Q_OrdemCompra);
     DS_Romaneio = new dataaware::DataSource(this);
     DS_Romaneio->setObjectName(QStringLiteral("DS_Romaneio"));
     DS_Romaneio->SetDataSet(Q_Romaneio);
@@ -444,6 +486,31 @@ TF_eDoc::TF_eDoc(QWidget* parent)
         for (const auto& [campo, titulo] : somenteLeitura)
             colunas.push_back(ColumnSpec{QString::fromLatin1(campo), titulo, {}, true});
         cxGrid2->SetColumns(colunas);
+        cxGridOrdemCompra = new dataaware::TcxGridDBTableView(TabSheetOrdemCompra);
+        cxGridOrdemCompra->setObjectName(QStringLiteral("cxGridOrdemCompra"));
+        cxGridOrdemCompra->SetDataSource(DS_OrdemCompra);
+        std::vector<ColumnSpec> colunasOrdem{marca};
+        const std::pair<const char*, QString> colunasCompra[] = {
+            {"TIPO", QStringLiteral("Tipo")},
+            {"MODELO", QStringLiteral("Mod.")},
+            {"ESPECIE", QStringLiteral("Esp.")},
+            {"SERIE", QStringLiteral("Série")},
+            {"NUMERO_DOCUMENTO", QStringLiteral("Documento")},
+            {"SITUACAO_NOTA", QStringLiteral("Situação")},
+            {"MODO", QStringLiteral("Modo")},
+            {"NOME_DEST", QStringLiteral("Razão Social")},
+            {"DATA_EMISSAO", QStringLiteral("Emissão")},
+            {"DATA_SAIDA_ENTRADA", QStringLiteral("Entrada/Saída")},
+            {"VALOR_TOTAL", QStringLiteral("Valor Total")},
+            {"CRIACAO", QStringLiteral("Criação")},
+            {"CHAVE_ACESSO", QStringLiteral("Chave de Acesso")},
+            {"ID_NOTA_FISCAL", QStringLiteral("ID")},
+        };
+        for (const auto& [campo, titulo] : colunasCompra)
+            colunasOrdem.push_back(ColumnSpec{QString::fromLatin1(campo), titulo, {}, true});
+        cxGridOrdemCompra->SetColumns(colunasOrdem);
+        auto* vOrdem = new QVBoxLayout(TabSheetOrdemCompra);
+        vOrdem->addWidget(cxGridOrdemCompra, 1);
         auto* v = new QVBoxLayout(TabSheetRomaneio);
         v->addWidget(cxGrid2, 1);
         auto* linha = new QHBoxLayout;
@@ -455,6 +522,12 @@ TF_eDoc::TF_eDoc(QWidget* parent)
         connect(btnDesfazer, &QPushButton::clicked, this, [this] { btnDesfazerClick(btnDesfazer); });
     }
     btnObservacoesCompraGado = botao(TabSheetOrdemCompra, "btnObservacoesCompraGado", QStringLiteral("Observações"));
+    {
+        auto* linhaOrdem = new QHBoxLayout;
+        linhaOrdem->addWidget(btnObservacoesCompraGado);
+        linhaOrdem->addStretch(1);
+        static_cast<QVBoxLayout*>(TabSheetOrdemCompra->layout())->addLayout(linhaOrdem);
+    }
     esquerda->addWidget(PageControl1, 1);
 
     Panel4 = new QWidget(corpo);
@@ -496,8 +569,8 @@ TF_eDoc::TF_eDoc(QWidget* parent)
     TimerStandBy->SetEnabled(false);
     TimerStandBy->OnTimer = [this](QObject* s) { TimerStandByTimer(s); };
 
-    connect(btnEnvia, &QPushButton::clicked, this, [this] { btnEnviaClick(btnEnvia); });
-    connect(btnResolve, &QPushButton::clicked, this, [this] { btnResolveClick(btnResolve); });
+    connect(btnEnvia, &QPushButton::clicked, this, [this] { ui::guarded(this, [this] { btnEnviaClick(btnEnvia); }); });
+    connect(btnResolve, &QPushButton::clicked, this, [this] { ui::guarded(this, [this] { btnResolveClick(btnResolve); }); });
     connect(btnContingencia, &QPushButton::clicked, this, [this] { ui::guarded(this, [this] { btnContingenciaClick(btnContingencia); }); });
     connect(btnInutiliza, &QPushButton::clicked, this, [this] { ui::guarded(this, [this] { btnInutilizaClick(btnInutiliza); }); });
     connect(btnAtualizaStatus, &QPushButton::clicked, this, [this] { btnAtualizaStatusClick(btnAtualizaStatus); });
@@ -518,7 +591,116 @@ TF_eDoc::TF_eDoc(QWidget* parent)
     fluxo_->exibirLog = [this](const QString& t, const QColor& c) { exibirLog(t, c); };
     fluxo_->avisar = [](const Aviso& a) { ui::MessageDlg(a.texto, ui::mtWarning, {ui::mbOK}); };
     fluxo_->limparLog = [this] { RichProgresso->clear(); };
+    // the slip parameters' text is kept as created: every open appends to it
+    boletos_ = std::make_unique<BoletosPlugBoleto>(&frame::Data_Base());
+    boletos_->abaAtiva = [this] {
+        if (abaAtual() == AbaEdoc::Romaneio)
+            return AbaBoleto::Romaneio;
+        return abaAtual() == AbaEdoc::NFe ? AbaBoleto::NFe : AbaBoleto::Outra;
+    };
+    boletos_->romaneiosLista = [this] {
+        std::vector<double> r;
+        if (!Q_Romaneio->Active())
+            return r;
+        for (Q_Romaneio->First(); !Q_Romaneio->Eof(); Q_Romaneio->Next())
+            r.push_back(Q_Romaneio->FieldByName(QStringLiteral("SEQUENCIAL_ROMANEIO"))->AsFloat());
+        Q_Romaneio->First();
+        return r;
+    };
+    boletos_->notaAtual = [this] {
+        return Q_NFe->Active() && !Q_NFe->IsEmpty() ? Q_NFe->FieldByName(QStringLiteral("ID_NOTA_FISCAL"))->AsFloat() : 0.0;
+    };
+    boletos_->exibirLog = [this](const QString& t, const QColor& c) { exibirLog(t, c); };
+    boletos_->cursorOcupado = [](bool ocupado) {
+        if (ocupado)
+            QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+        else
+            QGuiApplication::restoreOverrideCursor();
+    };
+    banco_.numeracaoAtualizada = [this](const NotaSelecionada& n) { copiarNumeracaoNota(n); };
+    servicos_ = std::make_unique<ServicosExternosEDoc>();
+    servicos_->exibirLog = [this](const QString& t, const QColor& c) { exibirLog(t, c); };
+    servicos_->empresaAtual = [this] {
+        db::Query* doc = documentoAtual();
+        return doc ? doc->FieldByName(QStringLiteral("CODIGO_EMPRESA"))->AsFloat() : double(vCodigoEmpresa);
+    };
+    servicos_->setarNFeProcessamento = [this](int id) { banco_.setarSituacaoNFeProcessamento(id); };
+    connect(BtnCertificados, &QPushButton::clicked, this,
+            [this] { ui::guarded(this, [this] { BtnCertificadosClick(BtnCertificados); }); });
+    connect(BtnMonitoramento, &QPushButton::clicked, this,
+            [this] { ui::guarded(this, [this] { BtnMonitoramentoClick(BtnMonitoramento); }); });
     FormCreate(this);
+}
+
+void TF_eDoc::copiarNumeracaoNota(const NotaSelecionada& nota)
+{
+    // the list's row (a list that cannot be edited is reopened after the send anyway) and
+    // the selection's row of the note
+    for (db::Query* q : {documentoAtual(), Q_NFeSelecionada}) {
+        if (!q || !q->Active() || !q->CanModify())
+            continue;
+        if (!q->Locate(QStringLiteral("ID_NOTA_FISCAL"), nota.id_nota_fiscal))
+            continue;
+        q->Edit();
+        q->FieldByName(QStringLiteral("NUMERO_DOCUMENTO"))->SetAsString(nota.numero_documento);
+        q->FieldByName(QStringLiteral("SERIE"))->SetAsString(nota.serie);
+        q->FieldByName(QStringLiteral("CHAVE_ACESSO"))->SetAsString(nota.chave_acesso);
+        q->Post();
+    }
+    QCoreApplication::processEvents();
+}
+
+std::function<std::unique_ptr<ICertificadoInspecao>(QWidget*, int)> criarCertificadoInspecao;
+
+QString verificaSelecaoAutorizada(const std::vector<NotaSelecionada>& selecao)
+{
+    if (selecao.empty())
+        return QStringLiteral("Atenção! Selecione uma nota para prosseguir! ");
+    QStringList numeros;
+    for (const NotaSelecionada& n : selecao) {
+        const bool contingencia = (n.situacao == QLatin1String("D") || n.situacao == QLatin1String("P"))
+                                  && n.forma_emissao.trimmed() != QLatin1String("1");
+        if (n.situacao != QLatin1String("A") && !contingencia)
+            numeros << n.numero_documento;
+    }
+    if (numeros.isEmpty())
+        return QString();
+    return QStringLiteral("Não é permitido a impressão dos Documentos da(s) nota(s) ") + numeros.join(QLatin1Char(','))
+           + QStringLiteral(" pois somente é permitido a impressão de Documentos de notas fiscais Autorizadas ou Emitidas em Contingência! ");
+}
+
+void TF_eDoc::BtnCertificadosClick(QObject*)
+{
+    const auto notas = notasSelecionadas(selecionarNFe());
+    const QString aviso = verificaSelecaoAutorizada(notas);
+    if (!aviso.isEmpty()) {
+        ui::MessageDlg(aviso, ui::mtWarning, {ui::mbOK});
+        ui::Abort();
+    }
+    if (!criarCertificadoInspecao)
+        return;
+    for (const NotaSelecionada& n : notas) {
+        std::unique_ptr<ICertificadoInspecao> janela = criarCertificadoInspecao(this, n.id_nota_fiscal);
+        if (janela)
+            janela->ExecutaDialogoImpressao();
+    }
+}
+
+void TF_eDoc::BtnMonitoramentoClick(QObject*)
+{
+    if (!BtnMonitoramento->isEnabled())
+        return;
+    if (ui::MessageDlg(QStringLiteral("Confirma o envio do XML Viagem para Monitoramento?"), ui::mtConfirmation,
+                       {ui::mbYes, ui::mbNo})
+        != ui::mrYes)
+        return;
+    enviarXMLViagemMonitoramento();
+}
+
+void TF_eDoc::gerenciarBoletosAposEnvio(db::Query* selecao)
+{
+    if (selecao)
+        boletos_->gerenciarBoletosAposEnvio(*selecao);
 }
 
 void TF_eDoc::FormCreate(QObject*)
@@ -812,6 +994,8 @@ db::Query* TF_eDoc::documentoAtual()
 {
     if (abaAtual() == AbaEdoc::Romaneio)
         return Q_Romaneio->Active() ? Q_Romaneio : nullptr;
+    if (abaAtual() == AbaEdoc::OrdemCompra)
+        return Q_OrdemCompra->Active() ? Q_OrdemCompra : nullptr;
     if (abaAtual() == AbaEdoc::CTe)
         return Q_Cte->Active() ? Q_Cte : nullptr;
     if (Q_NFe->Active() && !Q_NFe->IsEmpty())
@@ -1061,6 +1245,7 @@ VendasCartao TF_eDoc::vendasCartao()
 
 void TF_eDoc::btnEnviaClick(QObject*)
 {
+    ValidarDataFaturamentoRomaneio();
     if (FSemControle) {
         ui::MessageDlg(QStringLiteral("Atenção! \"Não poder ser efetuado o Envio do Documento Fiscal\"! Processo sem Controle."),
                        ui::mtWarning, {ui::mbOK});
@@ -1078,42 +1263,66 @@ void TF_eDoc::btnEnviaClick(QObject*)
         return;
     }
     db::Query* selecao = nullptr;
+    bool enviou = false;
     try {
         selecao = selecionarNFe();
         const bool romaneio = abaAtual() == AbaEdoc::Romaneio;
-        if (romaneio) {
-            // a note whose card pre-authorisation cannot pay for it waits in processing
-            vendasCartao().consultarVendasCartao();
-            selecao->Close();
-            selecao->Open();
-        }
         auto notas = notasSelecionadas(selecao);
-        fluxo().transmitirNFe(notas);
-        if (romaneio)
-            vendasCartao().capturarVendasCartao();
+        if (fluxo().validarOperacaoNFe(notas, QStringLiteral("E"))) {
+            RichProgresso->clear();
+            if (romaneio) {
+                // a failing pre-authorisation stops the send before anything goes
+                supplierPayValidarPreAutorizacoes();
+                // a note whose card pre-authorisation cannot pay for it waits in processing
+                vendasCartao().consultarVendasCartao();
+                selecao->Close();
+                selecao->Open();
+                notas = notasSelecionadas(selecao);
+                std::erase_if(notas, [](const NotaSelecionada& n) { return n.situacao != QLatin1String("D"); });
+            }
+            if (!notas.empty())
+                fluxo().enviarLoteNFe(notas);
+            if (romaneio) {
+                supplierPayEnviarFaturamento();
+                supplierPaySolicitarBoletos();
+                vendasCartao().capturarVendasCartao();
+            }
+            exibirLog(QString(), kCorProgresso);
+            gerenciarBoletosAposEnvio(selecao);
+            remarcarSelecao(selecao);
+            if (utilizaSistemaMonitoramento)
+                enviarXMLViagemMonitoramento();
+            if (utilizaIntegracaoSafeTrace)
+                enviarXMLSafeTrace();
+            // The dispatched loads of layouts "T" and "A" (the hand-over reads the sales
+            // parameters of each load's company).
+            if (criarMonitoramentoViagem)
+                enviarMonitoramentoViagem(vCodigoEmpresa, criarMonitoramentoViagem,
+                                          [this](const QString& t, const QColor& c) { exibirLog(t, c); });
+            enviou = romaneio;
+        }
+    } catch (const std::exception& e) {
         remarcarSelecao(selecao);
-        if (romaneio) {
+        exibirLog(QString(), kCorErro);
+        exibirLog(textoErro(e), kCorErro);
+    }
+    if (enviou) {
+        try {
             // the notes as the send left them: only authorised ones reach the carriers
             selecao->Close();
             selecao->Open();
             EnviarEmailTransportadora(selecao);
             enviarArquivosExpedicao(selecao);
+        } catch (const std::exception& e) {
+            exibirLog(textoErro(e), kCorErro);
         }
-        // The dispatched loads go to trip monitoring when the company uses it (the
-        // hand-over reads the sales parameters of each load's company).
-        if (criarMonitoramentoViagem)
-            enviarMonitoramentoViagem(vCodigoEmpresa, criarMonitoramentoViagem,
-                                      [this](const QString& t, const QColor& c) { exibirLog(t, c); });
-    } catch (const std::exception& e) {
-        exibirLog(QString(), kCorErro);
-        exibirLog(textoErro(e), kCorErro);
-        remarcarSelecao(selecao);
     }
     habilitaBotoes(true, false);
 }
 
 void TF_eDoc::btnResolveClick(QObject*)
 {
+    ValidarDataFaturamentoRomaneio();
     if (FSemControle) {
         ui::MessageDlg(QStringLiteral("Atenção! \"Não poder ser efetuado o Evento de Resolver\"! Processo sem Controle."),
                        ui::mtWarning, {ui::mbOK});
@@ -1133,15 +1342,20 @@ void TF_eDoc::btnResolveClick(QObject*)
     db::Query* selecao = nullptr;
     try {
         RichProgresso->clear();
-        if (formaEmissaoAtual().codigo != 1) {
+        const int forma = formaEmissaoAtual().codigo;
+        if (forma != 1 && forma != 3) {
             ui::MessageDlg(QStringLiteral("Atenção! Somente é possível utilizar o Resolve no modo Normal!"), ui::mtWarning, {ui::mbOK});
         } else {
             selecao = selecionarNFe();
             auto notas = notasSelecionadas(selecao);
             if (fluxo().validarOperacaoNFe(notas, QStringLiteral("R"))) {
                 fluxo().resolverSelecao(notas);
+                supplierPayEnviarFaturamento();
+                supplierPaySolicitarBoletos();
                 if (abaAtual() == AbaEdoc::Romaneio)
                     vendasCartao().capturarVendasCartao();
+                for (const NotaSelecionada& n : notas)
+                    supplierPayCancelarFaturamento(n.id_nota_fiscal);
             }
         }
     } catch (const std::exception& e) {
@@ -1716,7 +1930,58 @@ void TF_eDoc::btnDesfazerClick(QObject*)
 void TF_eDoc::gerenciarMDFe() {}
 void TF_eDoc::gerenciarViagem() {}
 void TF_eDoc::gerenciarNFSe(qint32) {}
-void TF_eDoc::gerenciarOrdemCompra(qint32) {}
+bool TF_eDoc::abrirOrdemCompra(qint32 id_ordem_compra)
+{
+    mostrarSomente(TabSheetOrdemCompra);
+    Panel4->show();
+    btnExportaRomaneioExcel->hide();
+    btnComprovante->hide();
+    if (dataaware::TcxGridColumn* id = cxGridOrdemCompra->GetColumnByFieldName(QStringLiteral("ID_NOTA_FISCAL")))
+        id->SetVisible(false);
+    if (!gradeOrdemCompra_)
+        gradeOrdemCompra_ = std::make_unique<GradeRomaneio>(cxGridOrdemCompra, Q_OrdemCompra);
+    gradeAtiva = [this]() -> GradeSelecao* {
+        return PageControl1->isTabVisible(PageControl1->indexOf(TabSheetOrdemCompra)) ? gradeOrdemCompra_.get() : nullptr;
+    };
+    Q_OrdemCompra->Close();
+    Q_OrdemCompra->SetDatabase(&frame::Data_Base());
+    Q_OrdemCompra->ParamByName(QStringLiteral("id_ordem_compra_gado"))->SetAsInteger(id_ordem_compra);
+    Q_OrdemCompra->Open();
+    V_ValidaSigSifApuracaoFechamentoAbate = false;
+    V_ExistGuiaRecolhimento = false;
+    if (Q_OrdemCompra->IsEmpty())
+        return false;
+    const double empresa = Q_OrdemCompra->FieldByName(QStringLiteral("CODIGO_EMPRESA"))->AsFloat();
+    Q_Parametros->Close();
+    Q_Parametros->SetDatabase(&frame::Data_Base());
+    Q_Parametros->ParamByName(QStringLiteral("codigo_empresa"))->SetAsFloat(empresa);
+    Q_Parametros->Open();
+    configurarManager();
+    if (!manager.ServerURL.isEmpty())
+        VerificaVencimentoCertificado(QStringLiteral("nfe"));
+    carregarMotivosContingencia(Q_Parametros->IsEmpty()
+                                    ? QString()
+                                    : Q_Parametros->FieldByName(QStringLiteral("EDOC_MOTIVOS_CONTINGENCIA"))->AsString());
+    V_ValidaSigSifApuracaoFechamentoAbate = apuracaoSigSifFechada(id_ordem_compra);
+    V_ExistGuiaRecolhimento = existeGuiaRecolhimento(id_ordem_compra, empresa);
+    return true;
+}
+
+void TF_eDoc::gerenciarOrdemCompra(qint32 id_ordem_compra)
+{
+    const auto fim = qScopeGuard([this] {
+        V_ValidaSigSifApuracaoFechamentoAbate = false;
+        V_ExistGuiaRecolhimento = false;
+    });
+    if (!abrirOrdemCompra(id_ordem_compra)) {
+        ui::MessageDlg(QStringLiteral("Nenhum documento eletrônico (Próprio) a ser gerenciado"), ui::mtWarning, {ui::mbOK});
+        return;
+    }
+    ShowModal();
+    if (Q_OrdemCompra->Active() && !Q_OrdemCompra->IsEmpty())
+        Q_OrdemCompra->Edit();
+    carregarModosRomaneio();
+}
 
 void TF_eDoc::fncSetIdentificador(const QString& pIdentificador)
 {

@@ -14,6 +14,8 @@
 #include "edoc/U_ResolvedorNFe.h"
 #include "edoc/U_eDocCartao.h"
 #include "edoc/U_eDocRomaneio.h"
+#include "edoc/U_eDocPlugBoleto.h"
+#include "edoc/U_eDocServicosExternos.h"
 #include "edoc/U_eDocServicos.h"
 #include "edoc/U_eDocTX2Banco.h"
 #include "edoc/U_eDocTipos.h"
@@ -90,6 +92,19 @@ void inverterGrade(GradeSelecao& grade);
 // Observations are allowed for a selection all in typing, or with a cancelled note.
 // Empty text: allowed.
 QString verificaSelecaoObservacoes(const QStringList& situacoes);
+
+// The warning that refuses printing the documents of these notes: only authorised ones, or
+// ones in typing or processing issued in a contingency form; empty when they may print.
+QString verificaSelecaoAutorizada(const std::vector<NotaSelecionada>& selecao);
+
+// The sanitary-certificate print window of one note as the Certificados button runs it.
+class ICertificadoInspecao {
+public:
+    virtual ~ICertificadoInspecao() = default;
+    virtual void ExecutaDialogoImpressao() = 0;
+};
+// Set by the certificate unit; without it the button does nothing after its check.
+extern std::function<std::unique_ptr<ICertificadoInspecao>(QWidget* dono, int idNotaFiscal)> criarCertificadoInspecao;
 
 // The contingency reasons of the parameter: split at ";", blank parts dropped, trimmed.
 QStringList motivosContingencia(const QString& parametro);
@@ -220,6 +235,12 @@ public:
     db::Query* Q_Romaneio;
     dataaware::DataSource* DS_Romaneio;
     dataaware::TcxGridDBTableView* cxGrid2;
+    // The purchase-order tab: the notes of one cattle purchase order.
+    db::Query* Q_OrdemCompra = nullptr;
+    dataaware::DataSource* DS_OrdemCompra = nullptr;
+    dataaware::TcxGridDBTableView* cxGridOrdemCompra = nullptr;
+    // Opens the purchase-order tab on the order without the modal run; false without notes.
+    bool abrirOrdemCompra(qint32 id_ordem_compra);
 
     // State
     QString ServerURL() const { return manager.ServerURL; }
@@ -330,6 +351,26 @@ public:
     // The card-checkout client of the card steps; empty: the card company's.
     std::function<std::unique_ptr<integrations::ICheckoutPedido>()> criarCheckout;
     VendasCartao vendasCartao();
+    // The bank-slip steps of the window (registration route and slips after a send).
+    BoletosPlugBoleto& boletos() { return *boletos_; }
+    QString tipoRemessaContaPadrao() { return boletos_->tipoRemessaContaPadrao(); }
+    void incluirBoletosPlugBoleto() { boletos_->incluirBoletosPlugBoleto(); }
+    void gerenciarBoletosAposEnvio(db::Query* selecao);
+    // The outside services of the send, resolve and cancel (trip monitoring, traceability,
+    // Supplier Pay); clients replaceable in tests.
+    ServicosExternosEDoc& servicos() { return *servicos_; }
+    void enviarXMLViagemMonitoramento() { servicos_->enviarXMLViagemMonitoramento(); }
+    void cancelarViagemMonitoramento() { servicos_->cancelarViagemMonitoramento(); }
+    void BtnMonitoramentoClick(QObject* Sender);
+    void BtnCertificadosClick(QObject* Sender);
+    // The note's number, series and key as the send refreshed them, into the list's row
+    // and the selection's.
+    void copiarNumeracaoNota(const NotaSelecionada& nota);
+    void enviarXMLSafeTrace() { servicos_->enviarXMLSafeTrace(); }
+    void supplierPayValidarPreAutorizacoes() { servicos_->supplierPayValidarPreAutorizacoes(); }
+    void supplierPayEnviarFaturamento() { servicos_->supplierPayEnviarFaturamento(); }
+    void supplierPaySolicitarBoletos() { servicos_->supplierPaySolicitarBoletos(); }
+    void supplierPayCancelarFaturamento(double idNota) { servicos_->supplierPayCancelarFaturamento(idNota); }
     // Opens the load-list tab on the load lists of key 14 without the modal run.
     bool abrirRomaneio();
 
@@ -449,6 +490,9 @@ private:
     BancoNFeOracle banco_;
     std::unique_ptr<FluxoNFe> fluxo_;
     std::unique_ptr<GradeSelecao> gradeRomaneio_;
+    std::unique_ptr<GradeSelecao> gradeOrdemCompra_;
+    std::unique_ptr<BoletosPlugBoleto> boletos_;
+    std::unique_ptr<ServicosExternosEDoc> servicos_;
     // What the bank-slip generation reads of this window while it exists.
     std::unique_ptr<finance::JanelaEDoc> registroBoletos_;
     int ultimaContagemEpec_ = 0;

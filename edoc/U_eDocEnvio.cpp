@@ -155,6 +155,8 @@ void BancoNFeOracle::atualizarNumeracaoNota(NotaSelecionada& nota)
     nota.numero_documento = c.q.FieldByName(QStringLiteral("NUMERO_DOCUMENTO"))->AsString();
     nota.serie = c.q.FieldByName(QStringLiteral("SERIE"))->AsString();
     nota.chave_acesso = c.q.FieldByName(QStringLiteral("CHAVE_ACESSO"))->AsString();
+    if (numeracaoAtualizada)
+        numeracaoAtualizada(nota);
 }
 
 qint64 BancoNFeOracle::proximoLote()

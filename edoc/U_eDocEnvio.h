@@ -67,6 +67,9 @@ public:
     void validaRegraTransportadora(int idNota) override;
     void gravarXmlNFe(int idNota, const QString& xml) override;
     void atualizarNumeracaoNota(NotaSelecionada& nota) override;
+    // Told the number, series and key read by atualizarNumeracaoNota (the window copies
+    // them into its rows).
+    std::function<void(const NotaSelecionada&)> numeracaoAtualizada;
     qint64 proximoLote() override;
     QString descricaoSituacao(const QString& situacao) override;
     QStringList notasForaDaSituacao(const std::vector<NotaSelecionada>& notas, const QString& operacao) override;

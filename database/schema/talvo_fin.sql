@@ -64,6 +64,8 @@ CREATE TABLE talvo_fin.cliente (
   orgao_publico                  NUMBER(1) DEFAULT 0,
   regime_ricms_decreto_49113     NUMBER(1) DEFAULT 0,
   ativo_safe_trace         NUMBER(1) DEFAULT 0,
+  forma_analise_credito          NUMBER(2),
+  id_tipo_analise_credito        NUMBER(10),
   sequencial_tipo_cliente        NUMBER(10),
   sequencial_modelo_rotulo       NUMBER(10),
   caixa_postal                   VARCHAR2(10),
@@ -136,6 +138,7 @@ CREATE TABLE talvo_fin.conta_corrente (
   tipo_impressao_plugboleto  NUMBER(1) DEFAULT 0,
   seq_conta_correspondente   NUMBER(10),
   tipo_remessa               VARCHAR2(2),
+  id_conta_plugboleto        VARCHAR2(60),
   CONSTRAINT pk_conta_corrente PRIMARY KEY (sequencial_conta_corrente)
 );
 
@@ -1870,3 +1873,11 @@ SELECT t.*,
                       FROM talvo_fin.pagamento_fatura f) x
              WHERE x.sequencial_titulo_pagar = t.sequencial_titulo_pagar), t.valor) valor_liquido
   FROM talvo_fin.titulo_pagar t;
+-- Credit analysis types of customers; SUPPLIER_ENVIO_NFE_FSDA 1 sends FS-DA notes
+-- still in processing to the Supplier Pay credit service.
+CREATE TABLE talvo_fin.tipo_analise_credito (
+  id_tipo_analise_credito  NUMBER(10) NOT NULL,
+  descricao                VARCHAR2(60),
+  supplier_envio_nfe_fsda  NUMBER(1) DEFAULT 0,
+  CONSTRAINT pk_tipo_analise_credito PRIMARY KEY (id_tipo_analise_credito)
+);

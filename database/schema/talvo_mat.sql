@@ -840,3 +840,10 @@ CREATE TABLE talvo_mat.nota_entrada_anexos (
   arquivo                  BLOB,
   CONSTRAINT pk_nota_entrada_anexos PRIMARY KEY (id_nota_entrada_anexos)
 );
+
+-- Materials parameters of a company: whether returns of entry get bank slips.
+CREATE TABLE talvo_mat.parametro_materiais (
+  codigo_empresa            NUMBER(4) NOT NULL,
+  devolucao_entrada_boleto  NUMBER(1) DEFAULT 0,
+  CONSTRAINT pk_parametro_materiais PRIMARY KEY (codigo_empresa)
+);

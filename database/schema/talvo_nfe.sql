@@ -74,6 +74,7 @@ CREATE TABLE talvo_nfe.nota_fiscal (
   justificativa_cancelamento      VARCHAR2(255),
   numero_protocolo_cancelamento   VARCHAR2(20),
   data_cancelamento               DATE,
+  supplier_pay_data_cancelada     DATE,
   xml_cancelamento                CLOB,
   usuario_cancelamento            VARCHAR2(30),
   nome_dest                       VARCHAR2(100),

@@ -289,6 +289,7 @@ CREATE TABLE talvo_ven.transportadora (
   aceita_obs_subcontrato         NUMBER(1) DEFAULT 0,
   numero                     VARCHAR2(10),
   placa_veiculo              VARCHAR2(8),
+  utiliza_sistema_monitoramento  NUMBER(1) DEFAULT 0,
   CONSTRAINT pk_transportadora PRIMARY KEY (sequencial_transportadora)
 );
 
@@ -380,6 +381,7 @@ CREATE SEQUENCE talvo_ven.sq_romaneio START WITH 1;
 CREATE TABLE talvo_ven.pedido (
   sequencial_pedido              NUMBER(12) NOT NULL,
   reentrega                      NUMBER(1) DEFAULT 0,
+  supplier_codigo_transacao      VARCHAR2(60),
   numero_pedido                  NUMBER(10),
   codigo_empresa                 NUMBER(4) NOT NULL,
   codigo_cliente                 NUMBER(10) NOT NULL,

@@ -5,6 +5,7 @@
 #include "edoc/U_eDoc.h"
 #include "frame/U_DataModule_Library.h"
 #include "frame/U_RotinasBanco.h"
+#include "integrations/trip_monitoring/U_IntegracaoMonitoramento.h"
 #include "platform/dataaware/DBExtraControls.h"
 #include "platform/dataaware/RichEdit.h"
 #include "platform/db/Field.h"
@@ -968,8 +969,32 @@ QString TF_IntegracaoMonitoramentoViagens::textoRetorno() const
     return memoRetorno->toPlainText();
 }
 
+namespace {
+
+// The document window's client of the layout "R" service.
+class ViagemMonitoramentoSoap : public edoc::IViagemMonitoramentoSoap {
+public:
+    void EnviarViagemMonitoramento(double sequencialRomaneio, double codigoEmpresa, bool gravar, QString& xmlEnvio,
+                                   QString& xmlRetorno, int& codigoRetorno, QString& mensagemRetorno) override
+    {
+        integrations::EnviarViagemMonitoramento(sequencialRomaneio, codigoEmpresa, gravar, xmlEnvio, xmlRetorno,
+                                                codigoRetorno, mensagemRetorno);
+    }
+    void CancelarViagemMonitoramento(int idViagem, const QString& romaneio, const QString& cnpj, double codigoEmpresa,
+                                     bool gravar, QString& xmlRetorno, int& codigoRetorno, QString& mensagemRetorno) override
+    {
+        integrations::CancelarViagemMonitoramento(idViagem, romaneio, cnpj, codigoEmpresa, gravar, xmlRetorno, codigoRetorno,
+                                                  mensagemRetorno);
+    }
+};
+
+} // namespace
+
 void registrarMonitoramentoViagem()
 {
+    edoc::criarViagemMonitoramentoSoap = [] {
+        return std::unique_ptr<edoc::IViagemMonitoramentoSoap>(std::make_unique<ViagemMonitoramentoSoap>());
+    };
     edoc::criarMonitoramentoViagem = [] {
         return std::unique_ptr<edoc::MonitoramentoViagem>(std::make_unique<TF_IntegracaoMonitoramentoViagens>());
     };

@@ -131,7 +131,9 @@ TEST_F(JanelaEdoc, SendFromTheNFeTabAuthorisesTheNoteAndLogsIt)
                     .startsWith(QStringLiteral("INCLUIR\r\nversao_A02=4.00\r\nID_A03=NFe") + kChave3001));
     EXPECT_EQ(linhasLog(w), QStringList({"Montando lote de envio NFe...", "NFe 3001 adicionado ao lote.",
                                          "Enviando Lote...aguardando retorno da SEFAZ", "Processando retorno...",
-                                         "NFe: 3001 : Autorizado o uso da NF-e", ""}));
+                                         "NFe: 3001 : Autorizado o uso da NF-e", "",
+                                         // the slips after the send open with their own empty line
+                                         ""}));
     EXPECT_EQ(w.findChild<QLabel*>(QStringLiteral("DBText_SITUACAO_NOTA"))->text(), QStringLiteral("Autorizada"));
     EXPECT_TRUE(w.btnEnvia->isEnabled());
     const auto envio = fake.servidor().requests();

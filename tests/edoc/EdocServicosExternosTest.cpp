@@ -1,0 +1,294 @@
+// The outside services a load list's send, resolve and cancel tell: trip monitoring of
+// layout "R", the traceability export and Supplier Pay, over a small fixture of loads,
+// notes and customers; the services are recorded doubles.
+
+#include "edoc/U_eDocServicosExternos.h"
+#include "frame/U_RotinasBanco.h"
+#include "integrations/traceability/ISafeTrace.h"
+#include "platform/oracle/Engine.h"
+#include "platform/oracle/Registry.h"
+#include "tests/edoc/EdocDialogFixture.h"
+
+#include <QMap>
+#include <QSet>
+
+using namespace talvo;
+using namespace talvo::edoc;
+
+namespace {
+
+struct Registro {
+    QStringList chamadas;
+    QSet<QString> falhas;       // "<routine> <id>" that raise
+    QMap<QString, int> codigos; // romaneio -> service code
+};
+Registro* registro = nullptr;
+
+struct MonitoramentoGravado : IViagemMonitoramentoSoap {
+    void EnviarViagemMonitoramento(double romaneio, double empresa, bool gravar, QString&, QString&, int& codigo,
+                                   QString& mensagem) override
+    {
+        const QString r = QString::number(romaneio);
+        registro->chamadas << QStringLiteral("envia %1 empresa %2 grava %3").arg(r).arg(empresa).arg(gravar);
+        if (registro->falhas.contains(QStringLiteral("envia ") + r))
+            throw std::runtime_error("Serviço indisponível");
+        codigo = registro->codigos.value(r, 0);
+        mensagem = codigo > 0 ? QStringLiteral("%1 - Viagem importada").arg(codigo) : QStringLiteral("Placa inválida");
+    }
+    void CancelarViagemMonitoramento(int idViagem, const QString& romaneio, const QString& cnpj, double empresa, bool gravar,
+                                     QString&, int& codigo, QString& mensagem) override
+    {
+        registro->chamadas << QStringLiteral("cancela %1 romaneio %2 [%3] empresa %4 grava %5")
+                                  .arg(idViagem)
+                                  .arg(romaneio, cnpj)
+                                  .arg(empresa)
+                                  .arg(gravar);
+        codigo = registro->codigos.value(romaneio, 0);
+        mensagem = QStringLiteral("cancelada");
+    }
+};
+
+struct SafeTraceGravado : integrations::ISafeTrace {
+    void EnviarIntegracaoSafeTrace(bool grava, double empresa, double romaneio) override
+    {
+        const QString r = QString::number(romaneio);
+        registro->chamadas << QStringLiteral("safetrace %1 empresa %2 grava %3").arg(r).arg(empresa).arg(grava);
+        if (registro->falhas.contains(QStringLiteral("safetrace ") + r))
+            throw std::runtime_error("Falha no envio do XML. Erro: recusado");
+    }
+    void ExibirLogSafeTrace(QTextEdit*, const QString&, const QColor&) override {}
+};
+
+void registraSupplierPay()
+{
+    for (const char* rotina : {"REVALIDARPREAUTORIZACAO", "ENVIARFATURAMENTO", "SOLICITARBOLETOS", "CANCELARFATURAMENTO"}) {
+        const std::string nome = std::string("TALVO_VEN.PKG_SUPPLIER_PAY.") + rotina;
+        const QString texto = QString::fromLatin1(rotina).toLower();
+        oracle::Registry::instance().addProcedure(nome, [texto](oracle::CallContext&, QVariantList& a) {
+            const QString chamada = texto + QLatin1Char(' ') + QString::number(a.value(0).toDouble());
+            registro->chamadas << chamada;
+            if (registro->falhas.contains(chamada))
+                throw oracle::OracleError(20001, "Limite de crédito excedido.");
+        });
+        oracle::Registry::instance().setParameterNames(nome, {QStringLiteral("P_ID_NOTA_FISCAL")});
+    }
+}
+
+class Servicos : public test::EdocDialogFixture {
+protected:
+    void SetUp() override
+    {
+        EdocDialogFixture::SetUp();
+        registro = &reg;
+        registraSupplierPay();
+        for (const char* s : {
+                 "INSERT INTO talvo_ven.transportadora (sequencial_transportadora, razao_social, utiliza_sistema_monitoramento) VALUES (1, 'RODOBOI', 1)",
+                 "INSERT INTO talvo_ven.transportadora (sequencial_transportadora, razao_social, utiliza_sistema_monitoramento) VALUES (2, 'SEM MONITORAMENTO', 0)",
+                 "INSERT INTO talvo_fin.tipo_analise_credito (id_tipo_analise_credito, descricao, supplier_envio_nfe_fsda) VALUES (1, 'SUPPLIER', 0)",
+                 "INSERT INTO talvo_fin.tipo_analise_credito (id_tipo_analise_credito, descricao, supplier_envio_nfe_fsda) VALUES (2, 'SUPPLIER FSDA', 1)",
+                 "INSERT INTO talvo_fin.cliente (codigo_cliente, razao_social, forma_analise_credito, id_tipo_analise_credito, ativo_safe_trace) VALUES (1, 'CLIENTE 1', 2, 1, 1)",
+                 "INSERT INTO talvo_fin.cliente (codigo_cliente, razao_social, forma_analise_credito, id_tipo_analise_credito, ativo_safe_trace) VALUES (2, 'CLIENTE 2', 2, 2, 0)",
+                 "INSERT INTO talvo_fin.cliente (codigo_cliente, razao_social, forma_analise_credito, id_tipo_analise_credito, ativo_safe_trace) VALUES (3, 'CLIENTE 3', 0, NULL, 1)",
+             })
+            executa(QString::fromUtf8(s));
+        // Loads: 10 and 15 ready (15 the master of transshipment 14), 11 with a note still
+        // generated, 12 of a carrier without monitoring, 13 sent and all cancelled, 17 sent
+        // with a printed note, 18 ready.
+        struct Romaneio {
+            int id, transportadora;
+            const char* status;
+            int protocolo, mestre;
+        };
+        for (const Romaneio& r : {Romaneio{10, 1, nullptr, 0, 0}, Romaneio{11, 1, nullptr, 0, 0}, Romaneio{12, 2, nullptr, 0, 0},
+                                  Romaneio{13, 1, "A", 913, 0}, Romaneio{14, 1, nullptr, 0, 15}, Romaneio{15, 1, "P", 0, 0},
+                                  Romaneio{17, 1, "M", 917, 0}, Romaneio{18, 1, nullptr, 0, 0}})
+            executa(QStringLiteral("INSERT INTO talvo_ven.romaneio (sequencial_romaneio, codigo_empresa, sequencial_transportadora, "
+                                   "status_monitoramento, protocolo_envio_moni, transbordo_carga, sequencial_romaneio_mestre) "
+                                   "VALUES (%1, 1, %2, %3, %4, %5, %6)")
+                        .arg(r.id)
+                        .arg(r.transportadora)
+                        .arg(r.status ? QStringLiteral("'%1'").arg(QString::fromLatin1(r.status)) : QStringLiteral("NULL"))
+                        .arg(r.protocolo ? QString::number(r.protocolo) : QStringLiteral("NULL"))
+                        .arg(r.mestre ? 1 : 0)
+                        .arg(r.mestre ? QString::number(r.mestre) : QStringLiteral("NULL")));
+        struct Nota {
+            int id, romaneio, cliente;
+            const char* situacaoSaida; // outgoing note
+            const char* situacaoNFe;
+            const char* forma;
+            bool cancelada;
+            const char* transacao;
+        };
+        for (const Nota& n : {Nota{101, 10, 1, "I", "A", "1", false, "T101"}, Nota{102, 10, 1, "I", "P", "5", false, nullptr},
+                              Nota{103, 11, 2, "G", "P", "5", false, nullptr}, Nota{104, 12, 3, "I", "A", "1", false, nullptr},
+                              Nota{105, 14, 2, "I", "D", "1", false, nullptr}, Nota{106, 13, 1, "C", "C", "1", true, "T106"},
+                              Nota{107, 17, 1, "I", "A", "1", false, nullptr}, Nota{108, 17, 1, "C", "C", "1", true, nullptr},
+                              Nota{109, 18, 3, "I", "A", "1", true, "T109"}}) {
+            executa(QStringLiteral("INSERT INTO talvo_ven.pedido (sequencial_pedido, codigo_empresa, codigo_cliente, "
+                                   "supplier_codigo_transacao) VALUES (%1, 1, %2, %3)")
+                        .arg(n.id)
+                        .arg(n.cliente)
+                        .arg(n.transacao ? QStringLiteral("'%1'").arg(QString::fromLatin1(n.transacao)) : QStringLiteral("NULL")));
+            executa(QStringLiteral("INSERT INTO talvo_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, especie, numero_documento, "
+                                   "situacao, forma_emissao, data_cancelamento) VALUES (%1, 1, 'NFE', %2, '%3', '%4', %5)")
+                        .arg(n.id)
+                        .arg(n.id + 5000)
+                        .arg(QString::fromLatin1(n.situacaoNFe), QString::fromLatin1(n.forma))
+                        .arg(n.cancelada ? QStringLiteral("SYSDATE") : QStringLiteral("NULL")));
+            executa(QStringLiteral("INSERT INTO talvo_mat.nota_saida (sequencial_nota_saida, codigo_empresa, id_nota_fiscal, "
+                                   "sequencial_pedido, sequencial_romaneio, situacao) VALUES (%1, 1, %1, %1, %2, '%3')")
+                        .arg(n.id)
+                        .arg(n.romaneio)
+                        .arg(QString::fromLatin1(n.situacaoSaida)));
+        }
+    }
+    void TearDown() override { registro = nullptr; }
+
+    void selecao(std::initializer_list<int> ids)
+    {
+        frame::LimpaClausulaIn(1);
+        for (int id : ids)
+            frame::InsereClausulaIn(1, id);
+    }
+
+    ServicosExternosEDoc passos()
+    {
+        ServicosExternosEDoc s(db.get());
+        s.exibirLog = [this](const QString& t, const QColor& c) {
+            log << (t.isEmpty() ? QString() : (c == QColor(Qt::red) ? QStringLiteral("R ") : c == QColor(Qt::black) ? QStringLiteral("B ") : QStringLiteral("G ")) + t);
+        };
+        s.empresaAtual = [] { return 1.0; };
+        s.setarNFeProcessamento = [this](int id) { processamento << id; };
+        s.criarMonitoramento = [] { return std::unique_ptr<IViagemMonitoramentoSoap>(std::make_unique<MonitoramentoGravado>()); };
+        s.criarSafeTrace = [] { return std::unique_ptr<integrations::ISafeTrace>(std::make_unique<SafeTraceGravado>()); };
+        return s;
+    }
+
+    Registro reg;
+    QStringList log;
+    QList<int> processamento;
+};
+
+} // namespace
+
+TEST_F(Servicos, TripMonitoringSendsReadyLoadsAndGoesOnAfterAFailure)
+{
+    // 101 (load 10), 103 (11, pending), 104 (12, carrier without), 105 (14 -> master 15),
+    // 106 (13, already sent), 109 (18)
+    selecao({101, 103, 104, 105, 106, 109});
+    reg.falhas << QStringLiteral("envia 10");
+    reg.codigos[QStringLiteral("15")] = 77;
+    passos().enviarXMLViagemMonitoramento();
+    EXPECT_EQ(reg.chamadas, (QStringList{QStringLiteral("envia 10 empresa 1 grava 1"), QStringLiteral("envia 15 empresa 1 grava 1"),
+                                         QStringLiteral("envia 18 empresa 1 grava 1")}));
+    EXPECT_EQ(log, (QStringList{QString(), QStringLiteral("B Iniciando o envio do XML da Viagem... Romaneio: 10"),
+                                QStringLiteral("R Falha ao enviar o XML da Viagem Monitoramento do Romaneio: 10. Erro: Serviço indisponível"),
+                                QString(), QStringLiteral("B Iniciando o envio do XML da Viagem... Romaneio: 15"),
+                                QStringLiteral("G Envio do XML Concluído!"), QStringLiteral("G 77 - Viagem importada"),
+                                QString(), QStringLiteral("B Iniciando o envio do XML da Viagem... Romaneio: 18"),
+                                QStringLiteral("R Erro: Placa inválida")}));
+}
+
+TEST_F(Servicos, TripMonitoringCancelsOnlyLoadsWithNothingLeftInForce)
+{
+    selecao({106, 107, 108});
+    reg.codigos[QStringLiteral("13")] = 1;
+    passos().cancelarViagemMonitoramento();
+    EXPECT_EQ(reg.chamadas, QStringList{QStringLiteral("cancela 913 romaneio 13 [] empresa 1 grava 1")});
+    EXPECT_EQ(log, (QStringList{QString(), QStringLiteral("B Iniciando o cancelamento da Integração da Viagem..."),
+                                QStringLiteral("G Integração Viagem Cancelada! cancelada"), QStringLiteral("G cancelada")}));
+}
+
+TEST_F(Servicos, TraceabilityGoesForPrintedNotesOfTakingPartCustomersAndDropsFailures)
+{
+    // 101 (load 10, customer 1), 102 (10 again), 104 (customer 3, also taking part), 103
+    // (customer 2, not), 106 (cancelled outgoing note)
+    executa(QStringLiteral("UPDATE talvo_mat.nota_saida SET situacao = 'I' WHERE sequencial_nota_saida = 103"));
+    selecao({101, 102, 103, 104, 106});
+    reg.falhas << QStringLiteral("safetrace 10");
+    passos().enviarXMLSafeTrace();
+    EXPECT_EQ(reg.chamadas, (QStringList{QStringLiteral("safetrace 10 empresa 1 grava 1"), QStringLiteral("safetrace 12 empresa 1 grava 1")}));
+    EXPECT_EQ(log, (QStringList{QString(), QStringLiteral("B Iniciando o envio do XML da Safe Trace... Romaneio: 10"), QString(),
+                                QStringLiteral("B Iniciando o envio do XML da Safe Trace... Romaneio: 12"),
+                                QStringLiteral("G Envio do XML Concluído!")}));
+}
+
+TEST_F(Servicos, SupplierPayPreAuthorisationStopsAtTheFirstFailure)
+{
+    selecao({101, 102, 103, 104, 105});
+    reg.falhas << QStringLiteral("revalidarpreautorizacao 103");
+    auto s = passos();
+    try {
+        s.supplierPayValidarPreAutorizacoes();
+        FAIL() << "no error";
+    } catch (const std::exception& e) {
+        EXPECT_TRUE(QString::fromUtf8(e.what()).contains(QStringLiteral("Limite de crédito excedido."))) << e.what();
+    }
+    // every Supplier Pay note whatever its state, in id order; 105 never asked
+    EXPECT_EQ(reg.chamadas, (QStringList{QStringLiteral("revalidarpreautorizacao 101"), QStringLiteral("revalidarpreautorizacao 102"),
+                                         QStringLiteral("revalidarpreautorizacao 103")}));
+    EXPECT_EQ(log.mid(0, 3), (QStringList{QStringLiteral("B Supplier Pay - Validando Pré-Autorizações...NFE 5101"), QString(),
+                                          QStringLiteral("G Supplier Pay - Pré-Autorizações - Ok")}));
+
+    // none of the notes a Supplier Pay customer's: nothing at all
+    reg.chamadas.clear();
+    log.clear();
+    selecao({104});
+    passos().supplierPayValidarPreAutorizacoes();
+    EXPECT_TRUE(reg.chamadas.isEmpty());
+    EXPECT_TRUE(log.isEmpty());
+}
+
+TEST_F(Servicos, SupplierPayInvoicingTakesAuthorisedNotesAndFsdaByTheAnalysisType)
+{
+    // 101 authorised; 102 FS-DA in processing of type 1 (not sent); 103 FS-DA in processing of
+    // type 2 (sent); 105 in typing (not sent)
+    selecao({101, 102, 103, 105});
+    reg.falhas << QStringLiteral("enviarfaturamento 101") << QStringLiteral("solicitarboletos 103");
+    auto s = passos();
+    s.supplierPayEnviarFaturamento();
+    s.supplierPaySolicitarBoletos();
+    EXPECT_EQ(reg.chamadas, (QStringList{QStringLiteral("enviarfaturamento 101"), QStringLiteral("enviarfaturamento 103"),
+                                         QStringLiteral("solicitarboletos 101"), QStringLiteral("solicitarboletos 103")}));
+    // the invoicing failure puts its note back in processing; the slip failure does not
+    EXPECT_EQ(processamento, QList<int>{101});
+    ASSERT_EQ(log.size(), 8) << log.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(log[0], QStringLiteral("B Supplier Pay - Enviando Faturamento ...NFE 5101"));
+    EXPECT_TRUE(log[1].startsWith(QStringLiteral("R ")) && log[1].contains(QStringLiteral("Limite de crédito excedido.")))
+        << log[1].toStdString();
+    EXPECT_EQ(log.mid(2, 4), (QStringList{QStringLiteral("B Supplier Pay - Enviando Faturamento ...NFE 5103"),
+                                          QStringLiteral("G Supplier Pay - Faturamento OK"),
+                                          QStringLiteral("B Supplier Pay - Solicitando Boletos ...NFE 5101"),
+                                          QStringLiteral("G Supplier Pay - Boletos Ok")}));
+    EXPECT_EQ(log[6], QStringLiteral("B Supplier Pay - Solicitando Boletos ...NFE 5103"));
+    EXPECT_TRUE(log[7].startsWith(QStringLiteral("R ")));
+}
+
+TEST_F(Servicos, SupplierPayCancellationOfCancelledNotesWithATransaction)
+{
+    auto s = passos();
+    // 101 not cancelled, 109 of a customer outside Supplier Pay, 108 without a transaction
+    for (double id : {101.0, 109.0, 108.0})
+        s.supplierPayCancelarFaturamento(id);
+    EXPECT_TRUE(reg.chamadas.isEmpty());
+    EXPECT_TRUE(log.isEmpty());
+
+    s.supplierPayCancelarFaturamento(106);
+    EXPECT_EQ(reg.chamadas, QStringList{QStringLiteral("cancelarfaturamento 106")});
+    EXPECT_EQ(log, (QStringList{QStringLiteral("B Supplier Pay - Solicitando Cancelamento ..."),
+                                QStringLiteral("G Supplier Pay - Cancelamento Ok")}));
+    EXPECT_FALSE(db->InTransaction());
+
+    // already cancelled at Supplier Pay: nothing more
+    reg.chamadas.clear();
+    executa(QStringLiteral("UPDATE talvo_nfe.nota_fiscal SET supplier_pay_data_cancelada = SYSDATE WHERE id_nota_fiscal = 106"));
+    s.supplierPayCancelarFaturamento(106);
+    EXPECT_TRUE(reg.chamadas.isEmpty());
+
+    // a failure: back to processing, and raised
+    executa(QStringLiteral("UPDATE talvo_nfe.nota_fiscal SET supplier_pay_data_cancelada = NULL WHERE id_nota_fiscal = 106"));
+    reg.falhas << QStringLiteral("cancelarfaturamento 106");
+    EXPECT_THROW(s.supplierPayCancelarFaturamento(106), std::exception);
+    EXPECT_EQ(processamento, QList<int>{106});
+    EXPECT_FALSE(db->InTransaction());
+}
