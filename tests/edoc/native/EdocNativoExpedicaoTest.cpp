@@ -38,7 +38,10 @@ QStringList linhasComCor(const TF_eDoc_Nativo& w)
         if (b.text().isEmpty())
             continue;
         const QColor cor = b.begin().fragment().charFormat().foreground().color();
-        r << b.text() + (cor == QColor(Qt::red) ? QStringLiteral(" [vermelho]") : cor == QColor(Qt::black) ? QStringLiteral(" [preto]") : QStringLiteral(" [") + cor.name() + QLatin1Char(']'));
+        const QString nome = cor == QColor(Qt::red)     ? QStringLiteral("vermelho")
+                             : cor == QColor(Qt::black) ? QStringLiteral("preto")
+                                                        : cor.name();
+        r << b.text() + QStringLiteral(" [") + nome + QLatin1Char(']');
     }
     return r;
 }
