@@ -336,11 +336,22 @@ void ArquivoExpedicao::enviarArquivoExpedicao(db::Query& campos, const QString& 
     try {
         db::Query email;
         email.SetDatabase(&banco_);
-        email.SQL().setLines({QStringLiteral("SELECT e.id_entidade, e.email, e.tipo_mail, e.id_cliente_mail"),
-                              QStringLiteral("  FROM talvo_ven.entidade_email e"),
-                              QStringLiteral(" WHERE e.id_entidade = :id_entidade"), QStringLiteral("   AND e.tipo_mail = 'FA'"),
-                              QStringLiteral(" GROUP BY e.id_entidade, e.email, e.tipo_mail, e.id_cliente_mail")});
+        if (enderecosDaEmpresa)
+            email.SQL().setLines({QStringLiteral("SELECT e.id_entidade, e.email, e.tipo_mail, e.id_cliente_mail, p.servidor_smtp,"),
+                                  QStringLiteral("       p.email_remetente, p.porta_smtp, p.usuario_aut_smtp, p.senha_email"),
+                                  QStringLiteral("  FROM talvo_ven.entidade_email e, talvo_nfe.parametros p"),
+                                  QStringLiteral(" WHERE e.id_entidade = :id_entidade"), QStringLiteral("   AND e.tipo_mail = 'FA'"),
+                                  QStringLiteral("   AND p.codigo_empresa = :codigo_empresa"),
+                                  QStringLiteral(" GROUP BY e.id_entidade, e.email, e.tipo_mail, e.id_cliente_mail, p.servidor_smtp,"),
+                                  QStringLiteral("          p.email_remetente, p.porta_smtp, p.usuario_aut_smtp, p.senha_email")});
+        else
+            email.SQL().setLines({QStringLiteral("SELECT e.id_entidade, e.email, e.tipo_mail, e.id_cliente_mail"),
+                                  QStringLiteral("  FROM talvo_ven.entidade_email e"),
+                                  QStringLiteral(" WHERE e.id_entidade = :id_entidade"), QStringLiteral("   AND e.tipo_mail = 'FA'"),
+                                  QStringLiteral(" GROUP BY e.id_entidade, e.email, e.tipo_mail, e.id_cliente_mail")});
         email.ParamByName(QStringLiteral("id_entidade"))->SetAsFloat(idEntidadeDest);
+        if (enderecosDaEmpresa)
+            email.ParamByName(QStringLiteral("codigo_empresa"))->SetAsFloat(codigoEmpresa);
         email.Open();
 
         db::Query dados;
@@ -550,7 +561,7 @@ void ArquivoExpedicao::enviarArquivosExpedicao(db::Query& selecao)
                                selecao.FieldByName(QStringLiteral("ID_NOTA_FISCAL"))->AsFloat(), entidade);
     }
     if (FcontrolaExibicaoMSGExpedicao == 1 && vExisteAutoTexto)
-        log_(QStringLiteral("Envio de email com o Layout da Expedição finalizado."), verde);
+        log_(QStringLiteral("Envio de email com o Layout da Expedição finalizado."), corFinal);
 }
 
 } // namespace talvo::edoc

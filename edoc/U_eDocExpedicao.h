@@ -58,6 +58,9 @@ public:
 
     int FcontrolaExibicaoMSGExpedicao = 0;
     bool vExisteAutoTexto = false;
+    // The native window mails only for a company with NF-e parameters and closes in black.
+    bool enderecosDaEmpresa = false;
+    QColor corFinal = Qt::darkGreen;
 
 private:
     QString formatoCampo(double idLayout, int posicao);

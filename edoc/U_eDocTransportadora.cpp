@@ -38,7 +38,8 @@ struct NotaDoRomaneio {
 
 } // namespace
 
-void EnviarEmailTransportadora(db::Query& selecao, const std::function<void(const QString&, const QColor&)>& log)
+void EnviarEmailTransportadora(db::Query& selecao, const std::function<void(const QString&, const QColor&)>& log,
+                               const AnexosTransportadora& anexos)
 {
     const QColor preto(Qt::black);
     frame::LimpaClausulaIn(15);
@@ -101,6 +102,7 @@ void EnviarEmailTransportadora(db::Query& selecao, const std::function<void(cons
     double transportadora = 0;
     int n = 0;
     QString lista;
+    QStringList chaves;
     QString assunto;
     QString mensagem;
     NotaDoRomaneio nota;
@@ -133,6 +135,7 @@ void EnviarEmailTransportadora(db::Query& selecao, const std::function<void(cons
                  + QStringLiteral("     Chave de Acesso: ") + campo("CHAVE_ACESSO")->AsString() + crlf
                  + QStringLiteral("     Peso Bruto: ") + campo("PESO_BRUTO")->AsString() + QStringLiteral(" Kg ") + crlf
                  + QStringLiteral("     Valor Total: R$ ") + campo("VALOR_TOTAL")->AsString() + crlf + crlf;
+        chaves << campo("CHAVE_ACESSO")->AsString();
         romaneio = campo("SEQUENCIAL_ROMANEIO")->AsFloat();
         transportadora = campo("SEQUENCIAL_TRANSPORTADORA")->AsFloat();
         ++n;
@@ -170,6 +173,8 @@ void EnviarEmailTransportadora(db::Query& selecao, const std::function<void(cons
                     p("MENSAGEM")->SetAsMemo(texto);
                     Q_InserirNotificacao->ExecSQL();
                     enviou = true;
+                    if (anexos)
+                        anexos(id, chaves);
                 } catch (const std::exception&) {
                     log(QStringLiteral("Erro ao enviar email. Verifique os dados do Remetente e/ou Destinatário"), preto);
                 }
@@ -181,6 +186,7 @@ void EnviarEmailTransportadora(db::Query& selecao, const std::function<void(cons
         }
         romaneio = 0;
         lista.clear();
+        chaves.clear();
     }
     log(QStringLiteral("Envio de email para Transportadora finalizado."), preto);
 }

@@ -1,5 +1,6 @@
 #include "edoc/native/U_eDoc_Nativo.h"
 #include "edoc/native/U_eDoc_Nativo_NFe.h"
+#include "edoc/native/U_eDoc_Nativo_Expedicao.h"
 #include "edoc/native/U_eDoc_NativoRegras.h"
 #include "edoc/native/U_eDoc_Nativo_Familias.h"
 #include "edoc/native/U_eDoc_Nativo_Interno.h"
@@ -921,6 +922,7 @@ void TF_eDoc_Nativo::TimerAtualizaStatusTimer(QObject*)
 void registrarEdocNativo()
 {
     nativo::registrarNFeNativa();
+    nativo::registrarExpedicaoNativa();
     criarEdocNativo = [] {
         // One window at a time: the previous call's window is done with.
         delete F_eDoc_Nativo;

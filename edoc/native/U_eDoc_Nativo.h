@@ -313,6 +313,11 @@ public:
     QString FSQLPlugBoleto;
     QString Caminho_Logo;
     QString Caminho_RTM;
+    // The expedition mail's closing line follows these (the last note's data, the last text lookup).
+    int FcontrolaExibicaoMSGExpedicao = 0;
+    bool vExisteAutoTexto = false;
+    // Where the window writes passing files (the carrier's XML and DANFE, the expedition file); ends in "/".
+    QString pastaArquivosTemporarios() const;
     bool utilizaSistemaMonitoramento = false;
     bool utilizaIntegracaoSafeTrace = false;
     bool vPermiteContigenciaFSDA = true;
