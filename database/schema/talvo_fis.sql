@@ -544,3 +544,10 @@ CREATE TABLE talvo_fis.mdfe_seguro_averbacao (
   CONSTRAINT pk_mdfe_seguro_averbacao PRIMARY KEY (id_mdfe_seguro_averbacao)
 );
 CREATE SEQUENCE talvo_fis.sq_mdfe_seguro_averbacao START WITH 8800;
+
+-- Users allowed to record a second copy of a freight letter.
+CREATE TABLE talvo_fis.parametros_usuario_2via (
+  usuario  VARCHAR2(30) NOT NULL,
+  CONSTRAINT pk_parametros_usuario_2via PRIMARY KEY (usuario)
+);
+CREATE SEQUENCE talvo_fis.sq_cte_carta_frete_emissao START WITH 8800;

@@ -412,3 +412,82 @@ TEST(CartaFrete, BarCodeKeepsTheThirteenDigitsAsTheyStand)
         }
     }
 }
+
+// ---------------------------------------------------------------- on the database
+
+#include "database/demo/Demo.h"
+#include "database/packages/Packages.h"
+#include "platform/db/Database.h"
+#include "platform/db/Query.h"
+#include "platform/plsql/Block.h"
+
+#include <QDir>
+
+namespace {
+
+class CartaFreteBanco : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        database::registerPackages();
+        plsql::install();
+        static int n = 0;
+        const QString pasta = QString::fromStdString(test::tempDir()) + QStringLiteral("/carta_frete_%1").arg(++n);
+        QDir().mkpath(pasta);
+        db = std::make_unique<db::Database>();
+        db->SetDatabaseName(QStringLiteral("Data_Base"));
+        db->Params() << QStringLiteral("SERVER NAME=") + pasta + QStringLiteral(".db") << QStringLiteral("USER NAME=VENDAS");
+        db->Open();
+        database::applySchema(db->connection());
+        for (const QString& sql : {
+                 // the carrier 8760 prints without header; another carrier's row must not count
+                 QStringLiteral("INSERT INTO talvo_ven.parametros (codigo_empresa, sequencial_transportadora, retirar_cabecalho_carta_frete) VALUES (1, 8760, 1)"),
+                 QStringLiteral("INSERT INTO talvo_ven.parametros (codigo_empresa, sequencial_transportadora, retirar_cabecalho_carta_frete) VALUES (2, 8761, 0)"),
+                 QStringLiteral("INSERT INTO talvo_fis.parametros_usuario_2via (usuario) VALUES ('OUTRO')"),
+                 QStringLiteral("INSERT INTO talvo_mat.nota_entrada (sequencial_nota_entrada, sequencial_carta_frete) VALUES (8790, 8752)"),
+                 QStringLiteral("INSERT INTO talvo_mat.nota_entrada (sequencial_nota_entrada, sequencial_carta_frete) VALUES (8791, NULL)")})
+            db->Execute(sql);
+    }
+
+    QStringList linhas(const QString& sql)
+    {
+        db::Query q;
+        q.SetDatabase(db.get());
+        q.SQL().setLines({sql});
+        q.Open();
+        QStringList out;
+        for (; !q.Eof(); q.Next()) {
+            QStringList campos;
+            for (int i = 0; i < q.FieldCount(); ++i)
+                campos << q.Fields()[i]->AsString();
+            out << campos.join(u'|');
+        }
+        return out;
+    }
+
+    std::unique_ptr<db::Database> db;
+};
+
+} // namespace
+
+TEST_F(CartaFreteBanco, PermissionHeaderParameterRecordsAndNotes)
+{
+    BancoCartaFreteOracle banco(db.get());
+    EXPECT_FALSE(banco.usuarioPodeSegundaVia());
+    db->Execute(QStringLiteral("INSERT INTO talvo_fis.parametros_usuario_2via (usuario) VALUES ('VENDAS')"));
+    EXPECT_TRUE(banco.usuarioPodeSegundaVia());
+
+    EXPECT_EQ(banco.retirarCabecalhoCartaFrete(8760), 1);
+    EXPECT_EQ(banco.retirarCabecalhoCartaFrete(8761), 0);
+    EXPECT_EQ(banco.retirarCabecalhoCartaFrete(8762), 0);
+
+    banco.registraEmissaoCartaFrete(8750);
+    banco.registraEmissaoCartaFrete(8751);
+    EXPECT_EQ(linhas(QStringLiteral("SELECT id_cte_carta_frete_emissao, sequencial_carta_frete, usuario, "
+                                    "CASE WHEN data_emissao IS NULL THEN 'sem data' ELSE 'com data' END "
+                                    "FROM talvo_fis.cte_carta_frete_emissao ORDER BY 1")),
+              (QStringList{"8800|8750|VENDAS|com data", "8801|8751|VENDAS|com data"}));
+
+    EXPECT_TRUE(banco.temNotaEntrada(8752));
+    EXPECT_FALSE(banco.temNotaEntrada(8753));
+}
