@@ -53,6 +53,12 @@ struct Comando {
 
 } // namespace
 
+QString numeroCartaFrete(const QString& serie, qint64 numeroDocumento)
+{
+    const qint64 numero = (serie.trimmed() + QString::number(numeroDocumento)).toLongLong();
+    return QStringLiteral("%1").arg(numero, 13, 10, QLatin1Char('0'));
+}
+
 double saldoReceberCartaFrete(const LinhaCartaFrete& l)
 {
     return valor(l, "TOTAL_SUBCONTRATACAO") - valor(l, "VALOR_INSS") - valor(l, "VALOR_SISTSENAT")
@@ -135,10 +141,12 @@ void RelatorioCartaFrete::montar()
                                           ppCartaFrete.page.printableHeight());
     const double W = ppCartaFrete.page.printableWidth();
 
-    QFont negrito = TextComponent::defaultFont();
+    QFont normal = TextComponent::defaultFont();
+    normal.setPointSizeF(7);
+    QFont negrito = normal;
     negrito.setBold(true);
     QFont titulo = negrito;
-    titulo.setPointSizeF(12);
+    titulo.setPointSizeF(10);
 
     for (int via = 1; via <= 3; ++via) {
         const double y0 = (via - 1) * kAlturaVia;
@@ -157,6 +165,7 @@ void RelatorioCartaFrete::montar()
                                bool dinheiro = false) -> DBText& {
             DBText& t = det.add<DBText>(QStringLiteral("db%1_%2").arg(QLatin1String(coluna)).arg(n), QRectF(x, y0 + y, w, 4));
             t.field = QString::fromLatin1(coluna);
+            t.font = normal;
             if (dinheiro) {
                 t.displayFormat = kFormatoValor;
                 t.align = HAlign::Right;
@@ -256,7 +265,7 @@ void RelatorioCartaFrete::montar()
         rotulo(nome("lblValorCarga"), QStringLiteral("Valor"), 80, 67.5, 10);
         campo("VALOR_TOTAL_CARGA", 90, 67.5, 28, false, true);
         rotulo(nome("lblQuantidade"), QStringLiteral("Quantidade"), 120, 67.5, 18);
-        campo("QUANTIDADE", 138, 67.5, 30);
+        campo("QUANTIDADE", 138, 67.5, 20);
         rotulo(nome("lblNotas"), QStringLiteral("Notas"), 2, 72, 12);
         campo("NOTA_FISCAL", 14, 72, 120);
         rotulo(nome("lblColeta"), QStringLiteral("Coleta"), 2, 76.5, 12);
@@ -268,10 +277,10 @@ void RelatorioCartaFrete::montar()
 
         // What each copy adds.
         if (via == 1) {
-            rotulo(QStringLiteral("lblAdiantamento"), QStringLiteral("Adiantamento de Frete"), 140, 67.5, 34);
-            campo("SUBCONTRATADO_ADIANTAMENTO", 174, 67.5, 22, false, true);
-            rotulo(QStringLiteral("lblOutros1"), QStringLiteral("Outros"), 140, 72, 34);
-            campo("OUTROS_DESCONTOS", 174, 72, 22, false, true);
+            rotulo(QStringLiteral("lblAdiantamento"), QStringLiteral("Adiantamento de Frete"), 140, 72, 34);
+            campo("SUBCONTRATADO_ADIANTAMENTO", 174, 72, 22, false, true);
+            rotulo(QStringLiteral("lblOutros1"), QStringLiteral("Outros"), 140, 76.5, 34);
+            campo("OUTROS_DESCONTOS", 174, 76.5, 22, false, true);
             rotulo(QStringLiteral("lblReimpresso"), QStringLiteral("Reimpresso por:"), 140, 81, 26);
             campo("FUNCINARIO", 166, 81, 30);
         } else if (via == 2) {
@@ -288,16 +297,16 @@ void RelatorioCartaFrete::montar()
             double y = 40.5;
             int i = 0;
             for (const Linha& l : composicao) {
-                rotulo(QStringLiteral("lblComposicao%1").arg(++i), QString::fromUtf8(l.rotulo), 150, y, 26);
+                rotulo(QStringLiteral("lblComposicao%1").arg(++i), QString::fromUtf8(l.rotulo), 160, y, 22);
                 if (l.coluna)
-                    campo(l.coluna, 176, y, 20, false, QByteArray(l.coluna) != "QUANTIDADE_ENTREGUE");
+                    campo(l.coluna, 182, y, 14, false, QByteArray(l.coluna) != "QUANTIDADE_ENTREGUE");
                 y += 4;
             }
         } else {
             rotulo(QStringLiteral("lblComposicaoMotorista"),
-                   QStringLiteral("C O M P O S I Ç Ã O   D O   D O   F R E T E   -   M O T O R I S T A"), 2, 85.5, 96);
+                   QStringLiteral("C O M P O S I Ç Ã O   D O   D O   F R E T E   -   M O T O R I S T A"), 2, 85.5, 130);
             rotulo(QStringLiteral("lblComposicaoPeso"),
-                   QStringLiteral("C O M P O S I Ç Ã O   D O   D O   F R E T E   -   P E S O   C H E G A D A "), 98, 85.5, 96);
+                   QStringLiteral("C O M P O S I Ç Ã O   D O   D O   F R E T E   -   P E S O   C H E G A D A "), 2, 89, 130);
             rotulo(QStringLiteral("lblCorrespondencia"), QStringLiteral("ENDEREÇO PARA CORRESPONDÊNCIA"), 140, 63, 56);
             rotulo(QStringLiteral("lblFuncionario"), QStringLiteral("Nome do Funcionário"), 140, 72, 34);
             rotulo(QStringLiteral("lblAssinatura"), QStringLiteral("Assinatura"), 140, 81, 34);

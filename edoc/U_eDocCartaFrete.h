@@ -27,6 +27,9 @@ namespace talvo::edoc {
 // One letter as Q_CartaFrete and Q_CartaFreteImpressa give it, columns in upper case.
 using LinhaCartaFrete = QVariantMap;
 
+// The letter's number: the CT-e's series followed by its number, 13 digits with leading zeros.
+QString numeroCartaFrete(const QString& serie, qint64 numeroDocumento);
+
 // The balance the driver receives: the subcontracting total less every deduction the
 // driver copy lists, "Outros" included.
 double saldoReceberCartaFrete(const LinhaCartaFrete& linha);

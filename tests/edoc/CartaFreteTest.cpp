@@ -208,8 +208,8 @@ TEST(CartaFrete, CopiesPrintTheNumberItsBarCodeAndTheDriversBalance)
                   {"lblTituloMotorista", "MOTORISTA", {M + 140, V2 + 2, 56, 4}},
                   {"dbNUMERO_CARTA_FRETE_2", "0000000012345", {M + 166, V2 + 12, 30, 4}},
                   // 5000 - 110 - 25.50 - 2000 - 84.50 - 30 - 50 - 200 ("Outros" is deducted as well)
-                  {"dbOUTROS_DESCONTOS_2", "200,00", {M + 176, V2 + 76.5, 20, 4}},
-                  {"dbSALDO_RECEBER_2", "2.500,00", {M + 176, V2 + 80.5, 20, 4}},
+                  {"dbOUTROS_DESCONTOS_2", "200,00", {M + 182, V2 + 76.5, 14, 4}},
+                  {"dbSALDO_RECEBER_2", "2.500,00", {M + 182, V2 + 80.5, 14, 4}},
                   {"dbNUMERO_CARTA_FRETE_3", "0000000012345", {M + 166, V3 + 12, 30, 4}},
               }));
     // A bar code per copy, without its digits underneath.
@@ -220,6 +220,13 @@ TEST(CartaFrete, CopiesPrintTheNumberItsBarCodeAndTheDriversBalance)
     // Logos on the three copies; "Sem Valor" only on second copies.
     EXPECT_EQ(nomesDe(doc, report::PageItem::Image), (QStringList{"ppLogoEmpresa", "ppLogoEmpresa2", "ppLogoEmpresa3"}));
     EXPECT_TRUE(textos(doc, {"pplblSemValor1", "pplblSemValor2", "pplblSemValor3"}).empty());
+}
+
+TEST(CartaFrete, NumberIsTheSeriesThenTheNumberIn13Digits)
+{
+    EXPECT_EQ(numeroCartaFrete(QStringLiteral("1"), 2345), QStringLiteral("0000000012345"));
+    EXPECT_EQ(numeroCartaFrete(QStringLiteral("0"), 12345), QStringLiteral("0000000012345"));
+    EXPECT_EQ(numeroCartaFrete(QStringLiteral("900"), 1), QStringLiteral("0000000009001"));
 }
 
 TEST(CartaFrete, BalanceLeavesOutEveryDeduction)
