@@ -323,16 +323,35 @@ void RelatorioCartaFrete::montar()
         semValor.visible = false;
     }
 
-    det.beforePrint = [this](Band& band) {
-        const LinhaCartaFrete linha = linhaAtual();
-        const QString numero = linha.value(QStringLiteral("NUMERO_CARTA_FRETE")).toString();
+    det.beforePrint = [this](Band&) {
+        const QString numero = linhaAtual().value(QStringLiteral("NUMERO_CARTA_FRETE")).toString();
         for (auto& c : codigos_)
             c->setData(numero);
-        const QImage logo = logoEmpresa ? logoEmpresa(linha) : QImage();
-        for (const char* n : {"ppLogoEmpresa", "ppLogoEmpresa2", "ppLogoEmpresa3"})
-            if (auto* img = dynamic_cast<ImageComponent*>(band.find(QString::fromLatin1(n))))
-                img->picture = logo;
+        ppDetailBand7BeforePrint();
     };
+    logoEmpresa = [] {
+        const std::unique_ptr<QImage> logo = frame::LogotipoEmpresa();
+        return logo ? *logo : QImage();
+    };
+}
+
+void RelatorioCartaFrete::ppDetailBand7BeforePrint()
+{
+    const QStringList nomes{QStringLiteral("ppLogoEmpresa"), QStringLiteral("ppLogoEmpresa2"), QStringLiteral("ppLogoEmpresa3")};
+    auto* primeiro = ppCartaFrete.find<report::ImageComponent>(nomes[0]);
+    if (!primeiro->visible || primeiro->tag != 0)
+        return;
+    for (const QString& n : nomes)
+        ppCartaFrete.findComponent(n)->tag = 1;
+    QImage logo;
+    try {
+        if (logoEmpresa)
+            logo = logoEmpresa();
+    } catch (const std::exception&) {
+        // The letter prints without a logo.
+    }
+    for (const QString& n : nomes)
+        ppCartaFrete.find<report::ImageComponent>(n)->picture = logo;
 }
 
 void RelatorioCartaFrete::carregar(const std::vector<LinhaCartaFrete>& linhas)

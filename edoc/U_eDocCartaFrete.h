@@ -70,8 +70,10 @@ public:
     report::Report ppCartaFrete;
     // The letters the report prints (the pipeline over DS_CartaFrete or dsCartaFreteImpressa).
     void carregar(const std::vector<LinhaCartaFrete>& linhas);
-    // The company logo of a letter, asked for each page (the detail band's event).
-    std::function<QImage(const LinhaCartaFrete&)> logoEmpresa;
+    // The company logo, loaded once per report by the detail band's event (none when it
+    // cannot be read); the company's own by default.
+    std::function<QImage()> logoEmpresa;
+    void ppDetailBand7BeforePrint();
     // The carrier parameter of header removal, asked at print time.
     std::function<int()> retirarCabecalho;
 

@@ -108,11 +108,13 @@ struct Janela {
     QList<bool> envios;                    // true: to the printer
     std::vector<report::Document> paginas;
     bool impressoraAceita = true;
+    int logos = 0;   // times the company logo was read
 
     Janela()
     {
         fluxo.emitenteIdEntidade = 8760;
-        relatorio.logoEmpresa = [](const LinhaCartaFrete&) {
+        relatorio.logoEmpresa = [this] {
+            ++logos;
             QImage logo(40, 20, QImage::Format_RGB32);
             logo.fill(Qt::darkGreen);
             return logo;
@@ -300,12 +302,30 @@ TEST(CartaFrete, FirstTimeLettersAreRecordedOnlyWhenTheyReachThePrinter)
     }
 }
 
+TEST(CartaFrete, LogoIsReadOnceAndAFailingOnePrintsWithout)
+{
+    Janela j;
+    j.fluxo.Q_CartaFrete = {carta(8750, 8770, "0000000012345", ""), carta(8751, 8771, "0000000012346", "")};
+    j.fluxo.imprimeCartasNovas(false);
+    j.fluxo.imprimeCartasNovas(false);
+    EXPECT_EQ(j.logos, 1);
+    EXPECT_EQ(nomesDe(j.paginas[1], report::PageItem::Image), (QStringList{"ppLogoEmpresa", "ppLogoEmpresa2", "ppLogoEmpresa3"}));
+
+    Janela falha;
+    falha.relatorio.logoEmpresa = []() -> QImage { throw std::runtime_error("logotipo ilegível"); };
+    falha.fluxo.Q_CartaFrete = {carta(8750, 8770, "0000000012345", "")};
+    falha.fluxo.imprimeCartasNovas(false);
+    ASSERT_EQ(falha.paginas.size(), 1u);
+    EXPECT_TRUE(nomesDe(falha.paginas[0], report::PageItem::Image).isEmpty());
+}
+
 TEST(CartaFrete, PreviewThroughTheWindowsPreviewWritesNoRecord)
 {
     BancoFalso banco;
     RelatorioCartaFrete relatorio;
     CartaFrete fluxo(banco, relatorio);
     fluxo.Q_CartaFrete = {carta(8750, 8770, "0000000012345", "")};
+    relatorio.logoEmpresa = {};
     int mostrados = 0;
     report::Report::setScreenHandler([&](report::Report& r) { mostrados += r.generate().pageCount(); });
     fluxo.imprimeCartasNovas(false);
