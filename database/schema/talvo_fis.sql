@@ -718,3 +718,10 @@ CREATE TABLE talvo_fis.viagem_pedido_docanterior (
   chave_acesso       VARCHAR2(44),
   CONSTRAINT pk_viagem_pedido_docanterior PRIMARY KEY (id_viagem_pedido_docanterior)
 );
+
+-- Users allowed to record a second copy of a freight letter.
+CREATE TABLE talvo_fis.parametros_usuario_2via (
+  usuario  VARCHAR2(30) NOT NULL,
+  CONSTRAINT pk_parametros_usuario_2via PRIMARY KEY (usuario)
+);
+CREATE SEQUENCE talvo_fis.sq_cte_carta_frete_emissao START WITH 8800;

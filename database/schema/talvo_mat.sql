@@ -285,6 +285,7 @@ CREATE TABLE talvo_mat.nota_entrada (
   chave_acesso_nfe  VARCHAR2(44),
   usuario  VARCHAR2(30),
   nota_complemento  NUMBER(12),
+  sequencial_carta_frete  NUMBER(12),
   CONSTRAINT pk_nota_entrada PRIMARY KEY (sequencial_nota_entrada)
 );
 

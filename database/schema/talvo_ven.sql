@@ -702,6 +702,8 @@ CREATE TABLE talvo_ven.parametros (
   permite_contigencia_fsda      NUMBER(1),
   nfe_tarja_cancelada           NUMBER(1) DEFAULT 0,
   imprime_documento_pdf         NUMBER(1) DEFAULT 0,
+  -- 1: freight letters of this carrier print without the issuer header
+  retirar_cabecalho_carta_frete NUMBER(1) DEFAULT 0,
   CONSTRAINT pk_parametros_ven PRIMARY KEY (codigo_empresa)
 );
 

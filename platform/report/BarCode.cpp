@@ -23,6 +23,7 @@ QString typeName(BarCodeType type)
     case BarCodeType::Code128C: return QStringLiteral("Code 128 C");
     case BarCodeType::Interleaved2of5: return QStringLiteral("2 de 5 intercalado");
     case BarCodeType::QrCode: return QStringLiteral("QR Code");
+    case BarCodeType::Ean13AsIs: return QStringLiteral("EAN-13");
     }
     return {};
 }
@@ -47,10 +48,59 @@ constexpr double kPointsPerMm = 72.0 / 25.4;
 
 } // namespace
 
+// EAN-13 drawn here rather than by zint, which refuses a 13th digit that is not the
+// check digit of the first twelve.
+BarCode BarCode::encodeEan13AsIs(const QString& data)
+{
+    if (!digitsOnly(data) || data.size() != 13)
+        refuse(BarCodeType::Ean13AsIs, QStringLiteral("são precisos 13 dígitos (\"%1\")").arg(data));
+    static const char* const kL[10] = {"0001101", "0011001", "0010011", "0111101", "0100011",
+                                       "0110001", "0101111", "0111011", "0110111", "0001011"};
+    static const char* const kG[10] = {"0100111", "0110011", "0011011", "0100001", "0011101",
+                                       "0111001", "0000101", "0010001", "0001001", "0010111"};
+    // Which of the left six digits take the G set, by the first digit.
+    static const char* const kParidade[10] = {"LLLLLL", "LLGLGG", "LLGGLG", "LLGGGL", "LGLLGG",
+                                              "LGGLLG", "LGGGLL", "LGLGLG", "LGLGGL", "LGGLGL"};
+    const auto digit = [&](int i) { return data.at(i).digitValue(); };
+    QString modules = QStringLiteral("101");
+    const char* parity = kParidade[digit(0)];
+    for (int i = 1; i <= 6; ++i)
+        modules += QLatin1String(parity[i - 1] == 'G' ? kG[digit(i)] : kL[digit(i)]);
+    modules += QStringLiteral("01010");
+    for (int i = 7; i <= 12; ++i) {
+        QString r = QLatin1String(kL[digit(i)]);
+        for (QChar& c : r)
+            c = c == QLatin1Char('1') ? QLatin1Char('0') : QLatin1Char('1');
+        modules += r;
+    }
+    modules += QStringLiteral("101");
+
+    constexpr double kQuietLeft = 11, kQuietRight = 7, kHeight = 60;
+    BarCode code;
+    code.type_ = BarCodeType::Ean13AsIs;
+    code.data_ = data;
+    for (int i = 0; i < modules.size();) {
+        if (modules.at(i) != QLatin1Char('1')) {
+            ++i;
+            continue;
+        }
+        int end = i;
+        while (end < modules.size() && modules.at(end) == QLatin1Char('1'))
+            ++end;
+        code.bars_.emplace_back(kQuietLeft + i, 0, end - i, kHeight);
+        i = end;
+    }
+    code.width_ = kQuietLeft + modules.size() + kQuietRight;
+    code.height_ = kHeight;
+    return code;
+}
+
 BarCode BarCode::encode(BarCodeType type, const QString& data, bool humanReadable)
 {
     if (data.isEmpty())
         refuse(type, QStringLiteral("sem dados"));
+    if (type == BarCodeType::Ean13AsIs)
+        return encodeEan13AsIs(data);
     switch (type) {
     case BarCodeType::Ean13:
         if (!digitsOnly(data) || (data.size() != 12 && data.size() != 13))
@@ -64,6 +114,7 @@ BarCode BarCode::encode(BarCodeType type, const QString& data, bool humanReadabl
         break;
     case BarCodeType::Code128:
     case BarCodeType::QrCode:
+    case BarCodeType::Ean13AsIs:
         break;
     }
 
@@ -82,6 +133,7 @@ BarCode BarCode::encode(BarCodeType type, const QString& data, bool humanReadabl
         symbol->option_1 = 2; // level M
         symbol->show_hrt = 0;
         break;
+    case BarCodeType::Ean13AsIs: break;
     }
     const QByteArray bytes = data.toUtf8();
     const int rc = ZBarcode_Encode_and_Buffer_Vector(symbol.get(), reinterpret_cast<const unsigned char*>(bytes.constData()),

@@ -23,6 +23,9 @@ enum class BarCodeType {
     Code128C,         // an even number of digits, all in set C (fiscal access keys)
     Interleaved2of5,  // an even number of digits, narrow to wide 1:3 (bank slips)
     QrCode,           // UTF-8 text, error correction level M
+    // 13 digits drawn as they stand, the last one not checked (freight-letter numbers,
+    // which carry no check digit); no human-readable text.
+    Ean13AsIs,
 };
 
 class BarCode {
@@ -58,6 +61,8 @@ public:
     std::vector<Component*> addTo(Band& band, const QString& name, const QRectF& geometry) const;
 
 private:
+    static BarCode encodeEan13AsIs(const QString& data);
+
     struct Mapping {
         double sx, sy, dx, dy;
     };
