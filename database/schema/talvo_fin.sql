@@ -1536,6 +1536,9 @@ CREATE TABLE talvo_fin.item_conversao_receber (
   sequencial_conversao       NUMBER(12) NOT NULL,
   sequencial_titulo_origem   NUMBER(12),
   sequencial_titulo_destino  NUMBER(12),
+  -- B: made by a complementary or substitute slip; ORIGEM_PROCESSO C or S.
+  origem                     VARCHAR2(1),
+  origem_processo            VARCHAR2(1),
   CONSTRAINT pk_item_conversao_receber PRIMARY KEY (sequencial_item_conversao)
 );
 

@@ -377,9 +377,12 @@ TF_Titulo_Receber_Novo_Detalhe::TF_Titulo_Receber_Novo_Detalhe(TF_Titulo_Receber
     DS_Observacao->SetDataSet(Q_Observacao);
     qryTituloReceberBoleto = consulta(
         this, "qryTituloReceberBoleto",
-        {QStringLiteral("SELECT ID_TITULO_RECEBER_BOLETO, NOME_ARQUIVO, USUARIO_CRIACAO, DATA_CRIACAO, ORIGEM, VALOR_BOLETO"),
-         QStringLiteral("  FROM TALVO_FIN.TITULO_RECEBER_BOLETO WHERE SEQUENCIAL_TITULO_RECEBER = :CHAVE"),
-         QStringLiteral(" ORDER BY DATA_CRIACAO DESC")});
+        {QStringLiteral("SELECT /*PRG# 4050*/ ID_TITULO_RECEBER_BOLETO, SEQUENCIAL_TITULO_RECEBER, BOLETO_IMPRESSO,"),
+         QStringLiteral("       NOME_ARQUIVO, USUARIO_CRIACAO, DATA_CRIACAO, ORIGEM, VALOR_BOLETO, JUSTIFICATIVA,"),
+         QStringLiteral("       DECODE(ORIGEM, 'A', 'Faturamento', 'Manual') DESCRICAO_ORIGEM"),
+         QStringLiteral("  FROM TALVO_FIN.TITULO_RECEBER_BOLETO"),
+         QStringLiteral(" WHERE SEQUENCIAL_TITULO_RECEBER = :SEQUENCIAL_TITULO_RECEBER"),
+         QStringLiteral(" ORDER BY DATA_CRIACAO DESC, ID_TITULO_RECEBER_BOLETO DESC")});
 
     // Creation: the origin items, batch mode off. The goods-return wizard is never
     // made here: return mode reads the wizard that exists.
@@ -419,6 +422,7 @@ TF_Titulo_Receber_Novo_Detalhe::TF_Titulo_Receber_Novo_Detalhe(TF_Titulo_Receber
         });
     }
     criaPaginas();
+    criaPaginaBoleto();
     Paginas = NovasPaginasTitulo();
     F_Titulo_Receber_Novo_Detalhe = this;
     resize(900, 640);
@@ -674,9 +678,7 @@ void TF_Titulo_Receber_Novo_Detalhe::FormShow(QObject* Sender)
     if (!ImpressaoBoletoPelaTelaTituloReceber)
         FocaPrimeiroCampo();
     // 30-31
-    qryTituloReceberBoleto->Close();
-    qryTituloReceberBoleto->ParamByName(QStringLiteral("CHAVE"))->SetValue(chave);
-    qryTituloReceberBoleto->Open();
+    AbreBoletos();
     Paginas->MostraCifras(*this);
     Paginas->CriaAcompanhamento(*this);
     // 32: a title of a dispatch load keeps its customer and companies.

@@ -28,6 +28,7 @@ namespace talvo::finance {
 class TF_Titulo_Receber_Novo;
 class TF_Titulo_Receber_Novo_Detalhe_Instrucao;
 class TF_Acompanhamento_Titulo_Receber;
+class TF_Titulo_Receber_Novo_Detalhe_Boleto;
 
 class TF_Titulo_Receber_Novo_Detalhe : public framework::TF_DetailGrid2 {
     Q_OBJECT
@@ -202,6 +203,19 @@ public:
     dataaware::TSpeedButton* b_mod_comentario;
     dataaware::TSpeedButton* b_del_comentario;
     TF_Acompanhamento_Titulo_Receber* F_Acompanhamento_Titulo_Receber = nullptr;
+    // "Boleto" (U_Titulo_Receber_Novo_Detalhe_PaginaBoleto.cpp).
+    db::UpdateSQL* updTituloReceberBoleto;
+    dataaware::DataSource* dsTituloReceberBoleto;
+    dataaware::TDBGrid* grdBoleto;
+    dataaware::TPanel* pnlBoletoBotao;
+    dataaware::TSpeedButton* btnVisualizaBoleto;
+    dataaware::TSpeedButton* btnEnvia;
+    dataaware::TSpeedButton* btnNovoBoleto;
+    dataaware::TSpeedButton* btnComplementar;
+    dataaware::TSpeedButton* btnSubstituirBoleto;
+    db::Query* Q_InstrucaoValor;
+    db::Query* Q_VerficaConversao;
+    db::Query* Q_RetiradaBanco;
 
     // Look-ups and checks of the header.
     void b_clienteClick(QObject* Sender);
@@ -271,6 +285,24 @@ public:
     void b_add_comentarioClick(QObject* Sender);
     void b_mod_comentarioClick(QObject* Sender);
     void b_del_comentarioClick(QObject* Sender);
+    // Bank slips of the title.
+    void btnVisualizaBoletoClick(QObject* Sender);
+    void btnNovoBoletoClick(QObject* Sender);
+    void btnEnviaClick(QObject* Sender);
+    void btnComplementarClick(QObject* Sender);
+    void btnSubstituirBoletoClick(QObject* Sender);
+    // Passes when the title's electronic invoice is authorised (or it has none);
+    // otherwise raises in a batch run, tells the user and aborts otherwise.
+    void VerificaSituacaoNota(double chave);
+    // The five slip buttons for the current title, then the restrictions.
+    void HabilitaBotoesBoleto();
+    void RestringeBotoesBoleto();
+    // Reopens the slip list for the current title.
+    void AbreBoletos();
+    // The title has rows in its receipt history.
+    bool PossuiRecebimento(double chave);
+    // The slip window of a batch run, kept between rows.
+    TF_Titulo_Receber_Novo_Detalhe_Boleto* F_Titulo_Receber_Novo_Detalhe_Boleto = nullptr;
     // Reloads the list's current title from the database into its cache, writing
     // nothing; the title stays in edit.
     void AtualizaTituloAposInstrucao(int Tipo);
@@ -301,6 +333,10 @@ public:
 
 private:
     void criaPaginas();
+    void criaPaginaBoleto();
+    void atualizaBoletoLote();
+    void abreComplementar(const QString& origem);
+    bool semBoletoPergunta();
     void nomeDaTabela(const char* coluna, const QString& sql, const QVariant& chave);
     void verificaEntidade(const QString& tabela, const QString& chaveTabela, const QVariant& codigo,
                           const QString& mensagem);

@@ -103,7 +103,10 @@ public:
         e.ZeraCotacaoLiquidado();
         if (e.PageControl1->widget(pagina) == e.TabSheet6)
             e.AbreComentarios();
+        else if (e.PageControl1->widget(pagina) == e.TabBoleto)
+            e.HabilitaBotoesBoleto();
     }
+    void RestringeBotoesBoleto(TF_Titulo_Receber_Novo_Detalhe& e) override { e.RestringeBotoesBoleto(); }
     void CriaAcompanhamento(TF_Titulo_Receber_Novo_Detalhe& e) override
     {
         delete e.F_Acompanhamento_Titulo_Receber;
