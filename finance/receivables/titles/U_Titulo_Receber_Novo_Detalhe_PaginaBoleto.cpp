@@ -368,8 +368,8 @@ void TF_Titulo_Receber_Novo_Detalhe::atualizaBoletoLote()
                 : contaTitulo;
             const double especie = lista.FieldByName(QStringLiteral("ID_ESPECIE_COBRANCA"))->AsFloat();
             if (contaTitulo <= 0) {
+                // An earlier row's homologation error keeps its report.
                 pula = true;
-                vErroHomologacao = false;
                 inconsistencia(QStringLiteral("Não foi informado a Conta Corrente no Título a Receber!"));
             } else if (!frame::VerificaHomologacaoBoleto(lista.FieldByName(QStringLiteral("NUMERO_CONTA"))->AsString(), false,
                                                          conta, especie)) {
@@ -379,6 +379,13 @@ void TF_Titulo_Receber_Novo_Detalhe::atualizaBoletoLote()
             }
         }
         if (!pula) {
+            // The slip window tells its own title's divergence; an earlier row's stays.
+            const bool erroAnterior = vErroHomologacao;
+            struct Mantem {
+                bool& erro;
+                bool anterior;
+                ~Mantem() { erro = erro || anterior; }
+            } mantem{vErroHomologacao, erroAnterior};
             try {
                 TF_Titulo_Receber_Novo_Detalhe_Boleto* j = janela();
                 j->ImpressaoBoletoPelaTelaTituloReceber = true;
