@@ -101,6 +101,8 @@ void registerPackages()
         registerPkgCteMdfeDescricoes(r);
         registerNotasPedido(r);
         registerPkgCte(r);
+        registerCarteiraAtual(r);
+        registerPkgSerasaPefinItem(r);
     });
 }
 

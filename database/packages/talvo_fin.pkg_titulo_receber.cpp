@@ -28,6 +28,8 @@
 // company and species for the source title's open ("VA") or updated ("VT") value,
 // related to it by a conversion whose item has ORIGEM "B" (slip).
 // EXCLUI_TITULO_COMPLEMENTAR(titulo): undoes those conversions and their titles.
+// CODIGO_TRANSACAO(titulo, tipo): the accounting transaction of the title's latest
+// invoice receipt under a settlement type of that TIPO; null when none.
 
 #include "database/packages/PackageSupport.h"
 
@@ -286,6 +288,14 @@ void registerPkgTituloReceber(oracle::Registry& registry)
     registry.addFunction("TALVO_FIN.PKG_TITULO_RECEBER.POSSUI_RETIRADA_BANCO",
                          [](oracle::CallContext& c, const QVariantList& a) -> QVariant {
                              return possuiRetiradaBanco(c.connection, a.value(0));
+                         });
+    registry.addFunction("TALVO_FIN.PKG_TITULO_RECEBER.CODIGO_TRANSACAO",
+                         [](oracle::CallContext& c, const QVariantList& a) -> QVariant {
+                             return scalar(c.connection,
+                                           "SELECT MAX(R.CODIGO_TRANSACAO) FROM TALVO_FIN.RECEBIMENTO_FATURA R, "
+                                           "TALVO_FIN.TIPO_BAIXA T WHERE R.SEQUENCIAL_TITULO_RECEBER = ?1 "
+                                           "AND T.CODIGO_TIPO_BAIXA(+) = R.CODIGO_TIPO_BAIXA AND NVL(T.TIPO, ' ') = NVL(?2, ' ')",
+                                           {a.value(0), a.value(1)});
                          });
     registry.addProcedure("TALVO_FIN.PKG_TITULO_RECEBER.GERA_TITULO_COMPLEMENTAR",
                           [](oracle::CallContext& c, QVariantList& a) { geraTituloComplementar(c, a); });

@@ -396,3 +396,158 @@ TEST_F(PaginaBoleto, InconsistencyListOfATitle)
 
 } // namespace
 } // namespace talvo::test
+
+namespace talvo::test {
+namespace {
+
+using namespace finance;
+using ui::testing::ScriptedAnswerer;
+
+class PaginasHistorico : public PaginaBoleto {
+protected:
+    QString linhas(db::DataSet& q, const QStringList& colunas)
+    {
+        QStringList out;
+        for (q.First(); !q.Eof(); q.Next()) {
+            QStringList c;
+            for (const QString& n : colunas)
+                c << q.FieldByName(n)->DisplayText();
+            out << c.join(u'|');
+        }
+        return out.join(u';');
+    }
+};
+
+TEST_F(PaginasHistorico, ReceiptHistoryOfEverySource)
+{
+    exec("INSERT INTO talvo_fin.recebimento_titulo (sequencial_recebimento_titulo, sequencial_titulo_receber, data, valor, "
+         "codigo_tipo_baixa) VALUES (1, 1, TRUNC(SYSDATE) - 3, 40, 1)");
+    exec("INSERT INTO talvo_fin.recebimento_fatura (sequencial_recebimento_fatura, sequencial_titulo_receber, data, valor_bruto, "
+         "valor_liquido, codigo_tipo_baixa, codigo_transacao, origem_lancamento) VALUES (1, 1, TRUNC(SYSDATE) - 2, 20, 20, 1, 777, 'LTP')");
+    exec("INSERT INTO talvo_ger.recebimento_fatura_wf (id_recebimento_fatura_wf, sequencial_titulo_receber, data, valor_bruto, "
+         "valor_liquido, codigo_tipo_baixa, situacao) VALUES (1, 1, TRUNC(SYSDATE) - 1, 10, 10, 1, 'P')");
+    exec("INSERT INTO talvo_ger.recebimento_fatura_wf (id_recebimento_fatura_wf, sequencial_titulo_receber, data, valor_bruto, "
+         "valor_liquido, codigo_tipo_baixa, situacao) VALUES (2, 1, TRUNC(SYSDATE) - 1, 99, 99, 1, 'A')");
+    exec("UPDATE talvo_fin.titulo_receber SET valor_recebido = 300, codigo_tipo_baixa = 1 WHERE sequencial_titulo_receber = 3");
+    const QStringList colunas = {"ESPECIE", "VALOR", "VALOR_LIQUIDO", "ID_TRANSACAO_LIQUIDACAO", "SITUACAO",
+                                 "DESCRICAO_ORIGEM_LANCAMENTO"};
+    editaTitulo(1, [&](TF_Titulo_Receber_Novo_Detalhe& e) {
+        EXPECT_EQ(linhas(*e.Q_Baixa, colunas),
+                  QStringLiteral("|40,00|40,00|777|Aprovação|Receber;FAT|20,00|20,00|777|Aprovação|Pagar;"
+                                 "FAT|10,00|10,00|777|Aguardando Aprovação|Receber"));
+    });
+    // Settled directly, with no receipt rows: one "BAI" line.
+    editaTitulo(3, [&](TF_Titulo_Receber_Novo_Detalhe& e) {
+        EXPECT_EQ(linhas(*e.Q_Baixa, colunas), QStringLiteral("BAI|300,00|300,00||Aprovação|Receber"));
+    });
+    EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+}
+
+TEST_F(PaginasHistorico, NegotiationPageOnlyForATitleInABordero)
+{
+    exec("UPDATE talvo_fin.especie_cobranca SET codigo_banco = 1, codigo_carteira = '17' WHERE id_especie_cobranca = 1");
+    exec("INSERT INTO talvo_fin.carteira (codigo_banco, codigo_carteira, descricao) VALUES (1, '17', 'SIMPLES')");
+    exec("INSERT INTO talvo_fin.factoring (codigo_factoring, nome) VALUES (4, 'FOMENTO SUL')");
+    exec("INSERT INTO talvo_fin.bordero (sequencial_bordero, codigo_factoring, taxa, valor_bruto, valor_liquido) "
+         "VALUES (30, 4, 2.5, 1000, 975)");
+    exec("UPDATE talvo_fin.titulo_receber SET sequencial_bordero = 30, retornado_carteira_cobranca = 1 "
+         "WHERE sequencial_titulo_receber IN (1, 6)");
+    editaTitulo(1, [&](TF_Titulo_Receber_Novo_Detalhe& e) {
+        EXPECT_TRUE(e.PageControl1->isTabVisible(e.PageControl1->indexOf(e.TabSheet4)));
+        EXPECT_EQ(linhas(*e.Q_Bordero, {"CARTEIRA", "FACTORING", "QTD_TITULOS", "TAXA", "VALOR_LIQUIDO", "VALOR_JUROS"}),
+                  QStringLiteral("17 SIMPLES|4 FOMENTO SUL|2|2,50|975,00|0,00"));
+        EXPECT_TRUE(e.rbFactoring->isChecked());
+        EXPECT_FALSE(e.rbBanco->isChecked());
+        e.PageControl1->setCurrentWidget(e.TabSheet4);
+        EXPECT_TRUE(e.cbRetornadoCarteira->isChecked());
+    });
+    editaTitulo(2, [&](TF_Titulo_Receber_Novo_Detalhe& e) {
+        EXPECT_FALSE(e.PageControl1->isTabVisible(e.PageControl1->indexOf(e.TabSheet4)));
+    });
+}
+
+TEST_F(PaginasHistorico, ConversionsOfOriginAndDestination)
+{
+    // Title 1 was converted into 6 (conversion 1), and came itself from 2 and 4 (conversion 2).
+    for (const char* sql : {
+             "INSERT INTO talvo_fin.item_conversao_receber (sequencial_item_conversao, sequencial_conversao, "
+             "sequencial_titulo_origem, sequencial_titulo_destino) VALUES (1, 1, 1, NULL)",
+             "INSERT INTO talvo_fin.item_conversao_receber (sequencial_item_conversao, sequencial_conversao, "
+             "sequencial_titulo_origem, sequencial_titulo_destino) VALUES (2, 1, NULL, 6)",
+             "INSERT INTO talvo_fin.item_conversao_receber (sequencial_item_conversao, sequencial_conversao, "
+             "sequencial_titulo_origem, sequencial_titulo_destino) VALUES (3, 2, 2, NULL)",
+             "INSERT INTO talvo_fin.item_conversao_receber (sequencial_item_conversao, sequencial_conversao, "
+             "sequencial_titulo_origem, sequencial_titulo_destino) VALUES (4, 2, 4, NULL)",
+             "INSERT INTO talvo_fin.item_conversao_receber (sequencial_item_conversao, sequencial_conversao, "
+             "sequencial_titulo_origem, sequencial_titulo_destino) VALUES (5, 2, NULL, 1)",
+             "INSERT INTO talvo_fin.item_conversao_receber (sequencial_item_conversao, sequencial_conversao, "
+             "sequencial_titulo_origem, sequencial_titulo_destino) VALUES (6, 3, 5, NULL)",
+         })
+        exec(sql);
+    editaTitulo(1, [&](TF_Titulo_Receber_Novo_Detalhe& e) {
+        e.PageControl1->setCurrentWidget(e.TabConversao);
+        EXPECT_EQ(chaves(*e.Q_Origem, "SEQUENCIAL_TITULO_ORIGEM"), QStringLiteral("1,2,4"));
+        // The destinations of the last conversion only.
+        EXPECT_EQ(chaves(*e.Q_Destino, "SEQUENCIAL_TITULO_RECEBER"), QStringLiteral("1"));
+    });
+    EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+}
+
+TEST_F(PaginasHistorico, PefinSlipOfAClosedBatchLeavesNoTitleEvenWhenTheSlipFails)
+{
+    for (const char* sql : {
+             "INSERT INTO talvo_fin.serasa_pefin (id_serasa_pefin, numero_remessa, data_fechamento, usuario_fechamento) "
+             "VALUES (1, 501, TRUNC(SYSDATE) - 1, 'TALVO')",
+             "INSERT INTO talvo_fin.serasa_pefin (id_serasa_pefin, numero_remessa) VALUES (2, 502)",
+             "INSERT INTO talvo_fin.serasa_pefin_item (id_serasa_pefin_item, id_serasa_pefin, indicador_tipo_comunicado, "
+             "codigo_empresa, numero_titulo, valor_boleto, data_vencimento, data_base, id_especie_cobranca) "
+             "VALUES (11, 1, 'B', 1, 'PEFIN-11', 250, TRUNC(SYSDATE) + 5, TRUNC(SYSDATE), 1)",
+             "INSERT INTO talvo_fin.serasa_pefin_item (id_serasa_pefin_item, id_serasa_pefin, indicador_tipo_comunicado, "
+             "codigo_empresa, numero_titulo, valor_boleto) VALUES (12, 2, 'B', 1, 'PEFIN-12', 80)",
+             "INSERT INTO talvo_fin.serasa_pefin_item_documento (id_serasa_pefin_item, sequencial_titulo_receber) VALUES (11, 2)",
+             "INSERT INTO talvo_fin.serasa_pefin_item_documento (id_serasa_pefin_item, sequencial_titulo_receber) VALUES (11, 4)",
+             "INSERT INTO talvo_fin.serasa_pefin_item_documento (id_serasa_pefin_item, sequencial_titulo_receber) VALUES (12, 6)",
+         })
+        exec(sql);
+    bool falha = true;
+    QStringList gerados;
+    BoletoPefin() = [&](TF_eDocImpressaoBoleto& e, const QDate& base) {
+        gerados << rows("SELECT numero_titulo || '|' || valor FROM talvo_fin.titulo_receber WHERE sequencial_titulo_receber IN "
+                        "(SELECT numero FROM talvo.clausula_in WHERE chave = 10)")
+                       + QStringLiteral("|%1|%2").arg(e.ID_SERASA_PEFIN_ITEM).arg(hoje.daysTo(base));
+        if (falha)
+            throw std::runtime_error("Conta corrente sem convênio.");
+        exec("UPDATE talvo_fin.serasa_pefin_item SET nome_arquivo = 'pefin11.pdf' WHERE id_serasa_pefin_item = 11");
+    };
+    editaTitulo(2, [&](TF_Titulo_Receber_Novo_Detalhe& e) {
+        e.PageControl1->setCurrentWidget(e.TabSerasa);
+        EXPECT_EQ(chaves(*e.Q_OrigemSerasa, "SEQUENCIAL_TITULO_RECEBER"), QStringLiteral("2,4"));
+        ASSERT_TRUE(e.btnVisualizaBoletoSerasa->isEnabled());
+        e.btnVisualizaBoletoSerasa->click();
+        EXPECT_EQ(rows("SELECT COUNT(*) FROM talvo_fin.titulo_receber"), "6");
+        EXPECT_EQ(rows("SELECT NVL(sequencial_titulo_gerado, 0) FROM talvo_fin.serasa_pefin_item WHERE id_serasa_pefin_item = 11"), "0");
+        falha = false;
+        e.btnVisualizaBoletoSerasa->click();
+    });
+    EXPECT_EQ(gerados, QStringList({"PEFIN-11|250|11|0", "PEFIN-11|250|11|0"}));
+    EXPECT_EQ(errors, QStringList{"Conta corrente sem convênio."});
+    EXPECT_EQ(rows("SELECT COUNT(*) FROM talvo_fin.titulo_receber"), "6");
+    EXPECT_EQ(rows("SELECT nome_arquivo, NVL(sequencial_titulo_gerado, 0) FROM talvo_fin.serasa_pefin_item "
+                   "WHERE id_serasa_pefin_item = 11"),
+              "pefin11.pdf|0");
+    // An open batch cannot give its slip.
+    editaTitulo(6, [&](TF_Titulo_Receber_Novo_Detalhe& e) {
+        e.PageControl1->setCurrentWidget(e.TabSerasa);
+        respostas.answerMessage(ui::mrOk);
+        e.btnVisualizaBoletoSerasa->click();
+    });
+    EXPECT_EQ(textos().last(), QStringLiteral("Atenção! Não é possivel visualizar o boleto pois a remessa 502 ainda não foi "
+                                              "fechada. Por favor, verifique!"));
+    EXPECT_EQ(gerados.size(), 2);
+    BoletoPefin() = [](TF_eDocImpressaoBoleto& e, const QDate& base) {
+        e.GerarBoleto(QStringLiteral("M"), QStringLiteral("N"), 0, base, QString(), true, true, false);
+    };
+}
+
+} // namespace
+} // namespace talvo::test

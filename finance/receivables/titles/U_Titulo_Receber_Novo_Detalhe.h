@@ -15,7 +15,9 @@
 
 #include "platform/dataaware/DBExtraControls.h"
 
+#include <QCheckBox>
 #include <QLabel>
+#include <QRadioButton>
 
 #include <functional>
 #include <QPointer>
@@ -216,6 +218,32 @@ public:
     db::Query* Q_InstrucaoValor;
     db::Query* Q_VerficaConversao;
     db::Query* Q_RetiradaBanco;
+    // Negotiation, receipts, conversions, PEFIN, commission and cancelled
+    // settlements (U_Titulo_Receber_Novo_Detalhe_PaginasHistorico.cpp).
+    dataaware::DataSource* DS_Bordero;
+    QCheckBox* cbRetornadoCarteira;
+    QRadioButton* rbBanco;
+    QRadioButton* rbFactoring;
+    dataaware::DataSource* DS_Baixa;
+    dataaware::TDBGrid* grdBaixa;
+    db::Query* Q_Conversao;
+    db::Query* Q_Origem;
+    db::Query* Q_Destino;
+    dataaware::TDBGrid* grdOrigem;
+    dataaware::TDBGrid* grdDestino;
+    db::Query* Q_OrigemSerasa;
+    db::Query* Q_BoletoSerasa;
+    db::UpdateSQL* Upd_BoletoSerasa;
+    dataaware::TDBGrid* grdOrigemSerasa;
+    dataaware::TDBGrid* grdBoletoSerasa;
+    dataaware::TSpeedButton* btnVisualizaBoletoSerasa;
+    db::Query* Q_Comissao;
+    db::Query* Q_Comissao_Transferida;
+    dataaware::TDBGrid* grdComissao;
+    dataaware::TPanel* Pnl_ComissaoConversao;
+    QLabel* lblComissaoConversao;
+    db::Query* Q_HistCancelamentoBaixa;
+    dataaware::TDBGrid* grdHistCancelamentoBaixa;
 
     // Look-ups and checks of the header.
     void b_clienteClick(QObject* Sender);
@@ -301,6 +329,15 @@ public:
     void AbreBoletos();
     // The title has rows in its receipt history.
     bool PossuiRecebimento(double chave);
+    // The history pages as they are selected.
+    void AbreBordero();
+    void AbreConversao();
+    void AbreSerasa();
+    void AbreComissao();
+    void MostraComissaoTransferida();
+    void AbreCancelamentoBaixa();
+    void TipoBordero();
+    void btnVisualizaBoletoSerasaClick(QObject* Sender);
     // The slip window of a batch run, kept between rows.
     TF_Titulo_Receber_Novo_Detalhe_Boleto* F_Titulo_Receber_Novo_Detalhe_Boleto = nullptr;
     // Reloads the list's current title from the database into its cache, writing
@@ -334,6 +371,7 @@ public:
 private:
     void criaPaginas();
     void criaPaginaBoleto();
+    void criaPaginasHistorico();
     void atualizaBoletoLote();
     void abreComplementar(const QString& origem);
     bool semBoletoPergunta();
@@ -356,5 +394,10 @@ private:
 };
 
 extern TF_Titulo_Receber_Novo_Detalhe* F_Titulo_Receber_Novo_Detalhe;
+
+class TF_eDocImpressaoBoleto;
+// The PEFIN item's slip made by the generation engine for the temporary title under
+// key 10 (origin "M", stored on the item). Tests record it.
+std::function<void(TF_eDocImpressaoBoleto&, const QDate& DataBase)>& BoletoPefin();
 
 } // namespace talvo::finance
