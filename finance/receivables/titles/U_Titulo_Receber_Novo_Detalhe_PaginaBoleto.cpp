@@ -479,27 +479,31 @@ void TF_Titulo_Receber_Novo_Detalhe::btnEnviaClick(QObject*)
 void TF_Titulo_Receber_Novo_Detalhe::abreComplementar(const QString& origem)
 {
     db::Query& t = *MainTable;
-    {
+    // After the window the title shows its open value again; a substitute refreshes
+    // also when the window failed.
+    auto depois = [&] {
+        if (t.State() != db::dsEdit && t.State() != db::dsInsert)
+            t.Edit();
+        db::Query q;
+        q.SetDatabase(&frame::Data_Base());
+        q.SQL().setLines({"SELECT TALVO_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO(:SEQUENCIAL_TITULO_RECEBER) VALOR_ABERTO FROM DUAL"});
+        q.ParamByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER"))->SetValue(t.FieldByName(QStringLiteral("CHAVE"))->Value());
+        q.Open();
+        t.FieldByName(QStringLiteral("VALOR_ABERTO"))->SetValue(q.Fields()[0]->Value());
+        FormShow(this);
+    };
+    try {
         auto janela = std::make_unique<TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar>(this);
         if (origem == QLatin1String("S"))
             janela->SetCaption(QStringLiteral("Título a Receber Detalhe - Boleto Substituto"));
         janela->v_origem_processo = origem;
-        struct Depois {
-            TF_Titulo_Receber_Novo_Detalhe* e;
-            db::Query& t;
-            std::unique_ptr<TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar>& janela;
-            ~Depois() { janela.reset(); }
-        } depois{this, t, janela};
         janela->ShowModal();
+    } catch (...) {
+        if (origem == QLatin1String("S"))
+            depois();
+        throw;
     }
-    if (t.State() != db::dsEdit && t.State() != db::dsInsert)
-        t.Edit();
-    t.FieldByName(QStringLiteral("VALOR_ABERTO"))
-        ->SetValue(frame::BuscaCampoTabela(QStringLiteral("TALVO_FIN.TITULO_RECEBER"),
-                                           QStringLiteral("TALVO_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO(SEQUENCIAL_TITULO_RECEBER)"),
-                                           QStringLiteral("SEQUENCIAL_TITULO_RECEBER"), QString(),
-                                           t.FieldByName(QStringLiteral("CHAVE"))->Value()));
-    FormShow(this);
+    depois();
 }
 
 void TF_Titulo_Receber_Novo_Detalhe::btnComplementarClick(QObject*)
