@@ -18,6 +18,8 @@
 #include "finance/receivables/slips/U_MensagemNossoNumero.h"
 #include "finance/receivables/titles/U_Titulo_Receber_Novo.h"
 #include "finance/receivables/titles/U_Titulo_Receber_Novo_Detalhe.h"
+#include "finance/receivables/titles/U_Titulo_Receber_Inconsistencias.h"
+#include "finance/receivables/titles/U_Titulo_Receber_Novo_Detalhe_Boleto_Complementar.h"
 #include "finance/receivables/titles/U_GerarParcelasContasReceber.h"
 #include "frame/U_DataModule_Library.h"
 #include "frame/U_RotinasBanco.h"
@@ -141,6 +143,33 @@ QWidget* paginaNotaAvulsa(const char* pagina, int nota)
     editor->FormShow(editor);
     editor->OnShow = nullptr;
     editor->AtivaPagina(editor->findChild<QWidget*>(QString::fromLatin1(pagina)));
+    vitrine->setWindowTitle(editor->windowTitle());
+    vitrine->resize(editor->size());
+    return vitrine;
+}
+
+// The title editor on one page over a demo title, embedded in a window of its own.
+QWidget* paginaTitulo(const char* pagina, int chave)
+{
+    auto* vitrine = new QWidget;
+    vitrine->setObjectName(QStringLiteral("F_Titulo_Receber_Novo_Detalhe_") + QString::fromLatin1(pagina));
+    auto* lista = new finance::TF_Titulo_Receber_Novo(vitrine);
+    lista->CheckBox2->setChecked(true);
+    lista->CheckBox3->setChecked(true);
+    ui::guarded([&] {
+        lista->B_PesquisaClick(nullptr);
+        lista->Q_Titulo_Receber->Locate(QStringLiteral("CHAVE"), chave);
+    });
+    auto* editor = lista->F_Detalhe;
+    editor->setParent(vitrine, Qt::Widget);
+    auto* layout = new QVBoxLayout(vitrine);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(editor);
+    ui::guarded([&] {
+        editor->FormShow(editor);
+        editor->OnShow = nullptr;
+        editor->PageControl1->setCurrentWidget(editor->findChild<QWidget*>(QString::fromLatin1(pagina)));
+    });
     vitrine->setWindowTitle(editor->windowTitle());
     vitrine->resize(editor->size());
     return vitrine;
@@ -679,6 +708,28 @@ const std::map<QString, Factory>& factories()
              QObject::connect(editor, &QObject::destroyed, lista, &QObject::deleteLater);
              return editor;
          }},
+        // The slip page of title 8302 (a slip of invoicing and one by hand), its receipt
+        // history (8304: bank, invoice and pending workflow receipts), its borderô
+        // (8302, factoring) and the PEFIN page of a closed batch (8303).
+        {"TF_Titulo_Receber_Novo_Detalhe.TabBoleto", [] { return paginaTitulo("TabBoleto", 8302); }},
+        {"TF_Titulo_Receber_Novo_Detalhe.TabSheet2", [] { return paginaTitulo("TabSheet2", 8304); }},
+        {"TF_Titulo_Receber_Novo_Detalhe.TabSheet4", [] { return paginaTitulo("TabSheet4", 8302); }},
+        {"TF_Titulo_Receber_Novo_Detalhe.TabSerasa", [] { return paginaTitulo("TabSerasa", 8303); }},
+        // The substitute slip of title 8303 (withdrawal instruction, no receipts).
+        {"TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar",
+         []() -> QWidget* {
+             auto* vitrine = paginaTitulo("TabBoleto", 8303);
+             auto* editor = vitrine->findChild<finance::TF_Titulo_Receber_Novo_Detalhe*>();
+             auto* janela = new finance::TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar(editor);
+             janela->setWindowFlags(Qt::Window);
+             janela->SetCaption(QStringLiteral("Título a Receber Detalhe - Boleto Substituto"));
+             janela->v_origem_processo = QStringLiteral("S");
+             QObject::connect(janela, &QObject::destroyed, vitrine, &QObject::deleteLater);
+             return janela;
+         }},
+        // Why title 8301 got no slip in its last run.
+        {"TF_Titulo_Receber_Inconsistencias",
+         []() -> QWidget* { return new finance::TF_Titulo_Receber_Inconsistencias(nullptr, 8301); }},
         // Instalments in contract mode over demo title 30, with a contract of 7,200.00.
         {"TF_GerarParcelasContasReceber.Contrato", [] { return finance::ParcelasContrato(30, 7200); }},
         {"TF_Nota_Avulsa", [] { return new standalone_invoice::TF_Nota_Avulsa(); }},

@@ -79,6 +79,8 @@ QString legenda(const QString& nome)
         {"TF_MensagemNossoNumero", "Limite da Faixa de Nosso Número atingido ..."},
         {"TF_Titulo_Receber_Novo", "Títulos a Receber"},
         {"TF_Titulo_Receber_Novo_Detalhe", "Detalhes do Título a Receber"},
+        {"TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar", "Título a Receber Detalhe - Boleto Substituto"},
+        {"TF_Titulo_Receber_Inconsistencias", "Detalhes Inconsistência"},
         {"TF_GerarParcelasContasReceber", "Gerar Parcelas Contas Receber"},
         {"TF_Titulo_Pagar", "Título a Pagar"},
         {"TF_LayoutDesigner", "Gerador de Relatórios"},

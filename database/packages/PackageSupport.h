@@ -52,6 +52,8 @@ void registerPkgRemessa(oracle::Registry& registry);
 void registerPkgChequePre(oracle::Registry& registry);
 void registerPkgTipoBaixa(oracle::Registry& registry);
 void registerParcela(oracle::Registry& registry);
+void registerCarteiraAtual(oracle::Registry& registry);
+void registerPkgSerasaPefinItem(oracle::Registry& registry);
 void registerPkgOcorrenciaPagar(oracle::Registry& registry);
 void registerNotasPedido(oracle::Registry& registry);
 void registerRetiraEspacosEnter(oracle::Registry& registry);

@@ -103,6 +103,8 @@ void registerPackages()
         registerPkgCte(r);
         registerFormataCpf(r);
         registerValorLiquidoPagar(r);
+        registerCarteiraAtual(r);
+        registerPkgSerasaPefinItem(r);
     });
 }
 

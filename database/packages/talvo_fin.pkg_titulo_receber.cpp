@@ -20,6 +20,16 @@
 // bank's NUMERO_BOLETO when the bank numbers per bank ("B", also when unset), on the
 // account's when it numbers per account ("C"), never below the account's range start.
 // A title that has its number keeps it.
+// POSSUI_RETIRADA_BANCO(titulo): 1 when the title carries the company's instruction
+// that withdraws a title from the bank (CODIGO_INSTRUCAO_CANCELAMENTO of the sales
+// parameters), else 0.
+// GERA_TITULO_COMPLEMENTAR(titulo, numero, conta contabil, especie, banco, conta,
+// vencimento, origem processo, tipo valor): a new title of the same customer,
+// company and species for the source title's open ("VA") or updated ("VT") value,
+// related to it by a conversion whose item has ORIGEM "B" (slip).
+// EXCLUI_TITULO_COMPLEMENTAR(titulo): undoes those conversions and their titles.
+// CODIGO_TRANSACAO(titulo, tipo): the accounting transaction of the title's latest
+// invoice receipt under a settlement type of that TIPO; null when none.
 
 #include "database/packages/PackageSupport.h"
 
@@ -186,6 +196,88 @@ void geraNossoNumero(oracle::CallContext& c, const QVariant& titulo)
     titulo_->step();
 }
 
+
+QVariant possuiRetiradaBanco(oracle::Connection& c, const QVariant& titulo)
+{
+    const QVariant n = scalar(c,
+                              "SELECT COUNT(*) FROM TALVO_FIN.INSTRUCAO_TITULO IT, TALVO_FIN.TITULO_RECEBER T, "
+                              "TALVO_VEN.PARAMETROS P WHERE T.SEQUENCIAL_TITULO_RECEBER = ?1 "
+                              "AND IT.SEQUENCIAL_TITULO_RECEBER = T.SEQUENCIAL_TITULO_RECEBER "
+                              "AND P.CODIGO_EMPRESA = T.CODIGO_EMPRESA "
+                              "AND IT.CODIGO_INSTRUCAO_COBRANCA = P.CODIGO_INSTRUCAO_CANCELAMENTO",
+                              {titulo});
+    return n.toInt() > 0 ? 1 : 0;
+}
+
+void geraTituloComplementar(oracle::CallContext& c, const QVariantList& a)
+{
+    const QVariant origem = a.value(0);
+    const Titulo t = leTitulo(c.connection, origem, hoje(c.connection));
+    if (!t.existe)
+        throw oracle::OracleError(20001, "Título " + origem.toString().toStdString() + " não encontrado.");
+    double valor = valorAberto(t);
+    if (a.value(8).toString() == QLatin1String("VT")) {
+        const int dias = diasAtraso(t, hoje(c.connection));
+        if (dias > 0 && valor > 0)
+            valor = arredonda2(valor + valor * t.multa / 100.0 + valor * t.mora / 100.0 * dias);
+    }
+    if (valor <= 0)
+        throw oracle::OracleError(20001, "Título sem valor em aberto: não é possível gerar o título complementar.");
+    const QVariant novo = scalar(c.connection, "SELECT TALVO_FIN.SQ_TITULO_RECEBER.NEXTVAL FROM DUAL");
+    auto insere = c.connection.prepare(
+        "INSERT INTO TALVO_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, CODIGO_EMPRESA, CODIGO_EMPRESA_LOCAL, "
+        "NUMERO_TITULO, NUMERO_TITULO_BANCO, CODIGO_CLIENTE, CODIGO_CLIENTE_EMITENTE, CODIGO_REPRESENTANTE, "
+        "SEQUENCIAL_ESPECIE_TITULO, ID_ESPECIE_COBRANCA, CODIGO_BANCO, SEQUENCIAL_CONTA_CORRENTE, CODIGO_INDICE, "
+        "CODIGO_EMPENHO, CODIGO_OBJETO_CUSTO, ORIGEM, MANUAL, DATA_EMISSAO, DATA_VENCIMENTO, DATA_VENCIMENTO_ORIGINAL, "
+        "VALOR, MULTA, MORA_DIARIA, SITUACAO_APROVACAO, USUARIO_CRIACAO, DATA_CRIACAO, OBSERVACAO) "
+        "SELECT ?1, T.CODIGO_EMPRESA, T.CODIGO_EMPRESA_LOCAL, ?2, '.', T.CODIGO_CLIENTE, T.CODIGO_CLIENTE_EMITENTE, "
+        "T.CODIGO_REPRESENTANTE, T.SEQUENCIAL_ESPECIE_TITULO, ?3, ?4, ?5, T.CODIGO_INDICE, NVL(?6, T.CODIGO_EMPENHO), "
+        "T.CODIGO_OBJETO_CUSTO, 'O', 0, TRUNC(SYSDATE), ?7, ?7, ?8, T.MULTA, T.MORA_DIARIA, 'A', USER, SYSDATE, "
+        "T.OBSERVACAO FROM TALVO_FIN.TITULO_RECEBER T WHERE T.SEQUENCIAL_TITULO_RECEBER = ?9");
+    insere->bind(1, novo);
+    insere->bind(2, a.value(1));
+    insere->bind(3, a.value(3));
+    insere->bind(4, a.value(4));
+    insere->bind(5, a.value(5).toDouble() > 0 ? a.value(5) : QVariant());
+    insere->bind(6, a.value(2).toDouble() > 0 ? a.value(2) : QVariant());
+    insere->bind(7, a.value(6));
+    insere->bind(8, valor);
+    insere->bind(9, origem);
+    insere->step();
+    const QVariant conversao = scalar(c.connection, "SELECT TALVO_FIN.SQ_CONVERSAO_TITULO_RECEBER.NEXTVAL FROM DUAL");
+    auto cabeca = c.connection.prepare(
+        "INSERT INTO TALVO_FIN.CONVERSAO_TITULO_RECEBER (SEQUENCIAL_CONVERSAO, CODIGO_EMPRESA, CODIGO_CLIENTE, DATA, USUARIO) "
+        "SELECT ?1, CODIGO_EMPRESA, CODIGO_CLIENTE, SYSDATE, USER FROM TALVO_FIN.TITULO_RECEBER "
+        "WHERE SEQUENCIAL_TITULO_RECEBER = ?2");
+    cabeca->bind(1, conversao);
+    cabeca->bind(2, origem);
+    cabeca->step();
+    auto item = c.connection.prepare(
+        "INSERT INTO TALVO_FIN.ITEM_CONVERSAO_RECEBER (SEQUENCIAL_ITEM_CONVERSAO, SEQUENCIAL_CONVERSAO, "
+        "SEQUENCIAL_TITULO_ORIGEM, SEQUENCIAL_TITULO_DESTINO, ORIGEM, ORIGEM_PROCESSO) "
+        "VALUES (TALVO_FIN.SQ_ITEM_CONVERSAO_RECEBER.NEXTVAL, ?1, ?2, ?3, 'B', ?4)");
+    item->bind(1, conversao);
+    item->bind(2, origem);
+    item->bind(3, novo);
+    item->bind(4, a.value(7));
+    item->step();
+}
+
+void excluiTituloComplementar(oracle::CallContext& c, const QVariant& origem)
+{
+    for (const char* sql : {
+             "DELETE FROM TALVO_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER IN (SELECT I.SEQUENCIAL_TITULO_DESTINO "
+             "FROM TALVO_FIN.ITEM_CONVERSAO_RECEBER I WHERE I.SEQUENCIAL_TITULO_ORIGEM = ?1 AND I.ORIGEM = 'B')",
+             "DELETE FROM TALVO_FIN.CONVERSAO_TITULO_RECEBER WHERE SEQUENCIAL_CONVERSAO IN (SELECT I.SEQUENCIAL_CONVERSAO "
+             "FROM TALVO_FIN.ITEM_CONVERSAO_RECEBER I WHERE I.SEQUENCIAL_TITULO_ORIGEM = ?1 AND I.ORIGEM = 'B')",
+             "DELETE FROM TALVO_FIN.ITEM_CONVERSAO_RECEBER WHERE SEQUENCIAL_TITULO_ORIGEM = ?1 AND ORIGEM = 'B'",
+         }) {
+        auto st = c.connection.prepare(sql);
+        st->bind(1, origem);
+        st->step();
+    }
+}
+
 } // namespace
 
 void registerPkgTituloReceber(oracle::Registry& registry)
@@ -193,6 +285,26 @@ void registerPkgTituloReceber(oracle::Registry& registry)
     registry.addProcedure("TALVO_FIN.PKG_TITULO_RECEBER.GERANOSSONUMERO",
                           [](oracle::CallContext& c, QVariantList& a) { geraNossoNumero(c, a.value(0)); });
     registry.setParameterNames("TALVO_FIN.PKG_TITULO_RECEBER.GERANOSSONUMERO", {"P_SEQUENCIAL_TITULO_RECEBER"});
+    registry.addFunction("TALVO_FIN.PKG_TITULO_RECEBER.POSSUI_RETIRADA_BANCO",
+                         [](oracle::CallContext& c, const QVariantList& a) -> QVariant {
+                             return possuiRetiradaBanco(c.connection, a.value(0));
+                         });
+    registry.addFunction("TALVO_FIN.PKG_TITULO_RECEBER.CODIGO_TRANSACAO",
+                         [](oracle::CallContext& c, const QVariantList& a) -> QVariant {
+                             return scalar(c.connection,
+                                           "SELECT MAX(R.CODIGO_TRANSACAO) FROM TALVO_FIN.RECEBIMENTO_FATURA R, "
+                                           "TALVO_FIN.TIPO_BAIXA T WHERE R.SEQUENCIAL_TITULO_RECEBER = ?1 "
+                                           "AND T.CODIGO_TIPO_BAIXA(+) = R.CODIGO_TIPO_BAIXA AND NVL(T.TIPO, ' ') = NVL(?2, ' ')",
+                                           {a.value(0), a.value(1)});
+                         });
+    registry.addProcedure("TALVO_FIN.PKG_TITULO_RECEBER.GERA_TITULO_COMPLEMENTAR",
+                          [](oracle::CallContext& c, QVariantList& a) { geraTituloComplementar(c, a); });
+    registry.setParameterNames("TALVO_FIN.PKG_TITULO_RECEBER.GERA_TITULO_COMPLEMENTAR",
+                               {"P_SEQUENCIAL_TITULO_RECEBER", "P_NUMERO_TITULO", "P_CONTA_CONTABIL", "P_ESPECIE_COBRANCA",
+                                "P_BANCO", "P_CONTA_CORRENTE", "P_DATA_VENCIMENTO", "P_ORIGEM_PROCESSO", "P_TIPO_VALOR"});
+    registry.addProcedure("TALVO_FIN.PKG_TITULO_RECEBER.EXCLUI_TITULO_COMPLEMENTAR",
+                          [](oracle::CallContext& c, QVariantList& a) { excluiTituloComplementar(c, a.value(0)); });
+    registry.setParameterNames("TALVO_FIN.PKG_TITULO_RECEBER.EXCLUI_TITULO_COMPLEMENTAR", {"P_SEQUENCIAL_TITULO_RECEBER"});
     registry.addFunction("TALVO_FIN.PKG_TITULO_RECEBER.FORMATANUMEROTITULORECEBER",
                          [](oracle::CallContext& c, const QVariantList& a) -> QVariant {
                              const QString numero = a.value(1).toString().trimmed();

@@ -440,6 +440,23 @@ CREATE TABLE talvo_fin.bordero (
   codigo_banco               NUMBER(4),
   data_bordero               DATE,
   descricao                  VARCHAR2(100),
+  -- The negotiation: with a bank (agency, account), an associated company or a
+  -- factoring company; its rates and amounts.
+  sequencial_agencia         NUMBER(10),
+  sequencial_conta_corrente  NUMBER(10),
+  codigo_empresa_coligada    NUMBER(4),
+  codigo_factoring           NUMBER(10),
+  id_produto_financeiro      NUMBER(10),
+  codigo_representante       NUMBER(10),
+  data                       DATE,
+  taxa                       NUMBER(9,4),
+  custo_registro             NUMBER(15,2),
+  valor_bruto                NUMBER(15,2),
+  valor_juros                NUMBER(15,2),
+  valor_tarifa               NUMBER(15,2),
+  recompra                   NUMBER(15,2),
+  outras_taxas               NUMBER(15,2),
+  valor_liquido              NUMBER(15,2),
   CONSTRAINT pk_bordero PRIMARY KEY (sequencial_bordero)
 );
 
@@ -489,6 +506,8 @@ CREATE TABLE talvo_fin.tipo_baixa (
   -- 1: a paying movement of payable titles (with TIPO "B", "C" or "D"), which the
   -- payment receipts count.
   pagar              NUMBER(1) DEFAULT 0,
+  -- 2: a conversion under this type moves the agents' commission to the new titles.
+  gerar_estorno_comissao     NUMBER(1) DEFAULT 0,
   CONSTRAINT pk_tipo_baixa PRIMARY KEY (codigo_tipo_baixa)
 );
 
@@ -1206,6 +1225,19 @@ CREATE TABLE talvo_fin.serasa_pefin_item (
   linha_instrucao_7          VARCHAR2(200),
   linha_instrucao_8          VARCHAR2(200),
   local_pagamento            VARCHAR2(200),
+  -- The item's batch and its slip: B for a notice sent with a slip; the title made
+  -- for the slip lives only while the slip is generated.
+  id_serasa_pefin            NUMBER(12),
+  indicador_tipo_comunicado  VARCHAR2(1),
+  codigo_empresa             NUMBER(4),
+  data_emissao               DATE,
+  data_vencimento            DATE,
+  data_base                  DATE,
+  valor_boleto               NUMBER(15,2),
+  id_especie_cobranca        NUMBER(10),
+  sequencial_titulo_gerado   NUMBER(12),
+  numero_titulo              VARCHAR2(20),
+  numero_titulo_banco        VARCHAR2(30),
   CONSTRAINT pk_serasa_pefin_item PRIMARY KEY (id_serasa_pefin_item)
 );
 
@@ -1342,6 +1374,12 @@ CREATE TABLE talvo_fin.recebimento_fatura (
   conta_desconto1                NUMBER(10),
   conta_desconto2                NUMBER(10),
   observacao                     VARCHAR2(512),
+  -- Who posted it, and the invoice's retention receipt, payment date and number.
+  usuario                        VARCHAR2(30),
+  data_criacao                   DATE,
+  numero_comprovante_retencao    VARCHAR2(30),
+  data_pagamento                 DATE,
+  numero_fatura                  VARCHAR2(30),
   CONSTRAINT pk_recebimento_fatura PRIMARY KEY (sequencial_recebimento_fatura)
 );
 
@@ -1546,6 +1584,9 @@ CREATE TABLE talvo_fin.item_conversao_receber (
   sequencial_conversao       NUMBER(12) NOT NULL,
   sequencial_titulo_origem   NUMBER(12),
   sequencial_titulo_destino  NUMBER(12),
+  -- B: made by a complementary or substitute slip; ORIGEM_PROCESSO C or S.
+  origem                     VARCHAR2(1),
+  origem_processo            VARCHAR2(1),
   CONSTRAINT pk_item_conversao_receber PRIMARY KEY (sequencial_item_conversao)
 );
 
@@ -1881,3 +1922,56 @@ CREATE TABLE talvo_fin.tipo_analise_credito (
   supplier_envio_nfe_fsda  NUMBER(1) DEFAULT 0,
   CONSTRAINT pk_tipo_analise_credito PRIMARY KEY (id_tipo_analise_credito)
 );
+-- Serasa PEFIN batches; a batch is closed once it has a closing date and user.
+CREATE TABLE talvo_fin.serasa_pefin (
+  id_serasa_pefin     NUMBER(12) NOT NULL,
+  numero_remessa      NUMBER(10),
+  data_fechamento     DATE,
+  usuario_fechamento  VARCHAR2(30),
+  CONSTRAINT pk_serasa_pefin PRIMARY KEY (id_serasa_pefin)
+);
+
+-- The receivable titles a PEFIN item stands for.
+CREATE TABLE talvo_fin.serasa_pefin_item_documento (
+  id_serasa_pefin_item       NUMBER(12) NOT NULL,
+  sequencial_titulo_receber  NUMBER(12) NOT NULL,
+  CONSTRAINT pk_serasa_pefin_item_documento PRIMARY KEY (id_serasa_pefin_item, sequencial_titulo_receber)
+);
+
+-- Factoring companies titles are negotiated with in a borderô.
+CREATE TABLE talvo_fin.factoring (
+  codigo_factoring  NUMBER(10) NOT NULL,
+  nome              VARCHAR2(100),
+  CONSTRAINT pk_factoring PRIMARY KEY (codigo_factoring)
+);
+
+-- Settlements of receivable titles that were cancelled, kept for the title's history.
+CREATE TABLE talvo_fin.cancelamento_baixa_receber (
+  id_cancelamento_baixa_receber  NUMBER(12) NOT NULL,
+  sequencial_titulo_receber      NUMBER(12) NOT NULL,
+  data_cancelamento              DATE,
+  usuario                        VARCHAR2(30),
+  data_baixa                     DATE,
+  valor                          NUMBER(15,2),
+  CONSTRAINT pk_cancelamento_baixa_receber PRIMARY KEY (id_cancelamento_baixa_receber)
+);
+
+CREATE VIEW talvo_fin.v_cancelamento_tit_receber AS
+SELECT c.sequencial_titulo_receber, c.data_cancelamento, c.usuario, c.data_baixa, c.valor
+  FROM talvo_fin.cancelamento_baixa_receber c;
+
+-- The agents' commission account rows of a receivable title, through the order the
+-- title belongs to.
+CREATE VIEW talvo_fin.v_titulo_conta_corrente_agente AS
+SELECT r.sequencial_titulo_receber, a.id_conta_corrente_agente, t.codigo_empresa, a.data_criacao, a.data data_liberacao,
+       DECODE(a.tipo_liberacao, 'D', 'Estorno', 'Liberado') status, a.codigo_representante, a.codigo_especie_comissao,
+       e.descricao descricao_especie_comissao, a.documento, a.valor_base, a.aliquota_comissao, a.valor valor_comissao,
+       a.tipo_liberacao tipo_comissao, DECODE(a.tipo_liberacao, 'D', 'Estorno', 'Comissão') descricao_tipo_comissao,
+       e.operacao, a.sequencial_pedido, CAST(NULL AS NUMBER) codigo_instrucao, CAST(NULL AS VARCHAR2(100)) descricao_instrucao,
+       CAST(NULL AS NUMBER) sequencial_titulo_pagar, CAST(NULL AS DATE) data_emissao_titulo_pagar,
+       CAST(NULL AS DATE) data_vencimento_titulo_pagar
+  FROM talvo_fin.conta_corrente_agente a, talvo_fin.relacionamento_titulo_receber r, talvo_fin.titulo_receber t,
+       talvo_fin.especie_comissao e
+ WHERE r.sequencial_pedido = a.sequencial_pedido
+   AND t.sequencial_titulo_receber = r.sequencial_titulo_receber
+   AND e.codigo_especie_comissao(+) = a.codigo_especie_comissao;

@@ -78,3 +78,27 @@ CREATE TABLE talvo_ger.pagamento_fatura_wf (
   situacao                 VARCHAR2(1),
   CONSTRAINT pk_pagamento_fatura_wf PRIMARY KEY (id_pagamento_fatura_wf)
 );
+
+-- Invoice receipts of receivable titles waiting in the approval workflow (SITUACAO
+-- P pending); an approved one becomes a row of TALVO_FIN.RECEBIMENTO_FATURA.
+CREATE TABLE talvo_ger.recebimento_fatura_wf (
+  id_recebimento_fatura_wf       NUMBER(12) NOT NULL,
+  sequencial_titulo_receber      NUMBER(12) NOT NULL,
+  data                           DATE,
+  codigo_tipo_baixa              NUMBER(4),
+  valor_bruto                    NUMBER(12,2),
+  valor_liquido                  NUMBER(12,2),
+  acrescimo1                     NUMBER(8,2),
+  acrescimo2                     NUMBER(8,2),
+  desconto1                      NUMBER(8,2),
+  desconto2                      NUMBER(8,2),
+  valor_cambio                   NUMBER(15,6),
+  numero_comprovante_retencao    VARCHAR2(30),
+  data_pagamento                 DATE,
+  numero_fatura                  VARCHAR2(30),
+  observacao                     VARCHAR2(512),
+  usuario                        VARCHAR2(30),
+  data_criacao                   DATE,
+  situacao                       VARCHAR2(1),
+  CONSTRAINT pk_recebimento_fatura_wf PRIMARY KEY (id_recebimento_fatura_wf)
+);

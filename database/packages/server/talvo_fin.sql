@@ -381,4 +381,13 @@ CREATE OR REPLACE FUNCTION talvo_pkg."TALVO_FIN.PKG_TITULO_PAGAR.CONCATENA_OBS_T
 LANGUAGE sql STABLE AS $$
   SELECT nullif(string_agg(nullif(t.observacao, ''), ' ' ORDER BY t.ordem), '')
     FROM talvo_pkg.titulos_recibo_pagar(p_codigo, p_data) t
+
+-- TALVO_FIN.PKG_TITULO_RECEBER.CODIGO_TRANSACAO: the accounting transaction of the
+-- title's latest invoice receipt under a settlement type of that TIPO.
+CREATE OR REPLACE FUNCTION talvo_pkg."TALVO_FIN.PKG_TITULO_RECEBER.CODIGO_TRANSACAO"(p_titulo numeric, p_tipo text)
+RETURNS numeric LANGUAGE sql STABLE PARALLEL SAFE AS $$
+  SELECT max(r."CODIGO_TRANSACAO")
+    FROM public."TALVO_FIN.RECEBIMENTO_FATURA" r
+    LEFT JOIN public."TALVO_FIN.TIPO_BAIXA" t ON t."CODIGO_TIPO_BAIXA" = r."CODIGO_TIPO_BAIXA"
+   WHERE r."SEQUENCIAL_TITULO_RECEBER" = p_titulo AND coalesce(t."TIPO", ' ') = coalesce(p_tipo, ' ')
 $$;

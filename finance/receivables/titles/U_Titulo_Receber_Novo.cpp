@@ -6,6 +6,10 @@
 #include "finance/receivables/titles/RegrasTitulo.h"
 #include "finance/receivables/titles/RelatorioTituloReceber.h"
 #include "finance/receivables/titles/U_Titulo_Receber_Novo_Detalhe.h"
+#include "finance/receivables/titles/RegrasBoletoTitulo.h"
+#include "finance/receivables/titles/U_Titulo_Receber_Inconsistencias.h"
+#include "finance/receivables/titles/U_Titulo_Receber_Novo_Detalhe_Boleto.h"
+#include "finance/receivables/slips/U_EdocImpressaoBoleto.h"
 #include "frame/U_DataModule_Library.h"
 #include "frame/U_RotinasBanco.h"
 #include "framework/CursorEspera.h"
@@ -22,6 +26,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace talvo::finance {
@@ -259,8 +264,11 @@ TF_Titulo_Receber_Novo::TF_Titulo_Receber_Novo(QWidget* parent) : framework::TF_
                                                QStringLiteral("Reabre o título"), ToolBar1);
     b_reabertura->SetVisible(false);
     b_reabertura->SetEnabled(false);
+    b_Boleto = new dataaware::TSpeedButton(QStringLiteral("b_Boleto"), QStringLiteral("&Boleto"),
+                                           QStringLiteral("Gera os boletos dos títulos selecionados"), ToolBar1);
     ToolBar1->add(b_exportar);
     ToolBar1->add(b_reabertura);
+    ToolBar1->add(b_Boleto);
     B_Print->SetEnabled(true);
 
     PopupMenu2 = new dataaware::TPopupMenu(QStringLiteral("PopupMenu2"), this);
@@ -295,6 +303,9 @@ TF_Titulo_Receber_Novo::TF_Titulo_Receber_Novo(QWidget* parent) : framework::TF_
     B_Pesquisa->OnClick = [this](QObject* s) { B_PesquisaClick(s); };
     b_exportar->OnClick = [this](QObject* s) { b_exportarClick(s); };
     b_reabertura->OnClick = [this](QObject* s) { b_reaberturaClick(s); };
+    b_Boleto->OnClick = [this](QObject* s) { b_BoletoClick(s); };
+    connect(&view_TituloReceber->model(), &QAbstractItemModel::modelReset, this,
+            [this] { ui::guarded([this] { MostraBotoesInconsistencia(); }); });
     Exportar1->OnClick = [this](QObject*) { b_exportar->Click(); };
     SelecionarTodos1->OnClick = [this](QObject*) { SelecionarTodosClick(); };
     DesmarcarTodos1->OnClick = [this](QObject*) { DesmarcarTodosClick(); };
@@ -615,6 +626,147 @@ void TF_Titulo_Receber_Novo::Q_Titulo_ReceberAfterPost(db::DataSet& d)
         d.FieldByName(QStringLiteral("DATA_VENCIMENTO"))->SetAsDateTime(prorrogado);
         d.Post();
     }
+}
+
+std::function<void()>& ImprimeDivergenciaHomologacao()
+{
+    static std::function<void()> imprime = [] {};
+    return imprime;
+}
+
+int TF_Titulo_Receber_Novo::ContaBoletosNovos() const
+{
+    int n = 0;
+    const dataaware::DataSetModel& m = view_TituloReceber->model();
+    for (int r = 0; r < m.rowCount(); ++r)
+        if (m.value(r, QStringLiteral("check")).toString() == QLatin1String("1")
+            && m.value(r, QStringLiteral("QTDE_BOLETOS")).toString() == QLatin1String("0"))
+            ++n;
+    return n;
+}
+
+void TF_Titulo_Receber_Novo::InsereInconsistencia(const QString& msg, double sequencial_titulo_receber)
+{
+    finance::InsereInconsistencia(sequencial_titulo_receber, msg);
+}
+
+void TF_Titulo_Receber_Novo::MostraInconsistencias(double sequencial_titulo_receber)
+{
+    TF_Titulo_Receber_Inconsistencias janela(this, sequencial_titulo_receber);
+    janela.ShowModal();
+}
+
+void TF_Titulo_Receber_Novo::MostraBotoesInconsistencia()
+{
+    const dataaware::DataSetModel& m = view_TituloReceber->model();
+    int coluna = -1;
+    for (int c = 0; c < m.columnCount(); ++c)
+        if (m.headerData(c, Qt::Horizontal, Qt::DisplayRole).toString() == QLatin1String("Gerado"))
+            coluna = c;
+    if (coluna < 0)
+        return;
+    for (int r = 0; r < m.rowCount(); ++r) {
+        const bool mostra = m.value(r, QStringLiteral("GERADO")).toString() == QStringLiteral("Não")
+            && m.value(r, QStringLiteral("QTDE_INCONSISTENCIAS")).toInt() > 0;
+        const QModelIndex i = m.index(r, coluna);
+        if (!mostra) {
+            view_TituloReceber->setIndexWidget(i, nullptr);
+            continue;
+        }
+        auto* b = new QToolButton;
+        b->setObjectName(QStringLiteral("btnInconsistencia"));
+        b->setText(QStringLiteral("Não ..."));
+        b->setToolTip(QStringLiteral("Visualizar as inconsistências"));
+        const double chave = m.value(r, QStringLiteral("CHAVE")).toDouble();
+        connect(b, &QToolButton::clicked, this, [this, chave] {
+            ui::guarded([this, chave] {
+                Q_Titulo_Receber->Locate(QStringLiteral("CHAVE"), chave);
+                MostraInconsistencias(chave);
+            });
+        });
+        view_TituloReceber->setIndexWidget(i, b);
+    }
+}
+
+void TF_Titulo_Receber_Novo::b_BoletoClick(QObject*)
+{
+    const int n = ContaTitulosSelecionados();
+    if (n < 1) {
+        ui::MessageDlg(QStringLiteral("Nenhum título foi selecionado."), ui::mtWarning, {ui::mbOK});
+        return;
+    }
+    if (ui::MessageDlg(ConfirmacaoGeracaoBoletos(n), ui::mtConfirmation, {ui::mbYes, ui::mbNo}) != ui::mrYes)
+        return;
+    db::Query& lista = *Q_Titulo_Receber;
+    TF_Titulo_Receber_Novo_Detalhe& editor = *F_Detalhe;
+    lista.DisableControls();
+    // The list comes back fresh however the run ends.
+    struct Fim {
+        TF_Titulo_Receber_Novo* t;
+        ~Fim()
+        {
+            t->F_Detalhe->ImpressaoBoletoPelaTelaTituloReceber = false;
+            t->Q_Titulo_Receber->Close();
+            t->Q_Titulo_Receber->Open();
+            t->Q_Titulo_Receber->EnableControls();
+        }
+    } fim{this};
+    BoletosNovos = ContaBoletosNovos();
+    editor.vMostrouTelaImpressaoBoleto = false;
+    editor.vErroHomologacao = false;
+    if (BoletosNovos > 0) {
+        editor.ImpressaoBoletoPelaTelaTituloReceber = true;
+        editor.FormShow(&editor);
+        editor.vErroHomologacao = false;
+        editor.btnNovoBoleto->Click();
+        editor.ImpressaoBoletoPelaTelaTituloReceber = false;
+        delete editor.F_Titulo_Receber_Novo_Detalhe_Boleto;
+        editor.F_Titulo_Receber_Novo_Detalhe_Boleto = nullptr;
+    }
+    // The rows as the grid shows them, in its order.
+    QList<double> chaves;
+    const dataaware::DataSetModel& m = view_TituloReceber->model();
+    for (int r = 0; r < m.rowCount(); ++r)
+        chaves << m.value(r, QStringLiteral("CHAVE")).toDouble();
+    lista.First();
+    for (const double chave : std::as_const(chaves)) {
+        editor.ImpressaoBoletoPelaTelaTituloReceber = true;
+        try {
+            if (!lista.Locate(QStringLiteral("CHAVE"), chave)
+                || lista.FieldByName(QStringLiteral("check"))->AsString() != QLatin1String("1")
+                || lista.FieldByName(QStringLiteral("QTDE_BOLETOS"))->AsString() == QLatin1String("0"))
+                continue;
+            db::Query apaga;
+            apaga.SetDatabase(&frame::Data_Base());
+            apaga.SQL().setLines({"DELETE FROM TALVO_FIN.TITULO_RECEB_INCONSISTENCIA WHERE SEQUENCIAL_TITULO_RECEBER = :SEQUENCIAL"});
+            apaga.ParamByName(QStringLiteral("SEQUENCIAL"))->SetAsFloat(chave);
+            apaga.ExecSQL();
+            const QString recusa = RecusaLinhaLote(lista.FieldByName(QStringLiteral("TIPO_COBRANCA"))->AsString(),
+                                                   !lista.FieldByName(QStringLiteral("DATA_BAIXA"))->IsNull());
+            if (!recusa.isEmpty()) {
+                InsereInconsistencia(recusa, chave);
+                continue;
+            }
+            if (editor.vMostrouTelaImpressaoBoleto) {
+                TF_eDocImpressaoBoleto janela(this);
+                janela.ImpressaoBoletoPelaTelaTituloReceber = true;
+                janela.Empresa = lista.FieldByName(QStringLiteral("CODIGO_EMPRESA"))->AsFloat();
+                AcoesBoleto().imprimeBoletoGerado(janela, chave, ImprimeVisualiza == QLatin1String("V"));
+            } else {
+                TF_Titulo_Receber_Novo_Detalhe_Boleto janela(this);
+                janela.ImpressaoBoletoPelaTelaTituloReceber = true;
+                janela.setSequencialTitulo(chave);
+                janela.HabilitaDesabilitaComponentes(BoletosNovos > 0);
+                janela.ShowModal();
+                editor.vMostrouTelaImpressaoBoleto = true;
+            }
+        } catch (const ui::SilentAbort&) {
+        } catch (const std::exception& e) {
+            InsereInconsistencia(QString::fromUtf8(e.what()), chave);
+        }
+    }
+    if (editor.vErroHomologacao)
+        ImprimeDivergenciaHomologacao()();
 }
 
 int TF_Titulo_Receber_Novo::ContaTitulosSelecionados() const

@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -61,6 +62,7 @@ public:
     FaixasGrade* faixasTituloReceber; // the bands over its column titles
     dataaware::TSpeedButton* b_exportar;
     dataaware::TSpeedButton* b_reabertura;
+    dataaware::TSpeedButton* b_Boleto;
     dataaware::TPopupMenu* PopupMenu2;
     dataaware::TMenuItem* SelecionarTodos1;
     dataaware::TMenuItem* DesmarcarTodos1;
@@ -116,6 +118,16 @@ public:
     bool habilitarDataEmissao(const db::DataSet& DataSet) const;
 
     int ContaTitulosSelecionados() const;
+    // Ticked rows whose title has no slip yet.
+    int ContaBoletosNovos() const;
+    // Slips of the ticked titles: new ones through the editor, the others printed
+    // or viewed; a title that cannot get one gets an inconsistency row instead.
+    void b_BoletoClick(QObject* Sender);
+    void InsereInconsistencia(const QString& msg, double sequencial_titulo_receber);
+    // The inconsistency list of a title ("Gerado" cell button).
+    void MostraInconsistencias(double sequencial_titulo_receber);
+    // The buttons of the "Gerado" cells of the rows that have inconsistencies.
+    void MostraBotoesInconsistencia();
     // Relates the titles listed under key 33 to the stand-alone note vSeqNotaSaida.
     void RelacionaTitulosNota();
     // The listing report of the list (built for each print).
@@ -141,6 +153,10 @@ private:
     QString CALCULO_FATURAMENTO;
     std::vector<std::pair<QString, bool>> ordenacao_;
 };
+
+// The homologation divergence report printed after a slip run that met a
+// configuration not homologated; it belongs to the bank-slip configuration check.
+std::function<void()>& ImprimeDivergenciaHomologacao();
 
 // The live instance (one at a time); the editor and the bank-slip windows reach the
 // titles window through it.

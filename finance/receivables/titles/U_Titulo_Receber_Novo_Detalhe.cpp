@@ -340,18 +340,6 @@ TF_Titulo_Receber_Novo_Detalhe::TF_Titulo_Receber_Novo_Detalhe(TF_Titulo_Receber
     Q_ParametrosVenda = consulta(this, "Q_ParametrosVenda",
                                  {QStringLiteral("SELECT /*PRG# 4048*/ DESCONTO_ABATIMENTO_BOLETO, CODIGO_INSTRUCAO_CANCELAMENTO"),
                                   QStringLiteral("  FROM TALVO_VEN.PARAMETROS WHERE CODIGO_EMPRESA = :EMPRESA")});
-    Q_Baixa = consulta(this, "Q_Baixa",
-                       {QStringLiteral("SELECT R.SEQUENCIAL_RECEBIMENTO_TITULO, R.DATA, R.VALOR, R.CODIGO_TIPO_BAIXA, T.DESCRICAO"),
-                        QStringLiteral("  FROM TALVO_FIN.RECEBIMENTO_TITULO R, TALVO_FIN.TIPO_BAIXA T"),
-                        QStringLiteral(" WHERE T.CODIGO_TIPO_BAIXA(+) = R.CODIGO_TIPO_BAIXA"),
-                        QStringLiteral("   AND R.SEQUENCIAL_TITULO_RECEBER = :CHAVE AND NVL(R.CANCELADO, 0) = 0"),
-                        QStringLiteral(" ORDER BY R.DATA")});
-    Q_Bordero = consulta(this, "Q_Bordero",
-                         {QStringLiteral("SELECT B.SEQUENCIAL_BORDERO, B.DATA_BORDERO, B.DESCRICAO"),
-                          QStringLiteral("  FROM TALVO_FIN.BORDERO B, TALVO_FIN.TITULO_RECEBER T"),
-                          QStringLiteral(" WHERE B.SEQUENCIAL_BORDERO = :SEQUENCIAL_BORDERO"),
-                          QStringLiteral("   AND T.SEQUENCIAL_BORDERO = B.SEQUENCIAL_BORDERO"),
-                          QStringLiteral("   AND T.SEQUENCIAL_TITULO_RECEBER = :CHAVE")});
     Q_Observacao = consulta(this, "Q_Observacao",
                             {QStringLiteral("SELECT ID_TITULO_RECEBER_OBSERVACAO, SEQUENCIAL_TITULO_RECEBER,"),
                              QStringLiteral("       OBSERVACAO1 DIA, OBSERVACAO2 N_NOTA, OBSERVACAO3 SERIE, OBSERVACAO4 VALOR"),
@@ -377,9 +365,12 @@ TF_Titulo_Receber_Novo_Detalhe::TF_Titulo_Receber_Novo_Detalhe(TF_Titulo_Receber
     DS_Observacao->SetDataSet(Q_Observacao);
     qryTituloReceberBoleto = consulta(
         this, "qryTituloReceberBoleto",
-        {QStringLiteral("SELECT ID_TITULO_RECEBER_BOLETO, NOME_ARQUIVO, USUARIO_CRIACAO, DATA_CRIACAO, ORIGEM, VALOR_BOLETO"),
-         QStringLiteral("  FROM TALVO_FIN.TITULO_RECEBER_BOLETO WHERE SEQUENCIAL_TITULO_RECEBER = :CHAVE"),
-         QStringLiteral(" ORDER BY DATA_CRIACAO DESC")});
+        {QStringLiteral("SELECT /*PRG# 4050*/ ID_TITULO_RECEBER_BOLETO, SEQUENCIAL_TITULO_RECEBER, BOLETO_IMPRESSO,"),
+         QStringLiteral("       NOME_ARQUIVO, USUARIO_CRIACAO, DATA_CRIACAO, ORIGEM, VALOR_BOLETO, JUSTIFICATIVA,"),
+         QStringLiteral("       DECODE(ORIGEM, 'A', 'Faturamento', 'Manual') DESCRICAO_ORIGEM"),
+         QStringLiteral("  FROM TALVO_FIN.TITULO_RECEBER_BOLETO"),
+         QStringLiteral(" WHERE SEQUENCIAL_TITULO_RECEBER = :SEQUENCIAL_TITULO_RECEBER"),
+         QStringLiteral(" ORDER BY DATA_CRIACAO DESC, ID_TITULO_RECEBER_BOLETO DESC")});
 
     // Creation: the origin items, batch mode off. The goods-return wizard is never
     // made here: return mode reads the wizard that exists.
@@ -419,6 +410,8 @@ TF_Titulo_Receber_Novo_Detalhe::TF_Titulo_Receber_Novo_Detalhe(TF_Titulo_Receber
         });
     }
     criaPaginas();
+    criaPaginaBoleto();
+    criaPaginasHistorico();
     Paginas = NovasPaginasTitulo();
     F_Titulo_Receber_Novo_Detalhe = this;
     resize(900, 640);
@@ -561,13 +554,16 @@ void TF_Titulo_Receber_Novo_Detalhe::FormShow(QObject* Sender)
     Panel8->setVisible(!t.FieldByName(QStringLiteral("SEQ_CONTA_CORRESPONDENTE"))->IsNull());
     // 9-10
     Q_Baixa->Close();
-    Q_Baixa->ParamByName(QStringLiteral("CHAVE"))->SetValue(chave);
+    Q_Baixa->ParamByName(QStringLiteral("sequencial"))->SetValue(chave);
     Q_Baixa->Open();
     Q_Bordero->Close();
-    Q_Bordero->ParamByName(QStringLiteral("SEQUENCIAL_BORDERO"))->SetValue(t.FieldByName(QStringLiteral("SEQUENCIAL_BORDERO"))->Value());
-    Q_Bordero->ParamByName(QStringLiteral("CHAVE"))->SetValue(chave);
+    Q_Bordero->ParamByName(QStringLiteral("SEQUENCIAL"))->SetValue(t.FieldByName(QStringLiteral("SEQUENCIAL_BORDERO"))->Value());
+    Q_Bordero->ParamByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER"))->SetValue(chave);
     Q_Bordero->Open();
+    TipoBordero();
     PageControl1->setTabVisible(PageControl1->indexOf(TabSheet4), !Q_Bordero->IsEmpty());
+    AbreComissao();
+    AbreCancelamentoBaixa();
     Q_Observacao->Close();
     Q_Observacao->ParamByName(QStringLiteral("CHAVE"))->SetValue(chave);
     Q_Observacao->Open();
@@ -674,9 +670,7 @@ void TF_Titulo_Receber_Novo_Detalhe::FormShow(QObject* Sender)
     if (!ImpressaoBoletoPelaTelaTituloReceber)
         FocaPrimeiroCampo();
     // 30-31
-    qryTituloReceberBoleto->Close();
-    qryTituloReceberBoleto->ParamByName(QStringLiteral("CHAVE"))->SetValue(chave);
-    qryTituloReceberBoleto->Open();
+    AbreBoletos();
     Paginas->MostraCifras(*this);
     Paginas->CriaAcompanhamento(*this);
     // 32: a title of a dispatch load keeps its customer and companies.

@@ -15,7 +15,9 @@
 
 #include "platform/dataaware/DBExtraControls.h"
 
+#include <QCheckBox>
 #include <QLabel>
+#include <QRadioButton>
 
 #include <functional>
 #include <QPointer>
@@ -28,6 +30,7 @@ namespace talvo::finance {
 class TF_Titulo_Receber_Novo;
 class TF_Titulo_Receber_Novo_Detalhe_Instrucao;
 class TF_Acompanhamento_Titulo_Receber;
+class TF_Titulo_Receber_Novo_Detalhe_Boleto;
 
 class TF_Titulo_Receber_Novo_Detalhe : public framework::TF_DetailGrid2 {
     Q_OBJECT
@@ -202,6 +205,45 @@ public:
     dataaware::TSpeedButton* b_mod_comentario;
     dataaware::TSpeedButton* b_del_comentario;
     TF_Acompanhamento_Titulo_Receber* F_Acompanhamento_Titulo_Receber = nullptr;
+    // "Boleto" (U_Titulo_Receber_Novo_Detalhe_PaginaBoleto.cpp).
+    db::UpdateSQL* updTituloReceberBoleto;
+    dataaware::DataSource* dsTituloReceberBoleto;
+    dataaware::TDBGrid* grdBoleto;
+    dataaware::TPanel* pnlBoletoBotao;
+    dataaware::TSpeedButton* btnVisualizaBoleto;
+    dataaware::TSpeedButton* btnEnvia;
+    dataaware::TSpeedButton* btnNovoBoleto;
+    dataaware::TSpeedButton* btnComplementar;
+    dataaware::TSpeedButton* btnSubstituirBoleto;
+    db::Query* Q_InstrucaoValor;
+    db::Query* Q_VerficaConversao;
+    db::Query* Q_RetiradaBanco;
+    // Negotiation, receipts, conversions, PEFIN, commission and cancelled
+    // settlements (U_Titulo_Receber_Novo_Detalhe_PaginasHistorico.cpp).
+    dataaware::DataSource* DS_Bordero;
+    QCheckBox* cbRetornadoCarteira;
+    QRadioButton* rbBanco;
+    QRadioButton* rbFactoring;
+    dataaware::DataSource* DS_Baixa;
+    dataaware::TDBGrid* grdBaixa;
+    db::Query* Q_Conversao;
+    db::Query* Q_Origem;
+    db::Query* Q_Destino;
+    dataaware::TDBGrid* grdOrigem;
+    dataaware::TDBGrid* grdDestino;
+    db::Query* Q_OrigemSerasa;
+    db::Query* Q_BoletoSerasa;
+    db::UpdateSQL* Upd_BoletoSerasa;
+    dataaware::TDBGrid* grdOrigemSerasa;
+    dataaware::TDBGrid* grdBoletoSerasa;
+    dataaware::TSpeedButton* btnVisualizaBoletoSerasa;
+    db::Query* Q_Comissao;
+    db::Query* Q_Comissao_Transferida;
+    dataaware::TDBGrid* grdComissao;
+    dataaware::TPanel* Pnl_ComissaoConversao;
+    QLabel* lblComissaoConversao;
+    db::Query* Q_HistCancelamentoBaixa;
+    dataaware::TDBGrid* grdHistCancelamentoBaixa;
 
     // Look-ups and checks of the header.
     void b_clienteClick(QObject* Sender);
@@ -271,6 +313,33 @@ public:
     void b_add_comentarioClick(QObject* Sender);
     void b_mod_comentarioClick(QObject* Sender);
     void b_del_comentarioClick(QObject* Sender);
+    // Bank slips of the title.
+    void btnVisualizaBoletoClick(QObject* Sender);
+    void btnNovoBoletoClick(QObject* Sender);
+    void btnEnviaClick(QObject* Sender);
+    void btnComplementarClick(QObject* Sender);
+    void btnSubstituirBoletoClick(QObject* Sender);
+    // Passes when the title's electronic invoice is authorised (or it has none);
+    // otherwise raises in a batch run, tells the user and aborts otherwise.
+    void VerificaSituacaoNota(double chave);
+    // The five slip buttons for the current title, then the restrictions.
+    void HabilitaBotoesBoleto();
+    void RestringeBotoesBoleto();
+    // Reopens the slip list for the current title.
+    void AbreBoletos();
+    // The title has rows in its receipt history.
+    bool PossuiRecebimento(double chave);
+    // The history pages as they are selected.
+    void AbreBordero();
+    void AbreConversao();
+    void AbreSerasa();
+    void AbreComissao();
+    void MostraComissaoTransferida();
+    void AbreCancelamentoBaixa();
+    void TipoBordero();
+    void btnVisualizaBoletoSerasaClick(QObject* Sender);
+    // The slip window of a batch run, kept between rows.
+    TF_Titulo_Receber_Novo_Detalhe_Boleto* F_Titulo_Receber_Novo_Detalhe_Boleto = nullptr;
     // Reloads the list's current title from the database into its cache, writing
     // nothing; the title stays in edit.
     void AtualizaTituloAposInstrucao(int Tipo);
@@ -301,6 +370,11 @@ public:
 
 private:
     void criaPaginas();
+    void criaPaginaBoleto();
+    void criaPaginasHistorico();
+    void atualizaBoletoLote();
+    void abreComplementar(const QString& origem);
+    bool semBoletoPergunta();
     void nomeDaTabela(const char* coluna, const QString& sql, const QVariant& chave);
     void verificaEntidade(const QString& tabela, const QString& chaveTabela, const QVariant& codigo,
                           const QString& mensagem);
@@ -320,5 +394,10 @@ private:
 };
 
 extern TF_Titulo_Receber_Novo_Detalhe* F_Titulo_Receber_Novo_Detalhe;
+
+class TF_eDocImpressaoBoleto;
+// The PEFIN item's slip made by the generation engine for the temporary title under
+// key 10 (origin "M", stored on the item). Tests record it.
+std::function<void(TF_eDocImpressaoBoleto&, const QDate& DataBase)>& BoletoPefin();
 
 } // namespace talvo::finance

@@ -103,7 +103,19 @@ public:
         e.ZeraCotacaoLiquidado();
         if (e.PageControl1->widget(pagina) == e.TabSheet6)
             e.AbreComentarios();
+        else if (e.PageControl1->widget(pagina) == e.TabBoleto)
+            e.HabilitaBotoesBoleto();
+        else if (e.PageControl1->widget(pagina) == e.TabSheet4)
+            e.AbreBordero();
+        else if (e.PageControl1->widget(pagina) == e.TabConversao)
+            e.AbreConversao();
+        else if (e.PageControl1->widget(pagina) == e.TabSerasa)
+            e.AbreSerasa();
+        else if (e.PageControl1->widget(pagina) == e.TabSheet8)
+            e.MostraComissaoTransferida();
     }
+    void RestringeBotoesBoleto(TF_Titulo_Receber_Novo_Detalhe& e) override { e.RestringeBotoesBoleto(); }
+    void RecolheComissaoConvertida(TF_Titulo_Receber_Novo_Detalhe& e) override { e.Pnl_ComissaoConversao->setVisible(false); }
     void CriaAcompanhamento(TF_Titulo_Receber_Novo_Detalhe& e) override
     {
         delete e.F_Acompanhamento_Titulo_Receber;

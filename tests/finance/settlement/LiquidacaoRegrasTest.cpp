@@ -280,8 +280,8 @@ TEST_F(Liquidacao, ReversalsAreCommittedEvenInsideAnOpenTransaction)
              "INSERT INTO talvo_fin.link_recebimento_cheque (sequencial_cheque_pre, id_recebimento_titulo_cheque) VALUES (3, 21)",
              "INSERT INTO talvo_fin.conversao_titulo_receber (sequencial_conversao, codigo_cliente) VALUES (4, 1)",
              "INSERT INTO talvo_fin.conversao_titulo_receber (sequencial_conversao, codigo_cliente) VALUES (5, 1)",
-             "INSERT INTO talvo_fin.item_conversao_receber VALUES (1, 4, 3, NULL)",
-             "INSERT INTO talvo_fin.item_conversao_receber VALUES (2, 5, 6, NULL)",
+             "INSERT INTO talvo_fin.item_conversao_receber (sequencial_item_conversao, sequencial_conversao, sequencial_titulo_origem, sequencial_titulo_destino) VALUES (1, 4, 3, NULL)",
+             "INSERT INTO talvo_fin.item_conversao_receber (sequencial_item_conversao, sequencial_conversao, sequencial_titulo_origem, sequencial_titulo_destino) VALUES (2, 5, 6, NULL)",
              "INSERT INTO talvo_fin.recebimento_fatura (sequencial_recebimento_fatura, sequencial_titulo_receber, "
              "codigo_tipo_baixa, valor_bruto, valor_liquido, data) VALUES (31, 3, 7, 100, 100, SYSDATE)",
          })
@@ -600,8 +600,8 @@ TEST_F(Liquidacao, TheSettledListShowsEachKindOfTheLocalCompanyAndPeriod)
              // title 5 converted into title 4
              "INSERT INTO talvo_fin.conversao_titulo_receber (sequencial_conversao, codigo_cliente, data) "
              "VALUES (4, 1, TRUNC(SYSDATE))",
-             "INSERT INTO talvo_fin.item_conversao_receber VALUES (1, 4, 5, NULL)",
-             "INSERT INTO talvo_fin.item_conversao_receber VALUES (2, 4, NULL, 4)",
+             "INSERT INTO talvo_fin.item_conversao_receber (sequencial_item_conversao, sequencial_conversao, sequencial_titulo_origem, sequencial_titulo_destino) VALUES (1, 4, 5, NULL)",
+             "INSERT INTO talvo_fin.item_conversao_receber (sequencial_item_conversao, sequencial_conversao, sequencial_titulo_origem, sequencial_titulo_destino) VALUES (2, 4, NULL, 4)",
              "INSERT INTO talvo_fin.recebimento_fatura (sequencial_recebimento_fatura, sequencial_titulo_receber, "
              "codigo_tipo_baixa, data, valor_bruto, valor_liquido) VALUES (34, 5, 7, TRUNC(SYSDATE), 500, 500)",
          })
