@@ -5,6 +5,7 @@
 // recorded; the slip dialog runs for real.
 
 #include "finance/receivables/slips/U_EdocImpressaoBoleto.h"
+#include "finance/receivables/slips/U_Rel_DivergenciaHomologacao.h"
 #include "finance/receivables/titles/RegrasBoletoTitulo.h"
 #include "finance/receivables/titles/U_Titulo_Receber_Inconsistencias.h"
 #include "finance/receivables/titles/U_Titulo_Receber_Novo.h"
@@ -353,10 +354,15 @@ TEST_F(PaginaBoleto, RunOverTickedTitlesRecordsInconsistenciesAndReplaysTheFirst
         j.mmJustificativa->setPlainText(QStringLiteral("Lote de boletos do mes"));
         j.B_Imprime->click();
     });
+    // the run met an account not homologated: its divergence list is printed at the end
+    const auto visualiza = TF_Rel_DivergenciaHomologacao::Visualiza();
+    TF_Rel_DivergenciaHomologacao::Visualiza() = [&](report::Report&) { chamadas << QStringLiteral("divergencias"); };
     lista.b_Boleto->click();
+    TF_Rel_DivergenciaHomologacao::Visualiza() = visualiza;
     EXPECT_EQ(textos(), QStringList{"Confirma a geração dos boletos dos Títulos selecionados?"});
     EXPECT_EQ(respostas.modalWindows().size(), 1u);
-    EXPECT_EQ(chamadas, QStringList({"gera I Lote de boletos do mes", "gera I Lote de boletos do mes", "mostra 1 I"}));
+    EXPECT_EQ(chamadas, QStringList({"gera I Lote de boletos do mes", "gera I Lote de boletos do mes", "mostra 1 I",
+                                     "divergencias"}));
     EXPECT_EQ(inconsistencias(),
               QStringLiteral("2|ATENÇÃO: Não está homologada a impressão de boleto para a conta \" 44444 \", espécie de "
                              "cobrança 00001 e não será possível a emissão do boleto, por favor, contacte o administrador do "

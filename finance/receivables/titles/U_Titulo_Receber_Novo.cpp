@@ -10,6 +10,7 @@
 #include "finance/receivables/titles/U_Titulo_Receber_Inconsistencias.h"
 #include "finance/receivables/titles/U_Titulo_Receber_Novo_Detalhe_Boleto.h"
 #include "finance/receivables/slips/U_EdocImpressaoBoleto.h"
+#include "finance/receivables/slips/U_Rel_DivergenciaHomologacao.h"
 #include "frame/U_DataModule_Library.h"
 #include "frame/U_RotinasBanco.h"
 #include "framework/CursorEspera.h"
@@ -630,7 +631,10 @@ void TF_Titulo_Receber_Novo::Q_Titulo_ReceberAfterPost(db::DataSet& d)
 
 std::function<void()>& ImprimeDivergenciaHomologacao()
 {
-    static std::function<void()> imprime = [] {};
+    static std::function<void()> imprime = [] {
+        TF_Rel_DivergenciaHomologacao relatorio;
+        relatorio.Pr_ImprimeDivergenciaHomologacao();
+    };
     return imprime;
 }
 
