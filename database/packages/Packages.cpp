@@ -101,6 +101,7 @@ void registerPackages()
         registerPkgCteMdfeDescricoes(r);
         registerNotasPedido(r);
         registerPkgCte(r);
+        registerChaveAcessoContingencia(r);
     });
 }
 
