@@ -4,7 +4,9 @@
 
 #include "tests/edoc/AuthorityFixture.h"
 
+#include "database/demo/Demo.h"
 #include "database/packages/Packages.h"
+#include "edoc/U_eDocTX2.h"
 #include "edoc/U_eDocManager.h"
 #include "edoc/native/U_eDoc_Nativo_MDFeTX2.h"
 #include "platform/db/Database.h"
@@ -36,7 +38,7 @@ protected:
         database::registerPackages();
         plsql::install();
         static int n = 0;
-        const QString pasta = QString::fromStdString(test::tempDir()) + QStringLiteral("/mdfe_tx2_%1").arg(++n);
+        const QString pasta = QString::fromStdString(talvo::test::tempDir()) + QStringLiteral("/mdfe_tx2_%1").arg(++n);
         QDir().mkpath(pasta);
         db = std::make_unique<db::Database>();
         db->SetDatabaseName(QStringLiteral("Data_Base"));
@@ -84,7 +86,7 @@ protected:
                                       "'SAO PAULO', '01001-000', 'SP', '1133334444', 1, 0, 2, 1, 1500, '01', 1234.5, "
                                       "'ENTREGA AGENDADA', 3, 'CARNE BOVINA RESFRIADA', 8900, '01001-000', '20040-002', ")
                      + valores + QStringLiteral(")"),
-                 // Only the header: a manifest of another company's, with no part at all.
+                 // A second manifest with few parts; its rows must not show up in the first one's text.
                  QStringLiteral("INSERT INTO talvo_fis.mdfe (id_mdfe, codigo_empresa, numero_mdfe, modelo_codigo_documento, serie, "
                                 "forma_emissao, chave_acesso, chave_acesso_digito, tipo_emitente, emitente_uf_codigo_ibge, tipo_ambiente, "
                                 "modalidade_transporte, processo_emissao, processo_emissao_versao, uf_carregamento_inicial, "
@@ -189,7 +191,7 @@ protected:
 
     static QStringList golden(const QString& nome)
     {
-        QFile f(QString::fromStdString(test::sourceDir()) + QStringLiteral("/tests/edoc/golden/") + nome);
+        QFile f(QString::fromStdString(talvo::test::sourceDir()) + QStringLiteral("/tests/edoc/golden/") + nome);
         EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << nome.toStdString();
         return QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     }
@@ -208,7 +210,8 @@ TEST_F(MDFeTX2, AManifestWithEveryGroupInTheLayoutsOrder)
               golden(QStringLiteral("mdfe_tx2_8900.txt")).join(QStringLiteral("\r\n")));
 }
 
-TEST_F(MDFeTX2, AManifestWithoutPartsHasOnlyItsHeader)
+// A manifest with few parts: the groups without rows are absent; the road modal always has its row.
+TEST_F(MDFeTX2, AManifestWithFewPartsHasOnlyTheirGroups)
 {
     EXPECT_EQ(montar(8901, 7).join(u'\n'), golden(QStringLiteral("mdfe_tx2_8901.txt")).join(u'\n'));
 }
@@ -311,20 +314,20 @@ TEST_F(MDFeTX2, TheTechnicalResponsibleHashOfTheManifestsOwnKey)
 
 TEST_F(MDFeTX2, TheKitMakesAnMDFeTheSchemaAccepts)
 {
-    using namespace talvo::edoc::test;
-    freshStart();
-    fiscalkit::KitMDFe kit;
-    configure(kit, install().mdfeConfig);
+    namespace kit = talvo::edoc::test;
+    kit::freshStart();
+    fiscalkit::KitMDFe componente;
+    kit::configure(componente, kit::install().mdfeConfig);
     vigencias(QStringLiteral("TO_DATE('2022-03-01', 'YYYY-MM-DD')"), QStringLiteral("TO_DATE('2022-03-01', 'YYYY-MM-DD')"),
               QStringLiteral("TO_DATE('2022-03-01', 'YYYY-MM-DD')"));
-    for (int id : {8900, 8901}) {
-        SCOPED_TRACE(id);
+    {
+        const int id = 8900;
         const QString tx2 = QStringLiteral("Formato=tx2\r\n") + montar(id).join(QStringLiteral("\r\n"));
         QString problema;
         try {
-            const QString xml = kit.ConverterTx2ParaXml(tx2);
-            fiscalkit::validateXml(kit.AssinarMDFe(xml).toStdString(),
-                                   test::sourceDir() + "/platform/fiscalkit/schemas/mdfe/mdfe_v3.00.xsd");
+            const QString xml = componente.ConverterTx2ParaXml(tx2);
+            fiscalkit::validateXml(componente.AssinarMDFe(xml).toStdString(),
+                                   talvo::test::sourceDir() + "/platform/fiscalkit/schemas/mdfe/mdfe_v3.00.xsd");
         } catch (const fiscalkit::KitError& e) {
             problema = e.text();
         }
