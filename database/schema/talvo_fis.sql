@@ -736,12 +736,14 @@ CREATE TABLE talvo_fis.mdfe_pagamento_prazo (
   valor_contrato           NUMBER(15,2),
   CONSTRAINT pk_mdfe_pagamento_prazo PRIMARY KEY (id_mdfe_pagamento_prazo)
 );
--- The authority's freight-component types.
+-- The authority's freight-component types (1 toll voucher, 2 taxes, 3 expenses, 99 others).
+CREATE TABLE talvo_fis.tipo_componente_frete (
+  codigo     NUMBER(2) NOT NULL,
+  descricao  VARCHAR2(60),
+  CONSTRAINT pk_tipo_componente_frete PRIMARY KEY (codigo)
+);
 CREATE VIEW talvo_fis.v_tipo_componente_frete AS
-  SELECT 1 CODIGO, 'Vale Pedagio' DESCRICAO FROM DUAL
-  UNION ALL SELECT 2 CODIGO, 'Impostos, taxas e contribuicoes' DESCRICAO FROM DUAL
-  UNION ALL SELECT 3 CODIGO, 'Despesas (bancarias, meios de pagamento, outras)' DESCRICAO FROM DUAL
-  UNION ALL SELECT 99 CODIGO, 'Outros' DESCRICAO FROM DUAL;
+  SELECT T.CODIGO, T.DESCRICAO FROM TALVO_FIS.TIPO_COMPONENTE_FRETE T;
 -- The MDF-e as its TX2 reads it: the manifest with the totals under the layout's names.
 CREATE VIEW talvo_fis.v_mdfe AS
   SELECT M.*, M.QUANTIDADE_CTE TOTAL_QUANTIDADE_CTE, M.QUANTIDADE_CT TOTAL_QUANTIDADE_CT,

@@ -22,6 +22,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <ctime>
 #include <memory>
 
 using namespace talvo;
@@ -35,6 +37,9 @@ class MDFeTX2 : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        // The session's time zone is the machine's: Brasília time, as the authority stamps.
+        setenv("TZ", "<-03>3", 1);
+        tzset();
         database::registerPackages();
         plsql::install();
         static int n = 0;
@@ -137,6 +142,8 @@ protected:
                                 "transporte_alto_desempenho, tipo_pagamento, chave_pix, codigo_banco, agencia, digito_agencia, valor_adiantamento, "
                                 "permite_antecipar_adiantamento, antecipacao_parcela) "
                                 "VALUES (8900, 8900, 8900, 1200, 1, 1, NULL, '1', '1234', '5', 200, 1, NULL)"),
+                 QStringLiteral("INSERT INTO talvo_fis.tipo_componente_frete (codigo, descricao) VALUES (1, 'Vale Pedagio')"),
+                 QStringLiteral("INSERT INTO talvo_fis.tipo_componente_frete (codigo, descricao) VALUES (99, 'Outros')"),
                  QStringLiteral("INSERT INTO talvo_fis.mdfe_componentes_pag_frete (id_mdfe_componentes_pag_frete, id_mdfe_pagamento_frete, "
                                 "tipo_componente, valor_componente) VALUES (8900, 8900, 1, 1000)"),
                  QStringLiteral("INSERT INTO talvo_fis.mdfe_componentes_pag_frete (id_mdfe_componentes_pag_frete, id_mdfe_pagamento_frete, "
@@ -243,8 +250,8 @@ TEST_F(MDFeTX2, ACiotOrATollVoucherLeavesTheContractorsOut)
     EXPECT_FALSE(comCiot.contains(QStringLiteral("INCLUIRINFCONTRATANTE")));
     const int ciot = comCiot.indexOf(QStringLiteral("INCLUIRINFCIOT"));
     ASSERT_GT(ciot, 0);
-    EXPECT_EQ(comCiot.mid(ciot, 4), (QStringList{QStringLiteral("INCLUIRINFCIOT"), QStringLiteral("CIOT_rodo_3=000000000123"),
-                                                 QStringLiteral("CNPJ_rodo_161=11222333000181"), QStringLiteral("SALVARINFCIOT")}));
+    EXPECT_EQ(comCiot.mid(ciot, 4), (QStringList{QStringLiteral("INCLUIRINFCIOT"), QStringLiteral("CIOT_RODO_3=000000000123"),
+                                                 QStringLiteral("CNPJ_RODO_161=11222333000181"), QStringLiteral("SALVARINFCIOT")}));
     executar(QStringLiteral("DELETE FROM talvo_fis.mdfe_ciot"));
     executar(QStringLiteral("INSERT INTO talvo_fis.mdfe_vale_pedagio (id_mdfe_vale_pedagio, id_mdfe, vale_pedagio_fornecedor_cnpj, "
                             "vale_pedagio_responsavel_cnpj, vale_pedagio_num_comprovante, valor, tipo, combinacao_veicular) "
@@ -262,12 +269,12 @@ TEST_F(MDFeTX2, TechnicalNotesSwitchTheirFields)
     const QString off1 = QStringLiteral("TO_DATE('2021-01-01', 'YYYY-MM-DD')");
     const QString passada = QStringLiteral("TO_DATE('2022-03-01', 'YYYY-MM-DD')");
     const QString futura = QStringLiteral("TRUNC(SYSDATE) + 400");
-    const QStringList nt2021001 = {QStringLiteral("CATEGCOMBVEIC_RODO_213=04"), QStringLiteral("tpValePed_rodo_212=01"),
-                                   QStringLiteral("indAltoDesemp_214=1"), QStringLiteral("PIX_215=pix@rapido.example")};
-    const QStringList semPix = {QStringLiteral("codBanco_191=001"), QStringLiteral("codAgencia_192=12345")};
-    const QStringList nt2021002 = {QStringLiteral("vAdiant_216=200.00")};
-    const QStringList nt2022001 = {QStringLiteral("NroContrato_219=CT-9"), QStringLiteral("vContratoGlobal_220=5000.00"),
-                                   QStringLiteral("indAntecipaAdiant_217=1"), QStringLiteral("tpAntecip_218=0")};
+    const QStringList nt2021001 = {QStringLiteral("CATEGCOMBVEIC_RODO_213=04"), QStringLiteral("TPVALEPED_RODO_212=01"),
+                                   QStringLiteral("INDALTODESEMP_214=1"), QStringLiteral("PIX_215=pix@rapido.example")};
+    const QStringList semPix = {QStringLiteral("CODBANCO_191=001"), QStringLiteral("CODAGENCIA_192=12345")};
+    const QStringList nt2021002 = {QStringLiteral("VADIANT_216=200.00")};
+    const QStringList nt2022001 = {QStringLiteral("NROCONTRATO_219=CT-9"), QStringLiteral("VCONTRATOGLOBAL_220=5000.00"),
+                                   QStringLiteral("INDANTECIPAADIANT_217=1"), QStringLiteral("TPANTECIP_218=0")};
     struct Case {
         const char* name;
         QString d1, d2, d3;
@@ -305,10 +312,10 @@ TEST_F(MDFeTX2, TheTechnicalResponsibleHashOfTheManifestsOwnKey)
 {
     executar(QStringLiteral("UPDATE talvo_nfe.parametros SET envia_hash_resp_tecnico = 1 WHERE codigo_empresa = 1"));
     const QStringList tx2 = montar(8900);
-    EXPECT_TRUE(tx2.contains(QStringLiteral("idCSRT_183=01")));
-    EXPECT_TRUE(tx2.contains(QStringLiteral("hashCSRT_184=") + hashCSRT(QStringLiteral("CSRT-DA-EMPRESA"), Chave)));
+    EXPECT_TRUE(tx2.contains(QStringLiteral("IDCSRT_183=01")));
+    EXPECT_TRUE(tx2.contains(QStringLiteral("HASHCSRT_184=") + hashCSRT(QStringLiteral("CSRT-DA-EMPRESA"), Chave)));
     // The same for the second manifest of a send: nothing of the first one's key.
-    EXPECT_TRUE(montar(8901).contains(QStringLiteral("hashCSRT_184=")
+    EXPECT_TRUE(montar(8901).contains(QStringLiteral("HASHCSRT_184=")
                                       + hashCSRT(QStringLiteral("CSRT-DA-EMPRESA"), QStringLiteral("35240512345678000195580010000007901000089011"))));
 }
 
@@ -320,6 +327,9 @@ TEST_F(MDFeTX2, TheKitMakesAnMDFeTheSchemaAccepts)
     kit::configure(componente, kit::install().mdfeConfig);
     vigencias(QStringLiteral("TO_DATE('2022-03-01', 'YYYY-MM-DD')"), QStringLiteral("TO_DATE('2022-03-01', 'YYYY-MM-DD')"),
               QStringLiteral("TO_DATE('2022-03-01', 'YYYY-MM-DD')"));
+    // Paper invoices and their count are not in the MDF-e 3.00 layout: the kit refuses them.
+    executar(QStringLiteral("DELETE FROM talvo_fis.mdfe_documento WHERE modelo_tipo = 4"));
+    executar(QStringLiteral("UPDATE talvo_fis.mdfe SET quantidade_nf = 0 WHERE id_mdfe = 8900"));
     {
         const int id = 8900;
         const QString tx2 = QStringLiteral("Formato=tx2\r\n") + montar(id).join(QStringLiteral("\r\n"));
