@@ -26,3 +26,8 @@ INSERT INTO talvo_nfe.nota_fiscal_devolucao (id_nota_fiscal_devolucao, id_nota_f
 INSERT INTO talvo_nfe.nota_fiscal_referenciada (id_nota_fiscal_referenciada, id_nota_fiscal, tipo_referencia, chave_acesso) VALUES (8501, 8501, 'DS', '51261132165498000139550010000007891000007895');
 INSERT INTO talvo_nfe.nota_fiscal_obs_cont (id_nota_fiscal, ordem, campo, texto) VALUES (8501, 1, 'Motivo', 'AVARIA NO TRANSPORTE');
 INSERT INTO talvo_nfe.nota_fiscal_autoriza_xml (id_nota_fiscal_autoriza_xml, id_nota_fiscal, id_entidade) VALUES (8501, 8501, 1);
+-- The authority's freight-component types of the MDF-e payment.
+INSERT INTO talvo_fis.tipo_componente_frete (codigo, descricao) VALUES (1, 'Vale Pedágio');
+INSERT INTO talvo_fis.tipo_componente_frete (codigo, descricao) VALUES (2, 'Impostos, taxas e contribuições');
+INSERT INTO talvo_fis.tipo_componente_frete (codigo, descricao) VALUES (3, 'Despesas (bancárias, meios de pagamento, outras)');
+INSERT INTO talvo_fis.tipo_componente_frete (codigo, descricao) VALUES (99, 'Outros');

@@ -105,6 +105,8 @@ void registerPkgCte(oracle::Registry& registry);
 void registerFormataCpf(oracle::Registry& registry);
 void registerValorLiquidoPagar(oracle::Registry& registry);
 
+void registerChaveAcessoContingencia(oracle::Registry& registry);
+
 // The first column of the first row, or null when there is none. Runs in the
 // caller's transaction.
 QVariant scalar(oracle::Connection& connection, const std::string& sql, const QVariantList& binds = {});

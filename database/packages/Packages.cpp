@@ -105,6 +105,7 @@ void registerPackages()
         registerValorLiquidoPagar(r);
         registerCarteiraAtual(r);
         registerPkgSerasaPefinItem(r);
+        registerChaveAcessoContingencia(r);
     });
 }
 

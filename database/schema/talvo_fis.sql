@@ -519,6 +519,93 @@ CREATE TABLE talvo_fis.mdfe (
   numero_protocolo  VARCHAR2(30),
   data_autorizacao  DATE,
   arquivo_mdfe  CLOB,
+  emitente_uf_codigo_ibge  NUMBER(2),
+  tipo_ambiente  NUMBER(1),
+  tipo_transportador  VARCHAR2(3),
+  chave_acesso_digito  NUMBER(1),
+  modalidade_transporte  NUMBER(1) DEFAULT 1,
+  processo_emissao  NUMBER(1) DEFAULT 0,
+  processo_emissao_versao  VARCHAR2(20),
+  uf_carregamento_inicial  VARCHAR2(2),
+  uf_descarregamento_final  VARCHAR2(2),
+  emitente_cnpj  VARCHAR2(14),
+  emitente_inscricao_estadual  VARCHAR2(14),
+  emitente_nome_fantasia  VARCHAR2(60),
+  emitente_endereco  VARCHAR2(60),
+  emitente_endereco_numero  VARCHAR2(60),
+  emitente_complemento  VARCHAR2(60),
+  emitente_bairro  VARCHAR2(60),
+  emitente_municipio_codigo  NUMBER(7),
+  emitente_municipio_nome  VARCHAR2(60),
+  emitente_cep  VARCHAR2(9),
+  emitente_uf  VARCHAR2(2),
+  emitente_fone  VARCHAR2(14),
+  emitente_email  VARCHAR2(60),
+  quantidade_ct  NUMBER(6),
+  total_unidade_medida_carga  VARCHAR2(2),
+  total_peso_bruto_carga  NUMBER(15,4),
+  informacao_fisco  VARCHAR2(2000),
+  tipo_carga  NUMBER(2),
+  produto_predominante  VARCHAR2(120),
+  cean  VARCHAR2(14),
+  id_classificacao_fiscal  NUMBER(10),
+  cep_inicial  VARCHAR2(9),
+  cep_final  VARCHAR2(9),
+  rntrc  VARCHAR2(8),
+  veiculo1_codigo  VARCHAR2(10),
+  veiculo1_tara  NUMBER(6),
+  veiculo1_capacidadekg  NUMBER(6),
+  veiculo1_capacidadem3  NUMBER(3),
+  veiculo1_outro_proprietario  NUMBER(1) DEFAULT 0,
+  veiculo1_proprietario_tipo  VARCHAR2(1),
+  veiculo1_proprietario_cpf_cnpj  VARCHAR2(14),
+  veiculo1_proprietario_rntc  VARCHAR2(8),
+  veiculo1_proprietario_nome  VARCHAR2(60),
+  veiculo1_proprietario_ie  VARCHAR2(14),
+  veiculo1_proprietario_uf  VARCHAR2(2),
+  veiculo1_tipo_carroceria  VARCHAR2(2),
+  veiculo1_uf  VARCHAR2(2),
+  veiculo1_tipo_rodado  VARCHAR2(2),
+  veiculo2_codigo  VARCHAR2(10),
+  veiculo2_tara  NUMBER(6),
+  veiculo2_capacidadekg  NUMBER(6),
+  veiculo2_capacidadem3  NUMBER(3),
+  veiculo2_outro_proprietario  NUMBER(1) DEFAULT 0,
+  veiculo2_proprietario_tipo  VARCHAR2(1),
+  veiculo2_proprietario_cpf_cnpj  VARCHAR2(14),
+  veiculo2_proprietario_rntc  VARCHAR2(8),
+  veiculo2_proprietario_nome  VARCHAR2(60),
+  veiculo2_proprietario_ie  VARCHAR2(14),
+  veiculo2_proprietario_uf  VARCHAR2(2),
+  veiculo2_tipo_carroceria  VARCHAR2(2),
+  veiculo2_uf  VARCHAR2(2),
+  veiculo3_codigo  VARCHAR2(10),
+  veiculo3_tara  NUMBER(6),
+  veiculo3_capacidadekg  NUMBER(6),
+  veiculo3_capacidadem3  NUMBER(3),
+  veiculo3_outro_proprietario  NUMBER(1) DEFAULT 0,
+  veiculo3_proprietario_tipo  VARCHAR2(1),
+  veiculo3_proprietario_cpf_cnpj  VARCHAR2(14),
+  veiculo3_proprietario_rntc  VARCHAR2(8),
+  veiculo3_proprietario_nome  VARCHAR2(60),
+  veiculo3_proprietario_ie  VARCHAR2(14),
+  veiculo3_proprietario_uf  VARCHAR2(2),
+  veiculo3_tipo_carroceria  VARCHAR2(2),
+  veiculo3_uf  VARCHAR2(2),
+  veiculo4_codigo  VARCHAR2(10),
+  veiculo4_tara  NUMBER(6),
+  veiculo4_capacidadekg  NUMBER(6),
+  veiculo4_capacidadem3  NUMBER(3),
+  veiculo4_outro_proprietario  NUMBER(1) DEFAULT 0,
+  veiculo4_proprietario_tipo  VARCHAR2(1),
+  veiculo4_proprietario_cpf_cnpj  VARCHAR2(14),
+  veiculo4_proprietario_rntc  VARCHAR2(8),
+  veiculo4_proprietario_nome  VARCHAR2(60),
+  veiculo4_proprietario_ie  VARCHAR2(14),
+  veiculo4_proprietario_uf  VARCHAR2(2),
+  veiculo4_tipo_carroceria  VARCHAR2(2),
+  veiculo4_uf  VARCHAR2(2),
+  arquivo_tx2  CLOB,
   CONSTRAINT pk_mdfe PRIMARY KEY (id_mdfe)
 );
 
@@ -566,6 +653,15 @@ CREATE TABLE talvo_fis.mdfe_documento (
   id_mdfe            NUMBER(12) NOT NULL,
   id_nota_fiscal     NUMBER(12),
   id_cte             NUMBER(12),
+  modelo_tipo  NUMBER(1),
+  municipio_descarregamento_id  NUMBER(10),
+  chave_acesso  VARCHAR2(44),
+  numero_documento  NUMBER(10),
+  serie  VARCHAR2(3),
+  data_emissao  DATE,
+  valor_total_carga  NUMBER(15,2),
+  emitente_cnpj  VARCHAR2(14),
+  emitente_pin_suframa  VARCHAR2(9),
   CONSTRAINT pk_mdfe_documento PRIMARY KEY (id_mdfe_documento)
 );
 
@@ -595,6 +691,11 @@ CREATE TABLE talvo_fis.mdfe_seguro (
   id_mdfe_seguro  NUMBER(12) NOT NULL,
   id_mdfe         NUMBER(12),
   id_seguradora   NUMBER(10),
+  responsavel_seguro  NUMBER(1),
+  cnpj_responsavel  VARCHAR2(14),
+  nome_seguradora  VARCHAR2(30),
+  cnpj_seguradora  VARCHAR2(14),
+  numero_apolice  VARCHAR2(20),
   CONSTRAINT pk_mdfe_seguro PRIMARY KEY (id_mdfe_seguro)
 );
 CREATE TABLE talvo_fis.mdfe_seguro_averbacao (
@@ -725,3 +826,107 @@ CREATE TABLE talvo_fis.parametros_usuario_2via (
   CONSTRAINT pk_parametros_usuario_2via PRIMARY KEY (usuario)
 );
 CREATE SEQUENCE talvo_fis.sq_cte_carta_frete_emissao START WITH 8800;
+
+-- The parts of an MDF-e its TX2 is written from: loading places, route states, seals, CIOT,
+-- drivers, toll vouchers, contractors and the freight payment with its components and
+-- installments.
+CREATE TABLE talvo_fis.mdfe_local_carregamento (
+  id_mdfe_local_carregamento  NUMBER(12) NOT NULL,
+  id_mdfe            NUMBER(12),
+  municipio_codigo   NUMBER(7),
+  municipio_nome     VARCHAR2(100),
+  CONSTRAINT pk_mdfe_local_carregamento PRIMARY KEY (id_mdfe_local_carregamento)
+);
+CREATE TABLE talvo_fis.mdfe_uf_percurso (
+  id_mdfe_uf_percurso  NUMBER(12) NOT NULL,
+  id_mdfe              NUMBER(12),
+  uf                   VARCHAR2(2),
+  CONSTRAINT pk_mdfe_uf_percurso PRIMARY KEY (id_mdfe_uf_percurso)
+);
+CREATE TABLE talvo_fis.mdfe_lacre (
+  id_mdfe_lacre  NUMBER(12) NOT NULL,
+  id_mdfe        NUMBER(12),
+  lacre          VARCHAR2(60),
+  CONSTRAINT pk_mdfe_lacre PRIMARY KEY (id_mdfe_lacre)
+);
+CREATE TABLE talvo_fis.mdfe_ciot (
+  id_mdfe_ciot           NUMBER(12) NOT NULL,
+  id_mdfe                NUMBER(12),
+  registro_ciot          VARCHAR2(12),
+  cnpj_responsavel_ciot  VARCHAR2(14),
+  CONSTRAINT pk_mdfe_ciot PRIMARY KEY (id_mdfe_ciot)
+);
+CREATE TABLE talvo_fis.mdfe_motorista (
+  id_mdfe_motorista  NUMBER(12) NOT NULL,
+  id_mdfe            NUMBER(12),
+  nome               VARCHAR2(60),
+  cpf                VARCHAR2(11),
+  CONSTRAINT pk_mdfe_motorista PRIMARY KEY (id_mdfe_motorista)
+);
+CREATE SEQUENCE talvo_fis.sq_mdfe_motorista START WITH 8950;
+CREATE TABLE talvo_fis.mdfe_vale_pedagio (
+  id_mdfe_vale_pedagio           NUMBER(12) NOT NULL,
+  id_mdfe                        NUMBER(12),
+  vale_pedagio_fornecedor_cnpj   VARCHAR2(14),
+  vale_pedagio_responsavel_cnpj  VARCHAR2(14),
+  vale_pedagio_num_comprovante   VARCHAR2(20),
+  valor                          NUMBER(15,2),
+  tipo                           VARCHAR2(2),
+  combinacao_veicular            NUMBER(2),
+  CONSTRAINT pk_mdfe_vale_pedagio PRIMARY KEY (id_mdfe_vale_pedagio)
+);
+CREATE TABLE talvo_fis.mdfe_contratante (
+  id_mdfe_contratante    NUMBER(12) NOT NULL,
+  id_mdfe                NUMBER(12),
+  cpf_contratante        VARCHAR2(11),
+  cnpj_contratante       VARCHAR2(14),
+  nome_contratante       VARCHAR2(60),
+  id_estrangeiro         VARCHAR2(20),
+  numero_contrato        VARCHAR2(20),
+  valor_global_contrato  NUMBER(15,2),
+  CONSTRAINT pk_mdfe_contratante PRIMARY KEY (id_mdfe_contratante)
+);
+CREATE TABLE talvo_fis.mdfe_pagamento_frete (
+  id_mdfe_pagamento_frete         NUMBER(12) NOT NULL,
+  id_mdfe                         NUMBER(12),
+  id_responsavel_pagamento        NUMBER(10),
+  valor_contrato                  NUMBER(15,2),
+  transporte_alto_desempenho      NUMBER(1),
+  tipo_pagamento                  NUMBER(1),
+  chave_pix                       VARCHAR2(60),
+  codigo_banco                    VARCHAR2(5),
+  agencia                         VARCHAR2(10),
+  digito_agencia                  VARCHAR2(2),
+  cnpj_epef                       VARCHAR2(14),
+  valor_adiantamento              NUMBER(15,2),
+  permite_antecipar_adiantamento  NUMBER(1),
+  antecipacao_parcela             NUMBER(1),
+  CONSTRAINT pk_mdfe_pagamento_frete PRIMARY KEY (id_mdfe_pagamento_frete)
+);
+CREATE TABLE talvo_fis.mdfe_componentes_pag_frete (
+  id_mdfe_componentes_pag_frete  NUMBER(12) NOT NULL,
+  id_mdfe_pagamento_frete        NUMBER(12),
+  tipo_componente                NUMBER(2),
+  valor_componente               NUMBER(15,2),
+  CONSTRAINT pk_mdfe_componentes_pag_frete PRIMARY KEY (id_mdfe_componentes_pag_frete)
+);
+CREATE TABLE talvo_fis.mdfe_pagamento_prazo (
+  id_mdfe_pagamento_prazo  NUMBER(12) NOT NULL,
+  id_mdfe_pagamento_frete  NUMBER(12),
+  data_vencimento          DATE,
+  valor_contrato           NUMBER(15,2),
+  CONSTRAINT pk_mdfe_pagamento_prazo PRIMARY KEY (id_mdfe_pagamento_prazo)
+);
+-- The authority's freight-component types (1 toll voucher, 2 taxes, 3 expenses, 99 others).
+CREATE TABLE talvo_fis.tipo_componente_frete (
+  codigo     NUMBER(2) NOT NULL,
+  descricao  VARCHAR2(60),
+  CONSTRAINT pk_tipo_componente_frete PRIMARY KEY (codigo)
+);
+CREATE VIEW talvo_fis.v_tipo_componente_frete AS
+  SELECT T.CODIGO, T.DESCRICAO FROM TALVO_FIS.TIPO_COMPONENTE_FRETE T;
+-- The MDF-e as its TX2 reads it: the manifest with the totals under the layout's names.
+CREATE VIEW talvo_fis.v_mdfe AS
+  SELECT M.*, M.QUANTIDADE_CTE TOTAL_QUANTIDADE_CTE, M.QUANTIDADE_CT TOTAL_QUANTIDADE_CT,
+         M.QUANTIDADE_NFE TOTAL_QUANTIDADE_NFE, M.QUANTIDADE_NF TOTAL_QUANTIDADE_NF
+    FROM TALVO_FIS.MDFE M;

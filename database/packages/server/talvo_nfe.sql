@@ -41,3 +41,39 @@ CREATE OR REPLACE FUNCTION talvo_pkg."TALVO_NFE.PKG_NOTA_FISCAL.LINHA_DIGITAVEL_
 RETURNS text LANGUAGE sql IMMUTABLE PARALLEL SAFE AS $$
   SELECT NULL::text
 $$;
+
+-- TALVO_NFE.CHAVE_ACESSO_CONTINGENCIA: the 36-digit second bar code of an NF-e printed on
+-- security paper (FS-DA): state (from the key), form 5, recipient's CPF/CNPJ, value in
+-- cents, own-ICMS and ST-ICMS indicators (1 with, 2 without), day of issue and a modulo-11
+-- digit. The note lines carry no ST value, so its indicator is always 2. Null when the note
+-- is missing.
+CREATE OR REPLACE FUNCTION talvo_pkg."TALVO_NFE.CHAVE_ACESSO_CONTINGENCIA"(p_id_nota_fiscal numeric) RETURNS text
+LANGUAGE plpgsql STABLE AS $$
+DECLARE
+  v_base text;
+  v_soma integer := 0;
+  v_peso integer := 2;
+  v_dv integer;
+  i integer;
+BEGIN
+  SELECT substr(coalesce(nf.chave_acesso, ''), 1, 2) || '5'
+         || lpad(coalesce(regexp_replace(e.cpf_cnpj, '[^0-9]', '', 'g'), ''), 14, '0')
+         || lpad(round(coalesce(nf.valor_total, 0) * 100)::bigint::text, 14, '0')
+         || CASE WHEN coalesce((SELECT sum(i.valor_icms) FROM talvo_nfe.item_nota i
+                                 WHERE i.id_nota_fiscal = nf.id_nota_fiscal), 0) > 0 THEN '1' ELSE '2' END
+         || '2' || to_char(nf.data_emissao, 'DD')
+    INTO v_base
+    FROM talvo_nfe.nota_fiscal nf LEFT JOIN talvo_ven.entidade e ON e.id_entidade = nf.id_entidade_dest
+   WHERE nf.id_nota_fiscal = p_id_nota_fiscal;
+  IF v_base IS NULL OR length(v_base) <> 35 THEN
+    RETURN NULL;
+  END IF;
+  FOR i IN REVERSE 35..1 LOOP
+    v_soma := v_soma + substr(v_base, i, 1)::integer * v_peso;
+    v_peso := CASE WHEN v_peso = 9 THEN 2 ELSE v_peso + 1 END;
+  END LOOP;
+  v_dv := 11 - (v_soma % 11);
+  IF v_dv >= 10 THEN v_dv := 0; END IF;
+  RETURN v_base || v_dv::text;
+END
+$$;

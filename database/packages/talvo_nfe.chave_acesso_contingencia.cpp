@@ -1,0 +1,42 @@
+// TALVO_NFE.CHAVE_ACESSO_CONTINGENCIA(id_nota_fiscal): the 36-digit second bar code of an
+// NF-e printed on security paper (FS-DA): state (from the key), form 5, recipient's
+// CPF/CNPJ, value in cents, own-ICMS and ST-ICMS indicators (1 with, 2 without), day of
+// issue and a modulo-11 digit. The note lines carry no ST value, so that indicator is 2.
+// Null when the note is missing.
+
+#include "database/packages/PackageSupport.h"
+
+namespace talvo::database {
+
+void registerChaveAcessoContingencia(oracle::Registry& registry)
+{
+    registry.addFunction("TALVO_NFE.CHAVE_ACESSO_CONTINGENCIA", [](oracle::CallContext& c, const QVariantList& a) -> QVariant {
+        if (a.value(0).isNull())
+            return {};
+        const QVariant base = scalar(
+            c.connection,
+            "SELECT SUBSTR(NVL(NF.CHAVE_ACESSO, ' '), 1, 2) || '5' || LPAD(NVL(TALVO.SO_NUMERO(E.CPF_CNPJ), '0'), 14, '0')"
+            " || LPAD(TO_CHAR(ROUND(NVL(NF.VALOR_TOTAL, 0) * 100)), 14, '0')"
+            " || CASE WHEN NVL((SELECT SUM(I.VALOR_ICMS) FROM TALVO_NFE.ITEM_NOTA I WHERE I.ID_NOTA_FISCAL = NF.ID_NOTA_FISCAL), 0) > 0"
+            "    THEN '1' ELSE '2' END || '2' || TO_CHAR(NF.DATA_EMISSAO, 'DD')"
+            " FROM TALVO_NFE.NOTA_FISCAL NF LEFT JOIN TALVO_VEN.ENTIDADE E ON E.ID_ENTIDADE = NF.ID_ENTIDADE_DEST"
+            " WHERE NF.ID_NOTA_FISCAL = ?1",
+            {a.value(0)});
+        const QString digitos = base.toString();
+        if (base.isNull() || digitos.size() != 35)
+            return {};
+        int soma = 0;
+        int peso = 2;
+        for (int i = digitos.size() - 1; i >= 0; --i) {
+            if (!digitos[i].isDigit())
+                return {};
+            soma += digitos[i].digitValue() * peso;
+            peso = peso == 9 ? 2 : peso + 1;
+        }
+        const int dv = 11 - soma % 11;
+        return digitos + QString::number(dv >= 10 ? 0 : dv);
+    });
+    registry.setParameterNames("TALVO_NFE.CHAVE_ACESSO_CONTINGENCIA", {"P_ID_NOTA_FISCAL"});
+}
+
+} // namespace talvo::database
