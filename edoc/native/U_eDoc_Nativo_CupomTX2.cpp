@@ -40,9 +40,42 @@ void CupomTX2Nativo::totalDesoneracao(QStringList& lista, double idCupom)
         lista.insert(antes, soma[i]);
 }
 
+void CupomTX2Nativo::semPagamentos(QStringList& lista)
+{
+    for (int i = 0; i < lista.size();) {
+        if (lista[i] != QLatin1String("INCLUIRPARTE=YA") && lista[i] != QLatin1String("INCLUIRPARTE=YB")) {
+            ++i;
+            continue;
+        }
+        const QString fim = QStringLiteral("SALVARPARTE=") + lista[i].right(2);
+        while (i < lista.size() && lista[i] != fim)
+            lista.removeAt(i);
+        if (i < lista.size())
+            lista.removeAt(i);
+    }
+}
+
+double CupomTX2Nativo::GerarNFCeNumeroLote(TTipoEnvioNFCe TipoEnvio)
+{
+    // Every send that is not an NFC-e numbers its batches from the NF-e's sequence.
+    return nucleo_.GerarNFCeNumeroLote(TipoEnvio == TTipoEnvioNFCe::teNFCE ? TTipoEnvioNFCe::teNFCE : TTipoEnvioNFCe::TeNFE);
+}
+
 void CupomTX2Nativo::montarTX2NFCe(TNFCe& nfce, FitaNFCe* mmFita)
 {
-    nucleo_.GerarTX2NFCe(nfce, mmFita);
+    // A coupon for the SAT is written as the NF-e of the coupon, without its payments.
+    const TTipoEnvioNFCe tipo = nfce.TipoEnvio;
+    if (tipo == TTipoEnvioNFCe::TeCFE)
+        nfce.TipoEnvio = TTipoEnvioNFCe::TeNFE;
+    try {
+        nucleo_.GerarTX2NFCe(nfce, mmFita);
+    } catch (...) {
+        nfce.TipoEnvio = tipo;
+        throw;
+    }
+    nfce.TipoEnvio = tipo;
+    if (tipo == TTipoEnvioNFCe::TeCFE)
+        semPagamentos(nfce.NFCe);
     QStringList& lista = nfce.NFCe;
     totalDesoneracao(lista, nfce.id_NFCe);
     const int salvar = lista.lastIndexOf(QStringLiteral("SALVAR"));

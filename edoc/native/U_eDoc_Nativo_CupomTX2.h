@@ -14,7 +14,7 @@ public:
     void montarTX2NFCe(TNFCe& nfce, FitaNFCe* mmFita);
     // A failure leaves the stored text as it was.
     void gravarTX2Cupom(const TNFCe& nfce) { nucleo_.GravarTX2NFCe(nfce); }
-    double GerarNFCeNumeroLote(TTipoEnvioNFCe TipoEnvio) { return nucleo_.GerarNFCeNumeroLote(TipoEnvio); }
+    double GerarNFCeNumeroLote(TTipoEnvioNFCe TipoEnvio);
 
     QString modeloDocumentoCupom(double idCupom) { return nucleo_.modeloDocumentoCupom(idCupom); }
     double categoriaCupom(double idCupom) { return nucleo_.retornaCategoriaCupom(idCupom); }
@@ -23,6 +23,7 @@ public:
 
 private:
     QString parametro(const char* campo);
+    static void semPagamentos(QStringList& lista);
     void totalDesoneracao(QStringList& lista, double idCupom);
     NFCeEdoc& nucleo_;
 };

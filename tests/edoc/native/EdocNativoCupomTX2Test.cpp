@@ -47,13 +47,15 @@ protected:
         nucleo->lblAmbiente = QStringLiteral("Homologação");
     }
 
-    QStringList corpo(double id, const QString& versaoNFCe, const QString& versaoNFe)
+    QStringList corpo(double id, const QString& versaoNFCe, const QString& versaoNFe,
+                      TTipoEnvioNFCe tipo = TTipoEnvioNFCe::teNFCE)
     {
         banco.Execute(QStringLiteral("UPDATE talvo_pdv.parametros SET versao_xml_nfce = '%1', versao_xml = '%2'").arg(versaoNFCe, versaoNFe));
         nucleo->setarParametrosEDocNFCe(1, TTipoConexao::tcDBE, 3, TOrigemEnvio_Log::oePDV);
         CupomTX2Nativo nativo(*nucleo);
         TNFCe t;
         t.id_NFCe = id;
+        t.TipoEnvio = tipo;
         FitaDocumento fita;
         nativo.montarTX2NFCe(t, &fita);
         return t.NFCe;
@@ -82,15 +84,18 @@ TEST_F(CupomTX2NativoTest, TheChangeLineFollowsTheNFeLayout)
         double cupom;
         QString versaoNFCe, versaoNFe;
         QString golden;
+        TTipoEnvioNFCe tipo = TTipoEnvioNFCe::teNFCE;
     };
     const std::vector<Caso> casos{
         // Coupon 101 has a change of 2.60.
         {101, QStringLiteral("4.00"), QStringLiteral("4.00"), QStringLiteral("nfce_400_dinheiro.tx2")},
         {101, QStringLiteral("4.00"), QStringLiteral("3.10"), QStringLiteral("nativo_cupom_nfe310.tx2")},
         {101, QStringLiteral("3.10"), QStringLiteral("4.00"), QStringLiteral("nativo_cupom_nfce310.tx2")},
+        // The SAT's coupon: the NF-e of the coupon without its payments.
+        {104, QStringLiteral("4.00"), QStringLiteral("4.00"), QStringLiteral("nativo_cupom_cfe.tx2"), TTipoEnvioNFCe::TeCFE},
     };
     for (const Caso& c : casos)
-        EXPECT_EQ(corpo(c.cupom, c.versaoNFCe, c.versaoNFe).join(u'\n').toStdString(), golden(c.golden).join(u'\n').toStdString())
+        EXPECT_EQ(corpo(c.cupom, c.versaoNFCe, c.versaoNFe, c.tipo).join(u'\n').toStdString(), golden(c.golden).join(u'\n').toStdString())
             << c.golden.toStdString();
 }
 
@@ -106,6 +111,16 @@ TEST_F(CupomTX2NativoTest, TheKitsXmlPassesTheNFCeSchema)
         EXPECT_EQ(fake.documento(chaves[0]).falhaEsquema, QString()) << id;
         EXPECT_TRUE(fake.documento(chaves[0]).xml.contains(QStringLiteral("<mod>65</mod>"))) << id;
     }
+}
+
+TEST_F(CupomTX2NativoTest, EverySendButTheNFCeNumbersFromTheNFeSequence)
+{
+    nucleo->setarParametrosEDocNFCe(1, TTipoConexao::tcDBE, 3, TOrigemEnvio_Log::oePDV);
+    CupomTX2Nativo nativo(*nucleo);
+    const double nfce = nativo.GerarNFCeNumeroLote(TTipoEnvioNFCe::teNFCE);
+    EXPECT_EQ(nativo.GerarNFCeNumeroLote(TTipoEnvioNFCe::TeCFE), 1);
+    EXPECT_EQ(nativo.GerarNFCeNumeroLote(TTipoEnvioNFCe::TeNFE), 2);
+    EXPECT_EQ(nativo.GerarNFCeNumeroLote(TTipoEnvioNFCe::teNFCE), nfce + 1);
 }
 
 // The coupon body prints nothing: the library's export table is empty.
