@@ -1,4 +1,5 @@
 #include "edoc/native/U_eDoc_Nativo.h"
+#include "edoc/native/U_eDoc_Nativo_Conferencia.h"
 #include "edoc/native/U_eDoc_Nativo_NFe.h"
 #include "edoc/native/U_eDoc_Nativo_Expedicao.h"
 #include "edoc/native/U_eDoc_NativoRegras.h"
@@ -636,6 +637,7 @@ void TF_eDoc_Nativo::montarTela()
     ligar(b_InverterSelecao, &TF_eDoc_Nativo::b_InverterSelecaoClick);
     ligar(btnAtualizaStatus, &TF_eDoc_Nativo::btnAtualizaStatusClick);
     ligar(btnContingencia, &TF_eDoc_Nativo::btnContingenciaClick);
+    connect(btnPreview, &QPushButton::clicked, this, [this] { ui::guarded([this] { nativo::previewFacade(*this); }); });
     connect(btnObservacoesRomaneio, &QPushButton::clicked, this, [this] { ui::guarded([this] { observacoes(); }); });
     connect(btnObservacoesCompraGado, &QPushButton::clicked, this, [this] { ui::guarded([this] { observacoes(); }); });
     connect(comboModo, &QComboBox::currentIndexChanged, this, [this] { comboModoChange(comboModo); });
