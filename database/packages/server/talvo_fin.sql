@@ -381,6 +381,7 @@ CREATE OR REPLACE FUNCTION talvo_pkg."TALVO_FIN.PKG_TITULO_PAGAR.CONCATENA_OBS_T
 LANGUAGE sql STABLE AS $$
   SELECT nullif(string_agg(nullif(t.observacao, ''), ' ' ORDER BY t.ordem), '')
     FROM talvo_pkg.titulos_recibo_pagar(p_codigo, p_data) t
+$$;
 
 -- TALVO_FIN.PKG_TITULO_RECEBER.CODIGO_TRANSACAO: the accounting transaction of the
 -- title's latest invoice receipt under a settlement type of that TIPO.
