@@ -354,6 +354,27 @@ TF_eDoc::TF_eDoc(QWidget* parent)
     DS_OrdemCompra = new dataaware::DataSource(this);
     DS_OrdemCompra->setObjectName(QStringLiteral("DS_OrdemCompra"));
     DS_OrdemCompra->SetDataSet(Q_OrdemCompra);
+    Q_NotasDestinadas = novaQuery("Q_NotasDestinadas");
+    Q_NotasDestinadas->SQL().setLines({
+        QStringLiteral("SELECT 1 sel, n.importada, n.id_nota_fiscal, n.especie, n.nota_entrada, n.chave_acesso_nfe,"),
+        QStringLiteral("       DECODE(f.cgc, NULL, c.codigo_cliente, f.codigo_fornecedor) codigo,"),
+        QStringLiteral("       DECODE(f.cgc, NULL, c.razao_social, f.razao_social) razao_social,"),
+        QStringLiteral("       n.data_emissao, n.valor_total,"),
+        QStringLiteral("       DECODE(n.situacao, 'A', 'Aberta', 'F', 'Fechada', 'C', 'Cancelada', 'R', 'Denegada',"),
+        QStringLiteral("              'D', 'Divergencias', 'V', 'Advertencias', 'O', 'Ag. Análise', 'L', 'Análisado',"),
+        QStringLiteral("              'Desconhecida') situacao,"),
+        QStringLiteral("       'Importação DFe' modo, '-' protocolo, n.usuario, n.codigo_empresa"),
+        QStringLiteral("  FROM TALVO_MAT.NOTA_ENTRADA n"),
+        QStringLiteral("  LEFT JOIN TALVO_MAT.FORNECEDOR f ON f.codigo_fornecedor = n.codigo_fornecedor"),
+        QStringLiteral("  LEFT JOIN TALVO_FIN.CLIENTE c ON c.codigo_cliente = n.codigo_cliente"),
+        QStringLiteral("  JOIN TALVO_FIS.EMPRESA e ON e.codigo_empresa = n.codigo_empresa"),
+        QStringLiteral(" WHERE n.id_nota_fiscal = :id_nota_fiscal"),
+        QStringLiteral("   AND n.codigo_empresa IN (SELECT codigo_empresa FROM TALVO.EMPRESAS_PERMITIDAS)"),
+    });
+    Q_NotasDestinadas->SetCachedUpdates(true);
+    DS_NotasDestinadas = new dataaware::DataSource(this);
+    DS_NotasDestinadas->setObjectName(QStringLiteral("DS_NotasDestinadas"));
+    DS_NotasDestinadas->SetDataSet(Q_NotasDestinadas);
     DS_Romaneio = new dataaware::DataSource(this);
     DS_Romaneio->setObjectName(QStringLiteral("DS_Romaneio"));
     DS_Romaneio->SetDataSet(Q_Romaneio);
@@ -511,6 +532,28 @@ TF_eDoc::TF_eDoc(QWidget* parent)
         cxGridOrdemCompra->SetColumns(colunasOrdem);
         auto* vOrdem = new QVBoxLayout(TabSheetOrdemCompra);
         vOrdem->addWidget(cxGridOrdemCompra, 1);
+        cxGridDFe = new dataaware::TcxGridDBTableView(TabSheetDFe);
+        cxGridDFe->setObjectName(QStringLiteral("cxGridDFe"));
+        cxGridDFe->SetDataSource(DS_NotasDestinadas);
+        std::vector<ColumnSpec> colunasDFe;
+        const std::pair<const char*, QString> camposDFe[] = {
+            {"ESPECIE", QStringLiteral("Esp.")},
+            {"NOTA_ENTRADA", QStringLiteral("Documento")},
+            {"CODIGO", QStringLiteral("Código")},
+            {"RAZAO_SOCIAL", QStringLiteral("Razão Social")},
+            {"DATA_EMISSAO", QStringLiteral("Emissão")},
+            {"VALOR_TOTAL", QStringLiteral("Valor Total")},
+            {"SITUACAO", QStringLiteral("Situação")},
+            {"MODO", QStringLiteral("Modo")},
+            {"PROTOCOLO", QStringLiteral("Protocolo")},
+            {"USUARIO", QStringLiteral("Feito por")},
+            {"CHAVE_ACESSO_NFE", QStringLiteral("Chave de Acesso")},
+        };
+        for (const auto& [campo, titulo] : camposDFe)
+            colunasDFe.push_back(ColumnSpec{QString::fromLatin1(campo), titulo, {}, true});
+        cxGridDFe->SetColumns(colunasDFe);
+        auto* vDFe = new QVBoxLayout(TabSheetDFe);
+        vDFe->addWidget(cxGridDFe, 1);
         auto* v = new QVBoxLayout(TabSheetRomaneio);
         v->addWidget(cxGrid2, 1);
         auto* linha = new QHBoxLayout;
@@ -998,6 +1041,8 @@ db::Query* TF_eDoc::documentoAtual()
         return Q_OrdemCompra->Active() ? Q_OrdemCompra : nullptr;
     if (abaAtual() == AbaEdoc::CTe)
         return Q_Cte->Active() ? Q_Cte : nullptr;
+    if (PageControl1->currentWidget() == TabSheetDFe)
+        return Q_NotasDestinadas->Active() && !Q_NotasDestinadas->IsEmpty() ? Q_NotasDestinadas : nullptr;
     if (Q_NFe->Active() && !Q_NFe->IsEmpty())
         return Q_NFe;
     return nullptr;
@@ -1709,16 +1754,128 @@ void TF_eDoc::parametroControleDataFaturamento(qint32 p, const QString& data, qi
     vCodigoEmpresa = empresa;
 }
 
+bool TF_eDoc::modoNotaDestinada() const
+{
+    return vIdentificador == QLatin1String("Ex_F_Nota_Entrada_Novo") && Q_NotasDestinadas->Active()
+           && !Q_NotasDestinadas->IsEmpty() && Q_NotasDestinadas->FieldByName(QStringLiteral("IMPORTADA"))->AsInteger() == 1;
+}
+
+TF_eDoc::EntradaNFe TF_eDoc::prepararGerenciarNFe(qint32 id_nota_fiscal)
+{
+    for (int i = 0; i < PageControl1->count(); ++i)
+        PageControl1->setTabVisible(i, PageControl1->widget(i) == TabSheetNFe || PageControl1->widget(i) == TabSheetDFe);
+    PageControl1->setCurrentWidget(TabSheetNFe);
+    btnExportaRomaneioExcel->hide();
+    Panel4->hide();
+    btnComprovante->show();
+    V_ExistGuiaRecolhimento = false;
+    Q_NFe->Close();
+    Q_NFe->SetDatabase(&frame::Data_Base());
+    Q_NFe->ParamByName(QStringLiteral("id_nota_fiscal"))->SetAsInteger(id_nota_fiscal);
+    Q_NFe->Open();
+    Q_NotasDestinadas->Close();
+    if (vIdentificador == QLatin1String("Ex_F_Nota_Entrada_Novo")) {
+        Q_NotasDestinadas->SetDatabase(&frame::Data_Base());
+        Q_NotasDestinadas->ParamByName(QStringLiteral("id_nota_fiscal"))->SetAsInteger(id_nota_fiscal);
+        Q_NotasDestinadas->Open();
+    }
+    // the company of the received document when the note itself is not one of ours
+    double empresa = vCodigoEmpresa;
+    if (!Q_NFe->IsEmpty())
+        empresa = Q_NFe->FieldByName(QStringLiteral("CODIGO_EMPRESA"))->AsFloat();
+    else if (Q_NotasDestinadas->Active() && !Q_NotasDestinadas->IsEmpty())
+        empresa = Q_NotasDestinadas->FieldByName(QStringLiteral("CODIGO_EMPRESA"))->AsFloat();
+    Q_Parametros->Close();
+    Q_Parametros->SetDatabase(&frame::Data_Base());
+    Q_Parametros->ParamByName(QStringLiteral("codigo_empresa"))->SetAsFloat(empresa);
+    Q_Parametros->Open();
+    Q_ParametrosVendas->Close();
+    Q_ParametrosVendas->SetDatabase(&frame::Data_Base());
+    Q_ParametrosVendas->ParamByName(QStringLiteral("CODIGO_EMPRESA"))->SetAsFloat(empresa);
+    Q_ParametrosVendas->Open();
+    const auto parametroVendas = [this](const char* campo) {
+        return !Q_ParametrosVendas->IsEmpty() && Q_ParametrosVendas->FieldByName(QString::fromLatin1(campo))->AsInteger() == 1;
+    };
+    utilizaSistemaMonitoramento = parametroVendas("UTILIZA_MONITORAMENTO_VIAGEM");
+    utilizaIntegracaoSafeTrace = parametroVendas("INTEGRA_SAFE_TRACE");
+    const bool utilizaNFe = parametroVendas("UTILIZA_NFE");
+
+    if (modoNotaDestinada()) {
+        mostrarSomente(TabSheetDFe);
+        comboModo->setEnabled(false);
+        GroupBoxEdoc->hide();
+        Panel1->show();
+        GroupCancelamento->hide();
+        pnlVerificaCertificado->hide();
+        // of the operations only the three that work on a received document stay
+        for (QPushButton* b : Panel1->findChildren<QPushButton*>())
+            b->setVisible(b == btnPreview || b == btnImprime || b == btnExporta);
+        const bool cte = Q_NotasDestinadas->FieldByName(QStringLiteral("ESPECIE"))->AsString().toUpper() == QLatin1String("CTE");
+        LblDanfeDacte->setText(cte ? QStringLiteral("DACTE") : QStringLiteral("DANFE"));
+        PageControl1->setTabText(PageControl1->indexOf(TabSheetDFe), cte ? QStringLiteral(" CTe ") : QStringLiteral(" NFe "));
+        if (utilizaNFe) {
+            configurarManager();
+            resize(width(), 531);
+        }
+        return EntradaNFe::Destinada;
+    }
+    if (Q_NFe->IsEmpty())
+        return EntradaNFe::Vazia;
+    PageControl1->setTabVisible(PageControl1->indexOf(TabSheetDFe), false);
+    preencherNFe();
+    GroupCancelamento->setVisible(Q_NFe->FieldByName(QStringLiteral("SITUACAO"))->AsString() == QLatin1String("C"));
+    if (!utilizaNFe) {
+        Panel1->hide();
+        pnlVerificaCertificado->hide();
+        Pnl_Impressao->show();
+        resize(width(), 607 - Panel1->height());
+        btnImprimeNota->setEnabled(false);
+    } else {
+        configurarManager();
+        if (!manager.ServerURL.isEmpty())
+            VerificaVencimentoCertificado(QStringLiteral("nfe"));
+        pnlVerificaCertificado->show();
+        carregarMotivosContingencia(Q_Parametros->IsEmpty()
+                                        ? QString()
+                                        : Q_Parametros->FieldByName(QStringLiteral("EDOC_MOTIVOS_CONTINGENCIA"))->AsString());
+        Panel1->show();
+        Pnl_Impressao->hide();
+        resize(width(), 605);
+    }
+    if (Q_NFe->FieldByName(QStringLiteral("ORIGEM"))->AsString() == QLatin1String("FE")) {
+        db::Query q;
+        q.SetDatabase(&frame::Data_Base());
+        q.SQL().setLines({
+            QStringLiteral("SELECT A.ID_ORDEM_COMPRA_GADO"),
+            QStringLiteral("  FROM TALVO_PEC.ACERTO_NOTA_FISCAL ANF, TALVO_PEC.ACERTO A"),
+            QStringLiteral(" WHERE ANF.ID_ACERTO = A.ID_ACERTO"),
+            QStringLiteral("   AND ANF.SEQUENCIAL_NOTA_ENTRADA = :sequencial_nota"),
+        });
+        q.ParamByName(QStringLiteral("sequencial_nota"))->SetAsFloat(Q_NFe->FieldByName(QStringLiteral("SEQUENCIAL_NOTA"))->AsFloat());
+        q.Open();
+        if (!q.IsEmpty() && !q.FieldByName(QStringLiteral("ID_ORDEM_COMPRA_GADO"))->IsNull())
+            V_ExistGuiaRecolhimento = existeGuiaRecolhimento(q.FieldByName(QStringLiteral("ID_ORDEM_COMPRA_GADO"))->AsFloat(), empresa);
+    }
+    if (!carregarModoAtual)
+        carregarModoAtual = [](TF_eDoc& w) { w.carregarModoAtualAbas(); };
+    return EntradaNFe::Nota;
+}
+
 TNFe TF_eDoc::gerenciarNFe(qint32 id_nota_fiscal)
 {
     TNFe r;
-    if (!abrirNFe(id_nota_fiscal)) {
+    const auto fim = qScopeGuard([this] {
+        V_ValidaSigSifApuracaoFechamentoAbate = false;
+        V_ExistGuiaRecolhimento = false;
+    });
+    const EntradaNFe entrada = prepararGerenciarNFe(id_nota_fiscal);
+    if (entrada == EntradaNFe::Vazia) {
         ui::MessageDlg(QStringLiteral("Nenhum documento eletrônico (Próprio) a ser gerenciado"), ui::mtWarning, {ui::mbOK});
         return r;
     }
     ShowModal();
-    V_ValidaSigSifApuracaoFechamentoAbate = false;
-    V_ExistGuiaRecolhimento = false;
+    if (entrada == EntradaNFe::Destinada)
+        return r;
     Q_NFe->Close();
     Q_NFe->Open();
     if (!Q_NFe->IsEmpty()) {

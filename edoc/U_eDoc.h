@@ -241,6 +241,13 @@ public:
     dataaware::TcxGridDBTableView* cxGridOrdemCompra = nullptr;
     // Opens the purchase-order tab on the order without the modal run; false without notes.
     bool abrirOrdemCompra(qint32 id_ordem_compra);
+    db::Query* Q_NotasDestinadas = nullptr;
+    dataaware::DataSource* DS_NotasDestinadas = nullptr;
+    dataaware::TcxGridDBTableView* cxGridDFe = nullptr;
+    // What the one-note entry found: nothing, one of our notes, or a received document.
+    enum class EntradaNFe { Vazia, Nota, Destinada };
+    EntradaNFe prepararGerenciarNFe(qint32 id_nota_fiscal);
+    bool modoNotaDestinada() const;
 
     // State
     QString ServerURL() const { return manager.ServerURL; }
