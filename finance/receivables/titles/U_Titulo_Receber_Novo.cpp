@@ -334,6 +334,8 @@ TF_Titulo_Receber_Novo::TF_Titulo_Receber_Novo(QWidget* parent) : framework::TF_
 
 TF_Titulo_Receber_Novo::~TF_Titulo_Receber_Novo()
 {
+    // the grid's model is reset again while the children go: this window is no longer whole then
+    disconnect(&view_TituloReceber->model(), nullptr, this, nullptr);
     Q_Titulo_Receber->Close();
     if (vSeqNotaSaida > 0)
         ui::guarded([this] { RelacionaTitulosNota(); });
