@@ -249,7 +249,9 @@ CupomNFCeNativo& TF_eDoc_Nativo::cupons()
         cupons_ = std::make_unique<CupomNFCeNativo>(conexaoPDV_ ? conexaoPDV_ : frame::ConexaoPDV().Conexao);
         cupons_->limparProgresso = [this] { RichProgresso->clear(); };
     }
-    cupons_->lblAmbiente = lblAmbiente->text();
+    // The environment letter comes from the window's caption once the status has set it.
+    if (!lblAmbiente->text().isEmpty())
+        cupons_->lblAmbiente = lblAmbiente->text();
     return *cupons_;
 }
 
