@@ -248,6 +248,7 @@ CupomNFCeNativo& TF_eDoc_Nativo::cupons()
         // The holder's connection unless the caller handed one over.
         cupons_ = std::make_unique<CupomNFCeNativo>(conexaoPDV_ ? conexaoPDV_ : frame::ConexaoPDV().Conexao);
         cupons_->limparProgresso = [this] { RichProgresso->clear(); };
+        cupons_->avisoCertificadoVencido = [this](const QString& texto) { exibirFalhaComunicacao(true, texto); };
     }
     // The environment letter comes from the window's caption once the status has set it.
     if (!lblAmbiente->text().isEmpty())

@@ -270,6 +270,19 @@ TEST_F(CupomNativo, ResolveResendAndADiscardThatFails)
     EXPECT_TRUE(cupons->ReenviarNFCe(101, &f3, forma(1, QStringLiteral("Normal")), QStringLiteral("CAIXA"), TTipoEnvioNFCe::teNFCE, 0));
     EXPECT_EQ(situacao(101), QStringLiteral("A"));
     EXPECT_EQ(vazio.lotes().size(), 1);
+
+    // No answer at all to the resolve: the coupon waits in P and nothing is discarded.
+    FakeEdocManager mudo;
+    mudo.definir(K102, enviada);
+    mudo.atraso(QStringLiteral("/ManagerAPIWeb/nfce/resolve"), 20000);
+    banco.Execute(QStringLiteral("UPDATE talvo_pdv.parametros SET edoc_porta = '%1'").arg(mudo.porta()));
+    sessao();
+    cupons->manager().tempoTotalMs = 1500;
+    banco.Execute(QStringLiteral("UPDATE talvo_pdv.cupom SET situacao = 'P' WHERE id_cupom = 102"));
+    FitaDocumento f4;
+    EXPECT_EQ(cupons->ResolverNFCe(102, K102, &f4, TTipoEnvioNFCe::teNFCE), QString());
+    EXPECT_EQ(situacao(102), QStringLiteral("P"));
+    EXPECT_EQ(mudo.descartadas(), QStringList());
 }
 
 TEST_F(CupomNativo, KeysTravelEncodedInTheConsults)
