@@ -117,7 +117,7 @@ class NFCeEdoc {
 public:
     // `pdv`: the point-of-sale connection (tcDBE); the host's session serves tcBDE.
     explicit NFCeEdoc(db::Database* pdv = nullptr);
-    ~NFCeEdoc();
+    virtual ~NFCeEdoc();
 
     // Reads the company's manager settings on the connection (for tcDBE those of terminal
     // `Sequencial_PDV`, 0 any) and prepares the address, cookie and delimiter. Without a
@@ -161,7 +161,11 @@ public:
     QString retornaPerfilCupom(double categoria);
 
     // ---- send
-    bool EnviarNFCe(double idCupom, FitaNFCe* mmFita, const TFormaEmissao& FormaEmissaoSelecionada, TTipoEnvioNFCe TipoEnvio);
+    virtual bool EnviarNFCe(double idCupom, FitaNFCe* mmFita, const TFormaEmissao& FormaEmissaoSelecionada,
+                            TTipoEnvioNFCe TipoEnvio);
+    // The manager's answer to the last send as read from its consult; empty when the send
+    // stopped before the manager answered (or sent nothing).
+    TRetornoManager retornoEnvio;
     void EnviarLoteNFCe(FitaNFCe* mmFita, const TFormaEmissao& forma, TTipoEnvioNFCe TipoEnvio, double idCupom,
                         TRetornoManager& retorno);
     double GerarNFCeNumeroLote(TTipoEnvioNFCe TipoEnvio);
@@ -247,6 +251,17 @@ public:
     // The host's shared session (category look-ups, intermediary block); default Data_Base.
     db::Database* sessaoCompartilhada = nullptr;
 
+protected:
+    // The TX2 body a send posts; the native window writes its own.
+    virtual void montarTX2Envio(TNFCe& nfce, FitaNFCe* mmFita) { GerarTX2NFCe(nfce, mmFita); }
+    // The authority's XML without its CDATA wrapper, as stored and saved.
+    virtual QString semCDATA(const QString& xml) { return LimparCDATA(xml); }
+    // A discard that fails after a resolve's failure reaches the caller (the coupon then
+    // keeps its status) instead of being logged.
+    bool falhaDescarteSobe = false;
+    db::Database* conexaoInformada() const { return pdv_; }
+    void linha(FitaNFCe* mmFita, const QString& texto, double idCupom, ui::TColor cor, bool negrito);
+
 private:
     using Preparar = std::function<void(db::Query&, const QStringList&)>;
     void GerarTX2ItensNFCe(QStringList& lista, FitaNFCe* mmFita, double idCupom, const Preparar& preparar);
@@ -259,7 +274,6 @@ private:
     QString descricaoSituacao(const QString& situacao);
     QString baixarPdf(const QString& endereco, const QString& chave);
     QString pasta();
-    void linha(FitaNFCe* mmFita, const QString& texto, double idCupom, ui::TColor cor, bool negrito);
     void executarBloco(const QString& sql, const QString& mensagem, const std::function<void(db::Query&)>& parametros = {});
 
     ManagerEdoc manager_;

@@ -341,6 +341,7 @@ bool NFCeEdoc::EnviarNFCe(double idCupom, FitaNFCe* mmFita, const TFormaEmissao&
     if (!ValidarSituacaoEnvioNFCe(*cupom_, QStringLiteral("E"), forma))
         return false;
     TRetornoManager r;
+    retornoEnvio = TRetornoManager{};
     if (TipoEnvio == TTipoEnvioNFCe::teNFCE)
         EnviarLoteNFCe(mmFita, forma, TipoEnvio, idCupom, r);
     else if (TipoEnvio == TTipoEnvioNFCe::TeNFE)
@@ -360,6 +361,7 @@ void NFCeEdoc::EnviarLoteNFCe(FitaNFCe* mmFita, const TFormaEmissao& forma, TTip
                               TRetornoManager& R)
 {
     R = TRetornoManager{};
+    retornoEnvio = TRetornoManager{};
     auto log = [&](const QString& t) { RegistrarLogNFCe(t, mmFita, idCupom); };
     try {
         if (consultaNumeroAutomatico(manager_, QStringLiteral("NFCE")) == QLatin1String("1"))
@@ -374,7 +376,7 @@ void NFCeEdoc::EnviarLoteNFCe(FitaNFCe* mmFita, const TFormaEmissao& forma, TTip
         log(QStringLiteral("Início do Envio da NFCe a SEFAZ"));
         log(QStringLiteral(" "));
         SetarNFCeProcessamento(idCupom);
-        GerarTX2NFCe(nfce, mmFita);
+        montarTX2Envio(nfce, mmFita);
         lote << nfce.NFCe;
         const QString chave = Q_NFCe(idCupom).FieldByName(QStringLiteral("CHAVE_ACESSO"))->AsString();
         const QString emissao = chave.size() >= 35 ? QString(chave.at(34)) : QStringLiteral("0");
@@ -387,7 +389,8 @@ void NFCeEdoc::EnviarLoteNFCe(FitaNFCe* mmFita, const TFormaEmissao& forma, TTip
         const QString envio = manager_.postForm(QStringLiteral("/ManagerAPIWeb/nfce/envia"),
                                                 {{QStringLiteral("arquivo"), framework::CodificaURL(textoTX2(lote))}});
         const QString consulta = manager_.get(QStringLiteral("/ManagerAPIWeb/nfce/consulta?&") + CamposConsulta
-                                              + QStringLiteral("&Visao=TspdNFCe&Filtro=chave=") + chave + QStringLiteral("&Ordem=handle desc"));
+                                              + QStringLiteral("&Visao=TspdNFCe&Filtro=chave=") + framework::CodificaURL(chave)
+                                              + QStringLiteral("&Ordem=handle desc"));
         QString resto = consulta;
         const int p = resto.indexOf(manager_.delimitador);
         resto = p < 0 ? QString() : resto.mid(p + manager_.delimitador.size());
@@ -395,6 +398,7 @@ void NFCeEdoc::EnviarLoteNFCe(FitaNFCe* mmFita, const TFormaEmissao& forma, TTip
         nfce.chave_acesso = q < 0 ? resto : resto.left(q);
         log(QStringLiteral("   Processando retorno da SEFAZ..."));
         tratarRetornoContingencia(nfce.chave_acesso, consulta, idCupom, TipoEnvio == TTipoEnvioNFCe::TeNFE, forma.descricao, R);
+        retornoEnvio = R;
         GravarXMLRetornoSefaz(R.xmlDestinatario, consulta, idCupom);
         AtualizarSituacaoNFCe(R, mmFita, TipoEnvio);
         if (R.situacao == QLatin1String("A"))
@@ -457,7 +461,7 @@ void NFCeEdoc::ConsultarRetornoNFCe(const QString& chave, TTipoEnvioNFCe TipoEnv
     const bool nfce = TipoEnvio == TTipoEnvioNFCe::teNFCE;
     const QString retorno = manager_.get(QStringLiteral("/ManagerAPIWeb/") + tipoCaminho(TipoEnvio) + QStringLiteral("/consulta?limite=1&")
                                          + CamposConsulta + (nfce ? QStringLiteral("&Visao=TspdNFCe") : QStringLiteral("&Visao=TspdNFe"))
-                                         + QStringLiteral("&Filtro=chave=") + chave);
+                                         + QStringLiteral("&Filtro=chave=") + framework::CodificaURL(chave));
     r = TRetornoManager{};
     InterpretarConsultaManager(retorno, r, idCupom);
     if (r.descricaoRetorno == QLatin1String("100") || r.codigoRetorno == QLatin1String("100") || r.codigoRetorno == QLatin1String("150")) {
@@ -505,6 +509,7 @@ void NFCeEdoc::AtualizarSituacaoNFCe(const TRetornoManager& r, FitaNFCe* mmFita,
 
 void NFCeEdoc::EnviarNFeCupom(FitaNFCe* mmFita, TFormaEmissao forma, TRetornoManager& R, TTipoEnvioNFCe TipoEnvio, double idCupom)
 {
+    retornoEnvio = TRetornoManager{};
     auto log = [&](const QString& t) { RegistrarLogNFCe(t, mmFita, idCupom); };
     try {
         if (limparProgresso)
@@ -524,7 +529,7 @@ void NFCeEdoc::EnviarNFeCupom(FitaNFCe* mmFita, TFormaEmissao forma, TRetornoMan
         } catch (const std::exception& e) {
             throw ErroManager(QStringLiteral("Problemas ao setar a situação da NFCe para Em Processamento!\r") + msg(e));
         }
-        GerarTX2NFCe(nfce, mmFita);
+        montarTX2Envio(nfce, mmFita);
         lote << nfce.NFCe;
         nfce.NFCe = lote;
         GravarTX2NFCe(nfce);
@@ -536,7 +541,8 @@ void NFCeEdoc::EnviarNFeCupom(FitaNFCe* mmFita, TFormaEmissao forma, TRetornoMan
         // reply's fields by position and needs the return code in its place.
         const QString chave = Q_NFCe(idCupom).FieldByName(QStringLiteral("CHAVE_ACESSO"))->AsString();
         const QString consulta = manager_.get(QStringLiteral("/ManagerAPIWeb/nfe/consulta?&") + CamposConsulta
-                                              + QStringLiteral("&Visao=TspdNFe&Filtro=chave=") + chave + QStringLiteral("&Ordem=handle desc"));
+                                              + QStringLiteral("&Visao=TspdNFe&Filtro=chave=") + framework::CodificaURL(chave)
+                                              + QStringLiteral("&Ordem=handle desc"));
         QString resto = consulta;
         const int p = resto.indexOf(manager_.delimitador);
         resto = p < 0 ? QString() : resto.mid(p + manager_.delimitador.size());
@@ -545,6 +551,7 @@ void NFCeEdoc::EnviarNFeCupom(FitaNFCe* mmFita, TFormaEmissao forma, TRetornoMan
         log(QStringLiteral("   Processando retorno da SEFAZ..."));
         TRetornoManager r;
         tratarRetornoContingencia(nfce.chave_acesso, consulta, idCupom, true, forma.descricao, r);
+        retornoEnvio = r;
         GravarXMLRetornoSefaz(r.xmlDestinatario, consulta, idCupom);
         AtualizarSituacaoNFCe(r, mmFita, TipoEnvio);
         if (r.situacao != QLatin1String("A"))
@@ -630,6 +637,10 @@ QString NFCeEdoc::ResolverNFCe(double id_cupom, const QString& chave, FitaNFCe* 
                 SetarNFCeDigitacao(id_cupom);
             }
         } catch (const std::exception& e2) {
+            if (falhaDescarteSobe) {
+                RegistrarLogNFCe(Traco, mmFita, 0);
+                throw;
+            }
             RegistrarLogNFCe(QStringLiteral("   ") + msg(e2), mmFita, 0);
             SetarNFCeDigitacao(id_cupom);
         }
@@ -784,9 +795,10 @@ QString NFCeEdoc::ConsultarXMLNFCe(const QString& chave, TTipoEnvioNFCe TipoEnvi
     const QString caminho = TipoEnvio == TTipoEnvioNFCe::teNFCE
         ? QStringLiteral("/ManagerAPIWeb/nfce/consulta?&Campos=xmldestinatario&Visao=TspdNFCe&Filtro=chave=")
         : QStringLiteral("/ManagerAPIWeb/nfe/consulta?&Campos=xmldestinatario&Visao=TspdNFe&Filtro=chave=");
-    const QString r = manager_.get(caminho + chave + QStringLiteral("+and+situacao=AUTORIZADA&Limite=100&Inicio=0&Ordem=handle desc"));
+    const QString r = manager_.get(caminho + framework::CodificaURL(chave)
+                                   + QStringLiteral("+and+situacao=AUTORIZADA&Limite=100&Inicio=0&Ordem=handle desc"));
     manager_.validaException(r);
-    return LimparCDATA(r);
+    return semCDATA(r);
 }
 
 void NFCeEdoc::RecuperarXMLNFCe(const QString& chave_acesso, FitaNFCe* mmFita, double id_Cupom, TTipoEnvioNFCe TipoEnvio)
@@ -949,7 +961,7 @@ void NFCeEdoc::GravarXMLRetornoSefaz(const QString& xml, const QString& retorno,
                           QStringLiteral("   SET XML_SEFAZ = :P_XML_SEFAZ,"),
                           QStringLiteral("       RETORNO_SEFAZ = :P_RETORNO_SEFAZ"),
                           QStringLiteral(" WHERE ID_CUPOM = :P_ID_CUPOM")});
-        q.ParamByName(QStringLiteral("P_XML_SEFAZ"))->SetAsMemo(ansi(LimparCDATA(xml)));
+        q.ParamByName(QStringLiteral("P_XML_SEFAZ"))->SetAsMemo(ansi(semCDATA(xml)));
         q.ParamByName(QStringLiteral("P_RETORNO_SEFAZ"))->SetAsMemo(ansi(retorno));
         q.ParamByName(QStringLiteral("P_ID_CUPOM"))->SetAsFloat(id_cupom);
         if (b.InTransaction()) {

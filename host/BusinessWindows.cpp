@@ -814,6 +814,12 @@ const std::map<QString, Factory>& factories()
              janela->ComboCupom->setCurrentIndex(janela->ComboCupom->findData(8405.0));
              return janela;
          }},
+        // The NFC-e terminal through the native window's coupon operations.
+        {"TF_PontoVenda_NFCe.Nativo", [] {
+             auto* janela = new TF_PontoVenda_NFCe();
+             janela->ComboJanela->setCurrentIndex(1);
+             return janela;
+         }},
         {"TF_ManifestoCargaDetalhe", [] { return manifestoDemo(); }},
         // The manager-mode window on the demo note that is numbered and waits to be sent; the
         // manager it reaches is the one of the company's parameters (the fake manager when

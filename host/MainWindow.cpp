@@ -49,6 +49,7 @@ QString legenda(const QString& nome)
         {"TF_ManifestoCargaDetalhe", "Manifesto Carga Detalhe"},
         {"TF_PontoVenda_NFCe", "Ponto de Venda - NFC-e"},
         {"TF_PontoVenda_NFCe.SAT", "Ponto de Venda - CF-e SAT"},
+        {"TF_PontoVenda_NFCe.Nativo", "Ponto de Venda - NFC-e (janela nativa)"},
         {"TF_MotivoDevolucao", "Motivo Devolução"},
         {"TF_Recebimento_Titulo", "Liquidação de Títulos"},
         {"TF_Instrucao_Titulo", "Instruções"},

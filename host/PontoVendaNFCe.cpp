@@ -1,6 +1,8 @@
 #include "host/PontoVendaNFCe.h"
 
 #include "edoc/U_eDoc.h"
+#include "edoc/native/U_eDoc_Nativo.h"
+#include "edoc/native/U_eDoc_Nativo_Cupom.h"
 #include "frame/U_DataModule_Library.h"
 #include "platform/dataaware/RichEdit.h"
 #include "platform/db/Database.h"
@@ -29,6 +31,11 @@ TF_PontoVenda_NFCe::TF_PontoVenda_NFCe(QWidget* parent) : QDialog(parent)
     resize(900, 560);
     auto* layout = new QVBoxLayout(this);
     auto* topo = new QHBoxLayout;
+    topo->addWidget(new QLabel(QStringLiteral("Janela:"), this));
+    ComboJanela = new QComboBox(this);
+    ComboJanela->setObjectName(QStringLiteral("ComboJanela"));
+    ComboJanela->addItems({QStringLiteral("Gerenciador"), QStringLiteral("Nativa")});
+    topo->addWidget(ComboJanela);
     topo->addWidget(new QLabel(QStringLiteral("Terminal:"), this));
     ComboTerminal = new QComboBox(this);
     ComboTerminal->setObjectName(QStringLiteral("ComboTerminal"));
@@ -117,26 +124,27 @@ TF_PontoVenda_NFCe::TF_PontoVenda_NFCe(QWidget* parent) : QDialog(parent)
         return f;
     };
     connect(ComboCupom, &QComboBox::currentIndexChanged, this, [this] { carregarCupons(); });
+    connect(ComboJanela, &QComboBox::currentIndexChanged, this, [this] { prepararTerminal(); });
     connect(ComboTerminal, &QComboBox::currentIndexChanged, this, [this] {
         ComboCupom->clear();
         carregarCupons();
         prepararTerminal();
     });
     connect(B_EnviarCFe, &QPushButton::clicked, this, [=, this] {
-        executar([=, this] { edoc_->EnviarCFeSAT(cupom(), fita_.get(), forma(), edoc::TTipoEnvioNFCe::TeCFE); });
+        executar([=, this] { nucleo().EnviarCFeSAT(cupom(), fita_.get(), forma(), edoc::TTipoEnvioNFCe::TeCFE); });
     });
     connect(B_ReenviarCFe, &QPushButton::clicked, this, [=, this] {
-        executar([=, this] { edoc_->ReenviarCFe(cupom(), fita_.get(), forma(), QStringLiteral("CAIXA"), edoc::TTipoEnvioNFCe::TeCFE); });
+        executar([=, this] { nucleo().ReenviarCFe(cupom(), fita_.get(), forma(), QStringLiteral("CAIXA"), edoc::TTipoEnvioNFCe::TeCFE); });
     });
     connect(B_CancelarCFe, &QPushButton::clicked, this, [this] {
         executar([this] {
-            edoc_->CancelarCFe(cupom(), chave(), EditJustificativa->text(), fita_.get(), QStringLiteral("CAIXA"),
+            nucleo().CancelarCFe(cupom(), chave(), EditJustificativa->text(), fita_.get(), QStringLiteral("CAIXA"),
                                edoc::TTipoEnvioNFCe::TeCFE);
         });
     });
     connect(B_Inutilizar, &QPushButton::clicked, this, [this] {
         executar([this] {
-            const edoc::TRetornoManager r = edoc_->InutilizarNFCe(EditSerie->text(), EditNotaIni->text(), EditNotaFin->text(),
+            const edoc::TRetornoManager r = nucleo().InutilizarNFCe(EditSerie->text(), EditNotaIni->text(), EditNotaFin->text(),
                                                                   EditJustificativa->text(), false, edoc::TTipoEnvioNFCe::teNFCE);
             // 102: the range is voided.
             mmFita->AddLine(QStringLiteral("   ") + r.codigoRetorno + QStringLiteral(" ") + r.descricaoRetorno,
@@ -144,21 +152,21 @@ TF_PontoVenda_NFCe::TF_PontoVenda_NFCe(QWidget* parent) : QDialog(parent)
         });
     });
     connect(B_Enviar, &QPushButton::clicked, this, [=, this] {
-        executar([=, this] { edoc_->EnviarNFCe(cupom(), fita_.get(), forma(), edoc::TTipoEnvioNFCe::teNFCE); });
+        executar([=, this] { nucleo().EnviarNFCe(cupom(), fita_.get(), forma(), edoc::TTipoEnvioNFCe::teNFCE); });
     });
     connect(B_Reenviar, &QPushButton::clicked, this, [=, this] {
         executar([=, this] {
-            edoc_->ReenviarNFCe(cupom(), fita_.get(), forma(), QStringLiteral("CAIXA"), edoc::TTipoEnvioNFCe::teNFCE, 0);
+            nucleo().ReenviarNFCe(cupom(), fita_.get(), forma(), QStringLiteral("CAIXA"), edoc::TTipoEnvioNFCe::teNFCE, 0);
         });
     });
     connect(B_Consultar, &QPushButton::clicked, this,
-            [this] { executar([this] { edoc_->ConsultarNFCe(cupom(), chave(), fita_.get(), edoc::TTipoEnvioNFCe::teNFCE); }); });
+            [this] { executar([this] { nucleo().ConsultarNFCe(cupom(), chave(), fita_.get(), edoc::TTipoEnvioNFCe::teNFCE); }); });
     connect(B_Resolver, &QPushButton::clicked, this,
-            [this] { executar([this] { edoc_->ResolverNFCe(cupom(), chave(), fita_.get(), edoc::TTipoEnvioNFCe::teNFCE); }); });
+            [this] { executar([this] { nucleo().ResolverNFCe(cupom(), chave(), fita_.get(), edoc::TTipoEnvioNFCe::teNFCE); }); });
     connect(B_Descartar, &QPushButton::clicked, this,
-            [this] { executar([this] { edoc_->DescartarNFCe(cupom(), chave(), fita_.get(), edoc::TTipoEnvioNFCe::teNFCE); }); });
-    connect(B_Imprimir, &QPushButton::clicked, this, [this] { executar([this] { edoc_->ImprimirNFCe(chave(), fita_.get()); }); });
-    connect(B_Visualizar, &QPushButton::clicked, this, [this] { executar([this] { edoc_->PreviewNFCe(chave(), fita_.get()); }); });
+            [this] { executar([this] { nucleo().DescartarNFCe(cupom(), chave(), fita_.get(), edoc::TTipoEnvioNFCe::teNFCE); }); });
+    connect(B_Imprimir, &QPushButton::clicked, this, [this] { executar([this] { nucleo().ImprimirNFCe(chave(), fita_.get()); }); });
+    connect(B_Visualizar, &QPushButton::clicked, this, [this] { executar([this] { nucleo().PreviewNFCe(chave(), fita_.get()); }); });
     connect(B_Email, &QPushButton::clicked, this, [this] {
         executar([this] {
             db::Query q;
@@ -166,25 +174,39 @@ TF_PontoVenda_NFCe::TF_PontoVenda_NFCe(QWidget* parent) : QDialog(parent)
             q.SQL().setLines({QStringLiteral("SELECT EMAIL FROM TALVO_PDV.CUPOM WHERE ID_CUPOM = :ID")});
             q.ParamByName(QStringLiteral("ID"))->SetAsFloat(cupom());
             q.Open();
-            edoc_->EnviarEmailNFCe(cupom(), q.IsEmpty() ? QString() : q.Fields()[0]->AsString().trimmed(), chave(), fita_.get(),
+            nucleo().EnviarEmailNFCe(cupom(), q.IsEmpty() ? QString() : q.Fields()[0]->AsString().trimmed(), chave(), fita_.get(),
                                    edoc::TTipoEnvioNFCe::teNFCE);
         });
     });
     connect(B_Cancelar, &QPushButton::clicked, this, [this] {
         executar([this] {
-            edoc_->CancelarNFCe(cupom(), chave(), EditJustificativa->text(), fita_.get(), QStringLiteral("CAIXA"),
+            nucleo().CancelarNFCe(cupom(), chave(), EditJustificativa->text(), fita_.get(), QStringLiteral("CAIXA"),
                                 edoc::TTipoEnvioNFCe::teNFCE);
         });
     });
     connect(B_XML, &QPushButton::clicked, this,
-            [this] { executar([this] { edoc_->RecuperarXMLNFCe(chave(), fita_.get(), cupom(), edoc::TTipoEnvioNFCe::teNFCE); }); });
+            [this] { executar([this] { nucleo().RecuperarXMLNFCe(chave(), fita_.get(), cupom(), edoc::TTipoEnvioNFCe::teNFCE); }); });
 }
 
 TF_PontoVenda_NFCe::~TF_PontoVenda_NFCe()
 {
     edoc_.reset();
+    nativo_.reset();
     if (pdv_ && pdv_->Connected())
         pdv_->Close();
+}
+
+edoc::NFCeEdoc& TF_PontoVenda_NFCe::nucleo()
+{
+    if (ComboJanela->currentIndex() == 0)
+        return edoc_->nfce();
+    if (!nativo_) {
+        // Hidden as the manager-mode one, on the same connection.
+        nativo_ = std::make_unique<edoc::TF_eDoc_Nativo>();
+        nativo_->setarConexaoPDV(pdv_.get());
+        nativo_->cupons().lblAmbiente = QStringLiteral("Homologação");
+    }
+    return nativo_->cupons();
 }
 
 double TF_PontoVenda_NFCe::cupom() const
@@ -200,7 +222,7 @@ int TF_PontoVenda_NFCe::terminal() const
 void TF_PontoVenda_NFCe::prepararTerminal()
 {
     try {
-        edoc_->setarParametrosEDocNFCe(1, edoc::TTipoConexao::tcDBE, terminal(), edoc::TOrigemEnvio_Log::oePDV);
+        nucleo().setarParametrosEDocNFCe(1, edoc::TTipoConexao::tcDBE, terminal(), edoc::TOrigemEnvio_Log::oePDV);
     } catch (const std::exception& e) {
         mmFita->AddLine(QString::fromUtf8(e.what()), ui::clRed, true);
     }
@@ -250,7 +272,7 @@ void TF_PontoVenda_NFCe::executar(const std::function<void()>& operacao)
     }
     // The point of sale keeps its tape with the coupon.
     try {
-        edoc_->RegistrarLogNFCe(QStringLiteral("Gravar"), fita_.get(), cupom());
+        nucleo().RegistrarLogNFCe(QStringLiteral("Gravar"), fita_.get(), cupom());
     } catch (const std::exception&) {
     }
     carregarCupons();

@@ -2,7 +2,7 @@
 // A point-of-sale stand-in: the system's coupon operations are called by a point-of-sale
 // program, which this window plays. On a second connection of its own it prepares the
 // NFC-e operations for the demo terminal and runs them on the coupon chosen, its log a
-// rich-edit box as the point of sale's.
+// rich-edit box as the point of sale's; the operations are those of either document window.
 
 #include <QDialog>
 
@@ -22,6 +22,7 @@ class TRichEdit;
 namespace talvo::edoc {
 class NFCeEdoc;
 class TF_eDoc;
+class TF_eDoc_Nativo;
 class FitaRichEdit;
 } // namespace talvo::edoc
 
@@ -32,6 +33,8 @@ public:
     explicit TF_PontoVenda_NFCe(QWidget* parent = nullptr);
     ~TF_PontoVenda_NFCe() override;
 
+    // Which document window's coupon operations run: the manager-mode or the native one.
+    QComboBox* ComboJanela;
     QComboBox* ComboTerminal;
     QComboBox* ComboCupom;
     QComboBox* ComboFormaEmissao;
@@ -50,9 +53,12 @@ private:
     QString chave() const;
     void carregarCupons();
     void executar(const std::function<void()>& operacao);
+    // The coupon operations of the window chosen.
+    edoc::NFCeEdoc& nucleo();
 
     std::unique_ptr<db::Database> pdv_;
     std::unique_ptr<edoc::TF_eDoc> edoc_;
+    std::unique_ptr<edoc::TF_eDoc_Nativo> nativo_;
     std::unique_ptr<edoc::FitaRichEdit> fita_;
 };
 

@@ -1,5 +1,6 @@
 #include "edoc/native/U_eDoc_Nativo.h"
 #include "edoc/native/U_eDoc_Nativo_Conferencia.h"
+#include "edoc/native/U_eDoc_Nativo_Cupom.h"
 #include "edoc/native/U_eDoc_Nativo_NFe.h"
 #include "edoc/native/U_eDoc_Nativo_Expedicao.h"
 #include "edoc/native/U_eDoc_NativoRegras.h"

@@ -34,6 +34,7 @@ class QTextEdit;
 class QWidget;
 
 namespace talvo::db {
+class Database;
 class Query;
 }
 namespace talvo::dataaware {
@@ -45,6 +46,8 @@ class TTimer;
 }
 
 namespace talvo::edoc {
+
+class CupomNFCeNativo;
 
 extern const QColor kCorLogProgresso; // black, plain
 extern const QColor kCorLogSucesso;   // green, bold
@@ -336,6 +339,11 @@ public:
     bool cancelamento_nota = false;
     QString descricaoSituacaoCancelamento;
 
+    // Point-of-sale coupons: a point-of-sale program hands over its own connection and
+    // drives its coupons through cupons() (environment letter and progress box of the window).
+    void setarConexaoPDV(db::Database* pdv);
+    CupomNFCeNativo& cupons();
+
     // Where nfeConfig.ini and eDOC.ini live.
     QString arquivoNfeConfig() const;
     QString arquivoEdocIni() const;
@@ -371,6 +379,8 @@ private:
     int keyNFSe_ = 10;
     QList<int> idsNFSe_;
     int ultimaContagemEpec_ = 0;
+    db::Database* conexaoPDV_ = nullptr;
+    std::unique_ptr<CupomNFCeNativo> cupons_;
 };
 
 extern TF_eDoc_Nativo* F_eDoc_Nativo;
