@@ -104,12 +104,13 @@ QString quando(const QString& cst, const QString& lista, const QString& expr)
         + QStringLiteral(" END");
 }
 
-// A column of the outgoing note's item behind a line of the item view (alias x).
+// A column of the outgoing note's item behind a line of the item view (alias x). The note
+// must be that item's: a note typed in the NF-e numbers its lines by its own ids.
 QString colunaSaida(const QString& coluna)
 {
     return QStringLiteral("(SELECT s.") + coluna
         + QStringLiteral(" FROM TALVO_VEN.ITEM_SAIDA_PRODUTO s, TALVO_NFE.NOTA_FISCAL nf WHERE nf.id_nota_fiscal = x.id_nota_fiscal"
-                         " AND nf.origem = 'NS' AND s.id_item_saida_produto = x.nitem)");
+                         " AND nf.origem = 'NS' AND s.id_item_saida_produto = x.nitem AND s.sequencial_nota_saida = nf.sequencial_nota)");
 }
 
 // The codes of a Simples Nacional issuer's item situation.

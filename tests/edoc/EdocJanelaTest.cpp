@@ -1138,7 +1138,8 @@ TEST_F(JanelaEdoc, SimplesNacionalItemsGoByTheirCsosn)
 
 // The items of an incoming note and of a note typed in the NF-e keep a Simples Nacional
 // issuer's CSOSN as their situation: it goes as the CSOSN (national goods), and a 900 gives
-// the note's ICMS totals; an item of the normal regime's code on the same note stays out of it.
+// the note's ICMS totals. An outgoing item of another note with the typed line's id lends it
+// nothing.
 TEST_F(JanelaEdoc, SimplesNacionalSituationOfIncomingAndTypedItems)
 {
     QFile exterior(QString::fromStdString(test::sourceDir()) + QStringLiteral("/tests/edoc/fixtures/notas_exterior.sql"));
@@ -1149,6 +1150,10 @@ TEST_F(JanelaEdoc, SimplesNacionalSituationOfIncomingAndTypedItems)
     executa(QStringLiteral("UPDATE talvo_nfe.parametros SET regime_tributario = 1 WHERE codigo_empresa = 1"));
     executa(QStringLiteral("UPDATE talvo_nfe.nota_fiscal SET chave_acesso = '50261212345678000195550010000030021000030020' "
                            "WHERE id_nota_fiscal = 3002"));
+    executa(QStringLiteral("INSERT INTO talvo_ven.item_saida_produto (id_item_saida_produto, sequencial_nota_saida, sequencial_produto, "
+                           "quantidade, peso, valor_unitario, tipo_unidade_medida, codigo_natureza_operacao, codigo_situacao_tributaria, "
+                           "codigo_csosn, base_calculo_icms_uf_destino, valor_icms_inter_uf_destino) "
+                           "VALUES (3003, 143, 1, 1, 1, 10, 'U', 6101, '000', '102', 10.00, 1.00)"));
     FonteTX2NFeBanco fonte(db.get());
     const struct {
         int nota;
