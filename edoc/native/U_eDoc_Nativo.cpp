@@ -1,4 +1,5 @@
 #include "edoc/native/U_eDoc_Nativo.h"
+#include "edoc/native/U_eDoc_Nativo_CTe.h"
 #include "edoc/native/U_eDoc_Nativo_Conferencia.h"
 #include "edoc/native/U_eDoc_Nativo_NFe.h"
 #include "edoc/native/U_eDoc_Nativo_Expedicao.h"
@@ -924,6 +925,7 @@ void TF_eDoc_Nativo::TimerAtualizaStatusTimer(QObject*)
 void registrarEdocNativo()
 {
     nativo::registrarNFeNativa();
+    nativo::registrarCTeNativa();
     nativo::registrarExpedicaoNativa();
     criarEdocNativo = [] {
         // One window at a time: the previous call's window is done with.
