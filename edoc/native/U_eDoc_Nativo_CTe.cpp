@@ -534,7 +534,12 @@ void CTeNativo::cancelarCTe(double idCte)
         const QDateTime quando = agora ? agora() : frame::DataServidor();
         const QString resposta = kit_.CancelarCTEvento(chave, protocolo, justificativa, FormataDataHoraSefaz(quando, fuso),
                                                        QStringLiteral("1"));
-        const TRetornoManager evento = LerRetornoEvento(resposta);
+        TRetornoManager evento = LerRetornoEvento(resposta);
+        // the reader leaves the code and text of a CT-e event's infEvento as its status
+        if (evento.codigoRetorno.isEmpty())
+            evento.codigoRetorno = evento.situacao;
+        if (evento.descricaoRetorno.isEmpty())
+            evento.descricaoRetorno = evento.descricaoSituacao;
         const QString codigo = validaRetornoCancelamentoCTe(evento.protocoloCancelamento, evento.codigoRetorno,
                                                             evento.descricaoRetorno, justificativa, idCte,
                                                             evento.dataCancelamento);
