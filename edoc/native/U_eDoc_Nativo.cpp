@@ -633,6 +633,8 @@ void TF_eDoc_Nativo::montarTela()
     ligar(btnInutiliza, &TF_eDoc_Nativo::btnInutilizaClick);
     ligar(btnExporta, &TF_eDoc_Nativo::btnExportaClick);
     ligar(btnReenvia, &TF_eDoc_Nativo::btnReenviaClick);
+    ligar(btnAverbarSeguro, &TF_eDoc_Nativo::btnAverbarSeguroClick);
+    ligar(btnAverbarSeguroManual, &TF_eDoc_Nativo::btnAverbarSeguroClick);
     ligar(b_SelecionarTodos, &TF_eDoc_Nativo::b_SelecionarTodosClick);
     ligar(b_DesmarcarTodos, &TF_eDoc_Nativo::b_DesmarcarTodosClick);
     ligar(b_InverterSelecao, &TF_eDoc_Nativo::b_InverterSelecaoClick);

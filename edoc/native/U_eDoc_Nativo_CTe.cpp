@@ -559,4 +559,61 @@ void CTeNativo::cancelarCTe(double idCte)
     }
 }
 
+// ---------------------------------------------------------------- cargo insurance
+
+AverbacaoCTeNativa::AverbacaoCTeNativa(db::Database* banco)
+    : averbacao(banco)
+    , banco_(banco)
+{
+    averbacao.jaAverbadoComoSucesso = true;
+}
+
+std::vector<CTeSelecionado> AverbacaoCTeNativa::selecionarCTeAverbacaoPendente()
+{
+    db::Database* sessao = base(banco_);
+    const std::vector<double> ids = averbacao.ctesPendentesAverbacao();
+    {
+        db::Query q;
+        q.SetDatabase(sessao);
+        q.SQL().setLines({QStringLiteral("DELETE TALVO.CLAUSULA_IN WHERE CHAVE = :Chave")});
+        q.ParamByName(QStringLiteral("Chave"))->SetAsInteger(1);
+        q.ExecSQL();
+    }
+    for (double id : ids) {
+        db::Query q;
+        q.SetDatabase(sessao);
+        q.SQL().setLines({QStringLiteral("INSERT INTO TALVO.CLAUSULA_IN (CHAVE, NUMERO) VALUES (:Chave, :Numero)")});
+        q.ParamByName(QStringLiteral("Chave"))->SetAsInteger(1);
+        q.ParamByName(QStringLiteral("Numero"))->SetAsFloat(id);
+        q.ExecSQL();
+    }
+    if (reabrirSelecao)
+        reabrirSelecao();
+    db::Query q;
+    q.SetDatabase(sessao);
+    q.SQL().setLines({QStringLiteral("SELECT C.ID_CTE, C.NUMERO_CTE NUMERO_DOCUMENTO, C.SERIE, C.SITUACAO, C.CHAVE_ACESSO, C.FORMA_EMISSAO"),
+                      QStringLiteral("  FROM TALVO_FIS.CTE C"),
+                      QStringLiteral(" WHERE C.ID_CTE IN (SELECT NUMERO FROM TALVO.CLAUSULA_IN WHERE CHAVE = 1)"),
+                      QStringLiteral(" ORDER BY C.NUMERO_CTE")});
+    q.Open();
+    return ctesDaSelecao(&q);
+}
+
+void AverbacaoCTeNativa::processarAverbacaoCTe(const std::vector<CTeSelecionado>& selecao)
+{
+    averbacao.exibirLog = exibirLog;
+    try {
+        averbacao.averbaCTes(selecao);
+        averbacao.averbaCTes(selecionarCTeAverbacaoPendente());
+        // the marks are the user's, not the pending CT-e now under key 1
+        if (atualizarSelecao)
+            atualizarSelecao(selecao);
+    } catch (const std::exception& e) {
+        if (atualizarSelecao)
+            atualizarSelecao(selecao);
+        if (exibirLog)
+            exibirLog(textoErro(e), kVermelho);
+    }
+}
+
 } // namespace talvo::edoc::nativo

@@ -5,6 +5,7 @@
 // reversal. The window hands it its kit, its current modes, the grid's order, the log and
 // the message boxes; the statements are the manager window's where the rules are the same.
 
+#include "edoc/U_eDocAverbacao.h"
 #include "edoc/U_eDocCTe.h"
 #include "edoc/U_eDocTipos.h"
 #include "edoc/native/U_eDoc_Nativo_NFeRetorno.h"
@@ -107,6 +108,27 @@ private:
     void log(const QString& texto, const QColor& cor = QColor(0, 0, 0));
     void aviso(const QString& texto);
     fiscalkit::KitCTe& kit_;
+    db::Database* banco_;
+};
+
+// The cargo-insurance step after a send, resolve or cancellation and on the button: the
+// selection, then the cancelled CT-e still pending at their insurers.
+class AverbacaoCTeNativa {
+public:
+    explicit AverbacaoCTeNativa(db::Database* banco = nullptr);
+
+    std::function<void(const QString& texto, const QColor& cor)> exibirLog;
+    // Reopens the selected-CT-e query after key 1 changed.
+    std::function<void()> reabrirSelecao;
+    // Reopens the tab's list and marks these CT-e again.
+    std::function<void(const std::vector<CTeSelecionado>& selecao)> atualizarSelecao;
+    AverbacaoCTe averbacao;
+
+    void processarAverbacaoCTe(const std::vector<CTeSelecionado>& selecao);
+    // Puts the pending CT-e under key 1 and hands them back.
+    std::vector<CTeSelecionado> selecionarCTeAverbacaoPendente();
+
+private:
     db::Database* banco_;
 };
 

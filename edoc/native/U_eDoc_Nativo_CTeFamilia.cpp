@@ -108,10 +108,23 @@ void gerenciaCancelamentoCTe(TF_eDoc_Nativo& janela, db::Query* consulta)
     atualizarSelecaoCTe(janela, c.selecao);
 }
 
+void processarAverbacaoCTe(TF_eDoc_Nativo& janela, db::Query* consulta)
+{
+    AverbacaoCTeNativa a;
+    a.exibirLog = [&janela](const QString& t, const QColor& c) { janela.exibirLog(t, c); };
+    a.reabrirSelecao = [&janela] {
+        janela.Q_CTeSelecionado->Close();
+        janela.Q_CTeSelecionado->Open();
+    };
+    a.atualizarSelecao = [&janela](const std::vector<CTeSelecionado>& s) { atualizarSelecaoCTe(janela, s); };
+    a.processarAverbacaoCTe(ctesDaSelecao(consulta));
+}
+
 } // namespace
 
 void registrarCTeNativa()
 {
+    passosNativos().processarAverbacaoCTe = processarAverbacaoCTe;
     familiaCTe().enviar = [](TF_eDoc_Nativo& janela, db::Query* selecao) {
         CTeDaJanela c(janela, selecao);
         c.cte.enviarCTeFacade(c.selecao);
@@ -131,3 +144,19 @@ void registrarCTeNativa()
 }
 
 } // namespace talvo::edoc::nativo
+
+namespace talvo::edoc {
+
+void TF_eDoc_Nativo::btnAverbarSeguroClick(QObject*)
+{
+    try {
+        RichProgresso->clear();
+        exibirLog(QStringLiteral("Iniciando processo de Averbação Seguro CTe..."), QColor(0, 0, 0));
+        if (passosNativos().processarAverbacaoCTe)
+            passosNativos().processarAverbacaoCTe(*this, selecionarCTe());
+    } catch (...) {
+        // the button's run stays silent; the steps log their own failures
+    }
+}
+
+} // namespace talvo::edoc
