@@ -406,3 +406,19 @@ TEST_F(CancelamentoCTe, OnlyCodes101And135AreAccepted)
         EXPECT_EQ(txt(e.texto()), "Rejeição: Duplicidade de evento");
     }
 }
+
+TEST_F(CTeNativoTeste, EachLayoutBranchWritesItsText)
+{
+    executa(QStringLiteral("UPDATE talvo_nfe.parametros SET identificacao_ambiente_nfe = 1"));
+    const std::pair<const char*, const char*> casos[] = {
+        {"2.00", "cte_nativo_antes300_tomador2.tx2"},
+        {"3.00", "cte_nativo_300_tomador2.tx2"},
+    };
+    for (const auto& [versao, arquivo] : casos) {
+        executa(QStringLiteral("UPDATE talvo_fis.cte SET versao_modal = '%1', tomador_papel = 2 WHERE id_cte = 8601").arg(QLatin1String(versao)));
+        TCTe te;
+        te.id_cte = 8601;
+        cte->montarTX2CTe(te);
+        EXPECT_EQ(txt(te.CTe), txt(golden(QString::fromLatin1(arquivo)))) << versao;
+    }
+}
