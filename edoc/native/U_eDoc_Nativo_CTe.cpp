@@ -10,6 +10,7 @@
 #include "platform/db/Query.h"
 
 #include <QFile>
+#include <QRegularExpression>
 
 #include <algorithm>
 
@@ -282,8 +283,11 @@ void CTeNativo::transmitirCTe(const std::vector<CTeSelecionado>& selecao, TRetor
             throw ErroManager(textoErro(e));
         }
         try {
+            // the file's name is made of the key only when it is one
+            static const QRegularExpression chave44(QStringLiteral("^[0-9]{44}$"));
             QFile autorizado(kit_.DiretorioXmlTomadorServico() + lido.chaveAcesso + QStringLiteral("-cte.xml"));
-            if (lido.chaveAcesso == c->chave_acesso && autorizado.exists() && autorizado.open(QIODevice::ReadOnly)) {
+            if (lido.chaveAcesso == c->chave_acesso && chave44.match(lido.chaveAcesso).hasMatch() && autorizado.exists()
+                && autorizado.open(QIODevice::ReadOnly)) {
                 const QString xml = QString::fromUtf8(autorizado.readAll());
                 if (!xml.isEmpty())
                     banco.gravarXmlCTe(c->id_cte, xml);
