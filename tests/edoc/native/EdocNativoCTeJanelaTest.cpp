@@ -93,3 +93,24 @@ TEST_F(JanelaCTeNativa, TheSendTakesTheGridsFirstRowFirst)
     w.gerenciarCTe();
     EXPECT_TRUE(mostrada);
 }
+
+TEST_F(JanelaCTeNativa, TheInsuranceButtonLogsAFailureAndMarksTheCTeAgain)
+{
+    ui::testing::ScriptedAnswerer respostas;
+    TF_eDoc_Nativo& w = configurada();
+    respostas.driveModal([&](QWidget& modal) {
+        w.exibirLog(QStringLiteral("linha anterior"), QColor(0, 0, 0));
+        w.btnAverbarSeguroManual->click();
+        // no address of the insurer's service here: the run stops with its message, nothing raised
+        EXPECT_EQ(linhasLog(w), (QStringList{QStringLiteral("Iniciando processo de Averbação Seguro CTe..."),
+                                             QStringLiteral("Endereço do serviço de averbação não configurado (soap/ATMWebSvr/url).")}));
+        EXPECT_EQ(valor(QStringLiteral("SELECT situacao_averbacao FROM talvo_fis.cte_seguro WHERE id_cte = 600")).toString(),
+                  QStringLiteral("P"));
+        int marcados = 0;
+        for (w.Q_Cte->First(); !w.Q_Cte->Eof(); w.Q_Cte->Next())
+            marcados += w.Q_Cte->FieldByName(QStringLiteral("SEL"))->AsInteger();
+        EXPECT_EQ(marcados, 3);
+        modal.close();
+    });
+    w.gerenciarCTe();
+}
