@@ -31,7 +31,7 @@ void AverbacaoCTe::averbaCTes(const std::vector<CTeSelecionado>& ctes)
                                         : AverbarSeguroCTe(cancelamento ? 1 : 0, c.id_cte, banco_);
         // "001" (already registered) comes back as registered with the earlier protocol;
         // nothing of it is stored, the row keeps what an earlier run wrote
-        if (r.CodigoErro == QLatin1String("001")) {
+        if (r.CodigoErro == QLatin1String("001") && !jaAverbadoComoSucesso) {
             log(QString(), kCorErro);
             log(QStringLiteral("Averbação Seguro. CTe ") + r.NumDoc + QStringLiteral(". Erro: ") + r.CodigoErro
                     + QStringLiteral(" | ") + r.DescCompletaErro,

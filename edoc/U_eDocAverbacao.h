@@ -26,6 +26,9 @@ public:
     std::function<void(const QString& texto, const QColor& cor)> exibirLog;
     // The insurer call; unset: AverbarSeguroCTe on the same database.
     std::function<TXMLAverbacao(int operacao, double idCte)> averbar;
+    // The native window stores and logs an "001" answer (already registered) as the
+    // registration it carries.
+    bool jaAverbadoComoSucesso = false;
 
     // One call per CT-e in order: cancellation for status "C", registration otherwise.
     void averbaCTes(const std::vector<CTeSelecionado>& ctes);

@@ -30,6 +30,7 @@ struct CTeSelecionado {
     QString serie;
     QString situacao;
     QString chave_acesso;
+    int forma_emissao = 0;
 };
 
 // The database steps of the CT-e workflow.

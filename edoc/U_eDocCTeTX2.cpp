@@ -442,7 +442,8 @@ void TX2CTe::gerarTX2CTe(TCTe& te)
     gerarValePedagioTX2CTe(te);
     gerarVeiculosTX2CTe(te);
     gerarMotoristasTX2CTe(te);
-    incluirEmailDestinatarioTX2CTe(te);
+    if (emailDestinatario)
+        incluirEmailDestinatarioTX2CTe(te);
     gravarTX2CTe(te);
 }
 
@@ -590,6 +591,8 @@ void TX2CTe::gerarDocumentoAnteriorTX2CTe(TCTe& te)
         escreverTagsTX2(te.CTe, LinhaTX2{emissor.nomes, v});
         escreverParte(te, QStringLiteral("idDocAntEle"), chaves);
         te.CTe << QStringLiteral("salvaremiDocAnt");
+        if (!todosEmissoresDocAnterior)
+            break;
     }
 }
 

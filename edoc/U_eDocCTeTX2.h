@@ -54,6 +54,10 @@ public:
 
     // Log lines (the e-mail warnings, the checks' errors).
     std::function<void(const QString& texto, const QColor& cor)> exibirLog;
+    // The native window's text leaves out the recipients' line (it mails the taker itself
+    // after the send) and every previous-document issuer after the first.
+    bool emailDestinatario = true;
+    bool todosEmissoresDocAnterior = true;
 
     // Builds te.CTe and te.chave_acesso for te.id_cte and stores the text on the CT-e.
     void gerarTX2CTe(TCTe& te);

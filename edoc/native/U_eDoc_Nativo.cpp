@@ -1,4 +1,5 @@
 #include "edoc/native/U_eDoc_Nativo.h"
+#include "edoc/native/U_eDoc_Nativo_CTe.h"
 #include "edoc/native/U_eDoc_Nativo_Conferencia.h"
 #include "edoc/native/U_eDoc_Nativo_Cupom.h"
 #include "edoc/native/U_eDoc_Nativo_NFe.h"
@@ -633,6 +634,8 @@ void TF_eDoc_Nativo::montarTela()
     ligar(btnInutiliza, &TF_eDoc_Nativo::btnInutilizaClick);
     ligar(btnExporta, &TF_eDoc_Nativo::btnExportaClick);
     ligar(btnReenvia, &TF_eDoc_Nativo::btnReenviaClick);
+    ligar(btnAverbarSeguro, &TF_eDoc_Nativo::btnAverbarSeguroClick);
+    ligar(btnAverbarSeguroManual, &TF_eDoc_Nativo::btnAverbarSeguroClick);
     ligar(b_SelecionarTodos, &TF_eDoc_Nativo::b_SelecionarTodosClick);
     ligar(b_DesmarcarTodos, &TF_eDoc_Nativo::b_DesmarcarTodosClick);
     ligar(b_InverterSelecao, &TF_eDoc_Nativo::b_InverterSelecaoClick);
@@ -925,6 +928,7 @@ void TF_eDoc_Nativo::TimerAtualizaStatusTimer(QObject*)
 void registrarEdocNativo()
 {
     nativo::registrarNFeNativa();
+    nativo::registrarCTeNativa();
     nativo::registrarExpedicaoNativa();
     criarEdocNativo = [] {
         // One window at a time: the previous call's window is done with.

@@ -134,6 +134,7 @@ public:
     void btnInutilizaClick(QObject* Sender);
     void btnExportaClick(QObject* Sender);
     void btnReenviaClick(QObject* Sender);
+    void btnAverbarSeguroClick(QObject* Sender);
     void enviarFacade();
     void resolverFacade();
     void cancelarFacade();

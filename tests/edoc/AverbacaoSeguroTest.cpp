@@ -6,6 +6,7 @@
 #include "database/packages/Packages.h"
 #include "edoc/U_AverbacaoSeguro.h"
 #include "edoc/U_eDocAverbacao.h"
+#include "edoc/native/U_eDoc_Nativo_CTe.h"
 #include "platform/db/Database.h"
 #include "platform/db/Field.h"
 #include "platform/db/Query.h"
@@ -430,4 +431,57 @@ TEST_F(Averbacao, AFaultStopsTheRunAndReachesTheCaller)
     EXPECT_EQ(fake.chamadas().size(), 1u);
     EXPECT_EQ(linhas(QStringLiteral("SELECT situacao_averbacao FROM talvo_fis.cte_seguro WHERE id_cte IN (1, 6) ORDER BY id_cte")),
               (QStringList{QStringLiteral("P"), QStringLiteral("P")}));
+}
+
+// The native window's run: the user's CT-e, then the pending cancellations; the list is marked
+// again with the user's CT-e, not with the pending ones key 1 holds afterwards.
+TEST_F(Averbacao, TheNativeRunRetriesThePendingAndMarksTheUsersSelection)
+{
+    nativo::AverbacaoCTeNativa a(db.get());
+    std::vector<std::pair<QString, QColor>> log;
+    std::vector<double> marcados;
+    int reaberturas = 0;
+    a.exibirLog = [&log](const QString& t, const QColor& c) { log.emplace_back(t, c); };
+    a.reabrirSelecao = [&reaberturas] { ++reaberturas; };
+    a.atualizarSelecao = [&marcados](const std::vector<CTeSelecionado>& s) {
+        for (const CTeSelecionado& c : s)
+            marcados.push_back(c.id_cte);
+    };
+    a.processarAverbacaoCTe({kCte1});
+    ASSERT_EQ(log.size(), 4u);
+    EXPECT_EQ(log[1].first, QStringLiteral("Averbação Seguro. CTe 101 Averbado com Sucesso! Protocolo Averbação: 99120000101"));
+    EXPECT_EQ(log[3].first,
+              QStringLiteral("Averbação Seguro. CTe 106 Cancelamento Averbação com Sucesso! Protocolo Averbação: 99120000106"));
+    EXPECT_EQ(seguro(1), QStringList{QStringLiteral("A|A|99120000101|FATURAMENTO|18/12/2026 14:25:36||")});
+    EXPECT_EQ(linhas(QStringLiteral("SELECT situacao_averbacao FROM talvo_fis.cte_seguro WHERE id_cte = 6")), QStringList{QStringLiteral("C")});
+    EXPECT_EQ(linhas(QStringLiteral("SELECT numero FROM talvo.clausula_in WHERE chave = 1")), QStringList{QStringLiteral("6")});
+    EXPECT_EQ(reaberturas, 1);
+    EXPECT_EQ(marcados, (std::vector<double>{1}));
+
+    // a fault: logged in red, the user's CT-e marked again, nothing raised
+    log.clear();
+    marcados.clear();
+    fake.responder({Resposta::Falha});
+    a.processarAverbacaoCTe({kCte1});
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_EQ(log[0].second, kCorErro);
+    EXPECT_EQ(marcados, (std::vector<double>{1}));
+}
+
+// The native window stores an "already registered" answer as the registration it carries.
+TEST_F(Averbacao, TheNativeRunStoresAnAlreadyRegisteredAnswerAsARegistration)
+{
+    nativo::AverbacaoCTeNativa a(db.get());
+    std::vector<std::pair<QString, QColor>> log;
+    a.exibirLog = [&log](const QString& t, const QColor& c) { log.emplace_back(t, c); };
+    fake.responder({Resposta::JaAverbado});
+    a.averbacao.exibirLog = a.exibirLog;
+    a.averbacao.averbaCTes({kCte1});
+    ASSERT_EQ(log.size(), 2u);
+    EXPECT_EQ(log[1].first, QStringLiteral("Averbação Seguro. CTe 101 Averbado com Sucesso! Protocolo Averbação: 99120000101"));
+    EXPECT_EQ(log[1].second, kCorSucesso);
+    EXPECT_EQ(linhas(QStringLiteral("SELECT situacao_averbacao, numero_averbacao FROM talvo_fis.cte_seguro WHERE id_cte = 1")),
+              QStringList{QStringLiteral("A|99120000101")});
+    EXPECT_EQ(linhas(QStringLiteral("SELECT numero_averbacao FROM talvo_fis.mdfe_seguro_averbacao WHERE id_mdfe_seguro = 500")),
+              QStringList{QStringLiteral("99120000101")});
 }
