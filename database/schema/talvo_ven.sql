@@ -627,6 +627,10 @@ CREATE TABLE talvo_ven.parametros (
   serie_nota_frete              VARCHAR2(3),
   controla_ctrc_empresa         NUMBER(1) DEFAULT 0,
   utiliza_cte                   NUMBER(1) DEFAULT 0,
+  -- Pending delivery receipts listed by the document window's documents print: on (1),
+  -- and how many days after leaving a note without its signed receipt counts as pending.
+  imprime_canhoto_pendente_fat  NUMBER(1) DEFAULT 0,
+  canhoto_pendente_dias         NUMBER(4) DEFAULT 0,
   identificacao_ambiente_cte    NUMBER(1),
   serie_cte                     VARCHAR2(3),
   gerar_receber_frete_terceiro  NUMBER(1) DEFAULT 0,
@@ -1267,4 +1271,15 @@ CREATE TABLE talvo_ven.boletim_ocorrencia_dev_item (
   codigo_produto                  NUMBER(10),
   quantidade                      NUMBER(15,3),
   CONSTRAINT pk_boletim_ocorrencia_dev_item PRIMARY KEY (id_boletim_ocorrencia_dev_item)
+);
+
+-- Return-occurrence bulletins: the outgoing note returned and the incoming (return) note;
+-- OPCAO_DEVOLUCAO 'C' settles the return as a credit voucher, VOUCHER_UTILIZADO once spent.
+CREATE TABLE talvo_ven.boletim_ocorrencia_dev (
+  id_boletim_ocorrencia_dev  NUMBER(12) NOT NULL,
+  sequencial_nota_saida      NUMBER(12),
+  sequencial_nota_entrada    NUMBER(12),
+  opcao_devolucao            VARCHAR2(1),
+  voucher_utilizado          NUMBER(1) DEFAULT 0,
+  CONSTRAINT pk_boletim_ocorrencia_dev PRIMARY KEY (id_boletim_ocorrencia_dev)
 );
