@@ -382,6 +382,8 @@ CREATE TABLE talvo_ven.pedido (
   sequencial_pedido              NUMBER(12) NOT NULL,
   reentrega                      NUMBER(1) DEFAULT 0,
   supplier_codigo_transacao      VARCHAR2(60),
+  -- The amount the Supplier Pay line pre-authorised for the order; null: no limit of its own.
+  supplier_valor_pre_autorizado  NUMBER(15,2),
   numero_pedido                  NUMBER(10),
   codigo_empresa                 NUMBER(4) NOT NULL,
   codigo_cliente                 NUMBER(10) NOT NULL,
@@ -1282,4 +1284,19 @@ CREATE TABLE talvo_ven.boletim_ocorrencia_dev (
   opcao_devolucao            VARCHAR2(1),
   voucher_utilizado          NUMBER(1) DEFAULT 0,
   CONSTRAINT pk_boletim_ocorrencia_dev PRIMARY KEY (id_boletim_ocorrencia_dev)
+);
+
+-- What the Supplier Pay credit line accepted for a note: one row per request
+-- (REVALIDARPREAUTORIZACAO, ENVIARFATURAMENTO, SOLICITARBOLETOS, CANCELARFATURAMENTO).
+CREATE SEQUENCE talvo_ven.sq_historico_supplier_pay START WITH 1;
+CREATE TABLE talvo_ven.historico_supplier_pay (
+  id_historico_supplier_pay  NUMBER(12) NOT NULL,
+  id_nota_fiscal             NUMBER(12) NOT NULL,
+  sequencial_pedido          NUMBER(12),
+  operacao                   VARCHAR2(30) NOT NULL,
+  supplier_codigo_transacao  VARCHAR2(60),
+  valor                      NUMBER(15,2),
+  usuario                    VARCHAR2(30),
+  data_operacao              DATE,
+  CONSTRAINT pk_historico_supplier_pay PRIMARY KEY (id_historico_supplier_pay)
 );
