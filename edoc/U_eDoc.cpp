@@ -668,6 +668,16 @@ TF_eDoc::TF_eDoc(QWidget* parent)
         return doc ? doc->FieldByName(QStringLiteral("CODIGO_EMPRESA"))->AsFloat() : double(vCodigoEmpresa);
     };
     servicos_->setarNFeProcessamento = [this](int id) { banco_.setarSituacaoNFeProcessamento(id); };
+    documentos_ = std::make_unique<DocumentosFinanceiros>(*boletos_, &frame::Data_Base());
+    documentos_->abaTransporte = [this] {
+        const AbaEdoc aba = abaAtual();
+        return aba == AbaEdoc::CTe || aba == AbaEdoc::Viagem || aba == AbaEdoc::MDFe;
+    };
+    documentos_->habilitaBotoes = [this](bool habilitar) { habilitaBotoes(habilitar, false); };
+    documentos_->selecionarNFe = [this] { return selecionarNFe(); };
+    documentos_->notasSelecionadas = [this](db::Query* q) { return notasSelecionadas(q); };
+    connect(btnDocumentos, &QPushButton::clicked, this,
+            [this] { ui::guarded(this, [this] { btnDocumentosClick(btnDocumentos); }); });
     connect(BtnCertificados, &QPushButton::clicked, this,
             [this] { ui::guarded(this, [this] { BtnCertificadosClick(BtnCertificados); }); });
     connect(BtnMonitoramento, &QPushButton::clicked, this,
@@ -710,6 +720,11 @@ QString verificaSelecaoAutorizada(const std::vector<NotaSelecionada>& selecao)
         return QString();
     return QStringLiteral("Não é permitido a impressão dos Documentos da(s) nota(s) ") + numeros.join(QLatin1Char(','))
            + QStringLiteral(" pois somente é permitido a impressão de Documentos de notas fiscais Autorizadas ou Emitidas em Contingência! ");
+}
+
+void TF_eDoc::btnDocumentosClick(QObject*)
+{
+    documentos_->btnDocumentosClick();
 }
 
 void TF_eDoc::BtnCertificadosClick(QObject*)

@@ -13,6 +13,7 @@
 #include "edoc/U_eDocNFCe.h"
 #include "edoc/U_ResolvedorNFe.h"
 #include "edoc/U_eDocCartao.h"
+#include "edoc/U_eDocDocumentos.h"
 #include "edoc/U_eDocRomaneio.h"
 #include "edoc/U_eDocPlugBoleto.h"
 #include "edoc/U_eDocServicosExternos.h"
@@ -93,9 +94,6 @@ void inverterGrade(GradeSelecao& grade);
 // Empty text: allowed.
 QString verificaSelecaoObservacoes(const QStringList& situacoes);
 
-// The warning that refuses printing the documents of these notes: only authorised ones, or
-// ones in typing or processing issued in a contingency form; empty when they may print.
-QString verificaSelecaoAutorizada(const std::vector<NotaSelecionada>& selecao);
 
 // The sanitary-certificate print window of one note as the Certificados button runs it.
 class ICertificadoInspecao {
@@ -370,6 +368,9 @@ public:
     void cancelarViagemMonitoramento() { servicos_->cancelarViagemMonitoramento(); }
     void BtnMonitoramentoClick(QObject* Sender);
     void BtnCertificadosClick(QObject* Sender);
+    // The financial documents of the selection.
+    void btnDocumentosClick(QObject* Sender);
+    DocumentosFinanceiros& documentos() { return *documentos_; }
     // The note's number, series and key as the send refreshed them, into the list's row
     // and the selection's.
     void copiarNumeracaoNota(const NotaSelecionada& nota);
@@ -499,6 +500,7 @@ private:
     std::unique_ptr<GradeSelecao> gradeRomaneio_;
     std::unique_ptr<GradeSelecao> gradeOrdemCompra_;
     std::unique_ptr<BoletosPlugBoleto> boletos_;
+    std::unique_ptr<DocumentosFinanceiros> documentos_;
     std::unique_ptr<ServicosExternosEDoc> servicos_;
     // What the bank-slip generation reads of this window while it exists.
     std::unique_ptr<finance::JanelaEDoc> registroBoletos_;

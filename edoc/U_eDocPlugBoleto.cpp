@@ -128,10 +128,10 @@ BoletosPlugBoleto::BoletosPlugBoleto(db::Database* banco) : banco_(banco ? banco
          "   AND EP.ID_ESPECIE_COBRANCA(+) = P.ID_ESPECIE_COBRANCA",
          "   AND EN.ID_ESPECIE_COBRANCA(+) = N.ID_ESPECIE_COBRANCA",
          " ORDER BY N.SEQUENCIAL_NOTA_SAIDA DESC"});
-    gerarBoletosLocais = [](double empresa, int operacao, bool) {
-        // the slip window has no return-of-entry mode yet: the operation carries it
+    gerarBoletosLocais = [](double empresa, int operacao, bool notaDevolucao) {
         finance::TF_eDocImpressaoBoleto janela;
         janela.Empresa = empresa;
+        janela.NotaDevolucao = notaDevolucao;
         janela.SetEnviaBoletoApenasSeNaoExistir(1);
         return janela.GerenciarGeracaoBoleto(static_cast<finance::TOperacaoBoleto>(operacao), true, false);
     };

@@ -1,4 +1,6 @@
 #include "invoicing/U_Nota_Faturada.h"
+
+#include "edoc/DuplicataConsultas.h"
 #include "invoicing/U_Faturamento_Nota_Saida.h"
 
 #include "frame/U_DataModule_Library.h"
@@ -196,11 +198,8 @@ TF_Nota_Faturada::TF_Nota_Faturada(QWidget* parent, plugin::BillingContext* cont
         QStringLiteral("       fornecedor_frete, travar_fat_valor_divergente"),
         QStringLiteral("  from talvo_ven.parametros where codigo_empresa = :codigo_empresa"),
     });
-    Q_VerificaMarchant = consulta(this, "Q_VerificaMarchant", {
-        QStringLiteral("select /*PRG#4492*/ count(1) QUANTIDADE from talvo_ven.pedido p, talvo_fin.representante_comissao r"),
-        QStringLiteral(" where p.codigo_representante = r.codigo_representante and r.codigo_tipo_comissao = 3"),
-        QStringLiteral("   and p.sequencial_romaneio = :SEQUENCIAL_ROMANEIO"),
-    });
+    // with the trade-bill statements it decides between
+    Q_VerificaMarchant = edoc::CriaConsultasDuplicata(this, &frame::Data_Base()).Q_VerificaMarchant;
     Q_VerificaDistribuicao = consulta(this, "Q_VerificaDistribuicao", {
         QStringLiteral("select /*PRG#4492*/ decode(distribuir, 'C', 1, 0) QUANTIDADE from talvo_ven.romaneio"),
         QStringLiteral(" where sequencial_romaneio = :SEQUENCIAL_ROMANEIO"),
@@ -558,20 +557,14 @@ void TF_Nota_Faturada::FormShow(QObject* Sender)
     reabre(Q_VerificaDistribuicao, QStringLiteral("SEQUENCIAL_ROMANEIO"), romaneio());
     const bool frig = ramoFrigorifico(ramo_);
     // The base of the trade-bill routines' query.
-    auto sqlDe = [this](const char* nome) { return query(QString::fromLatin1(nome))->SQL().Text(); };
-    if (!frig) {
-        sql_impressao_duplicata = sqlDe("Q_Impressao_Duplicata");
-    } else if (!marchantOuDistribuicao()) {
-        sql_impressao_duplicata = sqlDe("Q_Impressao_Duplicata_MetodoC");
-        if (!Q_Nota_Fiscal->IsEmpty()) {
-            reabre(Q_VerificaMarchant, QStringLiteral("SEQUENCIAL_ROMANEIO"),
-                   Q_Nota_Fiscal->FieldByName(QStringLiteral("SEQUENCIAL_ROMANEIO"))->Value());
-            if (Q_VerificaMarchant->FieldByName(QStringLiteral("QUANTIDADE"))->AsFloat() > 0)
-                sql_impressao_duplicata = sqlDe("Q_DuplicataSemTitulo");
-        }
-    } else {
-        sql_impressao_duplicata = sqlDe("Q_Duplicata_Marchant");
-    }
+    const QString base = edoc::NomeConsultaDuplicata(ramo_, marchantOuDistribuicao(), [this]() -> double {
+        if (Q_Nota_Fiscal->IsEmpty())
+            return 0;
+        reabre(Q_VerificaMarchant, QStringLiteral("SEQUENCIAL_ROMANEIO"),
+               Q_Nota_Fiscal->FieldByName(QStringLiteral("SEQUENCIAL_ROMANEIO"))->Value());
+        return Q_VerificaMarchant->FieldByName(QStringLiteral("QUANTIDADE"))->AsFloat();
+    });
+    sql_impressao_duplicata = query(base)->SQL().Text();
     DBGrid1->setColumnWidth(4, frig ? 0 : 225);
     DBGrid1->setColumnWidth(5, frig ? (utiliza_selo_fiscal == 1 ? 192 : 225) : 0);
     if (!frig) {

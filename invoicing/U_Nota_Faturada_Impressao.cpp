@@ -4,6 +4,8 @@
 
 #include "invoicing/U_Nota_Faturada.h"
 
+#include "edoc/DuplicataConsultas.h"
+
 #include "frame/Extenso.h"
 #include "frame/U_DataModule_Library.h"
 #include "platform/db/Query.h"
@@ -607,71 +609,6 @@ void TF_Nota_Faturada::criaContextoImpressao()
         QStringLiteral("END;"),
     });
 
-    // Trade bills: the routine adds its selection and order to the base text.
-    const QStringList clienteDuplicata = {
-        QStringLiteral("       C.RAZAO_SOCIAL, C.ENDERECO || ' ' || C.NUMERO ENDERECO, C.CEP, C.CGC, C.INSCRICAO_ESTADUAL,"),
-    };
-    consulta(this, QStringLiteral("Q_Impressao_Duplicata"), QStringList{
-        QStringLiteral("SELECT /*PRG#4492*/ T.SEQUENCIAL_TITULO_RECEBER, T.DATA_EMISSAO, T.NUMERO_TITULO,"),
-        QStringLiteral("       DECODE(EC.IMPRESSAO_VENCIMENTO_FAT, 'O', T.DATA_VENCIMENTO_ORIGINAL, T.DATA_VENCIMENTO) DATA_VENCIMENTO,"),
-        QStringLiteral("       T.DESCONTO, T.VALOR, T.DATA_DESCONTO, NF.SEQUENCIAL_NOTA_SAIDA, NF.NOTA_SAIDA,"),
-    } + clienteDuplicata + QStringList{
-        QStringLiteral("       CI.DESCRICAO, CI.UF"),
-        QStringLiteral("  FROM TALVO_FIN.TITULO_RECEBER T, TALVO_FIN.RELACIONAMENTO_TITULO_RECEBER R, TALVO_MAT.NOTA_SAIDA NF,"),
-        QStringLiteral("       TALVO_FIN.ESPECIE_COBRANCA EC, TALVO_FIN.CLIENTE C, TALVO_FIN.CIDADE CI"),
-        QStringLiteral(" WHERE T.SEQUENCIAL_TITULO_RECEBER = R.SEQUENCIAL_TITULO_RECEBER"),
-        QStringLiteral("   AND NVL(R.SEQUENCIAL_NOTA_SAIDA, NF.SEQUENCIAL_NOTA_SAIDA) = NF.SEQUENCIAL_NOTA_SAIDA"),
-        QStringLiteral("   AND NVL(R.SEQUENCIAL_PEDIDO, 0) = NVL(NF.SEQUENCIAL_PEDIDO, 0)"),
-        QStringLiteral("   AND T.ID_ESPECIE_COBRANCA = EC.ID_ESPECIE_COBRANCA AND EC.TIPO = 'CA'"),
-        QStringLiteral("   AND NF.CODIGO_CLIENTE = C.CODIGO_CLIENTE AND C.CODIGO_CIDADE = CI.ID_CIDADE"),
-    });
-    consulta(this, QStringLiteral("Q_Impressao_Duplicata_MetodoC"), QStringList{
-        QStringLiteral("SELECT /*PRG#4492*/ T.SEQUENCIAL_TITULO_RECEBER, T.DATA_EMISSAO, T.NUMERO_TITULO,"),
-        QStringLiteral("       DECODE(EC.IMPRESSAO_VENCIMENTO_FAT, 'O', T.DATA_VENCIMENTO_ORIGINAL, T.DATA_VENCIMENTO) DATA_VENCIMENTO,"),
-        QStringLiteral("       T.DESCONTO, T.VALOR, T.DATA_DESCONTO, NF.SEQUENCIAL_NOTA_SAIDA, NF.NOTA_SAIDA,"),
-    } + clienteDuplicata + QStringList{
-        QStringLiteral("       C.CIDADE DESCRICAO, C.UF"),
-        QStringLiteral("  FROM TALVO_FIN.TITULO_RECEBER T, TALVO_FIN.RELACIONAMENTO_TITULO_RECEBER R, TALVO_MAT.NOTA_SAIDA NF,"),
-        QStringLiteral("       TALVO_FIN.ESPECIE_COBRANCA EC, TALVO_FIN.CLIENTE C, TALVO_FIN.CIDADE CI"),
-        QStringLiteral(" WHERE T.SEQUENCIAL_TITULO_RECEBER = R.SEQUENCIAL_TITULO_RECEBER"),
-        QStringLiteral("   AND NVL(R.SEQUENCIAL_NOTA_SAIDA, NF.SEQUENCIAL_NOTA_SAIDA) = NF.SEQUENCIAL_NOTA_SAIDA"),
-        QStringLiteral("   AND NVL(R.SEQUENCIAL_PEDIDO, 0) = NVL(NF.SEQUENCIAL_PEDIDO, 0)"),
-        QStringLiteral("   AND T.ID_ESPECIE_COBRANCA = EC.ID_ESPECIE_COBRANCA (+)"),
-        QStringLiteral("   AND T.CODIGO_CLIENTE = C.CODIGO_CLIENTE AND C.CODIGO_CIDADE = CI.ID_CIDADE (+)"),
-    });
-    consulta(this, QStringLiteral("Q_Duplicata_Marchant"), QStringList{
-        QStringLiteral("SELECT /*PRG#4492*/ T.SEQUENCIAL_TITULO_RECEBER, T.DATA_EMISSAO, NF.NOTA_SAIDA || '-1' NUMERO_TITULO,"),
-        QStringLiteral("       DECODE(EC.IMPRESSAO_VENCIMENTO_FAT, 'O', T.DATA_VENCIMENTO_ORIGINAL, T.DATA_VENCIMENTO) DATA_VENCIMENTO,"),
-        QStringLiteral("       T.DESCONTO, NF.VALOR_TOTAL VALOR, T.DATA_DESCONTO, NF.SEQUENCIAL_NOTA_SAIDA, NF.NOTA_SAIDA,"),
-    } + clienteDuplicata + QStringList{
-        QStringLiteral("       C.CIDADE DESCRICAO, C.UF"),
-        QStringLiteral("  FROM TALVO_FIN.TITULO_RECEBER T, TALVO_FIN.RELACIONAMENTO_TITULO_RECEBER R, TALVO_MAT.NOTA_SAIDA NF,"),
-        QStringLiteral("       TALVO_FIN.ESPECIE_COBRANCA EC, TALVO_FIN.CLIENTE C"),
-        QStringLiteral(" WHERE T.SEQUENCIAL_TITULO_RECEBER = R.SEQUENCIAL_TITULO_RECEBER"),
-        QStringLiteral("   AND NVL(R.SEQUENCIAL_NOTA_SAIDA, NF.SEQUENCIAL_NOTA_SAIDA) = NF.SEQUENCIAL_NOTA_SAIDA"),
-        QStringLiteral("   AND NVL(R.SEQUENCIAL_PEDIDO, 0) = NVL(NF.SEQUENCIAL_PEDIDO, 0)"),
-        QStringLiteral("   AND T.ID_ESPECIE_COBRANCA = EC.ID_ESPECIE_COBRANCA (+)"),
-        QStringLiteral("   AND NF.CODIGO_CLIENTE = C.CODIGO_CLIENTE"),
-    });
-    // Notes without titles: one bill per instalment of the order's payment condition, due
-    // the instalment's days after the issue, for the note's whole value; it also carries
-    // the columns of the Quebral bill, whose fallback runs on it.
-    consulta(this, QStringLiteral("Q_DuplicataSemTitulo"), QStringList{
-        QStringLiteral("SELECT /*PRG#4492*/ NF.DATA_EMISSAO, TO_CHAR(NF.NOTA_SAIDA) NUMERO_TITULO,"),
-        QStringLiteral("       NF.DATA_EMISSAO + PC.QUANTIDADE_DIAS DATA_VENCIMENTO, NF.DESCONTO,"),
-        QStringLiteral("       NF.VALOR_TOTAL VALOR, TO_DATE(NULL) DATA_DESCONTO, NF.SEQUENCIAL_NOTA_SAIDA, NF.NOTA_SAIDA,"),
-    } + clienteDuplicata + QStringList{
-        QStringLiteral("       C.CIDADE DESCRICAO, C.UF,"),
-        QStringLiteral("       NF.VALOR_TOTAL VALOR_DUPLICATA, NF.VALOR_TOTAL VALOR_NOTA_SAIDA, 0 MORA_DIARIA, C.TIPO_PESSOA,"),
-        QStringLiteral("       NVL(C.ENDERECO_COBRANCA, C.ENDERECO || ' ' || C.NUMERO) ENDERECO_COBRANCA,"),
-        QStringLiteral("       NVL(C.CIDADE_COBRANCA, C.CIDADE) PRACA_PAGAMENTO, C.UF_COBRANCA, C.CEP_COBRANCA"),
-        QStringLiteral("  FROM TALVO_MAT.NOTA_SAIDA NF, TALVO_FIN.CLIENTE C, TALVO_VEN.PEDIDO P, TALVO_VEN.PARCELA_CONDICAO PC"),
-        QStringLiteral(" WHERE NF.CODIGO_CLIENTE = C.CODIGO_CLIENTE"),
-        QStringLiteral("   AND NF.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO"),
-        QStringLiteral("   AND P.SEQUENCIAL_CONDICAO_PAGAMENTO = PC.SEQUENCIAL_CONDICAO_PAGAMENTO"),
-        QStringLiteral("   AND NOT EXISTS (SELECT 1 FROM TALVO_FIN.RELACIONAMENTO_TITULO_RECEBER R"),
-        QStringLiteral("                    WHERE R.SEQUENCIAL_NOTA_SAIDA = NF.SEQUENCIAL_NOTA_SAIDA)"),
-    });
     consulta(this, QStringLiteral("Q_Impressao_Duplicata_Quebral"), {
         QStringLiteral("SELECT /*PRG#4492*/ T.SEQUENCIAL_TITULO_RECEBER, T.DATA_EMISSAO, T.NUMERO_TITULO,"),
         QStringLiteral("       DECODE(EC.IMPRESSAO_VENCIMENTO_FAT, 'O', T.DATA_VENCIMENTO_ORIGINAL, T.DATA_VENCIMENTO) DATA_VENCIMENTO,"),

@@ -106,6 +106,8 @@ void registerFormataCpf(oracle::Registry& registry);
 void registerValorLiquidoPagar(oracle::Registry& registry);
 
 void registerChaveAcessoContingencia(oracle::Registry& registry);
+// The Supplier Pay credit line of a note: revalidation, invoicing, slips, cancellation.
+void registerPkgSupplierPay(oracle::Registry& registry);
 
 // The first column of the first row, or null when there is none. Runs in the
 // caller's transaction.

@@ -106,6 +106,7 @@ void registerPackages()
         registerCarteiraAtual(r);
         registerPkgSerasaPefinItem(r);
         registerChaveAcessoContingencia(r);
+        registerPkgSupplierPay(r);
     });
 }
 

@@ -848,3 +848,11 @@ CREATE TABLE talvo_mat.parametro_materiais (
   devolucao_entrada_boleto  NUMBER(1) DEFAULT 0,
   CONSTRAINT pk_parametro_materiais PRIMARY KEY (codigo_empresa)
 );
+
+-- The signed delivery receipt (canhoto) of an outgoing note, once it came back.
+CREATE TABLE talvo_mat.nota_saida_canhoto (
+  sequencial_nota_saida  NUMBER(12) NOT NULL,
+  numero_canhoto         VARCHAR2(20),
+  data_recebimento       DATE,
+  CONSTRAINT pk_nota_saida_canhoto PRIMARY KEY (sequencial_nota_saida)
+);

@@ -382,6 +382,8 @@ CREATE TABLE talvo_ven.pedido (
   sequencial_pedido              NUMBER(12) NOT NULL,
   reentrega                      NUMBER(1) DEFAULT 0,
   supplier_codigo_transacao      VARCHAR2(60),
+  -- The amount the Supplier Pay line pre-authorised for the order; null: no limit of its own.
+  supplier_valor_pre_autorizado  NUMBER(15,2),
   numero_pedido                  NUMBER(10),
   codigo_empresa                 NUMBER(4) NOT NULL,
   codigo_cliente                 NUMBER(10) NOT NULL,
@@ -627,6 +629,10 @@ CREATE TABLE talvo_ven.parametros (
   serie_nota_frete              VARCHAR2(3),
   controla_ctrc_empresa         NUMBER(1) DEFAULT 0,
   utiliza_cte                   NUMBER(1) DEFAULT 0,
+  -- Pending delivery receipts listed by the document window's documents print: on (1),
+  -- and how many days after leaving a note without its signed receipt counts as pending.
+  imprime_canhoto_pendente_fat  NUMBER(1) DEFAULT 0,
+  canhoto_pendente_dias         NUMBER(4) DEFAULT 0,
   identificacao_ambiente_cte    NUMBER(1),
   serie_cte                     VARCHAR2(3),
   gerar_receber_frete_terceiro  NUMBER(1) DEFAULT 0,
@@ -1267,4 +1273,30 @@ CREATE TABLE talvo_ven.boletim_ocorrencia_dev_item (
   codigo_produto                  NUMBER(10),
   quantidade                      NUMBER(15,3),
   CONSTRAINT pk_boletim_ocorrencia_dev_item PRIMARY KEY (id_boletim_ocorrencia_dev_item)
+);
+
+-- Return-occurrence bulletins: the outgoing note returned and the incoming (return) note;
+-- OPCAO_DEVOLUCAO 'C' settles the return as a credit voucher, VOUCHER_UTILIZADO once spent.
+CREATE TABLE talvo_ven.boletim_ocorrencia_dev (
+  id_boletim_ocorrencia_dev  NUMBER(12) NOT NULL,
+  sequencial_nota_saida      NUMBER(12),
+  sequencial_nota_entrada    NUMBER(12),
+  opcao_devolucao            VARCHAR2(1),
+  voucher_utilizado          NUMBER(1) DEFAULT 0,
+  CONSTRAINT pk_boletim_ocorrencia_dev PRIMARY KEY (id_boletim_ocorrencia_dev)
+);
+
+-- What the Supplier Pay credit line accepted for a note: one row per request
+-- (REVALIDARPREAUTORIZACAO, ENVIARFATURAMENTO, SOLICITARBOLETOS, CANCELARFATURAMENTO).
+CREATE SEQUENCE talvo_ven.sq_historico_supplier_pay START WITH 1;
+CREATE TABLE talvo_ven.historico_supplier_pay (
+  id_historico_supplier_pay  NUMBER(12) NOT NULL,
+  id_nota_fiscal             NUMBER(12) NOT NULL,
+  sequencial_pedido          NUMBER(12),
+  operacao                   VARCHAR2(30) NOT NULL,
+  supplier_codigo_transacao  VARCHAR2(60),
+  valor                      NUMBER(15,2),
+  usuario                    VARCHAR2(30),
+  data_operacao              DATE,
+  CONSTRAINT pk_historico_supplier_pay PRIMARY KEY (id_historico_supplier_pay)
 );

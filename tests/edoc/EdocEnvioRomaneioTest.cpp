@@ -68,24 +68,21 @@ protected:
         // order 143's customer uses the Supplier Pay credit analysis
         executa(QStringLiteral("UPDATE talvo_fin.cliente SET forma_analise_credito = 2 WHERE codigo_cliente = "
                                "(SELECT codigo_cliente FROM talvo_ven.pedido WHERE sequencial_pedido = 143)"));
-        chamadas = &passos;
-        falhas = &recusas;
-        for (const char* rotina : {"REVALIDARPREAUTORIZACAO", "ENVIARFATURAMENTO", "SOLICITARBOLETOS", "CANCELARFATURAMENTO"}) {
-            const std::string nome = std::string("TALVO_VEN.PKG_SUPPLIER_PAY.") + rotina;
-            const QString texto = QString::fromLatin1(rotina).toLower();
-            oracle::Registry::instance().addProcedure(nome, [texto](oracle::CallContext&, QVariantList& a) {
-                const QString chamada = texto + QLatin1Char(' ') + QString::number(a.value(0).toDouble());
-                *chamadas << chamada;
-                if (falhas->contains(chamada))
-                    throw oracle::OracleError(20001, "Cliente sem limite.");
-            });
-            oracle::Registry::instance().setParameterNames(nome, {QStringLiteral("P_ID_NOTA_FISCAL")});
-        }
+        executa(QStringLiteral("UPDATE talvo_ven.pedido SET supplier_codigo_transacao = 'SP143' WHERE sequencial_pedido = 143"));
     }
-    void TearDown() override
+
+    // What the credit line accepted, in order.
+    QStringList supplier()
     {
-        chamadas = nullptr;
-        falhas = nullptr;
+        QStringList l;
+        db::Query q;
+        q.SetDatabase(db.get());
+        q.SQL().setLines({QStringLiteral("SELECT LOWER(operacao) || ' ' || id_nota_fiscal FROM talvo_ven.historico_supplier_pay "
+                                         "ORDER BY id_historico_supplier_pay")});
+        q.Open();
+        for (; !q.Eof(); q.Next())
+            l << q.Fields()[0]->AsString();
+        return l;
     }
 
     // Sends note 3010 alone from the load-list tab, the slips recorded.
@@ -104,10 +101,7 @@ protected:
 
     QString situacao() { return valor(QStringLiteral("SELECT situacao FROM talvo_nfe.nota_fiscal WHERE id_nota_fiscal = 3010")).toString(); }
 
-    static inline QStringList* chamadas = nullptr;
-    static inline QSet<QString>* falhas = nullptr;
     QStringList passos;
-    QSet<QString> recusas;
 
     void executa(const QString& sql)
     {
@@ -140,8 +134,9 @@ TEST_F(EnvioRomaneio, TheStepsRunInTheirOrderAroundTheBatch)
     TF_eDoc w;
     enviar(w);
     EXPECT_EQ(situacao(), QStringLiteral("A"));
-    EXPECT_EQ(passos, (QStringList{QStringLiteral("revalidarpreautorizacao 3010"), QStringLiteral("enviarfaturamento 3010"),
-                                   QStringLiteral("solicitarboletos 3010"), QStringLiteral("boletos")}));
+    EXPECT_EQ(supplier(), (QStringList{QStringLiteral("revalidarpreautorizacao 3010"), QStringLiteral("enviarfaturamento 3010"),
+                                       QStringLiteral("solicitarboletos 3010")}));
+    EXPECT_EQ(passos, QStringList{QStringLiteral("boletos")});
     const QString log = w.RichProgresso->toPlainText();
     const int pre = log.indexOf(QStringLiteral("Supplier Pay - Pré-Autorizações - Ok"));
     const int lote = log.indexOf(QStringLiteral("Enviando Lote"));
@@ -154,25 +149,29 @@ TEST_F(EnvioRomaneio, TheStepsRunInTheirOrderAroundTheBatch)
 TEST_F(EnvioRomaneio, AFailingPreAuthorisationSendsNothing)
 {
     ui::testing::ScriptedAnswerer respostas;
-    recusas << QStringLiteral("revalidarpreautorizacao 3010");
+    // the order lost its pre-authorisation
+    executa(QStringLiteral("UPDATE talvo_ven.pedido SET supplier_codigo_transacao = NULL WHERE sequencial_pedido = 143"));
     TF_eDoc w;
     enviar(w);
     EXPECT_EQ(situacao(), QStringLiteral("D"));
-    EXPECT_EQ(passos, QStringList{QStringLiteral("revalidarpreautorizacao 3010")});
+    EXPECT_TRUE(supplier().isEmpty());
+    EXPECT_TRUE(passos.isEmpty());
     const QString log = w.RichProgresso->toPlainText();
     EXPECT_FALSE(log.contains(QStringLiteral("Enviando Lote"))) << log.toStdString();
-    EXPECT_TRUE(log.contains(QStringLiteral("Cliente sem limite."))) << log.toStdString();
+    EXPECT_TRUE(log.contains(QStringLiteral("não possui pré-autorização de crédito."))) << log.toStdString();
 }
 
 TEST_F(EnvioRomaneio, AFailingInvoicingPutsTheNoteBackInProcessing)
 {
     ui::testing::ScriptedAnswerer respostas;
-    recusas << QStringLiteral("enviarfaturamento 3010");
+    // the line pre-authorised less than the note's value
+    executa(QStringLiteral("UPDATE talvo_ven.pedido SET supplier_valor_pre_autorizado = 1 WHERE sequencial_pedido = 143"));
     TF_eDoc w;
     enviar(w);
     EXPECT_EQ(situacao(), QStringLiteral("P"));
-    // the slip request finds no authorised note any more; the local slips still run
-    EXPECT_EQ(passos, (QStringList{QStringLiteral("revalidarpreautorizacao 3010"), QStringLiteral("enviarfaturamento 3010")}));
+    // the slip request finds no authorised note any more
+    EXPECT_EQ(supplier(), QStringList{QStringLiteral("revalidarpreautorizacao 3010")});
+    EXPECT_TRUE(w.RichProgresso->toPlainText().contains(QStringLiteral("Supplier Pay: limite de crédito excedido.")));
 }
 
 TEST_F(EnvioRomaneio, TheRefreshedNumberReachesTheListAndTheSelection)

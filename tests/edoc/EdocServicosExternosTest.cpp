@@ -7,6 +7,7 @@
 #include "integrations/traceability/ISafeTrace.h"
 #include "platform/oracle/Engine.h"
 #include "platform/oracle/Registry.h"
+#include "database/packages/PackageSupport.h"
 #include "tests/edoc/EdocDialogFixture.h"
 
 #include <QMap>
@@ -59,28 +60,12 @@ struct SafeTraceGravado : integrations::ISafeTrace {
     void ExibirLogSafeTrace(QTextEdit*, const QString&, const QColor&) override {}
 };
 
-void registraSupplierPay()
-{
-    for (const char* rotina : {"REVALIDARPREAUTORIZACAO", "ENVIARFATURAMENTO", "SOLICITARBOLETOS", "CANCELARFATURAMENTO"}) {
-        const std::string nome = std::string("TALVO_VEN.PKG_SUPPLIER_PAY.") + rotina;
-        const QString texto = QString::fromLatin1(rotina).toLower();
-        oracle::Registry::instance().addProcedure(nome, [texto](oracle::CallContext&, QVariantList& a) {
-            const QString chamada = texto + QLatin1Char(' ') + QString::number(a.value(0).toDouble());
-            registro->chamadas << chamada;
-            if (registro->falhas.contains(chamada))
-                throw oracle::OracleError(20001, "Limite de crédito excedido.");
-        });
-        oracle::Registry::instance().setParameterNames(nome, {QStringLiteral("P_ID_NOTA_FISCAL")});
-    }
-}
-
 class Servicos : public test::EdocDialogFixture {
 protected:
     void SetUp() override
     {
         EdocDialogFixture::SetUp();
         registro = &reg;
-        registraSupplierPay();
         for (const char* s : {
                  "INSERT INTO talvo_ven.transportadora (sequencial_transportadora, razao_social, utiliza_sistema_monitoramento) VALUES (1, 'RODOBOI', 1)",
                  "INSERT INTO talvo_ven.transportadora (sequencial_transportadora, razao_social, utiliza_sistema_monitoramento) VALUES (2, 'SEM MONITORAMENTO', 0)",
@@ -119,8 +104,8 @@ protected:
             bool cancelada;
             const char* transacao;
         };
-        for (const Nota& n : {Nota{101, 10, 1, "I", "A", "1", false, "T101"}, Nota{102, 10, 1, "I", "P", "5", false, nullptr},
-                              Nota{103, 11, 2, "G", "P", "5", false, nullptr}, Nota{104, 12, 3, "I", "A", "1", false, nullptr},
+        for (const Nota& n : {Nota{101, 10, 1, "I", "A", "1", false, "T101"}, Nota{102, 10, 1, "I", "P", "5", false, "T102"},
+                              Nota{103, 11, 2, "G", "P", "5", false, "T103"}, Nota{104, 12, 3, "I", "A", "1", false, nullptr},
                               Nota{105, 14, 2, "I", "D", "1", false, nullptr}, Nota{106, 13, 1, "C", "C", "1", true, "T106"},
                               Nota{107, 17, 1, "I", "A", "1", false, nullptr}, Nota{108, 17, 1, "C", "C", "1", true, nullptr},
                               Nota{109, 18, 3, "I", "A", "1", true, "T109"}}) {
@@ -142,7 +127,22 @@ protected:
                         .arg(QString::fromLatin1(n.situacaoSaida)));
         }
     }
-    void TearDown() override { registro = nullptr; }
+    void TearDown() override
+    {
+        registro = nullptr;
+        database::registerPkgSupplierPay(oracle::Registry::instance());
+    }
+
+    // What the credit line accepted, in order: "<request> <note>".
+    QStringList supplier()
+    {
+        QStringList l;
+        auto q = consulta(QStringLiteral("SELECT LOWER(operacao) || ' ' || id_nota_fiscal FROM talvo_ven.historico_supplier_pay "
+                                         "ORDER BY id_historico_supplier_pay"));
+        for (; !q->Eof(); q->Next())
+            l << q->Fields()[0]->AsString();
+        return l;
+    }
 
     void selecao(std::initializer_list<int> ids)
     {
@@ -215,53 +215,70 @@ TEST_F(Servicos, TraceabilityGoesForPrintedNotesOfTakingPartCustomersAndDropsFai
 
 TEST_F(Servicos, SupplierPayPreAuthorisationStopsAtTheFirstFailure)
 {
+    // 103's order lost its pre-authorisation
+    executa(QStringLiteral("UPDATE talvo_ven.pedido SET supplier_codigo_transacao = NULL WHERE sequencial_pedido = 103"));
     selecao({101, 102, 103, 104, 105});
-    reg.falhas << QStringLiteral("revalidarpreautorizacao 103");
     auto s = passos();
     try {
         s.supplierPayValidarPreAutorizacoes();
         FAIL() << "no error";
     } catch (const std::exception& e) {
-        EXPECT_TRUE(QString::fromUtf8(e.what()).contains(QStringLiteral("Limite de crédito excedido."))) << e.what();
+        EXPECT_TRUE(QString::fromUtf8(e.what()).contains(
+            QStringLiteral("Supplier Pay: o pedido 103 não possui pré-autorização de crédito."))) << e.what();
     }
-    // every Supplier Pay note whatever its state, in id order; 105 never asked
-    EXPECT_EQ(reg.chamadas, (QStringList{QStringLiteral("revalidarpreautorizacao 101"), QStringLiteral("revalidarpreautorizacao 102"),
-                                         QStringLiteral("revalidarpreautorizacao 103")}));
+    // every Supplier Pay note whatever its state, in id order; 103 refused, 105 never asked
+    EXPECT_EQ(supplier(), (QStringList{QStringLiteral("revalidarpreautorizacao 101"), QStringLiteral("revalidarpreautorizacao 102")}));
     EXPECT_EQ(log.mid(0, 3), (QStringList{QStringLiteral("B Supplier Pay - Validando Pré-Autorizações...NFE 5101"), QString(),
                                           QStringLiteral("G Supplier Pay - Pré-Autorizações - Ok")}));
 
     // none of the notes a Supplier Pay customer's: nothing at all
-    reg.chamadas.clear();
+    executa(QStringLiteral("DELETE FROM talvo_ven.historico_supplier_pay"));
     log.clear();
     selecao({104});
     passos().supplierPayValidarPreAutorizacoes();
-    EXPECT_TRUE(reg.chamadas.isEmpty());
+    EXPECT_TRUE(supplier().isEmpty());
     EXPECT_TRUE(log.isEmpty());
 }
 
 TEST_F(Servicos, SupplierPayInvoicingTakesAuthorisedNotesAndFsdaByTheAnalysisType)
 {
-    // 101 authorised; 102 FS-DA in processing of type 1 (not sent); 103 FS-DA in processing of
-    // type 2 (sent); 105 in typing (not sent)
+    // 101 authorised but above its pre-authorised amount; 102 FS-DA in processing of type 1
+    // (not sent); 103 FS-DA in processing of type 2 (sent); 105 in typing (not sent)
+    executa(QStringLiteral("UPDATE talvo_nfe.nota_fiscal SET valor_total = 500.10 WHERE id_nota_fiscal = 101"));
+    executa(QStringLiteral("UPDATE talvo_ven.pedido SET supplier_valor_pre_autorizado = 500 WHERE sequencial_pedido = 101"));
+    executa(QStringLiteral("UPDATE talvo_nfe.nota_fiscal SET valor_total = 300 WHERE id_nota_fiscal = 103"));
+    executa(QStringLiteral("UPDATE talvo_ven.pedido SET supplier_valor_pre_autorizado = 300 WHERE sequencial_pedido = 103"));
+    // 103's title and another note's
+    executa(QStringLiteral("INSERT INTO talvo_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa, valor, sequencial_nota_saida) "
+                           "VALUES (7103, 1, 100, 103)"));
+    executa(QStringLiteral("INSERT INTO talvo_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa, valor, sequencial_nota_saida) "
+                           "VALUES (7104, 1, 100, 104)"));
+    for (int t : {103, 104})
+        executa(QStringLiteral("INSERT INTO talvo_fin.relacionamento_titulo_receber (id_relacionamento_titulo_receb, "
+                               "sequencial_titulo_receber, sequencial_nota_saida) VALUES (%1, %2, %1)").arg(t).arg(7000 + t));
     selecao({101, 102, 103, 105});
-    reg.falhas << QStringLiteral("enviarfaturamento 101") << QStringLiteral("solicitarboletos 103");
     auto s = passos();
     s.supplierPayEnviarFaturamento();
     s.supplierPaySolicitarBoletos();
-    EXPECT_EQ(reg.chamadas, (QStringList{QStringLiteral("enviarfaturamento 101"), QStringLiteral("enviarfaturamento 103"),
-                                         QStringLiteral("solicitarboletos 101"), QStringLiteral("solicitarboletos 103")}));
+    // 101's slips refused: its invoicing never reached the line
+    EXPECT_EQ(supplier(), (QStringList{QStringLiteral("enviarfaturamento 103"), QStringLiteral("solicitarboletos 103")}));
     // the invoicing failure puts its note back in processing; the slip failure does not
     EXPECT_EQ(processamento, QList<int>{101});
     ASSERT_EQ(log.size(), 8) << log.join(QLatin1Char('\n')).toStdString();
-    EXPECT_EQ(log[0], QStringLiteral("B Supplier Pay - Enviando Faturamento ...NFE 5101"));
-    EXPECT_TRUE(log[1].startsWith(QStringLiteral("R ")) && log[1].contains(QStringLiteral("Limite de crédito excedido.")))
-        << log[1].toStdString();
-    EXPECT_EQ(log.mid(2, 4), (QStringList{QStringLiteral("B Supplier Pay - Enviando Faturamento ...NFE 5103"),
+    EXPECT_EQ(log.mid(0, 6), (QStringList{QStringLiteral("B Supplier Pay - Enviando Faturamento ...NFE 5101"),
+                                          QStringLiteral("R Supplier Pay: limite de crédito excedido. O valor da nota (500,10) "
+                                                         "ultrapassa o valor pré-autorizado do pedido 101 (500,00)."),
+                                          QStringLiteral("B Supplier Pay - Enviando Faturamento ...NFE 5103"),
                                           QStringLiteral("G Supplier Pay - Faturamento OK"),
                                           QStringLiteral("B Supplier Pay - Solicitando Boletos ...NFE 5101"),
-                                          QStringLiteral("G Supplier Pay - Boletos Ok")}));
-    EXPECT_EQ(log[6], QStringLiteral("B Supplier Pay - Solicitando Boletos ...NFE 5103"));
-    EXPECT_TRUE(log[7].startsWith(QStringLiteral("R ")));
+                                          QStringLiteral("R Supplier Pay: o faturamento da nota fiscal 101 não foi enviado.")}));
+    EXPECT_EQ(log.mid(6), (QStringList{QStringLiteral("B Supplier Pay - Solicitando Boletos ...NFE 5103"),
+                                       QStringLiteral("G Supplier Pay - Boletos Ok")}));
+    // the line's slips: 103's title carries the transaction, the other note's is left alone
+    EXPECT_EQ(valor(QStringLiteral("SELECT supplier_codigo_autorizacao FROM talvo_fin.titulo_receber WHERE sequencial_titulo_receber = 7103")),
+              QVariant(QStringLiteral("T103")));
+    EXPECT_TRUE(valor(QStringLiteral("SELECT supplier_codigo_autorizacao FROM talvo_fin.titulo_receber WHERE sequencial_titulo_receber = 7104"))
+                    .isNull());
 }
 
 TEST_F(Servicos, SupplierPayCancellationOfCancelledNotesWithATransaction)
@@ -270,24 +287,26 @@ TEST_F(Servicos, SupplierPayCancellationOfCancelledNotesWithATransaction)
     // 101 not cancelled, 109 of a customer outside Supplier Pay, 108 without a transaction
     for (double id : {101.0, 109.0, 108.0})
         s.supplierPayCancelarFaturamento(id);
-    EXPECT_TRUE(reg.chamadas.isEmpty());
+    EXPECT_TRUE(supplier().isEmpty());
     EXPECT_TRUE(log.isEmpty());
 
     s.supplierPayCancelarFaturamento(106);
-    EXPECT_EQ(reg.chamadas, QStringList{QStringLiteral("cancelarfaturamento 106")});
+    EXPECT_EQ(supplier(), QStringList{QStringLiteral("cancelarfaturamento 106")});
     EXPECT_EQ(log, (QStringList{QStringLiteral("B Supplier Pay - Solicitando Cancelamento ..."),
                                 QStringLiteral("G Supplier Pay - Cancelamento Ok")}));
     EXPECT_FALSE(db->InTransaction());
 
-    // already cancelled at Supplier Pay: nothing more
-    reg.chamadas.clear();
-    executa(QStringLiteral("UPDATE talvo_nfe.nota_fiscal SET supplier_pay_data_cancelada = SYSDATE WHERE id_nota_fiscal = 106"));
+    // cancelled at Supplier Pay now: nothing more
+    EXPECT_FALSE(valor(QStringLiteral("SELECT supplier_pay_data_cancelada FROM talvo_nfe.nota_fiscal WHERE id_nota_fiscal = 106")).isNull());
     s.supplierPayCancelarFaturamento(106);
-    EXPECT_TRUE(reg.chamadas.isEmpty());
+    EXPECT_EQ(supplier().size(), 1);
 
-    // a failure: back to processing, and raised
+    // a failure of the line (which refuses nothing the step lets through): back to
+    // processing, and raised
     executa(QStringLiteral("UPDATE talvo_nfe.nota_fiscal SET supplier_pay_data_cancelada = NULL WHERE id_nota_fiscal = 106"));
-    reg.falhas << QStringLiteral("cancelarfaturamento 106");
+    oracle::Registry::instance().addProcedure("TALVO_VEN.PKG_SUPPLIER_PAY.CANCELARFATURAMENTO", [](oracle::CallContext&, QVariantList&) {
+        throw oracle::OracleError(20001, "Serviço Supplier Pay indisponível.");
+    });
     EXPECT_THROW(s.supplierPayCancelarFaturamento(106), std::exception);
     EXPECT_EQ(processamento, QList<int>{106});
     EXPECT_FALSE(db->InTransaction());

@@ -81,6 +81,8 @@ public:
     double ID_SERASA_PEFIN_ITEM = 0;
     bool ImpressaoBoletoPelaTelaTituloReceber = false;
     bool VDivergenciaHomologacao = false;
+    // The slips are those of a return of entry.
+    bool NotaDevolucao = false;
     // Why the last e-mail was not queued (empty when it was, or was not asked for).
     QString MotivoNotificacao;
 
