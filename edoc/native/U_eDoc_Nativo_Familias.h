@@ -46,6 +46,8 @@ struct PassosNativos {
     std::function<void(TF_eDoc_Nativo&, db::Query* selecao)> enviarArquivoExpedicao;
     // The bank-slip mail of the selected notes (after "Reenvia Email" answered Yes).
     std::function<void(TF_eDoc_Nativo&, db::Query* selecao)> gerarBoletosNotas;
+    // The slip step after a send (the kind of collection of the titles decides the road).
+    std::function<void(TF_eDoc_Nativo&, db::Query* selecao)> gerenciarBoletosFaturamento;
     // The load's trip and MDF-e checks of the load and trip entry points.
     std::function<void(TF_eDoc_Nativo&, int sequencialRomaneio)> verificaViagemRomaneio;
     std::function<void(TF_eDoc_Nativo&, int sequencialRomaneio, int idViagem)> verificarMDFeViagem;
