@@ -3,6 +3,7 @@
 #include "edoc/native/U_eDoc_Nativo_NFe.h"
 #include "edoc/native/U_eDoc_Nativo_Expedicao.h"
 #include "edoc/native/U_eDoc_Nativo_NFSe.h"
+#include "edoc/native/U_eDoc_Nativo_Boletos.h"
 #include "edoc/native/U_eDoc_NativoRegras.h"
 #include "edoc/native/U_eDoc_Nativo_Familias.h"
 #include "edoc/native/U_eDoc_Nativo_Interno.h"
@@ -927,6 +928,7 @@ void registrarEdocNativo()
     nativo::registrarNFeNativa();
     nativo::registrarExpedicaoNativa();
     nativo::registrarNFSeNativa();
+    nativo::registrarBoletosNativos();
     criarEdocNativo = [] {
         // One window at a time: the previous call's window is done with.
         delete F_eDoc_Nativo;

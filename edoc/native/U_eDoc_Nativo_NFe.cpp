@@ -158,6 +158,8 @@ void NFeNativa::enviarNFeFacade(db::Query* selecao)
         janela_.RichProgresso->clear();
         envio.transmitirLoteNFe(notas);
         janela_.exibirLog(QString(), kPreto);
+        if (passosNativos().gerenciarBoletosFaturamento)
+            passosNativos().gerenciarBoletosFaturamento(janela_, selecao);
         atualizarSelecao(selecao);
     } catch (const std::exception& e) {
         atualizarSelecao(selecao);
