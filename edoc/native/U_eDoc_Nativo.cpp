@@ -4,6 +4,7 @@
 #include "edoc/native/U_eDoc_Nativo_Expedicao.h"
 #include "edoc/native/U_eDoc_Nativo_NFSe.h"
 #include "edoc/native/U_eDoc_Nativo_Boletos.h"
+#include "edoc/native/U_eDoc_Nativo_Desfazer.h"
 #include "edoc/native/U_eDoc_NativoRegras.h"
 #include "edoc/native/U_eDoc_Nativo_Familias.h"
 #include "edoc/native/U_eDoc_Nativo_Interno.h"
@@ -642,6 +643,12 @@ void TF_eDoc_Nativo::montarTela()
     connect(btnPreview, &QPushButton::clicked, this, [this] { ui::guarded([this] { nativo::previewFacade(*this); }); });
     connect(btnObservacoesRomaneio, &QPushButton::clicked, this, [this] { ui::guarded([this] { observacoes(); }); });
     connect(btnObservacoesCompraGado, &QPushButton::clicked, this, [this] { ui::guarded([this] { observacoes(); }); });
+    connect(btnDesfazer, &QPushButton::clicked, this, [this] {
+        ui::guarded([this] {
+            if (passosNativos().btnDesfazerClick)
+                passosNativos().btnDesfazerClick(*this);
+        });
+    });
     connect(comboModo, &QComboBox::currentIndexChanged, this, [this] { comboModoChange(comboModo); });
     connect(comboModo, &QComboBox::activated, this, [this] { ui::guarded([this] { comboModoCloseUp(comboModo); }); });
     connect(cmbImpressoras, &QComboBox::activated, this, [this] { ui::guarded([this] { cmbImpressorasCloseUp(cmbImpressoras); }); });
@@ -929,6 +936,7 @@ void registrarEdocNativo()
     nativo::registrarExpedicaoNativa();
     nativo::registrarNFSeNativa();
     nativo::registrarBoletosNativos();
+    nativo::registrarDesfazerNativo();
     criarEdocNativo = [] {
         // One window at a time: the previous call's window is done with.
         delete F_eDoc_Nativo;

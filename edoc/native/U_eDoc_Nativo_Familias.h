@@ -55,6 +55,8 @@ struct PassosNativos {
     std::function<void(TF_eDoc_Nativo&)> ProcessarNotaDestinada;
     // After an NF-e cancellation when the company uses trip monitoring.
     std::function<void(TF_eDoc_Nativo&)> cancelarIntegracaoMonitoramento;
+    // The load tab's "Desfazer Faturamento".
+    std::function<void(TF_eDoc_Nativo&)> btnDesfazerClick;
     // After every CT-e cancellation attempt: the cargo-insurance registration.
     std::function<void(TF_eDoc_Nativo&, db::Query* selecao)> processarAverbacaoCTe;
 };
