@@ -5,6 +5,7 @@
 #include "edoc/native/U_eDoc_Nativo_NFSe.h"
 #include "edoc/native/U_eDoc_Nativo_Boletos.h"
 #include "edoc/native/U_eDoc_Nativo_Desfazer.h"
+#include "edoc/native/U_eDoc_Nativo_Servicos.h"
 #include "edoc/native/U_eDoc_NativoRegras.h"
 #include "edoc/native/U_eDoc_Nativo_Familias.h"
 #include "edoc/native/U_eDoc_Nativo_Interno.h"
@@ -643,6 +644,12 @@ void TF_eDoc_Nativo::montarTela()
     connect(btnPreview, &QPushButton::clicked, this, [this] { ui::guarded([this] { nativo::previewFacade(*this); }); });
     connect(btnObservacoesRomaneio, &QPushButton::clicked, this, [this] { ui::guarded([this] { observacoes(); }); });
     connect(btnObservacoesCompraGado, &QPushButton::clicked, this, [this] { ui::guarded([this] { observacoes(); }); });
+    connect(BtnMonitoramento, &QPushButton::clicked, this, [this] {
+        ui::guarded([this] {
+            if (passosNativos().BtnMonitoramentoClick)
+                passosNativos().BtnMonitoramentoClick(*this);
+        });
+    });
     connect(btnDesfazer, &QPushButton::clicked, this, [this] {
         ui::guarded([this] {
             if (passosNativos().btnDesfazerClick)
@@ -937,6 +944,7 @@ void registrarEdocNativo()
     nativo::registrarNFSeNativa();
     nativo::registrarBoletosNativos();
     nativo::registrarDesfazerNativo();
+    nativo::registrarServicosNativos();
     criarEdocNativo = [] {
         // One window at a time: the previous call's window is done with.
         delete F_eDoc_Nativo;

@@ -55,6 +55,16 @@ struct PassosNativos {
     std::function<void(TF_eDoc_Nativo&)> ProcessarNotaDestinada;
     // After an NF-e cancellation when the company uses trip monitoring.
     std::function<void(TF_eDoc_Nativo&)> cancelarIntegracaoMonitoramento;
+    // Around an NF-e send of a load: the Supplier Pay pre-authorisation and card checks (a
+    // raise stops the send), then the Supplier Pay invoicing and slips and the card capture
+    // (also after a resolve); after the send, the trip monitoring and traceability.
+    std::function<void(TF_eDoc_Nativo&)> antesTransmissaoRomaneio;
+    std::function<void(TF_eDoc_Nativo&)> aposTransmissaoRomaneio;
+    std::function<void(TF_eDoc_Nativo&)> aposEnvioMonitoramento;
+    // After a note's cancellation (raises on failure).
+    std::function<void(TF_eDoc_Nativo&, int idNota)> supplierPayCancelarFaturamento;
+    // The load tab's "Monitoramento".
+    std::function<void(TF_eDoc_Nativo&)> BtnMonitoramentoClick;
     // The load tab's "Desfazer Faturamento".
     std::function<void(TF_eDoc_Nativo&)> btnDesfazerClick;
     // After every CT-e cancellation attempt: the cargo-insurance registration.
