@@ -71,12 +71,21 @@ void VendasCartao::consultarVendasCartao()
     auto checkout = criarCheckout();
     auto historico = std::make_unique<db::Query>();
     historico->SetDatabase(&frame::Data_Base());
-    historico->SQL().setLines({
-        QStringLiteral("SELECT h.vigencia_autorizacao, h.status, h.valor, SYSDATE agora"),
-        QStringLiteral("  FROM talvo_ven.historico_transacao_cartao h"),
-        QStringLiteral(" WHERE h.sequencial_pedido = :sequencial_pedido"),
-        QStringLiteral(" ORDER BY h.id_historico_transacao_cartao DESC"),
-    });
+    if (historicoFaturamento)
+        historico->SQL().setLines({
+            QStringLiteral("SELECT h.vigencia_autorizacao, h.status, h.valor, SYSDATE agora"),
+            QStringLiteral("  FROM talvo_ven.historico_transacao_cartao h"),
+            QStringLiteral(" WHERE h.sequencial_pedido = :sequencial_pedido"),
+            QStringLiteral("   AND h.operacao = 'F'"),
+            QStringLiteral(" ORDER BY h.data DESC, h.id_historico_transacao_cartao DESC"),
+        });
+    else
+        historico->SQL().setLines({
+            QStringLiteral("SELECT h.vigencia_autorizacao, h.status, h.valor, SYSDATE agora"),
+            QStringLiteral("  FROM talvo_ven.historico_transacao_cartao h"),
+            QStringLiteral(" WHERE h.sequencial_pedido = :sequencial_pedido"),
+            QStringLiteral(" ORDER BY h.id_historico_transacao_cartao DESC"),
+        });
     for (; !q->Eof(); q->Next()) {
         const int nota = q->FieldByName(QStringLiteral("ID_NOTA_FISCAL"))->AsInteger();
         const QString pedido = q->FieldByName(QStringLiteral("SEQUENCIAL_PEDIDO"))->AsString();
@@ -104,7 +113,9 @@ void VendasCartao::consultarVendasCartao()
             } else if (status != 2 && status != 7) {
                 processamento_(nota);
                 log_(QStringLiteral("A Pré Autorização do Cartão de Crédito do Pedido ") + pedido + QStringLiteral(" está com status (")
-                         + descricaoStatusCartao(status) + QStringLiteral(")"),
+                         + (historicoFaturamento && (status < 1 || status > 7) ? QStringLiteral("Chargeback")
+                                                                                : descricaoStatusCartao(status))
+                         + QStringLiteral(")"),
                      vermelho);
             } else if (total > autorizado) {
                 processamento_(nota);

@@ -24,6 +24,10 @@ public:
     // The checkout client of the run (the card company's, unless a test gives another).
     std::function<std::unique_ptr<integrations::ICheckoutPedido>()> criarCheckout;
 
+    // The native window reads the invoicing rows of the card history (operation 'F', newest
+    // date first) and names any status it does not know "Chargeback".
+    bool historicoFaturamento = false;
+
     // The notes of the selection (CLAUSULA_IN key 1) paid by card through the checkout.
     void consultarVendasCartao();
     void capturarVendasCartao();

@@ -248,7 +248,7 @@ QString BoletosPlugBoleto::tipoRemessaContaPadrao()
     return tipo.isEmpty() ? QStringLiteral("SM") : tipo;
 }
 
-void BoletosPlugBoleto::geraNossoNumeroTitulo(qint32 titulo)
+QString BoletosPlugBoleto::geraNossoNumeroTitulo(qint32 titulo)
 {
     const bool propria = !banco_->InTransaction();
     try {
@@ -261,10 +261,12 @@ void BoletosPlugBoleto::geraNossoNumeroTitulo(qint32 titulo)
         q.ParamByName(QStringLiteral("p_sequencial_titulo_receber"))->SetAsInteger(titulo);
         q.ExecSQL();
         banco_->Commit();
-    } catch (const std::exception&) {
+        return QString();
+    } catch (const std::exception& e) {
         // the title then goes to the service without a bank number
         if (banco_->InTransaction())
             banco_->Rollback();
+        return frame::TraduzMensagem(QString::fromUtf8(e.what()));
     }
 }
 
@@ -273,7 +275,24 @@ void BoletosPlugBoleto::incluirBoletosPlugBoleto()
     reabreNotasPlugBoleto();
     restauraSQLParametrosPlugBoleto();
     db::Query& p = *Q_ParametrosPlugBoleto;
-    if (!p.IsEmpty()) {
+    auto semNumero = [&p] {
+        const db::Field* f = p.FieldByName(QStringLiteral("NUMERO_TITULO_BANCO"));
+        return f->IsNull() || f->AsString().trimmed() == QLatin1String(".");
+    };
+    if (numeraCadaTituloSemNumero) {
+        std::vector<qint32> titulos;
+        for (p.First(); !p.Eof(); p.Next())
+            if (semNumero())
+                titulos.push_back(p.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER"))->AsInteger());
+        for (qint32 t : titulos) {
+            const QString erro = geraNossoNumeroTitulo(t);
+            if (!erro.isEmpty() && exibirLog)
+                exibirLog(QStringLiteral("Falha ao gerar o nosso número do título ") + QString::number(t) + QStringLiteral(": ") + erro,
+                          QColor(Qt::red));
+        }
+        if (!titulos.empty())
+            restauraSQLParametrosPlugBoleto();
+    } else if (!p.IsEmpty()) {
         p.First();
         const QString numero = p.FieldByName(QStringLiteral("NUMERO_TITULO_BANCO"))->AsString().trimmed();
         if (p.FieldByName(QStringLiteral("NUMERO_TITULO_BANCO"))->IsNull() || numero == QLatin1String(".")) {
@@ -371,7 +390,7 @@ void BoletosPlugBoleto::gerarEnviarBoletos(db::Query& selecao, int operacao, QSt
             origem = selecao.FieldByName(QStringLiteral("ORIGEM"))->AsString().trimmed();
             if (!selecao.FieldByName(QStringLiteral("SITUACAO"))->AsString().startsWith(QLatin1Char('A')))
                 continue;
-            if (origem != QLatin1String("DE") || devolucaoGera)
+            if (!regraDevolucaoEntrada || origem != QLatin1String("DE") || devolucaoGera)
                 frame::InsereClausulaIn(7, selecao.FieldByName(QStringLiteral("ID_NOTA_FISCAL"))->AsFloat());
         }
         db::Query& d = *Q_Documentos_Financeiros;
@@ -391,7 +410,7 @@ void BoletosPlugBoleto::gerarEnviarBoletos(db::Query& selecao, int operacao, QSt
             try {
                 d.First();
                 const double empresaDoc = d.FieldByName(QStringLiteral("CODIGO_EMPRESA"))->AsFloat();
-                const bool notaDevolucao = origem == QLatin1String("DE") && devolucaoGera;
+                const bool notaDevolucao = regraDevolucaoEntrada && origem == QLatin1String("DE") && devolucaoGera;
                 const int op = notaDevolucao ? 2 : operacao;
                 log(QString(), QColor(Qt::black));
                 if (homologacaoBoletos()) {
@@ -434,7 +453,7 @@ bool BoletosPlugBoleto::verificarHomologacaoBoletos()
                       "  where cc.sequencial_conta_corrente(+) = tr.sequencial_conta_corrente"});
     q.Open();
     if (q.IsEmpty())
-        return false;
+        return homologadoSemTitulos;
     for (q.First(); !q.Eof(); q.Next()) {
         if (!q.FieldByName(QStringLiteral("SUPPLIER_CODIGO_AUTORIZACAO"))->AsString().trimmed().isEmpty())
             continue;

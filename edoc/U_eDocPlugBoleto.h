@@ -49,7 +49,8 @@ public:
     QString tipoRemessaContaPadrao();
     void incluirBoletosPlugBoleto();
     void imprimeBoletoPlugBoleto();
-    void geraNossoNumeroTitulo(qint32 titulo);
+    // The database's text when the number could not be made (empty on success).
+    QString geraNossoNumeroTitulo(qint32 titulo);
     void reabreNotasPlugBoleto();
     void restauraSQLParametrosPlugBoleto();
     void fechaConsultasPlugBoleto();
@@ -71,6 +72,13 @@ public:
     std::function<bool(double empresa, int operacao, bool notaDevolucao)> gerarBoletosLocais;
     std::function<bool()> homologacaoBoletos;
     std::unique_ptr<db::Query> Q_Documentos_Financeiros;
+
+    // Where the native window differs: every title lacking a bank number gets one, and a
+    // failed numbering is a red line naming the title (here only the first title decides);
+    // returns of entry take no part of their own; no titles at all is nothing to refuse.
+    bool numeraCadaTituloSemNumero = false;
+    bool regraDevolucaoEntrada = true;
+    bool homologadoSemTitulos = false;
 
     // Before-open handlers of the queries.
     void Visi(db::DataSet& DataSet);

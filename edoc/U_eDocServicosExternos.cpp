@@ -175,8 +175,12 @@ void ServicosExternosEDoc::enviarXMLSafeTrace()
             criarSafeTrace()->EnviarIntegracaoSafeTrace(true, empresa(),
                                                         q->FieldByName(QStringLiteral("SEQUENCIAL_ROMANEIO"))->AsFloat());
             log(QStringLiteral("Envio do XML Concluído!"), verde);
-        } catch (const std::exception&) {
+        } catch (const std::exception& e) {
             // the export marks the load pending and mails the contact itself
+            if (registrarFalhaSafeTrace)
+                log(QStringLiteral("Falha ao enviar o XML da Safe Trace do Romaneio: ") + romaneio + QStringLiteral(". Erro: ")
+                        + textoDe(e),
+                    vermelho);
         }
     }
 }

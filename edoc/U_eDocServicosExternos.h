@@ -45,6 +45,9 @@ public:
     std::function<std::unique_ptr<IViagemMonitoramentoSoap>()> criarMonitoramento;
     std::function<std::unique_ptr<integrations::ISafeTrace>()> criarSafeTrace;
 
+    // The native window shows a failed traceability export as a red line with the load.
+    bool registrarFalhaSafeTrace = false;
+
     void enviarXMLViagemMonitoramento();
     void cancelarViagemMonitoramento();
     void enviarXMLSafeTrace();

@@ -446,6 +446,9 @@ CREATE TABLE talvo_mat.item_nota_servico (
   id_especie_gado               NUMBER(10),
   id_item_nota                  NUMBER(12),
   situacao_tributaria_icms      VARCHAR2(3),
+  -- service taxes: CSLL rate and the ISS rate of the note
+  csll                          NUMBER(7,4),
+  aliquota_issqn_nfe            NUMBER(7,4),
   CONSTRAINT pk_item_nota_servico PRIMARY KEY (sequencial_item_nota_servico)
 );
 

@@ -95,6 +95,19 @@ CREATE TABLE talvo_nfe.nota_fiscal (
   id_integracao_monitoramento     VARCHAR2(60),
   -- the authority's payment form of the note (tPag), when it names its own
   forma_pagamento_sefaz           VARCHAR2(2),
+  -- the recipient as the note carries it (the service note's RPS reads them)
+  tipo_dest                       VARCHAR2(1),
+  logradouro_dest                 VARCHAR2(100),
+  numero_dest                     VARCHAR2(10),
+  bairro_dest                     VARCHAR2(60),
+  municipio_dest                  VARCHAR2(60),
+  codigo_municipio_dest           NUMBER(7),
+  uf_dest                         VARCHAR2(2),
+  pais_dest                       VARCHAR2(60),
+  cep_dest                        VARCHAR2(9),
+  telefone_dest                   VARCHAR2(20),
+  cnpj_cpf_dest                   VARCHAR2(18),
+  inscricao_estadual_dest         VARCHAR2(20),
   CONSTRAINT pk_nota_fiscal PRIMARY KEY (id_nota_fiscal)
 );
 

@@ -23,6 +23,7 @@ CREATE TABLE talvo_ven.entidade (
   simples_nacional   NUMBER(1) DEFAULT 0,
   consumidor_final   NUMBER(1) DEFAULT 0,
   ativa              NUMBER(1) DEFAULT 1,
+  inscricao_municipal VARCHAR2(20),
   nao_contribuinte_icms NUMBER(1) DEFAULT 0,
   CONSTRAINT pk_entidade PRIMARY KEY (id_entidade)
 );

@@ -4,6 +4,10 @@
 #include "edoc/native/U_eDoc_Nativo_Cupom.h"
 #include "edoc/native/U_eDoc_Nativo_NFe.h"
 #include "edoc/native/U_eDoc_Nativo_Expedicao.h"
+#include "edoc/native/U_eDoc_Nativo_NFSe.h"
+#include "edoc/native/U_eDoc_Nativo_Boletos.h"
+#include "edoc/native/U_eDoc_Nativo_Desfazer.h"
+#include "edoc/native/U_eDoc_Nativo_Servicos.h"
 #include "edoc/native/U_eDoc_NativoRegras.h"
 #include "edoc/native/U_eDoc_Nativo_Familias.h"
 #include "edoc/native/U_eDoc_Nativo_Interno.h"
@@ -644,6 +648,18 @@ void TF_eDoc_Nativo::montarTela()
     connect(btnPreview, &QPushButton::clicked, this, [this] { ui::guarded([this] { nativo::previewFacade(*this); }); });
     connect(btnObservacoesRomaneio, &QPushButton::clicked, this, [this] { ui::guarded([this] { observacoes(); }); });
     connect(btnObservacoesCompraGado, &QPushButton::clicked, this, [this] { ui::guarded([this] { observacoes(); }); });
+    connect(BtnMonitoramento, &QPushButton::clicked, this, [this] {
+        ui::guarded([this] {
+            if (passosNativos().BtnMonitoramentoClick)
+                passosNativos().BtnMonitoramentoClick(*this);
+        });
+    });
+    connect(btnDesfazer, &QPushButton::clicked, this, [this] {
+        ui::guarded([this] {
+            if (passosNativos().btnDesfazerClick)
+                passosNativos().btnDesfazerClick(*this);
+        });
+    });
     connect(comboModo, &QComboBox::currentIndexChanged, this, [this] { comboModoChange(comboModo); });
     connect(comboModo, &QComboBox::activated, this, [this] { ui::guarded([this] { comboModoCloseUp(comboModo); }); });
     connect(cmbImpressoras, &QComboBox::activated, this, [this] { ui::guarded([this] { cmbImpressorasCloseUp(cmbImpressoras); }); });
@@ -930,6 +946,10 @@ void registrarEdocNativo()
     nativo::registrarNFeNativa();
     nativo::registrarCTeNativa();
     nativo::registrarExpedicaoNativa();
+    nativo::registrarNFSeNativa();
+    nativo::registrarBoletosNativos();
+    nativo::registrarDesfazerNativo();
+    nativo::registrarServicosNativos();
     criarEdocNativo = [] {
         // One window at a time: the previous call's window is done with.
         delete F_eDoc_Nativo;

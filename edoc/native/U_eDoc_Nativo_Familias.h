@@ -46,6 +46,8 @@ struct PassosNativos {
     std::function<void(TF_eDoc_Nativo&, db::Query* selecao)> enviarArquivoExpedicao;
     // The bank-slip mail of the selected notes (after "Reenvia Email" answered Yes).
     std::function<void(TF_eDoc_Nativo&, db::Query* selecao)> gerarBoletosNotas;
+    // The slip step after a send (the kind of collection of the titles decides the road).
+    std::function<void(TF_eDoc_Nativo&, db::Query* selecao)> gerenciarBoletosFaturamento;
     // The load's trip and MDF-e checks of the load and trip entry points.
     std::function<void(TF_eDoc_Nativo&, int sequencialRomaneio)> verificaViagemRomaneio;
     std::function<void(TF_eDoc_Nativo&, int sequencialRomaneio, int idViagem)> verificarMDFeViagem;
@@ -53,6 +55,18 @@ struct PassosNativos {
     std::function<void(TF_eDoc_Nativo&)> ProcessarNotaDestinada;
     // After an NF-e cancellation when the company uses trip monitoring.
     std::function<void(TF_eDoc_Nativo&)> cancelarIntegracaoMonitoramento;
+    // Around an NF-e send of a load: the Supplier Pay pre-authorisation and card checks (a
+    // raise stops the send), then the Supplier Pay invoicing and slips and the card capture
+    // (also after a resolve); after the send, the trip monitoring and traceability.
+    std::function<void(TF_eDoc_Nativo&)> antesTransmissaoRomaneio;
+    std::function<void(TF_eDoc_Nativo&)> aposTransmissaoRomaneio;
+    std::function<void(TF_eDoc_Nativo&)> aposEnvioMonitoramento;
+    // After a note's cancellation (raises on failure).
+    std::function<void(TF_eDoc_Nativo&, int idNota)> supplierPayCancelarFaturamento;
+    // The load tab's "Monitoramento".
+    std::function<void(TF_eDoc_Nativo&)> BtnMonitoramentoClick;
+    // The load tab's "Desfazer Faturamento".
+    std::function<void(TF_eDoc_Nativo&)> btnDesfazerClick;
     // After every CT-e cancellation attempt: the cargo-insurance registration.
     std::function<void(TF_eDoc_Nativo&, db::Query* selecao)> processarAverbacaoCTe;
 };

@@ -114,6 +114,10 @@ NFeNativa::NFeNativa(TF_eDoc_Nativo& janela)
     envio.confirmar = [](const QString& pergunta) { return confirmar(pergunta); };
     envio.limparLog = [this] { janela_.RichProgresso->clear(); };
     envio.agora = [this] { return janela_.ServerDate(); };
+    envio.aposCancelamento = [this](int idNota) {
+        if (passosNativos().supplierPayCancelarFaturamento)
+            passosNativos().supplierPayCancelarFaturamento(janela_, idNota);
+    };
     retorno.valorSelecao = [this](const QString& campo) {
         db::Field* f = temLinhas(janela_.Q_NFeSelecionada) ? janela_.Q_NFeSelecionada->FindField(campo) : nullptr;
         return f && !f->IsNull() ? f->AsInteger() : 0;
@@ -123,6 +127,13 @@ NFeNativa::NFeNativa(TF_eDoc_Nativo& janela)
 void NFeNativa::resolverNFeFacade(db::Query* selecao)
 {
     envio.atualizarSelecao = [this, selecao] { atualizarSelecao(selecao); };
+    envio.aposResolver = [this, selecao] {
+        if (passosNativos().aposTransmissaoRomaneio)
+            passosNativos().aposTransmissaoRomaneio(janela_);
+        if (passosNativos().supplierPayCancelarFaturamento)
+            for (const NotaSelecionada& n : notasDaSelecao(selecao))
+                passosNativos().supplierPayCancelarFaturamento(janela_, n.id_nota_fiscal);
+    };
     envio.resolverNFeFacade(notasDaSelecao(selecao));
 }
 
@@ -156,9 +167,18 @@ void NFeNativa::enviarNFeFacade(db::Query* selecao)
         return;
     try {
         janela_.RichProgresso->clear();
+        const bool romaneio = janela_.PageControl1->isTabVisible(janela_.PageControl1->indexOf(janela_.TabSheetRomaneio));
+        if (romaneio && passosNativos().antesTransmissaoRomaneio)
+            passosNativos().antesTransmissaoRomaneio(janela_);
         envio.transmitirLoteNFe(notas);
+        if (romaneio && passosNativos().aposTransmissaoRomaneio)
+            passosNativos().aposTransmissaoRomaneio(janela_);
         janela_.exibirLog(QString(), kPreto);
+        if (passosNativos().gerenciarBoletosFaturamento)
+            passosNativos().gerenciarBoletosFaturamento(janela_, selecao);
         atualizarSelecao(selecao);
+        if (passosNativos().aposEnvioMonitoramento)
+            passosNativos().aposEnvioMonitoramento(janela_);
     } catch (const std::exception& e) {
         atualizarSelecao(selecao);
         janela_.exibirLog(QString(), kVermelho);

@@ -75,7 +75,9 @@ public:
                                   const QString& aNFIni, const QString& aNFFin, const QString& aJustificativa);
     // The server clock (event time).
     std::function<QDateTime()> agora;
-    // Called after a note was cancelled (the supplier-payment cancellation of later work).
+    // After the resolve's refresh: the follow-on steps of the resolved notes.
+    std::function<void()> aposResolver;
+    // Called after a note was cancelled (the supplier-payment cancellation).
     std::function<void(int idNota)> aposCancelamento;
     void gravarReciboNFe(int idNota, const QString& recibo);
     void gravarXmlNFe(int idNota, const QString& xml);

@@ -160,6 +160,8 @@ void EnvioNFeNativo::resolverNFeFacade(const std::vector<NotaSelecionada>& notas
     try {
         if (atualizarSelecao)
             atualizarSelecao();
+        if (aposResolver)
+            aposResolver();
     } catch (const std::exception& e) {
         log(textoErro(e), kVermelho);
     }

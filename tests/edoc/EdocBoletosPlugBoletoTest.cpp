@@ -234,3 +234,85 @@ TEST_F(Boletos, SettledTitlesAndReturnsOfEntry)
     EXPECT_TRUE(b->devolucaoEntradaBoleto(1));
     EXPECT_FALSE(b->devolucaoEntradaBoleto(2));
 }
+
+// The native window numbers every title lacking a bank number, and says which one failed.
+TEST_F(Boletos, EveryTitleWithoutABankNumberGetsOneInTheNativeWindow)
+{
+    const double nota = valor(QStringLiteral("SELECT id_nota_fiscal FROM talvo_mat.nota_saida WHERE sequencial_nota_saida = 5")).toDouble();
+    struct Caso {
+        const char* t4;
+        const char* t5;
+        const char* t6;
+    };
+    for (const Caso& c : {Caso{"NN4", ".", "."}, Caso{"NN4", ".", "NN6"}, Caso{".", ".", "."}}) {
+        for (const auto& [titulo, numero] : {std::pair{4, c.t4}, std::pair{5, c.t5}, std::pair{6, c.t6}})
+            executa(QStringLiteral("UPDATE talvo_fin.titulo_receber SET numero_titulo_banco = '%1' WHERE sequencial_titulo_receber = %2")
+                        .arg(QString::fromLatin1(numero))
+                        .arg(titulo));
+        enviados.clear();
+        auto b = passos(AbaBoleto::NFe, {}, nota);
+        b->numeraCadaTituloSemNumero = true;
+        b->incluirBoletosPlugBoleto();
+        ASSERT_EQ(enviados.size(), 3) << c.t4 << c.t5 << c.t6;
+        for (int i = 0; i < 3; ++i) {
+            const QString dado = QString::fromLatin1(i == 0 ? c.t4 : i == 1 ? c.t5 : c.t6);
+            const QString enviado = enviados[i].section(QLatin1Char(' '), 1, 1);
+            if (dado == QLatin1String("."))
+                EXPECT_TRUE(enviado != QLatin1String(".") && !enviado.isEmpty()) << enviados[i].toStdString();
+            else
+                EXPECT_EQ(enviado, dado);
+        }
+    }
+
+    // A title the package cannot number keeps its mark, and its line says why.
+    executa(QStringLiteral("UPDATE talvo_fin.titulo_receber SET numero_titulo_banco = '.' WHERE sequencial_titulo_receber IN (4, 5, 6)"));
+    // Its bank numbers by account and neither the title nor the bank has one.
+    executa(QStringLiteral("UPDATE talvo_fin.banco SET tipo_numeracao_boleto = 'C', sequencial_conta_corrente = NULL "
+                           "WHERE codigo_banco = (SELECT codigo_banco FROM talvo_fin.titulo_receber WHERE sequencial_titulo_receber = 5)"));
+    executa(QStringLiteral("UPDATE talvo_fin.titulo_receber SET sequencial_conta_corrente = NULL, seq_conta_correspondente = NULL "
+                           "WHERE sequencial_titulo_receber = 5"));
+    enviados.clear();
+    log.clear();
+    auto b = passos(AbaBoleto::NFe, {}, nota);
+    b->numeraCadaTituloSemNumero = true;
+    b->incluirBoletosPlugBoleto();
+    EXPECT_EQ(log.value(0), QStringLiteral("Falha ao gerar o nosso número do título 5: Banco numera por conta corrente e o título não tem conta."))
+        << log.join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_F(Boletos, TheNativeWindowHasNoReturnRuleAndNothingToRefuseWithoutTitles)
+{
+    auto b = passos(AbaBoleto::Romaneio, {1});
+    b->homologadoSemTitulos = true;
+    frame::LimpaClausulaIn(7);
+    frame::InsereClausulaIn(7, 999999);
+    EXPECT_TRUE(b->verificarHomologacaoBoletos());
+    b->homologadoSemTitulos = false;
+    EXPECT_FALSE(b->verificarHomologacaoBoletos());
+
+    // A return of entry gets its slips like any note, whatever the materials parameter.
+    auto id = [this](int ns) {
+        return valor(QStringLiteral("SELECT id_nota_fiscal FROM talvo_mat.nota_saida WHERE sequencial_nota_saida = %1").arg(ns)).toInt();
+    };
+    const int n1 = id(1), n5 = id(5);
+    executa(QStringLiteral("UPDATE talvo_nfe.nota_fiscal SET situacao = 'A', origem = 'F' WHERE id_nota_fiscal = %1").arg(n1));
+    executa(QStringLiteral("UPDATE talvo_nfe.nota_fiscal SET situacao = 'A', origem = 'DE' WHERE id_nota_fiscal = %1").arg(n5));
+    frame::LimpaClausulaIn(1);
+    for (int n : {n1, n5})
+        frame::InsereClausulaIn(1, n);
+    auto s = consulta(QStringLiteral("SELECT id_nota_fiscal, situacao, origem, codigo_empresa, '' linha_digitavel "
+                                     "FROM talvo_nfe.nota_fiscal WHERE id_nota_fiscal IN "
+                                     "(SELECT numero FROM talvo.clausula_in WHERE chave = 1) ORDER BY id_nota_fiscal"));
+    b->regraDevolucaoEntrada = false;
+    b->gerenciarBoletosAposEnvio(*s);
+    EXPECT_EQ(locais, QStringList{QStringLiteral("1 op0 - [1,5]")});
+
+    // Notes whose every title is a trade bill get no slip window.
+    executa(QStringLiteral("UPDATE talvo_fin.especie_cobranca SET tipo = 'CA'"));
+    locais.clear();
+    s = consulta(QStringLiteral("SELECT id_nota_fiscal, situacao, origem, codigo_empresa, '' linha_digitavel "
+                                "FROM talvo_nfe.nota_fiscal WHERE id_nota_fiscal IN "
+                                "(SELECT numero FROM talvo.clausula_in WHERE chave = 1) ORDER BY id_nota_fiscal"));
+    b->gerenciarBoletosAposEnvio(*s);
+    EXPECT_TRUE(locais.isEmpty());
+}

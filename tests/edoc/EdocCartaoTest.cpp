@@ -120,3 +120,41 @@ TEST_F(Cartao, CaptureOnlyOfAuthorisedNotes)
                                 QStringLiteral("R Transação já capturada")}));
     EXPECT_EQ(processamento, (QList<int>{85}));
 }
+
+// The native window reads the invoicing rows of the history, newest date first.
+TEST_F(Cartao, TheNativeWindowReadsTheInvoicingHistory)
+{
+    executa(QStringLiteral("DELETE FROM talvo_ven.historico_transacao_cartao"));
+    struct Linha {
+        int id, pedido;
+        const char* operacao;
+        const char* data;
+        int status;
+        double valor;
+    };
+    // 84: the newest invoicing row expired (4); a newer row of another operation does not count.
+    // 85: authorised for exactly the note's value. 81: a status the checkout does not list.
+    for (const Linha& l : {Linha{1, 84, "F", "SYSDATE - 1", 4, 1000}, Linha{2, 84, "F", "SYSDATE - 2", 7, 1000},
+                           Linha{3, 84, "C", "SYSDATE", 7, 1000}, Linha{4, 85, "F", "SYSDATE - 1", 7, 1000},
+                           Linha{5, 81, "F", "SYSDATE - 1", 9, 1000}})
+        executa(QStringLiteral("INSERT INTO talvo_ven.historico_transacao_cartao (id_historico_transacao_cartao, sequencial_pedido, "
+                               "operacao, data, vigencia_autorizacao, status, valor) VALUES (%1, %2, '%3', %4, SYSDATE + 1, %5, %6)")
+                    .arg(l.id)
+                    .arg(l.pedido)
+                    .arg(QString::fromLatin1(l.operacao), QString::fromLatin1(l.data))
+                    .arg(l.status)
+                    .arg(l.valor));
+    frame::LimpaClausulaIn(1);
+    for (int id : {81, 84, 85})
+        frame::InsereClausulaIn(1, id);
+    auto v = passos();
+    v.historicoFaturamento = true;
+    v.consultarVendasCartao();
+    const QString consultando = QStringLiteral("B Integração Vendas Cartão - Consultando Pagamento ...NFE ");
+    EXPECT_EQ(log, (QStringList{consultando + QStringLiteral("1081"),
+                                QStringLiteral("R A Pré Autorização do Cartão de Crédito do Pedido 81 está com status (Chargeback)"),
+                                consultando + QStringLiteral("1084"),
+                                QStringLiteral("R A Pré Autorização do Cartão de Crédito do Pedido 84 está com status (Expirado)"),
+                                consultando + QStringLiteral("1085")}));
+    EXPECT_EQ(processamento, (QList<int>{81, 84}));
+}

@@ -2,6 +2,8 @@
 // the reclassification notice before the package, and the retained-ICMS reversal.
 
 #include "edoc/U_eDocRomaneio.h"
+#include "edoc/native/U_eDoc_Nativo_Desfazer.h"
+#include "platform/ui/Guard.h"
 #include "integrations/webhook/IReclassificacao.h"
 #include "tests/edoc/EdocDialogFixture.h"
 
@@ -214,4 +216,73 @@ TEST_F(Desfazer, MdfeCompanyAndModel)
         EXPECT_EQ(empresa, c.empresa);
         EXPECT_EQ(modelo, c.modelo);
     }
+}
+
+// The native window's undo: each note gives back what its own control rows used, measured
+// against the other outgoing notes of the same incoming note, in the note's transaction.
+TEST_F(Desfazer, TheNativeUndoGivesBackPerNoteAndStopsAtAClosedRemittance)
+{
+    for (const char* sql : {
+             "INSERT INTO talvo_mat.item_entrada (sequencial_item_entrada, sequencial_nota_entrada, codigo_material, quantidade) VALUES (1, 50, 9, 10)",
+             "INSERT INTO talvo_mat.item_entrada (sequencial_item_entrada, sequencial_nota_entrada, codigo_material, quantidade) VALUES (2, 50, 8, 10)",
+             // another outgoing note used 3 units of material 9
+             "INSERT INTO talvo_ven.controle_icmsst_retido (id_controle_icmsst_retido, sequencial_nota_entrada, codigo_material, sequencial_nota_saida, unidades_utilizadas, unidades_disponiveis) VALUES (5, 50, 9, 7102, 3, 0)",
+             // order 74 of load list 701, invoiced by note 7401 without control rows
+             "INSERT INTO talvo_ven.pedido (sequencial_pedido, codigo_empresa, codigo_cliente, situacao, sequencial_romaneio) VALUES (74, 1, 1, 'F', 701)",
+             "INSERT INTO talvo_mat.nota_saida (sequencial_nota_saida, codigo_empresa, id_nota_fiscal, sequencial_pedido, sequencial_romaneio, situacao) VALUES (7401, 1, 7401, 74, 701, 'G')",
+         })
+        executa(QString::fromUtf8(sql));
+    auto linhaNativa = [](double romaneio, double pedido, double nota) {
+        nativo::LinhaDesfazer l;
+        l.sequencialRomaneio = romaneio;
+        l.sequencialPedido = pedido;
+        l.sequencialNotaSaida = nota;
+        return l;
+    };
+    auto controles = [this] {
+        auto c = consulta(QStringLiteral("SELECT id_controle_icmsst_retido, unidades_disponiveis FROM talvo_ven.controle_icmsst_retido "
+                                         "ORDER BY id_controle_icmsst_retido"));
+        std::vector<std::pair<int, double>> r;
+        for (; !c->Eof(); c->Next())
+            r.emplace_back(c->Fields()[0]->AsInteger(), c->Fields()[1]->AsFloat());
+        return r;
+    };
+    QStringList avisos;
+    nativo::DesfazerFaturamentoNativo d(db.get());
+    d.avisar = [&avisos](const QString& t) { avisos << t; };
+    d.enviarReclassificacao = [this](const QString& romaneio, const QString& op) { chamadas << romaneio + QLatin1Char('/') + op; };
+
+    // A closed remittance on account and order: nothing is undone.
+    nativo::LinhaDesfazer fechada = linhaNativa(700, 71, 7101);
+    fechada.exigirChaveAdquirente = 1;
+    fechada.remessaFechada = true;
+    fechada.notaRemessaReferenciada = 1;
+    EXPECT_THROW(d.executar({fechada}), ui::SilentAbort);
+    EXPECT_EQ(avisos, QStringList{QStringLiteral("Atenção! Este Romaneio possui Remessa por Conta e Ordem fechada.\r"
+                                                 "É necessário \"desfazer o fechamento\" da Remessa por Conta e Ordem desse romaneio "
+                                                 "para cancelar o faturamento.")});
+    EXPECT_EQ(notas(71), 1);
+    EXPECT_TRUE(chamadas.isEmpty());
+    EXPECT_FALSE(db->InTransaction());
+
+    // The second of three fails: the first stays undone with its rows; the third is untouched.
+    try {
+        d.executar({linhaNativa(700, 71, 7101), linhaNativa(700, 72, 7201), linhaNativa(701, 73, 7301)});
+        FAIL() << "the printed note was undone";
+    } catch (const std::exception& e) {
+        EXPECT_NE(std::string(e.what()).find("o pedido possui nota impressa"), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(notas(71), 0);
+    EXPECT_EQ(notas(72), 1);
+    EXPECT_EQ(notas(73), 1);
+    // row 5 (the other note's) gets the incoming 10 less its own 3; rows 1 and 2 of no note stay
+    EXPECT_EQ(controles(), (std::vector<std::pair<int, double>>{{1, 6}, {2, 6}, {4, 0}, {5, 7}}));
+    EXPECT_EQ(chamadas, (QStringList{QStringLiteral("700/D"), QStringLiteral("700/D")}));
+    EXPECT_FALSE(db->InTransaction());
+
+    // The later note's own control rows go with it, though the first note of the run had none.
+    d.executar({linhaNativa(701, 74, 7401), linhaNativa(701, 73, 7301)});
+    EXPECT_EQ(notas(74), 0);
+    EXPECT_EQ(notas(73), 0);
+    EXPECT_EQ(controles(), (std::vector<std::pair<int, double>>{{1, 6}, {2, 6}, {5, 7}}));
 }

@@ -3,6 +3,7 @@
 // notes and customers; the services are recorded doubles.
 
 #include "edoc/U_eDocServicosExternos.h"
+#include "edoc/native/U_eDoc_Nativo_Servicos.h"
 #include "frame/U_RotinasBanco.h"
 #include "integrations/traceability/ISafeTrace.h"
 #include "platform/oracle/Engine.h"
@@ -310,4 +311,71 @@ TEST_F(Servicos, SupplierPayCancellationOfCancelledNotesWithATransaction)
     EXPECT_THROW(s.supplierPayCancelarFaturamento(106), std::exception);
     EXPECT_EQ(processamento, QList<int>{106});
     EXPECT_FALSE(db->InTransaction());
+}
+
+TEST_F(Servicos, TheNativeWindowNamesTheLoadOfAFailedTraceabilityExport)
+{
+    executa(QStringLiteral("UPDATE talvo_mat.nota_saida SET situacao = 'I' WHERE sequencial_nota_saida = 103"));
+    selecao({101, 104});
+    reg.falhas << QStringLiteral("safetrace 10");
+    auto s = passos();
+    s.registrarFalhaSafeTrace = true;
+    s.enviarXMLSafeTrace();
+    EXPECT_EQ(log, (QStringList{QString(), QStringLiteral("B Iniciando o envio do XML da Safe Trace... Romaneio: 10"),
+                                QStringLiteral("R Falha ao enviar o XML da Safe Trace do Romaneio: 10. Erro: Falha no envio do XML. Erro: recusado"),
+                                QString(), QStringLiteral("B Iniciando o envio do XML da Safe Trace... Romaneio: 12"),
+                                QStringLiteral("G Envio do XML Concluído!")}));
+}
+
+namespace {
+
+struct FormularioGravado : edoc::nativo::IIntegracaoMonitoramentoViagens {
+    QStringList* chamadas;
+    explicit FormularioGravado(QStringList* c) : chamadas(c) {}
+    QString memo;
+    QString memoRetorno() const override { return memo; }
+    void FormShow() override { *chamadas << QStringLiteral("show %1 %2").arg(vCodigoEmpresa).arg(vSequencialRomaneio); }
+    void btn_EnviaClick() override
+    {
+        *chamadas << QStringLiteral("envia ") + vSequencialRomaneio;
+        if (vSequencialRomaneio == QLatin1String("18"))
+            throw std::runtime_error("Sem conexão com o provedor");
+        vViagemFaturada = vSequencialRomaneio == QLatin1String("10") ? 1 : 0;
+        memo = vViagemFaturada ? QStringLiteral("Viagem 4410 criada") : QStringLiteral("Motorista sem cadastro");
+    }
+};
+
+} // namespace
+
+// The form road of layouts "T" and "A": ready loads only, a transshipment by its master.
+TEST_F(Servicos, TheTripFormSendsReadyLoadsOfItsLayouts)
+{
+    executa(QStringLiteral("DELETE FROM talvo_ven.parametros WHERE codigo_empresa = 1"));
+    executa(QStringLiteral("INSERT INTO talvo_ven.parametros (codigo_empresa, utiliza_monitoramento_viagem, layout_integracao) "
+                           "VALUES (1, 1, 'T')"));
+    frame::LimpaClausulaIn(14);
+    for (int r : {10, 11, 13, 14, 18})
+        frame::InsereClausulaIn(14, r);
+    QStringList chamadas;
+    edoc::nativo::criarIntegracaoMonitoramentoViagens = [&chamadas](QWidget*) {
+        return std::unique_ptr<edoc::nativo::IIntegracaoMonitoramentoViagens>(std::make_unique<FormularioGravado>(&chamadas));
+    };
+    edoc::nativo::MonitoramentoNativo m(db.get());
+    m.codigoEmpresa = 1;
+    m.exibirLog = [this](const QString& t, const QColor& c) {
+        log << (c == QColor(255, 0, 0) ? QStringLiteral("R ") : c == QColor(0, 0, 0) ? QStringLiteral("B ") : QStringLiteral("G ")) + t;
+    };
+    EXPECT_TRUE(m.monitoramentoPorFormulario());
+    m.integrarMonitoramentoViagem();
+    edoc::nativo::criarIntegracaoMonitoramentoViagens = nullptr;
+    EXPECT_EQ(chamadas, (QStringList{QStringLiteral("show 1 10"), QStringLiteral("envia 10"), QStringLiteral("show 1 15"),
+                                     QStringLiteral("envia 15"), QStringLiteral("show 1 18"), QStringLiteral("envia 18")}));
+    EXPECT_EQ(log, (QStringList{QStringLiteral("B Iniciando Integração"), QStringLiteral("B  "),
+                                QStringLiteral("G Envio da Integração Concluída!"), QStringLiteral("G Viagem 4410 criada"),
+                                QStringLiteral("B  "), QStringLiteral("R Erro: Motorista sem cadastro"), QStringLiteral("B  "),
+                                QStringLiteral("R Falha ao enviar o integração da Viagem Monitoramento do Romaneio: 18. Erro: Sem conexão com o provedor")}));
+
+    // the SOAP layout is not the form's
+    executa(QStringLiteral("UPDATE talvo_ven.parametros SET layout_integracao = 'R' WHERE codigo_empresa = 1"));
+    EXPECT_FALSE(m.monitoramentoPorFormulario());
 }

@@ -786,6 +786,8 @@ FakeReply FakeEdocManager::responder(const FakeRequest& r)
             return texto(QStringLiteral("OK") + d_ + QStringLiteral("135") + d_
                          + QStringLiteral("Evento registrado e vinculado a NF-e"));
         }
+        if (auto nfse = responderNFSe(op, consulta, r.body))
+            return *nfse;
         if (op == QLatin1String("nfse/cancela"))
             return texto(QStringLiteral("OK") + d_ + QStringLiteral("135") + d_
                          + QStringLiteral("Evento registrado e vinculado a NF-e"));
@@ -824,6 +826,157 @@ FakeReply FakeEdocManager::responder(const FakeRequest& r)
     }();
     resposta.delayMs = espera;
     return resposta;
+}
+
+void FakeEdocManager::definirRps(const QString& id, const RpsManager& rps)
+{
+    std::lock_guard l(m_);
+    rps_[id] = rps;
+}
+
+RpsManager FakeEdocManager::rps(const QString& id) const
+{
+    std::lock_guard l(m_);
+    return rps_.value(id);
+}
+
+void FakeEdocManager::respostaEnvioNFSe(const QStringList& linhas)
+{
+    std::lock_guard l(m_);
+    respostaEnvioNFSe_ = linhas;
+}
+
+QStringList FakeEdocManager::lotesNFSe() const
+{
+    std::lock_guard l(m_);
+    return lotesNFSe_;
+}
+
+QList<QMap<QString, QString>> FakeEdocManager::resolucoesNFSe() const
+{
+    std::lock_guard l(m_);
+    return resolucoesNFSe_;
+}
+
+QList<QMap<QString, QString>> FakeEdocManager::descartesNFSe() const
+{
+    std::lock_guard l(m_);
+    return descartesNFSe_;
+}
+
+QList<QMap<QString, QString>> FakeEdocManager::emailsNFSe() const
+{
+    std::lock_guard l(m_);
+    return emailsNFSe_;
+}
+
+QStringList FakeEdocManager::consultasNFSe() const
+{
+    std::lock_guard l(m_);
+    return consultasNFSe_;
+}
+
+// The consult line in the field order the manager answers: protocol, integration id, the
+// city's code, the reason, the status, mail sent, addresses, cancellation date,
+// authorisation date, RPS number, series, cancellation protocol.
+QString FakeEdocManager::linhaRps(const QString& id) const
+{
+    const RpsManager r = rps_.value(id);
+    const QString protocolo = r.protocolo.isEmpty() && r.situacao == QLatin1String("AUTORIZADA")
+                                  ? QStringLiteral("NFSE") + r.nrps : r.protocolo;
+    return QStringList{protocolo, id, QStringLiteral("100"), r.motivo, r.situacao, QStringLiteral("0"), QString(),
+                       r.dataCancelamento, r.dataAutorizacao, r.nrps, r.serie, r.protocoloCancelamento}
+        .join(d_);
+}
+
+std::optional<FakeReply> FakeEdocManager::responderNFSe(const QString& op, const QString& consulta, const std::string& corpo)
+{
+    auto campos = [&] {
+        QMap<QString, QString> c;
+        for (const QString& par : QString::fromStdString(corpo).split(u'&'))
+            c[par.section(u'=', 0, 0)] = pct(par.section(u'=', 1).toStdString());
+        return c;
+    };
+    if (op == QLatin1String("nfse/envia")) {
+        const QString lote = decodificar(corpo, QStringLiteral("arquivo"));
+        lotesNFSe_ << lote;
+        QStringList linhas;
+        QStringList rps;
+        for (const QString& l : lote.split(QStringLiteral("\r\n"))) {
+            if (l == QLatin1String("INCLUIRRPS"))
+                rps.clear();
+            rps << l;
+            if (l != QLatin1String("SALVARRPS"))
+                continue;
+            auto valor = [&](const QStringList& nomes) {
+                for (const QString& x : rps)
+                    for (const QString& n : nomes)
+                        if (x.startsWith(n + u'=', Qt::CaseInsensitive))
+                            return x.mid(n.size() + 1);
+                return QString();
+            };
+            const QString id = valor({QStringLiteral("idIntegracao")});
+            RpsManager& r = rps_[id];
+            if (r.handle.isEmpty())
+                r.handle = QStringLiteral("H") + QString::number(++handles_);
+            if (r.nrps.isEmpty())
+                r.nrps = valor({QStringLiteral("NumeroRps"), QStringLiteral("Numerort")});
+            const QString serie = valor({QStringLiteral("SerieRps"), QStringLiteral("codigoseriert")});
+            if (!serie.isEmpty())
+                r.serie = serie;
+            r.tx2 = rps.join(QStringLiteral("\r\n"));
+            linhas << r.handle + d_ + QStringLiteral("RPS recebido");
+        }
+        if (!respostaEnvioNFSe_.isEmpty())
+            linhas = respostaEnvioNFSe_;
+        return texto(linhas.join(QStringLiteral("\r\n")));
+    }
+    if (op == QLatin1String("nfse/resolve")) {
+        resolucoesNFSe_ << campos();
+        return texto(QStringLiteral("OK"));
+    }
+    if (op == QLatin1String("nfse/descarta")) {
+        descartesNFSe_ << campos();
+        return texto(QStringLiteral("OK") + d_ + QStringLiteral("Descartado"));
+    }
+    if (op == QLatin1String("nfse/email")) {
+        // the whole form text arrives encoded as one piece
+        QMap<QString, QString> c;
+        for (const QString& l : pct(corpo).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts))
+            c[l.section(u'=', 0, 0)] = l.section(u'=', 1);
+        emailsNFSe_ << c;
+        return texto(QStringLiteral("OK,Email enviado"));
+    }
+    if (op != QLatin1String("nfse/consulta"))
+        return std::nullopt;
+    consultasNFSe_ << consulta;
+    const QString filtro = consulta.section(QStringLiteral("Filtro="), 1);
+    QMap<QString, QString> f;
+    for (const QString& termo : filtro.split(QStringLiteral(" and ")))
+        f[termo.section(u'=', 0, 0).toLower()] = termo.section(u'=', 1);
+    QStringList achados;
+    for (auto it = rps_.cbegin(); it != rps_.cend(); ++it) {
+        const RpsManager& r = it.value();
+        if (f.contains(QStringLiteral("handle")) ? r.handle != f.value(QStringLiteral("handle")) : r.soHandle)
+            continue;
+        if (f.contains(QStringLiteral("idintegracao"))
+            && (it.key() != f.value(QStringLiteral("idintegracao")) || (r.foraDaIntegracao && !f.contains(QStringLiteral("cnpj")))))
+            continue;
+        if (f.contains(QStringLiteral("nrps"))
+            && (r.nrps != f.value(QStringLiteral("nrps")) || r.serie != f.value(QStringLiteral("serie"))))
+            continue;
+        if (f.contains(QStringLiteral("cnpj")) && !r.cnpj.isEmpty() && r.cnpj != f.value(QStringLiteral("cnpj")))
+            continue;
+        achados << it.key();
+    }
+    if (achados.isEmpty())
+        return texto(QStringLiteral("Nenhum registro encontrado"));
+    if (consulta.contains(QStringLiteral("Campos=handle&")))
+        return texto(rps_.value(achados.first()).handle);
+    QStringList linhas;
+    for (const QString& id : achados)
+        linhas << linhaRps(id);
+    return texto(linhas.join(QStringLiteral("\r\n")));
 }
 
 } // namespace talvo::test

@@ -18,6 +18,7 @@
 #include <QStringList>
 
 #include <mutex>
+#include <optional>
 
 namespace talvo::test {
 
@@ -60,6 +61,25 @@ struct CTeRecebido {
     QString chave;
     QString xml;
     QString falhaEsquema;
+};
+
+// An RPS as the NFS-e service holds it, by its integration id (the note's id).
+struct RpsManager {
+    QString handle;
+    QString nrps;
+    QString serie = QStringLiteral("1");
+    QString situacao = QStringLiteral("AUTORIZADA"); // the manager's word, or a letter
+    QString motivo = QStringLiteral("RPS convertido em NFS-e");
+    QString protocolo;
+    QString dataAutorizacao = QStringLiteral("18/12/2026 10:15:00");
+    QString dataCancelamento;
+    QString protocoloCancelamento;
+    QString cnpj;
+    // Only the handle is known: consults by integration id or by number find nothing.
+    bool soHandle = false;
+    // The consult by integration id finds nothing; by number it does.
+    bool foraDaIntegracao = false;
+    QString tx2; // the RPS lines as received
 };
 
 class FakeEdocManager {
@@ -125,6 +145,20 @@ public:
     // what the test set for it; the batch consult answers respostaLote.
     QStringList enviosCTe() const;
 
+    // NFS-e service. A sent batch registers every RPS under its integration id with a new
+    // handle and answers one line per RPS (handle, delimiter, "RPS recebido"), or these lines.
+    void definirRps(const QString& idIntegracao, const RpsManager& rps);
+    RpsManager rps(const QString& idIntegracao) const;
+    void respostaEnvioNFSe(const QStringList& linhas);
+    // What nfse/envia, resolve, descarta and email received, decoded, in order (a mail's
+    // fields are its form lines; the resolve's and discard's their form fields).
+    QStringList lotesNFSe() const;
+    QList<QMap<QString, QString>> resolucoesNFSe() const;
+    QList<QMap<QString, QString>> descartesNFSe() const;
+    QList<QMap<QString, QString>> emailsNFSe() const;
+    // Every nfse/consulta query as received (decoded), in order.
+    QStringList consultasNFSe() const;
+
     // The TX2 text of a sent batch (body decoded).
     static QString decodificar(const std::string& corpoForm, const QString& campo);
 
@@ -165,6 +199,16 @@ private:
     bool manterAutorizadaAoCancelar_ = false;
     QList<EventoManager> eventosRecebidos_;
     int protocolosInut_ = 0;
+    std::optional<FakeReply> responderNFSe(const QString& op, const QString& consulta, const std::string& corpo);
+    QString linhaRps(const QString& id) const;
+    QMap<QString, RpsManager> rps_;
+    QStringList respostaEnvioNFSe_;
+    QStringList lotesNFSe_;
+    QList<QMap<QString, QString>> resolucoesNFSe_;
+    QList<QMap<QString, QString>> descartesNFSe_;
+    QList<QMap<QString, QString>> emailsNFSe_;
+    QStringList consultasNFSe_;
+    int handles_ = 0;
 };
 
 } // namespace talvo::test
