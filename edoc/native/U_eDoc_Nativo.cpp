@@ -1,5 +1,7 @@
 #include "edoc/native/U_eDoc_Nativo.h"
 #include "edoc/native/U_eDoc_Nativo_Conferencia.h"
+#include "edoc/native/U_eDoc_Nativo_Email.h"
+#include "edoc/native/U_eDoc_Nativo_Impressao.h"
 #include "edoc/native/U_eDoc_Nativo_NFe.h"
 #include "edoc/native/U_eDoc_Nativo_Expedicao.h"
 #include "edoc/native/U_eDoc_NativoRegras.h"
@@ -638,6 +640,7 @@ void TF_eDoc_Nativo::montarTela()
     ligar(btnAtualizaStatus, &TF_eDoc_Nativo::btnAtualizaStatusClick);
     ligar(btnContingencia, &TF_eDoc_Nativo::btnContingenciaClick);
     connect(btnPreview, &QPushButton::clicked, this, [this] { ui::guarded([this] { nativo::previewFacade(*this); }); });
+    connect(btnImprime, &QPushButton::clicked, this, [this] { ui::guarded([this] { nativo::imprimeFacade(*this); }); });
     connect(btnObservacoesRomaneio, &QPushButton::clicked, this, [this] { ui::guarded([this] { observacoes(); }); });
     connect(btnObservacoesCompraGado, &QPushButton::clicked, this, [this] { ui::guarded([this] { observacoes(); }); });
     connect(comboModo, &QComboBox::currentIndexChanged, this, [this] { comboModoChange(comboModo); });
@@ -925,6 +928,7 @@ void registrarEdocNativo()
 {
     nativo::registrarNFeNativa();
     nativo::registrarExpedicaoNativa();
+    nativo::registrarEmailExportacaoNativa();
     criarEdocNativo = [] {
         // One window at a time: the previous call's window is done with.
         delete F_eDoc_Nativo;
