@@ -65,7 +65,7 @@ void exportarDocumento(TF_eDoc_Nativo& j, const QString& chave, const QString& c
 {
     try {
         j.exibirLog(QStringLiteral("Recuperando XML"), kCorLogProgresso);
-        j.validaException(xml);
+        j.managerConfigurado().validaException(xml);
         gravarBytes(caminho + QStringLiteral("/") + chave + QStringLiteral(".xml"), xml.toUtf8());
     } catch (const ui::SilentAbort&) {
         throw;
@@ -181,7 +181,7 @@ void ExportarXmlNFe(TF_eDoc_Nativo& j, const QString&, const QString& caminho, d
             const QString endereco = j.managerConfigurado().nfseExportaXml(
                 data, data, numero, numero, QStringLiteral("EMISSAO"), parametro(j, "CIDADE"), QStringLiteral("1"),
                 parametro(j, "CNPJ"));
-            j.validaException(endereco);
+            j.managerConfigurado().validaException(endereco);
             const QString arquivo = QDir(caminho).filePath(numero + QStringLiteral(".xml"));
             baixarArquivo(endereco, arquivo);
             gravarBytes(arquivo, QString::fromUtf8(lerBytes(arquivo)).toUtf8());
@@ -189,7 +189,7 @@ void ExportarXmlNFe(TF_eDoc_Nativo& j, const QString&, const QString& caminho, d
             db::Query* sel = j.selecionarNFe();
             for (sel->First(); !sel->Eof(); sel->Next()) {
                 const QString xml = campo(sel, "ARQUIVO_NFE");
-                j.validaException(xml);
+                j.managerConfigurado().validaException(xml);
                 gravarBytes(caminho + QStringLiteral("/") + campo(sel, "CHAVE_ACESSO") + QStringLiteral(".xml"), xml.toUtf8());
             }
         }

@@ -142,7 +142,7 @@ void imprimirNFe(TF_eDoc_Nativo& j)
         case DestinoImpressao::Documento:
             if (!pdf && abaNFSe) {
                 // The manager prints on its own printer; an exception in its answer is a failure.
-                j.validaException(j.managerConfigurado().get(
+                j.managerConfigurado().validaException(j.managerConfigurado().get(
                     CaminhoImprimeNFSeImpressora(cidadeDaEmpresa(j), campo(sel, "NUMERO_DOCUMENTO"), campo(sel, "SERIE"),
                                                  campo(sel, "CHAVE_ACESSO"), QString())));
                 impresso = true;
@@ -155,7 +155,7 @@ void imprimirNFe(TF_eDoc_Nativo& j)
             } else if (abaNFSe) {
                 const QString resposta = j.managerConfigurado().get(CaminhoImprimeNFSe(
                     cidadeDaEmpresa(j), campo(sel, "NUMERO_DOCUMENTO"), campo(sel, "SERIE"), campo(sel, "CHAVE_ACESSO")));
-                j.validaException(resposta);
+                j.managerConfigurado().validaException(resposta);
                 const QString arquivo = pasta + campo(sel, "NUMERO_DOCUMENTO") + QStringLiteral(".pdf");
                 baixarDocumento(resposta, arquivo);
                 arquivos << arquivo;
