@@ -20,6 +20,7 @@
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
+#include <QTabWidget>
 
 namespace talvo::edoc::nativo {
 
@@ -134,7 +135,8 @@ void visualizar(TF_eDoc_Nativo& j, bool abaNFSe)
             if (!abaNFSe)
                 j.exibirLog(QStringLiteral("Buscando documentos eletrônicos..."), kCorLogProgresso);
             const QString pasta = j.pastaArquivosTemporarios();
-            const bool nfse = abaNFSe || j.TabSheetNFSeVisivel();
+            // The active page decides, not whether the service-note tab is shown.
+            const bool nfse = abaNFSe || j.PageControl1->currentWidget() == j.TabSheetNFSe;
             for (sel->First(); !sel->Eof(); sel->Next()) {
                 situacaoUltima = texto(sel, "SITUACAO");
                 tarjaUltima = sel->FieldByName(QStringLiteral("NFE_TARJA_CANCELADA"))->AsInteger();
