@@ -5,6 +5,7 @@
 #include "tests/edoc/native/EdocNativoImpressaoFixture.h"
 
 #include "edoc/native/U_eDoc_Nativo_Conferencia.h"
+#include "edoc/native/U_eDoc_Nativo_Familias.h"
 #include "platform/dataaware/CxGrid.h"
 #include "platform/ui/testing/ScriptedAnswerer.h"
 
@@ -160,6 +161,27 @@ TEST_F(PreviewDocumentos, TheServiceNoteTabFetchesTheManagersDocuments)
     EXPECT_EQ(relatorios.size(), 1);
     EXPECT_EQ(valor(QStringLiteral("SELECT numero FROM talvo.clausula_in WHERE chave = 5")).toInt(), 10909);
     EXPECT_TRUE(respostas.messages().empty());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(PreviewDocumentos, TheTripAndTransportTabsGoToTheirOwnPreviews)
+{
+    QStringList chamados;
+    familiaCTe().visualizar = [&](TF_eDoc_Nativo&) { chamados << QStringLiteral("CT-e"); };
+    familiaMDFe().visualizar = [&](TF_eDoc_Nativo&) { chamados << QStringLiteral("MDF-e"); };
+    auto& w = janelaSelecao({});
+    for (QWidget* aba : {w.TabSheetViagem, w.TabSheetCTe, w.TabSheetMDFe}) {
+        w.PageControl1->setTabVisible(w.PageControl1->indexOf(aba), true);
+        w.PageControl1->setCurrentWidget(aba);
+        previewFacade(w);
+    }
+    familiaCTe().visualizar = nullptr;
+    familiaMDFe().visualizar = nullptr;
+    EXPECT_EQ(chamados, (QStringList{QStringLiteral("CT-e"), QStringLiteral("CT-e"), QStringLiteral("MDF-e")}));
+    EXPECT_TRUE(relatorios.isEmpty());
 }
 
 } // namespace
