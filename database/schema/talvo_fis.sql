@@ -930,3 +930,14 @@ CREATE VIEW talvo_fis.v_mdfe AS
   SELECT M.*, M.QUANTIDADE_CTE TOTAL_QUANTIDADE_CTE, M.QUANTIDADE_CT TOTAL_QUANTIDADE_CT,
          M.QUANTIDADE_NFE TOTAL_QUANTIDADE_NFE, M.QUANTIDADE_NF TOTAL_QUANTIDADE_NF
     FROM TALVO_FIS.MDFE M;
+-- Documents addressed to the company as the authority's distribution service handed them
+-- over: the zipped file's name and the XML inside it, by access key.
+CREATE TABLE talvo_fis.mde_xmlnfe (
+  id_mde_xmlnfe     NUMBER(10) NOT NULL,
+  chave             VARCHAR2(44) NOT NULL,
+  arquivo_zip_nome  VARCHAR2(255),
+  arquivo_xml       CLOB,
+  data_download     DATE,
+  CONSTRAINT pk_mde_xmlnfe PRIMARY KEY (id_mde_xmlnfe)
+);
+CREATE INDEX talvo_fis.ix_mde_xmlnfe_chave ON talvo_fis.mde_xmlnfe (chave);

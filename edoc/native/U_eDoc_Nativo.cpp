@@ -2,6 +2,8 @@
 #include "edoc/native/U_eDoc_Nativo_CTe.h"
 #include "edoc/native/U_eDoc_Nativo_Conferencia.h"
 #include "edoc/native/U_eDoc_Nativo_Cupom.h"
+#include "edoc/native/U_eDoc_Nativo_Email.h"
+#include "edoc/native/U_eDoc_Nativo_Impressao.h"
 #include "edoc/native/U_eDoc_Nativo_NFe.h"
 #include "edoc/native/U_eDoc_Nativo_Expedicao.h"
 #include "edoc/native/U_eDoc_Nativo_NFSe.h"
@@ -646,6 +648,7 @@ void TF_eDoc_Nativo::montarTela()
     ligar(btnAtualizaStatus, &TF_eDoc_Nativo::btnAtualizaStatusClick);
     ligar(btnContingencia, &TF_eDoc_Nativo::btnContingenciaClick);
     connect(btnPreview, &QPushButton::clicked, this, [this] { ui::guarded([this] { nativo::previewFacade(*this); }); });
+    connect(btnImprime, &QPushButton::clicked, this, [this] { ui::guarded([this] { nativo::imprimeFacade(*this); }); });
     connect(btnObservacoesRomaneio, &QPushButton::clicked, this, [this] { ui::guarded([this] { observacoes(); }); });
     connect(btnObservacoesCompraGado, &QPushButton::clicked, this, [this] { ui::guarded([this] { observacoes(); }); });
     connect(BtnMonitoramento, &QPushButton::clicked, this, [this] {
@@ -950,6 +953,7 @@ void registrarEdocNativo()
     nativo::registrarBoletosNativos();
     nativo::registrarDesfazerNativo();
     nativo::registrarServicosNativos();
+    nativo::registrarEmailExportacaoNativa();
     criarEdocNativo = [] {
         // One window at a time: the previous call's window is done with.
         delete F_eDoc_Nativo;

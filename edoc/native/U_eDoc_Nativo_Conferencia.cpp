@@ -4,7 +4,6 @@
 #include "platform/report/Components.h"
 
 #include <QUrl>
-#include <QUrlQuery>
 
 namespace talvo::edoc::nativo {
 
@@ -95,17 +94,21 @@ std::unique_ptr<report::Report> RelatorioConferencia(DadosDanfeNFe& dados, const
     return r;
 }
 
+QString parametrosUrl(std::initializer_list<std::pair<const char*, QString>> itens)
+{
+    QStringList partes;
+    for (const auto& [nome, valor] : itens)
+        partes << QString::fromLatin1(nome) + QLatin1Char('=') + QString::fromLatin1(QUrl::toPercentEncoding(valor));
+    return partes.join(QLatin1Char('&'));
+}
+
 QString CaminhoImprimeNFSe(const QString& cidade, const QString& numero, const QString& serie, const QString& chave)
 {
     // The values are the note's and the company's, but a city with spaces or "&" must
     // not break the query.
-    QUrlQuery q;
-    q.addQueryItem(QStringLiteral("NomeCidade"), cidade);
-    q.addQueryItem(QStringLiteral("NumRPS"), numero);
-    q.addQueryItem(QStringLiteral("SerieRPS"), serie);
-    q.addQueryItem(QStringLiteral("ChaveNota"), chave);
-    q.addQueryItem(QStringLiteral("url"), QStringLiteral("1"));
-    return QStringLiteral("/ManagerAPIWeb/nfse/imprime?") + q.toString(QUrl::FullyEncoded);
+    return QStringLiteral("/ManagerAPIWeb/nfse/imprime?")
+        + parametrosUrl({{"NomeCidade", cidade}, {"NumRPS", numero}, {"SerieRPS", serie}, {"ChaveNota", chave},
+                         {"url", QStringLiteral("1")}});
 }
 
 bool enderecoDocumentoAceito(const QString& endereco)

@@ -12,7 +12,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <initializer_list>
 #include <memory>
+#include <utility>
 
 namespace talvo::edoc {
 class TF_eDoc_Nativo;
@@ -47,6 +49,9 @@ std::unique_ptr<report::Report> RelatorioConferencia(DadosDanfeNFe& dados, const
 // The manager's path of an NFS-e's printed document (the reply names its address).
 QString CaminhoImprimeNFSe(const QString& cidade, const QString& numero, const QString& serie, const QString& chave);
 
+// "a=1&b=" with every value percent-encoded (an empty value keeps its "=").
+QString parametrosUrl(std::initializer_list<std::pair<const char*, QString>> itens);
+
 // Only an http(s) address named by the manager is downloaded.
 bool enderecoDocumentoAceito(const QString& endereco);
 
@@ -55,5 +60,16 @@ bool conteudoPdf(const QByteArray& conteudo);
 
 // "Danfe" + ddmmyyyyhhmmss + ".pdf": a new name every second, so previews keep apart.
 QString NomeArquivoMesclado(const QDateTime& quando);
+
+// Downloads the document the manager named into `destino`: only an http(s) address, and
+// only a PDF is kept (anything else is deleted and raises).
+void baixarDocumento(const QString& endereco, const QString& destino);
+// The same for a file of any kind (the exported XML).
+void baixarArquivo(const QString& endereco, const QString& destino);
+
+// The window's parts the print and preview share.
+QString cidadeDaEmpresa(TF_eDoc_Nativo& janela);
+// The three row sets of the notes under key 5; false when no note is there.
+bool carregarDadosConferencia(DadosDanfeNFe& dados);
 
 } // namespace talvo::edoc::nativo

@@ -4,6 +4,8 @@
 #include "edoc/native/U_eDoc_Nativo_Conferencia.h"
 
 #include "edoc/native/U_eDoc_Nativo.h"
+#include "edoc/native/U_eDoc_Nativo_Familias.h"
+#include "edoc/native/U_eDoc_Nativo_Impressao.h"
 #include "edoc/native/U_eDoc_Nativo_Interno.h"
 #include "frame/U_DataModule_Library.h"
 #include "frame/U_Desktop.h"
@@ -18,6 +20,7 @@
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
+#include <QTabWidget>
 
 namespace talvo::edoc::nativo {
 
@@ -28,29 +31,22 @@ QString texto(db::Query* q, const char* campo)
     return q->FieldByName(QString::fromLatin1(campo))->AsString();
 }
 
-// The manager names where the document is; only a web address is fetched, and only a
-// PDF is kept under the window's own name.
-void baixarDocumento(const QString& endereco, const QString& destino)
+void carregar(report::MemoryDataSource& destino, const QStringList& sql)
 {
-    if (!enderecoDocumentoAceito(endereco))
-        throw std::runtime_error("endereço de documento recusado");
-    net::HttpClient http;
-    const net::HttpResponse r = http.download(endereco.trimmed(), destino);
-    if (!r.ok())
-        throw std::runtime_error("download falhou");
-    QFile f(destino);
-    if (!f.open(QIODevice::ReadOnly) || !conteudoPdf(f.read(8))) {
-        f.close();
-        QFile::remove(destino);
-        throw std::runtime_error("documento não é PDF");
+    db::Query q;
+    q.SetDatabase(&frame::Data_Base());
+    q.SQL().setLines(sql);
+    q.Open();
+    QStringList campos;
+    for (int i = 0; i < q.FieldCount(); ++i)
+        campos << q.Fields()[i]->FieldName().toUpper();
+    destino.setFields(campos);
+    for (q.First(); !q.Eof(); q.Next()) {
+        QVariantList valores;
+        for (int i = 0; i < q.FieldCount(); ++i)
+            valores << q.Fields()[i]->Value();
+        destino.addRow(valores);
     }
-}
-
-QString cidadeDaEmpresa(TF_eDoc_Nativo& j)
-{
-    if (!j.Q_Parametros->Active())
-        j.abrirParametros();
-    return temLinhas(j.Q_Parametros) ? j.Q_Parametros->FieldByName(QStringLiteral("CIDADE"))->AsString() : QString();
 }
 
 void documentoNFSe(TF_eDoc_Nativo& j, db::Query* sel, const QString& pasta, QStringList& danfes, bool comLog)
@@ -100,24 +96,7 @@ void documentoNFe(TF_eDoc_Nativo& j, db::Query* sel, const QString& pasta, QStri
 void conferencia(TF_eDoc_Nativo& j, db::Query* sel, const QString& situacaoUltima, int tarjaUltima, bool comRotulos)
 {
     DadosDanfeNFe dados;
-    auto carrega = [](report::MemoryDataSource& destino, const QStringList& sql) {
-        db::Query q;
-        q.SetDatabase(&frame::Data_Base());
-        q.SQL().setLines(sql);
-        q.Open();
-        QStringList campos;
-        for (int i = 0; i < q.FieldCount(); ++i)
-            campos << q.Fields()[i]->FieldName().toUpper();
-        destino.setFields(campos);
-        for (q.First(); !q.Eof(); q.Next()) {
-            QVariantList valores;
-            for (int i = 0; i < q.FieldCount(); ++i)
-                valores << q.Fields()[i]->Value();
-            destino.addRow(valores);
-        }
-    };
-    carrega(dados.notas, ConsultaConferenciaNotas());
-    if (dados.vazio())
+    if (!carregarDadosConferencia(dados))
         return;
     (void)sel;
     const QString recusa = recusaConferenciaCancelada(tarjaUltima, situacaoUltima);
@@ -125,8 +104,6 @@ void conferencia(TF_eDoc_Nativo& j, db::Query* sel, const QString& situacaoUltim
         avisar(recusa);
         ui::Abort();
     }
-    carrega(dados.itens, ConsultaConferenciaItens());
-    carrega(dados.faturas, ConsultaConferenciaFaturas());
     j.habilitaBotoes(false, false);
     QImage logo;
     if (auto l = frame::LogotipoEmpresa())
@@ -158,7 +135,8 @@ void visualizar(TF_eDoc_Nativo& j, bool abaNFSe)
             if (!abaNFSe)
                 j.exibirLog(QStringLiteral("Buscando documentos eletrônicos..."), kCorLogProgresso);
             const QString pasta = j.pastaArquivosTemporarios();
-            const bool nfse = abaNFSe || j.TabSheetNFSeVisivel();
+            // The active page decides, not whether the service-note tab is shown.
+            const bool nfse = abaNFSe || j.PageControl1->currentWidget() == j.TabSheetNFSe;
             for (sel->First(); !sel->Eof(); sel->Next()) {
                 situacaoUltima = texto(sel, "SITUACAO");
                 tarjaUltima = sel->FieldByName(QStringLiteral("NFE_TARJA_CANCELADA"))->AsInteger();
@@ -186,6 +164,46 @@ void visualizar(TF_eDoc_Nativo& j, bool abaNFSe)
 
 } // namespace
 
+// The manager names where the document is; only a web address is fetched, and only a
+// PDF is kept under the window's own name.
+void baixarArquivo(const QString& endereco, const QString& destino)
+{
+    if (!enderecoDocumentoAceito(endereco))
+        throw std::runtime_error("endereço de documento recusado");
+    net::HttpClient http;
+    const net::HttpResponse r = http.download(endereco.trimmed(), destino);
+    if (!r.ok())
+        throw std::runtime_error("download falhou");
+}
+
+void baixarDocumento(const QString& endereco, const QString& destino)
+{
+    baixarArquivo(endereco, destino);
+    QFile f(destino);
+    if (!f.open(QIODevice::ReadOnly) || !conteudoPdf(f.read(8))) {
+        f.close();
+        QFile::remove(destino);
+        throw std::runtime_error("documento não é PDF");
+    }
+}
+
+QString cidadeDaEmpresa(TF_eDoc_Nativo& j)
+{
+    if (!j.Q_Parametros->Active())
+        j.abrirParametros();
+    return temLinhas(j.Q_Parametros) ? j.Q_Parametros->FieldByName(QStringLiteral("CIDADE"))->AsString() : QString();
+}
+
+bool carregarDadosConferencia(DadosDanfeNFe& dados)
+{
+    carregar(dados.notas, ConsultaConferenciaNotas());
+    if (dados.vazio())
+        return false;
+    carregar(dados.itens, ConsultaConferenciaItens());
+    carregar(dados.faturas, ConsultaConferenciaFaturas());
+    return true;
+}
+
 void VisualizarNFe(TF_eDoc_Nativo& janela)
 {
     visualizar(janela, false);
@@ -198,13 +216,29 @@ void VisualizarNFSe(TF_eDoc_Nativo& janela)
 
 void previewFacade(TF_eDoc_Nativo& janela)
 {
+    if (casoNotaDestinada(janela)) {
+        janela.vTipo = QStringLiteral("Visualizar");
+        try {
+            if (passosNativos().ProcessarNotaDestinada)
+                passosNativos().ProcessarNotaDestinada(janela);
+        } catch (const ui::SilentAbort&) {
+        } catch (const std::exception& e) {
+            janela.exibirLog(textoErro(e), kCorLogErro);
+        }
+        return;
+    }
     try {
-        if (janela.abaCTeAtiva() || janela.abaMDFeAtiva())
-            return;
-        if (janela.abaNFSeAtiva())
+        if (janela.abaCTeAtiva()) {
+            if (familiaCTe().visualizar)
+                familiaCTe().visualizar(janela);
+        } else if (janela.abaMDFeAtiva()) {
+            if (familiaMDFe().visualizar)
+                familiaMDFe().visualizar(janela);
+        } else if (janela.abaNFSeAtiva()) {
             VisualizarNFSe(janela);
-        else
+        } else {
             VisualizarNFe(janela);
+        }
     } catch (const ui::SilentAbort&) {
         throw;
     } catch (const std::exception& e) {

@@ -31,6 +31,8 @@ struct OperacoesFamiliaNativa {
     Operacao reenviarEmail;
     // The MDF-e and CT-e status refresh of their tabs (the NF-e one is the window's).
     std::function<void(TF_eDoc_Nativo& janela)> atualizarStatus;
+    // The CT-e and MDF-e previews (they read their own selection).
+    std::function<void(TF_eDoc_Nativo& janela)> visualizar;
 };
 
 OperacoesFamiliaNativa& familiaNFe();

@@ -5,6 +5,7 @@
 #include "edoc/U_eDocNFeCancelamento.h"
 #include "edoc/U_eDocTX2Banco.h"
 #include "edoc/native/U_eDoc_Nativo.h"
+#include "edoc/native/U_eDoc_Nativo_Email.h"
 #include "edoc/native/U_eDoc_Nativo_Familias.h"
 #include "edoc/native/U_eDoc_Nativo_Interno.h"
 #include "edoc/native/U_eDoc_Nativo_NFe.h"
@@ -110,7 +111,11 @@ NFeNativa::NFeNativa(TF_eDoc_Nativo& janela)
     envio.abaOrdemCompra = janela.PageControl1->isTabVisible(janela.PageControl1->indexOf(janela.TabSheetOrdemCompra));
     envio.FIntervaloConsultaSefaz = janela.FIntervaloConsultaSefaz;
     envio.FNumeroTentativas = janela.FNumeroTentativas;
-    envio.aposEnvio = [this] { janela_.selecionarNFe(); };
+    envio.aposEnvio = [this] {
+        db::Query* selecao = janela_.selecionarNFe();
+        verificaSelecaoReenviarEmail(janela_, selecao, true);
+        gerenciaReenvioemails(janela_, selecao, true);
+    };
     envio.confirmar = [](const QString& pergunta) { return confirmar(pergunta); };
     envio.limparLog = [this] { janela_.RichProgresso->clear(); };
     envio.agora = [this] { return janela_.ServerDate(); };

@@ -8,8 +8,11 @@
 #include "platform/fiscalkit/Signer.h"
 
 #include <QByteArray>
+#include <cstdio>
+#include <vector>
 #include <QDateTime>
 #include <QDir>
+#include <QUrlQuery>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QList>
@@ -27,6 +30,37 @@ QString pct(const std::string& s)
     QByteArray b = QByteArray::fromStdString(s);
     b.replace('+', ' ');
     return QString::fromUtf8(QByteArray::fromPercentEncoding(b));
+}
+
+// A one-page PDF that PDF tools read (a merge needs a real one), naming the file asked for.
+std::string pdfMinimo(const std::string& nome)
+{
+    std::string pdf = "%PDF-1.4\n% " + nome + "\n";
+    const char* objetos[] = {"<< /Type /Catalog /Pages 2 0 R >>", "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
+                             "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 595 842] >>"};
+    std::vector<std::size_t> posicoes;
+    for (int i = 0; i < 3; ++i) {
+        posicoes.push_back(pdf.size());
+        pdf += std::to_string(i + 1) + " 0 obj\n" + objetos[i] + "\nendobj\n";
+    }
+    const std::size_t xref = pdf.size();
+    pdf += "xref\n0 4\n0000000000 65535 f \n";
+    for (std::size_t p : posicoes) {
+        char linha[32];
+        std::snprintf(linha, sizeof linha, "%010zu 00000 n \n", p);
+        pdf += linha;
+    }
+    pdf += "trailer\n<< /Size 4 /Root 1 0 R >>\nstartxref\n" + std::to_string(xref) + "\n%%EOF\n";
+    return pdf;
+}
+
+// One name=value line of a blob body (the URL-encoded lines of a form text).
+QString decodificarBlob(const std::string& corpo, const QString& campo)
+{
+    for (const QString& linha : pct(corpo).split(QStringLiteral("\r\n")))
+        if (linha.startsWith(campo + QLatin1Char('=')))
+            return linha.mid(campo.size() + 1);
+    return {};
 }
 
 FakeReply texto(const QString& corpo)
@@ -520,7 +554,13 @@ FakeReply FakeEdocManager::responder(const FakeRequest& r)
     FakeReply resposta = [&]() -> FakeReply {
         std::lock_guard l(m_);
         if (caminho.startsWith(QStringLiteral("/arquivos/")) && caminho.endsWith(QStringLiteral(".pdf")))
-            return FakeReply::text(200, "%PDF-1.4\n% " + caminho.toStdString() + "\n%%EOF\n", "application/pdf");
+            return FakeReply::text(200, pdfMinimo(caminho.toStdString()), "application/pdf");
+        if (caminho.startsWith(QStringLiteral("/arquivos/")) && caminho.endsWith(QStringLiteral(".xml")))
+            return FakeReply::text(200, "<?xml version=\"1.0\" encoding=\"UTF-8\"?><ConsultarNfseResposta><Numero>"
+                                            + caminho.mid(10).chopped(4).toStdString()
+                                            + "</Numero><Servico>Abate e desossa de bovinos \xC3\xA0 fa\xC3\xA7\xC3\xA3o</Servico>"
+                                              "</ConsultarNfseResposta>",
+                                   "text/xml");
         if (!caminho.startsWith(QStringLiteral("/ManagerAPIWeb/")))
             return FakeReply::text(404, "Not Found");
         if (!cookieExigido_.isEmpty() && QString::fromStdString(r.header("Cookie")) != cookieExigido_)
@@ -821,7 +861,23 @@ FakeReply FakeEdocManager::responder(const FakeRequest& r)
             return texto(QStringLiteral("OK"));
         }
         if (op == QLatin1String("nfse/exportaxml"))
-            return texto(QString::fromStdString(server_.baseUrl()) + QStringLiteral("/arquivos/nfse.zip"));
+            return texto(QString::fromStdString(server_.baseUrl()) + QStringLiteral("/arquivos/")
+                         + decodificarBlob(r.body, QStringLiteral("NInicial")) + QStringLiteral(".xml"));
+        // url=1 (any case): the address of the document's PDF; printer mode: printed, nothing to read.
+        if (op == QLatin1String("nfse/imprime") || op == QLatin1String("cte/imprime")) {
+            const QUrlQuery q(consulta);
+            QString url, nome;
+            for (const auto& [k, v] : q.queryItems(QUrl::FullyDecoded)) {
+                if (k.compare(QLatin1String("url"), Qt::CaseInsensitive) == 0)
+                    url = v;
+                if (k == QLatin1String(op == QLatin1String("cte/imprime") ? "ChaveNota" : "NumRPS"))
+                    nome = v;
+            }
+            if (url == QLatin1String("1"))
+                return texto(QString::fromStdString(server_.baseUrl()) + QStringLiteral("/arquivos/") + nome
+                             + QStringLiteral(".pdf"));
+            return texto(QStringLiteral("OK"));
+        }
         return FakeReply::text(404, "Not Found");
     }();
     resposta.delayMs = espera;
