@@ -508,6 +508,9 @@ public:
     void btnComprovanteClick(QObject* Sender);
     void imprimirRelacaoCanhotos(bool preview);
     void imprimeComprovante(int linhas, bool preview);
+    // Documentos on the CT-e, trip and MDF-e tabs: the document-print window over the CT-e
+    // of key 16, then the freight letters' incoming notes.
+    void btnDocumentosClick(QObject* Sender);
     // The letters' rows of the last imprimeCartaFrete (the documents flow makes their notes).
     CartaFrete& cartaFrete();
     void geraNotaEntradaCartaFrete() { cartaFrete().geraNotaEntradaCartaFrete(); }
@@ -551,6 +554,9 @@ private:
 };
 
 extern TF_eDoc* F_eDoc;
+// Set by the document-template unit: its document-print window over the CT-e of key 16,
+// run modally; unset, the CT-e Documentos shows nothing before the incoming notes.
+extern std::function<void(TF_eDoc& dono)> mostrarImpressaoDocumentos;
 // Set by the document-template unit: the printer of the commitment term.
 extern std::function<std::unique_ptr<ImpressaoDocumento>()> criarImpressaoDocumento;
 

@@ -29,6 +29,8 @@ namespace talvo::edoc {
 
 std::shared_ptr<GradeSelecao> criarGradeCTe(dataaware::TcxGridDBTableView* grade, db::Query* lista);
 
+std::function<void(TF_eDoc&)> mostrarImpressaoDocumentos;
+
 namespace {
 
 const QColor kVermelho(Qt::red);
@@ -108,6 +110,7 @@ void TF_eDoc::montarAbaViagem()
             [this] { ui::guarded(this, [this] { btnDesfazerFaturamentoCTeClick(btnDesfazerFaturamentoCTe); }); });
     connect(btnComprovantePy, &QPushButton::clicked, this, [this] { btnComprovanteClick(btnComprovantePy); });
     connect(btnComprovante, &QPushButton::clicked, this, [this] { btnComprovanteClick(btnComprovante); });
+    connect(btnDocumentos, &QPushButton::clicked, this, [this] { ui::guarded(this, [this] { btnDocumentosClick(btnDocumentos); }); });
     // the user's page changes only: the entries change pages on their own
     connect(PageControl1, &QTabWidget::tabBarClicked, this, [this](int indice) {
         if (indice < 0 || indice == PageControl1->currentIndex())
@@ -467,6 +470,31 @@ void TF_eDoc::imprimirRelacaoCanhotos(bool preview)
         relatorioCanhotos_ = std::make_unique<RelatorioCanhotos>();
     relatorioCanhotos_->carregar(linhas);
     enviar(relatorioCanhotos_->ppCanhotos, !preview);
+}
+
+} // namespace talvo::edoc
+
+namespace talvo::edoc {
+
+void TF_eDoc::btnDocumentosClick(QObject*)
+{
+    const AbaEdoc aba = abaAtual();
+    // the notes' financial documents belong to the NF-e origins
+    if (aba != AbaEdoc::CTe && aba != AbaEdoc::Viagem && aba != AbaEdoc::MDFe)
+        return;
+    habilitaBotoes(false, false);
+    const auto fim = qScopeGuard([this] { habilitaBotoes(true, false); });
+    frame::LimpaClausulaIn(16);
+    try {
+        db::Query* selecao = selecionarCTe();
+        for (selecao->First(); !selecao->Eof(); selecao->Next())
+            frame::InsereClausulaIn(16, selecao->FieldByName(QStringLiteral("ID_CTE"))->AsFloat());
+    } catch (const std::exception&) {
+        // what went in is printed
+    }
+    if (mostrarImpressaoDocumentos)
+        mostrarImpressaoDocumentos(*this);
+    geraNotaEntradaCartaFrete();
 }
 
 } // namespace talvo::edoc

@@ -352,9 +352,15 @@ TEST_F(Viagem, PrintingTheLettersOfTheTripRecordsTheFirstPrintOnly)
     EXPECT_EQ(valor(emissoes), QString::number(antes.toInt() + 2));
     EXPECT_EQ(respostas.messages().back().text, QStringLiteral("Carta Frete  Nº [12345, 12346] já impressa.\rDeseja reimprimir?"));
 
-    // the incoming notes: once per letter, the own fleet's included only when it printed
-    w.geraNotaEntradaCartaFrete();
-    w.geraNotaEntradaCartaFrete();
+    // Documentos: the document-print window over key 16, then the incoming notes, once per letter
+    QString chave16;
+    mostrarImpressaoDocumentos = [&](TF_eDoc&) {
+        chave16 = valor(QStringLiteral("SELECT numero FROM talvo.clausula_in WHERE chave = 16 ORDER BY 1"));
+    };
+    w.btnDocumentosClick(nullptr);
+    w.btnDocumentosClick(nullptr);
+    mostrarImpressaoDocumentos = nullptr;
+    EXPECT_EQ(chave16, QStringLiteral("10800;10801;10802;10803"));
     EXPECT_EQ(valor(QStringLiteral("SELECT sequencial_carta_frete, numero_nota, valor_total, sequencial_transportadora, especie FROM talvo_mat.nota_entrada "
                                    "WHERE sequencial_carta_frete IS NOT NULL ORDER BY 1")),
               QStringLiteral("10800|12345|2800|5|CF;10801|12346|1800|6|CF"));
