@@ -508,6 +508,10 @@ public:
     void btnComprovanteClick(QObject* Sender);
     void imprimirRelacaoCanhotos(bool preview);
     void imprimeComprovante(int linhas, bool preview);
+    // The consult by key of the tab shown, for the contingency replies of a send; the
+    // MDF-e tab's is the manifests' own (unset: refused).
+    void consultarDocumento(const QString& chave, TRetornoManager& resultado, double id);
+    std::function<TRetornoManager(TF_eDoc&, const QString& chave, double id)> consultarMDFe;
     // Documentos on the CT-e, trip and MDF-e tabs: the document-print window over the CT-e
     // of key 16, then the freight letters' incoming notes.
     void btnDocumentosClick(QObject* Sender);

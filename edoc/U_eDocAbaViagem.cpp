@@ -498,3 +498,24 @@ void TF_eDoc::btnDocumentosClick(QObject*)
 }
 
 } // namespace talvo::edoc
+
+namespace talvo::edoc {
+
+void TF_eDoc::consultarDocumento(const QString& chave, TRetornoManager& resultado, double id)
+{
+    switch (abaAtual()) {
+    case AbaEdoc::MDFe:
+        if (!consultarMDFe)
+            throw ErroManager(QStringLiteral("Consulta de MDF-e indisponível."));
+        resultado = consultarMDFe(*this, chave, id);
+        return;
+    case AbaEdoc::CTe:
+    case AbaEdoc::Viagem:
+        resultado = fluxoCTe().consultarCTe(chave, id);
+        return;
+    default:
+        resultado = fluxo().consultarNFe(chave, int(id));
+    }
+}
+
+} // namespace talvo::edoc
