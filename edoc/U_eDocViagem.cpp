@@ -598,7 +598,25 @@ QStringList sqlComprovanteTotal()
     };
 }
 
+QStringList sqlComprovanteRastreabilidade()
+{
+    return {
+        QStringLiteral("SELECT C.RAZAO_SOCIAL CLIENTE, L.LOTE, PR.DESCRICAO PRODUTO, L.PESO, IP.VALOR_UNITARIO,"),
+        QStringLiteral("       ROUND(L.PESO * IP.VALOR_UNITARIO, 2) VALOR, L.DATA_PRODUCAO"),
+        QStringLiteral("  FROM TALVO_VEN.ITEM_PEDIDO_LOTE L, TALVO_VEN.ITEM_PEDIDO IP, TALVO_VEN.PEDIDO P, TALVO_VEN.PRODUTO PR,"),
+        QStringLiteral("       TALVO_FIN.CLIENTE C"),
+        QStringLiteral(" WHERE L.SEQUENCIAL_PEDIDO IN (SELECT NUMERO FROM TALVO.CLAUSULA_IN WHERE CHAVE = 13)"),
+        QStringLiteral("   AND IP.SEQUENCIAL_ITEM_PEDIDO = L.SEQUENCIAL_ITEM_PEDIDO"),
+        QStringLiteral("   AND P.SEQUENCIAL_PEDIDO = L.SEQUENCIAL_PEDIDO"),
+        QStringLiteral("   AND PR.SEQUENCIAL_PRODUTO = IP.SEQUENCIAL_PRODUTO"),
+        QStringLiteral("   AND C.CODIGO_CLIENTE(+) = P.CODIGO_CLIENTE"),
+        QStringLiteral(" ORDER BY C.RAZAO_SOCIAL, L.LOTE"),
+    };
+}
+
 namespace {
+
+const QStringList kColunasRastreabilidade{"CLIENTE", "LOTE", "PRODUTO", "PESO", "VALOR_UNITARIO", "VALOR", "DATA_PRODUCAO"};
 
 const QStringList kColunasComprovante{
     "BLOCO", "VIA", "QUEBRA", "QUEBRA_FINAL", "NUMERO_DOCUMENTO", "SERIE", "DATA_EMISSAO", "NOME_DEST", "CNPJ_DEST",
@@ -614,7 +632,7 @@ QString dinheiro(double v)
 } // namespace
 
 RelatorioComprovante::RelatorioComprovante()
-    : dados_(kColunasComprovante)
+    : dados_(kColunasComprovante), rastreabilidade_(kColunasRastreabilidade)
 {
     using namespace report;
     Report& r = ppComprovante;
@@ -703,16 +721,60 @@ RelatorioComprovante::RelatorioComprovante()
     rod.add<Shape>(QStringLiteral("ppLinhaAssinatura"), QRectF(60, 48, 90, 2)).shape = ShapeKind::HorizontalLine;
     Label& assinatura = *rotulo(rod, QStringLiteral("ppLabelAssinatura"), QStringLiteral("Assinatura / Data"), 90, 51, 40);
     assinatura.font = normal;
+
+    // The batches of the printed orders, on a page of their own when there are any.
+    Band& resumo = r.body.addBand(BandKind::Summary, QStringLiteral("ppSummaryBand5"), 12);
+    auto& sub = resumo.add<SubReport>(QStringLiteral("ppSubReportRastreabilidade"), QRectF(0, 0, W, 10));
+    sub.body().dataSource = &rastreabilidade_;
+    Band& gh = sub.body().addBand(BandKind::Title, QStringLiteral("ppGroupHeaderBand7"), 22);
+    gh.add<ImageComponent>(QStringLiteral("ppImage1SbrCompRast"), QRectF(0, 0, 30, 15));
+    Label& tituloRast = *rotulo(gh, QStringLiteral("ppLabelRastreabilidade"), QStringLiteral("RASTREABILIDADE"), 34, 4, 100);
+    tituloRast.font.setPointSizeF(12);
+    const std::pair<const char*, double> colunasRast[] = {
+        {"Cliente", 0}, {"Lote", 70}, {"Produto", 95}, {"Peso", 150}, {"Vl. Unit.", 166}, {"Valor", 182}};
+    int k = 0;
+    for (const auto& [t, x] : colunasRast)
+        rotulo(gh, QStringLiteral("ppLabelRast%1").arg(++k), QString::fromUtf8(t), x, 17, 20);
+    Band& dr = sub.body().addBand(BandKind::Detail, QStringLiteral("ppDetailBandRast"), 4.5);
+    campo(dr, "CLIENTE", 0, 0, 69, normal);
+    campo(dr, "LOTE", 70, 0, 24, normal);
+    campo(dr, "PRODUTO", 95, 0, 54, normal);
+    campo(dr, "PESO", 150, 0, 15, normal, HAlign::Right, QStringLiteral("#,0.000"));
+    campo(dr, "VALOR_UNITARIO", 166, 0, 15, normal, HAlign::Right, QStringLiteral("#,0.00"));
+    campo(dr, "VALOR", 182, 0, W - 182, normal, HAlign::Right, QStringLiteral("#,0.00"));
+    gh.beforePrint = [this](Band&) {
+        if (logoCarregado_)
+            return;
+        logoCarregado_ = true;
+        QImage logo;
+        try {
+            if (logoEmpresa)
+                logo = logoEmpresa();
+        } catch (const std::exception&) {
+            // the page prints without a logo
+        }
+        ppComprovante.find<report::ImageComponent>(QStringLiteral("ppImage1SbrCompRast"))->picture = logo;
+    };
+    r.beforePrint = [this](Report&) { logoCarregado_ = false; };
+    logoEmpresa = [] {
+        const std::unique_ptr<QImage> logo = frame::LogotipoEmpresa();
+        return logo ? *logo : QImage();
+    };
 }
 
 void RelatorioComprovante::carregar(const std::vector<BlocoComprovante>& blocos, db::Database* banco)
 {
     linhas_.clear();
+    Comando pedido(banco, {QStringLiteral("INSERT INTO TALVO.CLAUSULA_IN (CHAVE, NUMERO)"),
+                           QStringLiteral("SELECT 13, NS.SEQUENCIAL_PEDIDO FROM TALVO_MAT.NOTA_SAIDA NS"),
+                           QStringLiteral(" WHERE NS.ID_NOTA_FISCAL = :ID_NOTA_FISCAL AND NS.SEQUENCIAL_PEDIDO IS NOT NULL")});
     Comando itens(banco, sqlComprovante());
     Comando titulos(banco, sqlComprovanteTitulos());
     Comando total(banco, sqlComprovanteTotal());
     int impressos = 0;
     for (const BlocoComprovante& b : blocos) {
+        pedido.p("ID_NOTA_FISCAL")->SetAsFloat(b.idNotaFiscal);
+        pedido.q.ExecSQL();
         itens.q.Close();
         itens.p("ID_NOTA_FISCAL")->SetAsFloat(b.idNotaFiscal);
         itens.p("INICIO")->SetAsInteger(b.inicio);
@@ -758,6 +820,15 @@ void RelatorioComprovante::carregar(const std::vector<BlocoComprovante>& blocos,
             linhas_.push_back(l);
         }
     }
+    const std::vector<QVariantMap> lotes = lerLinhas(sqlComprovanteRastreabilidade(), banco);
+    carregarFonte(rastreabilidade_, kColunasRastreabilidade, lotes);
+    report::Band* resumo = ppComprovante.body.band(report::BandKind::Summary);
+    resumo->visible = !lotes.empty();
+    resumo->newPage = !lotes.empty();
+    // the payment receipt only where no traceability page follows
+    if (!lotes.empty())
+        for (QVariantMap& l : linhas_)
+            l.remove(QStringLiteral("TEXTO_RECEBEMOS"));
     carregarFonte(dados_, kColunasComprovante, linhas_);
 }
 

@@ -123,6 +123,8 @@ std::vector<BlocoComprovante> lerQuebrasComprovante(int linhas, db::Database* ba
 QStringList sqlComprovante();
 QStringList sqlComprovanteTitulos();
 QStringList sqlComprovanteTotal();
+// Q_ComprovanteRastreabilidade: the batches of the orders under key 13.
+QStringList sqlComprovanteRastreabilidade();
 
 // ppComprovante: one page per block, the items, and on a note's last block its totals,
 // titles and the receipt text; other blocks end with the continuation dots.
@@ -135,13 +137,17 @@ public:
     report::Report ppComprovante;
     // The sales parameter IMPRIME_RECIBO_PGTO_ENTREGA: the payment receipt text under the totals.
     bool imprimeReciboPagamento = false;
-    // Reads each block's items, titles and totals.
+    // Reads each block's items, titles and totals; each block's order goes under key 13,
+    // whose batches the traceability page lists.
     void carregar(const std::vector<BlocoComprovante>& blocos, db::Database* banco = nullptr);
+    // The company logo of the traceability page; read once per run.
+    std::function<QImage()> logoEmpresa;
 
 private:
     report::MemoryDataSource dados_;
+    report::MemoryDataSource rastreabilidade_;
     std::vector<QVariantMap> linhas_;
-    int impressos_ = 0;
+    bool logoCarregado_ = false;
 };
 
 // A selected note as the delivery receipts' check reads it.

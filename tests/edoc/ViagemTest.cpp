@@ -450,6 +450,7 @@ TEST_F(Viagem, DeliveryReceiptsAndTheStubList)
     EXPECT_EQ(geraDocSemValidadeFiscal(2701), 0);
 
     chave(1, {2701, 2702});
+    chave(13, {});
     RelatorioComprovante r;
     r.imprimeReciboPagamento = true;
     r.carregar(lerQuebrasComprovante(13));
@@ -480,6 +481,36 @@ TEST_F(Viagem, DeliveryReceiptsAndTheStubList)
               QStringList{"Recebemos de ACOUGUE BOI GORDO LTDA (78.912.345/0001-09) a importância de R$ 250,00 referente à nota fiscal acima."});
     if (qEnvironmentVariableIsSet("TALVO_EDOC_SCREENSHOT"))
         doc.pageImage(2, 1.0).save(QString::fromStdString(test::sourceDir()) + QStringLiteral("/docs/edoc/comprovante_entrega.png"));
+
+    // note 2702's order has batches: their page follows, and the payment receipt gives way
+    for (const char* sql : {
+             "INSERT INTO talvo_ven.pedido (sequencial_pedido, codigo_empresa, codigo_cliente) VALUES (27020, 1, 2)",
+             "INSERT INTO talvo_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, sequencial_produto, valor_unitario) VALUES (27020, 27020, 1, 20)",
+             "INSERT INTO talvo_ven.item_pedido_lote (id_item_pedido_lote, sequencial_item_pedido, sequencial_pedido, sequencial_produto, lote, peso) VALUES (27020, 27020, 27020, 1, 'L-0412', 12.5)",
+             "INSERT INTO talvo_ven.item_pedido_lote (id_item_pedido_lote, sequencial_item_pedido, sequencial_pedido, sequencial_produto, lote, peso) VALUES (27021, 27020, 27020, 1, 'L-0398', 8)",
+             "INSERT INTO talvo_ven.item_pedido_lote (id_item_pedido_lote, sequencial_item_pedido, sequencial_pedido, sequencial_produto, lote, peso) VALUES (27022, 27020, 27099, 1, 'L-0001', 1)",
+             "INSERT INTO talvo_mat.nota_saida (sequencial_nota_saida, nota_saida, codigo_empresa, id_nota_fiscal, sequencial_pedido) VALUES (2702, 92702, 1, 2702, 27020)"})
+        executa(QString::fromLatin1(sql));
+    chave(13, {});
+    RelatorioComprovante comLotes;
+    comLotes.imprimeReciboPagamento = true;
+    comLotes.carregar(lerQuebrasComprovante(13));
+    const report::Document d2 = comLotes.ppComprovante.generate();
+    ASSERT_EQ(d2.pageCount(), 5);
+    QStringList lotes, valores, recibo;
+    for (const report::PageItem& i : d2.pages[4].items) {
+        if (i.name == QLatin1String("ppDBLOTE"))
+            lotes << i.text;
+        if (i.name == QLatin1String("ppDBVALOR"))
+            valores << i.text;
+    }
+    for (const report::PageItem& i : d2.pages[3].items)
+        if (i.name == QLatin1String("ppMemoRecebemos") && !i.text.isEmpty())
+            recibo << i.text;
+    EXPECT_EQ(lotes, (QStringList{"L-0398", "L-0412"}));
+    EXPECT_EQ(valores, (QStringList{"160,00", "250,00"}));
+    EXPECT_TRUE(recibo.isEmpty());
+    executa(QStringLiteral("DELETE FROM talvo_mat.nota_saida WHERE sequencial_nota_saida = 2702"));
 
     // through the window: a typing note stops the receipts unless its category makes
     // documents without fiscal value; the stub list prints the selected notes
