@@ -221,7 +221,7 @@ TF_eDoc::TF_eDoc(QWidget* parent)
     Q_ParametrosVendas->SQL().setLines({
         QStringLiteral("SELECT DECODE(P.UTILIZA_MONITORAMENTO_VIAGEM, 1, DECODE(P.LAYOUT_INTEGRACAO, 'R', 1, 0), 0)"),
         QStringLiteral("       UTILIZA_MONITORAMENTO_VIAGEM, P.UTILIZA_NFE, E.TIPO_PESSOA, P.ID_DOCUMENTO_TERMO_COMPROMISSO,"),
-        QStringLiteral("       NVL(P.INTEGRA_SAFE_TRACE, 0) INTEGRA_SAFE_TRACE"),
+        QStringLiteral("       NVL(P.INTEGRA_SAFE_TRACE, 0) INTEGRA_SAFE_TRACE, NVL(P.IMPRIME_RECIBO_PGTO_ENTREGA, 0) IMPRIME_RECIBO_PGTO_ENTREGA"),
         QStringLiteral("  FROM TALVO_VEN.PARAMETROS P, TALVO_FIS.EMPRESA E"),
         QStringLiteral(" WHERE P.CODIGO_EMPRESA = E.CODIGO_EMPRESA"),
         QStringLiteral("   AND P.CODIGO_EMPRESA = :CODIGO_EMPRESA"),
@@ -258,6 +258,9 @@ TF_eDoc::TF_eDoc(QWidget* parent)
         QStringLiteral("UNION ALL"),
         QStringLiteral("SELECT 'ns' TIPO, OBSERVACOES_CORPO OBSERVACOES, ID_NOTA_FISCAL ID_DOCUMENTO"),
         QStringLiteral("  FROM TALVO_MAT.NOTA_SAIDA WHERE ID_NOTA_FISCAL = :ID_NOTA_FISCAL"),
+        QStringLiteral("UNION ALL"),
+        QStringLiteral("SELECT 'ct' TIPO, OBSERVACOES_GERAIS OBSERVACOES, ID_CTE ID_DOCUMENTO"),
+        QStringLiteral("  FROM TALVO_FIS.CTE WHERE ID_CTE = :ID_NOTA_FISCAL"),
     });
     Q_Romaneio = novaQuery("Q_Romaneio");
     Q_Romaneio->SQL().setLines({
@@ -602,6 +605,7 @@ TF_eDoc::TF_eDoc(QWidget* parent)
     Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setFixedWidth(360);
     montarPainelOperacoes(Panel1);
+    montarAbaViagem();
     montarAbaCTe();
     h->addWidget(Panel1);
     formLayout()->addWidget(corpo, 1);
@@ -991,6 +995,9 @@ FluxoNFe& TF_eDoc::fluxo()
 
 AbaEdoc TF_eDoc::abaAtual() const
 {
+    // the trip tab beside a load list is the current one while it is shown
+    if (PageControl1->currentWidget() == TabSheetViagem && PageControl1->isTabVisible(PageControl1->indexOf(TabSheetViagem)))
+        return AbaEdoc::Viagem;
     if (PageControl1->isTabVisible(PageControl1->indexOf(TabSheetRomaneio)))
         return AbaEdoc::Romaneio;
     if (PageControl1->isTabVisible(PageControl1->indexOf(TabSheetOrdemCompra)))
@@ -1060,6 +1067,8 @@ db::Query* TF_eDoc::documentoAtual()
         return Q_OrdemCompra->Active() ? Q_OrdemCompra : nullptr;
     if (abaAtual() == AbaEdoc::CTe)
         return Q_Cte->Active() ? Q_Cte : nullptr;
+    if (abaAtual() == AbaEdoc::Viagem)
+        return Q_Viagem->Active() ? Q_Viagem : nullptr;
     if (PageControl1->currentWidget() == TabSheetDFe)
         return Q_NotasDestinadas->Active() && !Q_NotasDestinadas->IsEmpty() ? Q_NotasDestinadas : nullptr;
     if (Q_NFe->Active() && !Q_NFe->IsEmpty())
@@ -2104,7 +2113,6 @@ void TF_eDoc::btnDesfazerClick(QObject*)
 
 // The other origins open their own tabs, which come with their workflows.
 void TF_eDoc::gerenciarMDFe() {}
-void TF_eDoc::gerenciarViagem() {}
 void TF_eDoc::gerenciarNFSe(qint32) {}
 bool TF_eDoc::abrirOrdemCompra(qint32 id_ordem_compra)
 {

@@ -20,6 +20,7 @@
 #include "edoc/U_eDocServicos.h"
 #include "edoc/U_eDocTX2Banco.h"
 #include "edoc/U_eDocTipos.h"
+#include "edoc/U_eDocViagem.h"
 #include "framework/C_Form5.h"
 
 #include <QColor>
@@ -58,6 +59,8 @@ class TcxGridDBTableView;
 } // namespace talvo::dataaware
 
 namespace talvo::edoc {
+
+class TF_eDoc_Impressao_Comprovantes;
 struct TXMLAverbacao;
 
 // The observation editor the window opens (its five setters and its modal run).
@@ -481,6 +484,44 @@ public:
     // The insurer call; unset: AverbarSeguroCTe.
     std::function<TXMLAverbacao(int operacao, double idCte)> averbarSeguroCTe;
 
+    // ---- trips: the CT-e of the trips under key 14, or of the current load list's trip.
+    db::Query* Q_Viagem = nullptr;
+    dataaware::DataSource* DS_Viagem = nullptr;
+    QPushButton* btnDesfazerFaturamentoCTe = nullptr;
+    QPushButton* btnObservacoesViagem = nullptr;
+    QPushButton* btnComprovantePy = nullptr;
+    double v_id_viagem_romaneio = 0;
+    double v_sequencial_romaneio_viagem = 0;
+    // Opens the trip tab on the trips of key 14 without the modal run; false when none.
+    bool abrirViagem();
+    void habilitaEdoc_Nfe_Cte(double sequencial_romaneio);
+    void carregarViagemRomaneioPadrao(double sequencial_romaneio);
+    void Q_RomaneioAfterScroll();
+    void PageControl1Change();
+    void configurarAbaAtiva();
+    void btnDesfazerFaturamentoCTeClick(QObject* Sender);
+    void desfazerFaturamentoCTe(double id_cte_viagem, double id_cte);
+    void btnObservacoesViagemClick(QObject* Sender);
+    void verificaSelecaoObservacoesCTe(db::Query* selecao);
+    // Print true sends to the printer without a dialog, false previews.
+    void imprimeCartaFrete(bool print);
+    void previewAbastecimentoViagem(bool print);
+    void btnComprovanteClick(QObject* Sender);
+    void imprimirRelacaoCanhotos(bool preview);
+    void imprimeComprovante(int linhas, bool preview);
+    // The consult by key of the tab shown, for the contingency replies of a send; the
+    // MDF-e tab's is the manifests' own (unset: refused).
+    void consultarDocumento(const QString& chave, TRetornoManager& resultado, double id);
+    std::function<TRetornoManager(TF_eDoc&, const QString& chave, double id)> consultarMDFe;
+    // Documentos on the CT-e, trip and MDF-e tabs: the document-print window over the CT-e
+    // of key 16, then the freight letters' incoming notes.
+    void btnDocumentosClick(QObject* Sender);
+    // The letters' rows of the last imprimeCartaFrete (the documents flow makes their notes).
+    CartaFrete& cartaFrete();
+    void geraNotaEntradaCartaFrete() { cartaFrete().geraNotaEntradaCartaFrete(); }
+    // Where the trip reports go; unset: to the printer without a dialog, or the preview.
+    std::function<bool(report::Report& relatorio, bool imprimir)> enviarRelatorio;
+
 protected:
     bool eventFilter(QObject* alvo, QEvent* evento) override;
 
@@ -491,6 +532,14 @@ private:
     void montarPainelOperacoes(QWidget* painel);
     AbaEdoc abaAtual() const;
     void montarAbaCTe();
+    void montarAbaViagem();
+    bool enviar(report::Report& relatorio, bool imprimir);
+    std::unique_ptr<BancoCartaFreteOracle> bancoCartaFrete_;
+    std::unique_ptr<RelatorioCartaFrete> relatorioCartaFrete_;
+    std::unique_ptr<CartaFrete> cartaFrete_;
+    std::unique_ptr<RelatorioAbastecimento> relatorioAbastecimento_;
+    std::unique_ptr<RelatorioCanhotos> relatorioCanhotos_;
+    std::unique_ptr<RelatorioComprovante> relatorioComprovante_;
     std::unique_ptr<BancoCTeOracle> bancoCTe_;
     std::unique_ptr<FluxoCTe> fluxoCTe_;
 
@@ -511,6 +560,9 @@ private:
 };
 
 extern TF_eDoc* F_eDoc;
+// Set by the document-template unit: its document-print window over the CT-e of key 16,
+// run modally; unset, the CT-e Documentos shows nothing before the incoming notes.
+extern std::function<void(TF_eDoc& dono)> mostrarImpressaoDocumentos;
 // Set by the document-template unit: the printer of the commitment term.
 extern std::function<std::unique_ptr<ImpressaoDocumento>()> criarImpressaoDocumento;
 

@@ -193,6 +193,11 @@ private:
 
 } // namespace
 
+std::shared_ptr<GradeSelecao> criarGradeCTe(dataaware::TcxGridDBTableView* grade, db::Query* lista)
+{
+    return std::make_shared<GradeCTe>(grade, lista);
+}
+
 bool TF_eDoc::abrirCTe()
 {
     mostrarSomente(TabSheetCTe);

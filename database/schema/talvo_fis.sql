@@ -476,6 +476,20 @@ CREATE TABLE talvo_fis.cte_seguro (
 CREATE TABLE talvo_fis.cte_carta_frete (
   sequencial_carta_frete  NUMBER(12) NOT NULL,
   id_cte                  NUMBER(12),
+  -- what the letter pays the subcontracted carrier and what it deducts
+  subcontratado_id_entidade  NUMBER(10),
+  total_subcontratacao    NUMBER(15,2),
+  valor_adiantamento      NUMBER(15,2),
+  valor_seguro            NUMBER(15,2),
+  valor_pedagio           NUMBER(15,2),
+  valor_inss              NUMBER(15,2),
+  valor_sistsenat         NUMBER(15,2),
+  valor_irrf              NUMBER(15,2),
+  outros_descontos        NUMBER(15,2),
+  valor_combinado         NUMBER(15,2),
+  quantidade_entregue     NUMBER(15,3),
+  percentual_tolerancia   NUMBER(5,2),
+  tipo_tolerancia         VARCHAR2(20),
   CONSTRAINT pk_cte_carta_frete PRIMARY KEY (sequencial_carta_frete)
 );
 CREATE TABLE talvo_fis.cte_carta_frete_emissao (
@@ -796,6 +810,8 @@ CREATE TABLE talvo_fis.cte_veiculo (
   proprietario_nome  VARCHAR2(60),
   proprietario_ie    VARCHAR2(20),
   proprietario_uf    VARCHAR2(2),
+  marca              VARCHAR2(30),
+  cidade_placa       VARCHAR2(60),
   CONSTRAINT pk_cte_veiculo PRIMARY KEY (id_cte_veiculo)
 );
 CREATE TABLE talvo_fis.cte_motorista (
@@ -803,6 +819,8 @@ CREATE TABLE talvo_fis.cte_motorista (
   id_cte             NUMBER(12) NOT NULL,
   nome               VARCHAR2(60),
   cpf                VARCHAR2(14),
+  -- the driver as an employee (documents, licence, address)
+  codigo_funcionario NUMBER(10),
   CONSTRAINT pk_cte_motorista PRIMARY KEY (id_cte_motorista)
 );
 -- Previous transport documents (their access keys), of a CT-e without trip order or of a
@@ -941,3 +959,16 @@ CREATE TABLE talvo_fis.mde_xmlnfe (
   CONSTRAINT pk_mde_xmlnfe PRIMARY KEY (id_mde_xmlnfe)
 );
 CREATE INDEX talvo_fis.ix_mde_xmlnfe_chave ON talvo_fis.mde_xmlnfe (chave);
+-- Fuelling orders of a trip: where the driver fills up, how much, paid by the carrier.
+CREATE TABLE talvo_fis.cte_viagem_abastecimento (
+  codigo_abastecimento  NUMBER(12) NOT NULL,
+  id_cte_viagem         NUMBER(12) NOT NULL,
+  data_abastecimento    DATE,
+  posto_nome            VARCHAR2(100),
+  posto_cidade          VARCHAR2(60),
+  combustivel           VARCHAR2(30),
+  quantidade_litros     NUMBER(10,3),
+  valor_litro           NUMBER(15,4),
+  valor_total           NUMBER(15,2),
+  CONSTRAINT pk_cte_viagem_abastecimento PRIMARY KEY (codigo_abastecimento)
+);

@@ -41,6 +41,8 @@ CREATE TABLE talvo_nfe.item_nota (
   codigo_ncm VARCHAR2(10),
   quantidade_volumes NUMBER(15,4),
   id_integracao_monitoramento VARCHAR2(60),
+  -- the item's ICMS-ST, added to its value on the delivery receipt
+  valor_icms_st     NUMBER(15,2),
   CONSTRAINT pk_item_nota PRIMARY KEY (id_item_nota)
 );
 

@@ -28,6 +28,10 @@ CREATE TABLE talvo_rh.funcionario (
   cancelar_liquidacao          NUMBER(1) DEFAULT 0,
   alterar_valor_nota           NUMBER(1),
   id_motorista_trafegus        VARCHAR2(30),
+  -- a driver's licence and social-security number (freight letters)
+  numero_habilitacao           VARCHAR2(20),
+  vencimento_habilitacao       DATE,
+  numero_pis                   VARCHAR2(14),
   CONSTRAINT pk_funcionario PRIMARY KEY (codigo_funcionario)
 );
 

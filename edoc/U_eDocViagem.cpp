@@ -1,0 +1,835 @@
+#include "edoc/U_eDocViagem.h"
+
+#include "frame/U_DataModule_Library.h"
+#include "frame/U_RotinasBanco.h"
+#include "platform/db/Database.h"
+#include "platform/db/Field.h"
+#include "platform/db/Query.h"
+
+namespace talvo::edoc {
+
+namespace {
+
+struct Comando {
+    db::Query q;
+    Comando(db::Database* banco, const QStringList& sql)
+    {
+        q.SetDatabase(banco ? banco : &frame::Data_Base());
+        q.SQL().setLines(sql);
+    }
+    db::Param* p(const char* nome) { return q.ParamByName(QString::fromLatin1(nome)); }
+};
+
+QVariantMap linha(db::Query& q)
+{
+    QVariantMap m;
+    for (int i = 0; i < q.FieldCount(); ++i)
+        m.insert(q.Fields()[i]->FieldName().toUpper(), q.Fields()[i]->Value());
+    return m;
+}
+
+// The columns of both trip lists; `ligacao` ties the CT-e (C) to the trip order (VP).
+QStringList selectViagem(const QString& tabelas, const QString& ligacao, const QString& filtro)
+{
+    return {
+        QStringLiteral("SELECT C.MODELO_DOCUMENTO_FISCAL, C.ESPECIE, C.SERIE, C.NUMERO_DOCUMENTO,"),
+        QStringLiteral("       SUBSTR(TALVO_FIS.PKG_CTE.DESCRICAO_SITUACAO(C.SITUACAO), 1, 100) SITUACAO, C.SITUACAO SITUACAO_LETRA,"),
+        QStringLiteral("       C.ID_CATEGORIA_CTE, C.DESTINATARIO_ID_ENTIDADE, C.DESTINATARIO_RAZAO_SOCIAL, C.DATA_EMISSAO,"),
+        QStringLiteral("       C.VALOR_TOTAL_CARGA, NVL(C.VALOR_PRESTACAO_SERVICO_TOTAL, 0) VALOR_PRESTACAO_SERVICO_TOTAL,"),
+        QStringLiteral("       C.USUARIO_CRIACAO, C.FORMA_EMISSAO, EM.CPF_CNPJ CNPJ, C.CODIGO_EMPRESA,"),
+        QStringLiteral("       SUBSTR(TALVO_FIS.PKG_CTE.DESCRICAO_FORMA_EMISSAO(C.FORMA_EMISSAO), 1, 100) MODO,"),
+        QStringLiteral("       C.ID_CTE, V.ID_CTE_VIAGEM, CAT.DOCUMENTO_MANUAL, S.NUMERO_AVERBACAO,"),
+        QStringLiteral("       DECODE(S.SITUACAO_AVERBACAO, 'A', 'Aut', 'P', 'Proc', 'C', 'Canc') SITUACAO_AVERBACAO, C.CHAVE_ACESSO"),
+        QStringLiteral("  FROM ") + tabelas + QStringLiteral(" TALVO_FIS.CTE_VIAGEM V, TALVO_FIS.CTE_VIAGEM_PEDIDO VP, TALVO_FIS.CTE C,"),
+        QStringLiteral("       TALVO_FIS.CATEGORIA_CTE CAT, TALVO_VEN.ENTIDADE EM, TALVO_VEN.ENTIDADE EV,"),
+        QStringLiteral("       (SELECT S1.ID_CTE, S1.NUMERO_AVERBACAO, S1.SITUACAO_AVERBACAO FROM TALVO_FIS.CTE_SEGURO S1"),
+        QStringLiteral("         WHERE S1.RESPONSAVEL_SEGURO = 4"),
+        QStringLiteral("           AND S1.ID_CTE_SEGURO = (SELECT MIN(S2.ID_CTE_SEGURO) FROM TALVO_FIS.CTE_SEGURO S2"),
+        QStringLiteral("                                    WHERE S2.ID_CTE = S1.ID_CTE AND S2.RESPONSAVEL_SEGURO = 4)) S"),
+        QStringLiteral(" WHERE ") + filtro,
+        QStringLiteral("   AND VP.ID_CTE_VIAGEM = V.ID_CTE_VIAGEM"),
+        QStringLiteral("   AND ") + ligacao,
+        QStringLiteral("   AND C.FECHADO = 1"),
+        QStringLiteral("   AND CAT.ID_CATEGORIA_CTE(+) = C.ID_CATEGORIA_CTE"),
+        QStringLiteral("   AND EM.ID_ENTIDADE = C.EMITENTE_ID_ENTIDADE"),
+        QStringLiteral("   AND EV.ID_ENTIDADE = V.EMITENTE_ID_ENTIDADE"),
+        QStringLiteral("   AND EM.CPF_CNPJ = EV.CPF_CNPJ"),
+        QStringLiteral("   AND S.ID_CTE(+) = C.ID_CTE"),
+    };
+}
+
+QStringList listaViagem(const QString& tabelas, const QString& filtro)
+{
+    QStringList sql{
+        QStringLiteral("SELECT /*9038*/ CASE WHEN X.SITUACAO_LETRA IN ('P', 'D') AND NVL(X.DOCUMENTO_MANUAL, 0) = 0 THEN 1 ELSE 0 END SEL,"),
+        QStringLiteral("       X.* FROM ("),
+    };
+    sql << selectViagem(tabelas, QStringLiteral("C.ID_CTE_VIAGEM_PEDIDO = VP.ID_CTE_VIAGEM_PEDIDO"), filtro);
+    sql << QStringLiteral("UNION");
+    // a CT-e without its own order link comes through the order that names it
+    sql << selectViagem(tabelas,
+                        QStringLiteral("VP.ID_CTE = C.ID_CTE AND NOT EXISTS (SELECT 1 FROM TALVO_FIS.CTE_VIAGEM_PEDIDO VP2 "
+                                       "WHERE VP2.ID_CTE_VIAGEM_PEDIDO = C.ID_CTE_VIAGEM_PEDIDO)"),
+                        filtro);
+    sql << QStringLiteral(") X ORDER BY X.ESPECIE, X.SERIE, X.NUMERO_DOCUMENTO");
+    return sql;
+}
+
+} // namespace
+
+QStringList sqlViagem()
+{
+    return listaViagem(QString(), QStringLiteral("V.ID_CTE_VIAGEM IN (SELECT NUMERO FROM TALVO.CLAUSULA_IN WHERE CHAVE = 14)"));
+}
+
+QStringList sqlViagemCteNfe()
+{
+    return listaViagem(QStringLiteral("TALVO_MAT.NOTA_SAIDA NS,"),
+                       QStringLiteral("NS.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO AND VP.SEQUENCIAL_NOTA_SAIDA = NS.SEQUENCIAL_NOTA_SAIDA"));
+}
+
+QStringList sqlVerificaFatNFeCTe()
+{
+    return {
+        QStringLiteral("SELECT CP.ID_CTE_VIAGEM"),
+        QStringLiteral("  FROM TALVO_FIS.CTE_VIAGEM_PEDIDO CP, TALVO_MAT.NOTA_SAIDA NS"),
+        QStringLiteral(" WHERE CP.SEQUENCIAL_NOTA_SAIDA = NS.SEQUENCIAL_NOTA_SAIDA"),
+        QStringLiteral("   AND NS.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO"),
+        QStringLiteral("   AND (CP.ID_CTE IS NOT NULL"),
+        QStringLiteral("        OR EXISTS (SELECT 1 FROM TALVO_FIS.CTE C WHERE C.ID_CTE_VIAGEM_PEDIDO = CP.ID_CTE_VIAGEM_PEDIDO))"),
+        QStringLiteral(" ORDER BY CP.ID_CTE_VIAGEM"),
+    };
+}
+
+double viagemDoRomaneio(double sequencialRomaneio, db::Database* banco)
+{
+    Comando q(banco, sqlVerificaFatNFeCTe());
+    q.p("SEQUENCIAL_ROMANEIO")->SetAsFloat(sequencialRomaneio);
+    q.q.Open();
+    return q.q.Eof() ? 0 : q.q.FieldByName(QStringLiteral("ID_CTE_VIAGEM"))->AsFloat();
+}
+
+QStringList blocoDesfazerFaturamentoCTe(bool faturadoPorRomaneio)
+{
+    return {QStringLiteral(" begin "),
+            faturadoPorRomaneio ? QStringLiteral("   talvo_fis.pkg_cte.DESFATURAR_CTE_ROMANEIO(0, :p_id_cte); ")
+                                : QStringLiteral("   talvo_fis.pkg_cte.DESFATURAR_CTE(:p_id_viagem, :p_id_cte); "),
+            QStringLiteral("   commit; "), QStringLiteral(" end; ")};
+}
+
+void desfazerFaturamentoCTe(double idViagem, double idCte, bool faturadoPorRomaneio, db::Database* banco)
+{
+    Comando q(banco, blocoDesfazerFaturamentoCTe(faturadoPorRomaneio));
+    if (!faturadoPorRomaneio)
+        q.p("p_id_viagem")->SetAsFloat(idViagem);
+    q.p("p_id_cte")->SetAsFloat(idCte);
+    q.q.ExecSQL();
+}
+
+QString verificaSelecaoObservacoesCTe(const QStringList& situacoes)
+{
+    if (situacoes.isEmpty())
+        return QStringLiteral("Selecione um conhecimento para prosseguir!");
+    for (const QString& s : situacoes)
+        if (s != QLatin1String("D"))
+            return QStringLiteral("Somente é permitido alterar observações de conhecimento de transporte em digitaçao!");
+    return QString();
+}
+
+SelecaoCartaFrete separarCartasFrete(const std::vector<CTeCartaFrete>& selecao)
+{
+    SelecaoCartaFrete r;
+    for (const CTeCartaFrete& c : selecao) {
+        if (c.formaEmissao == 1 && c.situacao != QLatin1String("A")) {
+            r.avisos << QStringLiteral("O CT-e ") + c.numero + QStringLiteral(" Não esta com situação Autorizada! Por favor Verifique.");
+            continue;
+        }
+        (c.impressa ? r.impressas : r.novas).push_back(c.idCte);
+    }
+    return r;
+}
+
+QStringList sqlCartaFrete()
+{
+    return {
+        QStringLiteral("SELECT /*9038*/ CF.SEQUENCIAL_CARTA_FRETE, C.ID_CTE, C.SERIE, C.NUMERO_DOCUMENTO, C.CHAVE_ACESSO, C.DATA_EMISSAO,"),
+        QStringLiteral("       (SELECT MIN(VP.ID_CTE_VIAGEM) FROM TALVO_FIS.CTE_VIAGEM_PEDIDO VP"),
+        QStringLiteral("         WHERE VP.ID_CTE_VIAGEM_PEDIDO = C.ID_CTE_VIAGEM_PEDIDO OR VP.ID_CTE = C.ID_CTE) ID_CTE_VIAGEM,"),
+        QStringLiteral("       C.REGISTRO_CIOT, NVL(CF.TOTAL_SUBCONTRATACAO, 0) TOTAL_SUBCONTRATACAO, NVL(CF.VALOR_SEGURO, 0) VALOR_SEGURO,"),
+        QStringLiteral("       NVL(CF.VALOR_PEDAGIO, 0) VALOR_PEDAGIO, NVL(CF.VALOR_INSS, 0) VALOR_INSS,"),
+        QStringLiteral("       NVL(CF.VALOR_SISTSENAT, 0) VALOR_SISTSENAT, NVL(CF.VALOR_IRRF, 0) VALOR_IRRF,"),
+        QStringLiteral("       NVL(CF.OUTROS_DESCONTOS, 0) OUTROS_DESCONTOS,"),
+        QStringLiteral("       (SELECT MIN(F.NOME) FROM TALVO_RH.FUNCIONARIO F WHERE UPPER(F.USERNAME) = USER) FUNCINARIO,"),
+        QStringLiteral("       EM.NOME EMITENTE_RAZAO_SOCIAL, EM.FANTASIA EMITENTE_NOME_FANTASIA, EM.CPF_CNPJ EMITENTE_CNPJ,"),
+        QStringLiteral("       EM.RG_INSCRICAO EMITENTE_INSCRICAO_ESTADUAL, EM.ENDERECO EMITENTE_LOGRADOURO, EM.NUMERO EMITENTE_NUMERO,"),
+        QStringLiteral("       EM.ENDERECO || ', ' || EM.NUMERO EMITENTE_LOGRADOURO_NUMERO, EM.CEP EMITENTE_CEP,"),
+        QStringLiteral("       CEM.DESCRICAO EMITENTE_CIDADE, CEM.UF EMITENTE_UF,"),
+        QStringLiteral("       EM.CEP || ' ' || CEM.DESCRICAO || ' - ' || CEM.UF EMITENTE_CEP_CIDADE_NUMERO,"),
+        QStringLiteral("       TM.NOME TOMADOR_RAZAO_SOCIAL, TM.CPF_CNPJ TOMADOR_CNPJ, CTM.DESCRICAO TOMADOR_CIDADE, CTM.UF TOMADOR_UF,"),
+        QStringLiteral("       M.NOME MOTORISTA_NOME, M.CPF MOTORISTA_CPF, EMO.RG_INSCRICAO MOTORISTA_RG, EMO.FONE MOTORISTA_FONE,"),
+        QStringLiteral("       CMO.DESCRICAO MOTORISTA_CIDADE, CMO.UF MOTORISTA_UF, FM.NUMERO_HABILITACAO MOTORISTA_HABILITACAO,"),
+        QStringLiteral("       FM.VENCIMENTO_HABILITACAO MOTORISTA_VENCIMENTO_HABILITACAO, FM.NUMERO_PIS,"),
+        QStringLiteral("       SC.ID_ENTIDADE SUBCONTRATADO_ID, SC.NOME SUBCONTRATADO_NOME,"),
+        QStringLiteral("       SC.ENDERECO || ', ' || SC.NUMERO SUBCONTRATADO_ENDERECO, CSC.DESCRICAO SUBCONTRATADO_CIDADE,"),
+        QStringLiteral("       CSC.UF SUBCONTRATADO_UF, SC.FONE SUBCONTRATADO_FONE, SC.CPF_CNPJ SUBCONTRATADO_CNPJ,"),
+        QStringLiteral("       SC.RG_INSCRICAO SUBCONTRATADO_INSCRICAO, NVL(CF.VALOR_ADIANTAMENTO, 0) SUBCONTRATADO_ADIANTAMENTO,"),
+        QStringLiteral("       EX.NOME EXPEDIDOR_NOME, EX.ENDERECO || ', ' || EX.NUMERO EXPEDIDOR_ENDERECO,"),
+        QStringLiteral("       RE.NOME RECEBEDOR_NOME, RE.ENDERECO || ', ' || RE.NUMERO RECEBEDOR_ENDERECO,"),
+        QStringLiteral("       C.PRODUTO_PREDOMINANTE, C.VALOR_TOTAL_CARGA,"),
+        QStringLiteral("       (SELECT MIN(CG.QUANTIDADE || ' ' || CG.TIPO_MEDIDA) FROM TALVO_FIS.CTE_CARGA CG"),
+        QStringLiteral("         WHERE CG.ID_CTE = C.ID_CTE AND CG.ID_CTE_CARGA = (SELECT MIN(CG2.ID_CTE_CARGA) FROM TALVO_FIS.CTE_CARGA CG2"),
+        QStringLiteral("                                                            WHERE CG2.ID_CTE = C.ID_CTE)) QUANTIDADE,"),
+        QStringLiteral("       NVL(C.VALOR_PRESTACAO_SERVICO_TOTAL, 0) VALOR_PRESTACAO_SERVICO_TOTAL, CF.VALOR_COMBINADO,"),
+        QStringLiteral("       CF.QUANTIDADE_ENTREGUE, CF.PERCENTUAL_TOLERANCIA, CF.TIPO_TOLERANCIA"),
+        QStringLiteral("  FROM TALVO_FIS.CTE_CARTA_FRETE CF, TALVO_FIS.CTE C, TALVO_VEN.ENTIDADE EM, TALVO_FIN.CIDADE CEM,"),
+        QStringLiteral("       TALVO_VEN.ENTIDADE TM, TALVO_FIN.CIDADE CTM, TALVO_FIS.CTE_MOTORISTA M, TALVO_RH.FUNCIONARIO FM,"),
+        QStringLiteral("       TALVO_VEN.ENTIDADE EMO, TALVO_FIN.CIDADE CMO, TALVO_VEN.ENTIDADE SC, TALVO_FIN.CIDADE CSC,"),
+        QStringLiteral("       TALVO_VEN.ENTIDADE EX, TALVO_VEN.ENTIDADE RE"),
+        QStringLiteral(" WHERE C.ID_CTE = CF.ID_CTE"),
+        QStringLiteral("   AND C.ID_CTE IN (SELECT NUMERO FROM TALVO.CLAUSULA_IN WHERE CHAVE = 1)"),
+        QStringLiteral("   AND C.ID_CTE IN (SELECT NUMERO FROM TALVO.CLAUSULA_IN WHERE CHAVE = :CHAVE)"),
+        QStringLiteral("   AND EM.ID_ENTIDADE(+) = C.EMITENTE_ID_ENTIDADE"),
+        QStringLiteral("   AND CEM.ID_CIDADE(+) = EM.ID_CIDADE"),
+        QStringLiteral("   AND TM.ID_ENTIDADE(+) = DECODE(C.TOMADOR_PAPEL, 0, C.REMETENTE_ID_ENTIDADE, 1, C.EXPEDIDOR_ID_ENTIDADE,"),
+        QStringLiteral("                                  2, C.RECEBEDOR_ID_ENTIDADE, 3, C.DESTINATARIO_ID_ENTIDADE, 4, C.TOMADOR_ID_ENTIDADE)"),
+        QStringLiteral("   AND CTM.ID_CIDADE(+) = TM.ID_CIDADE"),
+        QStringLiteral("   AND M.ID_CTE(+) = C.ID_CTE"),
+        QStringLiteral("   AND (M.ID_CTE_MOTORISTA IS NULL"),
+        QStringLiteral("        OR M.ID_CTE_MOTORISTA = (SELECT MIN(M2.ID_CTE_MOTORISTA) FROM TALVO_FIS.CTE_MOTORISTA M2 WHERE M2.ID_CTE = C.ID_CTE))"),
+        QStringLiteral("   AND FM.CODIGO_FUNCIONARIO(+) = M.CODIGO_FUNCIONARIO"),
+        QStringLiteral("   AND EMO.ID_ENTIDADE(+) = FM.ID_ENTIDADE"),
+        QStringLiteral("   AND CMO.ID_CIDADE(+) = EMO.ID_CIDADE"),
+        QStringLiteral("   AND SC.ID_ENTIDADE(+) = CF.SUBCONTRATADO_ID_ENTIDADE"),
+        QStringLiteral("   AND CSC.ID_CIDADE(+) = SC.ID_CIDADE"),
+        QStringLiteral("   AND EX.ID_ENTIDADE(+) = C.EXPEDIDOR_ID_ENTIDADE"),
+        QStringLiteral("   AND RE.ID_ENTIDADE(+) = C.RECEBEDOR_ID_ENTIDADE"),
+        // the own fleet is paid without a letter
+        QStringLiteral("   AND NOT EXISTS (SELECT 1 FROM TALVO_FIS.EMPRESA E WHERE E.CNPJ = SC.CPF_CNPJ)"),
+        QStringLiteral(" ORDER BY C.SERIE, C.NUMERO_DOCUMENTO"),
+    };
+}
+
+std::vector<LinhaCartaFrete> lerCartasFrete(int chave, db::Database* banco)
+{
+    std::vector<LinhaCartaFrete> cartas;
+    Comando q(banco, sqlCartaFrete());
+    q.p("CHAVE")->SetAsInteger(chave);
+    q.q.Open();
+    for (; !q.q.Eof(); q.q.Next())
+        cartas.push_back(linha(q.q));
+
+    Comando veiculos(banco, {QStringLiteral("SELECT CODIGO_EQUIPAMENTO, MARCA, PLACA, CIDADE_PLACA, UF FROM TALVO_FIS.CTE_VEICULO"),
+                             QStringLiteral(" WHERE ID_CTE = :ID_CTE ORDER BY ID_CTE_VEICULO")});
+    Comando notas(banco, {QStringLiteral("SELECT NUMERO, NFE_CHAVE_ACESSO FROM TALVO_FIS.CTE_DOCUMENTO"),
+                          QStringLiteral(" WHERE ID_CTE = :ID_CTE ORDER BY ID_CTE_DOCUMENTO")});
+    for (LinhaCartaFrete& c : cartas) {
+        c.insert(QStringLiteral("NUMERO_CARTA_FRETE"),
+                 numeroCartaFrete(c.value(QStringLiteral("SERIE")).toString(), c.value(QStringLiteral("NUMERO_DOCUMENTO")).toLongLong()));
+        veiculos.q.Close();
+        veiculos.p("ID_CTE")->SetAsFloat(c.value(QStringLiteral("ID_CTE")).toDouble());
+        veiculos.q.Open();
+        for (int n = 1; n <= 4 && !veiculos.q.Eof(); ++n, veiculos.q.Next()) {
+            const QString s = n == 1 ? QString() : QString::number(n);
+            const QString k = QString::number(n);
+            c.insert(QStringLiteral("CODIGO_VEICULO") + s, veiculos.q.FieldByName(QStringLiteral("CODIGO_EQUIPAMENTO"))->Value());
+            c.insert(QStringLiteral("MARCA_VEICULO") + k, veiculos.q.FieldByName(QStringLiteral("MARCA"))->Value());
+            c.insert(QStringLiteral("NUMERO_PLACA") + k, veiculos.q.FieldByName(QStringLiteral("PLACA"))->Value());
+            c.insert(QStringLiteral("CIDADE_PLACA") + k, veiculos.q.FieldByName(QStringLiteral("CIDADE_PLACA"))->Value());
+            c.insert(QStringLiteral("UF_PLACA") + k, veiculos.q.FieldByName(QStringLiteral("UF"))->Value());
+        }
+        notas.q.Close();
+        notas.p("ID_CTE")->SetAsFloat(c.value(QStringLiteral("ID_CTE")).toDouble());
+        notas.q.Open();
+        QStringList numeros;
+        for (; !notas.q.Eof(); notas.q.Next()) {
+            const QString chaveNFe = notas.q.FieldByName(QStringLiteral("NFE_CHAVE_ACESSO"))->AsString();
+            // an electronic note is known by the number inside its key
+            numeros << (chaveNFe.isEmpty() ? notas.q.FieldByName(QStringLiteral("NUMERO"))->AsString() : chaveNFe.mid(25, 9));
+        }
+        c.insert(QStringLiteral("NOTA_FISCAL"), numeros.join(QLatin1Char(',')));
+    }
+    return cartas;
+}
+
+QStringList sqlViagemAbastecimento()
+{
+    return {
+        QStringLiteral("SELECT /*9038*/ A.CODIGO_ABASTECIMENTO, A.ID_CTE_VIAGEM, A.DATA_ABASTECIMENTO, A.POSTO_NOME, A.POSTO_CIDADE,"),
+        QStringLiteral("       A.COMBUSTIVEL, A.QUANTIDADE_LITROS, A.VALOR_LITRO, A.VALOR_TOTAL,"),
+        QStringLiteral("       EV.NOME EMITENTE_RAZAO_SOCIAL,"),
+        QStringLiteral("       'CNPJ: ' || TALVO.FORMATA_CNPJ(EV.CPF_CNPJ) || ' ' || 'Insc. Estadual: ' ||"),
+        QStringLiteral("       TALVO.FORMATA_RG_INSCRICAO(EV.RG_INSCRICAO, EV.UF) EMITENTE_DOCUMENTOS,"),
+        QStringLiteral("       'Fone: ' || EV.FONE EMITENTE_FONE,"),
+        QStringLiteral("       'Motorista: ' || (SELECT MIN(M.NOME) FROM TALVO_FIS.CTE_MOTORISTA M"),
+        QStringLiteral("                          WHERE M.ID_CTE IN (SELECT NUMERO FROM TALVO.CLAUSULA_IN WHERE CHAVE = 5)"),
+        QStringLiteral("                            AND M.ID_CTE IN (SELECT VP.ID_CTE FROM TALVO_FIS.CTE_VIAGEM_PEDIDO VP"),
+        QStringLiteral("                                              WHERE VP.ID_CTE_VIAGEM = A.ID_CTE_VIAGEM)) MOTORISTA,"),
+        QStringLiteral("       'CPF: ' || (SELECT MIN(M.CPF) FROM TALVO_FIS.CTE_MOTORISTA M"),
+        QStringLiteral("                    WHERE M.ID_CTE IN (SELECT NUMERO FROM TALVO.CLAUSULA_IN WHERE CHAVE = 5)"),
+        QStringLiteral("                      AND M.ID_CTE IN (SELECT VP.ID_CTE FROM TALVO_FIS.CTE_VIAGEM_PEDIDO VP"),
+        QStringLiteral("                                        WHERE VP.ID_CTE_VIAGEM = A.ID_CTE_VIAGEM)) MOTORISTA_CPF,"),
+        QStringLiteral("       MOD(ROW_NUMBER() OVER (ORDER BY A.CODIGO_ABASTECIMENTO), 2) PAG_PAR_IMPAR"),
+        QStringLiteral("  FROM TALVO_FIS.CTE_VIAGEM_ABASTECIMENTO A, TALVO_FIS.CTE_VIAGEM V, TALVO_VEN.ENTIDADE EV"),
+        QStringLiteral(" WHERE V.ID_CTE_VIAGEM = A.ID_CTE_VIAGEM"),
+        QStringLiteral("   AND EV.ID_ENTIDADE(+) = V.EMITENTE_ID_ENTIDADE"),
+        QStringLiteral("   AND A.ID_CTE_VIAGEM IN (SELECT VP.ID_CTE_VIAGEM FROM TALVO_FIS.CTE_VIAGEM_PEDIDO VP, TALVO_FIS.CTE C"),
+        QStringLiteral("                            WHERE C.ID_CTE IN (SELECT NUMERO FROM TALVO.CLAUSULA_IN WHERE CHAVE = 5)"),
+        QStringLiteral("                              AND (VP.ID_CTE = C.ID_CTE OR VP.ID_CTE_VIAGEM_PEDIDO = C.ID_CTE_VIAGEM_PEDIDO))"),
+        QStringLiteral(" ORDER BY A.CODIGO_ABASTECIMENTO"),
+    };
+}
+
+std::vector<QVariantMap> lerLinhas(const QStringList& sql, db::Database* banco)
+{
+    std::vector<QVariantMap> r;
+    Comando q(banco, sql);
+    q.q.Open();
+    for (; !q.q.Eof(); q.q.Next())
+        r.push_back(linha(q.q));
+    return r;
+}
+
+// ---------------------------------------------------------------- fuelling vouchers
+
+namespace {
+
+const QStringList kColunasAbastecimento{
+    "CODIGO_ABASTECIMENTO", "ID_CTE_VIAGEM", "DATA_ABASTECIMENTO", "POSTO_NOME", "POSTO_CIDADE", "COMBUSTIVEL",
+    "QUANTIDADE_LITROS", "VALOR_LITRO", "VALOR_TOTAL", "EMITENTE_RAZAO_SOCIAL", "EMITENTE_DOCUMENTOS", "EMITENTE_FONE",
+    "MOTORISTA", "MOTORISTA_CPF", "PAG_PAR_IMPAR"};
+
+void carregarFonte(report::MemoryDataSource& fonte, const QStringList& colunas, const std::vector<QVariantMap>& linhas)
+{
+    fonte.clear();
+    for (const QVariantMap& l : linhas) {
+        QVariantList valores;
+        for (const QString& c : colunas)
+            valores << l.value(c);
+        fonte.addRow(valores);
+    }
+    fonte.first();
+}
+
+} // namespace
+
+RelatorioAbastecimento::RelatorioAbastecimento()
+    : dados_(kColunasAbastecimento)
+{
+    using namespace report;
+    Report& r = ppRViagemAbastecimento;
+    r.name = QStringLiteral("ppRViagemAbastecimento");
+    r.title = QStringLiteral("Ordem de Abastecimento");
+    r.page.setPaper(QStringLiteral("A4"));
+    r.page.setMargins(6.35, 6.35, 6.35, 6.35);
+    r.body.dataSource = &dados_;
+    r.setDataSource(QStringLiteral("ppBDEViagemAbastecimento"), &dados_);
+    r.beforePrint = [this](Report&) { ppRViagemAbastecimentoBeforePrint(); };
+
+    const double H = r.page.printableHeight() / 2;
+    const double W = r.page.printableWidth();
+    Band& det = r.body.addBand(BandKind::Detail, QStringLiteral("ppDetailBand12"), H);
+    det.beforePrint = [this](Band&) { ppDetailBand12BeforePrint(); };
+
+    QFont normal = TextComponent::defaultFont();
+    normal.setPointSizeF(9);
+    QFont negrito = normal;
+    negrito.setBold(true);
+    QFont titulo = negrito;
+    titulo.setPointSizeF(13);
+    const auto rotulo = [&](const QString& nome, const QString& texto, double x, double y, double w, const QFont& f) {
+        Label& l = det.add<Label>(nome, QRectF(x, y, w, 5));
+        l.text = texto;
+        l.font = f;
+        return &l;
+    };
+    const auto campo = [&](const char* coluna, double x, double y, double w, const QString& formato = {}) {
+        DBText& t = det.add<DBText>(QStringLiteral("ppDB") + QString::fromLatin1(coluna), QRectF(x, y, w, 5));
+        t.field = QString::fromLatin1(coluna);
+        t.font = normal;
+        if (!formato.isEmpty()) {
+            t.displayFormat = formato;
+            t.align = HAlign::Right;
+        }
+        return &t;
+    };
+    det.add<ImageComponent>(QStringLiteral("ppImage1"), QRectF(2, 2, 32, 16));
+    campo("EMITENTE_RAZAO_SOCIAL", 38, 2, 110)->font = negrito;
+    campo("EMITENTE_DOCUMENTOS", 38, 8, 110);
+    campo("EMITENTE_FONE", 38, 13, 80);
+    rotulo(QStringLiteral("ppLabelTitulo"), QStringLiteral("ORDEM DE ABASTECIMENTO"), 38, 22, 120, titulo);
+    rotulo(QStringLiteral("ppLabelNumero"), QStringLiteral("Nº"), 150, 2, 8, negrito);
+    campo("CODIGO_ABASTECIMENTO", 158, 2, 36);
+    rotulo(QStringLiteral("ppLabelViagem"), QStringLiteral("Viagem"), 150, 8, 14, negrito);
+    campo("ID_CTE_VIAGEM", 164, 8, 30);
+    rotulo(QStringLiteral("ppLabelData"), QStringLiteral("Data"), 150, 13, 14, negrito);
+    campo("DATA_ABASTECIMENTO", 164, 13, 30);
+    campo("MOTORISTA", 2, 32, 120);
+    campo("MOTORISTA_CPF", 124, 32, 70);
+    rotulo(QStringLiteral("ppLabelPosto"), QStringLiteral("Posto"), 2, 40, 20, negrito);
+    campo("POSTO_NOME", 24, 40, 100);
+    campo("POSTO_CIDADE", 126, 40, 68);
+    rotulo(QStringLiteral("ppLabelCombustivel"), QStringLiteral("Combustível"), 2, 48, 22, negrito);
+    campo("COMBUSTIVEL", 24, 48, 50);
+    rotulo(QStringLiteral("ppLabelLitros"), QStringLiteral("Litros"), 2, 56, 22, negrito);
+    campo("QUANTIDADE_LITROS", 24, 56, 30, QStringLiteral("#,0.000"));
+    rotulo(QStringLiteral("ppLabelValorLitro"), QStringLiteral("Valor Litro"), 60, 56, 22, negrito);
+    campo("VALOR_LITRO", 82, 56, 30, QStringLiteral("#,0.0000"));
+    rotulo(QStringLiteral("ppLabelValorTotal"), QStringLiteral("Valor Total"), 120, 56, 22, negrito);
+    campo("VALOR_TOTAL", 142, 56, 30, QStringLiteral("#,0.00"));
+    det.add<Shape>(QStringLiteral("ppLinhaAssinatura"), QRectF(60, 89, 90, 2)).shape = ShapeKind::HorizontalLine;
+    rotulo(QStringLiteral("ppLabelAssinatura"), QStringLiteral("Assinatura do Motorista"), 85, 92, 60, normal);
+    Shape& divisoria = det.add<Shape>(QStringLiteral("ppLinhaDivisoria"), QRectF(0, H - 3, W, 2));
+    divisoria.shape = ShapeKind::HorizontalLine;
+    divisoria.visible = false;
+
+    logoEmpresa = [] {
+        const std::unique_ptr<QImage> logo = frame::LogotipoEmpresa();
+        return logo ? *logo : QImage();
+    };
+}
+
+void RelatorioAbastecimento::carregar(const std::vector<QVariantMap>& linhas)
+{
+    linhas_ = linhas;
+    carregarFonte(dados_, kColunasAbastecimento, linhas_);
+}
+
+void RelatorioAbastecimento::ppRViagemAbastecimentoBeforePrint()
+{
+    logoCarregado_ = false;
+}
+
+void RelatorioAbastecimento::ppDetailBand12BeforePrint()
+{
+    if (!logoCarregado_) {
+        logoCarregado_ = true;
+        QImage logo;
+        try {
+            if (logoEmpresa)
+                logo = logoEmpresa();
+        } catch (const std::exception&) {
+            // the vouchers print without a logo
+        }
+        ppRViagemAbastecimento.find<report::ImageComponent>(QStringLiteral("ppImage1"))->picture = logo;
+    }
+    const int pos = dados_.position();
+    const bool impar = pos >= 0 && pos < int(linhas_.size())
+                       && linhas_[std::size_t(pos)].value(QStringLiteral("PAG_PAR_IMPAR")).toInt() == 1;
+    ppRViagemAbastecimento.findComponent(QStringLiteral("ppLinhaDivisoria"))->visible = impar;
+}
+
+// ---------------------------------------------------------------- stub list
+
+QStringList sqlCanhotos()
+{
+    return {
+        QStringLiteral("SELECT /*9038*/ NF.ID_NOTA_FISCAL, NF.NUMERO_DOCUMENTO, 'SÉRIE : ' || NF.SERIE SERIE, NF.DATA_EMISSAO,"),
+        QStringLiteral("       NF.NOME_DEST, NF.VALOR_TOTAL, NS.SEQUENCIAL_ROMANEIO, EMP.RAZAO_SOCIAL EMPRESA"),
+        QStringLiteral("  FROM TALVO_NFE.NOTA_FISCAL NF, TALVO_MAT.NOTA_SAIDA NS, TALVO_FIS.EMPRESA EMP"),
+        QStringLiteral(" WHERE NF.ID_NOTA_FISCAL IN (SELECT NUMERO FROM TALVO.CLAUSULA_IN WHERE CHAVE = 13)"),
+        QStringLiteral("   AND NS.ID_NOTA_FISCAL(+) = NF.ID_NOTA_FISCAL"),
+        QStringLiteral("   AND EMP.CODIGO_EMPRESA = NF.CODIGO_EMPRESA"),
+        QStringLiteral(" ORDER BY NS.SEQUENCIAL_ROMANEIO, NF.DATA_EMISSAO, NF.NUMERO_DOCUMENTO"),
+    };
+}
+
+namespace {
+const QStringList kColunasCanhotos{"ID_NOTA_FISCAL", "NUMERO_DOCUMENTO", "SERIE", "DATA_EMISSAO", "NOME_DEST", "VALOR_TOTAL",
+                                   "SEQUENCIAL_ROMANEIO", "EMPRESA"};
+}
+
+RelatorioCanhotos::RelatorioCanhotos()
+    : dados_(kColunasCanhotos)
+{
+    using namespace report;
+    Report& r = ppCanhotos;
+    r.name = QStringLiteral("ppCanhotos");
+    r.title = QStringLiteral("Relação de Canhotos");
+    r.page.setPaper(QStringLiteral("A4"));
+    r.page.setMargins(6.35, 6.35, 6.35, 6.35);
+    r.body.dataSource = &dados_;
+    r.setDataSource(QStringLiteral("ppBDECanhotos"), &dados_);
+    const double W = r.page.printableWidth();
+
+    QFont normal = TextComponent::defaultFont();
+    normal.setPointSizeF(8);
+    QFont negrito = normal;
+    negrito.setBold(true);
+    Band& cab = r.body.addBand(BandKind::PageHeader, QStringLiteral("ppHeaderBandCanhotos"), 10);
+    Label& titulo = cab.add<Label>(QStringLiteral("ppLabelTituloCanhotos"), QRectF(0, 1, W, 6));
+    titulo.text = QStringLiteral("RELAÇÃO DE CANHOTOS");
+    titulo.font = negrito;
+    titulo.font.setPointSizeF(12);
+    titulo.align = HAlign::Center;
+
+    Band& det = r.body.addBand(BandKind::Detail, QStringLiteral("ppDetailBandCanhotos"), 30);
+    det.add<Shape>(QStringLiteral("ppShapeCanhoto"), QRectF(0, 1, W, 27));
+    const auto texto = [&](const QString& nome, const QString& t, double x, double y, double w) {
+        Label& l = det.add<Label>(nome, QRectF(x, y, w, 4.5));
+        l.text = t;
+        l.font = normal;
+        return &l;
+    };
+    const auto campo = [&](const char* coluna, double x, double y, double w) {
+        DBText& t = det.add<DBText>(QStringLiteral("ppDB") + QString::fromLatin1(coluna), QRectF(x, y, w, 4.5));
+        t.field = QString::fromLatin1(coluna);
+        t.font = normal;
+        return &t;
+    };
+    texto(QStringLiteral("ppLabelRecebemos"), QStringLiteral("RECEBEMOS DE"), 2, 3, 24);
+    campo("EMPRESA", 26, 3, 120);
+    texto(QStringLiteral("ppLabelProdutos"), QStringLiteral("OS PRODUTOS CONSTANTES DA NOTA FISCAL INDICADA AO LADO"), 2, 7.5, 140);
+    texto(QStringLiteral("ppLabelDestinatario"), QStringLiteral("Destinatário:"), 2, 12, 22);
+    campo("NOME_DEST", 24, 12, 100);
+    texto(QStringLiteral("ppLabelValor"), QStringLiteral("Valor:"), 126, 12, 12);
+    DBText* valor = campo("VALOR_TOTAL", 138, 12, 26);
+    valor->displayFormat = QStringLiteral("#,0.00");
+    valor->align = HAlign::Right;
+    texto(QStringLiteral("ppLabelDataRecebimento"), QStringLiteral("DATA DE RECEBIMENTO"), 2, 19, 40);
+    texto(QStringLiteral("ppLabelAssinatura"), QStringLiteral("IDENTIFICAÇÃO E ASSINATURA DO RECEBEDOR"), 50, 19, 90);
+    texto(QStringLiteral("ppLabelNFe"), QStringLiteral("NF-e"), 170, 3, 20)->font = negrito;
+    campo("NUMERO_DOCUMENTO", 170, 9, 25)->font = negrito;
+    campo("SERIE", 170, 15, 25);
+    campo("DATA_EMISSAO", 170, 21, 25);
+}
+
+void RelatorioCanhotos::carregar(const std::vector<QVariantMap>& linhas)
+{
+    carregarFonte(dados_, kColunasCanhotos, linhas);
+}
+
+// ---------------------------------------------------------------- delivery receipts
+
+QString verificaNotasComprovante(const std::vector<NotaComprovante>& notas)
+{
+    QStringList lista;
+    for (const NotaComprovante& n : notas)
+        if (n.formaEmissao == 1 && n.situacao != QLatin1String("A") && n.situacao != QLatin1String("C") && !n.semValidadeFiscal)
+            lista << n.numero;
+    if (lista.isEmpty())
+        return QString();
+    return QStringLiteral("Os Documentos ") + lista.join(QStringLiteral(", "))
+           + QStringLiteral(" não serão impressos pois não se encontram Autorizados, Cancelados ou Denegados!");
+}
+
+int geraDocSemValidadeFiscal(double idNotaFiscal, db::Database* banco)
+{
+    Comando q(banco, {QStringLiteral("SELECT NVL(CP.GERA_DOC_SEM_VALIDADE_FISCAL, 0) GERA"),
+                      QStringLiteral("  FROM TALVO_MAT.NOTA_SAIDA NS, TALVO_VEN.CATEGORIA_PEDIDO CP"),
+                      QStringLiteral(" WHERE NS.ID_NOTA_FISCAL = :ID_NOTA_FISCAL"),
+                      QStringLiteral("   AND CP.SEQUENCIAL_CATEGORIA_PEDIDO = NS.SEQUENCIAL_CATEGORIA_PEDIDO")});
+    q.p("ID_NOTA_FISCAL")->SetAsFloat(idNotaFiscal);
+    q.q.Open();
+    return q.q.Eof() ? 0 : q.q.FieldByName(QStringLiteral("GERA"))->AsInteger();
+}
+
+} // namespace talvo::edoc
+
+namespace talvo::edoc {
+
+std::vector<BlocoComprovante> quebrasComprovante(double idNotaFiscal, int itens, int linhas)
+{
+    std::vector<BlocoComprovante> r;
+    if (itens <= 0 || linhas <= 0)
+        return r;
+    const int quebraFinal = (itens + 12) / 13;
+    for (int q = 1; q <= (itens + linhas - 1) / linhas; ++q)
+        r.push_back({idNotaFiscal, q, quebraFinal, q * linhas - (linhas - 1), q * linhas});
+    return r;
+}
+
+std::vector<BlocoComprovante> lerQuebrasComprovante(int linhas, db::Database* banco)
+{
+    Comando q(banco, {QStringLiteral("SELECT /*9038*/ I.ID_NOTA_FISCAL, COUNT(*) ITENS FROM TALVO_NFE.ITEM_NOTA I"),
+                      QStringLiteral(" WHERE I.ID_NOTA_FISCAL IN (SELECT NUMERO FROM TALVO.CLAUSULA_IN WHERE CHAVE = 1)"),
+                      QStringLiteral(" GROUP BY I.ID_NOTA_FISCAL ORDER BY I.ID_NOTA_FISCAL")});
+    q.q.Open();
+    std::vector<BlocoComprovante> r;
+    for (; !q.q.Eof(); q.q.Next()) {
+        const auto blocos = quebrasComprovante(q.q.FieldByName(QStringLiteral("ID_NOTA_FISCAL"))->AsFloat(),
+                                               q.q.FieldByName(QStringLiteral("ITENS"))->AsInteger(), linhas);
+        r.insert(r.end(), blocos.begin(), blocos.end());
+    }
+    return r;
+}
+
+QStringList sqlComprovante()
+{
+    return {
+        QStringLiteral("SELECT X.* FROM ("),
+        QStringLiteral("SELECT ROW_NUMBER() OVER (ORDER BY I.ID_ITEM_NOTA) LINHA, I.CODIGO_PRODUTO, I.DESCRICAO, I.UNIDADE_MEDIDA,"),
+        QStringLiteral("       I.QUANTIDADE, I.QUANTIDADE_VOLUMES, I.VALOR_UNITARIO,"),
+        QStringLiteral("       ROUND(DECODE(I.UNIDADE_MEDIDA, 'KG', I.QUANTIDADE, I.QUANTIDADE_VOLUMES) * I.VALOR_UNITARIO"),
+        QStringLiteral("             + NVL(I.VALOR_ICMS_ST, 0), 2) VALOR,"),
+        QStringLiteral("       NF.NUMERO_DOCUMENTO, NF.SERIE, NF.DATA_EMISSAO, NF.NOME_DEST, E.CPF_CNPJ CNPJ_DEST,"),
+        QStringLiteral("       E.ENDERECO || ', ' || E.NUMERO ENDERECO_DEST, CI.DESCRICAO || ' - ' || CI.UF CIDADE_DEST, E.FONE FONES_DEST"),
+        QStringLiteral("  FROM TALVO_NFE.ITEM_NOTA I, TALVO_NFE.NOTA_FISCAL NF, TALVO_VEN.ENTIDADE E, TALVO_FIN.CIDADE CI"),
+        QStringLiteral(" WHERE I.ID_NOTA_FISCAL = :ID_NOTA_FISCAL"),
+        QStringLiteral("   AND NF.ID_NOTA_FISCAL = I.ID_NOTA_FISCAL"),
+        QStringLiteral("   AND E.ID_ENTIDADE(+) = NF.ID_ENTIDADE_DEST"),
+        QStringLiteral("   AND CI.ID_CIDADE(+) = E.ID_CIDADE"),
+        QStringLiteral(") X WHERE X.LINHA BETWEEN :INICIO AND :FIM ORDER BY X.LINHA"),
+    };
+}
+
+QStringList sqlComprovanteTitulos()
+{
+    return {
+        QStringLiteral("SELECT TR.NUMERO_TITULO, TR.DATA_VENCIMENTO, TR.VALOR"),
+        QStringLiteral("  FROM TALVO_FIN.TITULO_RECEBER TR, TALVO_MAT.NOTA_SAIDA NS"),
+        QStringLiteral(" WHERE NS.ID_NOTA_FISCAL = :ID_NOTA_FISCAL"),
+        QStringLiteral("   AND TR.SEQUENCIAL_NOTA_SAIDA = NS.SEQUENCIAL_NOTA_SAIDA"),
+        QStringLiteral(" ORDER BY TR.DATA_VENCIMENTO, TR.NUMERO_TITULO"),
+    };
+}
+
+QStringList sqlComprovanteTotal()
+{
+    return {
+        QStringLiteral("SELECT SUM(ROUND(DECODE(I.UNIDADE_MEDIDA, 'KG', I.QUANTIDADE, I.QUANTIDADE_VOLUMES) * I.VALOR_UNITARIO"),
+        QStringLiteral("                 + NVL(I.VALOR_ICMS_ST, 0), 2)) VALOR_TOTAL_GERAL,"),
+        QStringLiteral("       SUM(DECODE(I.UNIDADE_MEDIDA, 'KG', I.QUANTIDADE, 0)) PESO_TOTAL,"),
+        QStringLiteral("       SUM(NVL(I.QUANTIDADE_VOLUMES, 0)) VOLUMES_TOTAL, COUNT(*) ITENS,"),
+        QStringLiteral("       MIN(NF.NOME_DEST) NOME_DEST, MIN(E.CPF_CNPJ) CNPJ_DEST"),
+        QStringLiteral("  FROM TALVO_NFE.ITEM_NOTA I, TALVO_NFE.NOTA_FISCAL NF, TALVO_VEN.ENTIDADE E"),
+        QStringLiteral(" WHERE I.ID_NOTA_FISCAL = :ID_NOTA_FISCAL"),
+        QStringLiteral("   AND NF.ID_NOTA_FISCAL = I.ID_NOTA_FISCAL"),
+        QStringLiteral("   AND E.ID_ENTIDADE(+) = NF.ID_ENTIDADE_DEST"),
+    };
+}
+
+QStringList sqlComprovanteRastreabilidade()
+{
+    return {
+        QStringLiteral("SELECT C.RAZAO_SOCIAL CLIENTE, L.LOTE, PR.DESCRICAO PRODUTO, L.PESO, IP.VALOR_UNITARIO,"),
+        QStringLiteral("       ROUND(L.PESO * IP.VALOR_UNITARIO, 2) VALOR, L.DATA_PRODUCAO"),
+        QStringLiteral("  FROM TALVO_VEN.ITEM_PEDIDO_LOTE L, TALVO_VEN.ITEM_PEDIDO IP, TALVO_VEN.PEDIDO P, TALVO_VEN.PRODUTO PR,"),
+        QStringLiteral("       TALVO_FIN.CLIENTE C"),
+        QStringLiteral(" WHERE L.SEQUENCIAL_PEDIDO IN (SELECT NUMERO FROM TALVO.CLAUSULA_IN WHERE CHAVE = 13)"),
+        QStringLiteral("   AND IP.SEQUENCIAL_ITEM_PEDIDO = L.SEQUENCIAL_ITEM_PEDIDO"),
+        QStringLiteral("   AND P.SEQUENCIAL_PEDIDO = L.SEQUENCIAL_PEDIDO"),
+        QStringLiteral("   AND PR.SEQUENCIAL_PRODUTO = IP.SEQUENCIAL_PRODUTO"),
+        QStringLiteral("   AND C.CODIGO_CLIENTE(+) = P.CODIGO_CLIENTE"),
+        QStringLiteral(" ORDER BY C.RAZAO_SOCIAL, L.LOTE"),
+    };
+}
+
+namespace {
+
+const QStringList kColunasRastreabilidade{"CLIENTE", "LOTE", "PRODUTO", "PESO", "VALOR_UNITARIO", "VALOR", "DATA_PRODUCAO"};
+
+const QStringList kColunasComprovante{
+    "BLOCO", "VIA", "QUEBRA", "QUEBRA_FINAL", "NUMERO_DOCUMENTO", "SERIE", "DATA_EMISSAO", "NOME_DEST", "CNPJ_DEST",
+    "ENDERECO_DEST", "CIDADE_DEST", "FONES_DEST", "CODIGO_PRODUTO", "DESCRICAO", "UNIDADE_MEDIDA", "QUANTIDADE",
+    "QUANTIDADE_VOLUMES", "VALOR_UNITARIO", "VALOR", "CONTINUA", "ROTULO_ITENS", "ITENS", "VALOR_TOTAL_GERAL", "PESO_TOTAL",
+    "VOLUMES_TOTAL", "TITULOS", "TEXTO_RECEBEMOS"};
+
+QString dinheiro(double v)
+{
+    return QLocale(QLocale::Portuguese, QLocale::Brazil).toString(v, 'f', 2);
+}
+
+} // namespace
+
+RelatorioComprovante::RelatorioComprovante()
+    : dados_(kColunasComprovante), rastreabilidade_(kColunasRastreabilidade)
+{
+    using namespace report;
+    Report& r = ppComprovante;
+    r.name = QStringLiteral("ppComprovante");
+    r.title = QStringLiteral("Comprovante de Entrega");
+    r.page.setPaper(QStringLiteral("A4"));
+    r.page.setMargins(6.35, 6.35, 6.35, 6.35);
+    r.body.dataSource = &dados_;
+    r.setDataSource(QStringLiteral("ppBDEComprovante"), &dados_);
+    const double W = r.page.printableWidth();
+    QFont normal = TextComponent::defaultFont();
+    normal.setPointSizeF(8);
+    QFont negrito = normal;
+    negrito.setBold(true);
+
+    const auto campo = [&](Band& b, const char* coluna, double x, double y, double w, const QFont& f, HAlign a = HAlign::Left,
+                           const QString& formato = {}) {
+        DBText& t = b.add<DBText>(QStringLiteral("ppDB") + QString::fromLatin1(coluna), QRectF(x, y, w, 4.5));
+        t.field = QString::fromLatin1(coluna);
+        t.font = f;
+        t.align = a;
+        t.displayFormat = formato;
+        return &t;
+    };
+    const auto rotulo = [&](Band& b, const QString& nome, const QString& texto, double x, double y, double w) {
+        Label& l = b.add<Label>(nome, QRectF(x, y, w, 4.5));
+        l.text = texto;
+        l.font = negrito;
+        return &l;
+    };
+
+    Group& bloco = r.body.addGroup(QStringLiteral("ppGroupBloco"), QStringLiteral("BLOCO"));
+    bloco.newPage = true;
+    Band& cab = bloco.header();
+    cab.name = QStringLiteral("ppTitleBand4");
+    cab.height = 36;
+    Label& titulo = *rotulo(cab, QStringLiteral("ppLabelTituloComprovante"), QStringLiteral("COMPROVANTE DE ENTREGA"), 0, 1, 120);
+    titulo.font.setPointSizeF(12);
+    campo(cab, "VIA", 150, 1, 30, negrito);
+    rotulo(cab, QStringLiteral("ppLabelBloco"), QStringLiteral("Folha"), 150, 6, 12);
+    campo(cab, "QUEBRA", 162, 6, 8, normal, HAlign::Right);
+    rotulo(cab, QStringLiteral("ppLabelDe"), QStringLiteral("/"), 171, 6, 3);
+    campo(cab, "QUEBRA_FINAL", 174, 6, 8, normal);
+    rotulo(cab, QStringLiteral("ppLabelNota"), QStringLiteral("NF-e"), 0, 9, 10);
+    campo(cab, "NUMERO_DOCUMENTO", 10, 9, 25, normal);
+    campo(cab, "SERIE", 36, 9, 10, normal);
+    campo(cab, "DATA_EMISSAO", 48, 9, 25, normal);
+    rotulo(cab, QStringLiteral("ppLabelCliente"), QStringLiteral("Cliente"), 0, 14, 14);
+    campo(cab, "NOME_DEST", 14, 14, 110, normal);
+    campo(cab, "CNPJ_DEST", 126, 14, 40, normal);
+    campo(cab, "ENDERECO_DEST", 14, 18.5, 110, normal);
+    campo(cab, "CIDADE_DEST", 126, 18.5, 60, normal);
+    rotulo(cab, QStringLiteral("ppLabelFones"), QStringLiteral("Fones"), 0, 23, 14);
+    campo(cab, "FONES_DEST", 14, 23, 110, normal);
+    const std::pair<const char*, double> colunas[] = {{"Código", 0},        {"Descrição", 22},  {"Un.", 112},
+                                                      {"Quantidade", 122}, {"Volumes", 142}, {"Vl. Unit.", 158},
+                                                      {"Valor", 178}};
+    int i = 0;
+    for (const auto& [t, x] : colunas)
+        rotulo(cab, QStringLiteral("ppLabelColuna%1").arg(++i), QString::fromUtf8(t), x, 30, 22);
+
+    Band& det = r.body.addBand(BandKind::Detail, QStringLiteral("ppDetailBand10"), 4.5);
+    campo(det, "CODIGO_PRODUTO", 0, 0, 21, normal);
+    campo(det, "DESCRICAO", 22, 0, 89, normal);
+    campo(det, "UNIDADE_MEDIDA", 112, 0, 9, normal);
+    campo(det, "QUANTIDADE", 122, 0, 19, normal, HAlign::Right, QStringLiteral("#,0.000"));
+    campo(det, "QUANTIDADE_VOLUMES", 142, 0, 15, normal, HAlign::Right, QStringLiteral("#,0"));
+    campo(det, "VALOR_UNITARIO", 158, 0, 19, normal, HAlign::Right, QStringLiteral("#,0.00"));
+    campo(det, "VALOR", 178, 0, W - 178, normal, HAlign::Right, QStringLiteral("#,0.00"));
+
+    Band& rod = bloco.footer();
+    rod.name = QStringLiteral("ppGroupFooterBand4");
+    rod.height = 60;
+    campo(rod, "CONTINUA", 0, 1, W, negrito, HAlign::Right);
+    campo(rod, "ROTULO_ITENS", 0, 1, 14, negrito);
+    campo(rod, "ITENS", 14, 1, 10, normal);
+    campo(rod, "PESO_TOTAL", 122, 1, 19, negrito, HAlign::Right, QStringLiteral("#,0.000"));
+    campo(rod, "VOLUMES_TOTAL", 142, 1, 15, negrito, HAlign::Right, QStringLiteral("#,0"));
+    campo(rod, "VALOR_TOTAL_GERAL", 178, 1, W - 178, negrito, HAlign::Right, QStringLiteral("#,0.00"));
+    Memo& titulos = rod.add<Memo>(QStringLiteral("ppMemoTitulos"), QRectF(0, 8, 100, 20));
+    titulos.field = QStringLiteral("TITULOS");
+    titulos.font = normal;
+    Memo& recebemos = rod.add<Memo>(QStringLiteral("ppMemoRecebemos"), QRectF(0, 30, W, 10));
+    recebemos.field = QStringLiteral("TEXTO_RECEBEMOS");
+    recebemos.font = normal;
+    rod.add<Shape>(QStringLiteral("ppLinhaAssinatura"), QRectF(60, 48, 90, 2)).shape = ShapeKind::HorizontalLine;
+    Label& assinatura = *rotulo(rod, QStringLiteral("ppLabelAssinatura"), QStringLiteral("Assinatura / Data"), 90, 51, 40);
+    assinatura.font = normal;
+
+    // The batches of the printed orders, on a page of their own when there are any.
+    Band& resumo = r.body.addBand(BandKind::Summary, QStringLiteral("ppSummaryBand5"), 12);
+    auto& sub = resumo.add<SubReport>(QStringLiteral("ppSubReportRastreabilidade"), QRectF(0, 0, W, 10));
+    sub.body().dataSource = &rastreabilidade_;
+    Band& gh = sub.body().addBand(BandKind::Title, QStringLiteral("ppGroupHeaderBand7"), 22);
+    gh.add<ImageComponent>(QStringLiteral("ppImage1SbrCompRast"), QRectF(0, 0, 30, 15));
+    Label& tituloRast = *rotulo(gh, QStringLiteral("ppLabelRastreabilidade"), QStringLiteral("RASTREABILIDADE"), 34, 4, 100);
+    tituloRast.font.setPointSizeF(12);
+    const std::pair<const char*, double> colunasRast[] = {
+        {"Cliente", 0}, {"Lote", 70}, {"Produto", 95}, {"Peso", 150}, {"Vl. Unit.", 166}, {"Valor", 182}};
+    int k = 0;
+    for (const auto& [t, x] : colunasRast)
+        rotulo(gh, QStringLiteral("ppLabelRast%1").arg(++k), QString::fromUtf8(t), x, 17, 20);
+    Band& dr = sub.body().addBand(BandKind::Detail, QStringLiteral("ppDetailBandRast"), 4.5);
+    campo(dr, "CLIENTE", 0, 0, 69, normal);
+    campo(dr, "LOTE", 70, 0, 24, normal);
+    campo(dr, "PRODUTO", 95, 0, 54, normal);
+    campo(dr, "PESO", 150, 0, 15, normal, HAlign::Right, QStringLiteral("#,0.000"));
+    campo(dr, "VALOR_UNITARIO", 166, 0, 15, normal, HAlign::Right, QStringLiteral("#,0.00"));
+    campo(dr, "VALOR", 182, 0, W - 182, normal, HAlign::Right, QStringLiteral("#,0.00"));
+    gh.beforePrint = [this](Band&) {
+        if (logoCarregado_)
+            return;
+        logoCarregado_ = true;
+        QImage logo;
+        try {
+            if (logoEmpresa)
+                logo = logoEmpresa();
+        } catch (const std::exception&) {
+            // the page prints without a logo
+        }
+        ppComprovante.find<report::ImageComponent>(QStringLiteral("ppImage1SbrCompRast"))->picture = logo;
+    };
+    r.beforePrint = [this](Report&) { logoCarregado_ = false; };
+    logoEmpresa = [] {
+        const std::unique_ptr<QImage> logo = frame::LogotipoEmpresa();
+        return logo ? *logo : QImage();
+    };
+}
+
+void RelatorioComprovante::carregar(const std::vector<BlocoComprovante>& blocos, db::Database* banco)
+{
+    linhas_.clear();
+    Comando pedido(banco, {QStringLiteral("INSERT INTO TALVO.CLAUSULA_IN (CHAVE, NUMERO)"),
+                           QStringLiteral("SELECT 13, NS.SEQUENCIAL_PEDIDO FROM TALVO_MAT.NOTA_SAIDA NS"),
+                           QStringLiteral(" WHERE NS.ID_NOTA_FISCAL = :ID_NOTA_FISCAL AND NS.SEQUENCIAL_PEDIDO IS NOT NULL")});
+    Comando itens(banco, sqlComprovante());
+    Comando titulos(banco, sqlComprovanteTitulos());
+    Comando total(banco, sqlComprovanteTotal());
+    int impressos = 0;
+    for (const BlocoComprovante& b : blocos) {
+        pedido.p("ID_NOTA_FISCAL")->SetAsFloat(b.idNotaFiscal);
+        pedido.q.ExecSQL();
+        itens.q.Close();
+        itens.p("ID_NOTA_FISCAL")->SetAsFloat(b.idNotaFiscal);
+        itens.p("INICIO")->SetAsInteger(b.inicio);
+        itens.p("FIM")->SetAsInteger(b.fim);
+        itens.q.Open();
+        const bool ultimo = b.quebra == b.quebraFinal;
+        QVariantMap fim;
+        if (ultimo) {
+            total.q.Close();
+            total.p("ID_NOTA_FISCAL")->SetAsFloat(b.idNotaFiscal);
+            total.q.Open();
+            const double valor = total.q.FieldByName(QStringLiteral("VALOR_TOTAL_GERAL"))->AsFloat();
+            fim.insert(QStringLiteral("ROTULO_ITENS"), QStringLiteral("Itens:"));
+            fim.insert(QStringLiteral("ITENS"), total.q.FieldByName(QStringLiteral("ITENS"))->Value());
+            fim.insert(QStringLiteral("VALOR_TOTAL_GERAL"), valor);
+            fim.insert(QStringLiteral("PESO_TOTAL"), total.q.FieldByName(QStringLiteral("PESO_TOTAL"))->Value());
+            fim.insert(QStringLiteral("VOLUMES_TOTAL"), total.q.FieldByName(QStringLiteral("VOLUMES_TOTAL"))->Value());
+            if (imprimeReciboPagamento)
+                fim.insert(QStringLiteral("TEXTO_RECEBEMOS"),
+                       QStringLiteral("Recebemos de ") + total.q.FieldByName(QStringLiteral("NOME_DEST"))->AsString() + QStringLiteral(" (")
+                           + total.q.FieldByName(QStringLiteral("CNPJ_DEST"))->AsString() + QStringLiteral(") a importância de ")
+                           + QStringLiteral("R$ ") + dinheiro(valor) + QStringLiteral(" referente à nota fiscal acima."));
+            titulos.q.Close();
+            titulos.p("ID_NOTA_FISCAL")->SetAsFloat(b.idNotaFiscal);
+            titulos.q.Open();
+            QStringList t;
+            for (; !titulos.q.Eof(); titulos.q.Next())
+                t << titulos.q.FieldByName(QStringLiteral("NUMERO_TITULO"))->AsString() + QStringLiteral("  ")
+                         + titulos.q.FieldByName(QStringLiteral("DATA_VENCIMENTO"))->Value().toDate().toString(QStringLiteral("dd/MM/yyyy"))
+                         + QStringLiteral("  R$ ") + dinheiro(titulos.q.FieldByName(QStringLiteral("VALOR"))->AsFloat());
+            fim.insert(QStringLiteral("TITULOS"), t.join(QLatin1Char('\n')));
+        } else {
+            fim.insert(QStringLiteral("CONTINUA"), QStringLiteral("......"));
+        }
+        const QString via = impressos++ == 0 ? QStringLiteral("1a. Via") : QStringLiteral("2a. Via");
+        for (; !itens.q.Eof(); itens.q.Next()) {
+            QVariantMap l = linha(itens.q);
+            l.insert(fim);
+            l.insert(QStringLiteral("BLOCO"), QStringLiteral("%1|%2").arg(b.idNotaFiscal, 0, 'f', 0).arg(b.quebra));
+            l.insert(QStringLiteral("VIA"), via);
+            l.insert(QStringLiteral("QUEBRA"), b.quebra);
+            l.insert(QStringLiteral("QUEBRA_FINAL"), b.quebraFinal);
+            linhas_.push_back(l);
+        }
+    }
+    const std::vector<QVariantMap> lotes = lerLinhas(sqlComprovanteRastreabilidade(), banco);
+    carregarFonte(rastreabilidade_, kColunasRastreabilidade, lotes);
+    report::Band* resumo = ppComprovante.body.band(report::BandKind::Summary);
+    resumo->visible = !lotes.empty();
+    resumo->newPage = !lotes.empty();
+    // the payment receipt only where no traceability page follows
+    if (!lotes.empty())
+        for (QVariantMap& l : linhas_)
+            l.remove(QStringLiteral("TEXTO_RECEBEMOS"));
+    carregarFonte(dados_, kColunasComprovante, linhas_);
+}
+
+} // namespace talvo::edoc
