@@ -678,6 +678,7 @@ TF_eDoc::TF_eDoc(QWidget* parent)
         return aba == AbaEdoc::CTe || aba == AbaEdoc::Viagem || aba == AbaEdoc::MDFe;
     };
     documentos_->habilitaBotoes = [this](bool habilitar) { habilitaBotoes(habilitar, false); };
+    documentos_->documentosTransporte = [this] { documentosTransporteClick(); };
     documentos_->selecionarNFe = [this] { return selecionarNFe(); };
     documentos_->notasSelecionadas = [this](db::Query* q) { return notasSelecionadas(q); };
     connect(btnDocumentos, &QPushButton::clicked, this,

@@ -515,7 +515,7 @@ public:
     std::function<TRetornoManager(TF_eDoc&, const QString& chave, double id)> consultarMDFe;
     // Documentos on the CT-e, trip and MDF-e tabs: the document-print window over the CT-e
     // of key 16, then the freight letters' incoming notes.
-    void btnDocumentosClick(QObject* Sender);
+    void documentosTransporteClick();
     // The letters' rows of the last imprimeCartaFrete (the documents flow makes their notes).
     CartaFrete& cartaFrete();
     void geraNotaEntradaCartaFrete() { cartaFrete().geraNotaEntradaCartaFrete(); }

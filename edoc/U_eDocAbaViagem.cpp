@@ -110,7 +110,6 @@ void TF_eDoc::montarAbaViagem()
             [this] { ui::guarded(this, [this] { btnDesfazerFaturamentoCTeClick(btnDesfazerFaturamentoCTe); }); });
     connect(btnComprovantePy, &QPushButton::clicked, this, [this] { btnComprovanteClick(btnComprovantePy); });
     connect(btnComprovante, &QPushButton::clicked, this, [this] { btnComprovanteClick(btnComprovante); });
-    connect(btnDocumentos, &QPushButton::clicked, this, [this] { ui::guarded(this, [this] { btnDocumentosClick(btnDocumentos); }); });
     // the user's page changes only: the entries change pages on their own
     connect(PageControl1, &QTabWidget::tabBarClicked, this, [this](int indice) {
         if (indice < 0 || indice == PageControl1->currentIndex())
@@ -476,14 +475,8 @@ void TF_eDoc::imprimirRelacaoCanhotos(bool preview)
 
 namespace talvo::edoc {
 
-void TF_eDoc::btnDocumentosClick(QObject*)
+void TF_eDoc::documentosTransporteClick()
 {
-    const AbaEdoc aba = abaAtual();
-    // the notes' financial documents belong to the NF-e origins
-    if (aba != AbaEdoc::CTe && aba != AbaEdoc::Viagem && aba != AbaEdoc::MDFe)
-        return;
-    habilitaBotoes(false, false);
-    const auto fim = qScopeGuard([this] { habilitaBotoes(true, false); });
     frame::LimpaClausulaIn(16);
     try {
         db::Query* selecao = selecionarCTe();
