@@ -28,6 +28,7 @@ CREATE TABLE talvo_rh.funcionario (
   cancelar_liquidacao          NUMBER(1) DEFAULT 0,
   alterar_valor_nota           NUMBER(1),
   id_motorista_trafegus        VARCHAR2(30),
+  codigo_funcao                NUMBER(10),
   CONSTRAINT pk_funcionario PRIMARY KEY (codigo_funcionario)
 );
 

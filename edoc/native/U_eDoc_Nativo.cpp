@@ -2,6 +2,7 @@
 #include "edoc/native/U_eDoc_Nativo_Conferencia.h"
 #include "edoc/native/U_eDoc_Nativo_NFe.h"
 #include "edoc/native/U_eDoc_Nativo_Expedicao.h"
+#include "edoc/native/U_eDoc_Nativo_MDFe.h"
 #include "edoc/native/U_eDoc_NativoRegras.h"
 #include "edoc/native/U_eDoc_Nativo_Familias.h"
 #include "edoc/native/U_eDoc_Nativo_Interno.h"
@@ -924,6 +925,7 @@ void TF_eDoc_Nativo::TimerAtualizaStatusTimer(QObject*)
 void registrarEdocNativo()
 {
     nativo::registrarNFeNativa();
+    nativo::registrarMDFeNativa();
     nativo::registrarExpedicaoNativa();
     criarEdocNativo = [] {
         // One window at a time: the previous call's window is done with.

@@ -1,0 +1,505 @@
+// The MDF-e send and resolve of the native window against the fake authority: the notes of
+// the load, the selection checks, the grid's order under one batch number, the answers'
+// statuses and lines, the stored distribution file, the mail after authorisation, the
+// resolve's mode and answers, the refresh of the marks and of the service status.
+
+#include "tests/edoc/AuthorityFixture.h"
+
+#include "database/demo/Demo.h"
+#include "database/packages/Packages.h"
+#include "edoc/native/U_eDoc_Nativo_MDFe.h"
+#include "platform/db/Database.h"
+#include "platform/db/Field.h"
+#include "platform/db/Query.h"
+#include "platform/db/UpdateSQL.h"
+#include "platform/fiscalkit/Convert.h"
+#include "platform/plsql/Block.h"
+#include "platform/ui/Dialogs.h"
+#include "tests/support/TestPaths.h"
+#include "tests/support/fakesmtp/FakeSmtpServer.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace talvo;
+using namespace talvo::edoc;
+using talvo::edoc::nativo::MDFeNativo;
+using talvo::edoc::nativo::MDFeSelecionado;
+namespace kit = talvo::edoc::test;
+
+namespace {
+
+QString mdfeKey(int numero)
+{
+    const std::string first43 = "3524051234567800019558001" + QStringLiteral("%1").arg(numero, 9, 10, QLatin1Char('0')).toStdString()
+        + "112345678";
+    return QString::fromStdString(first43) + QString::number(fiscalkit::accessKeyDigit(first43));
+}
+
+// The kit's manifest with that number and key, as the builder's lines (without "Formato=tx2").
+QStringList mdfeTx2(int numero, double lote)
+{
+    const QString key = mdfeKey(numero);
+    QStringList linhas = kit::kitFixture(QStringLiteral("mdfe.tx2")).split(QStringLiteral("\n"));
+    QStringList r;
+    for (QString l : linhas) {
+        if (l.endsWith(QLatin1Char('\r')))
+            l.chop(1);
+        if (l.isEmpty() || l == QLatin1String("Formato=tx2"))
+            continue;
+        if (l.startsWith(QLatin1String("ID_3=")))
+            l = QStringLiteral("ID_3=MDFe") + key;
+        else if (l.startsWith(QLatin1String("NMDF_10=")))
+            l = QStringLiteral("NMDF_10=") + QString::number(numero);
+        else if (l.startsWith(QLatin1String("CDV_12=")))
+            l = QStringLiteral("CDV_12=") + key.right(1);
+        else if (l.startsWith(QLatin1String("idLote=")))
+            l = QStringLiteral("idLote=") + QString::number(qint64(lote));
+        r << l;
+    }
+    return r;
+}
+
+class MDFeEnvio : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        database::registerPackages();
+        plsql::install();
+        kit::freshStart();
+        kit::configure(componente, kit::install().mdfeConfig);
+        static int n = 0;
+        pasta = QString::fromStdString(talvo::test::tempDir()) + QStringLiteral("/mdfe_envio_%1").arg(++n);
+        QDir(pasta).removeRecursively();
+        QDir().mkpath(pasta);
+        db = std::make_unique<db::Database>();
+        db->SetDatabaseName(QStringLiteral("Data_Base"));
+        db->Params() << QStringLiteral("SERVER NAME=") + pasta + QStringLiteral("/talvo.db") << QStringLiteral("USER NAME=VENDAS");
+        db->Open();
+        database::applySchema(db->connection());
+        smtp = std::make_unique<talvo::test::FakeSmtpServer>(
+            talvo::test::FakeSmtpOptions{{{"mdfe@frigo.example", "segredo"}}});
+        executa(QStringLiteral("INSERT INTO talvo_nfe.parametros (codigo_empresa, servidor_smtp, porta_smtp, email_remetente, "
+                               "usuario_aut_smtp, senha_email) VALUES (1, '127.0.0.1', %1, 'mdfe@frigo.example', "
+                               "'mdfe@frigo.example', 'segredo')")
+                       .arg(smtp->port()));
+        // Manifests 5, 6 and 7 in typing; 8 is authorised already. Loads 11150 (settled) and 11151.
+        for (int numero : {5, 6, 7, 8})
+            executa(QStringLiteral("INSERT INTO talvo_fis.mdfe (id_mdfe, codigo_empresa, numero_mdfe, situacao_mdfe, forma_emissao, "
+                                   "chave_acesso, sequencial_romaneio, emitente_id_entidade) VALUES (%1, 1, %2, '%3', 1, '%4', %5, 11190)")
+                        .arg(11100 + numero)
+                        .arg(numero)
+                        .arg(numero == 8 ? QStringLiteral("A") : QStringLiteral("D"))
+                        .arg(mdfeKey(numero))
+                        .arg(numero == 6 ? 11151 : 11150));
+        nota(11160, 11150, QStringLiteral("A"), 1);
+        nota(11161, 11150, QStringLiteral("C"), 1);
+        nota(11162, 11150, QStringLiteral("D"), 2);
+        nota(11163, 11151, QStringLiteral("A"), 1);
+
+        mdfe = std::make_unique<MDFeNativo>(componente, db.get());
+        mdfe->exibirLog = [this](const QString& t, const QColor& c) { log << t + QStringLiteral(" ") + c.name(); };
+        mdfe->aviso = [this](const QString& t) { avisos << t; };
+        mdfe->limparLog = [this] { log << QStringLiteral("(limpo)"); };
+        mdfe->posicaoModo = [this] { return posicao; };
+        mdfe->motivoContingencia = [this] { return motivo; };
+        mdfe->validaException = [](const QString& r) {
+            if (r.toUpper().contains(QLatin1String("EXCEPTION")))
+                throw ErroManager(r);
+        };
+        mdfe->montarTX2MDFe = [this](TMDFe& m, double lote) {
+            lotes << lote;
+            const int numero = valor(QStringLiteral("SELECT numero_mdfe FROM talvo_fis.mdfe WHERE id_mdfe = %1").arg(m.id_mdfe)).toInt();
+            m.MDFe = mdfeTx2(numero, lote);
+            m.chave_acesso = mdfeKey(numero);
+        };
+        mdfe->ordemGrade = [this] { return grade; };
+        mdfe->listaAtiva = [this] { return lista.get(); };
+        mdfe->selecionarMDFe = [this] { return selecao(); };
+        mdfe->pastaTemporaria = [this] { return pasta + QLatin1Char('/'); };
+        lista = std::make_unique<db::Query>();
+        lista->SetDatabase(db.get());
+        lista->SQL().setLines({QStringLiteral("SELECT 0 SEL, ID_MDFE, NUMERO_MDFE, SITUACAO_MDFE FROM TALVO_FIS.MDFE ORDER BY NUMERO_MDFE")});
+        lista->SetUpdateObject(new db::UpdateSQL(lista.get()));
+        lista->SetCachedUpdates(true);
+    }
+
+    void TearDown() override
+    {
+        mdfe.reset();
+        lista.reset();
+        db.reset();
+        smtp.reset();
+    }
+
+    void nota(int id, int romaneio, const QString& situacao, int forma)
+    {
+        executa(QStringLiteral("INSERT INTO talvo_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, numero_documento, situacao, "
+                               "forma_emissao) VALUES (%1, 1, %1, '%2', '%3')")
+                    .arg(id)
+                    .arg(situacao)
+                    .arg(forma));
+        executa(QStringLiteral("INSERT INTO talvo_mat.nota_saida (sequencial_nota_saida, codigo_empresa, sequencial_romaneio, "
+                               "id_nota_fiscal) VALUES (%1, 1, %2, %1)")
+                    .arg(id)
+                    .arg(romaneio));
+    }
+
+    void seleciona(std::initializer_list<int> numeros)
+    {
+        executa(QStringLiteral("DELETE FROM talvo.clausula_in WHERE chave = 1"));
+        for (int n : numeros)
+            executa(QStringLiteral("INSERT INTO talvo.clausula_in (chave, numero) VALUES (1, %1)").arg(11100 + n));
+    }
+
+    std::vector<MDFeSelecionado> selecao()
+    {
+        db::Query q;
+        q.SetDatabase(db.get());
+        q.SQL().setLines({QStringLiteral("SELECT M.ID_MDFE, M.NUMERO_MDFE, M.SEQUENCIAL_ROMANEIO, M.CHAVE_ACESSO, M.SITUACAO_MDFE,"),
+                          QStringLiteral("       M.FORMA_EMISSAO, M.CODIGO_EMPRESA, M.ARQUIVO_MDFE FROM TALVO_FIS.MDFE M"),
+                          QStringLiteral(" WHERE M.ID_MDFE IN (SELECT NUMERO FROM TALVO.CLAUSULA_IN WHERE CHAVE = 1) ORDER BY M.NUMERO_MDFE")});
+        q.Open();
+        return nativo::mdfesDaSelecao(&q);
+    }
+
+    void executa(const QString& sql)
+    {
+        db::Query q;
+        q.SetDatabase(db.get());
+        q.SQL().setLines({sql});
+        q.ExecSQL();
+    }
+
+    QVariant valor(const QString& sql)
+    {
+        db::Query q;
+        q.SetDatabase(db.get());
+        q.SQL().setLines({sql});
+        q.Open();
+        return q.IsEmpty() ? QVariant() : q.Fields()[0]->Value();
+    }
+
+    // Status, form, a stored authorised XML (X) and protocol (N) of the manifests 5 to 8.
+    QString situacoes()
+    {
+        QStringList r;
+        for (int n = 5; n <= 8; ++n)
+            r << valor(QStringLiteral("SELECT situacao_mdfe || forma_emissao || NVL2(arquivo_mdfe, 'X', '-') || "
+                                      "NVL2(numero_protocolo, 'N', '-') FROM talvo_fis.mdfe WHERE id_mdfe = %1")
+                           .arg(11100 + n))
+                     .toString();
+        return r.join(QLatin1Char(','));
+    }
+
+    QStringList chavesEnviadas() const
+    {
+        QStringList r;
+        for (const auto& req : kit::fake().requests())
+            if (req.service == "MDFeRecepcaoSinc")
+                for (int n = 5; n <= 8; ++n)
+                    if (QString::fromStdString(req.document).contains(mdfeKey(n)))
+                        r << QString::number(n);
+        return r;
+    }
+
+    QString pasta;
+    std::unique_ptr<db::Database> db;
+    std::unique_ptr<talvo::test::FakeSmtpServer> smtp;
+    fiscalkit::KitMDFe componente;
+    std::unique_ptr<MDFeNativo> mdfe;
+    std::unique_ptr<db::Query> lista;
+    int posicao = 0;
+    QString motivo;
+    QStringList grade{QStringLiteral("7"), QStringLiteral("5"), QStringLiteral("6"), QStringLiteral("8")};
+    QStringList log, avisos;
+    QList<double> lotes;
+};
+
+const QString kPreto = QStringLiteral(" #000000");
+const QString kVerde = QStringLiteral(" #008000");
+const QString kVermelho = QStringLiteral(" #ff0000");
+
+TEST_F(MDFeEnvio, ThreeManifestsGoInTheGridsOrderUnderOneBatchAndAreAuthorised)
+{
+    executa(QStringLiteral("INSERT INTO talvo_ven.entidade (id_entidade, nome) VALUES (11190, 'FRIGORIFICO EXEMPLO')"));
+    executa(QStringLiteral("INSERT INTO talvo_ven.entidade_email (id_entidade_email, id_entidade, tipo_mail, email) "
+                           "VALUES (11190, 11190, 'FA', 'fiscal@frigo.example')"));
+    seleciona({5, 6, 7});
+    executa(QStringLiteral("UPDATE talvo_nfe.nota_fiscal SET situacao = 'A' WHERE id_nota_fiscal = 11162"));
+    mdfe->enviarMDFeFacade(selecao());
+    EXPECT_TRUE(avisos.isEmpty()) << avisos.join('|').toStdString();
+    EXPECT_EQ(chavesEnviadas(), (QStringList{"7", "5", "6"}));
+    ASSERT_EQ(lotes.size(), 3);
+    EXPECT_EQ(lotes[0], lotes[1]);
+    EXPECT_EQ(lotes[1], lotes[2]);
+    EXPECT_EQ(situacoes(), QStringLiteral("A1XN,A1XN,A1XN,A1--"));
+    EXPECT_EQ(valor(QStringLiteral("SELECT usuario_transmissao FROM talvo_fis.mdfe WHERE id_mdfe = 11107")).toString(), "VENDAS");
+    EXPECT_FALSE(valor(QStringLiteral("SELECT data_autorizacao FROM talvo_fis.mdfe WHERE id_mdfe = 11107")).isNull());
+    EXPECT_TRUE(valor(QStringLiteral("SELECT arquivo_mdfe FROM talvo_fis.mdfe WHERE id_mdfe = 11105")).toString().contains(
+        QStringLiteral("<mdfeProc")));
+    ASSERT_GE(log.size(), 10);
+    EXPECT_EQ(log[0], "(limpo)");
+    EXPECT_EQ(log[1], "Montando lote de envio MDFe..." + kPreto);
+    EXPECT_EQ(log[2], "MDFe 7 adicionado ao lote." + kPreto);
+    EXPECT_EQ(log[3], "Enviando Lote...aguardando retorno da SEFAZ" + kPreto);
+    EXPECT_TRUE(log[4].startsWith("MDFe: 000000007 : Resultado: 100  ")) << log[4].toStdString();
+    EXPECT_TRUE(log[4].endsWith(kVerde));
+    EXPECT_EQ(log[5], "MDFe 5 adicionado ao lote." + kPreto);
+    EXPECT_EQ(log.last(), kPreto);
+    // The mail after authorisation: one per manifest to the issuer's invoicing address, no lines.
+    EXPECT_EQ(smtp->mails().size(), 3u);
+    for (const QString& l : log)
+        EXPECT_FALSE(l.contains(QLatin1String("email"))) << l.toStdString();
+    // The marks are put back on the refreshed list.
+    ASSERT_TRUE(lista->Active());
+    int marcados = 0;
+    for (lista->First(); !lista->Eof(); lista->Next())
+        marcados += lista->FieldByName(QStringLiteral("SEL"))->AsInteger();
+    EXPECT_EQ(marcados, 3);
+}
+
+TEST_F(MDFeEnvio, TheNotesOfEverySelectedLoadMustBeSettled)
+{
+    struct Caso {
+        const char* nome;
+        const char* situacao11162;
+        int forma11162;
+        const char* situacao11163;
+        QString pendente;
+    };
+    const Caso casos[] = {
+        {"typed note in contingency passes", "D", 2, "A", QString()},
+        {"note in processing blocks", "P", 1, "A", QStringLiteral("5")},
+        {"typed normal note blocks", "D", 1, "A", QStringLiteral("5")},
+        {"denied note blocks", "G", 1, "A", QStringLiteral("5")},
+        {"second manifest's load blocks", "A", 1, "P", QStringLiteral("6")},
+    };
+    seleciona({5, 6});
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        executa(QStringLiteral("UPDATE talvo_nfe.nota_fiscal SET situacao = '%1', forma_emissao = '%2' WHERE id_nota_fiscal = 11162")
+                    .arg(QString::fromLatin1(c.situacao11162))
+                    .arg(c.forma11162));
+        executa(QStringLiteral("UPDATE talvo_nfe.nota_fiscal SET situacao = '%1' WHERE id_nota_fiscal = 11163")
+                    .arg(QString::fromLatin1(c.situacao11163)));
+        EXPECT_EQ(mdfe->manifestoComNotasPendentes(selecao()), c.pendente);
+    }
+    avisos.clear();
+    EXPECT_THROW(mdfe->enviarMDFeFacade(selecao()), ui::SilentAbort);
+    EXPECT_EQ(avisos, QStringList{QStringLiteral("Atenção! Não foi possível transmitir MDFe: Documento 6\r"
+                                                 "Possui nota(s) em que a situação não está Autorizada, Cancelada ou Contingência.")});
+    EXPECT_EQ(situacoes(), QStringLiteral("D1--,D1--,D1--,A1--"));
+    EXPECT_TRUE(chavesEnviadas().isEmpty());
+}
+
+TEST_F(MDFeEnvio, SelectionChecksWarnAndSendNothing)
+{
+    EXPECT_FALSE(mdfe->validarSelecaoMDFe({}, QStringLiteral("E")));
+    EXPECT_EQ(avisos, QStringList{QStringLiteral("Atenção! Selecione um MDFe para prosseguir! ")});
+
+    avisos.clear();
+    seleciona({5, 8});
+    EXPECT_FALSE(mdfe->validarSelecaoMDFe(selecao(), QStringLiteral("E")));
+    EXPECT_FALSE(mdfe->validarSelecaoMDFe(selecao(), QStringLiteral("R")));
+    EXPECT_EQ(avisos, (QStringList{QStringLiteral("Atenção! Somente é permitido enviar MDFe em Digitação!\r"
+                                                  "Utilize o botão resolver caso tenha MDFe em Processamento."),
+                                   QStringLiteral("Atenção! Somente é permitido resolver MDFe em Processamento!\r"
+                                                  "Utilize o botão enviar caso tenha MDFe em Digitação.")}));
+
+    // Contingency without a reason.
+    avisos.clear();
+    seleciona({5});
+    posicao = 1;
+    motivo = QStringLiteral("   ");
+    mdfe->enviarMDFeFacade(selecao());
+    EXPECT_EQ(avisos, QStringList{QStringLiteral("Atenção! Informe o motivo da Contingência para prosseguir! ")});
+    EXPECT_TRUE(chavesEnviadas().isEmpty());
+    EXPECT_EQ(situacoes(), QStringLiteral("D1--,D1--,D1--,A1--"));
+    EXPECT_TRUE(valor(QStringLiteral("SELECT talvo_fis.sq_mdfe_numero_lote.NEXTVAL FROM DUAL")).toInt() == 1)
+        << "no batch number drawn by a refused send";
+}
+
+TEST_F(MDFeEnvio, RejectedAndDeniedAnswers)
+{
+    struct Caso {
+        const char* nome;
+        kit::TaxAnswer resposta;
+        QString situacao;
+        QString inicioLinha;
+        QString cor;
+    };
+    const Caso casos[] = {
+        {"rejected stays in processing without a file", kit::TaxAnswer::Rejected, QStringLiteral("P1--"),
+         QStringLiteral("MDFe: 000000005 : Resultado: 225  "), kVermelho},
+        {"denied", kit::TaxAnswer::Denied, QStringLiteral("G1X-"), QStringLiteral("MDFe: 000000005 : Resultado: 110  "), kVermelho},
+    };
+    seleciona({5});
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        executa(QStringLiteral("UPDATE talvo_fis.mdfe SET situacao_mdfe = 'D', arquivo_mdfe = NULL WHERE id_mdfe = 11105"));
+        kit::freshStart();
+        kit::fake().answer("MDFeRecepcaoSinc", c.resposta);
+        log.clear();
+        mdfe->enviarMDFeFacade(selecao());
+        EXPECT_EQ(situacoes().section(',', 0, 0), c.situacao);
+        ASSERT_GE(log.size(), 5);
+        EXPECT_TRUE(log[4].startsWith(c.inicioLinha)) << log[4].toStdString();
+        EXPECT_TRUE(log[4].endsWith(c.cor)) << log[4].toStdString();
+    }
+    EXPECT_EQ(smtp->mails().size(), 0u);
+}
+
+TEST_F(MDFeEnvio, ContingencyKeepsItsDateAndReason)
+{
+    seleciona({5});
+    posicao = 1;
+    motivo = QStringLiteral("SEFAZ FORA DO AR");
+    componente.SetModoOperacao(fiscalkit::moContingencia);
+    mdfe->enviarMDFeFacade(selecao());
+    EXPECT_TRUE(avisos.isEmpty());
+    EXPECT_EQ(situacoes(), QStringLiteral("P2--,D1--,D1--,A1--"));
+    EXPECT_EQ(valor(QStringLiteral("SELECT contingencia_justificativa FROM talvo_fis.mdfe WHERE id_mdfe = 11105")).toString(),
+              "SEFAZ FORA DO AR");
+    EXPECT_FALSE(valor(QStringLiteral("SELECT contingencia_data FROM talvo_fis.mdfe WHERE id_mdfe = 11105")).isNull());
+    EXPECT_TRUE(log.contains(QStringLiteral("MDFe: 000000005 : Resultado: MDFe emitido em Contingência") + kVerde))
+        << log.join('|').toStdString();
+    // Back in normal form the contingency columns are cleared.
+    TMDFe m;
+    m.id_mdfe = 11105;
+    mdfe->banco.setarFormaEmissaoMDFe(m, 1, QStringLiteral("SEFAZ FORA DO AR"));
+    EXPECT_EQ(m.descricaoFormaEmissao, "NORMAL");
+    EXPECT_TRUE(valor(QStringLiteral("SELECT contingencia_justificativa FROM talvo_fis.mdfe WHERE id_mdfe = 11105")).isNull());
+}
+
+TEST_F(MDFeEnvio, TheResolveQueriesTheManifestsInProcessing)
+{
+    // Manifest 5 authorised at the authority but left in processing here; 6 unknown there.
+    seleciona({5});
+    mdfe->enviarMDFeFacade(selecao());
+    executa(QStringLiteral("UPDATE talvo_fis.mdfe SET situacao_mdfe = 'P', numero_protocolo = NULL WHERE id_mdfe = 11105"));
+    executa(QStringLiteral("UPDATE talvo_fis.mdfe SET situacao_mdfe = 'P', forma_emissao = 2 WHERE id_mdfe = 11106"));
+    seleciona({5, 6});
+
+    posicao = 1;
+    log.clear();
+    mdfe->resolverMDFe(selecao());
+    EXPECT_EQ(avisos, QStringList{QStringLiteral("Atenção! Somente é possível utilizar o Resolve no modo Normal!")});
+    EXPECT_EQ(situacoes(), QStringLiteral("P1X-,P2--,D1--,A1--"));
+
+    posicao = 0;
+    log.clear();
+    mdfe->resolverMDFe(selecao());
+    EXPECT_EQ(situacoes(), QStringLiteral("A1XN,D1--,D1--,A1--")) << log.join('|').toStdString();
+    ASSERT_GE(log.size(), 8);
+    EXPECT_EQ(log[0], "(limpo)");
+    EXPECT_EQ(log[1], "Consultando MDFe ..." + kPreto);
+    EXPECT_EQ(log[2], "Processando retorno..." + kPreto);
+    EXPECT_TRUE(log[3].startsWith("MDFe: 000000005 : Resultado: 100  ")) << log[3].toStdString();
+    EXPECT_EQ(log[4], kPreto);
+    EXPECT_EQ(log[5], "Consultando MDFe ..." + kPreto);
+    EXPECT_EQ(log[6], "Processando retorno..." + kPreto);
+    EXPECT_TRUE(log[7].startsWith("MDFe: 000000006 : Resultado: ")) << log[7].toStdString();
+    EXPECT_TRUE(log[7].endsWith(kVermelho));
+}
+
+TEST_F(MDFeEnvio, AManifestStillInProcessingStaysSo)
+{
+    executa(QStringLiteral("UPDATE talvo_fis.mdfe SET situacao_mdfe = 'P' WHERE id_mdfe = 11105"));
+    TRetornoManager r;
+    r.id_documento = 11105;
+    r.situacao = QStringLiteral("P");
+    r.numero_documento = QStringLiteral("000000005");
+    r.codigoRetorno = QStringLiteral("105");
+    r.descricaoRetorno = QStringLiteral("Lote em processamento");
+    mdfe->aplicarSituacaoMDFe(r, true);
+    mdfe->registrarRetornoMDFe(r);
+    EXPECT_EQ(situacoes().section(',', 0, 0), "P1--");
+    EXPECT_EQ(log, QStringList{"MDFe: 000000005 : Resultado: 105  Lote em processamento" + kVermelho});
+}
+
+TEST_F(MDFeEnvio, ResultLinesByStatus)
+{
+    struct Caso {
+        const char* situacao;
+        const char* forma;
+        QString linha;
+    };
+    const Caso casos[] = {
+        {"A", "", "MDFe: 9 : Resultado: 100  motivo" + kVerde},
+        {"E", "", "MDFe: 9 : Resultado: 100  motivo" + kVerde},
+        {"C", "", "MDFe: 9 : Resultado: motivo" + kVerde},
+        {"P", "CONTINGENCIA", "MDFe: 9 : Resultado: motivo" + kVerde},
+        {"P", "NORMAL", "MDFe: 9 : Resultado: 100  motivo" + kVermelho},
+        {"D", "", "MDFe: 9 : Resultado: 100  motivo" + kVermelho},
+        {"G", "", "MDFe: 9 : Resultado: 100  motivo" + kVermelho},
+        {"X", "", "MDFe: 9 : Resultado: 100  motivo" + kPreto},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.situacao);
+        log.clear();
+        TRetornoManager r;
+        r.situacao = QString::fromLatin1(c.situacao);
+        r.descricaoFormaEmissao = QString::fromLatin1(c.forma);
+        r.numero_documento = QStringLiteral("9");
+        r.codigoRetorno = QStringLiteral(" 100 ");
+        r.descricaoRetorno = QStringLiteral("motivo");
+        mdfe->registrarRetornoMDFe(r);
+        EXPECT_EQ(log, QStringList{c.linha});
+    }
+}
+
+TEST_F(MDFeEnvio, TheRefreshLeavesTheHostsTransactionAlone)
+{
+    seleciona({5, 7});
+    db->StartTransaction();
+    executa(QStringLiteral("UPDATE talvo_fis.mdfe SET informacao_complementar = 'DO HOST' WHERE id_mdfe = 11108"));
+    mdfe->atualizarSelecaoMDFe(selecao());
+    EXPECT_TRUE(db->InTransaction());
+    EXPECT_EQ(valor(QStringLiteral("SELECT informacao_complementar FROM talvo_fis.mdfe WHERE id_mdfe = 11108")).toString(), "DO HOST");
+    db->Commit();
+    QStringList marcados;
+    for (lista->First(); !lista->Eof(); lista->Next())
+        if (lista->FieldByName(QStringLiteral("SEL"))->AsInteger() == 1)
+            marcados << lista->FieldByName(QStringLiteral("NUMERO_MDFE"))->AsString();
+    EXPECT_EQ(marcados, (QStringList{"5", "7"}));
+}
+
+TEST_F(MDFeEnvio, TheStatusRefreshStartsTheTimerOnlyWithAValidCertificate)
+{
+    struct Caso {
+        const char* nome;
+        QDateTime agora;
+        bool timer;
+    };
+    const Caso casos[] = {
+        {"valid", componente.GetVencimentoCertificado().addDays(-1), true},
+        {"expired", componente.GetVencimentoCertificado().addDays(1), false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        bool habilitado = true;
+        bool timer = false;
+        int status = 0;
+        log.clear();
+        mdfe->botaoStatusHabilitado = [&] { return habilitado; };
+        mdfe->habilitarBotaoStatus = [&](bool on) { habilitado = on; };
+        mdfe->statusServicoMDFe = [&] { ++status; };
+        mdfe->dataServidor = [&] { return c.agora; };
+        mdfe->iniciarTimerStatus = [&] { timer = true; };
+        mdfe->atualizarStatusMDFe();
+        EXPECT_EQ(status, 1);
+        EXPECT_FALSE(habilitado);
+        EXPECT_EQ(timer, c.timer);
+        EXPECT_EQ(log, QStringList{"Consultando Status do Serviço..." + kPreto});
+        // A disabled button does nothing.
+        mdfe->atualizarStatusMDFe();
+        EXPECT_EQ(status, 1);
+    }
+}
+
+} // namespace
