@@ -641,6 +641,9 @@ void TF_eDoc_Nativo::montarTela()
     connect(btnPreview, &QPushButton::clicked, this, [this] { ui::guarded([this] { nativo::previewFacade(*this); }); });
     connect(btnObservacoesRomaneio, &QPushButton::clicked, this, [this] { ui::guarded([this] { observacoes(); }); });
     connect(btnObservacoesCompraGado, &QPushButton::clicked, this, [this] { ui::guarded([this] { observacoes(); }); });
+    connect(btnEncerra, &QPushButton::clicked, this, [this] { ui::guarded([this] { nativo::encerrarMDFe(*this); }); });
+    connect(btnInserirCondutor, &QPushButton::clicked, this, [this] { ui::guarded([this] { nativo::inserirCondutorMDFe(*this); }); });
+    connect(btnObservacaoMDFe, &QPushButton::clicked, this, [this] { ui::guarded([this] { nativo::observacoesMDFe(*this); }); });
     connect(comboModo, &QComboBox::currentIndexChanged, this, [this] { comboModoChange(comboModo); });
     connect(comboModo, &QComboBox::activated, this, [this] { ui::guarded([this] { comboModoCloseUp(comboModo); }); });
     connect(cmbImpressoras, &QComboBox::activated, this, [this] { ui::guarded([this] { cmbImpressorasCloseUp(cmbImpressoras); }); });

@@ -90,6 +90,7 @@ public:
     // ---- frame
     db::Query* queryAtiva();
     void abrirParametros();
+    void abrirParametrosVendas();
     void carregarMotivosContingencia(const QString& motivos);
     void ajustarAba();
     void FormCreate(QObject* Sender);
@@ -351,7 +352,6 @@ private:
     void mostrarSomenteAbas(std::initializer_list<QWidget*> abas);
     void posicionarBotoesImpressao(int esquerda);
     void abrirLista(db::Query* lista);
-    void abrirParametrosVendas();
     void configurarKitNFe();
     void preencherRotulosNFe();
     void lerMarcas(dataaware::TcxGridDBTableView* grade, const QString& campoId, int chave, bool contarReentrega = false);

@@ -3,6 +3,7 @@
 #include "edoc/native/U_eDoc_Nativo_Interno.h"
 #include "frame/U_DataModule_Library.h"
 #include "frame/U_RotinasBanco.h"
+#include "framework/CodificaURL.h"
 #include "platform/db/Database.h"
 #include "platform/db/Field.h"
 #include "platform/db/Query.h"
@@ -566,8 +567,6 @@ void MDFeNativo::atualizarStatusMDFe()
     }
 }
 
-// ---------------------------------------------------------------- mail and export
-
 namespace {
 
 QString numerosFora(const std::vector<MDFeSelecionado>& selecao, const std::function<bool(const MDFeSelecionado&)>& fora)
@@ -588,6 +587,283 @@ bool chaveValida(const QString& chave)
 }
 
 } // namespace
+
+// ---------------------------------------------------------------- closing, cancellation, driver
+
+void MDFeNativo::iniciarTransacao()
+{
+    db::Database* d = base(db_);
+    if (!d->InTransaction()) {
+        d->StartTransaction();
+        transacaoPropria_ = true;
+    }
+}
+
+// Only the transaction this operation opened is committed or undone here.
+void MDFeNativo::confirmarTransacao()
+{
+    db::Database* d = base(db_);
+    if (transacaoPropria_ && d->InTransaction())
+        d->Commit();
+    transacaoPropria_ = false;
+}
+
+void MDFeNativo::desfazerTransacao()
+{
+    db::Database* d = base(db_);
+    if (transacaoPropria_ && d->InTransaction())
+        d->Rollback();
+    transacaoPropria_ = false;
+}
+
+namespace {
+
+void abrirEncerramento(db::Query& q, double idMdfe)
+{
+    q.SQL().setLines({QStringLiteral("SELECT M.ID_MDFE, M.DATA_ENCERRAMENTO, M.SITUACAO_MDFE, M.CHAVE_ACESSO, M.EMITENTE_CNPJ CNPJ,"),
+                      QStringLiteral("       TO_CHAR(SYSDATE, 'YYYY-MM-DD') || 'T' || TO_CHAR(SYSDATE, 'HH24:MI:SS') || SESSIONTIMEZONE DATA_HORA_EVENTO,"),
+                      QStringLiteral("       TO_CHAR(NVL(M.DATA_ENCERRAMENTO, SYSDATE), 'YYYY-MM-DD') DATA_ENCERRAMENTO_MDFE,"),
+                      QStringLiteral("       M.NUMERO_PROTOCOLO, M.EMITENTE_UF_CODIGO_IBGE, M.EMITENTE_MUNICIPIO_CODIGO, ES.FUSO_HORARIO"),
+                      QStringLiteral("  FROM TALVO_FIS.MDFE M, TALVO_FIS.EMPRESA E, TALVO_MAT.ESTADO ES"),
+                      QStringLiteral(" WHERE E.CODIGO_EMPRESA = M.CODIGO_EMPRESA"),
+                      QStringLiteral("   AND ES.UF = E.UF"),
+                      QStringLiteral("   AND M.ID_MDFE = :ID_MDFE")});
+    q.ParamByName(QStringLiteral("ID_MDFE"))->SetAsFloat(idMdfe);
+    q.Open();
+}
+
+} // namespace
+
+void MDFeNativo::encerrarFacade()
+{
+    struct Fim {
+        MDFeNativo& m;
+        ~Fim()
+        {
+            if (m.habilitarBotoes)
+                m.habilitarBotoes(true);
+        }
+    } fim{*this};
+    if (confirmar && !confirmar(QStringLiteral("Deseja realmente Encerrar esta(s) MDFe(s)?")))
+        return;
+    if (limparLog)
+        limparLog();
+    if (habilitarBotoes)
+        habilitarBotoes(false);
+    try {
+        gerenciaEncerramentoMDFe(selecionarMDFe ? selecionarMDFe() : std::vector<MDFeSelecionado>());
+    } catch (const ui::SilentAbort&) {
+        throw;
+    } catch (const std::exception& e) {
+        atualizarSelecaoMDFe(selecionarMDFe ? selecionarMDFe() : std::vector<MDFeSelecionado>());
+        log(QString(), kVermelho);
+        log(textoErro(e), kVermelho);
+    }
+}
+
+void MDFeNativo::gerenciaEncerramentoMDFe(const std::vector<MDFeSelecionado>& selecao)
+{
+    for (const MDFeSelecionado& m : selecao)
+        enviarEncerramentoMDFe(m.id_mdfe);
+    atualizarSelecaoMDFe(selecao);
+}
+
+void MDFeNativo::enviarEncerramentoMDFe(double idMdfe)
+{
+    Comando q(db_, {});
+    abrirEncerramento(q.q, idMdfe);
+    if (q.q.IsEmpty() || campo(&q.q, "SITUACAO_MDFE") != QLatin1String("A")) {
+        if (aviso)
+            aviso(QStringLiteral("Atenção! Somente é permitido encerrar uma MDFe na situação \"Autorizada\"!"));
+        return;
+    }
+    try {
+        log(QStringLiteral("Configurando Encerramento..."));
+        iniciarTransacao();
+        log(QStringLiteral("Carregando dados Encerramento..."));
+        log(QStringLiteral("Recebendo Retorno..."));
+        const QString chave = campo(&q.q, "CHAVE_ACESSO");
+        const QString resposta = kit_.EncerrarMDFe(chave, campo(&q.q, "NUMERO_PROTOCOLO"), campo(&q.q, "DATA_HORA_EVENTO"),
+                                                   QStringLiteral("1"), campo(&q.q, "DATA_ENCERRAMENTO_MDFE"),
+                                                   campo(&q.q, "EMITENTE_UF_CODIGO_IBGE"), campo(&q.q, "EMITENTE_MUNICIPIO_CODIGO"),
+                                                   campo(&q.q, "FUSO_HORARIO"), QString());
+        if (validaException)
+            validaException(resposta);
+        log(QStringLiteral("Processando retorno..."));
+        confirmarTransacao();
+        // The status comes from the query after the event, not from the event's answer.
+        const TRetornoManager resultado = consultarSituacaoMDFe(chave, idMdfe);
+        banco.setarMDFeEncerrada(resultado);
+        registrarRetornoMDFe(resultado);
+    } catch (const std::exception& e) {
+        if (erro)
+            erro(QStringLiteral("Ocorreu um erro durante o Encerramento da MDFe.") + kCR
+                 + QStringLiteral("Verifique a mensagem destacada em vermelho no campo \"Progresso\" !"));
+        desfazerTransacao();
+        throw ErroManager(textoErro(e));
+    }
+}
+
+bool MDFeNativo::verificaSelecaoCancelamentoMDFe(const std::vector<MDFeSelecionado>& selecao)
+{
+    const QString fora = numerosFora(selecao, [](const MDFeSelecionado& m) {
+        return !m.situacao_mdfe.startsWith(QLatin1Char('A')) && !m.situacao_mdfe.startsWith(QLatin1Char('E'));
+    });
+    if (!fora.isEmpty()) {
+        if (aviso)
+            aviso(QStringLiteral("Não é permitido o cancelamento da(s) MDFe(s) ") + fora
+                  + QStringLiteral(" pois somente é permitido o cancelamento de MDFe Autorizadas! "));
+        return false;
+    }
+    if (selecao.empty()) {
+        if (aviso)
+            aviso(QStringLiteral("Atenção! Selecione uma MDFe para prosseguir! "));
+        return false;
+    }
+    return true;
+}
+
+void MDFeNativo::gerenciaCancelamentoMDFe(const std::vector<MDFeSelecionado>& selecao)
+{
+    QString justificativa;
+    if (!dialogoCancelamento || !dialogoCancelamento(justificativa))
+        return;
+    for (const MDFeSelecionado& m : selecao)
+        enviarCancelamentoMDFe(m.id_mdfe, justificativa);
+    atualizarSelecaoMDFe(selecao);
+}
+
+void MDFeNativo::enviarCancelamentoMDFe(double idMdfe, const QString& justificativa)
+{
+    Comando q(db_, {QStringLiteral("SELECT M.ID_MDFE, M.JUSTIFICATIVA_CANCELAMENTO, M.DATA_CANCELAMENTO, M.SITUACAO_MDFE, M.CHAVE_ACESSO,"),
+                    QStringLiteral("       M.EMITENTE_CNPJ CNPJ, NVL(M.DATA_CANCELAMENTO, SYSDATE) DATA_CANCELAMENTO_MDFE,"),
+                    QStringLiteral("       TO_CHAR(SYSDATE, 'YYYY-MM-DD') || 'T' || TO_CHAR(SYSDATE, 'HH24:MI:SS') || SESSIONTIMEZONE DATA_HORA_EVENTO,"),
+                    QStringLiteral("       ES.FUSO_HORARIO FUSO, M.NUMERO_PROTOCOLO PROTOCOLO"),
+                    QStringLiteral("  FROM TALVO_FIS.MDFE M, TALVO_FIS.EMPRESA E, TALVO_MAT.ESTADO ES"),
+                    QStringLiteral(" WHERE E.CODIGO_EMPRESA = M.CODIGO_EMPRESA"),
+                    QStringLiteral("   AND ES.UF(+) = E.UF"),
+                    QStringLiteral("   AND M.ID_MDFE = :ID_MDFE")});
+    q.p("ID_MDFE")->SetAsFloat(idMdfe);
+    q.q.Open();
+    if (q.q.IsEmpty() || campo(&q.q, "SITUACAO_MDFE") != QLatin1String("A")) {
+        if (aviso)
+            aviso(QStringLiteral("Atenção! Somente é permitido cancelar uma MDFe na situação \"Autorizada\"!"));
+        return;
+    }
+    banco.setarMDFeProcessamento(idMdfe);
+    try {
+        log(QStringLiteral("Configurando Cancelamento..."));
+        iniciarTransacao();
+        log(QStringLiteral("Carregando dados Cancelamento..."));
+        log(QStringLiteral("Recebendo Retorno..."));
+        const QString resposta = kit_.CancelarMDFe(campo(&q.q, "CHAVE_ACESSO"), campo(&q.q, "PROTOCOLO"), justificativa,
+                                                   campo(&q.q, "DATA_HORA_EVENTO"), QStringLiteral("1"), campo(&q.q, "FUSO"));
+        const TRetornoManager evento = LerRetornoEvento(resposta);
+        // The reader gives an MDF-e event's cStat and xMotivo as the status fields.
+        const QString codigo = evento.codigoRetorno.isEmpty() ? evento.situacao : evento.codigoRetorno;
+        const QString motivo = evento.descricaoRetorno.isEmpty() ? evento.descricaoSituacao : evento.descricaoRetorno;
+        validaRetornoCancelamentoMDFe(evento.protocoloCancelamento, codigo, motivo, justificativa, idMdfe, evento.dataCancelamento);
+        confirmarTransacao();
+    } catch (const std::exception& e) {
+        desfazerTransacao();
+        throw ErroManager(textoErro(e));
+    }
+}
+
+QString MDFeNativo::validaRetornoCancelamentoMDFe(const QString& protocolo, const QString& codigo, const QString& mensagem,
+                                                  const QString& justificativa, double id, const QString& data)
+{
+    if (codigo != QLatin1String("135"))
+        throw ErroManager(mensagem);
+    banco.registrarCancelamentoMDFe(id, protocolo, justificativa, data);
+    log(QString(), kVerde);
+    log(mensagem, kVerde);
+    return codigo;
+}
+
+QString MDFeNativo::sqlPesquisaCondutor()
+{
+    return QStringLiteral("SELECT F.CODIGO_FUNCIONARIO \"Código\", E.CPF_CNPJ \"CPF\", F.NOME \"Nome\""
+                          "  FROM TALVO_RH.FUNCIONARIO F, TALVO_VEN.ENTIDADE E"
+                          " WHERE F.ID_ENTIDADE = E.ID_ENTIDADE"
+                          "   AND F.CODIGO_FUNCAO = (SELECT C.CODIGO_FUNCAO_MOTORISTA FROM TALVO.CONFIG_TALVO C)"
+                          " ORDER BY F.CODIGO_FUNCIONARIO");
+}
+
+void MDFeNativo::inserirCondutorMDFe()
+{
+    const QVariant codigo = pesquisarCondutor ? pesquisarCondutor(sqlPesquisaCondutor()) : QVariant();
+    if (codigo.isNull() || !codigo.isValid())
+        return;
+    Comando dados(db_, {QStringLiteral("SELECT E.ID_ENTIDADE, E.CPF_CNPJ, F.NOME FROM TALVO_RH.FUNCIONARIO F, TALVO_VEN.ENTIDADE E"),
+                        QStringLiteral(" WHERE F.ID_ENTIDADE = E.ID_ENTIDADE AND F.CODIGO_FUNCIONARIO = :CODIGO")});
+    dados.p("CODIGO")->SetAsFloat(codigo.toDouble());
+    dados.q.Open();
+    log(QStringLiteral("Configurando a Inserção do Condutor..."));
+    if (dados.q.IsEmpty()) {
+        log(QStringLiteral("Condutor ") + QString::number(codigo.toDouble(), 'g', 15) + QStringLiteral("não localizado..."), kVermelho);
+        return;
+    }
+    for (const MDFeSelecionado& m : selecionarMDFe ? selecionarMDFe() : std::vector<MDFeSelecionado>()) {
+        if (m.situacao_mdfe != QLatin1String("A")) {
+            if (aviso)
+                aviso(QStringLiteral("Atenção! Somente é permitido inserir um novo condutor para uma MDFe na situação \"Autorizada\"!"));
+            if (limparLog)
+                limparLog();
+            return;
+        }
+        log(QStringLiteral("Configurando a Inserção do Condutor..."));
+        try {
+            iniciarTransacao();
+            Comando q(db_, {});
+            abrirEncerramento(q.q, m.id_mdfe);
+            // Each value encoded: a name with "&" or "=" must not add or override a field.
+            auto c = [](const QString& v) { return framework::CodificaURL(v); };
+            const CamposForm campos{{QStringLiteral("ChaveNota"), c(campo(&q.q, "CHAVE_ACESSO"))},
+                                    {QStringLiteral("DHEvento"), c(campo(&q.q, "DATA_HORA_EVENTO"))},
+                                    {QStringLiteral("NumProtocolo"), c(campo(&q.q, "NUMERO_PROTOCOLO"))},
+                                    {QStringLiteral("SequenciaEvento"), QStringLiteral("1")},
+                                    {QStringLiteral("Documento"), QStringLiteral("ICO")},
+                                    {QStringLiteral("NomeCondutor"), c(campo(&dados.q, "NOME"))},
+                                    {QStringLiteral("CPFCondutor"), c(campo(&dados.q, "CPF_CNPJ"))}};
+            log(QStringLiteral("Carregando dados Condutor..."));
+            log(QStringLiteral("Recebendo Retorno..."));
+            if (!manager)
+                throw ErroManager(QStringLiteral("Manager eDoc não configurado"));
+            const QString resposta = manager().postForm(QStringLiteral("/ManagerAPIWeb/mdfe/inccond"), campos);
+            if (validaException)
+                validaException(resposta);
+            banco.gravarCondutorMDFe(m.id_mdfe, dados.q.FieldByName(QStringLiteral("ID_ENTIDADE"))->AsFloat(),
+                                     campo(&dados.q, "NOME"), campo(&dados.q, "CPF_CNPJ"));
+            confirmarTransacao();
+        } catch (const std::exception& e) {
+            if (erro)
+                erro(QStringLiteral("Ocorreu um erro durante a Inserção do Condutor da MDFe.") + kCR
+                     + QStringLiteral("Verifique a mensagem destacada em vermelho no campo \"Progresso\" !"));
+            desfazerTransacao();
+            throw ErroManager(textoErro(e));
+        }
+    }
+}
+
+bool MDFeNativo::verificaSelecaoObservacaoMDFe(const std::vector<MDFeSelecionado>& selecao)
+{
+    if (selecao.empty()) {
+        if (aviso)
+            aviso(QStringLiteral("Selecione um mdfe para prosseguir!"));
+        return false;
+    }
+    for (const MDFeSelecionado& m : selecao)
+        if (m.situacao_mdfe != QLatin1String("D")) {
+            if (aviso)
+                aviso(QStringLiteral("Somente é permitido alterar observações de MDFe em digitaçao!"));
+            return false;
+        }
+    return true;
+}
+
+// ---------------------------------------------------------------- mail and export
+
 
 bool MDFeNativo::verificaSelecaoReenviarEmailMDFe(const std::vector<MDFeSelecionado>& selecao, bool pEnviandoAposAutorizacao)
 {

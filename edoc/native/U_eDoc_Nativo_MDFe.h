@@ -6,6 +6,7 @@
 // its kit, log, message boxes and the few widgets' states it needs.
 
 #include "edoc/U_ControleTipoDocumento.h"
+#include "edoc/U_eDocManager.h"
 #include "edoc/U_eDocTipos.h"
 #include "edoc/native/U_eDoc_Nativo_NFeRetorno.h"
 #include "platform/fiscalkit/Components.h"
@@ -14,6 +15,7 @@
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 
 #include <functional>
 #include <memory>
@@ -117,6 +119,30 @@ public:
     void atualizarSelecaoMDFe(const std::vector<MDFeSelecionado>& selecao);
     void atualizarStatusMDFe();
 
+    // ---- closing, cancellation, driver and observations
+    // habilitaBotoes (habilitar, False) of the window.
+    std::function<void(bool habilitar)> habilitarBotoes;
+    // The cancellation dialog, shown with an empty justification: true when the user
+    // confirmed, with the typed justification.
+    std::function<bool(QString& justificativa)> dialogoCancelamento;
+    // The drivers' search window over that statement: the chosen code, null when cancelled.
+    std::function<QVariant(const QString& sql)> pesquisarCondutor;
+    // The window's document-manager client.
+    std::function<ManagerEdoc&()> manager;
+
+    void encerrarFacade();
+    void gerenciaEncerramentoMDFe(const std::vector<MDFeSelecionado>& selecao);
+    void enviarEncerramentoMDFe(double idMdfe);
+    bool verificaSelecaoCancelamentoMDFe(const std::vector<MDFeSelecionado>& selecao);
+    void gerenciaCancelamentoMDFe(const std::vector<MDFeSelecionado>& selecao);
+    void enviarCancelamentoMDFe(double idMdfe, const QString& justificativa);
+    QString validaRetornoCancelamentoMDFe(const QString& p_numero_protocolo, const QString& p_codigo_retorno_sefaz,
+                                          const QString& p_mensagem_cancelamento, const QString& p_justificativa_cancelamento,
+                                          double id_mdfe, const QString& pDataCancelamento);
+    static QString sqlPesquisaCondutor();
+    void inserirCondutorMDFe();
+    bool verificaSelecaoObservacaoMDFe(const std::vector<MDFeSelecionado>& selecao);
+
     // ---- mail and export (false: refused after the warning)
     bool verificaSelecaoReenviarEmailMDFe(const std::vector<MDFeSelecionado>& selecao, bool pEnviandoAposAutorizacao);
     void gerenciaReenvioEmailsMDFe(const std::vector<MDFeSelecionado>& selecao, bool pEnviandoAposAutorizacao);
@@ -129,6 +155,9 @@ public:
 
 private:
     void log(const QString& texto, const QColor& cor = QColor(0, 0, 0));
+    void iniciarTransacao();
+    void confirmarTransacao();
+    void desfazerTransacao();
     fiscalkit::KitMDFe& kit_;
     db::Database* db_;
     // A transaction this core opened on the shared session (only that one is rolled back).
@@ -146,4 +175,8 @@ namespace talvo::edoc::nativo {
 std::unique_ptr<MDFeNativo> nucleoMDFe(TF_eDoc_Nativo& janela);
 // Fills the MDF-e entry of the native window's families.
 void registrarMDFeNativa();
+// The MDF-e tab's own buttons: "Encerra", "Inserir Condutor" and "Observações".
+void encerrarMDFe(TF_eDoc_Nativo& janela);
+void inserirCondutorMDFe(TF_eDoc_Nativo& janela);
+void observacoesMDFe(TF_eDoc_Nativo& janela);
 } // namespace talvo::edoc::nativo

@@ -1,11 +1,15 @@
 // The MDF-e family of the native window: its core gets the window's kit, log, mode list,
 // grid and status button.
 
+#include "edoc/U_eDoc.h"
+#include "edoc/U_eDocNFeCancelamento.h"
 #include "edoc/native/U_eDoc_Nativo.h"
 #include "edoc/native/U_eDoc_Nativo_Familias.h"
 #include "edoc/native/U_eDoc_Nativo_Interno.h"
 #include "edoc/native/U_eDoc_Nativo_MDFe.h"
 #include "edoc/native/U_eDoc_Nativo_MDFeTX2.h"
+#include "framework/C_PesquisaGlobal5.h"
+#include "platform/dataaware/StdCtrls.h"
 #include "platform/ui/Timer.h"
 
 #include <QComboBox>
@@ -45,6 +49,28 @@ std::unique_ptr<MDFeNativo> nucleoMDFe(TF_eDoc_Nativo& j)
     n->selecionarMDFe = [&j] { return mdfesDaSelecao(j.selecionarMDFe()); };
     n->pastaTemporaria = [] { return TF_eDoc_Nativo::GetNomeDiretorioTemp(); };
     n->habilitaBotoes = [&j] { j.habilitaBotoes(true, false); };
+    n->habilitarBotoes = [&j](bool on) { j.habilitaBotoes(on, false); };
+    n->manager = [&j]() -> ManagerEdoc& { return j.managerConfigurado(); };
+    n->dialogoCancelamento = [&j](QString& justificativa) {
+        j.abrirParametrosVendas();
+        std::unique_ptr<TF_eDocNFeCancelamento> dialogo(TF_eDocNFeCancelamento::create(
+            &j, j.Q_MDFeSelecionado, j.Q_ParametrosVendas, false, [&j](QWidget* sender) {
+                if (auto* d = qobject_cast<TF_eDocNFeCancelamento*>(sender))
+                    j.dadosCancelamento(d->MemoJustificativaCancelamento->Text(), d->vMotivoCancelamento, d->vReimprime,
+                                        d->vRecepcaoFisica, d->vPedidoDestino, d->vCancelar);
+            }));
+        dialogo->MemoJustificativaCancelamento->clear();
+        dialogo->validaReimpressao(QStringLiteral("0"));
+        dialogo->ShowModal();
+        justificativa = j.justificativa;
+        return j.cancelamento_nota;
+    };
+    n->pesquisarCondutor = [&j](const QString& sql) {
+        if (framework::F_PesquisaGlobal5)
+            return framework::F_PesquisaGlobal5->Open(sql, 1, 3, 2, framework::pgWordSearch, QString());
+        framework::TF_PesquisaGlobal5 pesquisa(&j);
+        return pesquisa.Open(sql, 1, 3, 2, framework::pgWordSearch, QString());
+    };
     n->botaoStatusHabilitado = [&j] { return j.btnAtualizaStatus->isEnabled(); };
     n->habilitarBotaoStatus = [&j](bool on) { j.btnAtualizaStatus->setEnabled(on); };
     n->statusServicoMDFe = [&j] { j.statusServicoMDFe(); };
@@ -75,7 +101,50 @@ void registrarMDFeNativa()
             ui::Abort();
         return true;
     };
+    familiaMDFe().verificaCancelamento = [](TF_eDoc_Nativo& j, db::Query* selecao) {
+        if (!nucleoMDFe(j)->verificaSelecaoCancelamentoMDFe(mdfesDaSelecao(selecao)))
+            ui::Abort();
+        return true;
+    };
+    familiaMDFe().cancelar = [](TF_eDoc_Nativo& j, db::Query* selecao) {
+        nucleoMDFe(j)->gerenciaCancelamentoMDFe(mdfesDaSelecao(selecao));
+    };
     familiaMDFe().atualizarStatus = [](TF_eDoc_Nativo& j) { nucleoMDFe(j)->atualizarStatusMDFe(); };
+}
+
+void encerrarMDFe(TF_eDoc_Nativo& j)
+{
+    if (!j.abaMDFeAtiva())
+        return;
+    nucleoMDFe(j)->encerrarFacade();
+}
+
+void inserirCondutorMDFe(TF_eDoc_Nativo& j)
+{
+    j.selecionarMDFe();
+    nucleoMDFe(j)->inserirCondutorMDFe();
+}
+
+void observacoesMDFe(TF_eDoc_Nativo& j)
+{
+    const std::vector<MDFeSelecionado> selecao = mdfesDaSelecao(j.selecionarMDFe());
+    if (!nucleoMDFe(j)->verificaSelecaoObservacaoMDFe(selecao))
+        ui::Abort();
+    db::Query* obs = j.Q_Observacoes;
+    obs->Close();
+    obs->ParamByName(QStringLiteral("ID_NOTA_FISCAL"))->Clear();
+    obs->ParamByName(QStringLiteral("ID_CTE"))->Clear();
+    obs->ParamByName(QStringLiteral("ID_MDFE"))->SetAsInteger(selecao.front().id_mdfe);
+    obs->Open();
+    if (!criarEditorObservacao)
+        return;
+    auto editor = criarEditorObservacao(&j);
+    editor->setSituacao(selecao.front().situacao_mdfe);
+    editor->setTipo(obs->IsEmpty() ? QString() : obs->FieldByName(QStringLiteral("TIPO"))->AsString());
+    editor->setDatabase(obs);
+    editor->setDataSource(obs);
+    editor->setEdoc(&j);
+    editor->ShowModal();
 }
 
 } // namespace talvo::edoc::nativo

@@ -1,7 +1,8 @@
-// The MDF-e send and resolve of the native window against the fake authority: the notes of
-// the load, the selection checks, the grid's order under one batch number, the answers'
-// statuses and lines, the stored distribution file, the mail after authorisation, the
-// resolve's mode and answers, the refresh of the marks and of the service status.
+// The MDF-e operations of the native window against the fake authority, manager and mail
+// server: the notes of the load, the selection checks, the grid's order under one batch
+// number, the answers' statuses and lines, the stored distribution file, the mail after
+// authorisation, the resolve, the refresh of the marks and of the service status; the
+// closing and cancellation events, the driver event and the observation check.
 
 #include "tests/edoc/AuthorityFixture.h"
 
@@ -16,6 +17,7 @@
 #include "platform/plsql/Block.h"
 #include "platform/ui/Dialogs.h"
 #include "tests/support/TestPaths.h"
+#include "tests/support/fakeedoc/FakeEdocManager.h"
 #include "tests/support/fakesmtp/FakeSmtpServer.h"
 
 #include <QDir>
@@ -247,8 +249,7 @@ TEST_F(MDFeEnvio, ThreeManifestsGoInTheGridsOrderUnderOneBatchAndAreAuthorised)
     EXPECT_EQ(log[1], "Montando lote de envio MDFe..." + kPreto);
     EXPECT_EQ(log[2], "MDFe 7 adicionado ao lote." + kPreto);
     EXPECT_EQ(log[3], "Enviando Lote...aguardando retorno da SEFAZ" + kPreto);
-    EXPECT_TRUE(log[4].startsWith("MDFe: 000000007 : Resultado: 100  ")) << log[4].toStdString();
-    EXPECT_TRUE(log[4].endsWith(kVerde));
+    EXPECT_EQ(log[4], "MDFe: 000000007 : Resultado: 100  Autorizado o uso" + kVerde);
     EXPECT_EQ(log[5], "MDFe 5 adicionado ao lote." + kPreto);
     EXPECT_EQ(log.last(), kPreto);
     // The mail after authorisation: one per manifest to the issuer's invoicing address, no lines.
@@ -399,7 +400,7 @@ TEST_F(MDFeEnvio, TheResolveQueriesTheManifestsInProcessing)
     EXPECT_EQ(log[0], "(limpo)");
     EXPECT_EQ(log[1], "Consultando MDFe ..." + kPreto);
     EXPECT_EQ(log[2], "Processando retorno..." + kPreto);
-    EXPECT_TRUE(log[3].startsWith("MDFe: 000000005 : Resultado: 100  ")) << log[3].toStdString();
+    EXPECT_EQ(log[3], "MDFe: 000000005 : Resultado: 100  Autorizado o uso do MDF-e" + kVerde);
     EXPECT_EQ(log[4], kPreto);
     EXPECT_EQ(log[5], "Consultando MDFe ..." + kPreto);
     EXPECT_EQ(log[6], "Processando retorno..." + kPreto);
@@ -499,6 +500,265 @@ TEST_F(MDFeEnvio, TheStatusRefreshStartsTheTimerOnlyWithAValidCertificate)
         // A disabled button does nothing.
         mdfe->atualizarStatusMDFe();
         EXPECT_EQ(status, 1);
+    }
+}
+
+// ---------------------------------------------------------------- events
+
+class MDFeEventos : public MDFeEnvio {
+protected:
+    void SetUp() override
+    {
+        MDFeEnvio::SetUp();
+        executa(QStringLiteral("INSERT INTO talvo_fis.empresa (codigo_empresa, razao_social, uf) VALUES (1, 'FRIGORIFICO EXEMPLO', 'SP')"));
+        executa(QStringLiteral("INSERT INTO talvo_mat.estado (uf, nome, codigo_ibge, fuso_horario) VALUES ('SP', 'SAO PAULO', 35, '-03:00')"));
+        executa(QStringLiteral("UPDATE talvo_fis.mdfe SET emitente_uf_codigo_ibge = 35, emitente_municipio_codigo = 3550308, "
+                               "emitente_cnpj = '12345678000195'"));
+        mdfe->confirmar = [this](const QString& p) {
+            perguntas << p;
+            return true;
+        };
+        mdfe->erro = [this](const QString& t) { erros << t; };
+        mdfe->habilitarBotoes = [this](bool on) { botoes << on; };
+        // Manifests 5 and 7 authorised at the authority.
+        seleciona({5, 7});
+        mdfe->enviarMDFeFacade(selecao());
+        EXPECT_EQ(situacoes(), QStringLiteral("A1XN,D1--,A1XN,A1--"));
+        log.clear();
+    }
+    int eventos() const
+    {
+        int n = 0;
+        for (const auto& r : kit::fake().requests())
+            n += r.service == "MDFeRecepcaoEvento";
+        return n;
+    }
+    QStringList perguntas, erros;
+    QList<bool> botoes;
+};
+
+TEST_F(MDFeEventos, ClosingTwoAuthorisedManifestsThenAClosedOneIsRefused)
+{
+    mdfe->encerrarFacade();
+    EXPECT_EQ(perguntas, QStringList{QStringLiteral("Deseja realmente Encerrar esta(s) MDFe(s)?")});
+    EXPECT_EQ(eventos(), 2);
+    EXPECT_TRUE(avisos.isEmpty()) << avisos.join('|').toStdString();
+    EXPECT_TRUE(erros.isEmpty()) << log.join('|').toStdString();
+    for (int id : {11105, 11107}) {
+        SCOPED_TRACE(id);
+        EXPECT_EQ(valor(QStringLiteral("SELECT situacao_mdfe || NVL2(data_encerramento, 'D', '-') || NVL2(numero_protocolo_encerramento, 'N', '-') "
+                                       "|| usuario_encerramento FROM talvo_fis.mdfe WHERE id_mdfe = %1")
+                            .arg(id))
+                      .toString(),
+                  "EDNVENDAS");
+    }
+    EXPECT_EQ(botoes, (QList<bool>{false, true}));
+    ASSERT_GE(log.size(), 7);
+    EXPECT_EQ(log[0], "(limpo)");
+    EXPECT_EQ(log[1], "Configurando Encerramento..." + kPreto);
+    EXPECT_EQ(log[2], "Carregando dados Encerramento..." + kPreto);
+    EXPECT_EQ(log[3], "Recebendo Retorno..." + kPreto);
+    EXPECT_EQ(log[4], "Processando retorno..." + kPreto);
+    EXPECT_EQ(log[5], "MDFe: 000000005 : Resultado: 132  Encerramento de MDF-e homologado" + kVerde);
+    EXPECT_FALSE(db->InTransaction());
+
+    // Closed already: the warning, no event.
+    seleciona({5});
+    log.clear();
+    mdfe->encerrarFacade();
+    EXPECT_EQ(avisos, QStringList{QStringLiteral("Atenção! Somente é permitido encerrar uma MDFe na situação \"Autorizada\"!")});
+    EXPECT_EQ(eventos(), 2);
+}
+
+TEST_F(MDFeEventos, AClosingTheAuthorityRefusesStopsTheLoop)
+{
+    kit::fake().answer("MDFeRecepcaoEvento", kit::TaxAnswer::SoapFault);
+    mdfe->encerrarFacade();
+    EXPECT_EQ(erros, QStringList{QStringLiteral("Ocorreu um erro durante o Encerramento da MDFe.\r"
+                                                "Verifique a mensagem destacada em vermelho no campo \"Progresso\" !")});
+    EXPECT_EQ(eventos(), 1) << "the second manifest is not tried";
+    EXPECT_EQ(situacoes(), QStringLiteral("A1XN,D1--,A1XN,A1--"));
+    ASSERT_GE(log.size(), 2);
+    EXPECT_EQ(log[log.size() - 2], kVermelho);
+    EXPECT_TRUE(log.last().endsWith(kVermelho));
+    EXPECT_FALSE(db->InTransaction());
+    EXPECT_EQ(botoes.last(), true);
+}
+
+TEST_F(MDFeEventos, CancellationChecksAndAnswers)
+{
+    // The selection check lets authorised and closed manifests through.
+    seleciona({5, 6, 8});
+    EXPECT_FALSE(mdfe->verificaSelecaoCancelamentoMDFe(selecao()));
+    EXPECT_FALSE(mdfe->verificaSelecaoCancelamentoMDFe({}));
+    EXPECT_EQ(avisos, (QStringList{QStringLiteral("Não é permitido o cancelamento da(s) MDFe(s) 6 pois somente é permitido o "
+                                                  "cancelamento de MDFe Autorizadas! "),
+                                   QStringLiteral("Atenção! Selecione uma MDFe para prosseguir! ")}));
+    executa(QStringLiteral("UPDATE talvo_fis.mdfe SET situacao_mdfe = 'E' WHERE id_mdfe = 11108"));
+    seleciona({5, 8});
+    EXPECT_TRUE(mdfe->verificaSelecaoCancelamentoMDFe(selecao()));
+
+    // The dialog closed without confirming: nothing sent, nothing changed.
+    avisos.clear();
+    mdfe->dialogoCancelamento = [](QString& j) {
+        j = QStringLiteral("DIGITADA MAS NAO CONFIRMADA");
+        return false;
+    };
+    mdfe->gerenciaCancelamentoMDFe(selecao());
+    EXPECT_EQ(eventos(), 0);
+    EXPECT_EQ(situacoes(), QStringLiteral("A1XN,D1--,A1XN,E1--"));
+
+    // Confirmed: 5 cancelled (135), the closed 8 refused by the per-manifest check.
+    mdfe->dialogoCancelamento = [](QString& j) {
+        j = QStringLiteral("CARGA DESISTIDA PELO CLIENTE");
+        return true;
+    };
+    try {
+        mdfe->gerenciaCancelamentoMDFe(selecao());
+    } catch (const ErroManager& e) {
+        ADD_FAILURE() << e.texto().toStdString();
+    }
+    EXPECT_EQ(eventos(), 1);
+    EXPECT_EQ(avisos, QStringList{QStringLiteral("Atenção! Somente é permitido cancelar uma MDFe na situação \"Autorizada\"!")});
+    EXPECT_EQ(valor(QStringLiteral("SELECT situacao_mdfe || '|' || justificativa_cancelamento || '|' || usuario_cancelamento || '|' || "
+                                   "NVL2(numero_protocolo_cancelamento, 'N', '-') || NVL2(data_cancelamento, 'D', '-') "
+                                   "FROM talvo_fis.mdfe WHERE id_mdfe = 11105"))
+                  .toString(),
+              "C|CARGA DESISTIDA PELO CLIENTE|VENDAS|ND");
+    ASSERT_GE(log.size(), 5);
+    EXPECT_EQ(log[0], "Configurando Cancelamento..." + kPreto);
+    EXPECT_EQ(log[3], kVerde);
+    EXPECT_EQ(log[4], "Evento registrado e vinculado a MDF-e" + kVerde);
+    EXPECT_FALSE(db->InTransaction());
+
+    // Refused by the authority: the reason raised, the manifest left in processing.
+    kit::fake().answer("MDFeRecepcaoEvento", kit::TaxAnswer::EventRejected);
+    seleciona({7});
+    QString falha;
+    try {
+        mdfe->gerenciaCancelamentoMDFe(selecao());
+    } catch (const ErroManager& e) {
+        falha = e.texto();
+    }
+    EXPECT_FALSE(falha.isEmpty()) << "the authority's reason";
+    EXPECT_EQ(situacoes().section(',', 2, 2), "P1XN");
+    EXPECT_TRUE(valor(QStringLiteral("SELECT justificativa_cancelamento FROM talvo_fis.mdfe WHERE id_mdfe = 11107")).isNull());
+    EXPECT_FALSE(db->InTransaction());
+}
+
+class MDFeCondutor : public MDFeEventos {
+protected:
+    void SetUp() override
+    {
+        MDFeEventos::SetUp();
+        ParametrosManager p;
+        p.edoc_usuario = QStringLiteral("u");
+        p.edoc_host = QStringLiteral("127.0.0.1");
+        p.edoc_porta = QString::number(gerenciador.porta());
+        p.edoc_grupo = QStringLiteral("g");
+        p.edoc_senha = QStringLiteral("s");
+        p.edoc_delimitador = QStringLiteral("|");
+        p.cnpj = QStringLiteral("12345678000195");
+        cliente.configurar(p);
+        mdfe->manager = [this]() -> ManagerEdoc& { return cliente; };
+        mdfe->pesquisarCondutor = [this](const QString& sql) {
+            db::Query q;
+            q.SetDatabase(db.get());
+            q.SQL().setLines({sql});
+            q.Open();
+            for (; !q.Eof(); q.Next())
+                pesquisados << q.Fields()[0]->AsString() + "/" + q.Fields()[2]->AsString();
+            return escolhido;
+        };
+        executa(QStringLiteral("INSERT INTO talvo.config_talvo (codigo_funcao_motorista) VALUES (7)"));
+        for (const auto& [codigo, entidade, nome, funcao] :
+             std::vector<std::tuple<int, int, QString, int>>{{11170, 11180, QStringLiteral("JOSE & FILHOS=SA"), 7},
+                                                             {11171, 11181, QStringLiteral("MARIA AJUDANTE"), 3}}) {
+            executa(QStringLiteral("INSERT INTO talvo_ven.entidade (id_entidade, nome, cpf_cnpj) VALUES (%1, '%2', '1234567890%3')")
+                        .arg(entidade)
+                        .arg(nome)
+                        .arg(entidade % 10));
+            executa(QStringLiteral("INSERT INTO talvo_rh.funcionario (codigo_funcionario, nome, id_entidade, codigo_funcao) "
+                                   "VALUES (%1, '%2', %3, %4)")
+                        .arg(codigo)
+                        .arg(nome)
+                        .arg(entidade)
+                        .arg(funcao));
+        }
+    }
+    int motoristas()
+    {
+        return valor(QStringLiteral("SELECT COUNT(*) FROM talvo_fis.mdfe_motorista WHERE nome = 'JOSE & FILHOS=SA'")).toInt();
+    }
+    talvo::test::FakeEdocManager gerenciador;
+    ManagerEdoc cliente;
+    QVariant escolhido = 11170;
+    QStringList pesquisados;
+};
+
+TEST_F(MDFeCondutor, TheDriverGoesToEachAuthorisedManifestUntilOneIsNot)
+{
+    seleciona({5, 6, 7});
+    mdfe->inserirCondutorMDFe();
+    EXPECT_EQ(pesquisados, QStringList{QStringLiteral("11170/JOSE & FILHOS=SA")}) << "only the drivers' function";
+    EXPECT_EQ(avisos, QStringList{QStringLiteral("Atenção! Somente é permitido inserir um novo condutor para uma MDFe na "
+                                                 "situação \"Autorizada\"!")});
+    EXPECT_EQ(log.last(), "(limpo)");
+    ASSERT_EQ(gerenciador.condutoresMDFe().size(), 1);
+    const auto campos = gerenciador.condutoresMDFe().first();
+    EXPECT_EQ(campos.value("ChaveNota"), mdfeKey(5));
+    EXPECT_EQ(campos.value("NomeCondutor"), "JOSE & FILHOS=SA");
+    EXPECT_EQ(campos.value("CPFCondutor"), "12345678900");
+    EXPECT_EQ(campos.value("Documento"), "ICO");
+    EXPECT_EQ(campos.value("SequenciaEvento"), "1");
+    EXPECT_FALSE(campos.value("NumProtocolo").isEmpty());
+    EXPECT_EQ(campos.size(), 7);
+    EXPECT_EQ(gerenciador.corposCondutoresMDFe().first().count('&'), 6) << "the name adds no field";
+    EXPECT_EQ(valor(QStringLiteral("SELECT id_mdfe || '/' || id_entidade || '/' || cpf FROM talvo_fis.mdfe_motorista "
+                                   "WHERE nome = 'JOSE & FILHOS=SA'"))
+                  .toString(),
+              "11105/11180/12345678900");
+    EXPECT_FALSE(db->InTransaction());
+}
+
+TEST_F(MDFeCondutor, SearchCancelledUnknownDriverAndARefusedEvent)
+{
+    seleciona({5, 7});
+    escolhido = QVariant();
+    mdfe->inserirCondutorMDFe();
+    EXPECT_TRUE(log.isEmpty());
+
+    escolhido = 99999;
+    mdfe->inserirCondutorMDFe();
+    EXPECT_EQ(log, (QStringList{"Configurando a Inserção do Condutor..." + kPreto, "Condutor 99999não localizado..." + kVermelho}));
+    EXPECT_TRUE(gerenciador.condutoresMDFe().isEmpty());
+
+    escolhido = 11170;
+    gerenciador.excecao(QStringLiteral("/ManagerAPIWeb/mdfe/inccond"), QStringLiteral("EspdManMDFeException"),
+                        QStringLiteral("Condutor ja informado"));
+    EXPECT_THROW(mdfe->inserirCondutorMDFe(), ErroManager);
+    EXPECT_EQ(erros, QStringList{QStringLiteral("Ocorreu um erro durante a Inserção do Condutor da MDFe.\r"
+                                                "Verifique a mensagem destacada em vermelho no campo \"Progresso\" !")});
+    EXPECT_EQ(motoristas(), 0);
+    EXPECT_FALSE(db->InTransaction());
+}
+
+TEST_F(MDFeEnvio, ObservationsOnlyOfManifestsInTyping)
+{
+    struct Caso {
+        std::initializer_list<int> numeros;
+        QString aviso;
+    };
+    const Caso casos[] = {
+        {{5, 6}, QString()},
+        {{5, 8}, QStringLiteral("Somente é permitido alterar observações de MDFe em digitaçao!")},
+        {{}, QStringLiteral("Selecione um mdfe para prosseguir!")},
+    };
+    for (const Caso& c : casos) {
+        avisos.clear();
+        seleciona(c.numeros);
+        EXPECT_EQ(mdfe->verificaSelecaoObservacaoMDFe(selecao()), c.aviso.isEmpty());
+        EXPECT_EQ(avisos, c.aviso.isEmpty() ? QStringList() : QStringList{c.aviso});
     }
 }
 
