@@ -2,6 +2,7 @@
 // holds merged into one PDF, the others in the conference DANFE.
 
 #include "edoc/native/U_eDoc_Nativo_Conferencia.h"
+#include "edoc/native/U_eDoc_Nativo_MDFe.h"
 
 #include "edoc/native/U_eDoc_Nativo.h"
 #include "edoc/native/U_eDoc_Nativo_Interno.h"
@@ -199,7 +200,11 @@ void VisualizarNFSe(TF_eDoc_Nativo& janela)
 void previewFacade(TF_eDoc_Nativo& janela)
 {
     try {
-        if (janela.abaCTeAtiva() || janela.abaMDFeAtiva())
+        if (janela.abaMDFeAtiva()) {
+            previewMDFe(janela);
+            return;
+        }
+        if (janela.abaCTeAtiva())
             return;
         if (janela.abaNFSeAtiva())
             VisualizarNFSe(janela);

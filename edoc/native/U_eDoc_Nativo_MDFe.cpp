@@ -865,6 +865,60 @@ bool MDFeNativo::verificaSelecaoObservacaoMDFe(const std::vector<MDFeSelecionado
 // ---------------------------------------------------------------- mail and export
 
 
+QString nomeArquivoMescladoMDFe(const QDateTime& quando)
+{
+    return QStringLiteral("MDFe") + quando.toString(QStringLiteral("ddMMyyyyhhmmss")) + QStringLiteral(".pdf");
+}
+
+void MDFeNativo::previewMDFe()
+{
+    if (habilitarBotoes)
+        habilitarBotoes(false);
+    struct Fim {
+        MDFeNativo& m;
+        ~Fim()
+        {
+            if (m.habilitarBotoes)
+                m.habilitarBotoes(true);
+        }
+    } fim{*this};
+    const std::vector<MDFeSelecionado> selecao = selecionarMDFe ? selecionarMDFe() : std::vector<MDFeSelecionado>();
+    if (selecao.empty()) {
+        if (aviso)
+            aviso(QStringLiteral("Nenhum Documento Selecionado para ser Impresso!"));
+        ui::Abort();
+    }
+    const QString pasta = pastaTemporaria ? pastaTemporaria() : QDir::tempPath() + QLatin1Char('/');
+    QStringList pulados, arquivos;
+    for (const MDFeSelecionado& m : selecao) {
+        const QString& s = m.situacao_mdfe;
+        const bool mostra = s == QLatin1String("E") || s == QLatin1String("A") || s == QLatin1String("C") || m.forma_emissao != 1;
+        if (!mostra) {
+            pulados << m.numero_mdfe;
+            continue;
+        }
+        if (!chaveValida(m.chave_acesso))
+            throw ErroManager(QStringLiteral("Chave de acesso inválida para o MDFe ") + m.numero_mdfe + QStringLiteral(": ")
+                              + m.chave_acesso);
+        const QString pdf = pasta + m.chave_acesso + QStringLiteral(".pdf");
+        kit_.ExportarMDFe(m.arquivo_mdfe, QString(), 1, pdf);
+        arquivos << pdf;
+    }
+    const QString recusa = QStringLiteral("Os Documentos ") + pulados.join(QStringLiteral(", "))
+        + QStringLiteral(" não serão impressos pois não se encontram Autorizados, Cancelados ou Denegados!");
+    if (arquivos.isEmpty()) {
+        if (aviso)
+            aviso(recusa);
+        return;
+    }
+    if (!pulados.isEmpty() && aviso)
+        aviso(recusa + kCR + QStringLiteral("OS outros Documentos Selecionados foram impressos!"));
+    const QString nome = nomeArquivoMescladoMDFe(agora ? agora() : QDateTime::currentDateTime());
+    const QString mesclado = mesclarPDF ? mesclarPDF(arquivos, nome) : QString();
+    if (abrirArquivo && !mesclado.isEmpty())
+        abrirArquivo(mesclado);
+}
+
 bool MDFeNativo::verificaSelecaoReenviarEmailMDFe(const std::vector<MDFeSelecionado>& selecao, bool pEnviandoAposAutorizacao)
 {
     if (pEnviandoAposAutorizacao)

@@ -42,6 +42,9 @@ struct MDFeSelecionado {
 
 std::vector<MDFeSelecionado> mdfesDaSelecao(db::Query* selecao);
 
+// "MDFe" + ddmmyyyyhhmmss + ".pdf": the merged preview's name.
+QString nomeArquivoMescladoMDFe(const QDateTime& quando);
+
 // The form of the MDF-e mode list's position: 1 is contingency, any other normal.
 TFormaEmissao modoAtualMDFe(int posicaoLista);
 // The mode word the result converter takes for that position ("CONTINGENCIA" for 1, else "Normal").
@@ -143,6 +146,12 @@ public:
     void inserirCondutorMDFe();
     bool verificaSelecaoObservacaoMDFe(const std::vector<MDFeSelecionado>& selecao);
 
+    // ---- preview: the merge of the PDFs (MesclaPDF: the merged file's path), its opening, the clock
+    std::function<QString(const QStringList& arquivos, const QString& nome)> mesclarPDF;
+    std::function<bool(const QString& arquivo)> abrirArquivo;
+    std::function<QDateTime()> agora;
+    void previewMDFe();
+
     // ---- mail and export (false: refused after the warning)
     bool verificaSelecaoReenviarEmailMDFe(const std::vector<MDFeSelecionado>& selecao, bool pEnviandoAposAutorizacao);
     void gerenciaReenvioEmailsMDFe(const std::vector<MDFeSelecionado>& selecao, bool pEnviandoAposAutorizacao);
@@ -179,4 +188,6 @@ void registrarMDFeNativa();
 void encerrarMDFe(TF_eDoc_Nativo& janela);
 void inserirCondutorMDFe(TF_eDoc_Nativo& janela);
 void observacoesMDFe(TF_eDoc_Nativo& janela);
+// The MDF-e tab's preview (the DAMDFE of the shown manifests merged into one PDF).
+void previewMDFe(TF_eDoc_Nativo& janela);
 } // namespace talvo::edoc::nativo

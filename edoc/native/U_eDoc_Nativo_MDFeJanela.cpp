@@ -8,6 +8,7 @@
 #include "edoc/native/U_eDoc_Nativo_Interno.h"
 #include "edoc/native/U_eDoc_Nativo_MDFe.h"
 #include "edoc/native/U_eDoc_Nativo_MDFeTX2.h"
+#include "frame/U_Desktop.h"
 #include "framework/C_PesquisaGlobal5.h"
 #include "platform/dataaware/StdCtrls.h"
 #include "platform/ui/Timer.h"
@@ -65,6 +66,9 @@ std::unique_ptr<MDFeNativo> nucleoMDFe(TF_eDoc_Nativo& j)
         justificativa = j.justificativa;
         return j.cancelamento_nota;
     };
+    n->mesclarPDF = [](const QStringList& arquivos, const QString& nome) { return frame::MesclaPDF(arquivos, nome); };
+    n->abrirArquivo = [](const QString& arquivo) { return frame::AbreArquivo(arquivo); };
+    n->agora = [] { return QDateTime::currentDateTime(); };
     n->pesquisarCondutor = [&j](const QString& sql) {
         if (framework::F_PesquisaGlobal5)
             return framework::F_PesquisaGlobal5->Open(sql, 1, 3, 2, framework::pgWordSearch, QString());
@@ -117,6 +121,11 @@ void encerrarMDFe(TF_eDoc_Nativo& j)
     if (!j.abaMDFeAtiva())
         return;
     nucleoMDFe(j)->encerrarFacade();
+}
+
+void previewMDFe(TF_eDoc_Nativo& j)
+{
+    nucleoMDFe(j)->previewMDFe();
 }
 
 void inserirCondutorMDFe(TF_eDoc_Nativo& j)

@@ -762,4 +762,174 @@ TEST_F(MDFeEnvio, ObservationsOnlyOfManifestsInTyping)
     }
 }
 
+// ---------------------------------------------------------------- preview, mail and export
+
+class MDFeSaidas : public MDFeEventos {
+protected:
+    void SetUp() override
+    {
+        MDFeEventos::SetUp();
+        xml = valor(QStringLiteral("SELECT arquivo_mdfe FROM talvo_fis.mdfe WHERE id_mdfe = 11105")).toString();
+        mdfe->mesclarPDF = [this](const QStringList& arquivos, const QString& nome) {
+            mesclados << arquivos;
+            nomes << nome;
+            return pasta + QLatin1Char('/') + nome;
+        };
+        mdfe->abrirArquivo = [this](const QString& arquivo) {
+            abertos << arquivo;
+            return true;
+        };
+        mdfe->agora = [] { return QDateTime(QDate(2026, 12, 20), QTime(10, 11, 12)); };
+    }
+    // Status and form of manifests 5 to 8, each with an authorised XML.
+    void estados(const QStringList& situacoes, const QList<int>& formas)
+    {
+        for (int i = 0; i < 4; ++i) {
+            db::Query q;
+            q.SetDatabase(db.get());
+            q.SQL().setLines({QStringLiteral("UPDATE talvo_fis.mdfe SET situacao_mdfe = :S, forma_emissao = :F, arquivo_mdfe = :X "
+                                             "WHERE id_mdfe = :ID")});
+            q.ParamByName(QStringLiteral("S"))->SetAsString(situacoes[i]);
+            q.ParamByName(QStringLiteral("F"))->SetAsInteger(formas[i]);
+            q.ParamByName(QStringLiteral("X"))->SetAsMemo(xml);
+            q.ParamByName(QStringLiteral("ID"))->SetAsInteger(11105 + i);
+            q.ExecSQL();
+        }
+    }
+    QString xml;
+    QList<QStringList> mesclados;
+    QStringList nomes, abertos;
+};
+
+TEST_F(MDFeSaidas, PreviewMergesTheManifestsTheAuthorityKnows)
+{
+    struct Caso {
+        const char* nome;
+        QStringList situacoes;
+        QList<int> formas;
+        std::initializer_list<int> selecionados;
+        QList<int> pdfs;
+        QString aviso;
+    };
+    const QString recusa = QStringLiteral(" não serão impressos pois não se encontram Autorizados, Cancelados ou Denegados!");
+    const Caso casos[] = {
+        {"authorised, typed and contingency", {"A", "D", "P", "A"}, {1, 1, 2, 1}, {5, 6, 7}, {5, 7},
+         QStringLiteral("Os Documentos 6") + recusa + QStringLiteral("\rOS outros Documentos Selecionados foram impressos!")},
+        {"typed only", {"A", "D", "P", "A"}, {1, 1, 2, 1}, {6}, {}, QStringLiteral("Os Documentos 6") + recusa},
+        {"closed shown, denied skipped", {"E", "G", "D", "C"}, {1, 1, 1, 1}, {5, 6, 7, 8}, {5, 8},
+         QStringLiteral("Os Documentos 6, 7") + recusa + QStringLiteral("\rOS outros Documentos Selecionados foram impressos!")},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        estados(c.situacoes, c.formas);
+        seleciona(c.selecionados);
+        avisos.clear();
+        mesclados.clear();
+        nomes.clear();
+        abertos.clear();
+        botoes.clear();
+        for (const QString& f : QDir(pasta).entryList({QStringLiteral("*.pdf")}))
+            QFile::remove(pasta + QLatin1Char('/') + f);
+        mdfe->previewMDFe();
+        EXPECT_EQ(avisos, QStringList{c.aviso});
+        QStringList esperados;
+        for (int n : c.pdfs)
+            esperados << pasta + QLatin1Char('/') + mdfeKey(n) + QStringLiteral(".pdf");
+        if (esperados.isEmpty()) {
+            EXPECT_TRUE(mesclados.isEmpty());
+            EXPECT_TRUE(abertos.isEmpty());
+        } else {
+            EXPECT_EQ(mesclados, QList<QStringList>{esperados});
+            EXPECT_EQ(nomes, QStringList{QStringLiteral("MDFe20122026101112.pdf")});
+            EXPECT_EQ(abertos, QStringList{pasta + QStringLiteral("/MDFe20122026101112.pdf")});
+            for (const QString& f : esperados) {
+                QFile pdf(f);
+                ASSERT_TRUE(pdf.open(QIODevice::ReadOnly)) << f.toStdString();
+                EXPECT_TRUE(pdf.read(5) == "%PDF-");
+            }
+        }
+        EXPECT_EQ(botoes, (QList<bool>{false, true}));
+    }
+    // Nothing selected.
+    seleciona({});
+    avisos.clear();
+    EXPECT_THROW(mdfe->previewMDFe(), ui::SilentAbort);
+    EXPECT_EQ(avisos, QStringList{QStringLiteral("Nenhum Documento Selecionado para ser Impresso!")});
+}
+
+TEST_F(MDFeSaidas, ResendMailsEveryInvoicingAddressOfTheParties)
+{
+    executa(QStringLiteral("DELETE FROM talvo_ven.entidade_email"));
+    for (int e = 11190; e <= 11194; ++e)
+        executa(QStringLiteral("INSERT INTO talvo_ven.entidade (id_entidade, nome) VALUES (%1, 'PARTE %1')").arg(e));
+    const QList<std::tuple<int, int, QString, QString>> enderecos{
+        {11190, 11190, QStringLiteral("CO"), QStringLiteral("compras@frigo.example")},   // issuer, not an invoicing address
+        {11191, 11191, QStringLiteral("FA"), QStringLiteral("cte@destino.example")},     // receiver of the CT-e
+        {11192, 11192, QStringLiteral("FA"), QStringLiteral("nfe@destino.example")},     // receiver of the NF-e
+        {11193, 11193, QStringLiteral("FA"), QStringLiteral("papel@destino.example")},   // receiver of a paper invoice
+        {11194, 11194, QStringLiteral("FA"), QStringLiteral("estranho@outro.example")}}; // no party of the manifest
+    for (const auto& [id, entidade, tipo, email] : enderecos)
+        executa(QStringLiteral("INSERT INTO talvo_ven.entidade_email (id_entidade_email, id_entidade, tipo_mail, email) "
+                               "VALUES (%1, %2, '%3', '%4')")
+                    .arg(id)
+                    .arg(entidade)
+                    .arg(tipo, email));
+    executa(QStringLiteral("INSERT INTO talvo_fis.cte (id_cte, destinatario_id_entidade) VALUES (11195, 11191)"));
+    executa(QStringLiteral("INSERT INTO talvo_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, id_entidade_dest) VALUES (11196, 1, 11192)"));
+    executa(QStringLiteral("INSERT INTO talvo_fis.mdfe_documento (id_mdfe_documento, id_mdfe, id_cte) VALUES (11195, 11105, 11195)"));
+    executa(QStringLiteral("INSERT INTO talvo_fis.mdfe_documento (id_mdfe_documento, id_mdfe, id_nota_fiscal) VALUES (11196, 11105, 11196)"));
+    executa(QStringLiteral("INSERT INTO talvo_fis.mdfe_documento (id_mdfe_documento, id_mdfe, destinatario_id_entidade) "
+                           "VALUES (11197, 11105, 11193)"));
+    executa(QStringLiteral("INSERT INTO talvo_fis.mdfe_documento (id_mdfe_documento, id_mdfe, destinatario_id_entidade) "
+                           "VALUES (11198, 11107, 11194)"));
+    const size_t antes = smtp->mails().size();
+
+    estados({"A", "D", "E", "A"}, {1, 1, 1, 1});
+    seleciona({5, 7});
+    EXPECT_FALSE(mdfe->verificaSelecaoReenviarEmailMDFe(selecao(), false));
+    EXPECT_TRUE(mdfe->verificaSelecaoReenviarEmailMDFe(selecao(), true));
+    EXPECT_FALSE(mdfe->verificaSelecaoReenviarEmailMDFe({}, false));
+    EXPECT_EQ(avisos, (QStringList{QStringLiteral("Para a(s) mdfe(s) 7 selecionada(s) não é permitido envio de email! Somente é "
+                                                  "permitido enviar e-mail de MDFes Autorizadas! "),
+                                   QStringLiteral("Atenção! Selecione uma MDFe para prosseguir! ")}));
+    // After an authorisation the closed one is simply skipped.
+    mdfe->gerenciaReenvioEmailsMDFe(selecao(), true);
+    EXPECT_EQ(smtp->mails().size(), antes + 3);
+    EXPECT_TRUE(log.isEmpty());
+
+    seleciona({5});
+    mdfe->gerenciaReenvioEmailsMDFe(selecao(), false);
+    const auto mails = smtp->mails();
+    ASSERT_EQ(mails.size(), antes + 6);
+    QStringList para;
+    for (size_t i = antes + 3; i < mails.size(); ++i) {
+        para << QString::fromStdString(mails[i].recipients.at(0));
+        EXPECT_NE(mails[i].data.find(mdfeKey(5).toStdString() + ".pdf"), std::string::npos);
+        EXPECT_NE(mails[i].data.find(mdfeKey(5).toStdString() + ".xml"), std::string::npos);
+    }
+    para.sort();
+    EXPECT_EQ(para, (QStringList{"cte@destino.example", "nfe@destino.example", "papel@destino.example"}));
+    EXPECT_EQ(log, (QStringList{"Configurando envio de email..." + kPreto, "Carregando parâmetros..." + kPreto,
+                                "Enviando email..." + kPreto, "Recuperando retorno..." + kPreto,
+                                "! MDFe: 5 ! Destinatário :cte@destino.example" + kVerde, "Enviando email..." + kPreto,
+                                "Recuperando retorno..." + kPreto, "! MDFe: 5 ! Destinatário :nfe@destino.example" + kVerde,
+                                "Enviando email..." + kPreto, "Recuperando retorno..." + kPreto,
+                                "! MDFe: 5 ! Destinatário :papel@destino.example" + kVerde}));
+    for (const std::string& c : smtp->commands())
+        EXPECT_EQ(c.find("segredo"), std::string::npos) << "the password goes only encoded in AUTH";
+}
+
+TEST_F(MDFeSaidas, ExportCheckLetsOnlyAuthorisedAndCancelledThrough)
+{
+    estados({"A", "C", "E", "D"}, {1, 1, 1, 1});
+    seleciona({5, 6});
+    EXPECT_TRUE(mdfe->verificaSelecaoExportaXMLMDFe(selecao()));
+    seleciona({5, 7, 8});
+    EXPECT_FALSE(mdfe->verificaSelecaoExportaXMLMDFe(selecao()));
+    EXPECT_FALSE(mdfe->verificaSelecaoExportaXMLMDFe({}));
+    EXPECT_EQ(avisos, (QStringList{QStringLiteral("O(s) MDFe(s) 7,8 selecionado(s) não podem ser exportados! Somente é permitido "
+                                                  "exportar XML de MDFes Autorizados ou Cancelados! "),
+                                   QStringLiteral("Atenção! Selecione uma MDFe para prosseguir! ")}));
+}
+
 } // namespace
