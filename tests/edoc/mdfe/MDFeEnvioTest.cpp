@@ -9,6 +9,7 @@
 #include "database/demo/Demo.h"
 #include "database/packages/Packages.h"
 #include "edoc/native/U_eDoc_Nativo_MDFe.h"
+#include "edoc/native/U_eDoc_Nativo_MDFeTX2.h"
 #include "platform/db/Database.h"
 #include "platform/db/Field.h"
 #include "platform/db/Query.h"
@@ -31,6 +32,7 @@ using namespace talvo;
 using namespace talvo::edoc;
 using talvo::edoc::nativo::MDFeNativo;
 using talvo::edoc::nativo::MDFeSelecionado;
+using talvo::edoc::MontadorTX2MDFe;
 namespace kit = talvo::edoc::test;
 
 namespace {
@@ -933,3 +935,53 @@ TEST_F(MDFeSaidas, ExportCheckLetsOnlyAuthorisedAndCancelledThrough)
 }
 
 } // namespace
+
+// The demo's manifests: the full one builds every group, the small one few, the one of load 3
+// (a note still in typing) is stopped by the notes check.
+TEST(MDFeDemo, TheDemoManifests)
+{
+    setenv("TZ", "<-03>3", 1);
+    tzset();
+    database::registerPackages();
+    plsql::install();
+    const QString pasta = QString::fromStdString(talvo::test::tempDir()) + QStringLiteral("/mdfe_demo");
+    QDir(pasta).removeRecursively();
+    QDir().mkpath(pasta);
+    db::Database d;
+    d.SetDatabaseName(QStringLiteral("Data_Base"));
+    d.Params() << QStringLiteral("SERVER NAME=") + pasta + QStringLiteral("/t.db") << QStringLiteral("USER NAME=VENDAS");
+    d.Open();
+    database::applySchema(d.connection());
+    database::applyDemoData(d.connection());
+    fiscalkit::KitMDFe componente;
+    MDFeNativo mdfe(componente, &d);
+    auto manifesto = [](int id, int romaneio) {
+        MDFeSelecionado m;
+        m.id_mdfe = id;
+        m.numero_mdfe = QString::number(id);
+        m.sequencial_romaneio = romaneio;
+        return m;
+    };
+    EXPECT_EQ(mdfe.manifestoComNotasPendentes({manifesto(11100, 0), manifesto(11101, 0)}), QString());
+    EXPECT_EQ(mdfe.manifestoComNotasPendentes({manifesto(11100, 0), manifesto(11102, 3)}), QStringLiteral("11102"));
+
+    MontadorTX2MDFe montador(&d, QStringLiteral("Homologação"));
+    TMDFe cheio;
+    cheio.id_mdfe = 11100;
+    montador.montarTX2MDFe(cheio, 1);
+    EXPECT_EQ(cheio.chave_acesso, QStringLiteral("50261212345678000276580010000111001111100000"));
+    for (const char* grupo : {"incluirinfMunCarrega", "incluirinfPercurso", "incluirinfMunDescarga", "incluirinfCTe", "incluirinfNFe",
+                              "incluirinfNF", "incluirlacres", "incluirRodo", "INCLUIRINFCIOT", "incluircondutor",
+                              "incluirveicReboque", "incluirdisp", "incluirseg", "INCLUIRNAVER", "incluirinfPag", "incluirComp",
+                              "incluirinfPrazo"})
+        EXPECT_TRUE(cheio.MDFe.contains(QString::fromLatin1(grupo))) << grupo;
+    EXPECT_EQ(cheio.MDFe.count(QStringLiteral("INCLUIRNAVER")), 3);
+    // A CIOT and a toll voucher leave the contractor out.
+    EXPECT_FALSE(cheio.MDFe.contains(QStringLiteral("INCLUIRINFCONTRATANTE")));
+    TMDFe pequeno;
+    pequeno.id_mdfe = 11101;
+    montador.montarTX2MDFe(pequeno, 1);
+    for (const char* grupo : {"incluirinfPercurso", "incluirinfCTe", "incluirinfNF", "incluirlacres", "incluirseg", "incluirinfPag"})
+        EXPECT_FALSE(pequeno.MDFe.contains(QString::fromLatin1(grupo))) << grupo;
+    EXPECT_TRUE(pequeno.MDFe.contains(QStringLiteral("incluirinfNFe")));
+}
