@@ -69,7 +69,8 @@ CREATE TABLE talvo.config_talvo (
   recupera_ipi                   NUMBER(1) DEFAULT 0,  -- the NF-e carries the items' IPI records
   impressao_vencimento_fat       VARCHAR2(1),  -- 'O': invoices print their titles' original due dates
   ativa_nota_entrada_unificada   NUMBER(1),
-  inicio_imposto_entrada_auto    VARCHAR2(10)
+  inicio_imposto_entrada_auto    VARCHAR2(10),
+  codigo_funcao_motorista        NUMBER(10)  -- the employees' function of the MDF-e drivers
 );
 
 -- Audit log: who did what in which window; written only when the audit switch is 0.

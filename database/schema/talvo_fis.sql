@@ -620,6 +620,16 @@ CREATE TABLE talvo_fis.mdfe (
   veiculo4_tipo_carroceria  VARCHAR2(2),
   veiculo4_uf  VARCHAR2(2),
   arquivo_tx2  CLOB,
+  sequencial_romaneio  NUMBER(12),
+  usuario_transmissao  VARCHAR2(30),
+  contingencia_data  DATE,
+  contingencia_justificativa  VARCHAR2(255),
+  xml_cancelamento  CLOB,
+  numero_protocolo_cancelamento  VARCHAR2(30),
+  justificativa_cancelamento  VARCHAR2(255),
+  data_encerramento  DATE,
+  numero_protocolo_encerramento  VARCHAR2(30),
+  usuario_encerramento  VARCHAR2(30),
   CONSTRAINT pk_mdfe PRIMARY KEY (id_mdfe)
 );
 
@@ -676,6 +686,7 @@ CREATE TABLE talvo_fis.mdfe_documento (
   valor_total_carga  NUMBER(15,2),
   emitente_cnpj  VARCHAR2(14),
   emitente_pin_suframa  VARCHAR2(9),
+  destinatario_id_entidade  NUMBER(10),
   CONSTRAINT pk_mdfe_documento PRIMARY KEY (id_mdfe_documento)
 );
 
@@ -879,9 +890,12 @@ CREATE TABLE talvo_fis.mdfe_motorista (
   id_mdfe            NUMBER(12),
   nome               VARCHAR2(60),
   cpf                VARCHAR2(11),
+  id_entidade        NUMBER(10),
   CONSTRAINT pk_mdfe_motorista PRIMARY KEY (id_mdfe_motorista)
 );
 CREATE SEQUENCE talvo_fis.sq_mdfe_motorista START WITH 8950;
+-- One batch number per MDF-e send.
+CREATE SEQUENCE talvo_fis.sq_mdfe_numero_lote START WITH 1;
 CREATE TABLE talvo_fis.mdfe_vale_pedagio (
   id_mdfe_vale_pedagio           NUMBER(12) NOT NULL,
   id_mdfe                        NUMBER(12),

@@ -32,6 +32,7 @@ CREATE TABLE talvo_rh.funcionario (
   numero_habilitacao           VARCHAR2(20),
   vencimento_habilitacao       DATE,
   numero_pis                   VARCHAR2(14),
+  codigo_funcao                NUMBER(10),
   CONSTRAINT pk_funcionario PRIMARY KEY (codigo_funcionario)
 );
 

@@ -10,6 +10,7 @@
 #include "edoc/native/U_eDoc_Nativo_Boletos.h"
 #include "edoc/native/U_eDoc_Nativo_Desfazer.h"
 #include "edoc/native/U_eDoc_Nativo_Servicos.h"
+#include "edoc/native/U_eDoc_Nativo_MDFe.h"
 #include "edoc/native/U_eDoc_NativoRegras.h"
 #include "edoc/native/U_eDoc_Nativo_Familias.h"
 #include "edoc/native/U_eDoc_Nativo_Interno.h"
@@ -663,6 +664,9 @@ void TF_eDoc_Nativo::montarTela()
                 passosNativos().btnDesfazerClick(*this);
         });
     });
+    connect(btnEncerra, &QPushButton::clicked, this, [this] { ui::guarded([this] { nativo::encerrarMDFe(*this); }); });
+    connect(btnInserirCondutor, &QPushButton::clicked, this, [this] { ui::guarded([this] { nativo::inserirCondutorMDFe(*this); }); });
+    connect(btnObservacaoMDFe, &QPushButton::clicked, this, [this] { ui::guarded([this] { nativo::observacoesMDFe(*this); }); });
     connect(comboModo, &QComboBox::currentIndexChanged, this, [this] { comboModoChange(comboModo); });
     connect(comboModo, &QComboBox::activated, this, [this] { ui::guarded([this] { comboModoCloseUp(comboModo); }); });
     connect(cmbImpressoras, &QComboBox::activated, this, [this] { ui::guarded([this] { cmbImpressorasCloseUp(cmbImpressoras); }); });
@@ -948,6 +952,7 @@ void registrarEdocNativo()
 {
     nativo::registrarNFeNativa();
     nativo::registrarCTeNativa();
+    nativo::registrarMDFeNativa();
     nativo::registrarExpedicaoNativa();
     nativo::registrarNFSeNativa();
     nativo::registrarBoletosNativos();

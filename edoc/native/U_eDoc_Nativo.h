@@ -93,6 +93,7 @@ public:
     // ---- frame
     db::Query* queryAtiva();
     void abrirParametros();
+    void abrirParametrosVendas();
     void carregarMotivosContingencia(const QString& motivos);
     void ajustarAba();
     void FormCreate(QObject* Sender);
@@ -360,7 +361,6 @@ private:
     void mostrarSomenteAbas(std::initializer_list<QWidget*> abas);
     void posicionarBotoesImpressao(int esquerda);
     void abrirLista(db::Query* lista);
-    void abrirParametrosVendas();
     void configurarKitNFe();
     void preencherRotulosNFe();
     void lerMarcas(dataaware::TcxGridDBTableView* grade, const QString& campoId, int chave, bool contarReentrega = false);

@@ -2,6 +2,7 @@
 // holds merged into one PDF, the others in the conference DANFE.
 
 #include "edoc/native/U_eDoc_Nativo_Conferencia.h"
+#include "edoc/native/U_eDoc_Nativo_MDFe.h"
 
 #include "edoc/native/U_eDoc_Nativo.h"
 #include "edoc/native/U_eDoc_Nativo_Familias.h"

@@ -725,6 +725,8 @@ TEST_F(JanelaEdoc, CertificatePanelOnEntry)
 // model, environment and version; an MDF-e's own company and model.
 TEST_F(JanelaEdoc, TechnicalNoteValidityByCompanyModelAndEnvironment)
 {
+    // The demo's MDF-e notes give way to this test's own model-58 rows.
+    executa(QStringLiteral("DELETE FROM talvo_pdv.nota_tecnica_vigencia WHERE modelo_documento = '58'"));
     executa(QStringLiteral("INSERT INTO talvo_pdv.nota_tecnica_vigencia (codigo_nota_tecnica, versao, modelo_documento, ambiente, "
                            "codigo_empresa, data_vigencia) VALUES ('2020.006', 1, '55', 'P', 1, TO_DATE('01/06/2021', 'DD/MM/YYYY'))"));
     executa(QStringLiteral("INSERT INTO talvo_pdv.nota_tecnica_vigencia (codigo_nota_tecnica, versao, modelo_documento, ambiente, "

@@ -5,6 +5,8 @@
 
 #include "tests/edoc/native/EdocNativoFixture.h"
 
+#include "edoc/native/U_eDoc_Nativo_MDFe.h"
+
 #include "edoc/native/U_eDoc_NativoRegras.h"
 #include "edoc/native/U_eDoc_Nativo_Familias.h"
 #include "finance/receivables/slips/JanelasEDoc.h"
@@ -931,6 +933,41 @@ TEST_F(JanelaNativa, MDFeEntryAndTheTabChangeToAnEmptyList)
     EXPECT_FALSE(w.btnEncerra->isHidden());
     EXPECT_EQ(w.ComboBoxMotivoContingencia->count(), 3);
     EXPECT_EQ(itens(w.comboModo), (QStringList{"Normal", "SVC-AN", "EPEC"}));
+}
+
+// The demo's MDF-e in typing on the tab: the core reads the grid's order and the marked rows'
+// status and load; the notes of load 3 stop the send with its warning and the driver's
+// button stays hidden.
+TEST_F(JanelaNativa, MDFeTabHandsItsGridAndSelectionToTheCore)
+{
+    frame::LimpaClausulaIn(16);
+    for (int id : {11100, 11101, 11102})
+        frame::InsereClausulaIn(16, id);
+    registrarEdocNativo();
+    ui::testing::ScriptedAnswerer respostas;
+    TF_eDoc_Nativo& w = configurada();
+    respostas.driveModal([&](QWidget& modal) {
+        EXPECT_FALSE(w.btnInserirCondutor->isVisible());
+        w.cxGridDBTVMDFe->SortBy(w.cxGridDBTVMDFe->GetColumnByFieldName(QStringLiteral("NUMERO_MDFE"))->Index(),
+                                 dataaware::soDescending);
+        auto nucleo = nativo::nucleoMDFe(w);
+        EXPECT_EQ(nucleo->ordemGrade(), (QStringList{"11102", "11101", "11100"}));
+        const auto selecao = nativo::mdfesDaSelecao(w.selecionarMDFe());
+        ASSERT_EQ(selecao.size(), 3u);
+        EXPECT_EQ(selecao[2].situacao_mdfe, QStringLiteral("D"));
+        EXPECT_EQ(selecao[2].sequencial_romaneio, 3);
+        EXPECT_EQ(selecao[0].chave_acesso, QStringLiteral("50261212345678000276580010000111001111100000"));
+        respostas.answerMessage(ui::mrOk);
+        EXPECT_TRUE(w.abaMDFeAtiva());
+        EXPECT_THROW(w.btnEnviaClick(w.btnEnvia), ui::SilentAbort);
+        ASSERT_FALSE(respostas.messages().empty());
+        EXPECT_EQ(respostas.messages().back().text,
+                  QStringLiteral("Atenção! Não foi possível transmitir MDFe: Documento 11102\r"
+                                 "Possui nota(s) em que a situação não está Autorizada, Cancelada ou Contingência."));
+        EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM talvo_fis.mdfe WHERE id_mdfe >= 11100 AND situacao_mdfe = 'D'")).toInt(), 3);
+        modal.close();
+    });
+    w.gerenciarMDFe();
 }
 
 // The PDV connection: DBSync logs a second connection in with the host's hand-over

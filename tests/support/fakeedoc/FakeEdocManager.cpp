@@ -534,6 +534,18 @@ QList<QMap<QString, QString>> FakeEdocManager::cartasCCe() const
     return cartasCCe_;
 }
 
+QList<QMap<QString, QString>> FakeEdocManager::condutoresMDFe() const
+{
+    std::lock_guard l(m_);
+    return condutoresMDFe_;
+}
+
+QStringList FakeEdocManager::corposCondutoresMDFe() const
+{
+    std::lock_guard l(m_);
+    return corposCondutoresMDFe_;
+}
+
 QString FakeEdocManager::campoForm(const std::string& corpoForm, const QString& campo)
 {
     for (const QString& par : QString::fromStdString(corpoForm).split(u'&'))
@@ -569,6 +581,18 @@ FakeReply FakeEdocManager::responder(const FakeRequest& r)
         if (excecoes_.contains(caminho))
             return texto(excecoes_.value(caminho));
         const QString op = caminho.mid(15);
+        if (op == QLatin1String("mdfe/inccond")) {
+            QMap<QString, QString> campos;
+            for (const QString& par : QString::fromStdString(r.body).split(u'&'))
+                campos.insert(par.section(u'=', 0, 0), pct(par.section(u'=', 1).toStdString()));
+            condutoresMDFe_ << campos;
+            corposCondutoresMDFe_ << QString::fromStdString(r.body);
+            if (campos.value(QStringLiteral("ChaveNota")).size() != 44 || campos.value(QStringLiteral("NumProtocolo")).isEmpty())
+                return texto(QStringLiteral("EXCEPTION") + d_ + QStringLiteral("EspdManMDFeException") + d_
+                             + QStringLiteral("Chave ou protocolo do MDFe não informado"));
+            return texto(QStringLiteral("OK") + d_ + QStringLiteral("135") + d_
+                         + QStringLiteral("Evento registrado e vinculado a MDF-e"));
+        }
         if (op == QLatin1String("nfe/envia")) {
             if (campoForm(r.body, QStringLiteral("DOCUMENTO")) == QLatin1String("CCE")) {
                 QMap<QString, QString> carta;

@@ -129,6 +129,11 @@ public:
     QList<QMap<QString, QString>> cancelamentosNFCe() const;
     void manterAutorizadaAoCancelar(bool manter);
 
+    // MDF-e driver events (mdfe/inccond): the fields of each post, decoded, in order.
+    QList<QMap<QString, QString>> condutoresMDFe() const;
+    // The raw form bodies of those posts.
+    QStringList corposCondutoresMDFe() const;
+
     // Cancellation events and correction letters received, in order.
     QList<EventoManager> eventos() const;
 
@@ -196,6 +201,8 @@ private:
     QMap<QString, QStringList> respostasInut_;
     QList<InutilizacaoManager> inutilizacoes_;
     QList<QMap<QString, QString>> cancelamentosNFCe_;
+    QList<QMap<QString, QString>> condutoresMDFe_;
+    QStringList corposCondutoresMDFe_;
     bool manterAutorizadaAoCancelar_ = false;
     QList<EventoManager> eventosRecebidos_;
     int protocolosInut_ = 0;
