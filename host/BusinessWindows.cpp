@@ -4,6 +4,7 @@
 #include "edoc/U_eDoc.h"
 #include "edoc/U_Inutilizacao_CTe.h"
 #include "edoc/U_Inutilizacao_eDoc.h"
+#include "edoc/templates/U_ImprimeDocumento.h"
 #include "edoc/U_eDocContingenciaEPEC.h"
 #include "edoc/U_eDocNFeCancelamento.h"
 #include "edoc/native/U_eDoc_Nativo.h"
@@ -935,6 +936,8 @@ void bindHostFrame(void* sessionHandle)
     frame::DBSync(sessionHandle);
     // The document window hands its dispatched loads to this trip-monitoring window.
     integrations::registrarMonitoramentoViagem();
+    // The commitment term and the manager window print templates through this window.
+    edoc::registrarImpressaoDocumento();
     bound = true;
 }
 
