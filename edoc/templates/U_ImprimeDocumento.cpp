@@ -75,7 +75,7 @@ QString textoControle(QWidget* c)
         return e->Text();
     if (auto* m = qobject_cast<dataaware::TMemo*>(c))
         return m->Lines().Text();
-    if (auto* d = qobject_cast<dataaware::TDBDateEdit*>(c))
+    if (auto* d = qobject_cast<TDateEdit*>(c))
         return d->text();
     return {};
 }
@@ -126,6 +126,14 @@ bool consultaUnica(const QString& sql)
         t = t.mid(1).trimmed();
     const QString primeira = t.section(QRegularExpression(QStringLiteral("[^A-Za-z_]")), 0, 0).toUpper();
     return primeira == QLatin1String("SELECT") || primeira == QLatin1String("WITH");
+}
+
+TDateEdit::TDateEdit(const QString& name, QWidget* parent) : QDateEdit(parent)
+{
+    setObjectName(name);
+    setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    setCalendarPopup(true);
+    setFrame(true);
 }
 
 PipelineModelo::PipelineModelo(const QString& nome, const QString& userName, db::DataSet* dados, QObject* dono)
@@ -366,8 +374,7 @@ void TF_ImprimeDocumento::MontaParametros(const QString& modelo)
             e->setGeometry(104, y + 25, tamanho, 21);
             controle = e;
         } else if (tipo == QLatin1String("DATA")) {
-            auto* d = new dataaware::TDBDateEdit(gbParametros);
-            d->setObjectName(nome);
+            auto* d = new TDateEdit(nome, gbParametros);
             d->SetDate(QDate::currentDate());
             d->setGeometry(104, y + 25, tamanho, 21);
             controle = d;
@@ -390,7 +397,8 @@ void TF_ImprimeDocumento::MontaParametros(const QString& modelo)
             auto* botao = new dataaware::TSpeedButton(QStringLiteral("psq") + nome, QString(), QString(), gbParametros);
             botao->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
             botao->setAutoRaise(true);
-            botao->setGeometry(x + 2, y + 25, 23, 22);
+            botao->setFixedSize(23, 22);
+            botao->move(x + 2, y + 25);
             botao->setProperty("Tag", ordem);
             botao->show();
             if (!lista) {
@@ -517,7 +525,7 @@ void TF_ImprimeDocumento::BuscaListaValoresClick(QObject* Sender)
             p->SetAsString(e->Text());
         else if (auto* m = qobject_cast<dataaware::TMemo*>(c))
             p->SetAsString(m->Lines().Count() > 0 ? m->Lines().Strings(0) : QString());
-        else if (auto* d = qobject_cast<dataaware::TDBDateEdit*>(c))
+        else if (auto* d = qobject_cast<TDateEdit*>(c))
             p->SetAsDateTime(QDateTime(d->Date(), QTime(0, 0)));
     }
     for (auto* m : gbParametros->findChildren<dataaware::TMemo*>(Qt::FindDirectChildrenOnly)) {
@@ -616,7 +624,7 @@ void TF_ImprimeDocumento::AtribuiParametros(double modelo)
             QWidget* c = controleParametro(p->Name());
             if (!c)
                 continue;
-            auto* d = qobject_cast<dataaware::TDBDateEdit*>(c);
+            auto* d = qobject_cast<TDateEdit*>(c);
             if (d && (p->DataType() == db::ftDateTime || p->DataType() == db::ftDate))
                 p->SetAsDateTime(QDateTime(d->Date(), QTime(0, 0)));
             else
@@ -756,7 +764,7 @@ void TF_ImprimeDocumento::preencheParametros(const db::ParamList& Params)
         QWidget* c = controleParametro(p->Name());
         if (auto* e = qobject_cast<dataaware::TEdit*>(c))
             e->SetText(p->AsString());
-        else if (auto* d = qobject_cast<dataaware::TDBDateEdit*>(c))
+        else if (auto* d = qobject_cast<TDateEdit*>(c))
             d->SetDate(p->AsDateTime().date());
         else if (auto* m = qobject_cast<dataaware::TMemo*>(c))
             m->Lines().SetText(p->AsString());

@@ -11,6 +11,7 @@
 #include "platform/report/Report.h"
 #include "platform/ui/Keys.h"
 
+#include <QDateEdit>
 #include <QObject>
 
 #include <functional>
@@ -54,6 +55,15 @@ public:
     PipelineModelo(const QString& nome, const QString& userName, db::DataSet* dados, QObject* dono);
     QString UserName;
     void first() override;
+};
+
+// The date edit of a date parameter: a date without time, typed through its mask.
+class TDateEdit : public QDateEdit {
+    Q_OBJECT
+public:
+    explicit TDateEdit(const QString& name, QWidget* parent);
+    QDate Date() const { return date(); }
+    void SetDate(const QDate& d) { setDate(d); }
 };
 
 class TF_ImprimeDocumento : public framework::TF_Print_Form5, public ImpressaoDocumento {
