@@ -147,6 +147,37 @@ void PipelineModelo::first()
     if (db::DataSet* ds = dataSet(); ds && !ds->Active())
         ds->Open();
     framework::RelatorioDataSet::first();
+    lido_ = true;
+}
+
+void PipelineModelo::garante() const
+{
+    if (!lido_)
+        const_cast<PipelineModelo*>(this)->first();
+}
+
+bool PipelineModelo::eof() const
+{
+    garante();
+    return framework::RelatorioDataSet::eof();
+}
+
+bool PipelineModelo::hasField(const QString& name) const
+{
+    garante();
+    return framework::RelatorioDataSet::hasField(name);
+}
+
+QVariant PipelineModelo::value(const QString& name) const
+{
+    garante();
+    return framework::RelatorioDataSet::value(name);
+}
+
+QString PipelineModelo::displayText(const QString& name, const QString& displayFormat) const
+{
+    garante();
+    return framework::RelatorioDataSet::displayText(name, displayFormat);
 }
 
 std::function<QVariant(const QString&, const db::ParamList*, int, int, int)>& TF_ImprimeDocumento::pesquisa()

@@ -55,6 +55,15 @@ public:
     PipelineModelo(const QString& nome, const QString& userName, db::DataSet* dados, QObject* dono);
     QString UserName;
     void first() override;
+    // A source the layout reads beside its body's is never walked: it opens on first use.
+    bool eof() const override;
+    bool hasField(const QString& name) const override;
+    QVariant value(const QString& name) const override;
+    QString displayText(const QString& name, const QString& displayFormat) const override;
+
+private:
+    void garante() const;
+    bool lido_ = false;
 };
 
 // The date edit of a date parameter: a date without time, typed through its mask.

@@ -506,4 +506,43 @@ TEST_F(ImprimeDocumento, TheRegisteredPrinterFillsThePanelFromTheGivenValues)
     EXPECT_TRUE(impressos.size() == 1);
 }
 
+// The demo's commitment term: a parameter of each type over the demo loads.
+TEST(ImprimeDocumentoDemo, TheCommitmentTermPrintsTheChosenLoadsOfTheCompany)
+{
+    database::registerPackages();
+    plsql::install();
+    const QString path = QString::fromStdString(test::tempDir()) + QStringLiteral("/edoc_modelos_demo.db");
+    QFile::remove(path);
+    db::Database banco;
+    banco.SetDatabaseName(QStringLiteral("Data_Base"));
+    banco.Params() << QStringLiteral("SERVER NAME=") + path << QStringLiteral("USER NAME=DEMO");
+    banco.Open();
+    database::applySchema(banco.connection());
+    database::applyDemoData(banco.connection());
+    ui::testing::ScriptedAnswerer respostas;
+    QStringList impresso;
+    const auto original = TF_ImprimeDocumento::imprimeRelatorio();
+    TF_ImprimeDocumento::imprimeRelatorio() = [&](report::Report& r) {
+        for (const QString& t : textos(r.generate()))
+            if (!t.startsWith(QLatin1String("Rotulo")) && !t.startsWith(QLatin1String("Compromisso")) &&
+                !t.startsWith(QLatin1String("Placa")) && !t.startsWith(QLatin1String("Motorista")))
+                impresso << t;
+    };
+    {
+        TF_ImprimeDocumento j;
+        db::ParamList valores;
+        valores.CreateParam(db::ftDateTime, QStringLiteral("DATA_TERMO"), db::ptInput)
+            ->SetAsDateTime(QDateTime(QDate(2026, 3, 5), QTime(0, 0)));
+        // Load 3 belongs to company 2: left out.
+        valores.CreateParam(db::ftString, QStringLiteral("SEQUENCIAL_ROMANEIO"), db::ptInput)
+            ->SetAsString(QStringLiteral("1\r\n3\r\n2"));
+        j.ImprimeDocumentoSemTela(11410, valores, j.B_Visualiza);
+        EXPECT_EQ(j.lblDocumento->Caption(), QStringLiteral("TERMO DE COMPROMISSO DE CARGA"));
+        EXPECT_EQ(j.gbParametros->findChild<dataaware::TLabel*>(QStringLiteral("lblUSUARIO")), nullptr);
+    }
+    TF_ImprimeDocumento::imprimeRelatorio() = original;
+    EXPECT_EQ(impresso, (QStringList{"Empresa=FRIGORIFICO SERRA AZUL LTDA", "Responsavel=ENCARREGADO DA EXPEDICAO",
+                                     "DataTermo=05/03/2026", "Romaneio=1", "Romaneio=2"}));
+}
+
 } // namespace
