@@ -827,6 +827,14 @@ const std::map<QString, Factory>& factories()
         // The native-mode window (company 2) on its authorised NF-e 600, on the notes of its
         // load 3, on its two closed MDF-e; and company 31's typed note, which has no sales
         // parameters and so is managed on paper.
+        // The demo's commitment term chosen: a parameter of each type in the panel.
+        {"TF_ImprimeDocumento", []() -> QWidget* {
+             auto* janela = new edoc::TF_ImprimeDocumento();
+             edoc::F_ImprimeDocumento = janela;
+             janela->edtDocumento->SetText(QStringLiteral("11410"));
+             janela->edtDocumentoExit(janela->edtDocumento);
+             return janela;
+         }},
         {"TF_eDoc_Nativo", [] { return edocNativo([](edoc::TF_eDoc_Nativo& w) { w.gerenciarNFe(600); }); }},
         {"TF_eDoc_Nativo.Romaneio", [] {
              return edocNativo([](edoc::TF_eDoc_Nativo& w) {

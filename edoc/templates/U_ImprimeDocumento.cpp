@@ -16,7 +16,6 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QScreen>
-#include <QStyle>
 
 namespace talvo::edoc {
 
@@ -24,6 +23,14 @@ std::function<std::unique_ptr<EditorTextoModelo>()> criarEditorTextoModelo;
 TF_ImprimeDocumento* F_ImprimeDocumento = nullptr;
 
 namespace {
+
+// The look-up glyph.
+void glifoPesquisa(dataaware::TSpeedButton* b)
+{
+    b->setText(QStringLiteral("..."));
+    b->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    b->setFixedSize(23, 22);
+}
 
 const QString kAdvertencia = QStringLiteral(".:: Advertência ::.");
 const QString kProblemaModelo = QStringLiteral("Problemas ao buscar o modelo. Verifique o cadastro de modelos!");
@@ -218,7 +225,7 @@ TF_ImprimeDocumento::TF_ImprimeDocumento(QWidget* parent) : framework::TF_Print_
     edtDocumento = new dataaware::TEdit(QStringLiteral("edtDocumento"), topo);
     edtDocumento->setFixedWidth(80);
     btnDocumento = new dataaware::TSpeedButton(QStringLiteral("btnDocumento"), QString(), QString(), topo);
-    btnDocumento->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
+    glifoPesquisa(btnDocumento);
     lblDocumento = new dataaware::TLabel(QStringLiteral("lblDocumento"), QStringLiteral("<Nenhum>"), topo);
     lblDocumento->SetFontColor(QColor(0, 0, 128));
     QFont negrito = lblDocumento->font();
@@ -426,7 +433,7 @@ void TF_ImprimeDocumento::MontaParametros(const QString& modelo)
 
         if (pesquisaDescricao) {
             auto* botao = new dataaware::TSpeedButton(QStringLiteral("psq") + nome, QString(), QString(), gbParametros);
-            botao->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
+            glifoPesquisa(botao);
             botao->setAutoRaise(true);
             botao->setFixedSize(23, 22);
             botao->move(x + 2, y + 25);

@@ -448,6 +448,22 @@ TEST_F(ImprimeDocumento, MissingTemplatesAndStatementsOtherThanOneQueryAreRefuse
     EXPECT_EQ(j.dadosModelo(QStringLiteral("Dados")), nullptr);
 }
 
+TEST_F(ImprimeDocumento, ALookUpOtherThanOneQueryIsRefusedBeforeAnySearch)
+{
+    executa(QStringLiteral("UPDATE talvo.modelo_documento_query SET comando_sql = 'SELECT 1 FROM DUAL; DELETE FROM "
+                           "TALVO_FIS.EMPRESA' WHERE id_modelo_documento_query = 31"));
+    TF_ImprimeDocumento j;
+    escolhe(j, QStringLiteral("3"));
+    respostas.answerMessage(ui::IDOK);
+    EXPECT_THROW(j.BuscaParametroClick(controle<QWidget>(j, QStringLiteral("psqEMPRESA"))), ui::SilentAbort);
+    respostas.answerMessage(ui::IDOK);
+    EXPECT_THROW(j.DescricaoParametroExit(controle<QWidget>(j, QStringLiteral("EMPRESA"))), ui::SilentAbort);
+    EXPECT_EQ(respostas.messages(), (std::vector<ui::Message>{ui::boxMessage(kProblema, kAdvertencia, ui::MB_ICONERROR),
+                                                              ui::boxMessage(kProblema, kAdvertencia, ui::MB_ICONERROR)}));
+    EXPECT_TRUE(pesquisas.empty());
+    EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM talvo_fis.empresa")).toInt(), 3);
+}
+
 TEST_F(ImprimeDocumento, WordProcessorTemplatesGoToTheMergeSide)
 {
     QStringList chamadas;
