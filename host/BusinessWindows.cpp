@@ -4,6 +4,7 @@
 #include "edoc/U_eDoc.h"
 #include "edoc/U_Inutilizacao_CTe.h"
 #include "edoc/U_Inutilizacao_eDoc.h"
+#include "edoc/templates/U_ImprimeDocumento.h"
 #include "edoc/U_eDocContingenciaEPEC.h"
 #include "edoc/U_eDocNFeCancelamento.h"
 #include "edoc/native/U_eDoc_Nativo.h"
@@ -832,6 +833,14 @@ const std::map<QString, Factory>& factories()
         // The native-mode window (company 2) on its authorised NF-e 600, on the notes of its
         // load 3, on its two closed MDF-e; and company 31's typed note, which has no sales
         // parameters and so is managed on paper.
+        // The demo's commitment term chosen: a parameter of each type in the panel.
+        {"TF_ImprimeDocumento", []() -> QWidget* {
+             auto* janela = new edoc::TF_ImprimeDocumento();
+             edoc::F_ImprimeDocumento = janela;
+             janela->edtDocumento->SetText(QStringLiteral("11410"));
+             janela->edtDocumentoExit(janela->edtDocumento);
+             return janela;
+         }},
         {"TF_eDoc_Nativo", [] { return edocNativo([](edoc::TF_eDoc_Nativo& w) { w.gerenciarNFe(600); }); }},
         {"TF_eDoc_Nativo.Romaneio", [] {
              return edocNativo([](edoc::TF_eDoc_Nativo& w) {
@@ -941,6 +950,8 @@ void bindHostFrame(void* sessionHandle)
     frame::DBSync(sessionHandle);
     // The document window hands its dispatched loads to this trip-monitoring window.
     integrations::registrarMonitoramentoViagem();
+    // The commitment term and the manager window print templates through this window.
+    edoc::registrarImpressaoDocumento();
     bound = true;
 }
 

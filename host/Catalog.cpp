@@ -33,6 +33,7 @@ const std::vector<std::pair<QString, QString>>& rules()
         {"TF_NotasFiscais", kManutencao},
         {"TF_Carta", kManutencao},
         {"TF_eDoc", kDocumentos},
+        {"TF_ImprimeDocumento", kDocumentos},
         {"TF_Inutilizacao", kDocumentos},
         {"TF_NFe", kDocumentos},
         {"TF_CTe", kDocumentos},

@@ -73,6 +73,7 @@ QString legenda(const QString& nome)
         {"TF_Nota_Avulsa_Detalhe_Item", "Detalhes Serviços"},
         {"TF_eDoc", "Gerenciador e-Doc"},
         {"TF_eDoc_Nativo", "Gerenciador e-Doc"},
+        {"TF_ImprimeDocumento", "Impressão de Documentos"},
         {"TF_Inutilizacao_eDoc", "Inutilização"},
         {"TF_Inutilizacao_CTe", "Inutilização CTe"},
         {"TF_eDocContingenciaEPEC", "Documentos em Contingência EPEC não Autorizados"},

@@ -208,3 +208,55 @@ CREATE GLOBAL TEMPORARY TABLE talvo.work_recebimento (
   conta_desconto2                NUMBER,
   observacao                     VARCHAR2(512)
 ) ON COMMIT PRESERVE ROWS;
+
+
+-- Document templates: report layouts (TIPO 'R', in the report engine's own format) or
+-- word-processor documents, with their run-time parameters and SQL data sets. A user
+-- sees a template through the document group of its folder.
+CREATE TABLE talvo.grupo_documento_usuario (
+  id_grupo_documento  NUMBER(10) NOT NULL,
+  usuario             VARCHAR2(30) NOT NULL,
+  CONSTRAINT pk_grupo_documento_usuario PRIMARY KEY (id_grupo_documento, usuario)
+);
+
+CREATE TABLE talvo.grupo_documento_pasta (
+  id_grupo_documento_pasta  NUMBER(10) NOT NULL,
+  id_grupo_documento        NUMBER(10),
+  descricao                 VARCHAR2(60),
+  CONSTRAINT pk_grupo_documento_pasta PRIMARY KEY (id_grupo_documento_pasta)
+);
+
+CREATE TABLE talvo.modelo_documento (
+  id_modelo_documento       NUMBER(10) NOT NULL,
+  descricao                 VARCHAR2(100),
+  tipo                      VARCHAR2(1),
+  modelo                    BLOB,
+  nome_arquivo              VARCHAR2(255),
+  id_grupo_documento_pasta  NUMBER(10),
+  CONSTRAINT pk_modelo_documento PRIMARY KEY (id_modelo_documento)
+);
+
+CREATE TABLE talvo.modelo_documento_query (
+  id_modelo_documento_query  NUMBER(10) NOT NULL,
+  id_modelo_documento        NUMBER(10) NOT NULL,
+  nome                       VARCHAR2(30),
+  comando_sql                CLOB,
+  id_query_master            NUMBER(10),
+  pesquisa                   NUMBER(1),
+  CONSTRAINT pk_modelo_documento_query PRIMARY KEY (id_modelo_documento_query)
+);
+
+CREATE TABLE talvo.modelo_documento_parametro (
+  id_modelo_documento_parametro  NUMBER(10) NOT NULL,
+  id_modelo_documento            NUMBER(10) NOT NULL,
+  nome                           VARCHAR2(30),
+  label                          VARCHAR2(60),
+  tipo                           VARCHAR2(20),
+  valor_default                  VARCHAR2(255),
+  tamanho                        NUMBER(5),
+  ordem                          NUMBER(5),
+  pesquisa_descricao             NUMBER(1),
+  parametro_interno              NUMBER(1),
+  id_modelo_documento_query      NUMBER(10),
+  CONSTRAINT pk_modelo_documento_parametro PRIMARY KEY (id_modelo_documento_parametro)
+);
