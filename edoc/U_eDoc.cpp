@@ -966,7 +966,11 @@ FluxoNFe& TF_eDoc::fluxo()
     fluxo_->forma = formaEmissaoAtual();
     fluxo_->motivoContingencia = motivoContingencia();
     fluxo_->aba = abaAtual();
-    fonteTX2_.ambiente = lblAmbiente->text().isEmpty() ? QStringLiteral("P") : lblAmbiente->text().left(1).toUpper();
+    // The payment group takes the caption as shown and, without one, the manager's NFC-e status.
+    fonteTX2_.ambiente = lblAmbiente->text();
+    fonteTX2_.ambienteManager = [this] {
+        return ValidarStatusNFeParametros(manager.get(QStringLiteral("/ManagerAPIWeb/nfce/status"))).Ambiente;
+    };
     return *fluxo_;
 }
 

@@ -10,6 +10,8 @@
 
 #include <QMap>
 
+#include <algorithm>
+
 namespace talvo::edoc {
 
 const QStringList& rotulosCabecalhoNFe()
@@ -102,6 +104,26 @@ QString quando(const QString& cst, const QString& lista, const QString& expr)
         + QStringLiteral(" END");
 }
 
+// A column of the outgoing note's item behind a line of the item view (alias x). The note
+// must be that item's: a note typed in the NF-e numbers its lines by its own ids.
+QString colunaSaida(const QString& coluna)
+{
+    return QStringLiteral("(SELECT s.") + coluna
+        + QStringLiteral(" FROM TALVO_VEN.ITEM_SAIDA_PRODUTO s, TALVO_NFE.NOTA_FISCAL nf WHERE nf.id_nota_fiscal = x.id_nota_fiscal"
+                         " AND nf.origem = 'NS' AND s.id_item_saida_produto = x.nitem AND s.sequencial_nota_saida = nf.sequencial_nota)");
+}
+
+// The codes of a Simples Nacional issuer's item situation.
+const QString kCodigosCsosn = QStringLiteral("'101', '102', '103', '201', '202', '203', '300', '400', '500', '900'");
+
+// A Simples Nacional issuer's item situation: the outgoing item's own CSOSN; the items of
+// other notes (incoming, typed in the NF-e) keep it as their three-digit situation.
+QString csosnDoItem()
+{
+    return QStringLiteral("NVL(") + colunaSaida(QStringLiteral("codigo_csosn")) + QStringLiteral(", CASE WHEN LPAD(x.cst, 3, '0') IN (")
+        + kCodigosCsosn + QStringLiteral(") THEN LPAD(x.cst, 3, '0') END)");
+}
+
 } // namespace
 
 db::Query& FonteTX2NFeBanco::abrir(db::Query& q, const QStringList& sql, const QMap<QString, QVariant>& parametros)
@@ -129,9 +151,21 @@ bool FonteTX2NFeBanco::existeCst(int idNota, const QString& lista)
     return !q.Eof() && !q.Fields()[0]->IsNull();
 }
 
+// The lines of an invoiced or incoming note are not copied to the NF-e's own items, so a
+// Simples Nacional item with its own ICMS (CSOSN 900) is looked for among the items sent.
+bool FonteTX2NFeBanco::existeCsosn900(int idNota)
+{
+    db::Query q;
+    abrir(q,
+          {QStringLiteral("SELECT MAX(x.id_nota_fiscal) existe FROM TALVO_NFE.VW_ITEM_NFE2 x"),
+           QStringLiteral(" WHERE x.id_nota_fiscal = :id_nota AND ") + csosnDoItem() + QStringLiteral(" = '900'")},
+          {{QStringLiteral("id_nota"), idNota}});
+    return !q.Eof() && !q.Fields()[0]->IsNull();
+}
+
 std::vector<LinhaTX2> FonteTX2NFeBanco::cabecalho(int idNota)
 {
-    const bool cst900 = existeCst(idNota, QStringLiteral("'900'"));
+    const bool cst900 = existeCst(idNota, QStringLiteral("'900'")) || existeCsosn900(idNota);
     const bool monofasica = existeCst(idNota, QStringLiteral("'002', '015', '053'"));
     // Simples Nacional issuers without a CST 900 item and monophasic fuel notes give no ICMS base.
     const QString semIcms = QStringLiteral("(NVL(p.regime_tributario, 3) = 1 AND :existeCST900 = 0) OR :existeCSTMonofasica = 1");
@@ -604,6 +638,46 @@ bool exportacaoIndireta(const std::optional<LinhaTX2>& x)
     return x && !x->valores.value(2).isNull();
 }
 
+// A bank-slip payment (15) names the CNPJ and state of the agency of the note's first title,
+// once note 2023.004 (version 1.11) is in force for the note's model and environment.
+void agenciaDoBoleto(db::Database* banco, std::vector<LinhaTX2>& pagamentos, int idNota, double empresa, const QString& modelo,
+                     const QString& letraAmbiente, const QDate& dataServidor)
+{
+    const auto boleto = [](const LinhaTX2& l) {
+        return l.valores.value(l.nomes.indexOf(QStringLiteral("TPAG_YA02"))).toString().trimmed() == QLatin1String("15");
+    };
+    if (std::none_of(pagamentos.begin(), pagamentos.end(), boleto))
+        return;
+    const QDate vigencia = consultaDataVigenciaNotaTecnica(QStringLiteral("2023.004"), modelo, letraAmbiente, 1.11, empresa, banco);
+    if (!vigencia.isValid() || dataServidor < vigencia)
+        return;
+    const std::vector<LinhaTX2> agencias = linhasDe(
+        banco,
+        {QStringLiteral("SELECT CASE WHEN LENGTH(TALVO.SO_NUMERO(a.cnpj)) = 14 THEN TALVO.SO_NUMERO(a.cnpj) END \"CNPJPag_YA03c\","),
+         QStringLiteral("       a.uf \"UFPag_YA03d\", t.sequencial_titulo_receber \"0 chave\""),
+         QStringLiteral("  FROM TALVO_NFE.NOTA_FISCAL n, TALVO_FIN.RELACIONAMENTO_TITULO_RECEBER r, TALVO_FIN.TITULO_RECEBER t,"),
+         QStringLiteral("       TALVO_FIN.CONTA_CORRENTE cc, TALVO_FIN.AGENCIA a"),
+         QStringLiteral(" WHERE n.id_nota_fiscal = :id_nota AND n.origem = 'NS'"),
+         QStringLiteral("   AND r.sequencial_nota_saida = n.sequencial_nota"),
+         QStringLiteral("   AND t.sequencial_titulo_receber = r.sequencial_titulo_receber"),
+         QStringLiteral("   AND cc.sequencial_conta_corrente(+) = t.sequencial_conta_corrente"),
+         QStringLiteral("   AND a.sequencial_agencia(+) = cc.sequencial_agencia"),
+         QStringLiteral(" ORDER BY t.data_vencimento, t.numero_titulo, t.sequencial_titulo_receber")},
+        {{QStringLiteral("id_nota"), idNota}});
+    if (agencias.empty())
+        return;
+    for (LinhaTX2& l : pagamentos) {
+        if (!boleto(l))
+            continue;
+        // Before the key, which stays last.
+        const int chave = static_cast<int>(l.nomes.size()) - 1;
+        for (int i = 0; i < 2; ++i) {
+            l.nomes.insert(chave + i, agencias.front().nomes.value(i));
+            l.valores.insert(chave + i, agencias.front().valores.value(i));
+        }
+    }
+}
+
 } // namespace
 
 void gerarAutXmlTX2NFe(db::Database* banco, QStringList& alvo, int idNota)
@@ -669,12 +743,20 @@ void gerarCombustivelTX2NFe(db::Database* banco, QStringList& alvo, int idNota, 
 }
 
 // Payment (YA): the order's card payment when the checkout service reported one; otherwise
-// nothing paid (90) on notes of another purpose, "other" (99) on incoming notes, and on
-// normal outgoing notes the form of their receivable kind. The intermediary (YB) only goes
-// with indIntermed 1.
-QString gerarPagamentoTX2NFe(db::Database* banco, QStringList& alvo, int idNota, const QString& ambiente)
+// the note's own authority form, or else nothing paid (90) on notes of another purpose,
+// "other" (99) on incoming notes, and on normal outgoing notes the form of their receivable
+// kind. A bank slip (15) names the agency of the note's first title once note 2023.004 is
+// in force. The intermediary (YB) only goes with indIntermed 1.
+QString gerarPagamentoTX2NFe(db::Database* banco, QStringList& alvo, int idNota, const QString& ambiente,
+                             const std::function<QString()>& ambienteDoManager)
 {
     const QMap<QString, QVariant> nota{{QStringLiteral("id_nota"), idNota}};
+    // The environment as shown; without one, as the manager reports it; else production.
+    QString rotulo = ambiente.trimmed();
+    if (rotulo.isEmpty() && ambienteDoManager)
+        rotulo = ambienteDoManager().trimmed();
+    if (rotulo.isEmpty())
+        rotulo = QStringLiteral("P");
     // The order's latest card event stands for its payment: paid, found or captured.
     std::vector<LinhaTX2> cartoes = linhasDe(
         banco,
@@ -694,14 +776,25 @@ QString gerarPagamentoTX2NFe(db::Database* banco, QStringList& alvo, int idNota,
         const int i = l.nomes.indexOf(QStringLiteral("TBAND_YA06"));
         l.valores[i] = bandeiraCartaoNFe(l.valores.value(i).toString().trimmed());
     }
+    const std::vector<LinhaTX2> dados = linhasDe(
+        banco, {QStringLiteral("SELECT n.tipo_documento, SYSDATE, n.codigo_empresa FROM TALVO_NFE.NOTA_FISCAL n WHERE n.id_nota_fiscal = :id_nota")},
+        nota);
+    const double empresa = dados.empty() ? 0 : dados.front().valores.value(2).toDouble();
+    const QString modelo = modeloDocumentoNFe(idNota, banco);
+    ContextoPagamentoNFe c;
+    c.hoje = QDate::currentDate();
+    c.dataServidor = dados.empty() ? c.hoje : dados.front().valores.value(1).toDate();
+    c.ambiente = rotulo;
+    c.notaSaida = dados.empty() || dados.front().valores.value(0).toString() == QLatin1String("1");
     const bool cartao = !cartoes.empty();
-    const std::vector<LinhaTX2> pagamentos = cartao ? cartoes : linhasDe(
+    std::vector<LinhaTX2> pagamentos = cartao ? cartoes : linhasDe(
         banco,
         {QStringLiteral("SELECT x.tpag \"TPAG_YA02\","),
          QStringLiteral("       DECODE(x.tpag, '90', '0.00', TO_CHAR(NVL(x.vnf, 0), 'FM9999999999990.00')) \"VPAG_YA03\","),
          QStringLiteral("       x.id_nota_fiscal \"id_nota\""),
          QStringLiteral("  FROM (SELECT v.id_nota_fiscal, v.vnf,"),
-         QStringLiteral("               CASE WHEN NVL(v.finalidade, 1) <> 1 THEN '90'"),
+         QStringLiteral("               CASE WHEN TRIM(nf.forma_pagamento_sefaz) IS NOT NULL THEN TRIM(nf.forma_pagamento_sefaz)"),
+         QStringLiteral("                    WHEN NVL(v.finalidade, 1) <> 1 THEN '90'"),
          QStringLiteral("                    WHEN v.tipo_documento = 0 THEN '99'"),
          // The collection type of the note's receivable kind.
          QStringLiteral("                    ELSE DECODE((SELECT ec.tipo FROM TALVO_NFE.NOTA_FISCAL n, TALVO_MAT.NOTA_SAIDA ns,"),
@@ -710,26 +803,19 @@ QString gerarPagamentoTX2NFe(db::Database* banco, QStringList& alvo, int idNota,
          QStringLiteral("                                    AND ns.sequencial_nota_saida = n.sequencial_nota"),
          QStringLiteral("                                    AND ec.id_especie_cobranca = ns.id_especie_cobranca),"),
          QStringLiteral("                                'AV', '01', 'CH', '02', 'CA', '05', 'CO', '15', '99') END tpag"),
-         QStringLiteral("          FROM TALVO_NFE.VW_NFE2 v WHERE v.id_nota_fiscal = :id_nota) x")},
+         QStringLiteral("          FROM TALVO_NFE.VW_NFE2 v, TALVO_NFE.NOTA_FISCAL nf"),
+         QStringLiteral("         WHERE v.id_nota_fiscal = :id_nota AND nf.id_nota_fiscal = v.id_nota_fiscal) x")},
         nota);
+    if (!cartao)
+        agenciaDoBoleto(banco, pagamentos, idNota, empresa, modelo, rotulo.left(1), c.dataServidor);
     // The intermediary's row only when the note says one took part.
     std::optional<LinhaTX2> intermediador;
     const QString cnpjIntermediador = retornaCNPJIntermediadorNFe(idNota, banco);
     if (intermediadorEnviado(alvo) == QLatin1String("1") && !cnpjIntermediador.isEmpty())
         intermediador = LinhaTX2{{QStringLiteral("CNPJ_YB02"), QStringLiteral("idCadIntTran_YB03"), QStringLiteral("0 chave")},
                                  {cnpjIntermediador, retornaPerfilNFe(idNota, banco), 0}};
-    const std::vector<LinhaTX2> dados = linhasDe(
-        banco, {QStringLiteral("SELECT n.tipo_documento, SYSDATE, n.codigo_empresa FROM TALVO_NFE.NOTA_FISCAL n WHERE n.id_nota_fiscal = :id_nota")},
-        nota);
-    ContextoPagamentoNFe c;
-    c.hoje = QDate::currentDate();
-    c.dataServidor = dados.empty() ? c.hoje : dados.front().valores.value(1).toDate();
-    c.ambiente = ambiente.trimmed().isEmpty() ? QStringLiteral("P") : ambiente.trimmed();
-    c.notaSaida = dados.empty() || dados.front().valores.value(0).toString() == QLatin1String("1");
     // Technical note 2020.006 brought the payment codes 16 to 19 and the intermediary.
-    c.vigencia = consultaDataVigenciaNotaTecnica(QStringLiteral("2020.006"), modeloDocumentoNFe(idNota, banco),
-                                                 c.ambiente.left(1), 1,
-                                                 dados.empty() ? 0 : dados.front().valores.value(2).toDouble(), banco);
+    c.vigencia = consultaDataVigenciaNotaTecnica(QStringLiteral("2020.006"), modelo, rotulo.left(1), 1, empresa, banco);
     return gerarTagsPagamentoNFe(alvo, cartao, pagamentos, intermediador, c);
 }
 
@@ -755,7 +841,7 @@ void FonteTX2NFeBanco::combustivel(QStringList& alvo, int idItem)
 
 void FonteTX2NFeBanco::pagamento(QStringList& alvo, int idNota)
 {
-    const QString erro = gerarPagamentoTX2NFe(banco_, alvo, idNota, ambiente);
+    const QString erro = gerarPagamentoTX2NFe(banco_, alvo, idNota, ambiente, ambienteManager);
     if (!erro.isEmpty())
         throw ErroManager(erro);
 }
@@ -821,11 +907,7 @@ std::vector<LinhaTX2> FonteTX2NFeBanco::itens(int idNota)
         {"id_item_nota", "x.nitem"},
     };
     // A column of the outgoing note's item behind the line.
-    const auto saida = [](const QString& coluna) {
-        return QStringLiteral("(SELECT s.") + coluna
-            + QStringLiteral(" FROM TALVO_VEN.ITEM_SAIDA_PRODUTO s, TALVO_NFE.NOTA_FISCAL nf WHERE nf.id_nota_fiscal = x.id_nota_fiscal"
-                             " AND nf.origem = 'NS' AND s.id_item_saida_produto = x.nitem)");
-    };
+    const auto saida = colunaSaida;
     const auto percentual = [](const QString& expr) { return QStringLiteral("TO_CHAR(") + expr + QStringLiteral(", 'FM990.00')"); };
     // The destination state's share: interstate sales to a final consumer.
     const QString difal = QStringLiteral("NVL(") + saida(QStringLiteral("base_calculo_icms_uf_destino")) + QStringLiteral(", 0) > 0");
@@ -843,9 +925,13 @@ std::vector<LinhaTX2> FonteTX2NFeBanco::itens(int idNota)
     e.insert(QStringLiteral("vFCPUFDest_NA13"), seFcp(dinheiro(saida(QStringLiteral("valor_combate_pobreza")))));
     e.insert(QStringLiteral("vICMSUFDest_NA15"), seDifal(dinheiro(saida(QStringLiteral("valor_icms_inter_uf_destino")))));
     e.insert(QStringLiteral("vICMSUFRemet_NA17"), seDifal(dinheiro(saida(QStringLiteral("valor_icms_inter_uf_rem")))));
-    if (regimeTributario(idNota) == 1)
-        icmsSimplesNacional(e, saida(QStringLiteral("codigo_csosn")), saida(QStringLiteral("aliquota_credito_sn")),
-                            saida(QStringLiteral("valor_credito_sn")));
+    if (regimeTributario(idNota) == 1) {
+        icmsSimplesNacional(e, csosnDoItem(), saida(QStringLiteral("aliquota_credito_sn")), saida(QStringLiteral("valor_credito_sn")));
+        // A situation that is the CSOSN itself carries no origin digit: national goods.
+        e.insert(QStringLiteral("orig_N11"), QStringLiteral("CASE WHEN ") + saida(QStringLiteral("codigo_csosn"))
+                                                 + QStringLiteral(" IS NULL AND LPAD(x.cst, 3, '0') IN (") + kCodigosCsosn
+                                                 + QStringLiteral(") THEN '0' ELSE SUBSTR(x.cst, 1, 1) END"));
+    }
     QStringList sql{QStringLiteral("SELECT /*Q_TagsNFeItem*/")};
     sql << colunas(rotulosItemNFe(), e)
         << QStringLiteral("  FROM (SELECT v.* FROM TALVO_NFE.VW_ITEM_NFE2 v WHERE v.id_nota_fiscal = :id_nota_fiscal ORDER BY v.nitem) x");

@@ -8,6 +8,8 @@
 
 #include <QMap>
 
+#include <functional>
+
 namespace talvo::db {
 class Database;
 class Query;
@@ -22,20 +24,24 @@ const QStringList& rotulosItemNFe();
 
 // The groups of the note the document window also writes: authorised readers (AUTXML), the
 // item's export lines, its detExport/ExportInd parts, its fuel origin (LA18), and the payment
-// (YA, YB). The payment hands back the text of a code not valid yet (nothing written then).
+// (YA, YB). The payment hands back the text of a code not valid yet (nothing written then);
+// without an environment caption it asks `ambienteDoManager` (the manager's NFC-e status).
 void gerarAutXmlTX2NFe(db::Database* banco, QStringList& alvo, int idNota);
 void gerarExportacaoItemTX2NFe(db::Database* banco, QStringList& alvo, int idNota, int idItem);
 void gerarDrawbackTX2NFe(db::Database* banco, QStringList& alvo, int idNota, int idItem);
 void gerarCombustivelTX2NFe(db::Database* banco, QStringList& alvo, int idNota, int idItem);
-QString gerarPagamentoTX2NFe(db::Database* banco, QStringList& alvo, int idNota, const QString& ambiente);
+QString gerarPagamentoTX2NFe(db::Database* banco, QStringList& alvo, int idNota, const QString& ambiente,
+                             const std::function<QString()>& ambienteDoManager = {});
 
 class FonteTX2NFeBanco : public FonteTX2NFe {
 public:
     explicit FonteTX2NFeBanco(db::Database* banco = nullptr);
 
-    // Header parameters the window gives: the printer chosen, the environment caption's letter.
+    // Header parameters the window gives: the printer chosen, the environment caption (empty
+    // when the window shows none: the payment group then asks the manager, else "P").
     QString impressora;
     QString ambiente = QStringLiteral("P");
+    std::function<QString()> ambienteManager;
 
     std::vector<LinhaTX2> cabecalho(int idNota) override;
     QString categoriaSemEstorno(int idNota) override;
@@ -62,6 +68,7 @@ private:
     std::vector<LinhaTX2> consulta(const QStringList& sql, const QMap<QString, QVariant>& parametros);
     std::optional<LinhaTX2> primeira(const QStringList& sql, const QMap<QString, QVariant>& parametros);
     bool existeCst(int idNota, const QString& lista);
+    bool existeCsosn900(int idNota);
     int ambienteEmpresa(int idNota);
     int regimeTributario(int idNota);
     QChar versaoLeiaute(int idNota);

@@ -1142,6 +1142,9 @@ CREATE TABLE talvo_fin.agencia (
   codigo_agencia      VARCHAR2(10),
   digito_agencia      VARCHAR2(2),
   nome                VARCHAR2(100),
+  -- the agency's own tax number and state (the bank-slip payment of an NF-e names them)
+  cnpj                VARCHAR2(18),
+  uf                  VARCHAR2(2),
   CONSTRAINT pk_agencia PRIMARY KEY (sequencial_agencia)
 );
 

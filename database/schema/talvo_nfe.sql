@@ -93,6 +93,8 @@ CREATE TABLE talvo_nfe.nota_fiscal (
   informacoes_fisco               VARCHAR2(2000),
   -- the invoice in the trip-monitoring provider's invoiced trip
   id_integracao_monitoramento     VARCHAR2(60),
+  -- the authority's payment form of the note (tPag), when it names its own
+  forma_pagamento_sefaz           VARCHAR2(2),
   CONSTRAINT pk_nota_fiscal PRIMARY KEY (id_nota_fiscal)
 );
 

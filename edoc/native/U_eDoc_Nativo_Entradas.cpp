@@ -1,6 +1,7 @@
 // The entry points of the native window: the setters, one entry per family of documents,
 // the certificate notice and the purchase order's cancellation blockers.
 
+#include "edoc/U_eDocServicos.h"
 #include "edoc/native/U_eDoc_Nativo.h"
 #include "edoc/native/U_eDoc_NativoRegras.h"
 #include "edoc/native/U_eDoc_Nativo_Familias.h"
@@ -380,26 +381,10 @@ void TF_eDoc_Nativo::gerenciarOrdemCompra(qint32 id_ordem_compra)
     mostrarModal();
 }
 
+// The manager window's check: one count for both windows.
 bool TF_eDoc_Nativo::apuracaoAbateFechada(qint32 idOrdemCompra)
 {
-    db::Query q;
-    q.SetDatabaseName(QStringLiteral("Data_Base"));
-    q.SQL().setLines({
-        QStringLiteral("SELECT COUNT(LA.ID_LOTE_ABATE) QTD"),
-        QStringLiteral("  FROM TALVO_PEC.ACERTO A, TALVO_PEC.ACERTO_LOTE AL, TALVO_PEC.LOTE_ABATE LA,"),
-        QStringLiteral("       TALVO_PCP.SIGSIF_APURACAO_ABATE S, TALVO_PCP.SIGSIF_APURACAO_ABATE_LOTE SL"),
-        QStringLiteral(" WHERE A.ID_ORDEM_COMPRA_GADO = :ID_ORDEM_COMPRA_GADO"),
-        QStringLiteral("   AND AL.ID_ACERTO = A.ID_ACERTO"),
-        QStringLiteral("   AND LA.ID_LOTE_ABATE = AL.ID_LOTE_ABATE"),
-        QStringLiteral("   AND S.DATA_ABATE = LA.DATA_ABATE"),
-        QStringLiteral("   AND SL.ID_SIGSIF_APURACAO_ABATE = S.ID_SIGSIF_APURACAO_ABATE"),
-        QStringLiteral("   AND SL.ID_LOTE_ABATE = LA.ID_LOTE_ABATE"),
-        QStringLiteral("   AND S.FECHAMENTO_DATA IS NOT NULL"),
-        QStringLiteral("   AND S.SITUACAO <> 'A'"),
-    });
-    q.ParamByName(QStringLiteral("ID_ORDEM_COMPRA_GADO"))->SetAsInteger(idOrdemCompra);
-    q.Open();
-    return !q.IsEmpty() && q.Fields()[0]->AsInteger() > 0;
+    return edoc::apuracaoSigSifFechada(idOrdemCompra);
 }
 
 bool TF_eDoc_Nativo::existeGuiaRecolhimento(qint32 idOrdemCompra, const QVariant& codigoEmpresa)

@@ -278,9 +278,36 @@ TEST_F(EnvioRomaneio, ThePurchaseOrderTabListsTheNotesOfClosedSettlements)
              "INSERT INTO talvo_pec.acerto_nota_fiscal (id_acerto, sequencial_nota_entrada, tipo) VALUES (8802, 9806, 'F')",
          })
         executa(QString::fromUtf8(s));
+    // The slaughter batch of settlement 8800 lies in a reopened apuration of its day: the
+    // order is not held by the apuration yet.
+    for (const char* s : {
+             "INSERT INTO talvo_pec.lote_abate (id_lote_abate, data_abate, id_ordem_compra_gado) VALUES (8800, DATE '2026-11-02', 8800)",
+             "INSERT INTO talvo_pec.acerto_lote (id_acerto_lote, id_acerto, id_lote_abate) VALUES (8800, 8800, 8800)",
+             "INSERT INTO talvo_pcp.sigsif_apuracao_abate (id_sigsif_apuracao_abate, codigo_empresa, data_abate, fechamento_data, situacao) "
+             "VALUES (8800, 1, DATE '2026-11-02', DATE '2026-11-03', 'A')",
+             "INSERT INTO talvo_pcp.sigsif_apuracao_abate_lote (id_sigsif_apuracao_abate_lote, id_sigsif_apuracao_abate, id_lote_abate) "
+             "VALUES (8800, 8800, 8800)",
+         })
+        executa(QString::fromUtf8(s));
     ui::testing::ScriptedAnswerer respostas;
     TF_eDoc w;
     ASSERT_TRUE(w.abrirOrdemCompra(8800));
+    EXPECT_FALSE(w.V_ValidaSigSifApuracaoFechamentoAbate);
+    // Closed again: the tab holds the order's notes, until the call ends.
+    executa(QStringLiteral("UPDATE talvo_pcp.sigsif_apuracao_abate SET situacao = 'F' WHERE id_sigsif_apuracao_abate = 8800"));
+    ASSERT_TRUE(w.abrirOrdemCompra(8800));
+    EXPECT_TRUE(w.V_ValidaSigSifApuracaoFechamentoAbate);
+    {
+        TF_eDoc modal;
+        bool duranteModal = false;
+        respostas.driveModal<TF_eDoc>([&](TF_eDoc& j) {
+            duranteModal = j.V_ValidaSigSifApuracaoFechamentoAbate;
+            j.hide();
+        });
+        modal.gerenciarOrdemCompra(8800);
+        EXPECT_TRUE(duranteModal);
+        EXPECT_FALSE(modal.V_ValidaSigSifApuracaoFechamentoAbate);
+    }
     if (qEnvironmentVariableIsSet("TALVO_EDOC_SCREENSHOT")) {
         w.show();
         w.grab().save(QString::fromStdString(test::sourceDir()) + QStringLiteral("/docs/edoc/ordem_compra.png"));
@@ -308,10 +335,11 @@ TEST_F(EnvioRomaneio, ThePurchaseOrderTabListsTheNotesOfClosedSettlements)
 
     // an order without notes: the warning, no window
     const size_t antes = respostas.messages().size();
+    const size_t janelas = respostas.modalWindows().size();
     TF_eDoc vazio;
     respostas.answerMessage(ui::mrOk);
     vazio.gerenciarOrdemCompra(8898);
     ASSERT_EQ(respostas.messages().size(), antes + 1);
     EXPECT_EQ(respostas.messages().back().text, QStringLiteral("Nenhum documento eletrônico (Próprio) a ser gerenciado"));
-    EXPECT_TRUE(respostas.modalWindows().empty());
+    EXPECT_EQ(respostas.modalWindows().size(), janelas);
 }

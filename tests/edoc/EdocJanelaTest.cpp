@@ -32,6 +32,7 @@
 #include "finance/receivables/slips/JanelasEDoc.h"
 
 #include <QGroupBox>
+#include <QRegularExpression>
 #include <QLabel>
 #include <QPushButton>
 #include <QTextBlock>
@@ -95,6 +96,15 @@ protected:
     test::FakeEdocManager fake;
     std::unique_ptr<db::Database> db;
 };
+
+// The index of the first line starting with `inicio`; -1 when none.
+int linhaQueComeca(const QStringList& linhas, const QString& inicio)
+{
+    for (int i = 0; i < linhas.size(); ++i)
+        if (linhas[i].startsWith(inicio))
+            return i;
+    return -1;
+}
 
 const QString kChave3001 = QStringLiteral("50261212345678000195550010000030011000030015");
 const QString kChave3011 = QStringLiteral("50261212345678000195550010000030111000030119");
@@ -827,6 +837,111 @@ TEST_F(JanelaEdoc, CardPaymentOfTheOrderWithItsBrand)
     }
 }
 
+// The note's own authority form goes before the receivable kind's; a bank slip names the
+// agency of the note's first title once note 2023.004 is in force, and the schema takes it.
+// Without an environment caption the manager's NFC-e status tells the environment.
+TEST_F(JanelaEdoc, NotesOwnPaymentFormAndTheBankSlipsAgency)
+{
+    executa(QStringLiteral("UPDATE talvo_nfe.nota_fiscal SET chave_acesso = '50261212345678000195550010000030101000030103' "
+                           "WHERE id_nota_fiscal = 3010"));
+    for (int i = 1; i <= 3; ++i) {
+        executa(QStringLiteral("INSERT INTO talvo_fin.agencia (sequencial_agencia, codigo_banco, codigo_agencia, nome, cnpj, uf) "
+                               "VALUES (903%1, 1, '000%1', 'AGENCIA %1', '%2', '%3')")
+                    .arg(i)
+                    .arg(QStringList{QStringLiteral("00.000.000/0001-91"), QStringLiteral("60.746.948/0001-12"),
+                                     QStringLiteral("33.000.167/0001-01")}[i - 1])
+                    .arg(QStringList{QStringLiteral("MS"), QStringLiteral("SP"), QStringLiteral("RJ")}[i - 1]));
+        executa(QStringLiteral("INSERT INTO talvo_fin.conta_corrente (sequencial_conta_corrente, codigo_banco, codigo_empresa, nome, "
+                               "sequencial_agencia) VALUES (903%1, 1, 1, 'CONTA %1', 903%1)").arg(i));
+    }
+    // The first title (by due date) is 93; 94 and another note's earlier title stay out.
+    executa(QStringLiteral("UPDATE talvo_fin.titulo_receber SET sequencial_conta_corrente = 9031 WHERE sequencial_titulo_receber = 93"));
+    executa(QStringLiteral("UPDATE talvo_fin.titulo_receber SET sequencial_conta_corrente = 9032 WHERE sequencial_titulo_receber = 94"));
+    executa(QStringLiteral("INSERT INTO talvo_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa, numero_titulo, codigo_cliente, "
+                           "sequencial_nota_saida, data_vencimento, valor, sequencial_conta_corrente) VALUES (9033, 1, '9033-1', 1, 142, "
+                           "TO_DATE('01/01/2027', 'DD/MM/YYYY'), 10.00, 9033)"));
+    executa(QStringLiteral("INSERT INTO talvo_fin.relacionamento_titulo_receber (id_relacionamento_titulo_receb, sequencial_titulo_receber, "
+                           "sequencial_nota_saida) VALUES (9033, 9033, 142)"));
+    executa(QStringLiteral("UPDATE talvo_mat.nota_saida SET id_especie_cobranca = 1 WHERE sequencial_nota_saida = 143"));
+    const QString boleto = QStringLiteral("INSERT INTO talvo_pdv.nota_tecnica_vigencia (codigo_nota_tecnica, versao, modelo_documento, "
+                                          "ambiente, codigo_empresa, data_vigencia) VALUES ('2023.004', %1, '55', 'P', NULL, TRUNC(SYSDATE) %2)");
+    const QStringList semAgencia{QStringLiteral("INCLUIRPARTE=YA"), QStringLiteral("TPAG_YA02=15"), QStringLiteral("VPAG_YA03=12050.00"),
+                                 QStringLiteral("SALVARPARTE=YA")};
+    const QStringList comAgencia{QStringLiteral("INCLUIRPARTE=YA"), QStringLiteral("TPAG_YA02=15"), QStringLiteral("VPAG_YA03=12050.00"),
+                                 QStringLiteral("CNPJPag_YA03c=00000000000191"), QStringLiteral("UFPag_YA03d=MS"),
+                                 QStringLiteral("SALVARPARTE=YA")};
+    const struct {
+        const char* forma;     // the note's own form
+        const char* vigencia;  // row of note 2023.004: version and start, or none
+        QStringList ya;
+    } casos[] = {
+        {"04", nullptr, {QStringLiteral("INCLUIRPARTE=YA"), QStringLiteral("TPAG_YA02=04"), QStringLiteral("VPAG_YA03=12050.00"),
+                         QStringLiteral("SALVARPARTE=YA")}},
+        {"15", nullptr, semAgencia},
+        {"15", "1.11|+ 1", semAgencia},
+        {"15", "1.1|- 1", semAgencia},
+        {"15", "1.11|- 0", comAgencia},
+        // Without its own form, the bank slip of the note's receivable kind.
+        {"", "1.11|- 0", comAgencia},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.forma) + " " + (c.vigencia ? c.vigencia : "-"));
+        executa(QStringLiteral("DELETE FROM talvo_pdv.nota_tecnica_vigencia WHERE codigo_nota_tecnica = '2023.004'"));
+        if (c.vigencia) {
+            const QStringList v = QString::fromLatin1(c.vigencia).split(u'|');
+            executa(boleto.arg(v[0], v[1]));
+        }
+        executa(QStringLiteral("UPDATE talvo_nfe.nota_fiscal SET forma_pagamento_sefaz = %1 WHERE id_nota_fiscal = 3010")
+                    .arg(*c.forma ? QStringLiteral("'%1'").arg(QLatin1String(c.forma)) : QStringLiteral("NULL")));
+        QStringList alvo;
+        EXPECT_EQ(gerarPagamentoTX2NFe(db.get(), alvo, 3010, QStringLiteral("P")), QString());
+        EXPECT_EQ(alvo.join(u'\n'), c.ya.join(u'\n'));
+    }
+    // The whole note with the agency passes the authority's schema.
+    FonteTX2NFeBanco fonte(db.get());
+    TNFe nfe;
+    nfe.id_nota = 3010;
+    gerarTX2NFe(fonte, nfe);
+    EXPECT_EQ(fake.enviar(QStringLiteral("NumLote=3012\r\nFormato=tx2\r\n") + textoTX2(nfe.NFe)), QStringLiteral("OK|3012"));
+    const test::DocumentoManager d = fake.documento(nfe.chave_acesso);
+    EXPECT_EQ(d.falhaEsquema, QString());
+    EXPECT_TRUE(d.xml.contains(QStringLiteral("<tPag>15</tPag><vPag>12050.00</vPag><CNPJPag>00000000000191</CNPJPag><UFPag>MS</UFPag>")))
+        << d.xml.toStdString();
+
+    // A code of note 2020.006 before it is in force where the note goes: the environment the
+    // window shows, else the manager's, else production.
+    executa(QStringLiteral("UPDATE talvo_nfe.nota_fiscal SET forma_pagamento_sefaz = '17' WHERE id_nota_fiscal = 3010"));
+    executa(QStringLiteral("UPDATE talvo_pdv.nota_tecnica_vigencia SET data_vigencia = TRUNC(SYSDATE) + 10 "
+                           "WHERE codigo_nota_tecnica = '2020.006' AND modelo_documento = '55' AND ambiente = 'H'"));
+    const QString recusa = QStringLiteral("Atenção! Os Códigos de Meio de Pagamento (16, 17, 18 e 19) só estarão válidos a partir do dia ")
+                         + QDate::currentDate().addDays(10).toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral(" para o ambiente de ");
+    const QStringList aceito{QStringLiteral("INCLUIRPARTE=YA"), QStringLiteral("TPAG_YA02=17"), QStringLiteral("VPAG_YA03=12050.00"),
+                             QStringLiteral("SALVARPARTE=YA")};
+    const struct {
+        const char* rotulo;
+        const char* manager; // nullptr: the manager is not asked
+        QString erro;
+    } ambientes[] = {
+        {"Homologação", nullptr, recusa + QStringLiteral("Homologação.")},
+        {"Produção", nullptr, QString()},
+        {"", "Homologação", recusa + QStringLiteral("Homologação.")},
+        {"", "", QString()},
+    };
+    for (const auto& a : ambientes) {
+        SCOPED_TRACE(std::string(a.rotulo) + "/" + (a.manager ? a.manager : "-"));
+        int perguntas = 0;
+        QStringList alvo;
+        EXPECT_EQ(gerarPagamentoTX2NFe(db.get(), alvo, 3010, QString::fromUtf8(a.rotulo),
+                                       [&] {
+                                           ++perguntas;
+                                           return QString::fromUtf8(a.manager ? a.manager : "");
+                                       }),
+                  a.erro);
+        EXPECT_EQ(alvo.join(u'\n'), a.erro.isEmpty() ? aceito.join(u'\n') : QString());
+        EXPECT_EQ(perguntas, *a.rotulo ? 0 : 1);
+    }
+}
+
 // A marketplace sale: the category's intermediary goes in infIntermed once note 2020.006 is
 // in force; before it the note loses its indicator and the group. With the card and the
 // note's own XML readers the batch passes the authority's schema.
@@ -972,7 +1087,8 @@ TEST_F(JanelaEdoc, CouponStatusDescription)
 }
 
 // A Simples Nacional issuer's item goes by its CSOSN: the credit of 101 and 201, the
-// substitution of 201, the own ICMS of a 900 with a base; the authority's schema takes each.
+// substitution of 201, the own ICMS of a 900 with a base, which the note's totals then
+// carry as well; the authority's schema takes each.
 TEST_F(JanelaEdoc, SimplesNacionalItemsGoByTheirCsosn)
 {
     executa(QStringLiteral("UPDATE talvo_nfe.nota_fiscal SET chave_acesso = '%1' WHERE id_nota_fiscal = 3011").arg(kChave3011));
@@ -980,19 +1096,23 @@ TEST_F(JanelaEdoc, SimplesNacionalItemsGoByTheirCsosn)
     executa(QStringLiteral("UPDATE talvo_ven.item_saida_produto SET base_calculo_st = 6600.00, aliquota_icms_st = 17, "
                            "valor_icms_st = 462.00 WHERE id_item_saida_produto = 2330"));
     FonteTX2NFeBanco fonte(db.get());
+    const QStringList semIcms{QStringLiteral("vBC_W03=0"), QStringLiteral("vICMS_W04=0")};
     const struct {
         const char* csosn;
         const char* credito;
         QStringList icms;
+        QStringList totais;
     } casos[] = {
-        {"101", "1.25", {"orig_N11=0", "CSOSN_N12a=101", "pCredSN_N29=1.25", "vCredICMSSN_N30=68.75"}},
-        {"102", "NULL", {"orig_N11=0", "CSOSN_N12a=102"}},
+        {"101", "1.25", {"orig_N11=0", "CSOSN_N12a=101", "pCredSN_N29=1.25", "vCredICMSSN_N30=68.75"}, semIcms},
+        {"102", "NULL", {"orig_N11=0", "CSOSN_N12a=102"}, semIcms},
         {"201", "1.25",
          {"orig_N11=0", "modBCST_N18=4", "vBCST_N21=6600.00", "pICMSST_N22=17.00", "vICMSST_N23=462.00", "CSOSN_N12a=201",
-          "pCredSN_N29=1.25", "vCredICMSSN_N30=68.75"}},
+          "pCredSN_N29=1.25", "vCredICMSSN_N30=68.75"},
+         semIcms},
         {"900", "NULL",
          {"orig_N11=0", "modBC_N13=3", "vBC_N15=5500.00", "pICMS_N16=12.00", "vICMS_N17=660.00", "modBCST_N18=4",
-          "vBCST_N21=6600.00", "pICMSST_N22=17.00", "vICMSST_N23=462.00", "CSOSN_N12a=900"}},
+          "vBCST_N21=6600.00", "pICMSST_N22=17.00", "vICMSST_N23=462.00", "CSOSN_N12a=900"},
+         {"vBC_W03=5500.00", "vICMS_W04=660.00"}},
     };
     int lote = 900;
     for (const auto& c : casos) {
@@ -1005,10 +1125,67 @@ TEST_F(JanelaEdoc, SimplesNacionalItemsGoByTheirCsosn)
         nfe.id_nota = 3011;
         gerarTX2NFe(fonte, nfe);
         EXPECT_TRUE(nfe.NFe.contains(QStringLiteral("CRT_C21=1")));
-        EXPECT_TRUE(nfe.NFe.contains(QStringLiteral("vBC_W03=0")));
-        EXPECT_TRUE(nfe.NFe.contains(QStringLiteral("vICMS_W04=0")));
+        const int w = linhaQueComeca(nfe.NFe, QStringLiteral("vBC_W03="));
+        EXPECT_EQ(nfe.NFe.mid(w, 2).join(u'\n'), c.totais.join(u'\n'));
         const int de = nfe.NFe.indexOf(QStringLiteral("indTot_I17b=1")) + 1;
         EXPECT_EQ(nfe.NFe.mid(de, nfe.NFe.indexOf(QStringLiteral("CST_Q06=01")) - de), c.icms);
+        ++lote;
+        EXPECT_EQ(fake.enviar(QStringLiteral("NumLote=%1\r\nFormato=tx2\r\n").arg(lote) + textoTX2(nfe.NFe)),
+                  QStringLiteral("OK|%1").arg(lote));
+        EXPECT_EQ(fake.documento(nfe.chave_acesso).falhaEsquema, QString());
+    }
+}
+
+// The items of an incoming note and of a note typed in the NF-e keep a Simples Nacional
+// issuer's CSOSN as their situation: it goes as the CSOSN (national goods), and a 900 gives
+// the note's ICMS totals. An outgoing item of another note with the typed line's id lends it
+// nothing.
+TEST_F(JanelaEdoc, SimplesNacionalSituationOfIncomingAndTypedItems)
+{
+    QFile exterior(QString::fromStdString(test::sourceDir()) + QStringLiteral("/tests/edoc/fixtures/notas_exterior.sql"));
+    ASSERT_TRUE(exterior.open(QIODevice::ReadOnly));
+    for (const QString& linha : QString::fromUtf8(exterior.readAll()).split(u'\n'))
+        if (linha.startsWith(QStringLiteral("INSERT")))
+            executa(linha.chopped(1));
+    executa(QStringLiteral("UPDATE talvo_nfe.parametros SET regime_tributario = 1 WHERE codigo_empresa = 1"));
+    executa(QStringLiteral("UPDATE talvo_nfe.nota_fiscal SET chave_acesso = '50261212345678000195550010000030021000030020' "
+                           "WHERE id_nota_fiscal = 3002"));
+    executa(QStringLiteral("INSERT INTO talvo_ven.item_saida_produto (id_item_saida_produto, sequencial_nota_saida, sequencial_produto, "
+                           "quantidade, peso, valor_unitario, tipo_unidade_medida, codigo_natureza_operacao, codigo_situacao_tributaria, "
+                           "codigo_csosn, base_calculo_icms_uf_destino, valor_icms_inter_uf_destino) "
+                           "VALUES (3003, 143, 1, 1, 1, 10, 'U', 6101, '000', '102', 10.00, 1.00)"));
+    FonteTX2NFeBanco fonte(db.get());
+    const struct {
+        int nota;
+        const char* atualiza;
+        QStringList icms;
+        QStringList totais;
+    } casos[] = {
+        {3009, "UPDATE talvo_mat.item_entrada SET codigo_situacao_tributaria = '900' WHERE sequencial_item_entrada = 3009",
+         {"orig_N11=0", "modBC_N13=3", "vBC_N15=10000.00", "pICMS_N16=17.00", "vICMS_N17=1700.00", "CSOSN_N12a=900"},
+         {"vBC_W03=10000.00", "vICMS_W04=1700.00"}},
+        {3009, "UPDATE talvo_mat.item_entrada SET codigo_situacao_tributaria = '102' WHERE sequencial_item_entrada = 3009",
+         {"orig_N11=0", "CSOSN_N12a=102"},
+         {"vBC_W03=0", "vICMS_W04=0"}},
+        {3002, "UPDATE talvo_nfe.item_nota SET cst_icms = 900, modalidade_icms = 3 WHERE id_item_nota = 3003",
+         {"orig_N11=0", "modBC_N13=3", "vBC_N15=8730.00", "pICMS_N16=17.00", "vICMS_N17=1484.10", "CSOSN_N12a=900"},
+         {"vBC_W03=8730.00", "vICMS_W04=1484.10"}},
+        {3002, "UPDATE talvo_nfe.item_nota SET cst_icms = 101 WHERE id_item_nota = 3003",
+         {"orig_N11=0", "CSOSN_N12a=101", "pCredSN_N29=0.00", "vCredICMSSN_N30=0.00"},
+         {"vBC_W03=0", "vICMS_W04=0"}},
+    };
+    int lote = 920;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.atualiza);
+        executa(QString::fromLatin1(c.atualiza));
+        TNFe nfe;
+        nfe.id_nota = c.nota;
+        gerarTX2NFe(fonte, nfe);
+        const int w = linhaQueComeca(nfe.NFe, QStringLiteral("vBC_W03="));
+        EXPECT_EQ(nfe.NFe.mid(w, 2).join(u'\n'), c.totais.join(u'\n'));
+        const int de = nfe.NFe.indexOf(QStringLiteral("indTot_I17b=1")) + 1;
+        const int ate = linhaQueComeca(nfe.NFe, QStringLiteral("CST_Q06="));
+        EXPECT_EQ(nfe.NFe.mid(de, ate - de).join(u'\n'), c.icms.join(u'\n'));
         ++lote;
         EXPECT_EQ(fake.enviar(QStringLiteral("NumLote=%1\r\nFormato=tx2\r\n").arg(lote) + textoTX2(nfe.NFe)),
                   QStringLiteral("OK|%1").arg(lote));
