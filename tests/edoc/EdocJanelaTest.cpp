@@ -321,13 +321,19 @@ TEST_F(JanelaEdoc, DemoNoteTextsFromTheDatabase)
     executa(QStringLiteral("UPDATE talvo_nfe.nota_fiscal SET chave_acesso = '50261212345678000195550010000030101000030103' "
                            "WHERE id_nota_fiscal = 3010"));
     executa(QStringLiteral("UPDATE talvo_nfe.nota_fiscal SET chave_acesso = '%1' WHERE id_nota_fiscal = 3011").arg(kChave3011));
+    // The stand-alone note is dated a few days back: pinned to the month of its key.
+    executa(QStringLiteral("UPDATE talvo_nfe.nota_fiscal SET data_emissao = TO_DATE('10/03/2025 08:00:00', 'DD/MM/YYYY HH24:MI:SS'), "
+                           "data_saida_entrada = TO_DATE('10/03/2025 10:30:00', 'DD/MM/YYYY HH24:MI:SS') WHERE id_nota_fiscal = 102"));
+    executa(QStringLiteral("UPDATE talvo_fin.titulo_receber SET data_vencimento = TO_DATE('09/04/2025', 'DD/MM/YYYY') "
+                           "WHERE sequencial_titulo_receber = 101"));
     FonteTX2NFeBanco fonte(db.get());
     const struct {
         int id;
         const char* grupo;
     } notas[] = {{3001, "billing, observation, readers"}, {3006, "presumed credit, e-mail"}, {3007, "return of a referenced note"},
                  {3008, "export"}, {3009, "import declaration"}, {3010, "outgoing note: tax line, titles, contributions"},
-                 {3011, "interstate sale to a final consumer's state: destination shares, carrier registration"}};
+                 {3011, "interstate sale to a final consumer's state: destination shares, carrier registration"},
+                 {102, "stand-alone note: its own items, their taxes and the nature of operation"}};
     for (const auto& n : notas) {
         SCOPED_TRACE(n.grupo);
         TNFe nfe;
