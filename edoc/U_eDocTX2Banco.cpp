@@ -198,8 +198,9 @@ std::vector<LinhaTX2> FonteTX2NFeBanco::cabecalho(int idNota)
         {"serie_B07", "n.serie"},
         {"nNF_B08", "n.numero_documento"},
         {"dhEmi_B09", "TO_CHAR(n.data_emissao, 'YYYY-MM-DD') || 'T' || TO_CHAR(n.data_emissao, 'HH24:MI:SS') || " + fuso},
-        {"dhSaiEnt_B10", "TO_CHAR(n.data_saida_entrada, 'YYYY-MM-DD') || 'T' || TO_CHAR(n.data_saida_entrada, 'HH24:MI:SS') || "
-                             + fuso},
+        // Optional: a note not yet given its exit time goes without it, not with a bare zone.
+        {"dhSaiEnt_B10", "CASE WHEN n.data_saida_entrada IS NOT NULL THEN TO_CHAR(n.data_saida_entrada, 'YYYY-MM-DD') || 'T' || "
+                             "TO_CHAR(n.data_saida_entrada, 'HH24:MI:SS') || " + fuso + " END"},
         {"tpNF_B11", "n.tipo_documento"},
         {"cMunFG_B12", "ce.codigo_municipio_ibge"},
         {"tpImp_B21", "1"},

@@ -255,6 +255,12 @@ TEST_P(DemoData, AmountsAddUp)
     EXPECT_EQ(q("select count(*) from talvo_mat.nota_saida n, talvo_fin.titulo_receber t "
                 "where n.sequencial_nota_saida = t.sequencial_nota_saida and t.data_vencimento <= n.data_emissao"),
               "0");
+    // the NF-e of a stand-alone note (102 of note 1104, 2902 of note 2902) reads the note's
+    // own items: they make up its products, and its nature is theirs
+    EXPECT_EQ(q("select count(*) || '|' || sum(v.vprod) || '|' || min(v.cfop) || '|' || max(v.cfop) from talvo_nfe.vw_nfe2 v "
+                "where v.id_nota in (102, 2902) and v.vprod = (select sum(i.vprod) from talvo_nfe.vw_item_nfe2 i "
+                "where i.id_nota_fiscal = v.id_nota)"),
+              "2|3200|5101|6101");
 }
 
 TEST_P(DemoData, TaxNumbersAndAccessKeysHaveValidCheckDigits)

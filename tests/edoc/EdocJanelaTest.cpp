@@ -321,13 +321,19 @@ TEST_F(JanelaEdoc, DemoNoteTextsFromTheDatabase)
     executa(QStringLiteral("UPDATE talvo_nfe.nota_fiscal SET chave_acesso = '50261212345678000195550010000030101000030103' "
                            "WHERE id_nota_fiscal = 3010"));
     executa(QStringLiteral("UPDATE talvo_nfe.nota_fiscal SET chave_acesso = '%1' WHERE id_nota_fiscal = 3011").arg(kChave3011));
+    // The stand-alone note is dated a few days back: pinned to the month of its key.
+    executa(QStringLiteral("UPDATE talvo_nfe.nota_fiscal SET data_emissao = TO_DATE('10/03/2025 08:00:00', 'DD/MM/YYYY HH24:MI:SS'), "
+                           "data_saida_entrada = TO_DATE('10/03/2025 10:30:00', 'DD/MM/YYYY HH24:MI:SS') WHERE id_nota_fiscal = 102"));
+    executa(QStringLiteral("UPDATE talvo_fin.titulo_receber SET data_vencimento = TO_DATE('09/04/2025', 'DD/MM/YYYY') "
+                           "WHERE sequencial_titulo_receber = 101"));
     FonteTX2NFeBanco fonte(db.get());
     const struct {
         int id;
         const char* grupo;
     } notas[] = {{3001, "billing, observation, readers"}, {3006, "presumed credit, e-mail"}, {3007, "return of a referenced note"},
                  {3008, "export"}, {3009, "import declaration"}, {3010, "outgoing note: tax line, titles, contributions"},
-                 {3011, "interstate sale to a final consumer's state: destination shares, carrier registration"}};
+                 {3011, "interstate sale to a final consumer's state: destination shares, carrier registration"},
+                 {102, "stand-alone note: its own items, their taxes and the nature of operation"}};
     for (const auto& n : notas) {
         SCOPED_TRACE(n.grupo);
         TNFe nfe;
@@ -361,6 +367,48 @@ TEST_F(JanelaEdoc, DemoNoteTextsFromTheDatabase)
     TNFe semChave;
     semChave.id_nota = 3002;
     EXPECT_THROW(gerarTX2NFe(fonte, semChave), ErroManager);
+}
+
+// A stand-alone note's NF-e takes its lines from the note's own items: a product line by
+// weight with IPI and a multi-line description, after the demo line, on an NF-e row without
+// its exit time; the same kind of row
+// under an invoiced note (3010's note 143) stays out of that note, whose lines are its
+// outgoing items.
+TEST_F(JanelaEdoc, StandAloneNoteItemsWithTheirTaxes)
+{
+    const QString item = QStringLiteral(
+        "INSERT INTO talvo_mat.item_nota_servico (sequencial_item_nota_servico, sequencial_nota_saida, tipo, codigo_produto, "
+        "descricao, codigo_unidade_medida, quantidade, peso, valor_unitario, valor_total, codigo_natureza_operacao, "
+        "codigo_situacao_tributaria, situacao_tributaria_ipi, base_calculo_ipi, aliquota_ipi_nfe, valor_ipi_nfe, "
+        "situacao_tributaria_pis, valor_pis_nfe, situacao_tributaria_cofins, valor_cofins_nfe) "
+        "VALUES (%1, %2, 'P', '1004', 'COSTELA BOVINA ' || CHR(13) || CHR(10) || 'ESPECIAL', 'CX', 2, 20.000, 25.00, 500.00, "
+        "5101, '040', '50', 500.00, 5, 25.00, '06', 0, '06', 0)");
+    executa(item.arg(10650).arg(104));
+    executa(item.arg(10651).arg(143));
+    executa(QStringLiteral("UPDATE talvo_nfe.nota_fiscal SET data_emissao = TO_DATE('10/03/2025 08:00:00', 'DD/MM/YYYY HH24:MI:SS') "
+                           "WHERE id_nota_fiscal = 102"));
+    FonteTX2NFeBanco fonte(db.get());
+    TNFe nfe;
+    nfe.id_nota = 102;
+    gerarTX2NFe(fonte, nfe);
+    const int de = nfe.NFe.indexOf(QStringLiteral("nItem_H02=2"));
+    ASSERT_GT(de, 0);
+    EXPECT_EQ(nfe.NFe.mid(de, nfe.NFe.lastIndexOf(QStringLiteral("SALVARITEM")) - de),
+              QStringList({"nItem_H02=2", "cProd_I02=1004", "cEAN_I03=SEM GTIN", "xProd_I04=COSTELA BOVINA ESPECIAL",
+                           "NCM_I05=02022090", "CFOP_I08=5101", "uCom_I09=KG", "qCom_I10=20.0000", "vUnCom_I10a=25.0000",
+                           "vProd_I11=500.00", "cEANTrib_I12=SEM GTIN", "uTrib_I13=KG", "qTrib_I14=20.0000",
+                           "vUnTrib_I14a=25.0000", "indTot_I17b=1", "orig_N11=0", "CST_N12=40", "cEnq_O06=999",
+                           "CST_O09=50", "vBC_O10=500.00", "pIPI_O13=5.00", "vIPI_O14=25.00", "CST_Q06=06", "CST_S06=06"}));
+    // No exit time on the NF-e row: the optional field goes out, not a bare time zone.
+    EXPECT_TRUE(nfe.NFe.filter(QStringLiteral("dhSaiEnt_B10")).isEmpty());
+    // The note's contributions are the sum of its lines.
+    EXPECT_TRUE(nfe.NFe.contains(QStringLiteral("vPIS_W13=51.98")));
+    EXPECT_TRUE(nfe.NFe.contains(QStringLiteral("vCOFINS_W14=239.40")));
+    EXPECT_EQ(fake.enviar(QStringLiteral("NumLote=102\r\nFormato=tx2\r\n") + textoTX2(nfe.NFe)), QStringLiteral("OK|102"));
+    EXPECT_EQ(fake.documento(nfe.chave_acesso).falhaEsquema.toStdString(), "");
+
+    EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM talvo_nfe.vw_item_nfe2 WHERE id_nota_fiscal = 3010")).toInt(), 2);
+    EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM talvo_nfe.vw_item_nfe2 WHERE nitem = 10651")).toInt(), 0);
 }
 
 // The incoming-note category check stops the text before any line; the fuel origin of an

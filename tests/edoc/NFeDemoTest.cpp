@@ -199,6 +199,24 @@ TEST_F(NFeDemo, ConferenceDanfeReadsTheViewsOfTheNotesUnderKeyTwo)
     EXPECT_EQ(ambas.itens.rowCount(), 3);
     EXPECT_EQ(RelatorioDanfeConferencia(ambas)->generate().pageCount(), 2);
 
+    // A stand-alone note (NF-e 102 of note 1104) reads its own items and their nature.
+    fonte.limpaChave(2);
+    fonte.insereChave(2, qint64(102));
+    DadosDanfeNFe avulsa;
+    fonte.leDanfe(avulsa);
+    ASSERT_EQ(avulsa.notas.rowCount(), 1);
+    EXPECT_EQ(avulsa.notas.value(QStringLiteral("NNF")).toLongLong(), 1104);
+    EXPECT_EQ(avulsa.notas.value(QStringLiteral("CFOP")).toInt(), 5101);
+    EXPECT_DOUBLE_EQ(avulsa.notas.value(QStringLiteral("VPIS")).toDouble(), 51.98);
+    EXPECT_DOUBLE_EQ(avulsa.notas.value(QStringLiteral("VCOFINS")).toDouble(), 239.40);
+    ASSERT_EQ(avulsa.itens.rowCount(), 1);
+    EXPECT_EQ(avulsa.itens.value(QStringLiteral("XPROD")).toString(), QStringLiteral("OSSO BOVINO IN NATURA"));
+    EXPECT_EQ(avulsa.itens.value(QStringLiteral("UCOM")).toString(), QStringLiteral("KG"));
+    EXPECT_DOUBLE_EQ(avulsa.itens.value(QStringLiteral("QCOM")).toDouble(), 3000.0);
+    EXPECT_DOUBLE_EQ(avulsa.itens.value(QStringLiteral("VALOR_UNITARIO")).toDouble(), 1.05);
+    EXPECT_DOUBLE_EQ(avulsa.itens.value(QStringLiteral("VICMS")).toDouble(), 535.50);
+    EXPECT_EQ(RelatorioDanfeConferencia(avulsa)->generate().pageCount(), 1);
+
     auto relatorio = RelatorioDanfeConferencia(dados);
     EXPECT_EQ(relatorio->generate().pageCount(), 1);
     const QString pdf = pasta + QStringLiteral("/danfe_conferencia.pdf");

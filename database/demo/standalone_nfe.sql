@@ -1,0 +1,3 @@
+-- The NF-e taxes of the stand-alone sale of bones (note 1104, NF-e 102): ICMS 17% on the
+-- whole value, IPI not taxed, PIS and COFINS on the whole value.
+UPDATE talvo_mat.item_nota_servico SET codigo_unidade_medida = 'KG', codigo_ncm = '05069000', codigo_situacao_tributaria = '000', modalidade_icms = 3, base_calculo_icms = 3150.00, aliquota_icms_nfe = 17, valor_icms_nfe = 535.50, situacao_tributaria_ipi = '53', situacao_tributaria_pis = '01', base_calculo_pis = 3150.00, aliquota_percentual_pis = 1.65, valor_pis_nfe = 51.98, situacao_tributaria_cofins = '01', base_calculo_cofins = 3150.00, aliquota_percentual_cofins = 7.60, valor_cofins_nfe = 239.40 WHERE sequencial_item_nota_servico = 4;
