@@ -136,6 +136,10 @@ TEST_F(PreviewDocumentos, TheServiceNoteTabFetchesTheManagersDocuments)
                                "VALUES (%1, 1, %1, %1)")
                     .arg(id));
     }
+    // The typed note bills a service: it has a page of its own.
+    executa(QStringLiteral("INSERT INTO talvo_mat.item_nota_servico (sequencial_item_nota_servico, sequencial_nota_saida, "
+                           "contador, tipo, descricao, quantidade, valor_unitario, valor_total) "
+                           "VALUES (10909, 10909, 1, 'S', 'ARMAZENAGEM EM CAMARA FRIA', 1, 300, 300)"));
     frame::InsereClausulaIn(77, 10906);
     frame::InsereClausulaIn(77, 10909);
     auto& w = janelaSelecao({});
@@ -158,7 +162,7 @@ TEST_F(PreviewDocumentos, TheServiceNoteTabFetchesTheManagersDocuments)
                                     QStringLiteral("/arquivos/10906.pdf")}));
     EXPECT_TRUE(QFileInfo::exists(pasta + QStringLiteral("/10906.pdf")));
     EXPECT_EQ(desktop.abertos.size(), 1);
-    EXPECT_EQ(relatorios.size(), 1);
+    EXPECT_EQ(relatorios, QStringList{QStringLiteral("RelatorioNFSe")});
     EXPECT_EQ(valor(QStringLiteral("SELECT numero FROM talvo.clausula_in WHERE chave = 5")).toInt(), 10909);
     EXPECT_TRUE(respostas.messages().empty());
 }
