@@ -13,9 +13,12 @@ const QString kNotasChave5 = QStringLiteral("(SELECT NUMERO FROM TALVO.CLAUSULA_
 
 } // namespace
 
-QStringList ConsultaConferenciaNotas()
+namespace {
+
+// The note's columns both conference pages read from TALVO_NFE.VW_NFE2 N.
+QStringList colunasNotas()
 {
-    return {QStringLiteral("SELECT /*PRG #8120*/ N.ID_NOTA_FISCAL, N.ID_NOTA, N.NNF, N.SERIE, N.CHAVE_ACESSO,"),
+    return {QStringLiteral("SELECT N.ID_NOTA_FISCAL, N.ID_NOTA, N.NNF, N.SERIE, N.CHAVE_ACESSO,"),
             QStringLiteral("       DECODE(N.TIPO_DOCUMENTO, 0, 2, 1) TIPO_NOTA,"),
             QStringLiteral("       N.EMIT_XNOME, N.EMIT_IE, TALVO.FORMATA_CNPJ(N.EMIT_CNPJ) CNPJ_EMITENTE,"),
             QStringLiteral("       N.EMIT_XLGR || ', ' || N.EMIT_NRO || ' - ' || N.EMIT_XBAIRRO ENDERECO_REMETENTE,"),
@@ -33,16 +36,106 @@ QStringList ConsultaConferenciaNotas()
             QStringLiteral("       N.TRANSP_XNOME, DECODE(N.MODALIDADE_FRETE, 0, '0-Emitente', 1, '1-Dest/Rem', 2, '2-Terceiros', 9, '9-Sem Frete') MODALIDADE_FRETES,"),
             QStringLiteral("       N.PLACA, N.UF_PLACA, TALVO.FORMATA_CNPJ(N.TRANSP_CNPJ) CNPJ_TRANSPORTADORA, N.TRANSP_XENDER,"),
             QStringLiteral("       N.TRANSP_XMUN, N.TRANSP_UF, N.TRANSP_IE,"),
-            QStringLiteral("       N.QVOL, N.NVOL, N.ESP, N.MARCA, N.PESOL, N.PESOB, N.INFCPL, N.INFADFISCO"),
-            QStringLiteral("  FROM TALVO_NFE.VW_NFE2 N"),
-            QStringLiteral(" WHERE N.ID_NOTA IN ") + kNotasChave5,
-            QStringLiteral(" ORDER BY N.ID_NOTA_FISCAL")};
+            QStringLiteral("       N.QVOL, N.NVOL, N.ESP, N.MARCA, N.PESOL, N.PESOB, N.INFCPL, N.INFADFISCO")};
+}
+
+// A sum over the note's service items (type 'S'), 0 when it has none.
+QString somaServicos(const char* expressao, const char* nome)
+{
+    return QStringLiteral("       NVL((SELECT SUM(NVL(INS.%1, 0)) FROM TALVO_MAT.ITEM_NOTA_SERVICO INS"
+                          " WHERE INS.SEQUENCIAL_NOTA_SAIDA = NF.SEQUENCIAL_NOTA AND INS.TIPO = 'S'), 0) %2")
+        .arg(QLatin1String(expressao), QLatin1String(nome));
+}
+
+using report::Band;
+using report::BandKind;
+using report::HAlign;
+
+QFont fonte(double pontos, bool negrito = false)
+{
+    QFont f = report::TextComponent::defaultFont();
+    f.setPointSizeF(pontos);
+    f.setBold(negrito);
+    return f;
+}
+
+void caixa(Band& b, double x, double y, double w, double h)
+{
+    b.add<report::Shape>(QString(), QRectF(x, y, w, h));
+}
+
+report::Label& rotulo(Band& b, const QString& texto, double x, double y, double w, double pontos = 5.5, bool negrito = false)
+{
+    auto& l = b.add<report::Label>(QString(), QRectF(x, y, w, 3));
+    l.text = texto;
+    l.font = fonte(pontos, negrito);
+    return l;
+}
+
+report::DBText& campo(Band& b, const QString& nome, const QString& field, double x, double y, double w,
+                      HAlign a = HAlign::Left, const QString& formato = {})
+{
+    auto& t = b.add<report::DBText>(nome, QRectF(x, y, w, 4));
+    t.field = field;
+    t.font = fonte(7.5);
+    t.align = a;
+    t.displayFormat = formato;
+    return t;
+}
+
+void celula(Band& b, const QString& titulo, const QString& field, double x, double y, double w, HAlign a = HAlign::Left,
+            const QString& formato = {})
+{
+    caixa(b, x, y, w, 8);
+    rotulo(b, titulo, x + 0.8, y + 0.3, w - 1.6);
+    campo(b, QStringLiteral("db") + field, field, x + 0.8, y + 3.6, w - 1.6, a, formato);
+}
+
+const QString kValor = QStringLiteral("#,##0.00");
+
+// The three stacked captions of a conference page, left of the number box.
+void rotulosConferencia(Band& cab, double larguraUtil, const QString (&textos)[3])
+{
+    const char* nomes[] = {"ppLabel75", "ppLabel76", "ppLabel77"};
+    const double x = larguraUtil - 84;
+    for (int i = 0; i < 3; ++i) {
+        auto& l = cab.add<report::Label>(QLatin1String(nomes[i]), QRectF(x, 3 + 5 * i, 21, 4.5));
+        l.text = textos[i];
+        l.font = fonte(9, true);
+        l.align = HAlign::Center;
+    }
+}
+
+} // namespace
+
+QStringList ConsultaConferenciaNotas()
+{
+    QStringList sql = colunasNotas();
+    sql << QStringLiteral("  FROM TALVO_NFE.VW_NFE2 N") << QStringLiteral(" WHERE N.ID_NOTA IN ") + kNotasChave5
+        << QStringLiteral(" ORDER BY N.ID_NOTA_FISCAL");
+    return sql;
+}
+
+QStringList ConsultaConferenciaNFSe()
+{
+    QStringList sql = colunasNotas();
+    sql.last() += QLatin1Char(',');
+    sql << QStringLiteral("       NF.SITUACAO, NF.NUMERO_DOCUMENTO,") << somaServicos("VALOR_TOTAL", "VALOR_SERVICOS,")
+        << somaServicos("INSS", "VALOR_INSS,") << somaServicos("IRRF", "VALOR_IRRF,") << somaServicos("VALOR_ISS", "VALOR_ISS")
+        << QStringLiteral("  FROM TALVO_NFE.VW_NFE2 N, TALVO_NFE.NOTA_FISCAL NF")
+        << QStringLiteral(" WHERE N.ID_NOTA IN ") + kNotasChave5
+        << QStringLiteral("   AND NF.ID_NOTA_FISCAL = N.ID_NOTA_FISCAL AND NF.ORIGEM = 'NS'")
+        // Only notes that bill services: a goods note under the key has no service page.
+        << QStringLiteral("   AND EXISTS (SELECT 1 FROM TALVO_MAT.ITEM_NOTA_SERVICO INS")
+        << QStringLiteral("                WHERE INS.SEQUENCIAL_NOTA_SAIDA = NF.SEQUENCIAL_NOTA AND INS.TIPO = 'S')")
+        << QStringLiteral(" ORDER BY N.ID_NOTA_FISCAL");
+    return sql;
 }
 
 QStringList ConsultaConferenciaItens()
 {
     // One statement for the notes under key 5, linked to the note by ID_NOTA_FISCAL.
-    return {QStringLiteral("SELECT /*PRG #8120*/ I.ID_NOTA_FISCAL, I.NITEM, I.CPROD, I.XPROD, I.NCM, I.CST, I.CFOP,"),
+    return {QStringLiteral("SELECT I.ID_NOTA_FISCAL, I.NITEM, I.CPROD, I.XPROD, I.NCM, I.CST, I.CFOP,"),
             QStringLiteral("       NVL(I.UCOM, I.UTRIB) UCOM, NVL(I.QCOM, 0) QCOM,"),
             QStringLiteral("       TO_NUMBER(I.VUNCOM, '999999999990D0000', 'NLS_NUMERIC_CHARACTERS=''.,''') VALOR_UNITARIO,"),
             QStringLiteral("       I.VPROD, I.VBC, I.VICMS, I.VIPI, I.PICMS, I.PIPI"),
@@ -53,7 +146,7 @@ QStringList ConsultaConferenciaItens()
 
 QStringList ConsultaConferenciaFaturas()
 {
-    return {QStringLiteral("SELECT /*PRG #8120*/ F.ID_NOTA_FISCAL, F.NDUP, TO_DATE(F.DVENC, 'YYYY-MM-DD') DVENC, F.VDUP"),
+    return {QStringLiteral("SELECT F.ID_NOTA_FISCAL, F.NDUP, TO_DATE(F.DVENC, 'YYYY-MM-DD') DVENC, F.VDUP"),
             QStringLiteral("  FROM TALVO_NFE.VW_FATURA2 F"),
             QStringLiteral(" WHERE F.ID_NOTA_FISCAL IN ") + kNotasChave5,
             QStringLiteral("   AND F.VDUP > 0"),
@@ -80,17 +173,132 @@ std::unique_ptr<report::Report> RelatorioConferencia(DadosDanfeNFe& dados, const
     const bool cancelada = situacaoUltima == QLatin1String("C");
     const QString textos[] = {QStringLiteral("Documento"), cancelada ? QStringLiteral(" ") : QStringLiteral("para"),
                               cancelada ? QStringLiteral("Cancelado") : QStringLiteral("Conferência")};
-    const char* nomes[] = {"ppLabel75", "ppLabel76", "ppLabel77"};
-    const double x = r->page.printableWidth() - 84;
-    for (int i = 0; i < 3; ++i) {
-        auto& l = cab->add<report::Label>(QLatin1String(nomes[i]), QRectF(x, 3 + 5 * i, 21, 4.5));
-        l.text = textos[i];
-        QFont f = report::TextComponent::defaultFont();
-        f.setPointSizeF(9);
-        f.setBold(true);
-        l.font = f;
-        l.align = report::HAlign::Center;
+    rotulosConferencia(*cab, r->page.printableWidth(), textos);
+    return r;
+}
+
+std::unique_ptr<report::Report> RelatorioNFSe(DadosDanfeNFe& dados, const QImage& logo)
+{
+    auto r = std::make_unique<report::Report>();
+    r->name = QStringLiteral("RelatorioNFSe");
+    r->title = QStringLiteral("NFS-e de conferência");
+    r->page.setPaper(QStringLiteral("A4"));
+    r->page.setMargins(8, 8, 8, 8);
+    r->printIfEmpty = false;
+    r->body.dataSource = &dados.notas;
+    const double w = r->page.printableWidth();
+
+    // Page header: the provider and the RPS number.
+    Band& cab = r->body.addBand(BandKind::PageHeader, QStringLiteral("ppHeaderBand1"), 32);
+    caixa(cab, 0, 0, w, 30);
+    auto& imagem = cab.add<report::ImageComponent>(QStringLiteral("ppImage2"), QRectF(2, 2, 28, 20));
+    imagem.picture = logo;
+    imagem.visible = !logo.isNull();
+    const double xe = logo.isNull() ? 2 : 32;
+    campo(cab, QStringLiteral("dbEmitente"), QStringLiteral("EMIT_XNOME"), xe, 3, 80).font = fonte(10, true);
+    campo(cab, QStringLiteral("dbEndereco"), QStringLiteral("ENDERECO_REMETENTE"), xe, 10, 80);
+    campo(cab, QStringLiteral("dbMunicipio"), QStringLiteral("ENDERECO_MUNICIPIO"), xe, 15, 80);
+    campo(cab, QStringLiteral("dbFone"), QStringLiteral("FONE_EMITENTE"), xe, 20, 80);
+    const QString textos[] = {QStringLiteral("Documento"), QStringLiteral("para"), QStringLiteral("Conferência")};
+    rotulosConferencia(cab, w, textos);
+    caixa(cab, w - 62, 0, 62, 30);
+    rotulo(cab, QStringLiteral("NFS-e"), w - 60, 1.5, 58, 11, true).align = HAlign::Center;
+    rotulo(cab, QStringLiteral("RPS No."), w - 60, 14, 14, 8, true);
+    campo(cab, QStringLiteral("dbNumero"), QStringLiteral("NNF"), w - 44, 13.6, 40).font = fonte(9, true);
+    rotulo(cab, QStringLiteral("Série:"), w - 60, 19, 12, 8, true);
+    campo(cab, QStringLiteral("dbSerie"), QStringLiteral("SERIE"), w - 46, 18.6, 40).font = fonte(9, true);
+    rotulo(cab, QStringLiteral("CNPJ: "), 2, 25.5, 10, 6);
+    campo(cab, QStringLiteral("dbCnpjEmitente"), QStringLiteral("CNPJ_EMITENTE"), 10, 25, 50);
+    rotulo(cab, QStringLiteral("I.E.: "), 62, 25.5, 10, 6);
+    campo(cab, QStringLiteral("dbIeEmitente"), QStringLiteral("EMIT_IE"), 70, 25, 40);
+
+    report::Group& g = r->body.addGroup(QStringLiteral("ppGroup9"), QStringLiteral("ID_NOTA_FISCAL"));
+    g.newPage = true;
+    Band& gh = g.header();
+    gh.name = QStringLiteral("ppGroupHeaderBand9");
+    double y = 0;
+    rotulo(gh, QStringLiteral("TOMADOR DO SERVIÇO"), 0, y, 80, 6.5, true);
+    y += 3.5;
+    celula(gh, QStringLiteral("NOME / RAZÃO SOCIAL"), QStringLiteral("DEST_XNOME"), 0, y, 110);
+    celula(gh, QStringLiteral("CNPJ / CPF"), QStringLiteral("CNPJ_DESTINATARIO"), 110, y, 45);
+    celula(gh, QStringLiteral("DATA DA EMISSÃO"), QStringLiteral("DATA_EMISSAO"), 155, y, w - 155, HAlign::Left,
+           QStringLiteral("dd/mm/yyyy"));
+    y += 8;
+    celula(gh, QStringLiteral("ENDEREÇO"), QStringLiteral("ENDERECO_DESTINATARIO"), 0, y, 85);
+    celula(gh, QStringLiteral("BAIRRO / DISTRITO"), QStringLiteral("DEST_XBAIRRO"), 85, y, 45);
+    celula(gh, QStringLiteral("CEP"), QStringLiteral("DEST_CEP"), 130, y, 25);
+    celula(gh, QStringLiteral("INSCRIÇÃO ESTADUAL"), QStringLiteral("DEST_IE"), 155, y, w - 155);
+    y += 8;
+    celula(gh, QStringLiteral("MUNICÍPIO"), QStringLiteral("DEST_XMUN"), 0, y, 85);
+    celula(gh, QStringLiteral("UF"), QStringLiteral("DEST_UF"), 85, y, 10);
+    celula(gh, QStringLiteral("FONE / FAX"), QStringLiteral("DEST_FONE"), 95, y, 35);
+    celula(gh, QStringLiteral("FATURAMENTO"), QStringLiteral("DESCRICAO_FATURAMENTO"), 130, y, w - 130);
+    y += 9;
+    rotulo(gh, QStringLiteral("VALORES E RETENÇÕES"), 0, y, 80, 6.5, true);
+    y += 3.5;
+    const double c5 = w / 5;
+    celula(gh, QStringLiteral("VALOR DOS SERVIÇOS"), QStringLiteral("VALOR_SERVICOS"), 0, y, c5, HAlign::Right, kValor);
+    celula(gh, QStringLiteral("INSS RETIDO"), QStringLiteral("VALOR_INSS"), c5, y, c5, HAlign::Right, kValor);
+    celula(gh, QStringLiteral("IRRF RETIDO"), QStringLiteral("VALOR_IRRF"), 2 * c5, y, c5, HAlign::Right, kValor);
+    celula(gh, QStringLiteral("ISS RETIDO"), QStringLiteral("VALOR_ISS"), 3 * c5, y, c5, HAlign::Right, kValor);
+    celula(gh, QStringLiteral("VALOR TOTAL DA NOTA"), QStringLiteral("VNF"), 4 * c5, y, c5, HAlign::Right, kValor);
+    y += 9;
+    rotulo(gh, QStringLiteral("FATURA"), 0, y, 60, 6.5, true);
+    y += 3.5;
+    auto& sf = gh.add<report::SubReport>(QStringLiteral("ppSubReportFatura"), QRectF(0, y, w, 5));
+    sf.body().dataSource = &dados.faturas;
+    sf.body().masterLinks = {{QStringLiteral("ID_NOTA_FISCAL"), QStringLiteral("ID_NOTA_FISCAL")}};
+    Band& fh = sf.body().addBand(BandKind::Title, QStringLiteral("ppTitleFatura"), 4);
+    rotulo(fh, QStringLiteral("Fatura"), 0, 0.5, 40, 6.5, true);
+    rotulo(fh, QStringLiteral("Data Vencimento"), 45, 0.5, 30, 6.5, true);
+    rotulo(fh, QStringLiteral("Valor"), 80, 0.5, 30, 6.5, true).align = HAlign::Right;
+    Band& fd = sf.body().addBand(BandKind::Detail, QStringLiteral("ppDetailFatura"), 4);
+    campo(fd, QStringLiteral("dbNDup"), QStringLiteral("NDUP"), 0, 0, 40);
+    campo(fd, QStringLiteral("dbDVenc"), QStringLiteral("DVENC"), 45, 0, 30, HAlign::Left, QStringLiteral("dd/mm/yyyy"));
+    campo(fd, QStringLiteral("dbVDup"), QStringLiteral("VDUP"), 80, 0, 30, HAlign::Right, kValor);
+    y += 6;
+    gh.height = y;
+
+    // Detail: the note's items.
+    Band& det = r->body.addBand(BandKind::Detail, QStringLiteral("ppDetailBand19"), 12);
+    rotulo(det, QStringLiteral("DISCRIMINAÇÃO DOS SERVIÇOS"), 0, 0, 100, 6.5, true);
+    auto& si = det.add<report::SubReport>(QStringLiteral("ppSubReportItens"), QRectF(0, 3.5, w, 8));
+    si.body().dataSource = &dados.itens;
+    si.body().masterLinks = {{QStringLiteral("ID_NOTA_FISCAL"), QStringLiteral("ID_NOTA_FISCAL")}};
+    struct Coluna {
+        const char* titulo;
+        const char* campo;
+        double largura;
+        HAlign alinhamento;
+        const char* formato;
+    };
+    const Coluna colunas[] = {
+        {"CÓDIGO", "CPROD", 18, HAlign::Left, ""},          {"DESCRIÇÃO", "XPROD", 92, HAlign::Left, ""},
+        {"UNID.", "UCOM", 12, HAlign::Left, ""},            {"QUANT.", "QCOM", 22, HAlign::Right, "#,##0.000"},
+        {"V. UNIT.", "VALOR_UNITARIO", 24, HAlign::Right, "#,##0.0000"},
+        {"V. TOTAL", "VPROD", 26, HAlign::Right, "#,##0.00"},
+    };
+    Band& ih = si.body().addBand(BandKind::Title, QStringLiteral("ppTitleItens"), 5);
+    Band& id = si.body().addBand(BandKind::Detail, QStringLiteral("ppDetailItens"), 4);
+    double x = 0;
+    for (const Coluna& c : colunas) {
+        rotulo(ih, QString::fromUtf8(c.titulo), x, 1, c.largura - 0.5, 5.5, true).align = c.alinhamento;
+        campo(id, QStringLiteral("db") + QLatin1String(c.campo), QLatin1String(c.campo), x, 0, c.largura - 0.5, c.alinhamento,
+              QString::fromUtf8(c.formato))
+            .font = fonte(6.5);
+        x += c.largura;
     }
+    ih.add<report::Shape>(QString(), QRectF(0, 4.6, w, 0.2)).shape = report::ShapeKind::HorizontalLine;
+
+    Band& gf = g.footer();
+    gf.name = QStringLiteral("ppGroupFooterBand9");
+    gf.height = 34;
+    rotulo(gf, QStringLiteral("OUTRAS INFORMAÇÕES"), 0, 1, 80, 6.5, true);
+    caixa(gf, 0, 4.5, w, 28);
+    auto& memo = gf.add<report::Memo>(QStringLiteral("ppMemoInfCpl"), QRectF(0.8, 5.5, w - 1.6, 26));
+    memo.field = QStringLiteral("INFCPL");
+    memo.font = fonte(6.5);
+    memo.stretch = false;
     return r;
 }
 

@@ -34,6 +34,10 @@ QStringList ConsultaConferenciaNotas();
 QStringList ConsultaConferenciaItens();
 QStringList ConsultaConferenciaFaturas();
 
+// Q_DanfeConferenciaNFSe: the service notes under key 5 that have service items, each
+// with its services' total and the INSS, IRRF and ISS retained on them.
+QStringList ConsultaConferenciaNFSe();
+
 // A note still unknown to the authority under normal emission: it can only be conferred.
 bool notaDeConferencia(const QString& situacao, int formaEmissao);
 
@@ -45,6 +49,11 @@ QString recusaConferenciaCancelada(int tarjaCancelada, const QString& situacaoUl
 // ("Documento para Conferência", or "Documento Cancelado" for a cancelled one).
 std::unique_ptr<report::Report> RelatorioConferencia(DadosDanfeNFe& dados, const QImage& logo,
                                                      const QString& situacaoUltima);
+
+// The service notes' conference page: notes from ConsultaConferenciaNFSe, their
+// instalments in the group header and their items in the detail band; the captions stay
+// "Documento para Conferência".
+std::unique_ptr<report::Report> RelatorioNFSe(DadosDanfeNFe& dados, const QImage& logo);
 
 // The manager's path of an NFS-e's printed document (the reply names its address).
 QString CaminhoImprimeNFSe(const QString& cidade, const QString& numero, const QString& serie, const QString& chave);
@@ -71,5 +80,6 @@ void baixarArquivo(const QString& endereco, const QString& destino);
 QString cidadeDaEmpresa(TF_eDoc_Nativo& janela);
 // The three row sets of the notes under key 5; false when no note is there.
 bool carregarDadosConferencia(DadosDanfeNFe& dados);
+bool carregarDadosConferenciaNFSe(DadosDanfeNFe& dados);
 
 } // namespace talvo::edoc::nativo

@@ -94,13 +94,15 @@ void documentoNFe(TF_eDoc_Nativo& j, db::Query* sel, const QString& pasta, QStri
     danfes << arquivo;
 }
 
-void conferencia(TF_eDoc_Nativo& j, db::Query* sel, const QString& situacaoUltima, int tarjaUltima, bool comRotulos)
+void conferencia(TF_eDoc_Nativo& j, const QString& situacaoUltima, int tarjaUltima, bool abaNFSe)
 {
     DadosDanfeNFe dados;
-    if (!carregarDadosConferencia(dados))
+    if (!(abaNFSe ? carregarDadosConferenciaNFSe(dados) : carregarDadosConferencia(dados)))
         return;
-    (void)sel;
-    const QString recusa = recusaConferenciaCancelada(tarjaUltima, situacaoUltima);
+    // The service page reads the situation of the first conference note, not the last selected one.
+    dados.notas.first();
+    const QString situacao = abaNFSe ? dados.notas.value(QStringLiteral("SITUACAO")).toString() : situacaoUltima;
+    const QString recusa = recusaConferenciaCancelada(tarjaUltima, situacao);
     if (!recusa.isEmpty()) {
         avisar(recusa);
         ui::Abort();
@@ -109,7 +111,7 @@ void conferencia(TF_eDoc_Nativo& j, db::Query* sel, const QString& situacaoUltim
     QImage logo;
     if (auto l = frame::LogotipoEmpresa())
         logo = *l;
-    auto relatorio = comRotulos ? RelatorioConferencia(dados, logo, situacaoUltima) : RelatorioDanfeConferencia(dados, logo);
+    auto relatorio = abaNFSe ? RelatorioNFSe(dados, logo) : RelatorioConferencia(dados, logo, situacaoUltima);
     relatorio->deviceType = report::DeviceType::Screen;
     try {
         relatorio->print();
@@ -160,7 +162,7 @@ void visualizar(TF_eDoc_Nativo& j, bool abaNFSe)
     }
     j.habilitaBotoes(true, false);
     if (sel)
-        conferencia(j, sel, situacaoUltima, tarjaUltima, !abaNFSe);
+        conferencia(j, situacaoUltima, tarjaUltima, abaNFSe);
 }
 
 } // namespace
@@ -193,6 +195,16 @@ QString cidadeDaEmpresa(TF_eDoc_Nativo& j)
     if (!j.Q_Parametros->Active())
         j.abrirParametros();
     return temLinhas(j.Q_Parametros) ? j.Q_Parametros->FieldByName(QStringLiteral("CIDADE"))->AsString() : QString();
+}
+
+bool carregarDadosConferenciaNFSe(DadosDanfeNFe& dados)
+{
+    carregar(dados.notas, ConsultaConferenciaNFSe());
+    if (dados.vazio())
+        return false;
+    carregar(dados.itens, ConsultaConferenciaItens());
+    carregar(dados.faturas, ConsultaConferenciaFaturas());
+    return true;
 }
 
 bool carregarDadosConferencia(DadosDanfeNFe& dados)

@@ -206,4 +206,99 @@ TEST_F(ConferenciaDemo, TheCaptionsSayConferenceOrCancelledAtTheirPlaces)
     }
 }
 
+// Service notes: 2901 bills two services and a good; 2904 bills only a good; 2902 bills a
+// service but is not under key 5.
+class ConferenciaNFSeDemo : public ConferenciaDemo {
+protected:
+    void SetUp() override
+    {
+        ConferenciaDemo::SetUp();
+        struct Item {
+            int id, nota;
+            const char* tipo;
+            const char* valores;
+        };
+        const Item itens[] = {
+            {10950, 121, "S", "1000, 10, 15, 50"}, {10951, 121, "S", "500, 0, NULL, 25"}, {10952, 121, "P", "2000, 99, 99, 99"},
+            {10953, 123, "P", "800, 8, 8, 8"},     {10954, 122, "S", "700, 7, 7, 7"},
+        };
+        for (const Item& i : itens)
+            db->Execute(QStringLiteral("INSERT INTO talvo_mat.item_nota_servico (sequencial_item_nota_servico, "
+                                       "sequencial_nota_saida, contador, tipo, descricao, quantidade, valor_unitario, "
+                                       "valor_total, inss, irrf, valor_iss) VALUES (%1, %2, 1, '%3', 'SERVICO', 1, 1, %4)")
+                            .arg(i.id)
+                            .arg(i.nota)
+                            .arg(QLatin1String(i.tipo), QLatin1String(i.valores)));
+        db->Execute(QStringLiteral("UPDATE talvo_nfe.nota_fiscal SET situacao = 'D' WHERE id_nota_fiscal = 2901"));
+        FonteNFeBanco fonte;
+        fonte.limpaChave(5);
+        for (qint64 id : {2901, 2904})
+            fonte.insereChave(5, id);
+    }
+
+    void le(DadosDanfeNFe& dados)
+    {
+        carrega(dados.notas, ConsultaConferenciaNFSe());
+        carrega(dados.itens, ConsultaConferenciaItens());
+        carrega(dados.faturas, ConsultaConferenciaFaturas());
+    }
+};
+
+TEST_F(ConferenciaNFSeDemo, ReadsOnlyTheServiceNotesUnderKeyFiveWithTheTaxesRetainedOnTheirServices)
+{
+    DadosDanfeNFe dados;
+    le(dados);
+    ASSERT_EQ(dados.notas.rowCount(), 1);
+    dados.notas.first();
+    EXPECT_EQ(dados.notas.value(QStringLiteral("ID_NOTA_FISCAL")).toLongLong(), 2901);
+    EXPECT_EQ(dados.notas.value(QStringLiteral("SITUACAO")).toString(), QStringLiteral("D"));
+    EXPECT_EQ(dados.notas.value(QStringLiteral("CNPJ_EMITENTE")).toString(), QStringLiteral("12.345.678/0001-95"));
+    // The good billed on the same note stays out of the sums; a missing IRRF counts 0.
+    EXPECT_DOUBLE_EQ(dados.notas.value(QStringLiteral("VALOR_SERVICOS")).toDouble(), 1500.0);
+    EXPECT_DOUBLE_EQ(dados.notas.value(QStringLiteral("VALOR_INSS")).toDouble(), 10.0);
+    EXPECT_DOUBLE_EQ(dados.notas.value(QStringLiteral("VALOR_IRRF")).toDouble(), 15.0);
+    EXPECT_DOUBLE_EQ(dados.notas.value(QStringLiteral("VALOR_ISS")).toDouble(), 75.0);
+}
+
+TEST_F(ConferenciaNFSeDemo, TheServicePageShowsTheConferenceCaptionsAndTheRetentionsAtTheirPlaces)
+{
+    DadosDanfeNFe dados;
+    le(dados);
+    auto relatorio = RelatorioNFSe(dados, {});
+    EXPECT_EQ(relatorio->name, QStringLiteral("RelatorioNFSe"));
+    const report::Document doc = relatorio->generate();
+    ASSERT_EQ(doc.pageCount(), 1);
+    const report::Page& p = doc.pages[0];
+    const char* textos[] = {"Documento", "para", "Conferência"};
+    const char* nomes[] = {"ppLabel75", "ppLabel76", "ppLabel77"};
+    for (int i = 0; i < 3; ++i) {
+        const report::PageItem* l = item(p, QLatin1String(nomes[i]));
+        ASSERT_NE(l, nullptr) << nomes[i];
+        EXPECT_EQ(l->text, QString::fromUtf8(textos[i])) << nomes[i];
+        EXPECT_NEAR(l->rect.left(), 8 + 194 - 84, 0.01) << nomes[i];
+        EXPECT_NEAR(l->rect.top(), 8 + 3 + 5 * i, 0.01) << nomes[i];
+    }
+    // Below the 32 mm page header, the values row of the group header starts 32 mm down;
+    // the cells are a fifth of the 194 mm width each, the value 3.6 mm under the cell's top.
+    struct Celula {
+        const char* nome;
+        int coluna;
+        const char* texto;
+    };
+    const Celula celulas[] = {
+        {"dbVALOR_SERVICOS", 0, "1.500,00"}, {"dbVALOR_INSS", 1, "10,00"}, {"dbVALOR_IRRF", 2, "15,00"},
+        {"dbVALOR_ISS", 3, "75,00"},
+    };
+    for (const Celula& c : celulas) {
+        const report::PageItem* v = item(p, QLatin1String(c.nome));
+        ASSERT_NE(v, nullptr) << c.nome;
+        EXPECT_EQ(v->text, QLatin1String(c.texto)) << c.nome;
+        EXPECT_NEAR(v->rect.left(), 8 + 194.0 / 5 * c.coluna + 0.8, 0.01) << c.nome;
+        EXPECT_NEAR(v->rect.top(), 8 + 32 + 32 + 3.6, 0.01) << c.nome;
+    }
+    const report::PageItem* numero = item(p, QStringLiteral("dbNumero"));
+    ASSERT_NE(numero, nullptr);
+    EXPECT_EQ(numero->text, QStringLiteral("2901"));
+}
+
 } // namespace

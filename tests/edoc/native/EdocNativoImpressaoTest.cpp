@@ -234,4 +234,92 @@ TEST_F(ImpressaoNFe, ServiceNotesPrintThroughTheManager)
     EXPECT_TRUE(linhasLog(w).join(QString()).isEmpty()) << linhasLog(w).join(u'\n').toStdString();
 }
 
+// CT-e and MDF-e go to their own kit components on the chosen printer; the typed ones under
+// normal emission are named.
+class ImpressaoTransporte : public talvo::test::ImpressaoNativa {
+protected:
+    QString golden(const char* arquivo)
+    {
+        return edoc::test::readFile(QString::fromStdString(talvo::test::sourceDir()) + QStringLiteral("/tests/platform/fiscalkit/fixtures/")
+                                    + QLatin1String(arquivo));
+    }
+
+    void cte(int id, const char* situacao, int forma, bool comXml)
+    {
+        db::Query q;
+        q.SetDatabase(db.get());
+        q.SQL().setLines({QStringLiteral("INSERT INTO talvo_fis.cte (id_cte, codigo_empresa, especie, serie, numero_cte, "
+                                         "situacao, forma_emissao, arquivo_cte) "
+                                         "VALUES (:ID, 1, 'CTE', '1', :ID, :SITUACAO, :FORMA, :XML)")});
+        q.ParamByName(QStringLiteral("ID"))->SetAsInteger(id);
+        q.ParamByName(QStringLiteral("SITUACAO"))->SetAsString(QLatin1String(situacao));
+        q.ParamByName(QStringLiteral("FORMA"))->SetAsInteger(forma);
+        q.ParamByName(QStringLiteral("XML"))->SetAsMemo(comXml ? golden("cte-golden.xml") : QString());
+        q.ExecSQL();
+    }
+};
+
+TEST_F(ImpressaoTransporte, CTeAuthorisedOrInContingencyArePrintedAndTheTypedOneIsNamed)
+{
+    cte(10950, "A", 1, true);
+    cte(10951, "D", 1, false);
+    cte(10952, "D", 5, true);
+    const QString dacte = QStringLiteral("DACTE 35240512345678000195570010000004561876543338 @ Expedicao");
+    auto& w = janelaSelecao({});
+    edoc::test::configure(w.spdCTe, edoc::test::install().cteConfig);
+    w.PageControl1->setTabVisible(w.PageControl1->indexOf(w.TabSheetCTe), true);
+    w.PageControl1->setCurrentWidget(w.TabSheetCTe);
+    struct Caso {
+        QList<int> ctes;
+        QStringList impressos;
+        QString mensagem;
+    };
+    const Caso casos[] = {
+        {{10950, 10951, 10952}, {dacte, dacte}, QStringLiteral("Os Documentos 10951") + kFim + kOutros},
+        {{10950}, {dacte}, kTodos},
+        {{10951}, {}, QStringLiteral("Os Documentos 10951") + kFim},
+    };
+    for (const Caso& c : casos) {
+        impressos.clear();
+        ui::testing::ScriptedAnswerer respostas;
+        respostas.answerMessage(ui::mrOk);
+        w.ctes = c.ctes;
+        imprimeFacade(w);
+        EXPECT_EQ(impressos, c.impressos) << c.ctes.size();
+        ASSERT_EQ(respostas.messages().size(), 1u);
+        EXPECT_EQ(respostas.messages()[0].text, c.mensagem);
+        EXPECT_TRUE(w.btnImprime->isEnabled());
+        EXPECT_TRUE(carimbados.isEmpty());
+    }
+}
+
+TEST_F(ImpressaoTransporte, MDFeMarkedOnTheListArePrintedAndTheTypedOneIsNamed)
+{
+    // The demo's two closed MDF-e: one authorised with its XML, one still typed.
+    db::Query q;
+    q.SetDatabase(db.get());
+    q.SQL().setLines({QStringLiteral("UPDATE talvo_fis.mdfe SET situacao_mdfe = 'A', forma_emissao = 1, arquivo_mdfe = :XML "
+                                     "WHERE id_mdfe = 600")});
+    q.ParamByName(QStringLiteral("XML"))->SetAsMemo(golden("mdfe-golden.xml"));
+    q.ExecSQL();
+    executa(QStringLiteral("UPDATE talvo_fis.mdfe SET situacao_mdfe = 'D', forma_emissao = 1 WHERE id_mdfe = 601"));
+    const QString numero601 = valor(QStringLiteral("SELECT numero_mdfe FROM talvo_fis.mdfe WHERE id_mdfe = 601")).toString();
+    frame::LimpaClausulaIn(16);
+    frame::InsereClausulaIn(16, 600);
+    frame::InsereClausulaIn(16, 601);
+    auto& w = janelaSelecao({});
+    edoc::test::configure(w.spdMDFe, edoc::test::install().mdfeConfig);
+    w.PageControl1->setTabVisible(w.PageControl1->indexOf(w.TabSheetMDFe), true);
+    w.PageControl1->setCurrentWidget(w.TabSheetMDFe);
+    w.Q_MDFe->Open();
+    ASSERT_EQ(w.Q_MDFe->RecordCount(), 2);
+    ui::testing::ScriptedAnswerer respostas;
+    respostas.answerMessage(ui::mrOk);
+    imprimeFacade(w);
+    EXPECT_EQ(impressos, QStringList{QStringLiteral("DAMDFE 35240512345678000195580010000007891123456781 @ Expedicao")});
+    ASSERT_EQ(respostas.messages().size(), 1u);
+    EXPECT_EQ(respostas.messages()[0].text, QStringLiteral("Os Documentos ") + numero601 + kFim + kOutros);
+    EXPECT_TRUE(w.btnImprime->isEnabled());
+}
+
 } // namespace

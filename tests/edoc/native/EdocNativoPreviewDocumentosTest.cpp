@@ -7,8 +7,10 @@
 #include "edoc/native/U_eDoc_Nativo_Conferencia.h"
 #include "edoc/native/U_eDoc_Nativo_Familias.h"
 #include "platform/dataaware/CxGrid.h"
+#include "platform/ui/Guard.h"
 #include "platform/ui/testing/ScriptedAnswerer.h"
 
+#include <QPushButton>
 #include <QRegularExpression>
 
 using namespace talvo;
@@ -37,6 +39,35 @@ protected:
         const QRegularExpressionMatch m =
             QRegularExpression(QStringLiteral("/MediaBox\\s*\\[\\s*0\\s+0\\s+([0-9.]+)")).match(texto);
         return m.hasMatch() ? m.captured(1).toDouble() : 0;
+    }
+
+    // Service notes of an outgoing note of their own, each billing one service, all marked
+    // on the service-note tab.
+    talvo::test::JanelaComSelecao& notasDeServico(const QList<int>& ids)
+    {
+        for (int id : ids) {
+            executa(QStringLiteral("UPDATE talvo_nfe.nota_fiscal SET origem = 'NS', sequencial_nota = %1 WHERE id_nota_fiscal = %1")
+                        .arg(id));
+            executa(QStringLiteral("INSERT INTO talvo_mat.nota_saida (sequencial_nota_saida, codigo_empresa, id_nota_fiscal, "
+                                   "nota_saida) VALUES (%1, 1, %1, %1)")
+                        .arg(id));
+            executa(QStringLiteral("INSERT INTO talvo_mat.item_nota_servico (sequencial_item_nota_servico, sequencial_nota_saida, "
+                                   "contador, tipo, descricao, quantidade, valor_unitario, valor_total) "
+                                   "VALUES (%1, %1, 1, 'S', 'ARMAZENAGEM EM CAMARA FRIA', 1, 300, 300)")
+                        .arg(id));
+            frame::InsereClausulaIn(77, id);
+        }
+        auto& w = janelaSelecao({});
+        w.PageControl1->setTabVisible(w.PageControl1->indexOf(w.TabSheetNFSe), true);
+        w.PageControl1->setCurrentWidget(w.TabSheetNFSe);
+        w.Q_NFSe->ParamByName(QStringLiteral("ID_NOTA_FISCAL"))->SetAsInteger(77);
+        w.Q_NFSe->Open();
+        for (w.Q_NFSe->First(); !w.Q_NFSe->Eof(); w.Q_NFSe->Next()) {
+            w.Q_NFSe->Edit();
+            w.Q_NFSe->FieldByName(QStringLiteral("SEL"))->SetAsInteger(1);
+            w.Q_NFSe->Post();
+        }
+        return w;
     }
 
     QStringList relatorios;
@@ -130,24 +161,7 @@ TEST_F(PreviewDocumentos, TheServiceNoteTabFetchesTheManagersDocuments)
 {
     nota(10906, "A", 1);
     nota(10909, "D", 1);
-    for (int id : {10906, 10909}) {
-        executa(QStringLiteral("UPDATE talvo_nfe.nota_fiscal SET origem = 'NS', sequencial_nota = %1 WHERE id_nota_fiscal = %1").arg(id));
-        executa(QStringLiteral("INSERT INTO talvo_mat.nota_saida (sequencial_nota_saida, codigo_empresa, id_nota_fiscal, nota_saida) "
-                               "VALUES (%1, 1, %1, %1)")
-                    .arg(id));
-    }
-    frame::InsereClausulaIn(77, 10906);
-    frame::InsereClausulaIn(77, 10909);
-    auto& w = janelaSelecao({});
-    w.PageControl1->setTabVisible(w.PageControl1->indexOf(w.TabSheetNFSe), true);
-    w.PageControl1->setCurrentWidget(w.TabSheetNFSe);
-    w.Q_NFSe->ParamByName(QStringLiteral("ID_NOTA_FISCAL"))->SetAsInteger(77);
-    w.Q_NFSe->Open();
-    for (w.Q_NFSe->First(); !w.Q_NFSe->Eof(); w.Q_NFSe->Next()) {
-        w.Q_NFSe->Edit();
-        w.Q_NFSe->FieldByName(QStringLiteral("SEL"))->SetAsInteger(1);
-        w.Q_NFSe->Post();
-    }
+    auto& w = notasDeServico({10906, 10909});
     ui::testing::ScriptedAnswerer respostas;
     previewFacade(w);
     QStringList pedidos;
@@ -158,9 +172,47 @@ TEST_F(PreviewDocumentos, TheServiceNoteTabFetchesTheManagersDocuments)
                                     QStringLiteral("/arquivos/10906.pdf")}));
     EXPECT_TRUE(QFileInfo::exists(pasta + QStringLiteral("/10906.pdf")));
     EXPECT_EQ(desktop.abertos.size(), 1);
-    EXPECT_EQ(relatorios.size(), 1);
+    EXPECT_EQ(relatorios, QStringList{QStringLiteral("RelatorioNFSe")});
     EXPECT_EQ(valor(QStringLiteral("SELECT numero FROM talvo.clausula_in WHERE chave = 5")).toInt(), 10909);
     EXPECT_TRUE(respostas.messages().empty());
+}
+
+// The service page looks at its own first note, not at the last selected one: a cancelled
+// note ahead of an authorised one is refused when the company prints no stripe.
+TEST_F(PreviewDocumentos, TheServicePageRefusesItsCancelledNoteWithoutTheStripe)
+{
+    nota(10905, "C", 1);
+    nota(10906, "A", 1);
+    auto& w = notasDeServico({10905, 10906});
+    struct Caso {
+        int tarja;
+        QStringList relatorios;
+        QStringList mensagens;
+    };
+    const Caso casos[] = {
+        {0, {}, {QStringLiteral("ATENÇÃO! Somente é permitido visualizar uma nota que não esteja cancelada!")}},
+        {1, {QStringLiteral("RelatorioNFSe")}, {}},
+    };
+    for (const Caso& c : casos) {
+        parametrosVendas(c.tarja, 0);
+        relatorios.clear();
+        ui::testing::ScriptedAnswerer respostas;
+        if (!c.mensagens.isEmpty())
+            respostas.answerMessage(ui::mrOk);
+        bool abortado = false;
+        try {
+            previewFacade(w);
+        } catch (const ui::SilentAbort&) {
+            abortado = true;
+        }
+        EXPECT_EQ(abortado, c.tarja == 0);
+        EXPECT_EQ(relatorios, c.relatorios) << c.tarja;
+        QStringList mensagens;
+        for (const auto& m : respostas.messages())
+            mensagens << m.text;
+        EXPECT_EQ(mensagens, c.mensagens) << c.tarja;
+        EXPECT_TRUE(w.btnPreview->isEnabled()) << c.tarja;
+    }
 }
 
 } // namespace
