@@ -476,6 +476,14 @@ CREATE TABLE talvo_fis.cte_seguro (
 CREATE TABLE talvo_fis.cte_carta_frete (
   sequencial_carta_frete  NUMBER(12) NOT NULL,
   id_cte                  NUMBER(12),
+  -- the subcontracted driver or owner, the agreed freight and what the letter deducts
+  subcontratado_id_entidade  NUMBER(10),
+  valor_adiantamento      NUMBER(15,2),
+  valor_subcontratacao    NUMBER(15,2),
+  quantidade_entregue     NUMBER(15,3),
+  percentual_tolerancia   NUMBER(5,2),
+  tipo_tolerancia         VARCHAR2(20),
+  outros_descontos        NUMBER(15,2),
   CONSTRAINT pk_cte_carta_frete PRIMARY KEY (sequencial_carta_frete)
 );
 CREATE TABLE talvo_fis.cte_carta_frete_emissao (
@@ -632,6 +640,11 @@ CREATE TABLE talvo_fis.cte_viagem (
   id_cte               NUMBER(12),
   sequencial_romaneio  NUMBER(12),
   emitente_id_entidade  NUMBER(10),
+  -- the trip's four vehicles (talvo_fro.equipamento)
+  codigo_veiculo1      NUMBER(10),
+  codigo_veiculo2      NUMBER(10),
+  codigo_veiculo3      NUMBER(10),
+  codigo_veiculo4      NUMBER(10),
   CONSTRAINT pk_cte_viagem PRIMARY KEY (id_cte_viagem)
 );
 
@@ -642,6 +655,13 @@ CREATE TABLE talvo_fis.cte_viagem_pedido (
   id_cte  NUMBER(12),
   id_cte_viagem_pedido   NUMBER(12),
   emissor_doc_anterior_papel  NUMBER(1),
+  -- the subcontracting total and the deductions of the order's freight letter
+  total_subcontratacao            NUMBER(15,2),
+  carta_frete_seguro_valor        NUMBER(15,2),
+  carta_frete_pedagio_valor       NUMBER(15,2),
+  valor_inss_subcontratado        NUMBER(15,2),
+  valor_sest_senat_subcontratado  NUMBER(15,2),
+  valor_irrf_subcontratado        NUMBER(15,2),
   CONSTRAINT pk_cte_viagem_pedido PRIMARY KEY (id_cte_viagem, sequencial_pedido)
 );
 
@@ -803,6 +823,7 @@ CREATE TABLE talvo_fis.cte_motorista (
   id_cte             NUMBER(12) NOT NULL,
   nome               VARCHAR2(60),
   cpf                VARCHAR2(14),
+  codigo_funcionario NUMBER(10),
   CONSTRAINT pk_cte_motorista PRIMARY KEY (id_cte_motorista)
 );
 -- Previous transport documents (their access keys), of a CT-e without trip order or of a

@@ -28,6 +28,10 @@ CREATE TABLE talvo_rh.funcionario (
   cancelar_liquidacao          NUMBER(1) DEFAULT 0,
   alterar_valor_nota           NUMBER(1),
   id_motorista_trafegus        VARCHAR2(30),
+  -- the driver's licence and social-security numbers
+  numero_cnh            VARCHAR2(20),
+  validade_cnh          DATE,
+  numero_pis            VARCHAR2(20),
   CONSTRAINT pk_funcionario PRIMARY KEY (codigo_funcionario)
 );
 

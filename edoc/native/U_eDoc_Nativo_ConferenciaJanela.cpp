@@ -4,6 +4,7 @@
 #include "edoc/native/U_eDoc_Nativo_Conferencia.h"
 
 #include "edoc/native/U_eDoc_Nativo.h"
+#include "edoc/native/U_eDoc_Nativo_Familias.h"
 #include "edoc/native/U_eDoc_Nativo_Interno.h"
 #include "frame/U_DataModule_Library.h"
 #include "frame/U_Desktop.h"
@@ -199,7 +200,12 @@ void VisualizarNFSe(TF_eDoc_Nativo& janela)
 void previewFacade(TF_eDoc_Nativo& janela)
 {
     try {
-        if (janela.abaCTeAtiva() || janela.abaMDFeAtiva())
+        if (janela.abaCTeAtiva()) {
+            if (familiaCTe().visualizar)
+                familiaCTe().visualizar(janela, nullptr);
+            return;
+        }
+        if (janela.abaMDFeAtiva())
             return;
         if (janela.abaNFSeAtiva())
             VisualizarNFSe(janela);

@@ -29,6 +29,7 @@ struct OperacoesFamiliaNativa {
     std::function<void(TF_eDoc_Nativo& janela, db::Query* selecao, const QString& pasta)> exportar;
     Verificacao verificaReenvioEmail;
     Operacao reenviarEmail;
+    Operacao visualizar;        // the preview of a family with its own
     // The MDF-e and CT-e status refresh of their tabs (the NF-e one is the window's).
     std::function<void(TF_eDoc_Nativo& janela)> atualizarStatus;
 };
