@@ -70,6 +70,7 @@ public:
     report::Report ppCartaFrete;
     // The letters the report prints (the pipeline over DS_CartaFrete or dsCartaFreteImpressa).
     void carregar(const std::vector<LinhaCartaFrete>& linhas);
+    const std::vector<LinhaCartaFrete>& linhasCarregadas() const { return linhas_; }
     // The company logo, loaded once per report by the detail band's event (none when it
     // cannot be read); the company's own by default.
     std::function<QImage()> logoEmpresa;

@@ -656,6 +656,11 @@ CREATE TABLE talvo_fis.cte_viagem (
   id_cte               NUMBER(12),
   sequencial_romaneio  NUMBER(12),
   emitente_id_entidade  NUMBER(10),
+  -- the trip's four vehicles (talvo_fro.equipamento)
+  codigo_veiculo1      NUMBER(10),
+  codigo_veiculo2      NUMBER(10),
+  codigo_veiculo3      NUMBER(10),
+  codigo_veiculo4      NUMBER(10),
   CONSTRAINT pk_cte_viagem PRIMARY KEY (id_cte_viagem)
 );
 
@@ -666,6 +671,13 @@ CREATE TABLE talvo_fis.cte_viagem_pedido (
   id_cte  NUMBER(12),
   id_cte_viagem_pedido   NUMBER(12),
   emissor_doc_anterior_papel  NUMBER(1),
+  -- the subcontracting total and the deductions of the order's freight letter
+  total_subcontratacao            NUMBER(15,2),
+  carta_frete_seguro_valor        NUMBER(15,2),
+  carta_frete_pedagio_valor       NUMBER(15,2),
+  valor_inss_subcontratado        NUMBER(15,2),
+  valor_sest_senat_subcontratado  NUMBER(15,2),
+  valor_irrf_subcontratado        NUMBER(15,2),
   CONSTRAINT pk_cte_viagem_pedido PRIMARY KEY (id_cte_viagem, sequencial_pedido)
 );
 

@@ -48,6 +48,9 @@ class TTimer;
 namespace talvo::edoc {
 
 class CupomNFCeNativo;
+namespace nativo {
+struct CartaFreteDaJanela;
+}
 
 extern const QColor kCorLogProgresso; // black, plain
 extern const QColor kCorLogSucesso;   // green, bold
@@ -136,6 +139,10 @@ public:
     void btnExportaClick(QObject* Sender);
     void btnReenviaClick(QObject* Sender);
     void btnAverbarSeguroClick(QObject* Sender);
+    // The freight letters of the selected CT-e, and the incoming notes of the letters of
+    // the last print.
+    void imprimeCartaFrete(bool p_imprimir);
+    void geraNotaEntradaCartaFrete();
     void enviarFacade();
     void resolverFacade();
     void cancelarFacade();
@@ -299,6 +306,8 @@ public:
     fiscalkit::KitCTe spdCTe;
     fiscalkit::KitMDFe spdMDFe;
     std::unique_ptr<fiscalkit::KitNFCe> spdNFCe;
+    // The freight letters' report and the lists of their last print.
+    std::shared_ptr<nativo::CartaFreteDaJanela> cartaFrete_;
     // The document-manager client that stands for the window's HTTP component.
     ManagerEdoc IdHTTP1;
     // Which folder CriarComponenteNFCe reads nfceConfig.ini from.

@@ -4,6 +4,7 @@
 #include "edoc/U_eDocNFeCancelamento.h"
 #include "edoc/native/U_eDoc_Nativo.h"
 #include "edoc/native/U_eDoc_Nativo_CTe.h"
+#include "edoc/native/U_eDoc_Nativo_CTeSaidas.h"
 #include "edoc/native/U_eDoc_Nativo_Familias.h"
 #include "edoc/native/U_eDoc_Nativo_Interno.h"
 #include "edoc/native/U_eDoc_Nativo_NFeEnvio.h"
@@ -79,6 +80,7 @@ struct CTeDaJanela {
         cte.processarAverbacao = passosNativos().processarAverbacaoCTe
                                      ? std::function<void()>([this] { passosNativos().processarAverbacaoCTe(janela, janela.selecionarCTe()); })
                                      : std::function<void()>();
+        cte.enviarEmailsAutorizados = [this] { enviarEmailsAutorizadosCTe(janela); };
         cte.verificarVinculoMDFe = [this](double id, QString& descricao) {
             return envioNFe.verificarVinculoMDFe(static_cast<int>(id), 0, descricao);
         };
@@ -125,6 +127,7 @@ void processarAverbacaoCTe(TF_eDoc_Nativo& janela, db::Query* consulta)
 void registrarCTeNativa()
 {
     passosNativos().processarAverbacaoCTe = processarAverbacaoCTe;
+    registrarSaidasCTeNativas();
     familiaCTe().enviar = [](TF_eDoc_Nativo& janela, db::Query* selecao) {
         CTeDaJanela c(janela, selecao);
         c.cte.enviarCTeFacade(c.selecao);
