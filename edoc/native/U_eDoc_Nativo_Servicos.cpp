@@ -16,8 +16,6 @@
 
 namespace talvo::edoc::nativo {
 
-std::function<std::unique_ptr<IIntegracaoMonitoramentoViagens>(QWidget* dono)> criarIntegracaoMonitoramentoViagens;
-
 namespace {
 
 const QColor kPreto(0, 0, 0);
@@ -82,18 +80,18 @@ void MonitoramentoNativo::integrarMonitoramentoViagem()
         const QString romaneio = q.FieldByName(QStringLiteral("SEQUENCIAL_ROMANEIO"))->AsString();
         try {
             log(QStringLiteral(" "), kPreto);
-            if (!criarIntegracaoMonitoramentoViagens)
+            const auto& criar = criarJanela ? criarJanela : criarMonitoramentoViagem;
+            if (!criar)
                 throw std::runtime_error("Integração de monitoramento de viagens não disponível.");
-            std::unique_ptr<IIntegracaoMonitoramentoViagens> f = criarIntegracaoMonitoramentoViagens(dono);
-            f->vCodigoEmpresa = int(codigoEmpresa);
-            f->vSequencialRomaneio = romaneio;
+            std::unique_ptr<MonitoramentoViagem> f = criar();
+            f->definirRomaneio(codigoEmpresa, q.FieldByName(QStringLiteral("SEQUENCIAL_ROMANEIO"))->AsFloat());
             f->FormShow();
             f->btn_EnviaClick();
-            if (f->vViagemFaturada == 1) {
+            if (f->viagemFaturada()) {
                 log(QStringLiteral("Envio da Integração Concluída!"), kVerde);
-                log(f->memoRetorno(), kVerde);
+                log(f->textoRetorno(), kVerde);
             } else {
-                log(QStringLiteral("Erro: ") + f->memoRetorno(), kVermelho);
+                log(QStringLiteral("Erro: ") + f->textoRetorno(), kVermelho);
             }
         } catch (const std::exception& e) {
             log(QStringLiteral("Falha ao enviar o integração da Viagem Monitoramento do Romaneio: ") + romaneio
@@ -166,7 +164,6 @@ void registrarServicosNativos()
             servicos(j, retorno).enviarXMLSafeTrace();
         MonitoramentoNativo m;
         m.codigoEmpresa = empresaAtiva(j);
-        m.dono = &j;
         m.exibirLog = [&j](const QString& t, const QColor& c) { j.exibirLog(t, c); };
         if (m.monitoramentoPorFormulario())
             m.integrarMonitoramentoViagem();

@@ -8,10 +8,10 @@
 #include <QColor>
 #include <QString>
 
+#include "edoc/U_eDocServicos.h"
+
 #include <functional>
 #include <memory>
-
-class QWidget;
 
 namespace talvo::db {
 class Database;
@@ -23,28 +23,14 @@ class TF_eDoc_Nativo;
 
 namespace talvo::edoc::nativo {
 
-// The trip-monitoring form of layouts "T" and "A" as the load tab drives it without showing
-// it: the company and load are set, FormShow loads the provider's settings, btn_EnviaClick
-// sends the trip.
-class IIntegracaoMonitoramentoViagens {
-public:
-    virtual ~IIntegracaoMonitoramentoViagens() = default;
-    int vCodigoEmpresa = 0;
-    QString vSequencialRomaneio;
-    int vViagemFaturada = 0;
-    virtual QString memoRetorno() const = 0;
-    virtual void FormShow() = 0;
-    virtual void btn_EnviaClick() = 0;
-};
-// Set by the trip-monitoring unit; without it a load of these layouts fails with its line.
-extern std::function<std::unique_ptr<IIntegracaoMonitoramentoViagens>(QWidget* dono)> criarIntegracaoMonitoramentoViagens;
-
 class MonitoramentoNativo {
 public:
     explicit MonitoramentoNativo(db::Database* banco = nullptr);
     std::function<void(const QString& texto, const QColor& cor)> exibirLog;
     double codigoEmpresa = 0;
-    QWidget* dono = nullptr;
+    // The trip-monitoring form, given its load and sent without being shown; unset, the one
+    // the trip-monitoring unit registers.
+    std::function<std::unique_ptr<MonitoramentoViagem>()> criarJanela;
     // The loads under key 14 whose company sends trips through the form.
     void integrarMonitoramentoViagem();
     // Whether the company's sales parameters send trips through the form.

@@ -329,19 +329,27 @@ TEST_F(Servicos, TheNativeWindowNamesTheLoadOfAFailedTraceabilityExport)
 
 namespace {
 
-struct FormularioGravado : edoc::nativo::IIntegracaoMonitoramentoViagens {
+struct FormularioGravado : edoc::MonitoramentoViagem {
     QStringList* chamadas;
     explicit FormularioGravado(QStringList* c) : chamadas(c) {}
-    QString memo;
-    QString memoRetorno() const override { return memo; }
-    void FormShow() override { *chamadas << QStringLiteral("show %1 %2").arg(vCodigoEmpresa).arg(vSequencialRomaneio); }
-    void btn_EnviaClick() override
+    int empresa = 0;
+    QString romaneio, memo;
+    bool faturada = false;
+    void definirRomaneio(double codigoEmpresa, double sequencialRomaneio) override
     {
-        *chamadas << QStringLiteral("envia ") + vSequencialRomaneio;
-        if (vSequencialRomaneio == QLatin1String("18"))
+        empresa = int(codigoEmpresa);
+        romaneio = QString::number(sequencialRomaneio);
+    }
+    QString textoRetorno() const override { return memo; }
+    bool viagemFaturada() const override { return faturada; }
+    void FormShow(QObject*) override { *chamadas << QStringLiteral("show %1 %2").arg(empresa).arg(romaneio); }
+    void btn_EnviaClick(QObject*) override
+    {
+        *chamadas << QStringLiteral("envia ") + romaneio;
+        if (romaneio == QLatin1String("18"))
             throw std::runtime_error("Sem conexão com o provedor");
-        vViagemFaturada = vSequencialRomaneio == QLatin1String("10") ? 1 : 0;
-        memo = vViagemFaturada ? QStringLiteral("Viagem 4410 criada") : QStringLiteral("Motorista sem cadastro");
+        faturada = romaneio == QLatin1String("10");
+        memo = faturada ? QStringLiteral("Viagem 4410 criada") : QStringLiteral("Motorista sem cadastro");
     }
 };
 
@@ -357,8 +365,9 @@ TEST_F(Servicos, TheTripFormSendsReadyLoadsOfItsLayouts)
     for (int r : {10, 11, 13, 14, 18})
         frame::InsereClausulaIn(14, r);
     QStringList chamadas;
-    edoc::nativo::criarIntegracaoMonitoramentoViagens = [&chamadas](QWidget*) {
-        return std::unique_ptr<edoc::nativo::IIntegracaoMonitoramentoViagens>(std::make_unique<FormularioGravado>(&chamadas));
+    // the form the trip-monitoring unit registers for the manager window
+    edoc::criarMonitoramentoViagem = [&chamadas] {
+        return std::unique_ptr<edoc::MonitoramentoViagem>(std::make_unique<FormularioGravado>(&chamadas));
     };
     edoc::nativo::MonitoramentoNativo m(db.get());
     m.codigoEmpresa = 1;
@@ -367,13 +376,22 @@ TEST_F(Servicos, TheTripFormSendsReadyLoadsOfItsLayouts)
     };
     EXPECT_TRUE(m.monitoramentoPorFormulario());
     m.integrarMonitoramentoViagem();
-    edoc::nativo::criarIntegracaoMonitoramentoViagens = nullptr;
+    edoc::criarMonitoramentoViagem = nullptr;
     EXPECT_EQ(chamadas, (QStringList{QStringLiteral("show 1 10"), QStringLiteral("envia 10"), QStringLiteral("show 1 15"),
                                      QStringLiteral("envia 15"), QStringLiteral("show 1 18"), QStringLiteral("envia 18")}));
     EXPECT_EQ(log, (QStringList{QStringLiteral("B Iniciando Integração"), QStringLiteral("B  "),
                                 QStringLiteral("G Envio da Integração Concluída!"), QStringLiteral("G Viagem 4410 criada"),
                                 QStringLiteral("B  "), QStringLiteral("R Erro: Motorista sem cadastro"), QStringLiteral("B  "),
                                 QStringLiteral("R Falha ao enviar o integração da Viagem Monitoramento do Romaneio: 18. Erro: Sem conexão com o provedor")}));
+
+    // without the trip-monitoring unit each ready load gets its line
+    log.clear();
+    frame::LimpaClausulaIn(14);
+    frame::InsereClausulaIn(14, 10);
+    m.integrarMonitoramentoViagem();
+    EXPECT_EQ(log, (QStringList{QStringLiteral("B Iniciando Integração"), QStringLiteral("B  "),
+                                QStringLiteral("R Falha ao enviar o integração da Viagem Monitoramento do Romaneio: 10. Erro: "
+                                               "Integração de monitoramento de viagens não disponível.")}));
 
     // the SOAP layout is not the form's
     executa(QStringLiteral("UPDATE talvo_ven.parametros SET layout_integracao = 'R' WHERE codigo_empresa = 1"));

@@ -7,6 +7,7 @@
 
 #include "edoc/native/U_eDoc_Nativo_MDFe.h"
 
+#include "edoc/U_eDocServicosExternos.h"
 #include "edoc/native/U_eDoc_NativoRegras.h"
 #include "edoc/native/U_eDoc_Nativo_Familias.h"
 #include "finance/receivables/slips/JanelasEDoc.h"
@@ -1008,4 +1009,104 @@ TEST_F(JanelaEdocNativo, PdvConnectionIsOpenedAfterDBSyncAndLetGoAtLibExit)
         EXPECT_STREQ(e.what(), "Erro ao buscar a Data Servidor");
     }
     frame::LibExit();
+}
+
+// ---------------------------------------------------------------- follow-on buttons of a load
+
+// Undoing a load's invoicing from its tab: a re-delivery order left unmarked asks again and
+// a No leaves everything; Yes to both undoes each marked order and reopens the list.
+TEST_F(JanelaNativa, UndoAsksAboutUnmarkedRedeliveriesThenUndoesTheLoad)
+{
+    registrarEdocNativo();
+    carga(905, 2);
+    executa(QStringLiteral("UPDATE talvo_mat.nota_saida SET sequencial_romaneio = 905, situacao = 'G' WHERE sequencial_pedido = 905"));
+    executa(QStringLiteral("UPDATE talvo_ven.pedido SET situacao = 'F' WHERE sequencial_pedido = 905"));
+    // an order of another load that this one delivers again, not among the marked notes
+    executa(QStringLiteral("INSERT INTO talvo_ven.controle_pedido_entregas (id_controle_pedido_entregas, sequencial_pedido,"
+                           " sequencial_romaneio_reentrega, situacao) VALUES (90501, 777, 905, 'F')"));
+    TF_eDoc_Nativo& w = configurada();
+    w.PageControl1->setCurrentWidget(w.TabSheetRomaneio);
+    w.Q_Romaneio->Open();
+    ASSERT_EQ(w.Q_Romaneio->RecordCount(), 2);
+    const QString pergunta = QStringLiteral("Deseja desfazer o faturamento da(s) nota(s) selecionada(s)?");
+    const QString reentrega =
+        QStringLiteral("Atenção! Este Romaneio possui pedidos de Reentrega que não foram selecionados. Deseja continuar?");
+    {
+        ui::testing::ScriptedAnswerer respostas;
+        respostas.answerMessage(ui::mrYes).answerMessage(ui::mrNo);
+        w.btnDesfazer->click();
+        ASSERT_EQ(respostas.messages().size(), 2u);
+        EXPECT_EQ(respostas.messages()[0].text, pergunta);
+        EXPECT_EQ(respostas.messages()[1].text, reentrega);
+    }
+    EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM talvo_mat.nota_saida WHERE sequencial_romaneio = 905")).toInt(), 2);
+    EXPECT_EQ(valor(QStringLiteral("SELECT situacao FROM talvo_ven.pedido WHERE sequencial_pedido = 905")).toString(), QStringLiteral("F"));
+
+    {
+        ui::testing::ScriptedAnswerer respostas;
+        respostas.answerMessage(ui::mrYes).answerMessage(ui::mrYes).answerMessage(ui::mrOk);
+        w.btnDesfazer->click();
+        ASSERT_EQ(respostas.messages().size(), 3u);
+        EXPECT_EQ(respostas.messages()[1].text, reentrega);
+        EXPECT_EQ(respostas.messages()[2].text, QStringLiteral("Processamento Concluído!"));
+    }
+    EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM talvo_mat.nota_saida WHERE sequencial_romaneio = 905")).toInt(), 0);
+    EXPECT_EQ(valor(QStringLiteral("SELECT situacao FROM talvo_ven.pedido WHERE sequencial_pedido = 905")).toString(), QStringLiteral("A"));
+    EXPECT_EQ(w.Q_Romaneio->RecordCount(), 0);
+}
+
+namespace {
+
+struct ViagemGravada : IViagemMonitoramentoSoap {
+    QStringList* envios;
+    explicit ViagemGravada(QStringList* e) : envios(e) {}
+    void EnviarViagemMonitoramento(double romaneio, double empresa, bool, QString&, QString&, int& codigo, QString& mensagem) override
+    {
+        *envios << QStringLiteral("%1/%2").arg(romaneio).arg(empresa);
+        codigo = 1;
+        mensagem = QStringLiteral("Viagem registrada");
+    }
+    void CancelarViagemMonitoramento(int, const QString&, const QString&, double, bool, QString&, int&, QString&) override {}
+};
+
+} // namespace
+
+// The "Monitoramento" button sends the trip of the load the last selection put under key 1,
+// once the user confirms.
+TEST_F(JanelaNativa, MonitoringButtonSendsTheSelectedLoadsTripWhenConfirmed)
+{
+    registrarEdocNativo();
+    carga(906, 2);
+    executa(QStringLiteral("UPDATE talvo_mat.nota_saida SET sequencial_romaneio = 906, situacao = 'I' WHERE sequencial_pedido = 906"));
+    executa(QStringLiteral("UPDATE talvo_ven.romaneio SET sequencial_transportadora = 1 WHERE sequencial_romaneio = 906"));
+    executa(QStringLiteral("UPDATE talvo_ven.transportadora SET utiliza_sistema_monitoramento = 1 WHERE sequencial_transportadora = 1"));
+    QStringList envios;
+    criarViagemMonitoramentoSoap = [&envios] { return std::unique_ptr<IViagemMonitoramentoSoap>(std::make_unique<ViagemGravada>(&envios)); };
+    struct Limpa {
+        ~Limpa() { criarViagemMonitoramentoSoap = nullptr; }
+    } limpa;
+    TF_eDoc_Nativo& w = configurada();
+    w.PageControl1->setCurrentWidget(w.TabSheetRomaneio);
+    w.Q_Romaneio->Open();
+    w.selecionarNFe();
+    w.BtnMonitoramento->setEnabled(true);
+    const QString pergunta = QStringLiteral("Confirma o envio do XML Viagem para Monitoramento?");
+    {
+        ui::testing::ScriptedAnswerer respostas;
+        respostas.answerMessage(ui::mrNo);
+        w.BtnMonitoramento->click();
+        ASSERT_EQ(respostas.messages().size(), 1u);
+        EXPECT_EQ(respostas.messages()[0].text, pergunta);
+    }
+    EXPECT_TRUE(envios.isEmpty());
+    {
+        ui::testing::ScriptedAnswerer respostas;
+        respostas.answerMessage(ui::mrYes);
+        w.BtnMonitoramento->click();
+        EXPECT_EQ(respostas.messages().size(), 1u);
+    }
+    EXPECT_EQ(envios, QStringList{QStringLiteral("906/2")});
+    const QStringList log = linhasLog(w);
+    EXPECT_TRUE(log.contains(QStringLiteral("Iniciando o envio do XML da Viagem... Romaneio: 906"))) << log.join(u'/').toStdString();
+    EXPECT_TRUE(log.contains(QStringLiteral("Viagem registrada"))) << log.join(u'/').toStdString();
 }

@@ -12,6 +12,12 @@
 #include "tests/support/fakeedoc/FakeEdocManager.h"
 
 #include "platform/ui/Guard.h"
+#include "platform/ui/testing/ScriptedAnswerer.h"
+#include "edoc/U_eDocSetaChaveNFSe.h"
+#include "edoc/native/U_eDoc_Nativo.h"
+#include "frame/U_RotinasBanco.h"
+#include "platform/dataaware/StdCtrls.h"
+#include <QPushButton>
 
 #include <QDir>
 #include <QFile>
@@ -431,4 +437,52 @@ TEST_F(NFSeNativoTest, OnlyAuthorisedOrCancelledNotesAreMailed)
     }
     EXPECT_TRUE(perguntas.isEmpty());
     EXPECT_TRUE(fake.emailsNFSe().isEmpty());
+}
+
+// The "NFSe" tab of the window: its send reaches the fake manager as a batch, each key
+// dialog shows its RPS number and the note is authorised; the resolve brings a note left in
+// processing back to its status.
+TEST_F(NFSeNativoTest, TheWindowsServiceNoteTabSendsAndResolves)
+{
+    registrarEdocNativo();
+    executa(QStringLiteral("UPDATE talvo_nfe.parametros SET edoc_host = '127.0.0.1', edoc_porta = %1, edoc_usuario = 'talvo',"
+                           " edoc_grupo = 'SERRAAZUL', edoc_senha = 'demo', edoc_delimitador = '|' WHERE codigo_empresa = 2")
+                .arg(fake.porta()));
+    frame::LimpaClausulaIn(10);
+    frame::InsereClausulaIn(10, 11301);
+    const QString pasta = QString::fromStdString(test::tempDir()) + QStringLiteral("/edoc_nativo_nfse_janela");
+    QDir(pasta).removeRecursively();
+    QDir().mkpath(pasta);
+    TF_eDoc_Nativo w(nullptr, pasta, pasta);
+    QStringList numeros;
+    ui::testing::ScriptedAnswerer respostas;
+    respostas.driveModal([&](QWidget& janela) {
+        ASSERT_EQ(w.Q_NFSe->RecordCount(), 1);
+        w.btnEnvia->click();
+        EXPECT_EQ(situacao(11301), QStringLiteral("A"));
+
+        executa(QStringLiteral("UPDATE talvo_nfe.nota_fiscal SET situacao = 'P' WHERE id_nota_fiscal = 11301"));
+        w.Q_NFSe->Close();
+        w.Q_NFSe->Open();
+        const int consultas = fake.consultasNFSe().size();
+        w.btnResolve->click();
+        EXPECT_EQ(situacao(11301), QStringLiteral("A"));
+        EXPECT_GT(fake.consultasNFSe().size(), consultas);
+        janela.close();
+    });
+    respostas.driveModal([&](QWidget& chave) {
+        if (auto* d = dynamic_cast<TF_eDocSetaChaveNFSe*>(&chave))
+            numeros << d->edNFSe->text();
+        chave.close();
+    });
+    // the note has no title: the slip step finds nothing to print
+    respostas.answerMessage(ui::mrOk);
+    w.gerenciarNFSe(10);
+    EXPECT_EQ(numeros, QStringList{QStringLiteral("15")});
+    ASSERT_EQ(fake.lotesNFSe().size(), 1);
+    EXPECT_EQ(fake.lotesNFSe()[0].count(QStringLiteral("INCLUIRRPS")), 1);
+    // the send resolved its RPS; the button found it by its id without another resolve
+    EXPECT_EQ(fake.resolucoesNFSe().size(), 1);
+    ASSERT_EQ(respostas.messages().size(), 1u);
+    EXPECT_EQ(respostas.messages()[0].text, QStringLiteral("Não há boletos a serem impressos!"));
 }

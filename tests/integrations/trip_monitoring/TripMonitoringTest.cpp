@@ -5,6 +5,7 @@
 #include "integrations/trip_monitoring/U_IntegracaoMonitoramentoViagens.h"
 
 #include "edoc/U_eDoc.h"
+#include "edoc/native/U_eDoc_Nativo_Servicos.h"
 #include "platform/dataaware/RichEdit.h"
 #include "platform/json/Json.h"
 #include "platform/plugin/HostContexts.h"
@@ -831,6 +832,41 @@ TEST_F(TripMonitoringTest, DocumentWindowHandOverDrivesTheWindow)
     EXPECT_EQ(linhas[0], QStringLiteral("Iniciando Integração"));
     EXPECT_TRUE(linhas.contains(QStringLiteral("Envio da Integração Concluída!"))) << linhas.join(u'/').toStdString();
     edoc::criarMonitoramentoViagem = nullptr;
+}
+
+// The native document window's road for the same load: it also goes through the window the
+// unit registers, and a second run leaves the load alone once it was handed over.
+TEST_F(TripMonitoringTest, NativeWindowRoadDrivesTheWindow)
+{
+    fake.knowVehicle("ABC1D23", "V-9");
+    exec("UPDATE talvo_mat.nota_saida SET situacao = 'I' WHERE sequencial_romaneio = 280");
+    exec("INSERT INTO talvo.clausula_in (chave, numero) VALUES (14, 280)");
+    registrarMonitoramentoViagem();
+    edoc::nativo::MonitoramentoNativo m;
+    m.codigoEmpresa = 1;
+    m.criarJanela = [] {
+        auto j = edoc::criarMonitoramentoViagem();
+        auto* w = dynamic_cast<TF_IntegracaoMonitoramentoViagens*>(j.get());
+        w->tempoLimiteMs = 20000;
+        w->relogio = [] { return QDateTime(QDate(2026, 12, 19), QTime(10, 0, 0)); };
+        return j;
+    };
+    QStringList linhas;
+    m.exibirLog = [&](const QString& t, const QColor&) { linhas << t; };
+    ASSERT_TRUE(m.monitoramentoPorFormulario());
+    m.integrarMonitoramentoViagem();
+    EXPECT_EQ(rows("SELECT status_monitoramento, id_viagem_trafegus FROM talvo_ven.romaneio WHERE sequencial_romaneio = 280"), "2|987");
+    ASSERT_GE(linhas.size(), 3);
+    EXPECT_EQ(linhas[0], QStringLiteral("Iniciando Integração"));
+    EXPECT_TRUE(linhas.contains(QStringLiteral("Envio da Integração Concluída!"))) << linhas.join(u'/').toStdString();
+
+    const std::size_t antes = fake.requestCount();
+    linhas.clear();
+    m.integrarMonitoramentoViagem();
+    EXPECT_EQ(linhas, QStringList{QStringLiteral("Iniciando Integração")});
+    EXPECT_EQ(fake.requestCount(), antes);
+    edoc::criarMonitoramentoViagem = nullptr;
+    edoc::criarViagemMonitoramentoSoap = nullptr;
 }
 
 // Ravex routing of company 3: the routes planned since the pointer (18/12/2026 06:00)
