@@ -69,7 +69,7 @@ protected:
     }
 
     // The CT-e of those numbers under key 1, as the selection query reads them.
-    std::vector<CTeSelecionado> selecao(std::initializer_list<int> numeros)
+    std::vector<CTeSelecionado> selecao(const std::vector<int>& numeros)
     {
         executa(QStringLiteral("DELETE FROM talvo.clausula_in WHERE chave = 1"));
         std::vector<CTeSelecionado> r;
@@ -170,7 +170,7 @@ TEST_F(CTeNativoTeste, SelectionChecksWarnAndRefuse)
     struct Caso {
         const char* nome;
         QStringList ajustes;
-        std::initializer_list<int> ctes;
+        std::vector<int> ctes;
         const char* operacao;
         QString modo;
         QStringList avisos;
