@@ -5,6 +5,11 @@
 #include "platform/db/Database.h"
 #include "platform/db/Field.h"
 #include "platform/db/Query.h"
+#include "platform/report/BarCode.h"
+
+#include <QRegularExpression>
+
+#include <algorithm>
 
 namespace talvo::edoc {
 
@@ -423,19 +428,30 @@ void RelatorioAbastecimento::ppDetailBand12BeforePrint()
 QStringList sqlCanhotos()
 {
     return {
-        QStringLiteral("SELECT /*9038*/ NF.ID_NOTA_FISCAL, NF.NUMERO_DOCUMENTO, 'SÉRIE : ' || NF.SERIE SERIE, NF.DATA_EMISSAO,"),
-        QStringLiteral("       NF.NOME_DEST, NF.VALOR_TOTAL, NS.SEQUENCIAL_ROMANEIO, EMP.RAZAO_SOCIAL EMPRESA"),
-        QStringLiteral("  FROM TALVO_NFE.NOTA_FISCAL NF, TALVO_MAT.NOTA_SAIDA NS, TALVO_FIS.EMPRESA EMP"),
+        QStringLiteral("SELECT /*9038*/ NF.ID_NOTA_FISCAL, NF.NUMERO_DOCUMENTO, 'No. ' || NF.NUMERO_DOCUMENTO NUMERO,"),
+        QStringLiteral("       'SÉRIE : ' || NF.SERIE SERIE, NF.DATA_EMISSAO, NF.NOME_DEST, NVL(NF.CNPJ_CPF_DEST, E.CPF_CNPJ) CNPJ_DEST,"),
+        QStringLiteral("       NF.VALOR_TOTAL, NVL(NF.PLACA_VEICULO, NS.PLACA_VEICULO) PLACA, NS.SEQUENCIAL_ROMANEIO,"),
+        QStringLiteral("       NVL(NF.UF_DEST, E.UF) UF, NF.CHAVE_ACESSO CODBARRA, EMP.RAZAO_SOCIAL EMPRESA,"),
+        QStringLiteral("       R.RAZAO_SOCIAL AGENTE, P.NUMERO_PEDIDO PEDIDO, EC.DESCRICAO COBRANCA, USER USUARIO"),
+        QStringLiteral("  FROM TALVO_NFE.NOTA_FISCAL NF, TALVO_MAT.NOTA_SAIDA NS, TALVO_FIS.EMPRESA EMP, TALVO_VEN.ENTIDADE E,"),
+        QStringLiteral("       TALVO_VEN.PEDIDO P, TALVO_FIN.REPRESENTANTE R, TALVO_FIN.ESPECIE_COBRANCA EC"),
         QStringLiteral(" WHERE NF.ID_NOTA_FISCAL IN (SELECT NUMERO FROM TALVO.CLAUSULA_IN WHERE CHAVE = 13)"),
+        QStringLiteral("   AND NF.ESPECIE = 'NFe'"),
+        QStringLiteral("   AND NF.CODIGO_EMPRESA IN (SELECT CODIGO_EMPRESA FROM TALVO.EMPRESAS_PERMITIDAS)"),
         QStringLiteral("   AND NS.ID_NOTA_FISCAL(+) = NF.ID_NOTA_FISCAL"),
         QStringLiteral("   AND EMP.CODIGO_EMPRESA = NF.CODIGO_EMPRESA"),
+        QStringLiteral("   AND E.ID_ENTIDADE(+) = NF.ID_ENTIDADE_DEST"),
+        QStringLiteral("   AND P.SEQUENCIAL_PEDIDO(+) = NS.SEQUENCIAL_PEDIDO"),
+        QStringLiteral("   AND R.CODIGO_REPRESENTANTE(+) = P.CODIGO_REPRESENTANTE"),
+        QStringLiteral("   AND EC.ID_ESPECIE_COBRANCA(+) = P.ID_ESPECIE_COBRANCA"),
         QStringLiteral(" ORDER BY NS.SEQUENCIAL_ROMANEIO, NF.DATA_EMISSAO, NF.NUMERO_DOCUMENTO"),
     };
 }
 
 namespace {
-const QStringList kColunasCanhotos{"ID_NOTA_FISCAL", "NUMERO_DOCUMENTO", "SERIE", "DATA_EMISSAO", "NOME_DEST", "VALOR_TOTAL",
-                                   "SEQUENCIAL_ROMANEIO", "EMPRESA"};
+const QStringList kColunasCanhotos{"ID_NOTA_FISCAL", "NUMERO_DOCUMENTO", "NUMERO", "SERIE", "DATA_EMISSAO", "NOME_DEST",
+                                   "CNPJ_DEST", "VALOR_TOTAL", "PLACA", "SEQUENCIAL_ROMANEIO", "UF", "CODBARRA", "EMPRESA",
+                                   "AGENTE", "PEDIDO", "COBRANCA", "USUARIO"};
 }
 
 RelatorioCanhotos::RelatorioCanhotos()
@@ -448,54 +464,115 @@ RelatorioCanhotos::RelatorioCanhotos()
     r.page.setPaper(QStringLiteral("A4"));
     r.page.setMargins(6.35, 6.35, 6.35, 6.35);
     r.body.dataSource = &dados_;
-    r.setDataSource(QStringLiteral("ppBDECanhotos"), &dados_);
+    r.setDataSource(QStringLiteral("BDECanhotos"), &dados_);
     const double W = r.page.printableWidth();
 
     QFont normal = TextComponent::defaultFont();
     normal.setPointSizeF(8);
     QFont negrito = normal;
     negrito.setBold(true);
-    Band& cab = r.body.addBand(BandKind::PageHeader, QStringLiteral("ppHeaderBandCanhotos"), 10);
-    Label& titulo = cab.add<Label>(QStringLiteral("ppLabelTituloCanhotos"), QRectF(0, 1, W, 6));
-    titulo.text = QStringLiteral("RELAÇÃO DE CANHOTOS");
+    Band& cab = r.body.addBand(BandKind::PageHeader, QStringLiteral("ppHeaderBandCanhotos"), 16);
+    cab.add<ImageComponent>(QStringLiteral("ppImageLogoCanhotos"), QRectF(0, 0, 30, 14));
+    Label& titulo = cab.add<Label>(QStringLiteral("ppLabelTituloCanhotos"), QRectF(32, 4, W - 64, 6));
+    titulo.text = QStringLiteral("Relação de Canhotos");
     titulo.font = negrito;
     titulo.font.setPointSizeF(12);
     titulo.align = HAlign::Center;
+    cab.beforePrint = [this](Band&) {
+        if (logoCarregado_)
+            return;
+        logoCarregado_ = true;
+        QImage logo;
+        try {
+            if (logoEmpresa)
+                logo = logoEmpresa();
+        } catch (const std::exception&) {
+            // the list prints without a logo
+        }
+        ppCanhotos.find<ImageComponent>(QStringLiteral("ppImageLogoCanhotos"))->picture = logo;
+    };
+    r.beforePrint = [this](Report&) { logoCarregado_ = false; };
+    logoEmpresa = [] {
+        const std::unique_ptr<QImage> logo = frame::LogotipoEmpresa();
+        return logo ? *logo : QImage();
+    };
 
-    Band& det = r.body.addBand(BandKind::Detail, QStringLiteral("ppDetailBandCanhotos"), 30);
-    det.add<Shape>(QStringLiteral("ppShapeCanhoto"), QRectF(0, 1, W, 27));
-    const auto texto = [&](const QString& nome, const QString& t, double x, double y, double w) {
-        Label& l = det.add<Label>(nome, QRectF(x, y, w, 4.5));
+    const auto texto = [&](Band& b, const QString& nome, const QString& t, double x, double y, double w) {
+        Label& l = b.add<Label>(nome, QRectF(x, y, w, 4.5));
         l.text = t;
         l.font = normal;
         return &l;
     };
-    const auto campo = [&](const char* coluna, double x, double y, double w) {
-        DBText& t = det.add<DBText>(QStringLiteral("ppDB") + QString::fromLatin1(coluna), QRectF(x, y, w, 4.5));
+    const auto campo = [&](Band& b, const char* coluna, double x, double y, double w) {
+        DBText& t = b.add<DBText>(QStringLiteral("ppDB") + QString::fromLatin1(coluna), QRectF(x, y, w, 4.5));
         t.field = QString::fromLatin1(coluna);
         t.font = normal;
         return &t;
     };
-    texto(QStringLiteral("ppLabelRecebemos"), QStringLiteral("RECEBEMOS DE"), 2, 3, 24);
-    campo("EMPRESA", 26, 3, 120);
-    texto(QStringLiteral("ppLabelProdutos"), QStringLiteral("OS PRODUTOS CONSTANTES DA NOTA FISCAL INDICADA AO LADO"), 2, 7.5, 140);
-    texto(QStringLiteral("ppLabelDestinatario"), QStringLiteral("Destinatário:"), 2, 12, 22);
-    campo("NOME_DEST", 24, 12, 100);
-    texto(QStringLiteral("ppLabelValor"), QStringLiteral("Valor:"), 126, 12, 12);
-    DBText* valor = campo("VALOR_TOTAL", 138, 12, 26);
+
+    // a page per load
+    Group& carga = r.body.addGroup(QStringLiteral("ppGroupRomaneio"), QStringLiteral("SEQUENCIAL_ROMANEIO"));
+    carga.newPage = true;
+    Band& gc = carga.header();
+    gc.name = QStringLiteral("ppGroupHeaderBandRomaneio");
+    gc.height = 7;
+    texto(gc, QStringLiteral("ppLabelRomaneio"), QStringLiteral("Romaneio:"), 0, 1, 18)->font = negrito;
+    campo(gc, "SEQUENCIAL_ROMANEIO", 18, 1, 30)->font = negrito;
+    carga.footer().height = 0;
+
+    Band& det = r.body.addBand(BandKind::Detail, QStringLiteral("ppDetailBandCanhotos"), 34);
+    det.add<Shape>(QStringLiteral("ppShapeCanhoto"), QRectF(0, 1, W, 31));
+    texto(det, QStringLiteral("ppLabelRecebemos"), QStringLiteral("RECEBEMOS DE"), 2, 2, 24);
+    campo(det, "EMPRESA", 26, 2, 120);
+    texto(det, QStringLiteral("ppLabelProdutos"), QStringLiteral("OS PRODUTOS CONSTANTES DA NOTA FISCAL INDICADA AO LADO"), 2, 6.5, 140);
+    campo(det, "NOME_DEST", 2, 11, 90)->font = negrito;
+    texto(det, QStringLiteral("ppLabelCnpj"), QStringLiteral("CNPJ:"), 94, 11, 10);
+    campo(det, "CNPJ_DEST", 104, 11, 40);
+    texto(det, QStringLiteral("ppLabelPedido"), QStringLiteral("PEDIDO:"), 2, 15.5, 14);
+    campo(det, "PEDIDO", 16, 15.5, 20);
+    texto(det, QStringLiteral("ppLabelAgente"), QStringLiteral("AGENTE:"), 38, 15.5, 14);
+    campo(det, "AGENTE", 52, 15.5, 50);
+    texto(det, QStringLiteral("ppLabelCobranca"), QStringLiteral("COBRANÇA:"), 104, 15.5, 18);
+    campo(det, "COBRANCA", 122, 15.5, 44);
+    texto(det, QStringLiteral("ppLabelDataRecebimento"), QStringLiteral("DATA DE RECEBIMENTO"), 2, 20, 36);
+    texto(det, QStringLiteral("ppLabelAssinatura"), QStringLiteral("IDENTIFICAÇÃO E ASSINATURA DO RECEBEDOR"), 40, 20, 80);
+    texto(det, QStringLiteral("ppLabelRS"), QStringLiteral("R$"), 126, 20, 6);
+    DBText* valor = campo(det, "VALOR_TOTAL", 132, 20, 32);
     valor->displayFormat = QStringLiteral("#,0.00");
     valor->align = HAlign::Right;
-    texto(QStringLiteral("ppLabelDataRecebimento"), QStringLiteral("DATA DE RECEBIMENTO"), 2, 19, 40);
-    texto(QStringLiteral("ppLabelAssinatura"), QStringLiteral("IDENTIFICAÇÃO E ASSINATURA DO RECEBEDOR"), 50, 19, 90);
-    texto(QStringLiteral("ppLabelNFe"), QStringLiteral("NF-e"), 170, 3, 20)->font = negrito;
-    campo("NUMERO_DOCUMENTO", 170, 9, 25)->font = negrito;
-    campo("SERIE", 170, 15, 25);
-    campo("DATA_EMISSAO", 170, 21, 25);
+    texto(det, QStringLiteral("ppLabelNFe"), QStringLiteral("NF-e"), 170, 2, 24)->font = negrito;
+    campo(det, "NUMERO", 170, 6.5, 26)->font = negrito;
+    campo(det, "SERIE", 170, 11, 26);
+    campo(det, "DATA_EMISSAO", 170, 15.5, 26);
+    codBarra_ = std::make_unique<BandBarCode>(det, QStringLiteral("ppBarCodeChave"), QRectF(104, 25, 92, 6), BarCodeType::Code128C);
+    det.beforePrint = [this](Band&) {
+        const QString chave = dados_.value(QStringLiteral("CODBARRA")).toString().trimmed();
+        static const QRegularExpression quarentaQuatro(QStringLiteral("^\\d{44}$"));
+        // a note without a valid key gets its stub without the bars
+        codBarra_->setData(quarentaQuatro.match(chave).hasMatch() ? chave : QString());
+    };
+
+    Band& rod = r.body.addBand(BandKind::PageFooter, QStringLiteral("ppFooterBandCanhotos"), 8);
+    rod.add<Shape>(QStringLiteral("ppLinhaRodapeCanhotos"), QRectF(0, 0.5, W, 1)).shape = ShapeKind::HorizontalLine;
+    texto(rod, QStringLiteral("ppLabelSistema"), QStringLiteral("Mervane Software"), 0, 2, 40);
+    texto(rod, QStringLiteral("ppLabelUsuario"), QString(), 60, 2, 60);
+    auto& pagina = rod.add<SystemData>(QStringLiteral("ppSystemPagina"), QRectF(W - 70, 2, 30, 4.5));
+    pagina.system = SystemKind::PageOfCount;
+    pagina.text = QStringLiteral("Pág.: ");
+    pagina.font = normal;
+    auto& data = rod.add<SystemData>(QStringLiteral("ppSystemData"), QRectF(W - 38, 2, 38, 4.5));
+    data.system = SystemKind::DateTime;
+    data.font = normal;
+    data.align = HAlign::Right;
 }
+
+RelatorioCanhotos::~RelatorioCanhotos() = default;
 
 void RelatorioCanhotos::carregar(const std::vector<QVariantMap>& linhas)
 {
     carregarFonte(dados_, kColunasCanhotos, linhas);
+    ppCanhotos.find<report::Label>(QStringLiteral("ppLabelUsuario"))->text
+        = linhas.empty() ? QString() : linhas.front().value(QStringLiteral("USUARIO")).toString();
 }
 
 // ---------------------------------------------------------------- delivery receipts
@@ -558,16 +635,38 @@ QStringList sqlComprovante()
     return {
         QStringLiteral("SELECT X.* FROM ("),
         QStringLiteral("SELECT ROW_NUMBER() OVER (ORDER BY I.ID_ITEM_NOTA) LINHA, I.CODIGO_PRODUTO, I.DESCRICAO, I.UNIDADE_MEDIDA,"),
-        QStringLiteral("       I.QUANTIDADE, I.QUANTIDADE_VOLUMES, I.VALOR_UNITARIO,"),
+        QStringLiteral("       I.QUANTIDADE, I.QUANTIDADE_VOLUMES, I.VALOR_UNITARIO, NVL(I.VALOR_ICMS_ST, 0) VALOR_ICMS_ST,"),
         QStringLiteral("       ROUND(DECODE(I.UNIDADE_MEDIDA, 'KG', I.QUANTIDADE, I.QUANTIDADE_VOLUMES) * I.VALOR_UNITARIO"),
-        QStringLiteral("             + NVL(I.VALOR_ICMS_ST, 0), 2) VALOR,"),
+        QStringLiteral("             + NVL(I.VALOR_ICMS_ST, 0), 2) VALOR, 1 ITENS_LINHA,"),
         QStringLiteral("       NF.NUMERO_DOCUMENTO, NF.SERIE, NF.DATA_EMISSAO, NF.NOME_DEST, E.CPF_CNPJ CNPJ_DEST,"),
-        QStringLiteral("       E.ENDERECO || ', ' || E.NUMERO ENDERECO_DEST, CI.DESCRICAO || ' - ' || CI.UF CIDADE_DEST, E.FONE FONES_DEST"),
-        QStringLiteral("  FROM TALVO_NFE.ITEM_NOTA I, TALVO_NFE.NOTA_FISCAL NF, TALVO_VEN.ENTIDADE E, TALVO_FIN.CIDADE CI"),
+        QStringLiteral("       NF.ESPECIE || ' ' || NF.NUMERO_DOCUMENTO DOCUMENTO,"),
+        QStringLiteral("       NF.CODIGO_EMPRESA || ' - ' || EMP.RAZAO_SOCIAL EMITENTE,"),
+        QStringLiteral("       DECODE(NS.CODIGO_CLIENTE, NULL, NF.NOME_DEST, NS.CODIGO_CLIENTE || ' - ' || NF.NOME_DEST) CLIENTE,"),
+        QStringLiteral("       NF.NOME_DEST || ' (' || E.CPF_CNPJ || ')' NOME_CNPJ, E.FANTASIA,"),
+        QStringLiteral("       E.ENDERECO || ', ' || E.NUMERO ENDERECO_DEST,"),
+        QStringLiteral("       'CEP ' || E.CEP || ' - ' || E.BAIRRO || ' - ' || CI.DESCRICAO || ' - ' || CI.UF CIDADE_DEST,"),
+        QStringLiteral("       'Fone:' || E.FONE FONES_DEST,"),
+        QStringLiteral("       P.NUMERO_PEDIDO PEDIDO, CP.DESCRICAO CATEGORIA, R.RAZAO_SOCIAL AGENTE, EC.DESCRICAO ESPECIE_COBRANCA,"),
+        QStringLiteral("       CPG.DESCRICAO CONDICAO_PAGAMENTO, P.ORDEM_CARREGAMENTO,"),
+        QStringLiteral("       DECODE(RO.CODIGO_MOTORISTA, NULL, RO.NOME_MOTORISTA, RO.CODIGO_MOTORISTA || ' - ' || RO.NOME_MOTORISTA) MOTORISTA,"),
+        QStringLiteral("       RV.NOME REGIAO, NVL(NF.PLACA_VEICULO, RO.PLACA_VEICULO) PLACA, NS.SEQUENCIAL_ROMANEIO ROMANEIO"),
+        QStringLiteral("  FROM TALVO_NFE.ITEM_NOTA I, TALVO_NFE.NOTA_FISCAL NF, TALVO_VEN.ENTIDADE E, TALVO_FIN.CIDADE CI,"),
+        QStringLiteral("       TALVO_FIS.EMPRESA EMP, TALVO_MAT.NOTA_SAIDA NS, TALVO_VEN.PEDIDO P, TALVO_VEN.CATEGORIA_PEDIDO CP,"),
+        QStringLiteral("       TALVO_FIN.REPRESENTANTE R, TALVO_FIN.ESPECIE_COBRANCA EC, TALVO_VEN.CONDICAO_PAGAMENTO CPG,"),
+        QStringLiteral("       TALVO_VEN.ROMANEIO RO, TALVO_FIN.REGIAO_VENDA RV"),
         QStringLiteral(" WHERE I.ID_NOTA_FISCAL = :ID_NOTA_FISCAL"),
         QStringLiteral("   AND NF.ID_NOTA_FISCAL = I.ID_NOTA_FISCAL"),
         QStringLiteral("   AND E.ID_ENTIDADE(+) = NF.ID_ENTIDADE_DEST"),
         QStringLiteral("   AND CI.ID_CIDADE(+) = E.ID_CIDADE"),
+        QStringLiteral("   AND EMP.CODIGO_EMPRESA(+) = NF.CODIGO_EMPRESA"),
+        QStringLiteral("   AND NS.ID_NOTA_FISCAL(+) = NF.ID_NOTA_FISCAL"),
+        QStringLiteral("   AND P.SEQUENCIAL_PEDIDO(+) = NS.SEQUENCIAL_PEDIDO"),
+        QStringLiteral("   AND CP.SEQUENCIAL_CATEGORIA_PEDIDO(+) = NS.SEQUENCIAL_CATEGORIA_PEDIDO"),
+        QStringLiteral("   AND R.CODIGO_REPRESENTANTE(+) = P.CODIGO_REPRESENTANTE"),
+        QStringLiteral("   AND EC.ID_ESPECIE_COBRANCA(+) = NS.ID_ESPECIE_COBRANCA"),
+        QStringLiteral("   AND CPG.SEQUENCIAL_CONDICAO_PAGAMENTO(+) = NS.SEQUENCIAL_CONDICAO_PAGAMENTO"),
+        QStringLiteral("   AND RO.SEQUENCIAL_ROMANEIO(+) = NS.SEQUENCIAL_ROMANEIO"),
+        QStringLiteral("   AND RV.SEQUENCIAL_REGIAO_VENDA(+) = P.SEQUENCIAL_REGIAO_VENDA"),
         QStringLiteral(") X WHERE X.LINHA BETWEEN :INICIO AND :FIM ORDER BY X.LINHA"),
     };
 }
@@ -619,10 +718,19 @@ namespace {
 const QStringList kColunasRastreabilidade{"CLIENTE", "LOTE", "PRODUTO", "PESO", "VALOR_UNITARIO", "VALOR", "DATA_PRODUCAO"};
 
 const QStringList kColunasComprovante{
-    "BLOCO", "VIA", "QUEBRA", "QUEBRA_FINAL", "NUMERO_DOCUMENTO", "SERIE", "DATA_EMISSAO", "NOME_DEST", "CNPJ_DEST",
-    "ENDERECO_DEST", "CIDADE_DEST", "FONES_DEST", "CODIGO_PRODUTO", "DESCRICAO", "UNIDADE_MEDIDA", "QUANTIDADE",
-    "QUANTIDADE_VOLUMES", "VALOR_UNITARIO", "VALOR", "CONTINUA", "ROTULO_ITENS", "ITENS", "VALOR_TOTAL_GERAL", "PESO_TOTAL",
-    "VOLUMES_TOTAL", "TITULOS", "TEXTO_RECEBEMOS"};
+    "BLOCO", "COPIA", "VIA", "QUEBRA", "QUEBRA_FINAL", "NUMERO_DOCUMENTO", "SERIE", "DATA_EMISSAO", "NOME_DEST", "CNPJ_DEST",
+    "DOCUMENTO", "EMITENTE", "CLIENTE", "NOME_CNPJ", "FANTASIA", "ENDERECO_DEST", "CIDADE_DEST", "FONES_DEST", "PEDIDO",
+    "CATEGORIA", "AGENTE", "ESPECIE_COBRANCA", "CONDICAO_PAGAMENTO", "ORDEM_CARREGAMENTO", "MOTORISTA", "REGIAO", "PLACA",
+    "ROMANEIO", "CODIGO_PRODUTO", "DESCRICAO", "UNIDADE_MEDIDA", "QUANTIDADE", "QUANTIDADE_VOLUMES", "VALOR_UNITARIO", "VALOR",
+    "VALOR_ICMS_ST", "CONTINUA", "ROTULO_ITENS", "ITENS", "VALOR_TOTAL_GERAL", "PESO_TOTAL", "VOLUMES_TOTAL", "TITULOS",
+    "TEXTO_RECEBEMOS"};
+
+// Each copy of a block takes the same height whatever its number of item lines, so both
+// copies fit one A4 page.
+constexpr double kAlturaCabecalho = 42;
+constexpr double kAlturaItem = 4.5;
+constexpr double kAlturaRodape = 28;
+constexpr int kItensPorCopia = 13;
 
 QString dinheiro(double v)
 {
@@ -664,63 +772,117 @@ RelatorioComprovante::RelatorioComprovante()
         return &l;
     };
 
-    Group& bloco = r.body.addGroup(QStringLiteral("ppGroupBloco"), QStringLiteral("BLOCO"));
+    // A page per block; the block prints twice, "1a. Via" and "2a. Via".
+    Group& bloco = r.body.addGroup(QStringLiteral("ppGroup6"), QStringLiteral("BLOCO"));
     bloco.newPage = true;
-    Band& cab = bloco.header();
+    bloco.header().height = 0;
+    Group& copia = r.body.addGroup(QStringLiteral("ppGroup4"), QStringLiteral("COPIA"));
+
+    Band& cab = copia.header();
     cab.name = QStringLiteral("ppTitleBand4");
-    cab.height = 36;
-    Label& titulo = *rotulo(cab, QStringLiteral("ppLabelTituloComprovante"), QStringLiteral("COMPROVANTE DE ENTREGA"), 0, 1, 120);
+    cab.height = kAlturaCabecalho;
+    Label& titulo = *rotulo(cab, QStringLiteral("ppLabelTituloComprovante"), QStringLiteral("Comprovante de Entrega"), 0, 0, 100);
     titulo.font.setPointSizeF(12);
-    campo(cab, "VIA", 150, 1, 30, negrito);
-    rotulo(cab, QStringLiteral("ppLabelBloco"), QStringLiteral("Folha"), 150, 6, 12);
-    campo(cab, "QUEBRA", 162, 6, 8, normal, HAlign::Right);
-    rotulo(cab, QStringLiteral("ppLabelDe"), QStringLiteral("/"), 171, 6, 3);
-    campo(cab, "QUEBRA_FINAL", 174, 6, 8, normal);
-    rotulo(cab, QStringLiteral("ppLabelNota"), QStringLiteral("NF-e"), 0, 9, 10);
-    campo(cab, "NUMERO_DOCUMENTO", 10, 9, 25, normal);
-    campo(cab, "SERIE", 36, 9, 10, normal);
-    campo(cab, "DATA_EMISSAO", 48, 9, 25, normal);
-    rotulo(cab, QStringLiteral("ppLabelCliente"), QStringLiteral("Cliente"), 0, 14, 14);
-    campo(cab, "NOME_DEST", 14, 14, 110, normal);
-    campo(cab, "CNPJ_DEST", 126, 14, 40, normal);
-    campo(cab, "ENDERECO_DEST", 14, 18.5, 110, normal);
-    campo(cab, "CIDADE_DEST", 126, 18.5, 60, normal);
-    rotulo(cab, QStringLiteral("ppLabelFones"), QStringLiteral("Fones"), 0, 23, 14);
-    campo(cab, "FONES_DEST", 14, 23, 110, normal);
-    const std::pair<const char*, double> colunas[] = {{"Código", 0},        {"Descrição", 22},  {"Un.", 112},
-                                                      {"Quantidade", 122}, {"Volumes", 142}, {"Vl. Unit.", 158},
-                                                      {"Valor", 178}};
+    campo(cab, "VIA", 130, 0.5, 24, negrito)->name = QStringLiteral("ppLabel387");
+    rotulo(cab, QStringLiteral("ppLabelPag"), QStringLiteral("Pag."), 160, 0.5, 8);
+    campo(cab, "QUEBRA", 168, 0.5, 8, normal, HAlign::Right)->name = QStringLiteral("ppLabel368");
+    rotulo(cab, QStringLiteral("ppLabelBarra"), QStringLiteral("/"), 177, 0.5, 3);
+    campo(cab, "QUEBRA_FINAL", 180, 0.5, 8, normal)->name = QStringLiteral("ppLabel415");
+    rotulo(cab, QStringLiteral("ppLabelDocumento"), QStringLiteral("Documento"), 0, 6, 18);
+    campo(cab, "DOCUMENTO", 18, 6, 40, normal);
+    rotulo(cab, QStringLiteral("ppLabelEmitente"), QStringLiteral("Emitente:"), 60, 6, 16);
+    campo(cab, "EMITENTE", 76, 6, W - 76, normal);
+    rotulo(cab, QStringLiteral("ppLabelCliente"), QStringLiteral("Cliente:"), 0, 10.5, 14);
+    campo(cab, "CLIENTE", 14, 10.5, 104, normal);
+    rotulo(cab, QStringLiteral("ppLabelCnpj"), QStringLiteral("CNPJ:"), 120, 10.5, 10);
+    campo(cab, "CNPJ_DEST", 130, 10.5, W - 130, normal);
+    campo(cab, "FANTASIA", 14, 15, 84, normal);
+    campo(cab, "ENDERECO_DEST", 100, 15, W - 100, normal);
+    campo(cab, "CIDADE_DEST", 14, 19.5, 104, normal);
+    campo(cab, "FONES_DEST", 120, 19.5, W - 120, normal);
+    rotulo(cab, QStringLiteral("ppLabelEmissao"), QStringLiteral("Emissão:"), 0, 24, 14);
+    campo(cab, "DATA_EMISSAO", 14, 24, 24, normal);
+    rotulo(cab, QStringLiteral("ppLabelPedido"), QStringLiteral("Pedido:"), 40, 24, 13);
+    campo(cab, "PEDIDO", 53, 24, 20, normal);
+    rotulo(cab, QStringLiteral("ppLabelCategoria"), QStringLiteral("Categoria:"), 75, 24, 17);
+    campo(cab, "CATEGORIA", 92, 24, 46, normal);
+    rotulo(cab, QStringLiteral("ppLabelAgente"), QStringLiteral("Agente:"), 140, 24, 13);
+    campo(cab, "AGENTE", 153, 24, W - 153, normal);
+    rotulo(cab, QStringLiteral("ppLabelOrdem"), QStringLiteral("Ordem Embarque/Entrega:"), 0, 28.5, 38);
+    campo(cab, "ORDEM_CARREGAMENTO", 38, 28.5, 14, normal);
+    rotulo(cab, QStringLiteral("ppLabelMotorista"), QStringLiteral("Motorista:"), 54, 28.5, 16);
+    campo(cab, "MOTORISTA", 70, 28.5, 50, normal);
+    rotulo(cab, QStringLiteral("ppLabelRegiao"), QStringLiteral("Região:"), 122, 28.5, 12);
+    campo(cab, "REGIAO", 134, 28.5, 30, normal);
+    rotulo(cab, QStringLiteral("ppLabelRomaneio"), QStringLiteral("Romaneio:"), 0, 33, 16);
+    campo(cab, "ROMANEIO", 16, 33, 20, normal);
+    rotulo(cab, QStringLiteral("ppLabelPlaca"), QStringLiteral("Placa:"), 40, 33, 11);
+    campo(cab, "PLACA", 51, 33, 20, normal);
+    const std::pair<const char*, double> colunas[] = {{"Produto", 0},  {"Descrição", 22}, {"Qtde", 100},  {"Peso", 115},
+                                                      {"Und.", 135},   {"Unitário", 145}, {"Total", 162}, {"ICMS ST", 180}};
     int i = 0;
     for (const auto& [t, x] : colunas)
-        rotulo(cab, QStringLiteral("ppLabelColuna%1").arg(++i), QString::fromUtf8(t), x, 30, 22);
+        rotulo(cab, QStringLiteral("ppLabelColuna%1").arg(++i), QString::fromUtf8(t), x, 37.5, 20);
 
-    Band& det = r.body.addBand(BandKind::Detail, QStringLiteral("ppDetailBand10"), 4.5);
+    Band& det = r.body.addBand(BandKind::Detail, QStringLiteral("ppDetailBand10"), kAlturaItem);
     campo(det, "CODIGO_PRODUTO", 0, 0, 21, normal);
-    campo(det, "DESCRICAO", 22, 0, 89, normal);
-    campo(det, "UNIDADE_MEDIDA", 112, 0, 9, normal);
-    campo(det, "QUANTIDADE", 122, 0, 19, normal, HAlign::Right, QStringLiteral("#,0.000"));
-    campo(det, "QUANTIDADE_VOLUMES", 142, 0, 15, normal, HAlign::Right, QStringLiteral("#,0"));
-    campo(det, "VALOR_UNITARIO", 158, 0, 19, normal, HAlign::Right, QStringLiteral("#,0.00"));
-    campo(det, "VALOR", 178, 0, W - 178, normal, HAlign::Right, QStringLiteral("#,0.00"));
+    campo(det, "DESCRICAO", 22, 0, 77, normal);
+    campo(det, "QUANTIDADE_VOLUMES", 100, 0, 14, normal, HAlign::Right, QStringLiteral("#,0"));
+    campo(det, "QUANTIDADE", 115, 0, 19, normal, HAlign::Right, QStringLiteral("#,0.000"));
+    campo(det, "UNIDADE_MEDIDA", 135, 0, 9, normal);
+    campo(det, "VALOR_UNITARIO", 145, 0, 16, normal, HAlign::Right, QStringLiteral("#,0.00"));
+    campo(det, "VALOR", 162, 0, 17, normal, HAlign::Right, QStringLiteral("#,0.00"));
+    campo(det, "VALOR_ICMS_ST", 180, 0, W - 180, normal, HAlign::Right, QStringLiteral("#,0.00"));
 
-    Band& rod = bloco.footer();
+    Band& rod = copia.footer();
     rod.name = QStringLiteral("ppGroupFooterBand4");
-    rod.height = 60;
-    campo(rod, "CONTINUA", 0, 1, W, negrito, HAlign::Right);
-    campo(rod, "ROTULO_ITENS", 0, 1, 14, negrito);
-    campo(rod, "ITENS", 14, 1, 10, normal);
-    campo(rod, "PESO_TOTAL", 122, 1, 19, negrito, HAlign::Right, QStringLiteral("#,0.000"));
-    campo(rod, "VOLUMES_TOTAL", 142, 1, 15, negrito, HAlign::Right, QStringLiteral("#,0"));
-    campo(rod, "VALOR_TOTAL_GERAL", 178, 1, W - 178, negrito, HAlign::Right, QStringLiteral("#,0.00"));
-    Memo& titulos = rod.add<Memo>(QStringLiteral("ppMemoTitulos"), QRectF(0, 8, 100, 20));
+    rod.height = kAlturaRodape;
+    campo(rod, "CONTINUA", 0, 0.5, W, negrito, HAlign::Right)->name = QStringLiteral("ppLabel366");
+    campo(rod, "ROTULO_ITENS", 0, 0.5, 12, negrito)->name = QStringLiteral("ppLabel369");
+    campo(rod, "ITENS", 12, 0.5, 10, normal)->name = QStringLiteral("ppDBText304");
+    campo(rod, "VOLUMES_TOTAL", 100, 0.5, 14, negrito, HAlign::Right, QStringLiteral("#,0"));
+    campo(rod, "PESO_TOTAL", 115, 0.5, 19, negrito, HAlign::Right, QStringLiteral("#,0.000"));
+    campo(rod, "VALOR_TOTAL_GERAL", 162, 0.5, 17, negrito, HAlign::Right, QStringLiteral("#,0.00"));
+    rotulo(rod, QStringLiteral("ppLabelCondicoes"), QStringLiteral("Condições Comerciais"), 0, 5, 40);
+    rotulo(rod, QStringLiteral("ppLabelEspecie"), QStringLiteral("Espécie de Cobrança:"), 0, 9.5, 32);
+    campo(rod, "ESPECIE_COBRANCA", 32, 9.5, 60, normal);
+    rotulo(rod, QStringLiteral("ppLabelCondicao"), QStringLiteral("Condição Pagto:"), 96, 9.5, 26);
+    campo(rod, "CONDICAO_PAGAMENTO", 122, 9.5, W - 122, normal);
+    rotulo(rod, QStringLiteral("ppLabelVencimentos"), QStringLiteral("Vencimentos"), 0, 14, 22);
+    Memo& titulos = rod.add<Memo>(QStringLiteral("ppMemoTitulos"), QRectF(22, 14, 100, 8));
     titulos.field = QStringLiteral("TITULOS");
     titulos.font = normal;
-    Memo& recebemos = rod.add<Memo>(QStringLiteral("ppMemoRecebemos"), QRectF(0, 30, W, 10));
+    const std::pair<const char*, double> assinaturas[] = {{"Transportadora/Entregador", 0}, {"Cliente", 70}, {"Data", 140}};
+    i = 0;
+    for (const auto& [t, x] : assinaturas) {
+        rod.add<Shape>(QStringLiteral("ppLinhaAssinatura%1").arg(++i), QRectF(x, 23, 56, 1)).shape = ShapeKind::HorizontalLine;
+        rotulo(rod, QStringLiteral("ppLabelAssinatura%1").arg(i), QString::fromUtf8(t), x, 23.5, 56)->font = normal;
+    }
+    // the footer grows back by the lines the copy left empty
+    Band* rodape = &rod;
+    cab.beforePrint = [rodape](Band&) { rodape->height = kAlturaRodape + kItensPorCopia * kAlturaItem; };
+    det.afterPrint = [this, rodape](Band& b) {
+        rodape->height = std::max(kAlturaRodape, rodape->height - b.height);
+        reciboNaLinha_ = !dados_.value(QStringLiteral("TEXTO_RECEBEMOS")).toString().isEmpty();
+    };
+
+    // The payment receipt, under a note's last block.
+    Band& recibo = bloco.footer();
+    recibo.name = QStringLiteral("ppFooterBand4");
+    recibo.height = 18;
+    recibo.add<Shape>(QStringLiteral("ppShapeRecibo"), QRectF(0, 0.5, W, 17));
+    rotulo(recibo, QStringLiteral("ppLabelRecibo"), QStringLiteral("RECIBO"), 2, 1.5, 20);
+    campo(recibo, "DOCUMENTO", 24, 1.5, 40, normal)->name = QStringLiteral("ppDBDocumentoRecibo");
+    campo(recibo, "EMITENTE", 66, 1.5, W - 68, normal)->name = QStringLiteral("ppDBEmitenteRecibo");
+    rotulo(recibo, QStringLiteral("ppLabelEmissaoRecibo"), QStringLiteral("Emissão:"), 2, 6, 14);
+    campo(recibo, "DATA_EMISSAO", 16, 6, 24, normal)->name = QStringLiteral("ppDBEmissaoRecibo");
+    rotulo(recibo, QStringLiteral("ppLabelPedidoRecibo"), QStringLiteral("Pedido:"), 42, 6, 13);
+    campo(recibo, "PEDIDO", 55, 6, 20, normal)->name = QStringLiteral("ppDBPedidoRecibo");
+    rotulo(recibo, QStringLiteral("ppLabelDataRecibo"), QStringLiteral("Data"), 140, 6, 10);
+    Memo& recebemos = recibo.add<Memo>(QStringLiteral("ppMemoRecebemos"), QRectF(2, 10.5, W - 4, 6));
     recebemos.field = QStringLiteral("TEXTO_RECEBEMOS");
     recebemos.font = normal;
-    rod.add<Shape>(QStringLiteral("ppLinhaAssinatura"), QRectF(60, 48, 90, 2)).shape = ShapeKind::HorizontalLine;
-    Label& assinatura = *rotulo(rod, QStringLiteral("ppLabelAssinatura"), QStringLiteral("Assinatura / Data"), 90, 51, 40);
-    assinatura.font = normal;
+    recibo.beforePrint = [this](Band& b) { b.visible = reciboNaLinha_; };
 
     // The batches of the printed orders, on a page of their own when there are any.
     Band& resumo = r.body.addBand(BandKind::Summary, QStringLiteral("ppSummaryBand5"), 12);
@@ -728,8 +890,9 @@ RelatorioComprovante::RelatorioComprovante()
     sub.body().dataSource = &rastreabilidade_;
     Band& gh = sub.body().addBand(BandKind::Title, QStringLiteral("ppGroupHeaderBand7"), 22);
     gh.add<ImageComponent>(QStringLiteral("ppImage1SbrCompRast"), QRectF(0, 0, 30, 15));
-    Label& tituloRast = *rotulo(gh, QStringLiteral("ppLabelRastreabilidade"), QStringLiteral("RASTREABILIDADE"), 34, 4, 100);
+    Label& tituloRast = *rotulo(gh, QStringLiteral("ppLabelRastreabilidade"), QStringLiteral("Comprovante de entrega de mercadorias"), 34, 2, 120);
     tituloRast.font.setPointSizeF(12);
+    rotulo(gh, QStringLiteral("ppLabelRecebi"), QStringLiteral("Recebi (emos) a Mercadoria em Perfeito Estado"), 34, 9, 120)->font = normal;
     const std::pair<const char*, double> colunasRast[] = {
         {"Cliente", 0}, {"Lote", 70}, {"Produto", 95}, {"Peso", 150}, {"Vl. Unit.", 166}, {"Valor", 182}};
     int k = 0;
@@ -755,11 +918,21 @@ RelatorioComprovante::RelatorioComprovante()
         }
         ppComprovante.find<report::ImageComponent>(QStringLiteral("ppImage1SbrCompRast"))->picture = logo;
     };
-    r.beforePrint = [this](Report&) { logoCarregado_ = false; };
+    r.beforePrint = [this](Report&) {
+        logoCarregado_ = false;
+        reciboNaLinha_ = false;
+    };
     logoEmpresa = [] {
         const std::unique_ptr<QImage> logo = frame::LogotipoEmpresa();
         return logo ? *logo : QImage();
     };
+}
+
+static QString textoRecebemos(const QString& cliente, const QString& documento, double valor)
+{
+    // the amount in the system's own format, which holds millions too
+    return QStringLiteral("Recebemos de ") + cliente + QStringLiteral(" (") + documento + QStringLiteral(") a importância de ")
+           + QStringLiteral("R$ ") + dinheiro(valor) + QStringLiteral(" referente à nota fiscal acima.");
 }
 
 void RelatorioComprovante::carregar(const std::vector<BlocoComprovante>& blocos, db::Database* banco)
@@ -771,7 +944,6 @@ void RelatorioComprovante::carregar(const std::vector<BlocoComprovante>& blocos,
     Comando itens(banco, sqlComprovante());
     Comando titulos(banco, sqlComprovanteTitulos());
     Comando total(banco, sqlComprovanteTotal());
-    int impressos = 0;
     for (const BlocoComprovante& b : blocos) {
         pedido.p("ID_NOTA_FISCAL")->SetAsFloat(b.idNotaFiscal);
         pedido.q.ExecSQL();
@@ -782,43 +954,49 @@ void RelatorioComprovante::carregar(const std::vector<BlocoComprovante>& blocos,
         itens.q.Open();
         const bool ultimo = b.quebra == b.quebraFinal;
         QVariantMap fim;
+        titulos.q.Close();
+        titulos.p("ID_NOTA_FISCAL")->SetAsFloat(b.idNotaFiscal);
+        titulos.q.Open();
+        QStringList t;
+        for (; !titulos.q.Eof(); titulos.q.Next())
+            t << titulos.q.FieldByName(QStringLiteral("NUMERO_TITULO"))->AsString() + QStringLiteral("  ")
+                     + titulos.q.FieldByName(QStringLiteral("DATA_VENCIMENTO"))->Value().toDate().toString(QStringLiteral("dd/MM/yyyy"))
+                     + QStringLiteral("  R$ ") + dinheiro(titulos.q.FieldByName(QStringLiteral("VALOR"))->AsFloat());
+        fim.insert(QStringLiteral("TITULOS"), t.join(QLatin1Char('\n')));
         if (ultimo) {
             total.q.Close();
             total.p("ID_NOTA_FISCAL")->SetAsFloat(b.idNotaFiscal);
             total.q.Open();
             const double valor = total.q.FieldByName(QStringLiteral("VALOR_TOTAL_GERAL"))->AsFloat();
-            fim.insert(QStringLiteral("ROTULO_ITENS"), QStringLiteral("Itens:"));
+            fim.insert(QStringLiteral("ROTULO_ITENS"), QStringLiteral("Itens"));
             fim.insert(QStringLiteral("ITENS"), total.q.FieldByName(QStringLiteral("ITENS"))->Value());
             fim.insert(QStringLiteral("VALOR_TOTAL_GERAL"), valor);
             fim.insert(QStringLiteral("PESO_TOTAL"), total.q.FieldByName(QStringLiteral("PESO_TOTAL"))->Value());
             fim.insert(QStringLiteral("VOLUMES_TOTAL"), total.q.FieldByName(QStringLiteral("VOLUMES_TOTAL"))->Value());
             if (imprimeReciboPagamento)
                 fim.insert(QStringLiteral("TEXTO_RECEBEMOS"),
-                       QStringLiteral("Recebemos de ") + total.q.FieldByName(QStringLiteral("NOME_DEST"))->AsString() + QStringLiteral(" (")
-                           + total.q.FieldByName(QStringLiteral("CNPJ_DEST"))->AsString() + QStringLiteral(") a importância de ")
-                           + QStringLiteral("R$ ") + dinheiro(valor) + QStringLiteral(" referente à nota fiscal acima."));
-            titulos.q.Close();
-            titulos.p("ID_NOTA_FISCAL")->SetAsFloat(b.idNotaFiscal);
-            titulos.q.Open();
-            QStringList t;
-            for (; !titulos.q.Eof(); titulos.q.Next())
-                t << titulos.q.FieldByName(QStringLiteral("NUMERO_TITULO"))->AsString() + QStringLiteral("  ")
-                         + titulos.q.FieldByName(QStringLiteral("DATA_VENCIMENTO"))->Value().toDate().toString(QStringLiteral("dd/MM/yyyy"))
-                         + QStringLiteral("  R$ ") + dinheiro(titulos.q.FieldByName(QStringLiteral("VALOR"))->AsFloat());
-            fim.insert(QStringLiteral("TITULOS"), t.join(QLatin1Char('\n')));
+                           textoRecebemos(total.q.FieldByName(QStringLiteral("NOME_DEST"))->AsString(),
+                                          total.q.FieldByName(QStringLiteral("CNPJ_DEST"))->AsString(), valor));
         } else {
             fim.insert(QStringLiteral("CONTINUA"), QStringLiteral("......"));
         }
-        const QString via = impressos++ == 0 ? QStringLiteral("1a. Via") : QStringLiteral("2a. Via");
-        for (; !itens.q.Eof(); itens.q.Next()) {
-            QVariantMap l = linha(itens.q);
-            l.insert(fim);
-            l.insert(QStringLiteral("BLOCO"), QStringLiteral("%1|%2").arg(b.idNotaFiscal, 0, 'f', 0).arg(b.quebra));
-            l.insert(QStringLiteral("VIA"), via);
-            l.insert(QStringLiteral("QUEBRA"), b.quebra);
-            l.insert(QStringLiteral("QUEBRA_FINAL"), b.quebraFinal);
-            linhas_.push_back(l);
-        }
+        std::vector<QVariantMap> doBloco;
+        for (; !itens.q.Eof(); itens.q.Next())
+            doBloco.push_back(linha(itens.q));
+        const QString chave = QStringLiteral("%1|%2").arg(b.idNotaFiscal, 0, 'f', 0).arg(b.quebra);
+        for (int via = 1; via <= 2; ++via)
+            for (QVariantMap l : doBloco) {
+                l.insert(fim);
+                l.insert(QStringLiteral("BLOCO"), chave);
+                l.insert(QStringLiteral("COPIA"), chave + QStringLiteral("|%1").arg(via));
+                l.insert(QStringLiteral("VIA"), via == 1 ? QStringLiteral("1a. Via") : QStringLiteral("2a. Via"));
+                l.insert(QStringLiteral("QUEBRA"), b.quebra);
+                l.insert(QStringLiteral("QUEBRA_FINAL"), b.quebraFinal);
+                // the payment receipt once, under the second copy
+                if (via == 1)
+                    l.remove(QStringLiteral("TEXTO_RECEBEMOS"));
+                linhas_.push_back(l);
+            }
     }
     const std::vector<QVariantMap> lotes = lerLinhas(sqlComprovanteRastreabilidade(), banco);
     carregarFonte(rastreabilidade_, kColunasRastreabilidade, lotes);

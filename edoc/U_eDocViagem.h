@@ -15,10 +15,14 @@
 #include <QVariantMap>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace talvo::db {
 class Database;
+}
+namespace talvo::report {
+class BandBarCode;
 }
 
 namespace talvo::edoc {
@@ -94,14 +98,19 @@ QStringList sqlCanhotos();
 class RelatorioCanhotos {
 public:
     RelatorioCanhotos();
+    ~RelatorioCanhotos();
     RelatorioCanhotos(const RelatorioCanhotos&) = delete;
     RelatorioCanhotos& operator=(const RelatorioCanhotos&) = delete;
 
     report::Report ppCanhotos;
     void carregar(const std::vector<QVariantMap>& linhas);
+    // The company logo of the page header; read once per run.
+    std::function<QImage()> logoEmpresa;
 
 private:
     report::MemoryDataSource dados_;
+    std::unique_ptr<report::BandBarCode> codBarra_;
+    bool logoCarregado_ = false;
 };
 
 // One block of a note's delivery receipt: items inicio..fim (1-based) of the note.
@@ -126,8 +135,9 @@ QStringList sqlComprovanteTotal();
 // Q_ComprovanteRastreabilidade: the batches of the orders under key 13.
 QStringList sqlComprovanteRastreabilidade();
 
-// ppComprovante: one page per block, the items, and on a note's last block its totals,
-// titles and the receipt text; other blocks end with the continuation dots.
+// ppComprovante: one page per block holding two copies of it ("1a. Via", "2a. Via"): the
+// items, and on a note's last block its totals and the payment receipt; other blocks end
+// with the continuation dots.
 class RelatorioComprovante {
 public:
     RelatorioComprovante();
@@ -148,6 +158,7 @@ private:
     report::MemoryDataSource rastreabilidade_;
     std::vector<QVariantMap> linhas_;
     bool logoCarregado_ = false;
+    bool reciboNaLinha_ = false;    // the copy just printed carries the payment receipt
 };
 
 // A selected note as the delivery receipts' check reads it.

@@ -648,6 +648,8 @@ void TF_eDoc_Nativo::montarTela()
     ligar(b_InverterSelecao, &TF_eDoc_Nativo::b_InverterSelecaoClick);
     ligar(btnAtualizaStatus, &TF_eDoc_Nativo::btnAtualizaStatusClick);
     ligar(btnContingencia, &TF_eDoc_Nativo::btnContingenciaClick);
+    ligar(btnComprovante, &TF_eDoc_Nativo::btnComprovanteClick);
+    ligar(btnComprovantePy, &TF_eDoc_Nativo::btnComprovanteClick);
     connect(btnPreview, &QPushButton::clicked, this, [this] { ui::guarded([this] { nativo::previewFacade(*this); }); });
     connect(btnImprime, &QPushButton::clicked, this, [this] { ui::guarded([this] { nativo::imprimeFacade(*this); }); });
     connect(btnObservacoesRomaneio, &QPushButton::clicked, this, [this] { ui::guarded([this] { observacoes(); }); });

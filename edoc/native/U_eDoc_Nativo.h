@@ -45,9 +45,15 @@ namespace talvo::ui {
 class TTimer;
 }
 
+namespace talvo::report {
+class Report;
+}
+
 namespace talvo::edoc {
 
 class CupomNFCeNativo;
+class RelatorioComprovante;
+class RelatorioCanhotos;
 namespace nativo {
 struct CartaFreteDaJanela;
 }
@@ -143,6 +149,14 @@ public:
     // the last print.
     void imprimeCartaFrete(bool p_imprimir);
     void geraNotaEntradaCartaFrete();
+    // The delivery receipts and the stub list of the selected notes (both "Comprovante"
+    // buttons); the reports go to the screen or the printer through enviarRelatorio.
+    void btnComprovanteClick(QObject* Sender);
+    void imprimeComprovante(int linhas, bool Visualiza);
+    void ImprimeRelacaoCanhotos(bool Visualiza);
+    int GeraDocSemValidadeFiscal(int id_nota_fiscal);
+    // Where the receipts' reports go; tests put a recorder here. Empty: the report's device.
+    std::function<void(report::Report& relatorio, bool visualiza)> enviarRelatorio;
     void enviarFacade();
     void resolverFacade();
     void cancelarFacade();
@@ -308,6 +322,9 @@ public:
     std::unique_ptr<fiscalkit::KitNFCe> spdNFCe;
     // The freight letters' report and the lists of their last print.
     std::shared_ptr<nativo::CartaFreteDaJanela> cartaFrete_;
+    // The delivery receipt and stub list, built on first use.
+    std::shared_ptr<RelatorioComprovante> relatorioComprovante_;
+    std::shared_ptr<RelatorioCanhotos> relatorioCanhotos_;
     // The document-manager client that stands for the window's HTTP component.
     ManagerEdoc IdHTTP1;
     // Which folder CriarComponenteNFCe reads nfceConfig.ini from.

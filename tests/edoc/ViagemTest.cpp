@@ -463,24 +463,25 @@ TEST_F(Viagem, DeliveryReceiptsAndTheStubList)
                 t << i.text;
         return t;
     };
-    EXPECT_EQ(textos(0, "ppDBVIA"), QStringList{"1a. Via"});
-    EXPECT_EQ(textos(1, "ppDBVIA"), QStringList{"2a. Via"});
-    EXPECT_EQ(textos(0, "ppDBCODIGO_PRODUTO").size(), 13);
-    EXPECT_EQ(textos(1, "ppDBCODIGO_PRODUTO").size(), 13);
-    EXPECT_EQ(textos(2, "ppDBCODIGO_PRODUTO"), QStringList{"P27027"});
+    // each block twice on its page
+    EXPECT_EQ(textos(0, "ppLabel387"), (QStringList{"1a. Via", "2a. Via"}));
+    EXPECT_EQ(textos(1, "ppLabel387"), (QStringList{"1a. Via", "2a. Via"}));
+    EXPECT_EQ(textos(0, "ppDBCODIGO_PRODUTO").size(), 26);
+    EXPECT_EQ(textos(1, "ppDBCODIGO_PRODUTO").size(), 26);
+    EXPECT_EQ(textos(2, "ppDBCODIGO_PRODUTO"), (QStringList{"P27027", "P27027"}));
     // weight × price plus ST for a KG item, volumes × price for the others
     EXPECT_EQ(textos(0, "ppDBVALOR").front(), QStringLiteral("211,50"));
-    EXPECT_EQ(textos(3, "ppDBVALOR"), (QStringList{"40,00", "210,00"}));
+    EXPECT_EQ(textos(3, "ppDBVALOR"), (QStringList{"40,00", "210,00", "40,00", "210,00"}));
     // the totals on the note's last block only; the others end with the dots
-    EXPECT_EQ(textos(0, "ppDBCONTINUA"), QStringList{"......"});
+    EXPECT_EQ(textos(0, "ppLabel366"), (QStringList{"......", "......"}));
     EXPECT_TRUE(textos(0, "ppDBVALOR_TOTAL_GERAL").isEmpty());
-    EXPECT_EQ(textos(2, "ppDBVALOR_TOTAL_GERAL"), QStringList{"5.671,50"});
-    EXPECT_TRUE(textos(2, "ppDBCONTINUA").isEmpty());
-    EXPECT_EQ(textos(2, "ppDBQUEBRA") + textos(2, "ppDBQUEBRA_FINAL"), (QStringList{"3", "3"}));
+    EXPECT_EQ(textos(2, "ppDBVALOR_TOTAL_GERAL"), (QStringList{"5.671,50", "5.671,50"}));
+    EXPECT_TRUE(textos(2, "ppLabel366").isEmpty());
+    EXPECT_EQ(textos(2, "ppLabel368") + textos(2, "ppLabel415"), (QStringList{"3", "3", "3", "3"}));
     EXPECT_EQ(textos(3, "ppMemoRecebemos"),
               QStringList{"Recebemos de ACOUGUE BOI GORDO LTDA (78.912.345/0001-09) a importância de R$ 250,00 referente à nota fiscal acima."});
     if (qEnvironmentVariableIsSet("TALVO_EDOC_SCREENSHOT"))
-        doc.pageImage(2, 1.0).save(QString::fromStdString(test::sourceDir()) + QStringLiteral("/docs/edoc/comprovante_entrega.png"));
+        doc.pageImage(0, 1.0).save(QString::fromStdString(test::sourceDir()) + QStringLiteral("/docs/edoc/comprovante_entrega.png"));
 
     // note 2702's order has batches: their page follows, and the payment receipt gives way
     for (const char* sql : {
@@ -531,9 +532,9 @@ TEST_F(Viagem, DeliveryReceiptsAndTheStubList)
     ASSERT_EQ(enviados.size(), 1u);
     QStringList canhoto;
     for (const report::PageItem& i : enviados[0].pages[0].items)
-        if (i.name == QLatin1String("ppDBNUMERO_DOCUMENTO") || i.name == QLatin1String("ppDBSERIE") || i.name == QLatin1String("ppDBVALOR_TOTAL"))
+        if (i.name == QLatin1String("ppDBNUMERO") || i.name == QLatin1String("ppDBSERIE") || i.name == QLatin1String("ppDBVALOR_TOTAL"))
             canhoto << i.text;
-    EXPECT_EQ(canhoto, (QStringList{"100,00", "92703", "SÉRIE : 1"}));
+    EXPECT_EQ(canhoto, (QStringList{"100,00", "No. 92703", "SÉRIE : 1"}));
     if (qEnvironmentVariableIsSet("TALVO_EDOC_SCREENSHOT"))
         enviados[0].pageImage(0, 1.0).save(QString::fromStdString(test::sourceDir()) + QStringLiteral("/docs/edoc/relacao_canhotos.png"));
 

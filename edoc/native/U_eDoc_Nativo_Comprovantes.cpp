@@ -1,0 +1,112 @@
+// The delivery receipts and the stub list of the native window, on the trip core's reports.
+
+#include "edoc/native/U_eDoc_Nativo.h"
+
+#include "edoc/U_eDocViagem.h"
+#include "edoc/U_eDoc_Impressao_Comprovantes.h"
+#include "frame/U_RotinasBanco.h"
+#include "platform/db/Field.h"
+#include "platform/db/Query.h"
+#include "platform/report/Report.h"
+#include "platform/ui/Dialogs.h"
+
+#include <QCheckBox>
+
+namespace talvo::edoc {
+
+namespace {
+
+void enviarComprovante(TF_eDoc_Nativo& janela, report::Report& relatorio, bool visualiza)
+{
+    if (janela.enviarRelatorio) {
+        janela.enviarRelatorio(relatorio, visualiza);
+        return;
+    }
+    relatorio.deviceType = visualiza ? report::DeviceType::Screen : report::DeviceType::Printer;
+    relatorio.showPrintDialog = false;
+    relatorio.print();
+}
+
+} // namespace
+
+int TF_eDoc_Nativo::GeraDocSemValidadeFiscal(int id_nota_fiscal)
+{
+    return geraDocSemValidadeFiscal(id_nota_fiscal);
+}
+
+void TF_eDoc_Nativo::btnComprovanteClick(QObject*)
+{
+    try {
+        db::Query* selecao = selecionarNFe();
+        if (selecao->IsEmpty()) {
+            ui::MessageDlg(QStringLiteral("Nenhum Documento Selecionado para Impressão do Comprovante!"), ui::mtWarning, {ui::mbOK});
+            return;
+        }
+        std::vector<NotaComprovante> notas;
+        std::vector<double> aptas;
+        for (selecao->First(); !selecao->Eof(); selecao->Next()) {
+            NotaComprovante n;
+            n.numero = selecao->FieldByName(QStringLiteral("NUMERO_DOCUMENTO"))->AsString();
+            n.formaEmissao = selecao->FieldByName(QStringLiteral("FORMA_EMISSAO"))->AsInteger();
+            n.situacao = selecao->FieldByName(QStringLiteral("SITUACAO"))->AsString();
+            const double id = selecao->FieldByName(QStringLiteral("ID_NOTA_FISCAL"))->AsFloat();
+            n.semValidadeFiscal = GeraDocSemValidadeFiscal(int(id)) == 1;
+            if (verificaNotasComprovante({n}).isEmpty())
+                aptas.push_back(id);
+            notas.push_back(n);
+        }
+        const QString recusa = verificaNotasComprovante(notas);
+        if (!recusa.isEmpty()) {
+            if (aptas.empty()) {
+                ui::MessageDlg(recusa, ui::mtWarning, {ui::mbOK});
+                return;
+            }
+            // the others are printed, as the warning says: the selection keeps only them
+            ui::MessageDlg(recusa + QStringLiteral("\rOS outros Documentos Selecionados foram impressos!"), ui::mtWarning, {ui::mbOK});
+            frame::LimpaClausulaIn(1);
+            for (double id : aptas)
+                frame::InsereClausulaIn(1, id);
+            Q_NFeSelecionada->Close();
+            Q_NFeSelecionada->Open();
+        }
+        frame::LimpaClausulaIn(13);
+        TF_eDoc_Impressao_Comprovantes escolha(this);
+        if (escolha.ShowModal() != ui::mrOk)
+            return;
+        if (escolha.cbxComprovanteEntrega->isChecked())
+            imprimeComprovante(13, escolha.vVisualiza);
+        if (escolha.cbxRelacaoCanhotos->isChecked())
+            ImprimeRelacaoCanhotos(escolha.vVisualiza);
+    } catch (const std::exception& e) {
+        // the receipts never stop the window, but what went wrong is shown
+        if (!dynamic_cast<const ui::SilentAbort*>(&e))
+            exibirLog(QString::fromUtf8(e.what()), kCorLogErro);
+    }
+}
+
+void TF_eDoc_Nativo::imprimeComprovante(int linhas, bool Visualiza)
+{
+    if (!relatorioComprovante_)
+        relatorioComprovante_ = std::make_shared<RelatorioComprovante>();
+    relatorioComprovante_->imprimeReciboPagamento = Q_ParametrosVendas->Active() && !Q_ParametrosVendas->IsEmpty()
+                                                    && Q_ParametrosVendas->FindField(QStringLiteral("IMPRIME_RECIBO_PGTO_ENTREGA"))
+                                                    && Q_ParametrosVendas->FieldByName(QStringLiteral("IMPRIME_RECIBO_PGTO_ENTREGA"))->AsInteger() == 1;
+    relatorioComprovante_->carregar(lerQuebrasComprovante(linhas));
+    enviarComprovante(*this, relatorioComprovante_->ppComprovante, Visualiza);
+}
+
+void TF_eDoc_Nativo::ImprimeRelacaoCanhotos(bool Visualiza)
+{
+    frame::LimpaClausulaIn(13);
+    for (Q_NFeSelecionada->First(); !Q_NFeSelecionada->Eof(); Q_NFeSelecionada->Next())
+        frame::InsereClausulaIn(13, Q_NFeSelecionada->FieldByName(QStringLiteral("ID_NOTA_FISCAL"))->AsFloat());
+    const std::vector<QVariantMap> linhas = lerLinhas(sqlCanhotos());
+    if (linhas.empty())
+        return;
+    if (!relatorioCanhotos_)
+        relatorioCanhotos_ = std::make_shared<RelatorioCanhotos>();
+    relatorioCanhotos_->carregar(linhas);
+    enviarComprovante(*this, relatorioCanhotos_->ppCanhotos, Visualiza);
+}
+
+} // namespace talvo::edoc
