@@ -415,16 +415,7 @@ void TF_eDoc::btnComprovanteClick(QObject*)
             ui::MessageDlg(QStringLiteral("Nenhum Documento Selecionado para Impressão do Comprovante!"), ui::mtWarning, {ui::mbOK});
             ui::Abort();
         }
-        std::vector<NotaComprovante> notas;
-        for (selecao->First(); !selecao->Eof(); selecao->Next()) {
-            NotaComprovante n;
-            n.numero = selecao->FieldByName(QStringLiteral("NUMERO_DOCUMENTO"))->AsString();
-            n.formaEmissao = selecao->FieldByName(QStringLiteral("FORMA_EMISSAO"))->AsInteger();
-            n.situacao = selecao->FieldByName(QStringLiteral("SITUACAO"))->AsString();
-            n.semValidadeFiscal = geraDocSemValidadeFiscal(selecao->FieldByName(QStringLiteral("ID_NOTA_FISCAL"))->AsFloat()) == 1;
-            notas.push_back(n);
-        }
-        const QString recusa = verificaNotasComprovante(notas);
+        const QString recusa = verificaNotasComprovante(lerNotasComprovante(*selecao));
         if (!recusa.isEmpty()) {
             ui::MessageDlg(recusa, ui::mtWarning, {ui::mbOK});
             return;

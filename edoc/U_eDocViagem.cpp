@@ -15,6 +15,29 @@ namespace talvo::edoc {
 
 namespace {
 
+// The company logo of a report's run: read once; a failure prints the report without it.
+void carregaLogoUmaVez(bool& carregado, const std::function<QImage()>& ler, report::ImageComponent* destino)
+{
+    if (carregado)
+        return;
+    carregado = true;
+    QImage logo;
+    try {
+        if (ler)
+            logo = ler();
+    } catch (const std::exception&) {
+        // printed without a logo
+    }
+    if (destino)
+        destino->picture = logo;
+}
+
+QImage logoDaEmpresa()
+{
+    const std::unique_ptr<QImage> logo = frame::LogotipoEmpresa();
+    return logo ? *logo : QImage();
+}
+
 struct Comando {
     db::Query q;
     Comando(db::Database* banco, const QStringList& sql)
@@ -387,10 +410,7 @@ RelatorioAbastecimento::RelatorioAbastecimento()
     divisoria.shape = ShapeKind::HorizontalLine;
     divisoria.visible = false;
 
-    logoEmpresa = [] {
-        const std::unique_ptr<QImage> logo = frame::LogotipoEmpresa();
-        return logo ? *logo : QImage();
-    };
+    logoEmpresa = logoDaEmpresa;
 }
 
 void RelatorioAbastecimento::carregar(const std::vector<QVariantMap>& linhas)
@@ -406,17 +426,7 @@ void RelatorioAbastecimento::ppRViagemAbastecimentoBeforePrint()
 
 void RelatorioAbastecimento::ppDetailBand12BeforePrint()
 {
-    if (!logoCarregado_) {
-        logoCarregado_ = true;
-        QImage logo;
-        try {
-            if (logoEmpresa)
-                logo = logoEmpresa();
-        } catch (const std::exception&) {
-            // the vouchers print without a logo
-        }
-        ppRViagemAbastecimento.find<report::ImageComponent>(QStringLiteral("ppImage1"))->picture = logo;
-    }
+    carregaLogoUmaVez(logoCarregado_, logoEmpresa, ppRViagemAbastecimento.find<report::ImageComponent>(QStringLiteral("ppImage1")));
     const int pos = dados_.position();
     const bool impar = pos >= 0 && pos < int(linhas_.size())
                        && linhas_[std::size_t(pos)].value(QStringLiteral("PAG_PAR_IMPAR")).toInt() == 1;
@@ -479,23 +489,10 @@ RelatorioCanhotos::RelatorioCanhotos()
     titulo.font.setPointSizeF(12);
     titulo.align = HAlign::Center;
     cab.beforePrint = [this](Band&) {
-        if (logoCarregado_)
-            return;
-        logoCarregado_ = true;
-        QImage logo;
-        try {
-            if (logoEmpresa)
-                logo = logoEmpresa();
-        } catch (const std::exception&) {
-            // the list prints without a logo
-        }
-        ppCanhotos.find<ImageComponent>(QStringLiteral("ppImageLogoCanhotos"))->picture = logo;
+        carregaLogoUmaVez(logoCarregado_, logoEmpresa, ppCanhotos.find<ImageComponent>(QStringLiteral("ppImageLogoCanhotos")));
     };
     r.beforePrint = [this](Report&) { logoCarregado_ = false; };
-    logoEmpresa = [] {
-        const std::unique_ptr<QImage> logo = frame::LogotipoEmpresa();
-        return logo ? *logo : QImage();
-    };
+    logoEmpresa = logoDaEmpresa;
 
     const auto texto = [&](Band& b, const QString& nome, const QString& t, double x, double y, double w) {
         Label& l = b.add<Label>(nome, QRectF(x, y, w, 4.5));
@@ -587,6 +584,21 @@ QString verificaNotasComprovante(const std::vector<NotaComprovante>& notas)
         return QString();
     return QStringLiteral("Os Documentos ") + lista.join(QStringLiteral(", "))
            + QStringLiteral(" não serão impressos pois não se encontram Autorizados, Cancelados ou Denegados!");
+}
+
+std::vector<NotaComprovante> lerNotasComprovante(db::Query& selecao)
+{
+    std::vector<NotaComprovante> notas;
+    for (selecao.First(); !selecao.Eof(); selecao.Next()) {
+        NotaComprovante n;
+        n.numero = selecao.FieldByName(QStringLiteral("NUMERO_DOCUMENTO"))->AsString();
+        n.formaEmissao = selecao.FieldByName(QStringLiteral("FORMA_EMISSAO"))->AsInteger();
+        n.situacao = selecao.FieldByName(QStringLiteral("SITUACAO"))->AsString();
+        n.idNotaFiscal = selecao.FieldByName(QStringLiteral("ID_NOTA_FISCAL"))->AsFloat();
+        n.semValidadeFiscal = geraDocSemValidadeFiscal(n.idNotaFiscal) == 1;
+        notas.push_back(n);
+    }
+    return notas;
 }
 
 int geraDocSemValidadeFiscal(double idNotaFiscal, db::Database* banco)
@@ -906,26 +918,13 @@ RelatorioComprovante::RelatorioComprovante()
     campo(dr, "VALOR_UNITARIO", 166, 0, 15, normal, HAlign::Right, QStringLiteral("#,0.00"));
     campo(dr, "VALOR", 182, 0, W - 182, normal, HAlign::Right, QStringLiteral("#,0.00"));
     gh.beforePrint = [this](Band&) {
-        if (logoCarregado_)
-            return;
-        logoCarregado_ = true;
-        QImage logo;
-        try {
-            if (logoEmpresa)
-                logo = logoEmpresa();
-        } catch (const std::exception&) {
-            // the page prints without a logo
-        }
-        ppComprovante.find<report::ImageComponent>(QStringLiteral("ppImage1SbrCompRast"))->picture = logo;
+        carregaLogoUmaVez(logoCarregado_, logoEmpresa, ppComprovante.find<report::ImageComponent>(QStringLiteral("ppImage1SbrCompRast")));
     };
     r.beforePrint = [this](Report&) {
         logoCarregado_ = false;
         reciboNaLinha_ = false;
     };
-    logoEmpresa = [] {
-        const std::unique_ptr<QImage> logo = frame::LogotipoEmpresa();
-        return logo ? *logo : QImage();
-    };
+    logoEmpresa = logoDaEmpresa;
 }
 
 static QString textoRecebemos(const QString& cliente, const QString& documento, double valor)

@@ -20,6 +20,7 @@
 
 namespace talvo::db {
 class Database;
+class Query;
 }
 namespace talvo::report {
 class BandBarCode;
@@ -167,7 +168,11 @@ struct NotaComprovante {
     int formaEmissao = 1;
     QString situacao;
     bool semValidadeFiscal = false;    // its order category makes documents without fiscal value
+    double idNotaFiscal = 0;
 };
+// The selected notes (ID_NOTA_FISCAL, NUMERO_DOCUMENTO, FORMA_EMISSAO, SITUACAO), walked from
+// the first row.
+std::vector<NotaComprovante> lerNotasComprovante(db::Query& selecao);
 // The warning that prints no receipt for this selection; empty when they may print.
 QString verificaNotasComprovante(const std::vector<NotaComprovante>& notas);
 // gera_doc_sem_validade_fiscal of the order category of the note's outgoing note (0 without).

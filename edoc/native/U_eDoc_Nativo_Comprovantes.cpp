@@ -42,19 +42,11 @@ void TF_eDoc_Nativo::btnComprovanteClick(QObject*)
             ui::MessageDlg(QStringLiteral("Nenhum Documento Selecionado para Impressão do Comprovante!"), ui::mtWarning, {ui::mbOK});
             return;
         }
-        std::vector<NotaComprovante> notas;
+        const std::vector<NotaComprovante> notas = lerNotasComprovante(*selecao);
         std::vector<double> aptas;
-        for (selecao->First(); !selecao->Eof(); selecao->Next()) {
-            NotaComprovante n;
-            n.numero = selecao->FieldByName(QStringLiteral("NUMERO_DOCUMENTO"))->AsString();
-            n.formaEmissao = selecao->FieldByName(QStringLiteral("FORMA_EMISSAO"))->AsInteger();
-            n.situacao = selecao->FieldByName(QStringLiteral("SITUACAO"))->AsString();
-            const double id = selecao->FieldByName(QStringLiteral("ID_NOTA_FISCAL"))->AsFloat();
-            n.semValidadeFiscal = GeraDocSemValidadeFiscal(int(id)) == 1;
+        for (const NotaComprovante& n : notas)
             if (verificaNotasComprovante({n}).isEmpty())
-                aptas.push_back(id);
-            notas.push_back(n);
-        }
+                aptas.push_back(n.idNotaFiscal);
         const QString recusa = verificaNotasComprovante(notas);
         if (!recusa.isEmpty()) {
             if (aptas.empty()) {
