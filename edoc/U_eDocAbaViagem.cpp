@@ -421,13 +421,9 @@ void TF_eDoc::btnComprovanteClick(QObject*)
             return;
         }
         frame::LimpaClausulaIn(13);
-        TF_eDoc_Impressao_Comprovantes escolha(this);
-        if (escolha.ShowModal() != ui::mrOk)
-            return;
-        if (escolha.cbxComprovanteEntrega->isChecked())
-            imprimeComprovante(13, escolha.vVisualiza);
-        if (escolha.cbxRelacaoCanhotos->isChecked())
-            imprimirRelacaoCanhotos(escolha.vVisualiza);
+        TF_eDoc_Impressao_Comprovantes::perguntar(
+            this, [this](bool visualiza) { imprimeComprovante(13, visualiza); },
+            [this](bool visualiza) { imprimirRelacaoCanhotos(visualiza); });
     } catch (const std::exception& e) {
         // the receipts never stop the window, but what went wrong is shown
         if (!dynamic_cast<const ui::SilentAbort*>(&e))
@@ -440,20 +436,14 @@ void TF_eDoc::imprimeComprovante(int linhas, bool preview)
     const std::vector<BlocoComprovante> blocos = lerQuebrasComprovante(linhas);
     if (!relatorioComprovante_)
         relatorioComprovante_ = std::make_unique<RelatorioComprovante>();
-    relatorioComprovante_->imprimeReciboPagamento = Q_ParametrosVendas->Active() && !Q_ParametrosVendas->IsEmpty()
-                                                    && Q_ParametrosVendas->FindField(QStringLiteral("IMPRIME_RECIBO_PGTO_ENTREGA"))
-                                                    && Q_ParametrosVendas->FieldByName(QStringLiteral("IMPRIME_RECIBO_PGTO_ENTREGA"))->AsInteger() == 1;
+    relatorioComprovante_->imprimeReciboPagamento = imprimeReciboPagamento(Q_ParametrosVendas);
     relatorioComprovante_->carregar(blocos);
     enviar(relatorioComprovante_->ppComprovante, !preview);
 }
 
 void TF_eDoc::imprimirRelacaoCanhotos(bool preview)
 {
-    frame::LimpaClausulaIn(13);
-    Q_NFeSelecionada->First();
-    for (; !Q_NFeSelecionada->Eof(); Q_NFeSelecionada->Next())
-        frame::InsereClausulaIn(13, Q_NFeSelecionada->FieldByName(QStringLiteral("ID_NOTA_FISCAL"))->AsFloat());
-    const std::vector<QVariantMap> linhas = lerLinhas(sqlCanhotos());
+    const std::vector<QVariantMap> linhas = lerCanhotos(*Q_NFeSelecionada);
     if (linhas.empty())
         return;
     if (!relatorioCanhotos_)

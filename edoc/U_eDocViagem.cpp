@@ -586,6 +586,21 @@ QString verificaNotasComprovante(const std::vector<NotaComprovante>& notas)
            + QStringLiteral(" não serão impressos pois não se encontram Autorizados, Cancelados ou Denegados!");
 }
 
+bool imprimeReciboPagamento(db::Query* parametrosVendas)
+{
+    return parametrosVendas && parametrosVendas->Active() && !parametrosVendas->IsEmpty()
+           && parametrosVendas->FindField(QStringLiteral("IMPRIME_RECIBO_PGTO_ENTREGA"))
+           && parametrosVendas->FieldByName(QStringLiteral("IMPRIME_RECIBO_PGTO_ENTREGA"))->AsInteger() == 1;
+}
+
+std::vector<QVariantMap> lerCanhotos(db::Query& selecao)
+{
+    frame::LimpaClausulaIn(13);
+    for (selecao.First(); !selecao.Eof(); selecao.Next())
+        frame::InsereClausulaIn(13, selecao.FieldByName(QStringLiteral("ID_NOTA_FISCAL"))->AsFloat());
+    return lerLinhas(sqlCanhotos());
+}
+
 std::vector<NotaComprovante> lerNotasComprovante(db::Query& selecao)
 {
     std::vector<NotaComprovante> notas;

@@ -175,6 +175,10 @@ struct NotaComprovante {
 std::vector<NotaComprovante> lerNotasComprovante(db::Query& selecao);
 // The warning that prints no receipt for this selection; empty when they may print.
 QString verificaNotasComprovante(const std::vector<NotaComprovante>& notas);
+// IMPRIME_RECIBO_PGTO_ENTREGA of an open sales-parameters query is 1.
+bool imprimeReciboPagamento(db::Query* parametrosVendas);
+// Q_Canhotos over the notes of `selecao` (from its first row), put under key 13.
+std::vector<QVariantMap> lerCanhotos(db::Query& selecao);
 // gera_doc_sem_validade_fiscal of the order category of the note's outgoing note (0 without).
 int geraDocSemValidadeFiscal(double idNotaFiscal, db::Database* banco = nullptr);
 

@@ -60,4 +60,16 @@ void TF_eDoc_Impressao_Comprovantes::B_SairClick(QObject*)
     setModalResult(ui::mrCancel);
 }
 
+void TF_eDoc_Impressao_Comprovantes::perguntar(QWidget* dono, const std::function<void(bool)>& comprovante,
+                                               const std::function<void(bool)>& canhotos)
+{
+    TF_eDoc_Impressao_Comprovantes escolha(dono);
+    if (escolha.ShowModal() != ui::mrOk)
+        return;
+    if (escolha.cbxComprovanteEntrega->isChecked())
+        comprovante(escolha.vVisualiza);
+    if (escolha.cbxRelacaoCanhotos->isChecked())
+        canhotos(escolha.vVisualiza);
+}
+
 } // namespace talvo::edoc

@@ -4,6 +4,8 @@
 
 #include "framework/C_Print_Form5.h"
 
+#include <functional>
+
 class QCheckBox;
 
 namespace talvo::edoc {
@@ -21,6 +23,10 @@ public:
     void B_ImprimeClick(QObject* Sender) override;
     void B_VisualizaClick(QObject* Sender) override;
     void B_SairClick(QObject* Sender) override;
+
+    // Shows the dialog owned by `dono`; on OK runs what is checked, with the preview flag.
+    static void perguntar(QWidget* dono, const std::function<void(bool visualiza)>& comprovante,
+                          const std::function<void(bool visualiza)>& canhotos);
 
 private:
     void escolher(bool visualiza);

@@ -5,12 +5,9 @@
 #include "edoc/U_eDocViagem.h"
 #include "edoc/U_eDoc_Impressao_Comprovantes.h"
 #include "frame/U_RotinasBanco.h"
-#include "platform/db/Field.h"
 #include "platform/db/Query.h"
 #include "platform/report/Report.h"
 #include "platform/ui/Dialogs.h"
-
-#include <QCheckBox>
 
 namespace talvo::edoc {
 
@@ -62,13 +59,9 @@ void TF_eDoc_Nativo::btnComprovanteClick(QObject*)
             Q_NFeSelecionada->Open();
         }
         frame::LimpaClausulaIn(13);
-        TF_eDoc_Impressao_Comprovantes escolha(this);
-        if (escolha.ShowModal() != ui::mrOk)
-            return;
-        if (escolha.cbxComprovanteEntrega->isChecked())
-            imprimeComprovante(13, escolha.vVisualiza);
-        if (escolha.cbxRelacaoCanhotos->isChecked())
-            ImprimeRelacaoCanhotos(escolha.vVisualiza);
+        TF_eDoc_Impressao_Comprovantes::perguntar(
+            this, [this](bool visualiza) { imprimeComprovante(13, visualiza); },
+            [this](bool visualiza) { ImprimeRelacaoCanhotos(visualiza); });
     } catch (const std::exception& e) {
         // the receipts never stop the window, but what went wrong is shown
         if (!dynamic_cast<const ui::SilentAbort*>(&e))
@@ -80,19 +73,14 @@ void TF_eDoc_Nativo::imprimeComprovante(int linhas, bool Visualiza)
 {
     if (!relatorioComprovante_)
         relatorioComprovante_ = std::make_shared<RelatorioComprovante>();
-    relatorioComprovante_->imprimeReciboPagamento = Q_ParametrosVendas->Active() && !Q_ParametrosVendas->IsEmpty()
-                                                    && Q_ParametrosVendas->FindField(QStringLiteral("IMPRIME_RECIBO_PGTO_ENTREGA"))
-                                                    && Q_ParametrosVendas->FieldByName(QStringLiteral("IMPRIME_RECIBO_PGTO_ENTREGA"))->AsInteger() == 1;
+    relatorioComprovante_->imprimeReciboPagamento = imprimeReciboPagamento(Q_ParametrosVendas);
     relatorioComprovante_->carregar(lerQuebrasComprovante(linhas));
     enviarComprovante(*this, relatorioComprovante_->ppComprovante, Visualiza);
 }
 
 void TF_eDoc_Nativo::ImprimeRelacaoCanhotos(bool Visualiza)
 {
-    frame::LimpaClausulaIn(13);
-    for (Q_NFeSelecionada->First(); !Q_NFeSelecionada->Eof(); Q_NFeSelecionada->Next())
-        frame::InsereClausulaIn(13, Q_NFeSelecionada->FieldByName(QStringLiteral("ID_NOTA_FISCAL"))->AsFloat());
-    const std::vector<QVariantMap> linhas = lerLinhas(sqlCanhotos());
+    const std::vector<QVariantMap> linhas = lerCanhotos(*Q_NFeSelecionada);
     if (linhas.empty())
         return;
     if (!relatorioCanhotos_)
