@@ -1239,7 +1239,7 @@ void TF_eDoc::FormShow(QObject* Sender)
     if (db::Query* doc = documentoAtual())
         empresa = doc->FieldByName(QStringLiteral("CODIGO_EMPRESA"))->AsFloat();
     vPermiteContigenciaFSDA = permiteContingenciaFSDA(empresa);
-    if (AbaMDFeAtiva())
+    if (paginaMDFeAtiva())
         carregarModosMDFe();
     else
         carregarModosRomaneio();
@@ -1332,7 +1332,7 @@ void TF_eDoc::btnEnviaClick(QObject*)
         return;
     }
     habilitaBotoes(false, false);
-    if (AbaMDFeAtiva()) {
+    if (paginaMDFeAtiva()) {
         const auto fim = qScopeGuard([this] { habilitaBotoes(true, false); });
         enviarMDFe(selecionarMDFe());
         return;
@@ -1414,7 +1414,7 @@ void TF_eDoc::btnResolveClick(QObject*)
         return;
     }
     habilitaBotoes(false, false);
-    if (AbaMDFeAtiva()) {
+    if (paginaMDFeAtiva()) {
         const auto fim = qScopeGuard([this] { habilitaBotoes(true, false); });
         resolverMDFe(selecionarMDFe());
         return;
@@ -1532,7 +1532,7 @@ void TF_eDoc::resolverNFeFacade(db::Query* lista)
 void TF_eDoc::btnAtualizaStatusClick(QObject*)
 {
     try {
-        if (AbaMDFeAtiva()) {
+        if (paginaMDFeAtiva()) {
             if (!pais5860())
                 consultarStatusServicoMDFe();
             return;
@@ -1620,7 +1620,7 @@ void TF_eDoc::comboModoCloseUp(QObject*)
         alterarModoCTe(formaEmissaoCTeAtual().descricao);
         return;
     }
-    if (AbaMDFeAtiva()) {
+    if (paginaMDFeAtiva()) {
         TFormaEmissao forma;
         formaEmissaoMDFe(forma);
         setarModoManagerMDFe(forma.descricao);
@@ -1662,7 +1662,7 @@ void TF_eDoc::alterarModo(const QString& modo)
 
 void TF_eDoc::b_SelecionarTodosClick(QObject*)
 {
-    if (AbaMDFeAtiva()) {
+    if (paginaMDFeAtiva()) {
         marcarTodosMDFe(1);
         return;
     }
@@ -1679,7 +1679,7 @@ void TF_eDoc::b_SelecionarTodosClick(QObject*)
 
 void TF_eDoc::b_DesmarcarTodosClick(QObject*)
 {
-    if (AbaMDFeAtiva()) {
+    if (paginaMDFeAtiva()) {
         marcarTodosMDFe(0);
         return;
     }
@@ -1689,7 +1689,7 @@ void TF_eDoc::b_DesmarcarTodosClick(QObject*)
 
 void TF_eDoc::b_InverterSelecaoClick(QObject*)
 {
-    if (AbaMDFeAtiva()) {
+    if (paginaMDFeAtiva()) {
         inverterSelecaoMDFe();
         return;
     }

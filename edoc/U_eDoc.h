@@ -539,6 +539,8 @@ public:
     int v_sequencial_viagem_selecionada = 0;
     // Opens the MDF-e page on the manifests of key 16 without the modal run; false when none.
     bool abrirMDFe();
+    // The MDF-e page is the one in front (the buttons act on it first).
+    bool paginaMDFeAtiva() const;
     void configurarAbaMDFe();
     void Q_MDFeAfterOpen();
     db::Query* selecionarMDFe();

@@ -219,6 +219,11 @@ bool TF_eDoc::abrirMDFe()
     return true;
 }
 
+bool TF_eDoc::paginaMDFeAtiva() const
+{
+    return PageControl1->isTabVisible(PageControl1->indexOf(TabSheetMDFe)) && PageControl1->currentWidget() == TabSheetMDFe;
+}
+
 void TF_eDoc::gerenciarMDFe()
 {
     if (abrirMDFe())
@@ -361,6 +366,8 @@ void TF_eDoc::consultarStatusServicoMDFe()
         const QString retorno = manager.get(QStringLiteral("/ManagerAPIWeb/mdfe/status"));
         if (verificarCertificadoVencido(retorno))
             return;
+        // hiding the failure panel turns the buttons on; the gate stays shut until the timer
+        btnAtualizaStatus->setEnabled(false);
         manager.validaException(retorno);
         lerStatusServicoMDFe(retorno);
         RichProgresso->clear();
