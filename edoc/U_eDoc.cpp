@@ -917,6 +917,8 @@ void TF_eDoc::montarPainelOperacoes(QWidget* painel)
     ops->addWidget(btnComprovante, 3, 1);
     ops->addWidget(btnTermoCompromisso, 4, 1);
     ops->addWidget(BtnMonitoramento, 5, 0);
+    // the MDF-e page's closing takes the voiding's place, which that page hides
+    ops->addWidget(btnEncerra, 4, 0);
     v->addLayout(ops);
 
     GroupBoxEdoc = new QGroupBox(QStringLiteral("Gerenciador e-Doc"), painel);

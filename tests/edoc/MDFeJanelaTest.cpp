@@ -20,6 +20,8 @@
 #include "tests/support/fakeedoc/FakeEdocManager.h"
 
 #include <QComboBox>
+#include <QDate>
+#include <QDir>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
@@ -718,4 +720,34 @@ TEST_F(MDFeJanela, LoadListAndTripLinksSwitchTheListForGood)
     for (w.Q_MDFe->First(); !w.Q_MDFe->Eof(); w.Q_MDFe->Next())
         ids << w.Q_MDFe->FieldByName(QStringLiteral("ID_MDFE"))->AsString();
     EXPECT_EQ(ids, QStringList{"99105"});
+}
+
+// The demo's manifests of the manager company: one in each status, on a load list and a trip.
+TEST_F(MDFeJanela, TheDemoManifestsShowOneOfEachStatus)
+{
+    frame::LimpaClausulaIn(16);
+    for (int id = 13000; id <= 13004; ++id)
+        frame::InsereClausulaIn(16, id);
+    fake.setVencimentoCertificado(QDate::currentDate().addDays(200).toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral(" 10:00:00"));
+    ui::testing::ScriptedAnswerer respostas;
+    TF_eDoc w;
+    abrir(w);
+    QStringList situacoes;
+    for (w.Q_MDFe->First(); !w.Q_MDFe->Eof(); w.Q_MDFe->Next())
+        situacoes << w.Q_MDFe->FieldByName(QStringLiteral("SITUACAO_MDFE"))->AsString();
+    EXPECT_EQ(situacoes, (QStringList{"D", "P", "A", "C", "E"}));
+    // the authorised one holds the trip's CT-e, the one in typing the load list's notes
+    EXPECT_TRUE(w.mdfeVinculadoAtivo(10801, 0));
+    EXPECT_FALSE(w.mdfeVinculadoAtivo(0, 1));
+    w.consultarStatusServicoMDFe();
+    EXPECT_EQ(w.lblSefaz->text(), QStringLiteral("Serviço em Operação"));
+    if (qEnvironmentVariableIsSet("TALVO_EDOC_SCREENSHOT")) {
+        marcar(w, {13000});
+        w.RichProgresso->clear();
+        w.exibirLog(QStringLiteral("MDFe: 13002 : Resultado: 100  Autorizado o uso do MDF-e"), QColor(0, 128, 0));
+        QDir().mkpath(QString::fromStdString(test::sourceDir()) + QStringLiteral("/docs/edoc"));
+        w.resize(1200, 600);
+        w.show();
+        w.grab().save(QString::fromStdString(test::sourceDir()) + QStringLiteral("/docs/edoc/TF_eDoc_MDFe.png"));
+    }
 }
