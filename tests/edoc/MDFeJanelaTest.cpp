@@ -751,3 +751,32 @@ TEST_F(MDFeJanela, TheDemoManifestsShowOneOfEachStatus)
         w.grab().save(QString::fromStdString(test::sourceDir()) + QStringLiteral("/docs/edoc/TF_eDoc_MDFe.png"));
     }
 }
+
+// Scrolling the trip list looks a trip's manifests up once per change of trip.
+TEST_F(MDFeJanela, ScrollingTheTripListLooksManifestsUpOncePerTrip)
+{
+    frame::LimpaClausulaIn(14);
+    frame::InsereClausulaIn(14, 10800);
+    ui::testing::ScriptedAnswerer respostas;
+    TF_eDoc w;
+    int consultas = 0;
+    w.Q_VerificaFatVia_MDFe->AfterOpen = [&consultas](db::DataSet&) { ++consultas; };
+    ASSERT_TRUE(w.abrirViagem());
+    ASSERT_GT(w.Q_Viagem->RecordCount(), 1);
+    EXPECT_EQ(w.v_sequencial_viagem_selecionada, 10800);
+    // the trip's manifests (13002 authorised, 13003 cancelled) are on the MDF-e page now
+    EXPECT_TRUE(w.PageControl1->isTabVisible(w.PageControl1->indexOf(w.TabSheetMDFe)));
+    QStringList ids;
+    for (w.Q_MDFe->First(); !w.Q_MDFe->Eof(); w.Q_MDFe->Next())
+        ids << w.Q_MDFe->FieldByName(QStringLiteral("ID_MDFE"))->AsString();
+    EXPECT_EQ(ids, (QStringList{"13002", "13003"}));
+    const int antes = consultas;
+    w.Q_Viagem->Next();
+    w.Q_Viagem->Next();
+    EXPECT_EQ(consultas, antes);
+    // another trip selected before: the next scroll looks this one up again
+    w.v_sequencial_viagem_selecionada = 10799;
+    w.Q_Viagem->Prior();
+    EXPECT_EQ(consultas, antes + 1);
+    EXPECT_EQ(w.v_sequencial_viagem_selecionada, 10800);
+}
