@@ -607,6 +607,7 @@ TF_eDoc::TF_eDoc(QWidget* parent)
     montarPainelOperacoes(Panel1);
     montarAbaViagem();
     montarAbaCTe();
+    montarAbaMDFe();
     h->addWidget(Panel1);
     formLayout()->addWidget(corpo, 1);
 
@@ -916,6 +917,8 @@ void TF_eDoc::montarPainelOperacoes(QWidget* painel)
     ops->addWidget(btnComprovante, 3, 1);
     ops->addWidget(btnTermoCompromisso, 4, 1);
     ops->addWidget(BtnMonitoramento, 5, 0);
+    // the MDF-e page's closing takes the voiding's place, which that page hides
+    ops->addWidget(btnEncerra, 4, 0);
     v->addLayout(ops);
 
     GroupBoxEdoc = new QGroupBox(QStringLiteral("Gerenciador e-Doc"), painel);
@@ -1070,6 +1073,8 @@ db::Query* TF_eDoc::documentoAtual()
         return Q_Cte->Active() ? Q_Cte : nullptr;
     if (abaAtual() == AbaEdoc::Viagem)
         return Q_Viagem->Active() ? Q_Viagem : nullptr;
+    if (abaAtual() == AbaEdoc::MDFe)
+        return Q_MDFe->Active() && !Q_MDFe->IsEmpty() ? Q_MDFe : nullptr;
     if (PageControl1->currentWidget() == TabSheetDFe)
         return Q_NotasDestinadas->Active() && !Q_NotasDestinadas->IsEmpty() ? Q_NotasDestinadas : nullptr;
     if (Q_NFe->Active() && !Q_NFe->IsEmpty())
@@ -1236,7 +1241,10 @@ void TF_eDoc::FormShow(QObject* Sender)
     if (db::Query* doc = documentoAtual())
         empresa = doc->FieldByName(QStringLiteral("CODIGO_EMPRESA"))->AsFloat();
     vPermiteContigenciaFSDA = permiteContingenciaFSDA(empresa);
-    carregarModosRomaneio();
+    if (paginaMDFeAtiva())
+        carregarModosMDFe();
+    else
+        carregarModosRomaneio();
 }
 
 // The manager's mode at show time is read by carregarModoAtualAbas for every tab; a manager
@@ -1326,6 +1334,11 @@ void TF_eDoc::btnEnviaClick(QObject*)
         return;
     }
     habilitaBotoes(false, false);
+    if (paginaMDFeAtiva()) {
+        const auto fim = qScopeGuard([this] { habilitaBotoes(true, false); });
+        enviarMDFe(selecionarMDFe());
+        return;
+    }
     if (telaCTeAtiva()) {
         try {
             db::Query* selecao = selecionarCTe();
@@ -1403,6 +1416,11 @@ void TF_eDoc::btnResolveClick(QObject*)
         return;
     }
     habilitaBotoes(false, false);
+    if (paginaMDFeAtiva()) {
+        const auto fim = qScopeGuard([this] { habilitaBotoes(true, false); });
+        resolverMDFe(selecionarMDFe());
+        return;
+    }
     if (telaCTeAtiva()) {
         try {
             db::Query* selecao = selecionarCTe();
@@ -1516,6 +1534,11 @@ void TF_eDoc::resolverNFeFacade(db::Query* lista)
 void TF_eDoc::btnAtualizaStatusClick(QObject*)
 {
     try {
+        if (paginaMDFeAtiva()) {
+            if (!pais5860())
+                consultarStatusServicoMDFe();
+            return;
+        }
         if (telaCTeAtiva()) {
             if (!pais5860())
                 consultarStatusServicoCTe();
@@ -1599,6 +1622,12 @@ void TF_eDoc::comboModoCloseUp(QObject*)
         alterarModoCTe(formaEmissaoCTeAtual().descricao);
         return;
     }
+    if (paginaMDFeAtiva()) {
+        TFormaEmissao forma;
+        formaEmissaoMDFe(forma);
+        setarModoManagerMDFe(forma.descricao);
+        return;
+    }
     alterarModo(formaEmissaoAtual().descricao);
     HabilitarControleContingenciaEPEC(true);
 }
@@ -1635,6 +1664,10 @@ void TF_eDoc::alterarModo(const QString& modo)
 
 void TF_eDoc::b_SelecionarTodosClick(QObject*)
 {
+    if (paginaMDFeAtiva()) {
+        marcarTodosMDFe(1);
+        return;
+    }
     GradeSelecao* g = gradeAtiva ? gradeAtiva() : nullptr;
     if (!g)
         return;
@@ -1648,12 +1681,20 @@ void TF_eDoc::b_SelecionarTodosClick(QObject*)
 
 void TF_eDoc::b_DesmarcarTodosClick(QObject*)
 {
+    if (paginaMDFeAtiva()) {
+        marcarTodosMDFe(0);
+        return;
+    }
     if (GradeSelecao* g = gradeAtiva ? gradeAtiva() : nullptr)
         marcarGrade(*g, 0);
 }
 
 void TF_eDoc::b_InverterSelecaoClick(QObject*)
 {
+    if (paginaMDFeAtiva()) {
+        inverterSelecaoMDFe();
+        return;
+    }
     if (GradeSelecao* g = gradeAtiva ? gradeAtiva() : nullptr)
         inverterGrade(*g);
 }
@@ -2113,7 +2154,6 @@ void TF_eDoc::btnDesfazerClick(QObject*)
 }
 
 // The other origins open their own tabs, which come with their workflows.
-void TF_eDoc::gerenciarMDFe() {}
 void TF_eDoc::gerenciarNFSe(qint32) {}
 bool TF_eDoc::abrirOrdemCompra(qint32 id_ordem_compra)
 {

@@ -10,6 +10,7 @@
 #include "edoc/U_eDocCTe.h"
 #include "edoc/U_eDocEnvio.h"
 #include "edoc/U_eDocManager.h"
+#include "edoc/U_eDocMDFe.h"
 #include "edoc/U_eDocNFCe.h"
 #include "edoc/U_ResolvedorNFe.h"
 #include "edoc/U_eDocCartao.h"
@@ -48,6 +49,7 @@ class JanelaEDoc;
 }
 namespace talvo::db {
 class Database;
+class DataSet;
 class Query;
 }
 namespace talvo::ui {
@@ -522,10 +524,52 @@ public:
     // Where the trip reports go; unset: to the printer without a dialog, or the preview.
     std::function<bool(report::Report& relatorio, bool imprimir)> enviarRelatorio;
 
+    // ---- the MDF-e page: the manifests of key 16 (or of the load list's and trip's), the
+    // chosen set of key 1, the MDF-e service's status and mode.
+    db::Query* Q_MDFe = nullptr;
+    db::Query* Q_MDFeSelecionado = nullptr;
+    db::Query* Q_MDFeRomaneioViagem = nullptr;
+    db::Query* Q_VerificaFatVia_MDFe = nullptr;
+    db::Query* Q_MDFeDocumentos = nullptr;
+    dataaware::DataSource* DS_MDFe = nullptr;
+    QWidget* cxGridMDFe = nullptr;
+    dataaware::TcxGridDBTableView* cxGridDBTVMDFe = nullptr;
+    QPushButton* btnObservacaoMDFe = nullptr;
+    QPushButton* btnInserirCondutor = nullptr;
+    int v_sequencial_viagem_selecionada = 0;
+    // Opens the MDF-e page on the manifests of key 16 without the modal run; false when none.
+    bool abrirMDFe();
+    // The MDF-e page is the one in front (the buttons act on it first).
+    bool paginaMDFeAtiva() const;
+    void configurarAbaMDFe();
+    void Q_MDFeAfterOpen();
+    db::Query* selecionarMDFe();
+    void marcarTodosMDFe(int valor);
+    void inverterSelecaoMDFe();
+    void reselecionarMDFe(db::DataSet* conjunto);
+    void formaEmissaoMDFe(TFormaEmissao& forma);
+    void carregarModosMDFe();
+    void consultarStatusServicoMDFe();
+    void lerStatusServicoMDFe(const QString& retorno);
+    void setarModoManagerMDFe(const QString& modo);
+    void verificaMDFeViagem(int sequencial_romaneio, int id_cte_viagem);
+    void habilitaEdocViagem(int sequencial_romaneio, int id_cte_viagem);
+    void Q_ViagemAfterScroll();
+    bool mdfeVinculadoAtivo(double idCte, double idNotaFiscal);
+    void enviarMDFe(db::Query* selecao);
+    void resolverMDFe(db::Query* selecao);
+    FluxoMDFe& fluxoMDFe();
+    // The manifest's TX2 for the batch (fills MDFe and chave_acesso, stores ARQUIVO_TX2);
+    // unset: the shared TX2 builder of the manifest tables.
+    std::function<void(TF_eDoc&, TMDFe& mdfe, double idLote)> gerarTX2MDFePagina;
+
 protected:
     bool eventFilter(QObject* alvo, QEvent* evento) override;
 
 private:
+    void montarAbaMDFe();
+    void remarcarMDFe(const QList<double>& ids);
+    std::unique_ptr<FluxoMDFe> fluxoMDFe_;
     FluxoNFe& fluxo();
     void mostrarSomente(QWidget* aba);
     void preencherNFe();

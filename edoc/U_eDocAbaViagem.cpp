@@ -236,8 +236,9 @@ void TF_eDoc::configurarAbaAtiva()
         btnImprime->move(274, btnImprime->y());
         configurarManager();
         carregarModosRomaneio();
+    } else if (aba == TabSheetMDFe) {
+        configurarAbaMDFe();
     }
-    // the MDF-e page belongs to the manifests' tab; the others need nothing
 }
 
 void TF_eDoc::btnDesfazerFaturamentoCTeClick(QObject*)

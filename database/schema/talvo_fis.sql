@@ -630,6 +630,7 @@ CREATE TABLE talvo_fis.mdfe (
   data_encerramento  DATE,
   numero_protocolo_encerramento  VARCHAR2(30),
   usuario_encerramento  VARCHAR2(30),
+  id_cte_viagem  NUMBER(12),
   CONSTRAINT pk_mdfe PRIMARY KEY (id_mdfe)
 );
 

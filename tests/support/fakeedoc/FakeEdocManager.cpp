@@ -852,6 +852,8 @@ FakeReply FakeEdocManager::responder(const FakeRequest& r)
         }
         if (auto nfse = responderNFSe(op, consulta, r.body))
             return *nfse;
+        if (auto mdfe = responderMDFe(op, consulta, r.body))
+            return *mdfe;
         if (op == QLatin1String("nfse/cancela"))
             return texto(QStringLiteral("OK") + d_ + QStringLiteral("135") + d_
                          + QStringLiteral("Evento registrado e vinculado a NF-e"));

@@ -82,6 +82,15 @@ struct RpsManager {
     QString tx2; // the RPS lines as received
 };
 
+// An MDF-e as the manager takes it from mdfe/envia: one manifest of the batch converted from
+// its TX2, signed, and checked against the MDF-e 3.00 schema and its road modal's.
+struct MDFeRecebido {
+    QString chave;
+    QString lote;
+    QString xml;
+    QString falhaEsquema;
+};
+
 class FakeEdocManager {
 public:
     // Converts, signs and checks one CT-e text (a conversion error is raised as KitError).
@@ -167,7 +176,34 @@ public:
     // The TX2 text of a sent batch (body decoded).
     static QString decodificar(const std::string& corpoForm, const QString& campo);
 
+    // ---- MDF-e. A sound manifest of mdfe/envia is authorised (in contingency mode registered),
+    // one the schema refuses is rejected (225), unless the test set its key with definir. The
+    // consults answer the fields their request names, in that order.
+    static QList<MDFeRecebido> receberMDFe(const QString& lote);
+    QList<MDFeRecebido> mdfesRecebidos() const;
+    // The "arquivo" field of each mdfe/envia, decoded, in order.
+    QStringList enviosMDFe() const;
+    // Every MDF-e request as op + "?" + query (decoded), in order.
+    QStringList pedidosMDFe() const;
+    QStringList resolvidasMDFe() const;
+    // mdfe/envia answers these lines instead of one per manifest.
+    void respostaEnvioMDFe(const QStringList& linhas);
+    // The MDF-e service's mode word in the status ("Normal" unless set or switched).
+    void setModoMDFe(const QString& modo);
+    // One consult field of a key, by its request name (dtencerramento, nprotenc, ...).
+    void definirCampoMDFe(const QString& chave, const QString& campo, const QString& valor);
+
 private:
+    std::optional<FakeReply> responderMDFe(const QString& op, const QString& consulta, const std::string& corpo);
+    QString campoMDFe(const QString& chave, const QString& campo) const;
+    QList<MDFeRecebido> mdfesRecebidos_;
+    QStringList enviosMDFe_;
+    QStringList pedidosMDFe_;
+    QStringList resolvidasMDFe_;
+    QStringList respostaEnvioMDFe_;
+    QString modoMDFe_ = QStringLiteral("Normal");
+    QMap<QString, QMap<QString, QString>> camposMDFe_;
+
     FakeReply responder(const FakeRequest& r);
     QString linhaConsulta(const QString& chave, bool comXml) const;
     QString processada(const QString& chave, const QString& protocolo) const;
