@@ -15,8 +15,8 @@ namespace {
 QString parte(const QString& p, const QString& alias)
 {
     return QStringLiteral("       v.%1_nome %2_NOME, NVL(v.%1_cnpj, v.%1_cpf) %2_DOCUMENTO, v.%1_ie %2_IE,"
-                          " v.%1_endereco || ', ' || v.%1_numero || ' - ' || v.%1_bairro %2_ENDERECO,"
-                          " v.%1_cidade || ' - ' || v.%1_uf %2_MUNICIPIO, v.%1_cep %2_CEP, v.%1_fone %2_FONE,")
+                          " CASE WHEN v.%1_endereco IS NOT NULL THEN v.%1_endereco || ', ' || v.%1_numero || ' - ' || v.%1_bairro END %2_ENDERECO,"
+                          " CASE WHEN v.%1_cidade IS NOT NULL THEN v.%1_cidade || ' - ' || v.%1_uf END %2_MUNICIPIO, v.%1_cep %2_CEP, v.%1_fone %2_FONE,")
         .arg(p, alias);
 }
 
@@ -105,7 +105,7 @@ std::unique_ptr<report::Report> montar(DadosDacteConferencia& dados, const Nomes
 {
     auto r = std::make_unique<report::Report>();
     r->name = QLatin1String(n.relatorio);
-    r->title = QLatin1String(n.titulo);
+    r->title = QString::fromUtf8(n.titulo);
     r->page.setPaper(QStringLiteral("A4"));
     r->page.setMargins(8, 8, 8, 8);
     r->printIfEmpty = false;
@@ -119,8 +119,8 @@ std::unique_ptr<report::Report> montar(DadosDacteConferencia& dados, const Nomes
     caixa(cab, 0, 0, w, 12);
     auto& logoCab = cab.add<report::ImageComponent>(QStringLiteral("ppImageDacte"), QRectF(1, 1, 16, 10));
     logoCab.visible = std::string(n.relatorio) == "DacteConferencia";
-    rotulo(cab, QStringLiteral("ppLabelTitulo"), QLatin1String(n.titulo), 20, 1.5, 120, 11, true);
-    rotulo(cab, QStringLiteral("ppLabelConferencia"), QLatin1String(n.subtitulo), 20, 7, 120, 8);
+    rotulo(cab, QStringLiteral("ppLabelTitulo"), QString::fromUtf8(n.titulo), 20, 1.5, 120, 11, true);
+    rotulo(cab, QStringLiteral("ppLabelConferencia"), QString::fromUtf8(n.subtitulo), 20, 7, 120, 8);
     auto& pagina = rotulo(cab, QStringLiteral("ppLabelPagina"), QStringLiteral("1/1"), w - 30, 4, 28, 9, true);
     pagina.align = HAlign::Right;
     DadosDacteConferencia* d = &dados;
@@ -277,7 +277,7 @@ std::unique_ptr<report::Report> montar(DadosDacteConferencia& dados, const Nomes
 QStringList ConsultaDacteConferencia()
 {
     QStringList sql;
-    sql << QStringLiteral("SELECT v.id_cte ID_CTE, v.codigo_empresa, c.situacao SITUACAO, c.modelo_documento_fiscal MODELO, v.serie SERIE,")
+    sql << QStringLiteral("SELECT v.id_cte ID_CTE, v.codigo_empresa, c.situacao SITUACAO, NVL(c.modelo_documento_fiscal, '57') MODELO, v.serie SERIE,")
         << QStringLiteral("       v.numero_cte NUMERO_CTE, c.data_emissao DATA_EMISSAO_CTE, v.chave_acesso CHAVE_ACESSO,")
         << QStringLiteral("       c.numero_protocolo NUMERO_PROTOCOLO, v.tipo_cte, v.tipo_servico, v.forma_pagamento, v.tomador_papel,")
         << QStringLiteral("       DECODE(v.tipo_cte, 0, 'CT-e Normal', 1, 'Complemento de Valores', 2, 'Anulação de Valores', 3, 'Substitutivo') DESCRICAO_TIPO_CTE,")
@@ -292,8 +292,8 @@ QStringList ConsultaDacteConferencia()
         << tomador(QStringLiteral("v.#_nome"), QStringLiteral("TOMADOR_DOC_NOME"))
         << tomador(QStringLiteral("NVL(v.#_cnpj, v.#_cpf)"), QStringLiteral("TOMADOR_DOC_DOCUMENTO"))
         << tomador(QStringLiteral("v.#_ie"), QStringLiteral("TOMADOR_DOC_IE"))
-        << tomador(QStringLiteral("v.#_endereco || ', ' || v.#_numero || ' - ' || v.#_bairro"), QStringLiteral("TOMADOR_DOC_ENDERECO"))
-        << tomador(QStringLiteral("v.#_cidade || ' - ' || v.#_uf"), QStringLiteral("TOMADOR_DOC_MUNICIPIO"))
+        << tomador(QStringLiteral("CASE WHEN v.#_endereco IS NOT NULL THEN v.#_endereco || ', ' || v.#_numero || ' - ' || v.#_bairro END"), QStringLiteral("TOMADOR_DOC_ENDERECO"))
+        << tomador(QStringLiteral("CASE WHEN v.#_cidade IS NOT NULL THEN v.#_cidade || ' - ' || v.#_uf END"), QStringLiteral("TOMADOR_DOC_MUNICIPIO"))
         << tomador(QStringLiteral("v.#_fone"), QStringLiteral("TOMADOR_DOC_FONE"))
         << QStringLiteral("       v.icms_situacao ICMS_SITUACAO, v.icms_base_calculo ICMS_BASE_CALCULO, v.icms_aliquota ICMS_ALIQUOTA,")
         << QStringLiteral("       v.icms_aliquota_reducao ICMS_ALIQUOTA_REDUCAO, v.icms_valor ICMS_VALOR, v.valor_total_carga VALOR_TOTAL_CARGA,")
