@@ -571,4 +571,123 @@ TEST_F(ImpressaoEdoc, ANewUserGetsAPreferenceRowWhenTheWindowCloses)
 
 } // namespace
 
+
+namespace {
+
+// The chosen MDF-e as the manifest page hands them over: number, status, form and key.
+class ImpressaoMDFe : public ImpressaoEdoc {
+protected:
+    void TearDown() override
+    {
+        selecaoMDFePreview = nullptr;
+        ImpressaoEdoc::TearDown();
+    }
+
+    void manifestos(const QStringList& linhas)
+    {
+        QStringList sql;
+        for (const QString& l : linhas)
+            sql << (sql.isEmpty() ? QString() : QStringLiteral("UNION ALL ")) + QStringLiteral("SELECT ") + l + QStringLiteral(" FROM DUAL");
+        selecao = std::make_unique<db::Query>();
+        selecao->SetDatabase(db.get());
+        selecao->SQL().setLines(sql);
+        selecao->Open();
+        selecaoMDFePreview = [this](TF_eDoc&) { return selecao.get(); };
+    }
+
+    std::unique_ptr<db::Query> selecao;
+};
+
+const QString kMDFe1 = QStringLiteral("50261212345678000195580010000000711000000710");
+const QString kMDFe2 = QStringLiteral("50261212345678000195580010000000721000000720");
+
+QString linhaMDFe(int numero, const char* situacao, int forma, const QString& chave)
+{
+    return QStringLiteral("%1 NUMERO_MDFE, '%2' SITUACAO_MDFE, %3 FORMA_EMISSAO, '%4' CHAVE_ACESSO")
+        .arg(numero)
+        .arg(QLatin1String(situacao))
+        .arg(forma)
+        .arg(chave);
+}
+
+TEST_F(ImpressaoMDFe, PreviewMergesThePrintableManifestsAndNamesTheOthers)
+{
+    struct Caso {
+        const char* nome;
+        QStringList linhas;
+        QStringList avisos;
+        int pedidos;
+        bool aberto;
+    };
+    const Caso casos[] = {
+        {"authorised and typing", {linhaMDFe(71, "A", 1, kMDFe1), linhaMDFe(72, "D", 1, kMDFe2)},
+         {QStringLiteral("Os Documentos 72") + kAviso + QStringLiteral("\r\nOS outros Documentos Selecionados foram impressos!")}, 1, true},
+        {"typing only", {linhaMDFe(72, "D", 1, kMDFe2)}, {QStringLiteral("Os Documentos 72") + kAviso}, 0, false},
+        {"typing in contingency, closed", {linhaMDFe(71, "D", 2, kMDFe1), linhaMDFe(72, "E", 1, kMDFe2)}, {}, 2, true},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        manifestos(c.linhas);
+        ui::testing::ScriptedAnswerer respostas;
+        for (int i = 0; i < c.avisos.size(); ++i)
+            respostas.answerMessage(ui::mrOk);
+        Desktop desktop;
+        JanelaImpressao& j = abre();
+        j.mostrarAba(j.TabSheetMDFe);
+        const int antes = impressoes(QStringLiteral("mdfe/imprime")).size();
+        previewFacade(j);
+        EXPECT_EQ(textos(respostas), c.avisos);
+        EXPECT_EQ(impressoes(QStringLiteral("mdfe/imprime")).size() - antes, c.pedidos);
+        ASSERT_EQ(desktop.abertos.size(), c.aberto ? 1 : 0);
+        if (c.aberto)
+            EXPECT_TRUE(QFileInfo(desktop.abertos[0]).fileName().startsWith(QStringLiteral("MDFe")));
+        EXPECT_TRUE(j.btnPreview->isEnabled());
+    }
+    EXPECT_EQ(impressoes(QStringLiteral("mdfe/imprime")).first(),
+              QStringLiteral("mdfe/imprime?ChaveNota=") + kMDFe1 + QStringLiteral("&Url=1"));
+}
+
+TEST_F(ImpressaoMDFe, AnExceptionFromTheManagerEndsThePreviewInRed)
+{
+    manifestos({linhaMDFe(71, "A", 1, kMDFe1), linhaMDFe(72, "A", 1, kMDFe2)});
+    fake.enderecoImpressao(kMDFe1, QStringLiteral("EXCEPTION|EspdManMDFeException|MDFe não encontrado"));
+    ui::testing::ScriptedAnswerer respostas;
+    Desktop desktop;
+    JanelaImpressao& j = abre();
+    j.mostrarAba(j.TabSheetMDFe);
+    previewFacade(j);
+    EXPECT_TRUE(desktop.abertos.isEmpty());
+    EXPECT_EQ(impressoes(QStringLiteral("mdfe/imprime")).size(), 1);
+    ASSERT_EQ(log().size(), 1);
+    EXPECT_TRUE(log()[0].contains(QStringLiteral("MDFe não encontrado"))) << log()[0].toStdString();
+    EXPECT_TRUE(j.btnPreview->isEnabled());
+}
+
+TEST_F(ImpressaoEdoc, TheNFSeMailsGoOneByOneAndTheButtonsComeBack)
+{
+    QStringList enviados;
+    reenviarEmailNFSe = [&](TF_eDoc& j, double id, const QString& nome, const QString& numero, double entidade) {
+        EXPECT_FALSE(j.btnPreview->isEnabled());
+        enviados << QStringLiteral("%1 %2 %3 %4").arg(id).arg(nome, numero).arg(entidade);
+        if (numero == QLatin1String("3003"))
+            throw std::runtime_error("sem endereço");
+    };
+    db::Query notas;
+    notas.SetDatabase(db.get());
+    notas.SQL().setLines({QStringLiteral("SELECT n.id_nota_fiscal, d.nome nome_dest, n.numero_documento, n.id_entidade_dest"),
+                          QStringLiteral("  FROM talvo_nfe.nota_fiscal n, talvo_ven.entidade d"),
+                          QStringLiteral(" WHERE d.id_entidade = n.id_entidade_dest AND n.id_nota_fiscal IN (3001, 3002, 3003, 3004)"),
+                          QStringLiteral(" ORDER BY n.id_nota_fiscal")});
+    notas.Open();
+    JanelaImpressao& j = abre();
+    EXPECT_THROW(gerenciaEnvioemailsNFSe(j, &notas), std::runtime_error);
+    reenviarEmailNFSe = nullptr;
+    ASSERT_EQ(enviados.size(), 3);
+    EXPECT_TRUE(enviados[0].startsWith(QStringLiteral("3001 ")));
+    EXPECT_TRUE(enviados[2].startsWith(QStringLiteral("3003 ")));
+    EXPECT_TRUE(j.btnPreview->isEnabled());
+}
+
+} // namespace
+
 #include "EdocImpressaoTest.moc"
