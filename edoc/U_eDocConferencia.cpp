@@ -436,15 +436,37 @@ std::unique_ptr<report::Report> ppRCT(DadosDacteConferencia& dados)
     return r;
 }
 
-bool mostrarDacteConferencia(db::Database& banco, int manual, int& contadorPagina, const std::function<QImage()>& logotipo,
-                             const std::function<void(bool)>& habilitaBotoes)
+namespace {
+
+class ConferenciaDacteObjeto : public QObject {
+public:
+    explicit ConferenciaDacteObjeto(QObject* dono) : QObject(dono) { setObjectName(QStringLiteral("ConferenciaDacte")); }
+    ConferenciaDacte conferencia;
+};
+
+} // namespace
+
+ConferenciaDacte& conferenciaDacteDe(QObject* janela)
 {
-    DadosDacteConferencia dados;
+    for (QObject* f : janela->children())
+        if (auto* c = dynamic_cast<ConferenciaDacteObjeto*>(f))
+            return c->conferencia;
+    return (new ConferenciaDacteObjeto(janela))->conferencia;
+}
+
+bool mostrarDacteConferencia(db::Database& banco, int manual, ConferenciaDacte& conferencia, int& contadorPagina,
+                             const std::function<QImage()>& logotipo, const std::function<void(bool)>& habilitaBotoes)
+{
+    DadosDacteConferencia& dados = conferencia.dados;
     if (!carregarDacteConferencia(banco, manual, dados))
         return false;
+    dados.idDocumentos_ = QVariant();
+    dados.idServicos_ = QVariant();
     dados.contadorPagina = &contadorPagina;
     dados.logotipo = logotipo;
-    auto relatorio = manual == 1 ? ppRCT(dados) : DacteConferencia(dados);
+    std::unique_ptr<report::Report>& relatorio = manual == 1 ? conferencia.manual : conferencia.normal;
+    if (!relatorio)
+        relatorio = manual == 1 ? ppRCT(dados) : DacteConferencia(dados);
     relatorio->deviceType = report::DeviceType::Screen;
     if (habilitaBotoes)
         habilitaBotoes(false);

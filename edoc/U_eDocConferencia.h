@@ -9,6 +9,7 @@
 #include "platform/report/Report.h"
 
 #include <QImage>
+#include <QObject>
 #include <QStringList>
 #include <QVariant>
 
@@ -65,9 +66,19 @@ void linhaDocumentoDacte(report::Band& banda, bool temChave);
 std::unique_ptr<report::Report> DacteConferencia(DadosDacteConferencia& dados);
 std::unique_ptr<report::Report> ppRCT(DadosDacteConferencia& dados);
 
+// The two reports of a window and their rows, built once and kept while the window lives,
+// so each logo is loaded only the first time.
+struct ConferenciaDacte {
+    DadosDacteConferencia dados;
+    std::unique_ptr<report::Report> normal;
+    std::unique_ptr<report::Report> manual;
+};
+// The window's own (a child object of `janela`, made on first use).
+ConferenciaDacte& conferenciaDacteDe(QObject* janela);
+
 // Opens the statement for MANUAL and, with rows, shows the report on screen (manual 0:
 // DacteConferencia, 1: ppRCT) with the buttons off during the preview; false without rows.
-bool mostrarDacteConferencia(db::Database& banco, int manual, int& contadorPagina, const std::function<QImage()>& logotipo,
-                             const std::function<void(bool)>& habilitaBotoes);
+bool mostrarDacteConferencia(db::Database& banco, int manual, ConferenciaDacte& conferencia, int& contadorPagina,
+                             const std::function<QImage()>& logotipo, const std::function<void(bool)>& habilitaBotoes);
 
 } // namespace talvo::edoc

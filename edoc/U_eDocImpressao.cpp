@@ -580,9 +580,9 @@ void previewCTe(TF_eDoc& j)
     e.contadorPagina = 0;
     const auto botoes = [&j](bool h) { j.habilitaBotoes(h, false); };
     if (normal)
-        mostrarDacteConferencia(frame::Data_Base(), 0, e.contadorPagina, logotipo, botoes);
+        mostrarDacteConferencia(frame::Data_Base(), 0, conferenciaDacteDe(&j), e.contadorPagina, logotipo, botoes);
     if (manual)
-        mostrarDacteConferencia(frame::Data_Base(), 1, e.contadorPagina, logotipo, botoes);
+        mostrarDacteConferencia(frame::Data_Base(), 1, conferenciaDacteDe(&j), e.contadorPagina, logotipo, botoes);
     j.habilitaBotoes(true, false);
 }
 

@@ -26,7 +26,7 @@ struct SaidasDaJanela {
         saidas.pastaTemporaria = janela.pastaArquivosTemporarios();
         saidas.mostrarConferencia = [this, &janela](int manual) {
             mostrarDacteConferencia(
-                frame::Data_Base(), manual, saidas.contadorPagina,
+                frame::Data_Base(), manual, conferenciaDacteDe(&janela), saidas.contadorPagina,
                 [] {
                     auto logo = frame::LogotipoEmpresa();
                     return logo ? *logo : QImage();

@@ -318,5 +318,29 @@ TEST_F(Conferencia, TheHandMadeReportHasItsOwnCaptionsOverKeyTwentyFive)
     EXPECT_FALSE(carregarDacteConferencia(*db, 1, vazio));
 }
 
+TEST_F(Conferencia, TheWindowsReportsLoadTheirLogosOnlyOnTheFirstPreview)
+{
+    QObject janela;
+    int paginas = 0, logos = 0, botoes = 0;
+    const auto logo = [&logos] {
+        ++logos;
+        return QImage(2, 2, QImage::Format_RGB32);
+    };
+    report::Report::setScreenHandler([&paginas](report::Report& r) { paginas += r.generate().pageCount(); });
+    int contador = 0;
+    for (int vez = 0; vez < 2; ++vez)
+        EXPECT_TRUE(mostrarDacteConferencia(*db, 0, conferenciaDacteDe(&janela), contador, logo, [&botoes](bool h) { botoes += h ? 1 : -1; }));
+    EXPECT_TRUE(mostrarDacteConferencia(*db, 1, conferenciaDacteDe(&janela), contador, logo, {}));
+    report::Report::setScreenHandler(report::Report::ScreenHandler());
+    EXPECT_EQ(paginas, 5);
+    // header and issuer logo of the conference DACTE, the hand-made report's one
+    EXPECT_EQ(logos, 3);
+    EXPECT_EQ(botoes, 0);
+    // the page label keeps counting over the window's previews
+    EXPECT_EQ(contador, 5);
+    executa(QStringLiteral("DELETE FROM talvo.clausula_in WHERE chave = 5"));
+    EXPECT_FALSE(mostrarDacteConferencia(*db, 0, conferenciaDacteDe(&janela), contador, logo, {}));
+}
+
 } // namespace
 } // namespace talvo::edoc::teste_cte
