@@ -504,8 +504,13 @@ void imprimeFacade(TF_eDoc& j)
 void previewFacade(TF_eDoc& j)
 {
     if (j.modoNotaDestinada()) {
-        if (gerenciarNotaDestinadaImpressao)
-            gerenciarNotaDestinadaImpressao(j, QStringLiteral("Visualizar"));
+        try {
+            if (gerenciarNotaDestinadaImpressao)
+                gerenciarNotaDestinadaImpressao(j, QStringLiteral("Visualizar"));
+        } catch (const ui::SilentAbort&) {
+        } catch (const std::exception& e) {
+            j.exibirLog(textoErro(e), kVermelho);
+        }
         return;
     }
     try {
