@@ -1,4 +1,5 @@
 #include "edoc/U_eDoc.h"
+#include "edoc/U_eDocImpressao.h"
 #include "edoc/U_Inutilizacao_CTe.h"
 #include "edoc/U_Inutilizacao_eDoc.h"
 #include "edoc/U_eDocContingenciaEPEC.h"
@@ -688,6 +689,7 @@ TF_eDoc::TF_eDoc(QWidget* parent)
             [this] { ui::guarded(this, [this] { BtnCertificadosClick(BtnCertificados); }); });
     connect(BtnMonitoramento, &QPushButton::clicked, this,
             [this] { ui::guarded(this, [this] { BtnMonitoramentoClick(BtnMonitoramento); }); });
+    instalarImpressao(*this);
     FormCreate(this);
 }
 

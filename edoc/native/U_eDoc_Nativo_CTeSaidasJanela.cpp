@@ -3,6 +3,9 @@
 #include "edoc/native/U_eDoc_Nativo.h"
 #include "edoc/native/U_eDoc_Nativo_CTeSaidas.h"
 #include "edoc/native/U_eDoc_Nativo_Familias.h"
+#include "edoc/U_eDocConferencia.h"
+#include "frame/U_DataModule_Library.h"
+#include "frame/U_RotinasBanco.h"
 #include "platform/ui/Dialogs.h"
 
 namespace talvo::edoc::nativo {
@@ -21,7 +24,18 @@ struct SaidasDaJanela {
         saidas.selecionarCTe = [&janela] { return ctesSaidaDaSelecao(janela.selecionarCTe()); };
         saidas.agora = [&janela] { return janela.ServerDate(); };
         saidas.pastaTemporaria = janela.pastaArquivosTemporarios();
+        saidas.mostrarConferencia = [this, &janela](int manual) {
+            mostrarDacteConferencia(
+                frame::Data_Base(), manual, conferenciaDacteDe(&janela), saidas.contadorPagina,
+                [] {
+                    auto logo = frame::LogotipoEmpresa();
+                    return logo ? *logo : QImage();
+                },
+                [&janela](bool h) { janela.habilitaBotoes(h, false); });
+        };
     }
+    SaidasDaJanela(const SaidasDaJanela&) = delete;
+    SaidasDaJanela& operator=(const SaidasDaJanela&) = delete;
 };
 
 } // namespace

@@ -5,7 +5,9 @@
 #include "tests/edoc/native/EdocNativoFixture.h"
 
 #include "edoc/native/U_eDoc_Nativo_CTe.h"
+#include "edoc/native/U_eDoc_Nativo_CTeSaidas.h"
 #include "edoc/native/U_eDoc_Nativo_Familias.h"
+#include "platform/report/Report.h"
 #include "platform/dataaware/CxGrid.h"
 #include "platform/ui/testing/ScriptedAnswerer.h"
 #include "tests/edoc/AuthorityFixture.h"
@@ -113,4 +115,38 @@ TEST_F(JanelaCTeNativa, TheInsuranceButtonLogsAFailureAndMarksTheCTeAgain)
         modal.close();
     });
     w.gerenciarCTe();
+}
+
+// The preview's conference half reaches the shared reports through the window's hook: the
+// typing CT-e on the conference DACTE, the hand-made one on its own report.
+TEST_F(JanelaCTeNativa, ThePreviewShowsTheConferenceReportsOfTheTypingCTe)
+{
+    executa(QStringLiteral("INSERT INTO talvo_fis.categoria_cte (id_categoria_cte, descricao, documento_manual) VALUES (11090, 'MANUAL', 1)"));
+    executa(QStringLiteral("UPDATE talvo_fis.cte SET id_categoria_cte = 11090 WHERE id_cte = 11001"));
+    executa(QStringLiteral("UPDATE talvo_fis.cte SET situacao = 'A' WHERE id_cte = 11002"));
+    nativo::registrarSaidasCTeNativas();
+    QStringList mostrados;
+    report::Report::setScreenHandler([&](report::Report& r) {
+        QStringList numeros;
+        for (const char* c : {"5", "25"})
+            numeros << valor(QStringLiteral("SELECT LISTAGG(numero, ',') WITHIN GROUP (ORDER BY numero) FROM talvo.clausula_in WHERE chave = %1")
+                                 .arg(QLatin1String(c)))
+                           .toString();
+        mostrados << r.name + QLatin1Char(' ') + numeros.join(u'/');
+    });
+    ui::testing::ScriptedAnswerer respostas;
+    TF_eDoc_Nativo& w = configurada();
+    respostas.driveModal([&](QWidget& modal) {
+        // a hand-made CT-e in typing comes unmarked: the user marks it
+        ASSERT_TRUE(w.Q_Cte->Locate(QStringLiteral("ID_CTE"), 11001));
+        w.Q_Cte->Edit();
+        w.Q_Cte->FieldByName(QStringLiteral("SEL"))->SetValue(1);
+        w.Q_Cte->Post();
+        w.btnPreview->click();
+        modal.close();
+    });
+    w.gerenciarCTe();
+    report::Report::setScreenHandler(report::Report::ScreenHandler());
+    EXPECT_EQ(mostrados, (QStringList{QStringLiteral("DacteConferencia 600/11001"), QStringLiteral("ppRCT 600/11001")}));
+    EXPECT_TRUE(respostas.messages().empty());
 }

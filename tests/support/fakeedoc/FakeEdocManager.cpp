@@ -1,5 +1,7 @@
 #include "tests/support/fakeedoc/FakeEdocManager.h"
 
+#include <optional>
+
 #include "platform/fiscalkit/Certificate.h"
 #include "platform/fiscalkit/Components.h"
 #include "platform/fiscalkit/Convert.h"
@@ -581,6 +583,8 @@ FakeReply FakeEdocManager::responder(const FakeRequest& r)
         if (excecoes_.contains(caminho))
             return texto(excecoes_.value(caminho));
         const QString op = caminho.mid(15);
+        if (std::optional<FakeReply> impressao = responderImpressao(op, consulta))
+            return *impressao;
         if (op == QLatin1String("mdfe/inccond")) {
             QMap<QString, QString> campos;
             for (const QString& par : QString::fromStdString(r.body).split(u'&'))

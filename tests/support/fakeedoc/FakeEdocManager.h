@@ -204,6 +204,19 @@ private:
     QString modoMDFe_ = QStringLiteral("Normal");
     QMap<QString, QMap<QString, QString>> camposMDFe_;
 
+public:
+    // Printing (<kind>/imprime): every query received, decoded, in order; a key whose
+    // print answers this text instead of "OK"; a key whose url=1 reply names this address;
+    // mdfe/imprime answers like cte/imprime.
+    QStringList impressoes() const;
+    void falhaImpressao(const QString& chave, const QString& resposta);
+    void enderecoImpressao(const QString& chave, const QString& endereco);
+
+private:
+    std::optional<FakeReply> responderImpressao(const QString& op, const QString& consulta);
+    QStringList impressoes_;
+    QMap<QString, QString> falhasImpressao_;
+    QMap<QString, QString> enderecosImpressao_;
     FakeReply responder(const FakeRequest& r);
     QString linhaConsulta(const QString& chave, bool comXml) const;
     QString processada(const QString& chave, const QString& protocolo) const;
