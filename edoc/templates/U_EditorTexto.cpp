@@ -302,6 +302,9 @@ QString formatoDocumento(const QByteArray& documento)
             return QStringLiteral("docx");
         return QStringLiteral("odt");
     }
+    // An OpenDocument text in one XML file (what a text column or script can hold).
+    if (documento.trimmed().startsWith("<?xml") || documento.trimmed().startsWith("<office:document"))
+        return QStringLiteral("fodt");
     if (documento.startsWith("{\\rtf"))
         return QStringLiteral("rtf");
     return QStringLiteral("doc");
@@ -432,9 +435,10 @@ void EditorOffice::AbreDocumentoOpenOffice(const QString& caminho, int indice, b
     if (!origem.open(QIODevice::ReadOnly))
         throw erro(QStringLiteral("Não foi possível ler %1.").arg(caminho));
     QByteArray dados = origem.readAll();
-    if (valores)
-        dados = mesclaArquivoZip(dados, *valores);
     const QFileInfo fi(caminho);
+    if (valores)
+        dados = fi.suffix().compare(QLatin1String("fodt"), Qt::CaseInsensitive) == 0 ? substituiMarcasXml(dados, *valores)
+                                                                                      : mesclaArquivoZip(dados, *valores);
     const QString copia = fi.dir().filePath(fi.completeBaseName() + QStringLiteral("_%1.").arg(indice) + fi.suffix());
     QFile destino(copia);
     if (!destino.open(QIODevice::WriteOnly | QIODevice::Truncate) || destino.write(dados) != dados.size())

@@ -2,7 +2,7 @@
 // The word-processor side of the template windows. There is no automation of an office
 // program here: the document file itself is merged. An .odt or .docx is a zip archive
 // whose text parts get their "<<COLUMN>>" marks replaced (marks split across formatting
-// runs are joined first); a .doc or .rtf is converted to .odt by the office suite's
+// runs are joined first), as is a flat .fodt file; a .doc or .rtf is converted to .odt by the office suite's
 // command line. A preview opens each merged copy with the desktop's program; a print
 // converts it to PDF and hands it to CUPS, waiting for the printer's queue between copies.
 
@@ -29,7 +29,7 @@ QByteArray substituiMarcasXml(const QByteArray& xml, const ValoresMarcas& valore
 // The whole archive (.odt or .docx) with its text parts merged; throws std::runtime_error.
 QByteArray mesclaArquivoZip(const QByteArray& arquivo, const ValoresMarcas& valores);
 
-// What the stored document is, from its bytes: "odt", "docx", "rtf" or "doc".
+// What the stored document is, from its bytes: "odt", "docx", "fodt" (flat XML), "rtf" or "doc".
 QString formatoDocumento(const QByteArray& documento);
 // The stored file name reduced to its last component (folders of the database never
 // reach the disk), with the format's extension added when it lacks it.

@@ -8,6 +8,7 @@
 #include "frame/U_RotinasBanco.h"
 #include "platform/dataaware/StdCtrls.h"
 #include "platform/ui/Guard.h"
+#include "database/demo/Demo.h"
 
 using namespace talvo;
 using namespace talvo::edoc;
@@ -276,6 +277,48 @@ TEST_F(ImpressaoDocumentos, DetalheSegueOMestre)
     j->RemoveDadosModelo(9);
     EXPECT_EQ(j->dadosModelo(QStringLiteral("Ctes")), nullptr);
     EXPECT_EQ(j->findChild<QObject*>(QStringLiteral("RBds_Remetente")), nullptr);
+}
+
+// The demo's trip 10800, run by a subcontracted carrier: a contract for each of its CT-e,
+// the letters but the own fleet's (10802), the declarations where the company itself
+// takes the service, and fuelling.
+class ImpressaoDocumentosDemo : public test::OfficeFixture {
+protected:
+    void SetUp() override
+    {
+        OfficeFixture::SetUp();
+        database::applyDemoData(db->connection());
+    }
+    OrigemGravada origem;
+    ui::testing::ScriptedAnswerer respostas;
+};
+
+TEST_F(ImpressaoDocumentosDemo, ContratosDaViagemSubcontratada)
+{
+    frame::LimpaClausulaIn(16);
+    for (int id : {10800, 10801, 10802})
+        frame::InsereClausulaIn(16, id);
+    TF_eDocImpressaoDocumentos j(nullptr, &origem);
+    j.DiretorioTemp = pasta;
+    j.editor.DiretorioTemp = pasta;
+    j.FormShow(&j);
+    QStringList tipos;
+    for (j.ppQ_Reports->First(); !j.ppQ_Reports->Eof(); j.ppQ_Reports->Next())
+        tipos << j.ppQ_Reports->FieldByName(QStringLiteral("ID_CTE"))->AsString() + u' ' +
+                     j.ppQ_Reports->FieldByName(QStringLiteral("TIPO"))->AsString();
+    EXPECT_EQ(tipos, (QStringList{"10800 AB", "10800 CA", "10800 CO", "10800 DE", "10801 AB", "10801 CA", "10801 CO",
+                                  "10802 AB", "10802 CO", "10802 DE"}));
+    j.chkDeclaracao->SetChecked(false);
+    j.chkCartaFrete->SetChecked(false);
+    j.chkAbastecimento->SetChecked(false);
+    respostas.answerMessage(ui::IDOK);
+    j.B_VisualizaClick(j.B_Visualiza);
+    ASSERT_EQ(abertos.size(), 3);
+    QFile f(abertos[0]);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(test::textoParte(f.readAll()),
+              QStringLiteral("CONTRATO DE PRESTAÇÃO DE SERVIÇO DE TRANSPORTE|CT-e 12345 de FRIGORIFICO SERRA AZUL LTDA.|"
+                             "Subcontratada: TRANSPORTES RODOBOI LTDA, CNPJ 65.498.732/0001-07.|"));
 }
 
 } // namespace

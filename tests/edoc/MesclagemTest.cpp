@@ -8,6 +8,7 @@
 #include "edoc/templates/U_EditorTexto.h"
 #include "edoc/templates/U_ImprimeDocumento.h"
 #include "platform/dataaware/StdCtrls.h"
+#include "database/demo/Demo.h"
 
 using namespace talvo;
 using namespace talvo::edoc;
@@ -67,6 +68,7 @@ TEST(SubstituiMarcas, FormatoENomeDoArquivo)
     EXPECT_EQ(formatoDocumento(test::odt(QStringLiteral("<text:p/>"))), QStringLiteral("odt"));
     EXPECT_EQ(formatoDocumento(test::docx(QStringLiteral("<w:p/>"))), QStringLiteral("docx"));
     EXPECT_EQ(formatoDocumento("{\\rtf1 x}"), QStringLiteral("rtf"));
+    EXPECT_EQ(formatoDocumento("\n<?xml version=\"1.0\"?><office:document/>"), QStringLiteral("fodt"));
     EXPECT_EQ(formatoDocumento(QByteArray::fromHex("d0cf11e0a1b11ae1")), QStringLiteral("doc"));
     const std::vector<std::tuple<QString, QString, QString>> nomes{
         {QStringLiteral("contrato.odt"), QStringLiteral("odt"), QStringLiteral("contrato.odt")},
@@ -290,6 +292,47 @@ TEST_F(Mesclagem, FalhaNaoConclui)
     j->B_VisualizaClick(j->B_Visualiza);
     EXPECT_EQ(respostas.messages(), std::vector<ui::Message>{kAcesso});
     EXPECT_TRUE(abertos.isEmpty());
+}
+
+// The demo's contract: a parameter of each type, one copy per chosen load of the company.
+class MesclagemDemo : public test::OfficeFixture {
+protected:
+    void SetUp() override
+    {
+        OfficeFixture::SetUp();
+        database::applyDemoData(db->connection());
+        registrarEditorTexto();
+    }
+    void TearDown() override
+    {
+        criarEditorTextoModelo = nullptr;
+        OfficeFixture::TearDown();
+    }
+    ui::testing::ScriptedAnswerer respostas;
+};
+
+TEST_F(MesclagemDemo, ContratoDeTransporteUmaCopiaPorRomaneio)
+{
+    TF_ImprimeDocumento j;
+    j.DiretorioTemp = pasta;
+    db::ParamList valores;
+    valores.CreateParam(db::ftDateTime, QStringLiteral("DATA_CONTRATO"), db::ptInput)
+        ->SetAsDateTime(QDateTime(QDate(2026, 3, 5), QTime(0, 0)));
+    // Load 3 belongs to company 2: left out.
+    valores.CreateParam(db::ftString, QStringLiteral("SEQUENCIAL_ROMANEIO"), db::ptInput)->SetAsString(QStringLiteral("1\r\n3\r\n2"));
+    respostas.answerMessage(ui::IDOK);
+    j.VisualizaDocumentoSemTela(13500, valores, j.B_Visualiza);
+    EXPECT_EQ(respostas.messages(), std::vector<ui::Message>{kConcluido});
+    ASSERT_EQ(abertos, (QStringList{pasta + QStringLiteral("contrato_transporte_0.fodt"), pasta + QStringLiteral("contrato_transporte_1.fodt")}));
+    for (int i = 0; i < 2; ++i) {
+        QFile f(abertos[i]);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(test::textoParte(f.readAll()),
+                  QStringLiteral("CONTRATO DE TRANSPORTE DE CARGA|Contratada: FRIGORIFICO SERRA AZUL LTDA|"
+                                 "Contratante: SUPERMERCADO BOM PRECO LTDA|Romaneio %1, placa RBO1A23, motorista PEDRO ALVES DE "
+                                 "SOUZA.|Campo Grande, 05/03/2026.|")
+                      .arg(i + 1));
+    }
 }
 
 } // namespace

@@ -87,7 +87,7 @@ inline QByteArray entradaZip(const QByteArray& arquivo, const QString& nome)
 inline QString textoParte(const QByteArray& xml)
 {
     QString t = QString::fromUtf8(xml);
-    t.replace(QRegularExpression(QStringLiteral("</(text:p|w:p)>")), QStringLiteral("|"));
+    t.replace(QRegularExpression(QStringLiteral("</(text:p|text:h|w:p)>")), QStringLiteral("|"));
     t.remove(QRegularExpression(QStringLiteral("<[^>]*>")));
     t.replace(QLatin1String("&lt;"), QLatin1String("<"));
     t.replace(QLatin1String("&gt;"), QLatin1String(">"));
