@@ -5,6 +5,7 @@
 #include "tests/edoc/OfficeFixture.h"
 
 #include "edoc/templates/U_eDocImpressaoDocumentos.h"
+#include "edoc/U_eDoc.h"
 #include "frame/U_RotinasBanco.h"
 #include "platform/dataaware/StdCtrls.h"
 #include "platform/ui/Guard.h"
@@ -279,6 +280,34 @@ TEST_F(ImpressaoDocumentos, DetalheSegueOMestre)
     EXPECT_EQ(j->findChild<QObject*>(QStringLiteral("RBds_Remetente")), nullptr);
 }
 
+// Opened by the calling window, owned by it, released after; the letter goes back to it.
+TEST_F(ImpressaoDocumentos, AbertaPelaJanelaQueChama)
+{
+    QWidget dono;
+    respostas.driveModal<TF_eDocImpressaoDocumentos>([&](TF_eDocImpressaoDocumentos& w) {
+        EXPECT_EQ(F_eDocImpressaoDocumentos, &w);
+        EXPECT_EQ(w.parentWidget(), &dono);
+        EXPECT_TRUE(w.chkCartaFrete->Checked());
+        marca(w, false, false, true, false);
+        respostas.answerMessage(ui::IDOK);
+        w.B_VisualizaClick(w.B_Imprime);
+        w.B_SairClick(w.B_Sair);
+    });
+    abreImpressaoDocumentos(&dono, origem);
+    EXPECT_EQ(origem.chamadas, QStringList{QStringLiteral("carta 1")});
+    EXPECT_EQ(respostas.messages(), std::vector<ui::Message>{kConcluido});
+    EXPECT_EQ(F_eDocImpressaoDocumentos, nullptr);
+    EXPECT_TRUE(dono.findChildren<TF_eDocImpressaoDocumentos*>().isEmpty());
+
+    mostrarImpressaoDocumentos = nullptr;
+    registrarImpressaoDocumento();
+    EXPECT_TRUE(bool(mostrarImpressaoDocumentos));
+    EXPECT_TRUE(bool(criarEditorTextoModelo));
+    mostrarImpressaoDocumentos = nullptr;
+    criarEditorTextoModelo = nullptr;
+    criarImpressaoDocumento = nullptr;
+}
+
 // The demo's trip 10800, run by a subcontracted carrier: a contract for each of its CT-e,
 // the letters but the own fleet's (10802), the declarations where the company itself
 // takes the service, and fuelling.
@@ -308,6 +337,11 @@ TEST_F(ImpressaoDocumentosDemo, ContratosDaViagemSubcontratada)
                      j.ppQ_Reports->FieldByName(QStringLiteral("TIPO"))->AsString();
     EXPECT_EQ(tipos, (QStringList{"10800 AB", "10800 CA", "10800 CO", "10800 DE", "10801 AB", "10801 CA", "10801 CO",
                                   "10802 AB", "10802 CO", "10802 DE"}));
+    if (qEnvironmentVariableIsSet("TALVO_EDOC_SCREENSHOT")) {
+        QDir().mkpath(QString::fromStdString(test::sourceDir()) + QStringLiteral("/docs/edoc"));
+        j.show();
+        j.grab().save(QString::fromStdString(test::sourceDir()) + QStringLiteral("/docs/edoc/TF_eDocImpressaoDocumentos.png"));
+    }
     j.chkDeclaracao->SetChecked(false);
     j.chkCartaFrete->SetChecked(false);
     j.chkAbastecimento->SetChecked(false);
