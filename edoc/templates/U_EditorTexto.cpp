@@ -360,8 +360,10 @@ bool EditorOffice::IniciaOpenOffice()
 
 QString EditorOffice::converte(const QString& arquivo, const QString& formato, const QString& pasta)
 {
+    // Absolute paths: a stored name starting with "-" never reads as an option.
     executaOffice(soffice_, {QStringLiteral("--headless"), QStringLiteral("--convert-to"), formato,
-                             QStringLiteral("--outdir"), pasta, arquivo});
+                             QStringLiteral("--outdir"), QFileInfo(pasta).absoluteFilePath(),
+                             QFileInfo(arquivo).absoluteFilePath()});
     const QString resultado = QDir(pasta).filePath(QFileInfo(arquivo).completeBaseName() + u'.' + formato);
     if (!QFileInfo::exists(resultado))
         throw erro(QStringLiteral("A conversão não gerou %1.").arg(resultado));

@@ -280,6 +280,42 @@ TEST_F(ImpressaoDocumentos, DetalheSegueOMestre)
     EXPECT_EQ(j->findChild<QObject*>(QStringLiteral("RBds_Remetente")), nullptr);
 }
 
+// A report template goes through the report path, filled for each CT-e in turn.
+TEST_F(ImpressaoDocumentos, DeclaracaoEmRelatorio)
+{
+    const QString layout = QStringLiteral(
+        "{\"format\":\"talvo-report\",\"version\":1,\"name\":\"D\",\"title\":\"D\",\"printIfEmpty\":true,"
+        "\"page\":{\"paper\":\"A4\",\"width\":210,\"height\":297,\"orientation\":\"portrait\","
+        "\"margins\":{\"left\":10,\"top\":10,\"right\":10,\"bottom\":10}},"
+        "\"body\":{\"dataSource\":\"Cte\",\"bands\":["
+        "{\"kind\":\"detail\",\"name\":\"Detalhe\",\"height\":6,\"components\":[{\"type\":\"dbText\",\"name\":"
+        "\"Numero\",\"left\":0,\"top\":0,\"width\":100,\"height\":6,\"dataSource\":\"\",\"field\":\"NUMERO\","
+        "\"displayFormat\":\"\"}]}],\"groups\":[]}}");
+    executa(QStringLiteral("DELETE FROM talvo.modelo_documento_query WHERE id_modelo_documento = 8"));
+    executa(QStringLiteral("DELETE FROM talvo.modelo_documento WHERE id_modelo_documento = 8"));
+    gravaModelo(8, QStringLiteral("DECLARACAO"), QStringLiteral("R"), QString(), layout.toUtf8());
+    consultaModelo(81, 8, QStringLiteral("Cte"),
+                   QStringLiteral("SELECT NUMERO_DOCUMENTO NUMERO FROM TALVO_FIS.CTE\n"
+                                  " WHERE ID_CTE IN (SELECT NUMERO FROM TALVO.CLAUSULA_IN WHERE CHAVE = 17)"));
+    QStringList impressos;
+    const auto original = TF_eDocImpressaoDocumentos::imprimeRelatorio();
+    TF_eDocImpressaoDocumentos::imprimeRelatorio() = [&](report::Report& r) {
+        for (const auto& pagina : r.generate().pages)
+            for (const auto& item : pagina.items)
+                if (item.kind == report::PageItem::Text)
+                    impressos << item.name + u'=' + item.text;
+    };
+    auto j = janela();
+    marca(*j, false, true, false, false);
+    respostas.answerMessage(ui::IDOK);
+    j->B_VisualizaClick(j->B_Imprime);
+    TF_eDocImpressaoDocumentos::imprimeRelatorio() = original;
+    EXPECT_EQ(impressos, (QStringList{QStringLiteral("Numero=501"), QStringLiteral("Numero=502"), QStringLiteral("Numero=503")}));
+    EXPECT_EQ(j->cont, 3);
+    EXPECT_TRUE(chamadas().isEmpty());
+    EXPECT_EQ(j->findChild<QObject*>(QStringLiteral("RBpp_Cte")), nullptr);
+}
+
 // Opened by the calling window, owned by it, released after; the letter goes back to it.
 TEST_F(ImpressaoDocumentos, AbertaPelaJanelaQueChama)
 {
