@@ -662,6 +662,9 @@ CREATE TABLE talvo_fis.cte_viagem (
   codigo_veiculo2      NUMBER(10),
   codigo_veiculo3      NUMBER(10),
   codigo_veiculo4      NUMBER(10),
+  -- 1: the trip is run by a subcontracted carrier (an entity of talvo_ven.transportadora)
+  subcontratacao             NUMBER(1) DEFAULT 0,
+  subcontratado_id_entidade  NUMBER(10),
   CONSTRAINT pk_cte_viagem PRIMARY KEY (id_cte_viagem)
 );
 

@@ -711,6 +711,8 @@ CREATE TABLE talvo_ven.parametros (
   imprime_documento_pdf         NUMBER(1) DEFAULT 0,
   -- 1: freight letters of this carrier print without the issuer header
   retirar_cabecalho_carta_frete NUMBER(1) DEFAULT 0,
+  -- the template of the service contract with a subcontracted carrier
+  id_modelo_documento_contrato  NUMBER(10),
   CONSTRAINT pk_parametros_ven PRIMARY KEY (codigo_empresa)
 );
 
@@ -1300,4 +1302,13 @@ CREATE TABLE talvo_ven.historico_supplier_pay (
   usuario                    VARCHAR2(30),
   data_operacao              DATE,
   CONSTRAINT pk_historico_supplier_pay PRIMARY KEY (id_historico_supplier_pay)
+);
+
+-- The declaration template a company prints for the entity that takes a CT-e's service.
+CREATE TABLE talvo_ven.documentos_transportadora (
+  id_documentos_transportadora  NUMBER(10) NOT NULL,
+  codigo_empresa                NUMBER(4) NOT NULL,
+  id_entidade                   NUMBER(10) NOT NULL,
+  id_modelo_documento           NUMBER(10) NOT NULL,
+  CONSTRAINT pk_documentos_transportadora PRIMARY KEY (id_documentos_transportadora)
 );

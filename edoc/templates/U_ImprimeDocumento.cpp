@@ -1,6 +1,8 @@
 #include "edoc/templates/U_ImprimeDocumento.h"
 
 #include "edoc/U_eDoc.h"
+#include "edoc/templates/U_EditorTexto.h"
+#include "edoc/templates/U_eDocImpressaoDocumentos.h"
 #include "frame/U_RotinasBanco.h"
 #include "framework/C_PesquisaGlobal5.h"
 #include "framework/U_Preview.h"
@@ -835,6 +837,8 @@ void TF_ImprimeDocumento::ImprimeDocumentoSemTela(double idDocumento, const QLis
 
 void registrarImpressaoDocumento()
 {
+    registrarEditorTexto();
+    registrarImpressaoDocumentos();
     criarImpressaoDocumento = [] {
         auto janela = std::make_unique<TF_ImprimeDocumento>();
         F_ImprimeDocumento = janela.get();
