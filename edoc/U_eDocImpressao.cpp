@@ -30,7 +30,8 @@
 namespace talvo::edoc {
 
 std::function<void(TF_eDoc&, const QString& tipo)> gerenciarNotaDestinadaImpressao;
-std::function<db::Query*(TF_eDoc&)> selecaoMDFePreview;
+// The MDF-e page's chosen manifests.
+std::function<db::Query*(TF_eDoc&)> selecaoMDFePreview = [](TF_eDoc& j) { return j.selecionarMDFe(); };
 std::function<db::Query*(TF_eDoc&)> selecaoNFSePreview;
 std::function<void(TF_eDoc&, double, const QString&, const QString&, double)> reenviarEmailNFSe;
 
