@@ -95,12 +95,6 @@ bool enderecoDoManager(const QString& serverUrl, const QString& endereco)
     return alvo.host().compare(base.host(), Qt::CaseInsensitive) == 0 && alvo.port(padraoAlvo) == base.port(padraoBase);
 }
 
-bool chaveAcessoValida(const QString& chave)
-{
-    static const QRegularExpression re(QStringLiteral("^[0-9]{44}$"));
-    return re.match(chave).hasMatch();
-}
-
 bool numeroDocumentoValido(const QString& numero)
 {
     static const QRegularExpression re(QStringLiteral("^[0-9]{1,20}$"));

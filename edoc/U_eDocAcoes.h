@@ -7,6 +7,7 @@
 #include "edoc/U_eDocCTe.h"
 #include "edoc/U_eDocEnvio.h"
 #include "edoc/U_eDocManager.h"
+#include "edoc/U_eDocNFCe.h"
 
 #include <QColor>
 #include <QDateTime>
@@ -51,8 +52,6 @@ QString recortarXmlCancelamento(const QString& retorno);
 
 // Files the manager points at: only an http(s) address on the manager's own host and port.
 bool enderecoDoManager(const QString& serverUrl, const QString& endereco);
-// A 44-digit access key.
-bool chaveAcessoValida(const QString& chave);
 // A file name made of a document number (digits only).
 bool numeroDocumentoValido(const QString& numero);
 

@@ -581,6 +581,8 @@ FakeReply FakeEdocManager::responder(const FakeRequest& r)
         if (excecoes_.contains(caminho))
             return texto(excecoes_.value(caminho));
         const QString op = caminho.mid(15);
+        if (auto documento = responderDocumentos(op, consulta, r.body))
+            return *documento;
         if (op == QLatin1String("mdfe/inccond")) {
             QMap<QString, QString> campos;
             for (const QString& par : QString::fromStdString(r.body).split(u'&'))
