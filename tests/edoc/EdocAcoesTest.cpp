@@ -8,6 +8,8 @@
 #include "platform/db/Database.h"
 #include "platform/db/Field.h"
 #include "platform/db/Query.h"
+#include "platform/oracle/Registry.h"
+#include "database/packages/PackageSupport.h"
 #include "platform/plsql/Block.h"
 #include "platform/ui/Guard.h"
 #include "tests/support/TestPaths.h"
@@ -550,6 +552,149 @@ TEST_F(AcoesEDocTest, AReceivedDocumentsXmlComesFromTheManifestStore)
     EXPECT_EQ(xml->xml, QByteArray("<nfeProc/>"));
     // stored without its XML yet: not available
     EXPECT_FALSE(acoes->xmlMDeExportado(nota(3).chave_acesso).has_value());
+}
+
+TEST_F(AcoesEDocTest, TheDatabaseCancellationGetsTheDialogsAnswersOrTheNotesOrNull)
+{
+    QList<QVariantList> chamadas;
+    oracle::Registry::instance().addProcedure("TALVO_NFE.PKG_NOTA_FISCAL.CANCELAR_NFE", [&chamadas](oracle::CallContext&, QVariantList& a) {
+        chamadas << a;
+    });
+    struct Caso {
+        int janelaRecepcao, notaRecepcao, janelaPedido, notaPedido;
+        bool varios;
+        QVariant recepcao, pedido;
+    };
+    const std::vector<Caso> casos{
+        {0, 0, 0, 0, false, QVariant(), QVariant()},
+        {7, 0, 0, 5, false, 7, 0},
+        {7, 9, 3, 5, true, 9, 5},
+    };
+    DocumentoAcao n = nota(1);
+    for (const Caso& c : casos) {
+        chamadas.clear();
+        acoes->id_recepcao_produto = c.janelaRecepcao;
+        acoes->sequencial_pedido_destino = c.janelaPedido;
+        acoes->vVariosDocumentosComLeitor = c.varios;
+        n.id_recepcao_produto = c.notaRecepcao;
+        n.sequencial_pedido_destino = c.notaPedido;
+        acoes->justificativa.clear();
+        acoes->cancelarNFeBanco(n, QDateTime(QDate(2026, 12, 20), QTime(9, 30)));
+        ASSERT_EQ(chamadas.size(), 1);
+        const QVariantList a = chamadas.first();
+        EXPECT_EQ(a.value(0).toInt(), 1);
+        // a blank justification takes the note's, which demo note 1001 lacks
+        EXPECT_EQ(a.value(2).toString(), QStringLiteral("Erro na Digitação da Nota Fiscal"));
+        EXPECT_EQ(a.value(5).isNull(), c.recepcao.isNull());
+        if (!c.recepcao.isNull())
+            EXPECT_EQ(a.value(5).toInt(), c.recepcao.toInt());
+        EXPECT_EQ(a.value(6).isNull(), c.pedido.isNull());
+        if (!c.pedido.isNull())
+            EXPECT_EQ(a.value(6).toInt(), c.pedido.toInt());
+    }
+    database::registerPackages();
+}
+
+class CancelamentoCTeTest : public AcoesEDocTest {
+protected:
+    static QString chave(int n)
+    {
+        return QStringLiteral("502612123456780001955700100000%1").arg(n, 4, 10, QLatin1Char('0'))
+            + QStringLiteral("1000091910");
+    }
+    void SetUp() override
+    {
+        AcoesEDocTest::SetUp();
+        executa(QStringLiteral("INSERT INTO talvo_fis.categoria_cte (id_categoria_cte, descricao, documento_manual,"
+                               " documento_emitido_fora_sistema) VALUES (13291, 'CTE EMITIDO FORA', 0, 1)"));
+        for (int n : {9191, 9192, 9193}) {
+            executa(QStringLiteral("INSERT INTO talvo_fis.cte (id_cte, codigo_empresa, numero_documento, serie, chave_acesso,"
+                                   " situacao, fechado, id_categoria_cte, emitente_id_entidade, justificativa_cancelamento)"
+                                   " VALUES (%1, 1, %1, '1', '%2', 'A', 1, %3, 1, NULL)")
+                        .arg(n)
+                        .arg(chave(n))
+                        .arg(n == 9193 ? 13291 : 1));
+            fake.definir(chave(n), DocumentoManager{});
+        }
+        // CT-e 9192 has a title already received
+        executa(QStringLiteral("INSERT INTO talvo_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa, numero_titulo,"
+                               " codigo_cliente, data_vencimento, valor, valor_recebido, data_baixa, situacao)"
+                               " VALUES (13294, 1, 'CTE-9192', 1, TO_DATE('10/04/2025', 'DD/MM/YYYY'), 800, 800,"
+                               " TO_DATE('15/04/2025', 'DD/MM/YYYY'), 'B')"));
+        executa(QStringLiteral("INSERT INTO talvo_fis.cte_titulo_receber (id_cte_titulo_receber, sequencial_titulo_receber, id_cte)"
+                               " VALUES (13291, 13294, 9192)"));
+        executa(QStringLiteral("INSERT INTO talvo_fin.recebimento_titulo (sequencial_recebimento_titulo, sequencial_titulo_receber, data,"
+                               " valor, codigo_tipo_baixa, moeda_recebimento) VALUES (13291, 13294, TO_DATE('15/04/2025', 'DD/MM/YYYY'),"
+                               " 800, 1, 1)"));
+        bancoCTe = std::make_unique<BancoCTeOracle>(db.get());
+        fluxoCTe = std::make_unique<FluxoCTe>(manager, *bancoCTe);
+        fluxoCTe->exibirLog = [this](const QString& t, const QColor& c) { log << cor(c) + t; };
+        cte = std::make_unique<CancelamentoCTe>(manager, *fluxoCTe, *bancoCTe, *db);
+        cte->grupo = QStringLiteral("SERRAAZUL");
+        cte->exibirLog = [this](const QString& t, const QColor& c) { log << cor(c) + t; };
+        cte->avisar = [this](const QString& t) { avisos << t; };
+        cte->erro = [this](const QString& t) { erros << t; };
+        cte->dialogoCancelamento = [this] {
+            cte->justificativa = kJustificativa;
+            cte->confirmado = true;
+            return true;
+        };
+    }
+    void TearDown() override
+    {
+        cte.reset();
+        fluxoCTe.reset();
+        bancoCTe.reset();
+        AcoesEDocTest::TearDown();
+    }
+    QString situacaoCTe(int id)
+    {
+        return valor(QStringLiteral("SELECT situacao FROM talvo_fis.cte WHERE id_cte = %1").arg(id)).toString();
+    }
+    std::unique_ptr<BancoCTeOracle> bancoCTe;
+    std::unique_ptr<FluxoCTe> fluxoCTe;
+    std::unique_ptr<CancelamentoCTe> cte;
+};
+
+TEST_F(CancelamentoCTeTest, AnAcceptedEventCancelsTheCTeAReceivedTitleRefusesAnOutsideOneCommitsAtOnce)
+{
+    const int antes = fake.eventos().size();
+    cte->gerenciaCancelamentoCTe({{9191, QStringLiteral("9191"), QStringLiteral("1"), QStringLiteral("A"), chave(9191), 1},
+                                  {9192, QStringLiteral("9192"), QStringLiteral("1"), QStringLiteral("A"), chave(9192), 1},
+                                  {9193, QStringLiteral("9193"), QStringLiteral("1"), QStringLiteral("A"), chave(9193), 1}});
+    EXPECT_EQ(situacaoCTe(9191), QStringLiteral("C"));
+    EXPECT_EQ(situacaoCTe(9192), QStringLiteral("A"));
+    EXPECT_EQ(avisos, QStringList{QStringLiteral("Atenção! O CTe não poderá ser cancelado pois existe titulo receber baixado. Por "
+                                                 "favor cancele a baixa do Titulo se quiser continuar o Cancelamento!")});
+    // issued outside the system: reversed and kept without asking the manager
+    EXPECT_EQ(situacaoCTe(9193), QStringLiteral("C"));
+    EXPECT_FALSE(db->InTransaction());
+    // one event only, the first CT-e's, checked against the CT-e event schemas
+    ASSERT_EQ(fake.eventos().size(), antes + 1);
+    EXPECT_EQ(fake.eventos().last().chave, chave(9191));
+    EXPECT_TRUE(fake.eventos().last().falhaEsquema.isEmpty()) << fake.eventos().last().falhaEsquema.toStdString();
+    EXPECT_TRUE(erros.isEmpty());
+}
+
+TEST_F(CancelamentoCTeTest, ARefusedEventLeavesTheCTeInProcessing)
+{
+    cte->dialogoCancelamento = [this] {
+        cte->justificativa = QStringLiteral("curta"); // under the schema's 15 characters
+        cte->confirmado = true;
+        return true;
+    };
+    cte->gerenciaCancelamentoCTe({{9191, QStringLiteral("9191"), QStringLiteral("1"), QStringLiteral("A"), chave(9191), 1}});
+    EXPECT_EQ(situacaoCTe(9191), QStringLiteral("P"));
+    EXPECT_FALSE(db->InTransaction());
+    ASSERT_GE(log.size(), 2);
+    EXPECT_EQ(log.mid(log.size() - 2), (QStringList{QStringLiteral("[verde] "), QStringLiteral("[vermelho] Rejeição: Falha no schema XML")}));
+
+    avisos.clear();
+    EXPECT_TRUE(parou([&] {
+        cte->verificaSelecaoCancelamentoCTe({{9191, QStringLiteral("9191"), QStringLiteral("1"), QStringLiteral("P"), chave(9191), 1}});
+    }));
+    EXPECT_EQ(avisos, QStringList{QStringLiteral("Não é permitido o cancelamento da(s) CTe(s) 9191 pois somente é permitido o "
+                                                 "cancelamento de CTe Autorizadas! ")});
 }
 
 } // namespace
