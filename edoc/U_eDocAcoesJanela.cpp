@@ -19,7 +19,6 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
-#include <QFileDialog>
 #include <QGroupBox>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -108,7 +107,9 @@ std::unique_ptr<AcoesEDoc> TF_eDoc::acoesEDoc()
     a->cnpj = p("CNPJ").remove(QRegularExpression(QStringLiteral("[^0-9]")));
     a->grupo = p("EDOC_GRUPO");
     a->cidade = p("CIDADE");
-    a->utilizaNFe = p("UTILIZA_NFE") != QLatin1String("0");
+    a->utilizaNFe = !(Q_ParametrosVendas->Active() && !Q_ParametrosVendas->IsEmpty()
+                      && Q_ParametrosVendas->FindField(QStringLiteral("UTILIZA_NFE"))
+                      && Q_ParametrosVendas->FieldByName(QStringLiteral("UTILIZA_NFE"))->AsInteger() == 0);
     a->aba = telaNFSeAtiva() ? AbaEdoc::NFSe : abaAtual();
     a->codigoModo = formaEmissaoAtual().codigo;
     a->apuracaoAbateFechada = V_ValidaSigSifApuracaoFechamentoAbate;
@@ -282,9 +283,14 @@ void TF_eDoc::exportarXmlFacade()
         return;
     try {
         habilitaBotoes(false, false);
-        const QString pasta = selecionarPasta ? selecionarPasta(*this)
-                                              : QFileDialog::getExistingDirectory(this, QString(), QString(),
-                                                                                  QFileDialog::ShowDirsOnly);
+        QString pasta;
+        if (selecionarPasta) {
+            pasta = selecionarPasta(*this);
+        } else {
+            ui::FolderDialog siSelecionaPasta(this);
+            if (siSelecionaPasta.Execute())
+                pasta = siSelecionaPasta.Directory();
+        }
         if (pasta.isEmpty())
             return;
         RichProgresso->clear();
@@ -378,9 +384,16 @@ void TF_eDoc::gerenciarNotaDestinada()
             }
             const QString filtro = QStringLiteral("Xml Files (.xml)|.xml");
             const QString nome = xml->arquivo + QStringLiteral(".xml");
-            const QString destino = salvarXMLDFe ? salvarXMLDFe(*this, filtro, nome)
-                                                 : QFileDialog::getSaveFileName(this, QString(), nome,
-                                                                                QStringLiteral("Xml Files (*.xml)"));
+            QString destino;
+            if (salvarXMLDFe) {
+                destino = salvarXMLDFe(*this, filtro, nome);
+            } else {
+                ui::FileDialog SalvarXMLDFe(ui::FileRequest::Save, this);
+                SalvarXMLDFe.setFilter(filtro);
+                SalvarXMLDFe.setFileName(nome);
+                if (SalvarXMLDFe.Execute())
+                    destino = SalvarXMLDFe.FileName();
+            }
             if (!destino.isEmpty()) {
                 QFile f(destino);
                 if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(xml->xml) != xml->xml.size())

@@ -2,6 +2,8 @@
 // database and the fake document manager, which builds and checks every cancellation event.
 
 #include "edoc/U_eDocAcoes.h"
+#include "edoc/U_eDoc.h"
+#include "platform/ui/testing/ScriptedAnswerer.h"
 #include "database/demo/Demo.h"
 #include "database/packages/Packages.h"
 #include "edoc/U_eDocTX2Banco.h"
@@ -17,7 +19,12 @@
 
 #include <QDir>
 #include <QFile>
+#include <QGroupBox>
+#include <QPushButton>
 #include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextEdit>
 
 #include <gtest/gtest.h>
 
@@ -45,6 +52,8 @@ protected:
     {
         database::registerPackages();
         plsql::install();
+        if (!modelo().isEmpty() && QFile::exists(modelo()))
+            return;
         const QString pasta = QString::fromStdString(test::tempDir()) + QStringLiteral("/edoc_acoes_modelo");
         QDir(pasta).removeRecursively();
         QDir().mkpath(pasta);
@@ -556,10 +565,14 @@ TEST_F(AcoesEDocTest, AReceivedDocumentsXmlComesFromTheManifestStore)
 
 TEST_F(AcoesEDocTest, TheDatabaseCancellationGetsTheDialogsAnswersOrTheNotesOrNull)
 {
-    QList<QVariantList> chamadas;
-    oracle::Registry::instance().addProcedure("TALVO_NFE.PKG_NOTA_FISCAL.CANCELAR_NFE", [&chamadas](oracle::CallContext&, QVariantList& a) {
+    static QList<QVariantList> chamadas;
+    oracle::Registry::instance().addProcedure("TALVO_NFE.PKG_NOTA_FISCAL.CANCELAR_NFE", [](oracle::CallContext&, QVariantList& a) {
         chamadas << a;
     });
+    // the package is put back whatever happens here
+    struct Volta {
+        ~Volta() { database::registerPkgNotaFiscal(oracle::Registry::instance()); }
+    } volta;
     struct Caso {
         int janelaRecepcao, notaRecepcao, janelaPedido, notaPedido;
         bool varios;
@@ -592,7 +605,6 @@ TEST_F(AcoesEDocTest, TheDatabaseCancellationGetsTheDialogsAnswersOrTheNotesOrNu
         if (!c.pedido.isNull())
             EXPECT_EQ(a.value(6).toInt(), c.pedido.toInt());
     }
-    database::registerPackages();
 }
 
 class CancelamentoCTeTest : public AcoesEDocTest {
@@ -695,6 +707,82 @@ TEST_F(CancelamentoCTeTest, ARefusedEventLeavesTheCTeInProcessing)
     }));
     EXPECT_EQ(avisos, QStringList{QStringLiteral("Não é permitido o cancelamento da(s) CTe(s) 9191 pois somente é permitido o "
                                                  "cancelamento de CTe Autorizadas! ")});
+}
+
+// The window's buttons over a copy of the same database.
+class JanelaAcoes : public AcoesEDocTest {
+protected:
+    void SetUp() override
+    {
+        AcoesEDocTest::SetUp();
+        executa(QStringLiteral("UPDATE talvo_nfe.parametros SET edoc_porta = '%1' WHERE codigo_empresa = 1").arg(fake.porta()));
+    }
+    static QStringList linhasLog(const TF_eDoc& w)
+    {
+        QStringList r;
+        for (QTextBlock b = w.RichProgresso->document()->begin(); b.isValid(); b = b.next())
+            r << b.text();
+        return r;
+    }
+};
+
+TEST_F(JanelaAcoes, CancelaOnTheNFeTabAsksThenCancelsAndShowsTheCancellation)
+{
+    fake.definir(kChave1001, DocumentoManager{});
+    ui::testing::ScriptedAnswerer respostas;
+    TF_eDoc w;
+    ASSERT_TRUE(w.abrirNFe(1));
+    w.FormShow(&w);
+    QStringList flags;
+    w.mostrarCancelamento = [&flags](TF_eDoc& j, const QString& notaSaida) {
+        flags << notaSaida;
+        j.dadosCancelamento(kJustificativa, QStringLiteral("D"), 0, 0, 0, true);
+        return true;
+    };
+    respostas.answerMessage(ui::mrYes);
+    w.btnCancelaClick(w.btnCancela);
+    ASSERT_EQ(respostas.messages().size(), 1u);
+    EXPECT_EQ(respostas.messages().front().text, QStringLiteral("Deseja realmente Cancelar esta(s) NFe(s)?"));
+    EXPECT_EQ(flags, QStringList{QStringLiteral("1")});
+    EXPECT_EQ(valor(QStringLiteral("SELECT situacao FROM talvo_nfe.nota_fiscal WHERE id_nota_fiscal = 1")).toString(),
+              QStringLiteral("C"));
+    EXPECT_TRUE(linhasLog(w).contains(QStringLiteral("Evento registrado e vinculado a NF-e"))) << linhasLog(w).join(u'\n').toStdString();
+    EXPECT_FALSE(w.GroupCancelamento->isHidden());
+    EXPECT_TRUE(w.btnCancela->isEnabled());
+    if (qEnvironmentVariableIsSet("TALVO_EDOC_SCREENSHOT")) {
+        w.show();
+        w.grab().save(QString::fromStdString(test::sourceDir()) + QStringLiteral("/docs/edoc/TF_eDoc_cancelamento.png"));
+    }
+
+    // cancelled now: the export takes it, a mail resend asks first
+    QTemporaryDir pasta;
+    respostas.answerMessage(ui::mrYes).answerFolder(pasta.path());
+    w.btnExportaClick(w.btnExporta);
+    EXPECT_TRUE(QFile::exists(pasta.filePath(kChave1001 + QStringLiteral(".xml"))));
+    EXPECT_EQ(linhasLog(w).last(), QStringLiteral("Xml gerado com Sucesso no caminho: ") + pasta.path());
+}
+
+TEST_F(JanelaAcoes, ANoteInTypingIsRefusedByExportAndMailNamingItsNumber)
+{
+    ui::testing::ScriptedAnswerer respostas;
+    TF_eDoc w;
+    ASSERT_TRUE(w.abrirNFe(2));
+    w.FormShow(&w);
+    respostas.answerMessage(ui::mrOk).answerMessage(ui::mrOk).answerMessage(ui::mrOk);
+    EXPECT_TRUE(parou([&] { w.btnExportaClick(w.btnExporta); }));
+    EXPECT_TRUE(parou([&] { w.btnReenviaClick(w.btnReenvia); }));
+    EXPECT_TRUE(parou([&] { w.btnCancelaClick(w.btnCancela); }));
+    ASSERT_EQ(respostas.messages().size(), 3u);
+    EXPECT_EQ(respostas.messages()[0].text, QStringLiteral("A(s) nota(s) 1002 selecionada(s) não podem ser exportadas! Somente é "
+                                                          "permitido exportar XML de notas fiscais Autorizadas ou Canceladas! "));
+    EXPECT_EQ(respostas.messages()[1].text, QStringLiteral("Para a(s) nota(s) 1002 selecionada(s) não é permitido envio de email! "
+                                                          "Somente é permitido enviar e-mail de notas fiscais Autorizadas ou "
+                                                          "Canceladas! "));
+    EXPECT_EQ(respostas.messages()[2].text, QStringLiteral("Não é permitido o cancelamento da(s) nota(s) 1002 pois somente é "
+                                                          "permitido o cancelamento de notas fiscais Autorizadas! "));
+    EXPECT_TRUE(w.btnExporta->isEnabled());
+    EXPECT_EQ(valor(QStringLiteral("SELECT situacao FROM talvo_nfe.nota_fiscal WHERE id_nota_fiscal = 2")).toString(),
+              QStringLiteral("D"));
 }
 
 } // namespace
