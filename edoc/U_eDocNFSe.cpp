@@ -268,6 +268,8 @@ void TF_eDoc::consultarStatusServicoNFSe()
     lblSefaz->setText(QStringLiteral("-"));
     lblScan->setText(QStringLiteral("-"));
     TimerAtualizaStatus->SetEnabled(false);
+    // the certificate panel's reset turns the buttons back on: Atualiza stays off
+    btnAtualizaStatus->setEnabled(false);
 }
 
 void TF_eDoc::transmitirNFSe()

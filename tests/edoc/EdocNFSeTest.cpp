@@ -3,6 +3,11 @@
 // (already-existing RPS, resolve, discard) against the fake document manager.
 
 #include "edoc/U_eDocNFSe.h"
+#include "edoc/U_eDoc.h"
+#include "edoc/U_eDocSetaChaveNFSe.h"
+#include "platform/dataaware/StdCtrls.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/testing/ScriptedAnswerer.h"
 #include "database/demo/Demo.h"
 #include "database/packages/Packages.h"
 #include "edoc/native/U_eDoc_Nativo_NFeRetorno.h"
@@ -14,7 +19,11 @@
 #include "tests/support/fakeedoc/FakeEdocManager.h"
 
 #include <QDir>
+#include <QComboBox>
 #include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QTabWidget>
 
 #include <gtest/gtest.h>
 
@@ -262,6 +271,60 @@ TEST_F(NFSeManagerTest, ResolveAndDiscardNameTheCityOfTheSend)
         EXPECT_EQ(situacao(11301), QStringLiteral("D"));
         EXPECT_EQ(chaves, QStringList{QStringLiteral("15")});
     }
+}
+
+// The window's NFS-e tab over a copy of the same database (note 11309 is company 1's, whose
+// manager settings the demo holds).
+class JanelaNFSe : public NFSeManagerTest {
+protected:
+    void SetUp() override
+    {
+        NFSeManagerTest::SetUp();
+        executa(QStringLiteral("UPDATE talvo_nfe.parametros SET edoc_porta = '%1' WHERE codigo_empresa = 1").arg(fake.porta()));
+        for (int id : {11309})
+            executa(QStringLiteral("INSERT INTO talvo.clausula_in (chave, numero) VALUES (10, %1)").arg(id));
+    }
+};
+
+TEST_F(JanelaNFSe, TheTabShowsTheKeysNotesSendsThemAndAsksTheManagerNoStatus)
+{
+    ui::testing::ScriptedAnswerer respostas;
+    TF_eDoc w;
+    ASSERT_TRUE(w.abrirNFSe(10));
+    EXPECT_TRUE(w.telaNFSeAtiva());
+    for (QWidget* aba : {w.TabSheetNFe, w.TabSheetCTe, w.TabSheetRomaneio, w.TabSheetViagem, w.TabSheetMDFe})
+        EXPECT_FALSE(w.PageControl1->isTabVisible(w.PageControl1->indexOf(aba)));
+    ASSERT_EQ(w.Q_NFSe->RecordCount(), 1);
+    EXPECT_EQ(w.Q_NFSe->FieldByName(QStringLiteral("NUMERO_DOCUMENTO"))->AsString(), QStringLiteral("99"));
+    EXPECT_EQ(w.comboModo->count(), 1);
+    EXPECT_EQ(w.comboModo->itemText(0), QStringLiteral("Normal"));
+
+    const auto pedidos = fake.servidor().requests().size();
+    w.btnAtualizaStatus->setEnabled(true);
+    w.consultarStatusServicoNFSe();
+    EXPECT_EQ(fake.servidor().requests().size(), pedidos);
+    EXPECT_EQ(w.lblAmbiente->text(), QStringLiteral("Produção"));
+    EXPECT_EQ(w.lblSefaz->text(), QStringLiteral("-"));
+    EXPECT_FALSE(w.btnAtualizaStatus->isEnabled());
+    EXPECT_FALSE(w.comboModo->isEnabled());
+    if (qEnvironmentVariableIsSet("TALVO_EDOC_SCREENSHOT")) {
+        w.show();
+        w.grab().save(QString::fromStdString(test::sourceDir()) + QStringLiteral("/docs/edoc/TF_eDoc_NFSe.png"));
+        w.hide();
+    }
+
+    // Envia on the tab: the key dialog names the note, the manager's consult authorises it
+    QString numero;
+    respostas.driveModal<TF_eDocSetaChaveNFSe>([&numero](TF_eDocSetaChaveNFSe& d) {
+        numero = d.edNFSe->text();
+        d.B_Cancela->Click();
+    });
+    w.btnEnviaClick(w.btnEnvia);
+    EXPECT_EQ(numero, QStringLiteral("99"));
+    ASSERT_FALSE(fake.lotesNFSe().isEmpty());
+    EXPECT_TRUE(fake.lotesNFSe().last().contains(QStringLiteral("\r\nidIntegracao=11309\r\n")));
+    EXPECT_EQ(situacao(11309), QStringLiteral("A"));
+    EXPECT_TRUE(w.btnEnvia->isEnabled());
 }
 
 } // namespace
