@@ -609,6 +609,8 @@ TF_eDoc::TF_eDoc(QWidget* parent)
     montarAbaViagem();
     montarAbaCTe();
     montarAbaMDFe();
+    montarAbaNFSe();
+    montarAcoes();
     h->addWidget(Panel1);
     formLayout()->addWidget(corpo, 1);
 
@@ -1077,6 +1079,8 @@ db::Query* TF_eDoc::documentoAtual()
         return Q_Viagem->Active() ? Q_Viagem : nullptr;
     if (abaAtual() == AbaEdoc::MDFe)
         return Q_MDFe->Active() && !Q_MDFe->IsEmpty() ? Q_MDFe : nullptr;
+    if (telaNFSeAtiva())
+        return Q_NFSe->Active() && !Q_NFSe->IsEmpty() ? Q_NFSe : nullptr;
     if (PageControl1->currentWidget() == TabSheetDFe)
         return Q_NotasDestinadas->Active() && !Q_NotasDestinadas->IsEmpty() ? Q_NotasDestinadas : nullptr;
     if (Q_NFe->Active() && !Q_NFe->IsEmpty())
@@ -1300,6 +1304,8 @@ db::Query* TF_eDoc::selecionarNFe()
     frame::LimpaClausulaIn(10);
     if (PageControl1->currentWidget() == TabSheetNFe && Q_NFe->Active() && !Q_NFe->IsEmpty()) {
         frame::InsereClausulaIn(1, Q_NFe->FieldByName(QStringLiteral("ID_NOTA_FISCAL"))->AsInteger());
+    } else if (telaNFSeAtiva()) {
+        return selecionarNFSe();
     } else if (abaAtual() == AbaEdoc::Romaneio || abaAtual() == AbaEdoc::OrdemCompra) {
         // The grid's rows as displayed (filtered and sorted), not the query's order.
         V_QtdeReentradaSelecionado = 0;
@@ -1333,6 +1339,10 @@ void TF_eDoc::btnEnviaClick(QObject*)
     if (FSemControle) {
         ui::MessageDlg(QStringLiteral("Atenção! \"Não poder ser efetuado o Envio do Documento Fiscal\"! Processo sem Controle."),
                        ui::mtWarning, {ui::mbOK});
+        return;
+    }
+    if (telaNFSeAtiva()) {
+        transmitirNFSe();
         return;
     }
     habilitaBotoes(false, false);
@@ -1415,6 +1425,10 @@ void TF_eDoc::btnResolveClick(QObject*)
     if (FSemControle) {
         ui::MessageDlg(QStringLiteral("Atenção! \"Não poder ser efetuado o Evento de Resolver\"! Processo sem Controle."),
                        ui::mtWarning, {ui::mbOK});
+        return;
+    }
+    if (telaNFSeAtiva()) {
+        resolverNFSeSelecionadas();
         return;
     }
     habilitaBotoes(false, false);
@@ -2156,7 +2170,6 @@ void TF_eDoc::btnDesfazerClick(QObject*)
 }
 
 // The other origins open their own tabs, which come with their workflows.
-void TF_eDoc::gerenciarNFSe(qint32) {}
 bool TF_eDoc::abrirOrdemCompra(qint32 id_ordem_compra)
 {
     mostrarSomente(TabSheetOrdemCompra);

@@ -7,6 +7,7 @@
 // the manager connection, the mode combo, the timers and the EPEC indicator.
 
 #include "edoc/U_ControleTipoDocumento.h"
+#include "edoc/U_eDocAcoes.h"
 #include "edoc/U_eDocCTe.h"
 #include "edoc/U_eDocEnvio.h"
 #include "edoc/U_eDocManager.h"
@@ -562,6 +563,47 @@ public:
     // The manifest's TX2 for the batch (fills MDFe and chave_acesso, stores ARQUIVO_TX2);
     // unset: the shared TX2 builder of the manifest tables.
     std::function<void(TF_eDoc&, TMDFe& mdfe, double idLote)> gerarTX2MDFePagina;
+    // ---- cancellation, XML export and e-mail resend of the tab shown (the received-document
+    // actions when the window came from the incoming-note entry).
+    void btnCancelaClick(QObject* Sender);
+    void btnExportaClick(QObject* Sender);
+    void btnReenviaClick(QObject* Sender);
+    void cancelarFacade();
+    void exportarXmlFacade();
+    void reenviarEmailFacade();
+    void gerenciarNotaDestinada();
+    QString vTipo;
+    std::vector<DocumentoAcao> documentosAcao(db::Query* selecao);
+    std::unique_ptr<AcoesEDoc> acoesEDoc();
+    // The cancellation dialog with the outgoing-note flag; unset: TF_eDocCancelamento.
+    std::function<bool(TF_eDoc&, const QString& notaSaida)> mostrarCancelamento;
+    // The folder picker of the export and the received document's save dialog; empty: cancelled.
+    std::function<QString(TF_eDoc&)> selecionarPasta;
+    std::function<QString(TF_eDoc&, const QString& filtro, const QString& nome)> salvarXMLDFe;
+    // The MDF-e page's cancellation, e-mail and export (checks and questions included).
+    std::function<void(TF_eDoc&)> cancelarMDFePagina;
+    std::function<void(TF_eDoc&)> reenviarEmailMDFePagina;
+    std::function<void(TF_eDoc&)> exportarXMLMDFePagina;
+    // The trip-monitoring cancellation after an NF-e cancellation, the cargo insurance after a
+    // CT-e one, the paper-note cancellation of a company without NF-e.
+    std::function<void(TF_eDoc&, const DocumentoAcao&)> cancelarNotaPapel;
+    std::function<void(TF_eDoc&, db::Query*)> gerarEnviarBoletos;
+    // Opens a received document's merged PDF; unset: the desktop's program.
+    std::function<void(const QString& arquivo)> abrirArquivoNotaDestinada;
+    void montarAcoes();
+
+    // ---- NFS-e tab: the notes under the key the caller filled.
+    db::Query* Q_NFSe = nullptr;
+    dataaware::DataSource* DS_NFSe = nullptr;
+    dataaware::TcxGridDBTableView* cxGridNFSeDBTb = nullptr;
+    bool abrirNFSe(qint32 chave);
+    bool telaNFSeAtiva() const;
+    db::Query* selecionarNFSe();
+    void transmitirNFSe();
+    void resolverNFSeSelecionadas();
+    void consultarStatusServicoNFSe();
+    void gerenciaReenvioemailsNFSe();
+    void montarAbaNFSe();
 
 protected:
     bool eventFilter(QObject* alvo, QEvent* evento) override;

@@ -5,11 +5,35 @@
 // date and the session's user. The native window puts the document in processing before
 // it asks the authority, so 'P' is taken as well; a document already 'C' is left as it is,
 // so a second call after the authority's answer reverses nothing twice. Any other status
-// is refused.
+// is refused. The note's receivable titles are cancelled with it (GERA_CANCELAMENTO_TITULO).
+//
+// TALVO_NFE.PKG_NOTA_FISCAL.GERA_CANCELAMENTO_TITULO(id_nota_fiscal): cancels the open
+// receivable titles of the document's outgoing note; a title already paid in part or in
+// whole, or already cancelled, is left as it is.
 
 #include "database/packages/PackageSupport.h"
 
 namespace talvo::database {
+
+namespace {
+
+void cancelaTitulos(oracle::Connection& conexao, const QVariant& id)
+{
+    auto st = conexao.prepare(
+        "UPDATE TALVO_FIN.TITULO_RECEBER SET SITUACAO = 'C' "
+        " WHERE NVL(SITUACAO, 'A') <> 'C' AND NVL(VALOR_RECEBIDO, 0) = 0 AND DATA_BAIXA IS NULL "
+        "   AND SEQUENCIAL_TITULO_RECEBER IN ("
+        "       SELECT T.SEQUENCIAL_TITULO_RECEBER FROM TALVO_FIN.TITULO_RECEBER T, TALVO_MAT.NOTA_SAIDA N"
+        "        WHERE N.ID_NOTA_FISCAL = ?1 AND T.SEQUENCIAL_NOTA_SAIDA = N.SEQUENCIAL_NOTA_SAIDA"
+        "       UNION"
+        "       SELECT R.SEQUENCIAL_TITULO_RECEBER FROM TALVO_FIN.RELACIONAMENTO_TITULO_RECEBER R, TALVO_MAT.NOTA_SAIDA N"
+        "        WHERE N.ID_NOTA_FISCAL = ?1 AND R.SEQUENCIAL_NOTA_SAIDA = N.SEQUENCIAL_NOTA_SAIDA)");
+    st->bind(1, id);
+    while (st->step()) {
+    }
+}
+
+} // namespace
 
 void registerPkgNotaFiscal(oracle::Registry& registry)
 {
@@ -36,7 +60,12 @@ void registerPkgNotaFiscal(oracle::Registry& registry)
         executa("UPDATE TALVO_MAT.NOTA_SAIDA SET SITUACAO = 'C', DATA_CANCELAMENTO = ?2, USUARIO_CANCELAMENTO = USER "
                 "WHERE ID_NOTA_FISCAL = ?1",
                 {id, a.value(3)});
+           cancelaTitulos(c.connection, id);
     });
+    registry.addProcedure("TALVO_NFE.PKG_NOTA_FISCAL.GERA_CANCELAMENTO_TITULO", [](oracle::CallContext& c, QVariantList& a) {
+        cancelaTitulos(c.connection, a.value(0));
+    });
+    registry.setParameterNames("TALVO_NFE.PKG_NOTA_FISCAL.GERA_CANCELAMENTO_TITULO", {"ID_NOTA_FISCAL"});
     registry.setParameterNames("TALVO_NFE.PKG_NOTA_FISCAL.CANCELAR_NFE",
                                {"ID_NOTA_FISCAL", "REIMPRIME_NOTA", "JUSTIFICATIVA", "DATA_CANCELAMENTO",
                                 "MOTIVO_CANCELAMENTO", "ID_RECEPCAO_FISICA", "SEQUENCIA_PEDIDO_DESTINO"});

@@ -76,7 +76,7 @@ QStringList sqlTagsNFSe()
         QStringLiteral("       :DADOS_IMPRESSAO || '|Observacao=' || NS.OBSERVACOES_CORPO \"dadosimpressao\", NF.ID_NOTA_FISCAL"),
     };
     s << kJuncoes;
-    s << QStringLiteral("   AND UPPER(E.CIDADE) <> 'QUIXELA'")
+    s << QStringLiteral("   AND UPPER(E.CIDADE) <> :CIDADE_LAYOUT")
       << QStringLiteral(" GROUP BY NF.ID_NOTA_FISCAL, NF.NUMERO_DOCUMENTO, NF.SERIE, NF.DATA_EMISSAO, CI.CODIGO_MUNICIPIO_IBGE,")
       << QStringLiteral("       NF.NOME_DEST, NF.LOGRADOURO_DEST, NF.NUMERO_DEST, NF.MUNICIPIO_DEST, NF.CODIGO_MUNICIPIO_DEST, NF.UF_DEST,")
       << QStringLiteral("       NF.PAIS_DEST, NF.TELEFONE_DEST, NF.CEP_DEST, NF.BAIRRO_DEST, NF.CNPJ_CPF_DEST, NF.INSCRICAO_ESTADUAL_DEST,")
@@ -106,7 +106,7 @@ QStringList sqlTagsNFSeQuixela()
         QStringLiteral("       :DADOS_IMPRESSAO \"DADOSIMPRESSAO\", NF.ID_NOTA_FISCAL \"idIntegracao\", NF.ID_NOTA_FISCAL"),
     };
     s << kJuncoes;
-    s << QStringLiteral("   AND UPPER(E.CIDADE) = 'QUIXELA'")
+    s << QStringLiteral("   AND UPPER(E.CIDADE) = :CIDADE_LAYOUT")
       << QStringLiteral(" GROUP BY NF.ID_NOTA_FISCAL, NF.NUMERO_DOCUMENTO, NF.SERIE, NF.DATA_EMISSAO, CI.CODIGO_MUNICIPIO_IBGE,")
       << QStringLiteral("       E.IDENTIFICACAO_AMBIENTE_NFE, E.INSCRICAO_MUNICIPAL, NF.NOME_DEST, NF.LOGRADOURO_DEST, NF.NUMERO_DEST,")
       << QStringLiteral("       NF.MUNICIPIO_DEST, NF.UF_DEST, NF.PAIS_DEST, NF.TELEFONE_DEST, NF.CEP_DEST, NF.BAIRRO_DEST,")
@@ -185,7 +185,7 @@ QString campo(db::Query* q, const char* nome)
 
 bool cidadeQuixela(const QString& cidade)
 {
-    return cidade.toUpper() == QLatin1String("QUIXELA");
+    return CidadeLayoutNFSe{}.propria(cidade);
 }
 
 std::optional<QString> impressoraPreferencia(bool existePreferencia, int utilizaImpressaoEdoc, const QString& impressora)
@@ -195,10 +195,10 @@ std::optional<QString> impressoraPreferencia(bool existePreferencia, int utiliza
     return impressora;
 }
 
-QStringList cabecalhoLoteNFSe(const QString& cidade)
+QStringList cabecalhoLoteNFSe(const QString& cidade, const CidadeLayoutNFSe& especial)
 {
     QStringList r{QStringLiteral("formato=tx2")};
-    if (!cidadeQuixela(cidade))
+    if (!especial.propria(cidade))
         r << QStringLiteral("padrao=TecnoNFSe");
     r << QStringLiteral("nomecidade=") + cidade;
     return r;
@@ -224,9 +224,10 @@ void RpsNFSe::gerarNFSe(TNFe& rNFe)
     const QVariant impressao = dados.IsEmpty() ? QVariant() : dados.Fields()[0]->Value();
     const bool vazio = impressao.isNull() || impressao.toString().isEmpty();
 
-    if (!cidadeQuixela(cidade)) {
+    if (!especial.propria(cidade)) {
         db::Query tags;
         abrir(tags, sqlTagsNFSe());
+        tags.ParamByName(QStringLiteral("CIDADE_LAYOUT"))->SetAsString(especial.nome);
         tags.ParamByName(QStringLiteral("DADOS_IMPRESSAO"))->SetAsString(vazio ? QStringLiteral(" ") : impressao.toString());
         tags.Open();
         if (!tags.IsEmpty())
@@ -237,6 +238,7 @@ void RpsNFSe::gerarNFSe(TNFe& rNFe)
     } else {
         db::Query tags;
         abrir(tags, sqlTagsNFSeQuixela());
+        tags.ParamByName(QStringLiteral("CIDADE_LAYOUT"))->SetAsString(especial.nome);
         tags.ParamByName(QStringLiteral("DADOS_IMPRESSAO"))->SetAsString(vazio ? QString() : impressao.toString());
         tags.Open();
         if (!tags.IsEmpty())
@@ -318,9 +320,9 @@ void NFSeNativo::log(const QString& texto, const QColor& cor)
 
 // The resolve and discard carry the city of a QUIXELA company as the service knows it;
 // any other company's city goes as its batch names it.
-QString NFSeNativo::cidadeServico(const QString& quixela) const
+QString NFSeNativo::cidadeServico(const QString& propria) const
 {
-    return cidadeQuixela(cidade) ? quixela : cidade;
+    return especial.propria(cidade) ? propria : cidade;
 }
 
 void NFSeNativo::enviarNFSeFacade(std::vector<NotaNFSe>& selecao)
@@ -346,10 +348,11 @@ void NFSeNativo::enviarNFSeFacade(std::vector<NotaNFSe>& selecao)
 void NFSeNativo::transmitirNFSe(std::vector<NotaNFSe>& selecao)
 {
     log(QStringLiteral("Montando lote de envio NFSe..."));
-    QStringList lote = cabecalhoLoteNFSe(cidade);
+    QStringList lote = cabecalhoLoteNFSe(cidade, especial);
     BancoNFeOracle escritor(banco_);
     RpsNFSe rps(banco_);
     rps.cidade = cidade;
+    rps.especial = especial;
     rps.impressora = impressora;
     for (NotaNFSe& n : selecao) {
         retorno_.setarNFeProcessamento(n.id_nota_fiscal);
@@ -401,7 +404,7 @@ void NFSeNativo::transmitirNFSe(std::vector<NotaNFSe>& selecao)
                 if (informarChave)
                     informarChave(numero);
                 manager_.postForm(QStringLiteral("/ManagerAPIWeb/nfse/resolve"),
-                                  {{QStringLiteral("NomeCidade"), framework::CodificaURL(cidadeServico(QStringLiteral("QuixelaSP")))},
+                                  {{QStringLiteral("NomeCidade"), framework::CodificaURL(cidadeServico(especial.resolve))},
                                    {QStringLiteral("Handle"), framework::CodificaURL(handle)}});
                 r = consultarNFSePorHandle(handle);
             }
@@ -564,7 +567,7 @@ void NFSeNativo::descartarNFSe(int id)
     try {
         const QString handle = buscarHandleNFSe(id);
         const QString r = manager_.postForm(QStringLiteral("/ManagerAPIWeb/nfse/descarta"),
-                                            {{QStringLiteral("NomeCidade"), framework::CodificaURL(cidadeServico(QStringLiteral("Quixela")))},
+                                            {{QStringLiteral("NomeCidade"), framework::CodificaURL(cidadeServico(especial.descarte))},
                                              {QStringLiteral("handle"), framework::CodificaURL(handle)}});
         manager_.validaException(r);
     } catch (const std::exception& e) {

@@ -27,6 +27,15 @@ namespace talvo::edoc::nativo {
 // upper-cased city).
 bool cidadeQuixela(const QString& cidade);
 
+// The city whose service takes its own RPS layout, and how the resolve and the discard name
+// it; the manager-mode window has another city with the same layout.
+struct CidadeLayoutNFSe {
+    QString nome = QStringLiteral("QUIXELA");
+    QString resolve = QStringLiteral("QuixelaSP");
+    QString descarte = QStringLiteral("Quixela");
+    bool propria(const QString& cidade) const { return cidade.toUpper() == nome; }
+};
+
 // The RPS of one note (gerarNFSe and its printer and e-mail lines).
 class RpsNFSe {
 public:
@@ -37,6 +46,7 @@ public:
     // The printer line's value: none when the user's preference row is missing or its
     // utiliza_impressao_edoc is 0 or 1 (impressoraPreferencia).
     std::optional<QString> impressora;
+    CidadeLayoutNFSe especial;
 
     void gerarNFSe(TNFe& rNFe);
     void adicionarImpressoraTX2(TNFe& nfe) const;
@@ -50,7 +60,7 @@ private:
 std::optional<QString> impressoraPreferencia(bool existePreferencia, int utilizaImpressaoEdoc, const QString& impressora);
 
 // The batch's first lines: "formato=tx2", "padrao=TecnoNFSe" (not for QUIXELA), "nomecidade=".
-QStringList cabecalhoLoteNFSe(const QString& cidade);
+QStringList cabecalhoLoteNFSe(const QString& cidade, const CidadeLayoutNFSe& especial = {});
 
 // A row of the selection as the NFS-e operations read it.
 struct NotaNFSe {
@@ -72,6 +82,7 @@ public:
     QString cidade;
     QVariant codigoEmpresa;
     std::optional<QString> impressora;
+    CidadeLayoutNFSe especial;
 
     std::function<void(const QString& texto, const QColor& cor)> exibirLog;
     std::function<void()> limparLog;
@@ -113,7 +124,7 @@ public:
 private:
     void log(const QString& texto, const QColor& cor = QColor(0, 0, 0));
     void processarResposta(const QString& resposta);
-    QString cidadeServico(const QString& quixela) const;
+    QString cidadeServico(const QString& propria) const;
 
     ManagerEdoc& manager_;
     RetornoNFeNativo& retorno_;

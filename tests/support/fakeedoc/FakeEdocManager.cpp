@@ -585,6 +585,8 @@ FakeReply FakeEdocManager::responder(const FakeRequest& r)
         const QString op = caminho.mid(15);
         if (std::optional<FakeReply> impressao = responderImpressao(op, consulta))
             return *impressao;
+        if (auto documento = responderDocumentos(op, consulta, r.body))
+            return *documento;
         if (op == QLatin1String("mdfe/inccond")) {
             QMap<QString, QString> campos;
             for (const QString& par : QString::fromStdString(r.body).split(u'&'))

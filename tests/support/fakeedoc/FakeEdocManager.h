@@ -173,6 +173,10 @@ public:
     // Every nfse/consulta query as received (decoded), in order.
     QStringList consultasNFSe() const;
 
+    // CT-e mails (cte/email) and NFS-e XML exports (nfse/exportaxml): their fields, decoded, in order.
+    QList<QMap<QString, QString>> emailsCTe() const;
+    QList<QMap<QString, QString>> exportacoesNFSe() const;
+
     // The TX2 text of a sent batch (body decoded).
     static QString decodificar(const std::string& corpoForm, const QString& campo);
 
@@ -257,6 +261,10 @@ private:
     int protocolosInut_ = 0;
     std::optional<FakeReply> responderNFSe(const QString& op, const QString& consulta, const std::string& corpo);
     QString linhaRps(const QString& id) const;
+    // Cancellation XML, CT-e mail and NFS-e export (FakeEdocManagerDocumentos.cpp).
+    std::optional<FakeReply> responderDocumentos(const QString& op, const QString& consulta, const std::string& corpo);
+    QList<QMap<QString, QString>> emailsCTe_;
+    QList<QMap<QString, QString>> exportacoesNFSe_;
     QMap<QString, RpsManager> rps_;
     QStringList respostaEnvioNFSe_;
     QStringList lotesNFSe_;
