@@ -603,6 +603,8 @@ public:
     void resolverNFSeSelecionadas();
     void consultarStatusServicoNFSe();
     void gerenciaReenvioemailsNFSe();
+    // The NFS-e mail of one note (the print frame's mail of a list of notes calls it per row).
+    void enviarEmailNFSe(double idNotaFiscal, const QString& nomeDest, const QString& numero, double idEntidadeDest);
     void montarAbaNFSe();
 
 protected:

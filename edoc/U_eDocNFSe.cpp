@@ -328,4 +328,10 @@ void TF_eDoc::gerenciaReenvioemailsNFSe()
     f.nfse.gerenciaReenvioemailsNFSe(nativo::notasNFSeDaSelecao(selecao));
 }
 
+void TF_eDoc::enviarEmailNFSe(double idNotaFiscal, const QString& nomeDest, const QString& numero, double idEntidadeDest)
+{
+    NFSeDaJanela f(*this, nullptr);
+    f.nfse.enviarEmailNFSe(int(idNotaFiscal), nomeDest, numero, int(idEntidadeDest));
+}
+
 } // namespace talvo::edoc
