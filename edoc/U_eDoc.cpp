@@ -687,6 +687,7 @@ TF_eDoc::TF_eDoc(QWidget* parent)
             [this] { ui::guarded(this, [this] { BtnCertificadosClick(BtnCertificados); }); });
     connect(BtnMonitoramento, &QPushButton::clicked, this,
             [this] { ui::guarded(this, [this] { BtnMonitoramentoClick(BtnMonitoramento); }); });
+    montarEventosMDFe();
     FormCreate(this);
 }
 
