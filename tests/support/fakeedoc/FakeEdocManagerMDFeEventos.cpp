@@ -69,10 +69,11 @@ EventoManager FakeEdocManager::receberEventoMDFe(const QString& tipo, const QStr
     e.tipo = tipo;
     e.chave = chave;
     const QString xml =
-        QStringLiteral("<eventoMDFe xmlns=\"%1\" versao=\"3.00\"><infEvento Id=\"ID%2%3001\"><cOrgao>%4</cOrgao><tpAmb>2</tpAmb>"
-                       "<CNPJ>%5</CNPJ><chMDFe>%3</chMDFe><dhEvento>%6</dhEvento><tpEvento>%2</tpEvento><nSeqEvento>1</nSeqEvento>"
-                       "<detEvento versaoEvento=\"3.00\">%7</detEvento></infEvento></eventoMDFe>")
-            .arg(MDFeNs, tipo, esc(chave), esc(chave.left(2)), esc(chave.mid(6, 14)), esc(dhEvento), detalhe);
+        QStringLiteral("<eventoMDFe xmlns=\"%1\" versao=\"3.00\"><infEvento Id=\"ID%2%3\"><cOrgao>%4</cOrgao><tpAmb>2</tpAmb>"
+                       "<CNPJ>%5</CNPJ><chMDFe>%6</chMDFe><dhEvento>%7</dhEvento><tpEvento>%2</tpEvento><nSeqEvento>1</nSeqEvento>"
+                       "<detEvento versaoEvento=\"3.00\">%8</detEvento></infEvento></eventoMDFe>")
+            .arg(MDFeNs, tipo, esc(chave) + QStringLiteral("001"), esc(chave.left(2)), esc(chave.mid(6, 14)), esc(chave), esc(dhEvento),
+                 detalhe);
     try {
         e.xml = QString::fromStdString(fiscalkit::signXml(xml.toStdString(), certificadoGerenciador()));
         e.falhaEsquema = falha(e.xml, QStringLiteral("eventoMDFe_v3.00.xsd"));
