@@ -8,6 +8,7 @@
 #include "database/packages/Packages.h"
 #include "edoc/U_eDocManager.h"
 #include "edoc/U_eDocMDFeTX2.h"
+#include "edoc/U_eDocTX2.h"
 #include "platform/db/Database.h"
 #include "platform/db/Field.h"
 #include "platform/db/Query.h"
@@ -273,6 +274,53 @@ TEST_F(MDFeTX2Manager, TheKitMakesAnMDFeAndARoadModalTheSchemasAccept)
         EXPECT_EQ(problema, QString());
         EXPECT_TRUE(assinado.contains(QStringLiteral("<hashCSRT>alrPnPDaO0LS9sGveT7c9j9bo04=</hashCSRT>"))) << assinado.toStdString();
         EXPECT_TRUE(assinado.contains(QStringLiteral("<rodo>")));
+    }
+}
+
+// Every demo MDF-e of the manager-mode company, hash on, through the kit and both schemas.
+TEST(MDFeTX2ManagerDemo, TheDemoManifestsConvertIntoMDFeTheSchemasAccept)
+{
+    setenv("TZ", "<-03>3", 1);
+    tzset();
+    database::registerPackages();
+    plsql::install();
+    const QString caminho = QString::fromStdString(talvo::test::tempDir()) + QStringLiteral("/mdfe_tx2_manager_demo.db");
+    QFile::remove(caminho);
+    database::createDemoDatabase(caminho.toStdString());
+    db::Database banco;
+    banco.SetDatabaseName(QStringLiteral("Data_Base"));
+    banco.Params() << QStringLiteral("SERVER NAME=") + caminho << QStringLiteral("USER NAME=VENDAS");
+    banco.Open();
+    {
+        db::Query q;
+        q.SetDatabase(&banco);
+        q.SQL().setLines({QStringLiteral("UPDATE talvo_nfe.parametros SET envia_hash_resp_tecnico = 1, id_csrt_resp_tecnico = '001', "
+                                         "codigo_csrt_resp_tecnico = 'CSRT-DEMO', cnpj_resp_tecnico = '99888777000166', "
+                                         "contato_resp_tecnico = 'SUPORTE TALVO', email_resp_tecnico = 'suporte@talvo.example', "
+                                         "fone_resp_tecnico = '1140045000' WHERE codigo_empresa = 1")});
+        q.ExecSQL();
+    }
+    namespace kit = talvo::edoc::test;
+    kit::freshStart();
+    fiscalkit::KitMDFe componente;
+    kit::configure(componente, kit::install().mdfeConfig);
+    componente.ValidarEsquemaAntesEnvio = true;
+    for (int id = 13100; id <= 13104; ++id) {
+        SCOPED_TRACE(id);
+        TMDFe mdfe;
+        mdfe.id_mdfe = id;
+        QString problema;
+        try {
+            edoc::gerarTX2MDFe(mdfe, 1, QStringLiteral("Homologação"), &banco);
+            const QString assinado = componente.AssinarMDFe(
+                componente.ConverterTx2ParaXml(QStringLiteral("Formato=tx2\r\n") + mdfe.MDFe.join(QStringLiteral("\r\n"))));
+            EXPECT_TRUE(assinado.contains(QStringLiteral("<hashCSRT>") + hashCSRT(QStringLiteral("CSRT-DEMO"), mdfe.chave_acesso)));
+        } catch (const fiscalkit::KitError& e) {
+            problema = e.text();
+        }
+        EXPECT_EQ(problema, QString());
+        // Pix only where the payment has a key.
+        EXPECT_EQ(mdfe.MDFe.contains(QStringLiteral("PIX_215=pix@rapido.example")), id != 13101);
     }
 }
 
