@@ -20,6 +20,14 @@
 
 namespace talvo::edoc {
 
+namespace {
+class CancelamentoMDFe : public TF_eDocCancelamento {
+public:
+    using TF_eDocCancelamento::TF_eDocCancelamento;
+    db::Query* selecionadas() const override { return nullptr; }
+};
+} // namespace
+
 void TF_eDoc::montarEventosMDFe()
 {
     btnObservacaoMDFe = new QPushButton(QStringLiteral("Observações"), TabSheetMDFe);
@@ -88,14 +96,9 @@ MDFeEventosManager& TF_eDoc::eventosMDFe()
         framework::TF_PesquisaGlobal5 pesquisa(this);
         return pesquisa.Open(sql, 1, 2, 3, framework::pgWordSearch, QString());
     };
-    // The shared dialog: the one its frame created, else one of this run.
+    // The shared dialog over no note: its reader-order panels belong to outgoing notes.
     e.dialogoCancelamento = [this](QString& justificativa) {
-        std::unique_ptr<TF_eDocCancelamento> proprio;
-        TF_eDocCancelamento* dialogo = F_eDocCancelamento;
-        if (!dialogo) {
-            proprio = std::make_unique<TF_eDocCancelamento>(this);
-            dialogo = proprio.get();
-        }
+        auto dialogo = std::make_unique<CancelamentoMDFe>(this);
         dialogo->MemoJustificativaCancelamento->clear();
         estadoCancelamento.justificativa.clear();
         estadoCancelamento.cancelamento_nota = false;

@@ -6,7 +6,13 @@
 
 #include "database/demo/Demo.h"
 #include "database/packages/Packages.h"
+#include "edoc/U_eDoc.h"
+#include "edoc/U_eDocCancelamento.h"
 #include "edoc/U_eDocMDFeEventos.h"
+#include "platform/dataaware/StdCtrls.h"
+#include "platform/ui/testing/ScriptedAnswerer.h"
+
+#include <QPushButton>
 #include "platform/db/Database.h"
 #include "platform/db/Field.h"
 #include "platform/db/Query.h"
@@ -477,6 +483,119 @@ TEST_F(MDFeEventos, TheXmlOfACancelledManifestIsSavedAnUnknownOneEndsTheExport)
     EXPECT_EQ(erro, esperado);
     EXPECT_EQ(erros, QStringList{esperado});
     EXPECT_FALSE(QFile::exists(pasta + QStringLiteral("/") + chave(3133) + QStringLiteral(".xml")));
+}
+
+// The window's routines over its hook of the chosen manifests and the shared dialog.
+class MDFeEventosJanela : public MDFeEventos {
+protected:
+    void SetUp() override
+    {
+        MDFeEventos::SetUp();
+        janela = std::make_unique<TF_eDoc>();
+        F_eDoc = janela.get();
+        ParametrosManager p;
+        p.edoc_usuario = QStringLiteral("admin");
+        p.edoc_host = QStringLiteral("127.0.0.1");
+        p.edoc_porta = QString::number(fake.porta());
+        p.edoc_grupo = QStringLiteral("GRUPO1");
+        p.edoc_senha = QStringLiteral("s3nha");
+        p.edoc_delimitador = QStringLiteral("|");
+        p.cnpj = QStringLiteral("12345678000195");
+        janela->manager.configurar(p);
+        janela->selecaoMDFe = [this](TF_eDoc&) -> db::Query* {
+            selecao->Close();
+            selecao->Open();
+            return selecao.get();
+        };
+    }
+    void TearDown() override
+    {
+        F_eDoc = nullptr;
+        janela.reset();
+    }
+    ui::testing::ScriptedAnswerer respostas;
+    std::unique_ptr<TF_eDoc> janela;
+};
+
+TEST_F(MDFeEventosJanela, TheCancellationDialogsJustificationGoesToTheEvent)
+{
+    escolher({3131});
+    const QString j = QStringLiteral("Viagem cancelada pelo cliente");
+    respostas.driveModal<TF_eDocCancelamento>([&](TF_eDocCancelamento& d) {
+        d.MemoJustificativaCancelamento->setPlainText(j);
+        d.SpeedButton3Click(&d);
+    });
+    EXPECT_TRUE(janela->verificaSelecaoCancelamentoMDFe());
+    janela->gerenciaCancelamentoMDFe();
+    EXPECT_EQ(situacao(3131), QStringLiteral("C"));
+    EXPECT_EQ(fake.cancelamentosMDFe().last().value(QStringLiteral("Justificativa")), j);
+    // Leaving the dialog cancels nothing.
+    escolher({3132});
+    respostas.driveModal<TF_eDocCancelamento>([&](TF_eDocCancelamento& d) { d.B_SairClick(&d); });
+    janela->gerenciaCancelamentoMDFe();
+    EXPECT_EQ(situacao(3132), QStringLiteral("A"));
+    EXPECT_EQ(fake.cancelamentosMDFe().size(), 1);
+    // A refused selection aborts silently after its warning.
+    escolher({3133});
+    respostas.answerMessage(ui::mrOk);
+    EXPECT_THROW(janela->verificaSelecaoCancelamentoMDFe(), ui::SilentAbort);
+    EXPECT_EQ(respostas.messages().back().text,
+              QStringLiteral("Não é permitido o cancelamento da(s) MDFe(s) 3133 pois somente é permitido o cancelamento de MDFe Autorizadas! "));
+}
+
+TEST_F(MDFeEventosJanela, ClosingRunsOnlyOnTheMDFePage)
+{
+    escolher({3131});
+    janela->consultarMDFe = [this](TF_eDoc&, const QString& k, double id) { return eventos->consultar(k, id); };
+    janela->mostrarAba(janela->TabSheetNFe);
+    janela->btnEncerraClick(janela->btnEncerra);
+    EXPECT_TRUE(fake.encerramentosMDFe().isEmpty());
+    janela->mostrarAba(janela->TabSheetMDFe);
+    // Shown without the company's parameters: the manager's set-up box first.
+    respostas.answerMessage(ui::mrOk);
+    janela->show();
+    const std::size_t antes = respostas.messages().size();
+    respostas.answerMessage(ui::mrYes);
+    janela->btnEncerraClick(janela->btnEncerra);
+    ASSERT_GT(respostas.messages().size(), antes);
+    EXPECT_EQ(respostas.messages().at(antes).text, QStringLiteral("Deseja realmente Encerrar esta(s) MDFe(s)?"));
+    EXPECT_EQ(fake.encerramentosMDFe().size(), 1);
+    EXPECT_EQ(situacao(3131), QStringLiteral("E"));
+    EXPECT_TRUE(janela->btnEnvia->isEnabled());
+}
+
+// Two in typing: the editor gets the first one's row and the MDF-e kind.
+TEST_F(MDFeEventosJanela, TheObservationEditsTheFirstChosenManifest)
+{
+    struct Editor : IEditorObservacao {
+        QStringList* registro;
+        db::Query* fonte = nullptr;
+        void setSituacao(const QString& s) override { *registro << QStringLiteral("situacao=") + s; }
+        void setTipo(const QString& t) override { *registro << QStringLiteral("tipo=") + t; }
+        void setDatabase(db::Query*) override {}
+        void setDataSource(db::Query* q) override { fonte = q; }
+        void setEdoc(IImplementsEdoc*) override {}
+        int ShowModal() override
+        {
+            *registro << QStringLiteral("id=") + fonte->FieldByName(QStringLiteral("ID_MDFE"))->AsString()
+                    << QStringLiteral("texto=") + fonte->FieldByName(QStringLiteral("OBSERVACOES"))->AsString();
+            return 1;
+        }
+    };
+    QStringList registro;
+    const auto original = criarEditorObservacao;
+    criarEditorObservacao = [&registro](QWidget*) {
+        auto e = std::make_unique<Editor>();
+        e->registro = &registro;
+        return std::unique_ptr<IEditorObservacao>(std::move(e));
+    };
+    executar(QStringLiteral("UPDATE talvo_fis.mdfe SET situacao_mdfe = 'D', informacao_complementar = 'DESCARGA NA DOCA 2' WHERE numero_mdfe = 3133"));
+    escolher({3134, 3133});
+    janela->btnObservacaoMDFeClick(janela->btnObservacaoMDFe);
+    criarEditorObservacao = original;
+    EXPECT_EQ(registro, (QStringList{QStringLiteral("situacao=D"), QStringLiteral("tipo=mdf"), QStringLiteral("id=13133"),
+                                     QStringLiteral("texto=DESCARGA NA DOCA 2")}));
+    EXPECT_TRUE(janela->btnInserirCondutor->isHidden());
 }
 
 } // namespace
