@@ -965,7 +965,7 @@ TEST_F(JanelaNativa, MDFeTabHandsItsGridAndSelectionToTheCore)
         EXPECT_EQ(respostas.messages().back().text,
                   QStringLiteral("Atenção! Não foi possível transmitir MDFe: Documento 11102\r"
                                  "Possui nota(s) em que a situação não está Autorizada, Cancelada ou Contingência."));
-        EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM talvo_fis.mdfe WHERE id_mdfe >= 11100 AND situacao_mdfe = 'D'")).toInt(), 3);
+        EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM talvo_fis.mdfe WHERE id_mdfe BETWEEN 11100 AND 11102 AND situacao_mdfe = 'D'")).toInt(), 3);
         modal.close();
     });
     w.gerenciarMDFe();
