@@ -692,6 +692,7 @@ TF_eDoc::TF_eDoc(QWidget* parent)
     connect(BtnMonitoramento, &QPushButton::clicked, this,
             [this] { ui::guarded(this, [this] { BtnMonitoramentoClick(BtnMonitoramento); }); });
     instalarImpressao(*this);
+    montarEventosMDFe();
     FormCreate(this);
 }
 

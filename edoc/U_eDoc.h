@@ -23,6 +23,7 @@
 #include "edoc/U_eDocTX2Banco.h"
 #include "edoc/U_eDocTipos.h"
 #include "edoc/U_eDocViagem.h"
+#include "edoc/U_eDocMDFeEventos.h"
 #include "framework/C_Form5.h"
 
 #include <QColor>
@@ -606,6 +607,40 @@ public:
     // The NFS-e mail of one note (the print frame's mail of a list of notes calls it per row).
     void enviarEmailNFSe(double idNotaFiscal, const QString& nomeDest, const QString& numero, double idEntidadeDest);
     void montarAbaNFSe();
+    // ---- MDF-e page: the document body, the events and the small services. The page's
+    // routines of its own unit reach them through these hooks (unset: the chosen set is
+    // empty, the status query and the re-ticking are skipped, the result line is not written).
+    std::function<db::Query*(TF_eDoc&)> selecaoMDFe;
+    std::function<void(TF_eDoc&)> statusServicoMDFe;
+    std::function<void(TF_eDoc&, db::Query* selecao)> reselecaoMDFe;
+    std::function<void(TF_eDoc&, const TRetornoManager& resultado)> resultadoMDFe;
+    // The drivers' search; unset: the global search window.
+    std::function<QVariant(TF_eDoc&, const QString& sql)> pesquisarCondutorMDFe;
+    // The MDF-e's complementary information for the observation editor.
+    db::Query* Q_ObservacoesMDFe = nullptr;
+    // The page's own buttons and queries of these routines (run by the constructor).
+    void montarEventosMDFe();
+    void gerarTX2MDFe(TMDFe& mdfe, double idLote);
+    void setarTX2MDFe(const TMDFe& mdfe);
+    MDFeEventosManager& eventosMDFe();
+    // The checks warn and abort silently; they answer true when the run may go on.
+    bool verificaSelecaoCancelamentoMDFe();
+    void gerenciaCancelamentoMDFe();
+    void btnEncerraClick(QObject* Sender);
+    void encerrarFacade();
+    void btnInserirCondutorClick(QObject* Sender);
+    void btnObservacaoMDFeClick(QObject* Sender);
+    bool verificaSelecaoReenviarEmailMDFe();
+    // The e-mail of every chosen MDF-e, one post per billing address.
+    void reenviarEmailMDFe();
+    void gerenciaReenvioEmailsMDFe() { reenviarEmailMDFe(); }
+    bool verificaSelecaoExportaXMLMDFe();
+    // The XML of every chosen MDF-e into the folder; the first failure ends the export.
+    void exportarXMLMDFe(const QString& pasta);
+    // The MDF-e branches of Cancela, Reenvia Email and Exporta XML: check, question, run.
+    void cancelarMDFeFacade();
+    void reenviarEmailMDFeFacade();
+    void exportarXMLMDFeFacade();
 
 protected:
     bool eventFilter(QObject* alvo, QEvent* evento) override;
@@ -645,6 +680,7 @@ private:
     db::Database* conexaoPDV_ = nullptr;
     std::unique_ptr<NFCeEdoc> nfce_;
     QList<QPair<QString, QLabel*>> camposNFe_;
+    std::unique_ptr<MDFeEventosManager> eventosMDFe_;
 };
 
 extern TF_eDoc* F_eDoc;

@@ -909,7 +909,7 @@ CREATE TABLE talvo_fis.mdfe_motorista (
   id_entidade        NUMBER(10),
   CONSTRAINT pk_mdfe_motorista PRIMARY KEY (id_mdfe_motorista)
 );
-CREATE SEQUENCE talvo_fis.sq_mdfe_motorista START WITH 8950;
+CREATE SEQUENCE talvo_fis.sq_mdfe_motorista START WITH 13110;
 -- One batch number per MDF-e send.
 CREATE SEQUENCE talvo_fis.sq_mdfe_numero_lote START WITH 1;
 CREATE TABLE talvo_fis.mdfe_vale_pedagio (

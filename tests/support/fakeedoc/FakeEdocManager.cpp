@@ -165,6 +165,12 @@ const QString RejeicaoEsquemaEvento = QStringLiteral("Rejeição: Falha no schem
 
 } // namespace
 
+// The manager's signing certificate, for the events of the other files of the fake.
+const fiscalkit::A1Certificate& certificadoGerenciador()
+{
+    return certificado();
+}
+
 QList<EventoManager> FakeEdocManager::eventos() const
 {
     std::lock_guard l(m_);
@@ -587,18 +593,8 @@ FakeReply FakeEdocManager::responder(const FakeRequest& r)
             return *impressao;
         if (auto documento = responderDocumentos(op, consulta, r.body))
             return *documento;
-        if (op == QLatin1String("mdfe/inccond")) {
-            QMap<QString, QString> campos;
-            for (const QString& par : QString::fromStdString(r.body).split(u'&'))
-                campos.insert(par.section(u'=', 0, 0), pct(par.section(u'=', 1).toStdString()));
-            condutoresMDFe_ << campos;
-            corposCondutoresMDFe_ << QString::fromStdString(r.body);
-            if (campos.value(QStringLiteral("ChaveNota")).size() != 44 || campos.value(QStringLiteral("NumProtocolo")).isEmpty())
-                return texto(QStringLiteral("EXCEPTION") + d_ + QStringLiteral("EspdManMDFeException") + d_
-                             + QStringLiteral("Chave ou protocolo do MDFe não informado"));
-            return texto(QStringLiteral("OK") + d_ + QStringLiteral("135") + d_
-                         + QStringLiteral("Evento registrado e vinculado a MDF-e"));
-        }
+        if (auto mdfe = responderMDFeEventos(op, consulta, r))
+            return *mdfe;
         if (op == QLatin1String("nfe/envia")) {
             if (campoForm(r.body, QStringLiteral("DOCUMENTO")) == QLatin1String("CCE")) {
                 QMap<QString, QString> carta;

@@ -273,6 +273,34 @@ private:
     QList<QMap<QString, QString>> emailsNFSe_;
     QStringList consultasNFSe_;
     int handles_ = 0;
+
+public:
+    // MDF-e events and services (mdfe/cancela, encerra, inccond, email, xml). Each event is
+    // built from the posted fields, signed and checked against eventoMDFe and its own
+    // detail's schema; a refused one answers 215 and changes nothing.
+    struct EncerramentoMDFe {
+        QString data;      // dd/mm/yyyy hh:mm:ss of the event
+        QString protocolo;
+    };
+    EncerramentoMDFe encerramentoMDFe(const QString& chave) const;
+    QList<EventoManager> eventosMDFe() const;
+    // The fields of every mdfe/cancela and mdfe/encerra post, decoded; the lines of every
+    // mdfe/email post, decoded; the keys mdfe/xml handed out.
+    QList<QMap<QString, QString>> cancelamentosMDFe() const;
+    QList<QMap<QString, QString>> encerramentosMDFe() const;
+    QList<QMap<QString, QString>> emailsMDFe() const;
+    QStringList xmlsMDFe() const;
+
+private:
+    std::optional<FakeReply> responderMDFeEventos(const QString& op, const QString& consulta, const FakeRequest& r);
+    EventoManager receberEventoMDFe(const QString& tipo, const QString& chave, const QString& dhEvento, const QString& detalhe,
+                                    const char* esquemaDetalhe);
+    QMap<QString, EncerramentoMDFe> encerramentosMDFeChave_;
+    QList<EventoManager> eventosMDFe_;
+    QList<QMap<QString, QString>> cancelamentosMDFe_;
+    QList<QMap<QString, QString>> encerramentosMDFe_;
+    QList<QMap<QString, QString>> emailsMDFe_;
+    QStringList xmlsMDFe_;
 };
 
 } // namespace talvo::test
