@@ -607,6 +607,7 @@ TF_eDoc::TF_eDoc(QWidget* parent)
     montarPainelOperacoes(Panel1);
     montarAbaViagem();
     montarAbaCTe();
+    montarPainelPapel();
     h->addWidget(Panel1);
     formLayout()->addWidget(corpo, 1);
 

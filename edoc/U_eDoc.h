@@ -13,6 +13,7 @@
 #include "edoc/U_eDocNFCe.h"
 #include "edoc/U_ResolvedorNFe.h"
 #include "edoc/U_eDocCartao.h"
+#include "edoc/U_eDocNotaPapel.h"
 #include "edoc/U_eDocDocumentos.h"
 #include "edoc/U_eDocRomaneio.h"
 #include "edoc/U_eDocPlugBoleto.h"
@@ -522,6 +523,23 @@ public:
     // Where the trip reports go; unset: to the printer without a dialog, or the preview.
     std::function<bool(report::Report& relatorio, bool imprimir)> enviarRelatorio;
 
+    // ---- paper invoices of companies without NF-e (U_eDocAbaPapel.cpp, core NotaPapel)
+    QPushButton* BtnCancelaIntegral = nullptr;
+    QPushButton* BtnCancelaFormulario = nullptr;
+    QPushButton* btnDocumentosPy = nullptr;
+    void montarPainelPapel();
+    NotaPapel& notaPapel();
+    bool verificaSelecaoImpressao();
+    void btnImprimeNotaClick(QObject* Sender);
+    void imprimeNotaLayout(db::Query* selecao);
+    void BtnCancelaIntegralClick(QObject* Sender);
+    void BtnCancelaFormularioClick(QObject* Sender);
+    // pImprime 0: the whole note; 1: the form only.
+    void cancelarImpressao(int pImprime);
+    bool verificaSelecaoCancelamentoPapel(db::Query* selecao);
+    void habilitaControlesImpressao(bool habilitar, bool habilitarCasoException);
+    void cancelaNotaImpressa(int idNotaFiscal);
+
 protected:
     bool eventFilter(QObject* alvo, QEvent* evento) override;
 
@@ -557,6 +575,7 @@ private:
     db::Database* conexaoPDV_ = nullptr;
     std::unique_ptr<NFCeEdoc> nfce_;
     QList<QPair<QString, QLabel*>> camposNFe_;
+    std::unique_ptr<NotaPapel> notaPapel_;
 };
 
 extern TF_eDoc* F_eDoc;

@@ -726,6 +726,8 @@ CREATE TABLE talvo_mat.categoria_nota_entrada (
   -- 'N': the category moves no stock; its cancellation then needs the reversing movement kind.
   atualiza_estoque_entrada        VARCHAR2(1),
   tipo_movimentacao_cancelamento  NUMBER(6),
+  -- the paper-invoice layout of the category's notes (companies without NF-e)
+  id_layout_nota_fiscal           NUMBER(10),
   CONSTRAINT pk_categoria_nota_entrada PRIMARY KEY (sequencial_categoria_entrada)
 );
 
