@@ -67,7 +67,8 @@ QStringList ramoNotaFiscal(bool saida)
         QStringLiteral("       v.transp_xnome razao_social_transp, v.transp_cnpj cnpj_transp, ro.nome_motorista,"),
         QStringLiteral("       v.emit_xlgr || ' ' || v.emit_nro || ' - ' || v.emit_xmun ponto_partida,"),
         QStringLiteral("       v.dest_xlgr || ' ' || v.dest_nro || ' - ' || v.dest_xmun ponto_chegada,"),
-        QStringLiteral("       'EMBARQUE No.: ' || ro.sequencial_romaneio || ' Pedido: ' || pe.numero_pedido || ' NF: ' || nf.numero_documento rodape,"),
+        QStringLiteral("       'EMBARQUE No.: ' || %1.sequencial_romaneio || ' Pedido: ' || pe.numero_pedido || ' NF: ' || nf.numero_documento rodape,")
+            .arg(saida ? QStringLiteral("ns") : QStringLiteral("pe")),
         QStringLiteral("       nf.valor_total valor_liquido,"),
         saida ? QStringLiteral("       ns.observacoes_corpo,") : QStringLiteral("       NULL observacoes_corpo,"),
         QStringLiteral("       SUBSTR(TRUNC(v.cfop) || nat.nome, 1, 4) natureza_operacao,"),
