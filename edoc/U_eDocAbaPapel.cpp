@@ -74,11 +74,10 @@ void TF_eDoc::montarPainelPapel()
     ligar(BtnCancelaIntegral, &TF_eDoc::BtnCancelaIntegralClick);
     ligar(BtnCancelaFormulario, &TF_eDoc::BtnCancelaFormularioClick);
     ligar(btnDocumentosPy, &TF_eDoc::btnDocumentosClick);
-    connect(PageControl1, &QTabWidget::currentChanged, this, [this] {
-        if (Pnl_Impressao->isVisibleTo(this))
-            BtnCancelaFormulario->setEnabled(BtnCancelaIntegral->isEnabled()
-                                             && PageControl1->currentWidget() == TabSheetRomaneio);
-    });
+    // the form-only cancellation belongs to the load-list tab
+    BtnCancelaFormulario->setEnabled(false);
+    connect(PageControl1, &QTabWidget::currentChanged, this,
+            [this] { BtnCancelaFormulario->setEnabled(PageControl1->currentWidget() == TabSheetRomaneio); });
 }
 
 NotaPapel& TF_eDoc::notaPapel()

@@ -126,11 +126,13 @@ QStringList sqlItemNotaPapel()
     // or service-item row.
     const QString unidades = QStringLiteral("NVL(isp.quantidade, ins.quantidade)");
     return {
-        QStringLiteral("SELECT x.*,"),
+        QStringLiteral("SELECT x.codigo_produto, x.quantidade, x.peso, x.quantidadeComercial, x.descricao, x.valor_unitario,"),
+        QStringLiteral("       x.base_iva_isentas, x.base_iva_5, x.base_iva_10,"),
         QStringLiteral("       SUM(x.base_iva_isentas) OVER () total_iva_isentas, SUM(x.base_iva_5) OVER () total_iva_5,"),
         QStringLiteral("       SUM(x.base_iva_10) OVER () total_iva_10,"),
         QStringLiteral("       x.quantidade || ' UNID. ' || x.descricao || ' '"),
         QStringLiteral("         || REPLACE(TO_CHAR(TRUNC(x.peso, 2), 'FM9999999999999990.00'), '.', ',') || ' KG.' desc_item,"),
+        QStringLiteral("       x.unidade_medida, x.total_item, x.classificacao_fiscal, x.situacao_tributaria,"),
         QStringLiteral("       x.total_item valor_total_item,"),
         QStringLiteral("       SUM(x.quantidade) OVER () quantidade_total, SUM(x.peso) OVER () peso_total"),
         QStringLiteral("  FROM (SELECT i.codigo_produto,"),
