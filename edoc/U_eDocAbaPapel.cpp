@@ -164,6 +164,10 @@ void TF_eDoc::cancelarImpressao(int pImprime)
     if (ui::MessageDlg(QStringLiteral("Deseja realmente Cancelar esta(s) Nota(s)?"), ui::mtConfirmation, {ui::mbYes, ui::mbNo})
         != ui::mrYes)
         return;
+    // the dialog answers the open window through F_eDoc
+    TF_eDoc* anterior = F_eDoc;
+    F_eDoc = this;
+    const auto volta = qScopeGuard([anterior] { F_eDoc = anterior; });
     try {
         {
             TF_eDocCancelamento dialogo(this);

@@ -2,6 +2,8 @@
 // with its category's stored layout, the mark after each printed note, where a run stops,
 // the cancellation of one printed note and the panel's enabling rule.
 
+#include "edoc/U_eDoc.h"
+#include "edoc/U_eDocCancelamento.h"
 #include "edoc/U_eDocNotaPapel.h"
 #include "edoc/U_eDocValidaNumeroNota.h"
 #include "tests/edoc/EdocDialogFixture.h"
@@ -10,6 +12,7 @@
 #include "platform/dataaware/StdCtrls.h"
 #include "platform/report/Report.h"
 
+#include <QPushButton>
 #include <QScopeGuard>
 
 using namespace talvo;
@@ -330,11 +333,56 @@ TEST_F(NotaPapelTest, OnlyAPrintedNoteIsCancelledAndAFailureRollsBack)
         }
         EXPECT_EQ(erro, caixa + QStringLiteral("\rORA-20001: recusada"));
         EXPECT_EQ(r.messages().size(), pais5860 ? 0u : 1u);
-        if (!pais5860)
+        if (!pais5860) {
             EXPECT_EQ(r.messages()[0].text, caixa);
+        }
         EXPECT_EQ(situacoes(), QStringLiteral("101D 102D 103A 104D 105C"));
         EXPECT_FALSE(db->InTransaction());
     }
+}
+
+// The manager window over the demo's paper company 31 (note 13400 printed, 13401 in typing).
+class PapelGerenciador : public test::EdocDialogFixture {
+protected:
+    void SetUp() override
+    {
+        EdocDialogFixture::SetUp();
+        database::applyDemoData(db->connection());
+        executa(QStringLiteral("UPDATE talvo_nfe.nota_fiscal SET situacao = 'A' WHERE id_nota_fiscal = 13400"));
+    }
+    ui::testing::ScriptedAnswerer respostas;
+};
+
+TEST_F(PapelGerenciador, FormOnlyCancellationSendsThePrintedNoteToThePackageWithTheReprintFlag)
+{
+    TF_eDoc janela;
+    ASSERT_EQ(janela.prepararGerenciarNFe(13400), TF_eDoc::EntradaNFe::Nota);
+    EXPECT_TRUE(janela.Pnl_Impressao->isVisibleTo(&janela));
+    EXPECT_FALSE(janela.Panel1->isVisibleTo(&janela));
+    EXPECT_FALSE(janela.BtnCancelaFormulario->isEnabled()) << "off the load tab";
+    estadoCancelamento = {};
+    respostas.answerMessage(ui::mrYes);
+    respostas.driveModal<TF_eDocCancelamento>([&](TF_eDocCancelamento& w) {
+        EXPECT_EQ(w.imprime, 1);
+        w.MemoJustificativaCancelamento->setPlainText(QStringLiteral("FORMULARIO IMPRESSO COM ERRO"));
+        w.B_Sair->Click();
+    });
+    janela.cancelarImpressao(1);
+    ASSERT_EQ(respostas.messages().size(), 1u);
+    EXPECT_EQ(respostas.messages()[0].text, QStringLiteral("Deseja realmente Cancelar esta(s) Nota(s)?"));
+    EXPECT_EQ(estadoCancelamento.reimprime, 1);
+    EXPECT_EQ(valor(QStringLiteral("SELECT situacao || '|' || justificativa_cancelamento FROM talvo_nfe.nota_fiscal "
+                                   "WHERE id_nota_fiscal = 13400"))
+                  .toString(),
+              QStringLiteral("C|FORMULARIO IMPRESSO COM ERRO"));
+    EXPECT_EQ(valor(QStringLiteral("SELECT situacao FROM talvo_mat.nota_saida WHERE sequencial_nota_saida = 13400")).toString(),
+              QStringLiteral("C"));
+    EXPECT_EQ(valor(QStringLiteral("SELECT situacao FROM talvo_nfe.nota_fiscal WHERE id_nota_fiscal = 13401")).toString(),
+              QStringLiteral("D"));
+    EXPECT_TRUE(janela.BtnCancelaIntegral->isEnabled());
+    EXPECT_FALSE(janela.BtnCancelaFormulario->isEnabled());
+    EXPECT_FALSE(db->InTransaction());
+    EXPECT_EQ(F_eDoc, nullptr);
 }
 
 TEST(BotoesPapel, FormOnlyCancellationOnlyOnTheLoadTab)
