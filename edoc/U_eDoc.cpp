@@ -611,6 +611,7 @@ TF_eDoc::TF_eDoc(QWidget* parent)
     montarAbaMDFe();
     montarAbaNFSe();
     montarAcoes();
+    montarPainelPapel();
     h->addWidget(Panel1);
     formLayout()->addWidget(corpo, 1);
 

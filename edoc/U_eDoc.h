@@ -15,6 +15,7 @@
 #include "edoc/U_eDocNFCe.h"
 #include "edoc/U_ResolvedorNFe.h"
 #include "edoc/U_eDocCartao.h"
+#include "edoc/U_eDocNotaPapel.h"
 #include "edoc/U_eDocDocumentos.h"
 #include "edoc/U_eDocRomaneio.h"
 #include "edoc/U_eDocPlugBoleto.h"
@@ -641,6 +642,22 @@ public:
     void cancelarMDFeFacade();
     void reenviarEmailMDFeFacade();
     void exportarXMLMDFeFacade();
+    // ---- paper invoices of companies without NF-e (U_eDocAbaPapel.cpp, core NotaPapel)
+    QPushButton* BtnCancelaIntegral = nullptr;
+    QPushButton* BtnCancelaFormulario = nullptr;
+    QPushButton* btnDocumentosPy = nullptr;
+    void montarPainelPapel();
+    NotaPapel& notaPapel();
+    bool verificaSelecaoImpressao();
+    void btnImprimeNotaClick(QObject* Sender);
+    void imprimeNotaLayout(db::Query* selecao);
+    void BtnCancelaIntegralClick(QObject* Sender);
+    void BtnCancelaFormularioClick(QObject* Sender);
+    // pImprime 0: the whole note; 1: the form only.
+    void cancelarImpressao(int pImprime);
+    bool verificaSelecaoCancelamentoPapel(db::Query* selecao);
+    void habilitaControlesImpressao(bool habilitar, bool habilitarCasoException);
+    void cancelaNotaImpressa(int idNotaFiscal);
 
 protected:
     bool eventFilter(QObject* alvo, QEvent* evento) override;
@@ -681,6 +698,7 @@ private:
     std::unique_ptr<NFCeEdoc> nfce_;
     QList<QPair<QString, QLabel*>> camposNFe_;
     std::unique_ptr<MDFeEventosManager> eventosMDFe_;
+    std::unique_ptr<NotaPapel> notaPapel_;
 };
 
 extern TF_eDoc* F_eDoc;

@@ -858,6 +858,12 @@ const std::map<QString, Factory>& factories()
              });
          }},
         {"TF_eDoc_Nativo.Papel", [] { return edocNativo([](edoc::TF_eDoc_Nativo& w) { w.gerenciarNFe(604); }); }},
+        // The manager-mode window on company 31's typed note 13400: no NF-e, so the paper panel.
+        {"TF_eDoc.Papel", []() -> QWidget* {
+             auto* janela = new edoc::TF_eDoc();
+             janela->prepararGerenciarNFe(13400);
+             return janela;
+         }},
         // The voiding windows of the current company (NF-e, NFS-e) and of its CT-e carrier.
         {"TF_Inutilizacao_eDoc", []() -> QWidget* {
              edoc::TF_Inutilizacao_eDoc::setarTipoInutilizacao(0);

@@ -314,6 +314,8 @@ TF_Nota_Avulsa::TF_Nota_Avulsa(QWidget* parent) : framework::TF_EntryGrid2(paren
         QStringLiteral("ImprimeDuplicata1"), QStringLiteral("Imprime Duplicata"), QKeySequence(), this));
     LiberaImpressao1 = PopupMenu1->add(new dataaware::TMenuItem(
         QStringLiteral("LiberaImpressao1"), QStringLiteral("Libera para Nova Impressão"), QKeySequence(), this));
+    Cancela1 = PopupMenu1->add(
+        new dataaware::TMenuItem(QStringLiteral("Cancela1"), QStringLiteral("Cancela Nota"), QKeySequence(), this));
     SetPopupMenu(PopupMenu1);
 
     // Filters.
@@ -412,6 +414,7 @@ TF_Nota_Avulsa::TF_Nota_Avulsa(QWidget* parent) : framework::TF_EntryGrid2(paren
     ImprimeBoleto1->OnClick = [this](QObject* s) { ui::guarded([&] { b_imprime_boletoClick(s); }); };
     ImprimeDuplicata1->OnClick = [this](QObject* s) { ui::guarded([&] { b_imprime_duplicataClick(s); }); };
     LiberaImpressao1->OnClick = [this](QObject* s) { ui::guarded([&] { SpeedButton1Click(s); }); };
+    Cancela1->OnClick = [this](QObject* s) { ui::guarded([&] { b_cancelaClick(s); }); };
     DBGrid1->OnDblClick = [this](QObject* s) { DBGrid1DblClick(s); };
     DBGrid1->OnTitleClick = [this](dataaware::TColumn* c) { ui::guarded([&] { OnCliqueTitulo(c); }); };
     OnClose = [this](QObject* s, framework::TCloseAction& a) { FormClose(s, a); };

@@ -98,6 +98,7 @@ public:
     dataaware::TMenuItem* ImprimeBoleto1;
     dataaware::TMenuItem* ImprimeDuplicata1;
     dataaware::TMenuItem* LiberaImpressao1;
+    dataaware::TMenuItem* Cancela1 = nullptr;
     // The hidden invoiced-notes window: the print context of the trade-bill routines.
     invoicing::TF_Nota_Faturada* F_Nota_Faturada = nullptr;
 
@@ -139,7 +140,8 @@ public:
     virtual void b_imprime_boletoClick(QObject* Sender);
     virtual void b_imprime_duplicataClick(QObject* Sender);
     virtual void SpeedButton1Click(QObject* Sender);
-    virtual void b_cancelaClick(QObject* Sender) {}
+    // The cancellation of the current invoice (U_Nota_Avulsa_Cancela.cpp).
+    virtual void b_cancelaClick(QObject* Sender);
 
 private:
     // The highest number in use plus one for the company, species and series.

@@ -66,6 +66,6 @@ INSERT INTO talvo_mat.item_entrada (sequencial_item_entrada, sequencial_nota_ent
 INSERT INTO talvo_mat.item_nota_exportacao (id_item_nota_exportacao, sequencial_item_nota_servico, sequencial_nota_entrada, codigo_material, quantidade_exportada, numero_re) VALUES (30, 32, 1420, 9101, 100, '250012345001');
 
 DROP SEQUENCE talvo_mat.sq_nota_saida;
-CREATE SEQUENCE talvo_mat.sq_nota_saida START WITH 11351;
+CREATE SEQUENCE talvo_mat.sq_nota_saida START WITH 13403;
 DROP SEQUENCE talvo_mat.sq_item_nota_servico;
 CREATE SEQUENCE talvo_mat.sq_item_nota_servico START WITH 11351;

@@ -9,6 +9,11 @@
 // proportion to their totals (by count when every total is 0), two decimals each; the
 // last item takes what the rounding left, so the shares add up to the freight.
 
+// ATUALIZA_BEM(nota, bem, tipo baixa, observação baixa, objeto de custo, local,
+// responsável, data baixa, observação, situação, observação do local): puts the asset
+// where the arguments say (cost object, location, person in charge, status, location
+// note); the write-off of a transfer is the type, date and note given, none when null.
+
 #include "database/packages/PackageSupport.h"
 
 #include <cmath>
@@ -18,6 +23,22 @@ namespace talvo::database {
 
 void registerPkgItemNotaServico(oracle::Registry& registry)
 {
+    registry.addProcedure("TALVO_MAT.PKG_ITEM_NOTA_SERVICO.ATUALIZA_BEM", [](oracle::CallContext& c, QVariantList& a) {
+        a.resize(11);
+        if (scalar(c.connection, "SELECT COUNT(1) FROM TALVO_FIS.BEM WHERE ID_BEM = ?1", {a[1]}).toInt() == 0)
+            throw oracle::makeError(20001, "ATUALIZA_BEM: bem " + a[1].toString().toStdString() + " não encontrado");
+        auto st = c.connection.prepare("UPDATE TALVO_FIS.BEM SET CODIGO_OBJETO_CUSTO = ?2, ID_LOCAL = ?3, RESPONSAVEL = ?4, "
+                                       "SITUACAO = ?5, OBSERVACAO_LOCAL = ?6, DATA_BAIXA = ?7 WHERE ID_BEM = ?1");
+        const QVariantList binds{a[1], a[4], a[5], a[6], a[9], a[10], a[7]};
+        for (int i = 0; i < binds.size(); ++i)
+            st->bind(i + 1, binds[i]);
+        while (st->step()) {
+        }
+    });
+    registry.setParameterNames("TALVO_MAT.PKG_ITEM_NOTA_SERVICO.ATUALIZA_BEM",
+                               {"P_SEQUENCIAL_NOTA_SAIDA", "P_ID_BEM", "P_ID_TIPO_BAIXA_BEM", "P_OBSERVACAO_BAIXA",
+                                "P_CODIGO_OBJETO_CUSTO", "P_ID_LOCAL", "P_RESPONSAVEL", "P_DATA_BAIXA", "P_OBSERVACAO",
+                                "P_SITUACAO", "P_OBSERVACAO_LOCAL"});
     registry.addFunction("TALVO_MAT.PKG_ITEM_NOTA_SERVICO.SOMA_IPI_BASE_CALCULO_ICMS",
                          [](oracle::CallContext& c, const QVariantList& a) -> QVariant {
                              const QVariant contribuinte = scalar(

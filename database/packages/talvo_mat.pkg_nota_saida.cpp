@@ -5,6 +5,14 @@
 // sum of the items, and the note's total is products + freight + accessory expenses +
 // IPI - discount.
 
+//
+// IMPRIME_NOTA_AVULSA_PAPEL(sequencial_nota_saida): 1 when the stand-alone note is
+// handled on paper (typed as a manual note, or its company does not issue NF-e in
+// production), else 0; 0 for a note not stored.
+// CANCELA_NOTA_SAIDA_AVULSA(sequencial_nota_saida): cancels a stand-alone note: the note
+// 'C' with the date and user, its transfers undone (their rows removed), its NF-e row
+// 'C' when it has one; refuses a note not stored or already cancelled.
+
 #include "database/packages/PackageSupport.h"
 
 #include <cmath>
@@ -74,6 +82,36 @@ void registerPkgNotaSaida(oracle::Registry& registry)
                 .toInt()
             > 0)
             throw oracle::makeError(20002, "VALIDAR_NOTA: a tributação da nota tem base ou valor negativo");
+    });
+    registry.addFunction("TALVO_MAT.PKG_NOTA_SAIDA.IMPRIME_NOTA_AVULSA_PAPEL",
+                         [](oracle::CallContext& c, const QVariantList& a) -> QVariant {
+                             auto st = c.connection.prepare(
+                                 "SELECT NVL(N.NOTA_MANUAL, 0), NVL(P.UTILIZA_NFE, 0), NVL(P.IDENTIFICACAO_AMBIENTE_NFE, 2) "
+                                 "FROM TALVO_MAT.NOTA_SAIDA N, TALVO_VEN.PARAMETROS P "
+                                 "WHERE N.SEQUENCIAL_NOTA_SAIDA = ?1 AND P.CODIGO_EMPRESA(+) = N.CODIGO_EMPRESA");
+                             st->bind(1, a.value(0));
+                             if (!st->step())
+                                 return qlonglong(0);
+                             const bool papel = st->value(0).toInt() == 1 || st->value(1).toInt() != 1 || st->value(2).toInt() != 1;
+                             return qlonglong(papel ? 1 : 0);
+                         });
+    registry.addProcedure("TALVO_MAT.PKG_NOTA_SAIDA.CANCELA_NOTA_SAIDA_AVULSA", [](oracle::CallContext& c, QVariantList& a) {
+        const QVariant nota = a.value(0);
+        const QVariant situacao =
+            scalar(c.connection, "SELECT NVL(SITUACAO, 'A') FROM TALVO_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = ?1", {nota});
+        if (situacao.isNull())
+            throw oracle::makeError(20001, "Nota de saída " + nota.toString().toStdString() + " não encontrada.");
+        if (situacao.toString() == QLatin1String("C"))
+            throw oracle::makeError(20002, "Nota de saída " + nota.toString().toStdString() + " já está cancelada.");
+        executa(c.connection,
+                "UPDATE TALVO_NFE.NOTA_FISCAL SET SITUACAO = 'C', DATA_CANCELAMENTO = SYSDATE WHERE ID_NOTA_FISCAL = "
+                "(SELECT ID_NOTA_FISCAL FROM TALVO_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = ?1) AND NVL(SITUACAO, 'D') <> 'C'",
+                {nota});
+        executa(c.connection, "DELETE FROM TALVO_MAT.TRANSFERENCIA WHERE SEQUENCIAL_NOTA_SAIDA = ?1", {nota});
+        executa(c.connection,
+                "UPDATE TALVO_MAT.NOTA_SAIDA SET SITUACAO = 'C', DATA_CANCELAMENTO = SYSDATE, USUARIO_CANCELAMENTO = USER "
+                "WHERE SEQUENCIAL_NOTA_SAIDA = ?1",
+                {nota});
     });
     registry.addProcedure("TALVO_MAT.PKG_NOTA_SAIDA.VALIDAR_NOTA_AVULSA", [](oracle::CallContext& c, QVariantList& a) {
         const QVariant nota = a.value(0);

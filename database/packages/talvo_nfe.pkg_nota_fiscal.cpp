@@ -5,11 +5,14 @@
 // date and the session's user. The native window puts the document in processing before
 // it asks the authority, so 'P' is taken as well; a document already 'C' is left as it is,
 // so a second call after the authority's answer reverses nothing twice. Any other status
-// is refused. The note's receivable titles are cancelled with it (GERA_CANCELAMENTO_TITULO).
+// is refused. The note's open receivable titles are cancelled with it; a title already paid
+// in part or in whole, or already cancelled, is left as it is.
 //
-// TALVO_NFE.PKG_NOTA_FISCAL.GERA_CANCELAMENTO_TITULO(id_nota_fiscal): cancels the open
-// receivable titles of the document's outgoing note; a title already paid in part or in
-// whole, or already cancelled, is left as it is.
+// GERA_CANCELAMENTO_TITULO(sequencial_titulo_receber, codigo_empresa, valor_atualizado,
+// valor_baixa): closes a receivable title of a cancelled note: a settlement of
+// valor_baixa under the company's cancelling settlement type (CODIGO_BAIXA_CANCELAMENTO_NOTA
+// of its sales parameters) and, when the parameters name one, the instruction that
+// withdraws the title from the bank. Nothing for a value of 0.
 
 #include "database/packages/PackageSupport.h"
 
@@ -63,9 +66,35 @@ void registerPkgNotaFiscal(oracle::Registry& registry)
            cancelaTitulos(c.connection, id);
     });
     registry.addProcedure("TALVO_NFE.PKG_NOTA_FISCAL.GERA_CANCELAMENTO_TITULO", [](oracle::CallContext& c, QVariantList& a) {
-        cancelaTitulos(c.connection, a.value(0));
+        const QVariant titulo = a.value(0), empresa = a.value(1);
+        if (scalar(c.connection, "SELECT COUNT(1) FROM TALVO_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = ?1", {titulo})
+                .toInt()
+            == 0)
+            throw oracle::makeError(20001, "Título " + titulo.toString().toStdString() + " não encontrado.");
+        if (a.value(3).toDouble() <= 0)
+            return;
+        auto executa = [&](const char* sql, const QVariantList& binds) {
+            auto st = c.connection.prepare(sql);
+            for (int i = 0; i < binds.size(); ++i)
+                st->bind(i + 1, binds[i]);
+            while (st->step()) {
+            }
+        };
+        const QVariant baixa =
+            scalar(c.connection, "SELECT CODIGO_BAIXA_CANCELAMENTO_NOTA FROM TALVO_VEN.PARAMETROS WHERE CODIGO_EMPRESA = ?1", {empresa});
+        executa("INSERT INTO TALVO_FIN.RECEBIMENTO_TITULO (SEQUENCIAL_RECEBIMENTO_TITULO, SEQUENCIAL_TITULO_RECEBER, DATA, VALOR, "
+                "CODIGO_TIPO_BAIXA, CANCELADO) VALUES (TALVO_FIN.SQ_RECEBIMENTO_TITULO.NEXTVAL, ?1, SYSDATE, ?2, ?3, 0)",
+                {titulo, a.value(3), baixa});
+        const QVariant instrucao =
+            scalar(c.connection, "SELECT CODIGO_INSTRUCAO_CANCELAMENTO FROM TALVO_VEN.PARAMETROS WHERE CODIGO_EMPRESA = ?1", {empresa});
+        if (!instrucao.isNull())
+            executa("INSERT INTO TALVO_FIN.INSTRUCAO_TITULO (SEQUENCIAL_INSTRUCAO_RECEBER, SEQUENCIAL_TITULO_RECEBER, "
+                    "CODIGO_INSTRUCAO_COBRANCA, ORIGEM, DATA, USUARIO_CRIACAO, DATA_CRIACAO) "
+                    "VALUES (TALVO_FIN.SQ_INSTRUCAO_TITULO.NEXTVAL, ?1, ?2, 'C', SYSDATE, USER, SYSDATE)",
+                    {titulo, instrucao});
     });
-    registry.setParameterNames("TALVO_NFE.PKG_NOTA_FISCAL.GERA_CANCELAMENTO_TITULO", {"ID_NOTA_FISCAL"});
+    registry.setParameterNames("TALVO_NFE.PKG_NOTA_FISCAL.GERA_CANCELAMENTO_TITULO",
+                               {"SEQUENCIAL_TITULO_RECEBER", "CODIGO_EMPRESA", "VALOR_ATUALIZADO", "VALOR_BAIXA"});
     registry.setParameterNames("TALVO_NFE.PKG_NOTA_FISCAL.CANCELAR_NFE",
                                {"ID_NOTA_FISCAL", "REIMPRIME_NOTA", "JUSTIFICATIVA", "DATA_CANCELAMENTO",
                                 "MOTIVO_CANCELAMENTO", "ID_RECEPCAO_FISICA", "SEQUENCIA_PEDIDO_DESTINO"});

@@ -272,6 +272,12 @@ CREATE TABLE talvo_fis.bem (
   codigo_bem  VARCHAR2(20),
   data_baixa  DATE,
   descricao   VARCHAR2(200),
+  -- where the asset is: cost object, location, person in charge, status, location note
+  codigo_objeto_custo  NUMBER(10),
+  id_local             NUMBER(10),
+  responsavel          VARCHAR2(60),
+  situacao             VARCHAR2(1),
+  observacao_local     VARCHAR2(400),
   CONSTRAINT pk_bem PRIMARY KEY (id_bem)
 );
 

@@ -310,6 +310,8 @@ CREATE TABLE talvo_mat.transferencia (
   sequencial_nota_saida  NUMBER(12) NOT NULL,
   codigo_empresa_origem  NUMBER(4),
   codigo_empresa_destino NUMBER(4),
+  -- the destination company's warehouse the goods go to
+  codigo_almoxarifado_destino NUMBER(6),
   CONSTRAINT pk_transferencia PRIMARY KEY (id_transferencia)
 );
 
@@ -449,6 +451,12 @@ CREATE TABLE talvo_mat.item_nota_servico (
   -- service taxes: CSLL rate and the ISS rate of the note
   csll                          NUMBER(7,4),
   aliquota_issqn_nfe            NUMBER(7,4),
+  -- where the asset stood before the note moved it (a cancellation puts it back)
+  objeto_custo_bem_anterior     NUMBER(10),
+  id_local_bem_anterior         NUMBER(10),
+  responsavel_bem_anterior      VARCHAR2(60),
+  situacao_anterior             VARCHAR2(1),
+  observacao_local_bem_anterior VARCHAR2(400),
   CONSTRAINT pk_item_nota_servico PRIMARY KEY (sequencial_item_nota_servico)
 );
 
@@ -726,6 +734,8 @@ CREATE TABLE talvo_mat.categoria_nota_entrada (
   -- 'N': the category moves no stock; its cancellation then needs the reversing movement kind.
   atualiza_estoque_entrada        VARCHAR2(1),
   tipo_movimentacao_cancelamento  NUMBER(6),
+  -- the paper-invoice layout of the category's notes (companies without NF-e)
+  id_layout_nota_fiscal           NUMBER(10),
   CONSTRAINT pk_categoria_nota_entrada PRIMARY KEY (sequencial_categoria_entrada)
 );
 

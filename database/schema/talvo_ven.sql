@@ -605,6 +605,9 @@ CREATE TABLE talvo_ven.parametros (
   valor_minimo_boleto           NUMBER(15,2),
   taxa_adicional                NUMBER(15,2),
   codigo_instrucao_cancelamento NUMBER(4),
+  -- a cancelled stand-alone note's open titles: how, and under which settlement type
+  modo_cancelamento_titulo       NUMBER(1),
+  codigo_baixa_cancelamento_nota NUMBER(4),
   bo_permite_usuario_excluir    NUMBER(1) DEFAULT 0,
   bo_permite_outros_excluir     NUMBER(1) DEFAULT 0,
   identificacao_ambiente_nfe     NUMBER(1),

@@ -638,6 +638,7 @@ void TF_eDoc_Nativo::montarTela()
     ligar(btnEnvia, &TF_eDoc_Nativo::btnEnviaClick);
     ligar(btnResolve, &TF_eDoc_Nativo::btnResolveClick);
     ligar(btnCancela, &TF_eDoc_Nativo::btnCancelaClick);
+    ligarPainelPapel();
     ligar(btnInutiliza, &TF_eDoc_Nativo::btnInutilizaClick);
     ligar(btnExporta, &TF_eDoc_Nativo::btnExportaClick);
     ligar(btnReenvia, &TF_eDoc_Nativo::btnReenviaClick);

@@ -54,6 +54,7 @@ namespace talvo::edoc {
 class CupomNFCeNativo;
 class RelatorioComprovante;
 class RelatorioCanhotos;
+class NotaPapel;
 namespace nativo {
 struct CartaFreteDaJanela;
 }
@@ -376,6 +377,18 @@ public:
     QString arquivoNfeConfig() const;
     QString arquivoEdocIni() const;
 
+    // ---- paper invoices of companies without NF-e (U_eDoc_Nativo_Papel.cpp, core NotaPapel)
+    NotaPapel& notaPapel();
+    bool validaImpressaoFormulario();
+    void btnImprimeNotaClick(QObject* Sender);
+    void imprimeNotasFormulario(db::Query* selecao);
+    void BtnCancelaIntegralClick(QObject* Sender);
+    void BtnCancelaFormularioClick(QObject* Sender);
+    // pImprime 0: the whole note; 1: the form only (the cancellation dialog's reprint flag).
+    void cancelarImpressao(int pImprime);
+    void habilitaControlesImpressao(bool habilitar, bool habilitarCasoException);
+    int imprimePapel = 0;
+
 protected:
     bool eventFilter(QObject* alvo, QEvent* evento) override;
     // The modal run of an entry point; the host's picture of a tab shows it without one.
@@ -408,6 +421,8 @@ private:
     int ultimaContagemEpec_ = 0;
     db::Database* conexaoPDV_ = nullptr;
     std::unique_ptr<CupomNFCeNativo> cupons_;
+    void ligarPainelPapel();
+    std::unique_ptr<NotaPapel> notaPapel_;
 };
 
 extern TF_eDoc_Nativo* F_eDoc_Nativo;

@@ -220,6 +220,7 @@ void NFeNativa::gerenciaCancelamento(db::Query* selecao)
                                       d->vRecepcaoFisica, d->vPedidoDestino, d->vCancelar);
         }));
     dialogo->MemoJustificativaCancelamento->clear();
+    dialogo->imprime = janela_.imprimePapel;
     dialogo->vNotaFaturamento = notaSaida_() == QLatin1String("1");
     dialogo->ShowModal();
     if (!janela_.cancelamento_nota)

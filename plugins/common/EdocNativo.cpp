@@ -3,7 +3,10 @@
 
 #include "edoc/native/U_eDoc_Nativo.h"
 #include "edoc/templates/U_ImprimeDocumento.h"
+#include "edoc/U_eDocNotaPapel.h"
 #include "frame/U_DataModule_Library.h"
+#include "invoicing/U_LayoutFormulariosPapel.h"
+#include "invoicing/U_LayoutNotaFiscal.h"
 #include "platform/ui/Guard.h"
 
 namespace {
@@ -19,5 +22,30 @@ struct RegistroImpressaoDocumento {
         talvo::ui::guarded(talvo::frame::Biblioteca(), [] { talvo::edoc::registrarImpressaoDocumento(); });
     }
 } registroImpressao;
+
+// Paper invoices: the "Custom" form of the layout registry on the current printer, and the
+// paper-invoice statements offered to the layout designer.
+class ConsultasNotaPapel : public talvo::invoicing::ConsultasNotaFiscal {
+public:
+    talvo::invoicing::ConsultaLayout NotaFiscal() const override
+    {
+        return {talvo::edoc::sqlNotaFiscalPapel(), {{QStringLiteral("id_nota_fiscal"), QMetaType::Int}}};
+    }
+    talvo::invoicing::ConsultaLayout ItemNota() const override
+    {
+        return {talvo::edoc::sqlItemNotaPapel(), {{QStringLiteral("id_nota_fiscal"), QMetaType::Int}}};
+    }
+};
+
+struct RegistroNotaPapel {
+    RegistroNotaPapel()
+    {
+        talvo::edoc::definirFormularioPapel = [](const QString& nome, int largura, int altura) {
+            talvo::invoicing::TF_LayoutNotaFiscal::SetCustomForm(nome, largura, altura);
+        };
+        talvo::edoc::aplicarFormularioPapel = [](QPrinter& impressora) { talvo::invoicing::FormulariosPapel().aplicaPadrao(impressora); };
+        talvo::invoicing::RegistraConsultasNotaFiscal([] { return std::make_unique<ConsultasNotaPapel>(); });
+    }
+} registroNotaPapel;
 
 } // namespace
