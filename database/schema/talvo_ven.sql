@@ -1301,3 +1301,12 @@ CREATE TABLE talvo_ven.historico_supplier_pay (
   data_operacao              DATE,
   CONSTRAINT pk_historico_supplier_pay PRIMARY KEY (id_historico_supplier_pay)
 );
+
+-- Pallet vouchers: the PBR pallets that left with an outgoing note and are owed back.
+CREATE TABLE talvo_ven.vale_pallet (
+  id_vale_pallet         NUMBER(12) NOT NULL,
+  sequencial_nota_saida  NUMBER(12) NOT NULL,
+  quantidade_pallet      NUMBER(6),
+  data_emissao           DATE,
+  CONSTRAINT pk_vale_pallet PRIMARY KEY (id_vale_pallet)
+);
