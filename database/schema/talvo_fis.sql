@@ -621,6 +621,8 @@ CREATE TABLE talvo_fis.mdfe (
   veiculo4_uf  VARCHAR2(2),
   arquivo_tx2  CLOB,
   sequencial_romaneio  NUMBER(12),
+  -- the CT-e trip the manifest was issued for (the trip tab looks its manifests up by it)
+  id_cte_viagem  NUMBER(12),
   usuario_transmissao  VARCHAR2(30),
   contingencia_data  DATE,
   contingencia_justificativa  VARCHAR2(255),
