@@ -25,6 +25,7 @@ using report::Label;
 
 const QString kFonteVoucher = QStringLiteral("ppDBVoucher");
 const QString kFonteRelatorio = QStringLiteral("ppDBRelatorio");
+const QString kFontePallet = QStringLiteral("ppDBValePallet");
 const QString kDinheiro = QStringLiteral("#,0.00;-#,0.00");
 const QString kData = QStringLiteral("dd/mm/yyyy");
 
@@ -159,6 +160,46 @@ std::unique_ptr<report::Report> RelatorioCanhotosPendentes()
     return r;
 }
 
+std::unique_ptr<report::Report> RelatorioValePallet()
+{
+    auto r = std::make_unique<report::Report>();
+    r->name = QStringLiteral("ValePallet");
+    r->title = QStringLiteral("Vale Palete PBR");
+    r->page.setCustomPaper(148, 105);
+    r->page.setMargins(5, 5, 5, 5);
+    r->body.dataSourceName = kFontePallet;
+    Band& d = r->body.addBand(BandKind::Detail, QStringLiteral("ppDetailBand1"), 90);
+    d.add<report::ImageComponent>(QStringLiteral("ppImage9"), QRectF(0, 0, 30, 15));
+    rotulo(d, QStringLiteral("ppLabelTitulo"), QStringLiteral("Vale Palete PBR"), 35, 3, 80, true).font.setPointSizeF(14);
+    campo(d, kFontePallet, QStringLiteral("ppDBTextEmpresa"), QStringLiteral("EMPRESA"), 35, 10, 100);
+    const struct {
+        const char* rotulo;
+        const char* texto;
+        const char* campo;
+        const char* coluna;
+        double y;
+    } linhas[] = {
+        {"ppLabelVale", "Vale:", "ppDBTextVale", "ID_VALE_PALLET", 22},
+        {"ppLabelNota", "Nota Fiscal:", "ppDBTextNota", "NOTA_SAIDA", 29},
+        {"ppLabelSerie", "Série:", "ppDBTextSerie", "SERIE", 36},
+        {"ppLabelCliente", "Cliente:", "ppDBTextCliente", "NOME_CLIENTE", 43},
+        {"ppLabelCNPJ", "CNPJ/CPF:", "ppDBTextCNPJ", "CNPJ_CLIENTE", 50},
+        {"ppLabelRomaneio", "Romaneio:", "ppDBTextRomaneio", "SEQUENCIAL_ROMANEIO", 57},
+        {"ppLabelPlaca", "Placa:", "ppDBTextPlaca", "PLACA_VEICULO", 64},
+    };
+    for (const auto& l : linhas) {
+        rotulo(d, QString::fromLatin1(l.rotulo), QString::fromUtf8(l.texto), 0, l.y, 28);
+        campo(d, kFontePallet, QString::fromLatin1(l.campo), QString::fromLatin1(l.coluna), 30, l.y, 100);
+    }
+    rotulo(d, QStringLiteral("ppLabelQuantidade"), QStringLiteral("Quantidade de Paletes:"), 0, 71, 40, true);
+    campo(d, kFontePallet, QStringLiteral("ppDBTextQuantidade"), QStringLiteral("QUANTIDADE_PALLET"), 42, 71, 20, QStringLiteral("0"))
+        .font.setBold(true);
+    d.add<report::Shape>(QStringLiteral("ppLinhaAssinatura"), QRectF(30, 84, 78, 2)).shape = report::ShapeKind::HorizontalLine;
+    rotulo(d, QStringLiteral("ppLabelAssinatura"), QStringLiteral("Assinatura do Motorista"), 50, 86, 50);
+    r->beforePrint = [](report::Report& rel) { carregaLogo(rel, QStringLiteral("ppImage9")); };
+    return r;
+}
+
 DocumentosFinanceiros::DocumentosFinanceiros(BoletosPlugBoleto& boletos, db::Database* banco)
     : boletos_(boletos), banco_(banco ? banco : &frame::Data_Base())
 {
@@ -215,6 +256,17 @@ DocumentosFinanceiros::DocumentosFinanceiros(BoletosPlugBoleto& boletos, db::Dat
     ppRelatorio = RelatorioCanhotosPendentes();
     fonteRelatorio_ = std::make_unique<framework::RelatorioDataSet>(Q_Relatorio.get());
     ppRelatorio->setDataSource(kFonteRelatorio, fonteRelatorio_.get());
+    Q_ValePallet = consulta(banco_, "Q_ValePallet",
+                            {"SELECT /*9038*/ VP.ID_VALE_PALLET, VP.QUANTIDADE_PALLET, NS.NOTA_SAIDA, NS.SERIE, NS.PLACA_VEICULO,",
+                             "       NS.SEQUENCIAL_ROMANEIO, C.RAZAO_SOCIAL NOME_CLIENTE, C.CGC CNPJ_CLIENTE, E.RAZAO_SOCIAL EMPRESA",
+                             "  FROM TALVO_VEN.VALE_PALLET VP, TALVO_MAT.NOTA_SAIDA NS, TALVO_FIN.CLIENTE C, TALVO_FIS.EMPRESA E",
+                             " WHERE NS.SEQUENCIAL_NOTA_SAIDA = VP.SEQUENCIAL_NOTA_SAIDA",
+                             "   AND C.CODIGO_CLIENTE = NS.CODIGO_CLIENTE AND E.CODIGO_EMPRESA = NS.CODIGO_EMPRESA",
+                             "   AND NVL(VP.QUANTIDADE_PALLET, 0) > 0",
+                             "   AND NS.ID_NOTA_FISCAL = :P_ID_NOTA_FISCAL"});
+    ValePallet = RelatorioValePallet();
+    fontePallet_ = std::make_unique<framework::RelatorioDataSet>(Q_ValePallet.get());
+    ValePallet->setDataSource(kFontePallet, fontePallet_.get());
 
     ramoAtividade = [](double empresa) { return frame::RamoAtividadeEmpresa(empresa); };
     layoutDuplicata = [] { return frame::ValorConfiguracao(QStringLiteral("imprime_duplicata")).toString(); };
@@ -292,6 +344,17 @@ void DocumentosFinanceiros::documentosNFe()
     } catch (...) {
     }
     Q_Relatorio->Close();
+    if (!imprimeValePallet)
+        return;
+    try {
+        Q_ValePallet->Close();
+        Q_ValePallet->ParamByName(QStringLiteral("P_ID_NOTA_FISCAL"))->SetAsFloat(notaVerificada_);
+        Q_ValePallet->Open();
+        if (!Q_ValePallet->IsEmpty())
+            visualiza(*ValePallet);
+    } catch (...) {
+    }
+    Q_ValePallet->Close();
 }
 
 void DocumentosFinanceiros::documentosSelecao()
@@ -319,7 +382,8 @@ void DocumentosFinanceiros::documentosSelecao()
 
     frame::LimpaClausulaIn(7);
     for (selecao->First(); !selecao->Eof(); selecao->Next())
-        if (selecao->FieldByName(QStringLiteral("ORIGEM"))->AsString().trimmed() != QLatin1String("DE") || devolucaoGera)
+        if (!boletos_.regraDevolucaoEntrada || selecao->FieldByName(QStringLiteral("ORIGEM"))->AsString().trimmed() != QLatin1String("DE")
+            || devolucaoGera)
             frame::InsereClausulaIn(7, selecao->FieldByName(QStringLiteral("ID_NOTA_FISCAL"))->AsFloat());
     db::Query& d = *boletos_.Q_Documentos_Financeiros;
     reabre(d);
@@ -347,7 +411,7 @@ void DocumentosFinanceiros::documentosSelecao()
     janela = criarJanelaBoletos();
     janela->Empresa = empresaDoc;
     janela->SetEnviaBoletoApenasSeNaoExistir(0);
-    janela->NotaDevolucao = origemDoc == QLatin1String("DE") && devolucaoGera;
+    janela->NotaDevolucao = boletos_.regraDevolucaoEntrada && origemDoc == QLatin1String("DE") && devolucaoGera;
 
     if (duplicatasExistem) {
         const QString layout = layoutDuplicata().trimmed().toUpper();
@@ -360,10 +424,11 @@ void DocumentosFinanceiros::documentosSelecao()
         } else if (layout == QLatin1String("EX_EDOC_IMPRESSAO_DUPLICATA_OSTROVA")
                    || layout == QLatin1String("EX_EDOC_IMPRESSAO_DUPLICATA_ZOLTARA")
                    || layout == QLatin1String("EX_IMPRESSAO_DUPLICATA_OSTROVA")) {
-            // The library's trade-bill routines print from an invoiced-notes window,
-            // which this window is not: none answers these names.
-            ui::MessageDlg(QStringLiteral("Não foi possível executar a impressão da(s) duplicata(s)!"), ui::mtError,
-                           {ui::mbOK});
+            // The manager window has no way to the library's trade-bill routines, which
+            // print from an invoiced-notes window.
+            if (!imprimeDuplicataPlanta || !imprimeDuplicataPlanta(layout))
+                ui::MessageDlg(QStringLiteral("Não foi possível executar a impressão da(s) duplicata(s)!"), ui::mtError,
+                               {ui::mbOK});
         } else {
             ui::MessageDlg(QStringLiteral("Layout de Duplicata (") + layout
                                + QStringLiteral(") não homologado para o eDoc! Verifique os parametros de configuração do sistema."),
@@ -390,9 +455,9 @@ void DocumentosFinanceiros::documentosSelecao()
 
     // The voucher of the selection's last note, the one the check stopped on.
     verificada->Last();
+    notaVerificada_ = verificada->IsEmpty() ? 0 : verificada->FieldByName(QStringLiteral("ID_NOTA_FISCAL"))->AsFloat();
     QVoucher->Close();
-    QVoucher->ParamByName(QStringLiteral("ID_NOTAFISCAL"))
-        ->SetAsFloat(verificada->IsEmpty() ? 0 : verificada->FieldByName(QStringLiteral("ID_NOTA_FISCAL"))->AsFloat());
+    QVoucher->ParamByName(QStringLiteral("ID_NOTAFISCAL"))->SetAsFloat(notaVerificada_);
     QVoucher->Open();
     if (!QVoucher->IsEmpty())
         visualiza(*ppVoucher);

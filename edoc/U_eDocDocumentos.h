@@ -59,6 +59,13 @@ public:
 
     void btnDocumentosClick();
 
+    // The three per-plant trade-bill layouts; unset, or answering false (no such print
+    // routine), gives the error box and the run goes on.
+    std::function<bool(const QString& layout)> imprimeDuplicataPlanta;
+    // The pallet voucher of the last selected note after the pending receipts (the native
+    // window's documents); its errors never stop the click.
+    bool imprimeValePallet = false;
+
     // The SQL the configured trade-bill routine would read from the window.
     QString sql_impressao_duplicata;
 
@@ -68,6 +75,9 @@ public:
     std::unique_ptr<db::Query> Q_Relatorio;
     std::unique_ptr<report::Report> ppVoucher;
     std::unique_ptr<report::Report> ppRelatorio;
+    // The pallet voucher of a note (:P_ID_NOTA_FISCAL).
+    std::unique_ptr<db::Query> Q_ValePallet;
+    std::unique_ptr<report::Report> ValePallet;
     ConsultasDuplicata duplicatas;
 
 private:
@@ -82,10 +92,14 @@ private:
     QObject dono_;
     std::unique_ptr<framework::RelatorioDataSet> fonteVoucher_;
     std::unique_ptr<framework::RelatorioDataSet> fonteRelatorio_;
+    std::unique_ptr<framework::RelatorioDataSet> fontePallet_;
+    double notaVerificada_ = 0;
 };
 
 // The two report layouts, reading the sources "ppDBVoucher" and "ppDBRelatorio".
 std::unique_ptr<report::Report> RelatorioVoucher();
 std::unique_ptr<report::Report> RelatorioCanhotosPendentes();
+// "Vale Palete PBR", reading the source "ppDBValePallet".
+std::unique_ptr<report::Report> RelatorioValePallet();
 
 } // namespace talvo::edoc

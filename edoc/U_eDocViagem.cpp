@@ -307,6 +307,56 @@ QStringList sqlViagemAbastecimento()
     };
 }
 
+QStringList sqlOrdensAbastecimento()
+{
+    const QString motorista = QStringLiteral(
+        "(SELECT %1 FROM TALVO_FIS.CTE_VIAGEM_MOTORISTA VM, TALVO_RH.FUNCIONARIO FU, TALVO_VEN.ENTIDADE EMO"
+        "  WHERE VM.ID_CTE_VIAGEM = V.ID_CTE_VIAGEM AND FU.CODIGO_FUNCIONARIO = VM.CODIGO_MOTORISTA"
+        "    AND EMO.ID_ENTIDADE = FU.ID_ENTIDADE"
+        "    AND VM.ID_CTE_VIAGEM_MOTORISTA = (SELECT MIN(M2.ID_CTE_VIAGEM_MOTORISTA) FROM TALVO_FIS.CTE_VIAGEM_MOTORISTA M2"
+        "                                       WHERE M2.ID_CTE_VIAGEM = V.ID_CTE_VIAGEM))");
+    return {
+        QStringLiteral("SELECT /*9038*/ X.*,"),
+        QStringLiteral("       'CNPJ: ' || TALVO.FORMATA_CNPJ(X.CNPJ_EMITENTE) || ' ' || 'Insc. Estadual: ' ||"),
+        QStringLiteral("       TALVO.FORMATA_RG_INSCRICAO(X.INSCRICAO_EMITENTE, X.TIPO_EMITENTE, X.UF_EMITENTE) P_CNPJ_INSCRICAO_EMITENTE,"),
+        QStringLiteral("       X.LOGRADOURO_EMITENTE || DECODE(X.NUMERO_EMITENTE, NULL, NULL, ', ' || X.NUMERO_EMITENTE) || ', ' ||"),
+        QStringLiteral("       X.BAIRRO_EMITENTE || ', ' || X.CIDADE_EMITENTE || ' - ' || X.UF_EMITENTE || '.' P_ENDERECO_EMITENTE,"),
+        QStringLiteral("       'Fone: ' || X.FONE_EMITENTE P_FONE_EMITENTE,"),
+        QStringLiteral("       X.CIDADE_FORNECEDOR || ' - ' || X.UF_FORNECEDOR CIDADE_UF_FORNECEDOR,"),
+        QStringLiteral("       MOD(ROW_NUMBER() OVER (ORDER BY X.CODIGO_ORDEM_ABASTECIMENTO), 2) PAG_PAR_IMPAR,"),
+        QStringLiteral("       'CPF: ' || X.CPF_MOTORISTA DESC_CPF_MOTORISTA, 'Motorista: ' || X.NOME_MOTORISTA DESC_NOME_MOTORISTA,"),
+        QStringLiteral("       SYSDATE DATA"),
+        QStringLiteral("  FROM (SELECT EM.NOME RAZAO_SOCIAL_EMITENTE, EM.CPF_CNPJ CNPJ_EMITENTE, EM.RG_INSCRICAO INSCRICAO_EMITENTE,"),
+        QStringLiteral("               EM.ENDERECO LOGRADOURO_EMITENTE, EM.NUMERO NUMERO_EMITENTE, EM.BAIRRO BAIRRO_EMITENTE,"),
+        QStringLiteral("               CEM.DESCRICAO CIDADE_EMITENTE, EM.UF UF_EMITENTE, EM.FONE FONE_EMITENTE, EM.TIPO_ENTIDADE TIPO_EMITENTE,"),
+        QStringLiteral("               F.RAZAO_SOCIAL RAZAO_SOCIAL_FORNECEDOR, F.CIDADE CIDADE_FORNECEDOR, F.UF UF_FORNECEDOR,"),
+        QStringLiteral("               EQ.NUMERO_PLACA, MT.DESCRICAO DESCRICAO_COMBUSTIVEL,"),
+        QStringLiteral("               ") + motorista.arg(QStringLiteral("EMO.NOME")) + QStringLiteral(" NOME_MOTORISTA,"),
+        QStringLiteral("               ") + motorista.arg(QStringLiteral("TALVO.FORMATA_CPF(EMO.CPF_CNPJ)")) + QStringLiteral(" CPF_MOTORISTA,"),
+        QStringLiteral("               VA.CODIGO_ORDEM_ABASTECIMENTO,"),
+        QStringLiteral("               DECODE(VA.COMPLETAR_TANQUE, 1, 'COMPLETAR O TANQUE', TO_CHAR(VA.QUANTIDADE) || ' LITROS') QUANTIDADE,"),
+        QStringLiteral("               GE.NOME NOME_GERENTE"),
+        QStringLiteral("          FROM TALVO_FIS.CTE_VIAGEM_ABASTECIMENTO VA, TALVO_FIS.CTE_VIAGEM V, TALVO_VEN.ENTIDADE EM,"),
+        QStringLiteral("               TALVO_FIN.CIDADE CEM, TALVO_MAT.FORNECEDOR F, TALVO_FRO.EQUIPAMENTO EQ, TALVO_MAT.MATERIAL MT,"),
+        QStringLiteral("               TALVO_VEN.ENTIDADE GE"),
+        QStringLiteral("         WHERE V.ID_CTE_VIAGEM = VA.ID_CTE_VIAGEM"),
+        QStringLiteral("           AND EM.ID_ENTIDADE = V.EMITENTE_ID_ENTIDADE"),
+        QStringLiteral("           AND CEM.ID_CIDADE(+) = EM.ID_CIDADE"),
+        QStringLiteral("           AND F.CODIGO_FORNECEDOR = VA.CODIGO_FORNECEDOR"),
+        QStringLiteral("           AND EQ.CODIGO_EQUIPAMENTO = V.CODIGO_VEICULO1"),
+        QStringLiteral("           AND MT.CODIGO_MATERIAL(+) = EQ.CODIGO_MATERIAL"),
+        QStringLiteral("           AND GE.ID_ENTIDADE(+) = VA.ID_ENTIDADE_GERENTE"),
+        QStringLiteral("           AND VA.DATA_CANCELAMENTO IS NULL AND VA.USUARIO_CANCELAMENTO IS NULL"),
+        QStringLiteral("           AND VA.SEQUENCIAL_NOTA_ENTRADA IS NULL"),
+        QStringLiteral("           AND EXISTS (SELECT 1 FROM TALVO_FIS.CTE_VIAGEM_PEDIDO VP, TALVO_FIS.CTE C, TALVO_FIS.CATEGORIA_CTE CAT"),
+        QStringLiteral("                        WHERE VP.ID_CTE_VIAGEM = V.ID_CTE_VIAGEM"),
+        QStringLiteral("                          AND VP.ID_CTE IN (SELECT NUMERO FROM TALVO.CLAUSULA_IN WHERE CHAVE = 5)"),
+        QStringLiteral("                          AND C.ID_CTE = VP.ID_CTE AND CAT.ID_CATEGORIA_CTE = C.ID_CATEGORIA_CTE"),
+        QStringLiteral("                          AND NVL(CAT.DOCUMENTO_MANUAL, 0) = 0)) X"),
+        QStringLiteral(" ORDER BY X.CODIGO_ORDEM_ABASTECIMENTO"),
+    };
+}
+
 std::vector<QVariantMap> lerLinhas(const QStringList& sql, db::Database* banco)
 {
     std::vector<QVariantMap> r;
@@ -320,6 +370,13 @@ std::vector<QVariantMap> lerLinhas(const QStringList& sql, db::Database* banco)
 // ---------------------------------------------------------------- fuelling vouchers
 
 namespace {
+
+const QStringList kColunasOrdens{
+    "RAZAO_SOCIAL_EMITENTE", "CNPJ_EMITENTE", "INSCRICAO_EMITENTE", "LOGRADOURO_EMITENTE", "NUMERO_EMITENTE",
+    "BAIRRO_EMITENTE", "CIDADE_EMITENTE", "UF_EMITENTE", "FONE_EMITENTE", "TIPO_EMITENTE", "RAZAO_SOCIAL_FORNECEDOR",
+    "CIDADE_FORNECEDOR", "UF_FORNECEDOR", "NUMERO_PLACA", "DESCRICAO_COMBUSTIVEL", "NOME_MOTORISTA", "CPF_MOTORISTA",
+    "CODIGO_ORDEM_ABASTECIMENTO", "QUANTIDADE", "NOME_GERENTE", "P_CNPJ_INSCRICAO_EMITENTE", "P_ENDERECO_EMITENTE",
+    "P_FONE_EMITENTE", "CIDADE_UF_FORNECEDOR", "PAG_PAR_IMPAR", "DESC_CPF_MOTORISTA", "DESC_NOME_MOTORISTA", "DATA"};
 
 const QStringList kColunasAbastecimento{
     "CODIGO_ABASTECIMENTO", "ID_CTE_VIAGEM", "DATA_ABASTECIMENTO", "POSTO_NOME", "POSTO_CIDADE", "COMBUSTIVEL",
@@ -341,7 +398,22 @@ void carregarFonte(report::MemoryDataSource& fonte, const QStringList& colunas, 
 } // namespace
 
 RelatorioAbastecimento::RelatorioAbastecimento()
-    : dados_(kColunasAbastecimento)
+    : RelatorioAbastecimento(Formato::Vales)
+{
+}
+
+RelatorioAbastecimento::RelatorioAbastecimento(Formato formato)
+    : formato_(formato)
+    , dados_(formato == Formato::Vales ? kColunasAbastecimento : kColunasOrdens)
+{
+    if (formato_ == Formato::Vales)
+        montarVales();
+    else
+        montarOrdens();
+    logoEmpresa = logoDaEmpresa;
+}
+
+void RelatorioAbastecimento::montarVales()
 {
     using namespace report;
     Report& r = ppRViagemAbastecimento;
@@ -409,24 +481,119 @@ RelatorioAbastecimento::RelatorioAbastecimento()
     Shape& divisoria = det.add<Shape>(QStringLiteral("ppLinhaDivisoria"), QRectF(0, H - 3, W, 2));
     divisoria.shape = ShapeKind::HorizontalLine;
     divisoria.visible = false;
+}
 
-    logoEmpresa = logoDaEmpresa;
+void RelatorioAbastecimento::montarOrdens()
+{
+    using namespace report;
+    Report& r = ppRViagemAbastecimento;
+    r.name = QStringLiteral("ppRViagemAbastecimento");
+    r.title = QStringLiteral("ORDEM DE ABASTECIMENTO");
+    r.page.setCustomPaper(210, 148.5);
+    r.page.setMargins(6.35, 6.35, 6.35, 6.35);
+    r.body.dataSource = &dados_;
+    r.setDataSource(QStringLiteral("ppBDEPipeline1"), &dados_);
+    r.beforePrint = [this](Report&) { ppRViagemAbastecimentoBeforePrint(); };
+    r.body.addBand(BandKind::PageHeader, QStringLiteral("ppHeaderBand1"), 0);
+    const double W = r.page.printableWidth();
+    Band& det = r.body.addBand(BandKind::Detail, QStringLiteral("ppDetailBand12"), 135.8);
+    det.beforePrint = [this](Band&) { ppDetailBand12BeforePrint(); };
+
+    QFont normal = TextComponent::defaultFont();
+    normal.setPointSizeF(10);
+    QFont negrito = normal;
+    negrito.setBold(true);
+    QFont titulo = negrito;
+    titulo.setPointSizeF(14);
+    const auto rotulo = [&](const char* nome, const QString& texto, double x, double y, double w, const QFont& f) -> Label& {
+        Label& l = det.add<Label>(QString::fromLatin1(nome), QRectF(x, y, w, 5));
+        l.text = texto;
+        l.font = f;
+        return l;
+    };
+    const auto campo = [&](const char* coluna, double x, double y, double w, const QFont& f) -> DBText& {
+        DBText& t = det.add<DBText>(QStringLiteral("ppDB") + QString::fromLatin1(coluna), QRectF(x, y, w, 5));
+        t.field = QString::fromLatin1(coluna);
+        t.font = f;
+        return t;
+    };
+    const auto centrado = [](TextComponent& t) { t.align = HAlign::Center; };
+    det.add<ImageComponent>(QStringLiteral("ppImage1"), QRectF(0, 0, 40, 22));
+    centrado(campo("RAZAO_SOCIAL_EMITENTE", 45, 1, W - 45, negrito));
+    centrado(campo("P_ENDERECO_EMITENTE", 45, 7, W - 45, normal));
+    centrado(campo("P_CNPJ_INSCRICAO_EMITENTE", 45, 12, W - 45, normal));
+    centrado(campo("P_FONE_EMITENTE", 45, 17, W - 45, normal));
+    centrado(rotulo("ppLabelTitulo", QStringLiteral("ORDEM DE ABASTECIMENTO"), 0, 27, W, titulo));
+    rotulo("ppLabelNumero", QStringLiteral("Nº"), 0, 36, 10, negrito);
+    campo("CODIGO_ORDEM_ABASTECIMENTO", 10, 36, 40, negrito).displayFormat = QStringLiteral("#00000");
+    rotulo("ppLabelData", QStringLiteral("DATA:"), 130, 36, 15, negrito);
+    campo("DATA", 145, 36, W - 145, normal).displayFormat = QStringLiteral("dd/mm/yyyy hh:nn");
+    const struct {
+        const char* nome;
+        const char* texto;
+        const char* coluna;
+    } linhas[] = {
+        {"ppLabelPosto", "POSTO:", "RAZAO_SOCIAL_FORNECEDOR"},   {"ppLabelLocal", "LOCAL:", "CIDADE_UF_FORNECEDOR"},
+        {"ppLabelPlacas", "PLACAS:", "NUMERO_PLACA"},            {"ppLabelMotorista", "MOTORISTA:", "NOME_MOTORISTA"},
+        {"ppLabelCPF", "CPF:", "CPF_MOTORISTA"},                 {"ppLabelQuantidade", "QUANTIDADE:", "QUANTIDADE"},
+        {"ppLabelCombustivel", "COMBUSTÍVEL:", "DESCRICAO_COMBUSTIVEL"},
+    };
+    double y = 45;
+    for (const auto& l : linhas) {
+        rotulo(l.nome, QString::fromUtf8(l.texto), 0, y, 32, negrito);
+        campo(l.coluna, 33, y, W - 33, normal);
+        y += 7;
+    }
+    rotulo("ppLabelObservacao", QStringLiteral("Observação:"), 0, y, 32, negrito);
+    det.add<Shape>(QStringLiteral("ppShapeObservacao"), QRectF(33, y, W - 33, 14));
+    const double assinatura = 112;
+    const double meia = (W - 20) / 2;
+    det.add<Shape>(QStringLiteral("ppLinhaMotorista"), QRectF(0, assinatura, meia, 2)).shape = ShapeKind::HorizontalLine;
+    det.add<Shape>(QStringLiteral("ppLinhaGerente"), QRectF(meia + 20, assinatura, meia, 2)).shape = ShapeKind::HorizontalLine;
+    centrado(campo("DESC_NOME_MOTORISTA", 0, assinatura + 3, meia, normal));
+    centrado(campo("DESC_CPF_MOTORISTA", 0, assinatura + 8, meia, normal));
+    {
+        DBText& t = det.add<DBText>(QStringLiteral("ppDBEmitenteAssinatura"), QRectF(meia + 20, assinatura + 3, meia, 5));
+        t.field = QStringLiteral("RAZAO_SOCIAL_EMITENTE");
+        t.font = normal;
+        centrado(t);
+    }
+    centrado(campo("NOME_GERENTE", meia + 20, assinatura + 8, meia, normal));
+    Shape& divisoria = det.add<Shape>(QStringLiteral("ppLinhaDivisoria"), QRectF(0, 133.5, W, 2));
+    divisoria.shape = ShapeKind::HorizontalLine;
+    divisoria.penColor = Qt::gray;
+    divisoria.visible = false;
 }
 
 void RelatorioAbastecimento::carregar(const std::vector<QVariantMap>& linhas)
 {
     linhas_ = linhas;
-    carregarFonte(dados_, kColunasAbastecimento, linhas_);
+    carregarFonte(dados_, formato_ == Formato::Vales ? kColunasAbastecimento : kColunasOrdens, linhas_);
 }
 
 void RelatorioAbastecimento::ppRViagemAbastecimentoBeforePrint()
 {
-    logoCarregado_ = false;
+    if (formato_ == Formato::Vales) {
+        logoCarregado_ = false;
+        return;
+    }
+    // the orders' logo is read once and kept for the window's later prints
+    auto* logo = ppRViagemAbastecimento.find<report::ImageComponent>(QStringLiteral("ppImage1"));
+    if (!logo || !logo->visible || logo->tag != 0)
+        return;
+    logo->tag = 1;
+    try {
+        if (logoEmpresa)
+            logo->picture = logoEmpresa();
+    } catch (...) {
+        // the orders print without a logo
+    }
 }
 
 void RelatorioAbastecimento::ppDetailBand12BeforePrint()
 {
-    carregaLogoUmaVez(logoCarregado_, logoEmpresa, ppRViagemAbastecimento.find<report::ImageComponent>(QStringLiteral("ppImage1")));
+    if (formato_ == Formato::Vales)
+        carregaLogoUmaVez(logoCarregado_, logoEmpresa, ppRViagemAbastecimento.find<report::ImageComponent>(QStringLiteral("ppImage1")));
     const int pos = dados_.position();
     const bool impar = pos >= 0 && pos < int(linhas_.size())
                        && linhas_[std::size_t(pos)].value(QStringLiteral("PAG_PAR_IMPAR")).toInt() == 1;

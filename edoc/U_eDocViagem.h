@@ -72,10 +72,19 @@ std::vector<LinhaCartaFrete> lerCartasFrete(int chave, db::Database* banco = nul
 QStringList sqlViagemAbastecimento();
 std::vector<QVariantMap> lerLinhas(const QStringList& sql, db::Database* banco = nullptr);
 
-// ppRViagemAbastecimento: one voucher per fuelling order, two to a page.
+// Q_CTE_Viagem_Abastecimento of the native window: one row per open fuelling order
+// (neither cancelled nor billed by an incoming note) of the trips with an electronic CT-e
+// under key 5, with the trip's issuer, the station, the vehicle and its fuel, the trip's
+// first driver and the quantity as printed.
+QStringList sqlOrdensAbastecimento();
+
+// ppRViagemAbastecimento: one voucher per fuelling order. The manager window prints its
+// vouchers two to an A4 page; the native window its orders one to a half-A4 page.
 class RelatorioAbastecimento {
 public:
+    enum class Formato { Vales, Ordens };
     RelatorioAbastecimento();
+    explicit RelatorioAbastecimento(Formato formato);
     RelatorioAbastecimento(const RelatorioAbastecimento&) = delete;
     RelatorioAbastecimento& operator=(const RelatorioAbastecimento&) = delete;
 
@@ -87,6 +96,9 @@ public:
     void ppDetailBand12BeforePrint();
 
 private:
+    void montarVales();
+    void montarOrdens();
+    Formato formato_;
     report::MemoryDataSource dados_;
     std::vector<QVariantMap> linhas_;
     bool logoCarregado_ = false;

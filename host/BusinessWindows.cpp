@@ -864,6 +864,14 @@ const std::map<QString, Factory>& factories()
              janela->prepararGerenciarNFe(13400);
              return janela;
          }},
+        // The native window on the demo's trip 13600 and its three CT-e in typing.
+        {"TF_eDoc_Nativo.Viagem", [] {
+             return edocNativo([](edoc::TF_eDoc_Nativo& w) {
+                 frame::LimpaClausulaIn(14);
+                 frame::InsereClausulaIn(14, 13600);
+                 w.gerenciarViagem();
+             });
+         }},
         // The voiding windows of the current company (NF-e, NFS-e) and of its CT-e carrier.
         {"TF_Inutilizacao_eDoc", []() -> QWidget* {
              edoc::TF_Inutilizacao_eDoc::setarTipoInutilizacao(0);

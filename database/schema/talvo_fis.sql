@@ -627,6 +627,8 @@ CREATE TABLE talvo_fis.mdfe (
   veiculo4_uf  VARCHAR2(2),
   arquivo_tx2  CLOB,
   sequencial_romaneio  NUMBER(12),
+  -- the CT-e trip the manifest was issued for (the trip tab looks its manifests up by it)
+  id_cte_viagem  NUMBER(12),
   usuario_transmissao  VARCHAR2(30),
   contingencia_data  DATE,
   contingencia_justificativa  VARCHAR2(255),
@@ -636,7 +638,6 @@ CREATE TABLE talvo_fis.mdfe (
   data_encerramento  DATE,
   numero_protocolo_encerramento  VARCHAR2(30),
   usuario_encerramento  VARCHAR2(30),
-  id_cte_viagem  NUMBER(12),
   CONSTRAINT pk_mdfe PRIMARY KEY (id_mdfe)
 );
 
@@ -1006,5 +1007,23 @@ CREATE TABLE talvo_fis.cte_viagem_abastecimento (
   quantidade_litros     NUMBER(10,3),
   valor_litro           NUMBER(15,4),
   valor_total           NUMBER(15,2),
+  -- the fuelling order as printed: its number, the station (a supplier), a full tank or a
+  -- quantity in litres, the manager who signs it; cancelled or already billed by an
+  -- incoming note, it is not printed again
+  codigo_ordem_abastecimento  NUMBER(12),
+  codigo_fornecedor           NUMBER(10),
+  completar_tanque            NUMBER(1) DEFAULT 0,
+  quantidade                  NUMBER(10,3),
+  id_entidade_gerente         NUMBER(10),
+  data_cancelamento           DATE,
+  usuario_cancelamento        VARCHAR2(30),
+  sequencial_nota_entrada     NUMBER(12),
   CONSTRAINT pk_cte_viagem_abastecimento PRIMARY KEY (codigo_abastecimento)
+);
+-- The drivers of a trip (employees); the first one by id signs the fuelling orders.
+CREATE TABLE talvo_fis.cte_viagem_motorista (
+  id_cte_viagem_motorista  NUMBER(12) NOT NULL,
+  id_cte_viagem            NUMBER(12) NOT NULL,
+  codigo_motorista         NUMBER(10) NOT NULL,
+  CONSTRAINT pk_cte_viagem_motorista PRIMARY KEY (id_cte_viagem_motorista)
 );

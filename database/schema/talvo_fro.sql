@@ -26,6 +26,8 @@ CREATE TABLE talvo_fro.equipamento (
   numero_rastreador              VARCHAR2(30),
   id_fabricante_rastreador       NUMBER(10),
   id_tipo_comunicacao_rastreador NUMBER(3),
+  -- the fuel the vehicle takes (a material), named on its fuelling orders
+  codigo_material                NUMBER(10),
   CONSTRAINT pk_equipamento PRIMARY KEY (codigo_equipamento)
 );
 

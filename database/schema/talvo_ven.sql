@@ -1315,3 +1315,12 @@ CREATE TABLE talvo_ven.documentos_transportadora (
   id_modelo_documento           NUMBER(10) NOT NULL,
   CONSTRAINT pk_documentos_transportadora PRIMARY KEY (id_documentos_transportadora)
 );
+
+-- Pallet vouchers: the PBR pallets that left with an outgoing note and are owed back.
+CREATE TABLE talvo_ven.vale_pallet (
+  id_vale_pallet         NUMBER(12) NOT NULL,
+  sequencial_nota_saida  NUMBER(12) NOT NULL,
+  quantidade_pallet      NUMBER(6),
+  data_emissao           DATE,
+  CONSTRAINT pk_vale_pallet PRIMARY KEY (id_vale_pallet)
+);

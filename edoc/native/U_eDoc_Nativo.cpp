@@ -14,6 +14,7 @@
 #include "edoc/native/U_eDoc_NativoRegras.h"
 #include "edoc/native/U_eDoc_Nativo_Familias.h"
 #include "edoc/native/U_eDoc_Nativo_Interno.h"
+#include "edoc/native/U_eDoc_Nativo_Viagem.h"
 
 #include "edoc/U_Inutilizacao_eDoc.h"
 #include "edoc/U_eDoc.h"
@@ -178,6 +179,7 @@ TF_eDoc_Nativo::TF_eDoc_Nativo(QWidget* parent, const QString& pastaPrograma, co
     OnShow = [this](QObject* s) { FormShow(s); };
     OnClose = [this](QObject* s, framework::TCloseAction&) { FormClose(s); };
     FormCreate(this);
+    nativo::montarViagemCargaDocumentos(*this);
     finance::EDoc().F_eDoc_Nativo = this;
     nativo::registrarInutilizacaoNativa(this);
 }
@@ -962,6 +964,7 @@ void registrarEdocNativo()
     nativo::registrarDesfazerNativo();
     nativo::registrarServicosNativos();
     nativo::registrarEmailExportacaoNativa();
+    nativo::registrarViagemNativa();
     criarEdocNativo = [] {
         // One window at a time: the previous call's window is done with.
         delete F_eDoc_Nativo;

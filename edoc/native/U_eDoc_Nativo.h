@@ -35,6 +35,7 @@ class QWidget;
 
 namespace talvo::db {
 class Database;
+class DataSet;
 class Query;
 }
 namespace talvo::dataaware {
@@ -57,6 +58,7 @@ class RelatorioCanhotos;
 class NotaPapel;
 namespace nativo {
 struct CartaFreteDaJanela;
+struct AbaViagemDaJanela;
 }
 
 extern const QColor kCorLogProgresso; // black, plain
@@ -388,6 +390,37 @@ public:
     void cancelarImpressao(int pImprime);
     void habilitaControlesImpressao(bool habilitar, bool habilitarCasoException);
     int imprimePapel = 0;
+    // ---- trip tab, load-tab utilities, documents and certificates
+    // The trip whose manifests were looked up last from the trip list.
+    int v_sequencial_viagem_selecionada = 0;
+    db::Query* Q_VerificaFatVia_MDFe = nullptr;
+    db::Query* Q_MDFeRomaneioViagem = nullptr;
+    db::Query* Q_VerificaFat_NFe_CTe = nullptr;
+    db::Query* Q_ViagemCteNfe = nullptr;
+    db::Query* Q_CTE_Viagem_Abastecimento = nullptr;
+    void Q_ViagemAfterScroll(db::DataSet& DataSet);
+    void verificarMDFeViagem(int sequencial_romaneio, int id_cte_viagem);
+    void habilitaEdocViagem(int sequencial_romaneio, int id_cte_viagem);
+    db::Query* selecionarCTeViagem();
+    db::Query* selecionarCTeAvulso();
+    db::Query* selecionarNFeRomaneio();
+    void cxGridDBTViagemSelPropertiesEditValueChanged(QObject* Sender);
+    void cxGridDBTCTeAvulsoSelPropertiesEditValueChanged(QObject* Sender);
+    void btnObservacoesViagemClick(QObject* Sender);
+    void verificaSelecaoObservacoesCTe(db::Query* query);
+    void btnDesfazerFaturamentoCTeClick(QObject* Sender);
+    void desfazerFaturamentoCTe(int id_cte_viagem, int id_cte);
+    void previewAbastecimentoViagem(bool p_imprimir);
+    void Q_RomaneioAfterScroll(db::DataSet& DataSet);
+    void verificaViagemRomaneio(int sequencial_romaneio);
+    void habilitaEdoc_Nfe_Cte(int sequencial_romaneio);
+    void btnExportaRomaneioExcelClick(QObject* Sender);
+    void btnTermoCompromissoClick(QObject* Sender);
+    void btnDocumentosClick(QObject* Sender);
+    void BtnCertificadosClick(QObject* Sender);
+    void verificaSelecaoAutorizada(db::Query* query);
+    bool titulosBaixados();
+    std::shared_ptr<nativo::AbaViagemDaJanela> abaViagem_;
 
 protected:
     bool eventFilter(QObject* alvo, QEvent* evento) override;
