@@ -316,6 +316,9 @@ void DataGrid::followDataSet(int row)
 void DataGrid::rowsReloaded()
 {
     rebuildColumns();
+    // A footer sums every row.
+    if (!footer_.empty())
+        ui::guarded(this, [this] { model_->fetchAll(); });
     // The marks survive a reopen as long as their records are still there.
     const db::DataSet* ds = model_->dataSet();
     marks_.erase(std::remove_if(marks_.begin(), marks_.end(),
@@ -370,6 +373,8 @@ std::vector<int> DataGrid::selectedRowNumbers() const
 void DataGrid::SetFooter(const std::vector<FooterItem>& items)
 {
     footer_ = items;
+    if (!footer_.empty())
+        ui::guarded(this, [this] { model_->fetchAll(); });
     layoutFooter();
 }
 
@@ -440,6 +445,7 @@ QVariant DataGrid::FooterValue(const QString& fieldName) const
     });
     if (it == footer_.end())
         return {};
+    model_->fetchAll();
     return footerValue(*model_, allRows(*model_), *it);
 }
 
@@ -450,6 +456,7 @@ QString DataGrid::FooterText(const QString& fieldName) const
     });
     if (it == footer_.end())
         return {};
+    model_->fetchAll();
     return footerText(*model_, allRows(*model_), *it);
 }
 
