@@ -320,10 +320,14 @@ void DataGrid::rowsReloaded()
     if (!footer_.empty())
         ui::guarded(this, [this] { model_->fetchAll(); });
     // The marks survive a reopen as long as their records are still there.
+    // A mark past the rows read so far reads on up to its record.
     const db::DataSet* ds = model_->dataSet();
-    marks_.erase(std::remove_if(marks_.begin(), marks_.end(),
-                                [&](const db::Bookmark& b) { return !ds || model_->rowOfBookmark(b) < 0; }),
-                 marks_.end());
+    ui::guarded(this, [&] {
+        marks_.erase(std::remove_if(marks_.begin(), marks_.end(),
+                                    [&](const db::Bookmark& b) { return !ds || !ds->BookmarkValid(b); }),
+                     marks_.end());
+        model_->catchUp();
+    });
     marksToSelection();
     followDataSet(model_->currentRow());
     layoutFooter();

@@ -94,6 +94,8 @@ public:
     // Reads the rest of the result into the rows, for what needs them all (a sort, a
     // group, a total, a loop over the rows, an export).
     void fetchAll();
+    // Rows the dataset read by itself (Last, Locate, a bookmark, a loop) join the model's.
+    void catchUp();
     bool canFetchMore(const QModelIndex& parent = {}) const override;
     void fetchMore(const QModelIndex& parent = {}) override;
 
@@ -128,8 +130,6 @@ private:
     bool checkedValue(const ColumnSpec& column, const QVariant& v, db::Field* f) const;
     int currentOf(const db::DataSet* ds) const;
     void followCurrent();
-    // Rows the dataset read by itself (Last, Locate, a loop) join the model's.
-    void catchUp();
 
     // Values are read from the dataset when asked for; the model keeps only the
     // shape the views were told about.

@@ -121,6 +121,8 @@ TF_Titulo_Receber_Novo::TF_Titulo_Receber_Novo(QWidget* parent) : framework::TF_
     Q_Titulo_Receber->setObjectName(QStringLiteral("Q_Titulo_Receber"));
     Q_Titulo_Receber->SetDatabase(&frame::Data_Base());
     Q_Titulo_Receber->SetCachedUpdates(true);
+    // Years of titles: the grid shows the first ones while the rest is read as it scrolls.
+    Q_Titulo_Receber->SetFetchOnDemand(true);
     Q_Titulo_Receber->SQL().setLines(TextoConsultaTitulos());
     Upd_Titulo_Receber = new db::UpdateSQL(this);
     Upd_Titulo_Receber->setObjectName(QStringLiteral("Upd_Titulo_Receber"));

@@ -165,6 +165,27 @@ TEST_P(GradeSobDemanda, WhatNeedsEveryRowReadsTheRest)
     }
 }
 
+TEST_P(GradeSobDemanda, AMarkPastTheFirstRowsSurvivesAReopen)
+{
+    if (!db)
+        GTEST_SKIP();
+    auto q = lista(true);
+    DataSource fonte;
+    fonte.SetDataSet(q.get());
+    TDBGrid grid;
+    grid.SetOptions(grid.Options() | dgMultiSelect);
+    grid.SetDataSource(&fonte);
+    q->Locate("CODIGO", 320);
+    grid.SelectedRows().SetCurrentRowSelected(true);
+    ASSERT_EQ(grid.SelectedRows().Count(), 1);
+    q->Close();
+    q->Open();
+    ASSERT_EQ(grid.SelectedRows().Count(), 1);
+    EXPECT_EQ(grid.selectedRowNumbers(), std::vector<int>({319}));
+    q->GotoBookmark(grid.SelectedRows().Items(0));
+    EXPECT_EQ(q->FieldByName("CODIGO")->AsInteger(), 320);
+}
+
 INSTANTIATE_TEST_SUITE_P(Targets, GradeSobDemanda, allTargets(), TargetNames());
 
 } // namespace
