@@ -165,7 +165,7 @@ TEST_P(GradeSobDemanda, WhatNeedsEveryRowReadsTheRest)
     }
 }
 
-TEST_P(GradeSobDemanda, AMarkPastTheFirstRowsSurvivesAReopen)
+TEST_P(GradeSobDemanda, AMarkPastTheFirstRowsSurvivesARefilter)
 {
     if (!db)
         GTEST_SKIP();
@@ -178,10 +178,10 @@ TEST_P(GradeSobDemanda, AMarkPastTheFirstRowsSurvivesAReopen)
     q->Locate("CODIGO", 320);
     grid.SelectedRows().SetCurrentRowSelected(true);
     ASSERT_EQ(grid.SelectedRows().Count(), 1);
-    q->Close();
-    q->Open();
+    q->SetFilter("CODIGO > 10");
+    q->SetFiltered(true);
     ASSERT_EQ(grid.SelectedRows().Count(), 1);
-    EXPECT_EQ(grid.selectedRowNumbers(), std::vector<int>({319}));
+    EXPECT_EQ(grid.selectedRowNumbers(), std::vector<int>({309}));
     q->GotoBookmark(grid.SelectedRows().Items(0));
     EXPECT_EQ(q->FieldByName("CODIGO")->AsInteger(), 320);
 }
