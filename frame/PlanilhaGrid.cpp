@@ -42,6 +42,9 @@ QVariant valorCelula(const QModelIndex& indice)
 void acrescentaLinhas(const QAbstractItemModel& modelo, const QModelIndex& pai, const std::vector<int>& colunas,
                       PlanilhaGrid& planilha)
 {
+    // A list read as it scrolls is exported whole.
+    while (modelo.canFetchMore(pai))
+        const_cast<QAbstractItemModel&>(modelo).fetchMore(pai);
     for (int linha = 0; linha < modelo.rowCount(pai); ++linha) {
         std::vector<QVariant> celulas;
         celulas.reserve(colunas.size());

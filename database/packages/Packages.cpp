@@ -1,9 +1,39 @@
 #include "database/packages/Packages.h"
+#include "database/packages/CallMemo.h"
 #include "database/packages/PackageSupport.h"
+#include "platform/oracle/Sqlite.h"
+
+#include <sqlite3.h>
 
 #include <mutex>
 
 namespace talvo::database {
+
+DataStamp dataStamp(oracle::Connection& connection)
+{
+    sqlite3* db = oracle::sqliteHandle(connection);
+    const std::uint64_t schema = connection.schemaVersion();
+    if (!db || !schema || connection.inTransaction() || !sqlite3_get_autocommit(db))
+        return {};
+    // Only while a statement reads: its snapshot shows no other session's commit, and a
+    // write of this session would hold a write transaction.
+    if (sqlite3_txn_state(db, "main") != SQLITE_TXN_READ)
+        return {};
+    DataStamp s;
+    s.handle = db;
+    s.schema = schema;
+    s.changes = sqlite3_total_changes64(db);
+    // Every attached file counts (a link's side reads its own).
+    for (int i = 0; const char* name = sqlite3_db_name(db, i); ++i) {
+        if (sqlite3_txn_state(db, name) == SQLITE_TXN_WRITE)
+            return {};
+        unsigned v = 0;
+        if (sqlite3_file_control(db, name, SQLITE_FCNTL_DATA_VERSION, &v) != SQLITE_OK && i != 1)
+            return {};
+        s.version = s.version * 31u + v;
+    }
+    return s;
+}
 
 QVariant scalar(oracle::Connection& connection, const std::string& sql, const QVariantList& binds)
 {

@@ -27,6 +27,7 @@
 // - CONCATENA_OBS_TITULO_RECIBO(parte, data): their notes, joined by " ".
 // Null when no title matches.
 
+#include "database/packages/CallMemo.h"
 #include "database/packages/PackageSupport.h"
 
 namespace talvo::database {
@@ -127,7 +128,10 @@ void registerPkgTituloPagar(oracle::Registry& registry)
                              // Without a date: open today.
                              const QVariant data =
                                  a.size() > 1 ? a.value(1) : scalar(c.connection, "SELECT SYSDATE FROM DUAL");
-                             return scalar(c.connection, "SELECT " + aberto() + kTituloPago, {a.value(0), data});
+                             thread_local CallMemo<QVariant> abertos;
+                             return abertos.get(c.connection, {a.value(0), data}, [&] {
+                                 return scalar(c.connection, "SELECT " + aberto() + kTituloPago, {a.value(0), data});
+                             });
                          });
     registry.addFunction("TALVO_FIN.PKG_TITULO_PAGAR.VALOR_PAGO",
                          [](oracle::CallContext& c, const QVariantList& a) -> QVariant {
@@ -146,7 +150,9 @@ void registerPkgTituloPagar(oracle::Registry& registry)
                 " - CASE WHEN T.DATA_DESCONTO IS NOT NULL AND TRUNC(?2) <= TRUNC(T.DATA_DESCONTO) THEN"
                 "   DECODE(T.TIPO_DESCONTO, 'V', NVL(T.DESCONTO, 0), T.VALOR * NVL(T.DESCONTO, 0) / 100) ELSE 0 END, 2)"
                 " END" + kTituloPago;
-            return scalar(c.connection, sql, {a.value(0), a.value(1)});
+            // The list asks for it several times per row with the same title and date.
+            thread_local CallMemo<QVariant> atualizados;
+            return atualizados.get(c.connection, a, [&] { return scalar(c.connection, sql, {a.value(0), a.value(1)}); });
         });
     registry.addFunction("TALVO_FIN.PKG_TITULO_PAGAR.CONCATENA_NUMERO_TITULO",
                          [](oracle::CallContext& c, const QVariantList& a) -> QVariant {

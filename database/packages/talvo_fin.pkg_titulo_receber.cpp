@@ -31,6 +31,7 @@
 // CODIGO_TRANSACAO(titulo, tipo): the accounting transaction of the title's latest
 // invoice receipt under a settlement type of that TIPO; null when none.
 
+#include "database/packages/CallMemo.h"
 #include "database/packages/PackageSupport.h"
 
 #include <QDateTime>
@@ -92,7 +93,7 @@ struct Titulo {
 };
 
 // The title with what it received up to `data`, in one statement.
-Titulo leTitulo(oracle::Connection& c, const QVariant& titulo, const QVariant& data)
+Titulo leTituloAgora(oracle::Connection& c, const QVariant& titulo, const QVariant& data)
 {
     oracle::KeptStatement st(c, std::string("SELECT T.VALOR, NVL(T.ABATIMENTO, 0), NVL(T.MULTA, 0), "
                                             "NVL(T.MORA_DIARIA, 0), T.DATA_VENCIMENTO, S.LIQUIDADO, S.CANCELADO "
@@ -112,6 +113,13 @@ Titulo leTitulo(oracle::Connection& c, const QVariant& titulo, const QVariant& d
     t.recebido.liquidado = st->value(5).toDouble();
     t.recebido.cancelado = st->value(6).toDouble();
     return t;
+}
+
+// The list asks each row's title for several amounts at the same date.
+Titulo leTitulo(oracle::Connection& c, const QVariant& titulo, const QVariant& data)
+{
+    thread_local CallMemo<Titulo> lidos;
+    return lidos.get(c, {titulo, data}, [&] { return leTituloAgora(c, titulo, data); });
 }
 
 double valorAberto(const Titulo& t)

@@ -88,6 +88,8 @@ TF_Titulo_Pagar::TF_Titulo_Pagar(QWidget* parent) : framework::TF_EntryGrid2(par
                               QStringLiteral(" ORDER BY 2")});
     Q_TituloPagar = novaConsulta(this, "Q_TituloPagar", sqlTituloPagar());
     Q_TituloPagar->SetCachedUpdates(true);
+    // Years of titles: the grid shows the first ones while the rest is read as it scrolls.
+    Q_TituloPagar->SetFetchOnDemand(true);
     // The parameters' types, as designed: a parameter no search has set yet is null.
     for (const char* nome : {"HOJE", "DATA_EMISSAO", "DATA_VENCIMENTO", "DATA_BAIXA"})
         Q_TituloPagar->ParamByName(QString::fromLatin1(nome))->SetDataType(db::ftDateTime);

@@ -68,7 +68,8 @@ public:
         : QAbstractItemModel(&view), view_(view), source_(source)
     {
         connect(&source, &QAbstractItemModel::modelReset, this, &GroupedRowsModel::rebuild);
-        connect(&source, &QAbstractItemModel::rowsInserted, this, &GroupedRowsModel::rebuild);
+        connect(&source, &QAbstractItemModel::rowsInserted, this,
+                [this](const QModelIndex&, int first, int last) { sourceRowsInserted(first, last); });
         connect(&source, &QAbstractItemModel::dataChanged, this,
                 [this](const QModelIndex& from, const QModelIndex& to) {
                     for (int r = from.row(); r <= to.row(); ++r)
@@ -97,8 +98,50 @@ public:
         return it == byRecord_.end() ? QModelIndex() : indexOf(it->second, 0);
     }
 
+    // Unsorted and ungrouped, the rows are read as the view scrolls; a sort, a group or
+    // a group footer needs every row.
+    bool flat() const
+    {
+        return view_.groupColumns_.empty() && (view_.sortColumn_ < 0 || view_.sortOrder_ == soNone);
+    }
+
+    bool canFetchMore(const QModelIndex& parent) const override
+    {
+        return !parent.isValid() && flat() && source_.canFetchMore();
+    }
+
+    void fetchMore(const QModelIndex& parent) override
+    {
+        if (!parent.isValid())
+            source_.fetchMore();
+    }
+
+    void sourceRowsInserted(int first, int last)
+    {
+        if (rebuilding_)
+            return;
+        // Rows read further down join the end of a flat list; anything else is built again.
+        if (!flat() || first != int(root_.children.size())) {
+            rebuild();
+            return;
+        }
+        beginInsertRows({}, first, last);
+        for (int r = first; r <= last; ++r) {
+            auto n = std::make_unique<Node>();
+            n->kind = Node::Record;
+            n->record = r;
+            byRecord_[r] = add(root_, std::move(n));
+        }
+        endInsertRows();
+    }
+
     void rebuild()
     {
+        if (!flat()) {
+            rebuilding_ = true;
+            ui::guarded(&view_, [this] { source_.fetchAll(); });
+            rebuilding_ = false;
+        }
         const QSet<QString> expanded = expandedGroups();
         beginResetModel();
         root_.children.clear();
@@ -306,6 +349,7 @@ private:
     DataSetModel& source_;
     Node root_;
     std::unordered_map<int, Node*> byRecord_;
+    bool rebuilding_ = false;
 };
 
 using Node = GroupedRowsModel::Node;
@@ -593,6 +637,8 @@ void TcxGridDBTableView::visibleRows(const QModelIndex& parent, std::vector<QMod
 
 std::vector<QModelIndex> TcxGridDBTableView::shownRows() const
 {
+    // The rows as a handler walks them: every one of the result.
+    source_->fetchAll();
     std::vector<QModelIndex> out;
     visibleRows({}, out);
     return out;
@@ -657,6 +703,7 @@ void TcxGridDBTableView::SetRowExpanded(int index, bool on)
 
 std::vector<int> TcxGridDBTableView::RecordsInDisplayOrder() const
 {
+    source_->fetchAll();
     std::vector<int> out;
     std::function<void(const Node&)> walk = [&](const Node& p) {
         for (const auto& c : p.children) {
@@ -671,6 +718,7 @@ std::vector<int> TcxGridDBTableView::RecordsInDisplayOrder() const
 
 int TcxGridDBTableView::RowOfRecord(int record)
 {
+    source_->fetchAll();
     const QModelIndex i = model_->indexOfRecord(record);
     if (!i.isValid())
         return -1;

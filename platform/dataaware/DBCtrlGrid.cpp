@@ -39,6 +39,8 @@ TDBCtrlGrid::TDBCtrlGrid(QWidget* parent)
     row->addWidget(panels_, 1);
     row->addWidget(scrollBar_);
     setFocusPolicy(Qt::StrongFocus);
+    // Its scroll bar spans every record.
+    model_->setReadsOnDemand(false);
     connect(model_, &DataSetModel::reloaded, this, &TDBCtrlGrid::rebuildPanels);
     connect(model_, &DataSetModel::currentRowChanged, this, &TDBCtrlGrid::refresh);
     connect(model_, &DataSetModel::valuesChanged, this, &TDBCtrlGrid::refresh);

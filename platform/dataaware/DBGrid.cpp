@@ -316,11 +316,18 @@ void DataGrid::followDataSet(int row)
 void DataGrid::rowsReloaded()
 {
     rebuildColumns();
+    // A footer sums every row.
+    if (!footer_.empty())
+        ui::guarded(this, [this] { model_->fetchAll(); });
     // The marks survive a reopen as long as their records are still there.
+    // A mark past the rows read so far reads on up to its record.
     const db::DataSet* ds = model_->dataSet();
-    marks_.erase(std::remove_if(marks_.begin(), marks_.end(),
-                                [&](const db::Bookmark& b) { return !ds || model_->rowOfBookmark(b) < 0; }),
-                 marks_.end());
+    ui::guarded(this, [&] {
+        marks_.erase(std::remove_if(marks_.begin(), marks_.end(),
+                                    [&](const db::Bookmark& b) { return !ds || !ds->BookmarkValid(b); }),
+                     marks_.end());
+        model_->catchUp();
+    });
     marksToSelection();
     followDataSet(model_->currentRow());
     layoutFooter();
@@ -370,6 +377,8 @@ std::vector<int> DataGrid::selectedRowNumbers() const
 void DataGrid::SetFooter(const std::vector<FooterItem>& items)
 {
     footer_ = items;
+    if (!footer_.empty())
+        ui::guarded(this, [this] { model_->fetchAll(); });
     layoutFooter();
 }
 
@@ -440,6 +449,7 @@ QVariant DataGrid::FooterValue(const QString& fieldName) const
     });
     if (it == footer_.end())
         return {};
+    model_->fetchAll();
     return footerValue(*model_, allRows(*model_), *it);
 }
 
@@ -450,6 +460,7 @@ QString DataGrid::FooterText(const QString& fieldName) const
     });
     if (it == footer_.end())
         return {};
+    model_->fetchAll();
     return footerText(*model_, allRows(*model_), *it);
 }
 

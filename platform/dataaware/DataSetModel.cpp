@@ -98,13 +98,65 @@ void DataSetModel::reload()
     db::DataSet* ds = dataSet();
     beginResetModel();
     insertRow_ = ds ? ds->insertPosition() : -1;
-    rows_ = ds ? ds->RecordCount() + (insertRow_ >= 0 ? 1 : 0) : 0;
+    if (ds && !onDemand_)
+        ds->FetchAll();
+    rows_ = ds ? ds->FetchedCount() + (insertRow_ >= 0 ? 1 : 0) : 0;
     rebuildShown();
     current_ = currentOf(ds);
     endResetModel();
     emit reloaded();
     emit currentRowChanged(current_);
     emit valuesChanged();
+}
+
+void DataSetModel::setReadsOnDemand(bool on)
+{
+    if (on == onDemand_)
+        return;
+    onDemand_ = on;
+    if (!on)
+        fetchAll();
+}
+
+void DataSetModel::catchUp()
+{
+    db::DataSet* ds = dataSet();
+    if (!ds)
+        return;
+    const int have = ds->FetchedCount() + (insertRow_ >= 0 ? 1 : 0);
+    if (have <= rows_)
+        return;
+    beginInsertRows({}, rows_, have - 1);
+    rows_ = have;
+    endInsertRows();
+}
+
+void DataSetModel::fetchAll()
+{
+    if (db::DataSet* ds = dataSet())
+        ds->FetchAll();
+    catchUp();
+}
+
+bool DataSetModel::canFetchMore(const QModelIndex& parent) const
+{
+    const db::DataSet* ds = dataSet();
+    if (parent.isValid() || !ds)
+        return false;
+    return ds->FetchedCount() + (insertRow_ >= 0 ? 1 : 0) > rows_ || ds->MoreRows();
+}
+
+void DataSetModel::fetchMore(const QModelIndex& parent)
+{
+    db::DataSet* ds = dataSet();
+    if (parent.isValid() || !ds)
+        return;
+    // A few screens at a time: the view asks again while its last row is in sight.
+    ui::guarded(this, [&] {
+        if (ds->FetchedCount() + (insertRow_ >= 0 ? 1 : 0) <= rows_)
+            ds->FetchRows(200);
+        catchUp();
+    });
 }
 
 int DataSetModel::currentOf(const db::DataSet* ds) const
@@ -329,6 +381,7 @@ QVariant DataSetModel::headerData(int section, Qt::Orientation orientation, int 
 
 void DataSetModel::followCurrent()
 {
+    catchUp();
     const int old = current_;
     current_ = currentOf(dataSet());
     if (old != current_) {
@@ -357,6 +410,7 @@ void DataSetModel::dataSetScrolled()
 
 void DataSetModel::recordChanged(db::Field*)
 {
+    catchUp();
     db::DataSet* ds = dataSet();
     if (!ds || current_ < 0 || current_ >= rowCount())
         return;
@@ -375,6 +429,7 @@ void DataSetModel::editingChanged()
     switch (ds->State()) {
     case db::dsInsert:
         if (insertRow_ < 0) {
+            catchUp();
             // Insert shows the new record in front of the current one, Append after the last.
             const int at = ds->insertPosition();
             beginInsertRows({}, at, at);

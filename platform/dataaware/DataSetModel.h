@@ -87,6 +87,18 @@ public:
     // Takes the dataset's rows and columns afresh (the views reset).
     void reload();
 
+    // A query reads its result as the view scrolls: the rows are those the dataset has
+    // read so far and the view asks for more. Off: every row is read at each reload.
+    void setReadsOnDemand(bool on);
+    bool readsOnDemand() const { return onDemand_; }
+    // Reads the rest of the result into the rows, for what needs them all (a sort, a
+    // group, a total, a loop over the rows, an export).
+    void fetchAll();
+    // Rows the dataset read by itself (Last, Locate, a bookmark, a loop) join the model's.
+    void catchUp();
+    bool canFetchMore(const QModelIndex& parent = {}) const override;
+    void fetchMore(const QModelIndex& parent = {}) override;
+
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
@@ -129,6 +141,7 @@ private:
     int insertRow_ = -1; // row of the record being inserted
     RowColorRule colorRule_;
     bool editable_ = false;
+    bool onDemand_ = true;
 };
 
 } // namespace talvo::dataaware

@@ -121,6 +121,8 @@ TF_Titulo_Receber_Novo::TF_Titulo_Receber_Novo(QWidget* parent) : framework::TF_
     Q_Titulo_Receber->setObjectName(QStringLiteral("Q_Titulo_Receber"));
     Q_Titulo_Receber->SetDatabase(&frame::Data_Base());
     Q_Titulo_Receber->SetCachedUpdates(true);
+    // Years of titles: the grid shows the first ones while the rest is read as it scrolls.
+    Q_Titulo_Receber->SetFetchOnDemand(true);
     Q_Titulo_Receber->SQL().setLines(TextoConsultaTitulos());
     Upd_Titulo_Receber = new db::UpdateSQL(this);
     Upd_Titulo_Receber->setObjectName(QStringLiteral("Upd_Titulo_Receber"));
@@ -307,6 +309,8 @@ TF_Titulo_Receber_Novo::TF_Titulo_Receber_Novo(QWidget* parent) : framework::TF_
     b_Boleto->OnClick = [this](QObject* s) { b_BoletoClick(s); };
     connect(&view_TituloReceber->model(), &QAbstractItemModel::modelReset, this,
             [this] { ui::guarded([this] { MostraBotoesInconsistencia(); }); });
+    connect(&view_TituloReceber->model(), &QAbstractItemModel::rowsInserted, this,
+            [this](const QModelIndex&, int primeira) { ui::guarded([&] { MostraBotoesInconsistencia(primeira); }); });
     Exportar1->OnClick = [this](QObject*) { b_exportar->Click(); };
     SelecionarTodos1->OnClick = [this](QObject*) { SelecionarTodosClick(); };
     DesmarcarTodos1->OnClick = [this](QObject*) { DesmarcarTodosClick(); };
@@ -643,7 +647,8 @@ std::function<void()>& ImprimeDivergenciaHomologacao()
 int TF_Titulo_Receber_Novo::ContaBoletosNovos() const
 {
     int n = 0;
-    const dataaware::DataSetModel& m = view_TituloReceber->model();
+    dataaware::DataSetModel& m = view_TituloReceber->model();
+    m.fetchAll();
     for (int r = 0; r < m.rowCount(); ++r)
         if (m.value(r, QStringLiteral("check")).toString() == QLatin1String("1")
             && m.value(r, QStringLiteral("QTDE_BOLETOS")).toString() == QLatin1String("0"))
@@ -662,7 +667,7 @@ void TF_Titulo_Receber_Novo::MostraInconsistencias(double sequencial_titulo_rece
     janela.ShowModal();
 }
 
-void TF_Titulo_Receber_Novo::MostraBotoesInconsistencia()
+void TF_Titulo_Receber_Novo::MostraBotoesInconsistencia(int desde)
 {
     const dataaware::DataSetModel& m = view_TituloReceber->model();
     int coluna = -1;
@@ -671,7 +676,7 @@ void TF_Titulo_Receber_Novo::MostraBotoesInconsistencia()
             coluna = c;
     if (coluna < 0)
         return;
-    for (int r = 0; r < m.rowCount(); ++r) {
+    for (int r = desde; r < m.rowCount(); ++r) {
         const bool mostra = m.value(r, QStringLiteral("GERADO")).toString() == QStringLiteral("Não")
             && m.value(r, QStringLiteral("QTDE_INCONSISTENCIAS")).toInt() > 0;
         const QModelIndex i = m.index(r, coluna);
@@ -731,7 +736,8 @@ void TF_Titulo_Receber_Novo::b_BoletoClick(QObject*)
     }
     // The rows as the grid shows them, in its order.
     QList<double> chaves;
-    const dataaware::DataSetModel& m = view_TituloReceber->model();
+    dataaware::DataSetModel& m = view_TituloReceber->model();
+    m.fetchAll();
     for (int r = 0; r < m.rowCount(); ++r)
         chaves << m.value(r, QStringLiteral("CHAVE")).toDouble();
     lista.First();
@@ -778,7 +784,8 @@ void TF_Titulo_Receber_Novo::b_BoletoClick(QObject*)
 int TF_Titulo_Receber_Novo::ContaTitulosSelecionados() const
 {
     int n = 0;
-    const dataaware::DataSetModel& m = view_TituloReceber->model();
+    dataaware::DataSetModel& m = view_TituloReceber->model();
+    m.fetchAll();
     for (int r = 0; r < m.rowCount(); ++r)
         if (m.value(r, QStringLiteral("check")).toString() == QLatin1String("1"))
             ++n;

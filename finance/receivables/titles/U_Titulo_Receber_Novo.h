@@ -127,7 +127,8 @@ public:
     // The inconsistency list of a title ("Gerado" cell button).
     void MostraInconsistencias(double sequencial_titulo_receber);
     // The buttons of the "Gerado" cells of the rows that have inconsistencies.
-    void MostraBotoesInconsistencia();
+    // From row `desde` on: the rows read later get theirs as they arrive.
+    void MostraBotoesInconsistencia(int desde = 0);
     // Relates the titles listed under key 33 to the stand-alone note vSeqNotaSaida.
     void RelacionaTitulosNota();
     // The listing report of the list (built for each print).

@@ -1,0 +1,129 @@
+// The amount routines a list calls several times per row answer from what they read a
+// moment ago only while nothing was written: every write, in this session or committed
+// by another, inside a transaction and undone by a rollback, shows at the next call.
+
+#include "database/demo/Demo.h"
+#include "database/packages/Packages.h"
+#include "platform/oracle/Engine.h"
+#include "tests/database/DemoOnTargets.h"
+#include "tests/platform/oracle/OracleFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <string>
+
+namespace {
+
+using talvo::oracle::Connection;
+using talvo::oracle::Target;
+
+class CallMemo : public ::testing::TestWithParam<Target> {
+protected:
+    void SetUp() override
+    {
+        if (GetParam() == Target::Postgres)
+            TALVO_REQUIRE_PG_TEST();
+        talvo::database::registerPackages();
+        const auto& demo = talvo::test::demoOn(GetParam(), "call_memo.db");
+        ASSERT_EQ(demo.error, "");
+        options_ = demo.options;
+        db = open();
+    }
+
+    std::unique_ptr<Connection> open() const
+    {
+        talvo::oracle::Options o = options_;
+        o.user = QStringLiteral("TALVO");
+        return Connection::open(o);
+    }
+
+    static double number(Connection& c, const std::string& sql)
+    {
+        auto st = c.prepare(sql);
+        EXPECT_TRUE(st->step()) << sql;
+        return st->value(0).toDouble();
+    }
+
+    talvo::oracle::Options options_;
+    std::unique_ptr<Connection> db;
+};
+
+struct Routine {
+    const char* what;
+    std::string key;    // the row the routine reads, found in the demo
+    std::string value;  // the routine's value for that row, :K standing for the key
+    std::string write;  // changes the value by +1 or -1
+};
+
+std::string withKey(std::string sql, const std::string& key)
+{
+    for (std::size_t at; (at = sql.find(":K")) != std::string::npos;)
+        sql.replace(at, 2, key);
+    return sql;
+}
+
+TEST_P(CallMemo, EveryWriteShowsAtTheNextCall)
+{
+    const Routine routines[] = {
+        {"receivable open value",
+         "SELECT MIN(SEQUENCIAL_TITULO_RECEBER) FROM TALVO_FIN.TITULO_RECEBER "
+         "WHERE TALVO_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO(SEQUENCIAL_TITULO_RECEBER, SYSDATE) > 100",
+         "SELECT TALVO_FIN.PKG_TITULO_RECEBER.VALOR_ATUALIZADO(:K, TRUNC(SYSDATE)) "
+         "- TALVO_FIN.PKG_TITULO_RECEBER.VALOR_ATUALIZADO(:K, TRUNC(SYSDATE)) "
+         "+ TALVO_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO(:K, TRUNC(SYSDATE)) FROM DUAL",
+         "UPDATE TALVO_FIN.TITULO_RECEBER SET ABATIMENTO = NVL(ABATIMENTO, 0) + 1 WHERE SEQUENCIAL_TITULO_RECEBER = :K"},
+        {"payable updated value",
+         "SELECT MIN(SEQUENCIAL_TITULO_PAGAR) FROM TALVO_FIN.TITULO_PAGAR "
+         "WHERE TALVO_FIN.PKG_TITULO_PAGAR.VALOR_ABERTO(SEQUENCIAL_TITULO_PAGAR, SYSDATE) > 100",
+         "SELECT TALVO_FIN.PKG_TITULO_PAGAR.VALOR_ATUALIZADO(:K, TRUNC(SYSDATE)) FROM DUAL",
+         "UPDATE TALVO_FIN.TITULO_PAGAR SET DESPESAS = NVL(DESPESAS, 0) + 1 WHERE SEQUENCIAL_TITULO_PAGAR = :K"},
+        {"index value",
+         "SELECT MIN(CODIGO_INDICE) FROM TALVO_FIN.COTACAO_INDICE",
+         "SELECT TALVO_FIN.VALOR_INDICE(:K, TRUNC(SYSDATE) + 36500) FROM DUAL",
+         "UPDATE TALVO_FIN.COTACAO_INDICE SET VALOR = VALOR + 1 WHERE CODIGO_INDICE = :K AND DATA = "
+         "(SELECT MAX(DATA) FROM TALVO_FIN.COTACAO_INDICE WHERE CODIGO_INDICE = :K)"},
+    };
+    for (const Routine& r : routines) {
+        SCOPED_TRACE(r.what);
+        auto k = db->prepare(r.key);
+        ASSERT_TRUE(k->step());
+        ASSERT_FALSE(k->value(0).isNull()) << "the demo holds no such row";
+        const std::string key = k->value(0).toString().toStdString();
+        k.reset();
+        const std::string value = withKey(r.value, key), write = withKey(r.write, key);
+        const double before = number(*db, value);
+        EXPECT_EQ(number(*db, value), before);
+        db->execute(write);
+        const double step = number(*db, value) - before;
+        ASSERT_NEAR(std::fabs(step), 1.0, 1e-9) << "the write changes the value by one";
+
+        // Inside a transaction, and undone by a rollback.
+        db->startTransaction();
+        EXPECT_NEAR(number(*db, value), before + step, 1e-9);
+        db->execute(write);
+        EXPECT_NEAR(number(*db, value), before + 2 * step, 1e-9);
+        db->rollback();
+        EXPECT_NEAR(number(*db, value), before + step, 1e-9) << "after the rollback";
+
+        // Undone back to a savepoint.
+        db->startTransaction();
+        db->savepoint("ANTES");
+        db->execute(write);
+        EXPECT_NEAR(number(*db, value), before + 2 * step, 1e-9);
+        db->rollbackTo("ANTES");
+        EXPECT_NEAR(number(*db, value), before + step, 1e-9) << "after the rollback to the savepoint";
+        db->commit();
+        EXPECT_NEAR(number(*db, value), before + step, 1e-9);
+
+        // Committed by another session.
+        auto other = open();
+        other->execute(write);
+        EXPECT_NEAR(number(*db, value), before + 2 * step, 1e-9) << "after another session's commit";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Targets, CallMemo, talvo::oracle::test::allTargets(), talvo::oracle::test::TargetNames());
+
+} // namespace
