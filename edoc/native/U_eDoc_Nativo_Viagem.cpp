@@ -147,8 +147,9 @@ void botoesPelaMarca(TF_eDoc_Nativo& j)
     q->Close();
     q->Open();
     q->Last();
-    const QString especie = q->IsEmpty() ? QString() : q->FieldByName(QStringLiteral("ESPECIE"))->AsString();
-    if (especie == QLatin1String("CTe")) {
+    // the species as typed ("CTe", "CTE")
+    const QString especie = q->IsEmpty() ? QString() : q->FieldByName(QStringLiteral("ESPECIE"))->AsString().trimmed().toUpper();
+    if (especie == QLatin1String("CTE")) {
         j.habilitaBotoes(true, true);
     } else if (especie == QLatin1String("CT")) {
         // a paper CT-e only prints
