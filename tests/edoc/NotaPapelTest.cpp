@@ -239,7 +239,7 @@ TEST_F(NotaPapelTest, EachNotePrintsOnItsCategorysLayoutOnTheCustomFormAndBecome
                                          "Motorista=JUAN PEREZ|Rg=4455667|Endereco=CALLE C, 30|Item=2 UNID. PRODUTO 101 3,00 KG."));
     // a load without a driving employee prints the name typed on it and no identity or address
     EXPECT_EQ(paginas[1], QStringLiteral("Marca=LAYOUT EXPORTA|Rodape=EMBARQUE No.: 6 Pedido:  NF: 102|Ingles=ONE HUNDRED DOLLARS|"
-                                         "Motorista=CARLOS SOLO|Rg=|Endereco=|Item=2 UNID. PRODUTO 102 3,00 KG."));
+                                         "Motorista=CARLOS SOLO|Item=2 UNID. PRODUTO 102 3,00 KG."));
     EXPECT_EQ(situacoes(), QStringLiteral("101A 102A 103D 104D 105A"));
     EXPECT_TRUE(respostas.messages().empty());
 }
