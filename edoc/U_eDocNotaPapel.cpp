@@ -64,11 +64,15 @@ QStringList ramoNotaFiscal(bool saida)
         QStringLiteral("       (SELECT NVL(SUM(i.valor_icms), 0) FROM talvo_nfe.item_nota i"),
         QStringLiteral("         WHERE i.id_nota_fiscal = nf.id_nota_fiscal AND i.aliquota_icms IN (5, 10)) valor_iva,"),
         QStringLiteral("       ro.data_saida data_saida_romaneio, ro.marca_veiculo desc_marca_veiculo,"),
-        QStringLiteral("       v.transp_xnome razao_social_transp, v.transp_cnpj cnpj_transp, ro.nome_motorista,"),
+        QStringLiteral("       v.transp_xnome razao_social_transp, v.transp_cnpj cnpj_transp,"),
+        // the driver's employee row; a load without one keeps the name typed on it
+        QStringLiteral("       NVL(mot.nome, ro.nome_motorista) nome_motorista, ment.rg_inscricao rg_motorista,"),
+        QStringLiteral("       DECODE(ment.id_entidade, NULL, NULL, ment.endereco || ', ' || ment.numero) endereco_motorista,"),
         QStringLiteral("       v.emit_xlgr || ' ' || v.emit_nro || ' - ' || v.emit_xmun ponto_partida,"),
         QStringLiteral("       v.dest_xlgr || ' ' || v.dest_nro || ' - ' || v.dest_xmun ponto_chegada,"),
         QStringLiteral("       'EMBARQUE No.: ' || %1.sequencial_romaneio || ' Pedido: ' || pe.numero_pedido || ' NF: ' || nf.numero_documento rodape,")
             .arg(saida ? QStringLiteral("ns") : QStringLiteral("pe")),
+        QStringLiteral("       talvo.extenso_ingles(nf.valor_total) valor_total_extenso_ingles,"),
         QStringLiteral("       nf.valor_total valor_liquido,"),
         saida ? QStringLiteral("       ns.observacoes_corpo,") : QStringLiteral("       NULL observacoes_corpo,"),
         QStringLiteral("       SUBSTR(TRUNC(v.cfop) || nat.nome, 1, 4) natureza_operacao,"),
@@ -82,7 +86,7 @@ QStringList ramoNotaFiscal(bool saida)
     if (saida)
         s << QStringLiteral("  FROM talvo_nfe.nota_fiscal nf, talvo_nfe.vw_nfe2 v, talvo_mat.nota_saida ns, talvo_ven.pedido pe,")
           << QStringLiteral("       talvo_ven.categoria_pedido cat, talvo_ven.condicao_pagamento cond, talvo_ven.romaneio ro,")
-          << QStringLiteral("       talvo_mat.natureza_operacao nat")
+          << QStringLiteral("       talvo_rh.funcionario mot, talvo_ven.entidade ment, talvo_mat.natureza_operacao nat")
           << QStringLiteral(" WHERE nf.id_nota_fiscal = :id_nota_fiscal AND nf.tipo_documento = 1")
           << QStringLiteral("   AND v.id_nota_fiscal = nf.id_nota_fiscal AND v.tipo_documento = nf.tipo_documento")
           << QStringLiteral("   AND ns.sequencial_nota_saida = nf.sequencial_nota")
@@ -90,13 +94,15 @@ QStringList ramoNotaFiscal(bool saida)
           << QStringLiteral("   AND cat.sequencial_categoria_pedido = ns.sequencial_categoria_pedido")
           << QStringLiteral("   AND cond.sequencial_condicao_pagamento(+) = ns.sequencial_condicao_pagamento")
           << QStringLiteral("   AND ro.sequencial_romaneio(+) = ns.sequencial_romaneio")
+          << QStringLiteral("   AND mot.codigo_funcionario(+) = ro.codigo_motorista")
+          << QStringLiteral("   AND ment.id_entidade(+) = mot.id_entidade")
           << QStringLiteral("   AND nat.codigo_natureza_operacao(+) = v.cfop")
           << QStringLiteral("   AND EXISTS (SELECT 1 FROM talvo_nfe.item_nota it WHERE it.id_nota_fiscal = nf.id_nota_fiscal)");
     else
         s << QStringLiteral("  FROM talvo_nfe.nota_fiscal nf, talvo_nfe.vw_nfe2 v, talvo_mat.nota_entrada ne,")
           << QStringLiteral("       talvo_ven.boletim_ocorrencia_dev bo, talvo_mat.nota_saida nso, talvo_ven.pedido pe,")
           << QStringLiteral("       talvo_mat.categoria_nota_entrada cat, talvo_ven.condicao_pagamento cond, talvo_ven.romaneio ro,")
-          << QStringLiteral("       talvo_mat.natureza_operacao nat")
+          << QStringLiteral("       talvo_rh.funcionario mot, talvo_ven.entidade ment, talvo_mat.natureza_operacao nat")
           << QStringLiteral(" WHERE nf.id_nota_fiscal = :id_nota_fiscal AND nf.tipo_documento = 0")
           << QStringLiteral("   AND v.id_nota_fiscal = nf.id_nota_fiscal AND v.tipo_documento = nf.tipo_documento")
           << QStringLiteral("   AND ne.sequencial_nota_entrada = nf.sequencial_nota")
@@ -106,6 +112,8 @@ QStringList ramoNotaFiscal(bool saida)
           << QStringLiteral("   AND cat.sequencial_categoria_entrada = ne.sequencial_categoria_entrada")
           << QStringLiteral("   AND cond.sequencial_condicao_pagamento(+) = pe.sequencial_condicao_pagamento")
           << QStringLiteral("   AND ro.sequencial_romaneio(+) = pe.sequencial_romaneio")
+          << QStringLiteral("   AND mot.codigo_funcionario(+) = ro.codigo_motorista")
+          << QStringLiteral("   AND ment.id_entidade(+) = mot.id_entidade")
           << QStringLiteral("   AND nat.codigo_natureza_operacao(+) = v.cfop")
           << QStringLiteral("   AND EXISTS (SELECT 1 FROM talvo_nfe.item_nota it WHERE it.id_nota_fiscal = nf.id_nota_fiscal)");
     return s;

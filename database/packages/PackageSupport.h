@@ -38,6 +38,7 @@ void registerFormataCnpj(oracle::Registry& registry);
 void registerFormataRgInscricao(oracle::Registry& registry);
 void registerExtenso(oracle::Registry& registry);
 void registerExtensoEspanhol(oracle::Registry& registry);
+void registerExtensoIngles(oracle::Registry& registry);
 
 // The digits of a text; the text formatting functions share it.
 QString soNumero(const QString& text);

@@ -78,6 +78,7 @@ void registerPackages()
         registerFormataRgInscricao(r);
         registerExtenso(r);
         registerExtensoEspanhol(r);
+        registerExtensoIngles(r);
         registerValorIndice(r);
         registerDescricaoTitulo(r);
         registerPkgFreteCtrc(r);

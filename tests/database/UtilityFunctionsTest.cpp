@@ -95,6 +95,10 @@ TEST_P(UtilityFunctions, TextAndNumberRoutinesGiveWhatTheirCallersPrint)
         {"select talvo.extenso_espanhol(1250000, null), talvo.extenso_espanhol(21001.5, null), "
          "talvo.extenso_espanhol(100, null), talvo.extenso_espanhol(null, 1) from dual",
          "UN MILLÓN DOSCIENTOS CINCUENTA MIL|VEINTIÚN MIL UNO CON 50/100|CIEN|NULL"},
+        {"select talvo.extenso_ingles(1234.56), talvo.extenso_ingles(1000000), talvo.extenso_ingles(90.011), "
+         "talvo.extenso_ingles(null) from dual",
+         "ONE THOUSAND TWO HUNDRED THIRTY-FOUR DOLLARS AND FIFTY-SIX CENTS|ONE MILLION DOLLARS|NINETY DOLLARS AND ONE "
+         "CENT|NULL"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(query(*db, c.sql), c.rows) << c.sql;

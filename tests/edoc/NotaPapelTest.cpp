@@ -20,22 +20,36 @@ using namespace talvo::edoc;
 
 namespace {
 
-// A stored layout: a title with its name and the note's footer, one line per item.
+// A stored layout: a title with its name, the note's footer, its total in English words
+// and its load's driver, one line per item.
+QString campo(const QString& nome, int topo, const QString& coluna)
+{
+    return QStringLiteral("{\"type\":\"dbText\",\"name\":\"%1\",\"left\":0,\"top\":%2,\"width\":170,\"height\":6,"
+                          "\"dataSource\":\"RBpp_NotaFiscal\",\"field\":\"%3\",\"displayFormat\":\"\"}")
+        .arg(nome)
+        .arg(topo)
+        .arg(coluna);
+}
+
 QString layout(const QString& marca)
 {
+    const QString titulo = campo(QStringLiteral("Ingles"), 14, QStringLiteral("VALOR_TOTAL_EXTENSO_INGLES")) + QLatin1Char(',')
+        + campo(QStringLiteral("Motorista"), 20, QStringLiteral("NOME_MOTORISTA")) + QLatin1Char(',')
+        + campo(QStringLiteral("Rg"), 26, QStringLiteral("RG_MOTORISTA")) + QLatin1Char(',')
+        + campo(QStringLiteral("Endereco"), 32, QStringLiteral("ENDERECO_MOTORISTA"));
     return QStringLiteral(
                "{\"format\":\"talvo-report\",\"version\":1,\"name\":\"X\",\"title\":\"X\",\"printIfEmpty\":true,"
                "\"page\":{\"paper\":\"A4\",\"width\":180,\"height\":180,\"orientation\":\"portrait\","
                "\"margins\":{\"left\":5,\"top\":5,\"right\":5,\"bottom\":5}},"
                "\"body\":{\"dataSource\":\"RBpp_ItemNota\",\"bands\":["
-               "{\"kind\":\"title\",\"name\":\"Titulo\",\"height\":16,\"components\":["
+               "{\"kind\":\"title\",\"name\":\"Titulo\",\"height\":40,\"components\":["
                "{\"type\":\"label\",\"name\":\"Marca\",\"left\":0,\"top\":0,\"width\":100,\"height\":6,\"text\":\"%1\"},"
                "{\"type\":\"dbText\",\"name\":\"Rodape\",\"left\":0,\"top\":8,\"width\":170,\"height\":6,"
-               "\"dataSource\":\"RBpp_NotaFiscal\",\"field\":\"RODAPE\",\"displayFormat\":\"\"}]},"
+               "\"dataSource\":\"RBpp_NotaFiscal\",\"field\":\"RODAPE\",\"displayFormat\":\"\"},%2]},"
                "{\"kind\":\"detail\",\"name\":\"Detalhe\",\"height\":6,\"components\":[{\"type\":\"dbText\",\"name\":"
                "\"Item\",\"left\":0,\"top\":0,\"width\":170,\"height\":6,\"dataSource\":\"\",\"field\":\"DESC_ITEM\","
                "\"displayFormat\":\"\"}]}],\"groups\":[]}}")
-        .arg(marca);
+        .arg(marca, titulo);
 }
 
 QStringList textos(report::Report& r)
@@ -68,11 +82,23 @@ protected:
                         .arg(id)
                         .arg(QString::fromLatin1(desc))
                         .arg(lay));
+        // Load 5's driver is employee 40; employee 41 must not show. Load 6 has only a typed name.
+        executa(QStringLiteral("INSERT INTO talvo_ven.entidade (id_entidade, nome, rg_inscricao, endereco, numero) "
+                               "VALUES (400, 'JUAN PEREZ', '4455667', 'CALLE C', '30')"));
+        executa(QStringLiteral("INSERT INTO talvo_ven.entidade (id_entidade, nome, rg_inscricao, endereco, numero) "
+                               "VALUES (401, 'OTRO CHOFER', '999', 'CALLE Z', '1')"));
+        executa(QStringLiteral("INSERT INTO talvo_rh.funcionario (codigo_funcionario, nome, id_entidade) VALUES (40, 'JUAN PEREZ', 400)"));
+        executa(QStringLiteral("INSERT INTO talvo_rh.funcionario (codigo_funcionario, nome, id_entidade) VALUES (41, 'OTRO CHOFER', 401)"));
+        executa(QStringLiteral("INSERT INTO talvo_ven.romaneio (sequencial_romaneio, codigo_empresa, codigo_motorista, nome_motorista) "
+                               "VALUES (5, 1, 40, 'DIGITADO')"));
+        executa(QStringLiteral("INSERT INTO talvo_ven.romaneio (sequencial_romaneio, codigo_empresa, codigo_motorista, nome_motorista) "
+                               "VALUES (6, 1, NULL, 'CARLOS SOLO')"));
         modelo(1, QStringLiteral("PADRAO"), layout(QStringLiteral("LAYOUT PADRAO")));
         modelo(2, QStringLiteral("EXPORTA"), layout(QStringLiteral("LAYOUT EXPORTA")));
-        for (auto [nota, categoria, situacao] : {std::tuple{101, 10, "D"}, std::tuple{102, 20, "D"}, std::tuple{103, 10, "D"},
-                                                 std::tuple{104, 30, "D"}, std::tuple{105, 10, "A"}})
-            nota_(nota, categoria, QString::fromLatin1(situacao));
+        for (auto [nota, categoria, situacao, romaneio] :
+             {std::tuple{101, 10, "D", 5}, std::tuple{102, 20, "D", 6}, std::tuple{103, 10, "D", 5},
+              std::tuple{104, 30, "D", 5}, std::tuple{105, 10, "A", 5}})
+            nota_(nota, categoria, QString::fromLatin1(situacao), romaneio);
     }
 
     void modelo(int id, const QString& nome, const QString& conteudo)
@@ -87,15 +113,16 @@ protected:
         q.ExecSQL();
     }
 
-    // Note n: NF-e row n, outgoing note n + 1000 of load 5, one item "PRODUTO n".
-    void nota_(int n, int categoria, const QString& situacao)
+    // Note n: NF-e row n, outgoing note n + 1000 of the given load, one item "PRODUTO n".
+    void nota_(int n, int categoria, const QString& situacao, int romaneio)
     {
         executa(QStringLiteral("INSERT INTO talvo_mat.nota_saida (sequencial_nota_saida, codigo_empresa, nota_saida, codigo_cliente, "
                                "sequencial_categoria_pedido, sequencial_romaneio, total_produtos, valor_total, id_nota_fiscal, origem) "
-                               "VALUES (%1, 1, %2, 7, %3, 5, 100, 100, %2, 'P')")
+                               "VALUES (%1, 1, %2, 7, %3, %4, 100, 100, %2, 'P')")
                     .arg(n + 1000)
                     .arg(n)
-                    .arg(categoria));
+                    .arg(categoria)
+                    .arg(romaneio));
         executa(QStringLiteral("INSERT INTO talvo_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, origem, sequencial_nota, "
                                "tipo_documento, especie, serie, numero_documento, valor_total, situacao) "
                                "VALUES (%1, 1, 'NS', %2, 1, 'NF', '1', %1, 100, '%3')")
@@ -160,7 +187,7 @@ protected:
 TEST_F(NotaPapelTest, SelectionOfNoneOver50OrWithAPrintedNoteIsRefused)
 {
     for (int n = 200; n < 251; ++n)
-        nota_(n, 10, QStringLiteral("D"));
+        nota_(n, 10, QStringLiteral("D"), 5);
     QList<int> cinquenta, cinquentaEUma;
     for (int n = 200; n < 250; ++n)
         cinquenta << n;
@@ -208,8 +235,11 @@ TEST_F(NotaPapelTest, EachNotePrintsOnItsCategorysLayoutOnTheCustomFormAndBecome
     EXPECT_EQ(esperados, QList<double>{101});
     EXPECT_EQ(impressos, (QStringList{QStringLiteral("PADRAO@EPSON_LX"), QStringLiteral("EXPORTA@EPSON_LX")}));
     ASSERT_EQ(paginas.size(), 2);
-    EXPECT_EQ(paginas[0], QStringLiteral("Marca=LAYOUT PADRAO|Rodape=EMBARQUE No.: 5 Pedido:  NF: 101|Item=2 UNID. PRODUTO 101 3,00 KG."));
-    EXPECT_EQ(paginas[1], QStringLiteral("Marca=LAYOUT EXPORTA|Rodape=EMBARQUE No.: 5 Pedido:  NF: 102|Item=2 UNID. PRODUTO 102 3,00 KG."));
+    EXPECT_EQ(paginas[0], QStringLiteral("Marca=LAYOUT PADRAO|Rodape=EMBARQUE No.: 5 Pedido:  NF: 101|Ingles=ONE HUNDRED DOLLARS|"
+                                         "Motorista=JUAN PEREZ|Rg=4455667|Endereco=CALLE C, 30|Item=2 UNID. PRODUTO 101 3,00 KG."));
+    // a load without a driving employee prints the name typed on it and no identity or address
+    EXPECT_EQ(paginas[1], QStringLiteral("Marca=LAYOUT EXPORTA|Rodape=EMBARQUE No.: 6 Pedido:  NF: 102|Ingles=ONE HUNDRED DOLLARS|"
+                                         "Motorista=CARLOS SOLO|Item=2 UNID. PRODUTO 102 3,00 KG."));
     EXPECT_EQ(situacoes(), QStringLiteral("101A 102A 103D 104D 105A"));
     EXPECT_TRUE(respostas.messages().empty());
 }

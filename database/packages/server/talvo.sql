@@ -197,6 +197,71 @@ BEGIN
 END
 $$;
 
+-- 1 to 999 in English words.
+CREATE OR REPLACE FUNCTION talvo_pkg.ingles_ate_mil(p_n integer) RETURNS text
+LANGUAGE plpgsql IMMUTABLE PARALLEL SAFE AS $$
+DECLARE
+  v_unidades text[] := ARRAY['ONE', 'TWO', 'THREE', 'FOUR', 'FIVE', 'SIX', 'SEVEN', 'EIGHT', 'NINE', 'TEN',
+                             'ELEVEN', 'TWELVE', 'THIRTEEN', 'FOURTEEN', 'FIFTEEN', 'SIXTEEN', 'SEVENTEEN',
+                             'EIGHTEEN', 'NINETEEN'];
+  v_dezenas text[] := ARRAY['', 'TWENTY', 'THIRTY', 'FORTY', 'FIFTY', 'SIXTY', 'SEVENTY', 'EIGHTY', 'NINETY'];
+  v_resto integer := p_n % 100;
+  v_partes text[] := '{}';
+BEGIN
+  IF p_n >= 100 THEN
+    v_partes := v_partes || (v_unidades[p_n / 100] || ' HUNDRED');
+  END IF;
+  IF v_resto >= 20 THEN
+    v_partes := v_partes || (v_dezenas[v_resto / 10] || CASE WHEN v_resto % 10 > 0
+                                                             THEN '-' || v_unidades[v_resto % 10] ELSE '' END);
+  ELSIF v_resto > 0 THEN
+    v_partes := v_partes || v_unidades[v_resto];
+  END IF;
+  RETURN array_to_string(v_partes, ' ');
+END
+$$;
+
+-- TALVO.EXTENSO_INGLES: an amount in English words, in capitals, "... DOLLARS AND nn CENTS".
+CREATE OR REPLACE FUNCTION talvo_pkg."TALVO.EXTENSO_INGLES"(p_valor numeric) RETURNS text
+LANGUAGE plpgsql IMMUTABLE PARALLEL SAFE AS $$
+DECLARE
+  v_escalas text[] := ARRAY['', ' THOUSAND', ' MILLION', ' BILLION', ' TRILLION'];
+  v_centavos bigint;
+  v_dolares bigint;
+  v_resto integer;
+  v_grupo integer;
+  v_partes text[] := '{}';
+  v_texto text := '';
+  i integer;
+BEGIN
+  IF p_valor IS NULL THEN
+    RETURN NULL;
+  END IF;
+  v_centavos := round(abs(p_valor) * 100)::bigint;
+  v_dolares := v_centavos / 100;
+  v_resto := (v_centavos % 100)::integer;
+  IF v_dolares > 0 OR v_resto = 0 THEN
+    IF v_dolares = 0 THEN
+      v_partes := v_partes || 'ZERO'::text;
+    END IF;
+    FOR i IN REVERSE 4 .. 0 LOOP
+      v_grupo := ((v_dolares / (1000::bigint ^ i)::bigint) % 1000)::integer;
+      IF v_grupo > 0 THEN
+        v_partes := v_partes || (talvo_pkg.ingles_ate_mil(v_grupo) || v_escalas[i + 1]);
+      END IF;
+    END LOOP;
+    v_texto := array_to_string(v_partes, ' ') || CASE WHEN v_dolares = 1 THEN ' DOLLAR' ELSE ' DOLLARS' END;
+  END IF;
+  IF v_resto > 0 THEN
+    IF v_texto <> '' THEN
+      v_texto := v_texto || ' AND ';
+    END IF;
+    v_texto := v_texto || talvo_pkg.ingles_ate_mil(v_resto) || CASE WHEN v_resto = 1 THEN ' CENT' ELSE ' CENTS' END;
+  END IF;
+  RETURN v_texto;
+END
+$$;
+
 -- TALVO.FORMATA_CPF: a person's tax number as printed, "999.999.999-99", up to 11
 -- digits filled with zeros; a text without digits (or with more than 11) as written.
 CREATE OR REPLACE FUNCTION talvo_pkg."TALVO.FORMATA_CPF"(p_cpf text) RETURNS text
