@@ -95,6 +95,15 @@ void MDFeEventosManager::log(const QString& texto, const QColor& cor)
         exibirLog(texto, cor);
 }
 
+bool MDFeEventosManager::passaVerificacao(const QString& recusa)
+{
+    if (recusa.isEmpty())
+        return true;
+    if (aviso)
+        aviso(recusa);
+    return false;
+}
+
 std::vector<nativo::MDFeSelecionado> MDFeEventosManager::chosen(db::Query* selecao) const
 {
     return nativo::mdfesDaSelecao(selecao);
@@ -169,22 +178,7 @@ QStringList MDFeEventosManager::corpoEmail(const QString& endereco, const QStrin
 
 bool MDFeEventosManager::verificaSelecaoCancelamentoMDFe(db::Query* selecao)
 {
-    const auto s = chosen(selecao);
-    const QString fora = numeros(s, [](const nativo::MDFeSelecionado& m) {
-        return !m.situacao_mdfe.startsWith(QLatin1Char('A')) && !m.situacao_mdfe.startsWith(QLatin1Char('E'));
-    });
-    if (!fora.isEmpty()) {
-        if (aviso)
-            aviso(QStringLiteral("Não é permitido o cancelamento da(s) MDFe(s) ") + fora
-                  + QStringLiteral(" pois somente é permitido o cancelamento de MDFe Autorizadas! "));
-        return false;
-    }
-    if (s.empty()) {
-        if (aviso)
-            aviso(QStringLiteral("Atenção! Selecione uma MDFe para prosseguir! "));
-        return false;
-    }
-    return true;
+    return passaVerificacao(nativo::recusaCancelamentoMDFe(chosen(selecao)));
 }
 
 void MDFeEventosManager::gerenciaCancelamentoMDFe(db::Query* selecao)
@@ -401,19 +395,7 @@ void MDFeEventosManager::inserirCondutorMDFe()
 
 bool MDFeEventosManager::verificaSelecaoObservacaoMDFe(db::Query* selecao)
 {
-    const auto s = chosen(selecao);
-    if (s.empty()) {
-        if (aviso)
-            aviso(QStringLiteral("Selecione um mdfe para prosseguir!"));
-        return false;
-    }
-    for (const nativo::MDFeSelecionado& m : s)
-        if (m.situacao_mdfe != QLatin1String("D")) {
-            if (aviso)
-                aviso(QStringLiteral("Somente é permitido alterar observações de MDFe em digitaçao!"));
-            return false;
-        }
-    return true;
+    return passaVerificacao(nativo::recusaObservacaoMDFe(chosen(selecao)));
 }
 
 // ---------------------------------------------------------------- e-mail and export
@@ -491,23 +473,7 @@ void MDFeEventosManager::reenviarEmailMDFe(const QString& chave, int idMdfe, con
 
 bool MDFeEventosManager::verificaSelecaoExportaXMLMDFe(db::Query* selecao)
 {
-    const auto s = chosen(selecao);
-    const QString fora = numeros(s, [](const nativo::MDFeSelecionado& m) {
-        return m.situacao_mdfe != QLatin1String("A") && m.situacao_mdfe != QLatin1String("C");
-    });
-    if (!fora.isEmpty()) {
-        if (aviso)
-            aviso(QStringLiteral("O(s) MDFe(s) ") + fora
-                  + QStringLiteral(" selecionado(s) não podem ser exportados! Somente é permitido exportar XML de MDFes "
-                                   "Autorizados ou Cancelados! "));
-        return false;
-    }
-    if (s.empty()) {
-        if (aviso)
-            aviso(QStringLiteral("Atenção! Selecione uma MDFe para prosseguir! "));
-        return false;
-    }
-    return true;
+    return passaVerificacao(nativo::recusaExportaXMLMDFe(chosen(selecao)));
 }
 
 void MDFeEventosManager::exportarXMLMDFe(const QString& chave, const QString& pasta)

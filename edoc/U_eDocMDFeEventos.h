@@ -94,6 +94,8 @@ private:
     void confirmarTransacao();
     void desfazerTransacao();
     std::vector<nativo::MDFeSelecionado> chosen(db::Query* selecao) const;
+    // Shows a check's warning; true when there is none.
+    bool passaVerificacao(const QString& recusa);
 
     ManagerEdoc& manager_;
     db::Database* db_;

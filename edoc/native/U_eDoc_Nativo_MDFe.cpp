@@ -704,23 +704,31 @@ void MDFeNativo::enviarEncerramentoMDFe(double idMdfe)
     }
 }
 
-bool MDFeNativo::verificaSelecaoCancelamentoMDFe(const std::vector<MDFeSelecionado>& selecao)
+bool MDFeNativo::passaVerificacao(const QString& recusa)
+{
+    if (recusa.isEmpty())
+        return true;
+    if (aviso)
+        aviso(recusa);
+    return false;
+}
+
+QString recusaCancelamentoMDFe(const std::vector<MDFeSelecionado>& selecao)
 {
     const QString fora = numerosFora(selecao, [](const MDFeSelecionado& m) {
         return !m.situacao_mdfe.startsWith(QLatin1Char('A')) && !m.situacao_mdfe.startsWith(QLatin1Char('E'));
     });
-    if (!fora.isEmpty()) {
-        if (aviso)
-            aviso(QStringLiteral("Não é permitido o cancelamento da(s) MDFe(s) ") + fora
-                  + QStringLiteral(" pois somente é permitido o cancelamento de MDFe Autorizadas! "));
-        return false;
-    }
-    if (selecao.empty()) {
-        if (aviso)
-            aviso(QStringLiteral("Atenção! Selecione uma MDFe para prosseguir! "));
-        return false;
-    }
-    return true;
+    if (!fora.isEmpty())
+        return QStringLiteral("Não é permitido o cancelamento da(s) MDFe(s) ") + fora
+               + QStringLiteral(" pois somente é permitido o cancelamento de MDFe Autorizadas! ");
+    if (selecao.empty())
+        return QStringLiteral("Atenção! Selecione uma MDFe para prosseguir! ");
+    return QString();
+}
+
+bool MDFeNativo::verificaSelecaoCancelamentoMDFe(const std::vector<MDFeSelecionado>& selecao)
+{
+    return passaVerificacao(recusaCancelamentoMDFe(selecao));
 }
 
 void MDFeNativo::gerenciaCancelamentoMDFe(const std::vector<MDFeSelecionado>& selecao)
@@ -846,20 +854,19 @@ void MDFeNativo::inserirCondutorMDFe()
     }
 }
 
+QString recusaObservacaoMDFe(const std::vector<MDFeSelecionado>& selecao)
+{
+    if (selecao.empty())
+        return QStringLiteral("Selecione um mdfe para prosseguir!");
+    for (const MDFeSelecionado& m : selecao)
+        if (m.situacao_mdfe != QLatin1String("D"))
+            return QStringLiteral("Somente é permitido alterar observações de MDFe em digitaçao!");
+    return QString();
+}
+
 bool MDFeNativo::verificaSelecaoObservacaoMDFe(const std::vector<MDFeSelecionado>& selecao)
 {
-    if (selecao.empty()) {
-        if (aviso)
-            aviso(QStringLiteral("Selecione um mdfe para prosseguir!"));
-        return false;
-    }
-    for (const MDFeSelecionado& m : selecao)
-        if (m.situacao_mdfe != QLatin1String("D")) {
-            if (aviso)
-                aviso(QStringLiteral("Somente é permitido alterar observações de MDFe em digitaçao!"));
-            return false;
-        }
-    return true;
+    return passaVerificacao(recusaObservacaoMDFe(selecao));
 }
 
 // ---------------------------------------------------------------- mail and export
@@ -1032,23 +1039,22 @@ void MDFeNativo::enviarEmailMDFe(const QString& chave, int idMdfe, bool registra
     }
 }
 
-bool MDFeNativo::verificaSelecaoExportaXMLMDFe(const std::vector<MDFeSelecionado>& selecao)
+QString recusaExportaXMLMDFe(const std::vector<MDFeSelecionado>& selecao)
 {
     const QString fora = numerosFora(selecao, [](const MDFeSelecionado& m) {
         return !m.situacao_mdfe.startsWith(QLatin1Char('A')) && !m.situacao_mdfe.startsWith(QLatin1Char('C'));
     });
-    if (!fora.isEmpty()) {
-        if (aviso)
-            aviso(QStringLiteral("O(s) MDFe(s) ") + fora
-                  + QStringLiteral(" selecionado(s) não podem ser exportados! Somente é permitido exportar XML de MDFes Autorizados ou Cancelados! "));
-        return false;
-    }
-    if (selecao.empty()) {
-        if (aviso)
-            aviso(QStringLiteral("Atenção! Selecione uma MDFe para prosseguir! "));
-        return false;
-    }
-    return true;
+    if (!fora.isEmpty())
+        return QStringLiteral("O(s) MDFe(s) ") + fora
+               + QStringLiteral(" selecionado(s) não podem ser exportados! Somente é permitido exportar XML de MDFes Autorizados ou Cancelados! ");
+    if (selecao.empty())
+        return QStringLiteral("Atenção! Selecione uma MDFe para prosseguir! ");
+    return QString();
+}
+
+bool MDFeNativo::verificaSelecaoExportaXMLMDFe(const std::vector<MDFeSelecionado>& selecao)
+{
+    return passaVerificacao(recusaExportaXMLMDFe(selecao));
 }
 
 } // namespace talvo::edoc::nativo

@@ -42,6 +42,12 @@ struct MDFeSelecionado {
 
 std::vector<MDFeSelecionado> mdfesDaSelecao(db::Query* selecao);
 
+// The cancellation, observation and XML-export checks' warning for the chosen manifests,
+// the same in both windows; empty when the selection may go on.
+QString recusaCancelamentoMDFe(const std::vector<MDFeSelecionado>& selecao);
+QString recusaObservacaoMDFe(const std::vector<MDFeSelecionado>& selecao);
+QString recusaExportaXMLMDFe(const std::vector<MDFeSelecionado>& selecao);
+
 // "MDFe" + ddmmyyyyhhmmss + ".pdf": the merged preview's name.
 QString nomeArquivoMescladoMDFe(const QDateTime& quando);
 
@@ -164,6 +170,8 @@ public:
 
 private:
     void log(const QString& texto, const QColor& cor = QColor(0, 0, 0));
+    // Shows a check's warning; true when there is none.
+    bool passaVerificacao(const QString& recusa);
     void iniciarTransacao();
     void confirmarTransacao();
     void desfazerTransacao();
