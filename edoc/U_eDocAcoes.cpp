@@ -73,7 +73,7 @@ QString recortarXmlCancelamento(const QString& retorno)
 {
     const QString xml = retorno.mid(9);
     // every 4.00 cancellation comes back as an event; the older reply still closes its own tag
-    for (const QString fim : {QStringLiteral("</procEventoNFe>"), QStringLiteral("</procCancNFe>")}) {
+    for (const QString& fim : {QStringLiteral("</procEventoNFe>"), QStringLiteral("</procCancNFe>")}) {
         const int p = xml.indexOf(fim);
         if (p >= 0)
             return xml.left(p + fim.size());
@@ -358,33 +358,40 @@ void AcoesEDoc::setarSituacaoNFeCancelada(const DocumentoAcao& nota, const QStri
 
 // ---- XML export
 
-bool AcoesEDoc::verificaSelecaoExportaXml(const std::vector<DocumentoAcao>& notas)
+namespace {
+
+// The export and mail checks: documents neither authorised nor cancelled are named in a
+// warning, then an empty selection gets its own (the window's warning ends the run).
+void avisaNaoAutorizadas(const std::vector<DocumentoAcao>& docs, const std::function<void(const QString&)>& aviso,
+                         const QString& antes, const QString& depois, const QString& vazia)
 {
     QStringList fora;
-    for (const DocumentoAcao& n : notas)
+    for (const DocumentoAcao& n : docs)
         if (!n.situacao.startsWith(u'A') && !n.situacao.startsWith(u'C'))
             fora << n.numero_documento;
     if (!fora.isEmpty())
-        aviso(QStringLiteral("A(s) nota(s) ") + fora.join(u',')
-              + QStringLiteral(" selecionada(s) não podem ser exportadas! Somente é permitido exportar XML de notas fiscais "
-                               "Autorizadas ou Canceladas! "));
-    if (notas.empty())
-        aviso(QStringLiteral("Atenção! Selecione uma nota para prosseguir! "));
+        aviso(antes + fora.join(u',') + depois);
+    if (docs.empty())
+        aviso(vazia);
+}
+
+} // namespace
+
+bool AcoesEDoc::verificaSelecaoExportaXml(const std::vector<DocumentoAcao>& notas)
+{
+    avisaNaoAutorizadas(notas, [this](const QString& t) { aviso(t); }, QStringLiteral("A(s) nota(s) "),
+                        QStringLiteral(" selecionada(s) não podem ser exportadas! Somente é permitido exportar XML de notas fiscais "
+                                       "Autorizadas ou Canceladas! "),
+                        QStringLiteral("Atenção! Selecione uma nota para prosseguir! "));
     return true;
 }
 
 bool AcoesEDoc::verificaSelecaoExportaXMLCTe(const std::vector<DocumentoAcao>& ctes)
 {
-    QStringList fora;
-    for (const DocumentoAcao& n : ctes)
-        if (!n.situacao.startsWith(u'A') && !n.situacao.startsWith(u'C'))
-            fora << n.numero_documento;
-    if (!fora.isEmpty())
-        aviso(QStringLiteral("A(s) CTe(s) ") + fora.join(u',')
-              + QStringLiteral(" selecionada(s) não podem ser exportadas! Somente é permitido exportar XML de CTes Autorizadas ou "
-                               "Canceladas! "));
-    if (ctes.empty())
-        aviso(QStringLiteral("Atenção! Selecione uma CTe para prosseguir! "));
+    avisaNaoAutorizadas(ctes, [this](const QString& t) { aviso(t); }, QStringLiteral("A(s) CTe(s) "),
+                        QStringLiteral(" selecionada(s) não podem ser exportadas! Somente é permitido exportar XML de CTes Autorizadas ou "
+                                       "Canceladas! "),
+                        QStringLiteral("Atenção! Selecione uma CTe para prosseguir! "));
     return true;
 }
 
@@ -506,31 +513,19 @@ QStringList AcoesEDoc::emails(int entidade)
 
 bool AcoesEDoc::verificaSelecaoReenviarEmail(const std::vector<DocumentoAcao>& notas)
 {
-    QStringList fora;
-    for (const DocumentoAcao& n : notas)
-        if (!n.situacao.startsWith(u'A') && !n.situacao.startsWith(u'C'))
-            fora << n.numero_documento;
-    if (!fora.isEmpty())
-        aviso(QStringLiteral("Para a(s) nota(s) ") + fora.join(u',')
-              + QStringLiteral(" selecionada(s) não é permitido envio de email! Somente é permitido enviar e-mail de notas fiscais "
-                               "Autorizadas ou Canceladas! "));
-    if (notas.empty())
-        aviso(QStringLiteral("Atenção! Selecione uma nota para prosseguir! "));
+    avisaNaoAutorizadas(notas, [this](const QString& t) { aviso(t); }, QStringLiteral("Para a(s) nota(s) "),
+                        QStringLiteral(" selecionada(s) não é permitido envio de email! Somente é permitido enviar e-mail de notas fiscais "
+                                       "Autorizadas ou Canceladas! "),
+                        QStringLiteral("Atenção! Selecione uma nota para prosseguir! "));
     return true;
 }
 
 bool AcoesEDoc::verificaSelecaoReenviarEmailCTe(const std::vector<DocumentoAcao>& ctes)
 {
-    QStringList fora;
-    for (const DocumentoAcao& n : ctes)
-        if (!n.situacao.startsWith(u'A') && !n.situacao.startsWith(u'C'))
-            fora << n.numero_documento;
-    if (!fora.isEmpty())
-        aviso(QStringLiteral("Para a(s) cte(s) ") + fora.join(u',')
-              + QStringLiteral(" selecionada(s) não é permitido envio de email! Somente é permitido enviar e-mail de CTes "
-                               "Autorizadas ou Canceladas! "));
-    if (ctes.empty())
-        aviso(QStringLiteral("Atenção! Selecione uma CTe para prosseguir! "));
+    avisaNaoAutorizadas(ctes, [this](const QString& t) { aviso(t); }, QStringLiteral("Para a(s) cte(s) "),
+                        QStringLiteral(" selecionada(s) não é permitido envio de email! Somente é permitido enviar e-mail de CTes "
+                                       "Autorizadas ou Canceladas! "),
+                        QStringLiteral("Atenção! Selecione uma CTe para prosseguir! "));
     return true;
 }
 
