@@ -1,4 +1,5 @@
 #include "edoc/U_eDoc.h"
+#include "edoc/U_eDocGrades.h"
 #include "edoc/U_eDocImpressao.h"
 #include "edoc/U_Inutilizacao_CTe.h"
 #include "edoc/U_Inutilizacao_eDoc.h"
@@ -481,13 +482,7 @@ TF_eDoc::TF_eDoc(QWidget* parent)
         cxGrid2 = new dataaware::TcxGridDBTableView(TabSheetRomaneio);
         cxGrid2->setObjectName(QStringLiteral("cxGrid2"));
         cxGrid2->SetDataSource(DS_Romaneio);
-        using dataaware::ColumnSpec;
-        std::vector<ColumnSpec> colunas;
-        ColumnSpec marca{QStringLiteral("SEL"), QString(), {}, false, true};
-        marca.valueChecked = QStringLiteral("1");
-        marca.valueUnchecked = QStringLiteral("0");
-        colunas.push_back(marca);
-        const std::pair<const char*, QString> somenteLeitura[] = {
+        std::vector<dataaware::ColumnSpec> colunas = colunasComMarca({
             {"MODELO", QStringLiteral("Mod.")},
             {"ESPECIE", QStringLiteral("Esp.")},
             {"SERIE", QStringLiteral("Série")},
@@ -507,15 +502,12 @@ TF_eDoc::TF_eDoc(QWidget* parent)
             {"SEQUENCIAL_ROMANEIO", QStringLiteral("Romaneio")},
             {"CHAVE_ACESSO", QStringLiteral("Chave de Acesso")},
             {"ID_NOTA_FISCAL", QStringLiteral("ID")},
-        };
-        for (const auto& [campo, titulo] : somenteLeitura)
-            colunas.push_back(ColumnSpec{QString::fromLatin1(campo), titulo, {}, true});
+        });
         cxGrid2->SetColumns(colunas);
         cxGridOrdemCompra = new dataaware::TcxGridDBTableView(TabSheetOrdemCompra);
         cxGridOrdemCompra->setObjectName(QStringLiteral("cxGridOrdemCompra"));
         cxGridOrdemCompra->SetDataSource(DS_OrdemCompra);
-        std::vector<ColumnSpec> colunasOrdem{marca};
-        const std::pair<const char*, QString> colunasCompra[] = {
+        const std::vector<dataaware::ColumnSpec> colunasOrdem = colunasComMarca({
             {"TIPO", QStringLiteral("Tipo")},
             {"MODELO", QStringLiteral("Mod.")},
             {"ESPECIE", QStringLiteral("Esp.")},
@@ -530,15 +522,14 @@ TF_eDoc::TF_eDoc(QWidget* parent)
             {"CRIACAO", QStringLiteral("Criação")},
             {"CHAVE_ACESSO", QStringLiteral("Chave de Acesso")},
             {"ID_NOTA_FISCAL", QStringLiteral("ID")},
-        };
-        for (const auto& [campo, titulo] : colunasCompra)
-            colunasOrdem.push_back(ColumnSpec{QString::fromLatin1(campo), titulo, {}, true});
+        });
         cxGridOrdemCompra->SetColumns(colunasOrdem);
         auto* vOrdem = new QVBoxLayout(TabSheetOrdemCompra);
         vOrdem->addWidget(cxGridOrdemCompra, 1);
         cxGridDFe = new dataaware::TcxGridDBTableView(TabSheetDFe);
         cxGridDFe->setObjectName(QStringLiteral("cxGridDFe"));
         cxGridDFe->SetDataSource(DS_NotasDestinadas);
+        using dataaware::ColumnSpec;
         std::vector<ColumnSpec> colunasDFe;
         const std::pair<const char*, QString> camposDFe[] = {
             {"ESPECIE", QStringLiteral("Esp.")},

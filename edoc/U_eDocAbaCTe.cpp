@@ -2,6 +2,7 @@
 // combo of the CT-e tabs and the buttons' CT-e branch over FluxoCTe.
 
 #include "edoc/U_eDoc.h"
+#include "edoc/U_eDocGrades.h"
 #include "edoc/U_eDocCTeTX2.h"
 #include "edoc/U_eDocServicos.h"
 
@@ -104,13 +105,7 @@ void TF_eDoc::montarAbaCTe()
     cxGridDBTCTeAvulso = new dataaware::TcxGridDBTableView(TabSheetCTe);
     cxGridDBTCTeAvulso->setObjectName(QStringLiteral("cxGridDBTCTeAvulso"));
     cxGridDBTCTeAvulso->SetDataSource(DS_Cte);
-    using dataaware::ColumnSpec;
-    std::vector<ColumnSpec> colunas;
-    ColumnSpec marca{QStringLiteral("SEL"), QString(), {}, false, true};
-    marca.valueChecked = QStringLiteral("1");
-    marca.valueUnchecked = QStringLiteral("0");
-    colunas.push_back(marca);
-    const std::pair<const char*, QString> campos[] = {
+    std::vector<dataaware::ColumnSpec> colunas = colunasComMarca({
         {"SERIE", QStringLiteral("Série")},
         {"NUMERO_DOCUMENTO", QStringLiteral("Documento")},
         {"DESCRICAO_TIPO_CTE", QStringLiteral("Tipo")},
@@ -124,9 +119,7 @@ void TF_eDoc::montarAbaCTe()
         {"SITUACAO_AVERBACAO", QStringLiteral("Sit. Averbação")},
         {"CHAVE_ACESSO", QStringLiteral("Chave de Acesso")},
         {"ID_CTE", QStringLiteral("ID")},
-    };
-    for (const auto& [campo, titulo] : campos)
-        colunas.push_back(ColumnSpec{QString::fromLatin1(campo), titulo, {}, true});
+    });
     cxGridDBTCTeAvulso->SetColumns(colunas);
     auto* v = new QVBoxLayout(TabSheetCTe);
     v->addWidget(cxGridDBTCTeAvulso, 1);

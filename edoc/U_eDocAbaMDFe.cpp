@@ -4,6 +4,7 @@
 // FluxoMDFe.
 
 #include "edoc/U_eDoc.h"
+#include "edoc/U_eDocGrades.h"
 #include "edoc/U_eDocMDFe.h"
 #include "edoc/native/U_eDoc_Nativo_MDFeTX2.h"
 
@@ -128,34 +129,26 @@ void TF_eDoc::montarAbaMDFe()
     cxGridDBTVMDFe = new dataaware::TcxGridDBTableView(cxGridMDFe);
     cxGridDBTVMDFe->setObjectName(QStringLiteral("cxGridDBTVMDFe"));
     cxGridDBTVMDFe->SetDataSource(DS_MDFe);
-    using dataaware::ColumnSpec;
-    std::vector<ColumnSpec> colunas;
-    ColumnSpec marca{QStringLiteral("SEL"), QString(), {}, false, true};
-    marca.valueChecked = QStringLiteral("1");
-    marca.valueUnchecked = QStringLiteral("0");
-    colunas.push_back(marca);
-    const std::pair<const char*, const char*> campos[] = {
-        {"MODELO_CODIGO_DOCUMENTO", "Mod"},
-        {"ESPECIE", "Esp"},
-        {"SERIE", "Série"},
-        {"NUMERO_MDFE", "Documento"},
-        {"ID_MDFE", "MDFe"},
-        {"DESCRICAO_SITUACAO", "Situação"},
-        {"MODO", "Modo"},
-        {"DESCRICAO_TIPO_EMITENTE", "Tipo MDFe"},
-        {"EMITENTE_ID_ENTIDADE", "EMITENTE_ID_ENTIDADE"},
-        {"EMITENTE_RAZAO_SOCIAL", "Emitente"},
-        {"VEICULO1_PLACA", "Placa"},
-        {"DATA_EMISSAO", "Emissão"},
-        {"TOTAL_VALOR_MERCADORIA_TRANSP", "Valor Carga"},
-        {"USUARIO_CRIACAO", "Usuário Criação"},
-        {"TOTAL_QUANTIDADE_DOC", "Qtd Doc."},
-        {"USUARIO_CANCELAMENTO", "Usuário Cancelamento"},
-        {"DATA_CANCELAMENTO", "Data Cancelamento"},
-        {"CHAVE_ACESSO", "Chave Acesso"},
-    };
-    for (const auto& [campo, titulo] : campos)
-        colunas.push_back(ColumnSpec{QString::fromLatin1(campo), QString::fromUtf8(titulo), {}, true});
+    std::vector<dataaware::ColumnSpec> colunas = colunasComMarca({
+        {"MODELO_CODIGO_DOCUMENTO", QStringLiteral("Mod")},
+        {"ESPECIE", QStringLiteral("Esp")},
+        {"SERIE", QStringLiteral("Série")},
+        {"NUMERO_MDFE", QStringLiteral("Documento")},
+        {"ID_MDFE", QStringLiteral("MDFe")},
+        {"DESCRICAO_SITUACAO", QStringLiteral("Situação")},
+        {"MODO", QStringLiteral("Modo")},
+        {"DESCRICAO_TIPO_EMITENTE", QStringLiteral("Tipo MDFe")},
+        {"EMITENTE_ID_ENTIDADE", QStringLiteral("EMITENTE_ID_ENTIDADE")},
+        {"EMITENTE_RAZAO_SOCIAL", QStringLiteral("Emitente")},
+        {"VEICULO1_PLACA", QStringLiteral("Placa")},
+        {"DATA_EMISSAO", QStringLiteral("Emissão")},
+        {"TOTAL_VALOR_MERCADORIA_TRANSP", QStringLiteral("Valor Carga")},
+        {"USUARIO_CRIACAO", QStringLiteral("Usuário Criação")},
+        {"TOTAL_QUANTIDADE_DOC", QStringLiteral("Qtd Doc.")},
+        {"USUARIO_CANCELAMENTO", QStringLiteral("Usuário Cancelamento")},
+        {"DATA_CANCELAMENTO", QStringLiteral("Data Cancelamento")},
+        {"CHAVE_ACESSO", QStringLiteral("Chave Acesso")},
+    });
     cxGridDBTVMDFe->SetColumns(colunas);
     for (const char* oculta : {"ID_MDFE", "EMITENTE_ID_ENTIDADE"})
         cxGridDBTVMDFe->GetColumnByFieldName(QString::fromLatin1(oculta))->SetVisible(false);

@@ -3,6 +3,7 @@
 // and load prints (freight letters, fuelling vouchers, delivery receipts' stub list).
 
 #include "edoc/U_eDoc.h"
+#include "edoc/U_eDocGrades.h"
 #include "edoc/U_eDoc_Impressao_Comprovantes.h"
 
 #include "frame/U_DataModule_Library.h"
@@ -61,13 +62,7 @@ void TF_eDoc::montarAbaViagem()
     cxGridDBTViagem = new dataaware::TcxGridDBTableView(TabSheetViagem);
     cxGridDBTViagem->setObjectName(QStringLiteral("cxGridDBTViagem"));
     cxGridDBTViagem->SetDataSource(DS_Viagem);
-    using dataaware::ColumnSpec;
-    std::vector<ColumnSpec> colunas;
-    ColumnSpec marca{QStringLiteral("SEL"), QString(), {}, false, true};
-    marca.valueChecked = QStringLiteral("1");
-    marca.valueUnchecked = QStringLiteral("0");
-    colunas.push_back(marca);
-    const std::pair<const char*, QString> campos[] = {
+    std::vector<dataaware::ColumnSpec> colunas = colunasComMarca({
         {"ID_CTE_VIAGEM", QStringLiteral("Viagem")},
         {"ESPECIE", QStringLiteral("Esp.")},
         {"SERIE", QStringLiteral("Série")},
@@ -82,9 +77,7 @@ void TF_eDoc::montarAbaViagem()
         {"SITUACAO_AVERBACAO", QStringLiteral("Sit. Averbação")},
         {"CHAVE_ACESSO", QStringLiteral("Chave de Acesso")},
         {"ID_CTE", QStringLiteral("ID")},
-    };
-    for (const auto& [campo, titulo] : campos)
-        colunas.push_back(ColumnSpec{QString::fromLatin1(campo), titulo, {}, true});
+    });
     cxGridDBTViagem->SetColumns(colunas);
 
     auto* v = new QVBoxLayout(TabSheetViagem);

@@ -1,4 +1,5 @@
 #include "edoc/U_eDocContingenciaEPEC.h"
+#include "edoc/U_eDocGrades.h"
 
 #include "edoc/U_eDoc.h"
 #include "frame/U_Desktop.h"
@@ -153,13 +154,7 @@ TF_eDocContingenciaEPEC::TF_eDocContingenciaEPEC(QWidget* parent) : framework::T
     cxGridNFeTB = new dataaware::TcxGridDBTableView(corpo);
     cxGridNFeTB->setObjectName(QStringLiteral("cxGridNFeTB"));
     cxGridNFeTB->SetDataSource(dsNota_);
-    using dataaware::ColumnSpec;
-    std::vector<ColumnSpec> colunas;
-    ColumnSpec marca{QStringLiteral("SEL"), QString(), {}, false, true};
-    marca.valueChecked = QStringLiteral("1");
-    marca.valueUnchecked = QStringLiteral("0");
-    colunas.push_back(marca);
-    const std::pair<const char*, QString> somenteLeitura[] = {
+    std::vector<dataaware::ColumnSpec> colunas = colunasComMarca({
         {"MODELO", QStringLiteral("Mod.")},
         {"ESPECIE", QStringLiteral("Esp.")},
         {"SERIE", QStringLiteral("Serie ")},
@@ -175,9 +170,7 @@ TF_eDocContingenciaEPEC::TF_eDocContingenciaEPEC(QWidget* parent) : framework::T
         {"CATEGORIA", QStringLiteral("Categoria ")},
         {"CRIACAO", QStringLiteral("Usuário Criação")},
         {"CHAVE_ACESSO", QStringLiteral("Chave de Acesso")},
-    };
-    for (const auto& [campo, titulo] : somenteLeitura)
-        colunas.push_back(ColumnSpec{QString::fromLatin1(campo), titulo, {}, true});
+    });
     cxGridNFeTB->SetColumns(colunas);
     v->addWidget(cxGridNFeTB, 3);
 

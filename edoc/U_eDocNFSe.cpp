@@ -1,6 +1,7 @@
 // The NFS-e tab of the manager-mode window.
 
 #include "edoc/U_eDocNFSe.h"
+#include "edoc/U_eDocGrades.h"
 
 #include "edoc/U_eDoc.h"
 #include "edoc/U_eDocSetaChaveNFSe.h"
@@ -150,13 +151,7 @@ void TF_eDoc::montarAbaNFSe()
     cxGridNFSeDBTb = new dataaware::TcxGridDBTableView(TabSheetNFSe);
     cxGridNFSeDBTb->setObjectName(QStringLiteral("cxGridNFSeDBTb"));
     cxGridNFSeDBTb->SetDataSource(DS_NFSe);
-    using dataaware::ColumnSpec;
-    std::vector<ColumnSpec> colunas;
-    ColumnSpec marca{QStringLiteral("SEL"), QString(), {}, false, true};
-    marca.valueChecked = QStringLiteral("1");
-    marca.valueUnchecked = QStringLiteral("0");
-    colunas.push_back(marca);
-    const std::pair<const char*, QString> campos[] = {
+    std::vector<dataaware::ColumnSpec> colunas = colunasComMarca({
         {"MODELO", QStringLiteral("Modelo")},
         {"ESPECIE", QStringLiteral("Espécie")},
         {"SERIE", QStringLiteral("Série")},
@@ -170,9 +165,7 @@ void TF_eDoc::montarAbaNFSe()
         {"VALOR_TOTAL", QStringLiteral("Valor Total")},
         {"CRIACAO", QStringLiteral("Criação")},
         {"ID_NOTA_FISCAL", QStringLiteral("ID")},
-    };
-    for (const auto& [c, titulo] : campos)
-        colunas.push_back(ColumnSpec{QString::fromLatin1(c), titulo, {}, true});
+    });
     cxGridNFSeDBTb->SetColumns(colunas);
     auto* v = new QVBoxLayout(TabSheetNFSe);
     v->addWidget(cxGridNFSeDBTb, 1);
