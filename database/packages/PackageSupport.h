@@ -4,7 +4,13 @@
 
 #include "platform/oracle/Registry.h"
 
+#include <optional>
+
 namespace talvo::database {
+
+// The amount argument of the words-of-an-amount functions: none for null, ORA-01722
+// for what is not a number.
+std::optional<double> amountArgument(const QVariant& value);
 
 void registerSetNlsParameters(oracle::Registry& registry);
 void registerPkgTalvo(oracle::Registry& registry);

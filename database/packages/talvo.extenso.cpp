@@ -93,17 +93,24 @@ QString extenso(double value)
     return out.isEmpty() ? QStringLiteral("zero reais") : out;
 }
 
+std::optional<double> amountArgument(const QVariant& value)
+{
+    if (value.isNull())
+        return std::nullopt;
+    bool ok = false;
+    const double d = value.toDouble(&ok);
+    if (!ok)
+        throw oracle::makeError(1722, "invalid number");
+    return d;
+}
+
 void registerExtenso(oracle::Registry& registry)
 {
     registry.addFunction("TALVO.EXTENSO", [](oracle::CallContext&, const QVariantList& args) -> QVariant {
-        const QVariant v = args.value(0);
-        if (v.isNull())
+        const std::optional<double> d = amountArgument(args.value(0));
+        if (!d)
             return {};
-        bool ok = false;
-        const double d = v.toDouble(&ok);
-        if (!ok)
-            throw oracle::makeError(1722, "invalid number");
-        return extenso(d);
+        return extenso(*d);
     });
     registry.setParameterNames("TALVO.EXTENSO", {"P_VALOR"});
 }

@@ -82,14 +82,10 @@ QString extensoEspanhol(double value)
 void registerExtensoEspanhol(oracle::Registry& registry)
 {
     registry.addFunction("TALVO.EXTENSO_ESPANHOL", [](oracle::CallContext& c, const QVariantList& args) -> QVariant {
-        const QVariant v = args.value(0);
-        if (v.isNull())
+        const std::optional<double> d = amountArgument(args.value(0));
+        if (!d)
             return {};
-        bool ok = false;
-        const double d = v.toDouble(&ok);
-        if (!ok)
-            throw oracle::makeError(1722, "invalid number");
-        QString words = extensoEspanhol(d);
+        QString words = extensoEspanhol(*d);
         if (!args.value(1).isNull()) {
             QVariant currency;
             try {

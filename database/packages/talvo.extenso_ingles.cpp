@@ -67,14 +67,10 @@ QString extensoIngles(double value)
 void registerExtensoIngles(oracle::Registry& registry)
 {
     registry.addFunction("TALVO.EXTENSO_INGLES", [](oracle::CallContext&, const QVariantList& args) -> QVariant {
-        const QVariant v = args.value(0);
-        if (v.isNull())
+        const std::optional<double> d = amountArgument(args.value(0));
+        if (!d)
             return {};
-        bool ok = false;
-        const double d = v.toDouble(&ok);
-        if (!ok)
-            throw oracle::makeError(1722, "invalid number");
-        return extensoIngles(d);
+        return extensoIngles(*d);
     });
     registry.setParameterNames("TALVO.EXTENSO_INGLES", {"P_VALOR"});
 }
