@@ -869,3 +869,9 @@ CREATE TABLE talvo_mat.nota_saida_canhoto (
   data_recebimento       DATE,
   CONSTRAINT pk_nota_saida_canhoto PRIMARY KEY (sequencial_nota_saida)
 );
+
+-- The stand-alone invoice list: a company's notes of a period, each with its fiscal
+-- document, the note it refers to and its transfers.
+CREATE INDEX talvo_mat.ix_nota_saida_empresa_emissao ON talvo_mat.nota_saida (codigo_empresa, data_emissao);
+CREATE INDEX talvo_mat.ix_nota_saida_nota_fiscal ON talvo_mat.nota_saida (id_nota_fiscal);
+CREATE INDEX talvo_mat.ix_transferencia_nota ON talvo_mat.transferencia (sequencial_nota_saida);

@@ -1,0 +1,174 @@
+// The stand-alone invoice list as its window opens it, over a copy of the demo database
+// whose stand-alone notes of the window's default company and period were copied under
+// new keys until the list shows about 50,000 notes. Reports the time the window takes to
+// open on its list, the process's peak memory and what the open window added to it.
+
+#include "database/demo/Demo.h"
+#include "database/packages/Packages.h"
+#include "platform/db/Database.h"
+#include "platform/db/Query.h"
+#include "platform/plsql/Block.h"
+#include "standalone_invoice/U_Nota_Avulsa.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <memory>
+#include <vector>
+
+namespace {
+
+// STANDALONE_LIST_NOTES=0 leaves the demo's own notes, to compare with the grown database.
+const int kNotes = qEnvironmentVariableIsSet("STANDALONE_LIST_NOTES") ? qEnvironmentVariableIntValue("STANDALONE_LIST_NOTES")
+                                                                      : 50000;
+
+using Clock = std::chrono::steady_clock;
+
+long peakMb()
+{
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return u.ru_maxrss / 1024;
+}
+
+long residentMb()
+{
+    long pages = 0, resident = 0;
+    if (FILE* f = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2)
+            resident = 0;
+        std::fclose(f);
+    }
+    return resident * (sysconf(_SC_PAGESIZE) / 1024) / 1024;
+}
+
+// The notes the window lists when it opens.
+std::vector<qlonglong> listedNotes()
+{
+    talvo::standalone_invoice::TF_Nota_Avulsa lista;
+    lista.show();
+    QApplication::processEvents();
+    std::vector<qlonglong> keys;
+    talvo::db::Query& q = *lista.Q_Nota_Saida;
+    for (q.First(); !q.Eof(); q.Next())
+        keys.push_back(q.FieldByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA"))->AsLargeInt());
+    return keys;
+}
+
+// Copies the listed notes under keys past the largest until the list shows `target`:
+// a copy differs from its note by its key alone, so it is listed too.
+void grow(talvo::db::Database& db, int target)
+{
+    std::vector<qlonglong> shown = listedNotes();
+    std::sort(shown.begin(), shown.end());
+    if (shown.empty())
+        return;
+    talvo::oracle::Connection& c = db.connection();
+    QStringList cols;
+    {
+        auto st = c.prepare("SELECT COLUMN_NAME FROM SYS.ALL_TAB_COLUMNS WHERE OWNER = 'TALVO_MAT' AND "
+                            "TABLE_NAME = 'NOTA_SAIDA' ORDER BY COLUMN_ID");
+        while (st->step())
+            cols << st->value(0).toString();
+    }
+    QStringList keys;
+    for (qlonglong k : shown)
+        keys << QString::number(k);
+    c.startTransaction();
+    QStringList select = cols;
+    while (int(shown.size()) < target) {
+        auto top = c.prepare("SELECT MAX(SEQUENCIAL_NOTA_SAIDA) FROM TALVO_MAT.NOTA_SAIDA");
+        top->step();
+        const qlonglong offset = top->value(0).toLongLong();
+        const std::size_t take = std::min(shown.size(), std::size_t(target) - shown.size());
+        select[cols.indexOf(QStringLiteral("SEQUENCIAL_NOTA_SAIDA"))] = QStringLiteral("SEQUENCIAL_NOTA_SAIDA + %1").arg(offset);
+        QStringList part;
+        for (std::size_t i = 0; i < take; ++i)
+            part << QString::number(shown[i]);
+        for (qsizetype i = 0; i < part.size(); i += 500)
+            c.execute(QStringLiteral("INSERT INTO TALVO_MAT.NOTA_SAIDA (%1) SELECT %2 FROM TALVO_MAT.NOTA_SAIDA "
+                                     "WHERE SEQUENCIAL_NOTA_SAIDA IN (%3)")
+                          .arg(cols.join(u','), select.join(u','), part.mid(i, 500).join(u','))
+                          .toStdString());
+        for (std::size_t i = 0; i < take; ++i)
+            shown.push_back(shown[i] + offset);
+    }
+    c.commit();
+}
+
+struct Grown {
+    QTemporaryDir dir;
+    QStringList params;
+    std::string error;
+    Grown()
+    {
+        try {
+            const QString path = QDir(dir.path()).filePath(QStringLiteral("grown.db"));
+            talvo::database::createDemoDatabase(path.toStdString());
+            params << QStringLiteral("SERVER NAME=") + path << QStringLiteral("USER NAME=TALVO");
+            talvo::db::Database db;
+            db.SetDatabaseName(QStringLiteral("Data_Base"));
+            db.Params() << params;
+            db.Open();
+            grow(db, kNotes);
+        } catch (const talvo::db::DatabaseError& e) {
+            error = e.message().toStdString();
+        } catch (const std::exception& e) {
+            error = e.what();
+        }
+    }
+};
+
+void BM_StandaloneNotes(benchmark::State& state)
+{
+    static Grown grown;
+    if (!grown.error.empty()) {
+        state.SkipWithError(grown.error.c_str());
+        return;
+    }
+    talvo::db::Database db;
+    db.SetDatabaseName(QStringLiteral("Data_Base"));
+    db.Params() << grown.params;
+    db.Open();
+    double opening = 0;
+    int rows = 0;
+    long before = 0, after = 0;
+    for (auto _ : state) {
+        before = residentMb();
+        const auto start = Clock::now();
+        auto lista = std::make_unique<talvo::standalone_invoice::TF_Nota_Avulsa>();
+        lista->show();
+        QApplication::processEvents();
+        opening = std::chrono::duration<double>(Clock::now() - start).count();
+        after = residentMb();
+        rows = lista->Q_Nota_Saida->RecordCount();
+    }
+    state.counters["rows"] = rows;
+    state.counters["opening_s"] = opening;
+    state.counters["peak_MB"] = double(peakMb());
+    state.counters["window_MB"] = double(after - before);
+}
+BENCHMARK(BM_StandaloneNotes)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    talvo::database::registerPackages();
+    talvo::plsql::install();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
