@@ -14,6 +14,7 @@
 #include "database/packages/PackageSupport.h"
 #include "platform/plsql/Block.h"
 #include "platform/ui/Guard.h"
+#include "tests/support/FixtureSql.h"
 #include "tests/support/TestPaths.h"
 #include "tests/support/fakeedoc/FakeEdocManager.h"
 
@@ -54,43 +55,25 @@ protected:
         plsql::install();
         if (!modelo().isEmpty() && QFile::exists(modelo()))
             return;
-        const QString pasta = QString::fromStdString(test::tempDir()) + QStringLiteral("/edoc_acoes_modelo");
-        QDir(pasta).removeRecursively();
-        QDir().mkpath(pasta);
-        modelo() = pasta + QStringLiteral("/talvo.db");
-        db::Database banco;
-        banco.SetDatabaseName(QStringLiteral("Acoes_Modelo"));
-        banco.Params() << QStringLiteral("SERVER NAME=") + modelo() << QStringLiteral("USER NAME=TALVO");
-        banco.Open();
-        database::applySchema(banco.connection());
-        database::applyDemoData(banco.connection());
-        QFile f(QString::fromStdString(test::sourceDir()) + QStringLiteral("/tests/edoc/fixtures/nfse_nativo.sql"));
-        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-        for (const QString& linha : QString::fromUtf8(f.readAll()).split(u'\n')) {
-            const QString s = linha.trimmed();
-            if (!s.isEmpty() && !s.startsWith(QStringLiteral("--")))
-                banco.Execute(s.endsWith(u';') ? s.chopped(1) : s);
-        }
-        // Note 1001's receivables: one open, one paid in part; another note's open title.
-        for (const char* sql : {
-                 "INSERT INTO talvo_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa, numero_titulo, codigo_cliente,"
-                 " sequencial_nota_saida, data_vencimento, valor, situacao) VALUES (13291, 1, '1001-1', 1, 1, TO_DATE('10/04/2025', 'DD/MM/YYYY'), 27221, 'A')",
-                 "INSERT INTO talvo_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa, numero_titulo, codigo_cliente,"
-                 " sequencial_nota_saida, data_vencimento, valor, valor_recebido, situacao) VALUES (13292, 1, '1001-2', 1, 1, TO_DATE('10/05/2025', 'DD/MM/YYYY'), 27221, 100, 'A')",
-                 "INSERT INTO talvo_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa, numero_titulo, codigo_cliente,"
-                 " sequencial_nota_saida, data_vencimento, valor, situacao) VALUES (13293, 1, '1002-1', 2, 2, TO_DATE('10/04/2025', 'DD/MM/YYYY'), 500, 'A')",
-                 "UPDATE talvo_fis.empresa SET cidade = 'BIRIGUI' WHERE codigo_empresa = 2",
-             })
-            banco.Execute(QString::fromLatin1(sql));
-        banco.Close();
+        modelo() = test::buildDemoModel(QStringLiteral("edoc_acoes_modelo"), [](db::Database& banco) {
+            test::runFixtureFile(banco, QStringLiteral("edoc/fixtures/nfse_nativo.sql"));
+            // Note 1001's receivables: one open, one paid in part; another note's open title.
+            for (const char* sql : {
+                     "INSERT INTO talvo_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa, numero_titulo, codigo_cliente,"
+                     " sequencial_nota_saida, data_vencimento, valor, situacao) VALUES (13291, 1, '1001-1', 1, 1, TO_DATE('10/04/2025', 'DD/MM/YYYY'), 27221, 'A')",
+                     "INSERT INTO talvo_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa, numero_titulo, codigo_cliente,"
+                     " sequencial_nota_saida, data_vencimento, valor, valor_recebido, situacao) VALUES (13292, 1, '1001-2', 1, 1, TO_DATE('10/05/2025', 'DD/MM/YYYY'), 27221, 100, 'A')",
+                     "INSERT INTO talvo_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa, numero_titulo, codigo_cliente,"
+                     " sequencial_nota_saida, data_vencimento, valor, situacao) VALUES (13293, 1, '1002-1', 2, 2, TO_DATE('10/04/2025', 'DD/MM/YYYY'), 500, 'A')",
+                     "UPDATE talvo_fis.empresa SET cidade = 'BIRIGUI' WHERE codigo_empresa = 2",
+                 })
+                banco.Execute(QString::fromLatin1(sql));
+        });
     }
 
     void SetUp() override
     {
-        static int n = 0;
-        const QString arquivo = QString::fromStdString(test::tempDir()) + QStringLiteral("/edoc_acoes_%1.db").arg(++n);
-        QFile::remove(arquivo);
-        ASSERT_TRUE(QFile::copy(modelo(), arquivo));
+        const QString arquivo = test::copyOfModel(modelo(), QStringLiteral("edoc_acoes"));
         db = std::make_unique<db::Database>();
         db->SetDatabaseName(QStringLiteral("Data_Base"));
         db->Params() << QStringLiteral("SERVER NAME=") + arquivo << QStringLiteral("USER NAME=TALVO");

@@ -12,6 +12,7 @@
 #include "platform/ui/Guard.h"
 #include "platform/ui/Rtf.h"
 #include "platform/ui/testing/ScriptedAnswerer.h"
+#include "tests/support/FixtureSql.h"
 #include "tests/support/TestPaths.h"
 #include "tests/support/fakeedoc/FakeEdocManager.h"
 
@@ -355,14 +356,7 @@ protected:
     void SetUp() override
     {
         CupomNFCe::SetUp();
-        QFile f(QString::fromStdString(test::sourceDir()) + QStringLiteral("/tests/edoc/fixtures/cupons_nfce.sql"));
-        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-        for (const QString& linha : QString::fromUtf8(f.readAll()).split(u'\n')) {
-            const QString s = linha.trimmed();
-            if (s.isEmpty() || s.startsWith(QStringLiteral("--")))
-                continue;
-            banco.Execute(s.endsWith(u';') ? s.chopped(1) : s);
-        }
+        test::runFixtureFile(banco, QStringLiteral("edoc/fixtures/cupons_nfce.sql"));
         nfce = std::make_unique<NFCeEdoc>(&banco);
         nfce->sessaoCompartilhada = &banco;
         nfce->lblAmbiente = QStringLiteral("Homologação");

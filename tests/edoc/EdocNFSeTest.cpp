@@ -15,6 +15,7 @@
 #include "platform/db/Field.h"
 #include "platform/db/Query.h"
 #include "platform/plsql/Block.h"
+#include "tests/support/FixtureSql.h"
 #include "tests/support/TestPaths.h"
 #include "tests/support/fakeedoc/FakeEdocManager.h"
 
@@ -50,34 +51,16 @@ protected:
     {
         database::registerPackages();
         plsql::install();
-        const QString pasta = QString::fromStdString(test::tempDir()) + QStringLiteral("/edoc_nfse_modelo");
-        QDir(pasta).removeRecursively();
-        QDir().mkpath(pasta);
-        modelo() = pasta + QStringLiteral("/talvo.db");
-        db::Database banco;
-        banco.SetDatabaseName(QStringLiteral("NFSe_Manager_Modelo"));
-        banco.Params() << QStringLiteral("SERVER NAME=") + modelo() << QStringLiteral("USER NAME=TALVO");
-        banco.Open();
-        database::applySchema(banco.connection());
-        database::applyDemoData(banco.connection());
-        QFile f(QString::fromStdString(test::sourceDir()) + QStringLiteral("/tests/edoc/fixtures/nfse_nativo.sql"));
-        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-        for (const QString& linha : QString::fromUtf8(f.readAll()).split(u'\n')) {
-            const QString s = linha.trimmed();
-            if (!s.isEmpty() && !s.startsWith(QStringLiteral("--")))
-                banco.Execute(s.endsWith(u';') ? s.chopped(1) : s);
-        }
-        banco.Execute(QStringLiteral("UPDATE talvo_fis.empresa SET email_financeiro = 'faturamento@serraazul.com.br' WHERE codigo_empresa = 2"));
-        banco.Execute(QStringLiteral("UPDATE talvo_mat.nota_saida SET sequencial_categoria_pedido = 1 WHERE sequencial_nota_saida IN (11301, 11302, 11303, 11309)"));
-        banco.Close();
+        modelo() = test::buildDemoModel(QStringLiteral("edoc_nfse_modelo"), [](db::Database& banco) {
+            test::runFixtureFile(banco, QStringLiteral("edoc/fixtures/nfse_nativo.sql"));
+            banco.Execute(QStringLiteral("UPDATE talvo_fis.empresa SET email_financeiro = 'faturamento@serraazul.com.br' WHERE codigo_empresa = 2"));
+            banco.Execute(QStringLiteral("UPDATE talvo_mat.nota_saida SET sequencial_categoria_pedido = 1 WHERE sequencial_nota_saida IN (11301, 11302, 11303, 11309)"));
+        });
     }
 
     void SetUp() override
     {
-        static int n = 0;
-        const QString arquivo = QString::fromStdString(test::tempDir()) + QStringLiteral("/edoc_nfse_%1.db").arg(++n);
-        QFile::remove(arquivo);
-        ASSERT_TRUE(QFile::copy(modelo(), arquivo));
+        const QString arquivo = test::copyOfModel(modelo(), QStringLiteral("edoc_nfse"));
         db = std::make_unique<db::Database>();
         db->SetDatabaseName(QStringLiteral("Data_Base"));
         db->Params() << QStringLiteral("SERVER NAME=") + arquivo << QStringLiteral("USER NAME=TALVO");

@@ -7,6 +7,7 @@
 #include "platform/db/Database.h"
 #include "platform/plugin/ExportTable.h"
 #include "platform/plsql/Block.h"
+#include "tests/support/FixtureSql.h"
 #include "tests/support/TestPaths.h"
 #include "tests/support/fakeedoc/FakeEdocManager.h"
 
@@ -34,14 +35,7 @@ protected:
         banco.Params() << QStringLiteral("SERVER NAME=") + pasta + QStringLiteral("/pdv.db") << QStringLiteral("USER NAME=CAIXA");
         banco.Open();
         database::applySchema(banco.connection());
-        QFile f(QString::fromStdString(test::sourceDir()) + QStringLiteral("/tests/edoc/fixtures/cupons_nfce.sql"));
-        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-        for (const QString& linha : QString::fromUtf8(f.readAll()).split(u'\n')) {
-            const QString s = linha.trimmed();
-            if (s.isEmpty() || s.startsWith(QStringLiteral("--")))
-                continue;
-            banco.Execute(s.endsWith(u';') ? s.chopped(1) : s);
-        }
+        test::runFixtureFile(banco, QStringLiteral("edoc/fixtures/cupons_nfce.sql"));
         nucleo = std::make_unique<NFCeEdoc>(&banco);
         nucleo->sessaoCompartilhada = &banco;
         nucleo->lblAmbiente = QStringLiteral("Homologação");

@@ -12,6 +12,7 @@
 #include "platform/plsql/Block.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/testing/ScriptedAnswerer.h"
+#include "tests/support/FixtureSql.h"
 #include "tests/support/TestPaths.h"
 #include "tests/support/fakeedoc/FakeEdocManager.h"
 
@@ -94,14 +95,7 @@ protected:
         banco.Params() << QStringLiteral("SERVER NAME=") + dir + QStringLiteral("/pdv.db") << QStringLiteral("USER NAME=CAIXA");
         banco.Open();
         database::applySchema(banco.connection());
-        QFile f(QString::fromStdString(test::sourceDir()) + QStringLiteral("/tests/edoc/fixtures/cupons_nfce.sql"));
-        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-        for (const QString& linha : QString::fromUtf8(f.readAll()).split(u'\n')) {
-            const QString s = linha.trimmed();
-            if (s.isEmpty() || s.startsWith(QStringLiteral("--")))
-                continue;
-            banco.Execute(s.endsWith(u';') ? s.chopped(1) : s);
-        }
+        test::runFixtureFile(banco, QStringLiteral("edoc/fixtures/cupons_nfce.sql"));
         banco.Execute(QStringLiteral("UPDATE talvo_pdv.parametros SET edoc_porta = '%1'").arg(fake.porta()));
         cupons = std::make_unique<CupomNFCeNativo>(&banco);
         cupons->sessaoCompartilhada = &banco;
