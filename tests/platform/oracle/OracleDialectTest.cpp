@@ -358,6 +358,63 @@ TEST_P(OracleFixture, KeysTakenThroughStarOfSubqueriesJoinWithoutConversion)
     }
 }
 
+// NULL sorts last in Oracle; a NOT NULL key of a table no outer join extends has
+// none, so its order comes from an index instead of a sort, while nullable and
+// outer-joined columns keep NULLs last.
+TEST_P(OracleFixture, OrderByNotNullKeysReadsIndexesAndKeepsNullsLast)
+{
+    db->executeScript(R"(
+        CREATE TABLE ob_titulo (id NUMBER(10) NOT NULL, vencimento DATE, CONSTRAINT pk_ob_titulo PRIMARY KEY (id));
+        CREATE INDEX ix_ob_titulo_vencimento ON ob_titulo (vencimento, id);
+        CREATE TABLE ob_nota (id_nota NUMBER(10) NOT NULL, id_titulo NUMBER(10));
+        INSERT INTO ob_titulo (id, vencimento) VALUES (4, to_date('10/04/2024', 'DD/MM/YYYY'));
+        INSERT INTO ob_titulo (id, vencimento) VALUES (2, NULL);
+        INSERT INTO ob_titulo (id, vencimento) VALUES (1, to_date('10/04/2024', 'DD/MM/YYYY'));
+        INSERT INTO ob_titulo (id, vencimento) VALUES (3, to_date('05/04/2024', 'DD/MM/YYYY'));
+        INSERT INTO ob_nota (id_nota, id_titulo) VALUES (11, 3);
+        INSERT INTO ob_nota (id_nota, id_titulo) VALUES (10, 1);
+        INSERT INTO ob_nota (id_nota, id_titulo) VALUES (12, 9);
+    )");
+    struct OrderCase {
+        const char* sql;
+        const char* rows;
+        bool fromIndex;   // on the embedded file: read in the index's order, without a sort
+    };
+    const OrderCase cases[] = {
+        {"select t.id from ob_titulo t where t.vencimento >= to_date('01/04/2024', 'DD/MM/YYYY') "
+         "order by t.vencimento, t.id",
+         "3;1;4", true},
+        {"select t.id from ob_titulo t order by t.vencimento, t.id", "3;1;4;2", true},
+        {"select t.id from ob_titulo t order by t.id desc", "4;3;2;1", true},
+        {"select t.id, n.id_nota from ob_titulo t left join ob_nota n on n.id_titulo = t.id order by n.id_nota, t.id",
+         "1|10;3|11;2|NULL;4|NULL", false},
+        {"select t.id, n.id_nota from ob_titulo t, ob_nota n where n.id_titulo(+) = t.id order by n.id_nota, t.id",
+         "1|10;3|11;2|NULL;4|NULL", false},
+        {"select t.id, n.id_nota from ob_nota n left join ob_titulo t on t.id = n.id_titulo order by t.id, n.id_nota",
+         "1|10;3|11;NULL|12", false},
+    };
+    for (const OrderCase& c : cases) {
+        SCOPED_TRACE(c.sql);
+        EXPECT_EQ(query(*db, c.sql), c.rows);
+        if (GetParam() != Target::Embedded || !c.fromIndex)
+            continue;
+        auto st = db->prepare(c.sql);
+        sqlite3* h = sqliteHandle(*db);
+        std::string translated;
+        for (sqlite3_stmt* s = sqlite3_next_stmt(h, nullptr); s; s = sqlite3_next_stmt(h, s))
+            if (upperText(sqlite3_sql(s)).find("ORDER BY") != std::string::npos)
+                translated = sqlite3_sql(s);
+        ASSERT_FALSE(translated.empty());
+        sqlite3_stmt* plan = nullptr;
+        ASSERT_EQ(sqlite3_prepare_v2(h, ("EXPLAIN QUERY PLAN " + translated).c_str(), -1, &plan, nullptr), SQLITE_OK);
+        std::string steps;
+        while (sqlite3_step(plan) == SQLITE_ROW)
+            steps += std::string(reinterpret_cast<const char*>(sqlite3_column_text(plan, 3))) + "\n";
+        sqlite3_finalize(plan);
+        EXPECT_EQ(upperText(steps).find("TEMP B-TREE"), std::string::npos) << translated << "\n" << steps;
+    }
+}
+
 // A kept statement serves call after call with new values; a use while it runs (a
 // routine reached again from inside itself) has its own; a table made again is read
 // as it now stands.
