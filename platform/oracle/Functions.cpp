@@ -1416,8 +1416,18 @@ QVariant variantOf(sqlite3_value* v)
         return QByteArray(static_cast<const char*>(sqlite3_value_blob(v)), sqlite3_value_bytes(v));
     default:
         if (isDateValue(v)) {
-            const QDateTime d = parseDateText(text(v));
-            return QDateTime(d.date(), d.time());
+            // A list passes the same date (its day) on every row: the local date of a
+            // text is made once, since making one reads the time zone.
+            thread_local std::string lastText;
+            thread_local QDateTime lastDate;
+            const char* p = reinterpret_cast<const char*>(sqlite3_value_text(v));
+            const std::size_t n = std::size_t(sqlite3_value_bytes(v));
+            if (lastText.size() != n || lastText.compare(0, n, p, n) != 0 || !lastDate.isValid()) {
+                const QDateTime d = parseDateText(text(v));
+                lastDate = QDateTime(d.date(), d.time());
+                lastText.assign(p, n);
+            }
+            return lastDate;
         }
         return text(v);
     }
@@ -1458,11 +1468,17 @@ void resultVariant(sqlite3_context* ctx, const QVariant& v)
 void fnCall(sqlite3_context* ctx, int n, sqlite3_value** a)
 {
     Core* c = core(ctx);
-    const std::string name = reinterpret_cast<const char*>(sqlite3_value_text(a[0]));
-    const DbFunction* f = Registry::instance().function(name);
-    if (!f)
-        return error(ctx, 904, "\"" + name + "\": invalid identifier");
+    // The routine's name is a constant of the statement: it is looked up once per statement.
+    auto* f = static_cast<const DbFunction*>(sqlite3_get_auxdata(ctx, 0));
+    if (!f) {
+        const std::string name = reinterpret_cast<const char*>(sqlite3_value_text(a[0]));
+        f = Registry::instance().function(name);
+        if (!f)
+            return error(ctx, 904, "\"" + name + "\": invalid identifier");
+        sqlite3_set_auxdata(ctx, 0, const_cast<DbFunction*>(f), nullptr);
+    }
     QVariantList args;
+    args.reserve(n - 1);
     for (int i = 1; i < n; ++i)
         args << variantOf(a[i]);
     guarded(ctx, [&] {
