@@ -39,11 +39,12 @@ const char* const kPago =
     "WHERE PG.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR AND TRUNC(PG.DATA_PAGAMENTO) <= TRUNC(?2))";
 
 // The title ?1 beside what was paid on it up to ?2 (P.PAGO), summed once however often
-// the value built on it names it.
+// the value built on it names it. The sum comes first in FROM: read as it is made, not
+// stored in a work table on every call.
 const char* const kTituloPago =
-    " FROM TALVO_FIN.TITULO_PAGAR T, (SELECT NVL(SUM(NVL(PG.VALOR_MOEDA, PG.VALOR)), 0) PAGO "
+    " FROM (SELECT NVL(SUM(NVL(PG.VALOR_MOEDA, PG.VALOR)), 0) PAGO "
     "FROM TALVO_FIN.PAGAMENTO_TITULO PG WHERE PG.SEQUENCIAL_TITULO_PAGAR = ?1 "
-    "AND TRUNC(PG.DATA_PAGAMENTO) <= TRUNC(?2)) P WHERE T.SEQUENCIAL_TITULO_PAGAR = ?1";
+    "AND TRUNC(PG.DATA_PAGAMENTO) <= TRUNC(?2)) P CROSS JOIN TALVO_FIN.TITULO_PAGAR T WHERE T.SEQUENCIAL_TITULO_PAGAR = ?1";
 
 std::string aberto()
 {

@@ -92,13 +92,13 @@ struct Titulo {
     Recebido recebido; // up to the date it was read for
 };
 
-// The title with what it received up to `data`, in one statement.
+// The title with what it received up to `data`, in one statement. The sums come first
+// in FROM: read as they are made, not stored in a work table on every call.
 Titulo leTituloAgora(oracle::Connection& c, const QVariant& titulo, const QVariant& data)
 {
     oracle::KeptStatement st(c, std::string("SELECT T.VALOR, NVL(T.ABATIMENTO, 0), NVL(T.MULTA, 0), "
-                                            "NVL(T.MORA_DIARIA, 0), T.DATA_VENCIMENTO, S.LIQUIDADO, S.CANCELADO "
-                                            "FROM TALVO_FIN.TITULO_RECEBER T, (")
-                                    + kRecebido + ") S WHERE T.SEQUENCIAL_TITULO_RECEBER = ?1");
+                                            "NVL(T.MORA_DIARIA, 0), T.DATA_VENCIMENTO, S.LIQUIDADO, S.CANCELADO FROM (")
+                                    + kRecebido + ") S CROSS JOIN TALVO_FIN.TITULO_RECEBER T WHERE T.SEQUENCIAL_TITULO_RECEBER = ?1");
     st->bind(1, titulo);
     st->bind(2, data);
     Titulo t;

@@ -542,6 +542,24 @@ SessionState withNlsArgument(const SessionState& session, const QString& params)
     return s;
 }
 
+// 'DD/MM/YYYY' and 'DD/MM/YYYY HH24:MI:SS', the formats the lists show a date in on
+// every row, rearranged from the stored text (YYYY-MM-DD HH24:MI:SS) as they stand.
+bool quickDayFormat(sqlite3_context* ctx, sqlite3_value* date, sqlite3_value* format)
+{
+    const char* f = reinterpret_cast<const char*>(sqlite3_value_text(format));
+    const int fn = sqlite3_value_bytes(format);
+    const bool withTime = fn == 21 && sqlite3_strnicmp(f, "DD/MM/YYYY HH24:MI:SS", 21) == 0;
+    if (!withTime && !(fn == 10 && sqlite3_strnicmp(f, "DD/MM/YYYY", 10) == 0))
+        return false;
+    const char* v = reinterpret_cast<const char*>(sqlite3_value_text(date));
+    if (std::memcmp(v, "0000", 4) == 0)
+        return false;
+    char out[19] = {v[8], v[9], '/', v[5], v[6], '/', v[0], v[1], v[2], v[3], ' ',
+                    v[11], v[12], ':', v[14], v[15], ':', v[17], v[18]};
+    sqlite3_result_text(ctx, out, withTime ? 19 : 10, SQLITE_TRANSIENT);
+    return true;
+}
+
 void fnToChar(sqlite3_context* ctx, int n, sqlite3_value** a)
 {
     guarded(ctx, [&] {
@@ -554,8 +572,11 @@ void fnToChar(sqlite3_context* ctx, int n, sqlite3_value** a)
         const bool hasFormat = n > 1 && !isNull(a[1]);
         if (n > 1 && isNull(a[1]))
             return sqlite3_result_null(ctx);
-        if (isDateValue(a[0]))
+        if (isDateValue(a[0])) {
+            if (hasFormat && quickDayFormat(ctx, a[0], a[1]))
+                return;
             return resultText(ctx, formatDate(parseDateText(text(a[0])), hasFormat ? text(a[1]) : s.nlsDateFormat));
+        }
         if (!hasFormat)
             return resultText(ctx, implicitText(a[0], s));
         const int t = sqlite3_value_type(a[0]);

@@ -98,6 +98,11 @@ const Case kCases[] = {
     {"to_char dates", "select to_char(data_cadastro, 'DD/MM/YYYY HH24:MI:SS'), to_char(data_cadastro, 'fmDD \"de\" "
                       "Month \"de\" YYYY') from talvo_mat.produto where codigo = 1",
      "31/01/2024 10:15:00|31 de Janeiro de 2024"},
+    {"to_char day formats in any case",
+     "select to_char(data_cadastro, 'dd/mm/yyyy'), to_char(data_cadastro, 'Dd/Mm/yyyy hh24:mi:ss'), "
+     "to_char(to_date('05/07/0099 01:02:03', 'DD/MM/YYYY HH24:MI:SS'), 'DD/MM/YYYY HH24:MI:SS'), "
+     "to_char(data_cadastro, 'DD/MM/YYYY HH24:MI') from talvo_mat.produto where codigo = 1",
+     "31/01/2024|31/01/2024 10:15:00|05/07/0099 01:02:03|31/01/2024 10:15"},
     {"to_char month and day names", "select to_char(sysdate, 'MON'), to_char(sysdate, 'DY'), to_char(sysdate, 'D') "
                                     "from dual",
      "MAR|SEX|6"},
