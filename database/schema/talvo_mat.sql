@@ -869,3 +869,6 @@ CREATE TABLE talvo_mat.nota_saida_canhoto (
   data_recebimento       DATE,
   CONSTRAINT pk_nota_saida_canhoto PRIMARY KEY (sequencial_nota_saida)
 );
+
+-- The payable list finds the supplier of a favoured party's bank account by its entity.
+CREATE INDEX talvo_mat.ix_fornecedor_entidade ON talvo_mat.fornecedor (id_entidade);
