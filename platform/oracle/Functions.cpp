@@ -15,6 +15,8 @@
 #include <cmath>
 #include <cstring>
 #include <memory>
+#include <set>
+#include <tuple>
 #include <vector>
 
 namespace talvo::oracle::detail {
@@ -1205,6 +1207,65 @@ void oneFinal(sqlite3_context* ctx)
     sqlite3_value_free(*slot);
 }
 
+// ---- COUNT(DISTINCT x): the distinct values kept in memory. SQLite's own form opens a
+// work table every time it runs, which a list's per-row subquery pays on every row
+// even when it finds nothing. Values compare as SQLite's DISTINCT does: 1 and 1.0 are
+// one value, a text never equals a number.
+
+struct DistinctValue {
+    int kind;           // 0 integral number, 1 other number, 2 text, 3 blob
+    std::int64_t i = 0;
+    double d = 0;
+    std::string bytes;
+    bool operator<(const DistinctValue& o) const
+    {
+        return std::tie(kind, i, d, bytes) < std::tie(o.kind, o.i, o.d, o.bytes);
+    }
+};
+
+void countDistinctStep(sqlite3_context* ctx, int, sqlite3_value** a)
+{
+    DistinctValue v{0};
+    switch (sqlite3_value_type(a[0])) {
+    case SQLITE_NULL:
+        return;
+    case SQLITE_INTEGER:
+        v.i = sqlite3_value_int64(a[0]);
+        break;
+    case SQLITE_FLOAT: {
+        const double d = sqlite3_value_double(a[0]);
+        if (d == std::trunc(d) && std::fabs(d) < 9.2e18)
+            v.i = std::int64_t(d);
+        else {
+            v.kind = 1;
+            v.d = d;
+        }
+        break;
+    }
+    default: {
+        v.kind = sqlite3_value_type(a[0]) == SQLITE_BLOB ? 3 : 2;
+        const void* p = v.kind == 3 ? sqlite3_value_blob(a[0]) : static_cast<const void*>(sqlite3_value_text(a[0]));
+        v.bytes.assign(static_cast<const char*>(p), std::size_t(sqlite3_value_bytes(a[0])));
+    }
+    }
+    auto** set = static_cast<std::set<DistinctValue>**>(sqlite3_aggregate_context(ctx, sizeof(void*)));
+    if (!set)
+        return sqlite3_result_error_nomem(ctx);
+    if (!*set)
+        *set = new std::set<DistinctValue>;
+    (*set)->insert(std::move(v));
+}
+
+void countDistinctFinal(sqlite3_context* ctx)
+{
+    auto** set = static_cast<std::set<DistinctValue>**>(sqlite3_aggregate_context(ctx, 0));
+    sqlite3_result_int64(ctx, set && *set ? std::int64_t((*set)->size()) : 0);
+    if (set) {
+        delete *set;
+        *set = nullptr;
+    }
+}
+
 // ---- list aggregate: LISTAGG(value, separator) WITHIN GROUP (ORDER BY keys)
 
 struct ListAggState {
@@ -1838,6 +1899,8 @@ void registerFunctions(sqlite3* db, Core* c)
     sqlite3_create_window_function(db, "avg", 1, det, c, sumAdd, avgFinal, avgValue, sumRemove, nullptr);
     sqlite3_create_function_v2(db, "talvo_listagg", -1, det, c, nullptr, listAggStep, listAggFinal, nullptr);
     sqlite3_create_function_v2(db, "talvo_one", 1, det, c, nullptr, oneStep, oneFinal, nullptr);
+    sqlite3_create_function_v2(db, "talvo_count_distinct", 1, det, c, nullptr, countDistinctStep, countDistinctFinal,
+                               nullptr);
 }
 
 } // namespace talvo::oracle::detail

@@ -2018,6 +2018,10 @@ private:
                 text = concatenation({expr(ranges[0].first, ranges[0].second), expr(ranges[1].first, ranges[1].second)});
             } else if (f == "COUNT" && close == lp + 2 && isOp(lp + 1, close, "*")) {
                 text = "count(*)";
+            } else if (f == "COUNT" && !cat_.dialect && word(lp + 1, close, "DISTINCT") && lp + 2 < close
+                       && !word(after, e, "OVER")) {
+                // the embedded file's own form opens a work table each time it runs
+                text = "talvo_count_distinct(" + expr(lp + 2, close) + ")";
             } else {
                 std::string r;
                 if (!knownFunction(f) && cat_.routineQualified)

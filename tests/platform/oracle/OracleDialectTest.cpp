@@ -67,6 +67,17 @@ const Case kCases[] = {
      "Couro"},
     {"MINUS", "select codigo from talvo_mat.produto minus select codigo_produto from talvo_fin.titulo", "3"},
     {"UNION ALL with ORDER BY", "select 2 n from dual union all select 1 from dual order by 1", "1;2"},
+    {"count distinct leaves out NULLs, 2 and 2.0 being one value",
+     "select count(distinct vencimento), count(distinct codigo_produto), count(distinct valor * 0), "
+     "count(distinct decode(id, 1, 2, 2, 2.0, 3, 2.5)) from talvo_fin.titulo",
+     "2|2|1|2"},
+    {"count distinct per row of a correlated subquery, 0 where it finds nothing",
+     "select p.codigo, (select count(distinct t.vencimento) from talvo_fin.titulo t where t.codigo_produto = p.codigo) "
+     "from talvo_mat.produto p order by p.codigo",
+     "1|2;2|1;3|0"},
+    {"count distinct by group", "select codigo_produto, count(distinct to_char(vencimento, 'YYYY')) from talvo_fin.titulo "
+                                "group by codigo_produto order by 1",
+     "1|1;2|1"},
     {"analytic sum", "select id, sum(valor) over (partition by codigo_produto) from talvo_fin.titulo order by id",
      "1|30.3;2|30.3;3|0.3;4|0.3"},
     {"row_number", "select id, row_number() over (partition by codigo_produto order by valor desc) from talvo_fin.titulo "
