@@ -185,6 +185,29 @@ TEST_P(CallMemo, BalancesReadTogetherAnswerAsEachReadAlone)
     }
 }
 
+// A company's permission depends on the session's user: kept answers are the user's own,
+// and a user's new company row shows at the next call.
+TEST_P(CallMemo, CompanyPermissionFollowsTheUserAndTheirRows)
+{
+    auto k = db->prepare("SELECT MIN(CODIGO_EMPRESA), MAX(CODIGO_EMPRESA) FROM TALVO_FIS.EMPRESA");
+    ASSERT_TRUE(k->step());
+    const std::string primeira = k->value(0).toString().toStdString(), ultima = k->value(1).toString().toStdString();
+    ASSERT_NE(primeira, ultima) << "the demo holds two companies";
+    k.reset();
+    const std::string ambas = "SELECT TALVO.PERMISSAO_EMPRESA(" + primeira + ") * 10 + TALVO.PERMISSAO_EMPRESA(" + ultima
+        + ") FROM DUAL";
+    db->execute("DELETE FROM TALVO.USUARIO_EMPRESA WHERE USERNAME IN ('TALVO', 'RESTRITO')");
+    EXPECT_EQ(number(*db, ambas), 11) << "a user without rows may use every company";
+    db->execute("INSERT INTO TALVO.USUARIO_EMPRESA (USERNAME, CODIGO_EMPRESA) VALUES ('RESTRITO', " + ultima + ")");
+    EXPECT_EQ(number(*db, ambas), 11);
+    db->session().user = QStringLiteral("RESTRITO");
+    EXPECT_EQ(number(*db, ambas), 1) << "the other user's rows";
+    db->session().user = QStringLiteral("TALVO");
+    EXPECT_EQ(number(*db, ambas), 11);
+    db->execute("INSERT INTO TALVO.USUARIO_EMPRESA (USERNAME, CODIGO_EMPRESA) VALUES ('TALVO', " + primeira + ")");
+    EXPECT_EQ(number(*db, ambas), 10);
+}
+
 INSTANTIATE_TEST_SUITE_P(Targets, CallMemo, talvo::oracle::test::allTargets(), talvo::oracle::test::TargetNames());
 
 } // namespace
