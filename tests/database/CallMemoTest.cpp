@@ -130,6 +130,10 @@ TEST_P(CallMemo, EveryWriteShowsAtTheNextCall)
 // each read alone with nothing kept (inside a transaction).
 TEST_P(CallMemo, BalancesReadTogetherAnswerAsEachReadAlone)
 {
+    // Answers are kept on the embedded file only (and the server has no form of every
+    // receivable balance the list does not call).
+    if (GetParam() != Target::Embedded)
+        GTEST_SKIP() << "nothing is kept on PostgreSQL";
     struct Title {
         const char* what;
         std::string key;                  // found in the demo
