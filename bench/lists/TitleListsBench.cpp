@@ -302,14 +302,21 @@ BENCHMARK_TEMPLATE(BM_PayableTitles, talvo::oracle::Target::Embedded)->Unit(benc
 BENCHMARK_TEMPLATE(BM_PayableTitles, talvo::oracle::Target::Postgres)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // "--plan": SQLite's plan of each list statement, to see which join or subquery
-// scans a table per row.
+// scans a table per row; "--plan-all" adds the statements of the routines it calls.
+bool planAll = false;
+
 void printPlan(talvo::db::Database& db, talvo::db::Query& q)
 {
     q.Prepare();
+    if (planAll) {
+        q.Open();
+        for (int i = 0; i < 3 && !q.Eof(); ++i)
+            q.Next();
+    }
     sqlite3* h = talvo::oracle::sqliteHandle(db.connection());
     for (sqlite3_stmt* st = sqlite3_next_stmt(h, nullptr); st; st = sqlite3_next_stmt(h, st)) {
         const std::string text = sqlite3_sql(st);
-        if (text.find("TITULO_") == std::string::npos || text.size() < 2000)
+        if (text.find("TITULO_") == std::string::npos || (text.size() < 2000 && !planAll))
             continue;
         std::printf("%s\n\n", text.c_str());
         sqlite3_stmt* plan = nullptr;
@@ -320,6 +327,7 @@ void printPlan(talvo::db::Database& db, talvo::db::Query& q)
         sqlite3_finalize(plan);
         std::printf("\n");
     }
+    q.Close();
     q.UnPrepare();
 }
 
@@ -344,7 +352,8 @@ int main(int argc, char** argv)
 {
     talvo::database::registerPackages();
     talvo::plsql::install();
-    if (argc > 1 && std::string(argv[1]) == "--plan") {
+    if (argc > 1 && (std::string(argv[1]) == "--plan" || std::string(argv[1]) == "--plan-all")) {
+        planAll = std::string(argv[1]) == "--plan-all";
         printPlans();
         return 0;
     }

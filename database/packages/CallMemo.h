@@ -64,6 +64,19 @@ public:
         return v;
     }
 
+    // A kept value whose arguments `match` accepts, if any is still good.
+    template <typename Match>
+    std::optional<Value> find(oracle::Connection& connection, Match match) const
+    {
+        const DataStamp stamp = dataStamp(connection);
+        if (!stamp.handle)
+            return std::nullopt;
+        for (const Entry& e : entries_)
+            if (e.value && e.stamp == stamp && match(e.args))
+                return e.value;
+        return std::nullopt;
+    }
+
 private:
     struct Entry {
         DataStamp stamp;

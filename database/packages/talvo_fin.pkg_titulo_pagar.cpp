@@ -39,16 +39,54 @@ const char* const kPago =
     "WHERE PG.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR AND TRUNC(PG.DATA_PAGAMENTO) <= TRUNC(?2))";
 
 // The title ?1 beside what was paid on it up to ?2 (P.PAGO), summed once however often
-// the value built on it names it.
+// the value built on it names it. The sum comes first in FROM: read as it is made, not
+// stored in a work table on every call.
 const char* const kTituloPago =
-    " FROM TALVO_FIN.TITULO_PAGAR T, (SELECT NVL(SUM(NVL(PG.VALOR_MOEDA, PG.VALOR)), 0) PAGO "
+    " FROM (SELECT NVL(SUM(NVL(PG.VALOR_MOEDA, PG.VALOR)), 0) PAGO "
     "FROM TALVO_FIN.PAGAMENTO_TITULO PG WHERE PG.SEQUENCIAL_TITULO_PAGAR = ?1 "
-    "AND TRUNC(PG.DATA_PAGAMENTO) <= TRUNC(?2)) P WHERE T.SEQUENCIAL_TITULO_PAGAR = ?1";
+    "AND TRUNC(PG.DATA_PAGAMENTO) <= TRUNC(?2)) P CROSS JOIN TALVO_FIN.TITULO_PAGAR T WHERE T.SEQUENCIAL_TITULO_PAGAR = ?1";
 
 std::string aberto()
 {
     return "CASE WHEN T.DATA_BAIXA IS NOT NULL AND TRUNC(T.DATA_BAIXA) <= TRUNC(?2) THEN 0 "
            "WHEN T.VALOR - NVL(T.ABATIMENTO, 0) - P.PAGO < 0 THEN 0 ELSE T.VALOR - NVL(T.ABATIMENTO, 0) - P.PAGO END";
+}
+
+// The updated value of title ?1 at ?2 over T and P of kTituloPago (see above).
+std::string atualizado()
+{
+    const std::string ab = "(" + aberto() + ")";
+    return "CASE WHEN " + ab + " = 0 THEN 0 ELSE ROUND(" + ab + " + NVL(T.DESPESAS, 0)"
+           " + CASE WHEN TRUNC(?2) > TRUNC(T.DATA_VENCIMENTO) THEN " + ab + " * NVL(T.MULTA, 0) / 100"
+           "   + " + ab + " * NVL(T.MORA_DIARIA, 0) / 100 * (TRUNC(?2) - TRUNC(T.DATA_VENCIMENTO)) ELSE 0 END"
+           " - CASE WHEN T.DATA_DESCONTO IS NOT NULL AND TRUNC(?2) <= TRUNC(T.DATA_DESCONTO) THEN"
+           "   DECODE(T.TIPO_DESCONTO, 'V', NVL(T.DESCONTO, 0), T.VALOR * NVL(T.DESCONTO, 0) / 100) ELSE 0 END, 2)"
+           " END";
+}
+
+// A title's balances at a date, all null when the title does not exist.
+struct Saldos {
+    QVariant aberto, atualizado, liquidado;
+};
+
+// The list asks for the three on every row, some of them several times, with the same
+// title and date: one statement reads them, once.
+Saldos saldos(oracle::Connection& connection, const QVariant& titulo, const QVariant& data)
+{
+    static const std::string sql = "SELECT " + aberto() + ", " + atualizado() + ", P.PAGO" + kTituloPago;
+    thread_local CallMemo<Saldos> lidos;
+    return lidos.get(connection, {titulo, data}, [&] {
+        oracle::KeptStatement st(connection, sql);
+        st->bind(1, titulo);
+        st->bind(2, data);
+        Saldos s;
+        if (st->step()) {
+            s.aberto = st->value(0);
+            s.atualizado = st->value(1);
+            s.liquidado = st->value(2);
+        }
+        return s;
+    });
 }
 
 // One column of the receipt's titles (see above), in their order.
@@ -118,20 +156,14 @@ void registerPkgTituloPagar(oracle::Registry& registry)
                          });
     registry.addFunction("TALVO_FIN.PKG_TITULO_PAGAR.VALOR_LIQUIDADO",
                          [](oracle::CallContext& c, const QVariantList& a) -> QVariant {
-                             return scalar(c.connection,
-                                           std::string("SELECT ") + kPago
-                                               + " FROM TALVO_FIN.TITULO_PAGAR T WHERE T.SEQUENCIAL_TITULO_PAGAR = ?1",
-                                           {a.value(0), a.value(1)});
+                             return saldos(c.connection, a.value(0), a.value(1)).liquidado;
                          });
     registry.addFunction("TALVO_FIN.PKG_TITULO_PAGAR.VALOR_ABERTO",
                          [](oracle::CallContext& c, const QVariantList& a) -> QVariant {
                              // Without a date: open today.
                              const QVariant data =
                                  a.size() > 1 ? a.value(1) : scalar(c.connection, "SELECT SYSDATE FROM DUAL");
-                             thread_local CallMemo<QVariant> abertos;
-                             return abertos.get(c.connection, {a.value(0), data}, [&] {
-                                 return scalar(c.connection, "SELECT " + aberto() + kTituloPago, {a.value(0), data});
-                             });
+                             return saldos(c.connection, a.value(0), data).aberto;
                          });
     registry.addFunction("TALVO_FIN.PKG_TITULO_PAGAR.VALOR_PAGO",
                          [](oracle::CallContext& c, const QVariantList& a) -> QVariant {
@@ -142,17 +174,7 @@ void registerPkgTituloPagar(oracle::Registry& registry)
                          });
     registry.addFunction(
         "TALVO_FIN.PKG_TITULO_PAGAR.VALOR_ATUALIZADO", [](oracle::CallContext& c, const QVariantList& a) -> QVariant {
-            const std::string ab = "(" + aberto() + ")";
-            const std::string sql =
-                "SELECT CASE WHEN " + ab + " = 0 THEN 0 ELSE ROUND(" + ab + " + NVL(T.DESPESAS, 0)"
-                " + CASE WHEN TRUNC(?2) > TRUNC(T.DATA_VENCIMENTO) THEN " + ab + " * NVL(T.MULTA, 0) / 100"
-                "   + " + ab + " * NVL(T.MORA_DIARIA, 0) / 100 * (TRUNC(?2) - TRUNC(T.DATA_VENCIMENTO)) ELSE 0 END"
-                " - CASE WHEN T.DATA_DESCONTO IS NOT NULL AND TRUNC(?2) <= TRUNC(T.DATA_DESCONTO) THEN"
-                "   DECODE(T.TIPO_DESCONTO, 'V', NVL(T.DESCONTO, 0), T.VALOR * NVL(T.DESCONTO, 0) / 100) ELSE 0 END, 2)"
-                " END" + kTituloPago;
-            // The list asks for it several times per row with the same title and date.
-            thread_local CallMemo<QVariant> atualizados;
-            return atualizados.get(c.connection, a, [&] { return scalar(c.connection, sql, {a.value(0), a.value(1)}); });
+            return saldos(c.connection, a.value(0), a.value(1)).atualizado;
         });
     registry.addFunction("TALVO_FIN.PKG_TITULO_PAGAR.CONCATENA_NUMERO_TITULO",
                          [](oracle::CallContext& c, const QVariantList& a) -> QVariant {

@@ -92,13 +92,13 @@ struct Titulo {
     Recebido recebido; // up to the date it was read for
 };
 
-// The title with what it received up to `data`, in one statement.
+// The title with what it received up to `data`, in one statement. The sums come first
+// in FROM: read as they are made, not stored in a work table on every call.
 Titulo leTituloAgora(oracle::Connection& c, const QVariant& titulo, const QVariant& data)
 {
     oracle::KeptStatement st(c, std::string("SELECT T.VALOR, NVL(T.ABATIMENTO, 0), NVL(T.MULTA, 0), "
-                                            "NVL(T.MORA_DIARIA, 0), T.DATA_VENCIMENTO, S.LIQUIDADO, S.CANCELADO "
-                                            "FROM TALVO_FIN.TITULO_RECEBER T, (")
-                                    + kRecebido + ") S WHERE T.SEQUENCIAL_TITULO_RECEBER = ?1");
+                                            "NVL(T.MORA_DIARIA, 0), T.DATA_VENCIMENTO, S.LIQUIDADO, S.CANCELADO FROM (")
+                                    + kRecebido + ") S CROSS JOIN TALVO_FIN.TITULO_RECEBER T WHERE T.SEQUENCIAL_TITULO_RECEBER = ?1");
     st->bind(1, titulo);
     st->bind(2, data);
     Titulo t;
@@ -116,10 +116,18 @@ Titulo leTituloAgora(oracle::Connection& c, const QVariant& titulo, const QVaria
 }
 
 // The list asks each row's title for several amounts at the same date.
+thread_local CallMemo<Titulo> lidos;
+
 Titulo leTitulo(oracle::Connection& c, const QVariant& titulo, const QVariant& data)
 {
-    thread_local CallMemo<Titulo> lidos;
     return lidos.get(c, {titulo, data}, [&] { return leTituloAgora(c, titulo, data); });
+}
+
+// What was received up to `data`: from the title read for that date when there is one.
+Recebido recebidoAte(oracle::Connection& c, const QVariant& titulo, const QVariant& data)
+{
+    const Titulo t = leTitulo(c, titulo, data);
+    return t.existe ? t.recebido : somaRecebimentos(c, titulo, data);
 }
 
 double valorAberto(const Titulo& t)
@@ -341,7 +349,7 @@ void registerPkgTituloReceber(oracle::Registry& registry)
                          [](oracle::CallContext& c, const QVariantList& a) -> QVariant {
                              if (a.value(0).isNull())
                                  return QVariant();
-                             return arredonda2(somaRecebimentos(c.connection, a.value(0), dataOuHoje(c, a.value(1))).liquidado);
+                             return arredonda2(recebidoAte(c.connection, a.value(0), dataOuHoje(c, a.value(1))).liquidado);
                          });
     registry.addFunction("TALVO_FIN.PKG_TITULO_RECEBER.VALOR_RECEBIDO_TODOS",
                          [](oracle::CallContext& c, const QVariantList& a) -> QVariant {
@@ -354,9 +362,15 @@ void registerPkgTituloReceber(oracle::Registry& registry)
                          [](oracle::CallContext& c, const QVariantList& a) -> QVariant {
                              if (a.value(0).isNull())
                                  return QVariant();
-                             // Cancellations count whatever their date: any date serves the statement.
-                             return arredonda2(
-                                 somaRecebimentos(c.connection, a.value(0), QDateTime(QDate(2000, 1, 1), QTime(0, 0))).cancelado);
+                             // Cancellations count whatever their date: the title read for any date
+                             // serves, and the list reads it for today on the same row anyway.
+                             const QVariant titulo = a.value(0);
+                             const auto lido = lidos.find(c.connection, [&](const QVariantList& args) {
+                                 return sameArguments({args.value(0)}, {titulo});
+                             });
+                             if (lido && lido->existe)
+                                 return arredonda2(lido->recebido.cancelado);
+                             return arredonda2(recebidoAte(c.connection, titulo, hoje(c.connection)).cancelado);
                          });
     registry.addFunction("TALVO_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO",
                          [](oracle::CallContext& c, const QVariantList& a) -> QVariant {

@@ -875,3 +875,5 @@ CREATE TABLE talvo_mat.nota_saida_canhoto (
 CREATE INDEX talvo_mat.ix_nota_saida_empresa_emissao ON talvo_mat.nota_saida (codigo_empresa, data_emissao);
 CREATE INDEX talvo_mat.ix_nota_saida_nota_fiscal ON talvo_mat.nota_saida (id_nota_fiscal);
 CREATE INDEX talvo_mat.ix_transferencia_nota ON talvo_mat.transferencia (sequencial_nota_saida);
+-- The payable list finds the supplier of a favoured party's bank account by its entity.
+CREATE INDEX talvo_mat.ix_fornecedor_entidade ON talvo_mat.fornecedor (id_entidade);

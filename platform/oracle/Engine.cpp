@@ -683,6 +683,7 @@ public:
         tables_.clear();
         views_.clear();
         columns_.clear();
+        notNull_.clear();
         sqlite3_stmt* st = nullptr;
         sqlite3_prepare_v2(db_,
                            "SELECT upper(name), type FROM sqlite_schema WHERE type IN ('table','view') UNION ALL "
@@ -715,14 +716,19 @@ public:
             std::string schema, table;
             splitTable(quoted, schema, table);
             std::map<std::string, std::string> cols;
+            std::set<std::string>& notNull = notNull_[quoted];
             sqlite3_stmt* st = nullptr;
-            sqlite3_prepare_v2(db_, "SELECT upper(name), type FROM pragma_table_info(?1, ?2)", -1, &st, nullptr);
+            sqlite3_prepare_v2(db_, "SELECT upper(name), type, \"notnull\" FROM pragma_table_info(?1, ?2)", -1, &st,
+                               nullptr);
             sqlite3_bind_text(st, 1, table.c_str(), -1, SQLITE_TRANSIENT);
             if (!schema.empty())
                 sqlite3_bind_text(st, 2, schema.c_str(), -1, SQLITE_TRANSIENT);
             while (sqlite3_step(st) == SQLITE_ROW) {
+                const char* name = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
                 const char* type = reinterpret_cast<const char*>(sqlite3_column_text(st, 1));
-                cols[reinterpret_cast<const char*>(sqlite3_column_text(st, 0))] = type ? type : "";
+                cols[name] = type ? type : "";
+                if (sqlite3_column_int(st, 2))
+                    notNull.insert(name);
             }
             sqlite3_finalize(st);
             it = columns_.emplace(quoted, std::move(cols)).first;
@@ -774,6 +780,11 @@ public:
             const bool found = sqlite3_step(st) == SQLITE_ROW;
             sqlite3_finalize(st);
             return found;
+        };
+        c.columnNotNull = [this](const std::string& t, const std::string& col) {
+            columnsOf(t);
+            const auto it = notNull_.find(t);
+            return it != notNull_.end() && it->second.count(col) > 0;
         };
         c.columnType = [this](const std::string& t, const std::string& col, std::string& decl) {
             const auto& cols = columnsOf(t);
@@ -904,6 +915,7 @@ public:
     std::map<std::string, std::unique_ptr<LinkedConnection>> sides_;
     std::set<std::string> tables_, views_, modules_;
     std::unordered_map<std::string, std::map<std::string, std::string>> columns_;
+    std::unordered_map<std::string, std::set<std::string>> notNull_;   // per table, its NOT NULL columns
 };
 
 // SELECT, INSERT, UPDATE, DELETE: one SQLite statement.

@@ -15,6 +15,8 @@
 #include <cmath>
 #include <cstring>
 #include <memory>
+#include <set>
+#include <tuple>
 #include <vector>
 
 namespace talvo::oracle::detail {
@@ -542,6 +544,24 @@ SessionState withNlsArgument(const SessionState& session, const QString& params)
     return s;
 }
 
+// 'DD/MM/YYYY' and 'DD/MM/YYYY HH24:MI:SS', the formats the lists show a date in on
+// every row, rearranged from the stored text (YYYY-MM-DD HH24:MI:SS) as they stand.
+bool quickDayFormat(sqlite3_context* ctx, sqlite3_value* date, sqlite3_value* format)
+{
+    const char* f = reinterpret_cast<const char*>(sqlite3_value_text(format));
+    const int fn = sqlite3_value_bytes(format);
+    const bool withTime = fn == 21 && sqlite3_strnicmp(f, "DD/MM/YYYY HH24:MI:SS", 21) == 0;
+    if (!withTime && !(fn == 10 && sqlite3_strnicmp(f, "DD/MM/YYYY", 10) == 0))
+        return false;
+    const char* v = reinterpret_cast<const char*>(sqlite3_value_text(date));
+    if (std::memcmp(v, "0000", 4) == 0)
+        return false;
+    char out[19] = {v[8], v[9], '/', v[5], v[6], '/', v[0], v[1], v[2], v[3], ' ',
+                    v[11], v[12], ':', v[14], v[15], ':', v[17], v[18]};
+    sqlite3_result_text(ctx, out, withTime ? 19 : 10, SQLITE_TRANSIENT);
+    return true;
+}
+
 void fnToChar(sqlite3_context* ctx, int n, sqlite3_value** a)
 {
     guarded(ctx, [&] {
@@ -554,8 +574,11 @@ void fnToChar(sqlite3_context* ctx, int n, sqlite3_value** a)
         const bool hasFormat = n > 1 && !isNull(a[1]);
         if (n > 1 && isNull(a[1]))
             return sqlite3_result_null(ctx);
-        if (isDateValue(a[0]))
+        if (isDateValue(a[0])) {
+            if (hasFormat && quickDayFormat(ctx, a[0], a[1]))
+                return;
             return resultText(ctx, formatDate(parseDateText(text(a[0])), hasFormat ? text(a[1]) : s.nlsDateFormat));
+        }
         if (!hasFormat)
             return resultText(ctx, implicitText(a[0], s));
         const int t = sqlite3_value_type(a[0]);
@@ -1184,6 +1207,65 @@ void oneFinal(sqlite3_context* ctx)
     sqlite3_value_free(*slot);
 }
 
+// ---- COUNT(DISTINCT x): the distinct values kept in memory. SQLite's own form opens a
+// work table every time it runs, which a list's per-row subquery pays on every row
+// even when it finds nothing. Values compare as SQLite's DISTINCT does: 1 and 1.0 are
+// one value, a text never equals a number.
+
+struct DistinctValue {
+    int kind;           // 0 integral number, 1 other number, 2 text, 3 blob
+    std::int64_t i = 0;
+    double d = 0;
+    std::string bytes;
+    bool operator<(const DistinctValue& o) const
+    {
+        return std::tie(kind, i, d, bytes) < std::tie(o.kind, o.i, o.d, o.bytes);
+    }
+};
+
+void countDistinctStep(sqlite3_context* ctx, int, sqlite3_value** a)
+{
+    DistinctValue v{0};
+    switch (sqlite3_value_type(a[0])) {
+    case SQLITE_NULL:
+        return;
+    case SQLITE_INTEGER:
+        v.i = sqlite3_value_int64(a[0]);
+        break;
+    case SQLITE_FLOAT: {
+        const double d = sqlite3_value_double(a[0]);
+        if (d == std::trunc(d) && std::fabs(d) < 9.2e18)
+            v.i = std::int64_t(d);
+        else {
+            v.kind = 1;
+            v.d = d;
+        }
+        break;
+    }
+    default: {
+        v.kind = sqlite3_value_type(a[0]) == SQLITE_BLOB ? 3 : 2;
+        const void* p = v.kind == 3 ? sqlite3_value_blob(a[0]) : static_cast<const void*>(sqlite3_value_text(a[0]));
+        v.bytes.assign(static_cast<const char*>(p), std::size_t(sqlite3_value_bytes(a[0])));
+    }
+    }
+    auto** set = static_cast<std::set<DistinctValue>**>(sqlite3_aggregate_context(ctx, sizeof(void*)));
+    if (!set)
+        return sqlite3_result_error_nomem(ctx);
+    if (!*set)
+        *set = new std::set<DistinctValue>;
+    (*set)->insert(std::move(v));
+}
+
+void countDistinctFinal(sqlite3_context* ctx)
+{
+    auto** set = static_cast<std::set<DistinctValue>**>(sqlite3_aggregate_context(ctx, 0));
+    sqlite3_result_int64(ctx, set && *set ? std::int64_t((*set)->size()) : 0);
+    if (set) {
+        delete *set;
+        *set = nullptr;
+    }
+}
+
 // ---- list aggregate: LISTAGG(value, separator) WITHIN GROUP (ORDER BY keys)
 
 struct ListAggState {
@@ -1416,8 +1498,18 @@ QVariant variantOf(sqlite3_value* v)
         return QByteArray(static_cast<const char*>(sqlite3_value_blob(v)), sqlite3_value_bytes(v));
     default:
         if (isDateValue(v)) {
-            const QDateTime d = parseDateText(text(v));
-            return QDateTime(d.date(), d.time());
+            // A list passes the same date (its day) on every row: the local date of a
+            // text is made once, since making one reads the time zone.
+            thread_local std::string lastText;
+            thread_local QDateTime lastDate;
+            const char* p = reinterpret_cast<const char*>(sqlite3_value_text(v));
+            const std::size_t n = std::size_t(sqlite3_value_bytes(v));
+            if (lastText.size() != n || lastText.compare(0, n, p, n) != 0 || !lastDate.isValid()) {
+                const QDateTime d = parseDateText(text(v));
+                lastDate = QDateTime(d.date(), d.time());
+                lastText.assign(p, n);
+            }
+            return lastDate;
         }
         return text(v);
     }
@@ -1458,11 +1550,17 @@ void resultVariant(sqlite3_context* ctx, const QVariant& v)
 void fnCall(sqlite3_context* ctx, int n, sqlite3_value** a)
 {
     Core* c = core(ctx);
-    const std::string name = reinterpret_cast<const char*>(sqlite3_value_text(a[0]));
-    const DbFunction* f = Registry::instance().function(name);
-    if (!f)
-        return error(ctx, 904, "\"" + name + "\": invalid identifier");
+    // The routine's name is a constant of the statement: it is looked up once per statement.
+    auto* f = static_cast<const DbFunction*>(sqlite3_get_auxdata(ctx, 0));
+    if (!f) {
+        const std::string name = reinterpret_cast<const char*>(sqlite3_value_text(a[0]));
+        f = Registry::instance().function(name);
+        if (!f)
+            return error(ctx, 904, "\"" + name + "\": invalid identifier");
+        sqlite3_set_auxdata(ctx, 0, const_cast<DbFunction*>(f), nullptr);
+    }
     QVariantList args;
+    args.reserve(n - 1);
     for (int i = 1; i < n; ++i)
         args << variantOf(a[i]);
     guarded(ctx, [&] {
@@ -1801,6 +1899,8 @@ void registerFunctions(sqlite3* db, Core* c)
     sqlite3_create_window_function(db, "avg", 1, det, c, sumAdd, avgFinal, avgValue, sumRemove, nullptr);
     sqlite3_create_function_v2(db, "talvo_listagg", -1, det, c, nullptr, listAggStep, listAggFinal, nullptr);
     sqlite3_create_function_v2(db, "talvo_one", 1, det, c, nullptr, oneStep, oneFinal, nullptr);
+    sqlite3_create_function_v2(db, "talvo_count_distinct", 1, det, c, nullptr, countDistinctStep, countDistinctFinal,
+                               nullptr);
 }
 
 } // namespace talvo::oracle::detail

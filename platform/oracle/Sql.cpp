@@ -602,7 +602,7 @@ private:
             tail += " HAVING " + expr(havingPos + 1, endOf(havingPos));
         std::string order;
         if (orderPos < e)
-            order = " " + orderBy(orderPos, endOf(orderPos), false);
+            order = " " + orderBy(orderPos, endOf(orderPos), false, &outerOn);
         // A ROWNUM counter in the select list must run once per row, before any sort:
         // the dialect's fence keeps the engine from flattening the query or pushing outer terms into it
         const bool counted = nextSlot_ != slotsBefore;
@@ -761,7 +761,30 @@ private:
             fail(904, "\"" + column + "\": invalid identifier", text_);
     }
 
-    std::string orderBy(int b, int e, bool compoundTail)
+    // A stored NOT NULL column of a table this query level never null-extends (no
+    // outer join on it): its NULLS clause changes no order, and left out it lets the
+    // engine read the rows in an index's order instead of sorting them.
+    bool neverNull(int b, int e, const std::map<std::string, std::vector<std::string>>& outerOn) const
+    {
+        if (!cat_.columnNotNull || scopes_.empty() || e - b != 3 || t_[b].type != TokType::Word
+            || t_[b + 2].type != TokType::Word || !isOp(b + 1, e, "."))
+            return false;
+        const std::vector<FromItem>& items = scopes_.back();
+        const auto at = std::find_if(items.begin(), items.end(), [&](const FromItem& it) { return it.alias == t_[b].upper; });
+        if (at == items.end() || !at->columnsKnown || at->derived.known || !at->derived.starTables.empty()
+            || outerOn.count(at->alias))
+            return false;
+        auto outer = [](const std::string& join, const char* kind) { return upper(join).find(kind) != std::string::npos; };
+        if (outer(at->join, "LEFT") || outer(at->join, "FULL"))
+            return false;
+        for (auto it = at + 1; it != items.end(); ++it)
+            if (outer(it->join, "RIGHT") || outer(it->join, "FULL"))
+                return false;
+        return cat_.columnNotNull(at->source, t_[b + 2].upper);
+    }
+
+    std::string orderBy(int b, int e, bool compoundTail,
+                        const std::map<std::string, std::vector<std::string>>* outerOn = nullptr)
     {
         // b at ORDER
         ++inOrderBy_;
@@ -787,7 +810,9 @@ private:
                 --xe;
             }
             // Oracle sorts NULL as the largest value.
-            if (nulls.empty())
+            if (outerOn && neverNull(ib, xe, *outerOn))
+                nulls.clear();
+            else if (nulls.empty())
                 nulls = dir == " DESC" ? " NULLS FIRST" : " NULLS LAST";
             out += (first ? "" : ", ") + expr(ib, xe) + dir + nulls;
             first = false;
@@ -1993,6 +2018,10 @@ private:
                 text = concatenation({expr(ranges[0].first, ranges[0].second), expr(ranges[1].first, ranges[1].second)});
             } else if (f == "COUNT" && close == lp + 2 && isOp(lp + 1, close, "*")) {
                 text = "count(*)";
+            } else if (f == "COUNT" && !cat_.dialect && word(lp + 1, close, "DISTINCT") && lp + 2 < close
+                       && !word(after, e, "OVER")) {
+                // the embedded file's own form opens a work table each time it runs
+                text = "talvo_count_distinct(" + expr(lp + 2, close) + ")";
             } else {
                 std::string r;
                 if (!knownFunction(f) && cat_.routineQualified)

@@ -95,6 +95,8 @@ struct Catalog {
     std::function<bool(const std::string& table, const std::string& column, std::string& decl)> columnType;
     // whether a table or view has a column of exactly this name (case kept)
     std::function<bool(const std::string& table, const std::string& exactName)> columnNamed;
+    // whether a stored table's column is declared NOT NULL (named as for columnType)
+    std::function<bool(const std::string& table, const std::string& column)> columnNotNull;
     std::function<std::string(const std::string& link)> linkAlias; // "" when the link is unknown
     std::function<bool(const std::string& qualified)> routineExists;
     std::function<bool(const std::string& qualified)> tableRoutineExists;

@@ -13,6 +13,7 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -122,6 +123,93 @@ TEST_P(CallMemo, EveryWriteShowsAtTheNextCall)
         other->execute(write);
         EXPECT_NEAR(number(*db, value), before + 2 * step, 1e-9) << "after another session's commit";
     }
+}
+
+// A row asks one title for several balances at one date, and for some at another:
+// read together in one statement (where they share what they read) they answer as
+// each read alone with nothing kept (inside a transaction).
+TEST_P(CallMemo, BalancesReadTogetherAnswerAsEachReadAlone)
+{
+    // Answers are kept on the embedded file only (and the server has no form of every
+    // receivable balance the list does not call).
+    if (GetParam() != Target::Embedded)
+        GTEST_SKIP() << "nothing is kept on PostgreSQL";
+    struct Title {
+        const char* what;
+        std::string key;                  // found in the demo
+        std::vector<std::string> calls;   // :K the key
+    };
+    const std::string rec = "TALVO_FIN.PKG_TITULO_RECEBER.", pay = "TALVO_FIN.PKG_TITULO_PAGAR.";
+    const std::string hoje = "TRUNC(SYSDATE)", antes = "TO_DATE('01/01/2000', 'DD/MM/YYYY')";
+    const std::vector<std::string> recebiveis = {
+        rec + "VALOR_CANCELADO(:K)",          rec + "VALOR_LIQUIDADO(:K, " + antes + ")",
+        rec + "VALOR_ABERTO(:K, " + hoje + ")", rec + "VALOR_ATUALIZADO(:K, " + antes + ")",
+        rec + "VALOR_LIQUIDADO(:K, " + hoje + ")", rec + "VALOR_CANCELADO(:K)",
+        rec + "VALOR_ABERTO(:K, " + antes + ")"};
+    const std::vector<std::string> pagaveis = {
+        pay + "VALOR_LIQUIDADO(:K, " + hoje + ", 1)", pay + "VALOR_ABERTO(:K, " + antes + ")",
+        pay + "VALOR_ATUALIZADO(:K, " + hoje + ")",   pay + "VALOR_ABERTO(:K, " + hoje + ")",
+        pay + "VALOR_LIQUIDADO(:K, " + antes + ", 1)", pay + "VALOR_ATUALIZADO(:K, " + antes + ")"};
+    const Title titles[] = {
+        {"receivable with receipts", "SELECT MIN(SEQUENCIAL_TITULO_RECEBER) FROM TALVO_FIN.RECEBIMENTO_TITULO", recebiveis},
+        {"receivable without receipts",
+         "SELECT MIN(T.SEQUENCIAL_TITULO_RECEBER) FROM TALVO_FIN.TITULO_RECEBER T WHERE NOT EXISTS (SELECT 1 FROM "
+         "TALVO_FIN.RECEBIMENTO_TITULO R WHERE R.SEQUENCIAL_TITULO_RECEBER = T.SEQUENCIAL_TITULO_RECEBER)",
+         recebiveis},
+        {"no such receivable", "SELECT 987654321 FROM DUAL", recebiveis},
+        {"payable with payments", "SELECT MIN(SEQUENCIAL_TITULO_PAGAR) FROM TALVO_FIN.PAGAMENTO_TITULO", pagaveis},
+        {"no such payable", "SELECT 987654321 FROM DUAL", pagaveis},
+    };
+    auto text = [](const QVariant& v) { return v.isNull() ? std::string("NULL") : v.toString().toStdString(); };
+    for (const Title& t : titles) {
+        SCOPED_TRACE(t.what);
+        auto k = db->prepare(t.key);
+        ASSERT_TRUE(k->step());
+        ASSERT_FALSE(k->value(0).isNull()) << "the demo holds no such row";
+        const std::string key = k->value(0).toString().toStdString();
+        k.reset();
+        std::string together, alone;
+        std::string all;
+        for (const std::string& call : t.calls)
+            all += (all.empty() ? "SELECT " : ", ") + withKey(call, key);
+        {
+            auto st = db->prepare(all + " FROM DUAL");
+            ASSERT_TRUE(st->step());
+            for (std::size_t i = 0; i < t.calls.size(); ++i)
+                together += (i ? "|" : "") + text(st->value(int(i)));
+        }
+        db->startTransaction();
+        for (std::size_t i = 0; i < t.calls.size(); ++i) {
+            auto st = db->prepare("SELECT " + withKey(t.calls[i], key) + " FROM DUAL");
+            ASSERT_TRUE(st->step());
+            alone += (i ? "|" : "") + text(st->value(0));
+        }
+        db->rollback();
+        EXPECT_EQ(together, alone) << all;
+    }
+}
+
+// A company's permission depends on the session's user: kept answers are the user's own,
+// and a user's new company row shows at the next call.
+TEST_P(CallMemo, CompanyPermissionFollowsTheUserAndTheirRows)
+{
+    auto k = db->prepare("SELECT MIN(CODIGO_EMPRESA), MAX(CODIGO_EMPRESA) FROM TALVO_FIS.EMPRESA");
+    ASSERT_TRUE(k->step());
+    const std::string primeira = k->value(0).toString().toStdString(), ultima = k->value(1).toString().toStdString();
+    ASSERT_NE(primeira, ultima) << "the demo holds two companies";
+    k.reset();
+    const std::string ambas = "SELECT TALVO.PERMISSAO_EMPRESA(" + primeira + ") * 10 + TALVO.PERMISSAO_EMPRESA(" + ultima
+        + ") FROM DUAL";
+    db->execute("DELETE FROM TALVO.USUARIO_EMPRESA WHERE USERNAME IN ('TALVO', 'RESTRITO')");
+    EXPECT_EQ(number(*db, ambas), 11) << "a user without rows may use every company";
+    db->execute("INSERT INTO TALVO.USUARIO_EMPRESA (USERNAME, CODIGO_EMPRESA) VALUES ('RESTRITO', " + ultima + ")");
+    EXPECT_EQ(number(*db, ambas), 11);
+    db->session().user = QStringLiteral("RESTRITO");
+    EXPECT_EQ(number(*db, ambas), 1) << "the other user's rows";
+    db->session().user = QStringLiteral("TALVO");
+    EXPECT_EQ(number(*db, ambas), 11);
+    db->execute("INSERT INTO TALVO.USUARIO_EMPRESA (USERNAME, CODIGO_EMPRESA) VALUES ('TALVO', " + primeira + ")");
+    EXPECT_EQ(number(*db, ambas), 10);
 }
 
 INSTANTIATE_TEST_SUITE_P(Targets, CallMemo, talvo::oracle::test::allTargets(), talvo::oracle::test::TargetNames());

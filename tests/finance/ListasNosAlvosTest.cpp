@@ -10,6 +10,7 @@
 #include "frame/U_RotinasBanco.h"
 #include "platform/db/Database.h"
 #include "platform/db/Query.h"
+#include "platform/oracle/Sqlite.h"
 #include "tests/database/DemoOnTargets.h"
 #include "tests/platform/oracle/OracleFixture.h"
 
@@ -17,7 +18,11 @@
 
 #include <QDate>
 
+#include <sqlite3.h>
+
 #include <functional>
+#include <map>
+#include <string>
 
 namespace {
 
@@ -119,6 +124,64 @@ TEST(ListasNosAlvos, PostgresGivesTheRowsAndAmountsOfTheEmbeddedFile)
         }
         EXPECT_FALSE(embutido.isEmpty()) << "the demo's titles show";
         EXPECT_EQ(servidor, embutido);
+    }
+}
+
+// A list reads years of titles: on the embedded file no lookup it makes per row
+// scans a table (each key has its index), and the payable list comes in its index's
+// order, without sorting the rows it has already computed.
+TEST(ListasNosAlvos, OnTheEmbeddedFileEveryRowsLookupsUseIndexes)
+{
+    talvo::database::registerPackages();
+    struct Plano {
+        const char* janela;
+        std::function<void(talvo::db::Query&)> abre;
+        bool ordemDoIndice;
+    };
+    const Plano planos[] = {{"TF_Titulo_Receber_Novo", abreReceber, false}, {"TF_Titulo_Pagar", abrePagar, true}};
+    const auto& demo = talvo::test::demoOn(Target::Embedded, "listas_alvos.db");
+    ASSERT_EQ(demo.error, "");
+    talvo::db::Database db;
+    db.SetDatabaseName(QStringLiteral("Data_Base"));
+    db.Params() << QStringLiteral("SERVER NAME=") + QString::fromStdString(demo.options.path)
+                << QStringLiteral("USER NAME=TALVO");
+    db.Open();
+    sqlite3* h = talvo::oracle::sqliteHandle(db.connection());
+    ASSERT_NE(h, nullptr);
+    for (const Plano& p : planos) {
+        SCOPED_TRACE(p.janela);
+        talvo::db::Query q;
+        q.SetDatabase(&db);
+        p.abre(q);
+        q.Prepare();
+        std::string lista;
+        for (sqlite3_stmt* st = sqlite3_next_stmt(h, nullptr); st; st = sqlite3_next_stmt(h, st))
+            if (std::string texto = sqlite3_sql(st); texto.size() > lista.size())
+                lista = texto;
+        ASSERT_FALSE(lista.empty());
+        sqlite3_stmt* plano = nullptr;
+        ASSERT_EQ(sqlite3_prepare_v2(h, ("EXPLAIN QUERY PLAN " + lista).c_str(), -1, &plano, nullptr), SQLITE_OK);
+        std::map<int, std::pair<int, std::string>> passos;   // id: parent, step
+        std::string todos;
+        while (sqlite3_step(plano) == SQLITE_ROW) {
+            const std::string passo = reinterpret_cast<const char*>(sqlite3_column_text(plano, 3));
+            passos[sqlite3_column_int(plano, 0)] = {sqlite3_column_int(plano, 1), passo};
+            todos += passo + "\n";
+        }
+        sqlite3_finalize(plano);
+        for (const auto& [id, passo] : passos) {
+            if (passo.second.rfind("SCAN ", 0) != 0 || passo.second.rfind("SCAN (", 0) == 0)
+                continue;
+            bool porLinha = false;
+            for (int acima = passo.first; acima && passos.count(acima); acima = passos[acima].first)
+                porLinha = porLinha || passos[acima].second.rfind("CORRELATED ", 0) == 0;
+            EXPECT_FALSE(porLinha) << passo.second << "\n" << todos;
+        }
+        if (p.ordemDoIndice)
+            for (const auto& [id, passo] : passos)
+                EXPECT_FALSE(passo.first == 0 && passo.second.find("TEMP B-TREE FOR") != std::string::npos)
+                    << passo.second << "\n" << todos;
+        q.UnPrepare();
     }
 }
 

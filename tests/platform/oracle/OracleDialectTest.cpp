@@ -67,6 +67,17 @@ const Case kCases[] = {
      "Couro"},
     {"MINUS", "select codigo from talvo_mat.produto minus select codigo_produto from talvo_fin.titulo", "3"},
     {"UNION ALL with ORDER BY", "select 2 n from dual union all select 1 from dual order by 1", "1;2"},
+    {"count distinct leaves out NULLs, 2 and 2.0 being one value",
+     "select count(distinct vencimento), count(distinct codigo_produto), count(distinct valor * 0), "
+     "count(distinct decode(id, 1, 2, 2, 2.0, 3, 2.5)) from talvo_fin.titulo",
+     "2|2|1|2"},
+    {"count distinct per row of a correlated subquery, 0 where it finds nothing",
+     "select p.codigo, (select count(distinct t.vencimento) from talvo_fin.titulo t where t.codigo_produto = p.codigo) "
+     "from talvo_mat.produto p order by p.codigo",
+     "1|2;2|1;3|0"},
+    {"count distinct by group", "select codigo_produto, count(distinct to_char(vencimento, 'YYYY')) from talvo_fin.titulo "
+                                "group by codigo_produto order by 1",
+     "1|1;2|1"},
     {"analytic sum", "select id, sum(valor) over (partition by codigo_produto) from talvo_fin.titulo order by id",
      "1|30.3;2|30.3;3|0.3;4|0.3"},
     {"row_number", "select id, row_number() over (partition by codigo_produto order by valor desc) from talvo_fin.titulo "
@@ -98,6 +109,11 @@ const Case kCases[] = {
     {"to_char dates", "select to_char(data_cadastro, 'DD/MM/YYYY HH24:MI:SS'), to_char(data_cadastro, 'fmDD \"de\" "
                       "Month \"de\" YYYY') from talvo_mat.produto where codigo = 1",
      "31/01/2024 10:15:00|31 de Janeiro de 2024"},
+    {"to_char day formats in any case",
+     "select to_char(data_cadastro, 'dd/mm/yyyy'), to_char(data_cadastro, 'Dd/Mm/yyyy hh24:mi:ss'), "
+     "to_char(to_date('05/07/0099 01:02:03', 'DD/MM/YYYY HH24:MI:SS'), 'DD/MM/YYYY HH24:MI:SS'), "
+     "to_char(data_cadastro, 'DD/MM/YYYY HH24:MI') from talvo_mat.produto where codigo = 1",
+     "31/01/2024|31/01/2024 10:15:00|05/07/0099 01:02:03|31/01/2024 10:15"},
     {"to_char month and day names", "select to_char(sysdate, 'MON'), to_char(sysdate, 'DY'), to_char(sysdate, 'D') "
                                     "from dual",
      "MAR|SEX|6"},
@@ -355,6 +371,63 @@ TEST_P(OracleFixture, KeysTakenThroughStarOfSubqueriesJoinWithoutConversion)
             steps += std::string(reinterpret_cast<const char*>(sqlite3_column_text(plan, 3))) + "\n";
         sqlite3_finalize(plan);
         EXPECT_NE(upperText(steps).find("SEARCH N USING AUTOMATIC"), std::string::npos) << steps;
+    }
+}
+
+// NULL sorts last in Oracle; a NOT NULL key of a table no outer join extends has
+// none, so its order comes from an index instead of a sort, while nullable and
+// outer-joined columns keep NULLs last.
+TEST_P(OracleFixture, OrderByNotNullKeysReadsIndexesAndKeepsNullsLast)
+{
+    db->executeScript(R"(
+        CREATE TABLE ob_titulo (id NUMBER(10) NOT NULL, vencimento DATE, CONSTRAINT pk_ob_titulo PRIMARY KEY (id));
+        CREATE INDEX ix_ob_titulo_vencimento ON ob_titulo (vencimento, id);
+        CREATE TABLE ob_nota (id_nota NUMBER(10) NOT NULL, id_titulo NUMBER(10));
+        INSERT INTO ob_titulo (id, vencimento) VALUES (4, to_date('10/04/2024', 'DD/MM/YYYY'));
+        INSERT INTO ob_titulo (id, vencimento) VALUES (2, NULL);
+        INSERT INTO ob_titulo (id, vencimento) VALUES (1, to_date('10/04/2024', 'DD/MM/YYYY'));
+        INSERT INTO ob_titulo (id, vencimento) VALUES (3, to_date('05/04/2024', 'DD/MM/YYYY'));
+        INSERT INTO ob_nota (id_nota, id_titulo) VALUES (11, 3);
+        INSERT INTO ob_nota (id_nota, id_titulo) VALUES (10, 1);
+        INSERT INTO ob_nota (id_nota, id_titulo) VALUES (12, 9);
+    )");
+    struct OrderCase {
+        const char* sql;
+        const char* rows;
+        bool fromIndex;   // on the embedded file: read in the index's order, without a sort
+    };
+    const OrderCase cases[] = {
+        {"select t.id from ob_titulo t where t.vencimento >= to_date('01/04/2024', 'DD/MM/YYYY') "
+         "order by t.vencimento, t.id",
+         "3;1;4", true},
+        {"select t.id from ob_titulo t order by t.vencimento, t.id", "3;1;4;2", true},
+        {"select t.id from ob_titulo t order by t.id desc", "4;3;2;1", true},
+        {"select t.id, n.id_nota from ob_titulo t left join ob_nota n on n.id_titulo = t.id order by n.id_nota, t.id",
+         "1|10;3|11;2|NULL;4|NULL", false},
+        {"select t.id, n.id_nota from ob_titulo t, ob_nota n where n.id_titulo(+) = t.id order by n.id_nota, t.id",
+         "1|10;3|11;2|NULL;4|NULL", false},
+        {"select t.id, n.id_nota from ob_nota n left join ob_titulo t on t.id = n.id_titulo order by t.id, n.id_nota",
+         "1|10;3|11;NULL|12", false},
+    };
+    for (const OrderCase& c : cases) {
+        SCOPED_TRACE(c.sql);
+        EXPECT_EQ(query(*db, c.sql), c.rows);
+        if (GetParam() != Target::Embedded || !c.fromIndex)
+            continue;
+        auto st = db->prepare(c.sql);
+        sqlite3* h = sqliteHandle(*db);
+        std::string translated;
+        for (sqlite3_stmt* s = sqlite3_next_stmt(h, nullptr); s; s = sqlite3_next_stmt(h, s))
+            if (upperText(sqlite3_sql(s)).find("ORDER BY") != std::string::npos)
+                translated = sqlite3_sql(s);
+        ASSERT_FALSE(translated.empty());
+        sqlite3_stmt* plan = nullptr;
+        ASSERT_EQ(sqlite3_prepare_v2(h, ("EXPLAIN QUERY PLAN " + translated).c_str(), -1, &plan, nullptr), SQLITE_OK);
+        std::string steps;
+        while (sqlite3_step(plan) == SQLITE_ROW)
+            steps += std::string(reinterpret_cast<const char*>(sqlite3_column_text(plan, 3))) + "\n";
+        sqlite3_finalize(plan);
+        EXPECT_EQ(upperText(steps).find("TEMP B-TREE"), std::string::npos) << translated << "\n" << steps;
     }
 }
 
