@@ -13,16 +13,15 @@
 #include "platform/oracle/Sqlite.h"
 #include "tests/database/DemoOnTargets.h"
 #include "tests/platform/oracle/OracleFixture.h"
+#include "tests/support/SqlitePlan.h"
 
 #include <gtest/gtest.h>
 
 #include <QDate>
 
-#include <sqlite3.h>
-
 #include <functional>
-#include <map>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -154,33 +153,14 @@ TEST(ListasNosAlvos, OnTheEmbeddedFileEveryRowsLookupsUseIndexes)
         q.SetDatabase(&db);
         p.abre(q);
         q.Prepare();
-        std::string lista;
-        for (sqlite3_stmt* st = sqlite3_next_stmt(h, nullptr); st; st = sqlite3_next_stmt(h, st))
-            if (std::string texto = sqlite3_sql(st); texto.size() > lista.size())
-                lista = texto;
+        const std::string lista = talvo::test::longestPrepared(h);
         ASSERT_FALSE(lista.empty());
-        sqlite3_stmt* plano = nullptr;
-        ASSERT_EQ(sqlite3_prepare_v2(h, ("EXPLAIN QUERY PLAN " + lista).c_str(), -1, &plano, nullptr), SQLITE_OK);
-        std::map<int, std::pair<int, std::string>> passos;   // id: parent, step
-        std::string todos;
-        while (sqlite3_step(plano) == SQLITE_ROW) {
-            const std::string passo = reinterpret_cast<const char*>(sqlite3_column_text(plano, 3));
-            passos[sqlite3_column_int(plano, 0)] = {sqlite3_column_int(plano, 1), passo};
-            todos += passo + "\n";
-        }
-        sqlite3_finalize(plano);
-        for (const auto& [id, passo] : passos) {
-            if (passo.second.rfind("SCAN ", 0) != 0 || passo.second.rfind("SCAN (", 0) == 0)
-                continue;
-            bool porLinha = false;
-            for (int acima = passo.first; acima && passos.count(acima); acima = passos[acima].first)
-                porLinha = porLinha || passos[acima].second.rfind("CORRELATED ", 0) == 0;
-            EXPECT_FALSE(porLinha) << passo.second << "\n" << todos;
-        }
+        const talvo::test::SqlitePlan plano = talvo::test::planOf(h, lista);
+        ASSERT_FALSE(plano.steps.empty()) << lista;
+        EXPECT_EQ(plano.perRowScans(), std::vector<std::string>{}) << plano.text;
+        EXPECT_EQ(plano.joinScans(), std::vector<std::string>{}) << plano.text;
         if (p.ordemDoIndice)
-            for (const auto& [id, passo] : passos)
-                EXPECT_FALSE(passo.first == 0 && passo.second.find("TEMP B-TREE FOR") != std::string::npos)
-                    << passo.second << "\n" << todos;
+            EXPECT_EQ(plano.topSteps("TEMP B-TREE FOR"), std::vector<std::string>{}) << plano.text;
         q.UnPrepare();
     }
 }

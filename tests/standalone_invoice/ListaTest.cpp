@@ -1,10 +1,15 @@
 // The stand-alone invoice list: what it lists, its buttons, its delete refusals and
 // what closing it generates.
 
+#include "platform/oracle/Sqlite.h"
 #include "tests/standalone_invoice/NotaAvulsaFixture.h"
+#include "tests/support/SqlitePlan.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
+
+#include <string>
+#include <vector>
 
 namespace talvo::test {
 namespace {
@@ -167,6 +172,28 @@ TEST_F(Lista, TheServiceInvoiceLayoutReadsTheNotesOfKey3ItsItemsAndItsIssLines)
     lista.Q_Tributacao->Open();
     EXPECT_EQ(column(*lista.Q_Tributacao, "NATUREZA_OPERACAO") + "|" + column(*lista.Q_Tributacao, "OBSERVACOES"),
               "5933|ISS RETIDO PELO TOMA");
+}
+
+// Years of notes: the list finds the company's notes of the period by index and each
+// note's fiscal document, referred note and transfers by their keys, with no index
+// built at each opening and no table scanned per row.
+TEST_F(Lista, FindsItsRowsByIndexes)
+{
+    TF_Nota_Avulsa lista;
+    lista.show();
+    sqlite3* h = oracle::sqliteHandle(db->connection());
+    ASSERT_NE(h, nullptr);
+    std::string sql;
+    for (sqlite3_stmt* st = sqlite3_next_stmt(h, nullptr); st; st = sqlite3_next_stmt(h, st))
+        if (std::string texto = sqlite3_sql(st); texto.find("NOTA_SAIDA_DIVERGENCIA") != std::string::npos)
+            sql = texto;
+    ASSERT_FALSE(sql.empty());
+    const SqlitePlan plano = planOf(h, sql);
+    ASSERT_FALSE(plano.steps.empty()) << sql;
+    EXPECT_EQ(plano.perRowScans(), std::vector<std::string>{}) << plano.text;
+    EXPECT_EQ(plano.joinScans(), std::vector<std::string>{}) << plano.text;
+    EXPECT_EQ(plano.stepsWith("AUTOMATIC"), std::vector<std::string>{}) << plano.text;
+    EXPECT_EQ(plano.topSteps("SCAN NS"), std::vector<std::string>{}) << plano.text;
 }
 
 } // namespace
