@@ -23,6 +23,7 @@
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 #include <sqlite3.h>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -237,16 +238,26 @@ long residentMb()
     return resident * (sysconf(_SC_PAGESIZE) / 1024) / 1024;
 }
 
+// Bytes the allocator has handed out and not had back: unlike the resident size, it
+// also counts what reuses memory the growing freed.
+double heapMb()
+{
+    const struct mallinfo2 m = mallinfo2();
+    return double(m.uordblks + m.hblkhd) / (1024.0 * 1024.0);
+}
+
 // Opens, reads the first screen, then walks to the last row, as the grid and a total do.
 void openAndWalk(benchmark::State& state, talvo::db::Query& q, const std::function<void()>& prepare)
 {
     double first = 0, all = 0;
     int rows = 0;
     long before = 0, after = 0;
+    double heapBefore = 0, heapAfter = 0;
     for (auto _ : state) {
         q.Close();
         prepare();
         before = residentMb();
+        heapBefore = heapMb();
         const auto start = Clock::now();
         q.Open();
         const int n = q.FieldCount();
@@ -260,6 +271,7 @@ void openAndWalk(benchmark::State& state, talvo::db::Query& q, const std::functi
                 benchmark::DoNotOptimize(q.Fields()[c]->Value());
         all = std::chrono::duration<double>(Clock::now() - start).count();
         after = residentMb();
+        heapAfter = heapMb();
         rows = seen;
     }
     state.counters["rows"] = rows;
@@ -267,6 +279,7 @@ void openAndWalk(benchmark::State& state, talvo::db::Query& q, const std::functi
     state.counters["last_row_s"] = all;
     state.counters["peak_MB"] = double(peakMb());
     state.counters["list_MB"] = double(after - before);
+    state.counters["list_heap_MB"] = heapAfter - heapBefore;
 }
 
 template <talvo::oracle::Target target>

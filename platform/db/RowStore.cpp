@@ -1,90 +1,343 @@
 #include "platform/db/RowStore.h"
 
+#include <algorithm>
+#include <type_traits>
+
 namespace talvo::db {
+
+namespace {
+
+// A block text's payload: offset in its block, length in characters, block number.
+constexpr int kOffsetBits = 18, kLengthBits = 22;
+
+std::uint64_t blockPayload(std::size_t block, std::size_t offset, std::size_t length)
+{
+    return std::uint64_t(offset) | (std::uint64_t(length) << kOffsetBits)
+        | (std::uint64_t(block) << (kOffsetBits + kLengthBits));
+}
+
+bool fitsLatin1(const QString& s)
+{
+    for (const QChar ch : s)
+        if (ch.unicode() > 0xFF)
+            return false;
+    return true;
+}
+
+} // namespace
 
 void RowStore::reset(int columns)
 {
     columns_ = columns;
     rows_ = 0;
-    cells_ = {};
-    texts_ = {};
-    dates_ = {};
-    bytes_ = {};
-    others_ = {};
+    sealed_ = 0;
+    // Swapped with empty ones, so the memory goes back at once.
+    const auto drop = [](auto& v) { std::remove_reference_t<decltype(v)>().swap(v); };
+    drop(chunks_);
+    drop(openKinds_);
+    drop(openPayloads_);
+    seen_.reset();
+    seenMask_ = 0;
+    drop(blocks_);
+    blockSize_ = blockUsed_ = 0;
+    drop(owned_);
+    drop(dates_);
+    drop(bytes_);
+    drop(others_);
 }
 
 int RowStore::addRow()
 {
-    cells_.resize(cells_.size() + std::size_t(columns_));
-    return rows_++;
+    for (int c = 0; c < columns_; ++c)
+        push(Kind::Null, 0);
+    const int row = rows_;
+    endRow();
+    return row;
 }
 
-void RowStore::putOther(Cell& c, QVariant& v)
+void RowStore::append(QVariant&& v)
 {
-    const int type = v.typeId();
-    if (type == QMetaType::QDateTime) {
-        c.at = dates_.size();
-        c.kind = Kind::Date;
-        dates_.push_back(v.toDateTime());
-    } else if (type == QMetaType::QByteArray) {
-        c.at = bytes_.size();
-        c.kind = Kind::Bytes;
-        bytes_.push_back(v.toByteArray());
-    } else if (type == QMetaType::QString) {
-        c.at = texts_.size();
-        c.kind = Kind::Text;
-        texts_.push_back(v.toString());
+    QVariant::Private& d = v.data_ptr();
+    const QtPrivate::QMetaTypeInterface* t = d.typeInterface();
+    if (!t) {
+        appendNull();
+    } else if (d.is_null) {
+        // A typed null keeps its type.
+        push(Kind::Other, others_.size());
+        others_.push_back(std::move(v));
+    } else if (t == QMetaType::fromType<qlonglong>().iface()) {
+        appendInt(qint64(*static_cast<const qlonglong*>(v.constData())));
+    } else if (t == QMetaType::fromType<double>().iface()) {
+        appendReal(*static_cast<const double*>(v.constData()));
+    } else if (t == QMetaType::fromType<QString>().iface()) {
+        // A QVariant's text is its own unless the QVariant itself is shared.
+        QString s = d.is_shared ? v.toString() : std::move(*static_cast<QString*>(v.data()));
+        appendText(std::move(s));
+    } else if (t == QMetaType::fromType<QDateTime>().iface()) {
+        appendDate(*static_cast<const QDateTime*>(v.constData()));
+    } else if (t == QMetaType::fromType<QByteArray>().iface()) {
+        appendBytes(v.toByteArray());
     } else {
-        c.at = others_.size();
-        c.kind = Kind::Other;
+        push(Kind::Other, others_.size());
         others_.push_back(std::move(v));
     }
 }
 
-void RowStore::release(Cell& c)
+void RowStore::appendText(QString&& v)
 {
-    switch (c.kind) {
-    case Kind::Text:
-        texts_[c.at] = QString();
+    const Slot s = textSlot(std::move(v));
+    push(s.kind, s.payload);
+}
+
+RowStore::Slot RowStore::textSlot(QString&& v)
+{
+    const qsizetype n = v.size();
+    if (v.isNull() || n > kBlockText) {
+        owned_.push_back(std::move(v));
+        return {Kind::Own, owned_.size() - 1};
+    }
+    if (n == 0)
+        return {Kind::Latin, 0};
+    Seen* seen = nullptr;
+    std::uint32_t hash = 0;
+    if (n <= kSeenText) {
+        if (!seen_) {
+            seen_.reset(new Seen[kSeenFirst]);
+            seenMask_ = kSeenFirst - 1;
+        }
+        hash = std::uint32_t(qHash(QStringView(v), 0));
+        seen = &seen_[hash & seenMask_];
+        if (seen->kind != Kind::Null && seen->hash == hash && blockHolds(seen->kind, seen->payload, v))
+            return {seen->kind, seen->payload};
+    }
+    const bool latin = fitsLatin1(v);
+    const std::size_t bytes = std::size_t(n) * (latin ? 1 : 2);
+    // UTF-16 characters stay aligned.
+    std::size_t at = (blockUsed_ + 1) & ~std::size_t(1);
+    if (blocks_.empty() || at + bytes > blockSize_) {
+        // Blocks grow from small, so a dataset of a few rows stays small.
+        blockSize_ = std::min(kMaxBlock, std::max<std::size_t>(4096, blockSize_ * 2));
+        blocks_.emplace_back(new char[blockSize_]);
+        at = 0;
+    }
+    char* out = blocks_.back().get() + at;
+    if (latin) {
+        for (qsizetype i = 0; i < n; ++i)
+            out[i] = char(v.at(i).unicode());
+    } else {
+        std::memcpy(out, v.constData(), bytes);
+    }
+    blockUsed_ = at + bytes;
+    const Slot s{latin ? Kind::Latin : Kind::Chars, blockPayload(blocks_.size() - 1, at, std::size_t(n))};
+    if (seen)
+        *seen = Seen{s.payload, hash, s.kind};
+    return s;
+}
+
+bool RowStore::blockHolds(Kind kind, std::uint64_t p, QStringView s) const
+{
+    const std::size_t offset = p & ((std::uint64_t(1) << kOffsetBits) - 1);
+    const std::size_t length = (p >> kOffsetBits) & ((std::uint64_t(1) << kLengthBits) - 1);
+    if (qsizetype(length) != s.size())
+        return false;
+    if (length == 0)
+        return true;
+    const char* at = blocks_[p >> (kOffsetBits + kLengthBits)].get() + offset;
+    if (kind == Kind::Latin)
+        return QLatin1StringView(at, qsizetype(length)) == s;
+    return QStringView(reinterpret_cast<const QChar*>(at), qsizetype(length)) == s;
+}
+
+QString RowStore::textAt(Kind kind, std::uint64_t p) const
+{
+    const std::size_t offset = p & ((std::uint64_t(1) << kOffsetBits) - 1);
+    const std::size_t length = (p >> kOffsetBits) & ((std::uint64_t(1) << kLengthBits) - 1);
+    if (length == 0)
+        return QStringLiteral(""); // empty, not null
+    const char* at = blocks_[p >> (kOffsetBits + kLengthBits)].get() + offset;
+    if (kind == Kind::Latin)
+        return QString::fromLatin1(at, qsizetype(length));
+    return QString(reinterpret_cast<const QChar*>(at), qsizetype(length));
+}
+
+bool RowStore::holdsText(Kind kind, std::uint64_t p, const QString& s) const
+{
+    switch (kind) {
+    case Kind::Own:
+        return owned_[p].isNull() == s.isNull() && owned_[p] == s;
+    case Kind::Latin:
+    case Kind::Chars:
+        return !s.isNull() && blockHolds(kind, p, s);
+    default:
+        return false;
+    }
+}
+
+void RowStore::seal()
+{
+    auto chunk = std::make_unique<Segment[]>(std::size_t(columns_));
+    const std::size_t stride = std::size_t(columns_);
+    for (std::size_t c = 0; c < stride; ++c) {
+        Segment& s = chunk[c];
+        const Kind first = openKinds_[c];
+        const std::uint64_t firstPayload = openPayloads_[c];
+        bool oneKind = true, same = true;
+        for (std::size_t r = 1; r < std::size_t(kChunkRows) && oneKind; ++r) {
+            const std::size_t at = r * stride + c;
+            oneKind = openKinds_[at] == first;
+            same = same && oneKind && openPayloads_[at] == firstPayload;
+        }
+        if (oneKind && first == Kind::Null)
+            continue;
+        if (same) {
+            s.form = Segment::Form::Same;
+            s.kind = first;
+            s.same = firstPayload;
+            continue;
+        }
+        s.payloads.reset(new std::uint64_t[kChunkRows]);
+        for (std::size_t r = 0; r < std::size_t(kChunkRows); ++r)
+            s.payloads[r] = openPayloads_[r * stride + c];
+        if (oneKind) {
+            s.form = Segment::Form::OneKind;
+            s.kind = first;
+            continue;
+        }
+        s.form = Segment::Form::Mixed;
+        s.kinds.reset(new Kind[kChunkRows]);
+        for (std::size_t r = 0; r < std::size_t(kChunkRows); ++r)
+            s.kinds[r] = openKinds_[r * stride + c];
+    }
+    chunks_.push_back(std::move(chunk));
+    // A long list: a larger cache of the texts seen.
+    if (seen_ && seenMask_ + 1 < kSeenMost) {
+        seen_.reset(new Seen[kSeenMost]);
+        seenMask_ = kSeenMost - 1;
+    }
+    sealed_ += kChunkRows;
+    // Keeps the capacity for the next chunk.
+    openKinds_.clear();
+    openPayloads_.clear();
+}
+
+void RowStore::store(int row, int column, Kind kind, std::uint64_t payload)
+{
+    if (row >= sealed_) {
+        const std::size_t at = std::size_t(row - sealed_) * std::size_t(columns_) + std::size_t(column);
+        openKinds_[at] = kind;
+        openPayloads_[at] = payload;
+        return;
+    }
+    Segment& s = chunks_[std::size_t(row) >> kChunkShift][std::size_t(column)];
+    const std::size_t at = std::size_t(row) & (kChunkRows - 1);
+    using Form = Segment::Form;
+    if (s.form == Form::Null) {
+        if (kind == Kind::Null)
+            return;
+        s.payloads.reset(new std::uint64_t[kChunkRows]());
+        s.kinds.reset(new Kind[kChunkRows]);
+        std::fill_n(s.kinds.get(), kChunkRows, Kind::Null);
+        s.form = Form::Mixed;
+    } else if (s.form == Form::Same) {
+        if (kind == s.kind && payload == s.same)
+            return;
+        s.payloads.reset(new std::uint64_t[kChunkRows]);
+        std::fill_n(s.payloads.get(), kChunkRows, s.same);
+        s.form = Form::OneKind;
+    }
+    if (s.form == Form::OneKind) {
+        if (kind == s.kind) {
+            s.payloads[at] = payload;
+            return;
+        }
+        s.kinds.reset(new Kind[kChunkRows]);
+        std::fill_n(s.kinds.get(), kChunkRows, s.kind);
+        s.form = Form::Mixed;
+    }
+    s.kinds[at] = kind;
+    s.payloads[at] = payload;
+}
+
+void RowStore::release(Kind kind, std::uint64_t p)
+{
+    switch (kind) {
+    case Kind::Own:
+        owned_[p] = QString();
         break;
     case Kind::Date:
-        dates_[c.at] = QDateTime();
+        dates_[p] = QDateTime();
         break;
     case Kind::Bytes:
-        bytes_[c.at] = QByteArray();
+        bytes_[p] = QByteArray();
         break;
     case Kind::Other:
-        others_[c.at] = QVariant();
+        others_[p] = QVariant();
         break;
     default:
+        // Block texts may be named by other cells: they stay where they are.
         break;
     }
-    c = Cell();
+}
+
+RowStore::Slot RowStore::slotOf(const QVariant& v)
+{
+    const int type = v.typeId();
+    if (!v.isValid())
+        return {Kind::Null, 0};
+    if (v.isNull()) {
+        others_.push_back(v);
+        return {Kind::Other, others_.size() - 1};
+    }
+    switch (type) {
+    case QMetaType::LongLong:
+        return {Kind::Int, std::uint64_t(v.toLongLong())};
+    case QMetaType::Double:
+        return {Kind::Real, bitsOf(v.toDouble())};
+    case QMetaType::QString:
+        owned_.push_back(v.toString());
+        return {Kind::Own, owned_.size() - 1};
+    case QMetaType::QDateTime:
+        dates_.push_back(v.toDateTime());
+        return {Kind::Date, dates_.size() - 1};
+    case QMetaType::QByteArray:
+        bytes_.push_back(v.toByteArray());
+        return {Kind::Bytes, bytes_.size() - 1};
+    default:
+        others_.push_back(v);
+        return {Kind::Other, others_.size() - 1};
+    }
 }
 
 void RowStore::set(int row, int column, const QVariant& value)
 {
-    Cell& c = cell(row, column);
-    // A value of the same kind takes the place of the old one in its list.
-    switch (c.kind) {
-    case Kind::Text:
-        if (value.typeId() == QMetaType::QString) {
-            texts_[c.at] = value.toString();
+    const Slot now = slot(row, column);
+    const int type = value.isNull() ? QMetaType::UnknownType : value.typeId();
+    // A value of the same kind takes the place of the old one in its list; a posted row
+    // writes back every column, most of them unchanged.
+    switch (now.kind) {
+    case Kind::Latin:
+    case Kind::Chars:
+        if (type == QMetaType::QString && holdsText(now.kind, now.payload, *static_cast<const QString*>(value.constData())))
+            return;
+        break;
+    case Kind::Own:
+        if (type == QMetaType::QString) {
+            owned_[now.payload] = value.toString();
             return;
         }
         break;
     case Kind::Date:
-        if (value.typeId() == QMetaType::QDateTime) {
-            dates_[c.at] = value.toDateTime();
+        if (type == QMetaType::QDateTime) {
+            dates_[now.payload] = value.toDateTime();
             return;
         }
         break;
     default:
         break;
     }
-    release(c);
-    QVariant v = value;
-    put(c, v);
+    release(now.kind, now.payload);
+    const Slot next = slotOf(value);
+    store(row, column, next.kind, next.payload);
 }
 
 void RowStore::readRow(int row, std::vector<QVariant>& out) const
@@ -100,25 +353,40 @@ void RowStore::writeRow(int row, const QVariant* values)
         set(row, c, values[c]);
 }
 
+int RowStore::typeOf(Kind kind, std::uint64_t p) const
+{
+    switch (kind) {
+    case Kind::Null:
+        break;
+    case Kind::Int:
+        return QMetaType::LongLong;
+    case Kind::Real:
+        return QMetaType::Double;
+    case Kind::Latin:
+    case Kind::Chars:
+    case Kind::Own:
+        return QMetaType::QString;
+    case Kind::Date:
+        return QMetaType::QDateTime;
+    case Kind::Bytes:
+        return QMetaType::QByteArray;
+    case Kind::Other:
+        return others_[p].typeId();
+    }
+    return QMetaType::UnknownType;
+}
+
 int RowStore::firstType(int column) const
 {
     for (int r = 0; r < rows_; ++r) {
-        const Cell& c = cell(r, column);
-        switch (c.kind) {
-        case Kind::Null:
-            continue;
-        case Kind::Int:
-            return QMetaType::LongLong;
-        case Kind::Real:
-            return QMetaType::Double;
-        case Kind::Text:
-            return QMetaType::QString;
-        case Kind::Date:
-            return QMetaType::QDateTime;
-        case Kind::Bytes:
-            return QMetaType::QByteArray;
-        case Kind::Other:
-            return others_[c.at].typeId();
+        const Slot s = slot(r, column);
+        if (s.kind != Kind::Null)
+            return typeOf(s.kind, s.payload);
+        // A column of a full chunk that is null throughout: skip the chunk.
+        if (r < sealed_) {
+            const Segment& seg = chunks_[std::size_t(r) >> kChunkShift][std::size_t(column)];
+            if (seg.form == Segment::Form::Null)
+                r |= kChunkRows - 1;
         }
     }
     return QMetaType::UnknownType;

@@ -1,9 +1,15 @@
 #pragma once
-// The rows of a dataset, one after the other, each a run of small tagged cells: an
-// integer or a number sits in its cell, a text, date or byte array sits in a list of
-// its own with its place in the cell, anything else in a list of QVariants. A QVariant
-// is made only when a value is asked for, and every value comes back exactly as it
-// went in (same type, same value, null or not).
+// The rows of a dataset. Every value comes back exactly as it went in (same type, same
+// value, null or not); a QVariant is made only when a value is asked for.
+//
+// Long lists are mostly nulls, flags and amounts, so rows are kept in chunks of
+// kChunkRows: the chunk being filled holds a kind byte and an 8-byte payload per cell,
+// row after row; a full chunk is turned column by column into the smallest form that
+// holds it (all null, one value, one kind, or kinds and payloads). An integer or a
+// number sits in its payload; a text of moderate length is copied into blocks of
+// characters (Latin-1 when it fits) that never move, so growing never copies what was
+// read, and a short text seen a moment ago is named again instead of copied; dates,
+// byte arrays, long texts and other types sit in lists of their own.
 
 #include <QByteArray>
 #include <QDateTime>
@@ -11,12 +17,20 @@
 #include <QVariant>
 
 #include <cstdint>
+#include <cstring>
+#include <memory>
 #include <vector>
 
 namespace talvo::db {
 
 class RowStore {
 public:
+    RowStore() = default;
+    RowStore(const RowStore&) = delete;
+    RowStore& operator=(const RowStore&) = delete;
+    RowStore(RowStore&&) noexcept = default;
+    RowStore& operator=(RowStore&&) noexcept = default;
+
     // Drops every row and sets the number of columns.
     void reset(int columns);
     int columnCount() const { return columns_; }
@@ -24,24 +38,36 @@ public:
 
     // Loading: append(value) for every column of the new row, in column order, then
     // endRow().
-    void append(QVariant&& value)
-    {
-        cells_.emplace_back();
-        put(cells_.back(), value);
-    }
+    void append(QVariant&& value);
     // The same, typed: no QVariant on the way.
-    void appendNull() { cells_.emplace_back(); }
-    void appendInt(qint64 v) { cells_.emplace_back().set(v); }
-    void appendReal(double v) { cells_.emplace_back().set(v); }
-    void appendText(QString&& v) { add(Kind::Text, texts_, std::move(v)); }
-    void appendDate(const QDateTime& v) { add(Kind::Date, dates_, v); }
-    void appendBytes(QByteArray&& v) { add(Kind::Bytes, bytes_, std::move(v)); }
-    void endRow() { ++rows_; }
+    void appendNull() { push(Kind::Null, 0); }
+    void appendInt(qint64 v) { push(Kind::Int, std::uint64_t(v)); }
+    void appendReal(double v) { push(Kind::Real, bitsOf(v)); }
+    void appendText(QString&& v);
+    void appendDate(const QDateTime& v)
+    {
+        push(Kind::Date, dates_.size());
+        dates_.push_back(v);
+    }
+    void appendBytes(QByteArray&& v)
+    {
+        push(Kind::Bytes, bytes_.size());
+        bytes_.push_back(std::move(v));
+    }
+    void endRow()
+    {
+        if (++rows_ - sealed_ == kChunkRows)
+            seal();
+    }
     // A new row of nulls; returns its number.
     int addRow();
 
-    QVariant value(int row, int column) const { return valueOf(cell(row, column)); }
-    bool isNull(int row, int column) const { return cell(row, column).kind == Kind::Null; }
+    QVariant value(int row, int column) const
+    {
+        const Slot s = slot(row, column);
+        return valueOf(s.kind, s.payload);
+    }
+    bool isNull(int row, int column) const { return slot(row, column).kind == Kind::Null; }
     void set(int row, int column, const QVariant& value);
     // The whole row into `out` (resized to the column count).
     void readRow(int row, std::vector<QVariant>& out) const;
@@ -52,84 +78,136 @@ public:
     int firstType(int column) const;
 
 private:
-    enum class Kind : std::uint8_t { Null, Int, Real, Text, Date, Bytes, Other };
-    struct Cell {
-        union {
-            qint64 i;
-            double d;
-            std::size_t at; // place in the list of its kind
-        };
-        Kind kind = Kind::Null;
-        Cell() : i(0) {}
-        void set(qint64 v)
-        {
-            i = v;
-            kind = Kind::Int;
-        }
-        void set(double v)
-        {
-            d = v;
-            kind = Kind::Real;
-        }
+    enum class Kind : std::uint8_t {
+        Null,
+        Int,
+        Real,
+        Latin,  // Latin-1 characters in a block (see textAt)
+        Chars,  // UTF-16 characters in a block
+        Own,    // owned_[payload]: a text written by set, replaced in place by the next one
+        Date,   // dates_[payload]
+        Bytes,  // bytes_[payload]
+        Other,  // others_[payload]
     };
-    template <class List, class V>
-    void add(Kind kind, List& list, V&& v)
+    struct Slot {
+        Kind kind;
+        std::uint64_t payload;
+    };
+    // A column of a full chunk.
+    struct Segment {
+        enum class Form : std::uint8_t { Null, Same, OneKind, Mixed };
+        Form form = Form::Null;
+        Kind kind = Kind::Null;     // Same, OneKind
+        std::uint64_t same = 0;     // Same
+        std::unique_ptr<std::uint64_t[]> payloads; // OneKind, Mixed
+        std::unique_ptr<Kind[]> kinds;             // Mixed
+    };
+
+    static constexpr int kChunkShift = 10;
+    static constexpr int kChunkRows = 1 << kChunkShift;
+    // Texts up to this many characters go into blocks; longer ones keep their QString.
+    static constexpr int kBlockText = 2048;
+    static constexpr std::size_t kMaxBlock = std::size_t(1) << 18; // bytes, fits the offset bits
+
+    static std::uint64_t bitsOf(double v)
     {
-        Cell& c = cells_.emplace_back();
-        c.at = list.size();
-        c.kind = kind;
-        list.push_back(std::forward<V>(v));
+        std::uint64_t b;
+        static_assert(sizeof b == sizeof v);
+        std::memcpy(&b, &v, sizeof b);
+        return b;
+    }
+    static double realOf(std::uint64_t b)
+    {
+        double v;
+        std::memcpy(&v, &b, sizeof v);
+        return v;
     }
 
-    const Cell& cell(int row, int column) const { return cells_[std::size_t(row) * std::size_t(columns_) + std::size_t(column)]; }
-    Cell& cell(int row, int column) { return cells_[std::size_t(row) * std::size_t(columns_) + std::size_t(column)]; }
-
-    // Fills a new cell, taking what v holds: QVariant keeps a text, a date or a byte
-    // array inside itself, never shared with another QVariant, so it can be moved out.
-    void put(Cell& c, QVariant& v)
+    void push(Kind kind, std::uint64_t payload)
     {
-        QVariant::Private& d = v.data_ptr();
-        const QtPrivate::QMetaTypeInterface* t = d.typeInterface();
-        if (t == QMetaType::fromType<qlonglong>().iface()) {
-            c.set(qint64(*static_cast<const qlonglong*>(static_cast<const void*>(&d.data.data))));
-        } else if (t == QMetaType::fromType<double>().iface()) {
-            c.set(*static_cast<const double*>(static_cast<const void*>(&d.data.data)));
-        } else if (t == QMetaType::fromType<QString>().iface() && !d.is_shared) {
-            c.at = texts_.size();
-            c.kind = Kind::Text;
-            texts_.push_back(std::move(*static_cast<QString*>(static_cast<void*>(&d.data.data))));
-        } else if (t) {
-            putOther(c, v);
+        openKinds_.push_back(kind);
+        openPayloads_.push_back(payload);
+    }
+    Slot slot(int row, int column) const
+    {
+        if (row >= sealed_) {
+            const std::size_t at = std::size_t(row - sealed_) * std::size_t(columns_) + std::size_t(column);
+            return {openKinds_[at], openPayloads_[at]};
         }
+        const Segment& s = chunks_[std::size_t(row) >> kChunkShift][std::size_t(column)];
+        const std::size_t at = std::size_t(row) & (kChunkRows - 1);
+        switch (s.form) {
+        case Segment::Form::Null:
+            return {Kind::Null, 0};
+        case Segment::Form::Same:
+            return {s.kind, s.same};
+        case Segment::Form::OneKind:
+            return {s.kind, s.payloads[at]};
+        case Segment::Form::Mixed:
+            break;
+        }
+        return {s.kinds[at], s.payloads[at]};
     }
-    void putOther(Cell& c, QVariant& v);
-    QVariant valueOf(const Cell& c) const
+    // Puts a kind and payload into a cell, widening a full chunk's column when needed.
+    void store(int row, int column, Kind kind, std::uint64_t payload);
+    void seal();
+
+    QVariant valueOf(Kind kind, std::uint64_t p) const
     {
-        switch (c.kind) {
+        switch (kind) {
         case Kind::Null:
             break;
         case Kind::Int:
-            return QVariant(qlonglong(c.i));
+            return QVariant(qlonglong(p));
         case Kind::Real:
-            return QVariant(c.d);
-        case Kind::Text:
-            return QVariant(texts_[c.at]);
+            return QVariant(realOf(p));
+        case Kind::Own:
+            return QVariant(owned_[p]);
+        case Kind::Latin:
+        case Kind::Chars:
+            return QVariant(textAt(kind, p));
         case Kind::Date:
-            return QVariant(dates_[c.at]);
+            return QVariant(dates_[p]);
         case Kind::Bytes:
-            return QVariant(bytes_[c.at]);
+            return QVariant(bytes_[p]);
         case Kind::Other:
-            return others_[c.at];
+            return others_[p];
         }
         return {};
     }
+    QString textAt(Kind kind, std::uint64_t p) const;
+    bool blockHolds(Kind kind, std::uint64_t p, QStringView s) const;
+    // The kind and payload a loaded text takes.
+    Slot textSlot(QString&& v);
+    // Whether a text cell already holds `s` (null or not included).
+    bool holdsText(Kind kind, std::uint64_t p, const QString& s) const;
+    // The kind and payload of a value written by set.
+    Slot slotOf(const QVariant& v);
     // Lets go of what a cell holds in the lists before it takes another value.
-    void release(Cell& c);
+    void release(Kind kind, std::uint64_t p);
+    int typeOf(Kind kind, std::uint64_t p) const;
 
     int columns_ = 0;
     int rows_ = 0;
-    std::vector<Cell> cells_;
-    std::vector<QString> texts_;
+    int sealed_ = 0; // rows in full chunks; the rest are in the open chunk
+    std::vector<std::unique_ptr<Segment[]>> chunks_;
+    std::vector<Kind> openKinds_;
+    std::vector<std::uint64_t> openPayloads_;
+
+    // Short texts lately put into blocks, by a hash of their characters: columns repeat
+    // their values (states, flags, cities). Only a cache: a miss copies the text again.
+    struct Seen {
+        std::uint64_t payload = 0;
+        std::uint32_t hash = 0;
+        Kind kind = Kind::Null;
+    };
+    static constexpr int kSeenText = 64;
+    static constexpr std::size_t kSeenFirst = 256, kSeenMost = 16384;
+    std::unique_ptr<Seen[]> seen_;
+    std::size_t seenMask_ = 0;
+    std::vector<std::unique_ptr<char[]>> blocks_;
+    std::size_t blockSize_ = 0, blockUsed_ = 0;
+    std::vector<QString> owned_;
     std::vector<QDateTime> dates_;
     std::vector<QByteArray> bytes_;
     std::vector<QVariant> others_;

@@ -3,7 +3,13 @@
 
 #include "platform/db/RowStore.h"
 
+#include <QTimeZone>
+
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <limits>
 
 using talvo::db::RowStore;
 
@@ -104,6 +110,292 @@ TEST(RowStore, AddedRowsStartNullAndWriteRowFillsThem)
     s.reset(1);
     EXPECT_EQ(s.rowCount(), 0);
     EXPECT_EQ(s.columnCount(), 1);
+}
+
+} // namespace
+
+// Long stores: rows go into chunks that are packed once full, texts into shared blocks
+// of characters, so the cases below run over thousands of rows, read back after the
+// packing and after writes into packed rows.
+namespace {
+
+constexpr int kLongRows = 3000;
+
+// Same type, same value, null or not; a text's null-ness and a date's time spec too.
+void expectExact(const QVariant& got, const QVariant& want, int row)
+{
+    ASSERT_EQ(got.isValid(), want.isValid()) << "row " << row;
+    ASSERT_EQ(got.typeId(), want.typeId()) << "row " << row;
+    EXPECT_EQ(got.isNull(), want.isNull()) << "row " << row;
+    if (want.typeId() == QMetaType::QString) {
+        EXPECT_EQ(got.toString().isNull(), want.toString().isNull()) << "row " << row;
+        EXPECT_EQ(got.toString(), want.toString()) << "row " << row;
+    } else if (want.typeId() == QMetaType::QDateTime) {
+        const QDateTime g = got.toDateTime(), w = want.toDateTime();
+        EXPECT_EQ(g.timeSpec(), w.timeSpec()) << "row " << row;
+        EXPECT_EQ(g.isValid(), w.isValid()) << "row " << row;
+        if (w.isValid()) {
+            EXPECT_EQ(g.offsetFromUtc(), w.offsetFromUtc()) << "row " << row;
+            EXPECT_EQ(g.date(), w.date()) << "row " << row;
+            EXPECT_EQ(g.time(), w.time()) << "row " << row;
+        }
+    } else if (want.typeId() == QMetaType::Double) {
+        EXPECT_EQ(std::signbit(got.toDouble()), std::signbit(want.toDouble())) << "row " << row;
+    }
+    if (want.isValid() && !want.isNull())
+        EXPECT_EQ(got, want) << "row " << row;
+}
+
+QString lengthText(int n, char16_t first)
+{
+    QString s(n, QChar(first));
+    for (int i = 0; i < n; ++i)
+        s[i] = QChar(char16_t(first + (i % 23)));
+    return s;
+}
+
+struct LongColumn {
+    const char* name;
+    std::function<QVariant(int)> loaded;
+    std::vector<std::pair<int, QVariant>> written; // after the load, in order
+    int firstType;
+};
+
+void PrintTo(const LongColumn& c, std::ostream* os) { *os << c.name; }
+
+class LongStore : public ::testing::TestWithParam<LongColumn> {};
+
+TEST_P(LongStore, ValuesComeBackAcrossChunksAndWrites)
+{
+    const LongColumn& c = GetParam();
+    RowStore s;
+    s.reset(3);
+    std::vector<QVariant> want;
+    for (int r = 0; r < kLongRows; ++r) {
+        want.push_back(c.loaded(r));
+        s.append(qlonglong(r));
+        s.append(QVariant(want.back()));
+        s.appendText(QString::number(r));
+        s.endRow();
+    }
+    EXPECT_EQ(s.firstType(1), c.firstType);
+    for (int r = 0; r < kLongRows; ++r) {
+        expectExact(s.value(r, 1), want[std::size_t(r)], r);
+        ASSERT_EQ(s.isNull(r, 1), !want[std::size_t(r)].isValid()) << "row " << r;
+    }
+    for (const auto& [row, v] : c.written) {
+        s.set(row, 1, v);
+        want[std::size_t(row)] = v;
+    }
+    std::vector<QVariant> values;
+    for (int r = 0; r < kLongRows; ++r) {
+        expectExact(s.value(r, 1), want[std::size_t(r)], r);
+        s.readRow(r, values);
+        ASSERT_EQ(values.size(), 3u);
+        ASSERT_EQ(values[0], QVariant(qlonglong(r))) << "the columns beside are untouched";
+        ASSERT_EQ(values[2], QVariant(QString::number(r))) << "the columns beside are untouched";
+    }
+}
+
+const QDateTime kLocal(QDate(2024, 3, 15), QTime(13, 45, 10));
+const QDateTime kUtc(QDate(2024, 3, 15), QTime(13, 45, 10), Qt::UTC);
+const QDateTime kOffset(QDate(2024, 3, 15), QTime(13, 45, 10), Qt::OffsetFromUTC, -3 * 3600);
+const QDateTime kZone(QDate(2024, 3, 15), QTime(13, 45, 10), QTimeZone(-3 * 3600));
+
+INSTANTIATE_TEST_SUITE_P(
+    Columns, LongStore,
+    ::testing::Values(
+        // Every length up to the cached ones and past them, around the longest kept in
+        // blocks, some far longer; empty and null texts between them.
+        LongColumn{"texts of many lengths",
+                   [](int r) {
+                       if (r % 97 == 0)
+                           return QVariant(QString());
+                       if (r % 89 == 0)
+                           return QVariant(QString(QLatin1StringView("")));
+                       if (r % 500 == 7)
+                           return QVariant(lengthText(40000 + r, u'a'));
+                       if (r % 50 == 3)
+                           return QVariant(lengthText(2030 + r % 40, u'k'));
+                       return QVariant(lengthText(r % 140, u'A'));
+                   },
+                   {},
+                   QMetaType::QString},
+        LongColumn{"texts beyond Latin-1",
+                   [](int r) {
+                       static const QString words[] = {QStringLiteral("AÇÚCAR ÿ"), QString::fromUtf8("ação € 5"),
+                                                       QString::fromUtf8("clave 𝄞 sol"), QString::fromUtf8("łódź")};
+                       return QVariant(words[r % 4] + (r % 3 ? QString::number(r) : QString()));
+                   },
+                   {{5, QString::fromUtf8("𝄞")}, {2999, QStringLiteral("x")}},
+                   QMetaType::QString},
+        // The same few values handed over as one shared text: rows name one copy, and a
+        // write to one row leaves the others.
+        LongColumn{"repeated texts",
+                   [](int r) {
+                       static const QString values[] = {QStringLiteral("S"), QStringLiteral("N"),
+                                                        QStringLiteral("SAO PAULO"), QStringLiteral("SP")};
+                       return QVariant(values[r % 4]);
+                   },
+                   {{4, QStringLiteral("SAO PAULO")}, {8, QStringLiteral("S2")}, {1500, QVariant()},
+                    {2998, qlonglong(4)}},
+                   QMetaType::QString},
+        LongColumn{"dates of every time spec",
+                   [](int r) {
+                       const QDateTime ds[] = {kLocal, kUtc, kOffset, kZone, QDateTime()};
+                       return QVariant(ds[r % 5].addSecs(r / 5));
+                   },
+                   {{3, kLocal}, {1200, kUtc.addDays(1)}, {2900, QVariant()}},
+                   QMetaType::QDateTime},
+        LongColumn{"integers and numbers at their limits",
+                   [](int r) {
+                       switch (r % 6) {
+                       case 0:
+                           return QVariant(std::numeric_limits<qlonglong>::min() + r);
+                       case 1:
+                           return QVariant(std::numeric_limits<qlonglong>::max() - r);
+                       case 2:
+                           return QVariant(-0.0);
+                       case 3:
+                           return QVariant(std::numeric_limits<double>::denorm_min() * r);
+                       case 4:
+                           return QVariant();
+                       }
+                       return QVariant(1e308 / r);
+                   },
+                   {{0, 0.5}, {1, QVariant()}, {4, qlonglong(-1)}},
+                   QMetaType::LongLong},
+        // One value throughout; writes into packed rows change only their own row.
+        LongColumn{"one value throughout",
+                   [](int) { return QVariant(qlonglong(42)); },
+                   {{5, qlonglong(9)}, {6, QVariant()}, {2000, QStringLiteral("dois mil")}, {2001, 42.0}},
+                   QMetaType::LongLong},
+        LongColumn{"null until late",
+                   [](int r) { return r == 2500 ? QVariant(kUtc) : QVariant(); },
+                   {{10, QStringLiteral("dez")}, {2500, QVariant()}},
+                   QMetaType::QDateTime},
+        LongColumn{"every kind in turn",
+                   [](int r) {
+                       switch (r % 8) {
+                       case 0:
+                           return QVariant(qlonglong(r));
+                       case 1:
+                           return QVariant(r / 4.0);
+                       case 2:
+                           return QVariant(QString::number(r % 5));
+                       case 3:
+                           return QVariant(kLocal.addDays(r));
+                       case 4:
+                           return QVariant(QByteArray(r % 7, char(r)));
+                       case 5:
+                           return QVariant(bool(r % 3));
+                       case 6:
+                           return QVariant(QMetaType::fromType<QString>()); // a typed null
+                       }
+                       return QVariant();
+                   },
+                   {{2, QByteArray("b")}, {4, QStringLiteral("quatro")}, {6, QVariant(QDate(2024, 1, 2))},
+                    {2047, 1.5}},
+                   QMetaType::LongLong}),
+    [](const auto& info) {
+        std::string n = info.param.name;
+        for (char& ch : n)
+            if (!std::isalnum(static_cast<unsigned char>(ch)))
+                ch = '_';
+        return n;
+    });
+
+// One cell written again and again, in a packed row and in the last one, with a
+// column that holds the same text throughout around it.
+struct Rewrite {
+    const char* name;
+    QVariant from;
+    std::vector<QVariant> to; // written in turn; each read back before the next
+};
+
+void PrintTo(const Rewrite& c, std::ostream* os) { *os << c.name; }
+
+class Rewrites : public ::testing::TestWithParam<Rewrite> {};
+
+TEST_P(Rewrites, EachWriteReplacesOneCell)
+{
+    const Rewrite& c = GetParam();
+    RowStore s;
+    s.reset(2);
+    for (int r = 0; r < kLongRows; ++r) {
+        s.append(QVariant(c.from));
+        s.appendInt(r);
+        s.endRow();
+    }
+    for (const int row : {10, kLongRows - 1}) {
+        for (const QVariant& v : c.to) {
+            s.set(row, 0, v);
+            expectExact(s.value(row, 0), v, row);
+            expectExact(s.value(row - 1, 0), c.from, row - 1);
+            EXPECT_EQ(s.value(row, 1), QVariant(qlonglong(row)));
+        }
+        s.set(row, 0, c.from);
+        expectExact(s.value(row, 0), c.from, row);
+    }
+    for (int r = 0; r < kLongRows; ++r)
+        expectExact(s.value(r, 0), c.from, r);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cells, Rewrites,
+    ::testing::Values(
+        Rewrite{"text longer shorter empty null",
+                QStringLiteral("MEDIO"),
+                {QStringLiteral("MEDIO MAIS LONGO"), QStringLiteral("M"), QString(QLatin1StringView("")), QString(), QStringLiteral("MEDIO")}},
+        Rewrite{"text to other kinds and back",
+                QStringLiteral("S"),
+                {qlonglong(1), QVariant(), 2.5, kUtc, QString::fromUtf8("𝄞"), QStringLiteral("S")}},
+        Rewrite{"number to text", QVariant(7.25), {QStringLiteral("sete"), QStringLiteral("oito"), QVariant(8.0)}},
+        Rewrite{"null to values", QVariant(), {QStringLiteral("x"), qlonglong(3), QVariant()}},
+        Rewrite{"date to another spec", QVariant(kLocal), {kUtc, kOffset, kZone, QDateTime(), QStringLiteral("d")}},
+        Rewrite{"empty text to null text", QVariant(QString(QLatin1StringView(""))), {QString(), QString(QLatin1StringView("")), QStringLiteral("e")}}),
+    [](const auto& info) {
+        std::string n = info.param.name;
+        for (char& ch : n)
+            if (!std::isalnum(static_cast<unsigned char>(ch)))
+                ch = '_';
+        return n;
+    });
+
+TEST(RowStore, RowsAddedAfterReadsLeaveEarlierRowsAsTheyWere)
+{
+    RowStore s;
+    s.reset(2);
+    const auto text = [](int r) { return QStringLiteral("linha %1").arg(r % 300); };
+    for (int r = 0; r < 1500; ++r) {
+        s.appendText(text(r));
+        s.appendInt(r);
+        s.endRow();
+        EXPECT_EQ(s.value(r, 0).toString(), text(r));
+    }
+    // Rows a grid adds, past the packed ones, then more loaded after them.
+    for (int r = 1500; r < 2600; ++r) {
+        ASSERT_EQ(s.addRow(), r);
+        EXPECT_TRUE(s.isNull(r, 0));
+        const QVariant values[] = {text(r), qlonglong(r)};
+        s.writeRow(r, values);
+    }
+    for (int r = 2600; r < kLongRows; ++r) {
+        s.append(QVariant(text(r)));
+        s.append(QVariant(qlonglong(r)));
+        s.endRow();
+    }
+    ASSERT_EQ(s.rowCount(), kLongRows);
+    for (int r = 0; r < kLongRows; ++r) {
+        ASSERT_EQ(s.value(r, 0), QVariant(text(r))) << "row " << r;
+        ASSERT_EQ(s.value(r, 1), QVariant(qlonglong(r))) << "row " << r;
+    }
+    s.reset(1);
+    EXPECT_EQ(s.rowCount(), 0);
+    EXPECT_EQ(s.firstType(0), QMetaType::UnknownType);
+    s.appendText(QStringLiteral("de novo"));
+    s.endRow();
+    EXPECT_EQ(s.value(0, 0), QVariant(QStringLiteral("de novo")));
 }
 
 } // namespace
