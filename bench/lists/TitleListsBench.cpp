@@ -192,6 +192,13 @@ struct Grown {
                 grow(db, QStringLiteral("TALVO_FIN.TITULO_PAGAR"), QStringLiteral("SEQUENCIAL_TITULO_PAGAR"),
                      preparePayable, kTitles);
             });
+            // TITLE_LISTS_HOLD=1: the grown database stays reachable until a line is read,
+            // to look at its plans from psql
+            if (target == talvo::oracle::Target::Postgres && qEnvironmentVariableIsSet("TITLE_LISTS_HOLD")) {
+                std::printf("grown: %s\n", params.join(QStringLiteral("; ")).toStdString().c_str());
+                std::fflush(stdout);
+                std::getchar();
+            }
         } catch (const talvo::db::DatabaseError& e) {
             error = e.message().toStdString();
         } catch (const std::exception& e) {
