@@ -24,7 +24,9 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <deque>
 #include <map>
+#include <optional>
 #include <set>
 #include <unordered_map>
 
@@ -257,6 +259,7 @@ struct PgPlan {
         std::string name;
         std::vector<ColumnInfo> columns;
         std::vector<Read> readers;
+        std::vector<Oid> paramTypes;  // as the server took them
     };
     std::map<std::vector<Oid>, Variant> variants;
     bool kept = false;
@@ -350,6 +353,7 @@ public:
     // A database not installed by setup-server has no such role: the settings decide.
     void setRoleOnServer(const std::string& text)
     {
+        finishCursors();
         const RoleRequest request = parseSetRole(text);
         std::string productRole;
         if (request.role == "TALVO_USER"
@@ -411,8 +415,25 @@ public:
         session_.role = QString::fromStdString(request.role);
     }
 
+    // ---- cursors (defined after PgStatement)
+    bool cursorsAllowed() const { return !explicitTxn_ && !links_ && (!serverTxn_ || cursorTxn_); }
+    Result openCursor(PgStatement* st, Command declare, const std::string& name, int rows,
+                      const std::string& statement);
+    Result fetchCursor(const std::string& name, int rows, const std::string& statement);
+    void closeCursor(PgStatement* st, const std::string& name);
+    void finishCursors();
+    void abortCursors();
+    void forgetCursors();
+    struct ReadOnlyRun {
+        PgConnection& c;
+        bool was;
+        explicit ReadOnlyRun(PgConnection& conn) : c(conn), was(conn.readOnlyRun_) { c.readOnlyRun_ = true; }
+        ~ReadOnlyRun() { c.readOnlyRun_ = was; }
+    };
+
     ~PgConnection() override
     {
+        forgetCursors();
         dropKeptStatements();
         links_.reset();
         plans_.clear();
@@ -434,6 +455,7 @@ public:
     {
         if (explicitTxn_)
             return;
+        finishCursors();
         explicitTxn_ = true;
         if (!serverTxn_)
             pending_.push_back("BEGIN");
@@ -442,6 +464,7 @@ public:
     }
     void commit() override
     {
+        finishCursors();
         if (links_)
             links_->commit([this] { endTransaction("COMMIT"); });
         else
@@ -450,6 +473,7 @@ public:
     }
     void rollback() override
     {
+        finishCursors();
         if (links_)
             links_->rollback();
         endTransaction("ROLLBACK");
@@ -458,6 +482,7 @@ public:
     }
     void endTransaction(const char* how)
     {
+        finishCursors();
         const bool onServer = serverTxn_;
         explicitTxn_ = false;
         savepoints_.clear();
@@ -628,11 +653,14 @@ public:
     std::vector<Result> exchange(const std::vector<Command>& cmds, const std::string& statement,
                                  const std::string* waiting = nullptr, int limitMs = -1)
     {
+        if (cursorTxn_ && !cursorWork_ && !readOnlyRun_)
+            finishCursors();
         for (const Command& c : cmds) {
             int ok = 0;
             switch (c.type) {
             case Command::Text:
-                ok = PQsendQueryParams(conn_, c.text.c_str(), int(c.values.size()), nullptr,
+                ok = PQsendQueryParams(conn_, c.text.c_str(), int(c.values.size()),
+                                       c.types.empty() ? nullptr : c.types.data(),
                                        c.values.empty() ? nullptr : c.values.data(),
                                        c.lengths.empty() ? nullptr : c.lengths.data(),
                                        c.formats.empty() ? nullptr : c.formats.data(), 0);
@@ -1087,6 +1115,7 @@ public:
     // Prepares the plan's text on the server and describes its result.
     void prepareOnServer(PgPlan& plan, const std::string& oracle)
     {
+        ReadOnlyRun preparing(*this);
         plan.text = numberParameters(plan.tr.sql.front(), plan.params);
         plan.ownParams = plan.params;
         for (const sql::ClientCall& call : plan.tr.clientCalls)
@@ -1134,11 +1163,15 @@ public:
                     Result d = prepareNamed(name, plan.text, types, oracle);
                     it->second.name = name;
                     describe(plan, d.get(), it->second.columns, it->second.readers);
+                    for (int i = 0; i < PQnparams(d.get()); ++i)
+                        it->second.paramTypes.push_back(PQparamtype(d.get(), i));
                     return &it->second;
                 }
                 Result d = prepareNamed(name, plan.text, types, oracle);
                 it->second.name = name;
                 describe(plan, d.get(), it->second.columns, it->second.readers);
+                for (int i = 0; i < PQnparams(d.get()); ++i)
+                    it->second.paramTypes.push_back(PQparamtype(d.get(), i));
                 if (it->second.columns.size() != plan.columns.size()) {
                     it->second.columns = plan.columns;
                     it->second.readers = plan.readers;
@@ -1279,6 +1312,14 @@ public:
 
     bool explicitTxn_ = false;  // the session is in a transaction (Oracle's view)
     bool serverTxn_ = false;    // BEGIN has reached the server
+
+    // Results read on demand outside a transaction are server cursors of a
+    // transaction of their own; anything but a read reads them out and ends it first.
+    std::vector<PgStatement*> cursors_;
+    bool cursorTxn_ = false;   // the server's transaction is the cursors' only
+    bool cursorWork_ = false;  // the cursors' own round trips
+    bool readOnlyRun_ = false; // a query or a preparation: it may share the cursors' transaction
+    std::uint64_t cursorNames_ = 0;
     std::vector<std::string> pending_;     // transaction control for the next round trip
     std::vector<std::string> deallocate_;  // prepared statements no longer used
     std::vector<std::string> savepoints_;  // of the open transaction, oldest first
@@ -1484,6 +1525,36 @@ public:
         bound_.resize(std::size_t(plan_->ownParams));
         uses_.resize(plan_->columns.size());
     }
+    ~PgStatement() override
+    {
+        if (!cursor_.empty()) {
+            try {
+                conn_.closeCursor(this, cursor_);
+            } catch (...) {
+                // the connection is gone: so is the cursor
+            }
+        }
+    }
+
+    void setFetchSize(int rows) override { fetchSize_ = std::max(rows, 0); }
+
+    // For the connection: the rest of the cursor's rows, read out before another command.
+    void drained(Result rest)
+    {
+        if (rest && PQntuples(rest.get()) > 0)
+            chunks_.push_back(std::move(rest));
+        cursor_.clear();
+        more_ = false;
+    }
+    const std::string& cursorName() const { return cursor_; }
+    // The cursor's transaction was rolled back under it.
+    void cursorLost()
+    {
+        if (!cursor_.empty() && more_)
+            lost_ = true;
+        cursor_.clear();
+        more_ = false;
+    }
 
     int parameterCount() const override { return plan_->ownParams; }
     void bind(int index, const QVariant& v) override
@@ -1511,11 +1582,25 @@ public:
         }
         if (++row_ < rows_)
             return true;
+        if (nextChunk())
+            return true;
         done_ = true;
         return false;
     }
     void reset() override
     {
+        if (!cursor_.empty()) {
+            const std::string name = std::move(cursor_);
+            cursor_.clear();
+            try {
+                conn_.closeCursor(this, name);
+            } catch (...) {
+                // a broken connection shows at the next statement
+            }
+        }
+        chunks_.clear();
+        more_ = false;
+        lost_ = false;
         result_.reset();
         done_ = false;
         row_ = -1;
@@ -1560,6 +1645,39 @@ public:
 
 private:
     bool hasRow() const { return result_ && row_ >= 0 && row_ < rows_; }
+
+    // The next rows of a result read by a cursor: read out already, or fetched now.
+    bool nextChunk()
+    {
+        while (!chunks_.empty()) {
+            result_ = std::move(chunks_.front());
+            chunks_.pop_front();
+            rows_ = PQntuples(result_.get());
+            row_ = 0;
+            if (rows_ > 0)
+                return true;
+        }
+        if (lost_) {
+            lost_ = false;
+            throw makeError(1002, "fetch out of sequence", oracle_);
+        }
+        if (cursor_.empty() || !more_)
+            return false;
+        Result r = conn_.fetchCursor(cursor_, fetchSize_, oracle_);
+        const int n = PQntuples(r.get());
+        more_ = n >= fetchSize_;
+        if (!more_) {
+            const std::string name = std::move(cursor_);
+            cursor_.clear();
+            conn_.closeCursor(this, name);
+        }
+        if (n == 0)
+            return false;
+        result_ = std::move(r);
+        rows_ = n;
+        row_ = 0;
+        return true;
+    }
 
     void start()
     {
@@ -1646,13 +1764,45 @@ private:
             cmd.values[k] = isNull_[k] ? nullptr : text->c_str();
             cmd.lengths[k] = int(text->size());
         }
-        const PgPlan::Variant* typedForm =
-            typed || plan_->name.empty() ? conn_.variant(*plan_, types, oracle_) : nullptr;
+        const PgPlan::Variant* typedForm = nullptr;
+        if (typed || plan_->name.empty()) {
+            PgConnection::ReadOnlyRun preparing(conn_);
+            typedForm = conn_.variant(*plan_, types, oracle_);
+        }
         cmd.name = typedForm ? typedForm->name : plan_->name;
         readers_ = typedForm ? &typedForm->readers : &plan_->readers;
         if (!refined_)
             columns_ = typedForm ? &typedForm->columns : &plan_->columns;
         uses_.resize(columns_->size());
+        if (tr.kind == sql::Kind::Query && fetchSize_ > 0 && tr.rownumSlots == 0 && conn_.cursorsAllowed()) {
+            // read on demand: a server cursor gives the first rows before the server
+            // has computed the rest (where the plan allows)
+            const std::vector<Oid>& took = typedForm ? typedForm->paramTypes : plan_->paramTypes;
+            Command declare;
+            declare.type = Command::Text;
+            std::string name = "talvo_c" + std::to_string(++conn_.cursorNames_);
+            declare.text = "DECLARE " + name + " NO SCROLL CURSOR FOR " + plan_->text;
+            declare.values = std::move(cmd.values);
+            declare.lengths = std::move(cmd.lengths);
+            declare.formats = std::move(cmd.formats);
+            declareTypes_.assign(n, 0);
+            for (std::size_t k = 0; k < n; ++k)
+                declareTypes_[k] = k < took.size() ? took[k] : types[k];
+            declare.types = declareTypes_;
+            result_ = conn_.openCursor(this, std::move(declare), name, fetchSize_, oracle_);
+            cursor_ = std::move(name);
+            more_ = PQntuples(result_.get()) >= fetchSize_;
+            if (!more_) {
+                const std::string done = std::move(cursor_);
+                cursor_.clear();
+                conn_.closeCursor(this, done);
+            }
+            affected_ = 0;
+            return;
+        }
+        std::optional<PgConnection::ReadOnlyRun> reading;
+        if (tr.kind == sql::Kind::Query)
+            reading.emplace(conn_);
         result_ = conn_.run(std::move(cmd), oracle_, tr.rownumSlots > 0);
         const char* tuples = PQcmdTuples(result_.get());
         affected_ = tr.kind == sql::Kind::Dml && tuples && *tuples ? std::atoll(tuples) : 0;
@@ -1853,6 +2003,12 @@ private:
 
     std::shared_ptr<PgPlan> plan_;
     int firstSlot_ = 0;
+    int fetchSize_ = 0;
+    std::string cursor_;               // the open server cursor, if any
+    bool more_ = false;                // the cursor may have rows past those fetched
+    bool lost_ = false;                // its transaction was rolled back with rows unread
+    std::deque<Result> chunks_;        // rows read out before they were stepped to
+    std::vector<Oid> declareTypes_;
     std::vector<std::string> values_;
     std::vector<bool> isNull_;
     std::vector<QVariant> bound_;  // the statement's own, for the routines evaluated here
@@ -1867,6 +2023,198 @@ private:
     std::uint32_t run_ = 1;
     mutable std::vector<Use> uses_;
 };
+
+// ---- cursors of results read on demand
+
+// Opens the cursor and fetches its first rows, in a transaction of the cursors' own
+// when none is open; a failure leaves the session as it was.
+Result PgConnection::openCursor(PgStatement* st, Command declare, const std::string& name, int rows,
+                                const std::string& statement)
+{
+    const bool began = !serverTxn_;
+    std::vector<Command> cmds = takePending();
+    Command settings;
+    if (settingsCommand(settings))
+        cmds.push_back(std::move(settings));
+    if (began)
+        cmds.push_back(textCommand("BEGIN"));
+    else
+        cmds.push_back(textCommand("SAVEPOINT talvo_statement"));
+    const std::size_t at = cmds.size();
+    cmds.push_back(std::move(declare));
+    cmds.push_back(textCommand("FETCH " + std::to_string(rows) + " FROM " + name));
+    if (!began)
+        cmds.push_back(textCommand("RELEASE SAVEPOINT talvo_statement"));
+    std::vector<Result> results;
+    {
+        const bool was = cursorWork_;
+        cursorWork_ = true;
+        try {
+            results = exchange(cmds, statement);
+        } catch (...) {
+            cursorWork_ = was;
+            throw;
+        }
+        cursorWork_ = was;
+    }
+    if (began) {
+        serverTxn_ = true;
+        cursorTxn_ = true;
+    }
+    PGresult* failed = nullptr;
+    for (auto& r : results)
+        if (r && PQresultStatus(r.get()) == PGRES_FATAL_ERROR) {
+            failed = r.get();
+            break;
+        }
+    if (!failed && results[at + 1]) {
+        cursors_.push_back(st);
+        return std::move(results[at + 1]);
+    }
+    OracleError e = failed ? mapError(failed, statement) : lost(statement);
+    if (cancelReason_ == CancelReason::Interrupt)
+        e = cancelled(statement);
+    settingsKnown_ = false;
+    if (began || cursors_.empty())
+        abortCursors();
+    else
+        recover(statement);
+    throw e;
+}
+
+Result PgConnection::fetchCursor(const std::string& name, int rows, const std::string& statement)
+{
+    const bool was = cursorWork_;
+    cursorWork_ = true;
+    std::vector<Result> r;
+    try {
+        r = exchange({textCommand("FETCH " + std::to_string(rows) + " FROM " + name)}, statement);
+    } catch (...) {
+        cursorWork_ = was;
+        forgetCursors();
+        throw;
+    }
+    cursorWork_ = was;
+    if (r[0] && PQresultStatus(r[0].get()) == PGRES_TUPLES_OK)
+        return std::move(r[0]);
+    // a row the server could not compute: the error is the statement's, and the
+    // cursors' transaction goes with every cursor in it
+    OracleError e = r[0] ? mapError(r[0].get(), statement) : lost(statement);
+    if (cancelReason_ == CancelReason::Interrupt)
+        e = cancelled(statement);
+    settingsKnown_ = false;
+    abortCursors();
+    throw e;
+}
+
+// Closes a cursor; the last one ends the cursors' transaction.
+void PgConnection::closeCursor(PgStatement* st, const std::string& name)
+{
+    const auto it = std::find(cursors_.begin(), cursors_.end(), st);
+    if (it == cursors_.end())
+        return;
+    cursors_.erase(it);
+    std::vector<Command> cmds{textCommand("CLOSE " + name)};
+    const bool ends = cursors_.empty() && cursorTxn_;
+    if (ends)
+        cmds.back() = textCommand("COMMIT");
+    const bool was = cursorWork_;
+    cursorWork_ = true;
+    try {
+        exchange(cmds, name);
+    } catch (...) {
+        cursorWork_ = was;
+        forgetCursors();
+        throw;
+    }
+    cursorWork_ = was;
+    if (ends) {
+        serverTxn_ = false;
+        cursorTxn_ = false;
+    }
+}
+
+// Reads out what every open cursor has left, closes them and ends their transaction:
+// before a write, a transaction or anything else the read-only one must not hold.
+void PgConnection::finishCursors()
+{
+    if (cursors_.empty() || cursorWork_)
+        return;
+    std::vector<PgStatement*> open;
+    open.swap(cursors_);
+    std::vector<Command> cmds;
+    for (std::size_t i = 0; i < open.size(); ++i)
+        cmds.push_back(textCommand("FETCH ALL FROM " + open[i]->cursorName()));
+    const bool ends = cursorTxn_;
+    cmds.push_back(textCommand(ends ? "COMMIT" : "SELECT 1"));
+    cursorWork_ = true;
+    std::vector<Result> r;
+    try {
+        r = exchange(cmds, "FETCH ALL");
+    } catch (...) {
+        cursorWork_ = false;
+        for (PgStatement* st : open)
+            st->cursorLost();
+        serverTxn_ = cursorTxn_ = false;
+        throw;
+    }
+    cursorWork_ = false;
+    PGresult* failed = nullptr;
+    for (std::size_t i = 0; i < open.size(); ++i) {
+        if (r[i] && PQresultStatus(r[i].get()) == PGRES_TUPLES_OK) {
+            open[i]->drained(std::move(r[i]));
+            continue;
+        }
+        if (!failed && r[i])
+            failed = r[i].get();
+        open[i]->cursorLost();
+    }
+    if (failed) {
+        // the transaction failed with a row: rolled back, the error raised here
+        OracleError e = mapError(failed, open.front()->oracleText());
+        cursors_.clear();
+        const bool was = cursorWork_;
+        cursorWork_ = true;
+        try {
+            exchange({textCommand("ROLLBACK")}, "ROLLBACK");
+        } catch (...) {
+        }
+        cursorWork_ = was;
+        serverTxn_ = cursorTxn_ = false;
+        settingsKnown_ = false;
+        throw e;
+    }
+    if (ends)
+        serverTxn_ = cursorTxn_ = false;
+}
+
+// The cursors' transaction rolled back (after a failed fetch or opening).
+void PgConnection::abortCursors()
+{
+    std::vector<PgStatement*> open;
+    open.swap(cursors_);
+    for (PgStatement* st : open)
+        st->cursorLost();
+    if (!cursorTxn_ && !serverTxn_)
+        return;
+    if (cursorTxn_) {
+        const bool was = cursorWork_;
+        cursorWork_ = true;
+        try {
+            exchange({textCommand("ROLLBACK")}, "ROLLBACK");
+        } catch (...) {
+        }
+        cursorWork_ = was;
+        serverTxn_ = cursorTxn_ = false;
+    }
+}
+
+void PgConnection::forgetCursors()
+{
+    for (PgStatement* st : cursors_)
+        st->cursorLost();
+    cursors_.clear();
+}
 
 // DDL, LOCK TABLE, COMMIT, ROLLBACK, ALTER SESSION, SET ROLE, PL/SQL blocks.
 class PgAction final : public PgBase {
