@@ -1044,8 +1044,10 @@ public:
     std::unique_ptr<TableInfo> loadTable(const std::string& relation, const std::string& arg)
     {
         auto info = std::make_unique<TableInfo>();
+        // the catalog's names compared as texts of the key's collation, so its index serves
         const std::string decl = hasColumnDecl_
-            ? "(SELECT d.decl FROM talvo_rt.column_decl d WHERE d.table_name = c.relname AND d.column_name = a.attname)"
+            ? "(SELECT d.decl FROM talvo_rt.column_decl d WHERE d.table_name = c.relname::text COLLATE \"default\""
+              " AND d.column_name = a.attname::text COLLATE \"default\")"
             : "NULL::text";
         Command cmd = textCommand("SELECT c.relname, a.attnum, a.attname, format_type(a.atttypid, a.atttypmod), " + decl
                                   + " FROM pg_attribute a JOIN pg_class c ON c.oid = a.attrelid WHERE a.attrelid = "
