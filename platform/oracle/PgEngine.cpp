@@ -416,20 +416,14 @@ public:
     }
 
     // ---- cursors (defined after PgStatement)
-    bool cursorsAllowed() const { return !explicitTxn_ && !links_ && (!serverTxn_ || cursorTxn_); }
+    bool cursorsAllowed() const { return !explicitTxn_ && !serverTxn_ && !links_; }
     Result openCursor(PgStatement* st, Command declare, const std::string& name, int rows,
                       const std::string& statement);
     Result fetchCursor(const std::string& name, int rows, const std::string& statement);
     void closeCursor(PgStatement* st, const std::string& name);
+    void settle();
     void finishCursors();
-    void abortCursors();
     void forgetCursors();
-    struct ReadOnlyRun {
-        PgConnection& c;
-        bool was;
-        explicit ReadOnlyRun(PgConnection& conn) : c(conn), was(conn.readOnlyRun_) { c.readOnlyRun_ = true; }
-        ~ReadOnlyRun() { c.readOnlyRun_ = was; }
-    };
 
     ~PgConnection() override
     {
@@ -455,7 +449,6 @@ public:
     {
         if (explicitTxn_)
             return;
-        finishCursors();
         explicitTxn_ = true;
         if (!serverTxn_)
             pending_.push_back("BEGIN");
@@ -464,7 +457,6 @@ public:
     }
     void commit() override
     {
-        finishCursors();
         if (links_)
             links_->commit([this] { endTransaction("COMMIT"); });
         else
@@ -473,7 +465,6 @@ public:
     }
     void rollback() override
     {
-        finishCursors();
         if (links_)
             links_->rollback();
         endTransaction("ROLLBACK");
@@ -482,7 +473,6 @@ public:
     }
     void endTransaction(const char* how)
     {
-        finishCursors();
         const bool onServer = serverTxn_;
         explicitTxn_ = false;
         savepoints_.clear();
@@ -653,8 +643,8 @@ public:
     std::vector<Result> exchange(const std::vector<Command>& cmds, const std::string& statement,
                                  const std::string* waiting = nullptr, int limitMs = -1)
     {
-        if (cursorTxn_ && !cursorWork_ && !readOnlyRun_)
-            finishCursors();
+        if (commitInFlight_)
+            settle();
         for (const Command& c : cmds) {
             int ok = 0;
             switch (c.type) {
@@ -1117,7 +1107,6 @@ public:
     // Prepares the plan's text on the server and describes its result.
     void prepareOnServer(PgPlan& plan, const std::string& oracle)
     {
-        ReadOnlyRun preparing(*this);
         plan.text = numberParameters(plan.tr.sql.front(), plan.params);
         plan.ownParams = plan.params;
         for (const sql::ClientCall& call : plan.tr.clientCalls)
@@ -1315,12 +1304,12 @@ public:
     bool explicitTxn_ = false;  // the session is in a transaction (Oracle's view)
     bool serverTxn_ = false;    // BEGIN has reached the server
 
-    // Results read on demand outside a transaction are server cursors of a
-    // transaction of their own; anything but a read reads them out and ends it first.
+    // Results read on demand outside a transaction are held server cursors: their
+    // transaction's COMMIT, which computes the rest, is sent without waiting for it, and
+    // the next round trip takes its answer first.
     std::vector<PgStatement*> cursors_;
-    bool cursorTxn_ = false;   // the server's transaction is the cursors' only
-    bool cursorWork_ = false;  // the cursors' own round trips
-    bool readOnlyRun_ = false; // a query or a preparation: it may share the cursors' transaction
+    std::vector<PgStatement*> committing_;  // the cursors the COMMIT in flight computes
+    bool commitInFlight_ = false;
     std::uint64_t cursorNames_ = 0;
     std::vector<std::string> pending_;     // transaction control for the next round trip
     std::vector<std::string> deallocate_;  // prepared statements no longer used
@@ -1549,14 +1538,15 @@ public:
         more_ = false;
     }
     const std::string& cursorName() const { return cursor_; }
-    // The cursor's transaction was rolled back under it.
-    void cursorLost()
+    // The cursor's rest could not be computed (`e`), or the cursor is gone.
+    void cursorFailed(const OracleError& e)
     {
         if (!cursor_.empty() && more_)
-            lost_ = true;
+            failure_ = e;
         cursor_.clear();
         more_ = false;
     }
+    void cursorLost() { cursorFailed(makeError(1002, "fetch out of sequence", oracle_)); }
 
     int parameterCount() const override { return plan_->ownParams; }
     void bind(int index, const QVariant& v) override
@@ -1602,7 +1592,7 @@ public:
         }
         chunks_.clear();
         more_ = false;
-        lost_ = false;
+        failure_.reset();
         result_.reset();
         done_ = false;
         row_ = -1;
@@ -1659,9 +1649,11 @@ private:
             if (rows_ > 0)
                 return true;
         }
-        if (lost_) {
-            lost_ = false;
-            throw makeError(1002, "fetch out of sequence", oracle_);
+        conn_.settle();  // the COMMIT that computed the rest may have failed
+        if (failure_) {
+            const OracleError e = *failure_;
+            failure_.reset();
+            throw e;
         }
         if (cursor_.empty() || !more_)
             return false;
@@ -1766,11 +1758,8 @@ private:
             cmd.values[k] = isNull_[k] ? nullptr : text->c_str();
             cmd.lengths[k] = int(text->size());
         }
-        const PgPlan::Variant* typedForm = nullptr;
-        if (typed || plan_->name.empty()) {
-            PgConnection::ReadOnlyRun preparing(conn_);
-            typedForm = conn_.variant(*plan_, types, oracle_);
-        }
+        const PgPlan::Variant* typedForm =
+            typed || plan_->name.empty() ? conn_.variant(*plan_, types, oracle_) : nullptr;
         cmd.name = typedForm ? typedForm->name : plan_->name;
         readers_ = typedForm ? &typedForm->readers : &plan_->readers;
         if (!refined_)
@@ -1783,7 +1772,7 @@ private:
             Command declare;
             declare.type = Command::Text;
             std::string name = "talvo_c" + std::to_string(++conn_.cursorNames_);
-            declare.text = "DECLARE " + name + " NO SCROLL CURSOR FOR " + plan_->text;
+            declare.text = "DECLARE " + name + " NO SCROLL CURSOR WITH HOLD FOR " + plan_->text;
             declare.values = std::move(cmd.values);
             declare.lengths = std::move(cmd.lengths);
             declare.formats = std::move(cmd.formats);
@@ -1802,9 +1791,6 @@ private:
             affected_ = 0;
             return;
         }
-        std::optional<PgConnection::ReadOnlyRun> reading;
-        if (tr.kind == sql::Kind::Query)
-            reading.emplace(conn_);
         result_ = conn_.run(std::move(cmd), oracle_, tr.rownumSlots > 0);
         const char* tuples = PQcmdTuples(result_.get());
         affected_ = tr.kind == sql::Kind::Dml && tuples && *tuples ? std::atoll(tuples) : 0;
@@ -2008,7 +1994,7 @@ private:
     int fetchSize_ = 0;
     std::string cursor_;               // the open server cursor, if any
     bool more_ = false;                // the cursor may have rows past those fetched
-    bool lost_ = false;                // its transaction was rolled back with rows unread
+    std::optional<OracleError> failure_;  // what computing the cursor's rest raised
     std::deque<Result> chunks_;        // rows read out before they were stepped to
     std::vector<Oid> declareTypes_;
     std::vector<std::string> values_;
@@ -2028,186 +2014,135 @@ private:
 
 // ---- cursors of results read on demand
 
-// Opens the cursor and fetches its first rows, in a transaction of the cursors' own
-// when none is open; a failure leaves the session as it was.
+// Declares the held cursor and fetches its first rows in a transaction of its own;
+// when more may follow, the COMMIT that computes them goes without waiting for it.
 Result PgConnection::openCursor(PgStatement* st, Command declare, const std::string& name, int rows,
                                 const std::string& statement)
 {
-    const bool began = !serverTxn_;
     std::vector<Command> cmds = takePending();
     Command settings;
     if (settingsCommand(settings))
         cmds.push_back(std::move(settings));
-    if (began)
-        cmds.push_back(textCommand("BEGIN"));
-    else
-        cmds.push_back(textCommand("SAVEPOINT talvo_statement"));
+    cmds.push_back(textCommand("BEGIN"));
     const std::size_t at = cmds.size();
     cmds.push_back(std::move(declare));
     cmds.push_back(textCommand("FETCH " + std::to_string(rows) + " FROM " + name));
-    if (!began)
-        cmds.push_back(textCommand("RELEASE SAVEPOINT talvo_statement"));
-    std::vector<Result> results;
-    {
-        const bool was = cursorWork_;
-        cursorWork_ = true;
-        try {
-            results = exchange(cmds, statement);
-        } catch (...) {
-            cursorWork_ = was;
-            throw;
-        }
-        cursorWork_ = was;
-    }
-    if (began) {
-        serverTxn_ = true;
-        cursorTxn_ = true;
-    }
+    std::vector<Result> results = exchange(cmds, statement);
     PGresult* failed = nullptr;
     for (auto& r : results)
         if (r && PQresultStatus(r.get()) == PGRES_FATAL_ERROR) {
             failed = r.get();
             break;
         }
-    if (!failed && results[at + 1]) {
-        cursors_.push_back(st);
-        return std::move(results[at + 1]);
+    if (failed || !results[at + 1]) {
+        OracleError e = failed ? mapError(failed, statement) : lost(statement);
+        if (cancelReason_ == CancelReason::Interrupt)
+            e = cancelled(statement);
+        settingsKnown_ = false;
+        exchange({textCommand("ROLLBACK")}, statement);
+        throw e;
     }
-    OracleError e = failed ? mapError(failed, statement) : lost(statement);
-    if (cancelReason_ == CancelReason::Interrupt)
-        e = cancelled(statement);
+    Result first = std::move(results[at + 1]);
+    if (PQntuples(first.get()) < rows) {
+        exchange({textCommand("CLOSE " + name), textCommand("COMMIT")}, statement);
+        return first;
+    }
+    if (!PQsendQueryParams(conn_, "COMMIT", 0, nullptr, nullptr, nullptr, nullptr, 0) || !PQpipelineSync(conn_)) {
+        exchange({textCommand("ROLLBACK")}, statement);
+        throw lost(statement);
+    }
+    commitInFlight_ = true;
+    committing_.push_back(st);
+    cursors_.push_back(st);
+    return first;
+}
+
+// Takes the answer of the COMMIT in flight: a row the server could not compute failed
+// it, and with it the cursors it held, which raise that error at their next read.
+void PgConnection::settle()
+{
+    if (!commitInFlight_)
+        return;
+    commitInFlight_ = false;
+    std::vector<PgStatement*> held;
+    held.swap(committing_);
+    Result answer;
+    int nulls = 0;
+    for (;;) {
+        PGresult* r = PQgetResult(conn_);
+        if (!r) {
+            if (++nulls > 3)
+                break;  // the connection broke: the next command reports it
+            continue;
+        }
+        if (PQresultStatus(r) == PGRES_PIPELINE_SYNC) {
+            PQclear(r);
+            break;
+        }
+        if (!answer)
+            answer.reset(r);
+        else
+            PQclear(r);
+    }
+    serverTxn_ = false;
+    if (answer && PQresultStatus(answer.get()) == PGRES_COMMAND_OK)
+        return;
     settingsKnown_ = false;
-    if (began || cursors_.empty())
-        abortCursors();
-    else
-        recover(statement);
-    throw e;
+    for (PgStatement* st : held) {
+        st->cursorFailed(answer ? mapError(answer.get(), st->oracleText()) : lost(st->oracleText()));
+        cursors_.erase(std::remove(cursors_.begin(), cursors_.end(), st), cursors_.end());
+    }
 }
 
 Result PgConnection::fetchCursor(const std::string& name, int rows, const std::string& statement)
 {
-    const bool was = cursorWork_;
-    cursorWork_ = true;
-    std::vector<Result> r;
-    try {
-        r = exchange({textCommand("FETCH " + std::to_string(rows) + " FROM " + name)}, statement);
-    } catch (...) {
-        cursorWork_ = was;
-        forgetCursors();
-        throw;
-    }
-    cursorWork_ = was;
+    auto r = exchange({textCommand("FETCH " + std::to_string(rows) + " FROM " + name)}, statement);
     if (r[0] && PQresultStatus(r[0].get()) == PGRES_TUPLES_OK)
         return std::move(r[0]);
-    // a row the server could not compute: the error is the statement's, and the
-    // cursors' transaction goes with every cursor in it
     OracleError e = r[0] ? mapError(r[0].get(), statement) : lost(statement);
     if (cancelReason_ == CancelReason::Interrupt)
         e = cancelled(statement);
-    settingsKnown_ = false;
-    abortCursors();
     throw e;
 }
 
-// Closes a cursor; the last one ends the cursors' transaction.
 void PgConnection::closeCursor(PgStatement* st, const std::string& name)
 {
+    settle();
     const auto it = std::find(cursors_.begin(), cursors_.end(), st);
     if (it == cursors_.end())
         return;
     cursors_.erase(it);
-    std::vector<Command> cmds{textCommand("CLOSE " + name)};
-    const bool ends = cursors_.empty() && cursorTxn_;
-    if (ends)
-        cmds.back() = textCommand("COMMIT");
-    const bool was = cursorWork_;
-    cursorWork_ = true;
-    try {
-        exchange(cmds, name);
-    } catch (...) {
-        cursorWork_ = was;
-        forgetCursors();
-        throw;
-    }
-    cursorWork_ = was;
-    if (ends) {
-        serverTxn_ = false;
-        cursorTxn_ = false;
-    }
+    exchange({textCommand("CLOSE " + name)}, name);
 }
 
-// Reads out what every open cursor has left, closes them and ends their transaction:
-// before a write, a transaction or anything else the read-only one must not hold.
+// Reads out what every open cursor has left and closes them: before the session logs
+// in again, which leaves the server's cursors behind.
 void PgConnection::finishCursors()
 {
-    if (cursors_.empty() || cursorWork_)
-        return;
+    settle();
     std::vector<PgStatement*> open;
     open.swap(cursors_);
+    if (open.empty())
+        return;
     std::vector<Command> cmds;
-    for (std::size_t i = 0; i < open.size(); ++i)
-        cmds.push_back(textCommand("FETCH ALL FROM " + open[i]->cursorName()));
-    const bool ends = cursorTxn_;
-    cmds.push_back(textCommand(ends ? "COMMIT" : "SELECT 1"));
-    cursorWork_ = true;
+    for (PgStatement* st : open) {
+        cmds.push_back(textCommand("FETCH ALL FROM " + st->cursorName()));
+        cmds.push_back(textCommand("CLOSE " + st->cursorName()));
+    }
     std::vector<Result> r;
     try {
         r = exchange(cmds, "FETCH ALL");
     } catch (...) {
-        cursorWork_ = false;
         for (PgStatement* st : open)
             st->cursorLost();
-        serverTxn_ = cursorTxn_ = false;
         throw;
     }
-    cursorWork_ = false;
-    PGresult* failed = nullptr;
     for (std::size_t i = 0; i < open.size(); ++i) {
-        if (r[i] && PQresultStatus(r[i].get()) == PGRES_TUPLES_OK) {
-            open[i]->drained(std::move(r[i]));
-            continue;
-        }
-        if (!failed && r[i])
-            failed = r[i].get();
-        open[i]->cursorLost();
-    }
-    if (failed) {
-        // the transaction failed with a row: rolled back, the error raised here
-        OracleError e = mapError(failed, open.front()->oracleText());
-        cursors_.clear();
-        const bool was = cursorWork_;
-        cursorWork_ = true;
-        try {
-            exchange({textCommand("ROLLBACK")}, "ROLLBACK");
-        } catch (...) {
-        }
-        cursorWork_ = was;
-        serverTxn_ = cursorTxn_ = false;
-        settingsKnown_ = false;
-        throw e;
-    }
-    if (ends)
-        serverTxn_ = cursorTxn_ = false;
-}
-
-// The cursors' transaction rolled back (after a failed fetch or opening).
-void PgConnection::abortCursors()
-{
-    std::vector<PgStatement*> open;
-    open.swap(cursors_);
-    for (PgStatement* st : open)
-        st->cursorLost();
-    if (!cursorTxn_ && !serverTxn_)
-        return;
-    if (cursorTxn_) {
-        const bool was = cursorWork_;
-        cursorWork_ = true;
-        try {
-            exchange({textCommand("ROLLBACK")}, "ROLLBACK");
-        } catch (...) {
-        }
-        cursorWork_ = was;
-        serverTxn_ = cursorTxn_ = false;
+        Result& rest = r[2 * i];
+        if (rest && PQresultStatus(rest.get()) == PGRES_TUPLES_OK)
+            open[i]->drained(std::move(rest));
+        else
+            open[i]->cursorFailed(rest ? mapError(rest.get(), open[i]->oracleText()) : lost(open[i]->oracleText()));
     }
 }
 
@@ -2216,6 +2151,7 @@ void PgConnection::forgetCursors()
     for (PgStatement* st : cursors_)
         st->cursorLost();
     cursors_.clear();
+    committing_.clear();
 }
 
 // DDL, LOCK TABLE, COMMIT, ROLLBACK, ALTER SESSION, SET ROLE, PL/SQL blocks.

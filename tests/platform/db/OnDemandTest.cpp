@@ -224,7 +224,7 @@ TEST_P(SobDemanda, ARowFailingPastTheFirstReadsRaisesItsErrorAndTheSessionGoesOn
     } catch (const DatabaseError& e) {
         porPartes = e.message();
     }
-    EXPECT_EQ(porPartes, inteira);
+    EXPECT_EQ(porPartes.toStdString(), inteira.toStdString());
     EXPECT_LT(lidas, 300);
 
     // the session goes on: a query, a transaction that writes
