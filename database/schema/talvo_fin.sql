@@ -1978,3 +1978,7 @@ SELECT r.sequencial_titulo_receber, a.id_conta_corrente_agente, t.codigo_empresa
  WHERE r.sequencial_pedido = a.sequencial_pedido
    AND t.sequencial_titulo_receber = r.sequencial_titulo_receber
    AND e.codigo_especie_comissao(+) = a.codigo_especie_comissao;
+
+-- The receivable list counts each title's slips and slip-run faults.
+CREATE INDEX talvo_fin.ix_titulo_receber_boleto_tit ON talvo_fin.titulo_receber_boleto (sequencial_titulo_receber);
+CREATE INDEX talvo_fin.ix_titulo_receb_inconsist_tit ON talvo_fin.titulo_receb_inconsistencia (sequencial_titulo_receber);
