@@ -322,6 +322,9 @@ public:
                                textCommand("SET DateStyle TO 'ISO, YMD'"),
                                textCommand("SET client_encoding TO 'UTF8'"),
                                textCommand("SET extra_float_digits TO 1"),
+                               // compiling a list statement's hundreds of expressions costs the
+                               // server seconds before its first row, more than it saves after
+                               textCommand("SET jit TO off"),
                                // a write blocked by another session fails after the busy time,
                                // as on the embedded file; LOCK TABLE bounds its own wait
                                textCommand(lockTimeoutCommand()),
