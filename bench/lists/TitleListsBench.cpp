@@ -23,6 +23,7 @@
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
+#include <libpq-fe.h>
 #include <malloc.h>
 #include <sqlite3.h>
 #include <sys/resource.h>
@@ -140,6 +141,14 @@ void grow(talvo::db::Database& db, const QString& table, const QString& key,
     c.commit();
 }
 
+void analyze(const std::string& conninfo)
+{
+    PGconn* c = PQconnectdb(conninfo.c_str());
+    if (PQstatus(c) == CONNECTION_OK)
+        PQclear(PQexec(c, "ANALYZE"));
+    PQfinish(c);
+}
+
 // The grown database on one target: the embedded file, or a fresh database of the
 // PostgreSQL test server (TALVO_PG_TEST) set up as a plant's, with the same demo data.
 struct Grown {
@@ -163,9 +172,11 @@ struct Grown {
     }
     explicit Grown(talvo::oracle::Target target)
     {
+        std::string pgConnection;
         try {
             if (target == talvo::oracle::Target::Postgres) {
                 const auto& demo = talvo::test::demoOn(target, "title_lists.db");
+                pgConnection = demo.options.connection;
                 if (!demo.error.empty() || !talvo::test::pgTestAvailable()) {
                     error = demo.error.empty() ? talvo::test::pgTestUnavailableReason() : demo.error;
                     return;
@@ -193,6 +204,17 @@ struct Grown {
                 grow(db, QStringLiteral("TALVO_FIN.TITULO_PAGAR"), QStringLiteral("SEQUENCIAL_TITULO_PAGAR"),
                      preparePayable, kTitles);
             });
+            // the server's statistics as its routine analysis leaves them after a plant's
+            // years of rows (the growth is a few seconds' bulk insert)
+            if (target == talvo::oracle::Target::Postgres)
+                analyze(pgConnection);
+            // TITLE_LISTS_HOLD=1: the grown database stays reachable until a line is read,
+            // to look at its plans from psql
+            if (target == talvo::oracle::Target::Postgres && qEnvironmentVariableIsSet("TITLE_LISTS_HOLD")) {
+                std::printf("grown: %s\n", params.join(QStringLiteral("; ")).toStdString().c_str());
+                std::fflush(stdout);
+                std::getchar();
+            }
         } catch (const talvo::db::DatabaseError& e) {
             error = e.message().toStdString();
         } catch (const std::exception& e) {

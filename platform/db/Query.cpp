@@ -185,6 +185,7 @@ void Query::openCursor()
     runEngine(
         [&] {
             st.reset();
+            st.setFetchSize(fetchOnDemand_ ? kFirstRows : 0);
             bindParams(st);
             const int n = st.columnCount();
             if (n == 0)

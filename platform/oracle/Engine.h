@@ -117,6 +117,9 @@ public:
     // Runs to the next row; false when there is none (or for a statement without rows).
     virtual bool step() = 0;
     virtual void reset() = 0;
+    // Before the first step: the result is read as it is stepped, `rows` at a time,
+    // where the engine can (0: as it likes, usually whole).
+    virtual void setFetchSize(int rows) { (void)rows; }
 
     virtual int columnCount() const = 0;
     virtual const ColumnInfo& column(int index) const = 0;

@@ -24,7 +24,9 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <deque>
 #include <map>
+#include <optional>
 #include <set>
 #include <unordered_map>
 
@@ -257,6 +259,7 @@ struct PgPlan {
         std::string name;
         std::vector<ColumnInfo> columns;
         std::vector<Read> readers;
+        std::vector<Oid> paramTypes;  // as the server took them
     };
     std::map<std::vector<Oid>, Variant> variants;
     bool kept = false;
@@ -319,6 +322,9 @@ public:
                                textCommand("SET DateStyle TO 'ISO, YMD'"),
                                textCommand("SET client_encoding TO 'UTF8'"),
                                textCommand("SET extra_float_digits TO 1"),
+                               // compiling a list statement's hundreds of expressions costs the
+                               // server seconds before its first row, more than it saves after
+                               textCommand("SET jit TO off"),
                                // a write blocked by another session fails after the busy time,
                                // as on the embedded file; LOCK TABLE bounds its own wait
                                textCommand(lockTimeoutCommand()),
@@ -350,6 +356,7 @@ public:
     // A database not installed by setup-server has no such role: the settings decide.
     void setRoleOnServer(const std::string& text)
     {
+        finishCursors();
         const RoleRequest request = parseSetRole(text);
         std::string productRole;
         if (request.role == "TALVO_USER"
@@ -411,8 +418,19 @@ public:
         session_.role = QString::fromStdString(request.role);
     }
 
+    // ---- cursors (defined after PgStatement)
+    bool cursorsAllowed() const { return !explicitTxn_ && !serverTxn_ && !links_; }
+    Result openCursor(PgStatement* st, Command declare, const std::string& name, int rows,
+                      const std::string& statement);
+    Result fetchCursor(const std::string& name, int rows, const std::string& statement);
+    void closeCursor(PgStatement* st, const std::string& name);
+    void settle();
+    void finishCursors();
+    void forgetCursors();
+
     ~PgConnection() override
     {
+        forgetCursors();
         dropKeptStatements();
         links_.reset();
         plans_.clear();
@@ -628,11 +646,14 @@ public:
     std::vector<Result> exchange(const std::vector<Command>& cmds, const std::string& statement,
                                  const std::string* waiting = nullptr, int limitMs = -1)
     {
+        if (commitInFlight_)
+            settle();
         for (const Command& c : cmds) {
             int ok = 0;
             switch (c.type) {
             case Command::Text:
-                ok = PQsendQueryParams(conn_, c.text.c_str(), int(c.values.size()), nullptr,
+                ok = PQsendQueryParams(conn_, c.text.c_str(), int(c.values.size()),
+                                       c.types.empty() ? nullptr : c.types.data(),
                                        c.values.empty() ? nullptr : c.values.data(),
                                        c.lengths.empty() ? nullptr : c.lengths.data(),
                                        c.formats.empty() ? nullptr : c.formats.data(), 0);
@@ -1016,8 +1037,10 @@ public:
     std::unique_ptr<TableInfo> loadTable(const std::string& relation, const std::string& arg)
     {
         auto info = std::make_unique<TableInfo>();
+        // the catalog's names compared as texts of the key's collation, so its index serves
         const std::string decl = hasColumnDecl_
-            ? "(SELECT d.decl FROM talvo_rt.column_decl d WHERE d.table_name = c.relname AND d.column_name = a.attname)"
+            ? "(SELECT d.decl FROM talvo_rt.column_decl d WHERE d.table_name = c.relname::text COLLATE \"default\""
+              " AND d.column_name = a.attname::text COLLATE \"default\")"
             : "NULL::text";
         Command cmd = textCommand("SELECT c.relname, a.attnum, a.attname, format_type(a.atttypid, a.atttypmod), " + decl
                                   + " FROM pg_attribute a JOIN pg_class c ON c.oid = a.attrelid WHERE a.attrelid = "
@@ -1134,11 +1157,15 @@ public:
                     Result d = prepareNamed(name, plan.text, types, oracle);
                     it->second.name = name;
                     describe(plan, d.get(), it->second.columns, it->second.readers);
+                    for (int i = 0; i < PQnparams(d.get()); ++i)
+                        it->second.paramTypes.push_back(PQparamtype(d.get(), i));
                     return &it->second;
                 }
                 Result d = prepareNamed(name, plan.text, types, oracle);
                 it->second.name = name;
                 describe(plan, d.get(), it->second.columns, it->second.readers);
+                for (int i = 0; i < PQnparams(d.get()); ++i)
+                    it->second.paramTypes.push_back(PQparamtype(d.get(), i));
                 if (it->second.columns.size() != plan.columns.size()) {
                     it->second.columns = plan.columns;
                     it->second.readers = plan.readers;
@@ -1279,6 +1306,14 @@ public:
 
     bool explicitTxn_ = false;  // the session is in a transaction (Oracle's view)
     bool serverTxn_ = false;    // BEGIN has reached the server
+
+    // Results read on demand outside a transaction are held server cursors: their
+    // transaction's COMMIT, which computes the rest, is sent without waiting for it, and
+    // the next round trip takes its answer first.
+    std::vector<PgStatement*> cursors_;
+    std::vector<PgStatement*> committing_;  // the cursors the COMMIT in flight computes
+    bool commitInFlight_ = false;
+    std::uint64_t cursorNames_ = 0;
     std::vector<std::string> pending_;     // transaction control for the next round trip
     std::vector<std::string> deallocate_;  // prepared statements no longer used
     std::vector<std::string> savepoints_;  // of the open transaction, oldest first
@@ -1484,6 +1519,37 @@ public:
         bound_.resize(std::size_t(plan_->ownParams));
         uses_.resize(plan_->columns.size());
     }
+    ~PgStatement() override
+    {
+        if (!cursor_.empty()) {
+            try {
+                conn_.closeCursor(this, cursor_);
+            } catch (...) {
+                // the connection is gone: so is the cursor
+            }
+        }
+    }
+
+    void setFetchSize(int rows) override { fetchSize_ = std::max(rows, 0); }
+
+    // For the connection: the rest of the cursor's rows, read out before another command.
+    void drained(Result rest)
+    {
+        if (rest && PQntuples(rest.get()) > 0)
+            chunks_.push_back(std::move(rest));
+        cursor_.clear();
+        more_ = false;
+    }
+    const std::string& cursorName() const { return cursor_; }
+    // The cursor's rest could not be computed (`e`), or the cursor is gone.
+    void cursorFailed(const OracleError& e)
+    {
+        if (!cursor_.empty() && more_)
+            failure_ = e;
+        cursor_.clear();
+        more_ = false;
+    }
+    void cursorLost() { cursorFailed(makeError(1002, "fetch out of sequence", oracle_)); }
 
     int parameterCount() const override { return plan_->ownParams; }
     void bind(int index, const QVariant& v) override
@@ -1511,11 +1577,25 @@ public:
         }
         if (++row_ < rows_)
             return true;
+        if (nextChunk())
+            return true;
         done_ = true;
         return false;
     }
     void reset() override
     {
+        if (!cursor_.empty()) {
+            const std::string name = std::move(cursor_);
+            cursor_.clear();
+            try {
+                conn_.closeCursor(this, name);
+            } catch (...) {
+                // a broken connection shows at the next statement
+            }
+        }
+        chunks_.clear();
+        more_ = false;
+        failure_.reset();
         result_.reset();
         done_ = false;
         row_ = -1;
@@ -1560,6 +1640,41 @@ public:
 
 private:
     bool hasRow() const { return result_ && row_ >= 0 && row_ < rows_; }
+
+    // The next rows of a result read by a cursor: read out already, or fetched now.
+    bool nextChunk()
+    {
+        while (!chunks_.empty()) {
+            result_ = std::move(chunks_.front());
+            chunks_.pop_front();
+            rows_ = PQntuples(result_.get());
+            row_ = 0;
+            if (rows_ > 0)
+                return true;
+        }
+        conn_.settle();  // the COMMIT that computed the rest may have failed
+        if (failure_) {
+            const OracleError e = *failure_;
+            failure_.reset();
+            throw e;
+        }
+        if (cursor_.empty() || !more_)
+            return false;
+        Result r = conn_.fetchCursor(cursor_, fetchSize_, oracle_);
+        const int n = PQntuples(r.get());
+        more_ = n >= fetchSize_;
+        if (!more_) {
+            const std::string name = std::move(cursor_);
+            cursor_.clear();
+            conn_.closeCursor(this, name);
+        }
+        if (n == 0)
+            return false;
+        result_ = std::move(r);
+        rows_ = n;
+        row_ = 0;
+        return true;
+    }
 
     void start()
     {
@@ -1653,6 +1768,32 @@ private:
         if (!refined_)
             columns_ = typedForm ? &typedForm->columns : &plan_->columns;
         uses_.resize(columns_->size());
+        if (tr.kind == sql::Kind::Query && fetchSize_ > 0 && tr.rownumSlots == 0 && conn_.cursorsAllowed()) {
+            // read on demand: a server cursor gives the first rows before the server
+            // has computed the rest (where the plan allows)
+            const std::vector<Oid>& took = typedForm ? typedForm->paramTypes : plan_->paramTypes;
+            Command declare;
+            declare.type = Command::Text;
+            std::string name = "talvo_c" + std::to_string(++conn_.cursorNames_);
+            declare.text = "DECLARE " + name + " NO SCROLL CURSOR WITH HOLD FOR " + plan_->text;
+            declare.values = std::move(cmd.values);
+            declare.lengths = std::move(cmd.lengths);
+            declare.formats = std::move(cmd.formats);
+            declareTypes_.assign(n, 0);
+            for (std::size_t k = 0; k < n; ++k)
+                declareTypes_[k] = k < took.size() ? took[k] : types[k];
+            declare.types = declareTypes_;
+            result_ = conn_.openCursor(this, std::move(declare), name, fetchSize_, oracle_);
+            cursor_ = std::move(name);
+            more_ = PQntuples(result_.get()) >= fetchSize_;
+            if (!more_) {
+                const std::string done = std::move(cursor_);
+                cursor_.clear();
+                conn_.closeCursor(this, done);
+            }
+            affected_ = 0;
+            return;
+        }
         result_ = conn_.run(std::move(cmd), oracle_, tr.rownumSlots > 0);
         const char* tuples = PQcmdTuples(result_.get());
         affected_ = tr.kind == sql::Kind::Dml && tuples && *tuples ? std::atoll(tuples) : 0;
@@ -1853,6 +1994,12 @@ private:
 
     std::shared_ptr<PgPlan> plan_;
     int firstSlot_ = 0;
+    int fetchSize_ = 0;
+    std::string cursor_;               // the open server cursor, if any
+    bool more_ = false;                // the cursor may have rows past those fetched
+    std::optional<OracleError> failure_;  // what computing the cursor's rest raised
+    std::deque<Result> chunks_;        // rows read out before they were stepped to
+    std::vector<Oid> declareTypes_;
     std::vector<std::string> values_;
     std::vector<bool> isNull_;
     std::vector<QVariant> bound_;  // the statement's own, for the routines evaluated here
@@ -1867,6 +2014,148 @@ private:
     std::uint32_t run_ = 1;
     mutable std::vector<Use> uses_;
 };
+
+// ---- cursors of results read on demand
+
+// Declares the held cursor and fetches its first rows in a transaction of its own;
+// when more may follow, the COMMIT that computes them goes without waiting for it.
+Result PgConnection::openCursor(PgStatement* st, Command declare, const std::string& name, int rows,
+                                const std::string& statement)
+{
+    std::vector<Command> cmds = takePending();
+    Command settings;
+    if (settingsCommand(settings))
+        cmds.push_back(std::move(settings));
+    cmds.push_back(textCommand("BEGIN"));
+    const std::size_t at = cmds.size();
+    cmds.push_back(std::move(declare));
+    cmds.push_back(textCommand("FETCH " + std::to_string(rows) + " FROM " + name));
+    std::vector<Result> results = exchange(cmds, statement);
+    PGresult* failed = nullptr;
+    for (auto& r : results)
+        if (r && PQresultStatus(r.get()) == PGRES_FATAL_ERROR) {
+            failed = r.get();
+            break;
+        }
+    if (failed || !results[at + 1]) {
+        OracleError e = failed ? mapError(failed, statement) : lost(statement);
+        if (cancelReason_ == CancelReason::Interrupt)
+            e = cancelled(statement);
+        settingsKnown_ = false;
+        exchange({textCommand("ROLLBACK")}, statement);
+        throw e;
+    }
+    Result first = std::move(results[at + 1]);
+    if (PQntuples(first.get()) < rows) {
+        exchange({textCommand("CLOSE " + name), textCommand("COMMIT")}, statement);
+        return first;
+    }
+    if (!PQsendQueryParams(conn_, "COMMIT", 0, nullptr, nullptr, nullptr, nullptr, 0) || !PQpipelineSync(conn_)) {
+        exchange({textCommand("ROLLBACK")}, statement);
+        throw lost(statement);
+    }
+    commitInFlight_ = true;
+    committing_.push_back(st);
+    cursors_.push_back(st);
+    return first;
+}
+
+// Takes the answer of the COMMIT in flight: a row the server could not compute failed
+// it, and with it the cursors it held, which raise that error at their next read.
+void PgConnection::settle()
+{
+    if (!commitInFlight_)
+        return;
+    commitInFlight_ = false;
+    std::vector<PgStatement*> held;
+    held.swap(committing_);
+    Result answer;
+    int nulls = 0;
+    for (;;) {
+        PGresult* r = PQgetResult(conn_);
+        if (!r) {
+            if (++nulls > 3)
+                break;  // the connection broke: the next command reports it
+            continue;
+        }
+        if (PQresultStatus(r) == PGRES_PIPELINE_SYNC) {
+            PQclear(r);
+            break;
+        }
+        if (!answer)
+            answer.reset(r);
+        else
+            PQclear(r);
+    }
+    serverTxn_ = false;
+    if (answer && PQresultStatus(answer.get()) == PGRES_COMMAND_OK)
+        return;
+    settingsKnown_ = false;
+    for (PgStatement* st : held) {
+        st->cursorFailed(answer ? mapError(answer.get(), st->oracleText()) : lost(st->oracleText()));
+        cursors_.erase(std::remove(cursors_.begin(), cursors_.end(), st), cursors_.end());
+    }
+}
+
+Result PgConnection::fetchCursor(const std::string& name, int rows, const std::string& statement)
+{
+    auto r = exchange({textCommand("FETCH " + std::to_string(rows) + " FROM " + name)}, statement);
+    if (r[0] && PQresultStatus(r[0].get()) == PGRES_TUPLES_OK)
+        return std::move(r[0]);
+    OracleError e = r[0] ? mapError(r[0].get(), statement) : lost(statement);
+    if (cancelReason_ == CancelReason::Interrupt)
+        e = cancelled(statement);
+    throw e;
+}
+
+void PgConnection::closeCursor(PgStatement* st, const std::string& name)
+{
+    settle();
+    const auto it = std::find(cursors_.begin(), cursors_.end(), st);
+    if (it == cursors_.end())
+        return;
+    cursors_.erase(it);
+    exchange({textCommand("CLOSE " + name)}, name);
+}
+
+// Reads out what every open cursor has left and closes them: before the session logs
+// in again, which leaves the server's cursors behind.
+void PgConnection::finishCursors()
+{
+    settle();
+    std::vector<PgStatement*> open;
+    open.swap(cursors_);
+    if (open.empty())
+        return;
+    std::vector<Command> cmds;
+    for (PgStatement* st : open) {
+        cmds.push_back(textCommand("FETCH ALL FROM " + st->cursorName()));
+        cmds.push_back(textCommand("CLOSE " + st->cursorName()));
+    }
+    std::vector<Result> r;
+    try {
+        r = exchange(cmds, "FETCH ALL");
+    } catch (...) {
+        for (PgStatement* st : open)
+            st->cursorLost();
+        throw;
+    }
+    for (std::size_t i = 0; i < open.size(); ++i) {
+        Result& rest = r[2 * i];
+        if (rest && PQresultStatus(rest.get()) == PGRES_TUPLES_OK)
+            open[i]->drained(std::move(rest));
+        else
+            open[i]->cursorFailed(rest ? mapError(rest.get(), open[i]->oracleText()) : lost(open[i]->oracleText()));
+    }
+}
+
+void PgConnection::forgetCursors()
+{
+    for (PgStatement* st : cursors_)
+        st->cursorLost();
+    cursors_.clear();
+    committing_.clear();
+}
 
 // DDL, LOCK TABLE, COMMIT, ROLLBACK, ALTER SESSION, SET ROLE, PL/SQL blocks.
 class PgAction final : public PgBase {

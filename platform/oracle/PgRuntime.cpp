@@ -1099,7 +1099,7 @@ SELECT CAST(split_part(c.relname, '.', 1) AS varchar) AS "OWNER",
        CAST(a.attnum AS numeric) AS "COLUMN_ID"
 FROM pg_class c
 JOIN pg_attribute a ON a.attrelid = c.oid AND a.attnum > 0 AND NOT a.attisdropped
-LEFT JOIN talvo_rt.column_decl d ON d.table_name = c.relname AND d.column_name = a.attname
+LEFT JOIN talvo_rt.column_decl d ON d.table_name = c.relname::text COLLATE "default" AND d.column_name = a.attname::text COLLATE "default"
 WHERE c.relkind IN ('r', 'v', 'p', 'f') AND strpos(c.relname, '.') > 0
   AND (c.relnamespace = 'public'::regnamespace OR c.relnamespace = pg_my_temp_schema());
 CREATE OR REPLACE VIEW public."SYS.USER_TAB_COLUMNS" AS

@@ -40,13 +40,23 @@ BEGIN
 END
 $$;
 
+-- A SQL function called from another's query is planned again on every call of the
+-- outer one; a set-returning SQL function in FROM is inlined into its caller. So what
+-- the balances share is written as such set-returning functions, and each balance
+-- below calls no other function of its own: a list statement plans each once.
+
 -- What was paid on a payable title up to a day, in the title's currency.
-CREATE OR REPLACE FUNCTION talvo_pkg.titulo_pagar_pago(p_titulo numeric, p_data timestamp(0)) RETURNS numeric
-LANGUAGE sql STABLE PARALLEL SAFE AS $$
+CREATE OR REPLACE FUNCTION talvo_pkg.titulo_pagar_pagos(p_titulo numeric, p_data timestamp(0)) RETURNS SETOF numeric
+LANGUAGE sql STABLE PARALLEL SAFE ROWS 1 AS $$
   SELECT coalesce(sum(coalesce(pg."VALOR_MOEDA", pg."VALOR")), 0)
     FROM public."TALVO_FIN.PAGAMENTO_TITULO" pg
    WHERE pg."SEQUENCIAL_TITULO_PAGAR" = p_titulo
      AND date_trunc('day', pg."DATA_PAGAMENTO") <= date_trunc('day', p_data)
+$$;
+
+CREATE OR REPLACE FUNCTION talvo_pkg.titulo_pagar_pago(p_titulo numeric, p_data timestamp(0)) RETURNS numeric
+LANGUAGE sql STABLE PARALLEL SAFE AS $$
+  SELECT p FROM talvo_pkg.titulo_pagar_pagos(p_titulo, p_data) p
 $$;
 
 -- TALVO_FIN.PKG_TITULO_PAGAR.VALOR_LIQUIDADO: what was paid up to the day; null for a
@@ -54,8 +64,22 @@ $$;
 CREATE OR REPLACE FUNCTION talvo_pkg."TALVO_FIN.PKG_TITULO_PAGAR.VALOR_LIQUIDADO"(
   p_titulo numeric, p_data timestamp(0), p_indice numeric) RETURNS numeric
 LANGUAGE sql STABLE PARALLEL SAFE AS $$
-  SELECT talvo_pkg.titulo_pagar_pago(t."SEQUENCIAL_TITULO_PAGAR", p_data)
-    FROM public."TALVO_FIN.TITULO_PAGAR" t
+  SELECT pg.pago
+    FROM public."TALVO_FIN.TITULO_PAGAR" t,
+         LATERAL talvo_pkg.titulo_pagar_pagos(t."SEQUENCIAL_TITULO_PAGAR", p_data) AS pg(pago)
+   WHERE t."SEQUENCIAL_TITULO_PAGAR" = p_titulo
+   LIMIT 1
+$$;
+
+-- The open value of a payable title on a day: value less rebate and payments, never
+-- below 0; 0 once the title was settled on or before the day. No row: not stored.
+CREATE OR REPLACE FUNCTION talvo_pkg.titulo_pagar_aberto(p_titulo numeric, p_data timestamp(0)) RETURNS SETOF numeric
+LANGUAGE sql STABLE PARALLEL SAFE ROWS 1 AS $$
+  SELECT CASE WHEN t."DATA_BAIXA" IS NOT NULL AND date_trunc('day', t."DATA_BAIXA") <= date_trunc('day', p_data) THEN 0
+              WHEN t."VALOR" - coalesce(t."ABATIMENTO", 0) - pg.pago < 0 THEN 0
+              ELSE t."VALOR" - coalesce(t."ABATIMENTO", 0) - pg.pago END
+    FROM public."TALVO_FIN.TITULO_PAGAR" t,
+         LATERAL talvo_pkg.titulo_pagar_pagos(t."SEQUENCIAL_TITULO_PAGAR", p_data) AS pg(pago)
    WHERE t."SEQUENCIAL_TITULO_PAGAR" = p_titulo
    LIMIT 1
 $$;
@@ -64,13 +88,7 @@ $$;
 -- 0; 0 once the title was settled on or before the day.
 CREATE OR REPLACE FUNCTION talvo_pkg."TALVO_FIN.PKG_TITULO_PAGAR.VALOR_ABERTO"(p_titulo numeric, p_data timestamp(0))
 RETURNS numeric LANGUAGE sql STABLE PARALLEL SAFE AS $$
-  SELECT CASE WHEN t."DATA_BAIXA" IS NOT NULL AND date_trunc('day', t."DATA_BAIXA") <= date_trunc('day', p_data) THEN 0
-              WHEN t."VALOR" - coalesce(t."ABATIMENTO", 0) - pg.pago < 0 THEN 0
-              ELSE t."VALOR" - coalesce(t."ABATIMENTO", 0) - pg.pago END
-    FROM public."TALVO_FIN.TITULO_PAGAR" t,
-         LATERAL (SELECT talvo_pkg.titulo_pagar_pago(t."SEQUENCIAL_TITULO_PAGAR", p_data) AS pago) pg
-   WHERE t."SEQUENCIAL_TITULO_PAGAR" = p_titulo
-   LIMIT 1
+  SELECT a FROM talvo_pkg.titulo_pagar_aberto(p_titulo, p_data) a
 $$;
 
 -- TALVO_FIN.PKG_TITULO_PAGAR.VALOR_ATUALIZADO: the open value plus expenses, plus the
@@ -89,17 +107,20 @@ RETURNS numeric LANGUAGE sql STABLE PARALLEL SAFE AS $$
                             ELSE t."VALOR" * coalesce(t."DESCONTO", 0) / 100 END
                   ELSE 0 END, 2) END
     FROM public."TALVO_FIN.TITULO_PAGAR" t,
-         LATERAL (SELECT talvo_pkg."TALVO_FIN.PKG_TITULO_PAGAR.VALOR_ABERTO"(t."SEQUENCIAL_TITULO_PAGAR", p_data) AS ab) a
+         LATERAL talvo_pkg.titulo_pagar_aberto(t."SEQUENCIAL_TITULO_PAGAR", p_data) AS a(ab)
    WHERE t."SEQUENCIAL_TITULO_PAGAR" = p_titulo
    LIMIT 1
 $$;
 
--- The receipts of a receivable title (bank, direct and cheque settlements) that are not reversed: those of a cancelling
--- settlement type ("X"), or the others up to a day.
-CREATE OR REPLACE FUNCTION talvo_pkg.titulo_receber_recebido(p_titulo numeric, p_cancelamentos boolean,
-                                                              p_data timestamp(0)) RETURNS numeric
-LANGUAGE sql STABLE PARALLEL SAFE AS $$
-  SELECT coalesce(sum(r.valor), 0)
+-- The receipts of a receivable title (bank, direct and cheque settlements) that are not
+-- reversed: those up to a day of every settlement type but the cancelling one ("X"),
+-- and those of the cancelling one at any day.
+CREATE OR REPLACE FUNCTION talvo_pkg.titulo_receber_recebidos(p_titulo numeric, p_data timestamp(0))
+RETURNS TABLE (recebido numeric, cancelado numeric)
+LANGUAGE sql STABLE PARALLEL SAFE ROWS 1 AS $$
+  SELECT coalesce(sum(r.valor) FILTER (WHERE coalesce(t."TIPO", ' ') <> 'X'
+                                         AND date_trunc('day', r."DATA") <= date_trunc('day', p_data)), 0),
+         coalesce(sum(r.valor) FILTER (WHERE coalesce(t."TIPO", ' ') = 'X'), 0)
     FROM (SELECT coalesce(x."VALOR", x."VALOR_BRUTO") AS valor, x."CODIGO_TIPO_BAIXA", x."DATA"
             FROM public."TALVO_FIN.RECEBIMENTO_TITULO" x
            WHERE x."SEQUENCIAL_TITULO_RECEBER" = p_titulo AND coalesce(x."CANCELADO", 0) = 0
@@ -110,8 +131,14 @@ LANGUAGE sql STABLE PARALLEL SAFE AS $$
           SELECT x."VALOR_BRUTO", x."CODIGO_TIPO_BAIXA", x."DATA" FROM public."TALVO_FIN.RECEBIMENTO_TITULO_CHEQUE" x
            WHERE x."SEQUENCIAL_TITULO_RECEBER" = p_titulo AND x."VALOR_BRUTO" IS NOT NULL) r
     LEFT JOIN public."TALVO_FIN.TIPO_BAIXA" t ON t."CODIGO_TIPO_BAIXA" = r."CODIGO_TIPO_BAIXA"
-   WHERE CASE WHEN p_cancelamentos THEN coalesce(t."TIPO", ' ') = 'X'
-              ELSE coalesce(t."TIPO", ' ') <> 'X' AND date_trunc('day', r."DATA") <= date_trunc('day', p_data) END
+$$;
+
+-- The same, one of the two sums: the cancelling ones, or the others up to a day.
+CREATE OR REPLACE FUNCTION talvo_pkg.titulo_receber_recebido(p_titulo numeric, p_cancelamentos boolean,
+                                                              p_data timestamp(0)) RETURNS numeric
+LANGUAGE sql STABLE PARALLEL SAFE AS $$
+  SELECT CASE WHEN p_cancelamentos THEN r.cancelado ELSE r.recebido END
+    FROM talvo_pkg.titulo_receber_recebidos(p_titulo, p_data) r
 $$;
 
 -- TALVO_FIN.PKG_TITULO_RECEBER.VALOR_LIQUIDADO: what was received up to the day
@@ -131,18 +158,24 @@ RETURNS numeric LANGUAGE sql STABLE PARALLEL SAFE AS $$
               ELSE round(talvo_pkg.titulo_receber_recebido(p_titulo, true, NULL), 2) END
 $$;
 
+-- The open value of a receivable title: value less rebate, received (up to the day,
+-- today when null) and cancelled; never below 0. No row: not stored.
+CREATE OR REPLACE FUNCTION talvo_pkg.titulo_receber_aberto(p_titulo numeric, p_data timestamp(0)) RETURNS SETOF numeric
+LANGUAGE sql STABLE PARALLEL SAFE ROWS 1 AS $$
+  SELECT CASE WHEN a.aberto > 0 THEN round(a.aberto, 2) ELSE 0 END
+    FROM public."TALVO_FIN.TITULO_RECEBER" t,
+         LATERAL talvo_pkg.titulo_receber_recebidos(t."SEQUENCIAL_TITULO_RECEBER",
+                                                    coalesce(p_data, date_trunc('day', talvo_pkg.agora()))) r,
+         LATERAL (SELECT coalesce(t."VALOR", 0) - coalesce(t."ABATIMENTO", 0) - r.recebido - r.cancelado AS aberto) a
+   WHERE t."SEQUENCIAL_TITULO_RECEBER" = p_titulo
+   LIMIT 1
+$$;
+
 -- TALVO_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO: value less rebate, received (up to the
 -- day, today when null) and cancelled; never below 0; null for a title not stored.
 CREATE OR REPLACE FUNCTION talvo_pkg."TALVO_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO"(p_titulo numeric, p_data timestamp(0))
 RETURNS numeric LANGUAGE sql STABLE PARALLEL SAFE AS $$
-  SELECT CASE WHEN a.aberto > 0 THEN round(a.aberto, 2) ELSE 0 END
-    FROM public."TALVO_FIN.TITULO_RECEBER" t,
-         LATERAL (SELECT coalesce(t."VALOR", 0) - coalesce(t."ABATIMENTO", 0)
-                         - talvo_pkg.titulo_receber_recebido(t."SEQUENCIAL_TITULO_RECEBER", false,
-                                                             coalesce(p_data, date_trunc('day', talvo_pkg.agora())))
-                         - talvo_pkg.titulo_receber_recebido(t."SEQUENCIAL_TITULO_RECEBER", true, NULL) AS aberto) a
-   WHERE t."SEQUENCIAL_TITULO_RECEBER" = p_titulo
-   LIMIT 1
+  SELECT a FROM talvo_pkg.titulo_receber_aberto(p_titulo, p_data) a
 $$;
 
 -- TALVO_FIN.PKG_TITULO_RECEBER.VALOR_ATUALIZADO: the open value with, past the due
@@ -155,34 +188,21 @@ RETURNS numeric LANGUAGE sql STABLE PARALLEL SAFE AS $$
                          + a.aberto * coalesce(t."MORA_DIARIA", 0) / 100 * (d.dia - t."DATA_VENCIMENTO"::date), 2) END
     FROM public."TALVO_FIN.TITULO_RECEBER" t,
          LATERAL (SELECT coalesce(p_data, date_trunc('day', talvo_pkg.agora()))::date AS dia) d,
-         LATERAL (SELECT talvo_pkg."TALVO_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO"(t."SEQUENCIAL_TITULO_RECEBER", p_data)
-                         AS aberto) a
+         LATERAL talvo_pkg.titulo_receber_aberto(t."SEQUENCIAL_TITULO_RECEBER", p_data) AS a(aberto)
    WHERE t."SEQUENCIAL_TITULO_RECEBER" = p_titulo
    LIMIT 1
 $$;
 
 -- TALVO_FIN.VALOR_INDICE: the value of a currency index on a day, that of the latest
 -- day up to the date; the national currency is worth 1 on a day without a value,
--- another index answers null.
+-- another index answers null. The day's bound is the key's range, for the index.
 CREATE OR REPLACE FUNCTION talvo_pkg."TALVO_FIN.VALOR_INDICE"(p_indice numeric, p_data timestamp(0)) RETURNS numeric
-LANGUAGE plpgsql STABLE PARALLEL SAFE AS $$
-DECLARE
-  v_valor numeric;
-BEGIN
-  SELECT v."VALOR" INTO v_valor
-    FROM public."TALVO_FIN.COTACAO_INDICE" v
-   WHERE v."CODIGO_INDICE" = p_indice
-     AND v."DATA" = (SELECT max(x."DATA") FROM public."TALVO_FIN.COTACAO_INDICE" x
-                    WHERE x."CODIGO_INDICE" = p_indice AND date_trunc('day', x."DATA") <= date_trunc('day', p_data))
-   LIMIT 1;
-  IF v_valor IS NOT NULL THEN
-    RETURN v_valor;
-  END IF;
-  IF EXISTS (SELECT 1 FROM public."TALVO.CONFIG_TALVO" c WHERE c."MOEDA_NACIONAL" = p_indice) THEN
-    RETURN 1;
-  END IF;
-  RETURN NULL;
-END
+LANGUAGE sql STABLE PARALLEL SAFE AS $$
+  SELECT coalesce(
+           (SELECT v."VALOR" FROM public."TALVO_FIN.COTACAO_INDICE" v
+             WHERE v."CODIGO_INDICE" = p_indice AND v."DATA" < date_trunc('day', p_data) + interval '1 day'
+             ORDER BY v."DATA" DESC LIMIT 1),
+           (SELECT 1::numeric FROM public."TALVO.CONFIG_TALVO" c WHERE c."MOEDA_NACIONAL" = p_indice LIMIT 1))
 $$;
 
 -- TALVO_FIN.VALOR_TITULO_LUCRO_PERDA: the title's profit-or-loss value in national

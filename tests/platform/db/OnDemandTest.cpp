@@ -147,6 +147,113 @@ TEST_P(SobDemanda, ABookmarkPastTheFirstRowsComesBackAfterAReopen)
     EXPECT_EQ(q->FieldByName("CODIGO")->AsInteger(), 320);
 }
 
+// What may come between two reads of a result read on demand (on the shared server, a
+// cursor fetched in steps): each case opens the list, reads past its first rows, does
+// something else on the same session, then walks to the end; the rows are those of
+// reading everything at the opening.
+TEST_P(SobDemanda, WhatComesBetweenTwoReadsLeavesTheRowsAsTheyWere)
+{
+    const auto todos = walk(*lista(false));
+    struct Case {
+        const char* what;
+        std::function<void()> between;
+    };
+    const std::vector<Case> cases = {
+        {"another query read whole", [this] { EXPECT_EQ(scalar("select count(*) from cliente").toInt(), kRows); }},
+        {"another query read on demand, left half read",
+         [this] {
+             auto outra = query("select codigo from cliente where codigo > 200 order by codigo desc");
+             outra->SetFetchOnDemand(true);
+             outra->Open();
+             EXPECT_EQ(outra->FieldByName("CODIGO")->AsInteger(), kRows);
+         }},
+        {"a write that commits", [this] { db->Execute("update cliente set nome = 'TROCADO' where codigo = 300"); }},
+        {"a transaction rolled back",
+         [this] {
+             db->StartTransaction();
+             db->Execute("delete from cliente where codigo > 100");
+             db->Rollback();
+         }},
+    };
+    for (const Case& c : cases) {
+        auto l = lista();
+        l->SetRecNo(150);
+        ASSERT_EQ(l->FieldByName("CODIGO")->AsInteger(), 150) << c.what;
+        c.between();
+        QStringList codigos;
+        for (l->First(); !l->Eof(); l->Next())
+            codigos << l->FieldByName("CODIGO")->AsString();
+        EXPECT_EQ(codigos, todos.first) << c.what;
+        EXPECT_EQ(scalar("select nome from cliente where codigo = 300").toString(),
+                  std::string(c.what).find("commits") != std::string::npos ? "TROCADO" : "CLIENTE 300")
+            << c.what << ": the write stays, nothing else does";
+        db->Execute("update cliente set nome = 'CLIENTE 300' where codigo = 300");
+    }
+}
+
+// A row that fails past the first reads raises the error reading everything raises at
+// the opening; the session goes on; closing early and reopening with other values reads
+// the new rows.
+TEST_P(SobDemanda, ARowFailingPastTheFirstReadsRaisesItsErrorAndTheSessionGoesOn)
+{
+    const QString sql = QStringLiteral("select codigo, 100 / (codigo - :ZERO) as parte from cliente order by codigo");
+    QString inteira;
+    {
+        auto q = query(sql);
+        q->ParamByName("ZERO")->SetAsInteger(300);
+        try {
+            q->Open();
+            for (q->First(); !q->Eof(); q->Next()) {
+            }
+        } catch (const DatabaseError& e) {
+            inteira = e.message();
+        }
+    }
+    ASSERT_FALSE(inteira.isEmpty()) << "reading everything fails";
+
+    auto q = query(sql);
+    q->SetFetchOnDemand(true);
+    q->ParamByName("ZERO")->SetAsInteger(300);
+    q->Open();
+    EXPECT_TRUE(q->MoreRows()) << "the first rows come before the failing one";
+    QString porPartes;
+    int lidas = 0;
+    try {
+        for (q->First(); !q->Eof(); q->Next())
+            ++lidas;
+    } catch (const DatabaseError& e) {
+        porPartes = e.message();
+    }
+    EXPECT_EQ(porPartes.toStdString(), inteira.toStdString());
+    EXPECT_LT(lidas, 300);
+
+    // the session goes on: a query, a transaction that writes
+    EXPECT_EQ(scalar("select count(*) from cliente").toInt(), kRows);
+    db->StartTransaction();
+    db->Execute("update cliente set nome = 'OUTRO' where codigo = 1");
+    db->Commit();
+    EXPECT_EQ(scalar("select nome from cliente where codigo = 1").toString(), "OUTRO");
+
+    // reopened with a divisor no row reaches: every row, in order
+    q->Close();
+    q->ParamByName("ZERO")->SetAsInteger(-1);
+    q->Open();
+    QStringList codigos;
+    for (q->First(); !q->Eof(); q->Next())
+        codigos << q->FieldByName("CODIGO")->AsString();
+    EXPECT_EQ(codigos, walk(*lista(false)).first);
+
+    // closed after its first rows, then opened again: from the start
+    q->Close();
+    q->Open();
+    q->SetRecNo(120);
+    q->Close();
+    q->ParamByName("ZERO")->SetAsInteger(-2);
+    q->Open();
+    EXPECT_EQ(q->FieldByName("CODIGO")->AsInteger(), 1);
+    EXPECT_EQ(q->RecordCount(), kRows);
+}
+
 INSTANTIATE_TEST_SUITE_P(Targets, SobDemanda, allTargets(), TargetNames());
 
 } // namespace
