@@ -3,6 +3,7 @@
 // new keys until the list shows about 50,000 notes. Reports the time the window takes to
 // open on its list, the process's peak memory and what the open window added to it.
 
+#include "bench/lists/Memory.h"
 #include "database/demo/Demo.h"
 #include "database/packages/Packages.h"
 #include "platform/db/Database.h"
@@ -15,40 +16,23 @@
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
-#include <cstdio>
 #include <memory>
 #include <vector>
 
 namespace {
+
+using talvo::bench::heapMb;
+using talvo::bench::peakMb;
+using talvo::bench::residentMb;
 
 // STANDALONE_LIST_NOTES=0 leaves the demo's own notes, to compare with the grown database.
 const int kNotes = qEnvironmentVariableIsSet("STANDALONE_LIST_NOTES") ? qEnvironmentVariableIntValue("STANDALONE_LIST_NOTES")
                                                                       : 50000;
 
 using Clock = std::chrono::steady_clock;
-
-long peakMb()
-{
-    rusage u{};
-    getrusage(RUSAGE_SELF, &u);
-    return u.ru_maxrss / 1024;
-}
-
-long residentMb()
-{
-    long pages = 0, resident = 0;
-    if (FILE* f = std::fopen("/proc/self/statm", "r")) {
-        if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2)
-            resident = 0;
-        std::fclose(f);
-    }
-    return resident * (sysconf(_SC_PAGESIZE) / 1024) / 1024;
-}
 
 // The notes the window lists when it opens.
 std::vector<qlonglong> listedNotes()
@@ -141,20 +125,24 @@ void BM_StandaloneNotes(benchmark::State& state)
     double opening = 0;
     int rows = 0;
     long before = 0, after = 0;
+    double heapBefore = 0, heapAfter = 0;
     for (auto _ : state) {
         before = residentMb();
+        heapBefore = heapMb();
         const auto start = Clock::now();
         auto lista = std::make_unique<talvo::standalone_invoice::TF_Nota_Avulsa>();
         lista->show();
         QApplication::processEvents();
         opening = std::chrono::duration<double>(Clock::now() - start).count();
         after = residentMb();
+        heapAfter = heapMb();
         rows = lista->Q_Nota_Saida->RecordCount();
     }
     state.counters["rows"] = rows;
     state.counters["opening_s"] = opening;
     state.counters["peak_MB"] = double(peakMb());
     state.counters["window_MB"] = double(after - before);
+    state.counters["window_heap_MB"] = heapAfter - heapBefore;
 }
 BENCHMARK(BM_StandaloneNotes)->Unit(benchmark::kMillisecond)->Iterations(1);
 

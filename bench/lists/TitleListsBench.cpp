@@ -5,6 +5,7 @@
 // list's rows added to it; on the embedded file and, when TALVO_PG_TEST names the test
 // server, on PostgreSQL.
 
+#include "bench/lists/Memory.h"
 #include "database/demo/Demo.h"
 #include "database/packages/Packages.h"
 #include "finance/payables/TituloPagarRegras.h"
@@ -24,10 +25,7 @@
 
 #include <benchmark/benchmark.h>
 #include <libpq-fe.h>
-#include <malloc.h>
 #include <sqlite3.h>
-#include <sys/resource.h>
-#include <unistd.h>
 
 #include <cstdio>
 
@@ -38,6 +36,10 @@
 #include <string>
 
 namespace {
+
+using talvo::bench::heapMb;
+using talvo::bench::peakMb;
+using talvo::bench::residentMb;
 
 // TITLE_LISTS_TITLES=0 leaves the demo's own titles, to compare with the grown database.
 const int kTitles = qEnvironmentVariableIsSet("TITLE_LISTS_TITLES") ? qEnvironmentVariableIntValue("TITLE_LISTS_TITLES")
@@ -239,33 +241,6 @@ std::unique_ptr<talvo::db::Database> session(talvo::oracle::Target target = talv
     db->Params() << grown(target).params;
     db->Open();
     return db;
-}
-
-long peakMb()
-{
-    rusage u{};
-    getrusage(RUSAGE_SELF, &u);
-    return u.ru_maxrss / 1024;
-}
-
-// Resident memory now, to tell the list's own share from the growing's peak.
-long residentMb()
-{
-    long pages = 0, resident = 0;
-    if (FILE* f = std::fopen("/proc/self/statm", "r")) {
-        if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2)
-            resident = 0;
-        std::fclose(f);
-    }
-    return resident * (sysconf(_SC_PAGESIZE) / 1024) / 1024;
-}
-
-// Bytes the allocator has handed out and not had back: unlike the resident size, it
-// also counts what reuses memory the growing freed.
-double heapMb()
-{
-    const struct mallinfo2 m = mallinfo2();
-    return double(m.uordblks + m.hblkhd) / (1024.0 * 1024.0);
 }
 
 // Opens, reads the first screen, then walks to the last row, as the grid and a total do.
