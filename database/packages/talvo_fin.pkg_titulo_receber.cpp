@@ -118,9 +118,19 @@ Titulo leTituloAgora(oracle::Connection& c, const QVariant& titulo, const QVaria
 // The list asks each row's title for several amounts at the same date.
 thread_local CallMemo<Titulo> lidos;
 
+// The read sees the date only through its day (TRUNC(?2)), so it is kept by the day the
+// date binds as: a row's SYSDATE and :HOJE share one read.
+QVariant diaDaLeitura(const QVariant& data)
+{
+    const int tipo = data.typeId();
+    if (data.isNull() || (tipo != QMetaType::QDateTime && tipo != QMetaType::QDate))
+        return data;
+    return data.toDateTime().date();
+}
+
 Titulo leTitulo(oracle::Connection& c, const QVariant& titulo, const QVariant& data)
 {
-    return lidos.get(c, {titulo, data}, [&] { return leTituloAgora(c, titulo, data); });
+    return lidos.get(c, {titulo, diaDaLeitura(data)}, [&] { return leTituloAgora(c, titulo, data); });
 }
 
 // What was received up to `data`: from the title read for that date when there is one.
