@@ -52,6 +52,14 @@ QVariant hoje(oracle::Connection& c)
     return scalar(c, "SELECT TRUNC(SYSDATE) FROM DUAL");
 }
 
+// TRUNC(SYSDATE) from the session's clock, as SYSDATE makes it, without a statement: a
+// list asks for it on every row.
+QVariant hoje(const oracle::CallContext& c)
+{
+    const QDateTime agora = c.session.fixedNow.isValid() ? c.session.fixedNow : QDateTime::currentDateTime();
+    return QDateTime(agora.date(), QTime(0, 0));
+}
+
 // Every table a settlement is recorded in counts: the bank receipts (by their gross
 // value when the movement left VALOR empty), the directly posted settlements and the
 // cheque settlements. Deleting the rows (a reversal) opens the title again. One
@@ -148,7 +156,7 @@ double valorAberto(const Titulo& t)
 
 QVariant dataOuHoje(oracle::CallContext& c, const QVariant& data)
 {
-    return data.isNull() ? hoje(c.connection) : data;
+    return data.isNull() ? hoje(c) : data;
 }
 
 int diasAtraso(const Titulo& t, const QVariant& data)
@@ -380,7 +388,7 @@ void registerPkgTituloReceber(oracle::Registry& registry)
                              });
                              if (lido && lido->existe)
                                  return arredonda2(lido->recebido.cancelado);
-                             return arredonda2(recebidoAte(c.connection, titulo, hoje(c.connection)).cancelado);
+                             return arredonda2(recebidoAte(c.connection, titulo, hoje(c)).cancelado);
                          });
     registry.addFunction("TALVO_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO",
                          [](oracle::CallContext& c, const QVariantList& a) -> QVariant {
