@@ -17,7 +17,7 @@ DataStamp dataStamp(oracle::Connection& connection)
         return {};
     // Only while a statement reads: its snapshot shows no other session's commit, and a
     // write of this session would hold a write transaction.
-    if (sqlite3_txn_state(db, "main") != SQLITE_TXN_READ)
+    if (sqlite3_txn_state(db, "main") != SQLITE_TXN_READ || sqlite3_txn_state(db, nullptr) == SQLITE_TXN_WRITE)
         return {};
     DataStamp s;
     s.handle = db;
@@ -25,8 +25,6 @@ DataStamp dataStamp(oracle::Connection& connection)
     s.changes = sqlite3_total_changes64(db);
     // Every attached file counts (a link's side reads its own).
     for (int i = 0; const char* name = sqlite3_db_name(db, i); ++i) {
-        if (sqlite3_txn_state(db, name) == SQLITE_TXN_WRITE)
-            return {};
         unsigned v = 0;
         if (sqlite3_file_control(db, name, SQLITE_FCNTL_DATA_VERSION, &v) != SQLITE_OK && i != 1)
             return {};

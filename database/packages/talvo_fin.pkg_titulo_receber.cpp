@@ -52,6 +52,14 @@ QVariant hoje(oracle::Connection& c)
     return scalar(c, "SELECT TRUNC(SYSDATE) FROM DUAL");
 }
 
+// TRUNC(SYSDATE) from the session's clock, as SYSDATE makes it, without a statement: a
+// list asks for it on every row.
+QVariant hoje(const oracle::CallContext& c)
+{
+    const QDateTime agora = c.session.fixedNow.isValid() ? c.session.fixedNow : QDateTime::currentDateTime();
+    return QDateTime(agora.date(), QTime(0, 0));
+}
+
 // Every table a settlement is recorded in counts: the bank receipts (by their gross
 // value when the movement left VALOR empty), the directly posted settlements and the
 // cheque settlements. Deleting the rows (a reversal) opens the title again. One
@@ -118,9 +126,19 @@ Titulo leTituloAgora(oracle::Connection& c, const QVariant& titulo, const QVaria
 // The list asks each row's title for several amounts at the same date.
 thread_local CallMemo<Titulo> lidos;
 
+// The read sees the date only through its day (TRUNC(?2)), so it is kept by the day the
+// date binds as: a row's SYSDATE and :HOJE share one read.
+QVariant diaDaLeitura(const QVariant& data)
+{
+    const int tipo = data.typeId();
+    if (data.isNull() || (tipo != QMetaType::QDateTime && tipo != QMetaType::QDate))
+        return data;
+    return data.toDateTime().date();
+}
+
 Titulo leTitulo(oracle::Connection& c, const QVariant& titulo, const QVariant& data)
 {
-    return lidos.get(c, {titulo, data}, [&] { return leTituloAgora(c, titulo, data); });
+    return lidos.get(c, {titulo, diaDaLeitura(data)}, [&] { return leTituloAgora(c, titulo, data); });
 }
 
 // What was received up to `data`: from the title read for that date when there is one.
@@ -138,7 +156,7 @@ double valorAberto(const Titulo& t)
 
 QVariant dataOuHoje(oracle::CallContext& c, const QVariant& data)
 {
-    return data.isNull() ? hoje(c.connection) : data;
+    return data.isNull() ? hoje(c) : data;
 }
 
 int diasAtraso(const Titulo& t, const QVariant& data)
@@ -370,7 +388,7 @@ void registerPkgTituloReceber(oracle::Registry& registry)
                              });
                              if (lido && lido->existe)
                                  return arredonda2(lido->recebido.cancelado);
-                             return arredonda2(recebidoAte(c.connection, titulo, hoje(c.connection)).cancelado);
+                             return arredonda2(recebidoAte(c.connection, titulo, hoje(c)).cancelado);
                          });
     registry.addFunction("TALVO_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO",
                          [](oracle::CallContext& c, const QVariantList& a) -> QVariant {

@@ -1498,18 +1498,24 @@ QVariant variantOf(sqlite3_value* v)
         return QByteArray(static_cast<const char*>(sqlite3_value_blob(v)), sqlite3_value_bytes(v));
     default:
         if (isDateValue(v)) {
-            // A list passes the same date (its day) on every row: the local date of a
-            // text is made once, since making one reads the time zone.
-            thread_local std::string lastText;
-            thread_local QDateTime lastDate;
+            // A list passes the same dates (its day, the clock's) on every row: the local
+            // date of a text is made once, since making one reads the time zone.
+            struct Kept {
+                std::string text;
+                QDateTime date;
+            };
+            thread_local Kept kept[2];
+            thread_local unsigned next = 0;
             const char* p = reinterpret_cast<const char*>(sqlite3_value_text(v));
             const std::size_t n = std::size_t(sqlite3_value_bytes(v));
-            if (lastText.size() != n || lastText.compare(0, n, p, n) != 0 || !lastDate.isValid()) {
-                const QDateTime d = parseDateText(text(v));
-                lastDate = QDateTime(d.date(), d.time());
-                lastText.assign(p, n);
-            }
-            return lastDate;
+            for (const Kept& k : kept)
+                if (k.date.isValid() && k.text.size() == n && k.text.compare(0, n, p, n) == 0)
+                    return k.date;
+            Kept& k = kept[next++ % 2];
+            const QDateTime d = parseDateText(text(v));
+            k.date = QDateTime(d.date(), d.time());
+            k.text.assign(p, n);
+            return k.date;
         }
         return text(v);
     }
