@@ -159,8 +159,9 @@ TEST(ListasNosAlvos, OnTheEmbeddedFileEveryRowsLookupsUseIndexes)
         ASSERT_FALSE(plano.steps.empty()) << lista;
         EXPECT_EQ(plano.perRowScans(), std::vector<std::string>{}) << plano.text;
         EXPECT_EQ(plano.joinScans(), std::vector<std::string>{}) << plano.text;
-        if (p.ordemDoIndice)
+        if (p.ordemDoIndice) {
             EXPECT_EQ(plano.topSteps("TEMP B-TREE FOR"), std::vector<std::string>{}) << plano.text;
+        }
         q.UnPrepare();
     }
 }

@@ -183,10 +183,7 @@ TEST_F(Lista, FindsItsRowsByIndexes)
     lista.show();
     sqlite3* h = oracle::sqliteHandle(db->connection());
     ASSERT_NE(h, nullptr);
-    std::string sql;
-    for (sqlite3_stmt* st = sqlite3_next_stmt(h, nullptr); st; st = sqlite3_next_stmt(h, st))
-        if (std::string texto = sqlite3_sql(st); texto.find("NOTA_SAIDA_DIVERGENCIA") != std::string::npos)
-            sql = texto;
+    const std::string sql = preparedWith(h, "NOTA_SAIDA_DIVERGENCIA");
     ASSERT_FALSE(sql.empty());
     const SqlitePlan plano = planOf(h, sql);
     ASSERT_FALSE(plano.steps.empty()) << sql;

@@ -4,6 +4,7 @@
 
 #include <sqlite3.h>
 
+#include <cctype>
 #include <map>
 #include <string>
 #include <utility>
@@ -73,6 +74,21 @@ inline std::string longestPrepared(sqlite3* h)
         if (std::string text = sqlite3_sql(st); text.size() > longest.size())
             longest = text;
     return longest;
+}
+
+// The last statement prepared on the connection whose text, in capitals, holds `word`
+// (given in capitals); empty when there is none.
+inline std::string preparedWith(sqlite3* h, const std::string& word)
+{
+    std::string found;
+    for (sqlite3_stmt* st = sqlite3_next_stmt(h, nullptr); st; st = sqlite3_next_stmt(h, st)) {
+        std::string text = sqlite3_sql(st);
+        for (char& c : text)
+            c = char(std::toupper(static_cast<unsigned char>(c)));
+        if (text.find(word) != std::string::npos)
+            found = sqlite3_sql(st);
+    }
+    return found;
 }
 
 // The plan of `sql`; empty steps when it does not prepare.

@@ -15,6 +15,15 @@ using talvo::db::RowStore;
 
 namespace {
 
+// A case's name as a test name: letters and digits, the rest underscores.
+const auto caseName = [](const auto& info) {
+    std::string n = info.param.name;
+    for (char& ch : n)
+        if (!std::isalnum(static_cast<unsigned char>(ch)))
+            ch = '_';
+    return n;
+};
+
 const QDateTime kDia(QDate(2024, 3, 15), QTime(13, 45, 10));
 
 struct ColumnCase {
@@ -81,13 +90,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {QStringLiteral("c"), qlonglong(4)}, QMetaType::QString},
         ColumnCase{"types of no column kind", {QVariant(int(4)), QVariant(true), null},
                    {QVariant(QDate(2024, 1, 2)), null, QVariant(short(1))}, QMetaType::Int}),
-    [](const auto& info) {
-        std::string n = info.param.name;
-        for (char& ch : n)
-            if (!std::isalnum(static_cast<unsigned char>(ch)))
-                ch = '_';
-        return n;
-    });
+    caseName);
 
 TEST(RowStore, AddedRowsStartNullAndWriteRowFillsThem)
 {
@@ -142,8 +145,9 @@ void expectExact(const QVariant& got, const QVariant& want, int row)
     } else if (want.typeId() == QMetaType::Double) {
         EXPECT_EQ(std::signbit(got.toDouble()), std::signbit(want.toDouble())) << "row " << row;
     }
-    if (want.isValid() && !want.isNull())
+    if (want.isValid() && !want.isNull()) {
         EXPECT_EQ(got, want) << "row " << row;
+    }
 }
 
 QString lengthText(int n, char16_t first)
@@ -297,13 +301,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {{2, QByteArray("b")}, {4, QStringLiteral("quatro")}, {6, QVariant(QDate(2024, 1, 2))},
                     {2047, 1.5}},
                    QMetaType::LongLong}),
-    [](const auto& info) {
-        std::string n = info.param.name;
-        for (char& ch : n)
-            if (!std::isalnum(static_cast<unsigned char>(ch)))
-                ch = '_';
-        return n;
-    });
+    caseName);
 
 // One cell written again and again, in a packed row and in the last one, with a
 // column that holds the same text throughout around it.
@@ -354,13 +352,7 @@ INSTANTIATE_TEST_SUITE_P(
         Rewrite{"null to values", QVariant(), {QStringLiteral("x"), qlonglong(3), QVariant()}},
         Rewrite{"date to another spec", QVariant(kLocal), {kUtc, kOffset, kZone, QDateTime(), QStringLiteral("d")}},
         Rewrite{"empty text to null text", QVariant(QString(QLatin1StringView(""))), {QString(), QString(QLatin1StringView("")), QStringLiteral("e")}}),
-    [](const auto& info) {
-        std::string n = info.param.name;
-        for (char& ch : n)
-            if (!std::isalnum(static_cast<unsigned char>(ch)))
-                ch = '_';
-        return n;
-    });
+    caseName);
 
 TEST(RowStore, RowsAddedAfterReadsLeaveEarlierRowsAsTheyWere)
 {

@@ -3,6 +3,7 @@
 
 #include "tests/platform/oracle/OracleFixture.h"
 #include "platform/oracle/Sqlite.h"
+#include "tests/support/SqlitePlan.h"
 
 #include <sqlite3.h>
 
@@ -358,19 +359,11 @@ TEST_P(OracleFixture, KeysTakenThroughStarOfSubqueriesJoinWithoutConversion)
             continue;
         auto st = db->prepare(sql);
         sqlite3* h = sqliteHandle(*db);
-        std::string translated;
-        for (sqlite3_stmt* s = sqlite3_next_stmt(h, nullptr); s; s = sqlite3_next_stmt(h, s))
-            if (upperText(sqlite3_sql(s)).find("LISTAGG") != std::string::npos)
-                translated = sqlite3_sql(s);
+        const std::string translated = talvo::test::preparedWith(h, "LISTAGG");
         ASSERT_FALSE(translated.empty());
         EXPECT_NE(upperText(translated).find("ON N.ID_TITULO = T.ID"), std::string::npos) << translated;
-        sqlite3_stmt* plan = nullptr;
-        ASSERT_EQ(sqlite3_prepare_v2(h, ("EXPLAIN QUERY PLAN " + translated).c_str(), -1, &plan, nullptr), SQLITE_OK);
-        std::string steps;
-        while (sqlite3_step(plan) == SQLITE_ROW)
-            steps += std::string(reinterpret_cast<const char*>(sqlite3_column_text(plan, 3))) + "\n";
-        sqlite3_finalize(plan);
-        EXPECT_NE(upperText(steps).find("SEARCH N USING AUTOMATIC"), std::string::npos) << steps;
+        const talvo::test::SqlitePlan plan = talvo::test::planOf(h, translated);
+        EXPECT_NE(upperText(plan.text).find("SEARCH N USING AUTOMATIC"), std::string::npos) << plan.text;
     }
 }
 
@@ -416,18 +409,11 @@ TEST_P(OracleFixture, OrderByNotNullKeysReadsIndexesAndKeepsNullsLast)
             continue;
         auto st = db->prepare(c.sql);
         sqlite3* h = sqliteHandle(*db);
-        std::string translated;
-        for (sqlite3_stmt* s = sqlite3_next_stmt(h, nullptr); s; s = sqlite3_next_stmt(h, s))
-            if (upperText(sqlite3_sql(s)).find("ORDER BY") != std::string::npos)
-                translated = sqlite3_sql(s);
+        const std::string translated = talvo::test::preparedWith(h, "ORDER BY");
         ASSERT_FALSE(translated.empty());
-        sqlite3_stmt* plan = nullptr;
-        ASSERT_EQ(sqlite3_prepare_v2(h, ("EXPLAIN QUERY PLAN " + translated).c_str(), -1, &plan, nullptr), SQLITE_OK);
-        std::string steps;
-        while (sqlite3_step(plan) == SQLITE_ROW)
-            steps += std::string(reinterpret_cast<const char*>(sqlite3_column_text(plan, 3))) + "\n";
-        sqlite3_finalize(plan);
-        EXPECT_EQ(upperText(steps).find("TEMP B-TREE"), std::string::npos) << translated << "\n" << steps;
+        const talvo::test::SqlitePlan plan = talvo::test::planOf(h, translated);
+        ASSERT_FALSE(plan.steps.empty()) << translated;
+        EXPECT_EQ(plan.stepsWith("TEMP B-TREE"), std::vector<std::string>{}) << translated << "\n" << plan.text;
     }
 }
 
