@@ -3,6 +3,7 @@
 // new keys until the list shows about 50,000 notes. Reports the time the window takes to
 // open on its list, the process's peak memory and what the open window added to it.
 
+#include "bench/lists/CopyRows.h"
 #include "bench/lists/Memory.h"
 #include "database/demo/Demo.h"
 #include "database/packages/Packages.h"
@@ -17,7 +18,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <chrono>
 #include <memory>
 #include <vector>
@@ -47,45 +47,11 @@ std::vector<qlonglong> listedNotes()
     return keys;
 }
 
-// Copies the listed notes under keys past the largest until the list shows `target`:
-// a copy differs from its note by its key alone, so it is listed too.
+// Copies the listed notes until the list shows `target`.
 void grow(talvo::db::Database& db, int target)
 {
-    std::vector<qlonglong> shown = listedNotes();
-    std::sort(shown.begin(), shown.end());
-    if (shown.empty())
-        return;
-    talvo::oracle::Connection& c = db.connection();
-    QStringList cols;
-    {
-        auto st = c.prepare("SELECT COLUMN_NAME FROM SYS.ALL_TAB_COLUMNS WHERE OWNER = 'TALVO_MAT' AND "
-                            "TABLE_NAME = 'NOTA_SAIDA' ORDER BY COLUMN_ID");
-        while (st->step())
-            cols << st->value(0).toString();
-    }
-    QStringList keys;
-    for (qlonglong k : shown)
-        keys << QString::number(k);
-    c.startTransaction();
-    QStringList select = cols;
-    while (int(shown.size()) < target) {
-        auto top = c.prepare("SELECT MAX(SEQUENCIAL_NOTA_SAIDA) FROM TALVO_MAT.NOTA_SAIDA");
-        top->step();
-        const qlonglong offset = top->value(0).toLongLong();
-        const std::size_t take = std::min(shown.size(), std::size_t(target) - shown.size());
-        select[cols.indexOf(QStringLiteral("SEQUENCIAL_NOTA_SAIDA"))] = QStringLiteral("SEQUENCIAL_NOTA_SAIDA + %1").arg(offset);
-        QStringList part;
-        for (std::size_t i = 0; i < take; ++i)
-            part << QString::number(shown[i]);
-        for (qsizetype i = 0; i < part.size(); i += 500)
-            c.execute(QStringLiteral("INSERT INTO TALVO_MAT.NOTA_SAIDA (%1) SELECT %2 FROM TALVO_MAT.NOTA_SAIDA "
-                                     "WHERE SEQUENCIAL_NOTA_SAIDA IN (%3)")
-                          .arg(cols.join(u','), select.join(u','), part.mid(i, 500).join(u','))
-                          .toStdString());
-        for (std::size_t i = 0; i < take; ++i)
-            shown.push_back(shown[i] + offset);
-    }
-    c.commit();
+    talvo::bench::copyRows(db.connection(), QStringLiteral("TALVO_MAT.NOTA_SAIDA"), QStringLiteral("SEQUENCIAL_NOTA_SAIDA"),
+                           listedNotes(), target);
 }
 
 struct Grown {

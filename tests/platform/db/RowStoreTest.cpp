@@ -124,7 +124,7 @@ namespace {
 
 constexpr int kLongRows = 3000;
 
-// Same type, same value, null or not; a text's null-ness and a date's time spec too.
+// Same type, same value, null or not; a text's null-ness and a date's time zone too.
 void expectExact(const QVariant& got, const QVariant& want, int row)
 {
     ASSERT_EQ(got.isValid(), want.isValid()) << "row " << row;
@@ -244,7 +244,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {{4, QStringLiteral("SAO PAULO")}, {8, QStringLiteral("S2")}, {1500, QVariant()},
                     {2998, qlonglong(4)}},
                    QMetaType::QString},
-        LongColumn{"dates of every time spec",
+        LongColumn{"dates of every time zone kind",
                    [](int r) {
                        const QDateTime ds[] = {kLocal, kUtc, kOffset, kZone, QDateTime()};
                        return QVariant(ds[r % 5].addSecs(r / 5));
@@ -350,7 +350,7 @@ INSTANTIATE_TEST_SUITE_P(
                 {qlonglong(1), QVariant(), 2.5, kUtc, QString::fromUtf8("𝄞"), QStringLiteral("S")}},
         Rewrite{"number to text", QVariant(7.25), {QStringLiteral("sete"), QStringLiteral("oito"), QVariant(8.0)}},
         Rewrite{"null to values", QVariant(), {QStringLiteral("x"), qlonglong(3), QVariant()}},
-        Rewrite{"date to another spec", QVariant(kLocal), {kUtc, kOffset, kZone, QDateTime(), QStringLiteral("d")}},
+        Rewrite{"date to another time zone kind", QVariant(kLocal), {kUtc, kOffset, kZone, QDateTime(), QStringLiteral("d")}},
         Rewrite{"empty text to null text", QVariant(QString(QLatin1StringView(""))), {QString(), QString(QLatin1StringView("")), QStringLiteral("e")}}),
     caseName);
 
