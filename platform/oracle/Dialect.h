@@ -21,6 +21,7 @@ enum class Helper {
     Rownum,                      // (slot)
     NextVal, CurrVal,            // (name [, slot, names] [, link])
     Call, LinkCall,              // a registered routine; LinkCall names the link first
+    RowsCall,                    // a routine the server also has as a set of one row (Catalog::routineRows)
     Extract, Greatest, Least, Trim, LTrim, RTrim, ListAgg, WmConcat,
     ToDate, ToNumber, ToChar,
 };
@@ -116,6 +117,11 @@ public:
     // Whether a routine call whose arguments are all binds or constants is left to the
     // caller: evaluated once per execution and sent as a parameter (Translation::clientCalls).
     virtual bool clientCalls() const { return false; }
+    // Whether the engine itself fails a scalar subquery that finds several rows, with an
+    // error the connection reads as ORA-01427: such a subquery needs no wrapper then.
+    virtual bool failsSeveralRowSubqueries() const { return false; }
+    // Whether a subquery in FROM may read the tables before it (LATERAL).
+    virtual bool lateralJoins() const { return false; }
 };
 
 // Text wrapped in a quote character, the quotes inside it doubled ('...' or "...").

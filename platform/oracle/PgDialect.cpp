@@ -207,6 +207,12 @@ public:
             const std::string name = unquote(a.at(at)) + (h == Helper::LinkCall ? "@" + unquote(a[0]) : "");
             return "talvo_pkg." + quoteIdent(name) + "(" + join(a, at + 1) + ")";
         }
+        case Helper::RowsCall: {
+            // the set form inlined into the statement's plan: no row is NULL, as the call's
+            const std::vector<std::string> a = splitArgs(args);
+            return "(SELECT \"ROWS$\".\"V$\" FROM talvo_pkg." + quoteIdent(unquote(a.at(0)) + "#rows") + "("
+                + join(a, 1) + ") AS \"ROWS$\"(\"V$\"))";
+        }
         case Helper::Extract: return rt("extract", args);
         case Helper::Greatest:
         case Helper::Least: {
@@ -246,6 +252,9 @@ public:
     std::string rowidValue(const std::string& identity) const override { return rt("rowid", identity); }
     std::string textOperand(const std::string& value) const override { return rt("txt", value); }
     bool convertsStoredValues() const override { return true; }
+    // "more than one row returned by a subquery used as an expression" (21000)
+    bool failsSeveralRowSubqueries() const override { return true; }
+    bool lateralJoins() const override { return true; }
     // The product's statements run on both targets: one nested deeper than the embedded
     // engine's parser takes (about 90 parentheses) is refused here as well.
     int nestingLimit() const override { return 100; }

@@ -333,11 +333,19 @@ public:
                                textCommand("DO $$BEGIN IF to_regproc('talvo_rt.open_session') IS NOT NULL AND "
                                            "has_function_privilege('talvo_rt.open_session()', 'EXECUTE') THEN "
                                            "PERFORM talvo_rt.open_session(); END IF; END$$"),
+                               // the routines the server also has as a set of one row
+                               textCommand("SELECT substr(p.proname, 1, length(p.proname) - 5), p.pronargs FROM pg_proc p "
+                                           "WHERE p.pronamespace = to_regnamespace('talvo_pkg') AND p.proretset "
+                                           "AND p.proname LIKE '%#rows'"),
                                textCommand("SELECT to_regclass('talvo_rt.column_decl') IS NOT NULL")},
                               "connect");
             for (auto& x : r)
                 check(x.get(), "connect");
             hasColumnDecl_ = PQntuples(r.back().get()) == 1 && PQgetvalue(r.back().get(), 0, 0)[0] == 't';
+            rowsForms_.clear();
+            const PGresult* forms = r[r.size() - 2].get();
+            for (int i = 0; i < PQntuples(forms); ++i)
+                rowsForms_.emplace(PQgetvalue(forms, i, 0), std::size_t(std::atoi(PQgetvalue(forms, i, 1))));
             Options o = options_;
             o.connection = conninfo;
             links_ = PgLinks::make(*this, *this, o, [this] { return catalog(); });
@@ -1103,6 +1111,9 @@ public:
                 names.push_back(n.toStdString());
             return names;
         };
+        c.routineRows = [this](const std::string& q, std::size_t arguments) {
+            return rowsForms_.count({q, arguments}) > 0;
+        };
         c.firstRownumSlot = nextSlot_;
         return c;
     }
@@ -1323,6 +1334,7 @@ public:
     bool settingsKnown_ = false;
 
     bool hasColumnDecl_ = false;
+    std::set<std::pair<std::string, std::size_t>> rowsForms_;  // routine and argument count
     bool catalogFresh_ = false;
     std::set<std::string> tables_, views_;
     std::vector<std::unique_ptr<TableInfo>> tableStore_;
@@ -1422,6 +1434,8 @@ OracleError PgConnection::mapError(const PGresult* r, const std::string& stateme
                 name = name.substr(10);  // a routine's server form: the routine's own name
                 if (name.size() > 1 && name.front() == '"' && name.back() == '"')
                     name = name.substr(1, name.size() - 2);
+                if (name.size() > 5 && name.compare(name.size() - 5, 5, "#rows") == 0)
+                    name.resize(name.size() - 5);
             } else if (name.size() > 1 && name.back() == '"') {
                 const auto open = name.rfind('"', name.size() - 2);
                 name = name.substr(open + 1, name.size() - open - 2);
@@ -1434,6 +1448,8 @@ OracleError PgConnection::mapError(const PGresult* r, const std::string& stateme
     }
     if (state == "42702")
         return ambiguousColumn(statement);
+    if (state == "21000" && msg.rfind("more than one row returned by a subquery", 0) == 0)
+        return makeError(1427, "single-row subquery returns more than one row", statement);
     if (state == "42P07" || state == "42710" || state == "42723")
         return nameInUse(statement);
     if (state == "42601")
@@ -2027,6 +2043,9 @@ Result PgConnection::openCursor(PgStatement* st, Command declare, const std::str
     if (settingsCommand(settings))
         cmds.push_back(std::move(settings));
     cmds.push_back(textCommand("BEGIN"));
+    // the COMMIT keeps the rest of the rows for the session: in memory, not in a work file,
+    // up to a long list's worth (this transaction's only)
+    cmds.push_back(textCommand("SET LOCAL work_mem TO '256MB'"));
     const std::size_t at = cmds.size();
     cmds.push_back(std::move(declare));
     cmds.push_back(textCommand("FETCH " + std::to_string(rows) + " FROM " + name));

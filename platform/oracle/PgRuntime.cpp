@@ -365,6 +365,10 @@ DECLARE
     y int; mo int; dd int; hh int; mi int; ss int; dow int; doy int;
 BEGIN
     IF d IS NULL OR f IS NULL THEN RETURN NULL; END IF;
+    -- the lists' day and time formats, in every row: the server's own gives the same digits
+    IF (f = 'DD/MM/YYYY' OR f = 'DD/MM/YYYY HH24:MI:SS') AND d >= '0001-01-01' AND d < '10000-01-01' THEN
+        RETURN to_char(d, f);
+    END IF;
     n := length(f);
     y := extract(year FROM d); mo := extract(month FROM d); dd := extract(day FROM d);
     hh := extract(hour FROM d); mi := extract(minute FROM d); ss := floor(extract(second FROM d));
@@ -585,6 +589,18 @@ DECLARE
     m text; c text; sign_ text; first_non_blank int; o text; frac text := ''; k int := 0; e int; mm int;
 BEGIN
     IF v IS NULL OR fmt IS NULL THEN RETURN NULL; END IF;
+    -- FM, nines, one zero, the decimal sign, zeros ("FM9990D000"), as lists show rates:
+    -- the integer digits (at least 0) and every decimal, no blanks
+    IF fmt ~ '^FM9*0D0+$' THEN
+        point := strpos(fmt, 'D');
+        frac_digits := length(fmt) - point;
+        val := round(v, frac_digits);
+        all_ := abs(val)::text;
+        int_digits := split_part(all_, '.', 1);
+        IF length(int_digits) > point - 3 THEN RETURN repeat('#', length(fmt) - 1); END IF;
+        RETURN CASE WHEN val < 0 THEN '-' ELSE '' END || int_digits || dch
+               || rpad(split_part(all_, '.', 2), frac_digits, '0');
+    END IF;
     IF upper(left(f, 2)) = 'FM' THEN fm := true; f := substr(f, 3); END IF;
     IF upper(left(f, 1)) = 'S' THEN leading_sign := true; f := substr(f, 2); END IF;
     IF upper(right(f, 2)) = 'MI' THEN trailing_mi := true; f := left(f, length(f) - 2); END IF;

@@ -105,6 +105,9 @@ struct Catalog {
     std::function<std::string(const std::string& qualified)> routineQualified; // resolve an unqualified routine name; "" if none
     // a routine's parameter names in order, for named arguments (p => v); empty if unknown
     std::function<std::vector<std::string>(const std::string& qualified)> parameterNames;
+    // whether the server has the routine, with this many arguments, also as a set of at
+    // most one row, which a statement's plan takes in instead of calling it row by row
+    std::function<bool(const std::string& qualified, std::size_t arguments)> routineRows;
     // Statements of the far side of a database link: every table, sequence and routine
     // without a link of its own is taken through this one ("" for the local side).
     std::string defaultLink;

@@ -133,6 +133,7 @@ private:
         case Helper::CurrVal: return "talvo_currval";
         case Helper::Call: return "talvo_call";
         case Helper::LinkCall: return "talvo_rcall";
+        case Helper::RowsCall: return "talvo_call";  // no such form on the embedded file
         case Helper::Extract: return "talvo_extract";
         case Helper::Greatest: return "talvo_greatest";
         case Helper::Least: return "talvo_least";

@@ -321,7 +321,7 @@ const char* const kNow = "2026-03-10 09:30:00";
 std::string render(const std::string& text, bool pg)
 {
     static const std::set<std::string> kWords = {"SELECT", "FROM", "WHERE", "ORDER", "BY", "AND", "OR", "IN",
-                                                  "IS", "NOT", "NULL", "DESC", "ASC", "COALESCE", "DATE",
+                                                  "IS", "NOT", "NULL", "DESC", "ASC", "COALESCE", "DATE", "UNION", "ALL", "CASE", "WHEN", "THEN", "END",
                                                   "TIMESTAMP", "CHR", "INSERT", "INTO", "VALUES", "DUAL"};
     std::string out;
     for (std::size_t i = 0; i < text.size(); ++i) {
@@ -528,7 +528,18 @@ struct Case {
     const char* expected;  // the answer, NULL for null
 };
 
-// Each call on both targets: the C++ form and the server form answer the same.
+// The routine's form as a set of one row, as statements read it: "" when it has none.
+std::string rowsForm(Pg& pg, const std::string& call)
+{
+    const std::size_t close = call.find(']');
+    const std::string name = call.substr(1, close - 1);
+    if (pg.run("SELECT 1 FROM pg_proc WHERE proname = '" + name + "#rows' AND proretset").rows.empty())
+        return {};
+    return "SELECT (SELECT v FROM talvo_pkg.\"" + name + "#rows\"" + render(call.substr(close + 1), true) + " v)";
+}
+
+// Each call on both targets: the C++ form and the server form answer the same, and so
+// does the server's set form where there is one.
 void expectSameAnswers(const Case* cases, std::size_t n, Pg* pg,
                        EmbeddedResult (*embedded)(const std::string&))
 {
@@ -541,6 +552,11 @@ void expectSameAnswers(const Case* cases, std::size_t n, Pg* pg,
             const PgResult p = pg->run("SELECT " + render(c.call, true));
             EXPECT_EQ(p.error, "") << c.call;
             EXPECT_EQ(p.rows, c.expected) << "server form: " << c.call;
+            if (const std::string rows = rowsForm(*pg, c.call); !rows.empty()) {
+                const PgResult r = pg->run(rows);
+                EXPECT_EQ(r.error, "") << rows;
+                EXPECT_EQ(r.rows, c.expected) << "set form: " << c.call;
+            }
         }
     }
 }
@@ -779,6 +795,15 @@ TEST_F(ServerForms, TitleBalancesAnswerAsTheirCppForms)
     };
     Pg* pg = server();
     expectSameAnswers(cases, std::size(cases), pg, &ServerForms::embedded);
+    // the balances the title lists call for every row are read as sets there
+    if (pg) {
+        for (const char* listed :
+             {"[TALVO_FIN.PKG_TITULO_PAGAR.VALOR_LIQUIDADO](1, NULL, 1)", "[TALVO_FIN.PKG_TITULO_PAGAR.VALOR_ABERTO](1, NULL)",
+              "[TALVO_FIN.PKG_TITULO_PAGAR.VALOR_ATUALIZADO](1, NULL)", "[TALVO_FIN.PKG_TITULO_RECEBER.VALOR_LIQUIDADO](1, NULL, 1)",
+              "[TALVO_FIN.PKG_TITULO_RECEBER.VALOR_CANCELADO](1)", "[TALVO_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO](1, NULL)",
+              "[TALVO_FIN.PKG_TITULO_RECEBER.VALOR_ATUALIZADO](1, NULL)", "[TALVO_FIN.VALOR_INDICE](1, NULL)"})
+            EXPECT_NE(rowsForm(*pg, listed), "") << listed;
+    }
     skippedWithoutServer(pg);
 }
 
@@ -802,6 +827,13 @@ const Statement kStatements[] = {
      "[TALVO_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO](T.SEQUENCIAL_TITULO_RECEBER, DATE '2026-03-10') ABERTO "
      "FROM {TALVO_FIN.TITULO_RECEBER} T) X WHERE X.ABERTO > 0 ORDER BY X.ABERTO DESC",
      "11|525;12|400;14|50"},
+    // balances of every title, a missing one among them, inside an expression and a CASE
+    {"SELECT T.SEQ, [TALVO_FIN.PKG_TITULO_PAGAR.VALOR_ATUALIZADO](T.SEQ, DATE '2026-03-10') + 1, "
+     "CASE WHEN T.SEQ > 2 THEN [TALVO_FIN.PKG_TITULO_PAGAR.VALOR_LIQUIDADO](T.SEQ, DATE '2026-03-10', 1) END, "
+     "[TALVO_FIN.VALOR_INDICE](T.SEQ - 2, DATE '2026-03-10') "
+     "FROM (SELECT SEQUENCIAL_TITULO_PAGAR SEQ FROM {TALVO_FIN.TITULO_PAGAR} UNION ALL SELECT 99 FROM {TALVO.CONFIG_TALVO}) T "
+     "ORDER BY 1",
+     "1|731.3|NULL|NULL;2|1|NULL|NULL;3|286|0|1;4|1|210|5.3875;99|NULL|NULL|NULL"},
     {"SELECT C.CONTA FROM {TALVO_FIS.CONTA_CONTABIL} C "
      "WHERE [TALVO_FIS.PKG_CONTA_CONTABIL.POSSUI_FILHOS](C.CODIGO_CONTA_CONTABIL) = 0 ORDER BY 1",
      "11;20"},
@@ -893,6 +925,9 @@ TEST_F(ServerForms, TheSharedServerConnectionCallsTheFormsForColumnArguments)
             FAIL() << e.what() << "\n" << insert;
         }
     }
+    // a session finds the forms the server has when it logs in: one opened after them
+    // reads the balances as sets
+    c = Connection::open(o);
     c->session().fixedNow = QDateTime::fromString(QString::fromLatin1(kNow), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
     for (const Statement& s : kStatements) {
         QStringList rows;

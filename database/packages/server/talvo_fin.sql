@@ -44,6 +44,10 @@ $$;
 -- outer one; a set-returning SQL function in FROM is inlined into its caller. So what
 -- the balances share is written as such set-returning functions, and each balance
 -- below calls no other function of its own: a list statement plans each once.
+-- Each balance a list calls row by row also has a "#rows" form: the same value as a set
+-- of at most one row. A statement reads it as (SELECT v FROM "...#rows"(...) v), which the
+-- server inlines into the statement's own plan instead of starting the function's for
+-- every call; the routine's own form reads the same rows, so both give one value.
 
 -- What was paid on a payable title up to a day, in the title's currency.
 CREATE OR REPLACE FUNCTION talvo_pkg.titulo_pagar_pagos(p_titulo numeric, p_data timestamp(0)) RETURNS SETOF numeric
@@ -61,14 +65,20 @@ $$;
 
 -- TALVO_FIN.PKG_TITULO_PAGAR.VALOR_LIQUIDADO: what was paid up to the day; null for a
 -- title not stored.
-CREATE OR REPLACE FUNCTION talvo_pkg."TALVO_FIN.PKG_TITULO_PAGAR.VALOR_LIQUIDADO"(
-  p_titulo numeric, p_data timestamp(0), p_indice numeric) RETURNS numeric
-LANGUAGE sql STABLE PARALLEL SAFE AS $$
+CREATE OR REPLACE FUNCTION talvo_pkg."TALVO_FIN.PKG_TITULO_PAGAR.VALOR_LIQUIDADO#rows"(
+  p_titulo numeric, p_data timestamp(0), p_indice numeric) RETURNS SETOF numeric
+LANGUAGE sql STABLE PARALLEL SAFE ROWS 1 AS $$
   SELECT pg.pago
     FROM public."TALVO_FIN.TITULO_PAGAR" t,
          LATERAL talvo_pkg.titulo_pagar_pagos(t."SEQUENCIAL_TITULO_PAGAR", p_data) AS pg(pago)
    WHERE t."SEQUENCIAL_TITULO_PAGAR" = p_titulo
    LIMIT 1
+$$;
+
+CREATE OR REPLACE FUNCTION talvo_pkg."TALVO_FIN.PKG_TITULO_PAGAR.VALOR_LIQUIDADO"(
+  p_titulo numeric, p_data timestamp(0), p_indice numeric) RETURNS numeric
+LANGUAGE sql STABLE PARALLEL SAFE AS $$
+  SELECT v FROM talvo_pkg."TALVO_FIN.PKG_TITULO_PAGAR.VALOR_LIQUIDADO#rows"(p_titulo, p_data, p_indice) v
 $$;
 
 -- The open value of a payable title on a day: value less rebate and payments, never
@@ -86,6 +96,12 @@ $$;
 
 -- TALVO_FIN.PKG_TITULO_PAGAR.VALOR_ABERTO: value less rebate and payments, never below
 -- 0; 0 once the title was settled on or before the day.
+CREATE OR REPLACE FUNCTION talvo_pkg."TALVO_FIN.PKG_TITULO_PAGAR.VALOR_ABERTO#rows"(p_titulo numeric,
+                                                                                   p_data timestamp(0))
+RETURNS SETOF numeric LANGUAGE sql STABLE PARALLEL SAFE ROWS 1 AS $$
+  SELECT a FROM talvo_pkg.titulo_pagar_aberto(p_titulo, p_data) a
+$$;
+
 CREATE OR REPLACE FUNCTION talvo_pkg."TALVO_FIN.PKG_TITULO_PAGAR.VALOR_ABERTO"(p_titulo numeric, p_data timestamp(0))
 RETURNS numeric LANGUAGE sql STABLE PARALLEL SAFE AS $$
   SELECT a FROM talvo_pkg.titulo_pagar_aberto(p_titulo, p_data) a
@@ -94,8 +110,9 @@ $$;
 -- TALVO_FIN.PKG_TITULO_PAGAR.VALOR_ATUALIZADO: the open value plus expenses, plus the
 -- fine and the daily interest once the due date has passed, less the discount up to
 -- the discount date; 0 when nothing is open. Rounded to cents.
-CREATE OR REPLACE FUNCTION talvo_pkg."TALVO_FIN.PKG_TITULO_PAGAR.VALOR_ATUALIZADO"(p_titulo numeric, p_data timestamp(0))
-RETURNS numeric LANGUAGE sql STABLE PARALLEL SAFE AS $$
+CREATE OR REPLACE FUNCTION talvo_pkg."TALVO_FIN.PKG_TITULO_PAGAR.VALOR_ATUALIZADO#rows"(p_titulo numeric,
+                                                                                       p_data timestamp(0))
+RETURNS SETOF numeric LANGUAGE sql STABLE PARALLEL SAFE ROWS 1 AS $$
   SELECT CASE WHEN a.ab = 0 THEN 0 ELSE round(
            a.ab + coalesce(t."DESPESAS", 0)
            + CASE WHEN date_trunc('day', p_data) > date_trunc('day', t."DATA_VENCIMENTO")
@@ -110,6 +127,11 @@ RETURNS numeric LANGUAGE sql STABLE PARALLEL SAFE AS $$
          LATERAL talvo_pkg.titulo_pagar_aberto(t."SEQUENCIAL_TITULO_PAGAR", p_data) AS a(ab)
    WHERE t."SEQUENCIAL_TITULO_PAGAR" = p_titulo
    LIMIT 1
+$$;
+
+CREATE OR REPLACE FUNCTION talvo_pkg."TALVO_FIN.PKG_TITULO_PAGAR.VALOR_ATUALIZADO"(p_titulo numeric, p_data timestamp(0))
+RETURNS numeric LANGUAGE sql STABLE PARALLEL SAFE AS $$
+  SELECT v FROM talvo_pkg."TALVO_FIN.PKG_TITULO_PAGAR.VALOR_ATUALIZADO#rows"(p_titulo, p_data) v
 $$;
 
 -- The receipts of a receivable title (bank, direct and cheque settlements) that are not
@@ -143,19 +165,30 @@ $$;
 
 -- TALVO_FIN.PKG_TITULO_RECEBER.VALOR_LIQUIDADO: what was received up to the day
 -- (today when null), by receipts neither reversed nor cancelling.
+CREATE OR REPLACE FUNCTION talvo_pkg."TALVO_FIN.PKG_TITULO_RECEBER.VALOR_LIQUIDADO#rows"(
+  p_titulo numeric, p_data timestamp(0), p_indice numeric) RETURNS SETOF numeric
+LANGUAGE sql STABLE PARALLEL SAFE ROWS 1 AS $$
+  SELECT CASE WHEN p_titulo IS NULL THEN NULL ELSE round(r.recebido, 2) END
+    FROM talvo_pkg.titulo_receber_recebidos(p_titulo, coalesce(p_data, date_trunc('day', talvo_pkg.agora()))) r
+$$;
+
 CREATE OR REPLACE FUNCTION talvo_pkg."TALVO_FIN.PKG_TITULO_RECEBER.VALOR_LIQUIDADO"(
   p_titulo numeric, p_data timestamp(0), p_indice numeric) RETURNS numeric
 LANGUAGE sql STABLE PARALLEL SAFE AS $$
-  SELECT CASE WHEN p_titulo IS NULL THEN NULL ELSE round(talvo_pkg.titulo_receber_recebido(
-           p_titulo, false, coalesce(p_data, date_trunc('day', talvo_pkg.agora()))), 2) END
+  SELECT v FROM talvo_pkg."TALVO_FIN.PKG_TITULO_RECEBER.VALOR_LIQUIDADO#rows"(p_titulo, p_data, p_indice) v
 $$;
 
 -- TALVO_FIN.PKG_TITULO_RECEBER.VALOR_CANCELADO: what left the title through cancelling
 -- settlements.
+CREATE OR REPLACE FUNCTION talvo_pkg."TALVO_FIN.PKG_TITULO_RECEBER.VALOR_CANCELADO#rows"(p_titulo numeric)
+RETURNS SETOF numeric LANGUAGE sql STABLE PARALLEL SAFE ROWS 1 AS $$
+  SELECT CASE WHEN p_titulo IS NULL THEN NULL ELSE round(r.cancelado, 2) END
+    FROM talvo_pkg.titulo_receber_recebidos(p_titulo, NULL) r
+$$;
+
 CREATE OR REPLACE FUNCTION talvo_pkg."TALVO_FIN.PKG_TITULO_RECEBER.VALOR_CANCELADO"(p_titulo numeric)
 RETURNS numeric LANGUAGE sql STABLE PARALLEL SAFE AS $$
-  SELECT CASE WHEN p_titulo IS NULL THEN NULL
-              ELSE round(talvo_pkg.titulo_receber_recebido(p_titulo, true, NULL), 2) END
+  SELECT v FROM talvo_pkg."TALVO_FIN.PKG_TITULO_RECEBER.VALOR_CANCELADO#rows"(p_titulo) v
 $$;
 
 -- The open value of a receivable title: value less rebate, received (up to the day,
@@ -173,6 +206,12 @@ $$;
 
 -- TALVO_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO: value less rebate, received (up to the
 -- day, today when null) and cancelled; never below 0; null for a title not stored.
+CREATE OR REPLACE FUNCTION talvo_pkg."TALVO_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO#rows"(p_titulo numeric,
+                                                                                     p_data timestamp(0))
+RETURNS SETOF numeric LANGUAGE sql STABLE PARALLEL SAFE ROWS 1 AS $$
+  SELECT a FROM talvo_pkg.titulo_receber_aberto(p_titulo, p_data) a
+$$;
+
 CREATE OR REPLACE FUNCTION talvo_pkg."TALVO_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO"(p_titulo numeric, p_data timestamp(0))
 RETURNS numeric LANGUAGE sql STABLE PARALLEL SAFE AS $$
   SELECT a FROM talvo_pkg.titulo_receber_aberto(p_titulo, p_data) a
@@ -180,9 +219,9 @@ $$;
 
 -- TALVO_FIN.PKG_TITULO_RECEBER.VALOR_ATUALIZADO: the open value with, past the due
 -- date, the fine once and the daily interest for each day late, rounded to cents.
-CREATE OR REPLACE FUNCTION talvo_pkg."TALVO_FIN.PKG_TITULO_RECEBER.VALOR_ATUALIZADO"(p_titulo numeric,
-                                                                                     p_data timestamp(0))
-RETURNS numeric LANGUAGE sql STABLE PARALLEL SAFE AS $$
+CREATE OR REPLACE FUNCTION talvo_pkg."TALVO_FIN.PKG_TITULO_RECEBER.VALOR_ATUALIZADO#rows"(p_titulo numeric,
+                                                                                         p_data timestamp(0))
+RETURNS SETOF numeric LANGUAGE sql STABLE PARALLEL SAFE ROWS 1 AS $$
   SELECT CASE WHEN a.aberto <= 0 OR t."DATA_VENCIMENTO" IS NULL OR d.dia <= t."DATA_VENCIMENTO"::date THEN a.aberto
               ELSE round(a.aberto + a.aberto * coalesce(t."MULTA", 0) / 100
                          + a.aberto * coalesce(t."MORA_DIARIA", 0) / 100 * (d.dia - t."DATA_VENCIMENTO"::date), 2) END
@@ -193,16 +232,27 @@ RETURNS numeric LANGUAGE sql STABLE PARALLEL SAFE AS $$
    LIMIT 1
 $$;
 
+CREATE OR REPLACE FUNCTION talvo_pkg."TALVO_FIN.PKG_TITULO_RECEBER.VALOR_ATUALIZADO"(p_titulo numeric,
+                                                                                     p_data timestamp(0))
+RETURNS numeric LANGUAGE sql STABLE PARALLEL SAFE AS $$
+  SELECT v FROM talvo_pkg."TALVO_FIN.PKG_TITULO_RECEBER.VALOR_ATUALIZADO#rows"(p_titulo, p_data) v
+$$;
+
 -- TALVO_FIN.VALOR_INDICE: the value of a currency index on a day, that of the latest
 -- day up to the date; the national currency is worth 1 on a day without a value,
 -- another index answers null. The day's bound is the key's range, for the index.
-CREATE OR REPLACE FUNCTION talvo_pkg."TALVO_FIN.VALOR_INDICE"(p_indice numeric, p_data timestamp(0)) RETURNS numeric
-LANGUAGE sql STABLE PARALLEL SAFE AS $$
+CREATE OR REPLACE FUNCTION talvo_pkg."TALVO_FIN.VALOR_INDICE#rows"(p_indice numeric, p_data timestamp(0))
+RETURNS SETOF numeric LANGUAGE sql STABLE PARALLEL SAFE ROWS 1 AS $$
   SELECT coalesce(
            (SELECT v."VALOR" FROM public."TALVO_FIN.COTACAO_INDICE" v
              WHERE v."CODIGO_INDICE" = p_indice AND v."DATA" < date_trunc('day', p_data) + interval '1 day'
              ORDER BY v."DATA" DESC LIMIT 1),
            (SELECT 1::numeric FROM public."TALVO.CONFIG_TALVO" c WHERE c."MOEDA_NACIONAL" = p_indice LIMIT 1))
+$$;
+
+CREATE OR REPLACE FUNCTION talvo_pkg."TALVO_FIN.VALOR_INDICE"(p_indice numeric, p_data timestamp(0)) RETURNS numeric
+LANGUAGE sql STABLE PARALLEL SAFE AS $$
+  SELECT v FROM talvo_pkg."TALVO_FIN.VALOR_INDICE#rows"(p_indice, p_data) v
 $$;
 
 -- TALVO_FIN.VALOR_TITULO_LUCRO_PERDA: the title's profit-or-loss value in national

@@ -126,6 +126,14 @@ const Case kConversions[] = {
     {"TO_CHAR with its own NLS_NUMERIC_CHARACTERS",
      "select to_char(1234.5, 'FM9G999D00', 'NLS_NUMERIC_CHARACTERS=''.,'''), to_char(1234.5, 'FM9G999D00') from dual",
      {}, kComma, "1,234.50|1.234,50"},
+    {"TO_CHAR of rates as the lists show them",
+     "select to_char(1234.5678, 'FM9990D000'), to_char(0.5, 'FM9990D000'), to_char(-0.0001, 'FM9990D000'), "
+     "to_char(-12.345675, 'FM9990D00000'), to_char(9999.9996, 'FM9990D000'), to_char(12345.6, 'FM9990D000') from dual",
+     {}, kComma, "1234,568|0,500|0,000|-12,34568|#########|#########"},
+    {"TO_CHAR of dates in the lists' formats",
+     "select to_char(to_date('05/03/0099 07:08:09', 'DD/MM/YYYY HH24:MI:SS'), 'DD/MM/YYYY HH24:MI:SS'), "
+     "to_char(to_date('31/12/2024', 'DD/MM/YYYY'), 'DD/MM/YYYY') from dual",
+     {}, kComma, "05/03/0099 07:08:09|31/12/2024"},
     {"TO_NUMBER with its own NLS_NUMERIC_CHARACTERS",
      "select to_number('1,234.5', '9G999D9', 'NLS_NUMERIC_CHARACTERS=''.,''') from dual", {}, kComma, "1234.5"},
     {"TO_DATE: the 31st of February", "select to_date('31/02/2024', 'DD/MM/YYYY') from dual", {}, kComma, "ORA-01839"},
@@ -159,6 +167,21 @@ const Case kConversions[] = {
      "select codigo from talvo_mat.produto where (codigo, preco) = (select codigo_produto, valor from "
      "talvo_fin.titulo where id = 1)",
      {}, kComma, "1"},
+    // an outer join to groups: every row once, with its own key's groups or none
+    {"a left join to groups of the row's key",
+     "select p.codigo, s.n, s.total from talvo_mat.produto p left join (select t.codigo_produto, count(*) n, "
+     "sum(t.valor) total from talvo_fin.titulo t group by t.codigo_produto) s on s.codigo_produto = p.codigo order by 1",
+     {}, kComma, "1|2|30.3;2|2|0.3;3|NULL|NULL;1501|NULL|NULL;2501|NULL|NULL"},
+    {"a left join to groups whose subquery has a condition of its own",
+     "select p.codigo, s.n from talvo_mat.produto p left join (select t.codigo_produto, count(*) n from "
+     "talvo_fin.titulo t where t.valor > 10 or t.vencimento is null group by t.codigo_produto) s "
+     "on p.codigo = s.codigo_produto where p.codigo < 4 order by 1",
+     {}, kComma, "1|2;2|1;3|NULL"},
+    {"a left join to several groups of one key",
+     "select p.codigo, s.total from talvo_mat.produto p left join (select t.codigo_produto, t.vencimento, "
+     "sum(t.valor) total from talvo_fin.titulo t group by t.codigo_produto, t.vencimento) s "
+     "on s.codigo_produto = p.codigo where p.codigo <= 3 order by 1, 2",
+     {}, kComma, "1|10.1;1|20.2;2|0.1;2|0.2;3|NULL"},
     {"IN and EXISTS take many rows",
      "select count(*) from talvo_mat.produto p where codigo in (select codigo_produto from talvo_fin.titulo) and "
      "exists (select 1 from talvo_fin.titulo t where t.codigo_produto = p.codigo)",
