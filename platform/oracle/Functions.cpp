@@ -89,6 +89,16 @@ void resultDate(sqlite3_context* ctx, const QDateTime& d)
     resultText(ctx, dateText(d));
 }
 
+// A date as a routine's result or SYSDATE stores it. Lists ask for these on every row:
+// the years dateText writes by hand take no trip through the locale's formatter.
+QString storedDateText(const QDateTime& d)
+{
+    const int year = d.date().year();
+    if (year < 1 || year > 9999)
+        return d.toString("yyyy-MM-dd HH:mm:ss");
+    return dateText(d);
+}
+
 void resultDec(sqlite3_context* ctx, const dec::Dec& d)
 {
     if (dec::fitsInt64(d))
@@ -239,6 +249,50 @@ double inRange(double v)
     return v;
 }
 
+// A number of at most four decimals as its count of ten-thousandths, when small enough
+// that no other such decimal reads as the same double. Then the decimal text of the
+// value is that count over 10^4, and a sum of two of them, over 10^4, reads back as the
+// double the exact decimal sum gives: amounts add and subtract without the text round
+// trips of the decimal path.
+bool tenThousandths(sqlite3_value* v, std::int64_t& out)
+{
+    constexpr std::int64_t kLimit = std::int64_t(1) << 50;
+    if (sqlite3_value_type(v) == SQLITE_INTEGER) {
+        const std::int64_t i = sqlite3_value_int64(v);
+        if (i >= kLimit / 10000 || i <= -kLimit / 10000)
+            return false;
+        out = i * 10000;
+        return true;
+    }
+    if (sqlite3_value_type(v) != SQLITE_FLOAT)
+        return false;
+    const double d = sqlite3_value_double(v);
+    const double p = d * 1e4;
+    if (!(std::fabs(p) < double(kLimit)))
+        return false;
+    const double nearest = std::nearbyint(p);
+    for (const double c : {nearest, nearest - 1, nearest + 1})
+        if (c / 1e4 == d) {
+            out = std::int64_t(c);
+            return true;
+        }
+    return false;
+}
+
+// x + y (or x - y) over ten-thousandths, as resultDec gives the exact decimal.
+bool resultTenThousandths(sqlite3_context* ctx, sqlite3_value* x, sqlite3_value* y, bool minus)
+{
+    std::int64_t a = 0, b = 0;
+    if (!tenThousandths(x, a) || !tenThousandths(y, b))
+        return false;
+    const std::int64_t r = minus ? a - b : a + b;
+    if (r % 10000 == 0)
+        sqlite3_result_int64(ctx, r / 10000);
+    else
+        sqlite3_result_double(ctx, double(r) / 1e4);
+    return true;
+}
+
 void fnAdd(sqlite3_context* ctx, int, sqlite3_value** a)
 {
     guarded(ctx, [&] {
@@ -256,6 +310,8 @@ void fnAdd(sqlite3_context* ctx, int, sqlite3_value** a)
             if (!__builtin_add_overflow(sqlite3_value_int64(a[0]), sqlite3_value_int64(a[1]), &r))
                 return sqlite3_result_int64(ctx, r);
         }
+        if (resultTenThousandths(ctx, a[0], a[1], false))
+            return;
         auto x = number(a[0], s), y = number(a[1], s);
         if (auto r = dec::add(*x, *y))
             return resultDec(ctx, *r);
@@ -286,6 +342,8 @@ void fnSub(sqlite3_context* ctx, int, sqlite3_value** a)
             if (!__builtin_sub_overflow(sqlite3_value_int64(a[0]), sqlite3_value_int64(a[1]), &r))
                 return sqlite3_result_int64(ctx, r);
         }
+        if (resultTenThousandths(ctx, a[0], a[1], true))
+            return;
         auto x = number(a[0], s), y = number(a[1], s);
         y->mantissa = -y->mantissa;
         if (auto r = dec::add(*x, *y))
@@ -799,7 +857,7 @@ void fnSysdate(sqlite3_context* ctx, int, sqlite3_value**)
 {
     const SessionState& s = *core(ctx)->session;
     const QDateTime now = s.fixedNow.isValid() ? s.fixedNow : QDateTime::currentDateTime();
-    resultText(ctx, now.toString("yyyy-MM-dd HH:mm:ss"));
+    resultText(ctx, storedDateText(now));
 }
 
 void fnSessionTimeZone(sqlite3_context* ctx, int, sqlite3_value**)
@@ -1541,7 +1599,7 @@ void resultVariant(sqlite3_context* ctx, const QVariant& v)
     }
     case QMetaType::QDateTime:
     case QMetaType::QDate:
-        return resultText(ctx, v.toDateTime().toString("yyyy-MM-dd HH:mm:ss"));
+        return resultText(ctx, storedDateText(v.toDateTime()));
     case QMetaType::QByteArray: {
         const QByteArray b = v.toByteArray();
         if (b.isEmpty())

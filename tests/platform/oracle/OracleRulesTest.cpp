@@ -5,6 +5,8 @@
 
 #include "tests/platform/oracle/OracleFixture.h"
 
+#include "platform/oracle/Decimal.h"
+
 #include <QVariantList>
 
 namespace talvo::oracle::test {
@@ -337,6 +339,40 @@ TEST_P(RulesFixture, ResultColumnsAreTypedByTheStatementEvenWithoutRows)
     ASSERT_TRUE(st->step());
     EXPECT_EQ(st->column(0).kind, ColumnKind::Integer);
     EXPECT_EQ(st->value(0), QVariant(qlonglong(0)));
+}
+
+// + and - of amounts give what the exact decimals of their operands give: the same
+// value and type (an integral result is an integer), whether the operands have a few
+// decimals, more than four, or are too large for the short way.
+TEST_P(RulesFixture, SumsAndDifferencesAreThoseOfTheExactDecimals)
+{
+    if (GetParam() != Target::Embedded)
+        GTEST_SKIP() << "the shared server adds in its own numeric type";
+    namespace dec = talvo::oracle::decimal;
+    const double values[] = {0,      1,           -1,       0.1,          0.2,           0.3,
+                             1.005,  0.005,       100.1,    1500.5,       12345.6789,    -0.0001,
+                             0.00005, 1e-10,      7.25,     -19.99,       112589990.6842, 112589990684.26,
+                             99999999999.99, 123456789012.0, 3.0000001, 2.675, 1.0 / 3};
+    const auto expected = [&](double x, double y, bool minus) {
+        dec::Dec b = *dec::fromDouble(y);
+        if (minus)
+            b.mantissa = -b.mantissa;
+        const dec::Dec r = *dec::add(*dec::fromDouble(x), b);
+        return dec::fitsInt64(r) ? QVariant(qlonglong(dec::toInt64(r))) : QVariant(dec::clean15(dec::toDouble(r)));
+    };
+    for (const double x : values)
+        for (const double y : values) {
+            auto st = db->prepare("select ?1 + ?2, ?1 - ?2 from dual");
+            st->bind(1, x);
+            st->bind(2, y);
+            ASSERT_TRUE(st->step());
+            for (const bool minus : {false, true}) {
+                const QVariant got = st->value(minus ? 1 : 0), want = expected(x, y, minus);
+                EXPECT_EQ(got.typeId(), want.typeId()) << x << (minus ? " - " : " + ") << y;
+                EXPECT_EQ(show(got), show(want)) << x << (minus ? " - " : " + ") << y;
+                EXPECT_EQ(got, want) << x << (minus ? " - " : " + ") << y;
+            }
+        }
 }
 
 } // namespace
