@@ -104,9 +104,11 @@ struct Titulo {
 // in FROM: read as they are made, not stored in a work table on every call.
 Titulo leTituloAgora(oracle::Connection& c, const QVariant& titulo, const QVariant& data)
 {
-    oracle::KeptStatement st(c, std::string("SELECT T.VALOR, NVL(T.ABATIMENTO, 0), NVL(T.MULTA, 0), "
-                                            "NVL(T.MORA_DIARIA, 0), T.DATA_VENCIMENTO, S.LIQUIDADO, S.CANCELADO FROM (")
-                                    + kRecebido + ") S CROSS JOIN TALVO_FIN.TITULO_RECEBER T WHERE T.SEQUENCIAL_TITULO_RECEBER = ?1");
+    // made once: a list reads a title per row
+    static const std::string sql = std::string("SELECT T.VALOR, NVL(T.ABATIMENTO, 0), NVL(T.MULTA, 0), "
+                                               "NVL(T.MORA_DIARIA, 0), T.DATA_VENCIMENTO, S.LIQUIDADO, S.CANCELADO FROM (")
+        + kRecebido + ") S CROSS JOIN TALVO_FIN.TITULO_RECEBER T WHERE T.SEQUENCIAL_TITULO_RECEBER = ?1";
+    oracle::KeptStatement st(c, sql);
     st->bind(1, titulo);
     st->bind(2, data);
     Titulo t;
