@@ -1045,6 +1045,12 @@ private:
             return;
         if (from[0] > group[0] || (where.size() == 1 && (where[0] < from[0] || where[0] > group[0])))
             return;
+        // a bound on the groups, or numbers and windows over them, count every key's groups
+        for (const char* w : {" LIMIT ", " OFFSET ", " FETCH ", " OVER "})
+            if (!topLevel(w).empty())
+                return;
+        if (inner.find("talvo_rt.rownum(") != std::string::npos)
+            return;
         auto items = [&](std::size_t b, std::size_t e) {
             std::vector<std::string> out;
             std::size_t start = b;

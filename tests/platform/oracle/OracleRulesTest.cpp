@@ -184,6 +184,11 @@ const Case kConversions[] = {
      "sum(t.valor) total from talvo_fin.titulo t group by t.codigo_produto, t.vencimento) s "
      "on s.codigo_produto = p.codigo where p.codigo <= 3 order by 1, 2",
      {}, kComma, "1|10.1;1|20.2;2|0.1;2|0.2;3|NULL"},
+    {"a left join to groups numbered among all of them",
+     "select p.codigo, s.n, s.ordem from talvo_mat.produto p left join (select t.codigo_produto, count(*) n, "
+     "row_number() over (order by t.codigo_produto desc) ordem from talvo_fin.titulo t group by t.codigo_produto) s "
+     "on s.codigo_produto = p.codigo where p.codigo <= 3 order by 1",
+     {}, kComma, "1|2|2;2|2|1;3|NULL|NULL"},
     {"IN and EXISTS take many rows",
      "select count(*) from talvo_mat.produto p where codigo in (select codigo_produto from talvo_fin.titulo) and "
      "exists (select 1 from talvo_fin.titulo t where t.codigo_produto = p.codigo)",
