@@ -120,8 +120,13 @@ public:
     // Whether the engine itself fails a scalar subquery that finds several rows, with an
     // error the connection reads as ORA-01427: such a subquery needs no wrapper then.
     virtual bool failsSeveralRowSubqueries() const { return false; }
-    // Whether a subquery in FROM may read the tables before it (LATERAL).
-    virtual bool lateralJoins() const { return false; }
+    // A LEFT JOIN's item (`source` as written, its alias, " ON ...") written again in a
+    // form the engine runs better, the same rows; false: left as it is.
+    virtual bool outerJoinRewritten(std::string& source, const std::string& alias, std::string& on) const
+    {
+        (void)source, (void)alias, (void)on;
+        return false;
+    }
 };
 
 // Text wrapped in a quote character, the quotes inside it doubled ('...' or "...").

@@ -7,6 +7,7 @@
 
 #include "platform/oracle/Dialect.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <set>
 
@@ -254,7 +255,7 @@ public:
     bool convertsStoredValues() const override { return true; }
     // "more than one row returned by a subquery used as an expression" (21000)
     bool failsSeveralRowSubqueries() const override { return true; }
-    bool lateralJoins() const override { return true; }
+    bool outerJoinRewritten(std::string& source, const std::string& alias, std::string& on) const override;
     // The product's statements run on both targets: one nested deeper than the embedded
     // engine's parser takes (about 90 parentheses) is refused here as well.
     int nestingLimit() const override { return 100; }
@@ -403,6 +404,101 @@ private:
         return {};
     }
 };
+
+// The places of `word` in `text` outside parentheses and quotes.
+std::vector<std::size_t> topLevel(const std::string& text, const std::string& word)
+{
+    std::vector<std::size_t> at;
+    int depth = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '\'' || c == '"') {
+            const auto close = text.find(c, i + 1);
+            if (close == std::string::npos)
+                return {std::string::npos};
+            i = close;  // a doubled quote reads as two quoted runs side by side
+        } else if (c == '(') {
+            ++depth;
+        } else if (c == ')') {
+            --depth;
+        } else if (depth == 0 && text.compare(i, word.size(), word) == 0) {
+            at.push_back(i);
+        }
+    }
+    return at;
+}
+
+// "LEFT JOIN (SELECT k, ... GROUP BY k) A ON A.k = t.c" reads the groups of each row's key
+// alone, LATERAL with the condition inside the subquery: the same rows, but the server
+// no longer builds every group first, nor joins each row against all of them when it
+// underestimates how many there are.
+bool PostgresDialect::outerJoinRewritten(std::string& source, const std::string& alias, std::string& on) const
+{
+    if (alias.empty() || source.size() < 2 || source.front() != '(' || source.back() != ')' || on.compare(0, 4, " ON ") != 0)
+        return false;
+    const std::string q = alias + ".";
+    const std::string cond = on.substr(4);
+    const auto eq = cond.find(" = ");
+    if (eq == std::string::npos)
+        return false;
+    // "A"."K" of the joined item; "T"."C" of a table before it
+    auto columnOf = [&q](const std::string& side) {
+        return side.size() > q.size() + 2 && side.compare(0, q.size(), q) == 0 && side[q.size()] == '"'
+                && side.back() == '"' && side.find('"', q.size() + 1) == side.size() - 1
+            ? side.substr(q.size())
+            : std::string();
+    };
+    auto plainColumn = [](const std::string& side) {
+        return side.size() > 5 && side.front() == '"' && side.back() == '"'
+            && std::count(side.begin(), side.end(), '"') == 4 && side.find("\".\"") != std::string::npos;
+    };
+    const std::string left = cond.substr(0, eq), right = cond.substr(eq + 3);
+    std::string column, outer;
+    if (!(column = columnOf(left)).empty() && plainColumn(right) && columnOf(right).empty())
+        outer = right;
+    else if (!(column = columnOf(right)).empty() && plainColumn(left) && columnOf(left).empty())
+        outer = left;
+    else
+        return false;
+    const std::string inner = source.substr(1, source.size() - 2);
+    if (inner.compare(0, 7, "SELECT ") != 0 || inner.compare(0, 16, "SELECT DISTINCT ") == 0)
+        return false;
+    const auto from = topLevel(inner, " FROM "), group = topLevel(inner, " GROUP BY "),
+               where = topLevel(inner, " WHERE ");
+    if (from.empty() || from[0] == std::string::npos || group.size() != 1 || where.size() > 1 || from[0] > group[0]
+        || (where.size() == 1 && (where[0] < from[0] || where[0] > group[0])))
+        return false;
+    // one SELECT; a bound on the groups, or numbers and windows over them, count every key's groups
+    for (const char* w : {" UNION ", " INTERSECT ", " EXCEPT ", " LIMIT ", " OFFSET ", " FETCH ", " OVER "})
+        if (!topLevel(inner, w).empty())
+            return false;
+    if (inner.find("talvo_rt.rownum(") != std::string::npos)
+        return false;
+    std::size_t groupEnd = inner.size();
+    for (const char* w : {" HAVING ", " ORDER BY "})
+        for (std::size_t p : topLevel(inner, w))
+            if (p > group[0])
+                groupEnd = std::min(groupEnd, p);
+    const std::vector<std::string> selected = splitArgs(inner.substr(7, from[0] - 7));
+    std::string key;
+    for (const std::string& g : splitArgs(inner.substr(group[0] + 10, groupEnd - group[0] - 10))) {
+        const bool named = g.size() > column.size() && g.compare(g.size() - column.size(), column.size(), column) == 0
+            && g[g.size() - column.size() - 1] == '.';
+        if (named && (std::count(selected.begin(), selected.end(), g) > 0
+                      || std::count(selected.begin(), selected.end(), g + " AS " + column) > 0))
+            key = g;
+    }
+    if (key.empty())
+        return false;
+    const std::string condition = key + " = " + outer;
+    source = "LATERAL ("
+        + (where.empty() ? inner.substr(0, group[0]) + " WHERE " + condition
+                         : inner.substr(0, where[0]) + " WHERE (" + inner.substr(where[0] + 7, group[0] - where[0] - 7)
+                               + ") AND " + condition)
+        + inner.substr(group[0]) + ")";
+    on = " ON true";
+    return true;
+}
 
 } // namespace
 

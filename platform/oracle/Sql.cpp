@@ -969,7 +969,8 @@ private:
                                 || t_[k].upper == "NATURAL")))
                     k = next(k);
                 it.on = " ON " + expr(s, k);
-                groupsOfTheRow(it);
+                if (it.join == " LEFT JOIN " || it.join == " LEFT OUTER JOIN ")
+                    d_.outerJoinRewritten(it.source, it.aliasText, it.on);
                 i = k;
             } else if (word(i, e, "USING") && i + 1 < e && t_[i + 1].type == TokType::LParen) {
                 it.on = " USING (" + identList(i + 2, match_[i + 1]) + ")";
@@ -980,115 +981,6 @@ private:
         if (items.empty())
             fail(903, "invalid table name", text_);
         return items;
-    }
-
-    // Where the dialect has LATERAL, "LEFT JOIN (SELECT k, ... GROUP BY k) A ON A.k = t.c"
-    // reads the groups of each row's key alone: the condition goes into the subquery.
-    // The rows are the same; the server no longer builds every group first, nor joins
-    // each row against all of them when it underestimates how many there are.
-    void groupsOfTheRow(FromItem& it) const
-    {
-        if (!d_.lateralJoins() || (it.join != " LEFT JOIN " && it.join != " LEFT OUTER JOIN ") || it.aliasText.empty()
-            || it.source.size() < 2 || it.source.front() != '(' || it.source.back() != ')')
-            return;
-        const std::string q = it.aliasText + ".";
-        const std::string on = it.on.substr(4);
-        const auto eq = on.find(" = ");
-        if (eq == std::string::npos)
-            return;
-        std::string column, outer;
-        auto columnOf = [&](const std::string& side) {
-            return side.size() > q.size() + 2 && side.compare(0, q.size(), q) == 0 && side[q.size()] == '"'
-                    && side.back() == '"' && side.find('"', q.size() + 1) == side.size() - 1
-                ? side.substr(q.size())
-                : std::string();
-        };
-        auto plainColumn = [](const std::string& side) {
-            // "T"."C": one quoted qualifier and one quoted name
-            return side.size() > 5 && side.front() == '"' && side.back() == '"'
-                && std::count(side.begin(), side.end(), '"') == 4 && side.find("\".\"") != std::string::npos;
-        };
-        const std::string left = on.substr(0, eq), right = on.substr(eq + 3);
-        if (!(column = columnOf(left)).empty() && plainColumn(right) && columnOf(right).empty())
-            outer = right;
-        else if (!(column = columnOf(right)).empty() && plainColumn(left) && columnOf(left).empty())
-            outer = left;
-        else
-            return;
-        const std::string inner = it.source.substr(1, it.source.size() - 2);
-        if (inner.compare(0, 7, "SELECT ") != 0 || inner.compare(0, 16, "SELECT DISTINCT ") == 0)
-            return;
-        // the places of a word outside parentheses and quotes
-        auto topLevel = [&inner](const std::string& w) {
-            std::vector<std::size_t> at;
-            int depth = 0;
-            for (std::size_t i = 0; i < inner.size(); ++i) {
-                const char c = inner[i];
-                if (c == '\'' || c == '"') {
-                    const auto close = inner.find(c, i + 1);
-                    if (close == std::string::npos)
-                        return std::vector<std::size_t>{std::string::npos};
-                    i = close;
-                } else if (c == '(') {
-                    ++depth;
-                } else if (c == ')') {
-                    --depth;
-                } else if (depth == 0 && inner.compare(i, w.size(), w) == 0) {
-                    at.push_back(i);
-                }
-            }
-            return at;
-        };
-        const auto from = topLevel(" FROM "), group = topLevel(" GROUP BY "), where = topLevel(" WHERE ");
-        if (from.empty() || group.size() != 1 || where.size() > 1 || !topLevel(" UNION ").empty()
-            || !topLevel(" INTERSECT ").empty() || !topLevel(" EXCEPT ").empty() || from[0] == std::string::npos)
-            return;
-        if (from[0] > group[0] || (where.size() == 1 && (where[0] < from[0] || where[0] > group[0])))
-            return;
-        // a bound on the groups, or numbers and windows over them, count every key's groups
-        for (const char* w : {" LIMIT ", " OFFSET ", " FETCH ", " OVER "})
-            if (!topLevel(w).empty())
-                return;
-        if (inner.find("talvo_rt.rownum(") != std::string::npos)
-            return;
-        auto items = [&](std::size_t b, std::size_t e) {
-            std::vector<std::string> out;
-            std::size_t start = b;
-            for (std::size_t c : topLevel(","))
-                if (c >= b && c < e) {
-                    out.push_back(inner.substr(start, c - start));
-                    start = c + 1;
-                }
-            out.push_back(inner.substr(start, e - start));
-            for (std::string& x : out) {
-                const auto first = x.find_first_not_of(' ');
-                x = first == std::string::npos ? std::string() : x.substr(first, x.find_last_not_of(' ') - first + 1);
-            }
-            return out;
-        };
-        std::size_t groupEnd = inner.size();
-        for (const char* w : {" HAVING ", " ORDER BY ", " LIMIT "})
-            for (std::size_t p : topLevel(w))
-                if (p > group[0])
-                    groupEnd = std::min(groupEnd, p);
-        const auto selected = items(7, from[0]);
-        std::string key;
-        for (const std::string& g : items(group[0] + 10, groupEnd)) {
-            const bool named = g.size() > column.size() && g.compare(g.size() - column.size(), column.size(), column) == 0
-                && g[g.size() - column.size() - 1] == '.';
-            if (named && (std::count(selected.begin(), selected.end(), g) > 0
-                          || std::count(selected.begin(), selected.end(), g + " AS " + column) > 0))
-                key = g;
-        }
-        if (key.empty())
-            return;
-        const std::string condition = key + " = " + outer;
-        std::string rewritten = where.empty()
-            ? inner.substr(0, group[0]) + " WHERE " + condition + inner.substr(group[0])
-            : inner.substr(0, where[0]) + " WHERE (" + inner.substr(where[0] + 7, group[0] - where[0] - 7) + ") AND "
-                + condition + inner.substr(group[0]);
-        it.source = "LATERAL (" + rewritten + ")";
-        it.on = " ON true";
     }
 
     // A table function whose rows the caller gives is a subquery: it needs an alias

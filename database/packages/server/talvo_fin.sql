@@ -104,7 +104,7 @@ $$;
 
 CREATE OR REPLACE FUNCTION talvo_pkg."TALVO_FIN.PKG_TITULO_PAGAR.VALOR_ABERTO"(p_titulo numeric, p_data timestamp(0))
 RETURNS numeric LANGUAGE sql STABLE PARALLEL SAFE AS $$
-  SELECT a FROM talvo_pkg.titulo_pagar_aberto(p_titulo, p_data) a
+  SELECT v FROM talvo_pkg."TALVO_FIN.PKG_TITULO_PAGAR.VALOR_ABERTO#rows"(p_titulo, p_data) v
 $$;
 
 -- TALVO_FIN.PKG_TITULO_PAGAR.VALOR_ATUALIZADO: the open value plus expenses, plus the
@@ -214,7 +214,7 @@ $$;
 
 CREATE OR REPLACE FUNCTION talvo_pkg."TALVO_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO"(p_titulo numeric, p_data timestamp(0))
 RETURNS numeric LANGUAGE sql STABLE PARALLEL SAFE AS $$
-  SELECT a FROM talvo_pkg.titulo_receber_aberto(p_titulo, p_data) a
+  SELECT v FROM talvo_pkg."TALVO_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO#rows"(p_titulo, p_data) v
 $$;
 
 -- TALVO_FIN.PKG_TITULO_RECEBER.VALOR_ATUALIZADO: the open value with, past the due
