@@ -24,6 +24,8 @@
 //   talvo-host setup-server <connection>   install the product on a new PostgreSQL database
 //                                    (libpq connection string): runtime schema, schema files,
 //                                    server-side routines, the role talvo_user
+//   talvo-host reidentify-server <connection>   give a database copied from another one's dump
+//                                    or backup an identity of its own, before its first link
 // Headless runs answer questions Cancel or No; --answer yes (repeatable) scripts the next ones.
 // The database: the settings' database/target and database/connection (Talvo/talvo.ini), or
 // --target embedded|postgres and --connection STRING; the server's password comes from
@@ -370,6 +372,30 @@ int setupServer(const QString& connection)
     return 0;
 }
 
+// Gives a copied database of the shared server an identity of its own.
+int reidentifyServer(const QString& connection)
+{
+    if (connection.trimmed().isEmpty()) {
+        out() << "reidentify-server needs the database's connection string, e.g. \"host=server dbname=talvo user=admin\"\n";
+        return 2;
+    }
+    try {
+        bool hadPassword = false;
+        const std::string conninfo = oracle::connectionWithoutPassword(connection.toStdString(), &hadPassword);
+        if (hadPassword)
+            out() << "the connection string carries a password: it is not used (keep passwords in ~/.pgpass)\n";
+        oracle::reidentifyServer(conninfo, [](const std::string& line) {
+            out() << QString::fromStdString(line) << '\n';
+            out().flush();
+        });
+    } catch (const std::exception& e) {
+        out() << "reidentify-server failed: " << e.what() << '\n';
+        out().flush();
+        return 1;
+    }
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -384,7 +410,7 @@ int main(int argc, char** argv)
     QCommandLineParser parser;
     parser.setApplicationDescription("Stand-in ERP host for the patchmod_2 and patchmod plug-ins");
     parser.addHelpOption();
-    parser.addPositionalArgument("command", "run | exports | open | show | print | setup-server (none: the window)");
+    parser.addPositionalArgument("command", "run | exports | open | show | print | setup-server | reidentify-server (none: the window)");
     QCommandLineOption pluginsOpt("plugins", "Folder of the plug-in libraries.", "dir");
     QCommandLineOption dataOpt("data", "Folder of the embedded database.", "dir");
     QCommandLineOption targetOpt("target", "Database: embedded (a file in --data) or postgres (--connection).",
@@ -430,6 +456,8 @@ int main(int argc, char** argv)
     oracle::setPasswordPrompt(command.isEmpty() ? host::dialogPassword : host::terminalPassword);
     if (command == "setup-server")
         return setupServer(args.value(1));
+    if (command == "reidentify-server")
+        return reidentifyServer(args.value(1));
 
     host::HostOptions options;
     try {

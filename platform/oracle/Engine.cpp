@@ -151,6 +151,13 @@ OracleError internalError(const std::string& message, const std::string& stateme
 {
     return makeError(600, "internal error code, arguments: [" + message + "]", statement);
 }
+void refuseNul(const QString& text, int index, const std::string& statement)
+{
+    if (text.contains(QChar(u'\0')))
+        throw makeError(1480, "bind variable " + std::to_string(index)
+                                  + " holds a NUL character, which a text value cannot hold",
+                        statement);
+}
 OracleError savepointUnknown(const std::string& name)
 {
     std::string n = name;
@@ -1002,7 +1009,9 @@ public:
                 break;
             }
             default: {
-                const QByteArray t = v.toString().toUtf8();
+                const QString text = v.toString();
+                detail::refuseNul(text, index, oracle_);
+                const QByteArray t = text.toUtf8();
                 rc = t.isEmpty() ? sqlite3_bind_null(stmt_, index)
                                  : sqlite3_bind_text(stmt_, index, t.constData(), int(t.size()), SQLITE_TRANSIENT);
             }

@@ -82,6 +82,29 @@ void resultText(sqlite3_context* ctx, const QString& s)
     sqlite3_result_text(ctx, b.constData(), int(b.size()), SQLITE_TRANSIENT);
 }
 
+// Characters as Oracle counts them: code points (one outside the basic plane is one, not
+// the pair of UTF-16 units QString holds).
+qsizetype codePoints(const QString& s)
+{
+    qsizetype n = s.size();
+    for (qsizetype i = 1; i < s.size(); ++i)
+        if (s[i].isLowSurrogate() && s[i - 1].isHighSurrogate())
+            --n;
+    return n;
+}
+
+// The bytes of a text in AL32UTF8, the database's character set.
+qsizetype utf8Bytes(const QString& s)
+{
+    qsizetype n = 0;
+    for (QChar c : s)
+        n += c.unicode() < 0x80 ? 1 : c.unicode() < 0x800 ? 2 : c.isSurrogate() ? 2 : 3;
+    return n;
+}
+
+// A SQL text value holds 4,000 bytes.
+constexpr qsizetype kMaxTextBytes = 4000;
+
 void resultDate(sqlite3_context* ctx, const QDateTime& d)
 {
     if (!d.isValid())
@@ -393,11 +416,16 @@ void fnDiv(sqlite3_context* ctx, int, sqlite3_value** a)
 
 void fnConcat(sqlite3_context* ctx, int n, sqlite3_value** a)
 {
-    const SessionState& s = *core(ctx)->session;
-    QString out;
-    for (int i = 0; i < n; ++i)
-        out += implicitText(a[i], s);
-    resultText(ctx, out);
+    guarded(ctx, [&] {
+        const SessionState& s = *core(ctx)->session;
+        QString out;
+        for (int i = 0; i < n; ++i) {
+            out += implicitText(a[i], s);
+            if (out.size() > kMaxTextBytes || utf8Bytes(out) > kMaxTextBytes)
+                raise(1489, "result of string concatenation is too long");
+        }
+        resultText(ctx, out);
+    });
 }
 
 void fnNvl(sqlite3_context* ctx, int, sqlite3_value** a)
@@ -975,16 +1003,21 @@ void pad(sqlite3_context* ctx, int n, sqlite3_value** a, bool left)
         if (!(asked >= 1))
             return sqlite3_result_null(ctx);
         const int len = int(std::min(asked, 4000.0));
-        const QString fill = n > 2 ? textArg(a[2], s) : QString(" ");
-        if (fill.isEmpty())
+        const QString fillText = n > 2 ? textArg(a[2], s) : QString(" ");
+        if (fillText.isEmpty())
             return sqlite3_result_null(ctx);
-        if (str.size() >= len)
-            return resultText(ctx, str.left(len));
-        QString p;
-        while (p.size() < len - str.size())
+        // in characters (code points), as the server pads
+        const QList<uint> text = str.toUcs4(), fill = fillText.toUcs4();
+        const auto of = [](const QList<uint>& u, qsizetype n) {
+            return QString::fromUcs4(reinterpret_cast<const char32_t*>(u.constData()), n);
+        };
+        if (text.size() >= len)
+            return resultText(ctx, of(text, len));
+        QList<uint> p;
+        while (p.size() < len - text.size())
             p += fill;
-        p.truncate(len - str.size());
-        resultText(ctx, left ? p + str : str + p);
+        p.resize(len - text.size());
+        resultText(ctx, left ? of(p, p.size()) + str : str + of(p, p.size()));
     });
 }
 void fnLpad(sqlite3_context* ctx, int n, sqlite3_value** a) { pad(ctx, n, a, true); }
@@ -1010,7 +1043,7 @@ void fnTranslate(sqlite3_context* ctx, int, sqlite3_value** a)
     });
 }
 
-constexpr qsizetype kMaxText = 4000;  // characters of a SQL text value
+constexpr qsizetype kMaxText = 4000;  // UTF-16 units: a longer text has more than 4,000 bytes
 
 void fnReplace(sqlite3_context* ctx, int n, sqlite3_value** a)
 {
@@ -1025,7 +1058,7 @@ void fnReplace(sqlite3_context* ctx, int n, sqlite3_value** a)
         const QString from = textArg(a[1], s);
         if (from.isEmpty())
             return resultText(ctx, str);
-        // a SQL text value holds 4,000 characters: a longer result is refused before it is built
+        // a SQL text value holds 4,000 bytes: a result plainly longer is refused before it is built
         qsizetype length = str.size();
         for (qsizetype at = str.indexOf(from); at >= 0; at = str.indexOf(from, at + from.size())) {
             length += with.size() - from.size();
@@ -1034,7 +1067,10 @@ void fnReplace(sqlite3_context* ctx, int n, sqlite3_value** a)
         }
         if (length > kMaxText)
             raise(1489, "result of string concatenation is too long");
-        resultText(ctx, str.replace(from, with));
+        str.replace(from, with);
+        if (utf8Bytes(str) > kMaxTextBytes)
+            raise(1489, "result of string concatenation is too long");
+        resultText(ctx, str);
     });
 }
 
@@ -1065,7 +1101,15 @@ void fnLength(sqlite3_context* ctx, int, sqlite3_value** a)
     const QString t = textArg(a[0], *core(ctx)->session);
     if (t.isEmpty())
         return sqlite3_result_null(ctx);
-    sqlite3_result_int(ctx, int(t.size()));
+    sqlite3_result_int(ctx, int(codePoints(t)));
+}
+
+void fnLengthb(sqlite3_context* ctx, int, sqlite3_value** a)
+{
+    const QString t = textArg(a[0], *core(ctx)->session);
+    if (t.isEmpty())
+        return sqlite3_result_null(ctx);
+    sqlite3_result_int(ctx, int(utf8Bytes(t)));
 }
 
 void trimImpl(sqlite3_context* ctx, int n, sqlite3_value** a, bool left, bool right)
@@ -1919,7 +1963,7 @@ void registerFunctions(sqlite3* db, Core* c)
         {"chr", 1, det, fnChr},
         {"ascii", 1, det, fnAscii},
         {"length", 1, det, fnLength},
-        {"lengthb", 1, det, fnLength},
+        {"lengthb", 1, det, fnLengthb},
         {"talvo_trim", 1, det, fnTrim},
         {"talvo_trim", 2, det, fnTrim},
         {"talvo_ltrim", 2, det, fnLtrim},

@@ -88,6 +88,9 @@ OracleError wrongArgumentCount(const std::string& statement);
 OracleError notGroupBy(const std::string& statement);
 OracleError internalError(const std::string& message, const std::string& statement);
 OracleError savepointUnknown(const std::string& name);                                // ORA-01086
+// A text bound to a statement holding a NUL character (ORA-01480, naming the bind variable):
+// the server's text type cannot hold one, so neither target stores a text cut short or whole.
+void refuseNul(const QString& text, int index, const std::string& statement);
 
 // ---- shared by the targets: what the engine does the same way on each
 // A result column's kind from its declared Oracle type ("NUMBER(15,2)").

@@ -1572,6 +1572,8 @@ public:
     {
         if (index < 1 || index > plan_->ownParams)
             throw makeError(1006, "bind variable does not exist", oracle_);
+        if (v.typeId() == QMetaType::QString)
+            refuseNul(v.toString(), index, oracle_);
         isNull_[std::size_t(index - 1)] = !textOf(v, values_[std::size_t(index - 1)]);
         bound_[std::size_t(index - 1)] = v;
     }

@@ -362,8 +362,7 @@ public:
         if (PQstatus(c_.get()) != CONNECTION_OK)
             fail("connect");
     }
-    // `shown`: the statement as an error may name it (without the password it carries)
-    std::vector<std::string> run(const std::string& sql, const std::string& shown = {})
+    std::vector<std::string> run(const std::string& sql)
     {
         PGresult* r = PQexec(c_.get(), sql.c_str());
         const ExecStatusType st = PQresultStatus(r);
@@ -373,7 +372,7 @@ public:
                 rows.emplace_back(PQgetisnull(r, i, 0) ? "" : PQgetvalue(r, i, 0));
         PQclear(r);
         if (st != PGRES_COMMAND_OK && st != PGRES_TUPLES_OK)
-            fail(shown.empty() ? sql : shown);
+            fail(sql);
         return rows;
     }
 
@@ -534,9 +533,10 @@ PgLinks::Link* PgLinks::open(const std::string& name)
     return l;
 }
 
-// The link's tables as foreign tables of the local database: the foreign server and the
-// user mapping from the link's connection string, and every table of the linked database's
-// public schema not imported yet.
+// The link's tables as foreign tables of the local database: the foreign server from the
+// link's connection string, and every table of the linked database's public schema not
+// imported yet. The user mapping, which holds the master's password, is the owner's to make
+// (in psql): no statement a session sends carries a password, and the server may log any.
 void PgLinks::importTables(Link& l)
 {
     PQconninfoOption* parsed = PQconninfoParse(l.conninfo.c_str(), nullptr);
@@ -545,24 +545,27 @@ void PgLinks::importTables(Link& l)
     static const std::set<std::string> serverKeys = {"host", "hostaddr", "port", "dbname", "sslmode", "sslrootcert",
                                                       "sslcert", "sslkey", "sslcrl", "connect_timeout", "service",
                                                       "target_session_attrs"};
-    std::string serverOptions, user, password;
+    std::string serverOptions;
     for (PQconninfoOption* o = parsed; o->keyword; ++o) {
         if (!o->val || !*o->val)
             continue;
         const std::string key = o->keyword;
         if (serverKeys.count(key))
             serverOptions += (serverOptions.empty() ? "" : ", ") + key + " " + sqlQuote(o->val);
-        else if (key == "user")
-            user = o->val;
-        else if (key == "password")
-            password = o->val;
     }
     PQconninfoFree(parsed);
-    if (user.empty())
-        user = l.remoteServer->serverCommand("SELECT current_user").at(0);
-    std::string mapping = "user " + sqlQuote(user);
-    if (!password.empty())
-        mapping += ", password " + sqlQuote(password);
+    // The identity this database's prepared halves carry: a database restored from another's
+    // dump holds the other's, and would settle the other's halves as its own.
+    if (identity_.empty()) {
+        identity_ = server_.serverCommand("SELECT talvo_rt.link_identity()").at(0);
+        if (identity_.empty())
+            throw makeError(2019,
+                            "connection description for remote database not found (this database's identity was "
+                            "made for another database, of which it is a copy: the owner gives it one of its own "
+                            "with talvo-host reidentify-server, as the README's section \"A plant's shared server\" "
+                            "says)",
+                            l.name);
+    }
 
     const std::string server = l.schema;
     SetupConnection c(options_.connection);
@@ -604,10 +607,17 @@ void PgLinks::importTables(Link& l)
         c.run("CREATE SERVER " + server + " FOREIGN DATA WRAPPER postgres_fdw OPTIONS (" + serverOptions + ")");
     }
     if (c.run("SELECT count(*) FROM pg_user_mappings WHERE srvname = " + sqlQuote(server)
-              + " AND usename = current_user").at(0) == "0")
-        c.run("CREATE USER MAPPING FOR CURRENT_USER SERVER " + server + " OPTIONS (" + mapping + ")",
-              "CREATE USER MAPPING FOR CURRENT_USER SERVER " + server + " OPTIONS (user " + sqlQuote(user)
-                  + (password.empty() ? "" : ", password '********'") + ")");
+              + " AND usename = current_user").at(0) == "0") {
+        const std::string role = c.run("SELECT current_user").at(0);
+        c.run("ROLLBACK");
+        throw makeError(2019,
+                        "connection description for remote database not found (the role " + role
+                            + " has no user mapping for the server " + server
+                            + ": the owner creates it in psql, as the README's section \"A plant's shared server\" "
+                              "says: CREATE USER MAPPING FOR " + role + " SERVER " + server
+                            + " OPTIONS (user 'MASTER_ROLE', password '...'))",
+                        l.name);
+    }
     if (c.run("SELECT to_regnamespace(" + sqlQuote(l.schema) + ") IS NULL").at(0) == "t")
         c.run("CREATE SCHEMA " + l.schema);
     const auto have = c.run("SELECT quote_ident(c.relname) FROM pg_class c WHERE c.relnamespace = "
@@ -621,8 +631,6 @@ void PgLinks::importTables(Link& l)
     const auto names = c.run("SELECT c.relname FROM pg_class c WHERE c.relnamespace = " + sqlQuote(l.schema)
                              + "::regnamespace");
     l.tables = std::set<std::string>(names.begin(), names.end());
-    if (identity_.empty())
-        identity_ = server_.serverCommand("SELECT talvo_rt.database_identity()").at(0);
 }
 
 // Transactions of this database prepared on the far side and left there when a session
@@ -642,6 +650,9 @@ void PgLinks::recoverPrepared(Link& l)
     for (const std::string& gid : gids) {
         const std::string rest = gid.substr(prefix.size());
         const std::string xid = rest.substr(0, rest.find(':'));
+        // every part is this database's: its identity, one of its transactions, this link
+        if (rest != xid + ":" + l.name)
+            continue;
         if (xid.empty() || !std::all_of(xid.begin(), xid.end(), [](char ch) { return std::isdigit(static_cast<unsigned char>(ch)); }))
             continue;
         std::vector<std::string> status;

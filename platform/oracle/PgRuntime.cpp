@@ -951,7 +951,7 @@ SELECT CASE WHEN $2 >= 1 THEN nullif(rpad($1, least(trunc($2), 4000)::int, $3), 
 $$;
 CREATE OR REPLACE FUNCTION talvo_rt.translate(s text, f text, t text) RETURNS text LANGUAGE sql IMMUTABLE AS
 $$ SELECT nullif(translate($1, $2, $3), '') $$;
--- A SQL text value holds 4,000 characters: a longer result is refused before it is built.
+-- A SQL text value holds 4,000 bytes: a result of more characters is refused before it is built.
 CREATE OR REPLACE FUNCTION talvo_rt.replace(s text, f text, t text DEFAULT NULL) RETURNS text
 LANGUAGE plpgsql IMMUTABLE AS $$
 BEGIN
@@ -964,7 +964,12 @@ BEGIN
     IF length(s) + (length(s) - length(replace(s, f, ''))) / length(f) * (length(coalesce(t, '')) - length(f)) > 4000 THEN
         PERFORM talvo_rt.raise(1489, 'result of string concatenation is too long');
     END IF;
-    RETURN nullif(replace(s, f, coalesce(t, '')), '');
+    s := replace(s, f, coalesce(t, ''));
+    -- 4,000 bytes in AL32UTF8, however few characters
+    IF octet_length(convert_to(s, 'UTF8')) > 4000 THEN
+        PERFORM talvo_rt.raise(1489, 'result of string concatenation is too long');
+    END IF;
+    RETURN nullif(s, '');
 END $$;
 CREATE OR REPLACE FUNCTION talvo_rt.chr(code numeric) RETURNS text LANGUAGE sql IMMUTABLE AS
 $$ SELECT CASE WHEN trunc($1) = 0 THEN NULL ELSE chr(trunc($1)::int) END $$;
@@ -973,7 +978,7 @@ $$ SELECT ascii($1) $$;
 CREATE OR REPLACE FUNCTION talvo_rt.length(s text) RETURNS numeric LANGUAGE sql IMMUTABLE AS
 $$ SELECT length($1) $$;
 CREATE OR REPLACE FUNCTION talvo_rt.lengthb(s text) RETURNS numeric LANGUAGE sql IMMUTABLE AS
-$$ SELECT length($1) $$;
+$$ SELECT octet_length(convert_to($1, 'UTF8')) $$;
 CREATE OR REPLACE FUNCTION talvo_rt.trim(s text, chars text DEFAULT ' ') RETURNS text LANGUAGE sql IMMUTABLE AS
 $$ SELECT nullif(btrim($1, $2), '') $$;
 CREATE OR REPLACE FUNCTION talvo_rt.ltrim(s text, chars text DEFAULT ' ') RETURNS text LANGUAGE sql IMMUTABLE AS
@@ -984,6 +989,14 @@ CREATE OR REPLACE FUNCTION talvo_rt.upper(s text) RETURNS text LANGUAGE sql IMMU
 CREATE OR REPLACE FUNCTION talvo_rt.lower(s text) RETURNS text LANGUAGE sql IMMUTABLE AS $$ SELECT lower($1) $$;
 CREATE OR REPLACE FUNCTION talvo_rt.initcap(s text) RETURNS text LANGUAGE sql IMMUTABLE AS
 $$ SELECT initcap($1) $$;
+-- The result of ||: a SQL text value holds 4,000 bytes (AL32UTF8), as on Oracle.
+CREATE OR REPLACE FUNCTION talvo_rt.too_long(bytes int) RETURNS text LANGUAGE plpgsql IMMUTABLE AS $$
+BEGIN
+    PERFORM talvo_rt.raise(1489, 'result of string concatenation is too long');
+    RETURN NULL;
+END $$;
+CREATE OR REPLACE FUNCTION talvo_rt.sql_text(s text) RETURNS text LANGUAGE sql IMMUTABLE AS
+$$ SELECT CASE WHEN octet_length($1) > 4000 THEN talvo_rt.too_long(octet_length($1)) ELSE nullif($1, '') END $$;
 CREATE OR REPLACE FUNCTION talvo_rt.concat(a text, b text) RETURNS text LANGUAGE sql IMMUTABLE AS
 $$ SELECT nullif(pg_catalog.concat($1, $2), '') $$;
 CREATE OR REPLACE FUNCTION talvo_rt.to_clob(s text) RETURNS text LANGUAGE sql IMMUTABLE AS $$ SELECT $1 $$;
@@ -1231,6 +1244,27 @@ BEGIN
           FROM pg_control_system() s, pg_database d WHERE d.datname = current_database();
     END IF;
     RETURN v;
+END $$;
+-- The identity a prepared half of this database carries, bound to the cluster and the
+-- database setup-server found: NULL when the installation row was made for another
+-- database (a restored dump of it, or a set-up that recorded neither).
+CREATE OR REPLACE FUNCTION talvo_rt.link_identity() RETURNS text LANGUAGE plpgsql STABLE AS $$
+DECLARE
+    r jsonb;
+    here text;
+BEGIN
+    IF to_regclass('talvo_rt.installation') IS NOT NULL THEN
+        EXECUTE 'SELECT to_jsonb(i) FROM talvo_rt.installation i LIMIT 1' INTO r;
+    END IF;
+    IF r IS NULL THEN
+        RETURN talvo_rt.database_identity();
+    END IF;
+    SELECT s.system_identifier::text || 'd' || d.oid::text INTO here
+      FROM pg_control_system() s, pg_database d WHERE d.datname = current_database();
+    IF (r ->> 'system_identifier') || 'd' || (r ->> 'database_oid') IS DISTINCT FROM here THEN
+        RETURN NULL;
+    END IF;
+    RETURN r ->> 'identity';
 END $$;
 )SQL";
 

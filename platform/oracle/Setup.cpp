@@ -85,8 +85,11 @@ END $$)";
 // reads the database's identity and the role's name, and the product switches to the
 // role once her login succeeded.
 const char* const kGrants = R"(
-CREATE TABLE talvo_rt.installation (identity text NOT NULL, product_role name NOT NULL);
-INSERT INTO talvo_rt.installation VALUES (:identity, :rolename);
+CREATE TABLE talvo_rt.installation (identity text NOT NULL, product_role name NOT NULL,
+                                    system_identifier text NOT NULL, database_oid oid NOT NULL);
+INSERT INTO talvo_rt.installation
+SELECT :identity, :rolename, s.system_identifier::text, d.oid
+  FROM pg_control_system() s, pg_database d WHERE d.datname = current_database();
 REVOKE CREATE ON SCHEMA public FROM PUBLIC;
 GRANT USAGE ON SCHEMA talvo_rt TO PUBLIC;
 REVOKE ALL ON ALL TABLES IN SCHEMA public, talvo_rt FROM PUBLIC;
@@ -293,6 +296,33 @@ void setupServer(const ServerSetup& setup)
             throw;
         }
         say("the database \"" + database + "\" is ready; point each desktop at it");
+    });
+}
+
+void reidentifyServer(const std::string& connection, const std::function<void(const std::string&)>& say)
+{
+    withLogin(connection, [&](const std::string& login) {
+        PgConnPtr pg(PQconnectdb(login.c_str()));
+        if (!pg || PQstatus(pg.get()) != CONNECTION_OK)
+            throw std::runtime_error("cannot reach the database: "
+                                     + trimmed(pg ? PQerrorMessage(pg.get()) : "out of memory"));
+        PQsetNoticeProcessor(pg.get(), [](void*, const char*) {}, nullptr);
+        const std::string database = PQdb(pg.get());
+        if (run(pg.get(), "SELECT to_regclass('talvo_rt.installation') IS NULL", "reading the database's identity") == "t")
+            throw std::runtime_error("the database \"" + database
+                                     + "\" was not set up by setup-server: it has no identity to renew");
+        // a set-up that recorded neither the cluster nor the database gets both now
+        run(pg.get(),
+            "BEGIN;"
+            "ALTER TABLE talvo_rt.installation ADD COLUMN IF NOT EXISTS system_identifier text,"
+            " ADD COLUMN IF NOT EXISTS database_oid oid;"
+            "UPDATE talvo_rt.installation SET identity = replace(gen_random_uuid()::text, '-', ''),"
+            " system_identifier = (SELECT system_identifier::text FROM pg_control_system()),"
+            " database_oid = (SELECT oid FROM pg_database WHERE datname = current_database());"
+            "COMMIT",
+            "giving the database an identity of its own");
+        if (say)
+            say("the database \"" + database + "\" has an identity of its own; its desktops may open the link");
     });
 }
 

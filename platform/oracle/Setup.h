@@ -39,6 +39,12 @@ void applyServerSchema(Connection& connection, const std::string& folder);
 // empty, could not be reached, or a step failed).
 void setupServer(const ServerSetup& setup);
 
+// Gives a database set up by setupServer an identity of its own, bound to the cluster
+// and the database it is on now: for a database restored from another's dump or backup
+// (or a physical copy), before its first link to the master. `say`: progress, one line.
+// Throws std::runtime_error with the reason.
+void reidentifyServer(const std::string& connection, const std::function<void(const std::string&)>& say);
+
 // The product's rights belong to a login role of each database ("talvo_" and the start of
 // the database's identity, named in talvo_rt.installation), whose password is the role
 // password; a clerk's own login is a member of nothing and reads nothing of the product.

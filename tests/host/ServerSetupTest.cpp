@@ -411,6 +411,21 @@ public:
     // The first value of the first row of a query on this database.
     std::string value(const std::string& sql) const { return query(connection(), sql); }
 
+    // A login `name` (made anew) whose password is `password`, as the owner makes one in psql
+    // with \password: the server gets the verifier only, so no statement carries the password.
+    void login(const std::string& name, const std::string& password) const
+    {
+        std::unique_ptr<PGconn, decltype(&PQfinish)> c(PQconnectdb(connection().c_str()), &PQfinish);
+        if (PQstatus(c.get()) != CONNECTION_OK)
+            throw std::runtime_error(PQerrorMessage(c.get()));
+        char* verifier = PQencryptPasswordConn(c.get(), password.c_str(), name.c_str(), "scram-sha-256");
+        if (!verifier)
+            throw std::runtime_error(PQerrorMessage(c.get()));
+        const std::string v = verifier;
+        PQfreemem(verifier);
+        value("DROP ROLE IF EXISTS " + name + "; CREATE ROLE " + name + " LOGIN PASSWORD '" + v + "'");
+    }
+
 private:
     static std::string query(const std::string& conninfo, const std::string& sql)
     {
@@ -529,7 +544,7 @@ TEST_F(ServerSetupTest, InstallsTheSchemasAndGrantsTheProductsObjectsToItsLoginR
     // A clerk's own login, from psql or any other tool: reads and changes nothing of the
     // product, cannot take the product's role, nor make the server connect elsewhere.
     const std::string clerk = "ana_" + std::to_string(::getpid());
-    db->value("DROP ROLE IF EXISTS " + clerk + "; CREATE ROLE " + clerk + " LOGIN PASSWORD 'ana123'");
+    db->login(clerk, "ana123");
     struct Attempt {
         std::string sql;
         std::string error;
@@ -604,20 +619,14 @@ TEST_F(ServerSetupTest, InstallsTheSchemasAndGrantsTheProductsObjectsToItsLoginR
     db->value("DROP ROLE " + clerk);
 }
 
-// The master link as the owner sets it up (the README's statements): a clerk's session,
-// once it took the product's role on both sides, reads and writes the master through it,
-// and its commit over both sides leaves nothing prepared.
-TEST_F(ServerSetupTest, AClerksSessionWorksThroughTheLinkTheOwnerSetUp)
+namespace {
+
+// The owner's statements of the README, in psql on `local`, for its link to `master`, whose
+// product role logs in with `masterPassword`: the foreign server, its schema, the grants to
+// the local product role and, with `mapping`, that role's user mapping.
+void ownerSetsUpLink(const PgDatabase& local, const PgDatabase& master, const std::string& masterPassword,
+                     bool mapping)
 {
-    auto master = std::make_unique<PgDatabase>();
-    oracle::ServerSetup s = setup([](oracle::Connection& c) { c.execute("CREATE TABLE talvo.item (n NUMBER(5))"); });
-    oracle::setupServer(s);
-    s.connection = master->connection();
-    s.applySchema = [](oracle::Connection& c) {
-        c.execute("CREATE TABLE talvo.caixa (n NUMBER(5), dono VARCHAR2(30))");
-        c.execute("INSERT INTO talvo.caixa VALUES (1, 'TALVO')");
-    };
-    oracle::setupServer(s);
     std::string host, port;
     {
         PQconninfoOption* parsed = PQconninfoParse(PgDatabase::server(), nullptr);
@@ -629,45 +638,111 @@ TEST_F(ServerSetupTest, AClerksSessionWorksThroughTheLinkTheOwnerSetUp)
         }
         PQconninfoFree(parsed);
     }
-    const std::string role = db->productRole();
-    db->value("CREATE SERVER talvo_link_master FOREIGN DATA WRAPPER postgres_fdw OPTIONS (port '" + port + "', host '"
-              + host + "', dbname '" + master->name() + "');"
-              "CREATE SCHEMA talvo_link_master");
-    const std::string clerk = "caixa_" + std::to_string(::getpid());
-    db->value("DROP ROLE IF EXISTS " + clerk + "; CREATE ROLE " + clerk + " LOGIN PASSWORD 'c1'");
-    const auto clerkSession = [&] {
-        oracle::Options o;
-        o.target = oracle::Target::Postgres;
-        o.connection = db->connection() + " user=" + clerk + " password=c1";
-        o.masterPath = master->connection() + " user=" + clerk + " password=c1";
-        o.user = "ANA";
-        auto c = oracle::Connection::open(o);
-        c->execute("SET ROLE TALVO_USER IDENTIFIED BY \"" + kRolePassword + "\"");
-        return c;
-    };
-    // The owner has not granted the link yet: refused as a link not set up, and neither
-    // the message nor the statement it names carries the link's password.
-    {
-        auto c = clerkSession();
-        std::string error, statement;
-        try {
-            c->execute("insert into talvo.item (n) select n from talvo.caixa@master");
-        } catch (const oracle::OracleError& e) {
-            error = e.what();
-            statement = e.statement();
-        }
-        EXPECT_EQ(error, "ORA-02019: connection description for remote database not found (ERROR:  permission denied "
-                         "for foreign server talvo_link_master)");
-        EXPECT_EQ(statement, "CREATE USER MAPPING FOR CURRENT_USER SERVER talvo_link_master OPTIONS (user '" + clerk
-                                 + "', password '********')");
+    const std::string role = local.productRole();
+    local.value("CREATE SERVER talvo_link_master FOREIGN DATA WRAPPER postgres_fdw OPTIONS (port '" + port + "', host '"
+                + host + "', dbname '" + master.name() + "');"
+                "CREATE SCHEMA talvo_link_master;"
+                "GRANT USAGE ON FOREIGN SERVER talvo_link_master TO " + role + ";"
+                "GRANT USAGE, CREATE ON SCHEMA talvo_link_master TO " + role);
+    if (mapping)
+        local.value("CREATE USER MAPPING FOR " + role + " SERVER talvo_link_master OPTIONS (user '"
+                    + master.productRole() + "', password '" + masterPassword + "')");
+}
+
+// A clerk's session on `local` with the master link, once it took the product's role.
+std::unique_ptr<oracle::Connection> clerkSession(const PgDatabase& local, const PgDatabase& master,
+                                                 const std::string& clerk, const std::string& password,
+                                                 const std::string& rolePassword)
+{
+    oracle::Options o;
+    o.target = oracle::Target::Postgres;
+    o.connection = local.connection() + " user=" + clerk + " password=" + password;
+    o.masterPath = master.connection() + " user=" + clerk + " password=" + password;
+    o.user = "ANA";
+    auto c = oracle::Connection::open(o);
+    c->execute("SET ROLE TALVO_USER IDENTIFIED BY \"" + rolePassword + "\"");
+    return c;
+}
+
+std::string errorOf(const std::function<void()>& f)
+{
+    try {
+        f();
+    } catch (const oracle::OracleError& e) {
+        return e.what();
     }
-    db->value("GRANT USAGE ON FOREIGN SERVER talvo_link_master TO " + role + ";"
-              "GRANT USAGE, CREATE ON SCHEMA talvo_link_master TO " + role + ";"
-              "CREATE USER MAPPING FOR " + role + " SERVER talvo_link_master OPTIONS (user '"
-              + master->productRole() + "', password '" + kRolePassword + "')");
+    return "(no error)";
+}
+
+// The link's refusal when the owner made no user mapping for the local product role.
+std::string noMapping(const std::string& role)
+{
+    return "ORA-02019: connection description for remote database not found (the role " + role
+        + " has no user mapping for the server talvo_link_master: the owner creates it in psql, as the README's "
+          "section \"A plant's shared server\" says: CREATE USER MAPPING FOR " + role
+        + " SERVER talvo_link_master OPTIONS (user 'MASTER_ROLE', password '...'))";
+}
+
+// The first value of a query through the product.
+std::string firstValue(oracle::Connection& c, const std::string& sql)
+{
+    auto st = c.prepare(sql);
+    return st->step() ? st->value(0).toString().toStdString() : std::string();
+}
+
+const char* const kCopied =
+    "ORA-02019: connection description for remote database not found (this database's identity was made for "
+    "another database, of which it is a copy: the owner gives it one of its own with talvo-host "
+    "reidentify-server, as the README's section \"A plant's shared server\" says)";
+
+} // namespace
+
+// The master link as the owner sets it up (the README's statements): a clerk's session,
+// once it took the product's role on both sides, reads and writes the master through it,
+// and its commit over both sides leaves nothing prepared. The user mapping, which holds the
+// master's password, is the owner's: without it the link fails naming that step, and no
+// statement the product's sessions send, on either side, carries a password (every one of
+// them is in the server's log).
+TEST_F(ServerSetupTest, AClerksSessionWorksThroughTheLinkTheOwnerSetUp)
+{
+    const std::string pid = std::to_string(::getpid());
+    const std::string rolePassword = "Papel#Elo" + pid, clerkPassword = "Caixa#Elo" + pid;
+    auto master = std::make_unique<PgDatabase>();
+    oracle::ServerSetup s = setup([](oracle::Connection& c) { c.execute("CREATE TABLE talvo.item (n NUMBER(5))"); });
+    s.rolePassword = rolePassword;
+    oracle::setupServer(s);
+    s.connection = master->connection();
+    s.applySchema = [](oracle::Connection& c) {
+        c.execute("CREATE TABLE talvo.caixa (n NUMBER(5), dono VARCHAR2(30))");
+        c.execute("INSERT INTO talvo.caixa VALUES (1, 'TALVO')");
+    };
+    oracle::setupServer(s);
+    const std::string role = db->productRole();
+    ownerSetsUpLink(*db, *master, rolePassword, false);
+    const std::string clerk = "caixa_" + pid;
+    db->login(clerk, clerkPassword);
+    for (const std::string& r : {clerk, role, master->productRole()})
+        db->value("ALTER ROLE " + r + " SET log_statement = 'all'");
+    const long long logFrom = talvo::test::pgTestServerLogSize();
+    const auto noPasswordLogged = [&](const char* when) {
+        const std::string log = talvo::test::pgTestServerLog(logFrom);
+        for (const std::string& secret : {rolePassword, clerkPassword})
+            EXPECT_EQ(log.find(secret), std::string::npos) << when << ": " << secret << " in the server's log:\n" << log;
+        return log;
+    };
+
+    {
+        auto c = clerkSession(*db, *master, clerk, clerkPassword, rolePassword);
+        EXPECT_EQ(errorOf([&] { c->execute("insert into talvo.item (n) select n from talvo.caixa@master"); }),
+                  noMapping(role));
+    }
+    EXPECT_EQ(db->value("SELECT count(*) FROM pg_user_mappings WHERE srvname = 'talvo_link_master'"), "0");
+    noPasswordLogged("refused");
+    db->value("CREATE USER MAPPING FOR " + role + " SERVER talvo_link_master OPTIONS (user '" + master->productRole()
+              + "', password '" + rolePassword + "')");
     std::string seen;
     try {
-        auto c = clerkSession();
+        auto c = clerkSession(*db, *master, clerk, clerkPassword, rolePassword);
         c->startTransaction();
         c->execute("insert into talvo.caixa@master (n, dono) values (2, user)");
         c->execute("insert into talvo.item (n) select n from talvo.caixa@master where n = 1");
@@ -685,10 +760,107 @@ TEST_F(ServerSetupTest, AClerksSessionWorksThroughTheLinkTheOwnerSetUp)
     EXPECT_EQ(master->value("SELECT count(*) FROM pg_prepared_xacts WHERE database = current_database()"), "0");
     // the session made no foreign server of its own
     EXPECT_EQ(db->value("SELECT string_agg(srvname, ',') FROM pg_foreign_server"), "talvo_link_master");
+
+    const std::string log = noPasswordLogged("linked");
+    EXPECT_NE(log.find("IMPORT FOREIGN SCHEMA public"), std::string::npos) << "the sessions' statements are logged";
+    EXPECT_NE(log.find("PREPARE TRANSACTION"), std::string::npos) << "the far side's statements are logged";
+
     db->value("DROP OWNED BY " + clerk);
     master->value("DROP OWNED BY " + clerk);
     master.reset();
     db->value("DROP SERVER talvo_link_master CASCADE");
+    db->value("DROP ROLE " + clerk);
+}
+
+// A plant's database restored from another plant's dump holds the other's identity: its
+// sessions refuse the link until the owner re-identifies it, and then settle none of the
+// other's halves prepared on the master, which the other plant's next session settles.
+TEST_F(ServerSetupTest, ADatabaseRestoredFromAnothersDumpRefusesTheLinkUntilReidentified)
+{
+    const std::string pid = std::to_string(::getpid());
+    const std::string clerkPassword = "Copia#Caixa" + pid;
+    auto master = std::make_unique<PgDatabase>();
+    oracle::ServerSetup s = setup([](oracle::Connection& c) { c.execute("CREATE TABLE talvo.item (n NUMBER(5))"); });
+    oracle::setupServer(s);
+    s.connection = master->connection();
+    s.applySchema = [](oracle::Connection& c) {
+        c.execute("CREATE TABLE talvo.caixa (n NUMBER(5), dono VARCHAR2(30))");
+        c.execute("INSERT INTO talvo.caixa VALUES (1, 'TALVO')");
+    };
+    oracle::setupServer(s);
+    ownerSetsUpLink(*db, *master, kRolePassword, true);
+    const std::string clerk = "copia_" + pid;
+    db->login(clerk, clerkPassword);
+
+    // plant A's session ended between the phases of a commit its local side rolled back
+    const std::string identity = db->value("SELECT talvo_rt.link_identity()");
+    ASSERT_EQ(identity.size(), 32u);
+    std::string xid;
+    {
+        std::unique_ptr<PGconn, decltype(&PQfinish)> c(PQconnectdb(db->connection().c_str()), &PQfinish);
+        ASSERT_EQ(PQstatus(c.get()), CONNECTION_OK);
+        PQclear(PQexec(c.get(), "BEGIN"));
+        PGresult* r = PQexec(c.get(), "SELECT txid_current()");
+        xid = PQgetvalue(r, 0, 0);
+        PQclear(r);
+        PQclear(PQexec(c.get(), "ROLLBACK"));
+    }
+    const std::string half = "talvo_link:" + identity + ":" + xid + ":MASTER";
+    // prepared by the master's product role, as a session's far side prepares it
+    ASSERT_EQ(master->as(master->productRole(), kRolePassword,
+                         "BEGIN; INSERT INTO \"TALVO.CAIXA\" VALUES (7, 'A'); PREPARE TRANSACTION '" + half + "'"),
+              "");
+    const std::string prepared = "SELECT coalesce(string_agg(gid, ','), '') FROM pg_prepared_xacts WHERE database = current_database()";
+
+    // plant B: a new database restored from plant A's dump
+    const std::string dump = talvo::test::tempDir() + "/plant_a.sql";
+    auto copy = std::make_unique<PgDatabase>();
+    ASSERT_EQ(std::system(("pg_dump -d '" + db->connection() + "' -f '" + dump + "'").c_str()), 0);
+    ASSERT_EQ(std::system(("psql -q -X -v ON_ERROR_STOP=1 -d '" + copy->connection() + "' -f '" + dump
+                           + "' >/dev/null 2>&1").c_str()),
+              0);
+    ASSERT_EQ(copy->value("SELECT identity FROM talvo_rt.installation"), identity);
+    {
+        auto c = clerkSession(*copy, *master, clerk, clerkPassword, kRolePassword);
+        EXPECT_EQ(errorOf([&] { firstValue(*c, "select count(*) from talvo.caixa@master"); }), kCopied);
+    }
+    EXPECT_EQ(master->value(prepared), half);
+
+    // re-identified, plant B links and leaves plant A's half alone
+    std::vector<std::string> told;
+    oracle::reidentifyServer(copy->connection(), [&](const std::string& line) { told.push_back(line); });
+    EXPECT_EQ(told, std::vector<std::string>{"the database \"" + copy->name()
+                                             + "\" has an identity of its own; its desktops may open the link"});
+    const std::string renewed = copy->value("SELECT talvo_rt.link_identity()");
+    EXPECT_EQ(renewed.size(), 32u);
+    EXPECT_NE(renewed, identity);
+    EXPECT_EQ(db->value("SELECT talvo_rt.link_identity()"), identity);
+    {
+        auto c = clerkSession(*copy, *master, clerk, clerkPassword, kRolePassword);
+        c->startTransaction();
+        c->execute("insert into talvo.caixa@master (n, dono) values (8, 'B')");
+        c->execute("insert into talvo.item (n) values (8)");
+        c->commit();
+        EXPECT_EQ(firstValue(*c, "select count(*) from talvo.caixa@master"), "2");
+    }
+    EXPECT_EQ(master->value(prepared), half);
+
+    // plant A's next session settles its own half as its local transaction ended
+    {
+        auto c = clerkSession(*db, *master, clerk, clerkPassword, kRolePassword);
+        EXPECT_EQ(firstValue(*c, "select count(*) from talvo.caixa@master"), "2");
+    }
+    EXPECT_EQ(master->value(prepared), "");
+    EXPECT_EQ(master->value("SELECT string_agg(\"N\" || ':' || \"DONO\", ',' ORDER BY \"N\") FROM \"TALVO.CAIXA\""),
+              "1:TALVO,8:B");
+
+    // the copy shares plant A's product role (roles belong to the cluster): its database goes
+    // first, leaving the role to plant A's
+    copy->value("DROP TABLE talvo_rt.installation");
+    for (PgDatabase* d : {copy.get(), master.get(), db.get()})
+        d->value("DROP OWNED BY " + clerk);
+    copy.reset();
+    master.reset();
     db->value("DROP ROLE " + clerk);
 }
 
@@ -796,7 +968,7 @@ TEST_F(ServerSetupTest, TheProductAndItsDemoInstallWholeOnAnEmptyDatabaseOnce)
     // A clerk's login, member of nothing, works with the product there once the product
     // took its role with the role password, numbering past the demo's ids.
     const std::string clerk = "balconista_" + std::to_string(::getpid());
-    db->value("DROP ROLE IF EXISTS " + clerk + "; CREATE ROLE " + clerk + " LOGIN PASSWORD 'b1'");
+    db->login(clerk, "b1");
     std::string clerkSaw;
     try {
         oracle::Options o;
@@ -996,7 +1168,7 @@ TEST(HostOnTheServer, AClerksHostTakesTheProductsRoleBeforeItHandsOver)
     oracle::setupServer(s);
     const std::string clerk = "desk_" + std::to_string(::getpid());
     const QString her = QString::fromStdString(clerk).toUpper();
-    db.value("DROP ROLE IF EXISTS " + clerk + "; CREATE ROLE " + clerk + " LOGIN PASSWORD 'd1'");
+    db.login(clerk, "d1");
     // as ~/.pgpass and talvo.ini would give them
     qputenv("PGPASSWORD", "d1");
     qputenv("TALVO_ROLE_PASSWORD", QByteArray::fromStdString(kRolePassword));

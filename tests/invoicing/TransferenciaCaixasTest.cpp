@@ -81,6 +81,8 @@ protected:
         }
         oracle::Options o = novoBanco("local");
         o.masterPath = m.target == oracle::Target::Postgres ? m.connection : m.path;
+        if (m.target == oracle::Target::Postgres)
+            talvo::test::pgTestLinkAsOwner(o.connection, "MASTER", o.masterPath);
         o.user = "VENDAS";
         conexao = oracle::Connection::open(o);
         database::applySchema(*conexao);

@@ -6,7 +6,12 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
+#include <cstdint>
 #include <cstdlib>
+#include <limits>
+#include <memory>
 #include <mutex>
 #include <stdexcept>
 #include <vector>
@@ -180,6 +185,116 @@ std::string pgTestDatabase()
     if (!s.available)
         throw std::runtime_error("PostgreSQL test server: " + s.reason);
     return s.fresh();
+}
+
+namespace {
+
+std::string serverLog(long long from, long long* size)
+{
+    Server& s = server();
+    std::string address;
+    {
+        std::lock_guard lock(s.mutex);
+        s.probe();
+        if (!s.available)
+            throw std::runtime_error("PostgreSQL test server: " + s.reason);
+        address = s.address;
+    }
+    std::string host;
+    {
+        std::unique_ptr<PQconninfoOption, decltype(&PQconninfoFree)> parsed(PQconninfoParse(address.c_str(), nullptr),
+                                                                             &PQconninfoFree);
+        for (PQconninfoOption* o = parsed.get(); o && o->keyword; ++o)
+            if (o->val && std::string(o->keyword) == "host")
+                host = o->val;
+    }
+    const std::string tail = "/socket";
+    if (host.size() <= tail.size() || host.compare(host.size() - tail.size(), tail.size(), tail) != 0)
+        throw std::runtime_error("the test server's log is found beside its socket folder, not at " + host);
+    const std::string path = host.substr(0, host.size() - tail.size()) + "/server.log";
+    std::string text;
+    s.onDatabase(address, address, [&](PGconn* c) {
+        const std::string sql = "SELECT (pg_stat_file('" + path + "')).size, pg_read_binary_file('" + path + "', "
+            + std::to_string(from) + ", greatest((pg_stat_file('" + path + "')).size - " + std::to_string(from)
+            + ", 0))";
+        PGresult* r = PQexecParams(c, sql.c_str(), 0, nullptr, nullptr, nullptr, nullptr, 1);
+        const bool ok = PQresultStatus(r) == PGRES_TUPLES_OK && PQntuples(r) == 1;
+        if (ok) {
+            if (size) {
+                std::int64_t n = 0;
+                for (int i = 0; i < 8; ++i)
+                    n = (n << 8) | static_cast<unsigned char>(PQgetvalue(r, 0, 0)[i]);
+                *size = n;
+            }
+            text.assign(PQgetvalue(r, 0, 1), PQgetlength(r, 0, 1));
+        }
+        const std::string error = ok ? std::string() : PQerrorMessage(c);
+        PQclear(r);
+        if (!ok)
+            throw std::runtime_error("reading the server's log " + path + ": " + error);
+    });
+    return text;
+}
+
+} // namespace
+
+std::string pgTestServerLog(long long from)
+{
+    return serverLog(from, nullptr);
+}
+
+long long pgTestServerLogSize()
+{
+    long long size = 0;
+    serverLog(std::numeric_limits<int>::max(), &size);
+    return size;
+}
+
+void pgTestLinkAsOwner(const std::string& local, const std::string& name, const std::string& link)
+{
+    std::string foreign = "talvo_link_";
+    for (char c : name)
+        foreign += std::isalnum(static_cast<unsigned char>(c)) ? char(std::tolower(static_cast<unsigned char>(c))) : '_';
+    static const std::vector<std::string> serverKeys = {"host", "hostaddr", "port", "dbname", "sslmode",
+                                                        "sslrootcert", "sslcert", "sslkey", "sslcrl",
+                                                        "connect_timeout", "service", "target_session_attrs"};
+    std::unique_ptr<PQconninfoOption, decltype(&PQconninfoFree)> parsed(PQconninfoParse(link.c_str(), nullptr),
+                                                                         &PQconninfoFree);
+    if (!parsed)
+        throw std::runtime_error("the link's connection string cannot be read: " + link);
+    server().onDatabase(local, local, [&](PGconn* c) {
+        const auto literal = [c](const std::string& text) {
+            char* q = PQescapeLiteral(c, text.c_str(), text.size());
+            std::string out = q ? q : "''";
+            PQfreemem(q);
+            return out;
+        };
+        std::string options, user, password;
+        for (PQconninfoOption* o = parsed.get(); o->keyword; ++o) {
+            if (!o->val || !*o->val)
+                continue;
+            const std::string key = o->keyword;
+            if (std::find(serverKeys.begin(), serverKeys.end(), key) != serverKeys.end())
+                options += (options.empty() ? "" : ", ") + key + " " + literal(o->val);
+            else if (key == "user")
+                user = o->val;
+            else if (key == "password")
+                password = o->val;
+        }
+        if (user.empty()) {
+            PGresult* r = PQexec(c, "SELECT current_user");
+            user = PQresultStatus(r) == PGRES_TUPLES_OK ? PQgetvalue(r, 0, 0) : "";
+            PQclear(r);
+        }
+        std::string mapping = "user " + literal(user);
+        if (!password.empty())
+            mapping += ", password " + literal(password);
+        Server::exec(c, "CREATE EXTENSION IF NOT EXISTS postgres_fdw");
+        Server::exec(c, "CREATE SERVER IF NOT EXISTS " + foreign + " FOREIGN DATA WRAPPER postgres_fdw OPTIONS ("
+                            + options + ")");
+        Server::exec(c, "CREATE USER MAPPING IF NOT EXISTS FOR CURRENT_USER SERVER " + foreign + " OPTIONS ("
+                            + mapping + ")");
+    });
 }
 
 } // namespace talvo::test

@@ -19,6 +19,15 @@ std::string pgTestUnavailableReason();
 // A fresh database, copied from a template of this process that holds the runtime
 // schema: its libpq connection string. Dropped when the process ends.
 std::string pgTestDatabase();
+// The database link `name` to the database `link` (a libpq connection string) as the owner
+// sets it up in psql on the database `local`: the foreign server of the link's connection
+// string, its schema and the user mapping of `local`'s login (the link's user and password,
+// when it names them). Sessions make no mapping of their own.
+// The log of the server (DIR/server.log of scripts/pg-test-server) from byte `from` on,
+// read through the server; its size now.
+std::string pgTestServerLog(long long from = 0);
+long long pgTestServerLogSize();
+void pgTestLinkAsOwner(const std::string& local, const std::string& name, const std::string& link);
 
 } // namespace talvo::test
 

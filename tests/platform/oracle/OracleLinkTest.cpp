@@ -31,6 +31,8 @@ protected:
         }
         Options o = options;
         o.masterPath = address(masterOptions);
+        if (onPostgres())
+            talvo::test::pgTestLinkAsOwner(o.connection, "MASTER", o.masterPath);
         linked = Connection::open(o);
         linked->session().fixedNow = db->session().fixedNow;
     }
@@ -211,6 +213,8 @@ TEST_P(LinkFixture, ALinkNamedInATableResolvesThroughTheOptions)
     }
     Options o = options;
     o.links["planta2.frig"] = address(p);
+    if (onPostgres())
+        talvo::test::pgTestLinkAsOwner(o.connection, "PLANTA2.FRIG", address(p));
     auto c = Connection::open(o);
     c->execute("create table talvo_fis.empresa (codigo NUMBER(4), dblink VARCHAR2(30))");
     c->execute("insert into talvo_fis.empresa values (2, 'PLANTA2.FRIG')");

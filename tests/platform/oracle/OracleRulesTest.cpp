@@ -193,6 +193,30 @@ const Case kConversions[] = {
      "select count(*) from talvo_mat.produto p where codigo in (select codigo_produto from talvo_fin.titulo) and "
      "exists (select 1 from talvo_fin.titulo t where t.codigo_produto = p.codigo)",
      {}, kComma, "2"},
+    // text as AL32UTF8 holds it: characters are code points, a SQL text value 4,000 bytes
+    {"a character outside the basic plane counts once, in two bytes or more",
+     "select length('a\U0001F600b'), lengthb('a\U0001F600b'), lengthb('a\u00e7\u00e3o'), length(?1), lengthb(?1) "
+     "from dual",
+     {QString::fromUtf8("\U0001F402\u00e9")}, kComma, "3|6|6|2|6"},
+    {"RPAD and LPAD count a character outside the basic plane once",
+     "select rpad('\U0001F600', 3, 'x'), lpad('x', 3, '\U0001F600'), length(rpad('\U0001F600', 4000, '\U0001F600')) "
+     "from dual",
+     {}, kComma, "\U0001F600xx|\U0001F600\U0001F600x|4000"},
+    {"a concatenation of 4,000 bytes", "select lengthb(rpad('a', 3998, 'a') || '\u00e9'), length(?1 || ?1) from dual",
+     {QString(1000, QChar(u'\u00e9'))}, kComma, "4000|2000"},
+    {"a concatenation past 4,000 characters", "select length(rpad('x', 4000, 'x') || rpad('y', 4000, 'y')) from dual",
+     {}, kComma, "ORA-01489"},
+    {"a concatenation past 4,000 bytes of fewer characters",
+     "select length(rpad('\u00e9', 2000, '\u00e9') || 'x') from dual", {}, kComma, "ORA-01489"},
+    {"a concatenation of binds past 4,000 bytes", "select length(?1 || ?1) from dual",
+     {QString(1001, QChar(u'\u00e9'))}, kComma, "ORA-01489"},
+    {"REPLACE up to 4,000 bytes", "select lengthb(replace(rpad('a', 2000, 'a'), 'a', '\u00e9')) from dual", {},
+     kComma, "4000"},
+    {"REPLACE past 4,000 bytes of fewer characters",
+     "select length(replace(rpad('a', 3000, 'a'), 'a', '\u00e9')) from dual", {}, kComma, "ORA-01489"},
+    {"a bound text holding a NUL is refused, not stored cut or whole",
+     "insert into talvo_mat.produto (codigo, descricao) values (9, ?1)",
+     {QStringLiteral("Carne") + QChar(0) + QStringLiteral("Osso")}, kComma, "ORA-01480"},
 };
 
 class RulesFixture : public ::testing::TestWithParam<Target>, public RulesData {
@@ -218,6 +242,28 @@ TEST_P(ConversionTest, AnswersAsOracle)
 
 INSTANTIATE_TEST_SUITE_P(Rules, ConversionTest, ::testing::Combine(allTargets(), ::testing::ValuesIn(kConversions)),
                          caseName<Case>);
+
+// The server's text type holds no NUL: a bound text holding one is refused on both targets
+// with one error naming the bind variable, and nothing is written.
+TEST_P(RulesFixture, ABoundTextHoldingANulIsRefusedNamingTheBindVariable)
+{
+    const QString nul = QStringLiteral("Carne") + QChar(0) + QStringLiteral("Osso");
+    auto st = db->prepare("update talvo_mat.produto set descricao = ?2 where codigo = ?1");
+    st->bind(1, 1);
+    try {
+        st->bind(2, nul);
+        st->step();
+        ADD_FAILURE() << "the NUL should be refused";
+    } catch (const OracleError& e) {
+        EXPECT_STREQ(e.what(), "ORA-01480: bind variable 2 holds a NUL character, which a text value cannot hold");
+        EXPECT_EQ(e.statement(), "update talvo_mat.produto set descricao = ?2 where codigo = ?1");
+    }
+    EXPECT_EQ(query(*db, "select descricao, length(descricao) from talvo_mat.produto where codigo = 1"), "Carne|5");
+    // a text without one binds as ever
+    st->bind(2, QStringLiteral("Carne moída"));
+    st->step();
+    EXPECT_EQ(query(*db, "select descricao from talvo_mat.produto where codigo = 1"), "Carne moída");
+}
 
 TEST_P(RulesFixture, DeepNestingIsRefusedLikeBadSyntaxNotACrash)
 {

@@ -467,6 +467,8 @@ TEST_P(OracleFixture, DatabaseLinkReachesTheMasterFile)
     }
     Options o = options;
     o.masterPath = onPostgres() ? m.connection : m.path;
+    if (onPostgres())
+        talvo::test::pgTestLinkAsOwner(o.connection, "MASTER", o.masterPath);
     auto c = Connection::open(o);
     EXPECT_EQ(query(*c, "select e.nome from talvo_fis.empresa@master e where e.codigo = 1"), "Matriz");
     EXPECT_THROW(query(*c, "select * from talvo_fis.empresa@outro"), OracleError);

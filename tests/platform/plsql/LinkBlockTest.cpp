@@ -128,6 +128,8 @@ protected:
         }
         oracle::Options o = optionsFor("local");
         o.masterPath = address(masterOptions);
+        if (onPostgres())
+            talvo::test::pgTestLinkAsOwner(o.connection, "MASTER", o.masterPath);
         o.busyTimeoutMs = 200;
         localOptions = o;
         db = oracle::Connection::open(o);
@@ -352,6 +354,7 @@ TEST_P(LinkBlockFixture, ACommitCutBetweenItsPhasesIsSettledByTheNextSession)
         GTEST_SKIP() << "one transaction of the embedded file covers both sides: its commit has one phase";
     oracle::Options plantB = optionsFor("plant_b");
     plantB.masterPath = address(masterOptions);
+    talvo::test::pgTestLinkAsOwner(plantB.connection, "MASTER", plantB.masterPath);
     oracle::Connection::open(plantB);
     const std::string local = onServer(localOptions.connection, "SELECT talvo_rt.database_identity()");
     const std::string other = onServer(plantB.connection, "SELECT talvo_rt.database_identity()");
