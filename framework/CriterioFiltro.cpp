@@ -54,14 +54,17 @@ struct Recusa {
 const QHash<QString, std::pair<int, int>>& funcoesPermitidas()
 {
     constexpr int muitos = 255;
+    // the embedded engine's functions take at most 127 arguments: GREATEST, LEAST and
+    // COALESCE are one call there (DECODE's searches are split over calls that fit)
+    constexpr int muitosNaFuncao = 127;
     static const QHash<QString, std::pair<int, int>> funcoes{
         {QStringLiteral("ABS"), {1, 1}},        {QStringLiteral("ADD_MONTHS"), {2, 2}},
         {QStringLiteral("CEIL"), {1, 1}},       {QStringLiteral("CHR"), {1, 1}},
-        {QStringLiteral("COALESCE"), {2, muitos}}, {QStringLiteral("CONCAT"), {2, 2}},
+        {QStringLiteral("COALESCE"), {2, muitosNaFuncao}}, {QStringLiteral("CONCAT"), {2, 2}},
         {QStringLiteral("DECODE"), {3, muitos}}, {QStringLiteral("FLOOR"), {1, 1}},
-        {QStringLiteral("GREATEST"), {1, muitos}}, {QStringLiteral("INITCAP"), {1, 1}},
+        {QStringLiteral("GREATEST"), {1, muitosNaFuncao}}, {QStringLiteral("INITCAP"), {1, 1}},
         {QStringLiteral("INSTR"), {2, 4}},      {QStringLiteral("LAST_DAY"), {1, 1}},
-        {QStringLiteral("LEAST"), {1, muitos}}, {QStringLiteral("LENGTH"), {1, 1}},
+        {QStringLiteral("LEAST"), {1, muitosNaFuncao}}, {QStringLiteral("LENGTH"), {1, 1}},
         {QStringLiteral("LOWER"), {1, 1}},      {QStringLiteral("LPAD"), {2, 3}},
         {QStringLiteral("LTRIM"), {1, 2}},      {QStringLiteral("MOD"), {2, 2}},
         {QStringLiteral("MONTHS_BETWEEN"), {2, 2}}, {QStringLiteral("NULLIF"), {2, 2}},

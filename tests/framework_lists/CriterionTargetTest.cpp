@@ -129,6 +129,36 @@ TEST_P(CriterionOnTargets, TheCheckAndTheServerAgreeOnHowDeepACriterionNests)
     }
 }
 
+// GREATEST, LEAST and COALESCE take as many arguments as the check lets past on every
+// target (the embedded engine's functions take 127); one more is the check's refusal.
+TEST_P(CriterionOnTargets, TheCheckLetsPastOnlyTheArgumentsEveryTargetTakes)
+{
+    const auto chamada = [](const char* f, int argumentos, const char* resto, const char* outros) {
+        QString t = QString::fromLatin1(f) + "(CODIGO";
+        for (int i = 1; i < argumentos; ++i)
+            t += ", " + QString::fromLatin1(outros);
+        return t + ")" + resto;
+    };
+    const struct {
+        const char* funcao;
+        const char* resto;
+        const char* outros;
+        const char* linhas;
+    } casos[] = {
+        {"GREATEST", " > 1", "0", "2,3"},
+        {"LEAST", " < 3", "9", "1,2"},
+        {"COALESCE", " <> 2", "NULL", "1,3"},
+    };
+    for (const auto& c : casos) {
+        EXPECT_EQ(run(chamada(c.funcao, 127, c.resto, c.outros)), c.linhas) << c.funcao;
+        for (int argumentos : {128, 200, 255})
+            EXPECT_EQ(run(chamada(c.funcao, argumentos, c.resto, c.outros)),
+                      "refused: A função " + std::string(c.funcao) + " não aceita " + std::to_string(argumentos)
+                          + " argumento(s).")
+                << c.funcao << " " << argumentos;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Targets, CriterionOnTargets, allTargets(), TargetNames());
 
 } // namespace
