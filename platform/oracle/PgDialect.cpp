@@ -179,7 +179,7 @@ public:
                                                             ? a + "::text"
                                                             : rt("txt", a));
             // pg_catalog's: the runtime's concat(text, text) would be the closer match
-            return "talvo_rt.sql_text(pg_catalog.concat(" + parts + "))";
+            return "NULLIF(pg_catalog.concat(" + parts + ")::talvo_rt.sql_text::text, '')";
         }
         case Helper::Compare: return rt("cmp", args);
         case Helper::ToNumberKind: return rt("num", args);

@@ -1399,6 +1399,9 @@ OracleError PgConnection::mapError(const PGresult* r, const std::string& stateme
     }
     if (state == "23502")
         return cannotBeNull(table, field(PG_DIAG_COLUMN_NAME), statement);
+    // the 4,000 bytes of a concatenation (the runtime's domain sql_text)
+    if (state == "23514" && field(PG_DIAG_DATATYPE_NAME) == "sql_text" && field(PG_DIAG_SCHEMA_NAME) == "talvo_rt")
+        return makeError(1489, "result of string concatenation is too long", statement);
     if (state == "23514")
         return checkViolated(upper(constraint), statement);
     if (state == "23503")

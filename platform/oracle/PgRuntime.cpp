@@ -989,14 +989,14 @@ CREATE OR REPLACE FUNCTION talvo_rt.upper(s text) RETURNS text LANGUAGE sql IMMU
 CREATE OR REPLACE FUNCTION talvo_rt.lower(s text) RETURNS text LANGUAGE sql IMMUTABLE AS $$ SELECT lower($1) $$;
 CREATE OR REPLACE FUNCTION talvo_rt.initcap(s text) RETURNS text LANGUAGE sql IMMUTABLE AS
 $$ SELECT initcap($1) $$;
--- The result of ||: a SQL text value holds 4,000 bytes (AL32UTF8), as on Oracle.
-CREATE OR REPLACE FUNCTION talvo_rt.too_long(bytes int) RETURNS text LANGUAGE plpgsql IMMUTABLE AS $$
-BEGIN
-    PERFORM talvo_rt.raise(1489, 'result of string concatenation is too long');
-    RETURN NULL;
-END $$;
-CREATE OR REPLACE FUNCTION talvo_rt.sql_text(s text) RETURNS text LANGUAGE sql IMMUTABLE AS
-$$ SELECT CASE WHEN octet_length($1) > 4000 THEN talvo_rt.too_long(octet_length($1)) ELSE nullif($1, '') END $$;
+-- The result of ||: a SQL text value holds 4,000 bytes (AL32UTF8), as on Oracle; a longer
+-- one fails the domain's check, which the client reports as ORA-01489. A check costs next
+-- to nothing per row, where a function would be called for each.
+DO $$BEGIN
+    IF to_regtype('talvo_rt.sql_text') IS NULL THEN
+        CREATE DOMAIN talvo_rt.sql_text AS text CHECK (octet_length(VALUE) <= 4000);
+    END IF;
+END$$;
 CREATE OR REPLACE FUNCTION talvo_rt.concat(a text, b text) RETURNS text LANGUAGE sql IMMUTABLE AS
 $$ SELECT nullif(pg_catalog.concat($1, $2), '') $$;
 CREATE OR REPLACE FUNCTION talvo_rt.to_clob(s text) RETURNS text LANGUAGE sql IMMUTABLE AS $$ SELECT $1 $$;
