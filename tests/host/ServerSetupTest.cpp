@@ -411,6 +411,12 @@ public:
     // The first value of the first row of a query on this database.
     std::string value(const std::string& sql) const { return query(connection(), sql); }
 
+    // value() in a session of the owner whose statements the server does not log.
+    std::string unlogged(const std::string& sql) const
+    {
+        return query(connection() + " options='-c log_statement=none'", sql);
+    }
+
     // A login `name` (made anew) whose password is `password`, as the owner makes one in psql
     // with \password: the server gets the verifier only, so no statement carries the password.
     void login(const std::string& name, const std::string& password) const
@@ -621,6 +627,16 @@ TEST_F(ServerSetupTest, InstallsTheSchemasAndGrantsTheProductsObjectsToItsLoginR
 
 namespace {
 
+// The owner's user mapping of the README for the local product role, with the master
+// role's password: her own psql session, left out of the server's log (the only statement
+// of a test that carries a password).
+void ownerMaps(const PgDatabase& local, const PgDatabase& master, const std::string& masterPassword)
+{
+    local.unlogged("CREATE USER MAPPING FOR " + local.productRole()
+                + " SERVER talvo_link_master OPTIONS (user '" + master.productRole() + "', password '"
+                + masterPassword + "')");
+}
+
 // The owner's statements of the README, in psql on `local`, for its link to `master`, whose
 // product role logs in with `masterPassword`: the foreign server, its schema, the grants to
 // the local product role and, with `mapping`, that role's user mapping.
@@ -645,8 +661,7 @@ void ownerSetsUpLink(const PgDatabase& local, const PgDatabase& master, const st
                 "GRANT USAGE ON FOREIGN SERVER talvo_link_master TO " + role + ";"
                 "GRANT USAGE, CREATE ON SCHEMA talvo_link_master TO " + role);
     if (mapping)
-        local.value("CREATE USER MAPPING FOR " + role + " SERVER talvo_link_master OPTIONS (user '"
-                    + master.productRole() + "', password '" + masterPassword + "')");
+        ownerMaps(local, master, masterPassword);
 }
 
 // A clerk's session on `local` with the master link, once it took the product's role.
@@ -738,8 +753,7 @@ TEST_F(ServerSetupTest, AClerksSessionWorksThroughTheLinkTheOwnerSetUp)
     }
     EXPECT_EQ(db->value("SELECT count(*) FROM pg_user_mappings WHERE srvname = 'talvo_link_master'"), "0");
     noPasswordLogged("refused");
-    db->value("CREATE USER MAPPING FOR " + role + " SERVER talvo_link_master OPTIONS (user '" + master->productRole()
-              + "', password '" + rolePassword + "')");
+    ownerMaps(*db, *master, rolePassword);
     std::string seen;
     try {
         auto c = clerkSession(*db, *master, clerk, clerkPassword, rolePassword);
@@ -816,7 +830,9 @@ TEST_F(ServerSetupTest, ADatabaseRestoredFromAnothersDumpRefusesTheLinkUntilReid
     const std::string dump = talvo::test::tempDir() + "/plant_a.sql";
     auto copy = std::make_unique<PgDatabase>();
     ASSERT_EQ(std::system(("pg_dump -d '" + db->connection() + "' -f '" + dump + "'").c_str()), 0);
-    ASSERT_EQ(std::system(("psql -q -X -v ON_ERROR_STOP=1 -d '" + copy->connection() + "' -f '" + dump
+    // the owner's restore, unlogged: the dump holds the user mapping with its password
+    ASSERT_EQ(std::system(("PGOPTIONS='-c log_statement=none' psql -q -X -v ON_ERROR_STOP=1 -d '" + copy->connection()
+                           + "' -f '" + dump
                            + "' >/dev/null 2>&1").c_str()),
               0);
     ASSERT_EQ(copy->value("SELECT identity FROM talvo_rt.installation"), identity);
