@@ -924,6 +924,29 @@ void fnNumberValue(sqlite3_context* ctx, int, sqlite3_value** a)
 
 QString textArg(sqlite3_value* v, const SessionState& s) { return implicitText(v, s); }
 
+bool hasSurrogates(const QString& s)
+{
+    return std::any_of(s.begin(), s.end(), [](QChar c) { return c.isSurrogate(); });
+}
+
+// INSTR over code points (a text holding characters outside the basic plane).
+int instrInCodePoints(const QList<uint>& str, const QList<uint>& sub, int pos, int occ)
+{
+    const qsizetype n = str.size(), m = sub.size();
+    const auto at = [&](qsizetype i) { return i >= 0 && i + m <= n && std::equal(sub.begin(), sub.end(), str.begin() + i); };
+    int found = 0;
+    if (pos > 0) {
+        for (qsizetype i = pos - 1; i + m <= n; ++i)
+            if (at(i) && ++found == occ)
+                return int(i + 1);
+        return 0;
+    }
+    for (qsizetype i = std::min(n + pos, n - m); i >= 0; --i)
+        if (at(i) && ++found == occ)
+            return int(i + 1);
+    return 0;
+}
+
 void fnInstr(sqlite3_context* ctx, int n, sqlite3_value** a)
 {
     guarded(ctx, [&] {
@@ -938,6 +961,8 @@ void fnInstr(sqlite3_context* ctx, int n, sqlite3_value** a)
             return sqlite3_result_int(ctx, 0);
         if (occ <= 0)
             raise(1428, "argument '" + std::to_string(occ) + "' is out of range");
+        if (hasSurrogates(str) || hasSurrogates(sub))
+            return sqlite3_result_int(ctx, instrInCodePoints(str.toUcs4(), sub.toUcs4(), pos, occ));
         int found = 0;
         if (pos > 0) {
             int from = pos - 1;
@@ -972,20 +997,29 @@ void fnSubstr(sqlite3_context* ctx, int n, sqlite3_value** a)
                 return sqlite3_result_null(ctx);
         const SessionState& s = *core(ctx)->session;
         const QString str = textArg(a[0], s);
+        // positions count code points
+        const QList<uint> wide = hasSurrogates(str) ? str.toUcs4() : QList<uint>();
+        const qsizetype size = wide.isEmpty() ? str.size() : wide.size();
+        const auto mid = [&](qsizetype from, qsizetype len) {
+            if (wide.isEmpty())
+                return str.mid(from, len);
+            const QList<uint> part = wide.mid(from, len);
+            return QString::fromUcs4(reinterpret_cast<const char32_t*>(part.constData()), part.size());
+        };
         int pos = int(numberAsDouble(a[1], s));
         if (pos == 0)
             pos = 1;
         if (pos < 0)
-            pos = str.size() + pos + 1;
-        if (pos < 1 || pos > str.size())
+            pos = int(size) + pos + 1;
+        if (pos < 1 || pos > size)
             return sqlite3_result_null(ctx);
         if (n > 2) {
             const int len = int(numberAsDouble(a[2], s));
             if (len < 1)
                 return sqlite3_result_null(ctx);
-            return resultText(ctx, str.mid(pos - 1, len));
+            return resultText(ctx, mid(pos - 1, len));
         }
-        resultText(ctx, str.mid(pos - 1));
+        resultText(ctx, mid(pos - 1, -1));
     });
 }
 

@@ -202,6 +202,11 @@ const Case kConversions[] = {
      "select rpad('\U0001F600', 3, 'x'), lpad('x', 3, '\U0001F600'), length(rpad('\U0001F600', 4000, '\U0001F600')) "
      "from dual",
      {}, kComma, "\U0001F600xx|\U0001F600\U0001F600x|4000"},
+    {"SUBSTR and INSTR count a character outside the basic plane once",
+     "select substr('a\U0001F600b\U0001F600c', 3), substr('a\U0001F600b\U0001F600c', -2, 1), "
+     "instr('a\U0001F600b\U0001F600c', 'b'), instr('a\U0001F600b\U0001F600c', '\U0001F600', 1, 2), "
+     "instr('a\U0001F600b\U0001F600c', '\U0001F600', -1), instr('a\U0001F600b', 'c') from dual",
+     {}, kComma, "b\U0001F600c|\U0001F600|3|4|4|0"},
     {"a concatenation of 4,000 bytes", "select lengthb(rpad('a', 3998, 'a') || '\u00e9'), length(?1 || ?1) from dual",
      {QString(1000, QChar(u'\u00e9'))}, kComma, "4000|2000"},
     {"a concatenation past 4,000 characters", "select length(rpad('x', 4000, 'x') || rpad('y', 4000, 'y')) from dual",
