@@ -414,7 +414,7 @@ public:
     // value() in a session of the owner whose statements the server does not log.
     std::string unlogged(const std::string& sql) const
     {
-        return query(connection() + " options='-c log_statement=none'", sql);
+        return query(connection() + " options='-c log_statement=none -c log_min_error_statement=panic'", sql);
     }
 
     // A login `name` (made anew) whose password is `password`, as the owner makes one in psql
@@ -831,7 +831,7 @@ TEST_F(ServerSetupTest, ADatabaseRestoredFromAnothersDumpRefusesTheLinkUntilReid
     auto copy = std::make_unique<PgDatabase>();
     ASSERT_EQ(std::system(("pg_dump -d '" + db->connection() + "' -f '" + dump + "'").c_str()), 0);
     // the owner's restore, unlogged: the dump holds the user mapping with its password
-    ASSERT_EQ(std::system(("PGOPTIONS='-c log_statement=none' psql -q -X -v ON_ERROR_STOP=1 -d '" + copy->connection()
+    ASSERT_EQ(std::system(("PGOPTIONS='-c log_statement=none -c log_min_error_statement=panic' psql -q -X -v ON_ERROR_STOP=1 -d '" + copy->connection()
                            + "' -f '" + dump
                            + "' >/dev/null 2>&1").c_str()),
               0);
