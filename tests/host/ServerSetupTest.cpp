@@ -831,10 +831,10 @@ TEST_F(ServerSetupTest, ADatabaseRestoredFromAnothersDumpRefusesTheLinkUntilReid
     auto copy = std::make_unique<PgDatabase>();
     ASSERT_EQ(std::system(("pg_dump -d '" + db->connection() + "' -f '" + dump + "'").c_str()), 0);
     // the owner's restore, unlogged: the dump holds the user mapping with its password
-    ASSERT_EQ(std::system(("PGOPTIONS='-c log_statement=none -c log_min_error_statement=panic' psql -q -X -v ON_ERROR_STOP=1 -d '" + copy->connection()
-                           + "' -f '" + dump
-                           + "' >/dev/null 2>&1").c_str()),
-              0);
+    const std::string restore = "PGOPTIONS='-c log_statement=none -c log_min_error_statement=panic' "
+                                "psql -q -X -v ON_ERROR_STOP=1 -d '" + copy->connection() + "' -f '" + dump
+        + "' >/dev/null 2>&1";
+    ASSERT_EQ(std::system(restore.c_str()), 0);
     ASSERT_EQ(copy->value("SELECT identity FROM talvo_rt.installation"), identity);
     {
         auto c = clerkSession(*copy, *master, clerk, clerkPassword, kRolePassword);
