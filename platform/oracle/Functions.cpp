@@ -419,10 +419,13 @@ void fnConcat(sqlite3_context* ctx, int n, sqlite3_value** a)
     guarded(ctx, [&] {
         const SessionState& s = *core(ctx)->session;
         QString out;
+        qsizetype bytes = 0;
         for (int i = 0; i < n; ++i) {
-            out += implicitText(a[i], s);
-            if (out.size() > kMaxTextBytes || utf8Bytes(out) > kMaxTextBytes)
+            const QString part = implicitText(a[i], s);
+            bytes += utf8Bytes(part);
+            if (bytes > kMaxTextBytes)
                 raise(1489, "result of string concatenation is too long");
+            out += part;
         }
         resultText(ctx, out);
     });
